@@ -1,0 +1,48 @@
+# Shared settings and the helper that turns a folder into a static library with its tests.
+
+# Compiler settings of every target of the project.
+function(talp_target_settings target)
+  target_compile_options(${target} PRIVATE
+    -Wall -Wextra
+    -finput-charset=UTF-8 -fexec-charset=CP850)
+  if(TALP_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
+endfunction()
+
+# talp_library(NAME [DIR subdir] [DEPS lib...] [PRIVATE_DEPS lib...] [TEST_DEPS lib...])
+#
+# Builds every *.cpp of the folder (or of DIR below it) that is not a *_test.cpp into the static
+# library NAME.  The *_test.cpp files of the same folder become the test program NAME_tests,
+# run by ctest.
+function(talp_library name)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS;PRIVATE_DEPS;TEST_DEPS" ${ARGN})
+  set(dir "${CMAKE_CURRENT_SOURCE_DIR}")
+  if(ARG_DIR)
+    set(dir "${dir}/${ARG_DIR}")
+  endif()
+  file(GLOB all_sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+  set(sources "")
+  set(tests "")
+  foreach(src IN LISTS all_sources)
+    if(src MATCHES "_test\\.cpp$")
+      list(APPEND tests "${src}")
+    else()
+      list(APPEND sources "${src}")
+    endif()
+  endforeach()
+  add_library(${name} STATIC ${sources})
+  talp_target_settings(${name})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  if(TALP_TESTS AND tests)
+    add_executable(${name}_tests ${tests})
+    talp_target_settings(${name}_tests)
+    target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPS} testsupport
+      GTest::gmock GTest::gtest_main)
+    gtest_discover_tests(${name}_tests
+      DISCOVERY_MODE PRE_TEST
+      WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
+      PROPERTIES ENVIRONMENT "TALP_SOURCE_DIR=${PROJECT_SOURCE_DIR};TALP_FONT_DIR=/usr/share/fonts/truetype/dejavu")
+  endif()
+endfunction()

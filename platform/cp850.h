@@ -1,0 +1,19 @@
+// Code page 850: the byte encoding of every text inside the program and in its files.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace cp850 {
+
+// Unicode code point of a CP850 byte (the plain code page, without the private symbol meanings
+// the fonts give to some bytes).
+char32_t toUnicode(unsigned char byte);
+
+// CP850 bytes as UTF-8.
+std::string toUtf8(std::string_view bytes);
+
+// CP850 byte of a code point, or -1 when the code page lacks it.
+int fromUnicode(char32_t cp);
+
+}  // namespace cp850

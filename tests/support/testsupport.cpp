@@ -1,0 +1,121 @@
+#include "tests/support/testsupport.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <unistd.h>
+#include <vector>
+
+namespace talp::test {
+
+namespace fs = std::filesystem;
+
+TempDir::TempDir() {
+    std::string templ = (fs::temp_directory_path() / "talp_test_XXXXXX").string();
+    std::vector<char> buf(templ.begin(), templ.end());
+    buf.push_back('\0');
+    if (::mkdtemp(buf.data()) == nullptr) {
+        ADD_FAILURE() << "mkdtemp failed for " << templ;
+        path_ = fs::temp_directory_path();
+        return;
+    }
+    path_ = buf.data();
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    if (path_ != fs::temp_directory_path()) fs::remove_all(path_, ec);
+}
+
+std::string readFile(const std::string& path, bool* ok) {
+    std::ifstream in(path, std::ios::binary);
+    if (ok) *ok = static_cast<bool>(in);
+    if (!in) return {};
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+bool writeFile(const std::string& path, const std::string& bytes) {
+    std::error_code ec;
+    fs::path p(path);
+    if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out.flush());
+}
+
+fs::path sourceDir() {
+    const char* dir = std::getenv("TALP_SOURCE_DIR");
+    return dir ? fs::path(dir) : fs::current_path();
+}
+
+namespace {
+
+std::vector<std::string> splitLines(const std::string& s) {
+    std::vector<std::string> lines;
+    std::string cur;
+    for (char c : s) {
+        if (c == '\n') {
+            lines.push_back(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    if (!cur.empty()) lines.push_back(cur);
+    return lines;
+}
+
+std::string visible(const std::string& line) {
+    std::string out;
+    for (unsigned char c : line) {
+        if (c < 0x20 && c != '\t') {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02X", c);
+            out += buf;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+::testing::AssertionResult matchesGolden(const std::string& actual, const std::string& goldenPath) {
+    fs::path golden(goldenPath);
+    if (golden.is_relative()) golden = sourceDir() / golden;
+    const char* update = std::getenv("TALP_UPDATE_GOLDEN");
+    if (update && std::string(update) == "1") {
+        if (!writeFile(golden.string(), actual))
+            return ::testing::AssertionFailure() << "cannot rewrite golden file " << golden;
+        return ::testing::AssertionSuccess();
+    }
+    bool ok = false;
+    std::string expected = readFile(golden.string(), &ok);
+    if (!ok)
+        return ::testing::AssertionFailure()
+               << "golden file " << golden << " is missing (TALP_UPDATE_GOLDEN=1 writes it)";
+    if (expected == actual) return ::testing::AssertionSuccess();
+
+    std::vector<std::string> e = splitLines(expected), a = splitLines(actual);
+    std::ostringstream msg;
+    msg << "output differs from golden file " << golden << " (TALP_UPDATE_GOLDEN=1 rewrites it)\n";
+    size_t n = std::max(e.size(), a.size()), shown = 0;
+    for (size_t i = 0; i < n && shown < 20; ++i) {
+        const std::string* el = i < e.size() ? &e[i] : nullptr;
+        const std::string* al = i < a.size() ? &a[i] : nullptr;
+        if (el && al && *el == *al) continue;
+        msg << "line " << (i + 1) << ":\n";
+        if (el) msg << "  - " << visible(*el) << "\n";
+        if (al) msg << "  + " << visible(*al) << "\n";
+        ++shown;
+    }
+    if (shown == 0) msg << "  (the files differ only in a trailing newline)\n";
+    return ::testing::AssertionFailure() << msg.str();
+}
+
+}  // namespace talp::test

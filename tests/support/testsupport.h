@@ -1,0 +1,42 @@
+// Shared helpers of the unit and end-to-end tests: temporary folders and golden-file comparison.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace talp::test {
+
+// A fresh folder below the system's temporary folder, removed with everything in it on destruction.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    std::string str() const { return path_.string(); }
+    // Path of a file inside the folder.
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Reads a whole file as bytes; an unreadable file gives an empty string and sets ok to false.
+std::string readFile(const std::string& path, bool* ok = nullptr);
+// Writes bytes to a file, creating its folder; false on failure.
+bool writeFile(const std::string& path, const std::string& bytes);
+
+// Folder of the source tree (from TALP_SOURCE_DIR, which ctest sets).
+std::filesystem::path sourceDir();
+
+// Compares actual bytes with the golden file (a path relative to the source tree or absolute).
+// On a difference the result is a failed assertion with a readable line diff; with
+// TALP_UPDATE_GOLDEN=1 in the environment the golden file is rewritten instead and the check passes.
+// CP850 bytes are shown as they are; bytes below 0x20 other than tab and newline are shown as \xNN.
+::testing::AssertionResult matchesGolden(const std::string& actual, const std::string& goldenPath);
+
+}  // namespace talp::test
