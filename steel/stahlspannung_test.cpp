@@ -1,0 +1,182 @@
+#include "steel/stahlspannung.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+StahlPlatte Platte(double dicke, double gamma = 1.1, int32_t guete = 5) {
+    StahlPlatte p;
+    p.Dicke = dicke;
+    p.Nachweise = StahlNachweis_Alle;
+    p.StahlGuete = guete;
+    p.GammaM = gamma;
+    return p;
+}
+
+TEST(StahlSpannung, ReineBiegung) {
+    const StahlPlatte p = Platte(2.0);
+    StahlSchnittgroessen s;
+    s.m1 = 10.0;
+    StahlSpannungen sp;
+    StahlAusnutzung u;
+    ASSERT_EQ(Calc_Spannungsausnutzung(&p, &s, &sp, &u), 1);
+    EXPECT_NEAR(sp.sigma1_p, 150.0, 1e-9);
+    EXPECT_NEAR(sp.sigma1_m, -150.0, 1e-9);
+    EXPECT_NEAR(sp.sigma_max, 150.0, 1e-9);
+    EXPECT_NEAR(sp.sigma_min, -150.0, 1e-9);
+    EXPECT_NEAR(sp.sigmav_max, 150.0, 1e-9);
+    EXPECT_NEAR(sp.abs_sigma_max, 150.0, 1e-9);
+    EXPECT_EQ(sp.pos_abs_sigma_max, sp.pos_sigma_min);  // tie goes to sigma min
+    EXPECT_EQ(sp.pos_sigma_min, -1.0);
+    EXPECT_NEAR(sp.tau_max, 75.0, 1e-9);  // Mohr radius at a face
+    EXPECT_NEAR(u.Druck, 0.6875, 1e-12);
+    EXPECT_NEAR(u.Zug, 0.6875, 1e-12);
+    EXPECT_NEAR(u.Vergleich, 0.6875, 1e-12);
+    EXPECT_NEAR(u.Schub, 75.0 / 125.96748, 1e-6);
+    EXPECT_NEAR(u.Max, 0.6875, 1e-12);
+    EXPECT_EQ(u.PosMax, -1.0);  // compression counts first; equal values do not replace it
+    EXPECT_NEAR(u.Normal, 0.6875, 1e-12);
+}
+
+TEST(StahlSpannung, ReinerQuerkraftschub) {
+    const StahlPlatte p = Platte(2.0);
+    StahlSchnittgroessen s;
+    s.v1 = 100.0;
+    StahlSpannungen sp;
+    StahlAusnutzung u;
+    ASSERT_EQ(Calc_Spannungsausnutzung(&p, &s, &sp, &u), 1);
+    EXPECT_EQ(sp.sigma1_p, 0.0);
+    EXPECT_EQ(sp.sigmaI_m, 0.0);
+    EXPECT_NEAR(sp.tau_max, 7.5, 1e-12);
+    EXPECT_EQ(sp.pos_tau_max, 0.0);
+    EXPECT_NEAR(sp.sigmav_max, 12.990381, 1e-6);
+    EXPECT_NEAR(sp.pos_sigmav_max, 0.0, 1e-12);
+    EXPECT_EQ(u.Druck, 0.0);
+    EXPECT_EQ(u.Zug, 0.0);
+    EXPECT_NEAR(u.Max, 12.990381 / 218.181818, 1e-6);
+}
+
+// The equivalent-stress maximum against a dense scan of the thickness.
+TEST(StahlSpannung, VergleichsspannungGleichAbtastung) {
+    const StahlSchnittgroessen faelle[] = {
+        {0, 0, 0, 100, 0, 0.2, 0, 0},        {0, 0, 0, 100, 0, 1.0, 0, 0},
+        {300, -200, 50, 80, 40, 0.5, -0.3, 0.2}, {0, 0, 0, 50, 50, 0, 0, 0.1},
+        {-500, 0, 0, 200, 0, 0.3, 0.3, 0},   {1000, 1000, 0, 0, 0, 0, 0, 0},
+        {0, 0, 0, 0, 0, 2.0, -1.0, 0.5},     {200, 0, 0, 150, -30, -0.1, 0.05, 0},
+    };
+    const StahlPlatte p = Platte(2.0);
+    for (const auto& s : faelle) {
+        StahlSpannungen sp;
+        ASSERT_EQ(Calc_Stahl_Spannungen(&p, &s, &sp), 1);
+        const double d = 0.02;
+        double best = 0.0;
+        for (int i = 0; i <= 200000; ++i) {
+            const double z = -1.0 + i * 1e-5;
+            const double s1 = (s.n1 / d + z * 6 * s.m1 / (d * d)) * 0.001;
+            const double s2 = (s.n2 / d + z * 6 * s.m2 / (d * d)) * 0.001;
+            const double t = (s.n12 / d + z * 6 * s.m12 / (d * d)) * 0.001;
+            const double t13 = 1.5 * s.v1 / d * 0.001 * (1 - z * z);
+            const double t23 = 1.5 * s.v2 / d * 0.001 * (1 - z * z);
+            best = std::fmax(best, s1 * s1 + s2 * s2 - s1 * s2 + 3 * (t * t + t13 * t13 + t23 * t23));
+        }
+        EXPECT_NEAR(sp.sigmav_max, std::sqrt(best), 1e-6 * (1 + std::sqrt(best)))
+            << s.n1 << " " << s.v1 << " " << s.m1;
+    }
+}
+
+TEST(StahlSpannung, BiegungMitMaessigemSchubBleibtAmRand) {
+    const StahlPlatte p = Platte(2.0);
+    StahlSchnittgroessen s;
+    s.m1 = 10.0;
+    s.v1 = 100.0;
+    StahlSpannungen sp;
+    Calc_Stahl_Spannungen(&p, &s, &sp);
+    EXPECT_NEAR(sp.sigmav_max, 150.0, 1e-9);
+    EXPECT_EQ(std::fabs(sp.pos_sigmav_max), 1.0);
+}
+
+TEST(StahlSpannung, NurZugKeineDruckausnutzung) {
+    const StahlPlatte p = Platte(2.0);
+    StahlSchnittgroessen s;
+    s.n1 = 2000.0;  // 100 MN/m²
+    StahlSpannungen sp;
+    StahlAusnutzung u;
+    ASSERT_EQ(Calc_Spannungsausnutzung(&p, &s, &sp, &u), 1);
+    EXPECT_EQ(u.Druck, 0.0);
+    EXPECT_NEAR(u.Zug, 100.0 / 218.181818, 1e-6);
+    EXPECT_EQ(u.PosMax, 1.0);
+}
+
+TEST(StahlSpannung, AuswahlBits) {
+    StahlSpannungen sp;
+    sp.sigma_max = 100;
+    sp.sigma_min = -200;
+    sp.tau_max = 50;
+    sp.sigmav_max = 210;
+    const StahlGueteBemessung f{200, 200, 100, 200};
+    struct Fall {
+        uint32_t bits;
+        double druck, zug, schub, vergleich;
+    } faelle[] = {
+        {0x4, 1.0, 0.5, 0, 0},  {0x100, 1.0, 0, 0, 0}, {0x200, 0, 0.5, 0, 0},
+        {0x8, 0, 0, 0.5, 0},    {0x10, 0, 0, 0, 1.05}, {0x31c, 1.0, 0.5, 0.5, 1.05},
+        {0, 0, 0, 0, 0},
+    };
+    for (const auto& c : faelle) {
+        StahlAusnutzung u;
+        ASSERT_EQ(Calc_Stahl_Ausnutzung(c.bits, &f, &sp, &u), 1);
+        EXPECT_DOUBLE_EQ(u.Druck, c.druck) << c.bits;
+        EXPECT_DOUBLE_EQ(u.Zug, c.zug) << c.bits;
+        EXPECT_DOUBLE_EQ(u.Schub, c.schub) << c.bits;
+        EXPECT_DOUBLE_EQ(u.Vergleich, c.vergleich) << c.bits;
+        EXPECT_DOUBLE_EQ(u.Max, std::fmax(std::fmax(c.druck, c.zug), std::fmax(c.schub, c.vergleich)));
+    }
+}
+
+TEST(StahlSpannung, DickeNullGibtNullen) {
+    const StahlPlatte p = Platte(0.0);
+    StahlSchnittgroessen s;
+    s.m1 = 10.0;
+    s.v1 = 5.0;
+    StahlSpannungen sp;
+    StahlAusnutzung u;
+    EXPECT_EQ(Calc_Spannungsausnutzung(&p, &s, &sp, &u), 1);
+    EXPECT_EQ(sp.sigmav_max, 0.0);
+    EXPECT_EQ(sp.tau_max, 0.0);
+    EXPECT_EQ(u.Max, 0.0);
+}
+
+// A check that cannot be made (partial factor 0, unknown grade) is reported as such.
+TEST(StahlSpannung, UngueltigeFestigkeitIstFehler) {
+    StahlSchnittgroessen s;
+    s.m1 = 10.0;
+    StahlSpannungen sp;
+    StahlAusnutzung u;
+    StahlPlatte p = Platte(2.0, 0.0);
+    EXPECT_EQ(Calc_Spannungsausnutzung(&p, &s, &sp, &u), 0);
+    EXPECT_EQ(u.Max, 0.0);
+    EXPECT_NEAR(sp.sigma_max, 150.0, 1e-9);
+    p = Platte(2.0, 1.1, 35);
+    EXPECT_EQ(Calc_Spannungsausnutzung(&p, &s, &sp, &u), 0);
+    EXPECT_NEAR(u.Max, 0.6875, 1e-12);  // row 0 strengths
+}
+
+TEST(StahlSpannung, NullArgumenteLassenRecordsUnberuehrt) {
+    const StahlPlatte p = Platte(2.0);
+    StahlSchnittgroessen s;
+    StahlSpannungen sp;
+    sp.sigma_max = 42;
+    StahlAusnutzung u;
+    u.Max = 7;
+    EXPECT_EQ(Calc_Spannungsausnutzung(nullptr, &s, &sp, &u), 0);
+    EXPECT_EQ(Calc_Spannungsausnutzung(&p, nullptr, &sp, &u), 0);
+    EXPECT_EQ(Calc_Spannungsausnutzung(&p, &s, nullptr, &u), 0);
+    EXPECT_EQ(Calc_Spannungsausnutzung(&p, &s, &sp, nullptr), 0);
+    EXPECT_EQ(sp.sigma_max, 42);
+    EXPECT_EQ(u.Max, 7);
+    EXPECT_EQ(Calc_Stahl_Ausnutzung(0x31c, nullptr, &sp, &u), 0);
+}
+
+}  // namespace
