@@ -1,0 +1,152 @@
+#include "dialog/ienv.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr size_t kPuffer = 511;
+
+struct EnvState {
+    std::string trimmed, padded, oem, ansi;
+};
+
+EnvState& state() {
+    static EnvState s;
+    return s;
+}
+
+constexpr unsigned char kAnsi[7] = {196, 214, 220, 228, 246, 252, 223};
+constexpr unsigned char kOem[7] = {142, 153, 154, 132, 148, 129, 225};
+
+std::string convert(const char* text, const unsigned char* from, const unsigned char* to) {
+    std::string out;
+    if (!text) return out;
+    for (size_t i = 0; text[i] && i < kPuffer; ++i) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        for (int k = 0; k < 7; ++k)
+            if (c == from[k]) {
+                c = to[k];
+                break;
+            }
+        out += static_cast<char>(c);
+    }
+    return out;
+}
+
+}  // namespace
+
+int Env_FindKeyLine(const char* key, std::FILE* f, int* value) {
+    if (!key || !f) return 0;
+    std::rewind(f);
+    const size_t keyLen = std::strlen(key);
+    std::string line;
+    bool atLineStart = true;
+    int c;
+    // Only the beginning of a line is compared; the rest of each line is passed over.
+    while (true) {
+        if (!atLineStart) {
+            while ((c = std::fgetc(f)) != EOF && c != '\n') {
+            }
+            if (c == EOF) return 0;
+        }
+        line.clear();
+        while (line.size() < keyLen && (c = std::fgetc(f)) != EOF && c != '\n')
+            line += static_cast<char>(c);
+        if (line.size() == keyLen && line == key) break;
+        if (c == EOF && line.size() < keyLen) return 0;
+        atLineStart = (c == '\n' && line.size() < keyLen);
+    }
+    // The rest of the matched line: an integer right after the key.
+    std::string rest;
+    while ((c = std::fgetc(f)) != EOF && c != '\n') rest += static_cast<char>(c);
+    if (value) {
+        const char* p = rest.c_str();
+        char* end = nullptr;
+        const long v = std::strtol(p, &end, 10);
+        if (end != p && !std::isspace(static_cast<unsigned char>(*p))) *value = static_cast<int>(v);
+        else if (end != p) *value = static_cast<int>(v);
+    }
+    return 1;
+}
+
+char* Env_ReadLine(char* buffer, int size, std::FILE* f) {
+    if (!buffer || !f || size <= 0) return nullptr;
+    if (!std::fgets(buffer, size, f)) return nullptr;
+    size_t n = std::strlen(buffer);
+    while (n > 0 && (buffer[n - 1] == '\n' || buffer[n - 1] == '\r')) buffer[--n] = '\0';
+    return buffer;
+}
+
+int Env_SkipBlanks(std::FILE* f) {
+    if (!f) return EOF;
+    int c;
+    do {
+        c = std::fgetc(f);
+    } while (c == ' ' || c == '\t' || c == '\n' || c == '\r');
+    return c;
+}
+
+int Env_ReadQuoted(std::FILE* f, char* buffer) {
+    if (!f || !buffer) return -1;
+    buffer[0] = '\0';
+    if (Env_SkipBlanks(f) != 174) return -1;
+    int n = 0, c;
+    while (n < 255 && (c = std::fgetc(f)) != EOF && c != 175) buffer[n++] = static_cast<char>(c);
+    buffer[n] = '\0';
+    return n;
+}
+
+const char* Env_TrimBlanks(const char* text) {
+    std::string& s = state().trimmed;
+    s.assign(text ? text : "");
+    if (s.size() > kPuffer) s.resize(kPuffer);
+    const size_t first = s.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        s.clear();
+        return s.c_str();
+    }
+    s.erase(0, first);
+    s.erase(s.find_last_not_of(' ') + 1);
+    return s.c_str();
+}
+
+const char* Env_PadBlanks(const char* text, int length) {
+    std::string& s = state().padded;
+    if (length < 0) length = 0;
+    if (length > static_cast<int>(kPuffer)) length = static_cast<int>(kPuffer);
+    s.assign(text ? text : "");
+    s.resize(static_cast<size_t>(length), ' ');
+    return s.c_str();
+}
+
+int Env_LenNoTrailingBlanks(const char* text) {
+    if (!text) return 0;
+    int n = static_cast<int>(std::strlen(text));
+    while (n > 0 && text[n - 1] == ' ') --n;
+    return n;
+}
+
+void Env_BlanksToQuestion(char* text) {
+    for (; text && *text; ++text)
+        if (*text == ' ') *text = '?';
+}
+
+void Env_QuestionToBlanks(char* text) {
+    for (; text && *text; ++text)
+        if (*text == '?') *text = ' ';
+}
+
+const char* Env_AnsiToOem(const char* text) {
+    state().oem = convert(text, kAnsi, kOem);
+    return state().oem.c_str();
+}
+
+const char* Env_OemToAnsi(const char* text) {
+    state().ansi = convert(text, kOem, kAnsi);
+    return state().ansi.c_str();
+}
+
+int Env_Sign(double value) { return value >= 0 ? 1 : -1; }
