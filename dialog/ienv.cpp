@@ -43,33 +43,22 @@ int Env_FindKeyLine(const char* key, std::FILE* f, int* value) {
     std::rewind(f);
     const size_t keyLen = std::strlen(key);
     std::string line;
-    bool atLineStart = true;
-    int c;
-    // Only the beginning of a line is compared; the rest of each line is passed over.
-    while (true) {
-        if (!atLineStart) {
-            while ((c = std::fgetc(f)) != EOF && c != '\n') {
-            }
-            if (c == EOF) return 0;
-        }
+    int c = 0;
+    while (c != EOF) {
         line.clear();
-        while (line.size() < keyLen && (c = std::fgetc(f)) != EOF && c != '\n')
-            line += static_cast<char>(c);
-        if (line.size() == keyLen && line == key) break;
-        if (c == EOF && line.size() < keyLen) return 0;
-        atLineStart = (c == '\n' && line.size() < keyLen);
+        while ((c = std::fgetc(f)) != EOF && c != '\n') line += static_cast<char>(c);
+        if (line.empty() && c == EOF) break;
+        if (line.compare(0, keyLen, key) != 0) continue;
+        if (value) {
+            // An integer right after the key, as "%d" reads it (leading blanks allowed).
+            const char* p = line.c_str() + keyLen;
+            char* end = nullptr;
+            const long v = std::strtol(p, &end, 10);
+            if (end != p) *value = static_cast<int>(v);
+        }
+        return 1;
     }
-    // The rest of the matched line: an integer right after the key.
-    std::string rest;
-    while ((c = std::fgetc(f)) != EOF && c != '\n') rest += static_cast<char>(c);
-    if (value) {
-        const char* p = rest.c_str();
-        char* end = nullptr;
-        const long v = std::strtol(p, &end, 10);
-        if (end != p && !std::isspace(static_cast<unsigned char>(*p))) *value = static_cast<int>(v);
-        else if (end != p) *value = static_cast<int>(v);
-    }
-    return 1;
+    return 0;
 }
 
 char* Env_ReadLine(char* buffer, int size, std::FILE* f) {
