@@ -1,0 +1,162 @@
+#include "fempl/femplsky.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+namespace {
+
+// Dense solution by Gaussian elimination with partial pivoting.
+std::vector<double> dicht_loesen(std::vector<std::vector<double>> a, std::vector<double> b) {
+    const size_t n = b.size();
+    for (size_t k = 0; k < n; ++k) {
+        size_t p = k;
+        for (size_t i = k + 1; i < n; ++i)
+            if (std::fabs(a[i][k]) > std::fabs(a[p][k])) p = i;
+        std::swap(a[k], a[p]);
+        std::swap(b[k], b[p]);
+        for (size_t i = k + 1; i < n; ++i) {
+            const double f = a[i][k] / a[k][k];
+            for (size_t j = k; j < n; ++j) a[i][j] -= f * a[k][j];
+            b[i] -= f * b[k];
+        }
+    }
+    std::vector<double> x(n);
+    for (size_t i = n; i-- > 0;) {
+        double s = b[i];
+        for (size_t j = i + 1; j < n; ++j) s -= a[i][j] * x[j];
+        x[i] = s / a[i][i];
+    }
+    return x;
+}
+
+// A profile matrix assembled from element matrices, kept dense beside it.
+struct System {
+    int n;
+    std::vector<int32_t> hoehe, adr;
+    std::vector<double> K;
+    std::vector<std::vector<double>> dicht;
+    int64_t laenge = 0;
+
+    System(int n_, const std::vector<std::vector<int32_t>>& listen) : n(n_), hoehe(n_, 0), adr(n_ + 1) {
+        for (const auto& l : listen) SkySpaltenhoehen(hoehe.data(), static_cast<int>(l.size()), l.data());
+        SkyDiagonalAdressen(adr.data(), hoehe.data(), n, &laenge);
+        K.assign(static_cast<size_t>(laenge), 0.0);
+        dicht.assign(n, std::vector<double>(n, 0.0));
+    }
+    // Adds a symmetric m x m matrix (dense) through the list.
+    void addieren(const std::vector<std::vector<double>>& ke, const std::vector<int32_t>& liste) {
+        const int m = static_cast<int>(liste.size());
+        std::vector<double> gepackt;
+        for (int r = 0; r < m; ++r)
+            for (int c = r; c < m; ++c) gepackt.push_back(ke[r][c]);
+        SkyAssemblieren(K.data(), adr.data(), gepackt.data(), liste.data(), m);
+        for (int r = 0; r < m; ++r)
+            for (int c = 0; c < m; ++c) dicht[liste[r] - 1][liste[c] - 1] += ke[r][c];
+    }
+};
+
+TEST(FemPlSky, HoehenUndAdressen) {
+    // Two elements over freedoms {1, 3} and {2, 4, 5}: heights 0, 0->1, 2, 2, 3.
+    std::vector<int32_t> h(5, 0), a(6);
+    const int32_t l1[] = {1, 3}, l2[] = {2, 4, 5};
+    SkySpaltenhoehen(h.data(), 2, l1);
+    SkySpaltenhoehen(h.data(), 3, l2);
+    int64_t laenge = 0;
+    EXPECT_EQ(SkyDiagonalAdressen(a.data(), h.data(), 5, &laenge), 4);
+    EXPECT_EQ(h, (std::vector<int32_t>{0, 1, 2, 2, 3}));
+    EXPECT_EQ(a, (std::vector<int32_t>{1, 2, 4, 7, 10, 14}));
+    EXPECT_EQ(laenge, 13);
+}
+
+TEST(FemPlSky, EineGleichung) {
+    std::vector<int32_t> h(1, 0), a(2);
+    int64_t laenge = 0;
+    SkyDiagonalAdressen(a.data(), h.data(), 1, &laenge);
+    EXPECT_EQ(laenge, 1);
+    double K = 4.0, v = 2.0;
+    EXPECT_EQ(SkyLoesen(&K, a.data(), &v, 1), 0);
+    EXPECT_DOUBLE_EQ(v, 0.5);
+}
+
+TEST(FemPlSky, ZufaelligeSpdSystemeWieDichteLoesung) {
+    std::mt19937 zufall(4711);
+    std::uniform_real_distribution<double> wert(-1.0, 1.0);
+    for (int fall = 0; fall < 20; ++fall) {
+        const int n = 5 + fall * 3;
+        // Overlapping element freedom lists like a banded mesh.
+        std::vector<std::vector<int32_t>> listen;
+        for (int s = 1; s + 2 <= n; s += 2) {
+            std::vector<int32_t> l;
+            for (int k = s; k <= std::min(n, s + 3 + fall % 4); ++k) l.push_back(k);
+            listen.push_back(l);
+        }
+        System sys(n, listen);
+        for (const auto& l : listen) {
+            const size_t m = l.size();
+            std::vector<std::vector<double>> b(m, std::vector<double>(m)), ke(m, std::vector<double>(m, 0.0));
+            for (auto& z : b)
+                for (auto& x : z) x = wert(zufall);
+            for (size_t r = 0; r < m; ++r)
+                for (size_t c = 0; c < m; ++c) {
+                    for (size_t k = 0; k < m; ++k) ke[r][c] += b[k][r] * b[k][c];
+                    if (r == c) ke[r][c] += 0.5;
+                }
+            sys.addieren(ke, l);
+        }
+        std::vector<double> rhs(n);
+        for (auto& x : rhs) x = wert(zufall);
+        const auto erwartet = dicht_loesen(sys.dicht, rhs);
+        std::vector<double> v = rhs;
+        ASSERT_EQ(SkyLoesen(sys.K.data(), sys.adr.data(), v.data(), n), 0) << "case " << fall;
+        for (int i = 0; i < n; ++i) EXPECT_NEAR(v[i], erwartet[i], 1e-9 * (1 + std::fabs(erwartet[i])));
+    }
+}
+
+// Diagonal matrix diag(values): the pivot rule is seen directly.
+int zerlege_diagonal(std::vector<double> d) {
+    const int n = static_cast<int>(d.size());
+    std::vector<int32_t> h(n, 0), a(n + 1);
+    int64_t laenge = 0;
+    SkyDiagonalAdressen(a.data(), h.data(), n, &laenge);  // heights raised to 1
+    std::vector<double> K(static_cast<size_t>(laenge), 0.0);
+    for (int j = 0; j < n; ++j) K[a[j] - 1] = d[j];
+    return SkyZerlegen(K.data(), a.data(), n);
+}
+
+TEST(FemPlSky, Pivotregel) {
+    EXPECT_EQ(zerlege_diagonal({1.0, 1e-15, 1.0}), 2);
+    EXPECT_EQ(zerlege_diagonal({1.0, std::nextafter(1e-15, 1.0), 1.0}), 0);
+    EXPECT_EQ(zerlege_diagonal({-1.0, 1.0, -2.0, 1.0}), 3);  // the last failing column
+    EXPECT_EQ(zerlege_diagonal({1.0, 0.0, 1.0}), 0);          // a zero diagonal is passed over
+}
+
+TEST(FemPlSky, NegativeFederHaeltFreiheitFest) {
+    // Chain of three springs between four freedoms; freedom 1 fixed by a negative spring.
+    std::vector<std::vector<int32_t>> listen = {{1, 2}, {2, 3}, {3, 4}};
+    System sys(4, listen);
+    for (const auto& l : listen) sys.addieren({{1.0, -1.0}, {-1.0, 1.0}}, l);
+    const std::vector<double> feder = {-1.0, 0.0, 0.0, 0.0};
+    SkyFedernAddieren(sys.K.data(), feder.data(), sys.adr.data(), 4);
+    std::vector<double> v = {5.0, 0.0, 0.0, 1.0};
+    ASSERT_EQ(SkyLoesen(sys.K.data(), sys.adr.data(), v.data(), 4), 0);
+    EXPECT_DOUBLE_EQ(v[0], 0.0);
+    EXPECT_NEAR(v[1], 1.0, 1e-12);
+    EXPECT_NEAR(v[2], 2.0, 1e-12);
+    EXPECT_NEAR(v[3], 3.0, 1e-12);
+}
+
+TEST(FemPlSky, Vektorkerne) {
+    std::vector<double> x = {1, 2, 3, 4, 5, 6}, y(2, 0.0);
+    VekOperation(x.data(), 3, y.data(), 1, 2, 2.0);  // every third entry, doubled
+    EXPECT_EQ(y, (std::vector<double>{2.0, 8.0}));
+    VekKopieren(x.data(), x.data(), 6);
+    EXPECT_EQ(x[5], 6.0);
+    const int32_t liste[] = {6, 1};
+    VekSammeln(liste, y.data(), 2, x.data());
+    EXPECT_EQ(y, (std::vector<double>{6.0, 1.0}));
+}
+
+}  // namespace

@@ -1,0 +1,725 @@
+#include "fempl/femplsol.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "fempl/femplelem.h"
+#include "fempl/femplio.h"
+#include "fempl/femplsky.h"
+
+namespace {
+
+struct Fortschritt {
+    FemPlFortschritt hooks;
+};
+Fortschritt g_fortschritt;
+
+// ---------------------------------------------------------------- input file
+
+// Splits the file into records ended by '/'; each record is a list of blank-separated fields.
+std::vector<std::vector<std::string>> saetze_lesen(const std::string& text) {
+    std::vector<std::vector<std::string>> saetze(1);
+    std::string feld;
+    auto ende_feld = [&] {
+        if (!feld.empty()) saetze.back().push_back(feld);
+        feld.clear();
+    };
+    for (const char c : text) {
+        if (c == '/') {
+            ende_feld();
+            saetze.emplace_back();
+        } else if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == ',') {
+            ende_feld();
+        } else {
+            feld += c;
+        }
+    }
+    ende_feld();
+    if (saetze.back().empty()) saetze.pop_back();
+    return saetze;
+}
+
+class SatzLeser {
+public:
+    explicit SatzLeser(std::vector<std::vector<std::string>> s) : saetze_(std::move(s)) {}
+    // The next record with exactly n fields, or null.
+    const std::vector<std::string>* satz(size_t n) {
+        if (pos_ >= saetze_.size()) return nullptr;
+        const auto* s = &saetze_[pos_++];
+        return s->size() == n ? s : nullptr;
+    }
+
+private:
+    std::vector<std::vector<std::string>> saetze_;
+    size_t pos_ = 0;
+};
+
+bool ganz(const std::string& s, int& wert) {
+    char* ende = nullptr;
+    errno = 0;
+    const long v = std::strtol(s.c_str(), &ende, 10);
+    if (ende == s.c_str() || *ende != '\0' || errno != 0 || v < INT32_MIN || v > INT32_MAX)
+        return false;
+    wert = static_cast<int>(v);
+    return true;
+}
+
+// Reals of the input are 4-byte values.
+bool reell(const std::string& s, double& wert) {
+    char* ende = nullptr;
+    const float v = std::strtof(s.c_str(), &ende);
+    if (ende == s.c_str() || *ende != '\0' || !std::isfinite(v)) return false;
+    wert = static_cast<double>(v);
+    return true;
+}
+
+// ---------------------------------------------------------------- binary output
+
+void le_anhaengen(std::vector<unsigned char>& puffer, double v) {
+    uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    for (int b = 0; b < 8; ++b) puffer.push_back(static_cast<unsigned char>(bits >> (8 * b)));
+}
+
+// Writes the block of collective lk at its place (lk - 1) * block size; a file that is shorter
+// gets blocks marked invalid in between, so that every block stands at the place of its
+// collective.
+void block_schreiben(int slot, int lk, const std::vector<double>& werte, size_t blockWerte) {
+    if (slot < 0) return;
+    const int64_t groesse = static_cast<int64_t>(blockWerte) * 8;
+    std::vector<unsigned char> puffer;
+    puffer.reserve(static_cast<size_t>(groesse));
+    if (groesse > 0) {
+        const int64_t ziel = static_cast<int64_t>(std::max(lk - 1, 0)) * groesse;
+        const int64_t ende = DateiPositionieren(slot, 0, 2);
+        if (ende < ziel) {
+            int64_t p = ende / groesse * groesse;
+            std::vector<unsigned char> leer;
+            for (size_t k = 0; k < blockWerte; ++k) le_anhaengen(leer, FemPlUngueltig);
+            DateiPositionieren(slot, p, 0);
+            for (; p < ziel; p += groesse) DateiSchreiben(slot, leer.data(), groesse);
+        }
+        DateiPositionieren(slot, ziel, 0);
+    }
+    for (size_t k = 0; k < blockWerte; ++k)
+        le_anhaengen(puffer, k < werte.size() ? werte[k] : FemPlUngueltig);
+    if (!puffer.empty()) DateiSchreiben(slot, puffer.data(), static_cast<int64_t>(puffer.size()));
+}
+
+float f32(double v) { return static_cast<float>(v); }
+
+// ---------------------------------------------------------------- work block
+
+// The areas of the solver inside one block of the work-memory pool.
+struct Arbeit {
+    int slot = -1;
+    // 4-byte areas
+    int32_t* elementKnoten = nullptr;  // 4 per element
+    int32_t* knotenZaehler = nullptr;  // nkoor
+    int32_t* freiheiten = nullptr;     // 12
+    int32_t* hoehe = nullptr;          // ndof
+    int32_t* adr = nullptr;            // ndof + 1
+    // 8-byte areas
+    double* koord = nullptr;           // 2 per node: x, y
+    double* ke = nullptr;              // 144
+    double* knotenDruck = nullptr;     // nkoor
+    double* keZeile = nullptr;         // 144
+    double* bettung = nullptr;         // nele, current bedding
+    double* faktor = nullptr;          // nele, stiffening factor, later the previous bedding
+    double* feder = nullptr;           // ndof
+    double* knotenFeder = nullptr;     // nkoor
+    double* u = nullptr;               // ndof
+    double* last = nullptr;            // ndof
+    double* wAlt = nullptr;            // nkoor
+    double* knotenMoment = nullptr;    // 3 nkoor
+    double* knotenQuer = nullptr;      // 2 nkoor
+    double* eleErg = nullptr;          // 24
+    double* eleU = nullptr;            // ndof (12 used)
+    double* ankerGewicht = nullptr;    // 4 nank + nkoor (then the shear factor of each node)
+    double* K = nullptr;               // profile
+    double* Ksich = nullptr;           // profile
+
+    ~Arbeit() {
+        if (slot >= 0) SpeicherBlockFreigeben(slot);
+    }
+};
+
+// Number of 8-byte words of the work block for the sizes.
+int64_t arbeit_worte(int64_t nkoor, int64_t nele, int64_t nank, int64_t profil) {
+    const int64_t ndof = 3 * nkoor;
+    const int64_t ints = 4 * nele + nkoor + 12 + ndof + (ndof + 1);
+    const int64_t reals = 2 * nkoor + 144 + nkoor + 144 + nele + nele + ndof + nkoor + ndof + ndof +
+                          nkoor + 3 * nkoor + 2 * nkoor + 24 + ndof + (4 * nank + nkoor) +
+                          2 * profil;
+    return (ints + 1) / 2 + reals;
+}
+
+bool arbeit_anlegen(Arbeit& a, int64_t nkoor, int64_t nele, int64_t nank, int64_t profil) {
+    const int64_t worte = arbeit_worte(nkoor, nele, nank, profil);
+    a.slot = SpeicherBlockHolen(8, worte);
+    if (a.slot < 0) return false;
+    auto* basis = static_cast<unsigned char*>(SpeicherBlockAdresse(a.slot));
+    const int64_t ndof = 3 * nkoor;
+    auto* ip = reinterpret_cast<int32_t*>(basis);
+    auto nimm_i = [&](int64_t n) { int32_t* p = ip; ip += n; return p; };
+    a.elementKnoten = nimm_i(4 * nele);
+    a.knotenZaehler = nimm_i(nkoor);
+    a.freiheiten = nimm_i(12);
+    a.hoehe = nimm_i(ndof);
+    a.adr = nimm_i(ndof + 1);
+    const int64_t ints = ip - reinterpret_cast<int32_t*>(basis);
+    auto* dp = reinterpret_cast<double*>(basis) + (ints + 1) / 2;
+    auto nimm_d = [&](int64_t n) { double* p = dp; dp += n; return p; };
+    a.koord = nimm_d(2 * nkoor);
+    a.ke = nimm_d(144);
+    a.knotenDruck = nimm_d(nkoor);
+    a.keZeile = nimm_d(144);
+    a.bettung = nimm_d(nele);
+    a.faktor = nimm_d(nele);
+    a.feder = nimm_d(ndof);
+    a.knotenFeder = nimm_d(nkoor);
+    a.u = nimm_d(ndof);
+    a.last = nimm_d(ndof);
+    a.wAlt = nimm_d(nkoor);
+    a.knotenMoment = nimm_d(3 * nkoor);
+    a.knotenQuer = nimm_d(2 * nkoor);
+    a.eleErg = nimm_d(24);
+    a.eleU = nimm_d(ndof);
+    a.ankerGewicht = nimm_d(4 * nank + nkoor);
+    a.K = nimm_d(profil);
+    a.Ksich = nimm_d(profil);
+    return true;
+}
+
+// ---------------------------------------------------------------- pieces of the run
+
+struct AnkerOrt {
+    int element = -1;
+    double gewicht[4] = {0, 0, 0, 0};
+};
+
+struct Lastpunkt {
+    double x, y, P1, P2;
+};
+
+// Location of a point in the regular mesh: the first element in element order whose rectangle,
+// widened by `tol`, contains it; -1 when none. Local coordinates go to xi, eta.
+int element_suchen(const double* koord, const int32_t* ek, int nele, double x, double y,
+                   double tol, double& xi, double& eta) {
+    for (int e = 0; e < nele; ++e) {
+        const int k1 = ek[4 * e], k3 = ek[4 * e + 2];
+        const double x1 = koord[2 * k1], y1 = koord[2 * k1 + 1];
+        const double x3 = koord[2 * k3], y3 = koord[2 * k3 + 1];
+        if (x >= x1 - tol && x <= x3 + tol && y >= y1 - tol && y <= y3 + tol) {
+            xi = (x - x1) / (x3 - x1);
+            eta = (y - y1) / (y3 - y1);
+            return e;
+        }
+    }
+    return -1;
+}
+
+void gewichte(double xi, double eta, double g[4]) {
+    g[0] = (1 - xi) * (1 - eta);
+    g[1] = xi * (1 - eta);
+    g[2] = xi * eta;
+    g[3] = (1 - xi) * eta;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------------------- hooks
+
+void FemPlFortschrittRegistrieren(FemPlFortschritt hooks) { g_fortschritt.hooks = std::move(hooks); }
+
+void FemPlIterationAnzeigen(int& iteration) {
+    if (g_fortschritt.hooks.iterationAnzeigen) g_fortschritt.hooks.iterationAnzeigen(iteration);
+}
+
+void FemPlLeerlauf(double& aenderung, double& toleranz) {
+    if (g_fortschritt.hooks.leerlauf) g_fortschritt.hooks.leerlauf(aenderung, toleranz);
+}
+
+// ------------------------------------------------------------------------------- input
+
+bool FemPlEingabeLesen(const std::string& datei, FemPlEingabe* e) {
+    if (!e) return false;
+    std::ifstream in(datei, std::ios::binary);
+    if (!in) return false;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    SatzLeser r(saetze_lesen(ss.str()));
+    FemPlEingabe x;
+    const std::vector<std::string>* s;
+    int nlin = 0, nkn = 0, nank = 0;
+    if (!(s = r.satz(1)) || !ganz((*s)[0], x.mode)) return false;
+    if (!(s = r.satz(5)) || !reell((*s)[0], x.Lx) || !reell((*s)[1], x.Ly) ||
+        !reell((*s)[2], x.t) || !ganz((*s)[3], x.nx) || !ganz((*s)[4], x.ny))
+        return false;
+    if (!(s = r.satz(1)) || !reell((*s)[0], x.E)) return false;
+    if (!(s = r.satz(2)) || !ganz((*s)[0], nlin) || !ganz((*s)[1], nkn)) return false;
+    if (nlin < 0 || nlin > FemPlMaxLinien || nkn < 0 || nkn > FemPlMaxLinienKnoten) return false;
+    x.knotenX.resize(static_cast<size_t>(nkn));
+    x.knotenY.resize(static_cast<size_t>(nkn));
+    for (int k = 0; k < nkn; ++k)
+        if (!(s = r.satz(2)) || !reell((*s)[0], x.knotenX[static_cast<size_t>(k)]) ||
+            !reell((*s)[1], x.knotenY[static_cast<size_t>(k)]))
+            return false;
+    if (!(s = r.satz(3)) || !reell((*s)[0], x.c) || !reell((*s)[1], x.v) ||
+        !reell((*s)[2], x.sigb1))
+        return false;
+    if (!(s = r.satz(1)) || !reell((*s)[0], x.gamma)) return false;
+    if (!(s = r.satz(1)) || !reell((*s)[0], x.q)) return false;
+    x.linien.resize(static_cast<size_t>(nlin));
+    for (auto& l : x.linien) {
+        if (!(s = r.satz(6)) || !ganz((*s)[0], l.i) || !ganz((*s)[1], l.j) ||
+            !reell((*s)[2], l.p1i) || !reell((*s)[3], l.p1j) || !reell((*s)[4], l.p2i) ||
+            !reell((*s)[5], l.p2j))
+            return false;
+        if (l.i < 0 || l.i >= nkn || l.j < 0 || l.j >= nkn) return false;
+    }
+    if (!(s = r.satz(1)) || !ganz((*s)[0], nank)) return false;
+    if (nank < 0 || nank > FemPlMaxAnker) return false;
+    x.anker.resize(static_cast<size_t>(nank));
+    for (auto& a : x.anker)
+        if (!(s = r.satz(6)) || !reell((*s)[0], a.x) || !reell((*s)[1], a.y) ||
+            !reell((*s)[2], a.k) || !reell((*s)[3], a.kr) || !reell((*s)[4], a.r1) ||
+            !reell((*s)[5], a.r2))
+            return false;
+    if (!(s = r.satz(1)) || !ganz((*s)[0], x.netz)) return false;
+    if (!(s = r.satz(1)) || !ganz((*s)[0], x.iterationen)) return false;
+    if (x.mode != 0 || x.iterationen < 1) return false;
+    *e = std::move(x);
+    return true;
+}
+
+// ------------------------------------------------------------------------------- solver
+
+int FemPlRechnen(const FemPlEingabe& e, FemPlLoesung* ergebnis) {
+    FemPlLoesung& L = *ergebnis;
+    L = FemPlLoesung{};
+    const int nx = std::clamp(e.nx, FemPlMinElemente, FemPlMaxElemente);
+    const int ny = std::clamp(e.ny, FemPlMinElemente, FemPlMaxElemente);
+    const int nank = std::min(static_cast<int>(e.anker.size()), FemPlMaxAnker);
+    const int nkoor = (nx + 1) * (ny + 1);
+    const int nele = nx * ny;
+    const int ndof = 3 * nkoor;
+    const float dxf = f32(e.Lx) / static_cast<float>(nx);
+    const float dyf = f32(e.Ly) / static_cast<float>(ny);
+    const double dx = dxf, dy = dyf;
+    const double cStrich = e.c / 0.96;
+    const double grenze = 100.0 * e.v;
+    const double nu = static_cast<double>(static_cast<float>(FemPlQuerdehnzahl));
+    L.nx = nx; L.ny = ny; L.nkoor = nkoor; L.nele = nele; L.nank = nank;
+    L.dx = dx; L.dy = dy;
+
+    // Column heights and addresses of the profile, known from the mesh alone.
+    std::vector<int32_t> hoehe(static_cast<size_t>(ndof), 0), adr(static_cast<size_t>(ndof) + 1);
+    std::vector<int32_t> ek(static_cast<size_t>(4 * nele));
+    for (int i = 1; i <= nx; ++i)
+        for (int j = 1; j <= ny; ++j) {
+            const int el = (i - 1) * ny + (j - 1);
+            const int f = (i - 1) * (ny + 1) + (j - 1);
+            int32_t* k = &ek[static_cast<size_t>(4 * el)];
+            k[0] = f; k[1] = f + ny + 1; k[2] = f + ny + 2; k[3] = f + 1;
+            int32_t fl[12];
+            for (int c = 0; c < 4; ++c)
+                for (int d = 0; d < 3; ++d) fl[3 * c + d] = 3 * k[c] + d + 1;
+            SkySpaltenhoehen(hoehe.data(), 12, fl);
+        }
+    int64_t profil = 0;
+    SkyDiagonalAdressen(adr.data(), hoehe.data(), ndof, &profil);
+
+    Arbeit A;
+    if (!arbeit_anlegen(A, nkoor, nele, nank, profil)) return L.status = FemPlStatusSpeicher;
+    std::copy(ek.begin(), ek.end(), A.elementKnoten);
+    std::copy(hoehe.begin(), hoehe.end(), A.hoehe);
+    std::copy(adr.begin(), adr.end(), A.adr);
+
+    // Mesh nodes.
+    for (int i = 0; i <= nx; ++i)
+        for (int j = 0; j <= ny; ++j) {
+            const int n = i * (ny + 1) + j;
+            A.koord[2 * n] = static_cast<double>(static_cast<float>(i) * dxf);
+            A.koord[2 * n + 1] = static_cast<double>(static_cast<float>(j) * dyf);
+        }
+
+    // Line loads to load points.
+    std::vector<Lastpunkt> punkte;
+    std::vector<FemPlStrecke> strecken;
+    punkte.reserve(e.linien.size() * FemPlSegmente);
+    for (const auto& l : e.linien) {
+        const double xi = e.knotenX[static_cast<size_t>(l.i)], yi = e.knotenY[static_cast<size_t>(l.i)];
+        const double xj = e.knotenX[static_cast<size_t>(l.j)], yj = e.knotenY[static_cast<size_t>(l.j)];
+        strecken.push_back({xi, yi, xj, yj});
+        const double laenge = std::hypot(xj - xi, yj - yi);
+        for (int k = 0; k < FemPlSegmente; ++k) {
+            const double r = (k + 0.5) / FemPlSegmente;
+            punkte.push_back({xi + r * (xj - xi), yi + r * (yj - yi),
+                              (l.p1i + (l.p1j - l.p1i) * r) * laenge / FemPlSegmente,
+                              (l.p2i + (l.p2j - l.p2i) * r) * laenge / FemPlSegmente});
+        }
+    }
+    L.nlast = static_cast<int>(punkte.size());
+
+    // Stiffening factors.
+    {
+        std::vector<double> kx(static_cast<size_t>(nkoor)), ky(static_cast<size_t>(nkoor));
+        for (int n = 0; n < nkoor; ++n) { kx[static_cast<size_t>(n)] = A.koord[2 * n]; ky[static_cast<size_t>(n)] = A.koord[2 * n + 1]; }
+        std::vector<int> ki(ek.begin(), ek.end());
+        if (dx * dy > 0.0)
+            FemPlVersteifung(ki.data(), nele, kx.data(), ky.data(), strecken, dx, dy,
+                             FemPlVersteifungKonstante, A.faktor);
+        else
+            RealFuellen(A.faktor, 1, nele, 1.0);
+    }
+
+    // Anchors: location, weights and the shear factors of the nodes.
+    std::vector<AnkerOrt> orte(static_cast<size_t>(nank));
+    std::vector<double> ankerK(static_cast<size_t>(nank));
+    double* querFaktor = A.ankerGewicht + 4 * nank;
+    RealFuellen(querFaktor, 1, nkoor, 1.0);
+    for (int a = 0; a < nank; ++a) {
+        const auto& an = e.anker[static_cast<size_t>(a)];
+        ankerK[static_cast<size_t>(a)] = an.k == -1.0 ? FemPlAnkerFederStandard : an.k;
+        double xi = 0, eta = 0;
+        auto& o = orte[static_cast<size_t>(a)];
+        o.element = element_suchen(A.koord, A.elementKnoten, nele, an.x, an.y, 0.001, xi, eta);
+        if (o.element >= 0) gewichte(xi, eta, o.gewicht);
+        for (int g = 0; g < 4; ++g) A.ankerGewicht[4 * a + g] = o.gewicht[g];
+        const double radius = (an.r1 + an.r2) / 2.0;
+        for (int n = 0; n < nkoor; ++n) {
+            const double d = std::hypot(A.koord[2 * n] - an.x, A.koord[2 * n + 1] - an.y);
+            const double f = d < radius ? d / radius : 1.0;
+            querFaktor[n] = std::min(querFaktor[n], f);
+        }
+    }
+
+    // Mesh of the result.
+    L.knotenX.resize(static_cast<size_t>(nkoor));
+    L.knotenY.resize(static_cast<size_t>(nkoor));
+    for (int n = 0; n < nkoor; ++n) {
+        L.knotenX[static_cast<size_t>(n)] = A.koord[2 * n];
+        L.knotenY[static_cast<size_t>(n)] = A.koord[2 * n + 1];
+    }
+    L.elementKnoten.assign(ek.begin(), ek.end());
+    for (const auto& p : punkte) { L.lastX.push_back(p.x); L.lastY.push_back(p.y); }
+
+    // Assembly of the plate.
+    const double xr[4] = {0.0, dx, dx, 0.0}, yr[4] = {0.0, 0.0, dy, dy};
+    RealFuellen(A.ke, 1, 144, 0.0);
+    RealFuellen(A.keZeile, 1, 144, 0.0);
+    FemPlElementSteifigkeit(FemPlElementTypDKQ, xr, yr, e.E, nu, e.t, A.ke);
+    FemPlMatrixUmpacken(A.ke, A.keZeile, 12);
+    RealFuellen(A.K, 1, static_cast<int>(profil), 0.0);
+    RealFuellen(A.last, 1, ndof, 0.0);
+    for (int el = 0; el < nele; ++el) {
+        const int32_t* k = A.elementKnoten + 4 * el;
+        for (int c = 0; c < 4; ++c)
+            for (int d = 0; d < 3; ++d) A.freiheiten[3 * c + d] = 3 * k[c] + d + 1;
+        A.bettung[el] = cStrich;
+        VekOperation(A.keZeile, 1, A.ke, 1, 78, A.faktor[el]);
+        SkyAssemblieren(A.K, A.adr, A.ke, A.freiheiten, 12);
+        A.faktor[el] = cStrich;  // from here on: the bedding of the last solve
+    }
+    VekKopieren(A.K, A.Ksich, static_cast<int>(profil));
+
+    // Loads.
+    for (const auto& p : punkte) {
+        double xi = 0, eta = 0;
+        const int el = element_suchen(A.koord, A.elementKnoten, nele, p.x, p.y, 0.0, xi, eta);
+        if (el < 0) continue;
+        double g[4];
+        gewichte(xi, eta, g);
+        for (int c = 0; c < 4; ++c) {
+            const int n = A.elementKnoten[4 * el + c];
+            A.last[3 * n] += p.P1 * g[c];
+            A.last[3 * n + 2] += p.P2 * g[c];
+        }
+    }
+    for (int el = 0; el < nele; ++el)
+        for (int c = 0; c < 4; ++c) {
+            const int n = A.elementKnoten[4 * el + c];
+            if (e.gamma > 0.0) A.last[3 * n] += e.t * dx * dy * e.gamma / 4.0;
+            if (e.q > 0.0) A.last[3 * n] += dx * dy * e.q / 4.0;
+        }
+
+    // Contact iteration.
+    RealFuellen(A.wAlt, 1, nkoor, 0.0);
+    RealFuellen(A.u, 1, ndof, 0.0);
+    std::vector<char> aktiv(static_cast<size_t>(nank), 0);
+    // Influence table of the bedding update: 1 / distance of an element centre from a node, by
+    // the index offsets of the regular mesh.
+    std::vector<double> einfluss(static_cast<size_t>((nx + 1) * (ny + 1)));
+    for (int a = 0; a <= nx; ++a)
+        for (int b = 0; b <= ny; ++b)
+            einfluss[static_cast<size_t>(a * (ny + 1) + b)] =
+                1.0 / std::hypot((a + 0.5) * dx, (b + 0.5) * dy);
+    std::vector<double> neu(static_cast<size_t>(nele));
+    std::vector<int> gedrueckt;
+    gedrueckt.reserve(static_cast<size_t>(nkoor));
+    std::vector<double> kraft(static_cast<size_t>(nkoor));
+    std::vector<char> markiert(static_cast<size_t>(nele));
+    int status = FemPlStatusIteration;
+    int it = 1;
+    for (; it <= e.iterationen; ++it) {
+        FemPlIterationAnzeigen(it);
+        if (it >= 2) VekKopieren(A.Ksich, A.K, static_cast<int>(profil));
+        RealFuellen(A.feder, 1, ndof, 0.0);
+        for (int el = 0; el < nele; ++el) {
+            const double b = A.bettung[el];
+            if (b <= 0.0) continue;
+            const double s = static_cast<double>(f32(b * dx * dy / 4.0));
+            for (int c = 0; c < 4; ++c) A.feder[3 * A.elementKnoten[4 * el + c]] += s;
+        }
+        VekOperation(A.feder, 3, A.knotenFeder, 1, nkoor, 1.0);
+        if (it >= 2) {
+            for (int a = 0; a < nank; ++a) {
+                aktiv[static_cast<size_t>(a)] = 0;
+                const auto& o = orte[static_cast<size_t>(a)];
+                if (o.element < 0) continue;
+                double s = 0.0;
+                for (int c = 0; c < 4; ++c)
+                    s += o.gewicht[c] * A.u[3 * A.elementKnoten[4 * o.element + c]];
+                if (s < 0.0) {
+                    aktiv[static_cast<size_t>(a)] = 1;
+                    const double kr = e.anker[static_cast<size_t>(a)].kr;
+                    for (int c = 0; c < 4; ++c) {
+                        const int n = A.elementKnoten[4 * o.element + c];
+                        A.feder[3 * n] += o.gewicht[c] * ankerK[static_cast<size_t>(a)];
+                        A.feder[3 * n + 1] += o.gewicht[c] * kr;
+                        A.feder[3 * n + 2] += o.gewicht[c] * kr;
+                    }
+                }
+            }
+        }
+        SkyFedernAddieren(A.K, A.feder, A.adr, ndof);
+        VekKopieren(A.last, A.u, ndof);
+        VekKopieren(A.bettung, A.faktor, nele);  // the bedding of this solve
+        if (SkyLoesen(A.K, A.adr, A.u, ndof) > 0) {
+            L.iterationen = it;
+            return L.status = FemPlStatusSingulaer;
+        }
+        float wmin = 0, wmax = 0, dw = 0;
+        for (int n = 0; n < nkoor; ++n) {
+            const float w = f32(A.u[3 * n]);
+            if (n == 0 || w < wmin) wmin = w;
+            if (n == 0 || w > wmax) wmax = w;
+            dw = std::max(dw, std::fabs(w - f32(A.wAlt[n])));
+            A.wAlt[n] = A.u[3 * n];
+        }
+        double aenderung = dw, toleranz = static_cast<double>(0.002f * (wmax - wmin));
+        FemPlLeerlauf(aenderung, toleranz);
+        if (aenderung <= toleranz) {
+            status = FemPlStatusOk;
+            break;
+        }
+        // Bedding update.
+        if (cStrich > 0.0) {
+            const double f = 1.0 / (M_PI * cStrich);
+            gedrueckt.clear();
+            for (int n = 0; n < nkoor; ++n) {
+                const double w = A.u[3 * n];
+                kraft[static_cast<size_t>(n)] = w * A.knotenFeder[n];
+                if (w > 0.0 && kraft[static_cast<size_t>(n)] != 0.0) gedrueckt.push_back(n);
+            }
+            double sb = 0.0, ss = 0.0;
+            for (int el = 0; el < nele; ++el) {
+                const int32_t* k = A.elementKnoten + 4 * el;
+                const double wm = (A.u[3 * k[0]] + A.u[3 * k[1]] + A.u[3 * k[2]] + A.u[3 * k[3]]) / 4.0;
+                markiert[static_cast<size_t>(el)] = 0;
+                if (wm <= 0.0) {
+                    neu[static_cast<size_t>(el)] = 0.0;
+                    continue;
+                }
+                const int ie = el / ny, je = el % ny;
+                double s = 0.0;
+                for (const int n : gedrueckt) {
+                    const int in = n / (ny + 1), jn = n % (ny + 1);
+                    const int da = ie >= in ? ie - in : in - ie - 1;
+                    const int db = je >= jn ? je - jn : jn - je - 1;
+                    s += kraft[static_cast<size_t>(n)] * einfluss[static_cast<size_t>(da * (ny + 1) + db)];
+                }
+                s *= f;
+                const double alt = A.faktor[el];
+                if (s <= 0.0 || alt <= 0.0) {
+                    markiert[static_cast<size_t>(el)] = 1;
+                    neu[static_cast<size_t>(el)] = wm;
+                } else {
+                    neu[static_cast<size_t>(el)] = wm * alt / s;
+                    sb += alt;
+                    ss += s;
+                }
+            }
+            double m = ss > 0.0 ? sb / ss : 0.0;
+            if (it >= 41) m *= 0.001;
+            else if (it >= 31) m *= 0.01;
+            else if (it >= 21) m *= 0.1;
+            for (int el = 0; el < nele; ++el) {
+                double& b = neu[static_cast<size_t>(el)];
+                if (markiert[static_cast<size_t>(el)]) b *= m;
+                if (grenze > 0.0 && b > grenze) b = grenze;
+                A.bettung[el] = b;
+            }
+        }
+    }
+    L.iterationen = std::min(it, e.iterationen);
+
+    // Results: anchor forces and the anchor moment test.
+    L.ane.assign(static_cast<size_t>(nank), 0.0);
+    L.ankerAktiv.assign(static_cast<size_t>(nank), 0);
+    double momente = 0.0;
+    for (int a = 0; a < nank; ++a) {
+        const auto& o = orte[static_cast<size_t>(a)];
+        if (!aktiv[static_cast<size_t>(a)] || o.element < 0) continue;
+        L.ankerAktiv[static_cast<size_t>(a)] = 1;
+        double s = 0, bx = 0, by = 0;
+        for (int c = 0; c < 4; ++c) {
+            const int n = A.elementKnoten[4 * o.element + c];
+            s += o.gewicht[c] * A.u[3 * n];
+            bx += o.gewicht[c] * A.u[3 * n + 1];
+            by += o.gewicht[c] * A.u[3 * n + 2];
+        }
+        const double kr = e.anker[static_cast<size_t>(a)].kr;
+        momente += std::fabs(kr * bx) + std::fabs(kr * by);
+        const double kandidat = ankerK[static_cast<size_t>(a)] * s;
+        if (kandidat < 0.0) L.ane[static_cast<size_t>(a)] = f32(kandidat);
+    }
+    if (momente > 1.0) status = FemPlStatusAnkermoment;
+
+    // Stress recovery is linear in the displacements and equal for all elements: its 20 x 12
+    // matrix is formed once.
+    double R[20][12] = {};
+    for (int c = 0; c < 12; ++c) {
+        double einheit[12] = {}, erg[20] = {};
+        einheit[c] = 1.0;
+        FemPlElementSchnittkraefte(FemPlElementTypDKQ, xr, yr, e.E, nu, e.t, einheit, erg);
+        for (int r = 0; r < 20; ++r) R[r][c] = erg[r];
+    }
+    RealFuellen(A.knotenDruck, 1, nkoor, 0.0);
+    IntFuellen(A.knotenZaehler, 1, nkoor, 0);
+    RealFuellen(A.knotenMoment, 1, 3 * nkoor, 0.0);
+    RealFuellen(A.knotenQuer, 1, 2 * nkoor, 0.0);
+    L.ele.resize(static_cast<size_t>(10 * nele));
+    for (int el = 0; el < nele; ++el) {
+        const int32_t* k = A.elementKnoten + 4 * el;
+        const double xc = (A.koord[2 * k[0]] + A.koord[2 * k[1]] + A.koord[2 * k[2]] + A.koord[2 * k[3]]) / 4.0;
+        const double yc = (A.koord[2 * k[0] + 1] + A.koord[2 * k[1] + 1] + A.koord[2 * k[2] + 1] + A.koord[2 * k[3] + 1]) / 4.0;
+        for (int c = 0; c < 4; ++c)
+            for (int d = 0; d < 3; ++d) A.freiheiten[3 * c + d] = 3 * k[c] + d + 1;
+        VekSammeln(A.freiheiten, A.eleU, 12, A.u);
+        for (int r = 0; r < 20; ++r) {
+            double s = 0.0;
+            for (int c = 0; c < 12; ++c) s += R[r][c] * A.eleU[c];
+            A.eleErg[r] = s;
+        }
+        for (int c = 0; c < 4; ++c) {
+            const double qf = querFaktor[k[c]];
+            if (qf != 1.0) {
+                A.eleErg[5 * c + 3] *= qf;
+                A.eleErg[5 * c + 4] *= qf;
+            }
+            for (int v = 0; v < 5; ++v) {
+                const double wert = A.eleErg[5 * c + v];
+                double& ziel = v < 3 ? A.knotenMoment[3 * k[c] + v] : A.knotenQuer[2 * k[c] + v - 3];
+                if (std::fabs(f32(wert)) > std::fabs(f32(ziel))) ziel = wert;
+            }
+        }
+        const FemPlElementMittelwerte mw = FemPlElementMittel(A.eleErg);
+        const double b = A.faktor[el];
+        double sigma = 0.0;
+        if (b > 0.0) {
+            const double wm = (A.u[3 * k[0]] + A.u[3 * k[1]] + A.u[3 * k[2]] + A.u[3 * k[3]]) / 4.0;
+            sigma = b * wm;
+            for (int c = 0; c < 4; ++c) A.knotenDruck[k[c]] += sigma;
+        }
+        for (int c = 0; c < 4; ++c) ++A.knotenZaehler[k[c]];
+        double* z = &L.ele[static_cast<size_t>(10 * el)];
+        const double werte[10] = {xc, yc, mw.m1, mw.q1, sigma, mw.mx, mw.my, mw.mxy, mw.qx, mw.qy};
+        for (int v = 0; v < 10; ++v) z[v] = f32(werte[v]);
+    }
+    L.kne.resize(static_cast<size_t>(6 * nkoor));
+    for (int n = 0; n < nkoor; ++n) {
+        double* z = &L.kne[static_cast<size_t>(6 * n)];
+        z[0] = A.knotenZaehler[n] > 0 ? A.knotenDruck[n] / A.knotenZaehler[n] : 0.0;
+        for (int v = 0; v < 3; ++v) z[1 + v] = f32(A.knotenMoment[3 * n + v]);
+        for (int v = 0; v < 2; ++v) z[4 + v] = f32(A.knotenQuer[2 * n + v]);
+    }
+    L.w.assign(A.u, A.u + ndof);
+    L.knotenFeder.assign(A.knotenFeder, A.knotenFeder + nkoor);
+    L.bettung.assign(A.faktor, A.faktor + nele);
+    L.last.assign(A.last, A.last + ndof);
+    return L.status = status;
+}
+
+void FEM_PL(const std::string& eingabe, int nbase, int* status, int lk) {
+    int st = FemPlStatusOk;
+    const std::string stamm = eingabe.substr(0, static_cast<size_t>(std::clamp<int>(nbase, 0, static_cast<int>(eingabe.size()))));
+    const std::string namen[3] = {stamm + ".ele", stamm + ".kne", stamm + ".ane"};
+    int slot[3] = {-1, -1, -1};
+    for (int d = 0; d < 3; ++d) {
+        if (lk == 1) {
+            DateiLoeschen(namen[d]);
+            slot[d] = DateiNeuAnlegen(namen[d]);
+        } else {
+            slot[d] = DateiOeffnen(namen[d], 2);
+            DateiPositionieren(slot[d], 0, 2);
+        }
+    }
+    FemPlEingabe e;
+    FemPlLoesung L;
+    if (!FemPlEingabeLesen(eingabe, &e)) {
+        st = FemPlStatusEingabe;
+    } else {
+        st = FemPlRechnen(e, &L);
+        if (e.netz > 0 && st != FemPlStatusSpeicher) {
+            // The mesh file: the same for every collective of a model.
+            const std::string netz = stamm + ".net";
+            FILE* f = std::fopen(netz.c_str(), "w");
+            if (f) {
+                std::fprintf(f, "#ANZAHL: Koordinaten, Elemente, Knoten pro Element, Anker, "
+                                "Lastknoten, Elementbreite in x-/y-Ri\n");
+                std::fprintf(f, " %d %d %d %d %d %.7g %.7g\n", L.nkoor, L.nele, 4, L.nank,
+                             L.nlast, L.dx, L.dy);
+                std::fprintf(f, "#KOORDINATEN der Knoten\n");
+                for (int n = 0; n < L.nkoor; ++n)
+                    std::fprintf(f, "%10.3f%10.3f\n", L.knotenX[static_cast<size_t>(n)],
+                                 L.knotenY[static_cast<size_t>(n)]);
+                std::fprintf(f, "#ELEMENTVERZEICHNIS mit zugeh. Knotennummern\n");
+                for (int el = 0; el < L.nele; ++el) {
+                    const int* k = &L.elementKnoten[static_cast<size_t>(4 * el)];
+                    std::fprintf(f, "%8d%8d%8d%8d\n", k[0], k[1], k[2], k[3]);
+                }
+                std::fprintf(f, "#ANKERKNOTEN: Koordinaten\n");
+                for (int a = 0; a < L.nank; ++a)
+                    std::fprintf(f, "%10.3f%10.3f\n", e.anker[static_cast<size_t>(a)].x,
+                                 e.anker[static_cast<size_t>(a)].y);
+                std::fprintf(f, "#LASTKNOTEN: Koordinaten\n");
+                for (int p = 0; p < L.nlast; ++p)
+                    std::fprintf(f, "%10.3f%10.3f\n", L.lastX[static_cast<size_t>(p)],
+                                 L.lastY[static_cast<size_t>(p)]);
+                std::fclose(f);
+            }
+        }
+        const bool mitErgebnis = st == FemPlStatusOk || st == FemPlStatusIteration ||
+                                 st == FemPlStatusAnkermoment;
+        if (!mitErgebnis) {
+            // A block marked invalid keeps the places of the later collectives.
+            L.ele.clear();
+            L.kne.clear();
+            L.ane.clear();
+        }
+        block_schreiben(slot[0], lk, L.ele, static_cast<size_t>(10 * L.nele));
+        block_schreiben(slot[1], lk, L.kne, static_cast<size_t>(6 * L.nkoor));
+        block_schreiben(slot[2], lk, L.ane, static_cast<size_t>(L.nank));
+    }
+    for (int d = 0; d < 3; ++d)
+        if (slot[d] >= 0) DateiSchliessen(slot[d]);
+    if (status) *status = st;
+}

@@ -1,0 +1,95 @@
+// The plate finite-element solver of the base plate: reads its input file, meshes the plate,
+// places anchors and loads, assembles the plate stiffness in profile storage, iterates the
+// contact state of the compression-only bedding and the tension-only anchors, and writes the
+// mesh file and one result block per load collective.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// Solver statuses.
+constexpr int FemPlStatusOk = 0;
+constexpr int FemPlStatusSpeicher = 1;      // not enough memory
+constexpr int FemPlStatusSingulaer = 2;     // singular equation system
+constexpr int FemPlStatusIteration = 3;     // iteration limit reached
+constexpr int FemPlStatusAnkermoment = 4;   // anchor moments too high
+constexpr int FemPlStatusEingabe = 5;       // input file missing or malformed
+
+// Fixed limits of the solver.
+constexpr int FemPlMaxLinien = 100;
+constexpr int FemPlMaxLinienKnoten = 200;
+constexpr int FemPlMaxAnker = 241;
+constexpr int FemPlSegmente = 20;           // load points per line load
+constexpr int FemPlMinElemente = 10;
+constexpr int FemPlMaxElemente = 80;
+constexpr double FemPlAnkerFederStandard = 2100.0;
+constexpr double FemPlVersteifungKonstante = 100.0;
+constexpr double FemPlQuerdehnzahl = 0.3;
+
+// Values of the solver input file, in the order of its records.
+struct FemPlEingabe {
+    int mode = 0;
+    double Lx = 0, Ly = 0, t = 0;
+    int nx = 0, ny = 0;
+    double E = 0;
+    std::vector<double> knotenX, knotenY;  // line-load nodes
+    double c = 0, v = -1.0, sigb1 = 0;     // bedding modulus, second bedding value, pressure limit
+    double gamma = 0, q = 0;               // self-weight density, area load
+    struct Linie {
+        int i = 0, j = 0;
+        double p1i = 0, p1j = 0, p2i = 0, p2j = 0;
+    };
+    std::vector<Linie> linien;
+    struct Anker {
+        double x = 0, y = 0, k = 0, kr = 0, r1 = 0, r2 = 0;
+    };
+    std::vector<Anker> anker;
+    int netz = 1;                          // > 0: write the mesh file
+    int iterationen = 1;                   // maximum number of contact iterations
+};
+
+// Reads and checks the solver input file; false when it is missing, incomplete or out of range
+// (counts above the limits, node indexes outside the node list, values that are not finite, a
+// mode other than 0, fewer than one iteration).
+bool FemPlEingabeLesen(const std::string& datei, FemPlEingabe* e);
+
+// Result of one solver run in memory: the mesh and the three result blocks in file order.
+struct FemPlLoesung {
+    int status = FemPlStatusOk;
+    int iterationen = 0;                   // contact iterations done
+    int nx = 0, ny = 0, nkoor = 0, nele = 0, nank = 0, nlast = 0;
+    double dx = 0, dy = 0;
+    std::vector<double> knotenX, knotenY;  // mesh nodes
+    std::vector<int> elementKnoten;        // 4 per element, 0-based
+    std::vector<double> lastX, lastY;      // load points
+    std::vector<double> w;                 // final displacements, 3 per node
+    std::vector<double> knotenFeder;       // vertical spring of each node from bedding alone
+    std::vector<double> bettung;           // element bedding of the last solve
+    std::vector<double> last;              // load vector, 3 per node
+    std::vector<int> ankerAktiv;           // per anchor: active in the last solve
+    std::vector<double> ele;               // 10 per element
+    std::vector<double> kne;               // 6 per node
+    std::vector<double> ane;               // 1 per anchor
+};
+
+// Solves one collective in memory. Returns the status (also in loesung->status); the result
+// blocks are filled for statuses 0, 3 and 4.
+int FemPlRechnen(const FemPlEingabe& e, FemPlLoesung* loesung);
+
+// The solver as called by the run: input file name, stem length (the mesh and result files are
+// the first `nbase` characters of the name plus ".net", ".ele", ".kne", ".ane"), status out and
+// the 1-based collective number (1 starts new result files).
+void FEM_PL(const std::string& eingabe, int nbase, int* status, int lk);
+
+// Progress hooks of the column-base calculation; each defaults to doing nothing.
+struct FemPlFortschritt {
+    std::function<void(int& iteration)> iterationAnzeigen;
+    std::function<void(double& aenderung, double& toleranz)> leerlauf;
+};
+void FemPlFortschrittRegistrieren(FemPlFortschritt hooks);
+void FemPlIterationAnzeigen(int& iteration);
+void FemPlLeerlauf(double& aenderung, double& toleranz);
+
+// Marker value of a result block written for a collective that has no results.
+constexpr double FemPlUngueltig = -2e100;
