@@ -1,0 +1,215 @@
+#include "fempl/femplsol.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numeric>
+
+namespace {
+
+// Plate 40 x 40 x 2 cm, E = 21000, 10 x 10 elements, bedding 1.0, no loads.
+FemPlEingabe platte() {
+    FemPlEingabe e;
+    e.Lx = e.Ly = 40.0;
+    e.t = 2.0;
+    e.E = 21000.0;
+    e.nx = e.ny = 10;
+    e.c = 1.0;
+    e.v = -1.0;
+    e.iterationen = 1;
+    return e;
+}
+
+// A line load of total force p from (x1, y1) to (x2, y2).
+void linie(FemPlEingabe& e, double x1, double y1, double x2, double y2, double kraft) {
+    const int i = static_cast<int>(e.knotenX.size());
+    e.knotenX.insert(e.knotenX.end(), {x1, x2});
+    e.knotenY.insert(e.knotenY.end(), {y1, y2});
+    const double p = kraft / std::hypot(x2 - x1, y2 - y1);
+    e.linien.push_back({i, i + 1, p, p, 0.0, 0.0});
+}
+
+double summe_last(const FemPlLoesung& L) {
+    double s = 0;
+    for (int n = 0; n < L.nkoor; ++n) s += L.last[3 * n];
+    return s;
+}
+
+double summe_druck(const FemPlLoesung& L) {
+    double s = 0;
+    for (int el = 0; el < L.nele; ++el) s += L.ele[10 * el + 4] * L.dx * L.dy;
+    return s;
+}
+
+TEST(FemPlSolver, VolleBettungUnterFlaechenlast) {
+    // Uniform area load on full bedding, one iteration: a uniform translation.
+    auto e = platte();
+    e.q = 0.01;
+    linie(e, 10, 20, 30, 20, 0.0);
+    FemPlLoesung L;
+    EXPECT_EQ(FemPlRechnen(e, &L), FemPlStatusIteration);
+    for (int n = 0; n < L.nkoor; ++n) EXPECT_NEAR(L.w[3 * n], 0.0096, 1e-9);
+    for (int el = 0; el < L.nele; ++el) {
+        EXPECT_NEAR(L.ele[10 * el + 4], 0.01, 1e-8);       // sigma of the solved bedding
+        EXPECT_NEAR(L.ele[10 * el + 2], 0.0, 1e-5);        // m1
+    }
+    for (int n = 0; n < L.nkoor; ++n) EXPECT_NEAR(L.kne[6 * n], 0.01, 1e-8);
+    EXPECT_NEAR(summe_druck(L), 16.0, 1e-5);
+}
+
+TEST(FemPlSolver, StarrePlatteZentrischGleichmaessig) {
+    auto e = platte();
+    e.E = 2.1e9;
+    linie(e, 15, 20, 25, 20, 80.0);
+    FemPlLoesung L;
+    FemPlRechnen(e, &L);
+    for (int el = 0; el < L.nele; ++el) EXPECT_NEAR(L.ele[10 * el + 4], 80.0 / 1600.0, 1e-6);
+    EXPECT_NEAR(summe_druck(L), 80.0, 1e-4);
+}
+
+TEST(FemPlSolver, StarrePlatteExzentrischImKernLinear) {
+    // Load line at x = 25: eccentricity 5 cm within the kern (40 / 6).
+    auto e = platte();
+    e.E = 2.1e9;
+    const double N = 80.0, ex = 5.0;
+    linie(e, 20 + ex, 10, 20 + ex, 30, N);
+    FemPlLoesung L;
+    FemPlRechnen(e, &L);
+    // Rigid plate on the nodal springs: w = w0 + theta (x - 20).
+    double s0 = 0, s1 = 0, s2 = 0;
+    for (int n = 0; n < L.nkoor; ++n) {
+        const double k = L.knotenFeder[n], x = L.knotenX[n] - 20;
+        s0 += k; s1 += k * x; s2 += k * x * x;
+    }
+    const double det = s0 * s2 - s1 * s1;
+    const double w0 = (N * s2 - N * ex * s1) / det, th = (s0 * N * ex - s1 * N) / det;
+    const double cs = 1.0 / 0.96;
+    double smin = 1e100, smax = -1e100;
+    for (int el = 0; el < L.nele; ++el) {
+        const double x = L.ele[10 * el] - 20, s = L.ele[10 * el + 4];
+        EXPECT_NEAR(s, cs * (w0 + th * x), 1e-6);
+        smin = std::min(smin, s);
+        smax = std::max(smax, s);
+    }
+    EXPECT_GT(smin, 0.0);
+    // Close to N/A (1 +- 6 e / L) at the outer element centres (x' = +-18).
+    const double sA = N / 1600.0, sM = N * ex / (40.0 * 40.0 * 40.0 / 6.0) * 18.0 / 20.0;
+    EXPECT_NEAR(smax, sA + sM, 0.03 * (sA + sM));
+    EXPECT_NEAR(smin, sA - sM, 0.03 * (sA + sM));
+    EXPECT_NEAR(summe_druck(L), N, 1e-4);
+}
+
+// Plate under a large moment: compression line at x = 30, uplift line at x = 12, anchors at the
+// nodes (4, 4), (4, 36), (36, 4), (36, 36).
+FemPlEingabe moment_platte() {
+    auto e = platte();
+    e.iterationen = 60;
+    linie(e, 30, 8, 30, 32, 100.0);
+    linie(e, 12, 8, 12, 32, -80.0);
+    for (const auto& [x, y] : {std::pair{4.0, 4.0}, {4.0, 36.0}, {36.0, 4.0}, {36.0, 36.0}})
+        e.anker.push_back({x, y, -1.0, 0.0, 1.0, 2.0});
+    return e;
+}
+
+TEST(FemPlSolver, KlaffendeFugeMitZugankern) {
+    const auto e = moment_platte();
+    FemPlLoesung L;
+    const int st = FemPlRechnen(e, &L);
+    EXPECT_EQ(st, FemPlStatusOk) << "iterations " << L.iterationen;
+    EXPECT_GT(L.iterationen, 1);
+    // Anchors on the tension side carry tension, those on the compression side nothing.
+    EXPECT_LT(L.ane[0], -1.0);
+    EXPECT_LT(L.ane[1], -1.0);
+    EXPECT_EQ(L.ane[2], 0.0);
+    EXPECT_EQ(L.ane[3], 0.0);
+    // The bedding lifts on the tension side.
+    int gehoben = 0;
+    for (int el = 0; el < L.nele; ++el)
+        if (L.ele[10 * el] < 12 && L.ele[10 * el + 4] == 0.0) ++gehoben;
+    EXPECT_GE(gehoben, 10);
+    // Equilibrium of the last solve: vertical forces and moments about both axes.
+    const double P = summe_last(L);
+    EXPECT_NEAR(P, 20.0, 1e-9);
+    double F = 0, Mx = 0, My = 0, PMx = 0, PMy = 0;
+    for (int n = 0; n < L.nkoor; ++n) {
+        const double f = L.knotenFeder[n] * L.w[3 * n];
+        F += f; Mx += f * L.knotenX[n]; My += f * L.knotenY[n];
+        PMx += L.last[3 * n] * L.knotenX[n]; PMy += L.last[3 * n] * L.knotenY[n];
+    }
+    for (int a = 0; a < 4; ++a) {
+        F += L.ane[a];
+        Mx += L.ane[a] * e.anker[a].x;
+        My += L.ane[a] * e.anker[a].y;
+    }
+    // anchor forces are written at 4-byte precision
+    EXPECT_NEAR(F, P, 1e-4);
+    EXPECT_NEAR(Mx, PMx, 1e-2);
+    EXPECT_NEAR(My, PMy, 1e-2);
+    // The written element pressures and anchor forces are in equilibrium with the loads too.
+    double Fe = summe_druck(L);
+    for (int a = 0; a < 4; ++a) Fe += L.ane[a];
+    EXPECT_NEAR(Fe, P, 1e-3);
+}
+
+TEST(FemPlSolver, AnkerImErstenDurchlaufNichtAktiv) {
+    auto e = moment_platte();
+    e.iterationen = 1;
+    FemPlLoesung L;
+    EXPECT_EQ(FemPlRechnen(e, &L), FemPlStatusIteration);
+    for (const double f : L.ane) EXPECT_EQ(f, 0.0);
+}
+
+TEST(FemPlSolver, Status) {
+    {   // no bedding and no anchors: singular
+        auto e = platte();
+        e.c = 0.0;
+        linie(e, 10, 20, 30, 20, 10.0);
+        FemPlLoesung L;
+        EXPECT_EQ(FemPlRechnen(e, &L), FemPlStatusSingulaer);
+        EXPECT_TRUE(L.ele.empty());
+    }
+    {   // stiff rotational springs of the active anchors
+        auto e = moment_platte();
+        for (auto& a : e.anker) a.kr = 1e7;
+        FemPlLoesung L;
+        EXPECT_EQ(FemPlRechnen(e, &L), FemPlStatusAnkermoment);
+        EXPECT_EQ(L.ele.size(), 10u * L.nele);
+    }
+    {   // an unloaded plate converges at once
+        auto e = platte();
+        FemPlLoesung L;
+        EXPECT_EQ(FemPlRechnen(e, &L), FemPlStatusOk);
+    }
+}
+
+TEST(FemPlSolver, NetzGrenzenUndLastpunkte) {
+    auto e = platte();
+    e.nx = 5;
+    e.ny = 200;
+    linie(e, 0, 0, 0.2, 0, 2.0);  // p1 = 10 kN/cm over 0.2 cm
+    FemPlLoesung L;
+    FemPlRechnen(e, &L);
+    EXPECT_EQ(L.nx, 10);
+    EXPECT_EQ(L.ny, 80);
+    EXPECT_EQ(L.nkoor, 11 * 81);
+    ASSERT_EQ(L.nlast, 20);
+    for (int k = 0; k < 20; ++k) EXPECT_NEAR(L.lastX[k], 0.005 + 0.01 * k, 1e-12);
+    EXPECT_NEAR(summe_last(L), 2.0, 1e-12);
+}
+
+TEST(FemPlSolver, AnkerStandardfeder) {
+    // An anchor exactly at a node in tension: force = spring * deflection.
+    for (const double k : {-1.0, -1.01 + 0.0, 500.0}) {
+        auto e = moment_platte();
+        for (auto& a : e.anker) a.k = k;
+        FemPlLoesung L;
+        FemPlRechnen(e, &L);
+        const int n = 1 * (L.ny + 1) + 1;  // node (4, 4)
+        const double feder = k == -1.0 ? 2100.0 : k;
+        const double erwartet = feder * L.w[3 * n];
+        if (erwartet < 0) EXPECT_NEAR(L.ane[0], erwartet, 1e-4 * std::fabs(erwartet));
+        else EXPECT_EQ(L.ane[0], 0.0);
+    }
+}
+
+}  // namespace
