@@ -73,6 +73,13 @@ using SpeicherFehlerMelder = void (*)(const char* text);
 void SetSpeicherFehlerMelder(SpeicherFehlerMelder melder);
 SpeicherFehlerMelder GetSpeicherFehlerMelder();
 
+// Other texts of the base services (the version messages of the data files) go out through the
+// message module's MsgM (mode, text), which registers itself here at start-up; without it the
+// text goes to standard error.
+using BasisMeldungFn = void (*)(int mode, const char* text);
+void SetBasisMeldung(BasisMeldungFn fn);
+void BasisMeldung(int mode, const char* text);
+
 // The fixed text of the fatal stop.
 extern const char* const kSpeicherFehlerText;  // "Speicher nicht aussreichend!"
 

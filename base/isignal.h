@@ -57,14 +57,15 @@ int SignalLetzterSubcode();   // its sub-code
 // The type text of a signal: "TYP: ABNORMAL TERM.", "TYP: CONTROL BREAK", "TYP: CONTROL C", for
 // SIGFPE by si_code (FPE_FLTINV "TYP: INVALID FLOAT-OP", FPE_INTDIV and FPE_FLTDIV
 // "TYP: ZERODIVIDE", FPE_FLTOVF "TYP: OVERFLOW FLOAT-OP", FPE_FLTUND "TYP: UNDERFLOW FLOAT-OP",
-// FPE_FLTRES "TYP: INEXACT FLOAT-OP", FPE_FLTSUB "TYP: SQRTNEG FLOAT-OP", FPE_INTOVF
-// "TYP: OVERFLOW FLOAT-OP", SI_USER/SI_TKILL/SI_QUEUE "TYP: EXPLICITGEN FLOAT-OP"); any other
-// value gives the empty text (only the label "TYP:" is shown).
+// FPE_FLTRES "TYP: INEXACT FLOAT-OP", FPE_INTOVF "TYP: OVERFLOW FLOAT-OP", a signal sent by a
+// process (SI_USER, SI_TKILL, SI_QUEUE) "TYP: EXPLICITGEN FLOAT-OP"); any other value gives the
+// empty text (only the label "TYP:" is shown).
 const char* SignalTypText(int signal, int subCode);
 
 // The sheet shown from the event loop: clears the pending flag, empties the key queue, shows the
 // sheet and waits.  Ignore button or any key but ESC: back to the program.  Abort button or ESC:
-// the abort function (without one, the program ends with exit code 3).
+// the abort function, which leaves the sheets and graphic mode; when it returns (or without one)
+// the program ends with exit code 3.
 void SignalEmpfangenDialog();
 
 // Back to the initial state and default signal handling (for tests).

@@ -1,0 +1,397 @@
+#include "base/iversdat.h"
+
+#include <climits>
+#include <cstring>
+
+#include "base/ingo.h"
+
+const char* const kAlteProgrammversionText = "Alte Programmversion -> kann Daten nicht lesen!";
+
+namespace {
+
+constexpr unsigned char kBlankErsatz = 0x8C;
+// Longest word read into a std::string (a longer one is refused as broken data).
+constexpr std::size_t kMaxWortString = 65535;
+
+struct VersdatState {
+    std::FILE* in = nullptr;
+    std::FILE* out = nullptr;
+    double stack[kMaxStrukturEbenen + 1] = {};
+    int level = 0;
+};
+
+VersdatState& st() {
+    static VersdatState s;
+    return s;
+}
+
+// Skips white space (every byte up to 0x20) and comments (from '#' to the end of the line,
+// whatever its length).  Returns the next byte, left in the stream, or EOF.
+int skipBlanksAndComments(std::FILE* f) {
+    for (;;) {
+        int c = std::fgetc(f);
+        if (c == EOF) return EOF;
+        if (c <= 0x20) continue;
+        if (c == '#') {
+            do {
+                c = std::fgetc(f);
+            } while (c != '\n' && c != EOF);
+            if (c == EOF) return EOF;
+            continue;
+        }
+        std::ungetc(c, f);
+        return c;
+    }
+}
+
+bool readDouble(std::FILE* f, double* v) { return std::fscanf(f, "%lf", v) == 1; }
+
+// Reads an int as "%d" does (optional sign, decimal digits), saturating instead of overflowing.
+bool readInt(std::FILE* f, int* v) {
+    int c = std::fgetc(f);
+    bool negative = false;
+    if (c == '+' || c == '-') {
+        negative = c == '-';
+        c = std::fgetc(f);
+    }
+    if (c < '0' || c > '9') {
+        if (c != EOF) std::ungetc(c, f);
+        return false;
+    }
+    long long value = 0;
+    while (c >= '0' && c <= '9') {
+        if (value <= static_cast<long long>(INT_MAX) + 1) value = value * 10 + (c - '0');
+        c = std::fgetc(f);
+    }
+    if (c != EOF) std::ungetc(c, f);
+    if (negative) value = -value;
+    if (value > INT_MAX) value = INT_MAX;
+    if (value < INT_MIN) value = INT_MIN;
+    *v = static_cast<int>(value);
+    return true;
+}
+
+// Reads one word (bytes above 0x20) of at most maxLen bytes.  false when there is none or it is
+// longer (the whole word is consumed then).
+bool readWord(std::FILE* f, std::string* word, std::size_t maxLen) {
+    word->clear();
+    int c = std::fgetc(f);
+    if (c == EOF) return false;
+    bool tooLong = false;
+    while (c != EOF && c > 0x20) {
+        if (word->size() < maxLen) word->push_back(static_cast<char>(c));
+        else tooLong = true;
+        c = std::fgetc(f);
+    }
+    if (c != EOF) std::ungetc(c, f);
+    if (tooLong) word->clear();
+    return !tooLong && !word->empty();
+}
+
+void backConvert(std::string* text) {
+    for (char& ch : *text) {
+        if (static_cast<unsigned char>(ch) == kBlankErsatz) ch = ' ';
+    }
+    if (*text == " ") text->clear();
+}
+
+bool validKind(char kind) {
+    return kind == 'c' || kind == 'd' || kind == 'i' || kind == 's' || kind == 't';
+}
+
+// Whether a destination type can take the kind.
+bool fits(int type, char kind) {
+    using namespace versdat_detail;
+    switch (type) {
+        case kDouble: return kind == 'd';
+        case kInt: return kind == 'i';
+        case kChar: return kind == 'c';
+        case kVoid: return kind == 'c' || kind == 'd' || kind == 'i';
+        case kBuffer:
+        case kString: return kind == 'c' || kind == 's' || kind == 't';
+        default: return false;
+    }
+}
+
+void storeText(void* dest, std::size_t size, int type, const std::string& text) {
+    if (type == versdat_detail::kString) {
+        *static_cast<std::string*>(dest) = text;
+    } else if (size > 0) {
+        char* buf = static_cast<char*>(dest);
+        std::size_t n = text.size() < size ? text.size() : size - 1;
+        std::memcpy(buf, text.data(), n);
+        buf[n] = '\0';
+    }
+}
+
+bool writeOk(std::FILE* f, int printed) { return printed >= 0 && !std::ferror(f); }
+
+}  // namespace
+
+int versdat_detail::lies(void* dest, std::size_t size, int type, char kind, double introduced,
+                         double deflt) {
+    VersdatState& s = st();
+    if (!dest || !validKind(kind) || !fits(type, kind)) return 1;
+    if (type == kBuffer && size == 0) return 1;
+    if (introduced > s.stack[s.level]) {
+        switch (kind) {
+            case 'd':
+                if (type == kDouble || type == kVoid) *static_cast<double*>(dest) = deflt;
+                break;
+            case 'i': {
+                // Truncated towards zero, kept within the range of an int.
+                double t = deflt;
+                if (!(t == t)) t = 0.0;
+                if (t >= 2147483647.0) t = 2147483647.0;
+                if (t <= -2147483648.0) t = -2147483648.0;
+                *static_cast<int*>(dest) = static_cast<int>(t);
+                break;
+            }
+            default:
+                if (type == kChar || type == kVoid) *static_cast<char*>(dest) = '\0';
+                else storeText(dest, size, type, std::string());
+                break;
+        }
+        return 0;
+    }
+    std::FILE* f = s.in;
+    if (!f) return 1;
+    if (skipBlanksAndComments(f) == EOF) return 1;
+    switch (kind) {
+        case 'd': {
+            double v;
+            if (!readDouble(f, &v)) return 1;
+            *static_cast<double*>(dest) = v;
+            return 0;
+        }
+        case 'i': {
+            int v;
+            if (!readInt(f, &v)) return 1;
+            *static_cast<int*>(dest) = v;
+            return 0;
+        }
+        case 'c': {
+            int c = std::fgetc(f);
+            if (c == EOF) return 1;
+            if (type == kChar || type == kVoid) *static_cast<char*>(dest) = static_cast<char>(c);
+            else storeText(dest, size, type, std::string(1, static_cast<char>(c)));
+            return 0;
+        }
+        default: {  // 's', 't'
+            std::size_t maxLen = type == kString ? kMaxWortString : size - 1;
+            std::string word;
+            if (!readWord(f, &word, maxLen)) {
+                storeText(dest, size, type, std::string());
+                return 1;
+            }
+            if (kind == 't') backConvert(&word);
+            storeText(dest, size, type, word);
+            return 0;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading.
+
+int LiesDatenversion(std::FILE* stream, double supportedVersion) {
+    VersdatState& s = st();
+    s.in = stream;
+    s.level = 0;
+    s.stack[0] = 0.0;
+    if (!stream) return 1;
+    if (skipBlanksAndComments(stream) == EOF) return 1;
+    double v;
+    if (!readDouble(stream, &v)) return 1;
+    s.stack[0] = v;
+    if (v > supportedVersion) {
+        BasisMeldung(0, kAlteProgrammversionText);
+        return 2;
+    }
+    return 0;
+}
+
+int LiesStrukturversion(double supportedVersion) {
+    VersdatState& s = st();
+    if (s.level >= kMaxStrukturEbenen) return 1;  // too deep: refused, the level stays
+    ++s.level;
+    s.stack[s.level] = 0.0;
+    if (!s.in || skipBlanksAndComments(s.in) == EOF) return 1;
+    double v;
+    if (!readDouble(s.in, &v)) return 1;
+    s.stack[s.level] = v;
+    if (v > supportedVersion) {
+        std::fputs(kAlteProgrammversionText, stdout);
+        std::fflush(stdout);
+        return 1;
+    }
+    return 0;
+}
+
+int SetzeStrukturversion(double version) {
+    VersdatState& s = st();
+    if (s.level >= kMaxStrukturEbenen) return 1;
+    ++s.level;
+    s.stack[s.level] = version;
+    return 0;
+}
+
+void EndeStrukturversion() {
+    VersdatState& s = st();
+    if (s.level > 0) --s.level;
+}
+
+double AktuelleDatenversion() {
+    VersdatState& s = st();
+    return s.stack[s.level];
+}
+
+int AktuelleStrukturebene() { return st().level; }
+
+int LiesDatenfeldRoh(void* dest, char kind, double introduced, double deflt) {
+    return versdat_detail::lies(dest, 0, versdat_detail::kVoid, kind, introduced, deflt);
+}
+
+int LiesDatenfeld(void* dest, char kind, double introduced, double deflt, std::size_t destSize) {
+    if (kind == 'd' || kind == 'i') {
+        std::size_t need = kind == 'd' ? sizeof(double) : sizeof(int);
+        if (destSize < need) return 1;
+        return versdat_detail::lies(dest, destSize, versdat_detail::kVoid, kind, introduced,
+                                    deflt);
+    }
+    return versdat_detail::lies(dest, destSize, versdat_detail::kBuffer, kind, introduced, deflt);
+}
+
+int LiesDatenfeldText(std::string* dest, char kind, double introduced) {
+    return versdat_detail::lies(dest, 0, versdat_detail::kString, kind, introduced, 0.0);
+}
+
+long TellDatenDatei() {
+    std::FILE* f = st().in;
+    return f ? std::ftell(f) : -1L;
+}
+
+int SeekDatenDatei(long position) {
+    std::FILE* f = st().in;
+    return f ? std::fseek(f, position, SEEK_SET) : -1;
+}
+
+std::FILE* DatenEingabe() { return st().in; }
+
+// ---------------------------------------------------------------------------------------------
+// Writing.
+
+std::string DatenDoubleText(double value) {
+    char buf[64];
+    int n = std::snprintf(buf, sizeof buf, "%e", value);
+    if (n < 0) return std::string();
+    std::string text(buf, static_cast<std::size_t>(n));
+    std::size_t e = text.find('e');
+    if (e == std::string::npos || e + 2 > text.size()) return text;
+    std::size_t digits = e + 2;  // behind 'e' and the sign
+    std::size_t count = text.size() - digits;
+    if (count < 3) text.insert(digits, 3 - count, '0');
+    return text;
+}
+
+int SchreibDatenversion(std::FILE* stream, double version) {
+    VersdatState& s = st();
+    s.out = stream;
+    if (!stream) return 1;
+    return writeOk(stream, std::fprintf(stream, " %lf  # Datenversionsnummer\n", version)) ? 0 : 1;
+}
+
+int SchreibStrukturversion(double version) {
+    std::FILE* f = st().out;
+    if (!f) return 1;
+    return writeOk(f, std::fprintf(f, " %lf # Strukturversionsnummer\n", version)) ? 0 : 1;
+}
+
+int SchreibKommentar(const char* text) {
+    std::FILE* f = st().out;
+    if (!f) return 1;
+    return writeOk(f, std::fprintf(f, "# %s\n", text ? text : "")) ? 0 : 1;
+}
+
+namespace {
+
+int schreibText(const char* text, std::size_t len, char kind) {
+    std::FILE* f = st().out;
+    if (!f) return 1;
+    std::string word(text ? text : "", text ? len : 0);
+    if (kind == 't') {
+        if (word.empty()) word.assign(1, ' ');
+        // Blanks become 0x8C; so do tabs and line breaks, which would split the field.
+        for (char& ch : word) {
+            if (static_cast<unsigned char>(ch) <= 0x20 && ch != '\0') ch = static_cast<char>(kBlankErsatz);
+        }
+    }
+    return writeOk(f, std::fprintf(f, " %s ", word.c_str())) ? 0 : 1;
+}
+
+}  // namespace
+
+int SchreibDatenfeld(const double* source, char kind) {
+    std::FILE* f = st().out;
+    if (!f || !source || kind != 'd') return 1;
+    return writeOk(f, std::fprintf(f, " %s ", DatenDoubleText(*source).c_str())) ? 0 : 1;
+}
+
+int SchreibDatenfeld(const int* source, char kind) {
+    std::FILE* f = st().out;
+    if (!f || !source || kind != 'i') return 1;
+    return writeOk(f, std::fprintf(f, " %d ", *source)) ? 0 : 1;
+}
+
+int SchreibDatenfeld(const char* source, char kind) {
+    std::FILE* f = st().out;
+    if (!f || !source) return 1;
+    if (kind == 'c') return writeOk(f, std::fprintf(f, " %c ", *source)) ? 0 : 1;
+    if (kind == 's' || kind == 't') return schreibText(source, std::strlen(source), kind);
+    return 1;
+}
+
+int SchreibDatenfeld(const std::string* source, char kind) {
+    if (!source) return 1;
+    return SchreibDatenfeld(*source, kind);
+}
+
+int SchreibDatenfeld(const std::string& source, char kind) {
+    std::FILE* f = st().out;
+    if (!f) return 1;
+    if (kind == 'c') {
+        char c = source.empty() ? '\0' : source[0];
+        return writeOk(f, std::fprintf(f, " %c ", c)) ? 0 : 1;
+    }
+    if (kind == 's' || kind == 't') return schreibText(source.c_str(), std::strlen(source.c_str()), kind);
+    return 1;
+}
+
+int SchreibDatenfeldRoh(const void* source, char kind) {
+    switch (kind) {
+        case 'd': return SchreibDatenfeld(static_cast<const double*>(source), kind);
+        case 'i': return SchreibDatenfeld(static_cast<const int*>(source), kind);
+        case 'c':
+        case 's':
+        case 't': return SchreibDatenfeld(static_cast<const char*>(source), kind);
+        default: return 1;
+    }
+}
+
+int SchreibZeilenende() {
+    std::FILE* f = st().out;
+    if (!f) return 1;
+    return std::fputc('\n', f) == EOF ? 1 : 0;
+}
+
+std::FILE* DatenAusgabe() { return st().out; }
+
+void InitIntPaare(int n, int (*pairs)[2], int a, int b) {
+    if (!pairs) return;
+    for (int i = 0; i < n; ++i) {
+        pairs[i][0] = a;
+        pairs[i][1] = b;
+    }
+}
+
+void ResetDatenDatei() { st() = VersdatState(); }
