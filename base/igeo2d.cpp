@@ -487,6 +487,11 @@ int UeberdeckungParallelerStrecken(double x1, double y1, double x2, double y2, d
     auto steigung = [](double xr, double yr) { return xr < kTol ? kInf : yr / xr; };
     const double ma = steigung(ax1 - ax0, ay1 - ay0), mb = steigung(bx1 - bx0, by1 - by0);
     if (std::fabs(ma - mb) >= kTol) return 0;
+    // The ranges lose the sense of the slope: a rising and a falling segment are not parallel,
+    // and for two falling ones the common part runs from the upper to the lower end.
+    const bool fallendA = (x2 - x1) * (y2 - y1) < 0.0, fallendB = (x4 - x3) * (y4 - y3) < 0.0;
+    const bool schraeg = ma >= kTol && ma < kInf;
+    if (schraeg && fallendA != fallendB) return 0;
     const double lo = std::max(ax0, bx0), hi = std::min(ax1, bx1);
     if (lo > hi) return 0;
     *xa = lo;
@@ -497,8 +502,8 @@ int UeberdeckungParallelerStrecken(double x1, double y1, double x2, double y2, d
     } else {
         const double ylo = std::max(ay0, by0), yhi = std::min(ay1, by1);
         if (ylo > yhi) return 0;
-        *ya = ylo;
-        *yb = yhi;
+        *ya = schraeg && fallendA ? yhi : ylo;
+        *yb = schraeg && fallendA ? ylo : yhi;
     }
     return 1;
 }

@@ -404,6 +404,10 @@ TEST(Igeo2dLines, OverlapOfParallelSegments) {
         {"diagonal", {0, 0, 4, 4, 2, 2, 6, 6}, 1, 2, 2, 4, 4},
         {"apart", {0, 0, 1, 0, 2, 0, 3, 0}, 0, 0, 0, 0, 0},
         {"different slopes", {0, 0, 4, 4, 0, 0, 4, 2}, 0, 0, 0, 0, 0},
+        // Falling segments: the common part lies on them; rising against falling is no overlap.
+        {"falling", {0, 4, 4, 0, 6, -2, 2, 2}, 1, 2, 2, 4, 0},
+        {"rising and falling", {0, 0, 4, 4, 0, 4, 4, 0}, 0, 0, 0, 0, 0},
+        {"vertical", {1, 0, 1, 4, 1, 6, 1, 3}, 1, 1, 3, 1, 4},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -718,6 +722,8 @@ TEST(Igeo2dCommonArea, ExactAreaAndExtents) {
         {"bar touching the U's inner side", uForm(), {{1, 2, 2, 1}, {1, 1, 3, 3}}, 0, 0, leer,
          leer},
         {"degenerate", {{0, 1, 2}, {0, 0, 0}}, einheitsQuadrat(), 0, 0, leer, leer},
+        {"far from the origin", quadrat(1000.25, -2000, 1), quadrat(1000.75, -1999.5, 1), 1, 0.25,
+         0.5, 0.5},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -769,6 +775,33 @@ TEST(Igeo2dCommonArea, CirclePolygonsAndTurnedRectangles) {
     EXPECT_NEAR(area, 8.0 * treffer / (double(m) * m), 5e-3);
     EXPECT_NEAR(width, 4.0, 1e-12);
     EXPECT_NEAR(height, 2.0, 1e-12);
+}
+
+TEST(Igeo2dCommonArea, TurnedSquaresTouchingAlongAnEdge) {
+    // Two squares turned by 30 degrees that share one slanted edge have no common area.
+    const double w = kPi / 6, c = std::cos(w), s = std::sin(w);
+    Poly a = {{0, c, c - s, -s}, {0, s, s + c, c}}, b = a;
+    for (int i = 0; i < 4; ++i) {
+        b.x[i] += c;
+        b.y[i] += s;
+    }
+    double area, width, height;
+    EXPECT_EQ(SchnittflaechePolygonPolygon(4, a.x.data(), a.y.data(), 4, b.x.data(), b.y.data(),
+                                           &area, &width, &height),
+              0);
+    EXPECT_EQ(area, 0.0);
+    EXPECT_EQ(width, -2e100);
+    // Moved back by a tenth they overlap in a strip of 0.1 x 1.
+    for (int i = 0; i < 4; ++i) {
+        b.x[i] -= 0.1 * c;
+        b.y[i] -= 0.1 * s;
+    }
+    EXPECT_EQ(SchnittflaechePolygonPolygon(4, a.x.data(), a.y.data(), 4, b.x.data(), b.y.data(),
+                                           &area, &width, &height),
+              1);
+    EXPECT_NEAR(area, 0.1, 1e-12);
+    EXPECT_NEAR(width, 0.1 * c + s, 1e-12);
+    EXPECT_NEAR(height, 0.1 * s + c, 1e-12);
 }
 
 TEST(Igeo2dCommonArea, OutlineLengthInsideAnotherPolygon) {
