@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "base/ingo.h"
+#include "base/iversdat.h"
 
 const BetonklassenZeile BetonklassenTabelle[BETONKLASSEN_ANZAHL] = {
     {"C12/15", "LC12/13", 12000, -0.0018, -0.0035, -0.002, -0.0035, 2.0},
@@ -234,3 +235,83 @@ double GammaCBeton(double fck, int situation) {
 }
 
 double GammaSStahl(int situation) { return situation == 1 ? 1.0 : 1.15; }
+
+// ---------------------------------------------------------------------------------------------
+// Text form.
+
+namespace {
+
+// Opens the structure of a record: a leading token that does not begin with a digit is the name
+// of a structure written without a version (level with version 0); otherwise the version is read
+// and then the name.  0 ok, 1 failure.
+int strukturOeffnen(double unterstuetzt, std::string* name) {
+    const long pos = TellDatenDatei();
+    std::string token;
+    if (LiesDatenfeldText(&token, 't', 0.0) != 0) return 1;
+    if (token.empty() || token[0] < '0' || token[0] > '9') {
+        if (SetzeStrukturversion(0.0) != 0) return 1;
+        *name = token;
+        return 0;
+    }
+    if (SeekDatenDatei(pos) != 0) return 1;
+    if (LiesStrukturversion(unterstuetzt) != 0) return 1;
+    return LiesDatenfeldText(name, 't', 0.0);
+}
+
+}  // namespace
+
+int SchreibBetonklasse(const BETONKLASSE* b) {
+    if (!b) return 1;
+    SchreibStrukturversion(1.2);
+    const double frei = 0.0;
+    int r = SchreibDatenfeld(b->Name, 't');
+    for (const double* d : {&b->fck, &b->alpha, &b->eps_c2, &b->eps_c2u, &b->n}) r |= SchreibDatenfeld(d, 'd');
+    r |= SchreibDatenfeld(&b->Leichtbeton, 'i');
+    r |= SchreibDatenfeld(&b->Dichte, 'd');
+    r |= SchreibDatenfeld(&frei, 'd');
+    r |= SchreibDatenfeld(&b->gueltig, 'i');
+    r |= SchreibDatenfeld(&b->Ecm, 'd');
+    r |= SchreibZeilenende();
+    return r ? 1 : 0;
+}
+
+int LiesBetonklasse(BETONKLASSE* b) {
+    if (!b) return 1;
+    if (strukturOeffnen(1.2, &b->Name) != 0) return 1;
+    double frei = 0.0;
+    for (double* d : {&b->fck, &b->alpha, &b->eps_c2, &b->eps_c2u, &b->n})
+        if (LiesDatenfeld(d, 'd', 0.0, 0.0) != 0) return EndeStrukturversion(), 1;
+    if (LiesDatenfeld(&b->Leichtbeton, 'i', 0.0, 0.0) != 0 || LiesDatenfeld(&b->Dichte, 'd', 0.0, 0.0) != 0 ||
+        LiesDatenfeld(&frei, 'd', 0.0, 0.0) != 0)
+        return EndeStrukturversion(), 1;
+    if (!b->Leichtbeton) b->Dichte = 2200.0;
+    double ecmVorgabe = EcmBeton(b->fck);
+    if (b->Leichtbeton) {
+        const double r = b->Dichte * 0.00045454545454545455;
+        ecmVorgabe *= r * r;
+    }
+    if (LiesDatenfeld(&b->gueltig, 'i', 1.2, 1.0) != 0 || LiesDatenfeld(&b->Ecm, 'd', 1.1, ecmVorgabe) != 0)
+        return EndeStrukturversion(), 1;
+    EndeStrukturversion();
+    return 0;
+}
+
+int SchreibStahlklasse(const STAHLKLASSE* s) {
+    if (!s) return 1;
+    SchreibStrukturversion(1.0);
+    const double frei = 0.0;
+    int r = SchreibDatenfeld(s->Name, 't');
+    for (const double* d : {&s->fyk, &s->ftk, &s->eps_su, &s->Es, &frei}) r |= SchreibDatenfeld(d, 'd');
+    r |= SchreibZeilenende();
+    return r ? 1 : 0;
+}
+
+int LiesStahlklasse(STAHLKLASSE* s) {
+    if (!s) return 1;
+    if (strukturOeffnen(1.0, &s->Name) != 0) return 1;
+    double frei = 0.0;
+    for (double* d : {&s->fyk, &s->ftk, &s->eps_su, &s->Es, &frei})
+        if (LiesDatenfeld(d, 'd', 0.0, 0.0) != 0) return EndeStrukturversion(), 1;
+    EndeStrukturversion();
+    return 0;
+}

@@ -108,3 +108,11 @@ double EcmBeton(double fck);
 double BetaCC(double t, int zementklasse);
 double GammaCBeton(double fck, int situation);
 double GammaSStahl(int situation);
+
+// Text form of freely defined grades: nested structures of the typed-field data file (the
+// module's input or output stream of base/iversdat.h).  0 ok, 1 on a failed field or a newer
+// structure version.
+int SchreibBetonklasse(const BETONKLASSE* b);
+int LiesBetonklasse(BETONKLASSE* b);
+int SchreibStahlklasse(const STAHLKLASSE* s);
+int LiesStahlklasse(STAHLKLASSE* s);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "base/ingo.h"
+#include "base/iversdat.h"
 #include "material/core/staebe.h"
 
 void InitBEWWAHLPOS(int n, BEWWAHLPOS positions[]) {
@@ -48,4 +49,73 @@ int BewWahlBerechnen(int n, BEWWAHLPOS positions[], const double asErf[], int na
         }
     }
     return 0;
+}
+
+int SchreibBEWWAHLPOS(int n, const BEWWAHLPOS positions[]) {
+    if (n > 0 && !positions) return 1;
+    int r = SchreibStrukturversion(1.8);
+    const int frei = 0;
+    const std::string dummy = "dummy";
+    for (int i = 0; i < n; ++i) {
+        const BEWWAHLPOS& p = positions[i];
+        r |= SchreibDatenfeld(&p.modus, 'i');
+        r |= SchreibDatenfeld(p.name, 't');
+        r |= SchreibDatenfeld(p.text, 't');
+        r |= SchreibDatenfeld(&p.anzahl, 'i');
+        r |= SchreibDatenfeld(&p.abstand, 'd');
+        r |= SchreibDatenfeld(&p.dm_index, 'i');
+        r |= SchreibDatenfeld(&p.wert168, 'i');
+        r |= SchreibDatenfeld(&p.wert192, 'd');
+        r |= SchreibDatenfeld(&p.schnitte, 'i');
+        r |= SchreibDatenfeld(&frei, 'i');
+        r |= SchreibDatenfeld(p.kommentar, 't');
+        r |= SchreibDatenfeld(&p.as_vorh, 'd');
+        r |= SchreibDatenfeld(&p.as_erf, 'd');
+        r |= SchreibDatenfeld(&frei, 'i');
+        r |= SchreibDatenfeld(&p.aktiv, 'i');
+        r |= SchreibDatenfeld(&p.automatik, 'i');
+        r |= SchreibDatenfeld(dummy, 't');
+        for (const int* z : {&p.zeige_name, &p.zeige_kommentar, &p.zeige_schnitte, &p.zeige_flaechen})
+            r |= SchreibDatenfeld(z, 'i');
+        r |= SchreibZeilenende();
+    }
+    return r ? 1 : 0;
+}
+
+int LiesBEWWAHLPOS(int n, BEWWAHLPOS positions[]) {
+    if (n > 0 && !positions) return 1;
+    if (LiesStrukturversion(1.8) != 0) return 1;
+    int frei = 0;
+    std::string spare;
+    int r = 0;
+    for (int i = 0; i < n && r == 0; ++i) {
+        BEWWAHLPOS& p = positions[i];
+        r |= LiesDatenfeld(&p.modus, 'i', 1.7, -2.0);
+        if (!r) r |= LiesDatenfeldText(&p.name, 't', 0.0);
+        if (!r) r |= LiesDatenfeldText(&p.text, 't', 0.0);
+        if (!r) r |= LiesDatenfeld(&p.anzahl, 'i', 0.0, 0.0);
+        if (!r) r |= LiesDatenfeld(&p.abstand, 'd', 0.0, 0.0);
+        if (!r) r |= LiesDatenfeld(&p.dm_index, 'i', 0.0, 0.0);
+        if (!r) r |= LiesDatenfeld(&p.wert168, 'i', 1.2, 1.0);
+        if (!r) r |= LiesDatenfeld(&p.wert192, 'd', 0.0, 0.0);
+        if (!r) r |= LiesDatenfeld(&p.schnitte, 'i', 0.0, 0.0);
+        if (!r) r |= LiesDatenfeld(&frei, 'i', 0.0, 0.0);
+        if (!r) r |= LiesDatenfeldText(&p.kommentar, 't', 0.0);
+        if (!r) r |= LiesDatenfeld(&p.as_vorh, 'd', 0.0, 0.0);
+        if (!r) r |= LiesDatenfeld(&p.as_erf, 'd', 1.3, -1.0);
+        if (!r) r |= LiesDatenfeld(&frei, 'i', 1.4, 1.0);
+        if (!r) r |= LiesDatenfeld(&p.aktiv, 'i', 1.6, 1.0);
+        if (!r) r |= LiesDatenfeld(&p.automatik, 'i', 1.5, 1.0);
+        if (!r) r |= LiesDatenfeldText(&spare, 't', 1.1);
+        for (int* z : {&p.zeige_name, &p.zeige_kommentar, &p.zeige_schnitte, &p.zeige_flaechen})
+            if (!r) r |= LiesDatenfeld(z, 'i', 1.8, 1.0);
+        if (!r && p.modus == -2) {
+            if (p.anzahl < 0)
+                p.modus = 1;
+            else if (p.abstand < 0.0)
+                p.modus = 0;
+        }
+    }
+    EndeStrukturversion();
+    return r ? 1 : 0;
 }

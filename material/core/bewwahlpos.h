@@ -34,3 +34,9 @@ void BEWWAHLPOS_AsErfLoeschen(BEWWAHLPOS* position);
 int BEWWAHLPOS_AsErfLeer(const BEWWAHLPOS* position);
 // Fills in the bars of each position for the required areas asErf[0 .. n-1].
 int BewWahlBerechnen(int n, BEWWAHLPOS positions[], const double asErf[], int nachAbstand);
+
+// Text form in the typed-field data file (base/iversdat.h): the structure version 1.8 once, then
+// the positions, each on a line of its own.  0 ok, 1 on a write error / a refused version or a
+// field that cannot be read (reading stops there).
+int SchreibBEWWAHLPOS(int n, const BEWWAHLPOS positions[]);
+int LiesBEWWAHLPOS(int n, BEWWAHLPOS positions[]);
