@@ -106,9 +106,9 @@ void pxFlsh();
 
 // Texts.  pxText draws at the baseline y.
 void pxText(int x, int y, const char* text);
-// Text in a box.  flags: 200 + alignment; bit 1 right, bit 2 centred horizontally, bit 4 centred
-// vertically (8/16/24 combinations of 200, 208, 224 are the library's presets); 209 = centred both
-// ways; 256/512/1024 rotate by 90/180/270 degrees.  len < 0: up to the terminating zero.
+// Text in a box.  flags = 200 + alignment bits: 1 centred horizontally, 2 right-aligned, 8 centred
+// vertically, 4 at the bottom (none: top left), so 209 is centred both ways; 256/512/1024 turn the
+// text by 90/180/270 degrees.  len < 0: up to the terminating zero.
 void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int len, int flags);
 // Text extent of a text at (0, 0): four corners (x[0..3], y[0..3]) from the top left clockwise;
 // width = x[1] - x[0].

@@ -1,0 +1,104 @@
+// Inner services shared by the files of the layer (not for callers outside platform/).
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/scripted.h"
+
+namespace layer {
+
+// Every drawing call holds this lock, so that drawing from a second thread is serialised.
+std::recursive_mutex& drawLock();
+using DrawGuard = std::lock_guard<std::recursive_mutex>;
+
+// ----- screen (screen.cpp)
+void resetScreen();
+// Colour index of a colour argument (symbolic colours resolved); -1 for "no colour".
+int resolveColour(int ci);
+std::uint32_t paletteRGB(int index);
+// Sets one pixel in the current drawing mode, inside the viewport.
+void plot(int x, int y, int ci);
+// Fills a rectangle, clipped to the viewport, ignoring patterns (used for the plain look).
+void fillRect(int x1, int y1, int x2, int y2, int ci);
+void frameRect(int x1, int y1, int x2, int y2, int ci);
+void line(int x1, int y1, int x2, int y2, int ci);
+int rawPixel(int x, int y);
+void graphicTextSettings(int* chH, double* expF, double* spac, double* orient);
+void setRawPixel(int x, int y, int ci);
+// Viewport of the whole screen for layer drawing; restores the previous one on destruction.
+class FullView {
+public:
+    FullView();
+    ~FullView();
+    FullView(const FullView&) = delete;
+    FullView& operator=(const FullView&) = delete;
+
+private:
+    int x1_, y1_, x2_, y2_, op_;
+};
+
+// ----- fonts (fonts.cpp)
+void resetFonts();
+int currentFont();
+int textWidth(std::string_view text, int font);
+int fontHeight(int font);
+int fontAscent(int font);
+// Draws text with its baseline at y; returns the advance.
+int drawText(int x, int y, std::string_view text, int ci, int font);
+// Unicode code point a byte shows as in the symbol font of sheets and lists.
+char32_t glyphCodePoint(unsigned char byte);
+
+// ----- events (events.cpp)
+void resetEvents();
+// The event at the front of the queue, if any.
+const scripted::Event* peek();
+// Takes the front event; false when the queue is dry.
+bool take(scripted::Event* event);
+// Runs the signal-response hook when its flag is set, and the call-always function when asked.
+void pollHooks(bool callAllways);
+// The queue is dry while the program waits: delivers the close request (first time) or ends the
+// run (exit code 4).  Returns only when the close handler let the program go on.
+void dryWait(const char* where);
+// The environment's close request (scripted or on a dry queue).  Result: true when the program
+// goes on (handler result 0); a handler result with 0x8000 ends the process.
+bool closeRequest();
+// True while the close handler runs.
+bool inCloseRequest();
+// Moves the mouse state after an event.
+void applyMouse(const scripted::Event& event);
+
+// ----- sheets (sheets.cpp)
+void resetSheets();
+// Handle frames of elements for the test control.
+bool elementFrame(int handle, int* x1, int* y1, int* x2, int* y2);
+// Break code of the current sheet for a close request without handler (0 none).
+int currentBreakCode();
+
+// ----- messages (messages.cpp)
+void resetMessages();
+void recordMessage(const scripted::ShownMessage& message);
+
+// ----- menus, help, viewer, gsu, layout
+void resetMenus();
+void resetHelp();
+void recordHelp(const std::string& key);
+void resetViewer();
+void resetGsu();
+void resetLayout();
+void resetClock();
+// Sleeps on the layer clock.
+void sleepMs(long long ms);
+
+// ----- files (gsu.cpp)
+// Path with '\\' turned into '/'.
+std::string slashPath(std::string_view path);
+// The existing file of that path (separators turned, names found without regard to case where the
+// exact spelling does not exist); empty when there is none.
+std::string findFile(std::string_view path);
+void resetBitmaps();
+
+}  // namespace layer

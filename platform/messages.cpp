@@ -1,0 +1,237 @@
+// Message boxes: drawn as modal boxes in the middle of the screen and answered by events.  A box the
+// event source does not answer takes the answer that writes nothing (no; yes only for the question
+// of the close handler, which leaves without saving) and writes its text to standard error.
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "platform/brovwin.h"
+#include "platform/layer.h"
+
+namespace {
+
+struct Messages {
+    std::string title;
+    std::vector<std::string> lines;
+    int symbol = 0;
+    bool showing = false;
+    std::vector<scripted::ShownMessage> log;
+    struct Box {
+        int x1, y1, x2, y2;
+        std::vector<int> under;
+        int yes[4];  // buttons (screen rectangles); yes doubles as OK
+        int no[4];
+    } box{};
+};
+
+Messages& M() {
+    static Messages m;
+    return m;
+}
+
+constexpr int kFont = 4096;
+
+void drawBox(bool question, bool buttons) {
+    layer::DrawGuard g(layer::drawLock());
+    layer::FullView full;
+    Messages& m = M();
+    const int lh = layer::fontHeight(kFont) + 2;
+    int w = layer::textWidth(m.title, 0x11000) + 40;
+    for (const std::string& l : m.lines) w = std::max(w, layer::textWidth(l, kFont) + 40);
+    w = std::clamp(w, 200, NPIXEL_X - 20);
+    const int h = std::min(NPIXEL_Y - 20, 30 + static_cast<int>(m.lines.size()) * lh + (buttons ? 45 : 15));
+    auto& b = m.box;
+    b.x1 = (NPIXEL_X - w) / 2;
+    b.y1 = (NPIXEL_Y - h) / 2;
+    b.x2 = b.x1 + w - 1;
+    b.y2 = b.y1 + h - 1;
+    b.under.clear();
+    for (int y = b.y1; y <= b.y2; ++y)
+        for (int x = b.x1; x <= b.x2; ++x) b.under.push_back(layer::rawPixel(x, y));
+    layer::fillRect(b.x1, b.y1, b.x2, b.y2, -1);
+    layer::frameRect(b.x1, b.y1, b.x2, b.y2, -3);
+    layer::fillRect(b.x1 + 2, b.y1 + 2, b.x2 - 2, b.y1 + 19, -8);
+    layer::drawText(b.x1 + 6, b.y1 + 4 + layer::fontAscent(0x11000), m.title.empty() ? "Meldung" : m.title, -10, 0x11000);
+    int y = b.y1 + 28;
+    for (const std::string& l : m.lines) {
+        layer::drawText(b.x1 + 20, y + layer::fontAscent(kFont), l, -9, kFont);
+        y += lh;
+    }
+    const int by = b.y2 - 32;
+    auto button = [&](int* r, int x, const char* text) {
+        r[0] = x;
+        r[1] = by;
+        r[2] = x + 59;
+        r[3] = by + 23;
+        layer::fillRect(r[0], r[1], r[2], r[3], BUTTON_CI);
+        layer::frameRect(r[0], r[1], r[2], r[3], -3);
+        const int tw = layer::textWidth(text, kFont);
+        layer::drawText(r[0] + (60 - tw) / 2, r[1] + 5 + layer::fontAscent(kFont), text, -5, kFont);
+    };
+    b.yes[0] = b.no[0] = -1;
+    if (buttons) {
+        const int cx = (b.x1 + b.x2) / 2;
+        if (question) {
+            button(b.yes, cx - 70, "Ja");
+            button(b.no, cx + 10, "Nein");
+        } else {
+            button(b.yes, cx - 30, "OK");
+        }
+    }
+}
+
+void removeBox() {
+    layer::DrawGuard g(layer::drawLock());
+    const auto& b = M().box;
+    std::size_t i = 0;
+    for (int y = b.y1; y <= b.y2 && i < b.under.size(); ++y)
+        for (int x = b.x1; x <= b.x2 && i < b.under.size(); ++x) {
+            const int p = b.under[i++];
+            if (p >= 0) layer::setRawPixel(x, y, p);
+        }
+}
+
+bool within(const int* r, int x, int y) { return r[0] >= 0 && x >= r[0] && x <= r[2] && y >= r[1] && y <= r[3]; }
+
+// Waits for the answer; *scripted tells whether an event gave it.
+int answer(bool question, int fallback, bool* scriptedAnswer) {
+    using K = scripted::EventKind;
+    *scriptedAnswer = false;
+    for (;;) {
+        const scripted::Event* front = layer::peek();
+        if (!front) return fallback;
+        scripted::Event ev = *front;
+        switch (ev.kind) {
+            case K::Answer:
+                layer::take(&ev);
+                *scriptedAnswer = true;
+                return question ? (ev.value == 1 ? 1 : 0) : 1;
+            case K::Key:
+                if (ev.value != KEY_ENTER && ev.value != KEY_ESC) return fallback;
+                layer::take(&ev);
+                *scriptedAnswer = true;
+                return ev.value == KEY_ENTER ? 1 : (question ? 0 : 1);
+            case K::Click: {
+                const auto& b = M().box;
+                if (ev.x < b.x1 || ev.x > b.x2 || ev.y < b.y1 || ev.y > b.y2) return fallback;
+                layer::take(&ev);
+                layer::applyMouse(ev);
+                if (within(b.yes, ev.x, ev.y)) {
+                    *scriptedAnswer = true;
+                    return 1;
+                }
+                if (question && within(b.no, ev.x, ev.y)) {
+                    *scriptedAnswer = true;
+                    return 0;
+                }
+                continue;  // a click on the box itself
+            }
+            case K::Move:
+                layer::take(&ev);
+                layer::applyMouse(ev);
+                continue;
+            default:
+                return fallback;
+        }
+    }
+}
+
+void toStderr(const scripted::ShownMessage& msg, const char* result) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "talp: %s%s", msg.title.c_str(), msg.title.empty() ? "" : ": ");
+    for (std::size_t i = 0; i < msg.lines.size(); ++i)
+        std::fprintf(stderr, "%s%s", i ? " / " : "", msg.lines[i].c_str());
+    std::fprintf(stderr, " -> %s\n", result);
+    std::fflush(stderr);
+}
+
+int run(const char* kind, bool question, int fallback) {
+    Messages& m = M();
+    drawBox(question, true);
+    bool byScript = false;
+    const int result = answer(question, fallback, &byScript);
+    removeBox();
+    scripted::ShownMessage shown{kind, m.title, m.lines, result, byScript};
+    if (!byScript) toStderr(shown, question ? (result ? "Ja" : "Nein") : "OK");
+    m.log.push_back(std::move(shown));
+    return result;
+}
+
+void splitInto(const char* text, std::vector<std::string>* lines) {
+    lines->clear();
+    if (!text) return;
+    std::string cur;
+    for (const char* p = text; *p; ++p) {
+        if (*p == '\n') {
+            lines->push_back(cur);
+            cur.clear();
+        } else {
+            cur.push_back(*p);
+        }
+    }
+    if (!cur.empty() || lines->empty()) lines->push_back(cur);
+}
+
+}  // namespace
+
+namespace layer {
+
+void resetMessages() {
+    DrawGuard g(drawLock());
+    M() = Messages{};
+}
+
+void recordMessage(const scripted::ShownMessage& message) { M().log.push_back(message); }
+
+}  // namespace layer
+
+const std::vector<scripted::ShownMessage>& scripted::messages() { return M().log; }
+
+void Init_Message(const char* title) {
+    Messages& m = M();
+    m.title = title ? title : "";
+    m.lines.clear();
+    m.symbol = 0;
+}
+
+void Fill_Message(const char* line) {
+    std::vector<std::string> parts;
+    splitInto(line, &parts);
+    for (std::string& p : parts) M().lines.push_back(std::move(p));
+}
+
+void Set_Message_Symbol(int symbol, int, int, int) { M().symbol = symbol; }
+void Set_Message_Title(const char* title) { M().title = title ? title : ""; }
+
+int Draw_Message() { return run("message", false, 1); }
+
+void Show_Message() {
+    Messages& m = M();
+    if (m.showing) removeBox();
+    drawBox(false, false);
+    m.showing = true;
+    m.log.push_back(scripted::ShownMessage{"show", m.title, m.lines, 0, false});
+}
+
+void Quit_Message() {
+    Messages& m = M();
+    if (!m.showing) return;
+    removeBox();
+    m.showing = false;
+}
+
+int Answer_is_Yes(int) {
+    // The close handler's question takes "yes" (leave without saving) when nobody answers it.
+    return run("question", true, layer::inCloseRequest() ? 1 : 0);
+}
+
+void PrintMessage(const char* text) {
+    Messages& m = M();
+    const std::string title = m.title;
+    const std::vector<std::string> lines = m.lines;
+    m.title = "Meldung";
+    splitInto(text, &m.lines);
+    run("print", false, 1);
+    m.title = title;
+    m.lines = lines;
+}

@@ -1,0 +1,66 @@
+// Graphic mode, screen care, server state, and the reset of the whole layer.
+#include <cstdio>
+#include <string>
+
+#include "platform/brovwin.h"
+#include "platform/layer.h"
+
+namespace {
+struct Mode {
+    bool open = false;
+    SCREEN_CARE_FCT care = nullptr;
+    int careDelay = 0;
+    bool careOn = false;
+};
+Mode& Md() {
+    static Mode m;
+    return m;
+}
+}  // namespace
+
+// Opens the headless screen and loads the batch script named by TALP_SCRIPT (a bad script makes
+// the opening fail, with the reason on standard error).
+int Init_Grafik_Mode(intptr_t) {
+    layer::resetScreen();
+    layer::resetFonts();
+    std::string error;
+    if (!scripted::loadScriptFromEnvironment(&error)) {
+        std::fprintf(stderr, "talp: Ereignisskript: %s\n", error.c_str());
+        return 1;
+    }
+    Md().open = true;
+    return 0;
+}
+
+void Exit_Grafik_Mode() { Md().open = false; }
+void Save_Server_State() {}
+void Restore_Server_State() {}
+void Exit_Number_Storage(int) {}
+
+void Play_Balls() {}
+void Define_Screen_Care_Function(SCREEN_CARE_FCT fct, int delaySeconds) {
+    Md().care = fct;
+    Md().careDelay = delaySeconds;
+}
+void Activate_Screen_Care_Function(int on) { Md().careOn = on != 0; }
+void Reset_Screen_Care_Intervall() {}
+
+namespace scripted {
+
+void reset() {
+    layer::resetGsu();
+    layer::resetEvents();
+    layer::resetSheets();
+    layer::resetMessages();
+    layer::resetMenus();
+    layer::resetHelp();
+    layer::resetViewer();
+    layer::resetLayout();
+    layer::resetBitmaps();
+    layer::resetClock();
+    layer::resetScreen();
+    layer::resetFonts();
+    Md() = Mode{};
+}
+
+}  // namespace scripted

@@ -1,0 +1,1539 @@
+// Property sheets: the sheet stack, the elements, their plain look, and the event handling of
+// Edit_Prop_Sheet and Quick_Check_Prop_Sheet on the scripted event source.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/brovwin.h"
+#include "platform/layer.h"
+
+namespace {
+
+enum class Kind {
+    Button, Help, Copy, Logical, Alternativ, Register, Member, Escape, Scroll, VSlider, HSlider,
+    Float, Text, Stringlist, Table, Column
+};
+
+struct Element {
+    int handle = 0;
+    int sheet = 0;
+    Kind kind = Kind::Button;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // relative to the sheet's top-left corner
+    int code = 0;
+    int activity = 1;
+    int actionState = 1;
+    // buttons
+    int symbol = 0;
+    int rasterW = 0, rasterH = 0, rasterBpr = 0;
+    std::vector<unsigned char> rasterBits;
+    std::vector<std::uint8_t> snapped;  // face taken from the screen
+    std::string text, comment, helpKey;
+    int textCI = -5, backCI = -7;
+    bool framed = true;
+    int layout = 0;
+    // logical / alternative
+    int* cell = nullptr;
+    int group = 0, choice = 0;
+    // register
+    int owner = 0;  // register of a member, area of a slider, table of a column
+    int tabBottom = 0;
+    int selected = 0;
+    // scroll areas and sliders
+    PS_SCROLL_DRAW_FCT draw = nullptr;
+    void* user = nullptr;
+    int scrollX = 0, scrollY = 0, contentW = 0, contentH = 0;
+    int frameFlag = 1;
+    PS_SLIDER_FCT sliderFct = nullptr;
+    double speed = 1;
+    bool mouseMoveEvent = false;
+    // fields
+    double* dvalue = nullptr;
+    std::string format;
+    bool ranged = false;
+    double minV = 0, maxV = 0, step = 0;
+    int fieldCI = -11;
+    char* buffer = nullptr;
+    int bufferLen = 0;
+    std::string* str = nullptr;
+    int visible = 0;
+    // string lists
+    std::vector<std::pair<std::string, int>> entries;
+    int* selection = nullptr;
+    int lines = 0, top = 0;
+    // tables and columns
+    int rows = 0;
+    std::vector<double> values;
+    bool countColumn = false;
+    int width = 0;
+    std::vector<int> columns;
+};
+
+struct Decoration {
+    int kind = 0;  // 1 area, 2 line, 3 text, 4 box
+    int style = 0;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    std::string text;
+    int font = 4096;
+    int ci = -6;
+};
+
+struct SavedScreen {
+    int x1 = 0, y1 = 0, x2 = -1, y2 = -1;
+    std::vector<int> px;
+};
+
+struct Sheet {
+    int handle = 0;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    bool frame = true;
+    std::string title;
+    std::vector<int> elements;
+    std::vector<Decoration> decorations;
+    bool active = false;
+    int okCode = 0, breakCode = 0, moveCode = 0, keyBreakCode = 0, clickOutsideCode = 0;
+    int* dispX = nullptr;
+    int* dispY = nullptr;
+    int dx = 0, dy = 0;
+    int focus = 0;
+    int hover = 0;
+    int lastRegister = 0;
+    int lastTable = 0;
+    SavedScreen under;
+};
+
+struct Sheets {
+    std::vector<Sheet> stack;
+    std::map<int, Element> elements;
+    int nextElement = 1;
+    int nextSheet = 1;
+    bool noFrameNext = false;
+    int baseX1 = 0, baseY1 = 0, baseX2 = -1, baseY2 = -1;
+    bool floatAuto = false;
+    bool markNext = false;
+    int shortEditScroll = 0;
+};
+
+Sheets& P() {
+    static Sheets s;
+    return s;
+}
+
+using Guard = layer::DrawGuard;
+
+Sheet* current() { return P().stack.empty() ? nullptr : &P().stack.back(); }
+
+Sheet* sheetOf(const Element& e) {
+    for (Sheet& s : P().stack)
+        if (s.handle == e.sheet) return &s;
+    return nullptr;
+}
+
+Element* find(int handle) {
+    auto it = P().elements.find(handle);
+    return it == P().elements.end() ? nullptr : &it->second;
+}
+
+Element& add(Kind kind, int x1, int y1, int x2, int y2) {
+    Sheets& p = P();
+    Element e;
+    e.handle = p.nextElement++;
+    e.kind = kind;
+    e.x1 = std::min(x1, x2);
+    e.y1 = std::min(y1, y2);
+    e.x2 = std::max(x1, x2);
+    e.y2 = std::max(y1, y2);
+    if (Sheet* s = current()) {
+        e.sheet = s->handle;
+        s->elements.push_back(e.handle);
+    }
+    return p.elements.emplace(e.handle, std::move(e)).first->second;
+}
+
+// Screen rectangle of an element.
+void absolute(const Element& e, int* x1, int* y1, int* x2, int* y2) {
+    const Sheet* s = sheetOf(e);
+    const int ox = s ? s->x1 : 0, oy = s ? s->y1 : 0;
+    *x1 = ox + e.x1;
+    *y1 = oy + e.y1;
+    *x2 = ox + e.x2;
+    *y2 = oy + e.y2;
+}
+
+int charWidth() { return layer::textWidth("0", 4096); }
+
+// Width in characters of a printf format ("%8.2f" → 8); fallback 6.
+int formatWidth(const std::string& format) {
+    const std::size_t p = format.find('%');
+    if (p == std::string::npos) return 6;
+    std::size_t i = p + 1;
+    while (i < format.size() && std::strchr("-+ #0", format[i])) ++i;
+    int w = 0;
+    while (i < format.size() && format[i] >= '0' && format[i] <= '9') w = w * 10 + (format[i++] - '0');
+    return w > 0 ? std::min(w, 60) : 6;
+}
+
+std::string formatValue(const std::string& format, double v) {
+    char buf[128];
+    const std::string f = format.empty() ? "%g" : format;
+    std::snprintf(buf, sizeof buf, f.c_str(), v);
+    return buf;
+}
+
+bool usable(const Element& e) { return e.activity == 1 && e.actionState != 0; }
+
+bool shown(const Element& e) {
+    if (e.activity == 0) return false;
+    if (e.kind == Kind::Column) {
+        const Element* t = find(e.owner);
+        return !t || t->activity != 0;
+    }
+    return true;
+}
+
+// ----- drawing
+
+void bevel(int x1, int y1, int x2, int y2, bool raised) {
+    layer::line(x1, y1, x2, y1, raised ? -2 : -3);
+    layer::line(x1, y1, x1, y2, raised ? -2 : -3);
+    layer::line(x1, y2, x2, y2, raised ? -3 : -2);
+    layer::line(x2, y1, x2, y2, raised ? -3 : -2);
+}
+
+void textAt(int x, int yTop, const std::string& text, int ci, int font = 4096) {
+    layer::drawText(x, yTop + layer::fontAscent(font), text, ci, font);
+}
+
+void centredText(int x1, int y1, int x2, int y2, const std::string& text, int ci, int font = 4096) {
+    const int w = layer::textWidth(text, font), h = layer::fontHeight(font);
+    textAt(x1 + (x2 - x1 + 1 - w) / 2, y1 + (y2 - y1 + 1 - h) / 2, text, ci, font);
+}
+
+void drawSymbol(int symbol, int x1, int y1, int x2, int y2, int ci) {
+    const int cx = (x1 + x2) / 2, cy = (y1 + y2) / 2;
+    switch (symbol) {
+        case 1:  // OK: a tick
+            for (int d = 0; d < 2; ++d) {
+                layer::line(cx - 6, cy + d, cx - 2, cy + 4 + d, ci);
+                layer::line(cx - 2, cy + 4 + d, cx + 6, cy - 4 + d, ci);
+            }
+            break;
+        case 2:  // break: a cross
+            for (int d = 0; d < 2; ++d) {
+                layer::line(cx - 5 + d, cy - 5, cx + 5 + d, cy + 5, ci);
+                layer::line(cx + 5 + d, cy - 5, cx - 5 + d, cy + 5, ci);
+            }
+            break;
+        case 3:  // more: three dots
+            for (int k = -1; k <= 1; ++k) layer::fillRect(cx + 5 * k - 1, cy - 1, cx + 5 * k + 1, cy + 1, ci);
+            break;
+        case 4: centredText(x1, y1, x2, y2, "Ja", ci); break;
+        case 5: centredText(x1, y1, x2, y2, "Nein", ci); break;
+        default: break;
+    }
+}
+
+void drawElement(const Element& e);
+
+void drawScroll(const Element& e) {
+    int x1, y1, x2, y2;
+    absolute(e, &x1, &y1, &x2, &y2);
+    if (e.frameFlag) layer::frameRect(x1 - 1, y1 - 1, x2 + 1, y2 + 1, -3);
+    if (!e.draw) return;
+    int v[4];
+    pxQVwp(&v[0], &v[1], &v[2], &v[3]);
+    pxView(x1, y1, x2, y2);
+    e.draw(e.handle, e.scrollX, e.scrollY, x1, y1, x2, y2, e.user);
+    pxView(v[0], v[1], v[2], v[3]);
+}
+
+void drawElement(const Element& e) {
+    if (!shown(e)) return;
+    const bool grey = e.activity < 0 || e.actionState == 0;
+    const int ink = grey ? -15 : -5;
+    int x1, y1, x2, y2;
+    absolute(e, &x1, &y1, &x2, &y2);
+    switch (e.kind) {
+        case Kind::Button:
+        case Kind::Help:
+        case Kind::Copy: {
+            if (!e.snapped.empty()) {
+                std::size_t i = 0;
+                for (int y = y1; y <= y2; ++y)
+                    for (int x = x1; x <= x2; ++x) layer::plot(x, y, e.snapped[i++]);
+            } else {
+                layer::fillRect(x1, y1, x2, y2, e.kind == Kind::Button && !e.text.empty() ? e.backCI : BUTTON_CI);
+            }
+            if (e.framed) {
+                layer::frameRect(x1, y1, x2, y2, -3);
+                bevel(x1 + 1, y1 + 1, x2 - 1, y2 - 1, true);
+            }
+            if (e.kind == Kind::Help) {
+                centredText(x1, y1, x2, y2, "?", ink, 0x11000);
+            } else if (e.kind == Kind::Copy) {
+                centredText(x1, y1, x2, y2, "C", ink);
+            } else if (!e.text.empty()) {
+                centredText(x1, y1, x2, y2, e.text, grey ? -15 : e.textCI);
+            } else if (e.symbol) {
+                drawSymbol(e.symbol, x1, y1, x2, y2, grey ? -15 : (e.symbol == 2 ? RED_CI : BLACK_CI));
+            } else if (e.rasterBpr > 0 && e.snapped.empty()) {
+                const int rx = x1 + (x2 - x1 + 1 - e.rasterW) / 2, ry = y1 + (y2 - y1 + 1 - e.rasterH) / 2;
+                const int fg = pxQFgc();
+                pxFgc(grey ? -15 : BLACK_CI);
+                pxMask(rx, ry, rx + e.rasterW - 1, ry + e.rasterH - 1, e.rasterBits.data(), e.rasterBpr);
+                pxFgc(fg);
+            }
+            break;
+        }
+        case Kind::Logical:
+        case Kind::Alternativ: {
+            const bool on = e.cell && (e.kind == Kind::Logical ? *e.cell != 0 : *e.cell == e.choice);
+            if (e.symbol) {
+                layer::fillRect(x1, y1, x2, y2, BUTTON_CI);
+                layer::frameRect(x1, y1, x2, y2, -3);
+                drawSymbol(on ? 4 : 5, x1, y1, x2, y2, grey ? -15 : BLACK_CI);
+                break;
+            }
+            layer::fillRect(x1, y1, x1 + 12, y1 + 12, -11);
+            layer::frameRect(x1, y1, x1 + 12, y1 + 12, -3);
+            if (on) {
+                if (e.kind == Kind::Logical) {
+                    layer::line(x1 + 3, y1 + 3, x1 + 9, y1 + 9, grey ? -15 : BLACK_CI);
+                    layer::line(x1 + 9, y1 + 3, x1 + 3, y1 + 9, grey ? -15 : BLACK_CI);
+                } else {
+                    layer::fillRect(x1 + 4, y1 + 4, x1 + 8, y1 + 8, grey ? -15 : BLACK_CI);
+                }
+            }
+            if (!e.text.empty()) textAt(x1 + 17, y1, e.text, grey ? -15 : e.textCI);
+            break;
+        }
+        case Kind::Register: {
+            layer::frameRect(x1, e.tabBottom + (y1 - e.y1), x2, y2, -3);
+            for (int h : sheetOf(e)->elements)
+                if (const Element* m = find(h); m && m->kind == Kind::Member && m->owner == e.handle) drawElement(*m);
+            break;
+        }
+        case Kind::Member: {
+            const Element* r = find(e.owner);
+            const bool sel = r && r->selected == e.handle;
+            layer::fillRect(x1, y1, x2, y2, sel ? -1 : -4);
+            layer::frameRect(x1, y1, x2, y2, -3);
+            if (sel) layer::line(x1 + 1, y2, x2 - 1, y2, -1);
+            if (!e.text.empty()) centredText(x1, y1, x2, y2, e.text, ink);
+            break;
+        }
+        case Kind::Escape: break;
+        case Kind::Scroll: drawScroll(e); break;
+        case Kind::VSlider:
+        case Kind::HSlider: {
+            layer::fillRect(x1, y1, x2, y2, -2);
+            layer::frameRect(x1, y1, x2, y2, -3);
+            const Element* a = find(e.owner);
+            if (!a) break;
+            int ax1, ay1, ax2, ay2;
+            absolute(*a, &ax1, &ay1, &ax2, &ay2);
+            if (e.kind == Kind::VSlider) {
+                const int view = ay2 - ay1 + 1, range = std::max(1, a->contentH - view);
+                const int pos = y1 + (y2 - y1 - 10) * std::clamp(a->scrollY, 0, range) / range;
+                layer::fillRect(x1 + 1, pos, x2 - 1, pos + 10, BUTTON_CI);
+            } else {
+                const int view = ax2 - ax1 + 1, range = std::max(1, a->contentW - view);
+                const int pos = x1 + (x2 - x1 - 10) * std::clamp(a->scrollX, 0, range) / range;
+                layer::fillRect(pos, y1 + 1, pos + 10, y2 - 1, BUTTON_CI);
+            }
+            break;
+        }
+        case Kind::Float:
+        case Kind::Text: {
+            layer::fillRect(x1, y1, x2, y2, grey ? -1 : e.fieldCI);
+            layer::frameRect(x1, y1, x2, y2, -3);
+            std::string shownText;
+            if (e.kind == Kind::Float && e.dvalue)
+                shownText = formatValue(e.format, *e.dvalue);
+            else if (e.buffer)
+                shownText = std::string(e.buffer, strnlen(e.buffer, static_cast<std::size_t>(std::max(e.bufferLen, 0))));
+            else if (e.str)
+                shownText = *e.str;
+            if (static_cast<int>(shownText.size()) > e.visible && e.visible > 0) shownText.resize(static_cast<std::size_t>(e.visible));
+            textAt(x1 + 3, y1 + 2, shownText, grey ? -15 : BLACK_CI);
+            break;
+        }
+        case Kind::Stringlist: {
+            layer::fillRect(x1, y1, x2, y2, -11);
+            layer::frameRect(x1, y1, x2, y2, -3);
+            const int lh = layer::fontHeight(4096);
+            for (int row = 0; row < e.lines; ++row) {
+                const int idx = e.top + row;
+                if (idx < 0 || idx >= static_cast<int>(e.entries.size())) break;
+                const int ry = y1 + 2 + row * lh;
+                if (e.selection && *e.selection == idx) layer::fillRect(x1 + 1, ry, x2 - 1, ry + lh - 1, -4);
+                textAt(x1 + 3, ry, e.entries[static_cast<std::size_t>(idx)].first,
+                       grey ? -15 : e.entries[static_cast<std::size_t>(idx)].second);
+            }
+            break;
+        }
+        case Kind::Table: break;
+        case Kind::Column: {
+            const Element* t = find(e.owner);
+            const int rowsShown = t ? t->lines : 0;
+            const int lh = layer::fontHeight(4096) + 2;
+            for (int row = 0; row < rowsShown; ++row) {
+                const int ry = y1 + row * lh;
+                layer::fillRect(x1, ry, x2, ry + lh - 1, e.countColumn ? -1 : (grey ? -1 : -11));
+                layer::frameRect(x1, ry, x2, ry + lh - 1, -3);
+                const int idx = (t ? t->top : 0) + row;
+                std::string cellText;
+                if (e.countColumn)
+                    cellText = std::to_string(idx + 1);
+                else if (idx < static_cast<int>(e.values.size()))
+                    cellText = formatValue(e.format, e.values[static_cast<std::size_t>(idx)]);
+                textAt(x1 + 2, ry + 1, cellText, grey ? -15 : BLACK_CI);
+            }
+            break;
+        }
+    }
+}
+
+void drawDecoration(const Sheet& s, const Decoration& d) {
+    const int x1 = s.x1 + d.x1, y1 = s.y1 + d.y1, x2 = s.x1 + d.x2, y2 = s.y1 + d.y2;
+    switch (d.kind) {
+        case 1:
+            layer::fillRect(x1, y1, x2, y2, -1);
+            bevel(x1, y1, x2, y2, d.style != 2 && d.style != 4);
+            break;
+        case 2:
+            layer::line(x1, y1, x2, y2, -3);
+            layer::line(x1, y1 + 1, x2, y2 + 1, -2);
+            break;
+        case 3:
+            textAt(x1, y1, d.text, d.ci, d.font);
+            break;
+        case 4:
+            layer::frameRect(x1, y1, x2, y2, -3);
+            break;
+        default: break;
+    }
+}
+
+void drawSheet(Sheet& s) {
+    Guard g(layer::drawLock());
+    layer::FullView full;
+    layer::fillRect(s.x1, s.y1, s.x2, s.y2, -1);
+    if (s.frame) {
+        layer::frameRect(s.x1, s.y1, s.x2, s.y2, -3);
+        bevel(s.x1 + 1, s.y1 + 1, s.x2 - 1, s.y2 - 1, true);
+        if (!s.title.empty()) {
+            layer::fillRect(s.x1 + 2, s.y1 + 2, s.x2 - 2, s.y1 + 19, -8);
+            textAt(s.x1 + 6, s.y1 + 4, s.title, -10, 0x11000);
+        }
+    }
+    for (const Decoration& d : s.decorations) drawDecoration(s, d);
+    for (int h : s.elements)
+        if (const Element* e = find(h); e && e->kind != Kind::Member) drawElement(*e);
+}
+
+void redraw(const Element& e) {
+    Sheet* s = sheetOf(e);
+    if (!s || !s->active) return;
+    Guard g(layer::drawLock());
+    layer::FullView full;
+    int x1, y1, x2, y2;
+    absolute(e, &x1, &y1, &x2, &y2);
+    if (e.kind != Kind::Escape && e.kind != Kind::Member && e.kind != Kind::Register && !shown(e))
+        layer::fillRect(x1, y1, x2, y2, -1);
+    if (e.kind == Kind::Member) {
+        if (const Element* r = find(e.owner)) drawElement(*r);
+        return;
+    }
+    drawElement(e);
+}
+
+void saveUnder(Sheet& s) {
+    s.under = SavedScreen{s.x1, s.y1, s.x2, s.y2, {}};
+    for (int y = s.y1; y <= s.y2; ++y)
+        for (int x = s.x1; x <= s.x2; ++x) s.under.px.push_back(layer::rawPixel(x, y));
+}
+
+void restoreUnder(const Sheet& s) {
+    std::size_t i = 0;
+    for (int y = s.under.y1; y <= s.under.y2; ++y)
+        for (int x = s.under.x1; x <= s.under.x2; ++x) {
+            const int p = s.under.px[i++];
+            if (p >= 0) layer::setRawPixel(x, y, p);
+        }
+}
+
+// ----- event handling
+
+bool inside(const Element& e, int x, int y) {
+    int x1, y1, x2, y2;
+    absolute(e, &x1, &y1, &x2, &y2);
+    return x >= x1 && x <= x2 && y >= y1 && y <= y2;
+}
+
+void scrollTo(Element& a, int x, int y) {
+    int x1, y1, x2, y2;
+    absolute(a, &x1, &y1, &x2, &y2);
+    a.scrollX = std::clamp(x, 0, std::max(0, a.contentW - (x2 - x1 + 1)));
+    a.scrollY = std::clamp(y, 0, std::max(0, a.contentH - (y2 - y1 + 1)));
+}
+
+// Takes typed text into a field; true when the field reports its code.
+bool typeInto(Element& e, const std::string& text) {
+    if (e.kind == Kind::Float && e.dvalue) {
+        std::string t = text;
+        std::replace(t.begin(), t.end(), ',', '.');
+        char* end = nullptr;
+        const double v = std::strtod(t.c_str(), &end);
+        if (end == t.c_str() || !std::isfinite(v)) return false;
+        double value = v;
+        if (e.ranged) value = std::clamp(value, std::min(e.minV, e.maxV), std::max(e.minV, e.maxV));
+        *e.dvalue = value;
+    } else if (e.kind == Kind::Text) {
+        if (e.buffer && e.bufferLen > 0) {
+            const std::size_t n = std::min(text.size(), static_cast<std::size_t>(e.bufferLen - 1));
+            std::memcpy(e.buffer, text.data(), n);
+            e.buffer[n] = '\0';
+        } else if (e.str) {
+            *e.str = e.bufferLen > 0 ? text.substr(0, static_cast<std::size_t>(e.bufferLen)) : text;
+        }
+    } else if (e.kind == Kind::Column && !e.countColumn) {
+        std::string t = text;
+        std::replace(t.begin(), t.end(), ',', '.');
+        char* end = nullptr;
+        const double v = std::strtod(t.c_str(), &end);
+        if (end == t.c_str() || !std::isfinite(v)) return false;
+        const Element* tab = find(e.owner);
+        const std::size_t row = static_cast<std::size_t>(tab ? tab->top : 0);
+        if (e.values.size() <= row) e.values.resize(row + 1, 0.0);
+        e.values[row] = v;
+    } else {
+        return false;
+    }
+    redraw(e);
+    return e.code != 0;
+}
+
+Element* firstField(Sheet& s) {
+    for (int h : s.elements)
+        if (Element* e = find(h); e && usable(*e) && (e->kind == Kind::Float || e->kind == Kind::Text))
+            return e;
+    return nullptr;
+}
+
+// A click at screen (x, y) on sheet s: true with *code when an element fires.
+bool click(Sheet& s, int x, int y, int* code) {
+    for (auto it = s.elements.rbegin(); it != s.elements.rend(); ++it) {
+        Element* e = find(*it);
+        if (!e || !shown(*e) || !inside(*e, x, y)) continue;
+        if (!usable(*e)) return false;
+        switch (e->kind) {
+            case Kind::Button:
+            case Kind::Copy:
+                *code = e->code;
+                return true;
+            case Kind::Help:
+                Helpview(e->helpKey.c_str());
+                if (e->code) {
+                    *code = e->code;
+                    return true;
+                }
+                return false;
+            case Kind::Logical:
+                if (e->cell) *e->cell = *e->cell ? 0 : 1;
+                redraw(*e);
+                if (e->code) {
+                    *code = e->code;
+                    return true;
+                }
+                return false;
+            case Kind::Alternativ:
+                if (e->cell) *e->cell = e->choice;
+                for (int h : s.elements)
+                    if (Element* o = find(h); o && o->kind == Kind::Alternativ && o->cell == e->cell) redraw(*o);
+                if (e->code) {
+                    *code = e->code;
+                    return true;
+                }
+                return false;
+            case Kind::Member:
+                if (Element* r = find(e->owner)) {
+                    r->selected = e->handle;
+                    redraw(*r);
+                }
+                *code = e->code;
+                return true;
+            case Kind::Escape:
+                *code = e->code;
+                return true;
+            case Kind::Float:
+            case Kind::Text:
+                s.focus = e->handle;
+                return false;
+            case Kind::Stringlist: {
+                int x1, y1, x2, y2;
+                absolute(*e, &x1, &y1, &x2, &y2);
+                const int idx = e->top + (y - y1 - 2) / std::max(1, layer::fontHeight(4096));
+                if (idx >= 0 && idx < static_cast<int>(e->entries.size()) && e->selection) {
+                    *e->selection = idx;
+                    redraw(*e);
+                    *code = e->code;
+                    return e->code != 0;
+                }
+                return false;
+            }
+            case Kind::VSlider:
+            case Kind::HSlider: {
+                Element* a = find(e->owner);
+                if (!a) return false;
+                int x1, y1, x2, y2, ax1, ay1, ax2, ay2;
+                absolute(*e, &x1, &y1, &x2, &y2);
+                absolute(*a, &ax1, &ay1, &ax2, &ay2);
+                if (e->kind == Kind::VSlider) {
+                    const int range = std::max(0, a->contentH - (ay2 - ay1 + 1));
+                    scrollTo(*a, a->scrollX, (y - y1) * range / std::max(1, y2 - y1));
+                } else {
+                    const int range = std::max(0, a->contentW - (ax2 - ax1 + 1));
+                    scrollTo(*a, (x - x1) * range / std::max(1, x2 - x1), a->scrollY);
+                }
+                redraw(*a);
+                redraw(*e);
+                if (e->sliderFct) e->sliderFct(0, e->kind == Kind::VSlider ? a->scrollY : a->scrollX);
+                return false;
+            }
+            case Kind::Column: {
+                s.focus = e->handle;
+                if (Element* t = find(e->owner)) {
+                    int x1, y1, x2, y2;
+                    absolute(*e, &x1, &y1, &x2, &y2);
+                    t->top = std::max(0, (y - y1) / (layer::fontHeight(4096) + 2));
+                }
+                return false;
+            }
+            default:
+                return false;
+        }
+    }
+    if ((x < s.x1 || x > s.x2 || y < s.y1 || y > s.y2) && s.clickOutsideCode) {
+        *code = s.clickOutsideCode;
+        return true;
+    }
+    return false;
+}
+
+bool mouseMove(Sheet& s, int x, int y, int* code) {
+    int now = 0;
+    for (auto it = s.elements.rbegin(); it != s.elements.rend(); ++it) {
+        const Element* e = find(*it);
+        if (e && e->kind == Kind::Escape && e->mouseMoveEvent && usable(*e) && inside(*e, x, y)) {
+            now = e->handle;
+            break;
+        }
+    }
+    const bool entered = now != 0 && now != s.hover;
+    s.hover = now;
+    if (entered) *code = find(now)->code;
+    return entered;
+}
+
+void moveSheet(Sheet& s, int dx, int dy) {
+    {
+        Guard g(layer::drawLock());
+        restoreUnder(s);
+        s.x1 += dx;
+        s.x2 += dx;
+        s.y1 += dy;
+        s.y2 += dy;
+        saveUnder(s);
+    }
+    s.dx += dx;
+    s.dy += dy;
+    if (s.dispX) *s.dispX += dx;
+    if (s.dispY) *s.dispY += dy;
+    if (s.active) drawSheet(s);
+}
+
+// One event for the current sheet: true with *code when it ends the edit.
+bool handle(const scripted::Event& ev, int* code) {
+    using K = scripted::EventKind;
+    Sheet* s = current();
+    switch (ev.kind) {
+        case K::SheetResult:
+            *code = ev.value;
+            return true;
+        case K::Move:
+            layer::applyMouse(ev);
+            return s && mouseMove(*s, M_XPOS, M_YPOS, code);
+        case K::Press:
+            layer::applyMouse(ev);
+            return false;
+        case K::Release:
+        case K::Click:
+            layer::applyMouse(ev);
+            if (!s) return false;
+            if (mouseMove(*s, M_XPOS, M_YPOS, code)) return true;
+            return click(*s, M_XPOS, M_YPOS, code);
+        case K::Key:
+            if (!s) return false;
+            if (ev.value == KEY_ENTER && s->okCode) {
+                *code = s->okCode;
+                return true;
+            }
+            if (ev.value == KEY_ESC && (s->keyBreakCode || s->breakCode)) {
+                *code = s->keyBreakCode ? s->keyBreakCode : s->breakCode;
+                return true;
+            }
+            return false;
+        case K::Text: {
+            if (!s) return false;
+            Element* f = find(s->focus);
+            if (!f || f->sheet != s->handle || !usable(*f)) f = firstField(*s);
+            if (!f) return false;
+            s->focus = f->handle;
+            if (typeInto(*f, ev.text)) {
+                *code = f->code;
+                return true;
+            }
+            return false;
+        }
+        case K::DragSheet:
+            if (!s) return false;
+            moveSheet(*s, ev.x, ev.y);
+            if (s->moveCode) {
+                *code = s->moveCode;
+                return true;
+            }
+            return false;
+        case K::Close:
+            layer::closeRequest();
+            if (s && s->breakCode) {
+                *code = s->breakCode;
+                return true;
+            }
+            return false;
+        default:
+            return false;  // ticks; answers meant for message boxes
+    }
+}
+
+}  // namespace
+
+namespace layer {
+
+void resetSheets() {
+    Guard g(drawLock());
+    P() = Sheets{};
+}
+
+bool elementFrame(int handle, int* x1, int* y1, int* x2, int* y2) {
+    Guard g(drawLock());
+    const Element* e = find(handle);
+    if (!e) return false;
+    absolute(*e, x1, y1, x2, y2);
+    return true;
+}
+
+int currentBreakCode() {
+    const Sheet* s = current();
+    return s ? s->breakCode : 0;
+}
+
+}  // namespace layer
+
+bool scripted::elementFrame(int handle, int* x1, int* y1, int* x2, int* y2) {
+    return layer::elementFrame(handle, x1, y1, x2, y2);
+}
+
+// ----- sheets
+
+void Init_Prop_Sheets() {}
+void Exit_Prop_Sheets() {
+    while (current()) Undefine_Prop_Sheet();
+}
+
+int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int frameFlag, int, const char* title, int, int) {
+    Guard g(layer::drawLock());
+    Sheets& p = P();
+    Sheet s;
+    s.handle = p.nextSheet++;
+    s.x1 = std::min(x1, x2);
+    s.y1 = std::min(y1, y2);
+    s.x2 = std::max(x1, x2);
+    s.y2 = std::max(y1, y2);
+    s.frame = frameFlag != 0 && !p.noFrameNext;
+    p.noFrameNext = false;
+    s.title = title ? title : "";
+    p.stack.push_back(std::move(s));
+    return p.stack.back().handle;
+}
+
+void Set_NoFrameFlag_to_Next_PropSheet() { P().noFrameNext = true; }
+
+void Set_Prop_Sheet_Screen_Base(int x1, int y1, int x2, int y2) {
+    Sheets& p = P();
+    p.baseX1 = x1;
+    p.baseY1 = y1;
+    p.baseX2 = x2;
+    p.baseY2 = y2;
+}
+
+void Set_Prop_Sheet_Shadow(int, int, int, int) {}
+
+void Check_Prop_Sheet_Frames(int* x1, int* y1, int* x2, int* y2) {
+    if (!x1 || !y1 || !x2 || !y2) return;
+    const Sheets& p = P();
+    int bx1 = 0, by1 = 0, bx2 = NPIXEL_X - 1, by2 = NPIXEL_Y - 1;
+    if (p.baseX2 > p.baseX1 && p.baseY2 > p.baseY1) {
+        bx1 = p.baseX1;
+        by1 = p.baseY1;
+        bx2 = p.baseX2;
+        by2 = p.baseY2;
+    }
+    auto fit = [](int* a, int* b, int lo, int hi) {
+        if (*a > *b) std::swap(*a, *b);
+        const int size = *b - *a;
+        if (size >= hi - lo) {
+            *a = lo;
+            *b = hi;
+            return;
+        }
+        if (*a < lo) {
+            *a = lo;
+            *b = lo + size;
+        }
+        if (*b > hi) {
+            *b = hi;
+            *a = hi - size;
+        }
+    };
+    fit(x1, x2, bx1, bx2);
+    fit(y1, y2, by1, by2);
+}
+
+void Check_Prop_Sheet_Frames(int* rect4) {
+    if (rect4) Check_Prop_Sheet_Frames(&rect4[0], &rect4[1], &rect4[2], &rect4[3]);
+}
+
+void Activate_Prop_Sheet() {
+    Guard g(layer::drawLock());
+    Sheet* s = current();
+    if (!s) return;
+    if (!s->active) saveUnder(*s);
+    s->active = true;
+    drawSheet(*s);
+    // The first active member of every register is selected unless the program chose one.
+    for (int h : s->elements)
+        if (Element* r = find(h); r && r->kind == Kind::Register && r->selected == 0)
+            for (int m : s->elements)
+                if (Element* e = find(m); e && e->kind == Kind::Member && e->owner == r->handle) {
+                    r->selected = e->handle;
+                    drawElement(*r);
+                    break;
+                }
+}
+
+int Edit_Prop_Sheet() {
+    for (;;) {
+        layer::pollHooks(true);
+        scripted::Event ev;
+        if (!layer::take(&ev)) {
+            layer::dryWait("Edit_Prop_Sheet");
+            if (const int b = layer::currentBreakCode()) return b;
+            continue;
+        }
+        int code = 0;
+        if (handle(ev, &code)) return code;
+    }
+}
+
+int Quick_Check_Prop_Sheet() {
+    layer::pollHooks(true);
+    scripted::Event ev;
+    if (!layer::take(&ev)) {
+        layer::dryWait("Quick_Check_Prop_Sheet");
+        if (const int b = layer::currentBreakCode()) return b;
+        return -1;
+    }
+    int code = 0;
+    return handle(ev, &code) ? code : -1;
+}
+
+int Quick_Edit_Prop_Sheet(int field) {
+    Sheet* s = current();
+    Element* e = find(field);
+    if (!s || !e) return 0;
+    s->focus = field;
+    return 1;
+}
+
+void Quick_Mark_Next_WinTextBuffer() { P().markNext = true; }
+
+void Undefine_Prop_Sheet() {
+    Guard g(layer::drawLock());
+    Sheets& p = P();
+    if (p.stack.empty()) return;
+    Sheet& s = p.stack.back();
+    if (s.active) restoreUnder(s);
+    for (int h : s.elements) p.elements.erase(h);
+    p.stack.pop_back();
+}
+
+void Prop_Sheet_Displacement(int* dx, int* dy) {
+    Sheet* s = current();
+    if (!s) return;
+    s->dispX = dx;
+    s->dispY = dy;
+    if (dx) *dx = s->dx;
+    if (dy) *dy = s->dy;
+}
+
+void Inquire_Prop_Sheet_Displacement(int* dx, int* dy) {
+    const Sheet* s = current();
+    if (dx) *dx = s ? s->dx : 0;
+    if (dy) *dy = s ? s->dy : 0;
+}
+
+void Set_Windows_OK_Button(int code) {
+    if (Sheet* s = current()) s->okCode = code;
+}
+void Set_Windows_Break_Button(int code) {
+    if (Sheet* s = current()) s->breakCode = code;
+}
+void Set_MoveButton_ReturnCode(int code) {
+    if (Sheet* s = current()) s->moveCode = code;
+}
+void Set_Keyboard_Break_ReturnCode(int code) {
+    if (Sheet* s = current()) s->keyBreakCode = code;
+}
+void Set_ClickOutsideEvent_to_PS(int code) {
+    if (Sheet* s = current()) s->clickOutsideCode = code;
+}
+void Set_Prop_Sheet_Edit_Float_Auto_Mode(int on) { P().floatAuto = on != 0; }
+
+void Inquire_Prop_Sheet_Frame(int* x1, int* y1, int* x2, int* y2) {
+    const Sheet* s = current();
+    if (x1) *x1 = s ? s->x1 : 0;
+    if (y1) *y1 = s ? s->y1 : 0;
+    if (x2) *x2 = s ? s->x2 : NPIXEL_X - 1;
+    if (y2) *y2 = s ? s->y2 : NPIXEL_Y - 1;
+}
+
+// ----- common element calls
+
+void Change_Activity_PS(int handle, int state) {
+    Guard g(layer::drawLock());
+    if (Element* e = find(handle)) {
+        e->activity = state;
+        redraw(*e);
+    }
+}
+
+int ActivState_of_Button_PS(int handle) {
+    const Element* e = find(handle);
+    return e ? e->activity : 0;
+}
+
+void Change_Action_State_PS(int button, int state) {
+    Guard g(layer::drawLock());
+    if (Element* e = find(button)) {
+        e->actionState = state;
+        redraw(*e);
+    }
+}
+
+void Reset_Button_Frame(int button) {
+    Guard g(layer::drawLock());
+    if (Element* e = find(button)) redraw(*e);
+}
+
+void Snap_Colored_Layout_of_Single_Button(int button) {
+    Guard g(layer::drawLock());
+    Element* e = find(button);
+    if (!e) return;
+    int x1, y1, x2, y2;
+    absolute(*e, &x1, &y1, &x2, &y2);
+    e->snapped.clear();
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x) {
+            const int p = layer::rawPixel(x, y);
+            e->snapped.push_back(static_cast<std::uint8_t>(p < 0 ? 0 : p));
+        }
+    e->framed = false;
+}
+
+void Set_Comment_to_Button_PS(int handle, const char* text) {
+    if (Element* e = find(handle)) e->comment = text ? text : "";
+}
+
+void Move_Mouse_Cursor_to_Button_of_PS(int handle) {
+    if (const Element* e = find(handle)) {
+        int x1, y1, x2, y2;
+        absolute(*e, &x1, &y1, &x2, &y2);
+        msStCu((x1 + x2) / 2, (y1 + y2) / 2);
+    }
+}
+
+void Add_Aligned_Connected_Text_to_Button_of_PS(int button, const char* text, int align, int font) {
+    Guard g(layer::drawLock());
+    const Element* e = find(button);
+    Sheet* s = e ? sheetOf(*e) : nullptr;
+    if (!s || !text) return;
+    Decoration d;
+    d.kind = 3;
+    d.text = text;
+    d.font = font;
+    const int w = layer::textWidth(text, font);
+    d.x1 = align == 1 ? e->x1 - w - 4 : e->x2 + 4;
+    d.y1 = e->y1 + (e->y2 - e->y1 + 1 - layer::fontHeight(font)) / 2;
+    s->decorations.push_back(d);
+    if (s->active) drawDecoration(*s, d);
+}
+
+// ----- buttons
+
+namespace {
+
+int addButton(int x, int y, int activity, int code, const PS_RASTER* raster) {
+    Guard g(layer::drawLock());
+    int w = 28, h = 24;
+    int symbol = 0;
+    if (raster) {
+        symbol = raster->symbol;
+        if (!symbol) {
+            w = std::max(raster->width + 6, 10);
+            h = std::max(raster->height + 6, 10);
+        }
+    }
+    Element& e = add(Kind::Button, x, y, x + w - 1, y + h - 1);
+    e.activity = activity;
+    e.code = code;
+    e.symbol = symbol;
+    if (raster && !symbol) {
+        e.rasterW = raster->width;
+        e.rasterH = raster->height;
+        e.rasterBpr = raster->bytesPerRow;
+        if (raster->bits && raster->bytesPerRow > 0 && raster->height > 0)
+            e.rasterBits.assign(raster->bits, raster->bits + static_cast<std::size_t>(raster->bytesPerRow) * raster->height);
+        else
+            e.rasterBpr = 0;
+    }
+    redraw(e);
+    return e.handle;
+}
+
+const PS_RASTER kOk{0, 0, 0, nullptr, 1};
+const PS_RASTER kBreak{0, 0, 0, nullptr, 2};
+const PS_RASTER kMore{0, 0, 0, nullptr, 3};
+const PS_RASTER kYes{0, 0, 0, nullptr, 4};
+const PS_RASTER kNo{0, 0, 0, nullptr, 5};
+
+}  // namespace
+
+const PS_RASTER* const SYMBOLIC_OK_RASTER = &kOk;
+const PS_RASTER* const SYMBOLIC_BREAK_RASTER = &kBreak;
+const PS_RASTER* const SYMBOLIC_MORE_RASTER = &kMore;
+const PS_RASTER* const SYMBOLIC_YES_RASTER = &kYes;
+const PS_RASTER* const SYMBOLIC_NO_RASTER = &kNo;
+
+int Add_Single_Button_to_PS(int x, int y, int activity, int code, int, const PS_RASTER* raster, int) {
+    return addButton(x, y, activity, code, raster);
+}
+
+int Add_Single_Button_to_PS(int x, int y, int code, const PS_RASTER* raster) {
+    return addButton(x, y, 1, code, raster);
+}
+
+int Add_Single_Button_to_PS(int x, int y, int w, int h, int activity, int code, const char* text,
+                            int textCI, int backCI) {
+    Guard g(layer::drawLock());
+    Element& e = add(Kind::Button, x, y, x + std::max(w, 4) - 1, y + std::max(h, 4) - 1);
+    e.activity = activity;
+    e.code = code;
+    e.text = text ? text : "";
+    e.textCI = textCI;
+    e.backCI = backCI;
+    redraw(e);
+    return e.handle;
+}
+
+int Add_Help_to_PS(int x, int y, int activity, int, int, const char* helpKey) {
+    Guard g(layer::drawLock());
+    Element& e = add(Kind::Help, x, y, x + 23, y + 23);
+    e.activity = activity;
+    e.helpKey = helpKey ? helpKey : "";
+    redraw(e);
+    return e.handle;
+}
+
+int Add_Help_to_PS(int x, int y, const char* helpKey) { return Add_Help_to_PS(x, y, 1, 0, 0, helpKey); }
+
+int Add_Copy_Button_to_PS(int x, int y, int code) {
+    Guard g(layer::drawLock());
+    Element& e = add(Kind::Copy, x, y, x + 23, y + 23);
+    e.code = code;
+    redraw(e);
+    return e.handle;
+}
+
+int Add_Logical_Button_to_PS(int x, int y, int activity, int code, int* cell, int layout) {
+    Guard g(layer::drawLock());
+    Element& e = add(Kind::Logical, x, y, x + 12, y + 12);
+    e.activity = activity;
+    e.code = code;
+    e.cell = cell;
+    e.layout = layout;
+    redraw(e);
+    return e.handle;
+}
+
+int Add_Logical_Button_to_PS(int x, int y, int* cell, const PS_RASTER* raster) {
+    Guard g(layer::drawLock());
+    const bool pictured = raster && raster->symbol;
+    Element& e = add(Kind::Logical, x, y, x + (pictured ? 39 : 12), y + (pictured ? 19 : 12));
+    e.cell = cell;
+    e.symbol = pictured ? raster->symbol : 0;
+    redraw(e);
+    return e.handle;
+}
+
+int Add_Alternativ_Button_to_PS(int x, int y, int activity, int code, int group, int choice, int,
+                                int layout, int* cell) {
+    Guard g(layer::drawLock());
+    Element& e = add(Kind::Alternativ, x, y, x + 12, y + 12);
+    e.activity = activity;
+    e.code = code;
+    e.group = group;
+    e.choice = choice;
+    e.layout = layout;
+    e.cell = cell;
+    redraw(e);
+    return e.handle;
+}
+
+int Add_Alternativ_Button_to_PS(int x, int y, int group, int choice, int* cell) {
+    return Add_Alternativ_Button_to_PS(x, y, 1, 0, group, choice, 0, RADIO_BUTTON_LAYOUT, cell);
+}
+
+void Set_Alternativ_Button_Text_PS(int button, const char* text, int ci) {
+    Guard g(layer::drawLock());
+    Element* e = find(button);
+    if (!e) return;
+    e->text = text ? text : "";
+    e->textCI = ci;
+    e->x2 = e->x1 + 16 + layer::textWidth(e->text, 4096);
+    e->y2 = std::max(e->y2, e->y1 + layer::fontHeight(4096) - 1);
+    redraw(*e);
+}
+
+// ----- registers
+
+int Add_Register_to_PS(int left, int top, int right, int pagesBottom, int tabRowBottom) {
+    Guard g(layer::drawLock());
+    Element& e = add(Kind::Register, left, top, right, pagesBottom);
+    e.tabBottom = tabRowBottom;
+    if (Sheet* s = current()) s->lastRegister = e.handle;
+    redraw(e);
+    return e.handle;
+}
+
+int Add_Member_to_Register(int x1, int x2, int code, int state, const char* comment) {
+    Guard g(layer::drawLock());
+    Sheet* s = current();
+    const Element* r = s ? find(s->lastRegister) : nullptr;
+    const int top = r ? r->y1 : 0, bottom = r ? r->tabBottom : 20;
+    Element& e = add(Kind::Member, x1, top, x2, bottom);
+    e.owner = r ? r->handle : 0;
+    e.code = code;
+    e.activity = state;
+    e.comment = comment ? comment : "";
+    redraw(e);
+    return e.handle;
+}
+
+void Set_Selected_Register_Member(int member) {
+    Guard g(layer::drawLock());
+    Element* m = find(member);
+    Sheet* s = current();
+    if (!m || m->kind != Kind::Member) {
+        // A page number: the member of that position (1-based) in the last register.
+        if (!s) return;
+        int n = 0;
+        for (int h : s->elements)
+            if (Element* e = find(h); e && e->kind == Kind::Member && e->owner == s->lastRegister && ++n == member) {
+                m = e;
+                break;
+            }
+        if (!m) return;
+    }
+    if (Element* r = find(m->owner)) {
+        r->selected = m->handle;
+        redraw(*r);
+    }
+}
+
+int Inquire_Selected_Register_Member() {
+    const Sheet* s = current();
+    const Element* r = s ? find(s->lastRegister) : nullptr;
+    return r ? r->selected : 0;
+}
+
+// ----- escape areas
+
+int Add_Escape_Area_to_PS(int x1, int y1, int x2, int y2, int flag, int code) {
+    Guard g(layer::drawLock());
+    Element& e = add(Kind::Escape, x1, y1, x2, y2);
+    e.code = code;
+    e.layout = flag;
+    return e.handle;
+}
+
+int Add_Escape_Area_to_PS(int x1, int y1, int x2, int y2, int code) {
+    return Add_Escape_Area_to_PS(x1, y1, x2, y2, 1, code);
+}
+
+void Set_Escape_Area_to_MouseMoveEvent(int area, int on) {
+    if (Element* e = find(area)) e->mouseMoveEvent = on != 0;
+}
+
+// ----- scrollable areas
+
+int Add_Scrollable_Area_to_PS(int x1, int y1, int x2, int y2, int, int, int, int,
+                              PS_SCROLL_DRAW_FCT draw, void* userData, int flagC) {
+    Guard g(layer::drawLock());
+    Element& e = add(Kind::Scroll, x1, y1, x2, y2);
+    e.draw = draw;
+    e.user = userData;
+    e.frameFlag = flagC;
+    e.contentW = e.x2 - e.x1 + 1;
+    e.contentH = e.y2 - e.y1 + 1;
+    redraw(e);
+    return e.handle;
+}
+
+namespace {
+int addSlider(Kind kind, int area) {
+    Guard g(layer::drawLock());
+    const Element* a = find(area);
+    if (!a) return 0;
+    const int ax1 = a->x1, ay1 = a->y1, ax2 = a->x2, ay2 = a->y2;
+    Element& e = kind == Kind::VSlider ? add(kind, ax2 + 2, ay1, ax2 + 14, ay2)
+                                       : add(kind, ax1, ay2 + 2, ax2, ay2 + 14);
+    e.owner = area;
+    redraw(e);
+    return e.handle;
+}
+}  // namespace
+
+int Add_VSlider_to_Scrollable_Area(int area, int, int, int, int) { return addSlider(Kind::VSlider, area); }
+int Add_HSlider_to_Scrollable_Area(int area, int, int, int, int) { return addSlider(Kind::HSlider, area); }
+
+void Set_VSlider_Speed(int slider, double speed, int, int) {
+    if (Element* e = find(slider)) e->speed = speed;
+}
+void Set_HSlider_Speed(int slider, double speed, int, int) {
+    if (Element* e = find(slider)) e->speed = speed;
+}
+void Set_Slider_Function_PS(int slider, PS_SLIDER_FCT fct) {
+    if (Element* e = find(slider)) e->sliderFct = fct;
+}
+
+void Resize_Origin_of_Scrollable_Area_PS(int area, int contentW, int contentH) {
+    Guard g(layer::drawLock());
+    Element* e = find(area);
+    if (!e) return;
+    e->contentW = std::max(contentW, 0);
+    e->contentH = std::max(contentH, 0);
+    scrollTo(*e, e->scrollX, e->scrollY);
+}
+
+void Set_Scrollable_Area_PS(int area, int x, int y) {
+    Guard g(layer::drawLock());
+    Element* e = find(area);
+    if (!e) return;
+    scrollTo(*e, x, y);
+    redraw(*e);
+    for (auto& [h, s] : P().elements)
+        if ((s.kind == Kind::VSlider || s.kind == Kind::HSlider) && s.owner == area) redraw(s);
+}
+
+void Inquire_Scrollable_Area_PS(int area, int* x, int* y) {
+    const Element* e = find(area);
+    if (x) *x = e ? e->scrollX : 0;
+    if (y) *y = e ? e->scrollY : 0;
+}
+
+void Reshape_Scrollable_Area_PS(int area, int x1, int y1, int x2, int y2, int, int, int, int) {
+    Guard g(layer::drawLock());
+    Element* e = find(area);
+    if (!e) return;
+    e->x1 = std::min(x1, x2);
+    e->y1 = std::min(y1, y2);
+    e->x2 = std::max(x1, x2);
+    e->y2 = std::max(y1, y2);
+    scrollTo(*e, e->scrollX, e->scrollY);
+    if (Sheet* s = sheetOf(*e); s && s->active) drawSheet(*s);
+}
+
+void Set_Scrollable_Area_PS_Frameflag(int area, int flag) {
+    if (Element* e = find(area)) e->frameFlag = flag;
+}
+
+void Refresh_Scrollable_Area_PS(int area) {
+    Guard g(layer::drawLock());
+    if (Element* e = find(area)) redraw(*e);
+}
+
+// ----- fields
+
+int Add_Float_to_PS(int x, int y, double* value, const char* format, int code, int activity) {
+    Guard g(layer::drawLock());
+    const std::string f = format ? format : "%g";
+    const int w = formatWidth(f) * charWidth() + 8;
+    Element& e = add(Kind::Float, x, y, x + w - 1, y + layer::fontHeight(4096) + 3);
+    e.dvalue = value;
+    e.format = f;
+    e.code = code;
+    e.activity = activity;
+    e.visible = formatWidth(f) + 4;
+    redraw(e);
+    return e.handle;
+}
+
+int Add_Number_to_PS(int x, int y, double* value, const char* format, double min, double max,
+                     double step, int code, int activity) {
+    const int h = Add_Float_to_PS(x, y, value, format, code, activity);
+    if (Element* e = find(h)) {
+        e->ranged = true;
+        e->minV = min;
+        e->maxV = max;
+        e->step = step;
+    }
+    return h;
+}
+
+void Set_Float_Button_Color(int field, int ci) {
+    Guard g(layer::drawLock());
+    if (Element* e = find(field)) {
+        e->fieldCI = ci;
+        redraw(*e);
+    }
+}
+
+int Add_Text_to_PS(int x, int y, char* buffer, int visibleChars, int bufferLength, int code, int activity) {
+    Guard g(layer::drawLock());
+    const int w = std::max(visibleChars, 1) * charWidth() + 8;
+    Element& e = add(Kind::Text, x, y, x + w - 1, y + layer::fontHeight(4096) + 3);
+    e.buffer = buffer;
+    e.bufferLen = bufferLength;
+    e.visible = visibleChars;
+    e.code = code;
+    e.activity = activity;
+    redraw(e);
+    return e.handle;
+}
+
+int Add_Text_to_PS(int x, int y, std::string* text, int visibleChars, int maxChars, int code, int activity) {
+    Guard g(layer::drawLock());
+    const int w = std::max(visibleChars, 1) * charWidth() + 8;
+    Element& e = add(Kind::Text, x, y, x + w - 1, y + layer::fontHeight(4096) + 3);
+    e.str = text;
+    e.bufferLen = maxChars;
+    e.visible = visibleChars;
+    e.code = code;
+    e.activity = activity;
+    redraw(e);
+    return e.handle;
+}
+
+// In-place editing: the next event decides (typed text: taken, go on; Enter: go on; else stop).
+namespace {
+int shortEdit(const std::function<void(const std::string&)>& take) {
+    const scripted::Event* front = layer::peek();
+    if (!front) {
+        layer::dryWait("Short_Edit");
+        return 0;
+    }
+    scripted::Event ev = *front;
+    if (ev.kind == scripted::EventKind::Text) {
+        layer::take(&ev);
+        take(ev.text);
+        return 1;
+    }
+    if (ev.kind == scripted::EventKind::Key) {
+        layer::take(&ev);
+        return ev.value == KEY_ESC ? 0 : 1;
+    }
+    return 0;
+}
+}  // namespace
+
+int Short_Edit_Float(int, int, const char*, double* value) {
+    return shortEdit([&](const std::string& text) {
+        std::string t = text;
+        std::replace(t.begin(), t.end(), ',', '.');
+        char* end = nullptr;
+        const double v = std::strtod(t.c_str(), &end);
+        if (value && end != t.c_str() && std::isfinite(v)) *value = v;
+    });
+}
+
+int Short_Edit_Text(int, int, char* buffer, int visibleChars, int) {
+    const int limit = P().shortEditScroll > 0 ? P().shortEditScroll : visibleChars + 1;
+    return shortEdit([&](const std::string& text) {
+        if (!buffer || limit <= 0) return;
+        const std::size_t n = std::min(text.size(), static_cast<std::size_t>(limit - 1));
+        std::memcpy(buffer, text.data(), n);
+        buffer[n] = '\0';
+    });
+}
+
+void Set_Short_Edit_Text_Scrollmode(int bufferLength) { P().shortEditScroll = bufferLength; }
+
+// ----- string lists
+
+int Add_Stringlist_to_PS(int x, int y, int widthChars, int lines, int* selection, int code, int activity) {
+    Guard g(layer::drawLock());
+    const int w = std::max(widthChars, 1) * charWidth() + 8;
+    const int h = std::max(lines, 1) * layer::fontHeight(4096) + 4;
+    Element& e = add(Kind::Stringlist, x, y, x + w - 1, y + h - 1);
+    e.lines = std::max(lines, 1);
+    e.selection = selection;
+    e.code = code;
+    e.activity = activity;
+    redraw(e);
+    return e.handle;
+}
+
+void Fill_Stringlist_of_PS(int list, const char* text, int ci) {
+    Guard g(layer::drawLock());
+    if (Element* e = find(list)) {
+        e->entries.emplace_back(text ? text : "", ci);
+        redraw(*e);
+    }
+}
+
+void Truncate_Stringlist_of_PS(int list, int from, int) {
+    Guard g(layer::drawLock());
+    if (Element* e = find(list)) {
+        if (from >= 0 && from < static_cast<int>(e->entries.size())) e->entries.resize(static_cast<std::size_t>(from));
+        e->top = 0;
+        redraw(*e);
+    }
+}
+
+void Resize_Stringlist_of_PS(int list, int entries) {
+    if (Element* e = find(list)) e->entries.reserve(static_cast<std::size_t>(std::max(entries, 0)));
+}
+
+int Inquire_Stringlist_Length(int list) {
+    const Element* e = find(list);
+    return e ? static_cast<int>(e->entries.size()) : 0;
+}
+
+// ----- tables
+
+int Add_Tabel_to_PS(int, int visibleRows, int) {
+    Guard g(layer::drawLock());
+    Element& e = add(Kind::Table, 0, 0, 0, 0);
+    e.lines = std::max(visibleRows, 1);
+    if (Sheet* s = current()) s->lastTable = e.handle;
+    return e.handle;
+}
+
+namespace {
+Element& addColumn(int x, int y, int width) {
+    Sheet* s = current();
+    Element* t = s ? find(s->lastTable) : nullptr;
+    const int rowsShown = t ? t->lines : 1;
+    const int w = std::max(width, 1) * charWidth() + 6;
+    Element& e = add(Kind::Column, x, y, x + w - 1, y + rowsShown * (layer::fontHeight(4096) + 2) - 1);
+    e.owner = t ? t->handle : 0;
+    if (t) t->columns.push_back(e.handle);
+    return e;
+}
+}  // namespace
+
+int Add_Doub_Column_to_Tabel(int x, int y, const char* format, int width, int code, int activity) {
+    Guard g(layer::drawLock());
+    Element& e = addColumn(x, y, width);
+    e.format = format ? format : "%g";
+    e.code = code;
+    e.activity = activity;
+    redraw(e);
+    return e.handle;
+}
+
+int Add_Count_Column_to_Tabel(int width) {
+    Guard g(layer::drawLock());
+    Sheet* s = current();
+    Element* t = s ? find(s->lastTable) : nullptr;
+    int x = 0, y = 0;
+    if (t && !t->columns.empty())
+        if (const Element* first = find(t->columns.front())) {
+            x = first->x1 - (std::max(width, 1) * charWidth() + 8);
+            y = first->y1;
+        }
+    Element& e = addColumn(x, y, width);
+    e.countColumn = true;
+    redraw(e);
+    return e.handle;
+}
+
+void Fill_Doub_Column_of_Tabel(int column, const double* values, int n) {
+    Guard g(layer::drawLock());
+    Element* e = find(column);
+    if (!e) return;
+    e->values.assign(values, values + std::max(n, 0));
+    if (Element* t = find(e->owner)) t->rows = std::max(t->rows, n);
+    redraw(*e);
+}
+
+int Get_Doub_Column_of_Tabel(int column, double* values, int max) {
+    const Element* e = find(column);
+    if (!e || !values) return 0;
+    const int n = std::min(static_cast<int>(e->values.size()), std::max(max, 0));
+    std::copy(e->values.begin(), e->values.begin() + n, values);
+    return n;
+}
+
+int Inquire_Tabel_Length(int table) {
+    const Element* t = find(table);
+    if (!t) return 0;
+    int n = t->rows;
+    for (int c : t->columns)
+        if (const Element* e = find(c)) n = std::max(n, static_cast<int>(e->values.size()));
+    return n;
+}
+
+// ----- decoration
+
+namespace {
+void decorate(const Decoration& d) {
+    Guard g(layer::drawLock());
+    Sheet* s = current();
+    if (!s) return;
+    s->decorations.push_back(d);
+    if (s->active) {
+        layer::FullView full;
+        drawDecoration(*s, d);
+    }
+}
+}  // namespace
+
+void Draw_Funny_Area_to_PS(int style, int x1, int y1, int x2, int y2, int) {
+    decorate(Decoration{1, style, x1, y1, x2, y2, {}, 4096, -6});
+}
+void Draw_Funny_Line_to_PS(int style, int x1, int y1, int x2, int y2) {
+    decorate(Decoration{2, style, x1, y1, x2, y2, {}, 4096, -6});
+}
+void Draw_Funny_Text_to_PS(const char* text, int x, int y, int font, int style, int ci) {
+    decorate(Decoration{3, style, x, y, x, y, text ? text : "", font, ci});
+}
+void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2) {
+    decorate(Decoration{4, 0, x1, y1, x2, y2, {}, 4096, -6});
+}
