@@ -1,0 +1,159 @@
+#include "masque/sohldruck.h"
+
+#include <cmath>
+#include <vector>
+
+#include "base/igeo2d.h"
+#include "dialog/imsg.h"
+#include "masque/btnebene.h"
+#include "masque/btnpoly.h"
+#include "masque/btnsgr.h"
+
+namespace {
+
+constexpr double kSkala = 1000000000.0;
+
+// Section coordinates of the plan: x mirrored and the order reversed (same orientation),
+// then made counter-clockwise.
+void schnittKoordinaten(int n, const double* x, const double* y, std::vector<double>& ys, std::vector<double>& zs)
+{
+    ys.assign(static_cast<size_t>(n), 0.0);
+    zs.assign(static_cast<size_t>(n), 0.0);
+    for (int i = 0; i < n; ++i) {
+        ys[static_cast<size_t>(i)] = -x[n - 1 - i];
+        zs[static_cast<size_t>(i)] = y[n - 1 - i];
+    }
+    if (n > 0)
+        PolygonMathPositiv(n, ys.data(), zs.data());
+}
+
+// Section of the plan with a no-tension line that is linear in compression.
+BTN_Querschnitt* druckQuerschnitt(int n, const std::vector<double>& ys, const std::vector<double>& zs, double beta)
+{
+    const double par[10] = {beta, beta, -1000.0, 0.0, -1000.0, 0.0, 1.0, 0.0, 0.0, 0.0};
+    Spannungsdehnungslinie* l = Create_BTN_Spannungsdehnungslinie(1, 1, "", par);
+    if (!l)
+        return nullptr;
+    BTN_Querschnitt* q =
+        Create_BTN_QuerschnittPolygon(1, n, ys.data(), zs.data(), 0, nullptr, nullptr, nullptr, l, nullptr);
+    Destroy_BTN_Spannungsdehnungslinie(l);
+    return q;
+}
+
+double druckBei(double eps0, double gx, double gy, double skala, double x0, double y0)
+{
+    const double v = (eps0 + gx * x0 + gy * y0) * skala;
+    return v <= 0.0 ? std::fabs(v) : 0.0;
+}
+
+}  // namespace
+
+int Eps0(int n, const double* x, const double* y, double N, double Mx, double My, double* eps0, double* gx,
+         double* gy, double* skala)
+{
+    if (n < 3 || !x || !y)
+        return 1;
+    std::vector<double> ys, zs;
+    schnittKoordinaten(n, x, y, ys, zs);
+    BTN_Querschnitt* q = druckQuerschnitt(n, ys, zs, 1e12);
+    if (!q)
+        return 1;
+    const double lasten[3] = {-N, -Mx, My};
+    const BTN_Grenzwerte lim{1e-6, 100};
+    BTN_DehnungsebeneErgebnis erg;
+    const int ok = Calc_BTN_Querschnitt_Dehnungsebene(q, lasten, 1.0, &lim, &erg, 0);
+    Destroy_BTN_Querschnitt(q);
+    if (!ok)
+        return 1;
+    if (eps0)
+        *eps0 = erg.eps0;
+    if (gx)
+        *gx = -erg.kappa * std::cos(erg.alpha);
+    if (gy)
+        *gy = erg.kappa * std::sin(erg.alpha);
+    if (skala)
+        *skala = kSkala;
+    return 0;
+}
+
+double Sigma0Punkt(int n, const double* x, const double* y, double N, double Mx, double My, double x0, double y0)
+{
+    double e = 0, gx = 0, gy = 0, s = 0;
+    if (Eps0(n, x, y, N, Mx, My, &e, &gx, &gy, &s) != 0)
+        return -1.0;
+    return druckBei(e, gx, gy, s, x0, y0);
+}
+
+int Sigma0Punkte(int n, const double* x, const double* y, double N, double Mx, double My, double* p)
+{
+    double e = 0, gx = 0, gy = 0, s = 0;
+    const int r = Eps0(n, x, y, N, Mx, My, &e, &gx, &gy, &s);
+    if (p)
+        for (int i = 0; i < n; ++i)
+            p[i] = r != 0 ? -1.0 : druckBei(e, gx, gy, kSkala, x[i], y[i]);
+    return r;
+}
+
+double ASigma0EdMax(int n, const double* x, const double* y, double N, double Mx, double My)
+{
+    if (n < 1)
+        return -1.0;
+    std::vector<double> p(static_cast<size_t>(n));
+    if (Sigma0Punkte(n, x, y, N, Mx, My, p.data()) != 0)
+        return -1.0;
+    double mn = p[0], mx = p[0];
+    for (double v : p) {
+        mn = std::fmin(mn, v);
+        mx = std::fmax(mx, v);
+    }
+    return std::fabs(std::fabs(mn) > std::fabs(mx) ? mn : mx);
+}
+
+double ASigma0EdMaxRechteck(double a, double b, double xm, double ym, double N, double Mx, double My)
+{
+    const double x[4] = {xm - a / 2, xm + a / 2, xm + a / 2, xm - a / 2};
+    const double y[4] = {ym - b / 2, ym - b / 2, ym + b / 2, ym + b / 2};
+    return ASigma0EdMax(4, x, y, N, Mx, My);
+}
+
+double ASigma0EdMaxKreis(double r, double xm, double ym, double N, double Mx, double My)
+{
+    double x[32], y[32];
+    KreisPolygon(r, xm, ym, 32, x, y);
+    return ASigma0EdMax(32, x, y, N, Mx, My);
+}
+
+int Schnittgr0(int n, const double* x, const double* y, double eps0, double gx, double gy, double skala, double* N,
+               double* Mx, double* My)
+{
+    double f[3] = {0.0, 0.0, 0.0};
+    int r = 1;
+    if (n >= 3 && x && y) {
+        std::vector<double> ys, zs;
+        schnittKoordinaten(n, x, y, ys, zs);
+        BTN_Querschnitt* q = druckQuerschnitt(n, ys, zs, skala * 1000.0);
+        if (q) {
+            BTN_Dehnungsebene e;
+            e.eps0 = eps0;
+            e.kappa = std::sqrt(gx * gx + gy * gy);
+            if (e.kappa != 0.0) {
+                e.alpha = std::atan2(gy, -gx);
+                while (e.alpha < 0.0)
+                    e.alpha += 6.283185307179586;
+            }
+            r = Calc_BTN_Querschnitt_Schnittgroessen(q, &e, 1.0, f) ? 0 : 1;
+            Destroy_BTN_Querschnitt(q);
+        }
+    }
+    if (r != 0) {
+        MsgFehler("%s", "Fehler in Calc_BTN_Querschnitt_Schnittgroessen");
+        f[0] = f[1] = f[2] = 0.0;
+    }
+    if (N)
+        *N = -f[0];
+    if (Mx)
+        *Mx = -f[1];
+    if (My)
+        *My = f[2];
+    return r;
+}

@@ -1,0 +1,16 @@
+// Contact pressure under a polygonal footing that transmits no tension (gaping joint): the
+// pressure plane for N, Mx, My and the pressures and resultants it gives.
+// N presses the footing onto the soil; the pressure is force per square of the length unit.
+#pragma once
+
+int Eps0(int n, const double* x, const double* y, double N, double Mx, double My, double* eps0, double* gx,
+         double* gy, double* skala);
+double Sigma0Punkt(int n, const double* x, const double* y, double N, double Mx, double My, double x0, double y0);
+int Sigma0Punkte(int n, const double* x, const double* y, double N, double Mx, double My, double* p);
+double ASigma0EdMax(int n, const double* x, const double* y, double N, double Mx, double My);
+double ASigma0EdMaxRechteck(double a, double b, double xm, double ym, double N, double Mx, double My);
+double ASigma0EdMaxKreis(double r, double xm, double ym, double N, double Mx, double My);
+// Resultants of a pressure plane over a polygon; 0 on success, 1 when the integration failed
+// (the forces are then 0).
+int Schnittgr0(int n, const double* x, const double* y, double eps0, double gx, double gy, double skala, double* N,
+               double* Mx, double* My);

@@ -1,0 +1,163 @@
+#include "masque/sohldruck.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "masque/btnkontext.h"
+
+namespace {
+
+class Sohldruck : public ::testing::Test {
+protected:
+    void SetUp() override { Reset_BTN_Kontext(); }
+    void TearDown() override { Reset_BTN_Kontext(); }
+    // Square 2 m x 2 m about the origin, counter-clockwise or clockwise.
+    std::vector<double> x{-1, 1, 1, -1}, y{-1, -1, 1, 1};
+    void umkehren()
+    {
+        std::reverse(x.begin(), x.end());
+        std::reverse(y.begin(), y.end());
+    }
+};
+
+// Brute-force pressure resultants of a plane over the square (midpoint rule).
+void kraefte(double eps0, double gx, double gy, double s, double* N, double* Mx, double* My)
+{
+    const int m = 400;
+    const double h = 2.0 / m;
+    *N = *Mx = *My = 0.0;
+    for (int i = 0; i < m; ++i)
+        for (int j = 0; j < m; ++j) {
+            const double px = -1 + (i + 0.5) * h, py = -1 + (j + 0.5) * h;
+            const double p = std::max(0.0, -(eps0 + gx * px + gy * py) * s);
+            *N += p * h * h;
+            *Mx += p * py * h * h;
+            *My -= p * px * h * h;
+        }
+}
+
+TEST_F(Sohldruck, CentricLoadGivesUniformPressure)
+{
+    for (int orient = 0; orient < 2; ++orient) {
+        if (orient)
+            umkehren();
+        double p[4];
+        ASSERT_EQ(Sigma0Punkte(4, x.data(), y.data(), 400, 0, 0, p), 0);
+        for (double v : p)
+            EXPECT_NEAR(v, 100.0, 1e-3);
+        double e, gx, gy, s;
+        ASSERT_EQ(Eps0(4, x.data(), y.data(), 400, 0, 0, &e, &gx, &gy, &s), 0);
+        EXPECT_EQ(s, 1e9);
+        EXPECT_NEAR(gx * s, 0.0, 1e-3);
+        EXPECT_NEAR(gy * s, 0.0, 1e-3);
+    }
+}
+
+TEST_F(Sohldruck, EccentricityInsideTheKernGivesTrapezoid)
+{
+    // N = 400, My = -80: resultant at x = +0.2, sigma = 100 (1 +- 6 e / a).
+    for (int orient = 0; orient < 2; ++orient) {
+        if (orient)
+            umkehren();
+        EXPECT_NEAR(Sigma0Punkt(4, x.data(), y.data(), 400, 0, -80, 1, 0), 160.0, 1e-3);
+        EXPECT_NEAR(Sigma0Punkt(4, x.data(), y.data(), 400, 0, -80, -1, 0), 40.0, 1e-3);
+        EXPECT_NEAR(ASigma0EdMax(4, x.data(), y.data(), 400, 0, -80), 160.0, 1e-3);
+    }
+    // The same about the other axis: Mx = 80 puts the resultant at y = +0.2.
+    EXPECT_NEAR(Sigma0Punkt(4, x.data(), y.data(), 400, 80, 0, 0, 1), 160.0, 1e-3);
+}
+
+TEST_F(Sohldruck, GapingJointBeyondTheKern)
+{
+    // e = 0.5 m: contact length 3 (a/2 - e) = 1.5 m, sigma max = 2 N / (3 b c) with c = 0.5.
+    for (int orient = 0; orient < 2; ++orient) {
+        if (orient)
+            umkehren();
+        double p[4];
+        ASSERT_EQ(Sigma0Punkte(4, x.data(), y.data(), 400, 0, -200, p), 0);
+        for (int i = 0; i < 4; ++i) {
+            if (x[static_cast<size_t>(i)] > 0)
+                EXPECT_NEAR(p[i], 266.6667, 1e-3);
+            else
+                EXPECT_EQ(p[i], 0.0);
+        }
+        EXPECT_NEAR(ASigma0EdMax(4, x.data(), y.data(), 400, 0, -200), 266.6667, 1e-3);
+        // The zero line lies 1.5 m from the pressed edge.
+        EXPECT_NEAR(Sigma0Punkt(4, x.data(), y.data(), 400, 0, -200, -0.5, 0), 0.0, 1e-2);
+        EXPECT_NEAR(Sigma0Punkt(4, x.data(), y.data(), 400, 0, -200, 0.25, 0), 266.6667 / 2, 1e-2);
+    }
+}
+
+TEST_F(Sohldruck, TwoWayEccentricityMatchesBruteForce)
+{
+    const double lasten[][3] = {{400, 120, -150}, {300, -100, 90}, {500, 150, 150}};
+    for (const auto& l : lasten) {
+        double e, gx, gy, s;
+        ASSERT_EQ(Eps0(4, x.data(), y.data(), l[0], l[1], l[2], &e, &gx, &gy, &s), 0);
+        double N, Mx, My;
+        kraefte(e, gx, gy, s, &N, &Mx, &My);
+        EXPECT_NEAR(N, l[0], 1e-3 * l[0]);
+        EXPECT_NEAR(Mx, l[1], 2e-3 * l[0]);
+        EXPECT_NEAR(My, l[2], 2e-3 * l[0]);
+        // The corner pressures do not depend on the vertex order.
+        double p1[4], p2[4];
+        Sigma0Punkte(4, x.data(), y.data(), l[0], l[1], l[2], p1);
+        std::vector<double> xr(x.rbegin(), x.rend()), yr(y.rbegin(), y.rend());
+        Sigma0Punkte(4, xr.data(), yr.data(), l[0], l[1], l[2], p2);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NEAR(p1[i], p2[3 - i], 1e-6 * l[0]);
+    }
+}
+
+TEST_F(Sohldruck, ResultantOutsideThePlanFails)
+{
+    // e = 1.1 m lies outside the plan.
+    double e = 7, gx = 7, gy = 7, s = 7;
+    EXPECT_EQ(Eps0(4, x.data(), y.data(), 400, 0, -440, &e, &gx, &gy, &s), 1);
+    EXPECT_EQ(e, 7.0);
+    EXPECT_EQ(Sigma0Punkt(4, x.data(), y.data(), 400, 0, -440, 1, 0), -1.0);
+    double p[4];
+    EXPECT_EQ(Sigma0Punkte(4, x.data(), y.data(), 400, 0, -440, p), 1);
+    for (double v : p)
+        EXPECT_EQ(v, -1.0);
+    EXPECT_EQ(ASigma0EdMax(4, x.data(), y.data(), 400, 0, -440), -1.0);
+    // A tensile force cannot be carried at all; nor can a plan without area.
+    EXPECT_EQ(Eps0(4, x.data(), y.data(), -100, 0, 0, &e, &gx, &gy, &s), 1);
+    EXPECT_EQ(Eps0(2, x.data(), y.data(), 100, 0, 0, &e, &gx, &gy, &s), 1);
+}
+
+TEST_F(Sohldruck, ResultantsOfThePlaneRoundTrip)
+{
+    const double lasten[][3] = {{400, 0, 0}, {400, 0, -80}, {400, 0, -200}, {400, 120, -150}};
+    for (const auto& l : lasten) {
+        double e, gx, gy, s;
+        ASSERT_EQ(Eps0(4, x.data(), y.data(), l[0], l[1], l[2], &e, &gx, &gy, &s), 0);
+        double N = 0, Mx = 0, My = 0;
+        EXPECT_EQ(Schnittgr0(4, x.data(), y.data(), e, gx, gy, s, &N, &Mx, &My), 0);
+        EXPECT_NEAR(N, l[0], 1e-3);
+        EXPECT_NEAR(Mx, l[1], 1e-3);
+        EXPECT_NEAR(My, l[2], 1e-3);
+    }
+}
+
+TEST_F(Sohldruck, ResultantsOfAPlaneWithoutAreaReportFailure)
+{
+    double N = 1, Mx = 1, My = 1;
+    EXPECT_EQ(Schnittgr0(2, x.data(), y.data(), -1e-7, 0, 0, 1e9, &N, &Mx, &My), 1);
+    EXPECT_EQ(N, 0.0);
+    EXPECT_EQ(Mx, 0.0);
+    EXPECT_EQ(My, 0.0);
+}
+
+TEST_F(Sohldruck, RectangleAndCircleHelpers)
+{
+    // 3 x 2 rectangle centred at (1, 1): centric load 600 gives 100.
+    EXPECT_NEAR(ASigma0EdMaxRechteck(3, 2, 1, 1, 600, 600 * 1, -600 * 1), 100.0, 1e-3);
+    // Circle r = 1: the 32-gon of equal area, centric load pi gives 1.
+    EXPECT_NEAR(ASigma0EdMaxKreis(1, 0, 0, 3.14159265358979, 0, 0), 1.0, 1e-5);
+}
+
+}  // namespace
