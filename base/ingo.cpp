@@ -258,8 +258,6 @@ int OptFprintf(std::FILE* stream, const char* format, ...) {
     return r;
 }
 
-double Spiegelwert(double a, double b) { return 2.0 * b - a; }
-
 // ---------------------------------------------------------------------------------------------
 // Interpolation.
 

@@ -106,8 +106,6 @@ double StufenFaktor(double a, double b, double c, double d, int free);
 double SimpsonIntegral(double a, double b, int count, const double* values);
 // fprintf when the stream is not null; else 0 and nothing written.
 int OptFprintf(std::FILE* stream, const char* format, ...) __attribute__((format(printf, 2, 3)));
-// 2 b - a: a mirrored about b.
-double Spiegelwert(double a, double b);
 
 // ---------------------------------------------------------------------------------------------
 // Interpolation.

@@ -221,17 +221,17 @@ void SignalEmpfangenDialog() {
 
     bool abort = false;
     for (;;) {
+        // Keys first: ESC aborts, any other key ignores the signal.
+        if (hitkey() != -1) {
+            abort = getkey() == KEY_ESC;
+            break;
+        }
         int r = Quick_Check_Prop_Sheet();
         if (r == kIgnorieren) break;
         if (r == kAbbrechen) {
             abort = true;
             break;
         }
-        if (r == -1 && hitkey() != -1) {
-            abort = getkey() == KEY_ESC;
-            break;
-        }
-        if (r == -1) GSUSleep(10);
     }
     Undefine_Prop_Sheet();
     if (abort) abbrechen();

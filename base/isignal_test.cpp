@@ -1,0 +1,140 @@
+#include "base/isignal.h"
+
+#include <cfenv>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/brovwin.h"
+#include "platform/scripted.h"
+
+namespace {
+
+int g_abortCalls = 0;
+void abortFn() {
+    ++g_abortCalls;
+    std::fputs("Abbruch der Anwendung\n", stderr);
+}
+
+class Signale : public ::testing::Test {
+protected:
+    void SetUp() override {
+        scripted::reset();
+        ResetSignalBehandlung();
+        g_abortCalls = 0;
+    }
+    void TearDown() override {
+        ResetSignalBehandlung();
+        scripted::reset();
+    }
+};
+
+TEST_F(Signale, StdioTableIsHandedToTheLibrary) {
+    EXPECT_EQ(StdioFktTabelle.count, 18);
+    EXPECT_EQ(StdioFktTabelle.fopen, &::fopen);
+    EXPECT_EQ(StdioFktTabelle.sprintf, &::sprintf);
+    EXPECT_EQ(StdioFktTabelle.ungetc, &::ungetc);
+    SetStdioFunktionen();
+    EXPECT_EQ(GSU_STDIO_FCT, &StdioFktTabelle);
+}
+
+TEST_F(Signale, TypeTexts) {
+    struct {
+        int signal;
+        int sub;
+        const char* text;
+    } cases[] = {{SIGABRT, 0, "TYP: ABNORMAL TERM."},
+                 {SIGQUIT, 5, "TYP: CONTROL BREAK"},
+                 {SIGINT, 0, "TYP: CONTROL C"},
+                 {SIGFPE, FPE_FLTINV, "TYP: INVALID FLOAT-OP"},
+                 {SIGFPE, FPE_FLTDIV, "TYP: ZERODIVIDE"},
+                 {SIGFPE, FPE_INTDIV, "TYP: ZERODIVIDE"},
+                 {SIGFPE, FPE_FLTOVF, "TYP: OVERFLOW FLOAT-OP"},
+                 {SIGFPE, FPE_FLTUND, "TYP: UNDERFLOW FLOAT-OP"},
+                 {SIGFPE, FPE_FLTRES, "TYP: INEXACT FLOAT-OP"},
+                 {SIGFPE, SI_USER, "TYP: EXPLICITGEN FLOAT-OP"},
+                 {SIGFPE, 999, ""},
+                 {SIGTERM, 0, ""}};
+    for (const auto& c : cases) EXPECT_STREQ(SignalTypText(c.signal, c.sub), c.text) << c.signal;
+}
+
+TEST_F(Signale, HandlerOnlyRecordsTheLatestSignal) {
+    InitSignalBehandlung(abortFn);
+    EXPECT_EQ(SignalAnstehend(), 0);
+    std::raise(SIGINT);
+    EXPECT_EQ(SignalAnstehend(), 1);
+    EXPECT_EQ(SignalLetzteNummer(), SIGINT);
+    std::raise(SIGFPE);  // sent, not raised by an instruction: recorded like the others
+    EXPECT_EQ(SignalLetzteNummer(), SIGFPE);
+    EXPECT_STREQ(SignalTypText(SignalLetzteNummer(), SignalLetzterSubcode()),
+                 "TYP: EXPLICITGEN FLOAT-OP");
+    EXPECT_EQ(g_abortCalls, 0);
+}
+
+TEST_F(Signale, EventLoopShowsTheSheetAndAnyKeyIgnores) {
+    InitSignalBehandlung(abortFn);
+    std::raise(SIGQUIT);
+    scripted::pushTick();
+    scripted::pushKey('a');
+    hitkey();  // the event loop looks at the flag and shows the sheet
+    EXPECT_EQ(SignalAnstehend(), 0);
+    EXPECT_EQ(g_abortCalls, 0);
+    EXPECT_EQ(scripted::pending(), 0u);
+}
+
+TEST_F(Signale, KeysWaitingBeforeTheSheetAreDiscarded) {
+    InitSignalBehandlung(abortFn);
+    std::raise(SIGINT);
+    scripted::pushKey(KEY_ESC);  // typed before the sheet: dropped, it does not abort
+    scripted::pushTick();
+    scripted::pushKey(' ');
+    SignalEmpfangenDialog();
+    EXPECT_EQ(g_abortCalls, 0);
+    EXPECT_EQ(SignalAnstehend(), 0);
+}
+
+TEST_F(Signale, EscAbortsWithExitCode3) {
+    EXPECT_EXIT(
+        {
+            InitSignalBehandlung(abortFn);
+            std::raise(SIGINT);
+            scripted::pushTick();
+            scripted::pushKey(KEY_ESC);
+            SignalEmpfangenDialog();
+        },
+        ::testing::ExitedWithCode(3), "Abbruch der Anwendung");
+}
+
+TEST_F(Signale, ArithmeticTrapEndsTheProgram) {
+    EXPECT_EXIT(
+        {
+            InitSignalBehandlung(abortFn);
+            feenableexcept(FE_DIVBYZERO);
+            volatile double zero = 0.0;
+            volatile double r = 1.0 / zero;
+            (void)r;
+        },
+        ::testing::ExitedWithCode(3), "SIGNAL EMPFANGEN - TYP: ZERODIVIDE");
+}
+
+TEST(SignalTexte, ComparisonSigns) {
+    EXPECT_STREQ(VergleichszeichenKleiner(1, 2), "<");
+    EXPECT_STREQ(VergleichszeichenKleiner(2, 2), "\xF3");
+    EXPECT_STREQ(VergleichszeichenKleiner(3, 2), ">");
+    EXPECT_STREQ(VergleichszeichenGroesser(3, 2), ">");
+    EXPECT_STREQ(VergleichszeichenGroesser(2, 2), "\xF2");
+    EXPECT_STREQ(VergleichszeichenGroesser(1, 2), "<");
+}
+
+TEST(SignalTexte, FormatText100) {
+    EXPECT_STREQ(FormatText100("%d-%s", 5, "ab"), "5-ab");
+    std::string t120(120, 't'), t99(99, 'u'), t100(100, 'v');
+    EXPECT_STREQ(FormatText100("%s", t120.c_str()), "");
+    EXPECT_STREQ(FormatText100("%s", t100.c_str()), "");
+    EXPECT_EQ(std::string(FormatText100("%s", t99.c_str())), t99);
+}
+
+}  // namespace

@@ -1,0 +1,315 @@
+#include "base/iversdat.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "base/ingo.h"
+
+namespace {
+
+std::vector<std::string> g_meldungen;
+void merkeMeldung(int mode, const char* text) {
+    g_meldungen.push_back(std::to_string(mode) + ":" + text);
+}
+
+// A scratch stream with the module state reset around each test.
+class Versdat : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetDatenDatei();
+        g_meldungen.clear();
+        SetBasisMeldung(merkeMeldung);
+        f_ = std::tmpfile();
+        ASSERT_NE(f_, nullptr);
+    }
+    void TearDown() override {
+        SetBasisMeldung(nullptr);
+        ResetDatenDatei();
+        if (f_) std::fclose(f_);
+    }
+    // Replaces the stream's contents and rewinds it.
+    void setText(const std::string& text) {
+        std::fclose(f_);
+        f_ = std::tmpfile();
+        std::fwrite(text.data(), 1, text.size(), f_);
+        std::rewind(f_);
+    }
+    std::string text() {
+        std::fflush(f_);
+        long end = std::ftell(f_);
+        std::string s(static_cast<std::size_t>(end), '\0');
+        std::rewind(f_);
+        std::size_t n = std::fread(s.data(), 1, s.size(), f_);
+        s.resize(n);
+        return s;
+    }
+    std::FILE* f_ = nullptr;
+};
+
+TEST_F(Versdat, WritesEveryKindInItsTextForm) {
+    ASSERT_EQ(SchreibDatenversion(f_, 7.7), 0);
+    ASSERT_EQ(SchreibKommentar("Eingabe"), 0);
+    char c = 'x';
+    double d = 25.0;
+    int i = -42;
+    EXPECT_EQ(SchreibDatenfeld(&c, 'c'), 0);
+    EXPECT_EQ(SchreibDatenfeld(&d, 'd'), 0);
+    EXPECT_EQ(SchreibDatenfeld(&i, 'i'), 0);
+    EXPECT_EQ(SchreibDatenfeld("C25/30", 's'), 0);
+    EXPECT_EQ(SchreibDatenfeld(std::string("LC 25/28"), 't'), 0);
+    EXPECT_EQ(SchreibDatenfeld("", 't'), 0);
+    EXPECT_EQ(SchreibZeilenende(), 0);
+    EXPECT_EQ(SchreibStrukturversion(1.0), 0);
+    EXPECT_EQ(text(),
+              " 7.700000  # Datenversionsnummer\n"
+              "# Eingabe\n"
+              " x  2.500000e+001  -42  C25/30  LC\x8C" "25/28  \x8C \n"
+              " 1.000000 # Strukturversionsnummer\n");
+}
+
+TEST_F(Versdat, RoundTripFieldForField) {
+    ASSERT_EQ(SchreibDatenversion(f_, 3.1), 0);
+    char c = 'Q';
+    double values[] = {2.5, 0.1, -1e-5, 1.0 / 3.0, 1e100, 0.0};
+    int i = 2147483647;
+    std::string grade = "C 25/30 B";
+    for (double& v : values) SchreibDatenfeld(&v, 'd');
+    SchreibDatenfeld(&c, 'c');
+    SchreibDatenfeld(&i, 'i');
+    SchreibKommentar("zwischendurch");
+    SchreibDatenfeld(&grade, 't');
+    SchreibDatenfeld("", 't');
+    SchreibDatenfeld("wort", 's');
+    SchreibStrukturversion(2.0);
+    double inner = 7.25;
+    SchreibDatenfeld(&inner, 'd');
+    std::rewind(f_);
+
+    ASSERT_EQ(LiesDatenversion(f_, 3.1), 0);
+    EXPECT_EQ(AktuelleDatenversion(), 3.1);
+    const double expected[] = {2.5, 0.1, -1e-5, 0.3333333, 1e100, 0.0};
+    for (double e : expected) {
+        double v = -1;
+        EXPECT_EQ(LiesDatenfeld(&v, 'd'), 0);
+        EXPECT_EQ(v, e);
+    }
+    char rc = 0;
+    int ri = 0;
+    char word[32];
+    std::string rt = "old", empty = "old";
+    EXPECT_EQ(LiesDatenfeld(&rc, 'c'), 0);
+    EXPECT_EQ(rc, 'Q');
+    EXPECT_EQ(LiesDatenfeld(&ri, 'i'), 0);
+    EXPECT_EQ(ri, 2147483647);
+    EXPECT_EQ(LiesDatenfeld(&rt, 't'), 0);
+    EXPECT_EQ(rt, "C 25/30 B");
+    EXPECT_EQ(LiesDatenfeld(empty, 't', AktuelleDatenversion()), 0);
+    EXPECT_EQ(empty, "");
+    EXPECT_EQ(LiesDatenfeld(word, 's'), 0);
+    EXPECT_STREQ(word, "wort");
+    ASSERT_EQ(LiesStrukturversion(2.0), 0);
+    EXPECT_EQ(AktuelleDatenversion(), 2.0);
+    EXPECT_EQ(AktuelleStrukturebene(), 1);
+    double ri2 = 0;
+    EXPECT_EQ(LiesDatenfeld(&ri2, 'd'), 0);
+    EXPECT_EQ(ri2, 7.25);
+    EndeStrukturversion();
+    EXPECT_EQ(AktuelleDatenversion(), 3.1);
+    double none;
+    EXPECT_EQ(LiesDatenfeld(&none, 'd'), 1);  // end of the file
+}
+
+TEST_F(Versdat, DoubleTextHasThreeExponentDigits) {
+    struct {
+        double v;
+        const char* text;
+    } cases[] = {{25.0, "2.500000e+001"},    {2.5, "2.500000e+000"}, {0.1, "1.000000e-001"},   {0.0, "0.000000e+000"},
+                 {-1.0 / 3, "-3.333333e-001"}, {1e100, "1.000000e+100"}, {1.5e-300, "1.500000e-300"},
+                 {123456789.0, "1.234568e+008"}};
+    for (const auto& c : cases) EXPECT_EQ(DatenDoubleText(c.v), c.text);
+    // The reader takes two or three exponent digits.
+    setText(" 1.0 2.5e+01 2.500000e+001 -4e-2 ");
+    ASSERT_EQ(LiesDatenversion(f_, 1.0), 0);
+    for (double e : {25.0, 25.0, -0.04}) {
+        double v = 0;
+        EXPECT_EQ(LiesDatenfeld(&v, 'd'), 0);
+        EXPECT_EQ(v, e);
+    }
+}
+
+TEST_F(Versdat, CommentsOfAnyLengthAreSkipped) {
+    std::string longComment(1000, 'k');
+    setText("# first line\n 2.0  # Datenversionsnummer\n#" + longComment + " 99 \n 5 # behind\n 6");
+    ASSERT_EQ(LiesDatenversion(f_, 2.0), 0);
+    EXPECT_EQ(AktuelleDatenversion(), 2.0);
+    int a = 0, b = 0;
+    EXPECT_EQ(LiesDatenfeld(&a, 'i'), 0);
+    EXPECT_EQ(a, 5);  // not the 99 inside the long comment
+    EXPECT_EQ(LiesDatenfeld(&b, 'i'), 0);
+    EXPECT_EQ(b, 6);
+}
+
+TEST_F(Versdat, FieldsOfNewerVersionsTakeTheirDefaults) {
+    setText(" 5.2 \n 17 ");
+    ASSERT_EQ(LiesDatenversion(f_, 6.0), 0);
+    long before = TellDatenDatei();
+    double d = 0;
+    int i = 0;
+    char c = 'z';
+    char s[8] = "abc";
+    std::string t = "xyz";
+    EXPECT_EQ(LiesDatenfeld(&d, 'd', 5.4, 1.25), 0);
+    EXPECT_EQ(d, 1.25);
+    EXPECT_EQ(LiesDatenfeld(&i, 'i', 5.4, 2.9), 0);
+    EXPECT_EQ(i, 2);
+    EXPECT_EQ(LiesDatenfeld(&i, 'i', 5.4, -1.5), 0);
+    EXPECT_EQ(i, -1);
+    EXPECT_EQ(LiesDatenfeld(&c, 'c', 5.4, 0), 0);
+    EXPECT_EQ(c, '\0');
+    EXPECT_EQ(LiesDatenfeld(s, 's', 5.4, 0), 0);
+    EXPECT_STREQ(s, "");
+    EXPECT_EQ(LiesDatenfeld(&t, 't', 5.4, 0), 0);
+    EXPECT_EQ(t, "");
+    EXPECT_EQ(TellDatenDatei(), before);  // the stream did not move
+    EXPECT_EQ(LiesDatenfeld(&i, 'i', 5.2, 0), 0);  // introduced in exactly the stored version
+    EXPECT_EQ(i, 17);
+    // A structure level opened without a version line: every later field takes its default.
+    ASSERT_EQ(SetzeStrukturversion(0.0), 0);
+    EXPECT_EQ(LiesDatenfeld(&d, 'd', 1.0, 9.5), 0);
+    EXPECT_EQ(d, 9.5);
+    EndeStrukturversion();
+}
+
+TEST_F(Versdat, NewerDataVersionIsRefusedWithItsMessage) {
+    setText(" 7.8  # Datenversionsnummer\n");
+    EXPECT_EQ(LiesDatenversion(f_, 7.7), 2);
+    ASSERT_EQ(g_meldungen.size(), 1u);
+    EXPECT_EQ(g_meldungen[0], "0:Alte Programmversion -> kann Daten nicht lesen!");
+    setText(" 7.7 ");
+    EXPECT_EQ(LiesDatenversion(f_, 7.7), 0);
+    setText(" 7.6 ");
+    EXPECT_EQ(LiesDatenversion(f_, 7.7), 0);
+    setText(" Version ");
+    EXPECT_EQ(LiesDatenversion(f_, 7.7), 1);
+    setText("");
+    EXPECT_EQ(LiesDatenversion(f_, 7.7), 1);
+    EXPECT_EQ(g_meldungen.size(), 1u);
+}
+
+TEST_F(Versdat, NewerStructureVersionPrintsToTheConsole) {
+    setText(" 1.0 \n 3.5 # Strukturversionsnummer\n");
+    ASSERT_EQ(LiesDatenversion(f_, 1.0), 0);
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(LiesStrukturversion(3.0), 1);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+              "Alte Programmversion -> kann Daten nicht lesen!");
+    EXPECT_EQ(AktuelleStrukturebene(), 1);  // the level stays raised; the file is abandoned
+}
+
+TEST_F(Versdat, TooDeepNestingIsRefused) {
+    std::string s = " 1.0 ";
+    for (int k = 0; k < 25; ++k) s += " 1.0 ";
+    setText(s);
+    ASSERT_EQ(LiesDatenversion(f_, 1.0), 0);
+    for (int k = 0; k < kMaxStrukturEbenen; ++k) ASSERT_EQ(LiesStrukturversion(1.0), 0) << k;
+    EXPECT_EQ(AktuelleStrukturebene(), kMaxStrukturEbenen);
+    EXPECT_EQ(LiesStrukturversion(1.0), 1);
+    EXPECT_EQ(SetzeStrukturversion(0.0), 1);
+    EXPECT_EQ(AktuelleStrukturebene(), kMaxStrukturEbenen);
+    EXPECT_EQ(AktuelleDatenversion(), 1.0);
+    // A new file resets the level.
+    setText(" 2.0 ");
+    ASSERT_EQ(LiesDatenversion(f_, 2.0), 0);
+    EXPECT_EQ(AktuelleStrukturebene(), 0);
+    for (int k = 0; k < 30; ++k) EndeStrukturversion();
+    EXPECT_EQ(AktuelleStrukturebene(), 0);
+}
+
+TEST_F(Versdat, OverLongWordsFailWithoutOverflow) {
+    setText(" 1.0 ABCDEFGHIJKLMNOP kurz 42");
+    ASSERT_EQ(LiesDatenversion(f_, 1.0), 0);
+    char small[8] = "xxxxxxx";
+    EXPECT_EQ(LiesDatenfeld(small, 's'), 1);
+    EXPECT_STREQ(small, "");
+    EXPECT_EQ(LiesDatenfeld(small, 't'), 0);  // the stream stands behind the long word
+    EXPECT_STREQ(small, "kurz");
+    // The sized form with an explicit buffer size.
+    setText(" 1.0 ABCDEFG ABCDEFGH");
+    ASSERT_EQ(LiesDatenversion(f_, 1.0), 0);
+    char buf[16];
+    EXPECT_EQ(LiesDatenfeld(buf, 's', 1.0, 0.0, 8), 0);
+    EXPECT_STREQ(buf, "ABCDEFG");
+    EXPECT_EQ(LiesDatenfeld(buf, 's', 1.0, 0.0, 8), 1);
+    // A text field into a plain char pointer has no size: refused.
+    setText(" 1.0 wort");
+    ASSERT_EQ(LiesDatenversion(f_, 1.0), 0);
+    char* p = buf;
+    EXPECT_EQ(LiesDatenfeld(p, 's'), 1);
+    void* v = buf;
+    EXPECT_EQ(LiesDatenfeld(v, 't'), 1);
+}
+
+TEST_F(Versdat, BrokenFilesAndWrongKindsGiveFailures) {
+    setText(" 1.0 abc 12x");
+    ASSERT_EQ(LiesDatenversion(f_, 1.0), 0);
+    double d = 0;
+    int i = 0;
+    EXPECT_EQ(LiesDatenfeld(&d, 'd'), 1);
+    EXPECT_EQ(LiesDatenfeld(&i, 'q'), 1);   // unknown kind
+    EXPECT_EQ(LiesDatenfeld(&i, 'd'), 1);   // kind does not fit the destination
+    EXPECT_EQ(LiesDatenfeldRoh(&i, 'x', 1.0, 0), 1);
+    EXPECT_EQ(SchreibDatenfeldRoh(&i, 'x'), 1);  // no output stream yet, and unknown kind
+    ASSERT_EQ(SchreibDatenversion(f_, 1.0), 0);
+    EXPECT_EQ(SchreibDatenfeldRoh(&i, 'x'), 1);
+    EXPECT_EQ(SchreibDatenfeld(&d, 'i'), 1);
+    // A huge number saturates instead of overflowing.
+    setText(" 1.0 99999999999999999999 -99999999999999999999");
+    ASSERT_EQ(LiesDatenversion(f_, 1.0), 0);
+    EXPECT_EQ(LiesDatenfeld(&i, 'i'), 0);
+    EXPECT_EQ(i, 2147483647);
+    EXPECT_EQ(LiesDatenfeld(&i, 'i'), 0);
+    EXPECT_EQ(i, -2147483647 - 1);
+}
+
+TEST_F(Versdat, TextsWithTabsOrLineBreaksStayOneField) {
+    ASSERT_EQ(SchreibDatenversion(f_, 1.0), 0);
+    SchreibDatenfeld("a\tb\nc", 't');
+    int k = 5;
+    SchreibDatenfeld(&k, 'i');
+    std::rewind(f_);
+    ASSERT_EQ(LiesDatenversion(f_, 1.0), 0);
+    std::string t;
+    EXPECT_EQ(LiesDatenfeld(&t, 't'), 0);
+    EXPECT_EQ(t, "a b c");
+    int r = 0;
+    EXPECT_EQ(LiesDatenfeld(&r, 'i'), 0);
+    EXPECT_EQ(r, 5);
+}
+
+TEST_F(Versdat, SeekReadsASectionTwice) {
+    setText(" 1.0 10 20");
+    ASSERT_EQ(LiesDatenversion(f_, 1.0), 0);
+    long pos = TellDatenDatei();
+    int a = 0;
+    LiesDatenfeld(&a, 'i');
+    EXPECT_EQ(SeekDatenDatei(pos), 0);
+    int b = 0;
+    LiesDatenfeld(&b, 'i');
+    EXPECT_EQ(a, 10);
+    EXPECT_EQ(b, 10);
+}
+
+TEST(VersdatMisc, InitIntPaare) {
+    int pairs[3][2] = {};
+    InitIntPaare(2, pairs, 4, -1);
+    EXPECT_EQ(pairs[0][0], 4);
+    EXPECT_EQ(pairs[1][1], -1);
+    EXPECT_EQ(pairs[2][0], 0);
+    InitIntPaare(0, pairs, 9, 9);
+    EXPECT_EQ(pairs[0][0], 4);
+}
+
+}  // namespace
