@@ -1,0 +1,1595 @@
+#include "report/ioliwrt.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <cstdarg>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "base/ibauteil.h"
+#include "base/ingo.h"
+#include "dialog/imsg.h"
+#include "material/core/bewwahlpos.h"
+#include "material/core/staebe.h"
+#include "platform/brovgrft.h"
+#include "platform/brovwin.h"
+#include "platform/gsu.h"
+
+namespace {
+
+constexpr double kZeile = 0.38;       // one text line in cm
+constexpr double kZeileKlein = 0.286;  // one small line in cm
+constexpr const char* kKeinIndexFrei = "Fehler in 'ioliwrt': Kein Positionierungsindex mehr frei!";
+
+struct LegendenEintrag {
+    std::string symbol;
+    std::string zeile;
+};
+
+struct Sammelliste {
+    std::vector<std::string> zeilen;
+    int breite = 0;  // widest line as MT_String_Length counts it
+};
+
+// Everything the module keeps between calls.
+struct WrtState {
+    ZAV_AUSGABESCHALTER schalter;
+    // Headings.
+    int ebenen = 3;
+    std::array<int, 4> zaehler{0, 0, 0, 0};
+    std::array<int, 4> stellen{1, 1, 1, 1};
+    std::array<double, 4> spaltenBreite{0, 0, 0, 0};
+    int nummernDavor = 0;
+    int keineNummern = 0;
+    int zahlenKuerzen = 0;
+    std::string zeilenPuffer;       // the last formatted text line
+    std::string vergleichsPuffer;   // ZavVergleichText
+    // Positions and margins.
+    std::array<int, 10> slots{};
+    double linkerRand = 0.0;
+    double rechterRand = 0.0;
+    // Tables.
+    int allokierteSpalten = 0;
+    int zeilenGrenze = 100;
+    // Legend, literature, lists, pictures.
+    std::vector<LegendenEintrag> legende;
+    int legendeGemerkt = 0;
+    std::vector<std::string> literatur;
+    std::array<Sammelliste, ZAV_LISTEN_ANZAHL> listen;
+    std::string symbolOrdner;
+    // List files.
+    std::string listenSuffix = ".ZAV";
+    std::string bildOrdner;
+    int farbenGesetzt = 0;
+    int tabellenBlattGesetzt = 0;
+};
+
+WrtState& W() {
+    static WrtState s;
+    return s;
+}
+
+bool istZiffer(char c) { return c >= '0' && c <= '9'; }
+
+int lang(const std::string& s) { return MT_String_Length(s.c_str()); }
+
+std::string blanks(int n) { return n > 0 ? std::string(static_cast<std::size_t>(n), ' ') : std::string(); }
+
+// Writes a finished text (already formatted by the caller's arguments) as one paragraph of the
+// given style; the text is handed on as the paragraph's format: only "%%" is collapsed.
+int paragraph(std::FILE* file, int stil, const std::string& text, bool zeilenende) {
+    ZavParaSetStil(stil);
+    int r = ZavParaText(file, ZavProzentZusammenfassen(text));
+    if (r == 0 && zeilenende && (text.empty() || text.back() != '\n')) r = ZavParaText(file, "\n");
+    if (ZavParaEnde(file) < 0) r = -1;
+    return r;
+}
+
+void marginsSetzen(std::FILE* file) {
+    ZAV_setMarginsCM(file, 1, W().linkerRand, W().rechterRand);
+}
+
+// The "!!" mark at the right margin of the line just written.
+int markeSchreiben(std::FILE* file) {
+    const double links = W().linkerRand;
+    ZAV_setYPositionCM(file, 1, -kZeile);
+    ZAV_setMarginsCM(file, 1, 17.5, W().rechterRand);
+    const int r = paragraph(file, 7, "\xCE" "b!!", true);
+    ZAV_setMarginsCM(file, 1, links, W().rechterRand);
+    W().linkerRand = links;
+    return r;
+}
+
+// The older "#SHOWTABLE" text forms (output-format number 334 and below).
+int altTextZeile(std::FILE* file, int art, const std::string& text) {
+    std::string t = ZavProzentZusammenfassen(text);
+    if (t.empty() || t.back() != '\n') t += '\n';
+    int r = 0;
+    switch (art) {
+    case 7: {
+        const bool unterstrich = t.find("\xCE_") != std::string::npos;
+        r |= ZavSchreiben(file, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n");
+        r |= ZavSchreiben(file, " " + t);
+        if (unterstrich) r |= ZavSchreiben(file, " \n");
+        r |= ZavSchreiben(file, "#END_OF_TEXT\n");
+        if (unterstrich) ZAV_setYPositionCM(file, 1, -0.38);
+        ZAV_setYPositionCM(file, 1, -0.6011333);
+        break;
+    }
+    case 3:
+        r |= ZavSchreiben(file, "#SHOWTABLE\n 0 0 1\n");
+        r |= ZavSchreiben(file, " " + t);
+        r |= ZavSchreiben(file, " 0 0 0 0\n");
+        ZAV_setYPositionCM(file, 1, -0.85);
+        break;
+    default:
+        r |= ZavSchreiben(file, "#SHOWTABLE\n 1 0 0\n");
+        r |= ZavSchreiben(file, " " + t);
+        r |= ZavSchreiben(file, " 0 0 0 0\n");
+        ZAV_setYPositionCM(file, 1, -0.9);
+        break;
+    }
+    return r < 0 ? -1 : 0;
+}
+
+bool neuesFormat() { return ZavGetAusgabeFormat() > 334; }
+
+int txtZeile(std::FILE* file, const std::string& formatiert) {
+    WrtState& w = W();
+    w.zeilenPuffer = w.zahlenKuerzen ? ZavZahlenKuerzen(formatiert) : formatiert;
+    if (!file || !w.schalter.text) return static_cast<int>(formatiert.size());
+    const int r = neuesFormat() ? paragraph(file, 7, w.zeilenPuffer, true)
+                                : altTextZeile(file, 7, w.zeilenPuffer);
+    return r < 0 ? -1 : static_cast<int>(formatiert.size());
+}
+
+int tabZeile(std::FILE* file, const std::vector<double>& tabs, const std::string& text) {
+    ZavParaSetStil(7);
+    ZavParaSetTabs(50, nullptr, tabs.data(), static_cast<int>(tabs.size()));
+    int r = ZavParaText(file, ZavProzentZusammenfassen(text));
+    ZavParaTabsLoeschen();
+    if (ZavParaEnde(file) < 0) r = -1;
+    return r < 0 ? -1 : static_cast<int>(text.size());
+}
+
+int nTabZeile(std::FILE* file, const std::string& text) {
+    std::vector<double> tabs;
+    tabs.reserve(10);
+    std::string rest;
+    rest.reserve(text.size() + 1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\xCE' && i + 1 < text.size() && text[i + 1] == 't') {
+            const char* start = text.c_str() + i + 2;
+            char* ende = nullptr;
+            const double pos = std::strtod(start, &ende);
+            if (ende != start) {
+                if (tabs.size() == tabs.capacity()) tabs.reserve(tabs.size() + 10);
+                tabs.push_back(pos);
+                // The jump stays in the text; only the position and its blank are taken out.
+                rest += "\xCE" "t";
+                std::size_t j = static_cast<std::size_t>(ende - text.c_str());
+                if (j < text.size() && text[j] == ' ') ++j;
+                i = j - 1;
+                continue;
+            }
+        }
+        rest += text[i];
+    }
+    return tabZeile(file, tabs, rest);
+}
+
+}  // namespace
+
+ZAV_AUSGABESCHALTER& ZavAusgabeSchalter() { return W().schalter; }
+
+// ---------------------------------------------------------------------------------------------
+// Text lines.
+
+int _ZavTxtZeile(std::FILE* file, const char* format, ...) {
+    if (!file) return 0;
+    std::va_list args;
+    va_start(args, format);
+    const std::string t = ZavVFormat(format, args);
+    va_end(args);
+    return txtZeile(file, t);
+}
+
+int ZavHinweisZeile(std::FILE* file, const char* format, ...) {
+    if (!file) return 0;
+    std::va_list args;
+    va_start(args, format);
+    const std::string t = ZavVFormat(format, args);
+    va_end(args);
+    const int n = static_cast<int>(t.size());
+    if (!W().schalter.hinweis) return n;
+    const int r = neuesFormat() ? paragraph(file, 3, t, true) : altTextZeile(file, 3, t);
+    return r < 0 ? -1 : n;
+}
+
+int ZavTitelZeile(std::FILE* file, const char* format, ...) {
+    if (!file) return 0;
+    std::va_list args;
+    va_start(args, format);
+    std::string t = ZavVFormat(format, args);
+    va_end(args);
+    const int n = static_cast<int>(t.size());
+    if (t.empty() || t.back() != '\n') t += '\n';
+    const int r = neuesFormat() ? paragraph(file, 5, t, false) : altTextZeile(file, 5, t);
+    return r < 0 ? -1 : n;
+}
+
+int ZavTxtZeileMarkiert(std::FILE* file, const char* text, int keineMarke) {
+    if (!file) return 0;
+    // The text is the line's format: its "%%" stands for one percent sign.
+    const int n = txtZeile(file, ZavProzentZusammenfassen(text ? text : ""));
+    if (n < 0) return -1;
+    if (!keineMarke && W().schalter.text && markeSchreiben(file) < 0) return -1;
+    return n;
+}
+
+int ZavTxtTabZeile(std::FILE* file, double tab, const char* text) {
+    if (!file) return 0;
+    return tabZeile(file, {tab}, text ? text : "");
+}
+
+int ZavTxtZeileFormat(std::FILE* file, double tab, const char* format, ...) {
+    if (!file) return 0;
+    std::va_list args;
+    va_start(args, format);
+    const std::string t = ZavVFormat(format, args);
+    va_end(args);
+    return tabZeile(file, {tab}, t);
+}
+
+int _ZavTxtNTabZeile(std::FILE* file, const char* text) {
+    if (!file) return 0;
+    return nTabZeile(file, text ? text : "");
+}
+
+int ZavTxtNTabZeileF(std::FILE* file, const char* format, ...) {
+    if (!file) return 0;
+    std::va_list args;
+    va_start(args, format);
+    const std::string t = ZavVFormat(format, args);
+    va_end(args);
+    return nTabZeile(file, t);
+}
+
+void ZavSetZahlenKuerzen(int on) { W().zahlenKuerzen = on; }
+int ZavGetZahlenKuerzen() { return W().zahlenKuerzen; }
+
+std::string ZavZahlenKuerzen(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const char c = text[i];
+        if (c == '.' && i > 0 && istZiffer(text[i - 1]) && i + 1 < n) {
+            std::size_t j = i + 1;
+            while (j < n && istZiffer(text[j])) ++j;
+            std::size_t e = j;
+            while (e > i + 1 && text[e - 1] == '0') --e;
+            if (e > i + 1) out.append(text, i, e - i);
+            i = j - 1;
+            continue;
+        }
+        out += c;
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Headings.
+
+namespace {
+
+double breiteAusStellen(int stellen) { return stellen == 1 ? 0.28 : 0.48; }
+
+double tabPosition() {
+    const WrtState& w = W();
+    double tab = 0.0;
+    for (int i = 0; i < std::min(w.ebenen, 4); ++i) tab += w.spaltenBreite[static_cast<std::size_t>(i)];
+    if (w.ebenen == 3)
+        tab += 0.3;
+    else if (w.ebenen == 4)
+        tab += 0.2;
+    else
+        tab += 0.35;
+    return tab;
+}
+
+// The older heading: a graphic block with text records.
+int altUeberschrift(std::FILE* file, int level, const std::string& zeile, const std::string& text,
+                    bool eigeneSpalte, double tab) {
+    WrtState& w = W();
+    int r = 0;
+    const double y = level == 1 ? 0.2 : 0.1;
+    const int wiederholen = (level == 2 || level == 3) ? 4 : 1;
+    auto textRecord = [&](double x, const std::string& t) {
+        static const double dx[4] = {0.0, 0.01, 0.0, 0.01};
+        static const double dy[4] = {0.0, 0.0, 0.01, 0.01};
+        for (int k = 0; k < wiederholen; ++k)
+            r |= ZavSchreibenF(file, " 2 %lf %lf \xAE%s\xAF\n", x + dx[k], y + dy[k], t.c_str());
+    };
+    r |= ZavSchreibenF(file, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n");
+    r |= ZavSchreibenF(file, "%d\n", -1);
+    r |= ZavSchreibenF(file, " %lf %lf %lf %lf\n", 0.0, 17.0, 0.0, level == 1 ? 0.8 : 0.7);
+    r |= ZavSchreibenF(file, " 7 %d\n", level == 1 ? 5 : 4);
+    if (eigeneSpalte) {
+        double x = 0.0;
+        for (int i = 0; i < level; ++i) {
+            textRecord(x, ZavFormat("%d.", w.zaehler[static_cast<std::size_t>(i)]));
+            x += w.spaltenBreite[static_cast<std::size_t>(i)];
+        }
+        textRecord(tab, text);
+    } else {
+        textRecord(0.0, zeile);
+    }
+    r |= ZavSchreiben(file, " -1\n");
+    return r < 0 ? -1 : 0;
+}
+
+int ueberschrift(std::FILE* file, int level, const std::string& text, bool marken) {
+    if (!file || level < 1) return 0;
+    WrtState& w = W();
+    level = std::min(level, 4);
+    w.ebenen = std::max({w.ebenen, 1, level});
+    const std::size_t li = static_cast<std::size_t>(level - 1);
+    ++w.zaehler[li];
+    for (std::size_t i = li + 1; i < 4; ++i) w.zaehler[i] = 0;
+
+    const bool nummern = !w.keineNummern;
+    const bool eigeneSpalte = nummern && !w.nummernDavor;
+    const double tab = tabPosition();
+    std::string zeile;
+    if (nummern) {
+        for (int i = 0; i < level; ++i) zeile += ZavFormat("%d.", w.zaehler[static_cast<std::size_t>(i)]);
+        zeile += w.nummernDavor ? " " : "\xCE" "t";
+    }
+    zeile += text;
+
+    int r = 0;
+    w.linkerRand = 0.0;
+    if (!neuesFormat()) {
+        marginsSetzen(file);
+        ZAV_reserveSpaceCM(file, 3.0);
+        r = altUeberschrift(file, level, zeile, text, eigeneSpalte, tab);
+        if (marken && level <= 2) {
+            ZAV_setBookmark(file, level == 1 ? 3 : 0, zeile.c_str());
+            ZAV_setBookmark(file, 15, "");
+        }
+        ZAV_setYPositionCM(file, 1, -0.6);
+    } else {
+        marginsSetzen(file);
+        ZAV_setYPositionCM(file, 1, 0.254);
+        ZAV_reserveSpaceCM(file, level == 1 ? 5.0 : 3.0);
+        if (marken && level <= 2) ZAV_setBookmark(file, level == 1 ? 3 : 0, zeile.c_str());
+        ZavParaSetStil(level == 1 ? 5 : 4);
+        if (eigeneSpalte) ZavParaSetTabs(17, nullptr, &tab, 1);
+        const std::string form = (level == 2 || level == 3) ? "\xCE" "H" + zeile + "\xCE" "r\n" : zeile + "\n";
+        r = ZavParaText(file, ZavProzentZusammenfassen(form));
+        if (level == 1) ZavParaAbstand(0.1);
+        if (ZavParaEnde(file) < 0) r = -1;
+        if (marken && level <= 2) ZAV_setBookmark(file, 15, "");
+        if (level == 1) ZAV_setYPositionCM(file, 1, 0.1);
+    }
+    w.linkerRand = eigeneSpalte ? tab : 0.0;
+    marginsSetzen(file);
+    return r < 0 ? -1 : 0;
+}
+
+int ebeneKlemmen(int level) { return std::clamp(level, 1, 4); }
+
+}  // namespace
+
+int ZavUeberschrift(std::FILE* file, int level, const char* format, ...) {
+    if (!file || level < 1) return 0;
+    std::va_list args;
+    va_start(args, format);
+    const std::string t = ZavVFormat(format, args);
+    va_end(args);
+    return ueberschrift(file, level, t, true);
+}
+
+int ZavUeberschriftOhneMarke(std::FILE* file, int level, const char* format, ...) {
+    if (!file || level < 1) return 0;
+    std::va_list args;
+    va_start(args, format);
+    const std::string t = ZavVFormat(format, args);
+    va_end(args);
+    return ueberschrift(file, level, t, false);
+}
+
+void ZavInitUeberschriften(int levels, int digits, int flags) {
+    WrtState& w = W();
+    w.ebenen = std::min(levels, 4);
+    w.zaehler.fill(0);
+    w.stellen.fill(digits);
+    for (double& b : w.spaltenBreite) b = breiteAusStellen(digits);
+    w.nummernDavor = flags & 1;
+    w.keineNummern = (flags >> 1) & 1;
+}
+
+void ZavSetUeberschriftStellen(const int* digits) {
+    if (!digits) return;
+    WrtState& w = W();
+    for (int i = 0; i < std::clamp(w.ebenen, 0, 4); ++i) {
+        const std::size_t k = static_cast<std::size_t>(i);
+        w.stellen[k] = digits[i];
+        w.spaltenBreite[k] = breiteAusStellen(digits[i]);
+    }
+}
+
+void ZavUeberschriftZaehlen(int level) { ++W().zaehler[static_cast<std::size_t>(ebeneKlemmen(level) - 1)]; }
+
+int ZavGetUeberschriftNr(int level) { return W().zaehler[static_cast<std::size_t>(ebeneKlemmen(level) - 1)]; }
+
+int ZavSetUeberschriftNr(int level, int number) {
+    const int l = ebeneKlemmen(level);
+    W().zaehler[static_cast<std::size_t>(l - 1)] = number;
+    return l;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Check lines and comparisons.
+
+namespace {
+
+char relationsZeichen(double d, int n) {
+    const double r = RundeDezimal(d, n);
+    if (std::fabs(r) == 0.0) return '=';
+    return r >= 0.0 ? '>' : '<';
+}
+
+bool erfuellt(const char* relation, double d, int n) {
+    if (!relation) return false;
+    const double r = RundeDezimal(d, n);
+    const std::string rel = relation;
+    if (rel == "<=" || rel == "=<") return r <= 0.0;
+    if (rel == ">=" || rel == "=>") return r >= 0.0;
+    if (rel == "<") return r < 0.0;
+    if (rel == ">") return r > 0.0;
+    return false;
+}
+
+std::string wertText(double a, char c, double b, int n) {
+    return ZavFormat("%.*f %c %.*f", n, a, c, n, b);
+}
+
+const char* oderLeer(const char* s) { return s ? s : ""; }
+
+}  // namespace
+
+int ZavNachweisZeile(std::FILE* file, const char* label, double a, const char* relation, double b,
+                     int decimals, const char* unit, const char* okText, const char* failText) {
+    const bool ok = erfuellt(relation, a - b, decimals);
+    if (!file) return ok ? 1 : 0;
+    const char* fett = ok ? "" : "\xCE" "b";
+    const std::string zeile =
+        std::string(oderLeer(label)) + " " + fett + wertText(a, relationsZeichen(a - b, decimals), b, decimals) +
+        "\xCE" "r " + oderLeer(unit) + " " + fett + (ok ? oderLeer(okText) : oderLeer(failText));
+    // The composed line is the text line's format.
+    txtZeile(file, ZavProzentZusammenfassen(zeile));
+    if (!ok && failText && W().schalter.text) markeSchreiben(file);
+    return ok ? 1 : 0;
+}
+
+char ZavVergleichZeichen(double a, double b, int decimals) { return relationsZeichen(a - b, decimals); }
+
+char ZavVergleichZeichenRel(double a, double b, int decimals, double relTol) {
+    const char c = relationsZeichen(a - b, decimals);
+    if (c == '=') return c;
+    if ((RundeDezimal(a, 5) != 0.0 && relTol > std::fabs(1.0 - b / a)) ||
+        (RundeDezimal(b, 5) != 0.0 && relTol > std::fabs(1.0 - a / b)))
+        return '\xF7';
+    return c;
+}
+
+const char* ZavVergleichText(double a, double b, int decimals, double relTol, int kind,
+                             const char* name, const char* unit) {
+    WrtState& w = W();
+    const char c = ZavVergleichZeichenRel(a, b, decimals, relTol);
+    const std::string u = ZavProzentZusammenfassen(oderLeer(unit));
+    if (unit)
+        w.vergleichsPuffer = ZavFormat("%.*f %s %c %.*f %s", decimals, a, u.c_str(), c, decimals, b, u.c_str());
+    else
+        w.vergleichsPuffer = ZavFormat("%.*f %c %.*f", decimals, a, c, decimals, b);
+    if (name) {
+        const double r = RundeDezimal(a - b, decimals);
+        bool anhaengen = false;
+        double wert = a;
+        switch (kind) {
+        case 2: anhaengen = r > 0.0; wert = a; break;
+        case 3: anhaengen = r < 0.0; wert = b; break;
+        case 4: anhaengen = r > 0.0; wert = b; break;
+        default: anhaengen = r < 0.0; wert = a; break;
+        }
+        if (anhaengen)
+            w.vergleichsPuffer += ZavFormat("  \x88 %s = %.*f %s", ZavProzentZusammenfassen(name).c_str(),
+                                            decimals, wert, u.c_str());
+    }
+    return w.vergleichsPuffer.c_str();
+}
+
+char* ZavVergleichGrenzText(const char* name, double a, const char* relation, double b,
+                            int decimals, char* buffer, std::size_t size) {
+    if (!buffer || size == 0) return buffer;
+    std::string t = wertText(a, relationsZeichen(a - b, decimals), b, decimals);
+    if (!erfuellt(relation, a - b, decimals))
+        t += ZavFormat("  \x88  %s = %.*f", oderLeer(name), decimals, b);
+    std::snprintf(buffer, size, "%s", t.c_str());
+    return buffer;
+}
+
+int ZavStrLaenge(const char* text) {
+    if (!text) return 0;
+    int n = static_cast<int>(std::strlen(text));
+    while (n > 0 && text[n - 1] == ' ') --n;
+    return n;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Positions and margins.
+
+void ZavZeilenVorschub(std::FILE* file, double lines) {
+    if (file) ZAV_setYPositionCM(file, 1, lines * kZeile);
+}
+
+void ZavPlatzReservieren(std::FILE* file, double lines) {
+    if (file) ZAV_reserveSpaceCM(file, lines * kZeile);
+}
+
+void ZavPlatzReservierenKlein(std::FILE* file, double lines) {
+    if (file) ZAV_reserveSpaceCM(file, lines * kZeileKlein);
+}
+
+int ZavPositionMerken(std::FILE* file) {
+    if (!file) return -1;
+    WrtState& w = W();
+    for (int i = 0; i < 10; ++i) {
+        if (!w.slots[static_cast<std::size_t>(i)]) {
+            w.slots[static_cast<std::size_t>(i)] = 1;
+            ZAV_storeYPosition(file, i);
+            return i;
+        }
+    }
+    std::printf("%s\n", kKeinIndexFrei);
+    std::fflush(nullptr);
+    return -1;
+}
+
+void ZavPositionZurueck(std::FILE* file, int slot) {
+    if (!file || slot < 0 || slot > 9) return;
+    int& s = W().slots[static_cast<std::size_t>(slot)];
+    if (s) ZAV_restoreYPosition(file, slot);
+    s = 0;
+}
+
+void ZavPositionZurueckHalten(std::FILE* file, int slot) {
+    if (!file || slot < 0 || slot > 9) return;
+    if (W().slots[static_cast<std::size_t>(slot)]) ZAV_restoreYPosition(file, slot);
+}
+
+void ZavPositionFreigeben(int slot) {
+    if (slot >= 0 && slot <= 9) W().slots[static_cast<std::size_t>(slot)] = 0;
+}
+
+void ZavPositionenLoeschen() { W().slots.fill(0); }
+
+void ZavSetLinkerRand(std::FILE* file, double cm) {
+    if (!file) return;
+    W().linkerRand = cm;
+    marginsSetzen(file);
+}
+
+void ZavSetRechterRand(std::FILE* file, double cm) {
+    if (!file) return;
+    W().rechterRand = cm;
+    marginsSetzen(file);
+}
+
+double ZavGetLinkerRand() { return W().linkerRand; }
+double ZavGetRechterRand() { return W().rechterRand; }
+
+// ---------------------------------------------------------------------------------------------
+// Tables.
+
+namespace {
+
+enum class SpaltenArt { ZZ, CHAR, GEW, TXT, ZAHL };
+
+SpaltenArt spaltenArt(const std::string& typ) {
+    if (typ == "ZZ") return SpaltenArt::ZZ;
+    if (typ == "CHAR") return SpaltenArt::CHAR;
+    if (typ.compare(0, 3, "GEW") == 0) return SpaltenArt::GEW;
+    if (typ.compare(0, 3, "TXT") == 0) return SpaltenArt::TXT;
+    return SpaltenArt::ZAHL;
+}
+
+// The sentinel values and their texts, recognised by the distance rounded to 2 decimals.
+struct Sentinel {
+    double wert;
+    const char* text;
+};
+constexpr Sentinel kSentinels[] = {
+    {-1e100, "-\xEC  "}, {1e100, " \xEC  "}, {2e100, "n.e. "},
+    {3e100, "auto"},     {-2e100, "---"},    {-3e100, "    "},
+};
+
+const Sentinel* sentinel(double v) {
+    for (const Sentinel& s : kSentinels)
+        if (RundeDezimal(v - s.wert, 2) == 0.0) return &s;
+    return nullptr;
+}
+
+// Values that the extremes and the sums leave out: ±2e100 and ±3e100.
+bool ausgenommen(double v, int decimals) {
+    for (double s : {2e100, -2e100, 3e100, -3e100})
+        if (RundeDezimal(v - s, decimals) == 0.0) return true;
+    return false;
+}
+
+// Visible length: what MT_String_Length counts, less a quarter of the characters that stand in
+// raised or lowered escapes.
+int sichtbar(const std::string& t) {
+    int klein = 0;
+    bool drin = false;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i] == '\xCE' && i + 1 < t.size()) {
+            const char c = t[i + 1];
+            if (c == '/' || c == '\\') drin = true;
+            else if (c == 'r') drin = false;
+            ++i;
+            continue;
+        }
+        if (drin) ++klein;
+    }
+    return lang(t) - klein / 4;
+}
+
+int halb(int a, int b) {
+    const int d = a - b;
+    return d >= 0 ? (d + 1) / 2 : -((-d + 1) / 2);
+}
+
+std::string zahlText(double v, int flags, int w, int k) { return formatNumber(v, flags, w, 0, k); }
+
+std::string rechtsBuendig(const std::string& t, int w) {
+    const int n = static_cast<int>(t.size());
+    return n >= w ? t : blanks(w - n) + t;
+}
+
+std::string zelleText(SpaltenArt art, const std::string& typ, const void* daten, int zeile, int w,
+                      int d, int k, double faktor, int unterstrichen, int fett) {
+    std::string t;
+    bool unterstreichbar = false;
+    switch (art) {
+    case SpaltenArt::TXT: {
+        const int laenge = k > d ? k : d;
+        std::string roh;
+        if (daten && laenge > 0) {
+            const char* p = static_cast<const char*>(daten) + static_cast<std::ptrdiff_t>(zeile) * laenge;
+            roh.assign(p, strnlen(p, static_cast<std::size_t>(laenge)));
+        }
+        if (roh.size() > 999) {
+            t = "?????";
+        } else {
+            const int feld = std::max(w - 1, 0);
+            std::string stueck = roh.substr(0, static_cast<std::size_t>(feld));
+            stueck += blanks(feld - static_cast<int>(stueck.size()));
+            t = "  " + stueck + blanks(static_cast<int>(stueck.size()) - lang(stueck));
+            if (k > d) {
+                const int weg = std::min(k - w, static_cast<int>(t.size()));
+                if (weg > 0) t.resize(t.size() - static_cast<std::size_t>(weg));
+            }
+        }
+        break;
+    }
+    case SpaltenArt::CHAR: {
+        std::string feld = blanks(w);
+        if (daten && w > 0) feld[static_cast<std::size_t>(w / 2)] = static_cast<const char*>(daten)[zeile];
+        t = " " + feld;
+        break;
+    }
+    case SpaltenArt::GEW: {
+        if (daten) {
+            const BEWWAHLPOS& p = static_cast<const BEWWAHLPOS*>(daten)[zeile];
+            const int n = p.anzahl;
+            if (n < 0) {
+                t = "---  ";
+            } else if (n > 0) {
+                const double dm = StabDurchmesser(p.dm_index) * 1000.0;
+                if (p.wert168 >= 2)
+                    t = ZavFormat(" \xCE" "b%s%d %s %.0f %der Bnd.\xCE" "r", "\xCE" "u", n, "\x8C", dm, p.wert168);
+                else
+                    t = ZavFormat(" \xCE" "b%s%d %s %.0f\xCE" "r", "\xCE" "u", n, "\x8C", dm);
+            }
+        }
+        t = blanks(w - sichtbar(t) + 1) + t;
+        break;
+    }
+    case SpaltenArt::ZZ:
+        t = zahlText(zeile + std::max(k, 1), 0x10, w, 0);
+        unterstreichbar = true;
+        break;
+    case SpaltenArt::ZAHL: {
+        const double v = daten ? static_cast<const double*>(daten)[zeile] : -3e100;
+        t = zahlText(v * faktor, k == 0 ? 0x10 : 0, w, k);
+        unterstreichbar = true;
+        if (typ.find("cm\xCE/2") != std::string::npos && v > -1e-8 && v < 1e-8) {
+            const std::size_t n = t.size();
+            t = blanks(static_cast<int>(n));
+            if (n > 0) t[n / 2] = '-';
+        }
+        if (const Sentinel* s = sentinel(v)) {
+            const std::string st = s->text;
+            t = static_cast<int>(st.size()) > w ? st + blanks(w - static_cast<int>(st.size())) : rechtsBuendig(st, w);
+            unterstreichbar = false;
+        }
+        break;
+    }
+    }
+    if (unterstrichen && unterstreichbar) return " \xCE" "u" + t + "\xCE" "r";
+    if (fett) return " \xCE" "b" + t + "\xCE" "r";
+    return " " + t;
+}
+
+// The unit line text of a column.
+std::string einheit(const OLITABSPALTE& s) {
+    switch (spaltenArt(s.Typ)) {
+    case SpaltenArt::ZAHL: return s.Typ;
+    case SpaltenArt::TXT:
+    case SpaltenArt::GEW: return s.Typ.size() > 3 && s.Typ.size() > 4 ? s.Typ.substr(4) : std::string();
+    default: return {};
+    }
+}
+
+// Rows of the extreme kind of a column (underline and bold fields).
+std::vector<int> extremZeilen(int art, const std::vector<double>& v, const std::vector<int>& marken) {
+    const int n = static_cast<int>(v.size());
+    auto ez = [&](int kind) { return ZavExtremZeile(kind, n, v.data(), marken.data()); };
+    switch (art) {
+    case 0: return {};
+    case 2: return {ez(2)};
+    case 3: return {ez(3), ez(2)};
+    case -1: return {ez(1)};
+    case -2: return {ez(3)};
+    default: return {ez(0)};
+    }
+}
+
+bool enthaelt(const std::vector<int>& v, int i) { return std::find(v.begin(), v.end(), i) != v.end(); }
+
+// The fatal stop when a caller passes more columns than it allocated.
+[[noreturn]] void spaltenAbbruch() {
+    const char* text = "Fehler in Funktion 'ZavTabelle': zuwenig Spalten allociert! -> Programmabbruch";
+    MsgSetMode(0);
+    MsgFatal(text);
+    std::exit(3);
+}
+
+int vorzeichen(double d) { return d < 0.0 ? -1 : 1; }
+
+}  // namespace
+
+void InitAllocOLITABSPALTE(int n, std::vector<OLITABSPALTE>* columns) {
+    if (!columns) return;
+    n = std::max(n, 0);
+    columns->assign(static_cast<std::size_t>(n), OLITABSPALTE{});
+    W().allokierteSpalten = n;
+}
+
+int ZavSpalteNumerisch(const OLITABSPALTE* spalte) {
+    return spalte && spaltenArt(spalte->Typ) == SpaltenArt::ZAHL ? 1 : 0;
+}
+
+void ZavSetTabZeilenGrenze(int n) { W().zeilenGrenze = n; }
+
+int ZavExtremZeile(int kind, int n, const double* werte, const int* marken) {
+    if (!werte) return -1;
+    if (kind > 3) kind = 2;
+    if (kind < 0) kind = 0;
+    double best = kind == 0 ? -1e100 : kind == 2 ? -1.0 : 1e100;
+    int index = -1;
+    for (int i = 0; i < n; ++i) {
+        if (marken && !marken[i]) continue;
+        const double v = werte[i];
+        if (ausgenommen(v, 2)) continue;
+        bool besser = false;
+        switch (kind) {
+        case 0: besser = v > best; break;
+        case 1: besser = v < best; break;
+        case 2: besser = std::fabs(v) > best; break;
+        default: besser = std::fabs(v) < best; break;
+        }
+        if (besser) {
+            best = (kind >= 2) ? std::fabs(v) : v;
+            index = i;
+        }
+    }
+    return index;
+}
+
+std::string ZavZelleText(const char* typ, const void* daten, int zeile, int w, int d, int k,
+                         double faktor, int unterstrichen, int fett) {
+    const std::string t = typ ? typ : "";
+    return zelleText(spaltenArt(t), t, daten, zeile, w, d, k, faktor, unterstrichen, fett);
+}
+
+char* ZavZelle(const char* typ, const void* daten, int zeile, int w, int d, int k, double faktor,
+               int unterstrichen, int fett, char* puffer) {
+    if (!puffer) return puffer;
+    const std::string t = ZavZelleText(typ, daten, zeile, w, d, k, faktor, unterstrichen, fett);
+    std::snprintf(puffer, ZAV_ZELLE_PUFFER, "%s", t.c_str());
+    return puffer;
+}
+
+int ZavTabelleSUEK(std::FILE* file, int nSpalten, int nZeilen, const OLITABSPALTE* spalten,
+                   const int* zeilenAuswahl, int extremWahl, int flags, const int* titelAnzahl,
+                   const char* const* titelZeilen, int nFussnoten, const char* const* fussnoten) {
+    WrtState& w = W();
+    if (!file || !w.schalter.tabelle || nSpalten <= 0 || nZeilen <= 0 || !spalten) {
+        if (file && (flags & 0x40)) ZAV_setFlags(file, 896);
+        return 0;
+    }
+    if (nSpalten > w.allokierteSpalten) spaltenAbbruch();
+
+    const std::vector<OLITABSPALTE> sp(spalten, spalten + nSpalten);
+    if ((flags & 0x40) || nZeilen >= w.zeilenGrenze) ZAV_setFlags(file, 640);
+    const std::size_t nz = static_cast<std::size_t>(nZeilen);
+
+    // Numbers of the numeric columns (strided data gathered).
+    std::vector<SpaltenArt> art(sp.size());
+    std::vector<std::vector<double>> werte(sp.size());
+    for (std::size_t c = 0; c < sp.size(); ++c) {
+        art[c] = spaltenArt(sp[c].Typ);
+        if (art[c] != SpaltenArt::ZAHL) continue;
+        werte[c].assign(nz, -3e100);
+        if (!sp[c].Daten) continue;
+        for (std::size_t i = 0; i < nz; ++i) {
+            if (sp[c].Schrittweite > 0)
+                std::memcpy(&werte[c][i], static_cast<const char*>(sp[c].Daten) + i * static_cast<std::size_t>(sp[c].Schrittweite), sizeof(double));
+            else
+                werte[c][i] = static_cast<const double*>(sp[c].Daten)[i];
+        }
+    }
+
+    // Row marks.
+    std::vector<int> marken(nz, 0);
+    if (flags & 0x10) {
+        marken.front() = 1;
+        marken.back() = 1;
+        for (std::size_t c = 0; c < sp.size(); ++c) {
+            if (art[c] != SpaltenArt::ZAHL || nZeilen < 3) continue;
+            const std::vector<double>& v = werte[c];
+            const int k = sp[c].Nachkomma;
+            auto null = [&](int i) { return RundeDezimal(v[static_cast<std::size_t>(i)] - v[static_cast<std::size_t>(i - 1)], k) == 0.0; };
+            int j = 1;
+            while (j < nZeilen - 1) {
+                while (j < nZeilen - 2 && null(j)) ++j;
+                const double vor = v[static_cast<std::size_t>(j)] - v[static_cast<std::size_t>(j - 1)];
+                int m = j;
+                while (m < nZeilen - 2 && null(m + 1)) ++m;
+                const double nach = v[static_cast<std::size_t>(m + 1)] - v[static_cast<std::size_t>(m)];
+                if (vorzeichen(vor) != vorzeichen(nach)) marken[static_cast<std::size_t>(j)] = 1;
+                ++j;
+            }
+        }
+    } else if (flags & 0x100) {
+        for (std::size_t c = 0; c < sp.size(); ++c) {
+            if (art[c] != SpaltenArt::ZAHL) continue;
+            int imax = -1, imin = -1;
+            double vmax = -1e100, vmin = 1e100;
+            for (std::size_t i = 0; i < nz; ++i) {
+                if (werte[c][i] > vmax) { vmax = werte[c][i]; imax = static_cast<int>(i); }
+                if (werte[c][i] < vmin) { vmin = werte[c][i]; imin = static_cast<int>(i); }
+            }
+            if (imax >= 0) marken[static_cast<std::size_t>(imax)] = 1;
+            if (imin >= 0) marken[static_cast<std::size_t>(imin)] = 1;
+        }
+    } else {
+        std::fill(marken.begin(), marken.end(), 1);
+    }
+    if (zeilenAuswahl)
+        for (std::size_t i = 0; i < nz; ++i)
+            if (!zeilenAuswahl[i]) marken[i] = 0;
+
+    // Per column: extremes, minimum width, sums.
+    std::vector<std::vector<int>> unterRows(sp.size()), fettRows(sp.size());
+    std::vector<int> minBreite(sp.size(), 0);
+    std::vector<double> summe(sp.size(), 0.0);
+    for (std::size_t c = 0; c < sp.size(); ++c) {
+        if (art[c] != SpaltenArt::ZAHL) continue;
+        unterRows[c] = extremZeilen(sp[c].Unterstrichen, werte[c], marken);
+        fettRows[c] = extremZeilen(sp[c].Fett, werte[c], marken);
+        if (flags & 0x20) {
+            const int i = ZavExtremZeile(2, nZeilen, werte[c].data(), marken.data());
+            if (i >= 0 && !sentinel(werte[c][static_cast<std::size_t>(i)])) {
+                const std::string t = zahlText(werte[c][static_cast<std::size_t>(i)] * sp[c].Faktor, sp[c].Nachkomma == 0 ? 0x10 : 0, 0, sp[c].Nachkomma);
+                minBreite[c] = static_cast<int>(t.size()) + 1;
+            }
+        }
+        if (sp[c].Summe) {
+            double s = 0.0;
+            for (double v : werte[c]) {
+                const double x = sp[c].Faktor * v;
+                if (RundeDezimal(x - 2e100, 3) == 0.0) { s = 2e100; break; }
+                if (RundeDezimal(x + 2e100, 3) == 0.0 || RundeDezimal(x + 3e100, 3) == 0.0 ||
+                    RundeDezimal(x - 3e100, 3) == 0.0)
+                    continue;
+                s += x;
+            }
+            summe[c] = s;
+        }
+    }
+
+    // Column widths.
+    std::vector<std::string> symbol(sp.size());
+    std::vector<int> symbolAb(sp.size(), -1);  // -1 centred, 0 left, 1 right
+    std::vector<int> breite(sp.size());
+    for (std::size_t c = 0; c < sp.size(); ++c) {
+        symbol[c] = sp[c].Symbol;
+        if (!symbol[c].empty() && symbol[c][0] == '-') { symbol[c].erase(0, 1); symbolAb[c] = 0; }
+        else if (!symbol[c].empty() && symbol[c][0] == '+') { symbol[c].erase(0, 1); symbolAb[c] = 1; }
+        int b = sp[c].Breite;
+        if (!(flags & 0x80)) {
+            if (c > 0) b = std::max(b, sichtbar(symbol[c]) + 1);
+            b = std::max(b, sichtbar(einheit(sp[c])) + 1);
+        }
+        breite[c] = std::max(b, minBreite[c]);
+    }
+
+    // Head lines.
+    std::string titelZeile, symbolZeile, einheitZeile;
+    bool titelGeschrieben = false;
+    for (std::size_t c = 0; c < sp.size(); ++c) {
+        const std::string& t = sp[c].Titel;
+        const bool gleich = !t.empty() && t[0] == '=';
+        if (gleich || (t.empty() && !titelGeschrieben)) continue;
+        int S = breite[c];
+        for (std::size_t e = c + 1; e < sp.size() && !sp[e].Titel.empty() && sp[e].Titel[0] == '='; ++e)
+            S += 1 + breite[e];
+        const int L = lang(t);
+        const int o = halb(S, L);
+        titelZeile += blanks(o) + "\xCE" "r" + t + blanks(S + 1 - L - o);
+        titelGeschrieben = true;
+    }
+    auto kopfStueck = [&](const std::string& text, int ab, std::size_t c) {
+        const int b = breite[c];
+        const int V = sichtbar(text);
+        int off;
+        if (ab == 0) off = 1;
+        else if (ab == 1) off = b - V;
+        else {
+            off = halb(b, V);
+            const int k = sp[c].Nachkomma;
+            if (art[c] == SpaltenArt::ZAHL && k > 0) off = std::max(off, b - k - V);
+        }
+        return blanks(off) + "\xCE" "r" + text + blanks(1 + b - std::max(off, 0) - lang(text));
+    };
+    for (std::size_t c = 0; c < sp.size(); ++c) {
+        symbolZeile += kopfStueck(symbol[c], symbolAb[c], c);
+        const std::string e = einheit(sp[c]);
+        einheitZeile += e.empty() ? blanks(1 + breite[c]) : kopfStueck(e, -1, c);
+    }
+
+    int r = 0;
+    if (!(flags & 0x4)) ZAV_setYPositionCM(file, 1, 0.1);
+    if (titelAnzahl && titelZeilen) {
+        r |= ZavSchreibenF(file, "#SHOWTABLE\n %d %d %d\n", titelAnzahl[0], titelAnzahl[1], titelAnzahl[2]);
+        const int n = std::max(titelAnzahl[0], 0) + std::max(titelAnzahl[1], 0) + std::max(titelAnzahl[2], 0);
+        for (int i = 0; i < n; ++i) r |= ZavSchreibenF(file, " %s\n", titelZeilen[i] ? titelZeilen[i] : "");
+    } else {
+        r |= ZavSchreiben(file, "#SHOWTABLE\n 0 0 0\n");
+    }
+    r |= ZavSchreibenF(file, (flags & 0x1) ? " %d 0 -1 -1 %d" : " %d 1 -1 -1 %d", titelGeschrieben ? 2 : 1, nSpalten - 1);
+    if (flags & 0x8) r |= ZavSchreibenF(file, " 0 0 0 0 0 0 0 %d", 2);
+    r |= ZavSchreiben(file, "\n");
+    if (nSpalten >= 2) {
+        std::string grenzen;
+        double summeBreiten = 0.0, vorige = 0.0;
+        for (std::size_t c = 0; c + 1 < sp.size(); ++c) {
+            summeBreiten += breite[c] + 1;
+            const bool gespannt = !sp[c + 1].Titel.empty() && sp[c + 1].Titel[0] == '=';
+            const double g = gespannt ? vorige : summeBreiten;
+            grenzen += ZavFormat(" %f", g);
+            vorige = g;
+        }
+        r |= ZavSchreiben(file, grenzen + "\n");
+    }
+    if (titelGeschrieben) r |= ZavSchreiben(file, " " + titelZeile + "\n");
+    r |= ZavSchreiben(file, " " + symbolZeile + "\n");
+    if (!(flags & 0x1)) r |= ZavSchreiben(file, " " + einheitZeile + "\n");
+
+    // Emphasised cell of the extremes selector.
+    int wahlSpalte = -1, wahlZeile = -1, wahlSpalte2 = -1, wahlZeile2 = -1;
+    bool wahlFett = false, wahlUnter = false;
+    if (extremWahl != 0) {
+        int maxC = -1, maxR = -1, minC = -1, minR = -1;
+        double maxV = 0, minV = 0;
+        for (std::size_t c = 0; c < sp.size(); ++c) {
+            if (art[c] != SpaltenArt::ZAHL) continue;
+            const int i = ZavExtremZeile(0, nZeilen, werte[c].data(), marken.data());
+            if (i >= 0 && (maxC < 0 || werte[c][static_cast<std::size_t>(i)] > maxV)) { maxC = static_cast<int>(c); maxR = i; maxV = werte[c][static_cast<std::size_t>(i)]; }
+            const int j = ZavExtremZeile(1, nZeilen, werte[c].data(), marken.data());
+            if (j >= 0 && (minC < 0 || werte[c][static_cast<std::size_t>(j)] < minV)) { minC = static_cast<int>(c); minR = j; minV = werte[c][static_cast<std::size_t>(j)]; }
+        }
+        if (extremWahl == 999) { wahlSpalte = maxC; wahlZeile = maxR; wahlFett = true; }
+        else if (extremWahl == -999) { wahlSpalte = minC; wahlZeile = minR; wahlFett = true; }
+        else if (extremWahl == 999999 || extremWahl == 9999) {
+            wahlSpalte = maxC; wahlZeile = maxR; wahlSpalte2 = minC; wahlZeile2 = minR;
+            (extremWahl == 999999 ? wahlFett : wahlUnter) = true;
+        } else if (extremWahl > nSpalten) { wahlSpalte = maxC; wahlZeile = maxR; wahlUnter = true; }
+        else if (extremWahl < -nSpalten) { wahlSpalte = minC; wahlZeile = minR; wahlUnter = true; }
+        else {
+            // A column of its own (counted from 1): its maximum, or for a negative selector its
+            // minimum, is set bold.
+            const std::size_t c = static_cast<std::size_t>(std::abs(extremWahl) - 1);
+            if (art[c] == SpaltenArt::ZAHL) {
+                wahlSpalte = static_cast<int>(c);
+                wahlZeile = ZavExtremZeile(extremWahl > 0 ? 0 : 1, nZeilen, werte[c].data(), marken.data());
+                wahlFett = true;
+            }
+        }
+    }
+    auto gewaehlt = [&](std::size_t c, int i) {
+        return (static_cast<int>(c) == wahlSpalte && i == wahlZeile) ||
+               (static_cast<int>(c) == wahlSpalte2 && i == wahlZeile2);
+    };
+
+    // Body.
+    for (int i = 0; i < nZeilen; ++i) {
+        const std::size_t ii = static_cast<std::size_t>(i);
+        if (!marken[ii]) continue;
+        if (flags & 0x2) {
+            bool alleNull = true;
+            for (std::size_t c = 0; c < sp.size() && alleNull; ++c)
+                if (art[c] == SpaltenArt::ZAHL && RundeDezimal(werte[c][ii] * sp[c].Faktor, sp[c].Nachkomma) != 0.0)
+                    alleNull = false;
+            if (alleNull) continue;
+        }
+        std::string zeile;
+        for (std::size_t c = 0; c < sp.size(); ++c) {
+            const bool unter = enthaelt(unterRows[c], i) || (wahlUnter && gewaehlt(c, i));
+            const bool fett = enthaelt(fettRows[c], i) || (sp[c].FettZeilen && sp[c].FettZeilen[i]) ||
+                              (wahlFett && gewaehlt(c, i));
+            const void* daten = art[c] == SpaltenArt::ZAHL ? static_cast<const void*>(werte[c].data()) : sp[c].Daten;
+            zeile += zelleText(art[c], sp[c].Typ, daten, i, breite[c], sp[c].Breite, sp[c].Nachkomma,
+                               sp[c].Faktor, unter, fett);
+        }
+        r |= ZavSchreiben(file, zeile + "\n");
+    }
+
+    // Sum line.
+    if (std::any_of(sp.begin(), sp.end(), [](const OLITABSPALTE& s) { return s.Summe != 0; })) {
+        std::string zeile;
+        bool markeGesetzt = false;
+        for (std::size_t c = 0; c < sp.size(); ++c) {
+            const int b = breite[c];
+            std::string zelle;
+            if (!sp[c].Summe || art[c] != SpaltenArt::ZAHL) {
+                zelle = blanks(b);
+                if (!markeGesetzt && b > 0) {
+                    const std::size_t pos = art[c] == SpaltenArt::ZZ ? static_cast<std::size_t>(b - 1) : std::min<std::size_t>(1, static_cast<std::size_t>(b - 1));
+                    zelle[pos] = '\xB2';
+                    markeGesetzt = true;
+                }
+            } else if (summe[c] == 2e100) {
+                zelle = rechtsBuendig("n.e. ", b);
+            } else {
+                zelle = zahlText(summe[c], sp[c].Nachkomma == 0 ? 0x10 : 0, b, sp[c].Nachkomma);
+            }
+            zeile += " " + zelle;
+        }
+        zeile += ZavFormat(" \xCE{\xCEL 0 -1 -1 %f %f }", 0.0, 0.0);
+        r |= ZavSchreiben(file, zeile + "\n");
+    }
+
+    r |= ZavSchreiben(file, "#END_OF_TEXT\n");
+    if (!(flags & 0x4)) ZAV_setYPositionCM(file, 1, -0.4);
+    if (nFussnoten > 0 && fussnoten) {
+        ZAV_reserveSpaceCM(file, nFussnoten * 0.286);
+        ZAV_setYPositionCM(file, 1, -0.19);
+        for (int i = 0; i < nFussnoten; ++i)
+            if (ZavHinweisZeile(file, "%s", ZavProzentZusammenfassen(fussnoten[i] ? fussnoten[i] : "").c_str()) < 0) r = -1;
+        ZAV_setYPositionCM(file, 1, 0.19);
+    }
+    if (flags & 0x40) ZAV_setFlags(file, 896);
+    return r < 0 ? -1 : 0;
+}
+
+int ZavTabelleTransponiert(std::FILE* file, int nGroessen, int nWerte, const ZAV_TABZEILE* zeilen) {
+    if (!file || !W().schalter.tabelle || nGroessen <= 0 || nWerte <= 0 || !zeilen) return 0;
+    int nameB = 0, typB = 0, wertB = 0;
+    for (int q = 0; q < nGroessen; ++q) {
+        const ZAV_TABZEILE& z = zeilen[q];
+        nameB = std::max(nameB, lang(z.Name));
+        typB = std::max(typB, lang(z.Typ));
+        for (int j = 0; j < nWerte; ++j)
+            wertB = std::max(wertB, sichtbar(ZavZelleText(z.Typ.c_str(), z.Daten, j, z.Breite, z.Breite, z.Nachkomma, z.Faktor, 0, 0)));
+    }
+    int r = 0;
+    ZAV_setYPositionCM(file, 1, 0.1);
+    r |= ZavSchreibenF(file, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1 %d\n", nWerte + 1);
+    std::string grenzen = ZavFormat(" %f", static_cast<double>(nameB + 1));
+    double g = nameB + typB + 3;
+    grenzen += ZavFormat(" %f", g);
+    for (int j = 0; j + 1 < nWerte; ++j) {
+        g += wertB + 1;
+        grenzen += ZavFormat(" %f", g);
+    }
+    r |= ZavSchreiben(file, grenzen + "\n");
+    for (int q = 0; q < nGroessen; ++q) {
+        const ZAV_TABZEILE& z = zeilen[q];
+        const bool gew = z.Typ.compare(0, 3, "GEW") == 0;
+        std::string name = gew ? "\xCEu\xCE" "b" + z.Name + "\xCEr\xCEu" : "\xCE" "b" + z.Name + "\xCEr";
+        name += blanks(nameB - lang(name));
+        std::string typ = (gew ? std::string() : z.Typ) + "\xCEr";
+        typ += blanks(typB - lang(typ));
+        std::string zeile = " " + name + " " + " " + typ;
+        for (int j = 0; j < nWerte; ++j)
+            zeile += ZavZelleText(z.Typ.c_str(), z.Daten, j, wertB, z.Breite, z.Nachkomma, z.Faktor, gew ? 1 : 0, 0);
+        if (q + 1 < nGroessen) zeile += ZavFormat(" \xCE{\xCEL 0 -1 -1 %f %f }", 1.0, 1.0);
+        r |= ZavSchreiben(file, zeile + "\n");
+    }
+    r |= ZavSchreiben(file, "#END_OF_TEXT\n");
+    ZAV_setYPositionCM(file, 1, -0.4);
+    return r < 0 ? -1 : 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Legend and literature.
+
+namespace {
+
+int legendeHinzu(const std::string& symbol, const std::string& text) {
+    WrtState& w = W();
+    for (const LegendenEintrag& e : w.legende)
+        if (e.symbol == symbol) return 0;
+    if (static_cast<int>(w.legende.size()) >= ZAV_LEGENDE_MAX) return 0;
+    // The symbol stands in the line's format: its "%%" is one percent sign.
+    std::string zeile = ZavProzentZusammenfassen(symbol) + "\xCEr - " + text + "\xCEr";
+    const int n = static_cast<int>(zeile.size());
+    w.legende.push_back({symbol, std::move(zeile)});
+    return n;
+}
+
+// A text formatted with one text argument, the argument given only when the format asks for one.
+std::string mitArgument(const char* format, const char* argument) {
+    return ZavFormat(format ? format : "", argument ? argument : "");
+}
+
+}  // namespace
+
+void ZavLegendeLoeschen() {
+    W().legende.clear();
+    W().legendeGemerkt = 0;
+}
+
+int ZavLegendeEintrag(const char* symbol, const char* format, ...) {
+    std::va_list args;
+    va_start(args, format);
+    const std::string text = ZavVFormat(format, args);
+    va_end(args);
+    return legendeHinzu(symbol ? symbol : "", text);
+}
+
+int ZavLegendeEintragF(const char* symbolFormat, const char* textFormat, const char* argument) {
+    return legendeHinzu(mitArgument(symbolFormat, argument), mitArgument(textFormat, argument));
+}
+
+int ZavLegendeQuelle(const char* symbol, const char* textFormat, const char* quelle) {
+    const int nr = ZavLiteraturNr(quelle);
+    return legendeHinzu(symbol ? symbol : "",
+                        ZavProzentZusammenfassen(ZavFormat(textFormat ? textFormat : "", nr)));
+}
+
+int ZavLegendeQuelleF(const char* symbolFormat, const char* textFormat, const char* argument,
+                      const char* quelle) {
+    const int nr = ZavLiteraturNr(quelle);
+    return legendeHinzu(mitArgument(symbolFormat, argument),
+                        ZavProzentZusammenfassen(ZavFormat(textFormat ? textFormat : "", nr)));
+}
+
+void ZavLegendeMerken() { W().legendeGemerkt = static_cast<int>(W().legende.size()); }
+
+void ZavLegendeZurueck() {
+    WrtState& w = W();
+    if (static_cast<int>(w.legende.size()) > w.legendeGemerkt)
+        w.legende.resize(static_cast<std::size_t>(std::max(w.legendeGemerkt, 0)));
+}
+
+void ZavLegendeEntfernen(int n) {
+    WrtState& w = W();
+    const int rest = std::max(static_cast<int>(w.legende.size()) - std::max(n, 0), 0);
+    w.legende.resize(static_cast<std::size_t>(rest));
+}
+
+int ZavLegendeAnzahl() { return static_cast<int>(W().legende.size()); }
+
+int ZavLegende(std::FILE* file) {
+    if (!file) return 0;
+    WrtState& w = W();
+    if (!w.schalter.legende) return ZAV_setYPositionCM(file, 1, 0.38) < 0 ? -1 : 0;
+    if (w.legende.empty()) return 0;
+    std::vector<std::string> zeilen;
+    std::string aktuell;
+    auto schliessen = [&]() {
+        if (aktuell.size() >= 4) aktuell.resize(aktuell.size() - 4);
+        zeilen.push_back(aktuell);
+        aktuell.clear();
+    };
+    for (const LegendenEintrag& e : w.legende) {
+        if (!aktuell.empty() && aktuell.size() + e.zeile.size() + 5 > 160) schliessen();
+        aktuell += e.zeile + "     ";
+    }
+    if (!aktuell.empty()) schliessen();
+    int r = 0;
+    ZAV_setYPositionCM(file, 1, 0.2);
+    r |= ZavSchreibenF(file, "#SHOWTABLE\n 0 0 %d\n", static_cast<int>(zeilen.size()));
+    for (const std::string& z : zeilen) r |= ZavSchreiben(file, " " + z + "\n");
+    r |= ZavSchreiben(file, "0 0 -1 -1\n#END_OF_TEXT\n");
+    ZAV_setYPositionCM(file, 4, -0.4);
+    return r < 0 ? -1 : 0;
+}
+
+void ZavLiteraturLoeschen() { W().literatur.clear(); }
+
+int ZavLiteraturNr(const char* text) {
+    WrtState& w = W();
+    const std::string t = text ? text : "";
+    for (std::size_t i = 0; i < w.literatur.size(); ++i)
+        if (w.literatur[i] == t) return static_cast<int>(i) + 1;
+    if (static_cast<int>(w.literatur.size()) >= ZAV_LITERATUR_MAX) return 0;
+    w.literatur.push_back(t);
+    return static_cast<int>(w.literatur.size());
+}
+
+int ZavLiteratur(std::FILE* file) {
+    if (!file || !W().schalter.literatur) return 0;
+    const std::vector<std::string>& lit = W().literatur;
+    int r = ZavSchreibenF(file, "#SHOWTABLE\n 0 0 %d\n", static_cast<int>(lit.size()));
+    for (std::size_t i = 0; i < lit.size(); ++i)
+        r |= ZavSchreibenF(file, "  [%d] %s\n", static_cast<int>(i) + 1, lit[i].c_str());
+    r |= ZavSchreiben(file, "0 0 -1 -1\n#END_OF_TEXT\n");
+    return r < 0 ? -1 : 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Collected lists.
+
+namespace {
+
+bool mitSpeicher(int liste) { return liste >= 0 && liste < ZAV_LISTEN_MIT_SPEICHER; }
+
+void listeHinzu(int liste, std::string zeile) {
+    if (!mitSpeicher(liste)) return;
+    Sammelliste& l = W().listen[static_cast<std::size_t>(liste)];
+    if (static_cast<int>(l.zeilen.size()) >= ZAV_LISTE_ZEILEN_MAX) return;
+    l.breite = std::max(l.breite, lang(zeile));
+    l.zeilen.push_back(std::move(zeile));
+}
+
+// A line of blanks only (up to 99 characters, or empty) is written as an empty line.
+bool leerZeile(const std::string& z) {
+    return z.size() <= 99 && z.find_first_not_of(' ') == std::string::npos;
+}
+
+}  // namespace
+
+void ZavListeLoeschen(int liste) {
+    if (liste < 0 || liste >= ZAV_LISTEN_ANZAHL) return;
+    W().listen[static_cast<std::size_t>(liste)] = Sammelliste{};
+}
+
+void ZavListeZeile(int liste, const char* format, ...) {
+    if (!mitSpeicher(liste)) return;
+    std::va_list args;
+    va_start(args, format);
+    std::string t = ZavVFormat(format, args);
+    va_end(args);
+    listeHinzu(liste, std::move(t));
+}
+
+void ZavListeZeileF1(int liste, const char* format, const char* argument) {
+    if (mitSpeicher(liste)) listeHinzu(liste, ZavFormat(format ? format : "", argument ? argument : ""));
+}
+
+void ZavListeZeileF2(int liste, const char* format, double argument) {
+    if (mitSpeicher(liste)) listeHinzu(liste, ZavFormat(format ? format : "", argument));
+}
+
+void ZavListeZeileF3(int liste, const char* format, double argument1, double argument2) {
+    if (mitSpeicher(liste)) listeHinzu(liste, ZavFormat(format ? format : "", argument1, argument2));
+}
+
+int ZavListeAnzahl(int liste) {
+    if (liste < 0 || liste >= ZAV_LISTEN_ANZAHL) return 0;
+    return static_cast<int>(W().listen[static_cast<std::size_t>(liste)].zeilen.size());
+}
+
+int ZavListe(int liste, int stil, std::FILE* file) {
+    if (!file) return 0;
+    int r = ZavSchreiben(file, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n");
+    if (liste >= 0 && liste < ZAV_LISTEN_ANZAHL) {
+        const std::vector<std::string>& z = W().listen[static_cast<std::size_t>(liste)].zeilen;
+        for (std::size_t i = 0; i < z.size(); ++i) {
+            if (leerZeile(z[i])) {
+                r |= ZavSchreiben(file, " \n");
+                continue;
+            }
+            const bool weiter = z[i][0] == '+';
+            const std::string t = weiter ? z[i].substr(1) : z[i];
+            switch (stil) {
+            case 1: r |= ZavSchreiben(file, (weiter ? "   " : " \xCE/o\xCEr ") + t + "\n"); break;
+            case 2:
+                r |= weiter ? ZavSchreiben(file, "    " + t + "\n")
+                            : ZavSchreibenF(file, " %2d %s\n", static_cast<int>(i), t.c_str());
+                break;
+            case 3: r |= ZavSchreiben(file, (weiter ? "     " : " >>> ") + t + " !\n"); break;
+            default: r |= ZavSchreiben(file, " " + t + "\n"); break;
+            }
+        }
+    }
+    r |= ZavSchreiben(file, "#END_OF_TEXT\n");
+    return r < 0 ? -1 : 0;
+}
+
+namespace {
+
+// Stand-in for the graphic block of the list graphics until their opener and rectangle exist:
+// a block without captions over the window 0..breite × 0..hoehe at scale 1 with the frame drawn
+// as four lines.  The caller closes the block.
+int rahmenGrafik(std::FILE* file, double breite, double hoehe) {
+    int r = ZavSchreiben(file, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n");
+    r |= ZavSchreibenF(file, "%d\n", -1);
+    r |= ZavSchreibenF(file, "%lf %lf %lf %lf\n", 0.0, breite, 0.0, hoehe);
+    const double p[5][2] = {{0, 0}, {0, hoehe}, {breite, hoehe}, {breite, 0}, {0, 0}};
+    for (int i = 0; i < 4; ++i)
+        r |= ZavSchreibenF(file, " 1  %lf %lf %lf %lf\n", p[i][0], p[i][1], p[i + 1][0], p[i + 1][1]);
+    return r;
+}
+
+}  // namespace
+
+int ZavListeRahmen(std::FILE* file, int liste, double breite) {
+    if (!file) return 0;
+    WrtState& w = W();
+    static const Sammelliste leer;
+    const Sammelliste& l = mitSpeicher(liste) ? w.listen[static_cast<std::size_t>(liste)] : leer;
+    if (breite < 0.0) breite = 0.18 * l.breite;
+    const double hoehe = (static_cast<double>(l.zeilen.size()) + 0.8) * kZeile;
+    ZAV_reserveSpaceCM(file, hoehe + 0.5);
+    const int slot = ZavPositionMerken(file);
+    int r = rahmenGrafik(file, breite, hoehe);
+    r |= ZavSchreiben(file, " -1\n");
+    if (slot >= 0) ZavPositionZurueck(file, slot);
+    ZAV_setYPositionCM(file, 1, 0.19);
+    const double links = w.linkerRand;
+    ZAV_setMarginsCM(file, 1, links + 0.3, w.rechterRand);
+    r |= ZavSchreiben(file, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n");
+    for (const std::string& z : l.zeilen) {
+        if (leerZeile(z)) r |= ZavSchreiben(file, " \n");
+        else r |= ZavSchreiben(file, " " + (z[0] == '+' ? z.substr(1) : z) + "\n");
+    }
+    r |= ZavSchreiben(file, "#END_OF_TEXT\n");
+    ZAV_setMarginsCM(file, 1, links, w.rechterRand);
+    return r < 0 ? -1 : 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Symbol pictures and in-line drawings.
+
+void ZavSetSymbolOrdner(const char* ordner) {
+    std::string o = ordner ? ordner : "";
+    if (o.size() > 99) o.resize(99);  // the folder field holds 99 characters
+    W().symbolOrdner = o;
+}
+
+int ZavSymbolBild(std::FILE* file, double breite, double hoehe, const char* name) {
+    if (!file) return 0;
+    int r = ZavSchreiben(file, "\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n");
+    r |= ZavSchreibenF(file, "0 %.1lf 0 %.1lf\n", breite, hoehe);
+    r |= ZavSchreibenF(file, " 27 0 %.1lf %%FONT%%\\%s%s\n", hoehe, W().symbolOrdner.c_str(), name ? name : "");
+    r |= ZavSchreiben(file, "-1\n");
+    ZAV_setYPositionCM(file, 1, -0.3);
+    return r < 0 ? -1 : 0;
+}
+
+int ZavSymbolBildRahmen(std::FILE* file, double breite, double hoehe, const char* name) {
+    if (!file) return 0;
+    int r = ZavSchreiben(file, "\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n");
+    r |= ZavSchreibenF(file, "0 %.1lf 0 %.1lf\n", breite, hoehe);
+    r |= ZavSchreibenF(file, " 27 0 %.1lf %%FONT%%\\%s\n", hoehe, name ? name : "");
+    const double p[5][2] = {{0, 0}, {0, hoehe}, {breite, hoehe}, {breite, 0}, {0, 0}};
+    for (int i = 0; i < 4; ++i)
+        r |= ZavSchreibenF(file, " 1  %lf %lf %lf %lf\n", p[i][0], p[i][1], p[i + 1][0], p[i + 1][1]);
+    r |= ZavSchreiben(file, "-1\n");
+    ZAV_setYPositionCM(file, 1, -0.3);
+    return r < 0 ? -1 : 0;
+}
+
+namespace {
+double hoeheKlemmen(double y) { return std::clamp(y, 0.0, 1.0); }
+int musterCode(int flag, int muster) { return (muster > 64 ? 0 : muster) + (flag ? 3840 : 0); }
+}  // namespace
+
+int ZavInlineLinie(std::FILE* file, double x1, double x2, double y1, double y2) {
+    if (!file) return 0;
+    return ZavSchreibenF(file, " \xCE{\xCEL 0 %f %f %f %f } ", x1, x2, hoeheKlemmen(y1), hoeheKlemmen(y2));
+}
+
+int ZavInlineQuerlinie(std::FILE* file, double y) {
+    if (!file) return 0;
+    y = hoeheKlemmen(y);
+    return ZavSchreibenF(file, " \xCE{\xCEL 0 -1 -1 %f %f }", y, y);
+}
+
+int ZavInlineDoppellinie(std::FILE* file, double y) {
+    if (!file) return 0;
+    y = hoeheKlemmen(y);
+    int r = ZavSchreibenF(file, " \xCE{\xCEL 0 -1 -1 %f %f } ", y - 0.1, y - 0.1);
+    r |= ZavSchreibenF(file, " \xCE{\xCEL 0 -1 -1 %f %f } ", y + 0.1, y + 0.1);
+    return r;
+}
+
+int ZavInlineRechteck(std::FILE* file, int flag, int muster, double x1, double x2, double y1,
+                      double y2) {
+    if (!file) return 0;
+    y1 = hoeheKlemmen(y1);
+    y2 = hoeheKlemmen(y2);
+    return ZavSchreibenF(file, " \xCE{\xCER %d %f %f %f %f } ", musterCode(flag, muster), x1, x2,
+                         std::min(y1, y2), std::max(y1, y2));
+}
+
+int ZavInlineZelle(std::FILE* file, int flag, int muster) {
+    if (!file) return 0;
+    return ZavSchreibenF(file, " \xCE{\xCER %d -1 -1 -1 -1} ", musterCode(flag, muster));
+}
+
+// ---------------------------------------------------------------------------------------------
+// List files.
+
+void ZavSetListenSuffix(const char* suffix) { W().listenSuffix = suffix ? suffix : ""; }
+const char* ZavGetListenSuffix() { return W().listenSuffix.c_str(); }
+
+std::FILE* ZavListeOeffnenDatei(const char* pfad, const char* position, const char* titel,
+                                int keineNeueSeite) {
+    if (!pfad) return nullptr;
+    std::FILE* f = GSU_STDIO_FCT->fopen(pfad, "w");
+    if (!f) return nullptr;
+    if (!keineNeueSeite) ZavSchreiben(f, "#NEWPAGE\n");
+    ZAV_setFlags(f, 896);
+    ZAV_setLayout(f, 4115);
+    ZavSchreiben(f, "#CONTENTS\n");
+    ZavSchreibenF(f, " POS. %s: %s\n", position ? position : "", titel ? titel : "");
+    return f;
+}
+
+std::FILE* ZavListeOeffnen(const char* position, const char* titel, int keineNeueSeite) {
+    const char* name = ComponentFileName(W().listenSuffix.c_str());
+    if (!name) return nullptr;
+    return ZavListeOeffnenDatei(name, position, titel, keineNeueSeite);
+}
+
+int ZavListeSchliessen(std::FILE* file) {
+    if (!file) return 0;
+    bool fehler = ZavSchreibFehler() != 0;
+    ZavSchreibFehlerLoeschen();
+    if (std::fflush(file) != 0) fehler = true;
+    if (std::ferror(file)) fehler = true;
+    if (GSU_STDIO_FCT->fclose(file) != 0) fehler = true;
+    return fehler ? MsgSchreibfehler() : 0;
+}
+
+std::FILE* ZavTempListeOeffnen(const char* suffix) {
+    std::FILE* f = OpenComponentFile(suffix, "w+");
+    if (f) ZavSchreiben(f, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
+    return f;
+}
+
+int ZavFehlerZeile(std::FILE* stream, int code, const char* text) {
+    if (stream) ZavSchreibenF(stream, " %s\n", text ? text : "");
+    return code;
+}
+
+int ZavTabellenFarbenSetzen() {
+    WrtState& w = W();
+    if (w.farbenGesetzt) return 1;
+    w.farbenGesetzt = 1;
+    ZAV_TABLE_COLOURS farben{};
+    if (!getZAVTableColours(&farben)) return 0;
+    const int grau = Nearest_Color_Index(240, 240, 240);
+    farben.colour1 = grau;
+    farben.colour2 = grau;
+    farben.colour5 = BUTTON_CI;
+    setZAVTableColours(&farben);
+    return 1;
+}
+
+void ZavTempListeZeigen(std::FILE* stream) {
+    if (!stream) return;
+    std::fseek(stream, 0, SEEK_END);
+    ZavSchreiben(stream, "#END_OF_TEXT\n");
+    std::rewind(stream);
+    ZavTabellenFarbenSetzen();
+    W().tabellenBlattGesetzt = 1;
+    // Stand-in for the table sheet of the list-layout library: the body lines of the text block
+    // are shown in the message box titled "Fehlermeldungen".
+    Init_Message("Fehlermeldungen");
+    char puffer[512];
+    int kopf = 3;  // "#SHOWTABLE", the head line and the column line
+    while (std::fgets(puffer, sizeof puffer, stream)) {
+        std::string z = puffer;
+        while (!z.empty() && (z.back() == '\n' || z.back() == '\r')) z.pop_back();
+        if (kopf > 0) { --kopf; continue; }
+        if (z == "#END_OF_TEXT") break;
+        Fill_Message(z.c_str());
+    }
+    Draw_Message();
+}
+
+int ZavDateiAnhaengen(std::FILE* liste, std::FILE* textDatei) {
+    if (!liste || !textDatei) return 1;
+    std::rewind(textDatei);
+    char puffer[201];
+    while (std::fgets(puffer, sizeof puffer, textDatei)) ZavSchreiben(liste, puffer);
+    ZavSchreiben(liste, "#END_OF_TEXT\n");
+    return 0;
+}
+
+int ZavNachweisNichtFuehrbar(std::FILE* liste, std::FILE* textDatei) {
+    if (!liste) return 1;
+    ZavSchreiben(liste, " \xCE" "bDer Nachweis kann nicht geführt werden ==>\xCE" "r\n");
+    ZavSchreiben(liste, "#END_OF_TEXT\n");
+    if (textDatei) ZavDateiAnhaengen(liste, textDatei);
+    return 0;
+}
+
+void MsgTextBox(const char* text) {
+    Init_Message();
+    Fill_Message(text ? text : "");
+    Draw_Message();
+}
+
+int LiesGuillemetText(std::FILE* stream, std::string* text) {
+    if (!stream || !text) return 1;
+    int c;
+    do c = std::fgetc(stream);
+    while (c != EOF && std::isspace(c));
+    if (c != 0xAE) {
+        if (c != EOF) std::ungetc(c, stream);
+        return 1;
+    }
+    std::string t;
+    while ((c = std::fgetc(stream)) != EOF && c != 0xAF) t += static_cast<char>(c);
+    if (c != 0xAF || t.empty()) return 1;
+    *text = t;
+    return 0;
+}
+
+int SchreibGuillemetText(std::FILE* stream, const char* text) {
+    if (!stream || !text) return 1;
+    return ZavSchreibenF(stream, "\xAE%s\xAF\n", text) < 0 ? 1 : 0;
+}
+
+void ZavSetBildOrdner(const char* ordner) { W().bildOrdner = ordner ? ordner : ""; }
+
+void ZavBildDatei(const char* name, int x, int y) {
+    const std::string n = name ? name : "";
+    const std::string pfad = W().bildOrdner + "/" + n;
+    pxFgc(Nearest_Color_Index(235, 245, 225));
+    pxRect(7, 42, NPIXEL_X - 8, NPIXEL_Y - 8);
+    const std::string bmp = pfad + ".BMP";
+    if (std::filesystem::exists(bmp))
+        pxDrawTransparentDIB(bmp.c_str(), 5, 40, NPIXEL_X - 6, NPIXEL_Y - 6, 210, -1, -1, -1, -1);
+    else
+        Draw_RPC_File((pfad + ".RPC").c_str(), x, y);
+    pxFgc(Nearest_Color_Index(170, 170, 170));
+    pxText(NPIXEL_X - 71, NPIXEL_Y - 10, n.c_str());
+}
+
+void ZavIoliwrtReset() { W() = WrtState{}; }

@@ -1,0 +1,252 @@
+// The list writers that the design subsystems call to put their calculation report into the ZAV
+// output list: text, note and title lines, tab lines, marked lines, numbered headings with
+// bookmarks, check lines with their verdict, tables, positions and margins, the legend, the
+// literature list, collected text lists, symbol pictures, in-line drawings and the list files
+// themselves with the error list.
+//
+// Conventions of every writer:
+// - A null list file writes nothing and formats nothing; check lines still give their verdict.
+// - Text writers format twice: the caller's format with its arguments, then the result is handed
+//   on as the paragraph's format, in which only "%%" is collapsed to "%" (no argument is ever
+//   read).  So a caller writes "%%%%" for one percent sign in a list line.
+// - Texts are not cut.  Write failures are counted (ZavSchreibFehler, report/zavpara.h) and the
+//   writers return -1 where they have a result; ZavListeSchliessen reports them to the user and to
+//   the caller, including failures that the C library shows only at flush or close.
+// - State is module-wide (one list at a time) and kept in one place; ZavIoliwrtReset() restores
+//   the start state for tests.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "report/zavpara.h"
+
+// ---------------------------------------------------------------------------------------------
+// Output switches (all 1 at start).  A switch of 0 makes its writer write nothing (the legend
+// writer then only moves the position).
+struct ZAV_AUSGABESCHALTER {
+    int text = 1;       // _ZavTxtZeile
+    int hinweis = 1;    // ZavHinweisZeile
+    int tabelle = 1;    // ZavTabelleSUEK, ZavTabelleTransponiert
+    int legende = 1;    // ZavLegende
+    int literatur = 1;  // ZavLiteratur
+};
+ZAV_AUSGABESCHALTER& ZavAusgabeSchalter();
+
+// ---------------------------------------------------------------------------------------------
+// Text lines.  Results: the length of the formatted text, 0 for a null file, -1 on a write failure.
+
+int _ZavTxtZeile(std::FILE* file, const char* format, ...) TALP_ZAV_PRINTF(2, 3);
+// Note line (style 3), written only while the note-line switch is on.
+int ZavHinweisZeile(std::FILE* file, const char* format, ...) TALP_ZAV_PRINTF(2, 3);
+// Title line (style 5), not gated by a switch.
+int ZavTitelZeile(std::FILE* file, const char* format, ...) TALP_ZAV_PRINTF(2, 3);
+// _ZavTxtZeile with the text; then, unless keineMarke is set, a bold "!!" on the same line at 17.5 cm.
+int ZavTxtZeileMarkiert(std::FILE* file, const char* text, int keineMarke);
+// One text line (style 7) with one tab stop at tab cm.
+int ZavTxtTabZeile(std::FILE* file, double tab, const char* text);
+int ZavTxtZeileFormat(std::FILE* file, double tab, const char* format, ...) TALP_ZAV_PRINTF(3, 4);
+// One text line whose tab stops stand in the text: "\xCEt" followed by a number and a blank is read
+// as a tab position in cm; the number and its blank are taken out, the jump "\xCEt" stays.
+int _ZavTxtNTabZeile(std::FILE* file, const char* text);
+int ZavTxtNTabZeileF(std::FILE* file, const char* format, ...) TALP_ZAV_PRINTF(2, 3);
+
+// Number tidying (0 at start): when 1, _ZavTxtZeile removes trailing zeros of decimal numbers.
+void ZavSetZahlenKuerzen(int on);
+int ZavGetZahlenKuerzen();
+// The tidying rule itself: "12.500 m" -> "12.5 m", "3.000" -> "3", "Abb. 3" unchanged.
+std::string ZavZahlenKuerzen(const std::string& text);
+
+// ---------------------------------------------------------------------------------------------
+// Headings.
+
+// Numbered heading of level 1 to 4 (5 and more count as 4) with bookmarks for levels 1 and 2;
+// nothing for a level below 1 or a null file.  0, or -1 on a write failure.
+int ZavUeberschrift(std::FILE* file, int level, const char* format, ...) TALP_ZAV_PRINTF(3, 4);
+int ZavUeberschriftOhneMarke(std::FILE* file, int level, const char* format, ...)
+    TALP_ZAV_PRINTF(3, 4);
+// levels = min(levels, 4); all counters 0; digits of each level; flags bit 0: numbers in front of
+// the text, bit 1: no numbers.
+void ZavInitUeberschriften(int levels, int digits, int flags);
+void ZavSetUeberschriftStellen(const int* digits);
+void ZavUeberschriftZaehlen(int level);
+int ZavGetUeberschriftNr(int level);
+int ZavSetUeberschriftNr(int level, int number);
+
+// ---------------------------------------------------------------------------------------------
+// Check lines and comparisons.
+
+// Writes "label a <rel-sign> b unit verdict"; 1 when the relation holds for a - b rounded to the
+// decimals ("<=", "=<", ">=", "=>", "<", ">"), else 0 (also for any other relation text).
+int ZavNachweisZeile(std::FILE* file, const char* label, double a, const char* relation, double b,
+                     int decimals, const char* unit, const char* okText, const char* failText);
+char ZavVergleichZeichen(double a, double b, int decimals);
+// As ZavVergleichZeichen, with the byte 0xF7 (approximately equal) within the relative tolerance.
+char ZavVergleichZeichenRel(double a, double b, int decimals, double relTol);
+// Comparison text in a module-owned buffer (valid until the next call).
+const char* ZavVergleichText(double a, double b, int decimals, double relTol, int kind,
+                             const char* name, const char* unit);
+// Comparison text of a check into the caller's buffer of size bytes (always terminated); returns it.
+char* ZavVergleichGrenzText(const char* name, double a, const char* relation, double b,
+                            int decimals, char* buffer, std::size_t size);
+// Length without trailing blanks.
+int ZavStrLaenge(const char* text);
+
+// ---------------------------------------------------------------------------------------------
+// Positions, margins and line feed.  One text line is 0.38 cm, a small line 0.286 cm.
+
+void ZavZeilenVorschub(std::FILE* file, double lines);
+void ZavPlatzReservieren(std::FILE* file, double lines);
+void ZavPlatzReservierenKlein(std::FILE* file, double lines);
+int ZavPositionMerken(std::FILE* file);  // slot 0 .. 9, or -1
+void ZavPositionZurueck(std::FILE* file, int slot);
+void ZavPositionZurueckHalten(std::FILE* file, int slot);
+void ZavPositionFreigeben(int slot);
+void ZavPositionenLoeschen();
+void ZavSetLinkerRand(std::FILE* file, double cm);
+void ZavSetRechterRand(std::FILE* file, double cm);
+double ZavGetLinkerRand();
+double ZavGetRechterRand();
+
+// ---------------------------------------------------------------------------------------------
+// Tables.
+
+// Sentinel values of numeric table data.
+constexpr double ZAV_MINUS_UNENDLICH = -1e100;  // "-∞"
+constexpr double ZAV_UNENDLICH = 1e100;         // " ∞"
+constexpr double ZAV_NICHT_ERMITTELT = 2e100;   // "n.e."
+constexpr double ZAV_AUTOMATIK = 3e100;         // "auto"
+constexpr double ZAV_STRICHE = -2e100;          // "---"
+constexpr double ZAV_LEER = -3e100;             // blank
+
+// One table column.
+struct OLITABSPALTE {
+    std::string Titel;            // first head line; "=" at the start: spanned by the column to the left
+    std::string Symbol = "Nr";    // second head line; leading "-" left, "+" right aligned
+    std::string Typ = "ZZ";       // "ZZ", "CHAR", "GEW...", "TXT...", or the unit of a numeric column
+    int Breite = 4;               // declared width in characters (text columns: row length)
+    int Nachkomma = 0;            // decimals; "ZZ": first row number; text columns: longer row length
+    const void* Daten = nullptr;  // doubles, characters, or BEWWAHLPOS records (one per row)
+    int Schrittweite = -1;        // above 0: bytes between the numbers of two rows
+    double Faktor = 1.0;          // scale of every number
+    int Unterstrichen = 0;        // extreme kind underlined (0, 1, 2, 3, -1, -2)
+    int Fett = 0;                 // extreme kind set bold
+    const int* FettZeilen = nullptr;  // nonzero: the row's cell is bold
+    int Summe = 0;                // nonzero: the column has a sum in the sum line
+};
+
+// A row of the transposed table.
+struct ZAV_TABZEILE {
+    std::string Name;
+    std::string Typ;              // same codes as the column type
+    int Breite = 4;
+    int Nachkomma = 0;
+    const void* Daten = nullptr;
+    double Faktor = 1.0;
+};
+
+constexpr int ZAV_ZELLE_PUFFER = 1000;
+
+// (Re)sizes the array to n records with the defaults and remembers n as the allocated count.
+void InitAllocOLITABSPALTE(int n, std::vector<OLITABSPALTE>* columns);
+// Writes a table.  0, or -1 on a write failure.  More columns than allocated end the program.
+int ZavTabelleSUEK(std::FILE* file, int nSpalten, int nZeilen, const OLITABSPALTE* spalten,
+                   const int* zeilenAuswahl, int extremWahl, int flags, const int* titelAnzahl,
+                   const char* const* titelZeilen, int nFussnoten, const char* const* fussnoten);
+int ZavTabelleTransponiert(std::FILE* file, int nGroessen, int nWerte, const ZAV_TABZEILE* zeilen);
+// One cell; the text without length limit.
+std::string ZavZelleText(const char* typ, const void* daten, int zeile, int w, int d, int k,
+                         double faktor, int unterstrichen, int fett);
+// One cell into the caller's buffer of ZAV_ZELLE_PUFFER bytes; returns the buffer.
+char* ZavZelle(const char* typ, const void* daten, int zeile, int w, int d, int k, double faktor,
+               int unterstrichen, int fett, char* puffer);
+// kind 0 maximum, 1 minimum, 2 largest absolute, 3 smallest absolute; index or -1.
+int ZavExtremZeile(int kind, int n, const double* werte, const int* marken);
+int ZavSpalteNumerisch(const OLITABSPALTE* spalte);
+void ZavSetTabZeilenGrenze(int n);
+
+// ---------------------------------------------------------------------------------------------
+// Legend, literature and collected lists.
+
+constexpr int ZAV_LEGENDE_MAX = 75;
+constexpr int ZAV_LITERATUR_MAX = 20;
+constexpr int ZAV_LISTEN_MIT_SPEICHER = 9;  // collected lists 0 .. 8 hold lines
+constexpr int ZAV_LISTEN_ANZAHL = 16;
+constexpr int ZAV_LISTE_ZEILEN_MAX = 100;
+
+void ZavLegendeLoeschen();
+// Adds "symbol\xCEr - text\xCEr"; 0 when the symbol is listed already or the legend is full.
+int ZavLegendeEintrag(const char* symbol, const char* format, ...) TALP_ZAV_PRINTF(2, 3);
+int ZavLegendeEintragF(const char* symbolFormat, const char* textFormat, const char* argument);
+int ZavLegendeQuelle(const char* symbol, const char* textFormat, const char* quelle);
+int ZavLegendeQuelleF(const char* symbolFormat, const char* textFormat, const char* argument,
+                      const char* quelle);
+void ZavLegendeMerken();
+void ZavLegendeZurueck();
+void ZavLegendeEntfernen(int n);
+int ZavLegendeAnzahl();
+int ZavLegende(std::FILE* file);
+
+void ZavLiteraturLoeschen();
+// Number (from 1) of the text, added when new; 0 when the literature list is full.
+int ZavLiteraturNr(const char* text);
+int ZavLiteratur(std::FILE* file);
+
+// Collected lists: lines go only into lists 0 .. 8 and at most 100 per list; further lines and
+// lines for other lists are refused.
+void ZavListeLoeschen(int liste);
+void ZavListeZeile(int liste, const char* format, ...) TALP_ZAV_PRINTF(2, 3);
+void ZavListeZeileF1(int liste, const char* format, const char* argument);
+void ZavListeZeileF2(int liste, const char* format, double argument);
+void ZavListeZeileF3(int liste, const char* format, double argument1, double argument2);
+int ZavListe(int liste, int stil, std::FILE* file);  // styles 0 plain, 1 bullets, 2 numbered, 3 warnings
+int ZavListeRahmen(std::FILE* file, int liste, double breite);
+int ZavListeAnzahl(int liste);
+
+// Symbol pictures of the list font's picture folder.
+void ZavSetSymbolOrdner(const char* ordner);
+int ZavSymbolBild(std::FILE* file, double breite, double hoehe, const char* name);
+int ZavSymbolBildRahmen(std::FILE* file, double breite, double hoehe, const char* name);
+
+// In-line drawings written into the current text line.
+int ZavInlineLinie(std::FILE* file, double x1, double x2, double y1, double y2);
+int ZavInlineQuerlinie(std::FILE* file, double y);
+int ZavInlineDoppellinie(std::FILE* file, double y);
+int ZavInlineRechteck(std::FILE* file, int flag, int muster, double x1, double x2, double y1,
+                      double y2);
+int ZavInlineZelle(std::FILE* file, int flag, int muster);
+
+// ---------------------------------------------------------------------------------------------
+// List files, error list and picture frames.
+
+// Suffix of the list file behind the component's base path (".ZAV" at start); the shell sets it
+// for its mode ("_07.ZAV", "_tal.ZAV").
+void ZavSetListenSuffix(const char* suffix);
+const char* ZavGetListenSuffix();
+// Opens the component's list file ("w") and writes its head; null when it cannot be opened.
+std::FILE* ZavListeOeffnen(const char* position, const char* titel, int keineNeueSeite);
+// The same for a list file of the given path.
+std::FILE* ZavListeOeffnenDatei(const char* pfad, const char* position, const char* titel,
+                                int keineNeueSeite);
+// Flushes and closes a list file.  0, or 102 after the message "Schreibfehler !!!" when any write
+// into a list failed since the last call, or the stream reports an error, or flushing or closing
+// fails.  A null file gives 0.
+int ZavListeSchliessen(std::FILE* file);
+
+std::FILE* ZavTempListeOeffnen(const char* suffix);
+int ZavFehlerZeile(std::FILE* stream, int code, const char* text);
+void ZavTempListeZeigen(std::FILE* stream);
+int ZavDateiAnhaengen(std::FILE* liste, std::FILE* textDatei);
+int ZavNachweisNichtFuehrbar(std::FILE* liste, std::FILE* textDatei);
+int ZavTabellenFarbenSetzen();
+void MsgTextBox(const char* text);
+// Reads a text between the bytes 0xAE and 0xAF (white space before it skipped); 0 when one was read.
+int LiesGuillemetText(std::FILE* stream, std::string* text);
+int SchreibGuillemetText(std::FILE* stream, const char* text);
+// Folder of the program's pictures (set by the shell).
+void ZavSetBildOrdner(const char* ordner);
+void ZavBildDatei(const char* name, int x, int y);
+
+// Back to the start state of the module (for tests).
+void ZavIoliwrtReset();

@@ -1,0 +1,319 @@
+// Tables, legend, literature, collected lists and pictures of the list writers.
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "dialog/imsg.h"
+#include "material/core/bewwahlpos.h"
+#include "platform/scripted.h"
+#include "report/ioliwrt.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+class ZavTabelleTest : public ::testing::Test {
+protected:
+    void SetUp() override { ruecksetzen(); }
+    void TearDown() override { ruecksetzen(); }
+    static void ruecksetzen() {
+        scripted::reset();
+        MsgResetState();
+        ZavParaReset();
+        ZavIoliwrtReset();
+    }
+    std::string schreibe(const std::function<void(std::FILE*)>& calls) {
+        const std::string pfad = dir.file("liste.zav");
+        std::FILE* f = std::fopen(pfad.c_str(), "w");
+        EXPECT_NE(f, nullptr);
+        calls(f);
+        std::fclose(f);
+        return talp::test::readFile(pfad);
+    }
+    talp::test::TempDir dir;
+};
+
+TEST_F(ZavTabelleTest, ThreeColumnsWithSpanAndAlignedSymbols) {
+    std::vector<OLITABSPALTE> sp;
+    InitAllocOLITABSPALTE(4, &sp);
+    const double x[3] = {0.0, 1.25, 2.5};
+    const double s[3] = {-12.5, 140.25, 90.0};
+    const char namen[] = "oben      unten     Mitte     ";
+    sp[0].Symbol = "-Nr";
+    sp[1].Titel = "Ort";
+    sp[1].Symbol = "+x";
+    sp[1].Typ = "m";
+    sp[1].Breite = 6;
+    sp[1].Nachkomma = 2;
+    sp[1].Daten = x;
+    sp[2].Titel = "=";
+    sp[2].Symbol = "\xCC\xCE\\0";
+    sp[2].Typ = "kN/m\xCE/2";
+    sp[2].Breite = 8;
+    sp[2].Nachkomma = 1;
+    sp[2].Daten = s;
+    sp[2].Unterstrichen = 1;
+    sp[2].Fett = -1;
+    sp[3].Titel = "Lage";
+    sp[3].Symbol = "Text";
+    sp[3].Typ = "TXT";
+    sp[3].Breite = 10;
+    sp[3].Daten = namen;
+    const char* fuss[1] = {"Spannung in %%%% der Grenze"};
+    const std::string bytes = schreibe([&](std::FILE* f) {
+        EXPECT_EQ(ZavTabelleSUEK(f, 4, 3, sp.data(), nullptr, 0, 0, nullptr, nullptr, 1, fuss), 0);
+    });
+    EXPECT_TRUE(talp::test::matchesGolden(bytes, "report/testdata/tabelle_spalten.zav"));
+}
+
+TEST_F(ZavTabelleTest, EverySentinelAndTheAreaDash) {
+    std::vector<OLITABSPALTE> sp;
+    InitAllocOLITABSPALTE(3, &sp);
+    const double v[8] = {-1e100, 1e100, 2e100, 3e100, -2e100, -3e100, 1.5, -2.0};
+    const double a[8] = {0.0, 1e-9, 2.5, 0.0, 0.0, 0.0, 0.0, 4.0};
+    sp[1].Symbol = "Wert";
+    sp[1].Typ = "kN";
+    sp[1].Breite = 8;
+    sp[1].Nachkomma = 2;
+    sp[1].Daten = v;
+    sp[1].Unterstrichen = 2;  // sentinels are never the extreme and never underlined
+    sp[2].Symbol = "A\xCE\\s";
+    sp[2].Typ = "cm\xCE/2";
+    sp[2].Breite = 6;
+    sp[2].Nachkomma = 2;
+    sp[2].Daten = a;
+    const std::string bytes = schreibe([&](std::FILE* f) {
+        ZavTabelleSUEK(f, 3, 8, sp.data(), nullptr, 999, 0, nullptr, nullptr, 0, nullptr);
+    });
+    EXPECT_TRUE(talp::test::matchesGolden(bytes, "report/testdata/tabelle_sentinels.zav"));
+}
+
+TEST_F(ZavTabelleTest, BarsColumnAndSumLineWithNotDetermined) {
+    std::vector<OLITABSPALTE> sp;
+    InitAllocOLITABSPALTE(4, &sp);
+    BEWWAHLPOS pos[4];
+    pos[0].anzahl = 4;
+    pos[0].dm_index = 3;
+    pos[1].anzahl = 0;
+    pos[2].anzahl = -1;
+    pos[3].anzahl = 6;
+    pos[3].dm_index = 7;
+    pos[3].wert168 = 2;
+    const double as[4] = {4.52, 0.0, -3e100, 2e100};
+    const double m[4] = {10.0, -3e100, 20.5, 1.0};
+    sp[1].Titel = "Bewehrung";
+    sp[1].Symbol = "gew\x84hlt";
+    sp[1].Typ = "GEW";
+    sp[1].Breite = 16;
+    sp[1].Daten = pos;
+    sp[2].Symbol = "A\xCE\\s";
+    sp[2].Typ = "cm\xCE/2";
+    sp[2].Nachkomma = 2;
+    sp[2].Breite = 7;
+    sp[2].Daten = as;
+    sp[2].Summe = 1;
+    sp[3].Symbol = "M";
+    sp[3].Typ = "kNm";
+    sp[3].Nachkomma = 1;
+    sp[3].Breite = 7;
+    sp[3].Daten = m;
+    sp[3].Summe = 1;
+    const std::string bytes = schreibe([&](std::FILE* f) {
+        ZavTabelleSUEK(f, 4, 4, sp.data(), nullptr, 0, 0x40, nullptr, nullptr, 0, nullptr);
+    });
+    EXPECT_TRUE(talp::test::matchesGolden(bytes, "report/testdata/tabelle_gew_summe.zav"));
+}
+
+TEST_F(ZavTabelleTest, RowFlagsAndSelection) {
+    std::vector<OLITABSPALTE> sp;
+    InitAllocOLITABSPALTE(3, &sp);
+    const double u[7] = {0.0, 1.0, 2.0, 2.0, 1.0, 0.0, 0.0};
+    const double w[7] = {0.0, 0.0, 3.0, -1.0, 0.0, 0.0, 0.001};
+    sp[0].Nachkomma = 5;  // rows numbered from 5
+    sp[1].Symbol = "u";
+    sp[1].Typ = "mm";
+    sp[1].Nachkomma = 1;
+    sp[1].Daten = u;
+    sp[2].Symbol = "w";
+    sp[2].Typ = "mm";
+    sp[2].Nachkomma = 1;
+    sp[2].Daten = w;
+    const int auswahl[7] = {1, 1, 1, 1, 1, 0, 1};
+    const std::string bytes = schreibe([&](std::FILE* f) {
+        ZavTabelleSUEK(f, 3, 7, sp.data(), nullptr, 0, 0x2 | 0x4, nullptr, nullptr, 0, nullptr);
+        ZavTabelleSUEK(f, 3, 7, sp.data(), nullptr, 0, 0x10 | 0x4 | 0x1, nullptr, nullptr, 0, nullptr);
+        ZavTabelleSUEK(f, 3, 7, sp.data(), auswahl, -999, 0x100 | 0x4 | 0x8, nullptr, nullptr, 0, nullptr);
+    });
+    EXPECT_TRUE(talp::test::matchesGolden(bytes, "report/testdata/tabelle_flags.zav"));
+}
+
+TEST_F(ZavTabelleTest, CaptionsStridedDataAndOneColumn) {
+    struct Satz { int nr; double wert; };
+    const Satz saetze[3] = {{1, 0.5}, {2, 1.5}, {3, -0.25}};
+    std::vector<OLITABSPALTE> sp;
+    InitAllocOLITABSPALTE(2, &sp);
+    sp[1].Symbol = "q";
+    sp[1].Typ = "kN/m";
+    sp[1].Nachkomma = 2;
+    sp[1].Daten = &saetze[0].wert;
+    sp[1].Schrittweite = sizeof(Satz);
+    sp[1].Faktor = 10.0;
+    const int anzahl[3] = {1, 0, 1};
+    const char* zeilen[2] = {"Lasten", "je Meter"};
+    const std::string bytes = schreibe([&](std::FILE* f) {
+        ZavTabelleSUEK(f, 2, 3, sp.data(), nullptr, 9999, 0x20, anzahl, zeilen, 0, nullptr);
+        ZavTabelleSUEK(f, 1, 3, sp.data(), nullptr, 0, 0x4, nullptr, nullptr, 0, nullptr);
+        ZavAusgabeSchalter().tabelle = 0;
+        ZavTabelleSUEK(f, 2, 3, sp.data(), nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
+    });
+    EXPECT_TRUE(talp::test::matchesGolden(bytes, "report/testdata/tabelle_titel.zav"));
+}
+
+TEST_F(ZavTabelleTest, TransposedTable) {
+    const double h[3] = {0.5, 1.25, 2.0};
+    const double q[3] = {10.0, 2e100, 30.0};
+    BEWWAHLPOS pos[3];
+    pos[0].anzahl = 5;
+    pos[1].anzahl = 0;
+    pos[2].anzahl = 3;
+    pos[2].dm_index = 5;
+    ZAV_TABZEILE z[3];
+    z[0].Name = "h";
+    z[0].Typ = "m";
+    z[0].Nachkomma = 2;
+    z[0].Daten = h;
+    z[1].Name = "Last q";
+    z[1].Typ = "kN/m";
+    z[1].Breite = 6;
+    z[1].Nachkomma = 1;
+    z[1].Daten = q;
+    z[2].Name = "Stahl";
+    z[2].Typ = "GEW";
+    z[2].Breite = 10;
+    z[2].Daten = pos;
+    const std::string bytes = schreibe([&](std::FILE* f) { ZavTabelleTransponiert(f, 3, 3, z); });
+    EXPECT_TRUE(talp::test::matchesGolden(bytes, "report/testdata/tabelle_transponiert.zav"));
+}
+
+TEST_F(ZavTabelleTest, CellsAndExtremes) {
+    const double v[5] = {3.0, -7.0, 7.0, 2e100, 0.5};
+    EXPECT_EQ(ZavExtremZeile(0, 5, v, nullptr), 2);
+    EXPECT_EQ(ZavExtremZeile(1, 5, v, nullptr), 1);
+    EXPECT_EQ(ZavExtremZeile(2, 5, v, nullptr), 1);  // the first of equal values
+    EXPECT_EQ(ZavExtremZeile(3, 5, v, nullptr), 4);
+    const int marken[5] = {1, 0, 0, 1, 0};
+    EXPECT_EQ(ZavExtremZeile(0, 5, v, marken), 0);
+    EXPECT_EQ(ZavExtremZeile(9, 5, v, nullptr), 1);
+    OLITABSPALTE s;
+    EXPECT_EQ(ZavSpalteNumerisch(&s), 0);
+    s.Typ = "TXT cm";
+    EXPECT_EQ(ZavSpalteNumerisch(&s), 0);
+    s.Typ = "ZZZ";
+    EXPECT_EQ(ZavSpalteNumerisch(&s), 1);
+    const char zeichen[3] = {'a', 'b', 'c'};
+    EXPECT_EQ(ZavZelleText("CHAR", zeichen, 1, 5, 5, 0, 1.0, 1, 0), "    b  ");
+    char puffer[ZAV_ZELLE_PUFFER];
+    EXPECT_STREQ(ZavZelle("ZZ", nullptr, 2, 4, 4, 0, 1.0, 0, 1, puffer), " \xCE" "b   3\xCEr");
+    const std::string lang(1200, 'x');
+    EXPECT_EQ(ZavZelleText("TXT", lang.c_str(), 0, 8, 1200, 0, 1.0, 0, 0), " ?????");
+}
+
+TEST_F(ZavTabelleTest, MoreColumnsThanAllocatedEndTheProgramWithAnErrorCode) {
+    std::vector<OLITABSPALTE> sp;
+    InitAllocOLITABSPALTE(2, &sp);
+    std::vector<OLITABSPALTE> mehr(3);
+    const std::string pfad = dir.file("x.zav");
+    EXPECT_EXIT(
+        {
+            std::FILE* f = std::fopen(pfad.c_str(), "w");
+            ZavTabelleSUEK(f, 3, 1, mehr.data(), nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
+        },
+        testing::ExitedWithCode(3), "zuwenig Spalten allociert! -> Programmabbruch");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Legend, literature and lists.
+
+TEST_F(ZavTabelleTest, LegendAndLiterature) {
+    EXPECT_GT(ZavLegendeEintrag("b", "Breite des Fundaments"), 0);
+    EXPECT_EQ(ZavLegendeEintrag("b", "zweiter Text"), 0);  // the first text stays
+    ZavLegendeEintragF("%s\xCE\\k", "Teilsicherheitsbeiwert %s", "\xC0");
+    ZavLegendeQuelle("N\xCE\\c", "Tragf\x84higkeitsbeiwert nach [%d]", "DIN 4017 (3.06)");
+    ZavLegendeQuelleF("%s", "Reibungswinkel [%d]", "\xDA", "DIN 4017 (3.06)");
+    ZavLegendeMerken();
+    ZavLegendeEintrag("x", "weg");
+    ZavLegendeEintrag("y", "auch weg");
+    ZavLegendeZurueck();
+    EXPECT_EQ(ZavLegendeAnzahl(), 4);
+    for (int i = 0; i < 12; ++i) ZavLegendeEintrag(("s" + std::to_string(i)).c_str(), "Symbol Nummer %d", i);
+    EXPECT_EQ(ZavLiteraturNr("DIN 4017 (3.06)"), 1);
+    EXPECT_EQ(ZavLiteraturNr("DIN 1054 (1.05)"), 2);
+    const std::string bytes = schreibe([](std::FILE* f) {
+        ZavLegende(f);
+        ZavLiteratur(f);
+        ZavAusgabeSchalter().legende = 0;
+        ZavAusgabeSchalter().literatur = 0;
+        ZavLegende(f);  // only moves the position
+        ZavLiteratur(f);
+    });
+    EXPECT_TRUE(talp::test::matchesGolden(bytes, "report/testdata/legende_literatur.zav"));
+}
+
+TEST_F(ZavTabelleTest, StoresRefuseWhatTheyCannotHold) {
+    for (int i = 0; i < 80; ++i) ZavLegendeEintrag(("s" + std::to_string(i)).c_str(), "t");
+    EXPECT_EQ(ZavLegendeAnzahl(), ZAV_LEGENDE_MAX);
+    ZavLegendeEntfernen(100);
+    EXPECT_EQ(ZavLegendeAnzahl(), 0);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(ZavLiteraturNr(("Quelle " + std::to_string(i)).c_str()), i + 1);
+    EXPECT_EQ(ZavLiteraturNr("eine zu viel"), 0);
+    EXPECT_EQ(ZavLiteraturNr("Quelle 3"), 4);
+    for (int i = 0; i < 101; ++i) ZavListeZeile(0, "Zeile %d", i);
+    EXPECT_EQ(ZavListeAnzahl(0), 100);
+    for (int liste : {9, 15, 16, -1}) {
+        ZavListeZeile(liste, "keine Ablage");
+        ZavListeZeileF1(liste, "%s", "x");
+        EXPECT_EQ(ZavListeAnzahl(liste), 0) << liste;
+    }
+    ZavListeLoeschen(0);
+    EXPECT_EQ(ZavListeAnzahl(0), 0);
+    const std::string lang(400, 'z');
+    ZavListeZeile(1, "%s", lang.c_str());  // not cut
+    const std::string bytes = schreibe([](std::FILE* f) { ZavListe(1, 0, f); });
+    EXPECT_NE(bytes.find(lang), std::string::npos);
+}
+
+TEST_F(ZavTabelleTest, CollectedListsAndFramedBox) {
+    ZavListeZeile(2, "erste Meldung");
+    ZavListeZeile(2, "+Fortsetzung");
+    ZavListeZeile(2, "     ");
+    ZavListeZeile(2, "%s", "");
+    ZavListeZeileF2(2, "Wert %.2f", 1.5);
+    ZavListeZeileF3(2, "%.0f von %.0f", 3.0, 4.0);
+    const std::string bytes = schreibe([](std::FILE* f) {
+        for (int stil = 0; stil <= 3; ++stil) ZavListe(2, stil, f);
+        ZavSetLinkerRand(f, 1.0);
+        ZavListeRahmen(f, 2, -1.0);
+        ZavListeRahmen(f, 2, 8.0);
+    });
+    EXPECT_TRUE(talp::test::matchesGolden(bytes, "report/testdata/listen_rahmen.zav"));
+    EXPECT_DOUBLE_EQ(ZavGetLinkerRand(), 1.0);
+}
+
+TEST_F(ZavTabelleTest, SymbolPicturesAndInlineDrawings) {
+    ZavSetSymbolOrdner("SYMBOLE\\");
+    const std::string bytes = schreibe([](std::FILE* f) {
+        ZavSymbolBild(f, 3.0, 2.0, "LAGER.SYM");
+        ZavSymbolBildRahmen(f, 3.0, 2.0, "LAGER.SYM");
+        ZavInlineLinie(f, 0.0, 2.0, -0.5, 1.5);
+        ZavInlineQuerlinie(f, 0.5);
+        ZavInlineDoppellinie(f, 0.95);
+        ZavInlineRechteck(f, 0, 70, 0.0, 1.0, 0.8, 0.2);
+        ZavInlineRechteck(f, 1, 5, 0.0, 1.0, 0.2, 0.8);
+        ZavInlineZelle(f, 1, 5);
+        ZavSchreiben(f, "\n");
+    });
+    EXPECT_TRUE(talp::test::matchesGolden(bytes, "report/testdata/symbole_inline.zav"));
+}
+
+}  // namespace

@@ -1,0 +1,333 @@
+#include "report/ioliwrt.h"
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "dialog/imsg.h"
+#include "platform/scripted.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+class IoliwrtTest : public ::testing::Test {
+protected:
+    void SetUp() override { ruecksetzen(); }
+    void TearDown() override { ruecksetzen(); }
+    static void ruecksetzen() {
+        scripted::reset();
+        MsgResetState();
+        ZavParaReset();
+        ZavIoliwrtReset();
+    }
+
+    std::string schreibe(const std::function<void(std::FILE*)>& calls) {
+        const std::string pfad = dir.file("liste.zav");
+        std::FILE* f = std::fopen(pfad.c_str(), "w");
+        EXPECT_NE(f, nullptr);
+        calls(f);
+        std::fclose(f);
+        return talp::test::readFile(pfad);
+    }
+
+    talp::test::TempDir dir;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Text lines.
+
+TEST_F(IoliwrtTest, TextNoteAndTitleLines) {
+    const std::string bytes = schreibe([](std::FILE* f) {
+        EXPECT_EQ(_ZavTxtZeile(f, "Bodenpressung %s = %.2f kN/m\xCE/2", "\xCC", 125.5), 32);
+        _ZavTxtZeile(f, "schon mit Zeilenende\n");
+        _ZavTxtZeile(f, "%s", "");  // an empty text still gives one empty line
+        ZavHinweisZeile(f, "Hinweis %d", 1);
+        ZavTitelZeile(f, "Titel");
+        ZavAusgabeSchalter().hinweis = 0;
+        EXPECT_EQ(ZavHinweisZeile(f, "nicht geschrieben"), 17);
+        ZavAusgabeSchalter().text = 0;
+        _ZavTxtZeile(f, "auch nicht");
+    });
+    EXPECT_TRUE(talp::test::matchesGolden(bytes, "report/testdata/textzeilen.zav"));
+}
+
+TEST_F(IoliwrtTest, PercentSignsAreFormattedTwiceAndDataNeverAsFormat) {
+    const std::string bytes = schreibe([](std::FILE* f) {
+        _ZavTxtZeile(f, "Wandneigung = %.0f%%%%", 5.0);     // one percent sign
+        _ZavTxtZeile(f, "Name: %s", "100% %s %d %n");       // data with percent signs
+        ZavTxtZeileMarkiert(f, "Ausnutzung 80 %%%%", 1);    // the text is a format
+        ZavTxtTabZeile(f, 4.0, "Anteil 20 %%");             // handed on once
+        ZavNachweisZeile(f, "Anteil %%%%", 1.0, "<=", 2.0, 1, "%%%%", "ok", nullptr);
+    });
+    EXPECT_TRUE(talp::test::matchesGolden(bytes, "report/testdata/prozent.zav"));
+    EXPECT_EQ(bytes.find("%%"), std::string::npos);
+    EXPECT_NE(bytes.find(" Name: 100% %s %d %n\n"), std::string::npos);
+}
+
+TEST_F(IoliwrtTest, TabLinesAndMarkedLines) {
+    const std::string bytes = schreibe([](std::FILE* f) {
+        ZavTxtTabZeile(f, 3.5, "a\xCEtb");
+        ZavTxtZeileFormat(f, 6.0, "%s\xCEt%d", "c", 7);
+        _ZavTxtNTabZeile(f, "\xCEt2.5 erste\xCEt8 zweite\xCEt12.25 dritte");
+        ZavTxtNTabZeileF(f, "%s\xCEt%.1f Wert", "ohne Tab ", 4.0);
+        ZavSetLinkerRand(f, 1.5);
+        ZavTxtZeileMarkiert(f, "nicht erf\x81llt", 0);
+    });
+    EXPECT_TRUE(talp::test::matchesGolden(bytes, "report/testdata/tabzeilen.zav"));
+}
+
+TEST_F(IoliwrtTest, NumberTidying) {
+    struct Fall { const char* ein; const char* aus; };
+    const Fall faelle[] = {
+        {"12.500 m", "12.5 m"}, {"3.000", "3"},        {"1.5.2", "1.5.2"}, {"Abb. 3", "Abb. 3"},
+        {"q = 2.50 kN", "q = 2.5 kN"}, {"ende 3.", "ende 3."}, {"3. m", "3 m"}, {"1.050", "1.05"},
+        {"0.000 und 10.10", "0 und 10.1"},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(ZavZahlenKuerzen(f.ein), f.aus) << f.ein;
+    const std::string bytes = schreibe([](std::FILE* f) {
+        ZavSetZahlenKuerzen(1);
+        _ZavTxtZeile(f, "l = %.3f m, b = %.3f m", 12.5, 3.0);
+        ZavSetZahlenKuerzen(0);
+        _ZavTxtZeile(f, "l = %.3f m", 12.5);
+    });
+    EXPECT_TRUE(talp::test::matchesGolden(bytes, "report/testdata/zahlen_kuerzen.zav"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Headings.
+
+TEST_F(IoliwrtTest, HeadingExampleAndNumbering) {
+    const std::string bytes = schreibe([](std::FILE* f) {
+        ZavInitUeberschriften(3, 1, 0);
+        ZavUeberschrift(f, 1, "System");
+        ZavUeberschrift(f, 2, "Abmessungen");
+        ZavUeberschrift(f, 2, "Belastung");
+        ZavUeberschrift(f, 3, "Lastfall %d", 1);
+        ZavUeberschrift(f, 5, "tief");  // counts and is written as level 4
+        ZavUeberschrift(f, 0, "nichts");
+        ZavUeberschrift(f, 1, "Nachweise");
+        ZavUeberschrift(f, 2, "Grundbruch");
+        ZavUeberschriftOhneMarke(f, 2, "ohne Marke");
+    });
+    EXPECT_TRUE(talp::test::matchesGolden(bytes, "report/testdata/ueberschriften.zav"));
+    EXPECT_EQ(ZavGetUeberschriftNr(1), 2);
+    EXPECT_EQ(ZavGetUeberschriftNr(2), 2);
+    EXPECT_EQ(ZavGetUeberschriftNr(3), 0);
+    EXPECT_DOUBLE_EQ(ZavGetLinkerRand(), 1.32);  // the level-5 heading raised the levels to 4
+}
+
+TEST_F(IoliwrtTest, HeadingsInFrontAndWithoutNumbers) {
+    const std::string bytes = schreibe([](std::FILE* f) {
+        ZavInitUeberschriften(3, 1, 1);
+        ZavUeberschrift(f, 1, "vorn");
+        ZavInitUeberschriften(3, 1, 2);
+        ZavUeberschrift(f, 2, "ohne Nummer");
+    });
+    EXPECT_TRUE(talp::test::matchesGolden(bytes, "report/testdata/ueberschriften_vorn.zav"));
+    EXPECT_DOUBLE_EQ(ZavGetLinkerRand(), 0.0);
+}
+
+TEST_F(IoliwrtTest, HeadingCounters) {
+    ZavInitUeberschriften(6, 2, 0);
+    ZavUeberschriftZaehlen(0);
+    ZavUeberschriftZaehlen(9);
+    EXPECT_EQ(ZavGetUeberschriftNr(1), 1);
+    EXPECT_EQ(ZavGetUeberschriftNr(4), 1);
+    EXPECT_EQ(ZavSetUeberschriftNr(7, 5), 4);
+    EXPECT_EQ(ZavGetUeberschriftNr(4), 5);
+    EXPECT_EQ(ZavUeberschrift(nullptr, 1, "x"), 0);
+    EXPECT_EQ(ZavGetUeberschriftNr(1), 1);  // a null file does not count
+}
+
+// ---------------------------------------------------------------------------------------------
+// Check lines.
+
+TEST_F(IoliwrtTest, CheckLines) {
+    const std::string bytes = schreibe([](std::FILE* f) {
+        EXPECT_EQ(ZavNachweisZeile(f, "Ausnutzung", 1.004, "<=", 1.000, 2, "", "\x88 erf\x81llt", "\x88 nicht erf\x81llt"), 1);
+        EXPECT_EQ(ZavNachweisZeile(f, "Gleiten", 1.3, "<=", 1.25, 2, "kN", "ok", "\x88 nicht erf\x81llt"), 0);
+        EXPECT_EQ(ZavNachweisZeile(f, "Relation", 1.0, "!=", 2.0, 1, nullptr, "ok", "falsch"), 0);
+        EXPECT_EQ(ZavNachweisZeile(f, nullptr, 2.0, ">", 2.0, 0, nullptr, nullptr, nullptr), 0);
+    });
+    EXPECT_TRUE(talp::test::matchesGolden(bytes, "report/testdata/nachweiszeilen.zav"));
+}
+
+TEST_F(IoliwrtTest, CheckVerdictsWithoutList) {
+    struct Fall { double a; const char* rel; double b; int n; int ok; };
+    const Fall faelle[] = {
+        {1.004, "<=", 1.0, 2, 1}, {1.004, "=<", 1.0, 3, 0}, {0.996, ">=", 1.0, 2, 1},
+        {1.0, "=>", 1.1, 1, 0},   {1.0, "<", 1.1, 1, 1},    {1.0, "<", 1.004, 2, 0},
+        {2.0, ">", 1.0, 0, 1},    {1.0, "!=", 2.0, 1, 0},   {1.0, nullptr, 1.0, 1, 0},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(ZavNachweisZeile(nullptr, "x", f.a, f.rel, f.b, f.n, "", "", ""), f.ok)
+            << f.a << " " << (f.rel ? f.rel : "null") << " " << f.b;
+}
+
+TEST_F(IoliwrtTest, ComparisonCharactersAndTexts) {
+    EXPECT_EQ(ZavVergleichZeichen(1.004, 1.0, 2), '=');
+    EXPECT_EQ(ZavVergleichZeichen(1.006, 1.0, 2), '>');
+    EXPECT_EQ(ZavVergleichZeichen(0.9, 1.0, 2), '<');
+    EXPECT_EQ(ZavVergleichZeichenRel(1.02, 1.0, 2, 0.05), '\xF7');
+    EXPECT_EQ(ZavVergleichZeichenRel(1.2, 1.0, 2, 0.05), '>');
+    EXPECT_STREQ(ZavVergleichText(1.5, 2.0, 2, 0.0, 1, "E", "kN"), "1.50 kN < 2.00 kN  \x88 E = 1.50 kN");
+    EXPECT_STREQ(ZavVergleichText(2.5, 2.0, 1, 0.0, 4, "R", nullptr), "2.5 > 2.0  \x88 R = 2.0 ");
+    EXPECT_STREQ(ZavVergleichText(2.5, 2.0, 1, 0.0, 3, "R", nullptr), "2.5 > 2.0");
+    char puffer[64];
+    EXPECT_STREQ(ZavVergleichGrenzText("zul", 3.0, "<=", 2.0, 1, puffer, sizeof puffer), "3.0 > 2.0  \x88  zul = 2.0");
+    EXPECT_STREQ(ZavVergleichGrenzText("zul", 1.0, "<=", 2.0, 1, puffer, sizeof puffer), "1.0 < 2.0");
+    char klein[6];
+    EXPECT_STREQ(ZavVergleichGrenzText("zul", 3.0, "<=", 2.0, 1, klein, sizeof klein), "3.0 >");
+    EXPECT_EQ(ZavStrLaenge("abc   "), 3);
+    EXPECT_EQ(ZavStrLaenge("   "), 0);
+    EXPECT_EQ(ZavStrLaenge(""), 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Positions and margins.
+
+TEST_F(IoliwrtTest, PositionSlots) {
+    const std::string bytes = schreibe([](std::FILE* f) {
+        EXPECT_EQ(ZavPositionMerken(f), 0);
+        EXPECT_EQ(ZavPositionMerken(f), 1);
+        ZavPositionZurueck(f, 0);
+        EXPECT_EQ(ZavPositionMerken(f), 0);
+        ZavPositionZurueck(f, 12);
+        ZavPositionZurueck(f, -1);
+        ZavPositionZurueckHalten(f, 1);
+        for (int i = 2; i < 10; ++i) EXPECT_EQ(ZavPositionMerken(f), i);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(ZavPositionMerken(f), -1);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(),
+                  "Fehler in 'ioliwrt': Kein Positionierungsindex mehr frei!\n");
+        ZavPositionFreigeben(5);
+        EXPECT_EQ(ZavPositionMerken(f), 5);
+        ZavZeilenVorschub(f, -1);
+        ZavPlatzReservieren(f, 2);
+        ZavPlatzReservierenKlein(f, 2);
+        ZavSetLinkerRand(f, 2.0);
+        ZavSetRechterRand(f, 1.0);
+    });
+    EXPECT_EQ(ZavPositionMerken(nullptr), -1);
+    EXPECT_DOUBLE_EQ(ZavGetLinkerRand(), 2.0);
+    EXPECT_DOUBLE_EQ(ZavGetRechterRand(), 1.0);
+    EXPECT_TRUE(talp::test::matchesGolden(bytes, "report/testdata/positionen.zav"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Null list and write errors.
+
+TEST_F(IoliwrtTest, NullListWritesNothing) {
+    std::vector<OLITABSPALTE> sp;
+    InitAllocOLITABSPALTE(2, &sp);
+    const double werte[2] = {1.0, 2.0};
+    sp[1].Typ = "m";
+    sp[1].Daten = werte;
+    ZavLegendeEintrag("a", "Breite");
+    ZavListeZeile(0, "Zeile");
+    EXPECT_EQ(_ZavTxtZeile(nullptr, "%s", "x"), 0);
+    EXPECT_EQ(ZavHinweisZeile(nullptr, "x"), 0);
+    EXPECT_EQ(ZavTitelZeile(nullptr, "x"), 0);
+    EXPECT_EQ(ZavTxtZeileMarkiert(nullptr, "x", 0), 0);
+    EXPECT_EQ(ZavTxtTabZeile(nullptr, 1.0, "x"), 0);
+    EXPECT_EQ(_ZavTxtNTabZeile(nullptr, "\xCEt1 x"), 0);
+    EXPECT_EQ(ZavUeberschrift(nullptr, 1, "x"), 0);
+    EXPECT_EQ(ZavNachweisZeile(nullptr, "x", 1, "<=", 2, 1, "", "", "!"), 1);
+    EXPECT_EQ(ZavTabelleSUEK(nullptr, 2, 2, sp.data(), nullptr, 999, 0x40, nullptr, nullptr, 0, nullptr), 0);
+    EXPECT_EQ(ZavLegende(nullptr), 0);
+    EXPECT_EQ(ZavLiteratur(nullptr), 0);
+    EXPECT_EQ(ZavListe(0, 1, nullptr), 0);
+    EXPECT_EQ(ZavListeRahmen(nullptr, 0, -1), 0);
+    EXPECT_EQ(ZavSymbolBild(nullptr, 1, 1, "x"), 0);
+    EXPECT_EQ(ZavInlineZelle(nullptr, 1, 1), 0);
+    ZavZeilenVorschub(nullptr, 1);
+    ZavSetLinkerRand(nullptr, 3.0);
+    EXPECT_DOUBLE_EQ(ZavGetLinkerRand(), 0.0);
+    EXPECT_EQ(ZavListeSchliessen(nullptr), 0);
+    EXPECT_EQ(ZavSchreibFehler(), 0);
+}
+
+TEST_F(IoliwrtTest, AFullDiskReachesTheCallerAtClose) {
+    std::FILE* f = ZavListeOeffnenDatei("/dev/full", "1", "Fundament", 0);
+    ASSERT_NE(f, nullptr);
+    ZavUeberschrift(f, 1, "System");
+    for (int i = 0; i < 10; ++i) _ZavTxtZeile(f, "Zeile %d", i);  // buffered: no error yet
+    EXPECT_EQ(ZavListeSchliessen(f), 102);
+    ASSERT_FALSE(scripted::messages().empty());
+    EXPECT_THAT(scripted::messages().back().lines, testing::Contains("Schreibfehler !!!"));
+    EXPECT_EQ(ZavSchreibFehler(), 0);  // reported once
+}
+
+TEST_F(IoliwrtTest, AFailedWriteIsReportedAtOnceWhenUnbuffered) {
+    std::FILE* f = std::fopen("/dev/full", "w");
+    ASSERT_NE(f, nullptr);
+    std::setvbuf(f, nullptr, _IONBF, 0);
+    EXPECT_EQ(_ZavTxtZeile(f, "Zeile"), -1);
+    EXPECT_EQ(ZavNachweisZeile(f, "x", 1, "<=", 2, 1, "", "ok", ""), 1);
+    EXPECT_GT(ZavSchreibFehler(), 0);
+    EXPECT_EQ(ZavListeSchliessen(f), 102);
+}
+
+TEST_F(IoliwrtTest, ASoundListClosesWithoutMessage) {
+    std::FILE* f = ZavListeOeffnenDatei(dir.file("gut.zav").c_str(), "1", "x", 1);
+    ASSERT_NE(f, nullptr);
+    _ZavTxtZeile(f, "Zeile");
+    EXPECT_EQ(ZavListeSchliessen(f), 0);
+    EXPECT_TRUE(scripted::messages().empty());
+}
+
+// ---------------------------------------------------------------------------------------------
+// List files.
+
+TEST_F(IoliwrtTest, OpenedListCarriesTheContentsLine) {
+    const std::string pfad = dir.file("pos.zav");
+    std::FILE* f = ZavListeOeffnenDatei(pfad.c_str(), "12a", "Einzelfundament", 0);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(ZavListeSchliessen(f), 0);
+    std::FILE* g = ZavListeOeffnenDatei(dir.file("ohne.zav").c_str(), "3", "Streifen", 1);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(ZavListeSchliessen(g), 0);
+    EXPECT_TRUE(talp::test::matchesGolden(talp::test::readFile(pfad) + "----\n" + talp::test::readFile(dir.file("ohne.zav")),
+                                          "report/testdata/liste_oeffnen.zav"));
+    EXPECT_EQ(ZavListeOeffnenDatei(dir.file("fehlt/x.zav").c_str(), "1", "x", 0), nullptr);
+}
+
+TEST_F(IoliwrtTest, ErrorListAndAppendedFiles) {
+    std::FILE* temp = std::tmpfile();
+    ASSERT_NE(temp, nullptr);
+    std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", temp);
+    EXPECT_EQ(ZavFehlerZeile(temp, 7, "Grundbruch nicht berechenbar"), 7);
+    EXPECT_EQ(ZavFehlerZeile(nullptr, 8, "x"), 8);
+    ZavTempListeZeigen(temp);
+    ASSERT_FALSE(scripted::messages().empty());
+    EXPECT_EQ(scripted::messages().back().title, "Fehlermeldungen");
+    EXPECT_THAT(scripted::messages().back().lines, testing::ElementsAre(" Grundbruch nicht berechenbar"));
+
+    const std::string bytes = schreibe([&](std::FILE* f) {
+        ZavSchreiben(f, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n");
+        EXPECT_EQ(ZavNachweisNichtFuehrbar(f, temp), 0);
+        EXPECT_EQ(ZavDateiAnhaengen(f, nullptr), 1);
+    });
+    std::fclose(temp);
+    EXPECT_TRUE(talp::test::matchesGolden(bytes, "report/testdata/fehlerliste.zav"));
+}
+
+TEST_F(IoliwrtTest, GuillemetTexts) {
+    std::FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(SchreibGuillemetText(f, "Beton C25/30"), 0);
+    std::fputs("  \xAE\xAF ohne", f);
+    std::rewind(f);
+    std::string t;
+    EXPECT_EQ(LiesGuillemetText(f, &t), 0);
+    EXPECT_EQ(t, "Beton C25/30");
+    EXPECT_EQ(LiesGuillemetText(f, &t), 1);  // an empty text is no text
+    EXPECT_EQ(LiesGuillemetText(nullptr, &t), 1);
+    EXPECT_EQ(SchreibGuillemetText(nullptr, "x"), 1);
+    std::fclose(f);
+}
+
+}  // namespace
