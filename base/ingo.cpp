@@ -94,6 +94,10 @@ void SpeicherFehlerAbbruch() {
     std::exit(3);
 }
 
+void InstallSpeicherFehlerHandler() {
+    std::set_new_handler([] { SpeicherFehlerAbbruch(); });
+}
+
 void* AllocCheck_(void* p) {
     if (!p) SpeicherFehlerAbbruch();
     return p;

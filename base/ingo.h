@@ -80,6 +80,10 @@ using BasisMeldungFn = void (*)(int mode, const char* text);
 void SetBasisMeldung(BasisMeldungFn fn);
 void BasisMeldung(int mode, const char* text);
 
+// Makes a failed operator new (std::vector, std::string, ...) the same fatal stop as a failed
+// allocation check.  The application calls it once at start-up.
+void InstallSpeicherFehlerHandler();
+
 // The fixed text of the fatal stop.
 extern const char* const kSpeicherFehlerText;  // "Speicher nicht aussreichend!"
 

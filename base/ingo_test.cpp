@@ -71,6 +71,14 @@ TEST(IngoMemoryDeathTest, FailedAllocationShowsTextAndEndsWithCode3) {
                 "Speicher nicht aussreichend!");
     EXPECT_EXIT(ReallocDouble2D(nullptr, 1 << 30, 1 << 30), ::testing::ExitedWithCode(3),
                 "Speicher nicht aussreichend!");
+    EXPECT_EXIT(
+        {
+            InstallSpeicherFehlerHandler();
+            std::size_t huge = SIZE_MAX / 4;
+            void* p = ::operator new(huge);
+            std::printf("%p\n", p);
+        },
+        ::testing::ExitedWithCode(3), "Speicher nicht aussreichend!");
 }
 
 // ---------------------------------------------------------------------------------------------

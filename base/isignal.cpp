@@ -64,6 +64,11 @@ void onSignal(int signal, siginfo_t* info, void*) {
         writeStderr("\n");
         ::_exit(3);
     }
+    if (signal == SIGABRT && info && sub == SI_TKILL && info->si_pid == ::getpid()) {
+        // The program's own abort(): it never returns to the caller, so the program ends here.
+        writeStderr("SIGNAL EMPFANGEN - TYP: ABNORMAL TERM.\n");
+        ::_exit(3);
+    }
     SignalHandler(signal, sub);
 }
 

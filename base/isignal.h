@@ -25,7 +25,7 @@ intptr_t SetStdioFunktionen();
 // GUI library's event loop polls the flag and then shows the sheet "SIGNAL EMPFANGEN", on which
 // the user ignores the signal or ends the program.  A synchronous arithmetic trap (SIGFPE raised
 // by the processor) cannot be resumed: it shows its text on standard error and ends the program
-// with exit code 3 at once.
+// with exit code 3 at once; so does the program's own abort(), which never returns to its caller.
 // ---------------------------------------------------------------------------------------------
 
 // Signal numbers as the sheet names them.

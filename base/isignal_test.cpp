@@ -1,8 +1,11 @@
 #include "base/isignal.h"
 
+#include <unistd.h>
+
 #include <cfenv>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -118,6 +121,23 @@ TEST_F(Signale, ArithmeticTrapEndsTheProgram) {
             (void)r;
         },
         ::testing::ExitedWithCode(3), "SIGNAL EMPFANGEN - TYP: ZERODIVIDE");
+}
+
+TEST_F(Signale, OwnAbortEndsTheProgram) {
+    EXPECT_EXIT(
+        {
+            InitSignalBehandlung(abortFn);
+            std::abort();
+        },
+        ::testing::ExitedWithCode(3), "TYP: ABNORMAL TERM.");
+}
+
+TEST_F(Signale, AbortSignalFromOutsideIsRecorded) {
+    InitSignalBehandlung(abortFn);
+    union sigval value{};
+    ASSERT_EQ(sigqueue(::getpid(), SIGABRT, value), 0);
+    EXPECT_EQ(SignalAnstehend(), 1);
+    EXPECT_EQ(SignalLetzteNummer(), SIGABRT);
 }
 
 TEST(SignalTexte, ComparisonSigns) {

@@ -289,6 +289,19 @@ TEST_F(Versdat, TextsWithTabsOrLineBreaksStayOneField) {
     EXPECT_EQ(r, 5);
 }
 
+TEST_F(Versdat, LongTextsAreWrittenWhole) {
+    std::string lang;
+    for (int k = 0; k < 80; ++k) lang += "Wort ";
+    lang += "Ende";
+    ASSERT_EQ(SchreibDatenversion(f_, 1.0), 0);
+    EXPECT_EQ(SchreibDatenfeld(lang, 't'), 0);
+    std::rewind(f_);
+    ASSERT_EQ(LiesDatenversion(f_, 1.0), 0);
+    std::string back;
+    EXPECT_EQ(LiesDatenfeld(&back, 't'), 0);
+    EXPECT_EQ(back, lang);
+}
+
 TEST_F(Versdat, SeekReadsASectionTwice) {
     setText(" 1.0 10 20");
     ASSERT_EQ(LiesDatenversion(f_, 1.0), 0);
