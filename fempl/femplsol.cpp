@@ -301,7 +301,7 @@ bool FemPlEingabeLesen(const std::string& datei, FemPlEingabe* e) {
 
 // ------------------------------------------------------------------------------- solver
 
-int FemPlRechnen(const FemPlEingabe& e, FemPlLoesung* ergebnis) {
+int FemPlRechnen(const FemPlEingabe& e, FemPlLoesung* ergebnis, FemPlSystem* system) {
     FemPlLoesung& L = *ergebnis;
     L = FemPlLoesung{};
     const int nx = std::clamp(e.nx, FemPlMinElemente, FemPlMaxElemente);
@@ -502,6 +502,12 @@ int FemPlRechnen(const FemPlEingabe& e, FemPlLoesung* ergebnis) {
         SkyFedernAddieren(A.K, A.feder, A.adr, ndof);
         VekKopieren(A.last, A.u, ndof);
         VekKopieren(A.bettung, A.faktor, nele);  // the bedding of this solve
+        if (system && it == 1) {
+            system->n = ndof;
+            system->adr.assign(A.adr, A.adr + ndof + 1);
+            system->K.assign(A.K, A.K + profil);
+            system->rechts.assign(A.last, A.last + ndof);
+        }
         if (SkyLoesen(A.K, A.adr, A.u, ndof) > 0) {
             L.iterationen = it;
             return L.status = FemPlStatusSingulaer;

@@ -4,6 +4,7 @@
 // mesh file and one result block per load collective.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -73,9 +74,19 @@ struct FemPlLoesung {
     std::vector<double> ane;               // 1 per anchor
 };
 
+// The linear system of the first contact iteration in profile storage (the plate on full
+// bedding, springs added, before factorisation), for comparisons with other solvers.
+struct FemPlSystem {
+    int n = 0;                    // freedoms
+    std::vector<int32_t> adr;     // diagonal addresses a(1..n+1)
+    std::vector<double> K;        // profile
+    std::vector<double> rechts;   // load vector
+};
+
 // Solves one collective in memory. Returns the status (also in loesung->status); the result
-// blocks are filled for statuses 0, 3 and 4.
-int FemPlRechnen(const FemPlEingabe& e, FemPlLoesung* loesung);
+// blocks are filled for statuses 0, 3 and 4. With `system` the system of the first iteration is
+// copied out as well.
+int FemPlRechnen(const FemPlEingabe& e, FemPlLoesung* loesung, FemPlSystem* system = nullptr);
 
 // The solver as called by the run: input file name, stem length (the mesh and result files are
 // the first `nbase` characters of the name plus ".net", ".ele", ".kne", ".ane"), status out and

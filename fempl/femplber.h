@@ -1,0 +1,32 @@
+// Solver run of the base plate for one load collective: the solver input file, the call of the
+// solver, its status message, the retry of a plate on two anchors, and the reading of the mesh.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "fempl/femplmod.h"
+
+// Base name of the work files: the whole component path, followed in the column-base position
+// mode (process number >= 0) by "_" and the two-digit process number.
+std::string FemPlBasisnameBilden(int prozess);
+
+// Writes the solver input file. The line loads are given as already split. 0 written, 1 the file
+// cannot be opened, 2 too many anchors (the file is then incomplete).
+int FemPlEingabeSchreiben(const std::string& datei, const FemPlModell& m, int nKnoten,
+                          const std::vector<double>& knotenX, const std::vector<double>& knotenY,
+                          int nLinien, const std::vector<int>& knotenI,
+                          const std::vector<int>& knotenJ, const FemPlLinienlasten& lasten,
+                          float druckgrenze);
+
+// Solves the plate for one collective. The model becomes the current plate model and must stay
+// alive and unchanged until all results are read; the run does not change it (a lowered
+// subdivision count and the retry's rotational springs are used on a copy). Errors go to the
+// message box for a negative target, else to that collected text list. 0 success, 1 failure.
+int FemPlBerechnen(int prozess, FemPlModell* modell, const FemPlLinienlasten* lasten,
+                   int meldeziel, float druckgrenze);
+
+// Text of the last error of a run ("" after a successful one).
+const std::string& FemPlLetzterFehler();
+// Number of solver calls of the last run (1, or 2 after the retry).
+int FemPlLetzteVersuche();

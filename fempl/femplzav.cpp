@@ -1,0 +1,262 @@
+#include "fempl/femplzav.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/igeo2d.h"
+#include "base/ingo.h"
+#include "dialog/imsg.h"
+#include "fempl/femplabf.h"
+#include "fempl/femplerg.h"
+#include "fempl/femplmod.h"
+#include "platform/brovgrft.h"
+#include "report/ioliwrt.h"
+
+namespace {
+
+// Element counts of the mesh read last (the plate model's own counts may lie outside the
+// solver's bounds).
+void netz_teilung(const FemPlNetz& n, int& nx, int& ny) {
+    ny = n.dy > 0.0 ? static_cast<int>(std::lround((n.ymax - n.ymin) / n.dy)) : 0;
+    nx = ny > 0 ? n.nElemente / ny : 0;
+}
+
+// Value of an element for the element value types, from the held collective.
+double elementwert(int typ, int e, const FemPlKonturplot& p) {
+    const bool glatt = typ >= 7 && typ <= 12;
+    const FemPlElementWerte* r = FemPlGehaltenesElement(e, glatt);
+    if (!r) return 0.0;
+    switch (typ) {
+        case 0: case 7: return r->m1;
+        case 1: case 8: return r->q1;
+        case 2: return r->sb;
+        case 3: case 9: return FemPlBiegespannung(e, glatt);
+        case 4: case 10: return FemPlSchubspannung(e, glatt);
+        case 5: case 11: {
+            double sv = 0.0;
+            FemPlElementSpannungsnachweis(e, p.stahlguete, p.gammaM, glatt, nullptr, nullptr, &sv);
+            return sv;
+        }
+        default: return FemPlVergleichsspannung(e, glatt);  // 6, 12
+    }
+}
+
+bool ist_elementtyp(int typ) { return typ >= 0 && typ <= 12; }
+
+double knotenwert(int typ, int k) {
+    const FemPlKnotenWerte* r = FemPlGehaltenerKnoten(k);
+    if (!r) return 0.0;
+    switch (typ) {
+        case 13: return r->mx;
+        case 14: return r->my;
+        case 15: return r->qx;
+        case 16: return r->qy;
+        default: return r->sb;
+    }
+}
+
+}  // namespace
+
+void InitFemPlKonturplot(FemPlKonturplot* p) {
+    if (p) *p = FemPlKonturplot{};
+}
+
+double ZavFemPlKonturplot(FILE* liste, const FemPlKonturplot* pp) {
+    if (!pp) return -1.0;
+    const FemPlKonturplot& p = *pp;
+    const int von = p.kollektiv >= 0 ? p.kollektiv : 0;
+    const int bis = p.kollektiv >= 0 ? p.kollektiv : -p.kollektiv - 1;
+    std::vector<double> werte;
+    double kleinst = 1e100, groesst = -1e100;
+    for (int k = von; k <= bis; ++k) {
+        if (FemPlErgebnisseLesen(k) != 0 || FemPlGehaltenesKollektiv() != k) {
+            MsgFehlerM(0, "Keine Ergebnisse für den Konturenplot vorhanden");
+            return -1.0;
+        }
+        const FemPlNetz& n = FemPlAktuellesNetz();
+        int nx = 0, ny = 0;
+        netz_teilung(n, nx, ny);
+        std::vector<double> v(static_cast<size_t>(n.nKnoten), 0.0);
+        std::vector<double> ev;
+        if (ist_elementtyp(p.werttyp)) {
+            ev.resize(static_cast<size_t>(n.nElemente));
+            for (int e = 0; e < n.nElemente; ++e) ev[static_cast<size_t>(e)] = elementwert(p.werttyp, e, p);
+        }
+        for (int knoten = 0; knoten < n.nKnoten; ++knoten) {
+            double w = 0.0;
+            if (ist_elementtyp(p.werttyp)) {
+                const int a = ny >= 0 ? knoten / (ny + 1) : 0, b = knoten % (ny + 1);
+                const int e1 = a * ny + b;
+                int kand[4] = {e1, e1 - 1, e1 - ny, e1 - ny - 1};
+                bool da[4] = {true, true, true, true};
+                if (a < 1) da[2] = da[3] = false;
+                if (b < 1) da[1] = da[3] = false;
+                if (a >= nx) da[0] = da[1] = false;
+                if (b >= ny) da[0] = da[2] = false;
+                double s = 0.0;
+                int z = 0;
+                for (int c = 0; c < 4; ++c)
+                    if (da[c] && kand[c] >= 0 && kand[c] < n.nElemente) {
+                        s += ev[static_cast<size_t>(kand[c])];
+                        ++z;
+                    }
+                w = z > 0 ? s / z : 0.0;
+            } else {
+                w = knotenwert(p.werttyp, knoten);
+            }
+            v[static_cast<size_t>(knoten)] = w;
+        }
+        if (k == von || werte.size() != v.size()) {
+            werte = v;
+        } else {
+            for (size_t i = 0; i < v.size(); ++i) werte[i] = std::max(werte[i], v[i]);
+        }
+        for (const double w : v) {
+            kleinst = std::min(kleinst, w);
+            groesst = std::max(groesst, w);
+        }
+    }
+    const FemPlNetz& n = FemPlAktuellesNetz();
+    const double unten = p.untergrenze >= 1e100 ? kleinst : p.untergrenze;
+    const double oben = p.obergrenze <= -1e100 ? groesst : p.obergrenze;
+    const double s = std::max((n.xmax - n.xmin) / p.breite, (n.ymax - n.ymin) / p.hoehe);
+    const double yo = p.hoehe * s + n.ymin - n.ymax;
+    if (!liste) return s > 0.0 ? (n.xmax - n.xmin) / s : 0.0;
+
+    std::fprintf(liste, "\n\n#LOADNODES\n %d\n", n.nKnoten);
+    for (int k = 0; k < n.nKnoten; ++k)
+        std::fprintf(liste, " %.3f %.3f\n", n.knotenX[static_cast<size_t>(k)],
+                     n.knotenY[static_cast<size_t>(k)] + yo);
+    ZAV_setBookmark(liste, 0, "");
+    std::fprintf(liste, "#SHOWCON\n %d %d %d\n", !p.titel[0].empty(), !p.titel[1].empty(),
+                 !p.titel[2].empty());
+    for (int t = 0; t < 3; ++t)
+        if (!p.titel[t].empty()) std::fprintf(liste, " %s\n", p.titel[t].substr(0, 80).c_str());
+    std::fprintf(liste, " %d %d %d\n", !p.titel[3].empty(), !p.titel[4].empty(),
+                 !p.titel[5].empty());
+    for (int t = 3; t < 6; ++t)
+        if (!p.titel[t].empty()) std::fprintf(liste, " %s\n", p.titel[t].substr(0, 80).c_str());
+    std::fprintf(liste, " %d\n", static_cast<int>(std::lround(p.breite * p.hoehe * 1743.7534875069746)));
+    std::fprintf(liste, " %.2f %.2f %.2f %.2f\n", n.xmin, n.xmin + p.breite * s, n.ymin,
+                 n.ymin + p.hoehe * s);
+    std::fprintf(liste, " %.2f %.2f\n", unten, oben);
+    for (int e = 0; e < n.nElemente; ++e) {
+        const int* kn = &n.elementKnoten[static_cast<size_t>(e * n.knotenProElement)];
+        if (p.werttyp >= 17 || p.werttyp < 0) {
+            bool positiv = false;
+            for (int c = 0; c < n.knotenProElement; ++c)
+                if (RundeDezimal(werte[static_cast<size_t>(kn[c])], 3) > 0.0) positiv = true;
+            if (!positiv) continue;
+        }
+        std::fprintf(liste, " %d", n.knotenProElement);
+        for (int c = 0; c < n.knotenProElement; ++c)
+            std::fprintf(liste, " %d %.2f", kn[c], werte[static_cast<size_t>(kn[c])]);
+        std::fprintf(liste, "\n");
+    }
+    std::fprintf(liste, " 0\n");
+    auto linie = [&](double xa, double ya, double xb, double yb) {
+        std::fprintf(liste, " 2 %.2f %.2f", xa, ya);
+        std::fprintf(liste, " %.2f %.2f 0.0\n", xb, yb);
+    };
+    linie(n.xmin, n.ymin + yo, n.xmax, n.ymin + yo);
+    linie(n.xmax, n.ymin + yo, n.xmax, n.ymax + yo);
+    linie(n.xmax, n.ymax + yo, n.xmin, n.ymax + yo);
+    linie(n.xmin, n.ymax + yo, n.xmin, n.ymin + yo);
+    if (const FemPlModell* m = FemPlAktuellesModell()) {
+        for (int l = 0; l < m->nLinien; ++l) {
+            const auto i = static_cast<size_t>(m->KnotenI[static_cast<size_t>(l)]);
+            const auto j = static_cast<size_t>(m->KnotenJ[static_cast<size_t>(l)]);
+            if (i >= m->KnotenX.size() || j >= m->KnotenX.size()) continue;
+            linie(m->KnotenX[i], m->KnotenY[i] + yo, m->KnotenX[j], m->KnotenY[j] + yo);
+        }
+        for (int a = 0; a < m->nAnker; ++a) {
+            const auto q = static_cast<size_t>(a);
+            const double h = m->AnkerGroesse[q] / 2.0;
+            linie(m->AnkerX[q] - h, m->AnkerY[q] + yo, m->AnkerX[q] + h, m->AnkerY[q] + yo);
+            linie(m->AnkerX[q], m->AnkerY[q] - h + yo, m->AnkerX[q], m->AnkerY[q] + h + yo);
+        }
+    }
+    if (p.schalter & 1)
+        for (int e = 0; e < n.nElemente; ++e)
+            for (int c = 0; c < n.knotenProElement; ++c) {
+                const auto a = static_cast<size_t>(n.elementKnoten[static_cast<size_t>(e * n.knotenProElement + c)]);
+                const auto b = static_cast<size_t>(n.elementKnoten[static_cast<size_t>(e * n.knotenProElement + (c + 1) % n.knotenProElement)]);
+                linie(n.knotenX[a], n.knotenY[a] + yo, n.knotenX[b], n.knotenY[b] + yo);
+            }
+    auto kreuz = [&](double x, double y, double h) {
+        linie(x - h, y - h + yo, x + h, y + h + yo);
+        linie(x - h, y + h + yo, x + h, y - h + yo);
+    };
+    if (p.schalter & 2)
+        for (int a = 0; a < n.nAnker; ++a) kreuz(n.ankerX[static_cast<size_t>(a)], n.ankerY[static_cast<size_t>(a)], 3.0);
+    if (p.schalter & 4)
+        for (int l = 0; l < n.nLastpunkte; ++l) kreuz(n.lastX[static_cast<size_t>(l)], n.lastY[static_cast<size_t>(l)], 1.5);
+    for (int l = 0; l < p.nLinien; ++l) {
+        const auto q = static_cast<size_t>(l);
+        if (q >= p.x1.size() || q >= p.y1.size() || q >= p.x2.size() || q >= p.y2.size()) break;
+        linie(p.x1[q], p.y1[q], p.x2[q], p.y2[q]);
+    }
+    std::fprintf(liste, " 0\n 0\n");
+    ZAV_setBookmark(liste, 15, "");
+    return s > 0.0 ? (n.xmax - n.xmin) / s : 0.0;
+}
+
+void ZavFemPlElementVerlauf(FILE* liste, int element, int n) {
+    const std::vector<FemPlElementWerte> roh = FemPlElementVerlauf(element, n, false);
+    const std::vector<FemPlElementWerte> glatt = FemPlElementVerlauf(element, n, true);
+    if (roh.empty()) return;
+    ZavHinweisZeile(liste, "El.nr.%d, mit x╬\\m╬r/y╬\\m╬r = %.2f/%.2f cm", element, roh[0].x, roh[0].y);
+    std::vector<OLITABSPALTE> sp;
+    InitAllocOLITABSPALTE(7, &sp);
+    sp[0].Symbol = "LK";
+    sp[0].Typ = "ZZ";
+    sp[0].Breite = std::max(3, AnzahlZiffern(std::max(n, 1)));
+    sp[0].Nachkomma = 1;
+    struct Spalte {
+        const char* symbol;
+        const char* einheit;
+        const std::vector<FemPlElementWerte>* werte;
+        const double FemPlElementWerte::*feld;
+    } const spalten[6] = {
+        {"m╬\\1╬r", "kNcm/cm", &roh, &FemPlElementWerte::m1},
+        {"q╬\\1╬r", "kN/cm", &roh, &FemPlElementWerte::q1},
+        {"\xE5╬\\b╬r", "kN/cm╬/2", &roh, &FemPlElementWerte::sb},
+        {"m╬\\1,gl╬r", "kNcm/cm", &glatt, &FemPlElementWerte::m1},
+        {"q╬\\1,gl╬r", "kN/cm", &glatt, &FemPlElementWerte::q1},
+        {"\xE5╬\\b,gl╬r", "kN/cm╬/2", &glatt, &FemPlElementWerte::sb},
+    };
+    for (int c = 0; c < 6; ++c) {
+        auto& s = sp[static_cast<size_t>(c + 1)];
+        s.Titel = "";
+        s.Symbol = spalten[c].symbol;
+        s.Typ = spalten[c].einheit;
+        s.Breite = 8;
+        s.Nachkomma = 2;
+        s.Daten = &((*spalten[c].werte)[0].*(spalten[c].feld));
+        s.Schrittweite = static_cast<int>(sizeof(FemPlElementWerte));
+        s.Faktor = 1.0;
+    }
+    ZavTabelleSUEK(liste, 7, n, sp.data(), nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
+}
+
+void ZavFemPlElementAmPunkt(FILE* liste, double x, double y, int n) {
+    if (FemPlAktuellesNetz().nKnoten < 0 && FemPlNetzLesen() != 0) return;
+    const FemPlNetz& netz = FemPlAktuellesNetz();
+    const int m = netz.knotenProElement;
+    std::vector<double> px(static_cast<size_t>(m)), py(static_cast<size_t>(m));
+    for (int e = 0; e < netz.nElemente; ++e) {
+        for (int c = 0; c < m; ++c) {
+            const auto k = static_cast<size_t>(netz.elementKnoten[static_cast<size_t>(e * m + c)]);
+            px[static_cast<size_t>(c)] = netz.knotenX[k];
+            py[static_cast<size_t>(c)] = netz.knotenY[k];
+        }
+        if (PunktInPolygon(m, px.data(), py.data(), x, y) != 0) {
+            ZavFemPlElementVerlauf(liste, e, n);
+            return;
+        }
+    }
+}
+
+int ZavFemPlElementierung(FILE* /*liste*/, double /*breite*/, double /*hoehe*/, int /*markiert*/) {
+    return 1;
+}
