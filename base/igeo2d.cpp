@@ -619,9 +619,8 @@ int SchnittpunkteGeradeKreis(double cx, double cy, double r, const double* lx, c
     f.hin(cx, cy, &cu, &cv);
     f.hin(lx[0], ly[0], &u, &vLinie);
     const double d = std::fabs(cv - vLinie);
-    const double e = runde(d - r, 5);
-    if (e > 0.0) return 0;
-    if (e == 0.0) {
+    if (runde(d - r, 5) > 0.0) return 0;
+    if (runde(std::fabs(d - r), 5) == 0.0) {
         f.zurueck(cu, vLinie, &ox[0], &oy[0]);
         ox[1] = ox[0];
         oy[1] = oy[0];
