@@ -17,7 +17,7 @@ bool isWhite(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// Reads one line piece of at most 199 characters; false at the end of the stream.
+// Reads one chunk of a line, at most 199 characters; false at the end of the stream.
 bool readLine(std::FILE* f, char* buf) {
     return std::fgets(buf, kZeileMax + 1, f) != nullptr;
 }

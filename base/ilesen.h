@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-// Reads one line of at most 199 characters (a longer line comes in pieces) and takes up to n
+// Reads one line of at most 199 characters (a longer line comes in chunks) and takes up to n
 // numbers from it ("%lf"; the rest of a token is passed over; the first position without a number
 // ends the parse).  Values not read are 0.  0 at the end of the stream or for a null stream (all
 // n values 0), else 1.

@@ -43,7 +43,7 @@ TEST(Ilesen, ReadDoubleLine) {
     EXPECT_EQ(ReadDoubleLine(nullptr, v, 3), 0);
 }
 
-TEST(Ilesen, LongLinesComeInPieces) {
+TEST(Ilesen, LongLinesComeInChunks) {
     std::string line(250, ' ');
     line[0] = '1';
     line[210] = '2';

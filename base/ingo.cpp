@@ -84,15 +84,18 @@ void BasisMeldung(int mode, const char* text) {
     }
 }
 
-void SpeicherFehlerAbbruch() {
+void FatalerAbbruch(const char* text) {
+    if (!text) text = "";
     if (SpeicherFehlerMelder melder = state().melder) {
-        melder(kSpeicherFehlerText);
+        melder(text);
     } else {
-        std::fprintf(stderr, "%s\n", kSpeicherFehlerText);
+        std::fprintf(stderr, "%s\n", text);
         std::fflush(stderr);
     }
     std::exit(3);
 }
+
+void SpeicherFehlerAbbruch() { FatalerAbbruch(kSpeicherFehlerText); }
 
 void InstallSpeicherFehlerHandler() {
     std::set_new_handler([] { SpeicherFehlerAbbruch(); });

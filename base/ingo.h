@@ -65,6 +65,9 @@ T* FREEN_(T** pp) {
 
 // The fatal stop of a failed allocation: shows the text and ends the program with exit code 3.
 [[noreturn]] void SpeicherFehlerAbbruch();
+// Any other fatal stop ("zuwenig Spalten allociert! -> Programmabbruch"): shows the text in the
+// same way, whatever the message output mode, and ends the program with exit code 3.
+[[noreturn]] void FatalerAbbruch(const char* text);
 
 // How the fatal text is shown.  The message module registers its reporter at start-up; without
 // one the text goes to the platform's message box, or to standard error when there is no screen.

@@ -79,6 +79,8 @@ TEST(IngoMemoryDeathTest, FailedAllocationShowsTextAndEndsWithCode3) {
             std::printf("%p\n", p);
         },
         ::testing::ExitedWithCode(3), "Speicher nicht aussreichend!");
+    EXPECT_EXIT(FatalerAbbruch("zuwenig Spalten allociert! -> Programmabbruch"),
+                ::testing::ExitedWithCode(3), "zuwenig Spalten allociert");
 }
 
 // ---------------------------------------------------------------------------------------------
