@@ -1,0 +1,145 @@
+#include "fempl/femplio.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "tests/support/testsupport.h"
+
+namespace {
+
+using talp::test::TempDir;
+
+class FemPlDateien : public ::testing::Test {
+protected:
+    void SetUp() override { DateiTabelleZuruecksetzen(); }
+    void TearDown() override { DateiTabelleZuruecksetzen(); }
+    TempDir dir;
+};
+
+TEST_F(FemPlDateien, ZwanzigSlots) {
+    std::vector<int> slots;
+    for (int i = 0; i < 20; ++i) {
+        slots.push_back(DateiNeuAnlegen(dir.file("d" + std::to_string(i))));
+        EXPECT_EQ(slots.back(), i);
+    }
+    EXPECT_EQ(DateiOeffnen(dir.file("d21"), 2), -1);
+    EXPECT_EQ(DateiSchliessen(slots[7]), 0);
+    EXPECT_EQ(DateiSchliessen(slots[7]), -1);
+    EXPECT_EQ(DateiOeffnen(dir.file("d21"), 2), 7);
+    EXPECT_EQ(DateiSchliessen(20), -1);
+}
+
+TEST_F(FemPlDateien, ModiLesenSchreibenPositionieren) {
+    const std::string name = dir.file("werte.bin");
+    EXPECT_EQ(DateiOeffnen(name, 0), -1);  // must exist
+    EXPECT_EQ(DateiOeffnen(name, 5), -1);
+    const int s = DateiOeffnen(name, 2);   // created
+    ASSERT_GE(s, 0);
+    EXPECT_EQ(DateiExistiert(name), 1);
+    const char text[] = "abcdef";
+    EXPECT_EQ(DateiSchreiben(s, text, 6), 6);
+    EXPECT_EQ(DateiPositionieren(s, 2, 0), 2);
+    EXPECT_EQ(DateiPositionieren(s, 1, 1), 3);
+    EXPECT_EQ(DateiPositionieren(s, 0, 2), 6);
+    EXPECT_EQ(DateiPositionieren(s, 0, 3), -1);
+    DateiPositionieren(s, 4, 0);
+    char puffer[8] = {};
+    EXPECT_EQ(DateiLesen(s, puffer, 8), 2);
+    EXPECT_STREQ(puffer, "ef");
+    EXPECT_EQ(DateiLeeren(s), 0);
+    EXPECT_EQ(DateiSchliessen(s), 0);
+    EXPECT_EQ(DateiLesen(s, puffer, 1), -1);
+    const int neu = DateiOeffnen(name, 1);  // anew
+    EXPECT_EQ(DateiPositionieren(neu, 0, 2), 0);
+    DateiSchliessen(neu);
+    EXPECT_EQ(DateiLoeschen(name), 0);
+    EXPECT_EQ(DateiExistiert(name), 0);
+}
+
+class FemPlSpeicher : public ::testing::Test {
+protected:
+    void TearDown() override {
+        ::unsetenv("RIRERID");
+        SpeicherZuruecksetzen();
+    }
+    void budget(const char* wert) {
+        if (wert) ::setenv("RIRERID", wert, 1);
+        else ::unsetenv("RIRERID");
+        SpeicherZuruecksetzen();
+    }
+};
+
+TEST_F(FemPlSpeicher, BudgetAusRirerid) {
+    budget("256");
+    EXPECT_EQ(SpeicherBudget(), 268435456);
+    EXPECT_EQ(SpeicherBlockHolen(8, 100000000), -1);
+    const int s = SpeicherBlockHolen(8, 1000);
+    ASSERT_GE(s, 0);
+    EXPECT_EQ(SpeicherBudget(), 268435456 - (1001 * 8 - 1));
+    SpeicherBlockFreigeben(s);
+    EXPECT_EQ(SpeicherBudget(), 268435456);
+    const int64_t n = SpeicherVerfuegbar(8);
+    EXPECT_GT(n, 0);
+    EXPECT_LE((n + 1) * 8 - 1, 268435456);
+    for (const char* w : {static_cast<const char*>(nullptr), "abc", "0", "-5"}) {
+        budget(w);
+        EXPECT_EQ(SpeicherBudget(), -1) << (w ? w : "(none)");
+    }
+}
+
+TEST_F(FemPlSpeicher, SlotsUndHinweis) {
+    budget(nullptr);
+    int s[6];
+    for (int i = 0; i < 6; ++i) s[i] = SpeicherBlockHolen(8, 10);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(s[i], i);
+    EXPECT_EQ(SpeicherBlockFreigeben(3), 0);
+    EXPECT_EQ(SpeicherBlockFreigeben(3), -1);
+    EXPECT_EQ(SpeicherBlockFreigeben(10), -1);
+    EXPECT_EQ(SpeicherBlockHolen(8, 10), 3);
+    EXPECT_EQ(SpeicherBlockHolen(0, 10), -1);
+    EXPECT_EQ(SpeicherBlockHolen(8, 0), -1);
+    for (int i = 6; i < 10; ++i) EXPECT_EQ(SpeicherBlockHolen(8, 1), i);
+    EXPECT_EQ(SpeicherBlockHolen(8, 1), -1);
+    EXPECT_NE(SpeicherBlockAdresse(9), nullptr);
+    SpeicherBloeckeFreigeben();
+    EXPECT_EQ(SpeicherBlockAdresse(9), nullptr);
+}
+
+TEST(FemPlText, ZahlTextUndEinsetzen) {
+    EXPECT_EQ(ZahlText(7, 3), "007");
+    EXPECT_EQ(ZahlText(7, -3), "  7");
+    EXPECT_EQ(ZahlText(0, -3), "  0");
+    EXPECT_EQ(ZahlText(12345, 7), "12345");
+    EXPECT_EQ(ZahlText(5, 0), "");
+    EXPECT_EQ(ZahlText(123, 2), "<3");  // quotient 12 shows the character 12 + 48
+    std::string zeile = "abc";
+    EXPECT_EQ(TextEinsetzen("XYZ", zeile, 5, 2), 7);
+    EXPECT_EQ(zeile, "abc XY");
+    EXPECT_EQ(TextLaenge("ab  "), 2);
+}
+
+TEST(FemPlText, Seitenkopf) {
+    TempDir dir;
+    const std::string name = dir.file("kopf.txt");
+    FILE* f = std::fopen(name.c_str(), "w");
+    FemPlDruckKopf k;
+    k.zeile1 = "Zeile 1";
+    k.zeile2 = "Zeile 2";
+    k.projekt = "P-0815   Neubau Halle";
+    k.tag = 5; k.monat = 3; k.jahr = 2007;
+    int status = 0;
+    Seitenkopf(f, k, 3, 2, 14, &status);
+    std::fclose(f);
+    EXPECT_EQ(status, 9);
+    const std::string t = talp::test::readFile(name);
+    EXPECT_EQ(t.substr(0, 9), "\fZeile 1\n");
+    EXPECT_NE(t.find(std::string(49, ' ') + " 5. 3.07"), std::string::npos) << t;
+    EXPECT_NE(t.find("(kN,cm,sec)"), std::string::npos);
+    EXPECT_NE(t.find("\n Projekt: P-0815   Neubau Halle"), std::string::npos);
+    EXPECT_NE(t.find("Blatt    2"), std::string::npos) << t;
+    EXPECT_NE(t.find("Seite        14"), std::string::npos);
+}
+
+}  // namespace
