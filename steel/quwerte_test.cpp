@@ -1,0 +1,233 @@
+#include "steel/quwerte.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "steel/profil.h"
+#include "steel/profilgen.h"
+#include "steel/spannpkt.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+class Querschnittswerte : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Reset_Querschnittswerte();
+        Reset_Querschnittswerte_Cache();
+        Reset_PROFIL_Cache();
+        Set_Querschnittsquelle(0);
+        ASSERT_TRUE(Schreib_PROFIL_Datei(dir_.file("PROFIL"), PROFIL_Standardsaetze()));
+        const char* alt = std::getenv("DATA");
+        hatte_ = alt != nullptr;
+        if (alt) alt_ = alt;
+        setenv("DATA", dir_.str().c_str(), 1);
+    }
+    void TearDown() override {
+        if (hatte_) setenv("DATA", alt_.c_str(), 1);
+        else unsetenv("DATA");
+        Reset_Querschnittswerte();
+        Reset_Querschnittswerte_Cache();
+        Reset_PROFIL_Cache();
+        Set_Querschnittsquelle(0x1e);
+        Reset_DWQB();
+    }
+    // A standard profile by its name and record number.
+    int Standard(const char* name, const char* dreh = "    ", int modus = 1) {
+        std::string n = name;
+        float w[PROFIL_Werte];
+        char typ[5];
+        Querschnitt_Anfrage a;
+        a.satz = Lies_PROFIL_Werte(n, w, typ);
+        a.art = 0;
+        char text[21];
+        std::snprintf(text, sizeof text, "%.4s%-15.15s", dreh, name);
+        return Calc_Profil_Querschnittswerte(nullptr, &a, text, nullptr, modus, nullptr, nullptr);
+    }
+    int Typ(int art, std::initializer_list<float> m, int modus = 1, const Querschnitt_Lage* lage = nullptr) {
+        float d[8] = {};
+        int i = 0;
+        for (float v : m) d[i++] = v;
+        Querschnitt_Anfrage a;
+        a.art = art;
+        return Calc_Profil_Querschnittswerte(lage, &a, "    ", d, modus, nullptr, nullptr);
+    }
+    const DWQB_Ergebnis& E() { return Get_DWQB_Ergebnis(); }
+    talp::test::TempDir dir_;
+    std::string alt_;
+    bool hatte_ = false;
+};
+
+// The line model of an IPE 200 against the published values: the mid-line model leaves out the
+// root fillets and counts the web-flange overlap, within a few per cent.
+TEST_F(Querschnittswerte, IPE200Linienmodell) {
+    ASSERT_LE(Standard("IPE200"), 0);
+    EXPECT_NEAR(E().A, 28.48, 0.06 * 28.48);
+    EXPECT_NEAR(E().I1, 1943, 0.04 * 1943);
+    EXPECT_NEAR(E().W1p, 194.3, 0.06 * 194.3);
+    EXPECT_NEAR(E().W1m, -194.3, 0.06 * 194.3);
+    EXPECT_NEAR(E().I2, 142.4, 0.06 * 142.4);
+    EXPECT_NEAR(E().yS, 0, 1e-9);
+    EXPECT_NEAR(E().zS, 0, 1e-6);
+    EXPECT_EQ(Get_Querschnittsmodus(), 1);
+    const auto& tb = Get_Spannungspunkttabelle();
+    EXPECT_EQ(tb.linien, 5);
+    EXPECT_EQ(tb.punkte, 165);
+    EXPECT_EQ(tb.bereich[2][1], 33 * 2 + 30);
+}
+
+TEST_F(Querschnittswerte, TabellenwerteNachQuelle) {
+    Set_Querschnittsquelle(0x1e);
+    ASSERT_LE(Standard("IPE200"), 0);
+    const auto alle = PROFIL_Standardsaetze();
+    const auto it = std::find_if(alle.begin(), alle.end(), [](const PROFIL_Eintrag& e) { return e.name == "IPE200"; });
+    EXPECT_FLOAT_EQ(static_cast<float>(E().A), it->p[4]);
+    EXPECT_FLOAT_EQ(static_cast<float>(E().I1), it->p[13]);
+    EXPECT_FLOAT_EQ(static_cast<float>(E().Wpl1), it->p[17]);
+    EXPECT_FLOAT_EQ(static_cast<float>(E().IT), it->p[23]);
+    Set_Querschnittsquelle(0);
+    Reset_Querschnittswerte_Cache();
+    ASSERT_LE(Standard("IPE200"), 0);
+    EXPECT_NE(static_cast<float>(E().A), it->p[4]);
+}
+
+TEST_F(Querschnittswerte, GedrehtesI) {
+    ASSERT_LE(Standard("IPE300"), 0);
+    const double I1 = E().I1, I2 = E().I2;
+    ASSERT_LE(Standard("IPE300", "-   "), 0);
+    EXPECT_NEAR(E().I1, I2, 1e-6 * I1);
+    EXPECT_NEAR(E().I2, I1, 1e-6 * I1);
+    ASSERT_LE(Typ(1, {30, 15, 0.71f, 1.07f}), 0);
+    const double t1 = E().I1;
+    ASSERT_LE(Typ(14, {30, 15, 0.71f, 1.07f}), 0);
+    EXPECT_NEAR(E().I2, t1, 1e-6 * t1);
+}
+
+// The typified I reproduces the closed-form thin-walled values.
+TEST_F(Querschnittswerte, TypisiertesI) {
+    ASSERT_LE(Typ(1, {30, 15, 0.71f, 1.07f}), 0);
+    EXPECT_NEAR(E().A, 52.640, 1e-3);
+    EXPECT_NEAR(E().I1, 8149.07, 0.05);
+    EXPECT_NEAR(E().Iomega, 125934, 5);
+    EXPECT_EQ(E().name, "I-Querschnitt  ");
+}
+
+TEST_F(Querschnittswerte, CacheUndLageNull) {
+    ASSERT_LE(Typ(1, {30, 15, 0.71f, 1.07f}), 0);
+    Get_DWQB_Ergebnis().A = -1;  // a second identical request must not compute again
+    ASSERT_EQ(Typ(1, {30, 15, 0.71f, 1.07f}, 2), 0);
+    EXPECT_EQ(E().A, -1);
+    EXPECT_EQ(Get_Querschnittsmodus(), 2);
+    const Querschnitt_Lage null{};
+    ASSERT_EQ(Typ(1, {30, 15, 0.71f, 1.07f}, 1, &null), 0);
+    EXPECT_EQ(E().A, -1);
+    Reset_Querschnittswerte_Cache();
+    ASSERT_LE(Typ(1, {30, 15, 0.71f, 1.07f}), 0);
+    EXPECT_NEAR(E().A, 52.640, 1e-3);
+}
+
+TEST_F(Querschnittswerte, FehlschlagWirdNichtWiederholt) {
+    EXPECT_GT(Typ(1, {30, 15, 0.71f, 0}), 0);  // flanges of thickness 0
+    EXPECT_EQ(Get_Querschnittsmodus(), 0);
+    EXPECT_EQ(Typ(1, {30, 15, 0.71f, 0}), 1);
+}
+
+TEST_F(Querschnittswerte, Lage) {
+    const Querschnitt_Lage lage{5, 0, kPi / 2};
+    ASSERT_LE(Typ(1, {30, 15, 0.71f, 1.07f}, 1, &lage), 0);
+    // Shifted by 5 in y, then turned by 90°: the centroid moves to (0, 5), the strong axis turns.
+    EXPECT_NEAR(E().yS, 0, 1e-9);
+    EXPECT_NEAR(E().zS, 5, 1e-9);
+    EXPECT_NEAR(E().I2, 8149.07, 0.05);
+}
+
+TEST_F(Querschnittswerte, RundrohrGeschlosseneForm) {
+    ASSERT_LE(Typ(7, {16.83f, 0, 0.8f}), 0);
+    const double r = (16.83 - 0.8) / 2, t = 0.8;
+    // The mid-line model is the regular 16-gon around the circle: side a, apothem d.
+    const double n = 16, a = 2 * r * std::sin(kPi / n), d = r * std::cos(kPi / n);
+    const double A = n * a * t;
+    const double I = n * a * t * (d * d + a * a / 12) / 2;
+    const double Aenc = n / 2 * r * r * std::sin(2 * kPi / n);
+    const double IT = 4 * Aenc * Aenc * t / (n * a) + n * a * t * t * t / 3;
+    EXPECT_NEAR(E().A, A, 1e-4);
+    EXPECT_NEAR(E().I1, I, 1e-3);
+    EXPECT_NEAR(E().I2, I, 1e-3);
+    EXPECT_NEAR(E().IT, IT, 1e-3);
+    EXPECT_EQ(E().zellen, 1);
+    // and the ring of the same mid-line radius within the polygon's accuracy
+    EXPECT_NEAR(E().A, 2 * kPi * r * t, 0.01 * 2 * kPi * r * t);
+    EXPECT_NEAR(E().I1, kPi * r * r * r * t, 0.04 * kPi * r * r * r * t);
+}
+
+TEST_F(Querschnittswerte, VollrechteckUndRundstab) {
+    ASSERT_LE(Typ(11, {20, 10}), 0);  // h = 20, b = 10
+    EXPECT_EQ(Get_Querschnittsmodus(), 5);
+    EXPECT_NEAR(E().A, 200, 1e-4);
+    EXPECT_NEAR(E().I1, 10 * 8000 / 12.0, 1e-2);
+    EXPECT_NEAR(E().I2, 20 * 1000 / 12.0, 1e-2);
+    EXPECT_NEAR(E().IT, 4580, 1e-2);
+    const auto& tb = Get_Spannungspunkttabelle();
+    EXPECT_EQ(tb.punkte, 4);
+    // Pure N: sigma = N / A everywhere.
+    Calc_Spannungen_8(100, 0, 0, 0, 0, 0, 0, 0);
+    EXPECT_NEAR(Get_Spannungen().s.max, 0.5, 1e-12);
+    EXPECT_NEAR(Get_Spannungen().s.min, 0.5, 1e-12);
+    EXPECT_EQ(Get_Spannungen().s.punktMin, 0);
+    EXPECT_EQ(Get_Spannungen().s.punktMax, 0);
+    // M1: sigma = M / W at the extreme fibres.
+    Calc_Spannungen_8(0, 0, 0, 0, 1000, 0, 0, 0);
+    EXPECT_NEAR(Get_Spannungen().s.betrag, 1000 / (10 * 400 / 6.0), 1e-3);
+
+    ASSERT_LE(Typ(12, {2}, 1), 0);
+    EXPECT_EQ(Get_Querschnittsmodus(), 5);
+    EXPECT_NEAR(E().A, kPi, 1e-5);
+    EXPECT_NEAR(E().IT, kPi / 2, 1e-5);
+    // Resultant shear of the round bar: V1 = 3, V2 = 4 act as 5.
+    Calc_Spannungen_8(0, 3, 4, 0, 0, 0, 0, 0);
+    EXPECT_NEAR(Get_Spannungen().t.max, 5 * 1.5 / kPi, 1e-6);
+}
+
+TEST_F(Querschnittswerte, DirekteWerte) {
+    float d[8] = {0.01f, 1e-5f, 1e-4f, 2e-4f};
+    Querschnitt_Anfrage a;
+    a.art = -2;
+    ASSERT_EQ(Calc_Profil_Querschnittswerte(nullptr, &a, "    ", d, 3, nullptr, nullptr), 0);
+    EXPECT_NEAR(E().A, 100, 1e-3);
+    EXPECT_NEAR(E().I1, 1000, 1e-2);
+    EXPECT_NEAR(E().W1p, 200, 1e-2);
+    EXPECT_NEAR(E().W1m, -100, 1e-2);
+    EXPECT_EQ(Get_Spannungspunkttabelle().punkte, 2);
+}
+
+TEST_F(Querschnittswerte, UnbekanntesProfilMeldet) {
+    talp::test::TempDir d;
+    std::FILE* m = std::fopen(d.file("m.txt").c_str(), "w+");
+    Querschnitt_Anfrage a;
+    a.satz = 5;
+    a.art = 0;
+    EXPECT_GT(Calc_Profil_Querschnittswerte(nullptr, &a, "    XYZ999", nullptr, 1, nullptr, m), 0);
+    std::fclose(m);
+    EXPECT_EQ(talp::test::readFile(d.file("m.txt")), " Profil nicht bekannt.\n");
+}
+
+TEST_F(Querschnittswerte, StressPunkteReinesN) {
+    ASSERT_LE(Standard("HE200A"), 0);
+    Calc_Spannungen_8(-500, 0, 0, 0, 0, 0, 0, 0);
+    const auto& s = Get_Spannungen();
+    EXPECT_EQ(s.punkte, 165);
+    for (int i = 0; i < s.punkte; ++i) {
+        EXPECT_NEAR(s.sigma[i], -500 / E().A, 1e-12);
+        EXPECT_EQ(s.tau[i], 0);
+    }
+    // Torsion: the open section's face stresses T t / I_T.
+    Calc_Spannungen_8(0, 0, 0, 10, 0, 0, 0, 0);
+    EXPECT_NEAR(s.t.betrag, 10 * 1.0 / E().IT, 1e-9);
+}
+
+}  // namespace
