@@ -319,10 +319,9 @@ int altUeberschrift(std::FILE* file, int level, const std::string& zeile, const 
     r |= ZavSchreibenF(file, " %lf %lf %lf %lf\n", 0.0, 17.0, 0.0, level == 1 ? 0.8 : 0.7);
     r |= ZavSchreibenF(file, " 7 %d\n", level == 1 ? 5 : 4);
     if (eigeneSpalte) {
-        double x = 0.0;
         for (int i = 0; i < level; ++i) {
-            textRecord(x, ZavFormat("%d.", w.zaehler[static_cast<std::size_t>(i)]));
-            x += w.spaltenBreite[static_cast<std::size_t>(i)];
+            const std::size_t k = static_cast<std::size_t>(i);
+            textRecord(i * w.spaltenBreite[k], ZavFormat("%d.", w.zaehler[k]));
         }
         textRecord(tab, text);
     } else {
@@ -1461,6 +1460,7 @@ std::FILE* ZavListeOeffnenDatei(const char* pfad, const char* position, const ch
     if (!pfad) return nullptr;
     std::FILE* f = GSU_STDIO_FCT->fopen(pfad, "w");
     if (!f) return nullptr;
+    ZavSchreibFehlerDateiLoeschen(f);
     if (!keineNeueSeite) ZavSchreiben(f, "#NEWPAGE\n");
     ZAV_setFlags(f, 896);
     ZAV_setLayout(f, 4115);
@@ -1477,8 +1477,8 @@ std::FILE* ZavListeOeffnen(const char* position, const char* titel, int keineNeu
 
 int ZavListeSchliessen(std::FILE* file) {
     if (!file) return 0;
-    bool fehler = ZavSchreibFehler() != 0;
-    ZavSchreibFehlerLoeschen();
+    bool fehler = ZavSchreibFehlerDatei(file) != 0;
+    ZavSchreibFehlerDateiLoeschen(file);
     if (std::fflush(file) != 0) fehler = true;
     if (std::ferror(file)) fehler = true;
     if (GSU_STDIO_FCT->fclose(file) != 0) fehler = true;

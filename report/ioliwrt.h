@@ -229,9 +229,10 @@ std::FILE* ZavListeOeffnen(const char* position, const char* titel, int keineNeu
 // The same for a list file of the given path.
 std::FILE* ZavListeOeffnenDatei(const char* pfad, const char* position, const char* titel,
                                 int keineNeueSeite);
-// Flushes and closes a list file.  0, or 102 after the message "Schreibfehler !!!" when any write
-// into a list failed since the last call, or the stream reports an error, or flushing or closing
-// fails.  A null file gives 0.
+// Flushes and closes a list file.  0, or 102 after the message "Schreibfehler !!!" when a write
+// into this stream failed, the stream reports an error, or flushing or closing fails (a full disk
+// often shows only then).  A null file gives 0.  The calculation drivers close their lists with it
+// so that a report is never cut short without a message.
 int ZavListeSchliessen(std::FILE* file);
 
 std::FILE* ZavTempListeOeffnen(const char* suffix);

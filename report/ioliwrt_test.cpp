@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "dialog/imsg.h"
+#include "platform/brovgrft.h"
+#include "platform/brovwin.h"
 #include "platform/scripted.h"
 #include "tests/support/testsupport.h"
 
@@ -142,6 +144,15 @@ TEST_F(IoliwrtTest, HeadingCounters) {
     EXPECT_EQ(ZavGetUeberschriftNr(1), 1);  // a null file does not count
 }
 
+TEST_F(IoliwrtTest, DigitsWidenTheNumberColumn) {
+    ZavInitUeberschriften(3, 1, 0);
+    const int stellen[3] = {2, 1, 1};
+    ZavSetUeberschriftStellen(stellen);
+    const std::string bytes = schreibe([](std::FILE* f) { ZavUeberschrift(f, 2, "breit"); });
+    EXPECT_NE(bytes.find("\n1 1.34\n"), std::string::npos);  // 0.48 + 0.28 + 0.28 + 0.3
+    EXPECT_DOUBLE_EQ(ZavGetLinkerRand(), 1.34);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Check lines.
 
@@ -258,7 +269,7 @@ TEST_F(IoliwrtTest, AFullDiskReachesTheCallerAtClose) {
     EXPECT_EQ(ZavListeSchliessen(f), 102);
     ASSERT_FALSE(scripted::messages().empty());
     EXPECT_THAT(scripted::messages().back().lines, testing::Contains("Schreibfehler !!!"));
-    EXPECT_EQ(ZavSchreibFehler(), 0);  // reported once
+    EXPECT_EQ(ZavSchreibFehlerDatei(f), 0);  // reported once
 }
 
 TEST_F(IoliwrtTest, AFailedWriteIsReportedAtOnceWhenUnbuffered) {
@@ -271,12 +282,62 @@ TEST_F(IoliwrtTest, AFailedWriteIsReportedAtOnceWhenUnbuffered) {
     EXPECT_EQ(ZavListeSchliessen(f), 102);
 }
 
-TEST_F(IoliwrtTest, ASoundListClosesWithoutMessage) {
+TEST_F(IoliwrtTest, ASoundListClosesWithoutMessageEvenBesideAFailedOne) {
     std::FILE* f = ZavListeOeffnenDatei(dir.file("gut.zav").c_str(), "1", "x", 1);
     ASSERT_NE(f, nullptr);
+    std::FILE* voll = std::fopen("/dev/full", "w");
+    ASSERT_NE(voll, nullptr);
+    std::setvbuf(voll, nullptr, _IONBF, 0);
+    EXPECT_EQ(ZavFehlerZeile(voll, 5, "Fehler"), 5);
+    EXPECT_GT(ZavSchreibFehlerDatei(voll), 0);
     _ZavTxtZeile(f, "Zeile");
     EXPECT_EQ(ZavListeSchliessen(f), 0);
     EXPECT_TRUE(scripted::messages().empty());
+    EXPECT_EQ(ZavListeSchliessen(voll), 102);
+}
+
+TEST_F(IoliwrtTest, LongLinesAreNotCut) {
+    const std::string lang(600, 'x');
+    const std::string bytes = schreibe([&](std::FILE* f) {
+        EXPECT_EQ(_ZavTxtZeile(f, "%s", lang.c_str()), 600);
+        ZavHinweisZeile(f, "%s", lang.c_str());
+        ZavUeberschrift(f, 1, "%s", lang.c_str());
+        ZavNachweisZeile(f, lang.c_str(), 1, "<=", 2, 1, "", "", "");
+    });
+    std::size_t n = 0;
+    for (std::size_t p = bytes.find(lang); p != std::string::npos; p = bytes.find(lang, p + 1)) ++n;
+    EXPECT_GE(n, 5u);  // the heading's bookmark carries it too
+}
+
+TEST_F(IoliwrtTest, OlderListFormat) {
+    const std::string bytes = schreibe([](std::FILE* f) {
+        ZavSetAusgabeFormat(334);
+        EXPECT_EQ(ZavGetAusgabeFormat(), 334);
+        ZavInitUeberschriften(3, 1, 0);
+        _ZavTxtZeile(f, "Zeile");
+        _ZavTxtZeile(f, "mit \xCE_Marke");
+        ZavHinweisZeile(f, "Hinweis");
+        ZavTitelZeile(f, "Titel");
+        ZavUeberschrift(f, 1, "Kapitel");
+        ZavUeberschrift(f, 2, "Abschnitt");
+    });
+    EXPECT_TRUE(talp::test::matchesGolden(bytes, "report/testdata/altes_format.zav"));
+}
+
+TEST_F(IoliwrtTest, PictureFileAndTableColours) {
+    ZavSetBildOrdner(dir.str().c_str());
+    ZavBildDatei("FEHLT", 100, 100);
+    EXPECT_EQ(scripted::pixel(20, 60), Nearest_Color_Index(235, 245, 225));
+    const int erst = ZavTabellenFarbenSetzen();
+    EXPECT_EQ(ZavTabellenFarbenSetzen(), 1);
+    ZAV_TABLE_COLOURS c{};
+    if (erst && getZAVTableColours(&c)) {
+        EXPECT_EQ(c.colour1, Nearest_Color_Index(240, 240, 240));
+        EXPECT_EQ(c.colour5, BUTTON_CI);
+    }
+    MsgTextBox("Hinweistext");
+    ASSERT_FALSE(scripted::messages().empty());
+    EXPECT_THAT(scripted::messages().back().lines, testing::Contains("Hinweistext"));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdarg>
+#include <map>
 #include <vector>
 
 #include "platform/gsu.h"
@@ -24,6 +25,7 @@ struct ParaState {
     std::vector<TabStop> tabs;
     int ausgabeFormat = 338;
     int schreibFehler = 0;
+    std::map<const std::FILE*, int> fehlerJeDatei;
 };
 
 ParaState& S() {
@@ -108,6 +110,7 @@ int ZavSchreiben(std::FILE* file, std::string_view bytes) {
     const std::string text(bytes);
     if (GSU_STDIO_FCT->fprintf(file, "%s", text.c_str()) < 0) {
         ++S().schreibFehler;
+        ++S().fehlerJeDatei[file];
         return -1;
     }
     return 0;
@@ -158,7 +161,18 @@ std::string ZavProzentZusammenfassen(std::string_view text) {
 }
 
 int ZavSchreibFehler() { return S().schreibFehler; }
-void ZavSchreibFehlerLoeschen() { S().schreibFehler = 0; }
+
+void ZavSchreibFehlerLoeschen() {
+    S().schreibFehler = 0;
+    S().fehlerJeDatei.clear();
+}
+
+int ZavSchreibFehlerDatei(const std::FILE* file) {
+    const auto it = S().fehlerJeDatei.find(file);
+    return it == S().fehlerJeDatei.end() ? 0 : it->second;
+}
+
+void ZavSchreibFehlerDateiLoeschen(const std::FILE* file) { S().fehlerJeDatei.erase(file); }
 
 int ZavEinheitCode(int unitFlags) {
     if (unitFlags & 0x2) return 2;

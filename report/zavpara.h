@@ -138,6 +138,9 @@ std::string ZavProzentZusammenfassen(std::string_view text);
 // Number of failed writes into list files since the start or the last ZavSchreibFehlerLoeschen.
 int ZavSchreibFehler();
 void ZavSchreibFehlerLoeschen();
+// The same for one stream; the list files forget a stream's count when they open or close it.
+int ZavSchreibFehlerDatei(const std::FILE* file);
+void ZavSchreibFehlerDateiLoeschen(const std::FILE* file);
 
 // Back to the state at program start (for tests).
 void ZavParaReset();
