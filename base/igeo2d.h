@@ -202,7 +202,8 @@ int TeilPolygon(int n, const double* x, const double* y, const double* lx, const
 
 int PolygonSkalieren(int n, double* x, double* y, double f);
 int PolygonVergroessern(int n, double* x, double* y, double a, double b);
-// Moves every corner by d along the bisector of its corner, away from the polygon.
+// Moves every corner by the distance d along the bisector of its corner; a test point decides
+// the side, so the corner always moves out of the polygon.
 int PolygonEckenVerschieben(int n, double* x, double* y, double d);
 // Offset by d to the left of each segment: a polyline for count < 0 (-count points), a closed
 // polygon for count > 0; nothing for |count| <= 1 or |count| >= 100.
