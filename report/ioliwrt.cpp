@@ -700,11 +700,12 @@ std::string zelleText(SpaltenArt art, const std::string& typ, const void* daten,
             if (n < 0) {
                 t = "---  ";
             } else if (n > 0) {
-                const double dm = StabDurchmesser(p.dm_index) * 1000.0;
-                if (p.wert168 >= 2)
-                    t = ZavFormat(" \xCE" "b%s%d %s %.0f %der Bnd.\xCE" "r", "\xCE" "u", n, "\x8C", dm, p.wert168);
-                else
-                    t = ZavFormat(" \xCE" "b%s%d %s %.0f\xCE" "r", "\xCE" "u", n, "\x8C", dm);
+                // Count, diameter in mm and bundle size, each as a whole number.
+                const std::string anzahl = zahlText(n, 0x100, 0, 0);
+                const std::string dm = zahlText(StabDurchmesser(p.dm_index) * 1000.0, 0x100, 0, 0);
+                t = " \xCE" "b\xCE" "u" + anzahl + " \x8C " + dm;
+                if (p.wert168 >= 2) t += " " + zahlText(p.wert168, 0x100, 0, 0) + "er Bnd.";
+                t += "\xCE" "r";
             }
         }
         t = blanks(w - sichtbar(t) + 1) + t;

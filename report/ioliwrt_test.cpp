@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/ibauteil.h"
 #include "dialog/imsg.h"
 #include "platform/brovgrft.h"
 #include "platform/brovwin.h"
@@ -354,6 +355,24 @@ TEST_F(IoliwrtTest, OpenedListCarriesTheContentsLine) {
     EXPECT_TRUE(talp::test::matchesGolden(talp::test::readFile(pfad) + "----\n" + talp::test::readFile(dir.file("ohne.zav")),
                                           "report/testdata/liste_oeffnen.zav"));
     EXPECT_EQ(ZavListeOeffnenDatei(dir.file("fehlt/x.zav").c_str(), "1", "x", 0), nullptr);
+}
+
+TEST_F(IoliwrtTest, ComponentListAndScratchList) {
+    SetComponentPath(dir.file("BT01").c_str());
+    ZavSetListenSuffix("_07.ZAV");
+    std::FILE* f = ZavListeOeffnen("7", "St\x81tzenfu\xE1", 1);
+    ASSERT_NE(f, nullptr);
+    std::FILE* temp = ZavTempListeOeffnen(".ERR");
+    ASSERT_NE(temp, nullptr);
+    ZavFehlerZeile(temp, 0, "eine Zeile");
+    EXPECT_EQ(ZavDateiAnhaengen(f, temp), 0);
+    std::fclose(temp);
+    EXPECT_EQ(ZavListeSchliessen(f), 0);
+    EXPECT_EQ(talp::test::readFile(dir.file("BT01.ERR")), "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n eine Zeile\n");
+    const std::string liste = talp::test::readFile(dir.file("BT01_07.ZAV"));
+    EXPECT_NE(liste.find("#CONTENTS\n POS. 7: St\x81tzenfu\xE1\n#SHOWTABLE\n0 0 0\n0 0 -1 -1\n eine Zeile\n#END_OF_TEXT\n"),
+              std::string::npos);
+    ResetComponentFiles();
 }
 
 TEST_F(IoliwrtTest, ErrorListAndAppendedFiles) {
