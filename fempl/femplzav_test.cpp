@@ -1,0 +1,121 @@
+#include "fempl/femplzav.h"
+
+#include <gtest/gtest.h>
+
+#include "base/ibauteil.h"
+#include "dialog/imsg.h"
+#include "fempl/femplber.h"
+#include "fempl/femplerg.h"
+#include "platform/scripted.h"
+#include "report/ioliwrt.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+using talp::test::TempDir;
+using talp::test::matchesGolden;
+using talp::test::readFile;
+
+// Plate 40 x 30 under a large moment on 10 x 10 elements with two anchors on the tension side,
+// three collectives of growing load.
+class FemPlListe : public ::testing::Test {
+protected:
+    void SetUp() override {
+        scripted::reset();
+        MsgResetState();
+        FemPlErgebnisZuruecksetzen();
+        pfad = dir.file("Position 7");
+        SetComponentPath(pfad.c_str());
+        InitFemPlModell(&modell, 2, 4, 2);
+        modell.Lx = 40.0;
+        modell.Ly = 30.0;
+        modell.t = 2.0;
+        modell.E = 21000.0;
+        modell.nx = modell.ny = 10;
+        modell.Bettungsmodul = 1.0;
+        modell.Iterationen = 60;
+        modell.KnotenX = {30, 30, 12, 12};
+        modell.KnotenY = {6, 24, 6, 24};
+        modell.KnotenI = {0, 2};
+        modell.KnotenJ = {1, 3};
+        modell.AnkerX = {4, 4};
+        modell.AnkerY = {6, 24};
+        modell.AnkerSteifigkeit = {-1.0, -1.0};
+        modell.AnkerRadius1 = {1.0, 1.0};
+        modell.AnkerRadius2 = {2.0, 2.0};
+        modell.AnkerGroesse = {3.0, 3.0};
+        InitFemPlLinienlasten(&lasten, 2);
+        for (int lk = 1; lk <= 3; ++lk) {
+            lasten.Kollektiv = lk;
+            lasten.p1i = lasten.p1j = {5.0 * lk / 18.0, -4.0 * lk / 18.0};
+            ASSERT_EQ(FemPlBerechnen(-1, &modell, &lasten, -1, 0.0f), 0) << FemPlLetzterFehler();
+        }
+    }
+    void TearDown() override {
+        FreeFemPlModell(&modell);
+        FemPlErgebnisZuruecksetzen();
+    }
+    std::string schreibe(const std::function<void(FILE*)>& f) {
+        const std::string name = dir.file("liste.zav");
+        FILE* d = std::fopen(name.c_str(), "w");
+        f(d);
+        std::fclose(d);
+        return readFile(name);
+    }
+    TempDir dir;
+    std::string pfad;
+    FemPlModell modell;
+    FemPlLinienlasten lasten;
+};
+
+TEST_F(FemPlListe, KonturplotPressung) {
+    FemPlKonturplot p;
+    InitFemPlKonturplot(&p);
+    EXPECT_EQ(p.werttyp, 17);
+    EXPECT_EQ(p.kollektiv, -1);
+    p.titel[0] = "Bodenpressung";
+    p.titel[4] = "LK 2";
+    p.kollektiv = 1;
+    p.breite = p.hoehe = 4.0;
+    p.obergrenze = 0.05;
+    double breite = 0;
+    const std::string t = schreibe([&](FILE* f) { breite = ZavFemPlKonturplot(f, &p); });
+    EXPECT_DOUBLE_EQ(breite, 4.0);
+    EXPECT_TRUE(matchesGolden(t, "fempl/testdata/konturplot_pressung.zav"));
+}
+
+TEST_F(FemPlListe, KonturplotHuellkurveVergleichsspannung) {
+    FemPlKonturplot p;
+    InitFemPlKonturplot(&p);
+    p.werttyp = 6;
+    p.kollektiv = -3;
+    p.untergrenze = 1e100;
+    p.obergrenze = -1e100;
+    p.schalter = 7;
+    p.nLinien = 1;
+    p.x1 = {0}; p.y1 = {0}; p.x2 = {40}; p.y2 = {30};
+    const std::string t = schreibe([&](FILE* f) { ZavFemPlKonturplot(f, &p); });
+    EXPECT_TRUE(matchesGolden(t, "fempl/testdata/konturplot_huelle.zav"));
+    // The envelope is at least the value of every single collective.
+    FemPlKonturplot q = p;
+    q.kollektiv = 2;
+    const std::string einzeln = schreibe([&](FILE* f) { ZavFemPlKonturplot(f, &q); });
+    EXPECT_NE(einzeln, t);
+}
+
+TEST_F(FemPlListe, KonturplotOhneErgebnisse) {
+    FemPlKonturplot p;
+    InitFemPlKonturplot(&p);
+    p.kollektiv = 5;
+    const std::string t = schreibe([&](FILE* f) { EXPECT_EQ(ZavFemPlKonturplot(f, &p), -1.0); });
+    EXPECT_TRUE(t.empty());
+}
+
+TEST_F(FemPlListe, ElementTabelle) {
+    const std::string t = schreibe([&](FILE* f) { ZavFemPlElementAmPunkt(f, 37.0, 15.0, 3); });
+    EXPECT_NE(t.find("El.nr.94, mit x"), std::string::npos) << t;
+    EXPECT_TRUE(matchesGolden(t, "fempl/testdata/elementverlauf.zav"));
+    EXPECT_TRUE(schreibe([&](FILE* f) { ZavFemPlElementAmPunkt(f, 41.0, 15.0, 3); }).empty());
+}
+
+}  // namespace
