@@ -1384,9 +1384,7 @@ int ZavListeRahmen(std::FILE* file, int liste, double breite) {
 // Symbol pictures and in-line drawings.
 
 void ZavSetSymbolOrdner(const char* ordner) {
-    std::string o = ordner ? ordner : "";
-    if (o.size() > 99) o.resize(99);  // the folder field holds 99 characters
-    W().symbolOrdner = o;
+    W().symbolOrdner = ordner ? ordner : "";
 }
 
 int ZavSymbolBild(std::FILE* file, double breite, double hoehe, const char* name) {
