@@ -1,0 +1,382 @@
+// National annex files, the active annex, the choice list and the migration of the old list.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "dialog/imsg.h"
+#include "nad/inad.h"
+#include "nad/inadalt.h"
+#include "nad/inadfile.h"
+#include "nad/inadliste.h"
+#include "nad/inorm.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using talp::test::readFile;
+using talp::test::writeFile;
+
+const char* kTabDef =
+    "Tabellen\n"
+    "#TAB1\nWindzonen\nGeschwindigkeitsdruck\n1 2 3 4\n5 6 7 8\n2 2 q\n"
+    "#TAB8\nSchnee EC\nSchneelast\n0 0 0 0\n0 0 0 0\n1 1 sEC\n"
+    "#TAB9\nSchnee NA\nSchneelast\n0 0 0 0\n0 0 0 0\n1 1 sNA\n"
+    "#TAB11\nzu viel\nx\n0 0 0 0\n0 0 0 0\n1 1 z\n";
+
+std::string abschnitt(const std::string& name, double q, double s8, double s9) {
+    char buf[512];
+    std::snprintf(buf, sizeof buf,
+                  "#NAD\n%s\n0\n\n~TAB1\nWerte von %s\n %6.3f  0.500\n  0.700  0.900\n\n"
+                  "~TAB8\nEC\n %6.3f\n\n~TAB9\nNA\n %6.3f\n\n~TAB3\nohne Definition\n 1 2 3\n\n"
+                  "~TAB99\n 12 0 1 2 3 4 5 6 7 8 9 10 11 12\n\n",
+                  name.c_str(), name.c_str(), q, s8, s9);
+    return buf;
+}
+
+class NADUmgebung : public ::testing::Test {
+protected:
+    void SetUp() override {
+        data_ = dir_.file("data");
+        kolt_ = dir_.file("kolt");
+        fs::create_directories(data_ + "/NAD");
+        fs::create_directories(kolt_);
+        setenv("DATA", data_.c_str(), 1);
+        setenv("KOLT", kolt_.c_str(), 1);
+        reset();
+        writeFile(data_ + "/NAD/ZIDI-Tabs.def", kTabDef);
+        writeFile(data_ + "/NAD/ZIDI-Tabs.val",
+                  abschnitt("EC-Standardparameter", 0.1, 0.2, 0.3) +
+                      abschnitt("Deutschland", 1.1, 1.2, 1.3) +
+                      abschnitt("DIN 1055-(4+5)", 2.1, 2.2, 2.3));
+        NAD de;
+        de.Flagge = 18;
+        de.Modus = 1;
+        SetzeNADName(&de, "Deutschland");
+        Init_NAD_EC0(&de.EC0);
+        de.EC0.Gamma[0][0] = 1.4;
+        Init_NAD_EC2_Norm(1, &de.EC2);
+        Init_NAD_EC3_NA(&de.EC3);
+        Init_NAD_EC5_NA(&de.EC5);
+        schreibe(data_ + "/NAD/Deutschland.NAD", de);
+    }
+    void TearDown() override {
+        reset();
+        unsetenv("DATA");
+        unsetenv("KOLT");
+    }
+    static void reset() {
+        ResetAktivesNAD();
+        ResetNADListe();
+        ResetNADListeAlt();
+        ResetNormKatalog();
+        MsgResetState();
+    }
+    static void schreibe(const std::string& path, const NAD& nad) {
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        Schreib_NADDatei(f, &nad);
+        std::fclose(f);
+    }
+    void benutzerNAD(int n, int flagge, const char* name) {
+        NAD u;
+        u.Flagge = flagge;
+        u.Modus = 0;
+        SetzeNADName(&u, name);
+        Init_NAD_EC0(&u.EC0);
+        Init_NAD_EC2(&u.EC2);
+        u.EC2.gamma_c[0] = 1.6;
+        Init_NAD_EC3(&u.EC3);
+        Init_NAD_EC5(&u.EC5);
+        fs::create_directories(kolt_ + "/NADS");
+        schreibe(kolt_ + "/NADS/" + std::to_string(n) + ".NAD", u);
+    }
+
+    talp::test::TempDir dir_;
+    std::string data_, kolt_;
+};
+
+TEST_F(NADUmgebung, FirstAccessorLoadsDeutschland) {
+    const NAD_EC2* ec2 = Get_Aktiv_NAD_EC2();
+    EXPECT_STREQ(AktivesNADName(), "Deutschland");
+    EXPECT_EQ(AktivesNADFlagge(), 18);
+    EXPECT_DOUBLE_EQ(ec2->gamma_c[3], 1.3);  // DIN set from the file
+    EXPECT_EQ(ec2->Modus, 1);
+    EXPECT_DOUBLE_EQ(Get_Aktiv_NAD_EC0()->Gamma[0][0], 1.4);
+    EXPECT_DOUBLE_EQ(Get_Aktiv_NAD_EC3()->EC3_1.gamma_M1, 1.1);
+    EXPECT_STREQ(AktivesNAD()->Name, "Deutschland");
+    EXPECT_EQ(AktivesNAD()->Benutzer, 0);
+    // EC1 values of the section of that name; national rules drop table 9.
+    const NAD_EC1* ec1 = Get_Aktiv_NAD_EC1();
+    ASSERT_TRUE(ec1->Tabelle[0]);
+    EXPECT_DOUBLE_EQ(ec1->Tabelle[0]->Werte[0], 1.1);
+    EXPECT_EQ(ec1->Tabelle[7]->WerteDa, 1);
+    EXPECT_EQ(ec1->Tabelle[8]->WerteDa, 0);
+    EXPECT_EQ(ec1->Modus, 2);
+    EXPECT_FALSE(ec1->Tabelle[2]);
+    EXPECT_EQ(ec1->Auswahl[9], 10);  // a count of 12 fills all ten
+    EXPECT_STREQ(NADAnzeigeName(), "Deutschland");
+}
+
+TEST_F(NADUmgebung, AddressesStayWhenAnAnnexIsActivatedAgain) {
+    NAD_EC2* first = Get_Aktiv_NAD_EC2();
+    first->gamma_c[0] = 9;
+    Aktiviere_NAD("Deutschland");
+    EXPECT_EQ(Get_Aktiv_NAD_EC2(), first);
+    EXPECT_DOUBLE_EQ(first->gamma_c[0], 1.5);  // reloaded from its file
+}
+
+TEST_F(NADUmgebung, UnknownNameFallsBackWithAWarning) {
+    MsgBuffer_Open();
+    Aktiviere_NAD("Atlantis");
+    EXPECT_STREQ(AktivesNADName(), "Deutschland");
+    ASSERT_EQ(MsgBuffer_Count(0), 1);
+    const std::string line = MsgBuffer_Line(0, 0);
+    EXPECT_NE(line.find("Atlantis"), std::string::npos);
+    EXPECT_NE(line.find("WARNUNG"), std::string::npos);
+}
+
+TEST_F(NADUmgebung, LocalDefinitionsActivateDeutschlandQuietly) {
+    MsgBuffer_Open();
+    Aktiviere_NAD("lokale Definitionen");
+    EXPECT_STREQ(AktivesNADName(), "Deutschland");
+    EXPECT_EQ(MsgBuffer_Count(0), 0);
+}
+
+TEST_F(NADUmgebung, UserAnnexesAreListedUpToTheFirstGap) {
+    benutzerNAD(1, 5, "Österreich");
+    benutzerNAD(2, 7, "Projekt mit einem sehr langen Namen der nicht passt");
+    benutzerNAD(4, 9, "vier");
+    Lies_NADListe();
+    ASSERT_EQ(NADListeAnzahl(), 4);
+    EXPECT_STREQ(NADListeEintrag(2)->Name, "Österreich");
+    EXPECT_EQ(NADListeEintrag(2)->Flagge, 5);
+    EXPECT_EQ(NADListeEintrag(3)->Nummer, 2);
+    // Names are cut to the 27 characters of the record.
+    EXPECT_STREQ(NADListeEintrag(3)->Name, "Projekt mit einem sehr lang");
+
+    Aktiviere_NAD("Österreich");
+    EXPECT_EQ(AktivesNAD()->Benutzer, 1);
+    EXPECT_DOUBLE_EQ(Get_Aktiv_NAD_EC2()->gamma_c[0], 1.6);
+    EXPECT_STREQ(NADAnzeigeName(), "Österreich (benutzerdefiniert)");
+    EXPECT_EQ(AktivesNADFlagge(), 5);
+}
+
+TEST_F(NADUmgebung, ProjectKeyRoundTrip) {
+    benutzerNAD(1, 5, "Österreich");
+    Aktiviere_NAD("Österreich");
+    const std::string path = dir_.file("projekt.inp");
+    std::FILE* f = std::fopen(path.c_str(), "w+b");
+    std::fputs("KOPF\n", f);
+    Schreib_ACTIV_NADNAME(f);
+    Aktiviere_NAD(nullptr);
+    EXPECT_STREQ(AktivesNADName(), "Deutschland");
+    Lies_ACTIV_NADNAME(f);
+    EXPECT_STREQ(AktivesNADName(), "Österreich");
+    std::fclose(f);
+    EXPECT_NE(readFile(path).find("\n\nACTIV_NADNAME\n«Österreich»\n"), std::string::npos);
+}
+
+TEST_F(NADUmgebung, BlocksInAnyOrderAndMissingBlocks) {
+    NAD src;
+    src.Flagge = 3;
+    src.Modus = 0;
+    SetzeNADName(&src, "Ordnung");
+    Init_NAD_EC0(&src.EC0);
+    Init_NAD_EC2(&src.EC2);
+    Init_NAD_EC3_NA(&src.EC3);
+    Init_NAD_EC5_NA(&src.EC5);
+    const std::string a = dir_.file("a.NAD");
+    schreibe(a, src);
+    std::string text = readFile(a);
+    const size_t p0 = text.find("\n\n#EC0"), p2 = text.find("\n\n#EC2"),
+                 p3 = text.find("\n\n#EC3"), p5 = text.find("\n\n#EC5");
+    const std::string kopf = text.substr(0, p0), ec0 = text.substr(p0, p2 - p0),
+                      ec2 = text.substr(p2, p3 - p2), ec3 = text.substr(p3, p5 - p3),
+                      ec5 = text.substr(p5);
+    writeFile(a, kopf + ec5 + ec3 + ec2 + ec0);
+    NAD r;
+    Init_NAD_EC3(&r.EC3);
+    std::FILE* f = std::fopen(a.c_str(), "rb");
+    EXPECT_EQ(Lies_NADDatei(f, &r), 1);
+    std::fclose(f);
+    EXPECT_EQ(r.Flagge, 3);
+    EXPECT_STREQ(r.Name, "Ordnung");
+    SetModus_NAD_EC3(&r.EC3, src.EC3.Modus);  // the loader hands the annex's mode to the sets
+    EXPECT_EQ(Vergleich_NAD_EC3(&r.EC3, &src.EC3), 0);
+    EXPECT_EQ(Vergleich_NAD_EC5(&r.EC5, &src.EC5), 0);
+    EXPECT_EQ(Vergleich_NAD_EC2(&r.EC2, &src.EC2), 0);
+
+    writeFile(a, kopf + ec0 + ec2 + ec5);  // without EC3
+    NAD s;
+    Init_NAD_EC3(&s.EC3);
+    s.EC3.EC3_1.gamma_M0 = 4.0;
+    f = std::fopen(a.c_str(), "rb");
+    EXPECT_EQ(Lies_NADDatei(f, &s), 1);
+    std::fclose(f);
+    EXPECT_DOUBLE_EQ(s.EC3.EC3_1.gamma_M0, 4.0);
+
+    writeFile(a, "keine NAD-Datei\n");
+    f = std::fopen(a.c_str(), "rb");
+    EXPECT_EQ(Lies_NADDatei(f, &s), 0);
+    std::fclose(f);
+}
+
+TEST_F(NADUmgebung, SavingANullRecordRemovesTheUserFile) {
+    benutzerNAD(3, 1, "drei");
+    ASSERT_TRUE(fs::exists(kolt_ + "/NADS/3.NAD"));
+    EXPECT_EQ(Speichere_NAD(3, nullptr), 0);
+    EXPECT_FALSE(fs::exists(kolt_ + "/NADS/3.NAD"));
+    EXPECT_EQ(Speichere_NAD(3, nullptr), 1);
+    unsetenv("KOLT");
+    NAD n;
+    EXPECT_EQ(Speichere_NAD(1, &n), 1);
+}
+
+TEST_F(NADUmgebung, SaveOfTheActiveRecordReportsFailure) {
+    Get_Aktiv_NAD_EC2();
+    const std::string path = dir_.file("bauteil");
+    EXPECT_EQ(Speichere_AktivesNAD(path.c_str()), 0);
+    EXPECT_TRUE(fs::exists(path + "_EC2.NAD"));
+    EXPECT_EQ(Speichere_AktivesNAD(dir_.file("fehlt/bauteil").c_str()), 1);
+}
+
+TEST_F(NADUmgebung, SectionNamesAreComparedWhole) {
+    const std::string val = dir_.file("werte.val");
+    writeFile(val, abschnitt("AB", 5, 5, 5) + abschnitt("A", 1, 1, 1) + abschnitt("B", 2, 2, 2) +
+                       abschnitt("A", 3, 3, 3));
+    NAD n;
+    writeFile(data_ + "/NAD/ZIDI-Tabs.def", kTabDef);
+    ASSERT_EQ(Lies_EC1_Tabellen(&n.EC1), 3);
+    SucheNADAbschnitt(val.c_str(), "A", &n.EC1);
+    EXPECT_DOUBLE_EQ(n.EC1.Tabelle[0]->Werte[0], 3.0);  // the last section of that name
+    NAD m;
+    Lies_EC1_Tabellen(&m.EC1);
+    SucheNADAbschnitt(val.c_str(), "B", &m.EC1);
+    EXPECT_DOUBLE_EQ(m.EC1.Tabelle[0]->Werte[0], 2.0);
+    EXPECT_EQ(Vergleich_NAD_EC1(&n.EC1, &m.EC1), 1);
+    Copy_NAD_EC1(&m.EC1, &n.EC1);
+    EXPECT_EQ(Vergleich_NAD_EC1(&n.EC1, &m.EC1), 0);
+    EXPECT_EQ(m.EC1.Tabelle[0]->WerteTitel, "benutzerdefiniert, editierbar");
+}
+
+TEST_F(NADUmgebung, HugeTableSizesAreRefused) {
+    writeFile(data_ + "/NAD/ZIDI-Tabs.def",
+              "#TAB1\na\nb\n0 0 0 0\n0 0 0 0\n2 2 q\n#TAB2\na\nb\n0 0 0 0\n0 0 0 0\n-5 100000 z\n");
+    NAD n;
+    EXPECT_EQ(Lies_EC1_Tabellen(&n.EC1), 1);
+    EXPECT_FALSE(n.EC1.Tabelle[1]);
+}
+
+TEST_F(NADUmgebung, MigrationWithoutOldListMakesTheEmptyFolder) {
+    EXPECT_EQ(Safeguard_Proper_Version(), 0);
+    EXPECT_TRUE(fs::is_directory(kolt_ + "/NADS"));
+    EXPECT_TRUE(fs::is_empty(kolt_ + "/NADS"));
+}
+
+std::string altEintrag(int flagge, const char* name, double gammaC, bool mitEC0v1) {
+    NAD_EC2 ec2;
+    Init_NAD_EC2(&ec2);
+    ec2.gamma_c[0] = gammaC;
+    std::FILE* f = std::tmpfile();
+    std::fprintf(f, "#NAD\n %d «%s»\n", flagge, name);
+    Schreib_NAD_EC2(f, &ec2);
+    NAD_EC3 ec3;
+    Init_NAD_EC3(&ec3);
+    std::fprintf(f, " EC3 Parameter\n 0\n");
+    Schreib_NAD_EC3(f, &ec3);
+    NAD_EC5 ec5;
+    Init_NAD_EC5(&ec5);
+    std::fprintf(f, " EC5 Parameter\n");
+    Schreib_NAD_EC5(f, &ec5);
+    std::fprintf(f, " Lastfaktoren %d\n", mitEC0v1 ? 1 : 0);
+    for (int i = 0; i < (mitEC0v1 ? 28 : 7); ++i) std::fprintf(f, " 1.70 0.80\n");
+    for (int i = 0; i < 12; ++i) std::fprintf(f, " 0.50 0.40 0.30\n");
+    std::fflush(f);
+    std::rewind(f);
+    std::string s;
+    int c;
+    while ((c = std::fgetc(f)) != EOF) s += static_cast<char>(c);
+    std::fclose(f);
+    return s;
+}
+
+TEST_F(NADUmgebung, MigrationNumbersTheOldEntriesAndResetsEachOne) {
+    writeFile(kolt_ + "/NADs-EC2.DEF", altEintrag(4, "erster", 1.6, true) +
+                                           altEintrag(5, "zweiter", 1.7, false) +
+                                           altEintrag(6, "dritter", 1.8, true));
+    EXPECT_EQ(Safeguard_Proper_Version(), 0);
+    for (int n = 1; n <= 3; ++n) EXPECT_TRUE(fs::exists(kolt_ + "/NADS/" + std::to_string(n) + ".NAD"));
+    Lies_NADListe();
+    ASSERT_EQ(NADListeAnzahl(), 5);
+    EXPECT_STREQ(NADListeEintrag(3)->Name, "zweiter");
+    EXPECT_EQ(NADListeEintrag(3)->Flagge, 5);
+
+    NAD zweiter;
+    ASSERT_EQ(Lade_NAD(2, nullptr, &zweiter), 1);
+    EXPECT_EQ(zweiter.Modus, 0);
+    EXPECT_DOUBLE_EQ(zweiter.EC2.gamma_c[0], 1.7);
+    EXPECT_DOUBLE_EQ(zweiter.EC0.Gamma[0][0], 1.7);
+    // The version-0 load factors hold the persistent situation only: the other pairs take the
+    // standard values, not those of the entry before.
+    NAD_EC0 std0;
+    Init_NAD_EC0(&std0);
+    EXPECT_DOUBLE_EQ(zweiter.EC0.Gamma[8][0], std0.Gamma[8][0]);
+    // A second run finds the folder and does nothing.
+    fs::remove(kolt_ + "/NADS/3.NAD");
+    EXPECT_EQ(Safeguard_Proper_Version(), 0);
+    EXPECT_FALSE(fs::exists(kolt_ + "/NADS/3.NAD"));
+}
+
+TEST_F(NADUmgebung, MigrationWithoutKoltReportsError1) {
+    unsetenv("KOLT");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Safeguard_Proper_Version(), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Safeguard_Proper_Version: ERROR 1\n");
+}
+
+TEST_F(NADUmgebung, OldListAndProjectLocalDefinitions) {
+    writeFile(kolt_ + "/NADs-EC2.DEF", altEintrag(4, "erster mit einem langen Namen", 1.6, true) +
+                                           altEintrag(18, "zweiter", 1.7, true));
+    Lies_NADListe_Alt();
+    ASSERT_EQ(NADListeAltAnzahl(), 3);
+    EXPECT_STREQ(NADListeAltEintrag(1)->Name, "erster mit einem langen N");  // 25 characters
+    EXPECT_STREQ(NADName_Alt(), "zweiter");
+    Lies_NADListe_Alt();
+    EXPECT_EQ(NADListeAltAnzahl(), 3);
+
+    // Project section equal to the second entry: that entry is in use.
+    std::string projekt = "ACTIV_NAD_EC2\n" + altEintrag(0, "", 1.7, true).substr(11);
+    const std::string path = dir_.file("p.inp");
+    writeFile(path, "KOPF\n" + projekt);
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    EXPECT_EQ(Lies_ACTIV_NAD_EC2(f), 1);
+    std::fclose(f);
+    EXPECT_STREQ(NADName_Alt(), "zweiter");
+    EXPECT_EQ(NADListeAltAnzahl(), 3);
+
+    // Different values stay local definitions.
+    writeFile(path, "ACTIV_NAD_EC2\n" + altEintrag(0, "", 1.9, true).substr(11));
+    f = std::fopen(path.c_str(), "rb");
+    EXPECT_EQ(Lies_ACTIV_NAD_EC2(f), 1);
+    std::fclose(f);
+    EXPECT_STREQ(NADName_Alt(), "lokale Definitionen");
+    EXPECT_EQ(NADListeAltAnzahl(), 4);
+
+    writeFile(path, "nichts\n");
+    f = std::fopen(path.c_str(), "rb");
+    EXPECT_EQ(Lies_ACTIV_NAD_EC2(f), 0);
+    std::fclose(f);
+}
+
+TEST(NADFlagge, TilesAreClamped) {
+    EXPECT_EQ(NADFlaggenKachel(-3), 0);
+    EXPECT_EQ(NADFlaggenKachel(5), 5);
+    EXPECT_EQ(NADFlaggenKachel(18), 18);
+    EXPECT_EQ(NADFlaggenKachel(19), 17);
+}
+
+}  // namespace
