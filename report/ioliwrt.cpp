@@ -92,12 +92,14 @@ void marginsSetzen(std::FILE* file) {
     ZAV_setMarginsCM(file, 1, W().linkerRand, W().rechterRand);
 }
 
+int txtZeile(std::FILE* file, const std::string& formatiert);
+
 // The "!!" mark at the right margin of the line just written.
 int markeSchreiben(std::FILE* file) {
     const double links = W().linkerRand;
     ZAV_setYPositionCM(file, 1, -kZeile);
     ZAV_setMarginsCM(file, 1, 17.5, W().rechterRand);
-    const int r = paragraph(file, 7, "\xCE" "b!!", true);
+    const int r = txtZeile(file, "\xCE" "b!!") < 0 ? -1 : 0;
     ZAV_setMarginsCM(file, 1, links, W().rechterRand);
     W().linkerRand = links;
     return r;
