@@ -506,6 +506,9 @@ int traglastSuche(BTN_Querschnitt* q, const double lasten[3], const BTN_Grenzwer
     auto ende = [&](int ok) {
         erg->iterationen = summe;
         erg->lambda *= rho;
+        // A failed search never carries the converged status of a part of it.
+        if (!ok && erg->status == 0)
+            erg->status = 1;
         return ok;
     };
 
