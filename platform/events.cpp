@@ -101,8 +101,8 @@ std::string lower(std::string s) {
     return s;
 }
 
-// UTF-8 to CP850; false when a character is missing from the code page or the bytes are no UTF-8.
-bool utf8ToCp850(const std::string& in, std::string* out) {
+// UTF-8 to CP850: 0 done, 1 the bytes are no UTF-8, 2 a character is missing from the code page.
+int utf8ToCp850(const std::string& in, std::string* out) {
     out->clear();
     for (std::size_t i = 0; i < in.size();) {
         const unsigned char c = static_cast<unsigned char>(in[i]);
@@ -121,20 +121,20 @@ bool utf8ToCp850(const std::string& in, std::string* out) {
             cp = c & 0x07;
             n = 4;
         } else {
-            return false;
+            return 1;
         }
-        if (i + n > in.size()) return false;
+        if (i + n > in.size()) return 1;
         for (int k = 1; k < n; ++k) {
             const unsigned char cc = static_cast<unsigned char>(in[i + k]);
-            if ((cc & 0xC0) != 0x80) return false;
+            if ((cc & 0xC0) != 0x80) return 1;
             cp = (cp << 6) | (cc & 0x3F);
         }
         const int b = cp850::fromUnicode(cp);
-        if (b < 0) return false;
+        if (b < 0) return 2;
         out->push_back(static_cast<char>(b));
         i += static_cast<std::size_t>(n);
     }
-    return true;
+    return 0;
 }
 
 bool parseLine(const std::string& raw, std::vector<scripted::Event>* out, std::string* why) {
@@ -208,10 +208,14 @@ bool parseLine(const std::string& raw, std::vector<scripted::Event>* out, std::s
             *why = "text braucht \"...\"";
             return false;
         }
-        if (!utf8ToCp850(rest.substr(q1 + 1, q2 - q1 - 1), &e.text)) {
+        // UTF-8 is turned into CP850; a text that is no valid UTF-8 is taken as CP850 bytes.
+        const std::string quoted = rest.substr(q1 + 1, q2 - q1 - 1);
+        const int converted = utf8ToCp850(quoted, &e.text);
+        if (converted == 2) {
             *why = "Zeichen ausserhalb der Codepage 850";
             return false;
         }
+        if (converted == 1) e.text = quoted;
         e.kind = K::Text;
     } else if (word == "tick") {
         int n = 1;

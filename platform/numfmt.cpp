@@ -7,6 +7,7 @@
 //  4. The text is padded with blanks to `width`: on the left (right-aligned), or on the right with
 //     flag 0x020; flag 0x100 leaves it unpadded.
 //  5. Values that are not finite are written as "*" (padded as above).
+//  6. The buffer form drops the padding when the text does not fit the buffer, then cuts.
 //  The fourth argument and the other flag bits are accepted and have no effect.
 #include <algorithm>
 #include <cmath>
@@ -43,8 +44,10 @@ std::string formatNumber(double value, int flags, int width, int, int decimals) 
 }
 
 int formatNumber(double value, int flags, int width, int unused, int decimals, char* out, std::size_t outSize) {
-    const std::string text = formatNumber(value, flags, width, unused, decimals);
+    std::string text = formatNumber(value, flags, width, unused, decimals);
     if (!out || outSize == 0) return static_cast<int>(text.size());
+    // A padded text that does not fit loses its padding first, so the number itself stays.
+    if (text.size() > outSize - 1) text = formatNumber(value, flags | 0x100, width, unused, decimals);
     const std::size_t n = std::min(text.size(), outSize - 1);
     std::memcpy(out, text.data(), n);
     out[n] = '\0';

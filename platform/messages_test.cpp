@@ -1,0 +1,80 @@
+#include "platform/brovwin.h"
+#include "tests/support/scriptedplatform.h"
+
+namespace {
+
+class Messages : public talp::test::ScriptedPlatform {};
+
+TEST_F(Messages, YesNoQuestionIsAnsweredByTheScript) {
+    answerYes();
+    answerNo();
+    Init_Message();
+    Set_Message_Title("Nachfrage");
+    Fill_Message("Datei überschreiben?");
+    EXPECT_NE(Answer_is_Yes(1), 0);
+    EXPECT_EQ(Answer_is_Yes(1), 0);
+    ASSERT_EQ(messages().size(), 2u);
+    EXPECT_EQ(messages()[0].title, "Nachfrage");
+    EXPECT_EQ(messages()[0].lines, std::vector<std::string>{"Datei überschreiben?"});
+    EXPECT_TRUE(messages()[0].scripted);
+}
+
+TEST_F(Messages, UnansweredQuestionSaysNoAndGoesToStandardError) {
+    Init_Message();
+    Fill_Message("Speichern?");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Answer_is_Yes(1), 0);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Speichern?"), std::string::npos);
+    EXPECT_FALSE(messages().back().scripted);
+}
+
+TEST_F(Messages, AnswerIsTakenOnlyWhenItIsNextInTheQueue) {
+    nextSheetReturns(3);
+    Init_Message();
+    Fill_Message("Weiter?");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Answer_is_Yes(1), 0);  // the sheet result stays for the sheet
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(scripted::pending(), 1u);
+}
+
+TEST_F(Messages, PrintMessageSplitsLinesAndDrawMessageWaitsForOk) {
+    scripted::pushAnswer(1);
+    PrintMessage("System instabil !\n2. Berechnung");
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].kind, "print");
+    EXPECT_EQ(messages()[0].lines.size(), 2u);
+    key(KEY_ENTER);
+    Init_Message();
+    Fill_Message("Lesefehler !!!");
+    EXPECT_EQ(Draw_Message(), 1);
+    EXPECT_TRUE(messages().back().scripted);
+}
+
+TEST_F(Messages, HelpviewShowsTheSectionOfItsKeyOrANotice) {
+    ASSERT_TRUE(talp::test::writeFile(dataDir() + "/TALP.hlp", "[Index]\nErste Zeile\n[Anker]\nAnker\n"));
+    Init_Helpview(dataDir().c_str(), "talp.HLP");  // found without regard to case
+    Helpview("Index");
+    Helpview("Fehlt");
+    ASSERT_EQ(messages().size(), 2u);
+    EXPECT_EQ(messages()[0].lines, std::vector<std::string>{"Erste Zeile"});
+    EXPECT_EQ(messages()[1].lines.size(), 1u);
+    EXPECT_EQ(scripted::helpKeys(), (std::vector<std::string>{"Index", "Fehlt"}));
+}
+
+TEST_F(Messages, MenuTakesTheEntryOfTheAnsweredCode) {
+    static int handled;
+    handled = 0;
+    MENUE sub{{{"aufsteigend", 11, 1, [] { handled = MENUE_EXEC_DATA; }, nullptr},
+               {"absteigend", 12, 0, nullptr, nullptr}}};
+    MENUE menu{{{"Spalte sortieren", 0, 1, nullptr, &sub}, {"Spalte belegen", 2, 1, nullptr, nullptr}}};
+    scripted::pushAnswer(11);
+    EXPECT_EQ(Menue_Manager(&menu), 11);
+    EXPECT_EQ(handled, 11);
+    scripted::pushAnswer(12);  // disabled
+    EXPECT_EQ(Menue_Manager(&menu), -1);
+    EXPECT_EQ(Menue_Manager(&menu), -1);  // nothing queued
+}
+
+}  // namespace

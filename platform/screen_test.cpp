@@ -1,0 +1,141 @@
+#include <thread>
+
+#include "platform/brovgrft.h"
+#include "platform/brovwin.h"
+#include "platform/layer.h"
+#include "tests/support/scriptedplatform.h"
+
+namespace {
+
+class Screen : public talp::test::ScriptedPlatform {};
+
+// A 24-bit bottom-up BMP of w × h pixels with the given colour function.
+std::string bmp(int w, int h, std::uint32_t (*colour)(int x, int y)) {
+    const int stride = (w * 3 + 3) / 4 * 4;
+    const int size = 54 + stride * h;
+    std::string d(static_cast<std::size_t>(size), '\0');
+    auto put32 = [&](int at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) d[static_cast<std::size_t>(at + i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    d[0] = 'B';
+    d[1] = 'M';
+    put32(2, static_cast<std::uint32_t>(size));
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, static_cast<std::uint32_t>(w));
+    put32(22, static_cast<std::uint32_t>(h));
+    d[26] = 1;
+    d[28] = 24;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t c = colour(x, y);
+            const std::size_t at = 54 + static_cast<std::size_t>(h - 1 - y) * stride + 3 * x;
+            d[at] = static_cast<char>(c & 0xFF);
+            d[at + 1] = static_cast<char>((c >> 8) & 0xFF);
+            d[at + 2] = static_cast<char>((c >> 16) & 0xFF);
+        }
+    return d;
+}
+
+TEST_F(Screen, SizeAndNamedSlots) {
+    EXPECT_EQ(NPIXEL_X, 1024);
+    EXPECT_EQ(NPIXEL_Y, 768);
+    EXPECT_EQ(Nearest_RGB_Color(0, 0, 0), BLACK_CI);
+    EXPECT_EQ(Nearest_RGB_Color(255, 255, 255), WHITE_CI);
+    EXPECT_EQ(Nearest_Color_Index(250, 5, 5), RED_CI);
+    pxSCR(3, 10, 20, 30);
+    int r, g, b;
+    pxQCR(3, &r, &g, &b);
+    EXPECT_EQ((r << 16) | (g << 8) | b, (10 << 16) | (20 << 8) | 30);
+    EXPECT_EQ(Nearest_Color_Index(10, 20, 30), 3);
+}
+
+TEST_F(Screen, RectLineViewportAndXor) {
+    pxFgc(RED_CI);
+    pxRect(10, 10, 20, 20);
+    EXPECT_EQ(scripted::pixel(10, 10), RED_CI);
+    EXPECT_EQ(scripted::pixel(20, 20), RED_CI);
+    EXPECT_NE(scripted::pixel(21, 20), RED_CI);
+    pxView(0, 0, 15, 15);
+    pxFgc(BLUE_CI);
+    pxLine(0, 17, 30, 17);
+    EXPECT_NE(scripted::pixel(12, 17), BLUE_CI);  // clipped
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    pxSBop(3);
+    pxFgc(1);
+    pxDot(10, 10);
+    EXPECT_EQ(scripted::pixel(10, 10), RED_CI ^ 1);
+    pxDot(10, 10);
+    EXPECT_EQ(scripted::pixel(10, 10), RED_CI);
+    pxSBop(0);
+}
+
+TEST_F(Screen, PolygonFillAndMask) {
+    pxFgc(GREEN_CI);
+    const int xs[] = {100, 140, 100};
+    const int ys[] = {100, 100, 140};
+    pxFill(3, xs, ys);
+    EXPECT_EQ(scripted::pixel(105, 105), GREEN_CI);
+    EXPECT_NE(scripted::pixel(135, 135), GREEN_CI);
+    const unsigned char bits[] = {0x80, 0x01};
+    pxFgc(RED_CI);
+    pxMask(200, 200, 215, 200, bits, 2);
+    EXPECT_EQ(scripted::pixel(200, 200), RED_CI);
+    EXPECT_NE(scripted::pixel(201, 200), RED_CI);
+    EXPECT_EQ(scripted::pixel(215, 200), RED_CI);
+}
+
+TEST_F(Screen, SaveAndRestoreRectangles) {
+    pxFgc(RED_CI);
+    pxRect(0, 0, 50, 50);
+    Save_Screen_Rectangle(10, 10, 30, 30);
+    std::vector<unsigned char> buffer(static_cast<std::size_t>(pxQSvR(0, 0, 5, 5)));
+    pxSvRc(0, 0, 5, 5, buffer.data());
+    pxFgc(BLUE_CI);
+    pxRect(0, 0, 50, 50);
+    Restore_Screen_Rectangle();
+    EXPECT_EQ(scripted::pixel(20, 20), RED_CI);
+    EXPECT_EQ(scripted::pixel(40, 40), BLUE_CI);
+    pxStRc(buffer.data());
+    EXPECT_EQ(scripted::pixel(3, 3), RED_CI);
+}
+
+TEST_F(Screen, BitmapsWithTransparencyAndMissingFiles) {
+    const std::string file = tempDir() + "/Flaggen.bmp";
+    ASSERT_TRUE(talp::test::writeFile(file, bmp(4, 2, [](int x, int) -> std::uint32_t {
+        return x < 2 ? 0xFF0000u : 0xFFFBF0u;
+    })));
+    pxFgc(BLUE_CI);
+    pxRect(0, 0, 100, 100);
+    pxDrawPartialTransparentDIB((tempDir() + "\\FLAGGEN.BMP").c_str(), 0, 0, 3, 1, 50, 60, 53, 61, 201, -1,
+                                255, 251, 240);
+    EXPECT_EQ(scripted::pixel(50, 60), RED_CI);
+    EXPECT_EQ(scripted::pixel(51, 61), RED_CI);
+    EXPECT_EQ(scripted::pixel(52, 60), BLUE_CI);  // transparent
+    pxDrawDIB(file.c_str(), 10, 10, 10, 10);      // clipped to one pixel
+    EXPECT_EQ(scripted::pixel(10, 10), RED_CI);
+    EXPECT_EQ(scripted::pixel(11, 10), BLUE_CI);
+    pxDrawDIB((tempDir() + "/fehlt.bmp").c_str(), 0, 0, 100, 100);
+    EXPECT_EQ(scripted::pixel(30, 30), BLUE_CI);
+}
+
+TEST_F(Screen, DrawingFromASecondThreadIsSerialised) {
+    const intptr_t t = GSUBeginThread(
+        [](void*) {
+            for (int i = 0; i < 200; ++i) {
+                pxFgc(RED_CI);
+                pxRect(0, 0, 9, 9);
+            }
+        },
+        500, nullptr);
+    for (int i = 0; i < 200; ++i) {
+        layer::DrawGuard g(layer::drawLock());
+        pxFgc(BLUE_CI);
+        pxRect(20, 0, 29, 9);
+    }
+    GSUWaitThread(t);
+    EXPECT_EQ(scripted::pixel(5, 5), RED_CI);
+    EXPECT_EQ(scripted::pixel(25, 5), BLUE_CI);
+}
+
+}  // namespace

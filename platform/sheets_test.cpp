@@ -1,0 +1,189 @@
+#include <cairo.h>
+
+#include "platform/brovwin.h"
+#include "tests/support/scriptedplatform.h"
+
+namespace {
+
+using talp::test::ScriptedPlatform;
+
+class Sheets : public ScriptedPlatform {};
+
+// Colour 0xRRGGBB of a pixel of a PNG file; -1 when it cannot be read.
+long pngPixel(const std::string& path, int x, int y) {
+    cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
+    long v = -1;
+    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS && x < cairo_image_surface_get_width(s) &&
+        y < cairo_image_surface_get_height(s)) {
+        cairo_surface_flush(s);
+        const unsigned char* row = cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s);
+        v = static_cast<long>(reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFF);
+    }
+    cairo_surface_destroy(s);
+    return v;
+}
+
+std::uint32_t rgbOf(int ci) {
+    int r, g, b;
+    pxQCR(ci, &r, &g, &b);
+    return static_cast<std::uint32_t>((r << 16) | (g << 8) | b);
+}
+
+TEST_F(Sheets, ScriptedClickReturnsTheSecondButtonAndTheSnapshotShowsIt) {
+    Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Probe", 10, 1);
+    const int first = Add_Single_Button_to_PS(20, 150, 1, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
+    const int second = Add_Single_Button_to_PS(250, 150, 1, 2, 0, SYMBOLIC_OK_RASTER, 0);
+    const int area = Add_Escape_Area_to_PS(20, 40, 200, 60, 1, 99);
+    Activate_Prop_Sheet();
+
+    int x1, y1, x2, y2;
+    ASSERT_TRUE(scripted::elementFrame(second, &x1, &y1, &x2, &y2));
+    EXPECT_EQ(x1, 350);  // positions are relative to the sheet's corner
+    EXPECT_EQ(y1, 250);
+    clickElement(second);
+    EXPECT_EQ(Edit_Prop_Sheet(), 2);
+
+    const std::string png = tempDir() + "/sheet.png";
+    ASSERT_TRUE(scripted::savePng(png));
+    const std::uint32_t face = rgbOf(BUTTON_CI), back = rgbOf(GetGSUColor(-1));
+    EXPECT_EQ(pngPixel(png, x1 + 3, y1 + 3), static_cast<long>(face));
+    EXPECT_EQ(pngPixel(png, x2 - 3, y2 - 3), static_cast<long>(face));
+    EXPECT_EQ(pngPixel(png, x1 - 3, y1 + 3), static_cast<long>(back));
+    EXPECT_EQ(pngPixel(png, x2 + 3, y2 - 3), static_cast<long>(back));
+    (void)first;
+    (void)area;
+    Undefine_Prop_Sheet();
+}
+
+TEST_F(Sheets, EscapeAreaFiresOnClickAndOnMouseEntryWhenAsked) {
+    Define_Prop_Sheet(0, 0, 300, 200, 1, 0, "", 4, 1);
+    const int area = Add_Escape_Area_to_PS(10, 40, 100, 60, 1, 99);
+    Add_Single_Button_to_PS(200, 150, 1, 7, 0, SYMBOLIC_OK_RASTER, 0);
+    Activate_Prop_Sheet();
+    move(50, 50);           // no mouse-move event yet: nothing happens
+    click(50, 50);
+    EXPECT_EQ(Edit_Prop_Sheet(), 99);
+    Set_Escape_Area_to_MouseMoveEvent(area, 1);
+    move(5, 5);
+    move(60, 45);           // enters the area
+    EXPECT_EQ(Edit_Prop_Sheet(), 99);
+    Change_Activity_PS(area, 0);  // hidden: neither clicks nor moves
+    click(60, 45);
+    nextSheetReturns(5);
+    EXPECT_EQ(Edit_Prop_Sheet(), 5);
+    Undefine_Prop_Sheet();
+}
+
+TEST_F(Sheets, FieldsAndButtonsUpdateTheirVariablesBeforeReturning) {
+    double value = 1.5;
+    int choice = 1, flag = 0;
+    char name[8] = "alt";
+    Define_Prop_Sheet(0, 0, 400, 300, 1, 0, "Werte", 10, 1);
+    const int field = Add_Float_to_PS(10, 40, &value, "%5.2f", 4);
+    const int text = Add_Text_to_PS(10, 70, name, 10, sizeof name, 6);
+    const int radio2 = Add_Alternativ_Button_to_PS(10, 100, 1, 3, 1, 2, 0, RADIO_BUTTON_LAYOUT, &choice);
+    Add_Alternativ_Button_to_PS(40, 100, 1, 3, 1, 3, 0, RADIO_BUTTON_LAYOUT, &choice);
+    const int check = Add_Logical_Button_to_PS(10, 130, 1, 8, &flag, CHECKBOX_LAYOUT);
+    Activate_Prop_Sheet();
+
+    clickElement(field);
+    type("2,75");
+    EXPECT_EQ(Edit_Prop_Sheet(), 4);
+    EXPECT_DOUBLE_EQ(value, 2.75);
+    clickElement(text);
+    type("ein zu langer Name");  // bounded by the buffer
+    EXPECT_EQ(Edit_Prop_Sheet(), 6);
+    EXPECT_STREQ(name, "ein zu ");
+    clickElement(radio2);
+    EXPECT_EQ(Edit_Prop_Sheet(), 3);
+    EXPECT_EQ(choice, 2);
+    clickElement(check);
+    EXPECT_EQ(Edit_Prop_Sheet(), 8);
+    EXPECT_EQ(flag, 1);
+    Undefine_Prop_Sheet();
+}
+
+TEST_F(Sheets, RegisterMembersAndDisplacement) {
+    int dx = 0, dy = 0;
+    Define_Prop_Sheet(100, 100, 500, 400, 1, 0, "Register", 10, 1);
+    Prop_Sheet_Displacement(&dx, &dy);
+    Set_MoveButton_ReturnCode(15);
+    Add_Register_to_PS(10, 30, 390, 290, 60);
+    Add_Member_to_Register(10, 100, 10001);
+    const int page2 = Add_Member_to_Register(101, 190, 10002);
+    Activate_Prop_Sheet();
+    clickElement(page2);
+    EXPECT_EQ(Edit_Prop_Sheet(), 10002);
+    EXPECT_EQ(Inquire_Selected_Register_Member(), page2);
+    scripted::pushDragSheet(30, -20);
+    EXPECT_EQ(Edit_Prop_Sheet(), 15);
+    EXPECT_EQ(dx, 30);
+    EXPECT_EQ(dy, -20);
+    int x1, y1, x2, y2;
+    scripted::elementFrame(page2, &x1, &y1, &x2, &y2);
+    EXPECT_EQ(x1, 100 + 30 + 101);
+    Undefine_Prop_Sheet();
+}
+
+TEST_F(Sheets, CheckFramesMovesARectangleOntoTheScreen) {
+    int x1 = -50, y1 = NPIXEL_Y - 100, x2 = 150, y2 = NPIXEL_Y + 100;
+    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+    EXPECT_EQ(x1, 0);
+    EXPECT_EQ(x2, 200);
+    EXPECT_EQ(y2, NPIXEL_Y - 1);
+    EXPECT_EQ(y2 - y1, 200);
+}
+
+TEST_F(Sheets, ScrollAreaDrawsThroughItsCallbackAndClampsTheOffset) {
+    struct Seen {
+        int calls = 0, sx = -1, sy = -1, left = 0;
+    } seen;
+    Define_Prop_Sheet(0, 0, 400, 300, 1, 0, "", 10, 1);
+    const int area = Add_Scrollable_Area_to_PS(
+        10, 30, 209, 129, 1, 0, 10, 10,
+        [](int, int sx, int sy, int left, int, int, int, void* user) {
+            auto* s = static_cast<Seen*>(user);
+            ++s->calls;
+            s->sx = sx;
+            s->sy = sy;
+            s->left = left;
+        },
+        &seen, 1);
+    Resize_Origin_of_Scrollable_Area_PS(area, 200, 500);
+    Activate_Prop_Sheet();
+    EXPECT_GE(seen.calls, 1);
+    EXPECT_EQ(seen.left, 10);
+    Set_Scrollable_Area_PS(area, 50, 1000);
+    int x = -1, y = -1;
+    Inquire_Scrollable_Area_PS(area, &x, &y);
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 400);  // content 500, view 100
+    EXPECT_EQ(seen.sy, 400);
+    Undefine_Prop_Sheet();
+}
+
+TEST_F(Sheets, CallAllwaysFunctionRunsWhileTheSheetWaits) {
+    static int runs;
+    runs = 0;
+    Define_Call_Allways_Function([] { ++runs; });
+    Activate_Call_Allways_Function(1);
+    Define_Prop_Sheet(0, 0, 100, 100, 1, 0, "", 1, 1);
+    Activate_Prop_Sheet();
+    tick(3);
+    nextSheetReturns(1);
+    EXPECT_EQ(Edit_Prop_Sheet(), 1);
+    EXPECT_GE(runs, 4);
+    Undefine_Prop_Sheet();
+}
+
+TEST_F(Sheets, UndefineRestoresTheScreenUnderTheSheet) {
+    pxFgc(RED_CI);
+    pxRect(0, 0, 300, 300);
+    Define_Prop_Sheet(50, 50, 200, 200, 1, 0, "Oben", 1, 1);
+    Activate_Prop_Sheet();
+    EXPECT_NE(scripted::pixel(100, 100), RED_CI);
+    Undefine_Prop_Sheet();
+    EXPECT_EQ(scripted::pixel(100, 100), RED_CI);
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+#include "tests/support/scriptedplatform.h"
+
+#include <cstdlib>
+
+namespace talp::test {
+
+namespace {
+const char* const kRunVariables[] = {"DATA", "EXEC", "TEMP", "TALP_SCRIPT", "TALP_APPLICATION",
+                                     "TALP_BASICNAME", "TALP_PRIVATE_DATA", "TALP_CLOCK", "TALP_SCREEN"};
+}
+
+void ScriptedPlatform::remember(const std::string& name) {
+    if (saved_.count(name)) return;
+    const char* v = std::getenv(name.c_str());
+    saved_[name] = v ? std::optional<std::string>(v) : std::nullopt;
+}
+
+void ScriptedPlatform::setEnv(const std::string& name, const std::optional<std::string>& value) {
+    remember(name);
+    if (value)
+        ::setenv(name.c_str(), value->c_str(), 1);
+    else
+        ::unsetenv(name.c_str());
+    scripted::reset();
+}
+
+void ScriptedPlatform::SetUp() {
+    for (const char* name : kRunVariables) {
+        remember(name);
+        ::unsetenv(name);
+    }
+    ::setenv("DATA", data_.str().c_str(), 1);
+    ::setenv("EXEC", exec_.str().c_str(), 1);
+    ::setenv("TEMP", temp_.str().c_str(), 1);
+    scripted::reset();
+}
+
+void ScriptedPlatform::TearDown() {
+    scripted::reset();
+    for (const auto& [name, value] : saved_) {
+        if (value)
+            ::setenv(name.c_str(), value->c_str(), 1);
+        else
+            ::unsetenv(name.c_str());
+    }
+    saved_.clear();
+}
+
+void ScriptedPlatform::clickElement(int handle) {
+    int x1, y1, x2, y2;
+    if (!scripted::elementFrame(handle, &x1, &y1, &x2, &y2)) {
+        ADD_FAILURE() << "no element " << handle;
+        return;
+    }
+    click((x1 + x2) / 2, (y1 + y2) / 2);
+}
+
+}  // namespace talp::test
