@@ -4,6 +4,24 @@
 #include <cstddef>
 #include <cstring>
 
+namespace {
+
+// Dot product of two runs; four partial sums keep the pipeline busy.
+inline double punkt(const double* a, const double* b, int n) {
+    double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
+    int k = 0;
+    for (; k + 4 <= n; k += 4) {
+        s0 += a[k] * b[k];
+        s1 += a[k + 1] * b[k + 1];
+        s2 += a[k + 2] * b[k + 2];
+        s3 += a[k + 3] * b[k + 3];
+    }
+    for (; k < n; ++k) s0 += a[k] * b[k];
+    return (s0 + s1) + (s2 + s3);
+}
+
+}  // namespace
+
 void IntFuellen(int32_t* start, int stride, int anzahl, int32_t wert) {
     for (int k = 0; k < anzahl; ++k) start[static_cast<std::ptrdiff_t>(k) * stride] = wert;
 }
@@ -100,9 +118,7 @@ int SkyZerlegen(double* K, const int32_t* adr, int n) {
             // rows r = i-1 down to r0: column i at diag_i[i - r], column j at diag_j[j - r]
             const double* ci = diag_i + 1;
             const double* cj = diag_j + (j - i) + 1;
-            double s = 0.0;
-            for (int k = 0; k < len; ++k) s += ci[k] * cj[k];
-            diag_j[j - i] -= s;
+            diag_j[j - i] -= punkt(ci, cj, len);
         }
         // Divide by the pivots and accumulate the diagonal reduction.
         double summe = 0.0;
@@ -128,6 +144,7 @@ void SkyRueckwaerts(const double* K, const int32_t* adr, double* v, int n) {
     for (int j = 2; j <= n; ++j) {
         const double* diag_j = K + (adr[j - 1] - 1);
         const int hj = adr[j] - adr[j - 1] - 1;
+        // rows j-1 down to j-hj: v runs backwards, so gather forwards from the top row
         double s = 0.0;
         for (int k = 1; k <= hj; ++k) s += diag_j[k] * v[j - k - 1];
         v[j - 1] -= s;
