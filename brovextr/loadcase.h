@@ -1,0 +1,300 @@
+// Load library: object header, parameter block, pointer lists and the load model (actions,
+// load-case folders, load cases, load pictures) with its native text, queries, walkers and copy.
+#pragma once
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct PtrArray;
+
+// ---------------------------------------------------------------------------------------------
+// Common header of every object of the load and check model.  Objects derive from it; lists
+// hold their objects as LastName pointers, so the searches and sorts below work on every kind.
+struct LastName {
+    int Flagwort = 0;  // kind code / flag bits (written in hexadecimal)
+    int Nummer = 0;    // number the user sees
+    int LfdNr = 0;     // sequence number
+    std::optional<std::string> Name;  // owned; nullopt = no name
+};
+
+int Init_LastName(LastName* kopf);
+int Set_LastName(int flagwort, int nummer, int lfdnr, const char* name, LastName* kopf);
+void Destroy_LastName(LastName* kopf);
+int Get_LastName_Art(const LastName* kopf);
+int Lies_LastName(FILE* f, LastName* kopf);
+int Schreib_LastName(FILE* f, const LastName* kopf);
+
+// Parameter block of ints, doubles and strings (check-model rules and collectives).
+struct LastParam {
+    std::vector<int> Ints;
+    std::vector<double> Doubles;
+    std::vector<std::optional<std::string>> Strings;
+};
+
+int Init_LastParam(LastParam* p);
+int Realloc_LastParam(LastParam* p, int nInts, int nDoubles, int nStrings);
+void Destroy_LastParam(LastParam* p);
+int Copy_LastParam(LastParam* ziel, const LastParam* quelle);
+int Belegt_LastParam(const LastParam* p);
+int Get_LastParam(const LastParam* p, int* ints, const int* intDefaults, int nInts, double* doubles,
+                  const double* doubleDefaults, int nDoubles, const char** strings,
+                  const char* const* stringDefaults, int nStrings);
+int Lies_LastParam(FILE* f, int intSize, int doubleSize, int stringSize, LastParam* p);
+int Schreib_LastParam(FILE* f, const LastParam* p);
+
+// ---------------------------------------------------------------------------------------------
+// Pointer lists (null-tolerant wrappers of PtrArray).  Items found by header must be stored as
+// LastName pointers (see Item_Von/Objekt_Aus).
+int PtrListe_Add(PtrArray* liste, void* item);
+int PtrListe_Insert(PtrArray* liste, int index, void* item);
+void* PtrListe_Remove(PtrArray* liste, int index);
+int PtrListe_Swap(PtrArray* liste, int a, int b);
+int PtrListe_Count(const PtrArray* liste);
+void* PtrListe_Get(const PtrArray* liste, int index);
+int PtrListe_IndexOf(const PtrArray* liste, const void* item);
+LastName* PtrListe_FindNummer(const PtrArray* liste, int nummer);
+LastName* PtrListe_FindLfdNr(const PtrArray* liste, int lfdnr);
+LastName* PtrListe_FindName(const PtrArray* liste, const char* name);
+void PtrListe_SortNummer(PtrArray* liste);
+void PtrListe_SortLfdNr(PtrArray* liste);
+
+int Gleich_Zeiger(void* item, void* key);
+int Gleich_Nummer(void* item, void* key);  // key points at an int
+int Gleich_LfdNr(void* item, void* key);   // key points at an int
+int Gleich_Name(void* item, void* key);    // key is a char*
+int Vergleich_Nummer(const void* a, const void* b);
+int Vergleich_LfdNr(const void* a, const void* b);
+
+// Conversions between an object and its list item.
+inline void* Item_Von(LastName* p) { return p; }
+template <class T>
+T* Objekt_Aus(void* item) {
+    return static_cast<T*>(static_cast<LastName*>(item));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Load model.
+struct Einwirkung;
+struct TeilEinwirkungsGruppe;
+struct TeilEinwirkung;
+struct Lastbild;
+
+// Type operations of the user data of one object kind and type code.
+struct LastObjektOps {
+    int Typcode = 0;
+    void* (*Create)(void* objekt) = nullptr;
+    void (*Destroy)(void* daten, const LastObjektOps* ops) = nullptr;
+    void* (*Read)(FILE* f, void* objekt) = nullptr;
+    int (*Write)(FILE* f, void* daten, const LastObjektOps* ops) = nullptr;
+    // Action type: (picture, target load case of the sum action) -> 0 stops.
+    // Load-case type: (load case, null) after its sub-action was dropped.
+    int (*Summe)(void* a, void* b) = nullptr;
+};
+
+using LastOpsLookup = const LastObjektOps* (*)(int typcode);
+
+// The current type lookups: actions, folders, load cases, load pictures.
+struct LastOpsTabelle {
+    LastOpsLookup Einwirkung = nullptr;
+    LastOpsLookup TeilEinwirkungsGruppe = nullptr;
+    LastOpsLookup TeilEinwirkung = nullptr;
+    LastOpsLookup Lastbild = nullptr;
+};
+
+// The host program's lookups (GetEinwirkungOps, GetTeilEinwirkungsGruppeOps, GetTeilEinwirkungOps,
+// GetLastbildOps), registered at start-up; the library's standard table forwards to them.
+void Set_Programm_LastOps(const LastOpsTabelle& programm);
+extern const LastOpsTabelle Standard_LastOpsTabelle;
+const LastOpsTabelle* Get_LastOpsTabelle();
+// Installs a table (null: the standard table) and returns the previous one.
+const LastOpsTabelle* Set_LastOpsTabelle(const LastOpsTabelle* tabelle);
+// Resets the library-wide state of the load model (tables, host lookups, override).
+void Reset_LoadCase_Zustand();
+
+struct Lastbild {
+    TeilEinwirkung* Besitzer = nullptr;
+    const LastObjektOps* Ops = nullptr;
+    void* Daten = nullptr;
+};
+
+struct TeilEinwirkung : LastName {
+    Einwirkung* Aktion = nullptr;
+    TeilEinwirkungsGruppe* Ordner = nullptr;
+    Einwirkung* Unteraktion = nullptr;  // owned
+    PtrArray* Lastbilder = nullptr;     // owned, of Lastbild (stored as Lastbild*)
+    const LastObjektOps* Ops = nullptr;
+    void* Daten = nullptr;
+};
+
+struct TeilEinwirkungsGruppe : LastName {
+    int Ordnertyp = 0;
+    Einwirkung* Aktion = nullptr;
+    TeilEinwirkungsGruppe* Eltern = nullptr;
+    const LastObjektOps* Ops = nullptr;
+    void* Daten = nullptr;
+};
+
+struct Einwirkung : LastName {
+    int Flags = 1;  // bit 0: text carries folders, bit 1: holds the imperfections
+    int Klasse = 0;
+    int Typ = 1;
+    int Einstellung = 0;
+    PtrArray* Lastfaelle = nullptr;  // owned, of TeilEinwirkung
+    const LastObjektOps* Ops = nullptr;
+    void* Daten = nullptr;
+    PtrArray* Ordner = nullptr;  // owned, of TeilEinwirkungsGruppe
+};
+
+struct EinwirkungsGruppe {
+    PtrArray* Einwirkungen = nullptr;  // owned
+    Einwirkung* Summe = nullptr;       // owned; never written
+};
+
+EinwirkungsGruppe* Create_EinwirkungsGruppe();
+Einwirkung* Create_Einwirkung(int art, int klasse, int typ, int nummer, int lfdnr, const char* name,
+                              int typcode, void* daten);
+TeilEinwirkungsGruppe* Create_TeilEinwirkungsGruppe(int art, int ordnertyp, int nummer, int lfdnr,
+                                                    const char* name, int typcode, void* daten,
+                                                    Einwirkung* aktion,
+                                                    TeilEinwirkungsGruppe* eltern);
+TeilEinwirkung* Create_TeilEinwirkung(int art, int nummer, int lfdnr, const char* name,
+                                      int typcode, void* daten, Einwirkung* aktion,
+                                      TeilEinwirkungsGruppe* ordner);
+Lastbild* Create_Lastbild(int typcode, void* daten, TeilEinwirkung* besitzer);
+Einwirkung* Create_Add_Einwirkung(EinwirkungsGruppe* g, int art, int klasse, int typ, int nummer,
+                                  int lfdnr, const char* name, int typcode, void* daten);
+TeilEinwirkungsGruppe* Create_Add_TeilEinwirkungsGruppe(Einwirkung* e, int art, int ordnertyp,
+                                                        int nummer, int lfdnr, const char* name,
+                                                        int typcode, void* daten,
+                                                        TeilEinwirkungsGruppe* eltern);
+TeilEinwirkung* Create_Add_TeilEinwirkung(Einwirkung* e, int art, int nummer, int lfdnr,
+                                          const char* name, int typcode, void* daten,
+                                          TeilEinwirkungsGruppe* ordner);
+Lastbild* Create_Add_Lastbild(TeilEinwirkung* t, int typcode, void* daten);
+
+void Destroy_Lastbild(Lastbild* b);
+void Destroy_TeilEinwirkungsGruppe(TeilEinwirkungsGruppe* o);
+void Destroy_TeilEinwirkung(TeilEinwirkung* t);
+void Destroy_Einwirkung(Einwirkung* e);
+void Destroy_EinwirkungsGruppe(EinwirkungsGruppe* g);
+
+int Schreib_EinwirkungsGruppe(FILE* f, const EinwirkungsGruppe* g);
+EinwirkungsGruppe* Lies_EinwirkungsGruppe(FILE* f);
+EinwirkungsGruppe* Lies_EinwirkungsGruppe_Ops(FILE* f, const LastOpsTabelle* tabelle);
+int Schreib_Einwirkung(FILE* f, const Einwirkung* e);
+Einwirkung* Lies_Einwirkung(FILE* f);
+int Schreib_TeilEinwirkungsGruppe(FILE* f, const TeilEinwirkungsGruppe* o);
+TeilEinwirkungsGruppe* Lies_TeilEinwirkungsGruppe(FILE* f, Einwirkung* aktion);
+int Schreib_TeilEinwirkung(FILE* f, const TeilEinwirkung* t);
+TeilEinwirkung* Lies_TeilEinwirkung(FILE* f, Einwirkung* aktion);
+int Schreib_Lastbild(FILE* f, const Lastbild* b);
+Lastbild* Lies_Lastbild(FILE* f, TeilEinwirkung* besitzer);
+
+// ---------------------------------------------------------------------------------------------
+// Accessors.
+int Add_Einwirkung(EinwirkungsGruppe* g, Einwirkung* e);
+Einwirkung* Remove_Einwirkung(EinwirkungsGruppe* g, int index);
+int Count_Einwirkungen(const EinwirkungsGruppe* g);
+int IndexOf_Einwirkung(const EinwirkungsGruppe* g, const Einwirkung* e);
+Einwirkung* Get_Einwirkung(const EinwirkungsGruppe* g, int index);
+int Insert_Einwirkung(EinwirkungsGruppe* g, int index, Einwirkung* e);
+int Swap_Einwirkungen(EinwirkungsGruppe* g, int a, int b);
+Einwirkung* Find_Einwirkung_Nummer(const EinwirkungsGruppe* g, int nummer);
+Einwirkung* Find_Einwirkung_LfdNr(const EinwirkungsGruppe* g, int lfdnr);
+Einwirkung* Find_Einwirkung_Name(const EinwirkungsGruppe* g, const char* name);
+void Sort_Einwirkungen(EinwirkungsGruppe* g);
+
+int Add_TeilEinwirkung(Einwirkung* e, TeilEinwirkung* t);
+TeilEinwirkung* Remove_TeilEinwirkung(Einwirkung* e, int index);
+int Count_TeilEinwirkungen(const Einwirkung* e);
+int IndexOf_TeilEinwirkung(const Einwirkung* e, const TeilEinwirkung* t);
+TeilEinwirkung* Get_TeilEinwirkung(const Einwirkung* e, int index);
+int Insert_TeilEinwirkung(Einwirkung* e, int index, TeilEinwirkung* t);
+int Swap_TeilEinwirkungen(Einwirkung* e, int a, int b);
+TeilEinwirkung* Einwirkung_Find_TeilEinwirkung_Nummer(const Einwirkung* e, int nummer);
+TeilEinwirkung* Einwirkung_Find_TeilEinwirkung_LfdNr(const Einwirkung* e, int lfdnr);
+TeilEinwirkung* Einwirkung_Find_TeilEinwirkung_Name(const Einwirkung* e, const char* name);
+void Sort_TeilEinwirkungen(Einwirkung* e);
+
+int Add_TeilEinwirkungsGruppe(Einwirkung* e, TeilEinwirkungsGruppe* o);
+TeilEinwirkungsGruppe* Remove_TeilEinwirkungsGruppe(Einwirkung* e, int index);
+int Count_TeilEinwirkungsGruppen(const Einwirkung* e);
+int IndexOf_TeilEinwirkungsGruppe(const Einwirkung* e, const TeilEinwirkungsGruppe* o);
+TeilEinwirkungsGruppe* Get_TeilEinwirkungsGruppe(const Einwirkung* e, int index);
+int Insert_TeilEinwirkungsGruppe(Einwirkung* e, int index, TeilEinwirkungsGruppe* o);
+int Swap_TeilEinwirkungsGruppen(Einwirkung* e, int a, int b);
+TeilEinwirkungsGruppe* Find_TeilEinwirkungsGruppe_Nummer(const Einwirkung* e, int nummer);
+TeilEinwirkungsGruppe* Find_TeilEinwirkungsGruppe_LfdNr(const Einwirkung* e, int lfdnr);
+TeilEinwirkungsGruppe* Find_TeilEinwirkungsGruppe_Name(const Einwirkung* e, const char* name);
+void Sort_TeilEinwirkungsGruppen(Einwirkung* e);
+
+int Add_Lastbild(TeilEinwirkung* t, Lastbild* b);
+Lastbild* Remove_Lastbild(TeilEinwirkung* t, int index);
+int Count_Lastbilder(const TeilEinwirkung* t);
+int IndexOf_Lastbild(const TeilEinwirkung* t, const Lastbild* b);
+Lastbild* Get_Lastbild(const TeilEinwirkung* t, int index);
+int Insert_Lastbild(TeilEinwirkung* t, int index, Lastbild* b);
+int Swap_Lastbilder(TeilEinwirkung* t, int a, int b);
+
+// Queries.
+int Max_Nummer_TeilEinwirkungen(const Einwirkung* e);
+int Max_LfdNr_TeilEinwirkungen(const Einwirkung* e);
+int Max_TeilEinwirkung_Nummer(const EinwirkungsGruppe* g);
+int Max_TeilEinwirkung_LfdNr(const EinwirkungsGruppe* g);
+int Max_Einwirkung_Nummer(const EinwirkungsGruppe* g);
+int Max_Einwirkung_LfdNr(const EinwirkungsGruppe* g);
+TeilEinwirkung* Find_TeilEinwirkung_Nummer(const EinwirkungsGruppe* g, int nummer);
+TeilEinwirkung* Find_TeilEinwirkung_LfdNr(const EinwirkungsGruppe* g, int lfdnr);
+int Count_TeilEinwirkungen_Gesamt(const EinwirkungsGruppe* g);
+TeilEinwirkung* Get_TeilEinwirkung_Gesamt(const EinwirkungsGruppe* g, int index);
+int IndexOf_TeilEinwirkung_Gesamt(const EinwirkungsGruppe* g, const TeilEinwirkung* t);
+
+// Walkers: the visitor answers 0 to stop, -1 to destroy the visited object, else goes on.
+// Index: actions int[1]; folders and load cases int[2] (action, inside); pictures int[1].
+using LastBesucher = int (*)(void* objekt, int* index, void* benutzer);
+int ForEach_Einwirkung(EinwirkungsGruppe* g, LastBesucher besucher, void* benutzer);
+int ForEach_TeilEinwirkungsGruppe(EinwirkungsGruppe* g, LastBesucher besucher, void* benutzer);
+int ForEach_TeilEinwirkung(EinwirkungsGruppe* g, LastBesucher besucher, void* benutzer);
+int ForEach_Lastbild(EinwirkungsGruppe* g, LastBesucher besucher, void* benutzer, int flags);
+
+int Delete_Einwirkung(EinwirkungsGruppe* g, Einwirkung* e);
+int Delete_TeilEinwirkungsGruppe(EinwirkungsGruppe* g, TeilEinwirkungsGruppe* o);
+int Delete_TeilEinwirkung(EinwirkungsGruppe* g, TeilEinwirkung* t);
+void Delete_Lastbild(Lastbild* b);
+void Delete_Lastbilder(EinwirkungsGruppe* g, int flags);
+int Delete_Lastbilder_TeilEinwirkung(EinwirkungsGruppe* g, TeilEinwirkung* t, int flags);
+int Delete_Lastbilder_Einwirkung(EinwirkungsGruppe* g, Einwirkung* e, int flags);
+void Delete_Summe_Staendig(EinwirkungsGruppe* g);
+
+int Bereinige_TeilEinwirkung(TeilEinwirkung* t);
+int Bereinige_Einwirkung(Einwirkung* e, int flags);
+int Bereinige_EinwirkungsGruppe(EinwirkungsGruppe* g, int flags);
+int Lastbild_Hat_Daten(void* bild, int* index, void* benutzer);
+
+// Superposition category.
+struct Nachweis;
+struct ExtremierungsElement;
+using UeberlagerungFkt = int (*)(TeilEinwirkungsGruppe* ordner, Nachweis* nachweis);
+int Ueberlagerung_TeilEinwirkung(const TeilEinwirkung* t);
+int Ueberlagerung_TeilEinwirkung_Nachweis(const TeilEinwirkung* t, const ExtremierungsElement* el);
+int Ueberlagerung_TeilEinwirkungsGruppe(TeilEinwirkungsGruppe* o, Nachweis* n);
+int Ueberlagerung_Elterngruppe(const TeilEinwirkungsGruppe* o);
+int Get_Lastfall_Ueberlagerungstyp(const void* unbenutzt, const TeilEinwirkung* t);
+UeberlagerungFkt Set_Ueberlagerung_Fkt(UeberlagerungFkt fkt);
+UeberlagerungFkt Get_Ueberlagerung_Fkt();
+
+int Erzeuge_Summe_Staendig(EinwirkungsGruppe* g);
+int Entferne_Unter_Einwirkung(TeilEinwirkung* t);
+
+// Deep copy.
+using LastDatenKonverter = void* (*)(void* alteDaten, const LastObjektOps* alteOps,
+                                     const LastObjektOps* neueOps);
+void* KeineDaten_Einwirkung(void*, const LastObjektOps*, const LastObjektOps*);
+void* KeineDaten_TeilEinwirkungsGruppe(void*, const LastObjektOps*, const LastObjektOps*);
+void* KeineDaten_TeilEinwirkung(void*, const LastObjektOps*, const LastObjektOps*);
+void* KeineDaten_Lastbild(void*, const LastObjektOps*, const LastObjektOps*);
+extern const LastDatenKonverter Standard_LastDatenKonverter[4];
+EinwirkungsGruppe* Copy_EinwirkungsGruppe(const EinwirkungsGruppe* g, const LastOpsTabelle* tabelle,
+                                          const LastDatenKonverter* konverter, int flags);
