@@ -172,6 +172,7 @@ int FemPlBerechnen(int prozess, FemPlModell* modell, const FemPlLinienlasten* la
         case 2: text = " Gleichungssystem singulaer"; break;
         case 3: text = " maximale Iterationstiefe erreicht"; break;
         case 4: text = " Momentenbelastung fuer Anker zu hoch"; break;
+        case 5: text = " Eingabedaten fehlerhaft"; break;
         default: break;
     }
     char b[200];

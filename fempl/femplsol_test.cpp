@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <numeric>
+
+#include "tests/support/testsupport.h"
 
 namespace {
 
@@ -210,6 +213,93 @@ TEST(FemPlSolver, AnkerStandardfeder) {
         if (erwartet < 0) EXPECT_NEAR(L.ane[0], erwartet, 1e-4 * std::fabs(erwartet));
         else EXPECT_EQ(L.ane[0], 0.0);
     }
+}
+
+TEST(FemPlSolver, FortschrittJeIteration) {
+    auto e = moment_platte();
+    std::vector<int> iterationen;
+    int leerlauf = 0;
+    FemPlFortschritt h;
+    h.iterationAnzeigen = [&](int& it) { iterationen.push_back(it); };
+    h.leerlauf = [&](double& dw, double& tol) {
+        ++leerlauf;
+        EXPECT_GE(dw, 0.0);
+        EXPECT_GT(tol, 0.0);
+    };
+    FemPlFortschrittRegistrieren(h);
+    FemPlLoesung L;
+    FemPlRechnen(e, &L);
+    FemPlFortschrittRegistrieren({});
+    ASSERT_EQ(static_cast<int>(iterationen.size()), L.iterationen);
+    for (size_t k = 0; k < iterationen.size(); ++k) EXPECT_EQ(iterationen[k], static_cast<int>(k) + 1);
+    EXPECT_EQ(leerlauf, L.iterationen);
+}
+
+class FemPlSolverDatei : public ::testing::Test {
+protected:
+    std::string eingabe(const std::string& text) {
+        const std::string name = dir.file("p.fin");
+        talp::test::writeFile(name, text);
+        return name;
+    }
+    talp::test::TempDir dir;
+};
+
+// A complete input: 40 x 40 plate, one line load, one anchor, one iteration.
+const char* const kEingabe =
+    " 0 /\n 40.000000 40.000000 2.000000 10 10 /\n 21000.000000 /\n 1 2 /\n 10.0 20.0 /\n"
+    " 30.0 20.0 /\n 1.000000 -1.000000 0.000000 /\n 0.000000e+000 /\n 1.000000e-002 /\n"
+    " 0 1 5.000000e-001 5.000000e-001 0.000000e+000 0.000000e+000 /\n 1 /\n"
+    " 4.0 4.0 -1.0 0.0 1.0 2.0 /\n 1 /\n 1 /\n";
+
+TEST_F(FemPlSolverDatei, EingabeWirdGeprueft) {
+    FemPlEingabe e;
+    ASSERT_TRUE(FemPlEingabeLesen(eingabe(kEingabe), &e));
+    EXPECT_EQ(e.linien.size(), 1u);
+    EXPECT_EQ(e.anker.size(), 1u);
+    EXPECT_EQ(e.anker[0].k, -1.0);
+    EXPECT_EQ(e.iterationen, 1);
+    const std::string gut = kEingabe;
+    struct Fall {
+        std::string alt, neu;
+    } const faelle[] = {
+        {" 1 /\n 1 /\n", " 1 /\n 0 /\n"},                 // no iteration
+        {" 1 /\n 1 /\n", " 1 /\n"},                        // record 13 missing
+        {" 0 1 5.0", " 0 2 5.0"},                              // node index outside the list
+        {" 1 2 /\n", " 101 2 /\n"},                          // too many line loads
+        {" 21000.000000 /", " abc /"},                          // not a number
+        {" 0 /\n 40", " 1 /\n 40"},                          // another mode
+        {" 1 /\n 4.0 4.0", " 242 /\n 4.0 4.0"},              // too many anchors
+    };
+    for (const auto& f : faelle) {
+        std::string t = gut;
+        t.replace(t.find(f.alt), f.alt.size(), f.neu);
+        EXPECT_FALSE(FemPlEingabeLesen(eingabe(t), &e)) << f.neu;
+    }
+    EXPECT_FALSE(FemPlEingabeLesen(dir.file("fehlt.fin"), &e));
+}
+
+TEST_F(FemPlSolverDatei, BloeckeStehenAmPlatzIhresKollektivs) {
+    const std::string name = eingabe(kEingabe);
+    const std::string stamm = dir.file("p");
+    int status = -1;
+    FEM_PL(name, static_cast<int>(stamm.size()), &status, 3);  // collective 3 first
+    EXPECT_EQ(status, FemPlStatusIteration);
+    const std::string ele = talp::test::readFile(stamm + ".ele");
+    ASSERT_EQ(ele.size(), 3u * 8000u);
+    double erster = 0, dritter = 0;
+    std::memcpy(&erster, ele.data(), 8);
+    std::memcpy(&dritter, ele.data() + 16000, 8);
+    EXPECT_EQ(erster, FemPlUngueltig);
+    EXPECT_EQ(dritter, 2.0);  // x of the first element centre
+    EXPECT_EQ(talp::test::readFile(stamm + ".ane").size(), 3u * 8u);
+    FEM_PL(name, static_cast<int>(stamm.size()), &status, 1);  // starts anew
+    EXPECT_EQ(talp::test::readFile(stamm + ".ele").size(), 8000u);
+    // A broken input: status 5 and nothing appended.
+    const std::string kaputt = eingabe(" 0 /\n");
+    FEM_PL(kaputt, static_cast<int>(stamm.size()), &status, 2);
+    EXPECT_EQ(status, FemPlStatusEingabe);
+    EXPECT_EQ(talp::test::readFile(stamm + ".ele").size(), 8000u);
 }
 
 }  // namespace
