@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/gsu.h"
+
 namespace {
 
 struct ProfilCache {
@@ -21,7 +23,7 @@ ProfilCache& Cache() {
 
 // The DATA folder of the desktop environment.
 std::string DataOrdner(bool* gesetzt) {
-    const char* v = std::getenv("DATA");
+    const char* v = GSUGetEnv("DATA");
     *gesetzt = v != nullptr;
     return v != nullptr ? std::string(v) : std::string();
 }

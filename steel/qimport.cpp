@@ -160,12 +160,11 @@ int Rename_QImport(QImport* q, const char* name) {
     Z().cursorKnoten = q;
     Z().cursor = naechste;
     if (naechste == nullptr) return 0;
-    const char* zeilenEnde = std::strchr(naechste, '\n');
     const char* auf = std::strchr(naechste, '\xAE');
     if (auf == nullptr) return 0;
+    const char* zeilenEnde = std::strchr(auf, '\n');
     const char* zu = std::strchr(auf + 1, '\xAF');
     if (zu == nullptr || (zeilenEnde != nullptr && zu > zeilenEnde)) return 0;
-    if (zeilenEnde != nullptr && auf > zeilenEnde) return 0;
     const size_t start = static_cast<size_t>(auf + 1 - q->text.c_str());
     const size_t w = static_cast<size_t>(zu - auf - 1);
     std::string feld = std::string(name).substr(0, w);

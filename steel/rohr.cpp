@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/gsu.h"
 #include "steel/profil.h"
 
 namespace {
@@ -72,7 +73,7 @@ void Get_Rohr_Bezeichnung(int durchmesser, int wand, std::string& name) {
     name = " ??? ";
     if (durchmesser < 0 || durchmesser >= Rohr_Durchmesser_Anzahl) return;
     if (wand < kDurchmesser[durchmesser].erste || wand > kDurchmesser[durchmesser].letzte) return;
-    const char* data = std::getenv("DATA");
+    const char* data = GSUGetEnv("DATA");
     if (data == nullptr) return;
     std::FILE* f = std::fopen((std::string(data) + "/PROFIL").c_str(), "rb");
     if (f == nullptr) return;
