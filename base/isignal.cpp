@@ -198,28 +198,33 @@ void SignalEmpfangenDialog() {
     g_signal.pending = 0;
     while (hitkey() != -1) getkey();
 
+    // The layout is given around the screen centre; elements of a sheet are placed relative to
+    // its top-left corner.
     const int cx = NPIXEL_X / 2;
     const int cy = NPIXEL_Y / 2;
-    Define_Prop_Sheet(cx - 149, cy - 95, cx + 149, cy + 94, 0, 0, "SIGNAL EMPFANGEN", 2, 0);
-    Draw_Funny_Area_to_PS(2, cx - 102, cy + 52, cx + 104, cy + 83, 0);
-    Draw_Funny_Text_to_PS("Signal ignorieren:", cx - 93, cy + 71, 1, 2);
+    const int x0 = cx - 149;
+    const int y0 = cy - 95;
+    auto X = [&](int dx) { return cx + dx - x0; };
+    auto Y = [&](int dy) { return cy + dy - y0; };
+    Define_Prop_Sheet(x0, y0, cx + 149, cy + 94, 0, 0, "SIGNAL EMPFANGEN", 2, 0);
+    Draw_Funny_Area_to_PS(2, X(-102), Y(52), X(104), Y(83), 0);
+    Draw_Funny_Text_to_PS("Signal ignorieren:", X(-93), Y(71), 1, 2);
     static const int kFragen[9][2] = {{104, -60}, {120, -55},  {129, -65},  {115, -71}, {-108, -53},
                                       {-105, -73}, {-128, -55}, {-119, -65}, {-133, -71}};
-    for (const auto& q : kFragen) Draw_Funny_Text_to_PS("?", cx + q[0], cy + q[1], 1, 1);
-    Draw_Funny_Line_to_PS(1, cx - 148, cy - 43, cx + 147, cy - 43);
-    Draw_Funny_Text_to_PS("Wenn die aktuelle Sitzung", cx - 134, cy - 21, 0, 2);
-    Draw_Funny_Text_to_PS("abgebrochen werden soll,", cx - 134, cy - 6, 0, 2);
-    Draw_Funny_Text_to_PS("klicken Sie auf den neben-", cx - 134, cy + 9, 0, 2);
-    Draw_Funny_Text_to_PS("stehenden Button oder betätigen", cx - 134, cy + 24, 0, 2);
-    Draw_Funny_Text_to_PS("Sie die ESC-Taste.", cx - 134, cy + 39, 0, 2);
+    for (const auto& q : kFragen) Draw_Funny_Text_to_PS("?", X(q[0]), Y(q[1]), 1, 1);
+    Draw_Funny_Line_to_PS(1, X(-148), Y(-43), X(147), Y(-43));
+    static const char* const kErklaerung[5] = {"Wenn die aktuelle Sitzung", "abgebrochen werden soll,",
+                                               "klicken Sie auf den neben-",
+                                               "stehenden Button oder betätigen", "Sie die ESC-Taste."};
+    for (int i = 0; i < 5; ++i) Draw_Funny_Text_to_PS(kErklaerung[i], X(-134), Y(-21 + 15 * i), 0, 2);
     const char* typ = SignalTypText(g_signal.number, g_signal.subCode);
-    if (*typ) Draw_Funny_Text_to_PS(typ, cx - 84, cy - 52, 1, 2);
-    Draw_Funny_Text_to_PS("TYP:", cx - 85, cy - 53, 1, 0);
+    if (*typ) Draw_Funny_Text_to_PS(typ, X(-84), Y(-52), 1, 2);
+    Draw_Funny_Text_to_PS("TYP:", X(-85), Y(-53), 1, 0);
     const int kIgnorieren = 1;
     const int kAbbrechen = 2;
-    Add_Single_Button_to_PS(cx + 72, cy + 56, 1, kIgnorieren, 0, SYMBOLIC_OK_RASTER, 0);
+    Add_Single_Button_to_PS(X(72), Y(56), 1, kIgnorieren, 0, SYMBOLIC_OK_RASTER, 0);
     int abbruch =
-        Add_Single_Button_to_PS(cx + 88, cy - 30, 1, kAbbrechen, 0, &abbruchBild().raster, 0);
+        Add_Single_Button_to_PS(X(88), Y(-30), 1, kAbbrechen, 0, &abbruchBild().raster, 0);
     Change_Action_State_PS(abbruch, 0);
     Reset_Button_Frame(abbruch);
     Activate_Prop_Sheet();

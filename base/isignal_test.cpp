@@ -99,6 +99,16 @@ TEST_F(Signale, KeysWaitingBeforeTheSheetAreDiscarded) {
     EXPECT_EQ(SignalAnstehend(), 0);
 }
 
+TEST_F(Signale, IgnoreButtonReturnsToTheProgram) {
+    InitSignalBehandlung(abortFn);
+    std::raise(SIGINT);
+    scripted::pushTick();
+    scripted::pushClick(NPIXEL_X / 2 + 80, NPIXEL_Y / 2 + 64);
+    SignalEmpfangenDialog();
+    EXPECT_EQ(g_abortCalls, 0);
+    EXPECT_EQ(scripted::pending(), 0u);
+}
+
 TEST_F(Signale, EscAbortsWithExitCode3) {
     EXPECT_EXIT(
         {
