@@ -6,9 +6,9 @@
 #include <cstring>
 #include <new>
 
-namespace {
+#include "dialog/imsg.h"
 
-BTN_Meldung gMeldung = nullptr;
+namespace {
 
 template <class T>
 void zaehle(T* e, int d)
@@ -97,14 +97,11 @@ bool gleicheTransformation(const BTN_Transformation& a, const BTN_Transformation
 
 }  // namespace
 
-void Set_BTN_Meldung(BTN_Meldung hook) { gMeldung = hook; }
-
 void BTN_Melde(const char* text)
 {
     std::printf("%s\n", text);
     std::fflush(stdout);
-    if (gMeldung)
-        gMeldung(text);
+    MsgWarnungM(kMsgPuffer, "%s", text);
 }
 
 BTN_Querschnitt* Create_BTN_QuerschnittEx(int id, int name_kapazitaet)

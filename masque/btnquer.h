@@ -156,8 +156,6 @@ int Convex_Hull(BTN_Querschnitt* q);
 void Free_BTN_Querschnitt_Dehnungen_Limits(BTN_Querschnitt* q);
 int Calc_BTN_Querschnitt_Grenzdehnung(BTN_Querschnitt* q, const BTN_Grenzparameter* par, BTN_Dehnungsebene* out);
 
-// Hook through which messages of the model reach the user's message buffer; the default
-// writes to standard output only.
-using BTN_Meldung = void (*)(const char* text);
-void Set_BTN_Meldung(BTN_Meldung hook);
+// A message of the model: written to standard output (batch runs) and, as a warning, into the
+// current message buffer, where the user sees it.
 void BTN_Melde(const char* text);
