@@ -103,11 +103,13 @@ double FemPlElementSpannungsnachweis(int element, int32_t stahlguete, double gam
     s.m12 = r->mxy;
     StahlSpannungen sp;
     StahlAusnutzung au;
-    // A grade outside the table or a partial factor that gives no strength is no check.
-    if (Calc_Spannungsausnutzung(&platte, &s, &sp, &au) != 1) return -1.0;
+    const int gueltig = Calc_Spannungsausnutzung(&platte, &s, &sp, &au);
+    // The stresses do not depend on the grade; the utilisation does.
     setzen(sigma, sp.abs_sigma_max * 0.1);
     setzen(tau, sp.tau_max * 0.1);
     setzen(sigmav, sp.sigmav_max * 0.1);
+    // A grade outside the table or a partial factor that gives no strength is no check.
+    if (gueltig != 1) return -1.0;
     setzen(ausnutzung, au.Max);
     return au.Max;
 }

@@ -17,8 +17,8 @@ double FemPlPressungsflaecheUeber(int k, double grenze, double* kraft = nullptr)
 // Von Mises stress of an element of the held collective from the plastic modulus t²/4.
 double FemPlVergleichsspannung(int element, bool geglaettet);
 // Steel stress check of the plate at one element of the held collective: the governing
-// utilisation; -1 when the element, the thickness, the steel grade or the partial factor does
-// not allow a check (the outputs are then -1).
+// utilisation. -1 when the element does not exist (all outputs -1) or when the steel grade or
+// the partial factor allows no check (the stresses are still given, the utilisation is -1).
 double FemPlElementSpannungsnachweis(int element, int32_t stahlguete, double gammaM,
                                      bool geglaettet, double* sigma = nullptr,
                                      double* tau = nullptr, double* sigmav = nullptr,

@@ -143,6 +143,8 @@ TEST_F(FemPlAbfrage, Stahlspannungsnachweis) {
     // A partial factor of 0 or an unknown grade is no check, not a pass.
     for (const auto& [grade, gamma] : {std::pair{5, 0.0}, {99, 1.1}}) {
         EXPECT_EQ(FemPlElementSpannungsnachweis(7, grade, gamma, false, &s, &t, &v, &u), -1.0);
+        EXPECT_EQ(u, -1.0);
+        EXPECT_NEAR(v, 15.0, 1e-12);
         EXPECT_EQ(FemPlMaxAusnutzungElement(0, grade, gamma, &e), 1);
         EXPECT_EQ(e, -1);
     }

@@ -256,7 +256,3 @@ void ZavFemPlElementAmPunkt(FILE* liste, double x, double y, int n) {
         }
     }
 }
-
-int ZavFemPlElementierung(FILE* /*liste*/, double /*breite*/, double /*hoehe*/, int /*markiert*/) {
-    return 1;
-}

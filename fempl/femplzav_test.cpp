@@ -103,6 +103,23 @@ TEST_F(FemPlListe, KonturplotHuellkurveVergleichsspannung) {
     EXPECT_NE(einzeln, t);
 }
 
+TEST_F(FemPlListe, KonturplotNimmtDieTeilungDesNetzes) {
+    FemPlKonturplot p;
+    InitFemPlKonturplot(&p);
+    p.werttyp = 2;
+    p.kollektiv = 0;
+    const std::string vorher = schreibe([&](FILE* f) { ZavFemPlKonturplot(f, &p); });
+    modell.nx = 5;    // the mesh was made with 10 x 10
+    modell.ny = 200;
+    const std::string nachher = schreibe([&](FILE* f) { ZavFemPlKonturplot(f, &p); });
+    EXPECT_EQ(vorher, nachher);
+    // A corner node carries the value of its one element.
+    ASSERT_EQ(FemPlErgebnisseLesen(0), 0);
+    char erwartet[64];
+    std::snprintf(erwartet, sizeof erwartet, "\n 4 0 %.2f ", FemPlGehaltenesElement(0, false)->sb);
+    EXPECT_NE(nachher.find(erwartet), std::string::npos) << erwartet;
+}
+
 TEST_F(FemPlListe, KonturplotOhneErgebnisse) {
     FemPlKonturplot p;
     InitFemPlKonturplot(&p);
