@@ -144,6 +144,7 @@ int Fehlt_PROFIL(std::string& name, std::FILE* file, int n, float* values, char*
 
 int Lies_PROFIL_Werte(std::string& name, float* values, char* type) {
     Kuerzen(name);
+    if (values == nullptr || type == nullptr) return 0;
     ProfilCache& c = Cache();
     if (!c.name.empty() && c.nummer > 0 && name == c.name) {
         std::memcpy(values, c.werte, sizeof c.werte);

@@ -216,7 +216,7 @@ int Write_QImports(int prozess) {
     int k = 1;
     for (const auto& q : Z().liste) {
         ok = ok && std::fprintf(f, "\n@SYNC%d@\n%d %d \xAE%s\xAF", k, q.kind, q.textLaenge,
-                                q.name.c_str()) > 0;
+                                QImport_Name24(q.name).c_str()) > 0;
         if (q.textLaenge > 1) {
             const size_t n = std::min<size_t>(static_cast<size_t>(q.textLaenge - 1), q.text.size());
             ok = ok && std::fwrite(q.text.data(), 1, n, f) == n;
@@ -281,7 +281,7 @@ int Write_MIRL_EIN() {
     const int n = Count_QImports();
     for (int k = 1; k <= n; ++k) {
         QImport* q = Get_QImport_by_Number(k);
-        std::fprintf(f, "\n#Q%06d\n %d /\n '%s' /\n", k, q->kind, q->name.c_str());
+        std::fprintf(f, "\n#Q%06d\n %d /\n '%s' /\n", k, q->kind, QImport_Name24(q->name).c_str());
         int anzahl = 0;
         if (q->kind == 1) {
             if (!Find_QImport_Keyword(q, "NODES", &anzahl)) {

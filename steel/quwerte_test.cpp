@@ -231,3 +231,71 @@ TEST_F(Querschnittswerte, StressPunkteReinesN) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string ImportBlock(int knoten) {
+    std::string s = "\n#Q000001\n 1 /\n 'Kasten                  ' /\n";
+    s += " " + std::to_string(knoten) + " /\n";
+    for (int i = 0; i < knoten; ++i) s += " " + std::to_string(i + 1) + " " + std::to_string(i) + ".0 0.0 /\n";
+    return s;
+}
+
+class ImportierteWerte : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Reset_Querschnittswerte_Cache();
+        Set_Querschnittsquelle(0);
+    }
+    void TearDown() override {
+        Reset_Querschnittswerte_Cache();
+        Set_Querschnittsquelle(0x1e);
+        Reset_DWQB();
+    }
+    int Rechne(const std::string& inhalt, std::string* meldung) {
+        talp::test::writeFile(dir_.file("MIRL.EIN"), inhalt);
+        std::FILE* f = std::fopen(dir_.file("MIRL.EIN").c_str(), "r");
+        std::FILE* m = std::fopen(dir_.file("m.txt").c_str(), "w");
+        Querschnitt_Anfrage a;
+        a.art = 99;
+        const int r = Calc_Profil_Querschnittswerte(nullptr, &a, "    #Q000001", nullptr, 1, f, m);
+        std::fclose(f);
+        std::fclose(m);
+        *meldung = talp::test::readFile(dir_.file("m.txt"));
+        return r;
+    }
+    talp::test::TempDir dir_;
+};
+
+TEST_F(ImportierteWerte, KastenAusEingabedatei) {
+    const std::string s =
+        "\n#Q000001\n 1 /\n 'Kasten                  ' /\n 4 /\n"
+        " 11 0.000000 0.000000 /\n 12 20.000000 0.000000 /\n 13 20.000000 10.000000 /\n"
+        " 14 0.000000 10.000000 /\n 4 /\n 1 11 12 1.000000 /\n 2 12 13 1.000000 /\n"
+        " 3 13 14 1.000000 /\n 4 14 11 1.000000 /\n";
+    std::string meldung;
+    ASSERT_LE(Rechne(s, &meldung), 0);
+    const DWQB_Ergebnis& e = Get_DWQB_Ergebnis();
+    EXPECT_EQ(e.name, "Kasten                  ");
+    EXPECT_NEAR(e.IT, 2686.67, 0.01);
+    EXPECT_NEAR(e.yS, 10, 1e-9);  // neither centred nor turned
+    // Every wall is an internal plate between two corners.
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(Get_Spannungspunkttabelle().LinienArt[k], 2) << k;
+    EXPECT_NEAR(Get_Spannungspunkttabelle().LinienCT[0], 20, 1e-9);
+    EXPECT_EQ(meldung, "");
+}
+
+TEST_F(ImportierteWerte, ZuvieleKnotenUndFehler) {
+    std::string meldung;
+    EXPECT_EQ(Rechne(ImportBlock(101), &meldung), 99);
+    EXPECT_EQ(meldung, " Es sind zuviele Knoten im 7Q-MIRL-Profil vorhanden.\n");
+    EXPECT_EQ(Get_Querschnittsmodus(), 0);
+    Reset_Querschnittswerte_Cache();
+    EXPECT_EQ(Rechne(ImportBlock(3) + " 1 /\n 1 1 9 1.0 /\n", &meldung), 99);  // unknown node
+    Reset_Querschnittswerte_Cache();
+    EXPECT_EQ(Rechne(ImportBlock(3), &meldung), 99);  // walls missing
+    Reset_Querschnittswerte_Cache();
+    EXPECT_EQ(Rechne("", &meldung), 99);
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/brovwin.h"
 #include "platform/gsu.h"
 #include "steel/profil.h"
 
@@ -67,6 +68,16 @@ bool Get_Rohr_Wandbereich(int i, int* erste, int* letzte) {
     if (erste) *erste = kDurchmesser[i].erste;
     if (letzte) *letzte = kDurchmesser[i].letzte;
     return true;
+}
+
+void Fill_Rohr_Durchmesser(int liste, int farbe) {
+    for (const auto& d : kDurchmesser) Fill_Stringlist_of_PS(liste, d.text, farbe);
+}
+
+void Fill_Rohr_Wanddicken(int durchmesser, int liste, int farbe) {
+    if (durchmesser < 0 || durchmesser >= Rohr_Durchmesser_Anzahl) return;
+    for (int i = kDurchmesser[durchmesser].erste; i <= kDurchmesser[durchmesser].letzte; ++i)
+        Fill_Stringlist_of_PS(liste, kWand[i], farbe);
 }
 
 void Get_Rohr_Bezeichnung(int durchmesser, int wand, std::string& name) {

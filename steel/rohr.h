@@ -14,6 +14,11 @@ const char* Get_Rohr_Wanddicke_Text(int i);
 // First and last wall position of diameter i; false outside 0..54.
 bool Get_Rohr_Wandbereich(int i, int* erste, int* letzte);
 
+// Appends the 55 diameter texts, or the wall texts of a diameter's range, to a string list of a
+// property sheet in the colour given.
+void Fill_Rohr_Durchmesser(int liste, int farbe);
+void Fill_Rohr_Wanddicken(int durchmesser, int liste, int farbe);
+
 // The PROFIL name of the tube (diameter position, wall position); " ??? " when there is none.
 void Get_Rohr_Bezeichnung(int durchmesser, int wand, std::string& name);
 

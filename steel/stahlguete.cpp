@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/brovwin.h"
+
 namespace {
 
 constexpr double kE = 210000.0;
@@ -126,6 +128,16 @@ int Calc_StahlGuete_Bemessung(int32_t code, double t, double gamma_M, StahlGuete
     result->Schub = d * kInvSqrt3;
     result->Vergleich = d;
     return Is_StahlGuete_Code_Gueltig(code) && gammaGueltig ? 1 : 0;
+}
+
+int Fill_StahlGueten_Liste(int liste, const int32_t* codes, int n, int32_t current) {
+    if (codes == nullptr || n <= 0) return 0;
+    int pos = 0;
+    for (int i = 0; i < n; ++i) {
+        Fill_Stringlist_of_PS(liste, Get_StahlGuete_Name(codes[i]), BLACK_CI);
+        if (codes[i] == current) pos = i;
+    }
+    return pos;
 }
 
 int32_t Get_StahlGuete_Code(int position, const int32_t* codes, int n) {

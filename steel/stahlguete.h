@@ -44,5 +44,9 @@ const char* Get_StahlGuete_Name(int32_t code);
 // since no check can be made with either; else 1.
 int Calc_StahlGuete_Bemessung(int32_t code, double t, double gamma_M, StahlGueteBemessung* result);
 
+// Appends the names of the n grades to a string list of a property sheet; returns the position
+// of the last code equal to current (0 when none is); 0 and no entry for null codes or n <= 0.
+int Fill_StahlGueten_Liste(int liste, const int32_t* codes, int n, int32_t current);
+
 // codes[position], or the standard code 5 when position is outside 0..n-1.
 int32_t Get_StahlGuete_Code(int position, const int32_t* codes, int n);

@@ -71,3 +71,25 @@ TEST(StahlGuete, CodeAusListe) {
 }
 
 }  // namespace
+
+#include "platform/brovwin.h"
+#include "platform/scripted.h"
+
+namespace {
+
+TEST(StahlGuete, AuswahlListe) {
+    scripted::reset();
+    Init_Prop_Sheets();
+    Define_Prop_Sheet(10, 10, 400, 300, 1, 0, "Test", 10, 0);
+    int auswahl = 0;
+    const int liste = Add_Stringlist_to_PS(20, 40, 20, 5, &auswahl, 1, 1);
+    const int32_t codes[] = {5, 7, 65541, 7};
+    EXPECT_EQ(Fill_StahlGueten_Liste(liste, codes, 4, 7), 3);
+    EXPECT_EQ(Inquire_Stringlist_Length(liste), 4);
+    EXPECT_EQ(Fill_StahlGueten_Liste(liste, codes, 4, 99), 0);
+    EXPECT_EQ(Fill_StahlGueten_Liste(liste, nullptr, 4, 7), 0);
+    EXPECT_EQ(Inquire_Stringlist_Length(liste), 8);
+    scripted::reset();
+}
+
+}  // namespace
