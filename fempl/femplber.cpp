@@ -121,15 +121,6 @@ int FemPlBerechnen(int prozess, FemPlModell* modell, const FemPlLinienlasten* la
             const bool passt = nLinien <= FemPlMaxLinien && nKnoten <= FemPlMaxLinienKnoten;
             if (passt || rechnung.Unterteilungen < 2) break;
             --rechnung.Unterteilungen;
-            if (rechnung.Unterteilungen < 2) {
-                // One sub-line per line load: the model's own line loads.
-                nKnoten = modell->nKnoten;
-                nLinien = modell->nLinien;
-                kx = modell->KnotenX; ky = modell->KnotenY;
-                ki = modell->KnotenI; kj = modell->KnotenJ;
-                werte = *lasten;
-                break;
-            }
         }
     }
     if (nLinien > FemPlMaxLinien) {

@@ -219,6 +219,15 @@ TEST_F(FemPlLauf, Grenzen) {
     EXPECT_EQ(FemPlAktuellesNetz().nAnker, 241);
 }
 
+TEST_F(FemPlLauf, KeineIterationZugelassen) {
+    platte(modell);
+    modell.Iterationen = 0;
+    lasten.p1i[0] = lasten.p1j[0] = 1.0;
+    EXPECT_EQ(rechnen(1), 1);
+    EXPECT_EQ(FemPlLetzterFehler(), " Fehler bei der FE-Berechnung (LK 1): Eingabedaten fehlerhaft!");
+    EXPECT_NE(FemPlErgebnisseLesen(0), 0);  // no results of a zero solution
+}
+
 TEST_F(FemPlLauf, ZweiAnkerWiederholungAufKopie) {
     platte(modell, 2, 1);
     modell.Bettungsmodul = 0.0;
