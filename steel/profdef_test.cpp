@@ -223,3 +223,51 @@ TEST_F(Profildefinition, TextformHinUndZurueck) {
 }
 
 }  // namespace
+
+#include "platform/scripted.h"
+
+namespace {
+
+TEST_F(Profildefinition, BearbeitenOhneProgrammBehaeltQuerschnitt) {
+    scripted::reset();
+    unsetenv("EXEC");
+    QImport* q = Make_QImport();
+    q->kind = 1;
+    q->name = QImport_Name24("A");
+    q->text = "\nOBJECT\n1 0 1\n";
+    q->textLaenge = static_cast<int>(q->text.size()) + 1;
+    ProfilDefinition d;
+    Set_ProfilDefinition_QImport(&d, 5, 100, q);
+    EXPECT_EQ(Edit_ProfilDefinition_QImport(&d), 1);
+    EXPECT_EQ(d.qimport, q);
+    EXPECT_EQ(q->benutzt, 1);
+    EXPECT_EQ(Count_QImports(), 1);  // the copy handed to the program is gone
+    ASSERT_EQ(scripted::messages().size(), 1u);
+    EXPECT_EQ(scripted::messages()[0].lines[0], "INSTALLATIONSFEHLER ?");
+    ProfilDefinition n;
+    EXPECT_EQ(Edit_ProfilDefinition_QImport(&n), 0);
+    Release_ProfilDefinition(&d);
+    scripted::reset();
+}
+
+TEST_F(Profildefinition, SichernUndEinlesen) {
+    scripted::reset();
+    QImport* a = Make_QImport();
+    a->kind = 1;
+    a->name = QImport_Name24("benutzt");
+    a->text = "\nOBJECT\n1 0 1\n";
+    a->textLaenge = static_cast<int>(a->text.size()) + 1;
+    Use_QImport(a, 1);
+    QImport* b = Duplicate_QImport(a);
+    b->name = QImport_Name24("frei");
+    ASSERT_EQ(Save_QImports(), 1);
+    EXPECT_EQ(Count_QImports(), 1);
+    ASSERT_EQ(Init_QImports(), 1);
+    ASSERT_EQ(Count_QImports(), 1);
+    EXPECT_EQ(std::string(Get_QImport_Name(Get_QImport_by_Number(1))), QImport_Name24("benutzt"));
+    EXPECT_EQ(Get_QImport_by_Number(1)->benutzt, 0);
+    EXPECT_NE(talp::test::readFile(dir_.str() + "/BT1MIRL.EIN").find("#Q000001"), std::string::npos);
+    scripted::reset();
+}
+
+}  // namespace
