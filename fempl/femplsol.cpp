@@ -301,6 +301,23 @@ bool FemPlEingabeLesen(const std::string& datei, FemPlEingabe* e) {
 
 // ------------------------------------------------------------------------------- solver
 
+void FemPlSystemBand(const FemPlSystem& s, int* kd, std::vector<double>* ab) {
+    int hmax = 0;
+    for (int j = 1; j <= s.n; ++j)
+        hmax = std::max(hmax, static_cast<int>(s.adr[static_cast<size_t>(j)] - s.adr[static_cast<size_t>(j - 1)] - 1));
+    if (kd) *kd = hmax;
+    const size_t ld = static_cast<size_t>(hmax) + 1;
+    ab->assign(ld * static_cast<size_t>(s.n), 0.0);
+    for (int j = 1; j <= s.n; ++j) {
+        const int a = s.adr[static_cast<size_t>(j - 1)];
+        const int h = s.adr[static_cast<size_t>(j)] - a - 1;
+        for (int r = 0; r <= h; ++r) {  // row i = j - r
+            const size_t pos = static_cast<size_t>(hmax - r) + static_cast<size_t>(j - 1) * ld;
+            (*ab)[pos] = s.K[static_cast<size_t>(a - 1 + r)];
+        }
+    }
+}
+
 int FemPlRechnen(const FemPlEingabe& e, FemPlLoesung* ergebnis, FemPlSystem* system) {
     FemPlLoesung& L = *ergebnis;
     L = FemPlLoesung{};

@@ -83,6 +83,11 @@ struct FemPlSystem {
     std::vector<double> rechts;   // load vector
 };
 
+// The system in the banded upper storage of LAPACK (dpbsv with uplo 'U'): kd super-diagonals,
+// column-major with leading dimension kd + 1, entry (i, j) at ab[(kd + i - j) + (j - 1)(kd + 1)]
+// for 1-based max(1, j - kd) <= i <= j.
+void FemPlSystemBand(const FemPlSystem& s, int* kd, std::vector<double>* ab);
+
 // Solves one collective in memory. Returns the status (also in loesung->status); the result
 // blocks are filled for statuses 0, 3 and 4. With `system` the system of the first iteration is
 // copied out as well.

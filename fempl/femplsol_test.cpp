@@ -6,6 +6,7 @@
 #include <cstring>
 #include <numeric>
 
+#include "fempl/femplsky.h"
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -213,6 +214,45 @@ TEST(FemPlSolver, AnkerStandardfeder) {
         if (erwartet < 0) EXPECT_NEAR(L.ane[0], erwartet, 1e-4 * std::fabs(erwartet));
         else EXPECT_EQ(L.ane[0], 0.0);
     }
+}
+
+TEST(FemPlSolver, SystemImBandformat) {
+    auto e = moment_platte();
+    e.nx = e.ny = 12;
+    FemPlLoesung L;
+    FemPlSystem s;
+    FemPlRechnen(e, &L, &s);
+    ASSERT_EQ(s.n, 3 * 13 * 13);
+    int kd = 0;
+    std::vector<double> ab;
+    FemPlSystemBand(s, &kd, &ab);
+    EXPECT_LE(kd, 3 * 12 + 8);
+    // Solve the band form by a plain banded Cholesky and compare with the profile solver.
+    const int n = s.n;
+    auto A = [&](int i, int j) -> double& { return ab[static_cast<size_t>(kd + i - j + (j - 1) * (kd + 1))]; };
+    for (int j = 1; j <= n; ++j) {
+        for (int i = std::max(1, j - kd); i < j; ++i) {
+            double v = A(i, j);
+            for (int k = std::max(1, j - kd); k < i; ++k)
+                if (k >= i - kd) v -= A(k, i) * A(k, j);
+            A(i, j) = v / A(i, i);
+        }
+        double d = A(j, j);
+        for (int k = std::max(1, j - kd); k < j; ++k) d -= A(k, j) * A(k, j);
+        A(j, j) = std::sqrt(d);
+    }
+    std::vector<double> x = s.rechts;
+    for (int j = 1; j <= n; ++j) {
+        for (int k = std::max(1, j - kd); k < j; ++k) x[j - 1] -= A(k, j) * x[k - 1];
+        x[j - 1] /= A(j, j);
+    }
+    for (int j = n; j >= 1; --j) {
+        x[j - 1] /= A(j, j);
+        for (int k = std::max(1, j - kd); k < j; ++k) x[k - 1] -= A(k, j) * x[j - 1];
+    }
+    std::vector<double> K = s.K, v = s.rechts;
+    ASSERT_EQ(SkyLoesen(K.data(), s.adr.data(), v.data(), n), 0);
+    for (int i = 0; i < n; ++i) EXPECT_NEAR(x[i], v[i], 1e-9 * (1 + std::fabs(v[i])));
 }
 
 TEST(FemPlSolver, FortschrittJeIteration) {
