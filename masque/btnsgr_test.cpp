@@ -212,6 +212,9 @@ TEST_F(Schnittgroessen, QuarterTurnOfASymmetricSection)
     EXPECT_NEAR(fa[0], fb[0], 1e-9);
     EXPECT_NEAR(fa[2], -fb[1], 1e-9);
     EXPECT_NEAR(fa[1], fb[2], 1e-9);
+    // The integration leaves the section's transform as it found it.
+    EXPECT_EQ(q->transformation.winkel, 0.0);
+    EXPECT_EQ(Get_BTN_Querschnitt_Knoten(q, 1)->y_lokal, 0.2);
     Destroy_BTN_Querschnitt(q);
 }
 

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
+#include "dialog/imsg.h"
 #include "masque/btnkontext.h"
 
 namespace {
@@ -145,11 +147,19 @@ TEST_F(Sohldruck, ResultantsOfThePlaneRoundTrip)
 
 TEST_F(Sohldruck, ResultantsOfAPlaneWithoutAreaReportFailure)
 {
+    const int modus = MsgGetMode();
+    MsgSetMode(kMsgPuffer);
+    const int puffer = MsgBuffer_Open();
+    ASSERT_GE(puffer, 0);
     double N = 1, Mx = 1, My = 1;
     EXPECT_EQ(Schnittgr0(2, x.data(), y.data(), -1e-7, 0, 0, 1e9, &N, &Mx, &My), 1);
     EXPECT_EQ(N, 0.0);
     EXPECT_EQ(Mx, 0.0);
     EXPECT_EQ(My, 0.0);
+    ASSERT_EQ(MsgBuffer_Count(puffer), 1);
+    EXPECT_NE(std::strstr(MsgBuffer_Line(puffer, 0), "Fehler in Calc_BTN_Querschnitt_Schnittgroessen"), nullptr);
+    MsgBuffer_Close(puffer);
+    MsgSetMode(modus);
 }
 
 TEST_F(Sohldruck, RectangleAndCircleHelpers)
