@@ -537,9 +537,10 @@ int FemPlRechnen(const FemPlEingabe& e, FemPlLoesung* ergebnis, FemPlSystem* sys
             dw = std::max(dw, std::fabs(w - f32(A.wAlt[n])));
             A.wAlt[n] = A.u[3 * n];
         }
-        double aenderung = dw, toleranz = static_cast<double>(0.002f * (wmax - wmin));
-        FemPlLeerlauf(aenderung, toleranz);
-        if (aenderung <= toleranz) {
+        const float tol = 0.002f * (wmax - wmin);
+        double aenderung = dw, toleranz = tol;
+        FemPlLeerlauf(aenderung, toleranz);  // a notification: its values are not read back
+        if (dw <= tol) {
             status = FemPlStatusOk;
             break;
         }
