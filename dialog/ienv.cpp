@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/brovwin.h"
+
 namespace {
 
 constexpr size_t kPuffer = 511;
@@ -139,3 +141,27 @@ const char* Env_OemToAnsi(const char* text) {
 }
 
 int Env_Sign(double value) { return value >= 0 ? 1 : -1; }
+
+int Env_TextWidth(const char* text) {
+    if (!text) return 0;
+    int xs[4] = {0, 0, 0, 0}, ys[4] = {0, 0, 0, 0};
+    pxQTxX(text, xs, ys);
+    return xs[1] - xs[0];
+}
+
+int Env_TextWidthFont(const char* text, int font) {
+    Pop_RFont(font);
+    const int w = Env_TextWidth(text);
+    Push_RFont();
+    return w;
+}
+
+void Env_MemoryAbort() {
+    Init_Message();
+    Fill_Message("Die Aktion erfordert eine Speicherkapazität, die");
+    Fill_Message("vom Rechner zur Zeit nicht zur Verfügung gestellt");
+    Fill_Message("wird. Die Sitzung muß leider abgebrochen werden.");
+    Draw_Message();
+    std::fflush(nullptr);
+    std::exit(3);
+}

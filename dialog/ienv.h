@@ -24,3 +24,11 @@ void Env_QuestionToBlanks(char* text);
 const char* Env_AnsiToOem(const char* text);
 const char* Env_OemToAnsi(const char* text);
 int Env_Sign(double value);
+
+// Pixel width of the text in the current font (0 for a null text), and in the given font flags
+// (the font is selected for the measure and restored afterwards).
+int Env_TextWidth(const char* text);
+int Env_TextWidthFont(const char* text, int font);
+// The stop when memory runs out: a message box with the three lines of the notice, then the
+// program ends with exit code 3 (a failure, never reported as success).
+[[noreturn]] void Env_MemoryAbort();

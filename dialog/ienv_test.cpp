@@ -105,3 +105,37 @@ TEST(EnvReadLine, RemovesTheLineBreak) {
 }
 
 }  // namespace
+
+// ---- text widths and the memory stop (on the scripted platform)
+
+#include "platform/brovwin.h"
+#include "tests/support/scriptedplatform.h"
+
+namespace {
+
+class EnvScreen : public talp::test::ScriptedPlatform {};
+
+TEST_F(EnvScreen, TextWidthIsTheExtentInTheFontAsked) {
+    EXPECT_EQ(Env_TextWidth(nullptr), 0);
+    EXPECT_EQ(Env_TextWidth(""), 0);
+    Pop_RFont(4096);
+    const int normal = Env_TextWidth("Fläche 12");
+    int xs[4], ys[4];
+    pxQTxX("Fläche 12", xs, ys);
+    EXPECT_EQ(normal, xs[1] - xs[0]);
+    EXPECT_GT(normal, 0);
+    Push_RFont();
+    // The font is selected only for the measure: the one in force stays.
+    Pop_RFont(4098);
+    const int small = Env_TextWidth("Fläche 12");
+    EXPECT_EQ(Env_TextWidthFont("Fläche 12", 4096), normal);
+    EXPECT_EQ(Env_TextWidth("Fläche 12"), small);
+    EXPECT_LT(small, normal);
+    Push_RFont();
+}
+
+TEST_F(EnvScreen, MemoryAbortShowsTheNoticeAndEndsAsAFailure) {
+    EXPECT_EXIT(Env_MemoryAbort(), ::testing::ExitedWithCode(3), "Sitzung");
+}
+
+}  // namespace
