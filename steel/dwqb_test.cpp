@@ -264,3 +264,29 @@ TEST_F(Dwqb, DickwandigeTraegheit) {
 }
 
 }  // namespace
+
+namespace {
+
+// T: flange 20 x 1 at z = 0, web 1 x 30 below it. The equal-area axis lies in the web at z = -5.
+TEST(DwqbPlastisch, TQuerschnitt) {
+    Reset_DWQB();
+    Make_Node(1, -10, 0);
+    Make_Node(2, 0, 0);
+    Make_Node(3, 10, 0);
+    Make_Node(4, 0, -30);
+    Make_Line(1, 1, 2, 1);
+    Make_Line(2, 3, 2, 1);
+    Make_Line(3, 4, 2, 1);
+    ASSERT_EQ(Calc_DWQB_Querschnitt(), 0);
+    const DWQB_Ergebnis& e = Get_DWQB_Ergebnis();
+    EXPECT_NEAR(e.zpl, -5, 5e-3);  // the search stops at 1e-4 A
+    EXPECT_NEAR(e.Wpl1, 20 * 5 + 5 * 2.5 + 25 * 12.5, 0.05);
+    EXPECT_NEAR(e.ypl, 0, 1e-3);
+    EXPECT_NEAR(e.Wpl2, 2 * 10 * 5, 1e-6);
+    // The shear centre of a T lies at the junction of its plates.
+    EXPECT_NEAR(e.yM, 0, 1e-9);
+    EXPECT_NEAR(e.zM, 0, 1e-9);
+    Reset_DWQB();
+}
+
+}  // namespace
