@@ -169,6 +169,9 @@ TEST(ProfilGenerator, Tabellenwerte) {
         {"IPE300", 53.81, 8356, 628.4, 603.8},
         {"HE200A", 53.83, 3692, 429.5, 1336},
         {"HE300B", 149.1, 25170, 1869, 8563},
+        {"HE400A", 159.0, 45070, 2562, 8564},
+        {"HE400B", 197.8, 57680, 3232, 10820},
+        {"HE1000B", 400.0, 644700, 14860, 16280},
     };
     const auto alle = PROFIL_Standardsaetze();
     for (const auto& s : soll) {
