@@ -527,14 +527,34 @@ int Calc_BTN_Querschnitt_Abschnitte_Ohne(BTN_Querschnitt* q, int modus)
     if (!q || (modus != 1 && modus != 2))
         return ok;
     for (Spannungsdehnungslinie* l : q->linien) {
+        // A piece that runs through the zero strain (the elastic piece of a steel line) is
+        // split there first, so that each part keeps only its own stresses.
+        std::vector<Abschnitt> s;
+        double unten = -BTN_FLT_MAX;
         for (int i = 0; i < l->anzahl_abschnitte; ++i) {
-            Abschnitt& a = l->abschnitte[i];
+            Abschnitt a = l->abschnitte[i];
+            if (unten < 0.0 && a.eps_bis > 0.0) {
+                Abschnitt d = a;
+                d.eps_bis = 0.0;
+                d.sprung_sigma = 0.0;
+                d.sprung_steigung = 0.0;
+                s.push_back(d);
+            }
+            s.push_back(a);
+            unten = a.eps_bis;
+        }
+        if (s.size() > BTN_MAX_ABSCHNITTE)
+            s.assign(l->abschnitte, l->abschnitte + l->anzahl_abschnitte);
+        l->anzahl_abschnitte = static_cast<int>(s.size());
+        for (int i = 0; i < l->anzahl_abschnitte; ++i) {
+            Abschnitt a = s[static_cast<size_t>(i)];
             const bool positiv = a.eps_bis > 0.0;
             if ((modus == 1 && !positiv) || (modus == 2 && positiv)) {
                 const double bis = a.eps_bis;
                 a = Abschnitt{};
                 a.eps_bis = bis;
             }
+            l->abschnitte[i] = a;
         }
     }
     return ok;

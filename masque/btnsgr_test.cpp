@@ -253,6 +253,58 @@ TEST_F(Schnittgroessen, NeutralLine)
     Destroy_BTN_Querschnitt(q);
 }
 
+TEST_F(Schnittgroessen, ResultantsOfTensionAndCompression)
+{
+    BTN_Querschnitt* q = rechteckMitStaeben();
+    // Gradient along z: the bars at z = 0.2 are stretched, those at z = -0.2 compressed within
+    // the elastic range of the steel.
+    const BTN_Dehnungsebene e{BTN_PI / 2, 0.2, 10.0};
+    BTN_Resultierende r;
+    ASSERT_EQ(Calc_BTN_Querschnitt_Resultierende(q, &e, 1.0, &r), 1);
+    const double Es = 500000.0 / 2.381;
+    const double zug = 16e-4 * Es * 2.2;
+    const double druckStahl = 10e-4 * Es * -1.8;
+    EXPECT_NEAR(r.Nt, zug, 1e-6 * zug);
+    EXPECT_NEAR(r.zt, 0.2, 1e-9);
+    EXPECT_LT(r.Nc, druckStahl);
+    double f[3];
+    Calc_BTN_Querschnitt_Schnittgroessen(q, &e, 1.0, f);
+    EXPECT_NEAR(r.Nt + r.Nc, f[0], 1e-6 * zug);
+    Destroy_BTN_Querschnitt(q);
+}
+
+TEST_F(Schnittgroessen, PrestrainOfALine)
+{
+    // One bar of a line with 1 permille prestrain: the bar acts at its strain plus the prestrain.
+    BTN_Querschnitt* q = Create_BTN_QuerschnittEx(1, 0);
+    Spannungsdehnungslinie* l = Copy_BTN_Spannungsdehnungslinie(linie("BSt 500 SA"));
+    l->p.epsV = 1.0;
+    Add_BTN_Querschnitt_Linie(q, l);
+    Querschnittsknoten* k = Create_BTN_Querschnittsknoten(1, 0.1, 0.0);
+    Add_BTN_Querschnitt_Knoten(q, k);
+    Querschnittsgruppe* g = Create_BTN_Querschnittspunktgruppe(1, l);
+    Add_BTN_Querschnitt_Gruppe(q, g);
+    Add_BTN_Querschnittspunkt(g, k, 1e-3);
+    const BTN_Dehnungsebene e{0.0, 0.5, 0.0};
+    double f[3];
+    Calc_BTN_Querschnitt_Schnittgroessen(q, &e, 1.0, f);
+    EXPECT_NEAR(f[0], 1e-3 * 200000.0 * 1.5, 1e-9);
+    EXPECT_NE(q->flags & BTN_Q_VORDEHNUNG, 0u);
+    BTN_Engine().vordehnungsfaktor = 0.5;
+    Calc_BTN_Querschnitt_Schnittgroessen(q, &e, 1.0, f);
+    EXPECT_NEAR(f[0], 1e-3 * 200000.0 * 1.0, 1e-9);
+    BTN_Engine().vordehnungsfaktor = 1.0;
+    // A prestrain gradient across the plane's direction turns the frame for this line.
+    l->p.kappaV = 2.0;
+    l->p.alphaV = BTN_PI / 2;
+    Reset_BTN_Querschnitt(q, BTN_Q_ABSCHNITTE);
+    Calc_BTN_Querschnitt_Schnittgroessen(q, &e, 1.0, f);
+    EXPECT_NEAR(f[0], 1e-3 * 200000.0 * 1.5, 1e-9);  // the bar lies at z = 0
+    EXPECT_NEAR(f[1], 0.0, 1e-9);
+    EXPECT_NEAR(f[2], -0.1 * f[0], 1e-9);
+    Destroy_BTN_Querschnitt(q);
+}
+
 TEST_F(Schnittgroessen, PlaneAndForceTransforms)
 {
     const BTN_Dehnungsebene e{0.3, -1.0, 2.0};

@@ -114,6 +114,46 @@ TEST_F(Sohldruck, TwoWayEccentricityMatchesBruteForce)
     }
 }
 
+TEST_F(Sohldruck, LargeOneWayEccentricities)
+{
+    // sigma max = 2 N / (3 b c), c = a/2 - e, for e beyond a/6 up to close to the edge.
+    for (double e : {0.4, 0.6, 0.8, 0.9, 0.95}) {
+        const double c = 1.0 - e;
+        EXPECT_NEAR(ASigma0EdMax(4, x.data(), y.data(), 400, 0, -400 * e), 2 * 400 / (3 * 2 * c),
+                    1e-5 * 400 / c)
+            << e;
+        EXPECT_NEAR(ASigma0EdMax(4, x.data(), y.data(), 400, 400 * e, 0), 2 * 400 / (3 * 2 * c), 1e-5 * 400 / c)
+            << e;
+    }
+}
+
+TEST_F(Sohldruck, NonConvexPlanMatchesBruteForce)
+{
+    // L-shaped plan: the square without its upper right quarter.
+    const std::vector<double> lx{-1, 1, 1, 0, 0, -1}, ly{-1, -1, 0, 0, 1, 1};
+    const double lasten[][3] = {{300, 0, 0}, {300, -60, 60}, {300, 80, 20}};
+    for (const auto& l : lasten) {
+        double e, gx, gy, s;
+        ASSERT_EQ(Eps0(6, lx.data(), ly.data(), l[0], l[1], l[2], &e, &gx, &gy, &s), 0);
+        const int m = 600;
+        const double h = 2.0 / m;
+        double N = 0, Mx = 0, My = 0;
+        for (int i = 0; i < m; ++i)
+            for (int j = 0; j < m; ++j) {
+                const double px = -1 + (i + 0.5) * h, py = -1 + (j + 0.5) * h;
+                if (px > 0 && py > 0)
+                    continue;
+                const double p = std::max(0.0, -(e + gx * px + gy * py) * s);
+                N += p * h * h;
+                Mx += p * py * h * h;
+                My -= p * px * h * h;
+            }
+        EXPECT_NEAR(N, l[0], 2e-3 * l[0]);
+        EXPECT_NEAR(Mx, l[1], 2e-3 * l[0]);
+        EXPECT_NEAR(My, l[2], 2e-3 * l[0]);
+    }
+}
+
 TEST_F(Sohldruck, ResultantOutsideThePlanFails)
 {
     // e = 1.1 m lies outside the plan.
