@@ -299,3 +299,38 @@ TEST_F(ImportierteWerte, ZuvieleKnotenUndFehler) {
 }
 
 }  // namespace
+
+namespace {
+
+// The welded Q shapes from their dimension rows: cells and area of the mid-line model.
+TEST(QuerschnittswerteQ, ZusammengesetzteFormen) {
+    Reset_Querschnittswerte_Cache();
+    Set_Querschnittsquelle(0);
+    struct Fall {
+        int art;
+        float d[8];
+        int zellen;
+        double A;
+    } faelle[] = {
+        // box: plates 30 x 2, webs 1 thick, 5 overhang, 40 high
+        {8, {30, 2, 5, 0, 30, 2, 2, 40}, 1, 2 * 30 * 2 + 2 * 38 * 1},
+        // plate 30 x 2 with two webs and separate flanges 10 x 1.5 (3 inside the webs)
+        {9, {10, 1.5f, 5, 3, 30, 2, 2, 40}, 0, 30 * 2 + 2 * 10 * 1.5 + 2 * (40 - 0.75 - 1) * 1},
+        // plate, two webs and an inner plate 1 thick at 10 above the web ends
+        {10, {20, 1, 5, 10, 30, 2, 2, 40}, 1, 30 * 2 + 2 * 39 * 1 + 20 * 1},
+        // welded I with flanges 20 x 2 (bottom) and 10 x 1 (top), web 1
+        {13, {40, 2, 1, 1, 20, 10, 0, 0}, 0, 20 * 2 + 10 * 1 + (40 - 1 - 0.5) * 1},
+    };
+    for (const auto& f : faelle) {
+        Querschnitt_Anfrage a;
+        a.art = f.art;
+        ASSERT_LE(Calc_Profil_Querschnittswerte(nullptr, &a, "    ", f.d, 1, nullptr, nullptr), 0) << f.art;
+        EXPECT_EQ(Get_DWQB_Ergebnis().zellen, f.zellen) << f.art;
+        EXPECT_NEAR(Get_DWQB_Ergebnis().A, f.A, 1e-4) << f.art;
+    }
+    Reset_Querschnittswerte_Cache();
+    Set_Querschnittsquelle(0x1e);
+    Reset_DWQB();
+}
+
+}  // namespace
