@@ -155,6 +155,17 @@ TEST(FemPlSolver, KlaffendeFugeMitZugankern) {
     EXPECT_NEAR(Fe, P, 1e-3);
 }
 
+TEST(FemPlSolver, AnkerAusserhalbDerPlatte) {
+    auto e = moment_platte();
+    e.anker.push_back({50.0, 50.0, -1.0, 0.0, 1.0, 2.0});
+    e.anker.push_back({40.0005, 20.0, -1.0, 0.0, 0.0, 0.0});  // within the tolerance: placed
+    FemPlLoesung L;
+    EXPECT_EQ(FemPlRechnen(e, &L), FemPlStatusOk);
+    ASSERT_EQ(L.ane.size(), 6u);
+    EXPECT_EQ(L.ane[4], 0.0);
+    EXPECT_EQ(L.ankerAktiv[4], 0);
+}
+
 TEST(FemPlSolver, AnkerImErstenDurchlaufNichtAktiv) {
     auto e = moment_platte();
     e.iterationen = 1;
