@@ -67,8 +67,7 @@ int Build_Spannungspunkte() {
     Spannungspunkttabelle& tb = *Z().tabelle;
     const Linienmodell& lm = e.modell;
     const double invA = Kehrwert(e.A), invI1 = Kehrwert(e.I1), invI2 = Kehrwert(e.I2);
-    const double invIT = Kehrwert(e.IT), invIw = std::fabs(e.Iomega) > 1e-10 ? 1.0 / e.Iomega : 0;
-    (void)invIT;
+    const double invIw = std::fabs(e.Iomega) > 1e-10 ? 1.0 / e.Iomega : 0;
     tb.alpha = e.alpha;
     tb.yS = e.yS;
     tb.zS = e.zS;
