@@ -154,6 +154,26 @@ TEST_F(Sohldruck, NonConvexPlanMatchesBruteForce)
     }
 }
 
+TEST_F(Sohldruck, ResultantsAnywhereInsideThePlan)
+{
+    // A grid of resultant positions over the square, corners included: every load whose
+    // resultant lies inside the plan gets a plane that carries it.
+    int gefunden = 0;
+    for (double ex = -0.95; ex < 1.0; ex += 0.1)
+        for (double ey = -0.95; ey < 1.0; ey += 0.1) {
+            const double N = 400, Mx = N * ey, My = -N * ex;
+            double e, gx, gy, s;
+            ASSERT_EQ(Eps0(4, x.data(), y.data(), N, Mx, My, &e, &gx, &gy, &s), 0) << ex << " " << ey;
+            double n, mx, my;
+            Schnittgr0(4, x.data(), y.data(), e, gx, gy, s, &n, &mx, &my);
+            EXPECT_NEAR(n, N, 1e-3);
+            EXPECT_NEAR(mx, Mx, 1e-3);
+            EXPECT_NEAR(my, My, 1e-3);
+            ++gefunden;
+        }
+    EXPECT_EQ(gefunden, 400);
+}
+
 TEST_F(Sohldruck, ResultantOutsideThePlanFails)
 {
     // e = 1.1 m lies outside the plan.
