@@ -185,7 +185,8 @@ std::string formatValue(const std::string& format, double v) {
     return buf;
 }
 
-bool usable(const Element& e) { return e.activity == 1 && e.actionState != 0; }
+// The action state of a button is stored only: the callers switch it off on ordinary buttons.
+bool usable(const Element& e) { return e.activity == 1; }
 
 bool shown(const Element& e) {
     if (e.activity == 0) return false;
@@ -254,7 +255,7 @@ void drawScroll(const Element& e) {
 
 void drawElement(const Element& e) {
     if (!shown(e)) return;
-    const bool grey = e.activity < 0 || e.actionState == 0;
+    const bool grey = e.activity < 0;
     const int ink = grey ? -15 : -5;
     int x1, y1, x2, y2;
     absolute(e, &x1, &y1, &x2, &y2);
