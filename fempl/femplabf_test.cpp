@@ -176,6 +176,25 @@ TEST_F(FemPlAbfrage, GlaettungUndKontaktflaecheRoh) {
     EXPECT_EQ(FemPlGehaltenesElement(44, true)->sb, 0.08);
 }
 
+TEST_F(FemPlAbfrage, NetzKoordinaten) {
+    int n = 0;
+    std::vector<double> x = {1, 2, 3}, y;
+    EXPECT_EQ(FemPlKnotenKoord(&n, &x, &y, 1), 0);
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(x, (std::vector<double>{5, 35}));
+    EXPECT_EQ(FemPlKnotenKoord(&n, &x, &y, 2), 0);
+    EXPECT_EQ(n, 20);
+    EXPECT_EQ(FemPlKnotenKoord(&n, &x, &y, 0), 0);
+    EXPECT_EQ(n, 121);
+    EXPECT_EQ(y[12], 4.0);
+    int ne = 0, npe = 0;
+    std::vector<int> tab;
+    EXPECT_EQ(FemPlElementKnoten(&ne, &npe, &tab), 0);
+    EXPECT_EQ(ne, 100);
+    EXPECT_EQ(npe, 4);
+    EXPECT_EQ(std::vector<int>(tab.begin() + 4 * 13, tab.begin() + 4 * 14), (std::vector<int>{14, 25, 26, 15}));
+}
+
 TEST_F(FemPlAbfrage, ElementMittelpunktUndVerlauf) {
     double x = 0, y = 0;
     EXPECT_EQ(FemPlElementMittelpunkt(13, &x, &y), 0);
