@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -50,7 +51,7 @@ struct Thread {
 
 struct Gsu {
     bool loaded = false;
-    std::map<std::string, std::string> env;  // values handed out (stable addresses)
+    std::map<std::string, std::deque<std::string>> env;  // values handed out (stable addresses)
     int application = 57;
     std::optional<std::string> basicname, privatePath, dataPath;
     std::string frameTitle;
@@ -241,9 +242,9 @@ const char* GSUGetEnv(const char* name) {
     const char* v = std::getenv(name);
     if (!v) return nullptr;
     Guard g(gsuLock());
-    std::string& slot = G().env[name];
-    slot = v;
-    return slot.c_str();
+    std::deque<std::string>& values = G().env[name];
+    if (values.empty() || values.back() != v) values.emplace_back(v);
+    return values.back().c_str();
 }
 
 // ----- current object

@@ -8,6 +8,7 @@
 namespace {
 struct Mode {
     bool open = false;
+    bool scriptLoaded = false;
     SCREEN_CARE_FCT care = nullptr;
     int careDelay = 0;
     bool careOn = false;
@@ -24,10 +25,11 @@ int Init_Grafik_Mode(intptr_t) {
     layer::resetScreen();
     layer::resetFonts();
     std::string error;
-    if (!scripted::loadScriptFromEnvironment(&error)) {
+    if (!Md().scriptLoaded && !scripted::loadScriptFromEnvironment(&error)) {
         std::fprintf(stderr, "talp: Ereignisskript: %s\n", error.c_str());
         return 1;
     }
+    Md().scriptLoaded = true;  // a second opening does not queue the script again
     Md().open = true;
     return 0;
 }

@@ -315,7 +315,9 @@ void drawElement(const Element& e) {
         }
         case Kind::Register: {
             layer::frameRect(x1, e.tabBottom + (y1 - e.y1), x2, y2, -3);
-            for (int h : sheetOf(e)->elements)
+            const Sheet* s = sheetOf(e);
+            if (!s) break;
+            for (int h : s->elements)
                 if (const Element* m = find(h); m && m->kind == Kind::Member && m->owner == e.handle) drawElement(*m);
             break;
         }
