@@ -75,4 +75,43 @@ int fromUnicode(char32_t cp) {
     return -1;
 }
 
+char32_t symbolToUnicode(unsigned char byte) {
+    // Private meanings of the symbol font; every other byte shows as its code page 850 character.
+    switch (byte) {
+        case 0x88: return U'\u21D2';  // implication arrow
+        case 0x89: return U'\u2030';  // per mille
+        case 0x8C: return U'\u2300';  // diameter sign
+        case 0xA3: return U'\u0394';  // Delta
+        case 0xB0: return U'\u03B8';  // theta
+        case 0xB2: return U'\u03A3';  // Sigma
+        case 0xB8: return U'\u03C8';  // psi
+        case 0xBA: return U'\u03B1';  // alpha
+        case 0xBB: return U'\u03B2';  // beta
+        case 0xBC: return U'\u03C7';  // chi
+        case 0xBD: return U'\u03B4';  // delta
+        case 0xBE: return U'\u03B5';  // epsilon
+        case 0xC0: return U'\u03B3';  // gamma
+        case 0xC1: return U'\u03B7';  // eta
+        case 0xC5: return U'\u03BB';  // lambda
+        case 0xC6: return U'\u03BC';  // mu
+        case 0xC7: return U'\u03BD';  // nu
+        case 0xC9: return U'\u03C0';  // pi
+        case 0xCA: return U'\u03B8';  // theta
+        case 0xCB: return U'\u03C1';  // rho
+        case 0xCC: return U'\u03C3';  // sigma
+        case 0xD1: return U'\u03BE';  // xi
+        case 0xD5: return U'\u03BA';  // kappa
+        case 0xD6: return U'\u03C4';  // tau
+        case 0xDA: return U'\u03C6';  // phi
+        case 0xE0: return U'\u03B1';  // alpha
+        case 0xF2: return U'\u2265';  // greater or equal
+        case 0xF3: return U'\u2264';  // less or equal
+        case 0xF7: return U'\u2248';  // almost equal
+        case 0xF8: return U'\u00B0';  // degree
+        case 0xFA: return U'\u00B3';  // superscript three
+        case 0xFD: return U'\u00B2';  // superscript two
+        default: return toUnicode(byte);
+    }
+}
+
 }  // namespace cp850

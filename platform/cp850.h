@@ -16,4 +16,8 @@ std::string toUtf8(std::string_view bytes);
 // CP850 byte of a code point, or -1 when the code page lacks it.
 int fromUnicode(char32_t cp);
 
+// Code point a byte shows as in the symbol font of sheets and lists: the private symbol meanings
+// (0xC0 gamma, 0xB8 psi, 0xF3 less-or-equal, 0x8C diameter sign, ...), else the code page's character.
+char32_t symbolToUnicode(unsigned char byte);
+
 }  // namespace cp850

@@ -79,14 +79,6 @@ void Helpview(const char* key) {
             found = true;
             break;
         }
-    // Shown as a box that the next answer (or nothing) closes; not a question.
-    const scripted::Event* front = layer::peek();
-    bool answered = false;
-    if (front && front->kind == scripted::EventKind::Answer) {
-        scripted::Event ev;
-        layer::take(&ev);
-        answered = true;
-    }
     if (!found) lines = {"Zu diesem Thema ist keine Hilfe vorhanden."};
-    layer::recordMessage(scripted::ShownMessage{"help", k, lines, 1, answered});
+    layer::showBox("help", k.empty() ? std::string("Hilfe") : k, lines, true);
 }

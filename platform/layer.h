@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/scripted.h"
 
@@ -81,6 +82,9 @@ int currentBreakCode();
 // ----- messages (messages.cpp)
 void resetMessages();
 void recordMessage(const scripted::ShownMessage& message);
+// A modal box with OK, answered like a message box; it leaves the program's message untouched.
+// quiet: an unanswered box writes nothing to standard error.
+int showBox(const char* kind, const std::string& title, const std::vector<std::string>& lines, bool quiet);
 
 // ----- menus, help, viewer, gsu, layout
 void resetMenus();

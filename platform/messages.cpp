@@ -183,6 +183,24 @@ void resetMessages() {
 
 void recordMessage(const scripted::ShownMessage& message) { M().log.push_back(message); }
 
+int showBox(const char* kind, const std::string& title, const std::vector<std::string>& lines, bool quiet) {
+    Messages& m = M();
+    const std::string keptTitle = m.title;
+    const std::vector<std::string> keptLines = m.lines;
+    m.title = title;
+    m.lines = lines;
+    drawBox(false, true);
+    bool byScript = false;
+    const int result = answer(false, 1, &byScript);
+    removeBox();
+    scripted::ShownMessage shown{kind, m.title, m.lines, result, byScript};
+    if (!byScript && !quiet) toStderr(shown, "OK");
+    m.log.push_back(std::move(shown));
+    m.title = keptTitle;
+    m.lines = keptLines;
+    return result;
+}
+
 }  // namespace layer
 
 const std::vector<scripted::ShownMessage>& scripted::messages() { return M().log; }
@@ -226,12 +244,7 @@ int Answer_is_Yes(int) {
 }
 
 void PrintMessage(const char* text) {
-    Messages& m = M();
-    const std::string title = m.title;
-    const std::vector<std::string> lines = m.lines;
-    m.title = "Meldung";
-    splitInto(text, &m.lines);
-    run("print", false, 1);
-    m.title = title;
-    m.lines = lines;
+    std::vector<std::string> lines;
+    splitInto(text, &lines);
+    layer::showBox("print", "Meldung", lines, false);
 }
