@@ -1,4 +1,5 @@
 #include "report/ioliwrt.h"
+#include "report/ioliplot.h"
 
 #include <algorithm>
 #include <array>
@@ -1345,14 +1346,12 @@ namespace {
 // Stand-in for the graphic block of the list graphics until their opener and rectangle exist:
 // a block without captions over the window 0..breite × 0..hoehe at scale 1 with the frame drawn
 // as four lines.  The caller closes the block.
+// The frame as a graphic block of the list graphics; -1 when a write failed.
 int rahmenGrafik(std::FILE* file, double breite, double hoehe) {
-    int r = ZavSchreiben(file, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n");
-    r |= ZavSchreibenF(file, "%d\n", -1);
-    r |= ZavSchreibenF(file, "%lf %lf %lf %lf\n", 0.0, breite, 0.0, hoehe);
-    const double p[5][2] = {{0, 0}, {0, hoehe}, {breite, hoehe}, {breite, 0}, {0, 0}};
-    for (int i = 0; i < 4; ++i)
-        r |= ZavSchreibenF(file, " 1  %lf %lf %lf %lf\n", p[i][0], p[i][1], p[i + 1][0], p[i + 1][1]);
-    return r;
+    const int fehlerVorher = ZavSchreibFehlerDatei(file);
+    ZavGrafikAnfangMassstab(file, 0.0, 0.0, breite, hoehe, 1.0, 0.0, nullptr);
+    ZavRechteck(0.0, 0.0, breite, hoehe);
+    return ZavSchreibFehlerDatei(file) > fehlerVorher ? -1 : 0;
 }
 
 }  // namespace

@@ -1,0 +1,186 @@
+// List graphics: graphic blocks inside ZAV list files with their drawing state, the plot file for
+// the drawing viewer, texts, lines, areas, arcs and circles, dimensions, arrows, level marks and
+// labels.
+//
+// Callers draw in world coordinates. A block stores two scales (cm of paper per world unit) and a
+// rotation; every operation turns its points by the rotation and multiplies them by the scales
+// before it writes the record. While a plot file is open the same operations append its entities.
+// Every record goes through the list writer's byte output, so write failures are counted per
+// stream (ZavSchreibFehlerDatei) and a null stream writes nothing.
+#pragma once
+
+#include <cstdio>
+
+// Caption record of a block: lines 1 to 3 form the first group, 4 to 6 the second; an empty line
+// is absent.
+struct ZAV_GRAFIKTITEL {
+    char Zeile[6][80];
+};
+
+// The drawing state that the drawings of other modules read.
+struct ZavGrafikZustand {
+    std::FILE* datei = nullptr;
+    std::FILE* gemerkteDatei = nullptr;
+    double sx = 0, sy = 0, smax = 0;
+    double rotation = 0;
+    double textWinkel = 0;
+    int xRichtung = 0;  // 1: x1 < x2, else 3
+    int yRichtung = 0;  // 0: y1 < y2, else 2
+    double vorzeichen = 1.0;
+    int yUmgekehrt = 0;
+    double fensterY1 = 0, fensterY2 = 0, spiegelSumme = 0;
+    int fuellung = 1;
+    int fuellmuster = 0;
+    int farbModus = 0;
+    int stift[3] = {0, 0, 0};
+    double stiftHelligkeit = 0;
+    int fuellFarbe[3] = {0, 0, 0};
+    double fuellHelligkeit = 0;
+    int musterFarbe = 0;
+    int massEnden = 0;
+    int massToggle = 0;
+    // Plot file.
+    std::FILE* plot = nullptr;
+    double plotMassstab = 0;
+    int farbAnzahl = 5;
+    int plotStift = 0, plotFuellung = 0, plotLinienart = 0, plotSchrift = 0;
+    int entitaet = 1, punkt = 1;
+};
+
+const ZavGrafikZustand& ZavGrafik();
+// Back to the start values of a run (tests).
+void ZavGrafikReset();
+
+// ---- Blocks and state ------------------------------------------------------------------------
+
+// Opens a block. A scale that is not positive is refused: nothing is written, the state is left
+// without a block (drawing operations then write nothing) and the result is 1; else 0.
+int ZavGrafikAnfang(std::FILE* file, double x1, double y1, double x2, double y2, double sx,
+                    double sy, double rotation, const ZAV_GRAFIKTITEL* titel);
+int ZavGrafikAnfangMassstab(std::FILE* file, double x1, double y1, double x2, double y2,
+                            double massstab, double rotation, const ZAV_GRAFIKTITEL* titel);
+int ZavGrafikAnfangAlt(std::FILE* file, double x1, double y1, double x2, double y2, double sx,
+                       double sy);
+
+std::FILE* ZavSetDatei(std::FILE* file);
+std::FILE* ZavResetDatei();
+void ZavSetFuellung(int on);
+void ZavSetFuellmuster(int n);
+void ZavSetFarbModus(int on);
+int ZavGetFarbModus();
+// Paper length (cm) in world units; 1 when no block with positive scales is open (wx, wy 0).
+int ZavMassstabUmrechnen(double laenge, double* wx, double* wy);
+void ZavSetTextWinkel(double winkel);
+double ZavGetTextWinkel();
+void ZavSetLinienart(int art);
+void ZavSetStiftFarbe(int farbe);
+void ZavSetStiftFarbeRGB(int rot, int gruen, int blau);
+void ZavSetStiftHelligkeit(double prozent);
+void ZavSetFuellFarbe(int farbe);
+void ZavSetFuellFarbeRGB(int rot, int gruen, int blau);
+void ZavSetFuellHelligkeit(double prozent);
+void ZavSetMusterFarbe(int farbe, int muster);
+void ZavCode59();
+void ZavCode60();
+void ZavCode61();
+// Groups save the text angle, the rotation and the plot settings and restore them at their end;
+// nested groups each restore what their own start saved.
+void ZavGruppeAnfang();
+void ZavGruppeEnde();
+
+// ---- Plot file -------------------------------------------------------------------------------
+
+using PlotDateiKopf = void (*)(std::FILE* stream, const char* titel, double schiebX,
+                               double schiebY, double breite, double hoehe);
+void PlotDateiOeffnen(std::FILE* stream, double x1, double y1, double x2, double y2,
+                      double massstab, double rotation, const char* titel, PlotDateiKopf kopf);
+void PlotDateiOeffnenFarbe(std::FILE* stream, double x1, double y1, double x2, double y2,
+                           double massstab, double rotation, const char* format, ...)
+    __attribute__((format(printf, 8, 9)));
+void PlotDateiOeffnenGrau(std::FILE* stream, double x1, double y1, double x2, double y2,
+                          double massstab, double rotation, const char* format, ...)
+    __attribute__((format(printf, 8, 9)));
+void PlotDateiKopfGrau(std::FILE* stream, const char* titel, double schiebX, double schiebY,
+                       double breite, double hoehe);
+void PlotDateiKopfFarbe(std::FILE* stream, const char* titel, double schiebX, double schiebY,
+                        double breite, double hoehe);
+void PlotDateiSchliessen();
+void PlotDateiSetStift(int stift);
+void PlotDateiSetFuellung(int fuellung);
+void PlotDateiSetLinienart(int art);
+void PlotDateiSetSchrift(int schrift);
+void PlotDateiSetLayer(int layer);
+
+// ---- Texts -----------------------------------------------------------------------------------
+
+void ZavText(double x, double y, const char* text);
+void ZavTextGedreht(double x, double y, const char* text);
+void ZavTextRichtung(double x, double y, const char* text);
+void ZavTextRichtungF(double x, double y, int ausrichtung, int art, const char* format, ...)
+    __attribute__((format(printf, 5, 6)));
+void ZavTextPos6(double x, double y, const char* text);
+void ZavTextPos5(double x, double y, const char* text);
+void ZavTextPos5Senkrecht(double x, double y, const char* text);
+void ZavTextPos8(double x, double y, const char* text);
+void ZavTextPos2(double x, double y, const char* text);
+void ZavTextF(double x, double y, int ausrichtung, int art, const char* format, ...)
+    __attribute__((format(printf, 5, 6)));
+// Alignment code of records 9 and 10 and the plot position of the printf variants.
+int ZavTextCode(int ausrichtung, int art);
+int ZavTextPlotPosition(int ausrichtung, int art);
+
+// ---- Lines, areas, arcs and circles ----------------------------------------------------------
+
+void ZavLinie(double x1, double y1, double x2, double y2);
+void ZavGrafikLinie(double dx1, double dy1, double dx2, double dy2, double ax, double ay);
+void ZavRechteck(double x1, double y1, double x2, double y2);
+void ZavRechteckMitte(double cx, double cy, double breite, double hoehe);
+void ZavPolygon(int n, const double* xs, const double* ys);
+void ZavRechteckGefuellt(double x1, double y1, double x2, double y2);
+void ZavRechteckMitteGefuellt(double cx, double cy, double breite, double hoehe);
+void ZavRechteckMitLoch(double x1, double y1, double x2, double y2, double hx1, double hy1,
+                        double hx2, double hy2);
+void ZavPolygonGefuellt(int n, double* xs, double* ys);
+void ZavFlaecheMitLoechern(int n, double* xs, double* ys, int nLoecher, const int* lochPunkte,
+                           double* lochX, double* lochY, int nKreise, const double* kreisX,
+                           const double* kreisY, const double* kreisFlaeche);
+void ZavStreifen(double x1, double y1, double x2, double y2, double w, int umriss);
+void ZavKreis(double cx, double cy, double durchmesser);
+void ZavKreisDiagramm(double cx, double cy, double durchmesser);
+void ZavEllipse(double cx, double cy, double aussen, double innen);
+void ZavKreisSektor(double cx, double cy, double durchmesser, double start, double winkel);
+void ZavLangloch(double cx, double cy, double laenge, double breite);
+void ZavLanglochGefuellt(double cx, double cy, double laenge, double breite);
+void ZavBogen(double cx, double cy, double durchmesser, double start, double winkel);
+void ZavBogenDiagramm(double ax, double ay, double durchmesser, double start, double winkel);
+void ZavFuellmusterTafel(std::FILE* file);
+// Writes the pattern sheet into the component's temporary list and shows it; 0 shown, 1 the file
+// could not be written.
+int ZavFuellmusterZeigen();
+
+// ---- Dimensions, arrows, level marks and labels ----------------------------------------------
+
+int ZavSetMassEnden(int flags);
+double ZavMassLinie(double x1, double y1, double x2, double y2, double h, const char* text,
+                    const char* hochText, double platz, int position);
+double ZavMassZahl(double x1, double y1, double x2, double y2, double h);
+double ZavMassZahlEinheit(double x1, double y1, double x2, double y2, double h, double schritt,
+                          int modus);
+double ZavMassZahlZehntel(double x1, double y1, double x2, double y2, double h, int modus);
+// The text and superscript ZavMassZahl writes for a distance in metres; false below 0.01.
+bool ZavMassZahlText(double laenge, char* text, int textSize, char* hoch, int hochSize);
+void ZavMasskettePolygon(int n, const double* xs, const double* ys, double ax, double ay,
+                         double bx, double by, double h);
+void ZavPfeilMitText(double x, double y, const char* text1, const char* text2, double groesse,
+                     double winkel);
+void ZavPfeilMitFussstrich(double x, double y, double groesse, double winkel, const char* text);
+void ZavHoehenKote(double x, double y, const char* text, int gefuellt, double groesse);
+void ZavHoehenKoteMitLinie(double x, double y, double laenge, const char* text1,
+                           const char* text2, int muster, double groesse);
+void ZavWasserspiegel(double x, double y, const char* text, double groesse);
+void ZavKastenText(const char* text, double x, double y, double hoehe, double teiler);
+void ZavKastenTextCm(double x, double y, double hoeheCm, const char* text);
+void ZavKastenZahl(double x, double y, double hoeheCm, int zahl);
+void ZavKastenTextFaktor(double x, double y, double hoehe, double teiler, const char* text);
+void ZavKreisText(double x, double y, double hoehe, double teiler, const char* text);
+void ZavKreisZahl(double x, double y, double hoehe, double teiler, int zahl);

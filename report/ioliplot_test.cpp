@@ -1,0 +1,375 @@
+#include "report/ioliplot.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "report/zavpara.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// A list stream in memory; the records written into it are read back as text.
+class Liste {
+public:
+    Liste() : f_(std::tmpfile()) {}
+    ~Liste() { std::fclose(f_); }
+    std::FILE* f() const { return f_; }
+    std::string text() {
+        std::fflush(f_);
+        std::rewind(f_);
+        std::string s;
+        int c;
+        while ((c = std::fgetc(f_)) != EOF) s += static_cast<char>(c);
+        std::fseek(f_, 0, SEEK_END);
+        return s;
+    }
+
+private:
+    std::FILE* f_;
+};
+
+class Grafik : public ::testing::Test {
+protected:
+    void SetUp() override { ZavGrafikReset(); }
+    void TearDown() override {
+        PlotDateiSchliessen();
+        ZavGrafikReset();
+    }
+    void golden(const std::string& name) {
+        EXPECT_TRUE(talp::test::matchesGolden(liste_.text(), "report/testdata/" + name));
+    }
+    Liste liste_;
+};
+
+TEST_F(Grafik, OpenerWithoutAndWithCaptions) {
+    ZavGrafikAnfangMassstab(liste_.f(), 0, 0, 4, 2, 1.5, 0, nullptr);
+    ZAV_GRAFIKTITEL t{};
+    std::snprintf(t.Zeile[0], 80, "Grundriss");
+    std::snprintf(t.Zeile[2], 80, "M 1:50");
+    std::snprintf(t.Zeile[4], 80, "zweite Gruppe");
+    ZavGrafikAnfang(liste_.f(), 0, 2, 4, 0, 1, 2, 0, &t);
+    EXPECT_EQ(liste_.text(),
+              "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0.000000 6.000000 0.000000 3.000000\n"
+              "#SHOWGRAFIC\n 1 0 1\n Grundriss\n M 1:50\n 0 1 0\n zweite Gruppe\n-1\n"
+              "0.000000 4.000000 4.000000 0.000000\n");
+    EXPECT_EQ(ZavGrafik().yRichtung, 2);
+    EXPECT_EQ(ZavGrafik().vorzeichen, -1.0);
+}
+
+TEST_F(Grafik, RotatedWindowAndDirections) {
+    ZavGrafikAnfang(liste_.f(), 0, 0, 4, 2, 1, 2, kPi / 2, nullptr);
+    EXPECT_NE(liste_.text().find("\n0.000000 2.000000 -8.000000 0.000000\n"), std::string::npos);
+    // A window with x1 = x2 counts as running backwards.
+    ZavGrafikAnfangAlt(liste_.f(), 1, 0, 1, 2, 1, 1);
+    EXPECT_EQ(ZavGrafik().xRichtung, 3);
+    // A rotation that rounds to 0 leaves the window but still turns the points.
+    Liste l;
+    ZavGrafikAnfang(l.f(), 0, 0, 4, 2, 1, 1, 0.0004, nullptr);
+    ZavLinie(1, 0, 2, 0);
+    const std::string s = l.text();
+    EXPECT_NE(s.find("\n0.000000 4.000000 0.000000 2.000000\n"), std::string::npos);
+    EXPECT_NE(s.find(" 1  1.000000 -0.000400 2.000000 -0.000800\n"), std::string::npos);
+}
+
+TEST_F(Grafik, ZeroScaleIsRefused) {
+    EXPECT_EQ(ZavGrafikAnfangMassstab(liste_.f(), 0, 0, 4, 2, 0.0, 0, nullptr), 1);
+    ZavLinie(0, 0, 1, 1);
+    ZavMassZahl(0, 0, 1, 0, 0.2);
+    ZavKastenText("1", 0, 0, 0.3, 1.0);
+    EXPECT_EQ(liste_.text(), "");
+    double wx = 7, wy = 7;
+    EXPECT_EQ(ZavMassstabUmrechnen(1.0, &wx, &wy), 1);
+    EXPECT_EQ(wx, 0.0);
+    EXPECT_EQ(ZavGrafikAnfang(liste_.f(), 0, 0, 1, 1, 1, -2, 0, nullptr), 1);
+    EXPECT_EQ(ZavGrafikAnfangMassstab(liste_.f(), 0, 0, 4, 2, 2.0, 0, nullptr), 0);
+    EXPECT_EQ(ZavMassstabUmrechnen(1.0, &wx, &wy), 0);
+    EXPECT_DOUBLE_EQ(wx, 0.5);
+}
+
+TEST_F(Grafik, TextAngleFollowsTheDirectionSign) {
+    ZavGrafikAnfangAlt(liste_.f(), 0, 0, 4, 2, 1, 1);
+    ZavSetTextWinkel(7.0);
+    EXPECT_NEAR(ZavGetTextWinkel(), 7.0 - 2 * kPi, 1e-12);
+    ZavGrafikAnfangAlt(liste_.f(), 0, 2, 4, 0, 1, 1);
+    ZavSetTextWinkel(7.0);
+    EXPECT_DOUBLE_EQ(ZavGetTextWinkel(), -7.0);
+}
+
+TEST_F(Grafik, LineTypesPatternsAndColours) {
+    ZavGrafikAnfangAlt(liste_.f(), 0, 0, 1, 1, 1, 1);
+    for (int art : {1, 2, 3, 4, 0}) ZavSetLinienart(art);
+    ZavSetFuellung(0);
+    ZavSetFuellmuster(12);
+    EXPECT_EQ(ZavGrafik().fuellmuster, 12);
+    ZavSetFuellung(1);
+    ZavSetFuellmuster(12);
+    // Outside colour mode a colour is stored, nothing written.
+    ZavSetStiftFarbeRGB(200, 100, 50);
+    ZavCode59();
+    ZavSetFarbModus(1);
+    ZavSetStiftHelligkeit(20);
+    ZavSetFuellFarbeRGB(250, 250, 250);
+    ZavSetFuellHelligkeit(50);  // brightened beyond 255 is clamped
+    ZavSetMusterFarbe(3, 7);
+    ZavSetFuellung(0);
+    ZavSetMusterFarbe(3, 7);
+    golden("grafik_stil.zav");
+}
+
+TEST_F(Grafik, NestedGroupsRestoreWhatEachSaved) {
+    ZavGrafikAnfang(liste_.f(), 0, 0, 1, 1, 1, 1, 0.3, nullptr);
+    ZavSetTextWinkel(0.1);
+    ZavGruppeAnfang();
+    ZavSetTextWinkel(0.2);
+    ZavGruppeAnfang();
+    ZavSetTextWinkel(0.5);
+    ZavGruppeEnde();
+    EXPECT_DOUBLE_EQ(ZavGetTextWinkel(), 0.2);
+    ZavGruppeEnde();
+    EXPECT_DOUBLE_EQ(ZavGetTextWinkel(), 0.1);
+    EXPECT_DOUBLE_EQ(ZavGrafik().rotation, 0.3);
+    EXPECT_NE(liste_.text().find(" 30\n 30\n 31\n 31\n"), std::string::npos);
+}
+
+struct CodeFall {
+    int ausrichtung, art, code, position;
+};
+
+TEST_F(Grafik, AlignmentCodesAndPlotPositions) {
+    const CodeFall faelle[] = {{4, 4, 210, 5}, {7, 1, 228, 5}, {0, 2, 201, 5}, {0, 1, 204, 3},
+                               {0, 3, 201, 1}, {2, 4, 226, 8}, {4, 1, 212, 6}, {-1, 4, 226, 5}};
+    for (const CodeFall& f : faelle) {
+        EXPECT_EQ(ZavTextCode(f.ausrichtung, f.art), f.code) << f.ausrichtung << "/" << f.art;
+        EXPECT_EQ(ZavTextPlotPosition(f.ausrichtung, f.art), f.position)
+            << f.ausrichtung << "/" << f.art;
+    }
+}
+
+TEST_F(Grafik, TextsInARotatedBlock) {
+    ZavGrafikAnfang(liste_.f(), 0, 0, 10, 10, 1, 1, 30 * kPi / 180, nullptr);
+    ZavText(1, 0, "ungedreht");
+    ZavTextGedreht(1, 0, "gedreht");
+    ZavTextRichtung(1, 0, "mitte");
+    ZavTextPos6(1, 1, "p6");
+    ZavTextPos5(1, 1, "p5");
+    ZavTextPos5Senkrecht(1, 1, "p5s");
+    ZavTextPos8(1, 1, "p8");
+    ZavTextPos2(1, 1, "p2");
+    ZavTextF(1, 1, 0, 1, "%d%%", 50);
+    ZavTextRichtungF(1, 1, 4, 4, "%s", "frei");
+    golden("grafik_texte.zav");
+}
+
+TEST_F(Grafik, UserTextsAreNeverFormats) {
+    ZavGrafikAnfangAlt(liste_.f(), 0, 0, 1, 1, 1, 1);
+    ZavText(0, 0, "100 % %s %n");
+    ZavKastenTextCm(0.5, 0.5, 0.3, "%d");
+    const std::string s = liste_.text();
+    EXPECT_NE(s.find("\xAE" "100 % %s %n\xAF"), std::string::npos);
+    EXPECT_NE(s.find("\xAE%d\xAF"), std::string::npos);
+}
+
+TEST_F(Grafik, PrintfTextsAreCutAt255) {
+    ZavGrafikAnfangAlt(liste_.f(), 0, 0, 1, 1, 1, 1);
+    ZavTextF(0, 0, 0, 1, "%s", std::string(300, 'x').c_str());
+    const std::string s = liste_.text();
+    const size_t a = s.find('\xAE'), b = s.find('\xAF');
+    EXPECT_EQ(b - a - 1, 255u);
+}
+
+TEST_F(Grafik, LinesPolygonsAndRectangles) {
+    ZavGrafikAnfangAlt(liste_.f(), 0, 0, 10, 10, 2, 1);
+    double xs[3] = {0, 1, 1}, ys[3] = {0, 0, 1};
+    ZavPolygon(-3, xs, ys);
+    ZavPolygon(3, xs, ys);
+    ZavPolygon(1, xs, ys);
+    ZavGrafikLinie(0, 0, 1, 1, 5, 5);
+    ZavRechteckMitte(5, 5, 2, 1);
+    ZavRechteckGefuellt(3, 4, 1, 2);
+    ZavRechteckMitLoch(0, 0, 4, 4, 1, 1, 2, 2);
+    ZavRechteckMitLoch(0, 0, 4, 4, 0, 1, 2, 2);  // the hole touches the edge: no hole
+    ZavPolygonGefuellt(3, xs, ys);
+    ZavStreifen(0, 0, 2, 0, 0.1, 1);
+    golden("grafik_linien.zav");
+}
+
+TEST_F(Grafik, FilledRectangleInAReversedYBlock) {
+    ZavGrafikAnfangAlt(liste_.f(), 0, 10, 10, 0, 1, 1);
+    ZavRechteckGefuellt(1, 1, 3, 4);
+    EXPECT_NE(liste_.text().find(" 24  1.000000 1.000000 3.000000 4.000000\n"), std::string::npos);
+}
+
+TEST_F(Grafik, FilledPolygonGivesTheArraysBack) {
+    ZavGrafikAnfang(liste_.f(), 0, 0, 10, 10, 1, 1, 0.7, nullptr);
+    double xs[4] = {0, 2, 2, 0}, ys[4] = {0, 0, 1, 1};
+    ZavPolygonGefuellt(4, xs, ys);
+    EXPECT_NEAR(xs[1], 2, 1e-12);
+    EXPECT_NEAR(ys[2], 1, 1e-12);
+    ZavSetFuellung(0);
+    const std::string vorher = liste_.text();
+    ZavPolygonGefuellt(4, xs, ys);
+    EXPECT_EQ(liste_.text(), vorher);
+}
+
+TEST_F(Grafik, CirclesRingsSectorsArcsAndSlots) {
+    ZavGrafikAnfangAlt(liste_.f(), -5, -5, 5, 5, 1, 1);
+    ZavKreis(0, 0, 2);
+    ZavKreisDiagramm(1, 1, 1);
+    ZavEllipse(0, 0, 4, 2);
+    ZavKreisSektor(0, 0, 2, 0, 50);
+    ZavBogen(0, 0, 2, -30, 60);
+    ZavBogen(0, 0, 2, 0, 200);
+    ZavLangloch(0, 0, 4, 1);
+    ZavLanglochGefuellt(0, 0, 4, 1);
+    double xs[4] = {-4, 4, 4, -4}, ys[4] = {-4, -4, 4, 4};
+    double hx[3] = {-3, -2, -2}, hy[3] = {-3, -3, -2};
+    const int hn[1] = {3};
+    const double kx[1] = {2}, ky[1] = {2}, ka[1] = {kPi};
+    ZavFlaecheMitLoechern(4, xs, ys, 1, hn, hx, hy, 1, kx, ky, ka);
+    golden("grafik_kreise.zav");
+}
+
+TEST_F(Grafik, SectorPoints) {
+    ZavGrafikAnfangAlt(liste_.f(), -5, -5, 5, 5, 1, 1);
+    ZavKreisSektor(0, 0, 2, 0, 50);
+    EXPECT_NE(liste_.text().find(" 18 7 "), std::string::npos);
+}
+
+struct MassFall {
+    double laenge;
+    const char* text;
+    const char* hoch;
+};
+
+TEST_F(Grafik, DimensionNumbers) {
+    const MassFall faelle[] = {{0.366, "36", "5"}, {0.368, "37", ""}, {1.236, "1.23", "5"},
+                               {1.238, "1.24", ""}, {0.855, "85", "5"}, {1.242, "1.24", ""},
+                               {1.248, "1.25", ""}, {0.60, "60", ""}};
+    for (const MassFall& f : faelle) {
+        char text[32], hoch[8];
+        ASSERT_TRUE(ZavMassZahlText(f.laenge, text, sizeof text, hoch, sizeof hoch)) << f.laenge;
+        EXPECT_STREQ(text, f.text) << f.laenge;
+        EXPECT_STREQ(hoch, f.hoch) << f.laenge;
+    }
+    char text[32], hoch[8];
+    EXPECT_FALSE(ZavMassZahlText(0.005, text, sizeof text, hoch, sizeof hoch));
+    ZavGrafikAnfangAlt(liste_.f(), 0, 0, 10, 10, 1, 1);
+    EXPECT_EQ(ZavMassZahl(0, 0, 0.005, 0, 0.2), 0.0);
+    EXPECT_EQ(liste_.text().find(" 30\n"), std::string::npos);
+}
+
+TEST_F(Grafik, DimensionTextsThatDoNotFitAlternate) {
+    ZavGrafikAnfangAlt(liste_.f(), 0, 0, 10, 10, 1, 1);
+    EXPECT_DOUBLE_EQ(ZavMassLinie(0, 0, 1, 0, 0.2, "lang", "", 5, 0), 2.0);
+    EXPECT_DOUBLE_EQ(ZavMassLinie(0, 0, 1, 0, 0.2, "lang", "", 5, 0), 3.2);
+    EXPECT_DOUBLE_EQ(ZavMassLinie(0, 0, 1, 0, 0.2, "lang", "", 5, 0), 2.0);
+    EXPECT_DOUBLE_EQ(ZavMassLinie(0, 0, 1, 0, 0.2, "kurz", "", 0.5, 0), 0.0);
+    EXPECT_EQ(ZavGrafik().massToggle, 0);
+}
+
+TEST_F(Grafik, DimensionLinesWithEndFlags) {
+    ZavGrafikAnfangAlt(liste_.f(), 0, 0, 10, 10, 1, 1);
+    ZavMassZahl(0, 0, 0.366, 0, 0.2);
+    ZavSetMassEnden(3);
+    ZavMassZahl(0, 1, 1.236, 1, 0.2);
+    ZavSetMassEnden(8);
+    ZavMassZahl(0, 2, 0, 3, 0.2);
+    ZavMassZahlEinheit(0, 4, 2.5, 4, 0.2, 0.01, 2);
+    ZavMassZahlZehntel(0, 5, 2.37, 5, 0.2, 0);
+    double xs[3] = {3, 0, 1.5}, ys[3] = {6, 6, 6};
+    ZavMasskettePolygon(3, xs, ys, 0, 7, 1, 7, 0.2);
+    golden("grafik_mass.zav");
+}
+
+TEST_F(Grafik, ReversedYTurnsTheDimensionText) {
+    ZavGrafikAnfangAlt(liste_.f(), 0, 10, 10, 0, 1, 1);
+    ZavMassLinie(0, 0, 1, 0, 0.2, "1", "", 0, 0);
+    // alpha = 0, y reversed: alpha + pi, times the direction sign -1.
+    EXPECT_NE(liste_.text().find(" 14 -180.000000 0\n"), std::string::npos);
+}
+
+TEST_F(Grafik, ArrowsLevelMarksAndLabels) {
+    ZavGrafikAnfangAlt(liste_.f(), 0, 0, 10, 10, 1, 1);
+    ZavPfeilMitText(1, 1, "x", "z", 1.0, 0);
+    ZavPfeilMitFussstrich(2, 2, 1.0, kPi / 2, "H");
+    ZavHoehenKote(3, 3, "±0.00", 1, 1.0);
+    ZavWasserspiegel(4, 4, "GW", 1.0);
+    ZavHoehenKoteMitLinie(5, 5, 2, "-1.20", "OK", 64, 1.0);
+    ZavKastenText("1", 6, 6, 0.3, 1.0);
+    ZavKastenTextFaktor(7, 7, 0.3, 1.0, "12345");
+    ZavKreisZahl(8, 8, 0.3, 1.0, 3);
+    golden("grafik_symbole.zav");
+}
+
+// The plot writer closes the plot stream itself, so these tests hand it files of their own.
+TEST_F(Grafik, PlotFileGreyAndColourHeaders) {
+    talp::test::TempDir dir;
+    ZavGrafikAnfangMassstab(liste_.f(), 0, 0, 10, 5, 2, 0, nullptr);
+    PlotDateiOeffnenGrau(std::fopen(dir.file("grau.plt").c_str(), "wb"), 0, 0, 10, 5, 2, 0,
+                         "Titel %d", 1);
+    ZavLinie(0, 0, 1, 1);
+    ZavRechteckGefuellt(0, 0, 1, 1);
+    ZavKreis(2, 2, 1);
+    ZavTextPos2(1, 5, "oben");
+    ZavBogen(5, 2, 2, 0, 90);
+    PlotDateiSetLayer(9);
+    PlotDateiSchliessen();
+    const std::string grau = talp::test::readFile(dir.file("grau.plt"));
+    EXPECT_TRUE(talp::test::matchesGolden(grau, "report/testdata/plot_grau.plt"));
+    EXPECT_NE(grau.find("\n20.000000 10.000000\n"), std::string::npos);
+    EXPECT_NE(grau.find("-pens 43\n"), std::string::npos);
+    EXPECT_NE(grau.find(" 0 \xAE" "1:50\xAF 50 0 -0.000000 -0.000000"), std::string::npos);
+    EXPECT_EQ(grau.substr(grau.size() - 6), "*EOI\n\n");
+
+    // A second plot file continues the entity and point numbers of the first.
+    const int entitaet = ZavGrafik().entitaet;
+    PlotDateiOeffnenFarbe(std::fopen(dir.file("farbe.plt").c_str(), "wb"), 0, 0, 10, 5, 2, 0, "%s",
+                          "Farbe");
+    ZavLinie(0, 0, 1, 1);
+    PlotDateiSchliessen();
+    const std::string farbe = talp::test::readFile(dir.file("farbe.plt"));
+    EXPECT_NE(farbe.find("-pens 42\n"), std::string::npos);
+    EXPECT_NE(farbe.find("-fillings 18\n"), std::string::npos);
+    EXPECT_NE(farbe.find("-line @" + std::to_string(entitaet) + " "), std::string::npos);
+}
+
+TEST_F(Grafik, PlotSettersClamp) {
+    PlotDateiSetStift(100);
+    EXPECT_EQ(ZavGrafik().plotStift, 41);
+    PlotDateiSetFuellung(-3);
+    EXPECT_EQ(ZavGrafik().plotFuellung, 0);
+    PlotDateiSetSchrift(12);
+    EXPECT_EQ(ZavGrafik().plotSchrift, 11);
+    PlotDateiSetLinienart(5);
+    EXPECT_EQ(ZavGrafik().plotLinienart, 3);
+    talp::test::TempDir dir;
+    PlotDateiOeffnen(std::fopen(dir.file("p.plt").c_str(), "wb"), 0, 0, 1, 1, 1, 0, "", nullptr);
+    PlotDateiSetLayer(9);
+    PlotDateiSetLayer(-2);
+    PlotDateiSchliessen();
+    EXPECT_EQ(talp::test::readFile(dir.file("p.plt")),
+              "*ENTITIES\n-setcoorsys 0\n-setlayer 0\n-setlayer 4\n-setlayer 0\n*EOI\n\n");
+}
+
+TEST_F(Grafik, PatternSheet) {
+    ZavFuellmusterTafel(liste_.f());
+    const std::string s = liste_.text();
+    EXPECT_NE(s.find("Auswahl an Füllmustern zur Schichtdarstelllung im Ausdruck:"), std::string::npos);
+    EXPECT_NE(s.find("\xAE" "64\xAF"), std::string::npos);
+    EXPECT_EQ(s.substr(s.size() - 4), " -1\n");
+}
+
+TEST_F(Grafik, NullStreamWritesNothing) {
+    ZavGrafikAnfangMassstab(nullptr, 0, 0, 1, 1, 1, 0, nullptr);
+    ZavLinie(0, 0, 1, 1);
+    ZavMassZahl(0, 0, 1, 0, 0.2);
+    EXPECT_EQ(ZavSchreibFehler(), 0);
+}
+
+}  // namespace
