@@ -930,7 +930,9 @@ private:
         cairo_t* c = cr();
         auto stift = [&] {
             cairo_set_source_rgb(c, z.stift[0], z.stift[1], z.stift[2]);
-            cairo_set_line_width(c, std::max(0.006, z.breite * k));
+            // On PNG pages no line is thinner than one pixel.
+            const double duennste = s_.pdf ? 0.006 : 2.54 / s_.dpi;
+            cairo_set_line_width(c, std::max(duennste, z.breite * k));
             if (z.strich.empty()) cairo_set_dash(c, nullptr, 0, 0);
             else {
                 std::vector<double> d = z.strich;
