@@ -1,0 +1,1356 @@
+#include "boden/standsicherheit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/igeo2d.h"
+#include "base/ingo.h"
+#include "boden/boden.h"
+#include "masque/sohldruck.h"
+#include "platform/brovgrft.h"
+#include "report/ioliwrt.h"
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kEps = 1e-5;
+constexpr double kGammaWasser = 10.0;
+
+// Symbols of the list font.
+const char* const kGamma = "\xC0";
+const char* const kEta = "\xC1";
+const char* const kMy = "\xC6";
+const char* const kSigma = "\xCC";
+const char* const kPhi = "\xDA";
+const char* const kDelta = "\xBD";
+const char* const kRho = "\xCB";
+const char* const kPfeil = "\x88";
+
+STAND_ZUSTAND& Zs() {
+    static STAND_ZUSTAND z;
+    return z;
+}
+
+// The progress window belongs to the dialog; the checks only count their collectives.
+void fortschrittMax(int, int) {}
+void fortschrittSchritt(int) {}
+
+double vorzeichen1(double v) { return v < 0.0 ? -1.0 : 1.0; }
+
+int lkBreite(int n) { return std::max(AnzahlZiffern(std::max(n, 1)), 3); }
+
+void lkSpalte(OLITABSPALTE* c, int n, int erstes, const char* kopf = "LK") {
+    c->Symbol = kopf;
+    c->Typ = "ZZ";
+    c->Breite = lkBreite(n);
+    c->Nachkomma = std::max(erstes, 1);
+}
+
+void zahlSpalte(OLITABSPALTE* c, const std::string& kopf, const char* einheit, int breite,
+                const double* daten, int nachkomma = 2) {
+    c->Symbol = kopf;
+    c->Typ = einheit;
+    c->Breite = breite;
+    c->Nachkomma = nachkomma;
+    c->Daten = daten;
+}
+
+// Index k of the partial-factor concept behind a force symbol.
+std::string mitK(const std::string& symbol) {
+    return Zs().Konzept == 1 ? symbol + "\316\\,k\316r" : symbol;
+}
+
+bool istStreifen() { return Zs().Form == STAND_STREIFEN; }
+bool istRechteckig() { return Zs().Form == STAND_STREIFEN || Zs().Form == STAND_RECHTECK; }
+
+// The outline of the base: the record's polygon, the rectangle, a one-metre piece of a strip, or
+// the regular 64-gon of the circle's area.
+void umriss(const STAND& s, std::vector<double>* x, std::vector<double>* y) {
+    const STAND_ZUSTAND& z = Zs();
+    x->clear();
+    y->clear();
+    if (z.Form == STAND_STREIFEN) {
+        *x = {-0.5, -0.5, 0.5, 0.5};
+        *y = {-z.b / 2, z.b / 2, z.b / 2, -z.b / 2};
+    } else if (z.Form == STAND_RECHTECK) {
+        *x = {-z.a / 2, z.a / 2, z.a / 2, -z.a / 2};
+        *y = {-z.b / 2, -z.b / 2, z.b / 2, z.b / 2};
+    } else if (z.Form == STAND_KREIS) {
+        x->resize(64);
+        y->resize(64);
+        KreisPolygon(z.r, 0.0, 0.0, 64, x->data(), y->data());
+    } else {
+        const std::size_t n = std::min({static_cast<std::size_t>(z.Form), s.x.size(), s.y.size()});
+        x->assign(s.x.begin(), s.x.begin() + static_cast<std::ptrdiff_t>(n));
+        y->assign(s.y.begin(), s.y.begin() + static_cast<std::ptrdiff_t>(n));
+    }
+}
+
+double wert(const std::vector<double>& v, std::size_t i) { return i < v.size() ? v[i] : 0.0; }
+
+}  // namespace
+
+// ==============================================================================================
+// Records.
+
+void Init_STAND(STAND* s) {
+    if (s) *s = STAND{};
+}
+
+void Init_STAND_SCHICHT(STAND_SCHICHT* s) {
+    if (!s) return;
+    *s = STAND_SCHICHT{};
+    s->Name = "Schicht";
+    s->d = 99.0;
+    s->Gamma = 20.0;
+    s->GammaS = 11.0;
+    s->Phi = 27.5;
+    s->c = 0.0;
+    s->Kpgh = -1.0;
+    s->DeltaP = -1.0;
+    s->Kappa = 1.0;
+    s->Em = 9000.0;
+}
+
+void Init_STAND_LAST(STAND_LAST* l) {
+    if (l) *l = STAND_LAST{};
+}
+void Init_STAND_FAKTOREN(STAND_FAKTOREN* f) {
+    if (f) *f = STAND_FAKTOREN{};
+}
+void Init_STAND_SOHLDRUCK(STAND_SOHLDRUCK* o) {
+    if (o) *o = STAND_SOHLDRUCK{};
+}
+void Init_STAND_AUSMITTE(STAND_AUSMITTE* o) {
+    if (o) *o = STAND_AUSMITTE{};
+}
+void Init_STAND_KIPPEN(STAND_KIPPEN* o) {
+    if (o) *o = STAND_KIPPEN{};
+}
+void Init_STAND_REGELFALL(STAND_REGELFALL* o) {
+    if (o) *o = STAND_REGELFALL{};
+}
+void Init_STAND_AUFTRIEB(STAND_AUFTRIEB* o) {
+    if (o) *o = STAND_AUFTRIEB{};
+}
+
+STAND_ZUSTAND& StandZustand() { return Zs(); }
+
+void ResetStandZustand() { Zs() = STAND_ZUSTAND{}; }
+
+// ==============================================================================================
+// Set-up.
+
+void StandSetFundament(STAND* s, int erstesLK, int fehlerListe) {
+    if (!s) return;
+    STAND_ZUSTAND& z = Zs();
+    z.ErstesLK = erstesLK;
+    z.FehlerListe = fehlerListe;
+    if (s->SetupFertig && z.Quelle == s) {
+        STAND jetzt = *s;
+        jetzt.SetupFertig = z.Eingabe.SetupFertig;
+        if (jetzt == z.Eingabe) return;
+    }
+    z.Konzept = s->Konzept;
+    z.N0 = ZavFormat("%c\316\\0\316r", s->KraftBuchstabe);
+    z.M0 = ZavFormat("%c\316\\0\316r", s->MomentBuchstabe);
+    z.M0x = ZavFormat("%c\316\\0,x\316r", s->MomentBuchstabe);
+    z.M0y = ZavFormat("%c\316\\0,y\316r", s->MomentBuchstabe);
+    z.Form = s->Form;
+    z.d = s->d;
+    z.t = s->t;
+    z.tw = s->tw;
+    z.Auftrieb = s->Auftrieb;
+    z.ErdwiderstandArt = s->ErdwiderstandArt;
+    z.PhiMin = s->PhiMin;
+    z.WandreibungsFaktor = s->WandreibungsFaktor;
+    z.hA = std::max(s->t - s->d, 0.0);
+    z.Winkel = 0.0;
+    z.r = 0.0;
+    double reichweite = 0.0;
+    if (s->Form == STAND_STREIFEN) {
+        z.a = 1e100;
+        z.b = wert(s->y, 0);
+        z.A = z.b;
+        reichweite = s->t + 2.0 * z.b;
+    } else if (s->Form == STAND_RECHTECK) {
+        z.a = wert(s->x, 0);
+        z.b = wert(s->y, 0);
+        z.A = z.a * z.b;
+        reichweite = s->t + 2.0 * std::max(z.a, z.b);
+    } else if (s->Form == STAND_KREIS) {
+        z.r = wert(s->x, 0);
+        z.a = z.b = z.r;
+        z.A = kPi * z.r * z.r;
+        reichweite = 4.0 * z.r;
+    } else {
+        std::vector<double> x, y;
+        umriss(*s, &x, &y);
+        const int n = static_cast<int>(x.size());
+        z.A = PolygonFlaeche(n, x.data(), y.data());
+        z.a = z.b = 0.0;
+        if (n >= 3) PolygonErsatzrechteck(n, x.data(), y.data(), &z.a, &z.b, &z.Winkel);
+        reichweite = s->t + 2.0 * std::max(z.a, z.b);
+    }
+    const int nSchichten = std::min(s->nSchichten, static_cast<int>(s->Schicht.size()));
+    if (s->SchichtenGegeben && nSchichten > 0) {
+        _CalcBodenProfil(nSchichten, s->Schicht.data(), s->tw, std::max(reichweite, 100.0));
+        z.GammaA = BPSchichtMittel_cal(z.hA, 0.0, z.Profil.n, z.Profil.d.data(), z.Profil.Gamma.data());
+    } else {
+        z.Profil = StandArbeitsprofil{};
+        z.GammaA = std::max(s->BodenWichte, 0.0);
+    }
+    z.G = z.A * s->GammaE * s->d + s->dG + z.GammaA * z.hA * (z.A - s->StuetzenFlaeche);
+    z.Na = s->Auftrieb ? StandAuftriebskraft(nullptr) : 0.0;
+    _CalcErdwiderstand(&z.ep, &z.zp, z.hA, s->t);
+    s->SetupFertig = 1;
+    z.Quelle = s;
+    z.Eingabe = *s;
+}
+
+namespace {
+
+StandArbeitsprofil baueProfil(int n, const STAND_SCHICHT* schichten, double tw, double tiefe,
+                              double wandreibung) {
+    StandArbeitsprofil p;
+    if (n <= 0 || !schichten) return p;
+    double summe = 0.0;
+    for (int i = 0; i < n; ++i) summe += schichten[i].d;
+    const double zusatz = std::max(tiefe - summe, 0.0);
+    bool unterWasser = RundeDezimal(tw, 3) <= 0.0;
+    double z = 0.0;
+    auto neu = [&](const STAND_SCHICHT& s, double dicke, double gamma) {
+        p.d.push_back(dicke);
+        p.Gamma.push_back(gamma);
+        p.Phi.push_back(s.Phi);
+        p.c.push_back(s.c);
+        p.Em.push_back(s.Em);
+        p.Kpgh.push_back(s.Kpgh);
+        p.DeltaP.push_back(s.DeltaP < -0.0001 ? wandreibung * s.Phi : s.DeltaP);
+    };
+    for (int i = 0; i < n; ++i) {
+        const STAND_SCHICHT& s = schichten[i];
+        const double dicke = s.d + (i == n - 1 ? zusatz : 0.0);
+        const double unten = z + dicke;
+        if (!unterWasser && RundeDezimal(std::fabs(z - tw), 3) == 0.0) unterWasser = true;
+        if (unterWasser) {
+            neu(s, dicke, s.GammaS);
+        } else if (tw >= unten) {
+            neu(s, dicke, s.Gamma);
+        } else {
+            neu(s, tw - z, s.Gamma);
+            neu(s, unten - tw, s.GammaS);
+            unterWasser = true;
+        }
+        z = unten;
+    }
+    p.n = static_cast<int>(p.d.size());
+    return p;
+}
+
+}  // namespace
+
+int _CalcBodenProfil(int n, const STAND_SCHICHT* schichten, double tw, double tiefe) {
+    Zs().Profil = baueProfil(n, schichten, tw, tiefe, Zs().WandreibungsFaktor);
+    return 0;
+}
+
+double StandMittlereWichte(int n, const STAND_SCHICHT* schichten, double tw, double z) {
+    const StandArbeitsprofil p = baueProfil(n, schichten, tw, z + 1.0, Zs().WandreibungsFaktor);
+    return BPSchichtMittel_cal(z, 0.0, p.n, p.d.data(), p.Gamma.data());
+}
+
+int StandMassgebendesLK() { return Zs().MassgebendLK; }
+
+void StandErdwiderstandAnsatz(double* Rx, double* Ry, double* dMx, double mobilisierung, double Hx,
+                              double Hy, double* dMy) {
+    const STAND_ZUSTAND& z = Zs();
+    const double w = z.Form == STAND_STREIFEN ? 1.0 : z.a;
+    const double rx = -vorzeichen1(Hx) * std::min(std::fabs(Hx), mobilisierung * z.ep * z.b);
+    const double ry = -vorzeichen1(Hy) * std::min(std::fabs(Hy), mobilisierung * z.ep * w);
+    const double hebel = z.t - z.zp;
+    if (Rx) *Rx = rx;
+    if (Ry) *Ry = ry;
+    if (dMx) *dMx = ry * hebel;
+    if (dMy) *dMy = -rx * hebel;
+}
+
+void StandTiefenfaktor(double* fd, double* fc, double b, double g1, double p1, double c1, double g2,
+                       double p2, double c2) {
+    double f = 1.0;
+    const double t = Zs().t;
+    if (b > kEps && RundeDezimal(t - b, 2) > 0.0 && RundeDezimal(g1 - g2, 1) >= 0.0 &&
+        RundeDezimal(p1 - p2, 1) >= 0.0 && RundeDezimal(c1 - c2, 1) >= 0.0) {
+        const double z = 0.1 * t / b;
+        f = z >= 1.5 ? 2.5 : 1.0 + z;
+    }
+    if (fd) *fd = f;
+    if (fc) *fc = f;
+}
+
+double StandAuftriebskraft(std::FILE* liste) {
+    const STAND_ZUSTAND& z = Zs();
+    const double delta = z.t - z.tw;
+    if (delta < 0.0) return 0.0;
+    double hoehe;
+    const char* hText;
+    if (delta >= z.d) {
+        _ZavTxtZeile(liste, "Der Gr\201ndungsk\224rper liegt vollst\204ndig im Grundwasser.");
+        hoehe = z.d;
+        hText = "h";
+        ZavLegendeEintrag("h", "H\224he des Gr\201ndungsk\224rpers");
+    } else {
+        _ZavTxtZeile(liste, "Der Gr\201ndungsk\224rper liegt teilweise im Grundwasser.");
+        hoehe = delta;
+        hText = "(t-t\316\\w\316r)";
+        ZavLegendeEintrag("t\316\\w\316r", "Grundwasserstand (unter OK Boden)");
+    }
+    const double kraft = hoehe * z.A * kGammaWasser;
+    if (z.Form == STAND_STREIFEN) {
+        _ZavTxtZeile(liste, "Auftriebskraft: n\316\\a\316r = b\316/.\316r%s\316/.\316r%s = %.2f kN/m", kRho, hText,
+                     kraft);
+    } else {
+        _ZavTxtZeile(liste, "Grundfl\204che des Gr\201ndungsk\224rpers A = %.2f m\316/2", z.A);
+        _ZavTxtZeile(liste, "Auftriebskraft: N\316\\a\316r = A\316/.\316r%s\316/.\316r%s = %.2f kN", kRho, hText,
+                     kraft);
+    }
+    const std::string symbol = ZavFormat("%s\316\\w\316r", kRho);
+    ZavLegendeEintrag(symbol.c_str(), "Wichte Wasser (%.1f kN/m\316/3\316r)", kGammaWasser);
+    return kraft;
+}
+
+int StandSystemsteifigkeit(std::FILE* liste, STAND* s, int fehlerListe, double* Kx, double* Ky) {
+    STAND_ZUSTAND& z = Zs();
+    z.Liste = liste;
+    StandSetFundament(s, 0, fehlerListe);
+    const double Eb = s ? s->Eb : 0.0;
+    auto K = [&](double l) {
+        const double Em = BPSchichtMittel_cal(2.0 * l, z.t, z.Profil.n, z.Profil.d.data(), z.Profil.Em.data());
+        const double nenner = 12.0 * Em * l * l * l;
+        return nenner > 0.0 ? Eb * z.d * z.d * z.d / nenner : 0.0;
+    };
+    double kx = 0.0, ky = 0.0;
+    if (z.Form == STAND_STREIFEN) {
+        ky = K(z.b);
+    } else if (z.Form == STAND_KREIS) {
+        kx = ky = K(2.0 * z.r);
+    } else {
+        kx = K(z.a);
+        ky = K(z.b);
+    }
+    if (Kx) *Kx = kx;
+    if (Ky) *Ky = ky;
+    return 0;
+}
+
+// ==============================================================================================
+// Soil-pressure distribution.
+
+void StandSohldruckVerteilung(std::FILE* liste, int ebene, STAND* s, int n, const STAND_LAST* lasten,
+                              const double* egFaktoren, const STAND_SOHLDRUCK* opt, int fehlerListe) {
+    if (!s) return;
+    STAND_SOHLDRUCK o;
+    if (opt) o = *opt;
+    STAND_ZUSTAND& z = Zs();
+    z.Liste = liste;
+    StandSetFundament(s, o.ErstesLK, fehlerListe);
+    const double rand = ZavGetLinkerRand();
+    n = lasten ? std::max(n, 0) : 0;
+
+    // Loads with the foundation weight less buoyancy and the passive resistance.
+    std::vector<STAND_LAST> l(lasten, lasten + n);
+    for (int i = 0; i < n; ++i) {
+        STAND_LAST& q = l[static_cast<std::size_t>(i)];
+        const double f = egFaktoren ? egFaktoren[i] : 1.0;
+        q.N += (z.G - z.Na) * f;
+        double Rx = 0, Ry = 0, dMx = 0, dMy = 0;
+        StandErdwiderstandAnsatz(&Rx, &Ry, &dMx, o.Mobilisierung, q.Hx, q.Hy, &dMy);
+        q.Hx += Rx;
+        q.Hy += Ry;
+        q.Mx += dMx;
+        q.My += dMy;
+        if (z.Form == STAND_STREIFEN) {
+            q.Hx = 0.0;
+            q.My = 0.0;
+        }
+    }
+
+    std::vector<double> x, y;
+    umriss(*s, &x, &y);
+    const int ne = static_cast<int>(x.size());
+    const bool rechteck = z.Form == STAND_RECHTECK;
+    const bool extremTabelle = z.Form == STAND_STREIFEN || z.Form == STAND_KREIS || ne > 8;
+    double xs = 0.0, ys = 0.0;
+    if (ne > 0) PolygonSchwerpunkt(ne, x.data(), y.data(), &xs, &ys);
+    const bool stuetze = o.StuetzeX < 9999.0 && o.StuetzeY < 9999.0;
+
+    // Pressures: corners, centroid, column point.
+    const std::size_t breite = static_cast<std::size_t>(ne) + 2;
+    std::vector<double> p(static_cast<std::size_t>(n) * breite, 0.0);
+    bool ohneEbene = false;
+    for (int i = 0; i < n; ++i) {
+        const STAND_LAST& q = l[static_cast<std::size_t>(i)];
+        double* zeile = p.data() + static_cast<std::size_t>(i) * breite;
+        if (ne >= 3 && Sigma0Punkte(ne, x.data(), y.data(), q.N, q.Mx, q.My, zeile) < 1) {
+            zeile[ne] = Sigma0Punkt(ne, x.data(), y.data(), q.N, q.Mx, q.My, xs, ys);
+            if (stuetze)
+                zeile[ne + 1] = Sigma0Punkt(ne, x.data(), y.data(), q.N, q.Mx, q.My, o.StuetzeX, o.StuetzeY);
+        } else {
+            std::fill(zeile, zeile + breite, ZAV_NICHT_ERMITTELT);
+            ohneEbene = true;
+        }
+    }
+
+    // Heading and explanation.
+    ZAV_reserveSpaceCM(liste, 4.0);
+    if (z.Konzept == 1) {
+        ZavUeberschrift(liste, ebene, "Sohldruck");
+        ZavHinweisZeile(liste, "Ermittlung der Sohldr\201cke unter Annahme linearer Bodenspannungen und Zugausfall");
+    } else {
+        ZavUeberschrift(liste, ebene, "Bodenpressung");
+        ZavHinweisZeile(liste, "Ermittlung der Bodenpressungen unter Annahme linearer Bodenspannungen und Zugausfall");
+    }
+    if (!rechteck) {
+        ZavHinweisZeile(liste, "Minimale und maximal Spannungen: \314\316\\Min\316r, \314\316\\Max\316r, Spannung im "
+                               "Schwerpunkt der Platte: \314\316\\SP\316r");
+        if (stuetze) ZavHinweisZeile(liste, "Spannung im Schwerpunkt der St\201tze: \314\316\\ST\316r");
+    } else {
+        ZavHinweisZeile(liste, "Spannung in den Eckpunkten: %s\316\\1\316r bis %s\316\\4\316r, Spannung im Schwerpunkt: %s\316\\5\316r",
+                        kSigma, kSigma, kSigma);
+        const int slot = ZavPositionMerken(liste);
+        ZavSymbolBild(liste, 2.5, 2.5, "SetzungsPos.ocm");
+        if (slot >= 0) ZavPositionZurueck(liste, slot);
+        ZavSetLinkerRand(liste, rand + 2.5);
+        if (stuetze) ZavHinweisZeile(liste, "Spannung im Schwerpunkt der St\201tze: \314\316\\ST\316r");
+    }
+    if (o.Notiz && liste) o.Notiz(liste);
+
+    // Columns.
+    std::vector<std::vector<double>> spaltenWerte;
+    std::vector<std::string> koepfe;
+    auto spalteAus = [&](int k) {
+        std::vector<double> v(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) v[static_cast<std::size_t>(i)] = p[static_cast<std::size_t>(i) * breite + static_cast<std::size_t>(k)];
+        return v;
+    };
+    std::vector<int> markeMax;  // columns marked at their largest value
+    int markeMin = -1;          // column marked at its smallest value
+    if (extremTabelle) {
+        std::vector<double> mn(static_cast<std::size_t>(n)), mx(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            const double* zeile = p.data() + static_cast<std::size_t>(i) * breite;
+            if (zeile[0] == ZAV_NICHT_ERMITTELT) {
+                mn[static_cast<std::size_t>(i)] = mx[static_cast<std::size_t>(i)] = ZAV_NICHT_ERMITTELT;
+                continue;
+            }
+            mn[static_cast<std::size_t>(i)] = *std::min_element(zeile, zeile + ne);
+            mx[static_cast<std::size_t>(i)] = *std::max_element(zeile, zeile + ne);
+        }
+        spaltenWerte.push_back(mn);
+        koepfe.push_back(ZavFormat("%s\316\\Min\316r", kSigma));
+        markeMin = 0;
+        spaltenWerte.push_back(mx);
+        koepfe.push_back(ZavFormat("%s\316\\Max\316r", kSigma));
+        markeMax.push_back(1);
+        spaltenWerte.push_back(spalteAus(ne));
+        koepfe.push_back(ZavFormat("%s\316\\SP\316r", kSigma));
+        markeMax.push_back(2);
+        if (stuetze) {
+            spaltenWerte.push_back(spalteAus(ne + 1));
+            koepfe.push_back(ZavFormat("%s\316\\ST\316r", kSigma));
+            markeMax.push_back(3);
+        }
+    } else {
+        for (int k = 0; k < ne; ++k) {
+            spaltenWerte.push_back(spalteAus(k));
+            koepfe.push_back(ZavFormat("%s\316\\%d\316r", kSigma, k + 1));
+            markeMax.push_back(k);
+        }
+        spaltenWerte.push_back(spalteAus(ne));
+        koepfe.push_back(ZavFormat(rechteck ? "%s\316\\5\316r" : "%s\316\\SP\316r", kSigma));
+        markeMax.push_back(ne);
+        if (stuetze) {
+            spaltenWerte.push_back(spalteAus(ne + 1));
+            koepfe.push_back(ZavFormat("%s\316\\ST\316r", kSigma));
+            markeMax.push_back(ne + 1);
+        }
+    }
+
+    // Governing rows; collectives without a pressure plane take no part.
+    std::vector<int> marken(static_cast<std::size_t>(n), 0);
+    if (!o.AlleZeilen) {
+        auto mark = [&](const std::vector<double>& v, bool groesster) {
+            int best = -1;
+            double bv = groesster ? -1e100 : 1e100;
+            for (int i = 0; i < n; ++i) {
+                const double w = v[static_cast<std::size_t>(i)];
+                if (w == ZAV_NICHT_ERMITTELT) continue;
+                if (groesster ? w > bv : w < bv) {
+                    bv = w;
+                    best = i;
+                }
+            }
+            if (best >= 0) marken[static_cast<std::size_t>(best)] = 1;
+        };
+        if (markeMin >= 0) mark(spaltenWerte[static_cast<std::size_t>(markeMin)], false);
+        for (int k : markeMax) mark(spaltenWerte[static_cast<std::size_t>(k)], true);
+        // A collective without a pressure plane is a failure of its own and always shown.
+        for (int i = 0; i < n; ++i)
+            if (p[static_cast<std::size_t>(i) * breite] == ZAV_NICHT_ERMITTELT) marken[static_cast<std::size_t>(i)] = 1;
+    }
+
+    std::vector<OLITABSPALTE> sp;
+    const int nSp = static_cast<int>(spaltenWerte.size()) + 1;
+    InitAllocOLITABSPALTE(nSp, &sp);
+    lkSpalte(&sp[0], n, z.ErstesLK);
+    for (std::size_t k = 0; k < spaltenWerte.size(); ++k)
+        zahlSpalte(&sp[k + 1], koepfe[k], "kN/m\316/2", extremTabelle ? 7 : 8, spaltenWerte[k].data());
+    ZavTabelleSUEK(liste, nSp, n, sp.data(), o.AlleZeilen ? nullptr : marken.data(), 0, 0, nullptr, nullptr,
+                   0, nullptr);
+    if (ohneEbene) {
+        ZavTxtZeileMarkiert(liste, "\316bn.e.: Die Sohldruckresultierende liegt au\341erhalb der Sohlfl\204che.", 0);
+        ZavListeZeile(fehlerListe, "Die Sohldruckresultierende liegt au\341erhalb der Sohlfl\204che.");
+    }
+
+    if (rechteck) ZAV_setYPositionCM(liste, 4, -1.0);
+    ZavSetLinkerRand(liste, rand);
+    ZAV_setFlags(liste, 896);
+}
+
+// ==============================================================================================
+// Eccentricity and overturning.
+
+namespace {
+
+const char* const kKeineAusmitte = "Keine ausmittige Beanspruchung vorhanden %s Der Nachweis entf\204llt.";
+
+double ausmitteStaendigRechteck(std::FILE* liste, const STAND_LAST& q) {
+    STAND_ZUSTAND& z = Zs();
+    if (std::fabs(q.Mx) < kEps && std::fabs(q.My) < kEps) {
+        _ZavTxtZeile(liste, kKeineAusmitte, kPfeil);
+        return 999.0;
+    }
+    const double D = q.N + z.G - z.Na;
+    const bool streifen = istStreifen();
+    const double bx = streifen ? 1.0 : z.a;
+    const double by = z.b;
+    const std::string N0 = mitK(z.N0);
+    if (streifen) {
+        _ZavTxtZeile(liste, "Schnittgr\224\341en im Schwerpunkt der Fundamentsohle: %s = %.2f kN/m", N0.c_str(), D);
+        _ZavTxtZeile(liste, "                                                 %s = %.2f kNm/m", mitK(z.M0).c_str(), q.Mx);
+        ZavLegendeEintrag(z.N0.c_str(), "Normalkraft in der Sohlfuge");
+    } else {
+        _ZavTxtZeile(liste, "Schnittgr\224\341en im Schwerpunkt der Fundamentsohle: %s   = %.2f kN", N0.c_str(), D);
+        _ZavTxtZeile(liste, "                                                 %s = %.2f kNm", mitK(z.M0x).c_str(), q.Mx);
+        _ZavTxtZeile(liste, "                                                 %s = %.2f kNm", mitK(z.M0y).c_str(), q.My);
+        ZavLegendeEintrag(z.N0.c_str(), "Normalkraft in Sohlfuge");
+    }
+    ZavLegendeEintrag(z.M0.c_str(), "Momentenbelastung im Schwerpunkt der Sohlfuge");
+    double ex, ey;
+    if (std::fabs(D) < kEps) {
+        ex = ey = 1e100;
+    } else {
+        ex = q.My / D;
+        ey = q.Mx / D;
+    }
+    const double r = (by > 0.0 ? std::fabs(ey / by) : 1e100) + (bx > 0.0 ? std::fabs(ex / bx) : 1e100);
+    double s = r > 0.0 ? (1.0 / 6.0) / r : 999.0;
+    if (streifen) {
+        _ZavTxtZeile(liste, "Exzentrizit\204t der Resultierenden: e = %.2f m", ey);
+    } else {
+        _ZavTxtZeile(liste, "Exzentrizit\204t der Resultierenden: e\316\\x\316r = %.2f m", ex);
+        _ZavTxtZeile(liste, "                                  e\316\\y\316r = %.2f m", ey);
+    }
+    ZavZeilenVorschub(liste, 0.3);
+    const bool ok = RundeDezimal(r - 1.0 / 6.0, 2) <= 0.0;
+    const char vgl = ZavVergleichZeichen(r, 1.0 / 6.0, 2);
+    const std::string zeile =
+        streifen ? ZavFormat("e/b = %s%.2f %c 1/6", ok ? "" : "\316b", r, vgl)
+                 : ZavFormat("e\316\\x\316r/b\316\\x\316r + e\316\\y\316r/b\316\\y\316r = %s%.2f %c 1/6", ok ? "" : "\316b", r, vgl);
+    ZavTxtZeileMarkiert(liste, zeile.c_str(), ok ? 1 : 0);
+    ZavZeilenVorschub(liste, 0.3);
+    if (ok) {
+        s = std::max(s, 1.0);
+        _ZavTxtZeile(liste, "\316b%s die Resultierende befindet sich in der 1. Kernfl\204che", kPfeil);
+        _ZavTxtZeile(liste, "\316b  d.h. es entsteht keine klaffende Fuge infolge st\204ndiger Last.");
+    } else {
+        _ZavTxtZeile(liste, "\316b%s die Resultierende befindet sich ausserhalb der 1. Kernfl\204che", kPfeil);
+        _ZavTxtZeile(liste, "\316b  d.h. es entsteht eine klaffende Fuge infolge st\204ndiger Last.");
+        ZavListeZeile(z.FehlerListe, "Es entsteht eine klaffende Fuge infolge st\204ndiger Last.");
+    }
+    return s;
+}
+
+double ausmitteGesamtRechteck(std::FILE* liste, int n, const STAND_LAST* lasten, const STAND_KIPPEN& o,
+                              double* werte) {
+    STAND_ZUSTAND& z = Zs();
+    const bool streifen = istStreifen();
+    const double bx = streifen ? 1.0 : z.a;
+    const double by = z.b;
+    fortschrittMax(1, n);
+    z.MassgebendLK = -1;
+    double vmax = -1e100;
+    const std::size_t nn = static_cast<std::size_t>(n);
+    std::vector<double> N(nn), Mx(nn), My(nn), ex(nn), ey(nn), v(nn);
+    auto quot = [](double e, double b) { return b > 0.0 ? e / b : (e == 0.0 ? 0.0 : 1e100); };
+    for (int i = 0; i < n; ++i) {
+        const std::size_t k = static_cast<std::size_t>(i);
+        const STAND_LAST& q = lasten[i];
+        N[k] = z.G + q.N - z.Na;
+        double dMx = 0, dMy = 0;
+        StandErdwiderstandAnsatz(nullptr, nullptr, &dMx, o.Mobilisierung, q.Hx, q.Hy, &dMy);
+        Mx[k] = q.Mx + dMx;
+        My[k] = q.My + dMy;
+        if (std::fabs(N[k]) < kEps) {
+            const bool moment = std::fabs(Mx[k]) >= kEps || std::fabs(My[k]) >= kEps;
+            ex[k] = ey[k] = moment ? 1e100 : 0.0;
+        } else {
+            ex[k] = My[k] / N[k];
+            ey[k] = Mx[k] / N[k];
+        }
+        const double qx = quot(ex[k], bx), qy = quot(ey[k], by);
+        v[k] = streifen ? std::fabs(qy) + std::fabs(qx) : qx * qx + qy * qy;
+        if (werte) {
+            const double rv = RundeDezimal(std::fabs(v[k]), 2);
+            werte[i] = rv == 0.0 ? 1e100 : RundeDezimal(1.0 / 3.0, 2) / RundeDezimal(v[k], 2);
+        }
+        if (v[k] > vmax) {
+            vmax = v[k];
+            z.MassgebendLK = i;
+        }
+        fortschrittSchritt(1);
+    }
+    if (n <= 0 || (vmax > -kEps && vmax < kEps)) {
+        _ZavTxtZeile(liste, kKeineAusmitte, kPfeil);
+        return 999.0;
+    }
+    std::vector<int> marken(nn, 0);
+    if (z.MassgebendLK >= 0) marken[static_cast<std::size_t>(z.MassgebendLK)] = 1;
+    std::vector<OLITABSPALTE> sp;
+    const int nSp = streifen ? 5 : 7;
+    InitAllocOLITABSPALTE(nSp, &sp);
+    lkSpalte(&sp[0], n, z.ErstesLK);
+    if (streifen) {
+        zahlSpalte(&sp[1], mitK(z.N0), "kN/m", 8, N.data());
+        zahlSpalte(&sp[2], mitK(z.M0), "kNm/m", 8, Mx.data());
+        zahlSpalte(&sp[3], "e", "m", 6, ey.data());
+        zahlSpalte(&sp[4], "e/b", "-", 8, v.data());
+    } else {
+        zahlSpalte(&sp[1], mitK(z.N0), "kN", 8, N.data());
+        zahlSpalte(&sp[2], mitK(z.M0x), "kNm", 8, Mx.data());
+        zahlSpalte(&sp[3], mitK(z.M0y), "kNm", 8, My.data());
+        zahlSpalte(&sp[4], "e\316\\x\316r", "m", 6, ex.data());
+        zahlSpalte(&sp[5], "e\316\\y\316r", "m", 6, ey.data());
+        zahlSpalte(&sp[6], "(e\316\\x\316r/b\316\\x\316r)\316/2\316r + (e\316\\y\316r/b\316\\y\316r)\316/2\316r", "-", 20,
+                   v.data());
+    }
+    ZavTabelleSUEK(liste, nSp, n, sp.data(), o.AlleZeilen ? nullptr : marken.data(), nSp, 0, nullptr, nullptr,
+                   0, nullptr);
+    ZavLegendeEintrag(z.N0.c_str(), "Normalkraft in Sohlfuge");
+    ZavLegendeEintrag(z.M0.c_str(), "Momentenbelastung im Schwerpunkt der Sohlfuge");
+    const double L = streifen ? 1.0 / 3.0 : 1.0 / 9.0;
+    double s = L / vmax;
+    const bool ok = RundeDezimal(vmax - L, 2) <= 0.0;
+    const char vgl = ZavVergleichZeichen(vmax, L, 2);
+    const std::string zeile =
+        streifen ? ZavFormat("(e/b)\316\\max\316r = %s%.2f %c 1/3", ok ? "" : "\316b", vmax, vgl)
+                 : ZavFormat("((e\316\\x\316r/b\316\\x\316r)\316/2\316r + (e\316\\y\316r/b\316\\y\316r)\316/2\316r)\316\\max\316r = %s%.2f %c 1/9",
+                             ok ? "" : "\316b", vmax, vgl);
+    ZavTxtZeileMarkiert(liste, zeile.c_str(), ok ? 1 : 0);
+    ZavZeilenVorschub(liste, 0.3);
+    if (ok) {
+        s = std::max(s, 1.0);
+        _ZavTxtZeile(liste, "\316b%s Die ma\341gebende Resultierende befindet sich in der 2. Kernfl\204che,", kPfeil);
+        _ZavTxtZeile(liste, "\316b  d.h. keine klaffende Fuge \201ber den Schwerpunkt hinaus.");
+    } else {
+        _ZavTxtZeile(liste, "\316b%s Die ma\341gebende Resultierende befindet sich ausserhalb der 2. Kernfl\204che,", kPfeil);
+        _ZavTxtZeile(liste, "\316b  d.h. es entsteht eine klaffende Fuge \201ber den Schwerpunkt hinaus.");
+        ZavListeZeile(z.FehlerListe, "Es entsteht eine klaffende Fuge \201ber den Schwerpunkt hinaus infolge Gesamtlast.");
+    }
+    return s;
+}
+
+// Outline moved to its centroid (the linear stresses are taken about it).
+void umrissImSchwerpunkt(const STAND& s, std::vector<double>* x, std::vector<double>* y) {
+    umriss(s, x, y);
+    const int n = static_cast<int>(x->size());
+    if (n < 3) return;
+    double xs = 0, ys = 0;
+    PolygonSchwerpunkt(n, x->data(), y->data(), &xs, &ys);
+    for (int i = 0; i < n; ++i) {
+        (*x)[static_cast<std::size_t>(i)] -= xs;
+        (*y)[static_cast<std::size_t>(i)] -= ys;
+    }
+}
+
+double sohlspannungSchwerpunktPolygon(std::FILE* liste, const STAND& s, int n, const STAND_LAST* lasten,
+                                      double* werte) {
+    STAND_ZUSTAND& z = Zs();
+    std::vector<double> x, y;
+    umrissImSchwerpunkt(s, &x, &y);
+    const int ne = static_cast<int>(x.size());
+    std::vector<double> sigma(static_cast<std::size_t>(n), 0.0);
+    for (int i = 0; i < n; ++i) {
+        const double kraft[6] = {0.0, 0.0, -(z.G + lasten[i].N - z.Na), lasten[i].Mx, lasten[i].My, 0.0};
+        sigma[static_cast<std::size_t>(i)] = ne >= 3 ? SpannungPunktPolygonXY(kraft, ne, x.data(), y.data(), 0.0, 0.0) : 0.0;
+        if (werte) werte[i] = 0.0;
+    }
+    std::vector<OLITABSPALTE> sp;
+    InitAllocOLITABSPALTE(2, &sp);
+    lkSpalte(&sp[0], n, z.ErstesLK);
+    zahlSpalte(&sp[1], ZavFormat("%s\316\\0\316r", kSigma), "kN/m\316/2", 8, sigma.data());
+    ZavTabelleSUEK(liste, 2, n, sp.data(), nullptr, 2, 0, nullptr, nullptr, 0, nullptr);
+    return 0.0;
+}
+
+double sohlspannungEckenPolygon(std::FILE* liste, const STAND& s, const STAND_LAST& q) {
+    STAND_ZUSTAND& z = Zs();
+    std::vector<double> x, y;
+    umrissImSchwerpunkt(s, &x, &y);
+    const int ne = static_cast<int>(x.size());
+    std::vector<double> sigma(static_cast<std::size_t>(ne), 0.0);
+    const double kraft[6] = {0.0, 0.0, z.Na - z.G - q.N, q.Mx, q.My, 0.0};
+    if (ne >= 3) SpannungenPolygonXY(kraft, ne, x.data(), y.data(), sigma.data());
+    std::vector<OLITABSPALTE> sp;
+    InitAllocOLITABSPALTE(2, &sp);
+    lkSpalte(&sp[0], ne, 1, "Punkt");
+    sp[0].Breite = 3;
+    zahlSpalte(&sp[1], ZavFormat("%s\316\\0\316r", kSigma), "kN/m\316/2", 8, sigma.data());
+    ZavTabelleSUEK(liste, 2, ne, sp.data(), nullptr, 2, 0, nullptr, nullptr, 0, nullptr);
+    return 0.0;
+}
+
+}  // namespace
+
+double StandAusmitteStaendig(std::FILE* liste, int ebene, STAND* s, STAND_LAST last, const STAND_AUSMITTE* opt,
+                             int fehlerListe) {
+    if (!s) return 0.0;
+    STAND_ZUSTAND& z = Zs();
+    z.Liste = liste;
+    StandSetFundament(s, 0, fehlerListe);
+    const char* kopf = !istRechteckig() ? "Sohlnormalspannung in den Ecken aus st\204ndiger Last"
+                       : z.Konzept == 1 ? "Zul\204ssige Lage der Sohldruckresultierenden"
+                                        : "Nachweis der zul\204ssigen Ausmitte aus st\204ndiger Last";
+    ZavUeberschrift(liste, ebene, "%s", kopf);
+    if (opt && opt->Notiz && liste) opt->Notiz(liste);
+    if (istRechteckig()) return ausmitteStaendigRechteck(liste, last);
+    return sohlspannungEckenPolygon(liste, *s, last);
+}
+
+double StandKippenGesamt(std::FILE* liste, int ebene, STAND* s, int n, const STAND_LAST* lasten,
+                         const STAND_KIPPEN* opt, int fehlerListe, double* werte) {
+    if (!s) return 0.0;
+    STAND_KIPPEN o;
+    if (opt) o = *opt;
+    STAND_ZUSTAND& z = Zs();
+    z.Liste = liste;
+    StandSetFundament(s, o.ErstesLK, fehlerListe);
+    n = lasten ? std::max(n, 0) : 0;
+    const char* kopf = !istRechteckig() ? "Sohlnormalspannung im Schwerpunkt aus Gesamtlast"
+                       : z.Konzept == 1 ? "Nachweis der Sicherheit gegen Kippen"
+                                        : "Nachweis der zul\204ssigen Ausmitte aus Gesamtlast";
+    ZavUeberschrift(liste, ebene, "%s", kopf);
+    if (o.Notiz && liste) o.Notiz(liste);
+    if (istRechteckig()) return ausmitteGesamtRechteck(liste, n, lasten, o, werte);
+    return sohlspannungSchwerpunktPolygon(liste, *s, n, lasten, werte);
+}
+
+// ==============================================================================================
+// Admissible soil pressure by the table method.
+
+namespace {
+
+// Table 1: non-cohesive soil, structures not sensitive to settlement (rows t, columns b').
+constexpr double kTabelle1[5 * 5] = {0.0, 0.5, 1.0, 1.5, 2.0,       //
+                                     0.5, 200, 300, 400, 500,       //
+                                     1.0, 270, 370, 470, 570,       //
+                                     1.5, 340, 440, 540, 640,       //
+                                     2.0, 400, 500, 600, 700};
+// Table 2: non-cohesive soil, structures sensitive to settlement.
+constexpr double kTabelle2[5 * 7] = {0.0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0,  //
+                                     0.5, 200, 300, 330, 280, 250, 220,  //
+                                     1.0, 270, 370, 360, 310, 270, 240,  //
+                                     1.5, 340, 440, 390, 340, 290, 260,  //
+                                     2.0, 400, 500, 420, 360, 310, 280};
+// Cohesive soils: per type and consistency the values at t = 0.5, 1.0, 1.5, 2.0.
+constexpr double kBindig[4][3][4] = {
+    {{130, 180, 220, 250}, {130, 180, 220, 250}, {130, 180, 220, 250}},
+    {{150, 180, 220, 250}, {220, 280, 330, 370}, {330, 380, 440, 500}},
+    {{120, 140, 160, 180}, {170, 210, 250, 280}, {280, 320, 360, 400}},
+    {{90, 110, 130, 150}, {140, 180, 210, 230}, {200, 240, 270, 300}}};
+const char* const kBindigTyp[4] = {"reiner Schluff", "gemischtk\224rniger Boden", "tonig schluffiger Boden",
+                                   "fetter Ton"};
+const char* const kKonsistenz[3] = {"steif", "halbfest", "fest"};
+const char* const kLagerung[2] = {"in gleichm\204\341ig festem Verband", "in wechselnden Schichten oder kl\201ftig"};
+const char* const kZustand[2] = {"nicht br\201chig bzw. wenige bis gar keine Verwitterungsspuren",
+                                 "br\201chig bzw. mit deutlichen Verwitterungsspuren"};
+const char* const kDin1054_2005 = "DIN 1054: Baugrund; Sicherheitsnachweise im Erd- und Grundbau, Januar 2005";
+const char* const kDin1054_1976 = "DIN 1054: Baugrund, Zul\204ssige Belastung des Baugrunds, November 1976";
+
+bool rechteckFaktor(double a, double b) {
+    return (a > kEps && b > 0.0 && RundeDezimal(a / b - 2.0, 2) < 0.0) || a < -kEps;
+}
+
+// Table 2 with its factor; b' the smaller, a' the larger effective side (-1 for circles).  Wide
+// bases lose 10 % of the value of b' = 3 m per further metre.
+double tabelle2(double* f2, std::string* meldung, double a, double b) {
+    const double t = Zs().t;
+    *f2 = 1.0;
+    if (a > kEps && a < b) std::swap(a, b);
+    if (RundeDezimal(b - 0.3, 3) < 0.0) {
+        *meldung = "Breite bzw. Ersatzbreite zu klein (b' < 0.3)";
+        return -1.0;
+    }
+    if (RundeDezimal(t - 0.3, 3) < 0.0) {
+        *meldung = "Einbindetiefe zu klein (t < 0.3)";
+        return -1.0;
+    }
+    if (RundeDezimal(b - 5.0, 3) > 0.0) {
+        *meldung = "Breite bzw. Ersatzbreite zu gro\341 (b' > 5)";
+        return -1.0;
+    }
+    if (RundeDezimal(b - 0.5, 3) < 0.0 || RundeDezimal(t - 0.5, 3) < 0.0) return 150.0;
+    if (b > 3.0) *f2 = 1.0 - 0.1 * (b - 3.0);
+    if (rechteckFaktor(a, b)) {
+        if (t >= 0.6 * b || b > 1.0)
+            *f2 *= 1.2;
+        else if (b > 0.5)
+            *f2 *= 1.1;
+    }
+    return TabInterpol2D(kTabelle2, 4, 6, std::min(t, 2.0), std::min(b, 3.0), 0);
+}
+
+double tabelleBindig(double* f, std::string* meldung, const STAND_REGELFALL& o, double a, double b) {
+    const double t = Zs().t;
+    *f = 1.0;
+    if (a > kEps && a < b) std::swap(a, b);
+    if (RundeDezimal(b - 0.2, 2) < 0.0) {
+        *meldung = "Breite bzw. Ersatzbreite zu klein (b' < 0.2)";
+        return -1.0;
+    }
+    if (RundeDezimal(t - 0.5, 2) < 0.0) {
+        *meldung = "Einbindetiefe zu klein (t < 0.5)";
+        return -1.0;
+    }
+    if (RundeDezimal(b - 5.0, 2) > 0.0) {
+        *meldung = "Breite bzw. Ersatzbreite ist zu gro\341 (b' > 5.0)";
+        return -1.0;
+    }
+    if (RundeDezimal(b - 0.5, 3) < 0.0) return 80.0;
+    const int typ = std::clamp(o.BindigTyp, 0, 3);
+    const int kon = std::clamp(o.Konsistenz, 0, 2);
+    double zeilen[4 * 2];
+    for (int i = 0; i < 4; ++i) {
+        zeilen[2 * i] = 0.5 * (i + 1);
+        zeilen[2 * i + 1] = kBindig[typ][kon][i];
+    }
+    const double sigma = TabInterpolSpalten(zeilen, 4, 2, std::min(t, 2.0), 0, 1, 0);
+    if (RundeDezimal(b - 2.0, 3) > 0.0) {
+        // Wide bases: 10 % less per metre beyond 2 m.
+        *f = 1.0 - 0.1 * (b - 2.0);
+        if (rechteckFaktor(a, b)) *f *= 1.2;
+    }
+    return sigma;
+}
+
+double tabelleFels(const STAND_REGELFALL& o) {
+    if (o.FelsLagerung == 0) return o.FelsZustand == 0 ? 4000.0 : 1500.0;
+    return o.FelsZustand == 0 ? 2000.0 : 1000.0;
+}
+
+}  // namespace
+
+double StandRegelfallTabelle1(double* f, std::string* meldung, double a, double b, double V, double Ha,
+                              double Hb) {
+    const STAND_ZUSTAND& z = Zs();
+    const double t = z.t;
+    double fak = 1.0;
+    std::string m;
+    double ergebnis;
+    if (a > kEps && a < b) {
+        std::swap(a, b);
+        std::swap(Ha, Hb);
+    }
+    if (RundeDezimal(b - 0.3, 2) < 0.0) {
+        m = "Breite bzw. Ersatzbreite zu klein (b' < 0.3)";
+        ergebnis = -1.0;
+    } else if (RundeDezimal(t - 0.3, 2) < 0.0) {
+        m = "Einbindetiefe zu klein (t < 0.3)";
+        ergebnis = -1.0;
+    } else if (RundeDezimal(b - 0.5, 3) < 0.0 || RundeDezimal(t - 0.5, 3) < 0.0) {
+        ergebnis = 150.0;
+    } else {
+        if (rechteckFaktor(a, b) && RundeDezimal(t - 0.6 * b, 3) >= 0.0) fak *= 1.2;
+        const double dw = std::max(z.tw - t, 0.0);
+        if (b > dw) fak *= 0.6 + 0.4 * dw / b;
+        const double H = std::sqrt(Ha * Ha + Hb * Hb);
+        if (H > kEps) {
+            if (std::fabs(V) < kEps)
+                fak = 0.0;
+            else if (RundeDezimal(a / b - 2.0, 3) > 0.0 && std::fabs(Hb) < kEps)
+                fak *= 1.0 - Ha / V;
+            else
+                fak *= (1.0 - H / V) * (1.0 - H / V);
+        }
+        ergebnis = TabInterpol2D(kTabelle1, 4, 4, std::min(t, 2.0), std::min(b, 2.0), 0);
+    }
+    if (f) *f = fak;
+    if (meldung) *meldung = m;
+    return ergebnis;
+}
+
+int StandRegelfallbem(std::FILE* liste, int ebene, STAND* s, int n, const STAND_LAST* lasten,
+                      const STAND_REGELFALL* opt, int ausmitteErfuellt, int fehlerListe, double* eta) {
+    if (!s) return 0;
+    STAND_REGELFALL o;
+    if (opt) o = *opt;
+    STAND_ZUSTAND& z = Zs();
+    z.Liste = liste;
+    StandSetFundament(s, o.ErstesLK, fehlerListe);
+    ZavListeLoeschen(8);
+    n = lasten ? std::max(n, 0) : 0;
+    const bool teil = z.Konzept == 1;
+    const bool tabelle = o.Sohldruck < 0.0;
+    const bool streifen = istStreifen();
+    const std::string N0 = mitK(z.N0);
+
+    // Heading and explanation.
+    if (tabelle) {
+        ZavUeberschrift(liste, ebene, "%s", teil ? "Ermittlung des aufnehmbaren Sohldruckes" : "Ermittlung der zul\204ssigen Bodenpressung");
+        const int nr = ZavLiteraturNr(teil ? kDin1054_2005 : kDin1054_1976);
+        if (teil)
+            _ZavTxtZeile(liste, "Ermittlung des aufnehmbaren Sohldruckes f\201r einfache F\204lle nach [%d], Abschn. 7.7 und Anhang A:", nr);
+        else
+            _ZavTxtZeile(liste, "Verfahren f\201r Regelf\204lle mit Hilfe der Tabellen aus [%d], Abschn. 4.2:", nr);
+    } else {
+        ZavUeberschrift(liste, ebene, "%s", teil ? "Nachweis des aufnehmbaren Sohldruckes" : "Nachweis der zul\204ssigen Bodenpressung");
+    }
+    if (streifen) {
+        _ZavTxtZeile(liste, "Zur Ber\201cksichtigung einer Lastexzentrizit\204t wird die Ersatzbreite b' ermittelt.");
+        _ZavTxtZeile(liste, teil ? "Der vorhandene Sohldruck ergibt sich zu %s\316\\0,vorh\316r = %s/b'."
+                                 : "Die vorhandene Bodenpressung ergibt sich zu %s\316\\0,vorh\316r = %s/b'.",
+                     kSigma, N0.c_str());
+    } else {
+        _ZavTxtZeile(liste, "Zur Ber\201cksichtigung von Lastexzentrizit\204ten werden die Ersatzbreiten a' > b' ermittelt.");
+        _ZavTxtZeile(liste, teil ? "Der vorhandene Sohldruck ergibt sich zu %s\316\\0,vorh\316r = %s/(a'\316/.\316rb')."
+                                 : "Die vorhandene Bodenpressung ergibt sich zu %s\316\\0,vorh\316r = %s/(a'\316/.\316rb').",
+                     kSigma, N0.c_str());
+    }
+    if (tabelle) {
+        _ZavTxtZeile(liste, "Mit dem Faktor f ist der ausgelesene Wert %s\316\\Tab\316r zu erh\224hen bzw. abzumindern.", kSigma);
+        _ZavTxtZeile(liste, "Der Faktor f ist abh\204ngig von Seitenverh\204ltnis, Breite, Einbindetiefe und Grundwasserstand.");
+        _ZavTxtZeile(liste, teil ? "Der ma\341gebende aufnehmbare Sohldruck ergibt sich zu  %s\316\\0,zul\316r = f\316/.\316r%s\316\\Tab\316r."
+                                 : "Die ma\341gebende zul\204ssigen Bodenpressung sich zu  %s\316\\0,zul\316r = f\316/.\316r%s\316\\Tab\316r.",
+                     kSigma, kSigma);
+    }
+    if (teil)
+        _ZavTxtZeile(liste, "Der Ausnutzungsgrad ergibt sich zu  %s = %s\316\\0,vorh\316r/%s\316\\0,zul\316r.", kMy, kSigma, kSigma);
+    else
+        _ZavTxtZeile(liste, "Die Sicherheit ergibt sich zu  %s = %s\316\\0,zul\316r/%s\316\\0,vorh\316r.", kEta, kSigma, kSigma);
+    ZavZeilenVorschub(liste, 0.5);
+    if (o.Notiz && liste) o.Notiz(liste);
+
+    // Preconditions.
+    bool gegeben = true;
+    if (!ausmitteErfuellt) {
+        _ZavTxtZeile(liste, "Nachweis der zul\204ssigen Ausmitte nicht erbracht (s.o.).");
+        gegeben = false;
+    } else if (!tabelle) {
+        _ZavTxtZeile(liste, "Der aufnehmbare Sohldruck betr\204gt laut Bodengutachten %s\316\\0,zul\316r = %.2f kN/m\316/2",
+                     kSigma, o.Sohldruck);
+    } else {
+        _ZavTxtZeile(liste, "Beschaffenheit des Baugrundes:");
+        if (o.Bodenart == 1) {
+            _ZavTxtZeile(liste, "\316/o\316r Bodentyp (Bindiger Boden): %s", kBindigTyp[std::clamp(o.BindigTyp, 0, 3)]);
+            _ZavTxtZeile(liste, "\316/o\316r Konsistenz: %s", kKonsistenz[std::clamp(o.Konsistenz, 0, 2)]);
+        } else if (o.Bodenart == 2) {
+            _ZavTxtZeile(liste, "\316/o\316r Fels");
+            _ZavTxtZeile(liste, "\316/o\316r Lagerungszustand: %s", kLagerung[o.FelsLagerung == 0 ? 0 : 1]);
+            _ZavTxtZeile(liste, "\316/o\316r Zustand des Gesteins: %s", kZustand[o.FelsZustand == 0 ? 0 : 1]);
+        } else {
+            _ZavTxtZeile(liste, "\316/o\316r nichtbindiger Boden");
+            _ZavTxtZeile(liste, o.Setzungsempfindlich ? "\316/o\316r setzungsempfindliches Bauwerk"
+                                                      : "\316/o\316r setzungsunempfindliches Bauwerk");
+            if (o.HoheFestigkeit) {
+                if (teil)
+                    _ZavTxtZeile(liste, "\316/o\316r Boden weist hohe Festigkeit gem. [%d] 7.7.2.2 (3) auf (Erh\224hung um %.0f%%%%) ",
+                                 ZavLiteraturNr(kDin1054_2005), (o.Erhoehung - 1.0) * 100.0);
+                else
+                    _ZavTxtZeile(liste, "\316/o\316r Boden weist hohe Festigkeit auf (Erh\224hung des aufnehmbaren Sohldruckes um %.0f%%%%) ",
+                                 (o.Erhoehung - 1.0) * 100.0);
+            }
+        }
+        _ZavTxtZeile(liste, "\316/o\316r Einbindetiefe des Fundamentes  t = %.2f m ", z.t);
+        if (o.Bodenart == 0 && RundeDezimal(z.tw - z.t, 2) <= 0.0) {
+            ZavZeilenVorschub(liste, 0.3);
+            const double breite = std::min(z.a, z.b);
+            const bool tief = RundeDezimal(z.t, 2) >= 0.8;
+            if (!(tief && RundeDezimal(z.t, 2) >= RundeDezimal(breite, 2))) {
+                _ZavTxtZeile(liste, "\316b%s Der Grundwasserspiegel liegt oberhalb der Gr\201ndungssohle", kPfeil);
+                ZavTxtZeileMarkiert(liste, tief ? "\316b  und die Einbindetiefe ist geringer als die Fundamentbreite."
+                                                : "\316b  und die Einbindetiefe ist geringer als 0.8 m.",
+                                    0);
+                gegeben = false;
+            }
+        }
+    }
+
+    const std::size_t nn = static_cast<std::size_t>(n);
+    std::vector<double> eig(nn, ZAV_NICHT_ERMITTELT);
+    double* etaZiel = eta ? eta : eig.data();
+    for (int i = 0; i < n; ++i) etaZiel[i] = ZAV_NICHT_ERMITTELT;
+    bool alleAnwendbar = true;
+    double etaMin = 1e100, myMax = 0.0;
+    if (gegeben) {
+        std::vector<double> N(nn), Mx(nn), My(nn), a(nn), b(nn), Ha(nn), Hb(nn), vorh(nn), tab(nn), f(nn),
+            zul(nn), my(nn);
+        fortschrittMax(1, n);
+        z.MassgebendLK = -1;
+        const double c = std::cos(z.Winkel), si = std::sin(z.Winkel);
+        for (int i = 0; i < n; ++i) {
+            const std::size_t k = static_cast<std::size_t>(i);
+            const STAND_LAST& q = lasten[i];
+            N[k] = z.G + q.N - z.Na;
+            Mx[k] = q.Mx;
+            My[k] = q.My;
+            double flaeche;
+            if (streifen) {
+                const double e = std::fabs(N[k]) < kEps ? 1e100 : std::fabs(q.Mx / N[k]);
+                b[k] = std::max(z.b - 2.0 * e, 0.0);
+                a[k] = 0.0;
+                flaeche = b[k];
+                Ha[k] = 0.0;
+                Hb[k] = q.Hy;
+            } else if (z.Form == STAND_KREIS) {
+                double rr = 0.0;
+                flaeche = BPFlaecheKreis_cal(N[k], q.Mx, q.My, z.r, &rr);
+                a[k] = -1.0;
+                b[k] = rr;
+                Ha[k] = 0.0;
+                Hb[k] = std::sqrt(q.Hx * q.Hx + q.Hy * q.Hy);
+            } else {
+                const double H1 = c * q.Hx + si * q.Hy, H2 = c * q.Hy - si * q.Hx;
+                const double M1 = c * q.Mx + si * q.My, M2 = c * q.My - si * q.Mx;
+                double r1 = 0, r2 = 0;
+                flaeche = BPFlaecheRechteck_cal(N[k], M1, M2, z.a, z.b, &r1, &r2);
+                if (r1 >= r2) {
+                    a[k] = r1;
+                    b[k] = r2;
+                    Ha[k] = H1;
+                    Hb[k] = H2;
+                } else {
+                    a[k] = r2;
+                    b[k] = r1;
+                    Ha[k] = H2;
+                    Hb[k] = H1;
+                }
+            }
+            // No effective area left: the resultant lies at or beyond the edge.
+            vorh[k] = flaeche > 1e-9 ? N[k] / flaeche : ZAV_NICHT_ERMITTELT;
+            std::string meldung;
+            f[k] = 1.0;
+            if (!tabelle) {
+                zul[k] = o.Sohldruck;
+                tab[k] = ZAV_LEER;
+            } else {
+                const double H = std::sqrt(Ha[k] * Ha[k] + Hb[k] * Hb[k]);
+                if (o.Bodenart == 1) {
+                    if (H > kEps && (std::fabs(N[k]) < kEps || RundeDezimal(H / N[k] - 0.25, 3) > 0.0)) {
+                        meldung = ZavFormat("Res. Horizontallast im Verh\204ltnis zur Vertikallast zu gro\341 (H\316\\Res\316r/%s > 1/4)",
+                                            N0.c_str());
+                        tab[k] = -2.0;
+                    } else {
+                        tab[k] = tabelleBindig(&f[k], &meldung, o, a[k], b[k]);
+                    }
+                } else if (o.Bodenart == 2) {
+                    tab[k] = tabelleFels(o);
+                } else {
+                    const double breite = std::min(z.a, z.b);
+                    if (H > kEps && (std::fabs(N[k]) < kEps || RundeDezimal(z.t - 1.4 * breite * H / N[k], 2) < 0.0)) {
+                        meldung = ZavFormat("Res. Horizontallast im Verh\204ltnis zur Vertikallast zu gro\341 "
+                                            "(t < 1.4\316/.\316rb\316/.\316rH\316\\Res\316r/%s)",
+                                            N0.c_str());
+                        ZavLegendeEintrag("b", "kleinste Fundamentbreite");
+                        tab[k] = -2.0;
+                    } else {
+                        double f1 = 1.0;
+                        std::string m1;
+                        const double s1 = StandRegelfallTabelle1(&f1, &m1, a[k], b[k], N[k], Ha[k], Hb[k]);
+                        tab[k] = s1;
+                        f[k] = f1;
+                        meldung = m1;
+                        if (o.Setzungsempfindlich) {
+                            double f2 = 1.0;
+                            std::string m2;
+                            const double s2 = tabelle2(&f2, &m2, a[k], b[k]);
+                            if (!(s2 * f2 >= s1 * f1)) {
+                                tab[k] = s2;
+                                f[k] = f2;
+                                meldung = m2;
+                            }
+                        }
+                        if (o.HoheFestigkeit) f[k] *= o.Erhoehung;
+                    }
+                }
+                zul[k] = f[k] * tab[k];
+            }
+            if (zul[k] < 0.0) {
+                zul[k] = ZAV_NICHT_ERMITTELT;
+                etaZiel[i] = ZAV_NICHT_ERMITTELT;
+                my[k] = 0.0;
+                alleAnwendbar = false;
+                ZavListeZeile(8, "LK %d: %s", i + 1, meldung.c_str());
+            } else {
+                etaZiel[i] = vorh[k] == ZAV_NICHT_ERMITTELT ? 0.0 : vorh[k] > 0.0 ? zul[k] / vorh[k] : 1e100;
+                etaMin = std::min(etaMin, etaZiel[i]);
+                my[k] = etaZiel[i] > 0.001 ? 1.0 / etaZiel[i] : 999.99;
+                if (my[k] > myMax) {
+                    myMax = my[k];
+                    z.MassgebendLK = i;
+                }
+            }
+            fortschrittSchritt(1);
+        }
+
+        // Tables.
+        std::vector<int> marken(nn, 0);
+        if (z.MassgebendLK >= 0) marken[static_cast<std::size_t>(z.MassgebendLK)] = 1;
+        const int* auswahl = o.AlleZeilen ? nullptr : marken.data();
+        ZavZeilenVorschub(liste, 0.3);
+        std::vector<OLITABSPALTE> sp;
+        InitAllocOLITABSPALTE(12, &sp);
+        int k = 0;
+        lkSpalte(&sp[static_cast<std::size_t>(k++)], n, z.ErstesLK);
+        zahlSpalte(&sp[static_cast<std::size_t>(k++)], N0, streifen ? "kN/m" : "kN", 8, N.data());
+        if (streifen) {
+            zahlSpalte(&sp[static_cast<std::size_t>(k++)], mitK(z.M0), "kNm/m", 8, Mx.data());
+        } else {
+            zahlSpalte(&sp[static_cast<std::size_t>(k++)], mitK(z.M0x), "kNm", 8, Mx.data());
+            zahlSpalte(&sp[static_cast<std::size_t>(k++)], mitK(z.M0y), "kNm", 8, My.data());
+            zahlSpalte(&sp[static_cast<std::size_t>(k++)], "a'", "m", 6, a.data());
+        }
+        zahlSpalte(&sp[static_cast<std::size_t>(k++)], "b'", "m", 6, b.data());
+        if (tabelle) {
+            if (!streifen) {
+                zahlSpalte(&sp[static_cast<std::size_t>(k++)], "H\316\\a'\316r", "kN", 7, Ha.data());
+                zahlSpalte(&sp[static_cast<std::size_t>(k++)], "H\316\\b'\316r", "kN", 7, Hb.data());
+                ZavLegendeEintrag("H\316\\a\316r/H\316\\b\316r", "Horizontallasten in Richtung der entspr. Breiten");
+            }
+            zahlSpalte(&sp[static_cast<std::size_t>(k++)], ZavFormat("%s\316\\Tab\316r", kSigma), "kN/m\316/2", 8, tab.data());
+            zahlSpalte(&sp[static_cast<std::size_t>(k++)], "f", "-", 5, f.data());
+            ZavLegendeEintrag(ZavFormat("%s\316\\Tab\316r", kSigma).c_str(), "Tabellenwert f\201r aufnehmbaren Sohldruck");
+        }
+        ZavLegendeEintrag(z.N0.c_str(), "Normalkraft in Sohlfuge");
+        ZavLegendeEintrag(z.M0.c_str(), "Momentenbelastung im Schwerpunkt der Sohlfuge");
+        ZavTabelleSUEK(liste, k, n, sp.data(), auswahl, 0, 0, nullptr, nullptr, 0, nullptr);
+
+        ZavZeilenVorschub(liste, 0.3);
+        std::vector<OLITABSPALTE> sb;
+        InitAllocOLITABSPALTE(4, &sb);
+        const std::string zulS = ZavFormat("%s\316\\0,zul\316r", kSigma);
+        lkSpalte(&sb[0], n, z.ErstesLK);
+        zahlSpalte(&sb[1], zulS, "kN/m\316/2", 8, zul.data());
+        zahlSpalte(&sb[2], ZavFormat("%s\316\\0,vorh\316r", kSigma), "kN/m\316/2", 8, vorh.data());
+        std::vector<double> etaSpalte(etaZiel, etaZiel + n);
+        if (teil) {
+            zahlSpalte(&sb[3], kMy, "-", 6, my.data());
+            ZavLegendeEintrag(zulS.c_str(), "aufnehmbarer Sohldruck");
+        } else {
+            zahlSpalte(&sb[3], kEta, "-", 6, etaSpalte.data());
+            ZavLegendeEintrag(zulS.c_str(), "zul\204ssige Bodenpressung");
+            ZavLegendeEintrag(kEta, "vorhandene Sicherheit");
+        }
+        ZavTabelleSUEK(liste, 4, n, sb.data(), auswahl, teil ? 4 : -4, 0, nullptr, nullptr, 0, nullptr);
+    }
+
+    // Verdict.
+    if (gegeben && alleAnwendbar) {
+        const bool ok = RundeDezimal(etaMin - 1.0, 2) >= 0.0;
+        const char* fett = ok ? "" : "\316b";
+        std::string zeile;
+        if (teil) {
+            const std::string vgl = ZavFormat("%s\316\\max\316r = %s%.2f %c 1.0", kMy, fett, myMax,
+                                              ZavVergleichZeichen(myMax, 1.0, 2));
+            zeile = ZavFormat(ok ? "%s  \316b%s Der aufnehmbare Sohldruck wird eingehalten."
+                                 : "%s  \316b%s Der aufnehmbare Sohldruck wird \201berschritten.",
+                              vgl.c_str(), kPfeil);
+        } else {
+            const std::string vgl = ZavFormat("%s\316\\min\316r = %s%.2f %c 1.0", kEta, fett,
+                                              etaMin == 1e100 ? 0.0 : etaMin, ZavVergleichZeichen(etaMin, 1.0, 2));
+            zeile = ZavFormat(ok ? "%s  \316b%s Die zul\204ssige Bodenpressung wird eingehalten."
+                                 : "%s  \316b%s Die zul\204ssige Bodenpressung wird \201berschritten.",
+                              vgl.c_str(), kPfeil);
+        }
+        ZavTxtZeileMarkiert(liste, zeile.c_str(), ok ? 1 : 0);
+        if (!ok)
+            ZavListeZeile(fehlerListe, teil ? "Der aufnehmbare Sohldruck wird \201berschritten."
+                                            : "Die zul\204ssige Bodenpressung wird \201berschritten.");
+    } else {
+        if (ZavListeAnzahl(8) > 0) {
+            _ZavTxtZeile(liste, "\316bAnmerkungen:");
+            ZavListe(8, 0, liste);
+            ZavZeilenVorschub(liste, -1.3);
+        }
+        ZavZeilenVorschub(liste, 0.3);
+        const std::string zeile =
+            ZavFormat("\316b%s die Vorraussetzungen f\201r eine Regelfallbemessung sind nicht gegeben.", kPfeil);
+        ZavTxtZeileMarkiert(liste, zeile.c_str(), 0);
+        ZavListeZeile(fehlerListe, "Die Vorraussetzungen f\201r eine Regelfallbemessung sind nicht gegeben.");
+    }
+    return 0;
+}
+
+// ==============================================================================================
+// Buoyancy.
+
+int StandAuftrieb(std::FILE* liste, int ebene, STAND* s, int n, const STAND_LAST* lasten,
+                  const STAND_FAKTOREN* faktoren, const double* egFaktoren, const STAND_AUFTRIEB* opt,
+                  int fehlerListe, double* ergebnis) {
+    if (!s) return 0;
+    STAND_AUFTRIEB o;
+    if (opt) o = *opt;
+    STAND_ZUSTAND& z = Zs();
+    z.Liste = liste;
+    StandSetFundament(s, o.ErstesLK, fehlerListe);
+    n = lasten ? std::max(n, 0) : 0;
+    if (ergebnis)
+        for (int i = 0; i < n; ++i) ergebnis[i] = 999.0;
+    if (RundeDezimal(z.t - z.tw, 2) <= 0.0) return 0;
+    // Without a buoyancy force there is nothing to resist: every result stays 999.
+    if (RundeDezimal(z.Na, 3) <= 0.0) return 0;
+
+    ZavUeberschrift(liste, ebene, "Auftrieb");
+    _ZavTxtZeile(liste, istStreifen() ? "Die Sicherheit gegen Auftrieb ergibt sich zu %s\316\\vorh\316r = %s/n\316\\a\316r"
+                                      : "Die Sicherheit gegen Auftrieb ergibt sich zu %s\316\\vorh\316r = %s/N\316\\a\316r",
+                 kEta, z.N0.c_str());
+    ZavZeilenVorschub(liste, 0.3);
+    if (o.Notiz && liste) o.Notiz(liste);
+    if (RundeDezimal(o.GammaPlatte - s->GammaE, 2) != 0.0) {
+        _ZavTxtZeile(liste, "Das Eigengewicht der Fundamentplatte wird mit %s\316\\E,A\316r = %.2f kN/m\316/3\316r ber\201cksichtigt",
+                     kGamma, o.GammaPlatte);
+        ZavZeilenVorschub(liste, 0.2);
+    }
+    const double GA = z.hA * z.GammaA * (z.A - s->StuetzenFlaeche) + z.A * o.GammaPlatte * z.d;
+    const std::size_t nn = static_cast<std::size_t>(n);
+    std::vector<double> V(nn), vorh(nn), erf(nn), q(nn);
+    double qMin = 1e100;
+    for (int i = 0; i < n; ++i) {
+        const std::size_t k = static_cast<std::size_t>(i);
+        V[k] = GA * (egFaktoren ? egFaktoren[i] : 1.0) + lasten[i].N;
+        vorh[k] = V[k] / z.Na;
+        erf[k] = faktoren ? faktoren[i].f[4] : 1.0;
+        q[k] = erf[k] > 0.0 ? vorh[k] / erf[k] : 1e100;
+        qMin = std::min(qMin, q[k]);
+    }
+    std::vector<OLITABSPALTE> sp;
+    InitAllocOLITABSPALTE(5, &sp);
+    lkSpalte(&sp[0], n, z.ErstesLK);
+    zahlSpalte(&sp[1], z.N0, istStreifen() ? "kN/m" : "kN", 8, V.data());
+    zahlSpalte(&sp[2], ZavFormat("%s\316\\vorh", kEta), "-", 7, vorh.data());
+    zahlSpalte(&sp[3], ZavFormat("%s\316\\erf", kEta), "-", 5, erf.data());
+    zahlSpalte(&sp[4], ZavFormat("%s\316\\vorh\316r/%s\316\\erf\316r", kEta, kEta), "-", 7, q.data());
+    ZavTabelleSUEK(liste, 5, n, sp.data(), nullptr, -5, 0, nullptr, nullptr, 0, nullptr);
+    const double rMin = n > 0 ? qMin : 1e100;
+    const bool ok = RundeDezimal(rMin - 1.0, 2) >= 0.0;
+    const std::string vgl = ZavFormat("(%s\316\\vorh\316r/%s\316\\erf\316r)\316\\min\316r = %s%.2f %c 1.0", kEta, kEta,
+                                      ok ? "" : "\316b", rMin, ZavVergleichZeichen(rMin, 1.0, 2));
+    if (ok) {
+        _ZavTxtZeile(liste, "%s  \316b%s Sicherheit gegen Auftrieb ausreichend", vgl.c_str(), kPfeil);
+    } else {
+        const std::string zeile = ZavFormat("%s  \316b%s Keine aussreichende Sicherheit gegen Auftrieb", vgl.c_str(), kPfeil);
+        ZavTxtZeileMarkiert(liste, zeile.c_str(), 0);
+        ZavListeZeile(fehlerListe, "Keine aussreichende Sicherheit gegen Auftrieb vorhanden.");
+    }
+    z.MassgebendLK = -1;
+    for (int i = 0; i < n; ++i) {
+        if (ergebnis) ergebnis[i] = q[static_cast<std::size_t>(i)];
+        if (RundeDezimal(q[static_cast<std::size_t>(i)], 3) == RundeDezimal(rMin, 3)) z.MassgebendLK = i;
+    }
+    return 0;
+}
+
+// ==============================================================================================
+// Lists of the soil situation.
+
+int ZavEigengewichtErdauflast(std::FILE* liste, int, STAND* s, int fehlerListe) {
+    if (!s) return 0;
+    STAND_ZUSTAND& z = Zs();
+    z.Liste = liste;
+    StandSetFundament(s, 0, fehlerListe);
+    _ZavTxtZeile(liste, "Das Eigengewicht der Fundamentplatte wird mit %s\316\\E\316r = %.2f kN/m\316/3\316r ber\201cksichtigt.",
+                 kGamma, s->GammaE);
+    _ZavTxtZeile(liste, "Die H\224he der Erdauflast betr\204gt h\316\\A\316r = %.2f m.", z.hA);
+    if (z.Profil.n == 0 && z.hA >= 0.01)
+        _ZavTxtZeile(liste, "Die mittlere Wichte der Erdauflast betr\204gt %s\316\\A\316r = %.2f kN/m\316/3\316r.", kGamma,
+                     z.GammaA);
+    _ZavTxtZeile(liste, "Die Einbindetiefe des Fundamentes betr\204gt t = %.2f m\316r.", s->t);
+    if (5.0 * s->t > z.tw) _ZavTxtZeile(liste, "Grundwasserstand (unter OK Boden)  t\316\\w\316r = %.2f m ", z.tw);
+    ZavZeilenVorschub(liste, 0.5);
+    StandAuftriebskraft(liste);
+    return 0;
+}
+
+void ZavBodenSchichtProtokollTab(std::FILE* liste, int n, const STAND_SCHICHT* schichten, int ebene) {
+    n = schichten ? std::max(n, 0) : 0;
+    ZavUeberschrift(liste, ebene, "Bezeichnung und Kennwerte der Bodenschichten");
+    ZavHinweisZeile(liste, "Hinweis: Die Dicke der letzten Schicht wird als unendlich angenommen.");
+    const std::size_t nn = static_cast<std::size_t>(n);
+    std::vector<char> namen(std::max<std::size_t>(nn, 1) * 21, '\0');
+    std::vector<double> d(nn), g(nn), gs(nn), phi(nn), c(nn), dp(nn), k(nn), em(nn);
+    bool mitC = false, mitD = false, mitK = false;
+    for (std::size_t i = 0; i < nn; ++i) {
+        const STAND_SCHICHT& s = schichten[i];
+        const std::size_t l = std::min<std::size_t>(s.Name.size(), 20);
+        std::copy(s.Name.begin(), s.Name.begin() + static_cast<std::ptrdiff_t>(l), namen.begin() + static_cast<std::ptrdiff_t>(i * 21));
+        d[i] = i + 1 == nn ? ZAV_STRICHE : s.d;
+        g[i] = s.Gamma;
+        gs[i] = s.GammaS;
+        phi[i] = s.Phi;
+        c[i] = s.c > 0.0 ? s.c : ZAV_LEER;
+        dp[i] = s.DeltaP >= 0.0 ? s.DeltaP : ZAV_LEER;
+        k[i] = s.Kpgh > 0.0 ? s.Kpgh : ZAV_LEER;
+        em[i] = s.Em;
+        mitC |= s.c > 0.0;
+        mitD |= s.DeltaP >= 0.0;
+        mitK |= s.Kpgh > 0.0;
+    }
+    ZavLegendeLoeschen();
+    std::vector<OLITABSPALTE> sp;
+    InitAllocOLITABSPALTE(11, &sp);
+    int m = 0;
+    lkSpalte(&sp[static_cast<std::size_t>(m++)], n, 1, "Schicht");
+    OLITABSPALTE& t = sp[static_cast<std::size_t>(m++)];
+    t.Symbol = "Beschreibung";
+    t.Typ = "TXT";
+    t.Breite = 20;
+    t.Nachkomma = 21;
+    t.Daten = namen.data();
+    zahlSpalte(&sp[static_cast<std::size_t>(m++)], "d", "m", 6, d.data(), 2);
+    ZavLegendeEintrag("d", "Schichtdicke");
+    zahlSpalte(&sp[static_cast<std::size_t>(m++)], kGamma, "kN/m\316/3", 5, g.data(), 1);
+    ZavLegendeEintrag(kGamma, "Wichte");
+    const std::string gS = ZavFormat("%s'", kGamma);
+    zahlSpalte(&sp[static_cast<std::size_t>(m++)], gS, "kN/m\316/3", 5, gs.data(), 1);
+    ZavLegendeEintrag(gS.c_str(), "Wichte unter Auftrieb");
+    const std::string phiS = ZavFormat("%s\316\\cal\316r", kPhi);
+    zahlSpalte(&sp[static_cast<std::size_t>(m++)], phiS, "\xF8", 5, phi.data(), 1);
+    ZavLegendeEintrag(phiS.c_str(), "Rechenwert des innerern Reibungswinkels");
+    if (mitC) {
+        zahlSpalte(&sp[static_cast<std::size_t>(m++)], "c\316\\cal\316r", "kN/m\316/2", 5, c.data(), 1);
+        ZavLegendeEintrag("c\316\\cal\316r", "Rechenwert der Koh\204sion");
+    }
+    if (mitD) {
+        const std::string dS = ZavFormat("%s\316\\p\316r", kDelta);
+        zahlSpalte(&sp[static_cast<std::size_t>(m++)], dS, "\xF8", 5, dp.data(), 1);
+        ZavLegendeEintrag(dS.c_str(), "Wandreibungswinkel");
+    }
+    if (mitK) {
+        zahlSpalte(&sp[static_cast<std::size_t>(m++)], "K\316\\pgh\316r", "-", 6, k.data(), 2);
+        ZavLegendeEintrag("K\316\\pgh\316r", "horiz. Erwiderstandsbeiwert");
+    }
+    zahlSpalte(&sp[static_cast<std::size_t>(m++)], "E\316\\m\316r", "MN/m\316/2", 6, em.data(), 1);
+    sp[static_cast<std::size_t>(m - 1)].Faktor = 0.001;
+    ZavLegendeEintrag("E\316\\m\316r", "mittl. Zusammendr\201ckungsmodul");
+    ZavTabelleSUEK(liste, m, n, sp.data(), nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
+    ZavLegende(liste);
+}
