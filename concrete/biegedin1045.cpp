@@ -112,6 +112,7 @@ int BiegeBemIterationDIN1045(BiegeKontext& k, int n, BIEGEERGEBNIS* e, double N,
             const double step = B / K;
             double fensterE1 = startE1, fensterE2 = startE2, fensterB = budget;
             bool fenster = false;
+            const bool fensterPass = B != budget;
             e1 = startE1;
             e2 = startE2;
             Bewertung vor = Bewerte(q, laws, z, n, sd, e1, e2, gamma_given, N, M);
@@ -188,8 +189,15 @@ int BiegeBemIterationDIN1045(BiegeKontext& k, int n, BIEGEERGEBNIS* e, double N,
                         if (geloest) break;
                     }
                 }
+                if (gelingt(b)) {
+                    geloest = true;
+                    break;
+                }
                 vor = b;
-                if (r == -2 || r == 1 || std::fabs(gelaufen) >= std::fabs(B) * (1.0 - 1e-12)) break;
+                // A pass over the whole boundary runs to uniform compression: the transitions
+                // between the domains can use up the budget a little before its end.
+                if (r == -2 || r == 1) break;
+                if (fensterPass && std::fabs(gelaufen) >= std::fabs(B) * (1.0 - 1e-12)) break;
             }
             if (geloest || ende || seiteWechseln) break;
             K *= 10;
