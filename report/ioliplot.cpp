@@ -304,6 +304,8 @@ void ZavSetTextWinkel(double winkel) {
 
 double ZavGetTextWinkel() { return G().textWinkel; }
 
+void ZavSetRotation(double rotation) { G().rotation = rotation; }
+
 void ZavSetLinienart(int art) {
     switch (art) {
         case 1: liste(" 38 %d %s %d\n", 2, "0.1 0.1", 0); break;

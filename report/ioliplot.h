@@ -71,6 +71,9 @@ int ZavGetFarbModus();
 // Paper length (cm) in world units; 1 when no block with positive scales is open (wx, wy 0).
 int ZavMassstabUmrechnen(double laenge, double* wx, double* wy);
 void ZavSetTextWinkel(double winkel);
+// The block rotation itself (drawings that place their elements in a frame of their own set it to
+// 0 for a while and back).
+void ZavSetRotation(double rotation);
 double ZavGetTextWinkel();
 void ZavSetLinienart(int art);
 void ZavSetStiftFarbe(int farbe);

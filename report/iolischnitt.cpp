@@ -1,0 +1,890 @@
+#include "report/iolischnitt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numeric>
+
+#include "base/igeo2d.h"
+#include "base/igeo3d.h"
+#include "base/ingo.h"
+#include "base/isort.h"
+#include "report/ioliplot.h"
+#include "report/zavpara.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+struct Polygon {
+    std::vector<double> x, y;
+};
+
+// One layer of the vertical section's hatch store: its cut face as two left and two right points.
+struct Schraffurlage {
+    double lu[2], lz[2], ru[2], rz[2];
+    int lauf;  // contiguous run of layers with a section
+};
+
+struct Zustand {
+    ZavSchnittZustand s;
+    std::vector<Polygon> planSchraffur;
+    std::vector<Schraffurlage> xzSchraffur;
+};
+
+Zustand& Z() {
+    static Zustand z;
+    return z;
+}
+
+ZavSchnittZustand& S() { return Z().s; }
+
+void weiten(double x, double y) {
+    ZavSchnittZustand& s = S();
+    s.xLow = std::min(s.xLow, x);
+    s.yLow = std::min(s.yLow, y);
+    s.xHigh = std::max(s.xHigh, x);
+    s.yHigh = std::max(s.yHigh, y);
+}
+
+void linienart(int n, const char* striche) {
+    std::FILE* f = ZavGrafik().datei;
+    if (f) ZavSchreibenF(f, " 38 %d %s %d\n", n, striche, 0);
+}
+
+void breite(int klasse) {
+    std::FILE* f = ZavGrafik().datei;
+    if (f) ZavSchreibenF(f, " 4 %d\n", klasse);
+}
+
+// Margins for the dimension chains at the end of a measuring pass.
+void kettenRaender(double X, double Y, bool mehrere) {
+    ZavSchnittZustand& s = S();
+    s.xLow -= 0.2;
+    s.yLow -= 0.2;
+    s.xHigh += 0.2;
+    s.yHigh += 0.2;
+    s.horizontaleKette = s.vertikaleKette = -1.0;
+    if (s.xLow > X - 0.3) {
+        s.xLow = X - (mehrere ? 0.95 : 0.3);
+        s.vertikaleKette = 3.0;
+    }
+    if (s.xHigh < X + 0.2) {
+        s.xHigh = X + (mehrere ? 0.85 : 0.2);
+        s.vertikaleKette = 1.0;
+    }
+    if (s.yLow > Y - 0.2) {
+        s.yLow = Y - (mehrere ? 0.85 : 0.2);
+        s.horizontaleKette = 2.0;
+    }
+    if (s.yHigh < Y + 0.3) {
+        s.yHigh = Y + (mehrere ? 0.95 : 0.3);
+        s.horizontaleKette = 0.0;
+    }
+}
+
+void kette(std::vector<double>& werte, bool horizontal, double lage) {
+    if (werte.empty()) return;
+    QsortD(static_cast<int>(werte.size()), werte.data(), 1);
+    for (size_t k = 0; k + 1 < werte.size(); ++k) {
+        if (horizontal) ZavMassZahl(werte[k], lage, werte[k + 1], lage, 0.1);
+        else ZavMassZahl(lage, werte[k], lage, werte[k + 1], 0.1);
+    }
+}
+
+// Mirrors the corner x (or y) values about the middle of their extent; returns the sum.
+double spiegeln(std::vector<double>& unten, std::vector<double>& oben, int n) {
+    if (n <= 0) return 0.0;
+    const int iu0 = IndexMinMaxD(n, unten.data(), 0), iu1 = IndexMinMaxD(n, unten.data(), 1);
+    const int io0 = IndexMinMaxD(n, oben.data(), 0), io1 = IndexMinMaxD(n, oben.data(), 1);
+    const double lo = std::min(unten[static_cast<size_t>(iu0)], oben[static_cast<size_t>(io0)]);
+    const double hi = std::max(unten[static_cast<size_t>(iu1)], oben[static_cast<size_t>(io1)]);
+    const double s = lo + hi;
+    for (int i = 0; i < n; ++i) {
+        unten[static_cast<size_t>(i)] = s - unten[static_cast<size_t>(i)];
+        oben[static_cast<size_t>(i)] = s - oben[static_cast<size_t>(i)];
+    }
+    return s;
+}
+
+}  // namespace
+
+const ZavSchnittZustand& ZavSchnitt() { return S(); }
+void ZavSchnittReset() { Z() = Zustand{}; }
+
+// ---------------------------------------------------------------------------------------------
+// Records
+
+void InitOLIS(OLIS_SCHICHTEN* l, int n, const int* kapazitaet, OLIS_BEWEHRUNG* b, int g,
+              const int* formpunkte, const int* reihen, OLIS_ANSICHT* a, int nExtra) {
+    if (l) {
+        *l = OLIS_SCHICHTEN{};
+        l->nSchichten = std::max(n, 0);
+        const size_t m = static_cast<size_t>(l->nSchichten);
+        size_t ecken = 0;
+        for (int i = 0; i < l->nSchichten && kapazitaet; ++i) ecken += static_cast<size_t>(std::max(kapazitaet[i], 0));
+        l->dicke.assign(m, 0.0);
+        l->sichtbar.assign(m, 1);
+        l->nEcken.assign(m, 0);
+        l->xUnten.assign(ecken, 0.0);
+        l->yUnten.assign(ecken, 0.0);
+        l->xOben.assign(ecken, 0.0);
+        l->yOben.assign(ecken, 0.0);
+        l->xBemassung.assign(m, 1);
+        l->yBemassung.assign(m, 1);
+        l->zBemassung.assign(m, 1);
+    }
+    if (b) {
+        *b = OLIS_BEWEHRUNG{};
+        b->nGruppen = g;
+        if (g > 0) {
+            size_t punkte = 0, zeilen = 0;
+            for (int i = 0; i < g; ++i) {
+                b->nFormpunkte.push_back(formpunkte ? std::max(formpunkte[i], 0) : 0);
+                b->nReihen.push_back(reihen ? std::max(reihen[i], 0) : 0);
+                punkte += static_cast<size_t>(b->nFormpunkte.back());
+                zeilen += static_cast<size_t>(b->nReihen.back());
+            }
+            b->form1.assign(punkte, 0.0);
+            b->form2.assign(punkte, 0.0);
+            b->form3.assign(std::max(punkte, static_cast<size_t>(g)), 0.01);
+            for (auto* v : {&b->ox, &b->oy, &b->oz, &b->ankerS, &b->ankerT}) v->assign(zeilen, 0.0);
+            for (auto* v : {&b->rx, &b->ry, &b->rz}) v->assign(zeilen, 1.0);
+            b->anzahl.assign(zeilen, 1);
+            b->abstand.assign(zeilen, 0.01);
+        }
+    }
+    if (a) {
+        std::vector<double> ex[6] = {a->x1, a->y1, a->z1, a->x2, a->y2, a->z2};
+        *a = OLIS_ANSICHT{};
+        a->nExtra = nExtra;
+        if (nExtra > 0) {
+            for (auto* v : {&a->x1, &a->y1, &a->z1, &a->x2, &a->y2, &a->z2})
+                v->assign(static_cast<size_t>(nExtra), 0.0);
+        } else {
+            a->x1 = ex[0], a->y1 = ex[1], a->z1 = ex[2], a->x2 = ex[3], a->y2 = ex[4], a->z2 = ex[5];
+        }
+    }
+}
+
+void FreeOLIS(OLIS_SCHICHTEN* l, OLIS_BEWEHRUNG* b, OLIS_ANSICHT* a) {
+    if (l) {
+        for (auto* v : {&l->dicke, &l->xUnten, &l->yUnten, &l->xOben, &l->yOben}) std::vector<double>().swap(*v);
+        for (auto* v : {&l->sichtbar, &l->nEcken, &l->xBemassung, &l->yBemassung, &l->zBemassung})
+            std::vector<int>().swap(*v);
+    }
+    if (b && b->nGruppen > 0) {
+        for (auto* v : {&b->form1, &b->form2, &b->form3, &b->ox, &b->oy, &b->oz, &b->rx, &b->ry,
+                        &b->rz, &b->ankerS, &b->ankerT, &b->abstand})
+            std::vector<double>().swap(*v);
+        for (auto* v : {&b->nFormpunkte, &b->nReihen, &b->anzahl}) std::vector<int>().swap(*v);
+    }
+    if (a && a->nExtra > 0)
+        for (auto* v : {&a->x1, &a->y1, &a->z1, &a->x2, &a->y2, &a->z2}) std::vector<double>().swap(*v);
+}
+
+void InitOLISStreifen(OLIS_STREIFEN* s) {
+    if (!s) return;
+    s->unten = -1.0;
+    s->oben = -1.0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Plan section
+
+namespace {
+
+struct Ecke {
+    double x, y;
+};
+
+double eckeBeiHoehe(double unten, double oben, double z0, double z1, double z, double schnitt) {
+    if (z1 != z0) return unten + (oben - unten) * (z - z0) / (z1 - z0);
+    if (unten == oben) return unten;
+    return schnitt < 0 ? -1e100 : 1e100;
+}
+
+// Appends the dimension values of one walked polygon by the layer's mode.
+void bemassen(std::vector<double>& liste, const std::vector<double>& werte, int modus) {
+    if (modus == 0 || werte.empty()) return;
+    const size_t n = werte.size();
+    if (modus == 2) {
+        liste.push_back(*std::min_element(werte.begin(), werte.end()));
+        liste.push_back(*std::max_element(werte.begin(), werte.end()));
+        return;
+    }
+    for (size_t j = 0; j < n; ++j) {
+        liste.push_back(werte[(j + n - 1) % n]);
+        liste.push_back(werte[j]);
+    }
+}
+
+}  // namespace
+
+void ZavBetonXYSchnitt(const OLIS_SCHICHTEN& l, const OLIS_STREIFEN& st, const OLIS_ANSICHT& a,
+                       double achseX, double achseY, int pass) {
+    Zustand& z = Z();
+    const bool zeichnen = pass != 0;
+    std::vector<double> xListe, yListe;
+    if (zeichnen) {
+        if (a.schraffur && !z.planSchraffur.empty()) {
+            ZavSetFuellmuster(59);
+            for (Polygon& p : z.planSchraffur)
+                ZavPolygonGefuellt(static_cast<int>(p.x.size()), p.x.data(), p.y.data());
+        }
+        z.planSchraffur.clear();
+        breite(3);
+    }
+    const int n = l.nSchichten;
+    auto polygonGehen = [&](const std::vector<Ecke>& ecken, int i) {
+        if (ecken.empty()) return;
+        const size_t m = ecken.size();
+        if (!zeichnen) {
+            for (const Ecke& e : ecken) weiten(e.x, e.y);
+            return;
+        }
+        std::vector<double> xs, ys;
+        for (size_t j = 0; j < m; ++j) {
+            const Ecke& p = ecken[(j + m - 1) % m];
+            const Ecke& q = ecken[j];
+            ZavLinie(p.x, p.y, q.x, q.y);
+            xs.push_back(q.x);
+            ys.push_back(q.y);
+        }
+        bemassen(xListe, xs, l.xBemassung.empty() ? 1 : l.xBemassung[static_cast<size_t>(i)]);
+        bemassen(yListe, ys, l.yBemassung.empty() ? 1 : l.yBemassung[static_cast<size_t>(i)]);
+    };
+    // Cut outlines.
+    for (int pass2 = 0; pass2 < 2; ++pass2) {
+        double z0 = 0;
+        size_t start = 0;
+        for (int i = 0; i < n; ++i) {
+            const size_t ii = static_cast<size_t>(i);
+            const double d = ii < l.dicke.size() ? l.dicke[ii] : 0.0;
+            const double z1 = z0 + d;
+            const int ne = ii < l.nEcken.size() ? std::max(l.nEcken[ii], 0) : 0;
+            const bool sichtbar = ii >= l.sichtbar.size() || l.sichtbar[ii] != 0;
+            const bool passt = start + static_cast<size_t>(ne) <= l.xUnten.size();
+            if (sichtbar && passt && ne > 0) {
+                if (pass2 == 0) {
+                    const double c = a.schnitt;
+                    if ((z0 <= c && c <= z1) || (z1 <= c && c <= z0)) {
+                        std::vector<Ecke> ecken;
+                        for (int j = 0; j < ne; ++j) {
+                            const size_t k = start + static_cast<size_t>(j);
+                            ecken.push_back({eckeBeiHoehe(l.xUnten[k], l.xOben[k], z0, z1, c, c),
+                                             eckeBeiHoehe(l.yUnten[k], l.yOben[k], z0, z1, c, c)});
+                        }
+                        polygonGehen(ecken, i);
+                        if (!zeichnen && a.schraffur) {
+                            Polygon p;
+                            for (const Ecke& e : ecken) {
+                                p.x.push_back(e.x);
+                                p.y.push_back(e.y);
+                            }
+                            z.planSchraffur.push_back(std::move(p));
+                        }
+                    }
+                } else {
+                    std::vector<Ecke> unten, oben;
+                    for (int j = 0; j < ne; ++j) {
+                        const size_t k = start + static_cast<size_t>(j);
+                        unten.push_back({l.xUnten[k], l.yUnten[k]});
+                        oben.push_back({l.xOben[k], l.yOben[k]});
+                    }
+                    if (a.flaecheVon <= z0 && z0 <= a.flaecheBis) polygonGehen(unten, i);
+                    if (a.flaecheVon <= z1 && z1 <= a.flaecheBis) polygonGehen(oben, i);
+                }
+            }
+            start += static_cast<size_t>(ne);
+            z0 = z1;
+        }
+        if (pass2 == 0 && zeichnen) {
+            breite(1);
+            linienart(0, " ");
+        }
+    }
+    if (zeichnen && st.unten > 0) {
+        const int ns = std::min(st.nStreifen, OLIS_STREIFEN_MAX);
+        for (int k = 0; k < ns; ++k) {
+            const int p = st.von[k], q = st.bis[k];
+            if (p < 0 || q < 0 || p >= OLIS_STREIFEN_MAX || q >= OLIS_STREIFEN_MAX) continue;
+            ZavStreifen(st.px[p], st.py[p], st.px[q], st.py[q], st.breite[k], 1);
+        }
+    }
+    ZavSchnittZustand& s = S();
+    const double X = l.xKette, Y = l.yKette;
+    const bool mehrere = n > 1;
+    if (!zeichnen) {
+        kettenRaender(X, Y, mehrere);
+        s.xLow = std::max(s.xLow, a.clipVon);
+        s.xHigh = std::min(s.xHigh, a.clipBis);
+        return;
+    }
+    linienart(0, " ");
+    if (a.ketteX) kette(xListe, true, Y);
+    if (a.ketteY) kette(yListe, false, X);
+    if (mehrere) {
+        if (a.ketteX && !xListe.empty())
+            ZavMassZahl(xListe.front(), s.horizontaleKette == 2.0 ? Y - 0.65 : Y + 0.65,
+                        xListe.back(), s.horizontaleKette == 2.0 ? Y - 0.65 : Y + 0.65, 0.1);
+        if (a.ketteY && !yListe.empty())
+            ZavMassZahl(s.vertikaleKette == 3.0 ? X - 0.65 : X + 0.65, yListe.front(),
+                        s.vertikaleKette == 3.0 ? X - 0.65 : X + 0.65, yListe.back(), 0.1);
+    }
+    for (int k = 0; k < a.nExtra && static_cast<size_t>(k) < a.x1.size(); ++k) {
+        const size_t kk = static_cast<size_t>(k);
+        ZavMassZahl(a.x1[kk], a.y1[kk], a.x2[kk], a.y2[kk], 0.1);
+    }
+    breite(3);
+    linienart(2, "0.1 0.1");
+    if (RundeDezimal(std::fabs(s.xLow - a.clipVon), 6) == 0) ZavLinie(s.xLow, s.yLow, s.xLow, s.yHigh);
+    if (RundeDezimal(std::fabs(s.xHigh - a.clipBis), 6) == 0) ZavLinie(s.xHigh, s.yLow, s.xHigh, s.yHigh);
+    ZavSetTextWinkel(0);
+    if (a.spiegelY) ZavPfeilMitText(achseX, achseY, "y", "x", 0.5, -kPi / 2);
+    else if (a.spiegelX) ZavPfeilMitText(achseX, achseY, "y", "x", 0.5, kPi / 2);
+    else ZavPfeilMitText(achseX, achseY, "x", "y", 0.5, 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Vertical section
+
+namespace {
+
+struct Ausdehnung {
+    double lo = 1e100, hi = -1e100;
+    bool getroffen = false;
+    void add(double u) {
+        lo = std::min(lo, u);
+        hi = std::max(hi, u);
+        getroffen = true;
+    }
+};
+
+// The u range where a face polygon meets v = cut.
+Ausdehnung flaeche(const double* u, const double* v, int m, double c) {
+    Ausdehnung a;
+    for (int j = 0; j < m; ++j) {
+        const int p = (j + m - 1) % m;
+        const double v1 = v[p], v2 = v[j];
+        if (!((v1 >= c && v2 <= c) || (v1 <= c && v2 >= c))) continue;
+        if (v1 == v2) {
+            a.add(u[p] == u[j] ? u[j] : (c < 0 ? -1e100 : 1e100));
+        } else {
+            a.add(u[p] + (u[j] - u[p]) * (c - v1) / (v2 - v1));
+        }
+    }
+    return a;
+}
+
+}  // namespace
+
+int ZavBetonXZSchnitt(int n, const int* nEcken, const double* dicke, const double* uUnten,
+                      const double* vUnten, const double* uOben, const double* vOben,
+                      double streifenUnten, double streifenOben, int nStreifenPunkte,
+                      const double* streifenU, double c, int gestricheltUnten, int gestricheltOben,
+                      const int* uBemassung, const int* zBemassung, double zKettenPos,
+                      double uKettenPos, int nExtra, const double* eu1, const double* ez1,
+                      const double* eu2, const double* ez2, int ketteU, int ketteZ, int schraffur,
+                      int pass) {
+    Zustand& zs = Z();
+    const bool zeichnen = pass != 0;
+    if (zeichnen && schraffur) {
+        ZavSetFuellmuster(59);
+        // One hatch polygon for every run of neighbouring layers with a section: a layer without
+        // section is never bridged.
+        size_t a = 0;
+        while (a < zs.xzSchraffur.size()) {
+            size_t b = a;
+            while (b < zs.xzSchraffur.size() && zs.xzSchraffur[b].lauf == zs.xzSchraffur[a].lauf) ++b;
+            std::vector<double> xs, ys;
+            for (size_t k = a; k < b; ++k)
+                for (int p = 0; p < 2; ++p) {
+                    xs.push_back(zs.xzSchraffur[k].lu[p]);
+                    ys.push_back(zs.xzSchraffur[k].lz[p]);
+                }
+            for (size_t k = b; k-- > a;)
+                for (int p = 2; p-- > 0;) {
+                    xs.push_back(zs.xzSchraffur[k].ru[p]);
+                    ys.push_back(zs.xzSchraffur[k].rz[p]);
+                }
+            ZavPolygonGefuellt(static_cast<int>(xs.size()), xs.data(), ys.data());
+            a = b;
+        }
+    }
+    zs.xzSchraffur.clear();
+
+    std::vector<double> uListe, zListe;
+    int lauf = 0, uLagen = 0, zLagen = 0;
+    bool untenOhne = false;  // the layer below had no section
+    bool gibtUnten = false;  // a layer below had a section
+    Ausdehnung untenBot, untenTop;
+    double z0 = 0;
+    size_t start = 0;
+    for (int i = 0; i < n; ++i) {
+        const double d = dicke ? dicke[i] : 0.0;
+        const double z1 = z0 + d;
+        const int m = nEcken ? std::max(nEcken[i], 0) : 0;
+        const double* ub = uUnten + start;
+        const double* vb = vUnten + start;
+        const double* ut = uOben + start;
+        const double* vt = vOben + start;
+        const bool zBem = zBemassung && zBemassung[i];
+        const bool uBem = uBemassung && uBemassung[i];
+        const bool unterste = i == 0, oberste = i == n - 1;
+        Ausdehnung bot, top;
+        if (m > 0) {
+            bot = flaeche(ub, vb, m, c);
+            top = flaeche(ut, vt, m, c);
+        }
+        if (m == 0 || (!bot.getroffen && !top.getroffen)) {
+            if (!zeichnen) {
+                ++lauf;
+            } else {
+                if (untenOhne && i > 0) return 1;
+                if (gibtUnten && !untenOhne) ZavLinie(untenTop.lo, z0, untenTop.hi, z0);
+                if (zBem) {
+                    zListe.insert(zListe.end(), {z0, z0, z1});
+                    ++zLagen;
+                }
+            }
+            untenOhne = true;
+            start += static_cast<size_t>(m);
+            z0 = z1;
+            continue;
+        }
+        // The side range for a layer crossed at one face only.
+        Ausdehnung su, sz;
+        if (!(bot.getroffen && top.getroffen)) {
+            for (int j = 0; j < m; ++j) {
+                double px, py, pz;
+                // The plane v = cut through three of its points (u, v, z).
+                if (SchnittpunktGeradeEbene(ub[j], vb[j], z0, ut[j], vt[j], z1, 0, c, 0, 1, c, 0, 0, c,
+                                            1, &px, &py, &pz) != 0)
+                    continue;
+                if ((pz >= std::min(z0, z1) - 1e-12) && (pz <= std::max(z0, z1) + 1e-12)) {
+                    su.add(px);
+                    sz.add(pz);
+                }
+            }
+        }
+        auto unterkante = [&](double bmin, double bmax, double* eintrag) {
+            if (unterste) {
+                if (gestricheltUnten) {
+                    linienart(2, "0.1 0.1");
+                    if (eintrag) eintrag[0] = eintrag[1] = eintrag[2];
+                }
+                ZavLinie(bmin, z0, bmax, z0);
+                linienart(0, " ");
+            } else if (untenOhne) {
+                ZavLinie(bmin, z0, bmax, z0);
+                linienart(0, " ");
+            } else {
+                ZavLinie(bmin, z0, untenBot.lo, z0);
+                ZavLinie(bmax, z0, untenBot.hi, z0);
+            }
+        };
+        auto oberkante = [&](double tmin, double tmax, double* eintrag) {
+            if (!oberste) return;
+            if (gestricheltOben) {
+                linienart(2, "0.1 0.1");
+                if (eintrag) eintrag[2] = z0;
+            }
+            ZavLinie(tmin, z1, tmax, z1);
+            linienart(0, " ");
+        };
+        double ecken[4] = {0, 0, 0, 0};
+        if (bot.getroffen && top.getroffen) {
+            if (!zeichnen) {
+                weiten(std::min(bot.lo, top.lo), z0);
+                weiten(std::max(bot.hi, top.hi), z1);
+                if (schraffur)
+                    zs.xzSchraffur.push_back(
+                        {{bot.lo, top.lo}, {z0, z1}, {bot.hi, top.hi}, {z0, z1}, lauf});
+            } else {
+                ZavLinie(bot.lo, z0, top.lo, z1);
+                ZavLinie(bot.hi, z0, top.hi, z1);
+                double* eintrag = nullptr;
+                if (zBem) {
+                    zListe.insert(zListe.end(), {z0, z0, z1});
+                    eintrag = &zListe[zListe.size() - 3];
+                    ++zLagen;
+                }
+                unterkante(bot.lo, bot.hi, eintrag);
+                oberkante(top.lo, top.hi, eintrag);
+            }
+            ecken[0] = bot.lo, ecken[1] = top.lo, ecken[2] = bot.hi, ecken[3] = top.hi;
+            untenTop = top;
+        } else if (bot.getroffen) {
+            if (!zeichnen) {
+                weiten(std::min(bot.lo, su.lo), z0);
+                weiten(std::max(bot.hi, su.hi), std::max(sz.lo, sz.hi));
+            } else {
+                ZavLinie(bot.lo, z0, su.lo, sz.lo);
+                ZavLinie(bot.hi, z0, su.hi, sz.hi);
+                ZavLinie(su.lo, sz.lo, su.hi, sz.hi);
+                double* eintrag = nullptr;
+                if (zBem) {
+                    zListe.insert(zListe.end(), {z0, std::min(sz.lo, sz.hi), std::max(sz.lo, sz.hi)});
+                    eintrag = &zListe[zListe.size() - 3];
+                    ++zLagen;
+                }
+                if (unterste && gestricheltUnten && eintrag) {
+                    linienart(2, "0.1 0.1");
+                    eintrag[0] = eintrag[1];
+                    ZavLinie(bot.lo, z0, bot.hi, z0);
+                    linienart(0, " ");
+                } else {
+                    unterkante(bot.lo, bot.hi, nullptr);
+                }
+            }
+            ecken[0] = bot.lo, ecken[1] = su.lo, ecken[2] = bot.hi, ecken[3] = su.hi;
+            untenTop = su;
+        } else {
+            if (!zeichnen) {
+                weiten(std::min(top.lo, su.lo), std::min(sz.lo, sz.hi));
+                weiten(std::max(top.hi, su.hi), z1);
+            } else {
+                ZavLinie(su.lo, sz.lo, top.lo, z1);
+                ZavLinie(su.hi, sz.hi, top.hi, z1);
+                ZavLinie(su.lo, sz.lo, su.hi, sz.hi);
+                double* eintrag = nullptr;
+                if (zBem) {
+                    zListe.insert(zListe.end(), {std::min(sz.lo, sz.hi), std::max(sz.lo, sz.hi), z1});
+                    eintrag = &zListe[zListe.size() - 3];
+                    ++zLagen;
+                }
+                oberkante(top.lo, top.hi, eintrag);
+            }
+            ecken[0] = su.lo, ecken[1] = top.lo, ecken[2] = su.hi, ecken[3] = top.hi;
+            untenTop = top;
+        }
+        if (zeichnen && uBem) {
+            uListe.insert(uListe.end(), ecken, ecken + 4);
+            ++uLagen;
+        }
+        untenBot = bot;
+        gibtUnten = true;
+        untenOhne = false;
+        start += static_cast<size_t>(m);
+        z0 = z1;
+    }
+    const bool mehrere = n > 1;
+    const double X = zKettenPos, Y = uKettenPos;
+    if (!zeichnen) {
+        kettenRaender(X, Y, mehrere);
+        return 0;
+    }
+    ZavSchnittZustand& s = S();
+    if (ketteU) kette(uListe, true, Y);
+    if (ketteZ) kette(zListe, false, X);
+    if (mehrere) {
+        if (ketteU && uLagen >= 2)
+            ZavMassZahl(uListe.front(), s.horizontaleKette == 2.0 ? Y - 0.65 : Y + 0.65, uListe.back(),
+                        s.horizontaleKette == 2.0 ? Y - 0.65 : Y + 0.65, 0.1);
+        if (ketteZ && zLagen >= 2)
+            ZavMassZahl(s.vertikaleKette == 3.0 ? X - 0.65 : X + 0.65, zListe.front(),
+                        s.vertikaleKette == 3.0 ? X - 0.65 : X + 0.65, zListe.back(), 0.1);
+    }
+    for (int k = 0; k < nExtra && eu1 && ez1 && eu2 && ez2; ++k)
+        ZavMassZahl(eu1[k], ez1[k], eu2[k], ez2[k], 0.1);
+    if (streifenUnten >= 0 && nStreifenPunkte > 0 && streifenU) {
+        const int np = std::min(nStreifenPunkte, OLIS_STREIFEN_MAX);
+        const double lo = *std::min_element(streifenU, streifenU + np);
+        const double hi = *std::max_element(streifenU, streifenU + np);
+        ZavSetFuellmuster(55);
+        ZavRechteckGefuellt(lo, streifenUnten, hi, streifenOben);
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reinforcement
+
+namespace {
+
+double winkel(double a, double b) {
+    const bool null = std::fabs(a) < 1e-5 && std::fabs(b) < 1e-5;
+    return null ? 0.0 : std::atan2(b, a);
+}
+
+void projizieren(int art, double x, double y, double z, double& u, double& v) {
+    if (art == 1) {
+        u = x;
+        v = z;
+    } else if (art == 2) {
+        u = y;
+        v = z;
+    } else {
+        u = x;
+        v = y;
+    }
+}
+
+// The plane of a view kind through three of its points.
+void ebene(int art, double c, double q[9]) {
+    if (art == 1) {
+        const double p[9] = {0, c, 0, 1, c, 0, 0, c, 1};
+        std::copy(p, p + 9, q);
+    } else if (art == 2) {
+        const double p[9] = {c, 0, 0, c, 1, 0, c, 0, 1};
+        std::copy(p, p + 9, q);
+    } else {
+        const double p[9] = {0, 0, c, 1, 0, c, 0, 1, c};
+        std::copy(p, p + 9, q);
+    }
+}
+
+// A local point of the frame (origin, angle) on the drawing.
+void lokal(double s, double t, double x0, double y0, double w, double& x, double& y) {
+    double xs[1] = {s}, ys[1] = {t};
+    RuecktransformPunkte(xs, ys, 1, x0, y0, w, 1.0);
+    x = xs[0];
+    y = ys[0];
+}
+
+}  // namespace
+
+int ZavAs(const OLIS_BEWEHRUNG& b, int art, double c, int pass) {
+    if (b.nGruppen <= 0) return 0;
+    const bool zeichnen = pass != 0;
+    double q[9];
+    ebene(art, c, q);
+    size_t punkt0 = 0, reihe0 = 0;
+    for (int g = 0; g < b.nGruppen; ++g) {
+        const size_t gg = static_cast<size_t>(g);
+        const int np = gg < b.nFormpunkte.size() ? b.nFormpunkte[gg] : 0;
+        const int nr = gg < b.nReihen.size() ? b.nReihen[gg] : 0;
+        const double d = gg < b.form3.size() ? b.form3[gg] : 0.01;
+        if (zeichnen && ZavGrafik().datei) ZavSchreibenF(ZavGrafik().datei, " 5 %lf\n", d * ZavGrafik().smax);
+        for (int r = 0; r < nr; ++r) {
+            const size_t rr = reihe0 + static_cast<size_t>(r);
+            if (rr >= b.ox.size()) break;
+            const double ra = b.rx[rr], rb = b.ry[rr], rc = b.rz[rr];
+            const double wx = winkel(rb, rc), wy = winkel(ra, rc), wz = winkel(ra, rb);
+            const int anzahl = b.anzahl[rr];
+            const double abstand = b.abstand[rr];
+            auto welt = [&](double s, double t, double quer, double& x, double& y, double& z) {
+                double xx, yy, zz;
+                DrehePunkt3D(s, quer, t, wx, wy, wz, &xx, &yy, &zz);
+                x = xx + b.ox[rr];
+                y = yy + b.oy[rr];
+                z = zz + b.oz[rr];
+            };
+            if (zeichnen && anzahl >= 1 && punkt0 + static_cast<size_t>(np) <= b.form1.size()) {
+                // Is the row's orientation vector parallel to the plane?
+                double ox0, oy0, oz0;
+                const bool richtungParallel = SchnittpunktGeradeEbene(0, 0, 0, ra, rb, rc, q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7], q[8], &ox0, &oy0, &oz0) != 0;
+                for (int k = 0; k < anzahl; ++k) {
+                    std::vector<double> xs(static_cast<size_t>(np)), ys(xs.size()), zs(xs.size());
+                    for (int p = 0; p < np; ++p)
+                        welt(b.form1[punkt0 + static_cast<size_t>(p)], b.form2[punkt0 + static_cast<size_t>(p)],
+                             -k * abstand, xs[static_cast<size_t>(p)], ys[static_cast<size_t>(p)], zs[static_cast<size_t>(p)]);
+                    for (int p = 1; p < np; ++p) {
+                        const size_t a0 = static_cast<size_t>(p - 1), a1 = static_cast<size_t>(p);
+                        double ix, iy, iz;
+                        const int parallel = SchnittpunktGeradeEbene(xs[a0], ys[a0], zs[a0], xs[a1], ys[a1], zs[a1], q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7], q[8], &ix, &iy, &iz);
+                        if (parallel == 0) {
+                            // Only where the segment itself reaches the plane.
+                            const double dx = xs[a1] - xs[a0], dy = ys[a1] - ys[a0], dz = zs[a1] - zs[a0];
+                            const double l2 = dx * dx + dy * dy + dz * dz;
+                            const double t = l2 > 0 ? ((ix - xs[a0]) * dx + (iy - ys[a0]) * dy + (iz - zs[a0]) * dz) / l2 : -1;
+                            if (t >= -1e-9 && t <= 1 + 1e-9) {
+                                double u, v;
+                                projizieren(art, ix, iy, iz, u, v);
+                                ZavKreis(u, v, d);
+                            }
+                        } else if ((art != 1 && art != 2) || richtungParallel) {
+                            double u1, v1, u2, v2;
+                            projizieren(art, xs[a0], ys[a0], zs[a0], u1, v1);
+                            projizieren(art, xs[a1], ys[a1], zs[a1], u2, v2);
+                            ZavLinie(u1, v1, u2, v2);
+                        }
+                    }
+                }
+            }
+            double ax, ay, az, bx, by, bz, uA, vA, uB, vB;
+            welt(b.ankerS[rr], b.ankerT[rr], 0, ax, ay, az);
+            welt(b.ankerS[rr], b.ankerT[rr], -(anzahl - 1) * abstand, bx, by, bz);
+            projizieren(art, ax, ay, az, uA, vA);
+            projizieren(art, bx, by, bz, uB, vB);
+            if (!zeichnen) {
+                for (const auto& [u, v] : {std::pair{uA, vA}, std::pair{uB, vB}}) {
+                    weiten(u - 0.3, v - 0.2);
+                    weiten(u + 0.2, v + 0.3);
+                }
+            } else {
+                ZavVerteilungslinie(g + 1, anzahl, static_cast<int>(1000 * d), uA, vA, uB, vB);
+            }
+        }
+        punkt0 += static_cast<size_t>(std::max(np, 0));
+        reihe0 += static_cast<size_t>(std::max(nr, 0));
+    }
+    return 0;
+}
+
+void ZavStabzeichen(double x, double y, double x0, double y0, double w) {
+    const ZavSchnittZustand& s = S();
+    const double D = 0.8 * s.beschriftung / s.massstab;
+    double px, py, ax, ay, bx, by;
+    lokal(x, y, x0, y0, w, px, py);
+    ZavBogen(px, py, D, 0, 360);
+    lokal(x - D / 2, y - D / 2, x0, y0, w, ax, ay);
+    lokal(x + D / 2, y + D / 2, x0, y0, w, bx, by);
+    ZavLinie(ax, ay, bx, by);
+}
+
+void ZavVerteilungslinie(int nummer, int anzahl, int durchmesser, double x1, double y1, double x2,
+                         double y2) {
+    if (x2 < x1 || (x2 == x1 && y2 < y1)) {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+    }
+    const double L = std::hypot(x2 - x1, y2 - y1);
+    if (L < 0.01) return;
+    const ZavSchnittZustand& s = S();
+    const double U = s.beschriftung, Sk = s.massstab;
+    std::FILE* f = ZavGrafik().datei;
+    ZavGruppeAnfang();
+    const double rot = ZavGrafik().rotation;
+    double xs[2] = {x1, x2}, ys[2] = {y1, y2};
+    TransformPunkte(xs, ys, 2, 0, 0, rot, 1.0);
+    x1 = xs[0], y1 = ys[0], x2 = xs[1], y2 = ys[1];
+    ZavSetRotation(0);
+    if (f) ZavSchreibenF(f, " 4 %d\n", 1);
+    linienart(0, " ");
+    const double th = WinkelStrecke(x1, y1, x2, y2);
+    auto P = [&](double sL, double tL, double& x, double& y) { lokal(sL, tL, x1, y1, th, x, y); };
+    double ax, ay, bx, by;
+    P(0, 0, ax, ay);
+    P(L, 0, bx, by);
+    ZavLinie(ax, ay, bx, by);
+    P(0, 0.03, ax, ay);
+    P(0, -0.03, bx, by);
+    ZavLinie(ax, ay, bx, by);
+    P(L, 0.03, ax, ay);
+    P(L, -0.03, bx, by);
+    ZavLinie(ax, ay, bx, by);
+    ZavSetFuellmuster(55);
+    {
+        double hx[3], hy[3];
+        P(0, 0, hx[0], hy[0]);
+        P(0.03, 0.03, hx[1], hy[1]);
+        P(0.03, -0.03, hx[2], hy[2]);
+        ZavPolygonGefuellt(3, hx, hy);
+        P(L, 0, hx[0], hy[0]);
+        P(L - 0.03, 0.03, hx[1], hy[1]);
+        P(L - 0.03, -0.03, hx[2], hy[2]);
+        ZavPolygonGefuellt(3, hx, hy);
+    }
+    ZavSetTextWinkel(th);
+    if (f) {
+        ZavSchreibenF(f, " 13 %lf\n", U);
+        ZavSchreibenF(f, " 8 %d\n", 3);
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, "%d  %d", anzahl, durchmesser);
+    double tx, ty;
+    P(L / 2, 0.08, tx, ty);
+    ZavTextRichtung(tx, ty, text);
+    if (f) ZavSchreibenF(f, " 4 %d\n", 2);
+    ZavStabzeichen(anzahl <= 9 ? L / 2 - 0.4 * U / Sk : L / 2, 0.09, x1, y1, th);
+    std::snprintf(text, sizeof text, "%d", nummer);
+    P(L / 2, 0.28, tx, ty);
+    ZavTextRichtung(tx, ty, text);
+    if (f) ZavSchreibenF(f, " 4 %d\n", 1);
+    ZavBogen(tx, ty, 1.9 * U / Sk, 0, 360);
+    const double l100 = 100 * L;
+    if (L < 1) std::snprintf(text, sizeof text, "%.0f", l100);
+    else std::snprintf(text, sizeof text, "%.2f", L);
+    const double fr = RundeDezimal(l100 - std::trunc(l100), 2);
+    const bool halb = fr >= 0.25 && fr < 0.74999;
+    if (halb && L < 1) std::snprintf(text, sizeof text, "%d", static_cast<int>(std::trunc(l100)));
+    P(L / 2, -0.088, tx, ty);
+    ZavTextRichtung(tx, ty, text);
+    if (halb) {
+        if (f) ZavSchreibenF(f, " 13 %lf\n", 0.75 * U);
+        P(L / 2 + 0.4 * U * static_cast<double>(std::strlen(text)) / Sk, -0.088 + (U - 0.75 * U) / Sk, tx, ty);
+        ZavTextGedreht(tx, ty, "5");
+    }
+    ZavGruppeEnde();
+    ZavSetRotation(rot);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Driver
+
+int ZavBetonSchnitt(std::FILE* liste, OLIS_SCHICHTEN& l, const OLIS_STREIFEN& streifenIn,
+                    const OLIS_BEWEHRUNG& b, const OLIS_ANSICHT& a, double* breiteOut,
+                    double* hoeheOut) {
+    Zustand& z = Z();
+    z.s = ZavSchnittZustand{};
+    z.s.massstab = a.massstab;
+    z.s.beschriftung = 0.21;
+    z.s.rahmenBeschriftung = a.massstab != 0 ? 0.21 / a.massstab : 0.21;
+    if (breiteOut) *breiteOut = 0.0;
+    int ecken = 0;
+    for (int i = 0; i < l.nSchichten && static_cast<size_t>(i) < l.nEcken.size(); ++i) ecken += std::max(l.nEcken[static_cast<size_t>(i)], 0);
+    ecken = std::min<int>(ecken, static_cast<int>(l.xUnten.size()));
+    OLIS_STREIFEN st = streifenIn;  // a copy: the strips need no restoring
+    st.nPunkte = std::clamp(st.nPunkte, 0, OLIS_STREIFEN_MAX);
+    st.nStreifen = std::clamp(st.nStreifen, 0, OLIS_STREIFEN_MAX);
+    double achseX = 0, achseY = 0;
+    // The caller's corners are kept and put back exactly on every way out.
+    const std::vector<double> xu = l.xUnten, xo = l.xOben, yu = l.yUnten, yo = l.yOben;
+    if (a.spiegelX && ecken > 0) {
+        achseX = spiegeln(l.xUnten, l.xOben, ecken);
+        for (int k = 0; k < st.nPunkte; ++k) st.px[k] = achseX - st.px[k];
+    }
+    if (a.spiegelY && ecken > 0) {
+        achseY = spiegeln(l.yUnten, l.yOben, ecken);
+        for (int k = 0; k < st.nPunkte; ++k) st.py[k] = achseY - st.py[k];
+    }
+    const bool xz = a.art == 1, yz = a.art == 2;
+    int ergebnis = 0;
+    bool blockOffen = false;
+    for (int pass = 0; pass < 2 && ergebnis == 0; ++pass) {
+        if (xz || yz) {
+            const auto& u0 = xz ? l.xUnten : l.yUnten;
+            const auto& v0 = xz ? l.yUnten : l.xUnten;
+            const auto& u1 = xz ? l.xOben : l.yOben;
+            const auto& v1 = xz ? l.yOben : l.xOben;
+            const std::vector<double>& eu1 = xz ? a.x1 : a.y1;
+            const std::vector<double>& eu2 = xz ? a.x2 : a.y2;
+            const int nExtra = std::min<int>(a.nExtra, static_cast<int>(std::min({eu1.size(), eu2.size(), a.z1.size(), a.z2.size()})));
+            ergebnis = ZavBetonXZSchnitt(
+                l.nSchichten, l.nEcken.data(), l.dicke.data(), u0.data(), v0.data(), u1.data(), v1.data(),
+                st.unten, st.oben, st.nPunkte, xz ? st.px : st.py, a.schnitt, a.gestricheltUnten,
+                a.gestricheltOben, (xz ? l.xBemassung : l.yBemassung).data(), l.zBemassung.data(),
+                xz ? l.xKette : l.yKette, l.zKette, nExtra, eu1.data(), a.z1.data(), eu2.data(),
+                a.z2.data(), xz ? a.ketteX : a.ketteY, a.ketteZ, a.schraffur, pass);
+            if (ergebnis == 0 && pass == 1 && xz) {
+                ZavSetTextWinkel(0);
+                ZavPfeilMitText(0, a.achseZ, "z", "x", 0.5, -kPi / 2);
+            }
+        } else {
+            ZavBetonXYSchnitt(l, st, a, achseX, achseY, pass);
+        }
+        if (ergebnis != 0) break;
+        ergebnis = ZavAs(b, a.art, a.schnitt, pass);
+        if (pass == 0) {
+            ZavGrafikAnfangMassstab(liste, z.s.xLow, z.s.yLow, z.s.xHigh, z.s.yHigh, a.massstab,
+                                    a.rotation, nullptr);
+            blockOffen = true;
+            if (liste) ZavSchreibenF(liste, " 4 %d\n", 3);
+        }
+    }
+    // The block is closed and the corners mirrored back on every way out.
+    if (blockOffen && ZavGrafik().datei) ZavSchreibenF(ZavGrafik().datei, "%s", " -1\n");
+    if (ergebnis == 0) {
+        if (breiteOut) *breiteOut = std::fabs(z.s.xHigh - z.s.xLow) * a.massstab;
+        if (hoeheOut) *hoeheOut = std::fabs(z.s.yHigh - z.s.yLow) * a.massstab;
+    }
+    if (a.spiegelX || a.spiegelY) {
+        l.xUnten = xu;
+        l.xOben = xo;
+        l.yUnten = yu;
+        l.yOben = yo;
+    }
+    return ergebnis;
+}

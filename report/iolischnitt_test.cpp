@@ -1,0 +1,244 @@
+#include "report/iolischnitt.h"
+
+#include <cstdio>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "report/ioliplot.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+class Liste {
+public:
+    Liste() : f_(std::tmpfile()) {}
+    ~Liste() { std::fclose(f_); }
+    std::FILE* f() const { return f_; }
+    std::string text() {
+        std::fflush(f_);
+        std::rewind(f_);
+        std::string s;
+        int c;
+        while ((c = std::fgetc(f_)) != EOF) s += static_cast<char>(c);
+        std::fseek(f_, 0, SEEK_END);
+        return s;
+    }
+
+private:
+    std::FILE* f_;
+};
+
+int zaehle(const std::string& s, const std::string& teil) {
+    int n = 0;
+    for (size_t p = s.find(teil); p != std::string::npos; p = s.find(teil, p + 1)) ++n;
+    return n;
+}
+
+// A rectangle as the corners of layer i (bottom and top equal).
+void rechteck(OLIS_SCHICHTEN& l, size_t erste, double x0, double y0, double x1, double y1) {
+    const double xs[4] = {x0, x1, x1, x0}, ys[4] = {y0, y0, y1, y1};
+    for (size_t k = 0; k < 4; ++k) {
+        l.xUnten[erste + k] = l.xOben[erste + k] = xs[k];
+        l.yUnten[erste + k] = l.yOben[erste + k] = ys[k];
+    }
+}
+
+// A footing plate of 2.0 x 1.6 x 0.5 m with a column stub of 0.4 x 0.4 x 0.3 m and one row of
+// five 12 mm bars at 0.15 m along x near the underside.
+struct Fundament {
+    OLIS_SCHICHTEN l;
+    OLIS_BEWEHRUNG b;
+    OLIS_ANSICHT a;
+    OLIS_STREIFEN s;
+    Fundament() {
+        const int kap[2] = {4, 4}, form[1] = {2}, reihen[1] = {1};
+        InitOLIS(&l, 2, kap, &b, 1, form, reihen, &a, 1);
+        InitOLISStreifen(&s);
+        l.dicke = {0.5, 0.3};
+        l.nEcken = {4, 4};
+        rechteck(l, 0, 0, 0, 2.0, 1.6);
+        rechteck(l, 4, 0.8, 0.6, 1.2, 1.0);
+        l.xKette = -0.3;
+        l.yKette = -0.3;
+        l.zKette = -0.2;
+        b.form1 = {0.05, 1.95};
+        b.form2 = {0, 0};
+        b.form3 = {0.012, 0.012};
+        b.ox = {0};
+        b.oy = {1.0};
+        b.oz = {0.06};
+        b.rx = {1};
+        b.ry = {0};
+        b.rz = {0};
+        b.ankerS = {1.0};
+        b.ankerT = {0};
+        b.anzahl = {5};
+        b.abstand = {0.15};
+        a.massstab = 2.0;
+        a.schraffur = 1;
+        a.x1 = {0};
+        a.y1 = {0};
+        a.z1 = {0};
+        a.x2 = {0.8};
+        a.y2 = {0.6};
+        a.z2 = {0.5};
+    }
+};
+
+class Schnitt : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ZavGrafikReset();
+        ZavSchnittReset();
+    }
+    void TearDown() override {
+        ZavGrafikReset();
+        ZavSchnittReset();
+    }
+};
+
+TEST_F(Schnitt, InitialisedRecords) {
+    OLIS_SCHICHTEN l;
+    OLIS_BEWEHRUNG b;
+    OLIS_ANSICHT a;
+    a.x1 = {7};
+    InitOLIS(&l, 0, nullptr, &b, 0, nullptr, nullptr, &a, 0);
+    EXPECT_EQ(l.nSchichten, 0);
+    EXPECT_TRUE(b.form1.empty());
+    ASSERT_EQ(a.x1.size(), 1u);  // an extra count of 0 leaves the arrays as they were
+    const int kap[1] = {6};
+    InitOLIS(&l, 1, kap, nullptr, 0, nullptr, nullptr, nullptr, 0);
+    EXPECT_EQ(l.xUnten.size(), 6u);
+    EXPECT_EQ(l.nEcken[0], 0);
+    EXPECT_EQ(l.sichtbar[0], 1);
+    FreeOLIS(&l, &b, &a);
+    EXPECT_TRUE(l.xUnten.empty());
+    EXPECT_EQ(a.x1.size(), 1u);
+}
+
+TEST_F(Schnitt, FootingInPlanAndInBothSections) {
+    Fundament f;
+    Liste liste;
+    double w = 0, h = 0;
+    f.a.art = 0;
+    f.a.schnitt = 0.25;
+    EXPECT_EQ(ZavBetonSchnitt(liste.f(), f.l, f.s, f.b, f.a, &w, &h), 0);
+    EXPECT_GT(w, 0);
+    f.a.art = 1;
+    f.a.schnitt = 0.8;
+    f.a.achseZ = 0.9;
+    EXPECT_EQ(ZavBetonSchnitt(liste.f(), f.l, f.s, f.b, f.a, &w, &h), 0);
+    f.a.art = 2;
+    f.a.schnitt = 1.0;
+    EXPECT_EQ(ZavBetonSchnitt(liste.f(), f.l, f.s, f.b, f.a, &w, &h), 0);
+    const std::string s = liste.text();
+    EXPECT_TRUE(talp::test::matchesGolden(s, "report/testdata/schnitt_fundament.zav"));
+    EXPECT_EQ(zaehle(s, "#SHOWGRAFIC"), 3);
+    EXPECT_EQ(zaehle(s, " -1\n"), 3);
+    EXPECT_NE(s.find("\xAE" "5  12\xAF"), std::string::npos);  // bar count and diameter
+    EXPECT_NE(s.find("\xAE" "60\xAF"), std::string::npos);     // 5 bars at 0.15
+    EXPECT_NE(s.find(" 20  59\n"), std::string::npos);          // hatching
+}
+
+TEST_F(Schnitt, MirroredCornersComeBack) {
+    Fundament f;
+    f.l.xUnten[0] = f.l.xOben[0] = 0.2;
+    f.l.xUnten[3] = f.l.xOben[3] = 0.2;
+    f.l.xUnten[1] = f.l.xOben[1] = 1.4;
+    f.l.xUnten[2] = f.l.xOben[2] = 1.4;
+    const std::vector<double> vorher = f.l.xUnten;
+    f.a.spiegelX = 1;
+    Liste liste;
+    double w, h;
+    EXPECT_EQ(ZavBetonSchnitt(liste.f(), f.l, f.s, f.b, f.a, &w, &h), 0);
+    EXPECT_EQ(f.l.xUnten, vorher);
+    // The axis arrow stands at the mirror sum 0.2 + 1.4 = 1.6, drawn at scale 2 (3.2 cm).
+    EXPECT_NE(liste.text().find(" 1  3.200000 "), std::string::npos);
+}
+
+TEST_F(Schnitt, RefusalStillClosesTheBlockAndRestoresTheCorners) {
+    Fundament f;
+    const int kap[3] = {4, 4, 4};
+    InitOLIS(&f.l, 3, kap, nullptr, 0, nullptr, nullptr, nullptr, 0);
+    f.l.dicke = {0.5, 0.3, 0.3};
+    f.l.nEcken = {4, 4, 4};
+    rechteck(f.l, 0, 0, 0, 2, 1.6);
+    rechteck(f.l, 4, 0.8, 0.0, 1.2, 0.2);  // both upper layers miss the plane y = 0.8
+    rechteck(f.l, 8, 0.8, 0.0, 1.2, 0.2);
+    f.a.art = 1;
+    f.a.schnitt = 0.8;
+    f.a.spiegelX = 1;
+    f.l.xUnten[0] = 0.1;
+    const std::vector<double> vorher = f.l.xUnten;
+    Liste liste;
+    double w = -5, h = -5;
+    EXPECT_EQ(ZavBetonSchnitt(liste.f(), f.l, f.s, f.b, f.a, &w, &h), 1);
+    const std::string s = liste.text();
+    EXPECT_EQ(s.substr(s.size() - 4), " -1\n");
+    EXPECT_EQ(f.l.xUnten, vorher);
+}
+
+TEST_F(Schnitt, EveryRunOfLayersIsHatchedOnItsOwn) {
+    OLIS_SCHICHTEN l;
+    OLIS_BEWEHRUNG b;
+    OLIS_ANSICHT a;
+    OLIS_STREIFEN s;
+    const int kap[5] = {4, 4, 4, 4, 4};
+    InitOLIS(&l, 5, kap, &b, 0, nullptr, nullptr, &a, 0);
+    l.dicke = {0.2, 0.2, 0.2, 0.2, 0.2};
+    l.nEcken = {4, 4, 4, 4, 4};
+    for (size_t i = 0; i < 5; ++i) {
+        if (i % 2 == 0) rechteck(l, 4 * i, 0, 0, 1, 1);
+        else rechteck(l, 4 * i, 0, 2, 1, 3);  // gaps: these layers miss y = 0.5
+    }
+    a.art = 1;
+    a.schnitt = 0.5;
+    a.schraffur = 1;
+    Liste liste;
+    double w, h;
+    EXPECT_EQ(ZavBetonSchnitt(liste.f(), l, s, b, a, &w, &h), 0);
+    const std::string t = liste.text();
+    const size_t muster = t.find(" 20  59\n");
+    ASSERT_NE(muster, std::string::npos);
+    // Three runs give three filled polygons of four points each, never one across a gap.
+    EXPECT_EQ(zaehle(t.substr(muster), " 18 4 "), 3);
+}
+
+TEST_F(Schnitt, BarCirclesOnlyWhereASegmentReachesThePlane) {
+    OLIS_BEWEHRUNG b;
+    const int form[1] = {2}, reihen[1] = {1};
+    InitOLIS(nullptr, 0, nullptr, &b, 1, form, reihen, nullptr, 0);
+    b.form1 = {0, 1};
+    b.form2 = {0, 0};
+    b.ox = {0};
+    b.oy = {0.5};
+    b.oz = {0.1};
+    b.rx = {1};
+    b.ry = {0};
+    b.rz = {0};
+    Liste liste;
+    ZavGrafikAnfangMassstab(liste.f(), -1, -1, 3, 3, 1, 0, nullptr);
+    ZavAs(b, 2, 0.5, 1);
+    EXPECT_EQ(zaehle(liste.text(), " 18 32 "), 1);
+    ZavAs(b, 2, 1.5, 1);  // the plane x = 1.5 lies beyond the bar's end
+    EXPECT_EQ(zaehle(liste.text(), " 18 32 "), 1);
+    // In the plan (z = 0.5 above the bar) the bar runs parallel and is drawn as a line.
+    ZavAs(b, 0, 0.5, 1);
+    EXPECT_NE(liste.text().find(" 1  0.000000 0.500000 1.000000 0.500000\n"), std::string::npos);
+}
+
+TEST_F(Schnitt, DistributionLineLabels) {
+    Liste liste;
+    ZavGrafikAnfangMassstab(liste.f(), -1, -1, 3, 3, 1, 0, nullptr);
+    ZavVerteilungslinie(1, 5, 12, 0, 0, 0.125, 0);
+    ZavVerteilungslinie(2, 5, 12, 0, 1, 1.25, 1);
+    ZavVerteilungslinie(3, 5, 12, 0, 2, 0.005, 2);
+    const std::string s = liste.text();
+    EXPECT_NE(s.find("\xAE" "12\xAF"), std::string::npos);
+    EXPECT_NE(s.find("\xAE" "1.25\xAF"), std::string::npos);
+    EXPECT_EQ(zaehle(s, "\xAE" "5\xAF"), 1);  // only the 0.125 line has the small 5
+    EXPECT_EQ(zaehle(s, "\xAE" "3\xAF"), 0);  // too short for a label
+}
+
+}  // namespace
