@@ -421,10 +421,16 @@ int Get_Mouse_Event() {
     Guard g(eventLock());
     Events& e = E();
     layer::pollHooks(false);
-    if (e.queue.empty() || !isMouse(e.queue.front().kind)) {
-        if (e.queue.empty() && M_LEFT) M_LEFT = 0;  // a dry source lets the button go
+    while (!e.queue.empty() && e.queue.front().kind == scripted::EventKind::Tick) e.queue.pop_front();
+    if (e.queue.empty()) {
+        if (M_LEFT) {  // a dry source lets the button go, so drag loops end
+            M_LEFT = 0;
+            return 1;
+        }
+        layer::dryWait("Get_Mouse_Event");
         return 0;
     }
+    if (!isMouse(e.queue.front().kind)) return 0;
     scripted::Event& front = e.queue.front();
     if (front.kind == scripted::EventKind::Click) {
         scripted::Event press = front;

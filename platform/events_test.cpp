@@ -104,6 +104,18 @@ TEST_F(Events, DragLoopSeesPressMovesAndRelease) {
     EXPECT_EQ(Get_Mouse_Event(), 0);
 }
 
+TEST_F(EventsDeathTest, MouseWaitOnADrySourceEndsTheRun) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            scripted::pushPress(5, 5);
+            while (!M_LEFT) Get_Mouse_Event();
+            while (M_LEFT) Get_Mouse_Event();  // the dry source releases the button
+            for (;;) Get_Mouse_Event();        // and a further wait ends the run
+        },
+        testing::ExitedWithCode(scripted::kDryScriptExitCode), "Get_Mouse_Event");
+}
+
 TEST_F(Events, SignalResponseRunsWhenItsFlagIsSet) {
     static volatile int flag;
     static int responses;

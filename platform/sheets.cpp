@@ -178,9 +178,28 @@ int formatWidth(const std::string& format) {
     return w > 0 ? std::min(w, 60) : 6;
 }
 
+// A format with exactly one conversion of a double (f, e, g); anything else is replaced by "%g",
+// so that a format can never read an argument it was not given.
+bool doubleFormat(const std::string& f) {
+    int conversions = 0;
+    for (std::size_t i = 0; i < f.size(); ++i) {
+        if (f[i] != '%') continue;
+        if (i + 1 < f.size() && f[i + 1] == '%') {
+            ++i;
+            continue;
+        }
+        std::size_t j = i + 1;
+        while (j < f.size() && std::strchr("-+ #0123456789.l", f[j])) ++j;
+        if (j >= f.size() || !std::strchr("feEgG", f[j])) return false;
+        ++conversions;
+        i = j;
+    }
+    return conversions == 1;
+}
+
 std::string formatValue(const std::string& format, double v) {
-    char buf[128];
-    const std::string f = format.empty() ? "%g" : format;
+    char buf[512];
+    const std::string f = doubleFormat(format) ? format : "%g";
     std::snprintf(buf, sizeof buf, f.c_str(), v);
     return buf;
 }

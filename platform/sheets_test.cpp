@@ -103,6 +103,18 @@ TEST_F(Sheets, FieldsAndButtonsUpdateTheirVariablesBeforeReturning) {
     Undefine_Prop_Sheet();
 }
 
+TEST_F(Sheets, FieldFormatThatIsNoDoubleConversionFallsBack) {
+    double value = 2.5;
+    Define_Prop_Sheet(0, 0, 300, 100, 1, 0, "", 2, 1);
+    const int field = Add_Float_to_PS(10, 30, &value, "%s %n", 4);  // would read a pointer
+    Activate_Prop_Sheet();
+    clickElement(field);
+    type("3");
+    EXPECT_EQ(Edit_Prop_Sheet(), 4);
+    EXPECT_DOUBLE_EQ(value, 3.0);
+    Undefine_Prop_Sheet();
+}
+
 TEST_F(Sheets, RegisterMembersAndDisplacement) {
     int dx = 0, dy = 0;
     Define_Prop_Sheet(100, 100, 500, 400, 1, 0, "Register", 10, 1);
