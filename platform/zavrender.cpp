@@ -118,10 +118,13 @@ public:
             return;
         }
         stapel_.insert(kanon);
+        const std::string ordnerVorher = ordner_;
+        ordner_ = fs::path(path).parent_path().string();
         z_ = std::move(z);
         i_ = 0;
         while (i_ < z_.size()) block();
         stapel_.erase(kanon);
+        ordner_ = ordnerVorher;
     }
 
 private:
@@ -179,6 +182,8 @@ private:
             ++i_;
             for (char& c : pfad)
                 if (c == '\\') c = '/';
+            // A relative name is found beside the list that includes it.
+            if (fs::path(pfad).is_relative() && !ordner_.empty()) pfad = (fs::path(ordner_) / pfad).string();
             const auto gerettet = std::make_pair(z_, i_);
             datei(pfad);
             z_ = gerettet.first;
@@ -381,6 +386,7 @@ private:
     std::set<std::string>& stapel_;
     std::vector<std::string> z_;
     size_t i_ = 0;
+    std::string ordner_;
 };
 
 Dokument lesen(const std::string& path) {
