@@ -1,4 +1,5 @@
 #include "concrete/biegeadapter.h"
+#include "concrete/biegebem.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,92 @@ TEST(BiegeAdapter, SlabStripInBending)
     EXPECT_NEAR(Au * 1e4, 7.56, 0.01);
     EXPECT_NEAR(Ao, 0.0, 1e-9);
     EXPECT_NEAR(eo, -0.0035, 1e-9);
+}
+
+TEST(BiegeAdapter, WholeWidthOfARectangleIsNotDivided)
+{
+    double Ao1, Au1, Ao2, Au2, eo, eu;
+    ASSERT_EQ(BiegeBemRechteckInt(0.20, 1.0, 0.03, 0.04, Material(), 1.5, 1.15, 0.0, 50.0, 0, 0, &Ao1, &Au1, &eo, &eu), 0);
+    ASSERT_EQ(BiegeBemRechteckInt(0.20, 2.0, 0.03, 0.04, Material(), 1.5, 1.15, 0.0, 100.0, 7, 0, &Ao2, &Au2, &eo, &eu), 0);
+    EXPECT_NEAR(Au2, 2.0 * Au1, 1e-6);
+}
+
+TEST(BiegeAdapter, BoxAreasPerWidth)
+{
+    const double h = 0.8, b = 2.0, to = 0.2, tu = 0.25, tw = 0.3;
+    double ao, au;
+    const int r = BiegeBemKastenInt(h, b, to, tu, tw, 0.05, 0.05, Material(), 1.5, 1.15, 0.0, 600.0, 0, 0, &ao, &au);
+    ASSERT_EQ(r, 0);
+    // the same box built by hand
+    BIEGEQUERSCHNITT q{};
+    InitBIEGEQUERSCHNITT(&q);
+    q.nSchichten = 3;
+    q.h = h;
+    const double z[4] = {0.0, to, h - tu, h};
+    const double w[3] = {b, 2.0 * tw, b};
+    for (int i = 0; i < 3; ++i) {
+        q.zo[i] = z[i];
+        q.zu[i] = z[i + 1];
+        q.bo[i] = q.bu[i] = q.b0[i] = w[i];
+        q.db[i] = 0.0;
+    }
+    const double Ao = to * b, Aw = 2.0 * tw * (h - to - tu), Au = tu * b;
+    q.zs = (Ao * to / 2.0 + Aw * (to + (h - to - tu) / 2.0) + Au * (h - tu / 2.0)) / (Ao + Aw + Au);
+    q.zBewOben = 0.05;
+    q.zBewUnten = h - 0.05;
+    const STB_MATERIAL m = Material();
+    SetBiegeBetonGesetz(&q, m.Beton.fck, m.Beton.alpha, m.Beton.eps_c2, m.Beton.eps_c2u, m.Beton.n,
+                        m.StahlBiegungNeu.fyk, m.StahlBiegungNeu.ftk, m.StahlBiegungNeu.eps_su, m.StahlBiegungNeu.Es, 1.5, 1.15);
+    BIEGEERGEBNIS e{};
+    ASSERT_EQ(BiegeBemQuerschnitt(&q, 0.0, 600.0, 1.0, 0, &e), 0);
+    EXPECT_GT(e.AsUnten, 0.0);
+    EXPECT_DOUBLE_EQ(au, e.AsUnten / b);
+    EXPECT_DOUBLE_EQ(ao, e.AsOben / b);
+    // the old argument order gives the same
+    double ao2, au2;
+    ASSERT_EQ(BiegeBemKastenIntAlt(h, b, to, tw / 2.0, tu, 0.05, 0.05, Material(), 1.5, 1.15, 0.0, 600.0, 0, 0, &ao2, &au2), 0);
+    EXPECT_DOUBLE_EQ(au2, au);
+    EXPECT_DOUBLE_EQ(ao2, ao);
+}
+
+TEST(BiegeAdapter, LimitStrainOfTheTensionBarFollowsTheConcreteClass)
+{
+    BIEGEQUERSCHNITT q{};
+    InitBIEGEQUERSCHNITT(&q);
+    SetBiegeBetonGesetz(&q, 54999.0, 0.85, -0.002, -0.0035, 2.0, 500000.0, 525000.0, 0.025, 2e8, 1.5, 1.15);
+    EXPECT_DOUBLE_EQ(q.StahlUnten.eps_lim, -0.0035 * -1.8571428571428572);
+    EXPECT_DOUBLE_EQ(q.StahlOben.eps_lim, -0.0035 * -1.8571428571428572);
+    SetBiegeBetonGesetz(&q, 54998.0, 0.85, -0.002, -0.0035, 2.0, 500000.0, 525000.0, 0.025, 2e8, 1.5, 1.15);
+    EXPECT_DOUBLE_EQ(q.StahlUnten.eps_lim, -0.0035 * -1.2222222222222223);
+    EXPECT_DOUBLE_EQ(q.Beton.fc, 0.85 * 54998.0 / 1.5);
+    EXPECT_DOUBLE_EQ(q.StahlAllg.fy, 500000.0 / 1.15);
+    EXPECT_DOUBLE_EQ(q.StahlFest.k, 1.05);
+    EXPECT_DOUBLE_EQ(q.StahlOben.Es_c, 2e8);
+}
+
+TEST(BiegeAdapter, FailedDesignReportsTheFailurePattern)
+{
+    STB_MATERIAL m = Material();
+    m.StahlBiegungNeu.Es = 0.0;
+    double Ao = 0, Au = 0, eo = 1, eu = 1;
+    EXPECT_EQ(BiegeBemRechteckInt(0.20, 1.0, 0.03, 0.04, m, 1.5, 1.15, 0.0, 50.0, 0, 0, &Ao, &Au, &eo, &eu), 1);
+    EXPECT_EQ(Ao, -1.0);
+    EXPECT_EQ(Au, -1.0);
+    EXPECT_EQ(eo, 0.0);
+    EXPECT_EQ(eu, 0.0);
+    double ao, au;
+    EXPECT_EQ(BiegeBemKastenInt(0.8, 2.0, 0.2, 0.2, 0.3, 0.05, 0.05, m, 1.5, 1.15, 0.0, 100.0, 0, 0, &ao, &au), 1);
+    EXPECT_EQ(au, -0.5);
+}
+
+TEST(BiegeAdapter, SymmetricModeThroughTheRectangle)
+{
+    double Ao = 0, Au = 0, eo = 0, eu = 0;
+    const int r = BiegeBemRechteckInt(0.40, 0.40, 0.04, 0.04, Material(), 1.5, 1.15, -2000.0, 150.0, 0, 1, &Ao, &Au, &eo, &eu);
+    EXPECT_LE(r, 0);
+    EXPECT_GT(Ao, 0.0);
+    EXPECT_DOUBLE_EQ(Ao, Au);
+    EXPECT_LT(eo, 0.0);
 }
 
 }  // namespace

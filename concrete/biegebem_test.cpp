@@ -202,6 +202,36 @@ TEST(BiegeBem, MinimumWithoutBarsGoesToTheTensionBar)
     EXPECT_EQ(f.Status, 0);
 }
 
+TEST(BiegeBem, SymmetricFallbackKeepsTheMinimumReinforcement)
+{
+    // 0.4 x 0.4 m column with the default laws under the variable factor: the symmetric
+    // strategies find no state and the two-bar procedure designs the section.
+    auto stuetze = [](double rhoMin) {
+        BIEGEQUERSCHNITT q{};
+        InitBIEGEQUERSCHNITT(&q);
+        q.h = 0.4;
+        q.zu[0] = 0.4;
+        q.bo[0] = q.bu[0] = q.b0[0] = 0.4;
+        q.zs = 0.2;
+        q.zBewOben = 0.04;
+        q.zBewUnten = 0.36;
+        q.rhoMin = rhoMin;
+        return q;
+    };
+    BIEGEQUERSCHNITT ohneMin = stuetze(0.0);
+    BIEGEERGEBNIS a{};
+    ASSERT_EQ(BiegeBemQuerschnitt(&ohneMin, -500.0, 100.0, 0.0, 1, &a), -1);
+    EXPECT_TRUE(a.Status & 2);
+    EXPECT_FALSE(a.Status & 1);
+    BIEGEQUERSCHNITT mitMin = stuetze(0.8);
+    BIEGEERGEBNIS b{};
+    ASSERT_EQ(BiegeBemQuerschnitt(&mitMin, -500.0, 100.0, 0.0, 1, &b), -1);
+    EXPECT_TRUE(b.Status & 2);
+    EXPECT_TRUE(b.Status & 1);
+    EXPECT_GT(b.AsGesamt, a.AsGesamt + 1e-5);
+    EXPECT_DOUBLE_EQ(b.AsGesamt, b.AsOben + b.AsUnten);
+}
+
 TEST(BiegeBem, FixedLayersTakePartOfTheSteel)
 {
     BIEGEQUERSCHNITT q = Platte();
