@@ -1,0 +1,104 @@
+#include "platform/zavtable.h"
+
+#include <cstdlib>
+#include <sstream>
+
+#include "platform/cp850.h"
+
+namespace {
+
+std::vector<ZAV_TABLE_SHEET_CALL>& calls() {
+    static std::vector<ZAV_TABLE_SHEET_CALL> c;
+    return c;
+}
+
+bool line(std::FILE* f, std::string& out) {
+    out.clear();
+    int c;
+    bool any = false;
+    while ((c = std::fgetc(f)) != EOF) {
+        any = true;
+        if (c == '\n') break;
+        out += static_cast<char>(c);
+    }
+    if (!out.empty() && out.back() == '\r') out.pop_back();
+    return any;
+}
+
+std::string trim(const std::string& s) {
+    const size_t a = s.find_first_not_of(" \t");
+    if (a == std::string::npos) return "";
+    return s.substr(a, s.find_last_not_of(" \t") - a + 1);
+}
+
+bool numbers(const std::string& s, std::vector<double>& v) {
+    v.clear();
+    std::istringstream in(s);
+    std::string w;
+    while (in >> w) {
+        char* end = nullptr;
+        const double d = std::strtod(w.c_str(), &end);
+        if (end == w.c_str() || *end) return false;
+        v.push_back(d);
+    }
+    return !v.empty();
+}
+
+std::string body(const std::string& s) { return !s.empty() && s[0] == ' ' ? s.substr(1) : s; }
+
+// The text of a table line as it shows: escapes (0xCE and a letter) left out.
+std::string plain(const std::string& s) {
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (static_cast<unsigned char>(s[i]) == 0xCE && i + 1 < s.size()) {
+            ++i;
+            continue;
+        }
+        out += s[i];
+    }
+    return cp850::toUtf8(out);
+}
+
+}  // namespace
+
+ZAV_TABLE_HANDLE readZAVTableFromFILE(std::FILE* f) {
+    if (!f) return nullptr;
+    std::string l;
+    while (line(f, l) && trim(l).empty()) {
+    }
+    if (trim(l) != "#SHOWTABLE") return nullptr;
+    auto* t = new ZAV_TABLE;
+    std::vector<double> v;
+    if (!line(f, l) || !numbers(l, v) || v.size() < 3) return t;
+    const int captions = static_cast<int>(v[0] + v[1] + v[2]);
+    for (int k = 0; k < captions && line(f, l); ++k) t->captions.push_back(body(l));
+    int head = 0;
+    if (line(f, l) && numbers(l, v) && v.size() >= 4) {
+        head = v.size() >= 5 ? static_cast<int>(v[0] + v[1]) : 0;
+        const int n = v.size() >= 5 ? static_cast<int>(v[4]) : 0;
+        if (n > 0 && line(f, l) && numbers(l, v)) t->bounds = v;
+    } else if (trim(l) != "#END_OF_TEXT") {
+        t->rows.push_back(body(l));
+    }
+    while (line(f, l) && trim(l) != "#END_OF_TEXT") {
+        if (static_cast<int>(t->head.size()) < head) t->head.push_back(body(l));
+        else t->rows.push_back(body(l));
+    }
+    return t;
+}
+
+int ZAVTablePropSheet(const char* title, int /*flags*/, ZAV_TABLE_HANDLE table, ZAV_TABLE_LAYOUT* /*layout*/) {
+    ZAV_TABLE_SHEET_CALL c;
+    c.title = title ? title : "";
+    if (table) {
+        for (const auto* part : {&table->captions, &table->head, &table->rows})
+            for (const std::string& s : *part) c.lines.push_back(plain(s));
+    }
+    calls().push_back(std::move(c));
+    return 0;
+}
+
+void deleteZAVTable(ZAV_TABLE_HANDLE table) { delete table; }
+
+const std::vector<ZAV_TABLE_SHEET_CALL>& zavTableSheetCalls() { return calls(); }
+void resetZavTableSheetCalls() { calls().clear(); }
