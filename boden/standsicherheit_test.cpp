@@ -1,0 +1,629 @@
+#include "boden/standsicherheit.h"
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "boden/boden.h"
+#include "dialog/imsg.h"
+#include "platform/scripted.h"
+#include "report/ioliwrt.h"
+#include "report/zavpara.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr int kFehlerListe = 3;
+
+class StandTest : public ::testing::Test {
+protected:
+    void SetUp() override { ruecksetzen(); }
+    void TearDown() override { ruecksetzen(); }
+    static void ruecksetzen() {
+        scripted::reset();
+        MsgResetState();
+        ZavParaReset();
+        ZavIoliwrtReset();
+        ResetStandZustand();
+        ResetBodenState();
+    }
+
+    std::string liste(const std::function<void(std::FILE*)>& calls) {
+        const std::string pfad = dir.file("liste.zav");
+        std::FILE* f = std::fopen(pfad.c_str(), "w");
+        EXPECT_NE(f, nullptr);
+        calls(f);
+        std::fclose(f);
+        return talp::test::readFile(pfad);
+    }
+
+    static STAND rechteck(double a, double b) {
+        STAND s;
+        Init_STAND(&s);
+        s.Form = STAND_RECHTECK;
+        s.x = {a};
+        s.y = {b};
+        s.BodenWichte = 0.0;
+        return s;
+    }
+    static STAND streifen(double b) {
+        STAND s = rechteck(1.0, b);
+        s.Form = STAND_STREIFEN;
+        s.KraftBuchstabe = 'n';
+        s.MomentBuchstabe = 'm';
+        return s;
+    }
+    static STAND kreis(double r) {
+        STAND s = rechteck(r, r);
+        s.Form = STAND_KREIS;
+        s.x = {r};
+        return s;
+    }
+    static STAND polygon(int n, double r) {
+        STAND s = rechteck(1, 1);
+        s.Form = n;
+        s.x.resize(static_cast<std::size_t>(n));
+        s.y.resize(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            s.x[static_cast<std::size_t>(i)] = r * std::cos(2 * kPi * i / n);
+            s.y[static_cast<std::size_t>(i)] = r * std::sin(2 * kPi * i / n);
+        }
+        return s;
+    }
+    static STAND_SCHICHT schicht(double d, double gamma, double gammaS, double phi) {
+        STAND_SCHICHT l;
+        Init_STAND_SCHICHT(&l);
+        l.d = d;
+        l.Gamma = gamma;
+        l.GammaS = gammaS;
+        l.Phi = phi;
+        return l;
+    }
+    static STAND_LAST last(double N, double Hx = 0, double Hy = 0, double Mx = 0, double My = 0) {
+        STAND_LAST l;
+        l.N = N;
+        l.Hx = Hx;
+        l.Hy = Hy;
+        l.Mx = Mx;
+        l.My = My;
+        return l;
+    }
+    talp::test::TempDir dir;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Set-up.
+
+TEST_F(StandTest, SetUpByShape) {
+    struct Fall {
+        const char* name;
+        STAND s;
+        double a, b, A;
+    };
+    std::vector<Fall> faelle = {
+        {"Streifen", streifen(1.2), 1e100, 1.2, 1.2},
+        {"Rechteck", rechteck(2, 3), 2, 3, 6},
+        {"Kreis", kreis(1.5), 1.5, 1.5, kPi * 2.25},
+        {"Quadrat als Polygon", polygon(4, std::sqrt(2.0)), 2, 2, 4},
+    };
+    for (Fall& f : faelle) {
+        f.s.t = 1.5;
+        f.s.d = 0.5;
+        f.s.BodenWichte = 18.0;
+        f.s.StuetzenFlaeche = 0.2;
+        f.s.dG = 10.0;
+        StandSetFundament(&f.s, 0, kFehlerListe);
+        const STAND_ZUSTAND& z = StandZustand();
+        EXPECT_NEAR(z.a, f.a, 1e-9) << f.name;
+        EXPECT_NEAR(z.b, f.b, 1e-9) << f.name;
+        EXPECT_NEAR(z.A, f.A, 1e-9) << f.name;
+        EXPECT_DOUBLE_EQ(z.hA, 1.0) << f.name;
+        EXPECT_DOUBLE_EQ(z.GammaA, 18.0) << f.name;
+        EXPECT_NEAR(z.G, f.A * 25.0 * 0.5 + 10.0 + 18.0 * 1.0 * (f.A - 0.2), 1e-9) << f.name;
+        EXPECT_DOUBLE_EQ(z.Na, 0.0) << f.name;
+        EXPECT_EQ(f.s.SetupFertig, 1);
+    }
+    StandSetFundament(&faelle[0].s, 0, 0);
+    EXPECT_EQ(StandZustand().N0, "n\316\\0\316r");
+    EXPECT_EQ(StandZustand().M0y, "m\316\\0,y\316r");
+}
+
+TEST_F(StandTest, WorkingProfileIsSplitAtTheGroundwater) {
+    STAND s = rechteck(2, 2);
+    s.SchichtenGegeben = 1;
+    s.Schicht = {schicht(1, 18, 10, 30), schicht(2, 19, 11, 32.5), schicht(3, 20, 12, 35)};
+    s.Schicht[2].DeltaP = -1.0;
+    s.Schicht[1].DeltaP = 20.0;
+    s.nSchichten = 3;
+    s.t = 1.0;
+    struct Fall {
+        double tw;
+        std::vector<double> d, gamma;
+    };
+    const Fall faelle[] = {
+        {1.0, {1, 2, 97}, {18, 11, 12}},       // at a boundary: no split
+        {2.0, {1, 1, 1, 97}, {18, 19, 11, 12}},  // inside the second layer
+        {0.0, {1, 2, 97}, {10, 11, 12}},       // at the surface: all under water
+        {-1.0, {1, 2, 97}, {10, 11, 12}},
+        {150.0, {1, 2, 97}, {18, 19, 20}},
+    };
+    for (const Fall& f : faelle) {
+        s.tw = f.tw;
+        s.SetupFertig = 0;
+        StandSetFundament(&s, 0, 0);
+        const StandArbeitsprofil& p = StandZustand().Profil;
+        ASSERT_EQ(p.n, static_cast<int>(f.d.size())) << f.tw;
+        for (int i = 0; i < p.n; ++i) {
+            EXPECT_NEAR(p.d[static_cast<std::size_t>(i)], f.d[static_cast<std::size_t>(i)], 1e-12) << f.tw;
+            EXPECT_DOUBLE_EQ(p.Gamma[static_cast<std::size_t>(i)], f.gamma[static_cast<std::size_t>(i)]) << f.tw;
+        }
+        // The last layer without delta_p takes the wall-friction factor times its own phi.
+        EXPECT_NEAR(p.DeltaP.back(), 35.0 * 2.0 / 3.0, 1e-12);
+    }
+    // The record itself is not thickened.
+    EXPECT_DOUBLE_EQ(s.Schicht[2].d, 3.0);
+    EXPECT_EQ(StandZustand().Profil.DeltaP[1], 20.0);
+    // The soil cover takes the mean of the profile over its height.
+    s.tw = 150.0;
+    s.t = 2.0;
+    s.SetupFertig = 0;
+    StandSetFundament(&s, 0, 0);
+    EXPECT_NEAR(StandZustand().GammaA, 18.5, 1e-12);
+    EXPECT_NEAR(StandMittlereWichte(3, s.Schicht.data(), 150.0, 3.0), (18 + 2 * 19) / 3.0, 1e-12);
+    EXPECT_EQ(StandZustand().Profil.n, 3);  // the state's working profile stays as it was
+    EXPECT_NEAR(StandZustand().Profil.d[2], 97.0, 1e-12);
+}
+
+TEST_F(StandTest, BuoyancyForceAndItsLines) {
+    STAND s = rechteck(2, 3);
+    s.d = 0.8;
+    s.t = 1.0;
+    s.tw = 2.0;
+    StandSetFundament(&s, 0, 0);
+    EXPECT_DOUBLE_EQ(StandZustand().Na, 0.0);
+    EXPECT_EQ(liste([](std::FILE* f) { StandAuftriebskraft(f); }), "");
+
+    s.tw = 1.0;  // base at the water level
+    s.SetupFertig = 0;
+    StandSetFundament(&s, 0, 0);
+    EXPECT_DOUBLE_EQ(StandZustand().Na, 0.0);
+    std::string text = liste([](std::FILE* f) { StandAuftriebskraft(f); });
+    EXPECT_NE(text.find("teilweise"), std::string::npos);
+
+    s.tw = 0.5;
+    s.SetupFertig = 0;
+    StandSetFundament(&s, 0, 0);
+    EXPECT_DOUBLE_EQ(StandZustand().Na, 0.5 * 6 * 10);
+    s.tw = 0.0;
+    s.SetupFertig = 0;
+    StandSetFundament(&s, 0, 0);
+    EXPECT_DOUBLE_EQ(StandZustand().Na, 0.8 * 6 * 10);
+    text = liste([](std::FILE* f) { StandAuftriebskraft(f); });
+    EXPECT_TRUE(talp::test::matchesGolden(text, "boden/testdata/auftriebskraft.zav"));
+    s.Auftrieb = 0;
+    s.SetupFertig = 0;
+    StandSetFundament(&s, 0, 0);
+    EXPECT_DOUBLE_EQ(StandZustand().Na, 0.0);
+}
+
+TEST_F(StandTest, SetUpIsRedoneWhenTheRecordChanges) {
+    STAND a = rechteck(2, 2);
+    StandSetFundament(&a, 0, 0);
+    EXPECT_DOUBLE_EQ(StandZustand().A, 4.0);
+    // Unchanged: reused, but the numbers of this call hold.
+    StandSetFundament(&a, 5, 7);
+    EXPECT_EQ(StandZustand().ErstesLK, 5);
+    EXPECT_EQ(StandZustand().FehlerListe, 7);
+    a.x = {3.0};
+    StandSetFundament(&a, 0, 0);
+    EXPECT_DOUBLE_EQ(StandZustand().A, 6.0);
+    // Another record, then the first again.
+    STAND b = rechteck(1, 1);
+    StandSetFundament(&b, 0, 0);
+    EXPECT_DOUBLE_EQ(StandZustand().A, 1.0);
+    StandSetFundament(&a, 0, 0);
+    EXPECT_DOUBLE_EQ(StandZustand().A, 6.0);
+}
+
+TEST_F(StandTest, DepthFactorAndPassiveResistance) {
+    STAND s = rechteck(2, 2);
+    s.t = 2.0;
+    StandSetFundament(&s, 0, 0);
+    double fd = 0, fc = 0;
+    StandTiefenfaktor(&fd, &fc, 1.0, 19, 30, 0, 19, 30, 0);
+    EXPECT_NEAR(fd, 1.2, 1e-12);
+    EXPECT_NEAR(fc, 1.2, 1e-12);
+    StandTiefenfaktor(&fd, &fc, 1.0, 18, 30, 0, 19, 30, 0);  // weaker soil above
+    EXPECT_DOUBLE_EQ(fd, 1.0);
+    StandTiefenfaktor(&fd, &fc, 0.0, 19, 30, 0, 19, 30, 0);  // no width: no division
+    EXPECT_DOUBLE_EQ(fd, 1.0);
+    s.t = 20.0;
+    StandSetFundament(&s, 0, 0);
+    StandTiefenfaktor(&fd, &fc, 1.0, 19, 30, 0, 19, 30, 0);
+    EXPECT_DOUBLE_EQ(fd, 2.5);
+
+    StandZustand().ep = 10.0;
+    StandZustand().zp = 1.0;
+    StandZustand().t = 2.0;
+    StandZustand().a = 2.0;
+    StandZustand().b = 3.0;
+    double Rx, Ry, dMx, dMy;
+    StandErdwiderstandAnsatz(&Rx, &Ry, &dMx, 1.0, 100.0, -5.0, &dMy);
+    EXPECT_DOUBLE_EQ(Rx, -30.0);
+    EXPECT_DOUBLE_EQ(Ry, 5.0);
+    EXPECT_DOUBLE_EQ(dMx, 5.0);
+    EXPECT_DOUBLE_EQ(dMy, 30.0);
+    StandErdwiderstandAnsatz(&Rx, &Ry, &dMx, 1.0, 0.0, 0.0, &dMy);
+    EXPECT_DOUBLE_EQ(Rx, 0.0);
+}
+
+TEST_F(StandTest, SystemStiffness) {
+    STAND s = rechteck(2, 4);
+    s.d = 0.5;
+    s.SchichtenGegeben = 1;
+    s.Schicht = {schicht(1, 19, 11, 30)};
+    s.Schicht[0].Em = 10000.0;
+    s.nSchichten = 1;
+    double Kx = 0, Ky = 0;
+    EXPECT_EQ(StandSystemsteifigkeit(nullptr, &s, 0, &Kx, &Ky), 0);
+    EXPECT_NEAR(Kx, s.Eb * 0.125 / (12 * 10000.0 * 8), 1e-9);
+    EXPECT_NEAR(Ky, s.Eb * 0.125 / (12 * 10000.0 * 64), 1e-9);
+    STAND ohne = rechteck(2, 4);  // no layers: no modulus, no division
+    EXPECT_EQ(StandSystemsteifigkeit(nullptr, &ohne, 0, &Kx, &Ky), 0);
+    EXPECT_DOUBLE_EQ(Kx, 0.0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Soil pressure.
+
+TEST_F(StandTest, SoilPressureOfACentricRectangle) {
+    STAND s = rechteck(2, 3);
+    s.d = 0.5;
+    s.t = 0.5;
+    const STAND_LAST l[2] = {last(600), last(300, 0, 0, 50, 20)};
+    STAND_SOHLDRUCK o;
+    Init_STAND_SOHLDRUCK(&o);
+    o.StuetzeX = o.StuetzeY = 1e100;
+    const std::string text = liste([&](std::FILE* f) {
+        StandSohldruckVerteilung(f, 2, &s, 2, l, nullptr, &o, kFehlerListe);
+    });
+    EXPECT_TRUE(talp::test::matchesGolden(text, "boden/testdata/sohldruck_rechteck.zav"));
+    // G = 2 * 3 * 25 * 0.5 = 75: sigma = 675 / 6 = 112.50 at all four corners and the centroid.
+    std::size_t pos = text.find("   1   112.50   112.50   112.50   112.50   112.50");
+    EXPECT_NE(pos, std::string::npos) << text;
+    EXPECT_NE(text.find("Sohldruck"), std::string::npos);
+    EXPECT_NE(text.find("SetzungsPos.ocm"), std::string::npos);
+    EXPECT_EQ(text.find("\316\\ST"), std::string::npos);
+    // The global concept names it Bodenpressung.
+    s.Konzept = 0;
+    s.SetupFertig = 0;
+    const std::string global = liste([&](std::FILE* f) {
+        StandSohldruckVerteilung(f, 2, &s, 2, l, nullptr, &o, kFehlerListe);
+    });
+    EXPECT_NE(global.find("Bodenpressung"), std::string::npos);
+}
+
+TEST_F(StandTest, StripIgnoresTheLoadAlongItsLength) {
+    STAND s = streifen(1.5);
+    STAND_SOHLDRUCK o;
+    o.StuetzeX = o.StuetzeY = 1e100;
+    auto tabelle = [&](const STAND_LAST& l) {
+        const std::string t = liste([&](std::FILE* f) { StandSohldruckVerteilung(f, 2, &s, 1, &l, nullptr, &o, 0); });
+        return t.substr(t.find("#SHOWTABLE"));
+    };
+    const std::string ohne = tabelle(last(150, 0, 0, 10, 0));
+    EXPECT_EQ(tabelle(last(150, 40, 0, 10, 25)), ohne);
+    EXPECT_NE(ohne.find("\316\\Min"), std::string::npos);
+}
+
+TEST_F(StandTest, CornerTablesOfPolygonsAndTheCircle) {
+    STAND_SOHLDRUCK o;
+    o.StuetzeX = o.StuetzeY = 0.0;
+    const STAND_LAST l = last(800);
+    STAND acht = polygon(8, 1.0);
+    const std::string t8 = liste([&](std::FILE* f) { StandSohldruckVerteilung(f, 2, &acht, 1, &l, nullptr, &o, 0); });
+    EXPECT_NE(t8.find("\316\\8\316r"), std::string::npos);
+    EXPECT_NE(t8.find("\316\\ST\316r"), std::string::npos);
+    STAND neun = polygon(9, 1.0);
+    const std::string t9 = liste([&](std::FILE* f) { StandSohldruckVerteilung(f, 2, &neun, 1, &l, nullptr, &o, 0); });
+    EXPECT_EQ(t9.find("\316\\9\316r"), std::string::npos);
+    EXPECT_NE(t9.find("\316\\Max\316r"), std::string::npos);
+    // A circle gets its soil pressure as the 64-gon of equal area: sigma = N / (pi r^2).
+    STAND k = kreis(1.0);
+    o.StuetzeX = o.StuetzeY = 1e100;
+    const std::string tk = liste([&](std::FILE* f) { StandSohldruckVerteilung(f, 2, &k, 1, &l, nullptr, &o, 0); });
+    EXPECT_TRUE(talp::test::matchesGolden(tk, "boden/testdata/sohldruck_kreis.zav"));
+    EXPECT_NE(tk.find("  1  254.65  254.65  254.65"), std::string::npos) << tk;
+}
+
+TEST_F(StandTest, GoverningRowsAndCollectivesWithoutPressurePlane) {
+    STAND s = rechteck(2, 2);
+    STAND_SOHLDRUCK o;
+    o.StuetzeX = o.StuetzeY = 1e100;
+    o.AlleZeilen = 0;
+    o.ErstesLK = 3;
+    // Collective 2 gives the largest pressure at every point; collective 4 has no vertical force
+    // but a moment and therefore no pressure plane.
+    const STAND_LAST l[5] = {last(100), last(400), last(200), last(0, 0, 0, 10, 0), last(400)};
+    const std::string text = liste([&](std::FILE* f) { StandSohldruckVerteilung(f, 2, &s, 5, l, nullptr, &o, kFehlerListe); });
+    EXPECT_TRUE(talp::test::matchesGolden(text, "boden/testdata/sohldruck_massgebend.zav"));
+    const std::string tab = text.substr(text.find("#SHOWTABLE"));
+    EXPECT_NE(tab.find("   4   100.00"), std::string::npos);  // first of the equal maxima
+    EXPECT_EQ(tab.find("   7   100.00"), std::string::npos);
+    EXPECT_NE(tab.find("   6    n.e."), std::string::npos) << tab;
+    EXPECT_EQ(tab.find("   3 "), std::string::npos);
+    EXPECT_EQ(ZavListeAnzahl(kFehlerListe), 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Eccentricity and overturning.
+
+TEST_F(StandTest, PermanentLoadKern) {
+    struct Fall {
+        const char* name;
+        STAND s;
+        STAND_LAST l;
+        double sicherheit;
+        bool erfuellt;
+    };
+    std::vector<Fall> faelle = {
+        {"Rechteck e/b = 1/6", rechteck(2, 2), last(120, 0, 0, 0, 40), 1.0, true},
+        {"Streifen", streifen(1.2), last(100, 0, 0, 10, 0), (1.0 / 6.0) / (0.1 / 1.2), true},
+        {"Rechteck klaffend", rechteck(2, 2), last(100, 0, 0, 30, 30), (1.0 / 6.0) / 0.3, false},
+        {"ohne Moment", rechteck(2, 2), last(100), 999.0, true},
+    };
+    for (Fall& f : faelle) {
+        ZavListeLoeschen(kFehlerListe);
+        double s = 0;
+        const std::string text = liste([&](std::FILE* fl) {
+            s = StandAusmitteStaendig(fl, 2, &f.s, f.l, nullptr, kFehlerListe);
+        });
+        EXPECT_NEAR(s, f.sicherheit, 1e-9) << f.name;
+        EXPECT_EQ(ZavListeAnzahl(kFehlerListe), f.erfuellt ? 0 : 1) << f.name;
+        if (f.sicherheit == 999.0) {
+            EXPECT_NE(text.find("Keine ausmittige Beanspruchung"), std::string::npos);
+        }
+        ResetStandZustand();
+    }
+}
+
+TEST_F(StandTest, TotalLoadKern) {
+    STAND s = rechteck(2, 2);
+    // (e_x/b_x)^2 + (e_y/b_y)^2 = 0.12 for the second collective; 0.02 for the first.
+    const double e = std::sqrt(0.06) * 2.0;
+    const STAND_LAST l[3] = {last(100, 0, 0, 20, 0), last(100, 0, 0, 100 * e, 100 * e), last(100)};
+    STAND_KIPPEN o;
+    Init_STAND_KIPPEN(&o);
+    o.AlleZeilen = 0;
+    double werte[3] = {};
+    double sicherheit = 0;
+    const std::string text = liste([&](std::FILE* f) {
+        sicherheit = StandKippenGesamt(f, 2, &s, 3, l, &o, kFehlerListe, werte);
+    });
+    EXPECT_TRUE(talp::test::matchesGolden(text, "boden/testdata/kippen_rechteck.zav"));
+    EXPECT_NEAR(sicherheit, (1.0 / 9.0) / 0.12, 1e-9);
+    EXPECT_EQ(StandMassgebendesLK(), 1);
+    EXPECT_NE(text.find("!!"), std::string::npos);
+    EXPECT_EQ(ZavListeAnzahl(kFehlerListe), 1);
+    EXPECT_NEAR(werte[0], 0.33 / 0.01, 1e-9);
+    EXPECT_EQ(werte[2], 1e100);
+    EXPECT_NE(text.find("Nachweis der Sicherheit gegen Kippen"), std::string::npos);
+
+    // Strip: e/b = 0.33 after rounding is fulfilled against 1/3.
+    STAND st = streifen(1.2);
+    const STAND_LAST ls = last(100, 0, 0, 40, 0);
+    EXPECT_DOUBLE_EQ(StandKippenGesamt(nullptr, 2, &st, 1, &ls, &o, kFehlerListe, nullptr), 1.0);
+    EXPECT_EQ(ZavListeAnzahl(kFehlerListe), 1);
+    // No moments at all: the check does not apply.
+    const STAND_LAST ohne[2] = {last(100), last(200)};
+    const std::string keine = liste([&](std::FILE* f) { EXPECT_EQ(StandKippenGesamt(f, 2, &s, 2, ohne, &o, 0, nullptr), 999.0); });
+    EXPECT_NE(keine.find("Keine ausmittige Beanspruchung vorhanden"), std::string::npos);
+}
+
+TEST_F(StandTest, PolygonAndCircleListTheirStresses) {
+    STAND p = polygon(6, 1.0);
+    const STAND_LAST l = last(100, 0, 0, 10, 0);
+    const std::string ecken = liste([&](std::FILE* f) { EXPECT_EQ(StandAusmitteStaendig(f, 2, &p, l, nullptr, 0), 0.0); });
+    EXPECT_TRUE(talp::test::matchesGolden(ecken, "boden/testdata/ausmitte_polygon.zav"));
+    // The corner stresses are printed (compression negative).
+    EXPECT_NE(ecken.find("Sohlnormalspannung in den Ecken"), std::string::npos);
+    EXPECT_NE(ecken.find("-38.49"), std::string::npos) << ecken;
+    STAND k = kreis(1.0);
+    double werte[1] = {5.0};
+    const std::string schwer = liste([&](std::FILE* f) { EXPECT_EQ(StandKippenGesamt(f, 2, &k, 1, &l, nullptr, 0, werte), 0.0); });
+    EXPECT_NE(schwer.find("-31.83"), std::string::npos) << schwer;
+    EXPECT_EQ(werte[0], 0.0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Table method.
+
+struct RegelFall {
+    const char* name;
+    double a, b, t, tw, N, Mx;
+    int form, bodenart, empfindlich, typ, konsistenz;
+    double zul;  // expected admissible soil pressure; < 0: not applicable
+};
+
+class StandRegelfall : public StandTest, public ::testing::WithParamInterface<RegelFall> {};
+
+TEST_P(StandRegelfall, AdmissibleSoilPressure) {
+    const RegelFall& f = GetParam();
+    STAND s = f.form == STAND_STREIFEN ? streifen(f.b) : rechteck(f.a, f.b);
+    s.t = f.t;
+    s.tw = f.tw;
+    STAND_REGELFALL o;
+    Init_STAND_REGELFALL(&o);
+    o.Bodenart = f.bodenart;
+    o.Setzungsempfindlich = f.empfindlich;
+    o.BindigTyp = f.typ;
+    o.Konsistenz = f.konsistenz;
+    const STAND_LAST l = last(f.N, 0, 0, f.Mx, 0);
+    double eta = 0;
+    const std::string text = liste([&](std::FILE* fl) { StandRegelfallbem(fl, 2, &s, 1, &l, &o, 1, kFehlerListe, &eta); });
+    if (f.zul < 0) {
+        EXPECT_EQ(eta, 2e100) << f.name;
+        EXPECT_NE(text.find("Vorraussetzungen"), std::string::npos) << f.name;
+        return;
+    }
+    const double flaeche = f.form == STAND_STREIFEN ? f.b - 2 * std::fabs(f.Mx / f.N) : f.a * f.b;
+    EXPECT_NEAR(eta * f.N / flaeche, f.zul, 1e-9) << f.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabellen, StandRegelfall,
+    ::testing::Values(
+        RegelFall{"t 1.5", 2, 2, 1.5, 99, 400, 0, STAND_RECHTECK, 0, 0, 0, 0, 768},
+        RegelFall{"t 1.0", 2, 2, 1.0, 99, 400, 0, STAND_RECHTECK, 0, 0, 0, 0, 570},
+        RegelFall{"Grundwasser", 2, 2, 1.5, 2.0, 400, 0, STAND_RECHTECK, 0, 0, 0, 0, 0.84 * 640},
+        RegelFall{"Streifen ohne 1.2", 1, 2, 1.5, 99, 400, 0, STAND_STREIFEN, 0, 0, 0, 0, 640},
+        RegelFall{"schmal", 1, 0.4, 1.0, 99, 40, 0, STAND_STREIFEN, 0, 0, 0, 0, 150},
+        RegelFall{"zu schmal", 1, 0.25, 1.0, 99, 40, 0, STAND_STREIFEN, 0, 0, 0, 0, -1},
+        RegelFall{"fetter Ton", 1, 2.0, 1.5, 99, 100, 12.5, STAND_STREIFEN, 1, 0, 3, 2, 270},
+        // Wide settlement-sensitive strip: 280 at b' = 3, 10 % less per further metre.
+        RegelFall{"breit setzungsempfindlich", 1, 4, 2.0, 99, 400, 0, STAND_STREIFEN, 0, 1, 0, 0, 280 * 0.9},
+        // Wide cohesive strip: 300 (fest, t = 2), 20 % less at b' = 4.
+        RegelFall{"breit bindig", 1, 4, 2.0, 99, 400, 0, STAND_STREIFEN, 1, 0, 3, 2, 300 * 0.8},
+        RegelFall{"Fels", 2, 2, 1.0, 99, 400, 0, STAND_RECHTECK, 2, 0, 0, 0, 1000}),
+    [](const ::testing::TestParamInfo<RegelFall>& i) {
+        std::string n = i.param.name;
+        for (char& c : n)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return n;
+    });
+
+TEST_F(StandTest, TableMethodLists) {
+    STAND s = rechteck(2, 2);
+    s.t = 1.5;
+    STAND_REGELFALL o;
+    Init_STAND_REGELFALL(&o);
+    o.Setzungsempfindlich = 0;
+    const STAND_LAST l[2] = {last(400), last(400, 10, 0, 0, 0)};
+    double eta[2] = {};
+    const std::string text = liste([&](std::FILE* f) { StandRegelfallbem(f, 2, &s, 2, l, &o, 1, kFehlerListe, eta); });
+    EXPECT_TRUE(talp::test::matchesGolden(text, "boden/testdata/regelfall.zav"));
+    EXPECT_NE(text.find("Der aufnehmbare Sohldruck wird eingehalten."), std::string::npos);
+    EXPECT_NEAR(eta[0], 7.68, 1e-9);
+    EXPECT_NEAR(eta[1], 7.68 * 0.975 * 0.975, 1e-9);  // (1 - H/V)^2
+
+    // Eccentricity not fulfilled: only the closing lines.
+    const std::string nicht = liste([&](std::FILE* f) { StandRegelfallbem(f, 2, &s, 2, l, &o, 0, kFehlerListe, eta); });
+    EXPECT_NE(nicht.find("Nachweis der zul\204ssigen Ausmitte nicht erbracht (s.o.)."), std::string::npos);
+    EXPECT_EQ(nicht.find("#SHOWTABLE"), std::string::npos);
+    EXPECT_NE(nicht.find("die Vorraussetzungen f\201r eine Regelfallbemessung sind nicht gegeben."), std::string::npos);
+
+    // A collective that is not applicable is noted in list 8.
+    STAND schmal = streifen(0.25);
+    schmal.t = 1.0;
+    const STAND_LAST ls = last(40);
+    const std::string note = liste([&](std::FILE* f) { StandRegelfallbem(f, 2, &schmal, 1, &ls, &o, 1, kFehlerListe, eta); });
+    EXPECT_NE(note.find("LK 1: Breite bzw. Ersatzbreite zu klein (b' < 0.3)"), std::string::npos);
+    EXPECT_NE(note.find("Anmerkungen"), std::string::npos);
+
+    // Groundwater above the base with a shallow footing.
+    s.tw = 0.5;
+    s.t = 0.6;
+    s.SetupFertig = 0;
+    const std::string gw = liste([&](std::FILE* f) { StandRegelfallbem(f, 2, &s, 2, l, &o, 1, kFehlerListe, eta); });
+    EXPECT_NE(gw.find("und die Einbindetiefe ist geringer als 0.8 m."), std::string::npos);
+}
+
+TEST_F(StandTest, TableOneDirectly) {
+    STAND s = rechteck(2, 2);
+    s.t = 1.5;
+    StandSetFundament(&s, 0, 0);
+    double f = 0;
+    std::string m;
+    EXPECT_DOUBLE_EQ(StandRegelfallTabelle1(&f, &m, 2, 2, 100, 0, 0), 640.0);
+    EXPECT_DOUBLE_EQ(f, 1.2);
+    EXPECT_DOUBLE_EQ(StandRegelfallTabelle1(&f, &m, 2, 2, 0.0, 10, 0), 640.0);
+    EXPECT_DOUBLE_EQ(f, 0.0);  // a horizontal load without vertical load
+    // Long base with the horizontal load along it: linear reduction.
+    EXPECT_DOUBLE_EQ(StandRegelfallTabelle1(&f, &m, 5, 1, 100, 10, 0), 440.0);
+    EXPECT_NEAR(f, 0.9, 1e-12);
+    EXPECT_DOUBLE_EQ(StandRegelfallTabelle1(&f, &m, 0, 0.2, 100, 0, 0), -1.0);
+    EXPECT_EQ(m, "Breite bzw. Ersatzbreite zu klein (b' < 0.3)");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Buoyancy.
+
+TEST_F(StandTest, BuoyancyCheck) {
+    STAND s = streifen(2.0);
+    s.d = 0.5;
+    s.t = 1.5;
+    s.tw = 0.5;  // base 1 m below the water level
+    s.GammaE = 23.0;
+    const double Na = 0.5 * 2.0 * 10.0;
+    const STAND_LAST l[2] = {last(1.1 * Na - 23.0), last(1.09 * Na - 23.0)};
+    STAND_FAKTOREN fak[2];
+    fak[0].f[4] = fak[1].f[4] = 1.1;
+    const double eg[2] = {1.0, 1.0};
+    double erg[2] = {};
+    const std::string text = liste([&](std::FILE* f) {
+        StandAuftrieb(f, 2, &s, 2, l, fak, eg, nullptr, kFehlerListe, erg);
+    });
+    EXPECT_TRUE(talp::test::matchesGolden(text, "boden/testdata/auftrieb.zav"));
+    EXPECT_NEAR(erg[0], 1.0, 1e-12);
+    EXPECT_NEAR(erg[1], 1.09 / 1.1, 1e-12);
+    EXPECT_EQ(StandMassgebendesLK(), 1);
+    EXPECT_EQ(ZavListeAnzahl(kFehlerListe), 1);
+    EXPECT_EQ(text.find("ber\201cksichtigt"), std::string::npos);  // same plate unit weight
+
+    // Without a buoyancy force nothing is divided by it.
+    s.Auftrieb = 0;
+    s.SetupFertig = 0;
+    const std::string ohne = liste([&](std::FILE* f) {
+        EXPECT_EQ(StandAuftrieb(f, 2, &s, 2, l, fak, eg, nullptr, kFehlerListe, erg), 0);
+    });
+    EXPECT_EQ(ohne, "");
+    EXPECT_EQ(erg[0], 999.0);
+    // Above the groundwater: no output, every result 999.
+    s.Auftrieb = 1;
+    s.tw = 5.0;
+    s.SetupFertig = 0;
+    EXPECT_EQ(liste([&](std::FILE* f) { StandAuftrieb(f, 2, &s, 2, l, fak, eg, nullptr, 0, erg); }), "");
+    EXPECT_EQ(erg[1], 999.0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Soil situation.
+
+TEST_F(StandTest, SelfWeightText) {
+    STAND s = rechteck(2, 2);
+    s.BodenWichte = 18.0;
+    s.t = 1.0;
+    s.d = 0.6;
+    const std::string tief = liste([&](std::FILE* f) { ZavEigengewichtErdauflast(f, 2, &s, 0); });
+    EXPECT_NE(tief.find("Die mittlere Wichte der Erdauflast"), std::string::npos);
+    EXPECT_EQ(tief.find("Grundwasserstand"), std::string::npos);  // 5 t <= t_w
+    s.tw = 0.8;
+    s.SetupFertig = 0;
+    const std::string nass = liste([&](std::FILE* f) { ZavEigengewichtErdauflast(f, 2, &s, 0); });
+    EXPECT_TRUE(talp::test::matchesGolden(nass, "boden/testdata/eigengewicht.zav"));
+    EXPECT_NE(nass.find("teilweise im Grundwasser"), std::string::npos);
+    // With a layer profile the mean unit weight is left out.
+    s.SchichtenGegeben = 1;
+    s.Schicht = {schicht(5, 19, 11, 30)};
+    s.nSchichten = 1;
+    s.SetupFertig = 0;
+    const std::string schichten = liste([&](std::FILE* f) { ZavEigengewichtErdauflast(f, 2, &s, 0); });
+    EXPECT_EQ(schichten.find("Die mittlere Wichte"), std::string::npos);
+}
+
+TEST_F(StandTest, LayerProtocolTable) {
+    std::vector<STAND_SCHICHT> l = {schicht(1.5, 18, 10, 30), schicht(3, 19, 11, 32.5)};
+    l[0].Name = "Auff\201llung";
+    l[1].c = 5.0;
+    l[1].Kpgh = 3.5;
+    const std::string text = liste([&](std::FILE* f) { ZavBodenSchichtProtokollTab(f, 2, l.data(), 2); });
+    EXPECT_TRUE(talp::test::matchesGolden(text, "boden/testdata/schichtprotokoll.zav"));
+    EXPECT_NE(text.find("---"), std::string::npos);
+}
+
+}  // namespace
