@@ -1,5 +1,6 @@
 #include "report/ioliwrt.h"
 #include "report/ioliplot.h"
+#include "platform/zavtable.h"
 
 #include <algorithm>
 #include <array>
@@ -1517,19 +1518,18 @@ void ZavTempListeZeigen(std::FILE* stream) {
     std::rewind(stream);
     ZavTabellenFarbenSetzen();
     W().tabellenBlattGesetzt = 1;
-    // Stand-in for the table sheet of the list-layout library: the body lines of the text block
-    // are shown in the message box titled "Fehlermeldungen".
-    Init_Message("Fehlermeldungen");
-    char puffer[512];
-    int kopf = 3;  // "#SHOWTABLE", the head line and the column line
-    while (std::fgets(puffer, sizeof puffer, stream)) {
-        std::string z = puffer;
-        while (!z.empty() && (z.back() == '\n' || z.back() == '\r')) z.pop_back();
-        if (kopf > 0) { --kopf; continue; }
-        if (z == "#END_OF_TEXT") break;
-        Fill_Message(z.c_str());
-    }
-    Draw_Message();
+    // The layout record of the sheet: nearly the whole screen.
+    ZAV_TABLE_LAYOUT layout;
+    layout.flags = 512;
+    layout.x = 5;
+    layout.y = 5;
+    layout.width = NPIXEL_X - 12;
+    layout.height = NPIXEL_Y - 12;
+    layout.cx = (NPIXEL_X - 7) / 2;
+    layout.cy = (NPIXEL_Y - 7) / 2;
+    ZAV_TABLE_HANDLE tabelle = readZAVTableFromFILE(stream);
+    ZAVTablePropSheet("Fehlermeldungen", 0, tabelle, &layout);
+    deleteZAVTable(tabelle);
 }
 
 int ZavDateiAnhaengen(std::FILE* liste, std::FILE* textDatei) {

@@ -7,6 +7,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/zavtable.h"
+
 #include "base/ibauteil.h"
 #include "dialog/imsg.h"
 #include "platform/brovgrft.h"
@@ -381,10 +383,11 @@ TEST_F(IoliwrtTest, ErrorListAndAppendedFiles) {
     std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", temp);
     EXPECT_EQ(ZavFehlerZeile(temp, 7, "Grundbruch nicht berechenbar"), 7);
     EXPECT_EQ(ZavFehlerZeile(nullptr, 8, "x"), 8);
+    resetZavTableSheetCalls();
     ZavTempListeZeigen(temp);
-    ASSERT_FALSE(scripted::messages().empty());
-    EXPECT_EQ(scripted::messages().back().title, "Fehlermeldungen");
-    EXPECT_THAT(scripted::messages().back().lines, testing::ElementsAre(" Grundbruch nicht berechenbar"));
+    ASSERT_EQ(zavTableSheetCalls().size(), 1u);
+    EXPECT_EQ(zavTableSheetCalls().back().title, "Fehlermeldungen");
+    EXPECT_THAT(zavTableSheetCalls().back().lines, testing::ElementsAre("Grundbruch nicht berechenbar"));
 
     const std::string bytes = schreibe([&](std::FILE* f) {
         ZavSchreiben(f, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n");
