@@ -418,9 +418,9 @@ bool loadScriptFromEnvironment(std::string* error) {
 // ----- mouse
 
 int Get_Mouse_Event() {
+    layer::pollHooks(false);  // hooks run without the event lock
     Guard g(eventLock());
     Events& e = E();
-    layer::pollHooks(false);
     while (!e.queue.empty() && e.queue.front().kind == scripted::EventKind::Tick) e.queue.pop_front();
     if (e.queue.empty()) {
         if (M_LEFT) {  // a dry source lets the button go, so drag loops end
@@ -499,10 +499,10 @@ void Config_Mouse_Event(double, int) {}
 // ----- keys
 
 int getkey() {
-    Guard g(eventLock());
     Events& e = E();
     for (;;) {
-        layer::pollHooks(false);
+        layer::pollHooks(false);  // hooks run without the event lock
+        Guard g(eventLock());
         if (e.queue.empty()) {
             layer::dryWait("getkey");
             return KEY_ESC;
@@ -525,9 +525,9 @@ int getkey() {
 }
 
 int hitkey() {
+    layer::pollHooks(false);  // hooks run without the event lock
     Guard g(eventLock());
     Events& e = E();
-    layer::pollHooks(false);
     if (e.queue.empty()) {
         layer::dryWait("hitkey");
         return -1;
@@ -547,10 +547,10 @@ void InitGSUMessage(GSU_MESSAGE* msg) {
 
 unsigned GetGSUMessage(unsigned mask, GSU_MESSAGE* msg) {
     using K = scripted::EventKind;
-    Guard g(eventLock());
     Events& e = E();
     for (;;) {
-        layer::pollHooks(false);
+        layer::pollHooks(false);  // hooks run without the event lock
+        Guard g(eventLock());
         GSU_MESSAGE m;
         if (e.queue.empty()) {
             layer::dryWait("GetGSUMessage");
