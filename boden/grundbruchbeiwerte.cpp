@@ -1,0 +1,160 @@
+#include "boden/grundbruchbeiwerte.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/ingo.h"
+#include "boden/boden.h"
+
+namespace {
+
+constexpr double kGrad = 3.14159265358979323846 / 180.0;
+constexpr double kPi = 3.14159265358979323846;
+
+}  // namespace
+
+const double GrundbruchBeiwertTabelle[GRUNDBRUCH_TABELLE_ZEILEN][4] = {
+    {0.0, 5.0, 1.0, 0.0},     {5.0, 6.5, 1.5, 0.0},     {10.0, 8.5, 2.5, 0.5},
+    {15.0, 11.0, 4.0, 1.0},   {20.0, 15.0, 6.5, 2.0},   {22.5, 17.5, 8.0, 3.0},
+    {25.0, 20.5, 10.5, 4.5},  {27.5, 25.0, 14.0, 7.0},  {30.0, 30.0, 18.0, 10.0},
+    {32.5, 37.0, 25.0, 15.0}, {35.0, 46.0, 33.0, 23.0}, {37.5, 58.0, 46.0, 34.0},
+    {40.0, 75.0, 64.0, 53.0}, {42.5, 99.0, 92.0, 83.0},
+};
+
+double GrundbruchBeiwert(double phi, int spalte) {
+    return TabInterpolSpalten(&GrundbruchBeiwertTabelle[0][0], GRUNDBRUCH_TABELLE_ZEILEN, 4, phi, 0,
+                              spalte, 1);
+}
+
+void _GrundbruchFormbeiwerte(double* nuC, double* nuD, double* nuB, double a, double b, double phi,
+                             double Nd) {
+    if (std::fabs(a) < 0.00001) {
+        *nuC = *nuD = *nuB = 1.0;
+        return;
+    }
+    const double r = b / a;
+    *nuD = 1.0 + r * std::sin(phi * kGrad);
+    *nuB = 1.0 - 0.3 * r;
+    if (std::fabs(phi) >= 0.00001 && std::fabs(Nd - 1.0) > 1e-12)
+        *nuC = (*nuD * Nd - 1.0) / (Nd - 1.0);
+    else
+        *nuC = 1.0 + 0.2 * r;
+}
+
+int _GrundbruchLastneigung(double* iD, double* iB, double* iC, double phi, double c, double H,
+                           double V, double A) {
+    *iD = *iB = *iC = 0.0;
+    if (std::fabs(phi) < 0.00001 && c > 0.00001) {
+        *iD = 1.0;
+        const double h = (A > 0.0) ? H / (A * c) : 1e100;
+        if (h > 1.0) return 2;
+        *iC = (1.0 + std::sqrt(1.0 - h)) / 2.0;
+        return 0;
+    }
+    if (phi <= 0.00001) return 1;
+    if (c > 0.00001) {
+        const double g = V + A * c / std::tan(phi * kGrad);
+        if (!(g > 0.0)) return 1;
+        *iD = std::pow(1.0 - 0.7 * H / g, 3);
+        *iB = std::pow(1.0 - H / g, 3);
+        const double Nd = GrundbruchBeiwert(phi, GRUNDBRUCH_ND);
+        *iC = *iD + (1.0 - *iD) / (1.0 - Nd);
+        return 0;
+    }
+    if (std::fabs(c) < 0.00001) {
+        // Without a vertical load there is nothing to carry the horizontal one.
+        if (!(V > 0.0)) return 1;
+        *iD = std::pow(1.0 - 0.7 * H / V, 3);
+        *iB = std::pow(1.0 - H / V, 3);
+        return 0;
+    }
+    return 1;
+}
+
+int GrundbruchLastneigungParallel(double* iD, double* iB, double* iC, double phi, double c,
+                                  double H, double V, double A, double q) {
+    double dQ = 0.0, bQ = 0.0, cQ = 0.0;
+    if (_GrundbruchLastneigung(&dQ, &bQ, &cQ, phi, c, H, V, A) >= 1) return 1;
+    double dP = 0.0, bP = 0.0, cP = 0.0;
+    if (std::fabs(phi) < 0.00001 && c > 0.00001) {
+        dP = 1.0;
+        bP = 0.0;
+        cP = (1.0 + std::sqrt(1.0 - H / (A * c))) / 2.0;
+    } else if (phi > 0.00001 && c > 0.00001) {
+        dP = bP = 1.0 - H / (V + A * c / std::tan(phi * kGrad));
+        const double Nd = GrundbruchBeiwert(phi, GRUNDBRUCH_ND);
+        cP = dP + (1.0 - dP) / (1.0 - Nd);
+    } else if (phi > 0.00001 && std::fabs(c) < 0.00001) {
+        dP = bP = 1.0 - H / V;
+        cP = 0.0;
+    } else {
+        return 1;
+    }
+    q = std::max(1.0, q);
+    if (q >= 2.0) {
+        *iD = dP;
+        *iB = bP;
+        *iC = cP;
+    } else {
+        *iD = dQ + (q - 1.0) * (dP - dQ);
+        *iB = bQ + (q - 1.0) * (bP - bQ);
+        *iC = cQ + (q - 1.0) * (cP - cQ);
+    }
+    return 0;
+}
+
+double GrundbruchSohlneigung(double beta, double phiM) {
+    return std::exp(-0.045 * beta * std::tan(phiM * kGrad));
+}
+
+double GrundbruchGleitscholleProfil(double* phiM, double b, double H, double V, double t,
+                                    std::vector<double>* dicken, const std::vector<double>& phiW) {
+    *phiM = 0.0;
+    const int n = static_cast<int>(dicken->size());
+    if (n == 0 || static_cast<int>(phiW.size()) < n) return 0.0;
+    double dTot = 0.0;
+    for (double d : *dicken) dTot += d;
+    const double u = (std::fabs(H) > 0.0) ? V / (2.0 * std::fabs(H)) : 1e100;
+    // The averaging works on radians.
+    std::vector<double> phiR(phiW.begin(), phiW.begin() + n);
+    for (double& p : phiR) p *= kGrad;
+    double phi = phiR[0];
+    double x = phi;
+    double phiMin = 1e100, dMin = 0.0;
+    for (int i = 0;; ++i) {
+        phi = (phi + x) / 2.0;
+        double ds;
+        if (std::fabs(H) < 0.00001) {
+            const double th = kPi / 4.0 + phi / 2.0;
+            ds = b * std::sin(th) * std::exp(th * std::tan(phi));
+        } else {
+            const double T = std::tan(kPi / 4.0 - phi / 2.0);
+            const double D = (1.0 - T * T) * u;
+            const double Q = D * D - T * T;
+            const double om = (Q > 0.0) ? std::atan(D + std::sqrt(Q)) : std::atan(D - std::sqrt(std::fabs(Q)));
+            const double th = om - (kPi / 4.0 - phi / 2.0);
+            ds = b * std::sin(th) * std::exp(th * std::tan(phi));
+            if (ds < 0.0) ds = 0.0;
+        }
+        if (t + ds > dTot) {
+            const double mehr = (t + ds - dTot) + 1.0;
+            dicken->back() += mehr;
+            dTot += mehr;
+        }
+        const double phiNeu = BPSchichtMittel_cal(ds, t, n, dicken->data(), phiR.data());
+        if (phiNeu < phiMin) {
+            phiMin = phiNeu;
+            dMin = ds;
+        }
+        // A mean of zero cannot settle relatively; it is the answer itself.
+        if (phiNeu == 0.0 || std::fabs((phiNeu - phi) / phiNeu) <= 0.01) {
+            *phiM = phiNeu / kGrad;
+            return ds;
+        }
+        if (i == 200) {
+            *phiM = phiMin / kGrad;
+            return dMin;
+        }
+        x = (i <= 100) ? phiNeu : (phiNeu + phi) / 2.0;
+    }
+}

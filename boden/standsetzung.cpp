@@ -1,0 +1,578 @@
+#include "boden/standsetzung.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "base/ingo.h"
+#include "base/isort.h"
+#include "boden/boden.h"
+#include "platform/brovgrft.h"
+#include "report/ioliwrt.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kRadGrad = 57.29577951308232;
+const char* const kAlpha = "\272";
+const char* const kSigma = "\314";
+const char* const kPiZ = "\311";
+const char* const kPfeil = "\210";
+
+STAND_ZUSTAND& Zs() { return StandZustand(); }
+
+std::string fmt(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string fmt(const char* format, ...) {
+    char buf[1024];
+    va_list ap;
+    va_start(ap, format);
+    std::vsnprintf(buf, sizeof buf, format, ap);
+    va_end(ap);
+    return buf;
+}
+
+void spalte(OLITABSPALTE* c, const std::string& kopf, const char* einheit, int breite, int nachkomma,
+            const double* daten, double faktor = 1.0, int extrem = 0) {
+    c->Symbol = kopf;
+    c->Typ = einheit;
+    c->Breite = breite;
+    c->Nachkomma = nachkomma;
+    c->Daten = daten;
+    c->Faktor = faktor;
+    c->Unterstrichen = extrem;
+}
+
+void lkSpalte(OLITABSPALTE* c, int n, int erstes) {
+    c->Symbol = "LK";
+    c->Typ = "ZZ";
+    c->Breite = std::max(3, AnzahlZiffern(n));
+    c->Nachkomma = std::max(erstes, 1);
+}
+
+// Overburden stress at depth z below the ground surface.
+double Ueberlagerung(double z) {
+    const StandArbeitsprofil& p = Zs().Profil;
+    double s = 0.0, oben = 0.0;
+    for (int i = 0; i < p.n && oben < z; ++i) {
+        const bool letzte = (i == p.n - 1);
+        const double h = letzte ? z - oben : std::min(p.d[i], z - oben);
+        s += p.Gamma[i] * h;
+        oben += p.d[i];
+    }
+    return s;
+}
+
+void ProfilVerlaengern(double tiefe) {
+    StandArbeitsprofil& p = Zs().Profil;
+    if (p.n == 0) return;
+    double summe = 0.0;
+    for (int i = 0; i < p.n; ++i) summe += p.d[i];
+    if (summe < tiefe) p.d[p.n - 1] += (tiefe - summe) + 1.0;
+}
+
+// Rows of the layer computation: bottom depth (Kote), depth below the base and modulus.
+struct Zeile {
+    double kote, z, Em;
+    bool ausgewertet;
+};
+
+std::vector<Zeile> Schichtzeilen(double ds) {
+    const StandArbeitsprofil& p = Zs().Profil;
+    const double t = Zs().t;
+    std::vector<Zeile> zeilen;
+    double kote = 0.0;
+    for (int i = 0; i < p.n; ++i) {
+        kote += p.d[i];
+        const double z = kote - t;
+        if (!(z > 0.0) && i < p.n - 1) {
+            zeilen.push_back({kote, z, p.Em[i], false});
+            continue;
+        }
+        if (z >= ds || i == p.n - 1) {
+            zeilen.push_back({t + ds, ds, p.Em[i], true});
+            break;
+        }
+        zeilen.push_back({kote, z, p.Em[i], true});
+    }
+    return zeilen;
+}
+
+void SchichtTabelle(const std::vector<std::pair<std::string, std::vector<double>>>& spalten,
+                    const std::vector<const char*>& einheiten, const std::vector<int>& nachkomma,
+                    const std::vector<double>& faktoren) {
+    std::FILE* liste = Zs().Liste;
+    if (!liste || spalten.empty()) return;
+    const int nSp = static_cast<int>(spalten.size());
+    const int n = static_cast<int>(spalten[0].second.size());
+    std::vector<OLITABSPALTE> sp;
+    InitAllocOLITABSPALTE(nSp, &sp);
+    for (int k = 0; k < nSp; ++k)
+        spalte(&sp[k], spalten[k].first, einheiten[k], 6, nachkomma[k], spalten[k].second.data(),
+               faktoren[k]);
+    ZavTabelleSUEK(liste, nSp, n, sp.data(), nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
+}
+
+double Tabelle2D(const double* tab, double zeile, double spalte) {
+    return TabInterpol2D(tab, 7, 5, zeile, spalte, 1);
+}
+
+}  // namespace
+
+const double KreisSpannungsTabelle[KREIS_SPANNUNG_ZEILEN][2] = {
+    {0.2, 0.817}, {0.4, 0.650}, {0.6, 0.546}, {0.8, 0.470}, {1.0, 0.409},
+    {1.2, 0.358}, {1.4, 0.314}, {1.6, 0.276}, {1.8, 0.244}, {2.0, 0.216},
+    {2.5, 0.162}, {3.0, 0.124}, {4.0, 0.078}, {5.0, 0.053},
+};
+
+double KreisSpannungsbeiwert(double zDurchR) {
+    return TabInterpolSpalten(&KreisSpannungsTabelle[0][0], KREIS_SPANNUNG_ZEILEN, 2, zDurchR, 0, 1, 1);
+}
+
+const double SchiefstellungsbeiwertTabelle[8][6] = {
+    {999.0, 0.1, 0.5, 1.0, 2.0, 100.0},
+    {5.0, 1.0884, 3.3862, 4.3584, 4.8405, 5.0241},
+    {2.0, 1.0869, 3.2411, 4.0347, 4.4076, 4.5323},
+    {1.0, 1.0755, 2.9671, 3.6177, 3.8987, 3.9752},
+    {0.5, 0.5734, 1.8922, 2.5955, 3.0737, 3.2878},
+    {0.25, 0.2952, 1.0839, 1.6247, 2.1263, 2.5313},
+    {0.15, 0.1791, 0.6875, 1.0759, 1.4916, 1.9896},
+    {0.1, 0.1202, 0.4709, 0.7544, 1.0818, 1.6002},
+};
+
+double Schiefstellungsbeiwert(double verhaeltnis, double zDurchB) {
+    const double f = Tabelle2D(&SchiefstellungsbeiwertTabelle[0][0], verhaeltnis, zDurchB);
+    return std::clamp(f, 0.1, 5.09);
+}
+
+double _SpannungRechteckPunkt(double p, double La, double Lb, double x, double y, double z) {
+    x = std::clamp(x, 0.0, La);
+    y = std::clamp(y, 0.0, Lb);
+    const double seiten[4][2] = {{x, y}, {x, Lb - y}, {La - x, y}, {La - x, Lb - y}};
+    double summe = 0.0;
+    for (const auto& s : seiten) {
+        if (!(RundeDezimal(z, 3) > 0.0)) {
+            summe += 0.25;
+            continue;
+        }
+        const double l1 = s[0], l2 = s[1];
+        const double R = std::sqrt(l1 * l1 + l2 * l2 + z * z);
+        summe += (std::atan(l1 * l2 / (z * R)) +
+                  (l1 * l2 * z / R) * (1.0 / (l1 * l1 + z * z) + 1.0 / (l2 * l2 + z * z))) /
+                 (2.0 * kPi);
+    }
+    return p * summe;
+}
+
+double _SetzungsbeiwertEcke(double a, double b, double z) {
+    if (a <= 0.00001) a = 100.0 * b;
+    if (!(a > 0.0) || !(b > 0.0)) return 0.0;
+    const double m = std::sqrt(a * a + b * b);
+    const double R = std::sqrt(a * a + b * b + z * z);
+    const double t1 = a * std::log(((R - b) * (m + b)) / ((R + b) * (m - b)));
+    const double t2 = b * std::log(((R - a) * (m + a)) / ((R + a) * (m - a)));
+    const double t3 = (z > 0.0) ? z * std::atan(a * b / (z * R)) : 0.0;
+    return (t1 + t2 + t3) / (2.0 * kPi);
+}
+
+double SetzungsbeiwertKennPunkt(double A, double B, double z) {
+    return (_SetzungsbeiwertEcke(0.87 * A, 0.87 * B, z) + _SetzungsbeiwertEcke(0.87 * A, 0.13 * B, z) +
+            _SetzungsbeiwertEcke(0.13 * A, 0.87 * B, z) + _SetzungsbeiwertEcke(0.13 * A, 0.13 * B, z)) /
+           B;
+}
+
+double SetzungSohlspannung(double sigma0, double sigmaA) {
+    return RundeDezimal(sigma0 - 2.0 * sigmaA, 2) >= 0.0 ? sigma0 - sigmaA : sigma0;
+}
+
+double _SetzungRechteckStarr(double s[5], double* sMax, double* alphaX, double Mx, double My,
+                             double a, double b, double sigma0, double ds, double* alphaY) {
+    const std::vector<Zeile> zeilen = Schichtzeilen(ds);
+    const double bMin = std::min(a, b);
+    const double rhoX = std::min(b / a, 10.0);
+    const double rhoY = std::min(a / b, 10.0);
+    const std::size_t n = zeilen.size();
+    std::vector<double> kote(n), zz(n), f(n), fx(n), fy(n), sm(n), sx(n), sy(n);
+    double fV = 0.0, fxV = 0.0, fyV = 0.0;
+    double sumM = 0.0, sumX = 0.0, sumY = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Zeile& r = zeilen[i];
+        if (!r.ausgewertet) {
+            kote[i] = zz[i] = f[i] = fx[i] = fy[i] = sm[i] = sx[i] = sy[i] = -1e100;
+            fV = fxV = fyV = 0.0;
+            continue;
+        }
+        kote[i] = r.kote;
+        zz[i] = r.z;
+        const double E = r.Em;
+        f[i] = SetzungsbeiwertKennPunkt(a, b, r.z);
+        fx[i] = Schiefstellungsbeiwert(rhoX, r.z / bMin);
+        fy[i] = Schiefstellungsbeiwert(rhoY, r.z / bMin);
+        sm[i] = (E > 0.0) ? (f[i] - fV) * sigma0 * b / E : 0.0;
+        sx[i] = (E > 0.0) ? (fx[i] - fxV) * My / (a * a * b * E) * a / 2.0 : 0.0;
+        sy[i] = (E > 0.0) ? (fy[i] - fyV) * Mx / (b * b * a * E) * b / 2.0 : 0.0;
+        fV = f[i];
+        fxV = fx[i];
+        fyV = fy[i];
+        sumM += sm[i];
+        sumX += sx[i];
+        sumY += sy[i];
+    }
+    s[0] = sumM + sumX - sumY;
+    s[1] = sumM - sumX - sumY;
+    s[2] = sumM - sumX + sumY;
+    s[3] = sumM + sumX + sumY;
+    s[4] = sumM;
+    *sMax = s[IndexMinMaxD(4, s, 1)];
+    *alphaY = std::atan(2.0 * sumX / a);
+    *alphaX = std::atan(2.0 * sumY / b);
+    SchichtTabelle({{"Kote", kote}, {"z", zz}, {"f", f}, {"f\316\\x", fx}, {"f\316\\y", fy},
+                    {"s\316\\m", sm}, {"s\316\\x", sx}, {"s\316\\y", sy}},
+                   {"m", "m", "-", "-", "-", "cm", "cm", "cm"}, {2, 2, 3, 3, 3, 2, 2, 2},
+                   {1, 1, 1, 1, 1, 100, 100, 100});
+    return *sMax;
+}
+
+// The tilt share of a sublayer follows the difference of the tilt coefficients of a long rigid
+// rectangle, as for the rectangle; the full half-space value in every sublayer would let the tilt
+// grow with the number of sublayers.
+double _SetzungStreifenStarr(double s[3], double* sMax, double* alpha, double Mx, double b,
+                             double sigma0, double ds) {
+    const std::vector<Zeile> zeilen = Schichtzeilen(ds);
+    const std::size_t n = zeilen.size();
+    std::vector<double> kote(n), zz(n), f(n), fy(n), sm(n), sr(n);
+    double fV = 0.0, fyV = 0.0, sumM = 0.0, sumR = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Zeile& r = zeilen[i];
+        if (!r.ausgewertet) {
+            kote[i] = zz[i] = f[i] = fy[i] = sm[i] = sr[i] = -1e100;
+            fV = fyV = 0.0;
+            continue;
+        }
+        kote[i] = r.kote;
+        zz[i] = r.z;
+        const double E = r.Em;
+        f[i] = SetzungsbeiwertKennPunkt(100.0 * b, b, r.z);
+        fy[i] = Schiefstellungsbeiwert(10.0, r.z / b);
+        sm[i] = (E > 0.0) ? (f[i] - fV) * b * sigma0 / E : 0.0;
+        sr[i] = (E > 0.0) ? (fy[i] - fyV) * Mx / (b * b * E) * b / 2.0 : 0.0;
+        fV = f[i];
+        fyV = fy[i];
+        sumM += sm[i];
+        sumR += sr[i];
+    }
+    s[0] = sumM - sumR;
+    s[1] = sumM + sumR;
+    s[2] = sumM;
+    *sMax = std::max(s[0], s[1]);
+    *alpha = std::atan(2.0 * sumR / b);
+    SchichtTabelle({{"Kote", kote}, {"z", zz}, {"f", f}, {"f\316\\y", fy}, {"s\316\\m", sm}, {"s\316\\r", sr}},
+                   {"m", "m", "-", "-", "cm", "cm"}, {2, 2, 3, 3, 2, 2}, {1, 1, 1, 1, 100, 100});
+    return *sMax;
+}
+
+void Init_STAND_SETZUNG(STAND_SETZUNG* o) { *o = STAND_SETZUNG{}; }
+
+double SetzungGrenztiefe(double sigma0) {
+    STAND_ZUSTAND& z = Zs();
+    const double t = z.t;
+    double zt, schritt;
+    auto sigmaB = [&](double tiefe) {
+        switch (z.Form) {
+        case STAND_STREIFEN:
+            return _SpannungRechteckPunkt(sigma0, 1e100, z.b, 8.7e99, 0.87 * z.b, tiefe);
+        case STAND_KREIS:
+            return sigma0 * KreisSpannungsbeiwert(tiefe / z.r);
+        default:
+            return _SpannungRechteckPunkt(sigma0, z.a, z.b, 0.87 * z.a, 0.87 * z.b, tiefe);
+        }
+    };
+    switch (z.Form) {
+    case STAND_STREIFEN: zt = z.b; break;
+    case STAND_KREIS: zt = z.r; break;
+    default: zt = std::min(z.a, z.b); break;
+    }
+    schritt = zt / 2.0;
+    int vorher = 0;
+    for (int i = 0; i < 1000; ++i) {
+        ProfilVerlaengern(t + zt);
+        const double g = sigmaB(zt) - 0.2 * Ueberlagerung(t + zt);
+        if (std::fabs(g) < 0.001) break;
+        const int vz = g > 0.0 ? 1 : -1;
+        zt += vz * schritt;
+        if (i > 0 && vz != vorher) schritt /= 2.0;
+        // The limit depth lies below the base.
+        if (zt <= 0.0) {
+            zt += schritt;
+            schritt /= 2.0;
+        }
+        vorher = vz;
+    }
+    return zt;
+}
+
+int StandSetzungen(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* lasten,
+                   const STAND_SETZUNG* opt, int fehlerListe, double* verhaeltnis,
+                   double* bettungsmodul) {
+    STAND_ZUSTAND& z = Zs();
+    z.Liste = liste;
+    StandSetFundament(s, opt->ErstesLK, fehlerListe);
+    if (z.Profil.n == 0) return 1;
+    const bool streifen = z.Form == STAND_STREIFEN;
+    const bool kreis = z.Form == STAND_KREIS;
+    const bool polygon = z.Form >= 3;
+    const bool partiell = z.Konzept == 1;
+    const std::string kN = partiell ? z.N0 + "\316\\,k\316r" : z.N0;
+    const std::string kM = partiell ? z.M0 + "\316\\,k\316r" : z.M0;
+    const std::string kMx = partiell ? z.M0x + "\316\\,k\316r" : z.M0x;
+    const std::string kMy = partiell ? z.M0y + "\316\\,k\316r" : z.M0y;
+    const bool dsVorgabe = RundeDezimal(opt->Grenztiefe, 2) > 0.0;
+    const std::size_t un = static_cast<std::size_t>(std::max(n, 0));
+
+    // Sides of the rigid rectangle the settlement is computed on: the rectangle itself, the
+    // equivalent rectangle of a polygon, the square of equal area of a circle.
+    double aR = z.a, bR = z.b;
+    if (kreis) aR = bR = z.r * std::sqrt(kPi);
+
+    // Excavation relief.
+    const double sigmaA = z.t > 0.0 ? Ueberlagerung(z.t) : 0.0;
+
+    std::vector<double> N(un), Mx(un), My(un), s0(un), s0s(un), ds(un), smax(un);
+    std::vector<double> sv[5];
+    for (auto& v : sv) v.assign(un, 0.0);
+    std::vector<double> al(un, 0.0), alx(un, 0.0), aly(un, 0.0), u(un, 0.0);
+    for (int i = 0; i < n; ++i) {
+        const STAND_LAST& l = lasten[i];
+        double Rx, Ry, dMx, dMy;
+        StandErdwiderstandAnsatz(&Rx, &Ry, &dMx, opt->Mobilisierung, l.Hx, l.Hy, &dMy);
+        N[i] = z.G + l.N - z.Na;
+        Mx[i] = l.Mx + dMx;
+        My[i] = l.My + dMy;
+        s0[i] = std::max(N[i], 0.0) / z.A;
+        s0s[i] = SetzungSohlspannung(s0[i], sigmaA);
+        ds[i] = dsVorgabe ? opt->Grenztiefe : SetzungGrenztiefe(s0s[i]);
+    }
+
+    // --- Introduction ----------------------------------------------------------------------
+    ZavUeberschrift(liste, L, "Setzungen");
+    const int lit1 = ZavLiteraturNr("DIN 4019 Teil 1: Baugrund, Setzungsberechnungen bei lotrechter, mittiger Belastung, April 1979");
+    const int lit2 = ZavLiteraturNr("DIN 4019 Teil 2: Baugrund, Setzungsberechnungen bei schr\204g und au\341ermittig wirkender Belastung, Februar 1981");
+    ZavHinweisZeile(liste, "Ermittlung der Setzung unter Anwendung geschlossener Formeln entsprechend [%d] und [%d]", lit1, lit2);
+    ZavZeilenVorschub(liste, 0.3);
+    if (opt->Notiz && liste) opt->Notiz(liste);
+    if (dsVorgabe) {
+        _ZavTxtZeile(liste, "Grenztiefe (Benutzervorgabe)  d\316\\s\316r = %.2f m", opt->Grenztiefe);
+        ZavLegendeEintrag("d\316\\s\316r", "Grenztiefe bzw. Dicke der zusammendr\201ckbaren Schicht unter der Fundamentsohle");
+    }
+    _ZavTxtZeile(liste, "Zul\204ssige maximale Setzung  zul s\316\\max\316r = %.1f cm", opt->ZulSetzung * 100.0);
+    if (streifen) {
+        _ZavTxtZeile(liste, "Zul\204ssige Schiefstellung    zul %s = %.1f \370", kAlpha, opt->ZulNeigungX * kRadGrad);
+    } else {
+        _ZavTxtZeile(liste, "Zul\204ssige Schiefstellung um die x-Achse  zul %s\316\\x\316r = %.1f \370", kAlpha, opt->ZulNeigungX * kRadGrad);
+        _ZavTxtZeile(liste, "Zul\204ssige Schiefstellung um die y-Achse  zul %s\316\\y\316r = %.1f \370", kAlpha, opt->ZulNeigungY * kRadGrad);
+    }
+
+    ZavUeberschrift(liste, L + 1, "Ermittlung von setzungserzeugender Sohlspannung und Grenztiefe");
+    ZavHinweisZeile(liste, "Mittlere setzungserzeugende Sohlspannung  %s\316\\0\316r' = %s\316\\0\316r - %s\316\\a\316r, wenn 2\316/.\316r%s\316\\a\316r > %s\316\\0\316r dann %s\316\\0'\316r = %s\316\\0\316r ",
+                    kSigma, kSigma, kSigma, kSigma, kSigma, kSigma, kSigma);
+    ZavLegendeEintrag(fmt("%s\316\\0\316r", kSigma).c_str(), "mittlere Sohlnormalspannung");
+    if (!dsVorgabe) {
+        ZavHinweisZeile(liste, "Die Grenztiefe d\316\\s\316r ergibt sich aus d\316\\s\316r = z, wenn %s\316\\B\316r(z) = 0.2\316/.\316r%s\316\\\201\316r(z) unter dem kennzeichnenden Punkt.", kSigma, kSigma);
+        ZavLegendeEintrag(fmt("%s\316\\B\316r", kSigma).c_str(), "Bodenspannungen aus Bauwerkslasten");
+        ZavLegendeEintrag(fmt("%s\316\\\201\316r", kSigma).c_str(), "\232berlagerungsspannungen aus Eigenlast des Bodens");
+        ZavLegendeEintrag("d\316\\s\316r", "Grenztiefe bzw. Dicke der zusammendr\201ckbaren Schicht unter der Fundamentsohle");
+        ZavLegendeEintrag("z", "Tiefe ab Fundamentunterkante");
+    }
+    ZavZeilenVorschub(liste, 0.3);
+    _ZavTxtZeile(liste, "Aushubentlastung infolge Gr\201ndungstiefe  %s\316\\a\316r = %.2f kN/m\316/2\316r", kSigma, sigmaA);
+
+    std::vector<int> marken(un, 1);
+    if (opt->LKIndex >= 0) {
+        std::fill(marken.begin(), marken.end(), 0);
+        if (opt->LKIndex < n) marken[static_cast<std::size_t>(opt->LKIndex)] = 1;
+    }
+    const int* auswahl = opt->LKIndex >= 0 ? marken.data() : nullptr;
+    {
+        std::vector<OLITABSPALTE> sp;
+        InitAllocOLITABSPALTE(7, &sp);
+        int k = 0;
+        lkSpalte(&sp[k++], n, z.ErstesLK);
+        spalte(&sp[k++], kN, streifen ? "kN/m" : "kN", 8, 2, N.data());
+        if (streifen) {
+            spalte(&sp[k++], kM, "kNm/m", 8, 2, Mx.data());
+        } else {
+            spalte(&sp[k++], kMx, "kNm", 8, 2, Mx.data());
+            spalte(&sp[k++], kMy, "kNm", 8, 2, My.data());
+        }
+        spalte(&sp[k++], fmt("%s\316\\0\316r", kSigma), "kN/m\316/2", 8, 2, s0.data());
+        spalte(&sp[k++], fmt("%s\316\\0\316r'", kSigma), "kN/m\316/2", 8, 2, s0s.data());
+        spalte(&sp[k++], "d\316\\s\316r", "m", 6, 2, ds.data());
+        ZavTabelleSUEK(liste, k, n, sp.data(), auswahl, 0, 0, nullptr, nullptr, 0, nullptr);
+        ZavLegendeEintrag(kN.c_str(), "Normalkraft in Sohlfuge");
+        ZavLegendeEintrag(kM.c_str(), "Momentenbelastung im Schwerpunkt der Sohlfuge");
+    }
+
+    // --- Coefficients and shares per layer --------------------------------------------------
+    ZavUeberschrift(liste, L + 1, "Ermittlung von Setzungsbeiwerten und Setzungsanteilen je Bodenschicht");
+    const int litBuch = ZavLiteraturNr("Berechnung von Fl\204chengr\201ndungen, 2. Auflage 1974");
+    ZavHinweisZeile(liste, "Beiwert f f\201r Setzung unter dem kennzeichnenden Punkt nach [%d], Bnd. 2, Tab. 4", litBuch);
+    const int litPlatten = ZavLiteraturNr("Platten und Balken auf nachgiebigem Baugrund, 1975");
+    ZavHinweisZeile(liste, "Beiwerte f\316\\x\316r/f\316\\y\316r f\201r Schiefstellung eines starren Fundamentes nach [%d], Abb. 19", litPlatten);
+    ZavHinweisZeile(liste, "Setzungsanteile aus mittiger Last  s\316\\m,i\316r = %s\316\\0\316r'\316/.\316rb\316\\y\316r\316/.\316r(f\316\\i\316r - f\316\\i-1\316r)/E\316\\m,i\316r", kSigma);
+    if (streifen) {
+        ZavHinweisZeile(liste, "Setzungsanteile aus %s  s\316\\r,i\316r = b/2 \316/.\316r %s/(E\316\\m,i\316r\316/.\316rb\316/2\316r)\316/.\316r(f\316\\y,i\316r - f\316\\y,i-1\316r)", kM.c_str(), kM.c_str());
+    } else {
+        if (kreis)
+            ZavHinweisZeile(liste, "Kreisfundament: Berechnung am fl\204chengleichen Ersatzquadrat  b\316\\x\316r = b\316\\y\316r = %.2f m", aR);
+        if (polygon)
+            ZavHinweisZeile(liste, "Polygonfundament: Berechnung am Ersatzrechteck  b\316\\x\316r = %.2f m, b\316\\y\316r = %.2f m", aR, bR);
+        ZavHinweisZeile(liste, "Setzungsanteile aus %s  s\316\\x,i\316r = b\316\\x\316r/2 \316/.\316r %s/(E\316\\m,i\316r\316/.\316rb\316\\y\316r\316/.\316rb\316\\x\316r\316/2\316r)\316/.\316r(f\316\\x,i\316r - f\316\\x,i-1\316r)", kMy.c_str(), kMy.c_str());
+        ZavHinweisZeile(liste, "Setzungsanteile aus %s  s\316\\y,i\316r = b\316\\y\316r/2 \316/.\316r %s/(E\316\\m,i\316r\316/.\316rb\316\\x\316r\316/.\316rb\316\\y\316r\316/2\316r)\316/.\316r(f\316\\y,i\316r - f\316\\y,i-1\316r)", kMx.c_str(), kMx.c_str());
+    }
+    ZavZeilenVorschub(liste, 0.3);
+
+    for (int i = 0; i < n; ++i) {
+        const std::size_t ui = static_cast<std::size_t>(i);
+        std::FILE* lf = (opt->LKIndex >= 0 && opt->LKIndex != i) ? nullptr : liste;
+        z.Liste = lf;
+        double rand = 0.0;
+        int slot = -1;
+        if (lf) {
+            slot = ZavPositionMerken(lf);
+            ZavPlatzReservieren(lf, z.Profil.n + 3);
+            _ZavTxtZeile(lf, "\316_LK %d:", i + 1);
+            if (streifen) {
+                _ZavTxtZeile(lf, "%s\316\\0\316r' = %.2f kN/m\316/2", kSigma, s0s[ui]);
+                _ZavTxtZeile(lf, "%s  = %.2f kNm/m", kM.c_str(), Mx[ui]);
+            } else {
+                _ZavTxtZeile(lf, "%s\316\\0\316r'  = %.2f kN/m\316/2", kSigma, s0s[ui]);
+                _ZavTxtZeile(lf, "%s = %.2f kNm", kMx.c_str(), Mx[ui]);
+                _ZavTxtZeile(lf, "%s = %.2f kNm", kMy.c_str(), My[ui]);
+            }
+            rand = ZavGetLinkerRand();
+            ZavSetLinkerRand(lf, rand + 3.5);
+            ZavPositionZurueck(lf, slot);
+        }
+        double sl[5] = {0, 0, 0, 0, 0};
+        if (streifen) {
+            _SetzungStreifenStarr(sl, &smax[ui], &al[ui], Mx[ui], z.b, s0s[ui], ds[ui]);
+            u[ui] = std::max(std::fabs(smax[ui]) / opt->ZulSetzung, std::fabs(al[ui]) / opt->ZulNeigungX);
+        } else {
+            double mx = Mx[ui], my = My[ui];
+            if (polygon) {
+                const double w = z.Winkel;
+                mx = My[ui] * std::sin(w) + Mx[ui] * std::cos(w);
+                my = My[ui] * std::cos(w) - Mx[ui] * std::sin(w);
+            }
+            _SetzungRechteckStarr(sl, &smax[ui], &alx[ui], mx, my, aR, bR, s0s[ui], ds[ui], &aly[ui]);
+            u[ui] = std::max({std::fabs(smax[ui]) / opt->ZulSetzung, std::fabs(aly[ui]) / opt->ZulNeigungY,
+                              std::fabs(alx[ui]) / opt->ZulNeigungX});
+        }
+        for (int k = 0; k < 5; ++k) sv[k][ui] = sl[k];
+        if (u[ui] < 0.0) u[ui] = 0.0;
+        if (lf) {
+            ZavZeilenVorschub(lf, 0.5);
+            ZavSetLinkerRand(lf, rand);
+            ZavPositionFreigeben(slot);
+        }
+    }
+    z.Liste = liste;
+
+    // Governing collective.
+    z.MassgebendLK = -1;
+    double uMax = 0.0;
+    for (int i = 0; i < n; ++i)
+        if (u[static_cast<std::size_t>(i)] > uMax) {
+            uMax = u[static_cast<std::size_t>(i)];
+            z.MassgebendLK = i;
+        }
+
+    // --- Results ----------------------------------------------------------------------------
+    ZAV_reserveSpaceCM(liste, 5.0);
+    ZavUeberschrift(liste, L + 1, "Resultierende Setzungen und Schiefstellung je LK");
+    if (streifen) {
+        ZavHinweisZeile(liste, "s\316\\1\316r = \262(s\316\\m,i\316r - s\316\\r,i\316r)   s\316\\2\316r = \262(s\316\\m,i\316r + s\316\\r,i\316r)   s\316\\3\316r = \262s\316\\m,i\316r");
+        ZavHinweisZeile(liste, "tan %s = 2\316/.\316r\262s\316\\y,i\316r/b\316\\y\316r", kAlpha);
+        std::vector<OLITABSPALTE> sp;
+        InitAllocOLITABSPALTE(6, &sp);
+        lkSpalte(&sp[0], n, z.ErstesLK);
+        spalte(&sp[1], "s\316\\1", "cm", 6, 1, sv[0].data(), 100.0);
+        spalte(&sp[2], "s\316\\2", "cm", 6, 1, sv[1].data(), 100.0);
+        spalte(&sp[3], "s\316\\3", "cm", 6, 1, sv[2].data(), 100.0);
+        spalte(&sp[4], "s\316\\max", "cm", 6, 1, smax.data(), 100.0, 1);
+        spalte(&sp[5], kAlpha, "\370", 6, 1, al.data(), kRadGrad, 2);
+        ZavTabelleSUEK(liste, 6, n, sp.data(), auswahl, 0, 0, nullptr, nullptr, 0, nullptr);
+    } else {
+        ZavHinweisZeile(liste, "s\316\\1\316r = \262(s\316\\m,i\316r + s\316\\x,i\316r - s\316\\y,i\316r)   s\316\\2\316r = \262(s\316\\m,i\316r - s\316\\x,i\316r - s\316\\y,i\316r)   s\316\\3\316r = \262(s\316\\m,i\316r - s\316\\x,i\316r + s\316\\y,i\316r)   s\316\\4\316r = \262(s\316\\m,i\316r + s\316\\x,i\316r + s\316\\y,i\316r)   s\316\\5\316r = \262s\316\\m,i\316r");
+        ZavHinweisZeile(liste, "tan %s\316\\x\316r = 2\316/.\316r\262s\316\\y,i\316r/b\316\\y\316r   tan %s\316\\y\316r = 2\316/.\316r\262s\316\\x,i\316r/b\316\\x\316r", kAlpha, kAlpha);
+        const double rand = ZavGetLinkerRand();
+        const int slot = ZavPositionMerken(liste);
+        ZavSymbolBild(liste, 2.5, 2.5, "SetzungsPos.ocm");
+        ZavPositionZurueck(liste, slot);
+        ZavPositionFreigeben(slot);
+        ZavSetLinkerRand(liste, rand + 2.5);
+        std::vector<OLITABSPALTE> sp;
+        InitAllocOLITABSPALTE(9, &sp);
+        lkSpalte(&sp[0], n, z.ErstesLK);
+        const char* namen[5] = {"s\316\\1", "s\316\\2", "s\316\\3", "s\316\\4", "s\316\\5"};
+        for (int k = 0; k < 5; ++k) spalte(&sp[k + 1], namen[k], "cm", 6, 1, sv[k].data(), 100.0);
+        spalte(&sp[6], "s\316\\max", "cm", 6, 1, smax.data(), 100.0, 1);
+        spalte(&sp[7], fmt("%s\316\\x", kAlpha), "\370", 6, 1, alx.data(), kRadGrad, 2);
+        spalte(&sp[8], fmt("%s\316\\y", kAlpha), "\370", 6, 1, aly.data(), kRadGrad, 2);
+        ZavTabelleSUEK(liste, 9, n, sp.data(), auswahl, 0, 0, nullptr, nullptr, 0, nullptr);
+        ZavSetLinkerRand(liste, rand);
+        ZAV_setYPositionCM(liste, 4, -0.4);
+    }
+
+    // Comparison over the listed collectives.
+    double maxS = 0.0, maxA = 0.0, maxAx = 0.0, maxAy = 0.0;
+    for (int i = 0; i < n; ++i) {
+        if (auswahl && !auswahl[i]) continue;
+        const std::size_t ui = static_cast<std::size_t>(i);
+        maxS = std::max(maxS, smax[ui]);
+        maxA = std::max(maxA, std::fabs(al[ui]));
+        maxAx = std::max(maxAx, std::fabs(alx[ui]));
+        maxAy = std::max(maxAy, std::fabs(aly[ui]));
+    }
+    auto ueber = [](double w, double g) { return RundeDezimal(w - g, 3) > 0.0; };
+    const double zs = opt->ZulSetzung;
+    const bool sUeber = ueber(maxS, zs);
+    bool aUeber;
+    std::string zeile;
+    auto pre = [](bool b) { return b ? "\316b" : ""; };
+    if (streifen) {
+        const double za = opt->ZulNeigungX;
+        aUeber = ueber(maxA, za);
+        zeile = fmt("max s\316\\max\316r = %s%.1f %c %.1f\316r cm    max |%s| = %s%.1f\370 %c %.1f\370\316r",
+                    pre(sUeber), maxS * 100.0, ZavVergleichZeichen(maxS, zs, 3), zs * 100.0, kAlpha,
+                    pre(aUeber), maxA * kRadGrad, ZavVergleichZeichen(maxA, za, 3), za * kRadGrad);
+    } else {
+        const bool axU = ueber(maxAx, opt->ZulNeigungX), ayU = ueber(maxAy, opt->ZulNeigungY);
+        aUeber = axU || ayU;
+        zeile = fmt("max s\316\\max\316r = %s%.1f %c %.1f\316r cm    max |%s\316\\x\316r| = %s%.1f\370 %c %.1f\370\316r    max |%s\316\\y\316r| = %s%.1f\370 %c %.1f\370\316r",
+                    pre(sUeber), maxS * 100.0, ZavVergleichZeichen(maxS, zs, 3), zs * 100.0, kAlpha,
+                    pre(axU), maxAx * kRadGrad, ZavVergleichZeichen(maxAx, opt->ZulNeigungX, 3),
+                    opt->ZulNeigungX * kRadGrad, kAlpha, pre(ayU), maxAy * kRadGrad,
+                    ZavVergleichZeichen(maxAy, opt->ZulNeigungY, 3), opt->ZulNeigungY * kRadGrad);
+    }
+    ZavTxtZeileMarkiert(liste, zeile.c_str(), (sUeber || aUeber) ? 0 : 1);
+    ZavZeilenVorschub(liste, 0.3);
+    if (!sUeber && !aUeber) {
+        _ZavTxtZeile(liste, "\316b%s zul\204ssige Setzung und Schiefstellung eingehalten", kPfeil);
+    } else {
+        if (sUeber) _ZavTxtZeile(liste, "\316b%s zul\204ssige Setzung wird \201berschritten", kPfeil);
+        if (aUeber) _ZavTxtZeile(liste, "\316b%s zul\204ssige Schiefstellung wird \201berschritten", kPfeil);
+        ZavListeZeile(fehlerListe, "Die zul\204ssige Setzung und/oder die zul\204ssige Schiefstellung werden \201berschritten.");
+    }
+
+    for (int i = 0; i < n; ++i) {
+        const std::size_t ui = static_cast<std::size_t>(i);
+        if (verhaeltnis) verhaeltnis[i] = u[ui] <= 0.001 ? 999.99 : 1.0 / u[ui];
+        if (bettungsmodul) {
+            const double sm = streifen ? sv[2][ui] : sv[4][ui];
+            bettungsmodul[i] = sm != 0.0 ? s0s[ui] / sm : 0.0;
+        }
+    }
+    return 0;
+}

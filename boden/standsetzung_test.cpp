@@ -1,0 +1,168 @@
+#include "boden/standsetzung.h"
+
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "report/ioliwrt.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+STAND Fundament(int form, double a, double b, double t, int nSchichten = 1, double dicke = 99.0) {
+    STAND s;
+    Init_STAND(&s);
+    s.Form = form;
+    s.x = {a};
+    s.y = {b};
+    s.d = 0.0;
+    s.t = t;
+    s.SchichtenGegeben = 1;
+    s.nSchichten = nSchichten;
+    for (int i = 0; i < nSchichten; ++i) {
+        STAND_SCHICHT sch;
+        Init_STAND_SCHICHT(&sch);
+        sch.d = dicke;
+        sch.Gamma = 19.0;
+        sch.Phi = 30.0;
+        sch.Em = 10000.0;
+        s.Schicht.push_back(sch);
+    }
+    if (form == STAND_STREIFEN) {
+        s.KraftBuchstabe = 'n';
+        s.MomentBuchstabe = 'm';
+    }
+    return s;
+}
+
+class SetzungTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetStandZustand();
+        ZavIoliwrtReset();
+    }
+    void TearDown() override { ResetStandZustand(); }
+};
+
+}  // namespace
+
+TEST_F(SetzungTest, InfluenceValuesOfTheHalfSpace) {
+    EXPECT_NEAR(_SpannungRechteckPunkt(100.0, 2.0, 2.0, 1.0, 1.0, 2.0), 33.61, 0.005);
+    EXPECT_NEAR(_SpannungRechteckPunkt(100.0, 2.0, 2.0, 1.74, 1.74, 2.0), 23.42, 0.005);
+    EXPECT_NEAR(_SpannungRechteckPunkt(100.0, 2.0, 2.0, 1.74, 1.74, 0.0), 100.0, 1e-9);
+    EXPECT_NEAR(SetzungsbeiwertKennPunkt(2.0, 2.0, 1.0), 0.3330, 5e-5);
+    EXPECT_NEAR(SetzungsbeiwertKennPunkt(2.0, 2.0, 2.0), 0.4882, 5e-5);
+    EXPECT_NEAR(SetzungsbeiwertKennPunkt(2.0, 2.0, 4.0), 0.6387, 5e-5);
+    EXPECT_DOUBLE_EQ(_SetzungsbeiwertEcke(0.0, 1.0, 2.0), _SetzungsbeiwertEcke(100.0, 1.0, 2.0));
+}
+
+TEST_F(SetzungTest, TiltCoefficientIsClamped) {
+    EXPECT_NEAR(Schiefstellungsbeiwert(1.0, 1.0), 3.6177, 1e-12);
+    EXPECT_DOUBLE_EQ(Schiefstellungsbeiwert(10.0, 200.0), 5.09);
+    EXPECT_DOUBLE_EQ(Schiefstellungsbeiwert(0.1, 0.01), 0.1);
+    EXPECT_NEAR(KreisSpannungsbeiwert(1.0), 0.409, 1e-12);
+}
+
+TEST_F(SetzungTest, SettlementProducingPressure) {
+    EXPECT_DOUBLE_EQ(SetzungSohlspannung(100.0, 40.0), 60.0);
+    EXPECT_DOUBLE_EQ(SetzungSohlspannung(100.0, 60.0), 100.0);
+}
+
+TEST_F(SetzungTest, CentricRectangleWithGivenLimitDepth) {
+    STAND s = Fundament(STAND_RECHTECK, 2.0, 2.0, 0.0);
+    STAND_SETZUNG o;
+    Init_STAND_SETZUNG(&o);
+    o.Grenztiefe = 2.0;
+    STAND_LAST l;
+    l.N = 400.0;
+    double r = 0, k = 0;
+    ASSERT_EQ(StandSetzungen(nullptr, 1, &s, 1, &l, &o, 1, &r, &k), 0);
+    const double sm = 0.4882 * 100.0 * 2.0 / 10000.0;
+    EXPECT_NEAR(1.0 / r * o.ZulSetzung, sm, 1e-5);
+    EXPECT_NEAR(k, 100.0 / sm, 1.0);
+    EXPECT_EQ(StandMassgebendesLK(), 0);
+}
+
+TEST_F(SetzungTest, NoSublayersIsRefused) {
+    STAND s = Fundament(STAND_RECHTECK, 2.0, 2.0, 0.0, 0);
+    STAND_SETZUNG o;
+    STAND_LAST l;
+    EXPECT_EQ(StandSetzungen(nullptr, 1, &s, 1, &l, &o, 1, nullptr, nullptr), 1);
+}
+
+TEST_F(SetzungTest, LimitDepthSearchMeetsTwentyPercentOfOverburden) {
+    STAND s = Fundament(STAND_RECHTECK, 2.0, 2.0, 1.0);
+    StandSetFundament(&s, 0, 1);
+    const double ds = SetzungGrenztiefe(100.0);
+    const double sB = _SpannungRechteckPunkt(100.0, 2.0, 2.0, 1.74, 1.74, ds);
+    EXPECT_NEAR(sB, 0.2 * 19.0 * (1.0 + ds), 0.002);
+}
+
+// A strip's tilt must not depend on how finely the soil is cut into sublayers.
+TEST_F(SetzungTest, StripTiltDoesNotGrowWithTheNumberOfSublayers) {
+    STAND_SETZUNG o;
+    o.Grenztiefe = 4.0;
+    STAND_LAST l;
+    l.N = 200.0;
+    l.Mx = 20.0;
+    double r1 = 0, r2 = 0;
+    STAND eins = Fundament(STAND_STREIFEN, 1.0, 2.0, 0.0, 1, 100.0);
+    o.ZulSetzung = 100.0;  // the tilt governs
+    StandSetzungen(nullptr, 1, &eins, 1, &l, &o, 1, &r1, nullptr);
+    ResetStandZustand();
+    STAND viele = Fundament(STAND_STREIFEN, 1.0, 2.0, 0.0, 8, 0.5);
+    StandSetzungen(nullptr, 1, &viele, 1, &l, &o, 1, &r2, nullptr);
+    EXPECT_NEAR(r1, r2, 1e-9 * r1);
+}
+
+TEST_F(SetzungTest, StripWithoutMomentHasNoTilt) {
+    STAND s = Fundament(STAND_STREIFEN, 1.0, 2.0, 0.0);
+    StandSetFundament(&s, 0, 1);
+    double sl[3], smax, a;
+    _SetzungStreifenStarr(sl, &smax, &a, 0.0, 2.0, 100.0, 3.0);
+    EXPECT_DOUBLE_EQ(sl[0], sl[1]);
+    EXPECT_DOUBLE_EQ(sl[1], sl[2]);
+    EXPECT_EQ(a, 0.0);
+}
+
+// Circles are computed on the square of equal area and get a verdict of their own.
+TEST_F(SetzungTest, CircleIsComputedWithoutFalseFailure) {
+    STAND s = Fundament(STAND_KREIS, 1.0, 0.0, 0.0);
+    STAND_SETZUNG o;
+    STAND_LAST l;
+    l.N = 3000.0;
+    double r = 0;
+    ZavListeLoeschen(1);
+    talp::test::TempDir dir;
+    std::FILE* f = std::fopen(dir.file("k.zav").c_str(), "w+b");
+    ASSERT_TRUE(f);
+    StandSetzungen(f, 1, &s, 1, &l, &o, 1, &r, nullptr);
+    std::fclose(f);
+    EXPECT_GT(r, 1.0);
+    EXPECT_LT(r, 999.0);
+    EXPECT_EQ(ZavListeAnzahl(1), 0);
+    const std::string text = talp::test::readFile(dir.file("k.zav"));
+    EXPECT_NE(text.find("eingehalten"), std::string::npos);
+}
+
+TEST_F(SetzungTest, ListOfARectangleWithOneListedCollective) {
+    STAND s = Fundament(STAND_RECHTECK, 2.0, 3.0, 1.0, 2, 2.0);
+    STAND_SETZUNG o;
+    Init_STAND_SETZUNG(&o);
+    o.ZulSetzung = 0.01;
+    o.LKIndex = 1;
+    STAND_LAST l[2];
+    l[0].N = 500.0;
+    l[1].N = 800.0;
+    l[1].My = 100.0;
+    ZavListeLoeschen(1);
+    talp::test::TempDir dir;
+    std::FILE* f = std::fopen(dir.file("s.zav").c_str(), "w+b");
+    ASSERT_TRUE(f);
+    StandSetzungen(f, 2, &s, 2, l, &o, 1, nullptr, nullptr);
+    std::fclose(f);
+    EXPECT_EQ(ZavListeAnzahl(1), 1);
+    EXPECT_TRUE(talp::test::matchesGolden(talp::test::readFile(dir.file("s.zav")),
+                                          "boden/testdata/setzung_rechteck.zav"));
+}
