@@ -10,6 +10,7 @@
 #include "fempl/femplerg.h"
 #include "fempl/femplmod.h"
 #include "platform/brovgrft.h"
+#include "report/ioliplot.h"
 #include "report/ioliwrt.h"
 
 namespace {
@@ -255,4 +256,87 @@ void ZavFemPlElementAmPunkt(FILE* liste, double x, double y, int n) {
             return;
         }
     }
+}
+
+int ZavFemPlElementierung(FILE* liste, double breite, double hoehe, int markiert) {
+    if (FemPlNetzLesen() != 0) return 1;
+    const FemPlNetz& n = FemPlAktuellesNetz();
+    const FemPlModell* m = FemPlAktuellesModell();
+    const double lx = m ? m->Lx : n.xmax - n.xmin;
+    const double ly = m ? m->Ly : n.ymax - n.ymin;
+    if (!(lx > 0.0) || !(ly > 0.0)) return 1;
+    const double massstab = std::min(breite / lx, hoehe / ly);
+    if (!(massstab > 0.0)) return 1;
+    ZavSetFarbModus(1);
+    ZAV_reserveSpaceCM(liste, hoehe + 1.0);
+    ZavHinweisZeile(liste, "Elementierung");
+    if (ZavGrafikAnfangMassstab(liste, 0.0, 0.0, lx, ly, massstab, 0.0, nullptr) != 0) return 1;
+    std::fprintf(liste, " 4 %d\n", 1);
+    ZavRechteck(0.0, 0.0, lx, ly);
+    std::fprintf(liste, " 4 %d\n", 2);
+    // Radii of the anchors from the current plate model (0 without one).
+    auto radius = [&](int welcher, int a) {
+        if (!m) return 0.0;
+        const std::vector<double>& v = welcher == 1 ? m->AnkerRadius1 : m->AnkerRadius2;
+        return a < static_cast<int>(v.size()) ? v[static_cast<size_t>(a)] : 0.0;
+    };
+    for (int a = 0; a < n.nAnker; ++a) {
+        const double x = n.ankerX[static_cast<size_t>(a)], y = n.ankerY[static_cast<size_t>(a)];
+        ZavSetStiftFarbeRGB(153, 217, 234);
+        ZavKreis(x, y, 2.0 * radius(2, a));
+        ZavSetStiftFarbeRGB(40, 163, 193);
+        ZavKreis(x, y, 2.0 * radius(1, a));
+    }
+    std::fprintf(liste, " 4 %d\n", 1);
+    const double h = std::min(n.dx, n.dy) * 2.0 / 7.0;
+    double grenze = 0.0, gy = 0.0;
+    ZavMassstabUmrechnen(0.09, &grenze, &gy);
+    const bool klein = grenze > h;
+    std::fprintf(liste, " 12 %lf\n", (klein ? 1.2 * h : h) * massstab);
+    for (int e = 0; e < n.nElemente; ++e) {
+        const int* kn = &n.elementKnoten[static_cast<size_t>(e * n.knotenProElement)];
+        const auto k1 = static_cast<size_t>(kn[0]), k3 = static_cast<size_t>(kn[2]);
+        const double x1 = n.knotenX[k1], y1 = n.knotenY[k1], x3 = n.knotenX[k3], y3 = n.knotenY[k3];
+        if (e == markiert) {
+            ZavSetStiftFarbeRGB(150, 235, 169);
+            ZavRechteckGefuellt(x1, y1, x3, y3);
+        }
+        ZavSetStiftFarbeRGB(34, 177, 76);
+        ZavRechteck(x1, y1, x3, y3);
+        const double xm = (x1 + x3) / 2.0, ym = (y1 + y3) / 2.0;
+        char text[32];
+        if (!klein) {
+            std::snprintf(text, sizeof text, "%d", e);
+            ZavTextRichtung(xm, ym, text);
+        } else if (e % 100 == 0 && e != 0) {
+            std::snprintf(text, sizeof text, "%dh", e / 100);
+            ZavTextRichtung(xm, ym, text);
+        } else {
+            if (e / 100 != 0) {
+                std::snprintf(text, sizeof text, "%d", e / 100);
+                ZavTextRichtung(xm, ym + 0.55 * h, text);
+            }
+            std::snprintf(text, sizeof text, "%d", e % 100);
+            ZavTextRichtung(xm, ym - 0.55 * h, text);
+        }
+    }
+    ZavSetStiftFarbeRGB(0, 64, 128);
+    std::fprintf(liste, " 4 %d\n", 2);
+    for (int a = 0; a < n.nAnker; ++a) {
+        const double x = n.ankerX[static_cast<size_t>(a)], y = n.ankerY[static_cast<size_t>(a)];
+        const double d = radius(1, a) / 2.0;
+        ZavLinie(x - d, y - d, x + d, y + d);
+        ZavLinie(x - d, y + d, x + d, y - d);
+    }
+    ZavSetStiftFarbeRGB(128, 0, 0);
+    std::fprintf(liste, " 4 %d\n", 2);
+    double kx = 0.0, ky = 0.0;
+    ZavMassstabUmrechnen(0.1, &kx, &ky);
+    for (int p = 0; p < n.nLastpunkte; ++p) {
+        const double x = n.lastX[static_cast<size_t>(p)], y = n.lastY[static_cast<size_t>(p)];
+        ZavLinie(x - kx / 2.0, y - ky / 2.0, x + kx / 2.0, y + ky / 2.0);
+        ZavLinie(x - kx / 2.0, y + ky / 2.0, x + kx / 2.0, y - ky / 2.0);
+    }
+    std::fprintf(liste, " -1\n");
+    return 0;
 }

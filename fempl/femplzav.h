@@ -1,5 +1,5 @@
 // List output of the plate results into an open ZAV list: contour plot of a value over the
-// plate and the table of one element over all collectives.
+// plate, drawing of the finite-element mesh, and the table of one element over all collectives.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +25,9 @@ struct FemPlKonturplot {
 void InitFemPlKonturplot(FemPlKonturplot* p);
 // Writes the plot; the drawn width in cm, or -1.0 when results cannot be read (nothing written).
 double ZavFemPlKonturplot(FILE* liste, const FemPlKonturplot* p);
+// Draws the mesh with anchors and load points; 1 when the mesh cannot be read or the scale is
+// not positive, else 0.
+int ZavFemPlElementierung(FILE* liste, double breite, double hoehe, int markiert);
 // Table of the element's raw and smoothed values over the collectives 0 .. n-1.
 void ZavFemPlElementVerlauf(FILE* liste, int element, int n);
 // The table of the first element whose outline contains the point; nothing when none does.

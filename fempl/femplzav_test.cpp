@@ -128,6 +128,23 @@ TEST_F(FemPlListe, KonturplotOhneErgebnisse) {
     EXPECT_TRUE(t.empty());
 }
 
+TEST_F(FemPlListe, Elementierung) {
+    const std::string t = schreibe([&](FILE* f) { EXPECT_EQ(ZavFemPlElementierung(f, 4.0, 4.0, 44), 0); });
+    EXPECT_TRUE(matchesGolden(t, "fempl/testdata/elementierung.zav"));
+    EXPECT_EQ(schreibe([&](FILE* f) { EXPECT_EQ(ZavFemPlElementierung(f, -4.0, 4.0, 0), 1); }), "");
+}
+
+TEST_F(FemPlListe, ElementierungKleineSchrift) {
+    // 80 x 80 elements on 4 cm: labels by hundreds.
+    modell.nx = modell.ny = 80;
+    modell.Iterationen = 1;
+    lasten.p1i = lasten.p1j = {0.0, 0.0};
+    lasten.Kollektiv = 1;
+    ASSERT_EQ(FemPlBerechnen(-1, &modell, &lasten, -1, 0.0f), 0);
+    const std::string t = schreibe([&](FILE* f) { ZavFemPlElementierung(f, 4.0, 4.0, -1); });
+    EXPECT_NE(t.find("\xAE" "3h\xAF"), std::string::npos) << t.substr(0, 2000);
+}
+
 TEST_F(FemPlListe, ElementTabelle) {
     const std::string t = schreibe([&](FILE* f) { ZavFemPlElementAmPunkt(f, 37.0, 15.0, 3); });
     EXPECT_NE(t.find("El.nr.94, mit x"), std::string::npos) << t;
