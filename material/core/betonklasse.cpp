@@ -105,7 +105,10 @@ void InitBetonklasse(BETONKLASSE* b, int index, int leichtbeton, double dichte) 
 }
 
 void InitBetonklasseAlt(BETONKLASSE* b, int indexAlt) {
-    if (!b || indexAlt < 0 || indexAlt >= BETONKLASSEN_ALT_ANZAHL) return;
+    if (!b) return;
+    // The old class index is bounded like that of InitBetonDIN1045.
+    if (indexAlt > BETONKLASSEN_ALT_ANZAHL - 1) indexAlt = BETONKLASSEN_ALT_ANZAHL - 1;
+    if (indexAlt < 0) indexAlt = 0;
     const BetonklassenAltZeile& z = BetonklassenAltTabelle[indexAlt];
     b->Name = std::string(z.name) + kNichtMehrGenormt;
     b->fck = 0.78125 * z.beta_WN;
@@ -167,18 +170,30 @@ void InitStahlDIN1045(STAHL_DIN1045* s, int indexAlt) {
     s->E_s = 210000000.0;
 }
 
+namespace {
+MaterialMeldungFn gMeldung = nullptr;
+}  // namespace
+
+void SetMaterialMeldung(MaterialMeldungFn fn) { gMeldung = fn; }
+MaterialMeldungFn GetMaterialMeldung() { return gMeldung; }
+
+void MaterialMeldung(int art, const char* text) {
+    if (!text) return;
+    if (art == 0 || !gMeldung) {
+        std::fputs(text, stdout);
+        std::fflush(stdout);
+    }
+    if (gMeldung) gMeldung(art, text);
+}
+
 int DefaultBetonDIN1045(BETON_DIN1045* b) {
-    std::printf("Freie Betondef. für %s nicht möglich!\nIntialiesierung mit %s.", "DIN 1045 (7.88)",
-                "B25");
-    std::fflush(stdout);
+    MaterialMeldung(0, "Freie Betondef. für DIN 1045 (7.88) nicht möglich!\nIntialiesierung mit B25.");
     InitBetonDIN1045(b, 1);
     return 1;
 }
 
 int DefaultStahlDIN1045(STAHL_DIN1045* s) {
-    std::printf("Freie Stahldef. für %s nicht möglich!\nIntialiesierung mit %s.", "DIN 1045 (7.88)",
-                "BSt 500 S");
-    std::fflush(stdout);
+    MaterialMeldung(0, "Freie Stahldef. für DIN 1045 (7.88) nicht möglich!\nIntialiesierung mit BSt 500 S.");
     InitStahlDIN1045(s, 2);
     return 1;
 }

@@ -116,3 +116,13 @@ int SchreibBetonklasse(const BETONKLASSE* b);
 int LiesBetonklasse(BETONKLASSE* b);
 int SchreibStahlklasse(const STAHLKLASSE* s);
 int LiesStahlklasse(STAHLKLASSE* s);
+
+// Where the material notices and messages go.  art 0: a notice that is printed on standard
+// output and also handed to the hook (the message buffer); art 1: a message shown to the user
+// (standard output when no hook is set).  The material library registers the dialog toolkit's
+// message functions at start-up; null removes the hook.
+using MaterialMeldungFn = void (*)(int art, const char* text);
+void SetMaterialMeldung(MaterialMeldungFn fn);
+MaterialMeldungFn GetMaterialMeldung();
+// Hands a text to the hook as described above.
+void MaterialMeldung(int art, const char* text);

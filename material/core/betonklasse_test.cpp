@@ -64,6 +64,13 @@ TEST(Betonklasse, OldClassesAndSteels) {
     // Between C16/20 and C20/25.
     EXPECT_NEAR(b.eps_c1, -0.0019 + (19531.25 - 16000.0) / 4000.0 * (-0.0002), 1e-15);
 
+    // The old class index is bounded to the five rows.
+    InitBetonklasseAlt(&b, 9);
+    EXPECT_EQ(b.Name, "B55 (nicht mehr genormt!)");
+    EXPECT_DOUBLE_EQ(b.Ecm, 39000000.0);
+    InitBetonklasseAlt(&b, -3);
+    EXPECT_EQ(b.Name, "B15 (nicht mehr genormt!)");
+
     BETON_DIN1045 alt;
     InitBetonDIN1045(&alt, 7);
     EXPECT_EQ(alt.Name, "B55");

@@ -1,10 +1,105 @@
 #include "material/core/stbmaterial.h"
 
-#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
 
-int InitSTB_MATERIAL(STB_MATERIAL* m, int neueNorm)
-{
-    if (neueNorm) {
+#include "base/iversdat.h"
+
+namespace {
+
+// The leading number of the material record.  It was always written as 1.0 and read without
+// a meaning; 1.1 marks a record written under DIN 1045 (7.88) whose free definitions follow
+// their grade 999 (so that they survive a save under the old code).
+constexpr double kMaterialSatz = 1.0;
+constexpr double kMaterialSatzFreiAlt = 1.1;
+
+// Structure version of the partial factors: 1.0 holds the situations 0 to 3; 1.1 adds the
+// factors of the fire situation (written only when they differ from 1.0).
+constexpr double kGammaVersion = 1.0;
+constexpr double kGammaVersionBrand = 1.1;
+
+int liesBeton(STB_MATERIAL* m, int neu, double satz) {
+    int g = 0;
+    if (LiesDatenfeld(&g, 'i') != 0) return 1;
+    if (g == GUETE_FREI_DATEI) {
+        if (neu) {
+            if (LiesBetonklasse(&m->Beton) != 0) return 1;
+        } else {
+            if (satz >= kMaterialSatzFreiAlt - 1e-9 && LiesBetonklasse(&m->Beton) != 0) return 1;
+            DefaultBetonDIN1045(&m->BetonAlt);
+        }
+        m->Betonguete = BETONGUETE_FREI;
+        return 0;
+    }
+    if (!neu) {
+        if (g > BETONKLASSEN_ALT_ANZAHL - 1) g = BETONKLASSEN_ALT_ANZAHL - 1;
+        if (g < 0) g = 0;
+        m->Betonguete = g;
+        InitBetonDIN1045(&m->BetonAlt, g);
+        InitBetonklasseAlt(&m->Beton, g);
+        return 0;
+    }
+    int leicht = 0;
+    double dichte = 2200.0, frei = 0.0;
+    if (LiesDatenfeld(&leicht, 'i') != 0 || LiesDatenfeld(&dichte, 'd') != 0 || LiesDatenfeld(&frei, 'd') != 0)
+        return 1;
+    m->Betonguete = g;
+    if (g > BETONKLASSEN_ALT_ANZAHL - 1)
+        InitBetonklasse(&m->Beton, g - BETONKLASSEN_ALT_ANZAHL, leicht, dichte);
+    else
+        InitBetonklasseAlt(&m->Beton, g);
+    return 0;
+}
+
+int liesStahl(int* guete, STAHL_DIN1045* alt, STAHLKLASSE* s, int neu, double satz) {
+    int g = 0;
+    if (LiesDatenfeld(&g, 'i') != 0) return 1;
+    if (g == GUETE_FREI_DATEI) {
+        if (neu) {
+            if (LiesStahlklasse(s) != 0) return 1;
+        } else {
+            if (satz >= kMaterialSatzFreiAlt - 1e-9 && LiesStahlklasse(s) != 0) return 1;
+            DefaultStahlDIN1045(alt);
+        }
+        *guete = STAHLGUETE_FREI;
+        return 0;
+    }
+    if (!neu) {
+        if (g > STAHLKLASSEN_ALT_ANZAHL - 1) g = STAHLKLASSEN_ALT_ANZAHL - 1;
+        if (g < 0) g = 0;
+        *guete = g;
+        InitStahlDIN1045(alt, g);
+        InitStahlklasseAlt(s, g);
+        return 0;
+    }
+    double frei = 0.0;
+    if (LiesDatenfeld(&frei, 'd') != 0) return 1;
+    *guete = g;
+    if (g > STAHLKLASSEN_ALT_ANZAHL - 1)
+        InitStahlklasse(s, g - STAHLKLASSEN_ALT_ANZAHL);
+    else
+        InitStahlklasseAlt(s, g);
+    return 0;
+}
+
+int schreibStahl(int guete, const STAHLKLASSE* s, int neu) {
+    const bool frei = guete == STAHLGUETE_FREI;
+    const int g = frei ? GUETE_FREI_DATEI : guete;
+    if (SchreibDatenfeld(&g, 'i') != 0) return 1;
+    if (frei) return SchreibStahlklasse(s);  // the structure ends its own line
+    if (neu) {
+        const double reserve = 0.0;
+        if (SchreibDatenfeld(&reserve, 'd') != 0) return 1;
+    }
+    return SchreibZeilenende();
+}
+
+}  // namespace
+
+int InitSTB_MATERIAL(STB_MATERIAL* m, int neu) {
+    if (!m) return 0;
+    if (neu) {
         m->Betonguete = 8;
         m->StahlBiegung = 3;
         m->StahlSchub = 3;
@@ -13,40 +108,137 @@ int InitSTB_MATERIAL(STB_MATERIAL* m, int neueNorm)
         m->StahlBiegung = 2;
         m->StahlSchub = 2;
     }
-    InitBetonDIN1045(&m->BetonAlt, std::min(m->Betonguete, 4));
-    InitStahlDIN1045(&m->StahlBiegungAlt, std::min(m->StahlBiegung, 2));
-    InitStahlDIN1045(&m->StahlSchubAlt, std::min(m->StahlSchub, 2));
+    InitBetonDIN1045(&m->BetonAlt, m->Betonguete);
+    InitStahlDIN1045(&m->StahlBiegungAlt, m->StahlBiegung);
+    InitStahlDIN1045(&m->StahlSchubAlt, m->StahlSchub);
     InitBetonklasse(&m->Beton, 3, 0, 2200.0);
     InitStahlklasse(&m->StahlBiegungNeu, 0);
     InitStahlklasse(&m->StahlSchubNeu, 0);
-    std::fill(std::begin(m->reserve), std::end(m->reserve), 0);
+    std::memset(m->reserve, 0, sizeof m->reserve);
     return 0;
 }
 
-void CopySTB_MATERIAL(STB_MATERIAL* ziel, const STB_MATERIAL* quelle)
-{
-    ziel->Betonguete = quelle->Betonguete;
-    ziel->StahlBiegung = quelle->StahlBiegung;
-    ziel->StahlSchub = quelle->StahlSchub;
-    ziel->BetonAlt = quelle->BetonAlt;
-    ziel->StahlBiegungAlt = quelle->StahlBiegungAlt;
-    ziel->StahlSchubAlt = quelle->StahlSchubAlt;
-    ziel->Beton = quelle->Beton;
-    ziel->StahlBiegungNeu = quelle->StahlBiegungNeu;
-    ziel->StahlSchubNeu = quelle->StahlSchubNeu;
+void CopySTB_MATERIAL(STB_MATERIAL* ziel, const STB_MATERIAL* quelle) {
+    if (!ziel || !quelle || ziel == quelle) return;
+    *ziel = *quelle;
 }
 
-void InitSTB_GAMMA(int typ, int art, STB_GAMMA* g)
-{
-    for (int i = 0; i < 5; ++i) g->gamma_c[i] = g->gamma_s[i] = 1.0;
+int LiesSTB_MATERIAL(STB_MATERIAL* m, int neu) {
+    if (!m) return 1;
+    double satz = 0.0;
+    if (LiesDatenfeld(&satz, 'd') != 0) return 1;
+    if (liesBeton(m, neu, satz) != 0) return 1;
+    if (liesStahl(&m->StahlBiegung, &m->StahlBiegungAlt, &m->StahlBiegungNeu, neu, satz) != 0) return 1;
+    if (liesStahl(&m->StahlSchub, &m->StahlSchubAlt, &m->StahlSchubNeu, neu, satz) != 0) return 1;
+    std::memset(m->reserve, 0, sizeof m->reserve);
+    return 0;
+}
+
+int SchreibSTB_MATERIAL(const STB_MATERIAL* m, int neu) {
+    if (!m) return 1;
+    const bool freiAlt = !neu && (m->Betonguete == BETONGUETE_FREI || m->StahlBiegung == STAHLGUETE_FREI ||
+                                  m->StahlSchub == STAHLGUETE_FREI);
+    const double satz = freiAlt ? kMaterialSatzFreiAlt : kMaterialSatz;
+    if (SchreibDatenfeld(&satz, 'd') != 0) return 1;
+
+    const bool frei = m->Betonguete == BETONGUETE_FREI;
+    const int g = frei ? GUETE_FREI_DATEI : m->Betonguete;
+    if (SchreibDatenfeld(&g, 'i') != 0) return 1;
+    if (frei) {
+        if (SchreibBetonklasse(&m->Beton) != 0) return 1;
+    } else {
+        if (neu) {
+            const double reserve = 0.0;
+            if (SchreibDatenfeld(&m->Beton.Leichtbeton, 'i') != 0 || SchreibDatenfeld(&m->Beton.Dichte, 'd') != 0 ||
+                SchreibDatenfeld(&reserve, 'd') != 0)
+                return 1;
+        }
+        if (SchreibZeilenende() != 0) return 1;
+    }
+    if (schreibStahl(m->StahlBiegung, &m->StahlBiegungNeu, neu) != 0) return 1;
+    if (schreibStahl(m->StahlSchub, &m->StahlSchubNeu, neu) != 0) return 1;
+    return 0;
+}
+
+void InitSTB_GAMMA(int typ, int art, STB_GAMMA* g) {
+    if (!g) return;
+    for (int i = 0; i < STB_SITUATIONEN; ++i) g->gamma_c[i] = g->gamma_s[i] = 1.0;
     if (typ == 0) return;
     const double x = (typ == 1 || (typ == 2 && (art == 1 || art == 2))) ? 1.3 : 1.2;
-    const double c[5] = {1.5, x, x, 1.5, 1.0};
-    const double s[5] = {1.15, 1.0, 1.0, 1.15, 1.0};
-    for (int i = 0; i < 5; ++i) {
-        g->gamma_c[i] = c[i];
-        g->gamma_s[i] = s[i];
+    const double gc[STB_SITUATIONEN] = {1.5, x, x, 1.5, 1.0};
+    const double gs[STB_SITUATIONEN] = {1.15, 1.0, 1.0, 1.15, 1.0};
+    for (int i = 0; i < STB_SITUATIONEN; ++i) {
+        g->gamma_c[i] = gc[i];
+        g->gamma_s[i] = gs[i];
     }
 }
 
-void CopySTB_GAMMA(STB_GAMMA* ziel, const STB_GAMMA* quelle) { *ziel = *quelle; }
+void CopySTB_GAMMA(STB_GAMMA* ziel, const STB_GAMMA* quelle) {
+    if (!ziel || !quelle) return;
+    *ziel = *quelle;
+}
+
+int LiesSTB_GAMMA(STB_GAMMA* g) {
+    if (!g) return 1;
+    if (LiesStrukturversion(kGammaVersionBrand) != 0) return 1;
+    int r = 0;
+    for (int i = 0; i < 4 && r == 0; ++i) r = LiesDatenfeld(&g->gamma_c[i], 'd', 0.0, 0.0);
+    for (int i = 0; i < 4 && r == 0; ++i) r = LiesDatenfeld(&g->gamma_s[i], 'd', 0.0, 0.0);
+    // The fire situation: older structures keep the current factors.
+    if (r == 0) r = LiesDatenfeld(&g->gamma_c[4], 'd', kGammaVersionBrand, g->gamma_c[4]);
+    if (r == 0) r = LiesDatenfeld(&g->gamma_s[4], 'd', kGammaVersionBrand, g->gamma_s[4]);
+    EndeStrukturversion();
+    return r ? 1 : 0;
+}
+
+int SchreibSTB_GAMMA(const STB_GAMMA* g) {
+    if (!g) return 1;
+    const bool brand = g->gamma_c[4] != 1.0 || g->gamma_s[4] != 1.0;
+    SchreibStrukturversion(brand ? kGammaVersionBrand : kGammaVersion);
+    int r = 0;
+    for (int i = 0; i < 4; ++i) r |= SchreibDatenfeld(&g->gamma_c[i], 'd');
+    for (int i = 0; i < 4; ++i) r |= SchreibDatenfeld(&g->gamma_s[i], 'd');
+    if (brand) {
+        r |= SchreibDatenfeld(&g->gamma_c[4], 'd');
+        r |= SchreibDatenfeld(&g->gamma_s[4], 'd');
+    }
+    r |= SchreibZeilenende();
+    return r ? 1 : 0;
+}
+
+int BetongueteAlt(int guete, const char* kontext) {
+    if (guete >= 0 && guete < BETONKLASSEN_ALT_ANZAHL) return guete;
+    static const int kAlt[7] = {0, 0, 1, 1, 2, 3, 3};
+    const int alt = (guete >= 5 && guete <= 11) ? kAlt[guete - 5] : 1;
+    if (kontext) {
+        const char* name =
+            (guete >= 5 && guete <= 19) ? BetonklassenTabelle[guete - BETONKLASSEN_ALT_ANZAHL].name : "";
+        char text[256];
+        std::snprintf(text, sizeof text, "Betongüte %s (%s) wird in %s geändert", name, kontext,
+                      BetonklassenAltTabelle[alt].name);
+        MaterialMeldung(1, text);
+    }
+    return alt;
+}
+
+int StahlgueteAlt(int guete, const char* kontext) {
+    if (guete >= 0 && guete < STAHLKLASSEN_ALT_ANZAHL) return guete;
+    if (kontext) {
+        const char* name = guete == 3 ? "BSt 500 S(A)" : guete == 4 ? "BSt 500 S(B)" : "";
+        char text[256];
+        std::snprintf(text, sizeof text, "Stahlgüte %s (%s) wird in %s geändert", name, kontext, "BSt 500 S");
+        MaterialMeldung(1, text);
+    }
+    return 2;
+}
+
+const char* SituationText(int situation) {
+    static const char* const kText[STB_SITUATIONEN] = {"ständig und vorübergehend", "außergewöhnlich", "Erdbeben",
+                                                      "Ermüdung", "Brand"};
+    return (situation >= 0 && situation < STB_SITUATIONEN) ? kText[situation] : "???";
+}
+
+const char* SituationKurz(int situation) {
+    static const char* const kText[STB_SITUATIONEN] = {"ständig", "außerg.", "Erdbeb.", "Ermüd.", "Brand"};
+    return (situation >= 0 && situation < STB_SITUATIONEN) ? kText[situation] : "???";
+}

@@ -1,6 +1,12 @@
 #include "material/core/stbmaterial.h"
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
+
+#include "base/iversdat.h"
 
 namespace {
 
@@ -44,6 +50,247 @@ TEST(StbMaterial, PartialFactorsByTypeAndKind)
     STB_GAMMA h;
     CopySTB_GAMMA(&h, &g);
     EXPECT_DOUBLE_EQ(h.gamma_s[3], 1.0);
+}
+
+// The block and the factors written into a data file and read back.
+class StbDatei : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetDatenDatei();
+        SetMaterialMeldung(nullptr);
+    }
+    void TearDown() override {
+        if (f_) std::fclose(f_);
+        ResetDatenDatei();
+        SetMaterialMeldung(nullptr);
+    }
+    void schreibeAnfang() {
+        f_ = std::tmpfile();
+        ASSERT_NE(f_, nullptr);
+        ASSERT_EQ(SchreibDatenversion(f_, 7.7), 0);
+    }
+    std::string text() {
+        std::fflush(f_);
+        std::rewind(f_);
+        std::string t;
+        int c;
+        while ((c = std::fgetc(f_)) != EOF) t += static_cast<char>(c);
+        return t;
+    }
+    void leseAnfang() {
+        std::rewind(f_);
+        ASSERT_EQ(LiesDatenversion(f_, 7.7), 0);
+    }
+    void oeffne(const std::string& t) {
+        f_ = std::tmpfile();
+        std::fputs(t.c_str(), f_);
+        leseAnfang();
+    }
+    std::FILE* f_ = nullptr;
+};
+
+TEST_F(StbDatei, NewCodesRoundTripWithFreeConcreteLightweightAndSteelGrades) {
+    STB_MATERIAL m;
+    InitSTB_MATERIAL(&m, 1);
+    m.Betonguete = BETONGUETE_FREI;
+    m.Beton.Name = "Mein Beton";
+    m.Beton.fck = 31000.0;
+    m.Beton.alpha = 0.9;
+    m.Beton.Ecm = 12345000.0;
+    m.StahlBiegung = 4;
+    InitStahlklasse(&m.StahlBiegungNeu, 1);
+    m.StahlSchub = STAHLGUETE_FREI;
+    m.StahlSchubNeu.Name = "Stahl frei";
+    m.StahlSchubNeu.fyk = 450000.0;
+    schreibeAnfang();
+    ASSERT_EQ(SchreibSTB_MATERIAL(&m, 1), 0);
+    const std::string t = text();
+    EXPECT_NE(t.find(" 1.000000e+000  999 "), std::string::npos) << t;
+    leseAnfang();
+    STB_MATERIAL r;
+    InitSTB_MATERIAL(&r, 1);
+    ASSERT_EQ(LiesSTB_MATERIAL(&r, 1), 0);
+    EXPECT_EQ(r.Betonguete, BETONGUETE_FREI);
+    EXPECT_EQ(r.Beton.Name, "Mein Beton");
+    EXPECT_DOUBLE_EQ(r.Beton.fck, 31000.0);
+    EXPECT_DOUBLE_EQ(r.Beton.Ecm, 12345000.0);
+    EXPECT_EQ(r.StahlBiegung, 4);
+    EXPECT_EQ(r.StahlBiegungNeu.Name, "BSt 500 S(B)");
+    EXPECT_EQ(r.StahlSchub, STAHLGUETE_FREI);
+    EXPECT_EQ(r.StahlSchubNeu.Name, "Stahl frei");
+    EXPECT_DOUBLE_EQ(r.StahlSchubNeu.fyk, 450000.0);
+}
+
+TEST_F(StbDatei, GradesReadUnderEachCode) {
+    struct Fall {
+        const char* zeile;
+        int neu;
+        int beton, biegung, schub;
+        const char* betonName;
+        const char* stahlName;
+        double alpha;
+    };
+    const Fall faelle[] = {
+        // new codes: lightweight class of grade 6, old steel grade 1, grade 4
+        {" 1.0 6 1 1600.0 0.0\n 1 0.0\n 4 0.0\n", 1, 6, 1, 4, "LC16/18", "BSt 420 S (nicht mehr genormt!)", 0.80},
+        // new codes: an old class keeps its old name
+        {" 1.0 1 0 2200.0 0.0\n 3 0.0\n 3 0.0\n", 1, 1, 3, 3, "B25 (nicht mehr genormt!)", "BSt 500 S(A)", 0.85},
+        // DIN 1045 (7.88): grade 8 becomes B 55, steel grade 4 BSt 500 S
+        {" 1.0 8\n 4\n 0\n", 0, 4, 2, 0, "B55 (nicht mehr genormt!)", "BSt 500 S (nicht mehr genormt!)", 0.85},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.zeile);
+        ResetDatenDatei();
+        if (f_) std::fclose(f_);
+        oeffne(std::string(" 7.7\n") + fall.zeile);
+        STB_MATERIAL r;
+        InitSTB_MATERIAL(&r, fall.neu);
+        ASSERT_EQ(LiesSTB_MATERIAL(&r, fall.neu), 0);
+        EXPECT_EQ(r.Betonguete, fall.beton);
+        EXPECT_EQ(r.StahlBiegung, fall.biegung);
+        EXPECT_EQ(r.StahlSchub, fall.schub);
+        EXPECT_EQ(r.Beton.Name, fall.betonName);
+        EXPECT_DOUBLE_EQ(r.Beton.alpha, fall.alpha);
+        EXPECT_EQ(r.StahlBiegungNeu.Name, fall.stahlName);
+        if (!fall.neu) {
+            EXPECT_EQ(r.BetonAlt.Name, "B55");
+            EXPECT_EQ(r.StahlBiegungAlt.Name, "BSt 500 S");
+            EXPECT_EQ(r.StahlSchubAlt.Name, "BSt 220/340");
+        }
+    }
+}
+
+TEST_F(StbDatei, OldCodeFreeGradeOfAnOlderFileGetsTheDefaultsAndTheNotice) {
+    oeffne(" 7.7\n 1.000000e+000 999\n 999\n 2\n");
+    std::vector<std::string> meldungen;
+    static std::vector<std::string>* ziel;
+    ziel = &meldungen;
+    SetMaterialMeldung([](int art, const char* t) { ziel->push_back(std::to_string(art) + t); });
+    STB_MATERIAL r;
+    InitSTB_MATERIAL(&r, 0);
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(LiesSTB_MATERIAL(&r, 0), 0);
+    const std::string aus = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(r.Betonguete, BETONGUETE_FREI);
+    EXPECT_EQ(r.BetonAlt.Name, "B25");
+    EXPECT_EQ(r.StahlBiegung, STAHLGUETE_FREI);
+    EXPECT_EQ(r.StahlBiegungAlt.Name, "BSt 500 S");
+    EXPECT_NE(aus.find("Freie Betondef. für DIN 1045 (7.88) nicht möglich!\nIntialiesierung mit B25."),
+              std::string::npos);
+    EXPECT_NE(aus.find("Freie Stahldef. für DIN 1045 (7.88) nicht möglich!\nIntialiesierung mit BSt 500 S."),
+              std::string::npos);
+    ASSERT_EQ(meldungen.size(), 2u);  // also handed to the message buffer
+    EXPECT_EQ(meldungen[0].substr(0, 1), "0");
+}
+
+TEST_F(StbDatei, OldCodeKeepsTheFreelyDefinedValuesThroughASave) {
+    STB_MATERIAL m;
+    InitSTB_MATERIAL(&m, 1);
+    m.Betonguete = BETONGUETE_FREI;
+    m.Beton.Name = "frei definiert";
+    m.Beton.fck = 27000.0;
+    m.StahlSchub = STAHLGUETE_FREI;
+    m.StahlSchubNeu.fyk = 430000.0;
+    schreibeAnfang();
+    ASSERT_EQ(SchreibSTB_MATERIAL(&m, 0), 0);
+    EXPECT_NE(text().find(" 1.100000e+000  999 "), std::string::npos);
+    leseAnfang();
+    STB_MATERIAL r;
+    InitSTB_MATERIAL(&r, 0);
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(LiesSTB_MATERIAL(&r, 0), 0);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(r.Betonguete, BETONGUETE_FREI);
+    EXPECT_EQ(r.BetonAlt.Name, "B25");
+    EXPECT_EQ(r.Beton.Name, "frei definiert");
+    EXPECT_DOUBLE_EQ(r.Beton.fck, 27000.0);
+    EXPECT_EQ(r.StahlBiegung, 2);
+    EXPECT_EQ(r.StahlSchub, STAHLGUETE_FREI);
+    EXPECT_DOUBLE_EQ(r.StahlSchubNeu.fyk, 430000.0);
+    // Back under the new codes the free definitions are the ones entered.
+    ResetDatenDatei();
+    schreibeAnfang();
+    ASSERT_EQ(SchreibSTB_MATERIAL(&r, 1), 0);
+    leseAnfang();
+    STB_MATERIAL n;
+    InitSTB_MATERIAL(&n, 1);
+    ASSERT_EQ(LiesSTB_MATERIAL(&n, 1), 0);
+    EXPECT_DOUBLE_EQ(n.Beton.fck, 27000.0);
+    EXPECT_DOUBLE_EQ(n.StahlSchubNeu.fyk, 430000.0);
+}
+
+TEST_F(StbDatei, OldCodeWithoutFreeGradesWritesOnlyTheGrades) {
+    STB_MATERIAL m;
+    InitSTB_MATERIAL(&m, 0);
+    schreibeAnfang();
+    ASSERT_EQ(SchreibSTB_MATERIAL(&m, 0), 0);
+    const std::string t = text();
+    EXPECT_NE(t.find(" 1.000000e+000  1 \n 2 \n 2 \n"), std::string::npos) << t;
+}
+
+TEST_F(StbDatei, ATruncatedBlockIsAReadError) {
+    oeffne(" 7.7\n 1.0 8 0 2200.0\n");
+    STB_MATERIAL r;
+    InitSTB_MATERIAL(&r, 1);
+    EXPECT_EQ(LiesSTB_MATERIAL(&r, 1), 1);
+}
+
+TEST_F(StbDatei, FactorsRoundTripAndTheFireSituationSurvives) {
+    STB_GAMMA g;
+    InitSTB_GAMMA(1, 0, &g);
+    g.gamma_c[0] = 1.6;
+    schreibeAnfang();
+    ASSERT_EQ(SchreibSTB_GAMMA(&g), 0);
+    EXPECT_NE(text().find(" 1.000000 # Strukturversionsnummer"), std::string::npos);  // nothing new to store
+    g.gamma_c[4] = 1.25;
+    g.gamma_s[4] = 1.05;
+    ASSERT_EQ(SchreibSTB_GAMMA(&g), 0);
+    EXPECT_NE(text().find(" 1.100000 # Strukturversionsnummer"), std::string::npos);
+    leseAnfang();
+    STB_GAMMA a, b;
+    ASSERT_EQ(LiesSTB_GAMMA(&a), 0);
+    ASSERT_EQ(LiesSTB_GAMMA(&b), 0);
+    EXPECT_DOUBLE_EQ(a.gamma_c[0], 1.6);
+    EXPECT_DOUBLE_EQ(a.gamma_c[1], 1.3);
+    EXPECT_DOUBLE_EQ(a.gamma_s[3], 1.15);
+    EXPECT_DOUBLE_EQ(a.gamma_c[4], 1.0);
+    EXPECT_DOUBLE_EQ(b.gamma_c[4], 1.25);
+    EXPECT_DOUBLE_EQ(b.gamma_s[4], 1.05);
+}
+
+TEST_F(StbDatei, FactorsOfAnOldStructureKeepTheCurrentFireFactorsAndNewerAreRefused) {
+    oeffne(" 7.7\n 1.0 # Strukturversionsnummer\n 1.5 1.3 1.3 1.5 1.15 1 1 1.15\n"
+           " 1.2 # Strukturversionsnummer\n 1 1 1 1 1 1 1 1 1 1\n");
+    STB_GAMMA g;
+    g.gamma_c[4] = 1.7;
+    ASSERT_EQ(LiesSTB_GAMMA(&g), 0);
+    EXPECT_DOUBLE_EQ(g.gamma_c[4], 1.7);
+    EXPECT_DOUBLE_EQ(g.gamma_s[0], 1.15);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(LiesSTB_GAMMA(&g), 1);
+    testing::internal::GetCapturedStdout();
+}
+
+TEST(StbMaterial, ConversionToTheOldCodeAndSituationTexts) {
+    static std::vector<std::string> meldungen;
+    meldungen.clear();
+    SetMaterialMeldung([](int art, const char* t) { meldungen.push_back(std::to_string(art) + t); });
+    const int beton[][2] = {{0, 0}, {4, 4}, {5, 0}, {6, 0}, {7, 1}, {8, 1}, {9, 2}, {10, 3}, {11, 3}, {12, 1}, {20, 1}};
+    for (const auto& f : beton) EXPECT_EQ(BetongueteAlt(f[0], nullptr), f[1]) << f[0];
+    EXPECT_TRUE(meldungen.empty());
+    EXPECT_EQ(BetongueteAlt(8, "Platte"), 1);
+    EXPECT_EQ(BetongueteAlt(3, "Platte"), 3);
+    EXPECT_EQ(StahlgueteAlt(4, "Platte"), 2);
+    EXPECT_EQ(StahlgueteAlt(1, "Platte"), 1);
+    EXPECT_EQ(StahlgueteAlt(5, nullptr), 2);
+    ASSERT_EQ(meldungen.size(), 2u);
+    EXPECT_EQ(meldungen[0], "1Betongüte C25/30 (Platte) wird in B25 geändert");
+    EXPECT_EQ(meldungen[1], "1Stahlgüte BSt 500 S(B) (Platte) wird in BSt 500 S geändert");
+    SetMaterialMeldung(nullptr);
+    EXPECT_STREQ(SituationText(1), "außergewöhnlich");
+    EXPECT_STREQ(SituationKurz(3), "Ermüd.");
+    EXPECT_STREQ(SituationText(5), "???");
+    EXPECT_STREQ(SituationKurz(-1), "???");
 }
 
 }  // namespace
