@@ -1,6 +1,7 @@
 #include "brovextr/einwbeiw.h"
 
 #include "brovextr/nwbeiwrt.h"
+#include "platform/gsu.h"
 
 const BEIWERT_ANFRAGE Standard_Beiwert_Anfrage = {0, 1, 1, 2, 1, 2, 1, -1, 0, nullptr};
 
@@ -42,7 +43,6 @@ struct BeiwertZustand {
     BRUECKENLAST_PARAMETER block = Standard_Brueckenlast_Parameter;
     int auswahlSituation = -1;
     int (*countLastfaelle)(int) = nullptr;
-    int (*applicationNumber)() = nullptr;
 };
 
 BeiwertZustand& Zustand() {
@@ -573,11 +573,10 @@ int Is_Gruppen_Ueberlagerungstyp(int code) {
 int Get_Situation_Ueberlagerungstyp(int code) { return code == 119 ? 2 : code == 120 ? 1 : 0; }
 
 void Set_Anwendungsflag(int situation) {
-    int nr = Zustand().applicationNumber ? Zustand().applicationNumber() : 0;
+    int nr = CurOb_Application_Number();
     if (nr == 114 || nr == 115) Zustand().auswahlSituation = situation;
 }
 int Get_Auswahl_Situation() { return Zustand().auswahlSituation; }
 
 void Set_Count_Lastfaelle_Ueberlagerungstyp(int (*fkt)(int)) { Zustand().countLastfaelle = fkt; }
-void Set_Application_Number_Fkt(int (*fkt)()) { Zustand().applicationNumber = fkt; }
 void Reset_EinwBeiw_Zustand() { Zustand() = BeiwertZustand{}; }

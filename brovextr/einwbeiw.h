@@ -74,6 +74,4 @@ int Get_Auswahl_Situation();
 // Number of load cases of the action editor whose folder has the superposition type code
 // (the load-structure editor registers it; without it the count is 0).
 void Set_Count_Lastfaelle_Ueberlagerungstyp(int (*fkt)(int code));
-// Application number of the running program (desktop environment); without it 0.
-void Set_Application_Number_Fkt(int (*fkt)());
 void Reset_EinwBeiw_Zustand();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "brovextr/nwbeiwrt.h"
+#include "platform/gsu.h"
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -194,6 +195,14 @@ TEST_F(BeiwerteTest, GroupAndSituationCodes) {
     EXPECT_EQ(Get_Situation_Ueberlagerungstyp(121), 0);
     Set_Anwendungsflag(1);
     EXPECT_EQ(Get_Auswahl_Situation(), -1);
+    Set_CurOb_Application_Number(114);
+    Set_Anwendungsflag(1);
+    EXPECT_EQ(Get_Auswahl_Situation(), 1);
+    double pl, pa, gs, gi;
+    Get_Brueckenlast_Beiwerte(61, 120, nullptr, &pl, &pa, &gs, &gi);  // now scheme 2
+    EXPECT_DOUBLE_EQ(pl, 1.0);
+    EXPECT_DOUBLE_EQ(gs, 1.0);
+    Set_CurOb_Application_Number(57);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -221,17 +230,20 @@ TEST_F(BeiwerteTest, FactorFileReplacesTablesAndReportsShortLines) {
     EXPECT_DOUBLE_EQ(gs, 1.4);
     NW_LiesBeiwerteDatei(dir.file("fehlt.val"));  // missing: nothing changes
     EXPECT_DOUBLE_EQ(NW_Beiwerte().DIN1045_gamma_sup1_linear_norm[0], 1.4);
+    NW_ResetBeiwerte();
+    Set_CurOb_Privat_Datapath(dir.str().c_str());
+    testing::internal::CaptureStdout();
+    NW_LiesBeiwerte();
+    testing::internal::GetCapturedStdout();
+    Set_CurOb_Privat_Datapath(nullptr);
+    EXPECT_DOUBLE_EQ(NW_Beiwerte().DIN1045_gamma_sup1_linear_norm[0], 1.4);
 }
-
-const char* Ordner() { return nullptr; }
 
 TEST_F(BeiwerteTest, LineWithoutKeywordIsNoMatch) {
     double t[6] = {9, 9, 9, 9, 9, 9};
     EXPECT_EQ(NW_LiesBeiwertZeile(" DIN1045_psi_2: 1", "DIN1045_psi_2:", t, 11), 0);
     EXPECT_EQ(NW_LiesBeiwertZeile("gamma_inf_gebrauch_allways: 1 2 3 4 5 6", "gamma_inf_gebrauch_allways:", t, 6), 1);
     EXPECT_DOUBLE_EQ(t[5], 6.0);
-    NW_SetDatenpfadFkt(Ordner);
-    NW_LiesBeiwerte();
 }
 
 }  // namespace

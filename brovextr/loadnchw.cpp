@@ -503,7 +503,11 @@ Nachweis* Lies_Nachweis(FILE* f, EinwirkungsGruppe* modell) {
     if (!n->Extremierungen || !n->Lastkollektive || !n->LkGruppen) return fail();
     n->Typ = typ;
     n->Ops = NachweisOpsFuer(typ);
-    if (n->Ops && n->Ops->Read) n->Daten = n->Ops->Read(f, n);
+    if (n->Ops && n->Ops->Read) {
+        // Check data that cannot be read would shift the rest of the text: the check fails.
+        n->Daten = n->Ops->Read(f, n);
+        if (!n->Daten) return fail();
+    }
     int c = 0;
     if (!lastio::ReadInt(f, &c)) return fail();
     for (int i = 0; i < c; ++i) {

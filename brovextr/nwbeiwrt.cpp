@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/gsu.h"
+
 namespace {
 
 const NW_Faktortabellen kStandard = {
@@ -62,7 +64,6 @@ const NW_Faktortabellen kStandard = {
 struct BeiwertZustand {
     NW_Faktortabellen tabellen = kStandard;
     std::string datei = "nachweis.val";
-    const char* (*datenpfad)() = nullptr;
 };
 
 BeiwertZustand& Zustand() {
@@ -130,14 +131,9 @@ std::vector<Schluessel> Schluesselwoerter(NW_Faktortabellen& t) {
 
 NW_Faktortabellen& NW_Beiwerte() { return Zustand().tabellen; }
 const NW_Faktortabellen& NW_Standardbeiwerte() { return kStandard; }
-void NW_ResetBeiwerte() {
-    auto pfad = Zustand().datenpfad;
-    Zustand() = BeiwertZustand{};
-    Zustand().datenpfad = pfad;
-}
+void NW_ResetBeiwerte() { Zustand() = BeiwertZustand{}; }
 
 void NW_SetBeiwerteDatei(const char* name) { Zustand().datei = name ? name : "nachweis.val"; }
-void NW_SetDatenpfadFkt(const char* (*fkt)()) { Zustand().datenpfad = fkt; }
 
 int NW_LiesBeiwertZeile(const char* zeile, const char* schluessel, double* tabelle, int n) {
     if (!zeile || !schluessel) return 0;
@@ -183,7 +179,7 @@ void NW_LiesBeiwerteDatei(const std::string& pfad) {
 }
 
 void NW_LiesBeiwerte() {
-    const char* ordner = Zustand().datenpfad ? Zustand().datenpfad() : nullptr;
+    const char* ordner = CurOb_Privat_Datapath();
     std::string pfad = ordner ? std::string(ordner) + "/" + Zustand().datei : Zustand().datei;
     NW_LiesBeiwerteDatei(pfad);
 }

@@ -65,15 +65,13 @@ const NW_Faktortabellen& NW_Standardbeiwerte();
 // Restores the defaults and the factor file name.
 void NW_ResetBeiwerte();
 
-// Reads the factor file from the private data folder (see NW_SetDatenpfadFkt); a missing file
-// leaves the tables as they are.
+// Reads the factor file from the private data folder of the desktop environment's current object;
+// a missing file leaves the tables as they are.
 void NW_LiesBeiwerte();
 // Reads the factor file of the given path.
 void NW_LiesBeiwerteDatei(const std::string& pfad);
 // Name of the factor file; null restores "nachweis.val".
 void NW_SetBeiwerteDatei(const char* name);
-// Provider of the private data folder of the desktop environment's current object.
-void NW_SetDatenpfadFkt(const char* (*fkt)());
 // 1 when the line begins with the keyword (whatever the numbers); the table is replaced only when
 // n numbers follow, else the format message goes to standard output.
 int NW_LiesBeiwertZeile(const char* zeile, const char* schluessel, double* tabelle, int n);
