@@ -859,7 +859,19 @@ void Activate_Prop_Sheet() {
                 }
 }
 
+// With TALP_SNAPSHOT_DIR set, every wait of a sheet first writes the screen as
+// sheet-NNNN.png into that folder (for looking at a batch run).
+static void snapshotForLooking() {
+    const char* dir = std::getenv("TALP_SNAPSHOT_DIR");
+    if (!dir || !*dir) return;
+    static int number = 0;
+    char name[32];
+    std::snprintf(name, sizeof name, "/sheet-%04d.png", ++number);
+    scripted::savePng(std::string(dir) + name);
+}
+
 int Edit_Prop_Sheet() {
+    snapshotForLooking();
     for (;;) {
         layer::pollHooks(true);
         scripted::Event ev;

@@ -6,7 +6,8 @@ namespace talp::test {
 
 namespace {
 const char* const kRunVariables[] = {"DATA", "EXEC", "TEMP", "TALP_SCRIPT", "TALP_APPLICATION",
-                                     "TALP_BASICNAME", "TALP_PRIVATE_DATA", "TALP_CLOCK", "TALP_SCREEN"};
+                                     "TALP_BASICNAME", "TALP_PRIVATE_DATA", "TALP_CLOCK", "TALP_SCREEN",
+                                     "TALP_SNAPSHOT_DIR"};
 }
 
 void ScriptedPlatform::remember(const std::string& name) {
