@@ -8,7 +8,9 @@
 #include "boden/boden.h"
 #include "masque/sohldruck.h"
 #include "platform/brovgrft.h"
+#include "report/ioliplot.h"
 #include "report/ioliwrt.h"
+#include "report/zavpara.h"
 
 namespace {
 
@@ -1353,4 +1355,51 @@ void ZavBodenSchichtProtokollTab(std::FILE* liste, int n, const STAND_SCHICHT* s
     ZavLegendeEintrag("E\316\\m\316r", "mittl. Zusammendr\201ckungsmodul");
     ZavTabelleSUEK(liste, m, n, sp.data(), nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
     ZavLegende(liste);
+}
+
+void ZavBodenprofilGrafik(std::FILE* liste, int n, const STAND_SCHICHT* schichten, double tw, double t,
+                          double d, double zMax, double h) {
+    if (!liste || !(h > 0.0) || !(zMax + 1.5 > 0.0)) return;
+    n = schichten ? std::max(n, 0) : 0;
+    const double c = h / (zMax + 1.5);
+    const double u = 1.0 / c;
+    // Depth grows downwards in the drawing.
+    if (ZavGrafikAnfangMassstab(liste, -2.5 * u, zMax, 2.5 * u, -1.5 * u, c, 0.0, nullptr) != 0) return;
+    ZavSchreibenF(liste, " 7 %d\n", 4);
+    ZavText(-2.5 * u, -0.75 * u, "Bodenprofil");
+    ZavSchreibenF(liste, " 8 %d\n", 6);
+    ZavSchreibenF(liste, " 6 %lf\n", 0.02);
+    double z = 0.0;
+    for (int i = 0; i < n && zMax >= 0.0; ++i) {
+        double unten = z + schichten[i].d;
+        if (i == n - 1 && unten < zMax) unten = zMax;
+        ZavSetFuellmuster(i == 0 ? 4 : (i % 2 ? 14 : 4));
+        ZavRechteckGefuellt(0.0, z, 0.5, unten);
+        const std::string kote = ZavFormat("%s%.2f", std::fabs(z) < kEps ? "\361" : "-", z);
+        ZavHoehenKote(-2.25 * u, z, kote.c_str(), 0, 1.0);
+        ZavLinie(-2.5 * u, z, std::fabs(z) < kEps ? 3.0 * u : 0.5, z);
+        ZavSchreibenF(liste, " 13 %lf\n", 0.2);
+        ZavText(-2.45 * u, z + 0.28 * u, schichten[i].Name.c_str());
+        z = unten;
+        if (z > zMax) break;
+    }
+    ZavSetFuellmuster(59);
+    ZavRechteckGefuellt(1.75, t - d, 3.0, t);
+    ZavLinie(1.75, t - d, 3.0, t - d);
+    ZavLinie(1.75, t - d, 1.75, t);
+    ZavLinie(1.75, t, 3.0, t);
+    ZavSchreibenF(liste, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
+    ZavLinie(3.0, t - d - 0.3, 3.0, t + 0.3);
+    ZavSchreibenF(liste, " 38 %d %s %d\n", 0, " ", 0);
+    const std::string tText = ZavFormat("-%.2f", t);
+    ZavHoehenKote(0.75, t, tText.c_str(), 0, 1.0);
+    ZavLinie(0.5, t, 3.0, t);
+    if (zMax > tw) {
+        const std::string wText = ZavFormat("-%.2f", tw);
+        ZavWasserspiegel(-1.0, tw, wText.c_str(), 1.0);
+        ZavSchreibenF(liste, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
+        ZavLinie(-1.25, tw, 3.0, tw);
+        if (t > tw) ZavHoehenKote(0.75, t, tText.c_str(), 0, 1.0);
+    }
+    ZavSchreiben(liste, " -1\n");
 }

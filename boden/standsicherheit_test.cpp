@@ -626,4 +626,19 @@ TEST_F(StandTest, LayerProtocolTable) {
     EXPECT_NE(text.find("---"), std::string::npos);
 }
 
+TEST_F(StandTest, SoilProfileDrawing) {
+    std::vector<STAND_SCHICHT> l = {schicht(1.0, 18, 10, 30), schicht(2.0, 19, 11, 32.5)};
+    l[0].Name = "Sand";
+    l[1].Name = "Kies";
+    const std::string bild = liste([&](std::FILE* f) { ZavBodenprofilGrafik(f, 2, l.data(), 1.2, 1.5, 0.6, 5.0, 8.0); });
+    EXPECT_TRUE(talp::test::matchesGolden(bild, "boden/testdata/bodenprofil.zav"));
+    EXPECT_NE(bild.find("#SHOWGRAFIC"), std::string::npos);
+    EXPECT_NE(bild.find("Bodenprofil"), std::string::npos);
+    EXPECT_NE(bild.find("-1.20"), std::string::npos);
+    EXPECT_EQ(bild.substr(bild.size() - 4), " -1\n");
+    // Groundwater below the drawing: no water mark.
+    const std::string trocken = liste([&](std::FILE* f) { ZavBodenprofilGrafik(f, 2, l.data(), 9.0, 1.5, 0.6, 5.0, 8.0); });
+    EXPECT_EQ(trocken.find("-9.00"), std::string::npos);
+}
+
 }  // namespace
