@@ -1,16 +1,36 @@
-// The list viewer and printer: the headless layer records each call and returns.
+// The list viewer and printer: every call is recorded, and the list is rendered as a PDF beside
+// it (the printout; in a run without a window the view too).
+#include <cstdio>
+#include <filesystem>
 #include <vector>
 
 #include "platform/brovwin.h"
 #include "platform/layer.h"
+#include "platform/zavrender.h"
 
 namespace {
 std::vector<scripted::ViewerCall>& calls() {
     static std::vector<scripted::ViewerCall> c;
     return c;
 }
+// The list file: as given, or beside the component when the name has no folder.
+std::string listPath(const char* componentPath, const char* listFile) {
+    namespace fs = std::filesystem;
+    const fs::path list(listFile ? listFile : "");
+    if (list.has_parent_path() || !componentPath || !*componentPath) return list.string();
+    return (fs::path(componentPath).parent_path() / list).string();
+}
+
 int record(bool print, const char* componentPath, const char* listFile) {
     calls().push_back(scripted::ViewerCall{print, componentPath ? componentPath : "", listFile ? listFile : ""});
+    const std::string list = listPath(componentPath, listFile);
+    if (list.empty()) return 0;
+    const zavrender::Result r = zavrender::toPdf(list, zavrender::pdfPathFor(list));
+    if (!r.ok) {
+        std::fprintf(stderr, "%s\n", r.error.c_str());
+        return 1;
+    }
+    std::fprintf(stderr, "Liste als PDF: %s\n", r.files.front().c_str());
     return 0;
 }
 }  // namespace

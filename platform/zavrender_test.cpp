@@ -163,3 +163,22 @@ TEST(ListRenderer, FuzzedListsNeverCrash) {
 }
 
 }  // namespace
+
+#include "platform/brovwin.h"
+#include "platform/scripted.h"
+
+TEST(ListPrinter, PrintWritesThePdfBesideTheList) {
+    scripted::reset();
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("BAUTEIL.ZAV");
+    writeFile(liste, kZeichnung);
+    EXPECT_EQ(Quick_ZAV_Print(dir.file("BAUTEIL").c_str(), liste.c_str()), 0);
+    EXPECT_EQ(readFile(dir.file("BAUTEIL.pdf")).rfind("%PDF", 0), 0u);
+    ASSERT_EQ(scripted::viewerCalls().size(), 1u);
+    EXPECT_TRUE(scripted::viewerCalls()[0].print);
+    // A bare list name is found beside the component.
+    writeFile(dir.file("B_stl.zav"), kZeichnung);
+    EXPECT_EQ(Quick_ZAV_View(dir.file("B").c_str(), "B_stl.zav"), 0);
+    EXPECT_FALSE(readFile(dir.file("B_stl.pdf")).empty());
+    scripted::reset();
+}
