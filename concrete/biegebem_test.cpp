@@ -293,3 +293,46 @@ TEST(BiegeBem, MirroredCompressionDesignWithoutFixedLayersIgnoresThem)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BiegeBemSymmetrisch, WalkMeetsTheLoadWithEqualAreas)
+{
+    struct Fall { double N, M, g; } faelle[] = {
+        {-1500.0, 150.0, 1.0}, {-1500.0, -150.0, 1.0}, {0.0, 120.0, 1.0}, {400.0, 60.0, 1.0}, {-2500.0, 200.0, 0.0}};
+    for (const Fall& f : faelle) {
+        BiegeKontext k;
+        k.qs = Stuetze();
+        k.nBew = 2;
+        k.zBew[0] = k.qs.zBewOben;
+        k.zBew[1] = k.qs.zBewUnten;
+        BIEGEERGEBNIS e{};
+        ASSERT_EQ(BiegeBemSymmetrisch(k, 2, &e, f.N, f.M, f.g), 0) << f.N << " " << f.M;
+        EXPECT_DOUBLE_EQ(e.AsOben, e.AsUnten);
+        EXPECT_DOUBLE_EQ(e.AsGesamt, 2.0 * e.AsOben);
+        EXPECT_EQ(e.zZ, 0.0);
+        double NR, MR;
+        SchnittkraefteZweiStaebe(&k.qs, e.AsOben, e.AsUnten, e.epsOben, e.epsUnten, 1, &NR, &MR);
+        EXPECT_NEAR(NR, e.gamma * f.N, 0.5) << f.N << " " << f.M;
+        EXPECT_NEAR(MR, e.gamma * f.M, 0.0025 * std::fabs(e.gamma * f.M) + 1e-3) << f.N << " " << f.M;
+    }
+}
+
+TEST(BiegeBemSymmetrisch, NegligibleMoment)
+{
+    BiegeKontext k;
+    k.qs = Stuetze();
+    k.nBew = 2;
+    k.zBew[0] = k.qs.zBewOben;
+    k.zBew[1] = k.qs.zBewUnten;
+    BIEGEERGEBNIS e{};
+    ASSERT_EQ(BiegeBemSymmetrisch(k, 2, &e, 0.0, 0.0, 0.0), 0);
+    EXPECT_EQ(e.gamma, 1e100);
+    EXPECT_EQ(e.AsGesamt, 0.0);
+    ASSERT_EQ(BiegeBemSymmetrisch(k, 2, &e, 800.0, 0.0, 0.0), 0);
+    EXPECT_DOUBLE_EQ(e.gamma, 1.75);
+    // uniform tension at the limit strain, on the hardening line
+    EXPECT_NEAR(e.AsGesamt, 1.75 * 800.0 / (k.qs.StahlAllg.k * k.qs.StahlAllg.fy), 1e-9);
+}
+
+}  // namespace

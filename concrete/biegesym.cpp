@@ -155,50 +155,112 @@ int BiegeBemSymmetrisch(BiegeKontext& k, int n, BIEGEERGEBNIS* e, double N, doub
         M = 0.0;
     }
 
-    // Walk each side of the ultimate boundary from uniform tension to uniform compression and
-    // look for the state that meets the moment with the normal force balanced.
+    // Attempts from the start states on the ultimate boundary, in the order the loading asks
+    // for; a section of more than one layer then tries the other edge compressed.
     bool habeBesten = false;
     SymZustand bester;
     SymSeite besteSeite = SymSeiteVon(q, 0);
+    const double ex = (N == 0.0) ? 1e100 : M / N + q->zs;
+    int folge[3];
+    auto setze = [&](int a, int b, int c) { folge[0] = a; folge[1] = b; folge[2] = c; };
+    if (ex < q->zo[0] || ex > q->zu[q->nSchichten - 1]) {
+        setze(3, 2, 4);
+    } else if (N < 0.0) {
+        if (std::fabs(M) < 1e-5) {
+            setze(5, 4, 3);
+        } else if (std::fabs(M / N) < 0.05) {
+            setze(3, 5, 4);
+        } else {
+            const SymSeite s0 = SymSeiteVon(q, M >= 0.0 ? 0 : 1);
+            const SymZustand u = SymBewerte(s0, laws, z, n, q->Beton.eps_c1, q->Beton.eps_c1, gamma, N, M);
+            const bool gleichsinnig = (u.MR >= 0.0) == (M >= 0.0);
+            if (gleichsinnig && std::fabs(u.rN) < 0.5) setze(3, 5, 4);
+            else setze(4, 3, 5);
+        }
+    } else {
+        if (std::fabs(M / (N * h)) > 0.01) {
+            const double rand = std::min(std::fabs(ex), std::fabs(h - ex));
+            if (rand <= 0.3 * h) setze(2, 1, 3);
+            else setze(1, 0, 2);
+        } else {
+            setze(0, 1, 2);
+        }
+    }
+    auto start = [&](const SymSeite& s, int art, double* e1, double* e2) {
+        const double su = s.eps_su, cu = s.eps_cu, c1 = s.eps_c1;
+        double c = 0.0, st = su;
+        switch (art) {
+        case 0: *e1 = *e2 = su; return;
+        case 1: c = 0.0; st = su; break;
+        case 2: c = 0.5 * cu; st = su; break;
+        case 3: *e1 = cu; *e2 = 0.0; return;
+        case 4: c = cu; st = q->StahlAllg.fy / q->StahlAllg.Es; break;
+        default: *e1 = *e2 = c1; return;
+        }
+        *e1 = c;
+        *e2 = DehnungAufGerade(s.z1, c, s.zs, st, s.z2);
+    };
     const int seiten = q->nSchichten > 1 ? 2 : 1;
     const int ersteSeite = M >= 0.0 ? 0 : 1;
     for (int v = 0; v < seiten; ++v) {
         const SymSeite s = SymSeiteVon(q, v == 0 ? ersteSeite : 1 - ersteSeite);
-        const double schritt = -0.0001;
-        SymZustand vor = SymBewerte(s, laws, z, n, s.eps_su, s.eps_su, gamma, N, M);
-        if (SymKonvergiert(vor, M) && std::fabs(vor.rN) < 0.5) {
-            melde(s, vor);
-            return 0;
-        }
-        for (int i = 0; i < 20000; ++i) {
-            double e1 = vor.e1, e2 = vor.e2;
-            const int r = DehnungsebeneSchritt(&e1, &e2, s.z1, s.zs, s.z2, s.zp, s.eps_su, s.eps_c1, s.eps_cu, schritt);
-            const SymZustand jetzt = SymBewerte(s, laws, z, n, e1, e2, gamma, N, M);
-            if (std::fabs(jetzt.rN) < 0.5 && (!habeBesten || std::fabs(jetzt.f) < std::fabs(bester.f))) {
-                habeBesten = true;
-                bester = jetzt;
-                besteSeite = s;
+        for (int versuch = 0; versuch < 3; ++versuch) {
+            double a1, a2;
+            start(s, folge[versuch], &a1, &a2);
+            const SymZustand anfang = SymBewerte(s, laws, z, n, a1, a2, gamma, N, M);
+            if (SymKonvergiert(anfang, M) && std::fabs(anfang.rN) < 0.5) {
+                melde(s, anfang);
+                return 0;
             }
-            if (std::fabs(vor.rN) < 0.5 && std::fabs(jetzt.rN) < 0.5 && (vor.f < 0.0) != (jetzt.f < 0.0)) {
-                // bisection on the step between the two states
-                double a = 0.0, b = schritt;
-                SymZustand mitte = jetzt;
-                for (int it = 0; it < 60; ++it) {
-                    const double m = 0.5 * (a + b);
-                    double m1 = vor.e1, m2 = vor.e2;
-                    DehnungsebeneSchritt(&m1, &m2, s.z1, s.zs, s.z2, s.zp, s.eps_su, s.eps_c1, s.eps_cu, m);
-                    mitte = SymBewerte(s, laws, z, n, m1, m2, gamma, N, M);
-                    if (SymKonvergiert(mitte, M) && std::fabs(mitte.rN) < 0.5) break;
-                    if ((mitte.f < 0.0) == (vor.f < 0.0)) a = m;
-                    else b = m;
+            // Walk outwards from the start, towards compression and towards tension in turn, and
+            // take the nearest sign change of the moment error with the normal force balanced.
+            SymZustand vor[2] = {anfang, anfang};
+            bool offen[2] = {true, true};
+            for (int i = 0; i < 1000 && (offen[0] || offen[1]); ++i) {
+                const int r = i % 2;
+                if (!offen[r]) continue;
+                const double schritt = r == 0 ? -0.0001 : 0.0001;
+                double e1 = vor[r].e1, e2 = vor[r].e2;
+                const int code = DehnungsebeneSchritt(&e1, &e2, s.z1, s.zs, s.z2, s.zp, s.eps_su, s.eps_c1, s.eps_cu, schritt);
+                if (code == 1) {
+                    offen[r] = false;
+                    continue;
                 }
-                if (SymKonvergiert(mitte, M) && std::fabs(mitte.rN) < 0.5) {
-                    melde(s, mitte);
-                    return 0;
+                const SymZustand jetzt = SymBewerte(s, laws, z, n, e1, e2, gamma, N, M);
+                if (std::fabs(jetzt.rN) < 0.5 && (!habeBesten || std::fabs(jetzt.f) < std::fabs(bester.f))) {
+                    habeBesten = true;
+                    bester = jetzt;
+                    besteSeite = s;
                 }
+                // Stall in the tension domain: the two-bar procedure decides, with equal areas.
+                if (n == 2 && i > 500 && jetzt.e1 >= 0.0 && jetzt.e2 >= 0.0 && std::fabs(jetzt.f - vor[r].f) < 1e-5) {
+                    const int g = BiegeBemGetrennt(k, &k.qs, e, N, M, gamma);
+                    if (g != 0) return g;
+                    const double a = std::max(e->AsOben, e->AsUnten);
+                    e->AsOben = e->AsUnten = a;
+                    e->AsGesamt = 2.0 * a;
+                    return -1;
+                }
+                if (std::fabs(vor[r].rN) < 0.5 && std::fabs(jetzt.rN) < 0.5 && (vor[r].f < 0.0) != (jetzt.f < 0.0)) {
+                    double a = 0.0, b = schritt;
+                    SymZustand mitte = jetzt;
+                    for (int it = 0; it < 60; ++it) {
+                        const double m = 0.5 * (a + b);
+                        double m1 = vor[r].e1, m2 = vor[r].e2;
+                        DehnungsebeneSchritt(&m1, &m2, s.z1, s.zs, s.z2, s.zp, s.eps_su, s.eps_c1, s.eps_cu, m);
+                        mitte = SymBewerte(s, laws, z, n, m1, m2, gamma, N, M);
+                        if (SymKonvergiert(mitte, M) && std::fabs(mitte.rN) < 0.5) break;
+                        if ((mitte.f < 0.0) == (vor[r].f < 0.0)) a = m;
+                        else b = m;
+                    }
+                    if (SymKonvergiert(mitte, M) && std::fabs(mitte.rN) < 0.5) {
+                        melde(s, mitte);
+                        return 0;
+                    }
+                }
+                vor[r] = jetzt;
+                if (code != 0) offen[r] = false;
             }
-            vor = jetzt;
-            if (r != 0) break;
         }
     }
     // The plain section may carry the loads.
