@@ -514,6 +514,81 @@ int PruefeBODEN_SICHERHEIT_GLOBAL(BODEN_SICHERHEIT_GLOBAL* s) {
     return f ? 1 : 0;
 }
 
+int SeitenHoeheBODEN_GAMMA_E(int flags) {
+    int h = 120;
+    if (flags & BODEN_GAMMA_GZ1A) h += 130;
+    if (flags & BODEN_GAMMA_GZ1B) h += 115;
+    if (flags & BODEN_GAMMA_GZ1C) h += 70;
+    if (flags & BODEN_GAMMA_GZ2) h += 70;
+    return h;
+}
+
+int SeitenHoeheBODEN_GAMMA_R(int flags) {
+    int h = (flags & BODEN_GAMMA_GZ1B) ? 380 : 120;
+    if (flags & BODEN_GAMMA_OHNE_PFAEHLE) h -= 100;
+    if (flags & BODEN_GAMMA_OHNE_ANKER) h -= 70;
+    if (flags & BODEN_GAMMA_GZ1C) h += 170;
+    return h;
+}
+
+int SheetHoeheSicherheitsbeiwerte(const BODEN_GAMMA* g, int konzept) {
+    if (!konzept) return 350;
+    const int flags = g ? g->Flags : 0;
+    return std::max(SeitenHoeheBODEN_GAMMA_E(flags), SeitenHoeheBODEN_GAMMA_R(flags));
+}
+
+int RotBODEN_GAMMA_E(const BODEN_GAMMA* g, int zeile, int lf) {
+    if (!g || lf < 0 || lf > 2) return 0;
+    const BODEN_GAMMA& st = StandardBODEN_GAMMA();
+    if (zeile == 0) return lf == 0 ? g->GZ2_G != st.GZ2_G : lf == 1 ? g->GZ2_Q != st.GZ2_Q : 0;
+    if (zeile < 1 || zeile > 11) return 0;
+    return g->E[zeile - 1][lf] != st.E[zeile - 1][lf] ? 1 : 0;
+}
+
+int RotBODEN_GAMMA_R(const BODEN_GAMMA* g, int zeile, int lf) {
+    if (!g || lf < 0 || lf > 2 || zeile < 12 || zeile > 23) return 0;
+    return g->R[zeile - 12][lf] != StandardBODEN_GAMMA().R[zeile - 12][lf] ? 1 : 0;
+}
+
+int RotBODEN_SICHERHEIT_GLOBAL(const BODEN_SICHERHEIT_GLOBAL* s, int zeile, int lf) {
+    if (!s || lf < 0 || lf > 2 || zeile < 1 || zeile > 9) return 0;
+    return s->Wert[zeile - 1][lf] != StandardBODEN_SICHERHEIT_GLOBAL().Wert[zeile - 1][lf] ? 1 : 0;
+}
+
+int SicherheitsbeiwerteBeginnen(SICHERHEITSBEIWERTE_BEARBEITUNG* b, BODEN_SICHERHEIT_GLOBAL* global,
+                                BODEN_GAMMA* gamma, int konzept) {
+    if (!b) return 0;
+    *b = SICHERHEITSBEIWERTE_BEARBEITUNG{};
+    b->Global = global;
+    b->Gamma = gamma;
+    b->Konzept = konzept;
+    if (global) b->SicherungGlobal = *global;
+    if (gamma) b->SicherungGamma = *gamma;
+    if (!konzept && !global) return 0;
+    if (konzept && !gamma) return 0;
+    return 1;
+}
+
+void SicherheitsbeiwerteStandardE(SICHERHEITSBEIWERTE_BEARBEITUNG* b) {
+    if (b && b->Gamma) InitBODEN_GAMMA(b->Gamma, 1, 0, b->Gamma->Flags);
+}
+
+void SicherheitsbeiwerteStandardR(SICHERHEITSBEIWERTE_BEARBEITUNG* b) {
+    if (b && b->Gamma) InitBODEN_GAMMA(b->Gamma, 0, 1, b->Gamma->Flags);
+}
+
+int SicherheitsbeiwerteBeenden(SICHERHEITSBEIWERTE_BEARBEITUNG* b, int bestaetigt) {
+    if (!b) return 0;
+    if (!bestaetigt) {
+        if (b->Global) *b->Global = b->SicherungGlobal;
+        if (b->Gamma) CopyBODEN_GAMMA(b->Gamma, &b->SicherungGamma);
+        return 0;
+    }
+    if (b->Konzept && b->Gamma) PruefeBODEN_GAMMA(b->Gamma);
+    if (!b->Konzept && b->Global) PruefeBODEN_SICHERHEIT_GLOBAL(b->Global);
+    return 1;
+}
+
 // ==============================================================================================
 // Column descriptions and layout.
 

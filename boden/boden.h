@@ -149,6 +149,38 @@ constexpr double BODEN_FAKTOR_MIN = 0.01;
 int PruefeBODEN_GAMMA(BODEN_GAMMA* g);
 int PruefeBODEN_SICHERHEIT_GLOBAL(BODEN_SICHERHEIT_GLOBAL* s);
 
+// Data side of the safety-factor sheet.  Page heights in pixels from the flag word: resistance
+// page 380 with GZ 1B (else 120), less 100 without piles, less 70 without anchors, plus 170 with
+// GZ 1C; action page 120 plus 130 (GZ 1A), 115 (GZ 1B), 70 (GZ 1C), 70 (GZ 2).  The sheet is as
+// high as the larger page; the global page is 350 high.
+int SeitenHoeheBODEN_GAMMA_E(int flags);
+int SeitenHoeheBODEN_GAMMA_R(int flags);
+int SheetHoeheSicherheitsbeiwerte(const BODEN_GAMMA* g, int konzept);
+// A field is drawn red when its value differs from the standard value at all (the restore link
+// compares after rounding to 2 decimals).
+int RotBODEN_GAMMA_E(const BODEN_GAMMA* g, int zeile, int lf);  // rows 1 .. 11; row 0: GZ 2 (lf 0 G, 1 Q)
+int RotBODEN_GAMMA_R(const BODEN_GAMMA* g, int zeile, int lf);  // rows 12 .. 23
+int RotBODEN_SICHERHEIT_GLOBAL(const BODEN_SICHERHEIT_GLOBAL* s, int zeile, int lf);  // rows 1 .. 9
+
+// One editing of the safety factors: the records as they were when the sheet opened, restored on
+// cancel.
+struct SICHERHEITSBEIWERTE_BEARBEITUNG {
+    BODEN_SICHERHEIT_GLOBAL* Global = nullptr;
+    BODEN_GAMMA* Gamma = nullptr;
+    BODEN_SICHERHEIT_GLOBAL SicherungGlobal;
+    BODEN_GAMMA SicherungGamma;
+    int Konzept = 0;
+};
+// 0 when nothing is to be shown (concept 0 without a global record), else 1.
+int SicherheitsbeiwerteBeginnen(SICHERHEITSBEIWERTE_BEARBEITUNG* b, BODEN_SICHERHEIT_GLOBAL* global,
+                                BODEN_GAMMA* gamma, int konzept);
+// The restore links: one side back to its standard values, the flag word kept.
+void SicherheitsbeiwerteStandardE(SICHERHEITSBEIWERTE_BEARBEITUNG* b);
+void SicherheitsbeiwerteStandardR(SICHERHEITSBEIWERTE_BEARBEITUNG* b);
+// End of the editing: confirmed (1) checks the factors (PruefeBODEN_*), cancelled (0) puts both
+// records back.  Returns the result.
+int SicherheitsbeiwerteBeenden(SICHERHEITSBEIWERTE_BEARBEITUNG* b, int bestaetigt);
+
 // ---------------------------------------------------------------------------------------------
 // Column descriptions and the data side of the soil-layer table.
 // ---------------------------------------------------------------------------------------------

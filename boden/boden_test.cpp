@@ -322,6 +322,46 @@ TEST_F(BodenTest, FactorsMustBePositive) {
     EXPECT_DOUBLE_EQ(s.Wert[0][0], BODEN_FAKTOR_MIN);
 }
 
+TEST_F(BodenTest, SafetyFactorSheetData) {
+    BODEN_GAMMA g;
+    InitBODEN_GAMMA(&g, 1, 1, BODEN_GAMMA_FLAGS_PROJEKT);
+    EXPECT_EQ(SheetHoeheSicherheitsbeiwerte(&g, 1), 305);
+    EXPECT_EQ(SheetHoeheSicherheitsbeiwerte(&g, 0), 350);
+    EXPECT_EQ(SeitenHoeheBODEN_GAMMA_R(2 | 4), 550);
+    BODEN_SICHERHEIT_GLOBAL gl;
+    InitBODEN_SICHERHEIT_GLOBAL(&gl);
+
+    SICHERHEITSBEIWERTE_BEARBEITUNG b;
+    EXPECT_EQ(SicherheitsbeiwerteBeginnen(&b, nullptr, &g, 0), 0);  // nothing to show
+    ASSERT_EQ(SicherheitsbeiwerteBeginnen(&b, &gl, &g, 1), 1);
+    g.E[5][0] = 1.5;
+    g.R[0][0] = 1.5;
+    // Equal after rounding but not exactly: red, while the link is already grey.
+    g.R[1][2] = 1.1001;
+    EXPECT_EQ(RotBODEN_GAMMA_R(&g, 13, 2), 1);
+    EXPECT_EQ(RotBODEN_GAMMA_R(&g, 12, 1), 0);
+    EXPECT_EQ(RotBODEN_GAMMA_E(&g, 6, 0), 1);
+    SicherheitsbeiwerteStandardE(&b);  // restores the action side only
+    EXPECT_EQ(VergleichBODEN_GAMMA_E(&g), 1);
+    EXPECT_DOUBLE_EQ(g.R[0][0], 1.5);
+    EXPECT_EQ(g.Flags, BODEN_GAMMA_FLAGS_PROJEKT);
+    gl.Wert[3][1] = 2.0;
+    EXPECT_EQ(RotBODEN_SICHERHEIT_GLOBAL(&gl, 4, 1), 1);
+    // Cancelling brings back both records as they were when the sheet opened.
+    g.E[5][0] = 1.7;
+    EXPECT_EQ(SicherheitsbeiwerteBeenden(&b, 0), 0);
+    EXPECT_EQ(VergleichBODEN_GAMMA_E(&g), 1);
+    EXPECT_EQ(VergleichBODEN_GAMMA_R(&g), 1);
+    EXPECT_DOUBLE_EQ(gl.Wert[3][1], 1.35);
+    // Confirming keeps the edits but refuses a factor of zero.
+    SicherheitsbeiwerteBeginnen(&b, &gl, &g, 1);
+    g.R[1][0] = 0.0;
+    g.E[0][0] = 0.9;
+    EXPECT_EQ(SicherheitsbeiwerteBeenden(&b, 1), 1);
+    EXPECT_DOUBLE_EQ(g.R[1][0], BODEN_FAKTOR_MIN);
+    EXPECT_DOUBLE_EQ(g.E[0][0], 0.9);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Profile functions.
 
