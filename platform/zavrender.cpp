@@ -20,6 +20,7 @@
 
 #include "platform/cp850.h"
 #include "platform/zavrecord.h"
+#include "platform/zavtable.h"
 
 namespace zavrender {
 
@@ -298,34 +299,27 @@ private:
 
     void tabelle() {
         ++i_;
+        ZAV_TABLE t;
+        std::string notiz;
+        // A directive line ends the block early: it is left for the next block.
+        const bool vollstaendig = zavReadTableBody(
+            [this](std::string& out) {
+                if (ende()) return false;
+                if (!zeile().empty() && zeile()[0] == '#' && trim(zeile()) != "#END_OF_TEXT") return false;
+                out = zeile();
+                ++i_;
+                return true;
+            },
+            t, &notiz);
         Element e;
         e.art = Art::Tabelle;
-        std::vector<double> v;
-        if (ende() || !zahlen(zeile(), v) || v.size() < 3) {
-            schaden("Unlesbarer Tabellenkopf");
-            return;
-        }
-        ++i_;
-        const int titel = static_cast<int>(v[0] + v[1] + v[2]);
-        for (int k = 0; k < titel && !ende() && trim(zeile()) != "#END_OF_TEXT"; ++k, ++i_)
-            e.titel.push_back(!zeile().empty() && zeile()[0] == ' ' ? zeile().substr(1) : zeile());
-        // The column line, perhaps followed by the line of flag 0x8 and the boundaries.
-        if (!ende() && zahlen(zeile(), v) && v.size() >= 4) {
-            e.kopfZeilen = v.size() >= 5 ? static_cast<int>(v[0] + v[1]) : 0;
-            const int n = v.size() >= 5 ? static_cast<int>(v[4]) : 0;
-            ++i_;
-            if (!ende() && zahlen(zeile(), v) && v.size() == 8 && v[0] == 0 && n > 0 &&
-                static_cast<int>(v.size()) != n)
-                ++i_;
-            if (n > 0 && !ende() && zahlen(zeile(), v) && !v.empty()) {
-                e.grenzen = v;
-                ++i_;
-            }
-        } else {
-            schaden("Tabelle ohne Spaltenzeile");
-        }
-        const bool vollstaendig = textZeilen(e.zeilen);
+        e.titel = t.captions;
+        e.kopfZeilen = static_cast<int>(t.head.size());
+        e.zeilen = t.head;
+        e.zeilen.insert(e.zeilen.end(), t.rows.begin(), t.rows.end());
+        e.grenzen = t.bounds;
         doc_.elemente.push_back(e);
+        if (!notiz.empty()) schaden(notiz);
         if (!vollstaendig) schaden("Tabelle ohne #END_OF_TEXT");
     }
 

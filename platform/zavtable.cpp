@@ -61,6 +61,49 @@ std::string plain(const std::string& s) {
 
 }  // namespace
 
+bool zavReadTableBody(const std::function<bool(std::string&)>& next, ZAV_TABLE& t,
+                      std::string* damage) {
+    std::string l;
+    std::vector<double> v;
+    if (!next(l)) return false;
+    if (!numbers(l, v) || v.size() < 3) {
+        if (damage) *damage = "Unlesbarer Tabellenkopf";
+        if (trim(l) == "#END_OF_TEXT") return true;
+        v.assign(3, 0.0);
+    } else if (!next(l)) {
+        return false;
+    }
+    const int captions = static_cast<int>(v[0] + v[1] + v[2]);
+    for (int k = 0; k < captions; ++k) {
+        if (trim(l) == "#END_OF_TEXT") return true;
+        t.captions.push_back(body(l));
+        if (!next(l)) return false;
+    }
+    // The column line, perhaps the line of flag 0x8, and the column boundaries.
+    int head = 0;
+    if (numbers(l, v) && v.size() >= 4) {
+        head = v.size() >= 5 ? static_cast<int>(v[0] + v[1]) : 0;
+        const int n = v.size() >= 5 ? static_cast<int>(v[4]) : 0;
+        if (!next(l)) return false;
+        if (n > 0 && numbers(l, v) && v.size() == 8 && v[0] == 0 && n != 8) {
+            if (!next(l)) return false;
+        }
+        if (n > 0 && numbers(l, v)) {
+            t.bounds = v;
+            if (!next(l)) return false;
+        }
+    } else if (damage) {
+        *damage = "Tabelle ohne Spaltenzeile";
+    }
+    for (;;) {
+        if (trim(l) == "#END_OF_TEXT") return true;
+        if (!l.empty() && l[0] == '#') return false;
+        if (static_cast<int>(t.head.size()) < head) t.head.push_back(body(l));
+        else t.rows.push_back(body(l));
+        if (!next(l)) return false;
+    }
+}
+
 ZAV_TABLE_HANDLE readZAVTableFromFILE(std::FILE* f) {
     if (!f) return nullptr;
     std::string l;
@@ -68,22 +111,7 @@ ZAV_TABLE_HANDLE readZAVTableFromFILE(std::FILE* f) {
     }
     if (trim(l) != "#SHOWTABLE") return nullptr;
     auto* t = new ZAV_TABLE;
-    std::vector<double> v;
-    if (!line(f, l) || !numbers(l, v) || v.size() < 3) return t;
-    const int captions = static_cast<int>(v[0] + v[1] + v[2]);
-    for (int k = 0; k < captions && line(f, l); ++k) t->captions.push_back(body(l));
-    int head = 0;
-    if (line(f, l) && numbers(l, v) && v.size() >= 4) {
-        head = v.size() >= 5 ? static_cast<int>(v[0] + v[1]) : 0;
-        const int n = v.size() >= 5 ? static_cast<int>(v[4]) : 0;
-        if (n > 0 && line(f, l) && numbers(l, v)) t->bounds = v;
-    } else if (trim(l) != "#END_OF_TEXT") {
-        t->rows.push_back(body(l));
-    }
-    while (line(f, l) && trim(l) != "#END_OF_TEXT") {
-        if (static_cast<int>(t->head.size()) < head) t->head.push_back(body(l));
-        else t->rows.push_back(body(l));
-    }
+    zavReadTableBody([f](std::string& out) { return line(f, out); }, *t);
     return t;
 }
 

@@ -24,6 +24,15 @@ struct ZAV_TABLE_LAYOUT {
     int reserved[4] = {0, 0, 0, 0};
 };
 
+#include <functional>
+
+// Reads the body of a "#SHOWTABLE" block (the lines after the directive) up to "#END_OF_TEXT"
+// from a line source (false at the end of the input). The list renderer and the table sheet both
+// read tables with it. Returns false when the block ends without "#END_OF_TEXT"; a head that does
+// not read is noted in *damage (when given).
+bool zavReadTableBody(const std::function<bool(std::string&)>& nextLine, ZAV_TABLE& table,
+                      std::string* damage = nullptr);
+
 // Reads the "#SHOWTABLE" block at (or after blank lines at) the file's position up to its
 // "#END_OF_TEXT"; null when none follows.
 ZAV_TABLE_HANDLE readZAVTableFromFILE(std::FILE* file);
