@@ -818,8 +818,9 @@ private:
         (void)oben;
         (void)seiteDesBlocks;
         spalten(e, blockOben, y_, zeichen);
-        // The list writers move up by 0.4 cm after every table: the block keeps that room below.
-        y_ += 0.45;
+        // The list writers move up by 0.4 cm after every table and another 0.19 cm before its
+        // footnotes: the block keeps that room below.
+        y_ += 0.65;
     }
 
     void spalten(const Element& e, double von, double bis, double zeichen) {
