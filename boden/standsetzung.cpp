@@ -199,7 +199,7 @@ double _SetzungRechteckStarr(double s[5], double* sMax, double* alphaX, double M
     for (std::size_t i = 0; i < n; ++i) {
         const Zeile& r = zeilen[i];
         if (!r.ausgewertet) {
-            kote[i] = zz[i] = f[i] = fx[i] = fy[i] = sm[i] = sx[i] = sy[i] = -1e100;
+            kote[i] = zz[i] = f[i] = fx[i] = fy[i] = sm[i] = sx[i] = sy[i] = ZAV_LEER;
             fV = fxV = fyV = 0.0;
             continue;
         }
@@ -246,7 +246,7 @@ double _SetzungStreifenStarr(double s[3], double* sMax, double* alpha, double Mx
     for (std::size_t i = 0; i < n; ++i) {
         const Zeile& r = zeilen[i];
         if (!r.ausgewertet) {
-            kote[i] = zz[i] = f[i] = fy[i] = sm[i] = sr[i] = -1e100;
+            kote[i] = zz[i] = f[i] = fy[i] = sm[i] = sr[i] = ZAV_LEER;
             fV = fyV = 0.0;
             continue;
         }

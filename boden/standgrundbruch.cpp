@@ -1,0 +1,558 @@
+#include "boden/standgrundbruch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "base/igeo2d.h"
+#include "base/ingo.h"
+#include "boden/boden.h"
+#include "boden/grundbruchbeiwerte.h"
+#include "report/ioliwrt.h"
+
+namespace {
+
+constexpr double kGrad = 3.14159265358979323846 / 180.0;
+const char* const kBeta = "\273";
+const char* const kGamma = "\300";
+const char* const kEta = "\301";
+const char* const kMu = "\306";
+const char* const kNu = "\307";
+const char* const kXi = "\321";
+const char* const kKappa = "\325";
+const char* const kPhi = "\332";
+const char* const kPfeil = "\210";
+
+struct Zustand {
+    std::vector<GRUNDBRUCH_WERTE> werte;
+    int nullLK = -1;  // collective with a zero effective width (the last one)
+};
+Zustand& Gz() {
+    static Zustand z;
+    return z;
+}
+
+STAND_ZUSTAND& Zs() { return StandZustand(); }
+
+std::string fmt(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string fmt(const char* format, ...) {
+    char buf[2048];
+    va_list ap;
+    va_start(ap, format);
+    std::vsnprintf(buf, sizeof buf, format, ap);
+    va_end(ap);
+    return buf;
+}
+
+double Mittel(double dicke, double oben, const std::vector<double>& werte) {
+    const StandArbeitsprofil& p = Zs().Profil;
+    return BPSchichtMittel_cal(dicke, oben, p.n, p.d.data(), werte.data());
+}
+
+struct Beiwerte {
+    double NC = 0, ND = 0, NB = 0, nuC = 1, nuD = 1, nuB = 1, dD = 1, dC = 1, xi = 1;
+};
+
+Beiwerte Faktoren(double a, double b, double phiM, double g1, double p1, double c1, double g2,
+                  double c2, double beta, bool tiefe) {
+    Beiwerte f;
+    f.NC = GrundbruchBeiwert(phiM, GRUNDBRUCH_NC);
+    f.ND = GrundbruchBeiwert(phiM, GRUNDBRUCH_ND);
+    f.NB = GrundbruchBeiwert(phiM, GRUNDBRUCH_NB);
+    _GrundbruchFormbeiwerte(&f.nuC, &f.nuD, &f.nuB, a, b, phiM, f.ND);
+    if (tiefe) StandTiefenfaktor(&f.dD, &f.dC, b, g1, p1, c1, g2, phiM, c2);
+    f.xi = GrundbruchSohlneigung(beta, phiM);
+    return f;
+}
+
+double Widerstand(double A, double b, double t, double g1, double g2, double c2, const Beiwerte& f,
+                  double iD, double iB, double iC, double xi) {
+    return A * (g1 * t * f.ND * f.nuD * iD * f.dD + c2 * f.NC * f.nuC * iC * f.dC +
+                g2 * b * f.NB * f.nuB * iB) * xi;
+}
+
+// The inclination iteration of the reference quantity "Last": the loads are scaled to the failure
+// state until the safety settles.  A failure load of 0 (nothing carries) ends it at once.
+double Iteration(double etaP, double Nk, double H, double A, double b, double t, double g1,
+                 double g2, double c2, double phiM, const Beiwerte& f, bool parallel, double q,
+                 double* iD, double* iB, double* iC) {
+    double eta = etaP;
+    *iD = *iB = *iC = 0.0;
+    for (int k = 0; k < 1000; ++k) {
+        if (parallel) {
+            GrundbruchLastneigungParallel(iD, iB, iC, phiM, c2, std::fabs(eta * H), std::fabs(eta * Nk), A, q);
+        } else {
+            _GrundbruchLastneigung(iD, iB, iC, phiM, c2, std::fabs(eta * H), std::fabs(eta * Nk), A);
+        }
+        const double R = Widerstand(A, b, t, g1, g2, c2, f, *iD, *iB, *iC, parallel ? 1.0 : f.xi);
+        if (R == 0.0 || Nk == 0.0) return R;
+        const double etaNeu = R / Nk;
+        if (std::fabs((etaNeu - eta) / etaNeu) <= 0.01) return R;
+        eta = etaNeu;
+    }
+    return 0.0;
+}
+
+void spalte(OLITABSPALTE* c, const std::string& kopf, const char* einheit, int breite, int nachkomma,
+            const void* daten, int schritt, int extrem = 0) {
+    c->Symbol = kopf;
+    c->Typ = einheit;
+    c->Breite = breite;
+    c->Nachkomma = nachkomma;
+    c->Daten = daten;
+    c->Schrittweite = schritt;
+    c->Unterstrichen = extrem;
+}
+
+void Liste(std::FILE* liste, int L, const STAND_GRUNDBRUCH* o, int n, int fehlerListe, double rMin,
+           double muMax);
+
+}  // namespace
+
+void Init_STAND_GRUNDBRUCH(STAND_GRUNDBRUCH* o) { *o = STAND_GRUNDBRUCH{}; }
+
+double _GrundbruchGleitscholle(double* phiM, double b, double H, double V) {
+    StandArbeitsprofil& p = Zs().Profil;
+    std::vector<double> d(p.d.begin(), p.d.begin() + p.n);
+    const double ds = GrundbruchGleitscholleProfil(phiM, b, H, V, Zs().t, &d,
+                                                   std::vector<double>(p.Phi.begin(), p.Phi.begin() + p.n));
+    std::copy(d.begin(), d.end(), p.d.begin());
+    return ds;
+}
+
+const GRUNDBRUCH_WERTE* GrundbruchWerte(int* n) {
+    *n = static_cast<int>(Gz().werte.size());
+    return Gz().werte.data();
+}
+
+int StandGrundbruch(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* lastenD,
+                    const STAND_LAST* lastenK, const STAND_FAKTOREN* faktoren, const double* gammaG,
+                    const double* gammaGr, const STAND_GRUNDBRUCH* o, int fehlerListe,
+                    double* ergebnis) {
+    STAND_ZUSTAND& z = Zs();
+    z.Liste = liste;
+    StandSetFundament(s, o->ErstesLK, fehlerListe);
+    if (z.Profil.n == 0) return 1;
+    Zustand& g = Gz();
+    g.werte.assign(static_cast<std::size_t>(std::max(n, 0)), GRUNDBRUCH_WERTE{});
+    g.nullLK = -1;
+    const double t = z.t;
+    const bool streifen = z.Form == STAND_STREIFEN;
+    z.MassgebendLK = -1;
+    double rMin = 1e100, muMax = 0.0;
+
+    for (int k = 0; k < n; ++k) {
+        GRUNDBRUCH_WERTE& w = g.werte[static_cast<std::size_t>(k)];
+        const STAND_LAST& lk = lastenK[k];
+        w.Nk = z.G + lk.N - z.Na;
+        w.Nd = (z.G - z.Na) * gammaG[k] + lastenD[k].N;
+        double Rx, Ry, dMx, dMy;
+        StandErdwiderstandAnsatz(&Rx, &Ry, &dMx, o->Mobilisierung, lk.Hx, lk.Hy, &dMy);
+        w.Hx = lk.Hx + Rx;
+        w.Hy = lk.Hy + Ry;
+        w.Mx = lk.Mx + dMx;
+        w.My = lk.My + dMy;
+        const bool ohneN = std::fabs(w.Nk) < 0.00001;
+        double betaEff = 0.0;
+        if (streifen) {
+            w.b = ohneN ? 0.0 : std::max(z.b - 2.0 * std::fabs(w.Mx / w.Nk), 0.0);
+            w.A = w.b;
+            w.a = 0.0;
+            w.Ha = 0.0;
+            w.Hb = w.Hy;
+            const double sg = w.Hy >= 0.0 ? 1.0 : -1.0;
+            betaEff = (sg * o->Sohlneigung > 0.0) ? 0.0 : std::fabs(o->Sohlneigung);
+        } else if (z.Form == STAND_KREIS) {
+            double e, th;
+            if (ohneN) {
+                e = std::sqrt(2.0) * 1e100;
+                th = 45.0 * kGrad;
+            } else {
+                const double ex = w.My / w.Nk, ey = w.Mx / w.Nk;
+                e = std::sqrt(ex * ex + ey * ey);
+                th = (e > 0.0) ? std::atan(ey / ex) : 0.0;
+            }
+            double A = 0, b = 0, a = 0;
+            if (!KreisKreisUeberschneidung(z.r, z.r, e, &A, &b, &a)) A = b = a = 0.0;
+            w.A = A;
+            w.b = b;
+            w.a = a;
+            w.Ha = w.Hy * std::cos(th) - w.Hx * std::sin(th);
+            w.Hb = w.Hy * std::sin(th) + w.Hx * std::cos(th);
+        } else {
+            const double psi = z.Winkel;
+            const double M1 = w.My * std::sin(psi) + w.Mx * std::cos(psi);
+            const double M2 = -w.Mx * std::sin(psi) + w.My * std::cos(psi);
+            const double H1 = w.Hx * std::cos(psi) + w.Hy * std::sin(psi);
+            const double H2 = -w.Hx * std::sin(psi) + w.Hy * std::cos(psi);
+            double a1 = 0.0, b1 = 0.0;
+            if (!ohneN) {
+                a1 = std::max(z.a - 2.0 * std::fabs(M2 / w.Nk), 0.0);
+                b1 = std::max(z.b - 2.0 * std::fabs(M1 / w.Nk), 0.0);
+            }
+            w.A = a1 * b1;
+            w.a = std::max(a1, b1);
+            w.b = std::min(a1, b1);
+            w.Ha = (a1 > b1) ? H1 : H2;
+            w.Hb = (a1 > b1) ? H2 : H1;
+        }
+
+        if (!(RundeDezimal(w.b, 2) > 0.0)) {
+            w.r = 0.0;
+            w.mu = 999.99;
+            w.R = w.Rzul = 0.0;
+            g.nullLK = k;
+            z.MassgebendLK = k;
+            muMax = std::max(muMax, 999.99);
+            rMin = std::min(rMin, 0.0);
+            continue;
+        }
+        const double ap = w.a, bp = w.b, A = w.A;
+        const double rho = (ap >= 0.00001) ? ap : 1.0;
+        const StandArbeitsprofil& p = z.Profil;
+        w.g1 = Mittel(t, 0.0, p.Gamma);
+        w.p1 = Mittel(t, 0.0, p.Phi);
+        w.c1 = Mittel(t, 0.0, p.c);
+        const double etaP = faktoren[k].f[0], etaR = faktoren[k].f[1], etaC = faktoren[k].f[2];
+        const bool tiefe = o->Tiefenbeiwerte == 1;
+        const bool langs = ap > 0.00001 && std::fabs(w.Ha) > 0.00001;
+
+        // Reference quantity "Last".
+        double phiM = 0.0;
+        double ds = _GrundbruchGleitscholle(&phiM, bp, w.Hb, w.Nk);
+        double g2 = Mittel(ds, t, z.Profil.Gamma), c2 = Mittel(ds, t, z.Profil.c);
+        Beiwerte fb = Faktoren(ap, bp, phiM, w.g1, w.p1, w.c1, g2, c2, betaEff, tiefe);
+        double iD, iB, iC;
+        const double Rb = Iteration(etaP, w.Nk, w.Hb, A, bp, t, w.g1, g2, c2, phiM, fb, false, 0.0, &iD, &iB, &iC);
+        double Ra = 1e100, aD = 0, aB = 0, aC = 0, dsA = ds, phiA = phiM, g2A = g2, c2A = c2;
+        Beiwerte fa = fb;
+        if (langs) {
+            dsA = _GrundbruchGleitscholle(&phiA, bp, w.Hb, w.Nk);
+            g2A = Mittel(dsA, t, z.Profil.Gamma);
+            c2A = Mittel(dsA, t, z.Profil.c);
+            fa = Faktoren(ap, bp, phiA, w.g1, w.p1, w.c1, g2A, c2A, 0.0, tiefe);
+            fa.xi = 1.0;
+            Ra = Iteration(etaP, w.Nk, w.Ha, A, bp, t, w.g1, g2A, c2A, phiA, fa, true, rho / bp, &aD, &aB, &aC);
+        }
+        const bool richtungA = Rb > Ra;
+        const double RLast = std::min(Ra, Rb);
+        const double RzulLast = RLast / etaP / gammaGr[k];
+
+        // Reference quantity "Scherbeiwerte".
+        const double p1c = std::atan(std::tan(w.p1 * kGrad) / etaR) / kGrad;
+        const double c1c = w.c1 / etaC;
+        double phiS = 0.0;
+        const double dsS = _GrundbruchGleitscholle(&phiS, bp, w.Hb, w.Nk);
+        const double g2S = Mittel(dsS, t, z.Profil.Gamma);
+        const double phiSc = std::atan(std::tan(phiS * kGrad) / etaR) / kGrad;
+        const double c2Sc = Mittel(dsS, t, z.Profil.c) / etaC;
+        Beiwerte fs = Faktoren(ap, bp, phiSc, w.g1, p1c, c1c, g2S, c2Sc, betaEff, tiefe);
+        double sD, sB, sC;
+        _GrundbruchLastneigung(&sD, &sB, &sC, phiSc, c2Sc, std::fabs(w.Hb), std::fabs(w.Nk), A);
+        const double RbS = Widerstand(A, bp, t, w.g1, g2S, c2Sc, fs, sD, sB, sC, fs.xi);
+        double RaS = 1e100, tD = 0, tB = 0, tC = 0, dsSA = dsS, phiSAc = phiSc, g2SA = g2S, c2SAc = c2Sc;
+        Beiwerte fsa = fs;
+        if (langs) {
+            double phiSA = 0.0;
+            dsSA = _GrundbruchGleitscholle(&phiSA, bp, w.Ha, w.Nk);
+            g2SA = Mittel(dsSA, t, z.Profil.Gamma);
+            phiSAc = std::atan(std::tan(phiSA * kGrad) / etaR) / kGrad;
+            c2SAc = Mittel(dsSA, t, z.Profil.c) / etaC;
+            fsa = Faktoren(ap, bp, phiSAc, w.g1, p1c, c1c, g2SA, c2SAc, 0.0, tiefe);
+            fsa.xi = 1.0;
+            _GrundbruchLastneigung(&tD, &tB, &tC, phiSAc, c2SAc, std::fabs(w.Ha), std::fabs(w.Nk), A);
+            RaS = Widerstand(A, bp, t, w.g1, g2SA, c2SAc, fsa, tD, tB, tC, 1.0);
+        }
+        const bool richtungAS = RaS <= RbS;
+        const double RS = std::min(RaS, RbS);
+        const double RzulS = RS / gammaGr[k];
+
+        bool last;
+        if (o->Bezugsgroesse == 1) last = true;
+        else if (o->Bezugsgroesse == 2) last = false;
+        else last = RzulLast >= RzulS;
+
+        if (last) {
+            w.Bezug = "Last";
+            w.Richtung = richtungA ? 'a' : 'b';
+            const Beiwerte& f = richtungA ? fa : fb;
+            w.ds = richtungA ? dsA : ds;
+            w.pm = richtungA ? phiA : phiM;
+            w.g2 = richtungA ? g2A : g2;
+            w.c2 = richtungA ? c2A : c2;
+            w.NC = f.NC; w.ND = f.ND; w.NB = f.NB;
+            w.nuC = f.nuC; w.nuD = f.nuD; w.nuB = f.nuB;
+            w.iD = richtungA ? aD : iD; w.iB = richtungA ? aB : iB; w.iC = richtungA ? aC : iC;
+            w.dT = f.dD;
+            w.xi = richtungA ? 1.0 : f.xi;
+            w.etaP = etaP; w.etaR = ZAV_LEER; w.etaC = ZAV_LEER;
+            w.R = RLast;
+            w.Rzul = RzulLast;
+        } else {
+            w.Bezug = "Scherbeiw.";
+            w.Richtung = richtungAS ? 'a' : 'b';
+            const Beiwerte& f = richtungAS ? fsa : fs;
+            w.p1 = p1c;
+            w.c1 = c1c;
+            w.ds = richtungAS ? dsSA : dsS;
+            w.pm = richtungAS ? phiSAc : phiSc;
+            w.g2 = richtungAS ? g2SA : g2S;
+            w.c2 = richtungAS ? c2SAc : c2Sc;
+            w.NC = f.NC; w.ND = f.ND; w.NB = f.NB;
+            w.nuC = f.nuC; w.nuD = f.nuD; w.nuB = f.nuB;
+            w.iD = richtungAS ? tD : sD; w.iB = richtungAS ? tB : sB; w.iC = richtungAS ? tC : sC;
+            w.dT = f.dD;
+            w.xi = richtungAS ? 1.0 : f.xi;
+            w.etaP = ZAV_LEER; w.etaR = etaR; w.etaC = etaC;
+            w.R = RS;
+            w.Rzul = RzulS;
+        }
+        if (w.Nd >= 0.0) {
+            w.r = (w.Nd > 0.0) ? w.Rzul / w.Nd : 1e100;
+            w.mu = (w.r <= 0.001) ? 999.99 : 1.0 / w.r;
+        } else {
+            w.r = 99.0;
+            w.mu = 0.0;
+        }
+        rMin = std::min(rMin, w.r);
+        if (w.mu > muMax) {
+            muMax = w.mu;
+            z.MassgebendLK = k;
+        }
+        if (!(RundeDezimal(w.c1, 3) > 0.0)) w.c1 = ZAV_LEER;
+        if (!(RundeDezimal(w.c2, 3) > 0.0)) w.c2 = w.NC = w.nuC = w.iC = ZAV_LEER;
+    }
+    if (g.nullLK >= 0) z.MassgebendLK = g.nullLK;
+
+    Liste(liste, L, o, n, fehlerListe, rMin, muMax);
+    if (ergebnis)
+        for (int k = 0; k < n; ++k) ergebnis[k] = g.werte[static_cast<std::size_t>(k)].r;
+    return 0;
+}
+
+namespace {
+
+void Liste(std::FILE* liste, int L, const STAND_GRUNDBRUCH* o, int n, int fehlerListe, double rMin,
+           double muMax) {
+    STAND_ZUSTAND& z = Zs();
+    Zustand& g = Gz();
+    const bool partiell = z.Konzept == 1;
+    const bool streifen = z.Form == STAND_STREIFEN;
+    const bool rechteck = z.Form == STAND_RECHTECK;
+    const bool neigung = (streifen && RundeDezimal(o->Sohlneigung, 3) != 0.0) || RundeDezimal(o->Reserviert, 3) != 0.0;
+    const bool tiefe = o->Tiefenbeiwerte == 1;
+    const std::string k = partiell ? "\316\\,k\316r" : "";
+    const GRUNDBRUCH_WERTE* w = g.werte.data();
+    const int st = static_cast<int>(sizeof(GRUNDBRUCH_WERTE));
+    std::vector<int> marken(static_cast<std::size_t>(std::max(n, 0)), 0);
+    if (!o->AlleZeilen && z.MassgebendLK >= 0 && z.MassgebendLK < n) marken[static_cast<std::size_t>(z.MassgebendLK)] = 1;
+    const int* auswahl = o->AlleZeilen ? nullptr : marken.data();
+    auto lk = [&](OLITABSPALTE* c) {
+        c->Symbol = "LK";
+        c->Typ = "ZZ";
+        c->Breite = std::max(3, AnzahlZiffern(n));
+        c->Nachkomma = std::max(z.ErstesLK, 1);
+    };
+    auto tabelle = [&](std::vector<OLITABSPALTE>& sp, int nSp) {
+        ZavTabelleSUEK(liste, nSp, n, sp.data(), auswahl, 0, 0, nullptr, nullptr, 0, nullptr);
+    };
+
+    ZavUeberschrift(liste, L, "Nachweis der Grundbruchsicherheit");
+    if (o->Notiz && liste) o->Notiz(liste);
+    if (streifen && RundeDezimal(o->Sohlneigung, 3) != 0.0) {
+        ZavZeilenVorschub(liste, 0.3);
+        _ZavTxtZeile(liste, "Sohlneigungswinkel %s = %.2f \370", kBeta, o->Sohlneigung);
+    }
+
+    // Text columns are packed arrays of the table writer.
+    std::vector<char> richtung(static_cast<std::size_t>(std::max(n, 0)));
+    std::string bezug(static_cast<std::size_t>(std::max(n, 0)) * 12, '\0');
+    for (int i = 0; i < n; ++i) {
+        richtung[static_cast<std::size_t>(i)] = w[i].Richtung;
+        bezug.replace(static_cast<std::size_t>(i) * 12, std::strlen(w[i].Bezug), w[i].Bezug);
+    }
+
+    // Loads and effective dimensions.
+    ZavUeberschrift(liste, L + 1, "Belastung und Ersatzabmessungen");
+    {
+        std::vector<OLITABSPALTE> sp;
+        InitAllocOLITABSPALTE(10, &sp);
+        int c = 0;
+        lk(&sp[c++]);
+        if (streifen) {
+            spalte(&sp[c++], z.N0 + k, "kN/m", 8, 2, &w->Nk, st);
+            spalte(&sp[c++], z.M0 + k, "kNm/m", 8, 2, &w->Mx, st);
+            spalte(&sp[c++], "b'", "m", 6, 2, &w->b, st);
+            spalte(&sp[c++], fmt("h%s", partiell ? "\316\\k\316r" : ""), "kN/m", 7, 2, &w->Hb, st);
+        } else {
+            spalte(&sp[c++], z.N0 + k, "kN", 8, 2, &w->Nk, st);
+            spalte(&sp[c++], z.M0x + k, "kNm", 8, 2, &w->Mx, st);
+            spalte(&sp[c++], z.M0y + k, "kNm", 8, 2, &w->My, st);
+            if (rechteck) {
+                spalte(&sp[c++], "a'", "m", 6, 2, &w->a, st);
+                spalte(&sp[c++], "b'", "m", 6, 2, &w->b, st);
+                spalte(&sp[c++], fmt("H\316\\a'%s\316r", partiell ? ",k" : ""), "kN", 7, 2, &w->Ha, st);
+                spalte(&sp[c++], fmt("H\316\\b'%s\316r", partiell ? ",k" : ""), "kN", 7, 2, &w->Hb, st);
+                spalte(&sp[c++], "ma\341geb.Ri.", "CHAR", 6, 0, richtung.data(), -1);
+            } else {
+                spalte(&sp[c++], "A'", "m\316/2", 6, 3, &w->A, st);
+            }
+        }
+        if (!partiell) spalte(&sp[c++], "Bezugsgr\224\341e", "TXT", 12, 12, bezug.data(), -1);
+        tabelle(sp, c);
+        ZavLegendeEintrag((z.N0 + k).c_str(), "Normalkraft in Sohlfuge");
+        ZavLegendeEintrag((z.M0 + k).c_str(), "Momentenbelastung im Schwerpunkt der Sohlfuge");
+        if (streifen) ZavLegendeEintrag("b'", "Ersatzbreite infolge exzentr. Belastung");
+        if (rechteck) {
+            ZavLegendeEintrag("a'/b'", "Ersatzbreiten infolge exzentr. Belastung mit a'>b'");
+            ZavLegendeEintrag("H\316\\a\316r/H\316\\b\316r", "Horizontallasten in Richtung der entspr. Breiten");
+        }
+    }
+
+    // Soil values.
+    ZavUeberschrift(liste, L + 1, "Ma\341gebende Bodenkennwerte");
+    ZavHinweisZeile(liste, "Ermittlung der ma\341gebenden Werte mit der Methode des gewogenen Mittels");
+    ZavHinweisZeile(liste, "Werte oberhalb der Sohle bis OK Boden: %s\316\\1\316r, %s\316\\1\316r, c\316\\1\316r", kGamma, kPhi);
+    ZavHinweisZeile(liste, "Werte unterhalb der Sohle bis zur Tiefe (d\316\\s\316r) der Gleitscholle: %s\316\\2\316r, c\316\\2\316r", kGamma);
+    ZavHinweisZeile(liste, "Gemittelter Reibungswinkel \201ber die Tiefe (d\316\\s\316r) der Gleitscholle: %s\316\\m", kPhi);
+    ZavHinweisZeile(liste, "Bei Berechnung nach Bezugsgr\224\341e 'Scherbeiwerte': tan (%s\316\\cal\316r) = tan %s/%s\316\\r\316r   und   c\316\\cal\316r = c/%s\316\\c\316r", kPhi, kPhi, kEta, kEta);
+    {
+        std::vector<OLITABSPALTE> sp;
+        InitAllocOLITABSPALTE(10, &sp);
+        int c = 0;
+        lk(&sp[c++]);
+        if (!partiell) {
+            spalte(&sp[c++], fmt("%s\316\\r", kEta), "-", 5, 2, &w->etaR, st);
+            spalte(&sp[c++], fmt("%s\316\\c", kEta), "-", 5, 2, &w->etaC, st);
+        }
+        spalte(&sp[c++], fmt("%s\316\\1", kGamma), "kN/m\316/3", 6, 2, &w->g1, st);
+        spalte(&sp[c++], fmt("%s\316\\1", kPhi), "\370", 6, 2, &w->p1, st);
+        spalte(&sp[c++], "c\316\\1", "kN/m\316/2", 6, 2, &w->c1, st);
+        spalte(&sp[c++], "d\316\\s", "m", 6, 2, &w->ds, st);
+        spalte(&sp[c++], fmt("%s\316\\m", kPhi), "\370", 6, 2, &w->pm, st);
+        spalte(&sp[c++], fmt("%s\316\\2", kGamma), "kN/m\316/3", 6, 2, &w->g2, st);
+        spalte(&sp[c++], "c\316\\2", "kN/m\316/2", 6, 2, &w->c2, st);
+        tabelle(sp, c);
+    }
+
+    // Coefficients.
+    ZavUeberschrift(liste, L + 1, "Tragf\204higkeits-, Form-, Lastneigungs- und Tiefenbeiwerte");
+    if (partiell) {
+        const int l = ZavLiteraturNr("DIN 4017: Baugrund, Berechnung des Grundbruchwiderstandes von Fl\204chengr\201ndungen, M\204rz 2006");
+        ZavHinweisZeile(liste, "Grundwerte der Tragf\204higkeitsbeiwerte N\316\\b0\316r,N\316\\d0\316r,N\316\\c0\316r nach [%d]", l);
+        ZavHinweisZeile(liste, "Formbeiwerte %s\316\\b\316r,%s\316\\d\316r,%s\316\\c\316r nach [%d], Tab.2", kNu, kNu, kNu, l);
+        ZavHinweisZeile(liste, "Lastneigungsbeiwerte i\316\\b\316r,i\316\\d\316r,i\316\\c\316r nach [%d], Tab.3", l);
+    } else {
+        const int l1 = ZavLiteraturNr("DIN 4017 Teil 1: Baugrund, Grundbruchberechnung von lotrecht, mittig belasteten Flachgr\201ndungen, August 1979");
+        ZavHinweisZeile(liste, "Tragf\204higkeitsbeiwerte N\316\\b\316r,N\316\\d\316r,N\316\\c\316r nach [%d], Tab.2", l1);
+        ZavHinweisZeile(liste, "Formbeiwerte %s\316\\b\316r,%s\316\\d\316r,%s\316\\c\316r nach [%d], Tab.3", kNu, kNu, kNu, l1);
+        const int l2 = ZavLiteraturNr("DIN 4017 Teil 2: Baugrund, Grundbruchberechnung von schr\204g und au\341ermittig belasteten Flachgr\201ndungen, August 1979");
+        ZavHinweisZeile(liste, "Lastneigungsbeiwerte %s\316\\b\316r,%s\316\\d\316r,%s\316\\c\316r nach [%d]", kKappa, kKappa, kKappa, l2);
+    }
+    if (tiefe)
+        ZavHinweisZeile(liste, "Tiefenbeiwerte f\201r t>b', %s\316\\1\316r%s%s\316\\2\316r und c\316\\1\316r%sc\316\\2\316r:  d\316\\c\316r = d\316\\d\316r = 1+0.1\316/.\316rt/b %s 2.5",
+                        kPhi, "\362", kPhi, "\362", "\363");
+    if (neigung)
+        ZavHinweisZeile(liste, "Sohlneigungsbeiwerte, %s\316\\c\316r = %s\316\\d\316r = %s\316\\b\316r = e^(-0.045\316/.\316r%s\316/.\316rtan(%s\316\\m\316r))",
+                        kXi, kXi, kXi, kBeta, kPhi);
+    ZavLegendeEintrag("t", "Einbindetiefe");
+    {
+        std::vector<OLITABSPALTE> sp;
+        InitAllocOLITABSPALTE(12, &sp);
+        int c = 0;
+        lk(&sp[c++]);
+        const char* nb = partiell ? "N\316\\b0" : "N\316\\b";
+        const char* nd = partiell ? "N\316\\d0" : "N\316\\d";
+        const char* nc = partiell ? "N\316\\c0" : "N\316\\c";
+        spalte(&sp[c++], nb, "-", 6, 2, &w->NB, st);
+        spalte(&sp[c++], nd, "-", 6, 2, &w->ND, st);
+        spalte(&sp[c++], nc, "-", 6, 2, &w->NC, st);
+        spalte(&sp[c++], fmt("%s\316\\b", kNu), "-", 6, 2, &w->nuB, st);
+        spalte(&sp[c++], fmt("%s\316\\d", kNu), "-", 6, 2, &w->nuD, st);
+        spalte(&sp[c++], fmt("%s\316\\c", kNu), "-", 6, 2, &w->nuC, st);
+        const char* ii = partiell ? "i" : kKappa;
+        spalte(&sp[c++], fmt("%s\316\\b", ii), "-", 6, 2, &w->iB, st);
+        spalte(&sp[c++], fmt("%s\316\\d", ii), "-", 6, 2, &w->iD, st);
+        spalte(&sp[c++], fmt("%s\316\\c", ii), "-", 6, 2, &w->iC, st);
+        if (tiefe) spalte(&sp[c++], "d\316\\c\316r=d\316\\d\316r", "-", 6, 2, &w->dT, st);
+        if (neigung) spalte(&sp[c++], fmt("%s\316\\c\316r=%s\316\\d\316r=%s\316\\b\316r", kXi, kXi, kXi), "-", 6, 5, &w->xi, st);
+        tabelle(sp, c);
+    }
+
+    // Failure and admissible loads.
+    ZavUeberschrift(liste, L + 1, "Bruch- und zul\204ssige Last");
+    const char v = streifen ? 'v' : 'V';
+    const std::string R = partiell ? "R\316\\n,k\316r" : fmt("%c\316\\b\316r", v);
+    const std::string Rz = partiell ? "R\316\\n,d\316r" : fmt("%c\316\\zul\316r", v);
+    const std::string Nv = partiell ? "N\316\\d\316r" : fmt("%c\316\\vorh\316r", v);
+    const char* fl = rechteck ? "a'\316/.\316rb'" : (streifen ? "b'" : "???");
+    auto term = [&](char idx, bool mitTiefe) {
+        std::string s = partiell ? fmt("N\316\\%c0\316r", idx) : fmt("N\316\\%c\316r", idx);
+        s += fmt("\316/.\316r%s\316\\%c\316r", kNu, idx);
+        s += partiell ? fmt("\316/.\316ri\316\\%c\316r", idx) : fmt("\316/.\316r%s\316\\%c\316r", kKappa, idx);
+        if (neigung) s += fmt("\316/.\316r%s\316\\%c\316r", kXi, idx);
+        if (tiefe && mitTiefe) s += fmt("\316/.\316rd\316\\%c\316r", idx);
+        return s;
+    };
+    _ZavTxtZeile(liste, "%s%s = %s\316/.\316r(%s\316\\2\316r\316/.\316rb'\316/.\316r%s + %s\316\\1\316r\316/.\316rt\316/.\316r%s + c\316/.\316r%s)",
+                 partiell ? "Charakteristischer Grundbruchwiderstand  " : "", R.c_str(), fl, kGamma,
+                 term('b', false).c_str(), kGamma, term('d', true).c_str(), term('c', true).c_str());
+    if (partiell) {
+        _ZavTxtZeile(liste, "Bemessungswert des Widerstandes  %s = %s/%s\316\\Gr\316r", Rz.c_str(), R.c_str(), kGamma);
+        _ZavTxtZeile(liste, "Der Ausnutzungsgrad ergibt sich zu  %s = %s/%s", kMu, Nv.c_str(), Rz.c_str());
+    } else {
+        _ZavTxtZeile(liste, "Bei Berechnung nach Bezugsgr\224\341e 'Last': %s = %s/%s\316\\p\316r", Rz.c_str(), R.c_str(), kEta);
+    }
+    ZavZeilenVorschub(liste, 0.3);
+    std::vector<double> gammaGrAnz(static_cast<std::size_t>(std::max(n, 0)));
+    {
+        std::vector<OLITABSPALTE> sp;
+        InitAllocOLITABSPALTE(6, &sp);
+        int c = 0;
+        lk(&sp[c++]);
+        const char* einh = streifen ? "kN/m" : "kN";
+        spalte(&sp[c++], R, einh, 9, 2, &w->R, st);
+        for (int i = 0; i < n; ++i) {
+            const GRUNDBRUCH_WERTE& x = w[i];
+            gammaGrAnz[static_cast<std::size_t>(i)] = (x.Rzul > 0.0 && x.Rzul < 1e99) ? x.R / x.Rzul : 1e100;
+        }
+        if (partiell) spalte(&sp[c++], fmt("%s\316\\Gr", kGamma), "-", 5, 2, gammaGrAnz.data(), -1);
+        else spalte(&sp[c++], fmt("%s\316\\p", kEta), "-", 5, 2, &w->etaP, st);
+        spalte(&sp[c++], Rz, einh, 9, 2, &w->Rzul, st);
+        spalte(&sp[c++], Nv, einh, 9, 2, &w->Nd, st);
+        if (partiell) spalte(&sp[c++], kMu, "-", 5, 2, &w->mu, st, 1);
+        else spalte(&sp[c++], fmt("%s/%s", Rz.c_str(), Nv.c_str()), "-", 5, 2, &w->r, st, -1);
+        tabelle(sp, c);
+    }
+
+    // Verdict.
+    if (g.nullLK >= 0) {
+        _ZavTxtZeile(liste, "\316bDie Erstzbreite im Lastkollektiv %d wird Null!", g.nullLK + 1);
+        ZavTxtZeileMarkiert(liste, fmt("\316b%s Nachweis kann nicht gef\201hrt werden.", kPfeil).c_str(), 0);
+        ZavListeZeile(fehlerListe, "%s", partiell ? "Der Grundbruchwiderstand konnte nicht ermittelt werden."
+                                                  : "Nachweis gegen Grundbruch konnte nicht gef\201hrt werden.");
+        return;
+    }
+    const bool ok = RundeDezimal(rMin - 1.0, 2) >= 0.0;
+    const char* pre = ok ? "" : "\316b";
+    std::string wert;
+    if (partiell)
+        wert = fmt("%s\316\\max\316r = %s%.2f %c 1.0", kMu, pre, muMax, ZavVergleichZeichen(muMax, 1.0, 2));
+    else
+        wert = fmt("(%s/%s)\316\\min\316r = %s%.2f %c 1.0", Rz.c_str(), Nv.c_str(), pre, rMin, ZavVergleichZeichen(rMin, 1.0, 2));
+    if (ok) {
+        _ZavTxtZeile(liste, partiell ? "%s  \316b%s Grundbruchwiderstand ausreichend" : "%s  \316b%s Sicherheit gegen Grundbruch ausreichend",
+                     wert.c_str(), kPfeil);
+    } else {
+        ZavTxtZeileMarkiert(liste, fmt(partiell ? "%s  \316b%s Grundbruchwiderstand \201berschritten"
+                                                : "%s  \316b%s Keine aussreichende Sicherheit gegen Grundbruch",
+                                       wert.c_str(), kPfeil).c_str(), 0);
+        ZavListeZeile(fehlerListe, "%s", partiell ? "Der Grundbruchwiderstand ist \201berschritten."
+                                                  : "Keine aussreichende Sicherheit gegen Grundbruch vorhanden.");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,182 @@
+#include "boden/standgrundbruch.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "report/ioliwrt.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+STAND Fundament(int form, double a, double b) {
+    STAND s;
+    Init_STAND(&s);
+    s.Form = form;
+    s.x = {a};
+    s.y = {b};
+    s.d = 0.0;
+    s.t = 1.0;
+    s.SchichtenGegeben = 1;
+    s.nSchichten = 1;
+    STAND_SCHICHT sch;
+    Init_STAND_SCHICHT(&sch);
+    sch.Gamma = 19.0;
+    sch.Phi = 30.0;
+    sch.c = 0.0;
+    s.Schicht = {sch};
+    if (form == STAND_STREIFEN) {
+        s.KraftBuchstabe = 'n';
+        s.MomentBuchstabe = 'm';
+    }
+    return s;
+}
+
+class GrundbruchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetStandZustand();
+        ZavIoliwrtReset();
+        ZavListeLoeschen(1);
+        Init_STAND_GRUNDBRUCH(&o);
+    }
+    void TearDown() override { ResetStandZustand(); }
+
+    std::vector<double> Rechne(STAND* s, const std::vector<STAND_LAST>& l, double etaP, int konzept,
+                               std::FILE* liste = nullptr) {
+        s->Konzept = konzept;
+        const int n = static_cast<int>(l.size());
+        std::vector<STAND_FAKTOREN> f(l.size());
+        for (auto& x : f) x.f[0] = etaP;
+        std::vector<double> gG(l.size(), 1.0), gGr(l.size(), konzept == 1 ? 1.4 : 1.0), r(l.size());
+        EXPECT_EQ(StandGrundbruch(liste, 1, s, n, l.data(), l.data(), f.data(), gG.data(), gGr.data(), &o, 1,
+                                  r.data()),
+                  0);
+        return r;
+    }
+    STAND_GRUNDBRUCH o;
+};
+
+}  // namespace
+
+TEST_F(GrundbruchTest, CentricSquareFooting) {
+    STAND s = Fundament(STAND_RECHTECK, 2.0, 2.0);
+    STAND_LAST l;
+    l.N = 500.0;
+    const std::vector<double> r = Rechne(&s, {l}, 2.0, 0);
+    int n = 0;
+    const GRUNDBRUCH_WERTE* w = GrundbruchWerte(&n);
+    ASSERT_EQ(n, 1);
+    EXPECT_NEAR(w[0].R, 3116.0, 0.5);
+    EXPECT_NEAR(w[0].Rzul, 1558.0, 0.25);
+    EXPECT_NEAR(w[0].ds, 3.171, 5e-4);
+    EXPECT_NEAR(w[0].nuD, 1.5, 1e-12);
+    EXPECT_NEAR(w[0].nuB, 0.7, 1e-12);
+    EXPECT_STREQ(w[0].Bezug, "Last");
+    EXPECT_NEAR(r[0], 1558.0 / w[0].Nd, 1e-3);
+    EXPECT_EQ(StandMassgebendesLK(), 0);
+}
+
+TEST_F(GrundbruchTest, ReferenceQuantitiesAndTieRule) {
+    STAND s = Fundament(STAND_RECHTECK, 2.0, 2.0);
+    STAND_LAST l;
+    l.N = 500.0;
+    int n = 0;
+    o.Bezugsgroesse = 2;
+    Rechne(&s, {l}, 1.0, 0);
+    EXPECT_STREQ(GrundbruchWerte(&n)[0].Bezug, "Scherbeiw.");
+    // All factors 1: both quantities give the same load, "Last" wins the tie.
+    o.Bezugsgroesse = 0;
+    Rechne(&s, {l}, 1.0, 0);
+    EXPECT_STREQ(GrundbruchWerte(&n)[0].Bezug, "Last");
+}
+
+TEST_F(GrundbruchTest, NegativeDesignLoadAndZeroWidth) {
+    STAND s = Fundament(STAND_STREIFEN, 1.0, 2.0);
+    STAND_LAST zug, rand;
+    zug.N = -200.0;
+    zug.Mx = 0.0;
+    rand.N = 100.0;
+    s.t = 1.0;
+    StandSetFundament(&s, 0, 1);
+    rand.Mx = (StandZustand().G + rand.N) * 1.0;  // e = b/2
+    talp::test::TempDir dir;
+    std::FILE* f = std::fopen(dir.file("g.zav").c_str(), "w+b");
+    ASSERT_TRUE(f);
+    const std::vector<double> r = Rechne(&s, {zug, rand}, 2.0, 0, f);
+    std::fclose(f);
+    int n = 0;
+    const GRUNDBRUCH_WERTE* w = GrundbruchWerte(&n);
+    EXPECT_EQ(r[0], 99.0);
+    EXPECT_EQ(w[0].mu, 0.0);
+    EXPECT_EQ(r[1], 0.0);
+    EXPECT_EQ(w[1].mu, 999.99);
+    EXPECT_EQ(StandMassgebendesLK(), 1);
+    EXPECT_EQ(ZavListeAnzahl(1), 1);
+    const std::string text = talp::test::readFile(dir.file("g.zav"));
+    EXPECT_NE(text.find("Lastkollektiv 2 wird Null!"), std::string::npos);
+}
+
+TEST_F(GrundbruchTest, CircleEffectiveBase) {
+    STAND s = Fundament(STAND_KREIS, 1.0, 0.0);
+    StandSetFundament(&s, 0, 1);
+    STAND_LAST l;
+    l.N = 400.0;
+    l.My = 0.5 * (StandZustand().G + l.N);
+    Rechne(&s, {l}, 2.0, 0);
+    int n = 0;
+    const GRUNDBRUCH_WERTE* w = GrundbruchWerte(&n);
+    EXPECT_NEAR(w[0].b, 1.5, 1e-9);
+    EXPECT_NEAR(w[0].a, 1.936, 5e-4);
+}
+
+// A soil without shear strength carries nothing: the failure load is 0, not a division by zero.
+TEST_F(GrundbruchTest, SoilWithoutStrengthGivesZeroFailureLoad) {
+    STAND s = Fundament(STAND_RECHTECK, 2.0, 3.0);
+    s.Schicht[0].Phi = 0.0;
+    STAND_LAST l;
+    l.N = 500.0;
+    l.Hx = 50.0;
+    l.Hy = 20.0;
+    const std::vector<double> r = Rechne(&s, {l}, 2.0, 0);
+    int n = 0;
+    const GRUNDBRUCH_WERTE* w = GrundbruchWerte(&n);
+    EXPECT_EQ(w[0].R, 0.0);
+    EXPECT_EQ(r[0], 0.0);
+    EXPECT_EQ(w[0].mu, 999.99);
+}
+
+TEST_F(GrundbruchTest, PartialFactorListBlock) {
+    STAND s = Fundament(STAND_RECHTECK, 2.0, 2.0);
+    STAND_LAST l[2];
+    l[0].N = 500.0;
+    l[1].N = 900.0;
+    l[1].Hx = 80.0;
+    l[1].My = 60.0;
+    talp::test::TempDir dir;
+    std::FILE* f = std::fopen(dir.file("p.zav").c_str(), "w+b");
+    ASSERT_TRUE(f);
+    Rechne(&s, {l[0], l[1]}, 1.0, 1, f);
+    std::fclose(f);
+    EXPECT_TRUE(talp::test::matchesGolden(talp::test::readFile(dir.file("p.zav")),
+                                          "boden/testdata/grundbruch_teilsicherheit.zav"));
+}
+
+TEST_F(GrundbruchTest, GlobalListBlockOfAStrip) {
+    STAND s = Fundament(STAND_STREIFEN, 1.0, 1.5);
+    o.Sohlneigung = 10.0;
+    STAND_LAST l;
+    l.N = 200.0;
+    l.Hy = -20.0;
+    talp::test::TempDir dir;
+    std::FILE* f = std::fopen(dir.file("s.zav").c_str(), "w+b");
+    ASSERT_TRUE(f);
+    Rechne(&s, {l}, 2.0, 0, f);
+    std::fclose(f);
+    int n = 0;
+    EXPECT_NEAR(GrundbruchWerte(&n)[0].xi, std::exp(-0.045 * 10.0 * std::tan(GrundbruchWerte(&n)[0].pm * 3.14159265358979 / 180)), 1e-9);
+    EXPECT_TRUE(talp::test::matchesGolden(talp::test::readFile(dir.file("s.zav")),
+                                          "boden/testdata/grundbruch_streifen_global.zav"));
+}
