@@ -191,7 +191,7 @@ void StandSetFundament(STAND* s, int erstesLK, int fehlerListe) {
         const int n = static_cast<int>(x.size());
         z.A = PolygonFlaeche(n, x.data(), y.data());
         z.a = z.b = 0.0;
-        if (n >= 3) PolygonErsatzrechteck(n, x.data(), y.data(), &z.a, &z.b, &z.Winkel);
+        if (n >= 3 && z.A > 1e-12) PolygonErsatzrechteck(n, x.data(), y.data(), &z.a, &z.b, &z.Winkel);
         reichweite = s->t + 2.0 * std::max(z.a, z.b);
     }
     const int nSchichten = std::min(s->nSchichten, static_cast<int>(s->Schicht.size()));
@@ -383,7 +383,9 @@ void StandSohldruckVerteilung(std::FILE* liste, int ebene, STAND* s, int n, cons
     const bool rechteck = z.Form == STAND_RECHTECK;
     const bool extremTabelle = z.Form == STAND_STREIFEN || z.Form == STAND_KREIS || ne > 8;
     double xs = 0.0, ys = 0.0;
-    if (ne > 0) PolygonSchwerpunkt(ne, x.data(), y.data(), &xs, &ys);
+    // A base without area has no pressure plane.
+    const bool flaeche = ne >= 3 && PolygonFlaeche(ne, x.data(), y.data()) > 1e-12;
+    if (flaeche) PolygonSchwerpunkt(ne, x.data(), y.data(), &xs, &ys);
     const bool stuetze = o.StuetzeX < 9999.0 && o.StuetzeY < 9999.0;
 
     // Pressures: corners, centroid, column point.
@@ -393,7 +395,7 @@ void StandSohldruckVerteilung(std::FILE* liste, int ebene, STAND* s, int n, cons
     for (int i = 0; i < n; ++i) {
         const STAND_LAST& q = l[static_cast<std::size_t>(i)];
         double* zeile = p.data() + static_cast<std::size_t>(i) * breite;
-        if (ne >= 3 && Sigma0Punkte(ne, x.data(), y.data(), q.N, q.Mx, q.My, zeile) < 1) {
+        if (flaeche && Sigma0Punkte(ne, x.data(), y.data(), q.N, q.Mx, q.My, zeile) < 1) {
             zeile[ne] = Sigma0Punkt(ne, x.data(), y.data(), q.N, q.Mx, q.My, xs, ys);
             if (stuetze)
                 zeile[ne + 1] = Sigma0Punkt(ne, x.data(), y.data(), q.N, q.Mx, q.My, o.StuetzeX, o.StuetzeY);
@@ -672,11 +674,15 @@ double ausmitteGesamtRechteck(std::FILE* liste, int n, const STAND_LAST* lasten,
     return s;
 }
 
+bool flaecheDa(const std::vector<double>& x, const std::vector<double>& y) {
+    return x.size() >= 3 && PolygonFlaeche(static_cast<int>(x.size()), x.data(), y.data()) > 1e-12;
+}
+
 // Outline moved to its centroid (the linear stresses are taken about it).
 void umrissImSchwerpunkt(const STAND& s, std::vector<double>* x, std::vector<double>* y) {
     umriss(s, x, y);
     const int n = static_cast<int>(x->size());
-    if (n < 3) return;
+    if (n < 3 || PolygonFlaeche(n, x->data(), y->data()) <= 1e-12) return;
     double xs = 0, ys = 0;
     PolygonSchwerpunkt(n, x->data(), y->data(), &xs, &ys);
     for (int i = 0; i < n; ++i) {
@@ -694,7 +700,8 @@ double sohlspannungSchwerpunktPolygon(std::FILE* liste, const STAND& s, int n, c
     std::vector<double> sigma(static_cast<std::size_t>(n), 0.0);
     for (int i = 0; i < n; ++i) {
         const double kraft[6] = {0.0, 0.0, -(z.G + lasten[i].N - z.Na), lasten[i].Mx, lasten[i].My, 0.0};
-        sigma[static_cast<std::size_t>(i)] = ne >= 3 ? SpannungPunktPolygonXY(kraft, ne, x.data(), y.data(), 0.0, 0.0) : 0.0;
+        sigma[static_cast<std::size_t>(i)] = flaecheDa(x, y) ? SpannungPunktPolygonXY(kraft, ne, x.data(), y.data(), 0.0, 0.0)
+                                                            : ZAV_NICHT_ERMITTELT;
         if (werte) werte[i] = 0.0;
     }
     std::vector<OLITABSPALTE> sp;
@@ -710,9 +717,9 @@ double sohlspannungEckenPolygon(std::FILE* liste, const STAND& s, const STAND_LA
     std::vector<double> x, y;
     umrissImSchwerpunkt(s, &x, &y);
     const int ne = static_cast<int>(x.size());
-    std::vector<double> sigma(static_cast<std::size_t>(ne), 0.0);
+    std::vector<double> sigma(static_cast<std::size_t>(ne), ZAV_NICHT_ERMITTELT);
     const double kraft[6] = {0.0, 0.0, z.Na - z.G - q.N, q.Mx, q.My, 0.0};
-    if (ne >= 3) SpannungenPolygonXY(kraft, ne, x.data(), y.data(), sigma.data());
+    if (flaecheDa(x, y)) SpannungenPolygonXY(kraft, ne, x.data(), y.data(), sigma.data());
     std::vector<OLITABSPALTE> sp;
     InitAllocOLITABSPALTE(2, &sp);
     lkSpalte(&sp[0], ne, 1, "Punkt");

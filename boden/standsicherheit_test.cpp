@@ -626,6 +626,45 @@ TEST_F(StandTest, LayerProtocolTable) {
     EXPECT_NE(text.find("---"), std::string::npos);
 }
 
+TEST_F(StandTest, DegenerateBasesDivideByNothing) {
+    std::vector<STAND> grundrisse = {rechteck(0, 0), streifen(0), kreis(0), polygon(4, 0.0), rechteck(2, 2)};
+    grundrisse[3].x = {1, 1, 1, 1};
+    grundrisse[3].y = {0, 0, 0, 0};
+    const STAND_LAST l[3] = {last(0, 0, 0, 10, 10), last(0), last(100, 50, 50, 0, 0)};
+    for (STAND& s : grundrisse) {
+        s.t = 1.0;
+        double werte[3] = {}, eta[3] = {}, erg[3] = {};
+        const double ks = StandKippenGesamt(nullptr, 2, &s, 3, l, nullptr, 0, werte);
+        const double as = StandAusmitteStaendig(nullptr, 2, &s, l[0], nullptr, 0);
+        StandRegelfallbem(nullptr, 2, &s, 3, l, nullptr, 1, 0, eta);
+        STAND_REGELFALL bindig;
+        bindig.Bodenart = 1;
+        StandRegelfallbem(nullptr, 2, &s, 3, l, &bindig, 1, 0, eta);
+        STAND_FAKTOREN f[3];
+        f[1].f[4] = 0.0;
+        s.tw = 0.0;
+        s.d = 0.5;
+        StandAuftrieb(nullptr, 2, &s, 3, l, f, nullptr, nullptr, 0, erg);
+        const std::string text = liste([&](std::FILE* fl) {
+            StandSohldruckVerteilung(fl, 2, &s, 3, l, nullptr, nullptr, 0);
+            StandAusmitteStaendig(fl, 2, &s, l[0], nullptr, 0);
+            StandKippenGesamt(fl, 2, &s, 3, l, nullptr, 0, werte);
+        });
+        EXPECT_FALSE(std::isnan(ks)) << s.Form;
+        EXPECT_FALSE(std::isnan(as)) << s.Form;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_FALSE(std::isnan(werte[i])) << s.Form;
+            EXPECT_FALSE(std::isnan(eta[i])) << s.Form;
+            EXPECT_FALSE(std::isnan(erg[i])) << s.Form;
+        }
+        EXPECT_EQ(text.find("nan"), std::string::npos) << s.Form << text;
+        for (std::size_t p = text.find("inf"); p != std::string::npos; p = text.find("inf", p + 1))
+            EXPECT_TRUE(p + 3 < text.size() && std::isalpha(static_cast<unsigned char>(text[p + 3]))) << s.Form;
+        const STAND_ZUSTAND& z = StandZustand();
+        EXPECT_FALSE(std::isnan(z.a) || std::isnan(z.b) || std::isnan(z.G)) << s.Form;
+    }
+}
+
 TEST_F(StandTest, SoilProfileDrawing) {
     std::vector<STAND_SCHICHT> l = {schicht(1.0, 18, 10, 30), schicht(2.0, 19, 11, 32.5)};
     l[0].Name = "Sand";
