@@ -607,6 +607,45 @@ TEST_F(BodenTest, FactorListsSentenceAndTable) {
     EXPECT_TRUE(talp::test::matchesGolden(alle, "boden/testdata/faktoren_einwirkung.zav"));
 }
 
+// Body rows of the tables of a list: the lines after the head lines up to "#END_OF_TEXT".
+std::vector<int> tabellenZeilen(const std::string& text, int kopf) {
+    std::vector<int> n;
+    for (std::size_t p = text.find("#SHOWTABLE"); p != std::string::npos; p = text.find("#SHOWTABLE", p + 1)) {
+        const std::size_t e = text.find("#END_OF_TEXT", p);
+        int zeilen = 0;
+        for (std::size_t i = p; i < e; ++i) zeilen += text[i] == '\n';
+        n.push_back(zeilen - 3 - kopf);
+    }
+    return n;
+}
+
+TEST_F(BodenTest, ProjectFlagWordRows) {
+    BODEN_GAMMA g;
+    InitBODEN_GAMMA(&g, 1, 1, BODEN_GAMMA_FLAGS_PROJEKT);
+    g.E[5][0] = 1.4;
+    g.R[0][0] = 1.5;
+    const std::string text = liste([&](std::FILE* f) {
+        Zav_BODEN_GAMMA_E(f, 2, &g);
+        Zav_BODEN_GAMMA_R(f, 2, &g);
+    });
+    // Head: the column boundaries and one header line (no unit line).
+    EXPECT_EQ(tabellenZeilen(text, 2), (std::vector<int>{8, 4}));
+}
+
+TEST_F(BodenTest, LastLayerWithoutModulusChangeHasNoThickness) {
+    BODEN_PROFIL p;
+    InitBODEN_PROFIL(&p);
+    p.Spalten[1] = p.Spalten[3] = 1;
+    const std::string text = liste([&](std::FILE* f) { Zav_BODEN_PROFIL_SCHICHTEN(f, &p, nullptr); });
+    EXPECT_NE(text.find("  ---\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("2.50"), std::string::npos);
+    // A selection hides what the profile shows.
+    int auswahl[BODEN_SPALTEN] = {};
+    auswahl[1] = 1;
+    const std::string nurName = liste([&](std::FILE* f) { Zav_BODEN_PROFIL_SCHICHTEN(f, &p, auswahl); });
+    EXPECT_EQ(nurName.find("2.50"), std::string::npos);
+}
+
 TEST_F(BodenTest, LayerListColumnsFollowTheSoilTypes) {
     BODEN_PROFIL p;
     InitBODEN_PROFIL(&p);
