@@ -308,6 +308,16 @@ TEST_F(StandTest, SoilPressureOfACentricRectangle) {
     EXPECT_NE(global.find("Bodenpressung"), std::string::npos);
 }
 
+TEST_F(StandTest, ColumnPointAtTheCentreRepeatsTheCentroid) {
+    STAND s = rechteck(2, 3);
+    STAND_SOHLDRUCK o;
+    o.StuetzeX = o.StuetzeY = 0.0;
+    const STAND_LAST l = last(300, 0, 0, 50, 20);
+    const std::string text = liste([&](std::FILE* f) { StandSohldruckVerteilung(f, 2, &s, 1, &l, nullptr, &o, 0); });
+    EXPECT_NE(text.find("Spannung im Schwerpunkt der St\201tze"), std::string::npos);
+    EXPECT_NE(text.find("   50.00    50.00\n"), std::string::npos) << text;
+}
+
 TEST_F(StandTest, StripIgnoresTheLoadAlongItsLength) {
     STAND s = streifen(1.5);
     STAND_SOHLDRUCK o;
@@ -531,6 +541,19 @@ TEST_F(StandTest, TableMethodLists) {
     s.SetupFertig = 0;
     const std::string gw = liste([&](std::FILE* f) { StandRegelfallbem(f, 2, &s, 2, l, &o, 1, kFehlerListe, eta); });
     EXPECT_NE(gw.find("und die Einbindetiefe ist geringer als 0.8 m."), std::string::npos);
+}
+
+TEST_F(StandTest, HighStrengthRaisesTheTableValue) {
+    STAND s = rechteck(2, 2);
+    s.t = 1.5;
+    STAND_REGELFALL o;
+    o.Setzungsempfindlich = 0;
+    o.HoheFestigkeit = 1;
+    const STAND_LAST l = last(400);
+    double eta = 0;
+    const std::string text = liste([&](std::FILE* f) { StandRegelfallbem(f, 2, &s, 1, &l, &o, 1, 0, &eta); });
+    EXPECT_NEAR(eta * 100.0, 768 * 1.5, 1e-9);
+    EXPECT_NE(text.find("(Erh\224hung um 50%)"), std::string::npos);
 }
 
 TEST_F(StandTest, TableOneDirectly) {
