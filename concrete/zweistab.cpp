@@ -75,12 +75,20 @@ int ZweiStabVersuch(const BIEGEQUERSCHNITT* L, BEWGRUPPE* oben, BEWGRUPPE* unten
             } else if ((Mx - Mt) * (Mhi - Mt) > 0.0) {
                 xhi = x;
                 Mhi = Mx;
+            } else if (x == xlo) {
+                // the end value was only an estimate and equals the target: take the true one
+                Mlo = Mx;
+            } else if (x == xhi) {
+                Mhi = Mx;
             }
         }
     };
     if (groesser(MA, Mt)) {
         const double McA = MA - MsA;
-        const double Mlo = (dir > 0 ? McA > 0.0 : McA < 0.0) ? MsA : 0.0;
+        double Mlo = (dir > 0 ? McA > 0.0 : McA < 0.0) ? MsA : 0.0;
+        // The estimate at the unstrained edge must bracket the target; otherwise the step
+        // would leave the admissible strains, so the true value of that state is taken.
+        if ((Mt - Mlo) * (Mt - MA) > 0.0) Mlo = eval(0.0, g->eps_u, nullptr);
         const double tol = std::clamp(1e-4 * std::fabs(Mt - MA), 0.001, 1.0);
         return regula(true, 0.0, Mlo, g->eps_cu, MA, tol);
     }
@@ -289,18 +297,64 @@ int BiegeBemDruckglied(const BIEGEQUERSCHNITT* q, double N, double M, double gam
                 bestDomaene = domaene;
             }
         };
+        // A bar whose required force changes sign between two grid states is not needed at
+        // the state in between; the grid alone can miss it when the bar's stress changes sign
+        // there as well (its area then jumps through infinity).
+        auto kraefte = [&](const DruckZustand& z, double* Fo, double* Fu) {
+            *Fo = z.Ao * StahlSpannung(&q->StahlOben, &q->Beton, z.eBo);
+            *Fu = z.Au * StahlSpannung(&q->StahlUnten, &q->Beton, z.eBu);
+        };
+        auto nullKraft = [&](const DruckZustand& a, const DruckZustand& b, int domaene) {
+            if (pruefeBeton) return;
+            double Foa, Fua, Fob, Fub;
+            kraefte(a, &Foa, &Fua);
+            kraefte(b, &Fob, &Fub);
+            for (int stab = 0; stab < 2; ++stab) {
+                const double fa = stab == 0 ? Foa : Fua, fb = stab == 0 ? Fob : Fub;
+                if ((fa < 0.0) == (fb < 0.0)) continue;
+                double ua = a.eu, ub = b.eu, fua = fa;
+                DruckZustand m = b;
+                for (int it = 0; it < 60; ++it) {
+                    const double um = 0.5 * (ua + ub);
+                    m = domaene == 1 ? zustandA(um) : zustandB(um);
+                    double Fo, Fu;
+                    kraefte(m, &Fo, &Fu);
+                    const double fm = stab == 0 ? Fo : Fu;
+                    if ((fm < 0.0) == (fua < 0.0)) {
+                        ua = um;
+                        fua = fm;
+                    } else {
+                        ub = um;
+                    }
+                }
+                double& nullFlaeche = stab == 0 ? m.Ao : m.Au;
+                if (std::fabs(nullFlaeche) < 1e-6) nullFlaeche = 0.0;
+                if (m.Ao > -1e-6 && m.Au > -1e-6 && m.Ao + m.Au < best) {
+                    best = m.Ao + m.Au;
+                    bestU = m.eu;
+                    bestDomaene = domaene;
+                }
+            }
+        };
+        DruckZustand vorher{};
         if (Linie(0.0, ecu, zb, eu, h) > 0.0) {
             for (int k = 0; k < 1000000 && !pruefeBeton; ++k) {
                 const double s = eu - k * 0.0001;
                 const double unten = Linie(0.0, ecu, zb, s, h);
                 if (!(unten > 0.0)) break;
-                betrachte(bewerte(ecu, unten, GammaRegel(gamma, s)), 1);
+                const DruckZustand z = bewerte(ecu, unten, GammaRegel(gamma, s));
+                betrachte(z, 1);
+                if (k > 0) nullKraft(vorher, z, 1);
+                vorher = z;
             }
         }
         for (int k = 0; !pruefeBeton; ++k) {
             const double u = -k * 0.0001;
             if (!(u > ec1 - 5e-5)) break;
-            betrachte(zustandB(u), 2);
+            const DruckZustand z = zustandB(u);
+            betrachte(z, 2);
+            if (k > 0) nullKraft(vorher, z, 2);
+            vorher = z;
         }
         if (pruefeBeton) {
             double nu = 0.0, eo = 0.0, euB = 0.0;

@@ -142,3 +142,38 @@ TEST(ZweiStab, TensionAreaBeyondTheBarsFailsWithoutWriting)
 }
 
 }  // namespace
+
+namespace {
+
+// 0.4 x 0.4 m column with the default laws: compressive forces near the top edge.
+TEST(ZweiStab, CompressionNearTheEdgeIsDesigned)
+{
+    struct Fall { double N, M, g; } faelle[] = {
+        {-1125.0, 75.0, 0.0},  // the top bar alone: the force of the bottom bar passes zero between grid states
+        {-250.0, 50.0, 1.0},   // line of action exactly at the top edge
+        {-750.0, 125.0, 1.0},  // line of action between the top edge and the upper bar
+        {-625.0, 100.0, 1.0},  // line of action at the upper bar
+    };
+    for (const Fall& f : faelle) {
+        BiegeKontext k;
+        InitBIEGEQUERSCHNITT(&k.qs);
+        k.qs.h = 0.4;
+        k.qs.zu[0] = 0.4;
+        k.qs.bo[0] = k.qs.bu[0] = k.qs.b0[0] = 0.4;
+        k.qs.zs = 0.2;
+        k.qs.zBewOben = 0.04;
+        k.qs.zBewUnten = 0.36;
+        BIEGEERGEBNIS e{};
+        ASSERT_EQ(BiegeBemZweiStaebe(k, &e, f.N, f.M, f.g), 0) << f.N << " " << f.M;
+        EXPECT_GE(e.AsOben, -1e-6);
+        EXPECT_GE(e.AsUnten, -1e-6);
+        if (e.AsGesamt > 0.0) {
+            double NR, MR;
+            SchnittkraefteZweiStaebe(&k.qs, e.AsOben, e.AsUnten, e.epsOben, e.epsUnten, 0, &NR, &MR);
+            EXPECT_NEAR(NR, e.gamma * f.N, 0.5) << f.N << " " << f.M;
+            EXPECT_NEAR(MR, e.gamma * f.M, 0.5) << f.N << " " << f.M;
+        }
+    }
+}
+
+}  // namespace
