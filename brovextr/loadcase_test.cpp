@@ -544,4 +544,43 @@ TEST_F(LoadCaseTest, SuperpositionTypeOfLoadCase) {
     EXPECT_EQ(Get_Lastfall_Ueberlagerungstyp(nullptr, t), 13);
 }
 
+int gSummiert = 0;
+int SummenHook(void* bild, void* ziel) {
+    ++gSummiert;
+    return (bild && ziel) ? 1 : 0;
+}
+const LastObjektOps kAktionMitSumme{0, nullptr, nullptr, nullptr, nullptr, SummenHook};
+const LastObjektOps* LookupAktion(int) { return &kAktionMitSumme; }
+
+TEST_F(LoadCaseTest, SumOfPermanentLoadsWithAHook) {
+    LastOpsTabelle t;
+    t.Einwirkung = LookupAktion;
+    Set_Programm_LastOps(t);
+    GruppePtr g(Create_EinwirkungsGruppe());
+    Einwirkung* a = Create_Add_Einwirkung(g.get(), 0, 1, 1, 1, 1, "G", 0, nullptr);
+    Einwirkung* q = Create_Add_Einwirkung(g.get(), 1, 2, 1, 2, 2, "Q", 0, nullptr);
+    TeilEinwirkung* t1 = Create_Add_TeilEinwirkung(a, 0, 1, 1, "g1", 0, nullptr, nullptr);
+    TeilEinwirkung* t2 = Create_Add_TeilEinwirkung(a, 31, 2, 2, "g2", 0, nullptr, nullptr);
+    TeilEinwirkung* t3 = Create_Add_TeilEinwirkung(q, 0, 3, 3, "q1", 0, nullptr, nullptr);
+    Create_Add_Lastbild(t1, 0, nullptr);
+    Create_Add_Lastbild(t2, 0, nullptr);
+    Create_Add_Lastbild(t3, 0, nullptr);
+    gSummiert = 0;
+    ASSERT_EQ(Erzeuge_Summe_Staendig(g.get()), 1);
+    ASSERT_TRUE(g->Summe);
+    EXPECT_EQ(gSummiert, 2);  // the variable action is passed over
+    ASSERT_EQ(Count_TeilEinwirkungen(g->Summe), 2);
+    EXPECT_EQ(Get_TeilEinwirkung(g->Summe, 0)->Flagwort, 98);
+    EXPECT_EQ(Get_TeilEinwirkung(g->Summe, 1)->Nummer, 2);  // own copy of the kind-31 load case
+    EXPECT_EQ(Schreib(g.get()).find("Summe"), std::string::npos);  // never written
+}
+
+TEST_F(LoadCaseTest, ReadWithATableRestoresTheTableOnFailure) {
+    LastOpsTabelle eigen;
+    eigen.TeilEinwirkung = LookupLastfall;
+    Stream s("1\n0x0 1 \xAE" "A\xAF 1\n0 1 1 1 0\n0\n1\n0x0 1 \xAE" "L\xAF 1\n-1\n1\n");
+    EXPECT_EQ(Lies_EinwirkungsGruppe_Ops(s.f, &eigen), nullptr);
+    EXPECT_EQ(Get_LastOpsTabelle(), &Standard_LastOpsTabelle);
+}
+
 }  // namespace
