@@ -1,0 +1,628 @@
+#include "boden/erddruck.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/ingo.h"
+
+namespace {
+
+constexpr double kGrad = 0.017453292519943295;
+
+double sn(double g) { return std::sin(g * kGrad); }
+double cs(double g) { return std::cos(g * kGrad); }
+double tn(double g) { return std::tan(g * kGrad); }
+bool positiv(double x) { return RundeDezimal(x, 3) > 0.0; }
+
+struct Arbeit {
+    ERDDR_PROFIL profil;
+    ERDDR_WAND wand;
+};
+Arbeit& Ar() {
+    static Arbeit a;
+    return a;
+}
+
+// Passive coefficients for a vertical wall and horizontal terrain; row keys -delta/phi.
+const double kKpghTabelle[3][16] = {
+    {99.0, 10, 12.5, 15, 17.5, 20, 22.5, 25, 27.5, 30, 32.5, 35, 37.5, 40, 42.5, 45},
+    {-1.0, 1.62, 1.85, 2.12, 2.44, 2.83, 3.3, 3.89, 4.63, 5.56, 6.77, 8.36, 10.49, 13.44, 17.61, 23.71},
+    {-2.0 / 3.0, 1.59, 1.8, 2.05, 2.36, 2.71, 3.15, 3.68, 4.35, 5.17, 6.22, 7.59, 9.26, 11.74, 15.03, 19.66},
+};
+
+}  // namespace
+
+void Erdd_Init_ERDDR_HOOKS(ERDDR_HOOKS* h) { *h = ERDDR_HOOKS{}; }
+
+void Erdd_Init_ERDDR_LAST(ERDDR_LAST* l, const ERDDR_HOOKS* h) {
+    *l = ERDDR_LAST{};
+    if (h && h->lastInit) h->lastInit(l);
+}
+void Erdd_Init_ERDDR_GELAENDE(ERDDR_GELAENDE* g, const ERDDR_HOOKS* h) {
+    *g = ERDDR_GELAENDE{};
+    if (h && h->gelaendeInit) h->gelaendeInit(g);
+}
+void Erdd_Init_ERDDR_SCHICHT(ERDDR_SCHICHT* s, const ERDDR_HOOKS* h) {
+    *s = ERDDR_SCHICHT{};
+    if (h && h->schichtInit) h->schichtInit(s);
+}
+void Erdd_Init_ERDDR_WAND(ERDDR_WAND* w, const ERDDR_HOOKS* h) {
+    *w = ERDDR_WAND{};
+    if (h && h->wandInit) h->wandInit(w);
+}
+
+void Erdd_Init_ERDDR_PROFIL(ERDDR_PROFIL* p, int nLasten, int nGelaende, int nSchichten,
+                            const ERDDR_HOOKS* hooks) {
+    // The arrays are values of the record: initialising releases what it held before.
+    *p = ERDDR_PROFIL{};
+    p->nLasten = nLasten;
+    p->nGelaende = nGelaende;
+    p->nSchichten = nSchichten;
+    p->Lasten.resize(static_cast<std::size_t>(std::max(nLasten, 0)));
+    for (auto& l : p->Lasten) Erdd_Init_ERDDR_LAST(&l, hooks);
+    p->Gelaende.resize(static_cast<std::size_t>(std::max(nGelaende, 0)));
+    for (auto& g : p->Gelaende) Erdd_Init_ERDDR_GELAENDE(&g, hooks);
+    p->Schichten.resize(static_cast<std::size_t>(std::max(nSchichten, 0)));
+    for (auto& s : p->Schichten) Erdd_Init_ERDDR_SCHICHT(&s, hooks);
+    if (hooks && hooks->profilInit) hooks->profilInit(p);
+    p->hooks = hooks;
+}
+
+void Erdd_Free_ERDDR_PROFIL(ERDDR_PROFIL* p) {
+    const ERDDR_HOOKS* h = p->hooks;
+    for (auto& l : p->Lasten)
+        if (h && h->lastFree) h->lastFree(&l);
+    p->Lasten.clear();
+    for (auto& g : p->Gelaende)
+        if (h && h->gelaendeFree) h->gelaendeFree(&g);
+    p->Gelaende.clear();
+    for (auto& s : p->Schichten) Erdd_Free_ERDDR_SCHICHT(&s, h);
+    p->Schichten.clear();
+    if (h && h->profilFree) h->profilFree(p);
+    else p->erweiterung = 0;
+}
+
+void Erdd_Copy_ERDDR_LAST(ERDDR_LAST* ziel, const ERDDR_LAST* quelle, const ERDDR_HOOKS* h) {
+    const long e = ziel->erweiterung;
+    *ziel = *quelle;
+    ziel->erweiterung = e;
+    if (h && h->lastCopy) h->lastCopy(ziel, quelle);
+    else ziel->erweiterung = 0;
+}
+
+void Erdd_Copy_ERDDR_SCHICHT(ERDDR_SCHICHT* ziel, const ERDDR_SCHICHT* quelle, const ERDDR_HOOKS* h) {
+    const long e = ziel->erweiterung;
+    *ziel = *quelle;
+    ziel->erweiterung = e;
+    if (h && h->schichtCopy) h->schichtCopy(ziel, quelle, h);
+    else ziel->erweiterung = 0;
+}
+
+void Erdd_Copy_ERDDR_WAND(ERDDR_WAND* ziel, const ERDDR_WAND* quelle, const ERDDR_HOOKS* h) {
+    if (h && h->wandCopy) h->wandCopy(ziel, quelle, h);
+    else ziel->erweiterung = 0;
+}
+
+int Erdd_Free_ERDDR_SCHICHT(ERDDR_SCHICHT* s, const ERDDR_HOOKS* h) {
+    if (h && h->schichtFree) h->schichtFree(s);
+    s->erweiterung = 0;
+    return 0;
+}
+
+int Erdd_Free_ERDDR_WAND(ERDDR_WAND* w, const ERDDR_HOOKS* h) {
+    if (h && h->wandFree) h->wandFree(w);
+    return 0;
+}
+
+void Erdd_Copy_ERDDR_PROFIL(ERDDR_PROFIL* ziel, const ERDDR_PROFIL* quelle) {
+    if (ziel == quelle) return;  // freeing the destination first would free the source
+    Erdd_Free_ERDDR_PROFIL(ziel);
+    const ERDDR_HOOKS* h = quelle->hooks;
+    Erdd_Init_ERDDR_PROFIL(ziel, quelle->nLasten, quelle->nGelaende, quelle->nSchichten, h);
+    for (std::size_t i = 0; i < ziel->Lasten.size() && i < quelle->Lasten.size(); ++i)
+        Erdd_Copy_ERDDR_LAST(&ziel->Lasten[i], &quelle->Lasten[i], h);
+    for (std::size_t i = 0; i < ziel->Gelaende.size() && i < quelle->Gelaende.size(); ++i) {
+        const long e = ziel->Gelaende[i].erweiterung;
+        ziel->Gelaende[i] = quelle->Gelaende[i];
+        ziel->Gelaende[i].erweiterung = e;
+        if (h && h->gelaendeCopy) h->gelaendeCopy(&ziel->Gelaende[i], &quelle->Gelaende[i]);
+        else ziel->Gelaende[i].erweiterung = 0;
+    }
+    for (std::size_t i = 0; i < ziel->Schichten.size() && i < quelle->Schichten.size(); ++i)
+        Erdd_Copy_ERDDR_SCHICHT(&ziel->Schichten[i], &quelle->Schichten[i], h);
+    auto lasten = std::move(ziel->Lasten);
+    auto gelaende = std::move(ziel->Gelaende);
+    auto schichten = std::move(ziel->Schichten);
+    const long e = ziel->erweiterung;
+    *ziel = ERDDR_PROFIL{*quelle};
+    ziel->Lasten = std::move(lasten);
+    ziel->Gelaende = std::move(gelaende);
+    ziel->Schichten = std::move(schichten);
+    ziel->erweiterung = e;
+    if (h && h->profilCopy) h->profilCopy(ziel, quelle);
+    else ziel->erweiterung = 0;
+    ziel->hooks = h;
+}
+
+ERDDR_PROFIL& Erdd_Arbeitsprofil() { return Ar().profil; }
+ERDDR_WAND& Erdd_Arbeitswand() { return Ar().wand; }
+void Erdd_Reset() { Ar() = Arbeit{}; }
+
+void SchichtenDiskretisieren() {
+    ERDDR_PROFIL& p = Ar().profil;
+    std::vector<ERDDR_SCHICHT> neu;
+    for (int i = 0; i < p.nSchichten && i < static_cast<int>(p.Schichten.size()); ++i) {
+        const ERDDR_SCHICHT& s = p.Schichten[static_cast<std::size_t>(i)];
+        if (s.nTeilschichten < 1) continue;
+        for (int k = 0; k < s.nTeilschichten; ++k) {
+            ERDDR_SCHICHT t = s;
+            t.dicke = s.dicke / s.nTeilschichten;
+            t.nTeilschichten = 1;
+            neu.push_back(t);
+        }
+    }
+    p.nSchichten = static_cast<int>(neu.size());
+    p.Schichten.assign(neu.size(), ERDDR_SCHICHT{});
+    for (std::size_t i = 0; i < neu.size(); ++i) {
+        Erdd_Init_ERDDR_SCHICHT(&p.Schichten[i], p.hooks);
+        Erdd_Copy_ERDDR_SCHICHT(&p.Schichten[i], &neu[i], p.hooks);
+    }
+}
+
+ERDDR_ORDINATE* Erdd_Init_Ordinaten(int n, ERDDR_ORDINATE* o) {
+    if (n <= 0 || !o) return nullptr;
+    for (int i = 0; i < n; ++i) {
+        std::fill(std::begin(o[i].w), std::end(o[i].w), 0.0);
+        o[i].w[11] = -1.0;
+        o[i].w[16] = 1.0;
+        for (int k = 26; k <= 29; ++k) o[i].w[k] = 1.0;
+    }
+    return o + n;
+}
+
+// ---- Coefficients ----------------------------------------------------------------------------
+
+double Erdd_KghEben(int aktiv, double alpha, double beta, double delta, double phi) {
+    const double s = aktiv ? 1.0 : -1.0;
+    const double d = std::fabs(delta);
+    double w = sn(phi - s * beta) * sn(phi + d) / (cs(s * alpha - d) * cs(alpha + beta));
+    if (w < 0.0) w = 0.0;
+    const double nenner = 1.0 + s * std::sqrt(w);
+    return cs(phi + s * alpha) * cs(phi + s * alpha) / (cs(alpha) * cs(alpha) * nenner * nenner);
+}
+
+double Erdd_K0gh(double alpha, double beta, double delta, double phi) {
+    const double r = cs(beta) * cs(beta) * (sn(phi) - sn(phi) * sn(phi)) / (sn(phi) - sn(beta) * sn(beta));
+    const double o = std::sqrt(1.0 / (tn(beta) * tn(beta) + 1.0 / r));
+    const double u = beta >= 0.0 ? 1.0 + tn(std::min(beta, delta)) * o : 1.0;
+    return r * (1.0 + tn(beta) * o) * (1.0 - std::fabs(tn(alpha) * tn(beta))) / u;
+}
+
+double Erdd_Kaph(double alpha, double beta, double delta, double phi) {
+    return Erdd_KghEben(1, alpha, beta, std::fabs(delta), phi) * cs(alpha) * cs(beta) / cs(alpha - beta);
+}
+
+double Erdd_K0ph(double alpha, double beta, double delta, double phi) {
+    return Erdd_K0gh(alpha, beta, std::fabs(delta), phi) * cs(alpha) * cs(beta) / cs(alpha - beta);
+}
+
+// The table gives wall-friction ratios of 2/3 and 1.  Between no wall friction and the ratio 2/3
+// the value runs from the plane (Rankine) coefficient to the table row; extrapolating the two rows
+// there would give more resistance with less wall friction.
+double Erdd_KpghTabelle(double delta, double phi) {
+    const double key = phi > 0.0 ? -std::fabs(delta / phi) : -1e100;
+    if (key > -2.0 / 3.0) {
+        const double k0 = Erdd_KghEben(0, 0.0, 0.0, 0.0, phi);
+        const double k23 = TabInterpol2D(&kKpghTabelle[0][0], 2, 15, -2.0 / 3.0, phi, 1);
+        return k0 + (key / (-2.0 / 3.0)) * (k23 - k0);
+    }
+    return TabInterpol2D(&kKpghTabelle[0][0], 2, 15, key, phi, 1);
+}
+
+double Erdd_KpghGekruemmt(double alpha, double beta, double delta, double phi) {
+    const double d = std::fabs(delta);
+    if (!positiv(phi)) return cs(alpha + d);
+    const double pr = phi * kGrad, dr = -d * kGrad, br = beta * kGrad, ar = alpha * kGrad;
+    const double K0pg = (1.0 + sn(phi)) / (1.0 - sn(phi));
+    const double i = std::pow(1.0 - 0.53 * dr, 0.26 + 5.96 * pr);
+    const double g = positiv(beta) ? std::pow(1.0 + 0.35 * br, 0.42 + 8.15 * pr) : std::pow(1.0 + 0.73 * br, 2.89);
+    const double t = RundeDezimal(ar, 0) > 0.0 ? std::pow(1.0 - 0.0012 * ar * tn(phi), 2910.0 - 1958.0 * pr)
+                                                : std::pow(1.0 + 0.72 * ar * tn(phi), 1.03 * pr - 3.51);
+    return K0pg * i * g * t * cs(alpha + d);
+}
+
+double Erdd_KpphGekruemmt(double alpha, double beta, double delta, double phi) {
+    const double d = std::fabs(delta);
+    if (!positiv(phi)) return cs(beta) * cs(alpha + d);
+    const double pr = phi * kGrad, dr = -d * kGrad, br = beta * kGrad, ar = alpha * kGrad;
+    const double K0pg = (1.0 + sn(phi)) / (1.0 - sn(phi));
+    const double i = std::pow(1.0 - 1.33 * dr, 0.08 + 2.37 * pr);
+    const double g = positiv(beta) ? std::pow(1.0 + 3.84 * br, 0.89 * pr) : std::pow(1.0 + 1.16 * br, 1.57);
+    const double t = std::exp(-2.0 * ar * tn(phi)) / cs(alpha);
+    return K0pg * i * g * t * cs(alpha + d);
+}
+
+double Erdd_KpchGekruemmt(double alpha, double beta, double delta, double phi) {
+    const double d = std::fabs(delta);
+    const double br = beta * kGrad, ar = alpha * kGrad;
+    if (!positiv(phi)) return 2.0 * (1.0 + br) * (1.0 - ar) / cs(alpha) * cs(alpha + d);
+    const double pr = phi * kGrad, dr = -d * kGrad;
+    const double K0pg = (1.0 + sn(phi)) / (1.0 - sn(phi));
+    const double i = std::pow(1.0 - 1.33 * dr, 0.08 + 2.37 * pr);
+    const double g = positiv(beta) ? std::exp(2.0 * br * tn(phi))
+                                   : std::pow(1.0 + 0.001 * br * tn(phi), 205.4 + 2232.0 * pr);
+    const double t = std::exp(-2.0 * ar * tn(phi)) / cs(alpha);
+    return cs(alpha + d) * (K0pg * i * g * t - 1.0 / (cs(alpha) * cs(-d))) / tn(phi);
+}
+
+double Erdd_KpchGekruemmtEben(double alpha, double delta, double phi) {
+    if (!positiv(phi)) return 2.0 * (1.0 - alpha * kGrad) / cs(alpha) * cs(alpha + std::fabs(delta));
+    return Erdd_KpchGekruemmt(alpha, 0.0, delta, phi);
+}
+
+void Erdd_GleitkoerperWinkel(double delta, double phi, double* th1, double* th2, double* th3, double* f) {
+    const double d = -std::fabs(delta);
+    const double tp = tn(phi);
+    *th1 = 45.0 + phi / 2.0;
+    *th2 = 90.0 + std::atan(tp - std::sqrt((tp * tp + 1.0) * (tn(d) + tp) / (tp - tn(d)))) / kGrad;
+    *th3 = 180.0 - *th1 / 2.0 - *th2;
+    *f = cs(*th1 / 2.0) * sn(*th2) / sn(*th3);
+}
+
+double Erdd_KpghGleitkoerper(double delta, double phi) {
+    double t1, t2, t3, f;
+    Erdd_GleitkoerperWinkel(delta, phi, &t1, &t2, &t3, &f);
+    const double m = 1.0 / tn(t2 - phi);
+    const double d = -std::fabs(delta);
+    return ((f * tn(t1)) * (f * tn(t1)) + m * (f + f * f) * tn(t1 / 2.0)) / (1.0 + m * tn(d));
+}
+
+double Erdd_KpchGleitkoerper(double delta, double phi) {
+    double t1, t2, t3, f;
+    Erdd_GleitkoerperWinkel(delta, phi, &t1, &t2, &t3, &f);
+    const double m = 1.0 / tn(t2 - phi);
+    const double d = -std::fabs(delta);
+    return (f * tn(t1) + (tn(t2) + m) * cs(t2) * sn(t1 / 2.0) / (2.0 * sn(t3))) / (1.0 + m * tn(d));
+}
+
+double Erdd_Kgh(int aktiv, double mob, double alpha, double beta, double delta, double phi,
+                double phiGrenz, int verfahren, double* Kp, double* K0p) {
+    double K0 = Erdd_K0gh(alpha, beta, delta, phi);
+    double K;
+    if (aktiv) {
+        K = Erdd_KghEben(1, alpha, beta, delta, phi);
+        K0 = std::max(K0, K);
+    } else if (RundeDezimal(phi - phiGrenz, 3) < 0.0) {
+        K = Erdd_KghEben(0, alpha, beta, delta, phi);
+    } else {
+        double d5 = delta;
+        bool schritt5 = true;
+        switch (verfahren) {
+        case 0: K = Erdd_KpghTabelle(delta, phi); break;
+        case 2: K = Erdd_KpghGleitkoerper(delta, phi); break;
+        case 3:
+            if (delta < -27.5) {
+                K = Erdd_KpghGleitkoerper(-27.5, phi) * std::fabs(delta) / 27.5;
+                d5 = -27.5;
+            } else {
+                K = Erdd_KpghGleitkoerper(delta, phi);
+            }
+            break;
+        default:
+            K = Erdd_KpghGekruemmt(alpha, beta, delta, phi);
+            schritt5 = false;
+            break;
+        }
+        if (schritt5 && (RundeDezimal(std::fabs(alpha), 2) != 0.0 || RundeDezimal(std::fabs(beta), 2) != 0.0))
+            K *= Erdd_KpghGekruemmt(alpha, beta, d5, phi) / Erdd_KpghGekruemmt(0.0, 0.0, d5, phi);
+    }
+    if (Kp) *Kp = K;
+    if (K0p) *K0p = K0;
+    if (!(mob > 0.0)) return K0;
+    if (RundeDezimal(mob - 1.0, 3) < 0.0) return K0 + mob * (K - K0);
+    return K;
+}
+
+namespace {
+
+double KchAllgemein(double s, double w, double alpha, double beta, double d, double phi) {
+    const double D = 1.0 + s * sn(s * d + phi - s * beta - s * alpha);
+    if (RundeDezimal(std::fabs(D), 4) == 0.0) return 0.0;
+    return 2.0 * w * cs(phi) * cs(beta) * cs(alpha - d) * (1.0 - tn(beta) * tn(alpha)) / D;
+}
+
+double KchRechnen(int aktiv, double faktor, double alpha, double beta, double delta, double phi,
+                  double phiGrenz, int verfahren, bool eben) {
+    const double w = std::clamp(faktor, 0.0, 1.0);
+    if (aktiv) return KchAllgemein(1.0, w, alpha, beta, std::fabs(delta), phi);
+    double d = -std::fabs(delta);
+    if (RundeDezimal(phi - phiGrenz, 3) < 0.0 || verfahren < 1 || verfahren > 3)
+        return KchAllgemein(-1.0, w, alpha, beta, d, phi);
+    if (verfahren == 1)
+        return w * (eben ? Erdd_KpchGekruemmtEben(alpha, d, phi) : Erdd_KpchGekruemmt(alpha, beta, d, phi));
+    double K;
+    if (verfahren == 2) {
+        K = Erdd_KpchGleitkoerper(d, phi);
+    } else {
+        const double dd = std::max(d, -27.5);
+        const double I = d < -27.5 ? std::fabs(d) / 27.5 : 1.0;
+        const double k0 = Erdd_KpchGleitkoerper(0.0, phi);
+        K = k0 + I * (Erdd_KpchGleitkoerper(dd, phi) - k0);
+        d = dd;
+    }
+    const bool schief = RundeDezimal(std::fabs(alpha), 2) != 0.0 || (!eben && RundeDezimal(std::fabs(beta), 2) != 0.0);
+    if (schief)
+        K *= (eben ? Erdd_KpchGekruemmtEben(alpha, d, phi) : Erdd_KpchGekruemmt(alpha, beta, d, phi)) /
+             Erdd_KpchGekruemmtEben(0.0, d, phi);
+    return w * K;
+}
+
+}  // namespace
+
+double Erdd_Kch(int aktiv, int verfahren, double faktor, double alpha, double delta, double phi,
+                double phiGrenz) {
+    return KchRechnen(aktiv, faktor, alpha, 0.0, delta, phi, phiGrenz, verfahren, true);
+}
+
+double Erdd_KchGelaende(int aktiv, double faktor, double alpha, double beta, double delta, double phi,
+                        double phiGrenz, int verfahren) {
+    return KchRechnen(aktiv, faktor, alpha, beta, delta, phi, phiGrenz, verfahren, false);
+}
+
+double Erdd_Gleitwinkel(int aktiv, double alpha, double beta, double delta, double phi) {
+    const double s = aktiv ? 1.0 : -1.0;
+    const double e = s * std::fabs(delta), o = s * phi;
+    const double r = (beta - o == 0.0) ? -1.7453292519057202e-5 : -sn(beta - o);
+    const double c = (e - alpha == 90.0) ? -1.7453292519172517e-5 : cs(e - alpha);
+    double w = sn(e + o) * cs(alpha + beta) / (c * r);
+    if (w < 0.0) w = 0.0;
+    return o + std::atan(1.0 / (std::sqrt(w) / cs(alpha + o) + tn(alpha + o))) / kGrad;
+}
+
+double Erdd_KLinienlast(int vereinfacht, double alpha, double beta, double delta, double phi) {
+    const double d = std::fabs(delta);
+    const double th = vereinfacht ? Erdd_Gleitwinkel(1, 0, 0, 0, phi) : Erdd_Gleitwinkel(1, alpha, beta, d, phi);
+    return sn(th - phi) * cs(alpha + d) / cs(th - alpha - d - phi);
+}
+
+double Erdd_Vertikalkomponente(double Eh, int aktiv, double alpha, double delta) {
+    return aktiv ? Eh * tn(std::fabs(delta) - alpha) : Eh * tn(-std::fabs(delta) - alpha);
+}
+
+double Erdd_Resultierende(double Eh, int aktiv, double alpha, double delta) {
+    return aktiv ? Eh / cs(alpha - std::fabs(delta)) : Eh / cs(alpha + std::fabs(delta));
+}
+
+void Erdd_ErsatzbreitenRaeumlich(int aktiv, double* bG, double* bC, double t, double phi) {
+    if (aktiv) {
+        *bG = *bC = 1.0;
+        return;
+    }
+    const double b = Ar().wand.breite;
+    const int regel = Ar().profil.verfahrenRaeumlich;
+    const double tp = tn(phi);
+    if (regel == 0) {
+        if (t / b < 3.33) {
+            *bG = b + 0.3 * t;
+            *bC = b + 0.9 * t;
+        } else {
+            *bG = 1.095 * std::sqrt(t / b) * b;
+            *bC = 2.0 * *bG;
+        }
+    } else if (regel == 1) {
+        if (0.3 * t <= b) {
+            *bG = b + 0.6 * t * tp;
+            *bC = (0.9 * t * (1.0 + tp) + b) / 2.0;
+        } else {
+            *bG = 0.55 * (1.0 + 2.0 * tp * std::sqrt(b * t));
+            *bC = 1.1 * (1.0 + 0.75 * tp * std::sqrt(t * b));
+        }
+    } else {
+        const double a = 0.3 * t;
+        if (a <= b) {
+            *bG = b + 0.9 * t * tp;
+            *bC = b + 1.8 * t * (1.0 + tp);
+        } else {
+            *bG = 1.25 * t * std::sqrt(b / a) * (0.3 + 0.6 * tp);
+            *bC = 1.5 * t * std::sqrt(b / a) * (1.2 + 0.9 * tp);
+        }
+    }
+    *bG = std::max(*bG, b);
+    *bC = std::max(*bC, b);
+}
+
+double Erdd_ErsatzbreiteG(double h, double phi, double b, double t) {
+    return 1.826 * h * std::sqrt(b / t) * (0.3 + 0.6 * tn(phi));
+}
+
+double Erdd_ErsatzbreiteC(double h, double phi, double b, double t) {
+    return 1.826 * h * std::sqrt(b / t) * (1.2 + 0.9 * tn(phi));
+}
+
+// ---- Distribution from soil weight ----------------------------------------------------------
+
+int Erdd_Egh(int aktiv, const ERDDR_PROFIL* profil, const ERDDR_WAND* wand,
+             std::vector<ERDDR_ORDINATE>* ord) {
+    ERDDR_PROFIL& p = Ar().profil;
+    ERDDR_WAND& w = Ar().wand;
+    if (profil != &p) Erdd_Copy_ERDDR_PROFIL(&p, profil);
+    if (wand != &w) w = *wand;
+    if (w.breite > 0.0) SchichtenDiskretisieren();
+    ord->clear();
+    p.nSchichten = std::min(p.nSchichten, static_cast<int>(p.Schichten.size()));
+    if (p.nSchichten <= 0) return 0;
+    std::vector<ERDDR_SCHICHT> s(p.Schichten.begin(), p.Schichten.begin() + p.nSchichten);
+
+    // Wall friction derived from phi.
+    for (auto& l : s)
+        if (l.delta < 0.0) {
+            if (aktiv) l.delta = l.phi * l.faktorDeltaAktiv;
+            else if (l.regelDeltaPassiv == 1) l.delta = l.phi > 30.0 ? 27.5 : l.phi - 2.5;
+            else l.delta = l.phi * l.faktorDeltaPassiv;
+        }
+
+    // Cut the profile at the wall's foot or lengthen its last layer to it.
+    {
+        std::vector<ERDDR_SCHICHT> cut;
+        double z = p.zOK;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            ERDDR_SCHICHT l = s[i];
+            if (i + 1 == s.size() && z + l.dicke < w.zUnten) l.dicke = w.zUnten - z;
+            if (z + l.dicke > w.zUnten) l.dicke = w.zUnten - z;
+            if (RundeDezimal(l.dicke, 5) > 0.0) cut.push_back(l);
+            z += l.dicke;
+            if (z >= w.zUnten - 1e-12) break;
+        }
+        s = cut;
+    }
+
+    // Groundwater split.
+    std::vector<double> gam;
+    {
+        std::vector<ERDDR_SCHICHT> neu;
+        double z = p.zOK;
+        for (const auto& l : s) {
+            const double unten = z + l.dicke;
+            if (unten > p.zGW + 1e-5 && z < p.zGW - 1e-5) {
+                ERDDR_SCHICHT o = l, u = l;
+                o.dicke = p.zGW - z;
+                u.dicke = unten - p.zGW;
+                neu.push_back(o);
+                gam.push_back(l.gamma);
+                neu.push_back(u);
+                gam.push_back(l.gammaStrich);
+            } else {
+                neu.push_back(l);
+                gam.push_back(unten > p.zGW + 1e-5 ? l.gammaStrich : l.gamma);
+            }
+            z = unten;
+        }
+        s = neu;
+    }
+
+    double z = p.zOK, sigma = 0.0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const ERDDR_SCHICHT& l = s[i];
+        const double zt = z, zb = z + l.dicke;
+        const double st = sigma, sb = sigma + gam[i] * l.dicke;
+        z = zb;
+        sigma = sb;
+        double ccal = l.c * (aktiv ? p.faktorKohaesionAktiv : p.faktorKohaesionPassiv);
+        if (!aktiv && w.breite > 0.0) ccal *= 0.5;
+        if (!aktiv && (p.verfahrenKpch == 2 || p.verfahrenKpch == 3)) ccal *= 2.0;
+        double Kch = 0.0;
+        if (positiv(ccal)) {
+            Kch = Erdd_Kch(aktiv, p.verfahrenKpch, p.mobilisierung, l.alpha, l.delta, l.phi, p.phiGrenz);
+            if (l.Kch >= 0.0) Kch = l.Kch;
+        }
+        double Kv = 0.0, K0 = 0.0;
+        double K = Erdd_Kgh(aktiv, p.mobilisierung, l.alpha, 0.0, l.delta, l.phi, p.phiGrenz, p.verfahrenKpgh, &Kv, &K0);
+        if (l.Kgh >= 0.0) {
+            Kv = l.Kgh;
+            K0 = l.K0gh;
+            if (aktiv) K0 = std::max(K0, Kv);
+            const double m = p.mobilisierung;
+            if (!(RundeDezimal(m, 3) > 0.0)) K = K0;
+            else if (m < 1.0) K = K0 + (Kv - K0) * m;
+            else K = Kv;
+        }
+        if (zb <= w.zOben + 1e-12) continue;  // ends above the wall's pressure range
+        double a = zt, et = K * st + (aktiv ? -1.0 : 1.0) * ccal * Kch;
+        const double eb = K * sb + (aktiv ? -1.0 : 1.0) * ccal * Kch;
+        double sa = st;
+        if (zt < w.zOben) {
+            const double f = (w.zOben - zt) / (zb - zt);
+            et = et + f * (eb - et);
+            sa = st + f * (sb - st);
+            a = w.zOben;
+        }
+        ERDDR_ORDINATE o;
+        Erdd_Init_Ordinaten(1, &o);
+        o.w[ERDD_Z_OBEN] = a;
+        o.w[ERDD_Z_UNTEN] = zb;
+        o.w[ERDD_SIGMA_O] = o.w[ERDD_SIGMACAL_O] = sa;
+        o.w[ERDD_SIGMA_U] = o.w[ERDD_SIGMACAL_U] = sb;
+        o.w[ERDD_CCAL] = ccal;
+        o.w[ERDD_ALPHA] = l.alpha;
+        o.w[ERDD_KGH_CAL] = K;
+        o.w[ERDD_KGH] = Kv;
+        o.w[ERDD_K0GH] = K0;
+        o.w[ERDD_KCH] = Kch;
+        o.w[ERDD_EH_O] = et;
+        o.w[ERDD_EH_U] = eb;
+        const double dv = aktiv ? std::fabs(l.delta) : -std::fabs(l.delta);
+        o.w[ERDD_EV_O] = et * tn(dv - l.alpha);
+        o.w[ERDD_EV_U] = eb * tn(dv - l.alpha);
+        const double dz = zb - a;
+        if (RundeDezimal(dz, 5) == 0.0) o.w[ERDD_ZRES] = a;
+        else if (RundeDezimal(eb - et, 5) == 0.0) o.w[ERDD_ZRES] = a + dz / 2.0;
+        else o.w[ERDD_ZRES] = a + dz * ((eb - et) / 3.0 + et / 2.0) / (et + (eb - et) / 2.0);
+        ord->push_back(o);
+    }
+    p.Schichten.clear();
+    p.nSchichten = 0;
+    return static_cast<int>(ord->size());
+}
+
+// ---- Diagram record and resultants -----------------------------------------------------------
+
+void Erdd_Init_ERDDR_DIAGRAMM(ERDDR_DIAGRAMM* d, int n1, int n2) {
+    *d = ERDDR_DIAGRAMM{};
+    d->n1 = std::max(n1, 0);
+    d->n2 = std::max(n2, 0);
+    d->ordinaten1.resize(static_cast<std::size_t>(d->n1));
+    d->ordinaten2.resize(static_cast<std::size_t>(d->n2));
+    Erdd_Init_Ordinaten(d->n1, d->ordinaten1.data());
+    Erdd_Init_Ordinaten(d->n2, d->ordinaten2.data());
+}
+
+void Erdd_Free_ERDDR_DIAGRAMM(ERDDR_DIAGRAMM* d) {
+    d->ordinaten1.clear();
+    d->ordinaten2.clear();
+    d->n1 = d->n2 = 0;
+}
+
+void Erdd_DiagrammResultierende(double* EhP, double* EvP, double* xvP, double* zsP, int n,
+                                const ERDDR_ORDINATE* o) {
+    if (!o || n <= 0) return;
+    double Eh = 0.0, zs = 0.0, Ev = 0.0, xv = 0.0, u = 0.0;
+    for (int i = n - 1; i >= 0; --i) {
+        const double* w = o[i].w;
+        const double zt = w[ERDD_Z_OBEN], zb = w[ERDD_Z_UNTEN], dz = zb - zt;
+        const double et = w[ERDD_EH_O], eb = w[ERDD_EH_U];
+        const double flaeche = dz * (et + eb) / 2.0;
+        const double lage = std::fabs(et + eb) < 1e-5 ? zt + dz / 2.0 : zb - dz + dz * (et + 2.0 * eb) / (3.0 * (et + eb));
+        const double EhNeu = Eh + flaeche;
+        if (std::fabs(EhNeu) >= 1e-5) zs = (zs * Eh + lage * flaeche) / EhNeu;
+        Eh = EhNeu;
+        const double vt = w[ERDD_EV_O], vb = w[ERDD_EV_U];
+        const double fv = dz * (vt + vb) / 2.0;
+        const double v = u + dz * std::tan(w[ERDD_ALPHA] * kGrad);
+        const double xl = std::fabs(vt + vb) < 1e-5 ? (u + v) / 2.0 : u + (v - u) * (2.0 * vt + vb) / (3.0 * (vt + vb));
+        const double EvNeu = Ev + fv;
+        if (std::fabs(EvNeu) >= 1e-5) xv = (xv * Ev + xl * fv) / EvNeu;
+        Ev = EvNeu;
+        u = v;
+    }
+    if (EhP) *EhP = Eh;
+    if (EvP) *EvP = Ev;
+    if (xvP) *xvP = xv;
+    if (zsP) *zsP = zs;
+}
+
+void Erdd_DiagrammResultierende2(double* EP, double* zP, int n, const ERDDR_ORDINATE* o) {
+    if (!o || n <= 0) return;
+    double E = 0.0, z = 0.0;
+    for (int i = n - 1; i >= 0; --i) {
+        const double* w = o[i].w;
+        const double zt = w[ERDD_Z_OBEN], zb = w[ERDD_Z_UNTEN], dz = zb - zt;
+        const double a = w[ERDD_EHW_O], b = w[ERDD_EHW_U];
+        const double f = dz * (a + b) / 2.0;
+        const double lage = std::fabs(a + b) < 1e-5 ? zt + dz / 2.0 : zb - dz + dz * (a + 2.0 * b) / (3.0 * (a + b));
+        const double En = E + f;
+        if (std::fabs(En) >= 1e-5) z = (z * E + lage * f) / En;
+        E = En;
+    }
+    if (EP) *EP = E;
+    if (zP) *zP = z;
+}

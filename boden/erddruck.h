@@ -1,0 +1,180 @@
+// Earth pressure on a wall after DIN 4085 (October 2007) over a layered soil profile: the profile
+// and wall records with their life cycle, the coefficients for soil weight, surcharge and cohesion,
+// the distribution from soil weight and cohesion, and the diagram record with the resultant of a
+// pressure figure.
+//
+// Depths in m downwards from the wall's top, angles in degrees, unit weights kN/m³, pressures
+// kN/m².  -1 in a field of a given value: not given, computed.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct ERDDR_LAST {
+    double xA = -1.0, xB = -1.0, b = -1.0;
+    double winkel = 45.0;
+    int art = 0;
+    double w[6] = {0, 0, 0, 0, 0, 0};
+    int i[3] = {0, 0, 1};
+    double v[2] = {0, 0};
+    int letzte = -1;
+    long erweiterung = 0;
+};
+
+struct ERDDR_GELAENDE {
+    double laengeEben = 0.0, laengeBoeschung = 0.0, hoeheBoeschung = 0.0;
+    double phiEinfluss = 25.0, gammaAuflast = 0.0;
+    long erweiterung = 0;
+};
+
+struct ERDDR_SCHICHT {
+    double dicke = 0.0, phi = 30.0, gamma = 20.0, gammaStrich = 10.0, c = 0.0, delta = -1.0;
+    double faktorDeltaAktiv = 2.0 / 3.0, faktorDeltaPassiv = 2.0 / 3.0;
+    int regelDeltaPassiv = 0;
+    double alpha = 0.0, Kgh = -1.0, K0gh = 0.5, Kch = -1.0;
+    int nTeilschichten = 1;
+    long erweiterung = 0;
+};
+
+struct ERDDR_PROFIL;
+struct ERDDR_WAND;
+
+// Hooks of the record kinds; every pointer may be null.
+struct ERDDR_HOOKS {
+    void (*lastInit)(ERDDR_LAST*) = nullptr;
+    void (*lastCopy)(ERDDR_LAST*, const ERDDR_LAST*) = nullptr;
+    void (*lastRead)(ERDDR_LAST*) = nullptr;
+    void (*lastWrite)(const ERDDR_LAST*) = nullptr;
+    void (*lastFree)(ERDDR_LAST*) = nullptr;
+    void (*gelaendeInit)(ERDDR_GELAENDE*) = nullptr;
+    void (*gelaendeCopy)(ERDDR_GELAENDE*, const ERDDR_GELAENDE*) = nullptr;
+    void (*gelaendeRead)(ERDDR_GELAENDE*) = nullptr;
+    void (*gelaendeWrite)(const ERDDR_GELAENDE*) = nullptr;
+    void (*gelaendeFree)(ERDDR_GELAENDE*) = nullptr;
+    void (*schichtInit)(ERDDR_SCHICHT*) = nullptr;
+    void (*schichtCopy)(ERDDR_SCHICHT*, const ERDDR_SCHICHT*, const ERDDR_HOOKS*) = nullptr;
+    void (*schichtRead)(ERDDR_SCHICHT*) = nullptr;
+    void (*schichtWrite)(const ERDDR_SCHICHT*) = nullptr;
+    void (*schichtFree)(ERDDR_SCHICHT*) = nullptr;
+    void (*profilInit)(ERDDR_PROFIL*) = nullptr;
+    void (*profilCopy)(ERDDR_PROFIL*, const ERDDR_PROFIL*) = nullptr;
+    void (*profilRead)(ERDDR_PROFIL*) = nullptr;
+    void (*profilWrite)(const ERDDR_PROFIL*) = nullptr;
+    void (*profilFree)(ERDDR_PROFIL*) = nullptr;
+    void (*wandInit)(ERDDR_WAND*) = nullptr;
+    void (*wandCopy)(ERDDR_WAND*, const ERDDR_WAND*, const ERDDR_HOOKS*) = nullptr;
+    void (*wandRead)(ERDDR_WAND*) = nullptr;
+    void (*wandWrite)(const ERDDR_WAND*) = nullptr;
+    void (*wandFree)(ERDDR_WAND*) = nullptr;
+};
+void Erdd_Init_ERDDR_HOOKS(ERDDR_HOOKS* h);
+
+struct ERDDR_PROFIL {
+    int nLasten = 0;
+    std::vector<ERDDR_LAST> Lasten;
+    int nGelaende = 0;
+    std::vector<ERDDR_GELAENDE> Gelaende;
+    int nSchichten = 0;
+    std::vector<ERDDR_SCHICHT> Schichten;
+    double zOK = 0.0, alphaOK = 0.0, zGW = 100.0;
+    int gleitwinkelVereinfacht = 0;
+    double mobilisierung = 1.0, faktorKohaesionPassiv = 1.0, faktorKohaesionAktiv = 1.0;
+    double reserve1 = -1.0, reserve2 = 0.0, reserve3 = 0.0, reserve4 = 1.0;
+    double phiGrenz = 30.0;
+    int verfahrenKpgh = 0, verfahrenKpch = 0, verfahrenRaeumlich = 2, schalterVerteilung = 1;
+    long erweiterung = 0;
+    const ERDDR_HOOKS* hooks = nullptr;
+};
+
+struct ERDDR_WAND {
+    double zOben = 0.0, zUnten = 10.0, reserve1 = 0.0, reserve2 = -1.0, breite = -1.0, breite2 = -1.0;
+    long erweiterung = 0;
+};
+
+// Life cycle.  Init replaces whatever the record held; Copy into itself changes nothing.
+void Erdd_Init_ERDDR_PROFIL(ERDDR_PROFIL* p, int nLasten, int nGelaende, int nSchichten,
+                            const ERDDR_HOOKS* hooks);
+void Erdd_Free_ERDDR_PROFIL(ERDDR_PROFIL* p);
+void Erdd_Copy_ERDDR_PROFIL(ERDDR_PROFIL* ziel, const ERDDR_PROFIL* quelle);
+void Erdd_Init_ERDDR_LAST(ERDDR_LAST* l, const ERDDR_HOOKS* hooks);
+void Erdd_Init_ERDDR_GELAENDE(ERDDR_GELAENDE* g, const ERDDR_HOOKS* hooks);
+void Erdd_Init_ERDDR_SCHICHT(ERDDR_SCHICHT* s, const ERDDR_HOOKS* hooks);
+void Erdd_Init_ERDDR_WAND(ERDDR_WAND* w, const ERDDR_HOOKS* hooks);
+void Erdd_Copy_ERDDR_LAST(ERDDR_LAST* ziel, const ERDDR_LAST* quelle, const ERDDR_HOOKS* hooks);
+void Erdd_Copy_ERDDR_SCHICHT(ERDDR_SCHICHT* ziel, const ERDDR_SCHICHT* quelle, const ERDDR_HOOKS* hooks);
+void Erdd_Copy_ERDDR_WAND(ERDDR_WAND* ziel, const ERDDR_WAND* quelle, const ERDDR_HOOKS* hooks);
+int Erdd_Free_ERDDR_SCHICHT(ERDDR_SCHICHT* s, const ERDDR_HOOKS* hooks);
+int Erdd_Free_ERDDR_WAND(ERDDR_WAND* w, const ERDDR_HOOKS* hooks);
+
+// The library's working profile and wall record.
+ERDDR_PROFIL& Erdd_Arbeitsprofil();
+ERDDR_WAND& Erdd_Arbeitswand();
+void Erdd_Reset();
+
+// Splits the layers of the working profile into their nTeilschichten equal sublayers.
+void SchichtenDiskretisieren();
+
+// One ordinate record of a pressure figure (32 words, see the word constants).
+struct ERDDR_ORDINATE {
+    double w[32];
+};
+constexpr int ERDD_Z_OBEN = 0, ERDD_Z_UNTEN = 1, ERDD_SIGMA_O = 2, ERDD_SIGMA_U = 3;
+constexpr int ERDD_SIGMACAL_O = 4, ERDD_SIGMACAL_U = 5, ERDD_CCAL = 6, ERDD_ALPHA = 7;
+constexpr int ERDD_KGH_CAL = 8, ERDD_KGH = 9, ERDD_K0GH = 10, ERDD_KGH_MIN = 11, ERDD_KCH = 12;
+constexpr int ERDD_FAKTOR = 16, ERDD_ZRES = 17, ERDD_EH_O = 18, ERDD_EH_U = 19, ERDD_EV_O = 20;
+constexpr int ERDD_EV_U = 21, ERDD_EHW_O = 22, ERDD_EHW_U = 23;
+// Gives n records their defaults; returns a pointer behind the last (null for n <= 0).
+ERDDR_ORDINATE* Erdd_Init_Ordinaten(int n, ERDDR_ORDINATE* ordinaten);
+
+// Coefficients (aktiv 1 active side, 0 passive side).
+double Erdd_KghEben(int aktiv, double alpha, double beta, double delta, double phi);
+double Erdd_K0gh(double alpha, double beta, double delta, double phi);
+double Erdd_Kaph(double alpha, double beta, double delta, double phi);
+double Erdd_K0ph(double alpha, double beta, double delta, double phi);
+double Erdd_KpghTabelle(double delta, double phi);
+double Erdd_KpghGekruemmt(double alpha, double beta, double delta, double phi);
+double Erdd_KpphGekruemmt(double alpha, double beta, double delta, double phi);
+double Erdd_KpchGekruemmt(double alpha, double beta, double delta, double phi);
+double Erdd_KpchGekruemmtEben(double alpha, double delta, double phi);
+void Erdd_GleitkoerperWinkel(double delta, double phi, double* th1, double* th2, double* th3, double* f);
+double Erdd_KpghGleitkoerper(double delta, double phi);
+double Erdd_KpchGleitkoerper(double delta, double phi);
+double Erdd_Kgh(int aktiv, double mobilisierung, double alpha, double beta, double delta, double phi,
+                double phiGrenz, int verfahren, double* K, double* K0);
+double Erdd_Kch(int aktiv, int verfahren, double faktor, double alpha, double delta, double phi,
+                double phiGrenz);
+double Erdd_KchGelaende(int aktiv, double faktor, double alpha, double beta, double delta, double phi,
+                        double phiGrenz, int verfahren);
+double Erdd_Gleitwinkel(int aktiv, double alpha, double beta, double delta, double phi);
+double Erdd_KLinienlast(int vereinfacht, double alpha, double beta, double delta, double phi);
+double Erdd_Vertikalkomponente(double Eh, int aktiv, double alpha, double delta);
+double Erdd_Resultierende(double Eh, int aktiv, double alpha, double delta);
+void Erdd_ErsatzbreitenRaeumlich(int aktiv, double* bG, double* bC, double t, double phi);
+double Erdd_ErsatzbreiteG(double h, double phi, double b, double t);
+double Erdd_ErsatzbreiteC(double h, double phi, double b, double t);
+
+// Distribution from soil weight and cohesion on a wall of unlimited width.  The ordinates are
+// replaced; returns their number.
+int Erdd_Egh(int aktiv, const ERDDR_PROFIL* profil, const ERDDR_WAND* wand,
+             std::vector<ERDDR_ORDINATE>* ordinaten);
+
+// A diagram with up to two figures.
+struct ERDDR_DIAGRAMM {
+    int art = 0, variante = 0, muster1 = -1, muster2 = -1, farbe = 0;
+    double keinWert = -1e100;
+    std::string symbol1, index1;
+    int n1 = 0;
+    std::vector<ERDDR_ORDINATE> ordinaten1;
+    double faktor1 = 1.0;
+    std::string symbol2, index2;
+    int n2 = 0;
+    std::vector<ERDDR_ORDINATE> ordinaten2;
+    double faktor2 = 1.0;
+};
+void Erdd_Init_ERDDR_DIAGRAMM(ERDDR_DIAGRAMM* d, int n1, int n2);
+void Erdd_Free_ERDDR_DIAGRAMM(ERDDR_DIAGRAMM* d);
+
+// Resultant of a figure: horizontal force, vertical force with its horizontal position, depth.
+void Erdd_DiagrammResultierende(double* Eh, double* Ev, double* xv, double* zs, int n,
+                                const ERDDR_ORDINATE* ordinaten);
+void Erdd_DiagrammResultierende2(double* E, double* z, int n, const ERDDR_ORDINATE* ordinaten);

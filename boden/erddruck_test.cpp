@@ -1,0 +1,157 @@
+#include "boden/erddruck.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+class ErddruckTest : public ::testing::Test {
+protected:
+    void SetUp() override { Erdd_Reset(); }
+    void TearDown() override { Erdd_Reset(); }
+};
+
+TEST_F(ErddruckTest, CoefficientsOfTheWorkedCase) {
+    EXPECT_NEAR(Erdd_KghEben(1, 0, 0, 0, 30), 1.0 / 3.0, 1e-12);
+    EXPECT_NEAR(Erdd_KghEben(0, 0, 0, 0, 30), 3.0, 1e-12);
+    EXPECT_NEAR(Erdd_K0gh(0, 0, 0, 30), 0.5, 1e-12);
+    EXPECT_NEAR(Erdd_K0gh(0, 0, 10, 30), 0.5, 1e-12);
+    EXPECT_NEAR(Erdd_K0gh(0, 0, -10, 30), 0.571, 5e-4);
+    EXPECT_NEAR(Erdd_Kch(1, 0, 1.0, 0, 0, 30, 30), 2.0 * std::cos(30 * 0.017453292519943295) / 1.5, 1e-12);
+    double K, K0;
+    EXPECT_NEAR(Erdd_Kgh(0, 1.0, 0, 0, -20, 30, 30, 0, &K, &K0), 5.17, 1e-12);
+    EXPECT_NEAR(Erdd_Kgh(0, 1.0, 0, 0, -30, 30, 30, 0, &K, &K0), 5.56, 1e-12);
+}
+
+// Without wall friction the table method gives the plane passive coefficient, not an
+// extrapolation beyond the table's rows.
+TEST_F(ErddruckTest, TableWithoutWallFrictionIsThePlaneValue) {
+    EXPECT_NEAR(Erdd_KpghTabelle(0.0, 30.0), 3.0, 1e-12);
+    const double k10 = Erdd_KpghTabelle(-10.0, 30.0);
+    EXPECT_GT(k10, 3.0);
+    EXPECT_LT(k10, 5.17);
+}
+
+TEST_F(ErddruckTest, Mobilisation) {
+    double K, K0;
+    const double voll = Erdd_Kgh(0, 1.0, 0, 0, 0, 30, 99, 0, &K, &K0);
+    EXPECT_NEAR(voll, 3.0, 1e-12);
+    EXPECT_NEAR(Erdd_Kgh(0, 0.0, 0, 0, 0, 30, 99, 0, &K, &K0), 0.5, 1e-12);
+    EXPECT_NEAR(Erdd_Kgh(0, 0.5, 0, 0, 0, 30, 99, 0, &K, &K0), 1.75, 1e-12);
+}
+
+TEST_F(ErddruckTest, SubstituteWidths) {
+    Erdd_Arbeitswand().breite = 1.0;
+    Erdd_Arbeitsprofil().verfahrenRaeumlich = 0;
+    double bG, bC;
+    Erdd_ErsatzbreitenRaeumlich(0, &bG, &bC, 2.0, 30.0);
+    EXPECT_NEAR(bG, 1.6, 1e-12);
+    EXPECT_NEAR(bC, 2.8, 1e-12);
+}
+
+namespace {
+ERDDR_PROFIL ZweiSchichten(double Kgh) {
+    ERDDR_PROFIL p;
+    Erdd_Init_ERDDR_PROFIL(&p, 0, 0, 2, nullptr);
+    for (auto& s : p.Schichten) {
+        s.dicke = 1.0;
+        s.gamma = 18.0;
+        s.gammaStrich = 8.0;
+        s.phi = 30.0;
+        s.Kgh = Kgh;
+    }
+    return p;
+}
+}  // namespace
+
+TEST_F(ErddruckTest, TwoLayerPassiveFigure) {
+    ERDDR_PROFIL p = ZweiSchichten(3.0);
+    ERDDR_WAND w;
+    Erdd_Init_ERDDR_WAND(&w, nullptr);
+    w.zUnten = 2.0;
+    std::vector<ERDDR_ORDINATE> o;
+    ASSERT_EQ(Erdd_Egh(0, &p, &w, &o), 2);
+    EXPECT_NEAR(o[0].w[ERDD_EH_O], 0.0, 1e-12);
+    EXPECT_NEAR(o[0].w[ERDD_EH_U], 54.0, 1e-12);
+    EXPECT_NEAR(o[1].w[ERDD_EH_O], 54.0, 1e-12);
+    EXPECT_NEAR(o[1].w[ERDD_EH_U], 108.0, 1e-12);
+    double Eh = 0, zs = 0;
+    Erdd_DiagrammResultierende(&Eh, nullptr, nullptr, &zs, 2, o.data());
+    EXPECT_NEAR(Eh, 108.0, 1e-9);
+    EXPECT_NEAR(zs, 4.0 / 3.0, 1e-9);
+    // Cut at the top of the pressure range.
+    w.zOben = 0.5;
+    ASSERT_EQ(Erdd_Egh(0, &p, &w, &o), 2);
+    EXPECT_NEAR(o[0].w[ERDD_Z_OBEN], 0.5, 1e-12);
+    EXPECT_NEAR(o[0].w[ERDD_EH_O], 27.0, 1e-12);
+}
+
+TEST_F(ErddruckTest, GroundwaterSplitsAndTheProfileReachesTheFoot) {
+    ERDDR_PROFIL p = ZweiSchichten(3.0);
+    p.zGW = 1.5;
+    ERDDR_WAND w;
+    w.zUnten = 3.0;
+    std::vector<ERDDR_ORDINATE> o;
+    ASSERT_EQ(Erdd_Egh(0, &p, &w, &o), 3);
+    EXPECT_NEAR(o[1].w[ERDD_Z_UNTEN], 1.5, 1e-12);
+    EXPECT_NEAR(o[2].w[ERDD_Z_UNTEN], 3.0, 1e-12);
+    EXPECT_NEAR(o[2].w[ERDD_SIGMA_U], 18.0 * 1.5 + 8.0 * 1.5, 1e-12);
+}
+
+TEST_F(ErddruckTest, GivenCoefficientIsMobilised) {
+    ERDDR_PROFIL p = ZweiSchichten(2.0);
+    p.mobilisierung = 0.5;
+    ERDDR_WAND w;
+    w.zUnten = 2.0;
+    std::vector<ERDDR_ORDINATE> o;
+    Erdd_Egh(0, &p, &w, &o);
+    EXPECT_NEAR(o[0].w[ERDD_KGH_CAL], 1.25, 1e-12);
+}
+
+TEST_F(ErddruckTest, PassiveWallFrictionRule) {
+    ERDDR_PROFIL p = ZweiSchichten(-1.0);
+    p.Schichten[0].regelDeltaPassiv = 1;
+    p.Schichten[0].phi = 32.5;
+    p.Schichten[1].regelDeltaPassiv = 1;
+    p.phiGrenz = 99.0;
+    ERDDR_WAND w;
+    w.zUnten = 2.0;
+    std::vector<ERDDR_ORDINATE> o;
+    Erdd_Egh(0, &p, &w, &o);
+    EXPECT_NEAR(o[0].w[ERDD_KGH], Erdd_KghEben(0, 0, 0, 27.5, 32.5), 1e-12);
+    EXPECT_NEAR(o[1].w[ERDD_KGH], Erdd_KghEben(0, 0, 0, 27.5, 30.0), 1e-12);
+}
+
+TEST_F(ErddruckTest, SingleRecordResultant) {
+    ERDDR_ORDINATE o;
+    Erdd_Init_Ordinaten(1, &o);
+    o.w[ERDD_Z_OBEN] = 1.0;
+    o.w[ERDD_Z_UNTEN] = 2.0;
+    o.w[ERDD_EH_U] = 60.0;
+    double Eh = 0, zs = 0;
+    Erdd_DiagrammResultierende(&Eh, nullptr, nullptr, &zs, 1, &o);
+    EXPECT_NEAR(Eh, 30.0, 1e-12);
+    EXPECT_NEAR(zs, 1.0 + 2.0 / 3.0, 1e-12);
+    o.w[ERDD_EH_U] = 0.0;
+    zs = 0;
+    Erdd_DiagrammResultierende(&Eh, nullptr, nullptr, &zs, 1, &o);
+    EXPECT_EQ(zs, 0.0);
+}
+
+TEST_F(ErddruckTest, ProfileLifeCycle) {
+    ERDDR_PROFIL p;
+    Erdd_Init_ERDDR_PROFIL(&p, 0, 0, 1, nullptr);
+    EXPECT_TRUE(p.Lasten.empty());
+    p.Schichten[0].dicke = 3.0;
+    p.Schichten[0].nTeilschichten = 3;
+    Erdd_Copy_ERDDR_PROFIL(&p, &p);  // a copy into itself keeps the data
+    ASSERT_EQ(p.Schichten.size(), 1u);
+    EXPECT_EQ(p.Schichten[0].dicke, 3.0);
+    Erdd_Copy_ERDDR_PROFIL(&Erdd_Arbeitsprofil(), &p);
+    SchichtenDiskretisieren();
+    ASSERT_EQ(Erdd_Arbeitsprofil().nSchichten, 3);
+    EXPECT_EQ(Erdd_Arbeitsprofil().Schichten[2].dicke, 1.0);
+    EXPECT_EQ(Erdd_Arbeitsprofil().Schichten[2].nTeilschichten, 1);
+    Erdd_Arbeitsprofil().Schichten[1].nTeilschichten = 0;
+    SchichtenDiskretisieren();
+    EXPECT_EQ(Erdd_Arbeitsprofil().nSchichten, 2);
+}
