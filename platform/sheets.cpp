@@ -104,6 +104,7 @@ struct Sheet {
     int hover = 0;
     int lastRegister = 0;
     int lastTable = 0;
+    int pressedEscape = 0;  // escape area that fired on the press; its release fires nothing
     SavedScreen under;
 };
 
@@ -628,6 +629,9 @@ bool click(Sheet& s, int x, int y, int* code) {
                 if (e->sliderFct) e->sliderFct(0, e->kind == Kind::VSlider ? a->scrollY : a->scrollX);
                 return false;
             }
+            case Kind::Scroll:
+                // A scrollable area lets the click through to the escape area under it.
+                continue;
             case Kind::Column: {
                 s.focus = e->handle;
                 if (Element* t = find(e->owner)) {
@@ -680,6 +684,19 @@ void moveSheet(Sheet& s, int dx, int dy) {
     if (s.active) drawSheet(s);
 }
 
+// The usable escape area under a screen point, seen through the scrollable areas over it; null
+// when another element lies on top.
+const Element* escapeAt(const Sheet& s, int x, int y) {
+    for (auto it = s.elements.rbegin(); it != s.elements.rend(); ++it) {
+        const Element* e = find(*it);
+        if (!e || !shown(*e) || !inside(*e, x, y)) continue;
+        if (e->kind == Kind::Scroll) continue;
+        if (e->kind == Kind::Escape && usable(*e)) return e;
+        return nullptr;
+    }
+    return nullptr;
+}
+
 // One event for the current sheet: true with *code when it ends the edit.
 bool handle(const scripted::Event& ev, int* code) {
     using K = scripted::EventKind;
@@ -691,13 +708,27 @@ bool handle(const scripted::Event& ev, int* code) {
         case K::Move:
             layer::applyMouse(ev);
             return s && mouseMove(*s, M_XPOS, M_YPOS, code);
-        case K::Press:
+        case K::Press: {
             layer::applyMouse(ev);
-            return false;
+            if (!s) return false;
+            // An escape area fires on the press, with the button still down, so that the view
+            // area over it can follow the press (clicks, drags, drop-down lists).
+            const Element* e = escapeAt(*s, M_XPOS, M_YPOS);
+            if (!e) return false;
+            s->pressedEscape = e->handle;
+            *code = e->code;
+            return true;
+        }
         case K::Release:
         case K::Click:
             layer::applyMouse(ev);
             if (!s) return false;
+            if (ev.kind == K::Release && s->pressedEscape) {
+                const bool same = escapeAt(*s, M_XPOS, M_YPOS) &&
+                                  escapeAt(*s, M_XPOS, M_YPOS)->handle == s->pressedEscape;
+                s->pressedEscape = 0;
+                if (same) return false;
+            }
             if (mouseMove(*s, M_XPOS, M_YPOS, code)) return true;
             return click(*s, M_XPOS, M_YPOS, code);
         case K::Key:
