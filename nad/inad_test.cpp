@@ -380,3 +380,23 @@ TEST(NADFlagge, TilesAreClamped) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NADUmgebung, EC1SectionRoundTrip) {
+    NAD a;
+    ASSERT_EQ(Lies_EC1_Tabellen(&a.EC1), 3);
+    SucheNADAbschnitt((data_ + "/NAD/ZIDI-Tabs.val").c_str(), "Deutschland", &a.EC1);
+    a.EC1.Modus = 2;
+    ASSERT_EQ(Speichere_EC1_Werte(0, "Mein NAD", &a.EC1), 0);
+    NAD b;
+    Lies_EC1_Tabellen(&b.EC1);
+    Lade_EC1_Werte(1, "Mein NAD", &b.EC1);
+    EXPECT_EQ(Vergleich_NAD_EC1(&a.EC1, &b.EC1), 0);
+    EXPECT_EQ(b.EC1.Modus, 2);
+    EXPECT_DOUBLE_EQ(b.EC1.Tabelle[0]->Werte[3], 0.9);
+    unsetenv("KOLT");
+    EXPECT_EQ(Speichere_EC1_Werte(0, "x", &a.EC1), 1);
+}
+
+}  // namespace

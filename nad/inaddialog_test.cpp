@@ -1,0 +1,135 @@
+// The choice dialog of the national annexes, driven by scripted events.
+#include "nad/inaddialog.h"
+
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "dialog/imsg.h"
+#include "nad/inad.h"
+#include "nad/inadalt.h"
+#include "nad/inadapp.h"
+#include "nad/inadfile.h"
+#include "nad/inadliste.h"
+#include "nad/inorm.h"
+#include "platform/brovwin.h"
+#include "tests/support/scriptedplatform.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class NADDialog : public talp::test::ScriptedPlatform {
+protected:
+    void SetUp() override {
+        ScriptedPlatform::SetUp();
+        kolt_ = tempDir() + "/kolt";
+        fs::create_directories(kolt_ + "/NADS");
+        fs::create_directories(dataDir() + "/NAD");
+        setEnv("KOLT", kolt_);
+        reset();
+        schreibe(dataDir() + "/NAD/Deutschland.NAD", "Deutschland", 18, 1);
+        schreibe(kolt_ + "/NADS/1.NAD", "Österreich", 5, 0);
+    }
+    void TearDown() override {
+        reset();
+        ScriptedPlatform::TearDown();
+    }
+    static void reset() {
+        ResetAktivesNAD();
+        ResetNADListe();
+        ResetNADListeAlt();
+        ResetNADDialog();
+        MsgResetState();
+    }
+    static void schreibe(const std::string& path, const char* name, int flagge, int modus) {
+        NAD n;
+        n.Flagge = flagge;
+        n.Modus = modus;
+        SetzeNADName(&n, name);
+        Init_NAD_EC0(&n.EC0);
+        Init_NAD_EC2_Norm(modus ? 1 : 4, &n.EC2);
+        Init_NAD_EC3(&n.EC3);
+        Init_NAD_EC5(&n.EC5);
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        Schreib_NADDatei(f, &n);
+        std::fclose(f);
+    }
+    // Screen point of list row i: the sheet stands around the screen centre, the list area at
+    // (12, 60) in it, row i from 4 + 25 i to 28 + 25 i.
+    static void zeileKlicken(int i) {
+        const int links = NPIXEL_X / 2 - 145, oben = NPIXEL_Y / 2 - 145;
+        // The list reads the press; its release follows.
+        scripted::pushPress(links + 12 + 100, oben + 60 + 4 + 25 * i + 12);
+        scripted::pushRelease(links + 12 + 100, oben + 60 + 4 + 25 * i + 12);
+    }
+    std::string kolt_;
+};
+
+TEST_F(NADDialog, CancelRestoresThePreviousChoice) {
+    Aktiviere_NAD("Deutschland");
+    zeileKlicken(2);
+    nextSheetReturns(3);
+    NADAuswahlDialog();
+    EXPECT_STREQ(AktivesNADName(), "Deutschland");
+    EXPECT_EQ(AktivesNAD()->Benutzer, 0);
+}
+
+TEST_F(NADDialog, ConfirmKeepsTheClickedAnnex) {
+    Aktiviere_NAD("Deutschland");
+    zeileKlicken(2);
+    nextSheetReturns(2);
+    EXPECT_EQ(NADAuswahlDialog(), 1);
+    EXPECT_STREQ(AktivesNADName(), "Österreich");
+    EXPECT_EQ(AktivesNAD()->Benutzer, 1);
+}
+
+TEST_F(NADDialog, ARunWithoutAUserKeepsTheAnnex) {
+    Aktiviere_NAD("Österreich");
+    NADAuswahlDialog();  // the dry event source closes the sheet
+    EXPECT_STREQ(AktivesNADName(), "Österreich");
+}
+
+TEST_F(NADDialog, MissingAnnexInAnInteractiveRunShowsTheWarningSheet) {
+    SetNADInteraktiv(1);
+    nextSheetReturns(2);  // the warning sheet's OK
+    Aktiviere_NAD("Atlantis");
+    EXPECT_STREQ(AktivesNADName(), "Deutschland");
+    SetNADInteraktiv(0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NADDialog, TheEditorButtonTakesTheNotInstalledPath) {
+    Aktiviere_NAD("Deutschland");
+    const int links = NPIXEL_X / 2 - 145, oben = NPIXEL_Y / 2 - 145;
+    // The picture button "Anwendungsdokumente bearbeiten" in the head area at (251, 7).
+    scripted::pushPress(links + 12 + 251 + 6, oben + 35 + 7 + 5);
+    scripted::pushRelease(links + 12 + 251 + 6, oben + 35 + 7 + 5);
+    nextSheetReturns(3);
+    NADAuswahlDialog();
+    EXPECT_EQ(NADEditorMeldung(), "Das Programm NAD-Werk ist nicht installiert.");
+    bool gezeigt = false;
+    for (const auto& m : messages())
+        for (const auto& l : m.lines) gezeigt |= l.find("NAD-Werk") != std::string::npos;
+    EXPECT_TRUE(gezeigt);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NADDialog, DisplayOptionsCancelChangesNothing) {
+    ResetNADAnwendungen();
+    ASSERT_TRUE(talp::test::writeFile(execDir() + "/7Q-TALP/APP0150.DEF", "#NADS 1\n"));
+    nextSheetReturns(9);
+    EXPECT_EQ(DarstellungsoptionenDialog(), 0);
+    EXPECT_EQ(AlleRegelnDarstellenWert(), 1);
+    ResetNADAnwendungen();
+}
+
+}  // namespace
