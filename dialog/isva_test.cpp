@@ -12,6 +12,31 @@
 
 namespace {
 
+// A 24-bit bitmap file of w x h pixels of one colour.
+std::string writeBmp(const std::string& file, int w, int h, unsigned rgb) {
+    const int row = (w * 3 + 3) / 4 * 4;
+    std::string bmp(static_cast<size_t>(54 + row * h), '\0');
+    auto put32 = [&](int at, int v) { std::memcpy(&bmp[static_cast<size_t>(at)], &v, 4); };
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    put32(2, static_cast<int>(bmp.size()));
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, w);
+    put32(22, h);
+    bmp[26] = 1;
+    bmp[28] = 24;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const size_t at = static_cast<size_t>(54 + y * row + x * 3);
+            bmp[at] = static_cast<char>(rgb & 0xFF);
+            bmp[at + 1] = static_cast<char>((rgb >> 8) & 0xFF);
+            bmp[at + 2] = static_cast<char>((rgb >> 16) & 0xFF);
+        }
+    EXPECT_TRUE(talp::test::writeFile(file, bmp));
+    return file;
+}
+
 // A sheet at (100, 100) with one area of view (20, 40) to (403, 323) in sheet coordinates, i.e.
 // (120, 140) to (503, 423) on the screen (both sliders).
 class Sva : public talp::test::ScriptedPlatform {
@@ -348,21 +373,7 @@ TEST_F(Sva, FieldsListsAndPictures) {
 }
 
 TEST_F(Sva, FixedPictureDoesNotScroll) {
-    // A bitmap file of 4 x 4 red pixels (24 bits).
-    std::string bmp(54 + 48, '\0');
-    auto put32 = [&](int at, int v) { std::memcpy(&bmp[static_cast<size_t>(at)], &v, 4); };
-    bmp[0] = 'B';
-    bmp[1] = 'M';
-    put32(2, 102);
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, 4);
-    put32(22, 4);
-    bmp[26] = 1;
-    bmp[28] = 24;
-    for (int i = 0; i < 16; ++i) bmp[static_cast<size_t>(54 + i * 3 + 2)] = static_cast<char>(0xFF);
-    const std::string file = tempDir() + "/rot.bmp";
-    ASSERT_TRUE(talp::test::writeFile(file, bmp));
+    const std::string file = writeBmp(tempDir() + "/rot.bmp", 4, 4, 0xFF0000);
     SVA_AddRect(index, 0, 0, 800, 800, SVA_GetBackColor(index));
     SVA_AddPicture(index, file.c_str(), 10, 10, 13, 13, WHITE_CI);
     SVA_FixLastPicture(index);
@@ -372,6 +383,81 @@ TEST_F(Sva, FixedPictureDoesNotScroll) {
     const int red = scripted::pixel(L + 10, T + 10);
     EXPECT_EQ(scripted::pixelRGB(L + 10, T + 10), 0xFF0000u);
     EXPECT_EQ(scripted::pixel(L + 10, T + 50), red);  // scrolled one moved up by 50
+}
+
+// Every kind alone in the area: a snapshot each, and the ink it leaves inside the view.
+TEST_F(Sva, EveryKindIsDrawn) {
+    const std::string bmp = writeBmp(tempDir() + "/blau.bmp", 160, 40, 0x0000FF);
+    static const unsigned char bits[8] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    static const PS_RASTER raster{16, 4, 2, bits};
+    static const unsigned char imageBits[8] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    static const int palette[2] = {-1, 9};
+    static const TREEVIEW_IMAGE image{8, 8, 1, 1, imageBits, palette};
+    static int on = 1, sel = 0, target = 0;
+    static double value = 4.5;
+    static char text[] = "Feld";
+    static const SVA_StrLstEntry entries[2] = {{0, "eins"}, {0, "zwei"}};
+    static std::string file;
+    file = bmp;
+    struct Case {
+        int kind;
+        void (*add)(int);
+        bool ink;
+    } cases[] = {
+        {1, [](int i) { SVA_AddText(i, 40, 40, "Text", 4096, 0, 0); }, true},
+        {2, [](int i) { SVA_AddLine(i, 40, 40, 140, 90, 0); }, true},
+        {3, [](int i) { SVA_AddPicture(i, file.c_str(), 40, 40, 80, 80, 15); }, true},
+        {4, [](int i) { SVA_AddCustom(i, 40, 40, 80, 80, nullptr, [](int x1, int y1, int x2, int y2, void*) {
+             pxFgc(0);
+             pxRect(x1, y1, x2, y2);
+         }); }, true},
+        {5, [](int i) { SVA_AddRaster(i, 40, 40, &raster, 0); }, true},
+        {6, [](int i) { SVA_AddTextRotated(i, 60, 100, "Hoch", 4096, 0, 270); }, true},
+        {7, [](int i) { SVA_AddCheckBox(i, 40, 40, "Kasten", 4096, 0, &on, nullptr); }, true},
+        {8, [](int i) { SVA_AddRadio(i, 40, 40, "Knopf", 4096, 0, 1, &on, nullptr); }, true},
+        {9, [](int i) { SVA_AddLink(i, 40, 40, "Verweis", 4096, 0, 0, 12, 0, &target); }, true},
+        {10, [](int i) { SVA_AddFloatField(i, 40, 40, &value, "%6.2f", 4096, 0, &on); }, true},
+        {11, [](int i) { SVA_AddRect(i, 40, 40, 90, 60, 0); }, true},
+        {12, [](int i) { SVA_AddClickArea(i, 40, 40, 90, 60, 1, &target); }, false},
+        {13, [](int i) { SVA_AddMark(i, 1); }, false},
+        {14, [](int i) { SVA_AddImage(i, &image, 40, 40, 60, 60, -1); }, true},
+        {15, [](int i) { SVA_AddTextField(i, 40, 40, text, 4096, 0, &on); }, true},
+        {16, [](int i) { SVA_AddStrLst(i, 40, 40, entries, 4096, 8, 2, &sel, &on); }, true},
+        {17, [](int i) { SVA_AddTextList(i, 40, 40, file.c_str(), 30, 20, 2, 0, &sel, &on); }, true},
+        {18, [](int i) { SVA_AddButton(i, 40, 40, 40, 20, file.c_str(), 0, 15, 0, nullptr, 1, &target, &on); }, true},
+    };
+    for (const Case& c : cases) {
+        SVA_Clear(index);
+        c.add(index);
+        ASSERT_EQ(SVA_GetArea(index)->last->kind, c.kind);
+        refresh();
+        snapshot("art" + std::to_string(c.kind));
+        const int back = SVA_GetBackColor(index);
+        int ink = 0;
+        for (int y = 141; y < 423; ++y)
+            for (int x = 121; x < 503; ++x) ink += scripted::pixel(x, y) != back;
+        EXPECT_EQ(ink > 0, c.ink) << "kind " << c.kind;
+    }
+}
+
+TEST_F(Sva, PictureListDropDown) {
+    const std::string bmp = writeBmp(tempDir() + "/bilder.bmp", 60, 80, 0x00FF00);
+    int sel = 0, on = 1;
+    SVA_AddTextList(index, 40, 30, bmp.c_str(), 30, 20, 4, 0, &sel, &on);
+    refresh();
+    const SVA_PopupLayout l = SVA_TextListLayout(T, 423, T + 30, 4, 20, 0);
+    EXPECT_FALSE(l.scroll);
+    EXPECT_EQ(l.top, T + 30 + 26);
+    EXPECT_EQ(l.height, 24 * 4 + 6);
+    click(L + 45, T + 35);
+    Get_Mouse_Event();
+    key(KEY_DOWN);
+    key(KEY_DOWN);
+    key(KEY_ENTER);
+    EXPECT_EQ(SVA_Event(index), 1);
+    EXPECT_EQ(sel, 2);
+    // A list of 40 pictures in the view scrolls.
+    EXPECT_TRUE(SVA_TextListLayout(T, 423, T + 30, 40, 20, 0).scroll);
 }
 
 // ---- clicks
