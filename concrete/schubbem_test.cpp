@@ -1,0 +1,470 @@
+#include "concrete/schubbem.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "material/core/betonklasse.h"
+#include "nad/inorm.h"
+
+namespace {
+
+using stb_ersatz::StahlBeton;
+
+// Material set of the design interface for C25/30 with BSt 500 S (kind 1/2) or B 25 with BSt 500 (kind 0).
+struct Material {
+    StahlBeton set;
+    explicit Material(int art, double gc = 1.5, double gs = 1.15, int situation = 0) {
+        BETONKLASSE b;
+        STAHLKLASSE s;
+        BETON_DIN1045 ba;
+        STAHL_DIN1045 sa;
+        InitBetonklasse(&b, 3, 0, 2200);
+        InitStahlklasse(&s, 0);
+        InitBetonDIN1045(&ba, 1);
+        InitStahlDIN1045(&sa, 2);
+        EXPECT_EQ(0, IntMaterialStahlBeton(art, art == 0 ? 1 : 8, art == 0 ? 2 : 3, &ba, &sa, &b, &s, gc, gs,
+                                           situation, &set));
+    }
+    ~Material() { stb_ersatz::Free_StahlBeton_Struct(&set); }
+};
+
+class SchubTest : public ::testing::Test {
+protected:
+    void SetUp() override { SetNormAusgabe(0); }
+    void TearDown() override { SetNormAusgabe(0); }
+
+    static SCHUBBEMESSUNG Rechteck(double b, double h, double a, StahlBeton* m) {
+        SCHUBBEMESSUNG s;
+        InitSCHUBBEMESSUNG(&s);
+        s.b = b;
+        s.h = h;
+        s.ao = s.au = a;
+        s.d = h - a;
+        s.A = b * h;
+        s.I = b * h * h * h / 12.0;
+        s.zs = h / 2.0;
+        s.Material = m;
+        s.StahlGuete = 9;
+        return s;
+    }
+};
+
+TEST_F(SchubTest, DefaultsOfTheRecord) {
+    SCHUBBEMESSUNG s;
+    s.N = 5;
+    InitSCHUBBEMESSUNG(&s);
+    EXPECT_EQ(0.0, s.N);
+    EXPECT_EQ(90.0, s.alpha);
+    EXPECT_EQ(300.0, s.sigma_s);
+    EXPECT_EQ(1, s.MinWiderstand);
+    EXPECT_EQ(2, s.Rauigkeit);
+    EXPECT_EQ(1.0, s.beta);
+    EXPECT_EQ(1.0, s.Buegelwirkung);
+    EXPECT_EQ(1.0, s.HauptFaktor);
+    EXPECT_EQ(nullptr, s.Material);
+}
+
+TEST_F(SchubTest, ResistanceWithoutShearReinforcementMinimumGoverns) {
+    Material m(1);
+    SCHUBBEMESSUNG s = Rechteck(100, 50, 5, &m.set);
+    s.Asl = 0.002 * 100 * 45;  // rho_l = 0.2 %
+    s.V = s.Vred = 100;
+    const int st = SchubBemQuerschnitt(1, &s);
+    EXPECT_EQ(SCHUB_VMIN, st);
+    EXPECT_NEAR(169.4, s.tau0[0], 0.05);
+    EXPECT_NEAR(0.2, s.tau[0], 1e-9);
+    EXPECT_EQ(0.0, s.asw[0]);
+    EXPECT_NEAR(40.5, s.z, 1e-9);
+}
+
+TEST_F(SchubTest, MinimumResistanceFactorByDepthAndEdition) {
+    Material m(1);
+    struct Fall {
+        double d;
+        int ausgabe;
+        double kappa1;  // 0: the 2001 form
+    };
+    const Fall faelle[] = {{100, 0, 0.0375}, {70, 0, 0.045}, {45, 0, 0.0525}, {45, 1, 0}};
+    for (const Fall& f : faelle) {
+        SetNormAusgabe(f.ausgabe);
+        SCHUBBEMESSUNG s = Rechteck(100, f.d + 5, 5, &m.set);
+        s.Asl = 0.0;
+        s.V = s.Vred = 1;
+        SchubBemQuerschnitt(1, &s);
+        const double dmm = f.d * 10, k = std::min(2.0, 1 + std::sqrt(200 / dmm));
+        const double vmin = f.kappa1 > 0 ? f.kappa1 / 1.5 * std::sqrt(k * k * k * 25)
+                                         : 0.0525 / 1.5 * std::sqrt(25.0) * std::sqrt(k) * k;
+        EXPECT_NEAR(vmin * 1000 * dmm / 1000, s.tau0[0], 1e-6) << f.d << " " << f.ausgabe;
+    }
+}
+
+TEST_F(SchubTest, MissingDimensionsGiveTheFailureCodes) {
+    Material m(1);
+    struct Fall {
+        double V, T;
+        int st;
+    };
+    for (const Fall f : {Fall{0, 0, 1}, Fall{10, 0, 9}, Fall{0, 5, 33}, Fall{10, 5, 105}}) {
+        SCHUBBEMESSUNG s = Rechteck(30, 60, 5, &m.set);
+        s.I = 0;
+        s.V = s.Vred = f.V;
+        s.T = f.T;
+        EXPECT_EQ(f.st, SchubBemQuerschnitt(1, &s));
+        EXPECT_EQ(-1.0, s.tau0[0]);
+    }
+    SCHUBBEMESSUNG s = Rechteck(30, 60, 5, nullptr);
+    s.V = 10;
+    EXPECT_EQ(9, SchubBemQuerschnitt(1, &s));
+}
+
+TEST_F(SchubTest, OldRulesRefuseANewCodeGrade) {
+    Material m(1);
+    SCHUBBEMESSUNG s = Rechteck(30, 60, 5, &m.set);
+    s.Asl = 1.75;
+    s.V = s.Vred = 10;
+    EXPECT_EQ(9, SchubBemQuerschnitt(0, &s));
+}
+
+TEST_F(SchubTest, TSectionWithNarrowFlangeIsMirrored) {
+    Material m(1);
+    SCHUBBEMESSUNG s = Rechteck(60, 80, 5, &m.set);
+    s.Querschnitt = 1;
+    s.bf1 = 30;
+    s.hf1 = 20;
+    s.ao = 4;
+    s.au = 6;
+    s.zs = 30;
+    s.V = s.Vred = 50;
+    SchubBemQuerschnitt(1, &s);
+    EXPECT_EQ(30, s.b);
+    EXPECT_EQ(60, s.bf1);
+    EXPECT_EQ(60, s.hf1);
+    EXPECT_EQ(50, s.zs);
+    EXPECT_EQ(6, s.ao);
+    EXPECT_EQ(4, s.au);
+}
+
+TEST_F(SchubTest, UnknownShearSteelGradeEndsTheDesign) {
+    Material m(1);
+    SCHUBBEMESSUNG s = Rechteck(30, 60, 5, &m.set);
+    s.StahlGuete = 10;
+    s.V = s.Vred = 50;
+    EXPECT_EQ(0x29, SchubBemQuerschnitt(1, &s));
+}
+
+TEST_F(SchubTest, StrutAngleLimits) {
+    Material m(1);
+    // Free angle: the limit of the strut-angle rule; a prescribed flat angle is raised to the lower limit.
+    SCHUBBEMESSUNG s = Rechteck(30, 60, 5, &m.set);
+    s.Asl = 10;
+    s.V = s.Vred = 300;
+    SchubBemQuerschnitt(1, &s);
+    const double fcd = 0.85 * 25 / 1.5, z = 0.9 * 550;
+    const double vrdc = 0.24 * z * 300 * std::cbrt(25.0);
+    const double limit = std::clamp(1.2 / (1 - vrdc / 300000), 0.5773503, 3.0);
+    EXPECT_NEAR(std::atan(1 / limit) * 180 / M_PI, s.theta, 1e-9);
+    const double vrdmax = 0.75 * fcd * z * 300 / (limit + 1 / limit) / 1000;
+    EXPECT_NEAR(vrdmax, s.Grenze, 1e-6);
+    EXPECT_NEAR(300000 * 10 / (limit * 434.7826087 * z), s.asw[0], 1e-3);
+
+    SCHUBBEMESSUNG p = Rechteck(30, 60, 5, &m.set);
+    p.Asl = 10;
+    p.V = p.Vred = 300;
+    p.Winkel = 10;  // cot 10° = 5.67, above every limit
+    SchubBemQuerschnitt(1, &p);
+    EXPECT_NEAR(s.theta, p.theta, 1e-9);
+    p.Winkel = 60;  // cot 60° = 0.577: the lower limit
+    SchubBemQuerschnitt(1, &p);
+    EXPECT_NEAR(60.0, p.theta, 1e-4);
+}
+
+TEST_F(SchubTest, StrutIsSteepenedWhenTheResistanceIsShort) {
+    Material m(1);
+    SCHUBBEMESSUNG s = Rechteck(30, 60, 5, &m.set);
+    s.Asl = 10;
+    s.V = s.Vred = 780;
+    const int st = SchubBemQuerschnitt(1, &s);
+    EXPECT_TRUE(st & SCHUB_STEILER) << st;
+    EXPECT_FALSE(st & SCHUB_UEBERSCHRITTEN);
+    EXPECT_NEAR(780.0, s.Grenze, 1e-6);
+    const double V0 = 0.75 * 0.85 * 25 / 1.5 * 495 * 300;
+    EXPECT_NEAR(std::asin(2 * 780000 / V0) / 2 * 180 / M_PI, s.theta, 1e-9);
+    s.V = s.Vred = 900;  // beyond 45 degrees as well
+    const int st2 = SchubBemQuerschnitt(1, &s);
+    EXPECT_EQ(SCHUB_UEBERSCHRITTEN | SCHUB_FEHLER, st2 & (SCHUB_UEBERSCHRITTEN | SCHUB_FEHLER));
+}
+
+TEST_F(SchubTest, WholeSectionInTensionUses45Degrees) {
+    Material m(1);
+    SCHUBBEMESSUNG s = Rechteck(30, 60, 5, &m.set);
+    s.N = 500;
+    s.xi = 1.5;  // the neutral axis lies outside
+    s.Asl = 10;
+    s.V = s.Vred = 100;
+    const int st = SchubBemQuerschnitt(1, &s);
+    EXPECT_TRUE(st & SCHUB_ZUG);
+    EXPECT_NEAR(45.0, s.theta, 1e-9);
+    EXPECT_NEAR(50.0, s.z, 1e-9);
+}
+
+TEST_F(SchubTest, MinimumReinforcementOfWideSlabsStaysAtSixTenths) {
+    Material m(1);
+    // b/h = 8 with shear reinforcement required: the factor keeps 0.6 (not below it).
+    SCHUBBEMESSUNG s = Rechteck(100, 12.5, 2.5, &m.set);
+    s.Bauteil = 1;
+    s.Option = 1;
+    s.Asl = 0;
+    s.V = s.Vred = 1;
+    s.MinWiderstand = 0;  // with rho_l = 0 and no v_min every force needs reinforcement
+    SchubBemQuerschnitt(1, &s);
+    const double fctm = FctmBeton(25000, 2200) * 0.001;
+    const double rho = 0.16 * fctm / 500.0;
+    EXPECT_NEAR(rho * 0.6 * 10 * 1000, s.asw_min, 1e-9);
+    EXPECT_NEAR(s.asw_min, s.asw[0], 1e-12);
+    // Without required reinforcement a wide slab gets none.
+    s.V = s.Vred = 0.0001;
+    s.Asl = 5;
+    SchubBemQuerschnitt(1, &s);
+    EXPECT_EQ(0.0, s.asw[0]);
+    // Beams: full factor.
+    SCHUBBEMESSUNG b = Rechteck(30, 60, 5, &m.set);
+    b.Option = 1;
+    b.V = b.Vred = 10;
+    b.Asl = 10;
+    const int st = SchubBemQuerschnitt(1, &b);
+    EXPECT_TRUE(st & SCHUB_MINDEST);
+    EXPECT_NEAR(rho * 10 * 300, b.asw[0], 1e-9);
+}
+
+TEST_F(SchubTest, OldRulesWorkedBeam) {
+    Material m(0);
+    for (int option : {0, 1}) {
+        SCHUBBEMESSUNG s = Rechteck(30, 55, 5, &m.set);
+        s.zeta = 0.875;
+        s.Asl = 1.75;
+        s.V = s.Vred = 100;
+        s.StahlGuete = 2;
+        s.Option = option;
+        EXPECT_EQ(0, SchubBemQuerschnitt(0, &s));
+        EXPECT_NEAR(0.762, s.tau0[0], 5e-4);
+        EXPECT_EQ(2, s.Schubbereich[0]);
+        EXPECT_NEAR(1.8, s.Grenze, 1e-12);
+        EXPECT_NEAR(43.75, s.Asl, 1e-12);  // the force factor became the lever arm
+        if (option == 0) {
+            EXPECT_NEAR(8.0, s.asw[0], 5e-3);
+        } else {
+            EXPECT_NEAR(0.323, s.tau[0], 1e-3);
+            EXPECT_NEAR(3.39, s.asw[0], 5e-3);
+        }
+    }
+}
+
+TEST_F(SchubTest, OldRulesSlabFactorAndThinBeams) {
+    Material m(0);
+    // A 20 cm slab: k = 1.33 limited to 1.0, so the slab limit is tau011 itself (kind 2).
+    SCHUBBEMESSUNG s = Rechteck(100, 20, 3, &m.set);
+    s.Bauteil = 2;
+    s.Asl = 1.75;
+    s.zeta = 0.875;
+    const double z = 0.875 * 17;
+    s.V = s.Vred = 0.34 * z * 100 / 10;  // tau0 = 0.34 < 0.35
+    SchubBemQuerschnitt(0, &s);
+    EXPECT_EQ(1, s.Schubbereich[0]);
+    // A 50 cm slab: k = 0.73, so the same stress is above k tau011.
+    SCHUBBEMESSUNG t = Rechteck(100, 50, 3, &m.set);
+    t.Bauteil = 2;
+    t.Asl = 1.75;
+    t.zeta = 0.875;
+    t.V = t.Vred = 0.34 * 0.875 * 47 * 100 / 10;
+    SchubBemQuerschnitt(0, &t);
+    EXPECT_EQ(2, t.Schubbereich[0]);
+    // tau0 between tau02 and tau03: fails in a 25 cm beam, zone 3 in a 40 cm beam.
+    for (double h : {25.0, 40.0}) {
+        SCHUBBEMESSUNG b = Rechteck(30, h, 3, &m.set);
+        b.zeta = 0.875;
+        b.Asl = 1.75;
+        b.StahlGuete = 2;
+        b.V = b.Vred = 2.4 * 0.875 * (h - 3) * 30 / 10;
+        const int st = SchubBemQuerschnitt(0, &b);
+        if (h < 30) {
+            EXPECT_EQ(SCHUB_UEBERSCHRITTEN | SCHUB_FEHLER, st);
+            EXPECT_EQ(2, b.Schubbereich[0]);
+        } else {
+            EXPECT_EQ(0, st);
+            EXPECT_EQ(3, b.Schubbereich[0]);
+        }
+    }
+}
+
+TEST_F(SchubTest, OldRulesInteractionLimit) {
+    Material m(0);
+    double WT = 0;
+    TorsionsbeiwerteRechteck(30, 60, &WT, nullptr);
+    struct Fall {
+        double u;
+        double gespeichert;
+        bool fehler;
+    };
+    for (const Fall f : {Fall{1.305, 1.3, false}, Fall{1.31, 1.31, true}, Fall{1.2, 1.2, false}}) {
+        SCHUBBEMESSUNG s = Rechteck(30, 60, 5, &m.set);
+        s.zeta = 0.875;
+        s.Asl = 1.75;
+        s.StahlGuete = 2;
+        const double tauT = 0.9, tau0 = (f.u - tauT / 1.8) * 3.0;
+        s.V = s.Vred = tau0 * 0.875 * 55 * 30 / 10;
+        s.T = tauT * WT / 1000;
+        const int st = SchubBemQuerschnitt(0, &s);
+        EXPECT_NEAR(f.gespeichert, s.Ausnutzung[0], 1e-9) << f.u;
+        EXPECT_EQ(f.fehler, (st & (SCHUB_INTERAKTION | SCHUB_FEHLER)) == (SCHUB_INTERAKTION | SCHUB_FEHLER)) << st;
+        EXPECT_GT(s.asT[0], 0.0);
+    }
+}
+
+TEST_F(SchubTest, OldRulesTorsionOnly) {
+    Material m(0);
+    SCHUBBEMESSUNG s = Rechteck(30, 60, 5, &m.set);
+    s.Asl = 1.75;
+    s.StahlGuete = 2;
+    s.T = 10;
+    const int st = SchubBemQuerschnitt(0, &s);
+    EXPECT_EQ(0, st & SCHUB_FEHLER);
+    EXPECT_EQ(0.0, s.asw[0]);
+    EXPECT_EQ(1, s.Schubbereich[0]);
+    // a_sT = T' 0.875 / (A_k beta_S) 100 with the core (30 - 10) x 50.
+    EXPECT_NEAR(10000 * 0.875 / (20 * 50 * 500.0) * 100, s.asT[0], 1e-9);
+    EXPECT_NEAR(s.asT[0] * 140 * 0.01, s.AslT[0], 1e-12);
+}
+
+TEST_F(SchubTest, TorsionBoxOfASolidRectangle) {
+    Material m(1);
+    SCHUBBEMESSUNG s = Rechteck(30, 60, 5, &m.set);
+    s.Asl = 10;
+    s.V = s.Vred = 100;
+    s.T = 20;
+    SchubBemQuerschnitt(1, &s);
+    EXPECT_NEAR(10.0, s.t_eff, 1e-12);
+    EXPECT_NEAR(50.0, s.zT, 1e-12);
+    // a_sT = T / (2 fywd A_k cot theta) with A_k = 200 x 500 mm².
+    const double cot = 1 / std::tan(s.theta * M_PI / 180);
+    EXPECT_NEAR(20e6 / (2 * 434.7826087 * 100000 * cot) * 10, s.asT[0], 1e-4);
+    EXPECT_NEAR(1400 * 0.001 * cot * cot * s.asT[0], s.AslT[0], 1e-9);
+    EXPECT_GT(s.TRdmax, 0.0);
+}
+
+TEST_F(SchubTest, JointShareIsClampedAndWrittenBack) {
+    Material m(1);
+    SCHUBBEMESSUNG s = Rechteck(30, 60, 5, &m.set);
+    s.Asl = 10;
+    s.V = s.Vred = 200;
+    s.Fuge = 1;
+    s.beta = 1.5;
+    SchubBemQuerschnitt(1, &s);
+    EXPECT_EQ(1.0, s.beta);
+    EXPECT_NEAR(200000 / (0.9 * 550), s.vEdFuge, 1e-9);
+    s.beta = -0.5;
+    SchubBemQuerschnitt(1, &s);
+    EXPECT_EQ(0.0, s.beta);
+    EXPECT_EQ(0.0, s.vEdFuge);
+    EXPECT_EQ(1, s.FugeBereich);
+    s.beta = 1.0;
+    s.Rauigkeit = 7;  // outside the tables: bounded, no read past them
+    SchubBemQuerschnitt(1, &s);
+    EXPECT_GE(s.vRdctFuge, 0.0);
+}
+
+TEST_F(SchubTest, FlangeRoles) {
+    Material m(1);
+    SCHUBBEMESSUNG s = Rechteck(30, 80, 5, &m.set);
+    s.Querschnitt = 1;
+    s.bf1 = 130;
+    s.hf1 = 15;
+    s.Asl = 20;
+    s.V = s.Vred = 200;
+    s.a_v = 1.0;
+    s.dM = 100;
+    s.M = 300;  // compression flange on top
+    SchubBemQuerschnitt(1, &s);
+    const double z = 0.9 * 750, ov = 500;
+    EXPECT_NEAR(100e6 / z * ov / (2 * ov + 300) / 1000, s.tauT[1], 1e-9);
+    s.M = -300;  // tension flange: share 0.3
+    s.Anteil1 = -1;
+    SchubBemQuerschnitt(1, &s);
+    EXPECT_EQ(0.3, s.Anteil1);
+    EXPECT_NEAR(100e6 / z * 0.3 / 1000, s.tauT[1], 1e-9);
+    EXPECT_GT(s.asw[1], 0.0);
+}
+
+TEST_F(SchubTest, PrincipalCompressiveStressCheck) {
+    Material m(0);
+    SCHUBBEMESSUNG s = Rechteck(30, 60, 5, &m.set);
+    s.Variante = -1;
+    s.V = 100;
+    EXPECT_EQ(0, SchubBemQuerschnitt(0, &s));
+    EXPECT_NEAR(17.5 / 2.1, s.Grenze, 1e-12);
+    s.N = -20000;
+    EXPECT_EQ(9, SchubBemQuerschnitt(1, &s));
+}
+
+TEST(Torsionsbeiwerte, Table) {
+    struct Fall {
+        double n, alpha, beta;
+    };
+    for (const Fall f : {Fall{1.0, 0.14, 0.208}, Fall{1.25, 0.171, 0.221}, Fall{7.0, 0.3025, 0.3025},
+                         Fall{0.5, 0.14, 0.208}, Fall{12.0, 0.333, 0.333}}) {
+        double W = 0, I = 0;
+        TorsionsbeiwerteRechteck(10, 10 * f.n, &W, &I);
+        EXPECT_NEAR(f.alpha * 1000 * 10 * f.n, I, 1e-9) << f.n;
+        EXPECT_NEAR(f.beta * 100 * 10 * f.n, W, 1e-9) << f.n;
+    }
+}
+
+TEST(Mindestbuegel, ColumnRule) {
+    // d_sl 20 mm: stirrups of 6 mm, spacing min(24, 30, 30) = 24 cm.
+    EXPECT_NEAR(M_PI / 2 * 0.36 / 0.24, MindestbuegelStuetze(20, 0, 30, 40, 0, 5), 1e-9);
+    EXPECT_NEAR(2.2619467105846516 / 0.30, MindestbuegelStuetze(32, 1, 40, 40, 0, 5), 1e-9);
+}
+
+TEST(IntMaterial, KindsOfTheInterface) {
+    BETONKLASSE b;
+    STAHLKLASSE s;
+    BETON_DIN1045 ba;
+    STAHL_DIN1045 sa;
+    InitBetonklasse(&b, 3, 0, 2200);
+    InitStahlklasse(&s, 0);
+    InitBetonDIN1045(&ba, 1);
+    InitStahlDIN1045(&sa, 2);
+    StahlBeton set;
+    ASSERT_EQ(0, IntMaterialStahlBeton(1, 8, 3, &ba, &sa, &b, &s, 1.5, 1.15, 0, &set));
+    EXPECT_EQ(1, set.Norm);
+    EXPECT_EQ(0, set.EC2);
+    EXPECT_NEAR(14.1667, set.Beton[0].fcd, 1e-4);
+    EXPECT_NEAR(25.0, set.Beton[0].fck, 1e-12);
+    EXPECT_NEAR(-2.0, set.Beton[0].eps_c, 1e-12);
+    EXPECT_NEAR(500 / 1.15, set.Stahl[0].fyd, 1e-9);
+    EXPECT_EQ(3.0, set.Stahl[0].eps_yd);
+    EXPECT_EQ(-1, set.Werkstoffgesetz);
+    EXPECT_EQ(10.0, set.n_Es_Ec);
+    ASSERT_EQ(2u, set.Stahl.size());
+    EXPECT_EQ(set.Stahl[0].fyd, set.Stahl[1].fyd);
+    EXPECT_EQ(set.Stahl[0].Name, set.Stahl[1].Name);
+    EXPECT_EQ(0, set.Ec2[0].Modus);
+
+    ASSERT_EQ(0, IntMaterialStahlBeton(2, 8, 3, &ba, &sa, &b, &s, 1.5, 1.15, 0, &set));
+    EXPECT_EQ(1, set.EC2);
+    EXPECT_EQ(1, set.Ec2[0].Modus);
+    EXPECT_EQ(0.85, set.Ec2[0].alpha_ct);
+
+    ASSERT_EQ(0, IntMaterialStahlBeton(0, 1, 2, &ba, &sa, &b, &s, 1.5, 1.15, 0, &set));
+    EXPECT_EQ(0, set.Norm);
+    EXPECT_EQ(1.0, set.gamma_c);
+    EXPECT_EQ(1.0, set.gamma_s);
+    EXPECT_NEAR(17.5, set.Beton[0].fcd, 1e-9);
+    EXPECT_NEAR(500, set.Stahl[0].fyd, 1e-9);
+    EXPECT_EQ(2200.0, set.Beton[0].Dichte);
+
+    EXPECT_EQ(1, IntMaterialStahlBeton(3, 8, 3, &ba, &sa, &b, &s, 1.5, 1.15, 0, &set));
+    EXPECT_EQ(0, set.Norm);  // unchanged
+}
+
+}  // namespace
