@@ -1,0 +1,201 @@
+#include "boden/standgleiten.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "report/ioliwrt.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+STAND Fundament(int form, double a, double b, double phi = 30.0, double c = 0.0) {
+    STAND s;
+    Init_STAND(&s);
+    s.Form = form;
+    s.x = {a};
+    s.y = {b};
+    s.d = 0.0;
+    s.t = 0.0;
+    s.SchichtenGegeben = 1;
+    s.nSchichten = 1;
+    s.ErdwiderstandArt = 1;
+    STAND_SCHICHT sch;
+    Init_STAND_SCHICHT(&sch);
+    sch.Gamma = 19.0;
+    sch.Phi = phi;
+    sch.c = c;
+    s.Schicht = {sch};
+    if (form == STAND_STREIFEN) {
+        s.KraftBuchstabe = 'n';
+        s.MomentBuchstabe = 'm';
+    }
+    return s;
+}
+
+class GleitenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetStandZustand();
+        ZavIoliwrtReset();
+        ZavListeLoeschen(1);
+        Init_STAND_GLEITEN(&o);
+    }
+    void TearDown() override { ResetStandZustand(); }
+
+    std::vector<double> Rechne(STAND* s, const std::vector<STAND_LAST>& l, double ep, int konzept,
+                               std::FILE* liste = nullptr, double etaErf = 1.0) {
+        s->Konzept = konzept;
+        StandSetFundament(s, 0, 1);
+        StandZustand().ep = ep;
+        const int n = static_cast<int>(l.size());
+        std::vector<STAND_FAKTOREN> f(l.size());
+        for (auto& x : f) x.f[3] = etaErf;
+        std::vector<double> e(l.size(), 1.0), r(l.size(), -7.0);
+        StandGleiten(liste, 1, s, n, l.data(), l.data(), f.data(), e.data(), e.data(), e.data(), &o, 1, r.data());
+        return r;
+    }
+    STAND_GLEITEN o;
+};
+
+std::string Lies(std::FILE* f) {
+    std::fflush(f);
+    std::rewind(f);
+    std::string t;
+    char buf[4096];
+    std::size_t k;
+    while ((k = std::fread(buf, 1, sizeof buf, f)) > 0) t.append(buf, k);
+    std::fclose(f);
+    return t;
+}
+
+}  // namespace
+
+TEST_F(GleitenTest, RectangleWithPassiveResistance) {
+    STAND s = Fundament(STAND_RECHTECK, 2.0, 3.0);
+    STAND_LAST l;
+    l.N = 500.0;
+    l.My = 100.0;
+    l.Hx = 100.0;
+    const std::vector<double> r = Rechne(&s, {l}, 20.0, 1);
+    int n = 0;
+    const GLEITEN_WERTE* w = GleitenWerte(&n);
+    EXPECT_NEAR(w[0].bx, 1.6, 1e-12);
+    EXPECT_NEAR(w[0].by, 3.0, 1e-12);
+    EXPECT_NEAR(w[0].A, 4.8, 1e-12);
+    EXPECT_NEAR(w[0].b, 1.6, 1e-12);
+    EXPECT_NEAR(w[0].Epd, 60.0, 1e-9);
+    const double Rt = 500.0 * std::tan(20.0 * 3.14159265358979323846 / 180.0);
+    EXPECT_NEAR(r[0], (Rt + 60.0) / 100.0, 1e-9);
+    // A large resistance per metre is limited to the load.
+    Rechne(&s, {l}, 1000.0, 1);
+    EXPECT_NEAR(GleitenWerte(&n)[0].Epd, 100.0, 1e-9);
+    o.Mobilisierung = 0.0;
+    Rechne(&s, {l}, 20.0, 1);
+    EXPECT_EQ(GleitenWerte(&n)[0].Epd, 0.0);
+}
+
+TEST_F(GleitenTest, RoundingOfTheVerdict) {
+    STAND s = Fundament(STAND_RECHTECK, 2.0, 3.0);
+    o.Mobilisierung = 0.0;
+    o.Sohlreibungswinkel = 45.0;  // R_t = N0
+    for (const auto& [q, fehler] : {std::pair{0.996, 0}, std::pair{0.994, 1}}) {
+        ZavListeLoeschen(1);
+        STAND_LAST l;
+        l.N = 100.0 * q;
+        l.Hx = 100.0;
+        Rechne(&s, {l}, 0.0, 0);
+        EXPECT_EQ(ZavListeAnzahl(1), fehler) << q;
+    }
+}
+
+TEST_F(GleitenTest, NoHorizontalLoad) {
+    STAND s = Fundament(STAND_RECHTECK, 2.0, 3.0);
+    STAND_LAST l;
+    l.N = 500.0;
+    std::FILE* f = std::tmpfile();
+    ASSERT_TRUE(f);
+    const std::vector<double> r = Rechne(&s, {l}, 20.0, 0, f);
+    const std::string text = Lies(f);
+    EXPECT_NE(text.find("Es sind keine Horizontlasten vorhanden"), std::string::npos);
+    EXPECT_GE(r[0], 1.0);
+    EXPECT_EQ(ZavListeAnzahl(1), 0);
+}
+
+TEST_F(GleitenTest, CircleWithoutNormalForceHasZeroWidth) {
+    STAND s = Fundament(STAND_KREIS, 1.0, 0.0);
+    STAND_LAST l;
+    l.Hx = 10.0;
+    std::FILE* f = std::tmpfile();
+    const std::vector<double> r = Rechne(&s, {l}, 0.0, 0, f);
+    const std::string text = Lies(f);
+    EXPECT_EQ(r[0], 0.0);
+    EXPECT_EQ(StandMassgebendesLK(), 0);
+    EXPECT_NE(text.find("Lastkollektiv 1 wird Null!"), std::string::npos);
+    EXPECT_EQ(ZavListeAnzahl(1), 1);
+}
+
+TEST_F(GleitenTest, UnconsolidatedSoilUsesTheUndrainedShearStrength) {
+    STAND s = Fundament(STAND_RECHTECK, 2.0, 3.0, 0.0, 25.0);
+    STAND_LAST l;
+    l.N = 500.0;
+    l.My = 100.0;
+    l.Hx = 100.0;
+    Rechne(&s, {l}, 0.0, 0);
+    int n = 0;
+    EXPECT_NEAR(GleitenWerte(&n)[0].Rtk, 4.8 * 25.0, 1e-9);
+}
+
+// On a steep inclined strip base the load may not push along the joint at all: that is no
+// sliding action, not a division by zero or a negative safety.
+TEST_F(GleitenTest, InclinedStripWithoutSlidingAction) {
+    STAND s = Fundament(STAND_STREIFEN, 1.0, 2.0);
+    o.Sohlneigung = -40.0;  // counts as +40 for H_y > 0
+    STAND_LAST l;
+    l.N = 500.0;
+    l.Hy = 50.0;
+    const std::vector<double> r = Rechne(&s, {l}, 10.0, 0);
+    int n = 0;
+    const GLEITEN_WERTE* w = GleitenWerte(&n);
+    EXPECT_LT(w[0].hd, 0.0);
+    EXPECT_EQ(w[0].muB, 0.0);
+    EXPECT_GT(r[0], 1.0);  // the substitute joint governs
+    EXPECT_EQ(r[0], w[0].qE);
+}
+
+TEST_F(GleitenTest, PartialFactorListOfARectangle) {
+    STAND s = Fundament(STAND_RECHTECK, 2.0, 3.0);
+    STAND_LAST l[2];
+    l[0].N = 500.0;
+    l[0].My = 100.0;
+    l[0].Hx = 100.0;
+    l[1].N = 300.0;
+    l[1].Hy = 150.0;
+    talp::test::TempDir dir;
+    std::FILE* f = std::fopen(dir.file("g.zav").c_str(), "w+b");
+    ASSERT_TRUE(f);
+    Rechne(&s, {l[0], l[1]}, 20.0, 1, f);
+    std::fclose(f);
+    EXPECT_TRUE(talp::test::matchesGolden(talp::test::readFile(dir.file("g.zav")),
+                                          "boden/testdata/gleiten_rechteck_teilsicherheit.zav"));
+}
+
+TEST_F(GleitenTest, GlobalListOfAnInclinedStrip) {
+    STAND s = Fundament(STAND_STREIFEN, 1.0, 2.0);
+    s.t = 1.0;
+    o.Sohlneigung = -5.0;
+    STAND_LAST l[2];
+    l[0].N = 200.0;
+    l[0].Hy = 40.0;
+    l[1].N = 250.0;
+    l[1].Hy = -30.0;
+    talp::test::TempDir dir;
+    std::FILE* f = std::fopen(dir.file("s.zav").c_str(), "w+b");
+    ASSERT_TRUE(f);
+    Rechne(&s, {l[0], l[1]}, 15.0, 0, f, 1.5);
+    std::fclose(f);
+    EXPECT_TRUE(talp::test::matchesGolden(talp::test::readFile(dir.file("s.zav")),
+                                          "boden/testdata/gleiten_streifen_global.zav"));
+}
