@@ -1,0 +1,103 @@
+#include "material/zavbewwahl.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "base/ingo.h"
+#include "material/core/staebe.h"
+#include "platform/brovgrft.h"
+#include "report/zavpara.h"
+
+namespace {
+
+constexpr const char* kDurchmesser = "\x8C";
+
+char vergleich(double A, double erf) {
+    const double d = A - erf;
+    if (RundeDezimal(std::fabs(d), 5) == 0.0) return '=';
+    if (RundeDezimal(d, 5) > 0.0) return '>';
+    if (RundeDezimal(d - 0.00005, 5) <= 0.0) return '<';
+    return '\xF7';
+}
+
+std::string auffuellen(std::string t, int laenge) {
+    const int n = MT_String_Length(t.c_str());
+    if (n < laenge) t.append(static_cast<std::size_t>(laenge - n), ' ');
+    return t;
+}
+
+}  // namespace
+
+double _ZavBEWWAHLPOS(std::FILE* f, const char* ueberschrift, const BEWWAHLPOS* p, const char* label) {
+    if (!p) return 0.0;
+    if (p->anzahl < 1 && RundeDezimal(p->as_erf, 8) <= 0.0) return 0.0;
+    const double d = StabDurchmesser(std::abs(p->dm_index));
+    const bool nachAnzahl = p->anzahl >= 1;
+    double A = nachAnzahl ? AsStaebe(p->anzahl, d) : (p->abstand <= 0.0 ? 0.0 : AsProLaenge(p->abstand, d));
+    if (p->schnitte != 0) A *= std::abs(p->schnitte);
+    if (!f) return A;
+
+    ZAV_setYPositionCM(f, 1, 0.3);
+    ZavSchreiben(f, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n");
+    std::string zeile1 = ZavFormat("╬u ╬b%s╬r╬u,  %s%s", ueberschrift ? ueberschrift : "", p->name.c_str(),
+                                   p->text.empty() ? "" : ZavFormat(" (%s)", p->text.c_str()).c_str());
+    const int s = std::abs(p->schnitte);
+    const char* schnitte = s == 2   ? " zweischnittige Bügel "
+                           : s == 3 ? " dreischnittige Bügel "
+                           : s == 4 ? " vierschnittige Bügel "
+                                    : " ";
+    const int dm = static_cast<int>(std::lround(d * 1000.0));
+    std::string zeile2 = nachAnzahl
+                             ? ZavFormat("╬u ╬b%d%s%s %d╬r╬u = %.1f", p->anzahl, schnitte, kDurchmesser, dm, A * 1e4)
+                             : ZavFormat("╬u ╬b%s%s %d / %.1f cm╬r╬u = %.2f", schnitte, kDurchmesser, dm,
+                                         p->abstand * 100.0, A * 1e4);
+    const char* proM = nachAnzahl ? "" : "/m";
+    const bool kommentar = !p->kommentar.empty();
+    if (RundeDezimal(p->as_erf, 5) <= 0.0) {
+        zeile2 += kommentar ? ZavFormat(" cm╬/2╬r╬u%s (konstruktiv, %s)", proM, p->kommentar.c_str())
+                            : ZavFormat(" cm╬/2╬r╬u%s (konstruktiv)", proM);
+    } else {
+        zeile2 += ZavFormat(nachAnzahl ? " %c %.1f" : " %c %.2f", vergleich(A, p->as_erf), p->as_erf * 1e4);
+        zeile2 += kommentar ? ZavFormat(" cm╬/2╬r╬u%s (%s)", proM, p->kommentar.c_str())
+                            : ZavFormat(" cm╬/2╬r╬u%s", proM);
+    }
+    const int laenge = std::max(MT_String_Length(zeile1.c_str()), MT_String_Length(zeile2.c_str()));
+    zeile1 = auffuellen(zeile1, laenge);
+    zeile2 = auffuellen(zeile2, laenge);
+    if (label) {
+        std::string l(label);
+        l.resize(8, ' ');
+        ZavSchreibenF(f, " ╬b%s", l.c_str());
+    } else {
+        ZavSchreiben(f, "         ");
+    }
+    ZavSchreibenF(f, " %s\n", zeile1.c_str());
+    ZavSchreiben(f, "         ");
+    ZavSchreibenF(f, " %s\n", zeile2.c_str());
+    ZavSchreiben(f, "#END_OF_TEXT\n");
+    ZAV_setYPositionCM(f, 1, -0.5);
+    return A;
+}
+
+double ZavBEWWAHLPOS(std::FILE* f, const char* ueberschrift, const BEWWAHLPOS* p, const char* label) {
+    if (!p || !p->aktiv || RundeDezimal(p->as_vorh, 8) <= 0.0) return 0.0;
+    return _ZavBEWWAHLPOS(f, ueberschrift, p, label);
+}
+
+double ZavBEWWAHLPOS_Gewaehlt(std::FILE* f, const char* ueberschrift, int n, BEWWAHLPOS positionen[]) {
+    if (!positionen) return 0.0;
+    bool erste = true;
+    double summe = 0.0;
+    for (int i = 0; i < n; ++i) {
+        BEWWAHLPOS& p = positionen[i];
+        if (p.aktiv && RundeDezimal(p.as_vorh, 8) > 0.0) {
+            if (!erste) ZAV_setYPositionCM(f, 1, -0.3);
+            p.as_vorh = _ZavBEWWAHLPOS(f, ueberschrift, &p, erste ? "Gewählt:" : nullptr);
+            erste = false;
+        }
+        summe += std::max(p.as_vorh, 0.0);
+    }
+    return summe;
+}
