@@ -626,3 +626,357 @@ void Erdd_DiagrammResultierende2(double* EP, double* zP, int n, const ERDDR_ORDI
     if (EP) *EP = E;
     if (zP) *zP = z;
 }
+
+// ---- List output -------------------------------------------------------------------------------
+
+#include <cstdio>
+#include <string>
+
+#include "base/igeo2d.h"
+#include "platform/brovwin.h"
+#include "report/ioliplot.h"
+#include "report/ioliwrt.h"
+#include "report/zavpara.h"
+
+void Erdd_Init_Diagrammlayout(ERDDR_DIAGRAMMLAYOUT* l) { *l = ERDDR_DIAGRAMMLAYOUT{}; }
+
+void Erdd_Zav_Blitz(int seite, double x, double z, double w, double h) {
+    double px[7] = {0, 10, 5, 11, 5, 0, 4}, py[7] = {0, 11.5, 11.5, 20, 20, 9, 9};
+    TransformPunkte(px, py, 7, 0.0, 0.0, (seite ? 90.0 : -90.0) * kGrad, 1.0);
+    for (int i = 0; i < 7; ++i) {
+        px[i] = x + px[i] * 0.02 * w;
+        py[i] = z + py[i] * 0.02 * h;
+    }
+    ZavGruppeAnfang();
+    ZavSetFuellmuster(0);
+    ZavPolygonGefuellt(7, px, py);
+    ZavPolygon(7, px, py);
+    ZavGruppeEnde();
+}
+
+namespace {
+
+int Wort(int art, bool oben) {
+    if (art == 2) return oben ? ERDD_EV_O : ERDD_EV_U;
+    if (art == 4) return oben ? ERDD_EHW_O : ERDD_EHW_U;
+    return oben ? ERDD_EH_O : ERDD_EH_U;
+}
+
+int Farbe(int farbmodus, int r, int g, int b) { return farbmodus ? Nearest_RGB_Color(r, g, b) : BLACK_CI; }
+
+// One area between the axis and the line from (za, ea) to (zb, eb), all of one sign.  Depths are
+// drawn downwards (y = -z).
+void Flaeche(double xAchse, double richtung, double za, double ea, double zb, double eb) {
+    double x[4] = {xAchse, xAchse + richtung * ea, xAchse + richtung * eb, xAchse};
+    double y[4] = {-za, -za, -zb, -zb};
+    ZavPolygonGefuellt(4, x, y);
+    ZavLinie(x[1], y[1], x[2], y[2]);
+}
+
+}  // namespace
+
+void _Erdd_Zav_Diagramm_Flaeche(int n, const ERDDR_ORDINATE* o, int fuellmuster, double massstab,
+                                int randmuster, int farbmodus, double keinWert, int art,
+                                int /*zweiteKurve*/, int seite, double xAchse, double wertebereich,
+                                double abstandText, double texthoehe, double pfeilbreite,
+                                double tiefenmassstab, const double* zOben, const double* zUnten) {
+    if (!(massstab > 0.0) || !o) return;
+    const double richtung = seite ? 1.0 : -1.0;
+    if (fuellmuster < 0) fuellmuster = (art == 3 || art == 5) ? 32 : 19;
+    if (randmuster < 0) randmuster = (art == 3 || art == 5) ? 29 : 11;
+    (void)randmuster;
+    const double xText = xAchse + richtung * (abstandText + wertebereich);
+    for (int i = 0; i < n; ++i) {
+        double za = o[i].w[ERDD_Z_OBEN], zb = o[i].w[ERDD_Z_UNTEN];
+        double ea = o[i].w[Wort(art, true)], eb = o[i].w[Wort(art, false)];
+        if (zb < *zOben || za > *zUnten) continue;
+        const bool ohne = ea == keinWert || eb == keinWert;
+        if (!ohne) {
+            ea *= massstab;
+            eb *= massstab;
+            auto bei = [&](double z) { return zb - za > 0.0 ? ea + (eb - ea) * (z - za) / (zb - za) : (ea == eb ? ea : 1e100); };
+            if (za < *zOben) {
+                ea = bei(*zOben);
+                za = *zOben;
+            }
+            if (zb > *zUnten) {
+                eb = bei(*zUnten);
+                zb = *zUnten;
+            }
+        } else {
+            za = std::max(za, *zOben);
+            zb = std::min(zb, *zUnten);
+        }
+        if (ohne) {
+            const int k = std::max(1, static_cast<int>(std::lround((zb - za) * 3.0 / tiefenmassstab)));
+            for (int j = 0; j < k; ++j) Erdd_Zav_Blitz(seite, xAchse, -(za + (zb - za) * j / k), pfeilbreite, tiefenmassstab);
+            Erdd_Zav_Blitz(seite, xAchse, -zb, pfeilbreite, tiefenmassstab);
+            continue;
+        }
+        ZavGruppeAnfang();
+        ZavSetFuellung(1);
+        ZavSetFuellmuster(fuellmuster);
+        auto teil = [&](double z1, double e1, double z2, double e2) {
+            const bool negativ = (e1 + e2) < 0.0;
+            ZavSetStiftFarbe(negativ ? Farbe(farbmodus, 255, 0, 0) : Farbe(farbmodus, 0, 0, 255));
+            Flaeche(xAchse, richtung, z1, e1, z2, e2);
+        };
+        if ((ea < 0.0 && eb > 0.0) || (ea > 0.0 && eb < 0.0)) {
+            const double z0 = za + (zb - za) * ea / (ea - eb);
+            teil(za, ea, z0, 0.0);
+            teil(z0, 0.0, zb, eb);
+        } else {
+            teil(za, ea, zb, eb);
+        }
+        ZavGruppeEnde();
+        ZavSetStiftFarbe(BLACK_CI);
+        if (i == 0 || art == 1 || art == 2 || art == 4) ZavLinie(xAchse, -za, xText, -za);
+        const double laenge = zb - za;
+        const double genug = texthoehe + 2.0 / 15.0 * tiefenmassstab;
+        if (laenge > genug) {
+            const int ausrichtung = seite ? 0 : 2;
+            const int textart = seite ? 1 : 3;
+            if (laenge > 2.0 * texthoehe + 2.0 / 15.0 * tiefenmassstab) {
+                ZavTextRichtungF(xText, -(za + tiefenmassstab / 15.0), ausrichtung, textart, "%.1f", ea / massstab);
+                ZavTextRichtungF(xText, -(zb - tiefenmassstab / 15.0), ausrichtung, textart, "%.1f", eb / massstab);
+            } else if (ea != eb) {
+                const bool obenGroesser = ea > eb;
+                ZavTextRichtungF(xText, obenGroesser ? -(za + tiefenmassstab / 15.0) : -(zb - tiefenmassstab / 15.0),
+                                 ausrichtung, textart, "%.1f", (obenGroesser ? ea : eb) / massstab);
+            }
+        }
+        if (i == n - 1) ZavLinie(xAchse, -zb, xText, -zb);
+    }
+}
+
+void Erdd_Zav_Diagramm(std::FILE* liste, ERDDR_DIAGRAMMLAYOUT L, const ERDDR_PROFIL* profil,
+                       int nD, const ERDDR_DIAGRAMM* d) {
+    if (nD < 1 || !d || !liste) return;
+    auto extent = [](const ERDDR_DIAGRAMM& g, const std::vector<ERDDR_ORDINATE>& o, int n, double* lo, double* hi) {
+        *lo = 0.0;
+        *hi = 0.0;
+        for (int i = 0; i < n && i < static_cast<int>(o.size()); ++i) {
+            const int ws[4] = {Wort(g.art == 5 ? 1 : g.art, true), Wort(g.art == 5 ? 1 : g.art, false),
+                               g.art == 5 ? ERDD_EV_O : -1, g.art == 5 ? ERDD_EV_U : -1};
+            for (int w : ws) {
+                if (w < 0) continue;
+                double v = o[static_cast<std::size_t>(i)].w[w];
+                if (v == g.keinWert) v = 0.0;
+                *lo = std::min(*lo, v);
+                *hi = std::max(*hi, v);
+            }
+        }
+    };
+    std::vector<double> links(static_cast<std::size_t>(nD)), rechts(static_cast<std::size_t>(nD));
+    double summe = 0.0;
+    for (int k = 0; k < nD; ++k) {
+        double l1, h1, l2, h2;
+        extent(d[k], d[k].ordinaten1, d[k].n1, &l1, &h1);
+        extent(d[k], d[k].ordinaten2, d[k].n2, &l2, &h2);
+        // The first figure lies left of the axis, the second right of it.
+        links[static_cast<std::size_t>(k)] = std::fabs(l1) + std::fabs(h1);
+        rechts[static_cast<std::size_t>(k)] = std::fabs(l2) + std::fabs(h2);
+        summe += links[static_cast<std::size_t>(k)] + rechts[static_cast<std::size_t>(k)];
+    }
+    const int nFiguren = [&] {
+        int m = 0;
+        for (int k = 0; k < nD; ++k) m += (d[k].n1 > 0) + (d[k].n2 > 0);
+        return m;
+    }();
+    double sx = L.massstabH;
+    if (sx < 0.0) {
+        const double frei = L.breite - L.randLinks - L.randRechts - L.luecke1 * (nD - 1) - L.luecke2 * nFiguren;
+        sx = summe <= 0.01 ? 10.0 : frei / summe;
+    }
+    const double bereich = L.tiefeBis - L.tiefeVon;
+    double sy = L.massstabV;
+    if (sy < 0.0) sy = bereich <= 0.01 ? 10.0 : (L.hoehe - L.randOben - L.randUnten) / bereich;
+    if (!(sx > 0.0)) sx = 10.0;
+    if (!(sy > 0.0)) sy = 10.0;
+    const double x0 = -L.randLinks / sx, x1 = (L.breite - L.randLinks) / sx;
+    if (ZavGrafikAnfang(liste, x0, -L.tiefeBis - L.randUnten / sy, x1, -L.tiefeVon + L.randOben / sy, sx, sy, 0.0, nullptr) != 0) return;
+    OptFprintf(liste, " 13 %lf\n", L.texthoehe);
+    OptFprintf(liste, " 8 %d\n", 6);
+    OptFprintf(liste, " 38 %d %s %d\n", 0, " ", 0);
+    const double th = L.texthoehe / sy;
+    const double pfeil = 1.0 / sx;
+    double x = 0.0;
+    for (int k = 0; k < nD; ++k) {
+        const ERDDR_DIAGRAMM& g = d[k];
+        const double achse = L.breiteAusInhalt ? x + links[static_cast<std::size_t>(k)] + L.luecke2 / sx / 2.0
+                                               : (L.erstePosition + k * L.abstand) / sx;
+        ZavSetStiftFarbe(BLACK_CI);
+        if (!g.symbol1.empty()) {
+            Set_RFont(4096);
+            ZavText(achse - links[static_cast<std::size_t>(k)], -L.tiefeVon + 0.2 / sy, g.symbol1.c_str());
+            Set_RFont(4098);
+            ZavText(achse - links[static_cast<std::size_t>(k)] + 0.15 / sx, -L.tiefeVon + 0.15 / sy, g.index1.c_str());
+        }
+        if (!g.symbol2.empty()) {
+            Set_RFont(4098);
+            ZavTextF(achse + rechts[static_cast<std::size_t>(k)], -L.tiefeVon + 0.15 / sy, 2, 1, "%s", g.index2.c_str());
+            Set_RFont(4096);
+            ZavTextF(achse + rechts[static_cast<std::size_t>(k)] - 0.15 / sx, -L.tiefeVon + 0.2 / sy, 2, 1, "%s", g.symbol2.c_str());
+        }
+        OptFprintf(liste, " 4 %d\n", 1);
+        _Erdd_Zav_Diagramm_Flaeche(g.n1, g.ordinaten1.data(), g.muster1, 1.0, g.muster2, g.farbe, g.keinWert, g.art,
+                                   g.variante, 0, achse, links[static_cast<std::size_t>(k)], 0.1 / sx, th, pfeil, 1.0 / sy,
+                                   &L.tiefeVon, &L.tiefeBis);
+        _Erdd_Zav_Diagramm_Flaeche(g.n2, g.ordinaten2.data(), g.muster1, 1.0, g.muster2, g.farbe, g.keinWert, g.art,
+                                   g.variante, 1, achse, rechts[static_cast<std::size_t>(k)], 0.1 / sx, th, pfeil, 1.0 / sy,
+                                   &L.tiefeVon, &L.tiefeBis);
+        ZavSetStiftFarbe(BLACK_CI);
+        OptFprintf(liste, " 4 %d\n", 3);
+        ZavLinie(achse, -L.tiefeVon, achse, -L.tiefeBis);
+        x = L.breiteAusInhalt ? achse + rechts[static_cast<std::size_t>(k)] + L.luecke2 / sx / 2.0 + L.luecke1 / sx : x;
+    }
+    if (profil) {
+        auto kote = [&](double z) {
+            char text[64];
+            std::snprintf(text, sizeof text, "%.2f m", z - L.tiefenBezug);
+            ZavHoehenKote(x0 + 0.1 / sx, -z, text, 0, 0.6);
+            ZavLinie(x0 + 0.1 / sx, -z, x, -z);
+        };
+        kote(L.tiefeVon);
+        double z = profil->zOK;
+        if (z > L.tiefeVon && z < L.tiefeBis) kote(z);
+        for (int i = 0; i < profil->nSchichten && i < static_cast<int>(profil->Schichten.size()); ++i) {
+            z += profil->Schichten[static_cast<std::size_t>(i)].dicke;
+            if (z > L.tiefeVon + 1e-9 && z < L.tiefeBis - 1e-9) kote(z);
+        }
+        kote(L.tiefeBis);
+        const int art = d[0].art;
+        if ((art == 1 || art == 2 || art == 4) && profil->zGW > L.tiefeVon && profil->zGW < L.tiefeBis) {
+            char text[64];
+            std::snprintf(text, sizeof text, "%.2f m", profil->zGW - L.tiefenBezug);
+            ZavWasserspiegel(x0 + 0.5 / sx, -profil->zGW, text, 0.6);
+        }
+    }
+    ZavSchreiben(liste, " -1\n");
+}
+
+int Erdd_Zav_Tabelle(std::FILE* liste, char seite, const ERDDR_PROFIL*, const ERDDR_WAND* wand, int n,
+                     const ERDDR_ORDINATE* o, double bezug, int nExtra, const OLITABSPALTE* extra, int satz,
+                     int schalter) {
+    if (!liste || !o || n < 1) return 0;
+    const char* s = (seite == 'p' || seite == 'P') ? "p" : (seite == 'a' || seite == 'A') ? "a" : seite == '0' ? "0" : "";
+    const bool schmal = wand && wand->breite2 > 0.0;
+    const char* einheit = schmal ? "kN/m" : "kN/m\375";
+    bool an[15] = {};
+    an[1] = true;
+    auto setze = [&](std::initializer_list<int> l) { for (int k : l) an[k] = true; };
+    switch (satz) {
+    case 1: setze({2, 6, 10, 11, 12, 14}); break;
+    case 2: setze({2, 13, 14}); break;
+    case 3: setze({10, 11, 12, 14}); break;
+    case 4: setze({2, 3, 4, 5, 10, 11, 12, 14, 7, 8}); break;
+    case 5: setze({2, 6, 10, 11, 12, 14, 7}); break;
+    default: setze({2, 3, 4, 5, 10, 11, 12, 14}); break;
+    }
+    for (int k = 0; k < 15; ++k) {
+        if (schalter & (1 << (2 * k))) an[k] = true;
+        if (schalter & (1 << (2 * k + 1))) an[k] = false;
+    }
+    // Rows: the bottom of each record and the top where a value jumps.
+    std::vector<double> z, sg, sgc, cc, K, K0, Kc, Kmin, Kch, eh, ev, er, ew;
+    bool cal = false, koh = false, kgMehr = false, ohneMin = true;
+    for (int i = 0; i < n; ++i) {
+        if (o[i].w[ERDD_SIGMACAL_O] != o[i].w[ERDD_SIGMA_O] || o[i].w[ERDD_SIGMACAL_U] != o[i].w[ERDD_SIGMA_U]) cal = true;
+        if (o[i].w[ERDD_CCAL] != 0.0) koh = true;
+        if (o[i].w[ERDD_KGH_CAL] > o[i].w[ERDD_KGH]) kgMehr = true;
+        if (o[i].w[ERDD_KGH_MIN] < 0.0) ohneMin = false;
+    }
+    bool erste = true;
+    const ERDDR_ORDINATE* vorher = nullptr;
+    auto zeile = [&](const ERDDR_ORDINATE& r, bool oben) {
+        const int a = oben ? 0 : 1;
+        z.push_back(r.w[ERDD_Z_OBEN + a] - bezug);
+        sg.push_back(r.w[ERDD_SIGMA_O + a]);
+        sgc.push_back(r.w[ERDD_SIGMACAL_O + a]);
+        cc.push_back(r.w[ERDD_CCAL]);
+        K.push_back(r.w[ERDD_KGH]);
+        K0.push_back(r.w[ERDD_K0GH]);
+        Kc.push_back(r.w[ERDD_KGH_CAL]);
+        Kmin.push_back(r.w[ERDD_KGH_MIN]);
+        Kch.push_back(r.w[ERDD_KCH] > 0.0 ? r.w[ERDD_KCH] : ZAV_LEER);
+        eh.push_back(r.w[ERDD_EH_O + a]);
+        ev.push_back(r.w[ERDD_EV_O + a]);
+        er.push_back(std::hypot(r.w[ERDD_EH_O + a], r.w[ERDD_EV_O + a]));
+        ew.push_back(r.w[ERDD_EHW_O + a]);
+    };
+    for (int i = 0; i < n; ++i) {
+        const ERDDR_ORDINATE& r = o[i];
+        if (!(RundeDezimal(r.w[ERDD_Z_UNTEN] - r.w[ERDD_Z_OBEN], 3) > 0.0)) continue;
+        const bool sprung = vorher && (RundeDezimal(r.w[ERDD_EH_O] - vorher->w[ERDD_EH_U], 3) != 0.0 ||
+                                       (an[2] && RundeDezimal(r.w[ERDD_SIGMACAL_O] - vorher->w[ERDD_SIGMACAL_U], 3) != 0.0));
+        if (erste || sprung) zeile(r, true);
+        zeile(r, false);
+        erste = false;
+        vorher = &r;
+    }
+    const int m = static_cast<int>(z.size());
+    std::vector<OLITABSPALTE> sp;
+    InitAllocOLITABSPALTE(20 + std::max(nExtra, 0), &sp);
+    int c = 0;
+    auto sp1 = [&](const std::string& kopf, const char* einh, int b, int k, const double* d) {
+        sp[c].Symbol = kopf;
+        sp[c].Typ = einh;
+        sp[c].Breite = b;
+        sp[c].Nachkomma = k;
+        sp[c].Daten = d;
+        ++c;
+    };
+    if (an[0]) {
+        sp[c].Symbol = "Nr.";
+        sp[c].Typ = "ZZ";
+        sp[c].Breite = 3;
+        sp[c].Nachkomma = 1;
+        ++c;
+    }
+    sp1("z", "m", 7, 2, z.data());
+    if (an[2]) {
+        sp1("\262g", einheit, 6, 2, sg.data());
+        if (cal) sp1("\262g\316\\cal\316r", einheit, 6, 2, sgc.data());
+    }
+    if (an[3] && koh) sp1("c\316\\cal\316r", einheit, 6, 2, cc.data());
+    const std::string ks(s);
+    if (an[4]) {
+        if (kgMehr) {
+            sp1("K\316\\" + ks + "gh\316r", "-", 6, 3, K.data());
+            sp1("K\316\\" + ks + "0gh\316r", "-", 6, 3, K0.data());
+            sp1("K\316\\" + ks + "gh,cal\316r", "-", 6, 3, Kc.data());
+        } else {
+            sp1("K\316\\" + ks + "gh\316r", "-", 6, 3, Kc.data());
+        }
+        if (ohneMin) sp1("K\316\\" + ks + "gh,min\316r", "-", 6, 3, Kmin.data());
+    }
+    if (an[5] && koh) sp1("K\316\\" + ks + "ch\316r", "-", 6, 3, Kch.data());
+    if (an[10]) sp1("e\316\\" + ks + "h\316r", einheit, 8, 2, eh.data());
+    if (an[11]) sp1("e\316\\" + ks + "v\316r", einheit, 8, 2, ev.data());
+    if (an[12]) sp1("e\316\\" + ks + "res\316r", einheit, 8, 2, er.data());
+    if (an[13]) sp1("e\316\\" + ks + "hw\316r", einheit, 8, 2, ew.data());
+    for (int k = 0; k < nExtra && extra; ++k) sp[c++] = extra[k];
+    ZavTabelleSUEK(liste, c, m, sp.data(), nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
+    if (an[14]) {
+        ZavZeilenVorschub(liste, -0.5);
+        std::string text;
+        char buf[128];
+        if (satz == 2) {
+            double E = 0, zz = 0;
+            Erdd_DiagrammResultierende2(&E, &zz, n, o);
+            std::snprintf(buf, sizeof buf, " E\316\\h\316r = %.2lf kN/m,  z\316\\s\316r = %.2lf m,", E, zz);
+            text = buf;
+        } else {
+            double Eh = 0, Ev = 0, xv = 0, zs = 0;
+            Erdd_DiagrammResultierende(&Eh, &Ev, &xv, &zs, n, o);
+            const char* e = schmal ? "kN" : "kN/m";
+            if (an[10]) { std::snprintf(buf, sizeof buf, " E\316\\h\316r = %.2lf %s,  z\316\\s\316r = %.2lf m,", Eh, e, zs); text += buf; }
+            if (an[11]) { std::snprintf(buf, sizeof buf, " E\316\\v\316r = %.2lf %s,", Ev, e); text += buf; }
+            if (an[12]) { std::snprintf(buf, sizeof buf, " E\316\\res\316r = %.2lf %s,", std::hypot(Eh, Ev), e); text += buf; }
+        }
+        if (!text.empty()) text.pop_back();
+        ZavHinweisZeile(liste, "%s", text.c_str());
+        ZavZeilenVorschub(liste, 0.5);
+    }
+    return 0;
+}

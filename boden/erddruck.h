@@ -178,3 +178,42 @@ void Erdd_Free_ERDDR_DIAGRAMM(ERDDR_DIAGRAMM* d);
 void Erdd_DiagrammResultierende(double* Eh, double* Ev, double* xv, double* zs, int n,
                                 const ERDDR_ORDINATE* ordinaten);
 void Erdd_DiagrammResultierende2(double* E, double* z, int n, const ERDDR_ORDINATE* ordinaten);
+
+// ---- List output -------------------------------------------------------------------------------
+
+#include <cstdio>
+
+struct OLITABSPALTE;
+
+struct ERDDR_DIAGRAMMLAYOUT {
+    int breiteAusInhalt = 1;
+    double erstePosition = 2.5, abstand = 5.0;
+    int reserve = 0;
+    double hoehe = 5.0, breite = 5.0;
+    double massstabV = -1.0, massstabH = -1.0;
+    double randOben = 0.5, randLinks = 0.25, randRechts = 0.25, randUnten = 0.2;
+    double luecke1 = 0.5, luecke2 = 1.0;
+    double texthoehe = 0.2;
+    double tiefenBezug = 0.0;
+    double tiefeVon = 0.0, tiefeBis = 100.0;
+};
+void Erdd_Init_Diagrammlayout(ERDDR_DIAGRAMMLAYOUT* l);
+
+// The zig-zag marker of a stretch without values.
+void Erdd_Zav_Blitz(int seite, double x, double z, double w, double h);
+// Filled areas of one figure on one side of the axis (x = xAchse; values times massstab).
+void _Erdd_Zav_Diagramm_Flaeche(int n, const ERDDR_ORDINATE* o, int fuellmuster, double massstab,
+                                int randmuster, int farbmodus, double keinWert, int art,
+                                int zweiteKurve, int seite, double xAchse, double wertebereich,
+                                double abstandText, double texthoehe, double pfeilbreite,
+                                double tiefenmassstab, const double* zOben, const double* zUnten);
+// The diagrams side by side in one list graphic; nothing for fewer than one.
+void Erdd_Zav_Diagramm(std::FILE* liste, ERDDR_DIAGRAMMLAYOUT layout, const ERDDR_PROFIL* profil,
+                       int nDiagramme, const ERDDR_DIAGRAMM* diagramme);
+// Switch bits of the table columns (lower bit of a pair on, higher off).
+constexpr int ERDD_SP_NR = 0, ERDD_SP_TIEFE = 2, ERDD_SP_SPANNUNG = 4, ERDD_SP_C = 6, ERDD_SP_KGH = 8;
+constexpr int ERDD_SP_KCH = 10, ERDD_SP_KPH = 12, ERDD_SP_LG = 14, ERDD_SP_LC = 16, ERDD_SP_LP = 18;
+constexpr int ERDD_SP_EH = 20, ERDD_SP_EV = 22, ERDD_SP_ERES = 24, ERDD_SP_EHW = 26, ERDD_SP_RES = 28;
+int Erdd_Zav_Tabelle(std::FILE* liste, char seite, const ERDDR_PROFIL* profil, const ERDDR_WAND* wand,
+                     int n, const ERDDR_ORDINATE* o, double tiefenBezug, int nExtra,
+                     const OLITABSPALTE* extra, int satz, int schalter);

@@ -71,3 +71,86 @@ TEST_F(ErdwiderstandTest, ResistingForceOfARectangle) {
     }
     StandErdwiderstand(4, x, y, 1.0, 100.0, 0.0, nullptr, nullptr, nullptr, nullptr);
 }
+
+#include <string>
+
+#include "report/ioliplot.h"
+#include "report/ioliwrt.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+std::string Liste(STAND* s) {
+    talp::test::TempDir dir;
+    std::FILE* f = std::fopen(dir.file("e.zav").c_str(), "w+b");
+    if (!f) return {};
+    ZavErdwiderstand(f, 2, s, 1);
+    std::fclose(f);
+    return talp::test::readFile(dir.file("e.zav"));
+}
+
+}  // namespace
+
+TEST_F(ErdwiderstandTest, WallFrictionTextOfTheBlock) {
+    struct Fall {
+        double f;
+        const char* text;
+    } faelle[] = {{0.0, "= 0 angenommen"},
+                  {1.0 / 3.0, "= 1/3\316/.\316r\332 angenommen"},
+                  {0.667, "= 2/3\316/.\316r\332 angenommen"},
+                  {1.0, "= \332 angenommen"},
+                  {0.5, "= 0.50\316/.\316r\332 angenommen"}};
+    for (const Fall& c : faelle) {
+        ResetStandZustand();
+        ZavIoliwrtReset();
+        STAND s = Platte(-1.0, 1);
+        s.WandreibungsFaktor = c.f;
+        EXPECT_NE(Liste(&s).find(c.text), std::string::npos) << c.f;
+    }
+}
+
+TEST_F(ErdwiderstandTest, ListBlockWithDiagramAndTable) {
+    ZavIoliwrtReset();
+    ZavGrafikReset();
+    STAND s = Platte(-1.0, 2);
+    s.d = 0.5;
+    s.t = 2.0;
+    s.Schicht[0].d = 1.2;
+    STAND_SCHICHT unten = s.Schicht[0];
+    unten.Phi = 27.5;
+    unten.d = 99.0;
+    s.Schicht.push_back(unten);
+    s.nSchichten = 2;
+    s.Konzept = 1;
+    EXPECT_TRUE(talp::test::matchesGolden(Liste(&s), "boden/testdata/erdwiderstand_block.zav"));
+}
+
+TEST_F(ErdwiderstandTest, DiagramOfAZeroFigureAndOfMissingValues) {
+    ZavIoliwrtReset();
+    ZavGrafikReset();
+    ERDDR_DIAGRAMM d;
+    Erdd_Init_ERDDR_DIAGRAMM(&d, 2, 0);
+    d.art = 1;
+    d.ordinaten1[0].w[ERDD_Z_OBEN] = 0.0;
+    d.ordinaten1[0].w[ERDD_Z_UNTEN] = 2.0;
+    d.ordinaten1[0].w[ERDD_EH_O] = 10.0;
+    d.ordinaten1[0].w[ERDD_EH_U] = -10.0;
+    d.ordinaten1[1].w[ERDD_Z_OBEN] = 2.0;
+    d.ordinaten1[1].w[ERDD_Z_UNTEN] = 3.0;
+    d.ordinaten1[1].w[ERDD_EH_O] = -1e100;
+    d.ordinaten1[1].w[ERDD_EH_U] = -1e100;
+    ERDDR_DIAGRAMMLAYOUT l;
+    Erdd_Init_Diagrammlayout(&l);
+    l.tiefeBis = 3.0;
+    talp::test::TempDir dir;
+    std::FILE* f = std::fopen(dir.file("d.zav").c_str(), "w+b");
+    ASSERT_TRUE(f);
+    Erdd_Zav_Diagramm(f, l, nullptr, 1, &d);
+    ERDDR_DIAGRAMM null;
+    Erdd_Init_ERDDR_DIAGRAMM(&null, 1, 0);
+    null.ordinaten1[0].w[ERDD_Z_UNTEN] = 1.0;
+    Erdd_Zav_Diagramm(f, l, nullptr, 1, &null);
+    std::fclose(f);
+    EXPECT_TRUE(talp::test::matchesGolden(talp::test::readFile(dir.file("d.zav")),
+                                          "boden/testdata/erddruck_diagramm.zav"));
+}
