@@ -112,26 +112,19 @@ void Init_NAD_EC2(NAD_EC2* s) {
     s->Reserve_Option = 0;
 }
 
-void Init_NAD_EC2_Norm(int code, NAD_EC2* s) {
-    if (!s) return;
-    Init_NAD_EC2(s);
-    if (code == NORM_EC2) return;
-    fill(s->cmin_dur, {0, 0, 1.0, 2.0, 2.0, 2.5, 4.0, 4.0, 4.0, 4.0, 4.0, 4.0});
+namespace {
+
+// The values the DIN 1045-1 set and the set of the second kind share (both start from the
+// recommended values); the joint rows are those of the 2008 edition.
+void nationaleWerte(NAD_EC2* s) {
     fill(s->dc_dur_gamma, {0, 0, 0, 0, 0, 0, 1.0, 0.5, 0, 1.0, 0.5, 0});
     fill(s->gamma_c, {1.5, 1.5, 1.5, 1.3});
     fill(s->gamma_s, {1.15, 1.15, 1.15, 1.0});
     s->dc_dev = 1.5;
     s->alpha_cc = 0.85;
-    s->alpha_ct = 1.0;
-    s->alpha_cc_pl = 0.85;
-    s->alpha_ct_pl = 1.0;
     s->alpha_lcc = 0.75;
-    s->alpha_lct = 1.0;
     s->gamma_cE = 1.5;
-    s->As_min_Balken = 1.0;
     s->As_min_Stuetze = 0.15;
-    s->As_vmin_Wand = 0.0015;
-    s->As_min_Balken_bd = 0;
     s->As_min_Stuetze_Ac = 0;
     s->k1_Uml = 0.64;
     s->k2_Uml = 0.8;
@@ -139,114 +132,73 @@ void Init_NAD_EC2_Norm(int code, NAD_EC2* s) {
     s->k4_Uml = 0.8;
     s->k5_Uml = 0.7;
     s->k6_Uml = 0.85;
-    s->ZusatzBeiwert = 0.8;
     s->CRd_c = 0.15;
-    s->v_min = 0;
     s->k1_Querkraft = 0.12;
-    s->nu_V = 0.75;
-    s->nu_T = 0.75;
-    s->ClRd_c = 0.15;
-    s->vl_min = 0;
     s->kl1 = 0.12;
-    s->nu_l_V = 0.75;
-    s->nu_l_T = 0.75;
-    s->cot_theta_min = 0.5773503;
     s->cot_theta_max = 3.0;
     s->nu_1 = 0.75;
     s->nu_1l = 0.75;
-    s->alpha_cw = 1.0;
-    s->k_Gurt = 0;
-    // The joint rows follow the edition of DIN 1045-1; the 2001 rows hold its coefficients beta_ct.
-    const bool ausgabe2001 = GetNormAusgabe() == 1;
-    if (ausgabe2001) {
-        fill(s->c_Fuge, {2.4, 2.0, 1.4, 0});
-        fill(s->mu_Fuge, {1.0, 0.7, 0.6, 0.5});
-        fill(s->nu_Fuge, {s->nu_V, s->nu_V, s->nu_V, s->nu_V});
-    } else {
-        fill(s->c_Fuge, {0.5, 0.4, 0.2, 0});
-        fill(s->mu_Fuge, {0.9, 0.7, 0.6, 0.5});
-        fill(s->nu_Fuge, {0.7, 0.5, 0.2, 0});
-    }
-    s->rho_w_min = 0.16;
-    s->cot_theta_fz = 1.0;
-    s->cot_theta_fd = 1.2;
-    s->k_p = 1.0;
+    fill(s->c_Fuge, {0.5, 0.4, 0.2, 0});
+    fill(s->mu_Fuge, {0.9, 0.7, 0.6, 0.5});
+    fill(s->nu_Fuge, {0.7, 0.5, 0.2, 0});
     s->k3_Riss = 0;
     s->k4_Riss = 1 / 3.6;
     s->k1_fat = 1.0;
-    s->gamma_F_fat = 1.0;
-    fill(s->K_Schlankheit, {1.0, 0.8, 0.6, 0.7, 2.4});
-    s->k1_Stababstand = 1.0;
     s->beta_1 = 0.25;
     s->beta_2 = 0.25;
-    s->lambda_c_Faktor = 0;
     s->k_Brand_Querschnitt = 1.0;
     s->k_m_Brand = 1.0;
-    s->lambda_lim = 16.0;
     s->Wahl_k2 = s->Wahl_k4 = 1;
+}
+
+}  // namespace
+
+void Init_NAD_EC2_Norm(int code, NAD_EC2* s) {
+    if (!s) return;
+    Init_NAD_EC2(s);
+    if (code == NORM_EC2) return;
+    nationaleWerte(s);
+    fill(s->cmin_dur, {0, 0, 1.0, 2.0, 2.0, 2.5, 4.0, 4.0, 4.0, 4.0, 4.0, 4.0});
+    s->alpha_ct = 1.0;
+    s->alpha_cc_pl = 0.85;
+    s->alpha_ct_pl = 1.0;
+    s->alpha_lct = 1.0;
+    s->As_min_Balken = 1.0;
+    s->As_vmin_Wand = 0.0015;
+    s->As_min_Balken_bd = 0;
+    s->ZusatzBeiwert = 0.8;
+    s->v_min = 0;
+    s->nu_V = s->nu_T = 0.75;
+    s->vl_min = 0;
+    s->nu_l_V = s->nu_l_T = 0.75;
+    s->cot_theta_min = 0.5773503;
+    s->k_Gurt = 0;
+    // The 2001 edition of DIN 1045-1 has joint rows of its own (c_Fuge holds its beta_ct).
+    if (GetNormAusgabe() == 1) {
+        fill(s->c_Fuge, {2.4, 2.0, 1.4, 0});
+        fill(s->mu_Fuge, {1.0, 0.7, 0.6, 0.5});
+        fill(s->nu_Fuge, {s->nu_V, s->nu_V, s->nu_V, s->nu_V});
+    }
+    s->rho_w_min = 0.16;
+    s->k_p = 1.0;
+    fill(s->K_Schlankheit, {1.0, 0.8, 0.6, 0.7, 2.4});
+    s->lambda_c_Faktor = 0;
+    s->lambda_lim = 16.0;
 }
 
 int Init_NAD_EC2_Typ2(NAD_EC2* s) {
     if (!s) return 0;
     Init_NAD_EC2(s);
+    nationaleWerte(s);
     s->Modus = 1;
     fill(s->cmin_dur, {0, 1.0, 1.0, 2.0, 2.0, 2.5, 3.0, 3.5, 4.0, 3.0, 3.5, 4.0});
-    fill(s->dc_dur_gamma, {0, 0, 0, 0, 0, 0, 1.0, 0.5, 0, 1.0, 0.5, 0});
-    fill(s->gamma_c, {1.5, 1.5, 1.5, 1.3});
-    fill(s->gamma_s, {1.15, 1.15, 1.15, 1.0});
-    s->dc_dev = 1.5;
-    s->alpha_cc = 0.85;
     s->alpha_ct = 0.85;
     s->alpha_cc_pl = 0.7;
     s->alpha_ct_pl = 0.7;
-    s->alpha_lcc = 0.75;
     s->alpha_lct = 0.85;
-    s->gamma_cE = 1.5;
-    s->As_min_Balken = 0.26;
-    s->As_min_Stuetze = 0.15;
-    s->As_vmin_Wand = 0.002;
-    s->As_min_Balken_bd = 0.0013;
-    s->As_min_Stuetze_Ac = 0;
-    s->k1_Uml = 0.64;
-    s->k2_Uml = 0.8;
-    s->k3_Uml = 0.72;
-    s->k4_Uml = 0.8;
-    s->k5_Uml = 0.7;
-    s->k6_Uml = 0.85;
-    s->ZusatzBeiwert = 0.7;
-    s->CRd_c = 0.15;
-    s->v_min = 0.0525;
-    s->k1_Querkraft = 0.12;
-    s->nu_V = 0.675;
-    s->nu_T = 0.525;
-    s->ClRd_c = 0.15;
+    s->nu_V = s->nu_l_V = 0.675;
+    s->nu_T = s->nu_l_T = 0.525;
     s->vl_min = 0.0525;
-    s->kl1 = 0.12;
-    s->nu_l_V = 0.675;
-    s->nu_l_T = 0.525;
-    s->cot_theta_min = 1.0;
-    s->cot_theta_max = 3.0;
-    s->nu_1 = 0.75;
-    s->nu_1l = 0.75;
-    s->alpha_cw = 1.0;
-    s->k_Gurt = 0.4;
-    fill(s->c_Fuge, {0.5, 0.4, 0.2, 0});
-    fill(s->mu_Fuge, {0.9, 0.7, 0.6, 0.5});
-    fill(s->nu_Fuge, {0.7, 0.5, 0.2, 0});
-    s->rho_w_min = 0.08;
-    s->k_p = 1.5;
-    s->k3_Riss = 0;
-    s->k4_Riss = 1 / 3.6;
-    s->k1_fat = 1.0;
-    s->gamma_F_fat = 1.0;
-    fill(s->K_Schlankheit, {1.0, 1.3, 1.5, 1.2, 0.4});
-    s->beta_1 = 0.25;
-    s->beta_2 = 0.25;
-    s->lambda_c_Faktor = 0.5;
-    s->k_Brand_Querschnitt = 1.0;
-    s->k_m_Brand = 1.0;
-    s->lambda_lim = 10.78;
-    s->Wahl_k2 = s->Wahl_k4 = 1;
     s->Wahl_nu_V = 1;
     s->Wahl_nu_l = s->Wahl_nu_1 = s->Wahl_nu_1l = 1;
     return 0;

@@ -316,43 +316,45 @@ void ZavSetLinienart(int art) {
     }
 }
 
-void ZavSetStiftFarbe(int farbe) {
+namespace {
+
+// Pen (record 50) and fill colour (record 51) work alike: the colour is stored unbrightened and
+// written brightened in colour mode.
+struct Farbe {
+    int* rgb;
+    double* helligkeit;
+    int satz;
+};
+
+Farbe stiftFarbe() { return {G().stift, &G().stiftHelligkeit, 50}; }
+Farbe fuellFarbe() { return {G().fuellFarbe, &G().fuellHelligkeit, 51}; }
+
+void farbeRGB(const Farbe& f, int rot, int gruen, int blau) {
+    f.rgb[0] = rot;
+    f.rgb[1] = gruen;
+    f.rgb[2] = blau;
+    farbeSchreiben(f.rgb, *f.helligkeit, f.satz == 50 ? "50 %d %d %d\n" : "51 %d %d %d\n");
+}
+
+void farbeIndex(const Farbe& f, int farbe) {
     int r = 0, gr = 0, b = 0;
     pxQCR(farbe, &r, &gr, &b);
-    ZavSetStiftFarbeRGB(r, gr, b);
+    farbeRGB(f, r, gr, b);
 }
 
-void ZavSetStiftFarbeRGB(int rot, int gruen, int blau) {
-    ZavGrafikZustand& g = G();
-    g.stift[0] = rot;
-    g.stift[1] = gruen;
-    g.stift[2] = blau;
-    farbeSchreiben(g.stift, g.stiftHelligkeit, "50 %d %d %d\n");
+void farbeHelligkeit(const Farbe& f, double prozent) {
+    *f.helligkeit = prozent;
+    farbeSchreiben(f.rgb, prozent, f.satz == 50 ? "50 %d %d %d\n" : "51 %d %d %d\n");
 }
 
-void ZavSetStiftHelligkeit(double prozent) {
-    G().stiftHelligkeit = prozent;
-    farbeSchreiben(G().stift, prozent, "50 %d %d %d\n");
-}
+}  // namespace
 
-void ZavSetFuellFarbe(int farbe) {
-    int r = 0, gr = 0, b = 0;
-    pxQCR(farbe, &r, &gr, &b);
-    ZavSetFuellFarbeRGB(r, gr, b);
-}
-
-void ZavSetFuellFarbeRGB(int rot, int gruen, int blau) {
-    ZavGrafikZustand& g = G();
-    g.fuellFarbe[0] = rot;
-    g.fuellFarbe[1] = gruen;
-    g.fuellFarbe[2] = blau;
-    farbeSchreiben(g.fuellFarbe, g.fuellHelligkeit, "51 %d %d %d\n");
-}
-
-void ZavSetFuellHelligkeit(double prozent) {
-    G().fuellHelligkeit = prozent;
-    farbeSchreiben(G().fuellFarbe, prozent, "51 %d %d %d\n");
-}
+void ZavSetStiftFarbe(int farbe) { farbeIndex(stiftFarbe(), farbe); }
+void ZavSetStiftFarbeRGB(int rot, int gruen, int blau) { farbeRGB(stiftFarbe(), rot, gruen, blau); }
+void ZavSetStiftHelligkeit(double prozent) { farbeHelligkeit(stiftFarbe(), prozent); }
+void ZavSetFuellFarbe(int farbe) { farbeIndex(fuellFarbe(), farbe); }
+void ZavSetFuellFarbeRGB(int rot, int gruen, int blau) { farbeRGB(fuellFarbe(), rot, gruen, blau); }
+void ZavSetFuellHelligkeit(double prozent) { farbeHelligkeit(fuellFarbe(), prozent); }
 
 void ZavSetMusterFarbe(int farbe, int muster) {
     ZavGrafikZustand& g = G();
