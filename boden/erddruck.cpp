@@ -2,8 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
+#include "base/igeo2d.h"
 #include "base/ingo.h"
+#include "base/iversdat.h"
+#include "platform/brovwin.h"
+#include "report/ioliplot.h"
+#include "report/ioliwrt.h"
+#include "report/zavpara.h"
 
 namespace {
 
@@ -629,14 +637,7 @@ void Erdd_DiagrammResultierende2(double* EP, double* zP, int n, const ERDDR_ORDI
 
 // ---- List output -------------------------------------------------------------------------------
 
-#include <cstdio>
-#include <string>
 
-#include "base/igeo2d.h"
-#include "platform/brovwin.h"
-#include "report/ioliplot.h"
-#include "report/ioliwrt.h"
-#include "report/zavpara.h"
 
 void Erdd_Init_Diagrammlayout(ERDDR_DIAGRAMMLAYOUT* l) { *l = ERDDR_DIAGRAMMLAYOUT{}; }
 
@@ -979,4 +980,133 @@ int Erdd_Zav_Tabelle(std::FILE* liste, char seite, const ERDDR_PROFIL*, const ER
         ZavZeilenVorschub(liste, 0.5);
     }
     return 0;
+}
+
+// ---- File form -------------------------------------------------------------------------------
+
+
+namespace {
+
+constexpr int kMaxAnzahl = 100000;
+
+struct Leser {
+    int fehler = 0;
+    void d(double* x, double ab = 0.0, double vorgabe = 0.0) {
+        if (!fehler && LiesDatenfeld(x, 'd', ab, vorgabe)) fehler = 1;
+    }
+    void i(int* x, double ab = 0.0, double vorgabe = 0.0) {
+        if (!fehler && LiesDatenfeld(x, 'i', ab, vorgabe)) fehler = 1;
+    }
+    int anzahl() {
+        int n = 0;
+        i(&n);
+        if (n < 0 || n > kMaxAnzahl) fehler = 1;
+        return fehler ? 0 : n;
+    }
+};
+
+struct Schreiber {
+    int fehler = 0;
+    void d(double x) { fehler |= SchreibDatenfeld(&x, 'd'); }
+    void i(int x) { fehler |= SchreibDatenfeld(&x, 'i'); }
+    void ende() { fehler |= SchreibZeilenende(); }
+};
+
+}  // namespace
+
+int Lies_ERDDR_PROFIL(std::FILE* datei, ERDDR_PROFIL* p, ERDDR_WAND* w, const ERDDR_HOOKS* h) {
+    Erdd_Free_ERDDR_PROFIL(p);
+    Erdd_Init_ERDDR_PROFIL(p, 0, 0, 0, h);
+    if (LiesDatenversion(datei, ERDDR_DATENVERSION) != 0) return 1;
+    Leser r;
+    p->nLasten = r.anzahl();
+    p->Lasten.resize(static_cast<std::size_t>(p->nLasten));
+    for (auto& l : p->Lasten) {
+        Erdd_Init_ERDDR_LAST(&l, h);
+        r.d(&l.xA); r.d(&l.xB); r.d(&l.b); r.d(&l.winkel); r.i(&l.art);
+        for (double& x : l.w) r.d(&x);
+        r.i(&l.i[0], 1.18, 0.0); r.i(&l.i[1]); r.i(&l.i[2]);
+        r.d(&l.v[0], 1.22, 0.0); r.d(&l.v[1], 1.22, 0.0);
+        r.i(&l.letzte, 1.12, -1.0);
+        if (!r.fehler && h && h->lastRead) h->lastRead(&l);
+    }
+    p->nGelaende = r.anzahl();
+    p->Gelaende.resize(static_cast<std::size_t>(p->nGelaende));
+    for (auto& g : p->Gelaende) {
+        Erdd_Init_ERDDR_GELAENDE(&g, h);
+        r.d(&g.laengeEben); r.d(&g.laengeBoeschung); r.d(&g.hoeheBoeschung); r.d(&g.phiEinfluss); r.d(&g.gammaAuflast);
+        if (!r.fehler && h && h->gelaendeRead) h->gelaendeRead(&g);
+    }
+    p->nSchichten = r.anzahl();
+    p->Schichten.resize(static_cast<std::size_t>(p->nSchichten));
+    for (auto& s : p->Schichten) {
+        Erdd_Init_ERDDR_SCHICHT(&s, h);
+        r.d(&s.dicke); r.d(&s.phi); r.d(&s.gamma); r.d(&s.gammaStrich); r.d(&s.c); r.d(&s.delta);
+        r.d(&s.faktorDeltaAktiv); r.d(&s.faktorDeltaPassiv); r.i(&s.regelDeltaPassiv, 1.16, 0.0);
+        r.d(&s.alpha); r.d(&s.Kgh); r.d(&s.K0gh, 1.19, -1.0); r.d(&s.Kch); r.i(&s.nTeilschichten, 1.17, 1.0);
+        if (!r.fehler && h && h->schichtRead) h->schichtRead(&s);
+    }
+    r.d(&p->zOK); r.d(&p->alphaOK);
+    r.d(&p->zGW); r.i(&p->gleitwinkelVereinfacht); r.d(&p->mobilisierung);
+    r.d(&p->faktorKohaesionPassiv, 1.15, 1.0); r.d(&p->faktorKohaesionAktiv, 1.15, 1.0);
+    r.d(&p->reserve1); r.d(&p->reserve2); r.d(&p->reserve3); r.d(&p->reserve4, 1.11, 1.0);
+    r.d(&p->phiGrenz); r.i(&p->verfahrenKpgh); r.i(&p->verfahrenKpch, 1.14, 0.0);
+    r.i(&p->verfahrenRaeumlich, 1.13, 2.0); r.i(&p->schalterVerteilung, 1.17, 1.0);
+    if (!r.fehler && h && h->profilRead) h->profilRead(p);
+    Erdd_Init_ERDDR_WAND(w, h);
+    r.d(&w->zOben, 1.1, 0.0); r.d(&w->zUnten); r.d(&w->reserve1, 1.21, 0.0); r.d(&w->reserve2, 1.21, -1.0);
+    r.d(&w->breite, 1.13, -1.0); r.d(&w->breite2, 1.17, -1.0);
+    if (!r.fehler && h && h->wandRead) h->wandRead(w);
+    if (r.fehler) {
+        // A broken file leaves nothing half read behind.
+        Erdd_Free_ERDDR_PROFIL(p);
+        Erdd_Init_ERDDR_PROFIL(p, 0, 0, 0, h);
+        return 1;
+    }
+    return 0;
+}
+
+int Schreib_ERDDR_PROFIL(std::FILE* datei, const ERDDR_PROFIL* p, const ERDDR_WAND* w) {
+    const ERDDR_HOOKS* h = p->hooks;
+    if (SchreibDatenversion(datei, ERDDR_DATENVERSION) != 0) return 1;
+    Schreiber s;
+    s.i(static_cast<int>(p->Lasten.size()));
+    for (const auto& l : p->Lasten) {
+        s.d(l.xA); s.d(l.xB); s.d(l.b); s.d(l.winkel); s.i(l.art);
+        for (double x : l.w) s.d(x);
+        s.i(l.i[0]); s.i(l.i[1]); s.i(l.i[2]); s.d(l.v[0]); s.d(l.v[1]); s.i(l.letzte);
+        s.ende();
+        if (h && h->lastWrite) {
+            h->lastWrite(&l);
+            s.ende();
+        }
+    }
+    s.ende();
+    s.i(static_cast<int>(p->Gelaende.size()));
+    for (const auto& g : p->Gelaende) {
+        s.d(g.laengeEben); s.d(g.laengeBoeschung); s.d(g.hoeheBoeschung); s.d(g.phiEinfluss); s.d(g.gammaAuflast);
+        s.ende();
+        if (h && h->gelaendeWrite) h->gelaendeWrite(&g);
+    }
+    s.ende();
+    s.i(static_cast<int>(p->Schichten.size()));
+    for (const auto& l : p->Schichten) {
+        s.d(l.dicke); s.d(l.phi); s.d(l.gamma); s.d(l.gammaStrich); s.d(l.c); s.d(l.delta);
+        s.d(l.faktorDeltaAktiv); s.d(l.faktorDeltaPassiv); s.i(l.regelDeltaPassiv); s.d(l.alpha);
+        s.d(l.Kgh); s.d(l.K0gh); s.d(l.Kch); s.i(l.nTeilschichten);
+        s.ende();
+        if (h && h->schichtWrite) h->schichtWrite(&l);
+    }
+    s.ende();
+    s.d(p->zOK); s.d(p->alphaOK); s.ende();
+    s.d(p->zGW); s.i(p->gleitwinkelVereinfacht); s.d(p->mobilisierung); s.d(p->faktorKohaesionPassiv);
+    s.d(p->faktorKohaesionAktiv); s.d(p->reserve1); s.d(p->reserve2); s.d(p->reserve3); s.d(p->reserve4);
+    s.d(p->phiGrenz); s.i(p->verfahrenKpgh); s.i(p->verfahrenKpch); s.i(p->verfahrenRaeumlich);
+    s.i(p->schalterVerteilung);
+    s.ende();
+    if (h && h->profilWrite) h->profilWrite(p);
+    s.d(w->zOben); s.d(w->zUnten); s.d(w->reserve1); s.d(w->reserve2); s.d(w->breite); s.d(w->breite2);
+    s.ende();
+    if (h && h->wandWrite) h->wandWrite(w);
+    return s.fehler ? 1 : 0;
 }

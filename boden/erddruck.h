@@ -7,6 +7,7 @@
 // kN/m².  -1 in a field of a given value: not given, computed.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -181,8 +182,6 @@ void Erdd_DiagrammResultierende2(double* E, double* z, int n, const ERDDR_ORDINA
 
 // ---- List output -------------------------------------------------------------------------------
 
-#include <cstdio>
-
 struct OLITABSPALTE;
 
 struct ERDDR_DIAGRAMMLAYOUT {
@@ -217,3 +216,13 @@ constexpr int ERDD_SP_EH = 20, ERDD_SP_EV = 22, ERDD_SP_ERES = 24, ERDD_SP_EHW =
 int Erdd_Zav_Tabelle(std::FILE* liste, char seite, const ERDDR_PROFIL* profil, const ERDDR_WAND* wand,
                      int n, const ERDDR_ORDINATE* o, double tiefenBezug, int nExtra,
                      const OLITABSPALTE* extra, int satz, int schalter);
+
+// ---- File form (data version 1.22) ------------------------------------------------------------
+
+constexpr double ERDDR_DATENVERSION = 1.22;
+// Reads a profile and its wall record.  0; 1 when the version line cannot be read or is newer,
+// a count is negative or implausibly large, or any field cannot be read (the profile is then
+// left empty).
+int Lies_ERDDR_PROFIL(std::FILE* datei, ERDDR_PROFIL* profil, ERDDR_WAND* wand, const ERDDR_HOOKS* hooks);
+// Writes both; 0, or 1 on a write failure.
+int Schreib_ERDDR_PROFIL(std::FILE* datei, const ERDDR_PROFIL* profil, const ERDDR_WAND* wand);

@@ -155,3 +155,104 @@ TEST_F(ErddruckTest, ProfileLifeCycle) {
     SchichtenDiskretisieren();
     EXPECT_EQ(Erdd_Arbeitsprofil().nSchichten, 2);
 }
+
+#include "base/iversdat.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+std::string Schreibe(const ERDDR_PROFIL& p, const ERDDR_WAND& w) {
+    std::FILE* f = std::tmpfile();
+    if (!f) return {};
+    EXPECT_EQ(Schreib_ERDDR_PROFIL(f, &p, &w), 0);
+    std::rewind(f);
+    std::string t;
+    char buf[4096];
+    std::size_t k;
+    while ((k = std::fread(buf, 1, sizeof buf, f)) > 0) t.append(buf, k);
+    std::fclose(f);
+    return t;
+}
+
+int Lies(const std::string& text, ERDDR_PROFIL* p, ERDDR_WAND* w) {
+    std::FILE* f = std::tmpfile();
+    if (!f) return -1;
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::rewind(f);
+    const int r = Lies_ERDDR_PROFIL(f, p, w, nullptr);
+    std::fclose(f);
+    ResetDatenDatei();
+    return r;
+}
+
+}  // namespace
+
+TEST_F(ErddruckTest, FileRoundTrip) {
+    ERDDR_PROFIL p;
+    Erdd_Init_ERDDR_PROFIL(&p, 1, 1, 2, nullptr);
+    p.Lasten[0].w[5] = 12.5;
+    p.Gelaende[0].hoeheBoeschung = 1.5;
+    p.Schichten[1].phi = 32.5;
+    p.Schichten[1].nTeilschichten = 3;
+    p.zGW = 2.25;
+    ERDDR_WAND w;
+    w.breite = 0.8;
+    const std::string text = Schreibe(p, w);
+    ResetDatenDatei();
+    EXPECT_NE(text.find("1.250000e+001"), std::string::npos);
+    ERDDR_PROFIL q;
+    ERDDR_WAND v;
+    ASSERT_EQ(Lies(text, &q, &v), 0);
+    ASSERT_EQ(q.nSchichten, 2);
+    EXPECT_EQ(q.Lasten[0].w[5], 12.5);
+    EXPECT_EQ(q.Gelaende[0].hoeheBoeschung, 1.5);
+    EXPECT_EQ(q.Schichten[1].phi, 32.5);
+    EXPECT_EQ(q.Schichten[1].nTeilschichten, 3);
+    EXPECT_EQ(q.zGW, 2.25);
+    EXPECT_EQ(v.breite, 0.8);
+    EXPECT_EQ(Schreibe(q, v), text);
+    ResetDatenDatei();
+}
+
+TEST_F(ErddruckTest, OldFileGetsTheDefaultsOfLaterFields) {
+    // Version 1.12: a layer without regelDeltaPassiv, K0gh and nTeilschichten; a profile without
+    // the cohesion factors, verfahrenKpch, verfahrenRaeumlich, schalterVerteilung; a wall
+    // without reserve fields and widths.
+    const std::string text =
+        " 1.120000  # Datenversionsnummer\n 0 \n 0 \n 1 "
+        " 2.0e+000 3.0e+001 2.0e+001 1.0e+001 0.0e+000 -1.0e+000 6.6e-001 6.6e-001 0.0e+000 -1.0e+000 -1.0e+000\n"
+        " 0.0e+000 0.0e+000\n 1.0e+002 0 1.0e+000 -1.0e+000 0.0e+000 0.0e+000 1.0e+000 3.0e+001 0\n"
+        " 0.0e+000 5.0e+000\n";
+    ERDDR_PROFIL q;
+    ERDDR_WAND v;
+    ASSERT_EQ(Lies(text, &q, &v), 0);
+    ASSERT_EQ(q.nSchichten, 1);
+    EXPECT_EQ(q.Schichten[0].K0gh, -1.0);
+    EXPECT_EQ(q.Schichten[0].regelDeltaPassiv, 0);
+    EXPECT_EQ(q.Schichten[0].nTeilschichten, 1);
+    EXPECT_EQ(q.faktorKohaesionPassiv, 1.0);
+    EXPECT_EQ(q.verfahrenKpch, 0);
+    EXPECT_EQ(q.verfahrenRaeumlich, 2);
+    EXPECT_EQ(q.schalterVerteilung, 1);
+    EXPECT_EQ(v.zUnten, 5.0);
+    EXPECT_EQ(v.breite, -1.0);
+    EXPECT_EQ(v.breite2, -1.0);
+}
+
+// A bad count or a broken field is a failure, not a silently half-read profile.
+TEST_F(ErddruckTest, BrokenFilesAreRefused) {
+    ERDDR_PROFIL p;
+    Erdd_Init_ERDDR_PROFIL(&p, 0, 0, 1, nullptr);
+    ERDDR_WAND w;
+    const std::string gut = Schreibe(p, w);
+    ResetDatenDatei();
+    ERDDR_PROFIL q;
+    ERDDR_WAND v;
+    std::string neuer = gut;
+    neuer.replace(neuer.find("1.220000"), 8, "1.300000");
+    EXPECT_EQ(Lies(neuer, &q, &v), 1);
+    EXPECT_EQ(Lies(" 1.220000  # Datenversionsnummer\n -5 \n", &q, &v), 1);
+    EXPECT_EQ(Lies(" 1.220000  # Datenversionsnummer\n 0 \n 0 \n 1 2.0e+000 x\n", &q, &v), 1);
+    EXPECT_EQ(q.nSchichten, 0);
+    EXPECT_TRUE(q.Schichten.empty());
+}
