@@ -1110,3 +1110,145 @@ int Schreib_ERDDR_PROFIL(std::FILE* datei, const ERDDR_PROFIL* p, const ERDDR_WA
     if (h && h->wandWrite) h->wandWrite(w);
     return s.fehler ? 1 : 0;
 }
+
+// ---- Further operations on pressure figures -----------------------------------------------------
+
+namespace {
+
+double Resultierendentiefe(double za, double zb, double ea, double eb) {
+    const double dz = zb - za;
+    if (RundeDezimal(dz, 5) == 0.0) return za;
+    if (RundeDezimal(eb - ea, 5) == 0.0) return za + dz / 2.0;
+    return za + dz * (ea / 2.0 + (eb - ea) / 3.0) / (ea + (eb - ea) / 2.0);
+}
+
+double Bei(const ERDDR_ORDINATE& r, int wo, int wu, double z) {
+    const double zt = r.w[ERDD_Z_OBEN], zb = r.w[ERDD_Z_UNTEN];
+    if (RundeDezimal(zb - zt, 5) == 0.0) return r.w[wo] == r.w[wu] ? r.w[wo] : (r.w[wu] > r.w[wo] ? 1e100 : -1e100);
+    return r.w[wo] + (r.w[wu] - r.w[wo]) * (z - zt) / (zb - zt);
+}
+
+}  // namespace
+
+void _Erdd_ResAktivPassiv(int nA, const ERDDR_ORDINATE* a, int nP, const ERDDR_ORDINATE* p,
+                          std::vector<ERDDR_ORDINATE>* erg, int horizontal) {
+    erg->clear();
+    std::vector<double> tiefen;
+    auto sammle = [&](int n, const ERDDR_ORDINATE* o) {
+        for (int i = 0; i < n && o; ++i) {
+            if (RundeDezimal(o[i].w[ERDD_Z_UNTEN] - o[i].w[ERDD_Z_OBEN], 5) == 0.0) continue;
+            tiefen.push_back(o[i].w[ERDD_Z_OBEN]);
+            tiefen.push_back(o[i].w[ERDD_Z_UNTEN]);
+        }
+    };
+    sammle(nA, a);
+    sammle(nP, p);
+    std::sort(tiefen.begin(), tiefen.end());
+    std::vector<double> z;
+    for (double t : tiefen)
+        if (z.empty() || RundeDezimal(t - z.back(), 5) != 0.0) z.push_back(t);
+    const int wo = horizontal ? ERDD_EH_O : ERDD_EV_O, wu = horizontal ? ERDD_EH_U : ERDD_EV_U;
+    for (std::size_t k = 0; k + 1 < z.size(); ++k) {
+        const double za = z[k], zb = z[k + 1];
+        double ea = 0.0, eb = 0.0;
+        auto beitrag = [&](int n, const ERDDR_ORDINATE* o, double vz) {
+            for (int i = 0; i < n && o; ++i) {
+                const double t = o[i].w[ERDD_Z_OBEN], b = o[i].w[ERDD_Z_UNTEN];
+                if (RundeDezimal(b - t, 5) == 0.0) continue;
+                if (!(RundeDezimal(t - zb, 5) < 0.0 && RundeDezimal(b - za, 5) > 0.0)) continue;
+                ea += vz * Bei(o[i], wo, wu, za);
+                eb += vz * Bei(o[i], wo, wu, zb);
+            }
+        };
+        beitrag(nA, a, 1.0);
+        beitrag(nP, p, horizontal ? -1.0 : 1.0);
+        auto satz = [&](double z1, double z2, double e1, double e2) {
+            ERDDR_ORDINATE r;
+            Erdd_Init_Ordinaten(1, &r);
+            r.w[ERDD_Z_OBEN] = z1;
+            r.w[ERDD_Z_UNTEN] = z2;
+            r.w[wo] = e1;
+            r.w[wu] = e2;
+            if (horizontal) r.w[ERDD_ZRES] = Resultierendentiefe(z1, z2, e1, e2);
+            erg->push_back(r);
+        };
+        if ((ea < 0.0) != (eb < 0.0) && ea != eb && ea != 0.0 && eb != 0.0) {
+            const double z0 = za + (zb - za) * ea / (ea - eb);
+            satz(za, z0, ea, 0.0);
+            satz(z0, zb, 0.0, eb);
+        } else {
+            satz(za, zb, ea, eb);
+        }
+    }
+}
+
+int Erdd_ResAktiv(int nA, const ERDDR_ORDINATE* a, int nP, const ERDDR_ORDINATE* p, std::vector<ERDDR_ORDINATE>* e) {
+    _Erdd_ResAktivPassiv(nA, a, nP, p, e, 1);
+    return static_cast<int>(e->size());
+}
+
+int Erdd_ResPassiv(int nA, const ERDDR_ORDINATE* a, int nP, const ERDDR_ORDINATE* p, std::vector<ERDDR_ORDINATE>* e) {
+    _Erdd_ResAktivPassiv(nA, a, nP, p, e, 0);
+    return static_cast<int>(e->size());
+}
+
+int Erdd_ResAdd(int m, const ERDDR_ORDINATE* dazu, int n, std::vector<ERDDR_ORDINATE>* feld) {
+    feld->resize(static_cast<std::size_t>(std::max(n, 0)));
+    for (int i = 0; i < m && dazu; ++i) feld->push_back(dazu[i]);
+    return static_cast<int>(feld->size());
+}
+
+void Erdd_EhInTiefe(int n, const ERDDR_ORDINATE* o, double z, double* eOben, double* eUnten) {
+    *eOben = *eUnten = 0.0;
+    for (int i = 0; i < n && o; ++i) {
+        const double t = o[i].w[ERDD_Z_OBEN], b = o[i].w[ERDD_Z_UNTEN];
+        if (RundeDezimal(b - z, 3) == 0.0) {
+            *eOben = o[i].w[ERDD_EH_U];
+            continue;
+        }
+        if (RundeDezimal(t - z, 3) == 0.0) {
+            *eUnten = o[i].w[ERDD_EH_O];
+            return;
+        }
+        if (t < z && z < b) {
+            *eOben = *eUnten = Bei(o[i], ERDD_EH_O, ERDD_EH_U, z);
+            return;
+        }
+    }
+}
+
+int Erdd_Ewh(const ERDDR_PROFIL* profil, const double bereich[2], double z1, double z2, double w1, double w2,
+             std::vector<ERDDR_ORDINATE>* ord) {
+    ord->clear();
+    const double l = std::min(z1, z2), m = std::max(z1, z2);
+    const double g = z1 <= z2 ? w1 : -w2;
+    auto druck = [&](double z) {
+        if (z <= l) return 0.0;
+        if (z <= m) return g * (z - l);
+        return g * (m - l) + (w1 - w2) * (z - m);
+    };
+    auto satz = [&](double a, double b) {
+        ERDDR_ORDINATE r;
+        Erdd_Init_Ordinaten(1, &r);
+        r.w[ERDD_Z_OBEN] = a;
+        r.w[ERDD_Z_UNTEN] = b;
+        r.w[ERDD_EHW_O] = druck(a);
+        r.w[ERDD_EHW_U] = druck(b);
+        r.w[ERDD_ZRES] = Resultierendentiefe(a, b, r.w[ERDD_EHW_O], r.w[ERDD_EHW_U]);
+        ord->push_back(r);
+    };
+    double z = profil->zOK;
+    for (int i = 0; i < profil->nSchichten && i < static_cast<int>(profil->Schichten.size()); ++i) {
+        const double oben = std::max({z, bereich[0], l});
+        z += profil->Schichten[static_cast<std::size_t>(i)].dicke;
+        const double unten = std::min(z, bereich[1]);
+        if (unten <= oben) continue;
+        if (m > oben && m < unten) {
+            satz(oben, m);
+            satz(m, unten);
+        } else {
+            satz(oben, unten);
+        }
+    }
+    return static_cast<int>(ord->size());
+}

@@ -226,3 +226,21 @@ constexpr double ERDDR_DATENVERSION = 1.22;
 int Lies_ERDDR_PROFIL(std::FILE* datei, ERDDR_PROFIL* profil, ERDDR_WAND* wand, const ERDDR_HOOKS* hooks);
 // Writes both; 0, or 1 on a write failure.
 int Schreib_ERDDR_PROFIL(std::FILE* datei, const ERDDR_PROFIL* profil, const ERDDR_WAND* wand);
+
+// ---- Further operations on pressure figures ---------------------------------------------------
+
+// Active minus passive (horizontal) or their sum (vertical), split where either changes and at
+// every zero crossing.
+void _Erdd_ResAktivPassiv(int nAktiv, const ERDDR_ORDINATE* aktiv, int nPassiv, const ERDDR_ORDINATE* passiv,
+                          std::vector<ERDDR_ORDINATE>* ergebnis, int horizontal);
+int Erdd_ResAktiv(int nAktiv, const ERDDR_ORDINATE* aktiv, int nPassiv, const ERDDR_ORDINATE* passiv,
+                  std::vector<ERDDR_ORDINATE>* ergebnis);
+int Erdd_ResPassiv(int nAktiv, const ERDDR_ORDINATE* aktiv, int nPassiv, const ERDDR_ORDINATE* passiv,
+                   std::vector<ERDDR_ORDINATE>* ergebnis);
+// Appends m records; returns the new count.
+int Erdd_ResAdd(int m, const ERDDR_ORDINATE* dazu, int n, std::vector<ERDDR_ORDINATE>* feld);
+// Horizontal pressure just above and just below the depth z.
+void Erdd_EhInTiefe(int n, const ERDDR_ORDINATE* o, double z, double* eOben, double* eUnten);
+// Water pressure on the wall over the layers of the profile within bereich[0] .. bereich[1].
+int Erdd_Ewh(const ERDDR_PROFIL* profil, const double bereich[2], double z1, double z2, double w1, double w2,
+             std::vector<ERDDR_ORDINATE>* ordinaten);

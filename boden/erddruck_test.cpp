@@ -256,3 +256,43 @@ TEST_F(ErddruckTest, BrokenFilesAreRefused) {
     EXPECT_EQ(q.nSchichten, 0);
     EXPECT_TRUE(q.Schichten.empty());
 }
+
+TEST_F(ErddruckTest, ActiveMinusPassiveSplitsAtTheZeroCrossing) {
+    ERDDR_ORDINATE a, p;
+    Erdd_Init_Ordinaten(1, &a);
+    Erdd_Init_Ordinaten(1, &p);
+    a.w[ERDD_Z_UNTEN] = 4.0;
+    a.w[ERDD_EH_U] = 20.0;
+    p.w[ERDD_Z_OBEN] = 2.0;
+    p.w[ERDD_Z_UNTEN] = 4.0;
+    p.w[ERDD_EH_U] = 30.0;
+    std::vector<ERDDR_ORDINATE> r;
+    ASSERT_EQ(Erdd_ResAktiv(1, &a, 1, &p, &r), 3);
+    const double erwartet[3][4] = {{0, 2, 0, 10}, {2, 3, 10, 0}, {3, 4, 0, -10}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(r[i].w[ERDD_Z_OBEN], erwartet[i][0], 1e-12) << i;
+        EXPECT_NEAR(r[i].w[ERDD_Z_UNTEN], erwartet[i][1], 1e-12) << i;
+        EXPECT_NEAR(r[i].w[ERDD_EH_O], erwartet[i][2], 1e-12) << i;
+        EXPECT_NEAR(r[i].w[ERDD_EH_U], erwartet[i][3], 1e-12) << i;
+    }
+    EXPECT_NEAR(r[0].w[ERDD_ZRES], 4.0 / 3.0, 1e-12);
+    double o = 0, u = 0;
+    Erdd_EhInTiefe(3, r.data(), 2.5, &o, &u);
+    EXPECT_NEAR(o, 5.0, 1e-12);
+    EXPECT_NEAR(u, 5.0, 1e-12);
+}
+
+TEST_F(ErddruckTest, WaterPressureOrdinates) {
+    ERDDR_PROFIL p;
+    Erdd_Init_ERDDR_PROFIL(&p, 0, 0, 2, nullptr);
+    p.Schichten[0].dicke = 2.0;
+    p.Schichten[1].dicke = 3.0;
+    const double bereich[2] = {0.0, 5.0};
+    std::vector<ERDDR_ORDINATE> o;
+    // Water behind the wall from 1 m, in front from 3 m, 10 kN/m³ each.
+    ASSERT_EQ(Erdd_Ewh(&p, bereich, 1.0, 3.0, 10.0, 10.0, &o), 3);
+    EXPECT_NEAR(o[0].w[ERDD_EHW_O], 0.0, 1e-12);
+    EXPECT_NEAR(o[0].w[ERDD_EHW_U], 10.0, 1e-12);
+    EXPECT_NEAR(o[1].w[ERDD_EHW_U], 20.0, 1e-12);
+    EXPECT_NEAR(o[2].w[ERDD_EHW_U], 20.0, 1e-12);
+}
