@@ -6,67 +6,56 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/testsupport.h"
+
 namespace {
 
-struct Strom {
-    explicit Strom(const std::string& text) : f(std::tmpfile()) {
-        std::fwrite(text.data(), 1, text.size(), f);
-        std::rewind(f);
-    }
-    ~Strom() { std::fclose(f); }
-    std::string rest() {
-        std::string s;
-        int c;
-        while ((c = std::fgetc(f)) != EOF) s += static_cast<char>(c);
-        return s;
-    }
-    std::FILE* f;
-};
+using Strom = talp::test::MemoryFile;
 
 TEST(EnvFindKeyLine, MatchesLineBeginningsOnly) {
     Strom st("x ABC 1\nABCD 3\nABC 7\nweiter\n");
     int v = -1;
-    EXPECT_EQ(Env_FindKeyLine("ABC", st.f, &v), 1);
+    EXPECT_EQ(Env_FindKeyLine("ABC", st.f(), &v), 1);
     EXPECT_EQ(v, -1);  // "ABCD 3" matched first, and no number follows the key there
     EXPECT_EQ(st.rest(), "ABC 7\nweiter\n");
-    EXPECT_EQ(Env_FindKeyLine("ABC ", st.f, &v), 1);
+    EXPECT_EQ(Env_FindKeyLine("ABC ", st.f(), &v), 1);
     EXPECT_EQ(v, 7);
-    EXPECT_EQ(Env_FindKeyLine("weiter", st.f, nullptr), 1);
-    EXPECT_EQ(Env_FindKeyLine("fehlt", st.f, &v), 0);
+    EXPECT_EQ(Env_FindKeyLine("weiter", st.f(), nullptr), 1);
+    EXPECT_EQ(Env_FindKeyLine("fehlt", st.f(), &v), 0);
     EXPECT_EQ(Env_FindKeyLine("x", nullptr, &v), 0);
 }
 
 TEST(EnvFindKeyLine, LastLineWithoutLineEnd) {
     Strom st("eins\nACTIV_NADNAME");
-    EXPECT_EQ(Env_FindKeyLine("ACTIV_NADNAME", st.f, nullptr), 1);
+    EXPECT_EQ(Env_FindKeyLine("ACTIV_NADNAME", st.f(), nullptr), 1);
 }
 
 TEST(EnvReadQuoted, NamesBetweenGuillemets) {
     char buf[256];
     {
         Strom st("  \n\t«Deutschland ABC» rest");
-        EXPECT_EQ(Env_ReadQuoted(st.f, buf), 15);
+        EXPECT_EQ(Env_ReadQuoted(st.f(), buf), 15);
         EXPECT_STREQ(buf, "Deutschland ABC");
         EXPECT_EQ(st.rest(), " rest");
     }
     {
         Strom st("«»");
-        EXPECT_EQ(Env_ReadQuoted(st.f, buf), 0);
+        EXPECT_EQ(Env_ReadQuoted(st.f(), buf), 0);
         EXPECT_STREQ(buf, "");
     }
     {
         Strom st("«offen");
-        EXPECT_EQ(Env_ReadQuoted(st.f, buf), 5);
+        EXPECT_EQ(Env_ReadQuoted(st.f(), buf), 5);
         EXPECT_STREQ(buf, "offen");
     }
     {
         Strom st(" 7«x»");
-        EXPECT_EQ(Env_ReadQuoted(st.f, buf), -1);
+        EXPECT_EQ(Env_ReadQuoted(st.f(), buf), -1);
         EXPECT_EQ(st.rest(), "«x»");
     }
     {
         Strom st("«" + std::string(300, 'a') + "»");
-        EXPECT_EQ(Env_ReadQuoted(st.f, buf), 255);
+        EXPECT_EQ(Env_ReadQuoted(st.f(), buf), 255);
         EXPECT_EQ(std::strlen(buf), 255u);
     }
 }
@@ -99,9 +88,9 @@ TEST(EnvText, CodePageRoundTrip) {
 TEST(EnvReadLine, RemovesTheLineBreak) {
     Strom st("abc\r\nzweite\n");
     char buf[8];
-    EXPECT_STREQ(Env_ReadLine(buf, sizeof buf, st.f), "abc");
-    EXPECT_STREQ(Env_ReadLine(buf, 4, st.f), "zwe");
-    EXPECT_EQ(Env_ReadLine(buf, 0, st.f), nullptr);
+    EXPECT_STREQ(Env_ReadLine(buf, sizeof buf, st.f()), "abc");
+    EXPECT_STREQ(Env_ReadLine(buf, 4, st.f()), "zwe");
+    EXPECT_EQ(Env_ReadLine(buf, 0, st.f()), nullptr);
 }
 
 }  // namespace

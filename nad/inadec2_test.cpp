@@ -6,34 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/testsupport.h"
+
 #include "nad/inorm.h"
 
 namespace {
 
 // An in-memory stream holding text.
-struct Strom {
-    explicit Strom(const std::string& text) {
-        f = std::tmpfile();
-        std::fwrite(text.data(), 1, text.size(), f);
-        std::rewind(f);
-    }
-    Strom() : f(std::tmpfile()) {}
-    ~Strom() { std::fclose(f); }
-    std::string inhalt() {
-        std::fflush(f);
-        std::rewind(f);
-        std::string s;
-        int c;
-        while ((c = std::fgetc(f)) != EOF) s += static_cast<char>(c);
-        return s;
-    }
-    std::FILE* f;
-};
+using Strom = talp::test::MemoryFile;
 
 std::string geschrieben(const NAD_EC2& s) {
     Strom st;
-    Schreib_NAD_EC2(st.f, &s);
-    return st.inhalt();
+    Schreib_NAD_EC2(st.f(), &s);
+    return st.text();
 }
 
 // Replaces the format version (line 8) of a written body.
@@ -184,7 +169,7 @@ TEST_F(EC2Set, TextFormRoundTrip) {
     s.Modus = 1;
     const std::string text = geschrieben(s);
     Strom st(text);
-    EXPECT_EQ(Lies_NAD_EC2(st.f, &r), 0);
+    EXPECT_EQ(Lies_NAD_EC2(st.f(), &r), 0);
     EXPECT_EQ(r.Version, 13);
     EXPECT_EQ(Vergleich_NAD_EC2(&s, &r), 0);
     EXPECT_DOUBLE_EQ(r.ReserveWert[0], 1.5);
@@ -201,7 +186,7 @@ TEST_F(EC2Set, Version6BodyConvertsTheOlderMeaning) {
     s.nu_V = 0.8;
     s.nu_l_V = 0.7;
     Strom st(mitVersion(geschrieben(s), 6));
-    EXPECT_EQ(Lies_NAD_EC2(st.f, &r), 0);
+    EXPECT_EQ(Lies_NAD_EC2(st.f(), &r), 0);
     Init_NAD_EC2(&ec);
     EXPECT_EQ(r.Version, 6);
     EXPECT_NEAR(r.v_min, 0.06, 1e-12);
@@ -219,7 +204,7 @@ TEST_F(EC2Set, Version0BodyEndsAfterTheVersion) {
     std::string body = mitVersion(geschrieben(s), 0);
     body.resize(body.find(" 0\n") + 3);
     Strom st(body);
-    EXPECT_EQ(Lies_NAD_EC2(st.f, &r), 0);
+    EXPECT_EQ(Lies_NAD_EC2(st.f(), &r), 0);
     EXPECT_EQ(r.Version, 0);
     EXPECT_NEAR(r.v_min, 0.0, 1e-12);  // DIN v_min 0 times 1.5
     EXPECT_DOUBLE_EQ(r.nu_T, r.nu_V);
@@ -239,13 +224,13 @@ TEST_F(EC2Set, Version12SkipsTheReserveWords) {
     body.replace(item, body.find(' ', item) - item, "xyz");
     {
         Strom st(body);
-        EXPECT_EQ(Lies_NAD_EC2(st.f, &r), 0);
+        EXPECT_EQ(Lies_NAD_EC2(st.f(), &r), 0);
         EXPECT_EQ(r.Version, 12);
         for (double v : r.ReserveWert) EXPECT_EQ(v, 0.0);
     }
     for (int v : {11, 13}) {
         Strom st(mitVersion(body, v));
-        EXPECT_EQ(Lies_NAD_EC2(st.f, &r), -1) << v;
+        EXPECT_EQ(Lies_NAD_EC2(st.f(), &r), -1) << v;
         EXPECT_EQ(r.Version, 0);
     }
 }
@@ -258,7 +243,7 @@ TEST_F(EC2Set, StreamEndingInsideABodyFails) {
     for (int i = 0; i < 15; ++i) pos = body.find('\n', pos) + 1;
     body.resize(pos + 20);  // inside line 16
     Strom st(body);
-    EXPECT_EQ(Lies_NAD_EC2(st.f, &r), -1);
+    EXPECT_EQ(Lies_NAD_EC2(st.f(), &r), -1);
     EXPECT_EQ(r.Version, 0);
     EXPECT_DOUBLE_EQ(r.gamma_c[0], 1.5);
     EXPECT_DOUBLE_EQ(r.cot_theta_min, 0.57735);  // read before the break
@@ -270,7 +255,7 @@ TEST_F(EC2Set, OverlongWordFailsTheRead) {
     std::string body = geschrieben(s);
     body.insert(0, " " + std::string(2000, '7'));
     Strom st(body);
-    EXPECT_EQ(Lies_NAD_EC2(st.f, &r), -1);
+    EXPECT_EQ(Lies_NAD_EC2(st.f(), &r), -1);
     EXPECT_EQ(r.Version, 0);
 }
 

@@ -4,29 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/testsupport.h"
+
 #include "nad/inadec0.h"
 #include "nad/inadec3.h"
 #include "nad/inadec5.h"
 
 namespace {
 
-struct Strom {
-    explicit Strom(const std::string& text = "") : f(std::tmpfile()) {
-        std::fwrite(text.data(), 1, text.size(), f);
-        std::rewind(f);
-    }
-    ~Strom() { std::fclose(f); }
-    std::string inhalt() {
-        std::fflush(f);
-        std::rewind(f);
-        std::string s;
-        int c;
-        while ((c = std::fgetc(f)) != EOF) s += static_cast<char>(c);
-        return s;
-    }
-    long pos() { return std::ftell(f); }
-    std::FILE* f;
-};
+using Strom = talp::test::MemoryFile;
 
 TEST(EC0Set, StandardValues) {
     NAD_EC0 s;
@@ -45,11 +31,11 @@ TEST(EC0Set, RoundTripWithTwoDecimals) {
     Init_NAD_EC0(&s);
     s.Gamma[3][0] = 1.234;
     Strom st;
-    Schreib_NAD_EC0(st.f, &s);
-    const std::string text = st.inhalt();
+    Schreib_NAD_EC0(st.f(), &s);
+    const std::string text = st.text();
     Strom in(text);
     Init_NAD_EC0(&r);
-    EXPECT_EQ(Lies_NAD_EC0(in.f, &r, 1), 0);
+    EXPECT_EQ(Lies_NAD_EC0(in.f(), &r, 1), 0);
     EXPECT_DOUBLE_EQ(r.Gamma[3][0], 1.23);
     s.Gamma[3][0] = 1.23 + 0.0001;
     EXPECT_EQ(Vergleich_NAD_EC0(&s, &r), 0);
@@ -67,7 +53,7 @@ TEST(EC0Set, OldListModeReadsVersion0AndStopsAtTheNextAnnex) {
         Strom st(text);
         std::string skip;
         Init_NAD_EC0(&s);
-        EXPECT_EQ(Lies_NAD_EC0(st.f, &s, 0), 0);
+        EXPECT_EQ(Lies_NAD_EC0(st.f(), &s, 0), 0);
         EXPECT_DOUBLE_EQ(s.Gamma[6][0], 2.0);
         EXPECT_DOUBLE_EQ(s.Gamma[7][0], std0.Gamma[7][0]);  // pairs of the other situations stay
         EXPECT_DOUBLE_EQ(s.Psi[11][2], 0.3);
@@ -75,8 +61,8 @@ TEST(EC0Set, OldListModeReadsVersion0AndStopsAtTheNextAnnex) {
     {
         Strom st("eins\n#NAD\n Lastfaktoren\n");
         Init_NAD_EC0(&s);
-        EXPECT_EQ(Lies_NAD_EC0(st.f, &s, 0), 2);
-        EXPECT_EQ(st.pos(), 0);
+        EXPECT_EQ(Lies_NAD_EC0(st.f(), &s, 0), 2);
+        EXPECT_EQ(std::ftell(st.f()), 0);
         EXPECT_EQ(Vergleich_NAD_EC0(&s, &std0), 0);
     }
     NAD_EC0 d = s;
@@ -88,7 +74,7 @@ TEST(EC0Set, DamagedBlockIsReported) {
     NAD_EC0 s;
     Init_NAD_EC0(&s);
     Strom st(" 1.0 2.0\n 3.0 x\n");
-    EXPECT_EQ(Lies_NAD_EC0(st.f, &s, 1), 1);
+    EXPECT_EQ(Lies_NAD_EC0(st.f(), &s, 1), 1);
     EXPECT_DOUBLE_EQ(s.Gamma[1][0], 3.0);
 }
 
@@ -96,9 +82,9 @@ TEST(EC3Set, RoundTripInBlockMode) {
     NAD_EC3 s, r;
     Init_NAD_EC3_NA(&s);
     Strom st;
-    Schreib_NAD_EC3(st.f, &s);
-    Strom in(st.inhalt());
-    EXPECT_EQ(Lies_NAD_EC3(in.f, &r, 1), 0);
+    Schreib_NAD_EC3(st.f(), &s);
+    Strom in(st.text());
+    EXPECT_EQ(Lies_NAD_EC3(in.f(), &r, 1), 0);
     EXPECT_EQ(r.EC3_1.Version, 2);
     EXPECT_EQ(r.EC3_8.Version, 1);
     EXPECT_DOUBLE_EQ(r.EC3_1.gamma_M1, 1.1);
@@ -111,19 +97,19 @@ TEST(EC3Set, OlderPartVersions) {
     NAD_EC3_1 p;
     {
         Strom st(" 1 1.1 1.2 1.3 2.1 2.2 2.3 1\n");
-        EXPECT_EQ(Lies_NAD_EC3_1(st.f, &p), 0);
+        EXPECT_EQ(Lies_NAD_EC3_1(st.f(), &p), 0);
         EXPECT_DOUBLE_EQ(p.gamma_M2_A, 2.3);
         EXPECT_EQ(p.f_LT, 0);
     }
     {
         Strom st(" 0 1.1 1.2 1.3 2.1\n");
-        EXPECT_EQ(Lies_NAD_EC3_1(st.f, &p), 0);
+        EXPECT_EQ(Lies_NAD_EC3_1(st.f(), &p), 0);
         EXPECT_DOUBLE_EQ(p.gamma_M2, 1.3);
         EXPECT_DOUBLE_EQ(p.gamma_M0_A, 1.0);
     }
     NAD_EC3_8 q;
     Strom st(" 1 1.0 1.0 1.0 1.0 1.0\n");
-    EXPECT_EQ(Lies_NAD_EC3_8(st.f, &q), 1);
+    EXPECT_EQ(Lies_NAD_EC3_8(st.f(), &q), 1);
     EXPECT_EQ(q.Version, 0);
 }
 
@@ -157,9 +143,9 @@ TEST(EC5Set, RoundTripKeepsTheRowPrecision) {
     s.kmod[2][1] = 0.777;
     s.Grenzwert[1][0] = 250.4;
     Strom st;
-    EXPECT_EQ(Schreib_NAD_EC5(st.f, &s), 0);
-    Strom in(st.inhalt());
-    EXPECT_EQ(Lies_NAD_EC5(in.f, &r, 1), 0);
+    EXPECT_EQ(Schreib_NAD_EC5(st.f(), &s), 0);
+    Strom in(st.text());
+    EXPECT_EQ(Lies_NAD_EC5(in.f(), &r, 1), 0);
     EXPECT_EQ(r.Version, 10);
     EXPECT_EQ(r.Modus, 1);
     EXPECT_DOUBLE_EQ(r.kmod[2][1], 0.78);
@@ -174,11 +160,11 @@ TEST(EC5Set, Version6BlockKeepsTheLaterFieldsAtTheirDefaults) {
     Init_NAD_EC5_NA(&na);
     Init_NAD_EC5(&ed);
     Strom st;
-    Schreib_NAD_EC5(st.f, &na);
-    std::string text = st.inhalt();
+    Schreib_NAD_EC5(st.f(), &na);
+    std::string text = st.text();
     text.replace(0, text.find('\n'), " 6");
     Strom in(text);
-    EXPECT_EQ(Lies_NAD_EC5(in.f, &r, 1), 0);
+    EXPECT_EQ(Lies_NAD_EC5(in.f(), &r, 1), 0);
     EXPECT_EQ(r.Version, 6);
     EXPECT_EQ(r.BDK_NA, 1);
     EXPECT_EQ(r.NA1_Index_b, ed.NA1_Index_b);

@@ -15,24 +15,7 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 // A list stream in memory; the records written into it are read back as text.
-class Liste {
-public:
-    Liste() : f_(std::tmpfile()) {}
-    ~Liste() { std::fclose(f_); }
-    std::FILE* f() const { return f_; }
-    std::string text() {
-        std::fflush(f_);
-        std::rewind(f_);
-        std::string s;
-        int c;
-        while ((c = std::fgetc(f_)) != EOF) s += static_cast<char>(c);
-        std::fseek(f_, 0, SEEK_END);
-        return s;
-    }
-
-private:
-    std::FILE* f_;
-};
+using Liste = talp::test::MemoryFile;
 
 class Grafik : public ::testing::Test {
 protected:

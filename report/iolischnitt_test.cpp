@@ -10,24 +10,7 @@
 
 namespace {
 
-class Liste {
-public:
-    Liste() : f_(std::tmpfile()) {}
-    ~Liste() { std::fclose(f_); }
-    std::FILE* f() const { return f_; }
-    std::string text() {
-        std::fflush(f_);
-        std::rewind(f_);
-        std::string s;
-        int c;
-        while ((c = std::fgetc(f_)) != EOF) s += static_cast<char>(c);
-        std::fseek(f_, 0, SEEK_END);
-        return s;
-    }
-
-private:
-    std::FILE* f_;
-};
+using Liste = talp::test::MemoryFile;
 
 int zaehle(const std::string& s, const std::string& teil) {
     int n = 0;

@@ -23,13 +23,8 @@ protected:
         ZavParaReset();
         ZavIoliwrtReset();
     }
-    std::string schreibe(const std::function<void(std::FILE*)>& calls) {
-        const std::string pfad = dir.file("liste.zav");
-        std::FILE* f = std::fopen(pfad.c_str(), "w");
-        EXPECT_NE(f, nullptr);
-        calls(f);
-        std::fclose(f);
-        return talp::test::readFile(pfad);
+    static std::string schreibe(const std::function<void(std::FILE*)>& calls) {
+        return talp::test::writtenBy(calls);
     }
     talp::test::TempDir dir;
 };

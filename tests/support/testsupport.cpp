@@ -47,6 +47,41 @@ bool writeFile(const std::string& path, const std::string& bytes) {
     return static_cast<bool>(out.flush());
 }
 
+MemoryFile::MemoryFile() : f_(std::tmpfile()) {
+    if (!f_) ADD_FAILURE() << "tmpfile failed";
+}
+
+MemoryFile::MemoryFile(const std::string& bytes) : MemoryFile() {
+    if (!f_) return;
+    std::fwrite(bytes.data(), 1, bytes.size(), f_);
+    std::rewind(f_);
+}
+
+MemoryFile::~MemoryFile() {
+    if (f_) std::fclose(f_);
+}
+
+std::string MemoryFile::rest() {
+    std::string s;
+    if (!f_) return s;
+    int c;
+    while ((c = std::fgetc(f_)) != EOF) s += static_cast<char>(c);
+    return s;
+}
+
+std::string MemoryFile::text() {
+    if (!f_) return {};
+    std::fflush(f_);
+    std::rewind(f_);
+    return rest();
+}
+
+std::string writtenBy(const std::function<void(std::FILE*)>& calls) {
+    MemoryFile m;
+    if (m.f()) calls(m.f());
+    return m.text();
+}
+
 fs::path sourceDir() {
     const char* dir = std::getenv("TALP_SOURCE_DIR");
     return dir ? fs::path(dir) : fs::current_path();

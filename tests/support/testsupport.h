@@ -1,7 +1,9 @@
 // Shared helpers of the unit and end-to-end tests: temporary folders and golden-file comparison.
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -29,6 +31,28 @@ private:
 std::string readFile(const std::string& path, bool* ok = nullptr);
 // Writes bytes to a file, creating its folder; false on failure.
 bool writeFile(const std::string& path, const std::string& bytes);
+
+// An open temporary stream, removed on destruction; optionally filled with text and rewound.
+class MemoryFile {
+public:
+    MemoryFile();
+    explicit MemoryFile(const std::string& bytes);
+    ~MemoryFile();
+    MemoryFile(const MemoryFile&) = delete;
+    MemoryFile& operator=(const MemoryFile&) = delete;
+
+    std::FILE* f() const { return f_; }
+    // Everything the stream holds; the position is left at the end.
+    std::string text();
+    // What is left from the current position on (the position then stands at the end).
+    std::string rest();
+
+private:
+    std::FILE* f_;
+};
+
+// Runs the calls on a fresh temporary stream and returns the bytes they wrote.
+std::string writtenBy(const std::function<void(std::FILE*)>& calls);
 
 // Folder of the source tree (from TALP_SOURCE_DIR, which ctest sets).
 std::filesystem::path sourceDir();
