@@ -1,0 +1,20 @@
+#include "material/matmeldung.h"
+
+#include "dialog/imsg.h"
+#include "material/core/betonklasse.h"
+
+namespace {
+
+void melden(int art, const char* text) {
+    if (!text) return;
+    if (art == 0)
+        MsgAddBuffer("%s", text);
+    else
+        Msg("%s", text);
+}
+
+}  // namespace
+
+void MaterialMeldungenEinrichten() { SetMaterialMeldung(&melden); }
+
+void MaterialMeldungenAus() { SetMaterialMeldung(nullptr); }
