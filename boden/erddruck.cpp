@@ -1252,3 +1252,279 @@ int Erdd_Ewh(const ERDDR_PROFIL* profil, const double bereich[2], double z1, dou
     }
     return static_cast<int>(ord->size());
 }
+
+// ---- Terrain sections and influence lines --------------------------------------------------------
+
+void Erdd_GelaendePunkt(int k, double* x, double* z) {
+    const ERDDR_PROFIL& p = Ar().profil;
+    *x = 0.0;
+    *z = 0.0;
+    for (int i = 0; i < k && i < static_cast<int>(p.Gelaende.size()); ++i) {
+        *x += p.Gelaende[static_cast<std::size_t>(i)].laengeEben + p.Gelaende[static_cast<std::size_t>(i)].laengeBoeschung;
+        *z -= p.Gelaende[static_cast<std::size_t>(i)].hoeheBoeschung;
+    }
+    if (k >= 0 && k < static_cast<int>(p.Gelaende.size())) *x += p.Gelaende[static_cast<std::size_t>(k)].laengeEben;
+}
+
+void Erdd_SchichtTeilen(int i, double t) {
+    ERDDR_PROFIL& p = Ar().profil;
+    if (i < 0 || i >= p.nSchichten || i >= static_cast<int>(p.Schichten.size())) return;
+    ERDDR_SCHICHT& s = p.Schichten[static_cast<std::size_t>(i)];
+    if (!(RundeDezimal(t - s.dicke, 3) < 0.0)) return;
+    ERDDR_SCHICHT unten = s;
+    unten.dicke = s.dicke - t;
+    s.dicke = t;
+    // The array grows with every insertion.
+    p.Schichten.insert(p.Schichten.begin() + i + 1, unten);
+    ++p.nSchichten;
+}
+
+namespace {
+
+int nSch() {
+    const ERDDR_PROFIL& p = Ar().profil;
+    return std::min(p.nSchichten, static_cast<int>(p.Schichten.size()));
+}
+
+const ERDDR_SCHICHT& Sch(int i) { return Ar().profil.Schichten[static_cast<std::size_t>(i)]; }
+
+// The line from (x, z) in the soil, starting in layer j whose top lies at depth zj with the wall
+// at xw; the angle of each layer from winkel(layer).
+template <class Winkel>
+double LinieImBoden(int j, double x, double z, double zj, double xw, Winkel winkel) {
+    for (int i = j; i < nSch(); ++i) {
+        const ERDDR_SCHICHT& s = Sch(i);
+        const double zu = zj + s.dicke;
+        const double w = winkel(s);
+        if (!(tn(w) > 0.0)) return ERDD_KEINE_TIEFE;
+        const double xu = x - (zu - z) / tn(w);
+        const double xwu = xw - tn(s.alpha) * s.dicke;
+        if (RundeDezimal(xwu - xu, 5) >= 0.0) {
+            double xs = 0.0, zs = 0.0;
+            if (SchnittpunktGeraden(x, z, xu, zu, xw, zj, xwu, zu, &xs, &zs) != 0) return ERDD_KEINE_TIEFE;
+            return zs;
+        }
+        x = xu;
+        z = zu;
+        zj = zu;
+        xw = xwu;
+    }
+    return ERDD_KEINE_TIEFE;
+}
+
+template <class TerrainWinkel, class BodenWinkel>
+double LinieVonPunkt(int k, double x, double z, TerrainWinkel tw, BodenWinkel bw, int aktiv, double* faktor) {
+    const ERDDR_PROFIL& p = Ar().profil;
+    if (faktor) *faktor = 0.0;
+    if (nSch() == 0) return ERDD_KEINE_TIEFE;
+    const double x0 = -p.zOK * tn(p.alphaOK);
+    double d = 0.0;
+    if (k < 0) {
+        if (z >= p.zOK) {
+            if (!(RundeDezimal(z - p.zOK, 3) > 0.0)) return LinieImBoden(0, x, p.zOK, p.zOK, x0, bw);
+            double zj = p.zOK, xw = x0;
+            for (int j = 0; j < nSch(); ++j) {
+                if (RundeDezimal(zj + Sch(j).dicke - z, 3) >= 0.0) return LinieImBoden(j, x, z, zj, xw, bw);
+                xw -= tn(Sch(j).alpha) * Sch(j).dicke;
+                zj += Sch(j).dicke;
+            }
+            return ERDD_KEINE_TIEFE;
+        }
+        const int nG = static_cast<int>(p.Gelaende.size());
+        for (int i = 0; i < nG && k < 0; ++i) {
+            double xf, zf;
+            Erdd_GelaendePunkt(i, &xf, &zf);
+            const double oben = zf - p.Gelaende[static_cast<std::size_t>(i)].hoeheBoeschung;
+            if (z <= zf && z >= oben) {
+                k = i + 1;
+                d = z - oben;
+            }
+        }
+        if (k < 0) return ERDD_KEINE_TIEFE;
+    }
+    for (int i = k - 1; i >= 0; --i) {
+        const ERDDR_GELAENDE& g = p.Gelaende[static_cast<std::size_t>(i)];
+        double drop = g.hoeheBoeschung - (i == k - 1 ? d : 0.0);
+        const double w = tw(i);
+        double xf, zf;
+        Erdd_GelaendePunkt(i, &xf, &zf);
+        const double xNeu = (tn(w) > 0.0) ? x - drop / tn(w) : x;
+        x = std::max(xNeu, xf);
+        if (faktor && i == 0 && xNeu < xf && g.laengeBoeschung > 0.0 &&
+            std::atan(g.hoeheBoeschung / g.laengeBoeschung) / kGrad > g.phiEinfluss) {
+            const double f = aktiv ? Sch(0).faktorDeltaAktiv : Sch(0).faktorDeltaPassiv;
+            const double phi0 = g.phiEinfluss;
+            const double K1 = Erdd_KghEben(aktiv, Sch(0).alpha, 0.0, f * phi0, phi0);
+            const double K2 = Erdd_KghEben(aktiv, Sch(0).alpha, phi0, f * phi0, phi0);
+            *faktor = (K2 - K1) != 0.0 ? K1 / (K2 - K1) : 0.0;
+        }
+    }
+    return LinieImBoden(0, x, p.zOK, p.zOK, x0, bw);
+}
+
+}  // namespace
+
+double Erdd_PhiLinieTiefe(int aktiv, int k, double* faktor, double x, double z) {
+    const ERDDR_PROFIL& p = Ar().profil;
+    return LinieVonPunkt(
+        k, x, z, [&](int i) { return p.Gelaende[static_cast<std::size_t>(i)].phiEinfluss; },
+        [](const ERDDR_SCHICHT& s) { return s.phi; }, aktiv, faktor);
+}
+
+// The wall inclination and wall friction of a terrain section's line are those of the first layer,
+// which the wall's top meets; there may be more sections than layers.
+double Erdd_GleitlinieTiefe(int aktiv, int k, double x, double z) {
+    const ERDDR_PROFIL& p = Ar().profil;
+    const bool einfach = p.gleitwinkelVereinfacht != 0;
+    return LinieVonPunkt(
+        k, x, z,
+        [&](int i) {
+            const double ph = p.Gelaende[static_cast<std::size_t>(i)].phiEinfluss;
+            return einfach ? Erdd_Gleitwinkel(aktiv, 0, 0, 0, ph) : Erdd_Gleitwinkel(aktiv, Sch(0).alpha, 0, Sch(0).delta, ph);
+        },
+        [&](const ERDDR_SCHICHT& s) {
+            return einfach ? Erdd_Gleitwinkel(aktiv, 0, 0, 0, s.phi) : Erdd_Gleitwinkel(aktiv, s.alpha, 0, s.delta, s.phi);
+        },
+        aktiv, nullptr);
+}
+
+double Erdd_GelaendeEinflussTiefe(int k, double beta) {
+    const ERDDR_PROFIL& p = Ar().profil;
+    if (nSch() == 0 || k < 0 || k >= static_cast<int>(p.Gelaende.size())) return 1000.0;
+    double x, z;
+    Erdd_GelaendePunkt(k, &x, &z);
+    const double x0 = -p.zOK * tn(p.alphaOK);
+    const double zu1 = p.zOK + Sch(0).dicke, xu1 = x0 - tn(Sch(0).alpha) * Sch(0).dicke;
+    double xs = 0.0, zs = 0.0;
+    if (beta < 0.0) {
+        if (SchnittpunktGeraden(x, z, x + 1.0, z + tn(beta), x0, p.zOK, xu1, zu1, &xs, &zs) != 0) return 1000.0;
+        return zs;
+    }
+    double niveau = z, summe = 0.0;
+    for (int i = k - 1; i >= 0; --i) {
+        summe += p.Gelaende[static_cast<std::size_t>(i)].hoeheBoeschung;
+        const double ziel = z + summe;
+        if (ziel > niveau) {
+            const double w = std::min(beta, p.Gelaende[static_cast<std::size_t>(i)].phiEinfluss);
+            if (tn(w) > 0.0) x -= (ziel - niveau) / tn(w);
+            niveau = ziel;
+        }
+    }
+    const double w = std::min(beta, Sch(0).phi);
+    const double drop = std::max(zu1 - niveau, 0.0);
+    const double xe = tn(w) > 0.0 ? x - drop / tn(w) : x;
+    if (SchnittpunktStrecken(x, niveau, xe, niveau + drop, x0, p.zOK, xu1, zu1, &xs, &zs) == 1 && zs < Ar().wand.zUnten)
+        return zs;
+    return 1000.0;
+}
+
+int Erdd_LastOrdinaten(int aktiv, int verfahren, int art, double z1, double z2, double p1, double p2,
+                       double beta, int lastTyp, int ausgebreitet, double m, double o,
+                       std::vector<ERDDR_ORDINATE>* ord) {
+    const ERDDR_PROFIL& p = Ar().profil;
+    const ERDDR_WAND& w = Ar().wand;
+    const bool verteilt = lastTyp >= 2 && ausgebreitet;
+    if (verteilt && o != 0.0) {
+        p1 *= 2.0 * m / o;
+        p2 *= 2.0 * m / o;
+    }
+    int regel = verfahren;
+    if (regel == 0) regel = (verteilt || art == 5) ? 3 : 1;
+    const double sgn = aktiv ? 1.0 : -1.0;
+    auto mob = [&](double K, double K0) {
+        const double mo = p.mobilisierung;
+        if (!(RundeDezimal(mo, 3) > 0.0)) return K0;
+        if (RundeDezimal(mo - 1.0, 3) < 0.0) return K0 + mo * (K - K0);
+        return K;
+    };
+    auto intensitaet = [&](double z) {
+        if (RundeDezimal(z2 - z1, 5) == 0.0) return p1 == p2 ? p1 : (p2 > p1 ? 1e100 : -1e100);
+        return p1 + (p2 - p1) * (z - z1) / (z2 - z1);
+    };
+    double z = p.zOK;
+    for (int i = 0; i < nSch(); ++i) {
+        if (RundeDezimal(z - w.zUnten, 5) >= 0.0) break;
+        const ERDDR_SCHICHT& s = Sch(i);
+        const double zo = z, zu = z + s.dicke;
+        z = zu;
+        const double a = std::max(zo, z1), b = std::min(zu, z2);
+        if (!(RundeDezimal(b - a, 5) > 0.0)) continue;
+        const double bL = std::min(s.phi, beta);
+        double K, Kstern, Kv = 0.0, K0v = 0.0;
+        if (s.Kgh >= 0.0) {
+            double K0s = s.K0gh;
+            if (aktiv) K0s = std::max(K0s, s.Kgh);
+            K = mob(s.Kgh, K0s);
+            const double k0 = Erdd_Kgh(aktiv, p.mobilisierung, s.alpha, bL, 0.0, s.phi, p.phiGrenz, p.verfahrenKpgh, nullptr, nullptr);
+            const double kd = Erdd_Kgh(aktiv, p.mobilisierung, s.alpha, bL, s.delta, s.phi, p.phiGrenz, p.verfahrenKpgh, nullptr, nullptr);
+            Kstern = kd != 0.0 ? K * k0 / kd : K;
+            Kv = s.Kgh;
+            K0v = K0s;
+        } else if (regel == 1) {
+            K = Erdd_Kgh(aktiv, p.mobilisierung, s.alpha, bL, s.delta, s.phi, p.phiGrenz, p.verfahrenKpgh, &Kv, &K0v);
+            Kstern = Erdd_Kgh(aktiv, p.mobilisierung, s.alpha, bL, 0.0, s.phi, p.phiGrenz, p.verfahrenKpgh, nullptr, nullptr);
+        } else {
+            const double f = cs(bL) * cs(s.alpha) / cs(s.alpha - bL);
+            const double Ka = Erdd_KghEben(1, s.alpha, bL, std::fabs(s.delta), s.phi) * f;
+            double K0 = Erdd_K0gh(s.alpha, bL, std::fabs(s.delta), s.phi) * f;
+            if (aktiv) K0 = std::max(K0, Ka);
+            Kv = Ka;
+            K0v = K0;
+            if (regel == 2) {
+                K = mob(Ka, K0);
+                Kstern = Erdd_KghEben(1, s.alpha, bL, 0.0, s.phi) * f;
+            } else {
+                const double KL = Erdd_KLinienlast(p.gleitwinkelVereinfacht, s.alpha, bL, s.delta, s.phi);
+                K = Ka != 0.0 ? KL * mob(Ka, K0) / Ka : 0.0;
+                Kstern = Erdd_KLinienlast(p.gleitwinkelVereinfacht, s.alpha, bL, 0.0, s.phi);
+            }
+        }
+        ERDDR_ORDINATE r;
+        Erdd_Init_Ordinaten(1, &r);
+        r.w[ERDD_Z_OBEN] = a;
+        r.w[ERDD_Z_UNTEN] = b;
+        const double pa = intensitaet(a), pb = intensitaet(b);
+        r.w[2] = pa;
+        r.w[3] = pb;
+        const double f5 = (art == 5 && o > 0.001) ? m / o : 1.0;
+        r.w[4] = pa * f5;
+        r.w[5] = pb * f5;
+        r.w[ERDD_ALPHA] = s.alpha;
+        r.w[13] = K;
+        r.w[14] = Kv;
+        r.w[15] = K0v;
+        if (w.breite > 0.0) r.w[30] = 1.826 * K * std::sqrt(w.breite / (w.zUnten - p.zOK)) * (0.3 + 0.6 * tn(s.phi));
+        double bGo = 1.0, bGu = 1.0, bC = 1.0;
+        if (w.breite > 0.0) {
+            Erdd_ErsatzbreitenRaeumlich(aktiv, &bGo, &bC, a - p.zOK, s.phi);
+            Erdd_ErsatzbreitenRaeumlich(aktiv, &bGu, &bC, b - p.zOK, s.phi);
+        }
+        r.w[26] = bGo;
+        r.w[27] = bGu;
+        const double tv = tn(sgn * std::fabs(s.delta) - s.alpha);
+        double eo = K * pa * bGo, eu = K * pb * bGu, vo = eo * tv, vu = eu * tv;
+        if (w.breite > 0.0 && w.breite2 > 0.0) {
+            auto alt = [&](double pp, double* e, double* v, int wort) {
+                const double ea = K * pp * w.breite + Kstern * pp * w.breite2;
+                if (aktiv ? ea > *e : ea < *e) {
+                    *e = ea;
+                    r.w[wort] = 1.0;
+                    *v = K * pp * w.breite * tv + Kstern * pp * w.breite2 * tn(-s.alpha);
+                }
+            };
+            alt(pa, &eo, &vo, 26);
+            alt(pb, &eu, &vu, 27);
+            if (p.schalterVerteilung) {
+                const double t = w.breite + w.breite2;
+                eo /= t; eu /= t; vo /= t; vu /= t;
+            }
+        }
+        r.w[ERDD_EH_O] = eo;
+        r.w[ERDD_EH_U] = eu;
+        r.w[ERDD_EV_O] = vo;
+        r.w[ERDD_EV_U] = vu;
+        r.w[ERDD_ZRES] = Resultierendentiefe(a, b, eo, eu);
+        ord->push_back(r);
+    }
+    return static_cast<int>(ord->size());
+}

@@ -244,3 +244,22 @@ void Erdd_EhInTiefe(int n, const ERDDR_ORDINATE* o, double z, double* eOben, dou
 // Water pressure on the wall over the layers of the profile within bereich[0] .. bereich[1].
 int Erdd_Ewh(const ERDDR_PROFIL* profil, const double bereich[2], double z1, double z2, double w1, double w2,
              std::vector<ERDDR_ORDINATE>* ordinaten);
+
+// ---- Terrain sections and influence lines (on the working profile) ---------------------------
+
+constexpr double ERDD_KEINE_TIEFE = 1e100;
+void Erdd_GelaendePunkt(int k, double* x, double* z);
+// Splits layer i at t below its top (nothing when t reaches its bottom or i is no layer).
+void Erdd_SchichtTeilen(int i, double t);
+// Depth where the influence line from the slope foot of section k meets the wall; 1000 when not.
+double Erdd_GelaendeEinflussTiefe(int k, double beta);
+// Depth where the line at the friction angle (or at the sliding-plane angle) from (x, z) meets
+// the wall; ERDD_KEINE_TIEFE when it does not.
+double Erdd_PhiLinieTiefe(int aktiv, int k, double* faktor, double x, double z);
+double Erdd_GleitlinieTiefe(int aktiv, int k, double x, double z);
+
+// Ordinates of a load stretch between z1 and z2 (intensities p1, p2) over the layers of the
+// working profile; appended to the array; returns the new count.
+int Erdd_LastOrdinaten(int aktiv, int verfahren, int art, double z1, double z2, double p1, double p2,
+                       double beta, int lastTyp, int ausgebreitet, double m, double o,
+                       std::vector<ERDDR_ORDINATE>* ordinaten);

@@ -296,3 +296,80 @@ TEST_F(ErddruckTest, WaterPressureOrdinates) {
     EXPECT_NEAR(o[1].w[ERDD_EHW_U], 20.0, 1e-12);
     EXPECT_NEAR(o[2].w[ERDD_EHW_U], 20.0, 1e-12);
 }
+
+namespace {
+void Arbeitsprofil(std::vector<double> dicken, int nGelaende = 0) {
+    ERDDR_PROFIL p;
+    Erdd_Init_ERDDR_PROFIL(&p, 0, nGelaende, static_cast<int>(dicken.size()), nullptr);
+    for (std::size_t i = 0; i < dicken.size(); ++i) p.Schichten[i].dicke = dicken[i];
+    Erdd_Copy_ERDDR_PROFIL(&Erdd_Arbeitsprofil(), &p);
+}
+}  // namespace
+
+TEST_F(ErddruckTest, TerrainPointAndLayerSplit) {
+    Arbeitsprofil({4.0}, 1);
+    Erdd_Arbeitsprofil().Gelaende[0].laengeEben = 3.0;
+    double x, z;
+    Erdd_GelaendePunkt(0, &x, &z);
+    EXPECT_EQ(x, 3.0);
+    EXPECT_EQ(z, 0.0);
+    Erdd_SchichtTeilen(0, 4.0);
+    EXPECT_EQ(Erdd_Arbeitsprofil().nSchichten, 1);
+    Erdd_SchichtTeilen(0, 1.5);
+    ASSERT_EQ(Erdd_Arbeitsprofil().nSchichten, 2);
+    EXPECT_EQ(Erdd_Arbeitsprofil().Schichten[0].dicke, 1.5);
+    EXPECT_EQ(Erdd_Arbeitsprofil().Schichten[1].dicke, 2.5);
+}
+
+TEST_F(ErddruckTest, InfluenceLinesFromAPoint) {
+    Arbeitsprofil({5.0});
+    double f = 7.0;
+    EXPECT_NEAR(Erdd_PhiLinieTiefe(1, 0, &f, 2.0, 0.0), 2.0 * std::tan(30.0 * 0.017453292519943295), 1e-9);
+    EXPECT_EQ(f, 0.0);
+    EXPECT_EQ(Erdd_PhiLinieTiefe(1, -1, &f, 2.0, 7.0), ERDD_KEINE_TIEFE);
+    EXPECT_LT(Erdd_GleitlinieTiefe(1, 0, 2.0, 0.0), 5.0);
+}
+
+// More terrain sections than layers: the sliding line from the outer terrain reads no layer
+// beyond the profile.
+TEST_F(ErddruckTest, SlidingLineFromTerrainWithMoreSectionsThanLayers) {
+    Arbeitsprofil({20.0}, 3);
+    for (auto& g : Erdd_Arbeitsprofil().Gelaende) {
+        g.laengeEben = 1.0;
+        g.laengeBoeschung = 1.0;
+        g.hoeheBoeschung = 0.5;
+    }
+    const double t = Erdd_GleitlinieTiefe(1, 3, 6.0, -1.5);
+    EXPECT_GT(t, 0.0);
+    EXPECT_LT(t, 20.0);
+}
+
+TEST_F(ErddruckTest, LoadOrdinatesFollowTheLayers) {
+    Arbeitsprofil({5.0});
+    Erdd_Arbeitswand().zUnten = 10.0;
+    std::vector<ERDDR_ORDINATE> o;
+    ASSERT_EQ(Erdd_LastOrdinaten(1, 1, 0, 1.0, 3.0, 10.0, 10.0, 0.0, 0, 0, 0, 0, &o), 1);
+    EXPECT_EQ(o[0].w[ERDD_Z_OBEN], 1.0);
+    EXPECT_EQ(o[0].w[ERDD_Z_UNTEN], 3.0);
+    Arbeitsprofil({2.0, 3.0});
+    Erdd_Arbeitsprofil().Schichten[1].phi = 35.0;
+    o.clear();
+    ASSERT_EQ(Erdd_LastOrdinaten(1, 1, 0, 1.0, 3.0, 10.0, 10.0, 0.0, 0, 0, 0, 0, &o), 2);
+    EXPECT_EQ(o[0].w[ERDD_Z_UNTEN], 2.0);
+    EXPECT_GT(o[0].w[13], o[1].w[13]);
+    // The foot of the wall is tested at the top of each layer only.
+    Arbeitsprofil({5.0});
+    Erdd_Arbeitswand().zUnten = 2.0;
+    o.clear();
+    ASSERT_EQ(Erdd_LastOrdinaten(1, 1, 0, 1.0, 3.0, 10.0, 10.0, 0.0, 0, 0, 0, 0, &o), 1);
+    EXPECT_EQ(o[0].w[ERDD_Z_UNTEN], 3.0);
+}
+
+TEST_F(ErddruckTest, InfluenceDepthOfATerrainSection) {
+    Arbeitsprofil({5.0}, 1);
+    Erdd_Arbeitswand().zUnten = 10.0;
+    Erdd_Arbeitsprofil().Gelaende[0].laengeEben = 2.0;
+    EXPECT_NEAR(Erdd_GelaendeEinflussTiefe(0, 20.0), 2.0 * std::tan(20.0 * 0.017453292519943295), 1e-9);
+    Erdd_Arbeitswand().zUnten = 0.5;
+    EXPECT_EQ(Erdd_GelaendeEinflussTiefe(0, 20.0), 1000.0);
+}
