@@ -180,3 +180,24 @@ TEST_F(GrundbruchTest, GlobalListBlockOfAStrip) {
     EXPECT_TRUE(talp::test::matchesGolden(talp::test::readFile(dir.file("s.zav")),
                                           "boden/testdata/grundbruch_streifen_global.zav"));
 }
+
+// A largest utilisation of 1.004 still passes (r_min - 1 rounds to 0.00), 1.006 fails.
+TEST_F(GrundbruchTest, UtilisationIsJudgedAfterRounding) {
+    for (const auto& [mu, fehler] : {std::pair{1.004, 0}, std::pair{1.006, 1}}) {
+        ResetStandZustand();
+        ZavListeLoeschen(1);
+        STAND s = Fundament(STAND_RECHTECK, 2.0, 2.0);
+        s.Konzept = 1;
+        StandSetFundament(&s, 0, 1);
+        STAND_LAST l;
+        l.N = mu * 3116.0 / 1.4 - StandZustand().G;
+        talp::test::TempDir dir;
+        std::FILE* f = std::fopen(dir.file("u.zav").c_str(), "w+b");
+        ASSERT_TRUE(f);
+        Rechne(&s, {l}, 1.0, 1, f);
+        std::fclose(f);
+        EXPECT_EQ(ZavListeAnzahl(1), fehler) << mu;
+        const std::string text = talp::test::readFile(dir.file("u.zav"));
+        EXPECT_NE(text.find(fehler ? "1.01 > 1.0" : "1.00 = 1.0"), std::string::npos) << mu;
+    }
+}
