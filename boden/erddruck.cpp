@@ -449,16 +449,22 @@ double Erdd_ErsatzbreiteC(double h, double phi, double b, double t) {
 
 // ---- Distribution from soil weight ----------------------------------------------------------
 
-int Erdd_Egh(int aktiv, const ERDDR_PROFIL* profil, const ERDDR_WAND* wand,
-             std::vector<ERDDR_ORDINATE>* ord) {
+namespace {
+
+// Layer preparation of the distributions on the working profile: copy, sublayers of a narrow
+// wall, derived wall friction, cut at the wall's foot, split at the groundwater level.  The
+// prepared layers and their unit weights.
+void Vorbereiten(int aktiv, const ERDDR_PROFIL* profil, const ERDDR_WAND* wand,
+                 std::vector<ERDDR_SCHICHT>* schichten, std::vector<double>* wichten) {
     ERDDR_PROFIL& p = Ar().profil;
     ERDDR_WAND& w = Ar().wand;
     if (profil != &p) Erdd_Copy_ERDDR_PROFIL(&p, profil);
     if (wand != &w) w = *wand;
     if (w.breite > 0.0) SchichtenDiskretisieren();
-    ord->clear();
     p.nSchichten = std::min(p.nSchichten, static_cast<int>(p.Schichten.size()));
-    if (p.nSchichten <= 0) return 0;
+    schichten->clear();
+    wichten->clear();
+    if (p.nSchichten <= 0) return;
     std::vector<ERDDR_SCHICHT> s(p.Schichten.begin(), p.Schichten.begin() + p.nSchichten);
 
     // Wall friction derived from phi.
@@ -508,6 +514,35 @@ int Erdd_Egh(int aktiv, const ERDDR_PROFIL* profil, const ERDDR_WAND* wand,
         s = neu;
     }
 
+    *schichten = std::move(s);
+    *wichten = std::move(gam);
+}
+
+}  // namespace
+
+int Erdd_Schichten_BetaCalc(int aktiv, const ERDDR_PROFIL* profil, const ERDDR_WAND* wand) {
+    std::vector<ERDDR_SCHICHT> s;
+    std::vector<double> gam;
+    Vorbereiten(aktiv, profil, wand, &s, &gam);
+    ERDDR_PROFIL& p = Ar().profil;
+    p.Schichten = s;
+    p.nSchichten = static_cast<int>(s.size());
+    return p.nSchichten;
+}
+
+int Erdd_Egh(int aktiv, const ERDDR_PROFIL* profil, const ERDDR_WAND* wand,
+             std::vector<ERDDR_ORDINATE>* ord) {
+    ERDDR_PROFIL& p = Ar().profil;
+    ERDDR_WAND& w = Ar().wand;
+    ord->clear();
+    std::vector<ERDDR_SCHICHT> s;
+    std::vector<double> gam;
+    Vorbereiten(aktiv, profil, wand, &s, &gam);
+    if (s.empty()) {
+        p.Schichten.clear();
+        p.nSchichten = 0;
+        return 0;
+    }
     double z = p.zOK, sigma = 0.0;
     for (std::size_t i = 0; i < s.size(); ++i) {
         const ERDDR_SCHICHT& l = s[i];
@@ -1527,4 +1562,61 @@ int Erdd_LastOrdinaten(int aktiv, int verfahren, int art, double z1, double z2, 
         ord->push_back(r);
     }
     return static_cast<int>(ord->size());
+}
+
+int Erdd_Ueberlagerung(int flag, const ERDDR_PROFIL* profil, const void*, int k,
+                       const ERDDR_ORDINATE* const* fig, int* anz, std::vector<ERDDR_ORDINATE>* erg) {
+    erg->clear();
+    std::vector<double> tiefen;
+    for (int f = 0; f < k; ++f)
+        for (int i = 0; i < anz[f] && fig[f]; ++i) {
+            tiefen.push_back(fig[f][i].w[ERDD_Z_OBEN]);
+            tiefen.push_back(fig[f][i].w[ERDD_Z_UNTEN]);
+        }
+    std::sort(tiefen.begin(), tiefen.end());
+    std::vector<double> z;
+    for (double t : tiefen)
+        if (z.empty() || RundeDezimal(t - z.back(), 5) != 0.0) z.push_back(t);
+    const int paare[4][2] = {{ERDD_SIGMA_O, ERDD_SIGMA_U}, {ERDD_SIGMACAL_O, ERDD_SIGMACAL_U},
+                             {ERDD_EH_O, ERDD_EH_U}, {ERDD_EV_O, ERDD_EV_U}};
+    const int wasser[2] = {ERDD_EHW_O, ERDD_EHW_U};
+    for (std::size_t j = 0; j + 1 < z.size(); ++j) {
+        const double za = z[j], zb = z[j + 1];
+        ERDDR_ORDINATE r;
+        Erdd_Init_Ordinaten(1, &r);
+        r.w[ERDD_Z_OBEN] = za;
+        r.w[ERDD_Z_UNTEN] = zb;
+        auto addiere = [](double a, double b) {
+            if (std::fabs(a) >= 1e100 || std::fabs(b) >= 1e100) return std::fabs(a) >= 1e100 ? a : b;
+            return a + b;
+        };
+        for (int f = 0; f < k; ++f)
+            for (int i = 0; i < anz[f] && fig[f]; ++i) {
+                const ERDDR_ORDINATE& o = fig[f][i];
+                if (!(RundeDezimal(o.w[ERDD_Z_OBEN] - zb, 5) < 0.0 && RundeDezimal(o.w[ERDD_Z_UNTEN] - za, 5) > 0.0)) continue;
+                for (const auto& pr : paare) {
+                    r.w[pr[0]] = addiere(r.w[pr[0]], Bei(o, pr[0], pr[1], za));
+                    r.w[pr[1]] = addiere(r.w[pr[1]], Bei(o, pr[0], pr[1], zb));
+                }
+                r.w[wasser[0]] = addiere(r.w[wasser[0]], Bei(o, wasser[0], wasser[1], za));
+                r.w[wasser[1]] = addiere(r.w[wasser[1]], Bei(o, wasser[0], wasser[1], zb));
+            }
+        if (flag && profil) {
+            const double mitte = (za + zb) / 2.0;
+            double oben = profil->zOK;
+            for (int i = 0; i < profil->nSchichten && i < static_cast<int>(profil->Schichten.size()); ++i) {
+                const ERDDR_SCHICHT& s = profil->Schichten[static_cast<std::size_t>(i)];
+                if (mitte <= oben + s.dicke || i + 1 == profil->nSchichten) {
+                    const double t = tn(std::fabs(s.delta) - s.alpha);
+                    r.w[ERDD_EV_O] = r.w[ERDD_EH_O] * t;
+                    r.w[ERDD_EV_U] = r.w[ERDD_EH_U] * t;
+                    break;
+                }
+                oben += s.dicke;
+            }
+        }
+        r.w[ERDD_ZRES] = Resultierendentiefe(za, zb, r.w[ERDD_EH_O], r.w[ERDD_EH_U]);
+        erg->push_back(r);
+    }
+    return static_cast<int>(erg->size());
 }

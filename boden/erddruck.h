@@ -156,6 +156,8 @@ double Erdd_ErsatzbreiteC(double h, double phi, double b, double t);
 
 // Distribution from soil weight and cohesion on a wall of unlimited width.  The ordinates are
 // replaced; returns their number.
+// Layer preparation alone; the prepared layers stay in the working profile.  Their number.
+int Erdd_Schichten_BetaCalc(int aktiv, const ERDDR_PROFIL* profil, const ERDDR_WAND* wand);
 int Erdd_Egh(int aktiv, const ERDDR_PROFIL* profil, const ERDDR_WAND* wand,
              std::vector<ERDDR_ORDINATE>* ordinaten);
 
@@ -263,3 +265,9 @@ double Erdd_GleitlinieTiefe(int aktiv, int k, double x, double z);
 int Erdd_LastOrdinaten(int aktiv, int verfahren, int art, double z1, double z2, double p1, double p2,
                        double beta, int lastTyp, int ausgebreitet, double m, double o,
                        std::vector<ERDDR_ORDINATE>* ordinaten);
+// Sum of k figures over the common depth grid (stresses, horizontal and vertical pressures, water
+// ordinates); with flag set the vertical pressures follow from the horizontal ones and the wall
+// friction of the layer at each record's middle.  Returns the number of records.
+int Erdd_Ueberlagerung(int flag, const ERDDR_PROFIL* profil, const void* reserve, int k,
+                       const ERDDR_ORDINATE* const* figuren, int* anzahlen,
+                       std::vector<ERDDR_ORDINATE>* ergebnis);

@@ -373,3 +373,22 @@ TEST_F(ErddruckTest, InfluenceDepthOfATerrainSection) {
     Erdd_Arbeitswand().zUnten = 0.5;
     EXPECT_EQ(Erdd_GelaendeEinflussTiefe(0, 20.0), 1000.0);
 }
+
+TEST_F(ErddruckTest, SuperpositionOfFigures) {
+    ERDDR_ORDINATE a, b;
+    Erdd_Init_Ordinaten(1, &a);
+    Erdd_Init_Ordinaten(1, &b);
+    a.w[ERDD_Z_UNTEN] = 4.0;
+    a.w[ERDD_EH_U] = 20.0;
+    b.w[ERDD_Z_OBEN] = 2.0;
+    b.w[ERDD_Z_UNTEN] = 4.0;
+    b.w[ERDD_EH_O] = 5.0;
+    b.w[ERDD_EH_U] = 5.0;
+    const ERDDR_ORDINATE* fig[2] = {&a, &b};
+    int anz[2] = {1, 1};
+    std::vector<ERDDR_ORDINATE> r;
+    ASSERT_EQ(Erdd_Ueberlagerung(0, nullptr, nullptr, 2, fig, anz, &r), 2);
+    EXPECT_NEAR(r[0].w[ERDD_EH_U], 10.0, 1e-12);
+    EXPECT_NEAR(r[1].w[ERDD_EH_O], 15.0, 1e-12);
+    EXPECT_NEAR(r[1].w[ERDD_EH_U], 25.0, 1e-12);
+}
