@@ -596,10 +596,46 @@ int Erdd_Egh(int aktiv, const ERDDR_PROFIL* profil, const ERDDR_WAND* wand,
         const double dv = aktiv ? std::fabs(l.delta) : -std::fabs(l.delta);
         o.w[ERDD_EV_O] = et * tn(dv - l.alpha);
         o.w[ERDD_EV_U] = eb * tn(dv - l.alpha);
+        if (w.breite > 0.0) {
+            const double h = w.zUnten - p.zOK;
+            const double r = h > 0.0 ? std::sqrt(w.breite / h) : 0.0;
+            o.w[30] = K * 1.826 * r * (0.3 + 0.6 * tn(l.phi));
+            o.w[31] = Kch * 1.826 * r * (1.2 + 0.9 * tn(l.phi));
+        }
+        if (w.breite > 0.0 && w.breite2 > 0.0) {
+            // A narrow element of width breite with a second width breite2 loaded without wall
+            // friction: the plane ordinates over both widths against the spatial ones over the
+            // substitute widths; the active side takes the larger, the passive side the smaller.
+            const double Kd0 = Erdd_Kgh(aktiv, p.mobilisierung, l.alpha, 0.0, 0.0, l.phi, p.phiGrenz, p.verfahrenKpgh, nullptr, nullptr);
+            const double Kd0s = (l.Kgh >= 0.0 && Kv != 0.0) ? Kd0 * K / Erdd_Kgh(aktiv, p.mobilisierung, l.alpha, 0.0, l.delta, l.phi, p.phiGrenz, p.verfahrenKpgh, nullptr, nullptr) : Kd0;
+            const double Kch0 = positiv(ccal) ? Erdd_Kch(aktiv, p.verfahrenKpch, p.mobilisierung, l.alpha, 0.0, l.phi, p.phiGrenz) : 0.0;
+            const double kc = (p.verfahrenRaeumlich == 2) ? std::sqrt(std::max(Kd0s, 0.0)) : Kch0;
+            const double sc = aktiv ? -1.0 : 1.0;
+            for (int ende = 0; ende < 2; ++ende) {
+                const double sig = ende ? sb : sa;
+                const double tiefe = (ende ? zb : a) - p.zOK;
+                double bG = 1.0, bC = 1.0;
+                Erdd_ErsatzbreitenRaeumlich(aktiv, &bG, &bC, tiefe, l.phi);
+                o.w[26 + ende] = bG;
+                o.w[28 + ende] = bC;
+                const double eben = (K * sig + sc * ccal * Kch) * w.breite + (Kd0s * sig + sc * ccal * Kch0) * w.breite2;
+                const double vEben = (K * sig + sc * ccal * Kch) * w.breite * tn(dv - l.alpha) +
+                                     (Kd0s * sig + sc * ccal * Kch0) * w.breite2 * tn(-l.alpha);
+                const double raum = Kd0s * sig * bG + sc * ccal * kc * bC;
+                const double vRaum = raum * tn(dv - l.alpha);
+                const bool nimmRaum = aktiv ? raum > eben : raum < eben;
+                o.w[ERDD_EH_O + ende] = nimmRaum ? raum : eben;
+                o.w[ERDD_EV_O + ende] = nimmRaum ? vRaum : vEben;
+            }
+            const double teiler = p.schalterVerteilung == 1 ? w.breite + w.breite2 : 1.0;
+            for (int k = ERDD_EH_O; k <= ERDD_EV_U; ++k) o.w[k] /= teiler;
+            et = o.w[ERDD_EH_O];
+        }
+        const double eb2 = o.w[ERDD_EH_U];
         const double dz = zb - a;
         if (RundeDezimal(dz, 5) == 0.0) o.w[ERDD_ZRES] = a;
-        else if (RundeDezimal(eb - et, 5) == 0.0) o.w[ERDD_ZRES] = a + dz / 2.0;
-        else o.w[ERDD_ZRES] = a + dz * ((eb - et) / 3.0 + et / 2.0) / (et + (eb - et) / 2.0);
+        else if (RundeDezimal(eb2 - et, 5) == 0.0) o.w[ERDD_ZRES] = a + dz / 2.0;
+        else o.w[ERDD_ZRES] = a + dz * ((eb2 - et) / 3.0 + et / 2.0) / (et + (eb2 - et) / 2.0);
         ord->push_back(o);
     }
     p.Schichten.clear();

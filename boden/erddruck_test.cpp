@@ -392,3 +392,20 @@ TEST_F(ErddruckTest, SuperpositionOfFigures) {
     EXPECT_NEAR(r[1].w[ERDD_EH_O], 15.0, 1e-12);
     EXPECT_NEAR(r[1].w[ERDD_EH_U], 25.0, 1e-12);
 }
+
+TEST_F(ErddruckTest, NarrowElementWithASecondWidth) {
+    ERDDR_PROFIL p = ZweiSchichten(-1.0);
+    p.phiGrenz = 99.0;
+    ERDDR_WAND w;
+    w.zUnten = 2.0;
+    w.breite = 0.5;
+    w.breite2 = 0.5;
+    std::vector<ERDDR_ORDINATE> o;
+    ASSERT_EQ(Erdd_Egh(0, &p, &w, &o), 2);
+    // Per metre of wall the passive pressure is at most the plane pressure over both widths.
+    const double Kd = Erdd_KghEben(0, 0, 0, 20, 30), K0 = Erdd_KghEben(0, 0, 0, 0, 30);
+    const double eben = (Kd * 36.0 * 0.5 + K0 * 36.0 * 0.5) / 1.0;
+    EXPECT_LE(o[1].w[ERDD_EH_U], eben + 1e-9);
+    EXPECT_GT(o[1].w[ERDD_EH_U], 0.0);
+    EXPECT_GT(o[1].w[26], 0.5);
+}
