@@ -28,6 +28,7 @@ const char* const kPfeil = "\210";
 
 struct Zustand {
     std::vector<GRUNDBRUCH_WERTE> werte;
+    std::vector<double> gammaGr;
     int nullLK = -1;  // collective with a zero effective width (the last one)
 };
 Zustand& Gz() {
@@ -139,6 +140,7 @@ int StandGrundbruch(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* 
     Zustand& g = Gz();
     g.werte.assign(static_cast<std::size_t>(std::max(n, 0)), GRUNDBRUCH_WERTE{});
     g.nullLK = -1;
+    g.gammaGr.assign(gammaGr, gammaGr + std::max(n, 0));
     const double t = z.t;
     const bool streifen = z.Form == STAND_STREIFEN;
     z.MassgebendLK = -1;
@@ -515,10 +517,7 @@ void Liste(std::FILE* liste, int L, const STAND_GRUNDBRUCH* o, int n, int fehler
         lk(&sp[c++]);
         const char* einh = streifen ? "kN/m" : "kN";
         spalte(&sp[c++], R, einh, 9, 2, &w->R, st);
-        for (int i = 0; i < n; ++i) {
-            const GRUNDBRUCH_WERTE& x = w[i];
-            gammaGrAnz[static_cast<std::size_t>(i)] = (x.Rzul > 0.0 && x.Rzul < 1e99) ? x.R / x.Rzul : 1e100;
-        }
+        for (int i = 0; i < n; ++i) gammaGrAnz[static_cast<std::size_t>(i)] = g.gammaGr[static_cast<std::size_t>(i)];
         if (partiell) spalte(&sp[c++], fmt("%s\316\\Gr", kGamma), "-", 5, 2, gammaGrAnz.data(), -1);
         else spalte(&sp[c++], fmt("%s\316\\p", kEta), "-", 5, 2, &w->etaP, st);
         spalte(&sp[c++], Rz, einh, 9, 2, &w->Rzul, st);
