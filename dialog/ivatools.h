@@ -1,0 +1,216 @@
+// The value-area layer and the register-page sheets.
+//
+// Fill callbacks of sheet pages add their items through the VA_ operations: a current scroll area
+// with a current font, text colour and back colour; every operation adds one item (or a few) at
+// area coordinates and returns the pixel width it used.  Value fields bind number edit items to
+// the caller's doubles and ints, with unit factors, integer copies and ranges that are counted per
+// level of the sheet stack and undone when their level closes or commits.  Buttons with roll-over
+// pictures and hover texts are drawn by the mouse check that the GUI library calls while a sheet
+// waits.  World drawing goes through the VA transform.  Register-page sheets are built and run by
+// VA_EditPropertySheetRegister and VA_EditPropertySheetRegister2.
+//
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// ---- register pages and sheet descriptors -----------------------------------------------------
+
+using VA_RowDrawFct = void (*)(int mode, int area, int x, int y, void* record);
+using VA_InitFct = void (*)(int table);
+using VA_FillFct = void (*)(int area, int table);
+using VA_CheckFct = int (*)(int table);
+
+struct VA_RegisterPage {
+    int state = 1;  // 1 enabled, 0 disabled, -2 hidden (VA_EditPropertySheetRegister2 only)
+    std::string caption1;  // upper tab line, small font; empty: line 2 alone
+    std::string caption2;  // main tab line
+    int captionColour = -9;
+    int disabledCaptionColour = -6;
+    int areaX = -1, areaY = -1, areaW = -1, areaH = -1;
+    int hSlider = 0, vSlider = 0;
+    int scrollX = -1, scrollY = -1;  // saved at close, re-applied at the next opening
+    int tableRecordSize = 0;
+    int tableWidth = -1;
+    int tableX = 30, tableY = 10;
+    VA_RowDrawFct rowDraw = nullptr;
+    VA_InitFct init = nullptr;
+    VA_FillFct fill = nullptr;
+    VA_CheckFct check = nullptr;
+};
+
+struct VA_SheetDescriptor {
+    int type = 0;  // 0 standard, 1 "Weiter" = cancel, 2 no buttons, 3 "Weiter" = confirm, 4 full screen
+    int elementReserve = 40;
+    std::string title;
+    int height = 150, width = 200;
+    int top = 8, bottom = 8, left = 8, right = 8;
+    int registerHeight = 0;
+    int tabWidth = 0;
+    std::string registerPicture;
+    std::string helpKey;
+    void (*infoText)(char* buffer200) = nullptr;
+    void (*extraDraw)(int x0, int y0, int x1, int y1) = nullptr;
+    int (*event)(int code) = nullptr;
+    int (*confirmVeto)() = nullptr;
+    int (*cancelVeto)() = nullptr;
+    int (*pageChange)(int oldPage, int newPage) = nullptr;
+    void (*pageCallback)(int page) = nullptr;
+    void (*end)() = nullptr;
+    int startPage = -1;
+    int startEvent = -1;
+};
+
+constexpr int kVaMaxLevels = 5;    // nested sheets
+constexpr int kVaListMax = 99;     // entries of each value list
+constexpr int kVaMaxHoverAreas = 20;
+constexpr int kVaMaxHoverTexts = 100;
+constexpr int kVaMaxRollOver = 100;
+
+void VA_InitRegisterPages(int count, VA_RegisterPage* pages);
+VA_RegisterPage* VA_InitRegisterPage(VA_RegisterPage* page);
+void VA_InitSheetDescriptor(VA_SheetDescriptor* descriptor);
+
+// Operations on the top sheet (for callbacks of a running sheet).
+void VA_SetPageActive(int page, int state);
+int VA_GetPageActive(int page);
+void VA_SelectPage(int page);
+int VA_GetSelectedPage();
+void VA_SetPageTableFlag(int page, int flag);
+void VA_GetSheetPos(int* x, int* y);
+void VA_RequestCancel();
+void VA_RequestConfirm();
+int VA_SheetLevel();  // number of open sheets
+
+// 1 confirmed, 0 cancelled (also: no page, or the sheet stack is full).
+int VA_EditPropertySheetRegister(int height, int width, const char* title, int count,
+                                 VA_RegisterPage* pages, void (*infoText)(char* buffer200),
+                                 const char* helpKey);
+int VA_EditPropertySheetRegister2(VA_SheetDescriptor* descriptor, int count,
+                                  VA_RegisterPage* pages);
+int VA_CommitAll();
+
+// ---- drawing state and text items --------------------------------------------------------------
+
+void VA_SetArea(int area);
+int VA_GetArea();
+int VA_GetPreviousArea();
+void VA_SetFont(int flags);
+int VA_GetFont();
+void VA_SetColor(int colour);
+int VA_GetColor();
+void VA_SetBackColor(int colour);
+int VA_GetBackColor();
+int VA_TextWidth(const char* text, int font);
+
+int VA_Text(int x, int y, const char* text, int* state);
+int VA_TextShadow(int x, int y, const char* text, int* state);
+int VA_TextSmall(int x, int y, const char* text, int* state);
+int VA_TextCentered(int x, int y, const char* text, int* state);
+int VA_TextAligned(int x, int y, const char* text, int vertical, int horizontal, int* state);
+int VA_TextFramed(int x, int y, const char* text, int* state);
+int VA_TextFramedShadow(int x, int y, const char* text, int* state);
+int VA_TextLink(int x, int y, const char* text, int value, int* target, int* state);
+int VA_TextIndex(int x, int y, const char* symbol, const char* index, int* state);
+int VA_TextIndexBold(int x, int y, const char* symbol, const char* index, int* state);
+int VA_TextIndexExp(int x, int y, const char* symbol, const char* index, const char* exponent,
+                    int* state);
+int VA_TextIndexCentered(int x, int y, const char* symbol, const char* index, int* state);
+int VA_TextIndexAligned(int x, int y, const char* symbol, const char* index, int vertical,
+                        int horizontal, int* state);
+// The buffer is the caller's, edited in place (its current length bounds an edit).
+int VA_EditText(int x, int y, char* buffer, int ignored, int* state);
+// Makes the text exactly n characters long (n at most 254), then as VA_EditText.  The string
+// keeps the text, so the caller's storage is never written past its size.
+int VA_EditTextFixed(int x, int y, std::string* text, int n, int* state);
+int VA_RadioButton(int x, int y, const char* text, int value, int* target, int* state);
+int VA_CheckBox(int x, int y, const char* text, int* value, int* state);
+int VA_StrLstWidth(const char* strings, int stride, int count, int font);
+
+// Last field-like item: the rectangle a hover text belongs to.
+void VA_GetLastItem(int* left, int* right, int* top, int* bottom, int* state);
+
+void VA_Stufen_Default();
+void VA_Stufen_SetBase(double base);
+void VA_Stufen_SetStep(double step);
+int VA_Stufen_Value(int i);
+void VA_Stufen_InitColors();
+void VA_Stufen_SetColorA(int index, int colour);
+void VA_Stufen_SetColorB(int index, int colour);
+int VA_Stufen_ColorA(double value);
+int VA_Stufen_ColorB(double value);
+
+// ---- value fields ---------------------------------------------------------------------------
+
+int VA_FloatField(int x, int y, double* value, double factor, int w, int d, int* state);
+int VA_FloatFieldPlain(int x, int y, double* value, int w, int d, int* state);
+int VA_FloatFieldColor(int x, int y, double* value, int w, int d, int colour, int* state);
+int VA_FloatFieldIndexUnit(int x, int y, const char* symbol, const char* index, double* value,
+                           double factor, int w, int d, const char* unit, int* state);
+int VA_FloatFieldLabelUnit(int x, int y, const char* label, double* value, int w, int d,
+                           const char* unit, int* state);
+int VA_FloatFieldChecked(int x, int y, double* value, double factor, int w, int d, double min,
+                         double max, const char* name, int* state);
+int VA_FloatRange(int x, int y, double* value, int w, int d, double min, double max, int* state);
+int VA_Rohdichte(int x, int y, double* value, int* state);
+void VA_ClampToRange(double* value);
+int VA_IntField(int x, int y, int* value, int w, int* state);
+int VA_IntFieldRange(int x, int y, int* value, int w, int min, int max, int* state);
+void VA_SetIntField(int* value, int v);
+int VA_GetIntField(int* value);
+
+// Entries of the three lists (all levels), for callers that check the bookkeeping.
+int VA_ScaleCount();
+int VA_IntCopyCount();
+int VA_RangeCount();
+
+// ---- buttons, hover texts, roll-over -----------------------------------------------------------
+
+void VA_AddHoverArea(int escape, int area, int left, int top, int right, int bottom, int* dx,
+                     int* dy);
+void VA_HoverRelease();
+void VA_HoverEnable(int flag);
+int VA_HoverAreaCount();
+void VA_HoverText(const char* text, int vertical, int horizontal);
+// Lines, width and height of the hover text entry k of the current area (false when none).
+bool VA_HoverTextInfo(int k, int* lines, int* width, int* height, std::string* line1);
+int VA_HoverTextCount();
+int VA_RollOverCount();
+void _VA_CheckMousePos();
+
+void VA_PictureLink(int area, double x, double y, double height, double width, int vertical,
+                    int horizontal, const char* picture, const char* inactivePicture,
+                    int transparent, int value, int* target, int active);
+void VA_PictureButton(int area, double x, double y, double height, double width, int vertical,
+                      int horizontal, const char* picture, const char* inactivePicture,
+                      const char* rollOver, const char* inactiveRollOver, int transparent,
+                      int value, int* target, int active);
+void VA_FrameButton(int area, double x, double y, double width, int vertical, int horizontal,
+                    int textColour, int frameColour, int ignored, const char* text, int value,
+                    int* target, int active);
+void VA_TextButton(int area, double x, double y, double width, int vertical, int horizontal,
+                   const char* text, int value, int* target, int active);
+
+// ---- world drawing ---------------------------------------------------------------------------
+
+void VA_SetTransform(double x0, double y0, double angle, double scale);
+double VA_GetScale();
+void VA_WorldToArea(double* x, double* y);
+void VA_AreaToWorld(double* x, double* y);
+double VA_Distance(double x1, double y1, double x2, double y2);
+void VA_SetLineMode(int mode);
+void VA_Line(double x1, double y1, double x2, double y2);
+int VA_TextUnderline(int x, int y, const char* text, int* state);
+void VA_RectOutline(double x1, double y1, double x2, double y2);
+void VA_RectFill(double x1, double y1, double x2, double y2);
+void VA_Circle(double cx, double cy, double r);
+void VA_Arc(double cx, double cy, double r, double start, double end);
+void VA_Polygon(int count, const double* x, const double* y);
+void VA_KreisFill(double cx, double cy, double r);
+void VA_PolyFill(int count, const double* x, const double* y);
+void VA_DrawFillCallback(int x1, int y1, int x2, int y2, void* data);
+void VA_DimensionLine(int kind, double x1, double y1, double x2, double y2, double offset);
+
+// Back to the initial state of the whole layer (for tests).
+void VA_ResetState();

@@ -1,0 +1,432 @@
+#include "dialog/ivatools.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "dialog/imsg.h"
+#include "dialog/isva.h"
+#include "dialog/itabtools.h"
+#include "platform/scripted.h"
+#include "tests/support/scriptedplatform.h"
+
+namespace {
+
+class Va : public talp::test::ScriptedPlatform {
+protected:
+    void SetUp() override {
+        ScriptedPlatform::SetUp();
+        reset();
+    }
+    void TearDown() override {
+        reset();
+        ScriptedPlatform::TearDown();
+    }
+    static void reset() {
+        VA_ResetState();
+        Tab_ResetState();
+        SVA_ResetState();
+        MsgResetState();
+    }
+    static int countKind(int area, int kind) {
+        int n = 0;
+        const Scrollable_View_Area* a = SVA_GetArea(area);
+        for (const SVA_Item* it = a ? a->first : nullptr; it; it = it->next) n += it->kind == kind;
+        return n;
+    }
+    static bool shown(const std::string& text) {
+        for (const auto& m : scripted::messages())
+            for (const auto& l : m.lines)
+                if (l.find(text) != std::string::npos) return true;
+        return false;
+    }
+};
+
+int one = 1;
+
+// Screen point of area coordinates (x, y) in area `area`.
+void screenOf(int area, int x, int y, int* sx, int* sy) {
+    int ox = 0, oy = 0;
+    SVA_GetScreenOrigin(area, &ox, &oy);
+    *sx = ox + x;
+    *sy = oy + y;
+}
+
+TEST_F(Va, ItemsNeedACurrentArea) {
+    int state = 1;
+    EXPECT_EQ(VA_Text(0, 0, "abc", &state), 0);
+    EXPECT_EQ(VA_RadioButton(0, 0, "", 1, &state, &state), 0);
+    double v = 1;
+    EXPECT_EQ(VA_FloatField(0, 0, &v, 1000, 8, 2, &state), 0);
+    EXPECT_EQ(v, 1);
+    EXPECT_EQ(VA_ScaleCount(), 0);
+}
+
+TEST_F(Va, WidthRules) {
+    Define_Prop_Sheet(100, 100, 700, 600, 1, 0, "T", 40, 1);
+    const int area = SVA_Create(10, 10, 400, 300, 0, 0);
+    VA_SetArea(area);
+    int state = 1;
+    const int m = VA_TextWidth("Breite", 4096) - 3;
+    EXPECT_EQ(VA_Text(5, 20, "Breite", &state), m + 3);
+    VA_SetFont(4096 | 0x10000);
+    EXPECT_EQ(VA_TextWidth("Breite", VA_GetFont()), m + 5);
+    EXPECT_EQ(VA_TextShadow(5, 40, "Breite", &state), m + 5);
+    VA_SetFont(4096);
+    EXPECT_EQ(VA_RadioButton(5, 60, "", 1, &state, &state), 13);
+    // A list choice: widest string by the width rule, down to a multiple of 8, + 33.
+    const char strings[2][8] = {"ab", "Breite"};
+    EXPECT_EQ(VA_StrLstWidth(&strings[0][0], 8, 2, 4096), (m + 3) / 8 * 8 + 33);
+    EXPECT_EQ(VA_StrLstWidth(&strings[0][0], 8, 0, 4096), 33);
+    struct { double v; int c; } cases[] = {{29, 0}, {30, 1}, {50, 2}};
+    for (auto c : cases) {
+        const int want = c.c == 0 ? VA_Stufen_ColorA(0) : c.c == 1 ? VA_Stufen_ColorA(30) : VA_Stufen_ColorA(1000);
+        EXPECT_EQ(VA_Stufen_ColorA(c.v), want) << c.v;
+    }
+    EXPECT_NE(VA_Stufen_ColorA(29), VA_Stufen_ColorA(30));
+    EXPECT_EQ(VA_Stufen_Value(2), 50);
+}
+
+TEST_F(Va, WorldDrawing) {
+    Define_Prop_Sheet(100, 100, 700, 600, 1, 0, "T", 40, 1);
+    const int area = SVA_Create(10, 10, 400, 300, 0, 0);
+    VA_SetArea(area);
+    VA_Circle(50, 50, 20);
+    EXPECT_EQ(countKind(area, SVA_LINE), 72);
+    VA_SetLineMode(0);
+    VA_Line(10, 20, 30, 20);
+    EXPECT_EQ(countKind(area, SVA_LINE), 72);
+    VA_SetLineMode(1);
+    VA_SetTransform(0, 0, 0, 2);
+    EXPECT_DOUBLE_EQ(VA_Distance(0, 0, 10, 0), 20);
+    double x = 3, y = 4;
+    VA_WorldToArea(&x, &y);
+    EXPECT_DOUBLE_EQ(x, 6);
+    VA_AreaToWorld(&x, &y);
+    EXPECT_DOUBLE_EQ(x, 3);
+    EXPECT_DOUBLE_EQ(y, 4);
+    VA_SetTransform(0, 0, 0, 1);
+    // Arc from 0 to 12 degrees: steps at 0 and 5 only.
+    SVA_Clear(area);
+    VA_Arc(0, 0, 10, 0, 12 * M_PI / 180);
+    EXPECT_EQ(countKind(area, SVA_LINE), 2);
+    // Every fill item keeps its own shape.
+    SVA_Clear(area);
+    const double ax[3] = {0, 10, 0}, ay[3] = {0, 0, 10};
+    const double bx[4] = {50, 60, 60, 50}, by[4] = {50, 50, 60, 60};
+    VA_PolyFill(3, ax, ay);
+    VA_PolyFill(4, bx, by);
+    std::vector<const void*> data;
+    for (const SVA_Item* it = SVA_GetArea(area)->first; it; it = it->next)
+        if (it->kind == SVA_CUSTOM) data.push_back(it->data);
+    ASSERT_EQ(data.size(), 2u);
+    EXPECT_NE(data[0], data[1]);
+}
+
+// ---- a sheet of three pages with a unit-scaled number field --------------------------------------
+
+struct Form {
+    double fck = 25000;  // kN/m², shown in MN/m²
+    int fills = 0, checks = 0;
+    int failChecks = 0;
+    bool typed = false;
+    std::string typeText = "60";
+    double seen = 0;
+} form;
+
+void fillFck(int area, int) {
+    ++form.fills;
+    VA_Text(10, 20, "Beton", &one);
+    VA_FloatFieldChecked(10, 40, &form.fck, 0.001, 8, 1, 0, 50, "fck", &one);
+    form.seen = form.fck;
+    if (!form.typed) {
+        form.typed = true;
+        int sx, sy;
+        screenOf(area, 10 + 7 + 12, 40 - 4, &sx, &sy);
+        scripted::pushPress(sx, sy);
+        scripted::pushRelease(sx, sy);
+        scripted::pushText(form.typeText);
+        scripted::pushSheetResult(200);
+    }
+}
+void fillOther(int, int) { VA_Text(10, 20, "andere Seite", &one); }
+int checkPage(int) {
+    ++form.checks;
+    return form.failChecks-- > 0 ? 1 : 0;
+}
+
+TEST_F(Va, ThreePageSheetEditsAScaledFieldWithRangeHint) {
+    form = Form{};
+    VA_RegisterPage pages[3];
+    VA_InitRegisterPages(3, pages);
+    pages[0].fill = fillFck;
+    pages[1].fill = pages[2].fill = fillOther;
+    pages[0].caption2 = "Beton";
+    pages[1].caption2 = "Stahl";
+    pages[2].caption2 = "Sonst";
+    VA_SheetDescriptor d;
+    VA_InitSheetDescriptor(&d);
+    d.width = 400;
+    d.height = 300;
+    EXPECT_EQ(VA_EditPropertySheetRegister2(&d, 3, pages), 1);
+    EXPECT_TRUE(shown("fck darf den Wert 50.0 nicht überschreiten"));
+    EXPECT_DOUBLE_EQ(form.fck, 50000);  // back in the model's unit
+    EXPECT_EQ(VA_ScaleCount(), 0);
+    EXPECT_EQ(VA_SheetLevel(), 0);
+    EXPECT_GE(form.fills, 2);
+}
+
+TEST_F(Va, InRangeValueIsKeptWithoutHint) {
+    form = Form{};
+    form.typeText = "30";
+    VA_RegisterPage pages[1];
+    VA_InitRegisterPages(1, pages);
+    pages[0].fill = fillFck;
+    VA_SheetDescriptor d;
+    EXPECT_EQ(VA_EditPropertySheetRegister2(&d, 1, pages), 1);
+    EXPECT_FALSE(shown("darf den Wert"));
+    EXPECT_DOUBLE_EQ(form.fck, 30000);
+}
+
+TEST_F(Va, FailingCheckKeepsTheSheetOpenAndRescales) {
+    form = Form{};
+    form.typeText = "25";
+    form.failChecks = 1;
+    VA_RegisterPage pages[2];
+    VA_InitRegisterPages(2, pages);
+    pages[0].fill = fillFck;
+    pages[0].check = checkPage;
+    pages[1].fill = fillOther;
+    VA_SheetDescriptor d;
+    scripted::pushSheetResult(200);  // after the typed value: refused once, then accepted
+    EXPECT_EQ(VA_EditPropertySheetRegister2(&d, 2, pages), 1);
+    EXPECT_EQ(form.checks, 2);
+    EXPECT_DOUBLE_EQ(form.seen, 25);  // the rebuilt page showed the scaled value again
+    EXPECT_DOUBLE_EQ(form.fck, 25000);
+}
+
+int counter = 7;
+void fillInt(int, int) {
+    VA_IntField(10, 40, &counter, 5, &one);
+    VA_SetIntField(&counter, 9);
+}
+
+TEST_F(Va, CancelConvertsBackAndReturnsZero) {
+    counter = 7;
+    VA_RegisterPage pages[1];
+    VA_InitRegisterPages(1, pages);
+    pages[0].fill = fillInt;
+    nextSheetReturns(1);
+    EXPECT_EQ(VA_EditPropertySheetRegister(200, 300, "Test", 1, pages, nullptr, "hilfe"), 0);
+    EXPECT_EQ(counter, 9);
+    EXPECT_EQ(VA_IntCopyCount(), 0);
+    EXPECT_EQ(VA_GetIntField(&counter), -99999999);
+}
+
+TEST_F(Va, StartEventConfirmsAndScrollPositionIsKept) {
+    VA_RegisterPage pages[1];
+    VA_InitRegisterPages(1, pages);
+    pages[0].vSlider = 1;
+    pages[0].fill = [](int, int) {
+        for (int y = 20; y < 2000; y += 20) VA_Text(10, y, "Zeile", &one);
+    };
+    pages[0].scrollY = 35;
+    VA_SheetDescriptor d;
+    d.startEvent = 200;
+    EXPECT_EQ(VA_EditPropertySheetRegister2(&d, 1, pages), 1);
+    EXPECT_EQ(d.startEvent, -1);
+    EXPECT_EQ(pages[0].scrollY, 35);  // re-applied at opening, saved again at close
+    EXPECT_EQ(d.startPage, 0);
+}
+
+// ---- nesting ----------------------------------------------------------------------------------
+
+double shared = 2.5;  // base unit
+double innerSeen = 0, outerSeen = 0;
+bool innerOpened = false;
+
+void fillInner(int, int) {
+    VA_FloatField(10, 40, &shared, 1000, 8, 1, &one);
+    innerSeen = shared;
+}
+void fillOuter(int, int) {
+    VA_FloatField(10, 40, &shared, 1000, 8, 1, &one);
+    outerSeen = shared;
+    if (!innerOpened) {
+        innerOpened = true;
+        VA_RegisterPage inner[1];
+        VA_InitRegisterPages(1, inner);
+        inner[0].fill = fillInner;
+        VA_SheetDescriptor d;
+        d.startEvent = 200;
+        VA_EditPropertySheetRegister2(&d, 1, inner);
+        outerSeen = shared;
+        scripted::pushSheetResult(200);
+    }
+}
+
+TEST_F(Va, NestedSheetDoesNotScaleTwice) {
+    shared = 2.5;
+    innerOpened = false;
+    VA_RegisterPage outer[1];
+    VA_InitRegisterPages(1, outer);
+    outer[0].fill = fillOuter;
+    VA_SheetDescriptor d;
+    EXPECT_EQ(VA_EditPropertySheetRegister2(&d, 1, outer), 1);
+    EXPECT_DOUBLE_EQ(innerSeen, 2500);  // shown once scaled inside the nested sheet
+    EXPECT_DOUBLE_EQ(outerSeen, 2500);  // still scaled for the outer sheet after the inner closed
+    EXPECT_DOUBLE_EQ(shared, 2.5);
+}
+
+int depthReached = 0, refused = 0;
+void fillDeep(int, int) {
+    static bool busy = false;
+    depthReached = std::max(depthReached, VA_SheetLevel());
+    if (busy) return;
+    if (VA_SheetLevel() < kVaMaxLevels + 1) {
+        VA_RegisterPage p[1];
+        VA_InitRegisterPages(1, p);
+        p[0].fill = fillDeep;
+        VA_SheetDescriptor d;
+        d.startEvent = 100;
+        const int levelBefore = VA_SheetLevel();
+        if (levelBefore == kVaMaxLevels) busy = true;
+        if (VA_EditPropertySheetRegister2(&d, 1, p) == 0 && levelBefore == kVaMaxLevels) ++refused;
+        busy = false;
+    }
+}
+
+TEST_F(Va, SheetStackRefusesBeyondItsLimit) {
+    depthReached = refused = 0;
+    VA_RegisterPage p[1];
+    VA_InitRegisterPages(1, p);
+    p[0].fill = fillDeep;
+    VA_SheetDescriptor d;
+    d.startEvent = 100;
+    EXPECT_EQ(VA_EditPropertySheetRegister2(&d, 1, p), 0);
+    EXPECT_EQ(depthReached, kVaMaxLevels);
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(VA_SheetLevel(), 0);
+}
+
+// ---- hover texts ----------------------------------------------------------------------------
+
+int hoverLines = 0, hoverHeight = 0, hoverCount = -1;
+void fillHover(int, int) {
+    VA_FloatFieldPlain(10, 40, &shared, 8, 1, &one);
+    VA_HoverText(std::string(130, 'a').c_str(), 0, 0);
+    int off = 0;
+    VA_FloatFieldPlain(10, 80, &shared, 8, 1, &off);
+    VA_HoverText("nicht aktiv", 0, 0);
+    hoverCount = VA_HoverTextCount();
+    VA_HoverTextInfo(0, &hoverLines, nullptr, &hoverHeight, nullptr);
+}
+
+TEST_F(Va, HoverTextWrapsAndSkipsInactiveFields) {
+    VA_RegisterPage p[1];
+    VA_InitRegisterPages(1, p);
+    p[0].fill = fillHover;
+    VA_SheetDescriptor d;
+    d.startEvent = 200;
+    EXPECT_EQ(VA_EditPropertySheetRegister2(&d, 1, p), 1);
+    EXPECT_EQ(hoverCount, 1);
+    EXPECT_EQ(hoverLines, 2);
+    EXPECT_EQ(hoverHeight, 30);
+    EXPECT_EQ(VA_HoverAreaCount(), 0);
+}
+
+// ---- table tools ---------------------------------------------------------------------------
+
+struct Row {
+    double value;
+};
+
+class Tab : public Va {
+protected:
+    void SetUp() override {
+        Va::SetUp();
+        Define_Prop_Sheet(100, 100, 700, 600, 1, 0, "T", 40, 1);
+        Activate_Prop_Sheet();
+        area = SVA_Create(20, 40, 420, 340, 0, 0);
+        table = Tab_Create(area, 10, 30, 300, 20, sizeof(Row), nullptr);
+        ASSERT_GE(table, 0);
+        Tab_AddColumn(table, 100, 5, 80, 3, "%5.1f", 0);
+    }
+    void rows(std::initializer_list<double> values) {
+        Tab_ClearRows(table);
+        for (double v : values) {
+            Row r{v};
+            Tab_AppendRow(table, &r);
+        }
+    }
+    std::vector<double> values() {
+        std::vector<double> v;
+        for (void* r = Tab_FirstRow(table); r; r = Tab_NextRow(table)) v.push_back(static_cast<Row*>(r)->value);
+        return v;
+    }
+    int area = -1, table = -1;
+};
+
+TEST_F(Tab, FillRowsTwoToFourWithStartAndIncrement) {
+    rows({0, 0, 0, 0, 0, 0});
+    Tab_FillColumn(table, 0, 0, 2, 4, 10, 5);
+    EXPECT_EQ(values(), (std::vector<double>{0, 10, 15, 20, 0, 0}));
+    rows({0, 0, 0, 0});
+    Tab_FillColumn(table, 0, 0, 2.5, 1000, 1, 1);
+    EXPECT_EQ(values(), (std::vector<double>{0, 0, 1, 2}));
+    Tab_FillColumn(table, 0, 1, 1, 1, 3, 2);
+    EXPECT_EQ(values(), (std::vector<double>{3, 5, 7, 9}));
+}
+
+TEST_F(Tab, SortBothWays) {
+    rows({3, 1, 2});
+    Tab_SortColumn(table, 0, 1);
+    EXPECT_EQ(values(), (std::vector<double>{1, 2, 3}));
+    Tab_SortColumn(table, 0, 0);
+    EXPECT_EQ(values(), (std::vector<double>{3, 2, 1}));
+}
+
+TEST_F(Tab, MaximumRowsWithdrawsInsertAndAppend) {
+    Tab_SetOption(table, 1, 0, 0);
+    Tab_SetOption(table, 2, 20, 0);
+    Tab_SetOption(table, 3, 0, 0);
+    Tab_SetMaxRows(table, 3);
+    rows({1, 2, 3});
+    Tab_Fill(table);
+    // Three delete click areas, no insert or append click areas, one column head.
+    EXPECT_EQ(countKind(area, SVA_CLICKAREA), 3 + 1);
+    SVA_Clear(area);
+    rows({1, 2});
+    Tab_Fill(table);
+    EXPECT_EQ(countKind(area, SVA_CLICKAREA), 2 + 2 + 1 + 1);
+}
+
+TEST_F(Tab, ClicksDeleteInsertAndAppend) {
+    Tab_SetOption(table, 1, 0, 0);
+    Tab_SetOption(table, 2, 20, 0);
+    Tab_SetOption(table, 3, 0, 0);
+    Row templ{42};
+    Tab_SetNewRow(table, &templ);
+    rows({1, 2});
+    auto clickAt = [&](int x, int y) {
+        SVA_Clear(area);
+        Tab_Fill(table);
+        SVA_Refresh(area);
+        int sx, sy;
+        screenOf(area, x, y, &sx, &sy);
+        scripted::pushClick(sx, sy);
+        Get_Mouse_Event();
+        return Tab_Event(table);
+    };
+    EXPECT_EQ(clickAt(30 + 20 + 5, 10 + 20 + 8), 2);  // insert after row 2
+    EXPECT_EQ(values(), (std::vector<double>{1, 2, 2}));
+    EXPECT_EQ(clickAt(30 + 5, 10 + 8), 2);  // delete row 1
+    EXPECT_EQ(values(), (std::vector<double>{2, 2}));
+    EXPECT_EQ(clickAt(30 + 10, 10 + 40 + 8), 2);  // append from the template
+    EXPECT_EQ(values(), (std::vector<double>{2, 2, 42}));
+    EXPECT_EQ(clickAt(350, 300), 0);  // outside the table
+}
+
+}  // namespace
