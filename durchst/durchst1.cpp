@@ -1,0 +1,1478 @@
+#include "durchst/durchst1.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/igeo2d.h"
+#include "base/ingo.h"
+#include "concrete/biegeadapter.h"
+#include "concrete/biegebem.h"
+#include "dialog/imsg.h"
+#include "durchst/durchstzwb.h"
+#include "masque/sohldruck.h"
+#include "material/core/staebe.h"
+#include "platform/brovwin.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+DurchstanzZustand& zustand()
+{
+    static DurchstanzZustand z;
+    return z;
+}
+
+void listeZeile(const char* text)
+{
+    if (FILE* f = zustand().Liste)
+        std::fputs(text, f);
+}
+
+BEWWAHLPOS* position(int i)
+{
+    BEWWAHLPOS* p = zustand().Positionen;
+    return p ? p + i : nullptr;
+}
+
+void positionLoeschen(int i)
+{
+    if (BEWWAHLPOS* p = position(i))
+        BEWWAHLPOS_AsErfLoeschen(p);
+}
+
+// Segment builder of one section.
+struct Kette {
+    std::vector<int> art;
+    std::vector<double> anf, end, mit;
+    void add(int k, double x1, double y1, double x2, double y2, double xm = 0.0, double ym = 0.0)
+    {
+        art.push_back(k);
+        anf.insert(anf.end(), {x1, y1});
+        end.insert(end.end(), {x2, y2});
+        mit.insert(mit.end(), {xm, ym});
+    }
+    int n() const { return static_cast<int>(art.size()); }
+    void setAnf(int i, double x, double y)
+    {
+        anf[2 * i] = x;
+        anf[2 * i + 1] = y;
+    }
+    void setEnd(int i, double x, double y)
+    {
+        end[2 * i] = x;
+        end[2 * i + 1] = y;
+    }
+    void frei(int i, double x1, double y1, double x2, double y2)
+    {
+        art[i] = 2;
+        setAnf(i, x1, y1);
+        setEnd(i, x2, y2);
+        mit[2 * i] = mit[2 * i + 1] = 0.0;
+    }
+};
+
+
+}  // namespace
+
+DurchstanzZustand& Durchstanz() { return zustand(); }
+
+void DurchstanzZuruecksetzen() { zustand() = DurchstanzZustand{}; }
+
+void SetDurchstanzAusgabe2008(int ausgabe2008) { zustand().Ausgabe2008 = ausgabe2008; }
+
+void SetDurchstanzPositionen(BEWWAHLPOS* positionen) { zustand().Positionen = positionen; }
+
+void InitDQM_SCHNITT(DQM_SCHNITT* s) { *s = DQM_SCHNITT{}; }
+
+void InitDQM_ERGEBNIS_NEU(DQM_ERGEBNIS_NEU* r)
+{
+    *r = DQM_ERGEBNIS_NEU{};
+    r->k = 1.0;
+    r->Mindest.Breite[0] = r->Mindest.Breite[1] = -1.0;
+}
+
+double DurchstHquer()
+{
+    const DQM_LASTFLAECHE& lf = zustand().Lf;
+    double sum = 0.0;
+    int n = 0;
+    for (double ls : {lf.lsx, lf.lsy}) {
+        if (ls >= 0.0) {
+            sum += lf.hs;
+            ++n;
+        }
+    }
+    return n ? sum / n : 0.0;
+}
+
+double DurchstNutzhoehe(double s)
+{
+    const DQM_LASTFLAECHE& lf = zustand().Lf;
+    if (s <= 0.0)
+        return lf.dm + DurchstHquer();
+    auto h = [&](double ls, double n) { return ls >= s ? lf.hs - n * s : 0.0; };
+    return lf.dm + 0.5 * (h(lf.lsx, lf.nx) + h(lf.lsy, lf.ny));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Critical perimeter
+
+int SituationsklasseSchnitt(int /*area*/, const DQM* problem, double t)
+{
+    const DQM_LASTFLAECHE& lf = zustand().Lf;
+    if (lf.Art == 3)
+        return 3;
+    if (lf.Art == 2 || lf.Art == 4)
+        return 2;
+    if (problem->Plattenart == 2)
+        return 0;
+    if (lf.rx <= t)
+        return lf.ry <= t ? 3 : 2;
+    return lf.ry <= t ? 1 : 0;
+}
+
+int PunktImSchatten(double x, double y, int nOpenings, const double* shadowStart, const double* shadowEnd)
+{
+    double phi;
+    if (std::fabs(y) < 1e-5) {
+        phi = x >= 0.0 ? kPi / 2.0 : 1.5 * kPi;
+    } else {
+        phi = std::atan(x / y);
+        if (y < 0.0)
+            phi += kPi;
+        else if (x < 0.0)
+            phi += 2.0 * kPi;
+    }
+    for (int i = 0; i < nOpenings; ++i) {
+        const double a = shadowStart[i], e = shadowEnd[i];
+        if (a == e)
+            continue;
+        if (a <= e) {
+            if (phi >= a && phi <= e)
+                return 1;
+        } else if (phi >= a || phi <= e) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+double LaengeRundschnitt(int n, const int* kinds, const double* starts, const double* ends,
+                         const double* centres, int nOpenings, const double* shadowStart,
+                         const double* shadowEnd)
+{
+    double u = 0.0;
+    for (int i = 0; i < n; ++i) {
+        if (kinds[i] == 2)
+            continue;
+        const double x1 = starts[2 * i], y1 = starts[2 * i + 1];
+        const double x2 = ends[2 * i], y2 = ends[2 * i + 1];
+        const double c = std::hypot(x2 - x1, y2 - y1);
+        double len = c;
+        double rho = 0.0, xm = 0.0, ym = 0.0;
+        if (kinds[i] == 1) {
+            xm = centres[2 * i];
+            ym = centres[2 * i + 1];
+            rho = std::hypot(x1 - xm, y1 - ym);
+            len = rho > 0.0 ? 2.0 * rho * std::asin(std::min(1.0, c / (2.0 * rho))) : 0.0;
+        }
+        if (nOpenings <= 0) {
+            u += len;
+            continue;
+        }
+        const int steps = static_cast<int>(std::floor(len / 0.01 + 1e-9));
+        for (int k = 0; k < steps; ++k) {
+            const double t = (k * 0.01 + 0.005) / (len > 0.0 ? len : 1.0);
+            double px, py;
+            if (kinds[i] == 1) {
+                const double a1 = std::atan2(y1 - ym, x1 - xm);
+                double da = std::atan2(y2 - ym, x2 - xm) - a1;
+                while (da > kPi)
+                    da -= 2.0 * kPi;
+                while (da < -kPi)
+                    da += 2.0 * kPi;
+                px = xm + rho * std::cos(a1 + t * da);
+                py = ym + rho * std::sin(a1 + t * da);
+            } else {
+                px = x1 + t * (x2 - x1);
+                py = y1 + t * (y2 - y1);
+            }
+            if (!PunktImSchatten(px, py, nOpenings, shadowStart, shadowEnd))
+                u += 0.01;
+        }
+    }
+    return u;
+}
+
+namespace {
+
+double winkel2Pi(double phi)
+{
+    while (phi < 0.0)
+        phi += 2.0 * kPi;
+    while (phi > 2.0 * kPi)
+        phi -= 2.0 * kPi;
+    return phi;
+}
+
+// Direction from the +y axis towards +x in [0, 2 pi).
+double richtung(double x, double y)
+{
+    if (std::fabs(y) < 1e-5)
+        return x >= 0.0 ? kPi / 2.0 : 1.5 * kPi;
+    double phi = std::atan(x / y);
+    if (y < 0.0)
+        phi += kPi;
+    else if (x < 0.0)
+        phi += 2.0 * kPi;
+    return phi;
+}
+
+}  // namespace
+
+void AussparungSchatten(int /*area*/, const DQM* /*problem*/, int shape, double x, double y, double lx,
+                        double ly, double rotation, double* start, double* end, int* reduced)
+{
+    const DQM_LASTFLAECHE& lf = zustand().Lf;
+    *reduced = 0;
+    if (shape == 2) {
+        const double dist = std::hypot(x, y);
+        const double w = dist > 0.0 ? std::atan((lx / 2.0) / dist) : kPi;
+        const double phi = richtung(x, y);
+        *start = winkel2Pi(phi - w);
+        *end = winkel2Pi(phi + w);
+        return;
+    }
+    if (std::fabs(y) + ly / 2.0 <= lf.b / 2.0 && lx > ly) {
+        ly = std::sqrt(lx * ly);
+        *reduced = 1;
+    } else if (std::fabs(x) + lx / 2.0 <= lf.a / 2.0 && ly > lx) {
+        lx = std::sqrt(lx * ly);
+        *reduced = 1;
+    }
+    const double c = std::cos(rotation), s = std::sin(rotation);
+    double lo = 1e100, hi = -1e100;
+    const double dx[4] = {-0.5, 0.5, 0.5, -0.5}, dy[4] = {-0.5, -0.5, 0.5, 0.5};
+    double ph[4];
+    for (int k = 0; k < 4; ++k) {
+        const double px = x + dx[k] * lx, py = y + dy[k] * ly;
+        ph[k] = richtung(c * px - s * py, s * px + c * py);
+    }
+    // A shadow straddling the +y axis wraps through 0.
+    double mn = *std::min_element(ph, ph + 4), mx = *std::max_element(ph, ph + 4);
+    if (mx - mn > kPi) {
+        for (double& p : ph)
+            if (p > kPi)
+                p -= 2.0 * kPi;
+        mn = *std::min_element(ph, ph + 4);
+        mx = *std::max_element(ph, ph + 4);
+    }
+    lo = mn;
+    hi = mx;
+    *start = winkel2Pi(lo);
+    *end = winkel2Pi(hi);
+}
+
+double AbstandAussparung(int /*area*/, const DQM* problem, int i)
+{
+    const DQM_LASTFLAECHE& lf = zustand().Lf;
+    const double x = problem->AussX[i], y = problem->AussY[i];
+    const double lx = problem->AussLx[i], ly = problem->AussLy[i];
+    const bool kreis = problem->AussForm[i] == 2;
+    auto luecke = [](double c, double h1, double h2) { return std::max(0.0, std::fabs(c) - h1 - h2); };
+    if (lf.Art == 0 || lf.Art == 2 || lf.Art == 3 || lf.Art == 4) {
+        if (kreis) {
+            const double gx = luecke(x, lf.a / 2.0, 0.0), gy = luecke(y, lf.b / 2.0, 0.0);
+            return std::max(0.0, std::hypot(gx, gy) - lx / 2.0);
+        }
+        return std::hypot(luecke(x, lf.a / 2.0, lx / 2.0), luecke(y, lf.b / 2.0, ly / 2.0));
+    }
+    if (lf.Art == 1) {
+        if (kreis)
+            return std::max(0.0, std::hypot(x, y) - lx / 2.0 - lf.a / 2.0);
+        const double gx = luecke(x, lx / 2.0, 0.0), gy = luecke(y, ly / 2.0, 0.0);
+        return std::max(0.0, std::hypot(gx, gy) - lf.a / 2.0);
+    }
+    return 0.0;
+}
+
+void GetRundschnittPolygon(int n, const double* x, const double* y, double s, std::vector<double>& px,
+                           std::vector<double>& py)
+{
+    px.clear();
+    py.clear();
+    if (n < 3)
+        return;
+    std::vector<double> xs(x, x + n), ys(y, y + n);
+    PolygonMathPositiv(n, xs.data(), ys.data());
+    // Offset edges: edge k from vertex k to k+1 shifted outward.
+    std::vector<double> ax(n), ay(n), ex(n), ey(n);
+    for (int k = 0; k < n; ++k) {
+        const int k1 = (k + 1) % n;
+        const double dx = xs[k1] - xs[k], dy = ys[k1] - ys[k];
+        const double l = std::hypot(dx, dy);
+        const double nx = l > 0.0 ? dy / l : 0.0, ny = l > 0.0 ? -dx / l : 0.0;
+        ax[k] = xs[k] + s * nx;
+        ay[k] = ys[k] + s * ny;
+        ex[k] = xs[k1] + s * nx;
+        ey[k] = ys[k1] + s * ny;
+    }
+    for (int k = 0; k < n; ++k) {
+        px.push_back(ax[k]);
+        py.push_back(ay[k]);
+        px.push_back(ex[k]);
+        py.push_back(ey[k]);
+        // Arc about the end vertex of edge k towards the start of edge k+1; only the points
+        // that exist are added (a vertex with too small a turn gets none).
+        const int k1 = (k + 1) % n;
+        const double vx = xs[k1], vy = ys[k1];
+        const double a0 = std::atan2(ey[k] - vy, ex[k] - vx);
+        double turn = std::atan2(ay[k1] - vy, ax[k1] - vx) - a0;
+        while (turn < 0.0)
+            turn += 2.0 * kPi;
+        if (turn >= kPi || s <= 0.0)
+            continue;  // re-entrant vertex: the offset edges cross, no arc
+        const double step = turn / 6.0;
+        for (int j = 1; j <= 5; ++j) {
+            const double phi = step * j;
+            if (phi >= turn - 1e-5)
+                break;
+            px.push_back(vx + s * std::cos(a0 + phi));
+            py.push_back(vy + s * std::sin(a0 + phi));
+        }
+    }
+}
+
+double RundschnittDIN1045neu(int area, const DQM* problem, const DQM_OPTION* /*options*/, double d, double s,
+                             int limit, DQM_SCHNITT* sec)
+{
+    const DQM_LASTFLAECHE& lf = zustand().Lf;
+    sec->Status = 0;
+    if (lf.lsx > 0.0 && lf.lsy > 0.0 && lf.lsx < s && lf.lsy < s)
+        sec->Status = 1;
+    sec->uWandluecke = 0.0;
+    const int nAuss = problem->Plattenart == 2 ? 0 : std::min(problem->nAussparungen, DQM_MAX_AUSSPARUNGEN);
+    sec->d = d;
+    sec->s = s;
+    sec->xGekappt = sec->yGekappt = 0;
+    for (int i = 0; i < DQM_MAX_AUSSPARUNGEN; ++i) {
+        sec->SchattenAnf[i] = sec->SchattenEnd[i] = 0.0;
+        sec->AussZaehlt[i] = 0;
+    }
+    const double a = lf.a, b = lf.b;
+    const double lang = std::max(a, b), kurz = std::min(a, b);
+    Kette k;
+    int klasse = 0;
+    double a1 = lang, b1 = kurz;
+
+    if (lf.Art == 5) {
+        const int nS = static_cast<int>(std::min(problem->xLast.size(), problem->yLast.size()));
+        std::vector<double> px, py;
+        GetRundschnittPolygon(nS, problem->xLast.data(), problem->yLast.data(), s, px, py);
+        double xs = 0.0, ys = 0.0;
+        if (px.size() >= 3)
+            PolygonSchwerpunkt(static_cast<int>(px.size()), px.data(), py.data(), &xs, &ys);
+        const int n = static_cast<int>(px.size());
+        for (int i = 0; i < n; ++i) {
+            const int j = (i + 1) % n;
+            k.add(0, px[i] - xs, py[i] - ys, px[j] - xs, py[j] - ys);
+        }
+        sec->aLang = lang;
+        sec->bKurz = kurz;
+        sec->a1 = lang;
+        sec->b1 = kurz;
+        sec->Klasse = 0;
+        sec->nSeg = k.n();
+        sec->SegArt = k.art;
+        sec->SegAnf = k.anf;
+        sec->SegEnd = k.end;
+        sec->SegMitte = k.mit;
+        sec->u = sec->uOhneAuss = LaengeRundschnitt(k.n(), k.art.data(), k.anf.data(), k.end.data(),
+                                                    k.mit.data(), 0, nullptr, nullptr);
+        return sec->u;
+    }
+
+    if (lf.Art == 3)
+        klasse = 3;
+    else if (lf.Art == 2 || lf.Art == 4)
+        klasse = 2;
+    else
+        klasse = SituationsklasseSchnitt(area, problem, 2.0 * s);
+
+    const bool kreis = lf.Art == 1;
+    const double ha = a / 2.0, hb = (kreis ? a : b) / 2.0;
+    if (kreis) {
+        const double r = ha + s;
+        k.add(1, 0.0, r, -r, 0.0);
+        k.add(1, -r, 0.0, 0.0, -r);
+        k.add(1, 0.0, -r, r, 0.0);
+        k.add(1, r, 0.0, 0.0, r);
+    } else {
+        k.add(0, ha, hb + s, 0.0, hb + s);
+        k.add(0, 0.0, hb + s, -ha, hb + s);
+        k.add(1, -ha, hb + s, -ha - s, hb, -ha, hb);
+        k.add(0, -ha - s, hb, -ha - s, 0.0);
+        k.add(0, -ha - s, 0.0, -ha - s, -hb);
+        k.add(1, -ha - s, -hb, -ha, -hb - s, -ha, -hb);
+        k.add(0, -ha, -hb - s, 0.0, -hb - s);
+        k.add(0, 0.0, -hb - s, ha, -hb - s);
+        k.add(1, ha, -hb - s, ha + s, -hb, ha, -hb);
+        k.add(0, ha + s, -hb, ha + s, 0.0);
+        k.add(0, ha + s, 0.0, ha + s, hb);
+        k.add(1, ha + s, hb, ha, hb + s, ha, hb);
+
+        // Limits for extended load areas.
+        const bool bedingung =
+            11.0 * d < 2.0 * (a + b) || (kurz > 0.0 && RundeDezimal(lang / kurz - 2.0, 3) > 0.0);
+        if (limit && bedingung) {
+            b1 = std::min(kurz, 2.8 * d);
+            a1 = std::min({lang, 2.0 * kurz, 5.6 * d - b1});
+            a1 = std::max(a1, 0.0);
+            const bool langInX = a >= b;
+            // Cuts the two sides along x (top: 0,1 bottom: 6,7) or along y (left: 3,4 right: 9,10).
+            auto kappeX = [&](double halb) {
+                k.setEnd(0, halb, hb + s);
+                k.setAnf(1, -halb, hb + s);
+                k.setEnd(6, -halb, -hb - s);
+                k.setAnf(7, halb, -hb - s);
+                if (halb > 0.005)
+                    sec->xGekappt = 1;
+            };
+            auto kappeY = [&](double halb) {
+                k.setEnd(3, -ha - s, halb);
+                k.setAnf(4, -ha - s, -halb);
+                k.setEnd(9, ha + s, -halb);
+                k.setAnf(10, ha + s, halb);
+                if (halb > 0.005)
+                    sec->yGekappt = 1;
+            };
+            if (a1 < lang) {
+                const double halb = (lang - a1) / 2.0;
+                if (langInX)
+                    kappeX(halb);
+                else
+                    kappeY(halb);
+            }
+            if (b1 < kurz) {
+                const double halb = (kurz - b1) / 2.0;
+                if (langInX)
+                    kappeY(halb);
+                else
+                    kappeX(halb);
+            }
+        }
+    }
+    sec->aLang = lang;
+    sec->bKurz = kurz;
+    sec->a1 = a1;
+    sec->b1 = b1;
+
+    // Openings.
+    for (int i = 0; i < nAuss; ++i) {
+        if (AbstandAussparung(area, problem, i) <= 6.0 * d + 1e-5) {
+            int red = 0;
+            double lx = problem->AussLx[i], ly = problem->AussLy[i];
+            if (problem->AussForm[i] == 2)
+                ly = lx;
+            AussparungSchatten(area, problem, problem->AussForm[i], problem->AussX[i], problem->AussY[i], lx, ly,
+                               problem->AussDrehung[i], &sec->SchattenAnf[i], &sec->SchattenEnd[i], &red);
+            sec->AussZaehlt[i] = 1;
+        }
+    }
+
+    Kette geschlossen = k;
+    const double uGeschlossen = LaengeRundschnitt(k.n(), k.art.data(), k.anf.data(), k.end.data(), k.mit.data(),
+                                                  nAuss, sec->SchattenAnf, sec->SchattenEnd);
+
+    // Free edges.
+    const double xe = -ha - lf.rx, ye = -hb - lf.ry;
+    const bool randX = klasse == 2 || klasse == 3;
+    const bool randY = klasse == 1 || klasse == 3;
+    const bool endlich = (!randX || lf.rx < 1e99) && (!randY || lf.ry < 1e99);
+    if (klasse != 0 && endlich) {
+        if (kreis) {
+            const double r = ha + s;
+            if (klasse == 2) {
+                k = Kette{};
+                k.add(0, 0.0, r, xe, r);
+                k.add(2, xe, r, xe, -r);
+                k.add(0, xe, -r, 0.0, -r);
+                k.add(1, 0.0, -r, r, 0.0);
+                k.add(1, r, 0.0, 0.0, r);
+            } else if (klasse == 1) {
+                k = Kette{};
+                k.add(1, 0.0, r, -r, 0.0);
+                k.add(0, -r, 0.0, -r, ye);
+                k.add(2, -r, ye, r, ye);
+                k.add(0, r, ye, r, 0.0);
+                k.add(1, r, 0.0, 0.0, r);
+            } else {
+                k = Kette{};
+                k.add(0, 0.0, r, xe, r);
+                k.add(2, xe, r, xe, ye);
+                k.add(2, xe, ye, r, ye);
+                k.add(0, r, ye, r, 0.0);
+                k.add(1, r, 0.0, 0.0, r);
+            }
+        } else if (klasse == 2) {
+            k.setEnd(1, xe, hb + s);
+            k.frei(2, xe, hb + s, xe, hb);
+            k.frei(3, xe, hb, xe, 0.0);
+            k.frei(4, xe, 0.0, xe, -hb);
+            k.frei(5, xe, -hb, xe, -hb - s);
+            k.setAnf(6, xe, -hb - s);
+            if (lf.Art == 2 && a1 < a && a >= b) {
+                k.art[1] = 2;
+                k.art[6] = 2;
+            }
+        } else if (klasse == 3) {
+            k.setEnd(1, xe, hb + s);
+            k.frei(2, xe, hb + s, xe, hb);
+            k.frei(3, xe, hb, xe, 0.0);
+            k.frei(4, xe, 0.0, xe, ye);
+            k.frei(5, xe, ye, -ha, ye);
+            k.frei(6, -ha, ye, 0.0, ye);
+            k.frei(7, 0.0, ye, ha, ye);
+            k.frei(8, ha, ye, ha + s, ye);
+            k.setAnf(9, ha + s, ye);
+            if (lf.Art == 3) {
+                if (a1 < a)
+                    k.art[1] = 2;
+                if (b1 < b)
+                    k.art[10] = 2;
+            }
+        } else {  // class 1
+            k.setEnd(4, -ha - s, ye);
+            k.frei(5, -ha - s, ye, -ha, ye);
+            k.frei(6, -ha, ye, 0.0, ye);
+            k.frei(7, 0.0, ye, ha, ye);
+            k.frei(8, ha, ye, ha + s, ye);
+            k.setAnf(9, ha + s, ye);
+        }
+    }
+    double uLuecke = 0.0;
+    if (lf.Art == 4) {
+        const double g = problem->Wandlaenge;
+        if (RundeDezimal(0.5 * g - s, 3) <= 0.0 && s > 0.0)
+            uLuecke = 2.0 * s * std::acos(std::min(1.0, g / (2.0 * s))) + b1;
+    }
+    double u = (klasse != 0 && endlich ? LaengeRundschnitt(k.n(), k.art.data(), k.anf.data(), k.end.data(),
+                                                           k.mit.data(), nAuss, sec->SchattenAnf, sec->SchattenEnd)
+                                       : uGeschlossen) -
+               uLuecke;
+    if (!endlich || u > uGeschlossen) {
+        k = geschlossen;
+        klasse = 0;
+        u = uGeschlossen;
+        uLuecke = 0.0;
+    }
+    sec->uWandluecke = uLuecke;
+    sec->Klasse = klasse;
+    sec->u = u;
+    sec->uOhneAuss =
+        LaengeRundschnitt(k.n(), k.art.data(), k.anf.data(), k.end.data(), k.mit.data(), 0, nullptr, nullptr);
+    sec->nSeg = k.n();
+    sec->SegArt = k.art;
+    sec->SegAnf = k.anf;
+    sec->SegEnd = k.end;
+    sec->SegMitte = k.mit;
+    return u;
+}
+
+int PunktInRundschnitt(int /*area*/, const DQM* /*problem*/, double s, double x, double y)
+{
+    const DQM_LASTFLAECHE& lf = zustand().Lf;
+    const double ha = lf.a / 2.0, hb = (lf.Art == 1 ? lf.a : lf.b) / 2.0;
+    x = std::fabs(x);
+    y = std::fabs(y);
+    if (!(x < ha + s && y < hb + s))
+        return 0;
+    if (x >= ha && y >= hb)
+        return std::hypot(x - ha, y - hb) < s ? 1 : 0;
+    return 1;
+}
+
+double FlaecheRundschnitt(int area, const DQM* problem, double s)
+{
+    const DQM_LASTFLAECHE& lf = zustand().Lf;
+    const double a = lf.a, b = lf.b, rx = lf.rx, ry = lf.ry;
+    const int klasse = SituationsklasseSchnitt(area, problem, 2.0 * s);
+    double A;
+    if (lf.Art == 5) {
+        // The polygonal load area: the area inside its offset perimeter.
+        const int nS = static_cast<int>(std::min(problem->xLast.size(), problem->yLast.size()));
+        std::vector<double> px, py;
+        GetRundschnittPolygon(nS, problem->xLast.data(), problem->yLast.data(), s, px, py);
+        if (px.size() < 3)
+            return -1.0;
+        A = PolygonFlaeche(static_cast<int>(px.size()), px.data(), py.data());
+    } else if (lf.Art == 1) {
+        const double voll = kPi * (a / 2.0 + s) * (a / 2.0 + s);
+        double kl = voll;
+        if (klasse == 2)
+            kl = (2.0 * s + a) * rx + kPi / 2.0 * (a / 2.0 + s) * (a / 2.0 + s);
+        else if (klasse == 3)
+            kl = (a + rx + s) * (a + ry + s) - (1.0 - kPi / 4.0) * s * s;
+        else if (klasse == 1)
+            kl = (2.0 * s + a) * ry + kPi / 2.0 * (a / 2.0 + s) * (a / 2.0 + s);
+        A = std::min(kl, voll);
+    } else {
+        const double voll = a * b + 2.0 * s * (a + b) + kPi * s * s;
+        double kl = voll;
+        if (klasse == 2)
+            kl = a * b + rx * b + (2.0 * rx + 2.0 * a + b) * s + kPi / 2.0 * s * s;
+        else if (klasse == 3)
+            kl = a * b + rx * b + (rx + a) * ry + (rx + a + b + ry) * s + kPi / 4.0 * s * s;
+        else if (klasse == 1)
+            kl = a * b + ry * a + (2.0 * ry + 2.0 * b + a) * s + kPi / 2.0 * s * s;
+        A = std::min(kl, voll);
+    }
+    // Openings inside the perimeter.
+    const int nAuss = std::min(problem->nAussparungen, DQM_MAX_AUSSPARUNGEN);
+    for (int i = 0; i < nAuss; ++i) {
+        const double x = problem->AussX[i], y = problem->AussY[i];
+        const double lx = problem->AussLx[i], ly = problem->AussLy[i];
+        if (problem->AussForm[i] == 2) {
+            const double D = lx;
+            double f = 0.0;
+            if (PunktInRundschnitt(area, problem, s - D / 2.0, x, y))
+                f = 1.0;
+            else if (PunktInRundschnitt(area, problem, s, x, y))
+                f = 0.75;
+            else if (PunktInRundschnitt(area, problem, s + D / 2.0, x, y))
+                f = 0.25;
+            A -= kPi * (D / 2.0) * (D / 2.0) * f;
+        } else {
+            static const double off[3] = {-0.38729833462074, 0.0, 0.38729833462074};
+            double w = 0.0;
+            for (int ix = 0; ix < 3; ++ix) {
+                for (int iy = 0; iy < 3; ++iy) {
+                    const int aussen = (ix != 1) + (iy != 1);
+                    const double g = aussen == 2 ? 0.07716049382716 : aussen == 1 ? 0.12345679012346 : 0.19753086419753;
+                    if (PunktInRundschnitt(area, problem, s, x + off[ix] * lx, y + off[iy] * ly))
+                        w += g;
+                }
+            }
+            A -= lx * ly * w;
+        }
+    }
+    return A;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Soil pressure inside the perimeter
+
+double GetSigmaBodenFundament(int standard, int /*area*/, const DQM* problem, double s, double V, double Mx,
+                              double My, double g)
+{
+    const int nF = static_cast<int>(std::min(problem->xFundament.size(), problem->yFundament.size()));
+    const int nS = static_cast<int>(std::min(problem->xLast.size(), problem->yLast.size()));
+    if (nF < 3 || nS < 3)
+        return -1.0;
+    double xS = 0.0, yS = 0.0, xF = 0.0, yF = 0.0;
+    PolygonSchwerpunkt(nS, problem->xLast.data(), problem->yLast.data(), &xS, &yS);
+    PolygonSchwerpunkt(nF, problem->xFundament.data(), problem->yFundament.data(), &xF, &yF);
+    std::vector<double> fx(nF), fy(nF);
+    for (int i = 0; i < nF; ++i) {
+        fx[i] = problem->xFundament[i] - xS;
+        fy[i] = problem->yFundament[i] - yS;
+    }
+    const double AF = PolygonFlaeche(nF, fx.data(), fy.data());
+    const double G = AF * g;
+    const double N = V + G;
+    const double Mx1 = (yF - yS) * G + Mx;
+    const double My1 = (xS - xF) * G - My;
+    double e0 = 0.0, gx = 0.0, gy = 0.0, sk = 0.0;
+    if (Eps0(nF, fx.data(), fy.data(), N, Mx1, My1, &e0, &gx, &gy, &sk) != 0)
+        return -1.0;
+    std::vector<double> px, py;
+    if (standard == 1) {
+        std::vector<double> lx(nS), ly(nS);
+        for (int i = 0; i < nS; ++i) {
+            lx[i] = problem->xLast[i] - xS;
+            ly[i] = problem->yLast[i] - yS;
+        }
+        GetRundschnittPolygon(nS, lx.data(), ly.data(), s, px, py);
+    } else {
+        px.assign(64, 0.0);
+        py.assign(64, 0.0);
+        KreisPolygon(s, 0.0, 0.0, 64, px.data(), py.data());
+    }
+    const int nP = static_cast<int>(px.size());
+    if (nP < 3)
+        return -1.0;
+    double NP = 0.0, MxP = 0.0, MyP = 0.0;
+    Schnittgr0(nP, px.data(), py.data(), e0, gx, gy, sk, &NP, &MxP, &MyP);
+    const double AP = PolygonFlaeche(nP, px.data(), py.data());
+    if (AP <= 0.0)
+        return -1.0;
+    const double sm = NP / AP - g;
+    return sm < 0.0 ? 0.0 : sm;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Resistance and punching reinforcement
+
+namespace {
+
+double cFaktor(const DQM* p) { return zustand().Ausgabe2008 ? 0.21 / p->gamma_c : 0.14; }
+
+double eta1(const DQM* p) { return Eta1Leichtbeton(p->Beton.Dichte > 0.0 ? p->Beton.Dichte : 2200.0); }
+
+double stahlfaktor(const DQM* p) { return std::min(1.0, 0.5 * (1.0 + p->Stahl.fyk / 1000.0 / 500.0)); }
+
+double round1(double x) { return RundeDezimal(x, 1); }
+
+double verhaeltnis(double r, double e)
+{
+    const double n = round1(e);
+    if (n <= 1e-5)
+        return 1e100;
+    return round1(r) / n;
+}
+
+// Number of leg groups of diameter ds for the area A.
+int gruppen(double A, double ds, int legs)
+{
+    if (legs < 1)
+        legs = 1;
+    int n = A > 0.0 ? AnzahlStaebe(A, ds) : 0;
+    n = (n + legs - 1) / legs * legs;
+    return n / legs;
+}
+
+double rhoErf(const DQM* p, double v, double k, double d, double sigmacd, double kappa)
+{
+    const double fck = p->Beton.fck / 1000.0;
+    const double x = (v / 1000.0 / (k * d) + 0.12 * sigmacd / 1000.0) / (cFaktor(p) * eta1(p) * stahlfaktor(p) * kappa);
+    return x * x * x / (100.0 * fck);
+}
+
+}  // namespace
+
+double VRdctDIN1045neu(const DQM* p, double d, double rho, double kappa, double sigmacd)
+{
+    const double fck = p->Beton.fck / 1000.0;
+    return d * (1000.0 * cFaktor(p) * eta1(p) * stahlfaktor(p) * kappa * std::cbrt(100.0 * rho * fck) -
+                0.12 * sigmacd);
+}
+
+double VRdsySchraegstaebe(int /*area*/, const DQM* problem, double As, double alpha, double u)
+{
+    return 1.3 * problem->Stahl.fyk * As * std::sin(alpha * kPi / 180.0) / (u * problem->gamma_s);
+}
+
+namespace {
+
+int bemessungSchraegstaebe(int area, const DQM* p, double Vcrit, double Vdyn, double vRdct,
+                           DQM_SCHNITT* sec, const DQM_OPTION* o, DQM_ERGEBNIS_NEU* r)
+{
+    const double dq = DurchstNutzhoehe(0.0);
+    const double u = sec->u;
+    const double sa = std::sin(o->alphaSchraeg * kPi / 180.0);
+    sec->vEd = u > 0.0 ? Vcrit / u : 0.0;
+    sec->vEddyn = u > 0.0 ? Vdyn / u : 0.0;
+    const double fyk = p->Stahl.fyk;
+    sec->Asw = std::max(0.0, (sec->vEd - vRdct) * u * p->gamma_s / (1.3 * fyk * sa));
+    sec->AswDyn = o->DeltaSigmaSw < 1e99 && o->DeltaSigmaSw >= 1e-5
+                      ? std::max(0.0, (sec->vEddyn - vRdct) * u / (1.3 * o->DeltaSigmaSw * sa))
+                      : 0.0;
+    sec->AswMin = std::max(0.0, r->rhoWmin * dq * u / sa);
+    r->SummeAsw += sec->Asw;
+    const double Amax = std::max({sec->Asw, sec->AswDyn, sec->AswMin});
+    const int legs = std::max(1, o->Schnitte);
+    sec->n = gruppen(Amax, r->ds, legs);
+    sec->AsVorh = AsStaebe(sec->n * legs, r->ds);
+    if (o->BewWahl && r->dAs < 0.0) {
+        if (BEWWAHLPOS* pos = position(DQM_POS_SCHRAEG)) {
+            pos->name.clear();
+            pos->as_erf = Amax;
+            BewWahlBerechnen(1, pos, &Amax, 0);
+            if (pos->anzahl > 0) {
+                sec->n = std::max(sec->n, pos->anzahl);
+                r->ds = StabDurchmesser(pos->dm_index);
+                sec->AsVorh = AsStaebe(sec->n * legs, r->ds);
+            } else {
+                sec->AsVorh = -1.0;
+            }
+        }
+    }
+    // Outer section of the bent-up bar range.
+    const double lw = o->lwFaktor * zustand().Lf.dm;
+    const double sa2 = 1.5 * dq + lw;
+    const double da = DurchstNutzhoehe(sa2);
+    const double ua = RundschnittDIN1045neu(area, p, o, da, sa2, 1, &r->SchraegAussen);
+    double vEda = ua > 0.0 ? Vcrit / ua : 0.0;
+    const double beta = r->beta;
+    const double betaRed = beta <= 1.1 ? beta : std::max(beta / (1.0 + 0.1 * lw / da), 1.1);
+    r->betaRed = betaRed;
+    if (beta > 0.0)
+        vEda *= betaRed / beta;
+    r->SchraegAussen.vEd = vEda;
+    const double ka = 1.0 - 0.29 * lw / (3.5 * dq);
+    r->SchraegAussen.kappa = ka;
+    r->SchraegAussen.kappaCal = std::max(ka, 0.71);
+    r->vRdcta = r->SchraegAussen.kappaCal * vRdct;
+    auto v2 = [](double a, double b) {
+        const double n = RundeDezimal(b, 2);
+        return n <= 1e-5 ? 1e100 : RundeDezimal(a, 2) / n;
+    };
+    r->VerhSchraeg = std::min(v2(r->vRdsy, sec->vEd), v2(r->vRdcta, vEda));
+    return 0;
+}
+
+void rundeAufSchnitte(int& n, int legs)
+{
+    if (legs < 1)
+        legs = 1;
+    n = (n + legs - 1) / legs;
+}
+
+int bemessungBuegelreihen(int area, const DQM* p, const DQM_OPTION* o, double Vcrit, double Vdyn,
+                          double vRdc, double sw, double ds, int legs, DQM_ERGEBNIS_NEU* r)
+{
+    const double dq = DurchstNutzhoehe(0.0);
+    const double fyd = p->Stahl.fyk / p->gamma_s;
+    const double dsig = o->DeltaSigmaSw;
+    double s0;
+    if (o->ErsteReiheRegel == 2)
+        s0 = o->ErsteReiheFaktor * dq;
+    else
+        s0 = r->Kompakt ? 0.3 * dq : 0.5 * dq;
+    legs = std::max(1, legs);
+    r->Schnitte = legs;
+    r->ds = ds;
+    int ergebnis = 0;
+    int nReihen = 0;
+    bool aussenVerlassen = false;
+    auto reihe = [&](DQM_SCHNITT& q, double sk, double t, double dk, double Asw) {
+        q.n = 0;
+        const double nmin = std::ceil(q.u / (1.5 * dk) - 1e-9);
+        q.nMin = static_cast<int>(nmin);
+        if (o->BewWahl)
+            rundeAufSchnitte(q.nMin, legs);
+        (void)sk;
+        (void)t;
+        const double Amax = std::max({Asw, q.AswDyn, q.AswMin, 0.0});
+        q.n = gruppen(Amax, ds, legs);
+        q.nMinMassg = 0;
+        if (q.n < q.nMin) {
+            q.n = q.nMin;
+            q.nMinMassg = 1;
+        }
+        q.AsVorh = AsStaebe(legs * q.n, ds);
+    };
+    for (int kR = 0; kR < DQM_MAX_BUEGELREIHEN; ++kR) {
+        const double sk = s0 + kR * sw;
+        const double dk = DurchstNutzhoehe(sk);
+        const double t = kR == 0 ? dq : sw;
+        DQM_SCHNITT& q = r->Reihe[kR];
+        const double uk = RundschnittDIN1045neu(area, p, o, dk, sk, 1, &q);
+        q.vEd = uk > 0.0 ? Vcrit / uk : 0.0;
+        q.vEddyn = uk > 0.0 ? Vdyn / uk : 0.0;
+        const double ks = 0.7 + 0.3 * (dk * 1000.0 - 400.0) / 400.0;
+        q.kappa = ks;
+        q.kappaCal = std::clamp(ks, 0.7, 1.0);
+        q.Asw = std::max(0.0, (q.vEd - vRdc) * uk * t / (q.kappaCal * fyd * dk));
+        r->SummeAsw += q.Asw;
+        q.AswDyn = dsig >= 1e-5 && dsig < 1e99
+                       ? std::max(0.0, (q.vEddyn - vRdc) * uk * t / (dsig * q.kappaCal * dk))
+                       : 0.0;
+        q.AswMin = r->rhoWmin * uk * t;
+        reihe(q, sk, t, dk, q.Asw);
+        nReihen = kR + 1;
+        // Outer perimeter after the row.
+        const double sa = sk + 1.5 * dk;
+        const double ua = RundschnittDIN1045neu(area, p, o, dk, sa, 1, &r->Aussen);
+        if (p->Plattenart == 2 && RundeDezimal(sa - p->aRmin, 4) > 0.0) {
+            r->Aussen.Status = RundeDezimal(sa - p->aRmax, 4) < 0.0 ? 2 : 1;
+            aussenVerlassen = true;
+            break;
+        }
+        double vEda = ua > 0.0 ? Vcrit / ua : 0.0;
+        const double beta = r->beta;
+        const double betaRed = beta <= 1.1 ? beta : std::max(beta / (1.0 + 0.1 * sk / dk), 1.1);
+        r->betaRed = betaRed;
+        if (beta > 0.0)
+            vEda *= betaRed / beta;
+        r->Aussen.vEd = vEda;
+        const double ka = 1.0 - 0.29 * sk / (3.5 * dk);
+        r->Aussen.kappa = ka;
+        r->Aussen.kappaCal = std::max(ka, 0.71);
+        r->vRdctAussen = r->Aussen.kappaCal * vRdc;
+        if (RundeDezimal(r->vRdctAussen - vEda, 2) > 0.0)
+            break;
+        if (kR == DQM_MAX_BUEGELREIHEN - 1)
+            ergebnis = 1;
+    }
+    r->nReihen = nReihen;
+    if (nReihen == 1) {
+        // A single row always comes with a second row of minimum reinforcement.
+        const double d0 = DurchstNutzhoehe(s0);
+        const double s1 = aussenVerlassen ? s0 + (p->aRmin - s0) / 2.0 : s0 + 0.75 * d0;
+        const double d1 = DurchstNutzhoehe(s1);
+        DQM_SCHNITT& q = r->Reihe[1];
+        const double u1 = RundschnittDIN1045neu(area, p, o, d1, s1, 1, &q);
+        q.vEd = u1 > 0.0 ? Vcrit / u1 : 0.0;
+        q.Asw = 0.0;
+        q.AswDyn = 0.0;
+        q.AswMin = (s1 - s0) * r->rhoWmin * u1;
+        reihe(q, s1, s1 - s0, d1, 0.0);
+    }
+    // Bar choice of the rows.
+    if (o->BewWahl && r->dAs < 0.0 && (r->VerhMax >= 0.999 || r->dAsMax != -1.0) && position(DQM_POS_REIHE1)) {
+        const int nPos = std::max(2, nReihen);
+        std::vector<double> erf(nPos);
+        for (int i = 0; i < nPos; ++i) {
+            BEWWAHLPOS* pos = position(DQM_POS_REIHE1 + i);
+            const DQM_SCHNITT& q = r->Reihe[i];
+            char name[64];
+            std::snprintf(name, sizeof name, "%d. Bügelreihe (lw = %.1f cm)", i + 1, q.s * 100.0);
+            pos->name = name;
+            erf[i] = std::max({q.Asw, q.AswDyn, q.AswMin});
+            pos->as_erf = erf[i];
+        }
+        BewWahlBerechnen(nPos, position(DQM_POS_REIHE1), erf.data(), 0);
+        BEWWAHLPOS* p1 = position(DQM_POS_REIHE1);
+        r->ds = StabDurchmesser(p1->dm_index);
+        const int gew = p1->schnitte > 0 ? p1->schnitte : 1;
+        r->Schnitte = gew;
+        for (int i = 0; i < nPos; ++i) {
+            BEWWAHLPOS* pos = position(DQM_POS_REIHE1 + i);
+            DQM_SCHNITT& q = r->Reihe[i];
+            const double dk = DurchstNutzhoehe(q.s);
+            int nmin = static_cast<int>(std::ceil(q.u / (1.5 * dk) - 1e-9));
+            rundeAufSchnitte(nmin, gew);
+            q.nMin = nmin;
+            q.n = std::max(pos->anzahl, nmin);
+            if (pos->anzahl < q.n)
+                pos->anzahl = q.n;
+            q.AsVorh = pos->anzahl > 0 ? AsStaebe(q.n * gew, r->ds) : -1.0;
+        }
+    }
+    return ergebnis;
+}
+
+}  // namespace
+
+int DurchstanzNachweisDIN1045neu(int area, const DQM* p, double VEdcal, double VEddyn, double sigmacdx,
+                                 double sigmacdy, const DQM_OPTION* o, DQM_ERGEBNIS_NEU* r)
+{
+    const DQM_LASTFLAECHE& lf = zustand().Lf;
+    const double sigmacd = 0.5 * (sigmacdx + sigmacdy);
+    r->sigmacd = sigmacd;
+    const double dq = DurchstNutzhoehe(0.0);
+    const double scrit = 1.5 * dq;
+    r->Schnitt[0].s = scrit;
+    double dcrit = DurchstNutzhoehe(scrit);
+    const double ucrit = RundschnittDIN1045neu(area, p, o, dcrit, scrit, 1, &r->Schnitt[0]);
+    RundschnittDIN1045neu(area, p, o, dcrit, scrit, 0, &r->Schnitt[1]);
+    int xcut = r->Schnitt[0].xGekappt, ycut = r->Schnitt[0].yGekappt;
+    int gov = 0;
+    if (r->Kompakt) {
+        const double sr = r->Schnitt[2].s;
+        dcrit = DurchstNutzhoehe(sr);
+        RundschnittDIN1045neu(area, p, o, dcrit, sr, 1, &r->Schnitt[2]);
+        RundschnittDIN1045neu(area, p, o, dcrit, sr, 0, &r->Schnitt[3]);
+        xcut = r->Schnitt[2].xGekappt;
+        ycut = r->Schnitt[2].yGekappt;
+        gov = 2;
+    }
+    DQM_SCHNITT& G = r->Schnitt[gov];
+    const double ugov = G.u;
+    double Vcrit = VEdcal, Vdyn = VEddyn;
+    r->VEdQ = 0.0;
+    double uFull = ugov;
+    if (o->kQ > 0.001 && (xcut || ycut)) {
+        DQM_SCHNITT tmp;
+        uFull = RundschnittDIN1045neu(area, p, o, dcrit, G.s, 0, &tmp);
+        const double q = ugov / ((uFull - ugov) * o->kQ + ugov);
+        Vcrit = q * VEdcal;
+        r->VEdQ = VEdcal - Vcrit;
+        Vdyn = q * VEddyn;
+    }
+    r->Schnitt[0].vEd = ucrit > 0.0 ? Vcrit / ucrit : 0.0;
+    if (r->Kompakt)
+        r->Schnitt[2].vEd = r->Schnitt[2].u > 0.0 ? Vcrit / r->Schnitt[2].u : 0.0;
+    const double vEd = G.vEd;
+
+    r->eta1 = eta1(p);
+    r->Stahlfaktor = stahlfaktor(p);
+    const double kappa = 1.0 + std::sqrt(200.0 / (dq * 1000.0));
+    r->Schnitt[0].kappa = kappa;
+    r->Schnitt[0].kappaCal = std::min(kappa, 2.0);
+    const double kap = r->Schnitt[0].kappaCal;
+
+    const double fcd = p->Beton.alpha * p->Beton.fck / p->gamma_c;
+    const double fyd = p->Stahl.fyk / p->gamma_s;
+    const bool neu = zustand().Ausgabe2008 != 0;
+    r->rhoLmax = neu ? std::min(0.02, 0.5 * fcd / fyd)
+                     : std::min(0.02, 0.4 * fcd / ((p->Beton.alpha > 0.0 ? p->Beton.alpha : 1.0) * fyd));
+
+    // Widths of the critical zone and ratios.
+    double rhox, rhoy;
+    if (p->Plattenart == 2) {
+        double fx0, fy0, fx1, fy1, sx0, sy0, sx1, sy1;
+        const int nF = static_cast<int>(p->xFundament.size()), nS = static_cast<int>(p->xLast.size());
+        Umgebungsrechteck(nF, p->xFundament.data(), p->yFundament.data(), &fx0, &fy0, &fx1, &fy1);
+        Umgebungsrechteck(nS, p->xLast.data(), p->yLast.data(), &sx0, &sy0, &sx1, &sy1);
+        const double aE = p->a[area], bE = p->Art[area] == 1 ? p->a[area] : p->b[area];
+        r->bxcrit = aE + std::min(scrit, fx1 - sx1) + std::min(scrit, sx0 - fx0);
+        r->bycrit = bE + std::min(scrit, fy1 - sy1) + std::min(scrit, sy0 - fy0);
+        rhox = r->bycrit > 0.0 ? o->asx / (r->bycrit * dq) : 0.0;
+        rhoy = r->bxcrit > 0.0 ? o->asy / (r->bxcrit * dq) : 0.0;
+    } else {
+        r->bxcrit = lf.a + 2.0 * G.s;
+        r->bycrit = lf.b + 2.0 * G.s;
+        rhox = o->asx / dq;
+        rhoy = o->asy / dq;
+    }
+    r->rhoL = std::sqrt(std::max(0.0, rhox * rhoy));
+    r->rhoLcal = std::min(r->rhoL, r->rhoLmax);
+
+    r->vRdct = VRdctDIN1045neu(p, dq, r->rhoLcal, kap, sigmacd);
+    if (r->Kompakt) {
+        r->k = std::max(r->Schnitt[2].u > 0.0 ? ucrit / r->Schnitt[2].u : 1.0, 1.2);
+    } else {
+        r->k = 1.0;
+    }
+    r->kvRdct = r->k * r->vRdct;
+    r->vRdmax = 1.5 * r->k * r->vRdct;
+    r->Verhaeltnis = verhaeltnis(r->kvRdct, vEd);
+    double vRdcRows = r->vRdct;
+
+    r->rhoWmin = 0.6 * 0.16 * FctmBeton(p->Beton.fck, p->Beton.Dichte > 0.0 ? p->Beton.Dichte : 2200.0) /
+                 p->Stahl.fyk * r->eta1;
+
+    if (r->Verhaeltnis > 0.999) {
+        r->dAs = 0.0;
+        r->dAsMax = 0.0;
+        r->VerhMax = verhaeltnis(r->vRdmax, vEd);
+    } else {
+        r->dAs = -1.0;
+        if (o->LaengsOption) {
+            r->rhoLerf = rhoErf(p, vEd, r->k, dq, sigmacd, kap);
+            if (RundeDezimal(r->rhoLerf - r->rhoLmax, 4) <= 0.0 && RundeDezimal(r->rhoLerf - r->rhoLcal, 4) > 0.0) {
+                r->dAs = (r->rhoLerf - r->rhoL) * dq;
+                r->dAsx = std::max(0.0, r->rhoLerf - rhox) * r->bycrit * dq;
+                r->dAsy = std::max(0.0, r->rhoLerf - rhoy) * r->bxcrit * dq;
+                if (o->BewWahl && position(DQM_POS_LAENGS_X)) {
+                    BEWWAHLPOS* px = position(DQM_POS_LAENGS_X);
+                    px[0].name = "in x-Richtung";
+                    px[1].name = "in y-Richtung";
+                    px[0].kommentar = px[1].kommentar = "zusätzlich im krit. Rundschnitt zu verteilen";
+                    const double erf[2] = {r->dAsx, r->dAsy};
+                    px[0].as_erf = erf[0];
+                    px[1].as_erf = erf[1];
+                    BewWahlBerechnen(2, px, erf, 0);
+                }
+            }
+        }
+        // Bar diameter.
+        r->dsGrenz = (o->BewArt == 1 ? 0.08 : 0.05) * lf.dm;
+        double ds = StabDmKleinerNorm(r->dsGrenz);
+        if (ds < 0.0) {
+            listeZeile(" >>> zul. Stabdurchmesser nicht ermittelbar, da statische Nutzhöhe zu klein ! <<<\n");
+            positionLoeschen(DQM_POS_LAENGS_MAX_X);
+            positionLoeschen(DQM_POS_LAENGS_MAX_Y);
+            positionLoeschen(DQM_POS_SCHRAEG);
+            positionLoeschen(DQM_POS_REIHE1);
+            return 1;
+        }
+        ds = std::min(ds, o->dsMax);
+        r->ds = ds;
+
+        // v_Rd,max.
+        r->VerhMax = verhaeltnis(r->vRdmax, vEd);
+        if (r->VerhMax <= 0.999) {
+            r->rhoLerfMax = rhoErf(p, 2.0 / 3.0 * vEd, r->k, dq, sigmacd, kap);
+            if (RundeDezimal(r->rhoLerfMax - r->rhoLmax, 4) > 0.0 ||
+                RundeDezimal(r->rhoLerfMax - r->rhoLcal, 4) <= 0.0) {
+                r->dAsMax = -1.0;
+            } else {
+                r->dAsMax = (r->rhoLerfMax - r->rhoL) * dq;
+                r->dAsxMax = std::max(0.0, r->rhoLerfMax - rhox) * r->bycrit * dq;
+                r->dAsyMax = std::max(0.0, r->rhoLerfMax - rhoy) * r->bxcrit * dq;
+                if (o->BewWahl && r->dAs == -1.0 && position(DQM_POS_LAENGS_MAX_X)) {
+                    BEWWAHLPOS* px = position(DQM_POS_LAENGS_MAX_X);
+                    px[0].name = "in x-Richtung";
+                    px[1].name = "in y-Richtung";
+                    px[0].kommentar = px[1].kommentar = "zusätzlich im krit. Rundschnitt zu verteilen";
+                    const double erf[2] = {r->dAsxMax, r->dAsyMax};
+                    px[0].as_erf = erf[0];
+                    px[1].as_erf = erf[1];
+                    BewWahlBerechnen(2, px, erf, 0);
+                }
+                r->vRdctMax = VRdctDIN1045neu(p, dq, r->rhoLerfMax, kap, sigmacd);
+                vRdcRows = r->vRdctMax;
+            }
+        } else {
+            r->dAsMax = 0.0;
+        }
+
+        bool reihen = true;
+        if (o->BewArt == 1 || o->BewArt == 2) {
+            const double s05 = 0.5 * dq;
+            const double u05 = RundschnittDIN1045neu(area, p, o, dq, s05, 1, &r->Schraeg);
+            const double Ag = o->BewArt == 2 ? o->AsSchraeg : 1e100;
+            r->vRdsy = Ag < 1e99 && u05 > 0.0 ? Ag * 1.3 * p->Stahl.fyk * std::sin(o->alphaSchraeg * kPi / 180.0) /
+                                                    (p->gamma_s * u05)
+                                              : (u05 > 0.0 ? 1e100 : 0.0);
+            if (o->BewArt == 1) {
+                // Designed bent-up bars: the resistance is that of the required area.
+                r->vRdsy = 0.0;
+            }
+            bemessungSchraegstaebe(area, p, Vcrit, Vdyn, vRdcRows, &r->Schraeg, o, r);
+            if (o->BewArt == 1) {
+                // Bars designed for the required area carry the section; the ratio is that of
+                // the outer section of the range.
+                const double n = RundeDezimal(r->SchraegAussen.vEd, 2);
+                r->VerhSchraeg = n <= 1e-5 ? 1e100 : RundeDezimal(r->vRdcta, 2) / n;
+            }
+            if (r->VerhSchraeg > 0.999) {
+                r->nReihen = 0;
+                reihen = false;
+            } else if (o->BewArt == 2) {
+                r->Schraeg.Asw = o->AsSchraeg;
+            } else {
+                r->vRdsy = 0.0;
+                positionLoeschen(DQM_POS_SCHRAEG);
+            }
+        }
+        if (reihen) {
+            const int fehl = bemessungBuegelreihen(area, p, o, Vcrit, Vdyn, vRdcRows, o->swFaktor * dcrit, ds,
+                                                   o->Schnitte, r);
+            if (fehl && r->dAs == -1.0) {
+                char z[120];
+                std::snprintf(z, sizeof z, " >>> Max. Anz. von Bewehrungsreihen (%d) reicht nicht aus ! <<<\n",
+                              DQM_MAX_BUEGELREIHEN);
+                listeZeile(z);
+                positionLoeschen(DQM_POS_LAENGS_MAX_X);
+                positionLoeschen(DQM_POS_LAENGS_MAX_Y);
+                positionLoeschen(DQM_POS_REIHE1);
+                return 1;
+            }
+        }
+    }
+    // Status.
+    if (r->Verhaeltnis >= 0.99999)
+        r->Status = 0;
+    else if (r->dAs != -1.0 && o->LaengsOption)
+        r->Status = 1;
+    else if (r->VerhMax >= 0.999 || r->dAsMax != -1.0)
+        r->Status = 2;
+    else
+        r->Status = 3;
+
+    // Intermediate regions.
+    if (r->VEdQ > 0.001 && (xcut || ycut)) {
+        DQM_SCHNITT tmp;
+        const double uf = RundschnittDIN1045neu(area, p, o, dcrit, G.s, 0, &tmp);
+        const double vEdQ = uf - ugov > 0.0 ? r->VEdQ / (uf - ugov) : 0.0;
+        const int fallB = lf.FallB ? 2 : 0;
+        const bool fund = p->Plattenart == 2;
+        if (ycut)
+            QuerkraftZwischenbereich(0 + fallB, p, o, vEdQ, sigmacdx, fund ? o->asx : o->asx);
+        if (xcut)
+            QuerkraftZwischenbereich(1 + fallB, p, o, vEdQ, sigmacdy, fund ? o->asy : o->asy);
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Minimum moments
+
+int BiegeBemMindestmoment(double h, double dm, double m, const BETONKLASSE& c, const STAHLKLASSE& st,
+                          double gammaC, double gammaS, double* area1, double* area2)
+{
+    *area1 = *area2 = 0.0;
+    BIEGEQUERSCHNITT q{};
+    InitBIEGEQUERSCHNITT(&q);
+    q.nSchichten = 1;
+    q.h = h;
+    q.zo[0] = 0.0;
+    q.zu[0] = h;
+    q.bo[0] = q.bu[0] = q.b0[0] = 1.0;
+    q.db[0] = 0.0;
+    q.zs = 0.5 * h;
+    q.zBewOben = h - dm;
+    q.zBewUnten = dm;
+    q.rAussen = q.rInnen = 0.0;
+    SetBiegeBetonGesetz(&q, c.fck, c.alpha, c.eps_c2, c.eps_c2u, c.n, st.fyk, st.ftk > 0.0 ? st.ftk : st.fyk,
+                        st.eps_su, st.Es, gammaC, gammaS);
+    BIEGEERGEBNIS e{};
+    const int rc = BiegeBemQuerschnitt(&q, 0.0, m, 1.0, 0, &e);
+    *area1 = e.AsOben;
+    *area2 = e.AsUnten;
+    return rc;
+}
+
+void MindestmomenteDIN1045neu(int area, const DQM* p, double VEd, DQM_MINDESTMOMENTE* blk)
+{
+    // eta: x top, y top, x bottom, y bottom
+    double eta[4];
+    double bx, by;
+    switch (p->Lage[area]) {
+    case 0:
+        eta[0] = 0.125; eta[2] = 0.0; eta[1] = 0.125; eta[3] = 0.0;
+        bx = 0.3 * p->Ly[area];
+        by = 0.3 * p->Lx[area];
+        break;
+    case 1:
+        eta[0] = 0.25; eta[2] = 0.0; eta[1] = 0.125; eta[3] = 0.125;
+        bx = 0.15 * p->Ly[area];
+        by = -1.0;
+        break;
+    case 2:
+        eta[0] = 0.125; eta[2] = 0.125; eta[1] = 0.25; eta[3] = 0.0;
+        bx = -1.0;
+        by = 0.15 * p->Lx[area];
+        break;
+    default:
+        eta[0] = eta[1] = eta[2] = eta[3] = 0.5;
+        bx = by = -1.0;
+        break;
+    }
+    for (int i = 0; i < 4; ++i) {
+        blk->eta[i] = eta[i];
+        blk->mEdMin[i] = eta[i] * VEd;
+    }
+    blk->Breite[0] = bx;
+    blk->Breite[1] = by;
+    for (int i = 0; i < 2; ++i) {
+        const double w = blk->Breite[i];
+        if (w > -1.00001 && w < -0.99999) {
+            blk->BreiteText[i] = "(je m Plattenbreite)";
+        } else {
+            char t[40];
+            std::snprintf(t, sizeof t, "%8.2f", w);
+            blk->BreiteText[i] = t;
+        }
+    }
+    // Order x top, x bottom, y top, y bottom; the top moments are passed negated.
+    const double h = p->h, dm = p->dm;
+    auto bem = [&](double m, double* a1, double* a2) {
+        if (std::fabs(m) < 1e-9) {
+            *a1 = *a2 = 0.0;
+            return;
+        }
+        BiegeBemMindestmoment(h, dm, m, p->Beton, p->Stahl, p->gamma_c, p->gamma_s, a1, a2);
+    };
+    bem(-blk->mEdMin[0], &blk->As[0], &blk->As[2]);
+    bem(blk->mEdMin[2], &blk->As[4], &blk->As[6]);
+    bem(-blk->mEdMin[1], &blk->As[1], &blk->As[3]);
+    bem(blk->mEdMin[3], &blk->As[5], &blk->As[7]);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Driver
+
+int DurchstanzenDIN1045neu(const DQM* p, const DQM_LAST* L, const DQM_OPTION* o, DQM_ERGEBNIS_NEU* results)
+{
+    DurchstanzZustand& z = zustand();
+    const int n = std::min(p->nFlaechen, DQM_MAX_FLAECHEN);
+    if (n >= 2 && o->MehrereFlaechen) {
+        PrintMessage("Noch nicht implementiert!");
+        return 100;
+    }
+    if (n <= 0)
+        return 0;
+    int ergebnis = 0;
+    int kVerst = 0;
+    for (int i = 0; i < n; ++i) {
+        DQM_ERGEBNIS_NEU* rec = &results[i];
+        InitDQM_ERGEBNIS_NEU(rec);
+        InitZwischenbereiche();
+        z.Lf.FallB = 0;
+        bool verstaerkungsPass = false;
+        bool zweiterPass = false;
+        for (;;) {
+            rec->Link = 0;
+            DQM_LASTFLAECHE& lf = z.Lf;
+            double a = p->a[i], b = p->b[i];
+            const int art = p->Art[i];
+            if (art == 1) {
+                b = a;
+            } else if (art == 2 || art == 3) {
+                // A wall length factor that is not set keeps the entered wall dimensions.
+                if (p->Wandfaktor > 1e-5) {
+                    const double a0 = a, b0 = b;
+                    a = b0 * p->Wandfaktor;
+                    if (art == 3)
+                        b = a0 * p->Wandfaktor;
+                }
+            }
+            if (a <= 1e-5 || b <= 1e-5) {
+                if (z.Liste)
+                    std::fputs(" >>> Abmessungen der Lasteinleitungsfläche unzulässig (Seitenlänge Null) ! <<<\n",
+                               z.Liste);
+                return 1;
+            }
+            double rx = 1e100, ry = 1e100;
+            if (p->Plattenart != 2) {
+                switch (p->Lage[i]) {
+                case 1: ry = p->ry[i]; break;
+                case 2: rx = p->rx[i]; break;
+                case 3: rx = p->rx[i]; ry = p->ry[i]; break;
+                default: break;
+                }
+            }
+            lf.dm = p->dm;
+            lf.hs = lf.lsx = lf.lsy = lf.nx = lf.ny = 0.0;
+            lf.Art = art;
+            const double hs = p->hs[i];
+            if (p->Verstaerkung[i] != 0 && hs > 1e-5) {
+                const bool kreis = p->Verstaerkung[i] == 2;
+                const double lx = p->lsx[i], ly = kreis ? p->lsx[i] : p->lsy[i];
+                const bool lang = 1.5 * hs < lx || 1.5 * hs < ly;
+                if (lang && zweiterPass) {
+                    // Case A: the check through the strengthening on the entered area.
+                    const int idx = n + kVerst;
+                    ++kVerst;
+                    results[i].Link = idx;
+                    rec = &results[idx];
+                    InitDQM_ERGEBNIS_NEU(rec);
+                    lf.hs = hs;
+                    lf.lsx = lx;
+                    lf.lsy = ly;
+                    if (p->Voute[i]) {
+                        lf.nx = lx > 1e-5 ? hs / lx : 0.0;
+                        lf.ny = ly > 1e-5 ? hs / ly : 0.0;
+                    }
+                    lf.FallB = 0;
+                    verstaerkungsPass = false;
+                } else {
+                    a += 2.0 * lx;
+                    b += 2.0 * ly;
+                    rx -= lx;
+                    ry -= ly;
+                    lf.Art = kreis ? 1 : 0;
+                    if (lang) {
+                        lf.FallB = 1;
+                        verstaerkungsPass = true;
+                    }
+                }
+            }
+            lf.a = a;
+            lf.b = b;
+            lf.rx = rx;
+            lf.ry = ry;
+            rec->Art = lf.Art;
+            rec->a = a;
+            rec->b = b;
+            rec->rx = rx;
+            rec->ry = ry;
+
+            // beta
+            const double V = L->VEd[i];
+            switch (o->BetaMethode) {
+            case 1:
+                if (art == 2 || art == 4)
+                    rec->beta = 1.35;
+                else if (art == 3)
+                    rec->beta = 1.2;
+                else if (p->Lage[i] == 1 || p->Lage[i] == 2)
+                    rec->beta = 1.4;
+                else if (p->Lage[i] == 3)
+                    rec->beta = 1.5;
+                else
+                    rec->beta = 1.05;
+                break;
+            case 2: {
+                rec->lc = lf.Art == 1 ? a : 2.0 * std::sqrt(a * b / kPi);
+                if (std::fabs(V) > 1e-5) {
+                    rec->e = std::hypot(L->MEdx[i] / V, L->MEdy[i] / V);
+                } else {
+                    rec->e = 0.0;  // no column load: no eccentricity
+                }
+                rec->beta = 1.0 + (rec->lc > 0.0 ? rec->e / rec->lc : 0.0);
+                break;
+            }
+            case 3:
+                rec->beta = o->Beta;
+                break;
+            default:
+                rec->beta = 1.0;
+                break;
+            }
+            rec->betaRed = rec->beta;
+            rec->Kompakt = 0;
+            rec->Entfaellt = 0;
+            double aRed = 0.0;
+            const double dh = lf.dm + DurchstHquer();
+            if (p->Plattenart == 2) {
+                const double f = o->KompaktRegel ? 1.0 : 1.5;
+                const double t = f * dh;
+                if (RundeDezimal(p->aRmin - t, 4) <= 0.0) {
+                    rec->Kompakt = o->KompaktRegel ? 1 : 0;
+                    rec->Entfaellt = 1;
+                    RundschnittDIN1045neu(i, p, o, t, t, 1, &rec->Schnitt[0]);
+                    rec->Schnitt[0].Status = RundeDezimal(t - p->aRmax, 4) < 0.0 ? 2 : 1;
+                    goto passEnde;
+                }
+                if (o->KompaktRegel && RundeDezimal(p->aRmin - 3.0 * dh, 4) < 0.0) {
+                    rec->Kompakt = 1;
+                    aRed = o->RedAbstandRegel ? std::min(0.5 * p->aRmin, dh) : dh;
+                    rec->Schnitt[2].s = aRed;
+                }
+            }
+            {
+                const double scrit = 1.5 * dh;
+                rec->Schnitt[0].s = scrit;
+                double D = 0.0;
+                if (p->Plattenart == 0) {
+                    rec->Acrit = FlaecheRundschnitt(i, p, scrit);
+                    D = L->pEd * rec->Acrit;
+                } else if (p->Plattenart == 1) {
+                    rec->Acrit = FlaecheRundschnitt(i, p, scrit);
+                    D = 0.5 * L->pEd * rec->Acrit;
+                } else {
+                    double sA = scrit;
+                    if (rec->Kompakt) {
+                        sA = aRed;
+                        rec->Acrit = FlaecheRundschnitt(i, p, aRed);
+                        const int nF = static_cast<int>(p->xFundament.size());
+                        const double AF = PolygonFlaeche(nF, p->xFundament.data(), p->yFundament.data());
+                        const double q = AF > 0.0 ? rec->Acrit / AF : 0.0;
+                        rec->kappaBoden = q <= 0.4 ? 1.0 : q >= 0.8 ? 0.5 : 1.0 - 1.25 * (q - 0.4);
+                    } else {
+                        rec->Acrit = FlaecheRundschnitt(i, p, scrit);
+                        rec->kappaBoden = 0.5;
+                    }
+                    double sm = GetSigmaBodenFundament(o->Norm, i, p, sA, V, L->MEdx[i], L->MEdy[i], L->g);
+                    if (sm < 0.0) {
+                        rec->sigmam = 0.0;
+                        MsgHinweis("%s", "Kein Gleichgewicht in der Bodenfuge infolge Durchstanzlast -> mittlere "
+                                         "Bodenpressung wird zu Null angenommen");
+                        D = 0.0;
+                    } else {
+                        rec->sigmam = sm;
+                        D = rec->kappaBoden * sm * rec->Acrit;
+                    }
+                }
+                rec->VEdcal = (std::fabs(V) - D) * rec->beta;
+                if (RundeDezimal(rec->VEdcal, 3) < 0.0) {
+                    if (z.Liste)
+                        std::fputs(p->Plattenart == 0
+                                       ? " >>> nach Abzug der mittl. Flächenlast wird Bemessungslast kleiner Null ! <<<\n"
+                                       : " >>> nach Abzug der mittl. Bodenpressung wird Bemessungslast kleiner Null ! <<<\n",
+                                   z.Liste);
+                    return 1;
+                }
+                ergebnis = DurchstanzNachweisDIN1045neu(i, p, rec->VEdcal, L->VEddyn[i], L->sigmacdx[i],
+                                                        L->sigmacdy[i], o, rec);
+                if (ergebnis > 0)
+                    return ergebnis;
+                MindestmomenteDIN1045neu(i, p, std::fabs(V), &rec->Mindest);
+            }
+        passEnde:
+            if (verstaerkungsPass) {
+                zweiterPass = true;
+                continue;
+            }
+            break;
+        }
+    }
+    return ergebnis;
+}

@@ -1,0 +1,449 @@
+#include "durchst/durchst1.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "dialog/imsg.h"
+#include "durchst/durchstzwb.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+void beton(DQM& p, double fck = 30000.0)
+{
+    p.Beton.fck = fck;
+    p.Beton.alpha = 0.85;
+    p.Beton.Dichte = 2200.0;
+    p.Beton.eps_c2 = -0.002;
+    p.Beton.eps_c2u = -0.0035;
+    p.Beton.n = 2.0;
+    p.Stahl.fyk = 500000.0;
+    p.Stahl.ftk = 525000.0;
+    p.Stahl.eps_su = 0.025;
+    p.Stahl.Es = 200000000.0;
+    p.gamma_c = 1.5;
+    p.gamma_s = 1.15;
+}
+
+// Square footing of side L around a centred square column of side c.
+DQM fundament(double L, double c, double h, double dm)
+{
+    DQM p;
+    p.Plattenart = 2;
+    p.h = h;
+    p.dm = dm;
+    p.a[0] = p.b[0] = c;
+    p.xFundament = {-L / 2, L / 2, L / 2, -L / 2};
+    p.yFundament = {-L / 2, -L / 2, L / 2, L / 2};
+    p.xLast = {-c / 2, c / 2, c / 2, -c / 2};
+    p.yLast = {-c / 2, -c / 2, c / 2, c / 2};
+    p.aRmin = p.aRmax = (L - c) / 2;
+    beton(p);
+    return p;
+}
+
+class DurchstTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        DurchstanzZuruecksetzen();
+        DurchstZwbZuruecksetzen();
+        MsgSetMode(kMsgVerwerfen);
+    }
+    void setzeLf(double a, double b, int art = 0, double rx = 1e100, double ry = 1e100, double dm = 0.4)
+    {
+        DQM_LASTFLAECHE& lf = Durchstanz().Lf;
+        lf = DQM_LASTFLAECHE{};
+        lf.a = a;
+        lf.b = b;
+        lf.Art = art;
+        lf.rx = rx;
+        lf.ry = ry;
+        lf.dm = dm;
+    }
+};
+
+TEST_F(DurchstTest, InteriorSquareColumnPerimeterAndArea)
+{
+    DQM p;
+    p.Plattenart = 0;
+    setzeLf(0.4, 0.4);
+    DQM_SCHNITT s;
+    const double u = RundschnittDIN1045neu(0, &p, nullptr, 0.4, 0.6, 1, &s);
+    EXPECT_NEAR(u, 1.6 + 2 * kPi * 0.6, 1e-9);
+    EXPECT_NEAR(u, 5.370, 5e-4);
+    EXPECT_EQ(s.nSeg, 12);
+    EXPECT_EQ(s.Klasse, 0);
+    // a b + 2 s (a + b) + pi s^2
+    EXPECT_NEAR(FlaecheRundschnitt(0, &p, 0.6), 0.16 + 1.2 * 0.8 + kPi * 0.36, 1e-12);
+}
+
+TEST_F(DurchstTest, ExtendedLoadAreaCountsOnlyLimitedSides)
+{
+    DQM p;
+    p.Plattenart = 0;
+    setzeLf(1.0, 0.4);
+    DQM_SCHNITT s, voll;
+    const double u = RundschnittDIN1045neu(0, &p, nullptr, 0.4, 0.6, 1, &s);
+    const double ug = RundschnittDIN1045neu(0, &p, nullptr, 0.4, 0.6, 0, &voll);
+    EXPECT_NEAR(s.a1, 0.8, 1e-12);
+    EXPECT_NEAR(s.b1, 0.4, 1e-12);
+    EXPECT_NEAR(u, 2 * 0.8 + 2 * 0.4 + 2 * kPi * 0.6, 1e-9);
+    EXPECT_EQ(s.xGekappt, 1);
+    EXPECT_EQ(s.yGekappt, 0);
+    EXPECT_NEAR(ug, 2 * 1.0 + 2 * 0.4 + 2 * kPi * 0.6, 1e-9);
+    EXPECT_EQ(voll.xGekappt, 0);
+}
+
+TEST_F(DurchstTest, EdgeColumnDropsTheSideTowardsTheEdge)
+{
+    DQM p;
+    p.Plattenart = 0;
+    setzeLf(0.4, 0.4, 0, 0.2);
+    DQM_SCHNITT s;
+    const double u = RundschnittDIN1045neu(0, &p, nullptr, 0.4, 0.6, 1, &s);
+    EXPECT_EQ(s.Klasse, 2);
+    EXPECT_NEAR(u, 2 * 0.6 + 0.4 + kPi * 0.6, 1e-9);
+    // A far edge gives a longer open perimeter: the closed one is kept.
+    setzeLf(0.4, 0.4, 0, 1.19);
+    const double u2 = RundschnittDIN1045neu(0, &p, nullptr, 0.4, 0.6, 1, &s);
+    EXPECT_EQ(s.Klasse, 0);
+    EXPECT_NEAR(u2, 1.6 + 2 * kPi * 0.6, 1e-9);
+}
+
+TEST_F(DurchstTest, CircleAtACornerArea)
+{
+    DQM p;
+    p.Plattenart = 0;
+    setzeLf(0.4, 0.4, 1, 0.1, 0.1);
+    const double s = 0.6;
+    const double erwartet = (0.4 + 0.1 + s) * (0.4 + 0.1 + s) - (1 - kPi / 4) * s * s;
+    EXPECT_NEAR(FlaecheRundschnitt(0, &p, s), erwartet, 1e-12);
+    DQM_SCHNITT q;
+    RundschnittDIN1045neu(0, &p, nullptr, 0.4, s, 1, &q);
+    EXPECT_EQ(q.Klasse, 3);
+}
+
+TEST_F(DurchstTest, OpeningsShadowThePerimeterOnlyWithinSixD)
+{
+    DQM p;
+    p.Plattenart = 0;
+    p.nAussparungen = 1;
+    p.AussForm[0] = 2;
+    p.AussLx[0] = 0.3;
+    setzeLf(0.4, 0.4);
+    DQM_SCHNITT s;
+    p.AussX[0] = 3.0;  // clear distance 2.65 > 6 d = 2.4
+    const double uFern = RundschnittDIN1045neu(0, &p, nullptr, 0.4, 0.6, 1, &s);
+    // With openings the perimeter is walked in whole centimetres.
+    EXPECT_NEAR(uFern, 1.6 + 2 * kPi * 0.6, 0.02);
+    EXPECT_EQ(s.AussZaehlt[0], 0);
+    p.AussX[0] = 1.0;
+    const double uNah = RundschnittDIN1045neu(0, &p, nullptr, 0.4, 0.6, 1, &s);
+    EXPECT_EQ(s.AussZaehlt[0], 1);
+    EXPECT_LT(uNah, uFern - 0.1);
+}
+
+TEST_F(DurchstTest, WalkCountsWholeCentimetres)
+{
+    const int art[1] = {0};
+    const double a[2] = {0.0, 0.0}, e[2] = {0.0, 0.1234}, m[2] = {0, 0};
+    const double sa[1] = {kPi}, se[1] = {kPi + 0.1};  // a shadow behind the segment
+    EXPECT_NEAR(LaengeRundschnitt(1, art, a, e, m, 1, sa, se), 0.12, 1e-12);
+    EXPECT_NEAR(LaengeRundschnitt(1, art, a, e, m, 0, nullptr, nullptr), 0.1234, 1e-12);
+}
+
+TEST_F(DurchstTest, SoilPressureInsideThePerimeter)
+{
+    DQM p = fundament(2.0, 0.4, 0.6, 0.5);
+    // Centric: (V + G)/A_F - g = V/A_F.
+    EXPECT_NEAR(GetSigmaBodenFundament(1, 0, &p, 0.75, 400.0, 0.0, 0.0, 10.0), 100.0, 1e-6);
+    EXPECT_NEAR(GetSigmaBodenFundament(0, 0, &p, 0.75, 400.0, 0.0, 0.0, 10.0), 100.0, 1e-6);
+    // Resultant outside the footing: no plane.
+    EXPECT_EQ(GetSigmaBodenFundament(1, 0, &p, 0.75, 100.0, 0.0, 5000.0, 0.0), -1.0);
+    // The self-weight exceeds the pressure in the perimeter: 0.
+    EXPECT_EQ(GetSigmaBodenFundament(1, 0, &p, 0.75, -20.0, 0.0, 0.0, 10.0), 0.0);
+}
+
+TEST_F(DurchstTest, PerimeterPolygonHasOnlySetPoints)
+{
+    const double x[4] = {-0.2, 0.2, 0.2, -0.2}, y[4] = {-0.2, -0.2, 0.2, 0.2};
+    std::vector<double> px, py;
+    GetRundschnittPolygon(4, x, y, 0.6, px, py);
+    EXPECT_EQ(px.size(), 28u);
+    for (size_t i = 0; i < px.size(); ++i)
+        EXPECT_TRUE(std::isfinite(px[i]) && std::isfinite(py[i]));
+}
+
+TEST_F(DurchstTest, ResistanceOfTheWorkedCase)
+{
+    DQM p;
+    beton(p);
+    EXPECT_NEAR(VRdctDIN1045neu(&p, 0.5, 0.005, 1.0 + std::sqrt(0.4), 0.0), 281.8, 0.05);
+}
+
+TEST_F(DurchstTest, FootingCheckWithoutReinforcement)
+{
+    DQM p = fundament(4.0, 0.4, 0.6, 0.5);
+    DQM_LAST L;
+    L.VEd[0] = 800.0;
+    L.g = 15.0;
+    DQM_OPTION o;
+    o.asx = o.asy = 0.005 * 1.9 * 0.5;  // rho = 0.5 % over b_crit = 1.9 m
+    DQM_ERGEBNIS_NEU r[2];
+    ASSERT_EQ(DurchstanzenDIN1045neu(&p, &L, &o, r), 0);
+    EXPECT_EQ(r[0].Entfaellt, 0);
+    EXPECT_NEAR(r[0].Schnitt[0].kappaCal, 1.632, 5e-4);
+    EXPECT_NEAR(r[0].rhoL, 0.005, 1e-9);
+    EXPECT_NEAR(r[0].rhoLmax, 0.01955, 1e-5);
+    EXPECT_NEAR(r[0].vRdct, 281.8, 0.05);
+    EXPECT_NEAR(r[0].kappaBoden, 0.5, 1e-12);
+    EXPECT_NEAR(r[0].sigmam, 50.0, 1e-6);  // 800 / 16
+    EXPECT_NEAR(r[0].VEdcal, 800.0 - 0.5 * 50.0 * r[0].Acrit, 1e-6);
+    EXPECT_EQ(r[0].Status, 0);
+    EXPECT_EQ(r[1].Link, 0);
+    EXPECT_EQ(r[0].Link, 0);
+    // Minimum moments of the interior column.
+    EXPECT_NEAR(r[0].Mindest.mEdMin[0], 100.0, 1e-12);
+    EXPECT_NEAR(r[0].Mindest.mEdMin[1], 100.0, 1e-12);
+    EXPECT_EQ(r[0].Mindest.mEdMin[2], 0.0);
+    EXPECT_EQ(r[0].Mindest.mEdMin[3], 0.0);
+}
+
+TEST_F(DurchstTest, FootingRulesOmittedAndCompact)
+{
+    struct Fall {
+        double aR;
+        int regel;
+        int entfaellt;
+        int kompakt;
+    };
+    const double d = 0.5;
+    const Fall faelle[] = {
+        {1.5 * d, 0, 1, 0}, {1.5 * d + 0.01, 0, 0, 0}, {d, 1, 1, 1},
+        {2.0 * d, 1, 0, 1}, {3.0 * d, 1, 0, 0},
+    };
+    for (const Fall& f : faelle) {
+        DQM p = fundament(0.4 + 2 * f.aR, 0.4, 0.6, d);
+        DQM_LAST L;
+        L.VEd[0] = 300.0;
+        DQM_OPTION o;
+        o.KompaktRegel = f.regel;
+        o.asx = o.asy = 0.002;
+        DQM_ERGEBNIS_NEU r[2];
+        DurchstanzenDIN1045neu(&p, &L, &o, r);
+        EXPECT_EQ(r[0].Entfaellt, f.entfaellt) << f.aR << " " << f.regel;
+        EXPECT_EQ(r[0].Kompakt, f.kompakt) << f.aR << " " << f.regel;
+        if (f.entfaellt) {
+            EXPECT_GT(r[0].Schnitt[0].nSeg, 0);
+        }
+        if (f.kompakt && !f.entfaellt) {
+            EXPECT_NEAR(r[0].Schnitt[2].s, d, 1e-12);
+            EXPECT_GE(r[0].k, 1.2);
+        }
+    }
+}
+
+TEST_F(DurchstTest, StirrupRowsWithSecondMinimumRow)
+{
+    DQM p;
+    p.Plattenart = 0;
+    p.h = 0.3;
+    p.dm = 0.25;
+    p.a[0] = p.b[0] = 0.4;
+    p.Lx[0] = p.Ly[0] = 6.0;
+    beton(p);
+    DQM_LAST L;
+    L.VEd[0] = 700.0;
+    DQM_OPTION o;
+    o.asx = o.asy = 0.001;
+    o.Schnitte = 2;
+    DQM_ERGEBNIS_NEU r[2];
+    ASSERT_EQ(DurchstanzenDIN1045neu(&p, &L, &o, r), 0);
+    EXPECT_LT(r[0].Verhaeltnis, 0.999);
+    EXPECT_EQ(r[0].Status, 2);
+    ASSERT_GE(r[0].nReihen, 1);
+    EXPECT_NEAR(r[0].Reihe[0].kappaCal, 0.7, 1e-12);  // d <= 0.4 m
+    EXPECT_NEAR(r[0].Reihe[0].s, 0.5 * 0.25, 1e-12);
+    EXPECT_GT(r[0].SummeAsw, 0.0);
+    if (r[0].nReihen == 1) {
+        EXPECT_NEAR(r[0].Reihe[1].s, 0.125 + 0.75 * 0.25, 1e-12);
+        EXPECT_GT(r[0].Reihe[1].AswMin, 0.0);
+    }
+    for (int i = 0; i < r[0].nReihen; ++i)
+        EXPECT_GE(r[0].Reihe[i].n, 1);
+}
+
+TEST_F(DurchstTest, StirrupFactorLimits)
+{
+    // kappa_s = 0.7 + 0.3 (d - 400)/400 clamped to 0.7 .. 1.0: 0.775 at 0.5 m.
+    DQM p;
+    p.Plattenart = 0;
+    p.h = 0.6;
+    p.dm = 0.5;
+    p.a[0] = p.b[0] = 0.4;
+    beton(p);
+    DQM_LAST L;
+    L.VEd[0] = 2500.0;
+    DQM_OPTION o;
+    o.asx = o.asy = 0.0025;
+    DQM_ERGEBNIS_NEU r[2];
+    DurchstanzenDIN1045neu(&p, &L, &o, r);
+    ASSERT_GE(r[0].nReihen, 1);
+    EXPECT_NEAR(r[0].Reihe[0].kappa, 0.775, 1e-12);
+}
+
+TEST_F(DurchstTest, LongitudinalAlternativeGivesStatusOne)
+{
+    DQM p;
+    p.Plattenart = 0;
+    p.h = 0.3;
+    p.dm = 0.25;
+    p.a[0] = p.b[0] = 0.4;
+    beton(p);
+    DQM_LAST L;
+    L.VEd[0] = 800.0;
+    DQM_OPTION o;
+    o.asx = o.asy = 0.001;
+    o.LaengsOption = 1;
+    DQM_ERGEBNIS_NEU r[2];
+    ASSERT_EQ(DurchstanzenDIN1045neu(&p, &L, &o, r), 0);
+    EXPECT_LT(r[0].Verhaeltnis, 0.999);
+    EXPECT_GT(r[0].dAs, 0.0);
+    EXPECT_EQ(r[0].Status, 1);
+    EXPECT_GT(r[0].rhoLerf, r[0].rhoL);
+}
+
+TEST_F(DurchstTest, BetaFixedValuesAndEccentricity)
+{
+    DQM p = fundament(4.0, 0.4, 0.6, 0.5);
+    DQM_LAST L;
+    L.VEd[0] = 500.0;
+    L.MEdx[0] = 100.0;
+    DQM_OPTION o;
+    o.asx = o.asy = 0.005;
+    o.BetaMethode = 2;
+    DQM_ERGEBNIS_NEU r[2];
+    DurchstanzenDIN1045neu(&p, &L, &o, r);
+    const double lc = 2 * std::sqrt(0.16 / kPi);
+    EXPECT_NEAR(r[0].lc, lc, 1e-12);
+    EXPECT_NEAR(r[0].beta, 1 + 0.2 / lc, 1e-12);
+    // Zero column load: no division by zero.
+    L.VEd[0] = 0.0;
+    DurchstanzenDIN1045neu(&p, &L, &o, r);
+    EXPECT_EQ(r[0].beta, 1.0);
+    // Fixed values: a wall end gets 1.35 whatever its position.
+    o.BetaMethode = 1;
+    L.VEd[0] = 500.0;
+    p.Art[0] = 2;
+    p.Lage[0] = 3;
+    DurchstanzenDIN1045neu(&p, &L, &o, r);
+    EXPECT_EQ(r[0].beta, 1.35);
+}
+
+TEST_F(DurchstTest, WallEndKeepsItsLengthWhenTheFactorIsNotSet)
+{
+    DQM p = fundament(4.0, 0.4, 0.6, 0.5);
+    p.Art[0] = 2;
+    p.a[0] = 1.2;
+    p.b[0] = 0.3;
+    DQM_LAST L;
+    L.VEd[0] = 500.0;
+    DQM_OPTION o;
+    o.asx = o.asy = 0.005;
+    DQM_ERGEBNIS_NEU r[2];
+    EXPECT_EQ(DurchstanzenDIN1045neu(&p, &L, &o, r), 0);
+    EXPECT_EQ(r[0].a, 1.2);
+    EXPECT_GT(r[0].Schnitt[0].u, 0.0);
+    // With the factor the side follows it.
+    p.Wandfaktor = 2.0;
+    DurchstanzenDIN1045neu(&p, &L, &o, r);
+    EXPECT_NEAR(r[0].a, 0.6, 1e-12);
+    // A zero side is refused, not checked.
+    p.Wandfaktor = 0.0;
+    p.a[0] = 0.0;
+    std::FILE* f = std::tmpfile();
+    Durchstanz().Liste = f;
+    EXPECT_EQ(DurchstanzenDIN1045neu(&p, &L, &o, r), 1);
+    std::rewind(f);
+    char buf[200] = {};
+    ASSERT_TRUE(std::fgets(buf, sizeof buf, f));
+    EXPECT_NE(std::string(buf).find(">>>"), std::string::npos);
+    std::fclose(f);
+    Durchstanz().Liste = nullptr;
+}
+
+TEST_F(DurchstTest, NegativeDesignLoadIsRefused)
+{
+    DQM p;
+    p.Plattenart = 0;
+    p.h = 0.3;
+    p.dm = 0.25;
+    p.a[0] = p.b[0] = 0.4;
+    beton(p);
+    DQM_LAST L;
+    L.VEd[0] = 10.0;
+    L.pEd = 100.0;
+    DQM_OPTION o;
+    std::FILE* f = std::tmpfile();
+    Durchstanz().Liste = f;
+    DQM_ERGEBNIS_NEU r[2];
+    EXPECT_EQ(DurchstanzenDIN1045neu(&p, &L, &o, r), 1);
+    std::rewind(f);
+    char buf[200] = {};
+    ASSERT_TRUE(std::fgets(buf, sizeof buf, f));
+    EXPECT_EQ(std::string(buf), " >>> nach Abzug der mittl. Flächenlast wird Bemessungslast kleiner Null ! <<<\n");
+    std::fclose(f);
+}
+
+TEST_F(DurchstTest, LongStrengtheningFillsTwoLinkedRecords)
+{
+    DQM p;
+    p.Plattenart = 0;
+    p.h = 0.3;
+    p.dm = 0.25;
+    p.a[0] = p.b[0] = 0.4;
+    p.Verstaerkung[0] = 1;
+    p.hs[0] = 0.2;
+    p.lsx[0] = p.lsy[0] = 0.5;  // 1.5 h_s = 0.3 < 0.5: long
+    beton(p);
+    DQM_LAST L;
+    L.VEd[0] = 300.0;
+    DQM_OPTION o;
+    o.asx = o.asy = 0.002;
+    DQM_ERGEBNIS_NEU r[2];
+    ASSERT_EQ(DurchstanzenDIN1045neu(&p, &L, &o, r), 0);
+    EXPECT_EQ(r[0].Link, 1);
+    EXPECT_NEAR(r[0].a, 1.4, 1e-12);
+    EXPECT_NEAR(r[1].a, 0.4, 1e-12);
+    EXPECT_GT(r[1].Schnitt[0].s, r[0].Schnitt[0].s);
+}
+
+TEST_F(DurchstTest, MinimumMomentsByPosition)
+{
+    DQM p;
+    p.h = 0.6;
+    p.dm = 0.5;
+    p.Lx[0] = 5.0;
+    p.Ly[0] = 4.0;
+    beton(p);
+    DQM_MINDESTMOMENTE m;
+    MindestmomenteDIN1045neu(0, &p, 800.0, &m);
+    EXPECT_EQ(m.mEdMin[0], 100.0);
+    EXPECT_NEAR(m.Breite[0], 1.2, 1e-12);
+    EXPECT_NEAR(m.Breite[1], 1.5, 1e-12);
+    EXPECT_EQ(m.BreiteText[0], "    1.20");
+    EXPECT_GT(m.As[0] + m.As[2], 0.0);
+    EXPECT_EQ(m.As[4] + m.As[6], 0.0);  // zero moment: no reinforcement
+    p.Lage[0] = 3;
+    MindestmomenteDIN1045neu(0, &p, 800.0, &m);
+    for (double v : m.mEdMin)
+        EXPECT_EQ(v, 400.0);
+    EXPECT_EQ(m.BreiteText[0], "(je m Plattenbreite)");
+}
+
+}  // namespace
