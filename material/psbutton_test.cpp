@@ -1,0 +1,138 @@
+// Material buttons of the input sheets.
+#include "material/psbutton.h"
+
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "dialog/imsg.h"
+#include "platform/brovwin.h"
+#include "platform/scripted.h"
+
+namespace {
+
+class MaterialButtons : public ::testing::Test {
+protected:
+    void SetUp() override {
+        scripted::reset();
+        MsgResetState();
+        puffer = MsgBuffer_Open();
+        MsgSetMode(kMsgPuffer);
+        Define_Prop_Sheet(100, 100, 700, 500, 1, 0, "Platte", 80, 0);
+        PSBetonButtonRealloc(2);
+        PSStahlButtonRealloc(1);
+        InitBetonDIN1045(&alt, 1);
+        InitBetonklasse(&beton, 3, 0, 2200.0);
+        InitStahlDIN1045(&stahlAlt, 2);
+        InitStahlklasse(&stahl, 0);
+    }
+    void TearDown() override {
+        PSBetonButtonFree();
+        PSStahlButtonFree();
+        Undefine_Prop_Sheet();
+        MsgBuffer_Close(puffer);
+        MsgResetState();
+        scripted::reset();
+    }
+    int puffer = -1;
+    BETON_DIN1045 alt;
+    BETONKLASSE beton;
+    STAHL_DIN1045 stahlAlt;
+    STAHLKLASSE stahl;
+};
+
+TEST_F(MaterialButtons, SlotsAreAllocatedOnceAndCounted) {
+    PSBetonButtonRealloc(3);
+    auto gezeigt = [](const char* text) {
+        for (const auto& m : scripted::messages())
+            for (const auto& z : m.lines)
+                if (z.find(text) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(gezeigt("Speicher fuer Betonbuttons ist bereits angelegt"));
+    EXPECT_EQ(PSBetonButtonAdd(10, 0, 10, 0, 1, 0, 8, &alt, &beton, 2200.0), 0);
+    EXPECT_EQ(PSBetonButtonAdd(10, 0, 80, 0, 1, -1, 8, &alt, &beton, 2200.0), 1);
+    EXPECT_EQ(PSBetonButtonAdd(10, 0, 150, 0, 1, 0, 8, &alt, &beton, 2200.0), -1);
+    EXPECT_TRUE(gezeigt("Nicht genügend Speicher fuer Betonbutton(s) angelegt"));
+    // 5 old classes, 15 classes and "frei".
+    EXPECT_EQ(Inquire_Stringlist_Length(PSBetonButtonSlot(0)->hGuete), 21);
+}
+
+TEST_F(MaterialButtons, LightweightRulesOnRefresh) {
+    const int i = PSBetonButtonAdd(10, 0, 10, 0, 1, 1, 8, &alt, &beton, 2500.0);
+    EXPECT_DOUBLE_EQ(PSBetonButtonSlot(i)->dichte, 2000.0);
+    PSBetonButtonSetValues(i, 1, 1, 8, &alt, &beton, 500.0);
+    PSBetonButtonRefresh(i, 10, 10);
+    EXPECT_DOUBLE_EQ(PSBetonButtonSlot(i)->dichte, 800.0);
+    PSBetonButtonSetValues(i, 1, 1, 16, &alt, &beton, 1600.0);  // C70/85 has no lightweight form
+    PSBetonButtonRefresh(i, 10, 10);
+    EXPECT_EQ(PSBetonButtonSlot(i)->leicht, 0);
+    EXPECT_DOUBLE_EQ(PSBetonButtonSlot(i)->dichte, 2200.0);
+
+    PSBetonButtonSetValues(i, 1, 1, 6, &alt, &beton, 1600.0);
+    PSBetonButtonRefresh(i, 10, 10);
+    int g = 0;
+    BETONKLASSE b;
+    PSBetonButtonGetValues(i, &g, nullptr, &b);
+    EXPECT_EQ(g, 6);
+    EXPECT_EQ(b.Name, "LC16/18");
+    EXPECT_DOUBLE_EQ(b.Dichte, 1600.0);
+}
+
+TEST_F(MaterialButtons, FreeDefinitionOfOneSlotUpdatesItsModulus) {
+    PSBetonButtonAdd(10, 0, 10, 0, 1, -1, 8, &alt, &beton, 2200.0);
+    const int j = PSBetonButtonAdd(10, 0, 80, 0, 1, -1, 20, &alt, &beton, 2200.0);
+    scripted::pushSheetResult(1);  // confirm the free definition unchanged
+    PSBetonButtonCallback(j, PSBETON_GUETE_CODE + j);
+    EXPECT_EQ(PSBetonButtonSlot(j)->beton.Name, "frei definiert");
+    EXPECT_EQ(PSBetonButtonSlot(0)->beton.Name, "C25/30");
+    EXPECT_DOUBLE_EQ(PSBetonButtonSlot(j)->beton.Ecm, EcmBeton(25000.0));
+    int g = 0;
+    BETONKLASSE b;
+    PSBetonButtonGetValues(j, &g, nullptr, &b);
+    EXPECT_EQ(g, 20);
+    EXPECT_EQ(b.Name, "frei definiert");
+    // The more-button offers cancelling; a cancel changes nothing.
+    scripted::pushSheetResult(2);
+    PSBetonButtonCallback(0, PSBETON_MEHR_CODE + 0);
+    EXPECT_EQ(PSBetonButtonSlot(0)->beton.Name, "C25/30");
+}
+
+TEST_F(MaterialButtons, OldCodeLimitsGradesAndIgnoresTheCallbacks) {
+    const int i = PSBetonButtonAdd(10, 0, 10, 0, 0, -1, 8, &alt, &beton, 1600.0);
+    EXPECT_EQ(PSBetonButtonSlot(i)->guete, 4);
+    EXPECT_DOUBLE_EQ(PSBetonButtonSlot(i)->dichte, 2200.0);
+    EXPECT_EQ(Inquire_Stringlist_Length(PSBetonButtonSlot(i)->hGuete), 5);
+    PSBetonButtonCallback(i, PSBETON_MEHR_CODE + i);  // no sheet: nothing queued is consumed
+    const int s = PSStahlButtonAdd(10, 0, 150, 0, 0, 4, &stahlAlt, &stahl);
+    EXPECT_EQ(PSStahlButtonSlot(s)->guete, 2);
+    EXPECT_EQ(Inquire_Stringlist_Length(PSStahlButtonSlot(s)->hGuete), 3);
+    int g = 0;
+    STAHL_DIN1045 a;
+    PSStahlButtonGetValues(s, &g, &a, nullptr);
+    EXPECT_EQ(a.Name, "BSt 500 S");
+    BETON_DIN1045 ba;
+    PSBetonButtonGetValues(i, &g, &ba, nullptr);
+    EXPECT_EQ(ba.Name, "B55");
+}
+
+TEST_F(MaterialButtons, SteelGradesUnderTheNewCodes) {
+    const int s = PSStahlButtonAdd(10, 0, 150, 0, 1, 1, &stahlAlt, &stahl);
+    EXPECT_EQ(Inquire_Stringlist_Length(PSStahlButtonSlot(s)->hGuete), 6);
+    int g = 0;
+    STAHLKLASSE n;
+    PSStahlButtonGetValues(s, &g, nullptr, &n);
+    EXPECT_EQ(n.Name, "BSt 420 S (nicht mehr genormt!)");
+    PSStahlButtonSetValues(s, 1, 5, &stahlAlt, &stahl);
+    scripted::pushSheetResult(1);
+    PSStahlButtonCallback(s, PSSTAHL_MEHR_CODE + s);
+    PSStahlButtonGetValues(s, &g, nullptr, &n);
+    EXPECT_EQ(g, 5);
+    EXPECT_DOUBLE_EQ(n.fyk, 500000.0);
+    EXPECT_DOUBLE_EQ(n.eps_su, 0.025);
+    PSStahlButtonSperren(s);
+    PSStahlButtonAus(7);  // outside the slots: ignored
+}
+
+}  // namespace
