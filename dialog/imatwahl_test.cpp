@@ -1,0 +1,172 @@
+#include "dialog/imatwahl.h"
+
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "dialog/ilistwahl.h"
+#include "dialog/imsg.h"
+#include "dialog/isva.h"
+#include "dialog/ivatools.h"
+#include "platform/scripted.h"
+#include "tests/support/scriptedplatform.h"
+
+namespace {
+
+class MatWahl : public talp::test::ScriptedPlatform {
+protected:
+    void SetUp() override {
+        ScriptedPlatform::SetUp();
+        reset();
+    }
+    void TearDown() override {
+        reset();
+        ScriptedPlatform::TearDown();
+    }
+    static void reset() {
+        VA_ResetState();
+        SVA_ResetState();
+        MsgResetState();
+        VA_MatWahlResetState();
+        VA_StrLstMaterial_SetLinkMode(0);
+    }
+};
+
+using ListPtr = std::unique_ptr<VA_StrLstMaterial, void (*)(VA_StrLstMaterial*)>;
+
+TEST_F(MatWahl, GradeLists) {
+    ListPtr beton(VA_StrLstMaterial_Create_Beton(1, 7), VA_StrLstMaterial_Destroy);
+    ASSERT_EQ(beton->count, 35);
+    EXPECT_EQ(beton->flags[5], kMatTrenner);
+    EXPECT_STREQ(beton->text(9), "C25/30");
+    EXPECT_EQ(beton->values[9], 8);
+    EXPECT_STREQ(beton->text(34), "frei");
+    EXPECT_EQ(beton->values[34], 20);
+    EXPECT_STREQ(beton->text(VA_StrLstMaterial_Find(beton.get(), 8, kMatLeichtbeton)), "LC25/28");
+    EXPECT_STREQ(beton->text(VA_StrLstMaterial_Find(beton.get(), 8, 0)), "C25/30");
+    int value, flags;
+    VA_StrLstMaterial_Get(beton.get(), 5, &value, &flags);
+    EXPECT_EQ(value, 4);  // the grade before the separator
+    VA_StrLstMaterial_Get(beton.get(), 99, &value, &flags);
+    EXPECT_EQ(value, -1);
+    int selected = 33;  // the separator before "frei"
+    VA_StrLstMaterial_OffSeparator(beton.get(), &selected);
+    EXPECT_STREQ(beton->text(selected), "LC60/66");
+
+    ListPtr kurz(VA_StrLstMaterial_Create_Beton(0, 7), VA_StrLstMaterial_Destroy);
+    EXPECT_EQ(kurz->count, 5);
+    ListPtr stahl(VA_StrLstMaterial_Create_Stahl(1), VA_StrLstMaterial_Destroy);
+    ASSERT_EQ(stahl->count, 8);
+    EXPECT_STREQ(stahl->text(7), "frei");
+    EXPECT_EQ(stahl->values[7], 5);
+    EXPECT_EQ(stahl->flags[7], kMatFreiStahl);
+    EXPECT_STREQ(stahl->text(4), "BSt 500 S(A)");  // 12 characters fill the slot
+}
+
+TEST_F(MatWahl, ReadOnlyChoiceHasAGreyBackground) {
+    Define_Prop_Sheet(100, 100, 700, 600, 1, 0, "T", 40, 1);
+    const int area = SVA_Create(10, 10, 400, 300, 0, 0);
+    VA_SetArea(area);
+    ListPtr stahl(VA_StrLstMaterial_Create_Stahl(1), VA_StrLstMaterial_Destroy);
+    int selected = 3, readOnly = -1;
+    const int w = VA_StrLstMaterialChoice(10, 30, stahl.get(), &selected, &readOnly);
+    const SVA_Item* rect = SVA_GetArea(area)->first;
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->kind, SVA_RECT);
+    EXPECT_EQ(rect->x1, 10);
+    EXPECT_EQ(rect->x2, 10 + w - 1);
+}
+
+// ---- pickers in a sheet ----------------------------------------------------------------------
+
+BETONKLASSE beton;
+VA_StrLstMaterial* liste = nullptr;
+int wahl = 0;
+double ecmSeen = 0;
+int fills = 0;
+bool clicked = false;
+
+void fillPicker(int area, int) {
+    ++fills;
+    VA_BetonAuswahl(area, 20, 40, &beton, liste, &wahl);
+    ecmSeen = beton.Ecm;
+}
+
+TEST_F(MatWahl, FreeConcreteInPlaceComputesTheModulus) {
+    ListPtr l(VA_StrLstMaterial_Create_Beton(1, 7), VA_StrLstMaterial_Destroy);
+    liste = l.get();
+    wahl = 34;  // "frei"
+    InitBetonklasse(&beton, 3, 0, 2200);
+    beton.Ecm = 0;
+    beton.gueltig = 1;
+    VA_RegisterPage p[1];
+    VA_InitRegisterPages(1, p);
+    p[0].fill = fillPicker;
+    VA_SheetDescriptor d;
+    d.startEvent = 200;
+    d.height = 300;
+    d.width = 500;
+    EXPECT_EQ(VA_EditPropertySheetRegister2(&d, 1, p), 1);
+    EXPECT_NEAR(ecmSeen, 26662.6, 0.05);      // shown in MN/m²
+    EXPECT_NEAR(beton.Ecm, 26662600.0, 50);   // stored in kN/m²
+    EXPECT_DOUBLE_EQ(beton.fck, 25000);
+}
+
+TEST_F(MatWahl, FreeDefinitionSurvivesReopeningAndCancel) {
+    BETONKLASSE b;
+    InitBetonklasse(&b, 3, 0, 2200);
+    b.fck = 40000;  // entered earlier as a free definition
+    b.eps_c2 = -0.0025;
+    nextSheetReturns(200);
+    EXPECT_EQ(VA_BetonParameterSheet(&b), 1);
+    EXPECT_DOUBLE_EQ(b.fck, 40000);
+    EXPECT_DOUBLE_EQ(b.eps_c2, -0.0025);
+    nextSheetReturns(100);
+    EXPECT_EQ(VA_BetonParameterSheet(&b), 0);
+    EXPECT_DOUBLE_EQ(b.fck, 40000);
+    STAHLKLASSE s;  // never filled: starts from the default grade
+    nextSheetReturns(200);
+    EXPECT_EQ(VA_StahlParameterSheet(&s), 1);
+    EXPECT_EQ(s.Name, "BSt 500 S(A)");
+    EXPECT_DOUBLE_EQ(s.fyk, 500000);
+}
+
+void fillLink(int area, int) {
+    ++fills;
+    const int rows = VA_BetonAuswahl(area, 20, 40, &beton, liste, &wahl);
+    EXPECT_EQ(rows, 23);
+    if (!clicked) {
+        clicked = true;
+        int ox, oy;
+        SVA_GetScreenOrigin(area, &ox, &oy);
+        scripted::pushPress(ox + 20 + 75 + 10, oy + 40 + 23 - 4);
+        scripted::pushRelease(ox + 20 + 75 + 10, oy + 40 + 23 - 4);
+        scripted::pushSheetResult(200);  // the nested free-definition sheet
+        scripted::pushSheetResult(200);  // the picker's sheet
+    }
+}
+
+TEST_F(MatWahl, LinkModeOpensTheNestedSheet) {
+    ListPtr l(VA_StrLstMaterial_Create_Beton(1, 7), VA_StrLstMaterial_Destroy);
+    liste = l.get();
+    wahl = 34;
+    fills = 0;
+    clicked = false;
+    InitBetonklasse(&beton, 5, 0, 2200);  // C35/45 as the free definition's start
+    VA_StrLstMaterial_SetLinkMode(1);
+    VA_RegisterPage p[1];
+    VA_InitRegisterPages(1, p);
+    p[0].fill = fillLink;
+    VA_SheetDescriptor d;
+    d.height = 200;
+    d.width = 500;
+    const size_t before = scripted::pending();
+    EXPECT_EQ(VA_EditPropertySheetRegister2(&d, 1, p), 1);
+    EXPECT_EQ(before, 0u);
+    EXPECT_EQ(scripted::pending(), 0u);  // both sheets took their results
+    EXPECT_GE(fills, 2);
+    EXPECT_DOUBLE_EQ(beton.fck, 35000);  // kept, and back in kN/m²
+}
+
+}  // namespace
