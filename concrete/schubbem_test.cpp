@@ -406,6 +406,31 @@ TEST_F(SchubTest, PrincipalCompressiveStressCheck) {
     EXPECT_EQ(9, SchubBemQuerschnitt(1, &s));
 }
 
+TEST_F(SchubTest, AccidentalSituationScalesTheConcreteTermWithGammaC) {
+    Material m(1, 1.3, 1.0, 1);
+    SCHUBBEMESSUNG s = Rechteck(30, 60, 5, &m.set);
+    s.Asl = 10;
+    s.V = s.Vred = 300;
+    SchubBemQuerschnitt(1, &s);
+    const double z = 0.9 * 550;
+    const double vrdc = 0.24 * z * 300 * std::cbrt(25.0) * 1.5 / 1.3;
+    const double limit = std::clamp(1.2 / (1 - vrdc / 300000), 0.5773503, 3.0);
+    EXPECT_NEAR(std::atan(1 / limit) * 180 / M_PI, s.theta, 1e-9);
+}
+
+TEST_F(SchubTest, RecommendedTorsionCheckUsesTheBoxResistance) {
+    Material m(2);
+    m.set.Ec2[0].Modus = 0;  // recommended rules
+    SCHUBBEMESSUNG s = Rechteck(30, 60, 5, &m.set);
+    s.Asl = 10;
+    s.V = s.Vred = 10;
+    s.T = 5;
+    const int st = SchubBemQuerschnitt(1, &s);
+    EXPECT_TRUE(st & SCHUB_TORSION_FREI) << st;
+    EXPECT_EQ(0.0, s.asT[0]);
+    EXPECT_NEAR(10.0, s.t_eff, 1e-12);  // 5 h b / (h + b) mm
+}
+
 TEST(Torsionsbeiwerte, Table) {
     struct Fall {
         double n, alpha, beta;
