@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "base/ingo.h"
@@ -25,11 +26,18 @@ double StabDmKleinerNorm(double d) {
     return -1.0;
 }
 
-int AnzahlStaebe(double As, double d) { return static_cast<int>(std::ceil(As / kreis(d))); }
-
-int AnzahlStaebeSchnitte(double As, double d, int n) {
-    return static_cast<int>(std::ceil(As / (kreis(d) * std::abs(n))));
+namespace {
+// A count that an int holds: a huge or undefined quotient gives the largest int, a negative one 0.
+int anzahl(double q) {
+    if (!(q > 0.0)) return 0;
+    if (q >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    return static_cast<int>(std::ceil(q));
 }
+}  // namespace
+
+int AnzahlStaebe(double As, double d) { return anzahl(As / kreis(d)); }
+
+int AnzahlStaebeSchnitte(double As, double d, int n) { return anzahl(As / (kreis(d) * std::abs(n))); }
 
 double StababstandAusAs(double as, double d) {
     if (std::fabs(as) < 1e-8) return 0.0;

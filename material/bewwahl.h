@@ -1,0 +1,28 @@
+// Row logic of the reinforcement choice table: the shared cuts choice of the positions shown, the
+// reference position, the automatic bar count or spacing and the area text of a row.
+#pragma once
+
+#include <string>
+
+#include "material/core/bewwahlpos.h"
+
+// Row flags of a table.
+constexpr int BEWWAHL_NACH_ABSTAND = 0x1;   // positions by spacing (else by count)
+constexpr int BEWWAHL_REFERENZ = 0x2;       // diameter and cuts follow the reference position
+constexpr int BEWWAHL_OHNE_SCHNITTE = 0x10; // no cuts column
+constexpr int BEWWAHL_GERADE = 0x20;        // an automatic count is made even
+
+// Number of positions whose cuts choice is shared.
+constexpr int BEWWAHL_RING = 100;
+
+void BewWahlSetReferenz(BEWWAHLPOS* position);
+// Change callback of the cuts choice: every position of the ring takes its choice (sign kept).
+void BewWahlSchnitteUebernehmen();
+// What drawing a row does to its position: enters it into the ring, sets the automatic count or
+// spacing, takes diameter and cuts from the reference and recomputes the provided area.
+void BewWahlZeileBerechnen(BEWWAHLPOS* position, int flags);
+// Area text of a row (cm²); *rot is set when it is shown in red; *zusatz receives a text shown
+// after it in the normal font ("(konstruktiv)") or is cleared.
+std::string BewWahlFlaechenText(const BEWWAHLPOS* position, int* rot, std::string* zusatz);
+// Empty ring, no reference (for tests and at the first use).
+void ResetBewWahl();
