@@ -82,7 +82,7 @@ struct DQM_OPTION {
     int BewWahl = 0;           // bar-choice run
     int AltVerfahren = 0;
     double AltFaktor = 0.7;
-    double AltExzFaktor = 0.0;
+    double AltExzFaktor = 1.0;
     int AltKFaktor = 0;
     int KompaktRegel = 0;      // compact-footing rule
     int RedAbstandRegel = 0;   // 0 a_crit,red = d_m, else min(0.5 a_R, d_m)

@@ -1,0 +1,201 @@
+#include "durchst/durchst88.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "dialog/imsg.h"
+#include "durchst/durchst.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+DQM platte(double a, double b)
+{
+    DQM p;
+    p.Plattenart = 0;
+    p.h = 0.3;
+    p.dm = 0.25;
+    p.a[0] = a;
+    p.b[0] = b;
+    p.BetonAlt.beta_WN = 35000.0;
+    p.BetonAlt.tau011 = 600.0;
+    p.BetonAlt.tau012 = 500.0;
+    p.BetonAlt.tau02 = 1800.0;
+    p.StahlAlt.beta_S = 500000.0;
+    p.StahlAlt.Faktor = 1.4;
+    p.Beton.fck = 30000.0;
+    p.Beton.alpha = 0.85;
+    p.Beton.Dichte = 2200.0;
+    p.Stahl.fyk = 500000.0;
+    return p;
+}
+
+class Durchst88Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        DurchstanzZuruecksetzen();
+        MsgSetMode(kMsgVerwerfen);
+    }
+    DQM_ERGEBNIS_ALT r[2 * DQM_MAX_FLAECHEN];
+};
+
+TEST_F(Durchst88Test, SubstituteDiameterOfARectangle)
+{
+    DQM p = platte(0.4, 0.8);
+    DQM_LAST L;
+    L.VEd[0] = 300.0;
+    DQM_OPTION o;
+    o.Norm = 0;
+    o.asx = o.asy = 0.001;
+    ASSERT_EQ(DurchstanzenDIN1045alt(&p, &L, &o, r), 0);
+    EXPECT_NEAR(r[0].b, 0.40, 1e-12);
+    EXPECT_NEAR(r[0].d, 0.80, 1e-12);
+    EXPECT_NEAR(r[0].dcal, 0.60, 1e-12);
+    EXPECT_NEAR(r[0].dst, 1.13 * std::sqrt(0.24), 1e-12);
+    EXPECT_NEAR(r[0].dst, 0.554, 5e-4);
+    EXPECT_NEAR(r[0].u, kPi * (r[0].dst + 0.25), 1e-12);
+    EXPECT_NEAR(r[0].taur, 300.0 / (r[0].u * 0.25), 1e-9);
+}
+
+TEST_F(Durchst88Test, PerimeterReductionByEdgeSituation)
+{
+    DQM p = platte(0.4, 0.4);
+    double red = 0;
+    int lage = -1;
+    RundschnittUmfangAlt(0, &p, 0.8, &red, &lage);
+    EXPECT_EQ(red, 1.0);
+    p.Lage[0] = 2;
+    p.Lx[0] = 5.0;
+    p.rx[0] = 0.5;
+    RundschnittUmfangAlt(0, &p, 0.8, &red, &lage);
+    EXPECT_NEAR(red, 0.6 + (0.4 / 0.3) * 0.1, 1e-12);
+    // A footing whose circle passes both sides.
+    p.Plattenart = 2;
+    p.Lage[0] = 0;
+    p.rx[0] = p.ry[0] = 0.1;
+    RundschnittUmfangAlt(0, &p, 0.8, &red, &lage);
+    EXPECT_EQ(red, 0.3);
+}
+
+TEST_F(Durchst88Test, ZeroShearStressNeedsNoMeasure)
+{
+    DQM p = platte(0.4, 0.4);
+    DQM_LAST L;
+    DQM_OPTION o;
+    o.Norm = 0;
+    o.asx = o.asy = 0.001;
+    DurchstanzenDIN1045alt(&p, &L, &o, r);
+    EXPECT_EQ(r[0].Verh1, 1e100);
+    EXPECT_EQ(r[0].Verh2, 1.0);
+    EXPECT_EQ(r[0].d0, 0.3);
+}
+
+TEST_F(Durchst88Test, RatioLimits)
+{
+    DQM p = platte(0.4, 0.4);
+    DQM_LAST L;
+    L.VEd[0] = 300.0;
+    DQM_OPTION o;
+    o.Norm = 0;
+    o.asx = o.asy = 0.01;  // 4 % is cut to 1.5 %
+    DurchstanzenDIN1045alt(&p, &L, &o, r);
+    EXPECT_NEAR(r[0].muG, 0.015, 1e-12);
+    p.BetonAlt.beta_WN = 25000.0;  // 25 * 25 / 500 = 1.25 %
+    DurchstanzenDIN1045alt(&p, &L, &o, r);
+    EXPECT_NEAR(r[0].muG, 0.0125, 1e-12);
+    // Tensile longitudinal stresses beyond the reinforcement: 0, not NaN.
+    L.sigmacdx[0] = L.sigmacdy[0] = 100000.0;
+    o.asx = o.asy = 0.0001;
+    DurchstanzenDIN1045alt(&p, &L, &o, r);
+    EXPECT_EQ(r[0].muG, 0.0);
+    EXPECT_EQ(r[0].muNegativ, 1);
+    EXPECT_FALSE(std::isnan(r[0].tau1zul));
+}
+
+TEST_F(Durchst88Test, HighLoadNeedsShearReinforcement)
+{
+    DQM p = platte(0.4, 0.4);
+    DQM_LAST L;
+    L.VEd[0] = 450.0;
+    DQM_OPTION o;
+    o.Norm = 0;
+    o.asx = o.asy = 0.002;
+    DurchstanzenDIN1045alt(&p, &L, &o, r);
+    EXPECT_LT(r[0].Verh1, 0.999);
+    EXPECT_EQ(r[0].d0, -1.0);
+    EXPECT_GE(r[0].Verh2, 0.999);
+    EXPECT_NEAR(r[0].Asbue, 0.75 * 450.0 / (500000.0 / 1.75), 1e-12);
+}
+
+TEST_F(Durchst88Test, StrengtheningPerimeters)
+{
+    DQM p = platte(0.4, 0.4);
+    p.Verstaerkung[0] = 2;
+    p.hs[0] = 0.2;
+    DQM_LAST L;
+    L.VEd[0] = 300.0;
+    DQM_OPTION o;
+    o.Norm = 0;
+    o.asx = o.asy = 0.002;
+    p.lsx[0] = 0.15;  // l_s <= h_s: one perimeter
+    DurchstanzenDIN1045alt(&p, &L, &o, r);
+    EXPECT_NEAR(r[0].dst, 0.7, 1e-12);
+    EXPECT_EQ(r[0].Innen, 0);
+    p.lsx[0] = 0.8;  // >= 1.5 (h_m + h_s): two
+    DurchstanzenDIN1045alt(&p, &L, &o, r);
+    EXPECT_NEAR(r[0].dst, 2.0, 1e-12);
+    EXPECT_EQ(r[0].Innen, 1);
+    EXPECT_NEAR(r[1].h, 0.45, 1e-12);
+    EXPECT_NEAR(r[1].dst, 1.13 * 0.4, 1e-12);
+}
+
+TEST_F(Durchst88Test, OpeningDistance)
+{
+    DQM p = platte(0.4, 0.4);
+    p.nAussparungen = 1;
+    p.AussForm[0] = 1;
+    p.AussX[0] = 0.0;
+    p.AussY[0] = 1.0;
+    p.AussLx[0] = 0.6;
+    p.AussLy[0] = 0.4;
+    EXPECT_NEAR(AbstandAussparungAlt(0, &p, 0), 0.8, 1e-12);
+}
+
+TEST_F(Durchst88Test, EntryRoutesAndRefusesWallsUnderTheOldCode)
+{
+    DQM p = platte(0.4, 0.4);
+    p.Art[0] = 2;
+    DQM_LAST L;
+    L.VEd[0] = 300.0;
+    DQM_OPTION o;
+    o.asx = o.asy = 0.002;
+    DQM_ERGEBNIS e;
+    o.Norm = 1;
+    std::FILE* g = std::tmpfile();
+    EXPECT_EQ(DurchstanzBerechnung(&p, &L, &o, &e, g), 0);
+    std::rewind(g);
+    char z[300] = {};
+    if (std::fgets(z, sizeof z, g))
+        ADD_FAILURE() << z;
+    std::fclose(g);
+    EXPECT_GT(e.Neu[0].VEdcal, 0.0);
+    o.Norm = 0;
+    std::FILE* f = std::tmpfile();
+    EXPECT_EQ(DurchstanzBerechnung(&p, &L, &o, &e, f), 1);
+    std::rewind(f);
+    char buf[200] = {};
+    ASSERT_TRUE(std::fgets(buf, sizeof buf, f));
+    EXPECT_EQ(std::string(buf), ">>> Berechnung nach alter Norm für aktuellen Stützenquerschnitt nicht möglich! <<<\n");
+    std::fclose(f);
+    EXPECT_EQ(DurchstanzBerechnung(&p, &L, &o, &e, nullptr), 1);
+    p.Art[0] = 0;
+    EXPECT_EQ(DurchstanzBerechnung(&p, &L, &o, &e, nullptr), 0);
+    EXPECT_GT(e.Alt[0].taur, 0.0);
+}
+
+}  // namespace
