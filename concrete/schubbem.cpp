@@ -6,7 +6,6 @@
 #include "masque/qwerte.h"
 #include "nad/inorm.h"
 
-using stb_ersatz::StahlBeton;
 
 void InitSCHUBBEMESSUNG(SCHUBBEMESSUNG* s) {
     if (!s) return;
@@ -158,7 +157,7 @@ double VRdsyBuegel(SCHUBBEMESSUNG* s, double flaeche, int fuge) {
         const double th = s->theta * M_PI / 180.0;
         return (1.0 / std::tan(th) + cota) * flaeche * s->z * 0.001 * fywd * sa;
     }
-    const NAD_EC2* ec = m->Ec2.empty() ? nullptr : &m->Ec2[0];
+    const NAD_EC2* ec = !m->NAD_EC2 ? nullptr : &*m->NAD_EC2;
     const int r = std::clamp(s->Rauigkeit, 0, 3);
     const double mu = ec ? ec->mu_Fuge[r] : 0.6;
     if (!m->EC2 && GetNormAusgabe() != 0) {
@@ -180,18 +179,6 @@ int SchubspannungsverlaufPruefen(int art, double h, double b, double hf, double 
     *sigma1 = *sigma2 = *taumax = *summax = 0;
     const int ok = Schubspannungsverlauf(art, h, b, hf, bf, 0, 0, N, M, std::fabs(V), sigma1, sigma2, taumax, summax);
     return ok ? 0 : 1;
-}
-
-double SchubGammaFaktorHochfest(int situation, double fck, double gamma_c) {
-    double r = 1.1 - 0.002 * fck;
-    if (r < 0.001) return gamma_c;
-    r = std::min(r, 1.0);
-    switch (situation) {
-        case 0: return 1.8 / r;
-        case 1: return 1.55 / r;
-        case 2: return 1.2 * gamma_c;
-        default: return 1.0;
-    }
 }
 
 // Yield strength of the shear reinforcement [MN/m²] by the record's grade field (design value;

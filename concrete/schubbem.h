@@ -59,7 +59,7 @@ struct SCHUBBEMESSUNG {
     double a_v = 0;            // length of the flange force change [m]
     double dM = 0;             // moment change over that length [kNm]
     double asw_vorh = 0;       // provided shear reinforcement [cm²/m]
-    stb_ersatz::StahlBeton* Material = nullptr;  // not owned
+    StahlBeton* Material = nullptr;  // not owned
     // Options.
     int Bauteil = 0;           // 0 beam, > 0 slab
     int StahlGuete = 0;        // 0 .. 9
@@ -119,7 +119,3 @@ double VRdsyBuegel(SCHUBBEMESSUNG* s, double flaeche, int fuge);
 int SchubspannungsverlaufPruefen(int art, double h, double b, double hf, double bf, double, double, double,
                                  double, double N, double M, double V, double* sigma1, double* sigma2,
                                  double* taumax, double* summax);
-
-// Partial factor of the concrete tensile strength under the shear rules (kept here until the
-// values per design code are available to this folder).
-double SchubGammaFaktorHochfest(int situation, double fck, double gamma_c);

@@ -9,7 +9,6 @@
 
 namespace {
 
-using stb_ersatz::StahlBeton;
 
 // Material set of the design interface for C25/30 with BSt 500 S (kind 1/2) or B 25 with BSt 500 (kind 0).
 struct Material {
@@ -26,7 +25,7 @@ struct Material {
         EXPECT_EQ(0, IntMaterialStahlBeton(art, art == 0 ? 1 : 8, art == 0 ? 2 : 3, &ba, &sa, &b, &s, gc, gs,
                                            situation, &set));
     }
-    ~Material() { stb_ersatz::Free_StahlBeton_Struct(&set); }
+    ~Material() { Free_StahlBeton_Struct(&set); }
 };
 
 class SchubTest : public ::testing::Test {
@@ -420,7 +419,7 @@ TEST_F(SchubTest, AccidentalSituationScalesTheConcreteTermWithGammaC) {
 
 TEST_F(SchubTest, RecommendedTorsionCheckUsesTheBoxResistance) {
     Material m(2);
-    m.set.Ec2[0].Modus = 0;  // recommended rules
+    m.set.NAD_EC2->Modus = 0;  // recommended rules
     SCHUBBEMESSUNG s = Rechteck(30, 60, 5, &m.set);
     s.Asl = 10;
     s.V = s.Vred = 10;
@@ -473,12 +472,12 @@ TEST(IntMaterial, KindsOfTheInterface) {
     ASSERT_EQ(2u, set.Stahl.size());
     EXPECT_EQ(set.Stahl[0].fyd, set.Stahl[1].fyd);
     EXPECT_EQ(set.Stahl[0].Name, set.Stahl[1].Name);
-    EXPECT_EQ(0, set.Ec2[0].Modus);
+    EXPECT_EQ(0, set.NAD_EC2->Modus);
 
     ASSERT_EQ(0, IntMaterialStahlBeton(2, 8, 3, &ba, &sa, &b, &s, 1.5, 1.15, 0, &set));
     EXPECT_EQ(1, set.EC2);
-    EXPECT_EQ(1, set.Ec2[0].Modus);
-    EXPECT_EQ(0.85, set.Ec2[0].alpha_ct);
+    EXPECT_EQ(1, set.NAD_EC2->Modus);
+    EXPECT_EQ(0.85, set.NAD_EC2->alpha_ct);
 
     ASSERT_EQ(0, IntMaterialStahlBeton(0, 1, 2, &ba, &sa, &b, &s, 1.5, 1.15, 0, &set));
     EXPECT_EQ(0, set.Norm);

@@ -67,7 +67,7 @@ int IntSchubRechteck(std::FILE* file, const SCHUBSCHNITTE* q) {
 
     std::vector<double> V(n), rho(n), z(n), vrdct(n), theta(n), vrdmax(n), zone(n), asZug(n), dAso(n), dAsu(n), asw(n);
     std::vector<int> fehler(n, 0);
-    stb_ersatz::StahlBeton set;
+    StahlBeton set;
     int iMax = 0;
     double zugFlaeche = 0.0;
     for (int i = 0; i < n; ++i) {
@@ -202,6 +202,6 @@ int IntSchubRechteck(std::FILE* file, const SCHUBSCHNITTE* q) {
         ZavLegendeEintrag(pm ? "v╬\\Rd,max" : "V╬\\Rd,max", "Bemessungswert der max. Querkrafttragfähigkeit");
         ZavLegendeEintrag("AB", "Ausnutzungsbereich");
     }
-    stb_ersatz::Free_StahlBeton_Struct(&set);
+    Free_StahlBeton_Struct(&set);
     return 0;
 }

@@ -1,37 +1,5 @@
 #include "concrete/schubmat.h"
 
-namespace stb_ersatz {
-
-int Make_StahlBeton_Struct(StahlBeton* set, int nBeton, int nStahl) {
-    if (!set) return 1;
-    Free_StahlBeton_Struct(set);
-    set->nBeton = nBeton > 0 ? nBeton : 0;
-    set->nStahl = nStahl > 0 ? nStahl : 0;
-    set->Beton.assign(set->nBeton, StahlBetonBeton{});
-    set->Stahl.assign(set->nStahl, StahlBetonStahl{});
-    set->Ec2.assign(1, NAD_EC2{});
-    Init_NAD_EC2_Norm(1, &set->Ec2[0]);
-    set->Norm = set->DINFachbericht = set->OENORM = set->EC2 = set->Situation = 0;
-    set->reserve[0] = set->reserve[1] = 0;
-    set->gamma_c = set->gamma_s = 0;
-    set->Werkstoffgesetz = 0;
-    set->n_Es_Ec = 0;
-    set->Nichtlinear = 0;
-    set->xi_lim = 0;
-    return 0;
-}
-
-void Free_StahlBeton_Struct(StahlBeton* set) {
-    if (!set) return;
-    set->Beton.clear();
-    set->Stahl.clear();
-    set->Ec2.clear();
-    set->nBeton = set->nStahl = 0;
-}
-
-}  // namespace stb_ersatz
-
-using stb_ersatz::StahlBeton;
 
 int IntMaterialStahlBeton(int art, int betonGuete, int stahlGuete, const BETON_DIN1045* betonAlt,
                           const STAHL_DIN1045* stahlAlt, const BETONKLASSE* beton, const STAHLKLASSE* stahl,
@@ -39,7 +7,7 @@ int IntMaterialStahlBeton(int art, int betonGuete, int stahlGuete, const BETON_D
     // A kind the interface does not know would give new-code values under the old code's flag.
     if (!set || art < 0 || art > 2) return 1;
     if (art == 0 ? (!betonAlt || !stahlAlt) : (!beton || !stahl || !stahlAlt)) return 1;
-    stb_ersatz::Make_StahlBeton_Struct(set, 1, 2);
+    Make_StahlBeton_Struct(set, 1, 2);
     set->EC2 = 0;
     set->Situation = situation;
     set->Nichtlinear = 0;
@@ -75,7 +43,7 @@ int IntMaterialStahlBeton(int art, int betonGuete, int stahlGuete, const BETON_D
         set->Norm = 1;
         if (art == 2) {
             set->EC2 = 1;
-            Init_NAD_EC2_Typ2(&set->Ec2[0]);
+            Init_NAD_EC2_Typ2(set->NAD_EC2.get());
         }
         set->gamma_c = gamma_c;
         set->gamma_s = gamma_s;

@@ -7,6 +7,7 @@
 #include "base/ingo.h"
 #include "concrete/schubbem.h"
 #include "masque/qwerte.h"
+#include "material/normwerte.h"
 #include "nad/inorm.h"
 
 double SchubFywd(const SCHUBBEMESSUNG* s, double* fywk);
@@ -15,19 +16,13 @@ namespace {
 
 constexpr double kGrad = M_PI / 180.0;
 
-double TauRd(int guete, double fck) {
-    static const double tab[10] = {0.18, 0.22, 0.24, 0.26, 0.27, 0.28, 0.30, 0.31, 0.32, 0.33};
-    if (guete >= 20 && guete <= 29) return tab[guete - 20];
-    return 0.09 * std::cbrt(fck);
-}
-
 }  // namespace
 
 int SchubBemNeu(SCHUBBEMESSUNG* s) {
     auto* m = s->Material;
     NAD_EC2 ecDefault{};
-    if (m->Ec2.empty()) Init_NAD_EC2_Norm(1, &ecDefault);
-    const NAD_EC2& ec = m->Ec2.empty() ? ecDefault : m->Ec2[0];
+    if (!m->NAD_EC2) Init_NAD_EC2_Norm(1, &ecDefault);
+    const NAD_EC2& ec = !m->NAD_EC2 ? ecDefault : *m->NAD_EC2;
     const bool ec2 = m->EC2 != 0;
     const bool oen = !ec2 && m->OENORM != 0;
     const bool din = !ec2 && !oen;
@@ -50,7 +45,7 @@ int SchubBemNeu(SCHUBBEMESSUNG* s) {
     const double fctk = 0.7 * fctm;
     double fctd, fctdMax, c0, tauRd = 0;
     if (din && !ed2001) {
-        const double gp = SchubGammaFaktorHochfest(m->Situation, fck, gc);
+        const double gp = GammaFaktorHochfest(m->Situation, fck, gc);
         fctd = fctk / gp;
         fctdMax = 2.7 / gp;
         c0 = ec.CRd_c / gc;
@@ -61,7 +56,7 @@ int SchubBemNeu(SCHUBBEMESSUNG* s) {
     } else {
         fctd = fctdMax = ec.alpha_ct * fctk / gc;
         c0 = ec.CRd_c / gc;
-        if (oen) tauRd = TauRd(bt.Guete, fck);
+        if (oen) tauRd = TauRdBetonklasse(bt.Guete, fck);
     }
     s->fctd = fctd;
     double k1 = ec.k1_Querkraft, vminP = ec.v_min, nuV = ec.nu_V, nuT = ec.nu_T, nu1 = ec.nu_1;
