@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "base/ingo.h"
+#include "platform/brovwin.h"
 #include "material/core/staebe.h"
 #include "report/ioliwrt.h"
 #include "report/zavpara.h"
@@ -12,6 +13,9 @@ namespace {
 
 struct Modul {
     BEWWAHLPOS* referenz = nullptr;
+    BEWWAHLPOS* kommentar = nullptr;  // comment awaiting editing
+    bool kommentarGesetzt = false;
+    int kx = 0, ky = 0;               // centre of the comment sheet
     std::array<BEWWAHLPOS*, BEWWAHL_RING> ring{};
     int naechster = 0;  // the oldest entry, overwritten next
 };
@@ -50,7 +54,12 @@ void BewWahlSchnitteUebernehmen() {
 void BewWahlZeileBerechnen(BEWWAHLPOS* p, int flags) {
     if (!p) return;
     eintragen(p);
-    const Modul& m = modul();
+    Modul& m = modul();
+    if (m.kommentar) {
+        BEWWAHLPOS* k = m.kommentar;
+        m.kommentar = nullptr;
+        if (imRing(k)) BewWahlKommentarBearbeiten(k);
+    }
     if ((flags & BEWWAHL_REFERENZ) && m.referenz && m.referenz != p) {
         p->dm_index = m.referenz->dm_index;
         p->schnitte = m.referenz->schnitte;
@@ -101,5 +110,42 @@ std::string BewWahlFlaechenText(const BEWWAHLPOS* p, int* rot, std::string* zusa
     if (rot && c == '<') *rot = 1;
     return ZavFormat("%7.2f  %c %7.2f", vorh, c, erf);
 }
+
+int BewWahlKommentarBearbeiten(BEWWAHLPOS* p) {
+    if (!p) return 0;
+    Modul& m = modul();
+    if (!m.kommentarGesetzt) {
+        m.kx = NPIXEL_X / 2;
+        m.ky = NPIXEL_Y / 2;
+        m.kommentarGesetzt = true;
+    }
+    int r[4] = {m.kx - 223, m.ky - 55, m.kx + 222, m.ky + 55};
+    Check_Prop_Sheet_Frames(r);
+    const std::string titel = ZavFormat("Kommentar für: '%s'", p->name.c_str());
+    Define_Prop_Sheet(r[0], r[1], r[2], r[3], 1, 0, titel.c_str(), 10, 0);
+    int dx = 0, dy = 0;
+    Prop_Sheet_Displacement(&dx, &dy);
+    std::string text = p->kommentar;
+    Add_Text_to_PS(15, 35, &text, 50, 50);
+    const int abbrechen = Add_Single_Button_to_PS(15, 75, 2, SYMBOLIC_BREAK_RASTER);
+    Add_Single_Button_to_PS(400, 75, 3, SYMBOLIC_OK_RASTER);
+    Move_Mouse_Cursor_to_Button_of_PS(abbrechen);
+    int ergebnis = -1;
+    while (ergebnis < 0) {
+        const int code = Edit_Prop_Sheet();
+        if (code == 2) ergebnis = 0;
+        if (code == 3) {
+            const std::size_t a = text.find_first_not_of(' ');
+            p->kommentar = a == std::string::npos ? std::string() : text.substr(a, text.find_last_not_of(' ') - a + 1);
+            ergebnis = 1;
+        }
+    }
+    m.kx += dx;
+    m.ky += dy;
+    Undefine_Prop_Sheet();
+    return ergebnis;
+}
+
+void BewWahlKommentarMerken(BEWWAHLPOS* position) { modul().kommentar = position; }
 
 void ResetBewWahl() { modul() = Modul{}; }

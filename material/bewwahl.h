@@ -24,5 +24,11 @@ void BewWahlZeileBerechnen(BEWWAHLPOS* position, int flags);
 // Area text of a row (cm²); *rot is set when it is shown in red; *zusatz receives a text shown
 // after it in the normal font ("(konstruktiv)") or is cleared.
 std::string BewWahlFlaechenText(const BEWWAHLPOS* position, int* rot, std::string* zusatz);
+// The sheet "Kommentar für: '<name>'" with the position's comment; 1 when confirmed (the comment
+// then trimmed of blanks), 0 when cancelled (unchanged).
+int BewWahlKommentarBearbeiten(BEWWAHLPOS* position);
+// A click on a row's comment: the comment awaits editing, the sheet opens when the row is drawn
+// next (BewWahlZeileBerechnen).
+void BewWahlKommentarMerken(BEWWAHLPOS* position);
 // Empty ring, no reference (for tests and at the first use).
 void ResetBewWahl();
