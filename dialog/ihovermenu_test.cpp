@@ -1,0 +1,94 @@
+#include "dialog/ihovermenu.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/brovwin.h"
+#include "platform/scripted.h"
+#include "tests/support/scriptedplatform.h"
+
+namespace {
+
+// A top bar at (100, 10) - (300, 50): "A" (code 11, with help), a gap, "B" with a sub-menu below
+// holding "C" (code 21), and "D" that is not available.
+class HoverMenuRun : public talp::test::ScriptedPlatform {
+protected:
+    void SetUp() override {
+        ScriptedPlatform::SetUp();
+        HoverMenu_ResetState();
+        subItems[0] = item(0, 0, 21);
+        sub = HoverMenu{1, 150, 55, 250, 95, "menue.bmp", subItems};
+        items[0] = item(0, 0, 11);
+        items[0].help = "Einstellungen\nund Optionen";
+        items[1] = item(50, 0, 12);
+        items[1].sub = &sub;
+        items[2] = item(100, 0, 13);
+        items[2].available = 0;
+        menu = HoverMenu{3, 100, 10, 300, 50, "menue.bmp", items};
+    }
+    void TearDown() override {
+        HoverMenu_ResetState();
+        ScriptedPlatform::TearDown();
+    }
+    static HoverMenu_Item item(int x, int y, int code) {
+        HoverMenu_Item it;
+        it.width = 40;
+        it.height = 40;
+        it.x = x;
+        it.y = y;
+        it.code = code;
+        return it;
+    }
+    static void pressAt(int x, int y) {
+        scripted::pushPress(x, y);
+        scripted::pushRelease(x, y);
+    }
+    HoverMenu_Item items[3], subItems[1];
+    HoverMenu menu, sub;
+};
+
+TEST_F(HoverMenuRun, ChoicesAndNonChoices) {
+    struct Case {
+        const char* what;
+        int startX;
+        int pressX;  // 0: the mouse leaves the menu instead
+        int code;
+    };
+    const Case cases[] = {
+        {"item", 120, 120, 11},
+        {"gap", 145, 145, 0},
+        {"not available", 220, 220, 0},
+        {"leaving", 120, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Init_Mouse_Position(c.startX, 30);
+        scripted::pushMove(c.startX, 31);
+        if (c.pressX) pressAt(c.pressX, 31);
+        else scripted::pushMove(c.startX, 300);
+        EXPECT_EQ(HoverMenu_Run(&menu), c.code) << c.what;
+        EXPECT_EQ(scripted::pending(), 0u) << c.what;
+        int x1, y1, x2, y2;
+        EXPECT_FALSE(HoverMenu_TipRect(&x1, &y1, &x2, &y2)) << c.what;  // closed again
+    }
+}
+
+TEST_F(HoverMenuRun, SubMenuEntryReachesTheTopCaller) {
+    Init_Mouse_Position(170, 30);
+    scripted::pushMove(170, 31);  // rests on "B": its panel opens
+    scripted::pushMove(170, 70);  // down into the panel
+    pressAt(170, 70);             // "C"
+    EXPECT_EQ(HoverMenu_Run(&menu), 21);
+}
+
+TEST_F(HoverMenuRun, HelpBoxStaysOnTheScreen) {
+    Init_Mouse_Position(NPIXEL_X - 10, 100);
+    HoverMenu_ShowTip(&items[0]);
+    int x1, y1, x2, y2;
+    ASSERT_TRUE(HoverMenu_TipRect(&x1, &y1, &x2, &y2));
+    EXPECT_EQ(x2, NPIXEL_X - 5);
+    EXPECT_EQ(y1, 120);
+    EXPECT_EQ(y2 - y1, 2 * RFONT_HEIGHT + 5);
+    HoverMenu_ShowTip(nullptr);
+    EXPECT_FALSE(HoverMenu_TipRect(&x1, &y1, &x2, &y2));
+}
+
+}  // namespace
