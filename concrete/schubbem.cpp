@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "masque/qwerte.h"
+#include "material/normwerte.h"
 #include "nad/inorm.h"
 
 
@@ -196,4 +197,75 @@ double SchubFywd(const SCHUBBEMESSUNG* s, double* fywk) {
     }
     if (fywk) *fywk = fy[g];
     return fy[g] / gs;
+}
+
+int VRdctUngerissen(SCHUBBEMESSUNG* s) {
+    if (!s || !s->Material || s->Material->Beton.empty()) return 9;
+    const double as = s->Asl * 100.0;
+    if (!(as > -0.1 && as < 0.001)) return 9;
+    const StahlBeton* m = s->Material;
+    const auto& bt = m->Beton[0];
+    NAD_EC2 ecDefault{};
+    if (!m->NAD_EC2) Init_NAD_EC2_Norm(1, &ecDefault);
+    const NAD_EC2& ec = m->NAD_EC2 ? *m->NAD_EC2 : ecDefault;
+    const bool ec2 = m->EC2 != 0;
+    const bool oen = !ec2 && m->OENORM != 0;
+    const double gc = m->gamma_c > 0.001 ? m->gamma_c : 1.0;
+    const double fctk = 0.7 * bt.fctm;
+    double fctd, fctdMax;
+    if (ec2 || oen) {
+        fctd = fctdMax = (ec2 ? ec.alpha_ct_pl : ec.alpha_ct) * fctk / gc;
+    } else if (GetNormAusgabe() != 0) {
+        fctd = fctk / gc;
+        fctdMax = 2.7 / gc;
+    } else {
+        const double gp = GammaFaktorHochfest(m->Situation, bt.fck, gc);
+        fctd = fctk / gp;
+        fctdMax = 2.7 / gp;
+    }
+    s->fctd = fctd;
+    const int art = s->Querschnitt == 3 ? 3 : 0;
+    const double ra = s->hf1, ri = s->hf2;
+    double s1 = 0, s2 = 0, tm = 0, su = 0;
+    if (art == 3) Schubspannungsverlauf(3, ra, 0, ri, 0, 0, 0, s->N, s->M, std::fabs(s->V), &s1, &s2, &tm, &su);
+    else Schubspannungsverlauf(0, s->h, s->b, 0, 0, 0, 0, s->N, s->M, std::fabs(s->V), &s1, &s2, &tm, &su);
+    double schwelle = 0.001;
+    if (m->Norm != 0 && !oen) schwelle = ec2 ? fctk / gc + 0.001 : 1.001;
+    if (s1 >= schwelle) return 9;
+    int st = 0;
+    double Ac = art == 3 ? M_PI * (ra * ra - ri * ri) : s->h * s->b;
+    double h = s->h;
+    const double x = s->xi * s->d;
+    if (x >= 0.001 && x < s->h) {
+        Ac = s->b * x;
+        h = x;
+        st = 8192;
+    }
+    double sigcd = s->N / Ac * 10.0;
+    if (ec2) sigcd = std::max(sigcd, -0.2 * bt.fcd);
+    double z;
+    if (art == 3) {
+        z = ri > 0 ? (std::pow(ra, 4) - std::pow(ri, 4)) * 3.0 * M_PI / 8.0 / (std::pow(ra, 3) - std::pow(ri, 3))
+                   : 3.0 * M_PI / 8.0 * ra;
+    } else {
+        z = 2.0 / 3.0 * h;
+    }
+    const double beff = s->b * 10.0;
+    double vrdct;
+    if (ec2) {
+        // The same bound as the web design: sqrt((f_cd + f_ctd) f_ctd).
+        const double fcd = bt.fcd, scp = -sigcd;
+        const double sLim = fcd - 2.0 * std::sqrt((fcd + fctd) * fctd);
+        double f2 = fctd * fctd + scp * fctd;
+        if (scp > sLim) f2 -= ((scp - sLim) / 2.0) * ((scp - sLim) / 2.0);
+        const double k = ec.Modus != 0 ? (Ac * 100.0) / (z * 10.0 * beff) : ec.k_p;
+        vrdct = k > 0 ? Ac * 100.0 / k * std::sqrt(std::max(0.0, f2)) : 0.0;
+        s->z = 0.0;
+    } else {
+        const double f = std::min(fctd, fctdMax);
+        vrdct = std::sqrt(std::max(0.0, (f - sigcd) * f)) * z * 10.0 * beff;
+        s->z = z;
+    }
+    s->tau0[0] = vrdct / 1000.0;
+    return st;
 }

@@ -115,6 +115,9 @@ int HauptdruckspannungNachweis(SCHUBBEMESSUNG* s);
 void TorsionsbeiwerteRechteck(double a, double b, double* WT, double* IT);
 double MindestbuegelStuetze(double dsl, int grossStab, double b, double h, int art, double laenge);
 double MindestSchubbewehrungsgrad(int normArt, double fck, double fctm, double fyk, const NAD_EC2* ec2);
+// Shear resistance of an unreinforced, uncracked section (no longitudinal reinforcement): 0 the
+// whole height is uncracked, 8192 only the part above the neutral axis, 9 cracked or reinforced.
+int VRdctUngerissen(SCHUBBEMESSUNG* s);
 double VRdsyBuegel(SCHUBBEMESSUNG* s, double flaeche, int fuge);
 int SchubspannungsverlaufPruefen(int art, double h, double b, double hf, double bf, double, double, double,
                                  double, double N, double M, double V, double* sigma1, double* sigma2,

@@ -430,6 +430,21 @@ TEST_F(SchubTest, RecommendedTorsionCheckUsesTheBoxResistance) {
     EXPECT_NEAR(10.0, s.t_eff, 1e-12);  // 5 h b / (h + b) mm
 }
 
+TEST_F(SchubTest, UncrackedResistanceOfAnUnreinforcedSection) {
+    Material m(1);
+    SCHUBBEMESSUNG s = Rechteck(30, 60, 5, &m.set);
+    s.V = 50;
+    s.Asl = 2;
+    EXPECT_EQ(9, VRdctUngerissen(&s));  // reinforced
+    s.Asl = 0;
+    EXPECT_EQ(0, VRdctUngerissen(&s));
+    const double f = std::min(s.fctd, 2.7 / 1.8);
+    EXPECT_NEAR(std::sqrt(f * f) * 400 * 300 / 1000, s.tau0[0], 1e-9);
+    EXPECT_NEAR(40.0, s.z, 1e-12);
+    s.V = 800;  // principal tension above 1 MN/m²
+    EXPECT_EQ(9, VRdctUngerissen(&s));
+}
+
 TEST(Torsionsbeiwerte, Table) {
     struct Fall {
         double n, alpha, beta;
