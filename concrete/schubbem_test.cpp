@@ -445,6 +445,26 @@ TEST_F(SchubTest, UncrackedResistanceOfAnUnreinforcedSection) {
     EXPECT_EQ(9, VRdctUngerissen(&s));
 }
 
+TEST_F(SchubTest, JointAfterOenormBoundsTheCategoryAndNeedsC20) {
+    Material m(1);
+    m.set.OENORM = 1;
+    m.set.Beton[0].Guete = 30;  // free grade: its own strength is the cube strength
+    m.set.Beton[0].fck = 15.0;
+    SCHUBBEMESSUNG s = Rechteck(30, 60, 5, &m.set);
+    s.Asl = 10;
+    s.V = s.Vred = 200;
+    s.Fuge = 1;
+    s.Rauigkeit = 5;
+    SchubBemQuerschnitt(1, &s);
+    EXPECT_EQ(2, s.Rauigkeit);
+    EXPECT_EQ(-1.0, s.thetaFuge);
+    EXPECT_EQ(-1.0, s.asFuge);
+    m.set.Beton[0].fck = 30.0;
+    SchubBemQuerschnitt(1, &s);
+    EXPECT_EQ(0.5, s.thetaFuge);  // the friction coefficient of category 2
+    EXPECT_GT(s.asFuge, 0.0);
+}
+
 TEST(Torsionsbeiwerte, Table) {
     struct Fall {
         double n, alpha, beta;

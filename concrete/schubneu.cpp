@@ -572,6 +572,72 @@ int SchubBemNeu(SCHUBBEMESSUNG* s) {
         }
     }
 
+    // Construction joint after ÖNORM B 4700.
+    if (s->Fuge && oen) {
+        double bj = s->FugeB >= 0.001 ? s->FugeB * 10.0 : beff;
+        bj = std::min(bj, beff);
+        double kraft;
+        if (s->beta < 0) {
+            s->beta = 0.0;
+            kraft = 0.0;
+        } else if (s->beta <= 1.0) {
+            kraft = s->beta * VEd;
+        } else {
+            s->beta = 1.0;
+            kraft = VEd;
+        }
+        const double v = kraft / (z * bj);
+        s->vEdFuge = v;
+        s->zFuge = z / 10.0;
+        s->Rauigkeit = std::clamp(s->Rauigkeit, 0, 2);
+        const int r = s->Rauigkeit;
+        if (v > 0.001) {
+            static const double kT[3] = {2.0, 0, 0}, kap[3] = {0.5, 0.5, 0}, bd[3] = {1.0, 1.1, 1.5},
+                                muT[3] = {1.0, 0.7, 0.5}, nuS[3] = {0.4, 0.3, 0.2};
+            static const double normal[25] = {15, 20, 25, 30, 37, 45, 50, 55, 60, 67, 75, 85, 95,
+                                              105, 115, 15, 20, 25, 30, 37, 40, 45, 50, 55, 60};
+            static const double leicht[9] = {13, 18, 22, 28, 33, 38, 44, 50, 55};
+            const double kt = s->FugeN > 0.001 ? 0.0 : kT[r];
+            double mu = muT[r];
+            const int g = bt.Guete;
+            double fcw;
+            if (g >= 30) fcw = bt.fck;
+            else if (g < 5) fcw = FckBetonklasse(m->Norm, g);
+            else if (lw) fcw = leicht[std::min(g - 5, 8)];  // lightweight grades beyond the table take its last entry
+            else fcw = normal[g - 5];
+            if (fcw < 19.999) {
+                s->thetaFuge = s->asFuge = -1.0;
+            } else {
+                if (fcw < 39.999 && r == 0) mu = 0.8;
+                s->thetaFuge = mu;
+                const double sn = s->FugeN / bj;
+                const double tj = mu * sn + kt * tauRd;
+                s->vRdctFuge = tj;
+                if (v < tj + 0.001) {
+                    s->asFuge = s->vRdmaxFuge = 0.0;
+                } else {
+                    const double tmax = alphaC * nuS[r] * fcd;
+                    s->vRdmaxFuge = tmax;
+                    if (std::min(tj, tmax) < v) {
+                        if (v >= tmax - 0.001) {
+                            s->asFuge = -1.0;
+                        } else {
+                            const double D = std::sqrt(fywd * fcd) * bd[r] * sinA + (mu * sinA + cosA) * kap[r] * fywd;
+                            const double rho = (v - kt * tauRd - mu * sn) / D;
+                            if (tmax < D * rho + tj) {
+                                s->asFuge = -1.0;
+                            } else {
+                                s->asFuge = 10.0 * bj * rho;
+                                s->FugeBereich = bereich(v, tmax);
+                                if (asw < 0.001) st |= SCHUB_FUGE_BEW;
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
     // Flange connections.
     if ((art == 1 || art == 2) && s->a_v > 0.001 && std::fabs(s->dM) > 0.001) {
         const double av = s->a_v * 1000.0, dM = std::fabs(s->dM) * 1e6;
