@@ -241,6 +241,86 @@ TEST_F(Va, StartEventConfirmsAndScrollPositionIsKept) {
     EXPECT_EQ(d.startPage, 0);
 }
 
+// ---- geometry, disabled pages, page-change veto ------------------------------------------------
+
+int frameW = 0, frameH = 0;
+void fillFrame(int, int) {
+    int x1, y1, x2, y2;
+    Inquire_Prop_Sheet_Frame(&x1, &y1, &x2, &y2);
+    frameW = x2 - x1 + 1;
+    frameH = y2 - y1 + 1;
+}
+
+TEST_F(Va, SheetSizeFollowsTheGeometryTable) {
+    struct Case {
+        bool edit2;
+        int pages, w, h;
+        int sheetW, sheetH;
+    };
+    const Case cases[] = {
+        {false, 1, 300, 200, 300 + 28, 200 + 35 + 30 + 14},
+        {false, 2, 300, 200, 300 + 40, 200 + 40 + 30 + 35 + 20},
+        {true, 1, 200, 150, 200 + 16, 150 + 16 + 33 + 27},
+        {true, 2, 200, 150, 200 + 20 + 16, 150 + 16 + 33 + 20 + 30 + 27},
+    };
+    for (const Case& c : cases) {
+        VA_RegisterPage p[2];
+        VA_InitRegisterPages(2, p);
+        p[0].fill = p[1].fill = fillFrame;
+        frameW = frameH = 0;
+        if (c.edit2) {
+            VA_SheetDescriptor d;
+            d.width = c.w;
+            d.height = c.h;
+            d.startEvent = 100;
+            VA_EditPropertySheetRegister2(&d, c.pages, p);
+        } else {
+            nextSheetReturns(1);
+            VA_EditPropertySheetRegister(c.h, c.w, "Maße", c.pages, p, nullptr, "");
+        }
+        EXPECT_EQ(frameW, c.sheetW) << c.edit2 << " " << c.pages;
+        EXPECT_EQ(frameH, c.sheetH) << c.edit2 << " " << c.pages;
+    }
+}
+
+std::vector<int> shownPages;
+void fillRecord0(int, int) {
+    shownPages.push_back(0);
+    VA_SetPageActive(0, 0);  // the page disables itself
+}
+void fillRecord1(int, int) { shownPages.push_back(1); }
+void fillRecord2(int, int) { shownPages.push_back(2); }
+
+TEST_F(Va, DisabledShownPageHandsOver) {
+    shownPages.clear();
+    VA_RegisterPage p[3];
+    VA_InitRegisterPages(3, p);
+    p[0].fill = fillRecord0;
+    p[1].fill = fillRecord1;
+    p[2].fill = fillRecord2;
+    nextSheetReturns(2);
+    EXPECT_EQ(VA_EditPropertySheetRegister(200, 300, "Test", 3, p, nullptr, ""), 1);
+    ASSERT_EQ(shownPages.size(), 2u);
+    EXPECT_EQ(shownPages[1], 1);  // page 0 hands over to page 1 without an event
+}
+
+int refuseChange(int, int) { return 1; }
+
+TEST_F(Va, RefusedPageChangeKeepsTheOldPage) {
+    shownPages.clear();
+    VA_RegisterPage p[3];
+    VA_InitRegisterPages(3, p);
+    p[0].fill = fillRecord1;  // records "1" for page 0 here: any record tells the shown page
+    p[1].fill = fillRecord2;
+    VA_SheetDescriptor d;
+    d.pageChange = refuseChange;
+    nextSheetReturns(1001);
+    nextSheetReturns(200);
+    EXPECT_EQ(VA_EditPropertySheetRegister2(&d, 2, p), 1);
+    EXPECT_EQ(shownPages, (std::vector<int>{1, 1}));
+    EXPECT_EQ(d.startPage, 0);
+}
+
 // ---- nesting ----------------------------------------------------------------------------------
 
 double shared = 2.5;  // base unit
@@ -427,6 +507,17 @@ TEST_F(Tab, ClicksDeleteInsertAndAppend) {
     EXPECT_EQ(clickAt(30 + 10, 10 + 40 + 8), 2);  // append from the template
     EXPECT_EQ(values(), (std::vector<double>{2, 2, 42}));
     EXPECT_EQ(clickAt(350, 300), 0);  // outside the table
+}
+
+TEST_F(Tab, FillDialogOnTheWholeColumn) {
+    rows({0, 0, 0});
+    scripted::pushSheetResult(2);
+    EXPECT_EQ(Tab_SpalteBelegen(table, 0), 1);
+    EXPECT_EQ(values(), (std::vector<double>{1, 1, 1}));  // start 1, increment 0
+    rows({5, 6});
+    scripted::pushSheetResult(1);
+    EXPECT_EQ(Tab_SpalteBelegen(table, 0), 0);
+    EXPECT_EQ(values(), (std::vector<double>{5, 6}));
 }
 
 }  // namespace
