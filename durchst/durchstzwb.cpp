@@ -42,8 +42,8 @@ int QuerkraftZwischenbereich(int slot, const DQM* p, const DQM_OPTION* o, double
 
     SCHUBBEMESSUNG sb;
     InitSCHUBBEMESSUNG(&sb);
-    stb_ersatz::StahlBeton set;
-    stb_ersatz::Make_StahlBeton_Struct(&set, 1, 1);
+    StahlBeton set;
+    Make_StahlBeton_Struct(&set, 1, 1);
     IntMaterialStahlBeton(1, p->Betonklasse, p->Stahlklasse, &p->BetonAlt, &p->StahlAlt, &p->Beton, &p->Stahl,
                           p->gamma_c, p->gamma_s, p->Situation, &set);
 
@@ -115,6 +115,6 @@ int QuerkraftZwischenbereich(int slot, const DQM* p, const DQM_OPTION* o, double
     }
     z.HinweiseOffen = 0;
     z.BemessungErfolgt = 1;
-    stb_ersatz::Free_StahlBeton_Struct(&set);
+    Free_StahlBeton_Struct(&set);
     return 0;
 }

@@ -1,0 +1,263 @@
+#include "durchst/durchstzav.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/igeo2d.h"
+#include "base/ingo.h"
+#include "report/ioliplot.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+DurchstZavZustand& zustand()
+{
+    static DurchstZavZustand z;
+    return z;
+}
+
+FILE* gDatei = nullptr;
+
+void stift(int n) { OptFprintf(gDatei, " 4 %d\n", n); }
+void linienart(int art, const char* muster) { OptFprintf(gDatei, " 38 %d %s %d\n", art, muster, 0); }
+void schrift(int n) { OptFprintf(gDatei, " 7 %d\n", n); }
+void solid() { linienart(0, " "); }
+void gestrichelt() { linienart(2, "0.1 0.1"); }
+void fein() { linienart(2, "0.03 0.05"); }
+
+// Bold label: the text four times with offsets of 0.01 cm on paper.
+void textFett(double x, double y, const char* text)
+{
+    const double d = 0.01 / zustand().Massstab;
+    ZavText(x, y, text);
+    ZavText(x + d, y, text);
+    ZavText(x, y + d, text);
+    ZavText(x + d, y + d, text);
+}
+
+void schnitt(const DQM_SCHNITT& s, double x0, double y0, int mirror)
+{
+    if (s.nSeg <= 0)
+        return;
+    int n = 0;
+    for (int i = 0; i < DQM_MAX_AUSSPARUNGEN; ++i)
+        if (s.AussZaehlt[i])
+            n = i + 1;
+    ZavSchnittZeichnen(s.nSeg, s.SegArt.data(), s.SegAnf.data(), s.SegEnd.data(), s.SegMitte.data(), n,
+                       s.SchattenAnf, s.SchattenEnd, x0, y0, mirror);
+}
+
+}  // namespace
+
+DurchstZavZustand& DurchstZav() { return zustand(); }
+
+void DurchstZavZuruecksetzen() { zustand() = DurchstZavZustand{}; }
+
+void SetDurchstanzZeichenrahmen(double s)
+{
+    if (s <= 0.0)
+        return;
+    DurchstZavZustand& z = zustand();
+    z.Massstab = s;
+    z.W = z.H = 5.0 / s;
+    z.M = 0.3 / s;
+}
+
+void ZavSchnittZeichnen(int n, const int* kinds, const double* a, const double* e, const double* c, int nAuss,
+                        const double* d1, const double* d2, double x0, double y0, int mirror)
+{
+    auto punkt = [&](double x, double y, double* px, double* py) {
+        *px = mirror ? x0 - x : x0 + x;
+        *py = y0 + y;
+    };
+    const double step = 0.001;
+    for (int i = 0; i < n; ++i) {
+        const double x1 = a[2 * i], y1 = a[2 * i + 1], x2 = e[2 * i], y2 = e[2 * i + 1];
+        if (kinds[i] == 0) {
+            const double len = std::hypot(x2 - x1, y2 - y1);
+            if (len < step)
+                continue;
+            const double ux = (x2 - x1) / len, uy = (y2 - y1) / len;
+            for (double t = 0.0; t + step <= len + 1e-12; t += step) {
+                const double mx = x1 + ux * (t + step / 2), my = y1 + uy * (t + step / 2);
+                if (PunktImSchatten(mx, my, nAuss, d1, d2))
+                    continue;
+                double p1x, p1y, p2x, p2y;
+                punkt(x1 + ux * t, y1 + uy * t, &p1x, &p1y);
+                punkt(x1 + ux * (t + step), y1 + uy * (t + step), &p2x, &p2y);
+                ZavLinie(p1x, p1y, p2x, p2y);
+            }
+        } else if (kinds[i] == 1) {
+            const double xm = c[2 * i], ym = c[2 * i + 1];
+            const double R = std::hypot(x2 - xm, y2 - ym);
+            const double ch = std::hypot(x2 - x1, y2 - y1);
+            if (R <= 0.0)
+                continue;
+            const double len = 2.0 * R * std::asin(std::min(1.0, ch / (2.0 * R))) - 0.00001;
+            const double a0 = std::atan2(y1 - ym, x1 - xm);
+            double da = std::atan2(y2 - ym, x2 - xm) - a0;
+            while (da > kPi)
+                da -= 2.0 * kPi;
+            while (da < -kPi)
+                da += 2.0 * kPi;
+            const double sgn = da < 0.0 ? -1.0 : 1.0;
+            // Steps of 0.001 m of arc from the start point; the chord of every step outside the
+            // shadows is drawn.
+            const int nSteps = static_cast<int>(len / step);
+            for (int k = 0; k < nSteps; ++k) {
+                const double w = a0 + sgn * (k + 0.5) * step / R;
+                if (PunktImSchatten(xm + R * std::cos(w), ym + R * std::sin(w), nAuss, d1, d2))
+                    continue;
+                const double w1 = a0 + sgn * k * step / R, w2 = a0 + sgn * (k + 1) * step / R;
+                double p1x, p1y, p2x, p2y;
+                punkt(xm + R * std::cos(w1), ym + R * std::sin(w1), &p1x, &p1y);
+                punkt(xm + R * std::cos(w2), ym + R * std::sin(w2), &p2x, &p2y);
+                ZavLinie(p1x, p1y, p2x, p2y);
+            }
+        }
+    }
+}
+
+void ZavSchattenStrahlen(int n, const double* d1, const double* d2, double cx, double cy, double L)
+{
+    const DurchstZavZustand& z = zustand();
+    for (int i = 0; i < n; ++i) {
+        for (double th : {d1[i], d2[i]}) {
+            double ex = cx + L * std::sin(th), ey = cy + L * std::cos(th);
+            const double dx = ex - cx, dy = ey - cy;
+            auto clipX = [&](double xb) {
+                const double t = std::fabs(dx) > 1e-12 ? (xb - cx) / dx : 1e100;
+                ex = xb;
+                ey = cy + t * dy;
+            };
+            if (ex < 0.0)
+                clipX(0.0);
+            else if (ex > z.W)
+                clipX(z.W);
+            const double dx2 = ex - cx, dy2 = ey - cy;
+            auto clipY = [&](double yb) {
+                const double t = std::fabs(dy2) > 1e-12 ? (yb - cy) / dy2 : 1e100;
+                ey = yb;
+                ex = cx + t * dx2;
+            };
+            if (ey < 0.0)
+                clipY(0.0);
+            else if (ey > z.H)
+                clipY(z.H);
+            ZavLinie(cx, cy, ex, ey);
+        }
+    }
+}
+
+void ZavNachweisschnitte(FILE* list, const DQM* p, const DQM_OPTION* o, const DQM_ERGEBNIS_NEU* r, int single)
+{
+    if (!list)
+        return;
+    const DurchstZavZustand& z = zustand();
+    const double s = z.Massstab, W = z.W, H = z.H, M = z.M;
+    const double u = 0.2 / s, t = 0.6 / s;
+    if (ZavGrafikAnfangMassstab(list, -M, -M, W + M, H + M + (single ? 4.0 : 7.0) * u, s, 0.0, nullptr) != 0)
+        return;
+    gDatei = list;
+    if (single) {
+        schrift(7);
+        textFett(0.0, H + u, "Nachweisschnitt");
+    } else {
+        schrift(7);
+        textFett(0.0, H + 4.0 * u, "Nachweisschnitte");
+        schrift(9);
+        ZavText(t + u, H + 2.5 * u, "Kritischer Rundschnitt");
+        ZavText(t + u, H + 1.5 * u, o->BewArt == 1 ? "Nachweisschn. für Schrägstäbe" : "Nachweisschn. der Bew.Reihen");
+        ZavText(t + u, H + 0.5 * u, "Äußerer Rundschnitt");
+    }
+    const double a = p->a[0], b = p->Art[0] == 1 ? p->a[0] : p->b[0];
+    double cx = W / 2.0, cy = H / 2.0;
+    if (p->Plattenart == 2) {
+        stift(1);
+        solid();
+        ZavPolygon(static_cast<int>(p->xFundament.size()), p->xFundament.data(), p->yFundament.data());
+        stift(1);
+        ZavSetFuellmuster(59);
+        solid();
+        std::vector<double> lx = p->xLast, ly = p->yLast;
+        ZavPolygonGefuellt(static_cast<int>(lx.size()), lx.data(), ly.data());
+        ZavPolygon(static_cast<int>(lx.size()), lx.data(), ly.data());
+        if (lx.size() >= 3)
+            PolygonSchwerpunkt(static_cast<int>(lx.size()), lx.data(), ly.data(), &cx, &cy);
+    } else {
+        const int lage = p->Lage[0], art = p->Art[0];
+        auto kante = [&](bool frei, bool wandGestrichelt, double x1, double y1, double x2, double y2) {
+            stift(1);
+            if (frei && !wandGestrichelt)
+                solid();
+            else
+                gestrichelt();
+            ZavLinie(x1, y1, x2, y2);
+        };
+        kante(lage == 1 || lage == 3, art == 3, 0.0, 0.0, W, 0.0);
+        kante(false, false, W, 0.0, W, H);
+        kante(false, false, W, H, 0.0, H);
+        kante(lage == 2 || lage == 3, art == 2 || art == 3, 0.0, H, 0.0, 0.0);
+        stift(1);
+        ZavSetFuellmuster(59);
+        solid();
+        if (lage == 2 || lage == 3)
+            cx = a / 2.0 + p->rx[0];
+        if (lage == 1 || lage == 3)
+            cy = b / 2.0 + p->ry[0];
+        if (art == 0 || art == 4 || art == 5) {
+            ZavRechteckMitteGefuellt(cx, cy, a, b);
+            ZavRechteckMitte(cx, cy, a, b);
+        } else if (art == 1) {
+            ZavKreis(cx, cy, a);
+            ZavBogen(cx, cy, a, 0.0, 360.0);
+        }
+        if (p->Verstaerkung[0] == 1) {
+            ZavRechteckMitte(cx, cy, a + 2.0 * p->lsx[0], b + 2.0 * p->lsy[0]);
+        } else if (p->Verstaerkung[0] == 2) {
+            ZavBogen(cx, cy, a + 2.0 * p->lsx[0], 0.0, 360.0);
+        }
+    }
+    // Sections.
+    stift(2);
+    solid();
+    if (!single)
+        ZavLinie(0.0, H + 2.75 * u, t, H + 2.75 * u);
+    schnitt(r->Schnitt[0], cx, cy, 0);
+    if (r->Kompakt)
+        schnitt(r->Schnitt[2], cx, cy, 0);
+    if (!single) {
+        stift(2);
+        gestrichelt();
+        ZavLinie(0.0, H + 1.75 * u, t, H + 1.75 * u);
+        if (o->BewArt == 1) {
+            if (r->Schraeg.Status == 0)
+                schnitt(r->Schraeg, cx, cy, 0);
+            stift(2);
+            fein();
+            ZavLinie(0.0, H + 0.75 * u, t, H + 0.75 * u);
+            if (r->SchraegAussen.s > 0.0)
+                schnitt(r->SchraegAussen, cx, cy, 0);
+        } else {
+            const int n = std::max(r->nReihen, 2);
+            for (int i = 0; i < n && i < DQM_MAX_BUEGELREIHEN; ++i)
+                if (r->nReihen > 0)
+                    schnitt(r->Reihe[i], cx, cy, 0);
+            stift(2);
+            fein();
+            ZavLinie(0.0, H + 0.75 * u, t, H + 0.75 * u);
+            if (r->Aussen.s > 0.0)
+                schnitt(r->Aussen, cx, cy, 0);
+        }
+    }
+    if (p->nAussparungen > 0) {
+        stift(1);
+        solid();
+        const DQM_SCHNITT& k = r->Schnitt[0];
+        const double L = 1.1 * (std::max(a, b) / 2.0 + std::max(k.s, r->Aussen.s));
+        ZavSchattenStrahlen(std::min(p->nAussparungen, DQM_MAX_AUSSPARUNGEN), k.SchattenAnf, k.SchattenEnd, cx, cy, L);
+    }
+    OptFprintf(list, " -1\n");
+    gDatei = nullptr;
+}

@@ -1,0 +1,115 @@
+#include "durchst/durchstzav.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dialog/imsg.h"
+#include "report/ioliplot.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+using talp::test::matchesGolden;
+using talp::test::writtenBy;
+
+DQM kleinesFundament()
+{
+    DQM p;
+    p.Plattenart = 2;
+    p.h = 0.15;
+    p.dm = 0.1;
+    p.a[0] = p.b[0] = 0.2;
+    p.xFundament = {0.0, 0.8, 0.8, 0.0};
+    p.yFundament = {0.0, 0.0, 0.8, 0.8};
+    p.xLast = {0.3, 0.5, 0.5, 0.3};
+    p.yLast = {0.3, 0.3, 0.5, 0.5};
+    p.aRmin = p.aRmax = 0.3;
+    p.Beton.fck = 30000.0;
+    p.Beton.alpha = 0.85;
+    p.Beton.Dichte = 2200.0;
+    p.Stahl.fyk = 500000.0;
+    return p;
+}
+
+class DurchstZavTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        DurchstanzZuruecksetzen();
+        DurchstZavZuruecksetzen();
+        ZavGrafikReset();
+        MsgSetMode(kMsgVerwerfen);
+        SetDurchstanzZeichenrahmen(5.0);  // 1 m window
+    }
+};
+
+TEST_F(DurchstZavTest, FrameFollowsTheScale)
+{
+    EXPECT_DOUBLE_EQ(DurchstZav().W, 1.0);
+    EXPECT_DOUBLE_EQ(DurchstZav().H, 1.0);
+    EXPECT_DOUBLE_EQ(DurchstZav().M, 0.06);
+}
+
+TEST_F(DurchstZavTest, SingleSectionOfAFooting)
+{
+    DQM p = kleinesFundament();
+    DQM_LAST L;
+    L.VEd[0] = 60.0;
+    DQM_OPTION o;
+    o.asx = o.asy = 0.0004;
+    DQM_ERGEBNIS_NEU r[2];
+    ASSERT_EQ(DurchstanzenDIN1045neu(&p, &L, &o, r), 0);
+    const std::string text = writtenBy([&](FILE* f) { ZavNachweisschnitte(f, &p, &o, &r[0], 1); });
+    EXPECT_NE(text.find("Nachweisschnitt"), std::string::npos);
+    EXPECT_EQ(text.find("Kritischer Rundschnitt"), std::string::npos);
+    EXPECT_EQ(text.substr(text.size() - 4), " -1\n");
+    EXPECT_TRUE(matchesGolden(text, "durchst/testdata/nachweisschnitt.zav"));
+}
+
+TEST_F(DurchstZavTest, AllSectionsWithLegend)
+{
+    DQM p = kleinesFundament();
+    p.h = 0.25;
+    p.dm = 0.2;
+    p.xFundament = {0.0, 1.6, 1.6, 0.0};
+    p.yFundament = {0.0, 0.0, 1.6, 1.6};
+    p.xLast = {0.6, 1.0, 1.0, 0.6};
+    p.yLast = {0.6, 0.6, 1.0, 1.0};
+    p.a[0] = p.b[0] = 0.4;
+    p.aRmin = p.aRmax = 0.6;
+    SetDurchstanzZeichenrahmen(2.5);
+    DQM_LAST L;
+    L.VEd[0] = 500.0;
+    DQM_OPTION o;
+    o.asx = o.asy = 0.0004;
+    DQM_ERGEBNIS_NEU r[2];
+    ASSERT_EQ(DurchstanzenDIN1045neu(&p, &L, &o, r), 0);
+    ASSERT_EQ(r[0].Status, 2);
+    const std::string alle = writtenBy([&](FILE* f) { ZavNachweisschnitte(f, &p, &o, &r[0], 0); });
+    const std::string eins = writtenBy([&](FILE* f) { ZavNachweisschnitte(f, &p, &o, &r[0], 1); });
+    EXPECT_NE(alle.find("Kritischer Rundschnitt"), std::string::npos);
+    EXPECT_NE(alle.find("Nachweisschn. der Bew.Reihen"), std::string::npos);
+    EXPECT_NE(alle.find(" 38 2 0.1 0.1 0\n"), std::string::npos);
+    EXPECT_NE(alle.find(" 38 2 0.03 0.05 0\n"), std::string::npos);
+    EXPECT_GT(alle.size(), eins.size());
+}
+
+TEST_F(DurchstZavTest, OpeningShadowLeavesAGap)
+{
+    const int art[1] = {0};
+    const double a[2] = {-0.1, 0.5}, e[2] = {0.1, 0.5}, m[2] = {0, 0};
+    const double s1[1] = {6.0}, s2[1] = {0.2};  // the shadow wraps through the +y axis
+    DQM_ERGEBNIS_NEU r;
+    const std::string ohne = writtenBy([&](FILE* f) {
+        ZavGrafikAnfangMassstab(f, 0, 0, 1, 1, 5.0, 0.0, nullptr);
+        ZavSchnittZeichnen(1, art, a, e, m, 0, s1, s2, 0.5, 0.0, 0);
+    });
+    const std::string mit = writtenBy([&](FILE* f) {
+        ZavGrafikAnfangMassstab(f, 0, 0, 1, 1, 5.0, 0.0, nullptr);
+        ZavSchnittZeichnen(1, art, a, e, m, 1, s1, s2, 0.5, 0.0, 0);
+    });
+    EXPECT_GT(ohne.size(), mit.size());
+}
+
+}  // namespace
