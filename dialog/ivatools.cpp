@@ -963,6 +963,31 @@ void VA_TextButton(int area, double x, double y, double width, int vertical, int
                     Nearest_Color_Index(144, 144, 144), text, value, target, active, true);
 }
 
+void VA_RadioPicture(int area, int x, int y, int value, int* target, const char* selected,
+                     const char* unselected, const char* selectedInactive,
+                     const char* unselectedInactive, int* state) {
+    const bool isSet = target && *target == value;
+    const bool active = on(state);
+    const char* pic = active ? (isSet ? selected : unselected)
+                             : (isSet ? selectedInactive : unselectedInactive);
+    SVA_AddRadio(area, x + 20, y, "", st().font, textColour(), value, target, activity(state));
+    if (pic && *pic) SVA_AddPicture(area, pic, x, y - 10, x + 12, y + 2, WHITE_CI);
+    setLast(x, x + 12, y - 10, y + 2, state ? *state : 1);
+}
+
+void VA_CheckPicture(int area, int x, int y, int* value, const char* onPic, const char* offPic,
+                     const char* onInactive, const char* offInactive, int* state) {
+    const bool isSet = value && *value;
+    const bool active = on(state);
+    const char* pic = active ? (isSet ? onPic : offPic) : (isSet ? onInactive : offInactive);
+    SVA_AddCheckBox(area, x + 20, y, "", st().font, textColour(), value, activity(state));
+    if (pic && *pic) SVA_AddPicture(area, pic, x, y - 10, x + 12, y + 2, WHITE_CI);
+    setLast(x, x + 12, y - 10, y + 2, state ? *state : 1);
+}
+
+bool VA_HoverBoxShown() { return st().boxShown; }
+bool VA_RollOverShown() { return st().rollShown >= 0; }
+
 // =============================================================================================
 // World drawing
 

@@ -192,6 +192,17 @@ void VA_FrameButton(int area, double x, double y, double width, int vertical, in
 void VA_TextButton(int area, double x, double y, double width, int vertical, int horizontal,
                    const char* text, int value, int* target, int active);
 
+// Picture toggles: a radio or check item without text at (x + 20, y) and a 12 x 12 picture from
+// (x, y - 10) chosen by the value and the state.
+void VA_RadioPicture(int area, int x, int y, int value, int* target, const char* selected,
+                     const char* unselected, const char* selectedInactive,
+                     const char* unselectedInactive, int* state);
+void VA_CheckPicture(int area, int x, int y, int* value, const char* on, const char* off,
+                     const char* onInactive, const char* offInactive, int* state);
+// Whether the mouse check shows a hover box or a roll-over highlight now (for tests).
+bool VA_HoverBoxShown();
+bool VA_RollOverShown();
+
 // ---- world drawing ---------------------------------------------------------------------------
 
 void VA_SetTransform(double x0, double y0, double angle, double scale);

@@ -417,6 +417,54 @@ TEST_F(Va, HoverTextWrapsAndSkipsInactiveFields) {
     EXPECT_EQ(VA_HoverAreaCount(), 0);
 }
 
+// The mouse check draws the hover box over a resting mouse and puts the screen back after.
+int boxWhite = -1, boxAfter = -1, rollOn = -1, rollOff = -1, buttonTarget = 0;
+void fillMouse(int area, int) {
+    VA_FloatFieldPlain(10, 40, &shared, 8, 1, &one);
+    VA_HoverText("Hilfe zum Feld", 1, 0);
+    VA_FrameButton(area, 10, 100, 80, 0, 0, BLACK_CI, BLACK_CI, 0, "Knopf", 5, &buttonTarget, 1);
+    int ox, oy;
+    SVA_GetScreenOrigin(area, &ox, &oy);
+    msStCu(ox + 30, oy + 35);  // on the field
+    _VA_CheckMousePos();
+    boxWhite = VA_HoverBoxShown();
+    msStCu(ox + 300, oy + 250);  // nowhere
+    _VA_CheckMousePos();
+    boxAfter = VA_HoverBoxShown();
+    msStCu(ox + 30, oy + 108);  // on the button
+    _VA_CheckMousePos();
+    rollOn = VA_RollOverShown();
+    msStCu(ox + 300, oy + 250);
+    _VA_CheckMousePos();
+    rollOff = VA_RollOverShown();
+}
+
+TEST_F(Va, MouseCheckShowsAndRemovesHoverBoxAndHighlight) {
+    shared = 1;
+    VA_RegisterPage p[1];
+    VA_InitRegisterPages(1, p);
+    p[0].fill = fillMouse;
+    VA_SheetDescriptor d;
+    d.width = 400;
+    d.height = 300;
+    d.startEvent = 200;
+    EXPECT_EQ(VA_EditPropertySheetRegister2(&d, 1, p), 1);
+    EXPECT_EQ(boxWhite, 1);
+    EXPECT_EQ(boxAfter, 0);
+    EXPECT_EQ(rollOn, 1);
+    EXPECT_EQ(rollOff, 0);
+}
+
+TEST_F(Va, ButtonsNeedAHoverArea) {
+    Define_Prop_Sheet(100, 100, 700, 600, 1, 0, "T", 40, 1);
+    const int area = SVA_Create(10, 10, 400, 300, 0, 0);
+    VA_SetArea(area);
+    int target = 0;
+    VA_TextButton(area, 10, 10, 80, 0, 0, "Knopf", 1, &target, 1);
+    EXPECT_EQ(SVA_GetArea(area)->first, nullptr);
+    EXPECT_EQ(VA_RollOverCount(), 0);
+}
+
 // ---- table tools ---------------------------------------------------------------------------
 
 struct Row {
