@@ -1,0 +1,104 @@
+#include "durchst/durchstzwb.h"
+
+#include <gtest/gtest.h>
+
+#include "dialog/imsg.h"
+
+namespace {
+
+DQM platte()
+{
+    DQM p;
+    p.Plattenart = 0;
+    p.h = 0.3;
+    p.dm = 0.25;
+    p.a[0] = 1.6;
+    p.b[0] = 0.3;
+    p.Beton.fck = 30000.0;
+    p.Beton.alpha = 0.85;
+    p.Beton.Dichte = 2200.0;
+    p.Beton.eps_c2 = -0.002;
+    p.Beton.eps_c2u = -0.0035;
+    p.Beton.n = 2.0;
+    p.Stahl.fyk = 500000.0;
+    p.Stahl.ftk = 525000.0;
+    p.Stahl.eps_su = 0.025;
+    p.Stahl.Es = 200000000.0;
+    p.Betonklasse = 5;
+    p.Stahlklasse = 0;
+    return p;
+}
+
+class DurchstZwbTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        DurchstanzZuruecksetzen();
+        DurchstZwbZuruecksetzen();
+        MsgSetMode(kMsgVerwerfen);
+    }
+};
+
+TEST_F(DurchstZwbTest, ClearedSlotsAreUnused)
+{
+    InitZwischenbereiche();
+    for (const DQM_ZWISCHENBEREICH& s : DurchstZwb().Slot) {
+        EXPECT_EQ(s.benutzt, 0);
+        EXPECT_EQ(s.vRdct, -1.0);
+        EXPECT_EQ(s.eta1, 1.0);
+    }
+}
+
+TEST_F(DurchstZwbTest, AutomaticAngleIsTheFirstWholeDegree)
+{
+    DQM p = platte();
+    DQM_OPTION o;
+    o.kQ = 0.5;
+    o.ZwbWinkelAuto = 1;
+    QuerkraftZwischenbereich(0, &p, &o, 1.0, 0.0, 0.0005);
+    const DQM_ZWISCHENBEREICH& s = DurchstZwb().Slot[0];
+    EXPECT_EQ(s.benutzt, 1);
+    EXPECT_NEAR(s.cnom, 0.045, 1e-12);
+    EXPECT_NEAR(s.rhoL, 0.002, 1e-12);
+    EXPECT_EQ(DurchstZwb().HinweiseOffen, 0);
+    EXPECT_EQ(DurchstZwb().BemessungErfolgt, 1);
+    EXPECT_EQ(DurchstZwb().Slot[1].benutzt, 0);
+}
+
+TEST_F(DurchstZwbTest, PunchingCheckUsesTheRegionsOfACutPerimeter)
+{
+    DQM p = platte();
+    DQM_LAST L;
+    L.VEd[0] = 400.0;
+    DQM_OPTION o;
+    o.asx = o.asy = 0.001;
+    o.kQ = 1.0;
+    DQM_ERGEBNIS_NEU r[2];
+    ASSERT_EQ(DurchstanzenDIN1045neu(&p, &L, &o, r), 0);
+    EXPECT_EQ(r[0].Schnitt[0].xGekappt, 1);
+    EXPECT_GT(r[0].VEdQ, 0.0);
+    EXPECT_LT(r[0].VEdQ, r[0].VEdcal);
+    EXPECT_EQ(DurchstZwb().Slot[1].benutzt, 1);
+    EXPECT_EQ(DurchstZwb().Slot[0].benutzt, 0);
+    // Without the share factor the whole load stays on the perimeter.
+    o.kQ = 0.0;
+    DurchstanzenDIN1045neu(&p, &L, &o, r);
+    EXPECT_EQ(r[0].VEdQ, 0.0);
+}
+
+}  // namespace
+namespace {
+TEST_F(DurchstZwbTest, DesignValuesComeBack)
+{
+    DQM p = platte();
+    DQM_OPTION o;
+    o.ZwbWinkelAuto = 0;
+    o.ZwbTheta = 30.0;
+    QuerkraftZwischenbereich(0, &p, &o, 150.0, 0.0, 0.0005);
+    const DQM_ZWISCHENBEREICH& s = DurchstZwb().Slot[0];
+    EXPECT_GT(s.vRdct, 0.0) << s.vRdct << " " << s.theta << " " << s.z << " " << s.vRdmax << " " << s.aswErf
+                            << " " << s.asErf;
+    EXPECT_GT(s.z, 0.0);
+    EXPECT_GT(s.vRdmax, s.vRdct);
+}
+}  // namespace
