@@ -1,6 +1,7 @@
 // List output of the punching check after DIN 1045-1: the drawing of the check sections.
 #pragma once
 #include <cstdio>
+#include <string>
 
 #include "durchst/durchst1.h"
 
@@ -9,6 +10,7 @@
 struct DurchstZavZustand {
     double Massstab = 50.0;
     double W = 0.1, H = 0.1, M = 0.006;
+    double ListenRand = 0.0;  // left text margin of the punching list in cm
 };
 DurchstZavZustand& DurchstZav();
 void DurchstZavZuruecksetzen();
@@ -20,3 +22,10 @@ void ZavSchnittZeichnen(int segments, const int* kinds, const double* start, con
                         const double* centre, int openings, const double* dir1, const double* dir2, double x0,
                         double y0, int mirror);
 void ZavSchattenStrahlen(int openings, const double* dir1, const double* dir2, double cx, double cy, double length);
+
+// Citation of DIN 1045-1 in the edition of the project.
+const char* DurchstDIN1045_1Zitat();
+// A number in a field of the given width, or dashes in its place when it is (about) zero.
+std::string ZavZahlOderStriche(double value, int width, int decimals);
+void ZavMindestlaengsbewehrung(FILE* list, int plateKind, int position, const DQM_MINDESTMOMENTE* moments);
+void ZavZwischenbereiche(FILE* list, int slot);

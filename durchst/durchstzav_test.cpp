@@ -113,3 +113,83 @@ TEST_F(DurchstZavTest, OpeningShadowLeavesAGap)
 }
 
 }  // namespace
+
+#include "durchst/durchstzwb.h"
+#include "report/ioliwrt.h"
+
+namespace {
+
+TEST_F(DurchstZavTest, NumberOrDashes)
+{
+    EXPECT_EQ(ZavZahlOderStriche(0.0, 8, 2), "    ----");
+    EXPECT_EQ(ZavZahlOderStriche(1e100, 8, 2), "    ----");
+    EXPECT_EQ(ZavZahlOderStriche(12.345, 8, 2), "   12.35");
+    // Every text is its own: an eleventh value does not overwrite the first.
+    std::string t[11];
+    for (int i = 0; i < 11; ++i)
+        t[i] = ZavZahlOderStriche(i + 1.0, 6, 1);
+    EXPECT_EQ(t[0], "   1.0");
+}
+
+TEST_F(DurchstZavTest, MinimumReinforcementTables)
+{
+    ZavLiteraturLoeschen();
+    ZavLegendeLoeschen();
+    DQM p;
+    p.h = 0.6;
+    p.dm = 0.5;
+    p.Lx[0] = 5.0;
+    p.Ly[0] = 4.0;
+    p.Beton.fck = 30000.0;
+    p.Beton.alpha = 0.85;
+    p.Beton.eps_c2 = -0.002;
+    p.Beton.eps_c2u = -0.0035;
+    p.Beton.n = 2.0;
+    p.Stahl.fyk = 500000.0;
+    p.Stahl.ftk = 525000.0;
+    p.Stahl.eps_su = 0.025;
+    p.Stahl.Es = 200000000.0;
+    DQM_MINDESTMOMENTE innen, ecke;
+    MindestmomenteDIN1045neu(0, &p, 800.0, &innen);
+    p.Lage[0] = 3;
+    MindestmomenteDIN1045neu(0, &p, 800.0, &ecke);
+    const std::string text = writtenBy([&](FILE* f) {
+        ZavMindestlaengsbewehrung(f, 2, 0, &innen);
+        ZavMindestlaengsbewehrung(f, 2, 3, &ecke);
+    });
+    EXPECT_TRUE(matchesGolden(text, "durchst/testdata/mindestlaengsbewehrung.zav"));
+}
+
+TEST_F(DurchstZavTest, IntermediateRegionDetailsOnlyOnTheFirstSlot)
+{
+    ZavLiteraturLoeschen();
+    DurchstZwbZuruecksetzen();
+    DurchstZwbZustand& z = DurchstZwb();
+    for (int i = 0; i < 2; ++i) {
+        DQM_ZWISCHENBEREICH& s = z.Slot[i];
+        s.benutzt = 1;
+        s.kQ = 0.5;
+        s.vEdQ = 80.0 + 100.0 * i;
+        s.cnom = 0.045;
+        s.z = 0.19;
+        s.vRdct = 100.0;
+        s.theta = 30.0;
+        s.vRdmax = 500.0;
+        s.dm = 0.25;
+        s.rhoL = 0.002;
+        s.asErf = 0.0008;
+        s.dAs = 0.0003;
+        s.aswErf = 0.0002;
+    }
+    z.BemessungErfolgt = 1;
+    const std::string text = writtenBy([&](FILE* f) {
+        ZavZwischenbereiche(f, 0);
+        ZavZwischenbereiche(f, 1);
+        ZavZwischenbereiche(f, 2);  // not in use: nothing
+    });
+    EXPECT_EQ(z.BemessungErfolgt, 0);
+    EXPECT_EQ(z.HinweiseOffen, 1);
+    EXPECT_TRUE(matchesGolden(text, "durchst/testdata/zwischenbereiche.zav"));
+}
+
+}  // namespace
