@@ -849,9 +849,10 @@ int bemessungBuegelreihen(int area, const DQM* p, const DQM_OPTION* o, double Vc
     auto reihe = [&](DQM_SCHNITT& q, double sk, double t, double dk, double Asw) {
         q.n = 0;
         const double nmin = std::ceil(q.u / (1.5 * dk) - 1e-9);
+        // The tangential spacing gives a count of legs along the perimeter; n counts stirrups
+        // of `legs` legs each, so the minimum is compared in stirrups in every run.
         q.nMin = static_cast<int>(nmin);
-        if (o->BewWahl)
-            rundeAufSchnitte(q.nMin, legs);
+        rundeAufSchnitte(q.nMin, legs);
         (void)sk;
         (void)t;
         const double Amax = std::max({Asw, q.AswDyn, q.AswMin, 0.0});

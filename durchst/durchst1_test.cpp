@@ -447,3 +447,30 @@ TEST_F(DurchstTest, MinimumMomentsByPosition)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DurchstTest, MinimumStirrupCountIsInStirrupsOfTheGivenLegs)
+{
+    DQM p;
+    p.Plattenart = 0;
+    p.h = 0.3;
+    p.dm = 0.25;
+    p.a[0] = p.b[0] = 0.4;
+    beton(p);
+    DQM_LAST L;
+    L.VEd[0] = 700.0;
+    DQM_OPTION o;
+    o.asx = o.asy = 0.001;
+    for (int legs : {2, 4}) {
+        o.Schnitte = legs;
+        DQM_ERGEBNIS_NEU r[2];
+        ASSERT_EQ(DurchstanzenDIN1045neu(&p, &L, &o, r), 0);
+        const DQM_SCHNITT& q = r[0].Reihe[0];
+        const int beine = static_cast<int>(std::ceil(q.u / (1.5 * 0.25) - 1e-9));
+        EXPECT_EQ(q.nMin, (beine + legs - 1) / legs) << legs;
+        EXPECT_GE(q.n * legs, beine);
+    }
+}
+
+}  // namespace
