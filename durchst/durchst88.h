@@ -31,3 +31,7 @@ int DurchstanzNachweisAlt(int i, const DQM* p, double dst, double h, double u, c
                           double Qr, double taurcal, const DQM_OPTION* o, DQM_ERGEBNIS_ALT* r);
 // records: room for one record per column and one per inner perimeter.
 int DurchstanzenDIN1045alt(const DQM* p, const DQM_LAST* L, const DQM_OPTION* o, DQM_ERGEBNIS_ALT* records);
+
+// List section of the check of one case (records as DurchstanzenDIN1045alt filled them).
+void ZavDurchstanzenAlt(FILE* list, double leftMargin, const DQM* p, const DQM_LAST* L, const DQM_OPTION* o,
+                        const DQM_ERGEBNIS_ALT* records);

@@ -199,3 +199,58 @@ TEST_F(Durchst88Test, EntryRoutesAndRefusesWallsUnderTheOldCode)
 }
 
 }  // namespace
+
+#include "report/ioliwrt.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+TEST_F(Durchst88Test, ListSections)
+{
+    struct Fall {
+        const char* datei;
+        int plattenart;
+        double V;
+        double sigma;
+    };
+    const Fall faelle[] = {
+        {"durchst/testdata/alt_keine.zav", 0, 200.0, 0.0},
+        {"durchst/testdata/alt_schub.zav", 0, 450.0, 0.0},
+        {"durchst/testdata/alt_zug.zav", 0, 300.0, 2000.0},
+        {"durchst/testdata/alt_fundament.zav", 2, 600.0, 0.0},
+    };
+    for (const Fall& fall : faelle) {
+        ZavLiteraturLoeschen();
+        ZavLegendeLoeschen();
+        DQM p = platte(0.4, 0.4);
+        p.StahlAlt.Name = "BSt 500 S";
+        if (fall.plattenart == 2) {
+            p.Plattenart = 2;
+            p.h = 0.6;
+            p.dm = 0.5;
+            p.xFundament = {-1.5, 1.5, 1.5, -1.5};
+            p.yFundament = {-1.5, -1.5, 1.5, 1.5};
+            p.xLast = {-0.2, 0.2, 0.2, -0.2};
+            p.yLast = {-0.2, -0.2, 0.2, 0.2};
+            p.rx[0] = p.ry[0] = 1.3;
+            p.aRmin = p.aRmax = 1.3;
+        }
+        DQM_LAST L;
+        L.VEd[0] = fall.V;
+        L.sigmacdx[0] = L.sigmacdy[0] = fall.sigma;
+        DQM_OPTION o;
+        o.Norm = 0;
+        o.asx = o.asy = fall.plattenart == 2 ? 0.003 : 0.0008;
+        DurchstanzenDIN1045alt(&p, &L, &o, r);
+        const std::string text =
+            talp::test::writtenBy([&](FILE* f) { ZavDurchstanzenAlt(f, 1.0, &p, &L, &o, r); });
+        EXPECT_TRUE(talp::test::matchesGolden(text, fall.datei)) << fall.datei;
+        if (fall.plattenart == 0) {
+            EXPECT_NE(text.find("Mindestbiegebewehrung"), std::string::npos);
+        } else {
+            EXPECT_EQ(text.find("Mindestbiegebewehrung"), std::string::npos);
+        }
+    }
+}
+
+}  // namespace

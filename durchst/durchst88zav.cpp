@@ -1,0 +1,436 @@
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+
+#include "base/ingo.h"
+#include "durchst/durchst88.h"
+#include "platform/brovgrft.h"
+#include "report/ioliwrt.h"
+
+namespace {
+
+const char* const kPi = "\xC9";
+const char* const kTau = "\xD6";
+const char* const kKappa = "\xD5";
+const char* const kMu = "\xC6";
+const char* const kSigma = "\xCC";
+const char* const kAlpha = "\xBA";
+const char* const kBeta = "\xBB";
+const char* const kPfeil = "\x88";
+const char* const kGe = "\xF2";
+const char* const kLe = "\xF3";
+
+const char* const kHeft240 =
+    "DAfStb Heft 240: Hilfsmittel zur Berech. der Schnittgr. und Formänderungen von Stahlbetontragwerken, "
+    "3.Aufl., 1991";
+const char* const kVorlesung =
+    "Vorlesung über Massivbau, Teil 2: Sonderfälle der Bemessung im Stahlbetonbau, 3. Auflage 1986";
+const char* const kDIN4227 =
+    "DIN 4227-1: Bauteile aus Normalbeton mit beschränkter oder voller Vorspannung, Teil 1, Dezember 1979";
+
+void out(FILE* f, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+void out(FILE* f, const char* fmt, ...)
+{
+    va_list ap;
+    va_start(ap, fmt);
+    std::vfprintf(f, fmt, ap);
+    va_end(ap);
+}
+
+void legende(const char* sym, const char* text) { ZavLegendeEintrag(sym, "%s", text); }
+
+std::string fmt(const char* f, const char* a)
+{
+    char b[200];
+    std::snprintf(b, sizeof b, f, a);
+    return b;
+}
+
+}  // namespace
+
+void ZavDurchstanzenAlt(FILE* f, double rand, const DQM* p, const DQM_LAST* L, const DQM_OPTION* o,
+                        const DQM_ERGEBNIS_ALT* rec)
+{
+    if (!f)
+        return;
+    const int i = 0;
+    const DQM_ERGEBNIS_ALT& r0 = rec[0];
+    const bool zwei = r0.Innen > 0;
+    const DQM_ERGEBNIS_ALT& ri = zwei ? rec[r0.Innen] : r0;
+    const bool innenMassg = zwei && !(ri.taurcal < r0.taurcal);
+    const DQM_ERGEBNIS_ALT& G = innenMassg ? ri : r0;
+    const char hl = innenMassg ? 'r' : 'm';
+
+    ZavSetLinkerRand(f, rand);
+    ZAV_setFlags(f, 640);
+    ZavListeLoeschen(0);
+    ZAV_setYPositionCM(f, 1, -0.4);
+    if (p->Plattenart == 2)
+        out(f, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n");
+    else
+        out(f, "#SHOWTABLE\n 0 1 0\n Schubbemessung\n 0 0 -1 -1\n");
+
+    if (r0.Kegel) {
+        // The punching cone cuts the footing's side faces: no check.
+        out(f, "  d\316\\k\316r = d\316\\st\316r + 2\316/.\316rh\316\\m\316r = %.1f cm\n", r0.dk * 100.0);
+        out(f, " \316b%s Nachweis nicht erforderlich\n", kPfeil);
+        out(f, "#END_OF_TEXT\n");
+        return;
+    }
+
+    legende("h\316\\m\316r", "mittl. Nutzhöhe");
+    const int n = zwei ? 2 : 1;
+    for (int k = n - 1; k >= 0; --k) {
+        const bool innen = zwei && k == 1;
+        const DQM_ERGEBNIS_ALT& r = innen ? ri : r0;
+        if (zwei) {
+            out(f, "\n");
+            if (innen) {
+                out(f, "  Schubspannung Verstärkung\n");
+                ZavLegendeMerken();
+            } else {
+                out(f, "  Schubspannung Platte\n");
+            }
+        }
+        if (p->Art[i] != 1) {
+            legende("b,d", "Seitenlängen der Stütze mit b < d");
+            if (r.d - 1e-5 <= r.dcal)
+                out(f, "  d\316\\cal\316r = d = %.1f cm\n", r.dcal * 100.0);
+            else
+                out(f, "  d\316\\cal\316r = 1.5\316/.\316rb = %.1f cm\n", r.dcal * 100.0);
+            out(f, "  d\316\\st\316r = 1.13\316/.\316r(b\316/.\316rd\316\\cal\316r)\316/1/2\316r = %.1f cm\n",
+                r.dst * 100.0);
+            legende("d\316\\cal\316r", "Rechn. Ansetzbarer Wert für längere Seite");
+            legende("d\316\\st\316r", "Ersatzdurchmesser der Stütze");
+        } else {
+            legende("d\316\\st\316r", "Stützendurchmesser");
+        }
+        if (innen) {
+            out(f, "  h\316\\r\316r = h\316\\m\316r + h\316\\s\316r = %.1f cm\n", r.h * 100.0);
+            out(f, "  d\316\\r\316r = d\316\\st\316r + h\316\\r\316r = %.1f cm\n", r.dr * 100.0);
+        } else {
+            out(f, "  d\316\\r\316r = d\316\\st\316r + h\316\\m\316r = %.1f cm\n", r.dr * 100.0);
+        }
+        legende("d\316\\r\316r", "Durchmesser des Rundschnittes");
+
+        // Perimeter.
+        const int lage = r.Lage;
+        if (lage == 0 || p->Plattenart == 2) {
+            if (r.redu < 1.0) {
+                out(f, "  u\316\\0\316r = %s\316/.\316rd\316\\r\316r = %.2f m\n", kPi, r.u / r.redu);
+                out(f, "  red\316\\u\316r = %.2f  \316snach [%d], Abschn. 6.5.3\n", r.redu, ZavLiteraturNr(kVorlesung));
+                out(f, "  u = red\316\\u\316r\316/.\316ru\316\\0\316r = %.2f m\n", r.u);
+                legende("u", "infolge Randsituation red. Wert u0");
+            } else {
+                out(f, "  u = u\316\\0\316r = %s\316/.\316rd\316\\r\316r = %.2f m\n", kPi, r.u);
+                legende("u", "Umfang des Rundschnittes");
+            }
+        } else {
+            out(f, "  u\316\\0\316r = %s\316/.\316rd\316\\r\316r = %.2f m\n", kPi, r.redu > 0 ? r.u / r.redu : 0.0);
+            legende("u\316\\0\316r", "Umfang des Rundschnittes");
+            if (lage == 1)
+                out(f, "  r\316\\y\316r < 0.3\316/.\316rL\316\\y\316r\n");
+            else if (lage == 2)
+                out(f, "  r\316\\x\316r < 0.3\316/.\316rL\316\\x\316r\n");
+            else
+                out(f, "  r\316\\x\316r < 0.3\316/.\316rL\316\\x\316r  r\316\\y\316r < 0.3\316/.\316rL\316\\y\316r\n");
+            if (lage == 4) {
+                legende("r\316\\x\316r,r\316\\y\316r", "Abstände Stützenkopfaussenkante/Einspr.ecke");
+                out(f, "  %s red\316\\u\316r = %.2f\n", kPfeil, r.redu);
+            } else {
+                legende("r\316\\x\316r,r\316\\y\316r", "Abstände Stützenkopfaussenkante/Plattenrand");
+                out(f, "  %s red\316\\u\316r = %.2f  \316snach [%d], Abschn. 6.5.3\n", kPfeil, r.redu,
+                    ZavLiteraturNr(kVorlesung));
+            }
+            out(f, "  u = red\316\\u\316r\316/.\316ru\316\\0\316r = %.2f m\n", r.u);
+            legende("u", "infolge Randsituation red. Wert u0");
+        }
+
+        // Shear force.
+        if (p->Plattenart == 2) {
+            out(f, "  d\316\\k\316r = d\316\\st\316r + 2\316/.\316rh\316\\m\316r = %.1f cm\n", r.dk * 100.0);
+            legende("d\316\\k\316r", "Durchmesser des Fusskreises");
+            out(f, "  A\316\\k\316r(d\316\\k\316r) = %.3f m\316/2\316r\n", r.Ar);
+            legende("A\316\\k\316r", "maßgeb. Fläche des Fusskreises");
+            out(f, "  %s\316\\Bm\316r  = %.3f kN/m\316/2\316r\n", kSigma, r.sigmaBm);
+            ZavLegendeEintragF("%s\316\\Bm\316r", "mittl. Bodenepressung innerhalb von A\316\\k\316r", kSigma);
+            out(f, "  Q\316\\r\316r = N\316\\St\316r-%s\316\\Bm\316r\316/.\316rA\316\\k\316r = %.2f kN\n", kSigma, r.Qr);
+        } else if (L->pEd <= 0.0) {
+            out(f, "  Q\316\\r\316r = N\316\\St\316r = %.2f kN\n", r.Qr);
+        } else if (p->Plattenart == 0) {
+            if (lage == 0) {
+                out(f, "  Q\316\\r\316r = N\316\\St\316r-q\316/.\316r%s\316/.\316rd\316\\r\316r\316/2\316r/4 = %.2f kN\n",
+                    kPi, r.Qr);
+            } else {
+                out(f, "  A\316\\r\316r(d\316\\r\316r) = %.4f m\316/2\316r\n", r.Ar);
+                legende("A\316\\r\316r", "maßgeb. Fläche innerhalb von d\316\\r\316r");
+                out(f, "  Q\316\\r\316r = N\316\\St\316r-q\316/.\316rA\316\\r\316r = %.2f kN\n", r.Qr);
+            }
+        } else {
+            if (r.redu < 1.0)
+                out(f, "  d\316\\k\316r = (d\316\\st\316r + 2\316/.\316rh\316\\m\316r)\316/.\316rred\316\\u\316r = %.1f cm\n",
+                    r.dk * r.redu * 100.0);
+            else
+                out(f, "  d\316\\k\316r = d\316\\st\316r + 2\316/.\316rh\316\\m\316r = %.1f cm\n", r.dk * 100.0);
+            legende("d\316\\k\316r", "Durchmesser des Fusskreises");
+            if (lage == 0) {
+                out(f, "  Q\316\\r\316r = N\316\\St\316r-%s\316\\B\316r\316/.\316r%s\316/.\316rd\316\\k\316r\316/2\316r/4 = "
+                       "%.2f kN\n",
+                    kSigma, kPi, r.Qr);
+            } else {
+                out(f, "  A\316\\k\316r(d\316\\k\316r) = %.4f m\316/2\316r\n", r.Ar);
+                legende("A\316\\k\316r", "maßgeb. Fläche innerhalb von d\316\\k\316r");
+                out(f, "  Q\316\\r\316r = N\316\\St\316r-%s\316\\B\316r\316/.\316rA\316\\k\316r = %.2f kN\n", kSigma, r.Qr);
+            }
+        }
+        legende("Q\316\\r\316r", "maßgeb. Wert der Querkraft im Rundschnitt");
+
+        // Shear stress.
+        if (innen)
+            out(f, "  %s\316\\r\316r = Q\316\\r\316r/(u\316/.\316rh\316\\r\316r) = ", kTau);
+        else
+            out(f, "  %s\316\\r\316r = Q\316\\r\316r/(u\316/.\316rh\316\\m\316r) = ", kTau);
+        ZavLegendeEintragF("%s\316\\r\316r", "rechn. Schubspannung", kTau);
+        const bool erhoeht = r.kappaEx > 1.00001 || p->nAussparungen > 0;
+        if (erhoeht) {
+            ZavLegendeEintragF("%s\316\\r\316r", "Grundwert der rechn. Schubspannung", kTau);
+            ZavLegendeEintragF("%s\316\\r,cal\316r", "erhöhte  rechn. Schubspannung ", kTau);
+            out(f, "%.3f N/mm\316/2\316r\n", r.taur * 0.001);
+            if (p->nAussparungen > 0) {
+                legende("A\316\\Lf\316r", "Summe der Aussparungen im krit. Bereich");
+                out(f, "  A\316\\Lf\316r = %.2f cm\316/2\316r  \316snach [%d], Abschn. 5.5.4\n", r.ALf * 10000.0,
+                    ZavLiteraturNr(kVorlesung));
+                out(f, "  %s %s\316\\Lf\316r = 1+0.5\316/.\316r(A\316\\Lf\316r/(0.25\316/.\316rb\316/.\316rd)) = %.2f\n",
+                    kPfeil, kKappa, r.kappaLf);
+            }
+            out(f, "  %s\316\\%s\316r = ", kTau, "r,cal");
+            if (r.kappaEx > 1.00001)
+                out(f, "%s\316\\ex\316r\316/.\316r", kKappa);
+            if (p->nAussparungen > 0)
+                out(f, "%s\316\\Lf\316r\316/.\316r", kKappa);
+            out(f, "%s\316\\r\316r = ", kTau);
+        }
+        if (zwei && &r == &G)
+            out(f, "\316_%.3f\316r N/mm\316/2\316r (maßgeb.)\n", r.taurcal * 0.001);
+        else
+            out(f, "%.3f N/mm\316/2\316r\n", r.taurcal * 0.001);
+    }
+    const char* tauIdx = (G.kappaEx > 1.00001 || p->nAussparungen > 0) ? "r,cal" : "r";
+
+    out(f, "\n");
+    if (zwei) {
+        ZavLegendeZurueck();
+        legende("h\316\\r\316r", "maßgeb. Nutzhöhe im Bereich der Verstärkung");
+    }
+    if (p->Plattenart == 2) {
+        out(f, "  vorh A\316\\sx,r\316r = %.1f cm\316/2\n", o->asx * 10000.0);
+        out(f, "  vorh A\316\\sy,r\316r = %.1f cm\316/2\n", o->asy * 10000.0);
+        legende("vorh A\316\\sx,r\316r/vorh A\316\\sy,r\316r", "vorh. Längsbewehrung im Rundschnitt");
+    }
+    // Ratios.
+    const char* muIdx = "G";
+    if (std::fabs(G.muvi) >= 1e-5) {
+        if (p->Plattenart == 2)
+            out(f, "  %s\316\\s\316r = (A\316\\sx,r\316r+A\316\\sy,r\316r)/(2\316/.\316rd\316\\r\316r\316/.\316rh\316\\%c\316r) = "
+                   "%.2f%%\n",
+                kMu, hl, G.mus * 100.0);
+        else
+            out(f, "  %s\316\\s\316r = (a\316\\sx\316r+a\316\\sy\316r)/(2\316/.\316rh\316\\%c\316r) = %.2f%%\n", kMu, hl,
+                G.mus * 100.0);
+        ZavLegendeEintragF("%s\316\\s\316r", "Bew.grad aus Betonstahl", kMu);
+        out(f, "  %s\316\\vi\316r = -(%s\316\\b,Nx\316r+%s\316\\b,Ny\316r)/(2\316/.\316r%s\316\\s\316r) = %.2f%%\n", kMu,
+            kSigma, kSigma, kBeta, G.muvi * 100.0);
+        out(f, "  %s\316\\G\316r = %s\316\\s\316r + %s\316\\vi\316r = %.2f%%\n", kMu, kMu, kMu,
+            (G.mus + G.muvi) * 100.0);
+        ZavLegendeQuelleF("%s\316\\vi\316r", "ideeller Bew.grad infolge Längspannung entsprechend [%d] Abschn.12.9",
+                          kMu, kDIN4227);
+        if (RundeDezimal(G.muvi, 4) < 0.0) {
+            ZavListeZeile(0, "Der Ansatz zur Berücksichtigung von Längsspannungen nach [%d] Abschn.12.9 ist nicht "
+                             "ausdrücklich",
+                          ZavLiteraturNr(kDIN4227));
+            ZavListeZeile(0, "%s", "für Zugspannungen vorgesehen!");
+        }
+    } else if (p->Plattenart == 2) {
+        out(f, "  %s\316\\G\316r = (A\316\\sx,r\316r+A\316\\sy,r\316r)/(2\316/.\316rd\316\\r\316r\316/.\316rh\316\\%c\316r) = "
+               "%.2f%%\n",
+            kMu, hl, G.mus * 100.0);
+    } else {
+        out(f, "  %s\316\\G\316r = (a\316\\sx\316r+a\316\\sy\316r)/(2\316/.\316rh\316\\%c\316r) = %.2f%%\n", kMu, hl,
+            G.mus * 100.0);
+    }
+    ZavLegendeEintragF("%s\316\\G\316r", "vorh. Längsbew.grad", kMu);
+    // Limit of the ratio.
+    const double mu = G.mus + G.muvi;
+    bool gekappt = false;
+    if (G.muMax <= 0.015) {
+        if (mu < G.muMax) {
+            out(f, "  %s\316\\G\316r < %.2f%% = 25\316/.\316r%s\316\\WN\316r/%s\316\\s\316r < 1.5%%\n", kMu, G.muMax * 100.0,
+                kBeta, kBeta);
+        } else {
+            out(f, "  %s\316\\G\316r > %.2f%% = 25\316/.\316r%s\316\\WN\316r/%s\316\\s\316r < 1.5%%\n", kMu, G.muMax * 100.0,
+                kBeta, kBeta);
+            gekappt = true;
+        }
+    } else if (mu >= 0.015) {
+        out(f, "  %s\316\\G\316r > 1.5%% < %.2f%% = 25\316/.\316r%s\316\\WN\316r/%s\316\\s\316r\n", kMu, G.muMax * 100.0,
+            kBeta, kBeta);
+        gekappt = true;
+    } else {
+        out(f, "  %s\316\\G\316r < 1.5%% < %.2f%% = 25\316/.\316r%s\316\\WN\316r/%s\316\\s\316r\n", kMu, G.muMax * 100.0,
+            kBeta, kBeta);
+    }
+    if (gekappt) {
+        out(f, "  %s %s\316\\G,cal\316r = %.2f%%\n", kPfeil, kMu, G.muG * 100.0);
+        ZavLegendeEintragF("%s\316\\G,cal\316r", "ansetzbarer Längsbew.grad", kMu);
+        muIdx = "G,cal";
+    }
+    if (p->Plattenart == 2)
+        out(f, " \n");
+    // Plate-thickness factor.
+    std::string kWort;
+    if (o->AltKFaktor == 1 || o->AltKFaktor == 2) {
+        const bool eins = o->AltKFaktor == 1;
+        const double kv = eins ? G.k1 : G.k2;
+        const double unten = eins ? 0.496 : 0.696;
+        if (eins)
+            out(f, "  k\316\\1\316r = 0.2/d\316\\0\316r + 0.33 = %.2f", kv);
+        else
+            out(f, "  k\316\\2\316r = 0.12/d\316\\0\316r + 0.6 = %.2f", kv);
+        if (kv < unten)
+            out(f, eins ? " < 0.5\n  %s k\316\\1\316r = 0.50\n" : " < 0.7\n  %s k\316\\2\316r = 0.70\n", kPfeil);
+        else if (kv <= 1.004)
+            out(f, "\n");
+        else
+            out(f, eins ? " > 1.0\n  %s k\316\\1\316r = 1.00\n" : " > 1.0\n  %s k\316\\2\316r = 1.00\n", kPfeil);
+        legende(eins ? "k\316\\1\316r" : "k\316\\2\316r", "Beiwert zur Berücksichtigung der Plattendicke");
+        legende("d\316\\0\316r", "Plattendicke");
+        kWort = eins ? "k\316\\1\316r\316/.\316r" : "k\316\\2\316r\316/.\316r";
+    }
+    out(f, "  %s\316\\1\316r = 1.3\316/.\316r%s\316\\s\316r\316/.\316r%s\316\\%s\316r\316/1/2\316r  = %.3f\n", kKappa, kAlpha,
+        kMu, muIdx, G.kappa1);
+    {
+        char t[160];
+        std::snprintf(t, sizeof t, "Beiwert für Stahlgüte (%.1f für %s)", p->StahlAlt.Faktor, p->StahlAlt.Name.c_str());
+        ZavLegendeEintrag(fmt("%s\316\\s\316r", kAlpha).c_str(), "%s", t);
+    }
+    // Verdict.
+    const double tau011 = o->AltTau011 ? p->BetonAlt.tau011 : p->BetonAlt.tau012;
+    const char* kw = kWort.c_str();
+    auto tau011Zeile = [&]() {
+        out(f, "  %s\316\\011\316r = %.2f N/mm\316/2\316r\n", kTau, tau011 * 0.001);
+    };
+    bool keineBemessung = false;
+    if (G.Verh1 >= 0.999) {
+        tau011Zeile();
+        ZavLegendeEintragF("%s\316\\011\316r", "zul. Wert der Schubspannung Bereich 1 (Tab.13)", kTau);
+        out(f, "  %s\316\\r\316r %s %s%s\316\\1\316r\316/.\316r%s\316\\011\316r = %.3f N/mm\316/2\316r\n", kTau, kLe, kw,
+            kKappa, kTau, G.tau1zul * 0.001);
+        out(f, "\n");
+        out(f, " \316b%s \316_keine\316r\316b zusätzliche Bewehrung erforderlich\n\n", kPfeil);
+        out(f, "#END_OF_TEXT\n");
+    } else if (G.das1 > 0.0 && o->LaengsOption) {
+        tau011Zeile();
+        ZavLegendeEintragF("%s\316\\011\316r", "zul. Wert der Schubspannung Bereich 1 (Tab.13)", kTau);
+        out(f, "  %s\316\\%s\316r > %s%s\316\\1\316r\316/.\316r%s\316\\011\316r = %.3f N/mm\316/2\316r\n", kTau, tauIdx, kw,
+            kKappa, kTau, G.tau1zul * 0.001);
+        out(f, "\n");
+        out(f, " \316b%s Erhöhung der Längsbewehrung\n", kPfeil);
+        out(f, "  %s\316\\G,erf\316r = (%s\316\\r\316r/(1.3\316/.\316r%s\316\\s\316r\316/.\316r%s%s\316\\011\316r))\316/2\316r = "
+               "%.2f%%\n",
+            kMu, kTau, kAlpha, kw, kTau, G.muGerf1 * 100.0);
+        out(f, "  a\316\\s,erf\316r = \316u%.2f\316r cm\316/2\316r/m (je Richtung)\n",
+            ((o->asx + o->asy) / 2.0 + G.das1) * 10000.0);
+        legende("a\316\\s,erf\316r", "erforderliche Flächenbew. inkl. vorh. Bew.(je Richtung)");
+        out(f, "#END_OF_TEXT\n");
+    } else {
+        out(f, "  %s\316\\2\316r = 0.45\316/.\316r%s\316\\s\316r\316/.\316r%s\316\\%s\316r\316/1/2\316r = %.3f\n", kKappa,
+            kAlpha, kMu, muIdx, G.kappa2);
+        tau011Zeile();
+        out(f, "  %s\316\\02\316r  = %.2f N/mm\316/2\316r\n", kTau, p->BetonAlt.tau02 * 0.001);
+        {
+            char sym[60];
+            std::snprintf(sym, sizeof sym, "%s\316\\011\316r, %s\316\\02\316r", kTau, kTau);
+            legende(sym, "zul. Werte der Schubspannung Bereich 1 u. 2 (Tab.13)");
+        }
+        auto asbue = [&]() {
+            out(f, "  A\316\\sbü,erf\316r = 1.31\316/.\316rQ\316\\r\316r/%s\316\\s\316r/sin(%s) = ", kBeta, kAlpha);
+            if (G.Asbue > G.AsbueDyn)
+                out(f, "\316u%.2f\316r cm\316/2\316r\n", G.Asbue * 10000.0);
+            else
+                out(f, "%.2f cm\316/2\316r\n", G.Asbue * 10000.0);
+            legende("A\316\\sbü,erf\316r", "erforderliche Schubbewehrung");
+        };
+        if (G.Verh2 >= 0.999) {
+            out(f, "  %s\316\\%s\316r > %s%s\316\\1\316r\316/.\316r%s\316\\011\316r = %.3f N/mm\316/2\316r\n", kTau, tauIdx,
+                kw, kKappa, kTau, G.tau1zul * 0.001);
+            out(f, "  %s\316\\%s\316r < %s\316\\2\316r\316/.\316r%s\316\\02\316r = %.3f N/mm\316/2\316r\n", kTau, tauIdx,
+                kKappa, kTau, G.tau2zul * 0.001);
+            out(f, "\n");
+            out(f, " \316b%s Schubbewehrung erforderlich\n", kPfeil);
+            asbue();
+        } else {
+            out(f, "  %s\316\\%s\316r > %s\316\\2\316r\316/.\316r%s\316\\02\316r = %.3f N/mm\316/2\316r\n", kTau, tauIdx,
+                kKappa, kTau, G.tau2zul * 0.001);
+            if (G.das2 == -1.0) {
+                out(f, "\n");
+                out(f, " \316b%s keine Bemessung möglich!\n", kPfeil);
+                keineBemessung = true;
+            } else {
+                out(f, "\n");
+                out(f, " \316b%s Erhöhung der Längsbewehrung\n  \316bund Schubbewehrung erforderlich\n", kPfeil);
+                out(f, "  %s\316\\G,erf\316r = (%s\316\\r\316r/(0.45\316/.\316r%s\316\\s\316r\316/.\316r%s%s\316\\02\316r))"
+                       "\316/2\316r = %.2f%%\n",
+                    kMu, kTau, kAlpha, kw, kTau, G.muGerf2 * 100.0);
+                out(f, "  %s a\316\\s,erf\316r = \316u%.2f\316r cm\316/2\316r/m (je Richtung)\n", kPfeil,
+                    ((o->asx + o->asy) / 2.0 + G.das2) * 10000.0);
+                legende("a\316\\s,erf\316r", "erforderliche Flächenbew. inkl. vorh. Bew.(je Richtung)");
+                asbue();
+            }
+        }
+        out(f, "#END_OF_TEXT\n");
+    }
+    // Minimum bending reinforcement (slabs).
+    if (p->Plattenart == 0 && !keineBemessung) {
+        ZAV_setYPositionCM(f, 1, -0.1);
+        out(f, "#SHOWTABLE\n 0 1 0\n Mindestbiegebewehrung\n 0 0 -1 -1\n");
+        out(f, "  %s\316\\x\316r = a\316\\s,x\316r/h\316\\%c\316r =", kMu, hl);
+        if (RundeDezimal(G.mux - 0.005, 7) < 0.0) {
+            out(f, " %.2f < %.2f%%", G.mux * 100.0, 0.5);
+            out(f, " \316b%s Erhöhung der Bewehrung in x-Richtung:\316r a\316\\s,x,erf\316r = \316u%.2f\316r cm\316/2\316r/m\n",
+                kPfeil, G.asxmin * 10000.0);
+        } else {
+            out(f, " %.2f > %.2f%%\n", G.mux * 100.0, 0.5);
+        }
+        out(f, "  %s\316\\y\316r = a\316\\s,y\316r/h\316\\%c\316r =", kMu, hl);
+        if (RundeDezimal(G.muy - 0.005, 7) < 0.0) {
+            out(f, " %.2f < %.2f%%", G.muy * 100.0, 0.5);
+            out(f, " \316b%s Erhöhung der Bewehrung in y-Richtung:\316r a\316\\s,y,erf\316r = \316u%.2f\316r cm\316/2\316r/m\n",
+                kPfeil, G.asymin * 10000.0);
+        } else {
+            out(f, " %.2f > %.2f%%\n", G.muy * 100.0, 0.5);
+        }
+        out(f, "#END_OF_TEXT\n");
+    }
+    // Fatigue check of the shear reinforcement.
+    auto braucht = [&](const DQM_ERGEBNIS_ALT& r) {
+        return r.Asbue > 1e-5 && !(r.das1 > 0.0 && o->LaengsOption);
+    };
+    if (L->VEddyn[i] > 1e-5 && (braucht(r0) || (zwei && braucht(ri)))) {
+        ZAV_setYPositionCM(f, 1, -0.1);
+        out(f, "#SHOWTABLE\n 0 1 0\n Schwingnachweis\n 0 0 -1 -1\n");
+        out(f, "  A\316\\sbü,dyn,erf\316r = 0.75\316/.\316r0.6\316/.\316rN\316\\st,dyn\316r/\243%s\316\\sbü\316r/sin(%s) = ",
+            kSigma, kAlpha);
+        if (G.Asbue <= G.AsbueDyn)
+            out(f, "\316u%.2f\316r cm\316/2\316r > %.2f cm\316/2\316r\n", G.AsbueDyn * 10000.0, G.Asbue * 10000.0);
+        else
+            out(f, "%.2f cm\316/2\316r < \316u%.2f\316r cm\316/2\316r\n", G.AsbueDyn * 10000.0, G.Asbue * 10000.0);
+        legende("A\316\\sbü,dyn,erf\316r", "erf. Schubbew. zur Einhaltung der zul. Schwingbreite");
+        out(f, "#END_OF_TEXT\n");
+    }
+    if (ZavListeAnzahl(0) > 0) {
+        _ZavTxtZeile(f, "%s", "\316bAnmerkungen:");
+        ZavListe(0, 0, f);
+    }
+    (void)kGe;
+}
