@@ -474,3 +474,21 @@ TEST_F(DurchstTest, MinimumStirrupCountIsInStirrupsOfTheGivenLegs)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DurchstTest, PolygonalLoadAreaHasAnArea)
+{
+    DQM p;
+    p.Plattenart = 0;
+    p.xLast = {-0.2, 0.2, 0.2, -0.2};
+    p.yLast = {-0.2, -0.2, 0.2, 0.2};
+    setzeLf(0.4, 0.4, 5);
+    const double A = FlaecheRundschnitt(0, &p, 0.6);
+    // The arcs are polygons of six chords: a little below the exact area.
+    const double exakt = 0.16 + 1.2 * 0.8 + kPi * 0.36;
+    EXPECT_GT(A, 0.97 * exakt);
+    EXPECT_LT(A, exakt);
+}
+
+}  // namespace

@@ -254,3 +254,26 @@ TEST_F(Durchst88Test, ListSections)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Durchst88Test, PlateThicknessFactorFollowsTheSwitch)
+{
+    DQM p = platte(0.4, 0.4);
+    p.h = 0.5;  // k1 = 0.73, k2 = 0.84
+    DQM_LAST L;
+    L.VEd[0] = 300.0;
+    DQM_OPTION o;
+    o.Norm = 0;
+    o.asx = o.asy = 0.001;
+    DurchstanzenDIN1045alt(&p, &L, &o, r);
+    const double ohne = r[0].tau1zul;
+    o.AltKFaktor = 1;
+    DurchstanzenDIN1045alt(&p, &L, &o, r);
+    EXPECT_NEAR(r[0].tau1zul / ohne, 0.2 / 0.5 + 0.33, 1e-12);
+    o.AltKFaktor = 2;
+    DurchstanzenDIN1045alt(&p, &L, &o, r);
+    EXPECT_NEAR(r[0].tau1zul / ohne, 0.12 / 0.5 + 0.6, 1e-12);
+}
+
+}  // namespace
