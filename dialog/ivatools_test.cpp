@@ -125,6 +125,63 @@ TEST_F(Va, WorldDrawing) {
     EXPECT_NE(data[0], data[1]);
 }
 
+TEST_F(Va, AlignedTextAndDimensionLine) {
+    Define_Prop_Sheet(100, 100, 700, 600, 1, 0, "T", 40, 1);
+    const int area = SVA_Create(10, 10, 400, 300, 0, 0);
+    VA_SetArea(area);
+    const int w = VA_TextAligned(100, 50, "Maß", 0, 1, &one);
+    const SVA_Item* t = SVA_GetArea(area)->first;
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->x1, 100 - w);  // top right corner at (100, 50)
+    EXPECT_EQ(t->y1, 59);
+    SVA_Clear(area);
+    VA_DimensionLine(2, 10, 20, 50, 20, 8);
+    std::vector<std::vector<int>> lines;
+    for (const SVA_Item* it = SVA_GetArea(area)->first; it; it = it->next)
+        if (it->kind == SVA_LINE) lines.push_back({it->x1, it->y1, it->x2, it->y2});
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], (std::vector<int>{5, 20, 55, 20}));   // overshoots by a tick
+    EXPECT_EQ(lines[1], (std::vector<int>{10, 15, 10, 28}));  // extension lines
+    EXPECT_EQ(lines[2], (std::vector<int>{50, 15, 50, 28}));
+}
+
+int rounded = 0, ranged = 0;
+int roundPass = 0;
+std::vector<double> typed;
+void fillInts(int, int) {
+    VA_IntField(10, 40, &rounded, 5, &one);
+    VA_IntFieldRange(10, 70, &ranged, 5, 1, 10, &one);
+    if (roundPass++ > 0) return;
+    // Stands for the user's typing: the copies are what the number fields edit.
+    std::vector<double*> copies;
+    for (const SVA_Item* it = SVA_GetArea(VA_GetArea())->first; it; it = it->next)
+        if (it->kind == SVA_FLOAT) copies.push_back(it->dvalue);
+    ASSERT_EQ(copies.size(), 2u);
+    *copies[0] = typed[0];
+    *copies[1] = 12;
+}
+
+TEST_F(Va, IntegerCopiesRoundHalfAwayFromZeroAndKeepTheirRange) {
+    struct Case {
+        double typedValue;
+        int want;
+    } cases[] = {{7.6, 8}, {-2.5, -3}, {2.4, 2}};
+    for (const Case& c : cases) {
+        rounded = 7;
+        ranged = 5;
+        roundPass = 0;
+        typed = {c.typedValue};
+        VA_RegisterPage p[1];
+        VA_InitRegisterPages(1, p);
+        p[0].fill = fillInts;
+        nextSheetReturns(5);  // an event the sheet ignores: the page is rebuilt
+        nextSheetReturns(2);
+        EXPECT_EQ(VA_EditPropertySheetRegister(200, 300, "Test", 1, p, nullptr, ""), 1);
+        EXPECT_EQ(rounded, c.want) << c.typedValue;
+        EXPECT_EQ(ranged, 10);  // limited at the rebuild, taken over at the close
+    }
+}
+
 // ---- a sheet of three pages with a unit-scaled number field --------------------------------------
 
 struct Form {
