@@ -1,6 +1,7 @@
 #include "report/ioliwrt.h"
 #include "report/ioliplot.h"
 #include "platform/zavtable.h"
+#include "dialog/imsgbuffer.h"
 
 #include <algorithm>
 #include <array>
@@ -1593,3 +1594,22 @@ void ZavBildDatei(const char* name, int x, int y) {
 }
 
 void ZavIoliwrtReset() { W() = WrtState{}; }
+
+// ---------------------------------------------------------------------------------------------
+// The framed box of a message buffer: the message module hands its lines to the list writer
+// through this hook, registered when the list writer is linked.
+
+namespace {
+
+void meldungsKasten(std::FILE* file, const std::vector<std::string>& zeilen) {
+    ZavListeLoeschen(4);
+    for (const std::string& z : zeilen) ZavListeZeileF1(4, "%s", z.c_str());
+    ZavListeRahmen(file, 4, -1.0);
+}
+
+const bool kMeldungsKastenRegistriert = [] {
+    MsgBuffer_SetZavWriter(meldungsKasten);
+    return true;
+}();
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/zavtable.h"
+#include "dialog/imsgbuffer.h"
 
 #include "base/ibauteil.h"
 #include "dialog/imsg.h"
@@ -406,6 +407,20 @@ TEST_F(IoliwrtTest, GuillemetTexts) {
     EXPECT_EQ(LiesGuillemetText(nullptr, &t), 1);
     EXPECT_EQ(SchreibGuillemetText(nullptr, "x"), 1);
     std::fclose(f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(IoliwrtTest, MessageBufferAsAFramedBox) {
+    MsgSetMode(kMsgPuffer);
+    ASSERT_EQ(MsgBuffer_Open(), 0);
+    MsgWarnung("Grundbruch im Lastfall %d nicht nachgewiesen", 3);
+    MsgHinweis("Setzung nur für das maßgebende Lastkollektiv");
+    const std::string bytes = schreibe([](std::FILE* f) { MsgBuffer_ToZav(f); });
+    EXPECT_TRUE(talp::test::matchesGolden(bytes, "report/testdata/meldungen_kasten.zav"));
+    EXPECT_NE(bytes.find("#SHOWGRAFIC"), std::string::npos);
 }
 
 }  // namespace
