@@ -1027,25 +1027,32 @@ int ForEach_Einwirkung(EinwirkungsGruppe* g, LastBesucher besucher, void* benutz
     return r;
 }
 
-int ForEach_TeilEinwirkungsGruppe(EinwirkungsGruppe* g, LastBesucher besucher, void* benutzer) {
+namespace {
+
+// Walks the children of every action (folders or load cases) with their index pair; a visitor
+// result of 0 stops, -1 removes and destroys the child.
+template <typename Kind>
+int kinderBesuchen(EinwirkungsGruppe* g, LastBesucher besucher, void* benutzer,
+                   int (*anzahl)(const Einwirkung*), Kind* (*holen)(const Einwirkung*, int),
+                   Kind* (*entfernen)(Einwirkung*, int), void (*zerstoeren)(Kind*)) {
     if (!g || !besucher) return 0;
     int r = 0;
     for (int i = 0; i < Count_Einwirkungen(g); ++i) {
         Einwirkung* e = Get_Einwirkung(g, i);
         if (!e) continue;
         int k = 0;
-        while (k < Count_TeilEinwirkungsGruppen(e)) {
-            TeilEinwirkungsGruppe* o = Get_TeilEinwirkungsGruppe(e, k);
-            if (!o) {
+        while (k < anzahl(e)) {
+            Kind* kind = holen(e, k);
+            if (!kind) {
                 ++k;
                 continue;
             }
             int idx[2] = {i, k};
-            r = besucher(o, idx, benutzer);
+            r = besucher(kind, idx, benutzer);
             if (r == 0) return 0;
             if (r == -1) {
-                Remove_TeilEinwirkungsGruppe(e, k);
-                Destroy_TeilEinwirkungsGruppe(o);
+                entfernen(e, k);
+                zerstoeren(kind);
             } else {
                 ++k;
             }
@@ -1054,31 +1061,18 @@ int ForEach_TeilEinwirkungsGruppe(EinwirkungsGruppe* g, LastBesucher besucher, v
     return r;
 }
 
+}  // namespace
+
+int ForEach_TeilEinwirkungsGruppe(EinwirkungsGruppe* g, LastBesucher besucher, void* benutzer) {
+    return kinderBesuchen<TeilEinwirkungsGruppe>(g, besucher, benutzer, Count_TeilEinwirkungsGruppen,
+                                                 Get_TeilEinwirkungsGruppe, Remove_TeilEinwirkungsGruppe,
+                                                 Destroy_TeilEinwirkungsGruppe);
+}
+
 int ForEach_TeilEinwirkung(EinwirkungsGruppe* g, LastBesucher besucher, void* benutzer) {
-    if (!g || !besucher) return 0;
-    int r = 0;
-    for (int i = 0; i < Count_Einwirkungen(g); ++i) {
-        Einwirkung* e = Get_Einwirkung(g, i);
-        if (!e) continue;
-        int k = 0;
-        while (k < Count_TeilEinwirkungen(e)) {
-            TeilEinwirkung* t = Get_TeilEinwirkung(e, k);
-            if (!t) {
-                ++k;
-                continue;
-            }
-            int idx[2] = {i, k};
-            r = besucher(t, idx, benutzer);
-            if (r == 0) return 0;
-            if (r == -1) {
-                Remove_TeilEinwirkung(e, k);
-                Destroy_TeilEinwirkung(t);
-            } else {
-                ++k;
-            }
-        }
-    }
-    return r;
+    return kinderBesuchen<TeilEinwirkung>(g, besucher, benutzer, Count_TeilEinwirkungen,
+                                          Get_TeilEinwirkung, Remove_TeilEinwirkung,
+                                          Destroy_TeilEinwirkung);
 }
 
 namespace {
