@@ -527,3 +527,20 @@ TEST(IntMaterial, KindsOfTheInterface) {
 }
 
 }  // namespace
+
+// When torsion steepens the strut, the web reinforcement is designed again with the new angle.
+TEST_F(SchubTest, TorsionSteepeningRedesignsTheWeb) {
+    Material m(1);
+    SCHUBBEMESSUNG s = Rechteck(30, 60, 5, &m.set);
+    s.Asl = 10;
+    s.V = s.Vred = 150;
+    s.T = 72;  // just above T_Rd,max: the strut is steepened from about 35 to 37.7 degrees
+    const int st = SchubBemQuerschnitt(1, &s);
+    ASSERT_NE(0, st & SCHUB_STEILER) << st;
+    EXPECT_NEAR(37.74, s.theta, 0.01);
+    const double cot = 1 / std::tan(s.theta * M_PI / 180);
+    // a_sw = V_Ed / (z f_ywd cot theta) for vertical stirrups, with the steepened angle.
+    ASSERT_GT(s.asw[0], s.asw_min);
+    EXPECT_NEAR(150e3 * 10.0 / (cot * 434.7826087 * s.z * 10), s.asw[0], 1e-3);
+    EXPECT_NEAR(72e6 / (2 * 434.7826087 * 100000 * cot) * 10, s.asT[0], 1e-4);
+}

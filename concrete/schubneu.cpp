@@ -741,6 +741,19 @@ int SchubBemNeu(SCHUBBEMESSUNG* s) {
                         s->Grenze = VRdmax / 1000.0;
                         st |= SCHUB_STEILER;
                         ok = true;
+                        // The web design repeats from its V_Rd,max step with the steeper strut:
+                        // its reinforcement follows the new angle, V_Rd,ct stays as it was.
+                        if (erforderlich && !ungerissen && !(st & (SCHUB_PLATTE_RHO | SCHUB_UEBERSCHRITTEN))) {
+                            double aswNeu = VEd * 10.0 * ea / ((cot + cotA) * fywd * sinA * eff * z);
+                            if (s->Option != 0) {
+                                s->asw_vorMin = aswNeu;
+                                if (aswNeu < s->asw_min) {
+                                    aswNeu = s->asw_min;
+                                    st |= SCHUB_MINDEST;
+                                }
+                            }
+                            s->asw[0] = aswNeu;
+                        }
                     }
                 }
                 if (!ok) {
