@@ -22,9 +22,17 @@ double cs(double g) { return std::cos(g * kGrad); }
 double tn(double g) { return std::tan(g * kGrad); }
 bool positiv(double x) { return RundeDezimal(x, 3) > 0.0; }
 
+// Per-layer work arrays of the distributions; they move in step with the layers when a layer is
+// split.
+struct Felder {
+    std::vector<double> wichte, ccal, Kch, cK, beta, faktor, auflast;
+    std::vector<int> abschnitt;
+};
+
 struct Arbeit {
     ERDDR_PROFIL profil;
     ERDDR_WAND wand;
+    Felder felder;
 };
 Arbeit& Ar() {
     static Arbeit a;
@@ -518,16 +526,98 @@ void Vorbereiten(int aktiv, const ERDDR_PROFIL* profil, const ERDDR_WAND* wand,
     *wichten = std::move(gam);
 }
 
+// The prepared layers into the working profile with their work arrays: cohesion terms, then the
+// terrain sections with a slope.
+void Gelaende(int aktiv, std::vector<ERDDR_SCHICHT>&& s, std::vector<double>&& gam) {
+    ERDDR_PROFIL& p = Ar().profil;
+    const ERDDR_WAND& w = Ar().wand;
+    p.Schichten = std::move(s);
+    p.nSchichten = static_cast<int>(p.Schichten.size());
+    Felder& f = Ar().felder;
+    f = Felder{};
+    f.wichte = std::move(gam);
+    for (const ERDDR_SCHICHT& l : p.Schichten) {
+        double ccal = l.c * (aktiv ? p.faktorKohaesionAktiv : p.faktorKohaesionPassiv);
+        if (!aktiv && w.breite > 0.0) ccal *= 0.5;
+        if (!aktiv && (p.verfahrenKpch == 2 || p.verfahrenKpch == 3)) ccal *= 2.0;
+        double Kch = 0.0;
+        if (positiv(ccal)) {
+            Kch = Erdd_Kch(aktiv, p.verfahrenKpch, p.mobilisierung, l.alpha, l.delta, l.phi, p.phiGrenz);
+            if (l.Kch >= 0.0) Kch = l.Kch;
+        }
+        f.ccal.push_back(ccal);
+        f.Kch.push_back(Kch);
+        f.cK.push_back(ccal * Kch);
+    }
+    const std::size_t nL = p.Schichten.size();
+    f.beta.assign(nL, 0.0);
+    f.faktor.assign(nL, 1.0);
+    f.auflast.assign(nL, 0.0);
+    f.abschnitt.assign(nL, -1);
+
+    // Terrain sections with a slope: the slope line acts between the depth where it rises above
+    // the line of the terrain before the slope and the depth where the line of the raised terrain
+    // behind the slope takes over; the layers wholly below carry the raised soil as surcharge.
+    for (int k = 0; k < static_cast<int>(p.Gelaende.size()) && k < p.nGelaende; ++k) {
+        const ERDDR_GELAENDE& g = p.Gelaende[static_cast<std::size_t>(k)];
+        const double bk = std::atan2(g.hoeheBoeschung, g.laengeBoeschung) / kGrad;
+        if (std::fabs(bk) < 0.001 || g.laengeBoeschung <= 0.0) continue;
+        const double zS = Erdd_GelaendeEinflussTiefe(k, bk);
+        if (zS >= 1000.0) continue;  // the slope's line does not reach the wall
+        double sigmaS = 0.0;
+        std::vector<double> sf, zk1, zk2;
+        Erdd_GelaendeAbschnitt(aktiv, k, &sigmaS, bk, zS, &sf, &zk1, &zk2);
+        // First knee at or below zFrom that lies inside its layer.
+        auto knick = [&](const std::vector<double>& zk, double zFrom) {
+            double z = p.zOK;
+            for (std::size_t i = 0; i < p.Schichten.size() && i < zk.size(); ++i) {
+                const double zb = z + p.Schichten[i].dicke;
+                if (zb > zFrom && RundeDezimal(zk[i] - std::max(z, zFrom), 5) >= 0.0 && RundeDezimal(zk[i] - zb, 5) <= 0.0)
+                    return zk[i];
+                z = zb;
+            }
+            return ERDD_KEINE_TIEFE;
+        };
+        double zA = knick(zk1, zS);
+        if (zA >= ERDD_KEINE_TIEFE) zA = zS;
+        const double zE = knick(zk2, zA);
+        double z = p.zOK;
+        for (int i = 0; i < p.nSchichten; ++i) {
+            const double zt = z, zb = z + p.Schichten[static_cast<std::size_t>(i)].dicke;
+            if (RundeDezimal(zt - zE, 5) >= 0.0) {
+                f.auflast[static_cast<std::size_t>(i)] += g.hoeheBoeschung * g.gammaAuflast;
+                z = zb;
+                continue;
+            }
+            if (RundeDezimal(zb - zA, 5) <= 0.0) {
+                z = zb;
+                continue;
+            }
+            if (zA > zt) {  // the part above the zone stays as it is
+                Erdd_SchichtTeilen(i, zA - zt);
+                z = zt + p.Schichten[static_cast<std::size_t>(i)].dicke;
+                continue;
+            }
+            if (zE < zb) Erdd_SchichtTeilen(i, zE - zt);
+            const auto u = static_cast<std::size_t>(i);
+            const double phi = p.Schichten[u].phi;
+            f.beta[u] = bk >= 0.0 ? std::min(bk, phi) : -std::min(phi, -bk);
+            f.abschnitt[u] = k;
+            f.faktor[u] = u < sf.size() ? sf[u] : 1.0;
+            f.auflast[u] = sigmaS;
+            z = zt + p.Schichten[u].dicke;
+        }
+    }
+}
+
 }  // namespace
 
 int Erdd_Schichten_BetaCalc(int aktiv, const ERDDR_PROFIL* profil, const ERDDR_WAND* wand) {
     std::vector<ERDDR_SCHICHT> s;
     std::vector<double> gam;
     Vorbereiten(aktiv, profil, wand, &s, &gam);
-    ERDDR_PROFIL& p = Ar().profil;
-    p.Schichten = s;
-    p.nSchichten = static_cast<int>(s.size());
-    return p.nSchichten;
+    Gelaende(aktiv, std::move(s), std::move(gam));
+    return Ar().profil.nSchichten;
 }
 
 int Erdd_Egh(int aktiv, const ERDDR_PROFIL* profil, const ERDDR_WAND* wand,
@@ -543,23 +633,19 @@ int Erdd_Egh(int aktiv, const ERDDR_PROFIL* profil, const ERDDR_WAND* wand,
         p.nSchichten = 0;
         return 0;
     }
+    Gelaende(aktiv, std::move(s), std::move(gam));
+    Felder& f = Ar().felder;
     double z = p.zOK, sigma = 0.0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const ERDDR_SCHICHT& l = s[i];
+    for (std::size_t i = 0; i < p.Schichten.size(); ++i) {
+        const ERDDR_SCHICHT l = p.Schichten[i];
         const double zt = z, zb = z + l.dicke;
-        const double st = sigma, sb = sigma + gam[i] * l.dicke;
+        const double st = sigma, sb = sigma + f.wichte[i] * l.dicke;
+        const double sct = st + f.auflast[i], scb = sb + f.auflast[i];
         z = zb;
         sigma = sb;
-        double ccal = l.c * (aktiv ? p.faktorKohaesionAktiv : p.faktorKohaesionPassiv);
-        if (!aktiv && w.breite > 0.0) ccal *= 0.5;
-        if (!aktiv && (p.verfahrenKpch == 2 || p.verfahrenKpch == 3)) ccal *= 2.0;
-        double Kch = 0.0;
-        if (positiv(ccal)) {
-            Kch = Erdd_Kch(aktiv, p.verfahrenKpch, p.mobilisierung, l.alpha, l.delta, l.phi, p.phiGrenz);
-            if (l.Kch >= 0.0) Kch = l.Kch;
-        }
+        const double ccal = f.ccal[i], Kch = f.Kch[i], fak = f.faktor[i];
         double Kv = 0.0, K0 = 0.0;
-        double K = Erdd_Kgh(aktiv, p.mobilisierung, l.alpha, 0.0, l.delta, l.phi, p.phiGrenz, p.verfahrenKpgh, &Kv, &K0);
+        double K = Erdd_Kgh(aktiv, p.mobilisierung, l.alpha, f.beta[i], l.delta, l.phi, p.phiGrenz, p.verfahrenKpgh, &Kv, &K0);
         if (l.Kgh >= 0.0) {
             Kv = l.Kgh;
             K0 = l.K0gh;
@@ -570,21 +656,25 @@ int Erdd_Egh(int aktiv, const ERDDR_PROFIL* profil, const ERDDR_WAND* wand,
             else K = Kv;
         }
         if (zb <= w.zOben + 1e-12) continue;  // ends above the wall's pressure range
-        double a = zt, et = K * st + (aktiv ? -1.0 : 1.0) * ccal * Kch;
-        const double eb = K * sb + (aktiv ? -1.0 : 1.0) * ccal * Kch;
-        double sa = st;
+        double a = zt, et = fak * K * sct + (aktiv ? -1.0 : 1.0) * ccal * Kch;
+        const double eb = fak * K * scb + (aktiv ? -1.0 : 1.0) * ccal * Kch;
+        double sa = st, sca = sct;
         if (zt < w.zOben) {
-            const double f = (w.zOben - zt) / (zb - zt);
-            et = et + f * (eb - et);
-            sa = st + f * (sb - st);
+            const double t = (w.zOben - zt) / (zb - zt);
+            et = et + t * (eb - et);
+            sa = st + t * (sb - st);
+            sca = sct + t * (scb - sct);
             a = w.zOben;
         }
         ERDDR_ORDINATE o;
         Erdd_Init_Ordinaten(1, &o);
         o.w[ERDD_Z_OBEN] = a;
         o.w[ERDD_Z_UNTEN] = zb;
-        o.w[ERDD_SIGMA_O] = o.w[ERDD_SIGMACAL_O] = sa;
-        o.w[ERDD_SIGMA_U] = o.w[ERDD_SIGMACAL_U] = sb;
+        o.w[ERDD_SIGMA_O] = sa;
+        o.w[ERDD_SIGMA_U] = sb;
+        o.w[ERDD_SIGMACAL_O] = sca;
+        o.w[ERDD_SIGMACAL_U] = scb;
+        o.w[ERDD_FAKTOR] = fak;
         o.w[ERDD_CCAL] = ccal;
         o.w[ERDD_ALPHA] = l.alpha;
         o.w[ERDD_KGH_CAL] = K;
@@ -612,7 +702,7 @@ int Erdd_Egh(int aktiv, const ERDDR_PROFIL* profil, const ERDDR_WAND* wand,
             const double kc = (p.verfahrenRaeumlich == 2) ? std::sqrt(std::max(Kd0s, 0.0)) : Kch0;
             const double sc = aktiv ? -1.0 : 1.0;
             for (int ende = 0; ende < 2; ++ende) {
-                const double sig = ende ? sb : sa;
+                const double sig = fak * (ende ? scb : sca);
                 const double tiefe = (ende ? zb : a) - p.zOK;
                 double bG = 1.0, bC = 1.0;
                 Erdd_ErsatzbreitenRaeumlich(aktiv, &bG, &bC, tiefe, l.phi);
@@ -640,6 +730,7 @@ int Erdd_Egh(int aktiv, const ERDDR_PROFIL* profil, const ERDDR_WAND* wand,
     }
     p.Schichten.clear();
     p.nSchichten = 0;
+    f = Felder{};
     return static_cast<int>(ord->size());
 }
 
@@ -1345,9 +1436,21 @@ void Erdd_SchichtTeilen(int i, double t) {
     ERDDR_SCHICHT unten = s;
     unten.dicke = s.dicke - t;
     s.dicke = t;
-    // The array grows with every insertion.
     p.Schichten.insert(p.Schichten.begin() + i + 1, unten);
     ++p.nSchichten;
+    const auto i1 = static_cast<std::size_t>(i);
+    auto nachziehen = [i1](auto& feld) {
+        if (feld.size() > i1) feld.insert(feld.begin() + static_cast<std::ptrdiff_t>(i1) + 1, feld[i1]);
+    };
+    Felder& f = Ar().felder;
+    nachziehen(f.wichte);
+    nachziehen(f.ccal);
+    nachziehen(f.Kch);
+    nachziehen(f.cK);
+    nachziehen(f.beta);
+    nachziehen(f.faktor);
+    nachziehen(f.auflast);
+    nachziehen(f.abschnitt);
 }
 
 namespace {
@@ -1489,6 +1592,75 @@ double Erdd_GelaendeEinflussTiefe(int k, double beta) {
     return 1000.0;
 }
 
+void Erdd_GelaendeAbschnitt(int aktiv, int k, double* sigmaS, double beta, double zS, std::vector<double>* s,
+                            std::vector<double>* zKnick1, std::vector<double>* zKnick2) {
+    const ERDDR_PROFIL& p = Ar().profil;
+    const Felder& f = Ar().felder;
+    const int n = nSch();
+    s->assign(static_cast<std::size_t>(std::max(n, 0)), 1.0);
+    zKnick1->assign(s->size(), 0.0);
+    zKnick2->assign(s->size(), 0.0);
+    *sigmaS = 0.0;
+    if (n == 0) return;
+    auto wichte = [&](int i) {
+        const auto u = static_cast<std::size_t>(i);
+        return u < f.wichte.size() ? f.wichte[u] : Sch(i).gamma;
+    };
+    auto cK = [&](int i) {
+        const auto u = static_cast<std::size_t>(i);
+        return u < f.cK.size() ? f.cK[u] : 0.0;
+    };
+    double q = 0.0, Q = 0.0;
+    for (int i = 0; i <= k && i < static_cast<int>(p.Gelaende.size()); ++i) {
+        const ERDDR_GELAENDE& g = p.Gelaende[static_cast<std::size_t>(i)];
+        if (i < k) q += g.gammaAuflast * g.hoeheBoeschung;
+        Q += g.gammaAuflast * g.hoeheBoeschung;
+    }
+    double sS = 0.0;
+    if (beta >= 0.0) {
+        double z = p.zOK;
+        for (int i = 0; i < n && z < zS; ++i) {
+            sS -= wichte(i) * (std::min(z + Sch(i).dicke, zS) - z);
+            z += Sch(i).dicke;
+        }
+    } else {
+        sS = -zS * wichte(0);
+    }
+    *sigmaS = sS;
+    const double sc = aktiv ? 1.0 : -1.0;
+    double z = p.zOK, sigma = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const ERDDR_SCHICHT& l = Sch(i);
+        const double dicke = (beta < 0.0 && i == n - 1) ? 1000.0 : l.dicke;
+        const double zt = z, zb = z + dicke, st = sigma, sb = sigma + dicke * wichte(i);
+        z = zb;
+        sigma = sb;
+        const double bL = beta >= 0.0 ? std::min(beta, l.phi) : -std::min(l.phi, -beta);
+        double K = Erdd_Kgh(aktiv, p.mobilisierung, l.alpha, 0.0, l.delta, l.phi, p.phiGrenz, p.verfahrenKpgh, nullptr, nullptr);
+        double Kb = Erdd_Kgh(aktiv, p.mobilisierung, l.alpha, bL, l.delta, l.phi, p.phiGrenz, p.verfahrenKpgh, nullptr, nullptr);
+        if (l.Kgh >= 0.0) {
+            const double K0 = aktiv ? std::max(l.K0gh, l.Kgh) : l.K0gh;
+            const double m = p.mobilisierung;
+            double Kg = l.Kgh;
+            if (!(m > 0.0)) Kg = K0;
+            else if (RundeDezimal(m - 1.0, 3) < 0.0) Kg = K0 + m * (l.Kgh - K0);
+            Kb = Kg + (Kb - K);
+            K = Kg;
+        }
+        double si = 1.0;
+        if (beta >= 0.0) si = tn(l.phi) > 0.0 ? std::max(1.0, tn(beta) / tn(l.phi)) : 1.0;
+        else si = tn(-beta) > 0.0 ? std::max(1.0, tn(l.phi) / tn(-beta)) : 1.0;
+        (*s)[static_cast<std::size_t>(i)] = si;
+        const double c = sc * cK(i);
+        const double e1t = K * (q + st) - c, e1b = K * (q + sb) - c;
+        const double e3t = K * (Q + st) - c, e3b = K * (Q + sb) - c;
+        const double e2t = si * Kb * (sS + st) - c, e2b = si * Kb * (sS + sb) - c;
+        double xs = 0.0, ys = 0.0;
+        (*zKnick1)[static_cast<std::size_t>(i)] = SchnittpunktGeraden(e2t, zt, e2b, zb, e1t, zt, e1b, zb, &xs, &ys) == 0 ? ys : 0.0;
+        (*zKnick2)[static_cast<std::size_t>(i)] = SchnittpunktGeraden(e2t, zt, e2b, zb, e3t, zt, e3b, zb, &xs, &ys) == 0 ? ys : 0.0;
+    }
+}
+
 int Erdd_LastOrdinaten(int aktiv, int verfahren, int art, double z1, double z2, double p1, double p2,
                        double beta, int lastTyp, int ausgebreitet, double m, double o,
                        std::vector<ERDDR_ORDINATE>* ord) {
@@ -1598,6 +1770,80 @@ int Erdd_LastOrdinaten(int aktiv, int verfahren, int art, double z1, double z2, 
         ord->push_back(r);
     }
     return static_cast<int>(ord->size());
+}
+
+// A load strip from xa to xb is the load from xa outwards minus the load from xb outwards.  Each
+// of these presses on the wall from the depth of its friction-angle line, growing linearly to its
+// full intensity at the depth of its sliding line.
+int Erdd_Elh(int aktiv, int last, const ERDDR_PROFIL* profil, const ERDDR_WAND* wand,
+             std::vector<ERDDR_ORDINATE>* ord) {
+    ord->clear();
+    if (last < 0 || last >= profil->nLasten || last >= static_cast<int>(profil->Lasten.size())) return 0;
+    const ERDDR_LAST l = profil->Lasten[static_cast<std::size_t>(last)];
+    std::vector<ERDDR_SCHICHT> s;
+    std::vector<double> gam;
+    Vorbereiten(aktiv, profil, wand, &s, &gam);
+    Gelaende(aktiv, std::move(s), std::move(gam));
+    ERDDR_PROFIL& p = Ar().profil;
+    const ERDDR_WAND& w = Ar().wand;
+    auto ende = [&]() {
+        p.Schichten.clear();
+        p.nSchichten = 0;
+        Ar().felder = Felder{};
+        return static_cast<int>(ord->size());
+    };
+    if (p.nSchichten == 0) return ende();
+
+    const bool mitEnde = l.xB >= 0.0;
+    const double xa = l.xA >= 0.0 ? l.xA : 0.0;
+    const double z0 = l.w[0];
+    double q = l.w[3];
+    if (l.xA >= 0.0 && l.xB >= 0.0 && l.b >= 0.0) {
+        const double theta = std::clamp(l.winkel, 30.0, 45.0);
+        const double n = l.b + 2.0 * l.xB * tn(theta);
+        if (n > 0.0) q = q * l.b / n;
+    }
+    if (mitEnde && RundeDezimal(l.xB - xa, 5) <= 0.0) return ende();
+
+    // Start and full-effect depths of the load from x outwards.
+    struct Rampe {
+        double von, bis;
+    };
+    auto rampe = [&](double x) {
+        double f = 0.0;
+        Rampe r{Erdd_PhiLinieTiefe(aktiv, -1, &f, x, z0), Erdd_GleitlinieTiefe(aktiv, -1, x, z0)};
+        if (r.bis < r.von) r.bis = r.von;
+        return r;
+    };
+    auto anteil = [](const Rampe& r, double z) {
+        if (r.von >= ERDD_KEINE_TIEFE || z <= r.von) return 0.0;
+        if (z >= r.bis) return 1.0;
+        return (z - r.von) / (r.bis - r.von);
+    };
+    const Rampe ra = rampe(xa);
+    const Rampe rb = mitEnde ? rampe(l.xB) : Rampe{ERDD_KEINE_TIEFE, ERDD_KEINE_TIEFE};
+    auto last_p = [&](double z) { return q * (anteil(ra, z) - anteil(rb, z)); };
+
+    const double zo = std::max(p.zOK, w.zOben), zu = w.zUnten;
+    std::vector<double> tiefen{zo, zu};
+    for (double t : {ra.von, ra.bis, rb.von, rb.bis})
+        if (t > zo && t < zu) tiefen.push_back(t);
+    std::sort(tiefen.begin(), tiefen.end());
+    for (std::size_t j = 0; j + 1 < tiefen.size(); ++j) {
+        const double z1 = tiefen[j], z2 = tiefen[j + 1];
+        if (RundeDezimal(z2 - z1, 5) <= 0.0) continue;
+        const double p1 = last_p(z1), p2 = last_p(z2);
+        if (RundeDezimal(p1, 5) == 0.0 && RundeDezimal(p2, 5) == 0.0) continue;
+        Erdd_LastOrdinaten(aktiv, l.i[2], l.art, z1, z2, p1, p2, 0.0, l.i[0], l.i[1], l.v[0], l.v[1], ord);
+    }
+    for (ERDDR_ORDINATE& o : *ord) {
+        const double a = o.w[ERDD_Z_OBEN], dz = o.w[ERDD_Z_UNTEN] - a;
+        const double et = o.w[ERDD_EH_O], eb = o.w[ERDD_EH_U];
+        if (RundeDezimal(dz, 5) == 0.0) o.w[ERDD_ZRES] = a;
+        else if (RundeDezimal(eb - et, 5) == 0.0) o.w[ERDD_ZRES] = a + dz / 2.0;
+        else o.w[ERDD_ZRES] = a + dz * ((eb - et) / 3.0 + et / 2.0) / (et + (eb - et) / 2.0);
+    }
+    return ende();
 }
 
 int Erdd_Ueberlagerung(int flag, const ERDDR_PROFIL* profil, const void*, int k,

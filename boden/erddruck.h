@@ -161,6 +161,12 @@ int Erdd_Schichten_BetaCalc(int aktiv, const ERDDR_PROFIL* profil, const ERDDR_W
 int Erdd_Egh(int aktiv, const ERDDR_PROFIL* profil, const ERDDR_WAND* wand,
              std::vector<ERDDR_ORDINATE>* ordinaten);
 
+// Pressure from surcharge load number last of the profile (start xA and end xB from the wall,
+// width b, spreading angle winkel, level w[0], intensity w[3]; i[0], i[1], v[0], v[1] the load type,
+// spread switch and lengths, i[2] the coefficient rule of the load ordinates).
+int Erdd_Elh(int aktiv, int last, const ERDDR_PROFIL* profil, const ERDDR_WAND* wand,
+             std::vector<ERDDR_ORDINATE>* ordinaten);
+
 // A diagram with up to two figures.
 struct ERDDR_DIAGRAMM {
     int art = 0, variante = 0, muster1 = -1, muster2 = -1, farbe = 0;
@@ -259,6 +265,14 @@ double Erdd_GelaendeEinflussTiefe(int k, double beta);
 // the wall; ERDD_KEINE_TIEFE when it does not.
 double Erdd_PhiLinieTiefe(int aktiv, int k, double* faktor, double x, double z);
 double Erdd_GleitlinieTiefe(int aktiv, int k, double x, double z);
+
+// Pressure lines of terrain section k (slope angle beta) whose influence begins at depth zS, over
+// the layers of the working profile with the unit weights and cohesion terms of the distribution:
+// per layer the slope factor s and the depths where the slope line meets the line of horizontal
+// terrain without (zKnick1) and with (zKnick2) the section's raised soil; parallel lines give 0.
+// The stress offset of the slope line through sigmaS.
+void Erdd_GelaendeAbschnitt(int aktiv, int k, double* sigmaS, double beta, double zS, std::vector<double>* s,
+                            std::vector<double>* zKnick1, std::vector<double>* zKnick2);
 
 // Ordinates of a load stretch between z1 and z2 (intensities p1, p2) over the layers of the
 // working profile; appended to the array; returns the new count.

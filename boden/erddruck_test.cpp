@@ -409,3 +409,202 @@ TEST_F(ErddruckTest, NarrowElementWithASecondWidth) {
     EXPECT_GT(o[1].w[ERDD_EH_U], 0.0);
     EXPECT_GT(o[1].w[26], 0.5);
 }
+
+namespace {
+constexpr double kRad = 0.017453292519943295;
+
+// One terrain section: level for laengeEben, then a slope of 20 degrees rising by h with raised
+// soil of unit weight 20.
+ERDDR_PROFIL Boeschung(std::vector<double> dicken, double laengeEben, double h, double betaGrad) {
+    ERDDR_PROFIL p;
+    Erdd_Init_ERDDR_PROFIL(&p, 0, 1, static_cast<int>(dicken.size()), nullptr);
+    for (std::size_t i = 0; i < dicken.size(); ++i) p.Schichten[i].dicke = dicken[i];
+    ERDDR_GELAENDE& g = p.Gelaende[0];
+    g.laengeEben = laengeEben;
+    g.hoeheBoeschung = h;
+    g.laengeBoeschung = h / std::tan(betaGrad * kRad);
+    g.gammaAuflast = 20.0;
+    return p;
+}
+
+ERDDR_WAND Wand(double zUnten) {
+    ERDDR_WAND w;
+    Erdd_Init_ERDDR_WAND(&w, nullptr);
+    w.zUnten = zUnten;
+    return w;
+}
+}  // namespace
+
+// Active side, one layer (gamma 20, phi 30, delta 20) behind a slope of 20 degrees that starts
+// 1 m from the wall and rises by 1 m.  Above the influence of the slope the figure of level
+// terrain, then the sloped-terrain figure shifted to start at the slope foot's influence depth,
+// below its meeting with the raised terrain's line the level figure with the surcharge 20.
+TEST_F(ErddruckTest, ActiveFigureBehindASlope) {
+    const ERDDR_PROFIL p = Boeschung({10.0}, 1.0, 1.0, 20.0);
+    const ERDDR_WAND w = Wand(10.0);
+    std::vector<ERDDR_ORDINATE> o;
+    ASSERT_EQ(Erdd_Egh(1, &p, &w, &o), 3);
+
+    const double K = Erdd_KghEben(1, 0, 0, 20, 30), Kb = Erdd_KghEben(1, 0, 20, 20, 30);
+    const double zS = std::tan(20.0 * kRad);  // influence line from the slope foot at 20 degrees
+    const double z1 = Kb * zS / (Kb - K);           // K*20z = Kb*20(z - zS)
+    const double z2 = (K * 20.0 + Kb * 20.0 * zS) / (20.0 * (Kb - K));  // Kb*20(z - zS) = K(20 + 20z)
+    EXPECT_NEAR(o[0].w[ERDD_Z_UNTEN], z1, 1e-9);
+    EXPECT_NEAR(o[1].w[ERDD_Z_OBEN], z1, 1e-9);
+    EXPECT_NEAR(o[1].w[ERDD_Z_UNTEN], z2, 1e-9);
+    EXPECT_NEAR(o[2].w[ERDD_Z_UNTEN], 10.0, 1e-12);
+
+    EXPECT_NEAR(o[0].w[ERDD_EH_U], K * 20.0 * z1, 1e-9);
+    EXPECT_NEAR(o[1].w[ERDD_EH_O], K * 20.0 * z1, 1e-9);  // no jump where the slope takes over
+    EXPECT_NEAR(o[1].w[ERDD_KGH_CAL], Kb, 1e-12);
+    EXPECT_NEAR(o[1].w[ERDD_EH_U], Kb * 20.0 * (z2 - zS), 1e-9);
+    EXPECT_NEAR(o[2].w[ERDD_EH_O], Kb * 20.0 * (z2 - zS), 1e-9);
+    EXPECT_NEAR(o[2].w[ERDD_EH_U], K * (20.0 + 200.0), 1e-9);
+    // The soil-weight stress runs on unchanged; the calculation stress carries the offsets.
+    EXPECT_NEAR(o[2].w[ERDD_SIGMA_U], 200.0, 1e-9);
+    EXPECT_NEAR(o[2].w[ERDD_SIGMACAL_U], 220.0, 1e-9);
+    EXPECT_NEAR(o[1].w[ERDD_SIGMACAL_O], 20.0 * (z1 - zS), 1e-9);
+    EXPECT_NEAR(o[1].w[ERDD_EV_O], o[1].w[ERDD_EH_O] * std::tan(20.0 * kRad), 1e-9);
+}
+
+// A slope starting at the wall: the figure is the one of sloped terrain from the top down to the
+// depth where the raised terrain's line takes over.
+TEST_F(ErddruckTest, SlopeAtTheWallGivesTheSlopedTerrainCoefficient) {
+    const ERDDR_PROFIL p = Boeschung({10.0}, 0.0, 1.0, 20.0);
+    const ERDDR_WAND w = Wand(10.0);
+    std::vector<ERDDR_ORDINATE> o;
+    ASSERT_EQ(Erdd_Egh(1, &p, &w, &o), 2);
+    const double K = Erdd_KghEben(1, 0, 0, 20, 30), Kb = Erdd_KghEben(1, 0, 20, 20, 30);
+    const double z2 = K / (Kb - K);
+    EXPECT_NEAR(o[0].w[ERDD_Z_OBEN], 0.0, 1e-12);
+    EXPECT_NEAR(o[0].w[ERDD_Z_UNTEN], z2, 1e-9);
+    EXPECT_NEAR(o[0].w[ERDD_EH_U], Kb * 20.0 * z2, 1e-9);
+    EXPECT_NEAR(o[1].w[ERDD_EH_U], K * 220.0, 1e-9);
+}
+
+// A layer wholly below the slope's influence carries the raised soil as surcharge with its own
+// coefficient; groundwater inside the split layer stays with the lower part.
+TEST_F(ErddruckTest, LayerBelowTheSlopeCarriesTheRaisedSoil) {
+    ERDDR_PROFIL p = Boeschung({5.0, 5.0}, 1.0, 1.0, 20.0);
+    p.Schichten[1].phi = 35.0;
+    p.zGW = 4.0;
+    const ERDDR_WAND w = Wand(10.0);
+    std::vector<ERDDR_ORDINATE> o;
+    ASSERT_EQ(Erdd_Egh(1, &p, &w, &o), 5);
+    const double K = Erdd_KghEben(1, 0, 0, 20, 30), Kb = Erdd_KghEben(1, 0, 20, 20, 30);
+    const double zS = std::tan(20.0 * kRad);
+    const double z2 = (K * 20.0 + Kb * 20.0 * zS) / (20.0 * (Kb - K));
+    ASSERT_LT(z2, 4.0);
+    EXPECT_NEAR(o[2].w[ERDD_Z_OBEN], z2, 1e-9);
+    EXPECT_NEAR(o[2].w[ERDD_Z_UNTEN], 4.0, 1e-9);
+    EXPECT_NEAR(o[3].w[ERDD_SIGMA_U], 80.0 + 10.0, 1e-9);  // gamma' = 10 below the water
+    const double K2 = Erdd_KghEben(1, 0, 0, 35.0 * 2.0 / 3.0, 35);
+    EXPECT_NEAR(o[4].w[ERDD_Z_OBEN], 5.0, 1e-12);
+    EXPECT_NEAR(o[4].w[ERDD_KGH_CAL], K2, 1e-12);
+    EXPECT_NEAR(o[4].w[ERDD_EH_O], K2 * (20.0 + 90.0), 1e-9);
+    EXPECT_NEAR(o[4].w[ERDD_EH_U], K2 * (20.0 + 140.0), 1e-9);
+}
+
+// A section whose slope is below 0.001 degrees counts as level terrain: neither slope nor raised
+// soil; from 0.001 degrees on the raised soil acts below the slope's influence.
+TEST_F(ErddruckTest, NearlyLevelSectionIsIgnored) {
+    struct Fall {
+        double beta;
+        bool wirkt;
+    };
+    for (const Fall& f : {Fall{0.0009, false}, Fall{0.0011, true}}) {
+        SCOPED_TRACE(f.beta);
+        ERDDR_PROFIL p = Boeschung({10.0}, 0.0, 1.0, f.beta);
+        p.Gelaende[0].gammaAuflast = 20.0;
+        const ERDDR_WAND w = Wand(10.0);
+        std::vector<ERDDR_ORDINATE> o;
+        const int n = Erdd_Egh(1, &p, &w, &o);
+        ASSERT_GE(n, 1);
+        const double K = Erdd_KghEben(1, 0, 0, 20, 30);
+        EXPECT_NEAR(o.back().w[ERDD_EH_U], K * (200.0 + (f.wirkt ? 20.0 : 0.0)), 1e-6);
+        if (!f.wirkt) {
+            EXPECT_EQ(n, 1);
+        }
+    }
+}
+
+TEST_F(ErddruckTest, SlopeFactorOfATerrainSection) {
+    struct Fall {
+        double beta, phi, s;
+    };
+    for (const Fall& f : {Fall{20.0, 30.0, 1.0}, Fall{40.0, 30.0, std::tan(40 * kRad) / std::tan(30 * kRad)},
+                          Fall{-20.0, 30.0, std::tan(30 * kRad) / std::tan(20 * kRad)}}) {
+        SCOPED_TRACE(f.beta);
+        Arbeitsprofil({2.0, 3.0}, 1);
+        for (auto& l : Erdd_Arbeitsprofil().Schichten) l.phi = f.phi;
+        double sigmaS = 0.0;
+        std::vector<double> s, k1, k2;
+        Erdd_GelaendeAbschnitt(1, 0, &sigmaS, f.beta, 1.5, &s, &k1, &k2);
+        ASSERT_EQ(s.size(), 2u);
+        EXPECT_NEAR(s[0], f.s, 1e-12);
+        EXPECT_NEAR(sigmaS, -1.5 * 20.0, 1e-12);
+    }
+}
+
+namespace {
+// One layer of 10 m (gamma 20, phi 30, active wall friction 20) with one load at the level of the
+// wall's top.
+ERDDR_PROFIL MitLast(double xA, double xB, double b, double winkel) {
+    ERDDR_PROFIL p;
+    Erdd_Init_ERDDR_PROFIL(&p, 1, 0, 1, nullptr);
+    p.Schichten[0].dicke = 10.0;
+    ERDDR_LAST& l = p.Lasten[0];
+    l.xA = xA;
+    l.xB = xB;
+    l.b = b;
+    l.winkel = winkel;
+    l.w[3] = 10.0;
+    return p;
+}
+}  // namespace
+
+// A surcharge from 2 m outwards: nothing above the friction-angle line from its edge, full K*p
+// below the sliding line, linear between.
+TEST_F(ErddruckTest, SurchargeFromADistance) {
+    const ERDDR_PROFIL p = MitLast(2.0, -1.0, -1.0, 45.0);
+    const ERDDR_WAND w = Wand(10.0);
+    std::vector<ERDDR_ORDINATE> o;
+    ASSERT_EQ(Erdd_Elh(1, 0, &p, &w, &o), 2);
+    const double K = Erdd_KghEben(1, 0, 0, 20, 30);
+    const double zPhi = 2.0 * std::tan(30.0 * kRad);
+    const double zTheta = 2.0 * std::tan(Erdd_Gleitwinkel(1, 0, 0, 20, 30) * kRad);
+    EXPECT_NEAR(o[0].w[ERDD_Z_OBEN], zPhi, 1e-9);
+    EXPECT_NEAR(o[0].w[ERDD_EH_O], 0.0, 1e-9);
+    EXPECT_NEAR(o[0].w[ERDD_Z_UNTEN], zTheta, 1e-9);
+    EXPECT_NEAR(o[0].w[ERDD_EH_U], 10.0 * K, 1e-9);
+    EXPECT_NEAR(o[1].w[ERDD_EH_O], 10.0 * K, 1e-9);
+    EXPECT_NEAR(o[1].w[ERDD_Z_UNTEN], 10.0, 1e-12);
+    EXPECT_NEAR(o[1].w[ERDD_ZRES], (zTheta + 10.0) / 2.0, 1e-9);
+    EXPECT_EQ(Erdd_Elh(1, 1, &p, &w, &o), 0);
+}
+
+// A strip of loads from 2 m to 4 m: the force is K*p times the strip's width over the wall between
+// the two pairs of lines; given a length b the intensity is spread at 30 to 45 degrees.
+TEST_F(ErddruckTest, StripLoadForceAndSpreading) {
+    const ERDDR_WAND w = Wand(10.0);
+    const double K = Erdd_KghEben(1, 0, 0, 20, 30);
+    const double tt = std::tan(Erdd_Gleitwinkel(1, 0, 0, 20, 30) * kRad);
+    const double voll = K * 10.0 * 2.0 * (std::tan(30.0 * kRad) + tt) / 2.0;
+    struct Fall {
+        double b, winkel, faktor;
+    };
+    for (const Fall& f : {Fall{-1.0, 45.0, 1.0}, Fall{3.0, 60.0, 3.0 / (3.0 + 8.0)},
+                          Fall{3.0, 20.0, 3.0 / (3.0 + 8.0 * std::tan(30.0 * kRad))},
+                          Fall{3.0, 40.0, 3.0 / (3.0 + 8.0 * std::tan(40.0 * kRad))}}) {
+        SCOPED_TRACE(f.winkel);
+        const ERDDR_PROFIL p = MitLast(2.0, 4.0, f.b, f.winkel);
+        std::vector<ERDDR_ORDINATE> o;
+        const int n = Erdd_Elh(1, 0, &p, &w, &o);
+        ASSERT_EQ(n, 3);
+        double Eh = 0, Ev = 0, xv = 0, zs = 0;
+        Erdd_DiagrammResultierende(&Eh, &Ev, &xv, &zs, n, o.data());
+        EXPECT_NEAR(Eh, voll * f.faktor, 1e-9);
+        EXPECT_NEAR(o.back().w[ERDD_Z_UNTEN], 4.0 * tt, 1e-9);
+        EXPECT_NEAR(o.back().w[ERDD_EH_U], 0.0, 1e-9);
+    }
+}
