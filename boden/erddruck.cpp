@@ -1,12 +1,15 @@
 #include "boden/erddruck.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "base/igeo2d.h"
 #include "base/ingo.h"
+#include "base/isort.h"
 #include "base/iversdat.h"
 #include "platform/brovwin.h"
 #include "report/ioliplot.h"
@@ -827,88 +830,329 @@ int Wort(int art, bool oben) {
 
 int Farbe(int farbmodus, int r, int g, int b) { return farbmodus ? Nearest_RGB_Color(r, g, b) : BLACK_CI; }
 
-// One area between the axis and the line from (za, ea) to (zb, eb), all of one sign.  Depths are
-// drawn downwards (y = -z).
-void Flaeche(double xAchse, double richtung, double za, double ea, double zb, double eb) {
-    double x[4] = {xAchse, xAchse + richtung * ea, xAchse + richtung * eb, xAchse};
-    double y[4] = {-za, -za, -zb, -zb};
-    ZavPolygonGefuellt(4, x, y);
-    ZavLinie(x[1], y[1], x[2], y[2]);
+// One area between the axis (x = xAchse) and the line from (za, ea) to (zb, eb), all of one sign:
+// three points where the line meets the axis, else four.  Depths are drawn downwards (y = -z).
+// With linie the pressure line is drawn along it; with umriss the area is outlined in that pen.
+void Flaeche(double xAchse, double richtung, double za, double ea, double zb, double eb, bool linie,
+             std::optional<int> umriss) {
+    if (ea == 0.0 && eb == 0.0) return;
+    double x[4], y[4];
+    int k = 0;
+    x[k] = xAchse, y[k++] = -za;
+    if (ea != 0.0) x[k] = xAchse + richtung * ea, y[k++] = -za;
+    if (eb != 0.0) x[k] = xAchse + richtung * eb, y[k++] = -zb;
+    x[k] = xAchse, y[k++] = -zb;
+    ZavPolygonGefuellt(k, x, y);
+    if (linie) ZavLinie(xAchse + richtung * ea, -za, xAchse + richtung * eb, -zb);
+    if (umriss) {
+        ZavSetStiftFarbe(*umriss);
+        ZavPolygon(k, x, y);
+    }
 }
+
+// A run of values of one sign along the figure.
+struct Lauf {
+    double zAnfang = 0.0, zEnde = 0.0, laenge = 0.0;
+    double groesste = 0.0, zGroesste = 0.0;
+    bool negativ = false;
+    std::vector<std::array<double, 4>> stuecke;  // z1, e1, z2, e2
+    double wertBei(double z) const {
+        for (const auto& s : stuecke)
+            if (z >= s[0] && z <= s[2]) return s[2] > s[0] ? s[1] + (s[3] - s[1]) * (z - s[0]) / (s[2] - s[0]) : s[1];
+        return 0.0;
+    }
+};
+
+struct Knick {
+    double staerke = 0.0, z = 0.0, wert = 0.0;
+};
 
 }  // namespace
 
 void _Erdd_Zav_Diagramm_Flaeche(int n, const ERDDR_ORDINATE* o, int fuellmuster, double massstab,
                                 int randmuster, int farbmodus, double keinWert, int art,
-                                int /*zweiteKurve*/, int seite, double xAchse, double wertebereich,
+                                int zweiteKurve, int seite, double xAchse, double wertebereich,
                                 double abstandText, double texthoehe, double pfeilbreite,
                                 double tiefenmassstab, const double* zOben, const double* zUnten) {
-    if (!(massstab > 0.0) || !o) return;
+    if (!(massstab > 0.0) || !o || n <= 0 || !zOben || !zUnten) return;
     const double richtung = seite ? 1.0 : -1.0;
+    const bool stufenRegel = art == 0 || art == 3 || art == 5;
+    const bool zweite = zweiteKurve || art == 5;
     if (fuellmuster < 0) fuellmuster = (art == 3 || art == 5) ? 32 : 19;
     if (randmuster < 0) randmuster = (art == 3 || art == 5) ? 29 : 11;
-    (void)randmuster;
+    const int rot = Farbe(farbmodus, 255, 0, 0), hellrot = Farbe(farbmodus, 255, 100, 100);
+    const int blau = Farbe(farbmodus, 0, 0, 255), hellblau = Farbe(farbmodus, 100, 100, 255);
     const double xText = xAchse + richtung * (abstandText + wertebereich);
-    for (int i = 0; i < n; ++i) {
+    const int ausrichtung = seite ? 0 : 2;
+    const int textart = seite ? 1 : 3;
+    const double abstandOben = tiefenmassstab / 15.0;
+    const double genug = texthoehe + 2.0 / 15.0 * tiefenmassstab;
+
+    // Depths at which a label stands.
+    std::vector<double> beschriftet;
+    auto schonBeschriftet = [&](double z) {
+        return std::any_of(beschriftet.begin(), beschriftet.end(),
+                           [&](double b) { return RundeDezimal(z - b, 1) == 0.0; });
+    };
+    auto textUnter = [&](double z, double e) {
+        ZavSetStiftFarbe(BLACK_CI);
+        ZavTextRichtungF(xText, -(z + abstandOben), ausrichtung, textart, "%.1f", e / massstab);
+        beschriftet.push_back(z);
+    };
+    auto textUeber = [&](double z, double e) {
+        ZavSetStiftFarbe(BLACK_CI);
+        ZavTextRichtungF(xText, -(z - abstandOben), ausrichtung, textart, "%.1f", e / massstab);
+        beschriftet.push_back(z);
+    };
+    // Horizontal line from the pressure line to the label column.
+    auto linieVonFlaeche = [&](double z, double e) {
+        ZavSetStiftFarbe(BLACK_CI);
+        ZavLinie(xAchse + richtung * e, -z, xText, -z);
+    };
+    // Horizontal line from the axis, or from the pressure line where it lies beyond the axis.
+    auto linieVonAchse = [&](double z, double e) {
+        ZavSetStiftFarbe(BLACK_CI);
+        ZavLinie(e < 0.0 ? xAchse + richtung * e : xAchse, -z, xText, -z);
+    };
+    auto pfeilSpitzen = [&](double z, double e, double laenge) {
+        if (!(std::fabs(e) > 0.1 * pfeilbreite) || !(laenge > 0.1 * tiefenmassstab)) return;
+        const double xs = xAchse + (e < 0.0 ? -richtung : richtung) * 0.1 * pfeilbreite;
+        ZavSetStiftFarbe(BLACK_CI);
+        ZavLinie(xAchse, -z, xs, -(z + 0.05 * tiefenmassstab));
+        ZavLinie(xAchse, -z, xs, -(z - 0.05 * tiefenmassstab));
+    };
+
+    // The records that are drawn.
+    auto sichtbar = [&](int i) { return !(o[i].w[ERDD_Z_UNTEN] < *zOben || o[i].w[ERDD_Z_OBEN] > *zUnten); };
+    int erster = -1, letzter = -1;
+    for (int i = 0; i < n; ++i)
+        if (sichtbar(i)) {
+            if (erster < 0) erster = i;
+            letzter = i;
+        }
+    if (erster < 0) return;
+    const double zFigurOben = std::max(o[erster].w[ERDD_Z_OBEN], *zOben);
+
+    std::vector<Lauf> laeufe;
+    std::vector<Knick> knicke;
+    bool offenerLauf = false;
+    bool vorher = false;  // the record above carried values
+    double vZa = 0.0, vEa = 0.0, vZb = 0.0, vEb = 0.0;
+    double zLetzt = 0.0, eLetzt = 0.0, laengeLetzt = 0.0;
+
+    auto laufStueck = [&](double z1, double e1, double z2, double e2) {
+        const double s = e1 + e2;
+        if (s == 0.0) return;
+        const bool negativ = s < 0.0;
+        if (!offenerLauf || laeufe.back().negativ != negativ) {
+            laeufe.push_back(Lauf{});
+            laeufe.back().negativ = negativ;
+            laeufe.back().zAnfang = z1;
+            offenerLauf = true;
+        }
+        Lauf& l = laeufe.back();
+        l.laenge += z2 - z1;
+        l.zEnde = z2;
+        l.stuecke.push_back({z1, e1, z2, e2});
+        if (std::fabs(e1) > std::fabs(l.groesste)) l.groesste = e1, l.zGroesste = z1;
+        if (std::fabs(e2) > std::fabs(l.groesste)) l.groesste = e2, l.zGroesste = z2;
+    };
+
+    for (int i = erster; i <= letzter; ++i) {
+        if (!sichtbar(i)) continue;
         double za = o[i].w[ERDD_Z_OBEN], zb = o[i].w[ERDD_Z_UNTEN];
         double ea = o[i].w[Wort(art, true)], eb = o[i].w[Wort(art, false)];
-        if (zb < *zOben || za > *zUnten) continue;
+        double fa = zweite ? o[i].w[ERDD_EV_O] : 0.0, fb = zweite ? o[i].w[ERDD_EV_U] : 0.0;
         const bool ohne = ea == keinWert || eb == keinWert;
-        if (!ohne) {
-            ea *= massstab;
-            eb *= massstab;
-            auto bei = [&](double z) { return zb - za > 0.0 ? ea + (eb - ea) * (z - za) / (zb - za) : (ea == eb ? ea : 1e100); };
+        const bool zweiteOhne = fa == keinWert || fb == keinWert;
+        if (zweiteOhne) fa = fb = 0.0;
+        if (ohne) {
+            za = std::max(za, *zOben);
+            zb = std::min(zb, *zUnten);
+            const double zahl = tiefenmassstab > 0.0 ? (zb - za) * 3.0 / tiefenmassstab : 1.0;
+            const int k = std::max(1, static_cast<int>(std::lround(std::min(zahl, 1000.0))));
+            for (int j = 0; j < k; ++j) Erdd_Zav_Blitz(seite, xAchse, -(za + (zb - za) * j / k), pfeilbreite, tiefenmassstab);
+            Erdd_Zav_Blitz(seite, xAchse, -zb, pfeilbreite, tiefenmassstab);
+            offenerLauf = false;
+            vorher = false;
+            laengeLetzt = -1.0;
+            continue;
+        }
+        ea *= massstab;
+        eb *= massstab;
+        fa *= massstab;
+        fb *= massstab;
+        {
+            // Values at the clipped ends, from the record's own interval.
+            const double za0 = za, zb0 = zb;
+            auto bei = [&](double a, double b, double z) {
+                return zb0 - za0 > 0.0 ? a + (b - a) * (z - za0) / (zb0 - za0) : (a == b ? a : (b > a ? 1e100 : -1e100));
+            };
+            const double ea0 = ea, eb0 = eb, fa0 = fa, fb0 = fb;
             if (za < *zOben) {
-                ea = bei(*zOben);
+                ea = bei(ea0, eb0, *zOben);
+                fa = bei(fa0, fb0, *zOben);
                 za = *zOben;
             }
             if (zb > *zUnten) {
-                eb = bei(*zUnten);
+                eb = bei(ea0, eb0, *zUnten);
+                fb = bei(fa0, fb0, *zUnten);
                 zb = *zUnten;
             }
+        }
+        const double laenge = zb - za;
+
+        // Runs of the pressure line, split at its zero crossing.
+        if ((ea < 0.0 && eb > 0.0) || (ea > 0.0 && eb < 0.0)) {
+            const double z0 = za + laenge * ea / (ea - eb);
+            laufStueck(za, ea, z0, 0.0);
+            laufStueck(z0, 0.0, zb, eb);
         } else {
-            za = std::max(za, *zOben);
-            zb = std::min(zb, *zUnten);
+            laufStueck(za, ea, zb, eb);
         }
-        if (ohne) {
-            const int k = std::max(1, static_cast<int>(std::lround((zb - za) * 3.0 / tiefenmassstab)));
-            for (int j = 0; j < k; ++j) Erdd_Zav_Blitz(seite, xAchse, -(za + (zb - za) * j / k), pfeilbreite, tiefenmassstab);
-            Erdd_Zav_Blitz(seite, xAchse, -zb, pfeilbreite, tiefenmassstab);
-            continue;
+
+        // Areas: split where either line changes sign and where they cross.
+        std::vector<double> teile{0.0, 1.0};
+        auto schnitt = [&](double a, double b) {
+            if ((a < 0.0 && b > 0.0) || (a > 0.0 && b < 0.0)) teile.push_back(a / (a - b));
+        };
+        schnitt(ea, eb);
+        if (zweite) {
+            schnitt(fa, fb);
+            schnitt(ea - fa, eb - fb);
         }
+        std::sort(teile.begin(), teile.end());
         ZavGruppeAnfang();
         ZavSetFuellung(1);
-        ZavSetFuellmuster(fuellmuster);
-        auto teil = [&](double z1, double e1, double z2, double e2) {
-            const bool negativ = (e1 + e2) < 0.0;
-            ZavSetStiftFarbe(negativ ? Farbe(farbmodus, 255, 0, 0) : Farbe(farbmodus, 0, 0, 255));
-            Flaeche(xAchse, richtung, z1, e1, z2, e2);
-        };
-        if ((ea < 0.0 && eb > 0.0) || (ea > 0.0 && eb < 0.0)) {
-            const double z0 = za + (zb - za) * ea / (ea - eb);
-            teil(za, ea, z0, 0.0);
-            teil(z0, 0.0, zb, eb);
-        } else {
-            teil(za, ea, zb, eb);
+        for (std::size_t k = 0; k + 1 < teile.size(); ++k) {
+            const double t1 = teile[k], t2 = teile[k + 1];
+            if (!(t2 > t1)) continue;
+            const double z1 = za + laenge * t1, z2 = za + laenge * t2;
+            const double c1a = ea + (eb - ea) * t1, c1b = ea + (eb - ea) * t2;
+            const double c2a = fa + (fb - fa) * t1, c2b = fa + (fb - fa) * t2;
+            const bool c1unten = c1a + c1b <= c2a + c2b;
+            const double loA = c1unten ? c1a : c2a, loB = c1unten ? c1b : c2b;
+            const double hiA = c1unten ? c2a : c1a, hiB = c1unten ? c2b : c1b;
+            if (loA + loB < 0.0) {
+                ZavSetFuellmuster(fuellmuster);
+                ZavSetStiftFarbe(rot);
+                Flaeche(xAchse, richtung, z1, loA, z2, loB, true, std::nullopt);
+                if (hiA + hiB < 0.0) {
+                    ZavSetFuellmuster(randmuster);
+                    ZavSetStiftFarbe(hellrot);
+                    Flaeche(xAchse, richtung, z1, hiA, z2, hiB, false, rot);
+                }
+            }
+            if (hiA + hiB > 0.0) {
+                ZavSetFuellmuster(fuellmuster);
+                ZavSetStiftFarbe(blau);
+                Flaeche(xAchse, richtung, z1, hiA, z2, hiB, true, std::nullopt);
+                if (loA + loB > 0.0) {
+                    ZavSetFuellmuster(randmuster);
+                    ZavSetStiftFarbe(hellblau);
+                    Flaeche(xAchse, richtung, z1, loA, z2, loB, false, blau);
+                }
+            }
         }
         ZavGruppeEnde();
         ZavSetStiftFarbe(BLACK_CI);
-        if (i == 0 || art == 1 || art == 2 || art == 4) ZavLinie(xAchse, -za, xText, -za);
-        const double laenge = zb - za;
-        const double genug = texthoehe + 2.0 / 15.0 * tiefenmassstab;
-        if (laenge > genug) {
-            const int ausrichtung = seite ? 0 : 2;
-            const int textart = seite ? 1 : 3;
-            if (laenge > 2.0 * texthoehe + 2.0 / 15.0 * tiefenmassstab) {
-                ZavTextRichtungF(xText, -(za + tiefenmassstab / 15.0), ausrichtung, textart, "%.1f", ea / massstab);
-                ZavTextRichtungF(xText, -(zb - tiefenmassstab / 15.0), ausrichtung, textart, "%.1f", eb / massstab);
-            } else if (ea != eb) {
-                const bool obenGroesser = ea > eb;
-                ZavTextRichtungF(xText, obenGroesser ? -(za + tiefenmassstab / 15.0) : -(zb - tiefenmassstab / 15.0),
-                                 ausrichtung, textart, "%.1f", (obenGroesser ? ea : eb) / massstab);
+
+        // Lines at the top and the arrows.
+        if (i == erster || !stufenRegel) linieVonAchse(za, ea);
+        if (art == 1 || art == 4) pfeilSpitzen(za, ea, laenge);
+        if (art == 2 && laenge > 0.2 * tiefenmassstab) {
+            const double xp = xAchse - richtung * 0.1 * pfeilbreite;
+            const double z1 = za + 0.05 * tiefenmassstab, z2 = zb - 0.05 * tiefenmassstab;
+            ZavLinie(xp, -z1, xp, -z2);
+            const bool oben = ea + eb < 0.0;
+            const double zs = oben ? z1 : z2, zk = oben ? z1 + 0.1 * tiefenmassstab : z2 - 0.1 * tiefenmassstab;
+            ZavLinie(xp, -zs, xAchse - richtung * 0.05 * pfeilbreite, -zk);
+            ZavLinie(xp, -zs, xAchse - richtung * 0.15 * pfeilbreite, -zk);
+        }
+
+        // Labels.
+        if (!stufenRegel) {
+            if (laenge > genug) {
+                if (laenge > 2.0 * texthoehe + 2.0 / 15.0 * tiefenmassstab) {
+                    textUnter(za, ea);
+                    textUeber(zb, eb);
+                } else if (ea != eb) {
+                    if (ea > eb) textUnter(za, ea);
+                    else textUeber(zb, eb);
+                }
+            }
+        } else {
+            if (i == erster) textUnter(za, ea);
+            if (vorher && RundeDezimal(std::fabs(ea - vEb), 2) > 0.05 * wertebereich) {
+                linieVonFlaeche(za, std::fabs(ea) > std::fabs(vEb) ? ea : vEb);
+                if (!schonBeschriftet(za)) {
+                    textUeber(za, vEb);
+                    ZavTextRichtungF(xText, -(za + abstandOben), ausrichtung, textart, "%.1f", ea / massstab);
+                }
+            }
+            // Kinks: the pressure line grows less steeply below the boundary.
+            if (vorher && std::fabs(ea) > 0.1 * wertebereich && vZb - vZa > 0.0 && laenge > 0.0 &&
+                pfeilbreite != 0.0) {
+                const double f = tiefenmassstab / pfeilbreite;
+                const double ueber = (vEb - vEa) / (vZb - vZa) * f, unter = (eb - ea) / laenge * f;
+                if (unter < ueber) knicke.push_back(Knick{std::fabs(unter - ueber), za, ea});
+            }
+            if (i == letzter) textUeber(zb, eb);
+        }
+        vorher = true;
+        vZa = za, vEa = ea, vZb = zb, vEb = eb;
+        zLetzt = zb, eLetzt = eb, laengeLetzt = laenge;
+    }
+
+    // The line at the last bottom.
+    if (laengeLetzt >= 0.0) {
+        linieVonAchse(zLetzt, eLetzt);
+        if (art == 1) pfeilSpitzen(zLetzt, eLetzt, laengeLetzt);
+    }
+    if (!stufenRegel) return;
+
+    // The largest value of every run, and its sign mark in colour.
+    for (const Lauf& l : laeufe) {
+        if (!schonBeschriftet(l.zGroesste)) {
+            linieVonFlaeche(l.zGroesste, l.groesste);
+            if (RundeDezimal(l.zGroesste - zFigurOben, 1) == 0.0) textUnter(l.zGroesste, l.groesste);
+            else textUeber(l.zGroesste, l.groesste);
+        }
+        if (farbmodus && tiefenmassstab > 0.0) {
+            const double r = pfeilbreite * texthoehe / tiefenmassstab;
+            const double zm = l.zAnfang + (l.zEnde - l.zAnfang) / 2.0, e = l.wertBei(zm);
+            if (std::fabs(e) > r) {
+                const double cx = xAchse + richtung * e / 2.0, cy = -zm;
+                if (farbmodus == 1) {
+                    ZavCode61();
+                    ZavCode59();
+                }
+                ZavSetStiftFarbe(l.negativ ? rot : blau);
+                ZavKreisDiagramm(cx, cy, 2.0 * r);
+                ZavBogenDiagramm(cx, cy, 2.0 * r, 0.0, 360.0);
+                ZavTextRichtung(cx, cy, l.negativ ? "-" : "+");
+                if (farbmodus == 1) ZavCode60();
+                ZavSetStiftFarbe(BLACK_CI);
             }
         }
-        if (i == n - 1) ZavLinie(xAchse, -zb, xText, -zb);
+    }
+
+    // The strongest kinks.
+    if (knicke.empty()) return;
+    const int nk = static_cast<int>(knicke.size());
+    std::vector<double> staerken(knicke.size());
+    std::vector<int> index(knicke.size());
+    for (std::size_t k = 0; k < knicke.size(); ++k) staerken[k] = knicke[k].staerke;
+    QsortIndexDRichtung(nk, staerken.data(), index.data(), 0);
+    const int m = std::min(3, static_cast<int>(std::lround(nk / 3.0)));
+    for (int j = 0; j < m; ++j) {
+        const Knick& k = knicke[static_cast<std::size_t>(index[static_cast<std::size_t>(j)])];
+        if (k.staerke < 0.5) break;
+        if (k.z - zFigurOben < 2.0 * texthoehe + 2.0 / 15.0 * tiefenmassstab) continue;
+        if (std::any_of(beschriftet.begin(), beschriftet.end(), [&](double b) { return std::fabs(k.z - b) < genug; }))
+            continue;
+        linieVonFlaeche(k.z, k.wert);
+        textUeber(k.z, k.wert);
     }
 }
 
