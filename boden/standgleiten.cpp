@@ -8,6 +8,7 @@
 
 #include "base/igeo2d.h"
 #include "base/ingo.h"
+#include "dialog/imsgfort.h"
 #include "report/ioliwrt.h"
 
 namespace {
@@ -104,6 +105,8 @@ int StandGleiten(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* las
     double qBmin = 1e100, qEmin = 1e100, muBmax = -1e100, muEmax = -1e100;
     const double alpha = streifen ? o->Sohlneigung : 0.0;
 
+    // Progress line 1 counts the collectives; one of zero effective width does not advance it.
+    MsgFortschritt_SetMax(1, n);
     for (int i = 0; i < n; ++i) {
         GLEITEN_WERTE& w = g.werte[static_cast<std::size_t>(i)];
         w.N0 = lastenK[i].N + z.G - z.Na;
@@ -149,6 +152,7 @@ int StandGleiten(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* las
         w.etaErf = faktoren[i].f[3];
         if (std::fabs(w.H) <= 1e-5) {
             w.alpha = w.Epd = w.Rtd = w.etaB = w.qB = w.muB = -kMarke;
+            MsgFortschritt_Step(1);
             continue;
         }
         ++mitH;
@@ -230,6 +234,7 @@ int StandGleiten(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* las
             muEmax = w.muE;
             lkE = i;
         }
+        MsgFortschritt_Step(1);
     }
     if (nullLK >= 0) z.MassgebendLK = nullLK;
 

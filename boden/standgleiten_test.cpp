@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dialog/imsgfort.h"
 #include "report/ioliwrt.h"
 #include "tests/support/testsupport.h"
 
@@ -117,7 +118,9 @@ TEST_F(GleitenTest, NoHorizontalLoad) {
     l.N = 500.0;
     std::FILE* f = std::tmpfile();
     ASSERT_TRUE(f);
+    MsgFortschrittResetState();
     const std::vector<double> r = Rechne(&s, {l}, 20.0, 0, f);
+    EXPECT_EQ(MsgFortschritt_CounterText(1), "1 von 1");  // a collective without H still counts
     const std::string text = Lies(f);
     EXPECT_NE(text.find("Es sind keine Horizontlasten vorhanden"), std::string::npos);
     EXPECT_GE(r[0], 1.0);
@@ -129,7 +132,9 @@ TEST_F(GleitenTest, CircleWithoutNormalForceHasZeroWidth) {
     STAND_LAST l;
     l.Hx = 10.0;
     std::FILE* f = std::tmpfile();
+    MsgFortschrittResetState();
     const std::vector<double> r = Rechne(&s, {l}, 0.0, 0, f);
+    EXPECT_EQ(MsgFortschritt_CounterText(1), "0 von 1");  // zero width does not advance the line
     const std::string text = Lies(f);
     EXPECT_EQ(r[0], 0.0);
     EXPECT_EQ(StandMassgebendesLK(), 0);

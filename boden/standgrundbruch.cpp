@@ -11,6 +11,7 @@
 #include "base/ingo.h"
 #include "boden/boden.h"
 #include "boden/grundbruchbeiwerte.h"
+#include "dialog/imsgfort.h"
 #include "report/ioliwrt.h"
 
 namespace {
@@ -146,6 +147,8 @@ int StandGrundbruch(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* 
     z.MassgebendLK = -1;
     double rMin = 1e100, muMax = 0.0;
 
+    // Progress line 1 counts the collectives with a positive effective width.
+    MsgFortschritt_SetMax(1, n);
     for (int k = 0; k < n; ++k) {
         GRUNDBRUCH_WERTE& w = g.werte[static_cast<std::size_t>(k)];
         const STAND_LAST& lk = lastenK[k];
@@ -326,6 +329,7 @@ int StandGrundbruch(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* 
         }
         if (!(RundeDezimal(w.c1, 3) > 0.0)) w.c1 = ZAV_LEER;
         if (!(RundeDezimal(w.c2, 3) > 0.0)) w.c2 = w.NC = w.nuC = w.iC = ZAV_LEER;
+        MsgFortschritt_Step(1);
     }
     if (g.nullLK >= 0) z.MassgebendLK = g.nullLK;
 

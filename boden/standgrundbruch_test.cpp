@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dialog/imsgfort.h"
 #include "report/ioliwrt.h"
 #include "tests/support/testsupport.h"
 
@@ -105,8 +106,10 @@ TEST_F(GrundbruchTest, NegativeDesignLoadAndZeroWidth) {
     talp::test::TempDir dir;
     std::FILE* f = std::fopen(dir.file("g.zav").c_str(), "w+b");
     ASSERT_TRUE(f);
+    MsgFortschrittResetState();
     const std::vector<double> r = Rechne(&s, {zug, rand}, 2.0, 0, f);
     std::fclose(f);
+    EXPECT_EQ(MsgFortschritt_CounterText(1), "1 von 2");  // the zero-width collective is not counted
     int n = 0;
     const GRUNDBRUCH_WERTE* w = GrundbruchWerte(&n);
     EXPECT_EQ(r[0], 99.0);

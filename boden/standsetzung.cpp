@@ -9,6 +9,7 @@
 #include "base/ingo.h"
 #include "base/isort.h"
 #include "boden/boden.h"
+#include "dialog/imsgfort.h"
 #include "platform/brovgrft.h"
 #include "report/ioliwrt.h"
 
@@ -432,6 +433,7 @@ int StandSetzungen(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* l
     }
     ZavZeilenVorschub(liste, 0.3);
 
+    MsgFortschritt_SetMax(1, n);
     for (int i = 0; i < n; ++i) {
         const std::size_t ui = static_cast<std::size_t>(i);
         std::FILE* lf = (opt->LKIndex >= 0 && opt->LKIndex != i) ? nullptr : liste;
@@ -476,6 +478,7 @@ int StandSetzungen(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* l
             ZavSetLinkerRand(lf, rand);
             ZavPositionFreigeben(slot);
         }
+        MsgFortschritt_Step(1);
     }
     z.Liste = liste;
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dialog/imsgfort.h"
 #include "report/ioliwrt.h"
 #include "tests/support/testsupport.h"
 
@@ -77,7 +78,9 @@ TEST_F(SetzungTest, CentricRectangleWithGivenLimitDepth) {
     STAND_LAST l;
     l.N = 400.0;
     double r = 0, k = 0;
+    MsgFortschrittResetState();
     ASSERT_EQ(StandSetzungen(nullptr, 1, &s, 1, &l, &o, 1, &r, &k), 0);
+    EXPECT_EQ(MsgFortschritt_CounterText(1), "1 von 1");
     const double sm = 0.4882 * 100.0 * 2.0 / 10000.0;
     EXPECT_NEAR(1.0 / r * o.ZulSetzung, sm, 1e-5);
     EXPECT_NEAR(k, 100.0 / sm, 1.0);
