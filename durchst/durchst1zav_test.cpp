@@ -6,7 +6,9 @@
 
 #include "dialog/imsg.h"
 #include "durchst/durchstzav.h"
+#include "report/ioliplot.h"
 #include "report/ioliwrt.h"
+#include "report/zavpara.h"
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -35,6 +37,10 @@ protected:
     {
         DurchstanzZuruecksetzen();
         DurchstListeZuruecksetzen();
+        DurchstZavZuruecksetzen();
+        ZavIoliwrtReset();  // margins and stored positions of the list writer
+        ZavParaReset();
+        ZavGrafikReset();
         ZavLegendeLoeschen();
         ZavLiteraturLoeschen();
         MsgSetMode(kMsgVerwerfen);
