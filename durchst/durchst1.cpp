@@ -344,6 +344,166 @@ void GetRundschnittPolygon(int n, const double* x, const double* y, double s, st
     }
 }
 
+namespace {
+
+double abstandPunktStrecke(double px, double py, double x1, double y1, double x2, double y2)
+{
+    const double dx = x2 - x1, dy = y2 - y1, l2 = dx * dx + dy * dy;
+    const double t = l2 > 0.0 ? std::clamp(((px - x1) * dx + (py - y1) * dy) / l2, 0.0, 1.0) : 0.0;
+    return std::hypot(px - x1 - t * dx, py - y1 - t * dy);
+}
+
+// Smallest distance between the segment and the closed polygon (0 when they cross).
+double abstandStreckePolygon(double x1, double y1, double x2, double y2, int n, const double* x, const double* y)
+{
+    double dmin = 1e100;
+    for (int k = 0; k < n; ++k) {
+        const int k1 = (k + 1) % n;
+        const double d1 = (x2 - x1) * (y[k] - y1) - (y2 - y1) * (x[k] - x1);
+        const double d2 = (x2 - x1) * (y[k1] - y1) - (y2 - y1) * (x[k1] - x1);
+        const double d3 = (x[k1] - x[k]) * (y1 - y[k]) - (y[k1] - y[k]) * (x1 - x[k]);
+        const double d4 = (x[k1] - x[k]) * (y2 - y[k]) - (y[k1] - y[k]) * (x2 - x[k]);
+        if (((d1 > 0.0 && d2 < 0.0) || (d1 < 0.0 && d2 > 0.0)) && ((d3 > 0.0 && d4 < 0.0) || (d3 < 0.0 && d4 > 0.0)))
+            return 0.0;
+        dmin = std::min({dmin, abstandPunktStrecke(x[k], y[k], x1, y1, x2, y2),
+                         abstandPunktStrecke(x1, y1, x[k], y[k], x[k1], y[k1]),
+                         abstandPunktStrecke(x2, y2, x[k], y[k], x[k1], y[k1])});
+    }
+    return dmin;
+}
+
+}  // namespace
+
+double RundschnittPolygonDIN1045neu(int nOutline, const double* xOutline, const double* yOutline, int nArea,
+                                    const double* xArea, const double* yArea, double s, std::vector<int>& kinds,
+                                    std::vector<double>& starts, std::vector<double>& ends,
+                                    std::vector<double>& centres)
+{
+    kinds.clear();
+    starts.clear();
+    ends.clear();
+    centres.clear();
+    std::vector<double> px, py;
+    GetRundschnittPolygon(nArea, xArea, yArea, s, px, py);
+    const int n = static_cast<int>(px.size());
+    if (n < 3)
+        return 0.0;
+    // Cumulative length along the closed perimeter.
+    std::vector<double> cum(n + 1, 0.0);
+    for (int i = 0; i < n; ++i)
+        cum[i + 1] = cum[i] + std::hypot(px[(i + 1) % n] - px[i], py[(i + 1) % n] - py[i]);
+    const double closed = cum[n];
+
+    // Shortest open variant between two outline edges: the perimeter from vertex c1 to c2
+    // (forward), every point on the plate, plus the perpendiculars to the two edges.
+    double best = closed;
+    int bc1 = -1, bc2 = -1;
+    double bf1x = 0.0, bf1y = 0.0, bf2x = 0.0, bf2y = 0.0;
+    if (nOutline >= 3) {
+        std::vector<int> drinnen(n);
+        for (int i = 0; i < n; ++i)
+            drinnen[i] = PunktInPolygon(nOutline, xOutline, yOutline, px[i], py[i]) != 0;
+        std::vector<int> nah;
+        for (int e = 0; e < nOutline; ++e) {
+            const int e1 = (e + 1) % nOutline;
+            if (abstandStreckePolygon(xOutline[e], yOutline[e], xOutline[e1], yOutline[e1], nArea, xArea, yArea) <
+                s - 1e-9)
+                nah.push_back(e);
+        }
+        // The cut of an edge: the perimeter point on the plate nearest to the edge's line whose
+        // foot lies within the edge.
+        struct Schnitt {
+            int i = -1;
+            double fx = 0.0, fy = 0.0, l = 0.0;
+        };
+        auto schnitt = [&](int e) {
+            Schnitt c;
+            const int e1 = (e + 1) % nOutline;
+            const double dx = xOutline[e1] - xOutline[e], dy = yOutline[e1] - yOutline[e];
+            const double l2 = dx * dx + dy * dy;
+            if (l2 <= 0.0)
+                return c;
+            double dmin = 1e100;
+            for (int i = 0; i < n; ++i) {
+                if (!drinnen[i])
+                    continue;
+                const double t = ((px[i] - xOutline[e]) * dx + (py[i] - yOutline[e]) * dy) / l2;
+                if (t < 0.0 || t > 1.0)
+                    continue;
+                const double fx = xOutline[e] + t * dx, fy = yOutline[e] + t * dy;
+                const double dist = std::hypot(px[i] - fx, py[i] - fy);
+                if (dist < dmin - 1e-9) {
+                    dmin = dist;
+                    c = Schnitt{i, fx, fy, dist};
+                }
+            }
+            return c;
+        };
+        auto teil = [&](int c1, int c2) {  // forward length from c1 to c2, or -1 when it leaves the plate
+            for (int i = c1;; i = (i + 1) % n) {
+                if (!drinnen[i])
+                    return -1.0;
+                if (i == c2)
+                    break;
+            }
+            return c2 >= c1 ? cum[c2] - cum[c1] : closed - cum[c1] + cum[c2];
+        };
+        for (size_t a = 0; a < nah.size(); ++a)
+            for (size_t b = a + 1; b < nah.size(); ++b) {
+                const Schnitt s1 = schnitt(nah[a]), s2 = schnitt(nah[b]);
+                if (s1.i < 0 || s2.i < 0 || s1.i == s2.i)
+                    continue;
+                const Schnitt* c[2] = {&s1, &s2};
+                for (int r = 0; r < 2; ++r) {
+                    const Schnitt& u = *c[r];
+                    const Schnitt& v = *c[1 - r];
+                    const double t = teil(u.i, v.i);
+                    if (t < 0.0)
+                        continue;
+                    const double len = t + u.l + v.l;
+                    if (len < best - 1e-9) {
+                        best = len;
+                        bc1 = u.i;
+                        bc2 = v.i;
+                        bf1x = u.fx;
+                        bf1y = u.fy;
+                        bf2x = v.fx;
+                        bf2y = v.fy;
+                    }
+                }
+            }
+    }
+
+    std::vector<double> qx, qy;  // the resulting polygon
+    if (bc1 < 0) {
+        qx = px;
+        qy = py;
+    } else {
+        qx.push_back(bf1x);
+        qy.push_back(bf1y);
+        for (int i = bc1;; i = (i + 1) % n) {
+            qx.push_back(px[i]);
+            qy.push_back(py[i]);
+            if (i == bc2)
+                break;
+        }
+        qx.push_back(bf2x);
+        qy.push_back(bf2y);
+    }
+    const int m = static_cast<int>(qx.size());
+    double xs = 0.0, ys = 0.0;
+    PolygonSchwerpunkt(m, qx.data(), qy.data(), &xs, &ys);
+    const int nSeg = bc1 < 0 ? m : m - 1;
+    for (int i = 0; i < nSeg; ++i) {
+        const int j = (i + 1) % m;
+        kinds.push_back(0);
+        starts.insert(starts.end(), {qx[i] - xs, qy[i] - ys});
+        ends.insert(ends.end(), {qx[j] - xs, qy[j] - ys});
+        centres.insert(centres.end(), {0.0, 0.0});
+    }
+    return best;
+}
+
 double RundschnittDIN1045neu(int area, const DQM* problem, const DQM_OPTION* /*options*/, double d, double s,
                              int limit, DQM_SCHNITT* sec)
 {
@@ -368,16 +528,9 @@ double RundschnittDIN1045neu(int area, const DQM* problem, const DQM_OPTION* /*o
 
     if (lf.Art == 5) {
         const int nS = static_cast<int>(std::min(problem->xLast.size(), problem->yLast.size()));
-        std::vector<double> px, py;
-        GetRundschnittPolygon(nS, problem->xLast.data(), problem->yLast.data(), s, px, py);
-        double xs = 0.0, ys = 0.0;
-        if (px.size() >= 3)
-            PolygonSchwerpunkt(static_cast<int>(px.size()), px.data(), py.data(), &xs, &ys);
-        const int n = static_cast<int>(px.size());
-        for (int i = 0; i < n; ++i) {
-            const int j = (i + 1) % n;
-            k.add(0, px[i] - xs, py[i] - ys, px[j] - xs, py[j] - ys);
-        }
+        const int nF = static_cast<int>(std::min(problem->xFundament.size(), problem->yFundament.size()));
+        RundschnittPolygonDIN1045neu(nF, problem->xFundament.data(), problem->yFundament.data(), nS,
+                                     problem->xLast.data(), problem->yLast.data(), s, k.art, k.anf, k.end, k.mit);
         sec->aLang = lang;
         sec->bKurz = kurz;
         sec->a1 = lang;

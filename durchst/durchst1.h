@@ -249,6 +249,14 @@ int PunktInRundschnitt(int area, const DQM* problem, double s, double x, double 
 // seven points per vertex at most; only the points that exist are returned).
 void GetRundschnittPolygon(int n, const double* x, const double* y, double s, std::vector<double>& px,
                            std::vector<double>& py);
+// Perimeter at distance s around a polygonal load area; where two plate-outline edges come within
+// s of the load area and the perimeter running from one edge to the other is shorter, that open
+// chain replaces it. Straight segments relative to the centroid of the resulting polygon; returns
+// the length.
+double RundschnittPolygonDIN1045neu(int nOutline, const double* xOutline, const double* yOutline, int nArea,
+                                    const double* xArea, const double* yArea, double s, std::vector<int>& kinds,
+                                    std::vector<double>& starts, std::vector<double>& ends,
+                                    std::vector<double>& centres);
 
 // Soil pressure inside the perimeter: sigma_m >= 0, or -1 without a contact-pressure plane.
 double GetSigmaBodenFundament(int standard, int area, const DQM* problem, double s, double V, double Mx,

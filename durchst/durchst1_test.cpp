@@ -179,6 +179,60 @@ TEST_F(DurchstTest, PerimeterPolygonHasOnlySetPoints)
         EXPECT_TRUE(std::isfinite(px[i]) && std::isfinite(py[i]));
 }
 
+// A 0.4 m square load area at s = 0.6 m; the closed perimeter has 24 chords of 15 degrees.
+TEST_F(DurchstTest, PolygonPerimeterIsCutAtTwoNearEdges)
+{
+    const double chord = 1.2 * std::sin(kPi / 24.0);
+    const double xa[4] = {-0.2, 0.2, 0.2, -0.2}, ya[4] = {-0.2, -0.2, 0.2, 0.2};
+    struct Fall {
+        const char* name;
+        double x0, y0, x1, y1;  // plate outline rectangle
+        double length;
+        size_t segments;
+    };
+    const Fall faelle[] = {
+        // Left and bottom edge 0.4 m from the load area: from the bottom edge over the right
+        // and top side to the left edge, 10 chords, two sides and two perpendiculars of 0.1 m.
+        {"corner", -0.6, -0.6, 3.0, 3.0, 10.0 * chord + 0.8 + 0.2, 14},
+        {"far", -5.0, -5.0, 5.0, 5.0, 24.0 * chord + 1.6, 28},
+        {"one edge", -0.6, -5.0, 5.0, 5.0, 24.0 * chord + 1.6, 28},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const double xo[4] = {f.x0, f.x1, f.x1, f.x0}, yo[4] = {f.y0, f.y0, f.y1, f.y1};
+        std::vector<int> art;
+        std::vector<double> anf, end, mit;
+        const double u = RundschnittPolygonDIN1045neu(4, xo, yo, 4, xa, ya, 0.6, art, anf, end, mit);
+        EXPECT_NEAR(u, f.length, 1e-9);
+        ASSERT_EQ(art.size(), f.segments);
+        EXPECT_NEAR(LaengeRundschnitt(static_cast<int>(art.size()), art.data(), anf.data(), end.data(),
+                                      mit.data(), 0, nullptr, nullptr),
+                    u, 1e-9);
+        for (size_t i = 0; i + 1 < art.size(); ++i) {
+            EXPECT_NEAR(end[2 * i], anf[2 * i + 2], 1e-12);
+            EXPECT_NEAR(end[2 * i + 1], anf[2 * i + 3], 1e-12);
+        }
+    }
+}
+
+TEST_F(DurchstTest, CutPerimeterEndsPerpendicularOnTheEdges)
+{
+    const double xa[4] = {-0.2, 0.2, 0.2, -0.2}, ya[4] = {-0.2, -0.2, 0.2, 0.2};
+    const double xo[4] = {-0.6, 3.0, 3.0, -0.6}, yo[4] = {-0.6, -0.6, 3.0, 3.0};
+    std::vector<int> art;
+    std::vector<double> anf, end, mit;
+    RundschnittPolygonDIN1045neu(4, xo, yo, 4, xa, ya, 0.6, art, anf, end, mit);
+    ASSERT_EQ(art.size(), 14u);
+    const size_t l = art.size() - 1;
+    // The chain leaves the bottom edge upwards and ends running to the left edge.
+    EXPECT_NEAR(anf[0], end[0], 1e-12);
+    EXPECT_NEAR(end[1] - anf[1], 0.1, 1e-12);
+    EXPECT_NEAR(anf[2 * l + 1], end[2 * l + 1], 1e-12);
+    EXPECT_NEAR(anf[2 * l] - end[2 * l], 0.1, 1e-12);
+    // Symmetric about the diagonal: the feet on y = -0.6 and x = -0.6 have equal offsets.
+    EXPECT_NEAR(anf[1], end[2 * l], 1e-12);
+}
+
 TEST_F(DurchstTest, ResistanceOfTheWorkedCase)
 {
     DQM p;

@@ -277,3 +277,51 @@ TEST_F(Durchst88Test, PlateThicknessFactorFollowsTheSwitch)
 }
 
 }  // namespace
+
+namespace {
+
+// h_m = 0.25 m, h_s = 0.2 m: 1.5(h_m + h_s) = 67.5 cm separates the cases b and c.
+TEST_F(Durchst88Test, ListSectionsWithColumnHeadStrengthening)
+{
+    struct Fall {
+        const char* datei;
+        int art;          // column kind
+        int verstaerkung; // 1 rectangular, 2 uniform
+        double lsx, lsy;
+        int voute;
+        char fall;
+    };
+    const Fall faelle[] = {
+        {"durchst/testdata/alt_verstaerkung_a.zav", 0, 1, 0.15, 0.1, 0, 'a'},
+        {"durchst/testdata/alt_verstaerkung_b.zav", 0, 1, 0.5, 0.3, 0, 'b'},
+        {"durchst/testdata/alt_verstaerkung_c.zav", 0, 1, 1.0, 0.5, 1, 'c'},
+        {"durchst/testdata/alt_verstaerkung_kreis.zav", 1, 2, 0.8, 0.0, 1, 'c'},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.datei);
+        ZavLiteraturLoeschen();
+        ZavLegendeLoeschen();
+        DQM p = platte(0.4, 0.4);
+        p.StahlAlt.Name = "BSt 500 S";
+        p.Art[0] = fall.art;
+        p.Verstaerkung[0] = fall.verstaerkung;
+        p.lsx[0] = fall.lsx;
+        p.lsy[0] = fall.lsy;
+        p.hs[0] = 0.2;
+        p.Voute[0] = fall.voute;
+        DQM_LAST L;
+        L.VEd[0] = 450.0;
+        DQM_OPTION o;
+        o.Norm = 0;
+        o.asx = o.asy = 0.0008;
+        DurchstanzenDIN1045alt(&p, &L, &o, r);
+        const std::string text =
+            talp::test::writtenBy([&](FILE* f) { ZavDurchstanzenAlt(f, 1.0, &p, &L, &o, r); });
+        EXPECT_TRUE(talp::test::matchesGolden(text, fall.datei));
+        const std::string satz = std::string("Fall ") + fall.fall + ")";
+        EXPECT_NE(text.find(satz), std::string::npos);
+        EXPECT_EQ(text.find("Schubspannung Verst") != std::string::npos, fall.fall == 'c');
+    }
+}
+
+}  // namespace

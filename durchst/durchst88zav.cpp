@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -71,6 +72,38 @@ void ZavDurchstanzenAlt(FILE* f, double rand, const DQM* p, const DQM_LAST* L, c
     else
         out(f, "#SHOWTABLE\n 0 1 0\n Schubbemessung\n 0 0 -1 -1\n");
 
+    // Column-head strengthening: its projections against h_s and 1.5(h_m + h_s).
+    const int vk = p->Verstaerkung[i];
+    char fall = 'a';
+    if (vk != 0) {
+        legende("l\316\\s\316r", "Länge der Stützenkopfverstärkung ab Stützenkante");
+        legende("h\316\\s\316r", "Höhe der Stützenkopfverstärkung");
+        const double hs = p->hs[i], grenze = 1.5 * (p->dm + hs);
+        int klasse = 0;
+        auto zeile = [&](const char* name, double l) {
+            if (l <= hs) {
+                out(f, "  %s %s h\316\\s\316r\n", name, kLe);
+                return 0;
+            }
+            if (l < grenze) {
+                out(f, "  1.5\316/.\316r(h\316\\m\316r+h\316\\s\316r) = %.1f cm %s %s > h\316\\s\316r\n",
+                    grenze * 100.0, kGe, name);
+                return 1;
+            }
+            out(f, "  %s > 1.5\316/.\316r(h\316\\m\316r+h\316\\s\316r) = %.1f cm\n", name, grenze * 100.0);
+            return 2;
+        };
+        if (vk == 2) {
+            klasse = zeile("l\316\\s\316r", p->lsx[i]);
+        } else {
+            klasse = zeile("l\316\\s,x\316r", p->lsx[i]);
+            klasse = std::max(klasse, zeile("l\316\\s,y\316r", p->lsy[i]));
+        }
+        fall = static_cast<char>('a' + klasse);
+        out(f, "  \316s%s entstpricht Fall %c) nach [%d],\n    \316sAbschn.3.6.1.2\n", kPfeil, fall,
+            ZavLiteraturNr(kHeft240));
+    }
+
     if (r0.Kegel) {
         // The punching cone cuts the footing's side faces: no check.
         out(f, "  d\316\\k\316r = d\316\\st\316r + 2\316/.\316rh\316\\m\316r = %.1f cm\n", r0.dk * 100.0);
@@ -93,7 +126,21 @@ void ZavDurchstanzenAlt(FILE* f, double rand, const DQM* p, const DQM_LAST* L, c
                 out(f, "  Schubspannung Platte\n");
             }
         }
-        if (p->Art[i] != 1) {
+        const bool aussen = vk != 0 && !innen;
+        const char* ls2 = fall == 'b' ? "h\316\\s\316r" : "l\316\\s\316r";
+        if (p->Art[i] != 1 && aussen && vk == 1) {
+            legende("b,d", "Seitenlängen der Stütze mit b < d");
+            out(f, "  b\316\\cal\316r = b + 2\316/.\316r%s = %.1f cm\n", ls2, r.b * 100.0);
+            if (r.dcal < r.d - 1e-5)
+                out(f, "  d\316\\cal\316r = 1.5\316/.\316rb\316\\cal\316r = %.1f cm\n", r.dcal * 100.0);
+            else
+                out(f, "  d\316\\cal\316r = d + 2\316/.\316r%s = %.1f cm\n", ls2, r.dcal * 100.0);
+            legende("b\316\\cal\316r", "Rechn. Wert für kürzere Seite");
+            out(f, "  d\316\\st\316r = 1.13\316/.\316r(b\316\\cal\316r\316/.\316rd\316\\cal\316r)\316/1/2\316r = %.1f cm\n",
+                r.dst * 100.0);
+            legende("d\316\\cal\316r", "Rechn. Ansetzbarer Wert für längere Seite");
+            legende("d\316\\st\316r", "Ersatzdurchmesser der Stütze");
+        } else if (p->Art[i] != 1) {
             legende("b,d", "Seitenlängen der Stütze mit b < d");
             if (r.d - 1e-5 <= r.dcal)
                 out(f, "  d\316\\cal\316r = d = %.1f cm\n", r.dcal * 100.0);
@@ -107,8 +154,17 @@ void ZavDurchstanzenAlt(FILE* f, double rand, const DQM* p, const DQM_LAST* L, c
             legende("d\316\\st\316r", "Stützendurchmesser");
         }
         if (innen) {
-            out(f, "  h\316\\r\316r = h\316\\m\316r + h\316\\s\316r = %.1f cm\n", r.h * 100.0);
+            if (p->Voute[i] && vk == 1)
+                out(f, "  h\316\\r\316r = h\316\\m\316r+h\316\\s\316r-(h\316\\m\316r+h\316\\s\316r)/(l\316\\s,x\316r+l\316\\s,y\316r)\316/.\316rh\316\\s\316r = %.1f cm\n",
+                    r.h * 100.0);
+            else if (p->Voute[i] && vk == 2)
+                out(f, "  h\316\\r\316r = h\316\\m\316r+h\316\\s\316r-(h\316\\m\316r+h\316\\s\316r)/(2\316/.\316rl\316\\s\316r)\316/.\316rh\316\\s\316r = %.1f cm\n",
+                    r.h * 100.0);
+            else
+                out(f, "  h\316\\r\316r = h\316\\m\316r + h\316\\s\316r = %.1f cm\n", r.h * 100.0);
             out(f, "  d\316\\r\316r = d\316\\st\316r + h\316\\r\316r = %.1f cm\n", r.dr * 100.0);
+        } else if (aussen && p->Art[i] == 1) {
+            out(f, "  d\316\\r\316r = d\316\\st\316r + 2\316/.\316r%s + h\316\\m\316r = %.1f cm\n", ls2, r.dr * 100.0);
         } else {
             out(f, "  d\316\\r\316r = d\316\\st\316r + h\316\\m\316r = %.1f cm\n", r.dr * 100.0);
         }
