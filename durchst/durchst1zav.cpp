@@ -930,8 +930,8 @@ bool urteil(FILE* f, double rand, const DQM* p, const DQM_OPTION* o, const DQM_E
         ZavZeilenVorschub(f, 0.3);
         const int rows = std::clamp(r.nReihen, 0, DQM_MAX_BUEGELREIHEN - 1);
         ZavBuegelreihen(f, rows, r.Reihe, r.ds, o->Schnitte, p->dm, r.Aussen.Status, p->Plattenart);
-        ZavAeussererRundschnitt(f, p, &r.Aussen, r.Art, rows, r.vRdctAussen, &r);
-        return true;
+        // Stirrups pass only when the outer perimeter needs no further reinforcement.
+        return ZavAeussererRundschnitt(f, p, &r.Aussen, r.Art, rows, r.vRdctAussen, &r) == 0;
     }
     case 3:
         vRdMaxKopf(f, r);

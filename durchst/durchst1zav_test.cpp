@@ -511,4 +511,20 @@ TEST_F(DurchstListeTest, SectionOfAFootingByResultStatus)
     }
 }
 
+TEST_F(DurchstListeTest, StirrupsFailWhenTheOuterPerimeterFails)
+{
+    const Fundamentlauf lauf(1500.0);
+    ASSERT_EQ(lauf.r[0].Status, 2);
+    ASSERT_EQ(lauf.r[0].Aussen.Status, 0);
+    DQM_ERGEBNIS_NEU r[2] = {lauf.r[0], lauf.r[1]};
+    auto text = [&] {
+        return writtenBy([&](FILE* f) { ZavDurchstanzenDIN1045neu(f, 1.0, &lauf.q, &lauf.L, &lauf.o, r); });
+    };
+    EXPECT_FALSE(enthaelt(text(), "NACHWEIS NICHT M\231GLICH!"));
+    r[0].vRdctAussen = 0.5 * r[0].Aussen.vEd;  // the outer perimeter no longer holds
+    const std::string t = text();
+    EXPECT_TRUE(enthaelt(t, "kN/m < v\316\\Ed,a\316r"));
+    EXPECT_TRUE(enthaelt(t, "NACHWEIS NICHT M\231GLICH!"));
+}
+
 }  // namespace
