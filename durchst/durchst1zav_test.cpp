@@ -527,4 +527,28 @@ TEST_F(DurchstListeTest, StirrupsFailWhenTheOuterPerimeterFails)
     EXPECT_TRUE(enthaelt(t, "NACHWEIS NICHT M\231GLICH!"));
 }
 
+TEST_F(DurchstListeTest, LongStrengtheningOfASlabListsBothCases)
+{
+    DQM q = fundament(3.0, 0.4, 0.25);
+    q.Plattenart = 0;  // slab with a column-head strengthening
+    q.h = 0.3;
+    q.Verstaerkung[0] = 1;
+    q.hs[0] = 0.2;
+    q.lsx[0] = q.lsy[0] = 0.5;  // 1.5 h_s < l_s: the strengthening is long
+    DQM_LAST L;
+    L.VEd[0] = 300.0;
+    DQM_OPTION o;
+    o.asx = o.asy = 0.002;
+    DQM_ERGEBNIS_NEU r[2];
+    ASSERT_EQ(DurchstanzenDIN1045neu(&q, &L, &o, r), 0);
+    ASSERT_EQ(r[0].Link, 1);
+    const std::string text = writtenBy([&](FILE* f) { ZavDurchstanzenDIN1045neu(f, 1.0, &q, &L, &o, r); });
+    EXPECT_TRUE(enthaelt(text, "Fallunterscheidung f\201r kritischen Runschnitt"));
+    EXPECT_TRUE(enthaelt(text, "FALL A: \316_Durchstanzen der St\201tze durch die Verst\204rkung"));
+    EXPECT_TRUE(enthaelt(text, "FALL B: \316_Durchstanzen der Verst\204rkung durch die Platte"));
+    // Case A lists the column inside the strengthening, case B the enlarged area.
+    EXPECT_TRUE(enthaelt(text, "c\316\\x,in\316r =  40.0 cm"));
+    EXPECT_TRUE(enthaelt(text, "c\316\\x,ex\316r = 140.0 cm"));
+}
+
 }  // namespace
