@@ -4,6 +4,9 @@
 #include <cstdlib>
 
 #include "base/ingo.h"
+#include "dialog/ilistwahl.h"
+#include "dialog/isva.h"
+#include "dialog/ivatools.h"
 #include "platform/brovwin.h"
 #include "material/core/staebe.h"
 #include "report/ioliwrt.h"
@@ -18,6 +21,7 @@ struct Modul {
     int kx = 0, ky = 0;               // centre of the comment sheet
     std::array<BEWWAHLPOS*, BEWWAHL_RING> ring{};
     int naechster = 0;  // the oldest entry, overwritten next
+    std::array<int, BEWWAHL_RING> klick{};  // a click on the comment of the ring entry
 };
 Modul& modul() {
     static Modul m;
@@ -34,6 +38,7 @@ void eintragen(BEWWAHLPOS* p) {
     Modul& m = modul();
     if (imRing(p)) return;
     m.ring[static_cast<std::size_t>(m.naechster)] = p;
+    m.klick[static_cast<std::size_t>(m.naechster)] = 0;
     m.naechster = (m.naechster + 1) % BEWWAHL_RING;
     const int s = std::abs(p->schnitte);
     p->schnitte_wahl = s <= 4 ? s - 1 : 4;
@@ -149,3 +154,153 @@ int BewWahlKommentarBearbeiten(BEWWAHLPOS* p) {
 void BewWahlKommentarMerken(BEWWAHLPOS* position) { modul().kommentar = position; }
 
 void ResetBewWahl() { modul() = Modul{}; }
+
+namespace {
+
+constexpr int BREITE_NAME = 300;
+constexpr int BREITE_ANZAHL = 59;
+constexpr int BREITE_ABSTAND = 75;
+constexpr int BREITE_DM = 55;
+constexpr int BREITE_SCHNITTE = 47;
+constexpr int BREITE_FLAECHEN = 170;
+constexpr int BREITE_KOMMENTAR = 100;
+
+int breiteWert(int flags) { return flags & BEWWAHL_NACH_ABSTAND ? BREITE_ABSTAND : BREITE_ANZAHL; }
+
+}  // namespace
+
+int BewWahlBreite(int flags) {
+    int b = BREITE_NAME + breiteWert(flags) + BREITE_DM + BREITE_FLAECHEN + BREITE_KOMMENTAR;
+    if (!(flags & BEWWAHL_OHNE_SCHNITTE)) b += BREITE_SCHNITTE;
+    return b;
+}
+
+int BewWahlKopfzeile(int x, int y, int flags, int* state) {
+    const bool nachAbstand = flags & BEWWAHL_NACH_ABSTAND;
+    const int breite = BewWahlBreite(flags);
+    const int farbe = VA_GetColor();
+    VA_SetColor(BLACK_CI);
+    VA_Line(x, y, x + breite, y);
+    const int yt = y - 7;
+    VA_Text(x, yt, "Lage der Bewehrung", state);
+    VA_Text(x + BREITE_NAME + 5, yt, nachAbstand ? "Abstand [cm]" : "Anzahl", state);
+    const int xDm = x + BREITE_NAME + breiteWert(flags);
+    VA_Text(xDm + 10, yt, "\x8C", state);
+    int xFl = xDm + BREITE_DM;
+    if (!(flags & BEWWAHL_OHNE_SCHNITTE)) {
+        VA_TextSmall(xDm + BREITE_DM, y - 13, "Schnit-", state);
+        VA_TextSmall(xDm + BREITE_DM, y - 5, "tigkeit", state);
+        xFl += BREITE_SCHNITTE;
+    }
+    const char* symbol = nachAbstand ? "a" : "A";
+    const char* einheit = nachAbstand ? "[cm\xFD/m]" : "[cm\xFD]";
+    const int halb = BREITE_FLAECHEN / 2;
+    int w = VA_TextIndexBold(xFl, yt, symbol, "s,vorh", state);
+    VA_Text(xFl + w + 3, yt, einheit, state);
+    w = VA_TextIndexBold(xFl + halb, yt, symbol, "s,erf", state);
+    VA_Text(xFl + halb + w + 3, yt, einheit, state);
+    VA_Text(xFl + BREITE_FLAECHEN, yt, "Kommentar", state);
+    VA_SetColor(farbe);
+    return breite;
+}
+
+namespace {
+
+// Field states outlive the call: the value area keeps pointers to them.
+int kEditierbar = 1;
+int kNurLesen = -1;
+int kInaktiv = 0;
+
+constexpr char kDurchmesser[10][3] = {"6", "8", "10", "12", "14", "16", "20", "25", "28", "32"};
+constexpr char kSchnitte[2][2] = {"1", "2"};
+
+void schnitteGeaendert(intptr_t) { BewWahlSchnitteUebernehmen(); }
+
+bool folgtReferenz(const BEWWAHLPOS* p) {
+    const BEWWAHLPOS* r = modul().referenz;
+    return r && r != p;
+}
+
+// The click target of the comment of a position of the ring.
+int* kommentarZiel(const BEWWAHLPOS* p) {
+    Modul& m = modul();
+    for (std::size_t i = 0; i < m.ring.size(); ++i)
+        if (m.ring[i] == p) return &m.klick[i];
+    return nullptr;
+}
+
+// A comment clicked since the last drawing awaits editing.
+void klickUebernehmen() {
+    Modul& m = modul();
+    for (std::size_t i = 0; i < m.ring.size(); ++i)
+        if (m.klick[i]) {
+            m.klick[i] = 0;
+            if (m.ring[i]) BewWahlKommentarMerken(m.ring[i]);
+        }
+}
+
+}  // namespace
+
+int VA_BEWWAHLPOS(int x, int y, BEWWAHLPOS* p, int flags, int* state) {
+    if (!p) return 0;
+    klickUebernehmen();
+    BewWahlZeileBerechnen(p, flags);
+    const bool aktiv = !state || *state != 0;
+    int* zeile = aktiv ? &kEditierbar : &kInaktiv;
+    int* lesen = aktiv ? &kNurLesen : &kInaktiv;
+    const bool nachAbstand = flags & BEWWAHL_NACH_ABSTAND;
+    const int area = VA_GetArea();
+    const int farbe = VA_GetColor();
+
+    if (p->zeige_name) VA_Text(x, y, p->name.c_str(), lesen);
+    int xs = p->zeige_name ? x + BREITE_NAME : x;
+
+    VA_CheckPicture(area, xs, y, &p->automatik, "switch_on.bmp", "switch_off.bmp",
+                    "switch_on_inaktive.bmp", "switch_off_inaktive.bmp", zeile);
+    VA_HoverText(nachAbstand ? "Automatik für Stabstand\nein-/ausschalten"
+                             : "Automatik für Stabanzahl\nein-/ausschalten",
+                 0, 0);
+    int* wert = p->automatik ? lesen : zeile;
+    if (nachAbstand)
+        VA_FloatField(xs + 20 + 12 + 13, y, &p->abstand, 100.0, 5, 1, wert);
+    else
+        VA_IntField(xs + 20 + 12 + 13, y, &p->anzahl, 3, wert);
+    xs += breiteWert(flags);
+
+    const bool folgt = (flags & BEWWAHL_REFERENZ) && folgtReferenz(p);
+    VA_StrLst(xs, y, kDurchmesser[0], nullptr, 3, 10, &p->dm_index, folgt ? lesen : zeile);
+    xs += BREITE_DM;
+    if (!(flags & BEWWAHL_OHNE_SCHNITTE)) {
+        if (p->zeige_schnitte && !nachAbstand) {
+            VA_StrLst(xs, y, kSchnitte[0], nullptr, 2, 2, &p->schnitte_wahl,
+                      folgt || p->schnitte < 0 ? lesen : zeile);
+            SVA_SetCallback(area, schnitteGeaendert);
+        }
+        xs += BREITE_SCHNITTE;
+    }
+
+    int rot = 0;
+    std::string zusatz;
+    const std::string flaeche = BewWahlFlaechenText(p, &rot, &zusatz);
+    VA_SetColor(rot ? RED_CI : farbe);
+    int w = VA_Text(xs, y, flaeche.c_str(), zeile);
+    VA_SetColor(farbe);
+    if (!zusatz.empty()) {
+        const int schrift = VA_GetFont();
+        VA_SetFont(0);
+        VA_Text(xs + w + 5, y, zusatz.c_str(), zeile);
+        VA_SetFont(schrift);
+    }
+    xs += p->zeige_flaechen ? BREITE_FLAECHEN : w + 10;
+
+    int ende = xs;
+    if (p->zeige_kommentar) {
+        const bool leer = p->kommentar.empty();
+        VA_SetColor(leer ? Nearest_Color_Index(150, 150, 150) : BLUE_CI);
+        w = VA_TextLink(xs, y, leer ? "Kein Kommentar" : p->kommentar.c_str(), 1,
+                        kommentarZiel(p), zeile);
+        VA_SetColor(farbe);
+        ende = xs + w;
+    }
+    return ende - x;
+}

@@ -1,5 +1,6 @@
-// Row logic of the reinforcement choice table: the shared cuts choice of the positions shown, the
-// reference position, the automatic bar count or spacing and the area text of a row.
+// The reinforcement choice table: the header and the rows drawn into the current value area, the
+// shared cuts choice of the positions shown, the reference position, the automatic bar count or
+// spacing and the area text of a row.
 #pragma once
 
 #include <string>
@@ -30,5 +31,13 @@ int BewWahlKommentarBearbeiten(BEWWAHLPOS* position);
 // A click on a row's comment: the comment awaits editing, the sheet opens when the row is drawn
 // next (BewWahlZeileBerechnen).
 void BewWahlKommentarMerken(BEWWAHLPOS* position);
+// Header of the table at (x, y) of the current value area: a black line at y over the table
+// width, the column titles 7 pixels above it.  Returns the table width in pixels.
+int BewWahlKopfzeile(int x, int y, int flags, int* state);
+// One row of the table at (x, y) for `position`: recomputes it (BewWahlZeileBerechnen) and
+// draws its fields; state 1 editable, 0 inactive.  Returns the width of the row in pixels.
+int VA_BEWWAHLPOS(int x, int y, BEWWAHLPOS* position, int flags, int* state);
+// Width of a table row in pixels (also the length of the header line).
+int BewWahlBreite(int flags);
 // Empty ring, no reference (for tests and at the first use).
 void ResetBewWahl();

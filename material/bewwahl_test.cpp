@@ -6,9 +6,136 @@
 
 #include <gtest/gtest.h>
 
+#include "dialog/isva.h"
+#include "dialog/ivatools.h"
 #include "material/core/staebe.h"
+#include "tests/support/scriptedplatform.h"
 
 namespace {
+
+class BewWahlKopf : public talp::test::ScriptedPlatform {
+protected:
+    void SetUp() override {
+        ScriptedPlatform::SetUp();
+        VA_ResetState();
+        SVA_ResetState();
+        area_ = SVA_Create(0, 0, 900, 300, 0, 0);
+        VA_SetArea(area_);
+    }
+    void TearDown() override {
+        VA_ResetState();
+        SVA_ResetState();
+        ScriptedPlatform::TearDown();
+    }
+    // x of the first text item exactly equal to `text`, -1 when none.
+    int textX(const std::string& text) const {
+        const Scrollable_View_Area* a = SVA_GetArea(area_);
+        for (const SVA_Item* it = a ? a->first : nullptr; it; it = it->next)
+            if (it->text == text) return it->x1;
+        return -1;
+    }
+    // Whether the field bound to `value` takes input (-1 when there is none).
+    int editierbar(const int* value) const {
+        const Scrollable_View_Area* a = SVA_GetArea(area_);
+        for (const SVA_Item* it = a ? a->first : nullptr; it; it = it->next)
+            if (it->value == value) return it->state && *it->state > 0;
+        return -1;
+    }
+    int area_ = -1;
+};
+
+TEST_F(BewWahlKopf, RowRecomputesAndReturnsItsWidth) {
+    BEWWAHLPOS p;
+    p.as_erf = 0.0004;
+    p.kommentar = "Notiz";
+    int state = 1;
+    const int w = VA_BEWWAHLPOS(10, 60, &p, 0, &state);
+    EXPECT_EQ(p.anzahl, 4);
+    EXPECT_DOUBLE_EQ(p.as_vorh, 0.000452);
+    EXPECT_EQ(textX("Position"), 10);
+    EXPECT_EQ(textX("   4.52  >    4.00"), 10 + 300 + 59 + 55 + 47);
+    const int xk = textX("Notiz");
+    EXPECT_EQ(xk, 10 + 300 + 59 + 55 + 47 + 170);
+    EXPECT_EQ(w, xk - 10 + VA_TextWidth("Notiz", VA_GetFont()));
+    EXPECT_EQ(editierbar(&p.dm_index), 1);
+}
+
+TEST_F(BewWahlKopf, ClickedCommentIsEditedAtTheNextDrawing) {
+    struct Fall {
+        int code;  // 2 cancel, 3 confirm
+        const char* danach;
+    };
+    for (const Fall f : {Fall{2, "  Notiz "}, Fall{3, "Notiz"}}) {
+        SCOPED_TRACE(f.code);
+        ResetBewWahl();
+        SVA_Clear(area_);
+        BEWWAHLPOS p;
+        p.kommentar = "  Notiz ";
+        int state = 1;
+        VA_BEWWAHLPOS(0, 20, &p, 0, &state);
+        const int xk = textX(p.kommentar);
+        int* ziel = nullptr;
+        const Scrollable_View_Area* a = SVA_GetArea(area_);
+        for (const SVA_Item* it = a->first; it; it = it->next)
+            if (it->kind == SVA_CLICKAREA && it->x1 == xk) ziel = it->target;
+        ASSERT_NE(ziel, nullptr);
+        *ziel = 1;  // what a click on the link stores
+        nextSheetReturns(f.code);
+        SVA_Clear(area_);
+        VA_BEWWAHLPOS(0, 20, &p, 0, &state);
+        EXPECT_EQ(p.kommentar, f.danach);
+    }
+}
+
+TEST_F(BewWahlKopf, FollowersTakeTheReferenceAndAreNotEditable) {
+    BEWWAHLPOS ref, folger;
+    ref.dm_index = 5;  // 16 mm
+    ref.schnitte = 2;
+    ref.as_erf = folger.as_erf = 0.0008;
+    BewWahlSetReferenz(&ref);
+    int state = 1;
+    VA_BEWWAHLPOS(0, 20, &ref, BEWWAHL_REFERENZ, &state);
+    VA_BEWWAHLPOS(0, 40, &folger, BEWWAHL_REFERENZ, &state);
+    EXPECT_EQ(folger.dm_index, 5);
+    EXPECT_EQ(folger.schnitte, 2);
+    EXPECT_EQ(folger.schnitte_wahl, 1);
+    EXPECT_DOUBLE_EQ(folger.as_vorh, ref.as_vorh);
+    EXPECT_EQ(editierbar(&ref.dm_index), 1);
+    EXPECT_EQ(editierbar(&ref.schnitte_wahl), 1);
+    EXPECT_EQ(editierbar(&folger.dm_index), 0);
+    EXPECT_EQ(editierbar(&folger.schnitte_wahl), 0);
+}
+
+TEST_F(BewWahlKopf, ColumnsByModeAndCutsFlag) {
+    struct Fall {
+        int flags;
+        int breite;
+        const char* wert;       // title of the count or spacing column
+        const char* fehlt;      // title of the other mode, not shown
+        bool schnitte;
+    };
+    const Fall faelle[] = {
+        {0, 731, "Anzahl", "Abstand [cm]", true},
+        {BEWWAHL_NACH_ABSTAND, 747, "Abstand [cm]", "Anzahl", true},
+        {BEWWAHL_OHNE_SCHNITTE, 684, "Anzahl", "Abstand [cm]", false},
+        {BEWWAHL_NACH_ABSTAND | BEWWAHL_OHNE_SCHNITTE, 700, "Abstand [cm]", "Anzahl", false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.flags);
+        SVA_Clear(area_);
+        int state = 1;
+        EXPECT_EQ(BewWahlKopfzeile(10, 40, f.flags, &state), f.breite);
+        EXPECT_EQ(textX("Lage der Bewehrung"), 10);
+        EXPECT_EQ(textX(f.wert), 10 + 305);
+        EXPECT_EQ(textX(f.fehlt), -1);
+        const int dm = 10 + 300 + ((f.flags & BEWWAHL_NACH_ABSTAND) ? 75 : 59);
+        EXPECT_EQ(textX("\x8C"), dm + 10);
+        EXPECT_EQ(textX("Schnit-") >= 0, f.schnitte);
+        EXPECT_EQ(textX("tigkeit") >= 0, f.schnitte);
+        // The comment title stands 170 pixels after the start of the area column.
+        EXPECT_EQ(textX("Kommentar"), dm + 55 + (f.schnitte ? 47 : 0) + 170);
+    }
+}
 
 class BewWahlZeile : public ::testing::Test {
 protected:
