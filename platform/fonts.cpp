@@ -322,6 +322,7 @@ int pxQFnt() {
 void pxText(int x, int y, const char* text) {
     DrawGuard g(drawLock());
     if (!text) return;
+    if (layer::keepTextOnSheet(x, y, text, pxQFgc(), F().current)) return;
     layer::drawText(x, y, text, pxQFgc(), F().current);
 }
 

@@ -78,6 +78,9 @@ void resetSheets();
 bool elementFrame(int handle, int* x1, int* y1, int* x2, int* y2);
 // Break code of the current sheet for a close request without handler (0 none).
 int currentBreakCode();
+// A text drawn onto the screen inside a sheet that is defined but not shown yet is kept with the
+// sheet and shown over its elements (true: kept, not drawn now).
+bool keepTextOnSheet(int x, int y, const std::string& text, int ci, int font);
 
 // ----- messages (messages.cpp)
 void resetMessages();

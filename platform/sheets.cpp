@@ -75,7 +75,7 @@ struct Element {
 };
 
 struct Decoration {
-    int kind = 0;  // 1 area, 2 line, 3 text, 4 box
+    int kind = 0;  // 1 area, 2 line, 3 text, 4 box, 5 screen text kept over the elements
     int style = 0;
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     std::string text;
@@ -439,8 +439,18 @@ void drawDecoration(const Sheet& s, const Decoration& d) {
         case 4:
             layer::frameRect(x1, y1, x2, y2, -3);
             break;
+        case 5:
+            layer::drawText(x1, y1, d.text, d.ci, d.font);
+            break;
         default: break;
     }
+}
+
+// Screen texts drawn onto the sheet before it was shown (the captions of register members): they
+// lie over the elements and are drawn again whenever the register is.
+void drawScreenTexts(const Sheet& s) {
+    for (const Decoration& d : s.decorations)
+        if (d.kind == 5) drawDecoration(s, d);
 }
 
 void drawSheet(Sheet& s) {
@@ -455,9 +465,11 @@ void drawSheet(Sheet& s) {
             textAt(s.x1 + 6, s.y1 + 4, s.title, -10, 0x11000);
         }
     }
-    for (const Decoration& d : s.decorations) drawDecoration(s, d);
+    for (const Decoration& d : s.decorations)
+        if (d.kind != 5) drawDecoration(s, d);
     for (int h : s.elements)
         if (const Element* e = find(h); e && e->kind != Kind::Member) drawElement(*e);
+    drawScreenTexts(s);
 }
 
 void redraw(const Element& e) {
@@ -471,9 +483,11 @@ void redraw(const Element& e) {
         layer::fillRect(x1, y1, x2, y2, -1);
     if (e.kind == Kind::Member) {
         if (const Element* r = find(e.owner)) drawElement(*r);
+        drawScreenTexts(*s);
         return;
     }
     drawElement(e);
+    if (e.kind == Kind::Register) drawScreenTexts(*s);
 }
 
 void saveUnder(Sheet& s) {
@@ -809,6 +823,24 @@ void Exit_Prop_Sheets() {
     while (current()) Undefine_Prop_Sheet();
 }
 
+namespace layer {
+bool keepTextOnSheet(int x, int y, const std::string& text, int ci, int font) {
+    Guard g(layer::drawLock());
+    Sheet* s = current();
+    if (!s || s->active || x < s->x1 || x > s->x2 || y < s->y1 || y > s->y2) return false;
+    const int rx = x - s->x1, ry = y - s->y1;
+    for (Decoration& d : s->decorations)
+        if (d.kind == 5 && d.x1 == rx && d.y1 == ry) {
+            d.text = text;
+            d.ci = ci;
+            d.font = font;
+            return true;
+        }
+    s->decorations.push_back(Decoration{5, 0, rx, ry, rx, ry, text, font, ci});
+    return true;
+}
+}  // namespace layer
+
 int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int frameFlag, int, const char* title, int, int) {
     Guard g(layer::drawLock());
     Sheets& p = P();
@@ -888,6 +920,7 @@ void Activate_Prop_Sheet() {
                     drawElement(*r);
                     break;
                 }
+    drawScreenTexts(*s);
 }
 
 // With TALP_SNAPSHOT_DIR set, every wait of a sheet first writes the screen as

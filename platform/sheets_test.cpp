@@ -137,6 +137,32 @@ TEST_F(Sheets, RegisterMembersAndDisplacement) {
     Undefine_Prop_Sheet();
 }
 
+// Captions written onto the screen while a sheet is being built stay over its register, through a
+// change of page, and go with the sheet.
+TEST_F(Sheets, ScreenTextOnASheetNotShownYetStaysWithTheSheet) {
+    Define_Prop_Sheet(100, 100, 500, 400, 1, 0, "Register", 10, 1);
+    Add_Register_to_PS(10, 30, 390, 290, 60);
+    Add_Member_to_Register(10, 100, 10001);
+    const int page2 = Add_Member_to_Register(101, 190, 10002);
+    pxFgc(BLACK_CI);
+    pxText(100 + 110, 100 + 50, "WWWW");
+    auto inked = [] {
+        int n = 0;
+        for (int y = 100 + 38; y <= 100 + 52; ++y)
+            for (int x = 100 + 110; x < 100 + 150; ++x) n += scripted::pixel(x, y) == BLACK_CI;
+        return n;
+    };
+    EXPECT_EQ(inked(), 0);  // not drawn before the sheet is shown
+    Activate_Prop_Sheet();
+    const int shown = inked();
+    EXPECT_GT(shown, 20);
+    clickElement(page2);
+    EXPECT_EQ(Edit_Prop_Sheet(), 10002);
+    EXPECT_EQ(inked(), shown);
+    Undefine_Prop_Sheet();
+    EXPECT_EQ(inked(), 0);
+}
+
 TEST_F(Sheets, CheckFramesMovesARectangleOntoTheScreen) {
     int x1 = -50, y1 = NPIXEL_Y - 100, x2 = 150, y2 = NPIXEL_Y + 100;
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
