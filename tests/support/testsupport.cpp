@@ -83,8 +83,9 @@ std::string writtenBy(const std::function<void(std::FILE*)>& calls) {
 }
 
 fs::path sourceDir() {
+    // ctest sets TALP_SOURCE_DIR; a test program started by hand finds the tree it was built from.
     const char* dir = std::getenv("TALP_SOURCE_DIR");
-    return dir ? fs::path(dir) : fs::current_path();
+    return dir && *dir ? fs::path(dir) : fs::path(TALP_DEFAULT_SOURCE_DIR);
 }
 
 namespace {
