@@ -763,10 +763,21 @@ int SpaltenBreite_BODEN_SCHICHT(int spalte) {
 
 namespace {
 
-std::string gepolstert(const std::string& text, std::size_t n) {
-    std::string s = text.substr(0, std::min(text.size(), n));
-    s.resize(n, ' ');
-    return s;
+// Writes the text cut or padded with blanks to n characters into a row's array of N bytes.
+template <std::size_t N>
+void gepolstert(char (&ziel)[N], const std::string& text, std::size_t n) {
+    static_assert(N > 0);
+    n = std::min(n, N - 1);
+    const std::size_t k = std::min(text.size(), n);
+    std::memcpy(ziel, text.data(), k);
+    std::memset(ziel + k, ' ', n - k);
+    std::memset(ziel + n, 0, N - n);
+}
+
+// The text of a row's array, up to its terminator (an unterminated array ends at its size).
+template <std::size_t N>
+std::string text(const char (&quelle)[N]) {
+    return std::string(quelle, std::find(quelle, quelle + N, '\0'));
 }
 
 void typFlags(BODEN_SCHICHT_ZEILE* z) {
@@ -776,7 +787,7 @@ void typFlags(BODEN_SCHICHT_ZEILE* z) {
 }
 
 // The fields that the table shows in MN: scaled by f.
-void skaliere(BODEN_SCHICHT* w, double f) {
+void skaliere(BODEN_SCHICHT_WERTE* w, double f) {
     for (double* v : {&w->qc, &w->qu, &w->EsO, &w->EsU, &w->EmO, &w->EmU, &w->ksO, &w->ksU}) *v *= f;
 }
 
@@ -799,12 +810,11 @@ bool begrenze(double* v, const char* name) {
 BODEN_SCHICHT_ZEILE NeueZeile_BODEN_SCHICHT() {
     BODEN_SCHICHT_ZEILE z;
     z.Nr = 0;
-    z.Name = gepolstert("neue Schicht", 19);
-    z.KurzName = "    ";
+    gepolstert(z.Name, "neue Schicht", BODEN_ZEILE_NAME);
+    gepolstert(z.KurzName, "", BODEN_ZEILE_KURZNAME);
     z.Typ = BODEN_BINDIG;
-    BODEN_SCHICHT& w = z.Werte;
-    w = BODEN_SCHICHT{};
-    w.Typ = BODEN_BINDIG;
+    BODEN_SCHICHT_WERTE& w = z.Werte;
+    w = BODEN_SCHICHT_WERTE{};
     w.d = 100.0;
     w.Gamma = 19.0;
     w.GammaS = 9.0;
@@ -831,14 +841,14 @@ std::vector<BODEN_SCHICHT_ZEILE> SetValues_BODEN_SCHICHT(const BODEN_PROFIL* p) 
         const BODEN_SCHICHT& s = p->Schicht[static_cast<std::size_t>(i)];
         BODEN_SCHICHT_ZEILE z;
         z.Nr = i;
-        z.Name = gepolstert(s.Name, 19);
-        z.KurzName = gepolstert(s.KurzName, 4);
+        gepolstert(z.Name, s.Name, BODEN_ZEILE_NAME);
+        gepolstert(z.KurzName, s.KurzName, BODEN_ZEILE_KURZNAME);
         z.Typ = s.Typ;
-        z.Werte = s;
+        z.Werte = static_cast<const BODEN_SCHICHT_WERTE&>(s);
         skaliere(&z.Werte, 0.001);
         z.Werte.EModus = 1;
         typFlags(&z);
-        zeilen.push_back(std::move(z));
+        zeilen.push_back(z);
     }
     if (p) InitSpalten_BODEN_SCHICHT(p->Spalten.data());
     return zeilen;
@@ -848,7 +858,7 @@ int AktualisiereZeile_BODEN_SCHICHT(BODEN_SCHICHT_ZEILE* z, const int* flags) {
     if (!z) return 0;
     typFlags(z);
     auto an = [&](int i) { return flags && flags[i] != 0; };
-    BODEN_SCHICHT& w = z->Werte;
+    BODEN_SCHICHT_WERTE& w = z->Werte;
     int r = 0;
     if (w.Kappa < BODEN_FAKTOR_MIN) {
         MsgFehlerM(-1, "%s darf den Wert %s nicht unterschreiten", "Kappa", "0.01");
@@ -893,10 +903,10 @@ int GetValues_BODEN_SCHICHT(const std::vector<BODEN_SCHICHT_ZEILE>& zeilen, int 
     for (int i = 0; i < n; ++i) {
         const BODEN_SCHICHT_ZEILE& z = zeilen[static_cast<std::size_t>(i)];
         BODEN_SCHICHT& s = p->Schicht[static_cast<std::size_t>(i)];
-        const BODEN_SCHICHT& w = z.Werte;
+        const BODEN_SCHICHT_WERTE& w = z.Werte;
         if (an(0)) s.Typ = z.Typ;
-        if (an(1)) s.Name = z.Name;
-        if (an(2)) s.KurzName = z.KurzName;
+        if (an(1)) s.Name = text(z.Name);
+        if (an(2)) s.KurzName = text(z.KurzName);
         if (an(3)) s.d = w.d;
         if (an(4)) s.Gamma = w.Gamma;
         if (an(5)) s.GammaS = w.GammaS;
@@ -953,11 +963,11 @@ void KopiereSpalten_BODEN_SCHICHT(std::vector<BODEN_SCHICHT_ZEILE>* a,
         for (const BODEN_SCHICHT_ZEILE& zb : b) {
             if (za.Nr != zb.Nr) continue;
             auto an = [&](int i) { return wahl[i] > 0; };
-            BODEN_SCHICHT& s = za.Werte;
-            const BODEN_SCHICHT& w = zb.Werte;
+            BODEN_SCHICHT_WERTE& s = za.Werte;
+            const BODEN_SCHICHT_WERTE& w = zb.Werte;
             if (an(0)) za.Typ = zb.Typ;
-            if (an(1)) za.Name = zb.Name;
-            if (an(2)) za.KurzName = zb.KurzName;
+            if (an(1)) std::memcpy(za.Name, zb.Name, sizeof za.Name);
+            if (an(2)) std::memcpy(za.KurzName, zb.KurzName, sizeof za.KurzName);
             if (an(3)) s.d = w.d;
             if (an(4)) s.Gamma = w.Gamma;
             if (an(5)) s.GammaS = w.GammaS;

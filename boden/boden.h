@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 // ---------------------------------------------------------------------------------------------
@@ -21,11 +22,8 @@ constexpr int BODEN_NICHTBINDIG = 0;
 constexpr int BODEN_BINDIG = 1;
 constexpr int BODEN_FELSIG = 2;
 
-struct BODEN_SCHICHT {
-    int Reserviert = 0;      // not used, not copied, not stored
-    int Typ = 0;             // 0 nicht bindig, 1 bindig, 2 felsig
-    std::string Name;        // designation
-    std::string KurzName;    // short designation
+// The numeric values of a layer, d .. K_pch: plain data, so that a table row can carry them.
+struct BODEN_SCHICHT_WERTE {
     double d = 0.0;          // thickness
     double Gamma = 0.0;      // unit weight
     double GammaS = 0.0;     // unit weight under buoyancy
@@ -52,6 +50,13 @@ struct BODEN_SCHICHT {
     double Kagh = 0.0, Kach = 0.0;
     int EigenKpgh = 0, EigenKpch = 0;
     double Kpgh = 0.0, Kpch = 0.0;
+};
+
+struct BODEN_SCHICHT : BODEN_SCHICHT_WERTE {
+    int Reserviert = 0;      // not used, not copied, not stored
+    int Typ = 0;             // 0 nicht bindig, 1 bindig, 2 felsig
+    std::string Name;        // designation
+    std::string KurzName;    // short designation
 };
 
 constexpr int BODEN_SPALTEN = 31;
@@ -214,15 +219,19 @@ int SpaltenBreite_BODEN_SCHICHT(int spalte);
 // Width of the type list field in pixels, as the dialog measured it (default 120).
 void SetTypListenBreite_BODEN_SCHICHT(int pixel);
 
-// One row of the layer table.
+// One row of the layer table.  The table keeps its rows as raw bytes, so the record is plain
+// data: the texts are blank-padded, zero-terminated character arrays.
+constexpr int BODEN_ZEILE_NAME = 19;       // characters of the name in a row
+constexpr int BODEN_ZEILE_KURZNAME = 4;    // characters of the short name in a row
 struct BODEN_SCHICHT_ZEILE {
     int Nr = 0;
-    std::string Name;      // padded with blanks to 19 characters
-    std::string KurzName;  // padded to 4 characters
+    char Name[20] = {};     // padded with blanks to 19 characters
+    char KurzName[8] = {};  // padded to 4 characters
     int Typ = 0;
-    BODEN_SCHICHT Werte;   // d .. K_pch; q_c, q_u, E_s, E_m in MN/m², k_s in MN/m³
+    BODEN_SCHICHT_WERTE Werte;  // q_c, q_u, E_s, E_m in MN/m², k_s in MN/m³
     int Bindig = 0, NichtBindig = 0, Felsig = 0;
 };
+static_assert(std::is_trivially_copyable_v<BODEN_SCHICHT_ZEILE>);
 
 // The template of a new row.
 BODEN_SCHICHT_ZEILE NeueZeile_BODEN_SCHICHT();

@@ -471,13 +471,15 @@ TEST_F(BodenTest, RowsCarryMegaNewtonsAndPaddedNames) {
     InitBODEN_PROFIL(&p);
     p.Schicht[0].KurzName = "ST*";
     p.Schicht[2].KurzName = "LANGNAME";
+    p.Schicht[3].Name = std::string(30, 'x');
     p.Spalten.fill(1);
     std::vector<BODEN_SCHICHT_ZEILE> z = SetValues_BODEN_SCHICHT(&p);
     ASSERT_EQ(z.size(), 4u);
     EXPECT_DOUBLE_EQ(z[1].Werte.qc, 7.0);
-    EXPECT_EQ(z[0].Name, "Ton                ");
-    EXPECT_EQ(z[0].KurzName, "ST* ");
-    EXPECT_EQ(z[2].KurzName, "LANG");
+    EXPECT_STREQ(z[0].Name, "Ton                ");
+    EXPECT_STREQ(z[0].KurzName, "ST* ");
+    EXPECT_STREQ(z[2].KurzName, "LANG");
+    EXPECT_EQ(std::string(z[3].Name), std::string(19, 'x'));  // cut to the row's 19 characters
     EXPECT_EQ(z[3].Werte.EModus, 1);
     EXPECT_EQ(z[0].Bindig, 1);
     z[1].Werte.qc = 7.5;

@@ -1,0 +1,374 @@
+#include "boden/schichttabelle.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "dialog/imsg.h"
+#include "dialog/isva.h"
+#include "dialog/itabtools.h"
+#include "dialog/ivatools.h"
+#include "platform/brovwin.h"
+#include "platform/scripted.h"
+#include "tests/support/scriptedplatform.h"
+
+namespace {
+
+// The page's own callbacks, wrapped so that a test can look at each drawing and queue the user's
+// next input.
+VA_RowDrawFct echteZeile = nullptr;
+VA_FillFct echteFuellung = nullptr;
+// After a row has been drawn: area, row position and the row record.
+std::function<void(int, int, int, BODEN_SCHICHT_ZEILE*)> nachZeile;
+// After the page's fill (its rows are drawn afterwards): area and table.
+std::function<void(int, int)> nachFuellung;
+int fuellungen = 0;
+
+// Ends a sheet that runs away: every loop of the sheet fills the page once.
+constexpr int kMaxFuellungen = 30;
+
+// The hooks run only at a drawing that waits for the user: one with no input queued yet.
+void testZeile(int modus, int area, int x, int y, void* record) {
+    echteZeile(modus, area, x, y, record);
+    if (nachZeile && scripted::pending() == 0) nachZeile(area, x, y, static_cast<BODEN_SCHICHT_ZEILE*>(record));
+}
+
+void testFuellung(int area, int table) {
+    echteFuellung(area, table);
+    if (++fuellungen == kMaxFuellungen) {
+        ADD_FAILURE() << "the sheet did not end";
+        scripted::pushSheetResult(100);
+    }
+    if (nachFuellung && scripted::pending() == 0) nachFuellung(area, table);
+}
+
+class SchichtTabelle : public talp::test::ScriptedPlatform {
+protected:
+    void SetUp() override {
+        ScriptedPlatform::SetUp();
+        reset();
+        InitBODEN_PROFIL(&profil);
+    }
+    void TearDown() override {
+        reset();
+        ScriptedPlatform::TearDown();
+    }
+    static void reset() {
+        VA_ResetState();
+        Tab_ResetState();
+        SVA_ResetState();
+        MsgResetState();
+        ResetBodenState();
+        SchichtTabelleZuruecksetzen();
+        nachZeile = nullptr;
+        nachFuellung = nullptr;
+        fuellungen = 0;
+    }
+
+    void zeige(std::initializer_list<int> spalten) {
+        for (int i : spalten) profil.Spalten[static_cast<std::size_t>(i)] = 1;
+    }
+
+    // The sheet with the table page of the profile, as the stability sheet installs it.
+    int bearbeite(const int* auswahl = nullptr) {
+        VA_RegisterPage seite;
+        VA_InitRegisterPages(1, &seite);
+        SchichtTabelleSeite(&seite, &profil, auswahl, 1);
+        echteZeile = seite.rowDraw;
+        echteFuellung = seite.fill;
+        seite.rowDraw = testZeile;
+        seite.fill = testFuellung;
+        VA_SheetDescriptor d;
+        VA_InitSheetDescriptor(&d);
+        d.width = 900;
+        d.height = 300;
+        return VA_EditPropertySheetRegister2(&d, 1, &seite);
+    }
+
+    static bool gezeigt(const std::string& text) {
+        for (const auto& m : scripted::messages())
+            for (const auto& l : m.lines)
+                if (l.find(text) != std::string::npos) return true;
+        return false;
+    }
+
+    BODEN_PROFIL profil;
+};
+
+bool istFeld(const SVA_Item* it) {
+    return it->kind == SVA_FLOAT || it->kind == SVA_TEXTFIELD || it->kind == SVA_STRLST;
+}
+
+// The field of a column in the row drawn at (x, y).
+SVA_Item* feld(int area, int x, int y, int spalte) {
+    const Scrollable_View_Area* a = SVA_GetArea(area);
+    for (SVA_Item* it = a ? a->first : nullptr; it; it = it->next)
+        if (istFeld(it) && it->y1 == y + 10 && it->x1 == x + 45 + SpaltenX_BODEN_SCHICHT(spalte) + 7) return it;
+    return nullptr;
+}
+
+// The radio or check item of kind `art` in the row drawn at y (with the radio value `wert`).
+SVA_Item* schalterFeld(int area, int y, int art, int wert = -1) {
+    const Scrollable_View_Area* a = SVA_GetArea(area);
+    for (SVA_Item* it = a ? a->first : nullptr; it; it = it->next)
+        if (it->kind == art && it->y1 == y + 7 && (wert < 0 || it->aux == wert)) return it;
+    return nullptr;
+}
+
+// 1 editable, -1 read-only, 0 inactive, 9 no such field.
+int ansicht(const SVA_Item* it) {
+    if (!it) return 9;
+    if (it->state && *it->state != 0) return 1;
+    return it->colour == Nearest_Color_Index(198, 195, 198) ? 0 : -1;
+}
+
+std::string angezeigt(const SVA_Item* it) {
+    if (!it || !it->dvalue) return "?";
+    char text[64];
+    std::snprintf(text, sizeof text, it->text.c_str(), *it->dvalue);
+    return text;
+}
+
+void ende(int code) { scripted::pushSheetResult(code); }
+
+void klicke(int area, int x, int y) {
+    int ox = 0, oy = 0;
+    SVA_GetScreenOrigin(area, &ox, &oy);
+    scripted::pushPress(ox + x, oy + y);
+    scripted::pushRelease(ox + x, oy + y);
+}
+
+// Clicks a radio or check item (its picture lies left of the item).
+void schalte(int area, const SVA_Item* it) {
+    if (!it) {
+        ADD_FAILURE() << "no switch";
+        ende(100);
+        return;
+    }
+    klicke(area, it->x1 - 15, it->y1 - 4);
+}
+
+// Types into a field; the ignored sheet result after it ends the edit and redraws the page.
+void tippe(int area, const SVA_Item* it, const std::string& text) {
+    if (!it) {
+        ADD_FAILURE() << "no field";
+        ende(100);
+        return;
+    }
+    klicke(area, it->x1 + 12, it->y1 - 4);
+    scripted::pushText(text);
+    ende(5);
+}
+
+TEST_F(SchichtTabelle, RowsShowMegaNewtonsAndPaddedNamesAndStoreThemBack) {
+    zeige({1, 2, 9});
+    profil.Schicht[0].KurzName = "ST*";
+    profil.Schicht[2].KurzName = "LANGNAME";
+    std::string qc, name0, kurz2;
+    int schritt = 0;
+    nachZeile = [&](int area, int x, int y, BODEN_SCHICHT_ZEILE* z) {
+        if (z->Nr == 0 && schritt == 0) name0 = z->Name;
+        if (z->Nr == 1 && schritt == 0) qc = angezeigt(feld(area, x, y, 9));
+        if (z->Nr == 2 && schritt == 0) kurz2 = z->KurzName;
+        if (z->Nr != 3) return;
+        if (++schritt == 1)
+            tippe(area, feld(area, x, y, 1), "Kies");
+        else if (schritt == 2)
+            ende(200);
+    };
+    EXPECT_EQ(bearbeite(), 1);
+    EXPECT_EQ(qc, " 7.000");
+    EXPECT_EQ(name0, "Ton                ");
+    EXPECT_EQ(kurz2, "LANG");
+    ASSERT_EQ(profil.Anzahl, 4);
+    EXPECT_DOUBLE_EQ(profil.Schicht[1].qc, 7000.0);
+    EXPECT_EQ(profil.Schicht[0].Name, "Ton                ");
+    EXPECT_EQ(profil.Schicht[0].KurzName, "ST* ");
+    EXPECT_EQ(profil.Schicht[2].KurzName, "LANG");
+    EXPECT_EQ(profil.Schicht[3].Name, "Kies               ");  // typed, padded again
+}
+
+TEST_F(SchichtTabelle, ModulusModeChoosesTheTypedAndTheDerivedModuli) {
+    zeige({16, 17, 18, 19, 20});
+    profil.Schicht[0].Kappa = 2.0;
+    struct Blick {
+        int es = 9, em = 9;
+        double esWert = 0, emWert = 0;
+    };
+    std::vector<Blick> blicke;
+    nachZeile = [&](int area, int x, int y, BODEN_SCHICHT_ZEILE* z) {
+        if (z->Nr != 0) return;
+        SVA_Item* es = feld(area, x, y, 16);
+        SVA_Item* em = feld(area, x, y, 19);
+        blicke.push_back({ansicht(es), ansicht(em), es ? *es->dvalue : 0, em ? *em->dvalue : 0});
+        switch (blicke.size()) {
+            case 1: tippe(area, es, "30"); break;
+            case 2: schalte(area, schalterFeld(area, y, SVA_RADIO, 2)); break;
+            case 3: tippe(area, em, "20"); break;
+            case 4: ende(200); break;
+            default: break;
+        }
+    };
+    EXPECT_EQ(bearbeite(), 1);
+    ASSERT_EQ(blicke.size(), 4u);
+    // Mode 1: E_s typed, E_m = E_s / kappa read-only.
+    EXPECT_EQ(blicke[1].es, 1);
+    EXPECT_EQ(blicke[1].em, -1);
+    EXPECT_DOUBLE_EQ(blicke[1].emWert, 15.0);
+    // Mode 2: E_m typed, E_s = kappa * E_m read-only.
+    EXPECT_EQ(blicke[2].es, -1);
+    EXPECT_EQ(blicke[2].em, 1);
+    EXPECT_EQ(blicke[3].es, -1);
+    EXPECT_DOUBLE_EQ(blicke[3].esWert, 40.0);
+    EXPECT_DOUBLE_EQ(profil.Schicht[0].EsO, 40000.0);
+    EXPECT_DOUBLE_EQ(profil.Schicht[0].EmO, 20000.0);
+    EXPECT_DOUBLE_EQ(profil.Schicht[0].EmU, 500.0);  // 1 MN/m² / 2 in mode 1, kept in mode 2
+    EXPECT_DOUBLE_EQ(profil.Schicht[0].EsU, 1000.0);
+    EXPECT_EQ(profil.Schicht[0].EModus, 0);  // the table's mode is not taken back
+}
+
+TEST_F(SchichtTabelle, StrengthFieldsFollowTheSoilType) {
+    zeige({0, 7, 8, 9, 10});
+    ASSERT_EQ(profil.Schicht[0].Typ, BODEN_BINDIG);
+    std::vector<std::vector<int>> blicke;
+    nachZeile = [&](int area, int x, int y, BODEN_SCHICHT_ZEILE* z) {
+        if (z->Nr != 0) return;
+        std::vector<int> b;
+        for (int spalte : {7, 8, 9, 10}) b.push_back(ansicht(feld(area, x, y, spalte)));
+        blicke.push_back(b);
+        if (blicke.size() == 1) {
+            // The type list: one entry down from "bindig" is "felsig".
+            const SVA_Item* typ = feld(area, x, y, 0);
+            if (!typ) {
+                ADD_FAILURE() << "no type list";
+                ende(100);
+                return;
+            }
+            klicke(area, typ->x1 + 12, typ->y1 - 4);
+            scripted::pushKey(KEY_DOWN);
+            scripted::pushKey(KEY_ENTER);
+            ende(5);
+        } else if (blicke.size() == 2) {
+            ende(200);
+        }
+    };
+    EXPECT_EQ(bearbeite(), 1);
+    ASSERT_EQ(blicke.size(), 2u);
+    EXPECT_EQ(blicke[0], (std::vector<int>{1, 1, 0, 0}));
+    EXPECT_EQ(blicke[1], (std::vector<int>{0, 0, 0, 1}));
+    EXPECT_EQ(profil.Schicht[0].Typ, BODEN_FELSIG);
+}
+
+TEST_F(SchichtTabelle, EmptyTableIsRefusedAndTheProfileKept) {
+    zeige({1, 3});
+    profil.Schicht[0].d = 4.5;
+    nachZeile = [&](int area, int x, int y, BODEN_SCHICHT_ZEILE* z) {
+        if (z->Nr == 0) klicke(area, x + 7, y + 6);  // the delete icon of the first row
+    };
+    int leer = 0;
+    nachFuellung = [&](int, int table) {
+        if (Tab_RowCount(table) > 0) return;
+        ende(++leer == 1 ? 200 : 100);  // confirm (refused), then cancel
+    };
+    EXPECT_EQ(bearbeite(), 0);
+    EXPECT_EQ(leer, 2);
+    EXPECT_TRUE(gezeigt("Es muß mindestens eine Schicht beschrieben werden"));
+    ASSERT_EQ(profil.Anzahl, 4);
+    ASSERT_EQ(profil.Schicht.size(), 4u);
+    EXPECT_EQ(profil.Schicht[0].Name, "Ton");
+    EXPECT_DOUBLE_EQ(profil.Schicht[0].d, 4.5);
+}
+
+TEST_F(SchichtTabelle, OwnValueSwitchesAndTheLimitOfTheCoefficients) {
+    zeige({25, 26, 29});
+    struct Blick {
+        int kpgh = 9, deltaP = 9, fP = 9;
+        std::string hinweis;
+        double wert = 0;
+    };
+    std::vector<Blick> blicke;
+    nachZeile = [&](int area, int x, int y, BODEN_SCHICHT_ZEILE* z) {
+        if (z->Nr != 0) return;
+        SVA_Item* k = feld(area, x, y, 29);
+        blicke.push_back({ansicht(k), ansicht(feld(area, x, y, 25)), ansicht(feld(area, x, y, 26)),
+                          k ? k->text2 : "", k ? *k->dvalue : 0});
+        switch (blicke.size()) {
+            case 1: {
+                // The switch of K_pgh: the second check item of the row.
+                const Scrollable_View_Area* a = SVA_GetArea(area);
+                const SVA_Item* zweiter = nullptr;
+                int n = 0;
+                for (const SVA_Item* it = a->first; it; it = it->next)
+                    if (it->kind == SVA_CHECKBOX && it->y1 == y + 7 && ++n == 2) zweiter = it;
+                schalte(area, zweiter);
+                break;
+            }
+            case 2: tippe(area, k, "60"); break;
+            case 3: ende(200); break;
+            default: break;
+        }
+    };
+    EXPECT_EQ(bearbeite(), 1);
+    ASSERT_EQ(blicke.size(), 3u);
+    // Switches off: the values are determined automatically, the factor is typed.
+    EXPECT_EQ(blicke[0].kpgh, -1);
+    EXPECT_EQ(blicke[0].hinweis, "autom.");
+    EXPECT_EQ(blicke[0].deltaP, -1);
+    EXPECT_EQ(blicke[0].fP, 1);
+    EXPECT_EQ(blicke[1].kpgh, 1);
+    EXPECT_DOUBLE_EQ(blicke[2].wert, 50.0);
+    EXPECT_TRUE(gezeigt("Kpgh darf den Wert 50.000 nicht überschreiten"));
+    EXPECT_EQ(profil.Schicht[0].EigenKpgh, 1);
+    EXPECT_DOUBLE_EQ(profil.Schicht[0].Kpgh, 50.0);
+    EXPECT_EQ(profil.Schicht[0].EigenDeltaP, 0);
+}
+
+TEST_F(SchichtTabelle, ProjectColumnsLayOutAtTheirPositions) {
+    // The profile shows every column; the selection picks the project's set.
+    profil.Spalten.fill(1);
+    int auswahl[BODEN_SPALTEN] = {};
+    for (int i : {1, 3, 4, 5, 6, 7, 19, 25, 29}) auswahl[i] = 1;
+    std::vector<int> x;
+    int regel = 0;
+    nachZeile = [&](int area, int zx, int zy, BODEN_SCHICHT_ZEILE* z) {
+        if (z->Nr != 0 || !x.empty()) return;
+        const Scrollable_View_Area* a = SVA_GetArea(area);
+        for (const SVA_Item* it = a->first; it; it = it->next)
+            if (istFeld(it) && it->y1 == zy + 10) x.push_back(it->x1);
+        std::sort(x.begin(), x.end());
+        for (int& v : x) v -= zx + 45 + 7;
+        // The column head's rule spans the layout.
+        KopfZeichnen_BODEN_SCHICHT(zx, zy + 200);
+        for (const SVA_Item* it = a->first; it; it = it->next)
+            if (it->kind == SVA_LINE && it->y1 == zy + 191) regel = it->x2 - it->x1;
+        ende(100);
+    };
+    EXPECT_EQ(bearbeite(auswahl), 0);
+    EXPECT_EQ(x, (std::vector<int>{0, 172, 232, 290, 350, 402, 470, 553, 628}));
+    EXPECT_EQ(regel, 688);
+}
+
+TEST_F(SchichtTabelle, LegendExplainsEachCaptionOnce) {
+    Define_Prop_Sheet(100, 100, 700, 600, 1, 0, "T", 40, 1);
+    const int area = SVA_Create(10, 10, 500, 400, 0, 0);
+    const int table = Tab_Create(area, 10, 30, 400, 20, sizeof(BODEN_SCHICHT_ZEILE), nullptr);
+    zeige({1, 3, 11, 12, 13, 16, 17});
+    SetValues_BODEN_SCHICHT(table, 0, &profil);
+    EXPECT_EQ(Tab_RowCount(table), 4);
+    SetSpalten_BODEN_SCHICHT(area, table, &profil, nullptr);
+    SVA_Clear(area);
+    LegendeZeichnen_BODEN_SCHICHT(20, 50);
+    std::vector<std::pair<int, std::string>> texte;
+    for (const SVA_Item* it = SVA_GetArea(area)->first; it; it = it->next)
+        if (it->kind == SVA_TEXT && it->x1 == 70) texte.emplace_back(it->y1, it->text);
+    const std::vector<std::pair<int, std::string>> erwartet = {
+        {50, "Schichtdicke"}, {68, "Pfahlspitzenwiderstand"}, {86, "Steifemodul (oben)"},
+        {104, "Steifemodul (unten)"}};
+    EXPECT_EQ(texte, erwartet);
+}
+
+}  // namespace
