@@ -666,8 +666,45 @@ std::string rechtsBuendig(const std::string& t, int w) {
     return n >= w ? t : blanks(w - n) + t;
 }
 
+// The longest beginning of a text cell that shows at most n characters.  Escapes count for
+// nothing and are never split; a raised, lowered, bold or underlined part that the cut leaves open
+// is closed, so that the rest of the line is not set in it.
+std::string sichtbarGekuerzt(const std::string& text, int n) {
+    if (lang(text) <= n) return text;
+    std::string aus;
+    int sichtbar = 0;
+    bool offen = false;
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == 0xCE && i + 1 < text.size()) {
+            std::size_t e = i + 2;
+            const char art = text[i + 1];
+            if (art == '{') {
+                const std::size_t zu = text.find('}', e);
+                e = zu == std::string::npos ? text.size() : zu + 1;
+            }
+            const std::string stueck = text.substr(i, e - i);
+            if (lang(aus + stueck) > n) break;
+            aus += stueck;
+            if (art == '\\' || art == '/' || art == 'b' || art == 'u') offen = true;
+            else if (art == 'r') offen = false;
+            i = e;
+            continue;
+        }
+        if (sichtbar == n) break;
+        aus += static_cast<char>(c);
+        ++sichtbar;
+        ++i;
+    }
+    if (offen) aus += "\xCE" "r";
+    return aus;
+}
+
+// A text cell is as wide as its column (the first column's cell also takes the blank that opens
+// the row).  Texts are cut by what they show (escapes are never split), and k above d only sets
+// the length of a text row in the data.
 std::string zelleText(SpaltenArt art, const std::string& typ, const void* daten, int zeile, int w,
-                      int d, int k, double faktor, int unterstrichen, int fett) {
+                      int d, int k, double faktor, int unterstrichen, int fett, bool ersteSpalte = true) {
     std::string t;
     bool unterstreichbar = false;
     switch (art) {
@@ -682,13 +719,8 @@ std::string zelleText(SpaltenArt art, const std::string& typ, const void* daten,
             t = "?????";
         } else {
             const int feld = std::max(w - 1, 0);
-            std::string stueck = roh.substr(0, static_cast<std::size_t>(feld));
-            stueck += blanks(feld - static_cast<int>(stueck.size()));
-            t = "  " + stueck + blanks(static_cast<int>(stueck.size()) - lang(stueck));
-            if (k > d) {
-                const int weg = std::min(k - w, static_cast<int>(t.size()));
-                if (weg > 0) t.resize(t.size() - static_cast<std::size_t>(weg));
-            }
+            const std::string stueck = sichtbarGekuerzt(roh, feld);
+            t = (ersteSpalte ? "  " : " ") + stueck + blanks(feld - lang(stueck));
         }
         break;
     }
@@ -1063,7 +1095,7 @@ int ZavTabelleSUEK(std::FILE* file, int nSpalten, int nZeilen, const OLITABSPALT
                               (wahlFett && gewaehlt(c, i));
             const void* daten = art[c] == SpaltenArt::ZAHL ? static_cast<const void*>(werte[c].data()) : sp[c].Daten;
             zeile += zelleText(art[c], sp[c].Typ, daten, i, breite[c], sp[c].Breite, sp[c].Nachkomma,
-                               sp[c].Faktor, unter, fett);
+                               sp[c].Faktor, unter, fett, c == 0);
         }
         r |= ZavSchreiben(file, zeile + "\n");
     }

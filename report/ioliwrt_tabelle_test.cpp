@@ -2,11 +2,13 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "dialog/imsg.h"
 #include "material/core/bewwahlpos.h"
+#include "platform/brovgrft.h"
 #include "platform/scripted.h"
 #include "report/ioliwrt.h"
 #include "tests/support/testsupport.h"
@@ -212,6 +214,76 @@ TEST_F(ZavTabelleTest, CellsAndExtremes) {
     EXPECT_STREQ(ZavZelle("ZZ", nullptr, 2, 4, 4, 0, 1.0, 0, 1, puffer), " \xCE" "b   3\xCEr");
     const std::string lang(1200, 'x');
     EXPECT_EQ(ZavZelleText("TXT", lang.c_str(), 0, 8, 1200, 0, 1.0, 0, 0), " ?????");
+}
+
+// Text cells are cut by what they show: an escape is never split and a part left open is closed.
+TEST_F(ZavTabelleTest, TextCellsAreCutByTheirVisibleCharacters) {
+    struct Fall {
+        const char* text;
+        int w;
+        const char* zelle;
+    } const faelle[] = {
+        {"\xC0\xCE\\G,stb\xCEr", 8, "   \xC0\xCE\\G,stb\xCEr "},  // 10 bytes, shows 6
+        {"ABCDEFGH", 6, "   ABCDE"},
+        {"AB\xCE\\cdefgh\xCEr", 5, "   AB\xCE\\cd\xCEr"},
+        {"\xCE" "bGZ 1B\xCEr", 4, "   \xCE" "bGZ \xCEr"},
+    };
+    for (const Fall& f : faelle) {
+        char zellen[2][32] = {};
+        std::snprintf(zellen[1], sizeof zellen[1], "%s", f.text);
+        EXPECT_EQ(ZavZelleText("TXT", zellen, 1, f.w, 8, 32, 1.0, 0, 0), f.zelle) << f.text;
+    }
+}
+
+// In a table the first column's text cell also takes the blank that opens the row; a text column
+// further right is exactly as wide as the column, so the columns after it stay in place.
+TEST_F(ZavTabelleTest, TextColumnsKeepTheColumnsAfterThemInPlace) {
+    const char namen[2][13] = {"nicht bindig", "bindig"};
+    const char formeln[2][18] = {"\xC0\xCE\\G,stb\xCEr", "\xC0\xCE\\Q\xCEr"};
+    const double werte[2] = {1.5, 2.25};
+    std::vector<OLITABSPALTE> sp;
+    InitAllocOLITABSPALTE(3, &sp);
+    sp[0].Symbol = "Typ";
+    sp[0].Typ = "TXT";
+    sp[0].Breite = 13;
+    sp[0].Nachkomma = 0;
+    sp[0].Daten = namen;
+    sp[1].Symbol = "Formel";
+    sp[1].Typ = "TXT";
+    sp[1].Breite = 8;
+    sp[1].Nachkomma = 18;
+    sp[1].Daten = formeln;
+    sp[2].Symbol = "x";
+    sp[2].Typ = "m";
+    sp[2].Breite = 5;
+    sp[2].Nachkomma = 2;
+    sp[2].Daten = werte;
+    const std::string pfad = dir.file("t.zav");
+    std::FILE* f = std::fopen(pfad.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    ZavTabelleSUEK(f, 3, 2, sp.data(), nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
+    std::fclose(f);
+    std::vector<std::string> zeilen;
+    std::string zeile;
+    for (char c : talp::test::readFile(pfad)) {
+        if (c != '\n') {
+            zeile += c;
+            continue;
+        }
+        zeilen.push_back(zeile);
+        zeile.clear();
+    }
+    // Boundaries after 14 and 23 characters: each body row has the value end at 29.
+    int gefunden = 0;
+    for (const std::string& z : zeilen) {
+        if (z.find("1.50") == std::string::npos && z.find("2.25") == std::string::npos) continue;
+        ++gefunden;
+        const std::string sichtbar = z.substr(1);  // the blank that opens the row
+        EXPECT_EQ(MT_String_Length(sichtbar.c_str()), 29) << z;
+        const bool erste = z.find("1.50") != std::string::npos;
+        EXPECT_NE(z.find(erste ? "G,stb\xCEr" : "\xCE\\Q\xCEr"), std::string::npos) << z;
+    }
+    EXPECT_EQ(gefunden, 2);
 }
 
 TEST_F(ZavTabelleTest, MoreColumnsThanAllocatedEndTheProgramWithAnErrorCode) {
