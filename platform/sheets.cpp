@@ -935,6 +935,8 @@ static void snapshotForLooking() {
 }
 
 int Edit_Prop_Sheet() {
+    // A sheet that is edited is shown, also when its program did not show it before.
+    if (const Sheet* s = current(); s && !s->active) Activate_Prop_Sheet();
     snapshotForLooking();
     for (;;) {
         layer::pollHooks(true);

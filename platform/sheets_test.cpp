@@ -163,6 +163,17 @@ TEST_F(Sheets, ScreenTextOnASheetNotShownYetStaysWithTheSheet) {
     EXPECT_EQ(inked(), 0);
 }
 
+TEST_F(Sheets, EditingASheetShowsIt) {
+    Define_Prop_Sheet(100, 100, 500, 300, 1, 0, "Kommentar", 10, 0);
+    Add_Single_Button_to_PS(15, 75, 2, SYMBOLIC_BREAK_RASTER);
+    const int vorher = scripted::pixel(300, 105);
+    nextSheetReturns(2);
+    EXPECT_EQ(Edit_Prop_Sheet(), 2);
+    EXPECT_NE(scripted::pixel(300, 105), vorher);  // the title bar
+    Undefine_Prop_Sheet();
+    EXPECT_EQ(scripted::pixel(300, 105), vorher);
+}
+
 TEST_F(Sheets, CheckFramesMovesARectangleOntoTheScreen) {
     int x1 = -50, y1 = NPIXEL_Y - 100, x2 = 150, y2 = NPIXEL_Y + 100;
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
