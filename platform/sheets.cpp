@@ -320,15 +320,22 @@ void drawElement(const Element& e) {
                 drawSymbol(on ? 4 : 5, x1, y1, x2, y2, grey ? -15 : BLACK_CI);
                 break;
             }
-            layer::fillRect(x1, y1, x1 + 12, y1 + 12, -11);
-            layer::frameRect(x1, y1, x1 + 12, y1 + 12, -3);
-            if (on) {
-                if (e.kind == Kind::Logical) {
+            if (e.kind == Kind::Logical) {
+                layer::fillRect(x1, y1, x1 + 12, y1 + 12, -11);
+                layer::frameRect(x1, y1, x1 + 12, y1 + 12, -3);
+                if (on) {
                     layer::line(x1 + 3, y1 + 3, x1 + 9, y1 + 9, grey ? -15 : BLACK_CI);
                     layer::line(x1 + 9, y1 + 3, x1 + 3, y1 + 9, grey ? -15 : BLACK_CI);
-                } else {
-                    layer::fillRect(x1 + 4, y1 + 4, x1 + 8, y1 + 8, grey ? -15 : BLACK_CI);
                 }
+            } else {
+                // A radio button is round: a white disc with a dark ring, a dot when chosen.
+                for (int dy = 0; dy <= 12; ++dy)
+                    for (int dx = 0; dx <= 12; ++dx) {
+                        const int r2 = (dx - 6) * (dx - 6) + (dy - 6) * (dy - 6);
+                        if (r2 > 42) continue;
+                        const int ci = r2 > 28 ? -3 : (on && r2 <= 6) ? (grey ? -15 : BLACK_CI) : -11;
+                        layer::plot(x1 + dx, y1 + dy, ci);
+                    }
             }
             if (!e.text.empty()) textAt(x1 + 17, y1, e.text, grey ? -15 : e.textCI);
             break;
