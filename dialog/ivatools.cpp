@@ -1645,7 +1645,13 @@ int runSheet(int kind, int height, int width, const char* title, int count, VA_R
         if (!handled) {
             if (count > 1 && code >= 1000 && code < 2000) {
                 const int page = code - 1000;
-                if (page < count) L.selected = page;
+                if (page < count) {
+                    L.selected = page;
+                    // The register shows the chosen page also when the code did not come from
+                    // a click on its tab.
+                    if (L.members[static_cast<size_t>(page)] > 0)
+                        Set_Selected_Register_Member(L.members[static_cast<size_t>(page)]);
+                }
             } else if (code >= 2000 && code < 3000) {
                 const int page = code - 2000;
                 if (page < count && L.areas[static_cast<size_t>(page)] >= 0) {

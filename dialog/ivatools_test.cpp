@@ -363,6 +363,30 @@ TEST_F(Va, DisabledShownPageHandsOver) {
 
 int refuseChange(int, int) { return 1; }
 
+int tabOfPage[2] = {0, 0};
+void fillTabA(int, int) {
+    tabOfPage[0] = Inquire_Selected_Register_Member();
+    if (scripted::pending() == 0) scripted::pushSheetResult(1001);
+}
+void fillTabB(int, int) {
+    tabOfPage[1] = Inquire_Selected_Register_Member();
+    if (scripted::pending() == 0) scripted::pushSheetResult(200);
+}
+
+TEST_F(Va, PageChosenByItsCodeIsTheHighlightedTab) {
+    VA_RegisterPage pages[2];
+    VA_InitRegisterPages(2, pages);
+    pages[0].fill = fillTabA;
+    pages[1].fill = fillTabB;
+    pages[0].caption2 = "Erste";
+    pages[1].caption2 = "Zweite";
+    VA_SheetDescriptor d;
+    EXPECT_EQ(VA_EditPropertySheetRegister2(&d, 2, pages), 1);
+    EXPECT_NE(tabOfPage[0], 0);
+    EXPECT_NE(tabOfPage[1], 0);
+    EXPECT_NE(tabOfPage[0], tabOfPage[1]);
+}
+
 TEST_F(Va, RefusedPageChangeKeepsTheOldPage) {
     shownPages.clear();
     VA_RegisterPage p[3];
