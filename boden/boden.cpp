@@ -834,6 +834,12 @@ BODEN_SCHICHT_ZEILE NeueZeile_BODEN_SCHICHT() {
     return z;
 }
 
+void NamenAuffuellen_BODEN_SCHICHT(BODEN_SCHICHT_ZEILE* z) {
+    if (!z) return;
+    gepolstert(z->Name, text(z->Name), BODEN_ZEILE_NAME);
+    gepolstert(z->KurzName, text(z->KurzName), BODEN_ZEILE_KURZNAME);
+}
+
 std::vector<BODEN_SCHICHT_ZEILE> SetValues_BODEN_SCHICHT(const BODEN_PROFIL* p) {
     std::vector<BODEN_SCHICHT_ZEILE> zeilen;
     const int n = anzahl(p);

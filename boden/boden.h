@@ -235,6 +235,8 @@ static_assert(std::is_trivially_copyable_v<BODEN_SCHICHT_ZEILE>);
 
 // The template of a new row.
 BODEN_SCHICHT_ZEILE NeueZeile_BODEN_SCHICHT();
+// Pads the row's name and short name with blanks to their full 19 and 4 characters again.
+void NamenAuffuellen_BODEN_SCHICHT(BODEN_SCHICHT_ZEILE* z);
 // The rows of the profile's layers (units changed, names padded or cut).
 std::vector<BODEN_SCHICHT_ZEILE> SetValues_BODEN_SCHICHT(const BODEN_PROFIL* p);
 // The derived moduli and activity flags of a row as the row editor shows them: the soil-type

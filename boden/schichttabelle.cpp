@@ -52,19 +52,6 @@ TabellenZustand& T() {
     return z;
 }
 
-// Pads the text of a row array with blanks to n characters (never cuts, stays terminated).
-template <std::size_t N>
-void auffuellen(char (&text)[N], std::size_t n) {
-    static_assert(N > 0);
-    n = std::min(n, N - 1);
-    text[N - 1] = '\0';
-    const std::size_t k = std::strlen(text);
-    if (k < n) {
-        std::memset(text + k, ' ', n - k);
-        text[n] = '\0';
-    }
-}
-
 double* wert(BODEN_SCHICHT_WERTE& w, int spalte) {
     switch (spalte) {
         case 3: return &w.d;
@@ -201,8 +188,7 @@ int EditZeile_BODEN_SCHICHT(int area, int x, int y, int, BODEN_PROFIL*, BODEN_SC
     VA_SetFont(kFont);
     // The text fields edit the row's arrays in place, up to their current length: keep them at
     // their full width.
-    auffuellen(z->Name, BODEN_ZEILE_NAME);
-    auffuellen(z->KurzName, BODEN_ZEILE_KURZNAME);
+    NamenAuffuellen_BODEN_SCHICHT(z);
 
     int aktiv = 1;
     const int fy = y + 10;
