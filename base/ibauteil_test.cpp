@@ -1,5 +1,6 @@
 #include "base/ibauteil.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -112,15 +113,20 @@ TEST_F(Bauteil, OpenTestCopyAndRemoveFiles) {
     EXPECT_EQ(RemoveComponentFiles(".xyz"), 0);
 }
 
+// As root every folder is writable, so the failing removal runs in a child that drops to an
+// unprivileged user first.
 TEST_F(Bauteil, RemovalsThatFailAreNotCounted) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root may remove anything";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     SetComponentPath(base().c_str());
     talp::test::writeFile(base() + ".fin", "1");
-    std::filesystem::permissions(dir_.path(), std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::remove);
-    EXPECT_EQ(RemoveComponentFiles(".fin"), 0);
-    std::filesystem::permissions(dir_.path(), std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::add);
+    ::chmod(dir_.str().c_str(), 0555);
+    EXPECT_EXIT(
+        {
+            if (::geteuid() == 0 && ::setuid(65534) != 0) std::exit(2);
+            std::exit(RemoveComponentFiles(".fin") == 0 ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+    ::chmod(dir_.str().c_str(), 0755);
     EXPECT_EQ(RemoveComponentFiles(".fin"), 1);
 }
 

@@ -63,6 +63,13 @@ TEST(IngoMemory, ArrayReallocCopy) {
     FREEN_(&a);
 }
 
+// Under AddressSanitizer a request far beyond the machine stops the program inside the
+// sanitizer; told to return null instead, the allocator lets the program's own handler run, which
+// is what the test is about.
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" const char* __asan_default_options() { return "allocator_may_return_null=1"; }
+#endif
+
 TEST(IngoMemoryDeathTest, FailedAllocationShowsTextAndEndsWithCode3) {
     EXPECT_EXIT(AllocCheck_(nullptr), ::testing::ExitedWithCode(3),
                 "Speicher nicht aussreichend!");
@@ -71,6 +78,16 @@ TEST(IngoMemoryDeathTest, FailedAllocationShowsTextAndEndsWithCode3) {
                 "Speicher nicht aussreichend!");
     EXPECT_EXIT(ReallocDouble2D(nullptr, 1 << 30, 1 << 30), ::testing::ExitedWithCode(3),
                 "Speicher nicht aussreichend!");
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer's operator new stops on such a request itself, before any new-handler.
+    EXPECT_DEATH(
+        {
+            InstallSpeicherFehlerHandler();
+            void* p = ::operator new(SIZE_MAX / 4);
+            std::printf("%p\n", p);
+        },
+        "out of memory");
+#else
     EXPECT_EXIT(
         {
             InstallSpeicherFehlerHandler();
@@ -79,6 +96,7 @@ TEST(IngoMemoryDeathTest, FailedAllocationShowsTextAndEndsWithCode3) {
             std::printf("%p\n", p);
         },
         ::testing::ExitedWithCode(3), "Speicher nicht aussreichend!");
+#endif
     EXPECT_EXIT(FatalerAbbruch("zuwenig Spalten allociert! -> Programmabbruch"),
                 ::testing::ExitedWithCode(3), "zuwenig Spalten allociert");
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/idatei.h"
 #include "base/ingo.h"
 #include "base/iversdat.h"
 #include "dialog/imsg.h"
@@ -334,6 +335,10 @@ int LiesBODEN_PROFIL(int n, BODEN_PROFIL* profile) {
         BODEN_PROFIL& p = profile[i];
         int k = 0;
         if (lies(&p.Oberkante) || lies(&k) || k < 0) return fehler();
+        // Every layer takes at least one field of two bytes: a count beyond what the rest of the
+        // file can hold is damage, not a profile.
+        const long rest = RestBytes(DatenEingabe());
+        if (rest >= 0 && k > rest / 2) return fehler();
         InitAllocBODEN_SCHICHT(k, &p.Schicht);
         p.Anzahl = k;
         if (LiesBODEN_SCHICHT(k, p.Schicht.data())) return fehler();

@@ -218,6 +218,11 @@ TEST_F(BodenTest, NewerSectionsAndBrokenFieldsAreRefused) {
     EXPECT_EQ(lies(" 1.0  # Datenversionsnummer\n 1.12 # Strukturversionsnummer\n 2.0 -3\n",
                    [&] { return LiesBODEN_PROFIL(1, &p); }),
               1);
+    // A layer count beyond what the rest of the file can hold is refused before any allocation.
+    EXPECT_EQ(lies(" 1.0  # Datenversionsnummer\n 1.12 # Strukturversionsnummer\n 2.0 2000000000\n",
+                   [&] { return LiesBODEN_PROFIL(1, &p); }),
+              1);
+    EXPECT_LT(p.Schicht.size(), 1000u);
     BODEN_GAMMA g;
     EXPECT_EQ(lies(" 1.0  # Datenversionsnummer\n 1.4 # Strukturversionsnummer\n", [&] { return LiesBODEN_GAMMA(&g); }), 1);
     BODEN_SICHERHEIT_GLOBAL gl;

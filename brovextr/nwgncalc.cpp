@@ -1,5 +1,6 @@
 #include "brovextr/nwgncalc.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -182,7 +183,10 @@ void* CALC_LGRP_FCT_0_lies(FILE* f, LastkollektivGruppe* g, EinwirkungsGruppe* m
     int anzahl = 0;
     if (!lastio::ReadInt(f, &anzahl)) return nullptr;
     SkipLine(f);
-    CALC_LGRP_FCT_0* d = CREATE_CALC_LGRP_FCT_0(anzahl > 0 ? anzahl : 0);
+    // The count only pre-sizes the array (it grows as collectives come): a count from a damaged
+    // file must not ask for more room than a few collectives need.
+    constexpr int kVorbelegungMax = 1024;
+    CALC_LGRP_FCT_0* d = CREATE_CALC_LGRP_FCT_0(std::clamp(anzahl, 0, kVorbelegungMax));
     if (!d) return nullptr;
     const int gruppe = g ? g->Nummer : 0;
     auto fail = [d]() -> void* {

@@ -66,6 +66,14 @@ protected:
     LastkollektivGruppe* gruppe = nullptr;
 };
 
+TEST_F(GruppenArtTest, AHugeCountOnlyPresizesWithinBounds) {
+    // 22 digits: the count is clamped, the list is read as far as it goes and then refused.
+    CALC_LGRP_FCT_0* d = Lies("9999999999999999999999\n");
+    EXPECT_EQ(d, nullptr);
+    d = Lies("2147483647\n");
+    EXPECT_EQ(d, nullptr);
+}
+
 TEST_F(GruppenArtTest, GeneratedCollectiveList) {
     bool ok = false;
     std::string text = talp::test::readFile((talp::test::sourceDir() / "brovextr/testdata/lgrp.tmp").string(), &ok);

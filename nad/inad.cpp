@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/idatei.h"
 #include "base/ilesen.h"
 #include "dialog/ienv.h"
 #include "dialog/imsg.h"
@@ -150,11 +151,10 @@ int Speichere_AktivesNAD(const char* path) {
     if (!path) return 1;
     sicherAktiviert();
     const std::string datei = std::string(path) + "_EC2.NAD";
-    std::FILE* f = std::fopen(datei.c_str(), "wb");
-    if (!f) return 1;
-    Schreib_NADDatei(f, &state().aktiv);
-    const bool writeError = std::ferror(f) != 0;
-    return (std::fclose(f) != 0 || writeError) ? 1 : 0;
+    SichereDatei ausgabe(datei);
+    if (!ausgabe.datei()) return 1;
+    Schreib_NADDatei(ausgabe.datei(), &state().aktiv);
+    return ausgabe.Abschliessen();
 }
 
 void Lade_EC1_DIN1055() { Lade_EC1_Werte(0, "DIN 1055-(4+5)", Get_Aktiv_NAD_EC1()); }

@@ -1,4 +1,6 @@
 // National annex files, the active annex, the choice list and the migration of the old list.
+#include <csignal>
+#include <sys/resource.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -234,6 +236,37 @@ TEST_F(NADUmgebung, SavingANullRecordRemovesTheUserFile) {
     unsetenv("KOLT");
     NAD n;
     EXPECT_EQ(Speichere_NAD(1, &n), 1);
+}
+
+// A save that cannot be finished keeps the old annex, and a cut annex file is never loaded as a
+// whole one.
+TEST_F(NADUmgebung, ACutAnnexIsNotLoadedAndAFailedSaveKeepsTheOld) {
+    benutzerNAD(4, 1, "ganz");
+    const std::string pfad = kolt_ + "/NADS/4.NAD";
+    const std::string ganz = readFile(pfad);
+    ASSERT_GT(ganz.size(), 700u);
+    for (std::size_t laenge : {ganz.size() / 3, ganz.size() / 2, ganz.size() - 40}) {
+        writeFile(pfad, ganz.substr(0, laenge));
+        NAD gelesen;
+        EXPECT_EQ(Lade_NAD(4, nullptr, &gelesen), 0) << "cut at " << laenge;
+    }
+    writeFile(pfad, ganz);
+    NAD gelesen;
+    ASSERT_EQ(Lade_NAD(4, nullptr, &gelesen), 1);
+    EXPECT_DOUBLE_EQ(gelesen.EC2.gamma_c[0], 1.6);
+
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit grenze{}; grenze.rlim_cur = grenze.rlim_max = 512;
+            setrlimit(RLIMIT_FSIZE, &grenze);
+            NAD anders;
+            SetzeNADName(&anders, "anders");
+            const int r = Speichere_NAD(4, &anders);
+            std::exit(r == 1 && readFile(pfad) == ganz ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST_F(NADUmgebung, SaveOfTheActiveRecordReportsFailure) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/idatei.h"
 #include "nad/nadtext.h"
 
 namespace {
@@ -163,13 +164,14 @@ void Schreib_EC1_Werte(std::FILE* f, const NAD_EC1* s) {
 int Speichere_EC1_Werte(int append, const char* name, const NAD_EC1* s) {
     const std::string path = envPath("KOLT", "/ZIDI-NADs.def");
     if (path.empty() || !name || !s) return 1;
-    std::FILE* f = std::fopen(path.c_str(), append ? "ab" : "wb");
+    // An append copies the old sections into the side file first, so a failed write leaves the
+    // old file whole instead of a half section at its end.
+    SichereDatei datei(path, append ? "ab" : "wb");
+    std::FILE* f = datei.datei();
     if (!f) return 1;
     std::fprintf(f, "#NAD\n%s\n%d\n\n", name, s->Modus);
     Schreib_EC1_Werte(f, s);
-    const bool writeError = std::ferror(f) != 0;
-    const int closed = std::fclose(f);
-    return (writeError || closed != 0) ? 1 : 0;
+    return datei.Abschliessen();
 }
 
 void SetModus_NAD_EC1(NAD_EC1* s, int mode) {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/idatei.h"
 #include "base/ilesen.h"
 #include "dialog/ienv.h"
 #include "nad/inad.h"
@@ -82,11 +83,12 @@ int Lies_NADDatei(std::FILE* f, NAD* nad) {
     ReadQuotedString(f, &name);
     SetzeNADName(nad, name.c_str());
     if (nadtext::Ganzzahl(f, mode)) nad->Modus = mode;
-    // The blocks may stand in any order; a missing block leaves its set as it was.
-    if (Env_FindKeyLine("#EC0", f, nullptr)) Lies_NAD_EC0(f, &nad->EC0, 1);
-    if (Env_FindKeyLine("#EC2", f, nullptr)) Lies_NAD_EC2(f, &nad->EC2);
-    if (Env_FindKeyLine("#EC3", f, nullptr)) Lies_NAD_EC3(f, &nad->EC3, 1);
-    if (Env_FindKeyLine("#EC5", f, nullptr)) Lies_NAD_EC5(f, &nad->EC5, 1);
+    // The blocks may stand in any order; a missing block leaves its set as it was.  A block that
+    // is there but ends early (a cut file) makes the whole file unreadable.
+    if (Env_FindKeyLine("#EC0", f, nullptr) && Lies_NAD_EC0(f, &nad->EC0, 1) == 1) return 0;
+    if (Env_FindKeyLine("#EC2", f, nullptr) && Lies_NAD_EC2(f, &nad->EC2) < 0) return 0;
+    if (Env_FindKeyLine("#EC3", f, nullptr) && Lies_NAD_EC3(f, &nad->EC3, 1) == 1) return 0;
+    if (Env_FindKeyLine("#EC5", f, nullptr) && Lies_NAD_EC5(f, &nad->EC5, 1) == 1) return 0;
     return 1;
 }
 
@@ -94,11 +96,10 @@ int Speichere_NAD(int n, const NAD* nad) {
     const std::string path = NADBenutzerDatei(n);
     if (path.empty()) return 1;
     if (!nad) return std::remove(path.c_str()) == 0 ? 0 : 1;
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return 1;
-    Schreib_NADDatei(f, nad);
-    const bool writeError = std::ferror(f) != 0;
-    return (std::fclose(f) != 0 || writeError) ? 1 : 0;
+    SichereDatei datei(path);
+    if (!datei.datei()) return 1;
+    Schreib_NADDatei(datei.datei(), nad);
+    return datei.Abschliessen();
 }
 
 int Lade_NAD(int n, const char* name, NAD* nad) {

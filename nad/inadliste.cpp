@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/idatei.h"
 #include "base/ilesen.h"
 #include "nad/inad.h"
 #include "nad/inadalt.h"
@@ -40,7 +41,8 @@ void Lies_NADListe() {
     if (std::getenv("KOLT")) {
         for (int n = 1; static_cast<int>(s.eintraege.size()) < NAD_LISTE_MAX; ++n) {
             const std::string path = NADBenutzerDatei(n);
-            std::FILE* f = std::fopen(path.c_str(), "rb");
+            // Only ordinary files: a device or a FIFO in the folder would never end.
+            std::FILE* f = OeffneNormaleDatei(path.c_str());
             if (!f) break;
             Eintrag e;
             e.nummer = n;

@@ -5,9 +5,13 @@
 #include <mutex>
 #include <vector>
 #include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -89,11 +93,15 @@ bool isMouse(scripted::EventKind k) {
     return k == K::Move || k == K::Press || k == K::Release || k == K::Click;
 }
 
+// A whole word as an int: no trailing bytes (an embedded NUL byte included) and inside the range
+// of int.
 int parseInt(const std::string& word, bool* ok) {
     char* end = nullptr;
+    errno = 0;
     const long v = std::strtol(word.c_str(), &end, 0);
-    *ok = !word.empty() && end && *end == '\0';
-    return static_cast<int>(v);
+    *ok = !word.empty() && end == word.c_str() + word.size() && errno == 0 && v >= INT_MIN &&
+          v <= INT_MAX;
+    return *ok ? static_cast<int>(v) : 0;
 }
 
 std::string lower(std::string s) {
@@ -136,6 +144,12 @@ int utf8ToCp850(const std::string& in, std::string* out) {
     }
     return 0;
 }
+
+// Bounds of a script: a line "tick N" queues N events, and a script holds at most so many events
+// and so many bytes (a script is written by hand or by a test; these are far beyond both).
+constexpr int kMaxTicksJeZeile = 100000;
+constexpr std::size_t kMaxEreignisse = 200000;
+constexpr std::uintmax_t kMaxSkriptBytes = 16u << 20;
 
 bool parseLine(const std::string& raw, std::vector<scripted::Event>* out, std::string* why) {
     using K = scripted::EventKind;
@@ -222,6 +236,14 @@ bool parseLine(const std::string& raw, std::vector<scripted::Event>* out, std::s
         if (!args.empty()) {
             if (!ints(1, v)) return false;
             n = v[0];
+        }
+        if (n < 0 || n > kMaxTicksJeZeile) {
+            *why = "tick braucht eine Zahl von 0 bis " + std::to_string(kMaxTicksJeZeile);
+            return false;
+        }
+        if (out->size() + static_cast<std::size_t>(n) > kMaxEreignisse) {
+            *why = "zu viele Ereignisse (mehr als " + std::to_string(kMaxEreignisse) + ")";
+            return false;
         }
         for (int i = 0; i < n; ++i) out->push_back(scripted::Event{K::Tick, 0, 0, 0, {}});
         return true;
@@ -382,7 +404,12 @@ bool loadScriptText(const std::string& text, std::string* error) {
     while (std::getline(in, line)) {
         ++number;
         std::string why;
-        if (!parseLine(line, &events, &why)) {
+        bool ok = parseLine(line, &events, &why);
+        if (ok && events.size() > kMaxEreignisse) {
+            why = "zu viele Ereignisse (mehr als " + std::to_string(kMaxEreignisse) + ")";
+            ok = false;
+        }
+        if (!ok) {
             if (error) *error = "Zeile " + std::to_string(number) + ": " + why;
             return false;
         }
@@ -392,6 +419,18 @@ bool loadScriptText(const std::string& text, std::string* error) {
 }
 
 bool loadScript(const std::string& path, std::string* error) {
+    // Only an ordinary file of bounded size: a device or a FIFO would never end or never answer.
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        if (error) *error = path + ": keine Datei";
+        return false;
+    }
+    if (!ec && std::filesystem::is_regular_file(status) &&
+        std::filesystem::file_size(path, ec) > kMaxSkriptBytes) {
+        if (error) *error = path + ": zu groß";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         if (error) *error = path + ": nicht lesbar";

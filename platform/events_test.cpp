@@ -75,6 +75,42 @@ TEST_F(Events, BadScriptLineIsReportedWithItsNumber) {
     EXPECT_EQ(scripted::pending(), 5u);
 }
 
+// Scripts come from elsewhere: numbers are whole words inside int, and no line or script asks
+// for more events than a script can mean.
+struct BadScript {
+    const char* name;
+    std::string text;
+    const char* zeile = "Zeile 1";
+};
+
+void PrintTo(const BadScript& b, std::ostream* os) { *os << b.name; }
+
+class BadScripts : public Events, public testing::WithParamInterface<BadScript> {};
+
+TEST_P(BadScripts, AreRefusedAndQueueNothing) {
+    std::string error;
+    EXPECT_FALSE(scripted::loadScriptText(GetParam().text, &error));
+    EXPECT_EQ(error.find(GetParam().zeile), 0u) << error;
+    EXPECT_EQ(scripted::pending(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reproducers, BadScripts,
+    testing::Values(BadScript{"HugeTick", "tick 50000000\n"},
+                    BadScript{"NegativeTick", "tick -1\n"},
+                    BadScript{"EmbeddedNul", std::string("click 5\0junk 3\n", 15)},
+                    BadScript{"NumberBeyondInt", "click 4294967297 3\n"},
+                    BadScript{"TooManyTicksInAll", "tick 100000\ntick 100000\ntick 1\n", "Zeile 3"}),
+    [](const testing::TestParamInfo<BadScript>& i) { return std::string(i.param.name); });
+
+TEST_F(Events, ScriptFilesMustBeOrdinaryFiles) {
+    std::string error;
+    EXPECT_FALSE(scripted::loadScript("/dev/zero", &error));
+    EXPECT_NE(error.find("keine Datei"), std::string::npos) << error;
+    EXPECT_FALSE(scripted::loadScript("/", &error));
+    EXPECT_EQ(scripted::pending(), 0u);
+}
+
 TEST_F(Events, KeysMouseAndMessagesComeInTheirOrder) {
     key(KEY_UP);
     click(30, 40);

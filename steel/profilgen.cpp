@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/idatei.h"
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -229,10 +231,11 @@ std::vector<PROFIL_Eintrag> PROFIL_Standardsaetze() {
 }
 
 bool Schreib_PROFIL_Datei(const std::string& pfad, const std::vector<PROFIL_Eintrag>& saetze) {
-    std::FILE* f = std::fopen(pfad.c_str(), "wb");
+    SichereDatei datei(pfad);
+    std::FILE* f = datei.datei();
     if (f == nullptr) return false;
     bool ok = true;
     for (const auto& e : saetze) ok = ok && Schreib_PROFIL_Satz(f, e.name, e.p, e.typ.c_str());
-    ok = (std::fclose(f) == 0) && ok;
-    return ok;
+    // A failed record leaves the old file as it was.
+    return ok && datei.Abschliessen() == 0;
 }

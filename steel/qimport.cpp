@@ -5,6 +5,7 @@
 #include <list>
 
 #include "base/ibauteil.h"
+#include "base/idatei.h"
 #include "base/ilesen.h"
 #include "platform/brovwin.h"
 
@@ -248,13 +249,16 @@ void Read_QImports(int prozess) {
         if (std::fscanf(f, "%d%d", &kind, &laenge) != 2) break;
         std::string name;
         if (ReadQuotedString(f, &name) != 24) break;
-        // A block without a text length (never written) ends the file.
-        if (laenge < 1) break;
+        // A block without a text length (never written) ends the file; so does a length beyond
+        // any section text (a damaged file), before anything is reserved for it.
+        constexpr int kTextLaengeMax = 16 << 20;
+        if (laenge < 1 || laenge > kTextLaengeMax) break;
         QImport* q = Make_QImport();
         q->kind = kind;
         q->textLaenge = laenge;
         q->name = name;
-        q->text.reserve(static_cast<size_t>(laenge - 1));
+        const long rest = RestBytes(f);
+        q->text.reserve(static_cast<size_t>(rest >= 0 && rest < laenge - 1 ? rest : laenge - 1));
         for (int i = 0; i < laenge - 1; ++i) {
             const int c = std::fgetc(f);
             if (c == EOF) break;

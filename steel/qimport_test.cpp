@@ -98,6 +98,10 @@ TEST_F(Importquerschnitte, BeschaedigteBloecke) {
     writeFile(Kaq(), "KARST-MIRL-ConversionFile V.1\n\n@SYNC1@\n1 0 " + n24 + "\n\n@SYNC2@\n1 -5 " + n24 + "\n");
     Read_QImports(-1);
     EXPECT_EQ(Count_QImports(), 0);
+    // A text length beyond the rest of the file is damage: nothing is reserved for it.
+    writeFile(Kaq(), "KARST-MIRL-ConversionFile V.1\n\n@SYNC1@\n1 2000000000 " + n24 + "abc\n");
+    Read_QImports(-1);
+    EXPECT_EQ(Count_QImports(), 0);
     // A file cut short inside a text keeps what was read, the rest is zero.
     writeFile(Kaq(), "KARST-MIRL-ConversionFile V.1\n\n@SYNC1@\n1 10 " + n24 + "ab");
     Read_QImports(-1);
