@@ -11,6 +11,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <utility>
+#include <vector>
 
 #include "base/ibauteil.h"
 #include "base/ingo.h"
@@ -1489,10 +1493,47 @@ int ZavInlineZelle(std::FILE* file, int flag, int muster) {
 void ZavSetListenSuffix(const char* suffix) { W().listenSuffix = suffix ? suffix : ""; }
 const char* ZavGetListenSuffix() { return W().listenSuffix.c_str(); }
 
+namespace {
+
+// Lists open for writing through a side file: the list file itself is replaced only when the list
+// is closed without a write failure, so a failed calculation never leaves half a list in place of
+// the last good one.
+struct OffeneListe {
+    std::string seite;
+    std::string ziel;
+};
+
+std::vector<std::pair<std::FILE*, OffeneListe>>& offeneListen() {
+    static std::vector<std::pair<std::FILE*, OffeneListe>> listen;
+    return listen;
+}
+
+// Opens the side file of a list in the list's folder; a path that names something other than an
+// ordinary file (a device) is opened as it is.
+std::FILE* oeffneSeitendatei(const char* pfad) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(pfad, ec);
+    if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        return GSU_STDIO_FCT->fopen(pfad, "w");
+    std::string seite = std::string(pfad) + ".XXXXXX";
+    const int fd = ::mkstemp(seite.data());
+    if (fd < 0) return nullptr;
+    ::close(fd);
+    std::FILE* f = GSU_STDIO_FCT->fopen(seite.c_str(), "w");
+    if (!f) {
+        ::unlink(seite.c_str());
+        return nullptr;
+    }
+    offeneListen().push_back({f, OffeneListe{seite, pfad}});
+    return f;
+}
+
+}  // namespace
+
 std::FILE* ZavListeOeffnenDatei(const char* pfad, const char* position, const char* titel,
                                 int keineNeueSeite) {
     if (!pfad) return nullptr;
-    std::FILE* f = GSU_STDIO_FCT->fopen(pfad, "w");
+    std::FILE* f = oeffneSeitendatei(pfad);
     if (!f) return nullptr;
     ZavSchreibFehlerDateiLoeschen(f);
     if (!keineNeueSeite) ZavSchreiben(f, "#NEWPAGE\n");
@@ -1515,7 +1556,17 @@ int ZavListeSchliessen(std::FILE* file) {
     ZavSchreibFehlerDateiLoeschen(file);
     if (std::fflush(file) != 0) fehler = true;
     if (std::ferror(file)) fehler = true;
+    auto& listen = offeneListen();
+    const auto it = std::find_if(listen.begin(), listen.end(),
+                                 [file](const auto& l) { return l.first == file; });
+    if (it != listen.end() && ::fsync(::fileno(file)) != 0) fehler = true;
     if (GSU_STDIO_FCT->fclose(file) != 0) fehler = true;
+    if (it != listen.end()) {
+        const OffeneListe liste = it->second;
+        listen.erase(it);
+        if (!fehler && std::rename(liste.seite.c_str(), liste.ziel.c_str()) != 0) fehler = true;
+        if (fehler) ::unlink(liste.seite.c_str());
+    }
     return fehler ? MsgSchreibfehler() : 0;
 }
 

@@ -1,5 +1,7 @@
 #include "report/ioliwrt.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -293,6 +295,34 @@ TEST_F(IoliwrtTest, ASoundListClosesWithoutMessageEvenBesideAFailedOne) {
     EXPECT_EQ(ZavListeSchliessen(f), 0);
     EXPECT_TRUE(scripted::messages().empty());
     EXPECT_EQ(ZavListeSchliessen(voll), 102);
+}
+
+// A list is written beside the old one and takes its place only when it was closed without a
+// write failure; a list that fails keeps the last good one.
+TEST_F(IoliwrtTest, AListReplacesTheOldOneOnlyWhenWhole) {
+    const std::string pfad = dir.file("WAND1.ZAV");
+    ASSERT_TRUE(talp::test::writeFile(pfad, "alte Liste"));
+    std::FILE* f = ZavListeOeffnenDatei(pfad.c_str(), "1", "Fundament", 1);
+    ASSERT_NE(f, nullptr);
+    _ZavTxtZeile(f, "Zeile");
+    EXPECT_EQ(talp::test::readFile(pfad), "alte Liste");
+    ASSERT_EQ(ZavListeSchliessen(f), 0);
+    EXPECT_NE(talp::test::readFile(pfad).find(" POS. 1: Fundament"), std::string::npos);
+
+    const std::string gut = talp::test::readFile(pfad);
+    f = ZavListeOeffnenDatei(pfad.c_str(), "2", "Köcher", 1);
+    ASSERT_NE(f, nullptr);
+    // The disk fills up under the open list.
+    const int voll = ::open("/dev/full", O_WRONLY);
+    ASSERT_GE(voll, 0);
+    ::dup2(voll, ::fileno(f));
+    ::close(voll);
+    for (int i = 0; i < 10; ++i) _ZavTxtZeile(f, "Zeile %d", i);
+    EXPECT_EQ(ZavListeSchliessen(f), 102);
+    EXPECT_EQ(talp::test::readFile(pfad), gut);
+    int dateien = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) dateien += e.is_regular_file();
+    EXPECT_EQ(dateien, 1);  // no side file left behind
 }
 
 TEST_F(IoliwrtTest, LongLinesAreNotCut) {
