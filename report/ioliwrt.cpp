@@ -1,4 +1,5 @@
 #include "report/ioliwrt.h"
+#include "platform/modulereset.h"
 #include "report/ioliplot.h"
 #include "platform/zavtable.h"
 #include "dialog/imsgbuffer.h"
@@ -1645,3 +1646,5 @@ const bool kMeldungsKastenRegistriert = [] {
 }();
 
 }  // namespace
+
+TALP_MODULE_RESET(Report, "report/ioliwrt", ZavIoliwrtReset)
