@@ -5,6 +5,7 @@
 
 #include "material/normwerte.h"
 #include "nad/inorm.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -545,3 +546,5 @@ int Zuruecksetzen_StahlBeton(StahlBeton* set) {
 void SetStahlBetonEC2Quelle(const ::NAD_EC2* quelle) { modul().ec2Quelle = quelle; }
 
 void ResetStahlBetonModul() { modul() = Modul{}; }
+
+TALP_MODULE_RESET(Material, "material/stahlbeton", ResetStahlBetonModul)
