@@ -15,6 +15,7 @@
 #include "material/zavmaterial.h"
 #include "platform/brovgrft.h"
 #include "platform/brovwin.h"
+#include "platform/modulereset.h"
 #include "report/ioliplot.h"
 #include "report/ioliwrt.h"
 
@@ -853,3 +854,13 @@ int DurchstanzListe(DQM* p, DQM_LAST* l, DQM_OPTION* o, DQM_ERGEBNIS* result)
     ZavListeSchliessen(f);
     return ergebnis;
 }
+
+TALP_MODULE_RESET(Checks, "durchst/durchstliste", +[] {
+    Zeilen().clear();
+    DurchstZeichnung() = DurchstZeichnungsLage{};
+    systemRahmen() = DurchstSystemRahmen{};
+    gSystemDatei = nullptr;
+    gZeichenRand = 0.0;
+    gListenPosition.clear();
+    gListenTitel.clear();
+})

@@ -8,6 +8,7 @@
 #include "concrete/schubmat.h"
 #include "dialog/imsg.h"
 #include "nad/inorm.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -118,3 +119,5 @@ int QuerkraftZwischenbereich(int slot, const DQM* p, const DQM_OPTION* o, double
     Free_StahlBeton_Struct(&set);
     return 0;
 }
+
+TALP_MODULE_RESET(Checks, "durchst/durchstzwb", DurchstZwbZuruecksetzen)
