@@ -9,6 +9,7 @@
 #include "base/igeo2d.h"
 #include "base/ingo.h"
 #include "dialog/imsgfort.h"
+#include "platform/modulereset.h"
 #include "report/ioliwrt.h"
 
 namespace {
@@ -449,3 +450,5 @@ int StandGleiten(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* las
     Ergebnis(ergebnis, n, geneigt);
     return 0;
 }
+
+TALP_MODULE_RESET(Checks, "boden/standgleiten", +[] { Gz() = Zustand{}; })
