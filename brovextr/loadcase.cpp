@@ -6,6 +6,7 @@
 
 #include "brovextr/lastio.h"
 #include "brovextr/lastptr.h"
+#include "platform/modulereset.h"
 
 // =============================================================================================
 // Header
@@ -1572,3 +1573,6 @@ EinwirkungsGruppe* Copy_EinwirkungsGruppe(const EinwirkungsGruppe* g, const Last
     }
     return neu;
 }
+
+// The host's lookups and superposition function, registered at start-up, stay.
+TALP_MODULE_RESET(Checks, "brovextr/loadcase", +[] { Zustand().aktuell = nullptr; })
