@@ -7,6 +7,7 @@
 #include "base/ibauteil.h"
 #include "base/ilesen.h"
 #include "platform/brovwin.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -382,3 +383,5 @@ void Reset_QImports() {
     Z().kaqSuffix = ".KAQ";
     Z().mirlName = "MIRL.EIN";
 }
+
+TALP_MODULE_RESET(Steel, "steel/qimport", Reset_QImports)
