@@ -10,6 +10,7 @@
 
 #include "boden/boden.h"
 #include "dialog/imsg.h"
+#include "platform/modulereset.h"
 #include "platform/scripted.h"
 #include "report/ioliwrt.h"
 #include "report/zavpara.h"
@@ -25,12 +26,7 @@ protected:
     void SetUp() override { ruecksetzen(); }
     void TearDown() override { ruecksetzen(); }
     static void ruecksetzen() {
-        scripted::reset();
-        MsgResetState();
-        ZavParaReset();
-        ZavIoliwrtReset();
-        ResetStandZustand();
-        ResetBodenState();
+        talp::resetAllModuleState();
     }
 
     std::string liste(const std::function<void(std::FILE*)>& calls) {
