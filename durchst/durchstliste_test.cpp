@@ -13,6 +13,7 @@
 #include "durchst/durchst1zav.h"
 #include "durchst/durchstzav.h"
 #include "nad/inorm.h"
+#include "platform/modulereset.h"
 #include "report/ioliplot.h"
 #include "report/ioliwrt.h"
 #include "tests/support/testsupport.h"
@@ -405,9 +406,7 @@ class KopfTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        DurchstanzZuruecksetzen();
-        DurchstZavZuruecksetzen();
-        DurchstListeZuruecksetzen();
+        talp::resetAllModuleState();
         DurchstZeichnung() = DurchstZeichnungsLage{};
         ZavPositionenLoeschen();
         ZavLegendeLoeschen();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dialog/imsg.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -33,8 +34,7 @@ class DurchstZwbTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        DurchstanzZuruecksetzen();
-        DurchstZwbZuruecksetzen();
+        talp::resetAllModuleState();
         MsgSetMode(kMsgVerwerfen);
     }
 };
