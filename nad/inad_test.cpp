@@ -12,6 +12,7 @@
 #include "nad/inadfile.h"
 #include "nad/inadliste.h"
 #include "nad/inorm.h"
+#include "platform/modulereset.h"
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -69,11 +70,7 @@ protected:
         unsetenv("KOLT");
     }
     static void reset() {
-        ResetAktivesNAD();
-        ResetNADListe();
-        ResetNADListeAlt();
-        ResetNormKatalog();
-        MsgResetState();
+        talp::resetAllModuleState();
     }
     static void schreibe(const std::string& path, const NAD& nad) {
         std::FILE* f = std::fopen(path.c_str(), "wb");
