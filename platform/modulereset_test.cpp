@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/brovwin.h"
+#include "platform/layer.h"
 #include "platform/scripted.h"
 
 namespace {
@@ -41,10 +41,10 @@ TEST(ModuleReset, RunsEveryResetOnceHighestLayerFirstThenByName) {
 
 TEST(ModuleReset, ResetsThePlatformLayer) {
     scripted::reset();
-    Quick_ZAV_View("bauteil", "liste.zav");
-    ASSERT_EQ(scripted::viewerCalls().size(), 1u);
+    const int leer = layer::rawPixel(5, 5);
+    layer::setRawPixel(5, 5, leer == 3 ? 4 : 3);
     talp::resetAllModuleState();
-    EXPECT_TRUE(scripted::viewerCalls().empty());
+    EXPECT_EQ(layer::rawPixel(5, 5), leer);  // the screen is cleared
 }
 
 }  // namespace
