@@ -736,7 +736,7 @@ void kopfSchreiben(FILE* f, int standard, int node, const DQM* p, const char* ve
 {
     char knoten[32] = "";
     if (node >= 1) std::snprintf(knoten, sizeof knoten, "Knoten %d: ", node);
-    SetNormAusgabe(Durchstanz().Ausgabe2008 ? 0 : 1);
+    const NormAusgabeSchalter ausgabe(Durchstanz().Ausgabe2008 ? 0 : 1);
     std::fprintf(f,
                  p->Plattenart == 0 ? "#SHOWTABLE\n1 1 %d\n %sDurchstanznachweis Deckenplatte %s\n"
                                     : "#SHOWTABLE\n1 1 %d\n %sDurchstanznachweis Bodenplatte %s\n",

@@ -39,7 +39,7 @@ int QuerkraftZwischenbereich(int slot, const DQM* p, const DQM_OPTION* o, double
     DurchstZwbZustand& z = zustand();
     DQM_ZWISCHENBEREICH& S = z.Slot[slot];
     S.benutzt = 1;
-    SetNormAusgabe(Durchstanz().Ausgabe2008 ? 0 : 1);
+    const NormAusgabeSchalter ausgabe(Durchstanz().Ausgabe2008 ? 0 : 1);
 
     SCHUBBEMESSUNG sb;
     InitSCHUBBEMESSUNG(&sb);
