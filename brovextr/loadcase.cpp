@@ -6,6 +6,7 @@
 
 #include "brovextr/lastio.h"
 #include "brovextr/lastptr.h"
+#include "brovextr/loadnchw.h"
 #include "platform/modulereset.h"
 
 // =============================================================================================
@@ -1300,7 +1301,6 @@ int Lastbild_Hat_Daten(void* bild, int*, void*) {
 // =============================================================================================
 
 struct Extremierung;
-Nachweis* Brovextr_Element_Nachweis(const ExtremierungsElement* el);  // check model
 
 int Ueberlagerung_TeilEinwirkung(const TeilEinwirkung* t) {
     if (!t) return 1;
