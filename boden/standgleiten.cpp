@@ -8,6 +8,7 @@
 
 #include "base/igeo2d.h"
 #include "base/ingo.h"
+#include "boden/standerdwiderstand.h"
 #include "dialog/imsgfort.h"
 #include "platform/modulereset.h"
 #include "report/ioliwrt.h"

@@ -6,6 +6,7 @@
 #include "base/igeo2d.h"
 #include "base/ingo.h"
 #include "boden/boden.h"
+#include "boden/standerdwiderstand.h"
 #include "masque/sohldruck.h"
 #include "platform/brovgrft.h"
 #include "platform/modulereset.h"
