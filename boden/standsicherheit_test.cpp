@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -455,6 +456,9 @@ struct RegelFall {
     int form, bodenart, empfindlich, typ, konsistenz;
     double zul;  // expected admissible soil pressure; < 0: not applicable
 };
+
+// The case's name stands for it in test listings.
+void PrintTo(const RegelFall& f, std::ostream* os) { *os << f.name; }
 
 class StandRegelfall : public StandTest, public ::testing::WithParamInterface<RegelFall> {};
 
