@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/gsu.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -273,3 +274,5 @@ void ResetComponentFiles() {
     s.dir.clear();
     s.nameBuffer.clear();
 }
+
+TALP_MODULE_RESET(Base, "base/ibauteil", ResetComponentFiles)

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/modulereset.h"
 #include "platform/scripted.h"
 #include "tests/support/testsupport.h"
 
@@ -18,8 +19,7 @@ namespace {
 class Bauteil : public ::testing::Test {
 protected:
     void SetUp() override {
-        scripted::reset();
-        ResetComponentFiles();
+        talp::resetAllModuleState();
         const char* t = std::getenv("TEMP");
         hadTemp_ = t != nullptr;
         if (t) oldTemp_ = t;

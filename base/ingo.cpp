@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/isort.h"
+#include "platform/modulereset.h"
 
 const char* const kSpeicherFehlerText = "Speicher nicht aussreichend!";
 
@@ -450,3 +451,6 @@ int IstQuerschnittsprogrammVorhanden() {
 }
 
 void ResetIngoState() { state().querschnittsprogramm = -1; }
+
+// The hooks set at start-up (memory and message reporters) stay.
+TALP_MODULE_RESET(Base, "base/ingo", ResetIngoState)

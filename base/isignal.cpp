@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "platform/brovwin.h"
+#include "platform/modulereset.h"
 
 // ---------------------------------------------------------------------------------------------
 // Standard-I/O table.
@@ -281,3 +282,10 @@ const char* FormatText100(const char* format, ...) {
     if (n < 0 || n >= static_cast<int>(sizeof buffer)) buffer[0] = '\0';
     return buffer;
 }
+
+// A caught signal is forgotten; the handlers and the abort function set at start-up stay.
+TALP_MODULE_RESET(Base, "base/isignal", +[] {
+    g_signal.pending = 0;
+    g_signal.number = 0;
+    g_signal.subCode = 0;
+})

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/ingo.h"
+#include "platform/modulereset.h"
 
 const char* const kAlteProgrammversionText = "Alte Programmversion -> kann Daten nicht lesen!";
 
@@ -395,3 +396,5 @@ void InitIntPaare(int n, int (*pairs)[2], int a, int b) {
 }
 
 void ResetDatenDatei() { st() = VersdatState(); }
+
+TALP_MODULE_RESET(Base, "base/iversdat", ResetDatenDatei)

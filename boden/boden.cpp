@@ -8,6 +8,7 @@
 #include "base/ingo.h"
 #include "base/iversdat.h"
 #include "dialog/imsg.h"
+#include "platform/modulereset.h"
 #include "report/ioliwrt.h"
 
 namespace {
@@ -1534,3 +1535,5 @@ void Zav_BODEN_PROFIL_SCHICHTEN(std::FILE* liste, const BODEN_PROFIL* p, const i
     ZavZeilenVorschub(liste, -0.5);
     ZavLegende(liste);
 }
+
+TALP_MODULE_RESET(Checks, "boden/boden", ResetBodenState)

@@ -10,6 +10,7 @@
 
 #include "base/iversdat.h"
 #include "dialog/imsg.h"
+#include "platform/modulereset.h"
 #include "platform/scripted.h"
 #include "report/ioliwrt.h"
 #include "report/zavpara.h"
@@ -22,14 +23,9 @@ protected:
     void SetUp() override { ruecksetzen(); }
     void TearDown() override { ruecksetzen(); }
     static void ruecksetzen() {
-        scripted::reset();
-        MsgResetState();
+        talp::resetAllModuleState();
         MsgSetMode(kMsgPuffer);
         MsgBuffer_Open();
-        ZavParaReset();
-        ZavIoliwrtReset();
-        ResetDatenDatei();
-        ResetBodenState();
     }
 
     // Writes through the typed-field writer and gives the file's bytes.

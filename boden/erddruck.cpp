@@ -12,6 +12,7 @@
 #include "base/isort.h"
 #include "base/iversdat.h"
 #include "platform/brovwin.h"
+#include "platform/modulereset.h"
 #include "report/ioliplot.h"
 #include "report/ioliwrt.h"
 #include "report/zavpara.h"
@@ -2146,3 +2147,5 @@ int Erdd_Ueberlagerung(int flag, const ERDDR_PROFIL* profil, const void*, int k,
     }
     return static_cast<int>(erg->size());
 }
+
+TALP_MODULE_RESET(Checks, "boden/erddruck", Erdd_Reset)

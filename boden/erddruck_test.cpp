@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <sstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -674,6 +675,9 @@ Aufzeichnung Zeichne(const FlaechenFall& c) {
     }
     return a;
 }
+
+// The case's name stands for it in test listings.
+void PrintTo(const FlaechenFall& f, std::ostream* os) { *os << f.name; }
 
 class DiagrammFlaeche : public ::testing::TestWithParam<FlaechenFall> {};
 

@@ -10,6 +10,7 @@
 #include "dialog/isva.h"
 #include "dialog/itabtools.h"
 #include "platform/brovwin.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -313,3 +314,5 @@ void SchichtTabelleSeite(VA_RegisterPage* seite, BODEN_PROFIL* p, const int* aus
 }
 
 void SchichtTabelleZuruecksetzen() { T() = TabellenZustand{}; }
+
+TALP_MODULE_RESET(Checks, "boden/schichttabelle", SchichtTabelleZuruecksetzen)

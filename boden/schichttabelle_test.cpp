@@ -13,6 +13,7 @@
 #include "dialog/itabtools.h"
 #include "dialog/ivatools.h"
 #include "platform/brovwin.h"
+#include "platform/modulereset.h"
 #include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"
 
@@ -58,12 +59,7 @@ protected:
         ScriptedPlatform::TearDown();
     }
     static void reset() {
-        VA_ResetState();
-        Tab_ResetState();
-        SVA_ResetState();
-        MsgResetState();
-        ResetBodenState();
-        SchichtTabelleZuruecksetzen();
+        talp::resetAllModuleState();
         nachZeile = nullptr;
         nachFuellung = nullptr;
         fuellungen = 0;

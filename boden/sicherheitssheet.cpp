@@ -5,6 +5,7 @@
 #include "dialog/imsg.h"
 #include "dialog/ivatools.h"
 #include "platform/brovwin.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -410,3 +411,5 @@ void SetSicherheitsbeiwerteBeobachter(void (*beobachter)(int area, int seite)) {
 }
 
 void SicherheitsbeiwerteSheetZuruecksetzen() { Z() = Zustand{}; }
+
+TALP_MODULE_RESET(Checks, "boden/sicherheitssheet", SicherheitsbeiwerteSheetZuruecksetzen)

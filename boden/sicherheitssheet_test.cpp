@@ -12,6 +12,7 @@
 #include "dialog/itabtools.h"
 #include "dialog/ivatools.h"
 #include "platform/brovwin.h"
+#include "platform/modulereset.h"
 #include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"
 
@@ -111,11 +112,7 @@ protected:
         ScriptedPlatform::TearDown();
     }
     static void reset() {
-        SicherheitsbeiwerteSheetZuruecksetzen();
-        VA_ResetState();
-        Tab_ResetState();
-        SVA_ResetState();
-        MsgResetState();
+        talp::resetAllModuleState();
     }
     // Whether a message from the k-th on holds the text.
     static bool gemeldet(const std::string& text, std::size_t ab = 0) {

@@ -6,6 +6,7 @@
 #include "base/igeo2d.h"
 #include "base/ingo.h"
 #include "platform/brovgrft.h"
+#include "platform/modulereset.h"
 #include "report/ioliwrt.h"
 
 namespace {
@@ -135,3 +136,5 @@ int ZavErdwiderstand(std::FILE* liste, int L, STAND* s, int fehlerListe) {
     ZavZeilenVorschub(liste, 1.0);
     return 0;
 }
+
+TALP_MODULE_RESET(Checks, "boden/standerdwiderstand", +[] { Ar() = Arbeit{}; })

@@ -8,8 +8,8 @@
 #include "boden/erddruck.h"
 #include "boden/standsicherheit.h"
 
-// int _CalcErdwiderstand(double* ep, double* zp, double zOben, double zUnten) is declared with
-// the set-up of the checks.
+// Passive earth resistance per metre between two depths of the working profile.
+int _CalcErdwiderstand(double* ep, double* zp, double zOben, double zUnten);
 
 // Resisting force of the outline against the load (Hx, Hy) and its moments about the base.  Every
 // output may be null.

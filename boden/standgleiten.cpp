@@ -8,7 +8,9 @@
 
 #include "base/igeo2d.h"
 #include "base/ingo.h"
+#include "boden/standerdwiderstand.h"
 #include "dialog/imsgfort.h"
+#include "platform/modulereset.h"
 #include "report/ioliwrt.h"
 
 namespace {
@@ -42,6 +44,14 @@ std::string fmt(const char* format, ...) {
 }
 
 double vz(double x) { return x >= 0.0 ? 1.0 : -1.0; }
+
+// A row of values not yet computed: every field holds the mark (27 fields, all double).
+static_assert(sizeof(GLEITEN_WERTE) == 27 * sizeof(double));
+GLEITEN_WERTE GleitenWerteMarkiert() {
+    const double m = kMarke;
+    return GLEITEN_WERTE{m, m, m, m, m, m, m, m, m, m, m, m, m, m, m, m, m, m, m, m,
+                         m, m, m, m, m, m, m};
+}
 
 // Safety ratio per collective; a collective without horizontal load is safe.
 void Ergebnis(double* ergebnis, int n, bool geneigt) {
@@ -96,9 +106,7 @@ int StandGleiten(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* las
     }
 
     Zustand& g = Gz();
-    GLEITEN_WERTE leer;
-    double* p = &leer.N0;
-    for (std::size_t k = 0; k < sizeof(GLEITEN_WERTE) / sizeof(double); ++k) p[k] = kMarke;
+    const GLEITEN_WERTE leer = GleitenWerteMarkiert();
     g.werte.assign(static_cast<std::size_t>(std::max(n, 0)), leer);
     z.MassgebendLK = -1;
     int nullLK = -1, mitH = 0, lkE = -1;
@@ -449,3 +457,5 @@ int StandGleiten(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* las
     Ergebnis(ergebnis, n, geneigt);
     return 0;
 }
+
+TALP_MODULE_RESET(Checks, "boden/standgleiten", +[] { Gz() = Zustand{}; })

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "dialog/imsgfort.h"
+#include "platform/modulereset.h"
 #include "report/ioliwrt.h"
 #include "tests/support/testsupport.h"
 
@@ -39,8 +40,7 @@ STAND Fundament(int form, double a, double b, double phi = 30.0, double c = 0.0)
 class GleitenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetStandZustand();
-        ZavIoliwrtReset();
+        talp::resetAllModuleState();
         ZavListeLoeschen(1);
         Init_STAND_GLEITEN(&o);
     }

@@ -12,6 +12,7 @@
 #include "boden/boden.h"
 #include "boden/grundbruchbeiwerte.h"
 #include "dialog/imsgfort.h"
+#include "platform/modulereset.h"
 #include "report/ioliwrt.h"
 
 namespace {
@@ -559,3 +560,5 @@ void Liste(std::FILE* liste, int L, const STAND_GRUNDBRUCH* o, int n, int fehler
 }
 
 }  // namespace
+
+TALP_MODULE_RESET(Checks, "boden/standgrundbruch", +[] { Gz() = Zustand{}; })

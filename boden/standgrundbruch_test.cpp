@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "dialog/imsgfort.h"
+#include "platform/modulereset.h"
 #include "report/ioliwrt.h"
 #include "tests/support/testsupport.h"
 
@@ -38,8 +39,7 @@ STAND Fundament(int form, double a, double b) {
 class GrundbruchTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetStandZustand();
-        ZavIoliwrtReset();
+        talp::resetAllModuleState();
         ZavListeLoeschen(1);
         Init_STAND_GRUNDBRUCH(&o);
     }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "dialog/imsgfort.h"
+#include "platform/modulereset.h"
 #include "report/ioliwrt.h"
 #include "tests/support/testsupport.h"
 
@@ -40,8 +41,7 @@ STAND Fundament(int form, double a, double b, double t, int nSchichten = 1, doub
 class SetzungTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetStandZustand();
-        ZavIoliwrtReset();
+        talp::resetAllModuleState();
     }
     void TearDown() override { ResetStandZustand(); }
 };

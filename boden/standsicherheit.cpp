@@ -6,8 +6,10 @@
 #include "base/igeo2d.h"
 #include "base/ingo.h"
 #include "boden/boden.h"
+#include "boden/standerdwiderstand.h"
 #include "masque/sohldruck.h"
 #include "platform/brovgrft.h"
+#include "platform/modulereset.h"
 #include "report/ioliplot.h"
 #include "report/ioliwrt.h"
 #include "report/zavpara.h"
@@ -1410,3 +1412,5 @@ void ZavBodenprofilGrafik(std::FILE* liste, int n, const STAND_SCHICHT* schichte
     }
     ZavSchreiben(liste, " -1\n");
 }
+
+TALP_MODULE_RESET(Checks, "boden/standsicherheit", ResetStandZustand)

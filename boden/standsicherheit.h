@@ -172,8 +172,6 @@ void StandTiefenfaktor(double* fd, double* fc, double b, double g1, double p1, d
                        double p2, double c2);
 double StandAuftriebskraft(std::FILE* liste);
 int StandSystemsteifigkeit(std::FILE* liste, STAND* s, int fehlerListe, double* Kx, double* Ky);
-// Passive earth resistance per metre between two depths of the working profile.
-int _CalcErdwiderstand(double* ep, double* zp, double zOben, double zUnten);
 
 // Checks.
 void StandSohldruckVerteilung(std::FILE* liste, int ebene, STAND* s, int n, const STAND_LAST* lasten,

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 
 #include "boden/boden.h"
 #include "dialog/imsg.h"
+#include "platform/modulereset.h"
 #include "platform/scripted.h"
 #include "report/ioliwrt.h"
 #include "report/zavpara.h"
@@ -25,12 +27,7 @@ protected:
     void SetUp() override { ruecksetzen(); }
     void TearDown() override { ruecksetzen(); }
     static void ruecksetzen() {
-        scripted::reset();
-        MsgResetState();
-        ZavParaReset();
-        ZavIoliwrtReset();
-        ResetStandZustand();
-        ResetBodenState();
+        talp::resetAllModuleState();
     }
 
     std::string liste(const std::function<void(std::FILE*)>& calls) {
@@ -459,6 +456,9 @@ struct RegelFall {
     int form, bodenart, empfindlich, typ, konsistenz;
     double zul;  // expected admissible soil pressure; < 0: not applicable
 };
+
+// The case's name stands for it in test listings.
+void PrintTo(const RegelFall& f, std::ostream* os) { *os << f.name; }
 
 class StandRegelfall : public StandTest, public ::testing::WithParamInterface<RegelFall> {};
 

@@ -6,6 +6,7 @@
 #include "base/ibauteil.h"
 #include "brovextr/brovgpfc.h"
 #include "brovextr/lastio.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -240,3 +241,5 @@ void Get_NachweisGruppe_Faktoren(const NachweisGruppe* g, int nachweistyp, doubl
     }
     Fuelle(nachweistyp, paare, tabelle);
 }
+
+TALP_MODULE_RESET(Checks, "brovextr/brovnwfc", Reset_BrovNwfc_Zustand)

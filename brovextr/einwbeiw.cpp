@@ -2,6 +2,7 @@
 
 #include "brovextr/nwbeiwrt.h"
 #include "platform/gsu.h"
+#include "platform/modulereset.h"
 
 const BEIWERT_ANFRAGE Standard_Beiwert_Anfrage = {0, 1, 1, 2, 1, 2, 1, -1, 0, nullptr};
 
@@ -580,3 +581,10 @@ int Get_Auswahl_Situation() { return Zustand().auswahlSituation; }
 
 void Set_Count_Lastfaelle_Ueberlagerungstyp(int (*fkt)(int)) { Zustand().countLastfaelle = fkt; }
 void Reset_EinwBeiw_Zustand() { Zustand() = BeiwertZustand{}; }
+
+// The hooks registered at start-up stay.
+TALP_MODULE_RESET(Checks, "brovextr/einwbeiw", +[] {
+    BeiwertZustand& z = Zustand();
+    z.block = Standard_Brueckenlast_Parameter;
+    z.auswahlSituation = -1;
+})

@@ -6,6 +6,8 @@
 
 #include "brovextr/lastio.h"
 #include "brovextr/lastptr.h"
+#include "brovextr/loadnchw.h"
+#include "platform/modulereset.h"
 
 // =============================================================================================
 // Header
@@ -1299,7 +1301,6 @@ int Lastbild_Hat_Daten(void* bild, int*, void*) {
 // =============================================================================================
 
 struct Extremierung;
-Nachweis* Brovextr_Element_Nachweis(const ExtremierungsElement* el);  // check model
 
 int Ueberlagerung_TeilEinwirkung(const TeilEinwirkung* t) {
     if (!t) return 1;
@@ -1572,3 +1573,6 @@ EinwirkungsGruppe* Copy_EinwirkungsGruppe(const EinwirkungsGruppe* g, const Last
     }
     return neu;
 }
+
+// The host's lookups and superposition function, registered at start-up, stay.
+TALP_MODULE_RESET(Checks, "brovextr/loadcase", +[] { Zustand().aktuell = nullptr; })

@@ -5,6 +5,7 @@
 
 #include "brovextr/lastio.h"
 #include "brovextr/lastptr.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -1003,3 +1004,6 @@ Lastkollektiv* Copy_Lastkollektiv(const Lastkollektiv* k) {
     neu->BesitzerGruppe = k->BesitzerGruppe;
     return neu;
 }
+
+// The host's lookups and warning function, registered at start-up, stay.
+TALP_MODULE_RESET(Checks, "brovextr/loadnchw", +[] { Zustand().verworfen = 0; })

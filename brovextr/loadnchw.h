@@ -50,6 +50,8 @@ using NachweisLeseWarnung = void (*)(int art, int nummer);
 void Set_NachweisLese_Warnung(NachweisLeseWarnung fkt);
 // Number of elements dropped by the last Lies_NachweisGruppe / Lies_NachweisGruppe_Dazu.
 int Get_Verworfene_Elemente();
+// The check that owns the rule of an element (used by the superposition category of the load model).
+Nachweis* Brovextr_Element_Nachweis(const ExtremierungsElement* el);
 void Reset_LoadNchw_Zustand();
 
 struct ExtremierungsElement {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/gsu.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -183,3 +184,5 @@ void NW_LiesBeiwerte() {
     std::string pfad = ordner ? std::string(ordner) + "/" + Zustand().datei : Zustand().datei;
     NW_LiesBeiwerteDatei(pfad);
 }
+
+TALP_MODULE_RESET(Checks, "brovextr/nwbeiwrt", NW_ResetBeiwerte)

@@ -10,6 +10,7 @@
 #include "brovextr/lastio.h"
 #include "brovextr/lastptr.h"
 #include "platform/brovwin.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -522,3 +523,10 @@ int Get_Imperfektion_Nummer(const TeilEinwirkung* t) { return Is_Imperfektion(t)
 int Get_Imperfektion_LfdNr(const TeilEinwirkung* t) { return Is_Imperfektion(t) ? t->LfdNr - 50000 : -1; }
 int Imperfektion_Nummer_Intern(int n) { return n + 50000; }
 int Imperfektion_LfdNr_Intern(int n) { return n + 50000; }
+
+// The generation function registered at start-up stays.
+TALP_MODULE_RESET(Checks, "brovextr/nwgncalc", +[] {
+    const LkGenerierungFkt generierung = Zustand().generierung;
+    Zustand() = NwGnCalcZustand{};
+    Zustand().generierung = generierung;
+})

@@ -136,8 +136,6 @@ double MindestSchubbewehrungsgrad(int normArt, double fck, double fctm, double f
     return rho * fctm / fyk;
 }
 
-double SchubFywd(const SCHUBBEMESSUNG* s, double* fywk);
-
 double VRdsyBuegel(SCHUBBEMESSUNG* s, double flaeche, int fuge) {
     const StahlBeton* m = s->Material;
     if (!m || m->Norm == 0 || m->OENORM) return -1.0;

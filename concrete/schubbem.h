@@ -115,6 +115,9 @@ int HauptdruckspannungNachweis(SCHUBBEMESSUNG* s);
 void TorsionsbeiwerteRechteck(double a, double b, double* WT, double* IT);
 double MindestbuegelStuetze(double dsl, int grossStab, double b, double h, int art, double laenge);
 double MindestSchubbewehrungsgrad(int normArt, double fck, double fctm, double fyk, const NAD_EC2* ec2);
+// Yield strength of the shear reinforcement [MN/m²] by the record's grade field (design value;
+// fywk receives the characteristic one).  -1 for a grade outside 0 .. 9.
+double SchubFywd(const SCHUBBEMESSUNG* s, double* fywk);
 // Shear resistance of an unreinforced, uncracked section (no longitudinal reinforcement): 0 the
 // whole height is uncracked, 8192 only the part above the neutral axis, 9 cracked or reinforced.
 int VRdctUngerissen(SCHUBBEMESSUNG* s);

@@ -13,18 +13,6 @@
 
 namespace {
 
-// Holds the DIN 1045-1 edition switch for the duration of the tables and puts it back after.
-class AusgabeSchalter {
-public:
-    AusgabeSchalter() : alt_(GetNormAusgabe()) { SetNormAusgabe(0); }
-    ~AusgabeSchalter() { SetNormAusgabe(alt_); }
-    AusgabeSchalter(const AusgabeSchalter&) = delete;
-    AusgabeSchalter& operator=(const AusgabeSchalter&) = delete;
-
-private:
-    int alt_;
-};
-
 void Spalte(OLITABSPALTE& c, const char* symbol, const char* typ, int breite, int nachkomma, const double* daten,
             double faktor = 1.0) {
     c.Symbol = symbol;
@@ -39,7 +27,7 @@ void Spalte(OLITABSPALTE& c, const char* symbol, const char* typ, int breite, in
 
 int IntSchubRechteck(std::FILE* file, const SCHUBSCHNITTE* q) {
     if (!q || q->n < 1 || !q->Schnitte || !q->Material) return 0;
-    const AusgabeSchalter schalter;
+    const NormAusgabeSchalter schalter(0);  // the tables use the 2008 edition
     const int n = q->n;
     const bool neu = q->NormArt != 0;
     const STB_MATERIAL* mat = q->Material;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "nad/inorm.h"
+#include "platform/modulereset.h"
 #include "report/ioliwrt.h"
 #include "report/zavpara.h"
 #include "tests/support/testsupport.h"
@@ -14,8 +15,7 @@ namespace {
 class SchubIntTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ZavParaReset();
-        ZavIoliwrtReset();
+        talp::resetAllModuleState();
         SetNormAusgabe(0);
         InitSTB_MATERIAL(&mat, 1);
         InitSTB_MATERIAL(&matAlt, 0);

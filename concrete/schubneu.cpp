@@ -10,8 +10,6 @@
 #include "material/normwerte.h"
 #include "nad/inorm.h"
 
-double SchubFywd(const SCHUBBEMESSUNG* s, double* fywk);
-
 namespace {
 
 constexpr double kGrad = M_PI / 180.0;

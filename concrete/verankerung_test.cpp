@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/modulereset.h"
 #include "report/ioliwrt.h"
 #include "report/zavpara.h"
 #include "tests/support/testsupport.h"
@@ -15,8 +16,7 @@ protected:
     void SetUp() override { reset(); }
     void TearDown() override { reset(); }
     static void reset() {
-        ZavParaReset();
-        ZavIoliwrtReset();
+        talp::resetAllModuleState();
         SetAusgabe2008Quelle(nullptr);
     }
 };

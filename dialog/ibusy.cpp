@@ -8,6 +8,7 @@
 
 #include "platform/brovwin.h"
 #include "platform/gsu.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -341,3 +342,5 @@ void Env_ScreenResetState() {
     s.zoomSteps = 10;
     s.zoomPause = 15;
 }
+
+TALP_MODULE_RESET(Dialog, "dialog/ibusy", Env_ScreenResetState)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/brovwin.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -165,3 +166,5 @@ void Env_MemoryAbort() {
     std::fflush(nullptr);
     std::exit(3);
 }
+
+TALP_MODULE_RESET(Dialog, "dialog/ienv", +[] { state() = EnvState{}; })

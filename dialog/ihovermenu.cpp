@@ -6,6 +6,7 @@
 #include "dialog/ienv.h"
 #include "platform/brovwin.h"
 #include "platform/gsu.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -269,3 +270,5 @@ int HoverMenu_Run(const HoverMenu* menu) {
 }
 
 void HoverMenu_ResetState() { st() = State{}; }
+
+TALP_MODULE_RESET(Dialog, "dialog/ihovermenu", HoverMenu_ResetState)

@@ -8,6 +8,7 @@
 #include "dialog/isva.h"
 #include "dialog/ivatools.h"
 #include "platform/brovwin.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -173,3 +174,8 @@ int VA_StrLstBetonguete(int, int x, int y, int, const VA_StrLstMaterial* list, i
 
 void VA_StrLstMaterial_SetLinkMode(int flag) { linkMode = flag; }
 int VA_StrLstMaterial_GetLinkMode() { return linkMode; }
+
+TALP_MODULE_RESET(Dialog, "dialog/ilistwahl", +[] {
+    linkMode = 0;
+    labelState = 1;
+})

@@ -3,6 +3,7 @@
 #include "dialog/isva.h"
 #include "dialog/ivatools.h"
 #include "platform/brovwin.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -175,3 +176,5 @@ int VA_BetonAuswahl(int area, int x, int y, BETONKLASSE* b, const VA_StrLstMater
 }
 
 void VA_MatWahlResetState() { st() = State{}; }
+
+TALP_MODULE_RESET(Dialog, "dialog/imatwahl", VA_MatWahlResetState)

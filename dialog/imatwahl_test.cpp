@@ -9,6 +9,7 @@
 #include "dialog/imsg.h"
 #include "dialog/isva.h"
 #include "dialog/ivatools.h"
+#include "platform/modulereset.h"
 #include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"
 
@@ -25,10 +26,7 @@ protected:
         ScriptedPlatform::TearDown();
     }
     static void reset() {
-        VA_ResetState();
-        SVA_ResetState();
-        MsgResetState();
-        VA_MatWahlResetState();
+        talp::resetAllModuleState();
         VA_StrLstMaterial_SetLinkMode(0);
     }
 };

@@ -7,6 +7,7 @@
 
 #include "base/ingo.h"
 #include "platform/brovwin.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -304,3 +305,5 @@ void MsgResetState() {
     st().drawer = drawer;
     MsgInit();
 }
+
+TALP_MODULE_RESET(Dialog, "dialog/imsg", MsgResetState)

@@ -8,6 +8,7 @@
 
 #include "base/ingo.h"
 #include "base/iversdat.h"
+#include "platform/modulereset.h"
 #include "platform/scripted.h"
 
 namespace {
@@ -18,15 +19,13 @@ void drawLine(const char* text) { g_drawn.push_back(text); }
 class Meldungen : public ::testing::Test {
 protected:
     void SetUp() override {
-        scripted::reset();
-        MsgResetState();
+        talp::resetAllModuleState();
         g_drawn.clear();
     }
     void TearDown() override {
         for (int n = 0; n < kMsgPufferAnzahl; ++n) MsgBuffer_Close(n);
         MsgSetZeichneZeile(nullptr);
-        MsgResetState();
-        scripted::reset();
+        talp::resetAllModuleState();
     }
     static std::string lastBox() {
         const auto& m = scripted::messages();

@@ -7,6 +7,7 @@
 #include "dialog/isva.h"
 #include "dialog/ivatools.h"
 #include "platform/brovwin.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -186,3 +187,6 @@ void MsgBuffer_ResetDisplay() {
     st().writer = w;
     (void)registered;
 }
+
+// The list writer registered at start-up stays.
+TALP_MODULE_RESET(Dialog, "dialog/imsgbuffer", MsgBuffer_ResetDisplay)

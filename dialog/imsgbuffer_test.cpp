@@ -7,6 +7,7 @@
 #include "dialog/imsg.h"
 #include "dialog/isva.h"
 #include "dialog/ivatools.h"
+#include "platform/modulereset.h"
 #include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"
 #include "tests/support/testsupport.h"
@@ -25,10 +26,7 @@ protected:
         ScriptedPlatform::TearDown();
     }
     static void reset() {
-        VA_ResetState();
-        SVA_ResetState();
-        MsgResetState();
-        MsgBuffer_ResetDisplay();
+        talp::resetAllModuleState();
     }
     // Opens a buffer and collects the lines into it.
     static int collect(std::initializer_list<const char*> lines) {

@@ -10,6 +10,7 @@
 #include "dialog/isva.h"
 #include "dialog/ipstools.h"
 #include "platform/brovwin.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -264,3 +265,5 @@ void MsgFortschrittResetState() {
     MsgWarten_Close();
     st() = FortState();
 }
+
+TALP_MODULE_RESET(Dialog, "dialog/imsgfort", MsgFortschrittResetState)

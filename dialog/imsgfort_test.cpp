@@ -8,6 +8,7 @@
 #include "dialog/ibusy.h"
 #include "dialog/isva.h"
 #include "platform/brovwin.h"
+#include "platform/modulereset.h"
 #include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"
 
@@ -17,8 +18,7 @@ class Fortschritt : public talp::test::ScriptedPlatform {
 protected:
     void SetUp() override {
         ScriptedPlatform::SetUp();
-        MsgFortschrittResetState();
-        SVA_ResetState();
+        talp::resetAllModuleState();
         MsgFortschritt_Init(desc, 3);
         desc[0].text = "Berechnung";
         desc[0].number = 300;
@@ -27,9 +27,7 @@ protected:
         desc[3] = {"Iterationen", -1, 0};
     }
     void TearDown() override {
-        MsgFortschrittResetState();
-        SVA_ResetState();
-        Env_ScreenResetState();
+        talp::resetAllModuleState();
         ScriptedPlatform::TearDown();
     }
     // Texts of the area's text items.

@@ -10,6 +10,7 @@
 #include "base/igeo2d.h"
 #include "base/ingo.h"
 #include "dialog/ienv.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -502,3 +503,5 @@ void PSFreeLeerRaster(PS_RASTER* raster) {
 unsigned char* PSRasterBits(PS_RASTER* raster) {
     return raster ? const_cast<unsigned char*>(raster->bits) : nullptr;
 }
+
+TALP_MODULE_RESET(Dialog, "dialog/ipstools", PSResetState)

@@ -6,6 +6,7 @@
 
 #include "dialog/ienv.h"
 #include "dialog/isva_intern.h"
+#include "platform/modulereset.h"
 
 namespace sva {
 
@@ -641,3 +642,5 @@ void SVA_ScrollIntoView(int index, int x1, int y1, int x2, int y2) {
         GSUSleep(30);
     }
 }
+
+TALP_MODULE_RESET(Dialog, "dialog/isva", SVA_ResetState)

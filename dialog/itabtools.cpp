@@ -12,6 +12,7 @@
 #include "dialog/isva.h"
 #include "platform/brovgrft.h"
 #include "platform/brovwin.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -445,3 +446,5 @@ int Tab_Event(int tb) {
 }
 
 void Tab_ResetState() { st() = State{}; }
+
+TALP_MODULE_RESET(Dialog, "dialog/itabtools", Tab_ResetState)

@@ -15,6 +15,7 @@
 #include "dialog/isva.h"
 #include "dialog/itabtools.h"
 #include "platform/brovwin.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -1733,3 +1734,5 @@ void VA_ResetState() {
     State& s = st();
     s = State{};
 }
+
+TALP_MODULE_RESET(Dialog, "dialog/ivatools", VA_ResetState)

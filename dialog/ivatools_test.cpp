@@ -9,6 +9,7 @@
 #include "dialog/imsg.h"
 #include "dialog/isva.h"
 #include "dialog/itabtools.h"
+#include "platform/modulereset.h"
 #include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"
 
@@ -25,10 +26,7 @@ protected:
         ScriptedPlatform::TearDown();
     }
     static void reset() {
-        VA_ResetState();
-        Tab_ResetState();
-        SVA_ResetState();
-        MsgResetState();
+        talp::resetAllModuleState();
     }
     static int countKind(int area, int kind) {
         int n = 0;

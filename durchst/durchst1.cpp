@@ -12,6 +12,7 @@
 #include "masque/sohldruck.h"
 #include "material/core/staebe.h"
 #include "platform/brovwin.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -1630,3 +1631,5 @@ int DurchstanzenDIN1045neu(const DQM* p, const DQM_LAST* L, const DQM_OPTION* o,
     }
     return ergebnis;
 }
+
+TALP_MODULE_RESET(Checks, "durchst/durchst1", DurchstanzZuruecksetzen)

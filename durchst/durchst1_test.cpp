@@ -8,6 +8,7 @@
 
 #include "dialog/imsg.h"
 #include "durchst/durchstzwb.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -50,8 +51,7 @@ class DurchstTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        DurchstanzZuruecksetzen();
-        DurchstZwbZuruecksetzen();
+        talp::resetAllModuleState();
         MsgSetMode(kMsgVerwerfen);
     }
     void setzeLf(double a, double b, int art = 0, double rx = 1e100, double ry = 1e100, double dm = 0.4)

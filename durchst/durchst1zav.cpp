@@ -8,6 +8,7 @@
 #include "durchst/durchstzav.h"
 #include "material/zavbewwahl.h"
 #include "platform/brovgrft.h"
+#include "platform/modulereset.h"
 #include "report/ioliwrt.h"
 
 namespace {
@@ -1092,3 +1093,5 @@ void ZavDurchstanzenDIN1045neu(FILE* f, double rand, const DQM* p, const DQM_LAS
     if (!bestanden)
         abschlussNichtMoeglich(f, rand);
 }
+
+TALP_MODULE_RESET(Checks, "durchst/durchst1zav", DurchstListeZuruecksetzen)

@@ -6,6 +6,7 @@
 
 #include "dialog/imsg.h"
 #include "durchst/durchstzav.h"
+#include "platform/modulereset.h"
 #include "report/ioliplot.h"
 #include "report/ioliwrt.h"
 #include "report/zavpara.h"
@@ -35,12 +36,9 @@ class DurchstListeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        DurchstanzZuruecksetzen();
-        DurchstListeZuruecksetzen();
-        DurchstZavZuruecksetzen();
+        talp::resetAllModuleState();
         ZavIoliwrtReset();  // margins and stored positions of the list writer
-        ZavParaReset();
-        ZavGrafikReset();
+        talp::resetAllModuleState();
         ZavLegendeLoeschen();
         ZavLiteraturLoeschen();
         MsgSetMode(kMsgVerwerfen);

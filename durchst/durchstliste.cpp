@@ -15,6 +15,7 @@
 #include "material/zavmaterial.h"
 #include "platform/brovgrft.h"
 #include "platform/brovwin.h"
+#include "platform/modulereset.h"
 #include "report/ioliplot.h"
 #include "report/ioliwrt.h"
 
@@ -735,7 +736,7 @@ void kopfSchreiben(FILE* f, int standard, int node, const DQM* p, const char* ve
 {
     char knoten[32] = "";
     if (node >= 1) std::snprintf(knoten, sizeof knoten, "Knoten %d: ", node);
-    SetNormAusgabe(Durchstanz().Ausgabe2008 ? 0 : 1);
+    const NormAusgabeSchalter ausgabe(Durchstanz().Ausgabe2008 ? 0 : 1);
     std::fprintf(f,
                  p->Plattenart == 0 ? "#SHOWTABLE\n1 1 %d\n %sDurchstanznachweis Deckenplatte %s\n"
                                     : "#SHOWTABLE\n1 1 %d\n %sDurchstanznachweis Bodenplatte %s\n",
@@ -853,3 +854,13 @@ int DurchstanzListe(DQM* p, DQM_LAST* l, DQM_OPTION* o, DQM_ERGEBNIS* result)
     ZavListeSchliessen(f);
     return ergebnis;
 }
+
+TALP_MODULE_RESET(Checks, "durchst/durchstliste", +[] {
+    Zeilen().clear();
+    DurchstZeichnung() = DurchstZeichnungsLage{};
+    systemRahmen() = DurchstSystemRahmen{};
+    gSystemDatei = nullptr;
+    gZeichenRand = 0.0;
+    gListenPosition.clear();
+    gListenTitel.clear();
+})

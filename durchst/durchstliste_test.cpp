@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "durchst/durchst1zav.h"
 #include "durchst/durchstzav.h"
 #include "nad/inorm.h"
+#include "platform/modulereset.h"
 #include "report/ioliplot.h"
 #include "report/ioliwrt.h"
 #include "tests/support/testsupport.h"
@@ -52,6 +54,20 @@ struct SpaltenFall {
     std::vector<std::string> erwartet;
 };
 
+// Columns and lines of the case, the line ends left out, for test listings.
+void PrintTo(const SpaltenFall& f, std::ostream* os)
+{
+    *os << f.spalten << " Spalten:";
+    for (const std::string& z : f.zeilen) *os << ' ' << (z == "\n" ? std::string("-") : z.substr(0, z.find('\n')));
+}
+
+std::string spaltenFallName(const ::testing::TestParamInfo<SpaltenFall>& info)
+{
+    static const char* const namen[] = {"TwoColumns", "GroupStaysTogether", "SeparatorAtTheTopIsLeftOut",
+                                        "OneColumn"};
+    return info.index < std::size(namen) ? namen[info.index] : "Fall" + std::to_string(info.index);
+}
+
 class SpaltenTextTest : public ::testing::TestWithParam<SpaltenFall> {};
 
 TEST_P(SpaltenTextTest, SplitsIntoColumnsWithoutBreakingGroups)
@@ -74,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {"a1\na2\na3\na4\n", "b1\nb2\nb3\n"}},
         // a separator at the top of a new column is left out
         SpaltenFall{{"a1\n", "a2\n", "\n", "b1\n", "b2\n"}, 2, 2 * 0.38, {"a1\na2\n", "b1\nb2\n"}},
-        SpaltenFall{{"a1\n", "~a2\n", "a3\n"}, 1, 3 * 0.38, {"a1\na2\na3\n"}}));
+        SpaltenFall{{"a1\n", "~a2\n", "a3\n"}, 1, 3 * 0.38, {"a1\na2\na3\n"}}),
+    spaltenFallName);
 
 TEST(SpaltenText, KeepsAtMostHundredLinesOf119Characters)
 {
@@ -215,6 +232,9 @@ DQM saeule(const MassstabFall& fall)
     }
     return p;
 }
+
+// The case's name stands for it in test listings.
+void PrintTo(const MassstabFall& f, std::ostream* os) { *os << f.name; }
 
 class MassstabTest : public ::testing::TestWithParam<MassstabFall> {};
 
@@ -405,9 +425,7 @@ class KopfTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        DurchstanzZuruecksetzen();
-        DurchstZavZuruecksetzen();
-        DurchstListeZuruecksetzen();
+        talp::resetAllModuleState();
         DurchstZeichnung() = DurchstZeichnungsLage{};
         ZavPositionenLoeschen();
         ZavLegendeLoeschen();

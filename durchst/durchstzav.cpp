@@ -7,6 +7,7 @@
 #include "base/ingo.h"
 #include "durchst/durchstzwb.h"
 #include "platform/brovgrft.h"
+#include "platform/modulereset.h"
 #include "report/ioliplot.h"
 #include "report/ioliwrt.h"
 
@@ -405,3 +406,5 @@ void ZavZwischenbereiche(FILE* f, int slot)
     zs.HinweiseOffen = 1;
     zs.BemessungErfolgt = 0;
 }
+
+TALP_MODULE_RESET(Checks, "durchst/durchstzav", DurchstZavZuruecksetzen)

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dialog/imsg.h"
+#include "platform/modulereset.h"
 #include "report/ioliplot.h"
 #include "tests/support/testsupport.h"
 
@@ -36,9 +37,7 @@ class DurchstZavTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        DurchstanzZuruecksetzen();
-        DurchstZavZuruecksetzen();
-        ZavGrafikReset();
+        talp::resetAllModuleState();
         MsgSetMode(kMsgVerwerfen);
         SetDurchstanzZeichenrahmen(5.0);  // 1 m window
     }

@@ -8,6 +8,7 @@
 #include "concrete/schubmat.h"
 #include "dialog/imsg.h"
 #include "nad/inorm.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ int QuerkraftZwischenbereich(int slot, const DQM* p, const DQM_OPTION* o, double
     DurchstZwbZustand& z = zustand();
     DQM_ZWISCHENBEREICH& S = z.Slot[slot];
     S.benutzt = 1;
-    SetNormAusgabe(Durchstanz().Ausgabe2008 ? 0 : 1);
+    const NormAusgabeSchalter ausgabe(Durchstanz().Ausgabe2008 ? 0 : 1);
 
     SCHUBBEMESSUNG sb;
     InitSCHUBBEMESSUNG(&sb);
@@ -118,3 +119,5 @@ int QuerkraftZwischenbereich(int slot, const DQM* p, const DQM_OPTION* o, double
     Free_StahlBeton_Struct(&set);
     return 0;
 }
+
+TALP_MODULE_RESET(Checks, "durchst/durchstzwb", DurchstZwbZuruecksetzen)

@@ -2,7 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
+#include <string>
+
 #include "dialog/imsg.h"
+#include "durchst/durchst1.h"
+#include "durchst/durchstliste.h"
+#include "material/stahlbeton.h"
+#include "nad/inorm.h"
+#include "platform/modulereset.h"
+#include "tests/support/testsupport.h"
 
 namespace {
 
@@ -33,8 +43,7 @@ class DurchstZwbTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        DurchstanzZuruecksetzen();
-        DurchstZwbZuruecksetzen();
+        talp::resetAllModuleState();
         MsgSetMode(kMsgVerwerfen);
     }
 };
@@ -101,4 +110,69 @@ TEST_F(DurchstZwbTest, DesignValuesComeBack)
     EXPECT_GT(s.z, 0.0);
     EXPECT_GT(s.vRdmax, s.vRdct);
 }
+
+// The punching check, its list heading and the material set change the edition switches only for
+// their own work: each leaves them as it found them, from either start value.
+struct SchalterFall {
+    const char* name;
+    std::function<void()> lauf;
+};
+
+void PrintTo(const SchalterFall& f, std::ostream* os) { *os << f.name; }
+
+class EditionSwitchTest : public DurchstZwbTest, public ::testing::WithParamInterface<SchalterFall> {};
+
+TEST_P(EditionSwitchTest, LeavesTheSwitchesAsFound)
+{
+    for (const int ausgabe2008 : {0, 1}) {
+        for (const int start : {0, 1}) {
+            SetDurchstanzAusgabe2008(ausgabe2008);
+            SetNormAusgabe(start);
+            SetBrandNormAusgabe(start);
+            GetParam().lauf();
+            EXPECT_EQ(GetNormAusgabe(), start) << "Ausgabe2008 " << ausgabe2008;
+            EXPECT_EQ(GetBrandNormAusgabe(), start) << "Ausgabe2008 " << ausgabe2008;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, EditionSwitchTest,
+    ::testing::Values(
+        SchalterFall{"ShearOfTheIntermediateRegion",
+                     [] {
+                         DQM p = platte();
+                         DQM_OPTION o;
+                         o.kQ = 0.5;
+                         QuerkraftZwischenbereich(0, &p, &o, 1.0, 0.0, 0.0005);
+                     }},
+        SchalterFall{"PunchingCheck",
+                     [] {
+                         DQM p = platte();
+                         DQM_LAST L;
+                         L.VEd[0] = 400.0;
+                         DQM_OPTION o;
+                         o.asx = o.asy = 0.001;
+                         o.kQ = 1.0;
+                         DQM_ERGEBNIS_NEU r[2];
+                         DurchstanzenDIN1045neu(&p, &L, &o, r);
+                     }},
+        SchalterFall{"ListHeading",
+                     [] {
+                         DQM p = platte();
+                         double breite = 0.0;
+                         talp::test::writtenBy([&](FILE* f) { ZavDurchstanzKopf(f, 1, 0, &p, &breite); });
+                     }},
+        SchalterFall{"MaterialSetAfterTheTechnicalReports",
+                     [] {
+                         StahlBeton set;
+                         Make_StahlBeton_Struct(&set, 1, 1);
+                         set.Norm = 1;
+                         set.DINFachbericht = 1;
+                         Pruefe_StahlBeton_Struct(&set);
+                         Berechne_StahlBeton_Struct(&set);
+                         Free_StahlBeton_Struct(&set);
+                     }}),
+    [](const ::testing::TestParamInfo<SchalterFall>& i) { return std::string(i.param.name); });
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "fempl/femplber.h"
 #include "fempl/femplerg.h"
 #include "fempl/femplio.h"
+#include "platform/modulereset.h"
 #include "platform/scripted.h"
 #include "tests/support/testsupport.h"
 
@@ -33,9 +34,7 @@ void le_schreiben(const std::string& name, const std::vector<double>& v) {
 class FemPlAbfrage : public ::testing::Test {
 protected:
     void SetUp() override {
-        scripted::reset();
-        MsgResetState();
-        FemPlErgebnisZuruecksetzen();
+        talp::resetAllModuleState();
         pfad = dir.file("Fussplatte");
         SetComponentPath(pfad.c_str());
         InitFemPlModell(&modell, 2, 2, 1);

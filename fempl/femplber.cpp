@@ -10,6 +10,7 @@
 #include "fempl/femplerg.h"
 #include "fempl/femplsol.h"
 #include "platform/brovwin.h"
+#include "platform/modulereset.h"
 #include "report/ioliwrt.h"
 
 namespace {
@@ -171,3 +172,5 @@ int FemPlBerechnen(int prozess, FemPlModell* modell, const FemPlLinienlasten* la
     melden(meldeziel, b);
     return 1;
 }
+
+TALP_MODULE_RESET(Fempl, "fempl/femplber", +[] { g_lauf = Lauf{}; })

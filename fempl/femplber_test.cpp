@@ -11,6 +11,7 @@
 #include "fempl/femplerg.h"
 #include "fempl/femplio.h"
 #include "fempl/femplsol.h"
+#include "platform/modulereset.h"
 #include "platform/scripted.h"
 #include "tests/support/testsupport.h"
 
@@ -38,11 +39,7 @@ void platte(FemPlModell& m, int anker = 0, int linien = 1) {
 class FemPlLauf : public ::testing::Test {
 protected:
     void SetUp() override {
-        scripted::reset();
-        MsgResetState();
-        FemPlErgebnisZuruecksetzen();
-        DateiTabelleZuruecksetzen();
-        SpeicherZuruecksetzen();
+        talp::resetAllModuleState();
         pfad = dir.file("Stuetzenfuss Position 12");
         SetComponentPath(pfad.c_str());
         InitFemPlLinienlasten(&lasten, 1);

@@ -9,6 +9,7 @@
 #include "fempl/femplio.h"
 #include "fempl/femplmod.h"
 #include "fempl/femplsol.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -455,3 +456,5 @@ void CopyFemPlKnotenWerte(FemPlKnotenWerte* ziel, const FemPlKnotenWerte* quelle
 void CopyFemPlAnkerWerte(FemPlAnkerWerte* ziel, const FemPlAnkerWerte* quelle) {
     if (ziel && quelle) *ziel = *quelle;
 }
+
+TALP_MODULE_RESET(Fempl, "fempl/femplerg", FemPlErgebnisZuruecksetzen)

@@ -1,5 +1,7 @@
 #include "fempl/femplio.h"
 
+#include "platform/modulereset.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -357,3 +359,8 @@ void Seitenkopf(FILE* aus, const FemPlDruckKopf& kopf, int einheiten, int blatt,
                  kopf.zeile2.c_str(), z3.c_str(), z4.c_str(), projekt.c_str(), z5.c_str(),
                  z6.c_str());
 }
+
+TALP_MODULE_RESET(Fempl, "fempl/femplio", +[] {
+    DateiTabelleZuruecksetzen();
+    SpeicherZuruecksetzen();
+})

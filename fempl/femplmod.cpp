@@ -1,5 +1,7 @@
 #include "fempl/femplmod.h"
 
+#include "platform/modulereset.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -139,3 +141,5 @@ void FemPlLinienlastenTeilen(int n, const FemPlLinienlasten& lasten, int* nKnote
     *nKnoten = 2 * p;
     *nLinien = p;
 }
+
+TALP_MODULE_RESET(Fempl, "fempl/femplmod", +[] { g_modell = ModellZustand{}; })

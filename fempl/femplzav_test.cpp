@@ -6,6 +6,7 @@
 #include "dialog/imsg.h"
 #include "fempl/femplber.h"
 #include "fempl/femplerg.h"
+#include "platform/modulereset.h"
 #include "platform/scripted.h"
 #include "report/ioliwrt.h"
 #include "tests/support/testsupport.h"
@@ -21,9 +22,7 @@ using talp::test::readFile;
 class FemPlListe : public ::testing::Test {
 protected:
     void SetUp() override {
-        scripted::reset();
-        MsgResetState();
-        FemPlErgebnisZuruecksetzen();
+        talp::resetAllModuleState();
         pfad = dir.file("Position 7");
         SetComponentPath(pfad.c_str());
         InitFemPlModell(&modell, 2, 4, 2);

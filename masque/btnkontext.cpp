@@ -1,5 +1,7 @@
 #include "masque/btnkontext.h"
 
+#include "platform/modulereset.h"
+
 BTN_Kontext& BTN_Engine()
 {
     static BTN_Kontext kontext;
@@ -7,3 +9,5 @@ BTN_Kontext& BTN_Engine()
 }
 
 void Reset_BTN_Kontext() { BTN_Engine() = BTN_Kontext{}; }
+
+TALP_MODULE_RESET(Masque, "masque/btnkontext", Reset_BTN_Kontext)

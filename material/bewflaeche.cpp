@@ -8,6 +8,7 @@
 #include "base/ingo.h"
 #include "material/core/staebe.h"
 #include "platform/brovwin.h"
+#include "platform/modulereset.h"
 #include "report/zavpara.h"
 
 namespace {
@@ -80,3 +81,5 @@ double BewFlaecheStabstahlDialog() {
 }
 
 void ResetBewFlaeche() { modul() = Modul{}; }
+
+TALP_MODULE_RESET(Material, "material/bewflaeche", ResetBewFlaeche)

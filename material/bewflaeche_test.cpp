@@ -8,6 +8,7 @@
 #include "material/bewwahl.h"
 #include "material/core/staebe.h"
 #include "platform/brovwin.h"
+#include "platform/modulereset.h"
 #include "platform/scripted.h"
 
 namespace {
@@ -15,14 +16,10 @@ namespace {
 class Stabflaeche : public ::testing::Test {
 protected:
     void SetUp() override {
-        scripted::reset();
-        ResetBewFlaeche();
-        ResetBewWahl();
+        talp::resetAllModuleState();
     }
     void TearDown() override {
-        scripted::reset();
-        ResetBewFlaeche();
-        ResetBewWahl();
+        talp::resetAllModuleState();
     }
 };
 

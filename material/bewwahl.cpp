@@ -9,6 +9,7 @@
 #include "dialog/ivatools.h"
 #include "platform/brovwin.h"
 #include "material/core/staebe.h"
+#include "platform/modulereset.h"
 #include "report/ioliwrt.h"
 #include "report/zavpara.h"
 
@@ -304,3 +305,5 @@ int VA_BEWWAHLPOS(int x, int y, BEWWAHLPOS* p, int flags, int* state) {
     }
     return ende - x;
 }
+
+TALP_MODULE_RESET(Material, "material/bewwahl", ResetBewWahl)

@@ -9,6 +9,7 @@
 #include "dialog/isva.h"
 #include "dialog/ivatools.h"
 #include "material/core/staebe.h"
+#include "platform/modulereset.h"
 #include "tests/support/scriptedplatform.h"
 
 namespace {
@@ -17,14 +18,12 @@ class BewWahlKopf : public talp::test::ScriptedPlatform {
 protected:
     void SetUp() override {
         ScriptedPlatform::SetUp();
-        VA_ResetState();
-        SVA_ResetState();
+        talp::resetAllModuleState();
         area_ = SVA_Create(0, 0, 900, 300, 0, 0);
         VA_SetArea(area_);
     }
     void TearDown() override {
-        VA_ResetState();
-        SVA_ResetState();
+        talp::resetAllModuleState();
         ScriptedPlatform::TearDown();
     }
     // x of the first text item exactly equal to `text`, -1 when none.

@@ -6,6 +6,7 @@
 #include "dialog/imsg.h"
 #include "material/psmaterial.h"
 #include "platform/brovwin.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -296,3 +297,5 @@ void PSStahlButtonSperren(int slot) { stahlAktivitaet(slot, -2); }
 
 const PSBetonSlot* PSBetonButtonSlot(int slot) { return betonSlot(slot); }
 const PSStahlSlot* PSStahlButtonSlot(int slot) { return stahlSlot(slot); }
+
+TALP_MODULE_RESET(Material, "material/psbutton", +[] { modul() = Modul{}; })

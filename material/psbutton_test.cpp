@@ -8,6 +8,7 @@
 
 #include "dialog/imsg.h"
 #include "platform/brovwin.h"
+#include "platform/modulereset.h"
 #include "platform/scripted.h"
 
 namespace {
@@ -15,8 +16,7 @@ namespace {
 class MaterialButtons : public ::testing::Test {
 protected:
     void SetUp() override {
-        scripted::reset();
-        MsgResetState();
+        talp::resetAllModuleState();
         puffer = MsgBuffer_Open();
         MsgSetMode(kMsgPuffer);
         Define_Prop_Sheet(100, 100, 700, 500, 1, 0, "Platte", 80, 0);
@@ -32,8 +32,7 @@ protected:
         PSStahlButtonFree();
         Undefine_Prop_Sheet();
         MsgBuffer_Close(puffer);
-        MsgResetState();
-        scripted::reset();
+        talp::resetAllModuleState();
     }
     int puffer = -1;
     BETON_DIN1045 alt;

@@ -5,6 +5,7 @@
 
 #include "dialog/imsg.h"
 #include "platform/brovwin.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -185,3 +186,5 @@ void StahlFreiUebernehmen(STAHLKLASSE* s, double x1, double x2, double, double x
 }
 
 void ResetPSMaterial() { modul() = Modul{}; }
+
+TALP_MODULE_RESET(Material, "material/psmaterial", ResetPSMaterial)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "dialog/imsg.h"
+#include "platform/modulereset.h"
 #include "platform/scripted.h"
 
 namespace {
@@ -14,17 +15,13 @@ namespace {
 class FreiDefinition : public ::testing::Test {
 protected:
     void SetUp() override {
-        scripted::reset();
-        MsgResetState();
-        ResetPSMaterial();
+        talp::resetAllModuleState();
         puffer = MsgBuffer_Open();
         MsgSetMode(kMsgPuffer);
     }
     void TearDown() override {
         MsgBuffer_Close(puffer);
-        MsgResetState();
-        scripted::reset();
-        ResetPSMaterial();
+        talp::resetAllModuleState();
     }
     std::string meldung(int i) {
         const char* z = MsgBuffer_Line(puffer, i);

@@ -5,6 +5,7 @@
 
 #include "material/normwerte.h"
 #include "nad/inorm.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -250,7 +251,6 @@ int Pruefe_StahlBeton_Struct(StahlBeton* set) {
         s.gamma_c = s.gamma_s = 1.0;
         s.EC2 = s.OENORM = s.DINFachbericht = 0;
     } else {
-        if (s.DINFachbericht) SetNormAusgabe(0);
         if (s.gamma_c < 0.001) s.gamma_c = 1.0;
         if (s.gamma_s < 0.001) s.gamma_s = 1.0;
     }
@@ -319,6 +319,8 @@ int Berechne_StahlBeton_Struct(StahlBeton* set) {
     if (leer(set)) return 0;
     Pruefe_StahlBeton_Struct(set);
     StahlBeton& s = *set;
+    // A set after the DIN-Fachberichte is computed with the 2008 edition of DIN 1045-1.
+    const NormAusgabeSchalter ausgabe(s.Norm != 0 && s.DINFachbericht ? 0 : GetNormAusgabe());
     const int code = NormNummer_StahlBeton(set);
     for (auto& b : s.Beton) berechneBeton(s, code, b);
 
@@ -545,3 +547,5 @@ int Zuruecksetzen_StahlBeton(StahlBeton* set) {
 void SetStahlBetonEC2Quelle(const ::NAD_EC2* quelle) { modul().ec2Quelle = quelle; }
 
 void ResetStahlBetonModul() { modul() = Modul{}; }
+
+TALP_MODULE_RESET(Material, "material/stahlbeton", ResetStahlBetonModul)

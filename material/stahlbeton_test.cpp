@@ -88,12 +88,12 @@ TEST_F(StahlBetonSatz, CheckBringsCodesIndexesAndDensitiesIntoRange) {
     EXPECT_EQ(sb.Stahl[0].Guete, 7);
     EXPECT_EQ(sb.Stahl[1].Guete, 8);
 
+    // A set after the technical reports leaves the edition switch as it found it.
     SetNormAusgabe(1);
     sb.OENORM = 0;
     sb.DINFachbericht = 1;
     Pruefe_StahlBeton_Struct(&sb);
-    EXPECT_EQ(GetNormAusgabe(), 0);
-    SetNormAusgabe(1);
+    EXPECT_EQ(GetNormAusgabe(), 1);
 }
 
 TEST_F(StahlBetonSatz, DerivedValuesUnderTheNewCodes) {

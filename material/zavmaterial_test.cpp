@@ -10,6 +10,7 @@
 #include "dialog/imsg.h"
 #include "material/core/staebe.h"
 #include "material/zavbewwahl.h"
+#include "platform/modulereset.h"
 #include "platform/scripted.h"
 #include "report/ioliwrt.h"
 #include "report/zavpara.h"
@@ -22,10 +23,7 @@ protected:
     void SetUp() override { ruecksetzen(); }
     void TearDown() override { ruecksetzen(); }
     static void ruecksetzen() {
-        scripted::reset();
-        MsgResetState();
-        ZavParaReset();
-        ZavIoliwrtReset();
+        talp::resetAllModuleState();
     }
     std::string schreibe(const std::function<void(std::FILE*)>& calls) {
         const std::string pfad = dir.file("liste.zav");

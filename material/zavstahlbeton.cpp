@@ -9,6 +9,7 @@
 #include "material/stahlbeton.h"
 #include "platform/brovgrft.h"
 #include "platform/brovwin.h"
+#include "platform/modulereset.h"
 #include "report/zavpara.h"
 
 namespace {
@@ -211,3 +212,5 @@ void Zav_StahlBeton(std::FILE* f, const StahlBeton* set, int extra, int zweiStae
         hinweis(f, " Gitterträger: Synonym für Bewehrung mit f╬\\yk╬r = 420 N/mm╬/2╬r (weitere Informationen s. "
                    "Handbuch)\n");
 }
+
+TALP_MODULE_RESET(Material, "material/zavstahlbeton", +[] { modul() = Modul{}; })

@@ -9,6 +9,7 @@
 
 #include "dialog/imsg.h"
 #include "material/stahlbeton.h"
+#include "platform/modulereset.h"
 #include "platform/scripted.h"
 #include "report/ioliwrt.h"
 #include "report/zavpara.h"
@@ -27,11 +28,7 @@ protected:
         ruecksetzen();
     }
     static void ruecksetzen() {
-        scripted::reset();
-        MsgResetState();
-        ZavParaReset();
-        ZavIoliwrtReset();
-        ResetStahlBetonModul();
+        talp::resetAllModuleState();
     }
     std::string schreibe(const std::function<void(std::FILE*)>& calls) {
         const std::string pfad = dir.file("liste.zav");

@@ -10,6 +10,7 @@
 #include "dialog/imsg.h"
 #include "nad/inadfile.h"
 #include "nad/inadliste.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -163,3 +164,5 @@ void SetNADInteraktiv(int interactive) { state().interaktiv = interactive; }
 int GetNADInteraktiv() { return state().interaktiv; }
 
 void ResetAktivesNAD() { state() = AktivState{}; }
+
+TALP_MODULE_RESET(Nad, "nad/inad", ResetAktivesNAD)

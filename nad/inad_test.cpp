@@ -14,6 +14,7 @@
 #include "nad/inadfile.h"
 #include "nad/inadliste.h"
 #include "nad/inorm.h"
+#include "platform/modulereset.h"
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -71,11 +72,7 @@ protected:
         unsetenv("KOLT");
     }
     static void reset() {
-        ResetAktivesNAD();
-        ResetNADListe();
-        ResetNADListeAlt();
-        ResetNormKatalog();
-        MsgResetState();
+        talp::resetAllModuleState();
     }
     static void schreibe(const std::string& path, const NAD& nad) {
         std::FILE* f = std::fopen(path.c_str(), "wb");

@@ -13,6 +13,7 @@
 #include "nad/inadfile.h"
 #include "nad/nadtext.h"
 #include "platform/gsu.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -206,3 +207,5 @@ const NAD_Alt* NADListeAltEintrag(int i) {
 const NAD_Alt* NADAltInGebrauch() { return state().inGebrauch; }
 
 void ResetNADListeAlt() { state() = AltState{}; }
+
+TALP_MODULE_RESET(Nad, "nad/inadalt", ResetNADListeAlt)

@@ -8,6 +8,7 @@
 #include "base/ilesen.h"
 #include "dialog/ienv.h"
 #include "platform/gsu.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -148,3 +149,5 @@ void SetzeDarstellung(int optimieren, int index) {
 }
 
 void ResetNADAnwendungen() { state() = AppState{}; }
+
+TALP_MODULE_RESET(Nad, "nad/inadapp", ResetNADAnwendungen)

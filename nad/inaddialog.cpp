@@ -13,6 +13,7 @@
 #include "nad/inaddialog.h"
 #include "platform/brovwin.h"
 #include "platform/gsu.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -291,3 +292,5 @@ int DarstellungsoptionenDialog() {
     SetzeDarstellung(optimieren, index);
     return 1;
 }
+
+TALP_MODULE_RESET(Nad, "nad/inaddialog", ResetNADDialog)

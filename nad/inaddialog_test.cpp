@@ -14,6 +14,7 @@
 #include "nad/inadliste.h"
 #include "nad/inorm.h"
 #include "platform/brovwin.h"
+#include "platform/modulereset.h"
 #include "tests/support/scriptedplatform.h"
 
 namespace {
@@ -37,11 +38,7 @@ protected:
         ScriptedPlatform::TearDown();
     }
     static void reset() {
-        ResetAktivesNAD();
-        ResetNADListe();
-        ResetNADListeAlt();
-        ResetNADDialog();
-        MsgResetState();
+        talp::resetAllModuleState();
     }
     static void schreibe(const std::string& path, const char* name, int flagge, int modus) {
         NAD n;

@@ -11,6 +11,7 @@
 #include "nad/inadfile.h"
 #include "nad/nadtext.h"
 #include "platform/brovwin.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -91,3 +92,5 @@ void ZeichneNADFlagge(int x0, int y0, int x1, int y1, int /*mode*/, int flag) {
 
 
 void ResetNADListe() { state() = ListenState{}; }
+
+TALP_MODULE_RESET(Nad, "nad/inadliste", ResetNADListe)

@@ -1,5 +1,7 @@
 #include "nad/inorm.h"
 
+#include "platform/modulereset.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -241,3 +243,5 @@ const char* LiesVersionsDatei(const char* folder) {
 }
 
 void ResetNormKatalog() { state() = NormState{}; }
+
+TALP_MODULE_RESET(Nad, "nad/inorm", ResetNormKatalog)

@@ -31,6 +31,31 @@ int GetNormAusgabe();
 void SetBrandNormAusgabe(intptr_t value);
 intptr_t GetBrandNormAusgabe();
 
+// Sets the edition switch of DIN 1045-1 for the lifetime of the object and puts back the value it
+// found on every path out of the scope.  Every temporary change of the switch goes through it.
+class NormAusgabeSchalter {
+public:
+    explicit NormAusgabeSchalter(int value) : alt_(GetNormAusgabe()) { SetNormAusgabe(value); }
+    ~NormAusgabeSchalter() { SetNormAusgabe(alt_); }
+    NormAusgabeSchalter(const NormAusgabeSchalter&) = delete;
+    NormAusgabeSchalter& operator=(const NormAusgabeSchalter&) = delete;
+
+private:
+    int alt_;
+};
+
+// The same for the edition switch of the fire part.
+class BrandNormAusgabeSchalter {
+public:
+    explicit BrandNormAusgabeSchalter(intptr_t value) : alt_(GetBrandNormAusgabe()) { SetBrandNormAusgabe(value); }
+    ~BrandNormAusgabeSchalter() { SetBrandNormAusgabe(alt_); }
+    BrandNormAusgabeSchalter(const BrandNormAusgabeSchalter&) = delete;
+    BrandNormAusgabeSchalter& operator=(const BrandNormAusgabeSchalter&) = delete;
+
+private:
+    intptr_t alt_;
+};
+
 // Name of a design code, long or short (kurz != 0), with the edition when mit_Ausgabe != 0.
 // The text stays valid until the next call. Unknown codes give "".
 const char* NormName(int code, int mit_Ausgabe, int kurz);

@@ -54,6 +54,25 @@ TEST_F(NormKatalog, StartsWithThe2001Edition) {
     EXPECT_EQ(GetBrandNormAusgabe(), 0);
 }
 
+TEST_F(NormKatalog, SwitchGuardsPutTheFoundValueBackOnEveryPath) {
+    SetNormAusgabe(1);
+    SetBrandNormAusgabe(0);
+    {
+        const NormAusgabeSchalter ausgabe(0);
+        const BrandNormAusgabeSchalter brand(1);
+        EXPECT_EQ(GetNormAusgabe(), 0);
+        EXPECT_EQ(GetBrandNormAusgabe(), 1);
+    }
+    EXPECT_EQ(GetNormAusgabe(), 1);
+    EXPECT_EQ(GetBrandNormAusgabe(), 0);
+    try {
+        const NormAusgabeSchalter ausgabe(0);
+        throw 1;
+    } catch (int) {
+    }
+    EXPECT_EQ(GetNormAusgabe(), 1);
+}
+
 TEST_F(NormKatalog, CitationLineCounts) {
     const char* zeilen[6] = {};
     EXPECT_EQ(NormZitat(1, zeilen), 4);

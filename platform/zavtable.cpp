@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/cp850.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -130,3 +131,5 @@ void deleteZAVTable(ZAV_TABLE_HANDLE table) { delete table; }
 
 const std::vector<ZAV_TABLE_SHEET_CALL>& zavTableSheetCalls() { return calls(); }
 void resetZavTableSheetCalls() { calls().clear(); }
+
+TALP_MODULE_RESET(Platform, "platform/zavtable", resetZavTableSheetCalls)

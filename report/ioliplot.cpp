@@ -14,6 +14,7 @@
 #include "dialog/ipstools.h"
 #include "platform/brovgrft.h"
 #include "platform/brovwin.h"
+#include "platform/modulereset.h"
 #include "report/ioliwrt.h"
 #include "report/zavpara.h"
 
@@ -1436,3 +1437,5 @@ void ZavKreisZahl(double x, double y, double hoehe, double teiler, int zahl) {
     std::snprintf(t, sizeof t, "%d", zahl);
     ZavKreisText(x, y, hoehe, teiler, t);
 }
+
+TALP_MODULE_RESET(Report, "report/ioliplot", ZavGrafikReset)

@@ -9,6 +9,7 @@
 #include "base/igeo3d.h"
 #include "base/ingo.h"
 #include "base/isort.h"
+#include "platform/modulereset.h"
 #include "report/ioliplot.h"
 #include "report/zavpara.h"
 
@@ -888,3 +889,5 @@ int ZavBetonSchnitt(std::FILE* liste, OLIS_SCHICHTEN& l, const OLIS_STREIFEN& st
     }
     return ergebnis;
 }
+
+TALP_MODULE_RESET(Report, "report/iolischnitt", ZavSchnittReset)

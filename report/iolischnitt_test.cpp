@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/modulereset.h"
 #include "report/ioliplot.h"
 #include "tests/support/testsupport.h"
 
@@ -72,12 +73,10 @@ struct Fundament {
 class Schnitt : public ::testing::Test {
 protected:
     void SetUp() override {
-        ZavGrafikReset();
-        ZavSchnittReset();
+        talp::resetAllModuleState();
     }
     void TearDown() override {
-        ZavGrafikReset();
-        ZavSchnittReset();
+        talp::resetAllModuleState();
     }
 };
 

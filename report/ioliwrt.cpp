@@ -1,4 +1,5 @@
 #include "report/ioliwrt.h"
+#include "platform/modulereset.h"
 #include "report/ioliplot.h"
 #include "platform/zavtable.h"
 #include "dialog/imsgbuffer.h"
@@ -1696,3 +1697,5 @@ const bool kMeldungsKastenRegistriert = [] {
 }();
 
 }  // namespace
+
+TALP_MODULE_RESET(Report, "report/ioliwrt", ZavIoliwrtReset)

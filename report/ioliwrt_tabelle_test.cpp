@@ -9,6 +9,7 @@
 #include "dialog/imsg.h"
 #include "material/core/bewwahlpos.h"
 #include "platform/brovgrft.h"
+#include "platform/modulereset.h"
 #include "platform/scripted.h"
 #include "report/ioliwrt.h"
 #include "tests/support/testsupport.h"
@@ -20,10 +21,7 @@ protected:
     void SetUp() override { ruecksetzen(); }
     void TearDown() override { ruecksetzen(); }
     static void ruecksetzen() {
-        scripted::reset();
-        MsgResetState();
-        ZavParaReset();
-        ZavIoliwrtReset();
+        talp::resetAllModuleState();
     }
     static std::string schreibe(const std::function<void(std::FILE*)>& calls) {
         return talp::test::writtenBy(calls);

@@ -16,6 +16,7 @@
 #include "dialog/imsg.h"
 #include "platform/brovgrft.h"
 #include "platform/brovwin.h"
+#include "platform/modulereset.h"
 #include "platform/scripted.h"
 #include "tests/support/testsupport.h"
 
@@ -26,10 +27,7 @@ protected:
     void SetUp() override { ruecksetzen(); }
     void TearDown() override { ruecksetzen(); }
     static void ruecksetzen() {
-        scripted::reset();
-        MsgResetState();
-        ZavParaReset();
-        ZavIoliwrtReset();
+        talp::resetAllModuleState();
     }
 
     static std::string schreibe(const std::function<void(std::FILE*)>& calls) {

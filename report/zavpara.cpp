@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/gsu.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -472,3 +473,5 @@ void ZavSetAusgabeFormat(int n) { S().ausgabeFormat = n; }
 int ZavGetAusgabeFormat() { return S().ausgabeFormat; }
 
 void ZavParaReset() { S() = ParaState{}; }
+
+TALP_MODULE_RESET(Report, "report/zavpara", ZavParaReset)

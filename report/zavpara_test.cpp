@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/modulereset.h"
 #include "platform/scripted.h"
 #include "tests/support/testsupport.h"
 
@@ -14,8 +15,7 @@ namespace {
 class ZavParaTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        scripted::reset();
-        ZavParaReset();
+        talp::resetAllModuleState();
     }
     void TearDown() override { ZavParaReset(); }
 

@@ -1,5 +1,7 @@
 #include "steel/dwqb.h"
 
+#include "platform/modulereset.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -923,3 +925,5 @@ int Get_Cell_Line_Sign(int zelle, int nummer, int* vorzeichen) {
     }
     return 0;
 }
+
+TALP_MODULE_RESET(Steel, "steel/dwqb", Reset_DWQB)

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "base/ibauteil.h"
+#include "platform/modulereset.h"
 #include "platform/scripted.h"
 #include "tests/support/testsupport.h"
 
@@ -17,8 +18,7 @@ using talp::test::writeFile;
 class Austausch : public ::testing::Test {
 protected:
     void SetUp() override {
-        scripted::reset();
-        Reset_QImports();
+        talp::resetAllModuleState();
         SetComponentPath((dir_.str() + "/BT1").c_str());
         const char* alt = std::getenv("EXEC");
         hatte_ = alt != nullptr;
@@ -28,9 +28,7 @@ protected:
     void TearDown() override {
         if (hatte_) setenv("EXEC", alt_.c_str(), 1);
         else unsetenv("EXEC");
-        Reset_QImports();
-        ResetComponentFiles();
-        scripted::reset();
+        talp::resetAllModuleState();
     }
     std::string Xprt() { return dir_.str() + "/BT1XPRT.TMP"; }
     talp::test::TempDir dir_;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "base/ibauteil.h"
+#include "platform/modulereset.h"
 #include "steel/profil.h"
 #include "steel/profilgen.h"
 #include "steel/quwerte.h"
@@ -15,9 +16,7 @@ namespace {
 class Profildefinition : public ::testing::Test {
 protected:
     void SetUp() override {
-        Reset_PROFIL_Cache();
-        Reset_Querschnittswerte_Cache();
-        Reset_QImports();
+        talp::resetAllModuleState();
         Set_Querschnittsquelle(0);
         ASSERT_TRUE(Schreib_PROFIL_Datei(dir_.file("PROFIL"), PROFIL_Standardsaetze()));
         const char* alt = std::getenv("DATA");
@@ -29,9 +28,7 @@ protected:
     void TearDown() override {
         if (hatte_) setenv("DATA", alt_.c_str(), 1);
         else unsetenv("DATA");
-        Reset_PROFIL_Cache();
-        Reset_Querschnittswerte_Cache();
-        Reset_QImports();
+        talp::resetAllModuleState();
         Set_Querschnittsquelle(0x1e);
         ResetComponentFiles();
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/gsu.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -190,3 +191,5 @@ bool Schreib_PROFIL_Satz(std::FILE* file, const std::string& name, const float* 
     }
     return std::fwrite(buf, 1, sizeof buf, file) == sizeof buf;
 }
+
+TALP_MODULE_RESET(Steel, "steel/profil", Reset_PROFIL_Cache)

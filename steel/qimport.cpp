@@ -8,6 +8,7 @@
 #include "base/idatei.h"
 #include "base/ilesen.h"
 #include "platform/brovwin.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -386,3 +387,5 @@ void Reset_QImports() {
     Z().kaqSuffix = ".KAQ";
     Z().mirlName = "MIRL.EIN";
 }
+
+TALP_MODULE_RESET(Steel, "steel/qimport", Reset_QImports)

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "base/ibauteil.h"
+#include "platform/modulereset.h"
 #include "platform/scripted.h"
 #include "tests/support/testsupport.h"
 
@@ -17,14 +18,11 @@ using talp::test::writeFile;
 class Importquerschnitte : public ::testing::Test {
 protected:
     void SetUp() override {
-        scripted::reset();
-        Reset_QImports();
+        talp::resetAllModuleState();
         SetComponentPath((dir_.str() + "/BT1").c_str());
     }
     void TearDown() override {
-        Reset_QImports();
-        ResetComponentFiles();
-        scripted::reset();
+        talp::resetAllModuleState();
     }
     QImport* Neu(int kind, const char* name, const std::string& text) {
         QImport* q = Make_QImport();

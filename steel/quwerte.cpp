@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/ilesen.h"
+#include "platform/modulereset.h"
 #include "steel/linmod.h"
 #include "steel/profil.h"
 #include "steel/qimport.h"
@@ -513,3 +514,8 @@ void Reset_Querschnittswerte() {
 }
 
 void Reset_Querschnittswerte_Cache() { Z().cache.art = 99999; }
+
+TALP_MODULE_RESET(Steel, "steel/quwerte", +[] {
+    Reset_Querschnittswerte();
+    Reset_Querschnittswerte_Cache();
+})

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/modulereset.h"
 #include "steel/profil.h"
 #include "steel/profilgen.h"
 #include "steel/spannpkt.h"
@@ -18,9 +19,7 @@ constexpr double kPi = 3.14159265358979323846;
 class Querschnittswerte : public ::testing::Test {
 protected:
     void SetUp() override {
-        Reset_Querschnittswerte();
-        Reset_Querschnittswerte_Cache();
-        Reset_PROFIL_Cache();
+        talp::resetAllModuleState();
         Set_Querschnittsquelle(0);
         ASSERT_TRUE(Schreib_PROFIL_Datei(dir_.file("PROFIL"), PROFIL_Standardsaetze()));
         const char* alt = std::getenv("DATA");
@@ -31,9 +30,7 @@ protected:
     void TearDown() override {
         if (hatte_) setenv("DATA", alt_.c_str(), 1);
         else unsetenv("DATA");
-        Reset_Querschnittswerte();
-        Reset_Querschnittswerte_Cache();
-        Reset_PROFIL_Cache();
+        talp::resetAllModuleState();
         Set_Querschnittsquelle(0x1e);
         Reset_DWQB();
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/modulereset.h"
 #include "steel/dwqb.h"
 #include "steel/quwerte.h"
 
@@ -158,3 +159,9 @@ int Transform_Schnittgroessen_B(double a, double b, double c, double winkel, dou
     if (dl2 != 0) { F[6] += dl2 * F[2]; F[7] += F[4] * dl2; }
     return 0;
 }
+
+// The result record is large; it is cleared from a fresh one on the heap.
+TALP_MODULE_RESET(Steel, "steel/spannpkt", +[] {
+    const auto leer = std::make_unique<Spannungsergebnis>();
+    E() = *leer;
+})

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "base/ingo.h"
+
 namespace {
 
 struct Flaeche {
@@ -26,7 +28,11 @@ int Calc_Stahl_Spannungen(const StahlPlatte* platte, const StahlSchnittgroessen*
     if (platte == nullptr || s == nullptr || out == nullptr) return 0;
     *out = StahlSpannungen{};
     const double d = platte->Dicke * 0.01;
-    if (d == 0.0) return 1;
+    if (!(d > 0.0) || !std::isfinite(d)) {
+        // No stresses without a thickness: the records stay zero and the check is not made.
+        BasisMeldung(0, kStahlDickeFehlerText);
+        return 0;
+    }
 
     const double a1 = s->n1 / d * 0.001, a2 = s->n2 / d * 0.001, a3 = s->n12 / d * 0.001;
     const double b1 = 6.0 * s->m1 / (d * d) * 0.001;

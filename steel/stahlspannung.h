@@ -53,17 +53,22 @@ struct StahlAusnutzung {
     double PosMax = 0;     // position of the stress that gives the largest utilisation
 };
 
-// Stresses of the plate; 0 for a null argument, else 1.
+// Message of a plate whose thickness is zero, negative or not a number.
+inline constexpr const char* kStahlDickeFehlerText = "Die Blechdicke muss größer als 0 sein!";
+
+// Stresses of the plate: 1 when computed; 0 for a null argument, and 0 with the message
+// kStahlDickeFehlerText (through the base services' message hook) for a thickness that is not
+// positive, the stress record then all zero.
 int Calc_Stahl_Spannungen(const StahlPlatte* platte, const StahlSchnittgroessen* s,
                           StahlSpannungen* out);
 
-// Utilisations of the selected checks; 0 for a null argument, else 1.
+// Utilisations of the selected checks: 1 when formed, 0 for a null argument.
 int Calc_Stahl_Ausnutzung(uint32_t nachweise, const StahlGueteBemessung* festigkeit,
                           const StahlSpannungen* sp, StahlAusnutzung* out);
 
 // Stresses and utilisations. 0 when an argument is null (nothing computed). Otherwise both records
-// are filled; the result is 1 when the grade code names a row of the table and the partial factor
-// is positive, else 0: the utilisations are then not a valid check (a factor that is not positive
+// are filled; the result is 1 when the stresses were computed (a positive thickness), the grade
+// code names a row of the table and the partial factor is positive, else 0: the utilisations are then not a valid check (a factor that is not positive
 // gives zero strengths and zero utilisations) and the caller must treat the result as an error.
 int Calc_Spannungsausnutzung(const StahlPlatte* platte, const StahlSchnittgroessen* s,
                              StahlSpannungen* spannungen, StahlAusnutzung* ausnutzung);

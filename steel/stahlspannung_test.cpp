@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
+
+#include "base/ingo.h"
 
 namespace {
 
@@ -135,17 +139,30 @@ TEST(StahlSpannung, AuswahlBits) {
     }
 }
 
-TEST(StahlSpannung, DickeNullGibtNullen) {
-    const StahlPlatte p = Platte(0.0);
-    StahlSchnittgroessen s;
-    s.m1 = 10.0;
-    s.v1 = 5.0;
-    StahlSpannungen sp;
-    StahlAusnutzung u;
-    EXPECT_EQ(Calc_Spannungsausnutzung(&p, &s, &sp, &u), 1);
-    EXPECT_EQ(sp.sigmav_max, 0.0);
-    EXPECT_EQ(sp.tau_max, 0.0);
-    EXPECT_EQ(u.Max, 0.0);
+// A plate without a positive thickness has no stresses: zero records, an error result and the
+// message.
+TEST(StahlSpannung, DickeNullOderNegativIstFehler) {
+    static std::vector<std::string> meldungen;
+    SetBasisMeldung([](int, const char* text) { meldungen.push_back(text); });
+    for (const double dicke : {0.0, -1.5, std::nan("")}) {
+        meldungen.clear();
+        const StahlPlatte p = Platte(dicke);
+        StahlSchnittgroessen s;
+        s.m1 = 10.0;
+        s.v1 = 5.0;
+        StahlSpannungen sp;
+        sp.sigma_max = 42.0;
+        StahlAusnutzung u;
+        EXPECT_EQ(Calc_Spannungsausnutzung(&p, &s, &sp, &u), 0) << dicke;
+        EXPECT_EQ(sp.sigma_max, 0.0) << dicke;
+        EXPECT_EQ(sp.sigmav_max, 0.0) << dicke;
+        EXPECT_EQ(sp.tau_max, 0.0) << dicke;
+        EXPECT_EQ(u.Max, 0.0) << dicke;
+        EXPECT_EQ(Calc_Stahl_Spannungen(&p, &s, &sp), 0) << dicke;
+        ASSERT_EQ(meldungen.size(), 2u) << dicke;
+        EXPECT_EQ(meldungen[0], kStahlDickeFehlerText);
+    }
+    SetBasisMeldung(nullptr);
 }
 
 // A check that cannot be made (partial factor 0, unknown grade) is reported as such.

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "platform/modulereset.h"
+
 namespace talp::test {
 
 namespace {
@@ -33,11 +35,11 @@ void ScriptedPlatform::SetUp() {
     ::setenv("DATA", data_.str().c_str(), 1);
     ::setenv("EXEC", exec_.str().c_str(), 1);
     ::setenv("TEMP", temp_.str().c_str(), 1);
-    scripted::reset();
+    talp::resetAllModuleState();
 }
 
 void ScriptedPlatform::TearDown() {
-    scripted::reset();
+    talp::resetAllModuleState();
     for (const auto& [name, value] : saved_) {
         if (value)
             ::setenv(name.c_str(), value->c_str(), 1);

@@ -1,6 +1,7 @@
-// Test fixture on the headless platform layer: every test starts from a reset layer, with DATA,
-// EXEC and TEMP set to fresh temporary folders, and drives sheets and message boxes through the
-// scripted event queue.
+// Test fixture on the headless platform layer: every test starts with all module state reset
+// (talp::resetAllModuleState: the layer and every module linked into the test), with DATA, EXEC and
+// TEMP set to fresh temporary folders, and drives sheets and message boxes through the scripted
+// event queue.
 #pragma once
 
 #include <map>
