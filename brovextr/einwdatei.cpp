@@ -311,8 +311,10 @@ EinwLesestatus Lies_EINWIRK_Struktur(FILE* f, Laststruktur& s) {
         int g = 0;
         if (!Int(f, &g)) return S::Beschaedigt;
         if (g < 0 || g > 9) break;
-        std::string name;
-        if (!LiesName(f, &name)) return S::Beschaedigt;
+        // The load library writes every group line, unnamed groups with an empty name.
+        char buf[260];
+        if (Env_ReadQuoted(f, buf) < 0) return S::Beschaedigt;
+        const std::string name = buf;
         s.Gruppenname[g] = s.Gruppenname[g].substr(0, 3) + name.substr(0, 41);
     }
     return eintragFehlt ? S::Beschaedigt : S::Gelesen;
