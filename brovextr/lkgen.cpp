@@ -152,6 +152,10 @@ void GruppenAufbauen() {
     }
 }
 
+// Products closer than 0.001 are the same; the margin keeps a decimal difference of exactly 0.001
+// (1.001 against 1.0) apart despite its binary rounding.
+constexpr double kDoppeltToleranz = 0.001 - 1e-9;
+
 const NACHWEISTYP* Typ() { return G().Sammelnachweis.Typ; }
 
 Zustand::Zustand() { GruppierungenVorbelegen(G); }
@@ -460,7 +464,7 @@ int Pruefe_Lastkollektiv_Doppelt() {
     for (const NW_LASTKOLLEKTIV* alt : eimer) {
         bool gleich = true;
         for (std::size_t i = 0; i < k->Zeilen.size() && gleich; ++i) {
-            gleich = std::fabs(alt->Zeilen[i].Faktor - k->Zeilen[i].Faktor) < 0.001;
+            gleich = std::fabs(alt->Zeilen[i].Faktor - k->Zeilen[i].Faktor) < kDoppeltToleranz;
         }
         if (gleich) {
             NW_FreeLastkollektiv(k);
