@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "brovextr/lastio.h"
 #include "brovextr/nwdefdat.h"
 #include "dialog/ienv.h"
 #include "platform/brovwin.h"
@@ -20,6 +19,9 @@ StrukturZustand& Zustand() {
     static StrukturZustand z;
     return z;
 }
+
+// "%d" as the runtime reads it: a character that is no number stays in the stream.
+bool LiesZahl(std::FILE* f, int* x) { return std::fscanf(f, "%d", x) == 1; }
 
 int Schwarz() { return Nearest_RGB_Color(0, 0, 0); }
 int Weiss() { return Nearest_RGB_Color(255, 255, 255); }
@@ -63,7 +65,7 @@ NW_Strukturknoten* NW_LiesStrukturKnoten(std::FILE* f, int art) {
         name = puffer;
         if (name.size() > 50) name.resize(50);
     } else {
-        if (!lastio::ReadInt(f, &id) || id <= 0) return nullptr;
+        if (!LiesZahl(f, &id) || id <= 0) return nullptr;
         const NACHWEISTYP* t = NW_FindNachweistyp(id);
         name = t ? t->Name : "????????";
     }
@@ -73,7 +75,7 @@ NW_Strukturknoten* NW_LiesStrukturKnoten(std::FILE* f, int art) {
     Env_SkipBlanks(f);
     int w[5];
     bool ok = true;
-    for (int& x : w) ok = ok && lastio::ReadInt(f, &x);
+    for (int& x : w) ok = ok && LiesZahl(f, &x);
     if (ok) {
         k->Font = w[0] ? 0x11000 : 4096;
         k->Textfarbe = Farbe(w[1], Schwarz());
