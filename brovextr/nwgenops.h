@@ -1,6 +1,7 @@
 // The services of the load-collective generator and of the generation rules' factor tables that
-// the check editor uses.  The load-structure editor registers them at start-up; without them a
-// generation fails and a rule's factor table is written and read as the standard header only.
+// the check editor uses: the generator of the load-structure editor unless another table is set
+// (tests set their own).  Without a generator a generation fails; without the factor-table pair
+// the exchange section writes and reads the rule's tables in the same layout itself.
 #pragma once
 
 #include <cstdio>

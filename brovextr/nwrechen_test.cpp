@@ -131,6 +131,7 @@ TEST_F(RechenTest, GeneratedCollectivesAndRuleRecords) {
     g->Nummer = 2;
     g->Name = "G";
     // Without a generator nothing is generated.
+    NW_SetLkGenerator(NW_LkGeneratorOps());
     EXPECT_EQ(talp::test::writtenBy([&](std::FILE* f) { EXPECT_EQ(NW_SchreibGenerierteLastkollektive(n, g, f), 0); }), "");
     Generator::Anmelden();
     EXPECT_EQ(talp::test::writtenBy([&](std::FILE* f) { NW_SchreibLkGenVorschrift(f, n, g, 0); }),
