@@ -128,6 +128,10 @@ struct Element {
     int kopfZeilen = 0;
     std::vector<double> grenzen;
     int tabelle = -1;                // number of the table in the list
+    // Head lines set column by column (symbol and unit lines): per head line, per column the
+    // character where the writer set the text and the text (CP850, escapes kept); empty when the
+    // line is set as it stands.
+    std::vector<std::vector<std::pair<int, std::string>>> kopfSpalten;
     std::vector<std::string> titel;  // captions of tables and drawings
     // Drawings: the window in cm and the records.
     double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
@@ -234,6 +238,24 @@ bool hex(const std::string& line, unsigned& v) {
 }
 
 std::string klartext(const std::string& line);
+
+// The column pieces of a head line: each begins with "╬r" after blanks (or at the start of the
+// line). Each piece: the shown character where its text starts and the text.
+std::vector<std::pair<int, std::string>> kopfStuecke(const std::string& z) {
+    std::vector<size_t> marken;
+    for (size_t p = 0; p + 1 < z.size(); ++p)
+        if (static_cast<unsigned char>(z[p]) == 0xCE && z[p + 1] == 'r' && (p == 0 || z[p - 1] == ' ')) marken.push_back(p);
+    std::vector<std::pair<int, std::string>> out;
+    for (size_t k = 0; k < marken.size(); ++k) {
+        const size_t a = marken[k] + 2;
+        const size_t b = k + 1 < marken.size() ? marken[k + 1] : z.size();
+        std::string t = z.substr(a, b - a);
+        while (!t.empty() && t.back() == ' ') t.pop_back();
+        const int pos = static_cast<int>(klartext(z.substr(0, a)).size());
+        out.emplace_back(pos, t);
+    }
+    return out;
+}
 
 class Leser {
 public:
@@ -522,6 +544,16 @@ private:
                 }
         }
         e.kopfZeilen = static_cast<int>(t.head.size());
+        // Symbol and unit lines hold one piece per column: they are set column by column, so
+        // that a text too long for its column cannot push the following ones off theirs.
+        e.kopfSpalten.assign(t.head.size(), {});
+        bool steigend = !t.bounds.empty();
+        for (size_t k = 1; k < t.bounds.size(); ++k)
+            if (!(t.bounds[k] > t.bounds[k - 1])) steigend = false;
+        for (size_t k = t.titleLine ? 1 : 0; steigend && k < t.head.size(); ++k) {
+            auto teile = kopfStuecke(t.head[k]);
+            if (teile.size() == t.bounds.size() + 1) e.kopfSpalten[k] = std::move(teile);
+        }
         e.zeilen = t.head;
         e.zeilen.insert(e.zeilen.end(), t.rows.begin(), t.rows.end());
         for (double g : t.bounds)
@@ -938,12 +970,37 @@ std::vector<std::string> zellen(const std::string& zeile, const std::vector<doub
         out.push_back(lesbar(runs));
     };
     for (double g : grenzen) {
-        const size_t b = std::max(a, static_cast<size_t>(g + 1));
+        const size_t b = std::max(a, static_cast<size_t>(g));
         teil(a, b);
         a = b;
     }
     teil(a, zeichen.size());
     return out;
+}
+
+struct KopfPlatz {
+    int start = 0;        // first character of the column
+    double pos = 0;       // character where the text begins
+    double faktor = 1;    // width of a character of the text (1: a whole cell)
+};
+
+// Where a head text of column c stands: where the writer set it when it fits its column there,
+// else centred in its column, and narrowed when it is wider than its column.
+KopfPlatz kopfPlatz(const std::vector<double>& grenzen, size_t c, int ausLinie, size_t laenge, size_t zeilenLaenge) {
+    KopfPlatz p;
+    const int start = c == 0 ? 0 : static_cast<int>(grenzen[c - 1]);
+    const int ende = c < grenzen.size() ? static_cast<int>(grenzen[c])
+                                        : std::max<int>(start + static_cast<int>(laenge), static_cast<int>(zeilenLaenge));
+    const int platz = std::max(1, ende - start);
+    const int L = static_cast<int>(laenge);
+    p.start = start;
+    if (ausLinie >= start && ausLinie + L <= ende) p.pos = ausLinie;
+    else if (L <= platz) p.pos = start + (platz - L + 1) / 2;
+    else {
+        p.pos = start;
+        p.faktor = static_cast<double>(platz) / static_cast<double>(L);
+    }
+    return p;
 }
 
 std::string rechtsKuerzen(std::string t) {
@@ -964,8 +1021,22 @@ std::string text(const Dokument& doc) {
                 // unit line and values stay on their column.
                 std::vector<std::vector<std::string>> zeilen;
                 std::vector<size_t> breite;
-                for (const std::string& z : e.zeilen) {
-                    zeilen.push_back(zellen(z, e.grenzen));
+                for (size_t k = 0; k < e.zeilen.size(); ++k) {
+                    const std::string& z = e.zeilen[k];
+                    if (k < e.kopfSpalten.size() && !e.kopfSpalten[k].empty()) {
+                        std::vector<std::string> spalten;
+                        for (size_t c = 0; c < e.kopfSpalten[k].size(); ++c) {
+                            const auto& [ausLinie, t] = e.kopfSpalten[k][c];
+                            const std::string l = lesbar(t);
+                            const KopfPlatz p = kopfPlatz(e.grenzen, c, ausLinie, zeichenZahl(klartext(t)), 0);
+                            const int vorn = std::max(0, static_cast<int>(p.pos) - p.start) + (c == 0 ? p.start : 0);
+                            spalten.push_back(std::string(static_cast<size_t>(vorn), ' ') + l);
+                        }
+                        // the cells of the other lines: the first column starts at 0, the others after their rule
+                        zeilen.push_back(spalten);
+                    } else {
+                        zeilen.push_back(zellen(z, e.grenzen));
+                    }
                     if (breite.size() < zeilen.back().size()) breite.resize(zeilen.back().size(), 0);
                     for (size_t c = 0; c < zeilen.back().size(); ++c)
                         breite[c] = std::max(breite[c], zeichenZahl(zeilen.back()[c]));
@@ -1427,7 +1498,7 @@ private:
     double rechts() const { return std::max(links() + 2.0, kRechts - randRechts_); }
 
     void box(double x0, double y0, double x1, double y1, const std::string& text, const char* kind, int block = -1) {
-        if (std::strcmp(kind, "head") != 0 && std::strcmp(kind, "foot") != 0) ausdehnung_ = std::max(ausdehnung_, x1);
+        if (std::strcmp(kind, "table") == 0) ausdehnung_ = std::max(ausdehnung_, x1);
         if (!s_.layout) return;
         Box b;
         b.page = s_.seite;
@@ -1586,12 +1657,18 @@ private:
             if (zelle > 0) {
                 // Character by character on the grid.
                 const std::vector<char32_t> cps = punkte(t.text);
-                for (size_t k = 0; k < cps.size(); ++k) {
-                    std::string ch;
-                    utf8Anhaengen(ch, cps[k]);
-                    if (cps[k] != U' ') {
-                        cairo_move_to(cr(), x + static_cast<double>(k) * zelle, y + dy);
-                        zeigen(ch);
+                if (t.stil.hoch || t.stil.tief) {
+                    // Indices and exponents are set close, at the start of the cells they own.
+                    cairo_move_to(cr(), x, y + dy);
+                    zeigen(t.text);
+                } else {
+                    for (size_t k = 0; k < cps.size(); ++k) {
+                        std::string ch;
+                        utf8Anhaengen(ch, cps[k]);
+                        if (cps[k] != U' ') {
+                            cairo_move_to(cr(), x + static_cast<double>(k) * zelle, y + dy);
+                            zeigen(ch);
+                        }
                     }
                 }
                 weite = static_cast<double>(cps.size()) * zelle;
@@ -1613,7 +1690,11 @@ private:
                 cairo_move_to(cr(), x, y + dy);
                 zeigen(t.text);
                 weite = vorschub(t.text);
-                if (!trim(t.text).empty()) box(x, y - groesse, x + weite, y + 0.1 * groesse, t.text, art, block);
+                if (!trim(t.text).empty()) {
+                    std::string ohne = t.text;
+                    while (!ohne.empty() && ohne.back() == ' ') ohne.pop_back();
+                    box(x, y - groesse, x + vorschub(ohne), y + 0.1 * groesse, ohne, art, block);
+                }
             }
             if (t.stil.unter) {
                 cairo_move_to(cr(), x, y + 0.06);
@@ -1705,30 +1786,41 @@ private:
 
     std::vector<std::vector<Stueck>> umbrechen(const std::vector<Stueck>& teile, double groesse,
                                                bool fett, double max) {
-        std::vector<std::vector<Stueck>> out(1);
-        double x = 0;
+        // Words run up to a blank, across changes of style (an index stays with its letter).
+        std::vector<std::vector<Stueck>> woerter(1);
         for (const Stueck& t : teile) {
             if (t.tab) {
-                out.back().push_back(t);
-                x += 0.5;
+                woerter.back().push_back(t);
+                woerter.emplace_back();
                 continue;
             }
-            // Split into words, keeping the blanks with the word before them.
             size_t a = 0;
             while (a < t.text.size()) {
                 size_t b = t.text.find(' ', a);
-                b = b == std::string::npos ? t.text.size() : b + 1;
+                const bool ende = b != std::string::npos;
+                b = ende ? b + 1 : t.text.size();
                 Stueck w = t;
                 w.text = t.text.substr(a, b - a);
-                const double bw = breite(w, groesse, fett);
-                if (x + bw > max && x > 0 && !trim(w.text).empty()) {
-                    out.emplace_back();
-                    x = 0;
-                }
-                out.back().push_back(w);
-                x += bw;
+                woerter.back().push_back(w);
+                if (ende) woerter.emplace_back();
                 a = b;
             }
+        }
+        std::vector<std::vector<Stueck>> out(1);
+        double x = 0;
+        for (const auto& wort : woerter) {
+            double bw = 0;
+            bool sichtbar = false;
+            for (const Stueck& w : wort) {
+                bw += w.tab ? 0.5 : breite(w, groesse, fett);
+                if (!w.tab && !trim(w.text).empty()) sichtbar = true;
+            }
+            if (x + bw > max && x > 0 && sichtbar) {
+                out.emplace_back();
+                x = 0;
+            }
+            for (const Stueck& w : wort) out.back().push_back(w);
+            x += bw;
         }
         return out;
     }
@@ -1748,9 +1840,13 @@ private:
             zeichen *= g / groesse;
         }
         const double zeile = std::max(0.34, g * 1.3);
-        // Captions in the proportional font, wrapped within the margins.
+        // Captions in the proportional font, wrapped within the margins (beside another block:
+        // within the width of the tables above them).
+        double captionBreite = verfuegbar;
+        if (nebeneinander_ && e.grenzen.empty() && ausdehnung_ > links() + 4.0)
+            captionBreite = std::min(verfuegbar, ausdehnung_ - links());
         for (const std::string& t : e.titel) {
-            for (const auto& u : umbrechen(zerlegen(t), g * 1.05, false, verfuegbar)) {
+            for (const auto& u : umbrechen(zerlegen(t), g * 1.05, false, captionBreite)) {
                 platz(zeile);
                 stuecke(u, links(), y_ + zeile * 0.75, g * 1.05, false, false, {}, 0, 0, "caption", e.tabelle);
                 y_ += zeile;
@@ -1766,7 +1862,16 @@ private:
                 blockOben = y_;
             }
             const bool kopf = static_cast<int>(k) < e.kopfZeilen;
-            stuecke(zerlegen(e.zeilen[k]), links(), y_ + zeile * 0.75, g, true, kopf, {}, 0, zeichen, "table", e.tabelle);
+            if (k < e.kopfSpalten.size() && !e.kopfSpalten[k].empty()) {
+                for (size_t c = 0; c < e.kopfSpalten[k].size(); ++c) {
+                    const auto& [ausLinie, t] = e.kopfSpalten[k][c];
+                    const KopfPlatz p = kopfPlatz(e.grenzen, c, ausLinie, zeichenZahl(klartext(t)), laengste);
+                    stuecke(zerlegen(t), links() + p.pos * zeichen, y_ + zeile * 0.75, g * std::min(1.0, p.faktor * 1.15), true,
+                            kopf, {}, 0, zeichen * p.faktor, "table", e.tabelle);
+                }
+            } else {
+                stuecke(zerlegen(e.zeilen[k]), links(), y_ + zeile * 0.75, g, true, kopf, {}, 0, zeichen, "table", e.tabelle);
+            }
             y_ += zeile;
             if (kopf && static_cast<int>(k) + 1 == e.kopfZeilen) {
                 cairo_set_source_rgb(cr(), 0, 0, 0);
@@ -1793,7 +1898,7 @@ private:
         r.top = von;
         r.bottom = bis;
         for (double g : e.grenzen) {
-            const double x = links() + (g + 0.5) * zeichen;
+            const double x = links() + g * zeichen;
             cairo_move_to(cr(), x, von);
             cairo_line_to(cr(), x, bis);
             r.x.push_back(x);
@@ -1812,6 +1917,7 @@ private:
                     if (y_ > kUnten) neueSeite();
                 } else if (r.mode == 4) {
                     y_ = std::max(y_, maxY_);
+                    nebeneinander_ = false;
                 }
                 maxY_ = std::max(maxY_, y_);
                 break;
@@ -1830,19 +1936,20 @@ private:
                 randRechts_ = std::clamp(laenge(r.right), 0.0, 15.0);
                 break;
             case zav::RecordKind::MarginsChar: {
-                // Flag 0x80000: the block stands beside what was set since the last
-                // RESETMAXMARGIN, the margin (cm) further right; otherwise the margin is the left
-                // margin. The characters are the gap kept (in table characters).
+                // Margins of side-by-side blocks: the left margin is the given number of table
+                // characters; with flag 0x80000 it is counted from the right end of the tables
+                // set since RESETMAXMARGIN, so that the next block stands beside them. Until the
+                // blocks end (YPOS mode 4) the notes under a table are wrapped at its width.
                 schrift(schriften().mono, 0.27);
                 const double zeichen = vorschub("0");
-                (void)zeichen;
-                double l = std::clamp(laenge(r.cm), 0.0, 15.0);
+                double l = std::clamp(r.chars, 0, 60) * zeichen;
                 if (r.flags & 0x80000) l += std::max(0.0, ausdehnung_ - kLinks);
                 randLinks_ = std::clamp(l, 0.0, 15.0);
                 randRechts_ = 0;
+                nebeneinander_ = true;
                 break;
             }
-            case zav::RecordKind::ResetMaxMargin: ausdehnung_ = kLinks; break;
+            case zav::RecordKind::ResetMaxMargin: ausdehnung_ = links(); break;
             case zav::RecordKind::Bookmark:
                 if (s_.pdf && !s_.zaehlen && (r.flags == 3 || r.flags == 0) && !trim(r.text).empty()) {
                     char link[96];
@@ -2119,12 +2226,17 @@ private:
         if (t.ausrichtung & 8) dy = hoehe * 0.75;   // the point at the top of the text
         else if (t.ausrichtung & 16) dy = hoehe * 0.37;  // middle
         const double wink = std::isfinite(t.winkel) ? -t.winkel * M_PI / 180.0 : 0.0;
-        if (mass) {
+        Ausdehnung eigen;
+        {
             const double ca = std::cos(wink), sa = std::sin(wink);
             const double xs[2] = {dx + ext.x_bearing, dx + ext.x_bearing + ext.width};
             const double ys[2] = {dy + ext.y_bearing, dy + ext.y_bearing + ext.height};
             for (double xx : xs)
-                for (double yy : ys) mass->um(t.x + xx * ca - yy * sa, t.y + xx * sa + yy * ca);
+                for (double yy : ys) eigen.um(t.x + xx * ca - yy * sa, t.y + xx * sa + yy * ca);
+        }
+        if (mass) {
+            mass->um(eigen.x0, eigen.y0);
+            mass->um(eigen.x1, eigen.y1);
             return;
         }
         cairo_save(cr());
@@ -2140,7 +2252,7 @@ private:
         cairo_set_source_rgb(cr(), t.farbe[0], t.farbe[1], t.farbe[2]);
         cairo_fill(cr());
         cairo_restore(cr());
-        box(t.x + std::min(dx, 0.0), t.y - hoehe, t.x + dx + ext.x_advance, t.y + hoehe * 0.2, alles, "drawing");
+        if (eigen.x1 >= eigen.x0) box(eigen.x0, eigen.y0, eigen.x1, eigen.y1, alles, "drawing");
     }
 
     // ---- strip graphics (the tree of actions, folders and load cases) ----
@@ -2325,7 +2437,8 @@ private:
     double y_ = kOben;
     double maxY_ = 0;
     double randLinks_ = 0, randRechts_ = 0;
-    double ausdehnung_ = kLinks;  // the right end of what was set since RESETMAXMARGIN
+    double ausdehnung_ = kLinks;  // the right end of the tables set since RESETMAXMARGIN
+    bool nebeneinander_ = false;  // blocks are set side by side (MARGINSCHAR)
     std::pair<int, double> slots_[10] = {};
     std::string seitenKopf_;        // the contents entry in force
     std::string kopfDieserSeite_;   // the entry the head of this page shows

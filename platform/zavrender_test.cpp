@@ -374,7 +374,8 @@ TEST_P(BoundedInput, RendersWithoutHarm) {
     // A chain of lists, each including the next.
     for (int i = 0; i < 20; ++i)
         writeFile(dir.file("kette" + std::to_string(i) + ".zav"),
-                  "#INCLUDE\nkette" + std::to_string(i + 1) + ".zav\n" + absatz("Glied " + std::to_string(i)));
+                  (i < 19 ? "#INCLUDE\nkette" + std::to_string(i + 1) + ".zav\n" : std::string()) +
+                      absatz("Glied " + std::to_string(i)));
     std::vector<std::string> schaden;
     zavrender::textOf(liste, &schaden);
     const zavrender::Result r = zavrender::toPng(liste, dir.file("p"), 20);
