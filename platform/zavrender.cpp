@@ -1317,16 +1317,8 @@ void symbolZeichnen(cairo_t* c, const std::string& name, double x, double y, dou
             cairo_set_source_rgb(c, 0.7, 0.1, 0.1);
             cairo_stroke(c);
         }
-    } else {
-        cairo_rectangle(c, x, y, g, g);
-        cairo_set_source_rgb(c, 0.4, 0.4, 0.4);
-        cairo_stroke(c);
-        cairo_move_to(c, x, y);
-        cairo_line_to(c, x + g, y + g);
-        cairo_move_to(c, x + g, y);
-        cairo_line_to(c, x, y + g);
-        cairo_stroke(c);
     }
+    // Pictures of other symbol files are not held by the tree: they stay blank.
     cairo_restore(c);
 }
 
