@@ -1336,11 +1336,10 @@ Schraffur schraffurVon(int muster) {
         case 34: return Schraffur::Fels;
         default: break;
     }
-    if (muster < 4) return Schraffur::Grau;  // the plain fills
-    static const Schraffur reihe[] = {Schraffur::Grau,      Schraffur::Diagonal, Schraffur::Gegen, Schraffur::Kreuz,
-                                      Schraffur::Waagrecht, Schraffur::Senkrecht, Schraffur::Sand,  Schraffur::Kies,
-                                      Schraffur::Ton,       Schraffur::Fels};
-    return reihe[static_cast<unsigned>(muster) % 10u];
+    if (muster < 4 || muster >= 40) return Schraffur::Grau;  // the plain fills
+    static const Schraffur reihe[] = {Schraffur::Diagonal, Schraffur::Gegen, Schraffur::Kreuz, Schraffur::Waagrecht,
+                                      Schraffur::Senkrecht};
+    return reihe[static_cast<unsigned>(muster) % 5u];
 }
 
 cairo_pattern_t* schraffurMuster(Schraffur s, double grau) {
@@ -1350,8 +1349,8 @@ cairo_pattern_t* schraffurMuster(Schraffur s, double grau) {
     cairo_t* c = cairo_create(flaeche);
     cairo_set_source_rgb(c, 1, 1, 1);
     cairo_paint(c);
-    cairo_set_source_rgb(c, 0.25, 0.25, 0.25);
-    cairo_set_line_width(c, 0.012);
+    cairo_set_source_rgb(c, 0.2, 0.2, 0.2);
+    cairo_set_line_width(c, 0.016);
     cairo_set_line_cap(c, CAIRO_LINE_CAP_ROUND);
     auto linie = [&](double a, double b, double cc, double d) {
         cairo_move_to(c, a, b);
@@ -1374,11 +1373,11 @@ cairo_pattern_t* schraffurMuster(Schraffur s, double grau) {
             cairo_set_source_rgb(c, 0.99, 0.96, 0.86);
             cairo_paint(c);
             cairo_set_source_rgb(c, 0.3, 0.25, 0.15);
-            punkt(0.05, 0.07, 0.012);
-            punkt(0.2, 0.04, 0.012);
-            punkt(0.12, 0.18, 0.012);
-            punkt(0.26, 0.22, 0.012);
-            punkt(0.04, 0.26, 0.012);
+            punkt(0.05, 0.07, 0.018);
+            punkt(0.2, 0.04, 0.018);
+            punkt(0.12, 0.18, 0.018);
+            punkt(0.26, 0.22, 0.018);
+            punkt(0.04, 0.26, 0.018);
             cairo_fill(c);
             break;
         case Schraffur::Kies:  // small circles
