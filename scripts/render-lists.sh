@@ -24,7 +24,6 @@ fi
 mkdir -p "$out"
 index="$out/index.txt"
 : >"$index"
-fehler=0
 cd "$root"
 git ls-files -- '*.zav' '*.ZAV' | sort | while IFS= read -r list; do
     name=$(printf '%s' "${list%.*}" | tr '/' '_')
@@ -33,7 +32,7 @@ git ls-files -- '*.zav' '*.ZAV' | sort | while IFS= read -r list; do
         printf '%s\t%s Seite(n)\n' "$list" "$pages" >>"$index"
     else
         printf '%s\tFEHLER\n' "$list" >>"$index"
-        fehler=1
+        true
     fi
     [ -n "$notes" ] && printf '%s\n' "$notes" | sed 's/^/    /' >>"$index"
     true
