@@ -1817,7 +1817,9 @@ private:
     }
 
     void tabelle(const Element& e) {
-        const double groesse = 0.27;
+        // A table character is 0.156 cm wide: the frames the writers draw around text blocks
+        // (0.18 cm per character, the text 0.3 cm inside) hold their lines.
+        const double groesse = 0.26;
         schrift(schriften().mono, groesse);
         double zeichen = vorschub("0");
         // Tables wider than the text column are set in a smaller size.
@@ -1931,7 +1933,7 @@ private:
                 // characters; with flag 0x80000 it is counted from the right end of the tables
                 // set since RESETMAXMARGIN, so that the next block stands beside them. Until the
                 // blocks end (YPOS mode 4) the notes under a table are wrapped at its width.
-                schrift(schriften().mono, 0.27);
+                schrift(schriften().mono, 0.26);
                 const double zeichen = vorschub("0");
                 double l = std::clamp(r.chars, 0, 60) * zeichen;
                 if (r.flags & 0x80000) l += std::max(0.0, ausdehnung_ - kLinks);
