@@ -258,7 +258,7 @@ double ZavVerankerungGrundmass(std::FILE* file, const BETONKLASSE* beton, const 
     double etaL = 1.0;
     if (beton->Leichtbeton) {
         etaL = Eta1Leichtbeton(beton->Dichte);
-        Zeile(file, Fmt("╬/o╬r Leichtbeton mit %s = %.f kg/m╬/3 und %s╬\\1╬r = 0.4+0.6╬/.╬r%s/2200 = %.2f", kRho,
+        Zeile(file, Fmt("╬/o╬r Leichtbeton mit %s = %.f kg/m╬/3╬r und %s╬\\1╬r = 0.4+0.6╬/.╬r%s/2200 = %.2f", kRho,
                         beton->Dichte, kEta, kRho, etaL));
         formel += Fmt("╬/.╬r%s╬\\1╬r", kEta);
     }

@@ -164,6 +164,9 @@ std::vector<std::string> MsgBuffer_ZavLines(int n) {
     for (int i = 0; i < MsgBuffer_Count(n) && lines.size() < 100; ++i) {
         std::string l = MsgBuffer_Line(n, i);
         if (!l.empty()) l.pop_back();
+        // The leading markers "^b" and "^2" of the message texts are the message box's own: in
+        // the list the escape before the line sets it bold.
+        while (l.size() >= 2 && l[0] == '^' && (l[1] == 'b' || l[1] == '2')) l.erase(0, 2);
         lines.push_back(("\xCE" "b" + l).substr(0, 299));
     }
     return lines;

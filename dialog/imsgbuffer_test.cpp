@@ -111,7 +111,7 @@ TEST_F(MsgBufferDisplay, ToZavHandsTheBoldLinesToTheListBox) {
     std::fclose(f);
     const auto lines = MsgBuffer_ZavLines(MsgBuffer_Current());
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], "\xCE" "b^bWARNUNG: Sohldruck überschritten!");
+    EXPECT_EQ(lines[0], "\xCE" "bWARNUNG: Sohldruck überschritten!");
     EXPECT_TRUE(talp::test::matchesGolden(talp::test::readFile(path), "dialog/testdata/msgbuffer_tozav.txt"));
 }
 

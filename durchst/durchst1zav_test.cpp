@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dialog/imsg.h"
+#include "durchst/durchstliste.h"
 #include "durchst/durchstzav.h"
 #include "platform/modulereset.h"
 #include "report/ioliplot.h"
@@ -502,6 +503,9 @@ TEST_F(DurchstListeTest, SectionOfAFootingByResultStatus)
         const DQM_OPTION& o = lauf.o;
         const DQM_ERGEBNIS_NEU* r = lauf.r;
         ASSERT_EQ(r[0].Status, c.status);
+        // The frame of the drawings, as the calculation sets it before the section is written.
+        ASSERT_EQ(DurchstanzMassstab(&q, 0.0), 0);
+        SetDurchstanzZeichenrahmen(DurchstSystem().s);
         const std::string text = writtenBy([&](FILE* f) { ZavDurchstanzenDIN1045neu(f, 1.0, &q, &L, &o, r); });
         EXPECT_TRUE(enthaelt(text, c.zeile));
         EXPECT_EQ(enthaelt(text, "NACHWEIS NICHT M\231GLICH!"), c.status == 3);

@@ -820,6 +820,8 @@ int DurchstanzListe(DQM* p, DQM_LAST* l, DQM_OPTION* o, DQM_ERGEBNIS* result)
     ZAV_reserveSpaceCM(f, 16.5);
     const char* version = versionLesen(f);
     if (DurchstanzMassstab(p, gZeichenRand) == 0) {
+        // The plan of the check perimeters is drawn in the frame of the situation drawing.
+        SetDurchstanzZeichenrahmen(DurchstSystem().s);
         kopfSchreiben(f, standard, 0, p, version);
         ZAV_setYPositionCM(f, 1, -0.8);
         const double breite = ZavDurchstanzSystem(f, p);

@@ -25,7 +25,10 @@ int record(bool print, const char* componentPath, const char* listFile) {
     calls().push_back(scripted::ViewerCall{print, componentPath ? componentPath : "", listFile ? listFile : ""});
     const std::string list = listPath(componentPath, listFile);
     if (list.empty()) return 0;
-    const zavrender::Result r = zavrender::toPdf(list, zavrender::pdfPathFor(list));
+    // The page head names the component.
+    zavrender::Options options;
+    if (componentPath && *componentPath) options.component = std::filesystem::path(componentPath).filename().string();
+    const zavrender::Result r = zavrender::toPdf(list, zavrender::pdfPathFor(list), options);
     if (!r.ok) {
         std::fprintf(stderr, "%s\n", r.error.c_str());
         return 1;

@@ -3,17 +3,22 @@
 #include <cairo-ft.h>
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <fcntl.h>
 #include <ft2build.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include FT_FREETYPE_H
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
-#include <fstream>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -28,10 +33,88 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The renderer's own texts are code page 850 like every literal of the program; whatever leaves
+// the renderer (notes, errors, cairo, the text output) is UTF-8.
+std::string u8(const std::string& cp850Text) { return cp850::toUtf8(cp850Text); }
+
+// UTF-8 that cairo takes: every byte sequence that is no valid UTF-8 becomes U+FFFD.
+std::string gueltigesUtf8(const std::string& s) {
+    std::string out;
+    out.reserve(s.size());
+    size_t i = 0;
+    while (i < s.size()) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        bool ok = n > 0 && i + static_cast<size_t>(n) <= s.size();
+        char32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
+        for (int k = 1; ok && k < n; ++k) {
+            const unsigned char d = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
+            if ((d >> 6) != 2) ok = false;
+            cp = (cp << 6) | (d & 0x3F);
+        }
+        if (ok && ((n == 2 && cp < 0x80) || (n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+                   (cp >= 0xD800 && cp <= 0xDFFF) || cp == 0))
+            ok = false;
+        if (ok) {
+            out.append(s, i, static_cast<size_t>(n));
+            i += static_cast<size_t>(n);
+        } else {
+            out += "\xEF\xBF\xBD";
+            ++i;
+        }
+    }
+    return out;
+}
+
+size_t zeichenZahl(const std::string& utf8) {
+    size_t n = 0;
+    for (unsigned char c : utf8)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+void utf8Anhaengen(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// A number read from a list becomes an int only inside [lo, hi].
+bool ganz(double v, int lo, int hi, int& out) {
+    if (!std::isfinite(v) || v < static_cast<double>(lo) || v > static_cast<double>(hi)) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+int ganzOder(double v, int lo, int hi, int sonst) {
+    int out = sonst;
+    return ganz(v, lo, hi, out) ? out : sonst;
+}
+
 // ---------------------------------------------------------------------------------------------
 // The document read from a list file.
 
-enum class Art { Absatz, Tabelle, Grafik, NeueSeite, Satz, Schaden };
+enum class Art { Absatz, Tabelle, Grafik, NeueSeite, Satz, Schaden, Inhalt, Streifen, Kontur };
+
+struct Streifen {
+    std::vector<double> kopf;          // window (4 values) or height (first value)
+    std::vector<std::string> saetze;   // records of the strip
+};
+
+struct KonturElement {
+    std::vector<std::pair<int, double>> knoten;  // node number and value
+};
 
 struct Element {
     Art art = Art::Absatz;
@@ -44,32 +127,84 @@ struct Element {
     // Tables and text blocks: head lines above the body, column boundaries in characters.
     int kopfZeilen = 0;
     std::vector<double> grenzen;
+    int tabelle = -1;                // number of the table in the list
+    // Head lines set column by column (symbol and unit lines): per head line, per column the
+    // character where the writer set the text and the text (CP850, escapes kept); empty when the
+    // line is set as it stands.
+    std::vector<std::vector<std::pair<int, std::string>>> kopfSpalten;
     std::vector<std::string> titel;  // captions of tables and drawings
     // Drawings: the window in cm and the records.
     double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
     std::vector<std::string> saetze;
+    // Strip graphics.
+    std::vector<Streifen> streifen;
+    // Contour plots: nodes, size, window, bounds, elements, lines.
+    std::vector<std::pair<double, double>> knoten;
+    double flaeche = 0, unten = 0, oben = 0;
+    std::vector<KonturElement> konturElemente;
+    std::vector<std::vector<double>> linien;
     // Layout records.
     zav::Record satz;
-    // Damage notes.
+    // Damage notes (UTF-8) and contents entries (CP850).
     std::string notiz;
 };
 
 struct Dokument {
     std::vector<Element> elemente;
     std::vector<std::string> schaeden;
+    int tabellen = 0;
 };
 
-std::vector<std::string> zeilenLesen(const std::string& path, bool& ok) {
-    std::ifstream in(path, std::ios::binary);
-    ok = static_cast<bool>(in);
-    std::vector<std::string> out;
-    if (!in) return out;
+constexpr size_t kMaxZeile = 1 << 20;     // longer lines are cut (and noted)
+constexpr int kMaxTiefe = 8;              // included lists inside included lists
+
+// The lines of a regular file; false (with the reason) when it cannot be read.
+bool zeilenLesen(const std::string& path, std::vector<std::string>& out, std::string& grund, bool& gekuerzt) {
+    out.clear();
+    gekuerzt = false;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        grund = std::strerror(errno);
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        grund = "keine Datei";
+        return false;
+    }
+    std::FILE* f = ::fdopen(fd, "rb");
+    if (!f) {
+        grund = std::strerror(errno);
+        ::close(fd);
+        return false;
+    }
     std::string line;
-    while (std::getline(in, line)) {
+    int c;
+    bool offen = false;
+    while ((c = std::fgetc(f)) != EOF) {
+        offen = true;
+        if (c == '\n') {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            out.push_back(std::move(line));
+            line.clear();
+            offen = false;
+            continue;
+        }
+        if (line.size() < kMaxZeile) line += static_cast<char>(c);
+        else gekuerzt = true;
+    }
+    const bool fehler = std::ferror(f) != 0;
+    std::fclose(f);
+    if (offen) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         out.push_back(std::move(line));
     }
-    return out;
+    if (fehler) {
+        grund = "Lesefehler";
+        return false;
+    }
+    return true;
 }
 
 std::string trim(const std::string& s) {
@@ -95,53 +230,99 @@ bool zahlen(const std::string& line, std::vector<double>& out) {
 bool hex(const std::string& line, unsigned& v) {
     const std::string t = trim(line);
     char* end = nullptr;
+    errno = 0;
     const unsigned long x = std::strtoul(t.c_str(), &end, 16);
-    if (end == t.c_str()) return false;
+    if (end == t.c_str() || errno == ERANGE || x > 0xFFFFFFFFul) return false;
     v = static_cast<unsigned>(x);
     return true;
 }
 
+std::string klartext(const std::string& line);
+
+// The column pieces of a head line: each begins with "╬r" after blanks (or at the start of the
+// line). Each piece: the shown character where its text starts and the text.
+std::vector<std::pair<int, std::string>> kopfStuecke(const std::string& z) {
+    std::vector<size_t> marken;
+    for (size_t p = 0; p + 1 < z.size(); ++p)
+        if (static_cast<unsigned char>(z[p]) == 0xCE && z[p + 1] == 'r' && (p == 0 || z[p - 1] == ' ')) marken.push_back(p);
+    std::vector<std::pair<int, std::string>> out;
+    for (size_t k = 0; k < marken.size(); ++k) {
+        const size_t a = marken[k] + 2;
+        const size_t b = k + 1 < marken.size() ? marken[k + 1] : z.size();
+        std::string t = z.substr(a, b - a);
+        while (!t.empty() && t.back() == ' ') t.pop_back();
+        const int pos = static_cast<int>(klartext(z.substr(0, a)).size());
+        out.emplace_back(pos, t);
+    }
+    return out;
+}
+
 class Leser {
 public:
-    Leser(Dokument& doc, std::set<std::string>& stapel) : doc_(doc), stapel_(stapel) {}
+    explicit Leser(Dokument& doc) : doc_(doc) {}
 
-    void datei(const std::string& path) {
+    void datei(const std::string& path, int tiefe) {
         std::error_code ec;
         const std::string kanon = fs::weakly_canonical(path, ec).string();
         if (stapel_.count(kanon)) {
             schaden("Die Liste " + path + " bindet sich selbst ein und wird nicht erneut gelesen");
             return;
         }
-        bool ok = false;
-        std::vector<std::string> z = zeilenLesen(path, ok);
-        if (!ok) {
-            schaden("Eingebundene Liste nicht gefunden: " + path);
+        if (tiefe > kMaxTiefe) {
+            schaden("Eingebundene Listen zu tief verschachtelt, nicht gelesen: " + path);
             return;
         }
+        // Only regular files are read: a device, a FIFO or a folder is refused (stat does not
+        // open, so a FIFO cannot block here).
+        struct stat st {};
+        if (::stat(path.c_str(), &st) != 0) {
+            schaden((tiefe == 0 ? "Liste nicht gefunden: " : "Eingebundene Liste nicht gefunden: ") + path);
+            return;
+        }
+        if (!S_ISREG(st.st_mode)) {
+            schaden(std::string(tiefe == 0 ? "Liste" : "Eingebundene Liste") +
+                    (S_ISDIR(st.st_mode) ? " ist ein Ordner" : " ist keine gewöhnliche Datei") +
+                    ", nicht gelesen: " + path);
+            return;
+        }
+        std::vector<std::string> z;
+        std::string grund;
+        bool gekuerzt = false;
+        if (!zeilenLesen(path, z, grund, gekuerzt)) {
+            schaden((tiefe == 0 ? "Liste kann nicht gelesen werden: " : "Eingebundene Liste kann nicht gelesen werden: ") +
+                    path + " (" + grund + ")");
+            return;
+        }
+        if (gekuerzt) schaden("Zu lange Zeile gekürzt in " + path);
         stapel_.insert(kanon);
         const std::string ordnerVorher = ordner_;
         ordner_ = fs::path(path).parent_path().string();
+        const int tiefeVorher = tiefe_;
+        tiefe_ = tiefe;
         z_ = std::move(z);
         i_ = 0;
         while (i_ < z_.size()) block();
         stapel_.erase(kanon);
         ordner_ = ordnerVorher;
+        tiefe_ = tiefeVorher;
     }
 
 private:
-    void schaden(const std::string& text) {
+    // A note: CP850 texts of the renderer, with names taken from the list (CP850 as well).
+    void schaden(const std::string& textCp850) {
         Element e;
         e.art = Art::Schaden;
-        e.notiz = text;
+        e.notiz = u8(textCp850);
         doc_.elemente.push_back(e);
-        doc_.schaeden.push_back(text);
+        doc_.schaeden.push_back(e.notiz);
     }
     bool ende() const { return i_ >= z_.size(); }
     const std::string& zeile() const { return z_[i_]; }
+    bool istAnweisung(const std::string& l) const { return !l.empty() && l[0] == '#'; }
 
     void block() {
         const std::string& l = z_[i_];
-        if (l.empty()) {
+        if (l.empty() || trim(l).empty()) {
             ++i_;
             return;
         }
@@ -149,7 +330,7 @@ private:
             auto r = zav::parseRecord(l);
             ++i_;
             if (!r) {
-                schaden("Unlesbarer Layoutsatz: " + cp850::toUtf8(l));
+                schaden("Unlesbarer Layoutsatz: " + l.substr(0, 80));
                 return;
             }
             Element e;
@@ -160,8 +341,17 @@ private:
         }
         const std::string t = trim(l);
         if (t == "#SHOWPARA") return absatz();
-        if (t == "#SHOWTABLE") return tabelle();
+        if (t == "#SHOWTABLE") return tabelle(false);
+        if (t == "#SHOWTEXT") return tabelle(true);
         if (t == "#SHOWGRAFIC") return grafik();
+        if (t == "#STRIPEGRAFIC") return streifenGrafik();
+        if (t == "#LOADNODES") return kontur();
+        if (t == "#SHOWCON") {
+            Element e;
+            e.art = Art::Kontur;
+            ++i_;
+            return konturKoerper(e);
+        }
         if (t == "#NEWPAGE") {
             ++i_;
             Element e;
@@ -170,7 +360,21 @@ private:
             return;
         }
         if (t == "#CONTENTS") {
-            i_ += 2;  // the contents entry is for the table of contents, not the page
+            ++i_;
+            if (!ende() && !istAnweisung(zeile()) && !zav::isRecordLine(zeile())) {
+                Element e;
+                e.art = Art::Inhalt;
+                e.zeilen.push_back(trim(zeile()));
+                doc_.elemente.push_back(e);
+                ++i_;
+            }
+            return;
+        }
+        if (t == "#SETFLAGS" || t == "#SETYPOS") {
+            // Layout switches of the viewer: the value line is read and has no further effect.
+            ++i_;
+            std::vector<double> v;
+            if (!ende() && zahlen(zeile(), v) && !v.empty()) ++i_;
             return;
         }
         if (t == "#INCLUDE") {
@@ -183,20 +387,25 @@ private:
             ++i_;
             for (char& c : pfad)
                 if (c == '\\') c = '/';
-            // A relative name is found beside the list that includes it.
+            if (pfad.empty()) {
+                schaden("#INCLUDE ohne Dateinamen");
+                return;
+            }
+            // A relative name is found beside the list that includes it; an absolute name is
+            // taken as the writer gave it.
             if (fs::path(pfad).is_relative() && !ordner_.empty()) pfad = (fs::path(ordner_) / pfad).string();
-            const auto gerettet = std::make_pair(z_, i_);
-            datei(pfad);
-            z_ = gerettet.first;
+            auto gerettet = std::make_pair(std::move(z_), i_);
+            datei(pfad, tiefe_ + 1);
+            z_ = std::move(gerettet.first);
             i_ = gerettet.second;
             return;
         }
-        if (!t.empty() && t[0] == '#') {
-            schaden("Unbekannte Anweisung " + cp850::toUtf8(t));
+        if (istAnweisung(t)) {
+            schaden("Unbekannte Anweisung " + t.substr(0, 60));
             ++i_;
             return;
         }
-        schaden("Zeile außerhalb eines Blocks: " + cp850::toUtf8(t.substr(0, 60)));
+        schaden("Zeile außerhalb eines Blocks: " + t.substr(0, 60));
         ++i_;
     }
 
@@ -208,7 +417,7 @@ private:
                 ++i_;
                 return true;
             }
-            if (!l.empty() && l[0] == '#') break;
+            if (istAnweisung(l) || zav::isRecordLine(l)) break;
             out.push_back(!l.empty() && l[0] == ' ' ? l.substr(1) : l);
             ++i_;
         }
@@ -234,8 +443,9 @@ private:
             return true;
         }
         if (!naechste(1)) return false;
-        e.stil = static_cast<int>(v[0]);
-        if ((flags & 0x10) && naechste(2)) e.abstandVor += v[1];
+        e.stil = ganzOder(v[0], -1000, 1000, 4);
+        auto laenge = [](double x) { return std::isfinite(x) ? std::clamp(x, -30.0, 30.0) : 0.0; };
+        if ((flags & 0x10) && naechste(2)) e.abstandVor += laenge(v[1]);
         if (flags & 0x20) naechste(4);
         if (flags & 0x40) {
             unsigned tf = 0;
@@ -244,18 +454,19 @@ private:
             zahlen(zeile(), kopf);
             ++i_;
             if (tf == 2) {
-                if (naechste(2)) e.tabRaster = v[1];
+                if (naechste(2)) e.tabRaster = std::clamp(laenge(v[1]), 0.0, 20.0);
             } else {
-                const int n = kopf.size() >= 2 ? static_cast<int>(kopf[1]) : 0;
-                for (int k = 0; k < n && k < 100; ++k)
-                    if (naechste(2)) e.tabs.push_back(v[1]);
+                const int n = kopf.size() >= 2 ? ganzOder(kopf[1], 0, 100, 0) : 0;
+                for (int k = 0; k < n; ++k)
+                    if (naechste(2)) e.tabs.push_back(std::clamp(laenge(v[1]), 0.0, 25.0));
             }
         }
         if (flags & 0x400) naechste(1);
         if (flags & 0x800) naechste(2);
         if (flags & 0x200) naechste(2);
         while (!ende() && trim(zeile()) != "-1") {
-            schaden("Unerwartete Zeile im Absatzkopf: " + cp850::toUtf8(zeile()));
+            if (istAnweisung(zeile())) return false;
+            schaden("Unerwartete Zeile im Absatzkopf: " + zeile().substr(0, 60));
             ++i_;
         }
         if (ende()) return false;
@@ -265,13 +476,12 @@ private:
 
     void absatz() {
         ++i_;
-        Element e;
-        e.art = Art::Absatz;
-        for (int runde = 0; runde < 10000; ++runde) {
+        double vor = 0;
+        for (int runde = 0; runde < 100000; ++runde) {
             Element teil;
             teil.art = Art::Absatz;
-            teil.abstandVor = e.abstandVor;
-            e.abstandVor = 0;
+            teil.abstandVor = vor;
+            vor = 0;
             if (!absatzSatz(teil)) {
                 schaden("Unlesbarer Absatzkopf");
                 return;
@@ -286,7 +496,7 @@ private:
             ++i_;
             std::vector<double> v;
             if ((flags & 0x1000) && !ende() && zahlen(zeile(), v) && v.size() >= 2) {
-                teil.abstandNach = v[1];
+                teil.abstandNach = std::isfinite(v[1]) ? std::clamp(v[1], -30.0, 30.0) : 0.0;
                 ++i_;
             }
             doc_.elemente.push_back(teil);
@@ -297,30 +507,75 @@ private:
         }
     }
 
-    void tabelle() {
+    void tabelle(bool textBlock) {
         ++i_;
+        Element e;
+        e.art = Art::Tabelle;
+        e.tabelle = doc_.tabellen++;
+        if (textBlock) {
+            // "#SHOWTEXT": plain lines up to "#END_OF_TEXT".
+            const bool vollstaendig = textZeilen(e.zeilen);
+            doc_.elemente.push_back(e);
+            if (!vollstaendig) schaden("Text ohne #END_OF_TEXT");
+            return;
+        }
         ZAV_TABLE t;
         std::string notiz;
         // A directive line ends the block early: it is left for the next block.
         const bool vollstaendig = zavReadTableBody(
             [this](std::string& out) {
                 if (ende()) return false;
-                if (!zeile().empty() && zeile()[0] == '#' && trim(zeile()) != "#END_OF_TEXT") return false;
+                if ((istAnweisung(zeile()) && trim(zeile()) != "#END_OF_TEXT") || zav::isRecordLine(zeile()))
+                    return false;
                 out = zeile();
                 ++i_;
                 return true;
             },
             t, &notiz);
-        Element e;
-        e.art = Art::Tabelle;
         e.titel = t.captions;
+        // The title line leaves out the columns before the first title: it is set on as many
+        // characters as the symbol line is longer, when that is where a column begins.
+        if (t.titleLine && t.head.size() >= 2) {
+            const size_t lt = zeichenZahl(klartext(t.head[0])), ls = zeichenZahl(klartext(t.head[1]));
+            for (double g : t.bounds)
+                if (ls > lt && std::fabs(g - static_cast<double>(ls - lt)) < 1e-6) {
+                    t.head[0] = std::string(ls - lt, ' ') + t.head[0];
+                    break;
+                }
+        }
         e.kopfZeilen = static_cast<int>(t.head.size());
+        // Symbol and unit lines hold one piece per column: they are set column by column, so
+        // that a text too long for its column cannot push the following ones off theirs.
+        e.kopfSpalten.assign(t.head.size(), {});
+        bool steigend = !t.bounds.empty();
+        for (size_t k = 1; k < t.bounds.size(); ++k)
+            if (!(t.bounds[k] > t.bounds[k - 1])) steigend = false;
+        for (size_t k = t.titleLine ? 1 : 0; steigend && k < t.head.size(); ++k) {
+            auto teile = kopfStuecke(t.head[k]);
+            if (teile.size() == t.bounds.size() + 1) e.kopfSpalten[k] = std::move(teile);
+        }
         e.zeilen = t.head;
         e.zeilen.insert(e.zeilen.end(), t.rows.begin(), t.rows.end());
-        e.grenzen = t.bounds;
+        for (double g : t.bounds)
+            if (std::isfinite(g) && g > 0 && g < 1000) e.grenzen.push_back(g);
         doc_.elemente.push_back(e);
         if (!notiz.empty()) schaden(notiz);
         if (!vollstaendig) schaden("Tabelle ohne #END_OF_TEXT");
+    }
+
+    // Caption lines of a graphic head: a line of three numbers, then as many lines as they say
+    // (flags 0/1 of "#SHOWGRAFIC", counts of "#STRIPEGRAFIC").
+    bool titelGruppe(std::vector<std::string>& titel, bool zaehlt) {
+        std::vector<double> v;
+        if (ende() || !zahlen(zeile(), v) || v.size() < 3) return false;
+        ++i_;
+        int n = 0;
+        for (int k = 0; k < 3; ++k) n += zaehlt ? ganzOder(v[static_cast<size_t>(k)], 0, 100, 0) : (v[static_cast<size_t>(k)] != 0);
+        for (int k = 0; k < n && !ende(); ++k, ++i_) {
+            if (istAnweisung(zeile())) return false;
+            titel.push_back(trim(zeile()));
+        }
+        return true;
     }
 
     void grafik() {
@@ -329,14 +584,11 @@ private:
         e.art = Art::Grafik;
         std::vector<double> v;
         for (int grp = 0; grp < 2; ++grp) {
-            if (ende() || !zahlen(zeile(), v) || v.size() < 3) {
+            if (!titelGruppe(e.titel, false)) {
                 schaden("Unlesbarer Grafikkopf");
                 ueberspringeGrafik();
                 return;
             }
-            ++i_;
-            const int n = (v[0] != 0) + (v[1] != 0) + (v[2] != 0);
-            for (int k = 0; k < n && !ende(); ++k, ++i_) e.titel.push_back(trim(zeile()));
         }
         if (ende() || !zahlen(zeile(), v) || v.empty()) {
             schaden("Unlesbarer Grafikkopf");
@@ -344,7 +596,9 @@ private:
             return;
         }
         ++i_;
-        if (ende() || !zahlen(zeile(), v) || v.size() < 4) {
+        if (ende() || !zahlen(zeile(), v) || v.size() < 4 || !std::all_of(v.begin(), v.begin() + 4, [](double x) {
+                return std::isfinite(x) && std::fabs(x) < 1e7;
+            })) {
             schaden("Grafik ohne Fensterzeile");
             ueberspringeGrafik();
             return;
@@ -362,7 +616,7 @@ private:
                 beendet = true;
                 break;
             }
-            if (!t.empty() && t[0] == '#') break;
+            if (istAnweisung(t)) break;
             if (zav::isRecordLine(zeile())) break;
             if (!t.empty()) e.saetze.push_back(zeile());
             ++i_;
@@ -372,21 +626,156 @@ private:
     }
 
     void ueberspringeGrafik() {
-        while (!ende() && trim(zeile()) != "-1" && zeile().rfind('#', 0) != 0) ++i_;
+        while (!ende() && trim(zeile()) != "-1" && !istAnweisung(zeile())) ++i_;
         if (!ende() && trim(zeile()) == "-1") ++i_;
     }
 
+    // "#STRIPEGRAFIC": captions (two groups of counted lines), "-2", then strips: a head line
+    // (the first strip: its window "x1 x2 y1 y2"; the others: their height), records and "0".
+    void streifenGrafik() {
+        ++i_;
+        Element e;
+        e.art = Art::Streifen;
+        if (!titelGruppe(e.titel, true) || !titelGruppe(e.titel, true)) {
+            schaden("Unlesbarer Kopf einer Streifengrafik");
+            ueberspringeGrafik();
+            return;
+        }
+        while (!e.titel.empty() && trim(e.titel.back()).empty()) e.titel.pop_back();
+        std::vector<double> v;
+        if (!ende() && trim(zeile()) == "-2") ++i_;
+        while (!ende()) {
+            const std::string& l = zeile();
+            if (istAnweisung(l) || zav::isRecordLine(l)) break;
+            if (trim(l).empty()) {
+                ++i_;
+                continue;
+            }
+            Streifen s;
+            if (!zahlen(l, s.kopf) || s.kopf.empty() || s.kopf.size() > 4) {
+                schaden("Unlesbarer Streifenkopf: " + trim(l).substr(0, 40));
+                ++i_;
+                continue;
+            }
+            ++i_;
+            bool zu = false;
+            while (!ende()) {
+                const std::string t = trim(zeile());
+                if (istAnweisung(t) || zav::isRecordLine(zeile())) break;
+                ++i_;
+                if (t == "0") {
+                    zu = true;
+                    break;
+                }
+                if (!t.empty()) s.saetze.push_back(t);
+            }
+            e.streifen.push_back(std::move(s));
+            if (!zu) {
+                schaden("Streifen ohne Abschluss");
+                break;
+            }
+        }
+        doc_.elemente.push_back(e);
+    }
+
+    // "#LOADNODES": node count and nodes; the plot itself follows with "#SHOWCON".
+    void kontur() {
+        ++i_;
+        Element e;
+        e.art = Art::Kontur;
+        std::vector<double> v;
+        int n = 0;
+        if (ende() || !zahlen(zeile(), v) || v.size() != 1 || !ganz(v[0], 0, 1000000, n)) {
+            schaden("Unlesbare Knotenzahl eines Konturplots");
+            return;
+        }
+        ++i_;
+        if (static_cast<size_t>(n) > z_.size() - i_) {
+            schaden("Konturplot mit weniger Knoten als angegeben");
+            return;
+        }
+        for (int k = 0; k < n; ++k, ++i_) {
+            if (!zahlen(zeile(), v) || v.size() < 2 || !std::isfinite(v[0]) || !std::isfinite(v[1])) {
+                schaden("Unlesbarer Knoten eines Konturplots");
+                return;
+            }
+            e.knoten.emplace_back(v[0], v[1]);
+        }
+        while (!ende() && zav::isRecordLine(zeile())) block();
+        while (!ende() && trim(zeile()).empty()) ++i_;
+        if (ende() || trim(zeile()) != "#SHOWCON") {
+            schaden("Konturplot ohne #SHOWCON");
+            return;
+        }
+        ++i_;
+        konturKoerper(e);
+    }
+
+    void konturKoerper(Element& e) {
+        std::vector<double> v;
+        auto fehler = [&](const char* was) {
+            schaden(std::string("Unlesbarer Konturplot: ") + was);
+            while (!ende() && !istAnweisung(zeile()) && !zav::isRecordLine(zeile())) ++i_;
+        };
+        if (!titelGruppe(e.titel, false) || !titelGruppe(e.titel, false)) return fehler("Titel");
+        if (ende() || !zahlen(zeile(), v) || v.size() != 1 || !std::isfinite(v[0])) return fehler("Größe");
+        e.flaeche = v[0];
+        ++i_;
+        if (ende() || !zahlen(zeile(), v) || v.size() < 4 || !std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); }))
+            return fehler("Fenster");
+        e.x1 = v[0];
+        e.x2 = v[1];
+        e.y1 = v[2];
+        e.y2 = v[3];
+        ++i_;
+        if (ende() || !zahlen(zeile(), v) || v.size() < 2) return fehler("Grenzen");
+        e.unten = v[0];
+        e.oben = v[1];
+        ++i_;
+        // Elements up to " 0".
+        for (;;) {
+            if (ende()) return fehler("Elemente ohne Abschluss");
+            if (!zahlen(zeile(), v) || v.empty()) return fehler("Element");
+            ++i_;
+            int k = 0;
+            if (!ganz(v[0], 0, 64, k)) return fehler("Element");
+            if (k == 0) break;
+            KonturElement el;
+            for (int j = 0; j < k && static_cast<size_t>(2 + 2 * j) < v.size(); ++j) {
+                int nr = 0;
+                if (!ganz(v[static_cast<size_t>(1 + 2 * j)], 0, static_cast<int>(e.knoten.size()) - 1, nr)) continue;
+                el.knoten.emplace_back(nr, v[static_cast<size_t>(2 + 2 * j)]);
+            }
+            e.konturElemente.push_back(std::move(el));
+        }
+        // Lines up to " 0" (twice).
+        int nullen = 0;
+        while (!ende() && nullen < 2) {
+            const std::string t = trim(zeile());
+            if (istAnweisung(t) || zav::isRecordLine(zeile())) break;
+            ++i_;
+            if (t == "0") {
+                ++nullen;
+                continue;
+            }
+            if (zahlen(t, v) && v.size() >= 5 && std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); }))
+                e.linien.push_back(v);
+        }
+        doc_.elemente.push_back(e);
+        if (nullen < 2) schaden("Konturplot ohne Abschluss");
+    }
+
     Dokument& doc_;
-    std::set<std::string>& stapel_;
+    std::set<std::string> stapel_;
     std::vector<std::string> z_;
     size_t i_ = 0;
     std::string ordner_;
+    int tiefe_ = 0;
 };
 
 Dokument lesen(const std::string& path) {
     Dokument doc;
-    std::set<std::string> stapel;
-    Leser(doc, stapel).datei(path);
+    Leser(doc).datei(path, 0);
     return doc;
 }
 
@@ -405,24 +794,7 @@ struct Stueck {
 
 void symbolAnhaengen(std::string& out, unsigned char c) {
     const char32_t cp = cp850::symbolToUnicode(c);
-    char buf[8];
-    int n = 0;
-    if (cp < 0x80) {
-        buf[n++] = static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        buf[n++] = static_cast<char>(0xC0 | (cp >> 6));
-        buf[n++] = static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        buf[n++] = static_cast<char>(0xE0 | (cp >> 12));
-        buf[n++] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        buf[n++] = static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        buf[n++] = static_cast<char>(0xF0 | (cp >> 18));
-        buf[n++] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        buf[n++] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        buf[n++] = static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    out.append(buf, static_cast<size_t>(n));
+    utf8Anhaengen(out, cp == 0 ? U' ' : cp);
 }
 
 std::vector<Stueck> zerlegen(const std::string& line) {
@@ -438,6 +810,7 @@ std::vector<Stueck> zerlegen(const std::string& line) {
     for (size_t i = 0; i < line.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(line[i]);
         if (c != 0xCE || i + 1 >= line.size()) {
+            if (c < 0x20 && c != '\t') continue;  // control bytes show nothing
             symbolAnhaengen(cur.text, c);
             continue;
         }
@@ -474,41 +847,262 @@ std::string klartext(const std::string& line) {
     return out;
 }
 
+// Raised and lowered runs in a form people read in plain text: a raised dot is the
+// multiplication dot, raised digits and signs become superscript characters ("m²"), other
+// raised text is written after "^" and lowered text after "_".
+char32_t hochZeichen(char32_t c) {
+    switch (c) {
+        case U'0': return U'\u2070';
+        case U'1': return U'\u00B9';
+        case U'2': return U'\u00B2';
+        case U'3': return U'\u00B3';
+        case U'4': return U'\u2074';
+        case U'5': return U'\u2075';
+        case U'6': return U'\u2076';
+        case U'7': return U'\u2077';
+        case U'8': return U'\u2078';
+        case U'9': return U'\u2079';
+        case U'+': return U'\u207A';
+        case U'-': return U'\u207B';
+        case U'(': return U'\u207D';
+        case U')': return U'\u207E';
+        case U'n': return U'\u207F';
+        case U'\u00B2': return U'\u00B2';
+        case U'\u00B3': return U'\u00B3';
+        default: return 0;
+    }
+}
+
+std::vector<char32_t> punkte(const std::string& utf8) {
+    std::vector<char32_t> out;
+    for (size_t i = 0; i < utf8.size();) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        const int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : 4;
+        char32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
+        for (int k = 1; k < n && i + static_cast<size_t>(k) < utf8.size(); ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + static_cast<size_t>(k)]) & 0x3F);
+        out.push_back(cp);
+        i += static_cast<size_t>(n);
+    }
+    return out;
+}
+
+std::string lesbar(const std::vector<Stueck>& teile) {
+    std::string out;
+    for (size_t k = 0; k < teile.size(); ++k) {
+        const Stueck& s = teile[k];
+        if (s.tab) {
+            out += " ";
+            continue;
+        }
+        // Blanks around a raised or lowered run stay where they are.
+        const size_t a0 = s.text.find_first_not_of(' ');
+        const std::string vorn = a0 == std::string::npos ? s.text : s.text.substr(0, a0);
+        const size_t b0 = s.text.find_last_not_of(' ');
+        const std::string hinten = b0 == std::string::npos ? "" : s.text.substr(b0 + 1);
+        if (s.stil.hoch) {
+            const std::string kern = trim(s.text);
+            out += vorn;
+            if (kern == "." || kern == "\xC2\xB7") {  // the raised multiplication dot
+                out += "\xC2\xB7" + hinten;
+                continue;
+            }
+            std::string hoch;
+            bool alle = !kern.empty();
+            for (char32_t c : punkte(kern)) {
+                const char32_t h = hochZeichen(c);
+                if (!h) {
+                    alle = false;
+                    break;
+                }
+                utf8Anhaengen(hoch, h);
+            }
+            if (alle) out += hoch;
+            else if (!kern.empty()) out += "^" + (kern.find_first_of(" +-*/") != std::string::npos ? "(" + kern + ")" : kern);
+            out += hinten;
+            continue;
+        }
+        if (s.stil.tief) {
+            const std::string kern = trim(s.text);
+            out += vorn;
+            if (!kern.empty()) out += "_" + kern;
+            out += hinten;
+            continue;
+        }
+        out += s.text;
+    }
+    return out;
+}
+
+std::string lesbar(const std::string& line) { return lesbar(zerlegen(line)); }
+
 // ---------------------------------------------------------------------------------------------
 // Text form.
+
+// A table line split at the column boundaries (in shown characters), each cell in readable form.
+std::vector<std::string> zellen(const std::string& zeile, const std::vector<double>& grenzen) {
+    // Characters with their style, one per shown character.
+    std::vector<Stueck> zeichen;
+    for (const Stueck& s : zerlegen(zeile)) {
+        if (s.tab) {
+            Stueck t;
+            t.text = " ";
+            zeichen.push_back(t);
+            continue;
+        }
+        for (char32_t c : punkte(s.text)) {
+            Stueck t = s;
+            t.text.clear();
+            utf8Anhaengen(t.text, c);
+            zeichen.push_back(t);
+        }
+    }
+    std::vector<std::string> out;
+    size_t a = 0;
+    auto teil = [&](size_t von, size_t bis) {
+        std::vector<Stueck> runs;
+        for (size_t i = von; i < bis && i < zeichen.size(); ++i) {
+            if (!runs.empty() && !runs.back().tab && runs.back().stil.hoch == zeichen[i].stil.hoch &&
+                runs.back().stil.tief == zeichen[i].stil.tief)
+                runs.back().text += zeichen[i].text;
+            else runs.push_back(zeichen[i]);
+        }
+        out.push_back(lesbar(runs));
+    };
+    for (double g : grenzen) {
+        const size_t b = std::max(a, static_cast<size_t>(g));
+        teil(a, b);
+        a = b;
+    }
+    teil(a, zeichen.size());
+    return out;
+}
+
+struct KopfPlatz {
+    int start = 0;        // first character of the column
+    double pos = 0;       // character where the text begins
+    double faktor = 1;    // width of a character of the text (1: a whole cell)
+};
+
+// Where a head text of column c stands: where the writer set it when it fits its column there,
+// else centred in its column, and narrowed when it is wider than its column.
+KopfPlatz kopfPlatz(const std::vector<double>& grenzen, size_t c, int ausLinie, size_t laenge, size_t zeilenLaenge) {
+    KopfPlatz p;
+    const int start = c == 0 ? 0 : static_cast<int>(grenzen[c - 1]);
+    const int ende = c < grenzen.size() ? static_cast<int>(grenzen[c])
+                                        : std::max<int>(start + static_cast<int>(laenge), static_cast<int>(zeilenLaenge));
+    const int platz = std::max(1, ende - start);
+    const int L = static_cast<int>(laenge);
+    p.start = start;
+    if (ausLinie >= start && ausLinie + L <= ende) p.pos = ausLinie;
+    else if (L <= platz) p.pos = start + (platz - L + 1) / 2;
+    else {
+        p.pos = start;
+        p.faktor = static_cast<double>(platz) / static_cast<double>(L);
+    }
+    return p;
+}
+
+std::string rechtsKuerzen(std::string t) {
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    return t;
+}
 
 std::string text(const Dokument& doc) {
     std::string out;
     for (const Element& e : doc.elemente) {
         switch (e.art) {
             case Art::Absatz:
-                for (const std::string& z : e.zeilen) {
-                    std::string t = klartext(z);
-                    std::replace(t.begin(), t.end(), '\t', ' ');
-                    out += t + "\n";
-                }
+                for (const std::string& z : e.zeilen) out += rechtsKuerzen(lesbar(z)) + "\n";
                 break;
-            case Art::Tabelle:
-                for (const std::string& z : e.titel) out += klartext(z) + "\n";
+            case Art::Tabelle: {
+                for (const std::string& z : e.titel) out += rechtsKuerzen(lesbar(z)) + "\n";
+                // Every column as wide as its widest cell in readable form, so that heading,
+                // unit line and values stay on their column.
+                std::vector<std::vector<std::string>> zeilen;
+                std::vector<size_t> breite;
                 for (size_t k = 0; k < e.zeilen.size(); ++k) {
-                    std::string t = klartext(e.zeilen[k]);
-                    while (!t.empty() && t.back() == ' ') t.pop_back();
-                    out += t + "\n";
-                    if (e.kopfZeilen > 0 && static_cast<int>(k) + 1 == e.kopfZeilen) {
-                        size_t breite = 10;
-                        for (const std::string& z : e.zeilen) breite = std::max(breite, klartext(z).size());
-                        out += std::string(breite, '-') + "\n";
+                    const std::string& z = e.zeilen[k];
+                    if (k < e.kopfSpalten.size() && !e.kopfSpalten[k].empty()) {
+                        std::vector<std::string> spalten;
+                        for (size_t c = 0; c < e.kopfSpalten[k].size(); ++c) {
+                            const auto& [ausLinie, t] = e.kopfSpalten[k][c];
+                            const std::string l = lesbar(t);
+                            const KopfPlatz p = kopfPlatz(e.grenzen, c, ausLinie, zeichenZahl(klartext(t)), 0);
+                            const int vorn = std::max(0, static_cast<int>(p.pos) - p.start) + (c == 0 ? p.start : 0);
+                            spalten.push_back(std::string(static_cast<size_t>(vorn), ' ') + l);
+                        }
+                        // the cells of the other lines: the first column starts at 0, the others after their rule
+                        zeilen.push_back(spalten);
+                    } else {
+                        zeilen.push_back(zellen(z, e.grenzen));
                     }
+                    if (breite.size() < zeilen.back().size()) breite.resize(zeilen.back().size(), 0);
+                    for (size_t c = 0; c < zeilen.back().size(); ++c)
+                        breite[c] = std::max(breite[c], zeichenZahl(zeilen.back()[c]));
+                }
+                size_t gesamt = 0;
+                for (size_t b : breite) gesamt += b;
+                for (size_t k = 0; k < zeilen.size(); ++k) {
+                    std::string t;
+                    for (size_t c = 0; c < zeilen[k].size(); ++c) {
+                        t += zeilen[k][c];
+                        if (c + 1 < zeilen[k].size()) t += std::string(breite[c] - zeichenZahl(zeilen[k][c]), ' ');
+                    }
+                    out += rechtsKuerzen(t) + "\n";
+                    if (e.kopfZeilen > 0 && static_cast<int>(k) + 1 == e.kopfZeilen)
+                        out += std::string(std::max<size_t>(gesamt, 10), '-') + "\n";
                 }
                 break;
+            }
             case Art::Grafik: {
                 char buf[96];
                 std::snprintf(buf, sizeof buf, "[Grafik %.1f x %.1f cm]\n", std::fabs(e.x2 - e.x1),
                               std::fabs(e.y2 - e.y1));
-                for (const std::string& t : e.titel) out += klartext(t) + "\n";
+                for (const std::string& t : e.titel) out += rechtsKuerzen(lesbar(t)) + "\n";
                 out += buf;
                 break;
             }
+            case Art::Streifen: {
+                for (const std::string& t : e.titel) out += rechtsKuerzen(lesbar(t)) + "\n";
+                out += "[Baumgrafik, " + std::to_string(e.streifen.size()) + " Zeilen]\n";
+                // The texts of every row: the tree's names and the right-hand properties.
+                for (const Streifen& s : e.streifen) {
+                    std::string links, rechts;
+                    std::string zuletzt;
+                    double einzug = -1;
+                    for (const std::string& r : s.saetze) {
+                        const size_t auf = r.find('\xAE');
+                        if (auf == std::string::npos) continue;
+                        const size_t zu = r.find('\xAF', auf + 1);
+                        const std::string t = r.substr(auf + 1, zu == std::string::npos ? std::string::npos : zu - auf - 1);
+                        std::vector<double> v;
+                        zahlen(r.substr(0, auf), v);
+                        if (v.size() < 3 || t == zuletzt) continue;
+                        zuletzt = t;
+                        if (v[1] >= 800) rechts += (rechts.empty() ? "" : "  ") + lesbar(t);
+                        else {
+                            links += (links.empty() ? "" : "  ") + lesbar(t);
+                            if (einzug < 0) einzug = v[1];
+                        }
+                    }
+                    if (links.empty() && rechts.empty()) continue;
+                    const size_t ein = einzug > 0 ? static_cast<size_t>(std::min(einzug, 900.0) / 45.0) * 2 : 0;
+                    std::string l = std::string(ein, ' ') + links;
+                    const size_t n = zeichenZahl(l);
+                    out += rechtsKuerzen(l + std::string(n < 60 ? 60 - n : 2, ' ') + rechts) + "\n";
+                }
+                break;
+            }
+            case Art::Kontur: {
+                for (const std::string& t : e.titel) out += rechtsKuerzen(lesbar(t)) + "\n";
+                char buf[160];
+                std::snprintf(buf, sizeof buf, "[Konturplot, %zu Knoten, %zu Elemente, Werte %.2f bis %.2f]\n",
+                              e.knoten.size(), e.konturElemente.size(), e.unten, e.oben);
+                out += buf;
+                break;
+            }
+            case Art::Inhalt: out += rechtsKuerzen(lesbar(e.zeilen.front())) + "\n"; break;
             case Art::NeueSeite: out += "\f\n"; break;
             case Art::Schaden: out += "[Listenfehler: " + e.notiz + "]\n"; break;
             case Art::Satz: break;
@@ -536,6 +1130,7 @@ struct Schriften {
         fett = laden(d + "/DejaVuSans-Bold.ttf");
         mono = laden(d + "/DejaVuSansMono.ttf");
         monoFett = laden(d + "/DejaVuSansMono-Bold.ttf");
+        if (!normal) normal = cairo_toy_font_face_create("sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
         if (!fett) fett = normal;
         if (!mono) mono = normal;
         if (!monoFett) monoFett = mono;
@@ -554,10 +1149,87 @@ Schriften& schriften() {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Output files: written through a side file in the target's folder, renamed over the target only
+// when every write, the flush, the sync and the close went well.
+
+class SeitenDatei {
+public:
+    explicit SeitenDatei(std::string ziel) : ziel_(std::move(ziel)) {
+        const fs::path p(ziel_);
+        const fs::path ordner = p.has_parent_path() ? p.parent_path() : fs::path(".");
+        std::string muster = (ordner / ("." + p.filename().string() + ".XXXXXX")).string();
+        std::vector<char> buf(muster.begin(), muster.end());
+        buf.push_back('\0');
+        const int fd = ::mkstemp(buf.data());
+        if (fd < 0) {
+            fehler(errno);
+            return;
+        }
+        temp_ = buf.data();
+        ::fchmod(fd, 0644 & ~aktuelleMaske());
+        f_ = ::fdopen(fd, "wb");
+        if (!f_) {
+            fehler(errno);
+            ::close(fd);
+        }
+    }
+    ~SeitenDatei() {
+        if (f_) std::fclose(f_);
+        if (!temp_.empty() && !fertig_) ::unlink(temp_.c_str());
+    }
+    SeitenDatei(const SeitenDatei&) = delete;
+    SeitenDatei& operator=(const SeitenDatei&) = delete;
+
+    bool schreiben(const void* data, size_t n) {
+        if (!f_ || !grund_.empty()) return false;
+        if (n && std::fwrite(data, 1, n, f_) != n) {
+            fehler(errno);
+            return false;
+        }
+        return true;
+    }
+    bool abschliessen() {
+        if (!f_ || !grund_.empty()) return false;
+        if (std::fflush(f_) != 0) fehler(errno);
+        else if (::fsync(::fileno(f_)) != 0 && errno != EINVAL && errno != EROFS) fehler(errno);
+        const int rc = std::fclose(f_);
+        f_ = nullptr;
+        if (rc != 0 && grund_.empty()) fehler(errno);
+        if (!grund_.empty()) return false;
+        if (std::rename(temp_.c_str(), ziel_.c_str()) != 0) {
+            fehler(errno);
+            return false;
+        }
+        fertig_ = true;
+        return true;
+    }
+    const std::string& grund() const { return grund_; }
+
+private:
+    static mode_t aktuelleMaske() {
+        const mode_t m = ::umask(022);
+        ::umask(m);
+        return m;
+    }
+    void fehler(int e) {
+        if (grund_.empty()) grund_ = std::strerror(e ? e : EIO);
+    }
+    std::string ziel_, temp_, grund_;
+    std::FILE* f_ = nullptr;
+    bool fertig_ = false;
+};
+
+cairo_status_t inDatei(void* closure, const unsigned char* data, unsigned int length) {
+    return static_cast<SeitenDatei*>(closure)->schreiben(data, length) ? CAIRO_STATUS_SUCCESS
+                                                                       : CAIRO_STATUS_WRITE_ERROR;
+}
+
+// ---------------------------------------------------------------------------------------------
 // Layout and drawing on A4 pages (all lengths in cm, y from the top of the page).
 
 constexpr double kBreite = 21.0, kHoehe = 29.7;
-constexpr double kLinks = 2.0, kRechts = 19.5, kOben = 1.5, kUnten = 27.9;
+constexpr double kLinks = 2.0, kRechts = 19.5, kOben = 2.3, kUnten = 27.8;
+constexpr double kKopfLinie = 1.75, kFussLinie = 28.25;
 constexpr double kZeile = 0.42;
 constexpr double kPt = 72.0 / 2.54;
 
@@ -565,19 +1237,246 @@ struct Seiten {
     cairo_surface_t* surface = nullptr;  // PDF: one surface; PNG: one per page
     cairo_t* cr = nullptr;
     bool pdf = true;
+    bool zaehlen = false;                // first pass: pages are laid out, nothing is written
     double dpi = 100;
     std::string prefix;
     std::vector<std::string> dateien;
     int seite = 0;
-    bool schreibFehler = false;
+    int gesamt = 0;                      // pages of the list (second pass)
+    std::string fehler;                  // the first write failure (UTF-8)
     std::vector<int> outline{0, 0, 0, 0, 0};
+    Options optionen;
+    std::string datum;
+    Layout* layout = nullptr;
 };
+
+void schriftOptionen(cairo_t* cr) {
+    // Metrics do not depend on the resolution: PDF and PNG pages break at the same places.
+    cairo_font_options_t* o = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_NONE);
+    cairo_set_font_options(cr, o);
+    cairo_font_options_destroy(o);
+}
+
+// Icons of the symbol files of the tree drawings and symbol records (drawn in place of the
+// installation's pictures): a box of size g with its top left corner at (x, y).
+void symbolZeichnen(cairo_t* c, const std::string& name, double x, double y, double g) {
+    std::string n;
+    for (char ch : name) n += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    cairo_save(c);
+    cairo_set_dash(c, nullptr, 0, 0);
+    cairo_set_line_width(c, g * 0.07);
+    if (n.find("EINWIRKUNG") != std::string::npos) {
+        cairo_rectangle(c, x, y, g, g);
+        cairo_set_source_rgb(c, 0.16, 0.3, 0.55);
+        cairo_fill(c);
+        cairo_set_source_rgb(c, 1, 1, 1);
+        cairo_move_to(c, x + g * 0.5, y + g * 0.15);
+        cairo_line_to(c, x + g * 0.5, y + g * 0.62);
+        cairo_stroke(c);
+        cairo_move_to(c, x + g * 0.28, y + g * 0.5);
+        cairo_line_to(c, x + g * 0.5, y + g * 0.85);
+        cairo_line_to(c, x + g * 0.72, y + g * 0.5);
+        cairo_close_path(c);
+        cairo_fill(c);
+    } else if (n.find("FOLDER") != std::string::npos) {
+        const bool imp = n.find("IMPR") != std::string::npos;
+        cairo_move_to(c, x, y + g * 0.2);
+        cairo_line_to(c, x + g * 0.4, y + g * 0.2);
+        cairo_line_to(c, x + g * 0.5, y + g * 0.32);
+        cairo_line_to(c, x + g, y + g * 0.32);
+        cairo_line_to(c, x + g, y + g * 0.9);
+        cairo_line_to(c, x, y + g * 0.9);
+        cairo_close_path(c);
+        if (imp) cairo_set_source_rgb(c, 0.95, 0.85, 0.85);
+        else cairo_set_source_rgb(c, 0.98, 0.88, 0.55);
+        cairo_fill_preserve(c);
+        cairo_set_source_rgb(c, 0.35, 0.3, 0.1);
+        cairo_stroke(c);
+    } else if (n.find("LOADCASE") != std::string::npos || n.find("IMPERF") != std::string::npos) {
+        cairo_move_to(c, x + g * 0.15, y + g * 0.05);
+        cairo_line_to(c, x + g * 0.65, y + g * 0.05);
+        cairo_line_to(c, x + g * 0.85, y + g * 0.25);
+        cairo_line_to(c, x + g * 0.85, y + g * 0.95);
+        cairo_line_to(c, x + g * 0.15, y + g * 0.95);
+        cairo_close_path(c);
+        cairo_set_source_rgb(c, 1, 1, 1);
+        cairo_fill_preserve(c);
+        cairo_set_source_rgb(c, 0.2, 0.2, 0.2);
+        cairo_stroke(c);
+        for (int k = 0; k < 3; ++k) {
+            cairo_move_to(c, x + g * 0.28, y + g * (0.42 + 0.16 * k));
+            cairo_line_to(c, x + g * 0.72, y + g * (0.42 + 0.16 * k));
+        }
+        cairo_set_line_width(c, g * 0.05);
+        cairo_stroke(c);
+        if (n.find("IMPERF") != std::string::npos) {
+            cairo_move_to(c, x + g * 0.2, y + g * 0.9);
+            cairo_line_to(c, x + g * 0.8, y + g * 0.3);
+            cairo_set_source_rgb(c, 0.7, 0.1, 0.1);
+            cairo_stroke(c);
+        }
+    }
+    // Pictures of other symbol files are not held by the tree: they stay blank.
+    cairo_restore(c);
+}
+
+// Hatch patterns of the fill records (1 to 64): the soil kinds as the usual soil hatches, the
+// concrete hatch, line hatches in several directions and spacings.
+enum class Schraffur { Grau, Sand, Kies, Ton, Fels, Beton, Diagonal, Gegen, Kreuz, Waagrecht, Senkrecht, Schwarz };
+
+Schraffur schraffurVon(int muster) {
+    switch (muster) {
+        case 55: case 64: return Schraffur::Schwarz;
+        case 59: return Schraffur::Beton;
+        case 4: return Schraffur::Sand;
+        case 14: return Schraffur::Ton;
+        case 24: return Schraffur::Kies;
+        case 34: return Schraffur::Fels;
+        default: break;
+    }
+    if (muster < 4 || muster >= 40) return Schraffur::Grau;  // the plain fills
+    static const Schraffur reihe[] = {Schraffur::Diagonal, Schraffur::Gegen, Schraffur::Kreuz, Schraffur::Waagrecht,
+                                      Schraffur::Senkrecht};
+    return reihe[static_cast<unsigned>(muster) % 5u];
+}
+
+cairo_pattern_t* schraffurMuster(Schraffur s, double grau) {
+    const double t = 0.3;  // tile size in cm
+    cairo_rectangle_t r{0, 0, t, t};
+    cairo_surface_t* flaeche = cairo_recording_surface_create(CAIRO_CONTENT_COLOR, &r);
+    cairo_t* c = cairo_create(flaeche);
+    cairo_set_source_rgb(c, 1, 1, 1);
+    cairo_paint(c);
+    cairo_set_source_rgb(c, 0.2, 0.2, 0.2);
+    cairo_set_line_width(c, 0.016);
+    cairo_set_line_cap(c, CAIRO_LINE_CAP_ROUND);
+    auto linie = [&](double a, double b, double cc, double d) {
+        cairo_move_to(c, a, b);
+        cairo_line_to(c, cc, d);
+    };
+    auto punkt = [&](double x, double y, double rad) {
+        cairo_new_sub_path(c);
+        cairo_arc(c, x, y, rad, 0, 2 * M_PI);
+    };
+    switch (s) {
+        case Schraffur::Grau:
+            cairo_set_source_rgb(c, grau, grau, grau);
+            cairo_paint(c);
+            break;
+        case Schraffur::Schwarz:
+            cairo_set_source_rgb(c, 0, 0, 0);
+            cairo_paint(c);
+            break;
+        case Schraffur::Sand:  // dots
+            cairo_set_source_rgb(c, 0.99, 0.96, 0.86);
+            cairo_paint(c);
+            cairo_set_source_rgb(c, 0.3, 0.25, 0.15);
+            punkt(0.05, 0.07, 0.018);
+            punkt(0.2, 0.04, 0.018);
+            punkt(0.12, 0.18, 0.018);
+            punkt(0.26, 0.22, 0.018);
+            punkt(0.04, 0.26, 0.018);
+            cairo_fill(c);
+            break;
+        case Schraffur::Kies:  // small circles
+            cairo_set_source_rgb(c, 0.97, 0.95, 0.88);
+            cairo_paint(c);
+            cairo_set_source_rgb(c, 0.3, 0.25, 0.15);
+            punkt(0.08, 0.08, 0.04);
+            punkt(0.23, 0.21, 0.035);
+            cairo_stroke(c);
+            break;
+        case Schraffur::Ton:  // short horizontal dashes in rows
+            cairo_set_source_rgb(c, 0.93, 0.9, 0.84);
+            cairo_paint(c);
+            cairo_set_source_rgb(c, 0.3, 0.25, 0.2);
+            linie(0.02, 0.07, 0.13, 0.07);
+            linie(0.17, 0.07, 0.28, 0.07);
+            linie(-0.06, 0.22, 0.05, 0.22);
+            linie(0.09, 0.22, 0.2, 0.22);
+            linie(0.24, 0.22, 0.35, 0.22);
+            cairo_stroke(c);
+            break;
+        case Schraffur::Fels:
+            cairo_set_source_rgb(c, 0.9, 0.9, 0.9);
+            cairo_paint(c);
+            cairo_set_source_rgb(c, 0.25, 0.25, 0.25);
+            linie(0, 0.15, 0.15, 0);
+            linie(0.15, 0.3, 0.3, 0.15);
+            linie(0.15, 0, 0.3, 0.15);
+            cairo_stroke(c);
+            break;
+        case Schraffur::Beton:  // light grey with diagonal lines
+            cairo_set_source_rgb(c, 0.86, 0.86, 0.86);
+            cairo_paint(c);
+            cairo_set_source_rgb(c, 0.35, 0.35, 0.35);
+            linie(0, t, t, 0);
+            linie(-0.1, 0.1, 0.1, -0.1);
+            linie(t - 0.1, t + 0.1, t + 0.1, t - 0.1);
+            cairo_stroke(c);
+            break;
+        case Schraffur::Diagonal:
+            linie(0, t, t, 0);
+            linie(-0.1, 0.1, 0.1, -0.1);
+            linie(t - 0.1, t + 0.1, t + 0.1, t - 0.1);
+            cairo_stroke(c);
+            break;
+        case Schraffur::Gegen:
+            linie(0, 0, t, t);
+            linie(-0.1, t - 0.1, 0.1, t + 0.1);
+            linie(t - 0.1, -0.1, t + 0.1, 0.1);
+            cairo_stroke(c);
+            break;
+        case Schraffur::Kreuz:
+            linie(0, t, t, 0);
+            linie(0, 0, t, t);
+            cairo_stroke(c);
+            break;
+        case Schraffur::Waagrecht:
+            linie(0, t / 2, t, t / 2);
+            cairo_stroke(c);
+            break;
+        case Schraffur::Senkrecht:
+            linie(t / 2, 0, t / 2, t);
+            cairo_stroke(c);
+            break;
+    }
+    cairo_destroy(c);
+    cairo_pattern_t* p = cairo_pattern_create_for_surface(flaeche);
+    cairo_surface_destroy(flaeche);
+    cairo_pattern_set_extend(p, CAIRO_EXTEND_REPEAT);
+    return p;
+}
+
+// Colour of a value between the bounds of a contour plot (blue, cyan, green, yellow, red).
+void farbskala(double t, double rgb[3]) {
+    t = std::isfinite(t) ? std::clamp(t, 0.0, 1.0) : 0.0;
+    static const double stufen[5][3] = {{0.15, 0.25, 0.85}, {0.1, 0.75, 0.9}, {0.2, 0.8, 0.25}, {0.98, 0.9, 0.15}, {0.9, 0.15, 0.1}};
+    const double f = t * 4;
+    const int i = std::min(3, static_cast<int>(f));
+    const double u = f - i;
+    for (int k = 0; k < 3; ++k) rgb[k] = stufen[i][k] * (1 - u) + stufen[i + 1][k] * u;
+}
 
 class Setzer {
 public:
     explicit Setzer(Seiten& s) : s_(s) {}
 
     void setzen(const Dokument& doc) {
+        if (s_.layout) {
+            s_.layout->left = kLinks;
+            s_.layout->right = kRechts;
+            s_.layout->top = kOben;
+            s_.layout->bottom = kUnten;
+        }
+        // The first contents entry names the first page.
+        for (const Element& e : doc.elemente)
+            if (e.art == Art::Inhalt) {
+                seitenKopf_ = e.zeilen.front();
+                break;
+            }
         neueSeite();
         for (const Element& e : doc.elemente) element(e);
         seiteAbschliessen();
@@ -587,14 +1486,36 @@ private:
     cairo_t* cr() { return s_.cr; }
 
     double links() const { return kLinks + randLinks_; }
-    double rechts() const { return kRechts - randRechts_; }
+    double rechts() const { return std::max(links() + 2.0, kRechts - randRechts_); }
+
+    void box(double x0, double y0, double x1, double y1, const std::string& text, const char* kind, int block = -1) {
+        if (std::strcmp(kind, "table") == 0) ausdehnung_ = std::max(ausdehnung_, x1);
+        if (!s_.layout) return;
+        Box b;
+        b.page = s_.seite;
+        b.x0 = x0;
+        b.y0 = y0;
+        b.x1 = x1;
+        b.y1 = y1;
+        b.text = text;
+        b.kind = kind;
+        b.block = block;
+        s_.layout->boxes.push_back(std::move(b));
+    }
+
+    void zeigen(const std::string& utf8) { cairo_show_text(cr(), gueltigesUtf8(utf8).c_str()); }
+    double vorschub(const std::string& utf8) {
+        cairo_text_extents_t ext;
+        cairo_text_extents(cr(), gueltigesUtf8(utf8).c_str(), &ext);
+        return ext.x_advance;
+    }
 
     void neueSeite() {
         if (s_.seite > 0) seiteAbschliessen();
         ++s_.seite;
-        if (!s_.pdf) {
-            const int w = static_cast<int>(std::lround(kBreite / 2.54 * s_.dpi));
-            const int h = static_cast<int>(std::lround(kHoehe / 2.54 * s_.dpi));
+        if (!s_.pdf || s_.zaehlen) {
+            const int w = s_.zaehlen ? 1 : static_cast<int>(std::lround(kBreite / 2.54 * s_.dpi));
+            const int h = s_.zaehlen ? 1 : static_cast<int>(std::lround(kHoehe / 2.54 * s_.dpi));
             s_.surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
             s_.cr = cairo_create(s_.surface);
             cairo_scale(s_.cr, s_.dpi / 2.54, s_.dpi / 2.54);
@@ -602,33 +1523,76 @@ private:
             cairo_identity_matrix(s_.cr);
             cairo_scale(s_.cr, kPt, kPt);
         }
+        schriftOptionen(s_.cr);
         cairo_set_source_rgb(cr(), 1, 1, 1);
         cairo_paint(cr());
         y_ = kOben;
+        maxY_ = y_;
+        kopfDieserSeite_ = seitenKopf_;
     }
 
     void seiteAbschliessen() {
         if (!s_.cr) return;
-        // Page number at the foot.
-        char nr[32];
-        std::snprintf(nr, sizeof nr, "Seite %d", s_.seite);
-        cairo_set_source_rgb(cr(), 0.35, 0.35, 0.35);
-        schrift(schriften().normal, 0.28);
-        cairo_text_extents_t ext;
-        cairo_text_extents(cr(), nr, &ext);
-        cairo_move_to(cr(), kRechts - ext.x_advance, kHoehe - 1.0);
-        cairo_show_text(cr(), nr);
-        cairo_move_to(cr(), kLinks, kHoehe - 1.35);
-        cairo_line_to(cr(), kRechts, kHoehe - 1.35);
-        cairo_set_line_width(cr(), 0.01);
+        cairo_save(cr());
+        cairo_reset_clip(cr());
+        cairo_set_dash(cr(), nullptr, 0, 0);
+        // Page head: the position and its title, the component and the date of the list.
+        const std::string kopf = lesbar(kopfDieserSeite_.empty() ? seitenKopf_ : kopfDieserSeite_);
+        cairo_set_source_rgb(cr(), 0.15, 0.15, 0.15);
+        schrift(schriften().fett, 0.3);
+        const double kopfY = kKopfLinie - 0.17;
+        if (!kopf.empty()) {
+            cairo_move_to(cr(), kLinks, kopfY);
+            zeigen(kopf);
+            box(kLinks, kopfY - 0.3, kLinks + vorschub(kopf), kopfY, kopf, "head");
+        }
+        schrift(schriften().normal, 0.26);
+        std::string rechts = u8(s_.datum);
+        if (!s_.optionen.component.empty()) rechts = u8(s_.optionen.component) + "   " + rechts;
+        const double rw = vorschub(rechts);
+        cairo_move_to(cr(), kRechts - rw, kopfY);
+        zeigen(rechts);
+        box(kRechts - rw, kopfY - 0.26, kRechts, kopfY, rechts, "head");
+        cairo_set_line_width(cr(), 0.02);
+        cairo_move_to(cr(), kLinks, kKopfLinie);
+        cairo_line_to(cr(), kRechts, kKopfLinie);
         cairo_stroke(cr());
-        if (s_.pdf) {
+        // Page foot: "Seite n von m".
+        char nr[64];
+        if (s_.gesamt > 0) std::snprintf(nr, sizeof nr, "Seite %d von %d", s_.seite, s_.gesamt);
+        else std::snprintf(nr, sizeof nr, "Seite %d", s_.seite);
+        cairo_set_source_rgb(cr(), 0.3, 0.3, 0.3);
+        schrift(schriften().normal, 0.26);
+        const double nw = vorschub(nr);
+        const double fussY = kFussLinie + 0.45;
+        cairo_move_to(cr(), kRechts - nw, fussY);
+        zeigen(nr);
+        box(kRechts - nw, fussY - 0.26, kRechts, fussY, nr, "foot");
+        cairo_set_line_width(cr(), 0.01);
+        cairo_move_to(cr(), kLinks, kFussLinie);
+        cairo_line_to(cr(), kRechts, kFussLinie);
+        cairo_stroke(cr());
+        cairo_restore(cr());
+        if (s_.zaehlen) {
+            cairo_destroy(s_.cr);
+            cairo_surface_destroy(s_.surface);
+            s_.cr = nullptr;
+            s_.surface = nullptr;
+        } else if (s_.pdf) {
             cairo_show_page(cr());
         } else {
             const std::string datei = s_.prefix + "-" + std::to_string(s_.seite) + ".png";
-            if (cairo_surface_write_to_png(s_.surface, datei.c_str()) != CAIRO_STATUS_SUCCESS)
-                s_.schreibFehler = true;
-            s_.dateien.push_back(datei);
+            if (s_.fehler.empty()) {
+                cairo_surface_flush(s_.surface);
+                SeitenDatei d(datei);
+                const cairo_status_t st = cairo_surface_write_to_png_stream(s_.surface, inDatei, &d);
+                if (st != CAIRO_STATUS_SUCCESS || !d.abschliessen()) {
+                    s_.fehler = "PNG-Seite konnte nicht geschrieben werden: " + datei + " (" +
+                                (d.grund().empty() ? std::string(cairo_status_to_string(st)) : d.grund()) + ")";
+                } else {
+                    s_.dateien.push_back(datei);
+                }
+            }
             cairo_destroy(s_.cr);
             cairo_surface_destroy(s_.surface);
             s_.cr = nullptr;
@@ -642,12 +1606,15 @@ private:
 
     void schrift(cairo_font_face_t* f, double groesse) {
         cairo_set_font_face(cr(), f);
-        cairo_set_font_size(cr(), groesse);
+        cairo_set_font_size(cr(), std::isfinite(groesse) ? std::clamp(groesse, 0.02, 20.0) : 0.3);
     }
 
-    // Draws a line of text pieces from x at the baseline y; returns the end x.
+    // Draws a line of text pieces from x at the baseline y; returns the end x. In monospaced
+    // tables (zelle > 0) every shown character takes one whole cell, whatever its style, so that
+    // the columns stay on the character grid the writer counted.
     double stuecke(const std::vector<Stueck>& teile, double x, double y, double groesse, bool mono,
-                   bool fettImmer, const std::vector<double>& tabs, double raster) {
+                   bool fettImmer, const std::vector<double>& tabs, double raster, double zelle = 0,
+                   const char* art = "text", int block = -1) {
         const double x0 = x;
         for (const Stueck& t : teile) {
             if (t.tab) {
@@ -677,17 +1644,56 @@ private:
             }
             schrift(f, g);
             cairo_set_source_rgb(cr(), 0, 0, 0);
-            cairo_move_to(cr(), x, y + dy);
-            cairo_show_text(cr(), t.text.c_str());
-            cairo_text_extents_t ext;
-            cairo_text_extents(cr(), t.text.c_str(), &ext);
+            double weite = 0;
+            if (zelle > 0) {
+                // Character by character on the grid.
+                const std::vector<char32_t> cps = punkte(t.text);
+                if (t.stil.hoch || t.stil.tief) {
+                    // Indices and exponents are set close, at the start of the cells they own.
+                    cairo_move_to(cr(), x, y + dy);
+                    zeigen(t.text);
+                } else {
+                    for (size_t k = 0; k < cps.size(); ++k) {
+                        std::string ch;
+                        utf8Anhaengen(ch, cps[k]);
+                        if (cps[k] != U' ') {
+                            cairo_move_to(cr(), x + static_cast<double>(k) * zelle, y + dy);
+                            zeigen(ch);
+                        }
+                    }
+                }
+                weite = static_cast<double>(cps.size()) * zelle;
+                // The words of the piece as boxes of whole cells.
+                size_t a = 0;
+                while (a < cps.size()) {
+                    while (a < cps.size() && cps[a] == U' ') ++a;
+                    size_t b = a;
+                    while (b < cps.size() && cps[b] != U' ') ++b;
+                    if (b > a) {
+                        std::string w;
+                        for (size_t k = a; k < b; ++k) utf8Anhaengen(w, cps[k]);
+                        box(x + static_cast<double>(a) * zelle, y - groesse, x + static_cast<double>(b) * zelle, y + 0.1 * groesse, w,
+                            art, block);
+                    }
+                    a = b;
+                }
+            } else {
+                cairo_move_to(cr(), x, y + dy);
+                zeigen(t.text);
+                weite = vorschub(t.text);
+                if (!trim(t.text).empty()) {
+                    std::string ohne = t.text;
+                    while (!ohne.empty() && ohne.back() == ' ') ohne.pop_back();
+                    box(x, y - groesse, x + vorschub(ohne), y + 0.1 * groesse, ohne, art, block);
+                }
+            }
             if (t.stil.unter) {
                 cairo_move_to(cr(), x, y + 0.06);
-                cairo_line_to(cr(), x + ext.x_advance, y + 0.06);
+                cairo_line_to(cr(), x + weite, y + 0.06);
                 cairo_set_line_width(cr(), 0.012);
                 cairo_stroke(cr());
             }
-            x += ext.x_advance;
+            x += weite;
         }
         return x;
     }
@@ -697,9 +1703,27 @@ private:
             case Art::Absatz: absatz(e); break;
             case Art::Tabelle: tabelle(e); break;
             case Art::Grafik: grafik(e); break;
+            case Art::Streifen: streifen(e); break;
+            case Art::Kontur: kontur(e); break;
             case Art::NeueSeite: neueSeite(); break;
             case Art::Satz: satz(e.satz); break;
             case Art::Schaden: schaden(e.notiz); break;
+            case Art::Inhalt: inhalt(e.zeilen.front()); break;
+        }
+    }
+
+    void inhalt(const std::string& t) {
+        seitenKopf_ = t;
+        // The head names the position in force at the top of the page: a position that starts
+        // before anything else of the page (or on a page without one) names the page.
+        if (kopfDieserSeite_.empty() || y_ <= kOben + 0.01) kopfDieserSeite_ = t;
+        if (s_.pdf && !s_.zaehlen && !trim(t).empty()) {
+            char link[96];
+            std::snprintf(link, sizeof link, "page=%d pos=[%.1f %.1f]", s_.seite, links() * kPt, y_ * kPt);
+            std::string titel = gueltigesUtf8(lesbar(trim(t)));
+            s_.outline[1] = cairo_pdf_surface_add_outline(s_.surface, CAIRO_PDF_OUTLINE_ROOT, titel.c_str(), link,
+                                                          CAIRO_PDF_OUTLINE_FLAG_OPEN);
+            s_.outline[2] = s_.outline[3] = 0;
         }
     }
 
@@ -707,8 +1731,10 @@ private:
         platz(kZeile);
         schrift(schriften().fett, 0.26);
         cairo_set_source_rgb(cr(), 0.8, 0, 0);
+        const std::string t = "[Listenfehler: " + notiz + "]";
         cairo_move_to(cr(), links(), y_ + 0.3);
-        cairo_show_text(cr(), ("[Listenfehler: " + notiz + "]").c_str());
+        zeigen(t);
+        box(links(), y_, links() + vorschub(t), y_ + 0.3, t, "damage");
         y_ += kZeile;
     }
 
@@ -722,66 +1748,84 @@ private:
             default: groesse = 0.32; zeile = 0.46; fett = true; break;
         }
         y_ += e.abstandVor;
+        if (y_ < kOben) y_ = kOben;
         for (const std::string& z : e.zeilen) {
-            // Long lines are wrapped at blanks.
+            // Long lines are wrapped at blanks; a line that still does not fit ends at the
+            // right margin.
             std::vector<Stueck> teile = zerlegen(z);
             std::vector<std::vector<Stueck>> umbruch = umbrechen(teile, groesse, fett, rechts() - links());
             for (const auto& u : umbruch) {
                 platz(zeile);
-                stuecke(u, links(), y_ + zeile * 0.75, groesse, false, fett, e.tabs, e.tabRaster);
+                double w = 0;
+                for (const Stueck& s : u) w += s.tab ? 0 : breite(s, groesse, fett);
+                double x = links();
+                if (x + w > rechts()) x = std::max(kLinks, rechts() - w);
+                stuecke(u, x, y_ + zeile * 0.75, groesse, false, fett, e.tabs, e.tabRaster);
                 y_ += zeile;
             }
         }
         y_ += e.abstandNach;
+        if (y_ < kOben) y_ = kOben;
+        maxY_ = std::max(maxY_, y_);
     }
 
     double breite(const Stueck& t, double groesse, bool fett) {
         schrift(fett || t.stil.fett ? schriften().fett : schriften().normal,
                 (t.stil.hoch || t.stil.tief) ? groesse * 0.7 : groesse);
-        cairo_text_extents_t ext;
-        cairo_text_extents(cr(), t.text.c_str(), &ext);
-        return ext.x_advance;
+        return vorschub(t.text);
     }
 
     std::vector<std::vector<Stueck>> umbrechen(const std::vector<Stueck>& teile, double groesse,
                                                bool fett, double max) {
-        std::vector<std::vector<Stueck>> out(1);
-        double x = 0;
+        // Words run up to a blank, across changes of style (an index stays with its letter).
+        std::vector<std::vector<Stueck>> woerter(1);
         for (const Stueck& t : teile) {
             if (t.tab) {
-                out.back().push_back(t);
-                x += 0.5;
+                woerter.back().push_back(t);
+                woerter.emplace_back();
                 continue;
             }
-            // Split into words, keeping the blanks with the word before them.
             size_t a = 0;
             while (a < t.text.size()) {
                 size_t b = t.text.find(' ', a);
-                b = b == std::string::npos ? t.text.size() : b + 1;
+                const bool ende = b != std::string::npos;
+                b = ende ? b + 1 : t.text.size();
                 Stueck w = t;
                 w.text = t.text.substr(a, b - a);
-                const double bw = breite(w, groesse, fett);
-                if (x + bw > max && x > 0) {
-                    out.emplace_back();
-                    x = 0;
-                }
-                out.back().push_back(w);
-                x += bw;
+                woerter.back().push_back(w);
+                if (ende) woerter.emplace_back();
                 a = b;
             }
+        }
+        std::vector<std::vector<Stueck>> out(1);
+        double x = 0;
+        for (const auto& wort : woerter) {
+            double bw = 0;
+            bool sichtbar = false;
+            for (const Stueck& w : wort) {
+                bw += w.tab ? 0.5 : breite(w, groesse, fett);
+                if (!w.tab && !trim(w.text).empty()) sichtbar = true;
+            }
+            if (x + bw > max && x > 0 && sichtbar) {
+                out.emplace_back();
+                x = 0;
+            }
+            for (const Stueck& w : wort) out.back().push_back(w);
+            x += bw;
         }
         return out;
     }
 
     void tabelle(const Element& e) {
-        const double groesse = 0.27;
+        // A table character is 0.156 cm wide: the frames the writers draw around text blocks
+        // (0.18 cm per character, the text 0.3 cm inside) hold their lines.
+        const double groesse = 0.26;
         schrift(schriften().mono, groesse);
-        cairo_text_extents_t ext;
-        cairo_text_extents(cr(), "0", &ext);
-        double zeichen = ext.x_advance;
+        double zeichen = vorschub("0");
         // Tables wider than the text column are set in a smaller size.
         size_t laengste = 0;
-        for (const std::string& z : e.zeilen) laengste = std::max(laengste, klartext(z).size());
+        for (const std::string& z : e.zeilen) laengste = std::max(laengste, zeichenZahl(klartext(z)));
+        for (double g : e.grenzen) laengste = std::max(laengste, static_cast<size_t>(g + 1));
         double g = groesse;
         const double verfuegbar = rechts() - links();
         if (laengste > 0 && zeichen * static_cast<double>(laengste) > verfuegbar) {
@@ -789,23 +1833,38 @@ private:
             zeichen *= g / groesse;
         }
         const double zeile = std::max(0.34, g * 1.3);
+        // Captions in the proportional font, wrapped within the margins (beside another block:
+        // within the width of the tables above them).
+        double captionBreite = verfuegbar;
+        if (nebeneinander_ && e.grenzen.empty() && ausdehnung_ > links() + 4.0)
+            captionBreite = std::min(verfuegbar, ausdehnung_ - links());
         for (const std::string& t : e.titel) {
-            platz(zeile);
-            stuecke(zerlegen(t), links(), y_ + zeile * 0.75, g, false, true, {}, 0);
-            y_ += zeile;
+            for (const auto& u : umbrechen(zerlegen(t), g * 1.05, false, captionBreite)) {
+                platz(zeile);
+                stuecke(u, links(), y_ + zeile * 0.75, g * 1.05, false, false, {}, 0, 0, "caption", e.tabelle);
+                y_ += zeile;
+            }
         }
-        const double oben = y_;
+        // A table is not begun in the last lines of a page.
+        platz(std::min<double>(3, static_cast<double>(e.zeilen.size())) * zeile);
         double blockOben = y_;
-        int seiteDesBlocks = s_.seite;
         for (size_t k = 0; k < e.zeilen.size(); ++k) {
             if (y_ + zeile > kUnten && y_ > kOben + 0.01) {
                 spalten(e, blockOben, y_, zeichen);
                 neueSeite();
                 blockOben = y_;
-                seiteDesBlocks = s_.seite;
             }
             const bool kopf = static_cast<int>(k) < e.kopfZeilen;
-            stuecke(zerlegen(e.zeilen[k]), links(), y_ + zeile * 0.75, g, true, kopf, {}, 0);
+            if (k < e.kopfSpalten.size() && !e.kopfSpalten[k].empty()) {
+                for (size_t c = 0; c < e.kopfSpalten[k].size(); ++c) {
+                    const auto& [ausLinie, t] = e.kopfSpalten[k][c];
+                    const KopfPlatz p = kopfPlatz(e.grenzen, c, ausLinie, zeichenZahl(klartext(t)), laengste);
+                    stuecke(zerlegen(t), links() + p.pos * zeichen, y_ + zeile * 0.75, g * std::min(1.0, p.faktor * 1.15), true,
+                            kopf, {}, 0, zeichen * p.faktor, "table", e.tabelle);
+                }
+            } else {
+                stuecke(zerlegen(e.zeilen[k]), links(), y_ + zeile * 0.75, g, true, kopf, {}, 0, zeichen, "table", e.tabelle);
+            }
             y_ += zeile;
             if (kopf && static_cast<int>(k) + 1 == e.kopfZeilen) {
                 cairo_set_source_rgb(cr(), 0, 0, 0);
@@ -815,39 +1874,47 @@ private:
                 cairo_stroke(cr());
             }
         }
-        (void)oben;
-        (void)seiteDesBlocks;
         spalten(e, blockOben, y_, zeichen);
         // The list writers move up by 0.4 cm after every table and another 0.19 cm before its
         // footnotes: the block keeps that room below.
         y_ += 0.65;
+        maxY_ = std::max(maxY_, y_);
     }
 
     void spalten(const Element& e, double von, double bis, double zeichen) {
         if (e.grenzen.empty() || bis <= von) return;
         cairo_set_source_rgb(cr(), 0.45, 0.45, 0.45);
         cairo_set_line_width(cr(), 0.008);
+        TableRules r;
+        r.page = s_.seite;
+        r.block = e.tabelle;
+        r.top = von;
+        r.bottom = bis;
         for (double g : e.grenzen) {
-            const double x = links() + (g + 0.5) * zeichen;
+            const double x = links() + g * zeichen;
             cairo_move_to(cr(), x, von);
             cairo_line_to(cr(), x, bis);
+            r.x.push_back(x);
         }
         cairo_stroke(cr());
+        if (s_.layout) s_.layout->rules.push_back(std::move(r));
     }
 
     void satz(const zav::Record& r) {
+        auto laenge = [](double x) { return std::isfinite(x) ? x : 0.0; };
         switch (r.kind) {
             case zav::RecordKind::YPosition:
                 if (r.mode == 1) {
-                    y_ += r.cm;
+                    y_ += std::clamp(laenge(r.cm), -30.0, 30.0);
                     if (y_ < kOben) y_ = kOben;
                     if (y_ > kUnten) neueSeite();
                 } else if (r.mode == 4) {
                     y_ = std::max(y_, maxY_);
+                    nebeneinander_ = false;
                 }
                 maxY_ = std::max(maxY_, y_);
                 break;
-            case zav::RecordKind::ReserveSpace: platz(r.cm); break;
+            case zav::RecordKind::ReserveSpace: platz(std::clamp(laenge(r.cm), 0.0, kUnten - kOben)); break;
             case zav::RecordKind::StoreY:
                 if (r.slot >= 0 && r.slot < 10) slots_[r.slot] = {s_.seite, y_};
                 break;
@@ -858,20 +1925,36 @@ private:
                 }
                 break;
             case zav::RecordKind::Margins:
-                randLinks_ = std::clamp(r.left, 0.0, 15.0);
-                randRechts_ = std::clamp(r.right, 0.0, 15.0);
+                randLinks_ = std::clamp(laenge(r.left), 0.0, 15.0);
+                randRechts_ = std::clamp(laenge(r.right), 0.0, 15.0);
                 break;
+            case zav::RecordKind::MarginsChar: {
+                // Margins of side-by-side blocks: the left margin is the given number of table
+                // characters; with flag 0x80000 it is counted from the right end of the tables
+                // set since RESETMAXMARGIN, so that the next block stands beside them. Until the
+                // blocks end (YPOS mode 4) the notes under a table are wrapped at its width.
+                schrift(schriften().mono, 0.26);
+                const double zeichen = vorschub("0");
+                double l = std::clamp(r.chars, 0, 60) * zeichen;
+                if (r.flags & 0x80000) l += std::max(0.0, ausdehnung_ - kLinks);
+                randLinks_ = std::clamp(l, 0.0, 15.0);
+                randRechts_ = 0;
+                nebeneinander_ = true;
+                break;
+            }
+            case zav::RecordKind::ResetMaxMargin: ausdehnung_ = links(); break;
             case zav::RecordKind::Bookmark:
-                if (s_.pdf && (r.flags == 3 || r.flags == 0) && !trim(r.text).empty()) {
+                if (s_.pdf && !s_.zaehlen && (r.flags == 3 || r.flags == 0) && !trim(r.text).empty()) {
                     char link[96];
-                    std::snprintf(link, sizeof link, "page=%d pos=[%.1f %.1f]", s_.seite,
-                                  links() * kPt, y_ * kPt);
-                    const int ebene = r.flags == 3 ? 1 : 2;
-                    const int eltern = ebene == 1 ? CAIRO_PDF_OUTLINE_ROOT : s_.outline[1];
-                    std::string t = klartext(r.text);
+                    std::snprintf(link, sizeof link, "page=%d pos=[%.1f %.1f]", s_.seite, links() * kPt, y_ * kPt);
+                    const int ebene = r.flags == 3 ? 2 : 3;
+                    int eltern = s_.outline[static_cast<size_t>(ebene - 1)];
+                    if (ebene == 3 && !eltern) eltern = s_.outline[1];
+                    std::string t = lesbar(r.text);
                     std::replace(t.begin(), t.end(), '\t', ' ');
                     s_.outline[static_cast<size_t>(ebene)] = cairo_pdf_surface_add_outline(
-                        s_.surface, eltern, t.c_str(), link, CAIRO_PDF_OUTLINE_FLAG_OPEN);
+                        s_.surface, eltern ? eltern : CAIRO_PDF_OUTLINE_ROOT, gueltigesUtf8(trim(t)).c_str(), link, static_cast<cairo_pdf_outline_flags_t>(0));
+                    if (ebene == 2) s_.outline[3] = 0;
                 }
                 break;
             default: break;
@@ -888,34 +1971,77 @@ private:
         std::vector<double> strich;
     };
 
+    struct Text {
+        std::string text;
+        double x, y;
+        int ausrichtung;
+        double winkel, hoehe;
+        double farbe[3];
+    };
+
+    // The extents of one drawing (cm of the page, origin at the window's top left, scale 1).
+    struct Ausdehnung {
+        double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+        void um(double x, double y) {
+            if (!std::isfinite(x) || !std::isfinite(y)) return;
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+        }
+    };
+
     void grafik(const Element& e) {
         const double w = std::fabs(e.x2 - e.x1), h = std::fabs(e.y2 - e.y1);
-        if (!(w > 0) || !(h > 0) || !std::isfinite(w) || !std::isfinite(h)) {
-            schaden("Grafik mit leerem Fenster");
+        if (!(w > 0) || !(h > 0) || !std::isfinite(w) || !std::isfinite(h) || w > 1e5 || h > 1e5) {
+            schaden(u8("Grafik mit leerem Fenster"));
             return;
         }
-        const double verfuegbarB = rechts() - links(), verfuegbarH = kUnten - kOben - 0.5;
-        const double k = std::min({1.0, verfuegbarB / w, verfuegbarH / h});
-        const double titelH = 0.4 * static_cast<double>(e.titel.size());
-        platz(h * k + titelH + 0.2);
-        for (const std::string& t : e.titel) {
-            stuecke(zerlegen(t), links(), y_ + 0.3, 0.28, false, true, {}, 0);
-            y_ += 0.4;
+        // First pass: the extents of everything the records draw, so that the drawing is scaled
+        // into the column and nothing is cut off.
+        auto px0 = [&](double x) { return (x - e.x1) / (e.x2 - e.x1) * w; };
+        auto py0 = [&](double y) { return (y - e.y2) / (e.y1 - e.y2) * h; };
+        Ausdehnung a;
+        a.um(0, 0);
+        a.um(w, h);
+        {
+            cairo_save(cr());
+            Zeichen z;
+            std::vector<Text> texte;
+            std::vector<Zeichen> gruppen;
+            for (const std::string& satzZeile : e.saetze) zeichne(satzZeile, z, gruppen, px0, py0, 1.0, &a, texte);
+            cairo_restore(cr());
         }
-        const double ox = links(), oy = y_;
-        auto px = [&](double x) { return ox + (x - e.x1) / (e.x2 - e.x1) * w * k; };
-        auto py = [&](double y) { return oy + (y - e.y2) / (e.y1 - e.y2) * h * k; };
+        const double bw = a.x1 - a.x0, bh = a.y1 - a.y0;
+        const double titelH = 0.42 * static_cast<double>(e.titel.size());
+        const double verfuegbarB = rechts() - links(), verfuegbarH = kUnten - kOben - 0.4 - titelH;
+        const double k = std::min({1.0, verfuegbarB / bw, verfuegbarH / bh});
+        platz(bh * k + titelH + 0.25);
+        for (const std::string& t : e.titel) {
+            stuecke(zerlegen(t), links(), y_ + 0.3, 0.28, false, true, {}, 0, 0, "caption");
+            y_ += 0.42;
+        }
+        y_ += 0.05;
+        const double ox = links() - a.x0 * k, oy = y_ - a.y0 * k;
+        auto px = [&](double x) { return ox + px0(x) * k; };
+        auto py = [&](double y) { return oy + py0(y) * k; };
         cairo_save(cr());
-        cairo_rectangle(cr(), ox - 0.05, oy - 0.05, w * k + 0.1, h * k + 0.1);
+        cairo_rectangle(cr(), links() - 0.1, y_ - 0.1, bw * k + 0.2, bh * k + 0.2);
         cairo_clip(cr());
         Zeichen z;
-        for (const std::string& satzZeile : e.saetze) zeichne(satzZeile, z, px, py, k);
+        std::vector<Text> texte;
+        std::vector<Zeichen> gruppen;
+        for (const std::string& satzZeile : e.saetze) zeichne(satzZeile, z, gruppen, px, py, k, nullptr, texte);
+        // Texts last, each on a white ground, so that no line runs through a label.
+        for (const Text& t : texte) schriftzug(t, nullptr);
         cairo_restore(cr());
-        y_ = oy + h * k + 0.2;
+        y_ += bh * k + 0.25;
+        maxY_ = std::max(maxY_, y_);
     }
 
     template <typename PX, typename PY>
-    void zeichne(const std::string& zeile, Zeichen& z, PX px, PY py, double k) {
+    void zeichne(const std::string& zeile, Zeichen& z, std::vector<Zeichen>& gruppen, PX px, PY py, double k,
+                 Ausdehnung* mass, std::vector<Text>& texte) {
         std::string t = trim(zeile);
         std::string text;
         const size_t auf = t.find('\xAE');
@@ -925,15 +2051,28 @@ private:
             t = t.substr(0, auf);
         }
         std::vector<double> v;
-        if (!zahlen(t, v) || v.empty()) return;  // records the viewer does not know stay unshown
-        const int code = static_cast<int>(v[0]);
+        std::string symbol;
+        if (!zahlen(t, v) || v.empty()) {
+            // A symbol record names its picture after the numbers: "27 x y %FONT%\NAME".
+            std::istringstream ss(t);
+            double a = 0, b = 0, c = 0;
+            if (ss >> a >> b >> c && a == 27) {
+                ss >> symbol;
+                v = {a, b, c};
+            } else {
+                return;  // records the viewer does not know stay unshown
+            }
+        }
+        if (!std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x) && std::fabs(x) < 1e9; })) return;
+        int code = 0;
+        if (!ganz(v[0], -1000, 1000, code)) return;
         auto n = [&](size_t i) { return i < v.size() ? v[i] : 0.0; };
         cairo_t* c = cr();
         auto stift = [&] {
             cairo_set_source_rgb(c, z.stift[0], z.stift[1], z.stift[2]);
             // On PNG pages no line is thinner than one pixel.
             const double duennste = s_.pdf ? 0.006 : 2.54 / s_.dpi;
-            cairo_set_line_width(c, std::max(duennste, z.breite * k));
+            cairo_set_line_width(c, std::clamp(z.breite * k, duennste, 1.0));
             if (z.strich.empty()) cairo_set_dash(c, nullptr, 0, 0);
             else {
                 std::vector<double> d = z.strich;
@@ -941,31 +2080,76 @@ private:
                 cairo_set_dash(c, d.data(), static_cast<int>(d.size()), 0);
             }
         };
-        auto fuellung = [&] {
-            if (z.muster == 0) cairo_set_source_rgb(c, 1, 1, 1);
-            else if (z.farbe) cairo_set_source_rgb(c, z.fuell[0], z.fuell[1], z.fuell[2]);
-            else if (z.muster == 55 || z.muster == 64) cairo_set_source_rgb(c, 0, 0, 0);
-            else {
-                const double grau = 0.45 + 0.45 * static_cast<double>((z.muster * 7) % 10) / 10.0;
-                cairo_set_source_rgb(c, grau, grau, grau);
+        auto strich = [&] {
+            if (mass) {
+                double a0, b0, a1, b1;
+                cairo_set_line_width(c, 0.02);
+                cairo_stroke_extents(c, &a0, &b0, &a1, &b1);
+                if (a1 > a0 || b1 > b0) {
+                    mass->um(a0, b0);
+                    mass->um(a1, b1);
+                }
+                cairo_new_path(c);
+                return;
             }
+            stift();
+            cairo_stroke(c);
+        };
+        auto fuellen = [&] {
+            if (mass) {
+                double a0, b0, a1, b1;
+                cairo_fill_extents(c, &a0, &b0, &a1, &b1);
+                if (a1 > a0 || b1 > b0) {
+                    mass->um(a0, b0);
+                    mass->um(a1, b1);
+                }
+                cairo_new_path(c);
+                return;
+            }
+            cairo_set_fill_rule(c, CAIRO_FILL_RULE_EVEN_ODD);
+            if (z.muster == 0) {
+                cairo_set_source_rgb(c, 1, 1, 1);
+                cairo_fill(c);
+                return;
+            }
+            if (z.farbe) {
+                cairo_set_source_rgb(c, z.fuell[0], z.fuell[1], z.fuell[2]);
+                cairo_fill(c);
+                return;
+            }
+            const Schraffur s = schraffurVon(z.muster);
+            const double grau = 0.55 + 0.4 * static_cast<double>(z.muster % 10) / 10.0;
+            cairo_pattern_t* p = schraffurMuster(s, grau);
+            cairo_set_source(c, p);
+            cairo_fill(c);
+            cairo_pattern_destroy(p);
         };
         switch (code) {
             case 1:
-                stift();
                 cairo_move_to(c, px(n(1)), py(n(2)));
                 cairo_line_to(c, px(n(3)), py(n(4)));
-                cairo_stroke(c);
+                strich();
                 break;
             case 4: z.breite = n(1) >= 4 ? 0.035 : n(1) >= 2 ? 0.022 : 0.01; break;
-            case 6: z.breite = n(1); break;
-            case 13: z.text = n(1) > 0 ? n(1) : 0.3; break;
+            case 6: z.breite = std::clamp(n(1), 0.0, 0.5); break;
+            case 13: z.text = n(1) > 0 ? std::min(n(1), 5.0) : 0.3; break;
             case 14: z.winkel = n(1); break;
-            case 20: z.muster = static_cast<int>(n(1)); break;
+            case 20: z.muster = ganzOder(n(1), 0, 1000, 1); break;
+            case 30: gruppen.push_back(z); break;
+            case 31:
+                if (!gruppen.empty()) {
+                    const double w = z.winkel;
+                    z = gruppen.back();
+                    z.winkel = w;
+                    gruppen.pop_back();
+                }
+                break;
             case 38: {
                 z.strich.clear();
-                const int m = static_cast<int>(n(1));
-                for (int i = 0; i < m; ++i) z.strich.push_back(n(2 + static_cast<size_t>(i)));
+                int m = 0;
+                if (!ganz(n(1), 0, 16, m)) break;  // more dash lengths than a line type has: solid
+                for (int i = 0; i < m; ++i) z.strich.push_back(std::clamp(n(2 + static_cast<size_t>(i)), 0.0, 10.0));
+                if (std::all_of(z.strich.begin(), z.strich.end(), [](double x) { return x <= 0; })) z.strich.clear();
                 break;
             }
             case 50:
@@ -977,75 +2161,342 @@ private:
                 for (int i = 0; i < 3; ++i) z.fuell[i] = std::clamp(n(1 + static_cast<size_t>(i)) / 255.0, 0.0, 1.0);
                 break;
             case 18: {
-                const int m = static_cast<int>(n(1));
-                if (m < 2 || v.size() < static_cast<size_t>(2 + 2 * m)) break;
+                int m = 0;
+                if (!ganz(n(1), 2, 100000, m) || v.size() < static_cast<size_t>(2 + 2 * m)) break;
                 for (int i = 0; i < m; ++i) {
                     const double x = px(v[static_cast<size_t>(2 + 2 * i)]), y = py(v[static_cast<size_t>(3 + 2 * i)]);
                     if (i == 0) cairo_move_to(c, x, y);
                     else cairo_line_to(c, x, y);
                 }
                 cairo_close_path(c);
-                fuellung();
-                cairo_set_fill_rule(c, CAIRO_FILL_RULE_EVEN_ODD);
-                cairo_fill(c);
+                fuellen();
                 break;
             }
             case 24: {
                 const double a = px(n(1)), b = py(n(2)), cc = px(n(3)), d = py(n(4));
                 cairo_rectangle(c, std::min(a, cc), std::min(b, d), std::fabs(cc - a), std::fabs(d - b));
-                fuellung();
-                cairo_fill(c);
+                fuellen();
+                break;
+            }
+            case 27: {
+                const double g = 0.4 * k;
+                if (mass) {
+                    mass->um(px(n(1)), py(n(2)));
+                    mass->um(px(n(1)) + g, py(n(2)) + g);
+                } else {
+                    symbolZeichnen(c, symbol, px(n(1)), py(n(2)), g);
+                }
                 break;
             }
             case 2: case 3: case 9: case 10: {
                 if (text.empty()) break;
-                const int ausrichtung = (code == 9 || code == 10) && v.size() >= 6 ? static_cast<int>(v[5]) : 192 + 32 + 1;
+                int ausrichtung = 192 + 32 + 1;
+                if ((code == 9 || code == 10) && v.size() >= 6) ausrichtung = ganzOder(v[5], 0, 1 << 20, ausrichtung);
                 const double winkel = (code == 3 || code == 10) ? z.winkel : 0.0;
-                schriftzug(text, px(n(1)), py(n(2)), ausrichtung, winkel + ((ausrichtung & 256) ? 90 : 0), z.text * k);
+                Text tx{text, px(n(1)), py(n(2)), ausrichtung, winkel + ((ausrichtung & 256) ? 90 : 0), z.text * k,
+                        {z.stift[0], z.stift[1], z.stift[2]}};
+                if (mass) schriftzug(tx, mass);
+                else texte.push_back(tx);
                 break;
             }
             default: break;
         }
     }
 
-    void schriftzug(const std::string& text, double x, double y, int code, double winkelGrad, double hoehe) {
-        std::vector<Stueck> teile = zerlegen(text);
+    // A text of a drawing: measured into *mass, or drawn on a white ground.
+    void schriftzug(const Text& t, Ausdehnung* mass) {
+        std::vector<Stueck> teile = zerlegen(t.text);
         std::string alles;
         for (const Stueck& s : teile) alles += s.text;
-        schrift(schriften().normal, std::max(0.05, hoehe));
+        alles = gueltigesUtf8(alles);
+        const double hoehe = std::clamp(t.hoehe, 0.05, 5.0);
+        schrift(schriften().normal, hoehe);
         cairo_text_extents_t ext;
         cairo_text_extents(cr(), alles.c_str(), &ext);
         double dx = 0, dy = 0;
-        if (code & 2) dx = -ext.x_advance / 2;
-        else if (code & 4) dx = -ext.x_advance;
-        if (code & 8) dy = hoehe;             // the point at the top of the text
-        else if (code & 16) dy = hoehe / 2;   // middle
+        if (t.ausrichtung & 2) dx = -ext.x_advance / 2;
+        else if (t.ausrichtung & 4) dx = -ext.x_advance;
+        if (t.ausrichtung & 8) dy = hoehe * 0.75;   // the point at the top of the text
+        else if (t.ausrichtung & 16) dy = hoehe * 0.37;  // middle
+        const double wink = std::isfinite(t.winkel) ? -t.winkel * M_PI / 180.0 : 0.0;
+        Ausdehnung eigen;
+        {
+            const double ca = std::cos(wink), sa = std::sin(wink);
+            const double xs[2] = {dx + ext.x_bearing, dx + ext.x_bearing + ext.width};
+            const double ys[2] = {dy + ext.y_bearing, dy + ext.y_bearing + ext.height};
+            for (double xx : xs)
+                for (double yy : ys) eigen.um(t.x + xx * ca - yy * sa, t.y + xx * sa + yy * ca);
+        }
+        if (mass) {
+            mass->um(eigen.x0, eigen.y0);
+            mass->um(eigen.x1, eigen.y1);
+            return;
+        }
         cairo_save(cr());
-        cairo_translate(cr(), x, y);
-        cairo_rotate(cr(), -winkelGrad * 3.14159265358979323846 / 180.0);
-        cairo_set_source_rgb(cr(), 0, 0, 0);
+        cairo_translate(cr(), t.x, t.y);
+        cairo_rotate(cr(), wink);
+        cairo_set_dash(cr(), nullptr, 0, 0);
         cairo_move_to(cr(), dx, dy);
-        cairo_show_text(cr(), alles.c_str());
+        cairo_text_path(cr(), alles.c_str());
+        cairo_set_source_rgb(cr(), 1, 1, 1);
+        cairo_set_line_width(cr(), hoehe * 0.22);
+        cairo_set_line_join(cr(), CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke_preserve(cr());
+        cairo_set_source_rgb(cr(), t.farbe[0], t.farbe[1], t.farbe[2]);
+        cairo_fill(cr());
         cairo_restore(cr());
+        if (eigen.x1 >= eigen.x0) box(eigen.x0, eigen.y0, eigen.x1, eigen.y1, alles, "drawing");
+    }
+
+    // ---- strip graphics (the tree of actions, folders and load cases) ----
+
+    void streifen(const Element& e) {
+        double breiteEinheiten = 2000;
+        for (const Streifen& s : e.streifen)
+            if (s.kopf.size() >= 2 && s.kopf[1] > s.kopf[0]) {
+                breiteEinheiten = s.kopf[1] - s.kopf[0];
+                break;
+            }
+        const double k = (rechts() - links()) / breiteEinheiten;  // cm per unit
+        platz(0.42 * static_cast<double>(std::min<size_t>(e.titel.size(), 4)) + 1.5);
+        for (const std::string& t : e.titel) {
+            for (const auto& u : umbrechen(zerlegen(t), 0.28, false, rechts() - links())) {
+                platz(0.4);
+                stuecke(u, links(), y_ + 0.3, 0.28, false, false, {}, 0, 0, "caption");
+                y_ += 0.4;
+            }
+        }
+        y_ += 0.15;
+        for (const Streifen& s : e.streifen) {
+            double hoehe = 58;
+            if (s.kopf.size() >= 4) hoehe = std::fabs(s.kopf[3] - s.kopf[2]);
+            else if (!s.kopf.empty() && std::isfinite(s.kopf[0]) && s.kopf[0] > 0) hoehe = std::min(s.kopf[0], 1000.0);
+            const double h = hoehe * k;
+            platz(h);
+            const double oben = y_;
+            auto px = [&](double x) { return links() + x * k; };
+            auto py = [&](double y) { return oben + (hoehe - y) * k; };  // y runs upwards in a strip
+            cairo_set_source_rgb(cr(), 0.25, 0.25, 0.25);
+            cairo_set_line_width(cr(), 0.012);
+            std::vector<std::tuple<double, double, std::string, bool>> texte;
+            for (const std::string& r : s.saetze) {
+                std::string t = r, text;
+                const size_t auf = t.find('\xAE');
+                if (auf != std::string::npos) {
+                    const size_t zu = t.find('\xAF', auf + 1);
+                    text = t.substr(auf + 1, zu == std::string::npos ? std::string::npos : zu - auf - 1);
+                    t = t.substr(0, auf);
+                }
+                std::istringstream ss(t);
+                double code = 0;
+                if (!(ss >> code)) continue;
+                if (code == 1) {
+                    double a, b, c, d;
+                    if (!(ss >> a >> b >> c >> d) || !std::isfinite(a + b + c + d)) continue;
+                    cairo_move_to(cr(), px(a), py(b));
+                    cairo_line_to(cr(), px(c), py(d));
+                    cairo_stroke(cr());
+                } else if (code == 2 && !text.empty()) {
+                    double a, b;
+                    if (!(ss >> a >> b) || !std::isfinite(a + b)) continue;
+                    // The writers strike a text twice, a little apart, for bold.
+                    if (!texte.empty() && std::get<2>(texte.back()) == text && std::fabs(std::get<0>(texte.back()) - a) <= 3 &&
+                        std::get<1>(texte.back()) == b)
+                        std::get<3>(texte.back()) = true;
+                    else texte.emplace_back(a, b, text, false);
+                } else if (code == 27) {
+                    double a, b;
+                    std::string name;
+                    if (!(ss >> a >> b >> name) || !std::isfinite(a + b)) continue;
+                    const double g = std::min(0.4, 45 * k);
+                    symbolZeichnen(cr(), name, px(a), py(b), g);
+                    box(px(a), py(b), px(a) + g, py(b) + g, name, "drawing");
+                }
+            }
+            for (const auto& [a, b, text, fett] : texte) {
+                const double x = px(a), y = py(b);
+                std::vector<Stueck> teile = zerlegen(text);
+                // A text does not run into the next column of the strip.
+                stuecke(teile, x, y, 0.27, false, fett, {}, 0, 0, "drawing");
+            }
+            y_ += h;
+        }
+        y_ += 0.3;
+        maxY_ = std::max(maxY_, y_);
+    }
+
+    // ---- contour plots of the plate solver ----
+
+    void kontur(const Element& e) {
+        const double ww = e.x2 - e.x1, wh = e.y2 - e.y1;
+        if (!(ww > 0) || !(wh > 0)) {
+            schaden(u8("Konturplot mit leerem Fenster"));
+            return;
+        }
+        // The size of the plot: width times height, coded with the factor the writer uses.
+        double flaeche = e.flaeche / 1743.7534875069746;
+        if (!(flaeche > 0) || !std::isfinite(flaeche)) flaeche = 100;
+        double b = std::sqrt(flaeche * ww / wh), h = std::sqrt(flaeche * wh / ww);
+        const double titelH = 0.42 * static_cast<double>(e.titel.size());
+        const double legendeH = 1.1;
+        const double k = std::min({1.0, (rechts() - links()) / b, (kUnten - kOben - titelH - legendeH - 0.5) / h});
+        b *= k;
+        h *= k;
+        platz(h + titelH + legendeH + 0.3);
+        for (const std::string& t : e.titel) {
+            stuecke(zerlegen(t), links(), y_ + 0.3, 0.28, false, true, {}, 0, 0, "caption");
+            y_ += 0.42;
+        }
+        y_ += 0.1;
+        const double ox = links(), oy = y_;
+        auto px = [&](double x) { return ox + (x - e.x1) / ww * b; };
+        auto py = [&](double y) { return oy + (e.y2 - y) / wh * h; };
+        const double lo = e.unten, hi = e.oben;
+        auto anteil = [&](double v) { return hi > lo ? (v - lo) / (hi - lo) : 0.5; };
+        cairo_save(cr());
+        cairo_rectangle(cr(), ox - 0.05, oy - 0.05, b + 0.1, h + 0.1);
+        cairo_clip(cr());
+        // Every element as a patch whose corners carry the colours of their values.
+        for (const KonturElement& el : e.konturElemente) {
+            if (el.knoten.size() < 3) continue;
+            auto punkt = [&](size_t i) {
+                const auto& kn = e.knoten[static_cast<size_t>(el.knoten[i].first)];
+                return std::make_pair(px(kn.first), py(kn.second));
+            };
+            if (e.knoten.empty()) break;
+            cairo_pattern_t* p = cairo_pattern_create_mesh();
+            cairo_mesh_pattern_begin_patch(p);
+            const size_t m = std::min<size_t>(el.knoten.size(), 4);
+            for (size_t i = 0; i < 4; ++i) {
+                const auto [x, y] = punkt(std::min(i, m - 1));
+                if (i == 0) cairo_mesh_pattern_move_to(p, x, y);
+                else cairo_mesh_pattern_line_to(p, x, y);
+            }
+            for (size_t i = 0; i < 4; ++i) {
+                double rgb[3];
+                farbskala(anteil(el.knoten[std::min(i, m - 1)].second), rgb);
+                cairo_mesh_pattern_set_corner_color_rgb(p, static_cast<unsigned>(i), rgb[0], rgb[1], rgb[2]);
+            }
+            cairo_mesh_pattern_end_patch(p);
+            cairo_set_source(cr(), p);
+            cairo_new_path(cr());
+            for (size_t i = 0; i < m; ++i) {
+                const auto [x, y] = punkt(i);
+                if (i == 0) cairo_move_to(cr(), x, y);
+                else cairo_line_to(cr(), x, y);
+            }
+            cairo_close_path(cr());
+            cairo_fill(cr());
+            cairo_pattern_destroy(p);
+        }
+        cairo_set_source_rgb(cr(), 0.1, 0.1, 0.1);
+        cairo_set_line_width(cr(), 0.01);
+        for (const std::vector<double>& l : e.linien) {
+            cairo_move_to(cr(), px(l[1]), py(l[2]));
+            cairo_line_to(cr(), px(l[3]), py(l[4]));
+        }
+        cairo_stroke(cr());
+        cairo_restore(cr());
+        y_ += h + 0.35;
+        // The colour scale with its bounds.
+        const double lb = std::min(8.0, rechts() - links() - 3.0);
+        for (int i = 0; i < 50; ++i) {
+            double rgb[3];
+            farbskala((i + 0.5) / 50.0, rgb);
+            cairo_set_source_rgb(cr(), rgb[0], rgb[1], rgb[2]);
+            cairo_rectangle(cr(), links() + 1.5 + lb * i / 50.0, y_, lb / 50.0 + 0.005, 0.3);
+            cairo_fill(cr());
+        }
+        cairo_set_source_rgb(cr(), 0, 0, 0);
+        cairo_set_line_width(cr(), 0.01);
+        cairo_rectangle(cr(), links() + 1.5, y_, lb, 0.3);
+        cairo_stroke(cr());
+        schrift(schriften().normal, 0.25);
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.2f", lo);
+        std::string t = buf;
+        cairo_move_to(cr(), links() + 1.4 - vorschub(t), y_ + 0.24);
+        zeigen(t);
+        std::snprintf(buf, sizeof buf, "%.2f", hi);
+        t = buf;
+        cairo_move_to(cr(), links() + 1.6 + lb, y_ + 0.24);
+        zeigen(t);
+        box(links() + 1.6 + lb, y_, links() + 1.6 + lb + vorschub(t), y_ + 0.3, t, "drawing");
+        y_ += 0.75;
+        maxY_ = std::max(maxY_, y_);
     }
 
     Seiten& s_;
     double y_ = kOben;
     double maxY_ = 0;
     double randLinks_ = 0, randRechts_ = 0;
+    double ausdehnung_ = kLinks;  // the right end of the tables set since RESETMAXMARGIN
+    bool nebeneinander_ = false;  // blocks are set side by side (MARGINSCHAR)
     std::pair<int, double> slots_[10] = {};
+    std::string seitenKopf_;        // the contents entry in force
+    std::string kopfDieserSeite_;   // the entry the head of this page shows
 };
 
-Result rendern(const std::string& listPath, Seiten& s) {
+std::string dateiDatum(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return "";
+    std::tm tm{};
+    const std::time_t t = st.st_mtime;
+    if (!::localtime_r(&t, &tm)) return "";
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%d.%m.%Y", &tm);
+    return buf;
+}
+
+// Lays the list out twice: once to count its pages, then onto the real surface.
+Result rendern(const std::string& listPath, Seiten& s, const Options& o, Layout* layout = nullptr) {
     Result r;
     Dokument doc = lesen(listPath);
     r.damage = doc.schaeden;
+    s.optionen = o;
+    s.datum = o.date.empty() ? dateiDatum(listPath) : o.date;
+    {
+        Seiten z;
+        z.zaehlen = true;
+        z.pdf = s.pdf;
+        z.dpi = s.dpi;
+        z.optionen = s.optionen;
+        z.datum = s.datum;
+        Setzer(z).setzen(doc);
+        s.gesamt = z.seite;
+    }
+    s.layout = layout;
     Setzer(s).setzen(doc);
     r.pages = s.seite;
+    if (layout) {
+        layout->pages = s.seite;
+        layout->damage = doc.schaeden;
+    }
     return r;
 }
 
 }  // namespace
+
+bool checkInput(const std::string& listPath, std::string* error) {
+    auto fehler = [&](const std::string& t) {
+        if (error) *error = t;
+        return false;
+    };
+    if (listPath.empty()) return fehler(u8("Keine Liste angegeben"));
+    struct stat st {};
+    if (::stat(listPath.c_str(), &st) != 0)
+        return fehler(u8("Liste nicht gefunden: ") + listPath + " (" + std::strerror(errno) + ")");
+    if (S_ISDIR(st.st_mode)) return fehler(u8("Die Liste ist ein Ordner: ") + listPath);
+    if (!S_ISREG(st.st_mode)) return fehler(u8("Die Liste ist keine gewöhnliche Datei: ") + listPath);
+    const int fd = ::open(listPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return fehler(u8("Liste kann nicht gelesen werden: ") + listPath + " (" + std::strerror(errno) + ")");
+    char c;
+    const ssize_t n = ::read(fd, &c, 1);
+    const int e = errno;
+    ::close(fd);
+    if (n < 0) return fehler(u8("Liste kann nicht gelesen werden: ") + listPath + " (" + std::strerror(e) + ")");
+    return true;
+}
 
 std::string pdfPathFor(const std::string& listPath) {
     fs::path p(listPath);
@@ -1053,39 +2504,66 @@ std::string pdfPathFor(const std::string& listPath) {
     return p.string();
 }
 
-Result toPdf(const std::string& listPath, const std::string& pdfPath) {
+Result toPdf(const std::string& listPath, const std::string& pdfPath) { return toPdf(listPath, pdfPath, Options{}); }
+
+Result toPdf(const std::string& listPath, const std::string& pdfPath, const Options& options) {
+    Result r;
+    if (!checkInput(listPath, &r.error)) return r;
+    SeitenDatei datei(pdfPath);
+    if (!datei.grund().empty()) {
+        r.error = u8("PDF-Datei kann nicht angelegt werden: ") + pdfPath + " (" + datei.grund() + ")";
+        return r;
+    }
     Seiten s;
     s.pdf = true;
-    s.surface = cairo_pdf_surface_create(pdfPath.c_str(), kBreite * kPt, kHoehe * kPt);
+    s.surface = cairo_pdf_surface_create_for_stream(inDatei, &datei, kBreite * kPt, kHoehe * kPt);
     if (cairo_surface_status(s.surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(s.surface);
-        Result r;
-        r.error = "PDF-Datei kann nicht angelegt werden: " + pdfPath;
+        r.error = u8("PDF-Datei kann nicht angelegt werden: ") + pdfPath;
         return r;
     }
     cairo_pdf_surface_set_metadata(s.surface, CAIRO_PDF_METADATA_CREATOR, "talp");
     cairo_pdf_surface_set_metadata(s.surface, CAIRO_PDF_METADATA_CREATE_DATE, "2000-01-01T00:00:00Z");
     s.cr = cairo_create(s.surface);
-    Result r = rendern(listPath, s);
+    Result g = rendern(listPath, s, options);
+    g.error.clear();
+    const cairo_status_t crStatus = cairo_status(s.cr);
     cairo_destroy(s.cr);
     cairo_surface_finish(s.surface);
-    const bool ok = cairo_surface_status(s.surface) == CAIRO_STATUS_SUCCESS;
+    // The status after the last write: finishing the surface writes the rest of the file.
+    cairo_status_t st = cairo_surface_status(s.surface);
+    if (st == CAIRO_STATUS_SUCCESS) st = crStatus;
     cairo_surface_destroy(s.surface);
-    r.ok = ok;
-    if (ok) r.files.push_back(pdfPath);
-    else r.error = "PDF-Datei konnte nicht geschrieben werden: " + pdfPath;
-    return r;
+    const bool ok = st == CAIRO_STATUS_SUCCESS && datei.abschliessen();
+    g.ok = ok;
+    if (ok) g.files.push_back(pdfPath);
+    else
+        g.error = u8("PDF-Datei konnte nicht geschrieben werden: ") + pdfPath + " (" +
+                  (datei.grund().empty() ? std::string(cairo_status_to_string(st)) : datei.grund()) + ")";
+    return g;
 }
 
 Result toPng(const std::string& listPath, const std::string& prefix, double dpi) {
+    return toPng(listPath, prefix, dpi, Options{});
+}
+
+Result toPng(const std::string& listPath, const std::string& prefix, double dpi, const Options& options) {
+    Result r;
+    if (!(dpi >= kMinDpi && dpi <= kMaxDpi)) {
+        char buf[160];
+        std::snprintf(buf, sizeof buf, "Ungültige Auflösung %g dpi (erlaubt %g bis %g)", dpi, kMinDpi, kMaxDpi);
+        r.error = u8(buf);
+        return r;
+    }
+    if (!checkInput(listPath, &r.error)) return r;
     Seiten s;
     s.pdf = false;
-    s.dpi = dpi > 10 ? dpi : 100;
+    s.dpi = dpi;
     s.prefix = prefix;
-    Result r = rendern(listPath, s);
+    r = rendern(listPath, s, options);
     r.files = s.dateien;
-    r.ok = !s.schreibFehler;
-    if (!r.ok) r.error = "PNG-Seite konnte nicht geschrieben werden";
+    r.ok = s.fehler.empty();
+    if (!r.ok) r.error = u8(s.fehler);
     return r;
 }
 
@@ -1097,14 +2575,24 @@ std::string textOf(const std::string& listPath, std::vector<std::string>* damage
 
 Result toText(const std::string& listPath, const std::string& textPath) {
     Result r;
+    if (!checkInput(listPath, &r.error)) return r;
     const std::string t = textOf(listPath, &r.damage);
-    std::ofstream out(textPath, std::ios::binary | std::ios::trunc);
-    out << t;
-    out.flush();
-    r.ok = static_cast<bool>(out);
+    SeitenDatei d(textPath);
+    r.ok = d.schreiben(t.data(), t.size()) && d.abschliessen();
     if (r.ok) r.files.push_back(textPath);
-    else r.error = "Textdatei kann nicht geschrieben werden: " + textPath;
+    else r.error = u8("Textdatei kann nicht geschrieben werden: ") + textPath + " (" + d.grund() + ")";
     return r;
+}
+
+Layout layoutOf(const std::string& listPath, const Options& options) {
+    Layout l;
+    Seiten s;
+    s.pdf = false;
+    s.zaehlen = true;
+    s.dpi = 100;
+    Result r = rendern(listPath, s, options, &l);
+    (void)r;
+    return l;
 }
 
 }  // namespace zavrender

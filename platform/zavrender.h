@@ -1,10 +1,16 @@
 // The list viewer's renderer: reads a ZAV list file (paragraph, text, table and graphic blocks,
-// page breaks, contents entries, included lists and layout records), lays it out on A4 pages and
-// writes it as PDF, as PNG pages or as plain UTF-8 text.
+// strip graphics, contour plots, page breaks, contents entries, included lists and layout
+// records), lays it out on A4 pages with a page head and foot and writes it as PDF, as PNG pages
+// or as text for people (UTF-8).
 //
 // A damaged list is rendered as far as it can be read: every place where the reader had to give
 // up (an unknown directive, a block without its end, a number that does not read, an included
-// file that is missing or includes itself) is marked on the page and reported in Render::damage.
+// file that is missing, is no regular file or includes itself) is marked on the page and reported
+// in Result::damage.
+//
+// Every output file is written through a side file in the same folder and renamed over the old
+// file only when every write, the flush and the close went well; otherwise the old file stays and
+// Result::error says why.
 #pragma once
 
 #include <string>
@@ -17,21 +23,64 @@ struct Result {
     int pages = 0;                    // pages laid out
     std::vector<std::string> damage;  // readable notes on what could not be read (UTF-8)
     std::vector<std::string> files;   // files written (PNG: one per page)
-    std::string error;                // why nothing could be written
+    std::string error;                // why nothing (or not everything) could be written (UTF-8)
 };
 
-// Renders the list file to a PDF file (with the bookmarks as its outline).
+// What the page head shows besides the list's own contents entries.
+struct Options {
+    std::string component;  // name of the component (code page 850); empty: none shown
+    std::string date;       // date of the list as shown (code page 850); empty: the list file's date
+};
+
+// Renders the list file to a PDF file (the positions and bookmarks as its outline).
 Result toPdf(const std::string& listPath, const std::string& pdfPath);
-// Renders every page to "<prefix>-<n>.png" (n from 1) at the given resolution.
+Result toPdf(const std::string& listPath, const std::string& pdfPath, const Options& options);
+// Renders every page to "<prefix>-<n>.png" (n from 1) at the given resolution (kMinDpi to
+// kMaxDpi; another value is an error and nothing is written).
 Result toPng(const std::string& listPath, const std::string& prefix, double dpi = 100.0);
-// Renders the list as plain UTF-8 text: paragraphs as lines, tables aligned, each drawing as a
-// one-line marker.
+Result toPng(const std::string& listPath, const std::string& prefix, double dpi, const Options& options);
+// Renders the list as text for people (UTF-8): paragraphs as lines, tables aligned on their
+// columns, escapes in a readable form (raised dot "·", "m²", "x_Rd", "(…)^0.5"), each drawing
+// as a one-line marker.
 Result toText(const std::string& listPath, const std::string& textPath);
-// The same text as a string (tests).
+// The same text as a string (tests, standard output).
 std::string textOf(const std::string& listPath, std::vector<std::string>* damage = nullptr);
+
+constexpr double kMinDpi = 20, kMaxDpi = 1200;
+
+// Whether a list can be rendered at all: it exists, is a regular file and can be read. When not,
+// *error says why (UTF-8).
+bool checkInput(const std::string& listPath, std::string* error);
 
 // The PDF that Quick_ZAV_Print writes beside a list: the list's path with ".pdf" in place of its
 // extension.
 std::string pdfPathFor(const std::string& listPath);
+
+// ---- the laid-out pages, for checks of the layout (all lengths in cm from the page's top left) --
+
+struct Box {
+    int page = 0;                  // from 1
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    std::string text;              // UTF-8
+    std::string kind;              // "text", "table", "caption", "head", "foot", "drawing", "damage"
+    int block = -1;                // tables: the table's number in the list (from 0)
+};
+
+struct TableRules {
+    int page = 0;
+    int block = 0;
+    double top = 0, bottom = 0;
+    std::vector<double> x;  // the column rules
+};
+
+struct Layout {
+    int pages = 0;
+    double left = 0, right = 0, top = 0, bottom = 0;  // the text area of a page
+    std::vector<Box> boxes;
+    std::vector<TableRules> rules;
+    std::vector<std::string> damage;
+};
+
+Layout layoutOf(const std::string& listPath, const Options& options = {});
 
 }  // namespace zavrender

@@ -2,19 +2,33 @@
 
 #include <cairo.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <csignal>
 #include <cstdlib>
+#include <filesystem>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/cp850.h"
 #include "tests/support/testsupport.h"
 
 namespace {
 
 using talp::test::readFile;
 using talp::test::writeFile;
+
+// UTF-8 text written in the source (the other literals are code page 850).
+#define U8(s) std::string(reinterpret_cast<const char*>(u8##s))
 
 std::string quelle(const std::string& rel) { return (talp::test::sourceDir() / rel).string(); }
 
@@ -85,11 +99,13 @@ TEST(ListRenderer, PngPagesAreDeterministicAndShowTheDrawing) {
     ASSERT_TRUE(a.ok && b.ok);
     ASSERT_EQ(a.files.size(), 1u);
     EXPECT_EQ(readFile(a.files[0]), readFile(b.files[0]));
-    // The block stands at the left margin (2 cm) below the top margin (1.5 cm): the line along
-    // y = 0 lies 5 cm below the block's top edge, the filled square 1 to 2 cm below it.
-    EXPECT_LT(dunkelstes(a.files[0], 2.0 + 5.0, 1.5 + 5.0), 160);
-    EXPECT_LT(hell(a.files[0], 2.0 + 2.5, 1.5 + 1.5), 200);
-    EXPECT_GT(hell(a.files[0], 2.0 + 7.0, 1.5 + 2.5), 250);
+    // The block stands at the left margin (2 cm) below the page head (text from 2.3 cm, the block
+    // 0.05 cm lower): the line along y = 0 lies 5 cm below the block's top edge, the filled square
+    // 1 to 2 cm below it.
+    const double oben = 2.3 + 0.05;
+    EXPECT_LT(dunkelstes(a.files[0], 2.0 + 5.0, oben + 5.0), 160);
+    EXPECT_LT(hell(a.files[0], 2.0 + 2.5, oben + 1.5), 200);
+    EXPECT_GT(hell(a.files[0], 2.0 + 7.0, oben + 2.5), 250);
 }
 
 TEST(ListRenderer, TableRulesWhereTheyBelong) {
@@ -100,7 +116,7 @@ TEST(ListRenderer, TableRulesWhereTheyBelong) {
     const zavrender::Result r = zavrender::toPng(liste, dir.file("t"));
     ASSERT_TRUE(r.ok);
     // The rule under the two head lines spans the table; a blank page area stays white.
-    EXPECT_LT(dunkelstes(r.files[0], 2.6, 1.5 + 2 * 0.351 + 0.03), 160);
+    EXPECT_LT(dunkelstes(r.files[0], 2.6, 2.3 + 2 * 0.351 + 0.03), 160);
     EXPECT_GT(hell(r.files[0], 15.0, 10.0), 250);
 }
 
@@ -159,6 +175,360 @@ TEST(ListRenderer, FuzzedListsNeverCrash) {
             zavrender::textOf(liste);
             EXPECT_TRUE(zavrender::toPng(liste, dir.file("f" + std::to_string(n)), 30).ok);
         }
+    }
+}
+
+
+// ---- the lists of the tree, walked as a whole ----
+
+// Every list kept in the source tree (the build folders left out).
+std::vector<std::string> alleListen() {
+    namespace fs = std::filesystem;
+    std::vector<std::string> out;
+    const fs::path wurzel = talp::test::sourceDir();
+    for (auto it = fs::recursive_directory_iterator(wurzel); it != fs::recursive_directory_iterator(); ++it) {
+        const std::string name = it->path().filename().string();
+        if (it->is_directory() && (name.rfind("build", 0) == 0 || name[0] == '.')) {
+            it.disable_recursion_pending();
+            continue;
+        }
+        std::string ext = it->path().extension().string();
+        for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (it->is_regular_file() && ext == ".zav") out.push_back(fs::relative(it->path(), wurzel).string());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+const std::map<std::string, zavrender::Layout>& alleLayouts() {
+    static const std::map<std::string, zavrender::Layout> l = [] {
+        std::map<std::string, zavrender::Layout> m;
+        zavrender::Options o;
+        o.component = "BAUTEIL";
+        o.date = "15.12.2026";
+        for (const std::string& liste : alleListen()) m[liste] = zavrender::layoutOf(quelle(liste), o);
+        return m;
+    }();
+    return l;
+}
+
+// Byte images of writer calls that are pieces of a list, not whole lists, with the notes they
+// get on purpose.
+const std::map<std::string, std::vector<std::string>> kStueckeVonListen = {
+    // two opened lists joined by a separator line
+    {"report/testdata/liste_oeffnen.zav", {U8("Zeile außerhalb eines Blocks: ----")}},
+    // in-line drawings written on their own, outside a text block
+    {"report/testdata/symbole_inline.zav",
+     {U8("Zeile außerhalb eines Blocks: ╬{╬L 0 0.000000 2.000000 0.000000 1.000000 }  ╬{╬L 0 -1 -1 0")}},
+    // the error lines appended into an open text block of the caller
+    {"report/testdata/fehlerliste.zav", {"Unbekannte Anweisung #END_OF_TEXT"}},
+};
+
+TEST(GoldenLists, EveryDirectiveAndRecordIsRendered) {
+    ASSERT_GT(alleLayouts().size(), 90u);
+    for (const auto& [liste, layout] : alleLayouts()) {
+        const auto soll = kStueckeVonListen.find(liste);
+        const std::vector<std::string> erwartet = soll == kStueckeVonListen.end() ? std::vector<std::string>{} : soll->second;
+        EXPECT_EQ(layout.damage, erwartet) << liste;
+        EXPECT_GE(layout.pages, 1) << liste;
+    }
+}
+
+TEST(GoldenLists, EveryTableCellLiesInsideItsColumn) {
+    int geprueft = 0;
+    for (const auto& [liste, layout] : alleLayouts()) {
+        for (const zavrender::TableRules& r : layout.rules)
+            for (const zavrender::Box& b : layout.boxes) {
+                if (b.kind != "table" || b.block != r.block || b.page != r.page || b.y1 < r.top || b.y0 > r.bottom) continue;
+                ++geprueft;
+                for (double x : r.x)
+                    EXPECT_FALSE(b.x0 + 1e-6 < x && x < b.x1 - 1e-6)
+                        << liste << ": \"" << b.text << "\" (Seite " << b.page << ") crosses the rule at " << x;
+            }
+    }
+    EXPECT_GT(geprueft, 1000);
+}
+
+TEST(GoldenLists, NothingIsSetPastTheMargins) {
+    for (const auto& [liste, layout] : alleLayouts())
+        for (const zavrender::Box& b : layout.boxes) {
+            EXPECT_GE(b.x0, layout.left - 0.01) << liste << ": \"" << b.text << "\" (" << b.kind << ")";
+            EXPECT_LE(b.x1, layout.right + 0.01) << liste << ": \"" << b.text << "\" (" << b.kind << ")";
+            if (b.kind == "head" || b.kind == "foot") continue;
+            EXPECT_GE(b.y0, layout.top - 0.6) << liste << ": \"" << b.text << "\" (" << b.kind << ")";
+            EXPECT_LE(b.y1, layout.bottom + 0.2) << liste << ": \"" << b.text << "\" (" << b.kind << ")";
+        }
+}
+
+// ---- signs, page head and text output ----
+
+bool gueltigesUtf8(const std::string& s) {
+    for (size_t i = 0; i < s.size();) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        const size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (!n || i + n > s.size()) return false;
+        for (size_t k = 1; k < n; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) >> 6) != 2) return false;
+        i += n;
+    }
+    return true;
+}
+
+std::string absatz(const std::string& zeile) { return "\n#SHOWPARA\n0x0\n7\n-1\n " + zeile + "\n#END_OF_TEXT\n0x0\n-1\n"; }
+
+bool hatBox(const zavrender::Layout& l, const std::string& teil, const std::string& art, int seite = 0) {
+    for (const zavrender::Box& b : l.boxes)
+        if (b.kind == art && (seite == 0 || b.page == seite) && b.text.find(teil) != std::string::npos) return true;
+    return false;
+}
+
+TEST(ListRenderer, ADamagedLineHidesNothingAfterIt) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("d.zav");
+    // A stray line with code-page bytes (and bytes that are no text at all) between two paragraphs.
+    writeFile(liste, absatz("Erster Absatz") + "Stra\xE1" "e \x81" "ber \xFF\xFE\x01 au\xE1" "en\n" + absatz("Zweiter Absatz"));
+    const zavrender::Layout l = zavrender::layoutOf(liste);
+    EXPECT_TRUE(hatBox(l, "Zweiter", "text"));
+    EXPECT_TRUE(hatBox(l, "Seite 1 von 1", "foot"));
+    ASSERT_EQ(l.damage.size(), 1u);
+    EXPECT_TRUE(gueltigesUtf8(l.damage[0])) << l.damage[0];
+    EXPECT_NE(l.damage[0].find(U8("außerhalb eines Blocks: Straße über")), std::string::npos) << l.damage[0];
+    const std::string t = zavrender::textOf(liste);
+    EXPECT_TRUE(gueltigesUtf8(t));
+    EXPECT_NE(t.find("Zweiter Absatz"), std::string::npos);
+    // The PNG page shows the footer line below the second paragraph.
+    const zavrender::Result r = zavrender::toPng(liste, dir.file("d"));
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_LT(dunkelstes(r.files[0], 10.0, 28.25), 200);
+}
+
+TEST(ListRenderer, PageHeadAndFootOnEveryPage) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("k.zav");
+    writeFile(liste, "#CONTENTS\n POS. 12a: Einzelfundament\n" + absatz("Seite eins") + "#NEWPAGE\n" +
+                         absatz("Seite zwei") + "#CONTENTS\n POS. 13: Streifen\n" + absatz("dritte Position"));
+    zavrender::Options o;
+    o.component = "BT01";
+    o.date = "01.02.2026";
+    const zavrender::Layout l = zavrender::layoutOf(liste, o);
+    ASSERT_EQ(l.pages, 2);
+    EXPECT_TRUE(hatBox(l, "POS. 12a: Einzelfundament", "head", 1));
+    EXPECT_TRUE(hatBox(l, "POS. 12a: Einzelfundament", "head", 2));
+    EXPECT_TRUE(hatBox(l, "BT01", "head", 2));
+    EXPECT_TRUE(hatBox(l, "01.02.2026", "head", 1));
+    EXPECT_TRUE(hatBox(l, "Seite 1 von 2", "foot", 1));
+    EXPECT_TRUE(hatBox(l, "Seite 2 von 2", "foot", 2));
+    // The PDF's outline lists the positions.
+    const std::string pdf = dir.file("k.pdf");
+    ASSERT_TRUE(zavrender::toPdf(liste, pdf, o).ok);
+    const std::string bytes = readFile(pdf);
+    EXPECT_NE(bytes.find("/Outlines"), std::string::npos);
+    EXPECT_NE(bytes.find("POS. 12a: Einzelfundament"), std::string::npos);
+    EXPECT_NE(bytes.find("POS. 13: Streifen"), std::string::npos);
+}
+
+TEST(ListRenderer, TextOutputKeepsTheSigns) {
+    struct Fall {
+        const char* zeile;  // code page 850 with escapes
+        std::string text;   // UTF-8
+    };
+    const Fall faelle[] = {
+        {"0.6╬/.╬r0.16╬/.╬rf╬\\ctm╬r", U8("0.6·0.16·f_ctm")},
+        {"A = 12.5 cm╬/2╬r, W = 3 m╬/3╬r", U8("A = 12.5 cm², W = 3 m³")},
+        {"(1 + \xE0)╬/0.5╬r", U8("(1 + α)^0.5")},
+        {"v╬\\Rd,ct╬r \xF3 v╬\\Rd,max╬r", U8("v_Rd,ct ≤ v_Rd,max")},
+        {"5\x8C" "12, \xC0╬\\c╬r = 1.50, \xCC, \xDA", U8("5⌀12, γ_c = 1.50, σ, φ")},
+        {"╬bFett╬r und ╬uunterstrichen╬r", U8("Fett und unterstrichen")},
+        {"10╬/-3╬r", U8("10⁻³")},
+    };
+    talp::test::TempDir dir;
+    for (const Fall& f : faelle) {
+        const std::string liste = dir.file("s.zav");
+        writeFile(liste, absatz(f.zeile));
+        EXPECT_EQ(zavrender::textOf(liste), std::string(f.text) + "\n") << f.text;
+    }
+}
+
+// ---- outside input is bounded ----
+
+struct Vorlage {
+    const char* name;
+    std::string liste;      // the list (%D is the fixture's folder)
+    const char* notiz;      // a part of the expected note, or "" for none
+};
+
+class BoundedInput : public ::testing::TestWithParam<Vorlage> {};
+
+std::string grafikMit(const std::string& satz) {
+    return "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n 13 0.3\n" + satz + "\n 2 1 1 \xAETextx\xAF\n 1 0 0 10 5\n -1\n";
+}
+
+TEST_P(BoundedInput, RendersWithoutHarm) {
+    talp::test::TempDir dir;
+    std::string inhalt = GetParam().liste;
+    for (size_t p; (p = inhalt.find("%D")) != std::string::npos;) inhalt.replace(p, 2, dir.str());
+    const std::string liste = dir.file("liste.zav");
+    writeFile(liste, inhalt);
+    std::filesystem::create_directory(dir.file("ordner"));
+    ::mkfifo(dir.file("fifo").c_str(), 0600);
+    // A chain of lists, each including the next.
+    for (int i = 0; i < 20; ++i)
+        writeFile(dir.file("kette" + std::to_string(i) + ".zav"),
+                  (i < 19 ? "#INCLUDE\nkette" + std::to_string(i + 1) + ".zav\n" : std::string()) +
+                      absatz("Glied " + std::to_string(i)));
+    std::vector<std::string> schaden;
+    zavrender::textOf(liste, &schaden);
+    const zavrender::Result r = zavrender::toPng(liste, dir.file("p"), 20);
+    EXPECT_TRUE(r.ok) << r.error;
+    std::string alle;
+    for (const std::string& d : schaden) alle += d + "\n";
+    if (*GetParam().notiz) EXPECT_NE(alle.find(cp850::toUtf8(GetParam().notiz)), std::string::npos) << alle;
+    else EXPECT_TRUE(schaden.empty()) << alle;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reproducers, BoundedInput,
+    ::testing::Values(
+        Vorlage{"HugeStyle", "\n#SHOWPARA\n0x0\n1e300\n-1\n Text\n#END_OF_TEXT\n0x0\n-1\n", ""},
+        Vorlage{"NanSpace", "\n#SHOWPARA\n0x10\n7\n2 nan\n-1\n Text\n#END_OF_TEXT\n0x1000\n2 inf\n-1\n", ""},
+        Vorlage{"HugeTabCount", "\n#SHOWPARA\n0x40\n7\n0x0 1e300\n-1\n Text\n#END_OF_TEXT\n0x0\n-1\n", ""},
+        Vorlage{"HugeCaptionCount", "#SHOWTABLE\n 1e300 0 0\n 0 0 -1 -1\n x\n#END_OF_TEXT\n", ""},
+        Vorlage{"NanHeadCount", "#SHOWTABLE\n 0 0 0\n nan 1 -1 -1 1e300\n 5\n x\n#END_OF_TEXT\n", ""},
+        Vorlage{"HugePattern", grafikMit(" 20 1e300\n 24 1 1 2 2"), ""},
+        Vorlage{"PatternTimesSevenOverflows", grafikMit(" 20 2147483647\n 24 1 1 2 2"), ""},
+        Vorlage{"HugeDashCount", grafikMit(" 38 300000000 0.1 0.1 0"), ""},
+        Vorlage{"InfiniteDashCount", grafikMit(" 38 inf 0.1 0"), ""},
+        Vorlage{"HugeTextHeight", grafikMit(" 13 1e300"), ""},
+        Vorlage{"HugeRecordCode", grafikMit(" 1e300 1 2 3 4"), ""},
+        Vorlage{"HugePolygonCount", grafikMit(" 18 1e300 0 0 1 1 2 0"), ""},
+        Vorlage{"InfiniteWindow", "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 inf 0 5\n -1\n", "Grafik ohne Fensterzeile"},
+        Vorlage{"HugeContourNodeCount", "#LOADNODES\n 1e300\n", "Knotenzahl"},
+        Vorlage{"ContourNodeBeyondTheNodes",
+                "#LOADNODES\n 2\n 0 0\n 1 1\n#SHOWCON\n 0 0 0\n 0 0 0\n 100\n 0 1 0 1\n 0 1\n 3 0 0.5 1 0.2 99999999999 1\n 0\n 0\n 0\n",
+                ""},
+        Vorlage{"IncludeOfADevice", "#INCLUDE\n/dev/zero\n", "keine gewöhnliche Datei"},
+        Vorlage{"IncludeOfAFifo", "#INCLUDE\n%D/fifo\n", "keine gewöhnliche Datei"},
+        Vorlage{"IncludeOfAFolder", "#INCLUDE\nordner\n", "ist ein Ordner"},
+        Vorlage{"IncludeOfStandardInput", "#INCLUDE\n/dev/stdin\n", "keine gewöhnliche Datei"},
+        Vorlage{"IncludesTooDeep", "#INCLUDE\nkette0.zav\n", "zu tief verschachtelt"},
+        Vorlage{"RelativeIncludeBesideTheList", "#INCLUDE\nkette18.zav\n", ""}),
+    [](const ::testing::TestParamInfo<Vorlage>& i) { return std::string(i.param.name); });
+
+// ---- saves that lose nothing ----
+
+// A list of some pages, so that its outputs are larger than a small file-size limit.
+std::string langeListe() {
+    std::string s;
+    for (int i = 0; i < 300; ++i) s += absatz("Zeile " + std::to_string(i) + " mit etwas Text, damit die Seiten voll werden");
+    return s;
+}
+
+enum class Ausgabe { Pdf, Png, Text };
+
+class SavesLoseNothing : public ::testing::TestWithParam<Ausgabe> {
+protected:
+    zavrender::Result schreiben(const std::string& liste, const std::string& ziel) {
+        switch (GetParam()) {
+            case Ausgabe::Pdf: return zavrender::toPdf(liste, ziel);
+            case Ausgabe::Png: return zavrender::toPng(liste, ziel.substr(0, ziel.size() - 6), 40);
+            case Ausgabe::Text: return zavrender::toText(liste, ziel);
+        }
+        return {};
+    }
+    // The file that must keep its old content (the first page for PNG).
+    static std::string zielIn(const std::string& ordner) {
+        return ordner + (GetParam() == Ausgabe::Png ? "/out-1.png" : "/out.bin");
+    }
+    // In a child process: the save under a file-size limit (a full disk) fails and keeps the old file.
+    void beiVollerPlatte(const std::string& liste, const std::string& ziel, const std::string& ordner) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit lim {};
+        lim.rlim_cur = lim.rlim_max = 2000;
+        ::setrlimit(RLIMIT_FSIZE, &lim);
+        const zavrender::Result r = schreiben(liste, ziel);
+        const bool gut = !r.ok && !r.error.empty() && readFile(ziel) == "alt" && nurZiel(ordner);
+        if (!gut) std::fprintf(stderr, "ok=%d error=%s\n", r.ok, r.error.c_str());
+        std::_Exit(gut ? 0 : 1);
+    }
+    // In a child process: the save into a read-only folder fails and keeps the old file. Root
+    // writes into any folder, so the save runs as an unprivileged user.
+    void ohneSchreibrecht(const std::string& liste, const std::string& ziel) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(3);
+        const zavrender::Result r = schreiben(liste, ziel);
+        const bool gut = !r.ok && !r.error.empty() && readFile(ziel) == "alt";
+        if (!gut) std::fprintf(stderr, "ok=%d error=%s\n", r.ok, r.error.c_str());
+        std::_Exit(gut ? 0 : 1);
+    }
+    static bool nurZiel(const std::string& ordner) {
+        int n = 0;
+        for (const auto& e : std::filesystem::directory_iterator(ordner)) {
+            (void)e;
+            ++n;
+        }
+        return n == 1;
+    }
+};
+
+TEST_P(SavesLoseNothing, AFullDiskKeepsTheOldFile) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("lang.zav");
+    writeFile(liste, langeListe());
+    const std::string ordner = dir.file("aus");
+    std::filesystem::create_directory(ordner);
+    const std::string ziel = zielIn(ordner);
+    writeFile(ziel, "alt");
+    EXPECT_EXIT(beiVollerPlatte(liste, ziel, ordner), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_P(SavesLoseNothing, AReadOnlyFolderKeepsTheOldFile) {
+    talp::test::TempDir dir;
+    ::chmod(dir.str().c_str(), 0755);
+    const std::string liste = dir.file("kurz.zav");
+    writeFile(liste, absatz("kurz"));
+    ::chmod(liste.c_str(), 0644);
+    const std::string ordner = dir.file("aus");
+    std::filesystem::create_directory(ordner);
+    const std::string ziel = zielIn(ordner);
+    writeFile(ziel, "alt");
+    ::chmod(ordner.c_str(), 0555);
+    EXPECT_EXIT(ohneSchreibrecht(liste, ziel), ::testing::ExitedWithCode(0), "");
+    ::chmod(ordner.c_str(), 0755);
+}
+
+TEST_P(SavesLoseNothing, ASuccessfulSaveReplacesTheFileAndLeavesNoSideFile) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("kurz.zav");
+    writeFile(liste, absatz("kurz"));
+    const std::string ordner = dir.file("aus");
+    std::filesystem::create_directory(ordner);
+    const std::string ziel = zielIn(ordner);
+    writeFile(ziel, "alt");
+    const zavrender::Result r = schreiben(liste, ziel);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_NE(readFile(ziel), "alt");
+    EXPECT_TRUE(nurZiel(ordner));
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, SavesLoseNothing, ::testing::Values(Ausgabe::Pdf, Ausgabe::Png, Ausgabe::Text),
+                         [](const ::testing::TestParamInfo<Ausgabe>& i) {
+                             return i.param == Ausgabe::Pdf ? "Pdf" : i.param == Ausgabe::Png ? "Png" : "Text";
+                         });
+
+TEST(ListRenderer, InputsThatAreNoListWriteNothing) {
+    talp::test::TempDir dir;
+    std::filesystem::create_directory(dir.file("ordner"));
+    for (const std::string& eingabe : {dir.file("fehlt.zav"), dir.file("ordner"), std::string("/dev/null")}) {
+        const zavrender::Result r = zavrender::toPdf(eingabe, dir.file("x.pdf"));
+        EXPECT_FALSE(r.ok) << eingabe;
+        EXPECT_FALSE(r.error.empty()) << eingabe;
+        EXPECT_FALSE(std::filesystem::exists(dir.file("x.pdf"))) << eingabe;
+    }
+    writeFile(dir.file("l.zav"), absatz("x"));
+    for (double dpi : {0.0, -5.0, 3000.0, std::nan("")}) {
+        const zavrender::Result r = zavrender::toPng(dir.file("l.zav"), dir.file("p"), dpi);
+        EXPECT_FALSE(r.ok) << dpi;
+        EXPECT_NE(r.error.find("dpi"), std::string::npos) << r.error;
+        EXPECT_FALSE(std::filesystem::exists(dir.file("p-1.png")));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/zavtable.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
@@ -74,7 +75,11 @@ bool zavReadTableBody(const std::function<bool(std::string&)>& next, ZAV_TABLE& 
     } else if (!next(l)) {
         return false;
     }
-    const int captions = static_cast<int>(v[0] + v[1] + v[2]);
+    // Counts read from the list are taken only inside what a table can hold.
+    auto anzahl = [](double x, int max) {
+        return std::isfinite(x) && x >= 0 && x <= max ? static_cast<int>(x) : 0;
+    };
+    const int captions = anzahl(v[0], 1000) + anzahl(v[1], 1000) + anzahl(v[2], 1000);
     for (int k = 0; k < captions; ++k) {
         if (trim(l) == "#END_OF_TEXT") return true;
         t.captions.push_back(body(l));
@@ -82,9 +87,13 @@ bool zavReadTableBody(const std::function<bool(std::string&)>& next, ZAV_TABLE& 
     }
     // The column line, perhaps the line of flag 0x8, and the column boundaries.
     int head = 0;
+    // The older note and title lines: captions and the column line " 0 0 0 0", no body and no
+    // "#END_OF_TEXT".
+    if (numbers(l, v) && v.size() == 4 && v[0] == 0 && v[1] == 0 && v[2] == 0 && v[3] == 0) return true;
     if (numbers(l, v) && v.size() >= 4) {
-        head = v.size() >= 5 ? static_cast<int>(v[0] + v[1]) : 0;
-        const int n = v.size() >= 5 ? static_cast<int>(v[4]) : 0;
+        head = v.size() >= 5 ? anzahl(v[0], 10) + anzahl(v[1], 10) : 0;
+        t.titleLine = v.size() >= 5 && anzahl(v[0], 10) >= 2;
+        const int n = v.size() >= 5 ? anzahl(v[4], 1000) : 0;
         if (!next(l)) return false;
         if (n > 0 && numbers(l, v) && v.size() == 8 && v[0] == 0 && n != 8) {
             if (!next(l)) return false;

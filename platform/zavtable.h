@@ -13,6 +13,7 @@ struct ZAV_TABLE {
     std::vector<std::string> head;
     std::vector<std::string> rows;
     std::vector<double> bounds;
+    bool titleLine = false;  // the first head line is a line of (spanning) column titles
 };
 using ZAV_TABLE_HANDLE = ZAV_TABLE*;
 

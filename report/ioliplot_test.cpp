@@ -24,7 +24,9 @@ protected:
         PlotDateiSchliessen();
         ZavGrafikReset();
     }
+    // The golden lists are whole lists: the block is closed as the callers close it.
     void golden(const std::string& name) {
+        ZavSchreiben(liste_.f(), " -1\n");
         EXPECT_TRUE(talp::test::matchesGolden(liste_.text(), "report/testdata/" + name));
     }
     Liste liste_;
