@@ -53,7 +53,7 @@ struct LASTBILD_WERTE {
     double Werte[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
     Lastbild* Bild = nullptr;          // the owning picture
     TeilEinwirkung* Lastfall = nullptr;
-    Einwirkung* Einwirkung_ = nullptr;
+    Einwirkung* Aktion = nullptr;      // that load case's action
 };
 
 // The operation tables and the type hooks of this program.
@@ -123,3 +123,7 @@ void ResetLastfallDaten();
 // transferred design-value load case (-1 before any).
 int LetzterUebernommenerLastfall();
 int ErsterUebernommenerBemessungslastfall();
+// Whether a user-data reader met a malformed record since the last reset (the reading of the
+// input file fails then); `zuruecksetzen` clears the flag.
+bool LastfallDatenLeseFehler(bool zuruecksetzen);
+void SetzeUebernahmeMarken(int letzterLastfall, int ersterBemessungslastfall);

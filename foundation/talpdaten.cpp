@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/iversdat.h"
 #include "brovextr/loadcase.h"
 #include "platform/brovwin.h"
 
@@ -56,6 +57,21 @@ void CopySICHERHEIT_STAHL(SICHERHEIT_STAHL* dst, const SICHERHEIT_STAHL* src) {
 
 void CopyDreiWerte(double* dst, const double* src) {
     if (dst && src) std::copy(src, src + 3, dst);
+}
+
+int LiesSICHERHEIT_STAHL(SICHERHEIT_STAHL* rec) {
+    if (!rec || LiesStrukturversion(1.0) != 0) return 1;
+    int r = 0;
+    for (int i = 0; i < 5 && r == 0; ++i) r = LiesDatenfeld(&rec->Wert[i], 'd');
+    EndeStrukturversion();
+    return r;
+}
+
+int SchreibSICHERHEIT_STAHL(const SICHERHEIT_STAHL* rec) {
+    if (!rec || SchreibStrukturversion(1.0) != 0) return 1;
+    for (int i = 0; i < 5; ++i)
+        if (SchreibDatenfeld(&rec->Wert[i], 'd') != 0) return 1;
+    return SchreibZeilenende();
 }
 
 void InitPARAM(PARAM* p) {

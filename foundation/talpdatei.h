@@ -1,0 +1,49 @@
+// The component's input file: the whole data set of the project records in the typed-field data
+// format, the "#temp" backup section of a running calculation, and the safe save of the file.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+// Data version written.  Files from kTalpDateiAeltesteVersion on are read.  From 7.8 on the
+// increase factor for high soil strength is stored as a double (7.7 and older hold an int token).
+constexpr double kTalpDateiVersion = 7.8;
+constexpr double kTalpDateiAeltesteVersion = 2.99;
+constexpr double kTalpDateiVersionFaktorDouble = 7.8;
+
+// Sets every record of the data set to its defaults.  Returns 0.
+int InitDatensatz();
+// Reads / writes the data set at the current position of the stream; 0 success, 1 failure.  What
+// was read before a failure stays in the records.  Until reading (writing) is enabled both return
+// 0 without touching the stream.
+int LiesDatensatz(std::FILE* f);
+int SchreibDatensatz(std::FILE* f);
+void SetDatensatzLesenErlaubt(int erlaubt);
+// The data set as the program of an older data version wrote it (fields introduced later are left
+// out); for tests and conversions.  Ignores the enabling switch.
+int SchreibDatensatzAlsVersion(std::FILE* f, double version);
+void SetDatensatzSchreibenErlaubt(int erlaubt);
+
+// The reinforcement-choice section on the current typed-field stream; 0 success, 1 failure.
+int LiesBEWEHRUNGSWAHL();
+int SchreibBEWEHRUNGSWAHL();
+
+// Writes the data set into `pfad` without ever leaving a half-written file: the data go into a
+// side file of the same folder that is flushed and synced and then renamed over the file.  On any
+// failure the old file stays as it was and the side file is removed.  0 success, 1 failure.
+int SpeichereDatensatz(const std::string& pfad);
+// Opens `pfad`, reads the data set; 0 success, 1 failure (also when the file cannot be opened).
+int LadeDatensatz(const std::string& pfad);
+
+// The "#temp" backup of a running calculation: a line break, the line "#temp" and a second data
+// set appended at the end of the regular data.  Anhaengen gives the offset of the section (the
+// line break before "#temp"), or -1 on failure; Leeren overwrites the 19 bytes there with a line
+// break, 17 blanks and a line break.  Finden reads the regular data set of an open file and tells
+// whether a "#temp" line follows it (1), none (0), or the data set failed (-1); on 1 the stream
+// stands at the start of the backup data set and *position holds the section's offset.
+long AnhaengenTempSicherung(const std::string& pfad);
+int LeerenTempSicherung(const std::string& pfad, long position);
+int FindeTempSicherung(std::FILE* f, long* position);
+
+// Back to the start state of this module (reading and writing disabled).
+void ResetTalpDatei();

@@ -1,0 +1,301 @@
+#include "foundation/talpdatei.h"
+
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "base/iversdat.h"
+#include "brovextr/loadcase.h"
+#include "foundation/lastfall.h"
+#include "foundation/nachweisset.h"
+#include "foundation/talpdaten.h"
+#include "nad/inorm.h"
+#include "platform/scripted.h"
+#include "stuetzenfuss/fussplatte.h"
+#include "tests/support/scriptedplatform.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+using talp::test::MemoryFile;
+using talp::test::TempDir;
+
+class InputFile : public talp::test::ScriptedPlatform {
+protected:
+    void SetUp() override {
+        ScriptedPlatform::SetUp();
+        resetModules();
+        InitDatensatz();
+        SetDatensatzLesenErlaubt(1);
+        SetDatensatzSchreibenErlaubt(1);
+    }
+    void TearDown() override {
+        resetModules();
+        ScriptedPlatform::TearDown();
+    }
+    static void resetModules() {
+        ResetTalpDaten();
+        ResetTalpDatei();
+        ResetLastfallDaten();
+        ResetNachweisset();
+        ResetFussPlatteModul();
+        ResetDatenDatei();
+    }
+
+    static std::string written(double version = kTalpDateiVersion) {
+        return talp::test::writtenBy([version](std::FILE* f) { ASSERT_EQ(SchreibDatensatzAlsVersion(f, version), 0); });
+    }
+    // Defaults, then the text read; the reader's result.
+    static int readBack(const std::string& text) {
+        InitDatensatz();
+        MemoryFile file(text);
+        return LiesDatensatz(file.f());
+    }
+
+    // Whether a message or sheet text shown so far holds the text.
+    static bool shown(const std::string& text) {
+        for (const auto& m : messages()) {
+            if (m.title.find(text) != std::string::npos) return true;
+            for (const auto& l : m.lines)
+                if (l.find(text) != std::string::npos) return true;
+        }
+        return false;
+    }
+
+    // One action "Eigengewicht" with one load case carrying a column load.
+    static void addLoadCase(double n) {
+        TALP_DATEN& t = Talp();
+        if (!t.Lastfaelle) t.Lastfaelle = Create_EinwirkungsGruppe();
+        Einwirkung* e = Create_Add_Einwirkung(t.Lastfaelle, 1, 0, 1, 1, 1, "Eigengewicht", 0, nullptr);
+        ASSERT_NE(e, nullptr);
+        TeilEinwirkung* lf = Create_Add_TeilEinwirkung(e, 1, 1, 1, "g Ausbau", kLastfallDatenTypcode, nullptr, nullptr);
+        ASSERT_NE(lf, nullptr);
+        LASTBILD_WERTE w;
+        w.Werte[0] = n;
+        w.Werte[3] = 12.5;
+        ASSERT_EQ(AddLastbildWerteNr(1, &w), 1);
+    }
+};
+
+TEST_F(InputFile, TheDefaultDataSetRoundTripsByteForByte) {
+    addLoadCase(850.0);
+    const std::string first = written();
+    ASSERT_EQ(readBack(first), 0);
+    EXPECT_EQ(written(), first);
+    EXPECT_EQ(first.rfind(" 7.800000", 0), 0u) << first.substr(0, 40);
+}
+
+TEST_F(InputFile, ChangedValuesOfEveryRecordComeBack) {
+    TALP_DATEN& t = Talp();
+    t.Param.Ausgesteift = 1;
+    t.Param.Momentenzuwachsfaktor = 1.25;
+    t.Param.MaxLastkollektive = 777;
+    t.Param.GammaStahl2.Wert[1] = 1.3;
+    t.Param.Farbe = {7, 8};
+    t.Param.FarbNummer = {2, 1};
+    t.Platte.PlatteBx = 2.4;
+    t.Platte.UmrissX = {0, 1, 2, 2, 0};
+    t.Platte.UmrissY = {0, 0, 1, 2, 2};
+    t.Platte.Schnitte.resize(3);
+    t.Platte.Schnitte[2].Breite = 0.35;
+    t.Platte.Schubschnitte.resize(2);
+    t.Platte.Schubschnitte[1].Art = 2;
+    t.Stuetze.StuetzeBx = 0.3;
+    t.Koecher.AsVorh3 = 0.0031;
+    t.Boden.HoheFestigkeitFaktor = 1.25;
+    t.Boden.Sohlreibungswinkel = 22.5;
+    t.Boden.Erdwiderstand = 1;
+    t.Bewehrungswahl.ObenX.name = "oben in x";
+    t.Bewehrungswahl.Reihen[14].anzahl = 9;
+    t.LfStandard = 1;
+    StahlFussPlatteTalpa().BlockH = 0.65;
+    addLoadCase(400.0);
+
+    ASSERT_EQ(readBack(written()), 0);
+    EXPECT_EQ(t.Param.Ausgesteift, 1);
+    EXPECT_DOUBLE_EQ(t.Param.Momentenzuwachsfaktor, 1.25);
+    EXPECT_EQ(t.Param.MaxLastkollektive, 777);
+    EXPECT_DOUBLE_EQ(t.Param.GammaStahl2.Wert[1], 1.3);
+    EXPECT_EQ(t.Param.Farbe, (std::vector<int>{7, 8}));
+    EXPECT_EQ(t.Param.FarbNummer, (std::vector<int>{2, 1}));
+    EXPECT_DOUBLE_EQ(t.Platte.PlatteBx, 2.4);
+    EXPECT_EQ(t.Platte.UmrissAnzahl(), 5);
+    EXPECT_DOUBLE_EQ(t.Platte.UmrissY[4], 2.0);
+    ASSERT_EQ(t.Platte.Schnitte.size(), 3u);
+    EXPECT_DOUBLE_EQ(t.Platte.Schnitte[2].Breite, 0.35);
+    ASSERT_EQ(t.Platte.Schubschnitte.size(), 2u);
+    EXPECT_EQ(t.Platte.Schubschnitte[1].Art, 2);
+    EXPECT_DOUBLE_EQ(t.Stuetze.StuetzeBx, 0.3);
+    EXPECT_DOUBLE_EQ(t.Koecher.AsVorh3, 0.0031);
+    EXPECT_DOUBLE_EQ(t.Boden.HoheFestigkeitFaktor, 1.25);
+    EXPECT_DOUBLE_EQ(t.Boden.Sohlreibungswinkel, 22.5);
+    EXPECT_EQ(t.Boden.Erdwiderstand, 1);
+    EXPECT_EQ(t.Bewehrungswahl.ObenX.name, "oben in x");
+    EXPECT_EQ(t.Bewehrungswahl.Reihen[14].anzahl, 9);
+    EXPECT_EQ(t.LfStandard, 1);
+    EXPECT_DOUBLE_EQ(StahlFussPlatteTalpa().BlockH, 0.65);
+    ASSERT_EQ(AnzahlLastfaelle(), 1);
+    int arten[4];
+    ZaehleLastbildArten(arten);
+    EXPECT_EQ(arten[LASTBILD_STUETZENLAST], 1);
+}
+
+// The increase factor for high soil strength was an int token up to 7.7: a factor of 1.5 came
+// back as 1.  From 7.8 on the double is stored; the old token is still read.
+TEST_F(InputFile, TheHighStrengthFactorKeepsItsFractionFromVersion78On) {
+    Talp().Boden.HoheFestigkeitFaktor = 1.5;
+    ASSERT_EQ(readBack(written(7.7)), 0);
+    EXPECT_DOUBLE_EQ(Talp().Boden.HoheFestigkeitFaktor, 1.0);
+    Talp().Boden.HoheFestigkeitFaktor = 1.5;
+    ASSERT_EQ(readBack(written()), 0);
+    EXPECT_DOUBLE_EQ(Talp().Boden.HoheFestigkeitFaktor, 1.5);
+}
+
+// Older files: the fields introduced later take the defaults of the file format, which are not
+// always those of a new data set.
+struct OlderVersion {
+    const char* name;
+    double version;
+    bool gammaM, gamma2, maxKollektive, zuwachs, fussplatte;  // true: the changed value is read
+};
+
+class OlderFiles : public InputFile, public ::testing::WithParamInterface<OlderVersion> {};
+
+TEST_P(OlderFiles, FieldsIntroducedLaterTakeTheirDefaults) {
+    const OlderVersion& v = GetParam();
+    TALP_DATEN& t = Talp();
+    t.Param.GammaStahlM.Wert[0] = 1.4;
+    t.Param.GammaStahl2.Wert[0] = 1.45;
+    t.Param.MaxLastkollektive = 123;
+    t.Param.Momentenzuwachsfaktor = 1.3;
+    StahlFussPlatteTalpa().BlockH = 0.65;
+    ASSERT_EQ(readBack(written(v.version)), 0);
+    EXPECT_DOUBLE_EQ(t.Param.GammaStahlM.Wert[0], v.gammaM ? 1.4 : 1.1);
+    EXPECT_DOUBLE_EQ(t.Param.GammaStahl2.Wert[0], v.gamma2 ? 1.45 : 1.2);
+    EXPECT_EQ(t.Param.MaxLastkollektive, v.maxKollektive ? 123 : 5000);
+    EXPECT_DOUBLE_EQ(t.Param.Momentenzuwachsfaktor, v.zuwachs ? 1.3 : 1.0);
+    EXPECT_DOUBLE_EQ(StahlFussPlatteTalpa().BlockH, v.fussplatte ? 0.65 : 0.8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, OlderFiles,
+                         ::testing::Values(OlderVersion{"v4_9", 4.9, false, false, false, false, false},
+                                           OlderVersion{"v6_3", 6.3, false, false, false, true, false},
+                                           OlderVersion{"v6_4", 6.4, true, false, false, true, false},
+                                           OlderVersion{"v6_6", 6.6, true, true, false, true, false},
+                                           OlderVersion{"v6_9", 6.9, true, true, false, true, true},
+                                           OlderVersion{"v7_7", 7.7, true, true, true, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InputFile, AFileOlderThan299IsRefused) {
+    const std::string text = written(2.99);
+    std::string older = text;
+    older.replace(0, 9, " 2.980000");
+    EXPECT_EQ(readBack(older), 1);
+    EXPECT_TRUE(shown("Alte Fundamentversion nicht lesbar!"));
+}
+
+TEST_F(InputFile, AFileWithoutTheEditionSwitchShowsTheNoticeAndCalculatesWith2008) {
+    nextSheetReturns(100);
+    Talp().Din1045Ausgabe2008 = 0;
+    // 3.7 has no edition switch; its check data are read by the check library (not here).
+    readBack(written(3.7));
+    EXPECT_EQ(Talp().Din1045Ausgabe2008, 1);
+    EXPECT_EQ(GetNormAusgabe(), 0);
+    // The notice sheet was shown: it took the queued sheet result.
+    EXPECT_EQ(scripted::pending(), 0u);
+}
+
+TEST_F(InputFile, AFileWithTheEditionSwitchShowsNoNotice) {
+    nextSheetReturns(100);
+    ASSERT_EQ(readBack(written()), 0);
+    EXPECT_EQ(scripted::pending(), 1u);
+}
+
+TEST_F(InputFile, AComponentWithoutLoadCasesEndsAfterTheCount) {
+    const std::string text = written();
+    addLoadCase(100.0);
+    Talp().LfVorgabeNeu = 8;
+    MemoryFile file(text);
+    ASSERT_EQ(LiesDatensatz(file.f()), 0);
+    EXPECT_EQ(file.rest().find_first_not_of(" \n"), std::string::npos);
+    // The container and the situation settings stay as they were.
+    EXPECT_EQ(AnzahlLastfaelle(), 1);
+    EXPECT_EQ(Talp().LfVorgabeNeu, 8);
+}
+
+TEST_F(InputFile, AMalformedLoadCaseRecordFailsTheFile) {
+    addLoadCase(100.0);
+    std::string text = written();
+    // The load case's record "2   0 ..." with an unknown version 3.
+    const std::size_t at = text.find("\n2   0 ");
+    ASSERT_NE(at, std::string::npos);
+    text[at + 1] = '3';
+    EXPECT_EQ(readBack(text), 1);
+}
+
+TEST_F(InputFile, ATruncatedFileFailsAtTheFirstMissingField) {
+    const std::string text = written();
+    EXPECT_EQ(readBack(text.substr(0, text.size() / 2)), 1);
+}
+
+TEST_F(InputFile, ReadingAndWritingDoNothingUntilEnabled) {
+    ResetTalpDatei();
+    MemoryFile file;
+    EXPECT_EQ(SchreibDatensatz(file.f()), 0);
+    EXPECT_EQ(file.text(), "");
+    MemoryFile garbage("kein Datensatz");
+    EXPECT_EQ(LiesDatensatz(garbage.f()), 0);
+}
+
+TEST_F(InputFile, SavingReplacesTheFileWhole) {
+    TempDir dir;
+    const std::string path = dir.file("POS1.INP");
+    ASSERT_TRUE(talp::test::writeFile(path, "alter Inhalt"));
+    Talp().Platte.PlatteH = 0.95;
+    ASSERT_EQ(SpeichereDatensatz(path), 0);
+    ASSERT_EQ(LadeDatensatz(path), 0);
+    EXPECT_DOUBLE_EQ(Talp().Platte.PlatteH, 0.95);
+    // Nothing but the file itself is left in the folder.
+    int files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) files += e.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(files, 1);
+}
+
+TEST_F(InputFile, AFailedSaveLeavesTheOldFileAndNoSideFile) {
+    TempDir dir;
+    // The target is a folder: the final rename fails.
+    const std::string path = dir.file("POS1.INP");
+    std::filesystem::create_directory(path);
+    ASSERT_TRUE(talp::test::writeFile(path + "/inhalt", "bleibt"));
+    EXPECT_EQ(SpeichereDatensatz(path), 1);
+    EXPECT_EQ(talp::test::readFile(path + "/inhalt"), "bleibt");
+    int entries = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) entries += e.exists() ? 1 : 0;
+    EXPECT_EQ(entries, 1);
+    // A folder that does not exist.
+    EXPECT_EQ(SpeichereDatensatz(dir.file("fehlt/POS1.INP")), 1);
+}
+
+TEST_F(InputFile, TheTempBackupIsFoundUntilItIsBlanked) {
+    TempDir dir;
+    const std::string path = dir.file("POS1.INP");
+    ASSERT_EQ(SpeichereDatensatz(path), 0);
+    const long position = AnhaengenTempSicherung(path);
+    ASSERT_GT(position, 0);
+
+    std::FILE* f = std::fopen(path.c_str(), "r");
+    long found = -1;
+    EXPECT_EQ(FindeTempSicherung(f, &found), 1);
+    EXPECT_EQ(found, position);
+    EXPECT_EQ(LiesDatensatz(f), 0);  // the backup is a complete data set
+    std::fclose(f);
+
+    ASSERT_EQ(LeerenTempSicherung(path, position), 0);
+    f = std::fopen(path.c_str(), "r");
+    EXPECT_EQ(FindeTempSicherung(f, &found), 0);
+    std::fclose(f);
+    EXPECT_EQ(LadeDatensatz(path), 0);
+}
+
+}  // namespace
