@@ -1,11 +1,13 @@
 // Parts of the program's start that need no project data: the command line and the mode, the
 // colours and menu settings, the folders, the position file, the close handler, the exit callback
 // and the removal of the plate solver's work files.
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 #include "base/ibauteil.h"
 #include "dialog/imsgfort.h"
@@ -41,6 +43,19 @@ bool envSet(const char* v) { return v && *v; }
 }  // namespace
 
 TalpShell& Shell() { return state(); }
+
+namespace {
+void fatalSignal(int) {
+    static const char text[] = "talp: schwerer Fehler (Signal), Programmabbruch\n";
+    const ssize_t n = ::write(2, text, sizeof text - 1);
+    (void)n;
+    ::_exit(3);
+}
+}  // namespace
+
+void InstallFatalSignalHandler() {
+    for (int s : {SIGSEGV, SIGBUS, SIGILL}) std::signal(s, fatalSignal);
+}
 void ResetTalpShell() { state() = TalpShell{}; }
 
 int AufrufAuswerten(int argc, const char* const* argv, int applicationNumber, TalpShell* out,

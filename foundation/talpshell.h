@@ -55,6 +55,10 @@ int InputDateiSchreiben();
 int LiesPositionDatei(const char* fileName);
 int LiesPosition(const char* componentPath);
 
+// Fatal signals (bad memory access, illegal instruction, bus error) end the run with a line on
+// standard error and exit code 3.
+void InstallFatalSignalHandler();
+
 namespace shell {
 
 // The exit callback of the signal handling: leaves the sheets and the graphic mode and ends the
