@@ -1,0 +1,179 @@
+#include "foundation/beispiele.h"
+
+#include "brovextr/loadcase.h"
+#include "foundation/lastfall.h"
+#include "foundation/talpdatei.h"
+#include "foundation/talpdaten.h"
+#include "stuetzenfuss/fussplatte.h"
+
+namespace {
+
+// Action kinds and categories of the action library.
+constexpr int kStaendig = 1;
+constexpr int kVeraenderlich = 2;
+constexpr int kKatBuero = 1;
+constexpr int kKatSchnee = 7;
+constexpr int kKatWind = 8;
+
+struct Lastfall {
+    const char* name;
+    double N, Hx, Hy, Mx, My;
+};
+
+// Adds an action with its load cases, each carrying one characteristic column load.
+void einwirkung(const char* name, int art, int kategorie, std::initializer_list<Lastfall> faelle) {
+    TALP_DATEN& t = Talp();
+    if (!t.Lastfaelle) t.Lastfaelle = Create_EinwirkungsGruppe();
+    const int nummer = Max_Einwirkung_Nummer(t.Lastfaelle) + 1;
+    Einwirkung* e = Create_Add_Einwirkung(t.Lastfaelle, 1, kategorie, art, nummer, nummer, name, 0, nullptr);
+    for (const Lastfall& f : faelle) {
+        const int lf = Max_TeilEinwirkung_LfdNr(t.Lastfaelle) + 1;
+        Create_Add_TeilEinwirkung(e, 1, lf, lf, f.name, kLastfallDatenTypcode, nullptr, nullptr);
+        LASTBILD_WERTE w;
+        InitLASTBILD_WERTE(LASTBILD_STUETZENLAST, &w);
+        const double werte[5] = {f.N, f.Hx, f.Hy, f.Mx, f.My};
+        for (int i = 0; i < 5; ++i) w.Werte[i] = werte[i];
+        AddLastbildWerteNr(lf, &w);
+    }
+}
+
+void schicht(BODEN_SCHICHT& s, const char* name, const char* kurz, int typ, double d, double gamma, double gammaS,
+             double phi, double c, double es) {
+    InitBODEN_SCHICHT(&s);
+    s.Name = name;
+    s.KurzName = kurz;
+    s.Typ = typ;
+    s.d = d;
+    s.Gamma = gamma;
+    s.GammaS = gammaS;
+    s.Phi = phi;
+    s.c = c;
+    s.EModus = 1;
+    s.EsO = s.EsU = es;
+    s.Kappa = 1.0;
+    s.EmO = s.EmU = es;
+}
+
+// Fill over medium dense sand over stiff boulder clay, groundwater 3.5 m below ground.
+void geschichteterBoden(double einbindetiefe) {
+    BODEN& b = Talp().Boden;
+    b.Einbindetiefe = einbindetiefe;
+    b.Grundwasser = 3.5;
+    b.Sohlreibungswinkel = 30.0;
+    BODEN_PROFIL& p = b.Profil;
+    p.Oberkante = 0.0;
+    p.Anzahl = 3;
+    p.Schicht.resize(3);
+    schicht(p.Schicht[0], "Auffüllung, Sand schluffig", "A", BODEN_NICHTBINDIG, 0.8, 18.0, 10.0, 27.5, 0.0, 20000.0);
+    schicht(p.Schicht[1], "Sand, mitteldicht gelagert", "S", BODEN_NICHTBINDIG, 3.0, 19.0, 11.0, 32.5, 0.0, 60000.0);
+    schicht(p.Schicht[2], "Geschiebemergel, steif", "Mg", BODEN_BINDIG, 6.0, 21.0, 11.0, 27.5, 10.0, 30000.0);
+}
+
+void neu() {
+    ResetTalpDaten();
+    InitDatensatz();
+}
+
+void einzelfundamentStuetze() {
+    neu();
+    TALP_DATEN& t = Talp();
+    t.Platte.PlatteBx = t.Platte.PlatteBy = 2.6;
+    t.Platte.PlatteH = 0.7;
+    SetPlattenUmriss(&t.Platte);
+    for (BIEGESCHNITT& s : t.Platte.Schnitte) s.x = s.y = 1.3;
+    t.Stuetze.StuetzeBx = t.Stuetze.StuetzeBy = 0.4;
+    t.Stuetze.StuetzeX = t.Stuetze.StuetzeY = 1.3;
+    t.Platte.Schubschnitte[0].x = t.Platte.Schubschnitte[0].y = 0.5;
+    geschichteterBoden(1.2);
+    einwirkung("Eigengewicht", kStaendig, 0, {{"g Eigengewicht und Ausbau", 820.0, 0, 0, 0, 0}});
+    einwirkung("Nutzlast Büro", kVeraenderlich, kKatBuero, {{"q Nutzlast Kat. B", 380.0, 0, 0, 0, 25.0}});
+    einwirkung("Schnee", kVeraenderlich, kKatSchnee, {{"s Schnee", 95.0, 0, 0, 0, 0}});
+    einwirkung("Wind", kVeraenderlich, kKatWind,
+               {{"w Wind in +x", 0.0, 18.0, 0, 0, 42.0}, {"w Wind in -x", 0.0, -18.0, 0, 0, -42.0}});
+}
+
+void streifenfundament() {
+    neu();
+    TALP_DATEN& t = Talp();
+    t.Param.Fundamenttyp = 1;
+    t.Platte.Streifenart = 0;
+    t.Platte.PlatteBx = 1.0;  // one metre of the strip
+    t.Platte.PlatteBy = 1.0;  // strip width
+    t.Platte.PlatteH = 0.5;
+    SetPlattenUmriss(&t.Platte);
+    for (BIEGESCHNITT& s : t.Platte.Schnitte) s.x = s.y = 0.5;
+    t.Platte.Durchstanzen = 0;
+    t.Stuetze.StuetzeBx = 1.0;
+    t.Stuetze.StuetzeBy = 0.24;  // wall thickness
+    t.Stuetze.StuetzeX = 0.5;
+    t.Stuetze.StuetzeY = 0.5;
+    geschichteterBoden(0.8);
+    // Loads per metre of wall.
+    einwirkung("Eigengewicht", kStaendig, 0, {{"g Mauerwerk und Decken", 145.0, 0, 0, 0, 0}});
+    einwirkung("Nutzlast Wohnen", kVeraenderlich, kKatBuero, {{"q Nutzlast Kat. A", 60.0, 0, 0, 0, 0}});
+    einwirkung("Schnee", kVeraenderlich, kKatSchnee, {{"s Schnee", 18.0, 0, 0, 0, 0}});
+    einwirkung("Wind", kVeraenderlich, kKatWind, {{"w Wind quer zur Wand", 0.0, 0, 6.0, 9.0, 0}});
+}
+
+void koecherfundament() {
+    neu();
+    TALP_DATEN& t = Talp();
+    t.Param.Stuetzenanschluss = 1;
+    t.Platte.PlatteBx = t.Platte.PlatteBy = 2.8;
+    t.Platte.PlatteH = 0.8;
+    SetPlattenUmriss(&t.Platte);
+    for (BIEGESCHNITT& s : t.Platte.Schnitte) s.x = s.y = 1.4;
+    t.Stuetze.StuetzeBx = t.Stuetze.StuetzeBy = 0.45;
+    t.Stuetze.StuetzeX = t.Stuetze.StuetzeY = 1.4;
+    KOECHER& k = t.Koecher;
+    k.KoecherHoehe = 0.9;
+    k.WandObenX = k.WandObenY = 0.25;
+    k.WandUntenX = k.WandUntenY = 0.3;
+    k.FugeObenX = k.FugeObenY = 0.075;
+    k.FugeUnten = 0.05;
+    k.DsMax = 0.025;
+    geschichteterBoden(1.5);
+    einwirkung("Eigengewicht", kStaendig, 0, {{"g Binder, Dach und Stütze", 1150.0, 0, 0, 0, 0}});
+    einwirkung("Nutzlast Lager", kVeraenderlich, 3, {{"q Kranbahn und Lager", 420.0, 12.0, 0, 0, 35.0}});
+    einwirkung("Schnee", kVeraenderlich, kKatSchnee, {{"s Schnee", 160.0, 0, 0, 0, 0}});
+    einwirkung("Wind", kVeraenderlich, kKatWind,
+               {{"w Wind in +x", 0.0, 35.0, 0, 0, 180.0}, {"w Wind in +y", 0.0, 0, 28.0, -150.0, 0}});
+}
+
+void fussplattenfundament() {
+    neu();
+    TALP_DATEN& t = Talp();
+    t.Param.Stuetzenanschluss = 2;
+    t.Platte.PlatteBx = t.Platte.PlatteBy = 2.2;
+    t.Platte.PlatteH = 0.6;
+    SetPlattenUmriss(&t.Platte);
+    for (BIEGESCHNITT& s : t.Platte.Schnitte) s.x = s.y = 1.1;
+    t.Stuetze.StuetzeBx = 0.3;
+    t.Stuetze.StuetzeBy = 0.6;
+    t.Stuetze.StuetzeX = t.Stuetze.StuetzeY = 1.1;
+    StahlFussPlatte().Profil.Bezeichnung = "HE240B";
+    StahlFussPlatteTalpa().BlockBx = StahlFussPlatteTalpa().BlockBy = 2.2;
+    StahlFussPlatteTalpa().BlockH = 0.6;
+    geschichteterBoden(1.0);
+    einwirkung("Eigengewicht", kStaendig, 0, {{"g Hallendach und Stütze", 420.0, 0, 0, 0, 0}});
+    einwirkung("Nutzlast", kVeraenderlich, 5, {{"q Nutzlast Bühne", 260.0, 0, 0, 0, 0}});
+    einwirkung("Schnee", kVeraenderlich, kKatSchnee, {{"s Schnee", 110.0, 0, 0, 0, 0}});
+    einwirkung("Wind", kVeraenderlich, kKatWind, {{"w Wind in +x", -35.0, 30.0, 0, 0, 45.0}});
+}
+
+}  // namespace
+
+void SetzeStandardeingabe() {
+    neu();
+    einwirkung("Eigengewicht", kStaendig, 0, {{"Lastfall 1", 0, 0, 0, 0, 0}});
+}
+
+const std::vector<BEISPIEL>& Beispiele() {
+    static const std::vector<BEISPIEL> beispiele = {
+        {"einzelfundament-stuetze", "POS1.INP", einzelfundamentStuetze},
+        {"streifenfundament", "POS2.INP", streifenfundament},
+        {"koecherfundament", "POS3.INP", koecherfundament},
+        {"fussplatte", "POS4.INP", fussplattenfundament},
+    };
+    return beispiele;
+}
