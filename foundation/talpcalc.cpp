@@ -10,6 +10,7 @@
 #include "dialog/imsg.h"
 #include "material/zavmaterial.h"
 #include "platform/brovwin.h"
+#include "platform/gsu.h"
 #include "foundation/bemhilfen.h"
 #include "foundation/sohldrliste.h"
 #include "foundation/talpdatei.h"
@@ -66,7 +67,7 @@ void inhaltsblock(std::FILE* l, const std::string& titel) {
     const bool beton = pl.InnereTragfaehigkeit || pl.Durchstanzen;
     if (modus == 0) {
         std::fprintf(l, "#CONTENTS\n");
-        const char* name = GetComponentPath();
+        const char* name = CurOb_Basicname();
         std::fprintf(l, " %s\n", name ? name : "");
     } else if (modus == 1) {
         std::fprintf(l, "#CONTENTS\n");

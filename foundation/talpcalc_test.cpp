@@ -8,6 +8,7 @@
 #include "base/ibauteil.h"
 #include "foundation/beispiele.h"
 #include "foundation/talpdaten.h"
+#include "platform/gsu.h"
 #include "report/ioliwrt.h"
 #include "tests/support/testsupport.h"
 
@@ -23,6 +24,7 @@ protected:
         TalpCalcReset();
         ZavIoliwrtReset();
         SetComponentPath(dir.file("POS1").c_str());
+        Set_CurOb_Basicname("POS1");
         SetzeStandardeingabe();
         SetPlattenUmriss(&Talp().Platte);
         Talp().Boden.Standsicherheit = 0;
