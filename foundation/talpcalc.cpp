@@ -12,6 +12,7 @@
 #include "platform/brovwin.h"
 #include "platform/gsu.h"
 #include "foundation/bemhilfen.h"
+#include "foundation/fundbieg.h"
 #include "foundation/sohldrliste.h"
 #include "foundation/talpdatei.h"
 #include "foundation/talpdaten.h"
@@ -21,6 +22,8 @@
 
 namespace {
 
+int biegung(std::FILE* l, double g);
+
 struct CalcZustand {
     TALP_PROGRAMM programm;
     std::FILE* liste = nullptr;
@@ -28,8 +31,9 @@ struct CalcZustand {
     std::FILE* fehler = nullptr;
     long sicherung = 0;
     TalpLastaufbauFn lastaufbau = nullptr;
-    TalpSchrittFn schritte[SCHRITT_ANZAHL] = {};
+    TalpSchrittFn schritte[SCHRITT_ANZAHL] = {nullptr, nullptr, nullptr, &biegung};
     int bewehrungBemessen = 0;
+    PLATTENBEWEHRUNG bewehrung;
 };
 
 CalcZustand& Z() {
@@ -136,6 +140,31 @@ void abmessungen(std::FILE* l) {
     }
     ZavSetLinkerRand(l, 0.0);
     ZAV_setYPositionCM(l, 4, -0.8);
+}
+
+// Bending of the plate.  With the sections at the faces of a toothed pocket without depth below
+// the plate top the four outer faces of the pocket become the design sections of the run.
+int biegung(std::FILE* l, double g) {
+    TALP_DATEN& t = Talp();
+    PLATTE& p = t.Platte;
+    const STUETZE& s = t.Stuetze;
+    const KOECHER& k = t.Koecher;
+    Z().bewehrung = PLATTENBEWEHRUNG{};
+    ZavLegendeLoeschen();
+    if (p.SchnittLage == 1 && t.Param.Stuetzenanschluss == 1 && k.Fuge == 2 && std::fabs(k.KoecherTiefe) < 0.001) {
+        const double ox = k.FugeObenX + k.WandObenX, oy = k.FugeObenY + k.WandObenY;
+        p.Schnitte.assign(4, BIEGESCHNITT{});
+        p.Schnitte[0] = {s.StuetzeX, s.StuetzeY - oy - s.StuetzeBy / 2.0, 2.0 * oy + s.StuetzeBy, 0.0, 1};
+        p.Schnitte[1] = {s.StuetzeX, s.StuetzeY + oy + s.StuetzeBy / 2.0, 2.0 * oy + s.StuetzeBy, 0.0, 1};
+        p.Schnitte[2] = {s.StuetzeX - ox - s.StuetzeBx / 2.0, s.StuetzeY, 2.0 * ox + s.StuetzeBx, 0.0, 2};
+        p.Schnitte[3] = {s.StuetzeX + ox + s.StuetzeBx / 2.0, s.StuetzeY, 2.0 * ox + s.StuetzeBx, 0.0, 2};
+    }
+    const double d = p.PlatteH - (p.RandXUnten + p.RandYUnten) / 2.0;
+    const double a = t.Param.NormBeton == 1 ? 1.5 * d : 0.5 * d;
+    const LAST& grp = t.LastStahlbeton();
+    int r = BiegeBemRechteck(l, grp.Anzahl(), grp.Kollektive.data(), g, t.Boden.MobilZusatz, a, &Z().bewehrung);
+    if (r == 0) ZavLegende(l);
+    return r;
 }
 
 int schritt(TalpSchritt k, double g) {
