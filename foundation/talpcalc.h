@@ -31,3 +31,29 @@ std::FILE* TalpListe();
 
 // Back to the start state of the calculation module (for tests).
 void TalpCalcReset();
+
+// Builds the check groups and their design loads for pass 0 (the design-check set and the design
+// loads of the foundation register it); 0 success, non-zero: the check set cannot be built.
+// Without a builder the groups are taken as they stand.
+using TalpLastaufbauFn = int (*)();
+void SetTalpLastaufbau(TalpLastaufbauFn fn);
+
+// A design step of the plate that the calculation runs in its place in the list (bending,
+// punching, shear, pocket, stability, column base); each returns 0 or an error code that ends
+// the run.  Registered by the modules that hold them; a step that is not registered is left out.
+enum TalpSchritt : int {
+    SCHRITT_STUETZENFUSS = 0,
+    SCHRITT_KOECHER,
+    SCHRITT_UNBEWEHRT,  // result 1: the plate may stay unreinforced
+    SCHRITT_BIEGUNG,
+    SCHRITT_DURCHSTANZEN,
+    SCHRITT_SCHUB,
+    SCHRITT_STANDSICHERHEIT,
+    SCHRITT_ANZAHL
+};
+using TalpSchrittFn = int (*)(std::FILE* liste, double g);
+void SetTalpSchritt(TalpSchritt schritt, TalpSchrittFn fn);
+
+// The working strip of a strip footing during a run (wall end or gap, or a 1 m slice of a
+// through wall) and the other adaptations of the records to the foundation kind.
+void TalpArbeitsdatenAnpassen();
