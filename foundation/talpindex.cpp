@@ -7,6 +7,7 @@
 #include "dialog/imsg.h"
 #include "dialog/imsgbuffer.h"
 #include "foundation/lastfall.h"
+#include "foundation/talpcalc.h"
 #include "foundation/talpdaten.h"
 #include "foundation/talpshell.h"
 #include "foundation/talpstandins.h"
@@ -66,7 +67,7 @@ void einwirkungenBearbeiten() {
     standin::Destroy_TALPA_Nachweise();
     if (standin::EditEinwirkungenLastfaelle()) {
         LastbildWertePruefen();
-        Shell().veraltet = 1;
+        TalpProgramm().Veraltet = 1;
         st().ungesichert = 1;
     }
     BemessungslastfaelleEinfuegen();
@@ -212,7 +213,7 @@ int EditIndexPropertySheet() {
         }
 
         if (modus == 1 && p.untermodus == kUntermodusCalc) {
-            standin::StartCalc(0);
+            StartCalc(0);
             Undefine_Prop_Sheet();
             return 1;
         }
@@ -234,7 +235,7 @@ int EditIndexPropertySheet() {
                     if (standin::EditKoecherPropertySheet()) st().ungesichert = 1;
                 } else if (d.Param.Stuetzenanschluss == 2) {
                     if (standin::EditStuetzenfussPropertySheet(0)) {
-                        Shell().veraltet = 1;
+                        TalpProgramm().Veraltet = 1;
                         st().ungesichert = 1;
                     }
                 }
@@ -252,13 +253,13 @@ int EditIndexPropertySheet() {
                 if (standin::EditLastPropertySheet2()) st().ungesichert = 1;
                 break;
             case kIndexBerechnen:
-                standin::StartCalc(1);
+                StartCalc(1);
                 break;
             case kIndexNachweise:
                 if (standin::EditNachweisVerwaltung()) st().ungesichert = 1;
                 break;
             case kIndexDrucken:
-                standin::StartCalc(2);
+                StartCalc(2);
                 break;
             case kIndexHilfe:
                 Helpview("Index");
@@ -282,7 +283,7 @@ int EditIndexPropertySheet() {
                 sichern();
                 break;
             case kIndexBerechnenUndEnde:
-                standin::StartCalc(0);
+                StartCalc(0);
                 Undefine_Prop_Sheet();
                 return 1;
             default:

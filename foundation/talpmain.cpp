@@ -9,6 +9,7 @@
 #include "dialog/imsg.h"
 #include "foundation/lastfall.h"
 #include "foundation/nachweisset.h"
+#include "foundation/talpcalc.h"
 #include "foundation/talpdatei.h"
 #include "foundation/talpdaten.h"
 #include "foundation/talpindex.h"
@@ -107,6 +108,19 @@ bool eingabeLesen() {
 
 }  // namespace
 
+namespace {
+// The calculation reads the mode, the caller and the position from its own program record.
+void programmZustandTeilen() {
+    const TalpShell& p = Shell();
+    TALP_PROGRAMM& t = TalpProgramm();
+    t.Modus = p.modus;
+    std::snprintf(t.Aufrufer, sizeof t.Aufrufer, "%s", p.aufrufer.c_str());
+    t.ProzessNr = p.prozessNr;
+    std::snprintf(t.PositionNr, sizeof t.PositionNr, "%s", p.positionNr.c_str());
+    std::snprintf(t.PositionTitel, sizeof t.PositionTitel, "%s", p.positionTitel.c_str());
+}
+}  // namespace
+
 int InputDateiSchreiben() {
     const std::string pfad = inputDatei();
     if (pfad.empty()) return 1;
@@ -160,6 +174,7 @@ int TalpMain(int argc, char** argv) {
         if (p.untermodus == kUntermodusCalc) titel += " -> Bewehrungswahl";
     }
     GSUSetFrameTitle(titel.c_str());
+    programmZustandTeilen();
     RemoveComponentFile("_tal.ret");
 
     SetDatensatzLesenErlaubt(1);
@@ -180,15 +195,15 @@ int TalpMain(int argc, char** argv) {
     // The load transfer of the caller 7Q-KORV and its return record come with the load-transfer
     // files; until then the called mode works on the component's own data.
 
-    p.veraltet = 1;
+    TalpProgramm().Veraltet = 1;
     Registriere_TALPA_Nachweisdefinition();
 
     const int speichern = p.modus == kModusStuetzenfuss ? standin::EditStuetzenfussPropertySheet(1)
                                                         : EditIndexPropertySheet();
     if (speichern) {
-        if (p.modus != kModusAufgerufen && p.veraltet) {
+        if (p.modus != kModusAufgerufen && TalpProgramm().Veraltet) {
             RemoveComponentFile(p.zavName.c_str());
-            standin::CalcTalpa(0);
+            CalcTalpa(0);
         }
         if (InputDateiSchreiben() != 0) {
             MsgSchreibfehler();

@@ -27,7 +27,6 @@ struct TalpShell {
     std::string data, exec, temp;
     std::string positionNr;      // column-base mode: at most 6 characters
     std::string positionTitel;   // at most 50 characters
-    int veraltet = 1;              // results-stale flag: 1 while the output list does not match the data
     int verloreneLastbilder = -1;  // message buffer of lost load pictures, -1 none
 };
 

@@ -31,17 +31,6 @@ int EditNachweisVerwaltung() { return hinweis("Nachweisverwaltung"); }
 int EditEinwirkungenLastfaelle() { return hinweis("Einwirkungen und Lastfälle"); }
 void Destroy_TALPA_Nachweise() {}
 
-int StartCalc(int) {
-    CalcTalpa(0);
-    return 1;
-}
-int CalcTalpa(int) {
-    Init_Message(Hinweistitel());
-    Fill_Message("Die Berechnung ist in dieser Programmfassung noch nicht enthalten.");
-    Draw_Message();
-    return 1;
-}
-
 void FundamentBild(int x, int y) {
     // Plate 300 x 80 pixels with a column of 60 x 120 on it, in the sheet's greys.
     pxFgc(Nearest_RGB_Color(200, 200, 200));

@@ -18,11 +18,6 @@ int EditNachweisVerwaltung();               // the check manager
 int EditEinwirkungenLastfaelle();            // the load-structure editor of the action library
 void Destroy_TALPA_Nachweise();              // the design-check set (nothing to destroy yet)
 
-// The calculation entry and one design run: a notice that the calculation is not available;
-// StartCalc gives 1 (failed), so nothing counts as calculated.
-int StartCalc(int flags);
-int CalcTalpa(int pass);
-
 // The foundation picture of the plate sheet, drawn with its top left corner at (x, y): a plain
 // elevation of plate and column.
 void FundamentBild(int x, int y);

@@ -16,11 +16,16 @@ std::vector<scripted::ViewerCall>& calls() {
     static std::vector<scripted::ViewerCall> c;
     return c;
 }
-// The list file: as given, or beside the component when the name has no folder.
+// The list file: as given when it names a folder; else the component path followed by the name
+// (the calculation hands the list's suffix, ".ZAV" with the mode part) when that file exists;
+// else the name beside the component.
 std::string listPath(const char* componentPath, const char* listFile) {
     namespace fs = std::filesystem;
     const fs::path list(listFile ? listFile : "");
     if (list.has_parent_path() || !componentPath || !*componentPath) return list.string();
+    std::error_code ec;
+    const std::string suffixed = std::string(componentPath) + list.string();
+    if (!list.empty() && fs::exists(suffixed, ec)) return suffixed;
     return (fs::path(componentPath).parent_path() / list).string();
 }
 
