@@ -8,6 +8,7 @@
 #include "base/isignal.h"
 #include "dialog/imsg.h"
 #include "foundation/lastfall.h"
+#include "foundation/lastueb.h"
 #include "foundation/nachweisset.h"
 #include "foundation/talpcalc.h"
 #include "foundation/talpdatei.h"
@@ -197,6 +198,8 @@ int TalpMain(int argc, char** argv) {
 
     TalpProgramm().Veraltet = 1;
     Registriere_TALPA_Nachweisdefinition();
+    RUECKGABE rueckgabe;
+    InitRUECKGABE(&rueckgabe);
 
     const int speichern = p.modus == kModusStuetzenfuss ? standin::EditStuetzenfussPropertySheet(1)
                                                         : EditIndexPropertySheet();
@@ -211,6 +214,13 @@ int TalpMain(int argc, char** argv) {
             return 0;
         }
         AppendHistory(SicherungsHistorie());
+        if (p.modus == kModusAufgerufen && p.untermodus == kUntermodusInput) {
+            rueckgabe.Status = 1;
+            if (std::FILE* r = OpenComponentFile("_tal.ret", "w")) {
+                SchreibRUECKGABE(r, &rueckgabe);
+                std::fclose(r);
+            }
+        }
         verlassen();
         shell::_fem_dateien_loeschen();
         return 1;

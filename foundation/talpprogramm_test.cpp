@@ -196,6 +196,19 @@ TEST_F(Programm, TheCalledModeWithCalcCalculatesSavesAndEndsWithoutInput) {
     EXPECT_FALSE(fs::exists(work_.file("B/POS1_tal.ret")));
 }
 
+TEST_F(Programm, TheCalledModeForInputAnswersWithAReturnRecordOnSaving) {
+    writeFile(work_.file("B/POS1_tal.ret"), "alt");
+    // Without saving the old record is gone and no new one is written.
+    Lauf l = run({bauteil(), "7Q-KORV", "INPUT"}, "", {{"TALP_APPLICATION", "33"}});
+    EXPECT_EQ(l.rc, 0) << l.err;
+    EXPECT_FALSE(fs::exists(work_.file("B/POS1_tal.ret")));
+    // "bestaetigen" (the right bar's third entry) leaves with saving.
+    l = run({bauteil(), "7Q-KORV", "INPUT"}, "move 990 23\nclick 990 23\n", {{"TALP_APPLICATION", "33"}});
+    EXPECT_EQ(l.rc, 1) << l.err;
+    EXPECT_TRUE(fs::exists(work_.file("B/POS1_tal.ret")));
+    EXPECT_NE(readFile(work_.file("B/POS1.HIS")).find("Fundamentdaten gespeichert"), std::string::npos);
+}
+
 TEST(FatalStop, AFatalSignalEndsTheRunWithExitCodeThree) {
     EXPECT_EXIT(
         {
