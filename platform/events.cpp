@@ -56,6 +56,18 @@ Events& E() {
 
 using Guard = std::lock_guard<std::recursive_mutex>;
 
+bool queueEmpty() {
+    Guard g(eventLock());
+    return E().queue.empty();
+}
+
+// With the window open, an empty queue is filled from the window's input first (outside the
+// event lock, since showing the screen takes the drawing lock).  True when the window is open.
+bool fillFromWindow(bool block) {
+    if (!queueEmpty()) return false;
+    return layer::windowInput(block);
+}
+
 void clampMouse() {
     const Events& e = E();
     int x1 = 0, y1 = 0, x2 = NPIXEL_X - 1, y2 = NPIXEL_Y - 1;
@@ -296,11 +308,13 @@ void resetEvents() {
 }
 
 const scripted::Event* peek() {
+    fillFromWindow(true);
     Guard g(eventLock());
     return E().queue.empty() ? nullptr : &E().queue.front();
 }
 
 bool take(scripted::Event* event) {
+    fillFromWindow(true);
     Guard g(eventLock());
     Events& e = E();
     if (e.queue.empty()) return false;
@@ -351,6 +365,7 @@ bool closeRequest() {
 }
 
 void dryWait(const char* where) {
+    if (windowInput(true)) return;  // the window's user is asked, never a dry script
     Events& e = E();
     if (!e.closeDelivered) {
         e.closeDelivered = true;
@@ -458,9 +473,11 @@ bool loadScriptFromEnvironment(std::string* error) {
 
 int Get_Mouse_Event() {
     layer::pollHooks(false);  // hooks run without the event lock
+    const bool window = fillFromWindow(false);
     Guard g(eventLock());
     Events& e = E();
     while (!e.queue.empty() && e.queue.front().kind == scripted::EventKind::Tick) e.queue.pop_front();
+    if (e.queue.empty() && window) return 0;
     if (e.queue.empty()) {
         if (M_LEFT) {  // a dry source lets the button go, so drag loops end
             M_LEFT = 0;
@@ -541,6 +558,7 @@ int getkey() {
     Events& e = E();
     for (;;) {
         layer::pollHooks(false);  // hooks run without the event lock
+        if (fillFromWindow(true)) continue;
         Guard g(eventLock());
         if (e.queue.empty()) {
             layer::dryWait("getkey");
@@ -565,8 +583,10 @@ int getkey() {
 
 int hitkey() {
     layer::pollHooks(false);  // hooks run without the event lock
+    const bool window = fillFromWindow(false);
     Guard g(eventLock());
     Events& e = E();
+    if (e.queue.empty() && window) return -1;
     if (e.queue.empty()) {
         layer::dryWait("hitkey");
         return -1;
@@ -589,6 +609,7 @@ unsigned GetGSUMessage(unsigned mask, GSU_MESSAGE* msg) {
     Events& e = E();
     for (;;) {
         layer::pollHooks(false);  // hooks run without the event lock
+        if (fillFromWindow(true)) continue;
         Guard g(eventLock());
         GSU_MESSAGE m;
         if (e.queue.empty()) {

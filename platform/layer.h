@@ -72,6 +72,11 @@ bool inCloseRequest();
 // Moves the mouse state after an event.
 void applyMouse(const scripted::Event& event);
 
+// ----- window (window.cpp)
+// Fills the queue from the interactive window when it is open: block waits until at least one
+// event is queued (a tick when the layer timer runs out).  False when no window is open.
+bool windowInput(bool block);
+
 // ----- sheets (sheets.cpp)
 void resetSheets();
 // Handle frames of elements for the test control.

@@ -1,9 +1,12 @@
 // Graphic mode, screen care, server state, and the reset of the whole layer.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "platform/brovwin.h"
+#include "platform/cp850.h"
 #include "platform/layer.h"
+#include "platform/window.h"
 
 namespace {
 struct Mode {
@@ -19,8 +22,9 @@ Mode& Md() {
 }
 }  // namespace
 
-// Opens the headless screen and loads the batch script named by TALP_SCRIPT (a bad script makes
-// the opening fail, with the reason on standard error).
+// Opens the screen and loads the batch script named by TALP_SCRIPT (a bad script makes the opening
+// fail, with the reason on standard error).  When the program asked for the window and no script
+// is given, the screen is shown in the window; without a display the opening fails and says so.
 int Init_Grafik_Mode(intptr_t) {
     layer::resetScreen();
     layer::resetFonts();
@@ -29,12 +33,25 @@ int Init_Grafik_Mode(intptr_t) {
         std::fprintf(stderr, "talp: Ereignisskript: %s\n", error.c_str());
         return 1;
     }
+    const char* script = std::getenv("TALP_SCRIPT");
+    if (window::requested() && (!script || !*script) && !window::isOpen()) {
+        if (!window::open(&error)) {
+            const std::string text = "talp: " + error +
+                                     "; ohne Fenster läuft das Programm nur mit einem Ereignisskript "
+                                     "(TALP_SCRIPT)\n";
+            std::fputs(cp850::toUtf8(text).c_str(), stderr);
+            return 1;
+        }
+    }
     Md().scriptLoaded = true;  // a second opening does not queue the script again
     Md().open = true;
     return 0;
 }
 
-void Exit_Grafik_Mode() { Md().open = false; }
+void Exit_Grafik_Mode() {
+    Md().open = false;
+    window::close();
+}
 void Save_Server_State() {}
 void Restore_Server_State() {}
 void Exit_Number_Storage(int) {}

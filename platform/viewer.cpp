@@ -1,11 +1,14 @@
 // The list viewer and printer: every call is recorded, and the list is rendered as a PDF beside
-// it (the printout; in a run without a window the view too).
+// it (the printout; in a run without a window the view too).  With the window open, the view also
+// shows the list's pages in a window of their own until the user closes it.
 #include <cstdio>
 #include <filesystem>
 #include <vector>
 
 #include "platform/brovwin.h"
+#include "platform/cp850.h"
 #include "platform/layer.h"
+#include "platform/window.h"
 #include "platform/zavrender.h"
 
 namespace {
@@ -13,11 +16,16 @@ std::vector<scripted::ViewerCall>& calls() {
     static std::vector<scripted::ViewerCall> c;
     return c;
 }
-// The list file: as given, or beside the component when the name has no folder.
+// The list file: as given when it names a folder; else the component path followed by the name
+// (the calculation hands the list's suffix, ".ZAV" with the mode part) when that file exists;
+// else the name beside the component.
 std::string listPath(const char* componentPath, const char* listFile) {
     namespace fs = std::filesystem;
     const fs::path list(listFile ? listFile : "");
     if (list.has_parent_path() || !componentPath || !*componentPath) return list.string();
+    std::error_code ec;
+    const std::string suffixed = std::string(componentPath) + list.string();
+    if (!list.empty() && fs::exists(suffixed, ec)) return suffixed;
     return (fs::path(componentPath).parent_path() / list).string();
 }
 
@@ -34,6 +42,11 @@ int record(bool print, const char* componentPath, const char* listFile) {
         return 1;
     }
     std::fprintf(stderr, "Liste als PDF: %s\n", r.files.front().c_str());
+    if (!print && window::isOpen()) {
+        std::string why;
+        if (!window::viewPages(list, "Liste " + std::filesystem::path(list).filename().string(), &why))
+            std::fputs(cp850::toUtf8("talp: die Liste kann nicht gezeigt werden: " + why + "\n").c_str(), stderr);
+    }
     return 0;
 }
 }  // namespace

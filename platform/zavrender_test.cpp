@@ -550,5 +550,9 @@ TEST(ListPrinter, PrintWritesThePdfBesideTheList) {
     writeFile(dir.file("B_stl.zav"), kZeichnung);
     EXPECT_EQ(Quick_ZAV_View(dir.file("B").c_str(), "B_stl.zav"), 0);
     EXPECT_FALSE(readFile(dir.file("B_stl.pdf")).empty());
+    // The list's suffix (the calculation's convention) names the file after the component path.
+    writeFile(dir.file("B_07.ZAV"), kZeichnung);
+    EXPECT_EQ(Quick_ZAV_View(dir.file("B").c_str(), "_07.ZAV"), 0);
+    EXPECT_FALSE(readFile(dir.file("B_07.pdf")).empty());
     scripted::reset();
 }

@@ -1,0 +1,33 @@
+// CPU time of one whole calculation of the single footing example, list writing included.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "base/ibauteil.h"
+#include "foundation/beispiele.h"
+#include "foundation/talpcalc.h"
+#include "foundation/talpdaten.h"
+#include "foundation/talpstart.h"
+
+static void BM_Einzelfundament(benchmark::State& state) {
+    TalpStartEinrichten();
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "talpcalc_bench";
+    std::filesystem::create_directories(dir);
+    SetComponentPath((dir / "POS1").string().c_str());
+    ResetTalpDaten();
+    SetzeStandardeingabe();
+    SetPlattenUmriss(&Talp().Platte);
+    Talp().Boden.Standsicherheit = 0;
+    Talp().Platte.SohldruckAusgeben = 1;
+    LK a, b;
+    a.Stuetzenlast = {900.0, 0.0, 0.0, 0.0, 0.0, 1.5, 1.5, 0.8};
+    b.Stuetzenlast = {1200.0, 30.0, 0.0, 0.0, -150.0, 1.5, 1.5, 0.8};
+    Talp().LastStahlbeton().Kollektive = {a, b};
+    for (auto _ : state) {
+        TalpProgramm().Veraltet = 1;
+        benchmark::DoNotOptimize(CalcTalpa(0));
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_Einzelfundament)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,54 @@
+// Design aids of the foundation calculation that work on plain numbers: the distribution of the
+// bottom reinforcement after DAfStb Heft 240, the column-strip fraction, the transformation of the
+// zero-line moment onto the bar directions, the minimum d/a of Tafel 2.8, the required height of
+// an unreinforced plate, the pocket design force of DAfStb Heft 411, the scale list of the system
+// drawing and the working width of a strip footing with a wall end or gap.
+#pragma once
+
+// Shares of the moment per eighth of the symmetric width for the ratio r = c/b (edge strip,
+// second, third, centre strip); linear between the rows 0.1, 0.2, 0.3 and extended below 0.1.
+void Heft240Anteile(double r, double anteile[4]);
+
+// Strips of the distributed bottom reinforcement of one direction.
+struct HEFT240_STREIFEN {
+    int Anzahl = 0;
+    double Breite[8] = {};
+    double Anteil[8] = {};
+};
+// B plate width across the bars, c column width, s column centre, d static depth.
+// 0 done; 1 the column face lies outside the plate; 2 the shares do not sum to 1.
+int Heft240Streifen(double B, double c, double s, double d, HEFT240_STREIFEN* streifen);
+
+// Fraction of the strip [p, q] that lies inside the column strip [e, f].
+double StuetzenstreifenAnteil(double p, double q, double e, double f);
+
+// Moment m in the zero line at the direction angle phi, transformed onto the bar directions.
+void NullLinienMomentTransformieren(double m, double phi, double* mBarX, double* mBarY);
+
+// Minimum d/a after Tafel 2.8 for beta_WN and the mean soil pressure (kN/m²), clamped at the
+// borders of the table.
+double Tafel28MinDa(double betaWN, double sigmaBm);
+
+// Required height of an unreinforced plate: a * sqrt(3 sigma/fctd) (at least a) / 0.85.
+double UnbewehrtHErf(double a, double sigmaBm, double fctd);
+
+// Horizontal design force B_h of a pocket wall after Heft 411 for the relative eccentricity r,
+// the column force N, the horizontal force H and the column steel force Zs.
+double KoecherBhHeft411(int glatt, int konisch, double r, double N, double H, double Zs);
+
+// The scale list of the system drawing (1:25 ... 1:400).
+constexpr int SYSTEM_MASSSTAB_ANZAHL = 12;
+extern const double SystemMassstaebe[SYSTEM_MASSSTAB_ANZAHL];
+
+// Dimensions the scale choice tests.
+struct SYSTEM_ABMESSUNGEN {
+    int Streifen = 0;     // 1 strip footing
+    int Streifenart = 0;  // 1 wall end, 2 wall gap
+    double a = 0, b = 0, h = 0, KoecherHoehe = 0, StuetzeBy = 0, Wandabstand = 0;
+};
+// Index of the first scale at which the footing fits a box of 5 cm, or -1 when none does.
+int SystemMassstabSuchen(const SYSTEM_ABMESSUNGEN& abm);
+
+// Working column of a strip footing with a wall end or gap: X = 5.6 d - min(2.8 d, b),
+// Y = min(X, 2 b) with the mean static depth d and the wall thickness b.
+double StreifenLasteinleitungsbreite(double d, double b);

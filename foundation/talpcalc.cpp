@@ -1,0 +1,424 @@
+#include "foundation/talpcalc.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "base/ibauteil.h"
+#include "base/ingo.h"
+#include "dialog/imsg.h"
+#include "material/zavmaterial.h"
+#include "platform/brovwin.h"
+#include "platform/gsu.h"
+#include "foundation/bemhilfen.h"
+#include "foundation/fundbieg.h"
+#include "foundation/sohldrliste.h"
+#include "foundation/talpdatei.h"
+#include "foundation/talpdaten.h"
+#include "nad/inorm.h"
+#include "platform/brovgrft.h"
+#include "report/ioliwrt.h"
+
+namespace {
+
+int biegung(std::FILE* l, double g);
+
+struct CalcZustand {
+    TALP_PROGRAMM programm;
+    std::FILE* liste = nullptr;
+    std::FILE* ausgabe = nullptr;
+    std::FILE* fehler = nullptr;
+    long sicherung = 0;
+    TalpLastaufbauFn lastaufbau = nullptr;
+    TalpSchrittFn schritte[SCHRITT_ANZAHL] = {nullptr, nullptr, nullptr, &biegung};
+    int bewehrungBemessen = 0;
+    PLATTENBEWEHRUNG bewehrung;
+};
+
+CalcZustand& Z() {
+    static CalcZustand z;
+    return z;
+}
+
+std::string modusTeil() {
+    const TALP_PROGRAMM& p = Z().programm;
+    return ComponentModePart(p.Modus == 2 ? 2 : (p.Modus == 1 ? 1 : 0), p.ProzessNr);
+}
+
+bool hatKollektive(const LAST& g) { return g.Anzahl() > 0; }
+
+void historie(int ergebnis, int pass) {
+    const int modus = Z().programm.Modus;
+    if (ergebnis > 0) {
+        AppendHistory(modus == 1   ? "Fundamentberechnung mit Fehler abgebrochenührt"
+                      : modus == 2 ? "Stützenfußberechnung mit Fehler abgebrochen"
+                                   : "Berechnung mit Fehler abgebrochen");
+    } else if (pass == 0) {
+        AppendHistory(modus == 1   ? "Fundamentberechnung durchgeführt"
+                      : modus == 2 ? "Stützenfußberechnung durchgeführt"
+                                   : "Berechnung durchgeführt");
+    }
+}
+
+void inhaltsblock(std::FILE* l, const std::string& titel) {
+    TALP_DATEN& t = Talp();
+    const PARAM& pa = t.Param;
+    const PLATTE& pl = t.Platte;
+    const BODEN& bo = t.Boden;
+    const int modus = Z().programm.Modus;
+    const bool stahl = pa.Fundamenttyp == 0 && pa.Stuetzenanschluss == 2;
+    const bool beton = pl.InnereTragfaehigkeit || pl.Durchstanzen;
+    if (modus == 0) {
+        std::fprintf(l, "#CONTENTS\n");
+        const char* name = CurOb_Basicname();
+        std::fprintf(l, " %s\n", name ? name : "");
+    } else if (modus == 1) {
+        std::fprintf(l, "#CONTENTS\n");
+        const char* text = std::strcmp(Z().programm.Aufrufer, "7Q-KORV") == 0 ? "Fundamentbemessung für Auflager A"
+                                                                             : "Fundamentbemessung";
+        std::fprintf(l, " %s\n", text);
+        ZAV_setBookmark(l, 3, text);
+        ZAV_setBookmark(l, 15, "");
+    }
+    ZAV_AUSGABESCHALTER& s = ZavAusgabeSchalter();
+    s.hinweis = s.legende = s.literatur = pa.AusgabeErlaeuterungen ? 1 : 0;
+    ZavInitUeberschriften(3, 1, modus == 1 ? 2 : 0);
+    int zeilen = bo.Standsicherheit + (stahl ? 1 : 0) + (beton ? 1 : 0);
+    std::fprintf(l, modus == 1 ? "#SHOWTABLE\n 0 %d %d\n" : "#SHOWTABLE\n 1 %d %d\n", zeilen, titel.empty() ? 0 : 1);
+    if (modus != 1) {
+        if (pa.Fundamenttyp == 1) {
+            std::fprintf(l, "%s", pl.Streifenart == 1   ? " Streifenfundament mit Wandende\n"
+                                  : pl.Streifenart == 2 ? " Streifenfundament mit Wandlücke\n"
+                                                        : " Streifenfundament\n");
+        } else if (pa.Stuetzenanschluss == 2) {
+            std::fprintf(l, "%s", (beton || bo.Standsicherheit) ? " Stahlstützenfuß mit Fußplatte auf Einzelfundament\n"
+                                                                : " Stahlstützenfuß mit Fußplatte\n");
+        } else if (pa.Stuetzenanschluss == 1) {
+            std::fprintf(l, " Einzelfundament mit Köcher\n");
+        } else {
+            std::fprintf(l, " Einzelfundament\n");
+        }
+    }
+    if (stahl) std::fprintf(l, " Stahlnachweise nach %s\n", "DIN 18800-1 (11.08)");
+    if (beton) std::fprintf(l, " Stahlbetonbemessung nach %s\n", NormName(pa.NormBeton ? NORM_DIN1045_1 : NORM_DIN1045, 1, 0));
+    if (bo.Standsicherheit) {
+        std::fprintf(l, " Standsicherheit nach %s", pa.NormBoden == 1 ? "DIN 1054 (1.05)" : "DIN 1054 (11.76)");
+        if (bo.Grundbruch || bo.Setzungen) std::fprintf(l, ",");
+        if (bo.Grundbruch) std::fprintf(l, " %s", pa.NormBoden == 1 ? "DIN 4017 (3.06)" : "DIN 4017 (8.79)");
+        if (bo.Grundbruch && bo.Setzungen) std::fprintf(l, " und");
+        if (bo.Setzungen) std::fprintf(l, " %s", "DIN 4019 (4.79/2.81)");
+        std::fprintf(l, "\n");
+    }
+    if (!titel.empty()) std::fprintf(l, " (%s)\n", titel.c_str());
+    std::fprintf(l, " 0 0 -1 -1\n#END_OF_TEXT\n");
+}
+
+void abmessungen(std::FILE* l) {
+    TALP_DATEN& t = Talp();
+    const PLATTE& p = t.Platte;
+    const STUETZE& s = t.Stuetze;
+    ZavZeilenVorschub(l, -2.0);
+    ZAV_setBookmark(l, 2, "Abmessungen");
+    ZAV_setBookmark(l, 15, "");
+    if (t.Param.Fundamenttyp == 1) {
+        _ZavTxtZeile(l, "Fundamentbreite  b = %.1f cm,  Höhe  h = %.1f cm", p.PlatteBy * 100.0, p.PlatteH * 100.0);
+        _ZavTxtZeile(l, "Wanddicke  d = %.1f cm,  Lage der Wand  y = %.1f cm", s.StuetzeBy * 100.0, s.StuetzeY * 100.0);
+    } else {
+        _ZavTxtZeile(l, "Platte  b╬\\x╬r/b╬\\y╬r/h = %.1f/%.1f/%.1f cm", p.PlatteBx * 100.0, p.PlatteBy * 100.0,
+                     p.PlatteH * 100.0);
+        if (s.Querschnitt == 1)
+            _ZavTxtZeile(l, "Stütze  D = %.1f cm  bei  x/y = %.1f/%.1f cm", s.StuetzeBx * 100.0, s.StuetzeX * 100.0,
+                         s.StuetzeY * 100.0);
+        else
+            _ZavTxtZeile(l, "Stütze  b╬\\x╬r/b╬\\y╬r = %.1f/%.1f cm  bei  x/y = %.1f/%.1f cm", s.StuetzeBx * 100.0,
+                         s.StuetzeBy * 100.0, s.StuetzeX * 100.0, s.StuetzeY * 100.0);
+    }
+    if (p.InnereTragfaehigkeit || p.Durchstanzen) {
+        ZavZeilenVorschub(l, 0.5);
+        ZavSTB_MATERIAL(l, p.Material, t.Param.NormBeton, "");
+    }
+    ZavSetLinkerRand(l, 0.0);
+    ZAV_setYPositionCM(l, 4, -0.8);
+}
+
+// Bending of the plate.  With the sections at the faces of a toothed pocket without depth below
+// the plate top the four outer faces of the pocket become the design sections of the run.
+int biegung(std::FILE* l, double g) {
+    TALP_DATEN& t = Talp();
+    PLATTE& p = t.Platte;
+    const STUETZE& s = t.Stuetze;
+    const KOECHER& k = t.Koecher;
+    Z().bewehrung = PLATTENBEWEHRUNG{};
+    ZavLegendeLoeschen();
+    if (p.SchnittLage == 1 && t.Param.Stuetzenanschluss == 1 && k.Fuge == 2 && std::fabs(k.KoecherTiefe) < 0.001) {
+        const double ox = k.FugeObenX + k.WandObenX, oy = k.FugeObenY + k.WandObenY;
+        p.Schnitte.assign(4, BIEGESCHNITT{});
+        p.Schnitte[0] = {s.StuetzeX, s.StuetzeY - oy - s.StuetzeBy / 2.0, 2.0 * oy + s.StuetzeBy, 0.0, 1};
+        p.Schnitte[1] = {s.StuetzeX, s.StuetzeY + oy + s.StuetzeBy / 2.0, 2.0 * oy + s.StuetzeBy, 0.0, 1};
+        p.Schnitte[2] = {s.StuetzeX - ox - s.StuetzeBx / 2.0, s.StuetzeY, 2.0 * ox + s.StuetzeBx, 0.0, 2};
+        p.Schnitte[3] = {s.StuetzeX + ox + s.StuetzeBx / 2.0, s.StuetzeY, 2.0 * ox + s.StuetzeBx, 0.0, 2};
+    }
+    const double d = p.PlatteH - (p.RandXUnten + p.RandYUnten) / 2.0;
+    const double a = t.Param.NormBeton == 1 ? 1.5 * d : 0.5 * d;
+    const LAST& grp = t.LastStahlbeton();
+    int r = BiegeBemRechteck(l, grp.Anzahl(), grp.Kollektive.data(), g, t.Boden.MobilZusatz, a, &Z().bewehrung);
+    if (r == 0) ZavLegende(l);
+    return r;
+}
+
+int schritt(TalpSchritt k, double g) {
+    TalpSchrittFn f = Z().schritte[k];
+    return f ? f(Z().liste, g) : 0;
+}
+
+}  // namespace
+
+TALP_PROGRAMM& TalpProgramm() { return Z().programm; }
+std::FILE* TalpListe() { return Z().liste; }
+void SetTalpLastaufbau(TalpLastaufbauFn fn) { Z().lastaufbau = fn; }
+void SetTalpSchritt(TalpSchritt k, TalpSchrittFn fn) {
+    if (k >= 0 && k < SCHRITT_ANZAHL) Z().schritte[k] = fn;
+}
+void TalpCalcReset() { Z() = CalcZustand{}; }
+
+void TalpArbeitsdatenAnpassen() {
+    TALP_DATEN& t = Talp();
+    PARAM& pa = t.Param;
+    PLATTE& pl = t.Platte;
+    STUETZE& st = t.Stuetze;
+    BODEN& bo = t.Boden;
+    if (Z().programm.Modus == 2) {
+        pa.Fundamenttyp = 0;
+        pa.Stuetzenanschluss = 2;
+        pa.BemessungslastenDirekt = 1;
+        pa.InteraktiveBewehrungswahl = 0;
+        pl.InnereTragfaehigkeit = pl.Durchstanzen = pl.Schubbemessung = 0;
+        bo.Standsicherheit = 0;
+    }
+    if (pa.Fundamenttyp == 1) {
+        pa.Stuetzenanschluss = 0;
+        st.Querschnitt = 0;
+        if (pl.Streifenart == 1 || pl.Streifenart == 2) {
+            double d = pl.PlatteH - (pl.RandXUnten + pl.RandYUnten) / 2.0;
+            double Y = StreifenLasteinleitungsbreite(d, st.StuetzeBy);
+            st.StuetzeBx = Y / 2.0;
+            pl.PlatteBx = st.Wandabstand + Y / 2.0;
+            st.StuetzeX = st.Wandabstand + Y / 4.0;
+        } else {
+            pl.Durchstanzen = 0;
+            pl.PlatteBx = 1.0;
+            st.StuetzeX = 0.5;
+        }
+        pl.UmrissX = {0.0, pl.PlatteBx, pl.PlatteBx, 0.0};
+        pl.UmrissY = {pl.PlatteBy, pl.PlatteBy, 0.0, 0.0};
+        pl.Verteilung = 0;
+    }
+    if (st.Querschnitt == 1) st.StuetzeBy = st.StuetzeBx;
+    if (pa.Stuetzenanschluss == 1) pl.UnbewehrtPruefen = 0;
+    if (bo.Erdwiderstand) {
+        const double m[5] = {bo.MobilKippen, bo.MobilGrundbruch, bo.MobilGleiten, bo.MobilSetzung, bo.MobilZusatz};
+        bool alleNull = true;
+        for (double v : m) alleNull = alleNull && RundeDezimal(std::fabs(v), 2) == 0.0;
+        if (alleNull) bo.Erdwiderstand = 0;
+    } else {
+        bo.MobilKippen = bo.MobilGrundbruch = bo.MobilGleiten = bo.MobilSetzung = bo.MobilZusatz = 0.0;
+    }
+}
+
+int CalcTalpa(int pass) {
+    CalcZustand& z = Z();
+    TALP_DATEN& t = Talp();
+    std::string titel;
+    if (const char* v = LiesVersionsDatei("7Q-TALP")) titel = std::string(v).substr(0, 200);
+    if (z.programm.Modus == 2) {
+        std::size_t k = titel.find("7Q-TALP");
+        if (k != std::string::npos) titel = "7Q-TORVE-FEM-Stützenfuß" + titel.substr(k + 7);
+    }
+    if (!z.programm.Veraltet) {
+        if (pass == 0) historie(0, 0);
+        return 0;
+    }
+    z.programm.Veraltet = 0;
+    SetNormAusgabe(t.Din1045Ausgabe2008 ? 0 : 1);
+
+    // The user's records, restored at the end whatever happens.
+    PARAM sParam;
+    PLATTE sPlatte;
+    BODEN sBoden;
+    CopyPARAM(&sParam, &t.Param);
+    CopyPLATTE(&sPlatte, &t.Platte);
+    CopyBODEN(&sBoden, &t.Boden);
+    STUETZE sStuetze = t.Stuetze;
+    KOECHER sKoecher = t.Koecher;
+
+    if (pass == 0) {
+        ZavListeLoeschen(1);
+        ZavListeLoeschen(0);
+        ZavLiteraturLoeschen();
+    }
+    ZavListeLoeschen(2);
+    const std::string teil = modusTeil();
+    z.fehler = ZavTempListeOeffnen((teil + ".ERR").c_str());
+
+    TalpArbeitsdatenAnpassen();
+
+    int ergebnis = 0;
+    if (pass == 0 && z.lastaufbau && z.lastaufbau() != 0) ergebnis = 5;
+
+    if (ergebnis == 0 && t.Param.Fundamenttyp == 1) {
+        for (int g : {LAST_KOECHER, LAST_STAHLBETON, LAST_AUSMITTE_STAENDIG, LAST_AUSMITTE_GESAMT, LAST_REGELFALL,
+                      LAST_GRUNDBRUCH, LAST_GRUNDBRUCH2, LAST_GLEITEN, LAST_GLEITEN2, LAST_SETZUNG}) {
+            for (LK& lk : t.Gruppen[g].Kollektive) {
+                lk.Stuetzenlast.Mx = 0.0;
+                lk.Stuetzenlast.Hy = 0.0;
+                lk.Einzellasten.clear();
+                lk.Linienlasten.clear();
+                if (g == LAST_KOECHER || g == LAST_STAHLBETON) lk.LkKennung = 0;
+            }
+        }
+    }
+
+    std::FILE* l = nullptr;
+    if (ergebnis == 0) {
+        if (z.programm.Modus == 1) {
+            std::string name = std::string(GetComponentPath() ? GetComponentPath() : "") + "_tal.ZAV";
+            l = std::fopen(name.c_str(), "w");
+        } else if (z.programm.Modus == 2) {
+            ZavSetListenSuffix((teil + ".ZAV").c_str());
+            l = ZavListeOeffnen(z.programm.PositionNr, z.programm.PositionTitel, 1);
+        } else {
+            ZavSetListenSuffix((teil + ".ZAV").c_str());
+            l = OpenComponentFile((teil + ".ZAV").c_str(), "w");
+        }
+        if (!l) {
+            PrintMessage("Fehler beim öffnen des Ergebnisfiles!");
+            ergebnis = 1;
+        }
+    }
+    z.ausgabe = z.liste = l;
+    bool fertig = false;  // the run ended before the summary
+    if (l && ergebnis == 0) {
+        ZAV_setLayout(l, 4115);
+        ZAV_setFlags(l, 896);
+        ZavPositionenLoeschen();
+        ZavSetTabZeilenGrenze(8);
+        ZAV_reserveSpaceCM(l, 16.5);
+        inhaltsblock(l, titel);
+        abmessungen(l);
+        if (!t.Lastfaelle && t.LastStahlbeton().Anzahl() == 0) fertig = true;  // no load case
+    }
+    const PLATTE& pl = t.Platte;
+    if (l && ergebnis == 0 && !fertig) {
+        if (t.Param.Fundamenttyp == 0 && t.Param.Stuetzenanschluss == 2 && hatKollektive(t.LastStahl()))
+            ergebnis = schritt(SCHRITT_STUETZENFUSS, 0.0);
+        if (t.Param.Fundamenttyp == 0 && t.Param.Stuetzenanschluss == 2) {
+            t.Stuetze.Querschnitt = 0;
+        }
+    }
+    if (l && ergebnis == 0 && !fertig && (pl.InnereTragfaehigkeit || pl.Durchstanzen || pl.Schubbemessung)) {
+        z.bewehrungBemessen = 0;
+        if (!hatKollektive(t.LastStahlbeton())) {
+            ZavListeZeile(1, "%s", "Für die Stahlbetonbemessung liegen keine Bemessungslasten vor.");
+        } else {
+            const double q = std::max(t.Boden.Einbindetiefe - pl.PlatteH, 0.0);
+            const double g = pl.PlatteH * t.Boden.WichtePlatte + t.Boden.WichteUeberPlatte * q;
+            if (t.Param.Stuetzenanschluss == 1) {
+                ZavSetLinkerRand(l, 0.0);
+                ZavUeberschrift(l, 1, "%s", "Kraftübertragung von der Stütze auf das Fundament");
+                ergebnis = schritt(SCHRITT_KOECHER, g);
+            }
+            if (ergebnis == 0) {
+                ZavSetLinkerRand(l, 0.0);
+                ZavUeberschrift(l, 1, "%s", "Bemessung der Fundamentplatte");
+                if (pl.SohldruckAusgeben) _ZavSohldruck(l, g, t.Boden.MobilZusatz);
+                int unbewehrt = 0;
+                if (pl.UnbewehrtPruefen && t.Param.Stuetzenanschluss == 0) unbewehrt = schritt(SCHRITT_UNBEWEHRT, g);
+                if (unbewehrt != 1) {
+                    if (pl.InnereTragfaehigkeit) ergebnis = schritt(SCHRITT_BIEGUNG, g);
+                    if (ergebnis == 0 && pl.Durchstanzen) ergebnis = schritt(SCHRITT_DURCHSTANZEN, g);
+                    if (ergebnis == 0 && t.Param.NormBeton == 1 && pl.Schubbemessung) ergebnis = schritt(SCHRITT_SCHUB, g);
+                    if (ergebnis == 0) z.bewehrungBemessen = 1;
+                }
+            }
+        }
+    }
+    if (l && ergebnis == 0 && !fertig && t.Boden.Standsicherheit &&
+        (hatKollektive(t.LastAusmitteStaendig()) || hatKollektive(t.LastAusmitteGesamt()) ||
+         hatKollektive(t.LastRegelfall()) || hatKollektive(t.LastGrundbruch()) || hatKollektive(t.LastGleiten()) ||
+         hatKollektive(t.LastSetzung()))) {
+        ZavSetLinkerRand(l, 0.0);
+        ergebnis = schritt(SCHRITT_STANDSICHERHEIT, 0.0);
+    }
+    // A step that wrote into a side list hands the output list back before anything else.
+    z.liste = l;
+    if (l && ergebnis == 0 && !fertig && t.Param.AusgabeZusammenfassung) {
+        ZavSetLinkerRand(l, 0.0);
+        ZavUeberschrift(l, 1, "%s", z.programm.Modus == 1 ? "Zusammenfassung Fundamentbemessung" : "Zusammenfassung");
+        if (ZavListeAnzahl(1) > 0) {
+            ZavListe(1, 1, l);
+            ZavZeilenVorschub(l, -1.0);
+            _ZavTxtZeile(l, "%s", "╬bBemessung konnte ╬_nicht╬r╬b erfolgreich durchgeführt werden!");
+        } else {
+            _ZavTxtZeile(l, "%s", "╬bAlle geführten Nachweise und Bemessungen konnten erfolgreich durchgeführt werden.");
+        }
+        ZavZeilenVorschub(l, 2.0);
+    }
+    if (l && ergebnis == 0 && !fertig) {
+        if (ZavListeAnzahl(0) > 0) {
+            std::fprintf(l, " ╬bAnmerkungen:\n");
+            _ZavTxtZeile(l, "%s", "╬bAnmerkungen:");
+            ZavListe(0, 1, l);
+        }
+        ZavSetLinkerRand(l, 0.0);
+        ZavLiteratur(l);
+    }
+    if (ergebnis == 999) {
+        PrintMessage("Bemessung durch Benutzer abgebrochen!\n");
+    } else if (ergebnis > 0 && l) {
+        ZavSetLinkerRand(l, 0.0);
+        ZavZeilenVorschub(l, 3.0);
+        _ZavTxtZeile(l, "%s", "╬bAbbruch der Berechnung nach folgendem Fehler im Bemessungsprozeß:\n");
+        if (z.fehler) ZavDateiAnhaengen(l, z.fehler);
+        if (ZavListeAnzahl(2) > 0) ZavListe(2, 3, l);
+    }
+    if (ergebnis > 0) std::fprintf(stderr, "Berechnung mit Fehler abgebrochen (%d)\n", ergebnis);
+
+    if (z.fehler) {
+        std::fclose(z.fehler);
+        RemoveComponentFile((teil + ".ERR").c_str());
+        z.fehler = nullptr;
+    }
+    if (l && ZavListeSchliessen(l) != 0 && ergebnis == 0) ergebnis = 102;  // the list is not complete
+    z.liste = z.ausgabe = nullptr;
+
+    CopyPARAM(&t.Param, &sParam);
+    CopyPLATTE(&t.Platte, &sPlatte);
+    CopyBODEN(&t.Boden, &sBoden);
+    t.Stuetze = sStuetze;
+    t.Koecher = sKoecher;
+    if (ergebnis > 0) z.programm.Veraltet = 1;
+    historie(ergebnis, pass);
+    return ergebnis;
+}
+
+int StartCalc(int flags) {
+    CalcZustand& z = Z();
+    const std::string teil = modusTeil();
+    const std::string eingabe = ComponentFileName((teil + ".INP").c_str()) ? ComponentFileName((teil + ".INP").c_str()) : "";
+    long pos = eingabe.empty() ? -1 : AnhaengenTempSicherung(eingabe);
+    if (z.programm.Veraltet) {
+        RemoveComponentFile("_stl.zav");
+        RemoveComponentFile("_grd.zav");
+    }
+    z.bewehrungBemessen = 0;
+    int r = CalcTalpa(0);
+    if (r != 0) return 1;
+    if (flags & 1) {
+        Quick_ZAV_View(GetComponentPath(), (teil + ".ZAV").c_str());
+    } else if (flags & 2) {
+        Quick_ZAV_Print(GetComponentPath(), (teil + ".ZAV").c_str());
+    }
+    if (pos >= 0) LeerenTempSicherung(eingabe, pos);
+    return 0;
+}

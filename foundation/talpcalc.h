@@ -1,0 +1,59 @@
+// The calculation of a foundation component: the start entry that the index sheet and the called
+// mode use, and one complete design run into the output list.
+#pragma once
+
+#include <cstdio>
+
+// flags: bit 1 (value 1) view the list afterwards, bit 2 (value 2) print it; 0 calculate only.
+// 0 when the calculation ran through (or had nothing to do), 1 when a run failed.
+int StartCalc(int flags);
+
+// One design run.  pass 0 is a normal run, pass 1 the second run after the reinforcement choice.
+// 0 success; 1 the output list cannot be opened; 4 pocket parameters not allowed; 5 the design-check
+// set cannot be built; 999 aborted by the user; any other positive value is the first error code
+// of a design step.
+int CalcTalpa(int pass);
+
+// Program state that the calculation shares with the shell.
+struct TALP_PROGRAMM {
+    int Modus = 0;              // 0 foundation component, 1 called by another program, 2 column-base position
+    char Aufrufer[32] = "";     // caller name in mode 1
+    int ProzessNr = -1;         // mode 2: the process number of the position
+    int Veraltet = 1;           // results-stale flag: 1 while the output list does not match the data
+    char PositionNr[8] = "";    // mode 2: position number and title for the list head
+    char PositionTitel[52] = "";
+};
+TALP_PROGRAMM& TalpProgramm();
+
+// The list the calculation is writing (the output list or, for a while, a side list); null
+// outside a run.
+std::FILE* TalpListe();
+
+// Back to the start state of the calculation module (for tests).
+void TalpCalcReset();
+
+// Builds the check groups and their design loads for pass 0 (the design-check set and the design
+// loads of the foundation register it); 0 success, non-zero: the check set cannot be built.
+// Without a builder the groups are taken as they stand.
+using TalpLastaufbauFn = int (*)();
+void SetTalpLastaufbau(TalpLastaufbauFn fn);
+
+// A design step of the plate that the calculation runs in its place in the list (bending,
+// punching, shear, pocket, stability, column base); each returns 0 or an error code that ends
+// the run.  Registered by the modules that hold them; a step that is not registered is left out.
+enum TalpSchritt : int {
+    SCHRITT_STUETZENFUSS = 0,
+    SCHRITT_KOECHER,
+    SCHRITT_UNBEWEHRT,  // result 1: the plate may stay unreinforced
+    SCHRITT_BIEGUNG,
+    SCHRITT_DURCHSTANZEN,
+    SCHRITT_SCHUB,
+    SCHRITT_STANDSICHERHEIT,
+    SCHRITT_ANZAHL
+};
+using TalpSchrittFn = int (*)(std::FILE* liste, double g);
+void SetTalpSchritt(TalpSchritt schritt, TalpSchrittFn fn);
+
+// The working strip of a strip footing during a run (wall end or gap, or a 1 m slice of a
+// through wall) and the other adaptations of the records to the foundation kind.
+void TalpArbeitsdatenAnpassen();

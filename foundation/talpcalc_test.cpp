@@ -1,0 +1,135 @@
+#include "foundation/talpcalc.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "base/ibauteil.h"
+#include "foundation/beispiele.h"
+#include "foundation/talpdaten.h"
+#include "platform/gsu.h"
+#include "report/ioliwrt.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+using talp::test::TempDir;
+using talp::test::readFile;
+
+class Berechnung : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetTalpDaten();
+        TalpCalcReset();
+        ZavIoliwrtReset();
+        SetComponentPath(dir.file("POS1").c_str());
+        Set_CurOb_Basicname("POS1");
+        SetzeStandardeingabe();
+        SetPlattenUmriss(&Talp().Platte);
+        Talp().Boden.Standsicherheit = 0;
+        Talp().Platte.SohldruckAusgeben = 1;
+        LK a, b;
+        a.Stuetzenlast = {900.0, 0.0, 0.0, 0.0, 0.0, 1.5, 1.5, 0.8};
+        b.Stuetzenlast = {1200.0, 30.0, 0.0, 0.0, -150.0, 1.5, 1.5, 0.8};
+        Talp().LastStahlbeton().Kollektive = {a, b};
+    }
+    void TearDown() override {
+        ResetTalpDaten();
+        TalpCalcReset();
+        ZavIoliwrtReset();
+    }
+    std::string liste() { return readFile(dir.file("POS1.ZAV")); }
+    TempDir dir;
+};
+
+TEST_F(Berechnung, SingleFootingWritesHeadDimensionsSoilPressureAndSummary) {
+    ASSERT_EQ(CalcTalpa(0), 0);
+    const std::string l = liste();
+    EXPECT_NE(l.find(" Einzelfundament\n"), std::string::npos);
+    EXPECT_NE(l.find(" Stahlbetonbemessung nach "), std::string::npos);
+    EXPECT_NE(l.find("Bemessung der Fundamentplatte"), std::string::npos);
+    EXPECT_NE(l.find("Sohldruck"), std::string::npos);
+    EXPECT_NE(l.find("Alle geführten Nachweise und Bemessungen konnten erfolgreich durchgeführt werden."),
+              std::string::npos);
+    EXPECT_TRUE(talp::test::matchesGolden(l, "foundation/testdata/einzelfundament.zav"));
+    EXPECT_EQ(TalpProgramm().Veraltet, 0);
+    EXPECT_NE(readFile(dir.file("POS1.HIS")).find("Berechnung durchgeführt"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("POS1.ERR")));
+}
+
+TEST_F(Berechnung, CurrentResultsCalculateNothingButTheHistoryLine) {
+    TalpProgramm().Veraltet = 0;
+    ASSERT_EQ(CalcTalpa(0), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("POS1.ZAV")));
+    EXPECT_NE(readFile(dir.file("POS1.HIS")).find("Berechnung durchgeführt"), std::string::npos);
+}
+
+TEST_F(Berechnung, StripFootingWorksOnAnAdaptedSliceAndRestoresTheRecords) {
+    TALP_DATEN& t = Talp();
+    t.Param.Fundamenttyp = 1;
+    t.Platte.Streifenart = 1;
+    t.Platte.PlatteH = 0.6;
+    t.Platte.RandXUnten = t.Platte.RandYUnten = 0.05;
+    t.Stuetze.StuetzeBy = 0.24;
+    t.Stuetze.Wandabstand = 0.3;
+    PLATTE vorher;
+    CopyPLATTE(&vorher, &t.Platte);
+    const STUETZE s = t.Stuetze;
+    TalpArbeitsdatenAnpassen();
+    EXPECT_NEAR(t.Stuetze.StuetzeBx, 0.24, 1e-12);
+    EXPECT_NEAR(t.Platte.PlatteBx, 0.54, 1e-12);
+    EXPECT_NEAR(t.Stuetze.StuetzeX, 0.42, 1e-12);
+    EXPECT_EQ(t.Platte.UmrissAnzahl(), 4);
+    CopyPLATTE(&t.Platte, &vorher);
+    t.Stuetze = s;
+    ASSERT_EQ(CalcTalpa(0), 0);
+    EXPECT_DOUBLE_EQ(t.Platte.PlatteBx, vorher.PlatteBx);
+    EXPECT_DOUBLE_EQ(t.Stuetze.StuetzeBx, s.StuetzeBx);
+    EXPECT_DOUBLE_EQ(t.Stuetze.StuetzeX, s.StuetzeX);
+    EXPECT_EQ(t.Platte.Durchstanzen, vorher.Durchstanzen);
+    EXPECT_NE(liste().find(" Streifenfundament mit Wandende\n"), std::string::npos);
+}
+
+TEST_F(Berechnung, ThroughWallIsAOneMetreSliceWithoutPunching) {
+    TALP_DATEN& t = Talp();
+    t.Param.Fundamenttyp = 1;
+    TalpArbeitsdatenAnpassen();
+    EXPECT_DOUBLE_EQ(t.Platte.PlatteBx, 1.0);
+    EXPECT_DOUBLE_EQ(t.Stuetze.StuetzeX, 0.5);
+    EXPECT_EQ(t.Platte.Durchstanzen, 0);
+}
+
+int fehlerSchritt(std::FILE* l, double) {
+    ZavListeZeile(2, "%s", "Der Schritt ist fehlgeschlagen");
+    return l ? 7 : 8;
+}
+
+TEST_F(Berechnung, AFailingStepEndsWithTheErrorBlockAndStaleResults) {
+    SetTalpSchritt(SCHRITT_BIEGUNG, &fehlerSchritt);
+    Talp().Platte.UnbewehrtPruefen = 0;
+    EXPECT_EQ(CalcTalpa(0), 7);
+    const std::string l = liste();
+    EXPECT_NE(l.find("Abbruch der Berechnung nach folgendem Fehler im Bemessungsprozeß:"), std::string::npos);
+    EXPECT_NE(l.find("Der Schritt ist fehlgeschlagen"), std::string::npos);
+    EXPECT_EQ(l.find("Zusammenfassung"), std::string::npos);
+    EXPECT_EQ(TalpProgramm().Veraltet, 1);
+    EXPECT_NE(readFile(dir.file("POS1.HIS")).find("Berechnung mit Fehler abgebrochen"), std::string::npos);
+}
+
+TEST_F(Berechnung, AListThatCannotBeOpenedFailsAndKeepsTheRecords) {
+    SetComponentPath(dir.file("fehlt/POS1").c_str());
+    const double bx = Talp().Platte.PlatteBx;
+    EXPECT_EQ(CalcTalpa(0), 1);
+    EXPECT_EQ(TalpProgramm().Veraltet, 1);
+    EXPECT_DOUBLE_EQ(Talp().Platte.PlatteBx, bx);
+}
+
+TEST_F(Berechnung, StartCalcLeavesTheInputFileWithoutBackupMarker) {
+    const std::string inp = dir.file("POS1.INP");
+    ASSERT_TRUE(talp::test::writeFile(inp, ""));
+    ASSERT_EQ(StartCalc(0), 0);
+    EXPECT_EQ(readFile(inp).find("#temp"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,231 @@
+// The program's main function: start-up in the mode of the run, reading the component's input
+// (with the recovery of a backup left by an interrupted calculation), the main loop and leaving.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "base/ibauteil.h"
+#include "base/isignal.h"
+#include "dialog/imsg.h"
+#include "foundation/lastfall.h"
+#include "foundation/lastueb.h"
+#include "foundation/nachweisset.h"
+#include "foundation/talpcalc.h"
+#include "foundation/talpdatei.h"
+#include "foundation/talpdaten.h"
+#include "foundation/talpindex.h"
+#include "foundation/talpshell.h"
+#include "foundation/talpstandins.h"
+#include "platform/brovwin.h"
+#include "platform/gsu.h"
+#include "steel/qimport.h"
+
+namespace {
+
+void verlassen() {
+    Exit_Prop_Sheets();
+    Exit_Grafik_Mode();
+}
+
+// Refusal before the graphic mode: the text on standard output, exit code 0.
+[[noreturn]] void ablehnen(const std::string& text) {
+    std::fputs(text.c_str(), stdout);
+    std::fflush(nullptr);
+    std::exit(0);
+}
+
+std::string inputDatei() { return ComponentFileName(Shell().inpName.c_str()) ? ComponentFileName(Shell().inpName.c_str()) : ""; }
+
+// Defaults of the whole data set; false after "Datenfehler !!!".
+bool vorgaben() {
+    if (InitDatensatz() > 0) {
+        MsgDatenfehler();
+        return false;
+    }
+    return true;
+}
+
+// The question after a "#temp" backup was found.
+bool sicherungLaden() {
+    Define_Prop_Sheet(0, 0, 1, 1, 0, 0, nullptr, 0, 0);
+    Activate_Prop_Sheet();
+    Undefine_Prop_Sheet();
+    Init_Message();
+    Set_Message_Symbol(3, 1, 0, 0);
+    Fill_Message("Es existiert noch eine temporäre Sicherung, die vor");
+    Fill_Message("der letzten Berechnung der Position gespeichert wurde.");
+    Fill_Message("Dies läßt auf einen irregulären Abbruch während der");
+    Fill_Message("Berechnung schließen.");
+    Fill_Message(" ");
+    Fill_Message("Soll die temporäre Sicherung anstelle der");
+    Fill_Message("älteren regulären Sicherung geladen werden?");
+    return Answer_is_Yes(1) != 0;
+}
+
+// Reads the component's input (or the default input of a new component).  False: main returns 0.
+bool eingabeLesen() {
+    const std::string pfad = inputDatei();
+    std::FILE* f = pfad.empty() ? nullptr : std::fopen(pfad.c_str(), "rb");
+    if (!f) {
+        if (!vorgaben()) return false;
+        const std::string standard = Shell().exec + "/7Q-TALP/TALP.INP";
+        std::FILE* d = std::fopen(standard.c_str(), "rb");
+        if (!d || LiesDatensatz(d) != 0) {
+            if (d) std::fclose(d);
+            MsgLesefehler();
+            PrintMessage("Daten werden auf Default Werte gesetzt!");
+            return vorgaben();
+        }
+        std::fclose(d);
+        return true;
+    }
+    if (!vorgaben()) {
+        std::fclose(f);
+        return false;
+    }
+    long position = 0;
+    const int gefunden = FindeTempSicherung(f, &position);
+    if (gefunden < 0) {
+        std::fclose(f);
+        MsgLesefehler();
+        PrintMessage("Datensatz korrupt!");
+        PrintMessage("Programm wird abgebrochen!");
+        return false;
+    }
+    if (gefunden == 1) {
+        if (sicherungLaden() && LiesDatensatz(f) != 0) {
+            std::fclose(f);
+            MsgLesefehler();
+            return false;
+        }
+        std::fclose(f);
+        // Rewritten from the data now held, without the backup section.
+        if (InputDateiSchreiben() != 0) MsgSchreibfehler();
+        return true;
+    }
+    std::fclose(f);
+    return true;
+}
+
+}  // namespace
+
+namespace {
+// The calculation reads the mode, the caller and the position from its own program record.
+void programmZustandTeilen() {
+    const TalpShell& p = Shell();
+    TALP_PROGRAMM& t = TalpProgramm();
+    t.Modus = p.modus;
+    std::snprintf(t.Aufrufer, sizeof t.Aufrufer, "%s", p.aufrufer.c_str());
+    t.ProzessNr = p.prozessNr;
+    std::snprintf(t.PositionNr, sizeof t.PositionNr, "%s", p.positionNr.c_str());
+    std::snprintf(t.PositionTitel, sizeof t.PositionTitel, "%s", p.positionTitel.c_str());
+}
+}  // namespace
+
+int InputDateiSchreiben() {
+    const std::string pfad = inputDatei();
+    if (pfad.empty()) return 1;
+    return SpeichereDatensatz(pfad);
+}
+
+int TalpMain(int argc, char** argv) {
+    TalpShell aufruf;
+    std::string refusal;
+    if (AufrufAuswerten(argc, argv, CurOb_Application_Number(), &aufruf, &refusal) != 0) ablehnen(refusal);
+    SetComponentPath(argv[1]);
+    Shell() = aufruf;
+    TalpShell& p = Shell();
+    if (p.modus == kModusStuetzenfuss) {
+        SetKAQDateiname((p.modusTeil + ".KAQ").c_str());
+        SetMIRLEINDateiname((p.modusTeil + ".XIN").c_str());
+    }
+
+    const intptr_t token = SetStdioFunktionen();
+    if (Init_Grafik_Mode(token) != 0) {
+        std::fflush(nullptr);
+        std::exit(0);
+    }
+    Init_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    Init_Mouse_Position(NPIXEL_X / 2, NPIXEL_Y / 2);
+    Init_RFont();
+    InitSignalBehandlung(shell::_programm_abbrechen);
+    Init_Prop_Sheets();
+    shell::_farben_setzen();
+    if (shell::_pfade_setzen() != 0) {
+        Undefine_Prop_Sheet();
+        verlassen();
+        std::fflush(nullptr);
+        std::exit(0);
+    }
+    Init_Helpview(p.privatPfad.c_str(), p.modus == kModusStuetzenfuss ? "DAVODUV.hlp" : "TALP.hlp");
+    Activate_Screen_Care_Function(1);
+    Set_Helpview_Call_Allways_Flag(0);
+    GSUSetCloseFct(shell::_bearbeitung_abbrechen);
+
+    std::string titel;
+    if (p.modus == kModusFundament) {
+        const char* name = CurOb_Basicname();
+        titel = std::string("7Q-TALP [") + (name ? name : "") + "]";
+    } else if (p.modus == kModusStuetzenfuss) {
+        LiesPosition(argv[1]);
+        titel = "7Q-TORVE [Position " + p.positionNr + ":" + p.positionTitel + "]";
+    } else {
+        titel = "7Q-TALP [Aufgerufen von " + p.aufrufer + "]";
+        if (p.untermodus == kUntermodusInput) titel += " -> Eingabe";
+        if (p.untermodus == kUntermodusCalc) titel += " -> Bewehrungswahl";
+    }
+    GSUSetFrameTitle(titel.c_str());
+    programmZustandTeilen();
+    RemoveComponentFile("_tal.ret");
+
+    SetDatensatzLesenErlaubt(1);
+    SetDatensatzSchreibenErlaubt(1);
+    if (!eingabeLesen()) {
+        verlassen();
+        return 0;
+    }
+
+    TALP_DATEN& d = Talp();
+    if (p.modus == kModusStuetzenfuss) {
+        d.Param.InteraktiveBewehrungswahl = 0;
+        d.Platte.InnereTragfaehigkeit = 0;
+        d.Platte.Durchstanzen = 0;
+        d.Platte.Schubbemessung = 0;
+        d.Boden.Standsicherheit = 0;
+    }
+    // The load transfer of the caller 7Q-KORV and its return record come with the load-transfer
+    // files; until then the called mode works on the component's own data.
+
+    TalpProgramm().Veraltet = 1;
+    Registriere_TALPA_Nachweisdefinition();
+    RUECKGABE rueckgabe;
+    InitRUECKGABE(&rueckgabe);
+
+    const int speichern = p.modus == kModusStuetzenfuss ? standin::EditStuetzenfussPropertySheet(1)
+                                                        : EditIndexPropertySheet();
+    if (speichern) {
+        if (p.modus != kModusAufgerufen && TalpProgramm().Veraltet) {
+            RemoveComponentFile(p.zavName.c_str());
+            CalcTalpa(0);
+        }
+        if (InputDateiSchreiben() != 0) {
+            MsgSchreibfehler();
+            verlassen();
+            return 0;
+        }
+        AppendHistory(SicherungsHistorie());
+        if (p.modus == kModusAufgerufen && p.untermodus == kUntermodusInput) {
+            rueckgabe.Status = 1;
+            if (std::FILE* r = OpenComponentFile("_tal.ret", "w")) {
+                SchreibRUECKGABE(r, &rueckgabe);
+                std::fclose(r);
+            }
+        }
+        verlassen();
+        shell::_fem_dateien_loeschen();
+        return 1;
+    }
+    verlassen();
+    shell::_fem_dateien_loeschen();
+    return 0;
+}

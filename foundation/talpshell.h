@@ -1,0 +1,76 @@
+// The program's start in its three modes, its shut-down, the close handler and exit callback, the
+// colour, menu and folder set-up and the position file of the column-base mode.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Modes of the run.
+constexpr int kModusFundament = 0;    // a foundation component
+constexpr int kModusAufgerufen = 1;   // called by another program (7Q-KORV)
+constexpr int kModusStuetzenfuss = 2; // a stand-alone steel column-base position
+
+// Sub-modes of the called mode.
+constexpr int kUntermodusKeiner = 0;
+constexpr int kUntermodusInput = 1;   // third argument "INPUT": answer with a return record
+constexpr int kUntermodusCalc = 2;    // third argument "CALC": calculate at once, save and end
+
+// State of the run (one instance).
+struct TalpShell {
+    int modus = kModusFundament;
+    std::string aufrufer;        // first 30 characters of argument 2 (called mode)
+    int untermodus = kUntermodusKeiner;
+    int prozessNr = -1;          // column-base mode: argument 3
+    std::string modusTeil;       // "", "_tal" or "_%02d"
+    std::string inpName, zavName, errName, txtName;  // mode part + ".INP", ".ZAV", ".ERR", ".TXT"
+    std::string privatPfad;      // private data folder of the component
+    std::string data, exec, temp;
+    std::string positionNr;      // column-base mode: at most 6 characters
+    std::string positionTitel;   // at most 50 characters
+    int verloreneLastbilder = -1;  // message buffer of lost load pictures, -1 none
+};
+
+TalpShell& Shell();
+void ResetTalpShell();
+
+// What the command line and the application number ask for.  Result 0 with *out set, or 1 with
+// the refusal text that goes to standard output (the program then ends with exit code 0).
+int AufrufAuswerten(int argc, const char* const* argv, int applicationNumber, TalpShell* out,
+                    std::string* refusal);
+
+// The program's main function: start-up, main loop, leaving.  1 after leaving with saving, 0 in
+// every other case; refusals before the graphic mode end the process with exit code 0.
+int TalpMain(int argc, char** argv);
+
+// The history line of a save in the current mode.
+const char* SicherungsHistorie();
+
+// Writes the component's input file in one piece: into a new file beside it that takes its place
+// only when everything was written, so that a failed write leaves the old file as it was.
+// 0 written, 1 the file could not be made or written.
+int InputDateiSchreiben();
+
+// Reads the position file; 0 read, 1 not read (number and title stay empty or as far as read).
+int LiesPositionDatei(const char* fileName);
+int LiesPosition(const char* componentPath);
+
+// Fatal signals (bad memory access, illegal instruction, bus error) end the run with a line on
+// standard error and exit code 3.
+void InstallFatalSignalHandler();
+
+namespace shell {
+
+// The exit callback of the signal handling: leaves the sheets and the graphic mode and ends the
+// process with exit code 0.
+void _programm_abbrechen();
+// The close handler: asks "Aktuelle Bearbeitung abbrechen?"; 0 on no; on yes it leaves the sheets
+// and the graphic mode, removes the plate solver's work files and returns 0x8000 (0x8001 in the
+// column-base mode).  Nothing is saved.
+int _bearbeitung_abbrechen();
+// Removes the plate solver's work files of the component (modes 0 and 2).
+void _fem_dateien_loeschen();
+void _farben_setzen();
+// 0 the folders are known; 1 refused (message "ABBRUCH" ... shown).
+int _pfade_setzen();
+
+}  // namespace shell

@@ -1,0 +1,28 @@
+// Sheets the index sheet opens that this program does not hold yet.  Each shows a notice that
+// the sheet is not available and reports no change; the sheet that takes its place is called
+// from the index sheet instead.
+#pragma once
+
+namespace standin {
+
+int EditAllgParamPropertySheet();            // "Berechnungsoptionen"
+int EditPlattePropertySheet();               // "Fundamentplatte"
+int EditKoecherPropertySheet();              // "Köcher"
+int EditStuetzenfussPropertySheet(int own);  // "Stützenfuß" (own: the column-base mode's form)
+int EditStandsicherheitPropertySheet();      // "Standsicherheit"
+int EditLastimportPropertySheet();           // load import
+int EditLastPropertySheet2();                // "Lastbilder"
+int EditBewehrungswahlPropertySheet();       // reinforcement choice
+
+int EditNachweisVerwaltung();               // the check manager
+int EditEinwirkungenLastfaelle();            // the load-structure editor of the action library
+void Destroy_TALPA_Nachweise();              // the design-check set (nothing to destroy yet)
+
+// The foundation picture of the plate sheet, drawn with its top left corner at (x, y): a plain
+// elevation of plate and column.
+void FundamentBild(int x, int y);
+
+// The title of each stand-in's notice (for tests).
+const char* Hinweistitel();
+
+}  // namespace standin

@@ -1,0 +1,455 @@
+// The interactive window (SDL2): shows the framebuffer one to one and turns the window's mouse and
+// keys into events of the layer's queue; the list viewer's page window.  A build without SDL2
+// keeps the same calls, and the window cannot be opened there.
+#include "platform/window.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/brovwin.h"
+#include "platform/cp850.h"
+#include "platform/gsu.h"
+#include "platform/layer.h"
+#include "platform/scripted.h"
+
+#if TALP_HAVE_SDL2
+#include <SDL.h>
+#include <cairo.h>
+#include <unistd.h>
+
+#include "platform/zavrender.h"
+#endif
+
+namespace {
+struct Wanted {
+    bool on = false;
+};
+Wanted& W() {
+    static Wanted w;
+    return w;
+}
+}  // namespace
+
+namespace window {
+void request(bool on) { W().on = on; }
+bool requested() { return W().on; }
+}  // namespace window
+
+#if !TALP_HAVE_SDL2
+
+namespace window {
+bool available() { return false; }
+bool open(std::string* why) {
+    if (why) *why = "dieses Programm wurde ohne Fenster (SDL2) gebaut";
+    return false;
+}
+void close() {}
+bool isOpen() { return false; }
+void present() {}
+bool pump(bool) { return false; }
+bool viewPages(const std::string&, const std::string&, std::string* why) {
+    if (why) *why = "dieses Programm wurde ohne Fenster (SDL2) gebaut";
+    return false;
+}
+int keyCode(int) { return 0; }
+}  // namespace window
+
+namespace layer {
+bool windowInput(bool) { return false; }
+}  // namespace layer
+
+#else
+
+namespace {
+
+// Ticks are queued after this long without input, so that timers and hover help go on.
+constexpr int kIdleTickMs = 100;
+
+struct Win {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    std::vector<std::uint32_t> shown;  // the frame last shown (0xRRGGBB)
+    bool forceNext = true;
+    std::string title;                 // UTF-8 title last set
+    std::string typed;                 // text typed and not yet confirmed with Enter (CP850)
+    int snapshotNumber = 0;
+};
+Win& V() {
+    static Win v;
+    return v;
+}
+
+void setTitle() {
+    Win& v = V();
+    std::string t = cp850::toUtf8(GSUGetFrameTitle());
+    if (t.empty()) t = "talp";
+    if (!v.typed.empty()) t += "  \xE2\x80\x94 Eingabe: " + cp850::toUtf8(v.typed);
+    if (t != v.title) {
+        v.title = t;
+        SDL_SetWindowTitle(v.window, t.c_str());
+    }
+}
+
+// Copies the framebuffer; true when it differs from the frame last shown.  With TALP_SNAPSHOT_DIR
+// set, a changed frame is also written there as window.png, taken under the same drawing lock, so
+// that it is exactly the frame the window shows.
+bool grabFrame() {
+    Win& v = V();
+    layer::DrawGuard lock(layer::drawLock());
+    std::vector<std::uint32_t> frame(static_cast<std::size_t>(v.w) * v.h);
+    for (int y = 0; y < v.h; ++y)
+        for (int x = 0; x < v.w; ++x) {
+            const int p = layer::rawPixel(x, y);
+            frame[static_cast<std::size_t>(y) * v.w + x] = p < 0 ? 0u : layer::paletteRGB(p);
+        }
+    if (!v.forceNext && frame == v.shown) return false;
+    v.forceNext = false;
+    v.shown.swap(frame);
+    if (const char* dir = std::getenv("TALP_SNAPSHOT_DIR"); dir && *dir) {
+        scripted::savePng(std::string(dir) + "/window.png");
+        ++v.snapshotNumber;
+    }
+    return true;
+}
+
+void showFrame() {
+    Win& v = V();
+    setTitle();
+    if (!grabFrame()) return;
+    SDL_UpdateTexture(v.texture, nullptr, v.shown.data(), v.w * static_cast<int>(sizeof(std::uint32_t)));
+    SDL_RenderClear(v.renderer);
+    SDL_RenderCopy(v.renderer, v.texture, nullptr, nullptr);
+    SDL_RenderPresent(v.renderer);
+}
+
+// UTF-8 text of the window's text input, as CP850 (characters the code page lacks are dropped).
+std::string cp850Of(const char* utf8) {
+    std::string out;
+    const auto* s = reinterpret_cast<const unsigned char*>(utf8);
+    while (*s) {
+        char32_t cp;
+        int n;
+        if (*s < 0x80) { cp = *s; n = 1; }
+        else if ((*s & 0xE0) == 0xC0) { cp = *s & 0x1F; n = 2; }
+        else if ((*s & 0xF0) == 0xE0) { cp = *s & 0x0F; n = 3; }
+        else { cp = *s & 0x07; n = 4; }
+        int k = 1;
+        for (; k < n && (s[k] & 0xC0) == 0x80; ++k) cp = (cp << 6) | (s[k] & 0x3F);
+        if (k == n) {
+            const int b = cp850::fromUnicode(cp);
+            if (b >= 0x20) out.push_back(static_cast<char>(b));
+        }
+        s += k;
+    }
+    return out;
+}
+
+// One event of the window as events of the queue; true when something was queued.
+bool queueEvent(const SDL_Event& ev) {
+    Win& v = V();
+    switch (ev.type) {
+        case SDL_QUIT:
+            scripted::pushClose();
+            return true;
+        case SDL_WINDOWEVENT:
+            if (ev.window.event == SDL_WINDOWEVENT_CLOSE) {
+                scripted::pushClose();
+                return true;
+            }
+            if (ev.window.event == SDL_WINDOWEVENT_EXPOSED) v.forceNext = true;
+            return false;
+        case SDL_MOUSEMOTION:
+            scripted::pushMove(ev.motion.x, ev.motion.y);
+            return true;
+        case SDL_MOUSEBUTTONDOWN:
+            if (ev.button.button != SDL_BUTTON_LEFT) return false;
+            scripted::pushPress(ev.button.x, ev.button.y);
+            return true;
+        case SDL_MOUSEBUTTONUP:
+            if (ev.button.button != SDL_BUTTON_LEFT) return false;
+            scripted::pushRelease(ev.button.x, ev.button.y);
+            return true;
+        case SDL_TEXTINPUT:
+            v.typed += cp850Of(ev.text.text);
+            setTitle();
+            return false;
+        case SDL_KEYDOWN: {
+            const SDL_Keycode sym = ev.key.keysym.sym;
+            if (!v.typed.empty()) {
+                // Typed characters go into the field with the focus when Enter confirms them.
+                if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) {
+                    scripted::pushText(v.typed);
+                    v.typed.clear();
+                    setTitle();
+                    return true;
+                }
+                if (sym == SDLK_BACKSPACE) {
+                    v.typed.pop_back();
+                    setTitle();
+                    return false;
+                }
+                if (sym == SDLK_ESCAPE) {
+                    v.typed.clear();
+                    setTitle();
+                    return false;
+                }
+            }
+            const int code = window::keyCode(sym);
+            if (code == 0) return false;
+            // Printable keys arrive as text input (typed into a field on Enter).
+            if (code >= 0x20 && code < 0x100) return false;
+            scripted::pushKey(code);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+// ----- the list viewer's page window
+
+struct Page {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+};
+
+SDL_Texture* loadPage(SDL_Renderer* r, const std::string& png, int* w, int* h) {
+    cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        return nullptr;
+    }
+    cairo_surface_flush(s);
+    *w = cairo_image_surface_get_width(s);
+    *h = cairo_image_surface_get_height(s);
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, *w, *h);
+    if (t) SDL_UpdateTexture(t, nullptr, cairo_image_surface_get_data(s), cairo_image_surface_get_stride(s));
+    cairo_surface_destroy(s);
+    return t;
+}
+
+}  // namespace
+
+namespace window {
+
+bool available() { return true; }
+
+int keyCode(int sym) {
+    switch (sym) {
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return KEY_ENTER;
+        case SDLK_ESCAPE: return KEY_ESC;
+        case SDLK_UP: return KEY_UP;
+        case SDLK_DOWN: return KEY_DOWN;
+        case SDLK_LEFT: return KEY_LEFT;
+        case SDLK_RIGHT: return KEY_RIGHT;
+        case SDLK_DELETE: return KEY_DELETE;
+        case SDLK_TAB: return 9;
+        case SDLK_BACKSPACE: return 8;
+        case SDLK_HOME: return 0x147;
+        case SDLK_END: return 0x14F;
+        case SDLK_PAGEUP: return 0x149;
+        case SDLK_PAGEDOWN: return 0x151;
+        case SDLK_INSERT: return 0x152;
+        default: break;
+    }
+    if (sym >= SDLK_F1 && sym <= SDLK_F10) return 0x13B + (sym - SDLK_F1);
+    if (sym >= 0x20 && sym < 0x7F) return sym;
+    return 0;
+}
+
+bool open(std::string* why) {
+    Win& v = V();
+    if (v.window) return true;
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!display || !*display) && (!wayland || !*wayland)) {
+        if (why) *why = "kein Bildschirm (DISPLAY ist nicht gesetzt)";
+        return false;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (why) *why = std::string("kein Bildschirm (") + SDL_GetError() + ")";
+        return false;
+    }
+    v.w = NPIXEL_X;
+    v.h = NPIXEL_Y;
+    v.window = SDL_CreateWindow("talp", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, v.w, v.h, 0);
+    if (v.window) v.renderer = SDL_CreateRenderer(v.window, -1, SDL_RENDERER_SOFTWARE);
+    if (v.renderer)
+        v.texture = SDL_CreateTexture(v.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, v.w, v.h);
+    if (!v.texture) {
+        if (why) *why = std::string("das Fenster kann nicht geöffnet werden (") + SDL_GetError() + ")";
+        close();
+        return false;
+    }
+    SDL_StartTextInput();
+    v.forceNext = true;
+    showFrame();
+    return true;
+}
+
+void close() {
+    Win& v = V();
+    if (v.texture) SDL_DestroyTexture(v.texture);
+    if (v.renderer) SDL_DestroyRenderer(v.renderer);
+    if (v.window) {
+        SDL_DestroyWindow(v.window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    v = Win{};
+}
+
+bool isOpen() { return V().window != nullptr; }
+
+void present() {
+    if (isOpen()) showFrame();
+}
+
+bool pump(bool block) {
+    if (!isOpen()) return false;
+    bool queued = false;
+    for (;;) {
+        showFrame();
+        SDL_Event ev;
+        while (SDL_PollEvent(&ev)) queued = queueEvent(ev) || queued;
+        if (queued || !block) break;
+        if (SDL_WaitEventTimeout(&ev, kIdleTickMs)) {
+            queued = queueEvent(ev);
+            continue;
+        }
+        scripted::pushTick(1);
+        queued = true;
+        break;
+    }
+    if (!queued && !block) SDL_Delay(5);  // a poll in a loop does not spin
+    return true;
+}
+
+bool viewPages(const std::string& listPath, const std::string& title, std::string* why) {
+    namespace fs = std::filesystem;
+    const bool ownVideo = !isOpen();
+    if (ownVideo && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (why) *why = std::string("kein Bildschirm (") + SDL_GetError() + ")";
+        return false;
+    }
+    std::error_code ec;
+    const fs::path dir = fs::temp_directory_path(ec) / ("talp-view-" + std::to_string(::getpid()));
+    fs::create_directories(dir, ec);
+    const zavrender::Result r = zavrender::toPng(listPath, (dir / "seite").string(), 100.0);
+    auto cleanup = [&] {
+        fs::remove_all(dir, ec);
+        if (ownVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    };
+    if (!r.ok || r.files.empty()) {
+        if (why) *why = r.error.empty() ? "die Liste hat keine Seite" : r.error;
+        cleanup();
+        return false;
+    }
+    const int ww = std::max(NPIXEL_X, 640), wh = std::max(NPIXEL_Y, 480);
+    SDL_Window* w = SDL_CreateWindow("Liste", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh,
+                                     SDL_WINDOW_RESIZABLE);
+    SDL_Renderer* rd = w ? SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+    if (!rd) {
+        if (why) *why = std::string("das Listenfenster kann nicht geöffnet werden (") + SDL_GetError() + ")";
+        if (w) SDL_DestroyWindow(w);
+        cleanup();
+        return false;
+    }
+    std::vector<Page> pages;
+    for (const std::string& f : r.files) {
+        Page p;
+        p.texture = loadPage(rd, f, &p.w, &p.h);
+        if (p.texture) pages.push_back(p);
+    }
+    int page = 0;
+    double zoom = 0.0;  // 0: the page's width fits the window
+    int scrollY = 0, scrollX = 0;
+    bool running = !pages.empty();
+    auto draw = [&] {
+        int cw = 0, ch = 0;
+        SDL_GetRendererOutputSize(rd, &cw, &ch);
+        const Page& p = pages[static_cast<std::size_t>(page)];
+        const double z = zoom > 0 ? zoom : std::max(0.1, (cw - 20.0) / p.w);
+        const int dw = static_cast<int>(p.w * z), dh = static_cast<int>(p.h * z);
+        scrollY = std::clamp(scrollY, 0, std::max(0, dh + 20 - ch));
+        scrollX = std::clamp(scrollX, 0, std::max(0, dw + 20 - cw));
+        SDL_SetRenderDrawColor(rd, 128, 128, 128, 255);
+        SDL_RenderClear(rd);
+        const SDL_Rect dst{std::max(10, (cw - dw) / 2) - scrollX, 10 - scrollY, dw, dh};
+        SDL_RenderCopy(rd, p.texture, nullptr, &dst);
+        SDL_RenderPresent(rd);
+        char t[64];
+        std::snprintf(t, sizeof t, " \xE2\x80\x94 Seite %d/%zu (%d %%)", page + 1, pages.size(),
+                      static_cast<int>(z * 100 + 0.5));
+        SDL_SetWindowTitle(w, (title + t).c_str());
+    };
+    auto zoomBy = [&](double f) {
+        int cw = 0, ch = 0;
+        SDL_GetRendererOutputSize(rd, &cw, &ch);
+        const Page& p = pages[static_cast<std::size_t>(page)];
+        const double z = zoom > 0 ? zoom : (cw - 20.0) / p.w;
+        zoom = std::clamp(z * f, 0.2, 4.0);
+    };
+    while (running) {
+        draw();
+        SDL_Event ev;
+        if (!SDL_WaitEvent(&ev)) break;
+        const int last = static_cast<int>(pages.size()) - 1;
+        switch (ev.type) {
+            case SDL_QUIT: running = false; break;
+            case SDL_WINDOWEVENT:
+                if (ev.window.event == SDL_WINDOWEVENT_CLOSE) running = false;
+                break;
+            case SDL_MOUSEWHEEL: scrollY -= ev.wheel.y * 60; break;
+            case SDL_KEYDOWN:
+                switch (ev.key.keysym.sym) {
+                    case SDLK_ESCAPE:
+                    case SDLK_q: running = false; break;
+                    case SDLK_PAGEDOWN:
+                    case SDLK_RIGHT:
+                    case SDLK_SPACE: if (page < last) { ++page; scrollY = 0; } break;
+                    case SDLK_PAGEUP:
+                    case SDLK_LEFT: if (page > 0) { --page; scrollY = 0; } break;
+                    case SDLK_HOME: page = 0; scrollY = 0; break;
+                    case SDLK_END: page = last; scrollY = 0; break;
+                    case SDLK_DOWN: scrollY += 60; break;
+                    case SDLK_UP: scrollY -= 60; break;
+                    case SDLK_PLUS:
+                    case SDLK_KP_PLUS:
+                    case SDLK_EQUALS: zoomBy(1.25); break;
+                    case SDLK_MINUS:
+                    case SDLK_KP_MINUS: zoomBy(0.8); break;
+                    case SDLK_0: zoom = 0.0; scrollX = 0; break;
+                    default: break;
+                }
+                break;
+            default: break;
+        }
+    }
+    for (Page& p : pages) SDL_DestroyTexture(p.texture);
+    SDL_DestroyRenderer(rd);
+    SDL_DestroyWindow(w);
+    cleanup();
+    if (isOpen()) {
+        V().forceNext = true;
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);  // what the view used stays with the view
+        showFrame();
+    }
+    return true;
+}
+
+}  // namespace window
+
+namespace layer {
+bool windowInput(bool block) { return window::pump(block); }
+}  // namespace layer
+
+#endif

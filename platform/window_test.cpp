@@ -1,0 +1,67 @@
+#include "platform/window.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/brovwin.h"
+#include "tests/support/scriptedplatform.h"
+
+namespace {
+
+class WindowStart : public talp::test::ScriptedPlatform {
+protected:
+    void TearDown() override {
+        Exit_Grafik_Mode();
+        window::request(false);
+        ScriptedPlatform::TearDown();
+    }
+};
+
+TEST_F(WindowStart, WithoutADisplayTheGraphicModeRefusesAndSaysWhy) {
+    setEnv("DISPLAY", std::nullopt);
+    setEnv("WAYLAND_DISPLAY", std::nullopt);
+    window::request(true);
+    testing::internal::CaptureStderr();
+    EXPECT_NE(Init_Grafik_Mode(), 0);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("kein Bildschirm"), std::string::npos) << err;
+    EXPECT_NE(err.find("TALP_SCRIPT"), std::string::npos) << err;
+    EXPECT_FALSE(window::isOpen());
+}
+
+TEST_F(WindowStart, AScriptedRunStaysHeadlessEvenWhenTheWindowIsWanted) {
+    setEnv("DISPLAY", std::nullopt);
+    talp::test::TempDir dir;
+    ASSERT_TRUE(talp::test::writeFile(dir.file("run.txt"), "key esc\n"));
+    setEnv("TALP_SCRIPT", dir.file("run.txt"));
+    window::request(true);
+    EXPECT_EQ(Init_Grafik_Mode(), 0);
+    EXPECT_FALSE(window::isOpen());
+    EXPECT_EQ(getkey(), KEY_ESC);
+}
+
+TEST_F(WindowStart, TestsThatDoNotAskForTheWindowRunHeadless) {
+    setEnv("DISPLAY", std::nullopt);
+    EXPECT_EQ(Init_Grafik_Mode(), 0);
+    EXPECT_FALSE(window::isOpen());
+}
+
+TEST(WindowKeys, KeysOfTheWindowBecomeTheProgramsKeyCodes) {
+    if (!window::available()) GTEST_SKIP() << "built without the window";
+    // SDL key symbols: printable keys are their characters; others carry bit 30 and the scan code.
+    constexpr int kScan = 1 << 30;
+    const struct {
+        int sym;
+        int code;
+    } cases[] = {
+        {'\r', KEY_ENTER},         {27, KEY_ESC},           {kScan | 82, KEY_UP},
+        {kScan | 81, KEY_DOWN},    {kScan | 80, KEY_LEFT},  {kScan | 79, KEY_RIGHT},
+        {127, KEY_DELETE},         {'\t', 9},               {'\b', 8},
+        {kScan | 75, 0x149},       {kScan | 78, 0x151},     {kScan | 58, 0x13B},
+        {'a', 'a'},                {kScan | 101, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(window::keyCode(c.sym), c.code) << "symbol " << c.sym;
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Calculates a foundation component in a batch run of talp and writes its list as ZAV and PDF.
+#
+#   bash scripts/example.sh [EXAMPLE | FILE.INP] [WORK]
+#
+# EXAMPLE is a folder below examples/ (default: einzelfundament-stuetze, the single footing);
+# FILE.INP is a component of your own.  WORK is the work folder (default: example/ in the build folder); it
+# gets the program's EXEC, DATA and TEMP folders with the default input and the example
+# components.  The script builds the program when needed.  The event script of the run presses
+# the calculation entry of the index sheet ("Berechnung durchführen / Ergebnisse einsehen").
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${TALP_BUILD:-$root/build}
+what=${1:-einzelfundament-stuetze}
+work=${2:-$build/example}
+
+if [ ! -f "$build/build.ninja" ]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$build" --target talp >/dev/null
+
+# The work folder: EXEC/7Q-TALP holds the default input and the pictures of the sheets.
+mkdir -p "$work/EXEC/7Q-TALP" "$work/DATA" "$work/TEMP" "$work/BAUTEILE"
+cp "$root"/foundation/exec/7Q-TALP/* "$work/EXEC/7Q-TALP/"
+for d in "$root"/examples/*/; do
+  mkdir -p "$work/BAUTEILE/$(basename "$d")"
+  cp -n "$d"*.INP "$work/BAUTEILE/$(basename "$d")/" 2>/dev/null || true
+done
+
+if [ -d "$root/examples/$what" ]; then
+  inp=$(ls "$work/BAUTEILE/$what"/*.INP | head -n 1)
+elif [ -f "$what" ]; then
+  name=$(basename "$what")
+  mkdir -p "$work/BAUTEILE/eigen"
+  cp "$what" "$work/BAUTEILE/eigen/${name%.*}.INP"
+  inp="$work/BAUTEILE/eigen/${name%.*}.INP"
+else
+  echo "example.sh: kein Beispiel und keine Datei: $what (Beispiele: $(ls "$root/examples" | tr '\n' ' '))" >&2
+  exit 2
+fi
+component=${inp%.*}
+
+# Hover over the calculate entry of the left bar, then click it; the script ends there, and the
+# close request of the dry script leaves the program without saving.
+script="$work/TEMP/berechnen.txt"
+cat > "$script" <<'SCRIPT'
+move 273 23
+click 273 23
+SCRIPT
+
+rm -f "$component.ZAV" "$component.pdf"
+set +e
+( cd "$work/EXEC/7Q-TALP" &&
+  DATA="$work/DATA" EXEC="$work/EXEC" TEMP="$work/TEMP" TALP_SCRIPT="$script" \
+  TALP_BASICNAME="$(basename "$component")" "$build/foundation/talp" "$component" )
+rc=$?
+set -e
+echo "talp endete mit Exit-Code $rc"
+if [ -f "$component.ZAV" ]; then
+  echo "Liste (ZAV): $component.ZAV"
+  [ -f "$component.pdf" ] && echo "Liste (PDF): $component.pdf"
+  exit 0
+fi
+echo "Keine Liste geschrieben: $component.ZAV fehlt (die Berechnung ist in diesem Stand nicht enthalten)." >&2
+exit 1
