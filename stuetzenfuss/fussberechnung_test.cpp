@@ -9,7 +9,9 @@
 #include "dialog/imsg.h"
 #include "fempl/femplerg.h"
 #include "fempl/femplio.h"
+#include "report/ioliplot.h"
 #include "report/ioliwrt.h"
+#include "report/zavpara.h"
 #include "steel/profil.h"
 #include "steel/profilgen.h"
 #include "steel/qimport.h"
@@ -173,6 +175,49 @@ TEST_F(FussBerechnung, SectionThatCannotBeAnalysedFailsTheStep) {
     EXPECT_EQ(StahlFussPlatteClc(nullptr, 1, kGammaM, kGammaC, kGammaMu, gruppe({{1, 0, 400, 0, 0, 0, 0}})), 2);
     EXPECT_EQ(FussPlatteRechenStatus(), 1);
     EXPECT_EQ(FussPlatteErgebnisse()[0], -1.0);
+}
+
+}  // namespace
+
+namespace {
+
+// The list of the default column base under a compression, a moment and a horizontal force.
+class FussBerechnungListe : public FussBerechnung {
+protected:
+    void SetUp() override {
+        FussBerechnung::SetUp();
+        ZavIoliwrtReset();
+        ZavParaReset();
+        ZavGrafikReset();
+    }
+    std::string liste(const FUSSPLATTE_LASTGRUPPE& g) {
+        return talp::test::writtenBy([&](std::FILE* f) {
+            EXPECT_EQ(StahlFussPlatteClc(f, 2, kGammaM, kGammaC, kGammaMu, g), 0);
+        });
+    }
+};
+
+TEST_F(FussBerechnungListe, ConnectorCase) {
+    const std::string text = liste(gruppe({{1, 0, 400, 0, 0, 0, 0}, {2, 0, 200, 20, 10, 15, 60}}));
+    EXPECT_TRUE(talp::test::matchesGolden(text, "stuetzenfuss/testdata/fussplatte_duebel.zav"));
+    for (int i = 0; i < 5; ++i) EXPECT_GE(FussPlatteErgebnisse()[i], 0.0) << i;
+}
+
+TEST_F(FussBerechnungListe, FrictionCaseOnAHollowSection) {
+    STAHL_FUSSPLATTE& f = StahlFussPlatte();
+    f.Profil.Normprofil = 0;
+    f.Profil.Art = STAHLPROFIL_MSH;
+    f.Profil.Mass[0] = 20;
+    f.Profil.Mass[1] = 20;
+    f.Profil.Mass[5] = 1.0;
+    f.Profil.Mass[6] = 1.0;
+    Update_STAHLPROFIL(&f.Profil);
+    f.Schubart = 0;
+    f.Spannungsart = 0;
+    const std::string text = liste(gruppe({{1, 0, 400, 10, 0, 0, 0}, {2, 1, 0, 20, 0, 0, 0}}));
+    EXPECT_TRUE(talp::test::matchesGolden(text, "stuetzenfuss/testdata/fussplatte_gleiten.zav"));
+    // The second collective has a horizontal force but no compression in the joint.
+    EXPECT_GE(FussPlatteErgebnisse()[FUSSPLATTE_ERG_SCHUB], 9999.0);
 }
 
 }  // namespace

@@ -47,6 +47,9 @@ public:
         daten_.push_back(std::move(werte));
         OLITABSPALTE c;
         c.Symbol = symbol;
+        // A head ending in an index returns to plain text, so that the next head starts plain.
+        if (c.Symbol.find("╬\\") != std::string::npos && c.Symbol.rfind("╬r") != c.Symbol.size() - std::string("╬r").size())
+            c.Symbol += "╬r";
         c.Typ = einheit;
         c.Breite = breite;
         c.Nachkomma = nachkomma;
@@ -397,9 +400,7 @@ void ZavBetonpressung(std::FILE* liste, int level, int n, const FUSSPLATTE_LASTG
     ZavLegendeEintrag("╠╬\\c,max", "maxmimale Betonpressung");
     ZavLegendeEintrag("╠╬\\c,m╬r", "mittlere Betonpressung");
     ZavLegendeEintrag("U", "Ausnutzung");
-    double Um = -1.0;
-    for (double u : U) Um = std::max(Um, u);
-    if (ZavNachweisZeile(liste, "Maximale Ausnutzung U =", Um, "<=", 1.0, 2, "", "",
+    if (ZavNachweisZeile(liste, "Maximale Ausnutzung U =", Umax, "<=", 1.0, 2, "", "",
                          "ê Mittlere Betonpressung zu groß") != 1)
         ZavListeZeile(1, "Die mittlere Betonpressung unter der Fußplatte ist größer als die zul. Betondruckfestigkeit.");
     ZavZeilenVorschub(liste, 0.3);
