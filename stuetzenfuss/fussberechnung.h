@@ -39,6 +39,11 @@ struct FUSSPLATTE_PARAM {
     int AusgabePressungen = 0;
     int AusgabePressungenAlle = 0;
     int Prozess = -1;  // process number of the column-base mode, -1 otherwise
+    int StuetzenfussModus = 0;       // 1 in the column-base mode
+    int SystemgrafikGroesseNach = 1; // 1 the scale follows from the drawing size, 0 fixed scale
+    int SystemgrafikMassstab = 1;    // index of the fixed scale (1:10)
+    double SystemgrafikBreite = 7.5, SystemgrafikHoehe = 7.5;  // cm
+    int Querschnittsbeschreibung = 0;
 };
 FUSSPLATTE_PARAM& FussPlatteParam();
 

@@ -9,10 +9,12 @@
 #include "fempl/femplabf.h"
 #include "dialog/imsg.h"
 #include "dialog/imsgbuffer.h"
+#include "platform/brovgrft.h"
 #include "platform/brovwin.h"
 #include "report/ioliwrt.h"
 #include "stuetzenfuss/fussberechnung.h"
 #include "stuetzenfuss/stahlprofil.h"
+#include "stuetzenfuss/zavfusseingabe.h"
 
 namespace {
 
@@ -423,6 +425,7 @@ void ZavAnkerzugkraefte(std::FILE* liste, int level, const FUSSPLATTE_LASTGRUPPE
     ZavPlatzReservieren(liste, (e + 1.0) / 0.38);
     ZavLegendeLoeschen();
     ZavUeberschrift(liste, level, "Ankerzugkräfte");
+    const int slot = ZavPositionMerken(liste);
     const bool ohneSchaft = f.Anker[0].OhneSchaft != 0;
     ZavHinweisZeile(liste, ohneSchaft ? "Z╬\\R,d╬r = min { A╬\\Sp╬r╬/.╬r╠╬\\1,R,d╬r ; A╬\\Sp╬r╬/.╬r╠╬\\2,R,d╬r }"
                                       : "Z╬\\R,d╬r = min { A╬\\Sch╬r╬/.╬r╠╬\\1,R,d╬r ; A╬\\Sp╬r╬/.╬r╠╬\\2,R,d╬r }");
@@ -435,6 +438,16 @@ void ZavAnkerzugkraefte(std::FILE* liste, int level, const FUSSPLATTE_LASTGRUPPE
         _ZavTxtZeile(liste, "Schaftquerschnitt     A╬\\Sch╬r = %.2f cm²", M_PI / 4.0 * std::pow(0.1 * f.Anker[0].ds, 2));
     _ZavTxtZeile(liste, "Spannungsquerschnitt  A╬\\Sp╬r  = %.2f cm²", f.Anker[0].ASp);
     ZavZeilenVorschub(liste, 0.3);
+    // The numbered plan beside the text.
+    if (slot >= 0) {
+        const double rand = ZavGetLinkerRand();
+        ZavPositionZurueckHalten(liste, slot);
+        ZavSetLinkerRand(liste, rand + 15.0 - e);
+        ZavDraufsichtFussPlatte(liste, 1, e, e);
+        ZavSetLinkerRand(liste, rand);
+        ZAV_setYPositionCM(liste, 4, -0.5);
+        ZavPositionFreigeben(slot);
+    }
 
     std::vector<std::vector<double>> F(c, std::vector<double>(n, kKeinWert)), U(c, std::vector<double>(n, 0.0));
     double Umax = -1.0;
