@@ -1,0 +1,482 @@
+#include "stuetzenfuss/fussberechnung.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "dialog/imsg.h"
+#include "dialog/imsgbuffer.h"
+#include "dialog/imsgfort.h"
+#include "fempl/femplabf.h"
+#include "fempl/femplber.h"
+#include "fempl/femplmod.h"
+#include "fempl/femplsol.h"
+#include "material/core/betonklasse.h"
+#include "platform/brovwin.h"
+#include "report/ioliwrt.h"
+#include "steel/profil.h"
+#include "steel/stahlguete.h"
+#include "stuetzenfuss/stahlprofil.h"
+#include "stuetzenfuss/zavfussplatte.h"
+
+namespace {
+
+constexpr double kNull = 0.00001;
+
+struct Zustand {
+    std::vector<FUSSPLATTE_LK_ERGEBNIS> store;
+    int anzahl = 0;
+    int status = 0;
+    FUSSPLATTE_PARAM param;
+    FussPlatteFaktorTabelleFn faktor = nullptr;
+    double alphaW = 0, fyk = 0, alphaWDuebel = 0, fykDuebel = 0;
+};
+Zustand& Z() {
+    static Zustand z;
+    return z;
+}
+
+// f_y,k (kN/cm²) of a grade for the thickness in mm.
+double fykFuer(int guete, double tMm) {
+    const StahlGuete* g = Get_StahlGuete(guete);
+    return 0.1 * (tMm > g->t1 ? g->fyk2 : g->fyk1);
+}
+
+// f_y,k of a section over its largest line thickness.
+double fykProfil(int guete, const STAHLPROFIL& p) {
+    double t = 0.0;
+    for (int i = 0; i < std::min(p.Linienzahl, STAHLPROFIL_MAX_LINIEN); ++i) t = std::max(t, p.LinienDicke[i]);
+    return fykFuer(guete, t);
+}
+
+// The connector moment correction of the column moments.
+double korrigiere(double M, double dM) {
+    if (std::fabs(M) < kNull || (M >= 0.0) == (dM >= 0.0)) return M + dM;
+    return std::fabs(dM) > std::fabs(M) ? dM : M;
+}
+
+void fortschrittIterationen(int& k) { MsgFortschritt_SetCount(2, k); }
+
+}  // namespace
+
+FUSSPLATTE_PARAM& FussPlatteParam() { return Z().param; }
+void SetFussPlatteFaktorTabelle(FussPlatteFaktorTabelleFn fn) { Z().faktor = fn; }
+
+void FussPlatteFaktorTabelle(std::FILE* liste, const FUSSPLATTE_LASTGRUPPE* last, int index) {
+    if (Z().faktor != nullptr && last != nullptr && index >= 0)
+        Z().faktor(liste, last->gruppe, index, last->aktion - 1, 0.3);
+}
+
+const FUSSPLATTE_LK_ERGEBNIS& FussPlatteLkErgebnis(int i) {
+    static const FUSSPLATTE_LK_ERGEBNIS leer;
+    return i >= 0 && i < static_cast<int>(Z().store.size()) ? Z().store[i] : leer;
+}
+int FussPlatteAnzahlLk() { return Z().anzahl; }
+int FussPlatteRechenStatus() { return Z().status; }
+
+void FussPlatteNahtMaterial(double* alphaW, double* fyk, double* alphaWDuebel, double* fykDuebel) {
+    if (alphaW) *alphaW = Z().alphaW;
+    if (fyk) *fyk = Z().fyk;
+    if (alphaWDuebel) *alphaWDuebel = Z().alphaWDuebel;
+    if (fykDuebel) *fykDuebel = Z().fykDuebel;
+}
+
+double FussPlatteTeilflaechenFestigkeit(double fcd) {
+    const STAHL_FUSSPLATTE& f = StahlFussPlatte();
+    const STAHL_FUSSPLATTE_TALPA& t = StahlFussPlatteTalpa();
+    const double a = 0.1 * f.bx, b = 0.1 * f.by;
+    const double Ac0 = a * b;
+    if (!(Ac0 > 0.0)) return 0.0;
+    double Ac1 = 3 * a * 3 * b;
+    if (t.BlockGegeben) {
+        const double h = 100.0 * t.BlockH;
+        auto breite = [h](double a0, double B, double e) {
+            double a1 = a0 + 2 * h;
+            const double rand = 50.0 * B, aussen = a1 / 2 + std::fabs(100.0 * e);
+            if (aussen > rand) a1 += 2 * (rand - aussen);
+            return std::min(a1, 3 * a0);
+        };
+        const double a1 = breite(a, t.BlockBx, t.BlockDx), b1 = breite(b, t.BlockBy, t.BlockDy);
+        Ac1 = std::max(a1, 0.0) * std::max(b1, 0.0);
+    }
+    return std::min(fcd * std::sqrt(Ac1 / Ac0), 3 * fcd);
+}
+
+void FussPlatteBlockAusFundament(STAHL_FUSSPLATTE_TALPA* t, double Bx, double By, double h, double ex,
+                                 double ey, const STB_MATERIAL* beton) {
+    if (t == nullptr) return;
+    t->BlockGegeben = 1;
+    t->BlockBx = Bx;
+    t->BlockBy = By;
+    t->BlockH = h;
+    t->BlockDx = ex;
+    t->BlockDy = ey;
+    if (beton != nullptr) CopySTB_MATERIAL(&t->Beton, beton);
+}
+
+void StuetzenKnotenAufPlatte(const STAHL_FUSSPLATTE* f, int k, int ohneVerschiebung, double* x, double* y) {
+    if (f == nullptr || k < 0 || k >= STAHLPROFIL_MAX_KNOTEN) return;
+    const double phi = f->Profil.Winkel * 0.017453292519943295;
+    const double yn = f->Profil.KnotenY[k], zn = f->Profil.KnotenZ[k];
+    double px = std::cos(phi) * (-yn) - std::sin(phi) * zn;
+    double py = std::cos(phi) * zn + std::sin(phi) * (-yn);
+    if (!ohneVerschiebung) {
+        px += f->Profil.dx;
+        py += f->Profil.dy;
+    }
+    if (x) *x = px;
+    if (y) *y = py;
+}
+
+namespace {
+
+// Coefficients of the column section of the running calculation.
+struct Querschnitt {
+    int punkte = 0, knoten = 0, linien = 0, stationen = 0, zellen = 0;
+    std::vector<float> kN, kMx, kMy, kVx, kVy, y, z;
+    int knotenNr[100] = {}, linienNr[100] = {}, linienA[100] = {}, linienE[100] = {};
+    double knotenY[100] = {}, knotenZ[100] = {}, dicke[100] = {}, wert[100] = {};
+};
+Querschnitt& Q() {
+    static Querschnitt q;
+    return q;
+}
+
+}  // namespace
+
+void StuetzenPunktSpannungen(float* sigma, float* sigmaV, float* tau, double N, double Hx, double Hy,
+                             double Mx, double My, int n) {
+    const Querschnitt& q = Q();
+    n = std::min(n, q.punkte);
+    for (int i = 0; i < n; ++i) {
+        const float s = static_cast<float>(Mx * q.kMx[i] + N * q.kN[i] + My * q.kMy[i]);
+        const float t = static_cast<float>(Hy * q.kVy[i] + Hx * q.kVx[i]);
+        if (sigma) sigma[i] = s;
+        if (tau) tau[i] = t;
+        if (sigmaV) sigmaV[i] = std::sqrt(3.0f * t * t + s * s);
+    }
+}
+
+int StahlFussPlatteClc(std::FILE* liste, int level, const double gammaM[5], const double gammaC[5],
+                       const double gammaMu[5], const FUSSPLATTE_LASTGRUPPE& last) {
+    Zustand& z = Z();
+    STAHL_FUSSPLATTE& f = StahlFussPlatte();
+    const STAHL_FUSSPLATTE_TALPA& talpa = StahlFussPlatteTalpa();
+    ResetFussPlatteErgebnisse();
+    z.status = 0;
+
+    int n = static_cast<int>(last.lk.size());
+    if (n > FUSSPLATTE_MAX_LK) {
+        const int b = MsgBuffer_Open();
+        MsgBuffer_SetTitle(b, "Warnung: Zu viele Lastkollektive");
+        MsgAddBuffer("Die Anzahl der Lastkollektive für die FEM-Berechnung ist %d.", n);
+        MsgAddBuffer("Es können aber nur maximal %d berechnet werden", FUSSPLATTE_MAX_LK);
+        MsgBuffer_SetBackColor(Nearest_RGB_Color(255, 150, 100));
+        MsgBuffer_Show(b, 4);
+        MsgBuffer_Close(b);
+        n = FUSSPLATTE_MAX_LK;
+    }
+    z.anzahl = 0;
+
+    // Section model and its stress coefficients.
+    Querschnitt& q = Q();
+    for (auto* v : {&q.kN, &q.kMx, &q.kMy, &q.kVx, &q.kVy, &q.y, &q.z}) v->assign(STAHLPROFIL_MAX_PUNKTE, 0.0f);
+    STAHLPROFIL_QUERSCHNITT aus;
+    aus.punkte = &q.punkte;
+    aus.kN = q.kN.data();
+    aus.kMx = q.kMx.data();
+    aus.kMy = q.kMy.data();
+    aus.kVx = q.kVx.data();
+    aus.kVy = q.kVy.data();
+    aus.y = q.y.data();
+    aus.z = q.z.data();
+    aus.knoten = &q.knoten;
+    aus.knotenNr = q.knotenNr;
+    aus.knotenY = q.knotenY;
+    aus.knotenZ = q.knotenZ;
+    aus.linien = &q.linien;
+    aus.linienNr = q.linienNr;
+    aus.linienA = q.linienA;
+    aus.linienE = q.linienE;
+    aus.linienDicke = q.dicke;
+    aus.stationen = &q.stationen;
+    aus.zellen = &q.zellen;
+    aus.linienWert = q.wert;
+    if (!Calc_STAHLPROFIL_Querschnitt(&f.Profil, &aus, STAHLPROFIL_MAX_PUNKTE, 100, 100)) {
+        // The section cannot be analysed: the design step fails visibly instead of passing silently.
+        MsgFehler("Der Stützenquerschnitt kann nicht berechnet werden");
+        ZavListeZeile(2, "Der Stützenquerschnitt %s kann nicht berechnet werden.", Get_STAHLPROFIL_Name(&f.Profil));
+        z.status = 1;
+        return 2;
+    }
+    Update_STAHLPROFIL(&f.Profil);
+    // The record's line model now is the one of the analysis.
+
+    // Steel values.
+    const double fykPlatte = fykFuer(f.PlattenGuete, f.tp);
+    double tStuetze = 0;
+    for (int i = 0; i < q.linien; ++i) tStuetze = std::max(tStuetze, q.dicke[i]);
+    const double fykStuetze = fykFuer(f.StuetzenGuete, tStuetze);
+    STAHLPROFIL* duebel = Create_STAHLPROFIL_Normprofil(f.DuebelBezeichnung.c_str());
+    const double fykDuebel = duebel != nullptr ? fykProfil(f.DuebelGuete, *duebel) : fykFuer(f.DuebelGuete, 0);
+    if (duebel != nullptr) {
+        FreeSTAHLPROFIL(duebel);
+        delete duebel;
+    }
+    const double awPlatte = Get_StahlGuete(f.PlattenGuete)->alpha_w;
+    const double awStuetze = Get_StahlGuete(f.StuetzenGuete)->alpha_w;
+    const double awDuebel = Get_StahlGuete(f.DuebelGuete)->alpha_w;
+    if (awStuetze * fykStuetze >= awPlatte * fykPlatte) {
+        z.alphaW = awPlatte;
+        z.fyk = fykPlatte;
+    } else {
+        z.alphaW = awStuetze;
+        z.fyk = fykStuetze;
+    }
+    if (awDuebel * fykDuebel >= awPlatte * fykPlatte) {
+        z.alphaWDuebel = awPlatte;
+        z.fykDuebel = fykPlatte;
+    } else {
+        z.alphaWDuebel = awDuebel;
+        z.fykDuebel = fykDuebel;
+    }
+
+    // Concrete class of the bedding.
+    BETONKLASSE beton;
+    const int code = talpa.Beton.Betonguete;
+    if (code < 5)
+        InitBetonklasseAlt(&beton, std::max(code, 0));
+    else if (code == BETONGUETE_FREI)
+        beton = talpa.Beton.Beton;
+    else
+        InitBetonklasse(&beton, code - 5, 0, 2200.0);
+    const bool alteNorm = FussPlatteBetonNorm() == 0;
+
+    // Plate model.
+    const int nAnker = std::clamp(f.Ankerzahl, 0, FUSSPLATTE_MAX_ANKER);
+    FemPlModell modell;
+    InitFemPlModell(&modell, nAnker, q.knoten, q.linien);
+    modell.Lx = 0.1 * f.bx;
+    modell.Ly = 0.1 * f.by;
+    modell.t = 0.1 * f.tp;
+    modell.E = 0.1 * Get_StahlGuete(f.PlattenGuete)->E;
+    modell.nx = f.nx;
+    modell.ny = f.ny;
+    const double Ebettung = talpa.EigeneBettung ? talpa.Ecm : EcmBeton(beton.fck) * 0.0001;
+    modell.Bettungsmodul = Ebettung;
+    for (int i = 0; i < nAnker; ++i) {
+        const STAHL_ANKER& a = f.Anker[i];
+        modell.AnkerX[i] = f.bx / 20.0 + 0.1 * a.x;
+        modell.AnkerY[i] = f.by / 20.0 - 0.1 * a.y;
+        // A zero length gives no spring: the anchor then takes the given spring.
+        modell.AnkerSteifigkeit[i] = f.AutoFeder && a.l > 0.0 ? 21000.0 * a.ASp / (0.1 * a.l) : f.Feder;
+        modell.AnkerDrehfeder[i] = 0.0;
+        modell.AnkerRadius1[i] = 0.05 * a.ds;
+        modell.AnkerRadius2[i] = modell.AnkerRadius1[i] * f.AnkerRadiusFaktor;
+        modell.AnkerGroesse[i] = 0.1 * a.s;
+    }
+    for (int k = 0; k < q.knoten; ++k) {
+        double xp = 0, yp = 0;
+        StuetzenKnotenAufPlatte(&f, k, 0, &xp, &yp);
+        modell.KnotenX[k] = f.bx / 20.0 + 0.1 * xp;
+        modell.KnotenY[k] = f.by / 20.0 - 0.1 * yp;
+    }
+    for (int i = 0; i < q.linien; ++i) {
+        modell.KnotenI[i] = q.linienA[i];
+        modell.KnotenJ[i] = q.linienE[i];
+        modell.Breite[i] = 0.1 * q.dicke[i];
+    }
+    modell.Unterteilungen = f.Unterteilung;
+    modell.Iterationen = f.MaxIterationen;
+    modell.Glaetten = f.Glaettung;
+    modell.GlaettungAbfall = f.GlaettungGewicht;
+    modell.GlaettungRadiusFaktor = f.GlaettungRadius;
+
+    FemPlFortschritt hooks;
+    hooks.iterationAnzeigen = fortschrittIterationen;
+    FemPlFortschrittRegistrieren(hooks);
+    MsgFortschritt_SetText(0, "Stüzenanschluss");
+    MsgFortschritt_SetMax(1, n);
+
+    if (static_cast<int>(z.store.size()) < n) z.store.resize(n);
+    std::vector<float> sigma(STAHLPROFIL_MAX_PUNKTE), sigmaV(STAHLPROFIL_MAX_PUNKTE), tau(STAHLPROFIL_MAX_PUNKTE);
+    std::vector<double> block(NAHT_SPANNUNGSBLOCK);
+    FemPlLinienlasten lasten;
+    const double phi = f.Profil.Winkel * std::numbers::pi / 180.0;
+    const bool gedreht = f.DuebelWinkel > 89.99999 && f.DuebelWinkel < 90.00001;
+
+    for (int i = 0; i < n; ++i) {
+        const FUSSPLATTE_LASTKOLLEKTIV& lk = last.lk[i];
+        const int k = i + 1;
+        const int s = std::clamp(lk.Situation, 0, 4);
+        FUSSPLATTE_LK_ERGEBNIS& r = z.store[i];
+        r = FUSSPLATTE_LK_ERGEBNIS{};
+        MsgFortschritt_Step(1);
+        MsgFortschritt_SetMax(2, f.MaxIterationen);
+
+        const double N = lk.N;
+        double Hx = -lk.Hx, Hy = lk.Hy, Mx = 100.0 * lk.Mx, My = -100.0 * lk.My;
+        const double gM = gammaM[s], gMu = gammaMu[s];
+        // Under DIN 1045 (7.88) the footing's factors are global ones (1.0); the pressure under
+        // a steel plate is designed with the partial factor of the concrete all the same.
+        const double gC = alteNorm ? GammaCBeton(beton.fck, s) : gammaC[s];
+        r.gammaM = gM;
+        r.Ebettung = Ebettung;
+        r.fcd = talpa.EigeneBettung ? talpa.fck / gC : beton.fck * beton.alpha / gC * 0.0001;
+        r.limSigma = f.GrenzArt == 1 ? f.SigmaCk * 0.0001 / gC : FussPlatteTeilflaechenFestigkeit(r.fcd);
+        r.fydStuetze = fykStuetze / gM;
+        r.fydPlatte = fykPlatte / gM;
+        r.tauRdPlatte = fykPlatte / (gM * 1.7320508075688772);
+        const double Aschaft = std::numbers::pi / 4.0 * std::pow(0.1 * f.Anker[0].ds, 2);
+        for (int j = 0; j < nAnker; ++j) {
+            const STAHL_ANKER& a = f.Anker[j];
+            const StahlGuete* g = Get_StahlGuete(a.Guete);
+            const double fyb = a.FreieGuete ? a.fybk : 0.1 * g->fyk1;
+            const double fub = a.FreieGuete ? a.fubk : 0.1 * g->fuk;
+            const double A = f.Anker[0].OhneSchaft ? a.ASp : std::numbers::pi / 4.0 * std::pow(0.1 * a.ds, 2);
+            r.ZRd[j] = std::min(fyb * A / (1.1 * gM), fub * a.ASp / (1.25 * gM));
+        }
+        (void)Aschaft;
+        r.duebelSigmaRd = fykDuebel / gM;
+        r.duebelTauRd = fykDuebel / (std::sqrt(3.0) * gM);
+        r.duebelSigmaWRd = z.alphaWDuebel * z.fykDuebel / gM;
+        r.sigmaWRd = z.alphaW * z.fyk / gM;
+
+        // Shear connector.
+        double dMx = 0, dMy = 0;
+        if (f.Schubart == 1 && (std::fabs(Hx) >= kNull || std::fabs(Hy) >= kNull)) {
+            r.duebelGeprueft = 1;
+            SCHUBDUEBEL_DATEN d;
+            d.Bezeichnung = f.DuebelBezeichnung;
+            d.l = 0.1 * f.DuebelLaenge;
+            d.sigmaRd = r.duebelSigmaRd;
+            d.tauRd = r.duebelTauRd;
+            d.sigmaWRd = r.duebelSigmaWRd;
+            d.fcd = r.fcd;
+            d.StegFaktor = f.DuebelStegFaktor;
+            d.Fuge = 0.1 * (f.tFZusatz + f.tF);
+            d.tp = 0.1 * f.tp;
+            if (gedreht)
+                Schubduebel_Nachweis(d, Hy, Hx, r.duebel);
+            else
+                Schubduebel_Nachweis(d, Hx, Hy, r.duebel);
+            if (gedreht) {
+                dMx = r.duebel[4];
+                dMy = r.duebel[3];
+            } else {
+                dMx = -r.duebel[3];
+                dMy = -r.duebel[4];
+            }
+        }
+        Mx = korrigiere(Mx, dMx);
+        My = korrigiere(My, dMy);
+
+        // Forces in the section axes and the point stresses.
+        const double c = std::cos(phi), sn = std::sin(phi);
+        const double Hx1 = c * Hx - sn * Hy, Hy1 = sn * Hx + c * Hy;
+        const double Mx1 = c * Mx - sn * My, My1 = sn * Mx + c * My;
+        StuetzenPunktSpannungen(sigma.data(), sigmaV.data(), tau.data(), N, Hx1, Hy1, Mx1, My1, q.punkte);
+
+        // Weld of the column.
+        int nahtErgebnis = 0;
+        std::string name = f.Profil.Bezeichnung;
+        float pw[35] = {};
+        char typ[8] = {};
+        const bool norm = f.Profil.Normprofil != 0;
+        const bool bekannt = !norm || Lies_PROFIL_Werte(name, pw, typ) > 0;
+        const int art = f.Profil.Art;
+        NAHT_EINGABE e;
+        if (norm) {
+            e.h = pw[0]; e.b = pw[1]; e.s = pw[2]; e.t = pw[3]; e.r = pw[25];
+        } else {
+            e.h = f.Profil.Mass[0]; e.b = f.Profil.Mass[1]; e.s = f.Profil.Mass[6]; e.t = f.Profil.Mass[5];
+        }
+        e.tp = 0.1 * f.tp;
+        e.sigmaWRd = r.sigmaWRd;
+        if (bekannt && art == STAHLPROFIL_I) {
+            nahtErgebnis = Schweissnaht_IProfil(e, f.NahtEmpfehlung, -N, f.NahtAnteilN, -Hx1, -Hy1, -Mx1, -My1, &r.naht);
+        } else if (bekannt && art == STAHLPROFIL_MSH) {
+            nahtErgebnis = Schweissnaht_Hohlprofil(e, f.NahtEmpfehlung, -N, f.NahtAnteilN, -Hx1, -Hy1, -Mx1, -My1, &r.naht);
+        } else if (bekannt && art == STAHLPROFIL_ROHR) {
+            NAHT_EINGABE_ROHR er{e.h, norm ? pw[2] : f.Profil.Mass[5], e.tp, e.sigmaWRd};
+            nahtErgebnis = Schweissnaht_Rundrohr(er, f.NahtEmpfehlung, -N, f.NahtAnteilN, -Hx1, -Hy1, -Mx1, -My1, &r.naht);
+        } else if (q.zellen <= 1) {
+            NAHT_LINIENMODELL m;
+            m.linien = q.linien;
+            for (int l = 0; l < q.linien; ++l) {
+                m.knotenA[l] = q.linienA[l];
+                m.knotenE[l] = q.linienE[l];
+                m.dicke[l] = 0.1 * q.dicke[l];
+                m.beidseitig[l] = q.wert[l] == 0.0 ? 1.0 : 0.0;
+            }
+            m.knoten = q.knoten;
+            m.y = q.knotenY;
+            m.z = q.knotenZ;
+            m.stationen = q.stationen;
+            m.punkte = STAHLPROFIL_PUNKTE_JE_STATION;
+            m.sigmaWRd = r.sigmaWRd;
+            m.tp = e.tp;
+            std::fill(block.begin(), block.end(), 0.0);
+            for (int p = 0; p < q.punkte && p < NAHT_SPANNUNGSBLOCK / 2; ++p) {
+                block[p] = sigma[p];
+                block[NAHT_SPANNUNGSBLOCK / 2 + p] = tau[p];
+            }
+            nahtErgebnis = Schweissnaht_Linienmodell(m, f.NahtEmpfehlung, block.data(), NAHT_SPANNUNGSBLOCK, &r.linien);
+        }
+        if (nahtErgebnis > 0) MsgFehler("Fehler bei der Schweißnahtbemessung in LK %d", k);
+
+        // Solver run.
+        const double grenze = f.PressungBegrenzen ? r.limSigma * f.GrenzFaktor : -1.0;
+        InitFemPlLinienlasten(&lasten, q.linien);
+        lasten.Kollektiv = k;
+        const int pjl = STAHLPROFIL_PUNKTE_JE_STATION * q.stationen;
+        for (int l = 0; l < q.linien; ++l) {
+            const int erster = pjl * l, letzter = pjl * l + STAHLPROFIL_PUNKTE_JE_STATION * (q.stationen - 1);
+            lasten.p1i[l] = 0.1 * q.dicke[l] * (erster < q.punkte ? sigma[erster] : 0.0f);
+            lasten.p1j[l] = 0.1 * q.dicke[l] * (letzter >= 0 && letzter < q.punkte ? sigma[letzter] : 0.0f);
+        }
+        modell.Bettungsgrenze = grenze;
+        if (FemPlBerechnen(z.param.Prozess, &modell, &lasten, -1, static_cast<float>(r.fcd)) != 0) {
+            MsgFehler("Fehler bei der FEM-Berchnung in LK %d", k);
+            // The step fails in the list as well, so that the run cannot end as passed.
+            ZavListeZeile(2, "Fehler bei der FEM-Berchnung in LK %d", k);
+            z.status = 1;
+            z.anzahl = i;
+            FemPlFortschrittRegistrieren(FemPlFortschritt{});
+            return 1;
+        }
+
+        // Results.
+        r.element = FemPlMaxVergleichsspannungElement(i, r.fydPlatte, &r.sigmaPlV, &r.ausnutzungPl);
+        double kraft = 0;
+        r.ADruck = std::max(FemPlDruckflaeche(i, &kraft), 0.0);
+        r.sigmaCmax = FemPlMaxPressungElement(i).sb;
+        if (r.ADruck > 0.1) {
+            r.anteilFcd = 100.0 * std::max(FemPlPressungsflaecheUeber(i, r.fcd), 0.0) / r.ADruck;
+            r.anteilLim = 100.0 * std::max(FemPlPressungsflaecheUeber(i, r.limSigma), 0.0) / r.ADruck;
+        }
+        // The solver gives anchor tension as a negative force: N - sum Z adds the anchor tension
+        // to the compression in the joint.
+        double summe = 0.0;
+        for (int j = 0; j < nAnker; ++j) {
+            r.Zd[j] = FemPlAnkerErgebnis(i, j).kraft;
+            summe += r.Zd[j];
+        }
+        r.Nc = N - summe;
+        r.sigmaCm = r.ADruck > 0.1 ? r.Nc / r.ADruck : 0.0;
+        r.Hres = std::hypot(lk.Hx, lk.Hy);
+        r.HRd = std::fabs(r.Nc) >= kNull ? r.Nc * 0.6 / gMu : 0.0;
+        z.anzahl = i + 1;
+    }
+    FemPlFortschrittRegistrieren(FemPlFortschritt{});
+
+    if (liste == nullptr) return 0;
+    ZavFussPlatteListen(liste, level, last);
+    return 0;
+}
+
+void ResetFussBerechnungModul() {
+    Z() = Zustand{};
+    Q() = Querschnitt{};
+}

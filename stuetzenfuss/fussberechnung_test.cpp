@@ -1,0 +1,223 @@
+#include "stuetzenfuss/fussberechnung.h"
+
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "base/ibauteil.h"
+#include "dialog/imsg.h"
+#include "fempl/femplerg.h"
+#include "fempl/femplio.h"
+#include "report/ioliplot.h"
+#include "report/ioliwrt.h"
+#include "report/zavpara.h"
+#include "steel/profil.h"
+#include "steel/profilgen.h"
+#include "steel/qimport.h"
+#include "steel/quwerte.h"
+#include "stuetzenfuss/stahlprofil.h"
+#include "tests/support/scriptedplatform.h"
+
+namespace {
+
+const double kGammaM[5] = {1.1, 1.0, 1.0, 1.0, 1.0};
+const double kGammaC[5] = {1.5, 1.3, 1.5, 1.5, 1.0};
+const double kGammaMu[5] = {1.1, 1.0, 1.0, 1.0, 1.0};
+
+class FussBerechnung : public talp::test::ScriptedPlatform {
+protected:
+    void SetUp() override {
+        ScriptedPlatform::SetUp();
+        ASSERT_TRUE(Schreib_PROFIL_Datei(dataDir() + "/PROFIL", PROFIL_Standardsaetze()));
+        Reset_PROFIL_Cache();
+        Reset_Querschnittswerte_Cache();
+        Reset_QImports();
+        FemPlErgebnisZuruecksetzen();
+        DateiTabelleZuruecksetzen();
+        SpeicherZuruecksetzen();
+        pfad_ = tempDir() + "/Stuetzenfuss";
+        SetComponentPath(pfad_.c_str());
+        ResetFussPlatteModul();
+        ResetFussBerechnungModul();
+        InitSTAHL_FUSSPLATTE(&StahlFussPlatte());
+        InitSTAHL_FUSSPLATTE_TALPA(&StahlFussPlatteTalpa());
+        for (int l = 0; l < ZAV_LISTEN_MIT_SPEICHER; ++l) ZavListeLoeschen(l);
+    }
+    void TearDown() override {
+        ResetFussBerechnungModul();
+        ResetFussPlatteModul();
+        FemPlErgebnisZuruecksetzen();
+        Reset_QImports();
+        Reset_PROFIL_Cache();
+        ScriptedPlatform::TearDown();
+    }
+    static FUSSPLATTE_LASTGRUPPE gruppe(std::initializer_list<FUSSPLATTE_LASTKOLLEKTIV> lk) {
+        FUSSPLATTE_LASTGRUPPE g;
+        g.lk = lk;
+        return g;
+    }
+    std::string pfad_;
+};
+
+TEST_F(FussBerechnung, PartialAreaStrengthWithAndWithoutBlock) {
+    STAHL_FUSSPLATTE& f = StahlFussPlatte();
+    STAHL_FUSSPLATTE_TALPA& t = StahlFussPlatteTalpa();
+    const double fcd = 25000 * 0.85 / 1.5 * 1e-4;
+    EXPECT_NEAR(FussPlatteTeilflaechenFestigkeit(fcd), 4.25, 1e-9);
+    f.bx = f.by = 400;
+    FussPlatteBlockAusFundament(&t, 1.0, 1.0, 0.3, 0.2, 0.0, nullptr);
+    EXPECT_NEAR(FussPlatteTeilflaechenFestigkeit(fcd), fcd * std::sqrt(6000.0 / 1600.0), 1e-9);
+    EXPECT_NEAR(FussPlatteTeilflaechenFestigkeit(fcd), 2.743, 5e-4);
+    // A footing much larger than the plate.
+    FussPlatteBlockAusFundament(&t, 5.0, 5.0, 1.0, 0.0, 0.0, nullptr);
+    EXPECT_NEAR(FussPlatteTeilflaechenFestigkeit(fcd), 3 * fcd, 1e-12);
+    // No plate: no strength instead of a division by zero.
+    f.bx = 0;
+    EXPECT_EQ(FussPlatteTeilflaechenFestigkeit(fcd), 0.0);
+}
+
+TEST_F(FussBerechnung, NodesArePlacedTurnedAndShifted) {
+    STAHL_FUSSPLATTE& f = StahlFussPlatte();
+    f.Profil.KnotenY[0] = 10;
+    f.Profil.KnotenZ[0] = 20;
+    f.Profil.dx = 5;
+    f.Profil.dy = -5;
+    double x = 0, y = 0;
+    StuetzenKnotenAufPlatte(&f, 0, 0, &x, &y);
+    EXPECT_DOUBLE_EQ(x, -10 + 5);
+    EXPECT_DOUBLE_EQ(y, 20 - 5);
+    f.Profil.Winkel = 90;
+    StuetzenKnotenAufPlatte(&f, 0, 1, &x, &y);
+    EXPECT_NEAR(x, -20, 1e-12);
+    EXPECT_NEAR(y, -10, 1e-12);
+}
+
+struct AnkerFall {
+    const char* name;
+    int ohneSchaft;
+    double ZRd;
+};
+
+class FussBerechnungAnker : public FussBerechnung, public ::testing::WithParamInterface<AnkerFall> {};
+
+// M22 of a free grade with the record's strengths: Z_R,d = min(f_y,b,k A/1.21, f_u,b,k A_Sp/1.375).
+TEST_P(FussBerechnungAnker, TensionResistance) {
+    STAHL_FUSSPLATTE& f = StahlFussPlatte();
+    for (int i = 0; i < 4; ++i) {
+        f.Anker[i].FreieGuete = 1;
+        f.Anker[i].ds = 22;
+        f.Anker[i].OhneSchaft = GetParam().ohneSchaft;
+    }
+    ASSERT_EQ(StahlFussPlatteClc(nullptr, 1, kGammaM, kGammaC, kGammaMu, gruppe({{1, 0, 400, 0, 0, 0, 0}})), 0);
+    EXPECT_NEAR(FussPlatteLkErgebnis(0).ZRd[0], GetParam().ZRd, 5e-3);
+    EXPECT_NEAR(FussPlatteLkErgebnis(0).ZRd[3], GetParam().ZRd, 5e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Schaft, FussBerechnungAnker,
+                         ::testing::Values(AnkerFall{"OhneSchaft", 1, 60.10}, AnkerFall{"MitSchaft", 0, 75.40}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FussBerechnung, CompressionIsCarriedByThePlateAndTheStoreIsFilled) {
+    const FUSSPLATTE_LASTGRUPPE g = gruppe({{1, 0, 400, 0, 0, 0, 0}, {2, 0, 200, 0, 0, 0, 60}});
+    ASSERT_EQ(StahlFussPlatteClc(nullptr, 1, kGammaM, kGammaC, kGammaMu, g), 0);
+    EXPECT_EQ(FussPlatteAnzahlLk(), 2);
+    EXPECT_EQ(FussPlatteRechenStatus(), 0);
+    const FUSSPLATTE_LK_ERGEBNIS& r = FussPlatteLkErgebnis(0);
+    EXPECT_NEAR(r.fcd, 1.4167, 1e-4);
+    EXPECT_NEAR(r.limSigma, 3 * r.fcd, 1e-9);
+    EXPECT_NEAR(r.fydPlatte, 21.5 / 1.1, 1e-9);  // 60 mm lies above the limit thickness
+    EXPECT_GT(r.ADruck, 0.1);
+    EXPECT_GT(r.sigmaCmax, 0.0);
+    // Pure compression: no anchor in tension, the joint carries N.
+    EXPECT_NEAR(r.Nc, 400.0, 1.0);
+    EXPECT_NEAR(r.sigmaCm, r.Nc / r.ADruck, 1e-9);
+    // Without horizontal force the connector is not checked and the moments stay.
+    EXPECT_EQ(r.duebelGeprueft, 0);
+    // The moment of the second collective lifts one side: anchors in tension add to the
+    // compression in the joint.
+    const FUSSPLATTE_LK_ERGEBNIS& m = FussPlatteLkErgebnis(1);
+    double zug = 0;
+    for (int j = 0; j < 4; ++j) zug += std::min(m.Zd[j], 0.0);
+    EXPECT_LT(zug, 0.0);
+    EXPECT_NEAR(m.Nc, 200.0 - zug, 1e-9);
+    EXPECT_GT(m.Nc, 200.0);
+    // The weld of the I-section is designed.
+    EXPECT_GT(r.naht.aF, 0.0);
+    EXPECT_GT(r.sigmaWRd, 0.0);
+}
+
+TEST_F(FussBerechnung, OldConcreteCodeKeepsThePartialFactorOfTheConcrete) {
+    SetFussPlatteBetonNorm(0);
+    InitSTAHL_FUSSPLATTE_TALPA(&StahlFussPlatteTalpa());  // B 25
+    const double global[5] = {1.0, 1.0, 1.0, 1.0, 1.0};
+    ASSERT_EQ(StahlFussPlatteClc(nullptr, 1, kGammaM, global, kGammaMu, gruppe({{1, 0, 300, 0, 0, 0, 0}})), 0);
+    const FUSSPLATTE_LK_ERGEBNIS& r = FussPlatteLkErgebnis(0);
+    BETONKLASSE b;
+    InitBetonklasseAlt(&b, StahlFussPlatteTalpa().Beton.Betonguete);
+    EXPECT_NEAR(r.fcd, b.fck * b.alpha / 1.5 * 1e-4, 1e-9);
+}
+
+TEST_F(FussBerechnung, HorizontalForceRunsTheConnectorAndCorrectsTheMoments) {
+    const FUSSPLATTE_LASTGRUPPE g = gruppe({{1, 0, 400, 0, 30, 0, 0}});
+    ASSERT_EQ(StahlFussPlatteClc(nullptr, 1, kGammaM, kGammaC, kGammaMu, g), 0);
+    const FUSSPLATTE_LK_ERGEBNIS& r = FussPlatteLkErgebnis(0);
+    EXPECT_EQ(r.duebelGeprueft, 1);
+    EXPECT_GT(r.duebel[0], 0.0);
+    EXPECT_NEAR(r.Hres, 30.0, 1e-12);
+    EXPECT_NEAR(r.HRd, r.Nc * 0.6 / 1.1, 1e-9);
+}
+
+TEST_F(FussBerechnung, SectionThatCannotBeAnalysedFailsTheStep) {
+    STAHL_FUSSPLATTE& f = StahlFussPlatte();
+    f.Profil.Normprofil = 0;
+    f.Profil.Art = 3;
+    EXPECT_EQ(StahlFussPlatteClc(nullptr, 1, kGammaM, kGammaC, kGammaMu, gruppe({{1, 0, 400, 0, 0, 0, 0}})), 2);
+    EXPECT_EQ(FussPlatteRechenStatus(), 1);
+    EXPECT_EQ(FussPlatteErgebnisse()[0], -1.0);
+}
+
+}  // namespace
+
+namespace {
+
+// The list of the default column base under a compression, a moment and a horizontal force.
+class FussBerechnungListe : public FussBerechnung {
+protected:
+    void SetUp() override {
+        FussBerechnung::SetUp();
+        ZavIoliwrtReset();
+        ZavParaReset();
+        ZavGrafikReset();
+    }
+    std::string liste(const FUSSPLATTE_LASTGRUPPE& g) {
+        return talp::test::writtenBy([&](std::FILE* f) {
+            EXPECT_EQ(StahlFussPlatteClc(f, 2, kGammaM, kGammaC, kGammaMu, g), 0);
+        });
+    }
+};
+
+TEST_F(FussBerechnungListe, ConnectorCase) {
+    const std::string text = liste(gruppe({{1, 0, 400, 0, 0, 0, 0}, {2, 0, 200, 20, 10, 15, 60}}));
+    EXPECT_TRUE(talp::test::matchesGolden(text, "stuetzenfuss/testdata/fussplatte_duebel.zav"));
+    for (int i = 0; i < 5; ++i) EXPECT_GE(FussPlatteErgebnisse()[i], 0.0) << i;
+}
+
+TEST_F(FussBerechnungListe, FrictionCaseOnAHollowSection) {
+    STAHL_FUSSPLATTE& f = StahlFussPlatte();
+    f.Profil.Normprofil = 0;
+    f.Profil.Art = STAHLPROFIL_MSH;
+    f.Profil.Mass[0] = 20;
+    f.Profil.Mass[1] = 20;
+    f.Profil.Mass[5] = 1.0;
+    f.Profil.Mass[6] = 1.0;
+    Update_STAHLPROFIL(&f.Profil);
+    f.Schubart = 0;
+    f.Spannungsart = 0;
+    const std::string text = liste(gruppe({{1, 0, 400, 10, 0, 0, 0}, {2, 1, 0, 20, 0, 0, 0}}));
+    EXPECT_TRUE(talp::test::matchesGolden(text, "stuetzenfuss/testdata/fussplatte_gleiten.zav"));
+    // The second collective has a horizontal force but no compression in the joint.
+    EXPECT_GE(FussPlatteErgebnisse()[FUSSPLATTE_ERG_SCHUB], 9999.0);
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+// Check of a shear connector: a short rolled profile welded under the base plate that carries
+// the horizontal column forces by bearing on the concrete.  Lengths in cm, forces in kN, moments
+// in kNcm, stresses in kN/cm².
+#pragma once
+
+#include <string>
+
+struct SCHUBDUEBEL_DATEN {
+    std::string Bezeichnung;   // standard profile; cut at its first blank for the look-up
+    double l = 0;              // length below the plate; not beyond the joint: found by the check
+    double sigmaRd = 0;        // design normal strength of the connector steel
+    double tauRd = 0;          // design shear strength
+    double sigmaWRd = 0;       // design strength of the connector weld
+    double fcd = 0;            // design strength of the concrete
+    double StegFaktor = 1.5;   // on the pressure on the web face of an I-type connector
+    double Fuge = 0;           // part of the length inside the joint
+    double tp = 0;             // plate thickness
+};
+
+constexpr int SCHUBDUEBEL_ERGEBNISSE = 20;
+constexpr double SCHUBDUEBEL_MAX_LAENGE = 5000.0;
+
+// H1 presses on the web face, H2 on the flange face.  0 passes, -2 passes with a weld above its
+// limit, -1 fails, 1 unknown or unsuitable profile (block all 0), 3 the searched length passed
+// 5000 cm.
+int Schubduebel_Nachweis(const SCHUBDUEBEL_DATEN& d, double H1, double H2, double erg[SCHUBDUEBEL_ERGEBNISSE]);

@@ -1,0 +1,172 @@
+#include "stuetzenfuss/schweissnaht.h"
+
+#include <cmath>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+NAHT_EINGABE iProfil(double h, double b, double s, double t, double tp, double sigmaWRd) {
+    NAHT_EINGABE e;
+    e.h = h;
+    e.b = b;
+    e.s = s;
+    e.t = t;
+    e.tp = tp;
+    e.sigmaWRd = sigmaWRd;
+    return e;
+}
+
+TEST(Schweissnaht, LimitsFollowTheRecommendations) {
+    // Plate 2.0 cm governs the start of both welds of a 1.5/1.0 cm section.
+    EXPECT_NEAR(NahtDickeMin(1, 2.0, 1.5), 0.397, 5e-4);
+    EXPECT_NEAR(NahtDickeMin(1, 2.0, 1.0), 0.397, 5e-4);
+    EXPECT_DOUBLE_EQ(NahtDickeMax(1, 2.0, 1.5), 1.05);
+    EXPECT_DOUBLE_EQ(NahtDickeMax(1, 2.0, 1.0), 0.70);
+    // Thin walls: at least 2 mm.
+    EXPECT_DOUBLE_EQ(NahtDickeMin(1, 0.3, 0.3), 0.2);
+    EXPECT_NEAR(NahtDickeMax(1, 0.3, 0.3), 0.21, 1e-12);
+    EXPECT_DOUBLE_EQ(NahtDickeMin(0, 5.0, 5.0), 0.2);
+    EXPECT_GT(NahtDickeMax(0, 5.0, 5.0), 1e99);
+}
+
+TEST(Schweissnaht, ThinISectionExceedsBothLimits) {
+    NAHT_ERGEBNIS r;
+    EXPECT_EQ(Schweissnaht_IProfil(iProfil(10, 10, 0.3, 0.3, 0.3, 5.0), 1, -100, 1.0, 0, 0, 0, 0, &r), -4);
+    EXPECT_NEAR(r.aFmax, 0.21, 1e-12);
+    EXPECT_NEAR(r.aWmax, 0.21, 1e-12);
+    EXPECT_GT(r.aF, 0.21);
+    EXPECT_GT(r.aW, 0.21);
+    EXPECT_LT(std::fabs(r.sigmaF), 5.0);
+    EXPECT_LT(r.sigmaF, 0.0);  // compression
+}
+
+TEST(Schweissnaht, NoForceNeedsNoWeld) {
+    NAHT_ERGEBNIS r;
+    r.aF = r.aW = 9;
+    EXPECT_EQ(Schweissnaht_IProfil(iProfil(30, 30, 1, 1.5, 2, 20), 1, 0, 1, 0, 0, 0, 0, &r), 0);
+    EXPECT_DOUBLE_EQ(r.aF, 0.0);
+    EXPECT_DOUBLE_EQ(r.aW, 0.0);
+    EXPECT_DOUBLE_EQ(r.RF, 0.0);
+}
+
+TEST(Schweissnaht, CompressionShareAndTension) {
+    const NAHT_EINGABE e = iProfil(30, 30, 1, 1.5, 2, 20);
+    NAHT_ERGEBNIS halb, voll, zug, zugHalb;
+    Schweissnaht_IProfil(e, 1, -1000, 0.5, 0, 0, 0, 0, &halb);
+    Schweissnaht_IProfil(e, 1, -500, 1.0, 0, 0, 0, 0, &voll);
+    Schweissnaht_IProfil(e, 1, 1000, 1.0, 0, 0, 0, 0, &zug);
+    Schweissnaht_IProfil(e, 1, 1000, 0.5, 0, 0, 0, 0, &zugHalb);
+    // A = 2 a l_f + 2 a l_w with a = 0.397, l_f = 62, l_w = 27.
+    const double a = (std::sqrt(20.0) - 0.5) * 0.1;
+    EXPECT_NEAR(halb.sigmaF, -500 / (2 * a * 62 + 2 * a * 27), 1e-9);
+    EXPECT_DOUBLE_EQ(halb.sigmaF, voll.sigmaF);
+    EXPECT_DOUBLE_EQ(halb.sigmaW, voll.sigmaW);
+    EXPECT_NEAR(zug.sigmaF, 1000 / (2 * a * 62 + 2 * a * 27), 1e-9);
+    EXPECT_DOUBLE_EQ(zug.sigmaF, zugHalb.sigmaF);
+}
+
+TEST(Schweissnaht, ISectionWeldsGrowUntilTheStressIsBelowTheStrength) {
+    NAHT_ERGEBNIS r;
+    // Shear along the web only: web welds 2 x 27 cm long; 300/(2 a 27) < 20 needs a > 0.278.
+    EXPECT_EQ(Schweissnaht_IProfil(iProfil(30, 30, 1, 1.5, 2, 20), 0, 0, 1, 0, 300, 0, 0, &r), 0);
+    EXPECT_DOUBLE_EQ(r.aF, 0.0);
+    EXPECT_NEAR(r.aW, 0.3, 1e-9);
+    EXPECT_NEAR(r.tauW, 300 / (2 * 0.3 * 27), 1e-9);
+    // A weld strength of zero can never be reached: the iteration limit ends the design.
+    EXPECT_EQ(Schweissnaht_IProfil(iProfil(30, 30, 1, 1.5, 2, 0), 0, -10, 1, 0, 0, 0, 0, &r), 1);
+}
+
+TEST(Schweissnaht, HollowSectionCarriesTheNormalForceAllRound) {
+    NAHT_ERGEBNIS r;
+    // 200 kN over 4 sides of 10 cm: a = 0.2 gives 25, a = 0.3 gives 16.67 < 20.
+    EXPECT_EQ(Schweissnaht_Hohlprofil(iProfil(10, 10, 0.5, 0.5, 2, 20), 0, -200, 1, 0, 0, 0, 0, &r), 0);
+    EXPECT_NEAR(r.aF, 0.3, 1e-9);
+    EXPECT_DOUBLE_EQ(r.aW, r.aF);
+    EXPECT_NEAR(r.sigmaF, 200 / 12.0, 1e-9);
+    // With the recommendations the limit 0.35 is passed by a thickness of 0.8.
+    EXPECT_EQ(Schweissnaht_Hohlprofil(iProfil(10, 10, 0.5, 0.5, 2, 20), 1, -600, 1, 0, 0, 0, 0, &r), -2);
+    EXPECT_NEAR(r.aFmax, 0.35, 1e-12);
+    // A strength of zero does not hang the design.
+    EXPECT_EQ(Schweissnaht_Hohlprofil(iProfil(10, 10, 0.5, 0.5, 2, 0), 0, -200, 1, 0, 0, 0, 0, &r), 1);
+}
+
+TEST(Schweissnaht, TubeShearGovernsAtTheSide) {
+    NAHT_EINGABE_ROHR e{10, 0.5, 2, 20};
+    NAHT_ERGEBNIS r;
+    EXPECT_EQ(Schweissnaht_Rundrohr(e, 0, 0, 1, 0, 100, 0, 0, &r), 0);
+    EXPECT_NEAR(r.aF, 0.4, 1e-9);
+    EXPECT_NEAR(r.tauF, 15.2883, 1e-4);
+    EXPECT_NEAR(r.RF, 15.2883, 1e-4);
+    EXPECT_DOUBLE_EQ(r.sigmaF, 0.0);
+}
+
+struct LinienFall {
+    const char* name;
+    double beidseitig;
+    double a;
+};
+
+class SchweissnahtLinie : public ::testing::TestWithParam<LinienFall> {};
+
+TEST_P(SchweissnahtLinie, SegmentStressesGiveTheThickness) {
+    const double y[2] = {0, 10}, z[2] = {0, 0};
+    NAHT_LINIENMODELL m;
+    m.linien = 1;
+    m.knotenA[0] = 0;
+    m.knotenE[0] = 1;
+    m.dicke[0] = 1.0;
+    m.beidseitig[0] = GetParam().beidseitig;
+    m.knoten = 2;
+    m.y = y;
+    m.z = z;
+    m.sigmaWRd = 20;
+    m.tp = 2;
+    std::vector<double> block(NAHT_SPANNUNGSBLOCK, 0.0);
+    for (int p = 0; p < 33; ++p) block[p] = -10.0;
+    NAHT_LINIENERGEBNIS r;
+    EXPECT_EQ(Schweissnaht_Linienmodell(m, 0, block.data(), NAHT_SPANNUNGSBLOCK, &r), 0);
+    EXPECT_NEAR(r.a[0], GetParam().a, 1e-9);
+    EXPECT_LT(r.sigma[0], 0.0);
+    EXPECT_NEAR(r.R[0], std::fabs(r.sigma[0]), 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flaechen, SchweissnahtLinie,
+                         ::testing::Values(LinienFall{"EineSeite", 0.0, 0.6}, LinienFall{"BeideSeiten", 1.0, 0.3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Schweissnaht, LineModelRefusesMoreStationsThanTheBlockHolds) {
+    const double y[2] = {0, 10}, z[2] = {0, 0};
+    NAHT_LINIENMODELL m;
+    m.linien = 100;
+    m.knoten = 2;
+    m.y = y;
+    m.z = z;
+    for (int i = 0; i < 100; ++i) {
+        m.knotenE[i] = 1;
+        m.dicke[i] = 1;
+    }
+    m.stationen = 12;  // 100 lines of 12 x 3 points do not fit into 3300
+    m.sigmaWRd = 20;
+    std::vector<double> block(NAHT_SPANNUNGSBLOCK, 1.0);
+    NAHT_LINIENERGEBNIS r;
+    EXPECT_EQ(Schweissnaht_Linienmodell(m, 0, block.data(), NAHT_SPANNUNGSBLOCK, &r), 1);
+    m.stationen = 11;
+    EXPECT_EQ(Schweissnaht_Linienmodell(m, 0, block.data(), NAHT_SPANNUNGSBLOCK, &r), 0);
+    // A line naming a node outside the model.
+    m.knotenE[3] = 7;
+    EXPECT_EQ(Schweissnaht_Linienmodell(m, 0, block.data(), NAHT_SPANNUNGSBLOCK, &r), 1);
+}
+
+TEST(Schweissnaht, AnchorValues) {
+    const double ein[4] = {240000, 0.022, 25000, 0.05};
+    double aus[4];
+    EXPECT_EQ(AnkerWerte(ein, aus), 0);
+    EXPECT_NEAR(aus[0], 1.25 * M_PI * std::pow(0.022, 3) / 32 * 240000 / 0.072, 1e-9);
+    EXPECT_DOUBLE_EQ(aus[1], AnkerBetonWert(25000, 0.022, 0.05));
+    EXPECT_DOUBLE_EQ(aus[2], 0.132);
+    EXPECT_DOUBLE_EQ(aus[3], 0.176);
+}
+
+}  // namespace

@@ -1,0 +1,273 @@
+#include "stuetzenfuss/zavfusseingabe.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#include "dialog/imsg.h"
+#include "platform/brovgrft.h"
+#include "report/ioliplot.h"
+#include "report/ioliwrt.h"
+#include "steel/stahlguete.h"
+#include "stuetzenfuss/fussberechnung.h"
+#include "stuetzenfuss/stahlprofil.h"
+
+const double FussPlatteMassstaebe[FUSSPLATTE_MASSSTAEBE] = {5, 10, 25, 50, 75, 100, 125, 150, 175, 200, 250, 300};
+
+namespace {
+
+constexpr double kNull = 0.00001;
+
+struct Zustand {
+    int index = -1;
+};
+Zustand& Z() {
+    static Zustand z;
+    return z;
+}
+
+bool null(double v) { return std::fabs(v) < kNull; }
+
+// Index of the first scale at which the plate fits, -1 when none does (or the plate has no size).
+int waehleMassstab(const STAHL_FUSSPLATTE& f, double breite, double hoehe) {
+    if (!(f.bx > 0.0) || !(f.by > 0.0)) return -1;
+    const double g = std::min(breite / f.bx, hoehe / f.by);
+    for (int i = 0; i < FUSSPLATTE_MASSSTAEBE; ++i)
+        if (g > 0.1 / FussPlatteMassstaebe[i]) return i;
+    return -1;
+}
+
+void zuKlein() {
+    Msg("Benötigter Maßstab für Systemdarstellung  zu klein!\n  -> Geometriedaten überprüfen und korrigieren.");
+}
+
+// Filled strips along the lines of a line model placed on the plate.
+void streifen(const STAHLPROFIL& p, double winkel, double dx, double dy, int umriss) {
+    const double phi = winkel * 0.017453292519943295;
+    auto lage = [&](int k, double* x, double* y) {
+        const double yn = p.KnotenY[k], zn = p.KnotenZ[k];
+        *x = dx + std::cos(phi) * (-yn) - std::sin(phi) * zn;
+        *y = dy + std::cos(phi) * zn + std::sin(phi) * (-yn);
+    };
+    for (int i = 0; i < std::min(p.Linienzahl, STAHLPROFIL_MAX_LINIEN); ++i) {
+        const int a = p.LinienA[i], e = p.LinienE[i];
+        if (a < 0 || e < 0 || a >= p.Knotenzahl || e >= p.Knotenzahl) continue;
+        double x1, y1, x2, y2;
+        lage(a, &x1, &y1);
+        lage(e, &x2, &y2);
+        ZavStreifen(x1, y1, x2, y2, p.LinienDicke[i], umriss);
+    }
+}
+
+}  // namespace
+
+int FussPlatteMassstabIndex() { return Z().index; }
+void ResetFussEingabeModul() { Z() = Zustand{}; }
+
+double FussPlatteMassstab(const STAHL_FUSSPLATTE* f, double breite, double hoehe) {
+    if (f == nullptr) return -1.0;
+    const int i = waehleMassstab(*f, breite, hoehe);
+    if (i < 0) {
+        zuKlein();
+        return -1.0;
+    }
+    Z().index = i;
+    return FussPlatteMassstaebe[i];
+}
+
+double ZavDraufsichtFussPlatte(std::FILE* liste, int modus, double breite, double hoehe) {
+    const STAHL_FUSSPLATTE& f = StahlFussPlatte();
+    const FUSSPLATTE_PARAM& par = FussPlatteParam();
+    if (breite < 0) breite = modus == 1 ? 7.5 : par.SystemgrafikBreite;
+    if (hoehe < 0) hoehe = modus == 1 ? 7.5 : par.SystemgrafikHoehe;
+    int index;
+    if (modus == 0 && !par.SystemgrafikGroesseNach) {
+        index = std::clamp(par.SystemgrafikMassstab, 0, FUSSPLATTE_MASSSTAEBE - 1);
+    } else {
+        index = waehleMassstab(f, breite, hoehe);
+        if (index < 0) {
+            zuKlein();
+            return 0.0;
+        }
+    }
+    Z().index = index;
+    const double nenner = FussPlatteMassstaebe[index];
+    const double s = 0.1 / nenner;
+
+    ZAV_setBookmark(liste, 0, modus == 0 ? "Draufsicht Fußplatte" : "Nummerierung");
+    ZAV_GRAFIKTITEL titel{};
+    _ZavTxtZeile(liste, modus == 0 ? "Draufsicht Fußplatte" : "Nummerierung");
+    if (modus == 0) std::snprintf(titel.Zeile[0], sizeof titel.Zeile[0], "Maßstab 1:%.0f", nenner);
+    const double bx = f.bx / 2, by = f.by / 2;
+    if (ZavGrafikAnfangMassstab(liste, -bx, -by, bx, by, s, 0.0, modus == 0 ? &titel : nullptr) != 0) return 0.0;
+    ZavRechteck(-bx, -by, bx, by);
+
+    if (f.Schubart == 1) {
+        STAHLPROFIL* d = Create_STAHLPROFIL_Normprofil(f.DuebelBezeichnung.c_str());
+        if (d != nullptr) {
+            ZavSetFuellmuster(11);
+            streifen(*d, f.DuebelWinkel, 0.0, 0.0, 0);
+            FreeSTAHLPROFIL(d);
+            delete d;
+        }
+    }
+    ZavSetFuellmuster(19);
+    const STAHLPROFIL& p = f.Profil;
+    if (p.Art == STAHLPROFIL_ROHR && p.Normprofil == 0) {
+        const double D = 10 * p.Mass[0], d = 10 * p.Mass[0] - 20 * p.Mass[5];
+        ZavEllipse(p.dx, p.dy, D, d);
+        ZavBogen(p.dx, p.dy, D, 0, 360);
+        ZavBogen(p.dx, p.dy, d, 0, 360);
+    } else {
+        streifen(p, p.Winkel, p.dx, p.dy, 1);
+        streifen(p, p.Winkel, p.dx, p.dy, 0);
+    }
+    ZavSetFuellmuster(0);
+    for (int i = 0; i < std::clamp(f.Ankerzahl, 0, FUSSPLATTE_MAX_ANKER); ++i) {
+        const STAHL_ANKER& a = f.Anker[i];
+        ZavKreis(a.x, a.y, a.s);
+        ZavLinie(a.x - 0.6 * a.s, a.y, a.x + 0.6 * a.s, a.y);
+        ZavLinie(a.x, a.y - 0.6 * a.s, a.x, a.y + 0.6 * a.s);
+        if (modus == 1) ZavTextF(a.x + 2.0 / 3.0 * a.s, a.y - 2.0 / 3.0 * a.s, 9, 0, "%d", i + 1);
+    }
+    // Local axes of the column.
+    double ausdehnung = 0;
+    for (int k = 0; k < p.Knotenzahl; ++k)
+        ausdehnung = std::max({ausdehnung, std::fabs(p.KnotenY[k]), std::fabs(p.KnotenZ[k])});
+    if (ausdehnung <= 0) ausdehnung = 0.25 * std::min(f.bx, f.by);
+    const double laenge = ausdehnung * 0.5 + 0.15 * std::min(f.bx, f.by);
+    const double phi = p.Winkel * 0.017453292519943295;
+    auto pfeil = [&](double wx, double wy, const char* text) {
+        const double ex = p.dx + laenge * wx, ey = p.dy + laenge * wy, k = 0.16 * laenge;
+        ZavLinie(p.dx, p.dy, ex, ey);
+        // Head: two strokes back from the tip, turned by +-25 degrees.
+        for (double w : {0.436, -0.436}) {
+            const double hx = -(wx * std::cos(w) - wy * std::sin(w)), hy = -(wx * std::sin(w) + wy * std::cos(w));
+            ZavLinie(ex, ey, ex + 0.5 * k * hx, ey + 0.5 * k * hy);
+        }
+        ZavText(ex + 0.5 * k * wx, ey + 0.5 * k * wy, text);
+    };
+    pfeil(std::cos(phi), std::sin(phi), "x'");
+    pfeil(-std::sin(phi), std::cos(phi), "y'");
+    std::fputs(" -1\n", liste);
+    return f.bx * s;
+}
+
+void ZavStuetzenfussEingabe(std::FILE* liste) {
+    const STAHL_FUSSPLATTE& f = StahlFussPlatte();
+    const STAHL_FUSSPLATTE_TALPA& t = StahlFussPlatteTalpa();
+    const FUSSPLATTE_PARAM& par = FussPlatteParam();
+
+    ZavPlatzReservieren(liste, (par.SystemgrafikHoehe + 0.5) / 0.38);
+    const int slot = ZavPositionMerken(liste);
+    const double rand = ZavGetLinkerRand();
+    const double breite = ZavDraufsichtFussPlatte(liste, 0, -1, -1);
+    ZavPositionZurueckHalten(liste, slot);
+    ZavSetLinkerRand(liste, rand + breite + 0.75);
+    ZavPositionZurueckHalten(liste, slot);
+
+    const STAHLPROFIL& p = f.Profil;
+    _ZavTxtZeile(liste, "╬bStützenquerschnitt");
+    const char* guete = Get_StahlGuete_Name(f.StuetzenGuete);
+    if (p.Normprofil) {
+        _ZavTxtZeile(liste, "genormtes Profil: %s", Get_STAHLPROFIL_Name(&p));
+        _ZavTxtZeile(liste, "%s, der Güte %s", Get_STAHLPROFIL_Name(&p), guete);
+    } else {
+        _ZavTxtZeile(liste, p.Art == STAHLPROFIL_QIMPORT ? "frei definiertes Profil: %s" : "nicht genormtes %s",
+                     Get_STAHLPROFIL_Name(&p));
+        _ZavTxtZeile(liste, "%s, der Güte %s", Get_STAHLPROFIL_Name(&p), guete);
+        if (p.Art == STAHLPROFIL_I || p.Art == STAHLPROFIL_MSH)
+            _ZavTxtZeile(liste, "h = %.1f mm  b = %.1f mm  s = %.1f mm  t = %.1f mm", 10 * p.Mass[0], 10 * p.Mass[1],
+                         10 * p.Mass[6], 10 * p.Mass[5]);
+        else if (p.Art == STAHLPROFIL_ROHR)
+            _ZavTxtZeile(liste, "h = %.1f mm  t = %.1f mm", 10 * p.Mass[0], 10 * p.Mass[5]);
+    }
+    auto lageZeile = [liste](const char* anfang, const char* fx, const char* fy, double x, double y) {
+        std::string z = anfang;
+        char teil[80];
+        if (!null(x)) {
+            std::snprintf(teil, sizeof teil, fx, x, null(y) ? "" : ",");
+            z += teil;
+        }
+        if (!null(y)) {
+            std::snprintf(teil, sizeof teil, fy, y);
+            z += teil;
+        }
+        _ZavTxtZeile(liste, "%s", z.c_str());
+    };
+    const bool exzentrisch = !null(p.dx) || !null(p.dy);
+    if (exzentrisch) lageZeile("exzentrische Anordnung mit  ", "dx = %.0f mm%s ", "dy = %.0f mm ", p.dx, p.dy);
+    if (!null(p.Winkel)) _ZavTxtZeile(liste, "%sverdreht mit  %.1f°", exzentrisch ? "und " : "", p.Winkel);
+    ZavZeilenVorschub(liste, 0.3);
+
+    _ZavTxtZeile(liste, "╬bFußplatte");
+    _ZavTxtZeile(liste, "b╬\\x╬r = %.0f mm  b╬\\y╬r = %.0f mm  t = %.0f mm, der Güte %s", f.bx, f.by, f.tp,
+                 Get_StahlGuete_Name(f.PlattenGuete));
+    if (t.BlockGegeben && (!null(t.BlockDx) || !null(t.BlockDy)))
+        lageZeile("exzentrische auf dem Fundament mit  ", "dx = %0.1f cm%s ", "dy = %0.1f cm ", 100 * t.BlockDx,
+                  100 * t.BlockDy);
+    ZavZeilenVorschub(liste, 0.3);
+    if (f.tF > 0.0001) {
+        _ZavTxtZeile(liste, "╬bMörtelfuge");
+        _ZavTxtZeile(liste, "t╬\\F╬r = %.0f mm", f.tF);
+        ZavZeilenVorschub(liste, 0.3);
+    }
+    if (t.EigeneBettung) {
+        _ZavTxtZeile(liste, "╬bUntergrund/Bettung");
+        _ZavTxtZeile(liste, "E-Modul  E╬\\cm╬r = %.1f kN/cm²", t.Ecm);
+        _ZavTxtZeile(liste, "zulässige Pressung  f╬\\c,k╬r = %.2f kN/cm²", t.fck);
+        ZavZeilenVorschub(liste, 0.3);
+    } else if (par.StuetzenfussModus) {
+        _ZavTxtZeile(liste, "╬bUntergrund/Bettung");
+        _ZavTxtZeile(liste, "Entsprechend des Betons %s",
+                     FussPlatteBetonNorm() ? t.Beton.Beton.Name.c_str() : t.Beton.BetonAlt.Name.c_str());
+        ZavZeilenVorschub(liste, 0.3);
+    }
+    if (f.Schubart == 1) {
+        _ZavTxtZeile(liste, "╬bSchubdübel");
+        _ZavTxtZeile(liste, "genormtes Profil: %s, der Güte %s", f.DuebelBezeichnung.c_str(),
+                     Get_StahlGuete_Name(f.DuebelGuete));
+        if (!null(f.DuebelWinkel)) _ZavTxtZeile(liste, "(um 90° gedreht)");
+        ZavZeilenVorschub(liste, 0.3);
+    }
+    const STAHL_ANKER& a = f.Anker[0];
+    _ZavTxtZeile(liste, "╬bAnker");
+    _ZavTxtZeile(liste, "%d Anker, %s%s", f.Ankerzahl, a.Text.c_str(), a.OhneSchaft ? ", ohne Schaft" : "");
+    if (a.FreieGuete)
+        _ZavTxtZeile(liste, "Festigkeit f╬\\y,b,k╬r = %.2f N/mm╬/2╬r und f╬\\u,b,k╬r = %.2f N/mm╬/2╬r", 10 * a.fybk,
+                     10 * a.fubk);
+    if (f.AutoFeder) _ZavTxtZeile(liste, "mit einer Länge von %.0f mm", a.l);
+    if (f.Anordnung == 1) {
+        _ZavTxtZeile(liste, "Positionen auf der Fußplatte:");
+        const int n = std::clamp(f.Ankerzahl, 0, FUSSPLATTE_MAX_ANKER);
+        std::vector<double> x(n), y(n);
+        for (int i = 0; i < n; ++i) {
+            x[i] = f.Anker[i].x;
+            y[i] = f.Anker[i].y;
+        }
+        std::vector<OLITABSPALTE> sp;
+        InitAllocOLITABSPALTE(3, &sp);
+        sp[0].Symbol = "Nr";
+        sp[0].Typ = "ZZ";
+        sp[0].Breite = 3;
+        sp[0].Nachkomma = 1;
+        sp[1].Symbol = "x'";
+        sp[2].Symbol = "y'";
+        for (int c = 1; c < 3; ++c) {
+            sp[c].Typ = "mm";
+            sp[c].Breite = 7;
+            sp[c].Nachkomma = 0;
+        }
+        sp[1].Daten = x.data();
+        sp[2].Daten = y.data();
+        ZavTabelleSUEK(liste, 3, n, sp.data(), nullptr, 0, 64, nullptr, nullptr, 0, nullptr);
+    } else {
+        _ZavTxtZeile(liste, "Randabstände  a╬\\x╬r/a╬\\y╬r = %.0f/%.0f mm", f.ax, f.ay);
+    }
+    ZavZeilenVorschub(liste, 0.3);
+
+    ZavPositionFreigeben(slot);
+    ZavSetLinkerRand(liste, rand);
+    ZavZeilenVorschub(liste, 0.5);
+}

@@ -1,0 +1,708 @@
+#include "stuetzenfuss/zavfussplatte.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "base/ingo.h"
+#include "fempl/femplabf.h"
+#include "dialog/imsg.h"
+#include "dialog/imsgbuffer.h"
+#include "platform/brovgrft.h"
+#include "platform/brovwin.h"
+#include "report/ioliwrt.h"
+#include "stuetzenfuss/fussberechnung.h"
+#include "stuetzenfuss/stahlprofil.h"
+#include "stuetzenfuss/zavfusseingabe.h"
+
+namespace {
+
+constexpr double kKeinWert = -2e100;
+
+// The short-table rule: every row, or only the governing one.
+struct Auswahl {
+    std::vector<int> marken;
+    const int* zeilen = nullptr;
+    Auswahl(int n, int massgebend) {
+        const FUSSPLATTE_PARAM& p = FussPlatteParam();
+        if (p.AusgabeAlleLastkollektive && n <= p.MaxTabellenLastkollektive) return;
+        marken.assign(std::max(n, 1), 0);
+        if (massgebend >= 0 && massgebend < n) marken[massgebend] = 1;
+        zeilen = marken.data();
+    }
+};
+
+// A table built column by column from vectors of doubles.
+class Tabelle {
+public:
+    explicit Tabelle(int n) : n_(n) {
+        OLITABSPALTE lk;
+        lk.Symbol = "LK";
+        lk.Typ = "ZZ";
+        lk.Breite = 3;
+        lk.Nachkomma = 1;
+        spalten_.push_back(lk);
+    }
+    void spalte(const char* symbol, const char* einheit, int breite, int nachkomma, std::vector<double> werte,
+                const int* fett = nullptr) {
+        daten_.push_back(std::move(werte));
+        OLITABSPALTE c;
+        c.Symbol = symbol;
+        // A head ending in an index returns to plain text, so that the next head starts plain.
+        if (c.Symbol.find("╬\\") != std::string::npos && c.Symbol.rfind("╬r") != c.Symbol.size() - std::string("╬r").size())
+            c.Symbol += "╬r";
+        c.Typ = einheit;
+        c.Breite = breite;
+        c.Nachkomma = nachkomma;
+        c.FettZeilen = fett;
+        spalten_.push_back(c);
+    }
+    void schreib(std::FILE* liste, const Auswahl& a) {
+        for (std::size_t i = 1; i < spalten_.size(); ++i) spalten_[i].Daten = daten_[i - 1].data();
+        std::vector<OLITABSPALTE> sp;
+        InitAllocOLITABSPALTE(static_cast<int>(spalten_.size()), &sp);
+        for (std::size_t i = 0; i < spalten_.size(); ++i) sp[i] = spalten_[i];
+        ZavTabelleSUEK(liste, static_cast<int>(sp.size()), n_, sp.data(), a.zeilen, 0, 0, nullptr, nullptr, 0,
+                       nullptr);
+    }
+
+private:
+    int n_;
+    std::vector<OLITABSPALTE> spalten_;
+    std::vector<std::vector<double>> daten_;
+};
+
+// Bold marks of the governing row.
+std::vector<int> fettZeile(int n, int i) {
+    std::vector<int> v(std::max(n, 1), 0);
+    if (i >= 0 && i < n) v[i] = 1;
+    return v;
+}
+
+const FUSSPLATTE_LK_ERGEBNIS& E(int i) { return FussPlatteLkErgebnis(i); }
+
+double* ergebnis(int i) { return &FussPlatteErgebnisse()[i]; }
+
+// Table and checks of one weld; U_max and the thickness ratio out.  True when the weld passes.
+struct NahtSpalten {
+    std::vector<double> a, sigma, tau, sv, rd;
+};
+
+bool nahtTabelle(std::FILE* liste, int n, const NahtSpalten& w, double grenze, int empfehlung, bool steg,
+                 const FUSSPLATTE_LASTGRUPPE* last, double* Umax, double* J, const char* svSymbol) {
+    std::vector<double> U(n, 0.0);
+    double amax = 0.0;
+    int iU = -1, ia = -1;
+    *Umax = -1.0;
+    for (int i = 0; i < n; ++i) {
+        if (w.a[i] != kKeinWert && w.a[i] > amax) {
+            amax = w.a[i];
+            ia = i;
+        }
+        U[i] = w.sv[i] != kKeinWert && w.rd[i] > 0 ? std::max(w.sv[i] / w.rd[i], 0.0) : 0.0;
+        if (U[i] > *Umax) {
+            *Umax = U[i];
+            iU = i;
+        }
+    }
+    if (!(amax > 0.0)) {
+        ZavTxtZeileMarkiert(liste, "╬bê Eine Schweißnaht ist statisch nicht erforderlich.", 0);
+        if (steg) *J = -1.0;
+        return true;
+    }
+    const Auswahl aus(n, iU);
+    const std::vector<int> fa = fettZeile(n, ia), fu = fettZeile(n, iU);
+    Tabelle t(n);
+    t.spalte("a╬\\w", "mm", 4, 0, w.a, fa.data());
+    t.spalte("╠╬\\w,max", "kN/cm²", 8, 2, w.sigma);
+    t.spalte("\xD6" "╬\\w,max", "kN/cm²", 8, 2, w.tau);
+    t.spalte(svSymbol, "kN/cm²", 8, 2, w.sv);
+    t.spalte("╠╬\\w,Rd", "kN/cm²", 8, 2, w.rd);
+    t.spalte("U╬\\w,╠,max", "-", 5, 2, U, fu.data());
+    t.schreib(liste, aus);
+    bool ok = true;
+    if (empfehlung) {
+        const double j = std::max(grenze > 0 ? amax / grenze : -1.0, -1.0);
+        *J = steg ? j : std::max(*J, j);
+        ZavNachweisZeile(liste, "Maximale Nahtdicke a╬\\w,max╬r =", amax, "<=", grenze, 1, "mm = 0.7 min╬/.╬rt",
+                         "", "");
+    } else {
+        _ZavTxtZeile(liste, "Maximale Nahtdicke a╬\\w,max╬r = %.0f mm", amax);
+        if (steg) *J = -1.0;
+    }
+    if (RundeDezimal((empfehlung ? amax / grenze : -1.0) - 1.0, 2) >= 0) {
+        ZavTxtZeileMarkiert(liste, "╬bê Zulässige Schweißnahtdicke überschritten", 0);
+        ok = false;
+    } else {
+        ZavZeilenVorschub(liste, 0.2);
+        ok = ZavNachweisZeile(liste, "Maximale Ausnutzung U =", *Umax, "<=", 1.0, 2, "",
+                              "", "ê Zulässige Spannungen in der Schweißnaht überschritten") == 1;
+    }
+    FussPlatteFaktorTabelle(liste, last, iU);
+    return ok;
+}
+
+void nahtLegende(std::FILE* liste) {
+    ZavLegendeEintrag("a╬\\w╬r", "Schweißnahtdicke");
+    ZavLegendeEintrag("╠╬\\w,max╬r", "max. Normalspannung in der Schweißnaht");
+    ZavLegendeEintrag("\xD6" "╬\\w,max╬r", "max. Schubspannung in der Schweißnaht");
+    ZavLegendeEintrag("╠╬\\w,v,max╬r", "max. Vergleichsspannung in der Schweißnaht");
+    ZavLegendeEintrag("╠╬\\w,Rd╬r", "Grenzschweißnahtspannung");
+    ZavLegendeEintrag("U╬\\w,╠,max╬r", "max. Spannungsausnutzung in der Schweißnaht");
+    ZavLegende(liste);
+}
+
+}  // namespace
+
+void ZavStuetzenSchweissnaht(std::FILE* liste, int level, const FUSSPLATTE_LASTGRUPPE* last) {
+    STAHL_FUSSPLATTE& f = StahlFussPlatte();
+    const int n = FussPlatteAnzahlLk();
+    const int art = f.Profil.Art;
+    const bool familie = art == STAHLPROFIL_I || art == STAHLPROFIL_MSH || art == STAHLPROFIL_ROHR;
+    ZavUeberschrift(liste, level, "Schweißnaht zwischen Stützenschaft und Fußplatte");
+    ZavHinweisZeile(liste, "╠╬\\w,R,d╬r = ║╬\\w╬r╬/.╬rf╬\\y,k╬r/└╬\\M╬r  mit f╬\\y,k╬r(t¾40mm)");
+    ZavZeilenVorschub(liste, 0.5);
+    ZavLegendeLoeschen();
+    _ZavTxtZeile(liste, art == STAHLPROFIL_I ? "Die Verbindung wird mit einer ╬bDoppelkehlnaht╬r ausgeführt."
+                                             : "Die Verbindung wird mit einer ╬bumlaufenden Kehlnaht╬r ausgeführt.");
+    double alphaW = 0, fyk = 0;
+    FussPlatteNahtMaterial(&alphaW, &fyk, nullptr, nullptr);
+    _ZavTxtZeile(liste, "Massgebender Wert der Streckgrenze  f╬\\y,k╬r = %.1f kN/cm²", fyk);
+    _ZavTxtZeile(liste, "Beiwert für Grenzschweißnahtspannung  ║╬\\w╬r = %.2f", alphaW);
+    if (f.NahtEmpfehlung) _ZavTxtZeile(liste, "Es sind die Grenzwerte der Kehlnahtdicken nach Element (519) einzuhalten.");
+    _ZavTxtZeile(liste, "Die Normalkraft wird zu %.0f %%%% durch die Schweißnaht übertragen.", 100.0 * f.NahtAnteilN);
+    ZavZeilenVorschub(liste, 0.3);
+
+    if (!familie && f.Profil.Zellen > 1) {
+        if (f.ZellHinweis == 1) {
+            const int b = MsgBuffer_Open();
+            MsgBuffer_SetTitle(b, "Hinweis: Mehrzelliger Stützenquerschnitt");
+            MsgBuffer_SetSymbol(b, 2);
+            MsgAddBuffer("Schweißnahtbemessung bei mehrzelligen Querschnitten");
+            MsgAddBuffer("mit diesem Programm nicht möglich!");
+            MsgAddBuffer(" ");
+            MsgAddBuffer("Der Nachweis wird nicht geführt.");
+            MsgBuffer_SetBackColor(Nearest_RGB_Color(255, 255, 120));
+            f.ZellHinweis = MsgBuffer_ShowOnce();
+            MsgBuffer_Close(b);
+        }
+        _ZavTxtZeile(liste, "Für mehrzellige Stützenquerschnitte kann dieser Nachweis vom Programm nicht geführt werden.");
+        ZavZeilenVorschub(liste, 0.3);
+        _ZavTxtZeile(liste, "╬bDer Nachweis ist seperat zu führen!");
+        return;
+    }
+
+    auto spalten = [n](bool steg) {
+        NahtSpalten w;
+        for (int i = 0; i < n; ++i) {
+            const NAHT_ERGEBNIS& r = E(i).naht;
+            const double a = 10.0 * (steg ? r.aW : r.aF);
+            const double s = steg ? r.sigmaW : r.sigmaF, t = steg ? r.tauW : r.tauF, v = steg ? r.RW : r.RF;
+            const bool gueltig = RundeDezimal(a, 1) != 0 && (RundeDezimal(s, 3) != 0 || RundeDezimal(t, 3) != 0);
+            w.a.push_back(gueltig ? a : kKeinWert);
+            w.sigma.push_back(gueltig ? s : kKeinWert);
+            w.tau.push_back(gueltig ? t : kKeinWert);
+            w.sv.push_back(gueltig ? v : kKeinWert);
+            w.rd.push_back(E(i).sigmaWRd);
+        }
+        return w;
+    };
+    bool ok = true;
+    double J = -1.0, Umax = -1.0, U = -1.0;
+    if (familie) {
+        if (art == STAHLPROFIL_I) {
+            ZavUeberschrift(liste, level + 1, "Stegnaht");
+            ok = nahtTabelle(liste, n, spalten(true), n > 0 ? 10.0 * E(0).naht.aWmax : 0, f.NahtEmpfehlung, true,
+                             last, &U, &J, "╠╬\\w,v,max") && ok;
+            Umax = std::max(Umax, U);
+            ZavUeberschrift(liste, level + 1, "Flanschnaht");
+        }
+        ok = nahtTabelle(liste, n, spalten(false), n > 0 ? 10.0 * E(0).naht.aFmax : 0, f.NahtEmpfehlung,
+                         art != STAHLPROFIL_I, last, &U, &J, "╠╬\\w,v,max") && ok;
+        Umax = std::max(Umax, U);
+    } else {
+        _ZavTxtZeile(liste, "╬bVereinfachte Bemessung für den Anschluß des Stützenschaftes an die Fußplatte");
+        _ZavTxtZeile(liste, "Für das gewählte Stützenprofil wird eine vereinfachte Schweißnahtbemessung durchgeführt.");
+        _ZavTxtZeile(liste, "Dabei wird die erforderliche Nahtdicke aus den maximalen Spannungen im jeweiligen Linie-");
+        _ZavTxtZeile(liste, "element (und nicht in der Naht) ermittelt. Ausrundungen werden nicht berücksichtigt.");
+        ZavZeilenVorschub(liste, 0.5);
+        NahtSpalten w;
+        double grenze = 1e100;
+        for (int l = 0; n > 0 && l < f.Profil.Linienzahl; ++l) grenze = std::min(grenze, 10.0 * E(0).linien.amax[l]);
+        for (int i = 0; i < n; ++i) {
+            const NAHT_LINIENERGEBNIS& r = E(i).linien;
+            int best = -1;
+            double a = 0.0;
+            for (int l = 0; l < f.Profil.Linienzahl; ++l) {
+                const double d = RundeDezimal(r.a[l], 1) - RundeDezimal(a, 1);
+                if (d > 0 || (best >= 0 && d == 0 && r.R[l] > r.R[best])) {
+                    best = l;
+                    a = r.a[l];
+                }
+            }
+            const bool gueltig = best >= 0 && RundeDezimal(a, 2) != 0 &&
+                                 (RundeDezimal(r.sigma[best], 3) != 0 || RundeDezimal(r.tau[best], 3) != 0);
+            w.a.push_back(best >= 0 && RundeDezimal(a, 1) != 0 ? 10.0 * a : kKeinWert);
+            w.sigma.push_back(gueltig ? r.sigma[best] : kKeinWert);
+            w.tau.push_back(gueltig ? r.tau[best] : kKeinWert);
+            w.sv.push_back(gueltig ? r.R[best] : kKeinWert);
+            w.rd.push_back(E(i).sigmaWRd);
+        }
+        ok = nahtTabelle(liste, n, w, grenze, f.NahtEmpfehlung, true, last, &U, &J, "╠╬\\w,v");
+        Umax = std::max(Umax, U);
+    }
+    nahtLegende(liste);
+    if (!ok) ZavListeZeile(1, "Die Schweißnaht zwischen Stütze und Fußplatte kann die Belastung nicht aufnehmen.");
+    *ergebnis(FUSSPLATTE_ERG_NAHT) = std::max(J, Umax);
+}
+
+void ZavFussPlatteSpannungen(std::FILE* liste, int level, const char* art, const FUSSPLATTE_LASTGRUPPE* last) {
+    const STAHL_FUSSPLATTE& f = StahlFussPlatte();
+    const int n = FussPlatteAnzahlLk();
+    const bool ee = art != nullptr && std::string(art).substr(0, 3) == "e-e";
+    std::vector<double> x(n), y(n), mxx(n), myy(n), mxy(n), vx(n), vy(n), s1(n), t1(n), sv(n), rd(n), td(n), U(n);
+    double Umax = -1.0;
+    int iMax = -1;
+    for (int i = 0; i < n; ++i) {
+        const FUSSPLATTE_LK_ERGEBNIS& r = E(i);
+        FemPlElementWerte w = r.element;
+        if (ee) {
+            int el = -1;
+            double a = 0, b = 0, c = 0, u = 0;
+            FemPlMaxAusnutzungElement(i, f.PlattenGuete, r.gammaM, &el, &a, &b, &c, &u);
+            w = FemPlElementErgebnis(i, el);
+            s1[i] = a;
+            t1[i] = b;
+            sv[i] = c;
+            U[i] = u;
+        } else {
+            sv[i] = r.sigmaPlV;
+            U[i] = r.ausnutzungPl;
+        }
+        double cx = w.x, cy = w.y;
+        if (w.index >= 0) FemPlElementMittelpunkt(w.index, &cx, &cy);
+        x[i] = cx;
+        y[i] = cy;
+        mxx[i] = w.mx;
+        myy[i] = w.my;
+        mxy[i] = w.mxy;
+        vx[i] = w.qx;
+        vy[i] = w.qy;
+        rd[i] = r.fydPlatte;
+        td[i] = r.tauRdPlatte;
+        if (U[i] > Umax) {
+            Umax = U[i];
+            iMax = i;
+        }
+    }
+    const Auswahl aus(n, iMax);
+    const std::vector<int> fu = fettZeile(n, iMax);
+    ZavUeberschrift(liste, level, ee ? "Spannungen in der Fußplatte (Elast.-Elast.)"
+                                     : "Spannungen in der Fußplatte (Elast.-Plast.)");
+    ZavZeilenVorschub(liste, 0.5);
+    ZavLegendeLoeschen();
+    _ZavTxtZeile(liste, "╬bSchnittgrößen");
+    Tabelle t(n);
+    t.spalte("x╬\\Fp", "cm", 5, 1, x);
+    t.spalte("y╬\\Fp", "cm", 5, 1, y);
+    t.spalte("m╬\\xx", "kNcm/cm", 7, 2, mxx);
+    t.spalte("m╬\\yy", "kNcm/cm", 7, 2, myy);
+    t.spalte("m╬\\xy", "kNcm/cm", 7, 2, mxy);
+    t.spalte("v╬\\x", "kN/cm", 7, 2, vx);
+    t.spalte("v╬\\y", "kN/cm", 7, 2, vy);
+    t.schreib(liste, aus);
+    ZavLegendeEintrag("x╬\\Fp╬r/y╬\\Fp╬r", "Koordinaten auf der Fußplatte");
+    ZavLegendeEintrag("m╬\\xx╬r/m╬\\yy╬r", "Momente");
+    ZavLegendeEintrag("m╬\\xy╬r", "Drillmoment");
+    ZavLegendeEintrag("v╬\\x╬r/v╬\\y╬r", "Querkraft");
+    _ZavTxtZeile(liste, "╬bSpannungen und Ausnutzungen");
+    Tabelle u(n);
+    u.spalte("x╬\\Fp", "cm", 5, 1, x);
+    u.spalte("y╬\\Fp", "cm", 5, 1, y);
+    if (ee) {
+        ZavHinweisZeile(liste, "╠╬\\V╬r = (╠╬\\x╬r²+╠╬\\y╬r²-╠╬\\x╬/.╬r╬r╠╬\\y╬r+3╬/.╬r(%s╬\\xy╬r²+%s╬\\xz╬r²+%s╬\\yz╬r²))╬/0.5",
+                        "\xD6", "\xD6", "\xD6");
+        ZavHinweisZeile(liste, "╠╬\\R,d╬r = f╬\\y,k╬r/└╬\\M╬r");
+        ZavHinweisZeile(liste, "%s╬\\R,d╬r = f╬\\y,k╬r/(3╬/0.5╬r╬/.╬r└╬\\M╬r)", "\xD6");
+        ZavHinweisZeile(liste, "U = max { ╠╬\\1╬r/╠╬\\R,d╬r; %s╬\\1╬r/%s╬\\R,d╬r; ╠╬\\V╬r/╠╬\\R,d╬r }", "\xD6", "\xD6");
+        u.spalte("╠╬\\1", "kN/cm²", 7, 2, s1);
+        u.spalte("\xD6" "╬\\1", "kN/cm²", 7, 2, t1);
+        u.spalte("╠╬\\V", "kN/cm²", 7, 2, sv);
+        u.spalte("╠╬\\R,d", "kN/cm²", 8, 2, rd);
+        u.spalte("\xD6" "╬\\R,d", "kN/cm²", 8, 2, td);
+        ZavLegendeEintrag("╠╬\\1╬r", "Hauptnormalspannung");
+        ZavLegendeEintrag("\xD6" "╬\\1╬r", "Hauptschubspannung");
+        ZavLegendeEintrag("╠╬\\V╬r", "Vergleichsspannung");
+    } else {
+        ZavHinweisZeile(liste, "╠╬\\Pl,V╬r = (╠╬\\x╬r²+╠╬\\y╬r²-╠╬\\x╬/.╬r╬r╠╬\\y╬r+3╬/.╬r(%s╬\\xy╬r²+%s╬\\xz╬r²+%s╬\\yz╬r²))╬/0.5",
+                        "\xD6", "\xD6", "\xD6");
+        ZavHinweisZeile(liste, "╠╬\\R,d╬r = f╬\\y,k╬r/└╬\\M╬r");
+        ZavHinweisZeile(liste, "U = ╠╬\\Pl,V╬r/╠╬\\R,d╬r");
+        u.spalte("╠╬\\Pl,V", "kN/cm²", 7, 2, sv);
+        u.spalte("╠╬\\R,d", "kN/cm²", 8, 2, rd);
+        ZavLegendeEintrag("╠╬\\Pl,V╬r", "plastische Vergleichsspannung");
+    }
+    u.spalte("U", "-", 5, 2, U, fu.data());
+    u.schreib(liste, aus);
+    ZavLegendeEintrag("╠╬\\R,d╬r", "Grenznormalspannung");
+    ZavLegendeEintrag("U", "Ausnutzung");
+    if (ZavNachweisZeile(liste, "Maximale Ausnutzung U =", Umax, "<=", 1.0, 2, "", "",
+                         "ê Zulässige Spannung überschritten") != 1)
+        ZavListeZeile(1, "Die zulässige Spannung in der Fußplatte ist überschritten.");
+    FussPlatteFaktorTabelle(liste, last, iMax);
+    ZavLegende(liste);
+    *ergebnis(FUSSPLATTE_ERG_PLATTE) = Umax;
+}
+
+void ZavBetonpressung(std::FILE* liste, int level, int n, const FUSSPLATTE_LASTGRUPPE* last) {
+    const STAHL_FUSSPLATTE& f = StahlFussPlatte();
+    n = std::min(n, FussPlatteAnzahlLk());
+    ZavUeberschrift(liste, level, "Betonpressung unter der Fußplatte");
+    ZavZeilenVorschub(liste, 0.3);
+    _ZavTxtZeile(liste, "Der zulässige Anteil der Druckfläche mit Betonpressungen größer als der");
+    _ZavTxtZeile(liste, "Bemessungswert der Betondruckfestigkeit (fcd) beträgt %.0f%%%%.", f.AnteilPressung);
+    ZavZeilenVorschub(liste, 0.3);
+    ZavLegendeLoeschen();
+    const double k = 1.0 / std::max(f.AnteilPressung, 0.1);
+    double Umax = -1.0, w = 0.0;
+    int iMax = -1;
+    std::vector<double> lim(n), A(n), smax(n), sm(n), fcd(n), U(n), anteil(n);
+    for (int i = 0; i < n; ++i) {
+        const FUSSPLATTE_LK_ERGEBNIS& r = E(i);
+        U[i] = r.fcd > 0 ? r.sigmaCm / r.fcd : 0.0;
+        if (U[i] > Umax) {
+            Umax = U[i];
+            iMax = i;
+        }
+        w = std::max(w, r.anteilFcd);
+        if (w * k > Umax) {
+            Umax = w * k;
+            iMax = i;
+        }
+        lim[i] = r.limSigma;
+        A[i] = r.ADruck;
+        smax[i] = r.sigmaCmax;
+        sm[i] = r.sigmaCm;
+        fcd[i] = r.fcd;
+        anteil[i] = r.anteilFcd;
+    }
+    const Auswahl aus(n, iMax);
+    const std::vector<int> fu = fettZeile(n, iMax);
+    Tabelle t(n);
+    if (f.PressungBegrenzen) t.spalte("lim ╠╬\\c,d", "kN/cm²", 8, 2, lim);
+    t.spalte("A╬\\Druck", "cm²", 8, 1, A);
+    t.spalte("╠╬\\c,max", "kN/cm²", 8, 2, smax);
+    t.spalte("╠╬\\c,m", "kN/cm²", 8, 2, sm);
+    t.spalte("f╬\\cd", "kN/cm²", 8, 2, fcd);
+    t.spalte("U", "-", 5, 2, U, fu.data());
+    t.spalte("╠╬\\c╬r(A╬\\D╬r) > f╬\\cd", "%", 8, 2, anteil, fu.data());
+    t.schreib(liste, aus);
+    ZavLegendeEintrag("A╬\\Druck╬r", "Fläche mit Betonpressungen");
+    ZavLegendeEintrag("╠╬\\c,max", "maxmimale Betonpressung");
+    ZavLegendeEintrag("╠╬\\c,m╬r", "mittlere Betonpressung");
+    ZavLegendeEintrag("U", "Ausnutzung");
+    if (ZavNachweisZeile(liste, "Maximale Ausnutzung U =", Umax, "<=", 1.0, 2, "", "",
+                         "ê Mittlere Betonpressung zu groß") != 1)
+        ZavListeZeile(1, "Die mittlere Betonpressung unter der Fußplatte ist größer als die zul. Betondruckfestigkeit.");
+    ZavZeilenVorschub(liste, 0.3);
+    if (ZavNachweisZeile(liste, "Maximaler Anteil der Betonpressung mit ╠╬\\c╬r > f╬\\cd╬r =", w, "<=",
+                         f.AnteilPressung, 2, "%%", "", "") != 1) {
+        ZavTxtZeileMarkiert(liste, "╬bê zulässiger Anteil überschritten", 0);
+        ZavListeZeile(1, "Der zulässige Anteil von Betonpressungen unter der Fußplatte, größer als der");
+        ZavListeZeile(1, "+Bemessungswert der Betondruckfestigkeit, ist überschritten.");
+    }
+    FussPlatteFaktorTabelle(liste, last, iMax);
+    ZavLegende(liste);
+    *ergebnis(FUSSPLATTE_ERG_PRESSUNG) = Umax;
+}
+
+void ZavAnkerzugkraefte(std::FILE* liste, int level, const FUSSPLATTE_LASTGRUPPE* last) {
+    const STAHL_FUSSPLATTE& f = StahlFussPlatte();
+    const int n = FussPlatteAnzahlLk();
+    const int c = std::clamp(f.Ankerzahl, 0, FUSSPLATTE_MAX_ANKER);
+    const double e = c < 5 ? 3.0 : c >= 11 ? 10.0 : (c - 4) * 1.1666666666666665 + 3.0;
+    ZavPlatzReservieren(liste, (e + 1.0) / 0.38);
+    ZavLegendeLoeschen();
+    ZavUeberschrift(liste, level, "Ankerzugkräfte");
+    const int slot = ZavPositionMerken(liste);
+    const bool ohneSchaft = f.Anker[0].OhneSchaft != 0;
+    ZavHinweisZeile(liste, ohneSchaft ? "Z╬\\R,d╬r = min { A╬\\Sp╬r╬/.╬r╠╬\\1,R,d╬r ; A╬\\Sp╬r╬/.╬r╠╬\\2,R,d╬r }"
+                                      : "Z╬\\R,d╬r = min { A╬\\Sch╬r╬/.╬r╠╬\\1,R,d╬r ; A╬\\Sp╬r╬/.╬r╠╬\\2,R,d╬r }");
+    ZavHinweisZeile(liste, "╠╬\\1,R,d╬r = f╬\\y,b,k╬r/(1.10╬/.╬r└╬\\M╬r)");
+    ZavHinweisZeile(liste, "╠╬\\2,R,d╬r = f╬\\u,b,k╬r/(1.25╬/.╬r└╬\\M╬r)");
+    ZavLegendeEintrag("f╬\\y,b,k╬r", "charakt. Wert der Streckgrenze");
+    ZavLegendeEintrag("f╬\\u,b,k╬r", "charakt. Wert der Zugfestigkeit");
+    ZavZeilenVorschub(liste, 0.3);
+    if (!ohneSchaft)
+        _ZavTxtZeile(liste, "Schaftquerschnitt     A╬\\Sch╬r = %.2f cm²", M_PI / 4.0 * std::pow(0.1 * f.Anker[0].ds, 2));
+    _ZavTxtZeile(liste, "Spannungsquerschnitt  A╬\\Sp╬r  = %.2f cm²", f.Anker[0].ASp);
+    ZavZeilenVorschub(liste, 0.3);
+    // The numbered plan beside the text.
+    if (slot >= 0) {
+        const double rand = ZavGetLinkerRand();
+        ZavPositionZurueckHalten(liste, slot);
+        ZavSetLinkerRand(liste, rand + 15.0 - e);
+        ZavDraufsichtFussPlatte(liste, 1, e, e);
+        ZavSetLinkerRand(liste, rand);
+        ZAV_setYPositionCM(liste, 4, -0.5);
+        ZavPositionFreigeben(slot);
+    }
+
+    std::vector<std::vector<double>> F(c, std::vector<double>(n, kKeinWert)), U(c, std::vector<double>(n, 0.0));
+    double Umax = -1.0;
+    int iMax = -1;
+    for (int j = 0; j < c; ++j)
+        for (int i = 0; i < n; ++i) {
+            const double kraft = std::fabs(E(i).Zd[j]);
+            if (RundeDezimal(kraft, 2) == 0) continue;
+            F[j][i] = kraft;
+            U[j][i] = E(i).ZRd[0] > 0 ? kraft / E(i).ZRd[0] : 0.0;
+            if (U[j][i] > Umax) {
+                Umax = U[j][i];
+                iMax = i;
+            }
+        }
+    const Auswahl aus(n, iMax);
+    std::vector<double> zrd(n);
+    for (int i = 0; i < n; ++i) zrd[i] = E(i).ZRd[0];
+    for (int b = 0; b < c; b += 6) {
+        Tabelle t(n);
+        std::vector<double> ub(n, 0.0);
+        std::vector<std::string> symbole;
+        for (int j = b; j < std::min(c, b + 6); ++j) {
+            symbole.push_back("Z╬\\d," + std::to_string(j + 1));
+            t.spalte(symbole.back().c_str(), "kN", 8, 2, F[j]);
+            for (int i = 0; i < n; ++i) ub[i] = std::max(ub[i], U[j][i]);
+        }
+        t.spalte("Z╬\\R,d", "kN", 8, 2, zrd);
+        t.spalte("U╬\\max", "-", 8, 2, ub);
+        t.schreib(liste, aus);
+    }
+    if (ZavNachweisZeile(liste, "Maximale Ausnutzung U =", Umax, "<=", 1.0, 2, "", "",
+                         "ê Zulässige Zugkraft überschritten") != 1)
+        ZavListeZeile(1, "Die zulässige Zugkraft eines oder mehrer Anker ist überschritten.");
+    FussPlatteFaktorTabelle(liste, last, iMax);
+    ZavLegendeEintrag("Z╬\\d,i╬r", "Zugkraft des Ankers");
+    ZavLegendeEintrag("Z╬\\R,d╬r", "Grenzzugkraft der Anker");
+    ZavLegendeEintrag("U╬\\max╬r", "max. Ausnutzung");
+    ZavLegende(liste);
+    *ergebnis(FUSSPLATTE_ERG_ANKER) = Umax;
+}
+
+void ZavSchubduebel(std::FILE* liste, int level, const FUSSPLATTE_LASTGRUPPE* last) {
+    const STAHL_FUSSPLATTE& f = StahlFussPlatte();
+    const int n = FussPlatteAnzahlLk();
+    const char c = f.DuebelBezeichnung.empty() ? '\0' : static_cast<char>(std::toupper(
+                                                            static_cast<unsigned char>(f.DuebelBezeichnung[0])));
+    if (c != 'D' && c != 'H' && c != 'I' && c != 'M') return;
+    const bool hohl = c == 'M';
+    const double fSteg = hohl ? 1.0 : f.DuebelStegFaktor;
+    ZavUeberschrift(liste, level, "Schubdübel zur Einleitung der Horizontalkraft in das Fundament");
+    bool geprueft = false;
+    for (int i = 0; i < n; ++i) geprueft = geprueft || E(i).duebelGeprueft;
+    double* erg = ergebnis(FUSSPLATTE_ERG_SCHUB);
+    if (!geprueft) {
+        _ZavTxtZeile(liste, "Es sind keine Horizontallasten vorhanden. %s Der Nachweis kann entfallen.", "\x88");
+        ZavZeilenVorschub(liste, 1.0);
+        return;
+    }
+    ZavLegendeLoeschen();
+    std::vector<double> sF(n), sS(n), sSc(n), fcd(n), U(n);
+    double Umax = -1.0, lmax = 0.0;
+    int iMax = -1;
+    bool steg = false;
+    for (int i = 0; i < n; ++i) {
+        const FUSSPLATTE_LK_ERGEBNIS& r = E(i);
+        sF[i] = std::fabs(r.duebel[2]);
+        sS[i] = std::fabs(r.duebel[1]);
+        sSc[i] = fSteg * sS[i];
+        fcd[i] = r.fcd;
+        U[i] = r.fcd > 0 ? std::max(sF[i] / r.fcd, sSc[i] / r.fcd) : 0.0;
+        steg = steg || RundeDezimal(sS[i], 3) > 0;
+        if (U[i] > Umax) {
+            Umax = U[i];
+            iMax = i;
+        }
+        lmax = std::max(lmax, r.duebel[0]);
+    }
+    *erg = std::max(*erg, Umax);
+    _ZavTxtZeile(liste, "Gesamtlänge    l  = %.1f cm", lmax);
+    _ZavTxtZeile(liste, "Länge im Beton l╬\\c╬r = %.1f cm", lmax - 0.1 * (f.tFZusatz + f.tF));
+    ZavUeberschrift(liste, level + 1, "Betonpressung");
+    ZavHinweisZeile(liste, "╠╬\\c╬r = H/(l╬\\c╬r╬/.╬rb)");
+    const Auswahl aus(n, iMax);
+    const std::vector<int> fu = fettZeile(n, iMax);
+    auto mal10 = [](std::vector<double> v) {
+        for (double& x : v) x *= 10.0;
+        return v;
+    };
+    Tabelle t(n);
+    if (hohl) {
+        ZavZeilenVorschub(liste, 0.3);
+        t.spalte("╠╬\\c,x", "N/mm²", 8, 2, mal10(sF));
+        t.spalte("╠╬\\c,y", "N/mm²", 8, 2, mal10(sS));
+        ZavLegendeEintrag("╠╬\\c,x╬r", "Betonpressung über x-Richtung");
+        ZavLegendeEintrag("╠╬\\c,y╬r", "Betonpressung über y-Richtung");
+    } else {
+        if (steg) {
+            ZavHinweisZeile(liste, "╠╬\\c,Steg,cal╬r = ╠╬\\c,Steg╬r╬/.╬rf╬\\╠,Steg╬r");
+            ZavZeilenVorschub(liste, 0.3);
+            _ZavTxtZeile(liste, "Zusätzlicher Sicherheitsfaktor bei Betonpressungen über den Steg  f╬\\╠,Steg╬r = %.1f", fSteg);
+        }
+        ZavZeilenVorschub(liste, 0.3);
+        t.spalte("╠╬\\c,Flansch", "N/mm²", 8, 2, mal10(sF));
+        if (steg) {
+            t.spalte("╠╬\\c,Steg", "N/mm²", 8, 2, mal10(sS));
+            t.spalte("╠╬\\c,Steg,cal", "N/mm²", 8, 2, mal10(sSc));
+        }
+        ZavLegendeEintrag("╠╬\\c,Flansch╬r", "Betonpressung über den Flansch");
+        if (steg) ZavLegendeEintrag("╠╬\\c,Steg╬r", "Betonpressung über den Steg");
+    }
+    t.spalte("f╬\\cd", "N/mm²", 8, 2, mal10(fcd));
+    t.spalte("U", "-", 5, 2, U, fu.data());
+    t.schreib(liste, aus);
+    ZavLegendeEintrag("U", "Ausnutzung");
+    if (ZavNachweisZeile(liste, "Maximale Ausnutzung U =", Umax, "<=", 1.0, 2, "", "",
+                         "ê Zulässige Betonpressung überschritten.") != 1)
+        ZavListeZeile(1, "Die Einleitung der Horizontalkräfte durch den Schubdübel überschreitet die zul. Betonpressung.");
+    FussPlatteFaktorTabelle(liste, last, iMax);
+    ZavLegende(liste);
+
+    // Stresses at the plate.
+    ZavUeberschrift(liste, level + 1, "Spannungen am Anschluss der Fußplatte");
+    ZavHinweisZeile(liste, "╠╬\\R,d╬r = f╬\\y,k╬r/└╬\\M╬r");
+    ZavZeilenVorschub(liste, 0.3);
+    ZavLegendeLoeschen();
+    const bool gedreht = f.DuebelWinkel > 89.99999 && f.DuebelWinkel < 90.00001;
+    std::vector<double> mx(n), my(n), s(n), ta(n), sv(n), rd(n), td(n), U2(n);
+    double U2max = -1.0;
+    int i2 = -1;
+    for (int i = 0; i < n; ++i) {
+        const FUSSPLATTE_LK_ERGEBNIS& r = E(i);
+        mx[i] = gedreht ? r.duebel[4] : -r.duebel[3];
+        my[i] = gedreht ? -r.duebel[3] : -r.duebel[4];
+        s[i] = r.duebel[5];
+        ta[i] = r.duebel[6];
+        sv[i] = r.duebel[7];
+        rd[i] = r.duebelSigmaRd;
+        td[i] = r.duebelTauRd;
+        U2[i] = rd[i] > 0 && td[i] > 0 ? std::max({std::fabs(s[i] / rd[i]), std::fabs(ta[i] / td[i]), std::fabs(sv[i] / rd[i])}) : 0.0;
+        if (U2[i] > U2max) {
+            U2max = U2[i];
+            i2 = i;
+        }
+    }
+    const Auswahl aus2(n, i2);
+    const std::vector<int> fu2 = fettZeile(n, i2);
+    Tabelle t2(n);
+    t2.spalte("M╬\\x", "kNcm", 8, 2, mx);
+    t2.spalte("M╬\\y", "kNcm", 8, 2, my);
+    t2.spalte("╠", "kN/cm²", 8, 2, s);
+    t2.spalte("\xD6", "kN/cm²", 8, 2, ta);
+    t2.spalte("╠╬\\v", "kN/cm²", 8, 2, sv);
+    t2.spalte("╠╬\\R,d", "kN/cm²", 8, 2, rd);
+    t2.spalte("\xD6" "╬\\R,d", "kN/cm²", 8, 2, td);
+    t2.spalte("U", "-", 5, 2, U2, fu2.data());
+    t2.schreib(liste, aus2);
+    ZavLegendeEintrag("╠╬\\v╬r", "Vergleichsspannung");
+    ZavLegendeEintrag("╠╬\\R,d╬r", "Grenznormalspannung");
+    ZavLegendeEintrag("\xD6" "╬\\R,d╬r", "Grenzschubspannung");
+    ZavLegendeEintrag("U", "Ausnutzung");
+    if (ZavNachweisZeile(liste, "Maximale Ausnutzung U =", U2max, "<=", 1.0, 2, "", "",
+                         "ê Zulässige Spannung überschritten") != 1)
+        ZavListeZeile(1, "Die zulässige Spannung in der Fußplatte ist überschritten.");
+    FussPlatteFaktorTabelle(liste, last, i2);
+    ZavLegende(liste);
+    *erg = std::max(*erg, U2max);
+}
+
+void ZavGleiten(std::FILE* liste, int level, const FUSSPLATTE_LASTGRUPPE* last) {
+    const int n = FussPlatteAnzahlLk();
+    ZavUeberschrift(liste, level, "Nachweis gegen Gleiten der Fußplatte");
+    ZavLegendeLoeschen();
+    std::vector<double> H(n), Nz(n), HRd(n), U(n, kKeinWert);
+    double Umax = -1.0;
+    int iMax = -1;
+    for (int i = 0; i < n; ++i) {
+        const FUSSPLATTE_LK_ERGEBNIS& r = E(i);
+        H[i] = r.Hres;
+        Nz[i] = r.Nc;
+        HRd[i] = r.HRd;
+        if (RundeDezimal(r.HRd, 2) > 0) {
+            U[i] = r.Hres / r.HRd;
+            if (U[i] > Umax) {
+                Umax = U[i];
+                iMax = i;
+            }
+        } else if (RundeDezimal(r.Hres, 2) > 0) {
+            U[i] = 9999.99;
+            Umax = std::max(Umax, U[i]);
+            iMax = i;
+        }
+    }
+    if (RundeDezimal(Umax, 2) != 0) {
+        ZavHinweisZeile(liste, "H╬\\res,d╬r = (H╬\\x,St,d╬r²+H╬\\y,St,d╬r²)╬/0.5");
+        ZavHinweisZeile(liste, "N╬\\z,d╬r = A╬\\Druck╬r╬/.╬r╠╬\\c,m╬r");
+        ZavHinweisZeile(liste, "H╬\\Rd╬r = ã╬\\k╬r/└╬\\ã╬r╬/.╬rN╬\\z,d╬r  mit ã╬\\k╬r = %.1f entsrpechend [%d]", 0.6,
+                        ZavLiteraturNr("DIN V 4141-1: Lager im Bauwesen, Teil 1, Mai 2003"));
+        ZavZeilenVorschub(liste, 0.3);
+        const Auswahl aus(n, iMax);
+        const std::vector<int> fu = fettZeile(n, iMax);
+        Tabelle t(n);
+        t.spalte("H╬\\res,d", "kN", 8, 2, H);
+        t.spalte("N╬\\z,d", "kN", 8, 2, Nz);
+        t.spalte("H╬\\Rd", "kN", 8, 2, HRd);
+        t.spalte("U", "-", 5, 2, U, fu.data());
+        t.schreib(liste, aus);
+        ZavLegendeEintrag("H╬\\res,d╬r", "Bemessungswert der resultierende Gleitkraft");
+        ZavLegendeEintrag("N╬\\z,d╬r", "Bemessungswert der Druckkraft in der Gleitfuge");
+        ZavLegendeEintrag("ã╬\\k╬r", "charakt. Wert der Reibungszahl");
+        ZavLegendeEintrag("H╬\\Rd╬r", "Bemessungswert der Grenzgleitkraft");
+        ZavLegendeEintrag("U", "Ausnutzung");
+        if (ZavNachweisZeile(liste, "Maximale Ausnutzung U =", Umax, "<=", 1.0, 2, "", "",
+                             "ê Zulässiger Gleitwiderstand überschritten") != 1)
+            ZavListeZeile(1, "Der zulässige Gleitwiderstand unter der Fußplatte und ist überschritten.");
+        FussPlatteFaktorTabelle(liste, last, iMax);
+        ZavLegende(liste);
+    } else {
+        _ZavTxtZeile(liste, "Es sind keine Horizontallasten vorhanden. %s Der Nachweis kann entfallen.", "\x88");
+        ZavZeilenVorschub(liste, 1.0);
+    }
+    *ergebnis(FUSSPLATTE_ERG_SCHUB) = Umax;
+}
+
+void ZavFussPlatteListen(std::FILE* liste, int level, const FUSSPLATTE_LASTGRUPPE& last) {
+    const STAHL_FUSSPLATTE& f = StahlFussPlatte();
+    if (FussPlatteParam().AusgabeSchweissnaehte) ZavStuetzenSchweissnaht(liste, level, &last);
+    ZavUeberschrift(liste, level, "FE-Berechnung");
+    ZavHinweisZeile(liste, "Die Berechnung der Pressungen unter der Fußplatte und der maßgebenden Schnittgrößen in der Fußplatte erfolgt");
+    ZavHinweisZeile(liste, "durch eine FEM-Berechnung mit Steifezifferverfahren. Die Anfangsbettung der Platte ergibt sich aus dem E-Modul");
+    ZavHinweisZeile(liste, "des Betons unter der Fußplatte. Für die Flächenbettung gilt Zugfederausschaltung. Die Anker werden durch");
+    ZavHinweisZeile(liste, "Punktfedern berücksichtigt, die nur auf Zug wirken.");
+    ZavZeilenVorschub(liste, 0.3);
+    _ZavTxtZeile(liste, "Die Platte wird in %d Elemente in X-Richtung und %d Elemente in Y-Richtung eingeteilt.", f.nx, f.ny);
+    if (f.PressungBegrenzen) {
+        if (f.GrenzArt == 1)
+            _ZavTxtZeile(liste, "Die Betonpressung wird begrenzt auf lim ╠╬\\c,d╬r = %.2f/└╬\\c╬r kN/cm².", f.SigmaCk * 0.0001);
+        else
+            _ZavTxtZeile(liste, "Die Betonpressung wird begrenzt auf die zulässige Teilflächenpressung mit lim ╠╬\\c,d╬r = f╬\\Rd,u.");
+    }
+    const STAHL_ANKER& a = f.Anker[0];
+    const double c = f.AutoFeder && a.l > 0 ? 21000.0 * a.ASp / (0.1 * a.l) : f.Feder;
+    if (f.AutoFeder)
+        _ZavTxtZeile(liste, "Die Ersatzfeder für die Anker wird angesetzt mit c = E╬/.╬rA/l = %.2f kN/cm.", c);
+    else
+        _ZavTxtZeile(liste, "Die Ersatzfeder für die Anker wird angesetzt mit c = %.2f kN/cm.", c);
+    ZavFussPlatteSpannungen(liste, level + 1, f.Spannungsart == 1 ? "e-p" : "e-e", &last);
+    ZavBetonpressung(liste, level + 1, FussPlatteAnzahlLk(), &last);
+    ZavAnkerzugkraefte(liste, level + 1, &last);
+    if (f.Schubart == 1) {
+        ZavSchubduebel(liste, level, &last);
+    } else if (f.Schubart == 0) {
+        ZavGleiten(liste, level, &last);
+    } else {
+        ZavUeberschrift(liste, level, "Nachweis der Schubeinleitung");
+        _ZavTxtZeile(liste, "Der Nachweis der Schubeinleitung wird im Rahmen dieser Berechnung nicht geführt,");
+    }
+}
