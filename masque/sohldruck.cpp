@@ -1,6 +1,8 @@
 #include "masque/sohldruck.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "base/igeo2d.h"
@@ -12,6 +14,17 @@
 namespace {
 
 constexpr double kSkala = 1000000000.0;
+
+// The module's state: a counter of solver iterations.
+struct Zustand {
+    int iterationen = 0;
+};
+
+Zustand& zustand()
+{
+    static Zustand z;
+    return z;
+}
 
 // Section coordinates of the plan: x mirrored and the order reversed (same orientation),
 // then made counter-clockwise.
@@ -40,6 +53,53 @@ BTN_Querschnitt* druckQuerschnitt(int n, const std::vector<double>& ys, const st
     return q;
 }
 
+// A pressure without tension has its resultant inside the convex hull of the plan: a resultant
+// outside the hull (beyond the boundary tolerance of the point test) cannot be carried, and the
+// solver would only fail after its whole fallback search. Inside the hull, also in a notch of a
+// non-convex plan, the solver decides.
+bool resultanteAusserhalb(int n, const double* x, const double* y, double N, double Mx, double My)
+{
+    if (!(N > 0.0))
+        return false;
+    const double ex = -My / N, ey = Mx / N;
+    if (!std::isfinite(ex) || !std::isfinite(ey))
+        return false;
+    std::vector<std::pair<double, double>> p;
+    p.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        p.emplace_back(x[i], y[i]);
+    std::sort(p.begin(), p.end());
+    p.erase(std::unique(p.begin(), p.end()), p.end());
+    if (p.size() < 3)
+        return false;
+    // Monotone chain: lower and upper hull, counter-clockwise, collinear points left out.
+    auto kreuz = [](const std::pair<double, double>& o, const std::pair<double, double>& a,
+                    const std::pair<double, double>& b) {
+        return (a.first - o.first) * (b.second - o.second) - (a.second - o.second) * (b.first - o.first);
+    };
+    std::vector<std::pair<double, double>> h(2 * p.size());
+    size_t k = 0;
+    for (size_t i = 0; i < p.size(); ++i) {
+        while (k >= 2 && kreuz(h[k - 2], h[k - 1], p[i]) <= 0.0)
+            --k;
+        h[k++] = p[i];
+    }
+    for (size_t i = p.size() - 1, t = k + 1; i > 0; --i) {
+        while (k >= t && kreuz(h[k - 2], h[k - 1], p[i - 1]) <= 0.0)
+            --k;
+        h[k++] = p[i - 1];
+    }
+    h.resize(k - 1);
+    if (h.size() < 3)
+        return false;
+    std::vector<double> hx(h.size()), hy(h.size());
+    for (size_t i = 0; i < h.size(); ++i) {
+        hx[i] = h[i].first;
+        hy[i] = h[i].second;
+    }
+    return PunktInPolygon(static_cast<int>(h.size()), hx.data(), hy.data(), ex, ey) == 0;
+}
+
 double druckBei(double eps0, double gx, double gy, double skala, double x0, double y0)
 {
     const double v = (eps0 + gx * x0 + gy * y0) * skala;
@@ -53,6 +113,8 @@ int Eps0(int n, const double* x, const double* y, double N, double Mx, double My
 {
     if (n < 3 || !x || !y)
         return 1;
+    if (resultanteAusserhalb(n, x, y, N, Mx, My))
+        return 1;
     std::vector<double> ys, zs;
     schnittKoordinaten(n, x, y, ys, zs);
     BTN_Querschnitt* q = druckQuerschnitt(n, ys, zs, 1e12);
@@ -62,6 +124,7 @@ int Eps0(int n, const double* x, const double* y, double N, double Mx, double My
     const BTN_Grenzwerte lim{1e-6, 100};
     BTN_DehnungsebeneErgebnis erg;
     const int ok = Calc_BTN_Querschnitt_Dehnungsebene(q, lasten, 1.0, &lim, &erg, 0);
+    zustand().iterationen += erg.iterationen;
     Destroy_BTN_Querschnitt(q);
     if (!ok)
         return 1;
@@ -156,4 +219,14 @@ int Schnittgr0(int n, const double* x, const double* y, double eps0, double gx, 
     if (My)
         *My = f[2];
     return r;
+}
+
+int Sohldruck_Iterationen()
+{
+    return zustand().iterationen;
+}
+
+void Reset_Sohldruck()
+{
+    zustand() = Zustand{};
 }

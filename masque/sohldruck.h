@@ -14,3 +14,6 @@ double ASigma0EdMaxKreis(double r, double xm, double ym, double N, double Mx, do
 // (the forces are then 0).
 int Schnittgr0(int n, const double* x, const double* y, double eps0, double gx, double gy, double skala, double* N,
                double* Mx, double* My);
+// Iterations the pressure-plane solver took, summed over all calls since the last reset.
+int Sohldruck_Iterationen();
+void Reset_Sohldruck();

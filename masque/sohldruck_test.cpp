@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "dialog/imsg.h"
@@ -228,6 +229,94 @@ TEST_F(Sohldruck, RectangleAndCircleHelpers)
     EXPECT_NEAR(ASigma0EdMaxRechteck(3, 2, 1, 1, 600, 600 * 1, -600 * 1), 100.0, 1e-3);
     // Circle r = 1: the 32-gon of equal area, centric load pi gives 1.
     EXPECT_NEAR(ASigma0EdMaxKreis(1, 0, 0, 3.14159265358979, 0, 0), 1.0, 1e-5);
+}
+
+// Maximum pressures of a table of footings, with the solver iterations each took: a resultant
+// outside the plan is refused before the solver runs, one in the notch of an L-shaped plan is
+// carried by its two arms.
+struct Fall {
+    const char* name;
+    bool quadrat;  // the 2 m square, else the L-shaped plan (the square without its upper right quarter)
+    double N, ex, ey;  // load and position of its resultant
+    double sigma;      // maximum pressure, -1.0 when the plan cannot carry the load
+};
+
+const Fall kFaelle[] = {
+    {"ImKern", true, 400, 0.2, 0, 160.00000000000057},
+    {"KlaffendInX", true, 400, 0.5, 0, 266.66686029827684},
+    {"KlaffendInY", true, 400, 0, -0.6, 333.33333333333371},
+    {"ZweiachsigNaheEcke", true, 400, 0.8, 0.85, 4999.9999990932602},
+    {"ZweiachsigAndereEcke", true, 400, -0.9, 0.9, 14999.999985327091},
+    {"AusserhalbInX", true, 400, 1.1, 0, -1.0},
+    {"AusserhalbNebenEcke", true, 400, 0.95, 1.05, -1.0},
+    {"KnappAusserhalb", true, 400, 1.00002, 0, -1.0},
+    {"PolygonMittig", false, 300, 0, 0, 217.33015704730738},
+    {"PolygonKlaffend", false, 300, -0.2 / 3, 0.8 / 3, 390.64577128171641},
+    {"PolygonZweiachsig", false, 300, -0.2, -0.2, 128.57142734406636},
+    {"PolygonInDerEinbuchtung", false, 300, 0.3, 0.3, 1406.2508366812278},
+    {"PolygonTiefInDerEinbuchtung", false, 300, 0.45, 0.45, 22499.999987299321},
+    {"PolygonAusserhalb", false, 300, 1.2, 0.3, -1.0},
+};
+
+class SohldruckFall : public ::testing::TestWithParam<Fall> {
+protected:
+    void SetUp() override
+    {
+        Reset_BTN_Kontext();
+        Reset_Sohldruck();
+    }
+    void TearDown() override
+    {
+        Reset_BTN_Kontext();
+        Reset_Sohldruck();
+    }
+};
+
+TEST_P(SohldruckFall, MaximumPressureAndIterations)
+{
+    const Fall& f = GetParam();
+    const std::vector<double> qx{-1, 1, 1, -1}, qy{-1, -1, 1, 1};
+    const std::vector<double> lx{-1, 1, 1, 0, 0, -1}, ly{-1, -1, 0, 0, 1, 1};
+    const std::vector<double>& x = f.quadrat ? qx : lx;
+    const std::vector<double>& y = f.quadrat ? qy : ly;
+    const int n = static_cast<int>(x.size());
+    const double Mx = f.N * f.ey, My = -f.N * f.ex;
+    const double sigma = ASigma0EdMax(n, x.data(), y.data(), f.N, Mx, My);
+    const int iterationen = Sohldruck_Iterationen();
+    if (f.sigma < 0.0) {
+        EXPECT_EQ(sigma, -1.0);
+        EXPECT_EQ(iterationen, 0);
+        double e = 7, gx = 7, gy = 7, s = 7;
+        EXPECT_EQ(Eps0(n, x.data(), y.data(), f.N, Mx, My, &e, &gx, &gy, &s), 1);
+        EXPECT_EQ(e, 7.0);
+        EXPECT_EQ(gx, 7.0);
+        std::vector<double> p(x.size(), 7.0);
+        EXPECT_EQ(Sigma0Punkte(n, x.data(), y.data(), f.N, Mx, My, p.data()), 1);
+        for (double v : p)
+            EXPECT_EQ(v, -1.0);
+        EXPECT_EQ(Sigma0Punkt(n, x.data(), y.data(), f.N, Mx, My, 0, 0), -1.0);
+        EXPECT_EQ(Sohldruck_Iterationen(), 0);
+    } else {
+        EXPECT_DOUBLE_EQ(sigma, f.sigma);
+        EXPECT_GT(iterationen, 0);
+        EXPECT_LE(iterationen, 100);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabelle, SohldruckFall, ::testing::ValuesIn(kFaelle),
+                         [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
+
+TEST_F(Sohldruck, ResultantOnTheBoundaryStillGoesToTheSolver)
+{
+    // Exactly on the edge the solver finds the concentrated pressure; a hair beyond the edge,
+    // within the boundary tolerance of the point test, it runs and fails as it always did.
+    Reset_Sohldruck();
+    EXPECT_GT(ASigma0EdMax(4, x.data(), y.data(), 400, 0, -400), 1e6);
+    EXPECT_GT(Sohldruck_Iterationen(), 0);
+    Reset_Sohldruck();
+    EXPECT_EQ(ASigma0EdMax(4, x.data(), y.data(), 400, 0, -400 * 1.000005), -1.0);
+    EXPECT_GT(Sohldruck_Iterationen(), 100);
+    Reset_Sohldruck();
 }
 
 }  // namespace
