@@ -17,6 +17,7 @@
 #include "brovextr/nwrechen.h"
 #include "dialog/ienv.h"
 #include "platform/brovwin.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -546,3 +547,5 @@ int Lies_Nachweise_Abgleich(std::FILE* f) {
     }
     return 1;
 }
+
+TALP_MODULE_RESET(Checks, "brovextr/brovnchw", Reset_BrovNchw_Zustand)

@@ -7,6 +7,7 @@
 #include "brovextr/lastio.h"
 #include "dialog/ienv.h"
 #include "platform/brovwin.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -343,3 +344,5 @@ int Lies_EINWIRK(FILE* f) {
 EinwLesestatus Get_EINWIRK_Lesestatus() { return Z().Status; }
 
 void Reset_EinwDatei_Zustand() { Z().Status = EinwLesestatus::Gelesen; }
+
+TALP_MODULE_RESET(Checks, "brovextr/einwdatei", Reset_EinwDatei_Zustand)

@@ -5,6 +5,7 @@
 
 #include "brovextr/einwhook.h"
 #include "platform/brovwin.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -637,3 +638,5 @@ void Set_Lastfall_Maximum(int maximum, const char* programm) {
     Z().Struktur.Lastfall_Maximum = maximum;
     Z().Struktur.Programmname = programm ? programm : "";
 }
+
+TALP_MODULE_RESET(Checks, "brovextr/einwstru", Reset_Laststruktur_Zustand)

@@ -10,6 +10,7 @@
 #include "brovextr/nwlisten.h"
 #include "dialog/ibusy.h"
 #include "platform/brovwin.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -631,3 +632,5 @@ int HatArt(const NW_LASTKOLLEKTIV* k, int art) {
 
 int Has_Lastkollektiv_Sonderlast(const NW_LASTKOLLEKTIV* k) { return HatArt(k, 99); }
 int Has_Lastkollektiv_Erdbebenlast(const NW_LASTKOLLEKTIV* k) { return HatArt(k, 100); }
+
+TALP_MODULE_RESET(Checks, "brovextr/lkgen", Reset_LkGenerierung_Zustand)

@@ -9,6 +9,7 @@
 #include "dialog/ienv.h"
 #include "platform/brovwin.h"
 #include "platform/gsu.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -335,3 +336,5 @@ const char* NW_LastkollektivText(const NACHWEISTYP* t) {
     if (!t || !(t->LastkollektivMaske & 1)) return "Lastkollektive nicht möglich";
     return (t->ExtremierungMaske & 1) ? "Lastkollektive erlaubt" : "Lastkollektive erforderlich";
 }
+
+TALP_MODULE_RESET(Checks, "brovextr/nwdefdat", NW_ResetDefinitionen)

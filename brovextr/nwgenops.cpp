@@ -2,6 +2,7 @@
 
 #include "brovextr/lkgen.h"
 #include "brovextr/lkgenvor.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -31,3 +32,5 @@ NW_LkGeneratorOps& Zustand() {
 void NW_SetLkGenerator(const NW_LkGeneratorOps& ops) { Zustand() = ops; }
 const NW_LkGeneratorOps& NW_LkGenerator() { return Zustand(); }
 void NW_ResetLkGenerator() { Zustand() = Generator(); }
+
+TALP_MODULE_RESET(Checks, "brovextr/nwgenops", NW_ResetLkGenerator)

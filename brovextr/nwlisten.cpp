@@ -4,6 +4,7 @@
 
 #include "dialog/ienv.h"
 #include "platform/brovwin.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -171,3 +172,5 @@ void NW_MeldungNichtErlaubt(const char* name) {
     Fill_Message("nicht erlaubt!");
     Draw_Message();
 }
+
+TALP_MODULE_RESET(Checks, "brovextr/nwlisten", NW_ResetListen)

@@ -5,6 +5,7 @@
 
 #include "brovextr/nwlisten.h"
 #include "platform/brovwin.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -264,3 +265,5 @@ std::string NW_Aufgefuellt(const std::string& name, std::size_t n) {
     s.resize(n, ' ');
     return s;
 }
+
+TALP_MODULE_RESET(Checks, "brovextr/nwrecord", NW_ResetRecords)

@@ -7,6 +7,7 @@
 #include "brovextr/nwdefdat.h"
 #include "dialog/ienv.h"
 #include "platform/brovwin.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -138,3 +139,5 @@ NW_Strukturknoten* NW_Strukturwurzel() {
 const int* NW_Farbtabelle() { return Zustand().farben; }
 
 void NW_ResetStruktur() { Zustand() = StrukturZustand(); }
+
+TALP_MODULE_RESET(Checks, "brovextr/nwstrukt", NW_ResetStruktur)

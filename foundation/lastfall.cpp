@@ -8,6 +8,7 @@
 #include "brovextr/lastio.h"
 #include "brovextr/loadcase.h"
 #include "foundation/talpdaten.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -439,3 +440,5 @@ void SetzeUebernahmeMarken(int letzterLastfall, int ersterBemessungslastfall) {
     zustand().letzterLastfall = letzterLastfall;
     zustand().ersterBemessungslastfall = ersterBemessungslastfall;
 }
+
+TALP_MODULE_RESET(Foundation, "foundation/lastfall", ResetLastfallDaten)

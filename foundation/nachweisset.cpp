@@ -1,6 +1,7 @@
 #include "foundation/nachweisset.h"
 
 #include "brovextr/lastio.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -28,3 +29,5 @@ int LiesNachweisdaten(std::FILE* f) {
 }
 
 void ResetNachweisset() { zustand() = Zustand{}; }
+
+TALP_MODULE_RESET(Foundation, "foundation/nachweisset", ResetNachweisset)

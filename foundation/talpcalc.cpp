@@ -19,6 +19,7 @@
 #include "nad/inorm.h"
 #include "platform/brovgrft.h"
 #include "report/ioliwrt.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -422,3 +423,5 @@ int StartCalc(int flags) {
     if (pos >= 0) LeerenTempSicherung(eingabe, pos);
     return 0;
 }
+
+TALP_MODULE_RESET(Foundation, "foundation/talpcalc", TalpCalcReset)

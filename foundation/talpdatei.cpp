@@ -20,6 +20,7 @@
 #include "nad/inorm.h"
 #include "platform/brovwin.h"
 #include "stuetzenfuss/fussplatte.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -670,3 +671,5 @@ int FindeTempSicherung(std::FILE* f, long* position) {
         zeile.push_back(static_cast<char>(c));
     }
 }
+
+TALP_MODULE_RESET(Foundation, "foundation/talpdatei", ResetTalpDatei)

@@ -6,6 +6,7 @@
 #include "base/iversdat.h"
 #include "brovextr/loadcase.h"
 #include "platform/brovwin.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -307,3 +308,5 @@ void FreeLAST(LAST* group) {
 void FreeAlleLAST() {
     for (LAST& g : daten().Gruppen) FreeLAST(&g);
 }
+
+TALP_MODULE_RESET(Foundation, "foundation/talpdaten", ResetTalpDaten)

@@ -12,6 +12,7 @@
 #include "foundation/talpshell.h"
 #include "foundation/talpstandins.h"
 #include "platform/brovwin.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -313,3 +314,5 @@ int BearbeitungBeenden() {
     Undefine_Prop_Sheet();
     return code == 1 ? (speichern ? 1 : 0) : -1;
 }
+
+TALP_MODULE_RESET(Foundation, "foundation/talpindex", ResetIndexSheet)

@@ -15,6 +15,7 @@
 #include "platform/brovwin.h"
 #include "platform/gsu.h"
 #include "report/ioliwrt.h"
+#include "platform/modulereset.h"
 
 namespace {
 TalpShell& state() {
@@ -274,3 +275,5 @@ int _pfade_setzen() {
 }
 
 }  // namespace shell
+
+TALP_MODULE_RESET(Foundation, "foundation/talpshell", ResetTalpShell)

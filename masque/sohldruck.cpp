@@ -10,6 +10,7 @@
 #include "masque/btnebene.h"
 #include "masque/btnpoly.h"
 #include "masque/btnsgr.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -230,3 +231,5 @@ void Reset_Sohldruck()
 {
     zustand() = Zustand{};
 }
+
+TALP_MODULE_RESET(Masque, "masque/sohldruck", Reset_Sohldruck)

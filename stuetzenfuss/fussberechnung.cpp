@@ -19,6 +19,7 @@
 #include "steel/stahlguete.h"
 #include "stuetzenfuss/stahlprofil.h"
 #include "stuetzenfuss/zavfussplatte.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -480,3 +481,5 @@ void ResetFussBerechnungModul() {
     Z() = Zustand{};
     Q() = Querschnitt{};
 }
+
+TALP_MODULE_RESET(Stuetzenfuss, "stuetzenfuss/fussberechnung", ResetFussBerechnungModul)

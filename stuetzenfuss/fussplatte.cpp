@@ -6,6 +6,7 @@
 #include "steel/profdef.h"
 #include "steel/stahlguete.h"
 #include "stuetzenfuss/stahlprofil.h"
+#include "platform/modulereset.h"
 
 const ANKER_GROESSE AnkerGroessen[ANKER_GROESSEN_ANZAHL] = {
     {0, "M12", 12, 12, 0.843, 24},    {1, "M16", 16, 16, 1.57, 30},
@@ -346,3 +347,5 @@ int LiesSTAHL_FUSSPLATTE_TALPA(STAHL_FUSSPLATTE_TALPA* t) {
 }
 
 void ResetFussPlatteModul() { Z() = Zustand{}; }
+
+TALP_MODULE_RESET(Stuetzenfuss, "stuetzenfuss/fussplatte", ResetFussPlatteModul)

@@ -11,6 +11,7 @@
 #include "steel/mirl.h"
 #include "steel/profil.h"
 #include "steel/quwerte.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -292,3 +293,5 @@ const char* Get_STAHLPROFIL_Name(const STAHLPROFIL* p) {
 }
 
 void ResetStahlprofilModul() { Z() = Zustand{}; }
+
+TALP_MODULE_RESET(Stuetzenfuss, "stuetzenfuss/stahlprofil", ResetStahlprofilModul)

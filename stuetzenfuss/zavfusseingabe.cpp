@@ -12,6 +12,7 @@
 #include "steel/stahlguete.h"
 #include "stuetzenfuss/fussberechnung.h"
 #include "stuetzenfuss/stahlprofil.h"
+#include "platform/modulereset.h"
 
 const double FussPlatteMassstaebe[FUSSPLATTE_MASSSTAEBE] = {5, 10, 25, 50, 75, 100, 125, 150, 175, 200, 250, 300};
 
@@ -271,3 +272,5 @@ void ZavStuetzenfussEingabe(std::FILE* liste) {
     ZavSetLinkerRand(liste, rand);
     ZavZeilenVorschub(liste, 0.5);
 }
+
+TALP_MODULE_RESET(Stuetzenfuss, "stuetzenfuss/zavfusseingabe", ResetFussEingabeModul)
