@@ -50,6 +50,7 @@ function(talp_library name)
       GTest::gmock GTest::gtest_main)
     gtest_discover_tests(${name}_tests
       DISCOVERY_MODE PRE_TEST
+      NO_PRETTY_VALUES
       WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
       PROPERTIES ENVIRONMENT "TALP_SOURCE_DIR=${PROJECT_SOURCE_DIR};TALP_FONT_DIR=/usr/share/fonts/truetype/dejavu")
   endif()
