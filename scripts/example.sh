@@ -15,6 +15,9 @@ build=${TALP_BUILD:-$root/build}
 what=${1:-einzelfundament-stuetze}
 work=${2:-$build/example}
 
+# What the build needs, installed with apt-get when missing (as scripts/test.sh does).
+bash "$root/scripts/setup.sh"
+export CCACHE_BASEDIR="$root"
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
@@ -23,6 +26,7 @@ cmake --build "$build" --target talp >/dev/null
 # The work folder: EXEC/7Q-TALP holds the default input and the pictures of the sheets.
 mkdir -p "$work/EXEC/7Q-TALP" "$work/DATA" "$work/TEMP" "$work/BAUTEILE"
 cp "$root"/foundation/exec/7Q-TALP/* "$work/EXEC/7Q-TALP/"
+cp "$root"/data/* "$work/DATA/"
 for d in "$root"/examples/*/; do
   mkdir -p "$work/BAUTEILE/$(basename "$d")"
   cp -n "$d"*.INP "$work/BAUTEILE/$(basename "$d")/" 2>/dev/null || true
