@@ -1,0 +1,548 @@
+#include "brovextr/brovnchw.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "base/ibauteil.h"
+#include "brovextr/brovextr.h"
+#include "brovextr/brovgpfc.h"
+#include "brovextr/brovnwfc.h"
+#include "brovextr/einwdatei.h"
+#include "brovextr/einwtrans.h"
+#include "brovextr/lastio.h"
+#include "brovextr/nwaustsch.h"
+#include "brovextr/nwdefdat.h"
+#include "brovextr/nwgncalc.h"
+#include "brovextr/nwrechen.h"
+#include "dialog/ienv.h"
+#include "platform/brovwin.h"
+
+namespace {
+
+struct NchwZustand {
+    EinwirkungsGruppe* modell = nullptr;
+    NachweisGruppe* nachweise = nullptr;
+    Austausch_Einstellungen einstellungen;
+};
+
+NchwZustand& Zustand() {
+    static NchwZustand z;
+    return z;
+}
+
+constexpr int kImperfektionen = 2;   // action flag: holds the imperfections
+constexpr int kErmuedung = 0x10000;  // action flag: fatigue relevant
+constexpr int kInaktiv = 0x1000;     // check flag word
+
+std::string NameOder(const LastName* k, const char* leer) {
+    return k->Name && !k->Name->empty() ? *k->Name : std::string(leer);
+}
+
+void Name(std::FILE* f, const LastName* k) { std::fprintf(f, " \xAE%s\xAF\n", NameOder(k, " ").c_str()); }
+
+bool IstBehaelter(const Einwirkung* e) { return (e->Flags & kImperfektionen) != 0; }
+
+std::string Ohne_Endblanks(std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+int Objektnummer(const LastName* o) {
+    if (!o) return 0;
+    return o->Nummer > 50000 ? -(o->Nummer - 50000) : o->Nummer;
+}
+
+Brov_Nachweis_Data* Gruppendaten(const Nachweis* n) {
+    Nachweis_Data* d = Get_Nachweis_Daten(n);
+    return d ? static_cast<Brov_Nachweis_Data*>(d->Extra) : nullptr;
+}
+
+// A scratch file of the component ("KRST.TMP"), removed by the destructor.
+struct Tempdatei {
+    char pfad[261] = {};
+    bool ok = false;
+    Tempdatei() { ok = MakeComponentFileName(pfad, "KRST.TMP", sizeof pfad) != nullptr; }
+    ~Tempdatei() {
+        if (ok) std::remove(pfad);
+    }
+    std::FILE* Oeffne(const char* modus) const { return ok ? std::fopen(pfad, modus) : nullptr; }
+};
+
+}  // namespace
+
+EinwirkungsGruppe* Get_Lastmodell() { return Zustand().modell; }
+void Set_Lastmodell(EinwirkungsGruppe* g) {
+    if (Zustand().modell != g) Destroy_EinwirkungsGruppe(Zustand().modell);
+    Zustand().modell = g;
+}
+NachweisGruppe* Get_Globale_NachweisGruppe() { return Zustand().nachweise; }
+void Set_Globale_NachweisGruppe(NachweisGruppe* g) {
+    if (Zustand().nachweise != g) Destroy_NachweisGruppe(Zustand().nachweise);
+    Zustand().nachweise = g;
+}
+Austausch_Einstellungen& Get_Austausch_Einstellungen() { return Zustand().einstellungen; }
+
+void Reset_BrovNchw_Zustand() {
+    Set_Globale_NachweisGruppe(nullptr);
+    Set_Lastmodell(nullptr);
+    Zustand() = NchwZustand();
+}
+
+void Init_Nachweis_DefDatei() {
+    Austausch_Einstellungen& e = Zustand().einstellungen;
+    if (e.DateiUebergeben) return;
+    NW_SetDefinitionsDatei(e.Definitionsdatei);
+    e.DateiUebergeben = true;
+}
+
+bool Write_KARST_EINWIRKUNGEN(std::FILE* f) {
+    if (!f) return false;
+    EinwirkungsGruppe* g = Zustand().modell;
+    int familie = Zustand().einstellungen.Normfamilie;
+    std::fprintf(f, "\n%s %d\n", "EINWIRK-2003", 6);
+    std::vector<Einwirkung*> aktionen, behaelter;
+    for (int i = 0; i < Count_Einwirkungen(g); ++i) {
+        Einwirkung* e = Get_Einwirkung(g, i);
+        (IstBehaelter(e) ? behaelter : aktionen).push_back(e);
+    }
+    if (aktionen.empty() && behaelter.empty()) {
+        std::fprintf(f, " 0 0 0 0 0 0 0 %d\n -1\n -1\n -1\n", familie);
+    } else {
+        int maxA = 0, ohneA = 0, nL = 0, maxL = 0, ohneL = 0, nI = 0, maxI = 0, ohneI = 0, nO = 0;
+        for (Einwirkung* e : aktionen) {
+            if (e->LfdNr > 0) maxA = std::max(maxA, e->LfdNr); else ++ohneA;
+            nO += Count_TeilEinwirkungsGruppen(e);
+            for (int j = 0; j < Count_TeilEinwirkungen(e); ++j) {
+                TeilEinwirkung* t = Get_TeilEinwirkung(e, j);
+                ++nL;
+                if (t->LfdNr > 0) maxL = std::max(maxL, t->LfdNr); else ++ohneL;
+            }
+        }
+        for (Einwirkung* e : behaelter)
+            for (int j = 0; j < Count_TeilEinwirkungen(e); ++j) {
+                TeilEinwirkung* t = Get_TeilEinwirkung(e, j);
+                ++nI;
+                if (t->LfdNr > 50000) maxI = std::max(maxI, t->LfdNr - 50000); else ++ohneI;
+            }
+        std::fprintf(f, " %d %d %d %d %d %d %d %d\n", static_cast<int>(aktionen.size()), maxA + ohneA, nL, maxL + ohneL,
+                     nI, maxI + ohneI, nO, familie);
+        for (Einwirkung* e : aktionen) {
+            if (e->LfdNr <= 0) e->LfdNr = ++maxA;
+            if (e->Klasse <= 0) e->Klasse = e->Flagwort != 0 ? 2 : 1;
+            if (e->Typ <= 0) e->Typ = 1;
+            std::fprintf(f, " %d %d %d %d %d %d %d 2", e->LfdNr, e->Nummer, e->Klasse, e->Typ,
+                         (e->Flags & kErmuedung) ? 1 : 0, e->Einstellung & 0xF, (e->Einstellung >> 24) & 1);
+            Name(f, e);
+        }
+        std::fputs(" -1\n", f);
+        for (std::size_t a = 0; a < aktionen.size(); ++a)
+            for (int j = 0; j < Count_TeilEinwirkungsGruppen(aktionen[a]); ++j) {
+                TeilEinwirkungsGruppe* o = Get_TeilEinwirkungsGruppe(aktionen[a], j);
+                int code = o->Flagwort == 30 ? 1 : o->Flagwort == 1000 ? 2 : 0;
+                std::fprintf(f, " %d %d 0 0 %d %d 2", code, o->Ordnertyp, o->Eltern ? o->Eltern->LfdNr : 0,
+                             static_cast<int>(a));
+                Name(f, o);
+            }
+        std::fputs(" -1\n", f);
+        for (std::size_t a = 0; a < aktionen.size(); ++a)
+            for (int j = 0; j < Count_TeilEinwirkungen(aktionen[a]); ++j) {
+                TeilEinwirkung* t = Get_TeilEinwirkung(aktionen[a], j);
+                if (t->LfdNr <= 0) t->LfdNr = ++maxL;
+                int art = t->Flagwort;
+                bool alternativ = art >= 30 && art <= 55;
+                int code = alternativ ? 2 : art != 0 ? 1 : 999;
+                std::fprintf(f, " %d %d %d %d %d %d", t->LfdNr, t->Nummer, code, alternativ ? art - 29 : 1,
+                             static_cast<int>(a), t->Ordner ? t->Ordner->LfdNr : 0);
+                Name(f, t);
+            }
+        std::fputs(" -1\n", f);
+        for (Einwirkung* e : behaelter)
+            for (int j = 0; j < Count_TeilEinwirkungen(e); ++j) {
+                TeilEinwirkung* t = Get_TeilEinwirkung(e, j);
+                if (t->LfdNr <= 50000) t->LfdNr = 50000 + ++maxI;
+                std::fprintf(f, " %d %d 1 0 0 0 0.0 0.0", t->LfdNr - 50000, t->Nummer - 50000);
+                Name(f, t);
+            }
+    }
+    std::fputs(" -1\n", f);
+    for (int i = 0; i < 10; ++i) std::fprintf(f, " %d \xAE\xAF\n", i);
+    std::fputs(" -1\n", f);
+    return std::ferror(f) == 0;
+}
+
+bool Write_KARST_NACHWEISE(std::FILE* f) {
+    if (!f) return false;
+    NachweisGruppe* g = Zustand().nachweise;
+    std::fprintf(f, "\n%s %d\n%d\n", "NACHWEISE-2003", Count_Nachweise(g), 4);
+    for (int i = 0; i < Count_Nachweise(g); ++i) {
+        Nachweis* n = Get_Nachweis(g, i);
+        std::vector<LastkollektivGruppe*> regeln;
+        for (int j = 0; j < Count_LastkollektivGruppen(n); ++j) {
+            LastkollektivGruppe* lg = Get_LastkollektivGruppe(n, j);
+            if (lg->Art == 100 && Get_LastkollektivGruppe_Generierung(lg)) regeln.push_back(lg);
+        }
+        int nE = Count_Extremierungen(n), nK = Count_Lastkollektive(n);
+        std::fprintf(f, " %d %d %d %d %d %d 0 0 0", n->Nummer, n->Typ, (n->Flagwort & kInaktiv) ? 0 : 1, nE, nK,
+                     static_cast<int>(regeln.size()));
+        Name(f, n);
+        std::fputs(" 0 0 0\n", f);
+        Nachweis_Data* d = Get_Nachweis_Daten(n);
+        int werte[20] = {};
+        int m = d ? NW_OptionswerteSammeln(d->Typ, d->Ints.data(), d->AnzahlInts, werte, 20) : 0;
+        std::fprintf(f, "%d\n", m);
+        for (int k = 0; k < m; ++k) std::fprintf(f, "%d\n", werte[k]);
+        const Brov_Nachweis_Data* b = Gruppendaten(n);
+        for (int k = 0; k < nE; ++k) {
+            Extremierung* r = Get_Extremierung(n, k);
+            // Elements without object are left out: a line " 0 0 0 0 0" would fail the read-back.
+            std::vector<const ExtremierungsElement*> el;
+            for (int e = 0; e < Count_ExtremierungsElemente(r); ++e)
+                if (Get_ExtremierungsElement(r, e)->Objekt) el.push_back(Get_ExtremierungsElement(r, e));
+            std::fprintf(f, " %d %d %d", r->Nummer, static_cast<int>(el.size()), (r->Flagwort & 0x20000) ? 1 : 2);
+            const int* z = b && k < b->AnzahlZeilen ? Get_Brov_Nachweis_Zeile(b, k) : nullptr;
+            if (z && z[0] == r->Nummer) {
+                for (int v = 2; v < 12; ++v) std::fprintf(f, " %d", z[v]);
+            } else {
+                std::fprintf(f, " %d -1 %d 0 -1 -1 -1 -1 0 0", (r->Flagwort & 0x10000) ? 4 : -1,
+                             (r->Flagwort & 2) ? 1 : 0);
+            }
+            Name(f, r);
+            for (const ExtremierungsElement* e : el)
+                std::fprintf(f, " %d %f %f %f %f\n", Objektnummer(e->Objekt), e->PsiLead, e->Psi, e->GammaSup,
+                             e->GammaInf);
+        }
+        for (int j = 0; j < nK; ++j) {
+            Lastkollektiv* k = Get_Lastkollektiv(n, j);
+            std::vector<const LastkollektivElement*> el;
+            for (int e = 0; e < Count_LastkollektivElemente(k); ++e)
+                if (Get_LastkollektivElement(k, e)->Objekt) el.push_back(Get_LastkollektivElement(k, e));
+            std::fprintf(f, " %d %d", k->Nummer, static_cast<int>(el.size()));
+            int zeile = nE + j;
+            const int* z = b && zeile < b->AnzahlZeilen ? Get_Brov_Nachweis_Zeile(b, zeile) : nullptr;
+            bool mitZeile = z && z[0] == k->Nummer;
+            if (mitZeile) {
+                for (int v = 2; v < 12; ++v) std::fprintf(f, " %d", z[v]);
+            } else {
+                std::fputs(" -1 -1 0 0 -1 -1 -1 -1 0 0", f);
+            }
+            Name(f, k);
+            const int* paare = mitZeile ? Get_Brov_Nachweis_LkSup(b, zeile) : nullptr;
+            int anzahlPaare = paare ? b->AnzahlLkSup - z[1] : 0;
+            for (std::size_t e = 0; e < el.size(); ++e) {
+                int nr = Objektnummer(el[e]->Objekt), zweiter = 1;
+                if (paare && static_cast<int>(e) < anzahlPaare) {
+                    const auto& p = b->LkSup[static_cast<std::size_t>(z[1]) + e];
+                    if (p[0] == nr) zweiter = p[1];
+                }
+                std::fprintf(f, " %d %d %f %f\n", nr, zweiter, el[e]->Faktor2, el[e]->Faktor1);
+            }
+        }
+        for (LastkollektivGruppe* lg : regeln) {
+            const BROV_LGRP_FCT_0* r = Get_LastkollektivGruppe_Generierung(lg);
+            std::fprintf(f, "%d %d %d %d %d %d %d %d %d %d %d", lg->Nummer, r->AnzahlGeneriert, r->AnzahlZeilen,
+                         r->EinstellungA, r->EinstellungB, r->StaendigWahl, r->Option[0], r->Option[1], r->Option[2],
+                         r->Option[3], r->Option[4]);
+            Name(f, lg);
+            for (int z = 0; z < r->AnzahlZeilen && 4 * z + 3 < static_cast<int>(r->Zeilen.size()); ++z)
+                std::fprintf(f, "%d %d %d %d\n", r->Zeilen[4 * z], r->Zeilen[4 * z + 1], r->Zeilen[4 * z + 2],
+                             r->Zeilen[4 * z + 3]);
+            std::fprintf(f, "%d %d %d %d %d\n", r->Tabellengroesse[0], r->Tabellengroesse[1], r->Tabellenschalter1,
+                         r->Tabellenschalter2, r->Tabellengroesse[2]);
+            for (const LkFaktorzeile& t : r->Tabelle)
+                std::fprintf(f, "%d %d %.4f %.4f %.4f %.4f\n", t.Art, t.Referenz, t.Faktor[0], t.Faktor[1], t.Faktor[2],
+                             t.Faktor[3]);
+        }
+    }
+    if (const BROV_NACHWEIS_GRUPPE* p = Get_BROV_NACHWEIS_GRUPPE(g)) {
+        std::fprintf(f, "Snow: %d\n", p->Schnee);
+        std::fprintf(f, "Para: %d %d %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f\n", p->Stahl_Regel, p->Staendig_Wahl,
+                     p->GammaC_Grund, p->GammaS_Grund, p->GammaC_Aussergewoehnlich, p->GammaS_Aussergewoehnlich,
+                     p->GammaC_Ermuedung, p->GammaS_Ermuedung, p->GammaC_Erdbeben, p->GammaS_Erdbeben);
+        std::fprintf(f, "Holz: %d %d %d %d %.2f %.2f %.2f %.2f", p->Holz_Nutzungsklasse, p->Holz_GammaM_Standard,
+                     p->Holz_Kmod_Standard, p->Holz_Schalter4, p->GammaM_Grund, p->GammaM_Erdbeben,
+                     p->GammaM_Aussergewoehnlich, p->Kdef);
+        for (double k : p->Kmod) std::fprintf(f, " %.2f", k);
+        std::fputc('\n', f);
+        std::fprintf(f, "more: %d %.0f %.0f %.0f %.0f %.0f %.0f\n", p->Durchbiegung_Standard, p->Durchbiegung[0],
+                     p->Durchbiegung[1], p->Durchbiegung[2], p->Durchbiegung[3], p->Durchbiegung[4],
+                     p->Durchbiegung[5]);
+    } else {
+        std::fprintf(f, "Snow: %d\n", (Zustand().einstellungen.Nachweisoptionen >> 2) & 1);
+    }
+    return std::ferror(f) == 0;
+}
+
+namespace {
+
+struct Leser {
+    std::FILE* f;
+    EinwirkungsGruppe* modell;
+    NachweisGruppe* g;
+    int version = 4;
+    int nachweisNr = 0;
+    int extremierungNr = 0;
+    int kollektivNr = 1000000;
+
+    bool Zahl(int* x) { return lastio::ReadInt(f, x); }
+    bool Zahlen(int* v, int n) {
+        for (int i = 0; i < n; ++i)
+            if (!Zahl(&v[i])) return false;
+        return true;
+    }
+    bool Reell(double* x) { return lastio::ReadDouble(f, x); }
+    bool Name(std::string* s) {
+        char puffer[256];
+        if (Env_ReadQuoted(f, puffer) < 0) return false;
+        *s = Ohne_Endblanks(puffer);
+        return true;
+    }
+    LastName* Objekt(int art, int nummer) {
+        if (art == 1) return Find_Einwirkung_Nummer(modell, nummer);
+        return Find_TeilEinwirkung_Nummer(modell, nummer < 0 ? Imperfektion_Nummer_Intern(-nummer) : nummer);
+    }
+    static int SonderBits(const LastName* o, int art) {
+        const Einwirkung* e = art == 1 ? static_cast<const Einwirkung*>(o) : static_cast<const TeilEinwirkung*>(o)->Aktion;
+        if (!e) return 0;
+        return e->Klasse == 6 ? 0x100000 : e->Klasse == 7 ? 0x200000 : 0;
+    }
+
+    bool Nachweis1() {
+        int v[9];
+        std::string name;
+        if (!Zahlen(v, 9) || !Name(&name)) return false;
+        int flags = (v[3] > 0 ? 1 : 0) | (v[4] > 0 ? 2 : 0) | (v[5] > 0 ? 4 : 0) | (v[2] == 0 ? kInaktiv : 0);
+        Nachweis* n = New_Nachweis(g, flags, v[0], ++nachweisNr, name.c_str(), v[1], nullptr);
+        if (!n) return false;
+        for (int s = 0; s < 3; ++s) {
+            int k, x;
+            if (!Zahl(&k)) return false;
+            for (int i = 0; i < k; ++i)
+                if (!Zahl(&x)) return false;
+        }
+        int m;
+        if (!Zahl(&m)) return false;
+        std::vector<int> werte;
+        for (int i = 0; i < m; ++i) {
+            int x;
+            if (!Zahl(&x)) return false;
+            if (i < 20) werte.push_back(x);
+        }
+        Nachweis_Data* d = Get_Nachweis_Daten(n);
+        if (d && !werte.empty())
+            NW_OptionswerteVerteilen(d->Typ, werte.data(), static_cast<int>(werte.size()), d->Ints.data(), d->AnzahlInts);
+        Brov_Nachweis_Data* b = Gruppendaten(n);
+        if (b) Resize_Brov_Nachweis_Data(b, v[3] + v[4]);
+        for (int k = 0; k < v[3]; ++k) {
+            int w[13];
+            std::string rn;
+            if (!Zahlen(w, 13) || !Name(&rn)) return false;
+            if (b)
+                if (int* z = Use_Brov_Nachweis_Zeile(b, k)) {
+                    z[0] = w[0];
+                    z[1] = -1;
+                    for (int i = 3; i < 13; ++i) z[i - 1] = w[i];
+                }
+            int art = w[5] == 1 ? 2 : 1;
+            int fw = art | (w[2] == 1 ? 0x20000 : 0) | (w[3] == 4 ? 0x10000 : 0);
+            Extremierung* r = New_Extremierung(n, fw, w[0], ++extremierungNr, rn.c_str());
+            if (!r) return false;
+            for (int e = 0; e < w[1]; ++e) {
+                int nr;
+                double x[4];
+                if (!Zahl(&nr) || !Reell(&x[0]) || !Reell(&x[1]) || !Reell(&x[2]) || !Reell(&x[3])) return false;
+                LastName* o = Objekt(art, nr);
+                if (!o || !Create_ExtremierungsElement(r, art, o, x[3], x[2], x[1], x[0])) return false;
+                r->Flagwort |= SonderBits(o, art);
+            }
+        }
+        for (int j = 0; j < v[4]; ++j) {
+            int w[12];
+            std::string kn;
+            if (!Zahlen(w, 12) || !Name(&kn)) return false;
+            int* paare = nullptr;
+            int zeile = v[3] + j;
+            if (b)
+                if (int* z = Use_Brov_Nachweis_Zeile(b, zeile)) {
+                    z[0] = w[0];
+                    z[1] = -1;
+                    for (int i = 2; i < 12; ++i) z[i] = w[i];
+                    if (w[1] > 0) paare = Use_Brov_Nachweis_LkSup(b, zeile, w[1]);
+                }
+            Lastkollektiv* k = New_Lastkollektiv(n, 2, w[0], ++kollektivNr, kn.c_str());
+            if (!k) return false;
+            for (int e = 0; e < w[1]; ++e) {
+                int nr, zweiter;
+                double psi, gamma;
+                if (!Zahl(&nr) || !Zahl(&zweiter) || !Reell(&psi) || !Reell(&gamma)) return false;
+                if (paare) {
+                    auto& p = b->LkSup[static_cast<std::size_t>(Get_Brov_Nachweis_Zeile(b, zeile)[1]) + e];
+                    p[0] = nr;
+                    p[1] = zweiter;
+                }
+                LastName* o = Objekt(2, nr);
+                if (!o || !Create_LastkollektivElement(k, 2, o, gamma, psi)) return false;
+                k->Flagwort |= SonderBits(o, 2);
+            }
+        }
+        for (int j = 0; j < v[5]; ++j) {
+            int w[11] = {};
+            std::string gn;
+            if (!Zahlen(w, 10) || (version >= 4 && !Zahl(&w[10])) || !Name(&gn)) return false;
+            BROV_LGRP_FCT_0* r = CREATE_BROV_LGRP_FCT_0(w[2] > 0 ? w[2] : 0, 0, 0, 0);
+            if (!r) return false;
+            LastkollektivGruppe* lg = Create_LastkollektivGruppe(0, w[0], ++kollektivNr, gn.c_str(), 100, r);
+            if (!lg) {
+                DESTROY_BROV_LGRP_FCT_0(r);
+                return false;
+            }
+            if (!Add_LastkollektivGruppe(n, lg)) {
+                Destroy_LastkollektivGruppe(lg);
+                return false;
+            }
+            lg->BesitzerNachweis = n;
+            r->AnzahlGeneriert = w[1];
+            r->EinstellungA = w[3];
+            r->EinstellungB = w[4];
+            r->StaendigWahl = w[5];
+            for (int i = 0; i < 5; ++i) r->Option[i] = w[6 + i];
+            for (int z = 0; z < r->AnzahlZeilen; ++z)
+                if (!Zahlen(&r->Zeilen[static_cast<std::size_t>(4 * z)], 4)) return false;
+            int t[5];
+            if (!Zahlen(t, 5)) return false;
+            if (!RESIZE_BROV_LGRP_FCT_0(r, r->AnzahlZeilen, t[1], t[0], t[4])) return false;
+            r->Tabellengroesse[0] = t[0];
+            r->Tabellengroesse[1] = t[1];
+            r->Tabellengroesse[2] = t[4];
+            r->Tabellenschalter1 = t[2];
+            r->Tabellenschalter2 = t[3];
+            r->Tabelle.assign(static_cast<std::size_t>(std::max(0, t[0]) + std::max(0, t[1]) + std::max(0, t[4])),
+                              LkFaktorzeile{});
+            for (LkFaktorzeile& z : r->Tabelle) {
+                double x[4];
+                if (!Zahl(&z.Art) || !Zahl(&z.Referenz) || !Reell(&x[0]) || !Reell(&x[1]) || !Reell(&x[2]) ||
+                    !Reell(&x[3]))
+                    return false;
+                for (int i = 0; i < 4; ++i) z.Faktor[i] = static_cast<float>(x[i]);
+            }
+            kollektivNr += std::max(0, r->AnzahlGeneriert);
+        }
+        return true;
+    }
+
+    void Parameter() {
+        char zeile[512];
+        long pos = std::ftell(f);
+        bool schnee = false;
+        int wert = 0;
+        while (Env_ReadLine(zeile, sizeof zeile, f))
+            if (!std::strncmp(zeile, "Snow:", 5)) {
+                schnee = std::sscanf(zeile + 5, "%d", &wert) == 1;
+                break;
+            }
+        if (!schnee) {
+            std::fseek(f, pos, SEEK_SET);
+            return;
+        }
+        Austausch_Einstellungen& e = Zustand().einstellungen;
+        e.Nachweisoptionen = wert ? (e.Nachweisoptionen | 4) : (e.Nachweisoptionen & ~4);
+        auto* p = g && Get_BROV_NACHWEIS_GRUPPE(g) ? static_cast<BROV_NACHWEIS_GRUPPE*>(g->Daten) : nullptr;
+        if (!p) return;
+        BROV_NACHWEIS_GRUPPE neu;
+        bool ok = Env_ReadLine(zeile, sizeof zeile, f) &&
+                  std::sscanf(zeile, "Para: %d %d %lf %lf %lf %lf %lf %lf %lf %lf", &neu.Stahl_Regel, &neu.Staendig_Wahl,
+                              &neu.GammaC_Grund, &neu.GammaS_Grund, &neu.GammaC_Aussergewoehnlich,
+                              &neu.GammaS_Aussergewoehnlich, &neu.GammaC_Ermuedung, &neu.GammaS_Ermuedung,
+                              &neu.GammaC_Erdbeben, &neu.GammaS_Erdbeben) == 10;
+        if (ok && version >= 4) {
+            ok = Env_ReadLine(zeile, sizeof zeile, f) &&
+                 std::sscanf(zeile, "Holz: %d %d %d %d %lf %lf %lf %lf %lf %lf %lf %lf %lf", &neu.Holz_Nutzungsklasse,
+                             &neu.Holz_GammaM_Standard, &neu.Holz_Kmod_Standard, &neu.Holz_Schalter4, &neu.GammaM_Grund,
+                             &neu.GammaM_Erdbeben, &neu.GammaM_Aussergewoehnlich, &neu.Kdef, &neu.Kmod[0], &neu.Kmod[1],
+                             &neu.Kmod[2], &neu.Kmod[3], &neu.Kmod[4]) == 13 &&
+                 Env_ReadLine(zeile, sizeof zeile, f) &&
+                 std::sscanf(zeile, "more: %d %lf %lf %lf %lf %lf %lf", &neu.Durchbiegung_Standard, &neu.Durchbiegung[0],
+                             &neu.Durchbiegung[1], &neu.Durchbiegung[2], &neu.Durchbiegung[3], &neu.Durchbiegung[4],
+                             &neu.Durchbiegung[5]) == 7;
+        }
+        *p = ok ? neu : BROV_NACHWEIS_GRUPPE();
+        p->Schnee = wert;
+    }
+};
+
+}  // namespace
+
+bool Read_KARST_NACHWEISE(std::FILE* f) {
+    NachweisGruppe* neu = Create_NachweisGruppe();
+    if (!neu) return false;
+    if (!f) {
+        Destroy_NachweisGruppe(neu);
+        return false;
+    }
+    Leser l{f, Zustand().modell, neu};
+    int anzahl = 0;
+    bool ok = Env_FindKeyLine("NACHWEISE-2003", f, &anzahl) && l.Zahl(&l.version) && (l.version == 3 || l.version == 4);
+    for (int i = 0; ok && i < anzahl; ++i) ok = l.Nachweis1();
+    if (!ok) {
+        Destroy_NachweisGruppe(neu);
+        return false;
+    }
+    l.Parameter();
+    Set_Globale_NachweisGruppe(neu);
+    return true;
+}
+
+bool Abgleich_Nachweise() {
+    Tempdatei t;
+    if (!t.ok) return false;
+    std::FILE* f = t.Oeffne("w+");
+    if (!f) return false;
+    bool ok = Write_KARST_EINWIRKUNGEN(f);
+    std::rewind(f);
+    if (ok) Lies_EINWIRK(f);
+    std::fclose(f);
+    if (!ok) return false;
+    Transfer_Laststruktur_Nachweise(0);
+    std::remove(t.pfad);
+    f = t.Oeffne("w+");
+    if (!f) return false;
+    ok = Write_KARST_NACHWEISE(f);
+    std::rewind(f);
+    ok = ok && NW_LiesNachweise(f) == 1;
+    std::fclose(f);
+    if (!ok) return false;
+    NW_StandardFaktorenPruefen();
+    f = t.Oeffne("w");
+    if (!f) return false;
+    NW_SchreibNachweise(f);
+    ok = std::ferror(f) == 0;
+    std::fclose(f);
+    if (!ok) return false;
+    f = t.Oeffne("r");
+    if (!f) return false;
+    // A read-back that fails keeps the checks as they were and is a failed synchronisation.
+    ok = Read_KARST_NACHWEISE(f);
+    std::fclose(f);
+    return ok;
+}
+
+int Lies_Nachweise_Abgleich(std::FILE* f) {
+    Init_Nachweis_DefDatei();
+    NachweisGruppe* neu = Lies_NachweisGruppe(f, Zustand().modell);
+    if (!neu) {
+        // The checks read before stay in force; the failure is reported.
+        Init_Message();
+        Fill_Message("Lesefehler: Die Nachweise konnten nicht gelesen werden.");
+        Draw_Message();
+        return 0;
+    }
+    Set_Globale_NachweisGruppe(neu);
+    if (!Abgleich_Nachweise()) {
+        // The checks read stay in force, not synchronised; the caller learns it from the result.
+        Init_Message();
+        Fill_Message("Fehler: Die Nachweise konnten nicht mit der Struktur der Belastung abgeglichen werden.");
+        Draw_Message();
+        return 0;
+    }
+    return 1;
+}

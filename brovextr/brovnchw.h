@@ -1,0 +1,42 @@
+// The load library's exchanges with the editors: the global load model and check group, the
+// section "EINWIRK-2003" written for the action editor, the section "NACHWEISE-2003" written
+// for and read back from the check editor, and the synchronisation of the checks.
+#pragma once
+
+#include <cstdio>
+
+#include "brovextr/loadcase.h"
+#include "brovextr/loadnchw.h"
+
+// The global load model and check group; both are owned here (setting one destroys the previous).
+EinwirkungsGruppe* Get_Lastmodell();
+void Set_Lastmodell(EinwirkungsGruppe* g);
+NachweisGruppe* Get_Globale_NachweisGruppe();
+void Set_Globale_NachweisGruppe(NachweisGruppe* g);
+
+struct Austausch_Einstellungen {
+    int Editorflags = 1064;
+    int Normfamilie = 0;
+    int Nachweisflags = 132;
+    int Nachweisoptionen = 11;   // bit 2: snow flag of a group without parameter record
+    const char* Definitionsdatei = "NACH0057.DEF";
+    bool DateiUebergeben = false;
+};
+Austausch_Einstellungen& Get_Austausch_Einstellungen();
+void Reset_BrovNchw_Zustand();
+
+// Hands the definition file name to the check editor once per run.
+void Init_Nachweis_DefDatei();
+
+// true when the stream shows no write error.
+bool Write_KARST_EINWIRKUNGEN(std::FILE* f);
+bool Write_KARST_NACHWEISE(std::FILE* f);
+// true when the section was read; the global check group is then replaced.  On failure the old
+// group stays.
+bool Read_KARST_NACHWEISE(std::FILE* f);
+// The checks through the editors and back, without a window; true when they were read back.
+bool Abgleich_Nachweise();
+// Reads the component's check group from the input file and synchronises it: 1 when a group was
+// read and synchronised.  0 when the read failed (the previous group stays) or the synchronisation
+// failed (the group read stays, not synchronised); a message says which.
+int Lies_Nachweise_Abgleich(std::FILE* f);

@@ -1,0 +1,140 @@
+#include "brovextr/brovnchw.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "base/ibauteil.h"
+#include "brovextr/brovnwfc.h"
+#include "brovextr/einwdatei.h"
+#include "brovextr/nwbeiwrt.h"
+#include "brovextr/nwdefdat.h"
+#include "brovextr/nwgncalc.h"
+#include "brovextr/nwlisten.h"
+#include "brovextr/nwrecord.h"
+#include "platform/gsu.h"
+#include "platform/scripted.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+using talp::test::MemoryFile;
+using talp::test::TempDir;
+
+const NachweisOps* ProgrammOps(int) { return Get_Brov_NachweisOps(); }
+
+class AbgleichTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        scripted::reset();
+        Reset_BrovNchw_Zustand();
+        Reset_LoadCase_Zustand();
+        Reset_LoadNchw_Zustand();
+        NW_ResetRecords();
+        NW_ResetListen();
+        NW_ResetDefinitionen();
+        NW_ResetBeiwerte();
+        NachweisOpsLookups l;
+        l.Nachweis = ProgrammOps;
+        l.LkGruppe = Get_LkGruppenOps;
+        Set_Programm_NachweisOps(l);
+        std::filesystem::copy_file(talp::test::sourceDir() / "data" / "NACH0057.DEF", dir.file("NACH0057.DEF"));
+        Set_CurOb_Privat_Datapath(dir.str().c_str());
+        SetComponentPath(dir.file("POS1").c_str());
+        EinwirkungsGruppe* m = Create_EinwirkungsGruppe();
+        Einwirkung* g = Create_Add_Einwirkung(m, 0, 1, 1, 1, 1, "Eigengewicht", 0, nullptr);
+        Einwirkung* q = Create_Add_Einwirkung(m, 1, 2, 1, 2, 2, "Nutzlast", 0, nullptr);
+        Create_Add_TeilEinwirkung(g, 1, 1, 1, "g", 0, nullptr, nullptr);
+        Create_Add_TeilEinwirkung(q, 1, 2, 2, "q", 0, nullptr, nullptr);
+        Set_Lastmodell(m);
+    }
+    void TearDown() override {
+        Reset_BrovNchw_Zustand();
+        NW_ResetRecords();
+        NW_ResetListen();
+        NW_ResetDefinitionen();
+        NW_ResetBeiwerte();
+        Reset_LoadNchw_Zustand();
+        Reset_LoadCase_Zustand();
+        Set_CurOb_Privat_Datapath(nullptr);
+        SetComponentPath(nullptr);
+        scripted::reset();
+    }
+    // The native text of a check group with two checks.
+    static std::string Eingabe() {
+        NachweisGruppe* g = Create_NachweisGruppe();
+        Nachweis* a = New_Nachweis(g, 0, 7, 3, "DIN 1045-1 Bemessung", 31, nullptr);
+        Extremierung* r = New_Extremierung(a, 1, 1, 1, "Regel");
+        Create_ExtremierungsElement(r, 1, Find_Einwirkung_Nummer(Get_Lastmodell(), 1), 1.0, 1.35, 1.0, 1.0);
+        Lastkollektiv* k = New_Lastkollektiv(a, 2, 4, 9, "LK");
+        Create_LastkollektivElement(k, 2, Find_TeilEinwirkung_Nummer(Get_Lastmodell(), 2), 1.5, 0.7);
+        New_Nachweis(g, 0, 9, 8, "DIN 18800 Tragfähigkeit", 11, nullptr);
+        std::string s = talp::test::writtenBy([g](std::FILE* f) { Schreib_NachweisGruppe(f, g); });
+        Destroy_NachweisGruppe(g);
+        return s;
+    }
+    TempDir dir;
+};
+
+TEST_F(AbgleichTest, InputFileGivesASynchronisedCheckGroup) {
+    MemoryFile m(Eingabe());
+    ASSERT_EQ(Lies_Nachweise_Abgleich(m.f()), 1);
+    NachweisGruppe* g = Get_Globale_NachweisGruppe();
+    ASSERT_EQ(Count_Nachweise(g), 2);
+    Nachweis* a = Get_Nachweis(g, 0);
+    EXPECT_EQ(a->Nummer, 7);
+    EXPECT_EQ(a->LfdNr, 1);
+    EXPECT_EQ(Get_Nachweis(g, 1)->LfdNr, 2);
+    EXPECT_EQ(a->Typ, 31);
+    ASSERT_EQ(Count_Extremierungen(a), 1);
+    ExtremierungsElement* e = Get_ExtremierungsElement(Get_Extremierung(a, 0), 0);
+    EXPECT_EQ(e->Objekt, Find_Einwirkung_Nummer(Get_Lastmodell(), 1));
+    EXPECT_DOUBLE_EQ(e->GammaSup, 1.35);
+    ASSERT_EQ(Count_Lastkollektive(a), 1);
+    Lastkollektiv* k = Get_Lastkollektiv(a, 0);
+    EXPECT_EQ(k->LfdNr, 1000001);
+    EXPECT_DOUBLE_EQ(Get_LastkollektivElement(k, 0)->Faktor1, 1.5);
+    EXPECT_DOUBLE_EQ(Get_LastkollektivElement(k, 0)->Faktor2, 0.7);
+    // The check editor holds the same checks, and the temporary file is gone.
+    EXPECT_EQ(NW_AnzahlNachweise(), 2);
+    EXPECT_EQ(NW_AnzahlEinwirkungen(), 2);
+    EXPECT_EQ(NW_AnzahlLastfaelle(), 2);
+    EXPECT_EQ(Get_EINWIRK_Lesestatus(), EinwLesestatus::Gelesen);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("POS1KRST.TMP")));
+}
+
+TEST_F(AbgleichTest, FailedReadKeepsTheChecksAndIsReported) {
+    MemoryFile gut(Eingabe());
+    ASSERT_EQ(Lies_Nachweise_Abgleich(gut.f()), 1);
+    NachweisGruppe* vorher = Get_Globale_NachweisGruppe();
+    MemoryFile schlecht("kein Nachweistext\n");
+    EXPECT_EQ(Lies_Nachweise_Abgleich(schlecht.f()), 0);
+    EXPECT_EQ(Get_Globale_NachweisGruppe(), vorher);
+    ASSERT_FALSE(scripted::messages().empty());
+    EXPECT_EQ(scripted::messages().back().lines.at(0), "Lesefehler: Die Nachweise konnten nicht gelesen werden.");
+}
+
+TEST_F(AbgleichTest, ReadBackFailureLeavesTheGroup) {
+    MemoryFile gut(Eingabe());
+    ASSERT_EQ(Lies_Nachweise_Abgleich(gut.f()), 1);
+    NachweisGruppe* vorher = Get_Globale_NachweisGruppe();
+    MemoryFile m("\nNACHWEISE-2003 1\n5\n");
+    EXPECT_FALSE(Read_KARST_NACHWEISE(m.f()));
+    EXPECT_EQ(Get_Globale_NachweisGruppe(), vorher);
+    MemoryFile fehlt("\nNACHWEISE-2003 1\n4\n 1 31 1 1 0 0 0 0 0 «N»\n 0 0 0\n0\n 1 1 2 -1 -1 0 0 -1 -1 -1 -1 0 0 «R»\n 77 1 0.7 1.35 1\n");
+    EXPECT_FALSE(Read_KARST_NACHWEISE(fehlt.f()));
+    EXPECT_EQ(Get_Globale_NachweisGruppe(), vorher);
+}
+
+TEST_F(AbgleichTest, ActionSectionLayout) {
+    std::string s = talp::test::writtenBy([](std::FILE* f) { Write_KARST_EINWIRKUNGEN(f); });
+    EXPECT_EQ(s.substr(0, 35), "\nEINWIRK-2003 6\n 2 2 2 2 0 0 0 0\n 1");
+    Set_Lastmodell(Create_EinwirkungsGruppe());
+    s = talp::test::writtenBy([](std::FILE* f) { Write_KARST_EINWIRKUNGEN(f); });
+    std::string erwartet = "\nEINWIRK-2003 6\n 0 0 0 0 0 0 0 0\n -1\n -1\n -1\n -1\n";
+    for (int i = 0; i < 10; ++i) erwartet += " " + std::to_string(i) + " \xAE\xAF\n";
+    EXPECT_EQ(s, erwartet + " -1\n");
+}
+
+}  // namespace

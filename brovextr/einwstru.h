@@ -1,0 +1,202 @@
+// The load-structure editor's own model: four doubly linked lists of actions, load-case folders,
+// load cases and imperfections with their counters, the standard family, the allowed imperfection
+// kinds and the names of the ten alternative groups.  There is exactly one structure in the
+// program (Get_Laststruktur); the lists own their nodes and Free_Laststruktur empties them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+constexpr int kEinwNameLaenge = 24;    // names of actions, load cases and imperfections
+constexpr int kOrdnerNameLaenge = 31;  // names of folders
+constexpr int kGruppennameLaenge = 44; // text of an alternative group ("A: " and the name)
+
+struct EINW_EINWIRKUNG {
+    std::string Bezeichnung;  // exactly 24 characters, padded with blanks
+    int Id = 0;
+    int Nummer = 0;
+    int Art = 0;   // 1 permanent, 2 variable, 3 liquid/machine, 4 restraint, 5 prestress, 6 accidental, 7 earthquake
+    int Typ = 0;   // subtype 1..11 of variable actions and restraints
+    int Ermuedung = 1;
+    int KledAuto = 1;
+    int Kled = 0;  // class of load duration 0..4
+    int Baumzustand = 0;
+    void* Baumelement = nullptr;
+    EINW_EINWIRKUNG* prev = nullptr;
+    EINW_EINWIRKUNG* next = nullptr;
+};
+
+struct EINW_ORDNER {
+    std::string Bezeichnung;  // exactly 31 characters, padded with blanks
+    int Ordnertyp = 0;        // 0 additive, 1 alternative, 2 bridge-specific, 999 split
+    int Brueckentyp = 0;      // 0..26
+    int Index = 0;            // scratch running number (0 = none)
+    int Baumzustand = 2;
+    EINW_ORDNER* Oberordner = nullptr;
+    EINW_EINWIRKUNG* Einwirkung = nullptr;
+    void* Baumelement = nullptr;
+    EINW_ORDNER* prev = nullptr;
+    EINW_ORDNER* next = nullptr;
+};
+
+struct EINW_LASTFALL {
+    std::string Bezeichnung;  // exactly 24 characters, padded with blanks
+    std::string Label;        // list text built by the queries ("%3d" or "%d: %s")
+    int Id = 0;
+    int Nummer = 0;
+    int Lastfalltyp = 1;  // 1 additive, 2 alternative, 999 split (outside folders only)
+    int Gruppe = 1;       // alternative group 1..10 = A..J
+    int AnzahlLastbilder = 0;
+    int Extern = 0;
+    void* Daten = nullptr;
+    EINW_ORDNER* Ordner = nullptr;
+    EINW_EINWIRKUNG* Einwirkung = nullptr;
+    void* Baumelement = nullptr;
+    EINW_LASTFALL* prev = nullptr;
+    EINW_LASTFALL* next = nullptr;
+};
+
+struct EINW_LKFAKTOR {
+    int Nummer = 0;  // load-case number
+    double Faktor = 0.0;
+};
+
+struct EINW_IMPERFEKTION {
+    std::string Bezeichnung;  // exactly 24 characters, padded with blanks
+    std::string Label;
+    int Id = 0;
+    int Nummer = 0;
+    int Imperfektionstyp = 1;  // 1 manual, 2 eigenmode
+    int AnzahlFaktoren = 0;
+    int Reserve = 1;
+    int Eigenform = 1;
+    double Ausmitte = 0.0;
+    double Kriechzahl = 2.5;
+    void* Daten = nullptr;
+    std::vector<EINW_LKFAKTOR> Faktoren;
+    void* Baumelement = nullptr;
+    EINW_IMPERFEKTION* prev = nullptr;
+    EINW_IMPERFEKTION* next = nullptr;
+};
+
+template <class T>
+struct EinwListe {
+    T* head = nullptr;
+    T* tail = nullptr;
+    int Anzahl = 0;
+};
+
+using LastbildZaehler = int (*)(int lastfallId);
+
+struct Laststruktur {
+    EinwListe<EINW_EINWIRKUNG> Einwirkungen;
+    EinwListe<EINW_ORDNER> Ordner;
+    EinwListe<EINW_LASTFALL> Lastfaelle;
+    EinwListe<EINW_IMPERFEKTION> Imperfektionen;
+    int EinwirkungsId = 0;     // last id handed out
+    int LastfallId = 0;
+    int ImperfektionsId = 0;
+    int Normtyp = 0;
+    int Imperfektionsarten = 0;
+    std::string Gruppenname[10];
+    EINW_EINWIRKUNG* AktEinwirkung = nullptr;
+    EINW_ORDNER* AktOrdner = nullptr;
+    EINW_LASTFALL* AktLastfall = nullptr;
+    EINW_IMPERFEKTION* AktImperfektion = nullptr;
+    int AktEinwirkungsId = -1;
+    int AktLastfallId = -1;
+    int AktImperfektionsId = -1;
+    int Ermuedungsoption = 0;
+    int Kledoption = 0;
+    LastbildZaehler Lastbildzaehler = nullptr;
+    int Kopflos = 0;
+    int Kopflos_Version = 6;
+    int Lastfall_Maximum = -1;
+    std::string Programmname;
+    void (*Zusatzfunktion)() = nullptr;
+
+    Laststruktur();
+    ~Laststruktur();
+    Laststruktur(const Laststruktur&) = delete;
+    Laststruktur& operator=(const Laststruktur&) = delete;
+    // Hands the lists, counters and family of the other structure over to this one (this one's
+    // lists are freed first); the other keeps empty lists.
+    void Uebernimm(Laststruktur& andere);
+    void FreeListen();
+};
+
+// The program's one structure.
+Laststruktur& Get_Laststruktur();
+// Back to the start state: lists freed, family 0, no imperfections, group names "A: " ...,
+// options and hooks cleared.
+void Reset_Laststruktur_Zustand();
+
+// Node creation: appends at the tail of the list and counts.  On failure a message box
+// "Speicherallokierungsfehler" and null.  The variants with a structure work on that one.
+EINW_EINWIRKUNG* Create_Editor_Einwirkung();
+EINW_ORDNER* Create_Editor_Ordner();
+EINW_LASTFALL* Create_Editor_Lastfall();
+EINW_IMPERFEKTION* Create_Editor_Imperfektion();
+EINW_EINWIRKUNG* Create_Editor_Einwirkung(Laststruktur& s);
+EINW_ORDNER* Create_Editor_Ordner(Laststruktur& s);
+EINW_LASTFALL* Create_Editor_Lastfall(Laststruktur& s);
+EINW_IMPERFEKTION* Create_Editor_Imperfektion(Laststruktur& s);
+
+void Free_Laststruktur();
+void Set_Einwirkung_Normtyp(int normtyp, int imperfektionsarten);
+void Sortiere_Einwirkungen();
+void Sortiere_Lastfaelle();
+void Sortiere_Imperfektionen();
+
+// Name cut or padded with blanks to n characters.
+std::string Einw_Name(const std::string& text, int n);
+// Name without leading and trailing blanks.
+std::string Einw_Trim(const std::string& text);
+
+// Class of load duration of an action by category and subtype.
+int Kled_Regel(int art, int typ);
+void Kled_Aktualisieren();
+// The snow-altitude setting of the check set (1 above NN + 1000 m), read by Kled_Regel through
+// this source (subsystem of the checks registers it; without one it is 0).
+void Set_Schneehoehe_Quelle(int (*quelle)());
+const char* Einwirkung_Kategorietext(int art, int typ);
+// Superposition code of a folder: its type for 0 and 1, 101 + bridge type above.
+int Ordner_Ueberlagerungscode(const EINW_ORDNER* o);
+
+// Queries (kind 1 load cases, 2 imperfections where a kind is asked for; Position/Id also take
+// kind 0 for actions).
+EINW_EINWIRKUNG* Einwirkung_an_Position(int position);
+void Anzahl_Laststrukturobjekte(int* einwirkungen, int* lastfaelle, int* imperfektionen);
+int Anzahl_Objekte(int art);
+int Position_von_Id(int art, int id);
+int Id_an_Position(int art, int position);
+int Id_von_Nummer(int art, int nummer);
+int Nummer_von_Id(int art, int id);
+void* Objekt_von_Id(int art, int id);
+void* Lastfall_Daten_von_Id(int id);
+void* Imperfektion_Daten_von_Id(int id);
+void Lastfall_Info(int id, int* nummer, std::string* name, int* typ, int* gruppe, int* einwNummer,
+                   std::string* einwName, std::string* kategorie);
+void Lastfall_Ueberlagerung_von_Id(int id, std::string* label, int* nummer, int* typ, int* gruppe);
+void Imperfektion_Info(int id, std::string* label, int* nummer, int* typ);
+int Ordner_Index(const EINW_ORDNER* o);
+EINW_ORDNER* Ordner_von_Index(int index);
+int Count_Ordner_Ueberlagerungstyp(int code);
+int Count_Lastfaelle_Ueberlagerungstyp(int code);
+void Mask_Hochkomma(char* text);
+void Mask_Hochkomma(std::string* text);
+void Set_Lastbild_Zaehler(LastbildZaehler zaehler);
+void Lastbilder_Zaehlen();
+int Add_Extern_Lastfall(int einwPosition, const char* name, int lastbilder);
+int Release_Extern_Lastfall(int id, int modus);
+void Mark_Extern_Lastfall(int id);
+int Set_Aktuelle_EinwirkungsId(int id);
+int Set_Aktuelle_LastfallId(int id);
+int Set_Aktuelle_ImperfektionsId(int id);
+int Get_Aktuelle_EinwirkungsId();
+int Get_Aktuelle_LastfallId();
+int Get_Aktuelle_ImperfektionsId();
+void Set_Ermuedungsoption(int flag);
+void Set_Kledoption(int flag);
+void Set_Einwirkung_Zusatzfunktion(void (*fkt)());
+void Set_Lastfall_Maximum(int maximum, const char* programm);

@@ -1,0 +1,100 @@
+// The check editor's copy of the load structure: flat lists of actions, load-case folders,
+// load cases and imperfections, filled by the load-structure editor's hand-over before the
+// check editor or a generation dialog uses them, and looked up by number everywhere else.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct NW_EINWIRKUNG {
+    int Position = 0;         // index in the list, from 0
+    int Nummer = 0;
+    int Ausgewaehlt = 0;      // selected flag
+    std::string Bezeichnung;  // "%d: %s", at most 30 characters
+    int Art = 0;              // 1, 2, 3, 4, 5, 99 accidental, 100 earthquake
+    int Kategorie = 0;        // 0 to 10: column of the combination-factor tables
+    int Ermuedung = 0;        // fatigue relevant
+    int Lastdauerklasse = 0;  // timber load-duration class 0 to 4
+};
+
+struct NW_LASTFALLGRUPPE {
+    int Art = 0;              // 0 additive, 1 alternative, 101 and up bridge superposition type
+    int Gruppe = 0;           // alternative group (set by the hand-over)
+    int Index = 0;            // own index of the hand-over
+    int Elternindex = -1;     // parent's index, -1 for none
+    std::string Bezeichnung;  // at most 31 characters
+    NW_LASTFALLGRUPPE* Eltern = nullptr;
+    NW_EINWIRKUNG* Einwirkung = nullptr;
+};
+
+struct NW_LASTFALL {
+    int Nummer = 0;
+    int Ausgewaehlt = 0;
+    int Unguenstig = 1;       // 1 the self-weight case acts unfavourably, 0 favourably
+    int Zaehler = 0;          // work field of the consistency check
+    std::string Bezeichnung;  // "%d: %s", at most 30 characters
+    NW_LASTFALLGRUPPE* Ordner = nullptr;
+    NW_EINWIRKUNG* Einwirkung = nullptr;
+    int Gruppe = 0;           // 0 none, 1 to 10 named groups, 11 and up alternative folders
+};
+
+struct NW_IMPERFEKTION {
+    int Nummer = 0;           // collectives refer to it by the negative number
+    int Ausgewaehlt = 0;
+    std::string Bezeichnung;  // "%d: %s" with the negated number
+};
+
+// State of the element list view.
+struct NW_Listenansicht {
+    int Basis = 0;            // 0 actions, 1 load cases (and imperfections)
+    int Besitzer = 0;         // 0 extremisation dialog, 1 and 2 load-collective dialogs
+    int BesitzerRegel = 0;    // 3 and 4 suppress the self-weight symbol
+    int Einwirkungsfilter = 0;  // only actions of kind 2 or 4
+    int ZeilenProSpalte = 14;
+    int Spaltenbreite = 0;
+    int Spaltenzahl = 0;
+    int Verschiebung = 0;
+};
+
+// The four lists.  Each holds at most the capacity given to its init operation; the adders never
+// grow it, so entry pointers stay valid until the next init.
+struct NW_Laststruktur {
+    std::vector<NW_EINWIRKUNG> Einwirkungen;
+    int EinwirkungenKapazitaet = 0;
+    int EinwirkungenBreite = 0;    // widest label in pixels
+    int AnzahlVariabel = 0;        // actions of kind 2 or higher
+    std::vector<NW_LASTFALLGRUPPE> Gruppen;
+    int GruppenKapazitaet = 0;
+    std::vector<NW_LASTFALL> Lastfaelle;
+    int LastfaelleKapazitaet = 0;
+    int LastfallBreite = 0;        // widest label of load cases and imperfections
+    std::vector<NW_IMPERFEKTION> Imperfektionen;
+    int ImperfektionenKapazitaet = 0;
+    int MaxGruppe = 10;            // highest alternative group handed out
+    NW_Listenansicht Ansicht;
+};
+
+NW_Laststruktur& NW_Listen();
+void NW_ResetListen();
+
+void NW_InitEinwirkungsListe(int anzahl);
+void NW_InitLastfallGruppenListe(int anzahl);
+void NW_InitLastfallListe(int anzahl);
+void NW_InitImperfektionsListe(int anzahl);
+
+void NW_AddEinwirkung(int nummer, const char* name, int art, int kategorie, int ermuedung, int lastdauerklasse);
+void NW_AddLastfallGruppe(const char* name, int einwirkung, int eltern, int art, int index);
+void NW_AddLastfall(int nummer, const char* name, int einwirkung, int gruppe);
+void NW_AddImperfektion(int nummer, const char* name);
+
+NW_EINWIRKUNG* NW_FindEinwirkung(int nummer);
+NW_LASTFALL* NW_FindLastfall(int nummer);
+NW_IMPERFEKTION* NW_FindImperfektion(int nummer);
+
+int NW_AnzahlEinwirkungen();
+int NW_AnzahlLastfallGruppen();
+int NW_AnzahlLastfaelle();
+int NW_AnzahlImperfektionen();
+
+// The message box about elements shown red that the check type does not allow.
+void NW_MeldungNichtErlaubt(const char* name);

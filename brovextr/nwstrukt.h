@@ -1,0 +1,34 @@
+// The chapters "#COLORS" and "#STRUCTURE" of the check-definition file: a colour table and a
+// tree of groups and check types with a font and four colours per node.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+constexpr int NW_ANZAHL_FARBEN = 33;
+
+struct NW_Strukturknoten {
+    int Typ = 0;            // check-type id; 0 for a group and the root
+    int Offen = 0;
+    int Font = 0;           // 0x11000 bold, 4096 normal, 0 when the numbers were not read
+    int Textfarbe = 0;
+    int Symbolfarbe = 0;
+    int Hintergrund = 0;
+    int Markiert = 0;       // colour of the selected node
+    std::string Name;       // at most 50 characters
+    NW_Strukturknoten* Naechster = nullptr;
+    NW_Strukturknoten* Kind = nullptr;
+    NW_Strukturknoten* Eltern = nullptr;
+};
+
+// Reads both chapters from the open definition file: 1 after "#", 0 when a chapter is missing or
+// an error occurred (the message goes to standard output; the tree read so far stays).
+int NW_LiesStruktur(std::FILE* f);
+// A new node of kind 1 (group, its name follows) or 2 (type, its id follows) with its five
+// numbers; without a file only the root.  Null after a bad id.
+NW_Strukturknoten* NW_LiesStrukturKnoten(std::FILE* f, int art);
+
+NW_Strukturknoten* NW_Strukturwurzel();
+const int* NW_Farbtabelle();
+// Frees the tree and clears the colour table.
+void NW_ResetStruktur();
