@@ -159,8 +159,9 @@ void* LiesLASTFALL_DATEN(FILE* f, void* lastfall) {
 
 int SchreibLASTFALL_DATEN(FILE* f, void* daten, const LastObjektOps*) {
     const auto* d = static_cast<const LASTFALL_DATEN*>(daten);
-    const LASTFALL_DATEN leer;
-    if (!d) d = &leer;
+    // A load case without a record (a copy without user data, as in the load-transfer file)
+    // writes nothing: the transfer reader reads nothing there either.
+    if (!d) return 1;
     return std::fprintf(f, "%d   %d %d %d %d %d \n", 2, 0, d->Klasse, d->Situationen, d->LfBits, d->Gruppierung) < 0
                ? 0
                : 1;

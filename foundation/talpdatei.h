@@ -1,5 +1,10 @@
 // The component's input file: the whole data set of the project records in the typed-field data
 // format, the "#temp" backup section of a running calculation, and the safe save of the file.
+//
+// Limits of the format that stored files rely on: doubles keep the seven significant digits of
+// "%e" and the load values of the load pictures four decimals; in text fields the byte 0x8C
+// stands for a blank, so a text holding the character 'î' (0x8C in code page 850) comes back with
+// a blank in its place.
 #pragma once
 
 #include <cstdio>

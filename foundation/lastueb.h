@@ -1,0 +1,104 @@
+// Load transfer with the sibling program 7Q-KORV: the transfer file "_tal.lst" that it writes and
+// this program reads, the return file "_tal.ret", and the scan of the project's desktop list
+// "#DESKTOP".  All files are named after a component's base path (folder and base name); they
+// are always looked for in that folder, never in the current working folder.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+struct EinwirkungsGruppe;
+struct LastOpsTabelle;
+
+constexpr double kLastuebVersion = 1.4;
+constexpr double kRueckgabeVersion = 1.0;
+constexpr int kLastuebWerteAnzahl = 10;
+// Longest texts of the records (the file holds no more; longer texts are refused).
+constexpr std::size_t kKurztextMax = 4;
+constexpr std::size_t kBauteilMax = 102;
+constexpr std::size_t kLastuebNameMax = 99;
+
+struct LASTUEB_KOPF {
+    int Programm = 0;  // 0: 7Q-KORV
+    std::string Kurztext;
+    std::string Bauteil;
+    int Zeit = 0;  // seconds since 1 January 1970
+    int AnzahlEinwirkungen = 0;
+    int AnzahlLastfaelle = 0;
+    std::string Basis;  // base path of the component the header was read for
+};
+
+struct LASTUEB_LAST {
+    int LfdNr = -1;
+    int Nummer = -1;
+    double Werte[5] = {0.0, 0.0, 0.0, 0.0, 0.0};  // N, Hx, Hy, Mx, My
+    int Situation = 0;
+    std::string Name;
+};
+
+struct LASTUEB_GRUPPE {
+    std::vector<LASTUEB_LAST> Lasten;
+    std::string Name;  // the sibling's design check
+};
+
+struct LASTUEB_DATEN {
+    std::vector<LASTUEB_LAST> Lasten;     // list 1: one record per load case
+    std::vector<LASTUEB_GRUPPE> Gruppen;  // list 2: design values per check
+    int Normkennung = 1;
+};
+
+struct LASTUEB_WERTE {
+    double Wert[kLastuebWerteAnzahl] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+};
+
+struct RUECKGABE {
+    int Status = 1;
+};
+
+void InitLASTUEB_LAST(LASTUEB_LAST* rec);
+void InitLASTUEB_GRUPPE(LASTUEB_GRUPPE* g);
+void InitLASTUEB_DATEN(LASTUEB_DATEN* d);
+void InitLASTUEB_WERTE(LASTUEB_WERTE* w);
+void InitRUECKGABE(RUECKGABE* r);
+
+// "<basis>_tal.lst", "<basis>_tal.ret".
+std::string LastuebDateiName(const std::string& basis);
+std::string RueckgabeDateiName(const std::string& basis);
+
+// Opens the transfer file of the base path and reads its header; the open file (positioned behind
+// the header) or null.  A newer file version shows the message of a too new file.
+std::FILE* LiesLASTUEB_KOPF(const std::string& basis, LASTUEB_KOPF* kopf);
+// Reads a whole transfer file; the action group goes to *gruppe (owned by the caller).  `extra`
+// may be null; at the end of the file it is 1.  0 success, 1 failure.
+int LastUeb_LiesDatei(const std::string& basis, LASTUEB_KOPF* kopf, EinwirkungsGruppe** gruppe,
+                      LASTUEB_DATEN* daten, LASTUEB_WERTE* werte, int* extra);
+// Scans "#DESKTOP" of the project folder: the headers of the components whose ".GSU" file exists
+// and whose transfer file can be read.  Returns their number.
+int LastUeb_SucheKomponenten(const std::string& projektordner, std::vector<LASTUEB_KOPF>* koepfe);
+
+// One record line on the current typed-field stream; 0 success, 1 failure.
+int LiesLASTUEB_LAST(LASTUEB_LAST* rec);
+int SchreibLASTUEB_LAST(const LASTUEB_LAST* rec);
+
+int LastUeb_AnzahlGruppen(const LASTUEB_DATEN* d);
+const LASTUEB_GRUPPE* LastUeb_GetGruppe(const LASTUEB_DATEN* d, int i);
+
+int SchreibRUECKGABE(std::FILE* f, const RUECKGABE* r);
+int LiesRUECKGABE(std::FILE* f, RUECKGABE* r);
+
+// The type hooks with which the action group is copied into a transfer file.
+const LastOpsTabelle* LastuebOpsTabelle();
+
+// The sibling's side: writes "<basis>_tal.lst" with the action group (copied without user data),
+// the records (null: two empty lists and the flag 0) and the values (null: ten times -1.0).
+int SchreibLastuebergabe(const std::string& basis, const std::string& bauteil, const EinwirkungsGruppe* gruppe,
+                         const LASTUEB_DATEN* daten, const LASTUEB_WERTE* werte, const int* extra);
+
+// Turns the records into load pictures and design-value load cases (load-case side of the
+// transfer).  UebernehmeLasten: every record of list 1 becomes a column load of the load case of
+// its sequence number (records without one are dropped), PARAM.LastuebernahmeArt takes the
+// Normkennung.  UebernehmeBemessungslasten: the records of the group become design-value load
+// cases numbered after the existing ones; 0 success, 1 failure.
+void LastUeb_UebernehmeLasten(const LASTUEB_DATEN* daten);
+int LastUeb_UebernehmeBemessungslasten(const LASTUEB_GRUPPE* gruppe, int* anzahl);

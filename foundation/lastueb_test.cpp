@@ -1,0 +1,223 @@
+#include "foundation/lastueb.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "base/iversdat.h"
+#include "brovextr/loadcase.h"
+#include "foundation/lastfall.h"
+#include "foundation/talpdaten.h"
+#include "tests/support/scriptedplatform.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+using talp::test::TempDir;
+
+class LoadTransfer : public talp::test::ScriptedPlatform {
+protected:
+    void SetUp() override {
+        ScriptedPlatform::SetUp();
+        reset();
+        RegistriereLastfallDaten();
+        TALP_DATEN& t = Talp();
+        t.Lastfaelle = Create_EinwirkungsGruppe();
+        Einwirkung* e = Create_Add_Einwirkung(t.Lastfaelle, 1, 0, 1, 1, 1, "Eigengewicht", 0, nullptr);
+        Create_Add_TeilEinwirkung(e, 1, 1, 1, "g", kLastfallDatenTypcode, nullptr, nullptr);
+        Create_Add_TeilEinwirkung(e, 1, 2, 2, "g2", kLastfallDatenTypcode, nullptr, nullptr);
+        basis_ = dir_.file("POS7");
+    }
+    void TearDown() override {
+        reset();
+        ScriptedPlatform::TearDown();
+    }
+    static void reset() {
+        ResetTalpDaten();
+        ResetLastfallDaten();
+        Reset_LoadCase_Zustand();
+        ResetDatenDatei();
+    }
+    static LASTUEB_LAST last(int lfdnr, double n, int situation, const char* name) {
+        LASTUEB_LAST rec;
+        rec.LfdNr = rec.Nummer = lfdnr;
+        rec.Werte[0] = n;
+        rec.Werte[4] = 0.5 * n;
+        rec.Situation = situation;
+        rec.Name = name;
+        return rec;
+    }
+    LASTUEB_DATEN daten() const {
+        LASTUEB_DATEN d;
+        d.Lasten = {last(1, 500.0, 0, "g"), last(2, 120.0, 0, "g2"), last(9, 77.0, 0, "fehlt")};
+        LASTUEB_GRUPPE g;
+        g.Name = "Stütze Achse B";
+        g.Lasten = {last(-1, 900.0, 0, "LK 1"), last(-1, 700.0, 1, "LK 2 außergewöhnlich")};
+        d.Gruppen = {g};
+        d.Normkennung = 0;
+        return d;
+    }
+    std::string schreibe(const LASTUEB_DATEN& d, const int* extra = nullptr) const {
+        LASTUEB_WERTE w;
+        w.Wert[3] = 4.5;
+        EXPECT_EQ(SchreibLastuebergabe(basis_, "Stütze Achse B", Talp().Lastfaelle, &d, &w, extra), 0);
+        return talp::test::readFile(LastuebDateiName(basis_));
+    }
+
+    TempDir dir_;
+    std::string basis_;
+};
+
+TEST_F(LoadTransfer, AWrittenFileIsReadBackWhole) {
+    schreibe(daten());
+    LASTUEB_KOPF kopf;
+    EinwirkungsGruppe* g = nullptr;
+    LASTUEB_DATEN d;
+    LASTUEB_WERTE w;
+    int extra = 0;
+    ASSERT_EQ(LastUeb_LiesDatei(basis_, &kopf, &g, &d, &w, &extra), 0);
+    EXPECT_EQ(kopf.Bauteil, "Stütze Achse B");
+    EXPECT_EQ(kopf.AnzahlEinwirkungen, 1);
+    EXPECT_EQ(kopf.AnzahlLastfaelle, 2);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(Count_TeilEinwirkungen_Gesamt(g), 2);
+    Destroy_EinwirkungsGruppe(g);
+    ASSERT_EQ(d.Lasten.size(), 3u);
+    EXPECT_DOUBLE_EQ(d.Lasten[1].Werte[4], 60.0);
+    ASSERT_EQ(LastUeb_AnzahlGruppen(&d), 1);
+    EXPECT_EQ(LastUeb_GetGruppe(&d, 0)->Lasten[1].Situation, 1);
+    EXPECT_EQ(LastUeb_GetGruppe(&d, 1), nullptr);
+    EXPECT_EQ(d.Normkennung, 0);
+    EXPECT_DOUBLE_EQ(w.Wert[3], 4.5);
+    EXPECT_DOUBLE_EQ(w.Wert[9], -1.0);
+    EXPECT_EQ(extra, 1);  // the file ends after the values
+
+    const int sieben = 7;
+    schreibe(daten(), &sieben);
+    ASSERT_EQ(LastUeb_LiesDatei(basis_, &kopf, nullptr, &d, &w, &extra), 0);
+    EXPECT_EQ(extra, 7);
+}
+
+TEST_F(LoadTransfer, AnOlderFileTakesTheDefaultsOfItsVersion) {
+    // Version 1.1: no situation in the records, no Normkennung and no values.
+    const LastDatenKonverter keine[4] = {KeineDaten_Einwirkung, KeineDaten_TeilEinwirkungsGruppe,
+                                         KeineDaten_TeilEinwirkung, KeineDaten_Lastbild};
+    EinwirkungsGruppe* kopie = Copy_EinwirkungsGruppe(Talp().Lastfaelle, LastuebOpsTabelle(), keine, 0x108);
+    const std::string gruppe =
+        talp::test::writtenBy([kopie](std::FILE* f) { ASSERT_TRUE(Schreib_EinwirkungsGruppe(f, kopie)); });
+    Destroy_EinwirkungsGruppe(kopie);
+    const std::string text = std::string("# Kommentar\n 1.100000  # Datenversionsnummer\n 0  KORV  Pos\x8C") + "7 \n 0 \n 1  2 \n" +
+                             gruppe + " 1 \n 1  1  g  5.000000e+002  0  0  0  0 \n 0 \n";
+    ASSERT_TRUE(talp::test::writeFile(LastuebDateiName(basis_), text));
+    LASTUEB_KOPF kopf;
+    LASTUEB_DATEN d;
+    LASTUEB_WERTE w;
+    w.Wert[0] = 3.0;
+    int extra = 0;
+    ASSERT_EQ(LastUeb_LiesDatei(basis_, &kopf, nullptr, &d, &w, &extra), 0);
+    EXPECT_EQ(kopf.Bauteil, "Pos 7");
+    ASSERT_EQ(d.Lasten.size(), 1u);
+    EXPECT_EQ(d.Lasten[0].Situation, 0);
+    EXPECT_EQ(d.Normkennung, 1);
+    for (double v : w.Wert) EXPECT_DOUBLE_EQ(v, -1.0);
+    EXPECT_EQ(extra, 1);
+}
+
+TEST_F(LoadTransfer, ANewerFileIsRefusedWithItsMessage) {
+    std::string text = schreibe(daten());
+    const std::size_t at = text.find(" 1.400000");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 9, " 1.500000");
+    ASSERT_TRUE(talp::test::writeFile(LastuebDateiName(basis_), text));
+    LASTUEB_KOPF kopf;
+    EXPECT_EQ(LastUeb_LiesDatei(basis_, &kopf, nullptr, nullptr, nullptr, nullptr), 1);
+    bool gezeigt = false;
+    for (const auto& m : messages())
+        for (const auto& l : m.lines) gezeigt = gezeigt || l.find("ist zu neu!") != std::string::npos;
+    EXPECT_TRUE(gezeigt);
+}
+
+TEST_F(LoadTransfer, OverlongTextsAreRefusedAndTheShortTextIsCut) {
+    LASTUEB_DATEN d = daten();
+    d.Lasten[0].Name = std::string(100, 'x');
+    schreibe(d);
+    EXPECT_EQ(LastUeb_LiesDatei(basis_, nullptr, nullptr, nullptr, nullptr, nullptr), 1);
+
+    std::string text = schreibe(daten());
+    const std::size_t at = text.find(" KORV ");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 6, " KORVXYZ ");
+    ASSERT_TRUE(talp::test::writeFile(LastuebDateiName(basis_), text));
+    LASTUEB_KOPF kopf;
+    ASSERT_EQ(LastUeb_LiesDatei(basis_, &kopf, nullptr, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(kopf.Kurztext, "KORV");
+
+    const std::string bauteil(103, 'B');
+    LASTUEB_WERTE w;
+    const LASTUEB_DATEN leer;
+    ASSERT_EQ(SchreibLastuebergabe(basis_, bauteil, Talp().Lastfaelle, &leer, &w, nullptr), 0);
+    EXPECT_EQ(LastUeb_LiesDatei(basis_, &kopf, nullptr, nullptr, nullptr, nullptr), 1);
+}
+
+// The components of the desktop list are looked for in the project folder, whatever the
+// current working folder is.
+TEST_F(LoadTransfer, TheDesktopListNamesTheComponentsWithTransferFiles) {
+    std::vector<LASTUEB_KOPF> koepfe;
+    EXPECT_EQ(LastUeb_SucheKomponenten(dir_.str(), &koepfe), 0);
+    ASSERT_TRUE(talp::test::writeFile(dir_.file("#DESKTOP"), ""));
+    EXPECT_EQ(LastUeb_SucheKomponenten(dir_.str(), &koepfe), 0);
+    EXPECT_TRUE(koepfe.empty());
+
+    schreibe(daten());
+    ASSERT_TRUE(talp::test::writeFile(dir_.file("POS7.GSU"), ""));
+    ASSERT_TRUE(talp::test::writeFile(dir_.file("POS8.GSU"), ""));  // no transfer file
+    ASSERT_TRUE(talp::test::writeFile(dir_.file("#DESKTOP"),
+                                      "1 0  0 0 0  0 0  0  POS7\n"
+                                      "0 0  0 0 0  0 0  0  POS7\n"
+                                      "1 0  0 0 0  0 0  0  POS8\n"
+                                      "1 0  0 0 0  0 0  0  POS9\n"));
+    TempDir anderswo;
+    const auto vorher = std::filesystem::current_path();
+    std::filesystem::current_path(anderswo.path());
+    const int n = LastUeb_SucheKomponenten(dir_.str(), &koepfe);
+    std::filesystem::current_path(vorher);
+    ASSERT_EQ(n, 1);
+    EXPECT_EQ(koepfe[0].Bauteil, "Stütze Achse B");
+    EXPECT_EQ(koepfe[0].Basis, basis_);
+}
+
+TEST_F(LoadTransfer, RecordsBecomeColumnLoadsAndDesignValueLoadCases) {
+    const LASTUEB_DATEN d = daten();
+    LastUeb_UebernehmeLasten(&d);
+    EXPECT_EQ(Talp().Param.LastuebernahmeArt, 0);
+    EXPECT_EQ(LetzterUebernommenerLastfall(), 9);
+    int arten[4];
+    ZaehleLastbildArten(arten);
+    EXPECT_EQ(arten[LASTBILD_STUETZENLAST], 2);  // the record of load case 9 is dropped
+
+    int n = 0;
+    ASSERT_EQ(LastUeb_UebernehmeBemessungslasten(LastUeb_GetGruppe(&d, 0), &n), 0);
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(ErsterUebernommenerBemessungslastfall(), 3);
+    EXPECT_EQ(AnzahlBemessungslastfaelle(), 2);
+    const TeilEinwirkung* lk2 = Find_TeilEinwirkung_LfdNr(Talp().Lastfaelle, 4);
+    ASSERT_NE(lk2, nullptr);
+    EXPECT_EQ(lk2->Nummer, 4);
+    EXPECT_EQ(*lk2->Name, "LK 2 außergewöhnlich");
+    EXPECT_EQ(lk2->Aktion->Flagwort, kBemessungslastEinwirkung + 1);
+}
+
+TEST_F(LoadTransfer, TheReturnRecord) {
+    RUECKGABE r;
+    r.Status = 0;
+    const std::string text = talp::test::writtenBy([&r](std::FILE* f) { ASSERT_EQ(SchreibRUECKGABE(f, &r), 0); });
+    talp::test::MemoryFile file(text);
+    RUECKGABE gelesen;
+    ASSERT_EQ(LiesRUECKGABE(file.f(), &gelesen), 0);
+    EXPECT_EQ(gelesen.Status, 0);
+}
+
+}  // namespace
