@@ -204,8 +204,7 @@ bool lastfaelleInGenerierung(int art, const Definition& def, int index, std::vec
         else zustandZeile = 0;
         zeilen.insert(zeilen.end(), {2, t->Nummer, zustandZeile, gruppierung});
     }
-    // The action rows in front: the generator combines by action (permanent ones always act,
-    // variable ones may lead).
+    // The actions of the taking-part load cases are selected for the generator.
     if (teil) {
         std::vector<int> aktionen;
         for (std::size_t r = 0; r < zeilen.size(); r += 4) {
@@ -215,7 +214,7 @@ bool lastfaelleInGenerierung(int art, const Definition& def, int index, std::vec
             if (!e) continue;
             bool da = false;
             for (std::size_t a = 0; a < aktionen.size(); a += 4) da = da || aktionen[a + 1] == e->Nummer;
-            if (!da) aktionen.insert(aktionen.end(), {1, e->Nummer, e->Typ == 1 ? 0 : 1, 0});
+            if (!da) aktionen.insert(aktionen.end(), {1, e->Nummer, 1, 0});
         }
         zeilen.insert(zeilen.begin(), aktionen.begin(), aktionen.end());
     }
