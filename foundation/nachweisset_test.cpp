@@ -101,6 +101,7 @@ TEST_F(Bemessungslasten, ExampleGetsCollectivesInTheConcreteAndSoilGroups) {
 }
 
 TEST_F(Bemessungslasten, TheCalculationOfTheExampleFindsDesignLoads) {
+    SetTalpLastaufbau(TalpLastaufbau);  // not wired at start-up until the factors are right
     TalpProgramm().Veraltet = 1;
     CalcTalpa(0);
     const std::string l = talp::test::readFile(dir.file("POS1.ZAV"));
