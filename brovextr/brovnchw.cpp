@@ -77,6 +77,7 @@ void Set_Lastmodell(EinwirkungsGruppe* g) {
     if (Zustand().modell != g) Destroy_EinwirkungsGruppe(Zustand().modell);
     Zustand().modell = g;
 }
+void Set_Lastmodell_Extern(EinwirkungsGruppe* g) { Zustand().modell = g; }
 NachweisGruppe* Get_Globale_NachweisGruppe() { return Zustand().nachweise; }
 void Set_Globale_NachweisGruppe(NachweisGruppe* g) {
     if (Zustand().nachweise != g) Destroy_NachweisGruppe(Zustand().nachweise);

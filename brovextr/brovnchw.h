@@ -11,6 +11,8 @@
 // The global load model and check group; both are owned here (setting one destroys the previous).
 EinwirkungsGruppe* Get_Lastmodell();
 void Set_Lastmodell(EinwirkungsGruppe* g);
+// Lends a model the caller keeps owning (null ends the loan; nothing is destroyed).
+void Set_Lastmodell_Extern(EinwirkungsGruppe* g);
 NachweisGruppe* Get_Globale_NachweisGruppe();
 void Set_Globale_NachweisGruppe(NachweisGruppe* g);
 

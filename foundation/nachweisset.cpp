@@ -1,12 +1,66 @@
 #include "foundation/nachweisset.h"
 
-#include "brovextr/lastio.h"
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "base/ingo.h"
+#include "brovextr/brovextr.h"
+#include "brovextr/brovnchw.h"
+#include "brovextr/brovnwfc.h"
+#include "brovextr/einwbeiw.h"
+#include "brovextr/loadnchw.h"
+#include "brovextr/nwgncalc.h"
+#include "dialog/imsg.h"
+#include "dialog/imsgfort.h"
+#include "foundation/lastfall.h"
+#include "foundation/lastresult.h"
 #include "platform/modulereset.h"
 
 namespace {
 
+struct Definition {
+    int typ;
+    const char* name;
+    int a, b, c;
+    int flags;
+};
+
+constexpr Definition kStahl = {11, "DIN 18800 Tragfähigkeit", 1, 1, 1, 23};
+constexpr Definition kBeton[2] = {{1, "DIN 1045 Bemessung", 1, 8, 0, 1}, {31, "DIN 1045-1 Bemessung", 1, 1, 1, 23}};
+constexpr Definition kBoden[2][6] = {
+    {{401, "DIN 1054 1976 Regelfallbemessung", 1, 8, 0, 31},
+     {402, "DIN 1054 1976 Kippen Gesamtlast", 1, 8, 0, 31},
+     {403, "DIN 1054 1976 Kippen ständige Lasten", 2, 8, 4, 1},
+     {404, "DIN 1054 1976 Gleiten", 1, 8, 0, 31},
+     {405, "DIN 1054 1976 Grundbruch", 1, 8, 0, 31},
+     {406, "DIN 1054 1976 Setzungen", 2, 8, 4, 1}},
+    {{431, "DIN 1054 2005 Regelfallbemessung GZ 2", 1, 8, 0, 31},
+     {432, "DIN 1054 2005 Kippen Gesamtlast GZ 1A", 1, 8, 0, 31},
+     {433, "DIN 1054 2005 Kippen ständige Lasten GZ 2", 2, 8, 4, 1},
+     {434, "DIN 1054 2005 Gleiten GZ 1B", 1, 8, 0, 31},
+     {435, "DIN 1054 2005 Grundbruch GZ 1B", 1, 8, 0, 31},
+     {436, "DIN 1054 2005 Setzungen GZ 2", 2, 8, 4, 1}}};
+
+// Situation bits of the steel and concrete groups and their names.
+constexpr int kSituationBits[4] = {1, 2, 4, 16};
+constexpr const char* kSituationGruppen[4] = {"standard", "außergewöhnlich", "Erdbeben", "Brand"};
+// LF groups of the soil checks.
+constexpr int kLfGruppenBits[5] = {1, 2, 4, 8, 16};
+constexpr const char* kLfGruppen[5] = {"LF1", "LF2", "LF3", "LF3S", "LF3E"};
+
 struct Zustand {
     bool registriert = false;
+    bool erdbebenHinweis = false;
+    std::vector<int> gespeicherteLfdNr;  // sequence numbers before the build
+    int ersterStaendiger = -1;
+    double koechergewicht = 0.0;
+    std::string situationsName;
+    // aggregate of the load cases of one build
+    int situationen = 0, lfBits = 0, lfGruppen = 0;
 };
 
 Zustand& zustand() {
@@ -14,20 +68,663 @@ Zustand& zustand() {
     return z;
 }
 
+EinwirkungsGruppe* modell() { return Talp().Lastfaelle; }
+
+int anzahlLastfaelle() { return modell() ? Count_TeilEinwirkungen_Gesamt(modell()) : 0; }
+
+bool istBemessungsaktion(const Einwirkung* e) { return e && IstBemessungslastEinwirkung(e); }
+
+// Whether the load case carries no load for the check type.
+bool lastfallOhneLast(const TeilEinwirkung* t, int typ) {
+    if (!t || !t->Aktion) return true;
+    const PARAM& pa = Talp().Param;
+    if (pa.LastuebernahmeArt == 0 && (t->Aktion->Typ == 6 || t->Aktion->Nummer == kBemessungslastEinwirkung + 1))
+        return true;
+    int n = Count_Lastbilder(t);
+    for (int i = 0; i < n; ++i) {
+        const LASTBILD_WERTE* w = LastbildWerte(Get_Lastbild(t, i));
+        if (!w) continue;
+        if (typ == 31 && w->Art == LASTBILD_STUETZENLAST && pa.BemessungslastenDirekt == 1) continue;
+        for (double v : w->Werte)
+            if (v != 0.0) return false;
+    }
+    return true;
+}
+
+void lastfaelleVorbereiten() {
+    Zustand& z = zustand();
+    TALP_DATEN& td = Talp();
+    const int n = anzahlLastfaelle();
+    z.situationen = z.lfBits = z.lfGruppen = 0;
+    // situations and LF bits
+    for (int i = 0; i < n; ++i) {
+        TeilEinwirkung* t = Get_TeilEinwirkung_Gesamt(modell(), i);
+        LASTFALL_DATEN* d = LastfallDaten(t);
+        if (!d || !t->Aktion) continue;
+        const Einwirkung* e = t->Aktion;
+        d->Situationen = 1;
+        if (istBemessungsaktion(e)) {
+            if (e->Nummer == kBemessungslastEinwirkung + 1) d->Situationen = 2;
+            if (e->Nummer == kBemessungslastEinwirkung + 2) d->Situationen = 4;
+            if (e->Nummer == kBemessungslastEinwirkung + 4) d->Situationen = 16;
+            d->LfBits &= ~0xFF;
+            continue;
+        }
+        if (e->Typ == 6) d->Situationen = 2;
+        if (e->Typ == 7) d->Situationen = 4;
+        if (e->Typ == 6 || e->Typ == 7) {
+            d->LfBits = (d->LfBits & ~0xFF) | LF_BIT_3;
+        } else if (td.LfAutomatisch) {
+            d->LfBits = (d->LfBits & ~0xFF) | (td.LfStandard == 1 ? LF_BIT_2 : LF_BIT_1);
+        } else if ((d->LfBits & (LF_BIT_1 | LF_BIT_2)) == 0) {
+            d->LfBits |= LF_BIT_1;
+        }
+    }
+    // aggregate
+    for (int i = 0; i < n; ++i) {
+        TeilEinwirkung* t = Get_TeilEinwirkung_Gesamt(modell(), i);
+        LASTFALL_DATEN* d = LastfallDaten(t);
+        if (!d || lastfallOhneLast(t, -1)) continue;
+        d->Klasse = t->Aktion->Flagwort;
+        z.situationen |= d->Situationen;
+        z.lfBits |= d->LfBits & 0xFF;
+        if (d->LfBits & LF_BIT_1) z.lfGruppen |= 1;
+        if (d->LfBits & LF_BIT_2) z.lfGruppen |= 2;
+        if (t->Aktion->Typ == 6) z.lfGruppen |= 8;
+        if (t->Aktion->Typ == 7) z.lfGruppen |= 16;
+        if ((d->LfBits & (LF_BIT_1 | LF_BIT_2 | LF_BIT_3)) == LF_BIT_3) z.lfGruppen |= 4;
+    }
+    // completion
+    for (int i = 0; i < n; ++i) {
+        LASTFALL_DATEN* d = LastfallDaten(Get_TeilEinwirkung_Gesamt(modell(), i));
+        if (!d) continue;
+        if (td.Param.BemessungslastenDirekt != 1 && (d->Situationen & 1)) d->Situationen |= z.situationen;
+        const int standard = td.LfStandard == 1 ? LF_BIT_2 : LF_BIT_1;
+        if (td.LfAutomatisch && (d->LfBits & standard)) d->LfBits |= z.lfBits;
+    }
+    // sequence numbers 1, 2, 3 ... in walk order
+    z.gespeicherteLfdNr.assign(static_cast<std::size_t>(n), 0);
+    for (int i = 0; i < n; ++i) {
+        TeilEinwirkung* t = Get_TeilEinwirkung_Gesamt(modell(), i);
+        z.gespeicherteLfdNr[static_cast<std::size_t>(i)] = t->LfdNr;
+        t->LfdNr = i + 1;
+    }
+}
+
+// One generation row per load case; true when any takes part.  art: 2 steel, 1 concrete, 0 soil.
+bool lastfaelleInGenerierung(int art, const Definition& def, int index, std::vector<int>& zeilen) {
+    const PARAM& pa = Talp().Param;
+    bool teil = false;
+    zeilen.clear();
+    const int n = anzahlLastfaelle();
+    for (int i = 0; i < n; ++i) {
+        TeilEinwirkung* t = Get_TeilEinwirkung_Gesamt(modell(), i);
+        if (!t || !t->Aktion) break;
+        int zustandZeile = 3, gruppierung = 0, ergebnis = 0;
+        const Einwirkung* e = t->Aktion;
+        const bool bem = istBemessungsaktion(e);
+        bool ausgeschlossen = (pa.BemessungslastenDirekt == 0 && bem) ||
+                              (pa.BemessungslastenDirekt == 1 && !bem && def.typ == 11) || lastfallOhneLast(t, def.typ);
+        if (!ausgeschlossen) {
+            const LASTFALL_DATEN* d = LastfallDaten(t);
+            int situation = 0;
+            bool passt = true;
+            if (d) {
+                if (art == 0) {
+                    gruppierung = (d->LfBits & 0x4000000) ? 0 : d->Gruppierung;
+                    static constexpr int lf[5] = {LF_BIT_1, LF_BIT_2, 0, LF_BIT_3, LF_BIT_3};
+                    static constexpr int sit[5] = {1, 2, 4, 8, 16};
+                    passt = lf[index] != 0 && (d->LfBits & lf[index]) != 0;
+                    situation = sit[index];
+                    if (passt && index == 4 && e->Nummer >= 7 && e->Nummer <= 9) {
+                        passt = false;
+                        zustand().erdbebenHinweis = true;
+                    }
+                } else {
+                    gruppierung = d->Gruppierung;
+                    zustandZeile = 3 - ((d->LfBits >> 24) & 3);
+                    situation = kSituationBits[index];
+                    passt = (d->Situationen & situation) != 0;
+                }
+            } else {
+                situation = art == 0 ? kLfGruppenBits[index] : kSituationBits[index];
+            }
+            if (passt) {
+                BEIWERT_ANFRAGE a = Standard_Beiwert_Anfrage;
+                a.Nachweistyp = def.typ;
+                a.Bemessungssituation = situation;
+                a.Einwirkungsart = bem ? 1000 + e->Nummer % 1000 : e->Typ;
+                a.Ueberlagerungstyp = Get_Lastfall_Ueberlagerungstyp(nullptr, t);
+                a.Flags = pa.Stahlbemessungswerte ? 1 : 0;
+                double f[4] = {0, 0, 0, 0};
+                ergebnis = bem ? ((def.typ == 11 || def.typ == 31 || def.typ == 1) ? 1 : 0)
+                               : Einwirkungsbeiwerte(&a, &f[0], &f[1], &f[2], &f[3]);
+            }
+        }
+        if (ergebnis != 0) teil = true;
+        else zustandZeile = 0;
+        zeilen.insert(zeilen.end(), {2, t->Nummer, zustandZeile, gruppierung});
+    }
+    // The actions of the taking-part load cases are selected for the generator.
+    if (teil) {
+        std::vector<int> aktionen;
+        for (std::size_t r = 0; r < zeilen.size(); r += 4) {
+            if (zeilen[r + 2] == 0) continue;
+            const TeilEinwirkung* t = Get_TeilEinwirkung_Gesamt(modell(), static_cast<int>(r / 4));
+            const Einwirkung* e = t ? t->Aktion : nullptr;
+            if (!e) continue;
+            bool da = false;
+            for (std::size_t a = 0; a < aktionen.size(); a += 4) da = da || aktionen[a + 1] == e->Nummer;
+            if (!da) aktionen.insert(aktionen.end(), {1, e->Nummer, 1, 0});
+        }
+        zeilen.insert(zeilen.begin(), aktionen.begin(), aktionen.end());
+    }
+    return teil;
+}
+
+LastkollektivGruppe* gruppeAnlegen(Nachweis* n, int nummer, const char* name, const std::vector<int>& zeilen) {
+    LkGenerierung_Einstellungen e;
+    e.AnzahlZeilen = static_cast<int>(zeilen.size() / 4);
+    e.Zeilen = zeilen.data();
+    LastkollektivGruppe* g = New_LastkollektivGruppe_Generierung(n, 0, nummer, nummer, name, 0, &e);
+    if (!g) return nullptr;
+    if (BROV_LGRP_FCT_0* d = Get_LastkollektivGruppe_Generierung(g)) {
+        d->EinstellungA = 0;
+        d->EinstellungB = 0;
+        d->StaendigWahl = 0;
+    }
+    return g;
+}
+
+void grenzeMelden(const char* name) {
+    const int m = Talp().Param.MaxLastkollektive;
+    MsgAddBuffer("^bBeim Nachweis '%s'", name);
+    MsgAddBuffer("^bwird die die zulässige Höchstzahl von %d Lastkollektiven", m);
+    MsgAddBuffer("%s", "^büberschritten !");
+    MsgAddBuffer("%s", "^2");
+    MsgAddBuffer("%s", "^b    >> Bitte reduzieren Sie die Anzahl der Lastfälle oder");
+    MsgAddBuffer("%s", "^b    >> erhöhen sie die zulässige Höchstzahl.");
+}
+
+// Builds one check with its groups; false on failure.
+bool nachweisBauen(NachweisGruppe* ng, const Definition& def, int nummer, int art, int& gruppenNr, int lfGruppen) {
+    Nachweis* n = Create_Nachweis(0, nummer, nummer, def.name, def.typ, nullptr);
+    if (!n) return false;
+    if (!Add_Nachweis(ng, n)) {
+        Destroy_Nachweis(n);
+        return false;
+    }
+    const int anzahl = art == 0 ? 5 : 4;
+    std::vector<int> zeilen;
+    for (int i = 0; i < anzahl; ++i) {
+        const int bit = art == 0 ? kLfGruppenBits[i] : kSituationBits[i];
+        if (!(def.flags & bit)) continue;
+        if (art == 0 && !(lfGruppen & bit)) continue;
+        if (!lastfaelleInGenerierung(art, def, i, zeilen)) continue;
+        ++gruppenNr;
+        const int nr = art == 0 ? i + 1 : gruppenNr;
+        LastkollektivGruppe* g = gruppeAnlegen(n, nr, art == 0 ? kLfGruppen[i] : kSituationGruppen[i], zeilen);
+        if (!g) return false;
+        const int k = Count_GruppenLastkollektive(g);
+        if (k <= 0 || k > Talp().Param.MaxLastkollektive) {
+            grenzeMelden(def.name);
+            return false;
+        }
+    }
+    return true;
+}
+
+// --- the walk of the design loads -------------------------------------------------------------
+
+struct Lauf {
+    LAST* haupt = nullptr;
+    LAST* zweit = nullptr;
+    LAST* charakt = nullptr;
+    int position = 0;
+};
+
+void gruppenWaehlen(int typ, Lauf& w) {
+    TALP_DATEN& t = Talp();
+    const PARAM& pa = t.Param;
+    w.haupt = w.zweit = w.charakt = nullptr;
+    if ((typ == 1 && pa.NormBeton == 0) || (typ == 31 && pa.NormBeton == 1)) {
+        w.haupt = &t.LastStahlbeton();
+        w.zweit = &t.LastKoecher();
+        return;
+    }
+    if ((typ == 11 || typ == 12) && pa.NormStahl == 0) {
+        w.haupt = &t.LastStahl();
+        return;
+    }
+    const int basis = pa.NormBoden == 0 ? 400 : pa.NormBoden == 1 ? 430 : -100;
+    switch (typ - basis) {
+        case 1: w.haupt = &t.LastRegelfall(); break;
+        case 2: w.haupt = &t.LastAusmitteGesamt(); break;
+        case 3: w.haupt = &t.LastAusmitteStaendig(); break;
+        case 4: w.haupt = &t.LastGleiten(); w.charakt = &t.LastGleiten2(); break;
+        case 5: w.haupt = &t.LastGrundbruch(); w.charakt = &t.LastGrundbruch2(); break;
+        case 6: w.haupt = &t.LastSetzung(); break;
+        default: break;
+    }
+}
+
+int beginNachweis(NachweisGruppe*, Nachweis* n, void* u) {
+    Lauf& w = *static_cast<Lauf*>(u);
+    const int anzahl = Count_Nachweis_GruppenLastkollektive(n);
+    gruppenWaehlen(n->Typ, w);
+    const std::size_t lf = static_cast<std::size_t>(AnzahlLastfaelle());
+    for (LAST* g : {w.haupt, w.zweit, w.charakt}) {
+        if (!g || !w.haupt) continue;
+        g->Kollektive.assign(static_cast<std::size_t>(std::max(anzahl, 0)), LK{});
+        for (LK& k : g->Kollektive) {
+            InitLK(1, &k);
+            k.Faktor.assign(lf, 0.0);
+            k.Faktor2.assign(lf, 0.0);
+        }
+    }
+    w.position = 0;
+    return 1;
+}
+
+int weiter(NachweisGruppe*, Nachweis*, Extremierung*, void*) { return 1; }
+int weiterLk(NachweisGruppe*, Nachweis*, Lastkollektiv*, void*) { return 1; }
+int weiterGruppe(NachweisGruppe*, Nachweis*, LastkollektivGruppe*, void*) { return 1; }
+
+// Whether the load case has a load-value record that counts for the pocket group.
+bool zaehltFuerKoecher(const TeilEinwirkung* t) {
+    const int direkt = Talp().Param.BemessungslastenDirekt;
+    const int n = Count_Lastbilder(t);
+    for (int i = 0; i < n; ++i) {
+        const LASTBILD_WERTE* w = LastbildWerte(Get_Lastbild(t, i));
+        if (!w) continue;
+        const bool zaehlt = (w->Art == 0 && direkt != 1) || (w->Art != 0 && w->Art != 1 && w->Art != 2);
+        if (!zaehlt) continue;
+        for (double v : w->Werte)
+            if (v != 0.0) return true;
+    }
+    return false;
+}
+
+int gruppenLastkollektiv(NachweisGruppe*, Nachweis*, LastkollektivGruppe* lg, Lastkollektiv* k, void* u) {
+    Lauf& w = *static_cast<Lauf*>(u);
+    const int i = w.position++;
+    if (!w.haupt || i < 0 || i >= w.haupt->Anzahl()) return 1;
+    const std::size_t ui = static_cast<std::size_t>(i);
+    const int direkt = Talp().Param.BemessungslastenDirekt;
+    int situation = 0;
+    const bool boden = w.haupt->Art != LAST_ART_BETON && w.haupt->Art != LAST_ART_STAHL;
+    if (boden) {
+        situation = lg->Nummer == 2 ? 1 : (lg->Nummer >= 3 && lg->Nummer <= 5) ? 2 : 0;
+    } else if (direkt == 1) {
+        situation = -1;
+        for (int e = Count_LastkollektivElemente(k) - 1; e >= 0; --e) {
+            const LastkollektivElement* el = Get_LastkollektivElement(k, e);
+            const Einwirkung* a = nullptr;
+            if (el->Art == 1) a = static_cast<const Einwirkung*>(el->Objekt);
+            else if (el->Art == 2 && el->Objekt) a = static_cast<const TeilEinwirkung*>(el->Objekt)->Aktion;
+            if (!a) continue;
+            const int id = a->Nummer - kBemessungslastEinwirkung;
+            situation = (id >= 1 && id <= 4) ? id : 0;
+            break;
+        }
+    } else {
+        situation = Is_Lastkollektiv_Aussergewoehnlich(k) ? 1 : Is_Lastkollektiv_Erdbeben(k) ? 2 : 0;
+    }
+    w.haupt->Kollektive[ui].Situation = situation;
+    if (LAST* s = boden ? w.charakt : w.zweit) s->Kollektive[ui].Situation = situation;
+
+    for (int e = 0; e < Count_LastkollektivElemente(k); ++e) {
+        const LastkollektivElement* el = Get_LastkollektivElement(k, e);
+        if (el->Art != 2 || !el->Objekt) continue;
+        const auto* t = static_cast<const TeilEinwirkung*>(el->Objekt);
+        const int kk = t->LfdNr - 1;
+        LK& h = w.haupt->Kollektive[ui];
+        if (kk < 0 || kk >= static_cast<int>(h.Faktor.size())) continue;
+        const std::size_t uk = static_cast<std::size_t>(kk);
+        h.Faktor[uk] = el->Faktor1;
+        h.Faktor2[uk] = el->Faktor2;
+        if (w.zweit) {
+            const bool z = zaehltFuerKoecher(t);
+            w.zweit->Kollektive[ui].Faktor[uk] = z ? el->Faktor1 : 0.0;
+            w.zweit->Kollektive[ui].Faktor2[uk] = z ? el->Faktor2 : 0.0;
+        }
+        if (w.charakt) {
+            w.charakt->Kollektive[ui].Faktor[uk] = h.Faktor[uk] > 0.0 ? 1.0 : 0.0;
+            w.charakt->Kollektive[ui].Faktor2[uk] = 1.0;
+        }
+    }
+    return 1;
+}
+
+// The first load-value record of the kind of a load case, or zeros.
+LASTBILD_WERTE bildWerte(const TeilEinwirkung* t, int art) {
+    LASTBILD_WERTE d;
+    d.Art = art;
+    if (!t) return d;
+    for (int i = 0; i < Count_Lastbilder(t); ++i) {
+        const LASTBILD_WERTE* w = LastbildWerte(Get_Lastbild(t, i));
+        if (w && w->Art == art) {
+            for (int v = 0; v < 6; ++v) d.Werte[v] = w->Werte[v];
+            break;
+        }
+    }
+    return d;
+}
+
+bool gleich3(double a, double b) { return RundeDezimal(std::fabs(a - b), 3) == 0.0; }
+
+int exitNachweis(NachweisGruppe*, Nachweis*, void* u) {
+    Lauf& w = *static_cast<Lauf*>(u);
+    if (!w.haupt) return 1;
+    TALP_DATEN& td = Talp();
+    const PARAM& pa = td.Param;
+    const bool boden = w.haupt->Art != LAST_ART_BETON && w.haupt->Art != LAST_ART_STAHL;
+    int art = 0;
+    double m = 1.0;
+    if (!boden) {
+        if (pa.BemessungslastenDirekt == 1) art = LASTBILD_BEMESSUNG;
+        else if (pa.BemessungslastenDirekt == 0) m = pa.Momentenzuwachsfaktor;
+    }
+    const double x = pa.Fundamenttyp == 1 ? td.Platte.PlatteBx / 2.0 : td.Stuetze.StuetzeX;
+    const double y = td.Stuetze.StuetzeY;
+    const double zref = pa.Stuetzenanschluss == 1 ? -td.Koecher.KoecherHoehe : 0.0;
+    const int n = AnzahlLastfaelle();
+    for (int i = 0; i < w.haupt->Anzahl(); ++i) {
+        const std::size_t ui = static_cast<std::size_t>(i);
+        LK& h = w.haupt->Kollektive[ui];
+        LK* s = w.zweit ? &w.zweit->Kollektive[ui] : nullptr;
+        LK* c = w.charakt ? &w.charakt->Kollektive[ui] : nullptr;
+        for (LK* k : {&h, s, c}) {
+            if (!k) continue;
+            k->Stuetzenlast = STUETZENLAST{};
+            k->Einzellasten.clear();
+            k->Linienlasten.clear();
+        }
+        for (int j = 0; j < n; ++j) {
+            const std::size_t uj = static_cast<std::size_t>(j);
+            const TeilEinwirkung* t = Get_TeilEinwirkung_Gesamt(td.Lastfaelle, j);
+            const LASTBILD_WERTE d = bildWerte(t, art);
+            int& erster = ErsterStaendigerLastfall();
+            if (erster < 0 && t && t->Aktion && t->Aktion->Typ == 1) erster = j;
+            const double S = uj < h.Faktor.size() ? h.Faktor[uj] * h.Faktor2[uj] : 0.0;
+            const double* W = d.Werte;
+            STUETZENLAST last;
+            last.N = S * W[0];
+            last.Hx = pa.Unverschieblich ? 0.0 : S * W[1];
+            last.Hy = pa.Unverschieblich ? 0.0 : S * W[2];
+            last.Mx = S * m * W[3];
+            last.My = S * m * W[4];
+            last.x = x;
+            last.y = y;
+            last.z = zref + W[5];
+            h.Stuetzenlast = LastResultierendeSumme(h.Stuetzenlast, last, x, y, 0.0);
+            if (s) {
+                s->Stuetzenlast = LastResultierendeSumme(s->Stuetzenlast, last, x, y, zref);
+                if (j == erster) s->Stuetzenlast.N += S * KoecherEigengewicht();
+            }
+            if (c) {
+                const double f = S > 0.0 ? 1.0 : 0.0;
+                STUETZENLAST lk;
+                lk.N = f * W[0];
+                lk.Hx = pa.Unverschieblich ? 0.0 : f * W[1];
+                lk.Hy = pa.Unverschieblich ? 0.0 : f * W[2];
+                lk.Mx = f * m * W[3];
+                lk.My = f * m * W[4];
+                lk.x = x;
+                lk.y = y;
+                lk.z = W[5] - zref;
+                c->Stuetzenlast = LastResultierendeSumme(c->Stuetzenlast, lk, x, y, 0.0);
+            }
+            if (S <= 0.0 || !t) continue;
+            for (int b = 0; b < Count_Lastbilder(t); ++b) {
+                const LASTBILD_WERTE* r = LastbildWerte(Get_Lastbild(t, b));
+                if (!r) continue;
+                if (r->Art == LASTBILD_EINZELLAST) {
+                    std::size_t p = 0;
+                    while (p < h.Einzellasten.size() &&
+                           !(gleich3(h.Einzellasten[p].x, r->Werte[1]) && gleich3(h.Einzellasten[p].y, r->Werte[2])))
+                        ++p;
+                    if (p == h.Einzellasten.size()) {
+                        EINZELLAST e;
+                        e.x = r->Werte[1];
+                        e.y = r->Werte[2];
+                        h.Einzellasten.push_back(e);
+                        if (c) c->Einzellasten.push_back(e);
+                    }
+                    h.Einzellasten[p].F += S * r->Werte[0];
+                    if (c) c->Einzellasten[p].F += r->Werte[0];
+                } else if (r->Art == LASTBILD_LINIENLAST) {
+                    std::size_t p = 0;
+                    auto passt = [&](const LINIENLAST& l) {
+                        return gleich3(l.x1, r->Werte[1]) && gleich3(l.y1, r->Werte[2]) && gleich3(l.x2, r->Werte[3]) &&
+                               gleich3(l.y2, r->Werte[4]);
+                    };
+                    while (p < h.Linienlasten.size() && !passt(h.Linienlasten[p])) ++p;
+                    if (p == h.Linienlasten.size()) {
+                        LINIENLAST l;
+                        l.x1 = r->Werte[1];
+                        l.y1 = r->Werte[2];
+                        l.x2 = r->Werte[3];
+                        l.y2 = r->Werte[4];
+                        h.Linienlasten.push_back(l);
+                        if (c) c->Linienlasten.push_back(l);
+                    }
+                    h.Linienlasten[p].q += S * r->Werte[0];
+                    if (c && RundeDezimal(S, 3) > 0.0) c->Linienlasten[p].q += r->Werte[0];
+                }
+            }
+        }
+    }
+    return 1;
+}
+
+bool lkGleich(const LK& a, const LK& b) {
+    if (a.Faktor.size() != b.Faktor.size() || a.Faktor2.size() != b.Faktor2.size()) return false;
+    for (std::size_t i = 0; i < a.Faktor.size(); ++i)
+        if (!gleich3(a.Faktor[i], b.Faktor[i])) return false;
+    for (std::size_t i = 0; i < a.Faktor2.size(); ++i)
+        if (!gleich3(a.Faktor2[i], b.Faktor2[i])) return false;
+    if (a.Situation != b.Situation) return false;
+    const STUETZENLAST &p = a.Stuetzenlast, &q = b.Stuetzenlast;
+    const double pa[8] = {p.N, p.Hx, p.Hy, p.Mx, p.My, p.x, p.y, p.z};
+    const double qa[8] = {q.N, q.Hx, q.Hy, q.Mx, q.My, q.x, q.y, q.z};
+    for (int i = 0; i < 8; ++i)
+        if (std::memcmp(&pa[i], &qa[i], sizeof(double)) != 0) return false;
+    if (a.Einzellasten.size() != b.Einzellasten.size() || a.Linienlasten.size() != b.Linienlasten.size()) return false;
+    for (std::size_t i = 0; i < a.Einzellasten.size(); ++i) {
+        const EINZELLAST &e = a.Einzellasten[i], &f = b.Einzellasten[i];
+        if (e.F != f.F || e.x != f.x || e.y != f.y) return false;
+    }
+    for (std::size_t i = 0; i < a.Linienlasten.size(); ++i) {
+        const LINIENLAST &e = a.Linienlasten[i], &f = b.Linienlasten[i];
+        if (e.q != f.q || e.x1 != f.x1 || e.y1 != f.y1 || e.x2 != f.x2 || e.y2 != f.y2) return false;
+    }
+    return true;
+}
+
+bool alleNull3(const std::vector<double>& v) {
+    for (double d : v)
+        if (RundeDezimal(d, 3) != 0.0) return false;
+    return true;
+}
+
 }  // namespace
 
-// Stand-in until the check library offers the registration: remembers that it happened.
-void Registriere_TALPA_Nachweisdefinition() { zustand().registriert = true; }
+int& ErsterStaendigerLastfall() { return zustand().ersterStaendiger; }
+double& KoecherEigengewicht() { return zustand().koechergewicht; }
+
+int IstNachweisAktiv(int typ) {
+    const TALP_DATEN& t = Talp();
+    const BODEN& b = t.Boden;
+    switch (typ) {
+        case 1:
+        case 31:
+        case 41: return t.Platte.InnereTragfaehigkeit ? 1 : 0;
+        case 11: return (t.Param.Stuetzenanschluss == 2 || t.Param.Stuetzenanschluss == 3) ? 1 : 0;
+        default: break;
+    }
+    if (!b.Standsicherheit) return 0;
+    switch (typ) {
+        case 401: case 431: return b.Regelfall ? 1 : 0;
+        case 402: case 432: return b.Kippen ? 1 : 0;
+        case 403: case 433: return 1;
+        case 404: case 434: return (b.Gleiten || (b.Regelfall && b.SohldruckAusGutachten)) ? 1 : 0;
+        case 405: case 435: return b.Grundbruch ? 1 : 0;
+        case 406: case 436: return b.Setzungen ? 1 : 0;
+        default: return 0;
+    }
+}
+
+int Einwirkungsbeiwerte(const BEIWERT_ANFRAGE* a, double* psiLead, double* psi, double* gammaSup, double* gammaInf) {
+    if (!a) return 0;
+    const int typ = a->Nachweistyp;
+    const int art = a->Einwirkungsart;
+    auto setze = [&](double v1, double v2, double v3, double v4) {
+        *psiLead = v1;
+        *psi = v2;
+        *gammaSup = v3;
+        *gammaInf = v4;
+    };
+    if (art > 100) {
+        setze(1.0, 1.0, 0.0, 0.0);
+        return 1;
+    }
+    const bool staendig = art == 1;
+    const bool veraenderlich = !staendig && art != 6 && art != 7 && art != 99 && art != 100;
+    if ((typ >= 401 && typ <= 406) || (typ >= 431 && typ <= 436)) {
+        if ((typ == 403 || typ == 433) && veraenderlich) {
+            setze(0.0, 0.0, 0.0, 0.0);
+            return 0;
+        }
+        setze(1.0, 1.0, 1.0, veraenderlich ? 0.0 : 1.0);
+        return 1;
+    }
+    return Calc_Einwirkung_Beiwerte(a, psiLead, psi, gammaSup, gammaInf);
+}
+
+void Destroy_TALPA_Nachweise() {
+    Destroy_Nachweis_Data_Alle(Get_Globale_NachweisGruppe());
+    Set_Globale_NachweisGruppe(nullptr);
+}
+
+NachweisGruppe* TALPA_Nachweise() { return Get_Globale_NachweisGruppe(); }
+
+int Create_TALPA_Nachweise(int normStahl, int normBeton, int normBoden) {
+    (void)normStahl;
+    Destroy_TALPA_Nachweise();
+    NachweisGruppe* ng = Create_NachweisGruppe();
+    if (!ng) return 0;
+    Set_Globale_NachweisGruppe(ng);
+    Zustand& z = zustand();
+    z.erdbebenHinweis = false;
+    lastfaelleVorbereiten();
+    int gruppenNr = 0;
+    if (IstNachweisAktiv(kStahl.typ) && !nachweisBauen(ng, kStahl, kStahl.typ, 2, gruppenNr, 0)) return 0;
+    const Definition& beton = normBeton == 0 ? kBeton[0] : normBeton == 1 ? kBeton[1] : kStahl;
+    if (IstNachweisAktiv(beton.typ) && !nachweisBauen(ng, beton, beton.typ, 1, gruppenNr, 0)) return 0;
+    if (normBoden > 1) {
+        MsgWarten_Update("%s", "Überprüfe Nachweise");
+        return 1;
+    }
+    int nummer = 101;
+    for (const Definition& d : kBoden[normBoden < 0 ? 0 : normBoden]) {
+        if (!IstNachweisAktiv(d.typ)) continue;
+        int g = 0;
+        if (!nachweisBauen(ng, d, nummer++, 0, g, z.lfGruppen)) return 0;
+    }
+    MsgWarten_Update("%s", "Überprüfe Nachweise");
+    return 1;
+}
+
+void TeilEinwirkung_ID_Zuruecksetzen() {
+    Zustand& z = zustand();
+    const int n = anzahlLastfaelle();
+    for (int i = 0; i < n && i < static_cast<int>(z.gespeicherteLfdNr.size()); ++i)
+        Get_TeilEinwirkung_Gesamt(modell(), i)->LfdNr = z.gespeicherteLfdNr[static_cast<std::size_t>(i)];
+    z.gespeicherteLfdNr.clear();
+}
+
+int BemessungslastenErmitteln() {
+    NachweisGruppe* ng = TALPA_Nachweise();
+    if (!ng) return 0;
+    Lauf w;
+    NachweisBesucher b{beginNachweis, weiter, weiterLk, weiterGruppe, gruppenLastkollektiv, weiterGruppe, exitNachweis,
+                       &w};
+    const int r = Visit_NachweisGruppe(ng, &b, nullptr, nullptr);
+    MsgWarten_Update("%s", "Bemessungslasten prüfen");
+    if (Talp().LastStahlbeton().Anzahl() > 0) LastkollektiveBereinigen(&Talp().LastStahlbeton());
+    if (Talp().LastKoecher().Anzahl() > 0) LastkollektiveBereinigen(&Talp().LastKoecher());
+    return r ? 1 : 0;
+}
+
+void LastkollektiveBereinigen(LAST* gruppe) {
+    if (!gruppe || gruppe->Kollektive.empty()) return;
+    const std::vector<LK>& alt = gruppe->Kollektive;
+    std::vector<LK> neu;
+    for (std::size_t i = 0; i < alt.size(); ++i) {
+        bool behalten = true;
+        if (i > 0) {
+            if (alleNull3(alt[i].Faktor) || alleNull3(alt[i].Faktor2)) behalten = false;
+            for (std::size_t j = 0; behalten && j < i; ++j)
+                if (lkGleich(alt[i], alt[j])) behalten = false;
+        }
+        if (!behalten) continue;
+        LK k;
+        CopyLK(&k, &alt[i]);
+        neu.push_back(std::move(k));
+    }
+    gruppe->Kollektive = std::move(neu);
+}
+
+const char* SituationsName(int art, int index) {
+    static constexpr const char* kLang[5] = {"ständig und vorübergehend", "außergewöhnlich", "Erdbeben", "Ermüdung",
+                                             "Brand"};
+    static constexpr const char* kLf[3] = {"LF 1", "LF 2", "LF 3"};
+    std::string& s = zustand().situationsName;
+    if (art == 0 || art == 2) s = (index >= 0 && index < 5) ? kLang[index] : "";
+    else s = (index >= 0 && index < 3) ? kLf[index] : "";
+    return s.c_str();
+}
+
+int TalpLastaufbau() {
+    TALP_DATEN& t = Talp();
+    FreeAlleLAST();
+    SetLastTitel();
+    if (!t.Lastfaelle) return 0;
+    Set_Lastmodell_Extern(t.Lastfaelle);
+    ErsterStaendigerLastfall() = -1;
+    int r = 0;
+    if (!Create_TALPA_Nachweise(t.Param.NormStahl, t.Param.NormBeton, t.Param.NormBoden)) r = 1;
+    if (r == 0 && !BemessungslastenErmitteln()) r = 1;
+    TeilEinwirkung_ID_Zuruecksetzen();
+    Set_Lastmodell_Extern(nullptr);
+    return r;
+}
+
+void Registriere_TALPA_Nachweisdefinition() {
+    Zustand& z = zustand();
+    if (z.registriert) return;
+    Austausch_Einstellungen& e = Get_Austausch_Einstellungen();
+    e.Editorflags = 0x428;
+    e.Normfamilie = 0;
+    e.Nachweisflags = 132;
+    e.Nachweisoptionen = 11;
+    e.Definitionsdatei = kTalpaNachweisDatei;
+    Init_Nachweis_DefDatei();
+    z.registriert = true;
+}
 
 int TALPA_NachweisdefinitionRegistriert() { return zustand().registriert ? 1 : 0; }
 
-// Stand-in until the check library offers its reader of stored check data: such data are
-// refused, so a file that carries them is not taken as read.
 int LiesNachweisdaten(std::FILE* f) {
     Registriere_TALPA_Nachweisdefinition();
-    return f ? 1 : 1;
+    if (!f) return 1;
+    return Lies_Nachweise_Abgleich(f) == 1 ? 0 : 1;
 }
 
-void ResetNachweisset() { zustand() = Zustand{}; }
+void ResetNachweisset() {
+    Destroy_TALPA_Nachweise();
+    zustand() = Zustand{};
+}
 
 TALP_MODULE_RESET(Foundation, "foundation/nachweisset", ResetNachweisset)

@@ -1,8 +1,15 @@
-// The foundation's design-check set: registration of the program's check definition and the
-// check data that older input files carry.
+// The foundation's design-check set: the check definitions of the program, the building of the
+// set in the check library from the component's load cases, the design loads of the eleven check
+// groups taken from the generated load collectives, and the registration of the program's check
+// definition.
 #pragma once
 
 #include <cstdio>
+
+#include "foundation/talpdaten.h"
+
+struct NachweisGruppe;
+struct BEIWERT_ANFRAGE;
 
 // Name of the program's check-definition file.
 constexpr const char* kTalpaNachweisDatei = "NACH0057.DEF";
@@ -12,5 +19,32 @@ void Registriere_TALPA_Nachweisdefinition();
 int TALPA_NachweisdefinitionRegistriert();
 // Registers if not yet done and reads the check data of an older input file; 0 success, 1 failure.
 int LiesNachweisdaten(std::FILE* f);
+
+// Whether the check of the type takes part in the current data.
+int IstNachweisAktiv(int typ);
+// Builds the set from the load cases of the component; non-zero success, 0 failure (the message
+// buffer holds the reason).
+int Create_TALPA_Nachweise(int normStahl, int normBeton, int normBoden);
+void Destroy_TALPA_Nachweise();
+NachweisGruppe* TALPA_Nachweise();
+// Gives the load cases back their sequence numbers from before the build.
+void TeilEinwirkung_ID_Zuruecksetzen();
+// The factor callback of the check library.
+int Einwirkungsbeiwerte(const BEIWERT_ANFRAGE* anfrage, double* psiLead, double* psi, double* gammaSup,
+                        double* gammaInf);
+
+// Fills the check groups from the set; 1 when every check was walked.
+int BemessungslastenErmitteln();
+// Drops empty and repeated collectives (the first is always kept).
+void LastkollektiveBereinigen(LAST* gruppe);
+// Long name of a situation for the group kind (static buffer, overwritten by the next call).
+const char* SituationsName(int art, int index);
+// Index of the first permanent load case met by the last walk (-1 none) and the pocket weight
+// that the pocket group adds to it.
+int& ErsterStaendigerLastfall();
+double& KoecherEigengewicht();
+
+// The builder of pass 0 of the calculation: groups, set, design loads; 0 success.
+int TalpLastaufbau();
 
 void ResetNachweisset();

@@ -13,6 +13,7 @@
 #include "platform/gsu.h"
 #include "foundation/bemhilfen.h"
 #include "foundation/fundbieg.h"
+#include "foundation/unbewehrt.h"
 #include "foundation/sohldrliste.h"
 #include "foundation/talpdatei.h"
 #include "foundation/talpdaten.h"
@@ -24,6 +25,12 @@
 namespace {
 
 int biegung(std::FILE* l, double g);
+int unbewehrt(std::FILE* l, double) {
+    ZavLegendeLoeschen();
+    int r = UnbewBemZulaessig(l);
+    ZavLegende(l);
+    return r;
+}
 
 struct CalcZustand {
     TALP_PROGRAMM programm;
@@ -32,7 +39,7 @@ struct CalcZustand {
     std::FILE* fehler = nullptr;
     long sicherung = 0;
     TalpLastaufbauFn lastaufbau = nullptr;
-    TalpSchrittFn schritte[SCHRITT_ANZAHL] = {nullptr, nullptr, nullptr, &biegung};
+    TalpSchrittFn schritte[SCHRITT_ANZAHL] = {nullptr, nullptr, &unbewehrt, &biegung};
     int bewehrungBemessen = 0;
     PLATTENBEWEHRUNG bewehrung;
 };

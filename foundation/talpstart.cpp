@@ -2,13 +2,21 @@
 
 #include "base/ingo.h"
 #include "brovextr/brovnwfc.h"
+#include "brovextr/einwbeiw.h"
+#include "brovextr/einwstru.h"
+#include "brovextr/loadnchw.h"
+#include "brovextr/nwgncalc.h"
+#include "brovextr/nwgnbrov.h"
 #include "concrete/verankerung.h"
 #include "durchst/durchst1.h"
+#include "foundation/nachweisset.h"
+#include "foundation/talpcalc.h"
 #include "material/matmeldung.h"
 
 namespace {
 // The calculation cites DIN 1045-1 in the 2008 edition only (the project's switch is always 1).
 int ausgabe2008() { return 1; }
+const NachweisOps* nachweisOps(int) { return Get_Brov_NachweisOps(); }
 }  // namespace
 
 void TalpStartEinrichten() {
@@ -17,4 +25,14 @@ void TalpStartEinrichten() {
     SetAusgabe2008Quelle(&ausgabe2008);
     SetDurchstanzAusgabe2008(ausgabe2008());
     Set_Brov_Nachweis_Zeilenschalter(1);
+    NachweisOpsLookups ops;
+    ops.Nachweis = nachweisOps;
+    ops.LkGruppe = Get_LkGruppenOps;
+    Set_Programm_NachweisOps(ops);
+    Registriere_LkGenerierung();
+    Set_Count_Lastfaelle_Ueberlagerungstyp(Count_Lastfaelle_Ueberlagerungstyp);
+    Registriere_TALPA_Nachweisdefinition();
+    // The builder of the check groups (TalpLastaufbau) is not handed to the calculation yet: the
+    // collectives it generates do not carry their partial and combination factors, and a design
+    // with characteristic loads taken as design loads would be wrong.
 }

@@ -10,6 +10,9 @@ namespace cp850 {
 // the fonts give to some bytes).
 char32_t toUnicode(unsigned char byte);
 
+// Appends the UTF-8 form of a code point.
+void appendUtf8(std::string& out, char32_t cp);
+
 // CP850 bytes as UTF-8.
 std::string toUtf8(std::string_view bytes);
 

@@ -73,24 +73,6 @@ size_t zeichenZahl(const std::string& utf8) {
     return n;
 }
 
-void utf8Anhaengen(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 // A number read from a list becomes an int only inside [lo, hi].
 bool ganz(double v, int lo, int hi, int& out) {
     if (!std::isfinite(v) || v < static_cast<double>(lo) || v > static_cast<double>(hi)) return false;
@@ -794,7 +776,7 @@ struct Stueck {
 
 void symbolAnhaengen(std::string& out, unsigned char c) {
     const char32_t cp = cp850::symbolToUnicode(c);
-    utf8Anhaengen(out, cp == 0 ? U' ' : cp);
+    cp850::appendUtf8(out, cp == 0 ? U' ' : cp);
 }
 
 std::vector<Stueck> zerlegen(const std::string& line) {
@@ -915,7 +897,7 @@ std::string lesbar(const std::vector<Stueck>& teile) {
                     alle = false;
                     break;
                 }
-                utf8Anhaengen(hoch, h);
+                cp850::appendUtf8(hoch, h);
             }
             if (alle) out += hoch;
             else if (!kern.empty()) out += "^" + (kern.find_first_of(" +-*/") != std::string::npos ? "(" + kern + ")" : kern);
@@ -953,7 +935,7 @@ std::vector<std::string> zellen(const std::string& zeile, const std::vector<doub
         for (char32_t c : punkte(s.text)) {
             Stueck t = s;
             t.text.clear();
-            utf8Anhaengen(t.text, c);
+            cp850::appendUtf8(t.text, c);
             zeichen.push_back(t);
         }
     }
@@ -1655,7 +1637,7 @@ private:
                 } else {
                     for (size_t k = 0; k < cps.size(); ++k) {
                         std::string ch;
-                        utf8Anhaengen(ch, cps[k]);
+                        cp850::appendUtf8(ch, cps[k]);
                         if (cps[k] != U' ') {
                             cairo_move_to(cr(), x + static_cast<double>(k) * zelle, y + dy);
                             zeigen(ch);
@@ -1671,7 +1653,7 @@ private:
                     while (b < cps.size() && cps[b] != U' ') ++b;
                     if (b > a) {
                         std::string w;
-                        for (size_t k = a; k < b; ++k) utf8Anhaengen(w, cps[k]);
+                        for (size_t k = a; k < b; ++k) cp850::appendUtf8(w, cps[k]);
                         box(x + static_cast<double>(a) * zelle, y - groesse, x + static_cast<double>(b) * zelle, y + 0.1 * groesse, w,
                             art, block);
                     }
