@@ -17,8 +17,11 @@ struct BTN_DehnungsebeneErgebnis {
 inline constexpr int BTN_START_VORGEGEBEN = 1;  // flag bit 0: start from the plane in the result
 inline constexpr int BTN_OHNE_RUECKFALL = 2;    // flag bit 1: no fallback
 
+// Strain plane of the section under the section forces.  Returns non-zero for success (a plane
+// found, by Powell's method or by the fallback), 0 when none is found.
 int Calc_BTN_Querschnitt_Dehnungsebene(BTN_Querschnitt* q, const double lasten[3], double stahlfaktor,
                                        const BTN_Grenzwerte* limits, BTN_DehnungsebeneErgebnis* erg, int flags);
+// Powell's method alone: non-zero for success, 0 when it does not converge.
 int Loese_BTN_Dehnungsebene(BTN_Querschnitt* q, const double lasten[3], const BTN_Grenzwerte* limits,
                             double stahlfaktor, BTN_DehnungsebeneErgebnis* erg, int flags);
 void Start_BTN_Dehnungsebene(const double lasten[3], BTN_Dehnungsebene* ebene);
