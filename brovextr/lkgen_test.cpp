@@ -369,6 +369,41 @@ TEST_F(Generator, ApplyingAUserRuleMatchesRowsByNumber) {
     EXPECT_EQ(Get_LkGenerierung().Situation, 0);
 }
 
+TEST_F(Generator, SignsOfTwoAppliedImperfectionsRunThroughAllFour) {
+    typ.Rechenmodus = 2;
+    Listen({1}, {});
+    NW_InitImperfektionsListe(2);
+    NW_AddImperfektion(1, "I1");
+    NW_AddImperfektion(2, "I2");
+    Load_Generierungsvorschrift(nullptr);
+    Reset_LkGenerierung();
+    LkGenerierung& g = Get_LkGenerierung();
+    g.ImperfektionVorzeichen = 1;
+    std::vector<std::string> beide;
+    for (int w = Naechster_Lastfallzustand(1); w; w = Naechster_Lastfallzustand(0)) {
+        if (g.ImpZustand[0] == 2 && g.ImpZustand[1] == 2) {
+            beide.push_back(std::string(g.ImpVorzeichen[0] > 0 ? "+" : "-") + (g.ImpVorzeichen[1] > 0 ? "+" : "-"));
+        }
+    }
+    EXPECT_EQ(beide, (std::vector<std::string>{"++", "-+", "+-", "--"}));
+}
+
+TEST_F(Generator, StandardFactorsKeepTheSelectionAndLeaveAccidentalActionsOutForSomeTypes) {
+    typ.Id = 81;
+    Listen({99, 2}, {{1, 0, 0}, {2, 1, 0}});
+    Load_Generierungsvorschrift(nullptr);
+    Init_LkGenerierung_Listen();
+    NW_Listen().Einwirkungen[0].Ausgewaehlt = 1;
+    LkGenerierung& g = Get_LkGenerierung();
+    g.Situation = 1;
+    Setze_Standardfaktoren();
+    EXPECT_EQ(g.Einwirkungstabelle[0].Wirkt, 0);
+    EXPECT_EQ(g.Lastfalltabelle[0].Wirkt, 0);
+    EXPECT_EQ(NW_Listen().Einwirkungen[0].Ausgewaehlt, 1);
+    EXPECT_EQ(NW_Listen().Einwirkungen[1].Ausgewaehlt, 1);
+    EXPECT_EQ(g.Basis, 1);
+}
+
 TEST_F(Generator, AccidentalAndEarthquakeCollectives) {
     Listen({99, 100}, {{1, 0, 0}, {2, 1, 0}});
     NW_LASTKOLLEKTIV k;
