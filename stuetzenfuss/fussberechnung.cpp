@@ -32,6 +32,9 @@ struct Zustand {
     FUSSPLATTE_PARAM param;
     FussPlatteFaktorTabelleFn faktor = nullptr;
     double alphaW = 0, fyk = 0, alphaWDuebel = 0, fykDuebel = 0;
+    // The plate model of the last calculation: the solver's result queries read it, so it lives
+    // as long as the results.
+    FemPlModell modell;
 };
 Zustand& Z() {
     static Zustand z;
@@ -256,7 +259,7 @@ int StahlFussPlatteClc(std::FILE* liste, int level, const double gammaM[5], cons
 
     // Plate model.
     const int nAnker = std::clamp(f.Ankerzahl, 0, FUSSPLATTE_MAX_ANKER);
-    FemPlModell modell;
+    FemPlModell& modell = z.modell;
     InitFemPlModell(&modell, nAnker, q.knoten, q.linien);
     modell.Lx = 0.1 * f.bx;
     modell.Ly = 0.1 * f.by;
@@ -478,6 +481,7 @@ int StahlFussPlatteClc(std::FILE* liste, int level, const double gammaM[5], cons
 }
 
 void ResetFussBerechnungModul() {
+    if (FemPlAktuellesModell() == &Z().modell) FemPlSetzeAktuellesModell(nullptr);
     Z() = Zustand{};
     Q() = Querschnitt{};
 }

@@ -9,6 +9,7 @@
 #include "dialog/imsg.h"
 #include "fempl/femplerg.h"
 #include "fempl/femplio.h"
+#include "fempl/femplmod.h"
 #include "report/ioliplot.h"
 #include "report/ioliwrt.h"
 #include "report/zavpara.h"
@@ -175,6 +176,21 @@ TEST_F(FussBerechnung, SectionThatCannotBeAnalysedFailsTheStep) {
     EXPECT_EQ(StahlFussPlatteClc(nullptr, 1, kGammaM, kGammaC, kGammaMu, gruppe({{1, 0, 400, 0, 0, 0, 0}})), 2);
     EXPECT_EQ(FussPlatteRechenStatus(), 1);
     EXPECT_EQ(FussPlatteErgebnisse()[0], -1.0);
+    // The failure is one of the errors that end the calculation.
+    EXPECT_EQ(ZavListeAnzahl(2), 1);
+}
+
+// An anchor without length has no spring E A / l: the given spring stands for it.
+TEST_F(FussBerechnung, AnchorWithoutLengthTakesTheGivenSpring) {
+    STAHL_FUSSPLATTE& f = StahlFussPlatte();
+    f.Anker[1].l = 0.0;
+    f.Feder = 777.0;
+    ASSERT_EQ(StahlFussPlatteClc(nullptr, 1, kGammaM, kGammaC, kGammaMu, gruppe({{1, 0, 400, 0, 0, 0, 0}})), 0);
+    const FemPlModell* m = FemPlAktuellesModell();
+    ASSERT_NE(m, nullptr);
+    EXPECT_NEAR(m->AnkerSteifigkeit[0], 21000 * 3.03 / 45.0, 1e-9);
+    EXPECT_DOUBLE_EQ(m->AnkerSteifigkeit[1], 777.0);
+    EXPECT_TRUE(std::isfinite(FussPlatteLkErgebnis(0).Nc));
 }
 
 }  // namespace
