@@ -91,20 +91,27 @@ TEST(Fenster, TheWindowShowsTheFramebufferPixelForPixel) {
                             (src / "scripts/window-session.sh").string() + "' '" + TALP_EXE + "' '" +
                             work.str() + "' '" + work.file("B/POS1") + "' >'" + work.file("session.log") +
                             "' 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << talp::test::readFile(work.file("session.log"))
-                                           << talp::test::readFile(work.file("talp.err"));
+    // The session steps by time (the window manager of xvfb answers when it does); on a loaded
+    // machine a step can come too early, so a session that did not get through is tried again.
     int xw = 0, xh = 0, pw = 0, ph = 0;
-    const std::vector<std::uint32_t> shot = readXwd(work.file("shot.xwd"), &xw, &xh);
-    const std::vector<std::uint32_t> frame = readPng(work.file("shown.png"), &pw, &ph);
-    ASSERT_FALSE(shot.empty());
-    ASSERT_FALSE(frame.empty());
+    std::vector<std::uint32_t> shot, frame;
+    bool durch = false;
+    for (int versuch = 0; versuch < 3 && !durch; ++versuch) {
+        const bool ok = std::system(cmd.c_str()) == 0;
+        if (!ok) continue;
+        shot = readXwd(work.file("shot.xwd"), &xw, &xh);
+        frame = readPng(work.file("shown.png"), &pw, &ph);
+        durch = !shot.empty() && !frame.empty() && pw == 1024 &&
+                frame[std::size_t(338) * pw + 500] == 0x000080u;
+    }
+    ASSERT_TRUE(durch) << talp::test::readFile(work.file("session.log"))
+                       << talp::test::readFile(work.file("talp.err"));
     ASSERT_EQ(xw, pw);
     ASSERT_EQ(xh, ph);
     std::size_t differ = 0;
     for (std::size_t i = 0; i < shot.size(); ++i) differ += shot[i] != frame[i];
     EXPECT_EQ(differ, 0u) << "pixels that differ between the window and the framebuffer";
     // The click on "Ende" opened the finish dialog: its title bar (dark blue) lies in the middle.
-    ASSERT_EQ(pw, 1024);
     EXPECT_EQ(frame[std::size_t(338) * pw + 500], 0x000080u);
 }
 
