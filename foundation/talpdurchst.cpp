@@ -165,7 +165,6 @@ void setDQM(int row) {
     const double fck = p.Material.Beton.fck;
     q.gamma_c = t.Param.GammaBeton.gamma_c[sit] * std::max(1.0, 1.0 / (1.1 - 2e-6 * fck));
     q.gamma_s = t.Param.GammaBeton.gamma_s[sit];
-    if (lk.LkKennung == 1) q.Lage[0] = 1;
 }
 
 void setDQMLast(int row, double g) {
