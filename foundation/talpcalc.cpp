@@ -189,6 +189,7 @@ void SetTalpSchritt(TalpSchritt k, TalpSchrittFn fn) {
     if (k >= 0 && k < SCHRITT_ANZAHL) Z().schritte[k] = fn;
 }
 void TalpCalcReset() { Z() = CalcZustand{}; }
+PLATTENBEWEHRUNG& TalpPlattenbewehrung() { return Z().bewehrung; }
 
 void TalpArbeitsdatenAnpassen() {
     TALP_DATEN& t = Talp();

@@ -57,3 +57,7 @@ void SetTalpSchritt(TalpSchritt schritt, TalpSchrittFn fn);
 // The working strip of a strip footing during a run (wall end or gap, or a 1 m slice of a
 // through wall) and the other adaptations of the records to the foundation kind.
 void TalpArbeitsdatenAnpassen();
+
+// The bending result of the current run (read and extended by the punching and shear steps).
+struct PLATTENBEWEHRUNG;
+PLATTENBEWEHRUNG& TalpPlattenbewehrung();

@@ -11,6 +11,7 @@
 #include "durchst/durchst1.h"
 #include "foundation/nachweisset.h"
 #include "foundation/talpcalc.h"
+#include "foundation/talpdurchst.h"
 #include "material/matmeldung.h"
 
 namespace {
@@ -35,4 +36,6 @@ void TalpStartEinrichten() {
     // The builder of the check groups (TalpLastaufbau) is not handed to the calculation yet: the
     // collectives it generates do not carry their partial and combination factors, and a design
     // with characteristic loads taken as design loads would be wrong.
+    SetDurchstanzPositionen(DurchstanzPositionenTalp());
+    SetTalpSchritt(SCHRITT_DURCHSTANZEN, &DurchstanzenInt);
 }

@@ -1,0 +1,369 @@
+#include "foundation/talpdurchst.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "base/igeo2d.h"
+#include "base/ingo.h"
+#include "base/isort.h"
+#include "durchst/durchst.h"
+#include "durchst/durchst1zav.h"
+#include "durchst/durchstzav.h"
+#include "foundation/fundbieg.h"
+#include "foundation/lastresult.h"
+#include "foundation/talpcalc.h"
+#include "foundation/talpdaten.h"
+#include "nad/inorm.h"
+#include "report/ioliwrt.h"
+
+namespace {
+
+constexpr double kKeinWert = -2e100;
+
+struct DurchstanzStep {
+    BEWWAHLPOS positionen[DQM_POS_ANZAHL];
+    DQM problem;
+    DQM_LAST last;
+    DQM_OPTION option;
+    double d = 0.0;
+};
+
+DurchstanzStep& S() {
+    static DurchstanzStep s;
+    return s;
+}
+
+// The 21 punching positions of the reinforcement choice in the check's order.
+std::vector<BEWWAHLPOS*> wahlPositionen(BEWEHRUNGSWAHL& w) {
+    std::vector<BEWWAHLPOS*> p{&w.Rundschnitt[0], &w.Rundschnitt[1], &w.Durchstanz[0], &w.Durchstanz[1],
+                               &w.Durchstanz[2], &w.DurchstanzZusatz};
+    for (BEWWAHLPOS& r : w.Reihen) p.push_back(&r);
+    return p;
+}
+
+void setOption(const PLATTENBEWEHRUNG& bw) {
+    const TALP_DATEN& t = Talp();
+    const PLATTE& p = t.Platte;
+    DQM_OPTION& o = S().option;
+    o = DQM_OPTION{};
+    o.Norm = t.Param.NormBeton;
+    o.MehrereFlaechen = 0;
+    o.BewWahl = 0;
+    o.AltVerfahren = p.SchubspannungNach;
+    o.AltFaktor = 0.7;
+    o.AltExzFaktor = p.Erhoehungsfaktor;
+    o.AltKFaktor = 0;
+    o.KompaktRegel = p.Heft525Hinweise;
+    o.RedAbstandRegel = p.AcritRegel;
+    o.lwFaktor = p.Bewehrungsbereich;
+    o.ErsteReiheRegel = p.ErsteReiheArt;
+    o.ErsteReiheFaktor = p.ErsteReihe;
+    o.swFaktor = p.Reihenabstand;
+    o.BetaMethode = p.BetaArt;
+    o.Beta = p.Beta;
+    o.SpannweitenDrucken = 0;
+    o.asx = bw.StreifenX;
+    o.asy = bw.StreifenY;
+    o.AltTau011 = 0;
+    o.Reserve20 = 0.0;
+    o.LaengsOption = p.LaengsbewehrungZweck;
+    o.AsSchraeg = 1e100;
+    o.BewArt = p.DurchstanzBewehrungsart;
+    o.Schnitte = 2;
+    o.Reserve25 = 2;
+    o.dsMax = 0.01;
+    o.alphaSchraeg = p.Aufbiegewinkel;
+    o.Reserve28 = 0.0;
+    o.Reserve29 = 0;
+    o.DeltaSigmaSw = 1e100;
+    o.ZwbWiederholung = 1;
+    o.kQ = 0.0;
+    o.ZwbWinkelAuto = 1;
+    o.ZwbTheta = 30.0;
+}
+
+void setDQM(int row) {
+    TALP_DATEN& t = Talp();
+    const PLATTE& p = t.Platte;
+    const STUETZE& s = t.Stuetze;
+    const KOECHER& k = t.Koecher;
+    DQM& q = S().problem;
+    const bool streifen = t.Param.Fundamenttyp != 0;
+    q.Plattenart = 2;
+    q.h = p.PlatteH;
+    q.nFlaechen = 1;
+    q.Art[0] = streifen ? (p.Streifenart == 1 ? 2 : (p.Streifenart == 2 ? 4 : 0)) : s.Querschnitt;
+    double a = s.StuetzeBx, b = s.StuetzeBy;
+    if (!streifen && t.Param.Stuetzenanschluss == 1 && k.Fuge == 2 && std::fabs(k.KoecherTiefe) < 0.001) {
+        a = 2.0 * (k.FugeObenX + k.WandObenX) + s.StuetzeBx;
+        b = 2.0 * (k.FugeObenY + k.WandObenY) + s.StuetzeBy;
+    }
+    q.a[0] = a;
+    q.b[0] = b;
+    const int n = p.UmrissAnzahl();
+    const double xmin = p.UmrissX[IndexMinMaxD(n, p.UmrissX.data(), 0)];
+    const double xmax = p.UmrissX[IndexMinMaxD(n, p.UmrissX.data(), 1)];
+    const double ymin = p.UmrissY[IndexMinMaxD(n, p.UmrissY.data(), 0)];
+    const double ymax = p.UmrissY[IndexMinMaxD(n, p.UmrissY.data(), 1)];
+    double L = 0.0;
+    if (!streifen) {
+        q.rx[0] = std::min(s.StuetzeX - a / 2.0 - xmin, xmax - s.StuetzeX - a / 2.0);
+        q.ry[0] = std::min(s.StuetzeY - b / 2.0 - ymin, ymax - s.StuetzeY - b / 2.0);
+        double mm[2];
+        GetMinMaxRandabstand(mm);
+        q.aRmin = mm[0];
+        q.aRmax = mm[1];
+        q.Wandlaenge = s.Wandabstand;
+    } else {
+        q.rx[0] = q.ry[0] = 0.0;
+        const double Q = s.StuetzeY - b / 2.0 - ymin, R = ymax - s.StuetzeY - b / 2.0;
+        q.aRmin = std::min(Q, R);
+        q.aRmax = std::max(Q, R);
+        if (p.Streifenart == 1) {
+            q.aRmin = std::min(q.aRmin, s.Wandabstand);
+            q.aRmax = std::max(q.aRmax, s.Wandabstand);
+        }
+        q.Wandlaenge = s.Wandabstand;
+        L = std::max(a + 2.0 * s.Wandabstand, 5.0 * a);
+    }
+    q.Lx[0] = q.Ly[0] = 0.0;
+    q.Verstaerkung[0] = 0;
+    q.nAussparungen = 0;
+    // Soil polygon in the check's frame (y mirrored at the plate width).
+    if (!streifen) {
+        q.xFundament.assign(n, 0.0);
+        q.yFundament.assign(n, 0.0);
+        PolygonSpiegeln(n, p.UmrissX.data(), p.UmrissY.data(), p.PlatteBy, q.xFundament.data(), q.yFundament.data());
+    } else {
+        q.xFundament.assign(4, 0.0);
+        q.yFundament.assign(4, 0.0);
+        RechteckPolygon(L, p.PlatteBy, L / 2.0, p.PlatteBy / 2.0, q.xFundament.data(), q.yFundament.data());
+    }
+    if (!streifen && q.Art[0] != 0) {
+        q.xLast.assign(32, 0.0);
+        q.yLast.assign(32, 0.0);
+        KreisPolygon(s.StuetzeBx / 2.0, s.StuetzeX, p.PlatteBy - s.StuetzeY, 32, q.xLast.data(), q.yLast.data());
+    } else {
+        const double cx = streifen ? L - a / 2.0 - s.Wandabstand : s.StuetzeX;
+        const double cy = streifen ? p.PlatteBy / 2.0 : p.PlatteBy - s.StuetzeY;
+        q.xLast.assign(4, 0.0);
+        q.yLast.assign(4, 0.0);
+        RechteckPolygon(a, b, cx, cy, q.xLast.data(), q.yLast.data());
+    }
+    q.Reserve = 0;
+    q.dm = S().d;
+    q.Betonklasse = p.Material.Betonguete;
+    q.Stahlklasse = p.Material.StahlBiegung;
+    q.BetonAlt = p.Material.BetonAlt;
+    q.StahlAlt = p.Material.StahlBiegungAlt;
+    q.Beton = p.Material.Beton;
+    q.Stahl = p.Material.StahlBiegungNeu;
+    const LK& lk = t.LastStahlbeton().Kollektive[row];
+    const int sit = std::clamp(lk.Situation, 0, 4);
+    q.Situation = sit;
+    const double fck = p.Material.Beton.fck;
+    q.gamma_c = t.Param.GammaBeton.gamma_c[sit] * std::max(1.0, 1.0 / (1.1 - 2e-6 * fck));
+    q.gamma_s = t.Param.GammaBeton.gamma_s[sit];
+}
+
+void setDQMLast(int row, double g) {
+    TALP_DATEN& t = Talp();
+    const PLATTE& p = t.Platte;
+    const STUETZE& s = t.Stuetze;
+    const bool streifen = t.Param.Fundamenttyp != 0;
+    DQM_LAST& l = S().last;
+    l = DQM_LAST{};
+    const LK& lk = t.LastStahlbeton().Kollektive[row];
+    const STUETZENLAST r = LastResultierendeVersetzen(lk.Stuetzenlast, s.StuetzeX, s.StuetzeY, p.PlatteH);
+    double f = streifen ? p.Lasteinleitungslaenge * s.StuetzeBy : 1.0;
+    l.VEd[0] = r.N * f;
+    l.MEdx[0] = r.Mx * f;
+    l.MEdy[0] = -r.My * f;
+    if (t.Param.Ausgesteift) l.MEdx[0] = l.MEdy[0] = 0.0;
+    l.pEd = streifen ? r.N / p.PlatteBy : 0.0;
+    l.g = g;
+    l.Reserve = p.Lasteinleitungslaenge;
+}
+
+// Scale of the punching drawings (paper cm per m): the plate fits the 5 cm window with a margin.
+double zeichenMassstab() {
+    const PLATTE& p = Talp().Platte;
+    const double b = std::max({p.PlatteBx, p.PlatteBy, 0.5});
+    return 5.0 / (1.2 * b);
+}
+
+}  // namespace
+
+BEWWAHLPOS* DurchstanzPositionenTalp() { return S().positionen; }
+
+int DurchstanzenInt(std::FILE* l, double g) {
+    TALP_DATEN& t = Talp();
+    const PLATTE& p = t.Platte;
+    PLATTENBEWEHRUNG& bw = TalpPlattenbewehrung();
+    const bool neu = t.Param.NormBeton == 1;
+    ZavLegendeLoeschen();
+    ZavUeberschrift(l, 2, "%s", "Durchstanznachweis");
+    if (bw.Status == 0) {
+        ZavZeilenVorschub(l, 0.5);
+        _ZavTxtZeile(l, "%s", "Die Biegebemessung ist fehlgeschlagen.");
+        ZavTxtZeileMarkiert(l, "╬b\x88 Der Nachweis kann nicht geführt werden.", 0);
+        ZavListeZeile(1, "%s", "Durchstanznachweis konnte nicht geführt werden.");
+        ZavZeilenVorschub(l, 1.0);
+        ZavLegende(l);
+        return 0;
+    }
+    setOption(bw);
+    const int n = t.LastStahlbeton().Anzahl();
+    std::vector<DQM_ERGEBNIS> erg(n);
+    std::vector<double> beta(n, kKeinWert), verh(n, kKeinWert), das(n, 0.0), asw(n, 0.0);
+    S().d = p.PlatteH - (p.RandXUnten + p.RandYUnten) / 2.0;
+    int massg = -1, moeglich = 1, kegel = 0;
+    double minimum = 1e100;
+    for (int i = 0; i < n; ++i) {
+        setDQM(i);
+        setDQMLast(i, g);
+        if (!(RundeDezimal(S().last.VEd[0], 3) > 0.0)) continue;
+        int r = DurchstanzBerechnung(&S().problem, &S().last, &S().option, &erg[i], nullptr);
+        if (r > 0) {
+            ZavLegende(l);
+            return r;
+        }
+        double rang;
+        int istKegel;
+        if (neu) {
+            const DQM_ERGEBNIS_NEU& e = erg[i].Neu[0];
+            beta[i] = e.beta;
+            verh[i] = e.Verhaeltnis;
+            if (e.dAs > 0.0) {
+                das[i] = e.dAsx + e.dAsy;
+                asw[i] = 0.0;
+            } else {
+                das[i] = e.dAsxMax + e.dAsyMax;
+                asw[i] = e.SummeAsw;
+            }
+            if (e.Status == 3) {
+                asw[i] = 2e100;
+                moeglich = 0;
+            }
+            istKegel = e.Entfaellt;
+            rang = e.Verhaeltnis;
+        } else {
+            const DQM_ERGEBNIS_ALT& e = erg[i].Alt[0];
+            verh[i] = e.Verh1;
+            if (e.das1 > 0.0) {
+                das[i] = e.dAsx1 + e.dAsy1;
+            } else {
+                das[i] = e.dAsx2 + e.dAsy2;
+                asw[i] = e.Asbue < 0.0 ? 2e100 : e.Asbue;
+                if (e.Asbue < 0.0) moeglich = 0;
+            }
+            istKegel = e.Kegel;
+            rang = e.Verh1;
+        }
+        if (istKegel) {
+            kegel = 1;
+            massg = i;
+            break;
+        }
+        if (rang < minimum) {
+            minimum = rang;
+            massg = i;
+        }
+    }
+    if (massg < 0) {
+        _ZavTxtZeile(l, "%s", "Keine Durchstanzbeanspruchung aus Stützenlast vorhanden. ");
+        _ZavTxtZeile(l, "╬b%s Der Nachweis entfällt.", "\x88");
+        ZavLegende(l);
+        return 0;
+    }
+    // Final run of the governing collective with the chosen bars.
+    setDQM(massg);
+    setDQMLast(massg, g);
+    S().option.BewWahl = 1;
+    std::vector<BEWWAHLPOS*> wahl = wahlPositionen(t.Bewehrungswahl);
+    for (int k = 0; k < DQM_POS_ANZAHL; ++k) CopyBEWWAHLPOS(&S().positionen[k], wahl[k]);
+    int r = DurchstanzBerechnung(&S().problem, &S().last, &S().option, &erg[massg], nullptr);
+    if (r > 0) {
+        ZavLegende(l);
+        return r;
+    }
+    if (!moeglich)
+        ZavListeZeile(1, "%s",
+                      "Nachweis gegen Durchstanzen nicht erbracht, maximale Querkrafttragfähigkeit überschritten.");
+    _ZavTxtZeile(l, "Mittlere statische Nutzhöhe %s╬\\m╬r = %.1f cm", neu ? "d" : "h", S().d * 100.0);
+    if (neu && p.BetaArt == 0)
+        _ZavTxtZeile(l, "Beiwert %s gewählt für nichtrotationssymmetrische Beanspruchung  (%s = 1.0 für alle LK)",
+                     "\xBB", "\xBB");
+    else if (neu && p.BetaArt == 3)
+        _ZavTxtZeile(l, "Beiwert %s Benutzerdefiniert (für alle LK  %s = %.2f)", "\xBB", "\xBB", p.Beta);
+    else if (!neu)
+        _ZavTxtZeile(l, "Erhöhungsfaktor für nichtrotationssymmetrische Beanspruchung  %s╬\\ex╬r = %.1f", "\xD5",
+                     p.Erhoehungsfaktor);
+    const double m = ZavGetLinkerRand();
+    if (!kegel) {
+        const bool alle = t.Param.AusgabeAlleLastkollektive && n <= t.Param.MaxTabellenLastkollektive;
+        std::vector<int> auswahl(n, 0);
+        auswahl[massg] = 1;
+        std::vector<OLITABSPALTE> sp;
+        const int ns = neu ? 5 : 4;
+        InitAllocOLITABSPALTE(ns, &sp);
+        int c = 0;
+        sp[c].Titel = "LK";
+        sp[c].Symbol = "Nr";
+        sp[c].Typ = "ZZ";
+        sp[c].Breite = std::max(3, AnzahlZiffern(n));
+        sp[c].Nachkomma = 1;
+        ++c;
+        auto zahl = [&](const char* sym, const char* unit, int w, int dec, const double* d, double f) {
+            sp[c].Titel = "";
+            sp[c].Symbol = sym;
+            sp[c].Typ = unit;
+            sp[c].Breite = w;
+            sp[c].Nachkomma = dec;
+            sp[c].Daten = d;
+            sp[c].Faktor = f;
+            ++c;
+        };
+        if (neu) zahl("\xBB", "-", 5, 2, beta.data(), 1.0);
+        zahl(neu ? "V╬\\Rd,ct╬r/V╬\\Ed╬r" : "\xC1", "-", 8, 2, verh.data(), 1.0);
+        sp[c - 1].Unterstrichen = 1;
+        zahl("erf \xA3" "A╬\\s", "cm╬/2", 8, 2, das.data(), 10000.0);
+        zahl("erf A╬\\sw", "cm╬/2", 8, 2, asw.data(), 10000.0);
+        ZavTabelleSUEK(l, ns, n, sp.data(), alle ? nullptr : auswahl.data(), 0, 0, nullptr, nullptr, 0, nullptr);
+        ZavUeberschrift(l, 3, "Maßgebendes Lastkollektiv %d", massg + 1);
+        ZavZeilenVorschub(l, 1.5);
+        SetDurchstanzZeichenrahmen(zeichenMassstab());
+        if (neu)
+            ZavDurchstanzenDIN1045neu(l, m, &S().problem, &S().last, &S().option, &erg[massg].Neu[0]);
+        else
+            ZavDurchstanzenAlt(l, m, &S().problem, &S().last, &S().option, &erg[massg].Alt[0]);
+    } else {
+        ZavZeilenVorschub(l, 0.5);
+        SetDurchstanzZeichenrahmen(zeichenMassstab());
+        if (neu) {
+            const double f = p.Heft525Hinweise ? 1.0 : 1.5;
+            _ZavTxtZeile(l, "Randabstand kleiner als %.1f╬/.╬rd╬\\m╬r", f);
+        } else {
+            _ZavTxtZeile(l, "%s", "Der Durchstanzkegel schneidet die Seitenflächen des Fundamentes");
+        }
+        _ZavTxtZeile(l, "%s Nachweis kann entfallen.", "\x88");
+    }
+    // Hand-back of the chosen bars and the additional longitudinal bars for the shear step.
+    for (int k = 0; k < DQM_POS_ANZAHL; ++k) CopyBEWWAHLPOS(wahl[k], &S().positionen[k]);
+    const double v1 = neu ? erg[massg].Neu[0].dAs : erg[massg].Alt[0].das1;
+    const double v2 = neu ? erg[massg].Neu[0].dAsMax : erg[massg].Alt[0].das2;
+    if (v1 > 1e-7) {
+        bw.ZusatzX = t.Bewehrungswahl.Rundschnitt[0].as_vorh;
+        bw.ZusatzY = t.Bewehrungswahl.Rundschnitt[1].as_vorh;
+    } else if (v2 > 1e-7) {
+        bw.ZusatzX = t.Bewehrungswahl.Durchstanz[0].as_vorh;
+        bw.ZusatzY = t.Bewehrungswahl.Durchstanz[1].as_vorh;
+    }
+    S().problem.xFundament.clear();
+    S().problem.yFundament.clear();
+    S().problem.xLast.clear();
+    S().problem.yLast.clear();
+    ZavLegende(l);
+    return 0;
+}
