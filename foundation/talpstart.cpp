@@ -4,6 +4,8 @@
 #include "brovextr/brovnwfc.h"
 #include "concrete/verankerung.h"
 #include "durchst/durchst1.h"
+#include "foundation/standnachweis.h"
+#include "foundation/talpcalc.h"
 #include "material/matmeldung.h"
 
 namespace {
@@ -17,4 +19,5 @@ void TalpStartEinrichten() {
     SetAusgabe2008Quelle(&ausgabe2008);
     SetDurchstanzAusgabe2008(ausgabe2008());
     Set_Brov_Nachweis_Zeilenschalter(1);
+    SetTalpSchritt(SCHRITT_STANDSICHERHEIT, &StandsicherheitSchritt);
 }
