@@ -68,6 +68,34 @@ double mobil(double faktor) { return Talp().Boden.Erdwiderstand ? faktor : 0.0; 
 // Head of the design loads of a group (its title).
 void gruppenKopf(std::FILE* l, const LAST& g) { ZavUeberschrift(l, 2, "%s", g.Titel.c_str()); }
 
+// Soil-pressure table of a group's collectives.
+void sohldruck(std::FILE* l, Lauf& lauf, const LAST& g, double mobilisierung) {
+    const std::vector<STAND_LAST> items = lastItems(lauf, g);
+    STAND_SOHLDRUCK opt;
+    Init_STAND_SOHLDRUCK(&opt);
+    opt.StuetzeX = 1e100;
+    opt.StuetzeY = 1e100;
+    opt.Mobilisierung = mobilisierung;
+    opt.ErstesLK = 0;
+    opt.Notiz = nullptr;
+    opt.AlleZeilen = alleZeilen(g.Anzahl());
+    StandSohldruckVerteilung(l, 3, &lauf.stand, g.Anzahl(), items.data(), nullptr, &opt, 1);
+    ZavZeilenVorschub(l, 1.0);
+}
+
+// The admissible resultant position under permanent load (first collective of its group).
+double ausmitteStaendig(std::FILE* l, Lauf& lauf) {
+    const TALP_DATEN& t = Talp();
+    const LAST& g = t.Gruppen[LAST_AUSMITTE_STAENDIG];
+    gruppenKopf(l, g);
+    if (t.Boden.ResultierendeSohldruck) sohldruck(l, lauf, g, 0.0);
+    STAND_AUSMITTE opt;
+    Init_STAND_AUSMITTE(&opt);
+    const double u = StandAusmitteStaendig(l, 2, &lauf.stand, lastItem(lauf, g.Kollektive[0]), &opt, 1);
+    ZavZeilenVorschub(l, 1.0);
+    return u;
+}
+
 void hinweisLF3(std::FILE* l) {
     _ZavTxtZeile(l, "Nach [%d] Absch. 7.5.1(5) wird auf den Nachweis für LK's der Bemessungsit. LF 3 verzichtet.",
                  ZavLiteraturNr(kDin1054_2005));
@@ -80,6 +108,7 @@ double kippenGesamt(std::FILE* l, Lauf& lauf) {
     const LAST& g = b.KippenStahlbetonLasten ? t.LastStahlbeton() : t.LastAusmitteGesamt();
     if (g.Anzahl() == 0) return -1.0;
     gruppenKopf(l, g);
+    if (b.KippenSohldruck) sohldruck(l, lauf, g, mobil(b.MobilKippen));
     std::vector<STAND_LAST> items;
     bool ohneLF3 = false;
     for (const LK& lk : g.Kollektive) {
@@ -369,6 +398,8 @@ int _CallStandsicherheit(std::FILE* l) {
         Zav_BODEN_GAMMA_E(l, 2, &t.Param.GammaBoden);
         Zav_BODEN_GAMMA_R(l, 2, &t.Param.GammaBoden);
     }
+    const bool ausmitte = b.Resultierende && t.LastAusmitteStaendig().Anzahl() > 0;
+    if (!konzept && ausmitte) ausmitteStaendig(l, lauf);
     z.Kippen = -1.0;
     if (b.Kippen && t.LastAusmitteGesamt().Anzahl() > 0) z.Kippen = kippenGesamt(l, lauf);
     bool gegeben = false;
@@ -387,6 +418,7 @@ int _CallStandsicherheit(std::FILE* l) {
         ZavUeberschrift(l, 1, "%s", "Standsicherheit - Nachweis der Gebrauchstauglichkeit (GZ 2)");
         z.GZ2Ueberschrift = 1;
     }
+    if (konzept && ausmitte) ausmitteStaendig(l, lauf);
     if (b.Setzungen && t.LastSetzung().Anzahl() > 0) setzung(l, lauf);
     return 0;
 }

@@ -193,3 +193,31 @@ TEST_F(Standsicherheit, FoundationRecordFollowsTheProjectRecords) {
 }
 
 }  // namespace
+
+namespace {
+
+// The resultant-position check comes before overturning under global factors and in the GZ 2
+// part under partial factors.
+TEST_F(Standsicherheit, ResultantPositionFollowsTheSafetyConcept) {
+    for (int norm : {0, 1}) {
+        SetUp();
+        Talp().Param.NormBoden = norm;
+        ASSERT_EQ(CalcTalpa(0), 0);
+        const std::string l = liste();
+        const auto lage = l.find(norm == 1 ? "Zulässige Lage der Sohldruckresultierenden"
+                                           : "Nachweis der zulässigen Ausmitte aus ständiger Last");
+        const auto kippen = l.find(norm == 1 ? "Nachweis der Sicherheit gegen Kippen"
+                                             : "Nachweis der zulässigen Ausmitte aus Gesamtlast");
+        ASSERT_NE(lage, std::string::npos) << norm;
+        ASSERT_NE(kippen, std::string::npos) << norm;
+        if (norm == 0) {
+            EXPECT_LT(lage, kippen);
+        } else {
+            const auto gz2 = l.find("Nachweis der Gebrauchstauglichkeit (GZ 2)");
+            ASSERT_NE(gz2, std::string::npos);
+            EXPECT_GT(lage, gz2);
+        }
+    }
+}
+
+}  // namespace
