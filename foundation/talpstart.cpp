@@ -10,6 +10,7 @@
 #include "concrete/verankerung.h"
 #include "durchst/durchst1.h"
 #include "foundation/nachweisset.h"
+#include "foundation/standnachweis.h"
 #include "foundation/talpcalc.h"
 #include "foundation/talpdurchst.h"
 #include "material/matmeldung.h"
@@ -38,4 +39,5 @@ void TalpStartEinrichten() {
     // with characteristic loads taken as design loads would be wrong.
     SetDurchstanzPositionen(DurchstanzPositionenTalp());
     SetTalpSchritt(SCHRITT_DURCHSTANZEN, &DurchstanzenInt);
+    SetTalpSchritt(SCHRITT_STANDSICHERHEIT, &StandsicherheitSchritt);
 }

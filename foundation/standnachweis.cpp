@@ -1,0 +1,426 @@
+#include "foundation/standnachweis.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/igeo2d.h"
+#include "base/ingo.h"
+#include "boden/boden.h"
+#include "boden/standgleiten.h"
+#include "boden/standgrundbruch.h"
+#include "boden/standsetzung.h"
+#include "dialog/imsgfort.h"
+#include "foundation/lastresult.h"
+#include "foundation/talpdaten.h"
+#include "report/ioliwrt.h"
+
+namespace {
+
+constexpr const char* kDin1054_2005 = "DIN 1054: Baugrund; Sicherheitsnachweise im Erd- und Grundbau, Januar 2005";
+
+// Rows of the partial factors: gamma_G, gamma_G,inf (action side), gamma_Gr, gamma_Gl (resistance).
+constexpr int kGammaG = 5;
+constexpr int kGammaGinf = 7;
+constexpr int kGammaGr = 0;
+constexpr int kGammaGl = 1;
+
+// The step's working record and reference point during one run.
+struct Lauf {
+    STAND stand;
+    double xs = 0.0, ys = 0.0, zs = 0.0;
+};
+
+STANDNACHWEIS_ZUSTAND& zustand() {
+    static STANDNACHWEIS_ZUSTAND z;
+    return z;
+}
+
+int lfIndex(const LK& lk) { return std::clamp(lk.Situation, 0, 2); }
+
+STAND_LAST lastItem(const Lauf& lauf, const LK& lk) {
+    const STUETZENLAST r = LastResultierendeSohle(lauf.xs, lauf.ys, lauf.zs, lk, 0.0);
+    STAND_LAST l;
+    l.N = r.N;
+    l.Hx = r.Hx;
+    l.Hy = r.Hy;
+    l.Mx = r.Mx;
+    l.My = r.My;
+    l.Ep = -1.0;
+    return l;
+}
+
+std::vector<STAND_LAST> lastItems(const Lauf& lauf, const LAST& gruppe) {
+    std::vector<STAND_LAST> v;
+    v.reserve(gruppe.Kollektive.size());
+    for (const LK& lk : gruppe.Kollektive) v.push_back(lastItem(lauf, lk));
+    return v;
+}
+
+// The output flag of a check's option record for n collectives.
+int alleZeilen(int n) {
+    const PARAM& p = Talp().Param;
+    return n <= std::max(p.MaxTabellenLastkollektive, 1) ? p.AusgabeAlleLastkollektive : 0;
+}
+
+// The passive mobilisation a check and its listing receive.
+double mobil(double faktor) { return Talp().Boden.Erdwiderstand ? faktor : 0.0; }
+
+// Head of the design loads of a group (its title).
+void gruppenKopf(std::FILE* l, const LAST& g) { ZavUeberschrift(l, 2, "%s", g.Titel.c_str()); }
+
+// Soil-pressure table of a group's collectives.
+void sohldruck(std::FILE* l, Lauf& lauf, const LAST& g, double mobilisierung) {
+    const std::vector<STAND_LAST> items = lastItems(lauf, g);
+    STAND_SOHLDRUCK opt;
+    Init_STAND_SOHLDRUCK(&opt);
+    opt.StuetzeX = 1e100;
+    opt.StuetzeY = 1e100;
+    opt.Mobilisierung = mobilisierung;
+    opt.ErstesLK = 0;
+    opt.Notiz = nullptr;
+    opt.AlleZeilen = alleZeilen(g.Anzahl());
+    StandSohldruckVerteilung(l, 3, &lauf.stand, g.Anzahl(), items.data(), nullptr, &opt, 1);
+    ZavZeilenVorschub(l, 1.0);
+}
+
+// The admissible resultant position under permanent load (first collective of its group).
+double ausmitteStaendig(std::FILE* l, Lauf& lauf) {
+    const TALP_DATEN& t = Talp();
+    const LAST& g = t.Gruppen[LAST_AUSMITTE_STAENDIG];
+    gruppenKopf(l, g);
+    if (t.Boden.ResultierendeSohldruck) sohldruck(l, lauf, g, 0.0);
+    STAND_AUSMITTE opt;
+    Init_STAND_AUSMITTE(&opt);
+    const double u = StandAusmitteStaendig(l, 2, &lauf.stand, lastItem(lauf, g.Kollektive[0]), &opt, 1);
+    ZavZeilenVorschub(l, 1.0);
+    return u;
+}
+
+void hinweisLF3(std::FILE* l) {
+    _ZavTxtZeile(l, "Nach [%d] Absch. 7.5.1(5) wird auf den Nachweis für LK's der Bemessungsit. LF 3 verzichtet.",
+                 ZavLiteraturNr(kDin1054_2005));
+    ZavZeilenVorschub(l, 0.5);
+}
+
+double kippenGesamt(std::FILE* l, Lauf& lauf) {
+    TALP_DATEN& t = Talp();
+    const BODEN& b = t.Boden;
+    const LAST& g = b.KippenStahlbetonLasten ? t.LastStahlbeton() : t.LastAusmitteGesamt();
+    if (g.Anzahl() == 0) return -1.0;
+    gruppenKopf(l, g);
+    if (b.KippenSohldruck) sohldruck(l, lauf, g, mobil(b.MobilKippen));
+    std::vector<STAND_LAST> items;
+    bool ohneLF3 = false;
+    for (const LK& lk : g.Kollektive) {
+        if (b.Grundbruch && lk.Situation == 2) {
+            ohneLF3 = true;
+            continue;
+        }
+        items.push_back(lastItem(lauf, lk));
+    }
+    STAND_KIPPEN opt;
+    Init_STAND_KIPPEN(&opt);
+    opt.Mobilisierung = mobil(b.MobilKippen);
+    opt.ErstesLK = 0;
+    opt.Notiz = ohneLF3 ? &hinweisLF3 : nullptr;
+    opt.AlleZeilen = alleZeilen(static_cast<int>(items.size()));
+    MsgFortschritt_TextStep(0, "Kippen unter Gesamtlast");
+    std::vector<double> werte(items.size() + 1, 0.0);
+    const double u = StandKippenGesamt(l, 2, &lauf.stand, static_cast<int>(items.size()), items.data(), &opt, 1,
+                                       werte.data());
+    ZavZeilenVorschub(l, 1.0);
+    return u;
+}
+
+bool regelfall(std::FILE* l, Lauf& lauf, double u) {
+    TALP_DATEN& t = Talp();
+    const BODEN& b = t.Boden;
+    const LAST& g = t.LastRegelfall();
+    gruppenKopf(l, g);
+    const std::vector<STAND_LAST> items = lastItems(lauf, g);
+    STAND_REGELFALL opt;
+    Init_STAND_REGELFALL(&opt);
+    opt.Sohldruck = b.SohldruckAusGutachten ? b.SigmaZul : -1.0;
+    opt.Bodenart = b.Baugrund;
+    opt.Setzungsempfindlich = b.Setzungsempfindlich;
+    opt.HoheFestigkeit = b.HoheFestigkeit;
+    opt.Erhoehung = b.HoheFestigkeitFaktor;
+    opt.BindigTyp = b.Bodenzusammensetzung;
+    opt.Konsistenz = b.Bodenkonsistenz;
+    opt.FelsLagerung = b.Lagerungszustand;
+    opt.FelsZustand = b.Gesteinszustand;
+    opt.AlleZeilen = alleZeilen(g.Anzahl());
+    const int erfuellt = RundeDezimal(u - 1.0, 2) >= 0.0 ? 1 : 0;
+    MsgFortschritt_TextStep(0, "Regelfallbemessung");
+    std::vector<double> eta(items.size() + 1, 0.0);
+    const int r = StandRegelfallbem(l, 2, &lauf.stand, g.Anzahl(), items.data(), &opt, erfuellt, 1, eta.data());
+    if (r < 1) ZavZeilenVorschub(l, 1.0);
+    return b.SohldruckAusGutachten != 0;
+}
+
+// Items of both groups and the global factors of the bearing-capacity and sliding checks.
+struct Paar {
+    std::vector<STAND_LAST> d, k;
+    std::vector<STAND_FAKTOREN> f;
+};
+
+Paar paar(const Lauf& lauf, const LAST& g1, const LAST& g2) {
+    const int konzept = Talp().Param.NormBoden;
+    const BODEN_SICHERHEIT_GLOBAL& gl = StandardBODEN_SICHERHEIT_GLOBAL();
+    Paar p;
+    for (int i = 0; i < g1.Anzahl(); ++i) {
+        const LK& lk = g1.Kollektive[i];
+        p.d.push_back(lastItem(lauf, lk));
+        p.k.push_back(i < g2.Anzahl() ? lastItem(lauf, g2.Kollektive[i]) : p.d.back());
+        STAND_FAKTOREN f;
+        Init_STAND_FAKTOREN(&f);
+        if (konzept == 0) {
+            const int lf = lfIndex(lk);
+            f.f[0] = gl.Wert[0][lf];
+            f.f[1] = gl.Wert[2][lf];
+            f.f[2] = gl.Wert[1][lf];
+            f.f[3] = gl.Wert[3][lf];
+            f.f[4] = gl.Wert[4][lf];
+        }
+        p.f.push_back(f);
+    }
+    return p;
+}
+
+void zweiGruppenKopf(std::FILE* l, const LAST& g1, const LAST& g2) {
+    gruppenKopf(l, g1);
+    if (Talp().Param.NormBoden == 1 && g2.Anzahl() > 0) gruppenKopf(l, g2);
+}
+
+void grundbruch(std::FILE* l, Lauf& lauf) {
+    TALP_DATEN& t = Talp();
+    const BODEN& b = t.Boden;
+    const LAST& g1 = t.LastGrundbruch();
+    const LAST& g2 = t.LastGrundbruch2();
+    zweiGruppenKopf(l, g1, g2);
+    // The walk over the load cases for the permanent-load factor is not available here: the
+    // factor of the collective's LF is taken.
+    zustand().LastfallIndex = -1;
+    const Paar p = paar(lauf, g1, g2);
+    const int n = g1.Anzahl();
+    std::vector<double> gG(n, 1.0), gGr(n, 1.0);
+    if (t.Param.NormBoden == 1) {
+        const BODEN_GAMMA& gamma = t.Param.GammaBoden;
+        for (int i = 0; i < n; ++i) {
+            const LK& lk = g1.Kollektive[i];
+            const int lf = lfIndex(lk);
+            const int j = zustand().LastfallIndex;
+            if (j >= 0 && j < static_cast<int>(lk.Faktor.size()) && j < static_cast<int>(lk.Faktor2.size()))
+                gG[i] = lk.Faktor[j] * lk.Faktor2[j];
+            else
+                gG[i] = gamma.E[kGammaG][lf];
+            gGr[i] = gamma.R[kGammaGr][lf];
+        }
+    }
+    STAND_GRUNDBRUCH opt;
+    Init_STAND_GRUNDBRUCH(&opt);
+    opt.Reserviert = 0.0;
+    opt.Sohlneigung = 0.0;
+    opt.Bezugsgroesse = b.Bezugsgroesse;
+    opt.Tiefenbeiwerte = 0;
+    opt.Mobilisierung = mobil(b.MobilGrundbruch);
+    opt.ErstesLK = 0;
+    opt.Notiz = nullptr;
+    opt.AlleZeilen = alleZeilen(n);
+    MsgFortschritt_TextStep(0, "Grundbruch");
+    std::vector<double> e(n + 1, 0.0);
+    const int r = StandGrundbruch(l, 2, &lauf.stand, n, p.d.data(), p.k.data(), p.f.data(), gG.data(), gGr.data(),
+                                  &opt, 1, e.data());
+    if (r < 1) ZavZeilenVorschub(l, 1.0);
+}
+
+void gleiten(std::FILE* l, Lauf& lauf, bool nachGrundbruch) {
+    TALP_DATEN& t = Talp();
+    const BODEN& b = t.Boden;
+    const LAST& g1 = t.LastGleiten();
+    const LAST& g2 = t.LastGleiten2();
+    zweiGruppenKopf(l, g1, g2);
+    if (nachGrundbruch) _ZavTxtZeile(l, "%s", "Bemessungswerte der eingeleiteten Lasten siehe Grundbruch.");
+    const Paar p = paar(lauf, g1, g2);
+    const int n = g1.Anzahl();
+    std::vector<double> gG(n, 1.0), gEp(n, 1.0), gGl(n, 1.0);
+    if (t.Param.NormBoden == 1) {
+        const BODEN_GAMMA& gamma = t.Param.GammaBoden;
+        for (int i = 0; i < n; ++i) {
+            const int lf = lfIndex(g1.Kollektive[i]);
+            gG[i] = gamma.E[kGammaGinf][lf];
+            gEp[i] = gamma.R[kGammaGr][lf];
+            gGl[i] = gamma.R[kGammaGl][lf];
+        }
+    }
+    STAND_GLEITEN opt;
+    Init_STAND_GLEITEN(&opt);
+    opt.Reserve = 0.0;
+    opt.Sohlneigung = 0.0;
+    opt.Sohlreibungswinkel = b.Sohlreibungswinkel;
+    opt.Mobilisierung = mobil(b.MobilGleiten);
+    opt.ErstesLK = 0;
+    opt.Notiz = nullptr;
+    opt.AlleZeilen = alleZeilen(n);
+    MsgFortschritt_TextStep(0, "Gleiten");
+    std::vector<double> e(n + 1, 0.0);
+    const int r = StandGleiten(l, 2, &lauf.stand, n, p.d.data(), p.k.data(), p.f.data(), gG.data(), gEp.data(),
+                               gGl.data(), &opt, 1, e.data());
+    if (r < 1) ZavZeilenVorschub(l, 1.0);
+}
+
+void setzung(std::FILE* l, Lauf& lauf) {
+    TALP_DATEN& t = Talp();
+    const BODEN& b = t.Boden;
+    const LAST& g = t.LastSetzung();
+    gruppenKopf(l, g);
+    const std::vector<STAND_LAST> items = lastItems(lauf, g);
+    const int n = g.Anzahl();
+    STAND_SETZUNG opt;
+    Init_STAND_SETZUNG(&opt);
+    opt.Grenztiefe = b.GrenztiefeVorgeben ? b.Grenztiefe : -1.0;
+    opt.ZulSetzung = b.SetzungZul;
+    opt.ZulNeigungX = b.SchiefstellungX;
+    opt.ZulNeigungY = b.SchiefstellungY;
+    opt.Mobilisierung = mobil(b.MobilSetzung);
+    opt.ErstesLK = 0;
+    opt.Notiz = nullptr;
+    MsgFortschritt_TextStep(0, "Setzung");
+    std::vector<double> v(n + 1, 0.0), k(n + 1, 0.0);
+    int r = 0;
+    if (alleZeilen(n)) {
+        opt.LKIndex = -1;
+        r = StandSetzungen(l, 2, &lauf.stand, n, items.data(), &opt, 1, v.data(), k.data());
+    } else {
+        StandSetzungen(nullptr, 2, &lauf.stand, n, items.data(), &opt, 1, v.data(), k.data());
+        opt.LKIndex = StandMassgebendesLK();
+        r = StandSetzungen(l, 2, &lauf.stand, n, items.data(), &opt, 1, v.data(), k.data());
+    }
+    if (r < 1) ZavZeilenVorschub(l, 1.0);
+}
+
+}  // namespace
+
+STANDNACHWEIS_ZUSTAND& StandnachweisZustand() { return zustand(); }
+
+void ResetStandnachweis() { zustand() = STANDNACHWEIS_ZUSTAND{}; }
+
+void _ConvertBODEN_SCHICHT2STAND_SCHICHT(int* anzahl, std::vector<STAND_SCHICHT>* schichten) {
+    const BODEN_PROFIL& p = Talp().Boden.Profil;
+    schichten->clear();
+    // Soil values are needed whenever a profile is described (the check mode of the soil sheets
+    // narrows this where it is wired).
+    const int n = std::min(p.Anzahl, static_cast<int>(p.Schicht.size()));
+    for (int i = 0; i < n; ++i) {
+        const BODEN_SCHICHT& b = p.Schicht[i];
+        STAND_SCHICHT s;
+        Init_STAND_SCHICHT(&s);
+        s.Name = b.Name.substr(0, 20);
+        s.d = b.d;
+        s.Gamma = b.Gamma;
+        s.GammaS = b.GammaS;
+        s.Phi = b.Phi;
+        s.c = b.c;
+        s.Kpgh = b.EigenKpgh ? b.Kpgh : -1.0;
+        s.DeltaP = b.EigenDeltaP ? b.DeltaP : -1.0;
+        s.Kappa = b.Kappa;
+        s.Em = b.EmO;
+        schichten->push_back(s);
+    }
+    *anzahl = static_cast<int>(schichten->size());
+}
+
+void _SetStand(STAND* s) {
+    TALP_DATEN& t = Talp();
+    const PLATTE& pl = t.Platte;
+    const BODEN& b = t.Boden;
+    const bool streifen = t.Param.Fundamenttyp == 1;
+    s->Konzept = t.Param.NormBoden == 1 ? 1 : 0;
+    s->KraftBuchstabe = streifen ? 'n' : 'N';
+    s->MomentBuchstabe = streifen ? 'm' : 'M';
+    if (streifen) {
+        s->Form = STAND_STREIFEN;
+        s->x = {1.0};
+        s->y = {pl.PlatteBy};
+    } else if (pl.Plattenform != 0 && pl.UmrissAnzahl() >= 3) {
+        s->Form = pl.UmrissAnzahl();
+        s->x = pl.UmrissX;
+        s->y = pl.UmrissY;
+    } else {
+        s->Form = STAND_RECHTECK;
+        s->x = {pl.PlatteBx};
+        s->y = {pl.PlatteBy};
+    }
+    s->d = pl.PlatteH;
+    s->GammaE = b.WichtePlatte;
+    s->Eb = t.Param.NormBeton == 1 ? pl.Material.Beton.Ecm : pl.Material.BetonAlt.E_b;
+    const STUETZE& st = t.Stuetze;
+    if (st.Querschnitt != 0)
+        s->StuetzenFlaeche = 3.14159265358979323846 * (st.StuetzeBx / 2.0) * (st.StuetzeBx / 2.0);
+    else if (t.Param.Stuetzenanschluss == 0)
+        s->StuetzenFlaeche = st.StuetzeBx * st.StuetzeBy;
+    else
+        s->StuetzenFlaeche = 0.0;  // pocket footprint: not prepared by the calculation yet
+    s->t = b.Einbindetiefe;
+    s->BodenWichte = b.WichteUeberPlatte;
+    _ConvertBODEN_SCHICHT2STAND_SCHICHT(&s->nSchichten, &s->Schicht);
+    s->SchichtenGegeben = s->nSchichten > 0 ? 1 : 0;
+    s->tw = b.Grundwasser;
+    s->ErdwiderstandArt = b.ErddruckModus;
+    s->PhiMin = b.MindestReibungswinkel;
+    s->WandreibungsFaktor = b.Wandreibungsfaktor;
+    s->dG = 0.0;
+    s->SetupFertig = 0;
+}
+
+int _CallStandsicherheit(std::FILE* l) {
+    TALP_DATEN& t = Talp();
+    const BODEN& b = t.Boden;
+    STANDNACHWEIS_ZUSTAND& z = zustand();
+    const bool teil = t.Param.NormBoden == 1;
+    z.IndexD = teil ? "d" : "";
+    z.IndexK = teil ? "k" : "";
+    Lauf lauf;
+    Init_STAND(&lauf.stand);
+    _SetStand(&lauf.stand);
+    if (t.Platte.UmrissAnzahl() >= 3)
+        PolygonSchwerpunkt(t.Platte.UmrissAnzahl(), t.Platte.UmrissX.data(), t.Platte.UmrissY.data(), &lauf.xs,
+                           &lauf.ys);
+    else {
+        lauf.xs = t.Platte.PlatteBx / 2.0;
+        lauf.ys = t.Platte.PlatteBy / 2.0;
+    }
+    lauf.zs = t.Platte.PlatteH;
+    const bool konzept = lauf.stand.Konzept == 1;
+    ZavUeberschrift(l, 1, "%s",
+                    konzept ? "Standsicherheit - Nachweis der Tragfähigkeit (GZ 1)" : "Standsicherheitsnachweise");
+    if (konzept) {
+        Zav_BODEN_GAMMA_E(l, 2, &t.Param.GammaBoden);
+        Zav_BODEN_GAMMA_R(l, 2, &t.Param.GammaBoden);
+    }
+    const bool ausmitte = b.Resultierende && t.LastAusmitteStaendig().Anzahl() > 0;
+    if (!konzept && ausmitte) ausmitteStaendig(l, lauf);
+    z.Kippen = -1.0;
+    if (b.Kippen && t.LastAusmitteGesamt().Anzahl() > 0) z.Kippen = kippenGesamt(l, lauf);
+    bool gegeben = false;
+    if (b.Regelfall && t.LastAusmitteGesamt().Anzahl() > 0 && t.LastRegelfall().Anzahl() > 0)
+        gegeben = regelfall(l, lauf, z.Kippen);
+    bool grundbruchLief = false;
+    if (b.Grundbruch && t.LastGrundbruch().Anzahl() > 0 && t.LastGrundbruch2().Anzahl() > 0) {
+        grundbruch(l, lauf);
+        grundbruchLief = true;
+    }
+    if ((b.Gleiten || gegeben) && t.LastGleiten().Anzahl() > 0 && !t.Param.Unverschieblich)
+        gleiten(l, lauf, grundbruchLief);
+    z.GZ2Ueberschrift = 0;
+    if (konzept && (b.Setzungen || b.Resultierende)) {
+        ZavZeilenVorschub(l, 1.0);
+        ZavUeberschrift(l, 1, "%s", "Standsicherheit - Nachweis der Gebrauchstauglichkeit (GZ 2)");
+        z.GZ2Ueberschrift = 1;
+    }
+    if (konzept && ausmitte) ausmitteStaendig(l, lauf);
+    if (b.Setzungen && t.LastSetzung().Anzahl() > 0) setzung(l, lauf);
+    return 0;
+}
+
+int StandsicherheitSchritt(std::FILE* liste, double /*g*/) { return _CallStandsicherheit(liste); }

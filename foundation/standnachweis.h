@@ -1,0 +1,31 @@
+// The stability step of the foundation calculation: the external stability checks of the footing
+// (overturning, regular case, bearing capacity, sliding, settlement) run on the check groups of
+// the foundation, and the translation of the project records into the foundation record of the
+// soil checks.
+#pragma once
+
+#include <cstdio>
+#include <vector>
+
+#include "boden/standsicherheit.h"
+
+// The layers of the project's soil profile as layer records of the soil checks (empty when the
+// checks need no soil values).
+void _ConvertBODEN_SCHICHT2STAND_SCHICHT(int* anzahl, std::vector<STAND_SCHICHT>* schichten);
+// The foundation record of the soil checks from the project records.
+void _SetStand(STAND* s);
+// The stability step into the list; always 0.
+int _CallStandsicherheit(std::FILE* liste);
+// The step in the form the calculation registers (the surface load is not used).
+int StandsicherheitSchritt(std::FILE* liste, double g);
+
+// What the last step left for the calculation and the other checks.
+struct STANDNACHWEIS_ZUSTAND {
+    const char* IndexD = "";  // index text of design values ("d" with partial factors)
+    const char* IndexK = "";  // index text of characteristic values ("k" with partial factors)
+    int GZ2Ueberschrift = 0;  // 1 when the step wrote the GZ 2 heading
+    int LastfallIndex = -1;   // load case of the permanent-load factor of the bearing capacity
+    double Kippen = -1.0;     // overturning utilisation of the last run (-1: not run)
+};
+STANDNACHWEIS_ZUSTAND& StandnachweisZustand();
+void ResetStandnachweis();

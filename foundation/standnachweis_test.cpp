@@ -1,0 +1,223 @@
+#include "foundation/standnachweis.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/ibauteil.h"
+#include "boden/boden.h"
+#include "foundation/beispiele.h"
+#include "foundation/talpcalc.h"
+#include "foundation/talpdaten.h"
+#include "foundation/talpstart.h"
+#include "platform/gsu.h"
+#include "report/ioliwrt.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+using talp::test::TempDir;
+using talp::test::readFile;
+
+LK kollektiv(double N, double Hx, double My, int lf) {
+    LK k;
+    k.Stuetzenlast = {N, Hx, 0.0, 0.0, My, 1.5, 1.5, 0.8};
+    k.Situation = lf;
+    return k;
+}
+
+// A single footing 3 m x 3 m with its check groups filled directly, calculated through the
+// program's start-up wiring.
+class Standsicherheit : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetTalpDaten();
+        TalpCalcReset();
+        ZavIoliwrtReset();
+        ResetStandnachweis();
+        TalpStartEinrichten();
+        SetComponentPath(dir.file("POS1").c_str());
+        Set_CurOb_Basicname("POS1");
+        SetzeStandardeingabe();
+        SetPlattenUmriss(&Talp().Platte);
+        TALP_DATEN& t = Talp();
+        t.Boden.Standsicherheit = 1;
+        t.Platte.InnereTragfaehigkeit = 0;
+        t.Platte.UnbewehrtPruefen = 0;
+        t.Platte.Durchstanzen = 0;
+        t.Platte.Schubbemessung = 0;
+        const LK a = kollektiv(900.0, 0.0, 0.0, 0), b = kollektiv(1200.0, 60.0, -150.0, 0);
+        t.LastStahlbeton().Kollektive = {a, b};
+        for (LastGruppe g : {LAST_AUSMITTE_STAENDIG, LAST_AUSMITTE_GESAMT, LAST_REGELFALL, LAST_GRUNDBRUCH,
+                             LAST_GRUNDBRUCH2, LAST_GLEITEN, LAST_GLEITEN2, LAST_SETZUNG})
+            t.Gruppen[g].Kollektive = {a, b};
+    }
+    void TearDown() override {
+        ResetTalpDaten();
+        TalpCalcReset();
+        ZavIoliwrtReset();
+        ResetStandnachweis();
+    }
+    std::string liste() { return readFile(dir.file("POS1.ZAV")); }
+    TempDir dir;
+};
+
+bool enthaelt(const std::string& s, const char* text) { return s.find(text) != std::string::npos; }
+
+TEST_F(Standsicherheit, SingleFootingListsBearingCapacitySlidingAndSettlement) {
+    ASSERT_EQ(CalcTalpa(0), 0);
+    const std::string l = liste();
+    EXPECT_TRUE(enthaelt(l, "Standsicherheit - Nachweis der Tragfähigkeit (GZ 1)"));
+    EXPECT_TRUE(enthaelt(l, "Grundbruchsicherheit"));
+    EXPECT_TRUE(enthaelt(l, "Gleitsicherheit"));
+    EXPECT_TRUE(enthaelt(l, "Standsicherheit - Nachweis der Gebrauchstauglichkeit (GZ 2)"));
+    EXPECT_TRUE(enthaelt(l, "Bemessungswerte der eingeleiteten Lasten siehe Grundbruch."));
+    EXPECT_EQ(StandnachweisZustand().GZ2Ueberschrift, 1);
+    EXPECT_STREQ(StandnachweisZustand().IndexD, "d");
+    EXPECT_STREQ(StandnachweisZustand().IndexK, "k");
+    EXPECT_TRUE(talp::test::matchesGolden(l, "foundation/testdata/standsicherheit.zav"));
+}
+}  // namespace
+
+namespace {
+
+// Which parts of the step run under the project's switches.
+struct Fall {
+    const char* name;
+    void (*einstellen)(TALP_DATEN& t);
+    std::vector<const char*> da;
+    std::vector<const char*> fehlt;
+    int gz2;
+};
+
+const Fall kFaelle[] = {
+    {"GlobalSafetyFactors",
+     [](TALP_DATEN& t) { t.Param.NormBoden = 0; },
+     {"Standsicherheitsnachweise", "Grundbruchsicherheit", "Gleitsicherheit", "Setzungen"},
+     {"Teilsicherheitsbeiwerte auf Einwirkungsseite", "Nachweis der Gebrauchstauglichkeit (GZ 2)"},
+     0},
+    {"PartialFactorsWithoutSettlementAndResultant",
+     [](TALP_DATEN& t) {
+         t.Boden.Setzungen = 0;
+         t.Boden.Resultierende = 0;
+     },
+     {"Teilsicherheitsbeiwerte auf Einwirkungsseite", "Grundbruchsicherheit"},
+     {"Nachweis der Gebrauchstauglichkeit (GZ 2)", "Setzungen"},
+     0},
+    {"HorizontallyRestrainedFootingHasNoSliding",
+     [](TALP_DATEN& t) { t.Param.Unverschieblich = 1; },
+     {"Grundbruchsicherheit", "Setzungen"},
+     {"Gleitsicherheit"},
+     1},
+    {"GivenAdmissiblePressureRunsSlidingWithItsSwitchOff",
+     [](TALP_DATEN& t) {
+         t.Boden.Gleiten = 0;
+         t.Boden.SohldruckAusGutachten = 1;
+     },
+     {"Gleitsicherheit"},
+     {},
+     1},
+    {"SlidingSwitchedOff",
+     [](TALP_DATEN& t) { t.Boden.Gleiten = 0; },
+     {"Grundbruchsicherheit"},
+     {"Gleitsicherheit"},
+     1},
+    {"LoadCaseThreeLeftOutOfOverturningBesideBearingCapacity",
+     [](TALP_DATEN& t) { t.LastStahlbeton().Kollektive[1].Situation = 2; },
+     {"Absch. 7.5.1(5) wird auf den Nachweis für LK's der Bemessungsit. LF 3 verzichtet."},
+     {},
+     1},
+    {"LoadCaseThreeTakesPartWithoutBearingCapacity",
+     [](TALP_DATEN& t) {
+         t.LastStahlbeton().Kollektive[1].Situation = 2;
+         t.Boden.Grundbruch = 0;
+     },
+     {"Kippen"},
+     {"Absch. 7.5.1(5)", "Grundbruchsicherheit", "siehe Grundbruch"},
+     1},
+};
+
+class StandsicherheitSchalter : public Standsicherheit, public ::testing::WithParamInterface<Fall> {};
+
+TEST_P(StandsicherheitSchalter, RunsTheChecksTheSwitchesSelect) {
+    GetParam().einstellen(Talp());
+    ASSERT_EQ(CalcTalpa(0), 0);
+    const std::string l = liste();
+    for (const char* s : GetParam().da) EXPECT_TRUE(enthaelt(l, s)) << s;
+    for (const char* s : GetParam().fehlt) EXPECT_FALSE(enthaelt(l, s)) << s;
+    EXPECT_EQ(StandnachweisZustand().GZ2Ueberschrift, GetParam().gz2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, StandsicherheitSchalter, ::testing::ValuesIn(kFaelle),
+                         [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
+
+TEST_F(Standsicherheit, ManyCollectivesPrintOnlyTheGoverningSettlement) {
+    TALP_DATEN& t = Talp();
+    t.Param.MaxTabellenLastkollektive = 1;
+    ASSERT_EQ(CalcTalpa(0), 0);
+    const std::string l = liste();
+    EXPECT_TRUE(enthaelt(l, "LK 2:"));
+    EXPECT_FALSE(enthaelt(l, "LK 1:"));
+}
+
+TEST_F(Standsicherheit, FoundationRecordFollowsTheProjectRecords) {
+    TALP_DATEN& t = Talp();
+    t.Param.NormBoden = 0;
+    t.Boden.Einbindetiefe = 1.2;
+    t.Boden.Grundwasser = 4.0;
+    STAND s;
+    Init_STAND(&s);
+    _SetStand(&s);
+    EXPECT_EQ(s.Konzept, 0);
+    EXPECT_EQ(s.KraftBuchstabe, 'N');
+    EXPECT_DOUBLE_EQ(s.d, t.Platte.PlatteH);
+    EXPECT_DOUBLE_EQ(s.t, 1.2);
+    EXPECT_DOUBLE_EQ(s.tw, 4.0);
+    EXPECT_DOUBLE_EQ(s.StuetzenFlaeche, t.Stuetze.StuetzeBx * t.Stuetze.StuetzeBy);
+    ASSERT_EQ(s.nSchichten, t.Boden.Profil.Anzahl);
+    ASSERT_GT(s.nSchichten, 0);
+    const BODEN_SCHICHT& b = t.Boden.Profil.Schicht[0];
+    EXPECT_DOUBLE_EQ(s.Schicht[0].Phi, b.Phi);
+    EXPECT_DOUBLE_EQ(s.Schicht[0].Kpgh, b.EigenKpgh ? b.Kpgh : -1.0);
+    EXPECT_DOUBLE_EQ(s.Schicht[0].Em, b.EmO);
+
+    t.Param.Fundamenttyp = 1;
+    t.Stuetze.Querschnitt = 1;
+    _SetStand(&s);
+    EXPECT_EQ(s.Form, STAND_STREIFEN);
+    EXPECT_EQ(s.KraftBuchstabe, 'n');
+    EXPECT_EQ(s.MomentBuchstabe, 'm');
+    EXPECT_EQ(s.y, std::vector<double>{t.Platte.PlatteBy});
+    EXPECT_DOUBLE_EQ(s.StuetzenFlaeche, 3.14159265358979323846 * 0.25 * t.Stuetze.StuetzeBx * t.Stuetze.StuetzeBx);
+}
+
+}  // namespace
+
+namespace {
+
+// The resultant-position check comes before overturning under global factors and in the GZ 2
+// part under partial factors.
+TEST_F(Standsicherheit, ResultantPositionFollowsTheSafetyConcept) {
+    for (int norm : {0, 1}) {
+        SetUp();
+        Talp().Param.NormBoden = norm;
+        ASSERT_EQ(CalcTalpa(0), 0);
+        const std::string l = liste();
+        const auto lage = l.find(norm == 1 ? "Zulässige Lage der Sohldruckresultierenden"
+                                           : "Nachweis der zulässigen Ausmitte aus ständiger Last");
+        const auto kippen = l.find(norm == 1 ? "Nachweis der Sicherheit gegen Kippen"
+                                             : "Nachweis der zulässigen Ausmitte aus Gesamtlast");
+        ASSERT_NE(lage, std::string::npos) << norm;
+        ASSERT_NE(kippen, std::string::npos) << norm;
+        if (norm == 0) {
+            EXPECT_LT(lage, kippen);
+        } else {
+            const auto gz2 = l.find("Nachweis der Gebrauchstauglichkeit (GZ 2)");
+            ASSERT_NE(gz2, std::string::npos);
+            EXPECT_GT(lage, gz2);
+        }
+    }
+}
+
+}  // namespace
