@@ -1,10 +1,16 @@
 # Shared settings and the helper that turns a folder into a static library with its tests.
 
 # Compiler settings of every target of the project.
+# The sources are UTF-8 and their texts are compiled to code page 850.  A compiler that takes no
+# execution character set (clang) builds from a copy of the tree already in code page 850 with
+# TALP_CHARSET_FLAGS empty (scripts/fuzz.sh).
+set(TALP_CHARSET_FLAGS "-finput-charset=UTF-8;-fexec-charset=CP850" CACHE STRING
+  "Compiler flags that turn the UTF-8 sources into code page 850 texts")
+
 function(talp_target_settings target)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra
-    -finput-charset=UTF-8 -fexec-charset=CP850)
+    ${TALP_CHARSET_FLAGS})
   if(TALP_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -1,0 +1,19 @@
+// Helpers of the fuzz harnesses: the input of one run as an ordinary file, as the program's
+// readers meet their files.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace fuzz {
+
+// Writes the bytes to this process's scratch file (the same one every run) and gives its path.
+const std::string& alsDatei(const std::uint8_t* data, std::size_t size);
+// The same, opened for reading ("rb"); the caller closes it.
+std::FILE* alsStream(const std::uint8_t* data, std::size_t size);
+
+}  // namespace fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
