@@ -245,8 +245,8 @@ int AppendHistory(const char* message) {
     std::tm t = GSULocalTime();
     const char* tag = (t.tm_wday >= 0 && t.tm_wday < 7) ? kTage[t.tm_wday] : "";
     char prefix[64];
-    std::snprintf(prefix, sizeof prefix, "%s %02d.%02d.%04d (%02d:%02d) - ", tag, t.tm_mday,
-                  t.tm_mon + 1, t.tm_year + 1900, t.tm_hour, t.tm_min);
+    std::snprintf(prefix, sizeof prefix, "%s %02d.%02d.%04d (%02d:%02d) - ", tag, t.tm_mday, t.tm_mon + 1,
+                  t.tm_year + 1900, t.tm_hour, t.tm_min);
     bool ok = true;
     const char* p = message;
     while (*p) {

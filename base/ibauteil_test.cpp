@@ -28,7 +28,10 @@ protected:
     }
     void TearDown() override {
         ResetComponentFiles();
-        if (hadTemp_) setenv("TEMP", oldTemp_.c_str(), 1); else unsetenv("TEMP");
+        if (hadTemp_)
+            setenv("TEMP", oldTemp_.c_str(), 1);
+        else
+            unsetenv("TEMP");
         scripted::reset();
     }
     std::string base() const { return dir_.file("WAND1"); }
@@ -49,8 +52,8 @@ TEST_F(Bauteil, DirectoryOfTheBasePath) {
     struct {
         const char* path;
         const char* dir;
-    } cases[] = {{"D:\\PROJ\\WAND1", "D:\\PROJ"}, {"D:WAND1", "D"}, {"WAND1", "WAND1"},
-                 {"/home/p/WAND1", "/home/p"},     {"", ""}};
+    } cases[] = {
+        {"D:\\PROJ\\WAND1", "D:\\PROJ"}, {"D:WAND1", "D"}, {"WAND1", "WAND1"}, {"/home/p/WAND1", "/home/p"}, {"", ""}};
     for (const auto& c : cases) {
         EXPECT_STREQ(SetComponentPath(c.path), c.path);
         EXPECT_STREQ(GetComponentDir(), c.dir) << c.path;

@@ -39,7 +39,7 @@ SichereDatei::SichereDatei(std::string ziel, const char* mode) : ziel_(std::move
     // mkstemp makes the file readable for its owner only; a saved file keeps the usual rights.
     const mode_t maske = ::umask(0);
     ::umask(maske);
-    struct stat alt{};
+    struct stat alt {};
     const mode_t rechte = ::stat(ziel_.c_str(), &alt) == 0 ? (alt.st_mode & 07777) : (0666 & ~maske);
     ::fchmod(fd, rechte);
     datei_ = ::fdopen(fd, "wb");
@@ -77,13 +77,13 @@ int SichereDatei::Abschliessen() {
 }
 
 int IstNormaleDatei(const char* path) {
-    struct stat st{};
+    struct stat st {};
     return path && ::stat(path, &st) == 0 && S_ISREG(st.st_mode) ? 1 : 0;
 }
 
 long RestBytes(std::FILE* stream) {
     if (!stream) return -1;
-    struct stat st{};
+    struct stat st {};
     if (::fstat(::fileno(stream), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
     const long pos = std::ftell(stream);
     if (pos < 0) return -1;
@@ -95,7 +95,7 @@ std::FILE* OeffneNormaleDatei(const char* path, const char* mode) {
     std::FILE* f = std::fopen(path, mode);
     if (!f) return nullptr;
     // The name may have been swapped between the check and the open: check the open file too.
-    struct stat st{};
+    struct stat st {};
     if (::fstat(::fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
         std::fclose(f);
         return nullptr;

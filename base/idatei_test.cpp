@@ -81,7 +81,8 @@ TEST(SichereDateiDeathTest, AFullDiskKeepsTheOldFile) {
     EXPECT_EXIT(
         {
             std::signal(SIGXFSZ, SIG_IGN);
-            rlimit grenze{}; grenze.rlim_cur = grenze.rlim_max = 4096;
+            rlimit grenze{};
+            grenze.rlim_cur = grenze.rlim_max = 4096;
             setrlimit(RLIMIT_FSIZE, &grenze);
             SichereDatei d(ziel);
             schreibe(d, std::string(100000, 'x'));

@@ -17,7 +17,7 @@ constexpr double kPi = 3.14159265358979323846;
 // Rounding to n decimals (n <= 13) as the module's comparisons need it: halves round upwards,
 // formed in extended precision from exact powers of ten.
 double runde(double x, int n) {
-    static const long double kPow[14] = {1e0L, 1e1L, 1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
+    static const long double kPow[14] = {1e0L, 1e1L, 1e2L, 1e3L,  1e4L,  1e5L,  1e6L,
                                          1e7L, 1e8L, 1e9L, 1e10L, 1e11L, 1e12L, 1e13L};
     const long double p = kPow[std::clamp(n, 0, 13)];
     return static_cast<double>(std::floor(static_cast<long double>(x) * p + 0.5L) / p);
@@ -27,8 +27,7 @@ bool gleich5(double a, double b) { return runde(a - b, 5) == 0.0; }
 
 // v between a and b (either order) to k decimals.
 bool zwischen(double v, double a, double b, int k) {
-    return (runde(a - v, k) <= 0.0 && runde(v - b, k) <= 0.0) ||
-           (runde(b - v, k) <= 0.0 && runde(v - a, k) <= 0.0);
+    return (runde(a - v, k) <= 0.0 && runde(v - b, k) <= 0.0) || (runde(b - v, k) <= 0.0 && runde(v - a, k) <= 0.0);
 }
 
 bool inBereich(double px, double py, double xa, double ya, double xb, double yb, int k) {
@@ -113,15 +112,11 @@ double kantenSumme(int n, const double* x, const double* y, F f) {
 }  // namespace
 
 double PolygonStatMomentX(int n, const double* x, const double* y) {
-    return kantenSumme(n, x, y, [](double, double ya, double, double yb, double c) {
-        return (ya + yb) / 6.0 * c;
-    });
+    return kantenSumme(n, x, y, [](double, double ya, double, double yb, double c) { return (ya + yb) / 6.0 * c; });
 }
 
 double PolygonStatMomentY(int n, const double* x, const double* y) {
-    return kantenSumme(n, x, y, [](double xa, double, double xb, double, double c) {
-        return (xa + xb) / 6.0 * c;
-    });
+    return kantenSumme(n, x, y, [](double xa, double, double xb, double, double c) { return (xa + xb) / 6.0 * c; });
 }
 
 double PolygonTraegheitX(int n, const double* x, const double* y) {
@@ -225,13 +220,11 @@ int PolygonKernpunkte(int n, double* x, double* y, double* ex, double* ey) {
 // Linear stress
 // ============================================================================================
 
-double SpannungLinearA(double N, double M1, double M2, double A, double I1, double I2, double u,
-                       double v) {
+double SpannungLinearA(double N, double M1, double M2, double A, double I1, double I2, double u, double v) {
     return N / A + M1 / I1 * v - M2 / I2 * u;
 }
 
-double SpannungLinearB(double N, double M1, double M2, double A, double I1, double I2, double u,
-                       double v) {
+double SpannungLinearB(double N, double M1, double M2, double A, double I1, double I2, double u, double v) {
     return N / A - M1 / I1 * v + M2 / I2 * u;
 }
 
@@ -240,12 +233,10 @@ namespace {
 struct Navier {
     double A, Iuu, Ivv;
     Navier(int n, const double* u, const double* v)
-        : A(PolygonFlaeche(n, u, v)), Iuu(PolygonTraegheitY(n, u, v)),
-          Ivv(PolygonTraegheitX(n, u, v)) {}
+        : A(PolygonFlaeche(n, u, v)), Iuu(PolygonTraegheitY(n, u, v)), Ivv(PolygonTraegheitX(n, u, v)) {}
 };
 
-double spannungenPolygon(double N, double Mu, double Mv, int n, const double* u, const double* v,
-                         double* sigma) {
+double spannungenPolygon(double N, double Mu, double Mv, int n, const double* u, const double* v, double* sigma) {
     if (n < 1) return 0.0;
     const Navier w(n, u, v);
     double best = 0.0;
@@ -257,19 +248,16 @@ double spannungenPolygon(double N, double Mu, double Mv, int n, const double* u,
 }
 }  // namespace
 
-double SpannungenPolygonXY(const double* kraft, int n, const double* x, const double* y,
-                           double* sigma) {
+double SpannungenPolygonXY(const double* kraft, int n, const double* x, const double* y, double* sigma) {
     return spannungenPolygon(kraft[2], kraft[4], kraft[3], n, x, y, sigma);
 }
 
-double SpannungPunktPolygonXY(const double* kraft, int n, const double* x, const double* y,
-                              double px, double py) {
+double SpannungPunktPolygonXY(const double* kraft, int n, const double* x, const double* y, double px, double py) {
     const Navier w(n, x, y);
     return kraft[2] / w.A + kraft[4] / w.Iuu * px - kraft[3] / w.Ivv * py;
 }
 
-double SpannungenPolygonYZ(const double* kraft, int n, const double* u, const double* v,
-                           double* sigma) {
+double SpannungenPolygonYZ(const double* kraft, int n, const double* u, const double* v, double* sigma) {
     if (n < 1) return 0.0;
     const Navier w(n, u, v);
     double best = 0.0;
@@ -280,19 +268,18 @@ double SpannungenPolygonYZ(const double* kraft, int n, const double* u, const do
     return best;
 }
 
-double SpannungPunktPolygonYZ(const double* kraft, int n, const double* u, const double* v,
-                              double pu, double pv) {
+double SpannungPunktPolygonYZ(const double* kraft, int n, const double* u, const double* v, double pu, double pv) {
     const Navier w(n, u, v);
     return kraft[0] / w.A + kraft[4] / w.Ivv * pv - kraft[5] / w.Iuu * pu;
 }
 
-void HohlstumpfWerte(int na, const double* xau, const double* yau, const double* xao,
-                     const double* yao, int ni, const double* xiu, const double* yiu,
-                     const double* xio, const double* yio, double h, double* z, double* V) {
+void HohlstumpfWerte(int na, const double* xau, const double* yau, const double* xao, const double* yao, int ni,
+                     const double* xiu, const double* yiu, const double* xio, const double* yio, double h, double* z,
+                     double* V) {
     const double ab = PolygonFlaeche(na, xau, yau) - PolygonFlaeche(ni, xiu, yiu);
     const double at = PolygonFlaeche(na, xao, yao) - PolygonFlaeche(ni, xio, yio);
-    const double am = PolygonFlaeche(na, xao, yau) + PolygonFlaeche(na, xau, yao) -
-                      PolygonFlaeche(ni, xiu, yio) - PolygonFlaeche(ni, xio, yiu);
+    const double am = PolygonFlaeche(na, xao, yau) + PolygonFlaeche(na, xau, yao) - PolygonFlaeche(ni, xiu, yio) -
+                      PolygonFlaeche(ni, xio, yiu);
     // Prismatoid rule with the mid section (Ab + At + Am) / 4: exact for sections whose corners
     // run linearly from bottom to top, also when top and bottom are not similar.
     *V = h / 6.0 * (2.0 * ab + 2.0 * at + am);
@@ -331,8 +318,7 @@ int TransformPunkte(double* x, double* y, int n, double x0, double y0, double al
     return n;
 }
 
-void RuecktransformPunkte(double* x, double* y, int n, double x0, double y0, double alpha,
-                          double s) {
+void RuecktransformPunkte(double* x, double* y, int n, double x0, double y0, double alpha, double s) {
     if (n < 1) return;
     const double c = std::cos(alpha), sn = std::sin(alpha);
     for (int i = 0; i < n; ++i) {
@@ -342,8 +328,7 @@ void RuecktransformPunkte(double* x, double* y, int n, double x0, double y0, dou
     }
 }
 
-void TransformPunkteInt(double* x, double* y, int n, double x0, double y0, double alpha, double s,
-                        int* ix, int* iy) {
+void TransformPunkteInt(double* x, double* y, int n, double x0, double y0, double alpha, double s, int* ix, int* iy) {
     auto ganz = [](double v) {
         if (std::isnan(v)) return 0;
         const double r = std::round(v);  // half away from zero
@@ -378,8 +363,7 @@ double WinkelStrecke2Pi(double x1, double y1, double x2, double y2) {
     return a;
 }
 
-double WinkelZwischenStrecken(double x1, double y1, double x2, double y2, double x3, double y3,
-                              double x4, double y4) {
+double WinkelZwischenStrecken(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4) {
     const double dx1 = x2 - x1, dy1 = y2 - y1, dx2 = x4 - x3, dy2 = y4 - y3;
     const double l = std::hypot(dx1, dy1) * std::hypot(dx2, dy2);
     if (l == 0.0) return 0.0;
@@ -398,8 +382,7 @@ void PunktAbStart(double* x, double* y, double x1, double y1, double x2, double 
     f.zurueck(u + L, v, x, y);
 }
 
-void PunktAufGerade(double x1, double y1, double x2, double y2, double L, int vomEnde, double* x,
-                    double* y) {
+void PunktAufGerade(double x1, double y1, double x2, double y2, double L, int vomEnde, double* x, double* y) {
     const LinienRahmen f(x1, y1, x2, y2);
     double u, v;
     if (vomEnde == 0)
@@ -477,9 +460,8 @@ double AbstandPunktGerade(double px, double py, double x1, double y1, double x2,
 
 double Spiegelwert(double a, double b) { return 2.0 * b - a; }
 
-int UeberdeckungParallelerStrecken(double x1, double y1, double x2, double y2, double x3,
-                                   double y3, double x4, double y4, double* xa, double* ya,
-                                   double* xb, double* yb) {
+int UeberdeckungParallelerStrecken(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                                   double y4, double* xa, double* ya, double* xb, double* yb) {
     const double ax0 = std::min(x1, x2), ax1 = std::max(x1, x2);
     const double ay0 = std::min(y1, y2), ay1 = std::max(y1, y2);
     const double bx0 = std::min(x3, x4), bx1 = std::max(x3, x4);
@@ -512,8 +494,7 @@ int UeberdeckungParallelerStrecken(double x1, double y1, double x2, double y2, d
 // Circles
 // ============================================================================================
 
-int KreisKreisUeberschneidung(double r1, double r2, double d, double* area, double* width,
-                              double* chord) {
+int KreisKreisUeberschneidung(double r1, double r2, double d, double* area, double* width, double* chord) {
     *area = *width = *chord = 0.0;
     if (r1 + r2 - d < 0.0) return 0;
     *width = r1 + r2 - d;
@@ -559,8 +540,8 @@ double KreisKreisFlaeche(double r1, double r2, double d) {
 // Intersections of lines and segments
 // ============================================================================================
 
-int SchnittpunktGeraden(double x1, double y1, double x2, double y2, double x3, double y3,
-                        double x4, double y4, double* xs, double* ys) {
+int SchnittpunktGeraden(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
+                        double* xs, double* ys) {
     const bool v1 = std::fabs(x2 - x1) < kTol, v2 = std::fabs(x4 - x3) < kTol;
     const double m1 = v1 ? kInf : (y2 - y1) / (x2 - x1);
     const double m2 = v2 ? kInf : (y4 - y3) / (x4 - x3);
@@ -579,23 +560,22 @@ int SchnittpunktGeraden(double x1, double y1, double x2, double y2, double x3, d
     return 0;
 }
 
-int SchnittpunktStrecken(double x1, double y1, double x2, double y2, double x3, double y3,
-                         double x4, double y4, double* xs, double* ys) {
+int SchnittpunktStrecken(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
+                         double* xs, double* ys) {
     if (SchnittpunktGeraden(x1, y1, x2, y2, x3, y3, x4, y4, xs, ys) != 0) return 0;
-    return inBereich(*xs, *ys, x1, y1, x2, y2, 5) && inBereich(*xs, *ys, x3, y3, x4, y4, 5) ? 1
-                                                                                            : 0;
+    return inBereich(*xs, *ys, x1, y1, x2, y2, 5) && inBereich(*xs, *ys, x3, y3, x4, y4, 5) ? 1 : 0;
 }
 
-int SchnittpunktStrahlStrecke(double x1, double y1, double x2, double y2, double x3, double y3,
-                              double x4, double y4, double* xs, double* ys) {
+int SchnittpunktStrahlStrecke(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
+                              double* xs, double* ys) {
     const double L = strahlLaenge({x1, y1, x2, y2, x3, y3, x4, y4});
     double fx, fy;
     PunktAbStart(&fx, &fy, x1, y1, x2, y2, L);
     return SchnittpunktStrecken(x1, y1, fx, fy, x3, y3, x4, y4, xs, ys);
 }
 
-int SchnittpunktStreckenFeld(double* xs, double* ys, const double* lx, const double* ly,
-                             const double* sx, const double* sy) {
+int SchnittpunktStreckenFeld(double* xs, double* ys, const double* lx, const double* ly, const double* sx,
+                             const double* sy) {
     if (SchnittpunktGeraden(lx[0], ly[0], lx[1], ly[1], sx[0], sy[0], sx[1], sy[1], xs, ys) == 0)
         return inBereich(*xs, *ys, sx[0], sy[0], sx[1], sy[1], 8) ? 1 : 0;
     *xs = *ys = 0.0;
@@ -612,8 +592,8 @@ int PunktInKreis(double cx, double cy, double r, double px, double py) {
     return e < 0.0 ? 1 : 0;
 }
 
-int SchnittpunkteGeradeKreis(double cx, double cy, double r, const double* lx, const double* ly,
-                             double* ox, double* oy) {
+int SchnittpunkteGeradeKreis(double cx, double cy, double r, const double* lx, const double* ly, double* ox,
+                             double* oy) {
     const LinienRahmen f(lx[0], ly[0], lx[1], ly[1]);
     double cu, cv, u, vLinie;
     f.hin(cx, cy, &cu, &cv);
@@ -632,8 +612,8 @@ int SchnittpunkteGeradeKreis(double cx, double cy, double r, const double* lx, c
     return 2;
 }
 
-int SchnittpunkteStreckeKreis(double cx, double cy, double r, const double* sx, const double* sy,
-                              double* ox, double* oy) {
+int SchnittpunkteStreckeKreis(double cx, double cy, double r, const double* sx, const double* sy, double* ox,
+                              double* oy) {
     ox[0] = ox[1] = oy[0] = oy[1] = 0.0;
     double px[2], py[2];
     if (SchnittpunkteGeradeKreis(cx, cy, r, sx, sy, px, py) != 2) return 0;
@@ -648,8 +628,8 @@ int SchnittpunkteStreckeKreis(double cx, double cy, double r, const double* sx, 
     return k;
 }
 
-int SchnittpunkteStrahlKreis(double cx, double cy, double r, const double* sx, const double* sy,
-                             double* ox, double* oy) {
+int SchnittpunkteStrahlKreis(double cx, double cy, double r, const double* sx, const double* sy, double* ox,
+                             double* oy) {
     const double L = strahlLaenge({sx[0], sy[0], sx[1], sy[1]});
     double ex[2] = {sx[0], 0.0}, ey[2] = {sy[0], 0.0};
     PunktAbStart(&ex[1], &ey[1], sx[0], sy[0], sx[1], sy[1], L);
@@ -680,8 +660,8 @@ struct Sammler {
     int size() const { return static_cast<int>(x.size()); }
 };
 
-void kreisPunkte(int n, const double* x, const double* y, int closed, double cx, double cy,
-                 double r, Sammler& s, int grenze) {
+void kreisPunkte(int n, const double* x, const double* y, int closed, double cx, double cy, double r, Sammler& s,
+                 int grenze) {
     if (n < 2) return;
     fuerKanten(n, closed, [&](int a, int b) {
         const double sx[2] = {x[a], x[b]}, sy[2] = {y[a], y[b]};
@@ -692,21 +672,20 @@ void kreisPunkte(int n, const double* x, const double* y, int closed, double cx,
     });
 }
 
-void geradenPunkte(int n, const double* x, const double* y, int closed, const double* lx,
-                   const double* ly, Sammler& s, int grenze) {
+void geradenPunkte(int n, const double* x, const double* y, int closed, const double* lx, const double* ly, Sammler& s,
+                   int grenze) {
     fuerKanten(n, closed, [&](int a, int b) {
         const double sx[2] = {x[a], x[b]}, sy[2] = {y[a], y[b]};
         double px, py;
         if (SchnittpunktStreckenFeld(&px, &py, lx, ly, sx, sy) == 1) {
-            if (s.size() == 0 || !gleich5(px, s.x.back()) || !gleich5(py, s.y.back()))
-                s.add(px, py);
+            if (s.size() == 0 || !gleich5(px, s.x.back()) || !gleich5(py, s.y.back())) s.add(px, py);
         }
         return s.size() < grenze;
     });
 }
 
-void streckenPunkte(int n, const double* x, const double* y, int closed, double x1, double y1,
-                    double x2, double y2, Sammler& s, int grenze) {
+void streckenPunkte(int n, const double* x, const double* y, int closed, double x1, double y1, double x2, double y2,
+                    Sammler& s, int grenze) {
     fuerKanten(n, closed, [&](int a, int b) {
         double px, py;
         if (SchnittpunktStrecken(x1, y1, x2, y2, x[a], y[a], x[b], y[b], &px, &py)) s.add(px, py);
@@ -730,40 +709,36 @@ int inVektoren(Sammler& s, std::vector<double>& ox, std::vector<double>& oy) {
 constexpr int kOhneGrenze = INT_MAX;
 }  // namespace
 
-int SchnittpunktPolygonKreis(int n, const double* x, const double* y, int closed, double cx,
-                             double cy, double r, std::vector<double>& ox,
-                             std::vector<double>& oy) {
+int SchnittpunktPolygonKreis(int n, const double* x, const double* y, int closed, double cx, double cy, double r,
+                             std::vector<double>& ox, std::vector<double>& oy) {
     Sammler s;
     kreisPunkte(n, x, y, closed, cx, cy, r, s, kOhneGrenze);
     return inVektoren(s, ox, oy);
 }
 
-int SchnittpunktePolygonKreisFeld(int n, const double* x, const double* y, int closed, double cx,
-                                  double cy, double r, double* ox, double* oy, int capacity) {
+int SchnittpunktePolygonKreisFeld(int n, const double* x, const double* y, int closed, double cx, double cy, double r,
+                                  double* ox, double* oy, int capacity) {
     Sammler s;
     kreisPunkte(n, x, y, closed, cx, cy, r, s, 9);
     return inFeld(s, ox, oy, capacity);
 }
 
-int SchnittpunktPolygonGerade(int n, const double* x, const double* y, int closed,
-                              const double* lx, const double* ly, std::vector<double>& ox,
-                              std::vector<double>& oy) {
+int SchnittpunktPolygonGerade(int n, const double* x, const double* y, int closed, const double* lx, const double* ly,
+                              std::vector<double>& ox, std::vector<double>& oy) {
     Sammler s;
     geradenPunkte(n, x, y, closed, lx, ly, s, kOhneGrenze);
     return inVektoren(s, ox, oy);
 }
 
-int SchnittpunktePolygonGeradeFeld(int n, const double* x, const double* y, int closed,
-                                   const double* lx, const double* ly, double* ox, double* oy,
-                                   int capacity) {
+int SchnittpunktePolygonGeradeFeld(int n, const double* x, const double* y, int closed, const double* lx,
+                                   const double* ly, double* ox, double* oy, int capacity) {
     Sammler s;
     geradenPunkte(n, x, y, closed, lx, ly, s, std::min(10, std::max(capacity, 0)));
     return inFeld(s, ox, oy, capacity);
 }
 
-int SchnittpunktPolygonStrecke(int n, const double* x, const double* y, int closed, double x1,
-                               double y1, double x2, double y2, std::vector<double>& ox,
-                               std::vector<double>& oy) {
+int SchnittpunktPolygonStrecke(int n, const double* x, const double* y, int closed, double x1, double y1, double x2,
+                               double y2, std::vector<double>& ox, std::vector<double>& oy) {
     Sammler s;
     streckenPunkte(n, x, y, closed, x1, y1, x2, y2, s, kOhneGrenze);
     if (closed && s.size() >= 2 && s.x.back() == s.x.front() && s.y.back() == s.y.front()) {
@@ -773,22 +748,19 @@ int SchnittpunktPolygonStrecke(int n, const double* x, const double* y, int clos
     return inVektoren(s, ox, oy);
 }
 
-int SchnittpunktePolygonStreckeFeld(int n, const double* x, const double* y, int closed,
-                                    double x1, double y1, double x2, double y2, double* ox,
-                                    double* oy, int capacity) {
+int SchnittpunktePolygonStreckeFeld(int n, const double* x, const double* y, int closed, double x1, double y1,
+                                    double x2, double y2, double* ox, double* oy, int capacity) {
     Sammler s;
     streckenPunkte(n, x, y, closed, x1, y1, x2, y2, s, std::min(10, std::max(capacity, 0)));
     return inFeld(s, ox, oy, capacity);
 }
 
-int SchnittpunktPolygonPolygon(int na, const double* x1, const double* y1, int closedA, int nb,
-                               const double* x2, const double* y2, int closedB,
-                               std::vector<double>& ox, std::vector<double>& oy) {
+int SchnittpunktPolygonPolygon(int na, const double* x1, const double* y1, int closedA, int nb, const double* x2,
+                               const double* y2, int closedB, std::vector<double>& ox, std::vector<double>& oy) {
     Sammler s;
     std::vector<double> px, py;
     fuerKanten(na, closedA, [&](int a, int b) {
-        const int k = SchnittpunktPolygonStrecke(nb, x2, y2, closedB, x1[a], y1[a], x1[b], y1[b],
-                                                 px, py);
+        const int k = SchnittpunktPolygonStrecke(nb, x2, y2, closedB, x1[a], y1[a], x1[b], y1[b], px, py);
         for (int j = 0; j < k; ++j) {
             if (j == 0 && s.size() > 0 && px[0] == s.x.back() && py[0] == s.y.back()) continue;
             s.add(px[j], py[j]);
@@ -856,8 +828,8 @@ void schnittIntervalle(const Ring& r, double xm, std::vector<double>& ys) {
 
 // Length common to two sorted interval lists (pairs of values); lo/hi get the extent of the
 // pieces longer than eps.
-double gemeinsameLaenge(const std::vector<double>& a, const std::vector<double>& b, double eps,
-                        double* lo, double* hi) {
+double gemeinsameLaenge(const std::vector<double>& a, const std::vector<double>& b, double eps, double* lo,
+                        double* hi) {
     double sum = 0.0;
     std::size_t i = 0, j = 0;
     while (i + 1 < a.size() && j + 1 < b.size()) {
@@ -899,9 +871,7 @@ Streifenergebnis streifen(const Ring& a, const Ring& b, double eps) {
         for (std::size_t q = p + 1; q < k.size(); ++q) {
             const Kante& e = k[p];
             const Kante& f = k[q];
-            if (std::max(e.xa, e.xb) < std::min(f.xa, f.xb) ||
-                std::max(f.xa, f.xb) < std::min(e.xa, e.xb))
-                continue;
+            if (std::max(e.xa, e.xb) < std::min(f.xa, f.xb) || std::max(f.xa, f.xb) < std::min(e.xa, e.xb)) continue;
             const double d1x = e.xb - e.xa, d1y = e.yb - e.ya;
             const double d2x = f.xb - f.xa, d2y = f.yb - f.ya;
             const double den = d1x * d2y - d1y * d2x;
@@ -936,9 +906,8 @@ Streifenergebnis streifen(const Ring& a, const Ring& b, double eps) {
 
 }  // namespace
 
-int SchnittflaechePolygonPolygon(int na, const double* x1, const double* y1, int nb,
-                                 const double* x2, const double* y2, double* area,
-                                 double* width, double* height) {
+int SchnittflaechePolygonPolygon(int na, const double* x1, const double* y1, int nb, const double* x2, const double* y2,
+                                 double* area, double* width, double* height) {
     *area = 0.0;
     *width = *height = -kLeer;
     if (na < 3 || nb < 3) return 0;
@@ -946,9 +915,8 @@ int SchnittflaechePolygonPolygon(int na, const double* x1, const double* y1, int
     Umgebungsrechteck(na, x1, y1, &xmin, &ymin, &xmax, &ymax);
     Umgebungsrechteck(nb, x2, y2, &xmin2, &ymin2, &xmax2, &ymax2);
     if (xmax < xmin2 || xmax2 < xmin || ymax < ymin2 || ymax2 < ymin) return 0;
-    const double massstab = std::max({xmax - xmin, ymax - ymin, xmax2 - xmin2, ymax2 - ymin2,
-                                      std::fabs(xmin), std::fabs(ymin), std::fabs(xmax),
-                                      std::fabs(ymax)});
+    const double massstab = std::max({xmax - xmin, ymax - ymin, xmax2 - xmin2, ymax2 - ymin2, std::fabs(xmin),
+                                      std::fabs(ymin), std::fabs(xmax), std::fabs(ymax)});
     const double eps = 1e-9 * std::max(massstab, 1e-9);
     const Streifenergebnis inX = streifen({na, x1, y1}, {nb, x2, y2}, eps);
     if (!(inX.flaeche > 0.0)) return 0;
@@ -959,14 +927,13 @@ int SchnittflaechePolygonPolygon(int na, const double* x1, const double* y1, int
     return 1;
 }
 
-double SchnittflaechePolygone(int na, const double* x1, const double* y1, int nb,
-                              const double* x2, const double* y2) {
+double SchnittflaechePolygone(int na, const double* x1, const double* y1, int nb, const double* x2, const double* y2) {
     double a, w, h;
     return SchnittflaechePolygonPolygon(na, x1, y1, nb, x2, y2, &a, &w, &h) ? a : 0.0;
 }
 
-double LaengePolygon1inPolygon2(int na, const double* x1, const double* y1, int nb,
-                                const double* x2, const double* y2) {
+double LaengePolygon1inPolygon2(int na, const double* x1, const double* y1, int nb, const double* x2,
+                                const double* y2) {
     // Every edge of polygon 1 is split at its crossings with polygon 2 (sorted along the edge);
     // a piece counts when its middle lies inside or on polygon 2.
     double laenge = 0.0;
@@ -978,8 +945,7 @@ double LaengePolygon1inPolygon2(int na, const double* x1, const double* y1, int 
         if (l2 == 0.0) continue;
         const int k = SchnittpunktPolygonStrecke(nb, x2, y2, 1, ax, ay, x1[i], y1[i], sx, sy);
         t.assign({0.0, 1.0});
-        for (int j = 0; j < k; ++j)
-            t.push_back(std::clamp(((sx[j] - ax) * dx + (sy[j] - ay) * dy) / l2, 0.0, 1.0));
+        for (int j = 0; j < k; ++j) t.push_back(std::clamp(((sx[j] - ax) * dx + (sy[j] - ay) * dy) / l2, 0.0, 1.0));
         std::sort(t.begin(), t.end());
         for (std::size_t j = 0; j + 1 < t.size(); ++j) {
             if (t[j + 1] <= t[j]) continue;
@@ -998,9 +964,7 @@ int PolygonSelbstschnitte(int n, const double* x, const double* y, int closed) {
         for (int j = i + 2; j <= jmax; ++j) {
             const int ja = j - 1, jb = j % n;
             double sx, sy;
-            if (!SchnittpunktStrecken(x[i], y[i], x[i + 1], y[i + 1], x[ja], y[ja], x[jb], y[jb],
-                                      &sx, &sy))
-                continue;
+            if (!SchnittpunktStrecken(x[i], y[i], x[i + 1], y[i + 1], x[ja], y[ja], x[jb], y[jb], &sx, &sy)) continue;
             const bool amStart = gleich5(sx, x[i]) && gleich5(sy, y[i]);
             const bool amEnde = gleich5(sx, x[i + 1]) && gleich5(sy, y[i + 1]);
             if (!amStart && !amEnde) ++zahl;
@@ -1035,8 +999,7 @@ void RechteckPolygon(double w, double h, double cx, double cy, double* x, double
     y[3] = cy + h / 2.0;
 }
 
-int Umgebungsrechteck(int n, const double* x, const double* y, double* xmin, double* ymin,
-                      double* xmax, double* ymax) {
+int Umgebungsrechteck(int n, const double* x, const double* y, double* xmin, double* ymin, double* xmax, double* ymax) {
     *xmin = *ymin = kInf;
     *xmax = *ymax = -kInf;
     for (int i = 0; i < n; ++i) {
@@ -1048,8 +1011,8 @@ int Umgebungsrechteck(int n, const double* x, const double* y, double* xmin, dou
     return 0;
 }
 
-int TeilPolygon(int n, const double* x, const double* y, const double* lx, const double* ly,
-                int* count, std::vector<double>& ox, std::vector<double>& oy) {
+int TeilPolygon(int n, const double* x, const double* y, const double* lx, const double* ly, int* count,
+                std::vector<double>& ox, std::vector<double>& oy) {
     std::vector<double> px, py;
     px.reserve(2 * static_cast<std::size_t>(std::max(n, 0)));
     py.reserve(px.capacity());
@@ -1163,8 +1126,7 @@ void PolygonParallel(double* x, double* y, int count, double d) {
         VerschiebeStrecke(&x[i], &y[i], d);
         const double sx = x[i], sy = y[i];
         double px, py;
-        if (SchnittpunktGeraden(x[i - 1], y[i - 1], ex, ey, sx, sy, x[i + 1], y[i + 1], &px, &py) ==
-            0) {
+        if (SchnittpunktGeraden(x[i - 1], y[i - 1], ex, ey, sx, sy, x[i + 1], y[i + 1], &px, &py) == 0) {
             x[i] = px;
             y[i] = py;
         } else {
@@ -1185,8 +1147,7 @@ void PolygonParallel(double* x, double* y, int count, double d) {
         x[0] = (cx[1] + x[0]) / 2.0;
         y[0] = (cy[1] + y[0]) / 2.0;
     }
-    if (SchnittpunktGeraden(x[n - 2], y[n - 2], x[n - 1], y[n - 1], cx[0], cy[0], cx[1], cy[1], &px,
-                            &py) == 0) {
+    if (SchnittpunktGeraden(x[n - 2], y[n - 2], x[n - 1], y[n - 1], cx[0], cy[0], cx[1], cy[1], &px, &py) == 0) {
         x[n - 1] = px;
         y[n - 1] = py;
     } else {
@@ -1200,8 +1161,7 @@ int MakePolygonKonvex(int n, double* x, double* y) {
     std::vector<double> kx, ky;
     for (int k = 0; k < n; ++k) {
         const int p = (k + n - 1) % n, q = (k + 1) % n;
-        const double kreuz =
-            (x[k] - x[p]) * (y[q] - y[k]) - (y[k] - y[p]) * (x[q] - x[k]);
+        const double kreuz = (x[k] - x[p]) * (y[q] - y[k]) - (y[k] - y[p]) * (x[q] - x[k]);
         if (kreuz >= 0.0) {
             kx.push_back(x[k]);
             ky.push_back(y[k]);

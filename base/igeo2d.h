@@ -46,28 +46,22 @@ int PolygonKernpunkte(int n, double* x, double* y, double* ex, double* ey);
 
 // ---- Linear stress --------------------------------------------------------------------------
 
-double SpannungLinearA(double N, double M1, double M2, double A, double I1, double I2, double u,
-                       double v);
-double SpannungLinearB(double N, double M1, double M2, double A, double I1, double I2, double u,
-                       double v);
+double SpannungLinearA(double N, double M1, double M2, double A, double I1, double I2, double u, double v);
+double SpannungLinearB(double N, double M1, double M2, double A, double I1, double I2, double u, double v);
 
 // kraft: the force record of six doubles (Fx, Fy, Fz, Mx, My, Mz).  The polygon is given relative
 // to its centroid.  The "...Polygon..." routines write sigma[n] and return the first value of
 // strictly greatest magnitude (0 for n < 1).
-double SpannungenPolygonXY(const double* kraft, int n, const double* x, const double* y,
-                           double* sigma);
-double SpannungPunktPolygonXY(const double* kraft, int n, const double* x, const double* y,
-                              double px, double py);
-double SpannungenPolygonYZ(const double* kraft, int n, const double* u, const double* v,
-                           double* sigma);
-double SpannungPunktPolygonYZ(const double* kraft, int n, const double* u, const double* v,
-                              double pu, double pv);
+double SpannungenPolygonXY(const double* kraft, int n, const double* x, const double* y, double* sigma);
+double SpannungPunktPolygonXY(const double* kraft, int n, const double* x, const double* y, double px, double py);
+double SpannungenPolygonYZ(const double* kraft, int n, const double* u, const double* v, double* sigma);
+double SpannungPunktPolygonYZ(const double* kraft, int n, const double* u, const double* v, double pu, double pv);
 
 // Hollow frustum between a bottom and a top section (outer and inner polygons with corresponding
 // vertices): z = the centroid's distance from the top, V = the volume (prismatoid rule).
-void HohlstumpfWerte(int na, const double* xau, const double* yau, const double* xao,
-                     const double* yao, int ni, const double* xiu, const double* yiu,
-                     const double* xio, const double* yio, double h, double* z, double* V);
+void HohlstumpfWerte(int na, const double* xau, const double* yau, const double* xao, const double* yao, int ni,
+                     const double* xiu, const double* yiu, const double* xio, const double* yio, double h, double* z,
+                     double* V);
 
 // ---- Orientation ----------------------------------------------------------------------------
 
@@ -81,25 +75,21 @@ void PolygonSpiegeln(int n, const double* x, const double* y, double c, double* 
 // ---- Local frames (in place) ----------------------------------------------------------------
 
 int TransformPunkte(double* x, double* y, int n, double x0, double y0, double alpha, double s);
-void RuecktransformPunkte(double* x, double* y, int n, double x0, double y0, double alpha,
-                          double s);
+void RuecktransformPunkte(double* x, double* y, int n, double x0, double y0, double alpha, double s);
 // TransformPunkte, then each coordinate rounded half away from zero into ix and iy.
-void TransformPunkteInt(double* x, double* y, int n, double x0, double y0, double alpha, double s,
-                        int* ix, int* iy);
+void TransformPunkteInt(double* x, double* y, int n, double x0, double y0, double alpha, double s, int* ix, int* iy);
 
 // ---- Angles ---------------------------------------------------------------------------------
 
-double WinkelStrecke(double x1, double y1, double x2, double y2);      // in (-pi/2, 3pi/2)
-double WinkelStrecke2Pi(double x1, double y1, double x2, double y2);   // in [0, 2pi)
+double WinkelStrecke(double x1, double y1, double x2, double y2);     // in (-pi/2, 3pi/2)
+double WinkelStrecke2Pi(double x1, double y1, double x2, double y2);  // in [0, 2pi)
 // Angle in [0, pi] between P1->P2 and P3->P4; 0 when one of them has no length.
-double WinkelZwischenStrecken(double x1, double y1, double x2, double y2, double x3, double y3,
-                              double x4, double y4);
+double WinkelZwischenStrecken(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4);
 
 // ---- Points and segments along a line -------------------------------------------------------
 
 void PunktAbStart(double* x, double* y, double x1, double y1, double x2, double y2, double L);
-void PunktAufGerade(double x1, double y1, double x2, double y2, double L, int vomEnde, double* x,
-                    double* y);
+void PunktAufGerade(double x1, double y1, double x2, double y2, double L, int vomEnde, double* x, double* y);
 int PunktAufStrecke(double x1, double y1, double x2, double y2, double L, double* x, double* y);
 void ParallelStrecke(double* x1, double* y1, double* x2, double* y2, double d);
 void VerschiebeStrecke(double* x, double* y, double d);  // x[2], y[2]
@@ -108,64 +98,56 @@ double AusdehnungInRichtung(int n, const double* x, const double* y, double alph
 double AbstandPunktGerade(double px, double py, double x1, double y1, double x2, double y2);
 double Spiegelwert(double a, double b);
 
-int UeberdeckungParallelerStrecken(double x1, double y1, double x2, double y2, double x3,
-                                   double y3, double x4, double y4, double* xa, double* ya,
-                                   double* xb, double* yb);
+int UeberdeckungParallelerStrecken(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                                   double y4, double* xa, double* ya, double* xb, double* yb);
 
 // ---- Circles --------------------------------------------------------------------------------
 
-int KreisKreisUeberschneidung(double r1, double r2, double d, double* area, double* width,
-                              double* chord);
+int KreisKreisUeberschneidung(double r1, double r2, double d, double* area, double* width, double* chord);
 double KreisKreisFlaeche(double r1, double r2, double d);
 
 // ---- Intersections of lines and segments ----------------------------------------------------
 
-int SchnittpunktGeraden(double x1, double y1, double x2, double y2, double x3, double y3,
-                        double x4, double y4, double* xs, double* ys);
-int SchnittpunktStrecken(double x1, double y1, double x2, double y2, double x3, double y3,
-                         double x4, double y4, double* xs, double* ys);
-int SchnittpunktStrahlStrecke(double x1, double y1, double x2, double y2, double x3, double y3,
-                              double x4, double y4, double* xs, double* ys);
+int SchnittpunktGeraden(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
+                        double* xs, double* ys);
+int SchnittpunktStrecken(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
+                         double* xs, double* ys);
+int SchnittpunktStrahlStrecke(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
+                              double* xs, double* ys);
 // Infinite line lx/ly[2] against the segment sx/sy[2]: 0, 1 or 2 (collinear).
-int SchnittpunktStreckenFeld(double* xs, double* ys, const double* lx, const double* ly,
-                             const double* sx, const double* sy);
+int SchnittpunktStreckenFeld(double* xs, double* ys, const double* lx, const double* ly, const double* sx,
+                             const double* sy);
 
 int PunktInKreis(double cx, double cy, double r, double px, double py);
-int SchnittpunkteGeradeKreis(double cx, double cy, double r, const double* lx, const double* ly,
-                             double* ox, double* oy);
-int SchnittpunkteStreckeKreis(double cx, double cy, double r, const double* sx, const double* sy,
-                              double* ox, double* oy);
-int SchnittpunkteStrahlKreis(double cx, double cy, double r, const double* sx, const double* sy,
-                             double* ox, double* oy);
+int SchnittpunkteGeradeKreis(double cx, double cy, double r, const double* lx, const double* ly, double* ox,
+                             double* oy);
+int SchnittpunkteStreckeKreis(double cx, double cy, double r, const double* sx, const double* sy, double* ox,
+                              double* oy);
+int SchnittpunkteStrahlKreis(double cx, double cy, double r, const double* sx, const double* sy, double* ox,
+                             double* oy);
 
 // ---- Intersections with polygons ------------------------------------------------------------
 
-int SchnittpunktPolygonKreis(int n, const double* x, const double* y, int closed, double cx,
-                             double cy, double r, std::vector<double>& ox,
-                             std::vector<double>& oy);
+int SchnittpunktPolygonKreis(int n, const double* x, const double* y, int closed, double cx, double cy, double r,
+                             std::vector<double>& ox, std::vector<double>& oy);
 // Stops after the first edge that brings the number above 9; never writes more than capacity.
-int SchnittpunktePolygonKreisFeld(int n, const double* x, const double* y, int closed, double cx,
-                                  double cy, double r, double* ox, double* oy, int capacity);
+int SchnittpunktePolygonKreisFeld(int n, const double* x, const double* y, int closed, double cx, double cy, double r,
+                                  double* ox, double* oy, int capacity);
 
-int SchnittpunktPolygonGerade(int n, const double* x, const double* y, int closed,
-                              const double* lx, const double* ly, std::vector<double>& ox,
-                              std::vector<double>& oy);
+int SchnittpunktPolygonGerade(int n, const double* x, const double* y, int closed, const double* lx, const double* ly,
+                              std::vector<double>& ox, std::vector<double>& oy);
 // Stops as soon as 10 points (or capacity points) have been taken.
-int SchnittpunktePolygonGeradeFeld(int n, const double* x, const double* y, int closed,
-                                   const double* lx, const double* ly, double* ox, double* oy,
-                                   int capacity);
+int SchnittpunktePolygonGeradeFeld(int n, const double* x, const double* y, int closed, const double* lx,
+                                   const double* ly, double* ox, double* oy, int capacity);
 
-int SchnittpunktPolygonStrecke(int n, const double* x, const double* y, int closed, double x1,
-                               double y1, double x2, double y2, std::vector<double>& ox,
-                               std::vector<double>& oy);
+int SchnittpunktPolygonStrecke(int n, const double* x, const double* y, int closed, double x1, double y1, double x2,
+                               double y2, std::vector<double>& ox, std::vector<double>& oy);
 // Stops as soon as 10 points (or capacity points) have been found.
-int SchnittpunktePolygonStreckeFeld(int n, const double* x, const double* y, int closed,
-                                    double x1, double y1, double x2, double y2, double* ox,
-                                    double* oy, int capacity);
+int SchnittpunktePolygonStreckeFeld(int n, const double* x, const double* y, int closed, double x1, double y1,
+                                    double x2, double y2, double* ox, double* oy, int capacity);
 
-int SchnittpunktPolygonPolygon(int na, const double* x1, const double* y1, int closedA, int nb,
-                               const double* x2, const double* y2, int closedB,
-                               std::vector<double>& ox, std::vector<double>& oy);
+int SchnittpunktPolygonPolygon(int na, const double* x1, const double* y1, int closedA, int nb, const double* x2,
+                               const double* y2, int closedB, std::vector<double>& ox, std::vector<double>& oy);
 
 // ---- Point location, areas and lengths ------------------------------------------------------
 
@@ -174,14 +156,11 @@ int PunktInPolygon(int n, const double* x, const double* y, double px, double py
 
 // The exact common area of two closed polygons and the extents in x and y of the common part.
 // Returns 1 when they share a positive area; otherwise 0 with area 0 and the extents -2e100.
-int SchnittflaechePolygonPolygon(int na, const double* x1, const double* y1, int nb,
-                                 const double* x2, const double* y2, double* area,
-                                 double* width, double* height);
-double SchnittflaechePolygone(int na, const double* x1, const double* y1, int nb,
-                              const double* x2, const double* y2);
+int SchnittflaechePolygonPolygon(int na, const double* x1, const double* y1, int nb, const double* x2, const double* y2,
+                                 double* area, double* width, double* height);
+double SchnittflaechePolygone(int na, const double* x1, const double* y1, int nb, const double* x2, const double* y2);
 // Length of polygon 1's closed outline that lies inside or on polygon 2.
-double LaengePolygon1inPolygon2(int na, const double* x1, const double* y1, int nb,
-                                const double* x2, const double* y2);
+double LaengePolygon1inPolygon2(int na, const double* x1, const double* y1, int nb, const double* x2, const double* y2);
 int PolygonSelbstschnitte(int n, const double* x, const double* y, int closed);
 
 // ---- Building and bounding ------------------------------------------------------------------
@@ -190,13 +169,12 @@ int PolygonSelbstschnitte(int n, const double* x, const double* y, int closed);
 int KreisPolygon(double r, double cx, double cy, int n, double* x, double* y);
 // x[4], y[4], counter-clockwise from the lower left corner.
 void RechteckPolygon(double w, double h, double cx, double cy, double* x, double* y);
-int Umgebungsrechteck(int n, const double* x, const double* y, double* xmin, double* ymin,
-                      double* xmax, double* ymax);
+int Umgebungsrechteck(int n, const double* x, const double* y, double* xmin, double* ymin, double* xmax, double* ymax);
 
 // The part of the polygon to the left of the directed line lx/ly[2]; returns 1 when the line cuts
 // at least one edge.  The output holds every point produced (up to 2n for a non-convex polygon).
-int TeilPolygon(int n, const double* x, const double* y, const double* lx, const double* ly,
-                int* count, std::vector<double>& ox, std::vector<double>& oy);
+int TeilPolygon(int n, const double* x, const double* y, const double* lx, const double* ly, int* count,
+                std::vector<double>& ox, std::vector<double>& oy);
 
 // ---- Changing polygons (in place) -----------------------------------------------------------
 

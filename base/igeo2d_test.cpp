@@ -19,9 +19,7 @@ struct Poly {
 };
 
 Poly einheitsQuadrat() { return {{0, 1, 1, 0}, {0, 0, 1, 1}}; }
-Poly quadrat(double x0, double y0, double a) {
-    return {{x0, x0 + a, x0 + a, x0}, {y0, y0, y0 + a, y0 + a}};
-}
+Poly quadrat(double x0, double y0, double a) { return {{x0, x0 + a, x0 + a, x0}, {y0, y0, y0 + a, y0 + a}}; }
 Poly umgekehrt(Poly p) {
     std::reverse(p.x.begin(), p.x.end());
     std::reverse(p.y.begin(), p.y.end());
@@ -150,18 +148,16 @@ TEST(Igeo2dStress, SquareAroundTheOrigin) {
     };
     const std::vector<Fall> faelle = {
         {4, 0, 0, {1, 1, 1, 1}, 1},
-        {4, 0, 4.0 / 3.0, {0, 2, 2, 0}, 2},    // the first vertex with the largest magnitude
-        {4, 4.0 / 3.0, 0, {2, 2, 0, 0}, 2},    // - Mx / Ixx * y
+        {4, 0, 4.0 / 3.0, {0, 2, 2, 0}, 2},  // the first vertex with the largest magnitude
+        {4, 4.0 / 3.0, 0, {2, 2, 0, 0}, 2},  // - Mx / Ixx * y
         {-4, 0, 8.0 / 3.0, {-3, 1, 1, -3}, -3},
     };
     for (const Fall& f : faelle) {
         const double kraft[6] = {0, 0, f.fz, f.mx, f.my, 0};
         std::vector<double> sigma(4);
-        EXPECT_NEAR(SpannungenPolygonXY(kraft, p.n(), p.x.data(), p.y.data(), sigma.data()),
-                    f.ergebnis, 1e-12);
+        EXPECT_NEAR(SpannungenPolygonXY(kraft, p.n(), p.x.data(), p.y.data(), sigma.data()), f.ergebnis, 1e-12);
         for (int i = 0; i < 4; ++i) EXPECT_NEAR(sigma[i], f.sigma[i], 1e-12) << i;
-        EXPECT_NEAR(SpannungPunktPolygonXY(kraft, p.n(), p.x.data(), p.y.data(), 1, -1),
-                    f.sigma[1], 1e-12);
+        EXPECT_NEAR(SpannungPunktPolygonXY(kraft, p.n(), p.x.data(), p.y.data(), 1, -1), f.sigma[1], 1e-12);
     }
     const double kraft[6] = {0, 0, 4, 0, 0, 0};
     EXPECT_EQ(SpannungenPolygonXY(kraft, 0, nullptr, nullptr, nullptr), 0.0);
@@ -172,14 +168,12 @@ TEST(Igeo2dStress, CrossSectionInTheYZPlane) {
     const double kraft[6] = {4, 0, 0, 0, 4.0 / 3.0, 4.0 / 3.0};
     std::vector<double> sigma(4);
     // sigma = 1 + v - u
-    EXPECT_NEAR(SpannungenPolygonYZ(kraft, p.n(), p.x.data(), p.y.data(), sigma.data()), 3.0,
-                1e-12);
+    EXPECT_NEAR(SpannungenPolygonYZ(kraft, p.n(), p.x.data(), p.y.data(), sigma.data()), 3.0, 1e-12);
     EXPECT_NEAR(sigma[0], 1.0, 1e-12);
     EXPECT_NEAR(sigma[1], -1.0, 1e-12);
     EXPECT_NEAR(sigma[2], 1.0, 1e-12);
     EXPECT_NEAR(sigma[3], 3.0, 1e-12);
-    EXPECT_NEAR(SpannungPunktPolygonYZ(kraft, p.n(), p.x.data(), p.y.data(), 0.5, 0.25), 0.75,
-                1e-12);
+    EXPECT_NEAR(SpannungPunktPolygonYZ(kraft, p.n(), p.x.data(), p.y.data(), 0.5, 0.25), 0.75, 1e-12);
     EXPECT_DOUBLE_EQ(SpannungLinearA(4, 2, 3, 2, 1, 1, 1, 1), 2 + 2 - 3);
     EXPECT_DOUBLE_EQ(SpannungLinearB(4, 2, 3, 2, 1, 1, 1, 1), 2 - 2 + 3);
 }
@@ -193,20 +187,24 @@ TEST(Igeo2dStress, HollowFrustum) {
     const Poly leer;
     const std::vector<Fall> faelle = {
         {"equal sections", quadrat(0, 0, 2), quadrat(0, 0, 2), leer, leer, 3, 1.5, 12},
-        {"2x2 to 1x1", quadrat(-1, -1, 2), quadrat(-0.5, -0.5, 1), leer, leer, 1, 17.0 / 28.0,
-         7.0 / 3.0},
+        {"2x2 to 1x1", quadrat(-1, -1, 2), quadrat(-0.5, -0.5, 1), leer, leer, 1, 17.0 / 28.0, 7.0 / 3.0},
         // Not similar: the prismatoid volume 2 (the frustum formula gave 1.9107).
-        {"3x1 to 1x1", {{-1.5, 1.5, 1.5, -1.5}, {-0.5, -0.5, 0.5, 0.5}},
-         quadrat(-0.5, -0.5, 1), leer, leer, 1, 7.0 / 12.0, 2.0},
-        {"hollow", quadrat(-2, -2, 4), quadrat(-1, -1, 2), quadrat(-1, -1, 2),
-         quadrat(-0.5, -0.5, 1), 1, 0.5 + 0.5 * 9.0 / 42.0, 7.0},
+        {"3x1 to 1x1",
+         {{-1.5, 1.5, 1.5, -1.5}, {-0.5, -0.5, 0.5, 0.5}},
+         quadrat(-0.5, -0.5, 1),
+         leer,
+         leer,
+         1,
+         7.0 / 12.0,
+         2.0},
+        {"hollow", quadrat(-2, -2, 4), quadrat(-1, -1, 2), quadrat(-1, -1, 2), quadrat(-0.5, -0.5, 1), 1,
+         0.5 + 0.5 * 9.0 / 42.0, 7.0},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         double z, V;
-        HohlstumpfWerte(f.au.n(), f.au.x.data(), f.au.y.data(), f.ao.x.data(), f.ao.y.data(),
-                        f.iu.n(), f.iu.x.data(), f.iu.y.data(), f.io.x.data(), f.io.y.data(), f.h,
-                        &z, &V);
+        HohlstumpfWerte(f.au.n(), f.au.x.data(), f.au.y.data(), f.ao.x.data(), f.ao.y.data(), f.iu.n(), f.iu.x.data(),
+                        f.iu.y.data(), f.io.x.data(), f.io.y.data(), f.h, &z, &V);
         EXPECT_NEAR(V, f.V, 1e-12);
         EXPECT_NEAR(z, f.z, 1e-12);
     }
@@ -217,8 +215,8 @@ TEST(Igeo2dStress, FrustumVolumeAgreesWithSlicing) {
     const Poly u = {{0, 3, 3, 0}, {0, 0, 2, 2}}, o = {{1, 2, 2, 1}, {0.25, 0.25, 1.75, 1.75}};
     const double h = 0.8;
     double z, V;
-    HohlstumpfWerte(4, u.x.data(), u.y.data(), o.x.data(), o.y.data(), 0, nullptr, nullptr,
-                    nullptr, nullptr, h, &z, &V);
+    HohlstumpfWerte(4, u.x.data(), u.y.data(), o.x.data(), o.y.data(), 0, nullptr, nullptr, nullptr, nullptr, h, &z,
+                    &V);
     double vol = 0, moment = 0;
     const int steps = 2000;
     for (int k = 0; k < steps; ++k) {
@@ -333,8 +331,8 @@ TEST(Igeo2dLines, PointsAlongALine) {
         double x, y;
         int ergebnis;
     };
-    for (const Fall& f : std::vector<Fall>{{3, 3, 0, 0}, {-3, 7, 0, 0}, {12, 12, 0, 1},
-                                           {-12, -2, 0, 1}, {0, 10, 0, 0}}) {
+    for (const Fall& f :
+         std::vector<Fall>{{3, 3, 0, 0}, {-3, 7, 0, 0}, {12, 12, 0, 1}, {-12, -2, 0, 1}, {0, 10, 0, 0}}) {
         SCOPED_TRACE(f.L);
         double x, y;
         EXPECT_EQ(PunktAufStrecke(0, 0, 10, 0, f.L, &x, &y), f.ergebnis);
@@ -413,8 +411,7 @@ TEST(Igeo2dLines, OverlapOfParallelSegments) {
         SCOPED_TRACE(f.name);
         double xa = 0, ya = 0, xb = 0, yb = 0;
         const double* s = f.s;
-        EXPECT_EQ(UeberdeckungParallelerStrecken(s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7],
-                                                 &xa, &ya, &xb, &yb),
+        EXPECT_EQ(UeberdeckungParallelerStrecken(s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7], &xa, &ya, &xb, &yb),
                   f.ergebnis);
         if (f.ergebnis) {
             EXPECT_EQ(xa, f.xa);
@@ -535,12 +532,10 @@ TEST(Igeo2dIntersections, LinesAndSegments) {
         SCOPED_TRACE(f.name);
         const double* p = f.p;
         double xs = 9, ys = 9;
-        EXPECT_EQ(SchnittpunktGeraden(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], &xs, &ys),
-                  f.geraden);
+        EXPECT_EQ(SchnittpunktGeraden(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], &xs, &ys), f.geraden);
         EXPECT_NEAR(xs, f.xs, 1e-12);
         EXPECT_NEAR(ys, f.ys, 1e-12);
-        EXPECT_EQ(SchnittpunktStrecken(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], &xs, &ys),
-                  f.strecken);
+        EXPECT_EQ(SchnittpunktStrecken(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], &xs, &ys), f.strecken);
     }
     double xs, ys;
     EXPECT_EQ(SchnittpunktStrahlStrecke(0, 0, 1, 0, 5, -1, 5, 1, &xs, &ys), 1);
@@ -555,10 +550,10 @@ TEST(Igeo2dIntersections, LineAgainstSegment) {
         int ergebnis;
         double xs;
     };
-    for (const Fall& f : std::vector<Fall>{{{5, 5}, {-1, 1}, 1, 5},     // outside the line's pair
-                                           {{5, 6}, {0, 0}, 2, 0},      // collinear
-                                           {{5, 6}, {1, 1}, 0, 0},      // parallel
-                                           {{5, 6}, {1, 2}, 0, 4}}) {   // line beside the segment
+    for (const Fall& f : std::vector<Fall>{{{5, 5}, {-1, 1}, 1, 5},    // outside the line's pair
+                                           {{5, 6}, {0, 0}, 2, 0},     // collinear
+                                           {{5, 6}, {1, 1}, 0, 0},     // parallel
+                                           {{5, 6}, {1, 2}, 0, 4}}) {  // line beside the segment
         double xs = 9, ys = 9;
         EXPECT_EQ(SchnittpunktStreckenFeld(&xs, &ys, lx, ly, f.sx, f.sy), f.ergebnis);
         EXPECT_NEAR(xs, f.xs, 1e-12);
@@ -591,8 +586,7 @@ TEST(Igeo2dIntersections, CallerArraysAreFilledUpToTheirCapacity) {
     for (const Fall& f : std::vector<Fall>{{11, 10}, {4, 4}, {0, 0}}) {
         SCOPED_TRACE(f.capacity);
         std::vector<double> ox(12, 99), oy(12, 99);
-        EXPECT_EQ(SchnittpunktePolygonKreisFeld(20, px.data(), py.data(), 1, 0, 0, 1, ox.data(),
-                                                oy.data(), f.capacity),
+        EXPECT_EQ(SchnittpunktePolygonKreisFeld(20, px.data(), py.data(), 1, 0, 0, 1, ox.data(), oy.data(), f.capacity),
                   f.ergebnis);
         for (int i = f.ergebnis; i < 12; ++i) EXPECT_EQ(ox[i], 99) << i;  // untouched
         for (int i = 0; i < f.ergebnis; ++i) EXPECT_EQ(ox[i], vx[i]) << i;
@@ -608,21 +602,17 @@ TEST(Igeo2dIntersections, CallerArraysAreFilledUpToTheirCapacity) {
     kamm.x.back() = 0;  // the last tooth's inner side is the comb's left end
     kamm.y.back() = 2;
     const double lx[2] = {-1, 13}, ly[2] = {1.5, 1.5};
-    EXPECT_EQ(SchnittpunktPolygonGerade(kamm.n(), kamm.x.data(), kamm.y.data(), 1, lx, ly, vx,
-                                        vy),
-              14);
-    EXPECT_EQ(SchnittpunktPolygonStrecke(kamm.n(), kamm.x.data(), kamm.y.data(), 1, lx[0], ly[0],
-                                         lx[1], ly[1], vx, vy),
+    EXPECT_EQ(SchnittpunktPolygonGerade(kamm.n(), kamm.x.data(), kamm.y.data(), 1, lx, ly, vx, vy), 14);
+    EXPECT_EQ(SchnittpunktPolygonStrecke(kamm.n(), kamm.x.data(), kamm.y.data(), 1, lx[0], ly[0], lx[1], ly[1], vx, vy),
               14);
     for (const Fall& f : std::vector<Fall>{{14, 10}, {3, 3}}) {
         std::vector<double> ox(14, 99), oy(14, 99);
-        EXPECT_EQ(SchnittpunktePolygonGeradeFeld(kamm.n(), kamm.x.data(), kamm.y.data(), 1, lx,
-                                                 ly, ox.data(), oy.data(), f.capacity),
+        EXPECT_EQ(SchnittpunktePolygonGeradeFeld(kamm.n(), kamm.x.data(), kamm.y.data(), 1, lx, ly, ox.data(),
+                                                 oy.data(), f.capacity),
                   f.ergebnis);
         EXPECT_EQ(ox[f.ergebnis], 99);
-        EXPECT_EQ(SchnittpunktePolygonStreckeFeld(kamm.n(), kamm.x.data(), kamm.y.data(), 1,
-                                                  lx[0], ly[0], lx[1], ly[1], ox.data(), oy.data(),
-                                                  f.capacity),
+        EXPECT_EQ(SchnittpunktePolygonStreckeFeld(kamm.n(), kamm.x.data(), kamm.y.data(), 1, lx[0], ly[0], lx[1], ly[1],
+                                                  ox.data(), oy.data(), f.capacity),
                   f.ergebnis);
         EXPECT_EQ(ox[f.ergebnis], 99);
     }
@@ -648,9 +638,7 @@ TEST(Igeo2dIntersections, PolygonAndLineOrSegment) {
     EXPECT_TRUE(x.empty());
 
     const Poly r = quadrat(1, 1, 2);
-    EXPECT_EQ(SchnittpunktPolygonPolygon(q.n(), q.x.data(), q.y.data(), 1, r.n(), r.x.data(),
-                                         r.y.data(), 1, x, y),
-              2);
+    EXPECT_EQ(SchnittpunktPolygonPolygon(q.n(), q.x.data(), q.y.data(), 1, r.n(), r.x.data(), r.y.data(), 1, x, y), 2);
     EXPECT_EQ(x, (std::vector<double>{2, 1}));
     EXPECT_EQ(y, (std::vector<double>{1, 2}));
 }
@@ -708,34 +696,28 @@ TEST(Igeo2dCommonArea, ExactAreaAndExtents) {
         {"touching along an edge", einheitsQuadrat(), quadrat(1, 0, 1), 0, 0, leer, leer},
         {"touching at a corner", einheitsQuadrat(), quadrat(1, 1, 1), 0, 0, leer, leer},
         {"identical", quadrat(2, 3, 1.5), quadrat(2, 3, 1.5), 1, 2.25, 1.5, 1.5},
-        {"clockwise input", umgekehrt(einheitsQuadrat()), quadrat(0.5, 0.5, 1), 1, 0.25, 0.5,
-         0.5},
+        {"clockwise input", umgekehrt(einheitsQuadrat()), quadrat(0.5, 0.5, 1), 1, 0.25, 0.5, 0.5},
         {"diamond and square", raute, einheitsQuadrat(), 1, 0.5, 1, 1},
         // Non-convex subject and clip polygons.
         {"L and square over its notch", lForm(), quadrat(0.5, 0.5, 1), 1, 0.75, 1, 1},
         {"square and L", quadrat(0.5, 0.5, 1), lForm(), 1, 0.75, 1, 1},
         {"U and bar across the arms", uForm(), {{-1, 4, 4, -1}, {2, 2, 2.5, 2.5}}, 1, 1, 3, 0.5},
-        {"bar in the U's gap", uForm(), {{1.2, 1.8, 1.8, 1.2}, {1.5, 1.5, 4, 4}}, 0, 0, leer,
-         leer},
-        {"L and L turned by 180 degrees", lForm(), {{2, 0, 0, 1, 1, 2}, {2, 2, 1, 1, 0, 0}}, 1,
-         2, 2, 2},
-        {"bar touching the U's inner side", uForm(), {{1, 2, 2, 1}, {1, 1, 3, 3}}, 0, 0, leer,
-         leer},
+        {"bar in the U's gap", uForm(), {{1.2, 1.8, 1.8, 1.2}, {1.5, 1.5, 4, 4}}, 0, 0, leer, leer},
+        {"L and L turned by 180 degrees", lForm(), {{2, 0, 0, 1, 1, 2}, {2, 2, 1, 1, 0, 0}}, 1, 2, 2, 2},
+        {"bar touching the U's inner side", uForm(), {{1, 2, 2, 1}, {1, 1, 3, 3}}, 0, 0, leer, leer},
         {"degenerate", {{0, 1, 2}, {0, 0, 0}}, einheitsQuadrat(), 0, 0, leer, leer},
-        {"far from the origin", quadrat(1000.25, -2000, 1), quadrat(1000.75, -1999.5, 1), 1, 0.25,
-         0.5, 0.5},
+        {"far from the origin", quadrat(1000.25, -2000, 1), quadrat(1000.75, -1999.5, 1), 1, 0.25, 0.5, 0.5},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         double area = -1, width = -1, height = -1;
-        EXPECT_EQ(SchnittflaechePolygonPolygon(f.a.n(), f.a.x.data(), f.a.y.data(), f.b.n(),
-                                               f.b.x.data(), f.b.y.data(), &area, &width, &height),
+        EXPECT_EQ(SchnittflaechePolygonPolygon(f.a.n(), f.a.x.data(), f.a.y.data(), f.b.n(), f.b.x.data(), f.b.y.data(),
+                                               &area, &width, &height),
                   f.ergebnis);
         EXPECT_NEAR(area, f.area, 1e-12);
         EXPECT_NEAR(width, f.width, 1e-12);
         EXPECT_NEAR(height, f.height, 1e-12);
-        EXPECT_NEAR(SchnittflaechePolygone(f.a.n(), f.a.x.data(), f.a.y.data(), f.b.n(),
-                                           f.b.x.data(), f.b.y.data()),
+        EXPECT_NEAR(SchnittflaechePolygone(f.a.n(), f.a.x.data(), f.a.y.data(), f.b.n(), f.b.x.data(), f.b.y.data()),
                     f.area, 1e-12);
     }
 }
@@ -747,8 +729,7 @@ TEST(Igeo2dCommonArea, CirclePolygonsAndTurnedRectangles) {
     KreisPolygon(1, 0, 0, n, ax.data(), ay.data());
     KreisPolygon(1, 1, 0, n, bx.data(), by.data());
     double area, width, height;
-    ASSERT_EQ(SchnittflaechePolygonPolygon(n, ax.data(), ay.data(), n, bx.data(), by.data(), &area,
-                                           &width, &height),
+    ASSERT_EQ(SchnittflaechePolygonPolygon(n, ax.data(), ay.data(), n, bx.data(), by.data(), &area, &width, &height),
               1);
     EXPECT_NEAR(area, KreisKreisFlaeche(1, 1, 1), 2e-3);
     EXPECT_NEAR(width, 1, 2e-3);
@@ -762,9 +743,8 @@ TEST(Igeo2dCommonArea, CirclePolygonsAndTurnedRectangles) {
         t.x[i] = r.x[i] * std::cos(w) - r.y[i] * std::sin(w);
         t.y[i] = r.x[i] * std::sin(w) + r.y[i] * std::cos(w);
     }
-    ASSERT_EQ(SchnittflaechePolygonPolygon(4, r.x.data(), r.y.data(), 4, t.x.data(), t.y.data(),
-                                           &area, &width, &height),
-              1);
+    ASSERT_EQ(
+        SchnittflaechePolygonPolygon(4, r.x.data(), r.y.data(), 4, t.x.data(), t.y.data(), &area, &width, &height), 1);
     const int m = 800;
     int treffer = 0;
     for (int i = 0; i < m; ++i)
@@ -786,9 +766,8 @@ TEST(Igeo2dCommonArea, TurnedSquaresTouchingAlongAnEdge) {
         b.y[i] += s;
     }
     double area, width, height;
-    EXPECT_EQ(SchnittflaechePolygonPolygon(4, a.x.data(), a.y.data(), 4, b.x.data(), b.y.data(),
-                                           &area, &width, &height),
-              0);
+    EXPECT_EQ(
+        SchnittflaechePolygonPolygon(4, a.x.data(), a.y.data(), 4, b.x.data(), b.y.data(), &area, &width, &height), 0);
     EXPECT_EQ(area, 0.0);
     EXPECT_EQ(width, -2e100);
     // Moved back by a tenth they overlap in a strip of 0.1 x 1.
@@ -796,9 +775,8 @@ TEST(Igeo2dCommonArea, TurnedSquaresTouchingAlongAnEdge) {
         b.x[i] -= 0.1 * c;
         b.y[i] -= 0.1 * s;
     }
-    EXPECT_EQ(SchnittflaechePolygonPolygon(4, a.x.data(), a.y.data(), 4, b.x.data(), b.y.data(),
-                                           &area, &width, &height),
-              1);
+    EXPECT_EQ(
+        SchnittflaechePolygonPolygon(4, a.x.data(), a.y.data(), 4, b.x.data(), b.y.data(), &area, &width, &height), 1);
     EXPECT_NEAR(area, 0.1, 1e-12);
     EXPECT_NEAR(width, 0.1 * c + s, 1e-12);
     EXPECT_NEAR(height, 0.1 * s + c, 1e-12);
@@ -821,8 +799,7 @@ TEST(Igeo2dCommonArea, OutlineLengthInsideAnotherPolygon) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        EXPECT_NEAR(LaengePolygon1inPolygon2(f.a.n(), f.a.x.data(), f.a.y.data(), f.b.n(),
-                                             f.b.x.data(), f.b.y.data()),
+        EXPECT_NEAR(LaengePolygon1inPolygon2(f.a.n(), f.a.x.data(), f.a.y.data(), f.b.n(), f.b.x.data(), f.b.y.data()),
                     f.laenge, 1e-12);
     }
 }
@@ -896,8 +873,7 @@ TEST(Igeo2dBuild, PartOfAPolygon) {
         SCOPED_TRACE(f.name);
         int count = -1;
         std::vector<double> x = {9}, y = {9};
-        EXPECT_EQ(TeilPolygon(f.p.n(), f.p.x.data(), f.p.y.data(), f.lx, f.ly, &count, x, y),
-                  f.ergebnis);
+        EXPECT_EQ(TeilPolygon(f.p.n(), f.p.x.data(), f.p.y.data(), f.lx, f.ly, &count, x, y), f.ergebnis);
         EXPECT_EQ(count, static_cast<int>(f.x.size()));
         ASSERT_EQ(x.size(), f.x.size());
         for (std::size_t i = 0; i < x.size(); ++i) {
@@ -946,8 +922,7 @@ TEST(Igeo2dChange, CornersMoveAlongTheOutwardBisector) {
         {"axis-parallel square", quadrat(0, 0, 1), {{-h, 1 + h, 1 + h, -h}, {-h, -h, 1 + h, 1 + h}}},
         // Turned by 45 degrees: the corner (1, 0) went to (1, 0.5) before.
         {"turned square", {{1, 0, -1, 0}, {0, 1, 0, -1}}, {{1.5, 0, -1.5, 0}, {0, 1.5, 0, -1.5}}},
-        {"turned square, clockwise", {{1, 0, -1, 0}, {0, -1, 0, 1}},
-         {{1.5, 0, -1.5, 0}, {0, -1.5, 0, 1.5}}},
+        {"turned square, clockwise", {{1, 0, -1, 0}, {0, -1, 0, 1}}, {{1.5, 0, -1.5, 0}, {0, -1.5, 0, 1.5}}},
         // The reflex corner (1, 1) of the L moves out of the polygon, into its notch.
         {"L", lForm(), {{-h, 2 + h, 2 + h, 1 + h, 1 + h, -h}, {-h, -h, 1 + h, 1 + h, 2 + h, 2 + h}}},
     };
@@ -1002,10 +977,8 @@ TEST(Igeo2dChange, ParallelOffset) {
 TEST(Igeo2dChange, CleaningVertices) {
     Poly pfeil = {{0, 4, 4, 2, 0}, {0, 0, 4, 2, 4}};  // counter-clockwise, (2, 2) reflex
     EXPECT_EQ(MakePolygonKonvex(5, pfeil.x.data(), pfeil.y.data()), 4);
-    EXPECT_EQ(std::vector<double>(pfeil.x.begin(), pfeil.x.begin() + 4),
-              (std::vector<double>{0, 4, 4, 0}));
-    EXPECT_EQ(std::vector<double>(pfeil.y.begin(), pfeil.y.begin() + 4),
-              (std::vector<double>{0, 0, 4, 4}));
+    EXPECT_EQ(std::vector<double>(pfeil.x.begin(), pfeil.x.begin() + 4), (std::vector<double>{0, 4, 4, 0}));
+    EXPECT_EQ(std::vector<double>(pfeil.y.begin(), pfeil.y.begin() + 4), (std::vector<double>{0, 0, 4, 4}));
     Poly gerade = {{0, 1, 2, 2}, {0, 0, 0, 1}};  // a straight continuation stays
     EXPECT_EQ(MakePolygonKonvex(4, gerade.x.data(), gerade.y.data()), 4);
 

@@ -47,8 +47,7 @@ TEST(Igeo3dForces, TransferAndAddition) {
     // Fx = 2 moved to the point 3 higher gives My = -3 * 2; both parts are then turned by 90
     // degrees about z (x onto y, y onto -x).
     VEKTOR6 g{{2, 0, 0, 0, 0, 0}};
-    KraftgroessenTransformierenFeld(&g.v[0], &g.v[1], &g.v[2], &g.v[3], &g.v[4], &g.v[5], 0, 0, 3,
-                                    0, 0, kPi / 2);
+    KraftgroessenTransformierenFeld(&g.v[0], &g.v[1], &g.v[2], &g.v[3], &g.v[4], &g.v[5], 0, 0, 3, 0, 0, kPi / 2);
     const std::vector<double> e2 = {0, 2, 0, 6, 0, 0};
     for (int i = 0; i < 6; ++i) EXPECT_NEAR(g.v[i], e2[i], 1e-12) << i;
 
@@ -89,8 +88,8 @@ TEST(Igeo3dPlanes, PlaneThroughThreePoints) {
     EXPECT_NEAR(n[2], 1, 1e-12);
     EXPECT_NEAR(d, 2, 1e-12);
     // Points on one line span no plane: failure with a zero normal instead of 0/0.
-    for (const auto& p : std::vector<std::vector<PUNKT3D>>{{{0, 0, 0}, {1, 1, 1}, {2, 2, 2}},
-                                                          {{1, 2, 3}, {1, 2, 3}, {4, 5, 6}}}) {
+    for (const auto& p :
+         std::vector<std::vector<PUNKT3D>>{{{0, 0, 0}, {1, 1, 1}, {2, 2, 2}}, {{1, 2, 3}, {1, 2, 3}, {4, 5, 6}}}) {
         EXPECT_EQ(EbeneAus3Punkten(p[0], p[1], p[2], n, &d), 1);
         EXPECT_EQ(n[0], 0);
         EXPECT_EQ(n[1], 0);
@@ -125,29 +124,36 @@ TEST(Igeo3dPlanes, LineOfTwoPlanes) {
         PUNKT3D a, richtung;
     };
     const std::vector<Fall> faelle = {
-        {"z = 0 and x = 1", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{1, 0, 0}, {1, 1, 0}, {1, 0, 1}}, 1,
-         {1, 0, 0}, {0, 1, 0}},
-        {"z = 0 and y = 2", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{0, 2, 0}, {0, 2, 1}, {1, 2, 0}}, 1,
-         {0, 2, 0}, {1, 0, 0}},
-        {"x = 0 and y = x", {{0, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {{0, 0, 0}, {1, 1, 0}, {0, 0, 1}}, 1,
-         {0, 0, 0}, {0, 0, 1}},
-        {"parallel", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{0, 0, 1}, {1, 0, 1}, {0, 1, 1}}, 0,
-         {0, 0, 0}, {0, 0, 0}},
-        {"no plane", {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}}, {{0, 0, 1}, {1, 0, 1}, {0, 1, 1}}, 0,
-         {0, 0, 0}, {0, 0, 0}},
+        {"z = 0 and x = 1",
+         {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}},
+         {{1, 0, 0}, {1, 1, 0}, {1, 0, 1}},
+         1,
+         {1, 0, 0},
+         {0, 1, 0}},
+        {"z = 0 and y = 2",
+         {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}},
+         {{0, 2, 0}, {0, 2, 1}, {1, 2, 0}},
+         1,
+         {0, 2, 0},
+         {1, 0, 0}},
+        {"x = 0 and y = x",
+         {{0, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+         {{0, 0, 0}, {1, 1, 0}, {0, 0, 1}},
+         1,
+         {0, 0, 0},
+         {0, 0, 1}},
+        {"parallel", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{0, 0, 1}, {1, 0, 1}, {0, 1, 1}}, 0, {0, 0, 0}, {0, 0, 0}},
+        {"no plane", {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}}, {{0, 0, 1}, {1, 0, 1}, {0, 1, 1}}, 0, {0, 0, 0}, {0, 0, 0}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         PUNKT3D a{9, 9, 9}, b{9, 9, 9};
-        EXPECT_EQ(SchnittgeradeEbenen(f.p[0], f.p[1], f.p[2], f.q[0], f.q[1], f.q[2], &a, &b),
-                  f.ergebnis);
+        EXPECT_EQ(SchnittgeradeEbenen(f.p[0], f.p[1], f.p[2], f.q[0], f.q[1], f.q[2], &a, &b), f.ergebnis);
         erwartePunkt(a, f.a.x, f.a.y, f.a.z);
         // The direction may point either way along the line.
-        const double s = (b.x - a.x) * f.richtung.x + (b.y - a.y) * f.richtung.y +
-                         (b.z - a.z) * f.richtung.z;
+        const double s = (b.x - a.x) * f.richtung.x + (b.y - a.y) * f.richtung.y + (b.z - a.z) * f.richtung.z;
         const double sg = s < 0 ? -1 : 1;
-        erwartePunkt(b, a.x + sg * f.richtung.x, a.y + sg * f.richtung.y,
-                     a.z + sg * f.richtung.z);
+        erwartePunkt(b, a.x + sg * f.richtung.x, a.y + sg * f.richtung.y, a.z + sg * f.richtung.z);
     }
 }
 

@@ -13,14 +13,10 @@ constexpr int kKeywordMax = 100;  // characters of a keyword that count
 constexpr unsigned char kAuf = 0xAE;
 constexpr unsigned char kZu = 0xAF;
 
-bool isWhite(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool isWhite(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 // Reads one chunk of a line, at most 199 characters; false at the end of the stream.
-bool readLine(std::FILE* f, char* buf) {
-    return std::fgets(buf, kZeileMax + 1, f) != nullptr;
-}
+bool readLine(std::FILE* f, char* buf) { return std::fgets(buf, kZeileMax + 1, f) != nullptr; }
 
 int clampInt(long v) {
     if (v > INT_MAX) return INT_MAX;
@@ -63,7 +59,8 @@ bool convInt(const char* p, char** end, int* v) {
 int ReadDoubleLine(std::FILE* stream, double* values, int n) {
     char buf[kZeileMax + 1];
     if (!stream || !readLine(stream, buf)) {
-        if (values) for (int i = 0; i < n; ++i) values[i] = 0.0;
+        if (values)
+            for (int i = 0; i < n; ++i) values[i] = 0.0;
         return 0;
     }
     if (n <= 0 || !values) return 1;
@@ -74,7 +71,8 @@ int ReadDoubleLine(std::FILE* stream, double* values, int n) {
 int ReadIntLine(std::FILE* stream, int* values, int n) {
     char buf[kZeileMax + 1];
     if (!stream || !readLine(stream, buf)) {
-        if (values) for (int i = 0; i < n; ++i) values[i] = 0;
+        if (values)
+            for (int i = 0; i < n; ++i) values[i] = 0;
         return 0;
     }
     if (n <= 0 || !values) return 1;

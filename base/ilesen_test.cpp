@@ -106,7 +106,10 @@ TEST(Ilesen, SkipLineAndBlanks) {
 }
 
 TEST(Ilesen, QuotedNames) {
-    Text t("  \n\xAE" "Beton C25\xAF" " 7");
+    Text t(
+        "  \n\xAE"
+        "Beton C25\xAF"
+        " 7");
     char buf[100];
     EXPECT_EQ(ReadQuotedString(t.f, buf), 9);
     EXPECT_STREQ(buf, "Beton C25");
@@ -115,11 +118,23 @@ TEST(Ilesen, QuotedNames) {
     EXPECT_EQ(t.rest(), "");
     // At most 99 characters; a name of exactly 99 takes its closing byte with it.
     std::string n120(120, 'n'), n99(99, 'm');
-    Text l("\xAE" + n120 + "\xAF" "\xAE" + n99 + "\xAF" "x");
+    Text l("\xAE" + n120 +
+           "\xAF"
+           "\xAE" +
+           n99 +
+           "\xAF"
+           "x");
     EXPECT_EQ(ReadQuotedString(l.f, buf), 99);
     EXPECT_EQ(std::string(buf), n120.substr(0, 99));
-    EXPECT_EQ(l.rest(), std::string(21, 'n') + "\xAF" "\xAE" + n99 + "\xAF" "x");
-    Text m("\xAE" + n99 + "\xAF" "x");
+    EXPECT_EQ(l.rest(), std::string(21, 'n') +
+                            "\xAF"
+                            "\xAE" +
+                            n99 +
+                            "\xAF"
+                            "x");
+    Text m("\xAE" + n99 +
+           "\xAF"
+           "x");
     std::string s;
     EXPECT_EQ(ReadQuotedString(m.f, &s), 99);
     EXPECT_EQ(s, n99);
@@ -137,7 +152,9 @@ TEST(Ilesen, WriteQuotedAndDelimited) {
     char buf[64] = {};
     std::size_t n = std::fread(buf, 1, sizeof buf - 1, f);
     std::fclose(f);
-    EXPECT_EQ(std::string(buf, n), "\xAE" "Name\xAF\xAE\xAF'a b'");
+    EXPECT_EQ(std::string(buf, n),
+              "\xAE"
+              "Name\xAF\xAE\xAF'a b'");
 }
 
 TEST(Ilesen, ReadDelimitedString) {
@@ -161,7 +178,7 @@ TEST(Ilesen, TrimString) {
         const char* in;
         int flags;
         const char* out;
-    } cases[] = {{"  ab\t", 3, "ab"}, {"   ", 1, ""},    {"  ab  ", 1, "ab  "},
+    } cases[] = {{"  ab\t", 3, "ab"},   {"   ", 1, ""},          {"  ab  ", 1, "ab  "},
                  {"  ab  ", 2, "  ab"}, {"\r\nab\v\f", 3, "ab"}, {"", 3, ""}};
     for (const auto& c : cases) {
         char buf[32];

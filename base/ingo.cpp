@@ -35,9 +35,7 @@ IngoState& state() {
 
 void* MemMalloc(const char*, int, const char*, std::size_t size) { return std::malloc(size); }
 
-void* MemCalloc(const char*, int, const char*, std::size_t count, std::size_t size) {
-    return std::calloc(count, size);
-}
+void* MemCalloc(const char*, int, const char*, std::size_t count, std::size_t size) { return std::calloc(count, size); }
 
 void* MemRealloc(const char*, int, const char*, void* block, std::size_t size) {
     if (size == 0) {
@@ -55,9 +53,7 @@ char* MemStrdup(const char*, int, const char*, const char* text) {
     return copy;
 }
 
-void MemFree(const char*, int, const char*, const void* block) {
-    std::free(const_cast<void*>(block));
-}
+void MemFree(const char*, int, const char*, const void* block) { std::free(const_cast<void*>(block)); }
 
 int MemCheck(const char*, int, const char*) { return 1; }
 void MemReport(const char*, int, const char*) {}
@@ -150,7 +146,7 @@ void* FREEN_(void** pp) {
 
 namespace {
 
-const long double kZehnerPotenz[14] = {1e0L, 1e1L, 1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
+const long double kZehnerPotenz[14] = {1e0L, 1e1L, 1e2L, 1e3L,  1e4L,  1e5L,  1e6L,
                                        1e7L, 1e8L, 1e9L, 1e10L, 1e11L, 1e12L, 1e13L};
 
 }  // namespace
@@ -216,8 +212,7 @@ double RundeEinsNull(double x) {
 }
 
 double StufenFaktor(double a, double b, double c, double d, int free) {
-    static const int kReihe[] = {1,  2,  3,  4,  5,   10,  15,  20,  25,
-                                 30, 40, 50, 75, 100, 125, 150, 175, 200};
+    static const int kReihe[] = {1, 2, 3, 4, 5, 10, 15, 20, 25, 30, 40, 50, 75, 100, 125, 150, 175, 200};
     double p = c > 0.999 ? 100.0 * a / c : 0.0;
     double q = d > 0.999 ? 100.0 * b / d : 0.0;
     double k = std::trunc((p > q ? p : q) + 0.999);
@@ -305,9 +300,8 @@ int LinInterpol(double x1, double y1, double x2, double y2, double x, double* y)
     return r;
 }
 
-int LinInterpolKurvenschar(double p1, double a1, double b1, double c1, double d1, double p2,
-                           double a2, double b2, double c2, double d2, double p, double* v,
-                           double* u, int direction) {
+int LinInterpolKurvenschar(double p1, double a1, double b1, double c1, double d1, double p2, double a2, double b2,
+                           double c2, double d2, double p, double* v, double* u, int direction) {
     if (!v || !u) return 0;
     double va = 0.0, vb = 0.0;
     int in1, in2;
@@ -326,12 +320,18 @@ int LinInterpolKurvenschar(double p1, double a1, double b1, double c1, double d1
     } else if (std::fabs(p - p1) < kTolLin) {
         value = (va + vb) / 2.0;
     } else if (std::fabs(vb - va) >= kTolLin) {
-        if (direction == 1) *v = 0.0; else *u = 0.0;
+        if (direction == 1)
+            *v = 0.0;
+        else
+            *u = 0.0;
         return 0;
     } else {
         value = va;  // two lines of the same parameter and the same value
     }
-    if (direction == 1) *v = value; else *u = value;
+    if (direction == 1)
+        *v = value;
+    else
+        *u = value;
     return (p - p1) * (p2 - p) >= -kTolLin * std::fabs(value) ? 1 : 0;
 }
 
@@ -361,8 +361,8 @@ double FktInterpol(int n, const double* x, const double* y, double x0) {
     return mitVorzeichen(x0);
 }
 
-double TabInterpolSpalten(const double* table, int n, int m, double x, int keyColumn,
-                          int valueColumn, int extrapolate) {
+double TabInterpolSpalten(const double* table, int n, int m, double x, int keyColumn, int valueColumn,
+                          int extrapolate) {
     if (!table || n <= 0) return 0.0;
     auto key = [&](int row) { return table[static_cast<std::size_t>(row) * m + keyColumn]; };
     auto val = [&](int row) { return table[static_cast<std::size_t>(row) * m + valueColumn]; };
@@ -380,8 +380,10 @@ double TabInterpolSpalten(const double* table, int n, int m, double x, int keyCo
             if (x < key(n - 1) - kTolTab) return val(n - 1);
             if (x > key(0) + kTolTab) ra = rb = 0;
         } else {
-            if (x > key(n - 1) + kTolTab) ra = rb = n - 1;
-            else if (x < key(0) - kTolTab) ra = rb = 0;
+            if (x > key(n - 1) + kTolTab)
+                ra = rb = n - 1;
+            else if (x < key(0) - kTolTab)
+                ra = rb = 0;
         }
     }
     double va = val(ra), vb = val(rb);
@@ -391,20 +393,16 @@ double TabInterpolSpalten(const double* table, int n, int m, double x, int keyCo
     return mitVorzeichen(x);
 }
 
-double TabInterpolSpalte(const double* rows, int n, int m, double x, int valueColumn,
-                         int extrapolate) {
+double TabInterpolSpalte(const double* rows, int n, int m, double x, int valueColumn, int extrapolate) {
     return TabInterpolSpalten(rows, n, m, x, 0, valueColumn, extrapolate);
 }
 
-double TabInterpol2D(const double* table, int r, int m, double rowKey, double f,
-                     int extrapolate) {
+double TabInterpol2D(const double* table, int r, int m, double rowKey, double f, int extrapolate) {
     if (!table || r <= 0 || m <= 0) return 0.0;
     const int width = m + 1;
     const double* rows = table + width;
     auto K = [&](int j) { return table[1 + j]; };
-    auto spalte = [&](int j, int extra) {
-        return TabInterpolSpalte(rows, r, width, rowKey, j + 1, extra);
-    };
+    auto spalte = [&](int j, int extra) { return TabInterpolSpalte(rows, r, width, rowKey, j + 1, extra); };
     if (m == 1) return spalte(0, extrapolate);
     bool descending = K(0) > K(1);
     auto aufK0Seite = [&](int j) { return descending ? f >= K(j) : f <= K(j); };

@@ -125,9 +125,8 @@ int LinInterpol(double x1, double y1, double x2, double y2, double x, double* y)
 // Interpolation in a family of two straight lines: line 1 (parameter p1) runs from (u, v) =
 // (a1, c1) to (b1, d1), line 2 (parameter p2) from (a2, c2) to (b2, d2).  Direction 1: *u given,
 // *v wanted; any other direction: *v given, *u wanted.  1 on success, else 0.
-int LinInterpolKurvenschar(double p1, double a1, double b1, double c1, double d1, double p2,
-                           double a2, double b2, double c2, double d2, double p, double* v,
-                           double* u, int direction);
+int LinInterpolKurvenschar(double p1, double a1, double b1, double c1, double d1, double p2, double a2, double b2,
+                           double c2, double d2, double p, double* v, double* u, int direction);
 
 // y at x0 in the point list (x[i], y[i]), i < n, in any order; linear between neighbours,
 // extended beyond the ends.
@@ -135,15 +134,12 @@ double FktInterpol(int n, const double* x, const double* y, double x0);
 
 // Value at key x in a table of n rows of m doubles (row-major): keys in keyColumn, values in
 // valueColumn, keys ascending or descending.  extrapolate 0 clamps at the ends.
-double TabInterpolSpalten(const double* table, int n, int m, double x, int keyColumn,
-                          int valueColumn, int extrapolate);
+double TabInterpolSpalten(const double* table, int n, int m, double x, int keyColumn, int valueColumn, int extrapolate);
 // The same with the keys in column 0 of each row.
-double TabInterpolSpalte(const double* rows, int n, int m, double x, int valueColumn,
-                         int extrapolate);
+double TabInterpolSpalte(const double* rows, int n, int m, double x, int valueColumn, int extrapolate);
 // Two-way table of r + 1 rows of m + 1 doubles: row 0 holds a corner value and the m column keys,
 // each further row its row key and m values.
-double TabInterpol2D(const double* table, int r, int m, double rowKey, double columnKey,
-                     int extrapolate);
+double TabInterpol2D(const double* table, int r, int m, double rowKey, double columnKey, int extrapolate);
 
 // 1 when the maker's cross-section program is installed (EXEC folder + "\7Q-MIRL\M.exe"); decided
 // once per run.

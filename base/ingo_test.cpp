@@ -71,11 +71,9 @@ extern "C" const char* __asan_default_options() { return "allocator_may_return_n
 #endif
 
 TEST(IngoMemoryDeathTest, FailedAllocationShowsTextAndEndsWithCode3) {
-    EXPECT_EXIT(AllocCheck_(nullptr), ::testing::ExitedWithCode(3),
-                "Speicher nicht aussreichend!");
+    EXPECT_EXIT(AllocCheck_(nullptr), ::testing::ExitedWithCode(3), "Speicher nicht aussreichend!");
     // A real failure of the allocator: far more than any machine has.
-    EXPECT_EXIT(ReallocCheck_(nullptr, SIZE_MAX / 2), ::testing::ExitedWithCode(3),
-                "Speicher nicht aussreichend!");
+    EXPECT_EXIT(ReallocCheck_(nullptr, SIZE_MAX / 2), ::testing::ExitedWithCode(3), "Speicher nicht aussreichend!");
     EXPECT_EXIT(ReallocDouble2D(nullptr, 1 << 30, 1 << 30), ::testing::ExitedWithCode(3),
                 "Speicher nicht aussreichend!");
 #if defined(__SANITIZE_ADDRESS__)
@@ -97,8 +95,8 @@ TEST(IngoMemoryDeathTest, FailedAllocationShowsTextAndEndsWithCode3) {
         },
         ::testing::ExitedWithCode(3), "Speicher nicht aussreichend!");
 #endif
-    EXPECT_EXIT(FatalerAbbruch("zuwenig Spalten allociert! -> Programmabbruch"),
-                ::testing::ExitedWithCode(3), "zuwenig Spalten allociert");
+    EXPECT_EXIT(FatalerAbbruch("zuwenig Spalten allociert! -> Programmabbruch"), ::testing::ExitedWithCode(3),
+                "zuwenig Spalten allociert");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -109,9 +107,9 @@ TEST(IngoNumerics, RundeDezimalRoundsHalvesUp) {
         double x;
         int n;
         double r;
-    } cases[] = {{2.5, 0, 3.0},        {-2.5, 0, -2.0},   {0.125, 2, 0.13},
-                 {-0.125, 2, -0.12},   {1.23456789, 4, 1.2346}, {-1.23456789, 4, -1.2346},
-                 {0.0005, 3, 0.001},   {0.00049, 3, 0.0}, {123.456, 13, 123.456}};
+    } cases[] = {{2.5, 0, 3.0},      {-2.5, 0, -2.0},         {0.125, 2, 0.13},
+                 {-0.125, 2, -0.12}, {1.23456789, 4, 1.2346}, {-1.23456789, 4, -1.2346},
+                 {0.0005, 3, 0.001}, {0.00049, 3, 0.0},       {123.456, 13, 123.456}};
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(RundeDezimal(c.x, c.n), c.r) << c.x << " " << c.n;
     // More than 13 decimals: through the text route.
     EXPECT_NEAR(RundeDezimal(1.0 / 3.0, 14), 0.33333333333333, 1e-15);
@@ -163,7 +161,7 @@ TEST(IngoNumerics, SimpsonIntegralOfXSquared) {
     EXPECT_NEAR(SimpsonIntegral(0, 2, 6, six), 8.0 / 3.0, 1e-12);   // Simpson + 3/8 panel
     EXPECT_NEAR(SimpsonIntegral(0, 2, 2, two), 4.0, 1e-12);         // trapezoid
     const double one[] = {3};
-    EXPECT_NEAR(SimpsonIntegral(0, 2, 1, one), 6.0, 1e-12);         // a constant
+    EXPECT_NEAR(SimpsonIntegral(0, 2, 1, one), 6.0, 1e-12);  // a constant
     EXPECT_EQ(SimpsonIntegral(1, 1, 5, five), 0.0);
     EXPECT_EQ(SimpsonIntegral(0, 2, 0, five), 0.0);
 }
@@ -237,8 +235,7 @@ TEST(IngoInterpolation, KeyedTable) {
         int extra;
         double r;
     } cases[] = {{2.5, 0, 30}, {4, 0, 40}, {0, 0, 10}, {4, 1, 60}, {0, 1, 0}, {1, 0, 10}};
-    for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(TabInterpolSpalten(t, 3, 2, c.x, 0, 1, c.extra), c.r) << c.x;
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(TabInterpolSpalten(t, 3, 2, c.x, 0, 1, c.extra), c.r) << c.x;
     // Descending keys.
     const double d[] = {3, 40, 2, 20, 1, 10};
     EXPECT_DOUBLE_EQ(TabInterpolSpalten(d, 3, 2, 2.5, 0, 1, 0), 30.0);
@@ -253,18 +250,14 @@ TEST(IngoInterpolation, KeyedTable) {
 
 TEST(IngoInterpolation, TwoWayTable) {
     // Corner, column keys 10 and 20; rows with keys 1 and 2.
-    const double t[] = {0, 10, 20,
-                        1, 100, 200,
-                        2, 300, 400};
+    const double t[] = {0, 10, 20, 1, 100, 200, 2, 300, 400};
     EXPECT_DOUBLE_EQ(TabInterpol2D(t, 2, 2, 1.5, 15, 0), 250.0);
     EXPECT_DOUBLE_EQ(TabInterpol2D(t, 2, 2, 1.0, 10, 0), 100.0);
-    EXPECT_DOUBLE_EQ(TabInterpol2D(t, 2, 2, 3.0, 25, 0), 400.0);   // clamped both ways
+    EXPECT_DOUBLE_EQ(TabInterpol2D(t, 2, 2, 3.0, 25, 0), 400.0);  // clamped both ways
     EXPECT_DOUBLE_EQ(TabInterpol2D(t, 2, 2, 0.0, 5, 0), 100.0);
-    EXPECT_DOUBLE_EQ(TabInterpol2D(t, 2, 2, 3.0, 25, 1), 650.0);   // extrapolated
+    EXPECT_DOUBLE_EQ(TabInterpol2D(t, 2, 2, 3.0, 25, 1), 650.0);  // extrapolated
     // Three descending column keys.
-    const double d[] = {0, 30, 20, 10,
-                        1, 3, 2, 1,
-                        2, 6, 4, 2};
+    const double d[] = {0, 30, 20, 10, 1, 3, 2, 1, 2, 6, 4, 2};
     EXPECT_DOUBLE_EQ(TabInterpol2D(d, 2, 3, 1.0, 15, 0), 1.5);
     EXPECT_DOUBLE_EQ(TabInterpol2D(d, 2, 3, 2.0, 25, 0), 5.0);
     EXPECT_DOUBLE_EQ(TabInterpol2D(d, 2, 3, 1.5, 5, 0), 1.5);
@@ -281,7 +274,10 @@ TEST(IngoMisc, CrossSectionProgramDecidedOnce) {
     EXPECT_EQ(IstQuerschnittsprogrammVorhanden(), 0);  // the stored answer
     ResetIngoState();
     EXPECT_EQ(IstQuerschnittsprogrammVorhanden(), 1);
-    if (old) setenv("EXEC", saved.c_str(), 1); else unsetenv("EXEC");
+    if (old)
+        setenv("EXEC", saved.c_str(), 1);
+    else
+        unsetenv("EXEC");
     ResetIngoState();
 }
 

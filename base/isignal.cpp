@@ -15,9 +15,8 @@
 // Standard-I/O table.
 
 const GSU_STDIO_TABLE StdioFktTabelle = {
-    18,       ::fopen, ::fclose, ::fread,   ::fwrite,  ::ferror, ::fscanf,
-    ::fprintf, ::fseek, ::ftell,  ::fsetpos, ::fgetpos, ::fgets,  ::fgetc,
-    ::fputs,  ::fputc, ::ungetc, ::sscanf,  ::sprintf,
+    18,        ::fopen,   ::fclose, ::fread, ::fwrite, ::ferror, ::fscanf, ::fprintf, ::fseek,   ::ftell,
+    ::fsetpos, ::fgetpos, ::fgets,  ::fgetc, ::fputs,  ::fputc,  ::ungetc, ::sscanf,  ::sprintf,
 };
 
 intptr_t SetStdioFunktionen() { return GSUSetStdioFctPtr(&StdioFktTabelle); }
@@ -25,8 +24,7 @@ intptr_t SetStdioFunktionen() { return GSUSetStdioFctPtr(&StdioFktTabelle); }
 // ---------------------------------------------------------------------------------------------
 // Signals.
 
-static_assert(std::is_same_v<sig_atomic_t, int>,
-              "the event loop polls the pending flag as a volatile int");
+static_assert(std::is_same_v<sig_atomic_t, int>, "the event loop polls the pending flag as a volatile int");
 
 namespace {
 
@@ -123,17 +121,24 @@ const char* SignalTypText(int signal, int subCode) {
     if (signal == kSignalCtrlC) return "TYP: CONTROL C";
     if (signal != kSignalFloat) return "";
     switch (subCode) {
-        case FPE_FLTINV: return "TYP: INVALID FLOAT-OP";
-        case FPE_INTDIV:
-        case FPE_FLTDIV: return "TYP: ZERODIVIDE";
-        case FPE_INTOVF:
-        case FPE_FLTOVF: return "TYP: OVERFLOW FLOAT-OP";
-        case FPE_FLTUND: return "TYP: UNDERFLOW FLOAT-OP";
-        case FPE_FLTRES: return "TYP: INEXACT FLOAT-OP";
-        case SI_USER:
-        case SI_TKILL:
-        case SI_QUEUE: return "TYP: EXPLICITGEN FLOAT-OP";
-        default: return "";
+    case FPE_FLTINV:
+        return "TYP: INVALID FLOAT-OP";
+    case FPE_INTDIV:
+    case FPE_FLTDIV:
+        return "TYP: ZERODIVIDE";
+    case FPE_INTOVF:
+    case FPE_FLTOVF:
+        return "TYP: OVERFLOW FLOAT-OP";
+    case FPE_FLTUND:
+        return "TYP: UNDERFLOW FLOAT-OP";
+    case FPE_FLTRES:
+        return "TYP: INEXACT FLOAT-OP";
+    case SI_USER:
+    case SI_TKILL:
+    case SI_QUEUE:
+        return "TYP: EXPLICITGEN FLOAT-OP";
+    default:
+        return "";
     }
 }
 
@@ -155,8 +160,14 @@ struct AbbruchBild {
             set(x1, y1);
             if (x1 == x2 && y1 == y2) break;
             int e2 = 2 * err;
-            if (e2 >= dy) { err += dy; x1 += sx; }
-            if (e2 <= dx) { err += dx; y1 += sy; }
+            if (e2 >= dy) {
+                err += dy;
+                x1 += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                y1 += sy;
+            }
         }
     }
 
@@ -171,8 +182,14 @@ struct AbbruchBild {
         line(20, 29, 26, 30);
         set(22, 17);
         // The figure stepping out: head, body, arms, legs.
-        for (int x = 10; x <= 13; ++x) { set(x, 7); set(x, 11); }
-        for (int y = 8; y <= 10; ++y) { set(9, y); set(14, y); }
+        for (int x = 10; x <= 13; ++x) {
+            set(x, 7);
+            set(x, 11);
+        }
+        for (int y = 8; y <= 10; ++y) {
+            set(9, y);
+            set(14, y);
+        }
         line(12, 12, 10, 21);
         line(11, 14, 16, 18);
         line(11, 14, 5, 17);
@@ -210,13 +227,13 @@ void SignalEmpfangenDialog() {
     Define_Prop_Sheet(x0, y0, cx + 149, cy + 94, 0, 0, "SIGNAL EMPFANGEN", 2, 0);
     Draw_Funny_Area_to_PS(2, X(-102), Y(52), X(104), Y(83), 0);
     Draw_Funny_Text_to_PS("Signal ignorieren:", X(-93), Y(71), 1, 2);
-    static const int kFragen[9][2] = {{104, -60}, {120, -55},  {129, -65},  {115, -71}, {-108, -53},
+    static const int kFragen[9][2] = {{104, -60},  {120, -55},  {129, -65},  {115, -71}, {-108, -53},
                                       {-105, -73}, {-128, -55}, {-119, -65}, {-133, -71}};
     for (const auto& q : kFragen) Draw_Funny_Text_to_PS("?", X(q[0]), Y(q[1]), 1, 1);
     Draw_Funny_Line_to_PS(1, X(-148), Y(-43), X(147), Y(-43));
     static const char* const kErklaerung[5] = {"Wenn die aktuelle Sitzung", "abgebrochen werden soll,",
-                                               "klicken Sie auf den neben-",
-                                               "stehenden Button oder betätigen", "Sie die ESC-Taste."};
+                                               "klicken Sie auf den neben-", "stehenden Button oder betätigen",
+                                               "Sie die ESC-Taste."};
     for (int i = 0; i < 5; ++i) Draw_Funny_Text_to_PS(kErklaerung[i], X(-134), Y(-21 + 15 * i), 0, 2);
     const char* typ = SignalTypText(g_signal.number, g_signal.subCode);
     if (*typ) Draw_Funny_Text_to_PS(typ, X(-84), Y(-52), 1, 2);
@@ -224,8 +241,7 @@ void SignalEmpfangenDialog() {
     const int kIgnorieren = 1;
     const int kAbbrechen = 2;
     Add_Single_Button_to_PS(X(72), Y(56), 1, kIgnorieren, 0, SYMBOLIC_OK_RASTER, 0);
-    int abbruch =
-        Add_Single_Button_to_PS(X(88), Y(-30), 1, kAbbrechen, 0, &abbruchBild().raster, 0);
+    int abbruch = Add_Single_Button_to_PS(X(88), Y(-30), 1, kAbbrechen, 0, &abbruchBild().raster, 0);
     Change_Action_State_PS(abbruch, 0);
     Reset_Button_Frame(abbruch);
     Activate_Prop_Sheet();
@@ -284,8 +300,9 @@ const char* FormatText100(const char* format, ...) {
 }
 
 // A caught signal is forgotten; the handlers and the abort function set at start-up stay.
-TALP_MODULE_RESET(Base, "base/isignal", +[] {
-    g_signal.pending = 0;
-    g_signal.number = 0;
-    g_signal.subCode = 0;
-})
+TALP_MODULE_RESET(
+    Base, "base/isignal", +[] {
+        g_signal.pending = 0;
+        g_signal.number = 0;
+        g_signal.subCode = 0;
+    })

@@ -50,9 +50,9 @@ void SignalHandler(int signal, int subCode);
 int ResetFloatingPoint();
 
 // State of the handler.
-int SignalAnstehend();        // 1 after a signal, until the sheet was shown
-int SignalLetzteNummer();     // the last signal caught (0 before any)
-int SignalLetzterSubcode();   // its sub-code
+int SignalAnstehend();       // 1 after a signal, until the sheet was shown
+int SignalLetzteNummer();    // the last signal caught (0 before any)
+int SignalLetzterSubcode();  // its sub-code
 
 // The type text of a signal: "TYP: ABNORMAL TERM.", "TYP: CONTROL BREAK", "TYP: CONTROL C", for
 // SIGFPE by si_code (FPE_FLTINV "TYP: INVALID FLOAT-OP", FPE_INTDIV and FPE_FLTDIV

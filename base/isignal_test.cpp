@@ -72,8 +72,7 @@ TEST_F(Signale, HandlerOnlyRecordsTheLatestSignal) {
     EXPECT_EQ(SignalLetzteNummer(), SIGINT);
     std::raise(SIGFPE);  // sent, not raised by an instruction: recorded like the others
     EXPECT_EQ(SignalLetzteNummer(), SIGFPE);
-    EXPECT_STREQ(SignalTypText(SignalLetzteNummer(), SignalLetzterSubcode()),
-                 "TYP: EXPLICITGEN FLOAT-OP");
+    EXPECT_STREQ(SignalTypText(SignalLetzteNummer(), SignalLetzterSubcode()), "TYP: EXPLICITGEN FLOAT-OP");
     EXPECT_EQ(g_abortCalls, 0);
 }
 
@@ -144,7 +143,7 @@ TEST_F(Signale, OwnAbortEndsTheProgram) {
 
 TEST_F(Signale, AbortSignalFromOutsideIsRecorded) {
     InitSignalBehandlung(abortFn);
-    union sigval value{};
+    union sigval value {};
     ASSERT_EQ(sigqueue(::getpid(), SIGABRT, value), 0);
     EXPECT_EQ(SignalAnstehend(), 1);
     EXPECT_EQ(SignalLetzteNummer(), SIGABRT);

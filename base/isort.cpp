@@ -29,22 +29,18 @@ void fillIndex(int* index, int n) {
 
 }  // namespace
 
-void QsortIndexD(const double* values, int* index, int n) {
-    QsortIndexDRichtung(n, values, index, 1);
-}
+void QsortIndexD(const double* values, int* index, int n) { QsortIndexDRichtung(n, values, index, 1); }
 
 void QsortIndexDRichtung(int n, const double* values, int* index, int ascending) {
     if (n <= 0 || !values || !index) return;
     fillIndex(index, n);
-    QuickSortRange(index, n,
-                   [&](int a, int b) { return vergleich(values[a], values[b], ascending); });
+    QuickSortRange(index, n, [&](int a, int b) { return vergleich(values[a], values[b], ascending); });
 }
 
 void QsortIndexIRichtung(int n, const int* values, int* index, int ascending) {
     if (n <= 0 || !values || !index) return;
     fillIndex(index, n);
-    QuickSortRange(index, n,
-                   [&](int a, int b) { return vergleichI(values[a], values[b], ascending); });
+    QuickSortRange(index, n, [&](int a, int b) { return vergleichI(values[a], values[b], ascending); });
 }
 
 void QsortD(int n, double* values, int ascending) {
@@ -74,8 +70,7 @@ void QsortD2(int n, double* x, int ascending, double* y, int orderEqual, int k) 
         int start = 0;
         while (start < n) {
             int end = start + 1;
-            while (end < n && RundeDezimal(std::fabs(xs[idx[end]] - xs[idx[end - 1]]), k) == 0.0)
-                ++end;
+            while (end < n && RundeDezimal(std::fabs(xs[idx[end]] - xs[idx[end - 1]]), k) == 0.0) ++end;
             if (end - start >= 2) {
                 QuickSortRange(idx.data() + start, end - start,
                                [&](int a, int b) { return vergleich(ys[a], ys[b], 1); });

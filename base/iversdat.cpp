@@ -80,8 +80,10 @@ bool readWord(std::FILE* f, std::string* word, std::size_t maxLen) {
     if (c == EOF) return false;
     bool tooLong = false;
     while (c != EOF && c > 0x20) {
-        if (word->size() < maxLen) word->push_back(static_cast<char>(c));
-        else tooLong = true;
+        if (word->size() < maxLen)
+            word->push_back(static_cast<char>(c));
+        else
+            tooLong = true;
         c = std::fgetc(f);
     }
     if (c != EOF) std::ungetc(c, f);
@@ -96,21 +98,25 @@ void backConvert(std::string* text) {
     if (*text == " ") text->clear();
 }
 
-bool validKind(char kind) {
-    return kind == 'c' || kind == 'd' || kind == 'i' || kind == 's' || kind == 't';
-}
+bool validKind(char kind) { return kind == 'c' || kind == 'd' || kind == 'i' || kind == 's' || kind == 't'; }
 
 // Whether a destination type can take the kind.
 bool fits(int type, char kind) {
     using namespace versdat_detail;
     switch (type) {
-        case kDouble: return kind == 'd';
-        case kInt: return kind == 'i';
-        case kChar: return kind == 'c';
-        case kVoid: return kind == 'c' || kind == 'd' || kind == 'i';
-        case kBuffer:
-        case kString: return kind == 'c' || kind == 's' || kind == 't';
-        default: return false;
+    case kDouble:
+        return kind == 'd';
+    case kInt:
+        return kind == 'i';
+    case kChar:
+        return kind == 'c';
+    case kVoid:
+        return kind == 'c' || kind == 'd' || kind == 'i';
+    case kBuffer:
+    case kString:
+        return kind == 'c' || kind == 's' || kind == 't';
+    default:
+        return false;
     }
 }
 
@@ -129,29 +135,30 @@ bool writeOk(std::FILE* f, int printed) { return printed >= 0 && !std::ferror(f)
 
 }  // namespace
 
-int versdat_detail::lies(void* dest, std::size_t size, int type, char kind, double introduced,
-                         double deflt) {
+int versdat_detail::lies(void* dest, std::size_t size, int type, char kind, double introduced, double deflt) {
     VersdatState& s = st();
     if (!dest || !validKind(kind) || !fits(type, kind)) return 1;
     if (type == kBuffer && size == 0) return 1;
     if (introduced > s.stack[s.level]) {
         switch (kind) {
-            case 'd':
-                if (type == kDouble || type == kVoid) *static_cast<double*>(dest) = deflt;
-                break;
-            case 'i': {
-                // Truncated towards zero, kept within the range of an int.
-                double t = deflt;
-                if (!(t == t)) t = 0.0;
-                if (t >= 2147483647.0) t = 2147483647.0;
-                if (t <= -2147483648.0) t = -2147483648.0;
-                *static_cast<int*>(dest) = static_cast<int>(t);
-                break;
-            }
-            default:
-                if (type == kChar || type == kVoid) *static_cast<char*>(dest) = '\0';
-                else storeText(dest, size, type, std::string());
-                break;
+        case 'd':
+            if (type == kDouble || type == kVoid) *static_cast<double*>(dest) = deflt;
+            break;
+        case 'i': {
+            // Truncated towards zero, kept within the range of an int.
+            double t = deflt;
+            if (!(t == t)) t = 0.0;
+            if (t >= 2147483647.0) t = 2147483647.0;
+            if (t <= -2147483648.0) t = -2147483648.0;
+            *static_cast<int*>(dest) = static_cast<int>(t);
+            break;
+        }
+        default:
+            if (type == kChar || type == kVoid)
+                *static_cast<char*>(dest) = '\0';
+            else
+                storeText(dest, size, type, std::string());
+            break;
         }
         return 0;
     }
@@ -159,36 +166,38 @@ int versdat_detail::lies(void* dest, std::size_t size, int type, char kind, doub
     if (!f) return 1;
     if (skipBlanksAndComments(f) == EOF) return 1;
     switch (kind) {
-        case 'd': {
-            double v;
-            if (!readDouble(f, &v)) return 1;
-            *static_cast<double*>(dest) = v;
-            return 0;
+    case 'd': {
+        double v;
+        if (!readDouble(f, &v)) return 1;
+        *static_cast<double*>(dest) = v;
+        return 0;
+    }
+    case 'i': {
+        int v;
+        if (!readInt(f, &v)) return 1;
+        *static_cast<int*>(dest) = v;
+        return 0;
+    }
+    case 'c': {
+        int c = std::fgetc(f);
+        if (c == EOF) return 1;
+        if (type == kChar || type == kVoid)
+            *static_cast<char*>(dest) = static_cast<char>(c);
+        else
+            storeText(dest, size, type, std::string(1, static_cast<char>(c)));
+        return 0;
+    }
+    default: {  // 's', 't'
+        std::size_t maxLen = type == kString ? kMaxWortString : size - 1;
+        std::string word;
+        if (!readWord(f, &word, maxLen)) {
+            storeText(dest, size, type, std::string());
+            return 1;
         }
-        case 'i': {
-            int v;
-            if (!readInt(f, &v)) return 1;
-            *static_cast<int*>(dest) = v;
-            return 0;
-        }
-        case 'c': {
-            int c = std::fgetc(f);
-            if (c == EOF) return 1;
-            if (type == kChar || type == kVoid) *static_cast<char*>(dest) = static_cast<char>(c);
-            else storeText(dest, size, type, std::string(1, static_cast<char>(c)));
-            return 0;
-        }
-        default: {  // 's', 't'
-            std::size_t maxLen = type == kString ? kMaxWortString : size - 1;
-            std::string word;
-            if (!readWord(f, &word, maxLen)) {
-                storeText(dest, size, type, std::string());
-                return 1;
-            }
-            if (kind == 't') backConvert(&word);
-            storeText(dest, size, type, word);
-            return 0;
-        }
+        if (kind == 't') backConvert(&word);
+        storeText(dest, size, type, word);
+        return 0;
+    }
     }
 }
 
@@ -257,8 +266,7 @@ int LiesDatenfeld(void* dest, char kind, double introduced, double deflt, std::s
     if (kind == 'd' || kind == 'i') {
         std::size_t need = kind == 'd' ? sizeof(double) : sizeof(int);
         if (destSize < need) return 1;
-        return versdat_detail::lies(dest, destSize, versdat_detail::kVoid, kind, introduced,
-                                    deflt);
+        return versdat_detail::lies(dest, destSize, versdat_detail::kVoid, kind, introduced, deflt);
     }
     return versdat_detail::lies(dest, destSize, versdat_detail::kBuffer, kind, introduced, deflt);
 }
@@ -370,12 +378,16 @@ int SchreibDatenfeld(const std::string& source, char kind) {
 
 int SchreibDatenfeldRoh(const void* source, char kind) {
     switch (kind) {
-        case 'd': return SchreibDatenfeld(static_cast<const double*>(source), kind);
-        case 'i': return SchreibDatenfeld(static_cast<const int*>(source), kind);
-        case 'c':
-        case 's':
-        case 't': return SchreibDatenfeld(static_cast<const char*>(source), kind);
-        default: return 1;
+    case 'd':
+        return SchreibDatenfeld(static_cast<const double*>(source), kind);
+    case 'i':
+        return SchreibDatenfeld(static_cast<const int*>(source), kind);
+    case 'c':
+    case 's':
+    case 't':
+        return SchreibDatenfeld(static_cast<const char*>(source), kind);
+    default:
+        return 1;
     }
 }
 

@@ -11,9 +11,7 @@
 namespace {
 
 std::vector<std::string> g_meldungen;
-void merkeMeldung(int mode, const char* text) {
-    g_meldungen.push_back(std::to_string(mode) + ":" + text);
-}
+void merkeMeldung(int mode, const char* text) { g_meldungen.push_back(std::to_string(mode) + ":" + text); }
 
 // A scratch stream with the module state reset around each test.
 class Versdat : public ::testing::Test {
@@ -66,7 +64,8 @@ TEST_F(Versdat, WritesEveryKindInItsTextForm) {
     EXPECT_EQ(text(),
               " 7.700000  # Datenversionsnummer\n"
               "# Eingabe\n"
-              " x  2.500000e+001  -42  C25/30  LC\x8C" "25/28  \x8C \n"
+              " x  2.500000e+001  -42  C25/30  LC\x8C"
+              "25/28  \x8C \n"
               " 1.000000 # Strukturversionsnummer\n");
 }
 
@@ -126,9 +125,9 @@ TEST_F(Versdat, DoubleTextHasThreeExponentDigits) {
     struct {
         double v;
         const char* text;
-    } cases[] = {{25.0, "2.500000e+001"},    {2.5, "2.500000e+000"}, {0.1, "1.000000e-001"},   {0.0, "0.000000e+000"},
-                 {-1.0 / 3, "-3.333333e-001"}, {1e100, "1.000000e+100"}, {1.5e-300, "1.500000e-300"},
-                 {123456789.0, "1.234568e+008"}};
+    } cases[] = {{25.0, "2.500000e+001"},     {2.5, "2.500000e+000"},        {0.1, "1.000000e-001"},
+                 {0.0, "0.000000e+000"},      {-1.0 / 3, "-3.333333e-001"},  {1e100, "1.000000e+100"},
+                 {1.5e-300, "1.500000e-300"}, {123456789.0, "1.234568e+008"}};
     for (const auto& c : cases) EXPECT_EQ(DatenDoubleText(c.v), c.text);
     // The reader takes two or three exponent digits.
     setText(" 1.0 2.5e+01 2.500000e+001 -4e-2 ");
@@ -173,7 +172,7 @@ TEST_F(Versdat, FieldsOfNewerVersionsTakeTheirDefaults) {
     EXPECT_STREQ(s, "");
     EXPECT_EQ(LiesDatenfeld(&t, 't', 5.4, 0), 0);
     EXPECT_EQ(t, "");
-    EXPECT_EQ(TellDatenDatei(), before);  // the stream did not move
+    EXPECT_EQ(TellDatenDatei(), before);           // the stream did not move
     EXPECT_EQ(LiesDatenfeld(&i, 'i', 5.2, 0), 0);  // introduced in exactly the stored version
     EXPECT_EQ(i, 17);
     // A structure level opened without a version line: every later field takes its default.
@@ -204,8 +203,7 @@ TEST_F(Versdat, NewerStructureVersionPrintsToTheConsole) {
     ASSERT_EQ(LiesDatenversion(f_, 1.0), 0);
     ::testing::internal::CaptureStdout();
     EXPECT_EQ(LiesStrukturversion(3.0), 1);
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
-              "Alte Programmversion -> kann Daten nicht lesen!");
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Alte Programmversion -> kann Daten nicht lesen!");
     EXPECT_EQ(AktuelleStrukturebene(), 1);  // the level stays raised; the file is abandoned
 }
 
@@ -258,8 +256,8 @@ TEST_F(Versdat, BrokenFilesAndWrongKindsGiveFailures) {
     double d = 0;
     int i = 0;
     EXPECT_EQ(LiesDatenfeld(&d, 'd'), 1);
-    EXPECT_EQ(LiesDatenfeld(&i, 'q'), 1);   // unknown kind
-    EXPECT_EQ(LiesDatenfeld(&i, 'd'), 1);   // kind does not fit the destination
+    EXPECT_EQ(LiesDatenfeld(&i, 'q'), 1);  // unknown kind
+    EXPECT_EQ(LiesDatenfeld(&i, 'd'), 1);  // kind does not fit the destination
     EXPECT_EQ(LiesDatenfeldRoh(&i, 'x', 1.0, 0), 1);
     EXPECT_EQ(SchreibDatenfeldRoh(&i, 'x'), 1);  // no output stream yet, and unknown kind
     ASSERT_EQ(SchreibDatenversion(f_, 1.0), 0);

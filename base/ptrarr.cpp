@@ -106,11 +106,9 @@ void* InsertPtrArrayItem(PtrArray* a, int i, void* p) {
         return (i < a->count && a->items[i] == p) ? p : nullptr;
     }
     if (a->count >= a->capacity) {
-        if (a->count == INT_MAX || !growTo(a, grownCapacity(a->count + 1, a->capacity)))
-            return nullptr;
+        if (a->count == INT_MAX || !growTo(a, grownCapacity(a->count + 1, a->capacity))) return nullptr;
     }
-    std::memmove(a->items + i + 1, a->items + i,
-                 static_cast<std::size_t>(a->count - i) * sizeof(void*));
+    std::memmove(a->items + i + 1, a->items + i, static_cast<std::size_t>(a->count - i) * sizeof(void*));
     a->items[i] = p;
     ++a->count;
     return p;
@@ -119,8 +117,7 @@ void* InsertPtrArrayItem(PtrArray* a, int i, void* p) {
 void* RemovePtrArrayItem(PtrArray* a, int i) {
     if (!a || i < 0 || i >= a->count) return nullptr;
     void* item = a->items[i];
-    std::memmove(a->items + i, a->items + i + 1,
-                 static_cast<std::size_t>(a->count - i - 1) * sizeof(void*));
+    std::memmove(a->items + i, a->items + i + 1, static_cast<std::size_t>(a->count - i - 1) * sizeof(void*));
     --a->count;
     a->items[a->count] = nullptr;
     return item;
@@ -136,8 +133,7 @@ void SortPtrArray(PtrArray* a, PtrArrayCompareFn compare) {
     });
 }
 
-void* SearchPtrArray(const PtrArray* a, const void* key, PtrArraySearchFn compare,
-                     int* outIndex) {
+void* SearchPtrArray(const PtrArray* a, const void* key, PtrArraySearchFn compare, int* outIndex) {
     int n = GetPtrArrayCount(a);
     if (compare) {
         for (int i = 0; i < n; ++i) {
@@ -153,8 +149,7 @@ void* SearchPtrArray(const PtrArray* a, const void* key, PtrArraySearchFn compar
     return nullptr;
 }
 
-void* BSearchPtrArray(const PtrArray* a, const void* key, PtrArraySearchFn compare,
-                      int* outIndex) {
+void* BSearchPtrArray(const PtrArray* a, const void* key, PtrArraySearchFn compare, int* outIndex) {
     int n = GetPtrArrayCount(a);
     auto cmp = [&](int i) {
         const void* item = a->items[i];
@@ -177,14 +172,15 @@ void* BSearchPtrArray(const PtrArray* a, const void* key, PtrArraySearchFn compa
         int mid = lo + (hi - lo) / 2;
         c = cmp(mid);
         if (c == 0) return done(mid, a->items[mid]);
-        if (c > 0) hi = mid;
-        else lo = mid + 1;
+        if (c > 0)
+            hi = mid;
+        else
+            lo = mid + 1;
     }
     return done(lo, nullptr);
 }
 
-void* FindPtrArrayItem(const PtrArray* a, const void* arg, PtrArrayPredicateFn predicate,
-                       int* outIndex) {
+void* FindPtrArrayItem(const PtrArray* a, const void* arg, PtrArrayPredicateFn predicate, int* outIndex) {
     int n = GetPtrArrayCount(a);
     if (predicate) {
         for (int i = 0; i < n; ++i) {

@@ -17,8 +17,8 @@ using PtrArraySearchFn = int (*)(const void* itemAddress, const void* keyAddress
 using PtrArrayPredicateFn = int (*)(const void* item, const void* arg);
 
 // Life cycle.
-PtrArray* CreatePtrArray(int n);          // null when memory fails
-int InitPtrArray(PtrArray* array, int n);  // 1, or 0 (array then empty)
+PtrArray* CreatePtrArray(int n);             // null when memory fails
+int InitPtrArray(PtrArray* array, int n);    // 1, or 0 (array then empty)
 int ResizePtrArray(PtrArray* array, int n);  // 1, or 0 (array unchanged)
 void FreePtrArray(PtrArray* array);          // releases the block; record stays usable
 void DestroyPtrArray(PtrArray* array);       // FreePtrArray and releases the record; null ignored
@@ -26,16 +26,13 @@ void DestroyPtrArray(PtrArray* array);       // FreePtrArray and releases the re
 // Access.
 int GetPtrArrayCount(const PtrArray* array);
 int GetPtrArrayCapacity(const PtrArray* array);
-void* GetPtrArrayItem(const PtrArray* array, int i);         // null outside 0 .. count-1
-void* SetPtrArrayItem(PtrArray* array, int i, void* p);      // the replaced item or null
-void* InsertPtrArrayItem(PtrArray* array, int i, void* p);   // p, or null on failure
-void* RemovePtrArrayItem(PtrArray* array, int i);            // the removed item or null
+void* GetPtrArrayItem(const PtrArray* array, int i);        // null outside 0 .. count-1
+void* SetPtrArrayItem(PtrArray* array, int i, void* p);     // the replaced item or null
+void* InsertPtrArrayItem(PtrArray* array, int i, void* p);  // p, or null on failure
+void* RemovePtrArrayItem(PtrArray* array, int i);           // the removed item or null
 
 // Ordering and search.  outIndex may be null.
 void SortPtrArray(PtrArray* array, PtrArrayCompareFn compare);  // nulls last, not stable
-void* SearchPtrArray(const PtrArray* array, const void* key, PtrArraySearchFn compare,
-                     int* outIndex);
-void* BSearchPtrArray(const PtrArray* array, const void* key, PtrArraySearchFn compare,
-                      int* outIndex);
-void* FindPtrArrayItem(const PtrArray* array, const void* arg, PtrArrayPredicateFn predicate,
-                       int* outIndex);
+void* SearchPtrArray(const PtrArray* array, const void* key, PtrArraySearchFn compare, int* outIndex);
+void* BSearchPtrArray(const PtrArray* array, const void* key, PtrArraySearchFn compare, int* outIndex);
+void* FindPtrArrayItem(const PtrArray* array, const void* arg, PtrArrayPredicateFn predicate, int* outIndex);

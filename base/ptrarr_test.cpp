@@ -131,8 +131,7 @@ TEST(PtrArray, BinarySearchCases) {
         std::intptr_t key;
         void* item;
         int index;
-    } cases[] = {{25, nullptr, 2}, {5, nullptr, 0}, {35, nullptr, 3},
-                 {30, P(30), 2},   {10, P(10), 0},  {20, P(20), 1}};
+    } cases[] = {{25, nullptr, 2}, {5, nullptr, 0}, {35, nullptr, 3}, {30, P(30), 2}, {10, P(10), 0}, {20, P(20), 1}};
     for (const Case& c : cases) {
         int index = -7;
         EXPECT_EQ(BSearchPtrArray(x.a, P(c.key), cmpInt, &index), c.item) << c.key;
@@ -144,9 +143,7 @@ TEST(PtrArray, BinarySearchCases) {
     EXPECT_EQ(index, 0);
 }
 
-int isEven(const void* item, const void*) {
-    return reinterpret_cast<std::intptr_t>(item) % 2 == 0;
-}
+int isEven(const void* item, const void*) { return reinterpret_cast<std::intptr_t>(item) % 2 == 0; }
 
 TEST(PtrArray, LinearSearchesWithoutHitGiveTheCount) {
     Arr x;

@@ -28,7 +28,8 @@ void Aufbauen() {
     n->Typ = &g_typ;
 
     NW_InitEinwirkungsListe(12);
-    for (int i = 0; i < 12; ++i) NW_AddEinwirkung(i + 1, ("E" + std::to_string(i + 1)).c_str(), i == 0 ? 1 : 2, 0, 0, 0);
+    for (int i = 0; i < 12; ++i)
+        NW_AddEinwirkung(i + 1, ("E" + std::to_string(i + 1)).c_str(), i == 0 ? 1 : 2, 0, 0, 0);
     NW_InitLastfallGruppenListe(0);
     NW_InitLastfallListe(40);
     int nummer = 1;

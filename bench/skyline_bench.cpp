@@ -26,8 +26,8 @@ Gitter bauen(int n) {
     std::vector<std::vector<int32_t>> listen;
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j) {
-            const int k[4] = {i * knotenProZeile + j, i * knotenProZeile + j + 1,
-                              (i + 1) * knotenProZeile + j + 1, (i + 1) * knotenProZeile + j};
+            const int k[4] = {i * knotenProZeile + j, i * knotenProZeile + j + 1, (i + 1) * knotenProZeile + j + 1,
+                              (i + 1) * knotenProZeile + j};
             std::vector<int32_t> l;
             for (int q : k)
                 for (int f = 0; f < 3; ++f) l.push_back(3 * q + f + 1);

@@ -13,15 +13,13 @@ const std::vector<double> kQx{-1, 1, 1, -1}, kQy{-1, -1, 1, 1};
 const std::vector<double> kLx{-1, 1, 1, 0, 0, -1}, kLy{-1, -1, 0, 0, 1, 1};
 
 // Load N with its resultant at (ex, ey) on the square or on the L-shaped plan.
-void BM_Sohldruck(benchmark::State& state, bool quadrat, double N, double ex, double ey)
-{
+void BM_Sohldruck(benchmark::State& state, bool quadrat, double N, double ex, double ey) {
     const std::vector<double>& x = quadrat ? kQx : kLx;
     const std::vector<double>& y = quadrat ? kQy : kLy;
     const int n = static_cast<int>(x.size());
     const double Mx = N * ey, My = -N * ex;
     Reset_Sohldruck();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ASigma0EdMax(n, x.data(), y.data(), N, Mx, My));
+    for (auto _ : state) benchmark::DoNotOptimize(ASigma0EdMax(n, x.data(), y.data(), N, Mx, My));
     state.counters["iterationen"] =
         benchmark::Counter(static_cast<double>(Sohldruck_Iterationen()), benchmark::Counter::kAvgIterations);
     Reset_Sohldruck();

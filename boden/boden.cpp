@@ -43,14 +43,12 @@ std::string bis(const char* text, std::size_t n) {
 
 BODEN_GAMMA machStandardGamma() {
     BODEN_GAMMA g;
-    const double e[11][3] = {{0.95, 0.95, 0.95}, {1.05, 1.05, 1.00}, {1.50, 1.30, 1.00},
-                             {1.35, 1.30, 1.20}, {1.80, 1.60, 1.35}, {1.35, 1.20, 1.10},
-                             {1.20, 1.10, 1.00}, {1.00, 1.00, 1.00}, {1.50, 1.30, 1.10},
-                             {1.00, 1.00, 1.00}, {1.30, 1.20, 1.00}};
-    const double r[12][3] = {{1.40, 1.30, 1.20}, {1.10, 1.10, 1.10}, {1.20, 1.20, 1.20},
-                             {1.30, 1.30, 1.30}, {1.40, 1.40, 1.40}, {1.15, 1.15, 1.15},
-                             {1.10, 1.10, 1.10}, {1.25, 1.15, 1.10}, {1.25, 1.15, 1.10},
-                             {1.40, 1.30, 1.20}, {1.10, 1.10, 1.10}, {1.40, 1.30, 1.20}};
+    const double e[11][3] = {{0.95, 0.95, 0.95}, {1.05, 1.05, 1.00}, {1.50, 1.30, 1.00}, {1.35, 1.30, 1.20},
+                             {1.80, 1.60, 1.35}, {1.35, 1.20, 1.10}, {1.20, 1.10, 1.00}, {1.00, 1.00, 1.00},
+                             {1.50, 1.30, 1.10}, {1.00, 1.00, 1.00}, {1.30, 1.20, 1.00}};
+    const double r[12][3] = {{1.40, 1.30, 1.20}, {1.10, 1.10, 1.10}, {1.20, 1.20, 1.20}, {1.30, 1.30, 1.30},
+                             {1.40, 1.40, 1.40}, {1.15, 1.15, 1.15}, {1.10, 1.10, 1.10}, {1.25, 1.15, 1.10},
+                             {1.25, 1.15, 1.10}, {1.40, 1.30, 1.20}, {1.10, 1.10, 1.10}, {1.40, 1.30, 1.20}};
     std::memcpy(g.E, e, sizeof e);
     std::memcpy(g.R, r, sizeof r);
     g.GZ2_G = 1.0;
@@ -73,13 +71,9 @@ bool gleich2(double a, double b) { return RundeDezimal(std::fabs(a - b), 2) == 0
 // ------------------------------------------------------------------------------------------
 // Reading helpers: each returns true on failure.
 
-bool lies(double* v, double eingefuehrt, double vorgabe) {
-    return LiesDatenfeld(v, 'd', eingefuehrt, vorgabe) != 0;
-}
+bool lies(double* v, double eingefuehrt, double vorgabe) { return LiesDatenfeld(v, 'd', eingefuehrt, vorgabe) != 0; }
 bool lies(double* v) { return LiesDatenfeld(v, 'd') != 0; }
-bool lies(int* v, double eingefuehrt, double vorgabe) {
-    return LiesDatenfeld(v, 'i', eingefuehrt, vorgabe) != 0;
-}
+bool lies(int* v, double eingefuehrt, double vorgabe) { return LiesDatenfeld(v, 'i', eingefuehrt, vorgabe) != 0; }
 bool lies(int* v) { return LiesDatenfeld(v, 'i') != 0; }
 
 bool liesSchicht(BODEN_SCHICHT* s) {
@@ -146,8 +140,7 @@ int anzahl(const BODEN_PROFIL* p) {
     return std::clamp(p->Anzahl, 0, static_cast<int>(p->Schicht.size()));
 }
 
-BODEN_SCHICHT* preset(BODEN_SCHICHT* s, int typ, const char* name, const char* kurz, double d,
-                      double modul) {
+BODEN_SCHICHT* preset(BODEN_SCHICHT* s, int typ, const char* name, const char* kurz, double d, double modul) {
     if (!s) return s;
     s->Typ = typ;
     s->Name = name;
@@ -264,8 +257,7 @@ void CopyBODEN_PROFIL(BODEN_PROFIL* ziel, const BODEN_PROFIL* quelle) {
     ziel->Anzahl = n;
     ziel->Schicht.resize(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i)
-        CopyBODEN_SCHICHT(&ziel->Schicht[static_cast<std::size_t>(i)],
-                          &quelle->Schicht[static_cast<std::size_t>(i)]);
+        CopyBODEN_SCHICHT(&ziel->Schicht[static_cast<std::size_t>(i)], &quelle->Schicht[static_cast<std::size_t>(i)]);
     ziel->Einstellung1 = quelle->Einstellung1;
     ziel->Einstellung2 = quelle->Einstellung2;
     ziel->Einstellung3 = quelle->Einstellung3;
@@ -316,9 +308,8 @@ int SchreibBODEN_PROFIL(int n, const BODEN_PROFIL* profile) {
         const int k = anzahl(&p);
         if (schreib(p.Oberkante) || schreib(k)) return 1;
         if (SchreibBODEN_SCHICHT(k, p.Schicht.data())) return 1;
-        if (schreib(p.Einstellung1) || schreib(p.Einstellung2) || schreib(p.Einstellung3) ||
-            schreib(p.Einstellung4) || schreib(p.Einstellung5) || schreib(p.Einstellung6) ||
-            schreib(p.Einstellung7))
+        if (schreib(p.Einstellung1) || schreib(p.Einstellung2) || schreib(p.Einstellung3) || schreib(p.Einstellung4) ||
+            schreib(p.Einstellung5) || schreib(p.Einstellung6) || schreib(p.Einstellung7))
             return 1;
     }
     if (n > 0 && SchreibZeilenende()) return 1;
@@ -343,9 +334,8 @@ int LiesBODEN_PROFIL(int n, BODEN_PROFIL* profile) {
         InitAllocBODEN_SCHICHT(k, &p.Schicht);
         p.Anzahl = k;
         if (LiesBODEN_SCHICHT(k, p.Schicht.data())) return fehler();
-        if (lies(&p.Einstellung1, 1.11, 0) || lies(&p.Einstellung2, 1.1, 0.0) ||
-            lies(&p.Einstellung3, 1.1, 19.0) || lies(&p.Einstellung4, 1.12, 0) ||
-            lies(&p.Einstellung5) || lies(&p.Einstellung6) || lies(&p.Einstellung7))
+        if (lies(&p.Einstellung1, 1.11, 0) || lies(&p.Einstellung2, 1.1, 0.0) || lies(&p.Einstellung3, 1.1, 19.0) ||
+            lies(&p.Einstellung4, 1.12, 0) || lies(&p.Einstellung5) || lies(&p.Einstellung6) || lies(&p.Einstellung7))
             return fehler();
     }
     EndeStrukturversion();
@@ -561,8 +551,8 @@ int RotBODEN_SICHERHEIT_GLOBAL(const BODEN_SICHERHEIT_GLOBAL* s, int zeile, int 
     return s->Wert[zeile - 1][lf] != StandardBODEN_SICHERHEIT_GLOBAL().Wert[zeile - 1][lf] ? 1 : 0;
 }
 
-int SicherheitsbeiwerteBeginnen(SICHERHEITSBEIWERTE_BEARBEITUNG* b, BODEN_SICHERHEIT_GLOBAL* global,
-                                BODEN_GAMMA* gamma, int konzept) {
+int SicherheitsbeiwerteBeginnen(SICHERHEITSBEIWERTE_BEARBEITUNG* b, BODEN_SICHERHEIT_GLOBAL* global, BODEN_GAMMA* gamma,
+                                int konzept) {
     if (!b) return 0;
     *b = SICHERHEITSBEIWERTE_BEARBEITUNG{};
     b->Global = global;
@@ -604,8 +594,8 @@ void InitSpalten_BODEN_SCHICHT(const int* flags) {
     auto setz = [&](int i, const char* sym, const char* idx, const char* einh, const char* text) {
         s[static_cast<std::size_t>(i)] = {bis(sym, 29), bis(idx, 14), bis(einh, 14), bis(text, 99)};
     };
-    auto paar = [&](int i, int partner, const char* sym, const char* idxBeide, const char* idxAllein,
-                    const char* einh, const char* textBeide, const char* textAllein) {
+    auto paar = [&](int i, int partner, const char* sym, const char* idxBeide, const char* idxAllein, const char* einh,
+                    const char* textBeide, const char* textAllein) {
         const bool beide = an(partner);
         setz(i, sym, beide ? idxBeide : idxAllein, einh, beide ? textBeide : textAllein);
     };
@@ -938,14 +928,32 @@ int GetValues_BODEN_SCHICHT(const std::vector<BODEN_SCHICHT_ZEILE>& zeilen, int 
         if (an(20)) s.EmU = w.EmU * 1000.0;
         if (an(21)) s.ksO = w.ksO * 1000.0;
         if (an(22)) s.ksU = w.ksU * 1000.0;
-        if (an(23)) { s.EigenDeltaA = w.EigenDeltaA; s.DeltaA = w.DeltaA; }
+        if (an(23)) {
+            s.EigenDeltaA = w.EigenDeltaA;
+            s.DeltaA = w.DeltaA;
+        }
         if (an(24)) s.fA = w.fA;
-        if (an(25)) { s.EigenDeltaP = w.EigenDeltaP; s.DeltaP = w.DeltaP; }
+        if (an(25)) {
+            s.EigenDeltaP = w.EigenDeltaP;
+            s.DeltaP = w.DeltaP;
+        }
         if (an(26)) s.fP = w.fP;
-        if (an(27)) { s.EigenKagh = w.EigenKagh; s.Kagh = w.Kagh; }
-        if (an(28)) { s.EigenKach = w.EigenKach; s.Kach = w.Kach; }
-        if (an(29)) { s.EigenKpgh = w.EigenKpgh; s.Kpgh = w.Kpgh; }
-        if (an(30)) { s.EigenKpch = w.EigenKpch; s.Kpch = w.Kpch; }
+        if (an(27)) {
+            s.EigenKagh = w.EigenKagh;
+            s.Kagh = w.Kagh;
+        }
+        if (an(28)) {
+            s.EigenKach = w.EigenKach;
+            s.Kach = w.Kach;
+        }
+        if (an(29)) {
+            s.EigenKpgh = w.EigenKpgh;
+            s.Kpgh = w.Kpgh;
+        }
+        if (an(30)) {
+            s.EigenKpch = w.EigenKpch;
+            s.Kpch = w.Kpch;
+        }
     }
     p->Anzahl = n;
     return 0;
@@ -968,8 +976,8 @@ void ZeileLoeschen_BODEN_SCHICHT(std::vector<BODEN_SCHICHT_ZEILE>* zeilen, int i
     for (std::size_t i = 0; i < zeilen->size(); ++i) (*zeilen)[i].Nr = static_cast<int>(i);
 }
 
-void KopiereSpalten_BODEN_SCHICHT(std::vector<BODEN_SCHICHT_ZEILE>* a,
-                                  const std::vector<BODEN_SCHICHT_ZEILE>& b, const int* wahl) {
+void KopiereSpalten_BODEN_SCHICHT(std::vector<BODEN_SCHICHT_ZEILE>* a, const std::vector<BODEN_SCHICHT_ZEILE>& b,
+                                  const int* wahl) {
     if (!a || !wahl) return;
     for (BODEN_SCHICHT_ZEILE& za : *a) {
         for (const BODEN_SCHICHT_ZEILE& zb : b) {
@@ -999,14 +1007,32 @@ void KopiereSpalten_BODEN_SCHICHT(std::vector<BODEN_SCHICHT_ZEILE>* a,
             if (an(20)) s.EmU = w.EmU;
             if (an(21)) s.ksO = w.ksO;
             if (an(22)) s.ksU = w.ksU;
-            if (an(23)) { s.EigenDeltaA = w.EigenDeltaA; s.DeltaA = w.DeltaA; }
+            if (an(23)) {
+                s.EigenDeltaA = w.EigenDeltaA;
+                s.DeltaA = w.DeltaA;
+            }
             if (an(24)) s.fA = w.fA;
-            if (an(25)) { s.EigenDeltaP = w.EigenDeltaP; s.DeltaP = w.DeltaP; }
+            if (an(25)) {
+                s.EigenDeltaP = w.EigenDeltaP;
+                s.DeltaP = w.DeltaP;
+            }
             if (an(26)) s.fP = w.fP;
-            if (an(27)) { s.EigenKagh = w.EigenKagh; s.Kagh = w.Kagh; }
-            if (an(28)) { s.EigenKach = w.EigenKach; s.Kach = w.Kach; }
-            if (an(29)) { s.EigenKpgh = w.EigenKpgh; s.Kpgh = w.Kpgh; }
-            if (an(30)) { s.EigenKpch = w.EigenKpch; s.Kpch = w.Kpch; }
+            if (an(27)) {
+                s.EigenKagh = w.EigenKagh;
+                s.Kagh = w.Kagh;
+            }
+            if (an(28)) {
+                s.EigenKach = w.EigenKach;
+                s.Kach = w.Kach;
+            }
+            if (an(29)) {
+                s.EigenKpgh = w.EigenKpgh;
+                s.Kpgh = w.Kpgh;
+            }
+            if (an(30)) {
+                s.EigenKpch = w.EigenKpch;
+                s.Kpch = w.Kpch;
+            }
         }
     }
 }
@@ -1040,8 +1066,7 @@ double BPSchichtMittel_cal(double a, double b, int n, const double* dicken, cons
     return summe / a;
 }
 
-double BPFlaecheRechteck_cal(double N, double M1, double M2, double seite1, double seite2, double* red1,
-                             double* red2) {
+double BPFlaecheRechteck_cal(double N, double M1, double M2, double seite1, double seite2, double* red1, double* red2) {
     double e1 = 2e100, e2 = 2e100;
     if (std::fabs(N) >= 0.00001) {
         e1 = std::fabs(M2 / N);
@@ -1128,8 +1153,7 @@ double BPGamma_cal(const BODEN_PROFIL* p, double oben, double unten, double tw) 
         }
         z = zu;
     }
-    return BPSchichtMittel_cal(std::max(unten - oben, 0.0), oben, static_cast<int>(d.size()), d.data(),
-                               g.data());
+    return BPSchichtMittel_cal(std::max(unten - oben, 0.0), oben, static_cast<int>(d.size()), d.data(), g.data());
 }
 
 void ResetBodenState() {
@@ -1142,8 +1166,7 @@ void ResetBodenState() {
 
 namespace {
 
-const char* const kDin1054_2005 =
-    "DIN 1054: Baugrund; Sicherheitsnachweise im Erd- und Grundbau, Januar 2005";
+const char* const kDin1054_2005 = "DIN 1054: Baugrund; Sicherheitsnachweise im Erd- und Grundbau, Januar 2005";
 const char* const kGamma = "\xC0";
 
 // Fixed-length text cells of a table column, one after the other.
@@ -1170,9 +1193,7 @@ struct FaktorTabelle {
     void kopf(const char* text) {
         zeilen.push_back({text, "            ", {ZAV_STRICHE, ZAV_STRICHE, ZAV_STRICHE}, {0, 0, 0}});
     }
-    void leer(const std::string& text) {
-        zeilen.push_back({text, "", {ZAV_LEER, ZAV_LEER, ZAV_LEER}, {0, 0, 0}});
-    }
+    void leer(const std::string& text) { zeilen.push_back({text, "", {ZAV_LEER, ZAV_LEER, ZAV_LEER}, {0, 0, 0}}); }
     void werte(const char* text, const std::string& symbol, const double* v, const double* st) {
         FaktorZeile z{text, symbol, {v[0], v[1], v[2]}, {0, 0, 0}};
         for (int l = 0; l < 3; ++l) z.marke[l] = gleich2(v[l], st[l]) ? 0 : 1;
@@ -1217,8 +1238,7 @@ struct FaktorTabelle {
             c.Daten = w[l].data();
             c.FettZeilen = m[l].data();
         }
-        ZavTabelleSUEK(liste, 5, static_cast<int>(n), sp.data(), nullptr, 0, 1, nullptr, nullptr, 0,
-                       nullptr);
+        ZavTabelleSUEK(liste, 5, static_cast<int>(n), sp.data(), nullptr, 0, 1, nullptr, nullptr, 0, nullptr);
     }
 };
 
@@ -1250,9 +1270,7 @@ void Zav_BODEN_GAMMA_E(std::FILE* liste, int ebene, const BODEN_GAMMA* g) {
     }
     const BODEN_GAMMA& st = StandardBODEN_GAMMA();
     FaktorTabelle t;
-    auto zeile = [&](const char* text, const char* format, int r) {
-        t.werte(text, sym(format), g->E[r], st.E[r]);
-    };
+    auto zeile = [&](const char* text, const char* format, int r) { t.werte(text, sym(format), g->E[r], st.E[r]); };
     if (g->Flags & BODEN_GAMMA_GZ1A) {
         t.kopf("\316b\316_GZ 1A: Grenzzustand des Verlustes der Lagesicherheit\316r");
         zeile("Günstige ständige Einwirkungen", "%s\316\\G,stb\316r", 0);
@@ -1275,10 +1293,9 @@ void Zav_BODEN_GAMMA_E(std::FILE* liste, int ebene, const BODEN_GAMMA* g) {
     }
     if (g->Flags & BODEN_GAMMA_GZ2) {
         t.leer("\316b\316_GZ 2: Grenzzustand der Gebrauchstauglichkeit\316r");
-        t.leer(ZavFormat("%s\316\\G\316r = %.3lf für ständige Einwirkungen bzw. Beanspruchungen", kGamma,
-                         g->GZ2_G));
-        t.leer(ZavFormat("%s\316\\Q\316r = %.3lf für veränderliche Einwirkungen bzw. Beanspruchungen",
-                         kGamma, g->GZ2_Q));
+        t.leer(ZavFormat("%s\316\\G\316r = %.3lf für ständige Einwirkungen bzw. Beanspruchungen", kGamma, g->GZ2_G));
+        t.leer(
+            ZavFormat("%s\316\\Q\316r = %.3lf für veränderliche Einwirkungen bzw. Beanspruchungen", kGamma, g->GZ2_Q));
     }
     t.schreiben(liste);
 }
@@ -1299,7 +1316,8 @@ void Zav_BODEN_GAMMA_R(std::FILE* liste, int ebene, const BODEN_GAMMA* g) {
     if (g->Flags & BODEN_GAMMA_GZ1B) {
         unter("\316b\316_GZ 1B: Grenzzustand des Versagens von Bauwerken und Bauteilen\316r");
         unter("\316bBodenwiderstände\316r");
-        zeile("Erdwiderstand und Grundbruchwiderstand", ZavFormat("%s\316\\Ep\316r,%s\316\\Gr\316r", kGamma, kGamma), 12);
+        zeile("Erdwiderstand und Grundbruchwiderstand", ZavFormat("%s\316\\Ep\316r,%s\316\\Gr\316r", kGamma, kGamma),
+              12);
         zeile("Gleitwiderstand", sym("%s\316\\Gl\316r"), 13);
         if (!(g->Flags & BODEN_GAMMA_OHNE_PFAEHLE)) {
             unter("\316bPfahlwiderstände\316r");
@@ -1379,8 +1397,8 @@ void Zav_BODEN_PROFIL_SCHICHTEN(std::FILE* liste, const BODEN_PROFIL* p, const i
         c.Nachkomma = laenge;
         c.Daten = zellen.data();
     };
-    auto zahl = [&](const std::string& kopf, const std::string& einheit, int breite, int nachkomma,
-                    double faktor, auto&& wert) {
+    auto zahl = [&](const std::string& kopf, const std::string& einheit, int breite, int nachkomma, double faktor,
+                    auto&& wert) {
         std::vector<double> v;
         for (int i = 0; i < n; ++i) v.push_back(wert(p->Schicht[static_cast<std::size_t>(i)], i));
         daten.push_back(std::move(v));
@@ -1399,9 +1417,8 @@ void Zav_BODEN_PROFIL_SCHICHTEN(std::FILE* liste, const BODEN_PROFIL* p, const i
     if (an(0)) text("Typ", tTyp, 13, 0);
     const bool ohneDicke = n == 1 && gleichEm(p->Schicht[0]);
     if (an(3) && !ohneDicke)
-        zahl("d", "m", 6, 2, 1.0, [&](const BODEN_SCHICHT& s, int i) {
-            return (i == n - 1 && gleichEm(s)) ? ZAV_STRICHE : s.d;
-        });
+        zahl("d", "m", 6, 2, 1.0,
+             [&](const BODEN_SCHICHT& s, int i) { return (i == n - 1 && gleichEm(s)) ? ZAV_STRICHE : s.d; });
     if (an(4)) {
         zahl(kGamma, "kN/m\316/3", 5, 2, 1.0, [](const BODEN_SCHICHT& s, int) { return s.Gamma; });
         ZavLegendeEintrag(kGamma, "Wichte");
@@ -1422,31 +1439,27 @@ void Zav_BODEN_PROFIL_SCHICHTEN(std::FILE* liste, const BODEN_PROFIL* p, const i
         ZavLegendeEintrag("c\316\\k\316r", "char. Kohäsion des dräinierten Bodens");
     }
     if (an(8) && bindig) {
-        zahl("c\316\\u,k\316r", "kN/m\316/2", 4, 1, 1.0, [](const BODEN_SCHICHT& s, int) {
-            return s.Typ == BODEN_BINDIG ? s.cu : ZAV_STRICHE;
-        });
+        zahl("c\316\\u,k\316r", "kN/m\316/2", 4, 1, 1.0,
+             [](const BODEN_SCHICHT& s, int) { return s.Typ == BODEN_BINDIG ? s.cu : ZAV_STRICHE; });
         ZavLegendeEintrag("c\316\\u,k\316r", "char. Kohäsion bzw. Scherfestigkeit des undräinierten Bodens");
     }
     if (an(9) && nichtBindig) {
-        zahl("q\316\\c\316r", "MN/m\316/2", 5, 2, 0.001, [](const BODEN_SCHICHT& s, int) {
-            return s.Typ == BODEN_NICHTBINDIG ? s.qc : ZAV_STRICHE;
-        });
+        zahl("q\316\\c\316r", "MN/m\316/2", 5, 2, 0.001,
+             [](const BODEN_SCHICHT& s, int) { return s.Typ == BODEN_NICHTBINDIG ? s.qc : ZAV_STRICHE; });
         ZavLegendeEintrag("q\316\\c\316r", "mittl. Spitzenwiederstand der Drucksonde (nichtbindig)");
     }
     if (an(10) && felsig) {
-        zahl("q\316\\u,k\316r", "MN/m\316/2", 5, 2, 0.001, [](const BODEN_SCHICHT& s, int) {
-            return s.Typ == BODEN_FELSIG ? s.qu : ZAV_STRICHE;
-        });
+        zahl("q\316\\u,k\316r", "MN/m\316/2", 5, 2, 0.001,
+             [](const BODEN_SCHICHT& s, int) { return s.Typ == BODEN_FELSIG ? s.qu : ZAV_STRICHE; });
         ZavLegendeEintrag("q\316\\u,k\316r", "Einaxiale Druckfestigkeit (Fels)");
     }
     for (int c = 11; c <= 15; ++c) {
         if (!an(c)) continue;
         const BODEN_SPALTE& d = Spalte_BODEN_SCHICHT(c);
         const std::string kopf = ZavFormat("%s\316\\%s\316r", d.Symbol.c_str(), d.Index.c_str());
-        zahl(kopf, listenEinheit(d.Einheit), SpaltenZeichen_BODEN_SCHICHT(c), 1, 1.0,
-             [c](const BODEN_SCHICHT& s, int) {
-                 return c <= 13 ? s.qbk[c - 11] : c == 14 ? s.qskSsgStern : s.qskSsg;
-             });
+        zahl(kopf, listenEinheit(d.Einheit), SpaltenZeichen_BODEN_SCHICHT(c), 1, 1.0, [c](const BODEN_SCHICHT& s, int) {
+            return c <= 13 ? s.qbk[c - 11] : c == 14 ? s.qskSsgStern : s.qskSsg;
+        });
         ZavLegendeEintrag(kopf.c_str(), "%s", d.Text.c_str());
     }
     if (an(16)) {
@@ -1465,7 +1478,8 @@ void Zav_BODEN_PROFIL_SCHICHTEN(std::FILE* liste, const BODEN_PROFIL* p, const i
     if (an(19)) {
         const char* kopf = an(20) ? "E\316\\m,o\316r" : "E\316\\m\316r";
         zahl(kopf, "MN/m\316/2", 5, 2, 0.001, [](const BODEN_SCHICHT& s, int) { return s.EmO; });
-        ZavLegendeEintrag(kopf, "%s", an(20) ? "mittl. Zusammendrückungsmodul (oben)" : "mittl. Zusammendrückungsmodul");
+        ZavLegendeEintrag(kopf, "%s",
+                          an(20) ? "mittl. Zusammendrückungsmodul (oben)" : "mittl. Zusammendrückungsmodul");
     }
     if (an(20)) {
         zahl("E\316\\m,u\316r", "MN/m\316/2", 5, 2, 0.001, [](const BODEN_SCHICHT& s, int) { return s.EmU; });
@@ -1481,9 +1495,8 @@ void Zav_BODEN_PROFIL_SCHICHTEN(std::FILE* liste, const BODEN_PROFIL* p, const i
     }
     if (an(23)) {
         const std::string kopf = an(25) ? ZavFormat("%s\316\\a\316r", "\xBD") : std::string("\xBD");
-        zahl(kopf, "\xF8", 5, 1, 1.0, [](const BODEN_SCHICHT& s, int) {
-            return s.EigenDeltaA ? s.DeltaA : ZAV_AUTOMATIK;
-        });
+        zahl(kopf, "\xF8", 5, 1, 1.0,
+             [](const BODEN_SCHICHT& s, int) { return s.EigenDeltaA ? s.DeltaA : ZAV_AUTOMATIK; });
         if (an(25))
             ZavLegendeEintragF("%s\316\\a", "Wandreibungswinkel auf der aktiven Seite", "\xBD");
         else
@@ -1498,9 +1511,8 @@ void Zav_BODEN_PROFIL_SCHICHTEN(std::FILE* liste, const BODEN_PROFIL* p, const i
                                  : "Faktor zur Berechnung des Wandreibungswinkels (\275 = f\316/.\316r\332)");
     }
     if (an(25)) {
-        zahl(ZavFormat("%s\316\\p\316r", "\xBD"), "\xF8", 5, 1, 1.0, [](const BODEN_SCHICHT& s, int) {
-            return s.EigenDeltaP ? s.DeltaP : ZAV_AUTOMATIK;
-        });
+        zahl(ZavFormat("%s\316\\p\316r", "\xBD"), "\xF8", 5, 1, 1.0,
+             [](const BODEN_SCHICHT& s, int) { return s.EigenDeltaP ? s.DeltaP : ZAV_AUTOMATIK; });
         ZavLegendeEintragF("%s\316\\p", "Wandreibungswinkel auf der passiven Seite", "\xBD");
     }
     if (an(26)) {
@@ -1523,10 +1535,14 @@ void Zav_BODEN_PROFIL_SCHICHTEN(std::FILE* liste, const BODEN_PROFIL* p, const i
         const int nr = c.nr;
         zahl(c.kopf, "-", 6, 3, 1.0, [nr](const BODEN_SCHICHT& s, int) {
             switch (nr) {
-            case 27: return s.EigenKagh ? s.Kagh : ZAV_AUTOMATIK;
-            case 28: return s.EigenKach ? s.Kach : ZAV_AUTOMATIK;
-            case 29: return s.EigenKpgh ? s.Kpgh : ZAV_AUTOMATIK;
-            default: return s.EigenKpch ? s.Kpch : ZAV_AUTOMATIK;
+            case 27:
+                return s.EigenKagh ? s.Kagh : ZAV_AUTOMATIK;
+            case 28:
+                return s.EigenKach ? s.Kach : ZAV_AUTOMATIK;
+            case 29:
+                return s.EigenKpgh ? s.Kpgh : ZAV_AUTOMATIK;
+            default:
+                return s.EigenKpch ? s.Kpch : ZAV_AUTOMATIK;
             }
         });
         ZavLegendeEintrag(c.kopf, "%s", c.text);

@@ -24,22 +24,22 @@ constexpr int BODEN_FELSIG = 2;
 
 // The numeric values of a layer, d .. K_pch: plain data, so that a table row can carry them.
 struct BODEN_SCHICHT_WERTE {
-    double d = 0.0;          // thickness
-    double Gamma = 0.0;      // unit weight
-    double GammaS = 0.0;     // unit weight under buoyancy
-    double Phi = 0.0;        // friction angle
-    double c = 0.0;          // cohesion
-    double cu = 0.0;         // shear strength of the undrained soil
-    double qc = 0.0;         // mean cone resistance
-    double qu = 0.0;         // uniaxial compressive strength
+    double d = 0.0;                   // thickness
+    double Gamma = 0.0;               // unit weight
+    double GammaS = 0.0;              // unit weight under buoyancy
+    double Phi = 0.0;                 // friction angle
+    double c = 0.0;                   // cohesion
+    double cu = 0.0;                  // shear strength of the undrained soil
+    double qc = 0.0;                  // mean cone resistance
+    double qu = 0.0;                  // uniaxial compressive strength
     double qbk[3] = {0.0, 0.0, 0.0};  // pile tip resistances
     double qskSsgStern = 0.0;         // skin friction at mobilisation of the failure state
     double qskSsg = 0.0;              // skin friction at the limit settlement
-    int EModus = 0;          // 1 E_s typed (E_m derived), 2 E_m typed; 0 in records no table wrote
-    double EsO = 0.0, EsU = 0.0;  // constrained modulus top / bottom
-    double Kappa = 1.0;           // E_m = E_s / kappa
-    double EmO = 0.0, EmU = 0.0;  // mean compression modulus top / bottom
-    double ksO = 0.0, ksU = 0.0;  // modulus of subgrade reaction top / bottom
+    int EModus = 0;                   // 1 E_s typed (E_m derived), 2 E_m typed; 0 in records no table wrote
+    double EsO = 0.0, EsU = 0.0;      // constrained modulus top / bottom
+    double Kappa = 1.0;               // E_m = E_s / kappa
+    double EmO = 0.0, EmU = 0.0;      // mean compression modulus top / bottom
+    double ksO = 0.0, ksU = 0.0;      // modulus of subgrade reaction top / bottom
     int EigenDeltaA = 0;
     double DeltaA = 0.0;
     double fA = 0.0;
@@ -53,18 +53,18 @@ struct BODEN_SCHICHT_WERTE {
 };
 
 struct BODEN_SCHICHT : BODEN_SCHICHT_WERTE {
-    int Reserviert = 0;      // not used, not copied, not stored
-    int Typ = 0;             // 0 nicht bindig, 1 bindig, 2 felsig
-    std::string Name;        // designation
-    std::string KurzName;    // short designation
+    int Reserviert = 0;    // not used, not copied, not stored
+    int Typ = 0;           // 0 nicht bindig, 1 bindig, 2 felsig
+    std::string Name;      // designation
+    std::string KurzName;  // short designation
 };
 
 constexpr int BODEN_SPALTEN = 31;
 
 struct BODEN_PROFIL {
-    double Oberkante = 0.0;  // depth of the top of the first layer
-    int Anzahl = 0;          // number of layers
-    std::vector<BODEN_SCHICHT> Schicht;  // top layer first; holds at least Anzahl records
+    double Oberkante = 0.0;                    // depth of the top of the first layer
+    int Anzahl = 0;                            // number of layers
+    std::vector<BODEN_SCHICHT> Schicht;        // top layer first; holds at least Anzahl records
     std::array<int, BODEN_SPALTEN> Spalten{};  // shown columns of the layer table (memory only)
     int Einstellung1 = 0;
     double Einstellung2 = 0.0;
@@ -177,8 +177,8 @@ struct SICHERHEITSBEIWERTE_BEARBEITUNG {
     int Konzept = 0;
 };
 // 0 when nothing is to be shown (concept 0 without a global record), else 1.
-int SicherheitsbeiwerteBeginnen(SICHERHEITSBEIWERTE_BEARBEITUNG* b, BODEN_SICHERHEIT_GLOBAL* global,
-                                BODEN_GAMMA* gamma, int konzept);
+int SicherheitsbeiwerteBeginnen(SICHERHEITSBEIWERTE_BEARBEITUNG* b, BODEN_SICHERHEIT_GLOBAL* global, BODEN_GAMMA* gamma,
+                                int konzept);
 // The restore links: one side back to its standard values, the flag word kept.
 void SicherheitsbeiwerteStandardE(SICHERHEITSBEIWERTE_BEARBEITUNG* b);
 void SicherheitsbeiwerteStandardR(SICHERHEITSBEIWERTE_BEARBEITUNG* b);
@@ -208,8 +208,7 @@ void SetSpaltenText_BODEN_SCHICHT(int spalte, const char* text);
 void ResetSpaltenBreiten_BODEN_SCHICHT();
 int SpaltenZeichen_BODEN_SCHICHT(int spalte);
 // The current columns: the profile's flags, or with a selection the entries set in both.
-std::array<int, BODEN_SPALTEN> AktuelleSpalten_BODEN_SCHICHT(const BODEN_PROFIL* p,
-                                                             const int* auswahl);
+std::array<int, BODEN_SPALTEN> AktuelleSpalten_BODEN_SCHICHT(const BODEN_PROFIL* p, const int* auswahl);
 // Layout in pixels; returns the total width (the type column counted as 142).  x of a hidden
 // column is -1000.
 int _SpaltenLayout_BODEN_SCHICHT(const int* flags);
@@ -221,8 +220,8 @@ void SetTypListenBreite_BODEN_SCHICHT(int pixel);
 
 // One row of the layer table.  The table keeps its rows as raw bytes, so the record is plain
 // data: the texts are blank-padded, zero-terminated character arrays.
-constexpr int BODEN_ZEILE_NAME = 19;       // characters of the name in a row
-constexpr int BODEN_ZEILE_KURZNAME = 4;    // characters of the short name in a row
+constexpr int BODEN_ZEILE_NAME = 19;     // characters of the name in a row
+constexpr int BODEN_ZEILE_KURZNAME = 4;  // characters of the short name in a row
 struct BODEN_SCHICHT_ZEILE {
     int Nr = 0;
     char Name[20] = {};     // padded with blanks to 19 characters
@@ -250,15 +249,15 @@ int PruefeZeile_BODEN_SCHICHT(BODEN_SCHICHT_ZEILE* z);
 // Takes the rows back into the profile.  1 after "Es muß mindestens eine Schicht beschrieben
 // werden" when there are none (profile unchanged); else 0.  Without rebuild only as many rows as
 // the profile has layers are written.
-int GetValues_BODEN_SCHICHT(const std::vector<BODEN_SCHICHT_ZEILE>& zeilen, int neu,
-                            BODEN_PROFIL* p, const int* auswahl);
+int GetValues_BODEN_SCHICHT(const std::vector<BODEN_SCHICHT_ZEILE>& zeilen, int neu, BODEN_PROFIL* p,
+                            const int* auswahl);
 // Row operations of the table.
 void ZeileEinfuegen_BODEN_SCHICHT(std::vector<BODEN_SCHICHT_ZEILE>* zeilen, int vor);
 void ZeileAnhaengen_BODEN_SCHICHT(std::vector<BODEN_SCHICHT_ZEILE>* zeilen);
 void ZeileLoeschen_BODEN_SCHICHT(std::vector<BODEN_SCHICHT_ZEILE>* zeilen, int index);
 // Copies the chosen columns from rows of b into the rows of a with the same row number.
-void KopiereSpalten_BODEN_SCHICHT(std::vector<BODEN_SCHICHT_ZEILE>* a,
-                                  const std::vector<BODEN_SCHICHT_ZEILE>& b, const int* wahl);
+void KopiereSpalten_BODEN_SCHICHT(std::vector<BODEN_SCHICHT_ZEILE>* a, const std::vector<BODEN_SCHICHT_ZEILE>& b,
+                                  const int* wahl);
 
 // ---------------------------------------------------------------------------------------------
 // List output.
@@ -276,8 +275,7 @@ void Zav_BODEN_PROFIL_SCHICHTEN(std::FILE* liste, const BODEN_PROFIL* p, const i
 // entry reaches down without end.
 double BPSchichtMittel_cal(double a, double b, int n, const double* dicken, const double* werte);
 // Reduced rectangle of an eccentric load; returns the reduced area.
-double BPFlaecheRechteck_cal(double N, double M1, double M2, double seite1, double seite2,
-                             double* red1, double* red2);
+double BPFlaecheRechteck_cal(double N, double M1, double M2, double seite1, double seite2, double* red1, double* red2);
 // Reduced circle; the reduced radius is not below 0.
 double BPFlaecheKreis_cal(double N, double M1, double M2, double radius, double* redRadius);
 int BPBodenart(const BODEN_PROFIL* p);

@@ -173,7 +173,8 @@ TEST_F(BodenTest, EmptyProfileKeepsTheLayerVersionLine) {
 TEST_F(BodenTest, OldLayerSectionsGiveTheirDefaults) {
     // Version 1.1: 19 fields; version 1.0: 14 fields.
     const std::string v11 =
-        " 1.1 # Strukturversionsnummer\n 1 Ton\x8C" "fest T 2.0 18.0 9.0 25.0 5.0 40.0 0.0 0.0 20.0 0.5 0.4 "
+        " 1.1 # Strukturversionsnummer\n 1 Ton\x8C"
+        "fest T 2.0 18.0 9.0 25.0 5.0 40.0 0.0 0.0 20.0 0.5 0.4 "
         "3.5 2.5 8000.0 2.0 4000.0\n";
     const std::string v10 =
         " 1.0 # Strukturversionsnummer\n 0 Sand S 2.0 18.0 9.0 25.0 5.0 40.0 0.0 0.0 8000.0 2.0 4000.0\n";
@@ -209,7 +210,9 @@ TEST_F(BodenTest, OldLayerSectionsGiveTheirDefaults) {
 TEST_F(BodenTest, NewerSectionsAndBrokenFieldsAreRefused) {
     BODEN_SCHICHT s;
     InitBODEN_SCHICHT(&s);
-    EXPECT_EQ(lies(" 1.0  # Datenversionsnummer\n 1.18 # Strukturversionsnummer\n", [&] { return LiesBODEN_SCHICHT(1, &s); }), 1);
+    EXPECT_EQ(
+        lies(" 1.0  # Datenversionsnummer\n 1.18 # Strukturversionsnummer\n", [&] { return LiesBODEN_SCHICHT(1, &s); }),
+        1);
     BODEN_PROFIL p;
     EXPECT_EQ(lies(" 1.0  # Datenversionsnummer\n 1.12 # Strukturversionsnummer\n 2.0 -3\n",
                    [&] { return LiesBODEN_PROFIL(1, &p); }),
@@ -220,7 +223,8 @@ TEST_F(BodenTest, NewerSectionsAndBrokenFieldsAreRefused) {
               1);
     EXPECT_LT(p.Schicht.size(), 1000u);
     BODEN_GAMMA g;
-    EXPECT_EQ(lies(" 1.0  # Datenversionsnummer\n 1.4 # Strukturversionsnummer\n", [&] { return LiesBODEN_GAMMA(&g); }), 1);
+    EXPECT_EQ(lies(" 1.0  # Datenversionsnummer\n 1.4 # Strukturversionsnummer\n", [&] { return LiesBODEN_GAMMA(&g); }),
+              1);
     BODEN_SICHERHEIT_GLOBAL gl;
     InitBODEN_SICHERHEIT_GLOBAL(&gl);
     EXPECT_EQ(lies(" 1.0  # Datenversionsnummer\n 1.0 # Strukturversionsnummer\n 2.0 x\n",
@@ -372,15 +376,12 @@ TEST_F(BodenTest, LayerMeanAndPointQueries) {
         double a, b, erwartet;
     };
     const Fall faelle[] = {
-        {4, 0, 15.0},
-        {0, 2, 10.0},
-        {0, 2.5, 20.0},
-        {0, 50, 20.0},          // below the last entry: its value
-        {6, 0, 100.0 / 6.0},    // the last entry reaches down without end
-        {1, 1.5, 15.0},
-        {2, 10, 20.0},
+        {4, 0, 15.0},        {0, 2, 10.0},  {0, 2.5, 20.0}, {0, 50, 20.0},  // below the last entry: its value
+        {6, 0, 100.0 / 6.0},                                                // the last entry reaches down without end
+        {1, 1.5, 15.0},      {2, 10, 20.0},
     };
-    for (const Fall& f : faelle) EXPECT_NEAR(BPSchichtMittel_cal(f.a, f.b, 2, d, v), f.erwartet, 1e-12) << f.a << " " << f.b;
+    for (const Fall& f : faelle)
+        EXPECT_NEAR(BPSchichtMittel_cal(f.a, f.b, 2, d, v), f.erwartet, 1e-12) << f.a << " " << f.b;
     EXPECT_EQ(BPSchichtMittel_cal(4, 0, 0, d, v), 0.0);
 }
 
@@ -504,7 +505,7 @@ TEST_F(BodenTest, RebuildWithHiddenColumnsGivesDefaults) {
     ASSERT_EQ(GetValues_BODEN_SCHICHT(z, 1, &p, nullptr), 0);
     EXPECT_EQ(p.Anzahl, 4);
     EXPECT_DOUBLE_EQ(p.Schicht[0].d, 2.5);
-    EXPECT_EQ(p.Schicht[0].Typ, 0);            // type column hidden: the default
+    EXPECT_EQ(p.Schicht[0].Typ, 0);             // type column hidden: the default
     EXPECT_EQ(p.Schicht[0].Name, "Schicht 0");  // name column hidden
     EXPECT_DOUBLE_EQ(p.Schicht[3].d, 100.0);
 }
@@ -604,9 +605,7 @@ TEST_F(BodenTest, FactorListsSentenceAndTable) {
 
     InitBODEN_GAMMA(&g, 1, 1, 1 | 2 | 4 | 8);
     g.E[0][0] = 0.9;
-    const std::string alle = liste([&](std::FILE* f) {
-        Zav_BODEN_GAMMA_E(f, 2, &g);
-    });
+    const std::string alle = liste([&](std::FILE* f) { Zav_BODEN_GAMMA_E(f, 2, &g); });
     EXPECT_TRUE(talp::test::matchesGolden(alle, "boden/testdata/faktoren_einwirkung.zav"));
 }
 

@@ -71,8 +71,7 @@ void Erdd_Init_ERDDR_WAND(ERDDR_WAND* w, const ERDDR_HOOKS* h) {
     if (h && h->wandInit) h->wandInit(w);
 }
 
-void Erdd_Init_ERDDR_PROFIL(ERDDR_PROFIL* p, int nLasten, int nGelaende, int nSchichten,
-                            const ERDDR_HOOKS* hooks) {
+void Erdd_Init_ERDDR_PROFIL(ERDDR_PROFIL* p, int nLasten, int nGelaende, int nSchichten, const ERDDR_HOOKS* hooks) {
     // The arrays are values of the record: initialising releases what it held before.
     *p = ERDDR_PROFIL{};
     p->nLasten = nLasten;
@@ -98,29 +97,37 @@ void Erdd_Free_ERDDR_PROFIL(ERDDR_PROFIL* p) {
     p->Gelaende.clear();
     for (auto& s : p->Schichten) Erdd_Free_ERDDR_SCHICHT(&s, h);
     p->Schichten.clear();
-    if (h && h->profilFree) h->profilFree(p);
-    else p->erweiterung = 0;
+    if (h && h->profilFree)
+        h->profilFree(p);
+    else
+        p->erweiterung = 0;
 }
 
 void Erdd_Copy_ERDDR_LAST(ERDDR_LAST* ziel, const ERDDR_LAST* quelle, const ERDDR_HOOKS* h) {
     const long e = ziel->erweiterung;
     *ziel = *quelle;
     ziel->erweiterung = e;
-    if (h && h->lastCopy) h->lastCopy(ziel, quelle);
-    else ziel->erweiterung = 0;
+    if (h && h->lastCopy)
+        h->lastCopy(ziel, quelle);
+    else
+        ziel->erweiterung = 0;
 }
 
 void Erdd_Copy_ERDDR_SCHICHT(ERDDR_SCHICHT* ziel, const ERDDR_SCHICHT* quelle, const ERDDR_HOOKS* h) {
     const long e = ziel->erweiterung;
     *ziel = *quelle;
     ziel->erweiterung = e;
-    if (h && h->schichtCopy) h->schichtCopy(ziel, quelle, h);
-    else ziel->erweiterung = 0;
+    if (h && h->schichtCopy)
+        h->schichtCopy(ziel, quelle, h);
+    else
+        ziel->erweiterung = 0;
 }
 
 void Erdd_Copy_ERDDR_WAND(ERDDR_WAND* ziel, const ERDDR_WAND* quelle, const ERDDR_HOOKS* h) {
-    if (h && h->wandCopy) h->wandCopy(ziel, quelle, h);
-    else ziel->erweiterung = 0;
+    if (h && h->wandCopy)
+        h->wandCopy(ziel, quelle, h);
+    else
+        ziel->erweiterung = 0;
 }
 
 int Erdd_Free_ERDDR_SCHICHT(ERDDR_SCHICHT* s, const ERDDR_HOOKS* h) {
@@ -145,8 +152,10 @@ void Erdd_Copy_ERDDR_PROFIL(ERDDR_PROFIL* ziel, const ERDDR_PROFIL* quelle) {
         const long e = ziel->Gelaende[i].erweiterung;
         ziel->Gelaende[i] = quelle->Gelaende[i];
         ziel->Gelaende[i].erweiterung = e;
-        if (h && h->gelaendeCopy) h->gelaendeCopy(&ziel->Gelaende[i], &quelle->Gelaende[i]);
-        else ziel->Gelaende[i].erweiterung = 0;
+        if (h && h->gelaendeCopy)
+            h->gelaendeCopy(&ziel->Gelaende[i], &quelle->Gelaende[i]);
+        else
+            ziel->Gelaende[i].erweiterung = 0;
     }
     for (std::size_t i = 0; i < ziel->Schichten.size() && i < quelle->Schichten.size(); ++i)
         Erdd_Copy_ERDDR_SCHICHT(&ziel->Schichten[i], &quelle->Schichten[i], h);
@@ -159,8 +168,10 @@ void Erdd_Copy_ERDDR_PROFIL(ERDDR_PROFIL* ziel, const ERDDR_PROFIL* quelle) {
     ziel->Gelaende = std::move(gelaende);
     ziel->Schichten = std::move(schichten);
     ziel->erweiterung = e;
-    if (h && h->profilCopy) h->profilCopy(ziel, quelle);
-    else ziel->erweiterung = 0;
+    if (h && h->profilCopy)
+        h->profilCopy(ziel, quelle);
+    else
+        ziel->erweiterung = 0;
     ziel->hooks = h;
 }
 
@@ -247,7 +258,7 @@ double Erdd_KpghGekruemmt(double alpha, double beta, double delta, double phi) {
     const double i = std::pow(1.0 - 0.53 * dr, 0.26 + 5.96 * pr);
     const double g = positiv(beta) ? std::pow(1.0 + 0.35 * br, 0.42 + 8.15 * pr) : std::pow(1.0 + 0.73 * br, 2.89);
     const double t = RundeDezimal(ar, 0) > 0.0 ? std::pow(1.0 - 0.0012 * ar * tn(phi), 2910.0 - 1958.0 * pr)
-                                                : std::pow(1.0 + 0.72 * ar * tn(phi), 1.03 * pr - 3.51);
+                                               : std::pow(1.0 + 0.72 * ar * tn(phi), 1.03 * pr - 3.51);
     return K0pg * i * g * t * cs(alpha + d);
 }
 
@@ -269,8 +280,8 @@ double Erdd_KpchGekruemmt(double alpha, double beta, double delta, double phi) {
     const double pr = phi * kGrad, dr = -d * kGrad;
     const double K0pg = (1.0 + sn(phi)) / (1.0 - sn(phi));
     const double i = std::pow(1.0 - 1.33 * dr, 0.08 + 2.37 * pr);
-    const double g = positiv(beta) ? std::exp(2.0 * br * tn(phi))
-                                   : std::pow(1.0 + 0.001 * br * tn(phi), 205.4 + 2232.0 * pr);
+    const double g =
+        positiv(beta) ? std::exp(2.0 * br * tn(phi)) : std::pow(1.0 + 0.001 * br * tn(phi), 205.4 + 2232.0 * pr);
     const double t = std::exp(-2.0 * ar * tn(phi)) / cs(alpha);
     return cs(alpha + d) * (K0pg * i * g * t - 1.0 / (cs(alpha) * cs(-d))) / tn(phi);
 }
@@ -305,8 +316,8 @@ double Erdd_KpchGleitkoerper(double delta, double phi) {
     return (f * tn(t1) + (tn(t2) + m) * cs(t2) * sn(t1 / 2.0) / (2.0 * sn(t3))) / (1.0 + m * tn(d));
 }
 
-double Erdd_Kgh(int aktiv, double mob, double alpha, double beta, double delta, double phi,
-                double phiGrenz, int verfahren, double* Kp, double* K0p) {
+double Erdd_Kgh(int aktiv, double mob, double alpha, double beta, double delta, double phi, double phiGrenz,
+                int verfahren, double* Kp, double* K0p) {
     double K0 = Erdd_K0gh(alpha, beta, delta, phi);
     double K;
     if (aktiv) {
@@ -318,8 +329,12 @@ double Erdd_Kgh(int aktiv, double mob, double alpha, double beta, double delta, 
         double d5 = delta;
         bool schritt5 = true;
         switch (verfahren) {
-        case 0: K = Erdd_KpghTabelle(delta, phi); break;
-        case 2: K = Erdd_KpghGleitkoerper(delta, phi); break;
+        case 0:
+            K = Erdd_KpghTabelle(delta, phi);
+            break;
+        case 2:
+            K = Erdd_KpghGleitkoerper(delta, phi);
+            break;
         case 3:
             if (delta < -27.5) {
                 K = Erdd_KpghGleitkoerper(-27.5, phi) * std::fabs(delta) / 27.5;
@@ -351,8 +366,8 @@ double KchAllgemein(double s, double w, double alpha, double beta, double d, dou
     return 2.0 * w * cs(phi) * cs(beta) * cs(alpha - d) * (1.0 - tn(beta) * tn(alpha)) / D;
 }
 
-double KchRechnen(int aktiv, double faktor, double alpha, double beta, double delta, double phi,
-                  double phiGrenz, int verfahren, bool eben) {
+double KchRechnen(int aktiv, double faktor, double alpha, double beta, double delta, double phi, double phiGrenz,
+                  int verfahren, bool eben) {
     const double w = std::clamp(faktor, 0.0, 1.0);
     if (aktiv) return KchAllgemein(1.0, w, alpha, beta, std::fabs(delta), phi);
     double d = -std::fabs(delta);
@@ -379,13 +394,12 @@ double KchRechnen(int aktiv, double faktor, double alpha, double beta, double de
 
 }  // namespace
 
-double Erdd_Kch(int aktiv, int verfahren, double faktor, double alpha, double delta, double phi,
-                double phiGrenz) {
+double Erdd_Kch(int aktiv, int verfahren, double faktor, double alpha, double delta, double phi, double phiGrenz) {
     return KchRechnen(aktiv, faktor, alpha, 0.0, delta, phi, phiGrenz, verfahren, true);
 }
 
-double Erdd_KchGelaende(int aktiv, double faktor, double alpha, double beta, double delta, double phi,
-                        double phiGrenz, int verfahren) {
+double Erdd_KchGelaende(int aktiv, double faktor, double alpha, double beta, double delta, double phi, double phiGrenz,
+                        int verfahren) {
     return KchRechnen(aktiv, faktor, alpha, beta, delta, phi, phiGrenz, verfahren, false);
 }
 
@@ -466,8 +480,8 @@ namespace {
 // Layer preparation of the distributions on the working profile: copy, sublayers of a narrow
 // wall, derived wall friction, cut at the wall's foot, split at the groundwater level.  The
 // prepared layers and their unit weights.
-void Vorbereiten(int aktiv, const ERDDR_PROFIL* profil, const ERDDR_WAND* wand,
-                 std::vector<ERDDR_SCHICHT>* schichten, std::vector<double>* wichten) {
+void Vorbereiten(int aktiv, const ERDDR_PROFIL* profil, const ERDDR_WAND* wand, std::vector<ERDDR_SCHICHT>* schichten,
+                 std::vector<double>* wichten) {
     ERDDR_PROFIL& p = Ar().profil;
     ERDDR_WAND& w = Ar().wand;
     if (profil != &p) Erdd_Copy_ERDDR_PROFIL(&p, profil);
@@ -482,9 +496,12 @@ void Vorbereiten(int aktiv, const ERDDR_PROFIL* profil, const ERDDR_WAND* wand,
     // Wall friction derived from phi.
     for (auto& l : s)
         if (l.delta < 0.0) {
-            if (aktiv) l.delta = l.phi * l.faktorDeltaAktiv;
-            else if (l.regelDeltaPassiv == 1) l.delta = l.phi > 30.0 ? 27.5 : l.phi - 2.5;
-            else l.delta = l.phi * l.faktorDeltaPassiv;
+            if (aktiv)
+                l.delta = l.phi * l.faktorDeltaAktiv;
+            else if (l.regelDeltaPassiv == 1)
+                l.delta = l.phi > 30.0 ? 27.5 : l.phi - 2.5;
+            else
+                l.delta = l.phi * l.faktorDeltaPassiv;
         }
 
     // Cut the profile at the wall's foot or lengthen its last layer to it.
@@ -576,7 +593,8 @@ void Gelaende(int aktiv, std::vector<ERDDR_SCHICHT>&& s, std::vector<double>&& g
             double z = p.zOK;
             for (std::size_t i = 0; i < p.Schichten.size() && i < zk.size(); ++i) {
                 const double zb = z + p.Schichten[i].dicke;
-                if (zb > zFrom && RundeDezimal(zk[i] - std::max(z, zFrom), 5) >= 0.0 && RundeDezimal(zk[i] - zb, 5) <= 0.0)
+                if (zb > zFrom && RundeDezimal(zk[i] - std::max(z, zFrom), 5) >= 0.0 &&
+                    RundeDezimal(zk[i] - zb, 5) <= 0.0)
                     return zk[i];
                 z = zb;
             }
@@ -624,8 +642,7 @@ int Erdd_Schichten_BetaCalc(int aktiv, const ERDDR_PROFIL* profil, const ERDDR_W
     return Ar().profil.nSchichten;
 }
 
-int Erdd_Egh(int aktiv, const ERDDR_PROFIL* profil, const ERDDR_WAND* wand,
-             std::vector<ERDDR_ORDINATE>* ord) {
+int Erdd_Egh(int aktiv, const ERDDR_PROFIL* profil, const ERDDR_WAND* wand, std::vector<ERDDR_ORDINATE>* ord) {
     ERDDR_PROFIL& p = Ar().profil;
     ERDDR_WAND& w = Ar().wand;
     ord->clear();
@@ -649,15 +666,19 @@ int Erdd_Egh(int aktiv, const ERDDR_PROFIL* profil, const ERDDR_WAND* wand,
         sigma = sb;
         const double ccal = f.ccal[i], Kch = f.Kch[i], fak = f.faktor[i];
         double Kv = 0.0, K0 = 0.0;
-        double K = Erdd_Kgh(aktiv, p.mobilisierung, l.alpha, f.beta[i], l.delta, l.phi, p.phiGrenz, p.verfahrenKpgh, &Kv, &K0);
+        double K =
+            Erdd_Kgh(aktiv, p.mobilisierung, l.alpha, f.beta[i], l.delta, l.phi, p.phiGrenz, p.verfahrenKpgh, &Kv, &K0);
         if (l.Kgh >= 0.0) {
             Kv = l.Kgh;
             K0 = l.K0gh;
             if (aktiv) K0 = std::max(K0, Kv);
             const double m = p.mobilisierung;
-            if (!(RundeDezimal(m, 3) > 0.0)) K = K0;
-            else if (m < 1.0) K = K0 + (Kv - K0) * m;
-            else K = Kv;
+            if (!(RundeDezimal(m, 3) > 0.0))
+                K = K0;
+            else if (m < 1.0)
+                K = K0 + (Kv - K0) * m;
+            else
+                K = Kv;
         }
         if (zb <= w.zOben + 1e-12) continue;  // ends above the wall's pressure range
         double a = zt, et = fak * K * sct + (aktiv ? -1.0 : 1.0) * ccal * Kch;
@@ -700,9 +721,16 @@ int Erdd_Egh(int aktiv, const ERDDR_PROFIL* profil, const ERDDR_WAND* wand,
             // A narrow element of width breite with a second width breite2 loaded without wall
             // friction: the plane ordinates over both widths against the spatial ones over the
             // substitute widths; the active side takes the larger, the passive side the smaller.
-            const double Kd0 = Erdd_Kgh(aktiv, p.mobilisierung, l.alpha, 0.0, 0.0, l.phi, p.phiGrenz, p.verfahrenKpgh, nullptr, nullptr);
-            const double Kd0s = (l.Kgh >= 0.0 && Kv != 0.0) ? Kd0 * K / Erdd_Kgh(aktiv, p.mobilisierung, l.alpha, 0.0, l.delta, l.phi, p.phiGrenz, p.verfahrenKpgh, nullptr, nullptr) : Kd0;
-            const double Kch0 = positiv(ccal) ? Erdd_Kch(aktiv, p.verfahrenKpch, p.mobilisierung, l.alpha, 0.0, l.phi, p.phiGrenz) : 0.0;
+            const double Kd0 = Erdd_Kgh(aktiv, p.mobilisierung, l.alpha, 0.0, 0.0, l.phi, p.phiGrenz, p.verfahrenKpgh,
+                                        nullptr, nullptr);
+            const double Kd0s = (l.Kgh >= 0.0 && Kv != 0.0)
+                                    ? Kd0 * K /
+                                          Erdd_Kgh(aktiv, p.mobilisierung, l.alpha, 0.0, l.delta, l.phi, p.phiGrenz,
+                                                   p.verfahrenKpgh, nullptr, nullptr)
+                                    : Kd0;
+            const double Kch0 = positiv(ccal)
+                                    ? Erdd_Kch(aktiv, p.verfahrenKpch, p.mobilisierung, l.alpha, 0.0, l.phi, p.phiGrenz)
+                                    : 0.0;
             const double kc = (p.verfahrenRaeumlich == 2) ? std::sqrt(std::max(Kd0s, 0.0)) : Kch0;
             const double sc = aktiv ? -1.0 : 1.0;
             for (int ende = 0; ende < 2; ++ende) {
@@ -712,7 +740,8 @@ int Erdd_Egh(int aktiv, const ERDDR_PROFIL* profil, const ERDDR_WAND* wand,
                 Erdd_ErsatzbreitenRaeumlich(aktiv, &bG, &bC, tiefe, l.phi);
                 o.w[26 + ende] = bG;
                 o.w[28 + ende] = bC;
-                const double eben = (K * sig + sc * ccal * Kch) * w.breite + (Kd0s * sig + sc * ccal * Kch0) * w.breite2;
+                const double eben =
+                    (K * sig + sc * ccal * Kch) * w.breite + (Kd0s * sig + sc * ccal * Kch0) * w.breite2;
                 const double vEben = (K * sig + sc * ccal * Kch) * w.breite * tn(dv - l.alpha) +
                                      (Kd0s * sig + sc * ccal * Kch0) * w.breite2 * tn(-l.alpha);
                 const double raum = Kd0s * sig * bG + sc * ccal * kc * bC;
@@ -727,9 +756,12 @@ int Erdd_Egh(int aktiv, const ERDDR_PROFIL* profil, const ERDDR_WAND* wand,
         }
         const double eb2 = o.w[ERDD_EH_U];
         const double dz = zb - a;
-        if (RundeDezimal(dz, 5) == 0.0) o.w[ERDD_ZRES] = a;
-        else if (RundeDezimal(eb2 - et, 5) == 0.0) o.w[ERDD_ZRES] = a + dz / 2.0;
-        else o.w[ERDD_ZRES] = a + dz * ((eb2 - et) / 3.0 + et / 2.0) / (et + (eb2 - et) / 2.0);
+        if (RundeDezimal(dz, 5) == 0.0)
+            o.w[ERDD_ZRES] = a;
+        else if (RundeDezimal(eb2 - et, 5) == 0.0)
+            o.w[ERDD_ZRES] = a + dz / 2.0;
+        else
+            o.w[ERDD_ZRES] = a + dz * ((eb2 - et) / 3.0 + et / 2.0) / (et + (eb2 - et) / 2.0);
         ord->push_back(o);
     }
     p.Schichten.clear();
@@ -756,8 +788,7 @@ void Erdd_Free_ERDDR_DIAGRAMM(ERDDR_DIAGRAMM* d) {
     d->n1 = d->n2 = 0;
 }
 
-void Erdd_DiagrammResultierende(double* EhP, double* EvP, double* xvP, double* zsP, int n,
-                                const ERDDR_ORDINATE* o) {
+void Erdd_DiagrammResultierende(double* EhP, double* EvP, double* xvP, double* zsP, int n, const ERDDR_ORDINATE* o) {
     if (!o || n <= 0) return;
     double Eh = 0.0, zs = 0.0, Ev = 0.0, xv = 0.0, u = 0.0;
     for (int i = n - 1; i >= 0; --i) {
@@ -765,7 +796,8 @@ void Erdd_DiagrammResultierende(double* EhP, double* EvP, double* xvP, double* z
         const double zt = w[ERDD_Z_OBEN], zb = w[ERDD_Z_UNTEN], dz = zb - zt;
         const double et = w[ERDD_EH_O], eb = w[ERDD_EH_U];
         const double flaeche = dz * (et + eb) / 2.0;
-        const double lage = std::fabs(et + eb) < 1e-5 ? zt + dz / 2.0 : zb - dz + dz * (et + 2.0 * eb) / (3.0 * (et + eb));
+        const double lage =
+            std::fabs(et + eb) < 1e-5 ? zt + dz / 2.0 : zb - dz + dz * (et + 2.0 * eb) / (3.0 * (et + eb));
         const double EhNeu = Eh + flaeche;
         if (std::fabs(EhNeu) >= 1e-5) zs = (zs * Eh + lage * flaeche) / EhNeu;
         Eh = EhNeu;
@@ -802,8 +834,6 @@ void Erdd_DiagrammResultierende2(double* EP, double* zP, int n, const ERDDR_ORDI
 }
 
 // ---- List output -------------------------------------------------------------------------------
-
-
 
 void Erdd_Init_Diagrammlayout(ERDDR_DIAGRAMMLAYOUT* l) { *l = ERDDR_DIAGRAMMLAYOUT{}; }
 
@@ -870,10 +900,9 @@ struct Knick {
 
 }  // namespace
 
-void _Erdd_Zav_Diagramm_Flaeche(int n, const ERDDR_ORDINATE* o, int fuellmuster, double massstab,
-                                int randmuster, int farbmodus, double keinWert, int art,
-                                int zweiteKurve, int seite, double xAchse, double wertebereich,
-                                double abstandText, double texthoehe, double pfeilbreite,
+void _Erdd_Zav_Diagramm_Flaeche(int n, const ERDDR_ORDINATE* o, int fuellmuster, double massstab, int randmuster,
+                                int farbmodus, double keinWert, int art, int zweiteKurve, int seite, double xAchse,
+                                double wertebereich, double abstandText, double texthoehe, double pfeilbreite,
                                 double tiefenmassstab, const double* zOben, const double* zUnten) {
     if (!(massstab > 0.0) || !o || n <= 0 || !zOben || !zUnten) return;
     const double richtung = seite ? 1.0 : -1.0;
@@ -972,7 +1001,8 @@ void _Erdd_Zav_Diagramm_Flaeche(int n, const ERDDR_ORDINATE* o, int fuellmuster,
             zb = std::min(zb, *zUnten);
             const double zahl = tiefenmassstab > 0.0 ? (zb - za) * 3.0 / tiefenmassstab : 1.0;
             const int k = std::max(1, static_cast<int>(std::lround(std::min(zahl, 1000.0))));
-            for (int j = 0; j < k; ++j) Erdd_Zav_Blitz(seite, xAchse, -(za + (zb - za) * j / k), pfeilbreite, tiefenmassstab);
+            for (int j = 0; j < k; ++j)
+                Erdd_Zav_Blitz(seite, xAchse, -(za + (zb - za) * j / k), pfeilbreite, tiefenmassstab);
             Erdd_Zav_Blitz(seite, xAchse, -zb, pfeilbreite, tiefenmassstab);
             offenerLauf = false;
             vorher = false;
@@ -987,7 +1017,8 @@ void _Erdd_Zav_Diagramm_Flaeche(int n, const ERDDR_ORDINATE* o, int fuellmuster,
             // Values at the clipped ends, from the record's own interval.
             const double za0 = za, zb0 = zb;
             auto bei = [&](double a, double b, double z) {
-                return zb0 - za0 > 0.0 ? a + (b - a) * (z - za0) / (zb0 - za0) : (a == b ? a : (b > a ? 1e100 : -1e100));
+                return zb0 - za0 > 0.0 ? a + (b - a) * (z - za0) / (zb0 - za0)
+                                       : (a == b ? a : (b > a ? 1e100 : -1e100));
             };
             const double ea0 = ea, eb0 = eb, fa0 = fa, fb0 = fb;
             if (za < *zOben) {
@@ -1078,8 +1109,10 @@ void _Erdd_Zav_Diagramm_Flaeche(int n, const ERDDR_ORDINATE* o, int fuellmuster,
                     textUnter(za, ea);
                     textUeber(zb, eb);
                 } else if (ea != eb) {
-                    if (ea > eb) textUnter(za, ea);
-                    else textUeber(zb, eb);
+                    if (ea > eb)
+                        textUnter(za, ea);
+                    else
+                        textUeber(zb, eb);
                 }
             }
         } else {
@@ -1092,8 +1125,7 @@ void _Erdd_Zav_Diagramm_Flaeche(int n, const ERDDR_ORDINATE* o, int fuellmuster,
                 }
             }
             // Kinks: the pressure line grows less steeply below the boundary.
-            if (vorher && std::fabs(ea) > 0.1 * wertebereich && vZb - vZa > 0.0 && laenge > 0.0 &&
-                pfeilbreite != 0.0) {
+            if (vorher && std::fabs(ea) > 0.1 * wertebereich && vZb - vZa > 0.0 && laenge > 0.0 && pfeilbreite != 0.0) {
                 const double f = tiefenmassstab / pfeilbreite;
                 const double ueber = (vEb - vEa) / (vZb - vZa) * f, unter = (eb - ea) / laenge * f;
                 if (unter < ueber) knicke.push_back(Knick{std::fabs(unter - ueber), za, ea});
@@ -1116,8 +1148,10 @@ void _Erdd_Zav_Diagramm_Flaeche(int n, const ERDDR_ORDINATE* o, int fuellmuster,
     for (const Lauf& l : laeufe) {
         if (!schonBeschriftet(l.zGroesste)) {
             linieVonFlaeche(l.zGroesste, l.groesste);
-            if (RundeDezimal(l.zGroesste - zFigurOben, 1) == 0.0) textUnter(l.zGroesste, l.groesste);
-            else textUeber(l.zGroesste, l.groesste);
+            if (RundeDezimal(l.zGroesste - zFigurOben, 1) == 0.0)
+                textUnter(l.zGroesste, l.groesste);
+            else
+                textUeber(l.zGroesste, l.groesste);
         }
         if (farbmodus && tiefenmassstab > 0.0) {
             const double r = pfeilbreite * texthoehe / tiefenmassstab;
@@ -1157,8 +1191,8 @@ void _Erdd_Zav_Diagramm_Flaeche(int n, const ERDDR_ORDINATE* o, int fuellmuster,
     }
 }
 
-void Erdd_Zav_Diagramm(std::FILE* liste, ERDDR_DIAGRAMMLAYOUT L, const ERDDR_PROFIL* profil,
-                       int nD, const ERDDR_DIAGRAMM* d) {
+void Erdd_Zav_Diagramm(std::FILE* liste, ERDDR_DIAGRAMMLAYOUT L, const ERDDR_PROFIL* profil, int nD,
+                       const ERDDR_DIAGRAMM* d) {
     if (nD < 1 || !d || !liste) return;
     auto extent = [](const ERDDR_DIAGRAMM& g, const std::vector<ERDDR_ORDINATE>& o, int n, double* lo, double* hi) {
         *lo = 0.0;
@@ -1202,7 +1236,9 @@ void Erdd_Zav_Diagramm(std::FILE* liste, ERDDR_DIAGRAMMLAYOUT L, const ERDDR_PRO
     if (!(sx > 0.0)) sx = 10.0;
     if (!(sy > 0.0)) sy = 10.0;
     const double x0 = -L.randLinks / sx, x1 = (L.breite - L.randLinks) / sx;
-    if (ZavGrafikAnfang(liste, x0, -L.tiefeBis - L.randUnten / sy, x1, -L.tiefeVon + L.randOben / sy, sx, sy, 0.0, nullptr) != 0) return;
+    if (ZavGrafikAnfang(liste, x0, -L.tiefeBis - L.randUnten / sy, x1, -L.tiefeVon + L.randOben / sy, sx, sy, 0.0,
+                        nullptr) != 0)
+        return;
     OptFprintf(liste, " 13 %lf\n", L.texthoehe);
     OptFprintf(liste, " 8 %d\n", 6);
     OptFprintf(liste, " 38 %d %s %d\n", 0, " ", 0);
@@ -1222,17 +1258,19 @@ void Erdd_Zav_Diagramm(std::FILE* liste, ERDDR_DIAGRAMMLAYOUT L, const ERDDR_PRO
         }
         if (!g.symbol2.empty()) {
             Set_RFont(4098);
-            ZavTextF(achse + rechts[static_cast<std::size_t>(k)], -L.tiefeVon + 0.15 / sy, 2, 1, "%s", g.index2.c_str());
+            ZavTextF(achse + rechts[static_cast<std::size_t>(k)], -L.tiefeVon + 0.15 / sy, 2, 1, "%s",
+                     g.index2.c_str());
             Set_RFont(4096);
-            ZavTextF(achse + rechts[static_cast<std::size_t>(k)] - 0.15 / sx, -L.tiefeVon + 0.2 / sy, 2, 1, "%s", g.symbol2.c_str());
+            ZavTextF(achse + rechts[static_cast<std::size_t>(k)] - 0.15 / sx, -L.tiefeVon + 0.2 / sy, 2, 1, "%s",
+                     g.symbol2.c_str());
         }
         OptFprintf(liste, " 4 %d\n", 1);
         _Erdd_Zav_Diagramm_Flaeche(g.n1, g.ordinaten1.data(), g.muster1, 1.0, g.muster2, g.farbe, g.keinWert, g.art,
-                                   g.variante, 0, achse, links[static_cast<std::size_t>(k)], 0.1 / sx, th, pfeil, 1.0 / sy,
-                                   &L.tiefeVon, &L.tiefeBis);
+                                   g.variante, 0, achse, links[static_cast<std::size_t>(k)], 0.1 / sx, th, pfeil,
+                                   1.0 / sy, &L.tiefeVon, &L.tiefeBis);
         _Erdd_Zav_Diagramm_Flaeche(g.n2, g.ordinaten2.data(), g.muster1, 1.0, g.muster2, g.farbe, g.keinWert, g.art,
-                                   g.variante, 1, achse, rechts[static_cast<std::size_t>(k)], 0.1 / sx, th, pfeil, 1.0 / sy,
-                                   &L.tiefeVon, &L.tiefeBis);
+                                   g.variante, 1, achse, rechts[static_cast<std::size_t>(k)], 0.1 / sx, th, pfeil,
+                                   1.0 / sy, &L.tiefeVon, &L.tiefeBis);
         ZavSetStiftFarbe(BLACK_CI);
         OptFprintf(liste, " 4 %d\n", 3);
         ZavLinie(achse, -L.tiefeVon, achse, -L.tiefeBis);
@@ -1267,19 +1305,36 @@ int Erdd_Zav_Tabelle(std::FILE* liste, char seite, const ERDDR_PROFIL*, const ER
                      const ERDDR_ORDINATE* o, double bezug, int nExtra, const OLITABSPALTE* extra, int satz,
                      int schalter) {
     if (!liste || !o || n < 1) return 0;
-    const char* s = (seite == 'p' || seite == 'P') ? "p" : (seite == 'a' || seite == 'A') ? "a" : seite == '0' ? "0" : "";
+    const char* s = (seite == 'p' || seite == 'P')   ? "p"
+                    : (seite == 'a' || seite == 'A') ? "a"
+                    : seite == '0'                   ? "0"
+                                                     : "";
     const bool schmal = wand && wand->breite2 > 0.0;
     const char* einheit = schmal ? "kN/m" : "kN/m\375";
     bool an[15] = {};
     an[1] = true;
-    auto setze = [&](std::initializer_list<int> l) { for (int k : l) an[k] = true; };
+    auto setze = [&](std::initializer_list<int> l) {
+        for (int k : l) an[k] = true;
+    };
     switch (satz) {
-    case 1: setze({2, 6, 10, 11, 12, 14}); break;
-    case 2: setze({2, 13, 14}); break;
-    case 3: setze({10, 11, 12, 14}); break;
-    case 4: setze({2, 3, 4, 5, 10, 11, 12, 14, 7, 8}); break;
-    case 5: setze({2, 6, 10, 11, 12, 14, 7}); break;
-    default: setze({2, 3, 4, 5, 10, 11, 12, 14}); break;
+    case 1:
+        setze({2, 6, 10, 11, 12, 14});
+        break;
+    case 2:
+        setze({2, 13, 14});
+        break;
+    case 3:
+        setze({10, 11, 12, 14});
+        break;
+    case 4:
+        setze({2, 3, 4, 5, 10, 11, 12, 14, 7, 8});
+        break;
+    case 5:
+        setze({2, 6, 10, 11, 12, 14, 7});
+        break;
+    default:
+        setze({2, 3, 4, 5, 10, 11, 12, 14});
+        break;
     }
     for (int k = 0; k < 15; ++k) {
         if (schalter & (1 << (2 * k))) an[k] = true;
@@ -1289,7 +1344,8 @@ int Erdd_Zav_Tabelle(std::FILE* liste, char seite, const ERDDR_PROFIL*, const ER
     std::vector<double> z, sg, sgc, cc, K, K0, Kc, Kmin, Kch, eh, ev, er, ew;
     bool cal = false, koh = false, kgMehr = false, ohneMin = true;
     for (int i = 0; i < n; ++i) {
-        if (o[i].w[ERDD_SIGMACAL_O] != o[i].w[ERDD_SIGMA_O] || o[i].w[ERDD_SIGMACAL_U] != o[i].w[ERDD_SIGMA_U]) cal = true;
+        if (o[i].w[ERDD_SIGMACAL_O] != o[i].w[ERDD_SIGMA_O] || o[i].w[ERDD_SIGMACAL_U] != o[i].w[ERDD_SIGMA_U])
+            cal = true;
         if (o[i].w[ERDD_CCAL] != 0.0) koh = true;
         if (o[i].w[ERDD_KGH_CAL] > o[i].w[ERDD_KGH]) kgMehr = true;
         if (o[i].w[ERDD_KGH_MIN] < 0.0) ohneMin = false;
@@ -1315,8 +1371,9 @@ int Erdd_Zav_Tabelle(std::FILE* liste, char seite, const ERDDR_PROFIL*, const ER
     for (int i = 0; i < n; ++i) {
         const ERDDR_ORDINATE& r = o[i];
         if (!(RundeDezimal(r.w[ERDD_Z_UNTEN] - r.w[ERDD_Z_OBEN], 3) > 0.0)) continue;
-        const bool sprung = vorher && (RundeDezimal(r.w[ERDD_EH_O] - vorher->w[ERDD_EH_U], 3) != 0.0 ||
-                                       (an[2] && RundeDezimal(r.w[ERDD_SIGMACAL_O] - vorher->w[ERDD_SIGMACAL_U], 3) != 0.0));
+        const bool sprung =
+            vorher && (RundeDezimal(r.w[ERDD_EH_O] - vorher->w[ERDD_EH_U], 3) != 0.0 ||
+                       (an[2] && RundeDezimal(r.w[ERDD_SIGMACAL_O] - vorher->w[ERDD_SIGMACAL_U], 3) != 0.0));
         if (erste || sprung) zeile(r, true);
         zeile(r, false);
         erste = false;
@@ -1378,9 +1435,18 @@ int Erdd_Zav_Tabelle(std::FILE* liste, char seite, const ERDDR_PROFIL*, const ER
             double Eh = 0, Ev = 0, xv = 0, zs = 0;
             Erdd_DiagrammResultierende(&Eh, &Ev, &xv, &zs, n, o);
             const char* e = schmal ? "kN" : "kN/m";
-            if (an[10]) { std::snprintf(buf, sizeof buf, " E\316\\h\316r = %.2lf %s,  z\316\\s\316r = %.2lf m,", Eh, e, zs); text += buf; }
-            if (an[11]) { std::snprintf(buf, sizeof buf, " E\316\\v\316r = %.2lf %s,", Ev, e); text += buf; }
-            if (an[12]) { std::snprintf(buf, sizeof buf, " E\316\\res\316r = %.2lf %s,", std::hypot(Eh, Ev), e); text += buf; }
+            if (an[10]) {
+                std::snprintf(buf, sizeof buf, " E\316\\h\316r = %.2lf %s,  z\316\\s\316r = %.2lf m,", Eh, e, zs);
+                text += buf;
+            }
+            if (an[11]) {
+                std::snprintf(buf, sizeof buf, " E\316\\v\316r = %.2lf %s,", Ev, e);
+                text += buf;
+            }
+            if (an[12]) {
+                std::snprintf(buf, sizeof buf, " E\316\\res\316r = %.2lf %s,", std::hypot(Eh, Ev), e);
+                text += buf;
+            }
         }
         if (!text.empty()) text.pop_back();
         ZavHinweisZeile(liste, "%s", text.c_str());
@@ -1390,7 +1456,6 @@ int Erdd_Zav_Tabelle(std::FILE* liste, char seite, const ERDDR_PROFIL*, const ER
 }
 
 // ---- File form -------------------------------------------------------------------------------
-
 
 namespace {
 
@@ -1430,10 +1495,17 @@ int Lies_ERDDR_PROFIL(std::FILE* datei, ERDDR_PROFIL* p, ERDDR_WAND* w, const ER
     p->Lasten.resize(static_cast<std::size_t>(p->nLasten));
     for (auto& l : p->Lasten) {
         Erdd_Init_ERDDR_LAST(&l, h);
-        r.d(&l.xA); r.d(&l.xB); r.d(&l.b); r.d(&l.winkel); r.i(&l.art);
+        r.d(&l.xA);
+        r.d(&l.xB);
+        r.d(&l.b);
+        r.d(&l.winkel);
+        r.i(&l.art);
         for (double& x : l.w) r.d(&x);
-        r.i(&l.i[0], 1.18, 0.0); r.i(&l.i[1]); r.i(&l.i[2]);
-        r.d(&l.v[0], 1.22, 0.0); r.d(&l.v[1], 1.22, 0.0);
+        r.i(&l.i[0], 1.18, 0.0);
+        r.i(&l.i[1]);
+        r.i(&l.i[2]);
+        r.d(&l.v[0], 1.22, 0.0);
+        r.d(&l.v[1], 1.22, 0.0);
         r.i(&l.letzte, 1.12, -1.0);
         if (!r.fehler && h && h->lastRead) h->lastRead(&l);
     }
@@ -1441,28 +1513,57 @@ int Lies_ERDDR_PROFIL(std::FILE* datei, ERDDR_PROFIL* p, ERDDR_WAND* w, const ER
     p->Gelaende.resize(static_cast<std::size_t>(p->nGelaende));
     for (auto& g : p->Gelaende) {
         Erdd_Init_ERDDR_GELAENDE(&g, h);
-        r.d(&g.laengeEben); r.d(&g.laengeBoeschung); r.d(&g.hoeheBoeschung); r.d(&g.phiEinfluss); r.d(&g.gammaAuflast);
+        r.d(&g.laengeEben);
+        r.d(&g.laengeBoeschung);
+        r.d(&g.hoeheBoeschung);
+        r.d(&g.phiEinfluss);
+        r.d(&g.gammaAuflast);
         if (!r.fehler && h && h->gelaendeRead) h->gelaendeRead(&g);
     }
     p->nSchichten = r.anzahl();
     p->Schichten.resize(static_cast<std::size_t>(p->nSchichten));
     for (auto& s : p->Schichten) {
         Erdd_Init_ERDDR_SCHICHT(&s, h);
-        r.d(&s.dicke); r.d(&s.phi); r.d(&s.gamma); r.d(&s.gammaStrich); r.d(&s.c); r.d(&s.delta);
-        r.d(&s.faktorDeltaAktiv); r.d(&s.faktorDeltaPassiv); r.i(&s.regelDeltaPassiv, 1.16, 0.0);
-        r.d(&s.alpha); r.d(&s.Kgh); r.d(&s.K0gh, 1.19, -1.0); r.d(&s.Kch); r.i(&s.nTeilschichten, 1.17, 1.0);
+        r.d(&s.dicke);
+        r.d(&s.phi);
+        r.d(&s.gamma);
+        r.d(&s.gammaStrich);
+        r.d(&s.c);
+        r.d(&s.delta);
+        r.d(&s.faktorDeltaAktiv);
+        r.d(&s.faktorDeltaPassiv);
+        r.i(&s.regelDeltaPassiv, 1.16, 0.0);
+        r.d(&s.alpha);
+        r.d(&s.Kgh);
+        r.d(&s.K0gh, 1.19, -1.0);
+        r.d(&s.Kch);
+        r.i(&s.nTeilschichten, 1.17, 1.0);
         if (!r.fehler && h && h->schichtRead) h->schichtRead(&s);
     }
-    r.d(&p->zOK); r.d(&p->alphaOK);
-    r.d(&p->zGW); r.i(&p->gleitwinkelVereinfacht); r.d(&p->mobilisierung);
-    r.d(&p->faktorKohaesionPassiv, 1.15, 1.0); r.d(&p->faktorKohaesionAktiv, 1.15, 1.0);
-    r.d(&p->reserve1); r.d(&p->reserve2); r.d(&p->reserve3); r.d(&p->reserve4, 1.11, 1.0);
-    r.d(&p->phiGrenz); r.i(&p->verfahrenKpgh); r.i(&p->verfahrenKpch, 1.14, 0.0);
-    r.i(&p->verfahrenRaeumlich, 1.13, 2.0); r.i(&p->schalterVerteilung, 1.17, 1.0);
+    r.d(&p->zOK);
+    r.d(&p->alphaOK);
+    r.d(&p->zGW);
+    r.i(&p->gleitwinkelVereinfacht);
+    r.d(&p->mobilisierung);
+    r.d(&p->faktorKohaesionPassiv, 1.15, 1.0);
+    r.d(&p->faktorKohaesionAktiv, 1.15, 1.0);
+    r.d(&p->reserve1);
+    r.d(&p->reserve2);
+    r.d(&p->reserve3);
+    r.d(&p->reserve4, 1.11, 1.0);
+    r.d(&p->phiGrenz);
+    r.i(&p->verfahrenKpgh);
+    r.i(&p->verfahrenKpch, 1.14, 0.0);
+    r.i(&p->verfahrenRaeumlich, 1.13, 2.0);
+    r.i(&p->schalterVerteilung, 1.17, 1.0);
     if (!r.fehler && h && h->profilRead) h->profilRead(p);
     Erdd_Init_ERDDR_WAND(w, h);
-    r.d(&w->zOben, 1.1, 0.0); r.d(&w->zUnten); r.d(&w->reserve1, 1.21, 0.0); r.d(&w->reserve2, 1.21, -1.0);
-    r.d(&w->breite, 1.13, -1.0); r.d(&w->breite2, 1.17, -1.0);
+    r.d(&w->zOben, 1.1, 0.0);
+    r.d(&w->zUnten);
+    r.d(&w->reserve1, 1.21, 0.0);
+    r.d(&w->reserve2, 1.21, -1.0);
+    r.d(&w->breite, 1.13, -1.0);
+    r.d(&w->breite2, 1.17, -1.0);
     if (!r.fehler && h && h->wandRead) h->wandRead(w);
     if (r.fehler) {
         // A broken file leaves nothing half read behind.
@@ -1479,9 +1580,18 @@ int Schreib_ERDDR_PROFIL(std::FILE* datei, const ERDDR_PROFIL* p, const ERDDR_WA
     Schreiber s;
     s.i(static_cast<int>(p->Lasten.size()));
     for (const auto& l : p->Lasten) {
-        s.d(l.xA); s.d(l.xB); s.d(l.b); s.d(l.winkel); s.i(l.art);
+        s.d(l.xA);
+        s.d(l.xB);
+        s.d(l.b);
+        s.d(l.winkel);
+        s.i(l.art);
         for (double x : l.w) s.d(x);
-        s.i(l.i[0]); s.i(l.i[1]); s.i(l.i[2]); s.d(l.v[0]); s.d(l.v[1]); s.i(l.letzte);
+        s.i(l.i[0]);
+        s.i(l.i[1]);
+        s.i(l.i[2]);
+        s.d(l.v[0]);
+        s.d(l.v[1]);
+        s.i(l.letzte);
         s.ende();
         if (h && h->lastWrite) {
             h->lastWrite(&l);
@@ -1491,28 +1601,60 @@ int Schreib_ERDDR_PROFIL(std::FILE* datei, const ERDDR_PROFIL* p, const ERDDR_WA
     s.ende();
     s.i(static_cast<int>(p->Gelaende.size()));
     for (const auto& g : p->Gelaende) {
-        s.d(g.laengeEben); s.d(g.laengeBoeschung); s.d(g.hoeheBoeschung); s.d(g.phiEinfluss); s.d(g.gammaAuflast);
+        s.d(g.laengeEben);
+        s.d(g.laengeBoeschung);
+        s.d(g.hoeheBoeschung);
+        s.d(g.phiEinfluss);
+        s.d(g.gammaAuflast);
         s.ende();
         if (h && h->gelaendeWrite) h->gelaendeWrite(&g);
     }
     s.ende();
     s.i(static_cast<int>(p->Schichten.size()));
     for (const auto& l : p->Schichten) {
-        s.d(l.dicke); s.d(l.phi); s.d(l.gamma); s.d(l.gammaStrich); s.d(l.c); s.d(l.delta);
-        s.d(l.faktorDeltaAktiv); s.d(l.faktorDeltaPassiv); s.i(l.regelDeltaPassiv); s.d(l.alpha);
-        s.d(l.Kgh); s.d(l.K0gh); s.d(l.Kch); s.i(l.nTeilschichten);
+        s.d(l.dicke);
+        s.d(l.phi);
+        s.d(l.gamma);
+        s.d(l.gammaStrich);
+        s.d(l.c);
+        s.d(l.delta);
+        s.d(l.faktorDeltaAktiv);
+        s.d(l.faktorDeltaPassiv);
+        s.i(l.regelDeltaPassiv);
+        s.d(l.alpha);
+        s.d(l.Kgh);
+        s.d(l.K0gh);
+        s.d(l.Kch);
+        s.i(l.nTeilschichten);
         s.ende();
         if (h && h->schichtWrite) h->schichtWrite(&l);
     }
     s.ende();
-    s.d(p->zOK); s.d(p->alphaOK); s.ende();
-    s.d(p->zGW); s.i(p->gleitwinkelVereinfacht); s.d(p->mobilisierung); s.d(p->faktorKohaesionPassiv);
-    s.d(p->faktorKohaesionAktiv); s.d(p->reserve1); s.d(p->reserve2); s.d(p->reserve3); s.d(p->reserve4);
-    s.d(p->phiGrenz); s.i(p->verfahrenKpgh); s.i(p->verfahrenKpch); s.i(p->verfahrenRaeumlich);
+    s.d(p->zOK);
+    s.d(p->alphaOK);
+    s.ende();
+    s.d(p->zGW);
+    s.i(p->gleitwinkelVereinfacht);
+    s.d(p->mobilisierung);
+    s.d(p->faktorKohaesionPassiv);
+    s.d(p->faktorKohaesionAktiv);
+    s.d(p->reserve1);
+    s.d(p->reserve2);
+    s.d(p->reserve3);
+    s.d(p->reserve4);
+    s.d(p->phiGrenz);
+    s.i(p->verfahrenKpgh);
+    s.i(p->verfahrenKpch);
+    s.i(p->verfahrenRaeumlich);
     s.i(p->schalterVerteilung);
     s.ende();
     if (h && h->profilWrite) h->profilWrite(p);
-    s.d(w->zOben); s.d(w->zUnten); s.d(w->reserve1); s.d(w->reserve2); s.d(w->breite); s.d(w->breite2);
+    s.d(w->zOben);
+    s.d(w->zUnten);
+    s.d(w->reserve1);
+    s.d(w->reserve2);
+    s.d(w->breite);
+    s.d(w->breite2);
     s.ende();
     if (h && h->wandWrite) h->wandWrite(w);
     return s.fehler ? 1 : 0;
@@ -1667,7 +1809,8 @@ void Erdd_GelaendePunkt(int k, double* x, double* z) {
     *x = 0.0;
     *z = 0.0;
     for (int i = 0; i < k && i < static_cast<int>(p.Gelaende.size()); ++i) {
-        *x += p.Gelaende[static_cast<std::size_t>(i)].laengeEben + p.Gelaende[static_cast<std::size_t>(i)].laengeBoeschung;
+        *x += p.Gelaende[static_cast<std::size_t>(i)].laengeEben +
+              p.Gelaende[static_cast<std::size_t>(i)].laengeBoeschung;
         *z -= p.Gelaende[static_cast<std::size_t>(i)].hoeheBoeschung;
     }
     if (k >= 0 && k < static_cast<int>(p.Gelaende.size())) *x += p.Gelaende[static_cast<std::size_t>(k)].laengeEben;
@@ -1799,10 +1942,12 @@ double Erdd_GleitlinieTiefe(int aktiv, int k, double x, double z) {
         k, x, z,
         [&](int i) {
             const double ph = p.Gelaende[static_cast<std::size_t>(i)].phiEinfluss;
-            return einfach ? Erdd_Gleitwinkel(aktiv, 0, 0, 0, ph) : Erdd_Gleitwinkel(aktiv, Sch(0).alpha, 0, Sch(0).delta, ph);
+            return einfach ? Erdd_Gleitwinkel(aktiv, 0, 0, 0, ph)
+                           : Erdd_Gleitwinkel(aktiv, Sch(0).alpha, 0, Sch(0).delta, ph);
         },
         [&](const ERDDR_SCHICHT& s) {
-            return einfach ? Erdd_Gleitwinkel(aktiv, 0, 0, 0, s.phi) : Erdd_Gleitwinkel(aktiv, s.alpha, 0, s.delta, s.phi);
+            return einfach ? Erdd_Gleitwinkel(aktiv, 0, 0, 0, s.phi)
+                           : Erdd_Gleitwinkel(aktiv, s.alpha, 0, s.delta, s.phi);
         },
         aktiv, nullptr);
 }
@@ -1881,34 +2026,41 @@ void Erdd_GelaendeAbschnitt(int aktiv, int k, double* sigmaS, double beta, doubl
         z = zb;
         sigma = sb;
         const double bL = beta >= 0.0 ? std::min(beta, l.phi) : -std::min(l.phi, -beta);
-        double K = Erdd_Kgh(aktiv, p.mobilisierung, l.alpha, 0.0, l.delta, l.phi, p.phiGrenz, p.verfahrenKpgh, nullptr, nullptr);
-        double Kb = Erdd_Kgh(aktiv, p.mobilisierung, l.alpha, bL, l.delta, l.phi, p.phiGrenz, p.verfahrenKpgh, nullptr, nullptr);
+        double K = Erdd_Kgh(aktiv, p.mobilisierung, l.alpha, 0.0, l.delta, l.phi, p.phiGrenz, p.verfahrenKpgh, nullptr,
+                            nullptr);
+        double Kb = Erdd_Kgh(aktiv, p.mobilisierung, l.alpha, bL, l.delta, l.phi, p.phiGrenz, p.verfahrenKpgh, nullptr,
+                             nullptr);
         if (l.Kgh >= 0.0) {
             const double K0 = aktiv ? std::max(l.K0gh, l.Kgh) : l.K0gh;
             const double m = p.mobilisierung;
             double Kg = l.Kgh;
-            if (!(m > 0.0)) Kg = K0;
-            else if (RundeDezimal(m - 1.0, 3) < 0.0) Kg = K0 + m * (l.Kgh - K0);
+            if (!(m > 0.0))
+                Kg = K0;
+            else if (RundeDezimal(m - 1.0, 3) < 0.0)
+                Kg = K0 + m * (l.Kgh - K0);
             Kb = Kg + (Kb - K);
             K = Kg;
         }
         double si = 1.0;
-        if (beta >= 0.0) si = tn(l.phi) > 0.0 ? std::max(1.0, tn(beta) / tn(l.phi)) : 1.0;
-        else si = tn(-beta) > 0.0 ? std::max(1.0, tn(l.phi) / tn(-beta)) : 1.0;
+        if (beta >= 0.0)
+            si = tn(l.phi) > 0.0 ? std::max(1.0, tn(beta) / tn(l.phi)) : 1.0;
+        else
+            si = tn(-beta) > 0.0 ? std::max(1.0, tn(l.phi) / tn(-beta)) : 1.0;
         (*s)[static_cast<std::size_t>(i)] = si;
         const double c = sc * cK(i);
         const double e1t = K * (q + st) - c, e1b = K * (q + sb) - c;
         const double e3t = K * (Q + st) - c, e3b = K * (Q + sb) - c;
         const double e2t = si * Kb * (sS + st) - c, e2b = si * Kb * (sS + sb) - c;
         double xs = 0.0, ys = 0.0;
-        (*zKnick1)[static_cast<std::size_t>(i)] = SchnittpunktGeraden(e2t, zt, e2b, zb, e1t, zt, e1b, zb, &xs, &ys) == 0 ? ys : 0.0;
-        (*zKnick2)[static_cast<std::size_t>(i)] = SchnittpunktGeraden(e2t, zt, e2b, zb, e3t, zt, e3b, zb, &xs, &ys) == 0 ? ys : 0.0;
+        (*zKnick1)[static_cast<std::size_t>(i)] =
+            SchnittpunktGeraden(e2t, zt, e2b, zb, e1t, zt, e1b, zb, &xs, &ys) == 0 ? ys : 0.0;
+        (*zKnick2)[static_cast<std::size_t>(i)] =
+            SchnittpunktGeraden(e2t, zt, e2b, zb, e3t, zt, e3b, zb, &xs, &ys) == 0 ? ys : 0.0;
     }
 }
 
-int Erdd_LastOrdinaten(int aktiv, int verfahren, int art, double z1, double z2, double p1, double p2,
-                       double beta, int lastTyp, int ausgebreitet, double m, double o,
-                       std::vector<ERDDR_ORDINATE>* ord) {
+int Erdd_LastOrdinaten(int aktiv, int verfahren, int art, double z1, double z2, double p1, double p2, double beta,
+                       int lastTyp, int ausgebreitet, double m, double o, std::vector<ERDDR_ORDINATE>* ord) {
     const ERDDR_PROFIL& p = Ar().profil;
     const ERDDR_WAND& w = Ar().wand;
     const bool verteilt = lastTyp >= 2 && ausgebreitet;
@@ -1943,14 +2095,17 @@ int Erdd_LastOrdinaten(int aktiv, int verfahren, int art, double z1, double z2, 
             double K0s = s.K0gh;
             if (aktiv) K0s = std::max(K0s, s.Kgh);
             K = mob(s.Kgh, K0s);
-            const double k0 = Erdd_Kgh(aktiv, p.mobilisierung, s.alpha, bL, 0.0, s.phi, p.phiGrenz, p.verfahrenKpgh, nullptr, nullptr);
-            const double kd = Erdd_Kgh(aktiv, p.mobilisierung, s.alpha, bL, s.delta, s.phi, p.phiGrenz, p.verfahrenKpgh, nullptr, nullptr);
+            const double k0 = Erdd_Kgh(aktiv, p.mobilisierung, s.alpha, bL, 0.0, s.phi, p.phiGrenz, p.verfahrenKpgh,
+                                       nullptr, nullptr);
+            const double kd = Erdd_Kgh(aktiv, p.mobilisierung, s.alpha, bL, s.delta, s.phi, p.phiGrenz, p.verfahrenKpgh,
+                                       nullptr, nullptr);
             Kstern = kd != 0.0 ? K * k0 / kd : K;
             Kv = s.Kgh;
             K0v = K0s;
         } else if (regel == 1) {
             K = Erdd_Kgh(aktiv, p.mobilisierung, s.alpha, bL, s.delta, s.phi, p.phiGrenz, p.verfahrenKpgh, &Kv, &K0v);
-            Kstern = Erdd_Kgh(aktiv, p.mobilisierung, s.alpha, bL, 0.0, s.phi, p.phiGrenz, p.verfahrenKpgh, nullptr, nullptr);
+            Kstern = Erdd_Kgh(aktiv, p.mobilisierung, s.alpha, bL, 0.0, s.phi, p.phiGrenz, p.verfahrenKpgh, nullptr,
+                              nullptr);
         } else {
             const double f = cs(bL) * cs(s.alpha) / cs(s.alpha - bL);
             const double Ka = Erdd_KghEben(1, s.alpha, bL, std::fabs(s.delta), s.phi) * f;
@@ -2004,7 +2159,10 @@ int Erdd_LastOrdinaten(int aktiv, int verfahren, int art, double z1, double z2, 
             alt(pb, &eu, &vu, 27);
             if (p.schalterVerteilung) {
                 const double t = w.breite + w.breite2;
-                eo /= t; eu /= t; vo /= t; vu /= t;
+                eo /= t;
+                eu /= t;
+                vo /= t;
+                vu /= t;
             }
         }
         r.w[ERDD_EH_O] = eo;
@@ -2084,15 +2242,18 @@ int Erdd_Elh(int aktiv, int last, const ERDDR_PROFIL* profil, const ERDDR_WAND* 
     for (ERDDR_ORDINATE& o : *ord) {
         const double a = o.w[ERDD_Z_OBEN], dz = o.w[ERDD_Z_UNTEN] - a;
         const double et = o.w[ERDD_EH_O], eb = o.w[ERDD_EH_U];
-        if (RundeDezimal(dz, 5) == 0.0) o.w[ERDD_ZRES] = a;
-        else if (RundeDezimal(eb - et, 5) == 0.0) o.w[ERDD_ZRES] = a + dz / 2.0;
-        else o.w[ERDD_ZRES] = a + dz * ((eb - et) / 3.0 + et / 2.0) / (et + (eb - et) / 2.0);
+        if (RundeDezimal(dz, 5) == 0.0)
+            o.w[ERDD_ZRES] = a;
+        else if (RundeDezimal(eb - et, 5) == 0.0)
+            o.w[ERDD_ZRES] = a + dz / 2.0;
+        else
+            o.w[ERDD_ZRES] = a + dz * ((eb - et) / 3.0 + et / 2.0) / (et + (eb - et) / 2.0);
     }
     return ende();
 }
 
-int Erdd_Ueberlagerung(int flag, const ERDDR_PROFIL* profil, const void*, int k,
-                       const ERDDR_ORDINATE* const* fig, int* anz, std::vector<ERDDR_ORDINATE>* erg) {
+int Erdd_Ueberlagerung(int flag, const ERDDR_PROFIL* profil, const void*, int k, const ERDDR_ORDINATE* const* fig,
+                       int* anz, std::vector<ERDDR_ORDINATE>* erg) {
     erg->clear();
     std::vector<double> tiefen;
     for (int f = 0; f < k; ++f)
@@ -2104,8 +2265,10 @@ int Erdd_Ueberlagerung(int flag, const ERDDR_PROFIL* profil, const void*, int k,
     std::vector<double> z;
     for (double t : tiefen)
         if (z.empty() || RundeDezimal(t - z.back(), 5) != 0.0) z.push_back(t);
-    const int paare[4][2] = {{ERDD_SIGMA_O, ERDD_SIGMA_U}, {ERDD_SIGMACAL_O, ERDD_SIGMACAL_U},
-                             {ERDD_EH_O, ERDD_EH_U}, {ERDD_EV_O, ERDD_EV_U}};
+    const int paare[4][2] = {{ERDD_SIGMA_O, ERDD_SIGMA_U},
+                             {ERDD_SIGMACAL_O, ERDD_SIGMACAL_U},
+                             {ERDD_EH_O, ERDD_EH_U},
+                             {ERDD_EV_O, ERDD_EV_U}};
     const int wasser[2] = {ERDD_EHW_O, ERDD_EHW_U};
     for (std::size_t j = 0; j + 1 < z.size(); ++j) {
         const double za = z[j], zb = z[j + 1];
@@ -2120,7 +2283,8 @@ int Erdd_Ueberlagerung(int flag, const ERDDR_PROFIL* profil, const void*, int k,
         for (int f = 0; f < k; ++f)
             for (int i = 0; i < anz[f] && fig[f]; ++i) {
                 const ERDDR_ORDINATE& o = fig[f][i];
-                if (!(RundeDezimal(o.w[ERDD_Z_OBEN] - zb, 5) < 0.0 && RundeDezimal(o.w[ERDD_Z_UNTEN] - za, 5) > 0.0)) continue;
+                if (!(RundeDezimal(o.w[ERDD_Z_OBEN] - zb, 5) < 0.0 && RundeDezimal(o.w[ERDD_Z_UNTEN] - za, 5) > 0.0))
+                    continue;
                 for (const auto& pr : paare) {
                     r.w[pr[0]] = addiere(r.w[pr[0]], Bei(o, pr[0], pr[1], za));
                     r.w[pr[1]] = addiere(r.w[pr[1]], Bei(o, pr[0], pr[1], zb));

@@ -93,8 +93,7 @@ struct ERDDR_WAND {
 };
 
 // Life cycle.  Init replaces whatever the record held; Copy into itself changes nothing.
-void Erdd_Init_ERDDR_PROFIL(ERDDR_PROFIL* p, int nLasten, int nGelaende, int nSchichten,
-                            const ERDDR_HOOKS* hooks);
+void Erdd_Init_ERDDR_PROFIL(ERDDR_PROFIL* p, int nLasten, int nGelaende, int nSchichten, const ERDDR_HOOKS* hooks);
 void Erdd_Free_ERDDR_PROFIL(ERDDR_PROFIL* p);
 void Erdd_Copy_ERDDR_PROFIL(ERDDR_PROFIL* ziel, const ERDDR_PROFIL* quelle);
 void Erdd_Init_ERDDR_LAST(ERDDR_LAST* l, const ERDDR_HOOKS* hooks);
@@ -140,12 +139,11 @@ double Erdd_KpchGekruemmtEben(double alpha, double delta, double phi);
 void Erdd_GleitkoerperWinkel(double delta, double phi, double* th1, double* th2, double* th3, double* f);
 double Erdd_KpghGleitkoerper(double delta, double phi);
 double Erdd_KpchGleitkoerper(double delta, double phi);
-double Erdd_Kgh(int aktiv, double mobilisierung, double alpha, double beta, double delta, double phi,
-                double phiGrenz, int verfahren, double* K, double* K0);
-double Erdd_Kch(int aktiv, int verfahren, double faktor, double alpha, double delta, double phi,
-                double phiGrenz);
-double Erdd_KchGelaende(int aktiv, double faktor, double alpha, double beta, double delta, double phi,
-                        double phiGrenz, int verfahren);
+double Erdd_Kgh(int aktiv, double mobilisierung, double alpha, double beta, double delta, double phi, double phiGrenz,
+                int verfahren, double* K, double* K0);
+double Erdd_Kch(int aktiv, int verfahren, double faktor, double alpha, double delta, double phi, double phiGrenz);
+double Erdd_KchGelaende(int aktiv, double faktor, double alpha, double beta, double delta, double phi, double phiGrenz,
+                        int verfahren);
 double Erdd_Gleitwinkel(int aktiv, double alpha, double beta, double delta, double phi);
 double Erdd_KLinienlast(int vereinfacht, double alpha, double beta, double delta, double phi);
 double Erdd_Vertikalkomponente(double Eh, int aktiv, double alpha, double delta);
@@ -158,8 +156,7 @@ double Erdd_ErsatzbreiteC(double h, double phi, double b, double t);
 // replaced; returns their number.
 // Layer preparation alone; the prepared layers stay in the working profile.  Their number.
 int Erdd_Schichten_BetaCalc(int aktiv, const ERDDR_PROFIL* profil, const ERDDR_WAND* wand);
-int Erdd_Egh(int aktiv, const ERDDR_PROFIL* profil, const ERDDR_WAND* wand,
-             std::vector<ERDDR_ORDINATE>* ordinaten);
+int Erdd_Egh(int aktiv, const ERDDR_PROFIL* profil, const ERDDR_WAND* wand, std::vector<ERDDR_ORDINATE>* ordinaten);
 
 // Pressure from surcharge load number last of the profile (start xA and end xB from the wall,
 // width b, spreading angle winkel, level w[0], intensity w[3]; i[0], i[1], v[0], v[1] the load type,
@@ -184,8 +181,7 @@ void Erdd_Init_ERDDR_DIAGRAMM(ERDDR_DIAGRAMM* d, int n1, int n2);
 void Erdd_Free_ERDDR_DIAGRAMM(ERDDR_DIAGRAMM* d);
 
 // Resultant of a figure: horizontal force, vertical force with its horizontal position, depth.
-void Erdd_DiagrammResultierende(double* Eh, double* Ev, double* xv, double* zs, int n,
-                                const ERDDR_ORDINATE* ordinaten);
+void Erdd_DiagrammResultierende(double* Eh, double* Ev, double* xv, double* zs, int n, const ERDDR_ORDINATE* ordinaten);
 void Erdd_DiagrammResultierende2(double* E, double* z, int n, const ERDDR_ORDINATE* ordinaten);
 
 // ---- List output -------------------------------------------------------------------------------
@@ -209,21 +205,20 @@ void Erdd_Init_Diagrammlayout(ERDDR_DIAGRAMMLAYOUT* l);
 // The zig-zag marker of a stretch without values.
 void Erdd_Zav_Blitz(int seite, double x, double z, double w, double h);
 // Filled areas of one figure on one side of the axis (x = xAchse; values times massstab).
-void _Erdd_Zav_Diagramm_Flaeche(int n, const ERDDR_ORDINATE* o, int fuellmuster, double massstab,
-                                int randmuster, int farbmodus, double keinWert, int art,
-                                int zweiteKurve, int seite, double xAchse, double wertebereich,
-                                double abstandText, double texthoehe, double pfeilbreite,
+void _Erdd_Zav_Diagramm_Flaeche(int n, const ERDDR_ORDINATE* o, int fuellmuster, double massstab, int randmuster,
+                                int farbmodus, double keinWert, int art, int zweiteKurve, int seite, double xAchse,
+                                double wertebereich, double abstandText, double texthoehe, double pfeilbreite,
                                 double tiefenmassstab, const double* zOben, const double* zUnten);
 // The diagrams side by side in one list graphic; nothing for fewer than one.
-void Erdd_Zav_Diagramm(std::FILE* liste, ERDDR_DIAGRAMMLAYOUT layout, const ERDDR_PROFIL* profil,
-                       int nDiagramme, const ERDDR_DIAGRAMM* diagramme);
+void Erdd_Zav_Diagramm(std::FILE* liste, ERDDR_DIAGRAMMLAYOUT layout, const ERDDR_PROFIL* profil, int nDiagramme,
+                       const ERDDR_DIAGRAMM* diagramme);
 // Switch bits of the table columns (lower bit of a pair on, higher off).
 constexpr int ERDD_SP_NR = 0, ERDD_SP_TIEFE = 2, ERDD_SP_SPANNUNG = 4, ERDD_SP_C = 6, ERDD_SP_KGH = 8;
 constexpr int ERDD_SP_KCH = 10, ERDD_SP_KPH = 12, ERDD_SP_LG = 14, ERDD_SP_LC = 16, ERDD_SP_LP = 18;
 constexpr int ERDD_SP_EH = 20, ERDD_SP_EV = 22, ERDD_SP_ERES = 24, ERDD_SP_EHW = 26, ERDD_SP_RES = 28;
-int Erdd_Zav_Tabelle(std::FILE* liste, char seite, const ERDDR_PROFIL* profil, const ERDDR_WAND* wand,
-                     int n, const ERDDR_ORDINATE* o, double tiefenBezug, int nExtra,
-                     const OLITABSPALTE* extra, int satz, int schalter);
+int Erdd_Zav_Tabelle(std::FILE* liste, char seite, const ERDDR_PROFIL* profil, const ERDDR_WAND* wand, int n,
+                     const ERDDR_ORDINATE* o, double tiefenBezug, int nExtra, const OLITABSPALTE* extra, int satz,
+                     int schalter);
 
 // ---- File form (data version 1.22) ------------------------------------------------------------
 
@@ -276,12 +271,10 @@ void Erdd_GelaendeAbschnitt(int aktiv, int k, double* sigmaS, double beta, doubl
 
 // Ordinates of a load stretch between z1 and z2 (intensities p1, p2) over the layers of the
 // working profile; appended to the array; returns the new count.
-int Erdd_LastOrdinaten(int aktiv, int verfahren, int art, double z1, double z2, double p1, double p2,
-                       double beta, int lastTyp, int ausgebreitet, double m, double o,
-                       std::vector<ERDDR_ORDINATE>* ordinaten);
+int Erdd_LastOrdinaten(int aktiv, int verfahren, int art, double z1, double z2, double p1, double p2, double beta,
+                       int lastTyp, int ausgebreitet, double m, double o, std::vector<ERDDR_ORDINATE>* ordinaten);
 // Sum of k figures over the common depth grid (stresses, horizontal and vertical pressures, water
 // ordinates); with flag set the vertical pressures follow from the horizontal ones and the wall
 // friction of the layer at each record's middle.  Returns the number of records.
 int Erdd_Ueberlagerung(int flag, const ERDDR_PROFIL* profil, const void* reserve, int k,
-                       const ERDDR_ORDINATE* const* figuren, int* anzahlen,
-                       std::vector<ERDDR_ORDINATE>* ergebnis);
+                       const ERDDR_ORDINATE* const* figuren, int* anzahlen, std::vector<ERDDR_ORDINATE>* ergebnis);

@@ -454,7 +454,7 @@ TEST_F(ErddruckTest, ActiveFigureBehindASlope) {
 
     const double K = Erdd_KghEben(1, 0, 0, 20, 30), Kb = Erdd_KghEben(1, 0, 20, 20, 30);
     const double zS = std::tan(20.0 * kRad);  // influence line from the slope foot at 20 degrees
-    const double z1 = Kb * zS / (Kb - K);           // K*20z = Kb*20(z - zS)
+    const double z1 = Kb * zS / (Kb - K);     // K*20z = Kb*20(z - zS)
     const double z2 = (K * 20.0 + Kb * 20.0 * zS) / (20.0 * (Kb - K));  // Kb*20(z - zS) = K(20 + 20z)
     EXPECT_NEAR(o[0].w[ERDD_Z_UNTEN], z1, 1e-9);
     EXPECT_NEAR(o[1].w[ERDD_Z_OBEN], z1, 1e-9);
@@ -629,9 +629,9 @@ struct FlaechenFall {
     int art;
     int farbmodus;
     double wertebereich, zOben, zUnten;
-    std::vector<std::string> texte;       // labels in the order written
-    std::vector<int> flaechen;            // point counts of the filled polygons
-    std::vector<double> punkteVon;        // x, y of the filled polygon number nr (unchecked when empty)
+    std::vector<std::string> texte;  // labels in the order written
+    std::vector<int> flaechen;       // point counts of the filled polygons
+    std::vector<double> punkteVon;   // x, y of the filled polygon number nr (unchecked when empty)
     std::size_t nr = 0;
 };
 
@@ -655,14 +655,15 @@ Aufzeichnung Zeichne(const FlaechenFall& c) {
     ZavGrafikReset();
     talp::test::MemoryFile liste;
     EXPECT_EQ(ZavGrafikAnfang(liste.f(), -20, -10, 20, 0, 1, 1, 0, nullptr), 0);
-    _Erdd_Zav_Diagramm_Flaeche(static_cast<int>(o.size()), o.data(), -1, 1.0, -1, c.farbmodus, kKein, c.art,
-                               0, 1, 0.0, c.wertebereich, 1.0, 0.2, 1.0, 1.0, &c.zOben, &c.zUnten);
+    _Erdd_Zav_Diagramm_Flaeche(static_cast<int>(o.size()), o.data(), -1, 1.0, -1, c.farbmodus, kKein, c.art, 0, 1, 0.0,
+                               c.wertebereich, 1.0, 0.2, 1.0, 1.0, &c.zOben, &c.zUnten);
     ZavGrafikReset();
     Aufzeichnung a;
     std::istringstream zeilen(liste.text());
     for (std::string z; std::getline(zeilen, z);) {
         const auto auf = z.find('\xAE'), zu = z.find('\xAF');
-        if ((z.rfind(" 9 ", 0) == 0 || z.rfind(" 10 ", 0) == 0) && auf != std::string::npos && zu != std::string::npos) {
+        if ((z.rfind(" 9 ", 0) == 0 || z.rfind(" 10 ", 0) == 0) && auf != std::string::npos &&
+            zu != std::string::npos) {
             a.texte.push_back(z.substr(auf + 1, zu - auf - 1));
         } else if (z.rfind(" 18 ", 0) == 0) {
             std::istringstream s(z.substr(4));
@@ -691,7 +692,8 @@ TEST_P(DiagrammFlaeche, LabelsAndAreas) {
     if (!c.punkteVon.empty()) {
         ASSERT_LT(c.nr, a.flaechen.size());
         ASSERT_EQ(a.flaechen[c.nr].size(), c.punkteVon.size());
-        for (std::size_t i = 0; i < c.punkteVon.size(); ++i) EXPECT_NEAR(a.flaechen[c.nr][i], c.punkteVon[i], 1e-6) << i;
+        for (std::size_t i = 0; i < c.punkteVon.size(); ++i)
+            EXPECT_NEAR(a.flaechen[c.nr][i], c.punkteVon[i], 1e-6) << i;
     }
 }
 
@@ -703,32 +705,66 @@ INSTANTIATE_TEST_SUITE_P(
         // Only zig-zag markers: three along the metre and one at its bottom.
         FlaechenFall{"OhneWert", {{0, 1, kOhne, kOhne}}, 0, 0, 10, 0, 5, {}, {7, 7, 7, 7}, {}},
         // Split at the zero crossing into two triangles of opposite sign.
-        FlaechenFall{"Vorzeichenwechsel", {{0, 2, 10, -10}}, 1, 0, 10, 0, 5, {"10.0", "-10.0"}, {3, 3},
-                     {0, 0, 10, 0, 0, -1}},
+        FlaechenFall{
+            "Vorzeichenwechsel", {{0, 2, 10, -10}}, 1, 0, 10, 0, 5, {"10.0", "-10.0"}, {3, 3}, {0, 0, 10, 0, 0, -1}},
         // Clipped at the upper depth: the area starts with the value interpolated there.
-        FlaechenFall{"ObenGeschnitten", {{0, 2, 0, 20}}, 1, 0, 20, 1, 5, {"10.0", "20.0"}, {4},
-                     {0, -1, 10, -1, 20, -2, 0, -2}},
+        FlaechenFall{
+            "ObenGeschnitten", {{0, 2, 0, 20}}, 1, 0, 20, 1, 5, {"10.0", "20.0"}, {4}, {0, -1, 10, -1, 20, -2, 0, -2}},
         // The largest value falls on the bottom label and is not printed again.
         FlaechenFall{"GroessterAmRand", {{0, 2, 0, 10}}, 0, 0, 10, 0, 5, {"0.0", "10.0"}, {3}, {}},
         // The largest value inside the figure gets its own label.
-        FlaechenFall{"GroessterInnen", {{0, 1, 0, 10}, {1, 2, 10, 4}}, 0, 0, 10, 0, 5, {"0.0", "4.0", "10.0"},
-                     {3, 4}, {}},
+        FlaechenFall{
+            "GroessterInnen", {{0, 1, 0, 10}, {1, 2, 10, 4}}, 0, 0, 10, 0, 5, {"0.0", "4.0", "10.0"}, {3, 4}, {}},
         // A step of the pressure line is labelled on both sides of the boundary.
         FlaechenFall{"Stufe", {{0, 1, 5, 5}, {1, 2, 8, 8}}, 0, 0, 8, 0, 5, {"5.0", "5.0", "8.0", "8.0"}, {4, 4}, {}},
         // Of two kinks the stronger one is labelled.
-        FlaechenFall{"Knick", {{0, 1, 0, 10}, {1, 2, 10, 12}, {2, 3, 12, 12.5}}, 0, 0, 12.5, 0, 5,
-                     {"0.0", "12.5", "10.0"}, {3, 4, 4}, {}},
+        FlaechenFall{"Knick",
+                     {{0, 1, 0, 10}, {1, 2, 10, 12}, {2, 3, 12, 12.5}},
+                     0,
+                     0,
+                     12.5,
+                     0,
+                     5,
+                     {"0.0", "12.5", "10.0"},
+                     {3, 4, 4},
+                     {}},
         // Kinks weaker than 0.5 stay unlabelled.
-        FlaechenFall{"SchwacherKnick", {{0, 1, 0, 10}, {1, 2, 10, 19.8}, {2, 3, 19.8, 29.5}}, 0, 0, 29.5, 0, 5,
-                     {"0.0", "29.5"}, {3, 4, 4}, {}},
+        FlaechenFall{"SchwacherKnick",
+                     {{0, 1, 0, 10}, {1, 2, 10, 19.8}, {2, 3, 19.8, 29.5}},
+                     0,
+                     0,
+                     29.5,
+                     0,
+                     5,
+                     {"0.0", "29.5"},
+                     {3, 4, 4},
+                     {}},
         // In colour the run carries a circle with its sign.
         FlaechenFall{"Vorzeichenkreis", {{0, 2, 10, 10}}, 0, 2, 10, 0, 5, {"10.0", "10.0", "+"}, {4, 32}, {}},
         // Kind 5 draws the second curve; the area up to the inner curve gets the second pattern.
-        FlaechenFall{"ZweiteKurve", {{0, 2, 10, 10, 4, 4}}, 5, 0, 10, 0, 5, {"10.0", "10.0"}, {4, 4},
-                     {0, 0, 4, 0, 4, -2, 0, -2}, 1},
+        FlaechenFall{"ZweiteKurve",
+                     {{0, 2, 10, 10, 4, 4}},
+                     5,
+                     0,
+                     10,
+                     0,
+                     5,
+                     {"10.0", "10.0"},
+                     {4, 4},
+                     {0, 0, 4, 0, 4, -2, 0, -2},
+                     1},
         // Where the two curves have opposite signs each side gets its own main area.
-        FlaechenFall{"KurvenGegenlaeufig", {{0, 2, 10, 10, -4, -4}}, 5, 0, 10, 0, 5, {"10.0", "10.0"}, {4, 4},
-                     {0, 0, -4, 0, -4, -2, 0, -2}, 0}),
+        FlaechenFall{"KurvenGegenlaeufig",
+                     {{0, 2, 10, 10, -4, -4}},
+                     5,
+                     0,
+                     10,
+                     0,
+                     5,
+                     {"10.0", "10.0"},
+                     {4, 4},
+                     {0, 0, -4, 0, -4, -2, 0, -2},
+                     0}),
     [](const ::testing::TestParamInfo<FlaechenFall>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -14,20 +14,17 @@ constexpr double kPi = 3.14159265358979323846;
 }  // namespace
 
 const double GrundbruchBeiwertTabelle[GRUNDBRUCH_TABELLE_ZEILEN][4] = {
-    {0.0, 5.0, 1.0, 0.0},     {5.0, 6.5, 1.5, 0.0},     {10.0, 8.5, 2.5, 0.5},
-    {15.0, 11.0, 4.0, 1.0},   {20.0, 15.0, 6.5, 2.0},   {22.5, 17.5, 8.0, 3.0},
-    {25.0, 20.5, 10.5, 4.5},  {27.5, 25.0, 14.0, 7.0},  {30.0, 30.0, 18.0, 10.0},
-    {32.5, 37.0, 25.0, 15.0}, {35.0, 46.0, 33.0, 23.0}, {37.5, 58.0, 46.0, 34.0},
+    {0.0, 5.0, 1.0, 0.0},     {5.0, 6.5, 1.5, 0.0},     {10.0, 8.5, 2.5, 0.5},    {15.0, 11.0, 4.0, 1.0},
+    {20.0, 15.0, 6.5, 2.0},   {22.5, 17.5, 8.0, 3.0},   {25.0, 20.5, 10.5, 4.5},  {27.5, 25.0, 14.0, 7.0},
+    {30.0, 30.0, 18.0, 10.0}, {32.5, 37.0, 25.0, 15.0}, {35.0, 46.0, 33.0, 23.0}, {37.5, 58.0, 46.0, 34.0},
     {40.0, 75.0, 64.0, 53.0}, {42.5, 99.0, 92.0, 83.0},
 };
 
 double GrundbruchBeiwert(double phi, int spalte) {
-    return TabInterpolSpalten(&GrundbruchBeiwertTabelle[0][0], GRUNDBRUCH_TABELLE_ZEILEN, 4, phi, 0,
-                              spalte, 1);
+    return TabInterpolSpalten(&GrundbruchBeiwertTabelle[0][0], GRUNDBRUCH_TABELLE_ZEILEN, 4, phi, 0, spalte, 1);
 }
 
-void _GrundbruchFormbeiwerte(double* nuC, double* nuD, double* nuB, double a, double b, double phi,
-                             double Nd) {
+void _GrundbruchFormbeiwerte(double* nuC, double* nuD, double* nuB, double a, double b, double phi, double Nd) {
     if (std::fabs(a) < 0.00001) {
         *nuC = *nuD = *nuB = 1.0;
         return;
@@ -41,8 +38,7 @@ void _GrundbruchFormbeiwerte(double* nuC, double* nuD, double* nuB, double a, do
         *nuC = 1.0 + 0.2 * r;
 }
 
-int _GrundbruchLastneigung(double* iD, double* iB, double* iC, double phi, double c, double H,
-                           double V, double A) {
+int _GrundbruchLastneigung(double* iD, double* iB, double* iC, double phi, double c, double H, double V, double A) {
     *iD = *iB = *iC = 0.0;
     if (std::fabs(phi) < 0.00001 && c > 0.00001) {
         *iD = 1.0;
@@ -71,8 +67,8 @@ int _GrundbruchLastneigung(double* iD, double* iB, double* iC, double phi, doubl
     return 1;
 }
 
-int GrundbruchLastneigungParallel(double* iD, double* iB, double* iC, double phi, double c,
-                                  double H, double V, double A, double q) {
+int GrundbruchLastneigungParallel(double* iD, double* iB, double* iC, double phi, double c, double H, double V,
+                                  double A, double q) {
     double dQ = 0.0, bQ = 0.0, cQ = 0.0;
     if (_GrundbruchLastneigung(&dQ, &bQ, &cQ, phi, c, H, V, A) >= 1) return 1;
     double dP = 0.0, bP = 0.0, cP = 0.0;
@@ -103,12 +99,10 @@ int GrundbruchLastneigungParallel(double* iD, double* iB, double* iC, double phi
     return 0;
 }
 
-double GrundbruchSohlneigung(double beta, double phiM) {
-    return std::exp(-0.045 * beta * std::tan(phiM * kGrad));
-}
+double GrundbruchSohlneigung(double beta, double phiM) { return std::exp(-0.045 * beta * std::tan(phiM * kGrad)); }
 
-double GrundbruchGleitscholleProfil(double* phiM, double b, double H, double V, double t,
-                                    std::vector<double>* dicken, const std::vector<double>& phiW) {
+double GrundbruchGleitscholleProfil(double* phiM, double b, double H, double V, double t, std::vector<double>* dicken,
+                                    const std::vector<double>& phiW) {
     *phiM = 0.0;
     const int n = static_cast<int>(dicken->size());
     if (n == 0 || static_cast<int>(phiW.size()) < n) return 0.0;

@@ -19,19 +19,17 @@ constexpr int GRUNDBRUCH_NB = 3;
 double GrundbruchBeiwert(double phi, int spalte);
 
 // Shape factors; a' the longer, b' the shorter effective side, a' = 0 a strip.
-void _GrundbruchFormbeiwerte(double* nuC, double* nuD, double* nuB, double a, double b, double phi,
-                             double Nd);
+void _GrundbruchFormbeiwerte(double* nuC, double* nuD, double* nuB, double a, double b, double phi, double Nd);
 
 // Load-inclination factors for a horizontal load H across b' (H and V as magnitudes).  0 computed;
 // 1 no usable shear strength; 2 phi = 0 and H above A'·c (then i_d = 1, the others 0).
-int _GrundbruchLastneigung(double* iD, double* iB, double* iC, double phi, double c, double H,
-                           double V, double A);
+int _GrundbruchLastneigung(double* iD, double* iB, double* iC, double phi, double c, double H, double V, double A);
 
 // Load-inclination factors for a horizontal load along a' with the side ratio q = a'/b'.  Updates
 // the three factors and returns 0 when they can be computed; otherwise leaves them as they are and
 // returns 1.
-int GrundbruchLastneigungParallel(double* iD, double* iB, double* iC, double phi, double c,
-                                  double H, double V, double A, double q);
+int GrundbruchLastneigungParallel(double* iD, double* iB, double* iC, double phi, double c, double H, double V,
+                                  double A, double q);
 
 // Base-inclination factor xi = exp(-0.045·beta·tan phi_m).
 double GrundbruchSohlneigung(double beta, double phiM);
@@ -40,5 +38,5 @@ double GrundbruchSohlneigung(double beta, double phiM);
 // friction angles from the ground surface down; t the embedment depth.  When the body reaches
 // below the profile the last sublayer is thickened (the caller's vector is changed).  Returns d_s;
 // phi_m in degrees.  An empty profile gives 0 and phi_m = 0.
-double GrundbruchGleitscholleProfil(double* phiM, double b, double H, double V, double t,
-                                    std::vector<double>* dicken, const std::vector<double>& phi);
+double GrundbruchGleitscholleProfil(double* phiM, double b, double H, double V, double t, std::vector<double>* dicken,
+                                    const std::vector<double>& phi);

@@ -18,8 +18,8 @@ constexpr int kTypen = 3;
 constexpr int kTypZeichen = 13;  // bytes of one type text
 constexpr int kFont = 4096;
 constexpr int kFett = 0x10000;
-constexpr int kGrundlinie = 2;   // vertical alignment of VA_TextAligned: y is the baseline
-constexpr int kMittig = 4;       // horizontal alignment: centred on x
+constexpr int kGrundlinie = 2;  // vertical alignment of VA_TextAligned: y is the baseline
+constexpr int kMittig = 4;      // horizontal alignment: centred on x
 constexpr const char* kAutomatisch = "autom.";
 
 // Decimals of the float fields by column (0 for the text and list columns).
@@ -55,55 +55,95 @@ TabellenZustand& T() {
 
 double* wert(BODEN_SCHICHT_WERTE& w, int spalte) {
     switch (spalte) {
-        case 3: return &w.d;
-        case 4: return &w.Gamma;
-        case 5: return &w.GammaS;
-        case 6: return &w.Phi;
-        case 7: return &w.c;
-        case 8: return &w.cu;
-        case 9: return &w.qc;
-        case 10: return &w.qu;
-        case 11: case 12: case 13: return &w.qbk[spalte - 11];
-        case 14: return &w.qskSsgStern;
-        case 15: return &w.qskSsg;
-        case 16: return &w.EsO;
-        case 17: return &w.EsU;
-        case 18: return &w.Kappa;
-        case 19: return &w.EmO;
-        case 20: return &w.EmU;
-        case 21: return &w.ksO;
-        case 22: return &w.ksU;
-        case 23: return &w.DeltaA;
-        case 24: return &w.fA;
-        case 25: return &w.DeltaP;
-        case 26: return &w.fP;
-        case 27: return &w.Kagh;
-        case 28: return &w.Kach;
-        case 29: return &w.Kpgh;
-        case 30: return &w.Kpch;
-        default: return nullptr;
+    case 3:
+        return &w.d;
+    case 4:
+        return &w.Gamma;
+    case 5:
+        return &w.GammaS;
+    case 6:
+        return &w.Phi;
+    case 7:
+        return &w.c;
+    case 8:
+        return &w.cu;
+    case 9:
+        return &w.qc;
+    case 10:
+        return &w.qu;
+    case 11:
+    case 12:
+    case 13:
+        return &w.qbk[spalte - 11];
+    case 14:
+        return &w.qskSsgStern;
+    case 15:
+        return &w.qskSsg;
+    case 16:
+        return &w.EsO;
+    case 17:
+        return &w.EsU;
+    case 18:
+        return &w.Kappa;
+    case 19:
+        return &w.EmO;
+    case 20:
+        return &w.EmU;
+    case 21:
+        return &w.ksO;
+    case 22:
+        return &w.ksU;
+    case 23:
+        return &w.DeltaA;
+    case 24:
+        return &w.fA;
+    case 25:
+        return &w.DeltaP;
+    case 26:
+        return &w.fP;
+    case 27:
+        return &w.Kagh;
+    case 28:
+        return &w.Kach;
+    case 29:
+        return &w.Kpgh;
+    case 30:
+        return &w.Kpch;
+    default:
+        return nullptr;
     }
 }
 
 // The own-value switch of a column (null for columns without one).
 int* schalter(BODEN_SCHICHT_WERTE& w, int spalte) {
     switch (spalte) {
-        case 23: return &w.EigenDeltaA;
-        case 25: return &w.EigenDeltaP;
-        case 27: return &w.EigenKagh;
-        case 28: return &w.EigenKach;
-        case 29: return &w.EigenKpgh;
-        case 30: return &w.EigenKpch;
-        default: return nullptr;
+    case 23:
+        return &w.EigenDeltaA;
+    case 25:
+        return &w.EigenDeltaP;
+    case 27:
+        return &w.EigenKagh;
+    case 28:
+        return &w.EigenKach;
+    case 29:
+        return &w.EigenKpgh;
+    case 30:
+        return &w.EigenKpch;
+    default:
+        return nullptr;
     }
 }
 
 const char* beiwertName(int spalte) {
     switch (spalte) {
-        case 27: return "Kagh";
-        case 28: return "Kach";
-        case 29: return "Kpgh";
-        default: return "Kpch";
+    case 27:
+        return "Kagh";
+    case 28:
+        return "Kach";
+    case 29:
+        return "Kpgh";
+    default:
+        return "Kpch";
     }
 }
 
@@ -161,8 +201,7 @@ void SetSpalten_BODEN_SCHICHT(int area, int table, BODEN_PROFIL* p, const int* a
     s.breite = SpaltenLayout_BODEN_SCHICHT(s.spalten.data());
     VA_SetArea(area);
     int nr = 0;
-    for (void* r = Tab_FirstRow(table); r; r = Tab_NextRow(table))
-        static_cast<BODEN_SCHICHT_ZEILE*>(r)->Nr = nr++;
+    for (void* r = Tab_FirstRow(table); r; r = Tab_NextRow(table)) static_cast<BODEN_SCHICHT_ZEILE*>(r)->Nr = nr++;
 }
 
 int EditZeile_BODEN_SCHICHT(int area, int x, int y, int, BODEN_PROFIL*, BODEN_SCHICHT_ZEILE* z) {
@@ -194,9 +233,8 @@ int EditZeile_BODEN_SCHICHT(int area, int x, int y, int, BODEN_PROFIL*, BODEN_SC
     int aktiv = 1;
     const int fy = y + 10;
     // Screen order: name, short name, type, then by column number.
-    static constexpr int kReihenfolge[BODEN_SPALTEN] = {1,  2,  0,  3,  4,  5,  6,  7,  8,  9,  10,
-                                                        11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
-                                                        22, 23, 24, 25, 26, 27, 28, 29, 30};
+    static constexpr int kReihenfolge[BODEN_SPALTEN] = {1,  2,  0,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+                                                        16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30};
     for (int i : kReihenfolge) {
         if (!an(i)) continue;
         const int sx = SpaltenX_BODEN_SCHICHT(i);
@@ -204,25 +242,44 @@ int EditZeile_BODEN_SCHICHT(int area, int x, int y, int, BODEN_PROFIL*, BODEN_SC
         const int zeichen = SpaltenZeichen_BODEN_SCHICHT(i);
         int zustand = flags[i];
         switch (i) {
-            case 1: VA_EditText(fx, fy, z->Name, BODEN_ZEILE_NAME, &zustand); continue;
-            case 2: VA_EditText(fx, fy, z->KurzName, BODEN_ZEILE_KURZNAME, &zustand); continue;
-            case 0:
-                VA_StrLst(fx, fy, &s.typText[0][0], nullptr, kTypZeichen, kTypen, &z->Typ, &zustand);
-                continue;
-            case 7: case 8: zustand = z->Bindig; break;
-            case 9: zustand = z->NichtBindig; break;
-            case 10: zustand = z->Felsig; break;
-            case 16: case 17: case 19: case 20: {
-                const std::size_t k = i < 19 ? static_cast<std::size_t>(i - 16) : static_cast<std::size_t>(i - 17);
-                zustand = s.modul[k];
-                if (ableiten && (i == 16 || i == 19))
-                    VA_RadioPicture(area, x + sx + 32, y + 7, i == 16 ? 1 : 2, &w.EModus, kAn, kAus,
-                                    kAnInaktiv, kAusInaktiv, &aktiv);
-                break;
-            }
-            case 24: zustand = w.EigenDeltaA ? 0 : flags[i]; break;
-            case 26: zustand = w.EigenDeltaP ? 0 : flags[i]; break;
-            default: break;
+        case 1:
+            VA_EditText(fx, fy, z->Name, BODEN_ZEILE_NAME, &zustand);
+            continue;
+        case 2:
+            VA_EditText(fx, fy, z->KurzName, BODEN_ZEILE_KURZNAME, &zustand);
+            continue;
+        case 0:
+            VA_StrLst(fx, fy, &s.typText[0][0], nullptr, kTypZeichen, kTypen, &z->Typ, &zustand);
+            continue;
+        case 7:
+        case 8:
+            zustand = z->Bindig;
+            break;
+        case 9:
+            zustand = z->NichtBindig;
+            break;
+        case 10:
+            zustand = z->Felsig;
+            break;
+        case 16:
+        case 17:
+        case 19:
+        case 20: {
+            const std::size_t k = i < 19 ? static_cast<std::size_t>(i - 16) : static_cast<std::size_t>(i - 17);
+            zustand = s.modul[k];
+            if (ableiten && (i == 16 || i == 19))
+                VA_RadioPicture(area, x + sx + 32, y + 7, i == 16 ? 1 : 2, &w.EModus, kAn, kAus, kAnInaktiv,
+                                kAusInaktiv, &aktiv);
+            break;
+        }
+        case 24:
+            zustand = w.EigenDeltaA ? 0 : flags[i];
+            break;
+        case 26:
+            zustand = w.EigenDeltaP ? 0 : flags[i];
+            break;
+        default:
+            break;
         }
         double* v = wert(w, i);
         if (int* eigen = schalter(w, i)) {
@@ -252,8 +309,8 @@ void KopfZeichnen_BODEN_SCHICHT(int x, int y) {
     for (int i = 0; i < BODEN_SPALTEN; ++i) {
         if (!s.spalten[static_cast<std::size_t>(i)]) continue;
         const BODEN_SPALTE& sp = Spalte_BODEN_SCHICHT(i);
-        const int mitte = x + SpaltenX_BODEN_SCHICHT(i) +
-                          static_cast<int>(std::lround(SpaltenBreite_BODEN_SCHICHT(i) / 2.0)) + 45;
+        const int mitte =
+            x + SpaltenX_BODEN_SCHICHT(i) + static_cast<int>(std::lround(SpaltenBreite_BODEN_SCHICHT(i) / 2.0)) + 45;
         VA_SetFont(kFont | kFett);
         VA_SetColor(BLACK_CI);
         VA_TextIndexAligned(mitte, y - 31, sp.Symbol.c_str(), sp.Index.c_str(), kGrundlinie, kMittig, &aktiv);

@@ -16,8 +16,7 @@ void SetValues_BODEN_SCHICHT(int table, int optionen, const BODEN_PROFIL* p);
 // current and numbers the rows 0, 1, 2, ... in table order.
 void SetSpalten_BODEN_SCHICHT(int area, int table, BODEN_PROFIL* p, const int* auswahl);
 // Draws and binds the fields of one row at (x, y) for the current columns; returns 1.
-int EditZeile_BODEN_SCHICHT(int area, int x, int y, int unbenutzt, BODEN_PROFIL* p,
-                            BODEN_SCHICHT_ZEILE* z);
+int EditZeile_BODEN_SCHICHT(int area, int x, int y, int unbenutzt, BODEN_PROFIL* p, BODEN_SCHICHT_ZEILE* z);
 // Takes the rows back into the profile (neu: a new layer array); 0, or 1 for an empty table.
 int GetValues_BODEN_SCHICHT(int table, int neu, BODEN_PROFIL* p, const int* auswahl);
 

@@ -202,11 +202,20 @@ TEST_F(SchichtTabelle, ModulusModeChoosesTheTypedAndTheDerivedModuli) {
         SVA_Item* em = feld(area, x, y, 19);
         blicke.push_back({ansicht(es), ansicht(em), es ? *es->dvalue : 0, em ? *em->dvalue : 0});
         switch (blicke.size()) {
-            case 1: tippe(area, es, "30"); break;
-            case 2: schalte(area, schalterFeld(area, y, SVA_RADIO, 2)); break;
-            case 3: tippe(area, em, "20"); break;
-            case 4: ende(200); break;
-            default: break;
+        case 1:
+            tippe(area, es, "30");
+            break;
+        case 2:
+            schalte(area, schalterFeld(area, y, SVA_RADIO, 2));
+            break;
+        case 3:
+            tippe(area, em, "20");
+            break;
+        case 4:
+            ende(200);
+            break;
+        default:
+            break;
         }
     };
     EXPECT_EQ(bearbeite(), 1);
@@ -290,22 +299,27 @@ TEST_F(SchichtTabelle, OwnValueSwitchesAndTheLimitOfTheCoefficients) {
     nachZeile = [&](int area, int x, int y, BODEN_SCHICHT_ZEILE* z) {
         if (z->Nr != 0) return;
         SVA_Item* k = feld(area, x, y, 29);
-        blicke.push_back({ansicht(k), ansicht(feld(area, x, y, 25)), ansicht(feld(area, x, y, 26)),
-                          k ? k->text2 : "", k ? *k->dvalue : 0});
+        blicke.push_back({ansicht(k), ansicht(feld(area, x, y, 25)), ansicht(feld(area, x, y, 26)), k ? k->text2 : "",
+                          k ? *k->dvalue : 0});
         switch (blicke.size()) {
-            case 1: {
-                // The switch of K_pgh: the second check item of the row.
-                const Scrollable_View_Area* a = SVA_GetArea(area);
-                const SVA_Item* zweiter = nullptr;
-                int n = 0;
-                for (const SVA_Item* it = a->first; it; it = it->next)
-                    if (it->kind == SVA_CHECKBOX && it->y1 == y + 7 && ++n == 2) zweiter = it;
-                schalte(area, zweiter);
-                break;
-            }
-            case 2: tippe(area, k, "60"); break;
-            case 3: ende(200); break;
-            default: break;
+        case 1: {
+            // The switch of K_pgh: the second check item of the row.
+            const Scrollable_View_Area* a = SVA_GetArea(area);
+            const SVA_Item* zweiter = nullptr;
+            int n = 0;
+            for (const SVA_Item* it = a->first; it; it = it->next)
+                if (it->kind == SVA_CHECKBOX && it->y1 == y + 7 && ++n == 2) zweiter = it;
+            schalte(area, zweiter);
+            break;
+        }
+        case 2:
+            tippe(area, k, "60");
+            break;
+        case 3:
+            ende(200);
+            break;
+        default:
+            break;
         }
     };
     EXPECT_EQ(bearbeite(), 1);
@@ -362,8 +376,7 @@ TEST_F(SchichtTabelle, LegendExplainsEachCaptionOnce) {
     for (const SVA_Item* it = SVA_GetArea(area)->first; it; it = it->next)
         if (it->kind == SVA_TEXT && it->x1 == 70) texte.emplace_back(it->y1, it->text);
     const std::vector<std::pair<int, std::string>> erwartet = {
-        {50, "Schichtdicke"}, {68, "Pfahlspitzenwiderstand"}, {86, "Steifemodul (oben)"},
-        {104, "Steifemodul (unten)"}};
+        {50, "Schichtdicke"}, {68, "Pfahlspitzenwiderstand"}, {86, "Steifemodul (oben)"}, {104, "Steifemodul (unten)"}};
     EXPECT_EQ(texte, erwartet);
 }
 

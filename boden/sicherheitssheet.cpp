@@ -15,7 +15,7 @@ constexpr double kFaktorMax = 1.0e9;  // no upper limit worth a message
 
 // One row of a page: its text and symbol(s) with subscripts.
 struct Zeile {
-    int nr;            // row of the record (1 .. 23)
+    int nr;  // row of the record (1 .. 23)
     const char* text;
     const char* index1;
     const char* index2;  // second symbol joined by ", "; null: none
@@ -103,15 +103,12 @@ int farbe(int r, int g, int b) { return Nearest_Color_Index(r, g, b); }
 int faktorFeld(int x, int y, double* wert, bool rot, const std::string& name) {
     const int alt = VA_GetColor();
     VA_SetColor(rot ? farbe(255, 0, 0) : farbe(0, 0, 0));
-    const int w = VA_FloatFieldChecked(x, y, wert, 1.0, 4, 2, BODEN_FAKTOR_MIN, kFaktorMax,
-                                       name.c_str(), &Z().aktiv);
+    const int w = VA_FloatFieldChecked(x, y, wert, 1.0, 4, 2, BODEN_FAKTOR_MIN, kFaktorMax, name.c_str(), &Z().aktiv);
     VA_SetColor(alt);
     return w;
 }
 
-std::string lfName(const char* text, int lf) {
-    return std::string(text) + " LF " + std::to_string(lf + 1);
-}
+std::string lfName(const char* text, int lf) { return std::string(text) + " LF " + std::to_string(lf + 1); }
 
 // γ with the row's subscript(s) at (x, y); two symbols are joined by ", ".
 void symbol(int x, int y, const Zeile& z) {
@@ -124,8 +121,8 @@ void symbol(int x, int y, const Zeile& z) {
 }
 
 // Framed title, restore link with its note, column heads and the two rules of a partial page.
-void kopf(int x, int y, const char* titel, int titelX, int standard, int* klick, int* link,
-          const char* hinweis, int hinweisX, const char* spalte) {
+void kopf(int x, int y, const char* titel, int titelX, int standard, int* klick, int* link, const char* hinweis,
+          int hinweisX, const char* spalte) {
     int* a = &Z().aktiv;
     const int schwarz = farbe(0, 0, 0);
     VA_SetColor(schwarz);
@@ -181,9 +178,8 @@ int SeiteBODEN_GAMMA_E(int x, int y, BODEN_GAMMA* g) {
         InitBODEN_GAMMA(g, 1, 0, g->Flags);
         zs.klickE = 0;
     }
-    kopf(x, y, "Teilsicherheitsbeiwerte für Einwirkungen und Beanspruchnungen", 57,
-         VergleichBODEN_GAMMA_E(g), &zs.klickE, &zs.linkE,
-         "(entspr. DIN 1054 (1.05) Tab.2, inkl.Ber.1-4)", 145, "Einwirkung");
+    kopf(x, y, "Teilsicherheitsbeiwerte für Einwirkungen und Beanspruchnungen", 57, VergleichBODEN_GAMMA_E(g),
+         &zs.klickE, &zs.linkE, "(entspr. DIN 1054 (1.05) Tab.2, inkl.Ber.1-4)", 145, "Einwirkung");
     const int flags = g->Flags;
     int yy = y + 74;
     if (flags & BODEN_GAMMA_GZ1A) {
@@ -217,8 +213,8 @@ int SeiteBODEN_GAMMA_E(int x, int y, BODEN_GAMMA* g) {
             yg += 21;
             const int w = VA_TextIndex(x, yg, kGamma, z.index, a);
             VA_Text(x + w + 3, yg, "=", a);
-            const int wf = faktorFeld(x + w + 15, yg, z.wert, RotBODEN_GAMMA_E(g, 0, z.lf),
-                                      std::string("GZ 2 ") + z.text);
+            const int wf =
+                faktorFeld(x + w + 15, yg, z.wert, RotBODEN_GAMMA_E(g, 0, z.lf), std::string("GZ 2 ") + z.text);
             VA_Text(x + w + 15 + wf + 5, yg, z.text, a);
         }
         hoehe += 70;
@@ -233,8 +229,8 @@ int SeiteBODEN_GAMMA_R(int x, int y, BODEN_GAMMA* g) {
         InitBODEN_GAMMA(g, 0, 1, g->Flags);
         zs.klickR = 0;
     }
-    kopf(x, y, "Teilsicherheitsbeiwerte für Widerstände", 127, VergleichBODEN_GAMMA_R(g), &zs.klickR,
-         &zs.linkR, "(entspr. DIN 1054 (1.05) Tab.3)", 180, "Widerstand");
+    kopf(x, y, "Teilsicherheitsbeiwerte für Widerstände", 127, VergleichBODEN_GAMMA_R(g), &zs.klickR, &zs.linkR,
+         "(entspr. DIN 1054 (1.05) Tab.3)", 180, "Widerstand");
     int* a = &zs.aktiv;
     const int flags = g->Flags;
     int yy = y + 74;
@@ -298,8 +294,8 @@ int SeiteBODEN_SICHERHEIT_GLOBAL_Pos(int x, int y, BODEN_SICHERHEIT_GLOBAL* s) {
         if (z.index) VA_TextIndex(290 + dx, yy, kEta, z.index, a);
         const std::string name = globalName(r);
         for (int lf = 0; lf < 3; ++lf)
-            faktorFeld(360 + 50 * lf + dx, yy, &s->Wert[r][lf],
-                       RotBODEN_SICHERHEIT_GLOBAL(s, r + 1, lf) != 0, lfName(name.c_str(), lf));
+            faktorFeld(360 + 50 * lf + dx, yy, &s->Wert[r][lf], RotBODEN_SICHERHEIT_GLOBAL(s, r + 1, lf) != 0,
+                       lfName(name.c_str(), lf));
     }
     return 323;
 }
@@ -331,8 +327,8 @@ const char* zeilenText(int nr) {
             if (z.nr == nr) return z.text;
         return nullptr;
     };
-    for (const char* t : {suche(kGZ1A), suche(kGZ1B), suche(kGZ1C), suche(kBoden), suche(kPfahl),
-                          suche(kAnker), suche(kScher), suche(kAuszug)})
+    for (const char* t : {suche(kGZ1A), suche(kGZ1B), suche(kGZ1C), suche(kBoden), suche(kPfahl), suche(kAnker),
+                          suche(kScher), suche(kAuszug)})
         if (t) return t;
     return "";
 }
@@ -340,8 +336,7 @@ const char* zeilenText(int nr) {
 // Raises a factor below the minimum to it; the first one of a check is reported.
 bool anheben(double* wert, const std::string& name, bool* gemeldet) {
     if (*wert >= BODEN_FAKTOR_MIN) return false;
-    if (!*gemeldet)
-        MsgHinweisM(0, "%s darf den Wert %.2f nicht unterschreiten", name.c_str(), BODEN_FAKTOR_MIN);
+    if (!*gemeldet) MsgHinweisM(0, "%s darf den Wert %.2f nicht unterschreiten", name.c_str(), BODEN_FAKTOR_MIN);
     *gemeldet = true;
     *wert = BODEN_FAKTOR_MIN;
     return true;
@@ -370,8 +365,7 @@ int pruefen(int) {
 
 }  // namespace
 
-int EditSicherheitsbeiwertePropertySheet(BODEN_SICHERHEIT_GLOBAL* global, BODEN_GAMMA* gamma,
-                                         int konzept) {
+int EditSicherheitsbeiwertePropertySheet(BODEN_SICHERHEIT_GLOBAL* global, BODEN_GAMMA* gamma, int konzept) {
     Zustand& zs = Z();
     if (!zs.bereit) {
         VA_InitSheetDescriptor(&zs.sheet);
@@ -406,9 +400,7 @@ int EditSicherheitsbeiwertePropertySheet(BODEN_SICHERHEIT_GLOBAL* global, BODEN_
     return ergebnis;
 }
 
-void SetSicherheitsbeiwerteBeobachter(void (*beobachter)(int area, int seite)) {
-    Z().beobachter = beobachter;
-}
+void SetSicherheitsbeiwerteBeobachter(void (*beobachter)(int area, int seite)) { Z().beobachter = beobachter; }
 
 void SicherheitsbeiwerteSheetZuruecksetzen() { Z() = Zustand{}; }
 

@@ -14,8 +14,7 @@
 // otherwise DIN 1054 (1.05): the partial record).  Nonzero when the user confirmed; 0 when the
 // user cancelled (both records are then as they were) or, with concept 0 and no global record,
 // when nothing was shown.
-int EditSicherheitsbeiwertePropertySheet(BODEN_SICHERHEIT_GLOBAL* global, BODEN_GAMMA* gamma,
-                                         int konzept);
+int EditSicherheitsbeiwertePropertySheet(BODEN_SICHERHEIT_GLOBAL* global, BODEN_GAMMA* gamma, int konzept);
 
 // Fill functions of the running sheet's pages: make the area current and draw the page of the
 // record the sheet holds.

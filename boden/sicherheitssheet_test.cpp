@@ -111,9 +111,7 @@ protected:
         reset();
         ScriptedPlatform::TearDown();
     }
-    static void reset() {
-        talp::resetAllModuleState();
-    }
+    static void reset() { talp::resetAllModuleState(); }
     // Whether a message from the k-th on holds the text.
     static bool gemeldet(const std::string& text, std::size_t ab = 0) {
         const auto& ms = scripted::messages();
@@ -159,8 +157,7 @@ TEST_F(Sicherheitssheet, PageHeightsFollowTheGroups) {
         int flags, e, r;
     } const faelle[] = {
         {BODEN_GAMMA_FLAGS_PROJEKT, 74 + 28 + 4 * 21 + 70, 74 + 28 + 3 * 21},
-        {BODEN_GAMMA_GZ1A | BODEN_GAMMA_GZ1B | BODEN_GAMMA_GZ1C, 74 + 3 * 28 + 11 * 21,
-         74 + 2 * 28 + 18 * 21},
+        {BODEN_GAMMA_GZ1A | BODEN_GAMMA_GZ1B | BODEN_GAMMA_GZ1C, 74 + 3 * 28 + 11 * 21, 74 + 2 * 28 + 18 * 21},
         {0, 74, 74},
     };
     for (const Fall& f : faelle) {
@@ -253,8 +250,7 @@ TEST_F(Sicherheitssheet, GlobalPageTakesTypedValuesRaisesTooSmallOnesAndUndoesOn
         const std::size_t ab = scripted::messages().size();
         EXPECT_EQ(EditSicherheitsbeiwertePropertySheet(&global, nullptr, 0), f.ergebnis) << text;
         EXPECT_DOUBLE_EQ(global.Wert[0][0], f.erwartet) << text;
-        EXPECT_EQ(gemeldet("Grundbruch, Bezugsgröße Last LF 1 darf den Wert 0.01 nicht unterschreiten", ab),
-                  f.meldung)
+        EXPECT_EQ(gemeldet("Grundbruch, Bezugsgröße Last LF 1 darf den Wert 0.01 nicht unterschreiten", ab), f.meldung)
             << text;
         ASSERT_FALSE(lauf.bilder.empty());
         EXPECT_TRUE(hat(lauf.bilder[0], "Globale Sicherheiten"));

@@ -62,8 +62,8 @@ int _CalcErdwiderstand(double* ep, double* zp, double zOben, double zUnten) {
 
 const ERDDR_DIAGRAMM& StandErdwiderstandDiagramm() { return Ar().diagramm; }
 
-void StandErdwiderstand(int n, const double* x, const double* y, double fMob, double Hx, double Hy,
-                        double* Rx, double* Ry, double* dMx, double* dMy) {
+void StandErdwiderstand(int n, const double* x, const double* y, double fMob, double Hx, double Hy, double* Rx,
+                        double* Ry, double* dMx, double* dMy) {
     const STAND_ZUSTAND& z = StandZustand();
     const double th = WinkelStrecke(0.0, 0.0, std::fabs(Hx), std::fabs(Hy)) + 3.14159265358979323846 / 2.0;
     const double w = AusdehnungInRichtung(n, x, y, th);
@@ -86,25 +86,36 @@ int ZavErdwiderstand(std::FILE* liste, int L, STAND* s, int fehlerListe) {
     const double f = z.WandreibungsFaktor;
     auto gleich = [&](double v) { return RundeDezimal(std::fabs(f - v), 3) == 0.0; };
     char text[64];
-    if (gleich(0.0)) std::snprintf(text, sizeof text, "0");
-    else if (gleich(1.0 / 3.0)) std::snprintf(text, sizeof text, "1/3\316/.\316r\332");
-    else if (gleich(2.0 / 3.0)) std::snprintf(text, sizeof text, "2/3\316/.\316r\332");
-    else if (gleich(1.0)) std::snprintf(text, sizeof text, "\332");
-    else std::snprintf(text, sizeof text, "%.2f\316/.\316r\332", f);
-    _ZavTxtZeile(liste, "Der Wandreibungswinkel wird, sofern nicht vorgegeben, mit \275\316\\p\316r = %s angenommen.", text);
+    if (gleich(0.0))
+        std::snprintf(text, sizeof text, "0");
+    else if (gleich(1.0 / 3.0))
+        std::snprintf(text, sizeof text, "1/3\316/.\316r\332");
+    else if (gleich(2.0 / 3.0))
+        std::snprintf(text, sizeof text, "2/3\316/.\316r\332");
+    else if (gleich(1.0))
+        std::snprintf(text, sizeof text, "\332");
+    else
+        std::snprintf(text, sizeof text, "%.2f\316/.\316r\332", f);
+    _ZavTxtZeile(liste, "Der Wandreibungswinkel wird, sofern nicht vorgegeben, mit \275\316\\p\316r = %s angenommen.",
+                 text);
     switch (z.ErdwiderstandArt) {
     case 1:
-        _ZavTxtZeile(liste, "Der Erdwiderstandsbeiwert K\316\\pgh\316r wird, sofern nicht vorgegeben, f\201r ebene Gleitfl\204chen ermittelt.");
+        _ZavTxtZeile(liste,
+                     "Der Erdwiderstandsbeiwert K\316\\pgh\316r wird, sofern nicht vorgegeben, f\201r ebene "
+                     "Gleitfl\204chen ermittelt.");
         break;
     case 2: {
         const int lit = ZavLiteraturNr("DIN 4085: Baugrund, Berechnung des Erddrucks, Oktober 2007");
         _ZavTxtZeile(liste, "Der Erdwiderstandsbeiwert K\316\\pgh\316r wird, sofern nicht vorgegeben,");
-        _ZavTxtZeile(liste, "   bei \332 \362 %.0f\370 f\201r gekr\201mmte Gleitfl\204chen nach [%d], Angang C, ", z.PhiMin, lit);
+        _ZavTxtZeile(liste, "   bei \332 \362 %.0f\370 f\201r gekr\201mmte Gleitfl\204chen nach [%d], Angang C, ",
+                     z.PhiMin, lit);
         _ZavTxtZeile(liste, "   bei \332 < %.0f\370 f\201r ebene Gleitfl\204chen ermittelt.", z.PhiMin);
         break;
     }
     case 0:
-        _ZavTxtZeile(liste, "Der Erdwiderstandsbeiwert wird, sofern nicht vorgegeben, f\201r Erdruhedruck ermittelt K\316\\pgh\316r = K\316\\pgh,0\316r.");
+        _ZavTxtZeile(liste,
+                     "Der Erdwiderstandsbeiwert wird, sofern nicht vorgegeben, f\201r Erdruhedruck ermittelt "
+                     "K\316\\pgh\316r = K\316\\pgh,0\316r.");
         break;
     default:
         break;
@@ -127,14 +138,19 @@ int ZavErdwiderstand(std::FILE* liste, int L, STAND* s, int fehlerListe) {
     const double rand = ZavGetLinkerRand();
     ZavSetLinkerRand(liste, rand + layout.breite + 0.5);
     const int aus = (1 << (2 * 11 + 1)) | (1 << (2 * 12 + 1)) | (1 << (2 * 14 + 1));
-    Erdd_Zav_Tabelle(liste, 'p', &a.profil, &a.wand, a.diagramm.n1, a.diagramm.ordinaten1.data(), 0.0, 0, nullptr, 0, aus);
+    Erdd_Zav_Tabelle(liste, 'p', &a.profil, &a.wand, a.diagramm.n1, a.diagramm.ordinaten1.data(), 0.0, 0, nullptr, 0,
+                     aus);
     ZavSetLinkerRand(liste, rand);
     ZAV_setYPositionCM(liste, 4, -0.5);
     double ep = 0.0, zp = 0.0;
     Erdd_DiagrammResultierende(&ep, nullptr, nullptr, &zp, a.diagramm.n1, a.diagramm.ordinaten1.data());
-    _ZavTxtZeile(liste, "Der resultierende maximale Erdwiderstand ergibt sich zu E\316\\phg\316r = %.2f kN/m,  bei z\316\\s\316r = %.2f m.", ep, zp);
+    _ZavTxtZeile(liste,
+                 "Der resultierende maximale Erdwiderstand ergibt sich zu E\316\\phg\316r = %.2f kN/m,  bei "
+                 "z\316\\s\316r = %.2f m.",
+                 ep, zp);
     ZavZeilenVorschub(liste, 1.0);
     return 0;
 }
 
-TALP_MODULE_RESET(Checks, "boden/standerdwiderstand", +[] { Ar() = Arbeit{}; })
+TALP_MODULE_RESET(
+    Checks, "boden/standerdwiderstand", +[] { Ar() = Arbeit{}; })

@@ -13,8 +13,8 @@ int _CalcErdwiderstand(double* ep, double* zp, double zOben, double zUnten);
 
 // Resisting force of the outline against the load (Hx, Hy) and its moments about the base.  Every
 // output may be null.
-void StandErdwiderstand(int n, const double* x, const double* y, double fMob, double Hx, double Hy,
-                        double* Rx, double* Ry, double* dMx, double* dMy);
+void StandErdwiderstand(int n, const double* x, const double* y, double fMob, double Hx, double Hy, double* Rx,
+                        double* Ry, double* dMx, double* dMy);
 
 // The diagram of the last computation (the plate's side face after the set-up).
 const ERDDR_DIAGRAMM& StandErdwiderstandDiagramm();

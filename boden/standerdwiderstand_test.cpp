@@ -151,6 +151,6 @@ TEST_F(ErdwiderstandTest, DiagramOfAZeroFigureAndOfMissingValues) {
     null.ordinaten1[0].w[ERDD_Z_UNTEN] = 1.0;
     Erdd_Zav_Diagramm(f, l, nullptr, 1, &null);
     std::fclose(f);
-    EXPECT_TRUE(talp::test::matchesGolden(talp::test::readFile(dir.file("d.zav")),
-                                          "boden/testdata/erddruck_diagramm.zav"));
+    EXPECT_TRUE(
+        talp::test::matchesGolden(talp::test::readFile(dir.file("d.zav")), "boden/testdata/erddruck_diagramm.zav"));
 }

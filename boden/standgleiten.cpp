@@ -49,8 +49,7 @@ double vz(double x) { return x >= 0.0 ? 1.0 : -1.0; }
 static_assert(sizeof(GLEITEN_WERTE) == 27 * sizeof(double));
 GLEITEN_WERTE GleitenWerteMarkiert() {
     const double m = kMarke;
-    return GLEITEN_WERTE{m, m, m, m, m, m, m, m, m, m, m, m, m, m, m, m, m, m, m, m,
-                         m, m, m, m, m, m, m};
+    return GLEITEN_WERTE{m, m, m, m, m, m, m, m, m, m, m, m, m, m, m, m, m, m, m, m, m, m, m, m, m, m, m};
 }
 
 // Safety ratio per collective; a collective without horizontal load is safe.
@@ -74,10 +73,9 @@ const GLEITEN_WERTE* GleitenWerte(int* n) {
     return Gz().werte.data();
 }
 
-int StandGleiten(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* lastenD,
-                 const STAND_LAST* lastenK, const STAND_FAKTOREN* faktoren, const double* gammaG,
-                 const double* gammaEp, const double* gammaGl, const STAND_GLEITEN* o,
-                 int fehlerListe, double* ergebnis) {
+int StandGleiten(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* lastenD, const STAND_LAST* lastenK,
+                 const STAND_FAKTOREN* faktoren, const double* gammaG, const double* gammaEp, const double* gammaGl,
+                 const STAND_GLEITEN* o, int fehlerListe, double* ergebnis) {
     STAND_ZUSTAND& z = StandZustand();
     z.Liste = liste;
     StandSetFundament(s, o->ErstesLK, fehlerListe);
@@ -257,39 +255,82 @@ int StandGleiten(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* las
     const char* N0 = z.N0.c_str();
     if (!partiell) {
         if (streifen && !geneigt) {
-            ZavHinweisZeile(liste, "Die Sicherheit gegen Gleiten ergibt sich zu %s\316\\vorh\316r = (s+e\316\\pr\316r)/h", kEta);
+            ZavHinweisZeile(
+                liste, "Die Sicherheit gegen Gleiten ergibt sich zu %s\316\\vorh\316r = (s+e\316\\pr\316r)/h", kEta);
         } else if (streifen) {
             ZavUeberschrift(liste, L + 1, "Gleitsicherheit in der schr\204gen Sohlfuge");
-            ZavHinweisZeile(liste, "Die Sicherheit gegen Gleiten ergibt sich zu %s\316\\vorh\316r = (s+e\316\\pr\316r)/(cos(%s)\316/.\316rh-sin(%s)\316/.\316r%s)", kEta, kBeta, kBeta, N0);
+            ZavHinweisZeile(liste,
+                            "Die Sicherheit gegen Gleiten ergibt sich zu %s\316\\vorh\316r = "
+                            "(s+e\316\\pr\316r)/(cos(%s)\316/.\316rh-sin(%s)\316/.\316r%s)",
+                            kEta, kBeta, kBeta, N0);
         } else {
-            ZavHinweisZeile(liste, "Die Sicherheit gegen Gleiten ergibt sich zu %s\316\\vorh\316r = (S+E\316\\pr\316r)/H\316\\Res\316r.", kEta);
+            ZavHinweisZeile(
+                liste,
+                "Die Sicherheit gegen Gleiten ergibt sich zu %s\316\\vorh\316r = (S+E\316\\pr\316r)/H\316\\Res\316r.",
+                kEta);
         }
         if (streifen) {
-            if (unkonsolidiert) ZavHinweisZeile(liste, "Sohlwiderstand bei unkonsolidiertem Boden  s = b'\316/.\316rc\316\\u\316r");
-            else if (geneigt) ZavHinweisZeile(liste, "Sohlwiderstand bei konsolidiertem Boden  s = (sin(%s)\316/.\316rh+cos(%s)\316/.\316r%s)\316/.\316rtan(%s\316\\s\316r)", kBeta, kBeta, N0, kDelta);
-            else ZavHinweisZeile(liste, "Sohlwiderstand bei konsolidiertem Boden  s = %s\316/.\316rtan(%s\316\\s\316r)", N0, kDelta);
+            if (unkonsolidiert)
+                ZavHinweisZeile(liste, "Sohlwiderstand bei unkonsolidiertem Boden  s = b'\316/.\316rc\316\\u\316r");
+            else if (geneigt)
+                ZavHinweisZeile(liste,
+                                "Sohlwiderstand bei konsolidiertem Boden  s = "
+                                "(sin(%s)\316/.\316rh+cos(%s)\316/.\316r%s)\316/.\316rtan(%s\316\\s\316r)",
+                                kBeta, kBeta, N0, kDelta);
+            else
+                ZavHinweisZeile(liste, "Sohlwiderstand bei konsolidiertem Boden  s = %s\316/.\316rtan(%s\316\\s\316r)",
+                                N0, kDelta);
             ZavHinweisZeile(liste, "Reduzierter st\201tzender Erddruck  e\316\\pr\316r = e\316\\p,mob\316r");
             ZavLegendeEintrag("b'", "Ersatzbreite infolge exzentr. Belastung");
         } else {
-            if (unkonsolidiert) ZavHinweisZeile(liste, "Sohlwiderstand bei unkonsolidiertem Boden  S = A'\316/.\316rc\316\\u\316r");
-            else ZavHinweisZeile(liste, "Sohlwiderstand bei konsolidiertem Boden  S = %s\316/.\316rtan(%s\316\\s\316r)", N0, kDelta);
+            if (unkonsolidiert)
+                ZavHinweisZeile(liste, "Sohlwiderstand bei unkonsolidiertem Boden  S = A'\316/.\316rc\316\\u\316r");
+            else
+                ZavHinweisZeile(liste, "Sohlwiderstand bei konsolidiertem Boden  S = %s\316/.\316rtan(%s\316\\s\316r)",
+                                N0, kDelta);
             ZavLegendeEintrag("A'", "Ersatzfl\204che infolge exzentr. Belastung");
             ZavHinweisZeile(liste, "Reduzierter st\201tzender Erddruck  E\316\\pr\316r = E\316\\p,mob\316r");
         }
     } else if (streifen) {
         if (geneigt) ZavUeberschrift(liste, L + 1, "Gleiten in der schr\204gen Sohlfuge");
-        if (unkonsolidiert) ZavHinweisZeile(liste, "Gleitwiderstand bei unkonsolidiertem Boden  R\316\\t,k\316r = b'\316/.\316rc\316\\u\316r");
-        else if (geneigt) ZavHinweisZeile(liste, "Gleitwiderstand bei konsolidiertem Boden  R\316\\t,k\316r = (sin(%s)\316/.\316rh+cos(%s)\316/.\316r%s\316\\,k\316r)\316/.\316rtan(%s\316\\s\316r)", kBeta, kBeta, N0, kDelta);
-        else ZavHinweisZeile(liste, "Gleitwiderstand bei konsolidiertem Boden  R\316\\t,k\316r = %s\316\\,k\316r\316/.\316rtan(%s\316\\s\316r)", N0, kDelta);
-        ZavHinweisZeile(liste, "Bemessungswert des Gleitwiderstandes  R\316\\t,d\316r = R\316\\t,k\316r/\300\316\\Gl\316r");
-        ZavHinweisZeile(liste, "Bemessungswert des mobilisierten Erdwiderstandes  e\316\\p,d\316r = e\316\\p,k,mob\316r/\300\316\\Ep\316r");
-        if (geneigt) ZavHinweisZeile(liste, "Beanspruchung in der schr\204gen Sohle  h\316\\d\316r\316/*\316r = cos(%s)\316/.\316rh\316\\d\316r-sin(%s)\316/.\316r%s\316\\,d\316r", kBeta, kBeta, N0);
+        if (unkonsolidiert)
+            ZavHinweisZeile(liste,
+                            "Gleitwiderstand bei unkonsolidiertem Boden  R\316\\t,k\316r = b'\316/.\316rc\316\\u\316r");
+        else if (geneigt)
+            ZavHinweisZeile(liste,
+                            "Gleitwiderstand bei konsolidiertem Boden  R\316\\t,k\316r = "
+                            "(sin(%s)\316/.\316rh+cos(%s)\316/.\316r%s\316\\,k\316r)\316/.\316rtan(%s\316\\s\316r)",
+                            kBeta, kBeta, N0, kDelta);
+        else
+            ZavHinweisZeile(liste,
+                            "Gleitwiderstand bei konsolidiertem Boden  R\316\\t,k\316r = "
+                            "%s\316\\,k\316r\316/.\316rtan(%s\316\\s\316r)",
+                            N0, kDelta);
+        ZavHinweisZeile(liste,
+                        "Bemessungswert des Gleitwiderstandes  R\316\\t,d\316r = R\316\\t,k\316r/\300\316\\Gl\316r");
+        ZavHinweisZeile(liste,
+                        "Bemessungswert des mobilisierten Erdwiderstandes  e\316\\p,d\316r = "
+                        "e\316\\p,k,mob\316r/\300\316\\Ep\316r");
+        if (geneigt)
+            ZavHinweisZeile(liste,
+                            "Beanspruchung in der schr\204gen Sohle  h\316\\d\316r\316/*\316r = "
+                            "cos(%s)\316/.\316rh\316\\d\316r-sin(%s)\316/.\316r%s\316\\,d\316r",
+                            kBeta, kBeta, N0);
         ZavLegendeEintrag("b'", "Ersatzbreite infolge exzentr. Belastung");
     } else {
-        if (unkonsolidiert) ZavHinweisZeile(liste, "Gleitwiderstand bei unkonsolidiertem Boden  R\316\\t,k\316r = A'\316/.\316rc\316\\u\316r");
-        else ZavHinweisZeile(liste, "Gleitwiderstand bei konsolidiertem Boden  R\316\\t,k\316r = %s\316\\,k\316r\316/.\316rtan(%s\316\\s\316r)", N0, kDelta);
-        ZavHinweisZeile(liste, "Bemessungswert des Gleitwiderstandes  R\316\\t,d\316r = R\316\\t,k\316r/\300\316\\Gl\316r");
-        ZavHinweisZeile(liste, "Bemessungswert des mobilisierten Erdwiderstandes  E\316\\p,d\316r = E\316\\p,k,mob\316r/\300\316\\Ep\316r");
+        if (unkonsolidiert)
+            ZavHinweisZeile(liste,
+                            "Gleitwiderstand bei unkonsolidiertem Boden  R\316\\t,k\316r = A'\316/.\316rc\316\\u\316r");
+        else
+            ZavHinweisZeile(liste,
+                            "Gleitwiderstand bei konsolidiertem Boden  R\316\\t,k\316r = "
+                            "%s\316\\,k\316r\316/.\316rtan(%s\316\\s\316r)",
+                            N0, kDelta);
+        ZavHinweisZeile(liste,
+                        "Bemessungswert des Gleitwiderstandes  R\316\\t,d\316r = R\316\\t,k\316r/\300\316\\Gl\316r");
+        ZavHinweisZeile(liste,
+                        "Bemessungswert des mobilisierten Erdwiderstandes  E\316\\p,d\316r = "
+                        "E\316\\p,k,mob\316r/\300\316\\Ep\316r");
         ZavLegendeEintrag("A'", "Ersatzfl\204che infolge exzentr. Belastung");
     }
     ZavZeilenVorschub(liste, 0.3);
@@ -299,7 +340,8 @@ int StandGleiten(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* las
         _ZavTxtZeile(liste, "Sohlreibungswinkel %s\316\\s\316r = %.1f \370", kDelta, o->Sohlreibungswinkel);
     } else {
         _ZavTxtZeile(liste, "Die Sohle liegt innerhalb einer unkonsoliderten Bodenschicht (%s = 0).", kPhi);
-        _ZavTxtZeile(liste, "Koh\204sion des unkonsolidierten Bodens dieser Schicht:  c\316\\u\316r = %.1f kN/m\316/2\316r", cu);
+        _ZavTxtZeile(
+            liste, "Koh\204sion des unkonsolidierten Bodens dieser Schicht:  c\316\\u\316r = %.1f kN/m\316/2\316r", cu);
     }
 
     const GLEITEN_WERTE* w = g.werte.data();
@@ -359,8 +401,10 @@ int StandGleiten(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* las
             if (streifen) {
                 spalte(&sp[c++], "R\316\\t,d\316r", "kN/m", 8, 2, &w->Rtd, st);
                 spalte(&sp[c++], "e\316\\p,d\316r", "kN/m", 7, 2, &w->Epd, st);
-                if (geneigt) spalte(&sp[c++], "h\316\\d\316r\316/*\316r", "kN/m", 7, 2, &w->hd, st);
-                else spalte(&sp[c++], "h\316\\d\316r", "kN/m", 7, 2, &w->Hy, st);
+                if (geneigt)
+                    spalte(&sp[c++], "h\316\\d\316r\316/*\316r", "kN/m", 7, 2, &w->hd, st);
+                else
+                    spalte(&sp[c++], "h\316\\d\316r", "kN/m", 7, 2, &w->Hy, st);
             } else {
                 spalte(&sp[c++], "R\316\\t,d\316r", "kN", 8, 2, &w->Rtd, st);
                 spalte(&sp[c++], "E\316\\p,d\316r", "kN", 7, 2, &w->Epd, st);
@@ -381,19 +425,29 @@ int StandGleiten(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* las
             spalte(&sp[c++], fmt("%s\316\\erf", kEta), "-", 5, 2, &w->etaErf, st);
             spalte(&sp[c++], fmt("%s\316\\vorh\316r/%s\316\\erf", kEta, kEta), "-", 5, 2, &w->qB, st, -1);
         }
-        ZavTabelleSUEK(liste, c, n, sp.data(), o->AlleZeilen ? nullptr : marken.data(), 0, 0, nullptr, nullptr, 0, nullptr);
+        ZavTabelleSUEK(liste, c, n, sp.data(), o->AlleZeilen ? nullptr : marken.data(), 0, 0, nullptr, nullptr, 0,
+                       nullptr);
     }
 
     auto urteil = [&](double qmin, double mumax, const char* fehlerGlobal) {
         const bool ok = RundeDezimal(qmin - 1.0, 2) >= 0.0;
         const char* pre = ok ? "" : "\316b";
-        const std::string wert = partiell
-            ? fmt("%s\316\\max\316r = %s%.2f %c 1.0", kMu, pre, mumax, ZavVergleichZeichen(mumax, 1.0, 2))
-            : fmt("(%s\316\\vorh\316r/%s\316\\erf\316r)\316\\min\316r = %s%.2f %c 1.0", kEta, kEta, pre, qmin, ZavVergleichZeichen(qmin, 1.0, 2));
+        const std::string wert =
+            partiell ? fmt("%s\316\\max\316r = %s%.2f %c 1.0", kMu, pre, mumax, ZavVergleichZeichen(mumax, 1.0, 2))
+                     : fmt("(%s\316\\vorh\316r/%s\316\\erf\316r)\316\\min\316r = %s%.2f %c 1.0", kEta, kEta, pre, qmin,
+                           ZavVergleichZeichen(qmin, 1.0, 2));
         if (ok) {
-            _ZavTxtZeile(liste, partiell ? "%s  \316b%s Gleitwiderstand ausreichend" : "%s  \316b%s Sicherheit gegen Gleiten ausreichend", wert.c_str(), kPfeil);
+            _ZavTxtZeile(liste,
+                         partiell ? "%s  \316b%s Gleitwiderstand ausreichend"
+                                  : "%s  \316b%s Sicherheit gegen Gleiten ausreichend",
+                         wert.c_str(), kPfeil);
         } else {
-            ZavTxtZeileMarkiert(liste, fmt(partiell ? "%s  \316b%s Gleitwiderstand ueberschritten" : "%s  \316b%s Keine aussreichende Sicherheit gegen Gleiten", wert.c_str(), kPfeil).c_str(), 0);
+            ZavTxtZeileMarkiert(liste,
+                                fmt(partiell ? "%s  \316b%s Gleitwiderstand ueberschritten"
+                                             : "%s  \316b%s Keine aussreichende Sicherheit gegen Gleiten",
+                                    wert.c_str(), kPfeil)
+                                    .c_str(),
+                                0);
             ZavListeZeile(fehlerListe, "%s", partiell ? "Der Gleitwiderstand ist \201berschritten." : fehlerGlobal);
         }
     };
@@ -406,20 +460,33 @@ int StandGleiten(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* las
         if (geneigt) {
             if (!partiell) {
                 ZavUeberschrift(liste, L + 1, "Gleitsicherheit in der horizontalen Ersatzscherfuge");
-                ZavHinweisZeile(liste, "Die Sicherheit gegen Gleiten ergibt sich zu %s\316\\vorh\316r = (s+e\316\\pr\316r)/h", kEta);
+                ZavHinweisZeile(liste,
+                                "Die Sicherheit gegen Gleiten ergibt sich zu %s\316\\vorh\316r = (s+e\316\\pr\316r)/h",
+                                kEta);
                 if (!unkonsolidiert) {
-                    ZavHinweisZeile(liste, "Sohlwiderstand bei konsolidiertem Boden  s = %s\316/.\316rtan(%s\316\\s\316r)", N0, kDelta);
-                    ZavHinweisZeile(liste, "Reduzierter st\201tzender Erddruck  e\316\\pr\316r = f\316\\Red\316r\316/.\316r(e\316\\p\316r+e\316\\p,Ersatz\316r");
+                    ZavHinweisZeile(liste,
+                                    "Sohlwiderstand bei konsolidiertem Boden  s = %s\316/.\316rtan(%s\316\\s\316r)", N0,
+                                    kDelta);
+                    ZavHinweisZeile(liste,
+                                    "Reduzierter st\201tzender Erddruck  e\316\\pr\316r = "
+                                    "f\316\\Red\316r\316/.\316r(e\316\\p\316r+e\316\\p,Ersatz\316r");
                     ZavHinweisZeile(liste, "Sohlreibungswinkel %s\316\\s\316r = %s = %.1f \370", kDelta, kPhi, phiB);
                 } else {
                     ZavHinweisZeile(liste, "Sohlwiderstand bei unkonsolidiertem Boden  s = b'\316/.\316rc\316\\u\316r");
-                    ZavHinweisZeile(liste, "Reduzierter st\201tzender Erddruck  e\316\\pr\316r = f\316\\Red\316r\316/.\316r(e\316\\p\316r+e\316\\p,Ersatz\316r");
+                    ZavHinweisZeile(liste,
+                                    "Reduzierter st\201tzender Erddruck  e\316\\pr\316r = "
+                                    "f\316\\Red\316r\316/.\316r(e\316\\p\316r+e\316\\p,Ersatz\316r");
                 }
             } else {
                 ZavUeberschrift(liste, L + 1, "Gleiten in der horizontalen Ersatzscherfuge");
-                ZavHinweisZeile(liste, "Bemessungswert des mobilsierten Erdwiderstandes  e\316\\p,d\316r = f\316\\Red\316r\316/.\316r(e\316\\p,k\316r+e\316\\p,k,Ersatz\316r)/\300\316\\Ep\316r");
+                ZavHinweisZeile(liste,
+                                "Bemessungswert des mobilsierten Erdwiderstandes  e\316\\p,d\316r = "
+                                "f\316\\Red\316r\316/.\316r(e\316\\p,k\316r+e\316\\p,k,Ersatz\316r)/\300\316\\Ep\316r");
                 if (!unkonsolidiert) {
-                    ZavHinweisZeile(liste, "Gleitwiderstand bei konsolidiertem Boden  R\316\\t,k\316r = %s\316\\,k\316r\316/.\316rtan(%s\316\\s\316r)", N0, kDelta);
+                    ZavHinweisZeile(liste,
+                                    "Gleitwiderstand bei konsolidiertem Boden  R\316\\t,k\316r = "
+                                    "%s\316\\,k\316r\316/.\316rtan(%s\316\\s\316r)",
+                                    N0, kDelta);
                     ZavHinweisZeile(liste, "Sohlreibungswinkel %s\316\\s\316r = %s = %.1f \370", kDelta, kPhi, phiB);
                 }
             }
@@ -449,7 +516,8 @@ int StandGleiten(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* las
                 spalte(&sp[c++], fmt("%s\316\\erf", kEta), "-", 5, 2, &w->etaErf, st);
                 spalte(&sp[c++], fmt("%s\316\\vorh\316r/%s\316\\erf", kEta, kEta), "-", 5, 2, &w->qE, st, -1);
             }
-            ZavTabelleSUEK(liste, c, n, sp.data(), o->AlleZeilen ? nullptr : markenE.data(), 0, 0, nullptr, nullptr, 0, nullptr);
+            ZavTabelleSUEK(liste, c, n, sp.data(), o->AlleZeilen ? nullptr : markenE.data(), 0, 0, nullptr, nullptr, 0,
+                           nullptr);
             urteil(qEmin, muEmax, "Keine aussreichende Sicherheit gegen Gleiten in der Ersatzscherfuge.");
         }
     }
@@ -458,4 +526,5 @@ int StandGleiten(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* las
     return 0;
 }
 
-TALP_MODULE_RESET(Checks, "boden/standgleiten", +[] { Gz() = Zustand{}; })
+TALP_MODULE_RESET(
+    Checks, "boden/standgleiten", +[] { Gz() = Zustand{}; })

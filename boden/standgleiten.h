@@ -9,7 +9,7 @@
 
 struct STAND_GLEITEN {
     double Reserve = 0.0;
-    double Sohlneigung = 0.0;       // strips, degrees
+    double Sohlneigung = 0.0;  // strips, degrees
     double Sohlreibungswinkel = 20.0;
     double Mobilisierung = 1.0;
     int ErstesLK = 0;
@@ -28,7 +28,6 @@ const GLEITEN_WERTE* GleitenWerte(int* n);
 
 // Always 0.  ergebnis[i] receives the safety ratio (1e100 for a collective without horizontal
 // load or without a sliding action along the base).
-int StandGleiten(std::FILE* liste, int ebene, STAND* s, int n, const STAND_LAST* lastenD,
-                 const STAND_LAST* lastenK, const STAND_FAKTOREN* faktoren, const double* gammaG,
-                 const double* gammaEp, const double* gammaGl, const STAND_GLEITEN* opt,
-                 int fehlerListe, double* ergebnis);
+int StandGleiten(std::FILE* liste, int ebene, STAND* s, int n, const STAND_LAST* lastenD, const STAND_LAST* lastenK,
+                 const STAND_FAKTOREN* faktoren, const double* gammaG, const double* gammaEp, const double* gammaGl,
+                 const STAND_GLEITEN* opt, int fehlerListe, double* ergebnis);

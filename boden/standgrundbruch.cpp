@@ -59,8 +59,8 @@ struct Beiwerte {
     double NC = 0, ND = 0, NB = 0, nuC = 1, nuD = 1, nuB = 1, dD = 1, dC = 1, xi = 1;
 };
 
-Beiwerte Faktoren(double a, double b, double phiM, double g1, double p1, double c1, double g2,
-                  double c2, double beta, bool tiefe) {
+Beiwerte Faktoren(double a, double b, double phiM, double g1, double p1, double c1, double g2, double c2, double beta,
+                  bool tiefe) {
     Beiwerte f;
     f.NC = GrundbruchBeiwert(phiM, GRUNDBRUCH_NC);
     f.ND = GrundbruchBeiwert(phiM, GRUNDBRUCH_ND);
@@ -71,17 +71,15 @@ Beiwerte Faktoren(double a, double b, double phiM, double g1, double p1, double 
     return f;
 }
 
-double Widerstand(double A, double b, double t, double g1, double g2, double c2, const Beiwerte& f,
-                  double iD, double iB, double iC, double xi) {
-    return A * (g1 * t * f.ND * f.nuD * iD * f.dD + c2 * f.NC * f.nuC * iC * f.dC +
-                g2 * b * f.NB * f.nuB * iB) * xi;
+double Widerstand(double A, double b, double t, double g1, double g2, double c2, const Beiwerte& f, double iD,
+                  double iB, double iC, double xi) {
+    return A * (g1 * t * f.ND * f.nuD * iD * f.dD + c2 * f.NC * f.nuC * iC * f.dC + g2 * b * f.NB * f.nuB * iB) * xi;
 }
 
 // The inclination iteration of the reference quantity "Last": the loads are scaled to the failure
 // state until the safety settles.  A failure load of 0 (nothing carries) ends it at once.
-double Iteration(double etaP, double Nk, double H, double A, double b, double t, double g1,
-                 double g2, double c2, double phiM, const Beiwerte& f, bool parallel, double q,
-                 double* iD, double* iB, double* iC) {
+double Iteration(double etaP, double Nk, double H, double A, double b, double t, double g1, double g2, double c2,
+                 double phiM, const Beiwerte& f, bool parallel, double q, double* iD, double* iB, double* iC) {
     double eta = etaP;
     *iD = *iB = *iC = 0.0;
     for (int k = 0; k < 1000; ++k) {
@@ -99,8 +97,8 @@ double Iteration(double etaP, double Nk, double H, double A, double b, double t,
     return 0.0;
 }
 
-void spalte(OLITABSPALTE* c, const std::string& kopf, const char* einheit, int breite, int nachkomma,
-            const void* daten, int schritt, int extrem = 0) {
+void spalte(OLITABSPALTE* c, const std::string& kopf, const char* einheit, int breite, int nachkomma, const void* daten,
+            int schritt, int extrem = 0) {
     c->Symbol = kopf;
     c->Typ = einheit;
     c->Breite = breite;
@@ -110,8 +108,7 @@ void spalte(OLITABSPALTE* c, const std::string& kopf, const char* einheit, int b
     c->Unterstrichen = extrem;
 }
 
-void Liste(std::FILE* liste, int L, const STAND_GRUNDBRUCH* o, int n, int fehlerListe, double rMin,
-           double muMax);
+void Liste(std::FILE* liste, int L, const STAND_GRUNDBRUCH* o, int n, int fehlerListe, double rMin, double muMax);
 
 }  // namespace
 
@@ -131,10 +128,9 @@ const GRUNDBRUCH_WERTE* GrundbruchWerte(int* n) {
     return Gz().werte.data();
 }
 
-int StandGrundbruch(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* lastenD,
-                    const STAND_LAST* lastenK, const STAND_FAKTOREN* faktoren, const double* gammaG,
-                    const double* gammaGr, const STAND_GRUNDBRUCH* o, int fehlerListe,
-                    double* ergebnis) {
+int StandGrundbruch(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* lastenD, const STAND_LAST* lastenK,
+                    const STAND_FAKTOREN* faktoren, const double* gammaG, const double* gammaGr,
+                    const STAND_GRUNDBRUCH* o, int fehlerListe, double* ergebnis) {
     STAND_ZUSTAND& z = Zs();
     z.Liste = liste;
     StandSetFundament(s, o->ErstesLK, fehlerListe);
@@ -277,9 +273,12 @@ int StandGrundbruch(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* 
         const double RzulS = RS / gammaGr[k];
 
         bool last;
-        if (o->Bezugsgroesse == 1) last = true;
-        else if (o->Bezugsgroesse == 2) last = false;
-        else last = RzulLast >= RzulS;
+        if (o->Bezugsgroesse == 1)
+            last = true;
+        else if (o->Bezugsgroesse == 2)
+            last = false;
+        else
+            last = RzulLast >= RzulS;
 
         if (last) {
             w.Bezug = "Last";
@@ -289,12 +288,20 @@ int StandGrundbruch(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* 
             w.pm = richtungA ? phiA : phiM;
             w.g2 = richtungA ? g2A : g2;
             w.c2 = richtungA ? c2A : c2;
-            w.NC = f.NC; w.ND = f.ND; w.NB = f.NB;
-            w.nuC = f.nuC; w.nuD = f.nuD; w.nuB = f.nuB;
-            w.iD = richtungA ? aD : iD; w.iB = richtungA ? aB : iB; w.iC = richtungA ? aC : iC;
+            w.NC = f.NC;
+            w.ND = f.ND;
+            w.NB = f.NB;
+            w.nuC = f.nuC;
+            w.nuD = f.nuD;
+            w.nuB = f.nuB;
+            w.iD = richtungA ? aD : iD;
+            w.iB = richtungA ? aB : iB;
+            w.iC = richtungA ? aC : iC;
             w.dT = f.dD;
             w.xi = richtungA ? 1.0 : f.xi;
-            w.etaP = etaP; w.etaR = ZAV_LEER; w.etaC = ZAV_LEER;
+            w.etaP = etaP;
+            w.etaR = ZAV_LEER;
+            w.etaC = ZAV_LEER;
             w.R = RLast;
             w.Rzul = RzulLast;
         } else {
@@ -307,12 +314,20 @@ int StandGrundbruch(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* 
             w.pm = richtungAS ? phiSAc : phiSc;
             w.g2 = richtungAS ? g2SA : g2S;
             w.c2 = richtungAS ? c2SAc : c2Sc;
-            w.NC = f.NC; w.ND = f.ND; w.NB = f.NB;
-            w.nuC = f.nuC; w.nuD = f.nuD; w.nuB = f.nuB;
-            w.iD = richtungAS ? tD : sD; w.iB = richtungAS ? tB : sB; w.iC = richtungAS ? tC : sC;
+            w.NC = f.NC;
+            w.ND = f.ND;
+            w.NB = f.NB;
+            w.nuC = f.nuC;
+            w.nuD = f.nuD;
+            w.nuB = f.nuB;
+            w.iD = richtungAS ? tD : sD;
+            w.iB = richtungAS ? tB : sB;
+            w.iC = richtungAS ? tC : sC;
             w.dT = f.dD;
             w.xi = richtungAS ? 1.0 : f.xi;
-            w.etaP = ZAV_LEER; w.etaR = etaR; w.etaC = etaC;
+            w.etaP = ZAV_LEER;
+            w.etaR = etaR;
+            w.etaC = etaC;
             w.R = RS;
             w.Rzul = RzulS;
         }
@@ -342,8 +357,7 @@ int StandGrundbruch(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* 
 
 namespace {
 
-void Liste(std::FILE* liste, int L, const STAND_GRUNDBRUCH* o, int n, int fehlerListe, double rMin,
-           double muMax) {
+void Liste(std::FILE* liste, int L, const STAND_GRUNDBRUCH* o, int n, int fehlerListe, double rMin, double muMax) {
     STAND_ZUSTAND& z = Zs();
     Zustand& g = Gz();
     const bool partiell = z.Konzept == 1;
@@ -355,7 +369,8 @@ void Liste(std::FILE* liste, int L, const STAND_GRUNDBRUCH* o, int n, int fehler
     const GRUNDBRUCH_WERTE* w = g.werte.data();
     const int st = static_cast<int>(sizeof(GRUNDBRUCH_WERTE));
     std::vector<int> marken(static_cast<std::size_t>(std::max(n, 0)), 0);
-    if (!o->AlleZeilen && z.MassgebendLK >= 0 && z.MassgebendLK < n) marken[static_cast<std::size_t>(z.MassgebendLK)] = 1;
+    if (!o->AlleZeilen && z.MassgebendLK >= 0 && z.MassgebendLK < n)
+        marken[static_cast<std::size_t>(z.MassgebendLK)] = 1;
     const int* auswahl = o->AlleZeilen ? nullptr : marken.data();
     auto lk = [&](OLITABSPALTE* c) {
         c->Symbol = "LK";
@@ -422,10 +437,18 @@ void Liste(std::FILE* liste, int L, const STAND_GRUNDBRUCH* o, int n, int fehler
     // Soil values.
     ZavUeberschrift(liste, L + 1, "Ma\341gebende Bodenkennwerte");
     ZavHinweisZeile(liste, "Ermittlung der ma\341gebenden Werte mit der Methode des gewogenen Mittels");
-    ZavHinweisZeile(liste, "Werte oberhalb der Sohle bis OK Boden: %s\316\\1\316r, %s\316\\1\316r, c\316\\1\316r", kGamma, kPhi);
-    ZavHinweisZeile(liste, "Werte unterhalb der Sohle bis zur Tiefe (d\316\\s\316r) der Gleitscholle: %s\316\\2\316r, c\316\\2\316r", kGamma);
-    ZavHinweisZeile(liste, "Gemittelter Reibungswinkel \201ber die Tiefe (d\316\\s\316r) der Gleitscholle: %s\316\\m", kPhi);
-    ZavHinweisZeile(liste, "Bei Berechnung nach Bezugsgr\224\341e 'Scherbeiwerte': tan (%s\316\\cal\316r) = tan %s/%s\316\\r\316r   und   c\316\\cal\316r = c/%s\316\\c\316r", kPhi, kPhi, kEta, kEta);
+    ZavHinweisZeile(liste, "Werte oberhalb der Sohle bis OK Boden: %s\316\\1\316r, %s\316\\1\316r, c\316\\1\316r",
+                    kGamma, kPhi);
+    ZavHinweisZeile(
+        liste,
+        "Werte unterhalb der Sohle bis zur Tiefe (d\316\\s\316r) der Gleitscholle: %s\316\\2\316r, c\316\\2\316r",
+        kGamma);
+    ZavHinweisZeile(liste, "Gemittelter Reibungswinkel \201ber die Tiefe (d\316\\s\316r) der Gleitscholle: %s\316\\m",
+                    kPhi);
+    ZavHinweisZeile(liste,
+                    "Bei Berechnung nach Bezugsgr\224\341e 'Scherbeiwerte': tan (%s\316\\cal\316r) = tan "
+                    "%s/%s\316\\r\316r   und   c\316\\cal\316r = c/%s\316\\c\316r",
+                    kPhi, kPhi, kEta, kEta);
     {
         std::vector<OLITABSPALTE> sp;
         InitAllocOLITABSPALTE(10, &sp);
@@ -448,22 +471,37 @@ void Liste(std::FILE* liste, int L, const STAND_GRUNDBRUCH* o, int n, int fehler
     // Coefficients.
     ZavUeberschrift(liste, L + 1, "Tragf\204higkeits-, Form-, Lastneigungs- und Tiefenbeiwerte");
     if (partiell) {
-        const int l = ZavLiteraturNr("DIN 4017: Baugrund, Berechnung des Grundbruchwiderstandes von Fl\204chengr\201ndungen, M\204rz 2006");
-        ZavHinweisZeile(liste, "Grundwerte der Tragf\204higkeitsbeiwerte N\316\\b0\316r,N\316\\d0\316r,N\316\\c0\316r nach [%d]", l);
-        ZavHinweisZeile(liste, "Formbeiwerte %s\316\\b\316r,%s\316\\d\316r,%s\316\\c\316r nach [%d], Tab.2", kNu, kNu, kNu, l);
+        const int l = ZavLiteraturNr(
+            "DIN 4017: Baugrund, Berechnung des Grundbruchwiderstandes von Fl\204chengr\201ndungen, M\204rz 2006");
+        ZavHinweisZeile(
+            liste, "Grundwerte der Tragf\204higkeitsbeiwerte N\316\\b0\316r,N\316\\d0\316r,N\316\\c0\316r nach [%d]",
+            l);
+        ZavHinweisZeile(liste, "Formbeiwerte %s\316\\b\316r,%s\316\\d\316r,%s\316\\c\316r nach [%d], Tab.2", kNu, kNu,
+                        kNu, l);
         ZavHinweisZeile(liste, "Lastneigungsbeiwerte i\316\\b\316r,i\316\\d\316r,i\316\\c\316r nach [%d], Tab.3", l);
     } else {
-        const int l1 = ZavLiteraturNr("DIN 4017 Teil 1: Baugrund, Grundbruchberechnung von lotrecht, mittig belasteten Flachgr\201ndungen, August 1979");
-        ZavHinweisZeile(liste, "Tragf\204higkeitsbeiwerte N\316\\b\316r,N\316\\d\316r,N\316\\c\316r nach [%d], Tab.2", l1);
-        ZavHinweisZeile(liste, "Formbeiwerte %s\316\\b\316r,%s\316\\d\316r,%s\316\\c\316r nach [%d], Tab.3", kNu, kNu, kNu, l1);
-        const int l2 = ZavLiteraturNr("DIN 4017 Teil 2: Baugrund, Grundbruchberechnung von schr\204g und au\341ermittig belasteten Flachgr\201ndungen, August 1979");
-        ZavHinweisZeile(liste, "Lastneigungsbeiwerte %s\316\\b\316r,%s\316\\d\316r,%s\316\\c\316r nach [%d]", kKappa, kKappa, kKappa, l2);
+        const int l1 = ZavLiteraturNr(
+            "DIN 4017 Teil 1: Baugrund, Grundbruchberechnung von lotrecht, mittig belasteten Flachgr\201ndungen, "
+            "August 1979");
+        ZavHinweisZeile(liste, "Tragf\204higkeitsbeiwerte N\316\\b\316r,N\316\\d\316r,N\316\\c\316r nach [%d], Tab.2",
+                        l1);
+        ZavHinweisZeile(liste, "Formbeiwerte %s\316\\b\316r,%s\316\\d\316r,%s\316\\c\316r nach [%d], Tab.3", kNu, kNu,
+                        kNu, l1);
+        const int l2 = ZavLiteraturNr(
+            "DIN 4017 Teil 2: Baugrund, Grundbruchberechnung von schr\204g und au\341ermittig belasteten "
+            "Flachgr\201ndungen, August 1979");
+        ZavHinweisZeile(liste, "Lastneigungsbeiwerte %s\316\\b\316r,%s\316\\d\316r,%s\316\\c\316r nach [%d]", kKappa,
+                        kKappa, kKappa, l2);
     }
     if (tiefe)
-        ZavHinweisZeile(liste, "Tiefenbeiwerte f\201r t>b', %s\316\\1\316r%s%s\316\\2\316r und c\316\\1\316r%sc\316\\2\316r:  d\316\\c\316r = d\316\\d\316r = 1+0.1\316/.\316rt/b %s 2.5",
+        ZavHinweisZeile(liste,
+                        "Tiefenbeiwerte f\201r t>b', %s\316\\1\316r%s%s\316\\2\316r und c\316\\1\316r%sc\316\\2\316r:  "
+                        "d\316\\c\316r = d\316\\d\316r = 1+0.1\316/.\316rt/b %s 2.5",
                         kPhi, "\362", kPhi, "\362", "\363");
     if (neigung)
-        ZavHinweisZeile(liste, "Sohlneigungsbeiwerte, %s\316\\c\316r = %s\316\\d\316r = %s\316\\b\316r = e^(-0.045\316/.\316r%s\316/.\316rtan(%s\316\\m\316r))",
+        ZavHinweisZeile(liste,
+                        "Sohlneigungsbeiwerte, %s\316\\c\316r = %s\316\\d\316r = %s\316\\b\316r = "
+                        "e^(-0.045\316/.\316r%s\316/.\316rtan(%s\316\\m\316r))",
                         kXi, kXi, kXi, kBeta, kPhi);
     ZavLegendeEintrag("t", "Einbindetiefe");
     {
@@ -485,7 +523,8 @@ void Liste(std::FILE* liste, int L, const STAND_GRUNDBRUCH* o, int n, int fehler
         spalte(&sp[c++], fmt("%s\316\\d", ii), "-", 6, 2, &w->iD, st);
         spalte(&sp[c++], fmt("%s\316\\c", ii), "-", 6, 2, &w->iC, st);
         if (tiefe) spalte(&sp[c++], "d\316\\c\316r=d\316\\d\316r", "-", 6, 2, &w->dT, st);
-        if (neigung) spalte(&sp[c++], fmt("%s\316\\c\316r=%s\316\\d\316r=%s\316\\b\316r", kXi, kXi, kXi), "-", 6, 5, &w->xi, st);
+        if (neigung)
+            spalte(&sp[c++], fmt("%s\316\\c\316r=%s\316\\d\316r=%s\316\\b\316r", kXi, kXi, kXi), "-", 6, 5, &w->xi, st);
         tabelle(sp, c);
     }
 
@@ -504,14 +543,17 @@ void Liste(std::FILE* liste, int L, const STAND_GRUNDBRUCH* o, int n, int fehler
         if (tiefe && mitTiefe) s += fmt("\316/.\316rd\316\\%c\316r", idx);
         return s;
     };
-    _ZavTxtZeile(liste, "%s%s = %s\316/.\316r(%s\316\\2\316r\316/.\316rb'\316/.\316r%s + %s\316\\1\316r\316/.\316rt\316/.\316r%s + c\316/.\316r%s)",
+    _ZavTxtZeile(liste,
+                 "%s%s = %s\316/.\316r(%s\316\\2\316r\316/.\316rb'\316/.\316r%s + "
+                 "%s\316\\1\316r\316/.\316rt\316/.\316r%s + c\316/.\316r%s)",
                  partiell ? "Charakteristischer Grundbruchwiderstand  " : "", R.c_str(), fl, kGamma,
                  term('b', false).c_str(), kGamma, term('d', true).c_str(), term('c', true).c_str());
     if (partiell) {
         _ZavTxtZeile(liste, "Bemessungswert des Widerstandes  %s = %s/%s\316\\Gr\316r", Rz.c_str(), R.c_str(), kGamma);
         _ZavTxtZeile(liste, "Der Ausnutzungsgrad ergibt sich zu  %s = %s/%s", kMu, Nv.c_str(), Rz.c_str());
     } else {
-        _ZavTxtZeile(liste, "Bei Berechnung nach Bezugsgr\224\341e 'Last': %s = %s/%s\316\\p\316r", Rz.c_str(), R.c_str(), kEta);
+        _ZavTxtZeile(liste, "Bei Berechnung nach Bezugsgr\224\341e 'Last': %s = %s/%s\316\\p\316r", Rz.c_str(),
+                     R.c_str(), kEta);
     }
     ZavZeilenVorschub(liste, 0.3);
     std::vector<double> gammaGrAnz(static_cast<std::size_t>(std::max(n, 0)));
@@ -523,12 +565,16 @@ void Liste(std::FILE* liste, int L, const STAND_GRUNDBRUCH* o, int n, int fehler
         const char* einh = streifen ? "kN/m" : "kN";
         spalte(&sp[c++], R, einh, 9, 2, &w->R, st);
         for (int i = 0; i < n; ++i) gammaGrAnz[static_cast<std::size_t>(i)] = g.gammaGr[static_cast<std::size_t>(i)];
-        if (partiell) spalte(&sp[c++], fmt("%s\316\\Gr", kGamma), "-", 5, 2, gammaGrAnz.data(), -1);
-        else spalte(&sp[c++], fmt("%s\316\\p", kEta), "-", 5, 2, &w->etaP, st);
+        if (partiell)
+            spalte(&sp[c++], fmt("%s\316\\Gr", kGamma), "-", 5, 2, gammaGrAnz.data(), -1);
+        else
+            spalte(&sp[c++], fmt("%s\316\\p", kEta), "-", 5, 2, &w->etaP, st);
         spalte(&sp[c++], Rz, einh, 9, 2, &w->Rzul, st);
         spalte(&sp[c++], Nv, einh, 9, 2, &w->Nd, st);
-        if (partiell) spalte(&sp[c++], kMu, "-", 5, 2, &w->mu, st, 1);
-        else spalte(&sp[c++], fmt("%s/%s", Rz.c_str(), Nv.c_str()), "-", 5, 2, &w->r, st, -1);
+        if (partiell)
+            spalte(&sp[c++], kMu, "-", 5, 2, &w->mu, st, 1);
+        else
+            spalte(&sp[c++], fmt("%s/%s", Rz.c_str(), Nv.c_str()), "-", 5, 2, &w->r, st, -1);
         tabelle(sp, c);
     }
 
@@ -536,8 +582,9 @@ void Liste(std::FILE* liste, int L, const STAND_GRUNDBRUCH* o, int n, int fehler
     if (g.nullLK >= 0) {
         _ZavTxtZeile(liste, "\316bDie Erstzbreite im Lastkollektiv %d wird Null!", g.nullLK + 1);
         ZavTxtZeileMarkiert(liste, fmt("\316b%s Nachweis kann nicht gef\201hrt werden.", kPfeil).c_str(), 0);
-        ZavListeZeile(fehlerListe, "%s", partiell ? "Der Grundbruchwiderstand konnte nicht ermittelt werden."
-                                                  : "Nachweis gegen Grundbruch konnte nicht gef\201hrt werden.");
+        ZavListeZeile(fehlerListe, "%s",
+                      partiell ? "Der Grundbruchwiderstand konnte nicht ermittelt werden."
+                               : "Nachweis gegen Grundbruch konnte nicht gef\201hrt werden.");
         return;
     }
     const bool ok = RundeDezimal(rMin - 1.0, 2) >= 0.0;
@@ -546,19 +593,27 @@ void Liste(std::FILE* liste, int L, const STAND_GRUNDBRUCH* o, int n, int fehler
     if (partiell)
         wert = fmt("%s\316\\max\316r = %s%.2f %c 1.0", kMu, pre, muMax, ZavVergleichZeichen(muMax, 1.0, 2));
     else
-        wert = fmt("(%s/%s)\316\\min\316r = %s%.2f %c 1.0", Rz.c_str(), Nv.c_str(), pre, rMin, ZavVergleichZeichen(rMin, 1.0, 2));
+        wert = fmt("(%s/%s)\316\\min\316r = %s%.2f %c 1.0", Rz.c_str(), Nv.c_str(), pre, rMin,
+                   ZavVergleichZeichen(rMin, 1.0, 2));
     if (ok) {
-        _ZavTxtZeile(liste, partiell ? "%s  \316b%s Grundbruchwiderstand ausreichend" : "%s  \316b%s Sicherheit gegen Grundbruch ausreichend",
+        _ZavTxtZeile(liste,
+                     partiell ? "%s  \316b%s Grundbruchwiderstand ausreichend"
+                              : "%s  \316b%s Sicherheit gegen Grundbruch ausreichend",
                      wert.c_str(), kPfeil);
     } else {
-        ZavTxtZeileMarkiert(liste, fmt(partiell ? "%s  \316b%s Grundbruchwiderstand \201berschritten"
-                                                : "%s  \316b%s Keine aussreichende Sicherheit gegen Grundbruch",
-                                       wert.c_str(), kPfeil).c_str(), 0);
-        ZavListeZeile(fehlerListe, "%s", partiell ? "Der Grundbruchwiderstand ist \201berschritten."
-                                                  : "Keine aussreichende Sicherheit gegen Grundbruch vorhanden.");
+        ZavTxtZeileMarkiert(liste,
+                            fmt(partiell ? "%s  \316b%s Grundbruchwiderstand \201berschritten"
+                                         : "%s  \316b%s Keine aussreichende Sicherheit gegen Grundbruch",
+                                wert.c_str(), kPfeil)
+                                .c_str(),
+                            0);
+        ZavListeZeile(fehlerListe, "%s",
+                      partiell ? "Der Grundbruchwiderstand ist \201berschritten."
+                               : "Keine aussreichende Sicherheit gegen Grundbruch vorhanden.");
     }
 }
 
 }  // namespace
 
-TALP_MODULE_RESET(Checks, "boden/standgrundbruch", +[] { Gz() = Zustand{}; })
+TALP_MODULE_RESET(
+    Checks, "boden/standgrundbruch", +[] { Gz() = Zustand{}; })

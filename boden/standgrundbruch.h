@@ -39,7 +39,6 @@ struct GRUNDBRUCH_WERTE {
 const GRUNDBRUCH_WERTE* GrundbruchWerte(int* n);
 
 // The check.  1 when the working profile has no sublayers, else 0.
-int StandGrundbruch(std::FILE* liste, int ebene, STAND* s, int n, const STAND_LAST* lastenD,
-                    const STAND_LAST* lastenK, const STAND_FAKTOREN* faktoren, const double* gammaG,
-                    const double* gammaGr, const STAND_GRUNDBRUCH* opt, int fehlerListe,
-                    double* ergebnis);
+int StandGrundbruch(std::FILE* liste, int ebene, STAND* s, int n, const STAND_LAST* lastenD, const STAND_LAST* lastenK,
+                    const STAND_FAKTOREN* faktoren, const double* gammaG, const double* gammaGr,
+                    const STAND_GRUNDBRUCH* opt, int fehlerListe, double* ergebnis);

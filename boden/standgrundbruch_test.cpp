@@ -52,8 +52,7 @@ protected:
         std::vector<STAND_FAKTOREN> f(l.size());
         for (auto& x : f) x.f[0] = etaP;
         std::vector<double> gG(l.size(), 1.0), gGr(l.size(), konzept == 1 ? 1.4 : 1.0), r(l.size());
-        EXPECT_EQ(StandGrundbruch(liste, 1, s, n, l.data(), l.data(), f.data(), gG.data(), gGr.data(), &o, 1,
-                                  r.data()),
+        EXPECT_EQ(StandGrundbruch(liste, 1, s, n, l.data(), l.data(), f.data(), gG.data(), gGr.data(), &o, 1, r.data()),
                   0);
         return r;
     }
@@ -179,7 +178,8 @@ TEST_F(GrundbruchTest, GlobalListBlockOfAStrip) {
     Rechne(&s, {l}, 2.0, 0, f);
     std::fclose(f);
     int n = 0;
-    EXPECT_NEAR(GrundbruchWerte(&n)[0].xi, std::exp(-0.045 * 10.0 * std::tan(GrundbruchWerte(&n)[0].pm * 3.14159265358979 / 180)), 1e-9);
+    EXPECT_NEAR(GrundbruchWerte(&n)[0].xi,
+                std::exp(-0.045 * 10.0 * std::tan(GrundbruchWerte(&n)[0].pm * 3.14159265358979 / 180)), 1e-9);
     EXPECT_TRUE(talp::test::matchesGolden(talp::test::readFile(dir.file("s.zav")),
                                           "boden/testdata/grundbruch_streifen_global.zav"));
 }

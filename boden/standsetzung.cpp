@@ -110,21 +110,17 @@ void SchichtTabelle(const std::vector<std::pair<std::string, std::vector<double>
     std::vector<OLITABSPALTE> sp;
     InitAllocOLITABSPALTE(nSp, &sp);
     for (int k = 0; k < nSp; ++k)
-        spalte(&sp[k], spalten[k].first, einheiten[k], 6, nachkomma[k], spalten[k].second.data(),
-               faktoren[k]);
+        spalte(&sp[k], spalten[k].first, einheiten[k], 6, nachkomma[k], spalten[k].second.data(), faktoren[k]);
     ZavTabelleSUEK(liste, nSp, n, sp.data(), nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
 }
 
-double Tabelle2D(const double* tab, double zeile, double spalte) {
-    return TabInterpol2D(tab, 7, 5, zeile, spalte, 1);
-}
+double Tabelle2D(const double* tab, double zeile, double spalte) { return TabInterpol2D(tab, 7, 5, zeile, spalte, 1); }
 
 }  // namespace
 
 const double KreisSpannungsTabelle[KREIS_SPANNUNG_ZEILEN][2] = {
-    {0.2, 0.817}, {0.4, 0.650}, {0.6, 0.546}, {0.8, 0.470}, {1.0, 0.409},
-    {1.2, 0.358}, {1.4, 0.314}, {1.6, 0.276}, {1.8, 0.244}, {2.0, 0.216},
-    {2.5, 0.162}, {3.0, 0.124}, {4.0, 0.078}, {5.0, 0.053},
+    {0.2, 0.817}, {0.4, 0.650}, {0.6, 0.546}, {0.8, 0.470}, {1.0, 0.409}, {1.2, 0.358}, {1.4, 0.314},
+    {1.6, 0.276}, {1.8, 0.244}, {2.0, 0.216}, {2.5, 0.162}, {3.0, 0.124}, {4.0, 0.078}, {5.0, 0.053},
 };
 
 double KreisSpannungsbeiwert(double zDurchR) {
@@ -159,9 +155,9 @@ double _SpannungRechteckPunkt(double p, double La, double Lb, double x, double y
         }
         const double l1 = s[0], l2 = s[1];
         const double R = std::sqrt(l1 * l1 + l2 * l2 + z * z);
-        summe += (std::atan(l1 * l2 / (z * R)) +
-                  (l1 * l2 * z / R) * (1.0 / (l1 * l1 + z * z) + 1.0 / (l2 * l2 + z * z))) /
-                 (2.0 * kPi);
+        summe +=
+            (std::atan(l1 * l2 / (z * R)) + (l1 * l2 * z / R) * (1.0 / (l1 * l1 + z * z) + 1.0 / (l2 * l2 + z * z))) /
+            (2.0 * kPi);
     }
     return p * summe;
 }
@@ -187,8 +183,8 @@ double SetzungSohlspannung(double sigma0, double sigmaA) {
     return RundeDezimal(sigma0 - 2.0 * sigmaA, 2) >= 0.0 ? sigma0 - sigmaA : sigma0;
 }
 
-double _SetzungRechteckStarr(double s[5], double* sMax, double* alphaX, double Mx, double My,
-                             double a, double b, double sigma0, double ds, double* alphaY) {
+double _SetzungRechteckStarr(double s[5], double* sMax, double* alphaX, double Mx, double My, double a, double b,
+                             double sigma0, double ds, double* alphaY) {
     const std::vector<Zeile> zeilen = Schichtzeilen(ds);
     const double bMin = std::min(a, b);
     const double rhoX = std::min(b / a, 10.0);
@@ -228,8 +224,14 @@ double _SetzungRechteckStarr(double s[5], double* sMax, double* alphaX, double M
     *sMax = s[IndexMinMaxD(4, s, 1)];
     *alphaY = std::atan(2.0 * sumX / a);
     *alphaX = std::atan(2.0 * sumY / b);
-    SchichtTabelle({{"Kote", kote}, {"z", zz}, {"f", f}, {"f\316\\x", fx}, {"f\316\\y", fy},
-                    {"s\316\\m", sm}, {"s\316\\x", sx}, {"s\316\\y", sy}},
+    SchichtTabelle({{"Kote", kote},
+                    {"z", zz},
+                    {"f", f},
+                    {"f\316\\x", fx},
+                    {"f\316\\y", fy},
+                    {"s\316\\m", sm},
+                    {"s\316\\x", sx},
+                    {"s\316\\y", sy}},
                    {"m", "m", "-", "-", "-", "cm", "cm", "cm"}, {2, 2, 3, 3, 3, 2, 2, 2},
                    {1, 1, 1, 1, 1, 100, 100, 100});
     return *sMax;
@@ -238,8 +240,7 @@ double _SetzungRechteckStarr(double s[5], double* sMax, double* alphaX, double M
 // The tilt share of a sublayer follows the difference of the tilt coefficients of a long rigid
 // rectangle, as for the rectangle; the full half-space value in every sublayer would let the tilt
 // grow with the number of sublayers.
-double _SetzungStreifenStarr(double s[3], double* sMax, double* alpha, double Mx, double b,
-                             double sigma0, double ds) {
+double _SetzungStreifenStarr(double s[3], double* sMax, double* alpha, double Mx, double b, double sigma0, double ds) {
     const std::vector<Zeile> zeilen = Schichtzeilen(ds);
     const std::size_t n = zeilen.size();
     std::vector<double> kote(n), zz(n), f(n), fy(n), sm(n), sr(n);
@@ -290,9 +291,15 @@ double SetzungGrenztiefe(double sigma0) {
         }
     };
     switch (z.Form) {
-    case STAND_STREIFEN: zt = z.b; break;
-    case STAND_KREIS: zt = z.r; break;
-    default: zt = std::min(z.a, z.b); break;
+    case STAND_STREIFEN:
+        zt = z.b;
+        break;
+    case STAND_KREIS:
+        zt = z.r;
+        break;
+    default:
+        zt = std::min(z.a, z.b);
+        break;
     }
     schritt = zt / 2.0;
     int vorher = 0;
@@ -313,9 +320,8 @@ double SetzungGrenztiefe(double sigma0) {
     return zt;
 }
 
-int StandSetzungen(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* lasten,
-                   const STAND_SETZUNG* opt, int fehlerListe, double* verhaeltnis,
-                   double* bettungsmodul) {
+int StandSetzungen(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* lasten, const STAND_SETZUNG* opt,
+                   int fehlerListe, double* verhaeltnis, double* bettungsmodul) {
     STAND_ZUSTAND& z = Zs();
     z.Liste = liste;
     StandSetFundament(s, opt->ErstesLK, fehlerListe);
@@ -357,36 +363,51 @@ int StandSetzungen(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* l
 
     // --- Introduction ----------------------------------------------------------------------
     ZavUeberschrift(liste, L, "Setzungen");
-    const int lit1 = ZavLiteraturNr("DIN 4019 Teil 1: Baugrund, Setzungsberechnungen bei lotrechter, mittiger Belastung, April 1979");
-    const int lit2 = ZavLiteraturNr("DIN 4019 Teil 2: Baugrund, Setzungsberechnungen bei schr\204g und au\341ermittig wirkender Belastung, Februar 1981");
-    ZavHinweisZeile(liste, "Ermittlung der Setzung unter Anwendung geschlossener Formeln entsprechend [%d] und [%d]", lit1, lit2);
+    const int lit1 = ZavLiteraturNr(
+        "DIN 4019 Teil 1: Baugrund, Setzungsberechnungen bei lotrechter, mittiger Belastung, April 1979");
+    const int lit2 = ZavLiteraturNr(
+        "DIN 4019 Teil 2: Baugrund, Setzungsberechnungen bei schr\204g und au\341ermittig wirkender Belastung, Februar "
+        "1981");
+    ZavHinweisZeile(liste, "Ermittlung der Setzung unter Anwendung geschlossener Formeln entsprechend [%d] und [%d]",
+                    lit1, lit2);
     ZavZeilenVorschub(liste, 0.3);
     if (opt->Notiz && liste) opt->Notiz(liste);
     if (dsVorgabe) {
         _ZavTxtZeile(liste, "Grenztiefe (Benutzervorgabe)  d\316\\s\316r = %.2f m", opt->Grenztiefe);
-        ZavLegendeEintrag("d\316\\s\316r", "Grenztiefe bzw. Dicke der zusammendr\201ckbaren Schicht unter der Fundamentsohle");
+        ZavLegendeEintrag("d\316\\s\316r",
+                          "Grenztiefe bzw. Dicke der zusammendr\201ckbaren Schicht unter der Fundamentsohle");
     }
     _ZavTxtZeile(liste, "Zul\204ssige maximale Setzung  zul s\316\\max\316r = %.1f cm", opt->ZulSetzung * 100.0);
     if (streifen) {
         _ZavTxtZeile(liste, "Zul\204ssige Schiefstellung    zul %s = %.1f \370", kAlpha, opt->ZulNeigungX * kRadGrad);
     } else {
-        _ZavTxtZeile(liste, "Zul\204ssige Schiefstellung um die x-Achse  zul %s\316\\x\316r = %.1f \370", kAlpha, opt->ZulNeigungX * kRadGrad);
-        _ZavTxtZeile(liste, "Zul\204ssige Schiefstellung um die y-Achse  zul %s\316\\y\316r = %.1f \370", kAlpha, opt->ZulNeigungY * kRadGrad);
+        _ZavTxtZeile(liste, "Zul\204ssige Schiefstellung um die x-Achse  zul %s\316\\x\316r = %.1f \370", kAlpha,
+                     opt->ZulNeigungX * kRadGrad);
+        _ZavTxtZeile(liste, "Zul\204ssige Schiefstellung um die y-Achse  zul %s\316\\y\316r = %.1f \370", kAlpha,
+                     opt->ZulNeigungY * kRadGrad);
     }
 
     ZavUeberschrift(liste, L + 1, "Ermittlung von setzungserzeugender Sohlspannung und Grenztiefe");
-    ZavHinweisZeile(liste, "Mittlere setzungserzeugende Sohlspannung  %s\316\\0\316r' = %s\316\\0\316r - %s\316\\a\316r, wenn 2\316/.\316r%s\316\\a\316r > %s\316\\0\316r dann %s\316\\0'\316r = %s\316\\0\316r ",
+    ZavHinweisZeile(liste,
+                    "Mittlere setzungserzeugende Sohlspannung  %s\316\\0\316r' = %s\316\\0\316r - %s\316\\a\316r, wenn "
+                    "2\316/.\316r%s\316\\a\316r > %s\316\\0\316r dann %s\316\\0'\316r = %s\316\\0\316r ",
                     kSigma, kSigma, kSigma, kSigma, kSigma, kSigma, kSigma);
     ZavLegendeEintrag(fmt("%s\316\\0\316r", kSigma).c_str(), "mittlere Sohlnormalspannung");
     if (!dsVorgabe) {
-        ZavHinweisZeile(liste, "Die Grenztiefe d\316\\s\316r ergibt sich aus d\316\\s\316r = z, wenn %s\316\\B\316r(z) = 0.2\316/.\316r%s\316\\\201\316r(z) unter dem kennzeichnenden Punkt.", kSigma, kSigma);
+        ZavHinweisZeile(liste,
+                        "Die Grenztiefe d\316\\s\316r ergibt sich aus d\316\\s\316r = z, wenn %s\316\\B\316r(z) = "
+                        "0.2\316/.\316r%s\316\\\201\316r(z) unter dem kennzeichnenden Punkt.",
+                        kSigma, kSigma);
         ZavLegendeEintrag(fmt("%s\316\\B\316r", kSigma).c_str(), "Bodenspannungen aus Bauwerkslasten");
-        ZavLegendeEintrag(fmt("%s\316\\\201\316r", kSigma).c_str(), "\232berlagerungsspannungen aus Eigenlast des Bodens");
-        ZavLegendeEintrag("d\316\\s\316r", "Grenztiefe bzw. Dicke der zusammendr\201ckbaren Schicht unter der Fundamentsohle");
+        ZavLegendeEintrag(fmt("%s\316\\\201\316r", kSigma).c_str(),
+                          "\232berlagerungsspannungen aus Eigenlast des Bodens");
+        ZavLegendeEintrag("d\316\\s\316r",
+                          "Grenztiefe bzw. Dicke der zusammendr\201ckbaren Schicht unter der Fundamentsohle");
         ZavLegendeEintrag("z", "Tiefe ab Fundamentunterkante");
     }
     ZavZeilenVorschub(liste, 0.3);
-    _ZavTxtZeile(liste, "Aushubentlastung infolge Gr\201ndungstiefe  %s\316\\a\316r = %.2f kN/m\316/2\316r", kSigma, sigmaA);
+    _ZavTxtZeile(liste, "Aushubentlastung infolge Gr\201ndungstiefe  %s\316\\a\316r = %.2f kN/m\316/2\316r", kSigma,
+                 sigmaA);
 
     std::vector<int> marken(un, 1);
     if (opt->LKIndex >= 0) {
@@ -417,19 +438,43 @@ int StandSetzungen(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* l
     // --- Coefficients and shares per layer --------------------------------------------------
     ZavUeberschrift(liste, L + 1, "Ermittlung von Setzungsbeiwerten und Setzungsanteilen je Bodenschicht");
     const int litBuch = ZavLiteraturNr("Berechnung von Fl\204chengr\201ndungen, 2. Auflage 1974");
-    ZavHinweisZeile(liste, "Beiwert f f\201r Setzung unter dem kennzeichnenden Punkt nach [%d], Bnd. 2, Tab. 4", litBuch);
+    ZavHinweisZeile(liste, "Beiwert f f\201r Setzung unter dem kennzeichnenden Punkt nach [%d], Bnd. 2, Tab. 4",
+                    litBuch);
     const int litPlatten = ZavLiteraturNr("Platten und Balken auf nachgiebigem Baugrund, 1975");
-    ZavHinweisZeile(liste, "Beiwerte f\316\\x\316r/f\316\\y\316r f\201r Schiefstellung eines starren Fundamentes nach [%d], Abb. 19", litPlatten);
-    ZavHinweisZeile(liste, "Setzungsanteile aus mittiger Last  s\316\\m,i\316r = %s\316\\0\316r'\316/.\316rb\316\\y\316r\316/.\316r(f\316\\i\316r - f\316\\i-1\316r)/E\316\\m,i\316r", kSigma);
+    ZavHinweisZeile(
+        liste,
+        "Beiwerte f\316\\x\316r/f\316\\y\316r f\201r Schiefstellung eines starren Fundamentes nach [%d], Abb. 19",
+        litPlatten);
+    ZavHinweisZeile(
+        liste,
+        "Setzungsanteile aus mittiger Last  s\316\\m,i\316r = "
+        "%s\316\\0\316r'\316/.\316rb\316\\y\316r\316/.\316r(f\316\\i\316r - f\316\\i-1\316r)/E\316\\m,i\316r",
+        kSigma);
     if (streifen) {
-        ZavHinweisZeile(liste, "Setzungsanteile aus %s  s\316\\r,i\316r = b/2 \316/.\316r %s/(E\316\\m,i\316r\316/.\316rb\316/2\316r)\316/.\316r(f\316\\y,i\316r - f\316\\y,i-1\316r)", kM.c_str(), kM.c_str());
+        ZavHinweisZeile(liste,
+                        "Setzungsanteile aus %s  s\316\\r,i\316r = b/2 \316/.\316r "
+                        "%s/(E\316\\m,i\316r\316/.\316rb\316/2\316r)\316/.\316r(f\316\\y,i\316r - f\316\\y,i-1\316r)",
+                        kM.c_str(), kM.c_str());
     } else {
         if (kreis)
-            ZavHinweisZeile(liste, "Kreisfundament: Berechnung am fl\204chengleichen Ersatzquadrat  b\316\\x\316r = b\316\\y\316r = %.2f m", aR);
+            ZavHinweisZeile(liste,
+                            "Kreisfundament: Berechnung am fl\204chengleichen Ersatzquadrat  b\316\\x\316r = "
+                            "b\316\\y\316r = %.2f m",
+                            aR);
         if (polygon)
-            ZavHinweisZeile(liste, "Polygonfundament: Berechnung am Ersatzrechteck  b\316\\x\316r = %.2f m, b\316\\y\316r = %.2f m", aR, bR);
-        ZavHinweisZeile(liste, "Setzungsanteile aus %s  s\316\\x,i\316r = b\316\\x\316r/2 \316/.\316r %s/(E\316\\m,i\316r\316/.\316rb\316\\y\316r\316/.\316rb\316\\x\316r\316/2\316r)\316/.\316r(f\316\\x,i\316r - f\316\\x,i-1\316r)", kMy.c_str(), kMy.c_str());
-        ZavHinweisZeile(liste, "Setzungsanteile aus %s  s\316\\y,i\316r = b\316\\y\316r/2 \316/.\316r %s/(E\316\\m,i\316r\316/.\316rb\316\\x\316r\316/.\316rb\316\\y\316r\316/2\316r)\316/.\316r(f\316\\y,i\316r - f\316\\y,i-1\316r)", kMx.c_str(), kMx.c_str());
+            ZavHinweisZeile(
+                liste, "Polygonfundament: Berechnung am Ersatzrechteck  b\316\\x\316r = %.2f m, b\316\\y\316r = %.2f m",
+                aR, bR);
+        ZavHinweisZeile(liste,
+                        "Setzungsanteile aus %s  s\316\\x,i\316r = b\316\\x\316r/2 \316/.\316r "
+                        "%s/(E\316\\m,i\316r\316/.\316rb\316\\y\316r\316/.\316rb\316\\x\316r\316/2\316r)\316/"
+                        ".\316r(f\316\\x,i\316r - f\316\\x,i-1\316r)",
+                        kMy.c_str(), kMy.c_str());
+        ZavHinweisZeile(liste,
+                        "Setzungsanteile aus %s  s\316\\y,i\316r = b\316\\y\316r/2 \316/.\316r "
+                        "%s/(E\316\\m,i\316r\316/.\316rb\316\\x\316r\316/.\316rb\316\\y\316r\316/2\316r)\316/"
+                        ".\316r(f\316\\y,i\316r - f\316\\y,i-1\316r)",
+                        kMx.c_str(), kMx.c_str());
     }
     ZavZeilenVorschub(liste, 0.3);
 
@@ -495,7 +540,9 @@ int StandSetzungen(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* l
     ZAV_reserveSpaceCM(liste, 5.0);
     ZavUeberschrift(liste, L + 1, "Resultierende Setzungen und Schiefstellung je LK");
     if (streifen) {
-        ZavHinweisZeile(liste, "s\316\\1\316r = \262(s\316\\m,i\316r - s\316\\r,i\316r)   s\316\\2\316r = \262(s\316\\m,i\316r + s\316\\r,i\316r)   s\316\\3\316r = \262s\316\\m,i\316r");
+        ZavHinweisZeile(liste,
+                        "s\316\\1\316r = \262(s\316\\m,i\316r - s\316\\r,i\316r)   s\316\\2\316r = "
+                        "\262(s\316\\m,i\316r + s\316\\r,i\316r)   s\316\\3\316r = \262s\316\\m,i\316r");
         ZavHinweisZeile(liste, "tan %s = 2\316/.\316r\262s\316\\y,i\316r/b\316\\y\316r", kAlpha);
         std::vector<OLITABSPALTE> sp;
         InitAllocOLITABSPALTE(6, &sp);
@@ -507,8 +554,16 @@ int StandSetzungen(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* l
         spalte(&sp[5], kAlpha, "\370", 6, 1, al.data(), kRadGrad, 2);
         ZavTabelleSUEK(liste, 6, n, sp.data(), auswahl, 0, 0, nullptr, nullptr, 0, nullptr);
     } else {
-        ZavHinweisZeile(liste, "s\316\\1\316r = \262(s\316\\m,i\316r + s\316\\x,i\316r - s\316\\y,i\316r)   s\316\\2\316r = \262(s\316\\m,i\316r - s\316\\x,i\316r - s\316\\y,i\316r)   s\316\\3\316r = \262(s\316\\m,i\316r - s\316\\x,i\316r + s\316\\y,i\316r)   s\316\\4\316r = \262(s\316\\m,i\316r + s\316\\x,i\316r + s\316\\y,i\316r)   s\316\\5\316r = \262s\316\\m,i\316r");
-        ZavHinweisZeile(liste, "tan %s\316\\x\316r = 2\316/.\316r\262s\316\\y,i\316r/b\316\\y\316r   tan %s\316\\y\316r = 2\316/.\316r\262s\316\\x,i\316r/b\316\\x\316r", kAlpha, kAlpha);
+        ZavHinweisZeile(
+            liste,
+            "s\316\\1\316r = \262(s\316\\m,i\316r + s\316\\x,i\316r - s\316\\y,i\316r)   s\316\\2\316r = "
+            "\262(s\316\\m,i\316r - s\316\\x,i\316r - s\316\\y,i\316r)   s\316\\3\316r = \262(s\316\\m,i\316r - "
+            "s\316\\x,i\316r + s\316\\y,i\316r)   s\316\\4\316r = \262(s\316\\m,i\316r + s\316\\x,i\316r + "
+            "s\316\\y,i\316r)   s\316\\5\316r = \262s\316\\m,i\316r");
+        ZavHinweisZeile(liste,
+                        "tan %s\316\\x\316r = 2\316/.\316r\262s\316\\y,i\316r/b\316\\y\316r   tan %s\316\\y\316r = "
+                        "2\316/.\316r\262s\316\\x,i\316r/b\316\\x\316r",
+                        kAlpha, kAlpha);
         const double rand = ZavGetLinkerRand();
         const int slot = ZavPositionMerken(liste);
         ZavSymbolBild(liste, 2.5, 2.5, "SetzungsPos.ocm");
@@ -548,16 +603,17 @@ int StandSetzungen(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* l
         const double za = opt->ZulNeigungX;
         aUeber = ueber(maxA, za);
         zeile = fmt("max s\316\\max\316r = %s%.1f %c %.1f\316r cm    max |%s| = %s%.1f\370 %c %.1f\370\316r",
-                    pre(sUeber), maxS * 100.0, ZavVergleichZeichen(maxS, zs, 3), zs * 100.0, kAlpha,
-                    pre(aUeber), maxA * kRadGrad, ZavVergleichZeichen(maxA, za, 3), za * kRadGrad);
+                    pre(sUeber), maxS * 100.0, ZavVergleichZeichen(maxS, zs, 3), zs * 100.0, kAlpha, pre(aUeber),
+                    maxA * kRadGrad, ZavVergleichZeichen(maxA, za, 3), za * kRadGrad);
     } else {
         const bool axU = ueber(maxAx, opt->ZulNeigungX), ayU = ueber(maxAy, opt->ZulNeigungY);
         aUeber = axU || ayU;
-        zeile = fmt("max s\316\\max\316r = %s%.1f %c %.1f\316r cm    max |%s\316\\x\316r| = %s%.1f\370 %c %.1f\370\316r    max |%s\316\\y\316r| = %s%.1f\370 %c %.1f\370\316r",
-                    pre(sUeber), maxS * 100.0, ZavVergleichZeichen(maxS, zs, 3), zs * 100.0, kAlpha,
-                    pre(axU), maxAx * kRadGrad, ZavVergleichZeichen(maxAx, opt->ZulNeigungX, 3),
-                    opt->ZulNeigungX * kRadGrad, kAlpha, pre(ayU), maxAy * kRadGrad,
-                    ZavVergleichZeichen(maxAy, opt->ZulNeigungY, 3), opt->ZulNeigungY * kRadGrad);
+        zeile = fmt(
+            "max s\316\\max\316r = %s%.1f %c %.1f\316r cm    max |%s\316\\x\316r| = %s%.1f\370 %c %.1f\370\316r    max "
+            "|%s\316\\y\316r| = %s%.1f\370 %c %.1f\370\316r",
+            pre(sUeber), maxS * 100.0, ZavVergleichZeichen(maxS, zs, 3), zs * 100.0, kAlpha, pre(axU), maxAx * kRadGrad,
+            ZavVergleichZeichen(maxAx, opt->ZulNeigungX, 3), opt->ZulNeigungX * kRadGrad, kAlpha, pre(ayU),
+            maxAy * kRadGrad, ZavVergleichZeichen(maxAy, opt->ZulNeigungY, 3), opt->ZulNeigungY * kRadGrad);
     }
     ZavTxtZeileMarkiert(liste, zeile.c_str(), (sUeber || aUeber) ? 0 : 1);
     ZavZeilenVorschub(liste, 0.3);
@@ -566,7 +622,8 @@ int StandSetzungen(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* l
     } else {
         if (sUeber) _ZavTxtZeile(liste, "\316b%s zul\204ssige Setzung wird \201berschritten", kPfeil);
         if (aUeber) _ZavTxtZeile(liste, "\316b%s zul\204ssige Schiefstellung wird \201berschritten", kPfeil);
-        ZavListeZeile(fehlerListe, "Die zul\204ssige Setzung und/oder die zul\204ssige Schiefstellung werden \201berschritten.");
+        ZavListeZeile(fehlerListe,
+                      "Die zul\204ssige Setzung und/oder die zul\204ssige Schiefstellung werden \201berschritten.");
     }
 
     for (int i = 0; i < n; ++i) {

@@ -29,24 +29,23 @@ double SetzungsbeiwertKennPunkt(double A, double B, double z);
 
 // Settlement and tilt of a rigid rectangle (a along x, b along y) on the working profile of the
 // state; the layer table goes to the state's list file.  Returns s_max.
-double _SetzungRechteckStarr(double s[5], double* sMax, double* alphaX, double Mx, double My,
-                             double a, double b, double sigma0, double ds, double* alphaY);
+double _SetzungRechteckStarr(double s[5], double* sMax, double* alphaX, double Mx, double My, double a, double b,
+                             double sigma0, double ds, double* alphaY);
 // The same for a strip of width b under the moment per metre Mx.  s[0..2] = s1, s2, s3.
-double _SetzungStreifenStarr(double s[3], double* sMax, double* alpha, double Mx, double b,
-                             double sigma0, double ds);
+double _SetzungStreifenStarr(double s[3], double* sMax, double* alpha, double Mx, double b, double sigma0, double ds);
 
 // Settlement-producing base pressure: sigma0 - sigmaA, or sigma0 where 2·sigmaA exceeds sigma0.
 double SetzungSohlspannung(double sigma0, double sigmaA);
 
 struct STAND_SETZUNG {
-    double Grenztiefe = -1.0;    // m below the base; not positive: found per collective
-    double ZulSetzung = 5.0;     // m
-    double ZulNeigungX = 0.5;    // rad; strips: the only one
-    double ZulNeigungY = 0.5;    // rad
+    double Grenztiefe = -1.0;  // m below the base; not positive: found per collective
+    double ZulSetzung = 5.0;   // m
+    double ZulNeigungX = 0.5;  // rad; strips: the only one
+    double ZulNeigungY = 0.5;  // rad
     double Mobilisierung = 0.0;
     int ErstesLK = 0;
     StandNotizFn Notiz = nullptr;
-    int LKIndex = -1;            // -1 all collectives listed; else only this one
+    int LKIndex = -1;  // -1 all collectives listed; else only this one
 };
 
 void Init_STAND_SETZUNG(STAND_SETZUNG* o);
@@ -56,6 +55,5 @@ void Init_STAND_SETZUNG(STAND_SETZUNG* o);
 double SetzungGrenztiefe(double sigma0);
 
 // The check.  1 when the working profile has no sublayers, else 0.
-int StandSetzungen(std::FILE* liste, int ebene, STAND* s, int n, const STAND_LAST* lasten,
-                   const STAND_SETZUNG* opt, int fehlerListe, double* verhaeltnis,
-                   double* bettungsmodul);
+int StandSetzungen(std::FILE* liste, int ebene, STAND* s, int n, const STAND_LAST* lasten, const STAND_SETZUNG* opt,
+                   int fehlerListe, double* verhaeltnis, double* bettungsmodul);

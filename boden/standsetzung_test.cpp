@@ -40,9 +40,7 @@ STAND Fundament(int form, double a, double b, double t, int nSchichten = 1, doub
 
 class SetzungTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        talp::resetAllModuleState();
-    }
+    void SetUp() override { talp::resetAllModuleState(); }
     void TearDown() override { ResetStandZustand(); }
 };
 
@@ -166,6 +164,6 @@ TEST_F(SetzungTest, ListOfARectangleWithOneListedCollective) {
     StandSetzungen(f, 2, &s, 2, l, &o, 1, nullptr, nullptr);
     std::fclose(f);
     EXPECT_EQ(ZavListeAnzahl(1), 1);
-    EXPECT_TRUE(talp::test::matchesGolden(talp::test::readFile(dir.file("s.zav")),
-                                          "boden/testdata/setzung_rechteck.zav"));
+    EXPECT_TRUE(
+        talp::test::matchesGolden(talp::test::readFile(dir.file("s.zav")), "boden/testdata/setzung_rechteck.zav"));
 }

@@ -50,8 +50,8 @@ void lkSpalte(OLITABSPALTE* c, int n, int erstes, const char* kopf = "LK") {
     c->Nachkomma = std::max(erstes, 1);
 }
 
-void zahlSpalte(OLITABSPALTE* c, const std::string& kopf, const char* einheit, int breite,
-                const double* daten, int nachkomma = 2) {
+void zahlSpalte(OLITABSPALTE* c, const std::string& kopf, const char* einheit, int breite, const double* daten,
+                int nachkomma = 2) {
     c->Symbol = kopf;
     c->Typ = einheit;
     c->Breite = breite;
@@ -60,9 +60,7 @@ void zahlSpalte(OLITABSPALTE* c, const std::string& kopf, const char* einheit, i
 }
 
 // Index k of the partial-factor concept behind a force symbol.
-std::string mitK(const std::string& symbol) {
-    return Zs().Konzept == 1 ? symbol + "\316\\,k\316r" : symbol;
-}
+std::string mitK(const std::string& symbol) { return Zs().Konzept == 1 ? symbol + "\316\\,k\316r" : symbol; }
 
 bool istStreifen() { return Zs().Form == STAND_STREIFEN; }
 bool istRechteckig() { return Zs().Form == STAND_STREIFEN || Zs().Form == STAND_RECHTECK; }
@@ -214,8 +212,7 @@ void StandSetFundament(STAND* s, int erstesLK, int fehlerListe) {
 
 namespace {
 
-StandArbeitsprofil baueProfil(int n, const STAND_SCHICHT* schichten, double tw, double tiefe,
-                              double wandreibung) {
+StandArbeitsprofil baueProfil(int n, const STAND_SCHICHT* schichten, double tw, double tiefe, double wandreibung) {
     StandArbeitsprofil p;
     if (n <= 0 || !schichten) return p;
     double summe = 0.0;
@@ -266,8 +263,8 @@ double StandMittlereWichte(int n, const STAND_SCHICHT* schichten, double tw, dou
 
 int StandMassgebendesLK() { return Zs().MassgebendLK; }
 
-void StandErdwiderstandAnsatz(double* Rx, double* Ry, double* dMx, double mobilisierung, double Hx,
-                              double Hy, double* dMy) {
+void StandErdwiderstandAnsatz(double* Rx, double* Ry, double* dMx, double mobilisierung, double Hx, double Hy,
+                              double* dMy) {
     const STAND_ZUSTAND& z = Zs();
     const double w = z.Form == STAND_STREIFEN ? 1.0 : z.a;
     const double rx = -vorzeichen1(Hx) * std::min(std::fabs(Hx), mobilisierung * z.ep * z.b);
@@ -279,8 +276,8 @@ void StandErdwiderstandAnsatz(double* Rx, double* Ry, double* dMx, double mobili
     if (dMy) *dMy = -rx * hebel;
 }
 
-void StandTiefenfaktor(double* fd, double* fc, double b, double g1, double p1, double c1, double g2,
-                       double p2, double c2) {
+void StandTiefenfaktor(double* fd, double* fc, double b, double g1, double p1, double c1, double g2, double p2,
+                       double c2) {
     double f = 1.0;
     const double t = Zs().t;
     if (b > kEps && RundeDezimal(t - b, 2) > 0.0 && RundeDezimal(g1 - g2, 1) >= 0.0 &&
@@ -399,8 +396,7 @@ void StandSohldruckVerteilung(std::FILE* liste, int ebene, STAND* s, int n, cons
         double* zeile = p.data() + static_cast<std::size_t>(i) * breite;
         if (flaeche && Sigma0Punkte(ne, x.data(), y.data(), q.N, q.Mx, q.My, zeile) < 1) {
             zeile[ne] = Sigma0Punkt(ne, x.data(), y.data(), q.N, q.Mx, q.My, xs, ys);
-            if (stuetze)
-                zeile[ne + 1] = Sigma0Punkt(ne, x.data(), y.data(), q.N, q.Mx, q.My, o.StuetzeX, o.StuetzeY);
+            if (stuetze) zeile[ne + 1] = Sigma0Punkt(ne, x.data(), y.data(), q.N, q.Mx, q.My, o.StuetzeX, o.StuetzeY);
         } else {
             std::fill(zeile, zeile + breite, ZAV_NICHT_ERMITTELT);
             ohneEbene = true;
@@ -417,12 +413,15 @@ void StandSohldruckVerteilung(std::FILE* liste, int ebene, STAND* s, int n, cons
         ZavHinweisZeile(liste, "Ermittlung der Bodenpressungen unter Annahme linearer Bodenspannungen und Zugausfall");
     }
     if (!rechteck) {
-        ZavHinweisZeile(liste, "Minimale und maximal Spannungen: \314\316\\Min\316r, \314\316\\Max\316r, Spannung im "
-                               "Schwerpunkt der Platte: \314\316\\SP\316r");
+        ZavHinweisZeile(liste,
+                        "Minimale und maximal Spannungen: \314\316\\Min\316r, \314\316\\Max\316r, Spannung im "
+                        "Schwerpunkt der Platte: \314\316\\SP\316r");
         if (stuetze) ZavHinweisZeile(liste, "Spannung im Schwerpunkt der St\201tze: \314\316\\ST\316r");
     } else {
-        ZavHinweisZeile(liste, "Spannung in den Eckpunkten: %s\316\\1\316r bis %s\316\\4\316r, Spannung im Schwerpunkt: %s\316\\5\316r",
-                        kSigma, kSigma, kSigma);
+        ZavHinweisZeile(
+            liste,
+            "Spannung in den Eckpunkten: %s\316\\1\316r bis %s\316\\4\316r, Spannung im Schwerpunkt: %s\316\\5\316r",
+            kSigma, kSigma, kSigma);
         const int slot = ZavPositionMerken(liste);
         ZavSymbolBild(liste, 2.5, 2.5, "SetzungsPos.ocm");
         if (slot >= 0) ZavPositionZurueck(liste, slot);
@@ -436,7 +435,8 @@ void StandSohldruckVerteilung(std::FILE* liste, int ebene, STAND* s, int n, cons
     std::vector<std::string> koepfe;
     auto spalteAus = [&](int k) {
         std::vector<double> v(static_cast<std::size_t>(n));
-        for (int i = 0; i < n; ++i) v[static_cast<std::size_t>(i)] = p[static_cast<std::size_t>(i) * breite + static_cast<std::size_t>(k)];
+        for (int i = 0; i < n; ++i)
+            v[static_cast<std::size_t>(i)] = p[static_cast<std::size_t>(i) * breite + static_cast<std::size_t>(k)];
         return v;
     };
     std::vector<int> markeMax;  // columns marked at their largest value
@@ -511,8 +511,8 @@ void StandSohldruckVerteilung(std::FILE* liste, int ebene, STAND* s, int n, cons
     lkSpalte(&sp[0], n, z.ErstesLK);
     for (std::size_t k = 0; k < spaltenWerte.size(); ++k)
         zahlSpalte(&sp[k + 1], koepfe[k], "kN/m\316/2", extremTabelle ? 7 : 8, spaltenWerte[k].data());
-    ZavTabelleSUEK(liste, nSp, n, sp.data(), o.AlleZeilen ? nullptr : marken.data(), 0, 0, nullptr, nullptr,
-                   0, nullptr);
+    ZavTabelleSUEK(liste, nSp, n, sp.data(), o.AlleZeilen ? nullptr : marken.data(), 0, 0, nullptr, nullptr, 0,
+                   nullptr);
     if (ohneEbene) {
         ZavTxtZeileMarkiert(liste, "\316bn.e.: Die Sohldruckresultierende liegt au\341erhalb der Sohlfl\204che.", 0);
         ZavListeZeile(fehlerListe, "Die Sohldruckresultierende liegt au\341erhalb der Sohlfl\204che.");
@@ -543,12 +543,15 @@ double ausmitteStaendigRechteck(std::FILE* liste, const STAND_LAST& q) {
     const std::string N0 = mitK(z.N0);
     if (streifen) {
         _ZavTxtZeile(liste, "Schnittgr\224\341en im Schwerpunkt der Fundamentsohle: %s = %.2f kN/m", N0.c_str(), D);
-        _ZavTxtZeile(liste, "                                                 %s = %.2f kNm/m", mitK(z.M0).c_str(), q.Mx);
+        _ZavTxtZeile(liste, "                                                 %s = %.2f kNm/m", mitK(z.M0).c_str(),
+                     q.Mx);
         ZavLegendeEintrag(z.N0.c_str(), "Normalkraft in der Sohlfuge");
     } else {
         _ZavTxtZeile(liste, "Schnittgr\224\341en im Schwerpunkt der Fundamentsohle: %s   = %.2f kN", N0.c_str(), D);
-        _ZavTxtZeile(liste, "                                                 %s = %.2f kNm", mitK(z.M0x).c_str(), q.Mx);
-        _ZavTxtZeile(liste, "                                                 %s = %.2f kNm", mitK(z.M0y).c_str(), q.My);
+        _ZavTxtZeile(liste, "                                                 %s = %.2f kNm", mitK(z.M0x).c_str(),
+                     q.Mx);
+        _ZavTxtZeile(liste, "                                                 %s = %.2f kNm", mitK(z.M0y).c_str(),
+                     q.My);
         ZavLegendeEintrag(z.N0.c_str(), "Normalkraft in Sohlfuge");
     }
     ZavLegendeEintrag(z.M0.c_str(), "Momentenbelastung im Schwerpunkt der Sohlfuge");
@@ -572,7 +575,8 @@ double ausmitteStaendigRechteck(std::FILE* liste, const STAND_LAST& q) {
     const char vgl = ZavVergleichZeichen(r, 1.0 / 6.0, 2);
     const std::string zeile =
         streifen ? ZavFormat("e/b = %s%.2f %c 1/6", ok ? "" : "\316b", r, vgl)
-                 : ZavFormat("e\316\\x\316r/b\316\\x\316r + e\316\\y\316r/b\316\\y\316r = %s%.2f %c 1/6", ok ? "" : "\316b", r, vgl);
+                 : ZavFormat("e\316\\x\316r/b\316\\x\316r + e\316\\y\316r/b\316\\y\316r = %s%.2f %c 1/6",
+                             ok ? "" : "\316b", r, vgl);
     ZavTxtZeileMarkiert(liste, zeile.c_str(), ok ? 1 : 0);
     ZavZeilenVorschub(liste, 0.3);
     if (ok) {
@@ -587,8 +591,7 @@ double ausmitteStaendigRechteck(std::FILE* liste, const STAND_LAST& q) {
     return s;
 }
 
-double ausmitteGesamtRechteck(std::FILE* liste, int n, const STAND_LAST* lasten, const STAND_KIPPEN& o,
-                              double* werte) {
+double ausmitteGesamtRechteck(std::FILE* liste, int n, const STAND_LAST* lasten, const STAND_KIPPEN& o, double* werte) {
     STAND_ZUSTAND& z = Zs();
     const bool streifen = istStreifen();
     const double bx = streifen ? 1.0 : z.a;
@@ -647,21 +650,22 @@ double ausmitteGesamtRechteck(std::FILE* liste, int n, const STAND_LAST* lasten,
         zahlSpalte(&sp[3], mitK(z.M0y), "kNm", 8, My.data());
         zahlSpalte(&sp[4], "e\316\\x\316r", "m", 6, ex.data());
         zahlSpalte(&sp[5], "e\316\\y\316r", "m", 6, ey.data());
-        zahlSpalte(&sp[6], "(e\316\\x\316r/b\316\\x\316r)\316/2\316r + (e\316\\y\316r/b\316\\y\316r)\316/2\316r", "-", 20,
-                   v.data());
+        zahlSpalte(&sp[6], "(e\316\\x\316r/b\316\\x\316r)\316/2\316r + (e\316\\y\316r/b\316\\y\316r)\316/2\316r", "-",
+                   20, v.data());
     }
-    ZavTabelleSUEK(liste, nSp, n, sp.data(), o.AlleZeilen ? nullptr : marken.data(), nSp, 0, nullptr, nullptr,
-                   0, nullptr);
+    ZavTabelleSUEK(liste, nSp, n, sp.data(), o.AlleZeilen ? nullptr : marken.data(), nSp, 0, nullptr, nullptr, 0,
+                   nullptr);
     ZavLegendeEintrag(z.N0.c_str(), "Normalkraft in Sohlfuge");
     ZavLegendeEintrag(z.M0.c_str(), "Momentenbelastung im Schwerpunkt der Sohlfuge");
     const double L = streifen ? 1.0 / 3.0 : 1.0 / 9.0;
     double s = L / vmax;
     const bool ok = RundeDezimal(vmax - L, 2) <= 0.0;
     const char vgl = ZavVergleichZeichen(vmax, L, 2);
-    const std::string zeile =
-        streifen ? ZavFormat("(e/b)\316\\max\316r = %s%.2f %c 1/3", ok ? "" : "\316b", vmax, vgl)
-                 : ZavFormat("((e\316\\x\316r/b\316\\x\316r)\316/2\316r + (e\316\\y\316r/b\316\\y\316r)\316/2\316r)\316\\max\316r = %s%.2f %c 1/9",
-                             ok ? "" : "\316b", vmax, vgl);
+    const std::string zeile = streifen ? ZavFormat("(e/b)\316\\max\316r = %s%.2f %c 1/3", ok ? "" : "\316b", vmax, vgl)
+                                       : ZavFormat(
+                                             "((e\316\\x\316r/b\316\\x\316r)\316/2\316r + "
+                                             "(e\316\\y\316r/b\316\\y\316r)\316/2\316r)\316\\max\316r = %s%.2f %c 1/9",
+                                             ok ? "" : "\316b", vmax, vgl);
     ZavTxtZeileMarkiert(liste, zeile.c_str(), ok ? 1 : 0);
     ZavZeilenVorschub(liste, 0.3);
     if (ok) {
@@ -669,9 +673,11 @@ double ausmitteGesamtRechteck(std::FILE* liste, int n, const STAND_LAST* lasten,
         _ZavTxtZeile(liste, "\316b%s Die ma\341gebende Resultierende befindet sich in der 2. Kernfl\204che,", kPfeil);
         _ZavTxtZeile(liste, "\316b  d.h. keine klaffende Fuge \201ber den Schwerpunkt hinaus.");
     } else {
-        _ZavTxtZeile(liste, "\316b%s Die ma\341gebende Resultierende befindet sich ausserhalb der 2. Kernfl\204che,", kPfeil);
+        _ZavTxtZeile(liste, "\316b%s Die ma\341gebende Resultierende befindet sich ausserhalb der 2. Kernfl\204che,",
+                     kPfeil);
         _ZavTxtZeile(liste, "\316b  d.h. es entsteht eine klaffende Fuge \201ber den Schwerpunkt hinaus.");
-        ZavListeZeile(z.FehlerListe, "Es entsteht eine klaffende Fuge \201ber den Schwerpunkt hinaus infolge Gesamtlast.");
+        ZavListeZeile(z.FehlerListe,
+                      "Es entsteht eine klaffende Fuge \201ber den Schwerpunkt hinaus infolge Gesamtlast.");
     }
     return s;
 }
@@ -702,8 +708,8 @@ double sohlspannungSchwerpunktPolygon(std::FILE* liste, const STAND& s, int n, c
     std::vector<double> sigma(static_cast<std::size_t>(n), 0.0);
     for (int i = 0; i < n; ++i) {
         const double kraft[6] = {0.0, 0.0, -(z.G + lasten[i].N - z.Na), lasten[i].Mx, lasten[i].My, 0.0};
-        sigma[static_cast<std::size_t>(i)] = flaecheDa(x, y) ? SpannungPunktPolygonXY(kraft, ne, x.data(), y.data(), 0.0, 0.0)
-                                                            : ZAV_NICHT_ERMITTELT;
+        sigma[static_cast<std::size_t>(i)] =
+            flaecheDa(x, y) ? SpannungPunktPolygonXY(kraft, ne, x.data(), y.data(), 0.0, 0.0) : ZAV_NICHT_ERMITTELT;
         if (werte) werte[i] = 0.0;
     }
     std::vector<OLITABSPALTE> sp;
@@ -772,10 +778,10 @@ double StandKippenGesamt(std::FILE* liste, int ebene, STAND* s, int n, const STA
 namespace {
 
 // Table 1: non-cohesive soil, structures not sensitive to settlement (rows t, columns b').
-constexpr double kTabelle1[5 * 5] = {0.0, 0.5, 1.0, 1.5, 2.0,       //
-                                     0.5, 200, 300, 400, 500,       //
-                                     1.0, 270, 370, 470, 570,       //
-                                     1.5, 340, 440, 540, 640,       //
+constexpr double kTabelle1[5 * 5] = {0.0, 0.5, 1.0, 1.5, 2.0,  //
+                                     0.5, 200, 300, 400, 500,  //
+                                     1.0, 270, 370, 470, 570,  //
+                                     1.5, 340, 440, 540, 640,  //
                                      2.0, 400, 500, 600, 700};
 // Table 2: non-cohesive soil, structures sensitive to settlement.
 constexpr double kTabelle2[5 * 7] = {0.0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0,  //
@@ -784,11 +790,10 @@ constexpr double kTabelle2[5 * 7] = {0.0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0,  //
                                      1.5, 340, 440, 390, 340, 290, 260,  //
                                      2.0, 400, 500, 420, 360, 310, 280};
 // Cohesive soils: per type and consistency the values at t = 0.5, 1.0, 1.5, 2.0.
-constexpr double kBindig[4][3][4] = {
-    {{130, 180, 220, 250}, {130, 180, 220, 250}, {130, 180, 220, 250}},
-    {{150, 180, 220, 250}, {220, 280, 330, 370}, {330, 380, 440, 500}},
-    {{120, 140, 160, 180}, {170, 210, 250, 280}, {280, 320, 360, 400}},
-    {{90, 110, 130, 150}, {140, 180, 210, 230}, {200, 240, 270, 300}}};
+constexpr double kBindig[4][3][4] = {{{130, 180, 220, 250}, {130, 180, 220, 250}, {130, 180, 220, 250}},
+                                     {{150, 180, 220, 250}, {220, 280, 330, 370}, {330, 380, 440, 500}},
+                                     {{120, 140, 160, 180}, {170, 210, 250, 280}, {280, 320, 360, 400}},
+                                     {{90, 110, 130, 150}, {140, 180, 210, 230}, {200, 240, 270, 300}}};
 const char* const kBindigTyp[4] = {"reiner Schluff", "gemischtk\224rniger Boden", "tonig schluffiger Boden",
                                    "fetter Ton"};
 const char* const kKonsistenz[3] = {"steif", "halbfest", "fest"};
@@ -871,8 +876,7 @@ double tabelleFels(const STAND_REGELFALL& o) {
 
 }  // namespace
 
-double StandRegelfallTabelle1(double* f, std::string* meldung, double a, double b, double V, double Ha,
-                              double Hb) {
+double StandRegelfallTabelle1(double* f, std::string* meldung, double a, double b, double V, double Ha, double Hb) {
     const STAND_ZUSTAND& z = Zs();
     const double t = z.t;
     double fak = 1.0;
@@ -927,37 +931,54 @@ int StandRegelfallbem(std::FILE* liste, int ebene, STAND* s, int n, const STAND_
 
     // Heading and explanation.
     if (tabelle) {
-        ZavUeberschrift(liste, ebene, "%s", teil ? "Ermittlung des aufnehmbaren Sohldruckes" : "Ermittlung der zul\204ssigen Bodenpressung");
+        ZavUeberschrift(
+            liste, ebene, "%s",
+            teil ? "Ermittlung des aufnehmbaren Sohldruckes" : "Ermittlung der zul\204ssigen Bodenpressung");
         const int nr = ZavLiteraturNr(teil ? kDin1054_2005 : kDin1054_1976);
         if (teil)
-            _ZavTxtZeile(liste, "Ermittlung des aufnehmbaren Sohldruckes f\201r einfache F\204lle nach [%d], Abschn. 7.7 und Anhang A:", nr);
+            _ZavTxtZeile(
+                liste,
+                "Ermittlung des aufnehmbaren Sohldruckes f\201r einfache F\204lle nach [%d], Abschn. 7.7 und Anhang A:",
+                nr);
         else
             _ZavTxtZeile(liste, "Verfahren f\201r Regelf\204lle mit Hilfe der Tabellen aus [%d], Abschn. 4.2:", nr);
     } else {
-        ZavUeberschrift(liste, ebene, "%s", teil ? "Nachweis des aufnehmbaren Sohldruckes" : "Nachweis der zul\204ssigen Bodenpressung");
+        ZavUeberschrift(liste, ebene, "%s",
+                        teil ? "Nachweis des aufnehmbaren Sohldruckes" : "Nachweis der zul\204ssigen Bodenpressung");
     }
     if (streifen) {
         _ZavTxtZeile(liste, "Zur Ber\201cksichtigung einer Lastexzentrizit\204t wird die Ersatzbreite b' ermittelt.");
-        _ZavTxtZeile(liste, teil ? "Der vorhandene Sohldruck ergibt sich zu %s\316\\0,vorh\316r = %s/b'."
-                                 : "Die vorhandene Bodenpressung ergibt sich zu %s\316\\0,vorh\316r = %s/b'.",
+        _ZavTxtZeile(liste,
+                     teil ? "Der vorhandene Sohldruck ergibt sich zu %s\316\\0,vorh\316r = %s/b'."
+                          : "Die vorhandene Bodenpressung ergibt sich zu %s\316\\0,vorh\316r = %s/b'.",
                      kSigma, N0.c_str());
     } else {
-        _ZavTxtZeile(liste, "Zur Ber\201cksichtigung von Lastexzentrizit\204ten werden die Ersatzbreiten a' > b' ermittelt.");
-        _ZavTxtZeile(liste, teil ? "Der vorhandene Sohldruck ergibt sich zu %s\316\\0,vorh\316r = %s/(a'\316/.\316rb')."
-                                 : "Die vorhandene Bodenpressung ergibt sich zu %s\316\\0,vorh\316r = %s/(a'\316/.\316rb').",
+        _ZavTxtZeile(liste,
+                     "Zur Ber\201cksichtigung von Lastexzentrizit\204ten werden die Ersatzbreiten a' > b' ermittelt.");
+        _ZavTxtZeile(liste,
+                     teil ? "Der vorhandene Sohldruck ergibt sich zu %s\316\\0,vorh\316r = %s/(a'\316/.\316rb')."
+                          : "Die vorhandene Bodenpressung ergibt sich zu %s\316\\0,vorh\316r = %s/(a'\316/.\316rb').",
                      kSigma, N0.c_str());
     }
     if (tabelle) {
-        _ZavTxtZeile(liste, "Mit dem Faktor f ist der ausgelesene Wert %s\316\\Tab\316r zu erh\224hen bzw. abzumindern.", kSigma);
-        _ZavTxtZeile(liste, "Der Faktor f ist abh\204ngig von Seitenverh\204ltnis, Breite, Einbindetiefe und Grundwasserstand.");
-        _ZavTxtZeile(liste, teil ? "Der ma\341gebende aufnehmbare Sohldruck ergibt sich zu  %s\316\\0,zul\316r = f\316/.\316r%s\316\\Tab\316r."
-                                 : "Die ma\341gebende zul\204ssigen Bodenpressung sich zu  %s\316\\0,zul\316r = f\316/.\316r%s\316\\Tab\316r.",
+        _ZavTxtZeile(liste,
+                     "Mit dem Faktor f ist der ausgelesene Wert %s\316\\Tab\316r zu erh\224hen bzw. abzumindern.",
+                     kSigma);
+        _ZavTxtZeile(
+            liste, "Der Faktor f ist abh\204ngig von Seitenverh\204ltnis, Breite, Einbindetiefe und Grundwasserstand.");
+        _ZavTxtZeile(liste,
+                     teil ? "Der ma\341gebende aufnehmbare Sohldruck ergibt sich zu  %s\316\\0,zul\316r = "
+                            "f\316/.\316r%s\316\\Tab\316r."
+                          : "Die ma\341gebende zul\204ssigen Bodenpressung sich zu  %s\316\\0,zul\316r = "
+                            "f\316/.\316r%s\316\\Tab\316r.",
                      kSigma, kSigma);
     }
     if (teil)
-        _ZavTxtZeile(liste, "Der Ausnutzungsgrad ergibt sich zu  %s = %s\316\\0,vorh\316r/%s\316\\0,zul\316r.", kMy, kSigma, kSigma);
+        _ZavTxtZeile(liste, "Der Ausnutzungsgrad ergibt sich zu  %s = %s\316\\0,vorh\316r/%s\316\\0,zul\316r.", kMy,
+                     kSigma, kSigma);
     else
-        _ZavTxtZeile(liste, "Die Sicherheit ergibt sich zu  %s = %s\316\\0,zul\316r/%s\316\\0,vorh\316r.", kEta, kSigma, kSigma);
+        _ZavTxtZeile(liste, "Die Sicherheit ergibt sich zu  %s = %s\316\\0,zul\316r/%s\316\\0,vorh\316r.", kEta, kSigma,
+                     kSigma);
     ZavZeilenVorschub(liste, 0.5);
     if (o.Notiz && liste) o.Notiz(liste);
 
@@ -967,7 +988,8 @@ int StandRegelfallbem(std::FILE* liste, int ebene, STAND* s, int n, const STAND_
         _ZavTxtZeile(liste, "Nachweis der zul\204ssigen Ausmitte nicht erbracht (s.o.).");
         gegeben = false;
     } else if (!tabelle) {
-        _ZavTxtZeile(liste, "Der aufnehmbare Sohldruck betr\204gt laut Bodengutachten %s\316\\0,zul\316r = %.2f kN/m\316/2",
+        _ZavTxtZeile(liste,
+                     "Der aufnehmbare Sohldruck betr\204gt laut Bodengutachten %s\316\\0,zul\316r = %.2f kN/m\316/2",
                      kSigma, o.Sohldruck);
     } else {
         _ZavTxtZeile(liste, "Beschaffenheit des Baugrundes:");
@@ -984,10 +1006,14 @@ int StandRegelfallbem(std::FILE* liste, int ebene, STAND* s, int n, const STAND_
                                                       : "\316/o\316r setzungsunempfindliches Bauwerk");
             if (o.HoheFestigkeit) {
                 if (teil)
-                    _ZavTxtZeile(liste, "\316/o\316r Boden weist hohe Festigkeit gem. [%d] 7.7.2.2 (3) auf (Erh\224hung um %.0f%%%%) ",
-                                 ZavLiteraturNr(kDin1054_2005), (o.Erhoehung - 1.0) * 100.0);
+                    _ZavTxtZeile(
+                        liste,
+                        "\316/o\316r Boden weist hohe Festigkeit gem. [%d] 7.7.2.2 (3) auf (Erh\224hung um %.0f%%%%) ",
+                        ZavLiteraturNr(kDin1054_2005), (o.Erhoehung - 1.0) * 100.0);
                 else
-                    _ZavTxtZeile(liste, "\316/o\316r Boden weist hohe Festigkeit auf (Erh\224hung des aufnehmbaren Sohldruckes um %.0f%%%%) ",
+                    _ZavTxtZeile(liste,
+                                 "\316/o\316r Boden weist hohe Festigkeit auf (Erh\224hung des aufnehmbaren "
+                                 "Sohldruckes um %.0f%%%%) ",
                                  (o.Erhoehung - 1.0) * 100.0);
             }
         }
@@ -998,8 +1024,9 @@ int StandRegelfallbem(std::FILE* liste, int ebene, STAND* s, int n, const STAND_
             const bool tief = RundeDezimal(z.t, 2) >= 0.8;
             if (!(tief && RundeDezimal(z.t, 2) >= RundeDezimal(breite, 2))) {
                 _ZavTxtZeile(liste, "\316b%s Der Grundwasserspiegel liegt oberhalb der Gr\201ndungssohle", kPfeil);
-                ZavTxtZeileMarkiert(liste, tief ? "\316b  und die Einbindetiefe ist geringer als die Fundamentbreite."
-                                                : "\316b  und die Einbindetiefe ist geringer als 0.8 m.",
+                ZavTxtZeileMarkiert(liste,
+                                    tief ? "\316b  und die Einbindetiefe ist geringer als die Fundamentbreite."
+                                         : "\316b  und die Einbindetiefe ist geringer als 0.8 m.",
                                     0);
                 gegeben = false;
             }
@@ -1013,8 +1040,8 @@ int StandRegelfallbem(std::FILE* liste, int ebene, STAND* s, int n, const STAND_
     bool alleAnwendbar = true;
     double etaMin = 1e100, myMax = 0.0;
     if (gegeben) {
-        std::vector<double> N(nn), Mx(nn), My(nn), a(nn), b(nn), Ha(nn), Hb(nn), vorh(nn), tab(nn), f(nn),
-            zul(nn), my(nn);
+        std::vector<double> N(nn), Mx(nn), My(nn), a(nn), b(nn), Ha(nn), Hb(nn), vorh(nn), tab(nn), f(nn), zul(nn),
+            my(nn);
         fortschrittMax(1, n);
         z.MassgebendLK = -1;
         const double c = std::cos(z.Winkel), si = std::sin(z.Winkel);
@@ -1067,8 +1094,10 @@ int StandRegelfallbem(std::FILE* liste, int ebene, STAND* s, int n, const STAND_
                 const double H = std::sqrt(Ha[k] * Ha[k] + Hb[k] * Hb[k]);
                 if (o.Bodenart == 1) {
                     if (H > kEps && (std::fabs(N[k]) < kEps || RundeDezimal(H / N[k] - 0.25, 3) > 0.0)) {
-                        meldung = ZavFormat("Res. Horizontallast im Verh\204ltnis zur Vertikallast zu gro\341 (H\316\\Res\316r/%s > 1/4)",
-                                            N0.c_str());
+                        meldung = ZavFormat(
+                            "Res. Horizontallast im Verh\204ltnis zur Vertikallast zu gro\341 (H\316\\Res\316r/%s > "
+                            "1/4)",
+                            N0.c_str());
                         tab[k] = -2.0;
                     } else {
                         tab[k] = tabelleBindig(&f[k], &meldung, o, a[k], b[k]);
@@ -1078,9 +1107,10 @@ int StandRegelfallbem(std::FILE* liste, int ebene, STAND* s, int n, const STAND_
                 } else {
                     const double breite = std::min(z.a, z.b);
                     if (H > kEps && (std::fabs(N[k]) < kEps || RundeDezimal(z.t - 1.4 * breite * H / N[k], 2) < 0.0)) {
-                        meldung = ZavFormat("Res. Horizontallast im Verh\204ltnis zur Vertikallast zu gro\341 "
-                                            "(t < 1.4\316/.\316rb\316/.\316rH\316\\Res\316r/%s)",
-                                            N0.c_str());
+                        meldung = ZavFormat(
+                            "Res. Horizontallast im Verh\204ltnis zur Vertikallast zu gro\341 "
+                            "(t < 1.4\316/.\316rb\316/.\316rH\316\\Res\316r/%s)",
+                            N0.c_str());
                         ZavLegendeEintrag("b", "kleinste Fundamentbreite");
                         tab[k] = -2.0;
                     } else {
@@ -1147,9 +1177,11 @@ int StandRegelfallbem(std::FILE* liste, int ebene, STAND* s, int n, const STAND_
                 zahlSpalte(&sp[static_cast<std::size_t>(k++)], "H\316\\b'\316r", "kN", 7, Hb.data());
                 ZavLegendeEintrag("H\316\\a\316r/H\316\\b\316r", "Horizontallasten in Richtung der entspr. Breiten");
             }
-            zahlSpalte(&sp[static_cast<std::size_t>(k++)], ZavFormat("%s\316\\Tab\316r", kSigma), "kN/m\316/2", 8, tab.data());
+            zahlSpalte(&sp[static_cast<std::size_t>(k++)], ZavFormat("%s\316\\Tab\316r", kSigma), "kN/m\316/2", 8,
+                       tab.data());
             zahlSpalte(&sp[static_cast<std::size_t>(k++)], "f", "-", 5, f.data());
-            ZavLegendeEintrag(ZavFormat("%s\316\\Tab\316r", kSigma).c_str(), "Tabellenwert f\201r aufnehmbaren Sohldruck");
+            ZavLegendeEintrag(ZavFormat("%s\316\\Tab\316r", kSigma).c_str(),
+                              "Tabellenwert f\201r aufnehmbaren Sohldruck");
         }
         ZavLegendeEintrag(z.N0.c_str(), "Normalkraft in Sohlfuge");
         ZavLegendeEintrag(z.M0.c_str(), "Momentenbelastung im Schwerpunkt der Sohlfuge");
@@ -1180,8 +1212,8 @@ int StandRegelfallbem(std::FILE* liste, int ebene, STAND* s, int n, const STAND_
         const char* fett = ok ? "" : "\316b";
         std::string zeile;
         if (teil) {
-            const std::string vgl = ZavFormat("%s\316\\max\316r = %s%.2f %c 1.0", kMy, fett, myMax,
-                                              ZavVergleichZeichen(myMax, 1.0, 2));
+            const std::string vgl =
+                ZavFormat("%s\316\\max\316r = %s%.2f %c 1.0", kMy, fett, myMax, ZavVergleichZeichen(myMax, 1.0, 2));
             zeile = ZavFormat(ok ? "%s  \316b%s Der aufnehmbare Sohldruck wird eingehalten."
                                  : "%s  \316b%s Der aufnehmbare Sohldruck wird \201berschritten.",
                               vgl.c_str(), kPfeil);
@@ -1215,8 +1247,8 @@ int StandRegelfallbem(std::FILE* liste, int ebene, STAND* s, int n, const STAND_
 // Buoyancy.
 
 int StandAuftrieb(std::FILE* liste, int ebene, STAND* s, int n, const STAND_LAST* lasten,
-                  const STAND_FAKTOREN* faktoren, const double* egFaktoren, const STAND_AUFTRIEB* opt,
-                  int fehlerListe, double* ergebnis) {
+                  const STAND_FAKTOREN* faktoren, const double* egFaktoren, const STAND_AUFTRIEB* opt, int fehlerListe,
+                  double* ergebnis) {
     if (!s) return 0;
     STAND_AUFTRIEB o;
     if (opt) o = *opt;
@@ -1231,14 +1263,17 @@ int StandAuftrieb(std::FILE* liste, int ebene, STAND* s, int n, const STAND_LAST
     if (RundeDezimal(z.Na, 3) <= 0.0) return 0;
 
     ZavUeberschrift(liste, ebene, "Auftrieb");
-    _ZavTxtZeile(liste, istStreifen() ? "Die Sicherheit gegen Auftrieb ergibt sich zu %s\316\\vorh\316r = %s/n\316\\a\316r"
-                                      : "Die Sicherheit gegen Auftrieb ergibt sich zu %s\316\\vorh\316r = %s/N\316\\a\316r",
+    _ZavTxtZeile(liste,
+                 istStreifen() ? "Die Sicherheit gegen Auftrieb ergibt sich zu %s\316\\vorh\316r = %s/n\316\\a\316r"
+                               : "Die Sicherheit gegen Auftrieb ergibt sich zu %s\316\\vorh\316r = %s/N\316\\a\316r",
                  kEta, z.N0.c_str());
     ZavZeilenVorschub(liste, 0.3);
     if (o.Notiz && liste) o.Notiz(liste);
     if (RundeDezimal(o.GammaPlatte - s->GammaE, 2) != 0.0) {
-        _ZavTxtZeile(liste, "Das Eigengewicht der Fundamentplatte wird mit %s\316\\E,A\316r = %.2f kN/m\316/3\316r ber\201cksichtigt",
-                     kGamma, o.GammaPlatte);
+        _ZavTxtZeile(
+            liste,
+            "Das Eigengewicht der Fundamentplatte wird mit %s\316\\E,A\316r = %.2f kN/m\316/3\316r ber\201cksichtigt",
+            kGamma, o.GammaPlatte);
         ZavZeilenVorschub(liste, 0.2);
     }
     const double GA = z.hA * z.GammaA * (z.A - s->StuetzenFlaeche) + z.A * o.GammaPlatte * z.d;
@@ -1268,7 +1303,8 @@ int StandAuftrieb(std::FILE* liste, int ebene, STAND* s, int n, const STAND_LAST
     if (ok) {
         _ZavTxtZeile(liste, "%s  \316b%s Sicherheit gegen Auftrieb ausreichend", vgl.c_str(), kPfeil);
     } else {
-        const std::string zeile = ZavFormat("%s  \316b%s Keine aussreichende Sicherheit gegen Auftrieb", vgl.c_str(), kPfeil);
+        const std::string zeile =
+            ZavFormat("%s  \316b%s Keine aussreichende Sicherheit gegen Auftrieb", vgl.c_str(), kPfeil);
         ZavTxtZeileMarkiert(liste, zeile.c_str(), 0);
         ZavListeZeile(fehlerListe, "Keine aussreichende Sicherheit gegen Auftrieb vorhanden.");
     }
@@ -1288,12 +1324,13 @@ int ZavEigengewichtErdauflast(std::FILE* liste, int, STAND* s, int fehlerListe) 
     STAND_ZUSTAND& z = Zs();
     z.Liste = liste;
     StandSetFundament(s, 0, fehlerListe);
-    _ZavTxtZeile(liste, "Das Eigengewicht der Fundamentplatte wird mit %s\316\\E\316r = %.2f kN/m\316/3\316r ber\201cksichtigt.",
-                 kGamma, s->GammaE);
+    _ZavTxtZeile(
+        liste, "Das Eigengewicht der Fundamentplatte wird mit %s\316\\E\316r = %.2f kN/m\316/3\316r ber\201cksichtigt.",
+        kGamma, s->GammaE);
     _ZavTxtZeile(liste, "Die H\224he der Erdauflast betr\204gt h\316\\A\316r = %.2f m.", z.hA);
     if (z.Profil.n == 0 && z.hA >= 0.01)
-        _ZavTxtZeile(liste, "Die mittlere Wichte der Erdauflast betr\204gt %s\316\\A\316r = %.2f kN/m\316/3\316r.", kGamma,
-                     z.GammaA);
+        _ZavTxtZeile(liste, "Die mittlere Wichte der Erdauflast betr\204gt %s\316\\A\316r = %.2f kN/m\316/3\316r.",
+                     kGamma, z.GammaA);
     _ZavTxtZeile(liste, "Die Einbindetiefe des Fundamentes betr\204gt t = %.2f m\316r.", s->t);
     if (5.0 * s->t > z.tw) _ZavTxtZeile(liste, "Grundwasserstand (unter OK Boden)  t\316\\w\316r = %.2f m ", z.tw);
     ZavZeilenVorschub(liste, 0.5);
@@ -1312,7 +1349,8 @@ void ZavBodenSchichtProtokollTab(std::FILE* liste, int n, const STAND_SCHICHT* s
     for (std::size_t i = 0; i < nn; ++i) {
         const STAND_SCHICHT& s = schichten[i];
         const std::size_t l = std::min<std::size_t>(s.Name.size(), 20);
-        std::copy(s.Name.begin(), s.Name.begin() + static_cast<std::ptrdiff_t>(l), namen.begin() + static_cast<std::ptrdiff_t>(i * 21));
+        std::copy(s.Name.begin(), s.Name.begin() + static_cast<std::ptrdiff_t>(l),
+                  namen.begin() + static_cast<std::ptrdiff_t>(i * 21));
         d[i] = i + 1 == nn ? ZAV_STRICHE : s.d;
         g[i] = s.Gamma;
         gs[i] = s.GammaS;
@@ -1366,8 +1404,8 @@ void ZavBodenSchichtProtokollTab(std::FILE* liste, int n, const STAND_SCHICHT* s
     ZavLegende(liste);
 }
 
-void ZavBodenprofilGrafik(std::FILE* liste, int n, const STAND_SCHICHT* schichten, double tw, double t,
-                          double d, double zMax, double h) {
+void ZavBodenprofilGrafik(std::FILE* liste, int n, const STAND_SCHICHT* schichten, double tw, double t, double d,
+                          double zMax, double h) {
     if (!liste || !(h > 0.0) || !(zMax + 1.5 > 0.0)) return;
     n = schichten ? std::max(n, 0) : 0;
     const double c = h / (zMax + 1.5);

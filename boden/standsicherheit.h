@@ -27,7 +27,7 @@ struct STAND_SCHICHT {
     double Kpgh = -1.0;    // passive earth-pressure coefficient (-1: automatic)
     double DeltaP = -1.0;  // wall friction angle (-1: wall-friction factor times phi)
     double Kappa = 1.0;
-    double Em = 0.0;       // mean constrained modulus
+    double Em = 0.0;  // mean constrained modulus
     bool operator==(const STAND_SCHICHT&) const = default;
 };
 
@@ -43,17 +43,17 @@ struct STAND {
     double GammaE = 25.0;        // plate unit weight
     double Eb = 28309400.0;      // plate modulus
     double StuetzenFlaeche = 0.0;
-    double t = 0.0;              // embedment depth
+    double t = 0.0;  // embedment depth
     int SchichtenGegeben = 0;
     double BodenWichte = 19.0;
     int nSchichten = 0;
     std::vector<STAND_SCHICHT> Schicht;
-    double tw = 99.0;            // groundwater depth below the ground surface
-    int Auftrieb = 1;            // 1: buoyancy force computed
-    int ErdwiderstandArt = 0;    // 0 at rest, 1 plane, 2 curved slip surfaces
+    double tw = 99.0;          // groundwater depth below the ground surface
+    int Auftrieb = 1;          // 1: buoyancy force computed
+    int ErdwiderstandArt = 0;  // 0 at rest, 1 plane, 2 curved slip surfaces
     double PhiMin = 30.0;
     double WandreibungsFaktor = 2.0 / 3.0;
-    double dG = 0.0;             // additional weight
+    double dG = 0.0;  // additional weight
     int SetupFertig = 0;
     bool operator==(const STAND&) const = default;
 };
@@ -91,13 +91,13 @@ struct STAND_KIPPEN {
 };
 
 struct STAND_REGELFALL {
-    double Sohldruck = -1.0;     // given admissible soil pressure; negative: table method
-    int Bodenart = 0;            // 0 non-cohesive, 1 cohesive, 2 rock
+    double Sohldruck = -1.0;  // given admissible soil pressure; negative: table method
+    int Bodenart = 0;         // 0 non-cohesive, 1 cohesive, 2 rock
     int Setzungsempfindlich = 1;
     int HoheFestigkeit = 0;
     double Erhoehung = 1.5;
-    int BindigTyp = 0;           // 0 reiner Schluff .. 3 fetter Ton
-    int Konsistenz = 0;          // 0 steif, 1 halbfest, 2 fest
+    int BindigTyp = 0;   // 0 reiner Schluff .. 3 fetter Ton
+    int Konsistenz = 0;  // 0 steif, 1 halbfest, 2 fest
     int FelsLagerung = 1;
     int FelsZustand = 1;
     int ErstesLK = 0;
@@ -166,31 +166,30 @@ int _CalcBodenProfil(int n, const STAND_SCHICHT* schichten, double tw, double ti
 // Mean unit weight from the ground surface down to z (the state's working profile stays).
 double StandMittlereWichte(int n, const STAND_SCHICHT* schichten, double tw, double z);
 int StandMassgebendesLK();
-void StandErdwiderstandAnsatz(double* Rx, double* Ry, double* dMx, double mobilisierung, double Hx,
-                              double Hy, double* dMy);
-void StandTiefenfaktor(double* fd, double* fc, double b, double g1, double p1, double c1, double g2,
-                       double p2, double c2);
+void StandErdwiderstandAnsatz(double* Rx, double* Ry, double* dMx, double mobilisierung, double Hx, double Hy,
+                              double* dMy);
+void StandTiefenfaktor(double* fd, double* fc, double b, double g1, double p1, double c1, double g2, double p2,
+                       double c2);
 double StandAuftriebskraft(std::FILE* liste);
 int StandSystemsteifigkeit(std::FILE* liste, STAND* s, int fehlerListe, double* Kx, double* Ky);
 
 // Checks.
 void StandSohldruckVerteilung(std::FILE* liste, int ebene, STAND* s, int n, const STAND_LAST* lasten,
                               const double* egFaktoren, const STAND_SOHLDRUCK* opt, int fehlerListe);
-double StandAusmitteStaendig(std::FILE* liste, int ebene, STAND* s, STAND_LAST last,
-                             const STAND_AUSMITTE* opt, int fehlerListe);
+double StandAusmitteStaendig(std::FILE* liste, int ebene, STAND* s, STAND_LAST last, const STAND_AUSMITTE* opt,
+                             int fehlerListe);
 double StandKippenGesamt(std::FILE* liste, int ebene, STAND* s, int n, const STAND_LAST* lasten,
                          const STAND_KIPPEN* opt, int fehlerListe, double* werte);
 int StandRegelfallbem(std::FILE* liste, int ebene, STAND* s, int n, const STAND_LAST* lasten,
                       const STAND_REGELFALL* opt, int ausmitteErfuellt, int fehlerListe, double* eta);
 // Table 1 with its factor; -1 with the message, or 150.
-double StandRegelfallTabelle1(double* f, std::string* meldung, double a, double b, double V,
-                              double Ha, double Hb);
+double StandRegelfallTabelle1(double* f, std::string* meldung, double a, double b, double V, double Ha, double Hb);
 int StandAuftrieb(std::FILE* liste, int ebene, STAND* s, int n, const STAND_LAST* lasten,
-                  const STAND_FAKTOREN* faktoren, const double* egFaktoren,
-                  const STAND_AUFTRIEB* opt, int fehlerListe, double* ergebnis);
+                  const STAND_FAKTOREN* faktoren, const double* egFaktoren, const STAND_AUFTRIEB* opt, int fehlerListe,
+                  double* ergebnis);
 
 // Lists of the soil situation.
-void ZavBodenprofilGrafik(std::FILE* liste, int n, const STAND_SCHICHT* schichten, double tw, double t,
-                          double d, double zMax, double h);
+void ZavBodenprofilGrafik(std::FILE* liste, int n, const STAND_SCHICHT* schichten, double tw, double t, double d,
+                          double zMax, double h);
 int ZavEigengewichtErdauflast(std::FILE* liste, int ebene, STAND* s, int fehlerListe);
 void ZavBodenSchichtProtokollTab(std::FILE* liste, int n, const STAND_SCHICHT* schichten, int ebene);

@@ -26,9 +26,7 @@ class StandTest : public ::testing::Test {
 protected:
     void SetUp() override { ruecksetzen(); }
     void TearDown() override { ruecksetzen(); }
-    static void ruecksetzen() {
-        talp::resetAllModuleState();
-    }
+    static void ruecksetzen() { talp::resetAllModuleState(); }
 
     std::string liste(const std::function<void(std::FILE*)>& calls) {
         const std::string pfad = dir.file("liste.zav");
@@ -143,11 +141,10 @@ TEST_F(StandTest, WorkingProfileIsSplitAtTheGroundwater) {
         std::vector<double> d, gamma;
     };
     const Fall faelle[] = {
-        {1.0, {1, 2, 97}, {18, 11, 12}},       // at a boundary: no split
+        {1.0, {1, 2, 97}, {18, 11, 12}},         // at a boundary: no split
         {2.0, {1, 1, 1, 97}, {18, 19, 11, 12}},  // inside the second layer
-        {0.0, {1, 2, 97}, {10, 11, 12}},       // at the surface: all under water
-        {-1.0, {1, 2, 97}, {10, 11, 12}},
-        {150.0, {1, 2, 97}, {18, 19, 20}},
+        {0.0, {1, 2, 97}, {10, 11, 12}},         // at the surface: all under water
+        {-1.0, {1, 2, 97}, {10, 11, 12}},       {150.0, {1, 2, 97}, {18, 19, 20}},
     };
     for (const Fall& f : faelle) {
         s.tw = f.tw;
@@ -286,9 +283,8 @@ TEST_F(StandTest, SoilPressureOfACentricRectangle) {
     STAND_SOHLDRUCK o;
     Init_STAND_SOHLDRUCK(&o);
     o.StuetzeX = o.StuetzeY = 1e100;
-    const std::string text = liste([&](std::FILE* f) {
-        StandSohldruckVerteilung(f, 2, &s, 2, l, nullptr, &o, kFehlerListe);
-    });
+    const std::string text =
+        liste([&](std::FILE* f) { StandSohldruckVerteilung(f, 2, &s, 2, l, nullptr, &o, kFehlerListe); });
     EXPECT_TRUE(talp::test::matchesGolden(text, "boden/testdata/sohldruck_rechteck.zav"));
     // G = 2 * 3 * 25 * 0.5 = 75: sigma = 675 / 6 = 112.50 at all four corners and the centroid.
     std::size_t pos = text.find("   1   112.50   112.50   112.50   112.50   112.50");
@@ -299,9 +295,8 @@ TEST_F(StandTest, SoilPressureOfACentricRectangle) {
     // The global concept names it Bodenpressung.
     s.Konzept = 0;
     s.SetupFertig = 0;
-    const std::string global = liste([&](std::FILE* f) {
-        StandSohldruckVerteilung(f, 2, &s, 2, l, nullptr, &o, kFehlerListe);
-    });
+    const std::string global =
+        liste([&](std::FILE* f) { StandSohldruckVerteilung(f, 2, &s, 2, l, nullptr, &o, kFehlerListe); });
     EXPECT_NE(global.find("Bodenpressung"), std::string::npos);
 }
 
@@ -357,7 +352,8 @@ TEST_F(StandTest, GoverningRowsAndCollectivesWithoutPressurePlane) {
     // Collective 2 gives the largest pressure at every point; collective 4 has no vertical force
     // but a moment and therefore no pressure plane.
     const STAND_LAST l[5] = {last(100), last(400), last(200), last(0, 0, 0, 10, 0), last(400)};
-    const std::string text = liste([&](std::FILE* f) { StandSohldruckVerteilung(f, 2, &s, 5, l, nullptr, &o, kFehlerListe); });
+    const std::string text =
+        liste([&](std::FILE* f) { StandSohldruckVerteilung(f, 2, &s, 5, l, nullptr, &o, kFehlerListe); });
     EXPECT_TRUE(talp::test::matchesGolden(text, "boden/testdata/sohldruck_massgebend.zav"));
     const std::string tab = text.substr(text.find("#SHOWTABLE"));
     EXPECT_NE(tab.find("   4   100.00"), std::string::npos);  // first of the equal maxima
@@ -387,9 +383,8 @@ TEST_F(StandTest, PermanentLoadKern) {
     for (Fall& f : faelle) {
         ZavListeLoeschen(kFehlerListe);
         double s = 0;
-        const std::string text = liste([&](std::FILE* fl) {
-            s = StandAusmitteStaendig(fl, 2, &f.s, f.l, nullptr, kFehlerListe);
-        });
+        const std::string text =
+            liste([&](std::FILE* fl) { s = StandAusmitteStaendig(fl, 2, &f.s, f.l, nullptr, kFehlerListe); });
         EXPECT_NEAR(s, f.sicherheit, 1e-9) << f.name;
         EXPECT_EQ(ZavListeAnzahl(kFehlerListe), f.erfuellt ? 0 : 1) << f.name;
         if (f.sicherheit == 999.0) {
@@ -409,9 +404,8 @@ TEST_F(StandTest, TotalLoadKern) {
     o.AlleZeilen = 0;
     double werte[3] = {};
     double sicherheit = 0;
-    const std::string text = liste([&](std::FILE* f) {
-        sicherheit = StandKippenGesamt(f, 2, &s, 3, l, &o, kFehlerListe, werte);
-    });
+    const std::string text =
+        liste([&](std::FILE* f) { sicherheit = StandKippenGesamt(f, 2, &s, 3, l, &o, kFehlerListe, werte); });
     EXPECT_TRUE(talp::test::matchesGolden(text, "boden/testdata/kippen_rechteck.zav"));
     EXPECT_NEAR(sicherheit, (1.0 / 9.0) / 0.12, 1e-9);
     EXPECT_EQ(StandMassgebendesLK(), 1);
@@ -428,21 +422,24 @@ TEST_F(StandTest, TotalLoadKern) {
     EXPECT_EQ(ZavListeAnzahl(kFehlerListe), 1);
     // No moments at all: the check does not apply.
     const STAND_LAST ohne[2] = {last(100), last(200)};
-    const std::string keine = liste([&](std::FILE* f) { EXPECT_EQ(StandKippenGesamt(f, 2, &s, 2, ohne, &o, 0, nullptr), 999.0); });
+    const std::string keine =
+        liste([&](std::FILE* f) { EXPECT_EQ(StandKippenGesamt(f, 2, &s, 2, ohne, &o, 0, nullptr), 999.0); });
     EXPECT_NE(keine.find("Keine ausmittige Beanspruchung vorhanden"), std::string::npos);
 }
 
 TEST_F(StandTest, PolygonAndCircleListTheirStresses) {
     STAND p = polygon(6, 1.0);
     const STAND_LAST l = last(100, 0, 0, 10, 0);
-    const std::string ecken = liste([&](std::FILE* f) { EXPECT_EQ(StandAusmitteStaendig(f, 2, &p, l, nullptr, 0), 0.0); });
+    const std::string ecken =
+        liste([&](std::FILE* f) { EXPECT_EQ(StandAusmitteStaendig(f, 2, &p, l, nullptr, 0), 0.0); });
     EXPECT_TRUE(talp::test::matchesGolden(ecken, "boden/testdata/ausmitte_polygon.zav"));
     // The corner stresses are printed (compression negative).
     EXPECT_NE(ecken.find("Sohlnormalspannung in den Ecken"), std::string::npos);
     EXPECT_NE(ecken.find("-38.49"), std::string::npos) << ecken;
     STAND k = kreis(1.0);
     double werte[1] = {5.0};
-    const std::string schwer = liste([&](std::FILE* f) { EXPECT_EQ(StandKippenGesamt(f, 2, &k, 1, &l, nullptr, 0, werte), 0.0); });
+    const std::string schwer =
+        liste([&](std::FILE* f) { EXPECT_EQ(StandKippenGesamt(f, 2, &k, 1, &l, nullptr, 0, werte), 0.0); });
     EXPECT_NE(schwer.find("-31.83"), std::string::npos) << schwer;
     EXPECT_EQ(werte[0], 0.0);
 }
@@ -475,7 +472,8 @@ TEST_P(StandRegelfall, AdmissibleSoilPressure) {
     o.Konsistenz = f.konsistenz;
     const STAND_LAST l = last(f.N, 0, 0, f.Mx, 0);
     double eta = 0;
-    const std::string text = liste([&](std::FILE* fl) { StandRegelfallbem(fl, 2, &s, 1, &l, &o, 1, kFehlerListe, &eta); });
+    const std::string text =
+        liste([&](std::FILE* fl) { StandRegelfallbem(fl, 2, &s, 1, &l, &o, 1, kFehlerListe, &eta); });
     if (f.zul < 0) {
         EXPECT_EQ(eta, 2e100) << f.name;
         EXPECT_NE(text.find("Vorraussetzungen"), std::string::npos) << f.name;
@@ -487,19 +485,19 @@ TEST_P(StandRegelfall, AdmissibleSoilPressure) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tabellen, StandRegelfall,
-    ::testing::Values(
-        RegelFall{"t 1.5", 2, 2, 1.5, 99, 400, 0, STAND_RECHTECK, 0, 0, 0, 0, 768},
-        RegelFall{"t 1.0", 2, 2, 1.0, 99, 400, 0, STAND_RECHTECK, 0, 0, 0, 0, 570},
-        RegelFall{"Grundwasser", 2, 2, 1.5, 2.0, 400, 0, STAND_RECHTECK, 0, 0, 0, 0, 0.84 * 640},
-        RegelFall{"Streifen ohne 1.2", 1, 2, 1.5, 99, 400, 0, STAND_STREIFEN, 0, 0, 0, 0, 640},
-        RegelFall{"schmal", 1, 0.4, 1.0, 99, 40, 0, STAND_STREIFEN, 0, 0, 0, 0, 150},
-        RegelFall{"zu schmal", 1, 0.25, 1.0, 99, 40, 0, STAND_STREIFEN, 0, 0, 0, 0, -1},
-        RegelFall{"fetter Ton", 1, 2.0, 1.5, 99, 100, 12.5, STAND_STREIFEN, 1, 0, 3, 2, 270},
-        // Wide settlement-sensitive strip: 280 at b' = 3, 10 % less per further metre.
-        RegelFall{"breit setzungsempfindlich", 1, 4, 2.0, 99, 400, 0, STAND_STREIFEN, 0, 1, 0, 0, 280 * 0.9},
-        // Wide cohesive strip: 300 (fest, t = 2), 20 % less at b' = 4.
-        RegelFall{"breit bindig", 1, 4, 2.0, 99, 400, 0, STAND_STREIFEN, 1, 0, 3, 2, 300 * 0.8},
-        RegelFall{"Fels", 2, 2, 1.0, 99, 400, 0, STAND_RECHTECK, 2, 0, 0, 0, 1000}),
+    ::testing::Values(RegelFall{"t 1.5", 2, 2, 1.5, 99, 400, 0, STAND_RECHTECK, 0, 0, 0, 0, 768},
+                      RegelFall{"t 1.0", 2, 2, 1.0, 99, 400, 0, STAND_RECHTECK, 0, 0, 0, 0, 570},
+                      RegelFall{"Grundwasser", 2, 2, 1.5, 2.0, 400, 0, STAND_RECHTECK, 0, 0, 0, 0, 0.84 * 640},
+                      RegelFall{"Streifen ohne 1.2", 1, 2, 1.5, 99, 400, 0, STAND_STREIFEN, 0, 0, 0, 0, 640},
+                      RegelFall{"schmal", 1, 0.4, 1.0, 99, 40, 0, STAND_STREIFEN, 0, 0, 0, 0, 150},
+                      RegelFall{"zu schmal", 1, 0.25, 1.0, 99, 40, 0, STAND_STREIFEN, 0, 0, 0, 0, -1},
+                      RegelFall{"fetter Ton", 1, 2.0, 1.5, 99, 100, 12.5, STAND_STREIFEN, 1, 0, 3, 2, 270},
+                      // Wide settlement-sensitive strip: 280 at b' = 3, 10 % less per further metre.
+                      RegelFall{"breit setzungsempfindlich", 1, 4, 2.0, 99, 400, 0, STAND_STREIFEN, 0, 1, 0, 0,
+                                280 * 0.9},
+                      // Wide cohesive strip: 300 (fest, t = 2), 20 % less at b' = 4.
+                      RegelFall{"breit bindig", 1, 4, 2.0, 99, 400, 0, STAND_STREIFEN, 1, 0, 3, 2, 300 * 0.8},
+                      RegelFall{"Fels", 2, 2, 1.0, 99, 400, 0, STAND_RECHTECK, 2, 0, 0, 0, 1000}),
     [](const ::testing::TestParamInfo<RegelFall>& i) {
         std::string n = i.param.name;
         for (char& c : n)
@@ -531,7 +529,8 @@ TEST_F(StandTest, TableMethodLists) {
     STAND schmal = streifen(0.25);
     schmal.t = 1.0;
     const STAND_LAST ls = last(40);
-    const std::string note = liste([&](std::FILE* f) { StandRegelfallbem(f, 2, &schmal, 1, &ls, &o, 1, kFehlerListe, eta); });
+    const std::string note =
+        liste([&](std::FILE* f) { StandRegelfallbem(f, 2, &schmal, 1, &ls, &o, 1, kFehlerListe, eta); });
     EXPECT_NE(note.find("LK 1: Breite bzw. Ersatzbreite zu klein (b' < 0.3)"), std::string::npos);
     EXPECT_NE(note.find("Anmerkungen"), std::string::npos);
 
@@ -588,9 +587,8 @@ TEST_F(StandTest, BuoyancyCheck) {
     fak[0].f[4] = fak[1].f[4] = 1.1;
     const double eg[2] = {1.0, 1.0};
     double erg[2] = {};
-    const std::string text = liste([&](std::FILE* f) {
-        StandAuftrieb(f, 2, &s, 2, l, fak, eg, nullptr, kFehlerListe, erg);
-    });
+    const std::string text =
+        liste([&](std::FILE* f) { StandAuftrieb(f, 2, &s, 2, l, fak, eg, nullptr, kFehlerListe, erg); });
     EXPECT_TRUE(talp::test::matchesGolden(text, "boden/testdata/auftrieb.zav"));
     EXPECT_NEAR(erg[0], 1.0, 1e-12);
     EXPECT_NEAR(erg[1], 1.09 / 1.1, 1e-12);
@@ -601,9 +599,8 @@ TEST_F(StandTest, BuoyancyCheck) {
     // Without a buoyancy force nothing is divided by it.
     s.Auftrieb = 0;
     s.SetupFertig = 0;
-    const std::string ohne = liste([&](std::FILE* f) {
-        EXPECT_EQ(StandAuftrieb(f, 2, &s, 2, l, fak, eg, nullptr, kFehlerListe, erg), 0);
-    });
+    const std::string ohne =
+        liste([&](std::FILE* f) { EXPECT_EQ(StandAuftrieb(f, 2, &s, 2, l, fak, eg, nullptr, kFehlerListe, erg), 0); });
     EXPECT_EQ(ohne, "");
     EXPECT_EQ(erg[0], 999.0);
     // Above the groundwater: no output, every result 999.
@@ -692,14 +689,16 @@ TEST_F(StandTest, SoilProfileDrawing) {
     std::vector<STAND_SCHICHT> l = {schicht(1.0, 18, 10, 30), schicht(2.0, 19, 11, 32.5)};
     l[0].Name = "Sand";
     l[1].Name = "Kies";
-    const std::string bild = liste([&](std::FILE* f) { ZavBodenprofilGrafik(f, 2, l.data(), 1.2, 1.5, 0.6, 5.0, 8.0); });
+    const std::string bild =
+        liste([&](std::FILE* f) { ZavBodenprofilGrafik(f, 2, l.data(), 1.2, 1.5, 0.6, 5.0, 8.0); });
     EXPECT_TRUE(talp::test::matchesGolden(bild, "boden/testdata/bodenprofil.zav"));
     EXPECT_NE(bild.find("#SHOWGRAFIC"), std::string::npos);
     EXPECT_NE(bild.find("Bodenprofil"), std::string::npos);
     EXPECT_NE(bild.find("-1.20"), std::string::npos);
     EXPECT_EQ(bild.substr(bild.size() - 4), " -1\n");
     // Groundwater below the drawing: no water mark.
-    const std::string trocken = liste([&](std::FILE* f) { ZavBodenprofilGrafik(f, 2, l.data(), 9.0, 1.5, 0.6, 5.0, 8.0); });
+    const std::string trocken =
+        liste([&](std::FILE* f) { ZavBodenprofilGrafik(f, 2, l.data(), 9.0, 1.5, 0.6, 5.0, 8.0); });
     EXPECT_EQ(trocken.find("-9.00"), std::string::npos);
 }
 

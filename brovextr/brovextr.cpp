@@ -63,8 +63,7 @@ int Find_Nachweisobjekt(int nummer, const int* nummern, int anzahl) {
 // Visitor
 // =============================================================================================
 
-int Visit_LastkollektivGruppe(NachweisGruppe* g, Nachweis* n, LastkollektivGruppe* lg,
-                              const NachweisBesucher* b) {
+int Visit_LastkollektivGruppe(NachweisGruppe* g, Nachweis* n, LastkollektivGruppe* lg, const NachweisBesucher* b) {
     if (!n || !lg || !b) return 0;
     if (!b->BeginGruppe(g, n, lg, b->Benutzer)) return 0;
     int c = Count_GruppenLastkollektive(lg);

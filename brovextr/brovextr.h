@@ -8,9 +8,9 @@
 // Description of a check type as far as the library reads it (the host supplies it).
 struct Nachweis_Beschreibung {
     int Zeilen = 0;
-    const int* ZeilenObjekte = nullptr;   // per row the index of its model item, or null
+    const int* ZeilenObjekte = nullptr;  // per row the index of its model item, or null
     int AnzahlObjekte = 0;
-    const int* ObjektNummern = nullptr;   // ascending
+    const int* ObjektNummern = nullptr;  // ascending
     const void* Reserve = nullptr;
     const void* TeilA = nullptr;
     const void* TeilB = nullptr;
@@ -57,8 +57,7 @@ struct NachweisBesucher {
 
 using NachweisFilter = int (*)(Nachweis* n, void* filterDaten);
 
-int Visit_NachweisGruppe(NachweisGruppe* g, const NachweisBesucher* besucher, NachweisFilter filter,
-                         void* filterDaten);
+int Visit_NachweisGruppe(NachweisGruppe* g, const NachweisBesucher* besucher, NachweisFilter filter, void* filterDaten);
 int Visit_Nachweis(NachweisGruppe* g, Nachweis* n, const NachweisBesucher* besucher);
 int Visit_LastkollektivGruppe(NachweisGruppe* g, Nachweis* n, LastkollektivGruppe* lg,
                               const NachweisBesucher* besucher);

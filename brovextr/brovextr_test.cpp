@@ -110,7 +110,8 @@ TEST(NachweisDatenTest, RecordAndObjectSearch) {
     static Nachweis_Beschreibung beschreibung;
     beschreibung.AnzahlObjekte = 3;
     beschreibung.ObjektNummern = nummern;
-    Nachweis_Data* d = Create_Nachweis_Data(31, -2, 10, [](int) -> const Nachweis_Beschreibung* { return &beschreibung; });
+    Nachweis_Data* d =
+        Create_Nachweis_Data(31, -2, 10, [](int) -> const Nachweis_Beschreibung* { return &beschreibung; });
     ASSERT_TRUE(d);
     EXPECT_EQ(d->AnzahlReals, 0);
     EXPECT_EQ(d->Marken.size(), 3u);
@@ -170,7 +171,8 @@ TEST_F(BopTest, BuiltInFactors) {
 TEST_F(BopTest, ComponentFileIsReadOnce) {
     ASSERT_TRUE(talp::test::writeFile(dir.file("POS1_BOP.EIN"), "V1\n1.35 1.15 1.2 1.0 1.5 1.15\n"));
     EXPECT_EQ(Tabelle(31), (std::vector<double>{1.0, 1.0, 1.35, 1.15, 1.2, 1.0, 1.5, 1.15, 1.5, 1.15}));
-    ASSERT_TRUE(talp::test::writeFile(dir.file("POS1_BOP.EIN"), "V2\n 2.00  2.00  2.00  2.00  2.00  2.00  2.00  2.00 \n"));
+    ASSERT_TRUE(
+        talp::test::writeFile(dir.file("POS1_BOP.EIN"), "V2\n 2.00  2.00  2.00  2.00  2.00  2.00  2.00  2.00 \n"));
     EXPECT_DOUBLE_EQ(Tabelle(31)[2], 1.35);
     Reset_BrovNwfc_Zustand();
     EXPECT_DOUBLE_EQ(Tabelle(31)[9], 2.0);

@@ -113,19 +113,28 @@ bool Write_KARST_EINWIRKUNGEN(std::FILE* f) {
     } else {
         int maxA = 0, ohneA = 0, nL = 0, maxL = 0, ohneL = 0, nI = 0, maxI = 0, ohneI = 0, nO = 0;
         for (Einwirkung* e : aktionen) {
-            if (e->LfdNr > 0) maxA = std::max(maxA, e->LfdNr); else ++ohneA;
+            if (e->LfdNr > 0)
+                maxA = std::max(maxA, e->LfdNr);
+            else
+                ++ohneA;
             nO += Count_TeilEinwirkungsGruppen(e);
             for (int j = 0; j < Count_TeilEinwirkungen(e); ++j) {
                 TeilEinwirkung* t = Get_TeilEinwirkung(e, j);
                 ++nL;
-                if (t->LfdNr > 0) maxL = std::max(maxL, t->LfdNr); else ++ohneL;
+                if (t->LfdNr > 0)
+                    maxL = std::max(maxL, t->LfdNr);
+                else
+                    ++ohneL;
             }
         }
         for (Einwirkung* e : behaelter)
             for (int j = 0; j < Count_TeilEinwirkungen(e); ++j) {
                 TeilEinwirkung* t = Get_TeilEinwirkung(e, j);
                 ++nI;
-                if (t->LfdNr > 50000) maxI = std::max(maxI, t->LfdNr - 50000); else ++ohneI;
+                if (t->LfdNr > 50000)
+                    maxI = std::max(maxI, t->LfdNr - 50000);
+                else
+                    ++ohneI;
             }
         std::fprintf(f, " %d %d %d %d %d %d %d %d\n", static_cast<int>(aktionen.size()), maxA + ohneA, nL, maxL + ohneL,
                      nI, maxI + ohneI, nO, familie);
@@ -304,7 +313,8 @@ struct Leser {
         return Find_TeilEinwirkung_Nummer(modell, nummer < 0 ? Imperfektion_Nummer_Intern(-nummer) : nummer);
     }
     static int SonderBits(const LastName* o, int art) {
-        const Einwirkung* e = art == 1 ? static_cast<const Einwirkung*>(o) : static_cast<const TeilEinwirkung*>(o)->Aktion;
+        const Einwirkung* e =
+            art == 1 ? static_cast<const Einwirkung*>(o) : static_cast<const TeilEinwirkung*>(o)->Aktion;
         if (!e) return 0;
         return e->Klasse == 6 ? 0x100000 : e->Klasse == 7 ? 0x200000 : 0;
     }
@@ -332,7 +342,8 @@ struct Leser {
         }
         Nachweis_Data* d = Get_Nachweis_Daten(n);
         if (d && !werte.empty())
-            NW_OptionswerteVerteilen(d->Typ, werte.data(), static_cast<int>(werte.size()), d->Ints.data(), d->AnzahlInts);
+            NW_OptionswerteVerteilen(d->Typ, werte.data(), static_cast<int>(werte.size()), d->Ints.data(),
+                                     d->AnzahlInts);
         Brov_Nachweis_Data* b = Gruppendaten(n);
         if (b) Resize_Brov_Nachweis_Data(b, v[3] + v[4]);
         for (int k = 0; k < v[3]; ++k) {
@@ -452,8 +463,8 @@ struct Leser {
         if (!p) return;
         BROV_NACHWEIS_GRUPPE neu;
         bool ok = Env_ReadLine(zeile, sizeof zeile, f) &&
-                  std::sscanf(zeile, "Para: %d %d %lf %lf %lf %lf %lf %lf %lf %lf", &neu.Stahl_Regel, &neu.Staendig_Wahl,
-                              &neu.GammaC_Grund, &neu.GammaS_Grund, &neu.GammaC_Aussergewoehnlich,
+                  std::sscanf(zeile, "Para: %d %d %lf %lf %lf %lf %lf %lf %lf %lf", &neu.Stahl_Regel,
+                              &neu.Staendig_Wahl, &neu.GammaC_Grund, &neu.GammaS_Grund, &neu.GammaC_Aussergewoehnlich,
                               &neu.GammaS_Aussergewoehnlich, &neu.GammaC_Ermuedung, &neu.GammaS_Ermuedung,
                               &neu.GammaC_Erdbeben, &neu.GammaS_Erdbeben) == 10;
         if (ok && version >= 4) {
@@ -463,9 +474,9 @@ struct Leser {
                              &neu.GammaM_Erdbeben, &neu.GammaM_Aussergewoehnlich, &neu.Kdef, &neu.Kmod[0], &neu.Kmod[1],
                              &neu.Kmod[2], &neu.Kmod[3], &neu.Kmod[4]) == 13 &&
                  Env_ReadLine(zeile, sizeof zeile, f) &&
-                 std::sscanf(zeile, "more: %d %lf %lf %lf %lf %lf %lf", &neu.Durchbiegung_Standard, &neu.Durchbiegung[0],
-                             &neu.Durchbiegung[1], &neu.Durchbiegung[2], &neu.Durchbiegung[3], &neu.Durchbiegung[4],
-                             &neu.Durchbiegung[5]) == 7;
+                 std::sscanf(zeile, "more: %d %lf %lf %lf %lf %lf %lf", &neu.Durchbiegung_Standard,
+                             &neu.Durchbiegung[0], &neu.Durchbiegung[1], &neu.Durchbiegung[2], &neu.Durchbiegung[3],
+                             &neu.Durchbiegung[4], &neu.Durchbiegung[5]) == 7;
         }
         *p = ok ? neu : BROV_NACHWEIS_GRUPPE();
         p->Schnee = wert;

@@ -20,7 +20,7 @@ struct Austausch_Einstellungen {
     int Editorflags = 1064;
     int Normfamilie = 0;
     int Nachweisflags = 132;
-    int Nachweisoptionen = 11;   // bit 2: snow flag of a group without parameter record
+    int Nachweisoptionen = 11;  // bit 2: snow flag of a group without parameter record
     const char* Definitionsdatei = "NACH0057.DEF";
     bool DateiUebergeben = false;
 };

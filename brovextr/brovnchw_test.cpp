@@ -122,7 +122,9 @@ TEST_F(AbgleichTest, ReadBackFailureLeavesTheGroup) {
     MemoryFile m("\nNACHWEISE-2003 1\n5\n");
     EXPECT_FALSE(Read_KARST_NACHWEISE(m.f()));
     EXPECT_EQ(Get_Globale_NachweisGruppe(), vorher);
-    MemoryFile fehlt("\nNACHWEISE-2003 1\n4\n 1 31 1 1 0 0 0 0 0 «N»\n 0 0 0\n0\n 1 1 2 -1 -1 0 0 -1 -1 -1 -1 0 0 «R»\n 77 1 0.7 1.35 1\n");
+    MemoryFile fehlt(
+        "\nNACHWEISE-2003 1\n4\n 1 31 1 1 0 0 0 0 0 «N»\n 0 0 0\n0\n 1 1 2 -1 -1 0 0 -1 -1 -1 -1 0 0 «R»\n 77 1 0.7 "
+        "1.35 1\n");
     EXPECT_FALSE(Read_KARST_NACHWEISE(fehlt.f()));
     EXPECT_EQ(Get_Globale_NachweisGruppe(), vorher);
 }

@@ -26,7 +26,6 @@ BrovNwfcZustand& Zustand() {
 
 const NachweisOps kBrovOps{0, Brov_Nachweis_create, Brov_Nachweis_destroy, Brov_Nachweis_lies, Brov_Nachweis_schreib};
 
-
 }  // namespace
 
 const NachweisOps* Get_Brov_NachweisOps() { return &kBrovOps; }
@@ -165,12 +164,14 @@ int Brov_Nachweis_schreib(FILE* f, void* daten, const NachweisOps*) {
     if (std::fprintf(f, "%d %d", b->AnzahlZeilen, 12) < 0) return 0;
     for (int i = 0; i < b->AnzahlZeilen; ++i)
         for (int k = 0; k < 12; ++k)
-            if (std::fprintf(f, "%c%d", k == 0 ? '\n' : ' ', b->Zeilen[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)]) < 0)
+            if (std::fprintf(f, "%c%d", k == 0 ? '\n' : ' ',
+                             b->Zeilen[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)]) < 0)
                 return 0;
     if (std::fprintf(f, "\n%d %d", b->AnzahlLkSup, 2) < 0) return 0;
     for (int i = 0; i < b->AnzahlLkSup; ++i)
         for (int k = 0; k < 2; ++k)
-            if (std::fprintf(f, "%c%d", k == 0 ? '\n' : ' ', b->LkSup[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)]) < 0)
+            if (std::fprintf(f, "%c%d", k == 0 ? '\n' : ' ',
+                             b->LkSup[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)]) < 0)
                 return 0;
     return std::fputs("\n", f) == EOF ? 0 : 1;
 }

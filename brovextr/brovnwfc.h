@@ -11,10 +11,10 @@ using Brov_Zeile = std::array<int, 12>;
 using Brov_LkSup = std::array<int, 2>;
 
 struct Brov_Nachweis_Data {
-    int AnzahlZeilen = 0;              // rows in use
-    std::vector<Brov_Zeile> Zeilen;    // size = capacity
-    int AnzahlLkSup = 0;               // pairs in use
-    std::vector<Brov_LkSup> LkSup;     // size = capacity
+    int AnzahlZeilen = 0;            // rows in use
+    std::vector<Brov_Zeile> Zeilen;  // size = capacity
+    int AnzahlLkSup = 0;             // pairs in use
+    std::vector<Brov_LkSup> LkSup;   // size = capacity
 };
 
 const NachweisOps* Get_Brov_NachweisOps();

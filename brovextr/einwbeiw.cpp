@@ -133,7 +133,8 @@ bool WaehleTabellen(const BEIWERT_ANFRAGE& a, Tabellen* t) {
     case 2:
         if (uls && s == 1) {
             if (a.Nachweistyp == 81 || a.Nachweistyp == 82)
-                return setze(b.Eurocode_gamma_sup1_spec, b.Eurocode_gamma_inf1_spec, b.Eurocode_psi_1, b.Eurocode_psi_2);
+                return setze(b.Eurocode_gamma_sup1_spec, b.Eurocode_gamma_inf1_spec, b.Eurocode_psi_1,
+                             b.Eurocode_psi_2);
             return setze(b.Eurocode_gamma_sup1_norm, b.Eurocode_gamma_inf1_norm, b.Eurocode_psi_X, b.Eurocode_psi_0);
         }
         if (uls && s == 2)
@@ -285,46 +286,100 @@ F4 Schema123(const Zeilen& z, int schema, int c) {
         const double* G = z.G;
         const double* p0 = z.psi0;
         switch (c) {
-        case 101: case 102: case 103: return {1, 1, G[0], G[1]};
-        case 104: return {1, 1, G[2], G[3]};
-        case 105: case 106: case 126: case 127: return {1, 1, G[4], G[4]};
-        case 107: case 108: return {1, 1, G[5] * z.fS, 0};
-        case 109: case 121: case 122: return Z;
-        case 110: case 111: return {1, z.T, G[8] * z.fT, G[9] * z.fT};
-        case 112: return {1, p0[11], G[10], G[11]};
-        case 113: case 115: case 116: case 117: return b == 0 ? F4{1, p0[1], G[6], G[7]} : Z;
+        case 101:
+        case 102:
+        case 103:
+            return {1, 1, G[0], G[1]};
+        case 104:
+            return {1, 1, G[2], G[3]};
+        case 105:
+        case 106:
+        case 126:
+        case 127:
+            return {1, 1, G[4], G[4]};
+        case 107:
+        case 108:
+            return {1, 1, G[5] * z.fS, 0};
+        case 109:
+        case 121:
+        case 122:
+            return Z;
+        case 110:
+        case 111:
+            return {1, z.T, G[8] * z.fT, G[9] * z.fT};
+        case 112:
+            return {1, p0[11], G[10], G[11]};
+        case 113:
+        case 115:
+        case 116:
+        case 117:
+            return b == 0 ? F4{1, p0[1], G[6], G[7]} : Z;
         case 114:
             if (b == 1) return {1, p0[0], G[6], G[7]};
             if (b == 2) return {1, p0[5], G[6], G[7]};
             return {1, p0[1], G[6] * 0.5, G[7] * 0.5};
-        case 118: return b == 0 ? F4{1, p0[0], G[6], G[7]} : Z;
-        case 119: return {0, 0, G[6], G[7]};
-        case 120: return {0, 0, G[10], G[10]};
-        case 123: case 124: case 125: return b == 2 ? F4{1, p0[c - 123], G[6], G[7]} : Z;
-        default: return {0, 0, 1.5, 1};
+        case 118:
+            return b == 0 ? F4{1, p0[0], G[6], G[7]} : Z;
+        case 119:
+            return {0, 0, G[6], G[7]};
+        case 120:
+            return {0, 0, G[10], G[10]};
+        case 123:
+        case 124:
+        case 125:
+            return b == 2 ? F4{1, p0[c - 123], G[6], G[7]} : Z;
+        default:
+            return {0, 0, 1.5, 1};
         }
     }
     const double* A = z.A;
     const double* L = schema == 2 ? z.psi1 : z.psi2;
     const double* B = z.psi2;
     switch (c) {
-    case 101: case 102: case 103: return {1, 1, A[0], A[1]};
-    case 104: return {1, 1, A[2], A[3]};
-    case 105: case 106: case 126: case 127: return {1, 1, A[4], A[4]};
-    case 107: case 108: return {1, 1, A[5] * z.fS, 0};
-    case 109: case 121: case 122: return Z;
-    case 110: case 111: return {L[12], B[12], A[8] * z.fT, A[9] * z.fT};
-    case 112: return {L[11], B[11], A[10], A[11]};
-    case 113: case 115: case 116: case 117: return b == 0 ? F4{L[1], B[1], A[6], A[7]} : Z;
+    case 101:
+    case 102:
+    case 103:
+        return {1, 1, A[0], A[1]};
+    case 104:
+        return {1, 1, A[2], A[3]};
+    case 105:
+    case 106:
+    case 126:
+    case 127:
+        return {1, 1, A[4], A[4]};
+    case 107:
+    case 108:
+        return {1, 1, A[5] * z.fS, 0};
+    case 109:
+    case 121:
+    case 122:
+        return Z;
+    case 110:
+    case 111:
+        return {L[12], B[12], A[8] * z.fT, A[9] * z.fT};
+    case 112:
+        return {L[11], B[11], A[10], A[11]};
+    case 113:
+    case 115:
+    case 116:
+    case 117:
+        return b == 0 ? F4{L[1], B[1], A[6], A[7]} : Z;
     case 114:
         if (b == 1) return {L[0], B[0], A[6], A[7]};
         if (b == 2) return {L[5], B[5], A[6], A[7]};
         return {L[1], B[1], A[6] * 0.5, A[7] * 0.5};
-    case 118: return b == 0 ? F4{L[0], B[0], A[6], A[7]} : Z;
-    case 119: return schema == 2 ? F4{0, 0, A[10], A[10]} : F4{1, 1, A[10], A[10]};
-    case 120: return schema == 2 ? F4{1, 1, A[10], A[10]} : F4{0, 0, A[10], A[10]};
-    case 123: case 124: case 125: return b == 2 ? F4{L[c - 123], B[c - 123], A[6], A[7]} : Z;
-    default: return schema == 2 ? F4{0, 0, 1.5, 1} : F4{1, 1, 1.5, 1};
+    case 118:
+        return b == 0 ? F4{L[0], B[0], A[6], A[7]} : Z;
+    case 119:
+        return schema == 2 ? F4{0, 0, A[10], A[10]} : F4{1, 1, A[10], A[10]};
+    case 120:
+        return schema == 2 ? F4{1, 1, A[10], A[10]} : F4{0, 0, A[10], A[10]};
+    case 123:
+    case 124:
+    case 125:
+        return b == 2 ? F4{L[c - 123], B[c - 123], A[6], A[7]} : Z;
+    default:
+        return schema == 2 ? F4{0, 0, 1.5, 1} : F4{1, 1, 1.5, 1};
     }
 }
 
@@ -332,22 +387,49 @@ F4 Schema4(const Zeilen& z, int c) {
     const int b = z.b;
     const double* p0 = z.psi0;
     switch (c) {
-    case 101: case 102: case 103: case 104: case 127: return {1, 1, 1, 1};
-    case 105: case 126: return {1, 1, z.vsup[0], z.vinf[0]};
-    case 106: return {1, 1, z.vsup[1], z.vinf[1]};
-    case 107: return {1, 1, 1, 0};
-    case 108: case 120: case 121: case 122: return Z;
-    case 109: case 119: return {1, 1, 0, 0};
-    case 110: case 111: return {1, z.U, 1, 0};
-    case 112: return {1, p0[11], 1, 0};
-    case 113: case 115: case 116: case 117: return b == 0 ? F4{1, p0[1], 1, 0} : Z;
+    case 101:
+    case 102:
+    case 103:
+    case 104:
+    case 127:
+        return {1, 1, 1, 1};
+    case 105:
+    case 126:
+        return {1, 1, z.vsup[0], z.vinf[0]};
+    case 106:
+        return {1, 1, z.vsup[1], z.vinf[1]};
+    case 107:
+        return {1, 1, 1, 0};
+    case 108:
+    case 120:
+    case 121:
+    case 122:
+        return Z;
+    case 109:
+    case 119:
+        return {1, 1, 0, 0};
+    case 110:
+    case 111:
+        return {1, z.U, 1, 0};
+    case 112:
+        return {1, p0[11], 1, 0};
+    case 113:
+    case 115:
+    case 116:
+    case 117:
+        return b == 0 ? F4{1, p0[1], 1, 0} : Z;
     case 114:
         if (b == 1) return {1, p0[0], 1, 0};
         if (b == 2) return {1, p0[5], 1, 0};
         return {1, p0[1], 0.5, 0};
-    case 118: return b == 0 ? F4{1, p0[0], 1, 0} : Z;
-    case 123: case 124: case 125: return b == 2 ? F4{1, p0[c - 123], 1, 0} : Z;
-    default: return {1, 1, 1, 1};
+    case 118:
+        return b == 0 ? F4{1, p0[0], 1, 0} : Z;
+    case 123:
+    case 124:
+    case 125:
+        return b == 2 ? F4{1, p0[c - 123], 1, 0} : Z;
+    default:
+        return {1, 1, 1, 1};
     }
 }
 
@@ -359,22 +441,49 @@ F4 Schema567(const Zeilen& z, int schema, int satz, int c) {
     double P0 = satz == 0 ? z.vsup[0] : 1, P1 = satz == 0 ? z.vsup[1] : 1;
     double Q0 = satz == 0 ? z.vinf[0] : 1, Q1 = satz == 0 ? z.vinf[1] : 1;
     switch (c) {
-    case 101: case 102: case 103: case 104: case 127: return {1, 1, 1, 1};
-    case 105: case 126: return {1, 1, P0, Q0};
-    case 106: return {1, 1, P1, Q1};
-    case 107: return {1, 1, 1, 0};
-    case 108: case 109: case 120: case 121: case 122: return Z;
-    case 110: case 111: return {L[12], B[12], 1, 0};
-    case 112: return {L[11], B[11], 1, 0};
-    case 113: case 115: case 116: case 117: return b == 0 ? F4{L[1], B[1], 1, 0} : Z;
+    case 101:
+    case 102:
+    case 103:
+    case 104:
+    case 127:
+        return {1, 1, 1, 1};
+    case 105:
+    case 126:
+        return {1, 1, P0, Q0};
+    case 106:
+        return {1, 1, P1, Q1};
+    case 107:
+        return {1, 1, 1, 0};
+    case 108:
+    case 109:
+    case 120:
+    case 121:
+    case 122:
+        return Z;
+    case 110:
+    case 111:
+        return {L[12], B[12], 1, 0};
+    case 112:
+        return {L[11], B[11], 1, 0};
+    case 113:
+    case 115:
+    case 116:
+    case 117:
+        return b == 0 ? F4{L[1], B[1], 1, 0} : Z;
     case 114:
         if (b == 1) return {L[0], B[0], 1, 0};
         if (b == 2) return {L[5], B[5], 1, 0};
         return {L[1], B[1], 0.5, 0};
-    case 118: return b == 0 ? F4{L[0], B[0], 1, 0} : Z;
-    case 119: return schema == 7 ? Z : F4{1, 1, 0, 0};
-    case 123: case 124: case 125: return b == 2 ? F4{L[c - 123], B[c - 123], 1, 0} : Z;
-    default: return {1, 1, 1, 1};
+    case 118:
+        return b == 0 ? F4{L[0], B[0], 1, 0} : Z;
+    case 119:
+        return schema == 7 ? Z : F4{1, 1, 0, 0};
+    case 123:
+    case 124:
+    case 125:
+        return b == 2 ? F4{L[c - 123], B[c - 123], 1, 0} : Z;
+    default:
+        return {1, 1, 1, 1};
     }
 }
 
@@ -382,14 +491,35 @@ F4 Schema9(const Zeilen& z, int c) {
     const double* L = z.psi1n;
     const double* B = z.psi1;
     switch (c) {
-    case 101: case 104: case 105: case 106: case 126: case 127: return {1, 1, 1, 1};
-    case 102: case 103: case 108: case 109: return Z;
-    case 107: return {1, 1, 1, 0};
-    case 110: case 111: return {L[12], B[12], 0, 0};
-    case 112: return {L[11], B[11], 1, 0};
-    case 113: case 114: case 115: case 116: case 117: return {L[1], B[1], 0, 0};
-    case 118: return {L[0], B[0], 0, 0};
-    case 119: return {1, 1, 0, 0};
+    case 101:
+    case 104:
+    case 105:
+    case 106:
+    case 126:
+    case 127:
+        return {1, 1, 1, 1};
+    case 102:
+    case 103:
+    case 108:
+    case 109:
+        return Z;
+    case 107:
+        return {1, 1, 1, 0};
+    case 110:
+    case 111:
+        return {L[12], B[12], 0, 0};
+    case 112:
+        return {L[11], B[11], 1, 0};
+    case 113:
+    case 114:
+    case 115:
+    case 116:
+    case 117:
+        return {L[1], B[1], 0, 0};
+    case 118:
+        return {L[0], B[0], 0, 0};
+    case 119:
+        return {1, 1, 0, 0};
     default:
         if (c >= 120 && c <= 125) return Z;
         return Z;
@@ -402,18 +532,46 @@ F4 Schema10(const Zeilen& z, int c) {
     const double* p1 = z.psi1;
     const double* p2 = z.psi2;
     switch (c) {
-    case 101: case 102: case 103: case 104: case 107: case 127: return {1, 1, 1, 1};
-    case 105: return {1, 1, z.vsup[0], z.vsup[0]};
-    case 106: return {1, 1, z.vsup[1], z.vsup[1]};
-    case 126: return {1, 1, z.vsup[0], z.vinf[0]};
-    case 108: case 109: case 119: case 120: case 121: case 122: return Z;
-    case 110: case 111: return {p1[12], p1[12], 1, 1};
-    case 112: return {p1[11], p2[11], 1, 0};
-    case 113: case 115: case 116: case 117: return b == 2 ? Z : F4{p1[1], p2[1], 1, 0};
-    case 114: return b == 2 ? Z : F4{p1[1], p2[1], 0.5, 0};
-    case 118: return b == 2 ? Z : F4{p1[0], p2[0], 1, 0};
-    case 123: case 124: case 125: return b == 2 ? F4{p1[c - 123], p2[c - 123], 1, 0} : Z;
-    default: return {1, 1, 1, 1};
+    case 101:
+    case 102:
+    case 103:
+    case 104:
+    case 107:
+    case 127:
+        return {1, 1, 1, 1};
+    case 105:
+        return {1, 1, z.vsup[0], z.vsup[0]};
+    case 106:
+        return {1, 1, z.vsup[1], z.vsup[1]};
+    case 126:
+        return {1, 1, z.vsup[0], z.vinf[0]};
+    case 108:
+    case 109:
+    case 119:
+    case 120:
+    case 121:
+    case 122:
+        return Z;
+    case 110:
+    case 111:
+        return {p1[12], p1[12], 1, 1};
+    case 112:
+        return {p1[11], p2[11], 1, 0};
+    case 113:
+    case 115:
+    case 116:
+    case 117:
+        return b == 2 ? Z : F4{p1[1], p2[1], 1, 0};
+    case 114:
+        return b == 2 ? Z : F4{p1[1], p2[1], 0.5, 0};
+    case 118:
+        return b == 2 ? Z : F4{p1[0], p2[0], 1, 0};
+    case 123:
+    case 124:
+    case 125:
+        return b == 2 ? F4{p1[c - 123], p2[c - 123], 1, 0} : Z;
+    default:
+        return {1, 1, 1, 1};
     }
 }
 
@@ -421,30 +579,71 @@ F4 Schema11(const Zeilen& z, int c) {
     if (z.b == 1) return Z;
     const double* p1 = z.psi1;
     switch (c) {
-    case 101: case 102: case 103: case 104: case 107: case 127: return {1, 1, 1, 1};
-    case 105: return {1, 1, z.vsup[0], z.vsup[0]};
-    case 106: return {1, 1, z.vsup[1], z.vsup[1]};
-    case 126: return {1, 1, z.vsup[0], z.vinf[0]};
-    case 110: case 111: return {p1[12], p1[12], 1, 1};
-    case 121: case 123: return {1, 1, 1, 0};
-    default: return Z;
+    case 101:
+    case 102:
+    case 103:
+    case 104:
+    case 107:
+    case 127:
+        return {1, 1, 1, 1};
+    case 105:
+        return {1, 1, z.vsup[0], z.vsup[0]};
+    case 106:
+        return {1, 1, z.vsup[1], z.vsup[1]};
+    case 126:
+        return {1, 1, z.vsup[0], z.vinf[0]};
+    case 110:
+    case 111:
+        return {p1[12], p1[12], 1, 1};
+    case 121:
+    case 123:
+        return {1, 1, 1, 0};
+    default:
+        return Z;
     }
 }
 
 F4 Schema12(const Zeilen& z, int c) {
     const int b = z.b;
     switch (c) {
-    case 101: case 102: case 103: case 104: return {1, 1, 1.75, 1};
-    case 105: case 106: case 126: case 127: return {1, 1, 1, 1};
-    case 107: case 108: return {1, 1, z.fS, 0};
-    case 109: return {1, 1, 0, 0};
-    case 110: case 111: return {1, 1, z.fT, 0};
-    case 112: case 114: case 120: return {1, 1, 1.75, 0};
-    case 113: return b == 1 ? Z : F4{1, 1, 1.75, 0};
-    case 115: case 116: case 117: case 118: return b == 0 ? F4{1, 1, 1.75, 0} : Z;
-    case 119: return {1, 1, 1, 0};
-    case 122: case 123: case 124: case 125: return b == 2 ? F4{1, 1, 1.75, 0} : Z;
-    default: return Z;
+    case 101:
+    case 102:
+    case 103:
+    case 104:
+        return {1, 1, 1.75, 1};
+    case 105:
+    case 106:
+    case 126:
+    case 127:
+        return {1, 1, 1, 1};
+    case 107:
+    case 108:
+        return {1, 1, z.fS, 0};
+    case 109:
+        return {1, 1, 0, 0};
+    case 110:
+    case 111:
+        return {1, 1, z.fT, 0};
+    case 112:
+    case 114:
+    case 120:
+        return {1, 1, 1.75, 0};
+    case 113:
+        return b == 1 ? Z : F4{1, 1, 1.75, 0};
+    case 115:
+    case 116:
+    case 117:
+    case 118:
+        return b == 0 ? F4{1, 1, 1.75, 0} : Z;
+    case 119:
+        return {1, 1, 1, 0};
+    case 122:
+    case 123:
+    case 124:
+    case 125:
+        return b == 2 ? F4{1, 1, 1.75, 0} : Z;
+    default:
+        return Z;
     }
 }
 
@@ -496,31 +695,72 @@ struct Wahl {
 
 Wahl WaehleSchema(int typ) {
     switch (typ) {
-    case 331: case 336: return {1, 0};
-    case 61: return {Zustand().auswahlSituation == 1 ? 2 : Zustand().auswahlSituation == 2 ? 3 : 1, 0};
-    case 332: case 337: return {2, 0};
-    case 333: case 338: return {3, 0};
-    case 350: case 351: return {4, 0};
-    case 62: case 353: case 372: return {5, 0};
-    case 380: return {5, 1};
-    case 352: case 371: return {6, 0};
-    case 64: case 341: case 361: case 363: return {6, 1};
-    case 355: case 373: return {7, 0};
-    case 362: return {7, 1};
-    case 364: return {8, 1};
-    case 360: return {9, 0};
-    case 342: return {10, 0};
-    case 63: case 343: return {11, 0};
-    case 301: case 317: return {12, 0};
-    case 1: case 2: case 3: case 311: return {13, 0};
-    case 312: return {14, 0};
-    case 316: return {15, 0};
-    case 321: return {16, 0};
-    case 322: return {17, 0};
-    case 323: return {18, 0};
-    case 324: return {19, 0};
-    case 999: return {20, 0};
-    default: return {0, 0};
+    case 331:
+    case 336:
+        return {1, 0};
+    case 61:
+        return {Zustand().auswahlSituation == 1 ? 2 : Zustand().auswahlSituation == 2 ? 3 : 1, 0};
+    case 332:
+    case 337:
+        return {2, 0};
+    case 333:
+    case 338:
+        return {3, 0};
+    case 350:
+    case 351:
+        return {4, 0};
+    case 62:
+    case 353:
+    case 372:
+        return {5, 0};
+    case 380:
+        return {5, 1};
+    case 352:
+    case 371:
+        return {6, 0};
+    case 64:
+    case 341:
+    case 361:
+    case 363:
+        return {6, 1};
+    case 355:
+    case 373:
+        return {7, 0};
+    case 362:
+        return {7, 1};
+    case 364:
+        return {8, 1};
+    case 360:
+        return {9, 0};
+    case 342:
+        return {10, 0};
+    case 63:
+    case 343:
+        return {11, 0};
+    case 301:
+    case 317:
+        return {12, 0};
+    case 1:
+    case 2:
+    case 3:
+    case 311:
+        return {13, 0};
+    case 312:
+        return {14, 0};
+    case 316:
+        return {15, 0};
+    case 321:
+        return {16, 0};
+    case 322:
+        return {17, 0};
+    case 323:
+        return {18, 0};
+    case 324:
+        return {19, 0};
+    case 999:
+        return {20, 0};
+    default:
+        return {0, 0};
     }
 }
 
@@ -534,18 +774,39 @@ void Get_Brueckenlast_Beiwerte(int nachweistyp, int c, const int* optionen, doub
     Wahl w = WaehleSchema(nachweistyp);
     F4 r{1, 1, 1, 0};
     switch (w.schema) {
-    case 0: break;
-    case 1: case 2: case 3: r = Schema123(z, w.schema, c); break;
-    case 4: r = Schema4(z, c); break;
-    case 5: case 6: case 7: r = Schema567(z, w.schema, w.satz, c); break;
+    case 0:
+        break;
+    case 1:
+    case 2:
+    case 3:
+        r = Schema123(z, w.schema, c);
+        break;
+    case 4:
+        r = Schema4(z, c);
+        break;
+    case 5:
+    case 6:
+    case 7:
+        r = Schema567(z, w.schema, w.satz, c);
+        break;
     case 8:
         r = c == 101 ? Z : c == 106 ? F4{1, 1, 0, 0} : Schema567(z, 7, 1, c);
         break;
-    case 9: r = Schema9(z, c); break;
-    case 10: r = Schema10(z, c); break;
-    case 11: r = Schema11(z, c); break;
-    case 12: r = Schema12(z, c); break;
-    default: r = Schema13bis20(z, w.schema, c); break;
+    case 9:
+        r = Schema9(z, c);
+        break;
+    case 10:
+        r = Schema10(z, c);
+        break;
+    case 11:
+        r = Schema11(z, c);
+        break;
+    case 12:
+        r = Schema12(z, c);
+        break;
+    default:
+        r = Schema13bis20(z, w.schema, c);
+        break;
     }
     if ((w.schema == 1 || w.schema == 2 || w.schema == 3 || w.schema == 12) && c == 107 && S >= 1) r = Z;
     int opt0 = optionen ? optionen[0] : 0;
@@ -583,8 +844,9 @@ void Set_Count_Lastfaelle_Ueberlagerungstyp(int (*fkt)(int)) { Zustand().countLa
 void Reset_EinwBeiw_Zustand() { Zustand() = BeiwertZustand{}; }
 
 // The hooks registered at start-up stay.
-TALP_MODULE_RESET(Checks, "brovextr/einwbeiw", +[] {
-    BeiwertZustand& z = Zustand();
-    z.block = Standard_Brueckenlast_Parameter;
-    z.auswahlSituation = -1;
-})
+TALP_MODULE_RESET(
+    Checks, "brovextr/einwbeiw", +[] {
+        BeiwertZustand& z = Zustand();
+        z.block = Standard_Brueckenlast_Parameter;
+        z.auswahlSituation = -1;
+    })

@@ -5,21 +5,21 @@
 
 struct BEIWERT_ANFRAGE {
     int Nachweistyp;
-    int Grenzzustand;        // 1 ultimate, 2 serviceability
-    int Kombinationsregel;   // 1 DIN 1055-100, 2 Eurocode, 4 DIN 18800, 8 old standard, 16 DIN 1072, 32 DIN-FB 101
+    int Grenzzustand;       // 1 ultimate, 2 serviceability
+    int Kombinationsregel;  // 1 DIN 1055-100, 2 Eurocode, 4 DIN 18800, 8 old standard, 16 DIN 1072, 32 DIN-FB 101
     int Kombination;
-    int Bemessungssituation; // 1 persistent/transient, 2 accidental, 4 earthquake, 8, 16
+    int Bemessungssituation;  // 1 persistent/transient, 2 accidental, 4 earthquake, 8, 16
     int Einwirkungsart;
     int Kategorie;
     int Ueberlagerungstyp;
-    int Flags;               // bit 0: site above NN + 1000 m
-    const int* Optionen;     // the check's option values or null
+    int Flags;            // bit 0: site above NN + 1000 m
+    const int* Optionen;  // the check's option values or null
 };
 
 extern const BEIWERT_ANFRAGE Standard_Beiwert_Anfrage;
 
-using EinwirkungBeiwerteFkt = int (*)(const BEIWERT_ANFRAGE* anfrage, double* psiLead, double* psi,
-                                      double* gammaSup, double* gammaInf);
+using EinwirkungBeiwerteFkt = int (*)(const BEIWERT_ANFRAGE* anfrage, double* psiLead, double* psi, double* gammaSup,
+                                      double* gammaInf);
 
 // The host's lookup in front of the library's (null at start).
 void Set_Einwirkung_Beiwerte_Hook(EinwirkungBeiwerteFkt hook);

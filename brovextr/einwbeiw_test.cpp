@@ -117,24 +117,12 @@ struct BrueckeFall {
 
 TEST_F(BeiwerteTest, BridgeFactorsOfARoadBridge) {
     const BrueckeFall faelle[] = {
-        {336, 101, 0, 0, 1, 1, 1.35, 1.0},
-        {336, 114, 0, 0, 1, 0.4, 0.75, 0},
-        {336, 107, 0, 0, 1, 1, 0.4, 0},
-        {61, 114, 0, 0, 1, 0.4, 0.75, 0},
-        {372, 106, 0, 0, 1, 1, 1.1, 0.9},
-        {372, 106, 2, 0, 1, 1, 1.1, 0.95},
-        {372, 116, 2, 0, 0, 0, 0, 0},
-        {343, 121, 0, 0, 1, 1, 1.0, 0},
-        {343, 121, 0, 1, 1, 1, 1.4, 0},
-        {343, 121, 0, 2, 1, 1, 1.75, 0},
-        {500, 0, 0, 0, 1, 1, 1, 0},
-        {500, 200, 0, 0, 1, 1, 1, 0},
-        {500, 101, 0, 0, 1, 1, 1, 0},
-        {332, 120, 0, 0, 1, 1, 1, 1},
-        {333, 119, 0, 0, 1, 1, 1, 1},
-        {336, 200, 0, 0, 0, 0, 1.5, 1},
-        {312, 101, 0, 0, 1, 1, 0, 0},
-        {323, 115, 0, 0, 1, 0, 0.5, 0},
+        {336, 101, 0, 0, 1, 1, 1.35, 1.0}, {336, 114, 0, 0, 1, 0.4, 0.75, 0}, {336, 107, 0, 0, 1, 1, 0.4, 0},
+        {61, 114, 0, 0, 1, 0.4, 0.75, 0},  {372, 106, 0, 0, 1, 1, 1.1, 0.9},  {372, 106, 2, 0, 1, 1, 1.1, 0.95},
+        {372, 116, 2, 0, 0, 0, 0, 0},      {343, 121, 0, 0, 1, 1, 1.0, 0},    {343, 121, 0, 1, 1, 1, 1.4, 0},
+        {343, 121, 0, 2, 1, 1, 1.75, 0},   {500, 0, 0, 0, 1, 1, 1, 0},        {500, 200, 0, 0, 1, 1, 1, 0},
+        {500, 101, 0, 0, 1, 1, 1, 0},      {332, 120, 0, 0, 1, 1, 1, 1},      {333, 119, 0, 0, 1, 1, 1, 1},
+        {336, 200, 0, 0, 0, 0, 1.5, 1},    {312, 101, 0, 0, 1, 1, 0, 0},      {323, 115, 0, 0, 1, 0, 0.5, 0},
     };
     for (const BrueckeFall& f : faelle) {
         int opt[8] = {f.opt0, 0, 0, f.opt3, 0, 0, 0, 0};
@@ -221,7 +209,7 @@ TEST_F(BeiwerteTest, FactorFileReplacesTablesAndReportsShortLines) {
     EXPECT_EQ(ausgabe, "Formatfehler in NACHWEIS.VAL bei Steuerwort DIN1045_psi_2:\n");
     const NW_Faktortabellen& t = NW_Beiwerte();
     EXPECT_DOUBLE_EQ(t.DIN1045_psi_2[0], 0.3);
-    EXPECT_DOUBLE_EQ(t.DIN1045_psi_0[6], 0.5);      // not overwritten through the snow keyword
+    EXPECT_DOUBLE_EQ(t.DIN1045_psi_0[6], 0.5);  // not overwritten through the snow keyword
     EXPECT_DOUBLE_EQ(t.DIN1045_psi_0snow[6], 0.9);
     EXPECT_DOUBLE_EQ(t.DIN1045_gamma_sup1_linear_norm[0], 1.4);
     BEIWERT_ANFRAGE a = {0, 1, 1, 3, 1, 1, 0, -1, 0, nullptr};

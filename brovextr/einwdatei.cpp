@@ -32,9 +32,7 @@ std::string Maskiert(const std::string& name) {
     return s;
 }
 
-void Name(FILE* f, const std::string& name) {
-    std::fprintf(f, "%c%s%c", kAuf, Maskiert(name).c_str(), kZu);
-}
+void Name(FILE* f, const std::string& name) { std::fprintf(f, "%c%s%c", kAuf, Maskiert(name).c_str(), kZu); }
 
 template <class T>
 T* AnPosition(const EinwListe<T>& l, int pos) {
@@ -133,8 +131,8 @@ void Schreib_EINWIRK(FILE* f, Laststruktur& s) {
         const int n = i->AnzahlFaktoren > 0 && static_cast<std::size_t>(i->AnzahlFaktoren) <= i->Faktoren.size()
                           ? i->AnzahlFaktoren
                           : 0;
-        std::fprintf(f, " %d %d %d %d %d %d %f %f ", i->Id, i->Nummer, i->Imperfektionstyp, n, i->Reserve,
-                     i->Eigenform, i->Ausmitte, i->Kriechzahl);
+        std::fprintf(f, " %d %d %d %d %d %d %f %f ", i->Id, i->Nummer, i->Imperfektionstyp, n, i->Reserve, i->Eigenform,
+                     i->Ausmitte, i->Kriechzahl);
         Name(f, i->Bezeichnung);
         std::fputc('\n', f);
         for (int k = 0; k < n; ++k) {

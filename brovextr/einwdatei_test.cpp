@@ -182,20 +182,25 @@ TEST_P(AlteVersionen, GiveTheDefaultsOfTheMissingFields) {
 }
 
 const AltVersion kAlteVersionen[] = {
-    {"v1", "kopf\nEINWIRK-2001\n 2 2 1 1 0 0\n 1 1 1 0 2 «G»\n 2 2 2 1 0 «Q»\n -1\n 1 1 1 1 1 «q»\n -1\n -1\n"
-           " 2 «drei»\n -1\n",
+    {"v1",
+     "kopf\nEINWIRK-2001\n 2 2 1 1 0 0\n 1 1 1 0 2 «G»\n 2 2 2 1 0 «Q»\n -1\n 1 1 1 1 1 «q»\n -1\n -1\n"
+     " 2 «drei»\n -1\n",
      0, 0, 0, 2, 0, 0},
-    {"v2", "\nEINWIRK-2003 2\n 2 2 1 1 0 0 1\n 1 1 1 0 2 «G»\n 2 2 2 1 0 «Q»\n -1\n 0 0 0 0 0 1 2 «O»\n -1\n"
-           " 1 1 1 1 1 1 «q»\n -1\n -1\n 2 «drei»\n -1\n",
+    {"v2",
+     "\nEINWIRK-2003 2\n 2 2 1 1 0 0 1\n 1 1 1 0 2 «G»\n 2 2 2 1 0 «Q»\n -1\n 0 0 0 0 0 1 2 «O»\n -1\n"
+     " 1 1 1 1 1 1 «q»\n -1\n -1\n 2 «drei»\n -1\n",
      0, 0, 0, 2, 0, 1},
-    {"v3", "\nEINWIRK-2003 3\n 2 2 1 1 0 0 1 4\n 1 1 1 0 2 «G»\n 2 2 2 1 0 «Q»\n -1\n 0 0 0 0 0 1 2 «O»\n -1\n"
-           " 1 1 1 1 1 1 «q»\n -1\n -1\n 2 «drei»\n -1\n",
+    {"v3",
+     "\nEINWIRK-2003 3\n 2 2 1 1 0 0 1 4\n 1 1 1 0 2 «G»\n 2 2 2 1 0 «Q»\n -1\n 0 0 0 0 0 1 2 «O»\n -1\n"
+     " 1 1 1 1 1 1 «q»\n -1\n -1\n 2 «drei»\n -1\n",
      0, 0, 0, 2, 4, 1},
-    {"v4", "\nEINWIRK-2003 4\n 2 2 1 1 0 0 1 0\n 1 1 1 0 1 2 «G»\n 2 2 2 1 1 0 «Q»\n -1\n 0 0 0 0 0 1 2 «O»\n -1\n"
-           " 1 1 1 1 1 1 «q»\n -1\n -1\n 2 «drei»\n -1\n",
+    {"v4",
+     "\nEINWIRK-2003 4\n 2 2 1 1 0 0 1 0\n 1 1 1 0 1 2 «G»\n 2 2 2 1 1 0 «Q»\n -1\n 0 0 0 0 0 1 2 «O»\n -1\n"
+     " 1 1 1 1 1 1 «q»\n -1\n -1\n 2 «drei»\n -1\n",
      1, 0, 0, 2, 0, 1},
-    {"v5", "\nEINWIRK-2003 5\n 2 2 1 1 0 0 1 0\n 1 1 1 0 1 3 2 «G»\n 2 2 2 1 1 4 0 «Q»\n -1\n 0 0 0 0 0 1 2 «O»\n -1\n"
-           " 1 1 1 1 1 1 «q»\n -1\n -1\n 2 «drei»\n -1\n",
+    {"v5",
+     "\nEINWIRK-2003 5\n 2 2 1 1 0 0 1 0\n 1 1 1 0 1 3 2 «G»\n 2 2 2 1 1 4 0 «Q»\n -1\n 0 0 0 0 0 1 2 «O»\n -1\n"
+     " 1 1 1 1 1 1 «q»\n -1\n -1\n 2 «drei»\n -1\n",
      1, 0, 3, 4, 0, 1},
     {"v6 automatic classes",
      "\nEINWIRK-2003 6\n 2 2 1 1 0 0 1 0\n 1 1 1 0 1 3 1 2 «G»\n 2 2 2 3 1 4 1 0 «Q»\n -1\n 0 0 0 0 0 1 2 «O»\n -1\n"
@@ -203,14 +208,13 @@ const AltVersion kAlteVersionen[] = {
      1, 1, 0, 1, 0, 1},
 };
 
-INSTANTIATE_TEST_SUITE_P(Versionen, AlteVersionen, ::testing::ValuesIn(kAlteVersionen),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             for (char& c : n) {
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             }
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Versionen, AlteVersionen, ::testing::ValuesIn(kAlteVersionen), [](const auto& info) {
+    std::string n = info.param.name;
+    for (char& c : n) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    }
+    return n;
+});
 
 TEST_F(EinwirkAbschnitt, NewerVersionWarnsAndReadsLikeVersionSix) {
     MemoryFile datei("\nEINWIRK-2003 7\n 1 1 0 0 0 0 0 0\n 1 1 1 0 1 0 1 2 «G»\n -1\n -1\n -1\n -1\n -1\n");
@@ -232,16 +236,18 @@ TEST_F(EinwirkAbschnitt, NoSectionLeavesTheStructureEmpty) {
 
 TEST_F(EinwirkAbschnitt, GroupNamesAreCutAndAGroupIndexOfTenEndsTheBlock) {
     const std::string lang(60, 'x');
-    MemoryFile datei("\nEINWIRK-2003 6\n 0 0 0 0 0 0 0 0\n -1\n -1\n -1\n -1\n 1 «" + lang + "»\n 10 «zehn»\n 3 «nie»\n");
+    MemoryFile datei("\nEINWIRK-2003 6\n 0 0 0 0 0 0 0 0\n -1\n -1\n -1\n -1\n 1 «" + lang +
+                     "»\n 10 «zehn»\n 3 «nie»\n");
     EXPECT_EQ(Lies_EINWIRK(datei.f()), 1);
     EXPECT_EQ(Get_Laststruktur().Gruppenname[1], "B: " + std::string(41, 'x'));
     EXPECT_EQ(Get_Laststruktur().Gruppenname[3], "D: ");
 }
 
 TEST_F(EinwirkAbschnitt, PositionsPastTheEndGiveNoLink) {
-    MemoryFile datei("\nEINWIRK-2003 6\n 1 1 1 1 0 0 3 0\n 1 1 2 1 1 2 1 0 «Q»\n -1\n"
-                     " 0 0 0 0 0 0 2 «a»\n 0 0 0 0 7 4 2 «b»\n 0 0 0 0 1 0 2 «c»\n -1\n"
-                     " 1 1 1 1 3 5 «q»\n -1\n -1\n -1\n");
+    MemoryFile datei(
+        "\nEINWIRK-2003 6\n 1 1 1 1 0 0 3 0\n 1 1 2 1 1 2 1 0 «Q»\n -1\n"
+        " 0 0 0 0 0 0 2 «a»\n 0 0 0 0 7 4 2 «b»\n 0 0 0 0 1 0 2 «c»\n -1\n"
+        " 1 1 1 1 3 5 «q»\n -1\n -1\n -1\n");
     EXPECT_EQ(Lies_EINWIRK(datei.f()), 1);
     const Laststruktur& s = Get_Laststruktur();
     ASSERT_EQ(s.Ordner.Anzahl, 3);
@@ -253,8 +259,9 @@ TEST_F(EinwirkAbschnitt, PositionsPastTheEndGiveNoLink) {
 }
 
 TEST_F(EinwirkAbschnitt, ACircleOfParentFoldersIsCut) {
-    MemoryFile datei("\nEINWIRK-2003 6\n 0 0 0 0 0 0 2 0\n -1\n 0 0 0 0 2 -1 2 «a»\n 0 0 0 0 1 -1 2 «b»\n -1\n"
-                     " -1\n -1\n -1\n");
+    MemoryFile datei(
+        "\nEINWIRK-2003 6\n 0 0 0 0 0 0 2 0\n -1\n 0 0 0 0 2 -1 2 «a»\n 0 0 0 0 1 -1 2 «b»\n -1\n"
+        " -1\n -1\n -1\n");
     EXPECT_EQ(Lies_EINWIRK(datei.f()), 1);
     const Laststruktur& s = Get_Laststruktur();
     EXPECT_EQ(s.Ordner.head->Oberordner, nullptr);
@@ -283,7 +290,8 @@ TEST_P(BeschaedigteAbschnitte, AreReportedAndDoNotReplaceTheStructure) {
 const Schaden kSchaeden[] = {
     {"incomplete_head", "\nEINWIRK-2003 6\n 1 1 1\n"},
     {"truncated_actions", "\nEINWIRK-2003 6\n 2 2 0 0 0 0 0 0\n 1 1 1 0 1 0 1 2 «G»\n"},
-    {"action_line_does_not_scan", "\nEINWIRK-2003 6\n 1 1 0 0 0 0 0 0\n 1 1 x 0 1 0 1 2 «G»\n -1\n -1\n -1\n -1\n -1\n"},
+    {"action_line_does_not_scan",
+     "\nEINWIRK-2003 6\n 1 1 0 0 0 0 0 0\n 1 1 x 0 1 0 1 2 «G»\n -1\n -1\n -1\n -1\n -1\n"},
     {"missing_name", "\nEINWIRK-2003 6\n 1 1 0 0 0 0 0 0\n 1 1 1 0 1 0 1 2\n -1\n -1\n -1\n -1\n -1\n"},
     {"empty_name", "\nEINWIRK-2003 6\n 1 1 0 0 0 0 0 0\n 1 1 1 0 1 0 1 2 «»\n -1\n -1\n -1\n -1\n -1\n"},
     {"missing_terminator", "\nEINWIRK-2003 6\n 0 0 1 1 0 0 0 0\n -1\n -1\n 1 1 1 1 -1 0 «q»\n"},
@@ -298,7 +306,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, BeschaedigteAbschnitte, ::testing::ValuesIn(kSc
 
 TEST_F(EinwirkAbschnitt, ReadingStopsWhereTheSectionFailsAndKeepsWhatCameBefore) {
     // The second of three announced entries does not scan: the imperfection keeps one entry.
-    MemoryFile datei("\nEINWIRK-2003 6\n 0 0 0 0 1 1 0 0\n -1\n -1\n -1\n 1 1 2 3 1 1 0.0 2.5 «i»\n     1 1.0\n     x 2\n");
+    MemoryFile datei(
+        "\nEINWIRK-2003 6\n 0 0 0 0 1 1 0 0\n -1\n -1\n -1\n 1 1 2 3 1 1 0.0 2.5 «i»\n     1 1.0\n     x 2\n");
     Laststruktur s;
     EXPECT_EQ(Lies_EINWIRK_Struktur(datei.f(), s), EinwLesestatus::Beschaedigt);
     ASSERT_EQ(s.Imperfektionen.Anzahl, 1);

@@ -121,7 +121,9 @@ int Pruefe_Lastfaelle(int area, int* y) {
         }
     }
     if (ohne) {
-        Hinweis(area, y, {"Ein Lastfall, der keiner Einwirkung zugeordnet ist, bleibt beim", "Führen der Nachweise unberücksichtigt."});
+        Hinweis(area, y,
+                {"Ein Lastfall, der keiner Einwirkung zugeordnet ist, bleibt beim",
+                 "Führen der Nachweise unberücksichtigt."});
     }
     int bilder = 0;
     if (s.Lastbildzaehler) {
@@ -153,8 +155,10 @@ int Pruefe_Alternativgruppen(int area, int* y) {
             continue;
         }
         const int g = l->Gruppe - 1;
-        if (anzahl[g]++ == 0) aktion[g] = l->Einwirkung;
-        else if (aktion[g] != l->Einwirkung) gemischt[g] = true;
+        if (anzahl[g]++ == 0)
+            aktion[g] = l->Einwirkung;
+        else if (aktion[g] != l->Einwirkung)
+            gemischt[g] = true;
     }
     int einzeln = 0;
     for (int g = 0; g < 10; ++g) {
@@ -171,14 +175,16 @@ int Pruefe_Alternativgruppen(int area, int* y) {
     int mix = 0;
     for (int g = 0; g < 10; ++g) {
         if (gemischt[g]) {
-            Warnung(area, y,
-                    Format("Lastfälle der alternativen Lastgruppe %c gehören zu unterschiedlichen Einwirkungen.",
-                           'A' + g));
+            Warnung(
+                area, y,
+                Format("Lastfälle der alternativen Lastgruppe %c gehören zu unterschiedlichen Einwirkungen.", 'A' + g));
             ++mix;
         }
     }
     if (mix) {
-        Hinweis(area, y, {"Lastfälle derselben alternativen Lastgruppe müssen immer", "auch derselben Einwirkung zugeordnet sein."});
+        Hinweis(
+            area, y,
+            {"Lastfälle derselben alternativen Lastgruppe müssen immer", "auch derselben Einwirkung zugeordnet sein."});
     }
     const int summe = undefiniert + einzeln + mix;
     if (!summe) Status(area, y, "alternative Lastfallgruppen  %c");

@@ -115,10 +115,10 @@ TEST_F(Laststrukturpruefung, ActionsAndLoadCasesWithoutPartner) {
 TEST_F(Laststrukturpruefung, AlternativeGroups) {
     EINW_EINWIRKUNG* e1 = Einwirkung(1);
     EINW_EINWIRKUNG* e2 = Einwirkung(2);
-    Lastfall(1, e1, 2, 2);   // B
-    Lastfall(2, e2, 2, 2);   // B, another action
-    Lastfall(3, e1, 2, 4);   // D alone
-    Lastfall(4, e1, 2, 0);   // undefined
+    Lastfall(1, e1, 2, 2);  // B
+    Lastfall(2, e2, 2, 2);  // B, another action
+    Lastfall(3, e1, 2, 4);  // D alone
+    Lastfall(4, e1, 2, 0);  // undefined
     EINW_ORDNER* o = Create_Editor_Ordner();
     Lastfall(5, e1, 2, 6)->Ordner = o;  // in a folder: not examined
     int y = 0;

@@ -31,18 +31,24 @@ template <class T>
 void Anhaengen(EinwListe<T>& l, T* n) {
     n->prev = l.tail;
     n->next = nullptr;
-    if (l.tail) l.tail->next = n;
-    else l.head = n;
+    if (l.tail)
+        l.tail->next = n;
+    else
+        l.head = n;
     l.tail = n;
     ++l.Anzahl;
 }
 
 template <class T>
 void Aushaengen(EinwListe<T>& l, T* n) {
-    if (n->prev) n->prev->next = n->next;
-    else l.head = n->next;
-    if (n->next) n->next->prev = n->prev;
-    else l.tail = n->prev;
+    if (n->prev)
+        n->prev->next = n->next;
+    else
+        l.head = n->next;
+    if (n->next)
+        n->next->prev = n->prev;
+    else
+        l.tail = n->prev;
     n->prev = n->next = nullptr;
     --l.Anzahl;
 }
@@ -84,10 +90,14 @@ void Sortieren(EinwListe<T>& l) {
             a->next = bNext;
             bPrev->next = a;
         }
-        if (aPrev) aPrev->next = b;
-        else l.head = b;
-        if (bNext) bNext->prev = a;
-        else l.tail = a;
+        if (aPrev)
+            aPrev->next = b;
+        else
+            l.head = b;
+        if (bNext)
+            bNext->prev = a;
+        else
+            l.tail = a;
         akt = l.head;
     }
 }
@@ -296,14 +306,22 @@ const char* ZwangText(int typ) {
 
 const char* Familie0(int art, int typ) {
     switch (art) {
-    case 1: return "ständige Lasten";
-    case 2: return VariabelText(typ);
-    case 3: return "Flüssigkeitsdruck/Maschinenlasten (└=1.35)";
-    case 4: return ZwangText(typ);
-    case 5: return "Vorspannung";
-    case 6: return "Sonderlast für außergewöhnliche Bemessungssituation";
-    case 7: return "Erdbebenlast";
-    default: return kUnbekannt;
+    case 1:
+        return "ständige Lasten";
+    case 2:
+        return VariabelText(typ);
+    case 3:
+        return "Flüssigkeitsdruck/Maschinenlasten (└=1.35)";
+    case 4:
+        return ZwangText(typ);
+    case 5:
+        return "Vorspannung";
+    case 6:
+        return "Sonderlast für außergewöhnliche Bemessungssituation";
+    case 7:
+        return "Erdbebenlast";
+    default:
+        return kUnbekannt;
     }
 }
 
@@ -316,25 +334,37 @@ const char* Einwirkung_Kategorietext(int art, int typ) {
         t = Familie0(art, typ);
         break;
     case 1:
-        if (art == 1) t = "ständige Lasten";
+        if (art == 1)
+            t = "ständige Lasten";
         else if (art >= 2 && art <= 5) {
-            if (typ == 1 || typ == 2 || typ == 3 || typ == 7 || typ == 8) t = VariabelText(typ);
-            else if (typ >= 4 && typ <= 11) t = "sonstige veränderliche Einwirkungen";
-        } else if (art == 6) t = "Sonderlast für außergewöhnliche Bemessungssituation";
+            if (typ == 1 || typ == 2 || typ == 3 || typ == 7 || typ == 8)
+                t = VariabelText(typ);
+            else if (typ >= 4 && typ <= 11)
+                t = "sonstige veränderliche Einwirkungen";
+        } else if (art == 6)
+            t = "Sonderlast für außergewöhnliche Bemessungssituation";
         break;
     case 2:
-        if (art == 1) t = "ständige Lasten)";
-        else if (art >= 2 && art <= 5) t = "veränderliche Lasten";
-        else if (art == 6) t = "Sonderlast für außergewöhnliche Bemessungssituation";
+        if (art == 1)
+            t = "ständige Lasten)";
+        else if (art >= 2 && art <= 5)
+            t = "veränderliche Lasten";
+        else if (art == 6)
+            t = "Sonderlast für außergewöhnliche Bemessungssituation";
         break;
     case 3:
-        if (art == 1) t = "ständige Lasten";
-        else if (art == 4) t = "Zwangslasten";
-        else if (art == 2 || art == 3 || art == 5 || art == 6) t = "veränderliche Lasten";
+        if (art == 1)
+            t = "ständige Lasten";
+        else if (art == 4)
+            t = "Zwangslasten";
+        else if (art == 2 || art == 3 || art == 5 || art == 6)
+            t = "veränderliche Lasten";
         break;
     case 4:
-        if (art == 1) t = "ständige Lasten";
-        else if (art >= 2 && art <= 6) t = "veränderliche Lasten";
+        if (art == 1)
+            t = "ständige Lasten";
+        else if (art >= 2 && art <= 6)
+            t = "veränderliche Lasten";
         break;
     default:
         // The bridge family and unknown families use the texts of family 0.

@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-constexpr int kEinwNameLaenge = 24;    // names of actions, load cases and imperfections
-constexpr int kOrdnerNameLaenge = 31;  // names of folders
-constexpr int kGruppennameLaenge = 44; // text of an alternative group ("A: " and the name)
+constexpr int kEinwNameLaenge = 24;     // names of actions, load cases and imperfections
+constexpr int kOrdnerNameLaenge = 31;   // names of folders
+constexpr int kGruppennameLaenge = 44;  // text of an alternative group ("A: " and the name)
 
 struct EINW_EINWIRKUNG {
     std::string Bezeichnung;  // exactly 24 characters, padded with blanks
     int Id = 0;
     int Nummer = 0;
-    int Art = 0;   // 1 permanent, 2 variable, 3 liquid/machine, 4 restraint, 5 prestress, 6 accidental, 7 earthquake
-    int Typ = 0;   // subtype 1..11 of variable actions and restraints
+    int Art = 0;  // 1 permanent, 2 variable, 3 liquid/machine, 4 restraint, 5 prestress, 6 accidental, 7 earthquake
+    int Typ = 0;  // subtype 1..11 of variable actions and restraints
     int Ermuedung = 1;
     int KledAuto = 1;
     int Kled = 0;  // class of load duration 0..4
@@ -93,7 +93,7 @@ struct Laststruktur {
     EinwListe<EINW_ORDNER> Ordner;
     EinwListe<EINW_LASTFALL> Lastfaelle;
     EinwListe<EINW_IMPERFEKTION> Imperfektionen;
-    int EinwirkungsId = 0;     // last id handed out
+    int EinwirkungsId = 0;  // last id handed out
     int LastfallId = 0;
     int ImperfektionsId = 0;
     int Normtyp = 0;

@@ -53,8 +53,10 @@ void Transfer_Laststruktur_Nachweise(int nurMitLastbildern) {
         if (!l->Einwirkung) continue;
         if (nurMitLastbildern && l->AnzahlLastbilder == 0) continue;
         int gruppe = 0;
-        if (l->Ordner) gruppe = -l->Ordner->Index;
-        else if (l->Lastfalltyp == 2) gruppe = l->Gruppe;
+        if (l->Ordner)
+            gruppe = -l->Ordner->Index;
+        else if (l->Lastfalltyp == 2)
+            gruppe = l->Gruppe;
         NW_AddLastfall(l->Nummer, Einw_Trim(l->Bezeichnung).c_str(), Position(s.Einwirkungen, l->Einwirkung), gruppe);
     }
 

@@ -113,9 +113,12 @@ std::string LastfallText(const LS_Lastfall& t) {
         std::snprintf(text, sizeof text, "alternativ in Gruppe %c", static_cast<char>(64 + t.Gruppe));
         return text;
     }
-    case 999: return "additiv (abschnittsweise aufzuteilen)";
-    case 1: return "additiv";
-    default: return "?????";
+    case 999:
+        return "additiv (abschnittsweise aufzuteilen)";
+    case 1:
+        return "additiv";
+    default:
+        return "?????";
     }
 }
 
@@ -124,35 +127,41 @@ std::string LastfallText(const LS_Lastfall& t) {
 void Set_Laststruktur_Quelle(const LS_Struktur* (*quelle)()) { gQuelle = quelle; }
 
 const char* Einwirkungsart_Text(int klasse, int typ, int familie) {
-    static const char* const kVeraenderlich[11] = {
-        "veränderliche Nutzlasten in Wohn-, Büroräumen",
-        "veränderliche Nutzlasten in Versammlungs-, Verkaufsräumen",
-        "veränderliche Nutzlasten in Lagerräumen",
-        "veränderliche Verkehrslasten - Fahrzeuge bis 30 kN",
-        "veränderliche Verkehrslasten - Fahrzeuge bis 160 kN",
-        "veränderliche Dachlasten",
-        "veränderliche Schneelasten",
-        "veränderliche Windlasten",
-        "veränderliche Temperaturlasten",
-        "veränderliche Baugrundsetzungen",
-        "sonstige veränderliche Einwirkungen"};
+    static const char* const kVeraenderlich[11] = {"veränderliche Nutzlasten in Wohn-, Büroräumen",
+                                                   "veränderliche Nutzlasten in Versammlungs-, Verkaufsräumen",
+                                                   "veränderliche Nutzlasten in Lagerräumen",
+                                                   "veränderliche Verkehrslasten - Fahrzeuge bis 30 kN",
+                                                   "veränderliche Verkehrslasten - Fahrzeuge bis 160 kN",
+                                                   "veränderliche Dachlasten",
+                                                   "veränderliche Schneelasten",
+                                                   "veränderliche Windlasten",
+                                                   "veränderliche Temperaturlasten",
+                                                   "veränderliche Baugrundsetzungen",
+                                                   "sonstige veränderliche Einwirkungen"};
     const char* unbekannt = "????????";
     const char* sonder = "Sonderlast für außergewöhnliche Bemessungssituation";
     switch (familie) {
     case 0:
         switch (klasse) {
-        case 1: return "ständige Lasten";
-        case 2: return (typ >= 1 && typ <= 11) ? kVeraenderlich[typ - 1] : unbekannt;
-        case 3: return "Flüssigkeitsdruck/Maschinenlasten (\xC0=1.35)";
+        case 1:
+            return "ständige Lasten";
+        case 2:
+            return (typ >= 1 && typ <= 11) ? kVeraenderlich[typ - 1] : unbekannt;
+        case 3:
+            return "Flüssigkeitsdruck/Maschinenlasten (\xC0=1.35)";
         case 4:
             if (typ == 9) return "Zwang aus Temperatur";
             if (typ == 10) return "Zwang aus Baugrundsetzungen";
             if (typ == 11) return "Zwang aus sonstigen Einwirkunge)";
             return unbekannt;
-        case 5: return "Vorspannung";
-        case 6: return sonder;
-        case 7: return "Erdbebenlast";
-        default: return unbekannt;
+        case 5:
+            return "Vorspannung";
+        case 6:
+            return sonder;
+        case 7:
+            return "Erdbebenlast";
+        default:
+            return unbekannt;
         }
     case 1:
         if (klasse == 1) return "ständige Lasten";
@@ -177,20 +186,26 @@ const char* Einwirkungsart_Text(int klasse, int typ, int familie) {
         if (klasse == 1) return "ständige Lasten";
         if (klasse >= 2 && klasse <= 6) return "veränderliche Lasten";
         return unbekannt;
-    default: return unbekannt;
+    default:
+        return unbekannt;
     }
 }
 
 std::string Ueberlagerungstext_Ordner(const LS_Ordner* o) {
     if (!o) return "additiv";
     switch (o->Ueberlagerung) {
-    case 0: return "allgemein additiv";
-    case 1: return "allgemein alternativ";
+    case 0:
+        return "allgemein additiv";
+    case 1:
+        return "allgemein alternativ";
     case 2:
-        if (o->Brueckentyp >= 0 && o->Brueckentyp <= 26) return std::string("Brückenbau: ") + kBrueckentypen[o->Brueckentyp];
+        if (o->Brueckentyp >= 0 && o->Brueckentyp <= 26)
+            return std::string("Brückenbau: ") + kBrueckentypen[o->Brueckentyp];
         return "Brückenbau:  ??? ";
-    case 999: return "additiv (abschnittsweise aufzuteilen)";
-    default: return "?????";
+    case 999:
+        return "additiv (abschnittsweise aufzuteilen)";
+    default:
+        return "?????";
     }
 }
 
@@ -208,20 +223,24 @@ void ZavLastStrukturGrafik_Struktur(FILE* f, const LS_Struktur& s, int flags, La
     std::fputs("#STRIPEGRAFIC\n", f);
     if (ordner) {
         std::fputs("0 0 4\n \n", f);
-        std::fputs(" Auf der linken Seite sind die Einwirkungen, Lastfallordner und Lastfälle in einer Baumstruktur "
-                   "dargestellt. Auf der rechten\n",
-                   f);
-        std::fputs(" Seite sind deren überlagerungsspezifische Eigenschaften angegeben. Ein Lastfallordner entspricht "
-                   "überlagerungstechnisch \n",
-                   f);
-        std::fputs(" einer Extremierung der in ihm definierten Objekte und kann seinerseits wiederum additiv oder "
-                   "alternativ überlagert werden.\n",
-                   f);
+        std::fputs(
+            " Auf der linken Seite sind die Einwirkungen, Lastfallordner und Lastfälle in einer Baumstruktur "
+            "dargestellt. Auf der rechten\n",
+            f);
+        std::fputs(
+            " Seite sind deren überlagerungsspezifische Eigenschaften angegeben. Ein Lastfallordner entspricht "
+            "überlagerungstechnisch \n",
+            f);
+        std::fputs(
+            " einer Extremierung der in ihm definierten Objekte und kann seinerseits wiederum additiv oder "
+            "alternativ überlagert werden.\n",
+            f);
     } else {
         std::fputs("0 0 3\n \n", f);
-        std::fputs(" Auf der linken Seite sind die Einwirkungen und Lastfälle in einer Baumstruktur dargestellt. Auf "
-                   "der rechten Seite\n",
-                   f);
+        std::fputs(
+            " Auf der linken Seite sind die Einwirkungen und Lastfälle in einer Baumstruktur dargestellt. Auf "
+            "der rechten Seite\n",
+            f);
         std::fputs(" sind deren überlagerungsspezifische Eigenschaften angegeben.\n", f);
     }
     std::fputs("0 0 0\n-2\n", f);
@@ -229,7 +248,10 @@ void ZavLastStrukturGrafik_Struktur(FILE* f, const LS_Struktur& s, int flags, La
     std::fputs("0 2000 0 85\n7 4\n", f);
     std::fprintf(f, " 2 %d 46 \xAEverwendete Symbole:\xAF\n", 0);
     std::fprintf(f, "27 %d 89 %%FONT%%\\EINWIRKUNG.OCM\n", 435);
-    std::fprintf(f, " 2 %d 46 \xAE" "Einwirkung\xAF\n", 520);
+    std::fprintf(f,
+                 " 2 %d 46 \xAE"
+                 "Einwirkung\xAF\n",
+                 520);
     int p = 1065;
     if (ordner) {
         std::fprintf(f, "27 %d 89 %%FONT%%\\LCSEFOLDER.OCM\n", 785);
@@ -286,7 +308,10 @@ void ZavLastStrukturGrafik_Struktur(FILE* f, const LS_Struktur& s, int flags, La
         if (t.Einwirkung >= 0) continue;
         std::fputs("58 58\n27 0 53 %FONT%\\LOADCASE.OCM\n7 4\n", f);
         std::fprintf(f, " 2 90 16 \xAE%d: %s\xAF\n", t.Nummer, t.Name.c_str());
-        std::fputs("2 900 16 \xAE" "bleibt bei den Nachweisen unberücksichtigt\xAF\n0\n", f);
+        std::fputs(
+            "2 900 16 \xAE"
+            "bleibt bei den Nachweisen unberücksichtigt\xAF\n0\n",
+            f);
     }
     if (imperfektionen) {
         std::fputs("58 58\n27 0 53 %FONT%\\IMPRFOLDER.OCM\n7 4\n", f);
@@ -304,9 +329,10 @@ void ZavLastStrukturGrafik_Struktur(FILE* f, const LS_Struktur& s, int flags, La
         const std::string& name = s.Gruppennamen[g];
         if (name.size() <= 3) continue;
         if (!tabelle) {
-            std::fputs("#SHOWTABLE\n 0 1 0\n Bezeichnungen der alternativen Gruppen\n 1 0 -1 -1 1\n 7\n"
-                       " Gruppe  Bezeichnung\n",
-                       f);
+            std::fputs(
+                "#SHOWTABLE\n 0 1 0\n Bezeichnungen der alternativen Gruppen\n 1 0 -1 -1 1\n 7\n"
+                " Gruppe  Bezeichnung\n",
+                f);
             tabelle = true;
         }
         std::fprintf(f, "    %c    %s\n", static_cast<char>('A' + g), name.c_str() + 3);

@@ -27,9 +27,8 @@ LS_Struktur Beispiel() {
     LS_Struktur s;
     s.Einwirkungen = {{"Eigengewicht", 1, 1, 1}, {"Schnee", 2, 2, 7}, {"Bemessungswerte", 3, 1, 1000000}};
     s.Ordner = {{"Ausbau", 0, 0, -1, 0}, {"Brücke", 2, 13, -1, 0}, {"innen", 1, 0, 1, 0}};
-    s.Lastfaelle = {{"Decke", 1, 1, 1, 0, 0, 0},        {"Gehweg", 2, 2, 1, 0, 2, 0},
-                    {"Schnee A", 3, 3, 2, 3, -1, 1},    {"Schnee B", 4, 4, 999, 0, -1, 1},
-                    {"NEd", 90, 90, 1, 0, -1, 2},       {"frei", 5, 5, 1, 0, -1, -1}};
+    s.Lastfaelle = {{"Decke", 1, 1, 1, 0, 0, 0},       {"Gehweg", 2, 2, 1, 0, 2, 0}, {"Schnee A", 3, 3, 2, 3, -1, 1},
+                    {"Schnee B", 4, 4, 999, 0, -1, 1}, {"NEd", 90, 90, 1, 0, -1, 2}, {"frei", 5, 5, 1, 0, -1, -1}};
     s.Imperfektionen = {{"Schiefstellung", 1}, {"Vorkrümmung", 2}};
     s.Gruppennamen[2] = "C: Schneeverteilung";
     s.Gruppennamen[4] = "E: ";
@@ -37,7 +36,8 @@ LS_Struktur Beispiel() {
 }
 
 TEST(LastStrukturGrafikTest, WholeStructure) {
-    EXPECT_TRUE(talp::test::matchesGolden(Zeichne(Beispiel(), 0, Bemessungswerte), "brovextr/testdata/laststruktur.zav"));
+    EXPECT_TRUE(
+        talp::test::matchesGolden(Zeichne(Beispiel(), 0, Bemessungswerte), "brovextr/testdata/laststruktur.zav"));
 }
 
 TEST(LastStrukturGrafikTest, EdgeCases) {
@@ -66,7 +66,9 @@ TEST(LastStrukturGrafikTest, DeepNestingKeepsTheParentsConnectors) {
     s.Lastfaelle = {{"g", 1, 1, 1, 0, tiefe - 1, 0}, {"h", 2, 2, 1, 0, -1, 0}};
     std::string text = Zeichne(s, 0, nullptr);
     // the action's own connector (x 25) is still drawn in the rows of the deepest levels
-    std::size_t letzteZeile = text.rfind("\xAE" "1: g\xAF");
+    std::size_t letzteZeile = text.rfind(
+        "\xAE"
+        "1: g\xAF");
     ASSERT_NE(letzteZeile, std::string::npos);
     std::size_t zeilenEnde = text.find("\n0\n", letzteZeile);
     EXPECT_NE(text.substr(letzteZeile, zeilenEnde - letzteZeile).find(" 1 25 0 25 58\n"), std::string::npos);

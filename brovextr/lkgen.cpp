@@ -84,8 +84,10 @@ int EinwirkungIndex(const NW_EINWIRKUNG* e) {
 }
 
 void SetzeMitglied(const Mitglied& m, int wert) {
-    if (m.Ordner) G().OrdZustand[static_cast<std::size_t>(m.Index)] = wert;
-    else G().LfZustand[static_cast<std::size_t>(m.Index)] = wert;
+    if (m.Ordner)
+        G().OrdZustand[static_cast<std::size_t>(m.Index)] = wert;
+    else
+        G().LfZustand[static_cast<std::size_t>(m.Index)] = wert;
 }
 
 // Folder marks: a load case below a folder that is a non-acting member of its group takes the
@@ -360,7 +362,8 @@ int Pruefe_Gruppierungen(const NW_EINWIRKUNG* leit) {
                 const NW_EINWIRKUNG* a = nw.Lastfaelle[static_cast<std::size_t>(e.Index)].Einwirkung;
                 if (leit && a != leit && !(a && a->Art == 1)) continue;
             } else if (e.Art == 3) {
-                if (!g.TypImperfektionen || e.Index < 0 || static_cast<std::size_t>(e.Index) >= nw.Imperfektionen.size()) {
+                if (!g.TypImperfektionen || e.Index < 0 ||
+                    static_cast<std::size_t>(e.Index) >= nw.Imperfektionen.size()) {
                     continue;
                 }
                 s = g.ImpZustand[static_cast<std::size_t>(e.Index)];
@@ -431,8 +434,10 @@ NW_LASTKOLLEKTIV* Erzeuge_Auto_Lastkollektiv(int nummer, int leit) {
         Get_LkGen_Faktoren(static_cast<int>(i), &f[0], &f[1], &f[2], &f[3]);
         const double gamma = s == 2 ? f[2] : f[3];
         double psi = 1.0;
-        if (g.Regel == 0 || g.Regel == 1) psi = EinwirkungIndex(nw.Lastfaelle[i].Einwirkung) == leit ? f[0] : f[1];
-        else if (g.Regel == 2) psi = leit == 1 ? f[0] : f[1];
+        if (g.Regel == 0 || g.Regel == 1)
+            psi = EinwirkungIndex(nw.Lastfaelle[i].Einwirkung) == leit ? f[0] : f[1];
+        else if (g.Regel == 2)
+            psi = leit == 1 ? f[0] : f[1];
         const double produkt = psi * gamma;
         if (produkt != 0.0) k->Zeilen.push_back({nw.Lastfaelle[i].Nummer, 0, psi, gamma, produkt});
     }
@@ -474,7 +479,8 @@ int Pruefe_Lastkollektiv_Doppelt() {
     }
     eimer.push_back(k);
     if (Z().Fortschritt >= 0 && g.Maximum > 0) {
-        Env_ProgressBar_Set(Z().Fortschritt, static_cast<double>(g.Sammelnachweis.AnzahlLastkollektive - 1) / g.Maximum);
+        Env_ProgressBar_Set(Z().Fortschritt,
+                            static_cast<double>(g.Sammelnachweis.AnzahlLastkollektive - 1) / g.Maximum);
     }
     return 1;
 }
@@ -489,7 +495,8 @@ bool Passt(const NW_EINWIRKUNG* leit, const NW_EINWIRKUNG* aktion, bool nebenkom
     if (g.TypImperfektionen) {
         int angesetzt = 0;
         for (std::size_t i = 0; i < nw.Imperfektionen.size(); ++i) {
-            if (g.ImpZustand[i] == 2 && i < g.Imperfektionstabelle.size() && g.Imperfektionstabelle[i].Wirkt) ++angesetzt;
+            if (g.ImpZustand[i] == 2 && i < g.Imperfektionstabelle.size() && g.Imperfektionstabelle[i].Wirkt)
+                ++angesetzt;
         }
         if (angesetzt == 0 && !g.OhneImperfektionen) return false;
         if (angesetzt >= 2 && !g.MehrereImperfektionen) return false;

@@ -238,15 +238,28 @@ TEST_P(Arbeitsgrenze, EndsEveryRuleAndCountsAsTooMany) {
     EXPECT_EQ(g.Ergebnis, g.Maximum + 1);
 }
 
-const Regelfall kRegeln[] = {{"DIN_1055_100", 0, 0}, {"Eurocode", 1, 0}, {"DIN_18800", 2, 1},
-                             {"DIN_18800_secondary", 2, 0}, {"alte_Norm", 3, 0}};
+const Regelfall kRegeln[] = {{"DIN_1055_100", 0, 0},
+                             {"Eurocode", 1, 0},
+                             {"DIN_18800", 2, 1},
+                             {"DIN_18800_secondary", 2, 0},
+                             {"alte_Norm", 3, 0}};
 
 INSTANTIATE_TEST_SUITE_P(Regeln, Arbeitsgrenze, ::testing::ValuesIn(kRegeln),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Generator, EscEndsARunThatIsWatched) {
-    Listen({2}, {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}, {5, 0, 0}, {6, 0, 0}, {7, 0, 0}, {8, 0, 0},
-                 {9, 0, 0}, {10, 0, 0}, {11, 0, 0}, {12, 0, 0}});
+    Listen({2}, {{1, 0, 0},
+                 {2, 0, 0},
+                 {3, 0, 0},
+                 {4, 0, 0},
+                 {5, 0, 0},
+                 {6, 0, 0},
+                 {7, 0, 0},
+                 {8, 0, 0},
+                 {9, 0, 0},
+                 {10, 0, 0},
+                 {11, 0, 0},
+                 {12, 0, 0}});
     Faktoren({{1.0, 1.0, 1.5, 0.0}});
     NW_Verwaltung().Fortschrittsanzeige = 1;
     key(27);

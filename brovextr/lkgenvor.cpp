@@ -116,7 +116,8 @@ void Load_Generierungsvorschrift(NW_LKGENERIERUNG* regel) {
             g.LfModus[static_cast<std::size_t>(i)] = z.Wert;
             g.LfGruppierung[static_cast<std::size_t>(i)] = z.Gruppierung;
         } else if (z.Art == 3) {
-            const int i = IndexIn(nw.Imperfektionen, static_cast<const NW_IMPERFEKTION*>(NW_FindImperfektion(z.Referenz)));
+            const int i =
+                IndexIn(nw.Imperfektionen, static_cast<const NW_IMPERFEKTION*>(NW_FindImperfektion(z.Referenz)));
             if (i < 0) continue;
             g.ImpModus[static_cast<std::size_t>(i)] = z.Wert;
             g.ImpGruppierung[static_cast<std::size_t>(i)] = z.Gruppierung;
@@ -134,7 +135,8 @@ void Load_Generierungsvorschrift(NW_LKGENERIERUNG* regel) {
             g.Unzugeordnet.push_back({art, index});
         }
     };
-    for (std::size_t i = 0; i < nw.Lastfaelle.size(); ++i) einordnen(2, static_cast<int>(i), g.LfGruppierung[i], g.LfModus[i]);
+    for (std::size_t i = 0; i < nw.Lastfaelle.size(); ++i)
+        einordnen(2, static_cast<int>(i), g.LfGruppierung[i], g.LfModus[i]);
     for (std::size_t i = 0; i < nw.Imperfektionen.size(); ++i) {
         einordnen(3, static_cast<int>(i), g.ImpGruppierung[i], g.ImpModus[i]);
     }
@@ -142,7 +144,8 @@ void Load_Generierungsvorschrift(NW_LKGENERIERUNG* regel) {
         if (!g.Gruppierungslisten[k].empty()) g.Fenster[Fensterindex(g.Gruppierungen[k].Modus)].push_back({1, k});
     }
     for (const LkGenEintrag& e : g.Unzugeordnet) {
-        const int modus = e.Art == 2 ? g.LfModus[static_cast<std::size_t>(e.Index)] : g.ImpModus[static_cast<std::size_t>(e.Index)];
+        const int modus =
+            e.Art == 2 ? g.LfModus[static_cast<std::size_t>(e.Index)] : g.ImpModus[static_cast<std::size_t>(e.Index)];
         g.Fenster[Fensterindex(modus)].push_back(e);
     }
     g.AktNachweis = NW_NachweisIndex(regel->Nachweis);
@@ -203,9 +206,12 @@ void Setze_Standardfaktoren() {
         NW_EINWIRKUNG& e = nw.Einwirkungen[i];
         merk[i] = e.Ausgewaehlt;
         int wirkt = 1;
-        if (e.Art == 99) wirkt = g.Situation == 1 && !ohneSonder;
-        else if (e.Art == 100) wirkt = g.Situation == 2 && !ohneSonder;
-        else if (e.Art > 99) wirkt = 0;
+        if (e.Art == 99)
+            wirkt = g.Situation == 1 && !ohneSonder;
+        else if (e.Art == 100)
+            wirkt = g.Situation == 2 && !ohneSonder;
+        else if (e.Art > 99)
+            wirkt = 0;
         e.Ausgewaehlt = wirkt;
     }
     std::vector<NW_Faktorzeile> zeilen;

@@ -61,8 +61,8 @@ int Lies_LastName(FILE* f, LastName* kopf) {
 int Schreib_LastName(FILE* f, const LastName* kopf) {
     if (!f || !kopf) return 0;
     const char* name = kopf->Name ? kopf->Name->c_str() : "";
-    return std::fprintf(f, "0x%x %d \xAE%s\xAF %d\n", static_cast<unsigned>(kopf->Flagwort), kopf->Nummer,
-                        name, kopf->LfdNr) > 0
+    return std::fprintf(f, "0x%x %d \xAE%s\xAF %d\n", static_cast<unsigned>(kopf->Flagwort), kopf->Nummer, name,
+                        kopf->LfdNr) > 0
                ? 1
                : 0;
 }
@@ -116,8 +116,8 @@ int Belegt_LastParam(const LastParam* p) {
 }
 
 int Get_LastParam(const LastParam* p, int* ints, const int* intDefaults, int nInts, double* doubles,
-                  const double* doubleDefaults, int nDoubles, const char** strings,
-                  const char* const* stringDefaults, int nStrings) {
+                  const double* doubleDefaults, int nDoubles, const char** strings, const char* const* stringDefaults,
+                  int nStrings) {
     static const char kLeer[] = "";
     if (!p) return 0;
     if (ints) {
@@ -316,8 +316,8 @@ int Vergleich_LfdNr(const void* a, const void* b) {
 namespace {
 
 struct LoadCaseZustand {
-    LastOpsTabelle programm;                    // the host's lookups
-    const LastOpsTabelle* aktuell = nullptr;    // null: the standard table
+    LastOpsTabelle programm;                  // the host's lookups
+    const LastOpsTabelle* aktuell = nullptr;  // null: the standard table
     UeberlagerungFkt ueberlagerung = nullptr;
 };
 
@@ -383,9 +383,7 @@ void DestroyDaten(const LastObjektOps* ops, void* daten) {
 const LastOpsTabelle Standard_LastOpsTabelle = {StdEinwirkung, StdOrdner, StdLastfall, StdLastbild};
 
 void Set_Programm_LastOps(const LastOpsTabelle& programm) { Zustand().programm = programm; }
-const LastOpsTabelle* Get_LastOpsTabelle() {
-    return Zustand().aktuell ? Zustand().aktuell : &Standard_LastOpsTabelle;
-}
+const LastOpsTabelle* Get_LastOpsTabelle() { return Zustand().aktuell ? Zustand().aktuell : &Standard_LastOpsTabelle; }
 const LastOpsTabelle* Set_LastOpsTabelle(const LastOpsTabelle* tabelle) {
     const LastOpsTabelle* alt = Get_LastOpsTabelle();
     Zustand().aktuell = tabelle;
@@ -408,8 +406,8 @@ EinwirkungsGruppe* Create_EinwirkungsGruppe() {
     return g;
 }
 
-Einwirkung* Create_Einwirkung(int art, int klasse, int typ, int nummer, int lfdnr, const char* name,
-                              int typcode, void* daten) {
+Einwirkung* Create_Einwirkung(int art, int klasse, int typ, int nummer, int lfdnr, const char* name, int typcode,
+                              void* daten) {
     auto* e = new (std::nothrow) Einwirkung;
     if (!e) return nullptr;
     e->Klasse = klasse;
@@ -428,9 +426,8 @@ Einwirkung* Create_Einwirkung(int art, int klasse, int typ, int nummer, int lfdn
     return e;
 }
 
-TeilEinwirkungsGruppe* Create_TeilEinwirkungsGruppe(int art, int ordnertyp, int nummer, int lfdnr,
-                                                    const char* name, int typcode, void* daten,
-                                                    Einwirkung* aktion,
+TeilEinwirkungsGruppe* Create_TeilEinwirkungsGruppe(int art, int ordnertyp, int nummer, int lfdnr, const char* name,
+                                                    int typcode, void* daten, Einwirkung* aktion,
                                                     TeilEinwirkungsGruppe* eltern) {
     auto* o = new (std::nothrow) TeilEinwirkungsGruppe;
     if (!o) return nullptr;
@@ -443,9 +440,8 @@ TeilEinwirkungsGruppe* Create_TeilEinwirkungsGruppe(int art, int ordnertyp, int 
     return o;
 }
 
-TeilEinwirkung* Create_TeilEinwirkung(int art, int nummer, int lfdnr, const char* name,
-                                      int typcode, void* daten, Einwirkung* aktion,
-                                      TeilEinwirkungsGruppe* ordner) {
+TeilEinwirkung* Create_TeilEinwirkung(int art, int nummer, int lfdnr, const char* name, int typcode, void* daten,
+                                      Einwirkung* aktion, TeilEinwirkungsGruppe* ordner) {
     auto* t = new (std::nothrow) TeilEinwirkung;
     if (!t) return nullptr;
     t->Aktion = aktion;
@@ -470,8 +466,8 @@ Lastbild* Create_Lastbild(int typcode, void* daten, TeilEinwirkung* besitzer) {
     return b;
 }
 
-Einwirkung* Create_Add_Einwirkung(EinwirkungsGruppe* g, int art, int klasse, int typ, int nummer,
-                                  int lfdnr, const char* name, int typcode, void* daten) {
+Einwirkung* Create_Add_Einwirkung(EinwirkungsGruppe* g, int art, int klasse, int typ, int nummer, int lfdnr,
+                                  const char* name, int typcode, void* daten) {
     if (!g) return nullptr;
     Einwirkung* e = Create_Einwirkung(art, klasse, typ, nummer, lfdnr, name, typcode, daten);
     if (e && !Add_Einwirkung(g, e)) {
@@ -481,9 +477,8 @@ Einwirkung* Create_Add_Einwirkung(EinwirkungsGruppe* g, int art, int klasse, int
     return e;
 }
 
-TeilEinwirkungsGruppe* Create_Add_TeilEinwirkungsGruppe(Einwirkung* e, int art, int ordnertyp,
-                                                        int nummer, int lfdnr, const char* name,
-                                                        int typcode, void* daten,
+TeilEinwirkungsGruppe* Create_Add_TeilEinwirkungsGruppe(Einwirkung* e, int art, int ordnertyp, int nummer, int lfdnr,
+                                                        const char* name, int typcode, void* daten,
                                                         TeilEinwirkungsGruppe* eltern) {
     if (!e) return nullptr;
     TeilEinwirkungsGruppe* o =
@@ -495,9 +490,8 @@ TeilEinwirkungsGruppe* Create_Add_TeilEinwirkungsGruppe(Einwirkung* e, int art, 
     return o;
 }
 
-TeilEinwirkung* Create_Add_TeilEinwirkung(Einwirkung* e, int art, int nummer, int lfdnr,
-                                          const char* name, int typcode, void* daten,
-                                          TeilEinwirkungsGruppe* ordner) {
+TeilEinwirkung* Create_Add_TeilEinwirkung(Einwirkung* e, int art, int nummer, int lfdnr, const char* name, int typcode,
+                                          void* daten, TeilEinwirkungsGruppe* ordner) {
     if (!e) return nullptr;
     TeilEinwirkung* t = Create_TeilEinwirkung(art, nummer, lfdnr, name, typcode, daten, e, ordner);
     if (t && !Add_TeilEinwirkung(e, t)) {
@@ -809,13 +803,13 @@ EinwirkungsGruppe* Lies_EinwirkungsGruppe_Ops(FILE* f, const LastOpsTabelle* tab
 // Accessors
 // =============================================================================================
 
-#define LC_ACCESSORS(OWNER, LIST, T, ADD, REMOVE, COUNT, INDEXOF, GET, INSERT, SWAP)              \
-    int ADD(OWNER* o, T* x) { return o ? PtrListe_Add(o->LIST, ITEM(x)) : 0; }                   \
-    T* REMOVE(OWNER* o, int i) { return o ? OBJ(T, PtrListe_Remove(o->LIST, i)) : nullptr; }     \
-    int COUNT(const OWNER* o) { return o ? PtrListe_Count(o->LIST) : 0; }                        \
+#define LC_ACCESSORS(OWNER, LIST, T, ADD, REMOVE, COUNT, INDEXOF, GET, INSERT, SWAP)                        \
+    int ADD(OWNER* o, T* x) { return o ? PtrListe_Add(o->LIST, ITEM(x)) : 0; }                              \
+    T* REMOVE(OWNER* o, int i) { return o ? OBJ(T, PtrListe_Remove(o->LIST, i)) : nullptr; }                \
+    int COUNT(const OWNER* o) { return o ? PtrListe_Count(o->LIST) : 0; }                                   \
     int INDEXOF(const OWNER* o, const T* x) { return (o && x) ? PtrListe_IndexOf(o->LIST, CITEM(x)) : -1; } \
-    T* GET(const OWNER* o, int i) { return o ? OBJ(T, PtrListe_Get(o->LIST, i)) : nullptr; }      \
-    int INSERT(OWNER* o, int i, T* x) { return o ? PtrListe_Insert(o->LIST, i, ITEM(x)) : 0; }   \
+    T* GET(const OWNER* o, int i) { return o ? OBJ(T, PtrListe_Get(o->LIST, i)) : nullptr; }                \
+    int INSERT(OWNER* o, int i, T* x) { return o ? PtrListe_Insert(o->LIST, i, ITEM(x)) : 0; }              \
     int SWAP(OWNER* o, int a, int b) { return o ? PtrListe_Swap(o->LIST, a, b) : 0; }
 
 namespace {
@@ -848,9 +842,8 @@ T* ObjOf(void* p) {
 
 LC_ACCESSORS(EinwirkungsGruppe, Einwirkungen, Einwirkung, Add_Einwirkung, Remove_Einwirkung, Count_Einwirkungen,
              IndexOf_Einwirkung, Get_Einwirkung, Insert_Einwirkung, Swap_Einwirkungen)
-LC_ACCESSORS(Einwirkung, Lastfaelle, TeilEinwirkung, Add_TeilEinwirkung, Remove_TeilEinwirkung,
-             Count_TeilEinwirkungen, IndexOf_TeilEinwirkung, Get_TeilEinwirkung, Insert_TeilEinwirkung,
-             Swap_TeilEinwirkungen)
+LC_ACCESSORS(Einwirkung, Lastfaelle, TeilEinwirkung, Add_TeilEinwirkung, Remove_TeilEinwirkung, Count_TeilEinwirkungen,
+             IndexOf_TeilEinwirkung, Get_TeilEinwirkung, Insert_TeilEinwirkung, Swap_TeilEinwirkungen)
 LC_ACCESSORS(Einwirkung, Ordner, TeilEinwirkungsGruppe, Add_TeilEinwirkungsGruppe, Remove_TeilEinwirkungsGruppe,
              Count_TeilEinwirkungsGruppen, IndexOf_TeilEinwirkungsGruppe, Get_TeilEinwirkungsGruppe,
              Insert_TeilEinwirkungsGruppe, Swap_TeilEinwirkungsGruppen)
@@ -1034,9 +1027,9 @@ namespace {
 // Walks the children of every action (folders or load cases) with their index pair; a visitor
 // result of 0 stops, -1 removes and destroys the child.
 template <typename Kind>
-int kinderBesuchen(EinwirkungsGruppe* g, LastBesucher besucher, void* benutzer,
-                   int (*anzahl)(const Einwirkung*), Kind* (*holen)(const Einwirkung*, int),
-                   Kind* (*entfernen)(Einwirkung*, int), void (*zerstoeren)(Kind*)) {
+int kinderBesuchen(EinwirkungsGruppe* g, LastBesucher besucher, void* benutzer, int (*anzahl)(const Einwirkung*),
+                   Kind* (*holen)(const Einwirkung*, int), Kind* (*entfernen)(Einwirkung*, int),
+                   void (*zerstoeren)(Kind*)) {
     if (!g || !besucher) return 0;
     int r = 0;
     for (int i = 0; i < Count_Einwirkungen(g); ++i) {
@@ -1072,9 +1065,8 @@ int ForEach_TeilEinwirkungsGruppe(EinwirkungsGruppe* g, LastBesucher besucher, v
 }
 
 int ForEach_TeilEinwirkung(EinwirkungsGruppe* g, LastBesucher besucher, void* benutzer) {
-    return kinderBesuchen<TeilEinwirkung>(g, besucher, benutzer, Count_TeilEinwirkungen,
-                                          Get_TeilEinwirkung, Remove_TeilEinwirkung,
-                                          Destroy_TeilEinwirkung);
+    return kinderBesuchen<TeilEinwirkung>(g, besucher, benutzer, Count_TeilEinwirkungen, Get_TeilEinwirkung,
+                                          Remove_TeilEinwirkung, Destroy_TeilEinwirkung);
 }
 
 namespace {
@@ -1205,7 +1197,9 @@ int Lastbild_Loeschkriterium(void* objekt, int*, void* benutzer) {
 
 }  // namespace
 
-void Delete_Lastbilder(EinwirkungsGruppe* g, int flags) { ForEach_Lastbild(g, Lastbild_Loeschkriterium, nullptr, flags); }
+void Delete_Lastbilder(EinwirkungsGruppe* g, int flags) {
+    ForEach_Lastbild(g, Lastbild_Loeschkriterium, nullptr, flags);
+}
 
 int Delete_Lastbilder_TeilEinwirkung(EinwirkungsGruppe* g, TeilEinwirkung* t, int flags) {
     if (!g || !t) return 0;
@@ -1476,8 +1470,8 @@ bool CopyBilder(const KopieKontext& k, const TeilEinwirkung* alt, TeilEinwirkung
 Einwirkung* CopyAktion(const KopieKontext& k, const Einwirkung* alt) {
     int code = CodeOf(alt->Ops);
     void* daten = k.konv[0](alt->Daten, alt->Ops, NeueOps(k, 0, code));
-    Einwirkung* neu = Create_Einwirkung(alt->Flagwort, alt->Klasse, alt->Typ, alt->Nummer, alt->LfdNr, NameOf(alt),
-                                        code, daten);
+    Einwirkung* neu =
+        Create_Einwirkung(alt->Flagwort, alt->Klasse, alt->Typ, alt->Nummer, alt->LfdNr, NameOf(alt), code, daten);
     if (!neu) return nullptr;
     neu->Flags = alt->Flags;
     neu->Einstellung = alt->Einstellung;
@@ -1491,9 +1485,8 @@ Einwirkung* CopyAktion(const KopieKontext& k, const Einwirkung* alt) {
             if (!o) continue;
             int oc = CodeOf(o->Ops);
             void* od = k.konv[1](o->Daten, o->Ops, NeueOps(k, 1, oc));
-            TeilEinwirkungsGruppe* no =
-                Create_TeilEinwirkungsGruppe(o->Flagwort, o->Ordnertyp, o->Nummer, o->LfdNr, NameOf(o), oc, od, nullptr,
-                                             nullptr);
+            TeilEinwirkungsGruppe* no = Create_TeilEinwirkungsGruppe(o->Flagwort, o->Ordnertyp, o->Nummer, o->LfdNr,
+                                                                     NameOf(o), oc, od, nullptr, nullptr);
             if (!no) return fail();
             if (!Add_TeilEinwirkungsGruppe(neu, no)) {
                 Destroy_TeilEinwirkungsGruppe(no);
@@ -1514,8 +1507,8 @@ Einwirkung* CopyAktion(const KopieKontext& k, const Einwirkung* alt) {
             if ((k.flags & 0x100) && t->Nummer > kImperfektion) continue;
             int tc = CodeOf(t->Ops);
             void* td = k.konv[2](t->Daten, t->Ops, NeueOps(k, 2, tc));
-            TeilEinwirkung* nt = Create_TeilEinwirkung(t->Flagwort, t->Nummer, t->LfdNr, NameOf(t), tc, td, nullptr,
-                                                       nullptr);
+            TeilEinwirkung* nt =
+                Create_TeilEinwirkung(t->Flagwort, t->Nummer, t->LfdNr, NameOf(t), tc, td, nullptr, nullptr);
             if (!nt) return fail();
             if (!Add_TeilEinwirkung(neu, nt)) {
                 Destroy_TeilEinwirkung(nt);
@@ -1548,8 +1541,7 @@ EinwirkungsGruppe* Copy_EinwirkungsGruppe(const EinwirkungsGruppe* g, const Last
     if (!neu) return nullptr;
     if ((flags & 1) || !g) return neu;
     KopieKontext k{tabelle, {}, flags};
-    for (int i = 0; i < 4; ++i)
-        k.konv[i] = (konverter && konverter[i]) ? konverter[i] : Standard_LastDatenKonverter[i];
+    for (int i = 0; i < 4; ++i) k.konv[i] = (konverter && konverter[i]) ? konverter[i] : Standard_LastDatenKonverter[i];
     bool summeKopiert = false;
     if ((flags & 0x80) && g->Summe) {
         neu->Summe = CopyAktion(k, g->Summe);
@@ -1575,4 +1567,5 @@ EinwirkungsGruppe* Copy_EinwirkungsGruppe(const EinwirkungsGruppe* g, const Last
 }
 
 // The host's lookups and superposition function, registered at start-up, stay.
-TALP_MODULE_RESET(Checks, "brovextr/loadcase", +[] { Zustand().aktuell = nullptr; })
+TALP_MODULE_RESET(
+    Checks, "brovextr/loadcase", +[] { Zustand().aktuell = nullptr; })

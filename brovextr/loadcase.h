@@ -13,9 +13,9 @@ struct PtrArray;
 // Common header of every object of the load and check model.  Objects derive from it; lists
 // hold their objects as LastName pointers, so the searches and sorts below work on every kind.
 struct LastName {
-    int Flagwort = 0;  // kind code / flag bits (written in hexadecimal)
-    int Nummer = 0;    // number the user sees
-    int LfdNr = 0;     // sequence number
+    int Flagwort = 0;                 // kind code / flag bits (written in hexadecimal)
+    int Nummer = 0;                   // number the user sees
+    int LfdNr = 0;                    // sequence number
     std::optional<std::string> Name;  // owned; nullopt = no name
 };
 
@@ -39,8 +39,8 @@ void Destroy_LastParam(LastParam* p);
 int Copy_LastParam(LastParam* ziel, const LastParam* quelle);
 int Belegt_LastParam(const LastParam* p);
 int Get_LastParam(const LastParam* p, int* ints, const int* intDefaults, int nInts, double* doubles,
-                  const double* doubleDefaults, int nDoubles, const char** strings,
-                  const char* const* stringDefaults, int nStrings);
+                  const double* doubleDefaults, int nDoubles, const char** strings, const char* const* stringDefaults,
+                  int nStrings);
 int Lies_LastParam(FILE* f, int intSize, int doubleSize, int stringSize, LastParam* p);
 int Schreib_LastParam(FILE* f, const LastParam* p);
 
@@ -153,25 +153,21 @@ struct EinwirkungsGruppe {
 };
 
 EinwirkungsGruppe* Create_EinwirkungsGruppe();
-Einwirkung* Create_Einwirkung(int art, int klasse, int typ, int nummer, int lfdnr, const char* name,
-                              int typcode, void* daten);
-TeilEinwirkungsGruppe* Create_TeilEinwirkungsGruppe(int art, int ordnertyp, int nummer, int lfdnr,
-                                                    const char* name, int typcode, void* daten,
-                                                    Einwirkung* aktion,
+Einwirkung* Create_Einwirkung(int art, int klasse, int typ, int nummer, int lfdnr, const char* name, int typcode,
+                              void* daten);
+TeilEinwirkungsGruppe* Create_TeilEinwirkungsGruppe(int art, int ordnertyp, int nummer, int lfdnr, const char* name,
+                                                    int typcode, void* daten, Einwirkung* aktion,
                                                     TeilEinwirkungsGruppe* eltern);
-TeilEinwirkung* Create_TeilEinwirkung(int art, int nummer, int lfdnr, const char* name,
-                                      int typcode, void* daten, Einwirkung* aktion,
-                                      TeilEinwirkungsGruppe* ordner);
+TeilEinwirkung* Create_TeilEinwirkung(int art, int nummer, int lfdnr, const char* name, int typcode, void* daten,
+                                      Einwirkung* aktion, TeilEinwirkungsGruppe* ordner);
 Lastbild* Create_Lastbild(int typcode, void* daten, TeilEinwirkung* besitzer);
-Einwirkung* Create_Add_Einwirkung(EinwirkungsGruppe* g, int art, int klasse, int typ, int nummer,
-                                  int lfdnr, const char* name, int typcode, void* daten);
-TeilEinwirkungsGruppe* Create_Add_TeilEinwirkungsGruppe(Einwirkung* e, int art, int ordnertyp,
-                                                        int nummer, int lfdnr, const char* name,
-                                                        int typcode, void* daten,
+Einwirkung* Create_Add_Einwirkung(EinwirkungsGruppe* g, int art, int klasse, int typ, int nummer, int lfdnr,
+                                  const char* name, int typcode, void* daten);
+TeilEinwirkungsGruppe* Create_Add_TeilEinwirkungsGruppe(Einwirkung* e, int art, int ordnertyp, int nummer, int lfdnr,
+                                                        const char* name, int typcode, void* daten,
                                                         TeilEinwirkungsGruppe* eltern);
-TeilEinwirkung* Create_Add_TeilEinwirkung(Einwirkung* e, int art, int nummer, int lfdnr,
-                                          const char* name, int typcode, void* daten,
-                                          TeilEinwirkungsGruppe* ordner);
+TeilEinwirkung* Create_Add_TeilEinwirkung(Einwirkung* e, int art, int nummer, int lfdnr, const char* name, int typcode,
+                                          void* daten, TeilEinwirkungsGruppe* ordner);
 Lastbild* Create_Add_Lastbild(TeilEinwirkung* t, int typcode, void* daten);
 
 void Destroy_Lastbild(Lastbild* b);
@@ -289,8 +285,7 @@ int Erzeuge_Summe_Staendig(EinwirkungsGruppe* g);
 int Entferne_Unter_Einwirkung(TeilEinwirkung* t);
 
 // Deep copy.
-using LastDatenKonverter = void* (*)(void* alteDaten, const LastObjektOps* alteOps,
-                                     const LastObjektOps* neueOps);
+using LastDatenKonverter = void* (*)(void* alteDaten, const LastObjektOps* alteOps, const LastObjektOps* neueOps);
 void* KeineDaten_Einwirkung(void*, const LastObjektOps*, const LastObjektOps*);
 void* KeineDaten_TeilEinwirkungsGruppe(void*, const LastObjektOps*, const LastObjektOps*);
 void* KeineDaten_TeilEinwirkung(void*, const LastObjektOps*, const LastObjektOps*);

@@ -128,7 +128,8 @@ protected:
 
 std::string Fixture() {
     bool ok = false;
-    std::string s = talp::test::readFile((talp::test::sourceDir() / "brovextr/testdata/einwirkungsgruppe.txt").string(), &ok);
+    std::string s =
+        talp::test::readFile((talp::test::sourceDir() / "brovextr/testdata/einwirkungsgruppe.txt").string(), &ok);
     EXPECT_TRUE(ok);
     return s;
 }
@@ -182,19 +183,33 @@ TEST_F(LoadCaseTest, EmptyAndNegativeCountsGiveEmptyGroups) {
 }
 
 TEST_F(LoadCaseTest, OldFormActionIsWrittenWithFolderCountZero) {
-    GruppePtr g = Lies("1\n0x0 1 \xAE" "alt\xAF 1\n0\n1\n0x0 5 \xAE" "LF\xAF 5\n0\n0\n");
+    GruppePtr g = Lies(
+        "1\n0x0 1 \xAE"
+        "alt\xAF 1\n0\n1\n0x0 5 \xAE"
+        "LF\xAF 5\n0\n0\n");
     ASSERT_TRUE(g);
     Einwirkung* e = Get_Einwirkung(g.get(), 0);
     EXPECT_EQ(e->Klasse, 0);
     EXPECT_EQ(e->Flags, 1);
-    EXPECT_EQ(Schreib(g.get()), "1\n0x0 1 \xAE" "alt\xAF 1\n0 0 0 1 0\n0\n1\n0x0 5 \xAE" "LF\xAF 5\n-1\n0\n0\n");
+    EXPECT_EQ(Schreib(g.get()),
+              "1\n0x0 1 \xAE"
+              "alt\xAF 1\n0 0 0 1 0\n0\n1\n0x0 5 \xAE"
+              "LF\xAF 5\n-1\n0\n0\n");
 }
 
 TEST_F(LoadCaseTest, BadFolderReferencesFailTheWholeGroup) {
     // load case refers to folder 7, which the action does not have
-    EXPECT_FALSE(Lies("1\n0x0 1 \xAE" "A\xAF 1\n0 1 1 1 0\n1\n0x0 1 \xAE" "O\xAF 1\n-1\n0 0\n1\n0x0 1 \xAE" "L\xAF 1\n7\n0\n0\n"));
+    EXPECT_FALSE(
+        Lies("1\n0x0 1 \xAE"
+             "A\xAF 1\n0 1 1 1 0\n1\n0x0 1 \xAE"
+             "O\xAF 1\n-1\n0 0\n1\n0x0 1 \xAE"
+             "L\xAF 1\n7\n0\n0\n"));
     // folder whose parent comes later in the list
-    EXPECT_FALSE(Lies("1\n0x0 1 \xAE" "A\xAF 1\n0 1 1 1 0\n2\n0x0 1 \xAE" "O1\xAF 1\n2\n0 0\n0x0 2 \xAE" "O2\xAF 2\n-1\n0 0\n0\n"));
+    EXPECT_FALSE(
+        Lies("1\n0x0 1 \xAE"
+             "A\xAF 1\n0 1 1 1 0\n2\n0x0 1 \xAE"
+             "O1\xAF 1\n2\n0 0\n0x0 2 \xAE"
+             "O2\xAF 2\n-1\n0 0\n0\n"));
 }
 
 TEST_F(LoadCaseTest, ActionTypeLineWithoutOperations) {
@@ -229,10 +244,12 @@ TEST_F(LoadCaseTest, HeaderLines) {
     };
     const Fall faelle[] = {
         {"0x0 0 \xAE\xAF 0\n", 0, 0, 0, ""},
-        {"0x80000 3 \xAEName\xAF\n", 0x80000, 3, 0, "Name"},   // no sequence number
-        {"17 4 xyz 9\n", 17, 4, 0, ""},                        // no guillemet: 'x' consumed, "yz 9" rest
-        {"010 -2 \xAE" "a b\xAF 12 13\n", 8, -2, 12, "a b"},   // octal flag word
-        {"0x10000000 1 \xAE\xAF 5", 0x10000000, 1, 5, ""},     // no line end
+        {"0x80000 3 \xAEName\xAF\n", 0x80000, 3, 0, "Name"},  // no sequence number
+        {"17 4 xyz 9\n", 17, 4, 0, ""},                       // no guillemet: 'x' consumed, "yz 9" rest
+        {"010 -2 \xAE"
+         "a b\xAF 12 13\n",
+         8, -2, 12, "a b"},                                 // octal flag word
+        {"0x10000000 1 \xAE\xAF 5", 0x10000000, 1, 5, ""},  // no line end
     };
     for (const Fall& f : faelle) {
         Stream s(f.text);
@@ -395,7 +412,8 @@ TEST_F(LoadCaseTest, WalkersDestroyOnMinusOne) {
 }
 
 int Zaehle(void* bild, int*, void* liste) {
-    static_cast<std::string*>(liste)->push_back(static_cast<char>(reinterpret_cast<std::intptr_t>(static_cast<Lastbild*>(bild)->Daten)));
+    static_cast<std::string*>(liste)->push_back(
+        static_cast<char>(reinterpret_cast<std::intptr_t>(static_cast<Lastbild*>(bild)->Daten)));
     return 1;
 }
 
@@ -571,14 +589,17 @@ TEST_F(LoadCaseTest, SumOfPermanentLoadsWithAHook) {
     EXPECT_EQ(gSummiert, 2);  // the variable action is passed over
     ASSERT_EQ(Count_TeilEinwirkungen(g->Summe), 2);
     EXPECT_EQ(Get_TeilEinwirkung(g->Summe, 0)->Flagwort, 98);
-    EXPECT_EQ(Get_TeilEinwirkung(g->Summe, 1)->Nummer, 2);  // own copy of the kind-31 load case
+    EXPECT_EQ(Get_TeilEinwirkung(g->Summe, 1)->Nummer, 2);         // own copy of the kind-31 load case
     EXPECT_EQ(Schreib(g.get()).find("Summe"), std::string::npos);  // never written
 }
 
 TEST_F(LoadCaseTest, ReadWithATableRestoresTheTableOnFailure) {
     LastOpsTabelle eigen;
     eigen.TeilEinwirkung = LookupLastfall;
-    Stream s("1\n0x0 1 \xAE" "A\xAF 1\n0 1 1 1 0\n0\n1\n0x0 1 \xAE" "L\xAF 1\n-1\n1\n");
+    Stream s(
+        "1\n0x0 1 \xAE"
+        "A\xAF 1\n0 1 1 1 0\n0\n1\n0x0 1 \xAE"
+        "L\xAF 1\n-1\n1\n");
     EXPECT_EQ(Lies_EinwirkungsGruppe_Ops(s.f, &eigen), nullptr);
     EXPECT_EQ(Get_LastOpsTabelle(), &Standard_LastOpsTabelle);
 }

@@ -257,7 +257,8 @@ void Destroy_Nachweis(Nachweis* n) {
 
 void Destroy_NachweisGruppe(NachweisGruppe* g) {
     if (!g) return;
-    for (int i = 0; i < PtrListe_Count(g->Nachweise); ++i) Destroy_Nachweis(ObjOf<Nachweis>(PtrListe_Get(g->Nachweise, i)));
+    for (int i = 0; i < PtrListe_Count(g->Nachweise); ++i)
+        Destroy_Nachweis(ObjOf<Nachweis>(PtrListe_Get(g->Nachweise, i)));
     if (g->Nachweise) DestroyPtrArray(g->Nachweise);
     if (g->Ops && g->Ops->Destroy) g->Ops->Destroy(g->Daten, g->Ops);
     Destroy_LastName(g);
@@ -392,8 +393,7 @@ Extremierung* Lies_Extremierung(FILE* f, EinwirkungsGruppe* modell) {
     if (!Lies_LastName(f, &kopf)) return nullptr;
     int maske = 0;
     if ((kopf.Flagwort & kMaskeFolgt) && !lastio::ReadInt(f, &maske)) return nullptr;
-    Extremierung* r =
-        Create_Extremierung(kopf.Flagwort & ~kMaskeFolgt, kopf.Nummer, kopf.LfdNr, NameOf(&kopf));
+    Extremierung* r = Create_Extremierung(kopf.Flagwort & ~kMaskeFolgt, kopf.Nummer, kopf.LfdNr, NameOf(&kopf));
     if (!r) return nullptr;
     auto fail = [r]() -> Extremierung* {
         Destroy_Extremierung(r);
@@ -627,23 +627,23 @@ NachweisGruppe* Lies_NachweisGruppe_Dazu(FILE* f, EinwirkungsGruppe* modell, Nac
 // =============================================================================================
 
 #define LN_ACCESSORS(OWNER, LIST, T, ADD, REMOVE, COUNT, INDEXOF, GET, INSERT, SWAP, FNR, FLFD, FNAME)        \
-    int ADD(OWNER* o, T* x) { return o ? PtrListe_Add(o->LIST, ItemOf(x)) : 0; }                               \
-    T* REMOVE(OWNER* o, int i) { return o ? ObjOf<T>(PtrListe_Remove(o->LIST, i)) : nullptr; }                 \
-    int COUNT(const OWNER* o) { return o ? PtrListe_Count(o->LIST) : 0; }                                      \
-    int INDEXOF(const OWNER* o, const T* x) { return (o && x) ? PtrListe_IndexOf(o->LIST, CItemOf(x)) : -1; }   \
-    T* GET(const OWNER* o, int i) { return o ? ObjOf<T>(PtrListe_Get(o->LIST, i)) : nullptr; }                  \
-    int INSERT(OWNER* o, int i, T* x) { return o ? PtrListe_Insert(o->LIST, i, ItemOf(x)) : 0; }               \
-    int SWAP(OWNER* o, int a, int b) { return o ? PtrListe_Swap(o->LIST, a, b) : 0; }                          \
-    T* FNR(const OWNER* o, int n) { return o ? static_cast<T*>(PtrListe_FindNummer(o->LIST, n)) : nullptr; }   \
-    T* FLFD(const OWNER* o, int n) { return o ? static_cast<T*>(PtrListe_FindLfdNr(o->LIST, n)) : nullptr; }   \
+    int ADD(OWNER* o, T* x) { return o ? PtrListe_Add(o->LIST, ItemOf(x)) : 0; }                              \
+    T* REMOVE(OWNER* o, int i) { return o ? ObjOf<T>(PtrListe_Remove(o->LIST, i)) : nullptr; }                \
+    int COUNT(const OWNER* o) { return o ? PtrListe_Count(o->LIST) : 0; }                                     \
+    int INDEXOF(const OWNER* o, const T* x) { return (o && x) ? PtrListe_IndexOf(o->LIST, CItemOf(x)) : -1; } \
+    T* GET(const OWNER* o, int i) { return o ? ObjOf<T>(PtrListe_Get(o->LIST, i)) : nullptr; }                \
+    int INSERT(OWNER* o, int i, T* x) { return o ? PtrListe_Insert(o->LIST, i, ItemOf(x)) : 0; }              \
+    int SWAP(OWNER* o, int a, int b) { return o ? PtrListe_Swap(o->LIST, a, b) : 0; }                         \
+    T* FNR(const OWNER* o, int n) { return o ? static_cast<T*>(PtrListe_FindNummer(o->LIST, n)) : nullptr; }  \
+    T* FLFD(const OWNER* o, int n) { return o ? static_cast<T*>(PtrListe_FindLfdNr(o->LIST, n)) : nullptr; }  \
     T* FNAME(const OWNER* o, const char* s) { return o ? static_cast<T*>(PtrListe_FindName(o->LIST, s)) : nullptr; }
 
 LN_ACCESSORS(NachweisGruppe, Nachweise, Nachweis, Add_Nachweis, Remove_Nachweis, Count_Nachweise, IndexOf_Nachweis,
              Get_Nachweis, Insert_Nachweis, Swap_Nachweise, Find_Nachweis_Nummer, Find_Nachweis_LfdNr,
              Find_Nachweis_Name)
 LN_ACCESSORS(Nachweis, Extremierungen, Extremierung, Add_Extremierung, Remove_Extremierung, Count_Extremierungen,
-             IndexOf_Extremierung, Get_Extremierung, Insert_Extremierung, Swap_Extremierungen,
-             Find_Extremierung_Nummer, Find_Extremierung_LfdNr, Find_Extremierung_Name)
+             IndexOf_Extremierung, Get_Extremierung, Insert_Extremierung, Swap_Extremierungen, Find_Extremierung_Nummer,
+             Find_Extremierung_LfdNr, Find_Extremierung_Name)
 LN_ACCESSORS(Nachweis, Lastkollektive, Lastkollektiv, Add_Lastkollektiv, Remove_Lastkollektiv, Count_Lastkollektive,
              IndexOf_Lastkollektiv, Get_Lastkollektiv, Insert_Lastkollektiv, Swap_Lastkollektive,
              Find_Lastkollektiv_Nummer, Find_Lastkollektiv_LfdNr, Find_Lastkollektiv_Name)
@@ -837,7 +837,8 @@ void RegelReferenzen(Extremierung* r, const void* objekt) {
 void Delete_Nachweis_Referenzen(Nachweis* n, void* objekt) {
     if (!n || !objekt) return;
     for (int i = 0; i < Count_Extremierungen(n); ++i) RegelReferenzen(Get_Extremierung(n, i), objekt);
-    for (int i = 0; i < Count_Lastkollektive(n); ++i) Delete_LastkollektivElemente_Objekt(Get_Lastkollektiv(n, i), objekt);
+    for (int i = 0; i < Count_Lastkollektive(n); ++i)
+        Delete_LastkollektivElemente_Objekt(Get_Lastkollektiv(n, i), objekt);
     for (int i = 0; i < Count_LastkollektivGruppen(n); ++i)
         Forget_LastkollektivGruppe_Objekt(Get_LastkollektivGruppe(n, i), objekt);
 }
@@ -876,7 +877,8 @@ int Count_GruppenLastkollektive(LastkollektivGruppe* g) {
 
 int Count_Nachweis_GruppenLastkollektive(const Nachweis* n) {
     int s = 0;
-    for (int i = 0; i < Count_LastkollektivGruppen(n); ++i) s += Count_GruppenLastkollektive(Get_LastkollektivGruppe(n, i));
+    for (int i = 0; i < Count_LastkollektivGruppen(n); ++i)
+        s += Count_GruppenLastkollektive(Get_LastkollektivGruppe(n, i));
     return s;
 }
 
@@ -1006,4 +1008,5 @@ Lastkollektiv* Copy_Lastkollektiv(const Lastkollektiv* k) {
 }
 
 // The host's lookups and warning function, registered at start-up, stay.
-TALP_MODULE_RESET(Checks, "brovextr/loadnchw", +[] { Zustand().verworfen = 0; })
+TALP_MODULE_RESET(
+    Checks, "brovextr/loadnchw", +[] { Zustand().verworfen = 0; })

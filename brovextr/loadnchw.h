@@ -55,8 +55,8 @@ Nachweis* Brovextr_Element_Nachweis(const ExtremierungsElement* el);
 void Reset_LoadNchw_Zustand();
 
 struct ExtremierungsElement {
-    int Art = 0;                  // 1 action, 2 load case
-    LastName* Objekt = nullptr;   // Einwirkung or TeilEinwirkung
+    int Art = 0;                 // 1 action, 2 load case
+    LastName* Objekt = nullptr;  // Einwirkung or TeilEinwirkung
     double GammaInf = 0.0;
     double GammaSup = 0.0;
     double Psi = 0.0;
@@ -153,15 +153,15 @@ NachweisGruppe* Lies_NachweisGruppe_Dazu(FILE* f, EinwirkungsGruppe* modell, Nac
 // ---------------------------------------------------------------------------------------------
 // Accessors.
 #define LN_ACCESSOR_DECL(OWNER, T, ADD, REMOVE, COUNT, INDEXOF, GET, INSERT, SWAP, FNR, FLFD, FNAME) \
-    int ADD(OWNER* o, T* x);                                                                     \
-    T* REMOVE(OWNER* o, int i);                                                                  \
-    int COUNT(const OWNER* o);                                                                   \
-    int INDEXOF(const OWNER* o, const T* x);                                                     \
-    T* GET(const OWNER* o, int i);                                                               \
-    int INSERT(OWNER* o, int i, T* x);                                                           \
-    int SWAP(OWNER* o, int a, int b);                                                            \
-    T* FNR(const OWNER* o, int nummer);                                                          \
-    T* FLFD(const OWNER* o, int lfdnr);                                                          \
+    int ADD(OWNER* o, T* x);                                                                         \
+    T* REMOVE(OWNER* o, int i);                                                                      \
+    int COUNT(const OWNER* o);                                                                       \
+    int INDEXOF(const OWNER* o, const T* x);                                                         \
+    T* GET(const OWNER* o, int i);                                                                   \
+    int INSERT(OWNER* o, int i, T* x);                                                               \
+    int SWAP(OWNER* o, int a, int b);                                                                \
+    T* FNR(const OWNER* o, int nummer);                                                              \
+    T* FLFD(const OWNER* o, int lfdnr);                                                              \
     T* FNAME(const OWNER* o, const char* name);
 
 LN_ACCESSOR_DECL(NachweisGruppe, Nachweis, Add_Nachweis, Remove_Nachweis, Count_Nachweise, IndexOf_Nachweis,

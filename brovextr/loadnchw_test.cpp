@@ -205,9 +205,12 @@ TEST_F(NachweisTest, CheckDataText) {
     ASSERT_EQ(Brov_Nachweis_schreib(s.f, n->Daten, nullptr), 1);
     std::string text = s.Text();
     const std::string zeile = "-1 -1 -1 -1 -1 -1 -1 -1 -1 0 0";
-    EXPECT_EQ(text, "10 0 0 0 0 0 0 0 0 0 0\n10 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 "
-                    "0.000000 0.000000 0.000000\n3 12\n1 " + zeile + "\n2 " + zeile + "\n3 0 -1 -1 -1 -1 -1 -1 -1 -1 0 "
-                    "0\n2 2\n-1 1\n-1 1\n");
+    EXPECT_EQ(text,
+              "10 0 0 0 0 0 0 0 0 0 0\n10 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 "
+              "0.000000 0.000000 0.000000\n3 12\n1 " +
+                  zeile + "\n2 " + zeile +
+                  "\n3 0 -1 -1 -1 -1 -1 -1 -1 -1 0 "
+                  "0\n2 2\n-1 1\n-1 1\n");
     // row 2 got the pairs 0 and 1
     EXPECT_EQ(Get_Brov_Nachweis_Zeile(b, 2)[1], 0);
     Stream leer;

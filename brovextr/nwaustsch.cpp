@@ -92,7 +92,8 @@ Ende LiesNachweis(std::FILE* f, int version) {
     for (int i = 0; i < 3; ++i) n->Bereichsmodus[i] = v[6 + i];
     const NACHWEISTYP* t = n->Typ;
     if (t)
-        for (int i = 0; i < t->AnzahlOptionen && i < 20; ++i) n->Optionswerte[i] = t->IndivNachweisPropsButtons[i].Vorgabe;
+        for (int i = 0; i < t->AnzahlOptionen && i < 20; ++i)
+            n->Optionswerte[i] = t->IndivNachweisPropsButtons[i].Vorgabe;
     n->Baumstatus = 2;
     n->Baumelement = nullptr;
     auto fertig = [&](Ende e) {
@@ -306,9 +307,9 @@ void NW_SchreibNachweise(std::FILE* f) {
         for (int i = 0; i < k; ++i) std::fprintf(f, " %d", n->Optionswerte[i]);
         std::fputc('\n', f);
         for (const NW_EXTREMIERUNG* e = n->ErsteExtremierung; e; e = e->next) {
-            std::fprintf(f, "      %d %d %d %d %d %d %d %d %d %d %d %d %d", e->Nummer, static_cast<int>(e->Zeilen.size()),
-                         e->Modus, e->Regel, e->Regel2, e->Basis, e->Basis2, e->Art, e->Art2, e->Kombination,
-                         e->Kombination2, e->GammaWahl, e->GammaWahl2);
+            std::fprintf(f, "      %d %d %d %d %d %d %d %d %d %d %d %d %d", e->Nummer,
+                         static_cast<int>(e->Zeilen.size()), e->Modus, e->Regel, e->Regel2, e->Basis, e->Basis2, e->Art,
+                         e->Art2, e->Kombination, e->Kombination2, e->GammaWahl, e->GammaWahl2);
             SchreibName(f, e->Name, 30);
             for (const NW_Faktorzeile& z : e->Zeilen)
                 std::fprintf(f, "          %d %f %f %f %f\n", z.Nummer, z.PsiDom, z.PsiSub, z.GammaSup, z.GammaInf);

@@ -136,8 +136,8 @@ TEST_F(AustauschTest, WriteReadWriteGivesTheSameSection) {
 struct VersionFall {
     const char* name;
     const char* kopf;
-    const char* zeile;      // check line without name
-    const char* regelzeile; // generation-rule block or empty
+    const char* zeile;       // check line without name
+    const char* regelzeile;  // generation-rule block or empty
     int regeln;
     int vorzeichen;
     int faktorzeilen;
@@ -210,7 +210,9 @@ TEST_F(AustauschTest, TailDefaultsAndMissingLines) {
 
 TEST_F(AustauschTest, BrokenLinesStopReadingAndNewerVersionsWarn) {
     EXPECT_EQ(Lies("NACHWEISE-2003 1\n4\n 1 5 1 0 0\n"), 0);
-    EXPECT_EQ(Lies("NACHWEISE-2003 1\n4\n 1 5 1 0 1 0 0 0 0 «A»\n 0 0 0\n 0\n      1 2 -1 -1 0 0 -1 -1 -1 -1 0 0 «K»\n 4 1 x\n"), 0);
+    EXPECT_EQ(Lies("NACHWEISE-2003 1\n4\n 1 5 1 0 1 0 0 0 0 «A»\n 0 0 0\n 0\n      1 2 -1 -1 0 0 -1 -1 -1 -1 0 0 «K»\n "
+                   "4 1 x\n"),
+              0);
     ASSERT_EQ(NW_AnzahlNachweise(), 1);
     EXPECT_TRUE(NW_Editor().ErsterNachweis->ErstesLastkollektiv->Zeilen.empty());
     EXPECT_EQ(Lies("ohne Abschnitt\n"), 0);
@@ -225,10 +227,10 @@ TEST_F(AustauschTest, WriterTakesTheNationalLoadFactorsFirst) {
     Aktiviere_NAD("EC-Standardparameter");
     NAD_EC0* e = Get_Aktiv_NAD_EC0();
     ASSERT_NE(e, nullptr);
-    e->Gamma[0][0] = 1.4;                        // persistent, permanent, sup
-    e->Gamma[NAD_EC0_ARTEN * 1 + 5][0] = 1.05;   // accidental action
-    e->Gamma[NAD_EC0_ARTEN * 2 + 6][0] = 0.95;   // earthquake action
-    e->Psi[7][0] = 0.66;                         // snow above NN + 1000 m
+    e->Gamma[0][0] = 1.4;                       // persistent, permanent, sup
+    e->Gamma[NAD_EC0_ARTEN * 1 + 5][0] = 1.05;  // accidental action
+    e->Gamma[NAD_EC0_ARTEN * 2 + 6][0] = 0.95;  // earthquake action
+    e->Psi[7][0] = 0.66;                        // snow above NN + 1000 m
     e->Psi[6][0] = 0.44;
     NW_Einstellungen().Snow = 1;
     Geschrieben();

@@ -85,8 +85,11 @@ bool LiesKnopf(std::FILE* f, NW_Optionsknopf* k) {
         k->Art = 3;
         if (!lastio::ReadInt(f, &k->Abstand) || !lastio::ReadInt(f, &k->Wahl)) return false;
         return LiesEinzugUndText(f, k);
-    case EOF: return false;
-    default: k->Art = 0; return LiesEinzugUndText(f, k);
+    case EOF:
+        return false;
+    default:
+        k->Art = 0;
+        return LiesEinzugUndText(f, k);
     }
 }
 
@@ -272,58 +275,90 @@ NACHWEISTYP* NW_FindNachweistyp(int id) {
 
 const char* NW_MaterialText(int material) {
     switch (material) {
-    case 1: return "Stahlbeton";
-    case 2: return "Stahl";
-    case 3: return "Stahlbeton und Stahl";
-    case 4: return "Holz";
-    case 5: return "Stahlbeton und Holz";
-    case 6: return "Stahl und Holz";
-    case 7: return "Stahlbeton, Stahl und Holz";
-    case 8: return "benutzerdefinierte Materialien";
-    case 16: return "Stahlbeton (Brückenbau)";
-    default: return "alle Materialien";
+    case 1:
+        return "Stahlbeton";
+    case 2:
+        return "Stahl";
+    case 3:
+        return "Stahlbeton und Stahl";
+    case 4:
+        return "Holz";
+    case 5:
+        return "Stahlbeton und Holz";
+    case 6:
+        return "Stahl und Holz";
+    case 7:
+        return "Stahlbeton, Stahl und Holz";
+    case 8:
+        return "benutzerdefinierte Materialien";
+    case 16:
+        return "Stahlbeton (Brückenbau)";
+    default:
+        return "alle Materialien";
     }
 }
 
 const char* NW_NachweisartText(int art, bool lang) {
     switch (art) {
-    case 1: return "Tragfähigkeitsnachweis";
-    case 2: return "Gebrauchstauglichkeitsnachweis";
-    case 3: return lang ? "Nachweistyp frei wählbar" : "frei wählbar";
-    default: return lang ? "Nachweistyp irelevant" : "irelevant";
+    case 1:
+        return "Tragfähigkeitsnachweis";
+    case 2:
+        return "Gebrauchstauglichkeitsnachweis";
+    case 3:
+        return lang ? "Nachweistyp frei wählbar" : "frei wählbar";
+    default:
+        return lang ? "Nachweistyp irelevant" : "irelevant";
     }
 }
 
 const char* NW_KombinationText(int k, bool lang) {
     switch (k) {
-    case 1: return lang ? "für seltene Kombinationen" : "selten";
-    case 2: return lang ? "für häufige Kombinationen" : "häufig";
-    case 3: return lang ? "für seltene oder häufige Kombinationen" : "selten oder häufig";
-    case 4: return lang ? "für quasiständige Kombinationen" : "quasiständig";
-    case 5: return lang ? "für seltene oder quasiständige Kombinationen" : "selten oder quasiständig";
-    case 6: return lang ? "für häufige oder quasiständige Kombinationen" : "häufig oder quasiständig";
-    case 8: return lang ? "für nicht-häufige Kombinationen" : "nicht-häufig";
-    default: return lang ? "für frei wählbare Kombinationen" : "frei wählbar";
+    case 1:
+        return lang ? "für seltene Kombinationen" : "selten";
+    case 2:
+        return lang ? "für häufige Kombinationen" : "häufig";
+    case 3:
+        return lang ? "für seltene oder häufige Kombinationen" : "selten oder häufig";
+    case 4:
+        return lang ? "für quasiständige Kombinationen" : "quasiständig";
+    case 5:
+        return lang ? "für seltene oder quasiständige Kombinationen" : "selten oder quasiständig";
+    case 6:
+        return lang ? "für häufige oder quasiständige Kombinationen" : "häufig oder quasiständig";
+    case 8:
+        return lang ? "für nicht-häufige Kombinationen" : "nicht-häufig";
+    default:
+        return lang ? "für frei wählbare Kombinationen" : "frei wählbar";
     }
 }
 
 const char* NW_RegelText(int r, bool lang) {
     switch (r) {
-    case 1: return lang ? "Kombinationsregel: DIN1055-100" : "DIN1055-100";
-    case 2: return lang ? "Kombinationsregel: Eurocode" : "Eurocode";
-    case 4: return lang ? "Kombinationsregel: DIN 18800" : "DIN 18800";
-    case 8: return lang ? "Kombinationsregel: alte Norm" : "alte Norm";
-    case 16: return lang ? "Kombinationsregel: DIN 1072" : "DIN 1072";
-    case 32: return lang ? "Kombinationsregel: FB101" : "FB101";
-    default: return lang ? "Kombinationsregel: einstellbar" : "einstellbar";
+    case 1:
+        return lang ? "Kombinationsregel: DIN1055-100" : "DIN1055-100";
+    case 2:
+        return lang ? "Kombinationsregel: Eurocode" : "Eurocode";
+    case 4:
+        return lang ? "Kombinationsregel: DIN 18800" : "DIN 18800";
+    case 8:
+        return lang ? "Kombinationsregel: alte Norm" : "alte Norm";
+    case 16:
+        return lang ? "Kombinationsregel: DIN 1072" : "DIN 1072";
+    case 32:
+        return lang ? "Kombinationsregel: FB101" : "FB101";
+    default:
+        return lang ? "Kombinationsregel: einstellbar" : "einstellbar";
     }
 }
 
 const char* NW_RechenmodusText(int modus) {
     switch (modus) {
-    case 1: return "lineare Schnittgrößenberechnung";
-    case 2: return "nichtlineare Schnittgrößenberechnung";
-    default: return "keine Angaben";
+    case 1:
+        return "lineare Schnittgrößenberechnung";
+    case 2:
+        return "nichtlineare Schnittgrößenberechnung";
+    default:
+        return "keine Angaben";
     }
 }
 

@@ -16,15 +16,15 @@ struct NW_Optionsknopf {
     int Vorgabe = 0;       // default value
     int AbhaengigVon = 0;  // id of the button this one depends on, 0 none
     int Abhaengig2 = 0;
-    int Einzug = 0;        // indent in pixels
-    int Abstand = 0;       // extra gap before the row in pixels
-    std::string Text;      // at most 63 characters
+    int Einzug = 0;    // indent in pixels
+    int Abstand = 0;   // extra gap before the row in pixels
+    std::string Text;  // at most 63 characters
 };
 
 struct NW_Bereich {
-    int Objektart = 0;     // index into the object lists of the check editor
-    int Modus = 0;         // default mode: 0 all objects, 1 none, 2 the selected ones
-    std::string Name;      // plural name of the objects, at most 39 characters
+    int Objektart = 0;  // index into the object lists of the check editor
+    int Modus = 0;      // default mode: 0 all objects, 1 none, 2 the selected ones
+    std::string Name;   // plural name of the objects, at most 39 characters
 };
 
 struct NACHWEISTYP {
@@ -44,7 +44,7 @@ struct NACHWEISTYP {
     int StandardRegel = 0;
     int Rechenmodus = 0;
     int Farbe[3] = {0, 0, 0};
-    int AnzahlBereiche = 0;       // the count as read
+    int AnzahlBereiche = 0;  // the count as read
     NW_Bereich Bereiche[NW_MAX_BEREICHE];
     int BogenHoehe = 0;
     int BogenBreite = 0;
@@ -58,9 +58,9 @@ struct NACHWEISTYP {
 struct NW_Definitionen {
     NACHWEISTYP* Kopf = nullptr;
     NACHWEISTYP* Ende = nullptr;
-    int Anzahl = 0;               // complete records
+    int Anzahl = 0;  // complete records
     bool Gelesen = false;
-    int MitStruktur = 0;          // result of the chapter reader
+    int MitStruktur = 0;  // result of the chapter reader
     std::string Datei = "nachweis.def";
 };
 

@@ -23,8 +23,9 @@ std::string Knopfdump(const NACHWEISTYP& t) {
     char z[300];
     for (int i = 0; i < t.AnzahlOptionen; ++i) {
         const NW_Optionsknopf& k = t.IndivNachweisPropsButtons[i];
-        std::snprintf(z, sizeof z, "    Knopf %d: Art %d Gruppe %d Wahl %d Vorgabe %d von %d/%d Einzug %d Abstand %d \"%s\"\n",
-                      k.Id, k.Art, k.Gruppe, k.Wahl, k.Vorgabe, k.AbhaengigVon, k.Abhaengig2, k.Einzug, k.Abstand,
+        std::snprintf(z, sizeof z,
+                      "    Knopf %d: Art %d Gruppe %d Wahl %d Vorgabe %d von %d/%d Einzug %d Abstand %d \"%s\"\n", k.Id,
+                      k.Art, k.Gruppe, k.Wahl, k.Vorgabe, k.AbhaengigVon, k.Abhaengig2, k.Einzug, k.Abstand,
                       k.Text.c_str());
         s += z;
     }
@@ -209,7 +210,9 @@ TEST_F(DefinitionsTest, TwentyFiveOptionEntriesKeepNineteen) {
 TEST_F(DefinitionsTest, ScopesAreBoundedToThreeAndEndAtAMissingName) {
     Lies(std::string(kKopf) +
          "5 1 1 1 1 1 1 1 1 1 1 «T» «B» «H» 0 0 0 -1\n"
-         " 4 0 0 «Stützen» 1 2 «" + std::string(45, 'n') + "» 2 1 «Dritte» 3 0 «Vierte» 1.0\n"
+         " 4 0 0 «Stützen» 1 2 «" +
+         std::string(45, 'n') +
+         "» 2 1 «Dritte» 3 0 «Vierte» 1.0\n"
          "6 1 1 1 1 1 1 1 1 1 1 «U» «B» «H» 0 0 0 -1 2 5 2 «» 1.0\n");
     ASSERT_EQ(NW_Typen().Anzahl, 2);
     const NACHWEISTYP* t = NW_Typen().Kopf;
@@ -225,7 +228,8 @@ TEST_F(DefinitionsTest, ScopesAreBoundedToThreeAndEndAtAMissingName) {
 }
 
 TEST_F(DefinitionsTest, BrokenRecordIsDroppedAndChaptersAreStillRead) {
-    Lies(std::string(kKopf) + kTypA + "8 1 1 1 1 1 1 1 1 1 1 «Kaputt» «B»\n#COLORS\n0 1 2 3\n-1\n#STRUCTURE\n+ 7 ( 0 0 0 0 0 )\n#\n");
+    Lies(std::string(kKopf) + kTypA +
+         "8 1 1 1 1 1 1 1 1 1 1 «Kaputt» «B»\n#COLORS\n0 1 2 3\n-1\n#STRUCTURE\n+ 7 ( 0 0 0 0 0 )\n#\n");
     EXPECT_EQ(NW_Typen().Anzahl, 1);
     EXPECT_EQ(NW_FindNachweistyp(8), nullptr);
     EXPECT_EQ(NW_Typen().Ende->Id, 7);
@@ -254,13 +258,17 @@ TEST_P(StrukturTest, ChapterGivesTreeOrMessage) {
 
 const BaumFall kBaumFaelle[] = {
     {"Geschachtelt",
-     "#COLORS\n#STRUCTURE\n* «G» ( 1 0 0 0 0 ) { + 7 ( 0 0 0 0 0 ) * «H» ( 0 0 0 0 0 ) { + 9 ( 0 0 0 0 0 ) } } * «I» ( 0 0 0 0 0 ) #\n",
+     "#COLORS\n#STRUCTURE\n* «G» ( 1 0 0 0 0 ) { + 7 ( 0 0 0 0 0 ) * «H» ( 0 0 0 0 0 ) { + 9 ( 0 0 0 0 0 ) } } * «I» ( "
+     "0 0 0 0 0 ) #\n",
      1, "",
-     "* 0 \"ROOT\" Font 0 offen 1\n  * 0 \"G\" Font 0x11000 offen 0\n    + 7 \"Typ A                                             \" Font 0x1000 offen 0\n"
-     "    * 0 \"H\" Font 0x1000 offen 0\n      + 9 \"????????\" Font 0x1000 offen 0\n  * 0 \"I\" Font 0x1000 offen 0\n"},
+     "* 0 \"ROOT\" Font 0 offen 1\n  * 0 \"G\" Font 0x11000 offen 0\n    + 7 \"Typ A                                   "
+     "          \" Font 0x1000 offen 0\n"
+     "    * 0 \"H\" Font 0x1000 offen 0\n      + 9 \"????????\" Font 0x1000 offen 0\n  * 0 \"I\" Font 0x1000 offen "
+     "0\n"},
     {"LeereKlammernBehaltenDasErsteKind",
      "#COLORS\n#STRUCTURE\n* «G» (0 0 0 0 0) { + 7 (0 0 0 0 0) } * «H» (0 0 0 0 0) { } * «I» (0 0 0 0 0) #\n", 1, "",
-     "* 0 \"ROOT\" Font 0 offen 1\n  * 0 \"G\" Font 0x1000 offen 0\n    + 7 \"Typ A                                             \" Font 0x1000 offen 0\n"
+     "* 0 \"ROOT\" Font 0 offen 1\n  * 0 \"G\" Font 0x1000 offen 0\n    + 7 \"Typ A                                    "
+     "         \" Font 0x1000 offen 0\n"
      "  * 0 \"H\" Font 0x1000 offen 0\n  * 0 \"I\" Font 0x1000 offen 0\n"},
     {"IdNull", "#COLORS\n#STRUCTURE\n* «G» (0 0 0 0 0) { + 0 } #\n", 0,
      "Formatfehler in Nachweis.def (Kap. STRUCTURE); Nachweis-Id?\n",

@@ -40,10 +40,20 @@ const double* EcPsi(int i) {
 // Serviceability: combination 1 psiX / psi0, 2 psi1 / psi2, 4 psi2 / psi2.
 bool GebrauchPsi(int kombination, const double* psiX, const double* (*psi)(int), Tabellen* t) {
     switch (kombination) {
-    case 1: t->pDom = psiX; t->pSub = psi(0); return true;
-    case 2: t->pDom = psi(1); t->pSub = psi(2); return true;
-    case 4: t->pDom = psi(2); t->pSub = psi(2); return true;
-    default: return false;
+    case 1:
+        t->pDom = psiX;
+        t->pSub = psi(0);
+        return true;
+    case 2:
+        t->pDom = psi(1);
+        t->pSub = psi(2);
+        return true;
+    case 4:
+        t->pDom = psi(2);
+        t->pSub = psi(2);
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -51,28 +61,49 @@ bool GebrauchPsi(int kombination, const double* psiX, const double* (*psi)(int),
 bool DinNorm(int variante, Tabellen* t) {
     const NW_Faktortabellen& b = NW_Beiwerte();
     switch (variante) {
-    case 0: t->gInf = b.DIN1045_gamma_inf1_linear_norm; t->gSup = b.DIN1045_gamma_sup1_linear_norm; return true;
-    case 1: t->gInf = b.DIN1045_gamma_inf1_linear_nor1; t->gSup = b.DIN1045_gamma_sup1_linear_nor1; return true;
-    case 2: t->gInf = b.DIN1045_gamma_inf1_linear_nor2; t->gSup = b.DIN1045_gamma_sup1_linear_nor2; return true;
-    default: return false;
+    case 0:
+        t->gInf = b.DIN1045_gamma_inf1_linear_norm;
+        t->gSup = b.DIN1045_gamma_sup1_linear_norm;
+        return true;
+    case 1:
+        t->gInf = b.DIN1045_gamma_inf1_linear_nor1;
+        t->gSup = b.DIN1045_gamma_sup1_linear_nor1;
+        return true;
+    case 2:
+        t->gInf = b.DIN1045_gamma_inf1_linear_nor2;
+        t->gSup = b.DIN1045_gamma_sup1_linear_nor2;
+        return true;
+    default:
+        return false;
     }
 }
 
 bool DinSpec(int variante, Tabellen* t) {
     const NW_Faktortabellen& b = NW_Beiwerte();
     switch (variante) {
-    case 0: t->gInf = b.DIN1045_gamma_inf1_linear_spec; t->gSup = b.DIN1045_gamma_sup1_linear_spec; return true;
-    case 1: t->gInf = b.DIN1045_gamma_inf1_linear_spe1; t->gSup = b.DIN1045_gamma_sup1_linear_spe1; return true;
-    case 2: t->gInf = b.DIN1045_gamma_inf1_linear_spe2; t->gSup = b.DIN1045_gamma_sup1_linear_spe2; return true;
-    default: return false;
+    case 0:
+        t->gInf = b.DIN1045_gamma_inf1_linear_spec;
+        t->gSup = b.DIN1045_gamma_sup1_linear_spec;
+        return true;
+    case 1:
+        t->gInf = b.DIN1045_gamma_inf1_linear_spe1;
+        t->gSup = b.DIN1045_gamma_sup1_linear_spe1;
+        return true;
+    case 2:
+        t->gInf = b.DIN1045_gamma_inf1_linear_spe2;
+        t->gSup = b.DIN1045_gamma_sup1_linear_spe2;
+        return true;
+    default:
+        return false;
     }
 }
 
 void AlteNorm(int typ, Tabellen* t) {
     const NW_Faktortabellen& b = NW_Beiwerte();
     t->gInf = b.gamma_altenorm_allways_inf;
-    t->gSup = typ == 1 ? b.gamma_altenorm_NCHW001_sup : typ == 2 ? b.gamma_altenorm_NCHW002_sup
-                                                           : b.gamma_altenorm_allways_sup;
+    t->gSup = typ == 1   ? b.gamma_altenorm_NCHW001_sup
+              : typ == 2 ? b.gamma_altenorm_NCHW002_sup
+                         : b.gamma_altenorm_allways_sup;
     t->pDom = t->pSub = b.DIN1045_psi_X;
 }
 
@@ -274,9 +305,14 @@ std::vector<NW_Faktorzeile> NW_StandardFaktorenExtremierung(const NW_NACHWEIS* n
             if (!GebrauchPsi(c, b.Eurocode_psi_X, EcPsi, &tb)) return leer;
         }
         break;
-    case 4: tb = {b.DIN18800_gamma_inf1_norm, b.DIN18800_gamma_sup1_norm, b.DIN18800_psi_N, b.DIN18800_psi_H}; break;
-    case 8: AlteNorm(typ, &tb); break;
-    default: break;
+    case 4:
+        tb = {b.DIN18800_gamma_inf1_norm, b.DIN18800_gamma_sup1_norm, b.DIN18800_psi_N, b.DIN18800_psi_H};
+        break;
+    case 8:
+        AlteNorm(typ, &tb);
+        break;
+    default:
+        break;
     }
     if (!tb.ok()) return leer;
     std::vector<NW_Faktorzeile> z = NW_FaktortabelleAusListe(0, tb.gInf, tb.gSup, tb.pDom, tb.pSub, typ43 ? 1 : 0);
@@ -350,8 +386,11 @@ std::vector<NW_Faktorzeile> NW_StandardFaktorenLastkollektiv(const NW_NACHWEIS* 
         else
             tb = {b.DIN18800_gamma_inf1_spec, b.DIN18800_gamma_sup1_spec, b.DIN18800_psi_H, b.DIN18800_psi_H};
         break;
-    case 8: AlteNorm(typ, &tb); break;
-    default: break;
+    case 8:
+        AlteNorm(typ, &tb);
+        break;
+    default:
+        break;
     }
     if (!tb.ok()) return leer;
     if (!leise) {
@@ -361,12 +400,14 @@ std::vector<NW_Faktorzeile> NW_StandardFaktorenLastkollektiv(const NW_NACHWEIS* 
                                   regel == 1 ? "Es sind mehrere" : "Es sind mehr als eine",
                                   regel == 1 ? "Sonderlastfälle" : "Sonderlasteinwirkung");
             else if (E > 0)
-                SituationsMeldung("Erdbeben", "Erdbeben-Bemessungssituation", E, "Es sind mehrere", "Erdbebenlastfälle");
+                SituationsMeldung("Erdbeben", "Erdbeben-Bemessungssituation", E, "Es sind mehrere",
+                                  "Erdbebenlastfälle");
         }
         if (regel == 4 && A > 0)
             SituationsMeldung("Sonderlast", "außergewöhnliche Kombination", A, "Es sind mehrere", "Sonderlastfälle");
         if (regel == 1 && art == 2 && A > 0)
-            Meldung("Warnung", {"Sonderlasten werden beim", "Gebrauchstauglichkeitsnachweis", "i.d.R. nicht angesetzt!"});
+            Meldung("Warnung",
+                    {"Sonderlasten werden beim", "Gebrauchstauglichkeitsnachweis", "i.d.R. nicht angesetzt!"});
         if (regel == 2 && (art == 2 || typ43) && (A > 0 || E > 0))
             Meldung("Warnung", {"Sonder- und Erdbebenlasten werden",
                                 typ43 ? "beim Ermüdungsnachweis" : "beim Gebrauchstauglichkeitsnachweis",

@@ -15,8 +15,8 @@ std::vector<NW_Faktorzeile> NW_FaktortabelleAusListe(int basis, const double* ga
 std::vector<NW_Faktorzeile> NW_FaktortabelleBruecke(const NW_NACHWEIS* n, int alle);
 // The standard table of the check's type, with the rule, basis, check kind and combination it
 // stands for; empty when the type allows no extremisation or no table applies.
-std::vector<NW_Faktorzeile> NW_StandardFaktorenExtremierung(const NW_NACHWEIS* n, int* regel, int* basis,
-                                                            int* art, int* kombination);
+std::vector<NW_Faktorzeile> NW_StandardFaktorenExtremierung(const NW_NACHWEIS* n, int* regel, int* basis, int* art,
+                                                            int* kombination);
 // The table for the user's choice: rule as a single bit, basis 0 actions or 1 load cases, check
 // kind 1 or 2, combination 1, 2 or 4, permanent-load variant 0, 1 or 2; the selected objects of
 // the basis become rows.  Empty when nothing applies.

@@ -67,10 +67,26 @@ int Kind100Flags(LastkollektivGruppe* g, const LkGruppenOps* ops) {
     return 0x10000001;
 }
 
-const LkGruppenOps kKind0{0, CALC_LGRP_FCT_0_create, CALC_LGRP_FCT_0_destroy, CALC_LGRP_FCT_0_lies,
-                          CALC_LGRP_FCT_0_schreib, Nichts, Kind0Count, Kind0Get, nullptr, nullptr};
-const LkGruppenOps kKind100{100, BROV_LGRP_FCT_0_create, BROV_LGRP_FCT_0_destroy, BROV_LGRP_FCT_0_lies,
-                            BROV_LGRP_FCT_0_schreib, Nichts, Kind100Count, Kind100Get, Kind100Flags, nullptr};
+const LkGruppenOps kKind0{0,
+                          CALC_LGRP_FCT_0_create,
+                          CALC_LGRP_FCT_0_destroy,
+                          CALC_LGRP_FCT_0_lies,
+                          CALC_LGRP_FCT_0_schreib,
+                          Nichts,
+                          Kind0Count,
+                          Kind0Get,
+                          nullptr,
+                          nullptr};
+const LkGruppenOps kKind100{100,
+                            BROV_LGRP_FCT_0_create,
+                            BROV_LGRP_FCT_0_destroy,
+                            BROV_LGRP_FCT_0_lies,
+                            BROV_LGRP_FCT_0_schreib,
+                            Nichts,
+                            Kind100Count,
+                            Kind100Get,
+                            Kind100Flags,
+                            nullptr};
 
 void Meldung(const char* format, int a, int b, int c = 0) {
     char text[200];
@@ -297,7 +313,8 @@ int CALC_LGRP_FCT_0_schreib(FILE* f, void* daten, const LkGruppenOps* ops) {
 // Kind 100
 // =============================================================================================
 
-BROV_LGRP_FCT_0* CREATE_BROV_LGRP_FCT_0(int zeilen, int einwirkungszeilen, int lastfallzeilen, int imperfektionszeilen) {
+BROV_LGRP_FCT_0* CREATE_BROV_LGRP_FCT_0(int zeilen, int einwirkungszeilen, int lastfallzeilen,
+                                        int imperfektionszeilen) {
     auto* d = new (std::nothrow) BROV_LGRP_FCT_0;
     if (!d) return nullptr;
     d->Art = 100;
@@ -383,7 +400,8 @@ void* BROV_LGRP_FCT_0_lies(FILE* f, LastkollektivGruppe*, EinwirkungsGruppe*) {
         if (!lastio::ReadInt(f, &v)) return fail();
     if (version >= 2) {
         int ez = 0, lz = 0, s1 = 0, s2 = 0, iz = 0;
-        if (!lastio::ReadInt(f, &ez) || !lastio::ReadInt(f, &lz) || !lastio::ReadInt(f, &s1) || !lastio::ReadInt(f, &s2))
+        if (!lastio::ReadInt(f, &ez) || !lastio::ReadInt(f, &lz) || !lastio::ReadInt(f, &s1) ||
+            !lastio::ReadInt(f, &s2))
             return fail();
         if (version >= 3 && !lastio::ReadInt(f, &iz)) return fail();
         RESIZE_BROV_LGRP_FCT_0(d, d->AnzahlZeilen, ez, lz, iz);
@@ -430,8 +448,8 @@ BROV_LGRP_FCT_0* DatenAusEinstellungen(const LkGenerierung_Einstellungen* e) {
     standard.MaskeB = -1;
     standard.StaendigMaske = -1;
     const LkGenerierung_Einstellungen& s = e ? *e : standard;
-    BROV_LGRP_FCT_0* d = CREATE_BROV_LGRP_FCT_0(s.AnzahlZeilen, s.Tabellengroesse[0], s.Tabellengroesse[1],
-                                                s.Tabellengroesse[2]);
+    BROV_LGRP_FCT_0* d =
+        CREATE_BROV_LGRP_FCT_0(s.AnzahlZeilen, s.Tabellengroesse[0], s.Tabellengroesse[1], s.Tabellengroesse[2]);
     if (!d) return nullptr;
     const LkFaktorzeile* quellen[3] = {s.Einwirkungszeilen, s.Lastfallzeilen, s.Imperfektionszeilen};
     int start = 0;
@@ -525,8 +543,9 @@ int Imperfektion_Nummer_Intern(int n) { return n + 50000; }
 int Imperfektion_LfdNr_Intern(int n) { return n + 50000; }
 
 // The generation function registered at start-up stays.
-TALP_MODULE_RESET(Checks, "brovextr/nwgncalc", +[] {
-    const LkGenerierungFkt generierung = Zustand().generierung;
-    Zustand() = NwGnCalcZustand{};
-    Zustand().generierung = generierung;
-})
+TALP_MODULE_RESET(
+    Checks, "brovextr/nwgncalc", +[] {
+        const LkGenerierungFkt generierung = Zustand().generierung;
+        Zustand() = NwGnCalcZustand{};
+        Zustand().generierung = generierung;
+    })

@@ -33,7 +33,7 @@ struct BROV_LGRP_FCT_0 : LkGruppenDaten {
     int EinstellungB = -1;
     int StaendigWahl = -1;
     int Option[5] = {0, 0, 0, 1, 0};
-    std::vector<int> Zeilen;  // AnzahlZeilen x 4
+    std::vector<int> Zeilen;             // AnzahlZeilen x 4
     int Tabellengroesse[3] = {0, 0, 0};  // action rows, load-case rows, imperfection rows
     int Tabellenschalter1 = 1;
     int Tabellenschalter2 = 1;

@@ -112,7 +112,8 @@ TEST_F(GruppenArtTest, MessagesOfTheListReader) {
         {"1 /\n x\n", "Lesefehler: Lastkollektivgruppe 5: 1. Lastkollektiv."},
         {"2 /\n 4 0 0 'a' /\n 5 0\n", "Lesefehler: Lastkollektivgruppe 5: 2. Lastkollektiv."},
         {"1 /\n 4 0 1 'a' /\n x\n", "Lesefehler: Lastkollektivgruppe 5: Lastkollektiv 4."},
-        {"1 /\n 4 1 1 'a' /\n 9 1 1 /\n", "Fehler: Lastkollektivgruppe 5: Lastkollektiv 4: Einwirkung 9 existiert nicht."},
+        {"1 /\n 4 1 1 'a' /\n 9 1 1 /\n",
+         "Fehler: Lastkollektivgruppe 5: Lastkollektiv 4: Einwirkung 9 existiert nicht."},
         {"1 /\n 4 0 1 'a' /\n -7 1 1 /\n", "Fehler: Nachweis 5: Lastkollektiv 4: Imperfektion -7 existiert nicht."},
         {"1 /\n 4 0 1 'a' /\n 9 1 1 /\n", "Fehler: Nachweis 5: Lastkollektiv 4: Lastfall 9 existiert nicht."},
         {"1 /\n 4 0 0 'a' 1 /\n 0 -2 0\n", nullptr},  // broken block: no message

@@ -7,7 +7,7 @@
 #include <vector>
 
 struct NW_EINWIRKUNG {
-    int Position = 0;         // index in the list, from 0
+    int Position = 0;  // index in the list, from 0
     int Nummer = 0;
     int Ausgewaehlt = 0;      // selected flag
     std::string Bezeichnung;  // "%d: %s", at most 30 characters
@@ -35,20 +35,20 @@ struct NW_LASTFALL {
     std::string Bezeichnung;  // "%d: %s", at most 30 characters
     NW_LASTFALLGRUPPE* Ordner = nullptr;
     NW_EINWIRKUNG* Einwirkung = nullptr;
-    int Gruppe = 0;           // 0 none, 1 to 10 named groups, 11 and up alternative folders
+    int Gruppe = 0;  // 0 none, 1 to 10 named groups, 11 and up alternative folders
 };
 
 struct NW_IMPERFEKTION {
-    int Nummer = 0;           // collectives refer to it by the negative number
+    int Nummer = 0;  // collectives refer to it by the negative number
     int Ausgewaehlt = 0;
     std::string Bezeichnung;  // "%d: %s" with the negated number
 };
 
 // State of the element list view.
 struct NW_Listenansicht {
-    int Basis = 0;            // 0 actions, 1 load cases (and imperfections)
-    int Besitzer = 0;         // 0 extremisation dialog, 1 and 2 load-collective dialogs
-    int BesitzerRegel = 0;    // 3 and 4 suppress the self-weight symbol
+    int Basis = 0;              // 0 actions, 1 load cases (and imperfections)
+    int Besitzer = 0;           // 0 extremisation dialog, 1 and 2 load-collective dialogs
+    int BesitzerRegel = 0;      // 3 and 4 suppress the self-weight symbol
     int Einwirkungsfilter = 0;  // only actions of kind 2 or 4
     int ZeilenProSpalte = 14;
     int Spaltenbreite = 0;
@@ -61,16 +61,16 @@ struct NW_Listenansicht {
 struct NW_Laststruktur {
     std::vector<NW_EINWIRKUNG> Einwirkungen;
     int EinwirkungenKapazitaet = 0;
-    int EinwirkungenBreite = 0;    // widest label in pixels
-    int AnzahlVariabel = 0;        // actions of kind 2 or higher
+    int EinwirkungenBreite = 0;  // widest label in pixels
+    int AnzahlVariabel = 0;      // actions of kind 2 or higher
     std::vector<NW_LASTFALLGRUPPE> Gruppen;
     int GruppenKapazitaet = 0;
     std::vector<NW_LASTFALL> Lastfaelle;
     int LastfaelleKapazitaet = 0;
-    int LastfallBreite = 0;        // widest label of load cases and imperfections
+    int LastfallBreite = 0;  // widest label of load cases and imperfections
     std::vector<NW_IMPERFEKTION> Imperfektionen;
     int ImperfektionenKapazitaet = 0;
-    int MaxGruppe = 10;            // highest alternative group handed out
+    int MaxGruppe = 10;  // highest alternative group handed out
     NW_Listenansicht Ansicht;
 };
 

@@ -150,9 +150,8 @@ int NW_StandardFaktorenAktualisieren() {
             if (e->Modus != 1) continue;
             int regel = e->Regel, basis = 0, art = 0, komb = 0;
             std::vector<NW_Faktorzeile> neu = NW_StandardFaktorenExtremierung(n, &regel, &basis, &art, &komb);
-            if (!geaendert &&
-                NW_FaktortabellenVergleich(e->Zeilen.data(), static_cast<int>(e->Zeilen.size()), neu.data(),
-                                           static_cast<int>(neu.size())))
+            if (!geaendert && NW_FaktortabellenVergleich(e->Zeilen.data(), static_cast<int>(e->Zeilen.size()),
+                                                         neu.data(), static_cast<int>(neu.size())))
                 geaendert = true;
             e->Zeilen = std::move(neu);
             e->Regel = e->Regel2 = regel;

@@ -107,9 +107,11 @@ TEST_F(RechenTest, TimberCollectiveCarriesGammaMAndKmod) {
     k.Nummer = 3;
     k.Name = "Holz 'A'";
     k.Zeilen = {{1, 1, 1.0, 1.35, 1.35}, {2, 1, 1.0, 1.5, 1.5}};
-    std::string s = talp::test::writtenBy([&](std::FILE* f) { NW_SchreibLastkollektiv(f, n, &k, NW_LastkollektivFlags(&k)); });
-    EXPECT_EQ(s, "    3 0 2 'Holz `A`                      ' 1 /\n    0 2 0 1.300000 0.900000 \n / #EOF\n"
-                 "        1 1.000000 1.350000 /\n        2 1.000000 1.500000 /\n");
+    std::string s =
+        talp::test::writtenBy([&](std::FILE* f) { NW_SchreibLastkollektiv(f, n, &k, NW_LastkollektivFlags(&k)); });
+    EXPECT_EQ(s,
+              "    3 0 2 'Holz `A`                      ' 1 /\n    0 2 0 1.300000 0.900000 \n / #EOF\n"
+              "        1 1.000000 1.350000 /\n        2 1.000000 1.500000 /\n");
     k.Zeilen = {{3, 1, 1.0, 1.0, 1.0}, {4, 1, 1.0, 1.0, 1.0}};
     EXPECT_EQ(NW_LastkollektivFlags(&k), 768);
     s = talp::test::writtenBy([&](std::FILE* f) { NW_SchreibLkHolz(f, &k, 768); });
@@ -132,14 +134,16 @@ TEST_F(RechenTest, GeneratedCollectivesAndRuleRecords) {
     g->Name = "G";
     // Without a generator nothing is generated.
     NW_SetLkGenerator(NW_LkGeneratorOps());
-    EXPECT_EQ(talp::test::writtenBy([&](std::FILE* f) { EXPECT_EQ(NW_SchreibGenerierteLastkollektive(n, g, f), 0); }), "");
+    EXPECT_EQ(talp::test::writtenBy([&](std::FILE* f) { EXPECT_EQ(NW_SchreibGenerierteLastkollektive(n, g, f), 0); }),
+              "");
     Generator::Anmelden();
     EXPECT_EQ(talp::test::writtenBy([&](std::FILE* f) { NW_SchreibLkGenVorschrift(f, n, g, 0); }),
               "    2 0 0 'G                             ' /\n 0 /\n");
     Generator::anzahl = 2;
     std::string s = talp::test::writtenBy([&](std::FILE* f) { EXPECT_EQ(NW_SchreibLkGenerierung(0, 0, f), 2); });
-    EXPECT_EQ(s, " 2 /\n    1 0 1 'LK `1                         ' /\n        1 1.000000 1.350000 /\n"
-                 "    2 0 1 'LK `2                         ' /\n        2 1.000000 1.350000 /\n");
+    EXPECT_EQ(s,
+              " 2 /\n    1 0 1 'LK `1                         ' /\n        1 1.000000 1.350000 /\n"
+              "    2 0 1 'LK `2                         ' /\n        2 1.000000 1.350000 /\n");
     EXPECT_EQ(Generator::Ergebnis(), nullptr);  // the generator was reset
     EXPECT_EQ(talp::test::writtenBy([&](std::FILE* f) { EXPECT_EQ(NW_SchreibLkGenerierung(0, 1, f), 0); }), "");
     EXPECT_EQ(NW_SchreibLkGenerierung(-1, 0, nullptr), 0);

@@ -215,9 +215,7 @@ void NW_SortiereNachweise() {
 }
 void NW_SortiereExtremierungen(NW_EXTREMIERUNG** kopf, NW_EXTREMIERUNG** ende) { Sortiere(kopf, ende); }
 void NW_SortiereLastkollektive(NW_LASTKOLLEKTIV** kopf, NW_LASTKOLLEKTIV** ende) { Sortiere(kopf, ende); }
-void NW_SortiereLkGenerierungsvorschriften(NW_LKGENERIERUNG** kopf, NW_LKGENERIERUNG** ende) {
-    Sortiere(kopf, ende);
-}
+void NW_SortiereLkGenerierungsvorschriften(NW_LKGENERIERUNG** kopf, NW_LKGENERIERUNG** ende) { Sortiere(kopf, ende); }
 
 int NW_AnzahlNachweise() {
     int n = 0;

@@ -11,20 +11,20 @@ struct NW_NACHWEIS;
 
 // One row of an extremisation rule's factor table.
 struct NW_Faktorzeile {
-    int Nummer = 0;        // action or load case (negative: imperfection)
-    double PsiDom = 0.0;   // psi of the leading action
-    double PsiSub = 0.0;   // psi of the accompanying actions
-    double GammaSup = 0.0; // gamma unfavourable
-    double GammaInf = 0.0; // gamma favourable
+    int Nummer = 0;         // action or load case (negative: imperfection)
+    double PsiDom = 0.0;    // psi of the leading action
+    double PsiSub = 0.0;    // psi of the accompanying actions
+    double GammaSup = 0.0;  // gamma unfavourable
+    double GammaInf = 0.0;  // gamma favourable
 };
 
 // One row of a load collective.
 struct NW_LkZeile {
-    int Lastfall = 0;      // load case (negative: imperfection)
-    int Wert2 = 1;         // carried unchanged through the exchange section
+    int Lastfall = 0;  // load case (negative: imperfection)
+    int Wert2 = 1;     // carried unchanged through the exchange section
     double Psi = 0.0;
     double Gamma = 0.0;
-    double Faktor = 0.0;   // psi * gamma
+    double Faktor = 0.0;  // psi * gamma
 };
 
 // One row of a generation rule: kind 1 action, 2 load case, 3 imperfection; the object's number;
@@ -46,9 +46,9 @@ struct Faktorzeile {
 };
 
 struct NW_EXTREMIERUNG {
-    std::string Name;      // 30 characters, padded with blanks
+    std::string Name;  // 30 characters, padded with blanks
     int Nummer = 0;
-    int Modus = 1;         // 1 standard rule, 2 user-defined
+    int Modus = 1;  // 1 standard rule, 2 user-defined
     int Regel = 0, Regel2 = 0;
     int Basis = 0, Basis2 = 0;
     int Art = 0, Art2 = 0;
@@ -62,7 +62,7 @@ struct NW_EXTREMIERUNG {
 };
 
 struct NW_LASTKOLLEKTIV {
-    std::string Name;      // 30 characters, padded with blanks
+    std::string Name;  // 30 characters, padded with blanks
     int Nummer = 0;
     int Regel = 0, Regel2 = 0;
     int EineEinwirkung = 0, EineEinwirkung2 = 0;
@@ -80,13 +80,13 @@ struct NW_LASTKOLLEKTIV {
 // and evaluates it; the check editor keeps it in its lists.  The counts of the rows and of the
 // three factor tables are the sizes of their vectors.
 struct NW_LKGENERIERUNG {
-    std::string Name;                 // 30 characters, padded with blanks
+    std::string Name;  // 30 characters, padded with blanks
     int Nummer = 0;
-    int AnzahlLastkollektive = 0;     // collectives generated; n below 1 means more than -n
-    int Definition = 1;               // 1 standard factors, 2 user-defined
-    int Situation = 1;                // design situation (definition 1) or basis (definition 2)
-    int Regel = 0;                    // 0 DIN 1055-100, 1 Eurocode, 2 DIN 18800, 3 old standard
-    int Grenzzustand = 0;             // 0 ultimate, 1 serviceability
+    int AnzahlLastkollektive = 0;  // collectives generated; n below 1 means more than -n
+    int Definition = 1;            // 1 standard factors, 2 user-defined
+    int Situation = 1;             // design situation (definition 1) or basis (definition 2)
+    int Regel = 0;                 // 0 DIN 1055-100, 1 Eurocode, 2 DIN 18800, 3 old standard
+    int Grenzzustand = 0;          // 0 ultimate, 1 serviceability
     int Kombination = 0;
     int OhneImperfektionen = 0;
     int MehrereImperfektionen = 0;
@@ -104,9 +104,9 @@ struct NW_LKGENERIERUNG {
 };
 
 struct NW_NACHWEIS {
-    std::string Name;                 // at most 50 characters
+    std::string Name;  // at most 50 characters
     int Nummer = 0;
-    int Flags = 0;                    // bit 0: activated
+    int Flags = 0;  // bit 0: activated
     int Bereichsmodus[3] = {0, 0, 0};
     std::vector<int> Bereichsliste[3];  // numbers of the selected objects; empty = absent
     int Optionswerte[20] = {};
@@ -143,12 +143,12 @@ struct NW_EditorAktuell {
 
 // State of the check editor's main window that other parts read or set.
 struct NW_VerwaltungDerNachweise {
-    int Regelindex = 0;               // current superposition rule (always 0: DIN 1055-100)
+    int Regelindex = 0;  // current superposition rule (always 0: DIN 1055-100)
     int Fortschrittsanzeige = 0;
-    int Standardfaktorflag = 0;       // quiet: suppresses the messages of the standard factors
-    int KeineLkGenSpeichern = 0;      // forbids saving generation rules
-    int LkGenDialogOffen = 0;         // the generation dialog is open
-    int ImperfektionsModus = 0;       // of the open user-table sheet
+    int Standardfaktorflag = 0;   // quiet: suppresses the messages of the standard factors
+    int KeineLkGenSpeichern = 0;  // forbids saving generation rules
+    int LkGenDialogOffen = 0;     // the generation dialog is open
+    int ImperfektionsModus = 0;   // of the open user-table sheet
     int TabellenStandardindex = 0;
     int TabellenOffen = 0;
     int Listenfarbe = 0;
@@ -156,11 +156,11 @@ struct NW_VerwaltungDerNachweise {
 
 // The general check settings, the tail of the exchange section.
 struct NW_EINSTELLUNGEN {
-    int Snow = 0;                     // 1: the building stands above NN + 1000 m
-    int StahlRegel = 4;               // superposition rule of steel checks
-    int GammaWahl = 1;                // 1 1.35/1.00, 2 1.10/0.90, 3 1.05/0.95
+    int Snow = 0;                                                   // 1: the building stands above NN + 1000 m
+    int StahlRegel = 4;                                             // superposition rule of steel checks
+    int GammaWahl = 1;                                              // 1 1.35/1.00, 2 1.10/0.90, 3 1.05/0.95
     double Beton[8] = {1.5, 1.15, 1.3, 1.0, 1.5, 1.15, 1.5, 1.15};  // gammaC, gammaS per situation
-    int Nutzungsklasse = 0;           // 0, 1, 2 for service class 1, 2, 3
+    int Nutzungsklasse = 0;                                         // 0, 1, 2 for service class 1, 2, 3
     int HolzStandard = 1;
     int KmodStandard = 1;
     int HolzFlag4 = 1;

@@ -36,9 +36,7 @@ NW_Strukturknoten* NeuerKnoten() {
     return k;
 }
 
-int Farbe(int index, int vorgabe) {
-    return index >= 0 && index < NW_ANZAHL_FARBEN ? Zustand().farben[index] : vorgabe;
-}
+int Farbe(int index, int vorgabe) { return index >= 0 && index < NW_ANZAHL_FARBEN ? Zustand().farben[index] : vorgabe; }
 
 void LiesFarben(std::FILE* f) {
     char zeile[200];

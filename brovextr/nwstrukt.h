@@ -8,14 +8,14 @@
 constexpr int NW_ANZAHL_FARBEN = 33;
 
 struct NW_Strukturknoten {
-    int Typ = 0;            // check-type id; 0 for a group and the root
+    int Typ = 0;  // check-type id; 0 for a group and the root
     int Offen = 0;
-    int Font = 0;           // 0x11000 bold, 4096 normal, 0 when the numbers were not read
+    int Font = 0;  // 0x11000 bold, 4096 normal, 0 when the numbers were not read
     int Textfarbe = 0;
     int Symbolfarbe = 0;
     int Hintergrund = 0;
-    int Markiert = 0;       // colour of the selected node
-    std::string Name;       // at most 50 characters
+    int Markiert = 0;  // colour of the selected node
+    std::string Name;  // at most 50 characters
     NW_Strukturknoten* Naechster = nullptr;
     NW_Strukturknoten* Kind = nullptr;
     NW_Strukturknoten* Eltern = nullptr;

@@ -2,10 +2,8 @@
 
 #include "concrete/biegebem.h"
 
-void SetBiegeBetonGesetz(BIEGEQUERSCHNITT* q, double fck, double alpha, double eps_c2, double eps_c2u,
-                         double n, double fyk, double ftk, double eps_su, double Es, double gamma_c,
-                         double gamma_s)
-{
+void SetBiegeBetonGesetz(BIEGEQUERSCHNITT* q, double fck, double alpha, double eps_c2, double eps_c2u, double n,
+                         double fyk, double ftk, double eps_su, double Es, double gamma_c, double gamma_s) {
     q->Beton.fc = alpha * fck / gamma_c;
     q->Beton.eps_cu = eps_c2u;
     q->Beton.eps_c1 = eps_c2;
@@ -24,15 +22,13 @@ void SetBiegeBetonGesetz(BIEGEQUERSCHNITT* q, double fck, double alpha, double e
 
 namespace {
 
-void Gesetze(BIEGEQUERSCHNITT* q, const STB_MATERIAL& m, double gamma_c, double gamma_s)
-{
+void Gesetze(BIEGEQUERSCHNITT* q, const STB_MATERIAL& m, double gamma_c, double gamma_s) {
     SetBiegeBetonGesetz(q, m.Beton.fck, m.Beton.alpha, m.Beton.eps_c2, m.Beton.eps_c2u, m.Beton.n,
-                        m.StahlBiegungNeu.fyk, m.StahlBiegungNeu.ftk, m.StahlBiegungNeu.eps_su,
-                        m.StahlBiegungNeu.Es, gamma_c, gamma_s);
+                        m.StahlBiegungNeu.fyk, m.StahlBiegungNeu.ftk, m.StahlBiegungNeu.eps_su, m.StahlBiegungNeu.Es,
+                        gamma_c, gamma_s);
 }
 
-void Schicht(BIEGEQUERSCHNITT* q, int i, double zo, double zu, double b)
-{
+void Schicht(BIEGEQUERSCHNITT* q, int i, double zo, double zu, double b) {
     q->zo[i] = zo;
     q->zu[i] = zu;
     q->bo[i] = q->bu[i] = q->b0[i] = b;
@@ -41,10 +37,9 @@ void Schicht(BIEGEQUERSCHNITT* q, int i, double zo, double zu, double b)
 
 }  // namespace
 
-int BiegeBemRechteckInt(double h, double b, double c_o, double c_u, STB_MATERIAL material,
-                        double gamma_c, double gamma_s, double N, double M, int /*unbenutzt*/, int Modus,
-                        double* AsOben, double* AsUnten, double* epsOben, double* epsUnten)
-{
+int BiegeBemRechteckInt(double h, double b, double c_o, double c_u, STB_MATERIAL material, double gamma_c,
+                        double gamma_s, double N, double M, int /*unbenutzt*/, int Modus, double* AsOben,
+                        double* AsUnten, double* epsOben, double* epsUnten) {
     BIEGEQUERSCHNITT q{};
     InitBIEGEQUERSCHNITT(&q);
     q.nSchichten = 1;
@@ -65,9 +60,8 @@ int BiegeBemRechteckInt(double h, double b, double c_o, double c_u, STB_MATERIAL
 }
 
 int BiegeBemKastenInt(double h, double b, double t_o, double t_u, double t_w, double c_o, double c_u,
-                      STB_MATERIAL material, double gamma_c, double gamma_s, double N, double M,
-                      int /*unbenutzt*/, int Modus, double* asOben, double* asUnten)
-{
+                      STB_MATERIAL material, double gamma_c, double gamma_s, double N, double M, int /*unbenutzt*/,
+                      int Modus, double* asOben, double* asUnten) {
     BIEGEQUERSCHNITT q{};
     InitBIEGEQUERSCHNITT(&q);
     q.nSchichten = 3;
@@ -89,9 +83,8 @@ int BiegeBemKastenInt(double h, double b, double t_o, double t_u, double t_w, do
 }
 
 int BiegeBemKastenIntAlt(double h, double b, double t_o, double steg, double t_u, double c_o, double c_u,
-                         STB_MATERIAL material, double gamma_c, double gamma_s, double N, double M,
-                         int unbenutzt, int Modus, double* asOben, double* asUnten)
-{
-    return BiegeBemKastenInt(h, b, t_o, t_u, 2.0 * steg, c_o, c_u, material, gamma_c, gamma_s, N, M,
-                             unbenutzt, Modus, asOben, asUnten);
+                         STB_MATERIAL material, double gamma_c, double gamma_s, double N, double M, int unbenutzt,
+                         int Modus, double* asOben, double* asUnten) {
+    return BiegeBemKastenInt(h, b, t_o, t_u, 2.0 * steg, c_o, c_u, material, gamma_c, gamma_s, N, M, unbenutzt, Modus,
+                             asOben, asUnten);
 }

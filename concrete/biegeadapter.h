@@ -5,22 +5,21 @@
 #include "material/core/stbmaterial.h"
 
 // Fills the concrete law and the four steel laws of a section from characteristic values.
-void SetBiegeBetonGesetz(BIEGEQUERSCHNITT* q, double fck, double alpha, double eps_c2, double eps_c2u,
-                         double n, double fyk, double ftk, double eps_su, double Es, double gamma_c,
-                         double gamma_s);
+void SetBiegeBetonGesetz(BIEGEQUERSCHNITT* q, double fck, double alpha, double eps_c2, double eps_c2u, double n,
+                         double fyk, double ftk, double eps_su, double Es, double gamma_c, double gamma_s);
 
 // Rectangle h x b (b = 1.0: a strip of one metre), upper bar c_o below the top, lower bar c_u
 // above the bottom; M about mid-height.  Returns the result of BiegeBemQuerschnitt; a positive
 // result (3 included) is a failed design whatever the outputs hold.
-int BiegeBemRechteckInt(double h, double b, double c_o, double c_u, STB_MATERIAL material,
-                        double gamma_c, double gamma_s, double N, double M, int unbenutzt, int Modus,
-                        double* AsOben, double* AsUnten, double* epsOben, double* epsUnten);
+int BiegeBemRechteckInt(double h, double b, double c_o, double c_u, STB_MATERIAL material, double gamma_c,
+                        double gamma_s, double N, double M, int unbenutzt, int Modus, double* AsOben, double* AsUnten,
+                        double* epsOben, double* epsUnten);
 // Box of height h, flange width b, flanges t_o and t_u, two webs t_w; areas come back divided
 // by b.
 int BiegeBemKastenInt(double h, double b, double t_o, double t_u, double t_w, double c_o, double c_u,
-                      STB_MATERIAL material, double gamma_c, double gamma_s, double N, double M,
-                      int unbenutzt, int Modus, double* asOben, double* asUnten);
+                      STB_MATERIAL material, double gamma_c, double gamma_s, double N, double M, int unbenutzt,
+                      int Modus, double* asOben, double* asUnten);
 // The same with (web value, bottom flange) in places four and five; the box gets 2 x web.
 int BiegeBemKastenIntAlt(double h, double b, double t_o, double steg, double t_u, double c_o, double c_u,
-                         STB_MATERIAL material, double gamma_c, double gamma_s, double N, double M,
-                         int unbenutzt, int Modus, double* asOben, double* asUnten);
+                         STB_MATERIAL material, double gamma_c, double gamma_s, double N, double M, int unbenutzt,
+                         int Modus, double* asOben, double* asUnten);

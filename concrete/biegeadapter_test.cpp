@@ -5,33 +5,32 @@
 
 namespace {
 
-STB_MATERIAL Material()
-{
+STB_MATERIAL Material() {
     STB_MATERIAL m;
     InitSTB_MATERIAL(&m, 1);
     return m;
 }
 
-TEST(BiegeAdapter, SlabStripInBending)
-{
+TEST(BiegeAdapter, SlabStripInBending) {
     double Ao = 0, Au = 0, eo = 0, eu = 0;
-    const int r = BiegeBemRechteckInt(0.20, 1.0, 0.03, 0.04, Material(), 1.5, 1.15, 0.0, 50.0, 0, 0, &Ao, &Au, &eo, &eu);
+    const int r =
+        BiegeBemRechteckInt(0.20, 1.0, 0.03, 0.04, Material(), 1.5, 1.15, 0.0, 50.0, 0, 0, &Ao, &Au, &eo, &eu);
     EXPECT_EQ(r, 0);
     EXPECT_NEAR(Au * 1e4, 7.56, 0.01);
     EXPECT_NEAR(Ao, 0.0, 1e-9);
     EXPECT_NEAR(eo, -0.0035, 1e-9);
 }
 
-TEST(BiegeAdapter, WholeWidthOfARectangleIsNotDivided)
-{
+TEST(BiegeAdapter, WholeWidthOfARectangleIsNotDivided) {
     double Ao1, Au1, Ao2, Au2, eo, eu;
-    ASSERT_EQ(BiegeBemRechteckInt(0.20, 1.0, 0.03, 0.04, Material(), 1.5, 1.15, 0.0, 50.0, 0, 0, &Ao1, &Au1, &eo, &eu), 0);
-    ASSERT_EQ(BiegeBemRechteckInt(0.20, 2.0, 0.03, 0.04, Material(), 1.5, 1.15, 0.0, 100.0, 7, 0, &Ao2, &Au2, &eo, &eu), 0);
+    ASSERT_EQ(BiegeBemRechteckInt(0.20, 1.0, 0.03, 0.04, Material(), 1.5, 1.15, 0.0, 50.0, 0, 0, &Ao1, &Au1, &eo, &eu),
+              0);
+    ASSERT_EQ(BiegeBemRechteckInt(0.20, 2.0, 0.03, 0.04, Material(), 1.5, 1.15, 0.0, 100.0, 7, 0, &Ao2, &Au2, &eo, &eu),
+              0);
     EXPECT_NEAR(Au2, 2.0 * Au1, 1e-6);
 }
 
-TEST(BiegeAdapter, BoxAreasPerWidth)
-{
+TEST(BiegeAdapter, BoxAreasPerWidth) {
     const double h = 0.8, b = 2.0, to = 0.2, tu = 0.25, tw = 0.3;
     double ao, au;
     const int r = BiegeBemKastenInt(h, b, to, tu, tw, 0.05, 0.05, Material(), 1.5, 1.15, 0.0, 600.0, 0, 0, &ao, &au);
@@ -55,7 +54,8 @@ TEST(BiegeAdapter, BoxAreasPerWidth)
     q.zBewUnten = h - 0.05;
     const STB_MATERIAL m = Material();
     SetBiegeBetonGesetz(&q, m.Beton.fck, m.Beton.alpha, m.Beton.eps_c2, m.Beton.eps_c2u, m.Beton.n,
-                        m.StahlBiegungNeu.fyk, m.StahlBiegungNeu.ftk, m.StahlBiegungNeu.eps_su, m.StahlBiegungNeu.Es, 1.5, 1.15);
+                        m.StahlBiegungNeu.fyk, m.StahlBiegungNeu.ftk, m.StahlBiegungNeu.eps_su, m.StahlBiegungNeu.Es,
+                        1.5, 1.15);
     BIEGEERGEBNIS e{};
     ASSERT_EQ(BiegeBemQuerschnitt(&q, 0.0, 600.0, 1.0, 0, &e), 0);
     EXPECT_GT(e.AsUnten, 0.0);
@@ -63,13 +63,14 @@ TEST(BiegeAdapter, BoxAreasPerWidth)
     EXPECT_DOUBLE_EQ(ao, e.AsOben / b);
     // the old argument order gives the same
     double ao2, au2;
-    ASSERT_EQ(BiegeBemKastenIntAlt(h, b, to, tw / 2.0, tu, 0.05, 0.05, Material(), 1.5, 1.15, 0.0, 600.0, 0, 0, &ao2, &au2), 0);
+    ASSERT_EQ(
+        BiegeBemKastenIntAlt(h, b, to, tw / 2.0, tu, 0.05, 0.05, Material(), 1.5, 1.15, 0.0, 600.0, 0, 0, &ao2, &au2),
+        0);
     EXPECT_DOUBLE_EQ(au2, au);
     EXPECT_DOUBLE_EQ(ao2, ao);
 }
 
-TEST(BiegeAdapter, LimitStrainOfTheTensionBarFollowsTheConcreteClass)
-{
+TEST(BiegeAdapter, LimitStrainOfTheTensionBarFollowsTheConcreteClass) {
     BIEGEQUERSCHNITT q{};
     InitBIEGEQUERSCHNITT(&q);
     SetBiegeBetonGesetz(&q, 54999.0, 0.85, -0.002, -0.0035, 2.0, 500000.0, 525000.0, 0.025, 2e8, 1.5, 1.15);
@@ -83,8 +84,7 @@ TEST(BiegeAdapter, LimitStrainOfTheTensionBarFollowsTheConcreteClass)
     EXPECT_DOUBLE_EQ(q.StahlOben.Es_c, 2e8);
 }
 
-TEST(BiegeAdapter, FailedDesignReportsTheFailurePattern)
-{
+TEST(BiegeAdapter, FailedDesignReportsTheFailurePattern) {
     STB_MATERIAL m = Material();
     m.StahlBiegungNeu.Es = 0.0;
     double Ao = 0, Au = 0, eo = 1, eu = 1;
@@ -98,10 +98,10 @@ TEST(BiegeAdapter, FailedDesignReportsTheFailurePattern)
     EXPECT_EQ(au, -0.5);
 }
 
-TEST(BiegeAdapter, SymmetricModeThroughTheRectangle)
-{
+TEST(BiegeAdapter, SymmetricModeThroughTheRectangle) {
     double Ao = 0, Au = 0, eo = 0, eu = 0;
-    const int r = BiegeBemRechteckInt(0.40, 0.40, 0.04, 0.04, Material(), 1.5, 1.15, -2000.0, 150.0, 0, 1, &Ao, &Au, &eo, &eu);
+    const int r =
+        BiegeBemRechteckInt(0.40, 0.40, 0.04, 0.04, Material(), 1.5, 1.15, -2000.0, 150.0, 0, 1, &Ao, &Au, &eo, &eu);
     EXPECT_LE(r, 0);
     EXPECT_GT(Ao, 0.0);
     EXPECT_DOUBLE_EQ(Ao, Au);

@@ -14,8 +14,7 @@
 
 namespace {
 
-bool StahlEntartet(const STAHLGESETZ& s)
-{
+bool StahlEntartet(const STAHLGESETZ& s) {
     if (!(s.Es > 0.0) || !(s.Es_c > 0.0) || !(s.fy > 0.0) || !(s.fy_c > 0.0)) return true;
     // a hardening line that starts and ends at the same strain has no finite slope
     if (std::fabs(s.eps_u) == s.fy / s.Es && s.k * s.fy != s.fy) return true;
@@ -24,32 +23,28 @@ bool StahlEntartet(const STAHLGESETZ& s)
 }
 
 // Laws the design cannot work with are rejected before any search starts.
-bool GesetzeUngueltig(const BIEGEQUERSCHNITT& q, int modus)
-{
+bool GesetzeUngueltig(const BIEGEQUERSCHNITT& q, int modus) {
     const BETONGESETZ& b = q.Beton;
     if (!(b.fc > 0.0) || !(b.eps_c1 < 0.0) || !(b.eps_cu < 0.0)) return true;
     if (StahlEntartet(q.StahlOben) || StahlEntartet(q.StahlUnten)) return true;
     if (modus >= 1 && modus <= 3 && StahlEntartet(q.StahlAllg)) return true;
     if (q.nFest > 0 && modus == 0 && StahlEntartet(q.StahlFest)) return true;
-    if (q.nSchichten < 1 || q.nSchichten > BIEGE_MAX_SCHICHTEN || q.nFest < 0 || q.nFest > BIEGE_MAX_FEST)
-        return true;
+    if (q.nSchichten < 1 || q.nSchichten > BIEGE_MAX_SCHICHTEN || q.nFest < 0 || q.nFest > BIEGE_MAX_FEST) return true;
     return false;
 }
 
 bool Ring(int modus) { return modus == 2 || modus == 3; }
 
-void BetonTiefe(const BiegeKontext& k, const BIEGEERGEBNIS* e, double* z)
-{
+void BetonTiefe(const BiegeKontext& k, const BIEGEERGEBNIS* e, double* z) {
     BETONGESETZ b = k.qs.Beton;
     b.fct = b.eps_ctu = b.eps_ct1 = 0.0;
     double Nc, Mc;
-    BetonSchnittkraefte(&b, k.qs.nSchichten, k.qs.zo, k.qs.zu, k.qs.db, k.qs.b0, e->epsOben, e->epsUnten, 0.0,
-                        k.qs.h, &Nc, &Mc);
+    BetonSchnittkraefte(&b, k.qs.nSchichten, k.qs.zo, k.qs.zu, k.qs.db, k.qs.b0, e->epsOben, e->epsUnten, 0.0, k.qs.h,
+                        &Nc, &Mc);
     *z = std::fabs(Nc) < 1e-5 ? 0.0 : Mc / Nc;
 }
 
-int Abschluss(BiegeKontext& k, int code, int modus, double N, double M, double gammaVorgabe, BIEGEERGEBNIS* e)
-{
+int Abschluss(BiegeKontext& k, int code, int modus, double N, double M, double gammaVorgabe, BIEGEERGEBNIS* e) {
     if (code == 3) {
         BetonTiefe(k, e, &e->zD);
         return 3;
@@ -91,8 +86,7 @@ int Abschluss(BiegeKontext& k, int code, int modus, double N, double M, double g
     return code;
 }
 
-void ZweiStaebeSetzen(BiegeKontext& k, const STAHLGESETZ& oben, const STAHLGESETZ& unten)
-{
+void ZweiStaebeSetzen(BiegeKontext& k, const STAHLGESETZ& oben, const STAHLGESETZ& unten) {
     k.nBew = 2;
     k.zBew[0] = k.qs.zBewOben;
     k.zBew[1] = k.qs.zBewUnten;
@@ -101,8 +95,7 @@ void ZweiStaebeSetzen(BiegeKontext& k, const STAHLGESETZ& oben, const STAHLGESET
     k.ABew[0] = k.ABew[1] = 0.0;
 }
 
-int Symmetrisch(BiegeKontext& k, const BIEGEQUERSCHNITT& section, double N, double M, double gV, BIEGEERGEBNIS* e)
-{
+int Symmetrisch(BiegeKontext& k, const BIEGEQUERSCHNITT& section, double N, double M, double gV, BIEGEERGEBNIS* e) {
     k.qs = section;
     k.qs.nFest = 0;
     ZweiStaebeSetzen(k, k.qs.StahlAllg, k.qs.StahlAllg);
@@ -138,8 +131,7 @@ int Symmetrisch(BiegeKontext& k, const BIEGEQUERSCHNITT& section, double N, doub
 }
 
 int RingVerfahren(BiegeKontext& k, BIEGEQUERSCHNITT* section, double N, double M, double gV, int modus,
-                  BIEGEERGEBNIS* e)
-{
+                  BIEGEERGEBNIS* e) {
     double anteil = (modus == 3 && section->AnteilInnen > 0.0) ? section->AnteilInnen : 0.0;
     const double pi = 3.14159265358979323846;
     for (int runde = 0; runde < 100000; ++runde) {
@@ -183,9 +175,8 @@ int RingVerfahren(BiegeKontext& k, BIEGEQUERSCHNITT* section, double N, double M
 
 }  // namespace
 
-int BiegeBemZweiStabVerfahren(BiegeKontext& k, const BIEGEQUERSCHNITT& section, double N, double M,
-                              double gV, int Modus, BIEGEERGEBNIS* e)
-{
+int BiegeBemZweiStabVerfahren(BiegeKontext& k, const BIEGEQUERSCHNITT& section, double N, double M, double gV,
+                              int Modus, BIEGEERGEBNIS* e) {
     k.qs = section;
     ZweiStaebeSetzen(k, k.qs.StahlOben, k.qs.StahlUnten);
     int code = BiegeBemZweiStaebe(k, e, N, M, gV);
@@ -200,8 +191,10 @@ int BiegeBemZweiStabVerfahren(BiegeKontext& k, const BIEGEQUERSCHNITT& section, 
         }
         double nu = 0.0, eo = 0.0, eu = 0.0;
         Bruchsicherheit(&k.qs, As, k.zBew, 2, N, M, 0, &nu, &eo, &eu);
-        if (nu >= e->gamma) code = BiegeBemZweiStaebe(k, e, N, M, nu);
-        else code = 0;
+        if (nu >= e->gamma)
+            code = BiegeBemZweiStaebe(k, e, N, M, nu);
+        else
+            code = 0;
         if (code <= 0 && ((e->AsOben > 1e-6 && e->AsUnten > 1e-6) || e->AsOben < -1e-6 || e->AsUnten < -1e-6)) {
             code = 1;
         } else {
@@ -237,8 +230,7 @@ int BiegeBemZweiStabVerfahren(BiegeKontext& k, const BIEGEQUERSCHNITT& section, 
 }
 
 int BiegeBemQuerschnitt(BIEGEQUERSCHNITT* section, double N, double M, double gammaVorgabe, int Modus,
-                        BIEGEERGEBNIS* result)
-{
+                        BIEGEERGEBNIS* result) {
     LoescheBIEGEERGEBNIS(result);
     const int modus = (Modus >= 1 && Modus <= 3) ? Modus : 0;
     if (GesetzeUngueltig(*section, modus)) {

@@ -13,5 +13,5 @@ int BiegeBemQuerschnitt(BIEGEQUERSCHNITT* section, double N, double M, double ga
 
 // The two-bar procedure of mode 0 with its final evaluation on the given section, which becomes
 // the working copy of the context.
-int BiegeBemZweiStabVerfahren(BiegeKontext& k, const BIEGEQUERSCHNITT& section, double N, double M,
-                              double gammaVorgabe, int Modus, BIEGEERGEBNIS* result);
+int BiegeBemZweiStabVerfahren(BiegeKontext& k, const BIEGEQUERSCHNITT& section, double N, double M, double gammaVorgabe,
+                              int Modus, BIEGEERGEBNIS* result);

@@ -14,8 +14,7 @@ namespace {
 
 // Slab strip 1.0 x 0.2 m of C25/30 with BSt 500, bars 0.03 below the top and 0.04 above the
 // bottom.
-BIEGEQUERSCHNITT Platte()
-{
+BIEGEQUERSCHNITT Platte() {
     BIEGEQUERSCHNITT q{};
     InitBIEGEQUERSCHNITT(&q);
     q.zBewOben = 0.03;
@@ -25,8 +24,7 @@ BIEGEQUERSCHNITT Platte()
 }
 
 // Column 0.4 x 0.4 m with bars 0.04 from the edges.
-BIEGEQUERSCHNITT Stuetze()
-{
+BIEGEQUERSCHNITT Stuetze() {
     BIEGEQUERSCHNITT q = Platte();
     q.h = 0.4;
     q.zu[0] = 0.4;
@@ -37,8 +35,7 @@ BIEGEQUERSCHNITT Stuetze()
     return q;
 }
 
-BIEGEQUERSCHNITT Kreis(double r, double rBew)
-{
+BIEGEQUERSCHNITT Kreis(double r, double rBew) {
     BIEGEQUERSCHNITT q = Platte();
     InitKreisLagen(&q, r, 0.0);
     q.rAussen = rBew;
@@ -46,8 +43,7 @@ BIEGEQUERSCHNITT Kreis(double r, double rBew)
     return q;
 }
 
-TEST(BiegeBem, OtherModesDesignLikeModeZero)
-{
+TEST(BiegeBem, OtherModesDesignLikeModeZero) {
     BIEGEERGEBNIS e0{}, e1{}, e4{};
     BIEGEQUERSCHNITT q = Platte();
     ASSERT_EQ(BiegeBemQuerschnitt(&q, 0.0, 50.0, 1.0, 0, &e0), 0);
@@ -63,8 +59,7 @@ TEST(BiegeBem, OtherModesDesignLikeModeZero)
     EXPECT_EQ(e4.epsOben, e0.epsOben);
 }
 
-TEST(BiegeBem, NegativeMomentPutsTheSteelOnTop)
-{
+TEST(BiegeBem, NegativeMomentPutsTheSteelOnTop) {
     BIEGEQUERSCHNITT q = Platte();
     q.zBewUnten = 0.17;  // symmetric bars
     BIEGEERGEBNIS p{}, n{};
@@ -76,8 +71,7 @@ TEST(BiegeBem, NegativeMomentPutsTheSteelOnTop)
     EXPECT_NEAR(n.zZ, 0.03, 1e-9);
 }
 
-TEST(BiegeBem, ConsecutiveDesignsDoNotShareState)
-{
+TEST(BiegeBem, ConsecutiveDesignsDoNotShareState) {
     BIEGEQUERSCHNITT q = Platte();
     BIEGEERGEBNIS vorher{};
     ASSERT_EQ(BiegeBemQuerschnitt(&q, 0.0, 50.0, 1.0, 0, &vorher), 0);
@@ -92,8 +86,7 @@ TEST(BiegeBem, ConsecutiveDesignsDoNotShareState)
     EXPECT_EQ(nachher.zD, vorher.zD);
 }
 
-TEST(BiegeBem, SymmetricColumnDesign)
-{
+TEST(BiegeBem, SymmetricColumnDesign) {
     BIEGEQUERSCHNITT q = Stuetze();
     BIEGEERGEBNIS e{};
     ASSERT_EQ(BiegeBemQuerschnitt(&q, -1500.0, 150.0, 1.0, 1, &e), 0);
@@ -107,8 +100,7 @@ TEST(BiegeBem, SymmetricColumnDesign)
     EXPECT_NEAR(MR, 150.0, 0.05);
 }
 
-TEST(BiegeBem, RingReinforcementOfACircle)
-{
+TEST(BiegeBem, RingReinforcementOfACircle) {
     BIEGEQUERSCHNITT q = Kreis(0.3, 0.25);
     BIEGEERGEBNIS e{};
     ASSERT_LE(BiegeBemQuerschnitt(&q, -1000.0, 400.0, 1.0, 2, &e), 0);
@@ -122,8 +114,7 @@ TEST(BiegeBem, RingReinforcementOfACircle)
     EXPECT_GT(e.zZ, q.zs);
 }
 
-TEST(BiegeBem, InnerRingShareIsTruncatedToWholeBars)
-{
+TEST(BiegeBem, InnerRingShareIsTruncatedToWholeBars) {
     BIEGEQUERSCHNITT q = Kreis(0.3, 0.25);
     q.AnteilInnen = 0.1;
     BIEGEERGEBNIS e{};
@@ -139,8 +130,7 @@ TEST(BiegeBem, InnerRingShareIsTruncatedToWholeBars)
     EXPECT_DOUBLE_EQ(e.AnteilInnen, 0.5);
 }
 
-TEST(BiegeBem, InnerRingThatWouldNeedMoreThan32Bars)
-{
+TEST(BiegeBem, InnerRingThatWouldNeedMoreThan32Bars) {
     BIEGEQUERSCHNITT q = Kreis(0.3, 0.25);
     q.AnteilInnen = 0.5;
     q.AsMaxAussen = 1e-6;  // the outer ring may hold almost nothing
@@ -151,8 +141,7 @@ TEST(BiegeBem, InnerRingThatWouldNeedMoreThan32Bars)
     EXPECT_FALSE(q.Status & 4);
 }
 
-TEST(BiegeBem, MinimumReinforcementGoverns)
-{
+TEST(BiegeBem, MinimumReinforcementGoverns) {
     BIEGEQUERSCHNITT q = Platte();
     BIEGEERGEBNIS ohne{};
     ASSERT_EQ(BiegeBemQuerschnitt(&q, 0.0, 5.0, 1.0, 0, &ohne), 0);
@@ -179,8 +168,7 @@ TEST(BiegeBem, MinimumReinforcementGoverns)
     EXPECT_FALSE(leer.Status & 1);
 }
 
-TEST(BiegeBem, MinimumWithoutBarsGoesToTheTensionBar)
-{
+TEST(BiegeBem, MinimumWithoutBarsGoesToTheTensionBar) {
     BIEGEQUERSCHNITT q = Platte();
     q.rhoMin = 0.8;
     double As[2] = {0.0, 0.0};
@@ -202,8 +190,7 @@ TEST(BiegeBem, MinimumWithoutBarsGoesToTheTensionBar)
     EXPECT_EQ(f.Status, 0);
 }
 
-TEST(BiegeBem, SymmetricFallbackKeepsTheMinimumReinforcement)
-{
+TEST(BiegeBem, SymmetricFallbackKeepsTheMinimumReinforcement) {
     // 0.4 x 0.4 m column with the default laws under the variable factor: the symmetric
     // strategies find no state and the two-bar procedure designs the section.
     auto stuetze = [](double rhoMin) {
@@ -232,8 +219,7 @@ TEST(BiegeBem, SymmetricFallbackKeepsTheMinimumReinforcement)
     EXPECT_DOUBLE_EQ(b.AsGesamt, b.AsOben + b.AsUnten);
 }
 
-TEST(BiegeBem, FixedLayersTakePartOfTheSteel)
-{
+TEST(BiegeBem, FixedLayersTakePartOfTheSteel) {
     BIEGEQUERSCHNITT q = Platte();
     q.nFest = 1;
     q.AFest[0] = 0.0004;
@@ -255,14 +241,14 @@ TEST(BiegeBem, FixedLayersTakePartOfTheSteel)
     EXPECT_EQ(m.nFest, 0);
 }
 
-TEST(BiegeBem, DegenerateLawsAreRejected)
-{
+TEST(BiegeBem, DegenerateLawsAreRejected) {
     struct Fall {
         const char* name;
         void (*aendern)(BIEGEQUERSCHNITT*);
     } faelle[] = {
         {"no modulus", [](BIEGEQUERSCHNITT* q) { q->StahlUnten.Es = 0.0; }},
-        {"hardening without length", [](BIEGEQUERSCHNITT* q) { q->StahlOben.eps_u = q->StahlOben.fy / q->StahlOben.Es; }},
+        {"hardening without length",
+         [](BIEGEQUERSCHNITT* q) { q->StahlOben.eps_u = q->StahlOben.fy / q->StahlOben.Es; }},
         {"no concrete strength", [](BIEGEQUERSCHNITT* q) { q->Beton.fc = 0.0; }},
     };
     for (const Fall& f : faelle) {
@@ -276,8 +262,7 @@ TEST(BiegeBem, DegenerateLawsAreRejected)
     }
 }
 
-TEST(BiegeBem, MirroredCompressionDesignWithoutFixedLayersIgnoresThem)
-{
+TEST(BiegeBem, MirroredCompressionDesignWithoutFixedLayersIgnoresThem) {
     // A compressive force between the bars with M < 0: the design without the fixed layers
     // must not take them in through the mirrored section.
     BIEGEQUERSCHNITT q = Platte();
@@ -296,9 +281,10 @@ TEST(BiegeBem, MirroredCompressionDesignWithoutFixedLayersIgnoresThem)
 
 namespace {
 
-TEST(BiegeBemSymmetrisch, WalkMeetsTheLoadWithEqualAreas)
-{
-    struct Fall { double N, M, g; } faelle[] = {
+TEST(BiegeBemSymmetrisch, WalkMeetsTheLoadWithEqualAreas) {
+    struct Fall {
+        double N, M, g;
+    } faelle[] = {
         {-1500.0, 150.0, 1.0}, {-1500.0, -150.0, 1.0}, {0.0, 120.0, 1.0}, {400.0, 60.0, 1.0}, {-2500.0, 200.0, 0.0}};
     for (const Fall& f : faelle) {
         BiegeKontext k;
@@ -318,8 +304,7 @@ TEST(BiegeBemSymmetrisch, WalkMeetsTheLoadWithEqualAreas)
     }
 }
 
-TEST(BiegeBemSymmetrisch, NegligibleMoment)
-{
+TEST(BiegeBemSymmetrisch, NegligibleMoment) {
     BiegeKontext k;
     k.qs = Stuetze();
     k.nBew = 2;

@@ -15,8 +15,7 @@ struct Seite {
     int unten;
 };
 
-Seite SeiteVon(const BIEGEQUERSCHNITT* q, int unten)
-{
+Seite SeiteVon(const BIEGEQUERSCHNITT* q, int unten) {
     Seite s{};
     s.unten = unten;
     s.eps_c1 = q->Beton.eps_c1;
@@ -40,9 +39,8 @@ struct Bewertung {
     double rN, rM, A, g, MR, Nc, Mc;
 };
 
-Bewertung Bewerte(const BIEGEQUERSCHNITT* q, const STAHLGESETZ* laws, const double* z, int n,
-                  const Seite& s, double e1, double e2, double gamma_given, double N, double M)
-{
+Bewertung Bewerte(const BIEGEQUERSCHNITT* q, const STAHLGESETZ* laws, const double* z, int n, const Seite& s, double e1,
+                  double e2, double gamma_given, double N, double M) {
     Bewertung b{};
     const double es = DehnungAufGerade(s.z1, e1, s.z2, e2, s.zs);
     b.g = GammaRegel(gamma_given, es);
@@ -56,8 +54,7 @@ Bewertung Bewerte(const BIEGEQUERSCHNITT* q, const STAHLGESETZ* laws, const doub
 
 }  // namespace
 
-double MomentenRestDIN1045(double s, void* params)
-{
+double MomentenRestDIN1045(double s, void* params) {
     const MOMENTENRESTPARAM& p = *static_cast<const MOMENTENRESTPARAM*>(params);
     const Seite sd = SeiteVon(p.q, p.unten);
     double e1 = p.e1, e2 = p.e2;
@@ -65,9 +62,7 @@ double MomentenRestDIN1045(double s, void* params)
     return Bewerte(p.q, p.gesetze, p.z, p.n, sd, e1, e2, p.gamma_given, p.N, p.M).rM;
 }
 
-int BiegeBemIterationDIN1045(BiegeKontext& k, int n, BIEGEERGEBNIS* e, double N, double M,
-                             double gamma_given)
-{
+int BiegeBemIterationDIN1045(BiegeKontext& k, int n, BIEGEERGEBNIS* e, double N, double M, double gamma_given) {
     const BIEGEQUERSCHNITT* q = &k.qs;
     STAHLGESETZ laws[BIEGE_MAX_STAEBE];
     n = std::clamp(n, 0, BIEGE_MAX_STAEBE);
@@ -119,7 +114,8 @@ int BiegeBemIterationDIN1045(BiegeKontext& k, int n, BIEGEERGEBNIS* e, double N,
             double gelaufen = 0.0;
             while (true) {
                 const double pe1 = e1, pe2 = e2;
-                const int r = DehnungsebeneSchritt(&e1, &e2, sd.z1, sd.zs, sd.z2, sd.zp, sd.eps_su, sd.eps_c1, sd.eps_cu, step);
+                const int r =
+                    DehnungsebeneSchritt(&e1, &e2, sd.z1, sd.zs, sd.z2, sd.zp, sd.eps_su, sd.eps_c1, sd.eps_cu, step);
                 b = Bewerte(q, laws, z, n, sd, e1, e2, gamma_given, N, M);
                 A = b.A;
                 g = b.g;
@@ -143,7 +139,8 @@ int BiegeBemIterationDIN1045(BiegeKontext& k, int n, BIEGEERGEBNIS* e, double N,
                     }
                     MOMENTENRESTPARAM p{pe1, pe2, q, laws, n, z, gamma_given, N, M, unten};
                     int status = 0;
-                    const double s = NullstelleSuchen(0.0, step, MomentenRestDIN1045, 1000, 1e-20, 0.1 * tolM, &p, &status);
+                    const double s =
+                        NullstelleSuchen(0.0, step, MomentenRestDIN1045, 1000, 1e-20, 0.1 * tolM, &p, &status);
                     if (status > 0) {
                         double f1 = pe1, f2 = pe2;
                         DehnungsebeneSchritt(&f1, &f2, sd.z1, sd.zs, sd.z2, sd.zp, sd.eps_su, sd.eps_c1, sd.eps_cu, s);

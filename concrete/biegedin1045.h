@@ -6,8 +6,7 @@
 
 // Works on the working copy and the design-bar depths of the context; 0 found, 1 not found (the
 // result then holds the last state).
-int BiegeBemIterationDIN1045(BiegeKontext& k, int n, BIEGEERGEBNIS* e, double N, double M,
-                             double gamma_given);
+int BiegeBemIterationDIN1045(BiegeKontext& k, int n, BIEGEERGEBNIS* e, double N, double M, double gamma_given);
 
 // Parameters of MomentenRestDIN1045.
 struct MOMENTENRESTPARAM {

@@ -9,8 +9,7 @@
 namespace {
 
 // Column 0.4 x 0.4 m with symmetric bars 0.04 from the edges.
-BiegeKontext Stuetze()
-{
+BiegeKontext Stuetze() {
     BiegeKontext k;
     InitBIEGEQUERSCHNITT(&k.qs);
     k.qs.h = 0.4;
@@ -26,9 +25,10 @@ BiegeKontext Stuetze()
     return k;
 }
 
-TEST(BiegeDIN1045, SafetyFactorFromTheSteelStrain)
-{
-    struct { double eps, g; } faelle[] = {{0.003, 1.75}, {0.01, 1.75}, {0.0015, 1.925}, {0.0, 2.1}, {-0.001, 2.1}};
+TEST(BiegeDIN1045, SafetyFactorFromTheSteelStrain) {
+    struct {
+        double eps, g;
+    } faelle[] = {{0.003, 1.75}, {0.01, 1.75}, {0.0015, 1.925}, {0.0, 2.1}, {-0.001, 2.1}};
     for (auto f : faelle) EXPECT_NEAR(GammaDIN1045(f.eps), f.g, 1e-12) << f.eps;
     EXPECT_EQ(GammaRegel(1.5, 0.0), 1.5);
     EXPECT_EQ(GammaRegel(0.0, 0.0), 2.1);
@@ -36,8 +36,7 @@ TEST(BiegeDIN1045, SafetyFactorFromTheSteelStrain)
 
 // The found state carries gamma N and gamma M with the common area, and gamma follows from
 // the strain of the tension bar.
-void PruefeGleichgewicht(const BiegeKontext& k, const BIEGEERGEBNIS& e, double N, double M, double gammaVorgabe)
-{
+void PruefeGleichgewicht(const BiegeKontext& k, const BIEGEERGEBNIS& e, double N, double M, double gammaVorgabe) {
     double NR, MR;
     const double As[2] = {e.AsOben, e.AsUnten};
     QuerschnittSchnittkraefte(&k.qs, As, k.zBew, 2, e.epsOben, e.epsUnten, 1, &NR, &MR);
@@ -50,9 +49,10 @@ void PruefeGleichgewicht(const BiegeKontext& k, const BIEGEERGEBNIS& e, double N
     EXPECT_EQ(e.zZ, -1.0);
 }
 
-TEST(BiegeDIN1045, SymmetricColumnUnderTheVariableFactor)
-{
-    struct Fall { double N, M, gMin, gMax; } faelle[] = {
+TEST(BiegeDIN1045, SymmetricColumnUnderTheVariableFactor) {
+    struct Fall {
+        double N, M, gMin, gMax;
+    } faelle[] = {
         {0.0, 150.0, 1.75, 1.75},      // bending: the steel strain reaches 3 per mille
         {-2500.0, 200.0, 1.75, 2.1},   // large compression with a moment
         {-4000.0, 0.0, 2.1, 2.1},      // centric compression
@@ -69,8 +69,7 @@ TEST(BiegeDIN1045, SymmetricColumnUnderTheVariableFactor)
     }
 }
 
-TEST(BiegeDIN1045, GivenFactorIsUsedUnchanged)
-{
+TEST(BiegeDIN1045, GivenFactorIsUsedUnchanged) {
     BiegeKontext k = Stuetze();
     BIEGEERGEBNIS e{};
     ASSERT_EQ(BiegeBemIterationDIN1045(k, 2, &e, -1000.0, 150.0, 1.5), 0);
@@ -78,8 +77,7 @@ TEST(BiegeDIN1045, GivenFactorIsUsedUnchanged)
     PruefeGleichgewicht(k, e, -1000.0, 150.0, 1.5);
 }
 
-TEST(BiegeDIN1045, SmallCompressionTheConcreteCarries)
-{
+TEST(BiegeDIN1045, SmallCompressionTheConcreteCarries) {
     BiegeKontext k = Stuetze();
     BIEGEERGEBNIS e{};
     ASSERT_EQ(BiegeBemIterationDIN1045(k, 2, &e, -300.0, 5.0, 0.0), 0);

@@ -5,26 +5,18 @@
 
 #include "base/ingo.h"
 
-double BetonSargin(double f, double k, double eta)
-{
-    return f * (k * eta - eta * eta) / (1.0 + (k - 2.0) * eta);
-}
+double BetonSargin(double f, double k, double eta) { return f * (k * eta - eta * eta) / (1.0 + (k - 2.0) * eta); }
 
-double BetonParabel(double f, double n, double eta)
-{
-    return f * (1.0 - PowSicher(1.0 - eta, n));
-}
+double BetonParabel(double f, double n, double eta) { return f * (1.0 - PowSicher(1.0 - eta, n)); }
 
 namespace {
 
-double Kurve(int art, double f, double n, double eta)
-{
+double Kurve(int art, double f, double n, double eta) {
     return art == 1 ? BetonSargin(f, n, eta) : BetonParabel(f, n, eta);
 }
 
 // Closed-form part of constant stress s over z1..z2.
-void KonstantStreifen(double s, double b0, double db, double z1, double z2, double* N, double* M)
-{
+void KonstantStreifen(double s, double b0, double db, double z1, double z2, double* N, double* M) {
     if (z2 <= z1) return;
     const double d1 = z2 - z1;
     const double d2 = z2 * z2 - z1 * z1;
@@ -35,8 +27,7 @@ void KonstantStreifen(double s, double b0, double db, double z1, double z2, doub
 
 }  // namespace
 
-double BetonSpannung(const BETONGESETZ* law, double eps)
-{
+double BetonSpannung(const BETONGESETZ* law, double eps) {
     if (eps > law->eps_ctu) return 0.0;
     if (eps > 0.0) {
         if (eps >= law->eps_ct1) return law->fct;
@@ -46,8 +37,7 @@ double BetonSpannung(const BETONGESETZ* law, double eps)
     return -law->fc;
 }
 
-double StahlSpannung(const STAHLGESETZ* s, const BETONGESETZ* concrete, double eps)
-{
+double StahlSpannung(const STAHLGESETZ* s, const BETONGESETZ* concrete, double eps) {
     const bool zug = eps > 0.0;
     const double E = zug ? s->Es : s->Es_c;
     const double fy = zug ? s->fy : s->fy_c;
@@ -69,15 +59,13 @@ double StahlSpannung(const STAHLGESETZ* s, const BETONGESETZ* concrete, double e
     return sigma;
 }
 
-void BetonGaussStreifen(int art, double* N, double* M, double b0, double db, double z1, double z2,
-                        double eps0, double kappa, double f, double eps_ref, double exponent)
-{
+void BetonGaussStreifen(int art, double* N, double* M, double b0, double db, double z1, double z2, double eps0,
+                        double kappa, double f, double eps_ref, double exponent) {
     static const double t3[3] = {0.11270166537926, 0.5, 0.88729833462074};
     static const double w3[3] = {5.0 / 18.0, 4.0 / 9.0, 5.0 / 18.0};
-    static const double t5[5] = {0.04691007703066802, 0.2307653449471585, 0.5, 0.7692346550528415,
-                                 0.9530899229693319};
-    static const double w5[5] = {0.1184634425280945, 0.239314335249683, 0.2844444444444445,
-                                 0.239314335249683, 0.1184634425280945};
+    static const double t5[5] = {0.04691007703066802, 0.2307653449471585, 0.5, 0.7692346550528415, 0.9530899229693319};
+    static const double w5[5] = {0.1184634425280945, 0.239314335249683, 0.2844444444444445, 0.239314335249683,
+                                 0.1184634425280945};
     const bool fuenf = art == 1 || exponent > 2.5 || std::fabs(db) > 0.1 * b0;
     const int n = fuenf ? 5 : 3;
     const double* t = fuenf ? t5 : t3;
@@ -93,10 +81,8 @@ void BetonGaussStreifen(int art, double* N, double* M, double b0, double db, dou
     }
 }
 
-void BetonSchnittkraefte(const BETONGESETZ* law, int nSchichten, const double* zo, const double* zu,
-                         const double* db, const double* b0, double eps_a, double eps_b, double z_a,
-                         double z_b, double* N, double* M)
-{
+void BetonSchnittkraefte(const BETONGESETZ* law, int nSchichten, const double* zo, const double* zu, const double* db,
+                         const double* b0, double eps_a, double eps_b, double z_a, double z_b, double* N, double* M) {
     *N = 0.0;
     *M = 0.0;
     if (z_b <= 0.0) return;
@@ -124,28 +110,33 @@ void BetonSchnittkraefte(const BETONGESETZ* law, int nSchichten, const double* z
             // compression above z0, plateau above zc1
             KonstantStreifen(-law->fc, b0[i], db[i], o, std::min(u, zc1), N, M);
             const double p1 = std::max(o, zc1), p2 = std::min(u, z0);
-            if (p2 > p1) BetonGaussStreifen(law->art, N, M, b0[i], db[i], p1, p2, eps0, kappa, law->fc, ec1, law->exponent);
+            if (p2 > p1)
+                BetonGaussStreifen(law->art, N, M, b0[i], db[i], p1, p2, eps0, kappa, law->fc, ec1, law->exponent);
             if (zugBeton) {
                 const double t1 = std::max(o, z0), t2 = std::min(u, zct1);
-                if (t2 > t1) BetonGaussStreifen(law->art, N, M, b0[i], db[i], t1, t2, eps0, kappa, -law->fct, ect1, law->exponent);
+                if (t2 > t1)
+                    BetonGaussStreifen(law->art, N, M, b0[i], db[i], t1, t2, eps0, kappa, -law->fct, ect1,
+                                       law->exponent);
                 KonstantStreifen(law->fct, b0[i], db[i], std::max(o, zct1), std::min(u, zctu), N, M);
             }
         } else {
             // compression below z0, plateau below zc1
             KonstantStreifen(-law->fc, b0[i], db[i], std::max(o, zc1), u, N, M);
             const double p1 = std::max(o, z0), p2 = std::min(u, zc1);
-            if (p2 > p1) BetonGaussStreifen(law->art, N, M, b0[i], db[i], p1, p2, eps0, kappa, law->fc, ec1, law->exponent);
+            if (p2 > p1)
+                BetonGaussStreifen(law->art, N, M, b0[i], db[i], p1, p2, eps0, kappa, law->fc, ec1, law->exponent);
             if (zugBeton) {
                 const double t1 = std::max(o, zct1), t2 = std::min(u, z0);
-                if (t2 > t1) BetonGaussStreifen(law->art, N, M, b0[i], db[i], t1, t2, eps0, kappa, -law->fct, ect1, law->exponent);
+                if (t2 > t1)
+                    BetonGaussStreifen(law->art, N, M, b0[i], db[i], t1, t2, eps0, kappa, -law->fct, ect1,
+                                       law->exponent);
                 KonstantStreifen(law->fct, b0[i], db[i], std::max(o, zctu), std::min(u, zct1), N, M);
             }
         }
     }
 }
 
-double LagenSchwerpunkt(const BIEGEQUERSCHNITT* q)
-{
+double LagenSchwerpunkt(const BIEGEQUERSCHNITT* q) {
     double sa = 0.0, sz = 0.0;
     for (int i = 0; i < q->nSchichten; ++i) {
         const double t = q->zu[i] - q->zo[i];
@@ -159,8 +150,7 @@ double LagenSchwerpunkt(const BIEGEQUERSCHNITT* q)
     return sz / sa;
 }
 
-void InitPlattenbalkenLagen(BIEGEQUERSCHNITT* q, double h, double hf, double bf, double bw)
-{
+void InitPlattenbalkenLagen(BIEGEQUERSCHNITT* q, double h, double hf, double bf, double bw) {
     q->nSchichten = 2;
     q->h = h;
     q->zo[0] = 0.0;
@@ -176,8 +166,7 @@ void InitPlattenbalkenLagen(BIEGEQUERSCHNITT* q, double h, double hf, double bf,
     q->zs = (A1 + A2 > 0.0) ? (A1 * hf / 2.0 + A2 * (hf + (h - hf) / 2.0)) / (A1 + A2) : 0.0;
 }
 
-int InitKreisLagen(BIEGEQUERSCHNITT* q, double ra, double ri)
-{
+int InitKreisLagen(BIEGEQUERSCHNITT* q, double ra, double ri) {
     const double pi = 3.14159265358979323846;
     const double theta = 2.0 * pi / 128.0;
     const double c = std::sqrt(theta / std::sin(theta));

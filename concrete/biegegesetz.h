@@ -13,14 +13,13 @@ double StahlSpannung(const STAHLGESETZ* steel, const BETONGESETZ* concrete, doub
 // Adds to *N and *M the integral of sigma(z) b(z) dz and sigma(z) b(z) z dz over z1..z2 with
 // b(z) = b0 + db z and the strain eps0 + kappa z (per mille); sigma is the curve of strength f
 // at |strain / eps_ref|.
-void BetonGaussStreifen(int art, double* N, double* M, double b0, double db, double z1, double z2,
-                        double eps0, double kappa, double f, double eps_ref, double exponent);
+void BetonGaussStreifen(int art, double* N, double* M, double b0, double db, double z1, double z2, double eps0,
+                        double kappa, double f, double eps_ref, double exponent);
 
 // Concrete resultant of all layers for the strain line through (z_a, eps_a) and (z_b, eps_b);
 // the moment is about depth 0.
-void BetonSchnittkraefte(const BETONGESETZ* law, int nSchichten, const double* zo, const double* zu,
-                         const double* db, const double* b0, double eps_a, double eps_b, double z_a,
-                         double z_b, double* N, double* M);
+void BetonSchnittkraefte(const BETONGESETZ* law, int nSchichten, const double* zo, const double* zu, const double* db,
+                         const double* b0, double eps_a, double eps_b, double z_a, double z_b, double* N, double* M);
 
 double LagenSchwerpunkt(const BIEGEQUERSCHNITT* q);
 void InitPlattenbalkenLagen(BIEGEQUERSCHNITT* q, double h, double hf, double bf, double bw);

@@ -6,15 +6,13 @@
 
 namespace {
 
-BIEGEQUERSCHNITT Rechteck()
-{
+BIEGEQUERSCHNITT Rechteck() {
     BIEGEQUERSCHNITT q{};
     InitBIEGEQUERSCHNITT(&q);
     return q;
 }
 
-TEST(BiegeGesetz, InitialisedRecordIsTheDefaultRectangle)
-{
+TEST(BiegeGesetz, InitialisedRecordIsTheDefaultRectangle) {
     BIEGEQUERSCHNITT q{};
     q.zo[1] = 7.0;
     q.nFest = 3;
@@ -31,8 +29,7 @@ TEST(BiegeGesetz, InitialisedRecordIsTheDefaultRectangle)
     EXPECT_DOUBLE_EQ(q.Reserve, 100.0);
 }
 
-TEST(BiegeGesetz, ConcreteStressOfParabolaAndTension)
-{
+TEST(BiegeGesetz, ConcreteStressOfParabolaAndTension) {
     BETONGESETZ b = Rechteck().Beton;
     EXPECT_DOUBLE_EQ(BetonSpannung(&b, -0.001), -13125.0);
     EXPECT_DOUBLE_EQ(BetonSpannung(&b, -0.003), -17500.0);  // plateau, also beyond eps_cu
@@ -48,8 +45,7 @@ TEST(BiegeGesetz, ConcreteStressOfParabolaAndTension)
     EXPECT_NEAR(BetonSpannung(&b, -0.001), BetonSargin(-17500.0, 2.0, 0.5), 1e-9);
 }
 
-TEST(BiegeGesetz, SteelStressWithHardeningAndDisplacedConcrete)
-{
+TEST(BiegeGesetz, SteelStressWithHardeningAndDisplacedConcrete) {
     BIEGEQUERSCHNITT q = Rechteck();
     STAHLGESETZ s = q.StahlUnten;
     EXPECT_DOUBLE_EQ(StahlSpannung(&s, nullptr, 0.01), 500000.0);
@@ -66,8 +62,7 @@ TEST(BiegeGesetz, SteelStressWithHardeningAndDisplacedConcrete)
     EXPECT_DOUBLE_EQ(StahlSpannung(&a, &q.Beton, -0.0035), -500000.0 + 17500.0);
 }
 
-TEST(BiegeGesetz, ConcreteResultantInClosedForm)
-{
+TEST(BiegeGesetz, ConcreteResultantInClosedForm) {
     BIEGEQUERSCHNITT q = Rechteck();
     double N, M;
     // uniform strain
@@ -89,8 +84,7 @@ TEST(BiegeGesetz, ConcreteResultantInClosedForm)
     EXPECT_EQ(N, 0.0);
 }
 
-TEST(BiegeGesetz, CompressionAtTheBottomMirrorsTheTop)
-{
+TEST(BiegeGesetz, CompressionAtTheBottomMirrorsTheTop) {
     BIEGEQUERSCHNITT q = Rechteck();
     double N1, M1, N2, M2;
     BetonSchnittkraefte(&q.Beton, 1, q.zo, q.zu, q.db, q.b0, -0.0035, 0.002, 0.0, 0.2, &N1, &M1);
@@ -99,8 +93,7 @@ TEST(BiegeGesetz, CompressionAtTheBottomMirrorsTheTop)
     EXPECT_NEAR(M2 - N2 * 0.1, -(M1 - N1 * 0.1), 1e-9);
 }
 
-TEST(BiegeGesetz, CircleLayersHaveTheCircleArea)
-{
+TEST(BiegeGesetz, CircleLayersHaveTheCircleArea) {
     BIEGEQUERSCHNITT q = Rechteck();
     ASSERT_EQ(InitKreisLagen(&q, 0.5, 0.0), 1);
     const double theta = 2.0 * 3.14159265358979323846 / 128.0;
@@ -123,8 +116,7 @@ TEST(BiegeGesetz, CircleLayersHaveTheCircleArea)
     EXPECT_NEAR(Ar, 3.14159265358979323846 * (0.25 - 0.09), 0.01);
 }
 
-TEST(BiegeGesetz, TSectionCentroid)
-{
+TEST(BiegeGesetz, TSectionCentroid) {
     BIEGEQUERSCHNITT q = Rechteck();
     InitPlattenbalkenLagen(&q, 0.6, 0.2, 1.0, 0.3);
     EXPECT_EQ(q.nSchichten, 2);

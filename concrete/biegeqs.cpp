@@ -4,8 +4,7 @@
 
 namespace {
 
-STAHLGESETZ StandardStahl()
-{
+STAHLGESETZ StandardStahl() {
     STAHLGESETZ s{};
     s.fy = 500000.0;
     s.k = 1.0;
@@ -23,8 +22,7 @@ STAHLGESETZ StandardStahl()
 
 }  // namespace
 
-void InitBIEGEQUERSCHNITT(BIEGEQUERSCHNITT* q)
-{
+void InitBIEGEQUERSCHNITT(BIEGEQUERSCHNITT* q) {
     q->nSchichten = 1;
     q->h = 0.2;
     q->zo[0] = 0.0;
@@ -63,8 +61,7 @@ void InitBIEGEQUERSCHNITT(BIEGEQUERSCHNITT* q)
     q->Kreisversatz = 0.0;
 }
 
-void LoescheBIEGEERGEBNIS(BIEGEERGEBNIS* e)
-{
+void LoescheBIEGEERGEBNIS(BIEGEERGEBNIS* e) {
     e->epsOben = e->epsUnten = e->epsBewOben = e->epsBewUnten = 0.0;
     e->zD = e->zZ = 0.0;
     e->AsOben = e->AsUnten = e->AsGesamt = 0.0;
@@ -74,22 +71,17 @@ void LoescheBIEGEERGEBNIS(BIEGEERGEBNIS* e)
     e->Status = 0;
 }
 
-void FehlerBIEGEERGEBNIS(BIEGEERGEBNIS* e)
-{
+void FehlerBIEGEERGEBNIS(BIEGEERGEBNIS* e) {
     e->epsOben = e->epsUnten = e->epsBewOben = e->epsBewUnten = 0.0;
     e->gamma = 0.0;
     e->zD = e->zZ = -1.0;
     e->AsOben = e->AsUnten = e->AsGesamt = -1.0;
 }
 
-double GammaDIN1045(double eps)
-{
+double GammaDIN1045(double eps) {
     if (eps >= 0.003) return 1.75;
     if (eps < 0.0) return 2.1;
     return 1.75 + (0.003 - eps) * 116.66666666666666;
 }
 
-double GammaRegel(double gamma, double eps)
-{
-    return std::fabs(gamma) < 1e-5 ? GammaDIN1045(eps) : gamma;
-}
+double GammaRegel(double gamma, double eps) { return std::fabs(gamma) < 1e-5 ? GammaDIN1045(eps) : gamma; }

@@ -66,7 +66,7 @@ struct BIEGEQUERSCHNITT {
     int nFest;
     double AFest[BIEGE_MAX_FEST];
     double zFest[BIEGE_MAX_FEST];
-    int Status;          // 1 mirrored copy built, 2 iteration data built, 4 ring layout in place
+    int Status;  // 1 mirrored copy built, 2 iteration data built, 4 ring layout in place
     // How far the top of the equal-area polygon of a circular section lies above the real
     // circle (set by InitKreisLagen, 0 after InitBIEGEQUERSCHNITT).  Kept per section, so that
     // the depths reported for one circle do not shift those of later sections.
@@ -130,7 +130,7 @@ struct BiegeKontext {
     double ABew[BIEGE_MAX_STAEBE]{};
     STAHLGESETZ gesetzBew[BIEGE_MAX_STAEBE]{};
     double ringAnteil = 0.0;
-    BIEGEERGEBNIS erg2{};   // design without the fixed layers
+    BIEGEERGEBNIS erg2{};  // design without the fixed layers
     BIEGEQUERSCHNITT gespiegelt{};
     BEWGRUPPE gruppeOben{};
     BEWGRUPPE gruppeUnten{};

@@ -9,9 +9,8 @@
 #include "concrete/biegezustand.h"
 #include "concrete/bruchsicherheit.h"
 
-int BiegeMindestBewehrung(const BIEGEQUERSCHNITT* q, double* As, const double* z, int iOben, int iUnten,
-                          int n, double N, double M, int Modus, double gamma, BIEGEERGEBNIS* e)
-{
+int BiegeMindestBewehrung(const BIEGEQUERSCHNITT* q, double* As, const double* z, int iOben, int iUnten, int n,
+                          double N, double M, int Modus, double gamma, BIEGEERGEBNIS* e) {
     const double rho = q->rhoMin / 100.0;
     double Ac = 0.0;
     for (int i = 0; i < q->nSchichten; ++i) Ac += (q->zu[i] - q->zo[i]) * (q->bo[i] + q->bu[i]) / 2.0;
@@ -56,9 +55,8 @@ int BiegeMindestBewehrung(const BIEGEQUERSCHNITT* q, double* As, const double* z
     return gescheitert ? 1 : 0;
 }
 
-int BiegeBemGetrennt(BiegeKontext& k, const BIEGEQUERSCHNITT* kopie, BIEGEERGEBNIS* e, double N,
-                     double M, double gamma)
-{
+int BiegeBemGetrennt(BiegeKontext& k, const BIEGEQUERSCHNITT* kopie, BIEGEERGEBNIS* e, double N, double M,
+                     double gamma) {
     const BIEGEQUERSCHNITT q = *kopie;  // the copy may be the working copy itself
     return BiegeBemZweiStabVerfahren(k, q, N, M, gamma, 0, e);
 }
@@ -76,8 +74,7 @@ struct SymSeite {
     double z1, z2, zs, zp, eps_su, eps_c1, eps_cu;
 };
 
-SymSeite SymSeiteVon(const BIEGEQUERSCHNITT* q, int unten)
-{
+SymSeite SymSeiteVon(const BIEGEQUERSCHNITT* q, int unten) {
     SymSeite s{};
     s.q = q;
     s.unten = unten;
@@ -91,9 +88,8 @@ SymSeite SymSeiteVon(const BIEGEQUERSCHNITT* q, int unten)
     return s;
 }
 
-SymZustand SymBewerte(const SymSeite& s, const STAHLGESETZ* laws, const double* z, int n, double e1,
-                      double e2, double gamma, double N, double M)
-{
+SymZustand SymBewerte(const SymSeite& s, const STAHLGESETZ* laws, const double* z, int n, double e1, double e2,
+                      double gamma, double N, double M) {
     SymZustand r;
     r.e1 = e1;
     r.e2 = e2;
@@ -105,8 +101,7 @@ SymZustand SymBewerte(const SymSeite& s, const STAHLGESETZ* laws, const double* 
     return r;
 }
 
-bool SymKonvergiert(const SymZustand& z, double M)
-{
+bool SymKonvergiert(const SymZustand& z, double M) {
     const double gM = z.g * M;
     const double rel = std::fabs(gM) > 1e-5 ? std::fabs(z.f / gM) : std::fabs(z.f);
     return rel <= 0.0025 && (std::fabs(z.rN) <= 0.0025 || std::fabs(z.rN) < 0.5);
@@ -114,8 +109,7 @@ bool SymKonvergiert(const SymZustand& z, double M)
 
 }  // namespace
 
-int BiegeBemSymmetrisch(BiegeKontext& k, int n, BIEGEERGEBNIS* e, double N, double M, double gamma)
-{
+int BiegeBemSymmetrisch(BiegeKontext& k, int n, BIEGEERGEBNIS* e, double N, double M, double gamma) {
     const BIEGEQUERSCHNITT* q = &k.qs;
     n = std::clamp(n, 1, BIEGE_MAX_STAEBE);
     STAHLGESETZ laws[BIEGE_MAX_STAEBE];
@@ -162,7 +156,11 @@ int BiegeBemSymmetrisch(BiegeKontext& k, int n, BIEGEERGEBNIS* e, double N, doub
     SymSeite besteSeite = SymSeiteVon(q, 0);
     const double ex = (N == 0.0) ? 1e100 : M / N + q->zs;
     int folge[3];
-    auto setze = [&](int a, int b, int c) { folge[0] = a; folge[1] = b; folge[2] = c; };
+    auto setze = [&](int a, int b, int c) {
+        folge[0] = a;
+        folge[1] = b;
+        folge[2] = c;
+    };
     if (ex < q->zo[0] || ex > q->zu[q->nSchichten - 1]) {
         setze(3, 2, 4);
     } else if (N < 0.0) {
@@ -174,14 +172,18 @@ int BiegeBemSymmetrisch(BiegeKontext& k, int n, BIEGEERGEBNIS* e, double N, doub
             const SymSeite s0 = SymSeiteVon(q, M >= 0.0 ? 0 : 1);
             const SymZustand u = SymBewerte(s0, laws, z, n, q->Beton.eps_c1, q->Beton.eps_c1, gamma, N, M);
             const bool gleichsinnig = (u.MR >= 0.0) == (M >= 0.0);
-            if (gleichsinnig && std::fabs(u.rN) < 0.5) setze(3, 5, 4);
-            else setze(4, 3, 5);
+            if (gleichsinnig && std::fabs(u.rN) < 0.5)
+                setze(3, 5, 4);
+            else
+                setze(4, 3, 5);
         }
     } else {
         if (std::fabs(M / (N * h)) > 0.01) {
             const double rand = std::min(std::fabs(ex), std::fabs(h - ex));
-            if (rand <= 0.3 * h) setze(2, 1, 3);
-            else setze(1, 0, 2);
+            if (rand <= 0.3 * h)
+                setze(2, 1, 3);
+            else
+                setze(1, 0, 2);
         } else {
             setze(0, 1, 2);
         }
@@ -190,12 +192,28 @@ int BiegeBemSymmetrisch(BiegeKontext& k, int n, BIEGEERGEBNIS* e, double N, doub
         const double su = s.eps_su, cu = s.eps_cu, c1 = s.eps_c1;
         double c = 0.0, st = su;
         switch (art) {
-        case 0: *e1 = *e2 = su; return;
-        case 1: c = 0.0; st = su; break;
-        case 2: c = 0.5 * cu; st = su; break;
-        case 3: *e1 = cu; *e2 = 0.0; return;
-        case 4: c = cu; st = q->StahlAllg.fy / q->StahlAllg.Es; break;
-        default: *e1 = *e2 = c1; return;
+        case 0:
+            *e1 = *e2 = su;
+            return;
+        case 1:
+            c = 0.0;
+            st = su;
+            break;
+        case 2:
+            c = 0.5 * cu;
+            st = su;
+            break;
+        case 3:
+            *e1 = cu;
+            *e2 = 0.0;
+            return;
+        case 4:
+            c = cu;
+            st = q->StahlAllg.fy / q->StahlAllg.Es;
+            break;
+        default:
+            *e1 = *e2 = c1;
+            return;
         }
         *e1 = c;
         *e2 = DehnungAufGerade(s.z1, c, s.zs, st, s.z2);
@@ -221,7 +239,8 @@ int BiegeBemSymmetrisch(BiegeKontext& k, int n, BIEGEERGEBNIS* e, double N, doub
                 if (!offen[r]) continue;
                 const double schritt = r == 0 ? -0.0001 : 0.0001;
                 double e1 = vor[r].e1, e2 = vor[r].e2;
-                const int code = DehnungsebeneSchritt(&e1, &e2, s.z1, s.zs, s.z2, s.zp, s.eps_su, s.eps_c1, s.eps_cu, schritt);
+                const int code =
+                    DehnungsebeneSchritt(&e1, &e2, s.z1, s.zs, s.z2, s.zp, s.eps_su, s.eps_c1, s.eps_cu, schritt);
                 if (code == 1) {
                     offen[r] = false;
                     continue;
@@ -250,8 +269,10 @@ int BiegeBemSymmetrisch(BiegeKontext& k, int n, BIEGEERGEBNIS* e, double N, doub
                         DehnungsebeneSchritt(&m1, &m2, s.z1, s.zs, s.z2, s.zp, s.eps_su, s.eps_c1, s.eps_cu, m);
                         mitte = SymBewerte(s, laws, z, n, m1, m2, gamma, N, M);
                         if (SymKonvergiert(mitte, M) && std::fabs(mitte.rN) < 0.5) break;
-                        if ((mitte.f < 0.0) == (vor[r].f < 0.0)) a = m;
-                        else b = m;
+                        if ((mitte.f < 0.0) == (vor[r].f < 0.0))
+                            a = m;
+                        else
+                            b = m;
                     }
                     if (SymKonvergiert(mitte, M) && std::fabs(mitte.rN) < 0.5) {
                         melde(s, mitte);

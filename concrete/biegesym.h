@@ -8,9 +8,9 @@
 // equal), -2 best state without convergence, 1 none found.
 int BiegeBemSymmetrisch(BiegeKontext& k, int n, BIEGEERGEBNIS* e, double N, double M, double gamma);
 // The two-bar procedure on a copy of the section.
-int BiegeBemGetrennt(BiegeKontext& k, const BIEGEQUERSCHNITT* kopie, BIEGEERGEBNIS* e, double N,
-                     double M, double gamma);
+int BiegeBemGetrennt(BiegeKontext& k, const BIEGEQUERSCHNITT* kopie, BIEGEERGEBNIS* e, double N, double M,
+                     double gamma);
 // Raises the bar areas As[0..n-1] (depths z) to the minimum reinforcement rhoMin of the section.
 // 0 nothing to do or done, 1 not evaluable, otherwise the code of the ultimate load factor.
-int BiegeMindestBewehrung(const BIEGEQUERSCHNITT* q, double* As, const double* z, int iOben, int iUnten,
-                          int n, double N, double M, int Modus, double gamma, BIEGEERGEBNIS* e);
+int BiegeMindestBewehrung(const BIEGEQUERSCHNITT* q, double* As, const double* z, int iOben, int iUnten, int n,
+                          double N, double M, int Modus, double gamma, BIEGEERGEBNIS* e);

@@ -5,8 +5,7 @@
 #include "base/ingo.h"
 #include "concrete/biegegesetz.h"
 
-double DehnungAufGerade(double z1, double e1, double z2, double e2, double z)
-{
+double DehnungAufGerade(double z1, double e1, double z2, double e2, double z) {
     if (z1 == z2) {
         if (e1 == e2) return e1;
         return z < 0.0 ? -1e100 : 1e100;
@@ -16,8 +15,7 @@ double DehnungAufGerade(double z1, double e1, double z2, double e2, double z)
 
 namespace {
 
-double RandDehnung(const BIEGEQUERSCHNITT* q, double e_o, double e_u, double z)
-{
+double RandDehnung(const BIEGEQUERSCHNITT* q, double e_o, double e_u, double z) {
     if (q->h == 0.0) {
         if (e_o == e_u) return e_o;
         return z < 0.0 ? -1e100 : 1e100;
@@ -25,8 +23,7 @@ double RandDehnung(const BIEGEQUERSCHNITT* q, double e_o, double e_u, double z)
     return e_o + (e_u - e_o) * z / q->h;
 }
 
-void FesteLagen(const BIEGEQUERSCHNITT* q, double e_o, double e_u, double* F, double* Fz)
-{
+void FesteLagen(const BIEGEQUERSCHNITT* q, double e_o, double e_u, double* F, double* Fz) {
     *F = 0.0;
     *Fz = 0.0;
     for (int i = 0; i < q->nFest; ++i) {
@@ -41,9 +38,8 @@ bool Gleich(double a, double b) { return RundeDezimal(std::fabs(a - b), 8) == 0.
 
 }  // namespace
 
-int QuerschnittSchnittkraefte(const BIEGEQUERSCHNITT* q, const double* As, const double* z, int n,
-                              double e_o, double e_u, int flag, double* N, double* M)
-{
+int QuerschnittSchnittkraefte(const BIEGEQUERSCHNITT* q, const double* As, const double* z, int n, double e_o,
+                              double e_u, int flag, double* N, double* M) {
     double Ff, Mf;
     FesteLagen(q, e_o, e_u, &Ff, &Mf);
     double Nc, Mc;
@@ -69,18 +65,16 @@ int QuerschnittSchnittkraefte(const BIEGEQUERSCHNITT* q, const double* As, const
     return 1;
 }
 
-int SchnittkraefteZweiStaebe(const BIEGEQUERSCHNITT* q, double A_oben, double A_unten, double e_o,
-                             double e_u, int flag, double* N, double* M)
-{
+int SchnittkraefteZweiStaebe(const BIEGEQUERSCHNITT* q, double A_oben, double A_unten, double e_o, double e_u, int flag,
+                             double* N, double* M) {
     const double As[2] = {A_oben, A_unten};
     const double z[2] = {q->zBewOben, q->zBewUnten};
     return QuerschnittSchnittkraefte(q, As, z, 2, e_o, e_u, flag, N, M);
 }
 
-double BewFlaecheAusNormalkraft(const BIEGEQUERSCHNITT* q, const STAHLGESETZ* laws, const double* z,
-                                int n, double N, double e_o, double e_u, double* Nu, double* Mu,
-                                double* Su, double* Nc, double* Mc, double* M, double* As)
-{
+double BewFlaecheAusNormalkraft(const BIEGEQUERSCHNITT* q, const STAHLGESETZ* laws, const double* z, int n, double N,
+                                double e_o, double e_u, double* Nu, double* Mu, double* Su, double* Nc, double* Mc,
+                                double* M, double* As) {
     double Nf, Fz;
     FesteLagen(q, e_o, e_u, &Nf, &Fz);
     const double Mf = Fz - Nf * q->zs;
@@ -103,16 +97,16 @@ double BewFlaecheAusNormalkraft(const BIEGEQUERSCHNITT* q, const STAHLGESETZ* la
     return N - Nf - *As * *Nu - *Nc;
 }
 
-double ZugSchwerpunktTiefe(const BiegeKontext& k, int n, BETONGESETZ concrete, double e_o,
-                           double e_u, double h)
-{
+double ZugSchwerpunktTiefe(const BiegeKontext& k, int n, BETONGESETZ concrete, double e_o, double e_u, double h) {
     if (n <= 0) return -1.0;
     double T = 0.0, S = 0.0;
     const int m = n < BIEGE_MAX_STAEBE ? n : BIEGE_MAX_STAEBE;
     for (int i = 0; i < m; ++i) {
         double e;
-        if (h == 0.0) e = (e_o == e_u) ? e_o : (k.zBew[i] < 0.0 ? -1e100 : 1e100);
-        else e = e_o + (e_u - e_o) * k.zBew[i] / h;
+        if (h == 0.0)
+            e = (e_o == e_u) ? e_o : (k.zBew[i] < 0.0 ? -1e100 : 1e100);
+        else
+            e = e_o + (e_u - e_o) * k.zBew[i] / h;
         const double F = StahlSpannung(&k.gesetzBew[i], &concrete, e) * k.ABew[i];
         if (F > 0.0) {
             T += F;
@@ -123,9 +117,8 @@ double ZugSchwerpunktTiefe(const BiegeKontext& k, int n, BETONGESETZ concrete, d
     return S / T - k.qs.Kreisversatz;
 }
 
-double LastWinkel(const BIEGEQUERSCHNITT* q, const double* As, const double* z, int n, double Nw,
-                  double Mw, int flag, double e_o, double e_u, double* lambda)
-{
+double LastWinkel(const BIEGEQUERSCHNITT* q, const double* As, const double* z, int n, double Nw, double Mw, int flag,
+                  double e_o, double e_u, double* lambda) {
     double NR, MR;
     QuerschnittSchnittkraefte(q, As, z, n, e_o, e_u, flag, &NR, &MR);
     const double x = Nw * NR + Mw * MR;
@@ -133,9 +126,8 @@ double LastWinkel(const BIEGEQUERSCHNITT* q, const double* As, const double* z, 
     return std::atan2(Nw * MR - Mw * NR, x);
 }
 
-int DehnungsebeneSchritt(double* e1, double* e2, double z_1, double z_s, double z_2, double z_p,
-                         double eps_su, double eps_c1, double eps_cu, double step)
-{
+int DehnungsebeneSchritt(double* e1, double* e2, double z_1, double z_s, double z_2, double z_p, double eps_su,
+                         double eps_c1, double eps_cu, double step) {
     auto at = [&](double p) { return DehnungAufGerade(z_1, *e1, z_2, *e2, p); };
     bool platzieren = false;
     if (Gleich(at(z_s), eps_su)) {

@@ -9,15 +9,13 @@
 
 namespace {
 
-BIEGEQUERSCHNITT Rechteck()
-{
+BIEGEQUERSCHNITT Rechteck() {
     BIEGEQUERSCHNITT q{};
     InitBIEGEQUERSCHNITT(&q);
     return q;
 }
 
-TEST(BiegeZustand, TwoBarsTakeTheUpperAndLowerLaw)
-{
+TEST(BiegeZustand, TwoBarsTakeTheUpperAndLowerLaw) {
     BIEGEQUERSCHNITT q = Rechteck();
     q.StahlOben.fy = 400000.0;  // the upper bar yields earlier
     const double As[2] = {0.001, 0.001};
@@ -39,8 +37,7 @@ TEST(BiegeZustand, TwoBarsTakeTheUpperAndLowerLaw)
     EXPECT_NEAR(M0, Mc - Nc * q.zs, 1e-9);
 }
 
-TEST(BiegeZustand, AreaForAGivenNormalForce)
-{
+TEST(BiegeZustand, AreaForAGivenNormalForce) {
     BIEGEQUERSCHNITT q = Rechteck();
     const STAHLGESETZ laws[2] = {q.StahlAllg, q.StahlAllg};
     const double z[2] = {0.03, 0.16};
@@ -56,8 +53,7 @@ TEST(BiegeZustand, AreaForAGivenNormalForce)
     EXPECT_GT(std::fabs(r), 1.0);
 }
 
-TEST(BiegeZustand, TensionCentroidOfTheDesignBars)
-{
+TEST(BiegeZustand, TensionCentroidOfTheDesignBars) {
     BiegeKontext k;
     InitBIEGEQUERSCHNITT(&k.qs);
     k.nBew = 2;
@@ -72,8 +68,7 @@ TEST(BiegeZustand, TensionCentroidOfTheDesignBars)
     EXPECT_EQ(ZugSchwerpunktTiefe(k, 0, k.qs.Beton, 0.005, 0.005, 0.2), -1.0);
 }
 
-TEST(BiegeZustand, CircleOffsetStaysWithItsSection)
-{
+TEST(BiegeZustand, CircleOffsetStaysWithItsSection) {
     // A circle shifts its own reported depths; a later rectangle is not affected.
     BiegeKontext kreis;
     InitBIEGEQUERSCHNITT(&kreis.qs);
@@ -82,7 +77,8 @@ TEST(BiegeZustand, CircleOffsetStaysWithItsSection)
     kreis.zBew[0] = 0.8;
     kreis.ABew[0] = 0.001;
     kreis.gesetzBew[0] = kreis.qs.StahlAllg;
-    EXPECT_NEAR(ZugSchwerpunktTiefe(kreis, 1, kreis.qs.Beton, 0.005, 0.005, kreis.qs.h), 0.8 - kreis.qs.Kreisversatz, 1e-12);
+    EXPECT_NEAR(ZugSchwerpunktTiefe(kreis, 1, kreis.qs.Beton, 0.005, 0.005, kreis.qs.h), 0.8 - kreis.qs.Kreisversatz,
+                1e-12);
     BiegeKontext rechteck;
     InitBIEGEQUERSCHNITT(&rechteck.qs);
     rechteck.nBew = 1;
@@ -92,8 +88,7 @@ TEST(BiegeZustand, CircleOffsetStaysWithItsSection)
     EXPECT_DOUBLE_EQ(ZugSchwerpunktTiefe(rechteck, 1, rechteck.qs.Beton, 0.005, 0.005, 0.2), 0.16);
 }
 
-TEST(BiegeZustand, AngleToTheAction)
-{
+TEST(BiegeZustand, AngleToTheAction) {
     BIEGEQUERSCHNITT q = Rechteck();
     const double As[2] = {0.001, 0.001};
     const double z[2] = {0.03, 0.16};
@@ -110,14 +105,12 @@ TEST(BiegeZustand, AngleToTheAction)
 struct Rand {
     double z1 = 0.0, zs = 0.16, z2 = 0.2, zp = (1.0 - 2.0 / 3.5) * 0.2;
     double su = 0.005, c1 = -0.002, cu = -0.0035;
-    int schritt(double* e1, double* e2, double s) const
-    {
+    int schritt(double* e1, double* e2, double s) const {
         return DehnungsebeneSchritt(e1, e2, z1, zs, z2, zp, su, c1, cu, s);
     }
 };
 
-TEST(BiegeZustand, DomainWalkAroundTheSteelPivot)
-{
+TEST(BiegeZustand, DomainWalkAroundTheSteelPivot) {
     const Rand r;
     double e1 = -0.0035, e2 = DehnungAufGerade(0.0, -0.0035, 0.16, 0.005, 0.2);
     EXPECT_EQ(r.schritt(&e1, &e2, 0.001), 0);
@@ -128,8 +121,7 @@ TEST(BiegeZustand, DomainWalkAroundTheSteelPivot)
     EXPECT_EQ(e2, 0.005);
 }
 
-TEST(BiegeZustand, DomainWalkToUniformCompression)
-{
+TEST(BiegeZustand, DomainWalkToUniformCompression) {
     const Rand r;
     double e1 = 0.005, e2 = 0.005;
     int code = 0, schritte = 0;
@@ -164,8 +156,7 @@ TEST(BiegeZustand, DomainWalkToUniformCompression)
 double Kubisch(double x, void*) { return x * x * x - 2.0 * x - 5.0; }
 double Parabel(double x, void*) { return (x - 0.3) * (x - 0.3) + 1.0; }
 
-TEST(BiegeZustand, BrentRootAndMinimum)
-{
+TEST(BiegeZustand, BrentRootAndMinimum) {
     int status = 0;
     const double x = NullstelleSuchen(2.0, 3.0, Kubisch, 100, 1e-14, 1e-12, nullptr, &status);
     EXPECT_GE(status, 1);

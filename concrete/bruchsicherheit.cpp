@@ -11,8 +11,7 @@
 namespace {
 
 // Boundary data of one side of the search.
-void SeitenDaten(WINKELPARAM* p, int unten)
-{
+void SeitenDaten(WINKELPARAM* p, int unten) {
     const BIEGEQUERSCHNITT* q = p->q;
     p->unten = unten;
     p->eps_c1 = q->Beton.eps_c1;
@@ -41,8 +40,7 @@ void SeitenDaten(WINKELPARAM* p, int unten)
     p->zp = p->zc + (1.0 - p->eps_c1 / p->eps_cu) * (p->zo - p->zc);
 }
 
-void NachRand(const WINKELPARAM& p, double ec, double et, double* e_o, double* e_u)
-{
+void NachRand(const WINKELPARAM& p, double ec, double et, double* e_o, double* e_u) {
     if (p.unten) {
         *e_o = et;
         *e_u = ec;
@@ -52,8 +50,7 @@ void NachRand(const WINKELPARAM& p, double ec, double et, double* e_o, double* e
     }
 }
 
-void AusRand(const WINKELPARAM& p, double e_o, double e_u, double* ec, double* et)
-{
+void AusRand(const WINKELPARAM& p, double e_o, double e_u, double* ec, double* et) {
     if (p.unten) {
         *ec = e_u;
         *et = e_o;
@@ -67,10 +64,8 @@ bool Vorzeichenwechsel(double a, double b) { return (a < 0.0) != (b < 0.0); }
 
 }  // namespace
 
-double WinkelVerfolgung(const BIEGEQUERSCHNITT* q, const double* As, const double* z, int n,
-                        double N, double M, int flag, double e_o, double e_u, double step,
-                        WINKELDATEN* d)
-{
+double WinkelVerfolgung(const BIEGEQUERSCHNITT* q, const double* As, const double* z, int n, double N, double M,
+                        int flag, double e_o, double e_u, double step, WINKELDATEN* d) {
     double lambda = 0.0;
     const double w = LastWinkel(q, As, z, n, N, M, flag, e_o, e_u, &lambda);
     if (d->ersterAufruf) {
@@ -94,8 +89,7 @@ double WinkelVerfolgung(const BIEGEQUERSCHNITT* q, const double* As, const doubl
     return w;
 }
 
-double WinkelNachSchritt(double s, void* params)
-{
+double WinkelNachSchritt(double s, void* params) {
     const WINKELPARAM& p = *static_cast<const WINKELPARAM*>(params);
     double ec, et;
     AusRand(p, p.eo, p.eu, &ec, &et);
@@ -105,9 +99,8 @@ double WinkelNachSchritt(double s, void* params)
     return LastWinkel(p.q, p.As, p.z, p.n, p.N, p.M, p.flag, e_o, e_u, &lambda);
 }
 
-int Bruchsicherheit(const BIEGEQUERSCHNITT* q, const double* As, const double* z, int n, double N,
-                    double M, int flag, double* nu, double* e_o, double* e_u)
-{
+int Bruchsicherheit(const BIEGEQUERSCHNITT* q, const double* As, const double* z, int n, double N, double M, int flag,
+                    double* nu, double* e_o, double* e_u) {
     *nu = 0.0;
     *e_o = 0.0;
     *e_u = 0.0;

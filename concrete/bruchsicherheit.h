@@ -6,8 +6,8 @@
 
 // 0 found (nu 1e100 for the trivial action), 1 or 2 none found (outputs 0).  e_o, e_u are the
 // edge strains (top, bottom) of the ultimate state.
-int Bruchsicherheit(const BIEGEQUERSCHNITT* q, const double* As, const double* z, int n, double N,
-                    double M, int flag, double* nu, double* e_o, double* e_u);
+int Bruchsicherheit(const BIEGEQUERSCHNITT* q, const double* As, const double* z, int n, double N, double M, int flag,
+                    double* nu, double* e_o, double* e_u);
 
 // Bracket table of the boundary walk.
 struct WINKELKLAMMER {
@@ -21,9 +21,8 @@ struct WINKELDATEN {
 };
 
 // Evaluates the angle of the state, records a bracket on a sign change since the previous call.
-double WinkelVerfolgung(const BIEGEQUERSCHNITT* q, const double* As, const double* z, int n,
-                        double N, double M, int flag, double e_o, double e_u, double step,
-                        WINKELDATEN* daten);
+double WinkelVerfolgung(const BIEGEQUERSCHNITT* q, const double* As, const double* z, int n, double N, double M,
+                        int flag, double e_o, double e_u, double step, WINKELDATEN* daten);
 // Parameters of WinkelNachSchritt.
 struct WINKELPARAM {
     double eo, eu;  // start strains of the bracket

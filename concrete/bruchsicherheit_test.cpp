@@ -8,16 +8,14 @@
 
 namespace {
 
-BIEGEQUERSCHNITT Rechteck()
-{
+BIEGEQUERSCHNITT Rechteck() {
     BIEGEQUERSCHNITT q{};
     InitBIEGEQUERSCHNITT(&q);
     return q;
 }
 
 // The state lies on the ultimate boundary of the top-compressed or bottom-compressed side.
-void AufDemRand(const BIEGEQUERSCHNITT& q, double eo, double eu)
-{
+void AufDemRand(const BIEGEQUERSCHNITT& q, double eo, double eu) {
     const double es = DehnungAufGerade(0.0, eo, q.h, eu, q.zBewUnten);
     const double zp = (1.0 - q.Beton.eps_c1 / q.Beton.eps_cu) * q.h;
     const bool stahl = std::fabs(es - q.StahlUnten.eps_u) < 1e-9;
@@ -26,8 +24,7 @@ void AufDemRand(const BIEGEQUERSCHNITT& q, double eo, double eu)
     EXPECT_TRUE(stahl || kante || innen) << eo << " " << eu;
 }
 
-TEST(Bruchsicherheit, TrivialAction)
-{
+TEST(Bruchsicherheit, TrivialAction) {
     BIEGEQUERSCHNITT q = Rechteck();
     double nu = 0, eo = 1, eu = 1;
     EXPECT_EQ(Bruchsicherheit(&q, nullptr, nullptr, 0, 0.0, 0.0, 0, &nu, &eo, &eu), 0);
@@ -36,8 +33,7 @@ TEST(Bruchsicherheit, TrivialAction)
     EXPECT_EQ(eu, 0.0);
 }
 
-TEST(Bruchsicherheit, PureBendingOfASinglyReinforcedRectangle)
-{
+TEST(Bruchsicherheit, PureBendingOfASinglyReinforcedRectangle) {
     BIEGEQUERSCHNITT q = Rechteck();
     const double As[2] = {0.0, 0.0008};
     const double z[2] = {q.zBewOben, q.zBewUnten};
@@ -53,8 +49,7 @@ TEST(Bruchsicherheit, PureBendingOfASinglyReinforcedRectangle)
     AufDemRand(q, eo, eu);
 }
 
-TEST(Bruchsicherheit, CentricCompressionOfThePlainSection)
-{
+TEST(Bruchsicherheit, CentricCompressionOfThePlainSection) {
     BIEGEQUERSCHNITT q = Rechteck();
     double nu = 0, eo = 0, eu = 0;
     ASSERT_EQ(Bruchsicherheit(&q, nullptr, nullptr, 0, -1000.0, 0.0, 0, &nu, &eo, &eu), 0);
@@ -63,12 +58,13 @@ TEST(Bruchsicherheit, CentricCompressionOfThePlainSection)
     EXPECT_NEAR(eu, -0.002, 1e-6);
 }
 
-TEST(Bruchsicherheit, GeneralActionMeetsTheDirection)
-{
+TEST(Bruchsicherheit, GeneralActionMeetsTheDirection) {
     BIEGEQUERSCHNITT q = Rechteck();
     const double As[2] = {0.0005, 0.0010};
     const double z[2] = {q.zBewOben, q.zBewUnten};
-    struct Fall { double N, M; } faelle[] = {{-500.0, 50.0}, {-800.0, -30.0}, {200.0, 20.0}};
+    struct Fall {
+        double N, M;
+    } faelle[] = {{-500.0, 50.0}, {-800.0, -30.0}, {200.0, 20.0}};
     for (const Fall& f : faelle) {
         double nu = 0, eo = 0, eu = 0;
         ASSERT_EQ(Bruchsicherheit(&q, As, z, 2, f.N, f.M, 0, &nu, &eo, &eu), 0) << f.N;
@@ -79,8 +75,7 @@ TEST(Bruchsicherheit, GeneralActionMeetsTheDirection)
     }
 }
 
-TEST(Bruchsicherheit, TensionOnThePlainSectionHasNoUltimateState)
-{
+TEST(Bruchsicherheit, TensionOnThePlainSectionHasNoUltimateState) {
     BIEGEQUERSCHNITT q = Rechteck();
     double nu = 1, eo = 1, eu = 1;
     EXPECT_NE(Bruchsicherheit(&q, nullptr, nullptr, 0, 100.0, 10.0, 0, &nu, &eo, &eu), 0);

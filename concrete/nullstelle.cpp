@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-double NullstelleBrent(double a, double fa, double b, double fb, BrentFunktion f, int maxit,
-                       double tol, double ftol, void* data, int* status)
-{
+double NullstelleBrent(double a, double fa, double b, double fb, BrentFunktion f, int maxit, double tol, double ftol,
+                       void* data, int* status) {
     if ((fa > 0.0 && fb > 0.0) || (fa < 0.0 && fb < 0.0)) {
         *status = -3;
         return 0.0;
@@ -63,25 +62,25 @@ double NullstelleBrent(double a, double fa, double b, double fb, BrentFunktion f
         }
         a = b;
         fa = fb;
-        if (std::fabs(d) > tol1) b += d;
-        else b += (m >= 0.0 ? tol1 : -tol1);
+        if (std::fabs(d) > tol1)
+            b += d;
+        else
+            b += (m >= 0.0 ? tol1 : -tol1);
         fb = f(b, data);
     }
     *status = -2;
     return 0.0;
 }
 
-double NullstelleSuchen(double a, double b, BrentFunktion f, int maxit, double tol, double ftol,
-                        void* data, int* status)
-{
+double NullstelleSuchen(double a, double b, BrentFunktion f, int maxit, double tol, double ftol, void* data,
+                        int* status) {
     const double fa = f(a, data);
     const double fb = f(b, data);
     return NullstelleBrent(a, fa, b, fb, f, maxit, tol, ftol, data, status);
 }
 
-int MinimumBrent(BrentFunktion f, void* data, double a, double b, double tol, int maxit,
-                 double* xmin, double* fmin, double* width, int* iterations, int* error)
-{
+int MinimumBrent(BrentFunktion f, void* data, double a, double b, double tol, int maxit, double* xmin, double* fmin,
+                 double* width, int* iterations, int* error) {
     if (f == nullptr) {
         if (xmin) *xmin = 0.5 * (a + b);
         if (fmin) *fmin = 0.0;
@@ -130,19 +129,29 @@ int MinimumBrent(BrentFunktion f, void* data, double a, double b, double tol, in
         const double u = (std::fabs(d) >= tol1) ? x + d : x + (d >= 0.0 ? tol1 : -tol1);
         const double fu = f(u, data);
         if (fu <= fx) {
-            if (u >= x) a = x;
-            else b = x;
-            v = w; fv = fw;
-            w = x; fw = fx;
-            x = u; fx = fu;
+            if (u >= x)
+                a = x;
+            else
+                b = x;
+            v = w;
+            fv = fw;
+            w = x;
+            fw = fx;
+            x = u;
+            fx = fu;
         } else {
-            if (u < x) a = u;
-            else b = u;
+            if (u < x)
+                a = u;
+            else
+                b = u;
             if (fu <= fw || w == x) {
-                v = w; fv = fw;
-                w = u; fw = fu;
+                v = w;
+                fv = fw;
+                w = u;
+                fw = fu;
             } else if (fu <= fv || v == x || v == w) {
-                v = u; fv = fu;
+                v = u;
+                fv = fu;
             }
         }
     }

@@ -57,8 +57,10 @@ int SchubBemAlt(SCHUBBEMESSUNG* s) {
         t012p = 0.0;
         t011 = 0.0;
     } else if (platte) {
-        if (s->Winkel == 0) k = std::clamp(20.0 / s->h + 0.33, 0.5, 1.0);
-        else k = std::clamp(12.0 / s->h + 0.6, 0.7, 1.0);
+        if (s->Winkel == 0)
+            k = std::clamp(20.0 / s->h + 0.33, 0.5, 1.0);
+        else
+            k = std::clamp(12.0 / s->h + 0.6, 0.7, 1.0);
     }
 
     // 4. Box sections.
@@ -110,8 +112,9 @@ int SchubBemAlt(SCHUBBEMESSUNG* s) {
             z = art == 3 ? ra : s->h - s->ao - s->au;
         } else {
             if (art == 3) {
-                z = ri > 0.0 ? (std::pow(ra, 4) - std::pow(ri, 4)) * 3.0 * M_PI / 8.0 / (std::pow(ra, 3) - std::pow(ri, 3))
-                             : ra * 3.0 * M_PI / 8.0;
+                z = ri > 0.0
+                        ? (std::pow(ra, 4) - std::pow(ri, 4)) * 3.0 * M_PI / 8.0 / (std::pow(ra, 3) - std::pow(ri, 3))
+                        : ra * 3.0 * M_PI / 8.0;
             } else {
                 z = 2.0 / 3.0 * s->h;
             }
@@ -218,8 +221,10 @@ int SchubBemAlt(SCHUBBEMESSUNG* s) {
                 s->theta = 0.0;
             }
             if (wert > grenze) {
-                if (wert - grenze >= 0.01) st |= SCHUB_UEBERSCHRITTEN;
-                else wert = grenze;
+                if (wert - grenze >= 0.01)
+                    st |= SCHUB_UEBERSCHRITTEN;
+                else
+                    wert = grenze;
             }
             s->sigmaMass = wert;
             s->Grenze = grenze;
@@ -395,8 +400,10 @@ int SchubBemAlt(SCHUBBEMESSUNG* s) {
             for (int i = 0; i < nTeile; ++i) {
                 double u = s->h < 30.0 ? (tauT[i] + tau0[i]) / t02 : tau0[i] / t03 + tauT[i] / t02;
                 if (u > 1.3) {
-                    if (u >= 1.31) st |= SCHUB_INTERAKTION;
-                    else u = 1.3;
+                    if (u >= 1.31)
+                        st |= SCHUB_INTERAKTION;
+                    else
+                        u = 1.3;
                 }
                 s->Ausnutzung[i] = u;
             }

@@ -7,7 +7,6 @@
 #include "material/normwerte.h"
 #include "nad/inorm.h"
 
-
 void InitSCHUBBEMESSUNG(SCHUBBEMESSUNG* s) {
     if (!s) return;
     *s = SCHUBBEMESSUNG{};
@@ -56,8 +55,8 @@ int SchubBemQuerschnitt(int neueNorm, SCHUBBEMESSUNG* s) {
     if (neueNorm == 0 && s->Material && !s->Material->Beton.empty()) neueGuete = s->Material->Beton[0].Guete >= 5;
     if (s->Querschnitt == 1 && s->bf1 < s->b) Spiegeln(s);
     const double e = 0.001;
-    bool ok = s->b >= e && s->h >= e && (s->Querschnitt == 3 || s->ao >= e) && s->au >= e && s->d >= e &&
-              s->A >= e && s->I >= e && !neueGuete;
+    bool ok = s->b >= e && s->h >= e && (s->Querschnitt == 3 || s->ao >= e) && s->au >= e && s->d >= e && s->A >= e &&
+              s->I >= e && !neueGuete;
     // A design without a material set cannot run either.
     if (!s->Material || s->Material->Beton.empty() || s->Material->Stahl.empty()) ok = false;
     if (ok && (s->Querschnitt < 0 || s->Querschnitt > 4)) ok = false;
@@ -77,8 +76,8 @@ int SchubBemQuerschnitt(int neueNorm, SCHUBBEMESSUNG* s) {
 int HauptdruckspannungNachweis(SCHUBBEMESSUNG* s) {
     double s1 = 0, s2 = 0, tm = 0, su = 0;
     Schubspannungsverlauf(s->Querschnitt, s->Querschnitt == 3 ? s->hf1 : s->h, s->b,
-                          s->Querschnitt == 3 ? s->hf2 : s->hf1, s->bf1, 0, 0, s->N, s->M, std::fabs(s->V), &s1,
-                          &s2, &tm, &su);
+                          s->Querschnitt == 3 ? s->hf2 : s->hf1, s->bf1, 0, 0, s->N, s->M, std::fabs(s->V), &s1, &s2,
+                          &tm, &su);
     const auto& bt = s->Material->Beton[0];
     const double zul = s->Material->Norm == 0 ? bt.fcd / 2.1 : bt.eta1 * s->HauptFaktor * bt.fcd;
     s->Grenze = zul;
@@ -144,10 +143,13 @@ double VRdsyBuegel(SCHUBBEMESSUNG* s, double flaeche, int fuge) {
     double fywk = 0;
     const double fywd = SchubFywd(s, &fywk);
     double a = s->alpha;
-    if (a > 89.0) a = 90.0;
+    if (a > 89.0)
+        a = 90.0;
     else if (a >= 45.0) {
-    } else if (a >= 0.001) s->alpha = a = 45.0;
-    else s->alpha = a = 90.0;
+    } else if (a >= 0.001)
+        s->alpha = a = 45.0;
+    else
+        s->alpha = a = 90.0;
     const double ar = a * M_PI / 180.0;
     const double sa = a >= 90.0 ? 1.0 : std::sin(ar);
     const double ca = a >= 90.0 ? 0.0 : std::cos(ar);
@@ -167,9 +169,9 @@ double VRdsyBuegel(SCHUBBEMESSUNG* s, double flaeche, int fuge) {
     return (mu * sa + ca) * flaeche * 0.1 * fywd;
 }
 
-int SchubspannungsverlaufPruefen(int art, double h, double b, double hf, double bf, double, double, double,
-                                 double, double N, double M, double V, double* sigma1, double* sigma2,
-                                 double* taumax, double* summax) {
+int SchubspannungsverlaufPruefen(int art, double h, double b, double hf, double bf, double, double, double, double,
+                                 double N, double M, double V, double* sigma1, double* sigma2, double* taumax,
+                                 double* summax) {
     double d1 = 0, d2 = 0, d3 = 0, d4 = 0;
     if (!sigma1) sigma1 = &d1;
     if (!sigma2) sigma2 = &d2;
@@ -225,8 +227,10 @@ int VRdctUngerissen(SCHUBBEMESSUNG* s) {
     const int art = s->Querschnitt == 3 ? 3 : 0;
     const double ra = s->hf1, ri = s->hf2;
     double s1 = 0, s2 = 0, tm = 0, su = 0;
-    if (art == 3) Schubspannungsverlauf(3, ra, 0, ri, 0, 0, 0, s->N, s->M, std::fabs(s->V), &s1, &s2, &tm, &su);
-    else Schubspannungsverlauf(0, s->h, s->b, 0, 0, 0, 0, s->N, s->M, std::fabs(s->V), &s1, &s2, &tm, &su);
+    if (art == 3)
+        Schubspannungsverlauf(3, ra, 0, ri, 0, 0, 0, s->N, s->M, std::fabs(s->V), &s1, &s2, &tm, &su);
+    else
+        Schubspannungsverlauf(0, s->h, s->b, 0, 0, 0, 0, s->N, s->M, std::fabs(s->V), &s1, &s2, &tm, &su);
     double schwelle = 0.001;
     if (m->Norm != 0 && !oen) schwelle = ec2 ? fctk / gc + 0.001 : 1.001;
     if (s1 >= schwelle) return 9;

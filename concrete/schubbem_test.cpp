@@ -9,7 +9,6 @@
 
 namespace {
 
-
 // Material set of the design interface for C25/30 with BSt 500 S (kind 1/2) or B 25 with BSt 500 (kind 0).
 struct Material {
     StahlBeton set;
@@ -22,8 +21,8 @@ struct Material {
         InitStahlklasse(&s, 0);
         InitBetonDIN1045(&ba, 1);
         InitStahlDIN1045(&sa, 2);
-        EXPECT_EQ(0, IntMaterialStahlBeton(art, art == 0 ? 1 : 8, art == 0 ? 2 : 3, &ba, &sa, &b, &s, gc, gs,
-                                           situation, &set));
+        EXPECT_EQ(0, IntMaterialStahlBeton(art, art == 0 ? 1 : 8, art == 0 ? 2 : 3, &ba, &sa, &b, &s, gc, gs, situation,
+                                           &set));
     }
     ~Material() { Free_StahlBeton_Struct(&set); }
 };

@@ -173,18 +173,19 @@ int IntSchubRechteck(std::FILE* file, const SCHUBSCHNITTE* q) {
             fehlerLK += std::to_string(i + 1);
         }
         if (!fehlerLK.empty()) {
-            _ZavTxtZeile(file, "╬bWARNUNG: Querkrafttragfähigkeit überschritten (LK %s)!",
-                         fehlerLK.c_str());
+            _ZavTxtZeile(file, "╬bWARNUNG: Querkrafttragfähigkeit überschritten (LK %s)!", fehlerLK.c_str());
         }
         if (q->MindestOption && RundeDezimal(minAsw, 6) > 0.0) {
-            _ZavTxtZeile(file, "Mindestquerkraftbewehrung:  min a╬\\sw╬r = %s%.1f cm²/m", grossteAsw < minAsw ? "╬b" : "",
-                         minAsw * 10000.0);
+            _ZavTxtZeile(file, "Mindestquerkraftbewehrung:  min a╬\\sw╬r = %s%.1f cm²/m",
+                         grossteAsw < minAsw ? "╬b" : "", minAsw * 10000.0);
             ZavZeilenVorschub(file, 0.5);
             grossteAsw = std::max(grossteAsw, minAsw);
         }
-        _ZavTxtZeile(file, "╬bErforderliche Schubbewehrung im Schnitt:  erf a╬\\sw╬r╬b = %.1f cm²/m", grossteAsw * 10000.0);
+        _ZavTxtZeile(file, "╬bErforderliche Schubbewehrung im Schnitt:  erf a╬\\sw╬r╬b = %.1f cm²/m",
+                     grossteAsw * 10000.0);
         ZavLegendeEintrag("╦╬\\l,Zug", "Zuglängsbewehrung bezogen auf die stat. Höhe");
-        ZavLegendeEintrag(pm ? "v╬\\Rd,ct" : "V╬\\Rd,ct", "Bemessungswert der Querkrafttragfähigkeit ohne Querkraftbew.");
+        ZavLegendeEintrag(pm ? "v╬\\Rd,ct" : "V╬\\Rd,ct",
+                          "Bemessungswert der Querkrafttragfähigkeit ohne Querkraftbew.");
         ZavLegendeEintrag("z", "maßgebender innerer Hebelarm");
         ZavLegendeEintrag("░", "Druckstebenneigungswinkel");
         ZavLegendeEintrag(pm ? "v╬\\Rd,max" : "V╬\\Rd,max", "Bemessungswert der max. Querkrafttragfähigkeit");

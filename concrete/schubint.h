@@ -18,20 +18,20 @@ struct SCHUBSCHNITT {
 // The section set of one direction of the footing, filled by the foundation calculation
 // (lengths m, areas m²).
 struct SCHUBSCHNITTE {
-    int Bauteil = 0;          // member kind of the design record
-    int ProMeter = 0;         // non-zero: 1 m wide, table per metre
+    int Bauteil = 0;   // member kind of the design record
+    int ProMeter = 0;  // non-zero: 1 m wide, table per metre
     double h = 0, b = 0;
     double ao = 0, au = 0;
     double Aso = 0, Asu = 0;
     double dso = 0, dsu = 0;
-    int NormArt = 1;          // 0 DIN 1045 (7.88), else the interface's kind (1 or 2)
+    int NormArt = 1;  // 0 DIN 1045 (7.88), else the interface's kind (1 or 2)
     const STB_MATERIAL* Material = nullptr;
     int PlattenVariante = 0;
-    int PlattenFaktor = 0;    // DIN 1045 (7.88): 1 selects k1
+    int PlattenFaktor = 0;  // DIN 1045 (7.88): 1 selects k1
     int MindestOption = 0;
-    int WinkelFrei = 0;       // 0: the strut angle below is prescribed
-    double Winkel = 0;        // [°]
-    double alpha = 90;        // inclination of the shear reinforcement [°]
+    int WinkelFrei = 0;  // 0: the strut angle below is prescribed
+    double Winkel = 0;   // [°]
+    double alpha = 90;   // inclination of the shear reinforcement [°]
     int n = 0;
     const SCHUBSCHNITT* Schnitte = nullptr;
     int KeineMarke = 0;

@@ -1,6 +1,5 @@
 #include "concrete/schubmat.h"
 
-
 int IntMaterialStahlBeton(int art, int betonGuete, int stahlGuete, const BETON_DIN1045* betonAlt,
                           const STAHL_DIN1045* stahlAlt, const BETONKLASSE* beton, const STAHLKLASSE* stahl,
                           double gamma_c, double gamma_s, int situation, StahlBeton* set) {

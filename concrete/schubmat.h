@@ -5,7 +5,6 @@
 #include "material/core/betonklasse.h"
 #include "material/stahlbeton.h"
 
-
 // Kind 0 DIN 1045 (7.88) (reads the old-code records), 1 new codes, 2 new codes with the EC2 set
 // of the second kind (reads the class records).  Returns 0, or 1 for a kind outside 0 .. 2 or a
 // null set (the set is then left unchanged).

@@ -90,8 +90,10 @@ int SchubBemNeu(SCHUBBEMESSUNG* s) {
     const double cotP = frei ? 57.28996163075943 : 1.0 / std::tan(s->Winkel * kGrad);
 
     // 3. Inclination of the shear reinforcement.
-    if (s->alpha > 89.0 || s->alpha < 0.001) s->alpha = 90.0;
-    else if (s->alpha < 45.0) s->alpha = 45.0;
+    if (s->alpha > 89.0 || s->alpha < 0.001)
+        s->alpha = 90.0;
+    else if (s->alpha < 45.0)
+        s->alpha = 45.0;
     const double sinA = s->alpha >= 90.0 ? 1.0 : std::sin(s->alpha * kGrad);
     const double cosA = s->alpha >= 90.0 ? 0.0 : std::cos(s->alpha * kGrad);
     const double cotA = s->alpha >= 90.0 ? 0.0 : 1.0 / std::tan(s->alpha * kGrad);
@@ -106,7 +108,8 @@ int SchubBemNeu(SCHUBBEMESSUNG* s) {
         f1 = s->alpha < 55.0 ? 0.25 : 0.3 * (1.0 + std::sin((s->alpha - 55.0) * kGrad));
     }
     // 5. Stirrup efficiency of circles.
-    const double eff = (s->Querschnitt == 3 && s->Buegelwirkung >= 0.1 && s->Buegelwirkung <= 1.0) ? s->Buegelwirkung : 1.0;
+    const double eff =
+        (s->Querschnitt == 3 && s->Buegelwirkung >= 0.1 && s->Buegelwirkung <= 1.0) ? s->Buegelwirkung : 1.0;
     const int art = s->Querschnitt;
     const int nTeile = art == 1 ? 2 : (art == 2 ? 3 : 1);
 
@@ -165,8 +168,10 @@ int SchubBemNeu(SCHUBBEMESSUNG* s) {
     bool ungerissen = false;
     if (s->Ungerissen) {
         double s1 = 0, s2 = 0, tm = 0, su = 0;
-        if (art == 3) Schubspannungsverlauf(3, ra, 0, ri, 0, 0, 0, s->N, s->M, std::fabs(s->V), &s1, &s2, &tm, &su);
-        else Schubspannungsverlauf(0, s->h, s->b, 0, 0, 0, 0, s->N, s->M, std::fabs(s->V), &s1, &s2, &tm, &su);
+        if (art == 3)
+            Schubspannungsverlauf(3, ra, 0, ri, 0, 0, 0, s->N, s->M, std::fabs(s->V), &s1, &s2, &tm, &su);
+        else
+            Schubspannungsverlauf(0, s->h, s->b, 0, 0, 0, 0, s->N, s->M, std::fabs(s->V), &s1, &s2, &tm, &su);
         const double sLim = din ? 1.0 : fctd;
         if (!(s1 >= sLim + 0.001)) {
             ungerissen = true;
@@ -353,7 +358,8 @@ int SchubBemNeu(SCHUBBEMESSUNG* s) {
             bool moeglich = true;
             if (sv <= 1.0) {
                 const double tn = std::tan(std::asin(sv) / 2.0);
-                if (tn <= 0.001) moeglich = false;
+                if (tn <= 0.001)
+                    moeglich = false;
                 else {
                     cotN = 1.0 / tn;
                     qN = 1.0 / (tn + cotN);
@@ -411,8 +417,10 @@ int SchubBemNeu(SCHUBBEMESSUNG* s) {
         }
         VRdct = (eta1 * v - k1 * sigcd) * beff * dmm;
     }
-    if (VRdct < 0) VRdct = 0;
-    else VRdct = std::min(VRdct, VRdmax);
+    if (VRdct < 0)
+        VRdct = 0;
+    else
+        VRdct = std::min(VRdct, VRdmax);
     s->tau0[0] = VRdct / 1000.0;
 
     // 20. Web reinforcement.
@@ -434,7 +442,8 @@ int SchubBemNeu(SCHUBBEMESSUNG* s) {
                     Vp = ((1.2 + 40.0 * rho) * kappa * tauRd - 0.15 * sigcd) * beff * dmm;
                 } else {
                     rho = std::clamp(std::pow((ved + 0.12 * sigcd) / (0.1 * kappa), 3.0) / (100.0 * fck), 0.0, 0.02);
-                    Vp = (std::max(0.1 * kappa * std::cbrt(100.0 * rho * fck), vmin) * eta1 - 0.12 * sigcd) * beff * dmm;
+                    Vp =
+                        (std::max(0.1 * kappa * std::cbrt(100.0 * rho * fck), vmin) * eta1 - 0.12 * sigcd) * beff * dmm;
                 }
                 Vp = std::max(Vp, 0.0);
                 if (VEd < Vp + 0.001) {
@@ -473,9 +482,12 @@ int SchubBemNeu(SCHUBBEMESSUNG* s) {
             if (bh > 5.0 && !erforderlich) f = 0.0;
         }
         double rho;
-        if (normArt == 3) rho = 0.15 * fctm / fywd;
-        else if (normArt == 4) rho = nat ? 0.16 * fctm / fywk : ec.rho_w_min * std::sqrt(fck) / fywk;
-        else rho = ec.rho_w_min * fctm / fywk;
+        if (normArt == 3)
+            rho = 0.15 * fctm / fywd;
+        else if (normArt == 4)
+            rho = nat ? 0.16 * fctm / fywk : ec.rho_w_min * std::sqrt(fck) / fywk;
+        else
+            rho = ec.rho_w_min * fctm / fywk;
         const double aswMin = rho * f * 10.0 * sinA * beff;
         if (keinMindest) {
             s->asw_min = 0.0;
@@ -526,9 +538,12 @@ int SchubBemNeu(SCHUBBEMESSUNG* s) {
                 Fmu = 0;
             }
             double koh;
-            if (din && !ed2001) koh = s->FugeErmuedung ? 0.0 : eta1 * fctd * bj * c;
-            else if (ed2001) koh = 0.042 * eta1 * c * bj * std::cbrt(fck);
-            else koh = eta1 * fctd * bj * (s->FugeErmuedung ? (nat ? c / 2.0 : 0.0) : c);
+            if (din && !ed2001)
+                koh = s->FugeErmuedung ? 0.0 : eta1 * fctd * bj * c;
+            else if (ed2001)
+                koh = 0.042 * eta1 * c * bj * std::cbrt(fck);
+            else
+                koh = eta1 * fctd * bj * (s->FugeErmuedung ? (nat ? c / 2.0 : 0.0) : c);
             double vRdct = std::max(0.0, koh + Fmu);
             s->vRdctFuge = vRdct;
             if (vEd < vRdct + 0.001) {
@@ -560,9 +575,12 @@ int SchubBemNeu(SCHUBBEMESSUNG* s) {
                 if (vEd > vRdmax + 0.001) {
                     s->asFuge = -1.0;
                 } else {
-                    if ((din && !ed2001) || nat) s->asFuge = 10.0 * (vEd - vRdct) / ((1.2 * mu * sinA + cosA) * fywd);
-                    else if (ed2001) s->asFuge = 10.0 * (vEd - Fmu) / ((cotJ + cotA) * fywd * sinA);
-                    else s->asFuge = 10.0 * (vEd - vRdct) / ((mu * sinA + cosA) * fywd);
+                    if ((din && !ed2001) || nat)
+                        s->asFuge = 10.0 * (vEd - vRdct) / ((1.2 * mu * sinA + cosA) * fywd);
+                    else if (ed2001)
+                        s->asFuge = 10.0 * (vEd - Fmu) / ((cotJ + cotA) * fywd * sinA);
+                    else
+                        s->asFuge = 10.0 * (vEd - vRdct) / ((mu * sinA + cosA) * fywd);
                     s->FugeBereich = bereich(vEd, vRdmax);
                     if (asw < 0.001) st |= SCHUB_FUGE_BEW;
                 }
@@ -592,17 +610,21 @@ int SchubBemNeu(SCHUBBEMESSUNG* s) {
         if (v > 0.001) {
             static const double kT[3] = {2.0, 0, 0}, kap[3] = {0.5, 0.5, 0}, bd[3] = {1.0, 1.1, 1.5},
                                 muT[3] = {1.0, 0.7, 0.5}, nuS[3] = {0.4, 0.3, 0.2};
-            static const double normal[25] = {15, 20, 25, 30, 37, 45, 50, 55, 60, 67, 75, 85, 95,
+            static const double normal[25] = {15,  20,  25, 30, 37, 45, 50, 55, 60, 67, 75, 85, 95,
                                               105, 115, 15, 20, 25, 30, 37, 40, 45, 50, 55, 60};
             static const double leicht[9] = {13, 18, 22, 28, 33, 38, 44, 50, 55};
             const double kt = s->FugeN > 0.001 ? 0.0 : kT[r];
             double mu = muT[r];
             const int g = bt.Guete;
             double fcw;
-            if (g >= 30) fcw = bt.fck;
-            else if (g < 5) fcw = FckBetonklasse(m->Norm, g);
-            else if (lw) fcw = leicht[std::min(g - 5, 8)];  // lightweight grades beyond the table take its last entry
-            else fcw = normal[g - 5];
+            if (g >= 30)
+                fcw = bt.fck;
+            else if (g < 5)
+                fcw = FckBetonklasse(m->Norm, g);
+            else if (lw)
+                fcw = leicht[std::min(g - 5, 8)];  // lightweight grades beyond the table take its last entry
+            else
+                fcw = normal[g - 5];
             if (fcw < 19.999) {
                 s->thetaFuge = s->asFuge = -1.0;
             } else {
@@ -647,11 +669,15 @@ int SchubBemNeu(SCHUBBEMESSUNG* s) {
             const double ov = std::max(0.0, (bf - s->b) / 2.0) * 10.0;
             int rolle = 0;  // 1 tension, 2 compression
             if (!aussen) {
-                if (s->M < -0.001) rolle = i == 1 ? 1 : 2;
-                else if (s->M > 0.001) rolle = i == 1 ? 2 : 1;
+                if (s->M < -0.001)
+                    rolle = i == 1 ? 1 : 2;
+                else if (s->M > 0.001)
+                    rolle = i == 1 ? 2 : 1;
             } else {
-                if (s->N > 0.001) rolle = 1;
-                else if (s->N < -0.001) rolle = 2;
+                if (s->N > 0.001)
+                    rolle = 1;
+                else if (s->N < -0.001)
+                    rolle = 2;
             }
             if (rolle == 0) continue;
             double dF = 0;
@@ -722,7 +748,8 @@ int SchubBemNeu(SCHUBBEMESSUNG* s) {
                     bool moeglich = true;
                     if (sv <= 1.0) {
                         const double tn = std::tan(std::asin(sv) / 2.0);
-                        if (tn <= 0.001) moeglich = false;
+                        if (tn <= 0.001)
+                            moeglich = false;
                         else {
                             cotN = 1.0 / tn;
                             qN = 1.0 / (tn + cotN);
@@ -770,12 +797,15 @@ int SchubBemNeu(SCHUBBEMESSUNG* s) {
                         continue;
                     }
                     const double aT = TEd / TRdmax, aV = Vmax / VRdmax;
-                    const bool linear = oen || empf || (art == 3 && ri > 0) ||
-                                        (art == 4 && s->t[0] > 0.001 && s->t[1] > 0.001 && s->t[2] > 0.001 && s->t[3] > 0.001);
+                    const bool linear =
+                        oen || empf || (art == 3 && ri > 0) ||
+                        (art == 4 && s->t[0] > 0.001 && s->t[1] > 0.001 && s->t[2] > 0.001 && s->t[3] > 0.001);
                     double u = linear ? aT + aV : aT * aT + aV * aV;
                     if (u > 1.0) {
-                        if (u < 1.01) u = 1.0;
-                        else st |= SCHUB_INTERAKTION;
+                        if (u < 1.01)
+                            u = 1.0;
+                        else
+                            st |= SCHUB_INTERAKTION;
                     }
                     s->Ausnutzung[i] = u;
                 }

@@ -66,10 +66,10 @@ Pruefung Pruefe(double erf, double v) {
 int LitDin1045() { return ZavLiteraturNr("DIN 1045: Beton und Stahlbeton, Bemessung und Ausführung, Juli 1988"); }
 
 int LitDin10451() {
-    return ZavLiteraturNr(
-        VerankerungAusgabe2008()
-            ? "DIN 1045-1: Tragwerke aus Beton, Stahlbeton und Spannbeton, Teil 1: Bemessung und Konstruktion, August 2008"
-            : "DIN 1045-1: Tragwerke aus Beton, Stahlbeton und Spannbeton, Teil 1: Bemessung und Konstruktion, Juli 2001");
+    return ZavLiteraturNr(VerankerungAusgabe2008() ? "DIN 1045-1: Tragwerke aus Beton, Stahlbeton und Spannbeton, Teil "
+                                                     "1: Bemessung und Konstruktion, August 2008"
+                                                   : "DIN 1045-1: Tragwerke aus Beton, Stahlbeton und Spannbeton, Teil "
+                                                     "1: Bemessung und Konstruktion, Juli 2001");
 }
 
 bool Lang(const char* t) { return t && std::string(t).size() > 1; }
@@ -86,19 +86,21 @@ double ZavBiegerollendurchmesser(std::FILE* file, int flag, double ds) {
     const bool gross = RundeDezimal(ds - 0.02, 4) >= 0.0;
     const double f = flag ? (gross ? 7.0 : 4.0) : (gross ? 5.0 : 2.5);
     const double dbr = f * ds;
-    Zeile(file, Fmt("Biegerollendurchmesser für d╬\\s╬r = %.0f mm %s: d╬\\br╬r = %.1f╬/.╬rd╬\\s╬r = %.0f mm", ds * 1000.0,
-                    flag ? "" : "(und glatten Stahl)", f, dbr * 1000.0));
+    Zeile(file, Fmt("Biegerollendurchmesser für d╬\\s╬r = %.0f mm %s: d╬\\br╬r = %.1f╬/.╬rd╬\\s╬r = %.0f mm",
+                    ds * 1000.0, flag ? "" : "(und glatten Stahl)", f, dbr * 1000.0));
     return dbr;
 }
 
-double ZavVerankerungGrundmass1988(std::FILE* file, const BETON_DIN1045* beton, const STAHL_DIN1045* stahl,
-                                   double ds, int guterVerbund, int, int querdruck, const char* querdruckText,
-                                   int gesichert, const char* gesichertText) {
+double ZavVerankerungGrundmass1988(std::FILE* file, const BETON_DIN1045* beton, const STAHL_DIN1045* stahl, double ds,
+                                   int guterVerbund, int, int querdruck, const char* querdruckText, int gesichert,
+                                   const char* gesichertText) {
     if (!beton || !stahl) return -1.0;
-    Zeile(file, Fmt("Streckgrenze von %s  %s╬\\s╬r = %.2f N/mm╬/2", stahl->Name.c_str(), kBeta, stahl->beta_S / 1000.0));
+    Zeile(file,
+          Fmt("Streckgrenze von %s  %s╬\\s╬r = %.2f N/mm╬/2", stahl->Name.c_str(), kBeta, stahl->beta_S / 1000.0));
     Zeile(file, Fmt("Grundwert der Verbundspannung zul %s╬\\1╬r für %s:", kTau, beton->Name.c_str()));
     const double tau1 = guterVerbund ? beton->tau_4 : beton->tau_5;
-    Zeile(file, Fmt("╬/o╬r Verbundbereich %s (%s  Verbundbed.)", guterVerbund ? "I" : "II", guterVerbund ? "gute" : "schlechte"));
+    Zeile(file, Fmt("╬/o╬r Verbundbereich %s (%s  Verbundbed.)", guterVerbund ? "I" : "II",
+                    guterVerbund ? "gute" : "schlechte"));
     double tau1s = tau1;
     if (querdruck) {
         tau1s = 1.5 * tau1;
@@ -111,11 +113,14 @@ double ZavVerankerungGrundmass1988(std::FILE* file, const BETON_DIN1045* beton, 
         Zeile(file, "  durch Bewehrung gesicherte Betondeckung > 10 d╬\\s╬r vorhanden ist ");
         if (Lang(gesichertText)) Zeile(file, Fmt("  (%s)", gesichertText));
     }
-    if (tau1s == tau1) Zeile(file, Fmt("zul %s╬\\1╬r = %.2f N/mm╬/2╬r", kTau, tau1s / 1000.0));
-    else Zeile(file, Fmt("zul %s╬\\1╬r = %.2f%s = %.2f N/mm╬/2╬r", kTau, tau1 / 1000.0, "╬/.╬r1.5", tau1s / 1000.0));
+    if (tau1s == tau1)
+        Zeile(file, Fmt("zul %s╬\\1╬r = %.2f N/mm╬/2╬r", kTau, tau1s / 1000.0));
+    else
+        Zeile(file, Fmt("zul %s╬\\1╬r = %.2f%s = %.2f N/mm╬/2╬r", kTau, tau1 / 1000.0, "╬/.╬r1.5", tau1s / 1000.0));
     const double l0 = tau1s > 0.0 ? ds * stahl->beta_S / (7.0 * tau1s) : -1.0;
-    Zeile(file, Fmt("Grundmaß der Verankerungslänge l╬\\0╬r = d╬\\s╬r/(4╬/.╬rzul %s╬\\1╬r) ╬/.╬r %s╬\\s╬r/1.75 = %.1f cm", kTau,
-                    kBeta, l0 * 100.0));
+    Zeile(file,
+          Fmt("Grundmaß der Verankerungslänge l╬\\0╬r = d╬\\s╬r/(4╬/.╬rzul %s╬\\1╬r) ╬/.╬r %s╬\\s╬r/1.75 = %.1f cm",
+              kTau, kBeta, l0 * 100.0));
     return l0;
 }
 
@@ -128,12 +133,14 @@ double ZavVerankerungBeiwert1988(std::FILE* file, int ende, int nQuerstaebe, int
             return 1.0;
         }
         if (n == 1 || ds > 0.016) {
-            Zeile(file, Fmt("Gerade Stabenden mit mindestens einem angeschweißten Stab innerhalb l╬\\1╬r: %s╬\\ü╬r = %.1f",
-                            kAlpha, 0.7));
+            Zeile(file,
+                  Fmt("Gerade Stabenden mit mindestens einem angeschweißten Stab innerhalb l╬\\1╬r: %s╬\\ü╬r = %.1f",
+                      kAlpha, 0.7));
             return 0.7;
         }
-        Zeile(file, Fmt("Gerade Stabenden mit mindestens zwei angeschweißten Stäben innerhalb l╬\\1t╬r: %s╬\\ü╬r = %.1f",
-                        kAlpha, 0.5));
+        Zeile(file,
+              Fmt("Gerade Stabenden mit mindestens zwei angeschweißten Stäben innerhalb l╬\\1t╬r: %s╬\\ü╬r = %.1f",
+                  kAlpha, 0.5));
         return 0.5;
     }
     static const char* const texte[3] = {"Stabende als Haken, entspr. [%d], Tabelle 20 ausgebildet",
@@ -147,9 +154,12 @@ double ZavVerankerungBeiwert1988(std::FILE* file, int ende, int nQuerstaebe, int
     }
     const double a = n > 0 ? 0.7 : 1.0;
     const char* grund = nullptr;
-    if (c < 3.0 * ds) grund = "Betondeckung rechtwinklig zur Krümmungsebene beträgt weniger als 3 d╬\\s╬r";
-    else if (keinQuerdruck) grund = "kein Querdruck rechtwinklig zur Krümmungsebene vorhanden";
-    else if (keineBuegel) grund = "keine enge Verbügelung im Verankerungsbereich vorhanden";
+    if (c < 3.0 * ds)
+        grund = "Betondeckung rechtwinklig zur Krümmungsebene beträgt weniger als 3 d╬\\s╬r";
+    else if (keinQuerdruck)
+        grund = "kein Querdruck rechtwinklig zur Krümmungsebene vorhanden";
+    else if (keineBuegel)
+        grund = "keine enge Verbügelung im Verankerungsbereich vorhanden";
     if (grund) {
         Zeile(file, endText);
         wert(grund, a);
@@ -160,8 +170,8 @@ double ZavVerankerungBeiwert1988(std::FILE* file, int ende, int nQuerstaebe, int
     return b;
 }
 
-double ZavVerankerungslaenge1988(std::FILE* file, int ende, double alpha1, double l0, double asErf,
-                                 double asVorh, double ds, double dbr, double v) {
+double ZavVerankerungslaenge1988(std::FILE* file, int ende, double alpha1, double l0, double asErf, double asVorh,
+                                 double ds, double dbr, double v) {
     double alphaA, l1;
     const bool keineBewehrung = std::fabs(asVorh) <= 1e-8 && std::fabs(asErf) > 1e-8;
     if (std::fabs(asErf) <= 1e-8) {
@@ -185,14 +195,15 @@ double ZavVerankerungslaenge1988(std::FILE* file, int ende, double alpha1, doubl
     }
     const Pruefung p = Pruefe(l1, v);
     Zeile(file,
-          Fmt("Erforderliche Verankerungslänge l╬\\1╬r = max { %s╬\\1╬r╬/.╬r%s╬\\A╬r╬/.╬rl╬\\0╬r, %s } = ╬b%.1f╬r%s%s╬r cm", kAlpha,
-              kAlpha, minText, l1 * 100.0, p.fett.c_str(), p.suffix.c_str()),
+          Fmt("Erforderliche Verankerungslänge l╬\\1╬r = max { %s╬\\1╬r╬/.╬r%s╬\\A╬r╬/.╬rl╬\\0╬r, %s } = "
+              "╬b%.1f╬r%s%s╬r cm",
+              kAlpha, kAlpha, minText, l1 * 100.0, p.fett.c_str(), p.suffix.c_str()),
           p.ok);
     return l1;
 }
 
-double ZavUebergreifung1988(std::FILE* file, int schlaufe, int guterVerbund, double anteil, double ds,
-                            double dbr, double l1, double, double an, double v) {
+double ZavUebergreifung1988(std::FILE* file, int schlaufe, int guterVerbund, double anteil, double ds, double dbr,
+                            double l1, double, double an, double v) {
     const bool gross = GrosserDurchmesser(ds);
     std::string anteilText;
     double a;
@@ -221,27 +232,29 @@ double ZavUebergreifung1988(std::FILE* file, int schlaufe, int guterVerbund, dou
         zusatz = " + (a╬\\n╬r - 4╬/.╬rd╬\\s╬r)";
     }
     const Pruefung p = Pruefe(lu, v);
-    Zeile(file, Fmt("Erforderliche Übergreifungslänge l╬\\ü╬r = max { %s╬\\ü╬r╬/.╬rl╬\\1╬r, l╬\\ü,min╬r }%s = ╬b%.1f╬r%s%s╬r cm",
-                    kAlpha, zusatz.c_str(), lu * 100.0, p.fett.c_str(), p.suffix.c_str()),
+    Zeile(file,
+          Fmt("Erforderliche Übergreifungslänge l╬\\ü╬r = max { %s╬\\ü╬r╬/.╬rl╬\\1╬r, l╬\\ü,min╬r }%s = ╬b%.1f╬r%s%s╬r "
+              "cm",
+              kAlpha, zusatz.c_str(), lu * 100.0, p.fett.c_str(), p.suffix.c_str()),
           p.ok);
     return lu;
 }
 
-double ZavVerankerungGrundmass(std::FILE* file, const BETONKLASSE* beton, const STAHLKLASSE* stahl,
-                               double gamma_c, double gamma_s, double ds, int guterVerbund,
-                               const char* verbundText, double p, const char* querdruckText, int gesichert,
-                               const char* gesichertText) {
+double ZavVerankerungGrundmass(std::FILE* file, const BETONKLASSE* beton, const STAHLKLASSE* stahl, double gamma_c,
+                               double gamma_s, double ds, int guterVerbund, const char* verbundText, double p,
+                               const char* querdruckText, int gesichert, const char* gesichertText) {
     if (!beton || !stahl) return -1.0;
     if (!(gamma_c > 0.0) || !(gamma_s > 0.0)) {
-        Zeile(file,
-              Fmt("Ungültige Teilsicherheitsbeiwerte %s╬\\c╬r = %.2f, %s╬\\s╬r = %.2f: keine Verankerungslänge ermittelt",
-                  kGamma, gamma_c, kGamma, gamma_s),
-              0);
+        Zeile(
+            file,
+            Fmt("Ungültige Teilsicherheitsbeiwerte %s╬\\c╬r = %.2f, %s╬\\s╬r = %.2f: keine Verankerungslänge ermittelt",
+                kGamma, gamma_c, kGamma, gamma_s),
+            0);
         return -1.0;
     }
     const double fyd = stahl->fyk / gamma_s;
-    Zeile(file, Fmt("Bemessungswert der Stahlspannung (%s, %s╬\\s╬r = %.2f)  f╬\\yd╬r = %.2f N/mm╬/2", stahl->Name.c_str(),
-                    kGamma, gamma_s, fyd / 1000.0));
+    Zeile(file, Fmt("Bemessungswert der Stahlspannung (%s, %s╬\\s╬r = %.2f)  f╬\\yd╬r = %.2f N/mm╬/2",
+                    stahl->Name.c_str(), kGamma, gamma_s, fyd / 1000.0));
     Zeile(file, "Bemessungswert der Verbundspannung f╬\\bd╬r:");
     std::string formel = Fmt("f╬\\bd╬r = 2.25╬/.╬rf╬\\ctk;0.05╬r/%s╬\\c╬r", kGamma);
     const double fctk = Fctk005Beton(beton->fck, beton->Dichte);
@@ -273,7 +286,8 @@ double ZavVerankerungGrundmass(std::FILE* file, const BETONKLASSE* beton, const 
     double g = std::max(fp, fc);
     if (g > 1.0) {
         if (fp > fc) {
-            std::string q = Fmt("╬/o╬r Querdruck p = %.2f N/mm╬/2╬r, f╬\\p╬r = min { 1/(1-0.04╬/.╬rp), 1.5 } = %.2f", p, fp);
+            std::string q =
+                Fmt("╬/o╬r Querdruck p = %.2f N/mm╬/2╬r, f╬\\p╬r = min { 1/(1-0.04╬/.╬rp), 1.5 } = %.2f", p, fp);
             if (Lang(querdruckText)) q += Fmt("  (%s)", querdruckText);
             Zeile(file, q);
             formel += "╬/.╬rf╬\\p╬r";
@@ -289,12 +303,13 @@ double ZavVerankerungGrundmass(std::FILE* file, const BETONKLASSE* beton, const 
     const double fbd = g * 2.25 * fctk / gamma_c * eta1 * etaL * eta2;
     Zeile(file, Fmt("%s = %.2f N/mm╬/2╬r", formel.c_str(), fbd / 1000.0));
     const double lb = fbd > 0.0 ? ds / 4.0 * fyd / fbd : -1.0;
-    Zeile(file, Fmt("Grundmaß der Verankerungslänge l╬\\b╬r = (d╬\\s╬r/4)╬/.╬r(f╬\\yd╬r/f╬\\bd╬r) = %.1f cm", lb * 100.0));
+    Zeile(file,
+          Fmt("Grundmaß der Verankerungslänge l╬\\b╬r = (d╬\\s╬r/4)╬/.╬r(f╬\\yd╬r/f╬\\bd╬r) = %.1f cm", lb * 100.0));
     return lb;
 }
 
-double ZavVerankerungBeiwert(std::FILE* file, int ende, int nQuerstaebe, int hakenWirksam, double c,
-                             int keinQuerdruck, int keineBuegel, double ds) {
+double ZavVerankerungBeiwert(std::FILE* file, int ende, int nQuerstaebe, int hakenWirksam, double c, int keinQuerdruck,
+                             int keineBuegel, double ds) {
     const int n = std::max(nQuerstaebe, 0);
     if (ende < 1 || ende > 3) {
         if (n == 0) {
@@ -302,12 +317,15 @@ double ZavVerankerungBeiwert(std::FILE* file, int ende, int nQuerstaebe, int hak
             return 1.0;
         }
         if (n == 1 || ds > 0.016) {
-            Zeile(file, Fmt("Gerade Stabenden mit mindestens einem angeschweißten Stab innerhalb l╬\\b,net╬r: %s╬\\a╬r = %.1f",
-                            kAlpha, 0.7));
+            Zeile(
+                file,
+                Fmt("Gerade Stabenden mit mindestens einem angeschweißten Stab innerhalb l╬\\b,net╬r: %s╬\\a╬r = %.1f",
+                    kAlpha, 0.7));
             return 0.7;
         }
-        Zeile(file, Fmt("Gerade Stabenden mit mindestens zwei angeschweißten Stäben innerhalb l╬\\b,net╬r: %s╬\\a╬r = %.1f",
-                        kAlpha, 0.5));
+        Zeile(file,
+              Fmt("Gerade Stabenden mit mindestens zwei angeschweißten Stäben innerhalb l╬\\b,net╬r: %s╬\\a╬r = %.1f",
+                  kAlpha, 0.5));
         return 0.5;
     }
     if (!hakenWirksam) return -1.0;
@@ -317,9 +335,12 @@ double ZavVerankerungBeiwert(std::FILE* file, int ende, int nQuerstaebe, int hak
         "Stabende als Schlaufe, entspr. [%d], Tabelle 26 ausgebildet (mit d╬\\br╬r > 15 d╬\\s╬r)"};
     const std::string endText = Fmt(texte[ende - 1], LitDin10451());
     const char* grund = nullptr;
-    if (c < 3.0 * ds) grund = "Betondeckung rechtwinklig zur Krümmungsebene beträgt weniger als 3 d╬\\s╬r";
-    else if (keinQuerdruck) grund = "kein Querdruck rechtwinklig zur Krümmungsebene vorhanden";
-    else if (keineBuegel) grund = "keine enge Verbügelung im Verankerungsbereich vorhanden";
+    if (c < 3.0 * ds)
+        grund = "Betondeckung rechtwinklig zur Krümmungsebene beträgt weniger als 3 d╬\\s╬r";
+    else if (keinQuerdruck)
+        grund = "kein Querdruck rechtwinklig zur Krümmungsebene vorhanden";
+    else if (keineBuegel)
+        grund = "keine enge Verbügelung im Verankerungsbereich vorhanden";
     if (grund) {
         Zeile(file, endText);
         if (n == 0) {
@@ -334,8 +355,8 @@ double ZavVerankerungBeiwert(std::FILE* file, int ende, int nQuerstaebe, int hak
     return a;
 }
 
-double ZavVerankerungslaenge(std::FILE* file, int zug, double alphaA, double lb, double asErf, double asVorh,
-                             double ds, double v) {
+double ZavVerankerungslaenge(std::FILE* file, int zug, double alphaA, double lb, double asErf, double asVorh, double ds,
+                             double v) {
     if (std::fabs(asErf) <= 1e-8) {
         Zeile(file, "Keine Verankerung erforderlich");
         return 0.0;
@@ -343,12 +364,14 @@ double ZavVerankerungslaenge(std::FILE* file, int zug, double alphaA, double lb,
     double lmin;
     if (zug) {
         lmin = std::max(0.3 * alphaA * lb, 10.0 * ds);
-        Zeile(file, Fmt("Mindestwert der Verankerungslänge l╬\\b,min╬r = max { 0.3╬/.╬r%s╬\\a╬r╬/.╬rl╬\\b╬r, 10╬/.╬rd╬\\s╬r } = %.1f cm",
+        Zeile(file, Fmt("Mindestwert der Verankerungslänge l╬\\b,min╬r = max { 0.3╬/.╬r%s╬\\a╬r╬/.╬rl╬\\b╬r, "
+                        "10╬/.╬rd╬\\s╬r } = %.1f cm",
                         kAlpha, lmin * 100.0));
     } else {
         lmin = std::max(0.6 * lb, 10.0 * ds);
-        Zeile(file, Fmt("Mindestwert der Verankerungslänge l╬\\b,min╬r = max { 0.6╬/.╬rl╬\\b╬r, 10╬/.╬rd╬\\s╬r } = %.1f cm",
-                        lmin * 100.0));
+        Zeile(file,
+              Fmt("Mindestwert der Verankerungslänge l╬\\b,min╬r = max { 0.6╬/.╬rl╬\\b╬r, 10╬/.╬rd╬\\s╬r } = %.1f cm",
+                  lmin * 100.0));
     }
     if (std::fabs(asVorh) <= 1e-8) {
         Zeile(file, "Erforderliche Verankerungslänge l╬\\b,net╬r: keine Bewehrung vorhanden", 0);
@@ -357,15 +380,16 @@ double ZavVerankerungslaenge(std::FILE* file, int zug, double alphaA, double lb,
     const double l = std::max(lmin, alphaA * lb * asErf / asVorh);
     const Pruefung p = Pruefe(l, v);
     Zeile(file,
-          Fmt("Erforderliche Verankerungslänge l╬\\b,net╬r = max { %s╬\\a╬r╬/.╬rl╬\\b╬r╬/.╬rA╬\\s,erf╬r/A╬\\s,vorh╬r, l╬\\b,min╬r } = "
+          Fmt("Erforderliche Verankerungslänge l╬\\b,net╬r = max { %s╬\\a╬r╬/.╬rl╬\\b╬r╬/.╬rA╬\\s,erf╬r/A╬\\s,vorh╬r, "
+              "l╬\\b,min╬r } = "
               "╬b%.1f╬r%s%s╬r cm",
               kAlpha, l * 100.0, p.fett.c_str(), p.suffix.c_str()),
           p.ok);
     return l;
 }
 
-double ZavUebergreifung(std::FILE* file, int, int zugStoss, double alphaA, double mehrAls30, double ds,
-                        double lbNet, double lb, double an, double v) {
+double ZavUebergreifung(std::FILE* file, int, int zugStoss, double alphaA, double mehrAls30, double ds, double lbNet,
+                        double lb, double an, double v) {
     std::string text = "Beiwert für die Übergreifungslängen für";
     double a1;
     const bool gross = GrosserDurchmesser(ds);
@@ -385,7 +409,8 @@ double ZavUebergreifung(std::FILE* file, int, int zugStoss, double alphaA, doubl
                     "15╬/.╬rd╬\\s╬r, 200 mm } = %.1f cm",
                     kAlpha, kAlpha, lmin * 100.0));
     double ls = std::max(lmin, a1 * lbNet);
-    std::string t = Fmt("Erforderliche Übergreifungslänge l╬\\s╬r = max { l╬\\b,net╬r╬/.╬r%s╬\\1╬r, l╬\\s,min╬r }", kAlpha);
+    std::string t =
+        Fmt("Erforderliche Übergreifungslänge l╬\\s╬r = max { l╬\\b,net╬r╬/.╬r%s╬\\1╬r, l╬\\s,min╬r }", kAlpha);
     if (RundeDezimal(an - 4.0 * ds, 5) > 0.0) {
         ls += an - 4.0 * ds;
         t += " + (a╬\\n╬r - 4╬/.╬rd╬\\s╬r)";

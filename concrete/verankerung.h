@@ -12,29 +12,28 @@
 double ZavBiegerollendurchmesser(std::FILE* file, int flag, double ds);
 
 // DIN 1045 (7.88).
-double ZavVerankerungGrundmass1988(std::FILE* file, const BETON_DIN1045* beton, const STAHL_DIN1045* stahl,
-                                   double ds, int guterVerbund, int, int querdruck, const char* querdruckText,
-                                   int gesichert, const char* gesichertText);
+double ZavVerankerungGrundmass1988(std::FILE* file, const BETON_DIN1045* beton, const STAHL_DIN1045* stahl, double ds,
+                                   int guterVerbund, int, int querdruck, const char* querdruckText, int gesichert,
+                                   const char* gesichertText);
 // End type 0 straight, 1 hook, 2 angle hook, 3 loop; any other end type counts as straight.
 double ZavVerankerungBeiwert1988(std::FILE* file, int ende, int nQuerstaebe, int faktorEins, double c,
                                  int keinQuerdruck, int keineBuegel, double ds);
-double ZavVerankerungslaenge1988(std::FILE* file, int ende, double alpha1, double l0, double asErf,
-                                 double asVorh, double ds, double dbr, double v);
-double ZavUebergreifung1988(std::FILE* file, int schlaufe, int guterVerbund, double anteil, double ds,
-                            double dbr, double l1, double, double an, double v);
+double ZavVerankerungslaenge1988(std::FILE* file, int ende, double alpha1, double l0, double asErf, double asVorh,
+                                 double ds, double dbr, double v);
+double ZavUebergreifung1988(std::FILE* file, int schlaufe, int guterVerbund, double anteil, double ds, double dbr,
+                            double l1, double, double an, double v);
 
 // DIN 1045-1.  ZavVerankerungGrundmass returns -1.0 (and writes why) for a partial factor that
 // is not positive.
-double ZavVerankerungGrundmass(std::FILE* file, const BETONKLASSE* beton, const STAHLKLASSE* stahl,
-                               double gamma_c, double gamma_s, double ds, int guterVerbund,
-                               const char* verbundText, double p, const char* querdruckText, int gesichert,
-                               const char* gesichertText);
-double ZavVerankerungBeiwert(std::FILE* file, int ende, int nQuerstaebe, int hakenWirksam, double c,
-                             int keinQuerdruck, int keineBuegel, double ds);
-double ZavVerankerungslaenge(std::FILE* file, int zug, double alphaA, double lb, double asErf, double asVorh,
-                             double ds, double v);
-double ZavUebergreifung(std::FILE* file, int, int zugStoss, double alphaA, double mehrAls30, double ds,
-                        double lbNet, double lb, double an, double v);
+double ZavVerankerungGrundmass(std::FILE* file, const BETONKLASSE* beton, const STAHLKLASSE* stahl, double gamma_c,
+                               double gamma_s, double ds, int guterVerbund, const char* verbundText, double p,
+                               const char* querdruckText, int gesichert, const char* gesichertText);
+double ZavVerankerungBeiwert(std::FILE* file, int ende, int nQuerstaebe, int hakenWirksam, double c, int keinQuerdruck,
+                             int keineBuegel, double ds);
+double ZavVerankerungslaenge(std::FILE* file, int zug, double alphaA, double lb, double asErf, double asVorh, double ds,
+                             double v);
+double ZavUebergreifung(std::FILE* file, int, int zugStoss, double alphaA, double mehrAls30, double ds, double lbNet,
+                        double lb, double an, double v);
 
 // The project's DIN 1045-1 edition for the citations (non-zero: August 2008).  The foundation
 // registers its project switch at start-up; without a source the 2008 edition is cited.

@@ -51,9 +51,8 @@ TEST_F(VerankerungTest, LapFactorsOfTheOldCode) {
         double alpha;
     };
     // 16 mm belongs to the large-diameter column of the table (d_s >= 16 mm).
-    const Fall faelle[] = {{0.2, 0.014, 1, 1.2}, {0.201, 0.014, 1, 1.4}, {0.6, 0.014, 1, 1.6},
-                           {0.2, 0.016, 1, 1.4}, {0.5, 0.020, 1, 1.8},    {0.6, 0.020, 0, 1.65},
-                           {0.2, 0.020, 0, 1.05}, {0.2, 0.012, 0, 0.9}};
+    const Fall faelle[] = {{0.2, 0.014, 1, 1.2}, {0.201, 0.014, 1, 1.4}, {0.6, 0.014, 1, 1.6},  {0.2, 0.016, 1, 1.4},
+                           {0.5, 0.020, 1, 1.8}, {0.6, 0.020, 0, 1.65},  {0.2, 0.020, 0, 1.05}, {0.2, 0.012, 0, 0.9}};
     for (const Fall& f : faelle) {
         const double l = ZavUebergreifung1988(nullptr, 0, f.verbund, f.anteil, f.ds, 0, 1.0, 0, 0, 0);
         EXPECT_NEAR(f.alpha, l, 1e-12) << f.anteil << " " << f.ds;
@@ -98,16 +97,25 @@ TEST_F(VerankerungTest, PrintedLinesOfTheOldCode) {
         const double a1 = ZavVerankerungBeiwert1988(f, 1, 0, 0, 0.02, 0, 0, 0.016);
         const double l1 = ZavVerankerungslaenge1988(f, 1, a1, l0, 1.0, 2.5, 0.016, dbr, 0.40);
         EXPECT_NEAR(0.016 * 500 / (7 * 1.8 * 1.5) / 2.5, l1, 1e-9);
-        ZavVerankerungslaenge1988(f, 0, 1.0, 0.400, 1.0, 1.0, 0.016, 0, 0.400);  // '=' without marker
-        ZavVerankerungslaenge1988(f, 0, 1.0, 0.402, 1.0, 1.0, 0.016, 0, 0.400);  // '>' bold with "!!"
-        ZavVerankerungslaenge1988(f, 0, 1.0, 0.4004, 1.0, 1.0, 0.016, 0, 0.400); // rounds to '='
-        ZavVerankerungslaenge1988(f, 0, 1.0, 0.4, 1.0, 0.0, 0.016, 0, 0.400);    // no reinforcement
+        ZavVerankerungslaenge1988(f, 0, 1.0, 0.400, 1.0, 1.0, 0.016, 0, 0.400);   // '=' without marker
+        ZavVerankerungslaenge1988(f, 0, 1.0, 0.402, 1.0, 1.0, 0.016, 0, 0.400);   // '>' bold with "!!"
+        ZavVerankerungslaenge1988(f, 0, 1.0, 0.4004, 1.0, 1.0, 0.016, 0, 0.400);  // rounds to '='
+        ZavVerankerungslaenge1988(f, 0, 1.0, 0.4, 1.0, 0.0, 0.016, 0, 0.400);     // no reinforcement
         ZavUebergreifung1988(f, 0, 0, 0.3, 0.020, 0, l1, 0, 0.1, 0.5);
         ZavUebergreifung1988(f, 1, 1, 0.1, 0.012, 0.05, l1, 0, 0.0, 0.0);
     });
     EXPECT_TRUE(talp::test::matchesGolden(bytes, "concrete/testdata/verankerung1988.zav"));
-    EXPECT_NE(bytes.find("= \xCE" "b40.0\xCE" "r = 40.0\xCE" "r cm"), std::string::npos);
-    EXPECT_NE(bytes.find("\xCE" "b40.2\xCE" "r\xCE" "b > 40.0\xCE" "r cm"), std::string::npos);
+    EXPECT_NE(bytes.find("= \xCE"
+                         "b40.0\xCE"
+                         "r = 40.0\xCE"
+                         "r cm"),
+              std::string::npos);
+    EXPECT_NE(bytes.find("\xCE"
+                         "b40.2\xCE"
+                         "r\xCE"
+                         "b > 40.0\xCE"
+                         "r cm"),
+              std::string::npos);
     EXPECT_NE(bytes.find("keine Bewehrung vorhanden"), std::string::npos);
     EXPECT_EQ(bytes.find("99900"), std::string::npos);
 }

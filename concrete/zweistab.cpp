@@ -14,11 +14,9 @@ double Quot(double a, double s) { return std::fabs(s) < 1e-5 ? 0.0 : a / s; }
 
 enum { kFehlerWiederholbar = 0, kFehlerEndgueltig = 2 };
 
-int ZweiStabVersuch(const BIEGEQUERSCHNITT* L, BEWGRUPPE* oben, BEWGRUPPE* unten,
-                    const ZWEISTABGRENZEN* g, const BETONGESETZ* beton, const STAHLGESETZ* gesOben,
-                    const STAHLGESETZ* gesUnten, int dir, double Nd, double Mt, int nFest,
-                    const double* AFest, const double* zFest, ZWEISTABAUSGABE* out)
-{
+int ZweiStabVersuch(const BIEGEQUERSCHNITT* L, BEWGRUPPE* oben, BEWGRUPPE* unten, const ZWEISTABGRENZEN* g,
+                    const BETONGESETZ* beton, const STAHLGESETZ* gesOben, const STAHLGESETZ* gesUnten, int dir,
+                    double Nd, double Mt, int nFest, const double* AFest, const double* zFest, ZWEISTABAUSGABE* out) {
     BEWGRUPPE* T = dir > 0 ? unten : oben;
     BEWGRUPPE* C = dir > 0 ? oben : unten;
     const STAHLGESETZ* gesT = dir > 0 ? gesUnten : gesOben;
@@ -105,9 +103,15 @@ int ZweiStabVersuch(const BIEGEQUERSCHNITT* L, BEWGRUPPE* oben, BEWGRUPPE* unten
     for (int it = 0; it < 10002; ++it) {
         int i = -1, j = -1;
         for (int a = 0; a < T->n; ++a)
-            if (T->AMax[a] - aT[a] > 0.0) { i = a; break; }
+            if (T->AMax[a] - aT[a] > 0.0) {
+                i = a;
+                break;
+            }
         for (int b = 0; b < C->n; ++b)
-            if (C->AMax[b] - aC[b] > 0.0) { j = b; break; }
+            if (C->AMax[b] - aC[b] > 0.0) {
+                j = b;
+                break;
+            }
         if (i < 0 || j < 0) return kFehlerEndgueltig;
         const double st = std::min(dehnung(T->z[i]) * T->Es, T->fy);
         const double sc = std::min(-dehnung(C->z[j]) * C->Es, C->fy);
@@ -130,10 +134,9 @@ double Linie(double z1, double e1, double z2, double e2, double z) { return Dehn
 
 }  // namespace
 
-double BewKraftAusgleich(const BEWGRUPPE* gruppe, const BETONGESETZ* beton, const STAHLGESETZ* stahl,
-                         double a, double eps_1, double eps_2, double z_1, double z_2, double* As,
-                         int nFest, const double* AFest, const double* zFest)
-{
+double BewKraftAusgleich(const BEWGRUPPE* gruppe, const BETONGESETZ* beton, const STAHLGESETZ* stahl, double a,
+                         double eps_1, double eps_2, double z_1, double z_2, double* As, int nFest, const double* AFest,
+                         const double* zFest) {
     *As = 0.0;
     const double k = (eps_1 - eps_2) / (z_1 - z_2);
     auto dehnung = [&](double z) { return eps_1 - z_1 * k + k * z; };
@@ -161,12 +164,10 @@ double BewKraftAusgleich(const BEWGRUPPE* gruppe, const BETONGESETZ* beton, cons
     return SM + R * gruppe->z[gruppe->n - 1];
 }
 
-int ZweiStabIteration(const BIEGEQUERSCHNITT* lagen, BEWGRUPPE* oben, BEWGRUPPE* unten,
-                      const ZWEISTABGRENZEN* grenzen, const BETONGESETZ* beton,
-                      const STAHLGESETZ* gesetzOben, const STAHLGESETZ* gesetzUnten, int flag,
-                      double N, double M, double gamma, int nFest, const double* AFest,
-                      const double* zFest, ZWEISTABAUSGABE* out)
-{
+int ZweiStabIteration(const BIEGEQUERSCHNITT* lagen, BEWGRUPPE* oben, BEWGRUPPE* unten, const ZWEISTABGRENZEN* grenzen,
+                      const BETONGESETZ* beton, const STAHLGESETZ* gesetzOben, const STAHLGESETZ* gesetzUnten, int flag,
+                      double N, double M, double gamma, int nFest, const double* AFest, const double* zFest,
+                      ZWEISTABAUSGABE* out) {
     if (std::fabs(M) < 0.0001) M = 0.0;
     const double Mt = (N * lagen->zs + M) * gamma;
     const double Nd = gamma * N;
@@ -186,8 +187,8 @@ int ZweiStabIteration(const BIEGEQUERSCHNITT* lagen, BEWGRUPPE* oben, BEWGRUPPE*
         dir = flag == 1 ? 1 : -1;
     }
     while (true) {
-        const int r = ZweiStabVersuch(lagen, oben, unten, grenzen, beton, gesetzOben, gesetzUnten, dir,
-                                      Nd, Mt, nFest, AFest, zFest, out);
+        const int r = ZweiStabVersuch(lagen, oben, unten, grenzen, beton, gesetzOben, gesetzUnten, dir, Nd, Mt, nFest,
+                                      AFest, zFest, out);
         if (r == 1 || r == -1) return r;
         if (r == kFehlerEndgueltig || wiederholt) return 0;
         wiederholt = true;
@@ -197,9 +198,8 @@ int ZweiStabIteration(const BIEGEQUERSCHNITT* lagen, BEWGRUPPE* oben, BEWGRUPPE*
     }
 }
 
-double ZweiStabFlaechen(const BIEGEQUERSCHNITT* q, double M, double N, double eps_o, double eps_u,
-                        double* Nc, double* Mc, double* As_o, double* As_u)
-{
+double ZweiStabFlaechen(const BIEGEQUERSCHNITT* q, double M, double N, double eps_o, double eps_u, double* Nc,
+                        double* Mc, double* As_o, double* As_u) {
     const double zt = q->zBewOben, zb = q->zBewUnten, zs = q->zs;
     double SF = 0.0, SM = 0.0;
     for (int j = 0; j < q->nFest; ++j) {
@@ -230,8 +230,7 @@ struct DruckZustand {
 
 }  // namespace
 
-int BiegeBemDruckglied(const BIEGEQUERSCHNITT* q, double N, double M, double gamma, BIEGEERGEBNIS* e)
-{
+int BiegeBemDruckglied(const BIEGEQUERSCHNITT* q, double N, double M, double gamma, BIEGEERGEBNIS* e) {
     const double h = q->h, zt = q->zBewOben, zb = q->zBewUnten;
     const double ecu = q->Beton.eps_cu, ec1 = q->Beton.eps_c1;
     const double eu = q->StahlUnten.eps_u;
@@ -399,8 +398,7 @@ int BiegeBemDruckglied(const BIEGEQUERSCHNITT* q, double N, double M, double gam
     }
 }
 
-void SpiegelQuerschnitt(const BIEGEQUERSCHNITT* q, BIEGEQUERSCHNITT* s)
-{
+void SpiegelQuerschnitt(const BIEGEQUERSCHNITT* q, BIEGEQUERSCHNITT* s) {
     *s = *q;
     const int n = q->nSchichten;
     const double h = q->h;
@@ -430,8 +428,7 @@ void SpiegelQuerschnitt(const BIEGEQUERSCHNITT* q, BIEGEQUERSCHNITT* s)
 
 namespace {
 
-void IterationsDatenAufbauen(BiegeKontext& k, double M)
-{
+void IterationsDatenAufbauen(BiegeKontext& k, double M) {
     BIEGEQUERSCHNITT& q = k.qs;
     auto gruppe = [](BEWGRUPPE& g, const STAHLGESETZ& s, double z) {
         g.n = 1;
@@ -451,14 +448,15 @@ void IterationsDatenAufbauen(BiegeKontext& k, double M)
 
 }  // namespace
 
-int BiegeBemZweiStaebe(BiegeKontext& k, BIEGEERGEBNIS* e, double N, double M, double gamma)
-{
+int BiegeBemZweiStaebe(BiegeKontext& k, BIEGEERGEBNIS* e, double N, double M, double gamma) {
     BIEGEQUERSCHNITT& q = k.qs;
     const double zt = q.zBewOben, zb = q.zBewUnten, h = q.h;
     const double g = std::fabs(gamma) < 1e-5 ? 1.75 : gamma;
     double ex;
-    if (N == 0.0) ex = M < 0.0 ? -1e100 : 1e100;
-    else ex = M / N + q.zs;
+    if (N == 0.0)
+        ex = M < 0.0 ? -1e100 : 1e100;
+    else
+        ex = M / N + q.zs;
 
     // Tension between the bars: statics.
     if (zt <= ex && ex <= zb && N > 0.0) {
@@ -525,8 +523,8 @@ int BiegeBemZweiStaebe(BiegeKontext& k, BIEGEERGEBNIS* e, double N, double M, do
     double Ao = out.AOben[0], Au = out.AUnten[0];
     if (Ao > -1e-6 && Ao < 0.0) Ao = 0.0;
     if (Au > -1e-6 && Au < 0.0) Au = 0.0;
-    const bool ohneBewehrung = (Ao < -1e-6 && Au < -1e-6) || (Ao < -1e-6 && std::fabs(Ao) > Au) ||
-                               (Au < -1e-6 && std::fabs(Au) > Ao);
+    const bool ohneBewehrung =
+        (Ao < -1e-6 && Au < -1e-6) || (Ao < -1e-6 && std::fabs(Ao) > Au) || (Au < -1e-6 && std::fabs(Au) > Ao);
     if (!ohneBewehrung) {
         const double c = out.epsRand / 1000.0, s = out.epsStab / 1000.0;
         if (out.obenGedrueckt) {

@@ -17,21 +17,20 @@ struct ZWEISTABAUSGABE {
 
 // Moment about depth 0 of the fixed layers and of the bar forces that balance a, for the strain
 // line through (z_1, eps_1) and (z_2, eps_2) in per mille; *As the bar area.
-double BewKraftAusgleich(const BEWGRUPPE* gruppe, const BETONGESETZ* beton, const STAHLGESETZ* stahl,
-                         double a, double eps_1, double eps_2, double z_1, double z_2, double* As,
-                         int nFest, const double* AFest, const double* zFest);
+double BewKraftAusgleich(const BEWGRUPPE* gruppe, const BETONGESETZ* beton, const STAHLGESETZ* stahl, double a,
+                         double eps_1, double eps_2, double z_1, double z_2, double* As, int nFest, const double* AFest,
+                         const double* zFest);
 // 1 designed with one tension bar, -1 with compression steel, 0 no design.  The layers are read
 // from lagen (nSchichten, h, zs, zo, zu, db, b0).
-int ZweiStabIteration(const BIEGEQUERSCHNITT* lagen, BEWGRUPPE* oben, BEWGRUPPE* unten,
-                      const ZWEISTABGRENZEN* grenzen, const BETONGESETZ* beton,
-                      const STAHLGESETZ* gesetzOben, const STAHLGESETZ* gesetzUnten, int flag,
-                      double N, double M, double gamma, int nFest, const double* AFest,
-                      const double* zFest, ZWEISTABAUSGABE* out);
+int ZweiStabIteration(const BIEGEQUERSCHNITT* lagen, BEWGRUPPE* oben, BEWGRUPPE* unten, const ZWEISTABGRENZEN* grenzen,
+                      const BETONGESETZ* beton, const STAHLGESETZ* gesetzOben, const STAHLGESETZ* gesetzUnten, int flag,
+                      double N, double M, double gamma, int nFest, const double* AFest, const double* zFest,
+                      ZWEISTABAUSGABE* out);
 
 // Bar areas that balance N and M exactly for the strains eps_o at zBewOben and eps_u at
 // zBewUnten; returns As_o / As_u (1e10 when As_u is 0).  Mc is about zs.
-double ZweiStabFlaechen(const BIEGEQUERSCHNITT* q, double M, double N, double eps_o, double eps_u,
-                        double* Nc, double* Mc, double* As_o, double* As_u);
+double ZweiStabFlaechen(const BIEGEQUERSCHNITT* q, double M, double N, double eps_o, double eps_u, double* Nc,
+                        double* Mc, double* As_o, double* As_u);
 // 0 designed, 1 no design.
 int BiegeBemDruckglied(const BIEGEQUERSCHNITT* q, double N, double M, double gamma, BIEGEERGEBNIS* e);
 

@@ -9,15 +9,13 @@
 
 namespace {
 
-BiegeKontext Kontext()
-{
+BiegeKontext Kontext() {
     BiegeKontext k;
     InitBIEGEQUERSCHNITT(&k.qs);
     return k;
 }
 
-TEST(ZweiStab, TensionBetweenTheBarsByStatics)
-{
+TEST(ZweiStab, TensionBetweenTheBarsByStatics) {
     BiegeKontext k = Kontext();
     BIEGEERGEBNIS e{};
     // N acting at mid-depth between the bars: equal areas
@@ -34,8 +32,7 @@ TEST(ZweiStab, TensionBetweenTheBarsByStatics)
     EXPECT_NEAR(e.AsUnten, 0.0, 1e-15);
 }
 
-TEST(ZweiStab, CompressionMemberThatNeedsNoSteel)
-{
+TEST(ZweiStab, CompressionMemberThatNeedsNoSteel) {
     BiegeKontext k = Kontext();
     k.qs.h = 0.4;
     k.qs.zu[0] = 0.4;
@@ -57,8 +54,7 @@ TEST(ZweiStab, CompressionMemberThatNeedsNoSteel)
     EXPECT_NEAR(e.gamma, 7000.0 / 1000.0, 1e-9);
 }
 
-TEST(ZweiStab, CompressionMemberWithSteelAndItsMirror)
-{
+TEST(ZweiStab, CompressionMemberWithSteelAndItsMirror) {
     BiegeKontext k = Kontext();
     k.qs.zBewUnten = 0.17;  // bars symmetric about mid-depth
     BIEGEERGEBNIS e{};
@@ -83,8 +79,7 @@ TEST(ZweiStab, CompressionMemberWithSteelAndItsMirror)
     EXPECT_TRUE(k2.qs.Status & 1);
 }
 
-TEST(ZweiStab, GeneralCaseWithCompressionSteel)
-{
+TEST(ZweiStab, GeneralCaseWithCompressionSteel) {
     BiegeKontext k = Kontext();
     k.qs.StahlUnten.eps_lim = 0.003;
     BIEGEERGEBNIS e{};
@@ -106,8 +101,7 @@ TEST(ZweiStab, GeneralCaseWithCompressionSteel)
     EXPECT_NEAR(out.AOben[0], e.AsOben, 1e-12);
 }
 
-TEST(ZweiStab, NothingToDesign)
-{
+TEST(ZweiStab, NothingToDesign) {
     BiegeKontext k = Kontext();
     BIEGEERGEBNIS e{};
     e.AsOben = 5.0;
@@ -118,8 +112,7 @@ TEST(ZweiStab, NothingToDesign)
     EXPECT_EQ(e.epsBewUnten, 0.0);
 }
 
-TEST(ZweiStab, TensionAreaBeyondTheBarsFailsWithoutWriting)
-{
+TEST(ZweiStab, TensionAreaBeyondTheBarsFailsWithoutWriting) {
     BiegeKontext k = Kontext();
     BEWGRUPPE oben{}, unten{};
     oben.n = 1;
@@ -146,9 +139,10 @@ TEST(ZweiStab, TensionAreaBeyondTheBarsFailsWithoutWriting)
 namespace {
 
 // 0.4 x 0.4 m column with the default laws: compressive forces near the top edge.
-TEST(ZweiStab, CompressionNearTheEdgeIsDesigned)
-{
-    struct Fall { double N, M, g; } faelle[] = {
+TEST(ZweiStab, CompressionNearTheEdgeIsDesigned) {
+    struct Fall {
+        double N, M, g;
+    } faelle[] = {
         {-1125.0, 75.0, 0.0},  // the top bar alone: the force of the bottom bar passes zero between grid states
         {-250.0, 50.0, 1.0},   // line of action exactly at the top edge
         {-750.0, 125.0, 1.0},  // line of action between the top edge and the upper bar

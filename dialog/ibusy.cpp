@@ -49,8 +49,8 @@ void busyThread(void*) {
         for (int k = 0; k < 12 && s.running.load(); ++k) {
             pxStRc(under.data());
             pxSvRc(x, y, x + 83, y + 83, under.data());
-            pxDrawPartialTransparentDIB("Anima2.bmp", 1 + 85 * k, 1, 1 + 85 * k + 83, 84, x, y, x + 83, y + 83,
-                                        201, -1);
+            pxDrawPartialTransparentDIB("Anima2.bmp", 1 + 85 * k, 1, 1 + 85 * k + 83, 84, x, y, x + 83, y + 83, 201,
+                                        -1);
             pxFlsh();
             if (s.running.load()) GSUSleep(100);
         }
@@ -117,8 +117,8 @@ void Env_Sandclock_Step() {
     pxFgc(s.sandBack);
     pxRect(s.sandX, s.sandY, s.sandX + 31, s.sandY + 61);
     pxFgc(fg);
-    pxDrawPartialTransparentDIB("animsandclock.bmp", 31 * s.sandFrame, 0, 31 * s.sandFrame + 31, 61, s.sandX,
-                                s.sandY, s.sandX + 31, s.sandY + 61, 201, -1, 192, 192, 192);
+    pxDrawPartialTransparentDIB("animsandclock.bmp", 31 * s.sandFrame, 0, 31 * s.sandFrame + 31, 61, s.sandX, s.sandY,
+                                s.sandX + 31, s.sandY + 61, 201, -1, 192, 192, 192);
     pxFlsh();
     s.sandFrame = (s.sandFrame + 1) % 12;
     s.deadline = now() + 0.05;
@@ -304,7 +304,8 @@ int Env_PointNearLine(int x1, int y1, int x2, int y2, int px, int py) {
         return 0;
     const double d = std::hypot(x2 - x1, y2 - y1);
     if (d == 0) return 0;
-    const double dist = std::fabs(static_cast<double>(x2 - x1) * (py - y1) - static_cast<double>(y2 - y1) * (px - x1)) / d;
+    const double dist =
+        std::fabs(static_cast<double>(x2 - x1) * (py - y1) - static_cast<double>(y2 - y1) * (px - x1)) / d;
     return dist <= 3 ? 1 : 0;
 }
 

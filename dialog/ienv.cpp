@@ -167,4 +167,5 @@ void Env_MemoryAbort() {
     std::exit(3);
 }
 
-TALP_MODULE_RESET(Dialog, "dialog/ienv", +[] { state() = EnvState{}; })
+TALP_MODULE_RESET(
+    Dialog, "dialog/ienv", +[] { state() = EnvState{}; })

@@ -77,9 +77,16 @@ TEST(EnvText, TrimPadAndLengths) {
 }
 
 TEST(EnvText, CodePageRoundTrip) {
-    const char ansi[] = {'M', static_cast<char>(196), static_cast<char>(214), static_cast<char>(220),
-                         static_cast<char>(228), static_cast<char>(246), static_cast<char>(252),
-                         static_cast<char>(223), 'x', 0};
+    const char ansi[] = {'M',
+                         static_cast<char>(196),
+                         static_cast<char>(214),
+                         static_cast<char>(220),
+                         static_cast<char>(228),
+                         static_cast<char>(246),
+                         static_cast<char>(252),
+                         static_cast<char>(223),
+                         'x',
+                         0};
     const std::string oem = Env_AnsiToOem(ansi);
     EXPECT_EQ(oem, "MÄÖÜäöüßx");
     EXPECT_STREQ(Env_OemToAnsi(oem.c_str()), ansi);

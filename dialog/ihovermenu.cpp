@@ -54,8 +54,7 @@ void waitRelease(GSU_MESSAGE* msg) {
 }
 
 // Hovers item k; returns with *code set when an entry was chosen.
-void hover(const HoverMenu* menu, const HoverMenu_Item& it, int* code, bool* chosen,
-           GSU_MESSAGE* msg) {
+void hover(const HoverMenu* menu, const HoverMenu_Item& it, int* code, bool* chosen, GSU_MESSAGE* msg) {
     const int mx = menu->x0, my = menu->y0;
     HoverMenu_DrawItem(mx, my, &it, menu->picture.c_str(), 2);
     int lastX = M_XPOS, lastY = M_YPOS;
@@ -104,8 +103,7 @@ void hover(const HoverMenu* menu, const HoverMenu_Item& it, int* code, bool* cho
             if (!clickedSub) {
                 clickedSub = true;
                 waitRelease(msg);
-            } else if (outside && !(panel && x > it.sub->x0 && x < it.sub->x1 && y > it.sub->y0 &&
-                                    y < it.sub->y1)) {
+            } else if (outside && !(panel && x > it.sub->x0 && x < it.sub->x1 && y > it.sub->y0 && y < it.sub->y1)) {
                 HoverMenu_ShowSub(nullptr);
                 panel = false;
                 break;
@@ -113,8 +111,7 @@ void hover(const HoverMenu* menu, const HoverMenu_Item& it, int* code, bool* cho
         }
         lastX = M_XPOS;
         lastY = M_YPOS;
-        if (panel && M_XPOS > it.sub->x0 && M_XPOS < it.sub->x1 && M_YPOS > it.sub->y0 &&
-            M_YPOS < it.sub->y1) {
+        if (panel && M_XPOS > it.sub->x0 && M_XPOS < it.sub->x1 && M_YPOS > it.sub->y0 && M_YPOS < it.sub->y1) {
             const int c = HoverMenu_Run(it.sub);
             if (c) {
                 *code = c;
@@ -145,9 +142,8 @@ void HoverMenu_DrawItem(int mx, int my, const HoverMenu_Item* item, const char* 
         pxRect(x, y, x + item->width - 1, y + item->height - 1);
     }
     const int sx = item->sx[state - 1], sy = item->sy[state - 1];
-    pxDrawPartialTransparentDIB(picture ? picture : "", sx, sy, sx + item->width - 1,
-                                sy + item->height - 1, x, y, x + item->width - 1,
-                                y + item->height - 1, 201, -1, 192, 192, 192);
+    pxDrawPartialTransparentDIB(picture ? picture : "", sx, sy, sx + item->width - 1, sy + item->height - 1, x, y,
+                                x + item->width - 1, y + item->height - 1, 201, -1, 192, 192, 192);
 }
 
 void HoverMenu_Draw(const HoverMenu* menu) {
@@ -184,8 +180,7 @@ void HoverMenu_ShowTip(const HoverMenu_Item* item) {
     pxRect(x, y, x + w, y + h);
     pxFgc(BLACK_CI);
     pxFrame(x, y, x + w, y + h);
-    for (size_t k = 0; k < lines.size(); ++k)
-        pxText(x + 5, y + static_cast<int>(k + 1) * fh, lines[k].c_str());
+    for (size_t k = 0; k < lines.size(); ++k) pxText(x + 5, y + static_cast<int>(k + 1) * fh, lines[k].c_str());
     Push_RFont();
 }
 
@@ -245,8 +240,7 @@ int HoverMenu_Run(const HoverMenu* menu) {
         GetGSUMessage(0x40000022, &msg);
         const HoverMenu_Item* hit = nullptr;
         for (int i = 0; i < menu->count && !hit; ++i)
-            if (menu->items[i].available >= 1 &&
-                insideStrict(menu->items[i], menu->x0, menu->y0, M_XPOS, M_YPOS))
+            if (menu->items[i].available >= 1 && insideStrict(menu->items[i], menu->x0, menu->y0, M_XPOS, M_YPOS))
                 hit = &menu->items[i];
         if (!hit) {
             if (M_LEFT) {

@@ -62,8 +62,10 @@ TEST_F(HoverMenuRun, ChoicesAndNonChoices) {
     for (const Case& c : cases) {
         Init_Mouse_Position(c.startX, 30);
         scripted::pushMove(c.startX, 31);
-        if (c.pressX) pressAt(c.pressX, 31);
-        else scripted::pushMove(c.startX, 300);
+        if (c.pressX)
+            pressAt(c.pressX, 31);
+        else
+            scripted::pushMove(c.startX, 300);
         EXPECT_EQ(HoverMenu_Run(&menu), c.code) << c.what;
         EXPECT_EQ(scripted::pending(), 0u) << c.what;
         int x1, y1, x2, y2;

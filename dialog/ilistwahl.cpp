@@ -43,8 +43,7 @@ int guete(int x, int y, const char* label, const VA_StrLstMaterial* list, int* s
 
 }  // namespace
 
-int VA_StrLst(int x, int y, const char* strings, const int* colours, int stride, int count,
-              int* selected, int* state) {
+int VA_StrLst(int x, int y, const char* strings, const int* colours, int stride, int count, int* selected, int* state) {
     const int area = VA_GetArea();
     if (area < 0 || count < 1 || stride < 2 || !strings) return 0;
     const int font = VA_GetFont();
@@ -89,12 +88,10 @@ VA_StrLstMaterial* VA_StrLstMaterial_Create_Beton(int kind, int flags) {
     l->flag = (flags & 8) ? 1 : 0;
     l->entryLength = 9;
     static const char* const alt[] = {"B15", "B25", "B35", "B45", "B55"};
-    static const char* const neu[] = {"C12/15", "C16/20", "C20/25", "C25/30", "C30/37",
-                                      "C35/45", "C40/50", "C45/55", "C50/60", "C55/67",
-                                      "C60/75", "C70/85", "C80/95", "C90/105", "C100/115"};
-    static const char* const leicht[] = {"LC12/13", "LC16/18", "LC20/22", "LC25/28",
-                                         "LC30/33", "LC35/38", "LC40/44", "LC45/50",
-                                         "LC50/55", "LC55/60", "LC60/66"};
+    static const char* const neu[] = {"C12/15", "C16/20", "C20/25", "C25/30", "C30/37", "C35/45",  "C40/50",  "C45/55",
+                                      "C50/60", "C55/67", "C60/75", "C70/85", "C80/95", "C90/105", "C100/115"};
+    static const char* const leicht[] = {"LC12/13", "LC16/18", "LC20/22", "LC25/28", "LC30/33", "LC35/38",
+                                         "LC40/44", "LC45/50", "LC50/55", "LC55/60", "LC60/66"};
     if (flags & 1)
         for (int i = 0; i < 5; ++i) add(l, alt[i], i, kMatAltBeton, green());
     if (kind) {
@@ -134,8 +131,7 @@ void VA_StrLstMaterial_Destroy(VA_StrLstMaterial* list) { delete list; }
 int VA_StrLstMaterial_Find(const VA_StrLstMaterial* list, int value, int mask) {
     if (!list) return -1;
     for (int i = 0; i < list->count; ++i)
-        if (list->values[static_cast<size_t>(i)] == value &&
-            (!mask || (list->flags[static_cast<size_t>(i)] & mask)))
+        if (list->values[static_cast<size_t>(i)] == value && (!mask || (list->flags[static_cast<size_t>(i)] & mask)))
             return i;
     return -1;
 }
@@ -153,16 +149,14 @@ void VA_StrLstMaterial_Get(const VA_StrLstMaterial* list, int n, int* value, int
 
 void VA_StrLstMaterial_OffSeparator(const VA_StrLstMaterial* list, int* selected) {
     if (!list || !selected) return;
-    while (*selected > 0 && *selected < list->count &&
-           (list->flags[static_cast<size_t>(*selected)] & kMatTrenner))
+    while (*selected > 0 && *selected < list->count && (list->flags[static_cast<size_t>(*selected)] & kMatTrenner))
         --*selected;
 }
 
 int VA_StrLstMaterialChoice(int x, int y, const VA_StrLstMaterial* list, int* selected, int* state) {
     if (!list) return 0;
     VA_StrLstMaterial_OffSeparator(list, selected);
-    return VA_StrLst(x, y, list->texts.data(), list->colours.data(), list->entryLength, list->count,
-                     selected, state);
+    return VA_StrLst(x, y, list->texts.data(), list->colours.data(), list->entryLength, list->count, selected, state);
 }
 
 int VA_StrLstStahlguete(int, int x, int y, int, const VA_StrLstMaterial* list, int* selected) {
@@ -175,7 +169,8 @@ int VA_StrLstBetonguete(int, int x, int y, int, const VA_StrLstMaterial* list, i
 void VA_StrLstMaterial_SetLinkMode(int flag) { linkMode = flag; }
 int VA_StrLstMaterial_GetLinkMode() { return linkMode; }
 
-TALP_MODULE_RESET(Dialog, "dialog/ilistwahl", +[] {
-    linkMode = 0;
-    labelState = 1;
-})
+TALP_MODULE_RESET(
+    Dialog, "dialog/ilistwahl", +[] {
+        linkMode = 0;
+        labelState = 1;
+    })

@@ -15,10 +15,10 @@ constexpr int kMatFreiStahl = 0x20;
 constexpr int kMatTrenner = 0x1000;
 
 struct VA_StrLstMaterial {
-    int kind = 0;         // 0 short list, nonzero full list
-    int flag = 0;         // concrete: bit 3 of the constructor flags (the alpha row)
+    int kind = 0;  // 0 short list, nonzero full list
+    int flag = 0;  // concrete: bit 3 of the constructor flags (the alpha row)
     int count = 0;
-    int entryLength = 0;  // 9 concrete, 13 steel (with the terminating zero)
+    int entryLength = 0;      // 9 concrete, 13 steel (with the terminating zero)
     std::vector<char> texts;  // count slots of entryLength characters
     std::vector<int> colours;
     std::vector<int> flags;
@@ -27,8 +27,7 @@ struct VA_StrLstMaterial {
 };
 
 // A list choice at (x + 7, y) of count strings stored stride bytes apart; colours may be null.
-int VA_StrLst(int x, int y, const char* strings, const int* colours, int stride, int count,
-              int* selected, int* state);
+int VA_StrLst(int x, int y, const char* strings, const int* colours, int stride, int count, int* selected, int* state);
 
 VA_StrLstMaterial* VA_StrLstMaterial_Create_Beton(int kind, int flags);
 VA_StrLstMaterial* VA_StrLstMaterial_Create_Stahl(int kind);
@@ -38,9 +37,7 @@ void VA_StrLstMaterial_Get(const VA_StrLstMaterial* list, int n, int* value, int
 // Moves a selection resting on a separator back to the entry before it.
 void VA_StrLstMaterial_OffSeparator(const VA_StrLstMaterial* list, int* selected);
 int VA_StrLstMaterialChoice(int x, int y, const VA_StrLstMaterial* list, int* selected, int* state);
-int VA_StrLstStahlguete(int ignored, int x, int y, int ignored2, const VA_StrLstMaterial* list,
-                        int* selected);
-int VA_StrLstBetonguete(int ignored, int x, int y, int ignored2, const VA_StrLstMaterial* list,
-                        int* selected);
+int VA_StrLstStahlguete(int ignored, int x, int y, int ignored2, const VA_StrLstMaterial* list, int* selected);
+int VA_StrLstBetonguete(int ignored, int x, int y, int ignored2, const VA_StrLstMaterial* list, int* selected);
 void VA_StrLstMaterial_SetLinkMode(int flag);
 int VA_StrLstMaterial_GetLinkMode();

@@ -27,8 +27,8 @@ const char kDichte[] = "kg/m\xFA";
 
 int transparent() { return Nearest_Color_Index(239, 253, 238); }
 
-void row(int x, int y, const char* symbol, const char* index, double* value, double factor, int d,
-         const char* unit, int* state) {
+void row(int x, int y, const char* symbol, const char* index, double* value, double factor, int d, const char* unit,
+         int* state) {
     VA_TextIndex(x, y, symbol, index, state);
     const int w = VA_FloatField(x + 75, y, value, factor, 8, d, state);
     if (unit && *unit) VA_Text(x + 75 + w + 3, y, unit, state);
@@ -70,8 +70,7 @@ int VA_BetonParameter(int area, int x, int y, BETONKLASSE* b) {
     // Both in the units shown: the fck field above is already scaled to MN/m².
     if (b->gueltig) b->Ecm = EcmBeton(1000 * b->fck) * 0.001;
     const int uw = VA_Text(x + 75 + w + 3, y + 207, "MN/m²", &m.panel);
-    VA_CheckBox(x + 75 + w + 3 + uw + 15, y + 207, "E-Modul automatisch ermitteln", &b->gueltig,
-                &m.panel);
+    VA_CheckBox(x + 75 + w + 3 + uw + 15, y + 207, "E-Modul automatisch ermitteln", &b->gueltig, &m.panel);
     VA_SetColor(BLACK_CI);
     return 183;
 }
@@ -85,8 +84,8 @@ void VA_BetonParameter_Fill(int area, int) {
 
 namespace {
 template <typename Record>
-int parameterSheet(Record* r, Record** shownRecord, const char* title, int h, int w,
-                   const char* caption, VA_FillFct fill) {
+int parameterSheet(Record* r, Record** shownRecord, const char* title, int h, int w, const char* caption,
+                   VA_FillFct fill) {
     if (!r) return 0;
     static VA_SheetDescriptor descriptor[2];
     static VA_RegisterPage page[2];
@@ -111,18 +110,17 @@ int parameterSheet(Record* r, Record** shownRecord, const char* title, int h, in
 
 int VA_StahlParameterSheet(STAHLKLASSE* s) {
     if (s && s->fyk == 0 && s->Es == 0) InitStahlklasse(s, 0);
-    return parameterSheet(s, &st().stahlRecord, "Freie Definition des Stahls", 170, 470,
-                          "Stahlparameter", VA_StahlParameter_Fill);
+    return parameterSheet(s, &st().stahlRecord, "Freie Definition des Stahls", 170, 470, "Stahlparameter",
+                          VA_StahlParameter_Fill);
 }
 
 int VA_BetonParameterSheet(BETONKLASSE* b) {
     if (b && b->fck == 0 && b->Ecm == 0) InitBetonklasse(b, 3, 0, 2200);
-    return parameterSheet(b, &st().betonRecord, "Freie Definition des Betons", 220, 440,
-                          "Betonparameter", VA_BetonParameter_Fill);
+    return parameterSheet(b, &st().betonRecord, "Freie Definition des Betons", 220, 440, "Betonparameter",
+                          VA_BetonParameter_Fill);
 }
 
-int VA_StahlAuswahl(int area, int x, int y, STAHLKLASSE* s, const VA_StrLstMaterial* list,
-                    int* selected) {
+int VA_StahlAuswahl(int area, int x, int y, STAHLKLASSE* s, const VA_StrLstMaterial* list, int* selected) {
     State& m = st();
     if (m.stahlClick == m.stahlMarker) {
         m.stahlClick = 0;
@@ -141,8 +139,7 @@ int VA_StahlAuswahl(int area, int x, int y, STAHLKLASSE* s, const VA_StrLstMater
     return 23;
 }
 
-int VA_BetonAuswahl(int area, int x, int y, BETONKLASSE* b, const VA_StrLstMaterial* list,
-                    int* selected) {
+int VA_BetonAuswahl(int area, int x, int y, BETONKLASSE* b, const VA_StrLstMaterial* list, int* selected) {
     State& m = st();
     if (m.betonClick == m.betonMarker) {
         m.betonClick = 0;
@@ -156,8 +153,7 @@ int VA_BetonAuswahl(int area, int x, int y, BETONKLASSE* b, const VA_StrLstMater
     if (value == 20) {
         if (!VA_StrLstMaterial_GetLinkMode()) return VA_BetonParameter(area, x, y - 34, b);
         VA_SetColor(Nearest_Color_Index(0, 0, 255));
-        VA_TextLink(x + 75, y + 23, "-> Betonparameter definieren", m.betonMarker, &m.betonClick,
-                    &m.panel);
+        VA_TextLink(x + 75, y + 23, "-> Betonparameter definieren", m.betonMarker, &m.betonClick, &m.panel);
         VA_SetColor(BLACK_CI);
         return 23;
     }

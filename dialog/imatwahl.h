@@ -16,9 +16,7 @@ int VA_BetonParameterSheet(BETONKLASSE* concrete);
 void VA_StahlParameter_Fill(int area, int table);
 void VA_BetonParameter_Fill(int area, int table);
 // Return the height added below the picker's own row.
-int VA_StahlAuswahl(int area, int x, int y, STAHLKLASSE* steel, const VA_StrLstMaterial* list,
-                    int* selected);
-int VA_BetonAuswahl(int area, int x, int y, BETONKLASSE* concrete, const VA_StrLstMaterial* list,
-                    int* selected);
+int VA_StahlAuswahl(int area, int x, int y, STAHLKLASSE* steel, const VA_StrLstMaterial* list, int* selected);
+int VA_BetonAuswahl(int area, int x, int y, BETONKLASSE* concrete, const VA_StrLstMaterial* list, int* selected);
 
 void VA_MatWahlResetState();

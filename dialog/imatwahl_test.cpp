@@ -106,8 +106,8 @@ TEST_F(MatWahl, FreeConcreteInPlaceComputesTheModulus) {
     d.height = 300;
     d.width = 500;
     EXPECT_EQ(VA_EditPropertySheetRegister2(&d, 1, p), 1);
-    EXPECT_NEAR(ecmSeen, 26662.6, 0.05);      // shown in MN/m²
-    EXPECT_NEAR(beton.Ecm, 26662600.0, 50);   // stored in kN/m²
+    EXPECT_NEAR(ecmSeen, 26662.6, 0.05);     // shown in MN/m²
+    EXPECT_NEAR(beton.Ecm, 26662600.0, 50);  // stored in kN/m²
     EXPECT_DOUBLE_EQ(beton.fck, 25000);
 }
 

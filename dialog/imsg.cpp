@@ -67,22 +67,22 @@ void collect(const std::string& text) {
 void output(int mode, const std::string& text) {
     MsgState& s = st();
     switch (mode) {
-        case kMsgKonsole:
-            std::fputs(MsgSkipFormatPairs(text.c_str()), stdout);
-            std::fputc('\n', stdout);
-            std::fflush(stdout);
-            break;
-        case kMsgPuffer:
-            collect(text);
-            break;
-        case kMsgVerwerfen:
-            break;
-        case kMsgZeichnen:
-            if (s.drawer) s.drawer(text.c_str());
-            break;
-        default:
-            PrintMessage(MsgSkipFormatPairs(text.c_str()));
-            break;
+    case kMsgKonsole:
+        std::fputs(MsgSkipFormatPairs(text.c_str()), stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+        break;
+    case kMsgPuffer:
+        collect(text);
+        break;
+    case kMsgVerwerfen:
+        break;
+    case kMsgZeichnen:
+        if (s.drawer) s.drawer(text.c_str());
+        break;
+    default:
+        PrintMessage(MsgSkipFormatPairs(text.c_str()));
+        break;
     }
 }
 
@@ -139,23 +139,25 @@ void MsgAddBuffer(const char* format, ...) {
     collect(text);
 }
 
-#define TALP_MSG_WRAPPED(name, pattern)                                        \
-    void name(const char* format, ...) {                                       \
-        if (!format || !*format) return;                                       \
-        va_list args;                                                          \
-        va_start(args, format);                                                \
-        std::string text = formatText(format, args);                           \
-        va_end(args);                                                          \
-        output(st().mode, wrap(pattern, text));                                \
-    }                                                                          \
-    void name##M(int mode, const char* format, ...) {                          \
-        if (!format || !*format) return;                                       \
-        va_list args;                                                          \
-        va_start(args, format);                                                \
-        std::string text = formatText(format, args);                           \
-        va_end(args);                                                          \
-        if (mode < 0) output(st().mode, wrap(pattern, text));                  \
-        else outputInMode(mode, wrap(pattern, text));                          \
+#define TALP_MSG_WRAPPED(name, pattern)               \
+    void name(const char* format, ...) {              \
+        if (!format || !*format) return;              \
+        va_list args;                                 \
+        va_start(args, format);                       \
+        std::string text = formatText(format, args);  \
+        va_end(args);                                 \
+        output(st().mode, wrap(pattern, text));       \
+    }                                                 \
+    void name##M(int mode, const char* format, ...) { \
+        if (!format || !*format) return;              \
+        va_list args;                                 \
+        va_start(args, format);                       \
+        std::string text = formatText(format, args);  \
+        va_end(args);                                 \
+        if (mode < 0)                                 \
+            output(st().mode, wrap(pattern, text));   \
+        else                                          \
+            outputInMode(mode, wrap(pattern, text));  \
     }
 
 TALP_MSG_WRAPPED(MsgFehler, "^bFEHLER: %s!")

@@ -43,20 +43,20 @@ void MsgSetMode(int mode);  // mode 4 resets the draw position to 15, 20
 int MsgGetMode();
 
 // Buffers (index 0 .. 9).
-int MsgBuffer_Open();                          // lowest free buffer made current, or -1
-int MsgBuffer_Select(int n);                   // 0 done, 1 not open, 2 index out of range
+int MsgBuffer_Open();                             // lowest free buffer made current, or -1
+int MsgBuffer_Select(int n);                      // 0 done, 1 not open, 2 index out of range
 int MsgBuffer_SetTitle(int n, const char* text);  // 0 done, 1 not open, 2 index out of range
-int MsgBuffer_Count(int n);                    // line count; 0 when not open or out of range
+int MsgBuffer_Count(int n);                       // line count; 0 when not open or out of range
 int MsgBuffer_CountCurrent();
 void MsgBuffer_SetSymbol(int n, int symbol);
-void MsgBuffer_Close(int n);                   // frees lines and title; nothing when not open
+void MsgBuffer_Close(int n);  // frees lines and title; nothing when not open
 
 // Read access for the showing of a buffer.
 int MsgBuffer_Current();
-int MsgBuffer_IsOpen(int n);                     // 1 open, 0 free or out of range
-const char* MsgBuffer_Title(int n);              // "" when not open
-int MsgBuffer_Symbol(int n);                     // -1 when not open
-const char* MsgBuffer_Line(int n, int i);        // stored line with its line break, or null
+int MsgBuffer_IsOpen(int n);               // 1 open, 0 free or out of range
+const char* MsgBuffer_Title(int n);        // "" when not open
+int MsgBuffer_Symbol(int n);               // -1 when not open
+const char* MsgBuffer_Line(int n, int i);  // stored line with its line break, or null
 
 // Skips the leading format pairs of a text.
 const char* MsgSkipFormatPairs(const char* text);

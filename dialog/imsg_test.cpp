@@ -91,14 +91,13 @@ TEST_F(Meldungen, BuffersCollectWholeLinesOnce) {
     MsgSetMode(kMsgPuffer);
     Msg("^bLastfall %d ohne Wirkung", 10);
     Msg("^bLastfall %d ohne Wirkung", 1);   // begins like nothing collected: kept
-    Msg("^bLastfall 1");                     // begins a collected line: still a message of its own
+    Msg("^bLastfall 1");                    // begins a collected line: still a message of its own
     Msg("^bLastfall %d ohne Wirkung", 10);  // the same line again: dropped
     Msg(" ");
-    Msg(" ");                                // spacer lines always
+    Msg(" ");  // spacer lines always
     MsgAddBuffer("Hinweis");
-    EXPECT_EQ(lines(n), (std::vector<std::string>{"^bLastfall 10 ohne Wirkung\n",
-                                                  "^bLastfall 1 ohne Wirkung\n", "^bLastfall 1\n",
-                                                  " \n", " \n", "Hinweis\n"}));
+    EXPECT_EQ(lines(n), (std::vector<std::string>{"^bLastfall 10 ohne Wirkung\n", "^bLastfall 1 ohne Wirkung\n",
+                                                  "^bLastfall 1\n", " \n", " \n", "Hinweis\n"}));
     EXPECT_EQ(MsgBuffer_CountCurrent(), 6);
     EXPECT_STREQ(MsgBuffer_Title(n), "Fehler und Warnungen");
     EXPECT_TRUE(scripted::messages().empty());

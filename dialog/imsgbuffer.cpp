@@ -48,9 +48,12 @@ void MsgBuffer_DrawLine(const char* text) {
     const char* p = t.c_str();
     if (*p == '^') {
         while (p[0] == '^' && p[1]) {
-            if (p[1] == 'b') font |= 0x10000;
-            else if (p[1] == 'p') font ^= 4096;
-            else if (p[1] == '2') step = 8;
+            if (p[1] == 'b')
+                font |= 0x10000;
+            else if (p[1] == 'p')
+                font ^= 4096;
+            else if (p[1] == '2')
+                step = 8;
             p += 2;
         }
     }
@@ -167,7 +170,10 @@ std::vector<std::string> MsgBuffer_ZavLines(int n) {
         // The leading markers "^b" and "^2" of the message texts are the message box's own: in
         // the list the escape before the line sets it bold.
         while (l.size() >= 2 && l[0] == '^' && (l[1] == 'b' || l[1] == '2')) l.erase(0, 2);
-        lines.push_back(("\xCE" "b" + l).substr(0, 299));
+        lines.push_back(("\xCE"
+                         "b" +
+                         l)
+                            .substr(0, 299));
     }
     return lines;
 }

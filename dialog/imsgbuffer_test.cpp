@@ -25,9 +25,7 @@ protected:
         MsgBuffer_SetZavWriter(nullptr);
         ScriptedPlatform::TearDown();
     }
-    static void reset() {
-        talp::resetAllModuleState();
-    }
+    static void reset() { talp::resetAllModuleState(); }
     // Opens a buffer and collects the lines into it.
     static int collect(std::initializer_list<const char*> lines) {
         const int n = MsgBuffer_Open();
@@ -54,8 +52,10 @@ TEST_F(MsgBufferDisplay, SheetSizesAndTheModeAfterwards) {
         reset();
         const int n = c.line.empty() ? collect({}) : collect({c.line.c_str()});
         nextSheetReturns(100);
-        if (c.once) EXPECT_EQ(MsgBuffer_ShowOnce(), 1);
-        else MsgBuffer_Show(n, kMsgZeichnen);
+        if (c.once)
+            EXPECT_EQ(MsgBuffer_ShowOnce(), 1);
+        else
+            MsgBuffer_Show(n, kMsgZeichnen);
         int width, height, h;
         MsgBuffer_SheetSize(&width, &height, &h);
         EXPECT_EQ(width, c.width) << c.line;
@@ -111,7 +111,9 @@ TEST_F(MsgBufferDisplay, ToZavHandsTheBoldLinesToTheListBox) {
     std::fclose(f);
     const auto lines = MsgBuffer_ZavLines(MsgBuffer_Current());
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], "\xCE" "bWARNUNG: Sohldruck überschritten!");
+    EXPECT_EQ(lines[0],
+              "\xCE"
+              "bWARNUNG: Sohldruck überschritten!");
     EXPECT_TRUE(talp::test::matchesGolden(talp::test::readFile(path), "dialog/testdata/msgbuffer_tozav.txt"));
 }
 

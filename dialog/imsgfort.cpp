@@ -50,8 +50,8 @@ void outline(int area, int x1, int y1, int x2, int y2, int colour) {
 std::string counterText(int i) {
     const FortState& s = st();
     char buf[64];
-    std::snprintf(buf, sizeof buf, s.desc && s.desc[i + 1].flag == 1 ? "%d von maximal %d" : "%d von %d",
-                  s.counter[i], s.maximum[i]);
+    std::snprintf(buf, sizeof buf, s.desc && s.desc[i + 1].flag == 1 ? "%d von maximal %d" : "%d von %d", s.counter[i],
+                  s.maximum[i]);
     return buf;
 }
 

@@ -100,9 +100,9 @@ TEST_F(Fortschritt, CounterAboveItsMaximumStaysInsideTheFrame) {
     const int black = Nearest_RGB_Color(0, 0, 0);
     const int yellow = Nearest_RGB_Color(255, 255, 225);
     const int y = ay + 30 + 14;
-    EXPECT_EQ(scripted::pixel(ax + 300 - 40, y), black);       // the frame's right side
-    EXPECT_EQ(scripted::pixel(ax + 300 - 41, y), yellow);      // one free column inside it
-    EXPECT_NE(scripted::pixel(ax + 300 - 42, y), yellow);      // the bar ends there
+    EXPECT_EQ(scripted::pixel(ax + 300 - 40, y), black);   // the frame's right side
+    EXPECT_EQ(scripted::pixel(ax + 300 - 41, y), yellow);  // one free column inside it
+    EXPECT_NE(scripted::pixel(ax + 300 - 42, y), yellow);  // the bar ends there
     EXPECT_NE(scripted::pixel(ax + 300 - 39, y), Nearest_RGB_Color(0, 88, 176));
     // Half way: the bar ends at 22 + round(0.5 × 236).
     MsgFortschritt_SetCount(0, 6);

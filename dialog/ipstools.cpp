@@ -187,8 +187,7 @@ void PXDotAt(double x, double y) {
 void PXCircleOutline(double cx, double cy, double r) {
     for (int i = 0; i < 72; ++i) {
         const double t0 = 5 * i * kDeg, t1 = 5 * ((i + 1) % 72) * kDeg;
-        PXThickLine(cx + r * std::cos(t0), cy + r * std::sin(t0), cx + r * std::cos(t1),
-                    cy + r * std::sin(t1));
+        PXThickLine(cx + r * std::cos(t0), cy + r * std::sin(t0), cx + r * std::cos(t1), cy + r * std::sin(t1));
     }
 }
 
@@ -231,8 +230,7 @@ void PXBar(double x1, double y1, double x2, double y2, double width, const unsig
     }
 }
 
-void PXArrow(double x1, double y1, double x2, double y2, double headLength, double headWidth,
-             int filled) {
+void PXArrow(double x1, double y1, double x2, double y2, double headLength, double headWidth, int filled) {
     const double len = std::min(std::hypot(x2 - x1, y2 - y1), headLength);
     const double phi = WinkelStrecke(x1, y1, x2, y2);
     double px[4] = {x1, x2, x2, x2}, py[4] = {y1, y2, y2, y2};
@@ -263,8 +261,8 @@ int graphicWidth(const char* text) {
 }
 }  // namespace
 
-void PXDimensionLine(int mode, double x1, double y1, double x2, double y2, const char* text,
-                     const char* text2, double e) {
+void PXDimensionLine(int mode, double x1, double y1, double x2, double y2, const char* text, const char* text2,
+                     double e) {
     pxExpF(0.7);
     pxSpac(0.1);
     // The library takes whole character heights: 8.4 is drawn as 8.
@@ -289,8 +287,7 @@ void PXDimensionLine(int mode, double x1, double y1, double x2, double y2, const
     const double asx = std::fabs(st().sx), asy = std::fabs(st().sy);
     const double d = 5 / asx, k = e / asy, q = 10 / asy;
     // Dimension line, two extension lines, text point, second text point.
-    double qx[8] = {X0 - s * d, X1 + s * d, X0, X0, X1, X1, (X0 + X1) / 2,
-                    (X0 + X1) / 2 - s * (w1 + w2) / (2 * asx)};
+    double qx[8] = {X0 - s * d, X1 + s * d, X0, X0, X1, X1, (X0 + X1) / 2, (X0 + X1) / 2 - s * (w1 + w2) / (2 * asx)};
     double qy[8] = {Y0, Y1, Y0 - d, Y0 + k, Y1 - d, Y1 + k, Y0 + q, Y0 + q + s * k / 2};
     TransformPunkte(qx, qy, 8, 0, 0, -phi, 1);
     int ix[8], iy[8];
@@ -303,8 +300,7 @@ void PXDimensionLine(int mode, double x1, double y1, double x2, double y2, const
     pxChH(12);
     if (text && *text) pxGBTt(ix[6], iy[6], ix[6], iy[6], text, static_cast<int>(std::strlen(text)), 210);
     pxChH(8);
-    if (text2 && *text2)
-        pxGBTt(ix[7], iy[7], ix[7], iy[7], text2, static_cast<int>(std::strlen(text2)), 210);
+    if (text2 && *text2) pxGBTt(ix[7], iy[7], ix[7], iy[7], text2, static_cast<int>(std::strlen(text2)), 210);
     pxOrnt(0, 0);
 }
 
@@ -398,8 +394,8 @@ void PXTextBackground(int x, int y, double n) {
     pxFgc(previous);
 }
 
-void PSInfoBox(int x1, int y1, int x2, int y2, const char* text, int alignment, int frameStyle,
-               int font, int textColour, int backColour) {
+void PSInfoBox(int x1, int y1, int x2, int y2, const char* text, int alignment, int frameStyle, int font,
+               int textColour, int backColour) {
     const int colour = pxQFgc();
     int v[4];
     pxQVwp(&v[0], &v[1], &v[2], &v[3]);
@@ -459,12 +455,24 @@ void PSLightenRGB(int* r, int* g, int* b, int percent) {
         const int sector = static_cast<int>(h6);
         const double f = h6 - sector, mid1 = m + v * sv * f, mid2 = v - v * sv * f;
         switch (sector) {
-            case 0: out[0] = v, out[1] = mid1, out[2] = m; break;
-            case 1: out[0] = mid2, out[1] = v, out[2] = m; break;
-            case 2: out[0] = m, out[1] = v, out[2] = mid1; break;
-            case 3: out[0] = m, out[1] = mid2, out[2] = v; break;
-            case 4: out[0] = mid1, out[1] = m, out[2] = v; break;
-            default: out[0] = v, out[1] = m, out[2] = mid2; break;
+        case 0:
+            out[0] = v, out[1] = mid1, out[2] = m;
+            break;
+        case 1:
+            out[0] = mid2, out[1] = v, out[2] = m;
+            break;
+        case 2:
+            out[0] = m, out[1] = v, out[2] = mid1;
+            break;
+        case 3:
+            out[0] = m, out[1] = mid2, out[2] = v;
+            break;
+        case 4:
+            out[0] = mid1, out[1] = m, out[2] = v;
+            break;
+        default:
+            out[0] = v, out[1] = m, out[2] = mid2;
+            break;
         }
     }
     // A channel never leaves 0 … 255: a lightened white stays white.
@@ -500,8 +508,6 @@ void PSFreeLeerRaster(PS_RASTER* raster) {
     raster->bytesPerRow = 0;
 }
 
-unsigned char* PSRasterBits(PS_RASTER* raster) {
-    return raster ? const_cast<unsigned char*>(raster->bits) : nullptr;
-}
+unsigned char* PSRasterBits(PS_RASTER* raster) { return raster ? const_cast<unsigned char*>(raster->bits) : nullptr; }
 
 TALP_MODULE_RESET(Dialog, "dialog/ipstools", PSResetState)

@@ -44,12 +44,11 @@ void PXPolyFill(int n, const double* xs, const double* ys);
 // A band of world width `width` along the segment, with a fill pattern of 64 bytes or solid.
 void PXBar(double x1, double y1, double x2, double y2, double width, const unsigned char* pattern);
 // An arrow pointing at (x2, y2); filled != 0 fills the head.
-void PXArrow(double x1, double y1, double x2, double y2, double headLength, double headWidth,
-             int filled);
+void PXArrow(double x1, double y1, double x2, double y2, double headLength, double headWidth, int filled);
 // Dimension line with a text above and a smaller second text; e is the extension in pixels.
 // mode 0: y1, y2 are pixels; mode 1: x1, x2 are pixels; else all are world values.
-void PXDimensionLine(int mode, double x1, double y1, double x2, double y2, const char* text,
-                     const char* text2, double e);
+void PXDimensionLine(int mode, double x1, double y1, double x2, double y2, const char* text, const char* text2,
+                     double e);
 // Measures the segment and draws its dimension line with the value (cm below 1, else m).
 void PXDimensionValue(int mode, double x1, double y1, double x2, double y2, double e);
 // The texts PXDimensionValue draws for a length (empty text: nothing is drawn); for tests and
@@ -67,8 +66,8 @@ void PXScreenText(int x, int y, const char* text, int font, int colour);
 void PXScreenTextCI(int x, int y, const char* text, int font, int state);
 void PXTextBackgroundColor(int x, int y, double n, int colour);
 void PXTextBackground(int x, int y, double n);
-void PSInfoBox(int x1, int y1, int x2, int y2, const char* text, int alignment, int frameStyle,
-               int font, int textColour, int backColour);
+void PSInfoBox(int x1, int y1, int x2, int y2, const char* text, int alignment, int frameStyle, int font,
+               int textColour, int backColour);
 
 // ---- colours and rasters ----------------------------------------------------------------------
 

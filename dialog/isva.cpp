@@ -374,16 +374,15 @@ SVA_Item* addLabelled(int index, int kind, int x, int y, const char* label, int 
 }
 }  // namespace
 
-void SVA_AddCheckBox(int index, int x, int y, const char* label, int font, int colour, int* flag,
-                     int* state) {
+void SVA_AddCheckBox(int index, int x, int y, const char* label, int font, int colour, int* flag, int* state) {
     if (SVA_Item* it = addLabelled(index, SVA_CHECKBOX, x, y, label, font, colour)) {
         it->value = flag;
         it->state = state;
     }
 }
 
-void SVA_AddRadio(int index, int x, int y, const char* label, int font, int colour, int value,
-                  int* variable, int* state) {
+void SVA_AddRadio(int index, int x, int y, const char* label, int font, int colour, int value, int* variable,
+                  int* state) {
     if (SVA_Item* it = addLabelled(index, SVA_RADIO, x, y, label, font, colour)) {
         it->aux = value;
         it->value = variable;
@@ -398,8 +397,8 @@ void SVA_SetToggleImages(int index, const TREEVIEW_IMAGE* set, const TREEVIEW_IM
     }
 }
 
-void SVA_AddLink(int index, int x, int y, const char* text, int font, int colour, int align,
-                 int highlight, int value, int* target) {
+void SVA_AddLink(int index, int x, int y, const char* text, int font, int colour, int align, int highlight, int value,
+                 int* target) {
     if (align == 1) x -= sva::widthIn(text, font & ~0x70000);
     if (SVA_Item* it = addLabelled(index, SVA_LINK, x, y, text, font, colour)) {
         it->aux2 = highlight;
@@ -436,8 +435,7 @@ void SVA_SetClickAreaText(int index, const char* text, int, int, int) {
     if (SVA_Item* it = lastOf(index, {SVA_CLICKAREA})) it->text = text ? text : "";
 }
 
-void SVA_AddFloatField(int index, int x, int y, double* value, const char* format, int font,
-                       int colour, int* state) {
+void SVA_AddFloatField(int index, int x, int y, double* value, const char* format, int font, int colour, int* state) {
     SVA_Item* it = add(index, SVA_FLOAT);
     if (!it) return;
     boldOnly(it, font);
@@ -480,8 +478,8 @@ void SVA_SetFieldHint(int index, const char* text) {
     }
 }
 
-void SVA_AddStrLst(int index, int x, int y, const SVA_StrLstEntry* entries, int font, int chars,
-                   int count, int* selected, int* state) {
+void SVA_AddStrLst(int index, int x, int y, const SVA_StrLstEntry* entries, int font, int chars, int count,
+                   int* selected, int* state) {
     SVA_Item* it = add(index, SVA_STRLST);
     if (!it) return;
     boldOnly(it, font);
@@ -501,8 +499,8 @@ void SVA_AddStrLst(int index, int x, int y, const SVA_StrLstEntry* entries, int 
     grow(area(index), x + it->aux + 10, y + 10);
 }
 
-void SVA_AddTextList(int index, int x, int y, const char* file, int width, int height, int count,
-                     int value, int* selected, int* state) {
+void SVA_AddTextList(int index, int x, int y, const char* file, int width, int height, int count, int value,
+                     int* selected, int* state) {
     SVA_Item* it = add(index, SVA_TEXTLIST);
     if (!it) return;
     it->x1 = x;
@@ -523,8 +521,8 @@ void SVA_SetCallback(int index, SVA_ChangeFct fct) {
         it->callback = fct;
 }
 
-void SVA_AddButton(int index, int x, int y, int width, int height, const char* file, int row,
-                   int transparent, int cursor, const char* tip, int value, int* target, int* state) {
+void SVA_AddButton(int index, int x, int y, int width, int height, const char* file, int row, int transparent,
+                   int cursor, const char* tip, int value, int* target, int* state) {
     SVA_Item* it = addBox(index, SVA_BUTTON, x, y, x + width, y + height, cursor, 0);
     if (!it) return;
     it->text = file ? file : "";

@@ -18,8 +18,8 @@
 #include "platform/brovwin.h"
 
 constexpr int kSvaMaxAreas = 20;
-constexpr int kSvaFree = -1;       // library area of a free slot
-constexpr int kSvaReserved = 9999; // library area of a reserved slot
+constexpr int kSvaFree = -1;        // library area of a free slot
+constexpr int kSvaReserved = 9999;  // library area of a reserved slot
 
 // Item kinds.
 enum SvaKind {
@@ -70,23 +70,23 @@ struct SVA_Item {
     // kind 6: rotation code (0, 256, 512, 1024); 15: visible characters; 17: picture height;
     // others: bottom edge
     int y2 = 0;
-    int aux2 = 0;  // kind 9: highlight colour; 16, 17: entries; 18: transparent colour index
-    int* value = nullptr;     // 7 flag, 8 radio variable, 16 and 17 selection, 18 target
-    int* state = nullptr;     // state int: nonzero active, 0 grey and not clickable
-    double* dvalue = nullptr; // kind 10
-    std::string text;   // 1, 6 to 9: the text; 3, 17, 18: picture file; 10: format; 12: tip
-    std::string text2;  // 10 and 15: hint; 18: tip
+    int aux2 = 0;              // kind 9: highlight colour; 16, 17: entries; 18: transparent colour index
+    int* value = nullptr;      // 7 flag, 8 radio variable, 16 and 17 selection, 18 target
+    int* state = nullptr;      // state int: nonzero active, 0 grey and not clickable
+    double* dvalue = nullptr;  // kind 10
+    std::string text;          // 1, 6 to 9: the text; 3, 17, 18: picture file; 10: format; 12: tip
+    std::string text2;         // 10 and 15: hint; 18: tip
     bool hasText2 = false;
     char* buffer = nullptr;  // kind 15: the caller's buffer (not owned)
     SVA_DrawFct draw = nullptr;
     SVA_ChangeFct callback = nullptr;
-    void* data = nullptr;                    // kind 4: data of the draw function
-    const PS_RASTER* raster = nullptr;       // kind 5
-    const TREEVIEW_IMAGE* imageSet = nullptr;    // kinds 7, 8: image when set; 14: the image
-    const TREEVIEW_IMAGE* imageNotSet = nullptr; // kinds 7, 8: image when not set
-    intptr_t word = 0;                // kinds 9, 12: the value stored into the target
-    int* target = nullptr;            // kinds 9, 12: int target
-    intptr_t* wideTarget = nullptr;   // kind 12: pointer-sized target
+    void* data = nullptr;                              // kind 4: data of the draw function
+    const PS_RASTER* raster = nullptr;                 // kind 5
+    const TREEVIEW_IMAGE* imageSet = nullptr;          // kinds 7, 8: image when set; 14: the image
+    const TREEVIEW_IMAGE* imageNotSet = nullptr;       // kinds 7, 8: image when not set
+    intptr_t word = 0;                                 // kinds 9, 12: the value stored into the target
+    int* target = nullptr;                             // kinds 9, 12: int target
+    intptr_t* wideTarget = nullptr;                    // kind 12: pointer-sized target
     std::vector<std::pair<int, std::string>> entries;  // kind 16
     SVA_Item* next = nullptr;
 };
@@ -95,9 +95,9 @@ struct Scrollable_View_Area {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // view rectangle, sheet coordinates
     int backColor = 0;
     int frame = 1;
-    int width = 0, height = 0;           // content size
+    int width = 0, height = 0;  // content size
     int scrollX = 0, scrollY = 0;
-    int area = kSvaFree;                 // library area
+    int area = kSvaFree;  // library area
     int vSlider = 0, hSlider = 0;
     int active = 0;
     int stopOnKey = 0;
@@ -139,34 +139,31 @@ void SVA_AddImage(int index, const TREEVIEW_IMAGE* image, int x1, int y1, int x2
 void SVA_AddRaster(int index, int x, int y, const PS_RASTER* raster, int colour);
 void SVA_AddCustom(int index, int x1, int y1, int x2, int y2, void* data, SVA_DrawFct fct);
 void SVA_AddRect(int index, int x1, int y1, int x2, int y2, int colour);
-void SVA_AddCheckBox(int index, int x, int y, const char* label, int font, int colour, int* flag,
-                     int* state);
-void SVA_AddRadio(int index, int x, int y, const char* label, int font, int colour, int value,
-                  int* variable, int* state);
+void SVA_AddCheckBox(int index, int x, int y, const char* label, int font, int colour, int* flag, int* state);
+void SVA_AddRadio(int index, int x, int y, const char* label, int font, int colour, int value, int* variable,
+                  int* state);
 void SVA_SetToggleImages(int index, const TREEVIEW_IMAGE* set, const TREEVIEW_IMAGE* notSet);
-void SVA_AddLink(int index, int x, int y, const char* text, int font, int colour, int align,
-                 int highlight, int value, int* target);
+void SVA_AddLink(int index, int x, int y, const char* text, int font, int colour, int align, int highlight, int value,
+                 int* target);
 // A click stores value into the int target.
 void SVA_AddClickArea(int index, int x1, int y1, int x2, int y2, int value, int* target);
 // The same with a pointer-sized value and target (a number or an address).
-void SVA_AddClickAreaPtr(int index, int x1, int y1, int x2, int y2, intptr_t value,
-                         intptr_t* target);
+void SVA_AddClickAreaPtr(int index, int x1, int y1, int x2, int y2, intptr_t value, intptr_t* target);
 void SVA_SetClickAreaCursor(int index, int shape);
 void SVA_SetClickAreaText(int index, const char* text, int font, int colour, int align);
-void SVA_AddFloatField(int index, int x, int y, double* value, const char* format, int font,
-                       int colour, int* state);
+void SVA_AddFloatField(int index, int x, int y, double* value, const char* format, int font, int colour, int* state);
 // The buffer stays the caller's and is edited in place; its current length is the most an edit
 // writes into it.
 void SVA_AddTextField(int index, int x, int y, char* buffer, int font, int colour, int* state);
 void SVA_SetTextFieldMax(int index, int n);
 void SVA_SetFieldHint(int index, const char* text);
-void SVA_AddStrLst(int index, int x, int y, const SVA_StrLstEntry* entries, int font, int chars,
-                   int count, int* selected, int* state);
-void SVA_AddTextList(int index, int x, int y, const char* file, int width, int height, int count,
-                     int value, int* selected, int* state);
+void SVA_AddStrLst(int index, int x, int y, const SVA_StrLstEntry* entries, int font, int chars, int count,
+                   int* selected, int* state);
+void SVA_AddTextList(int index, int x, int y, const char* file, int width, int height, int count, int value,
+                     int* selected, int* state);
 void SVA_SetCallback(int index, SVA_ChangeFct fct);
-void SVA_AddButton(int index, int x, int y, int width, int height, const char* file, int row,
-                   int transparent, int cursor, const char* tip, int value, int* target, int* state);
+void SVA_AddButton(int index, int x, int y, int width, int height, const char* file, int row, int transparent,
+                   int cursor, const char* tip, int value, int* target, int* state);
 void SVA_AddMark(int index, int id);
 void SVA_CutToMark(int index, int id);
 
@@ -186,8 +183,7 @@ void SVA_ScrollIntoView(int index, int x1, int y1, int x2, int y2);
 
 // The area drawing handed to the library: the first word is ignored; the view rectangle is on the
 // screen; user data is the area record.
-void SVA_DrawArea(int unused, int scrollX, int scrollY, int left, int top, int right, int bottom,
-                  void* area);
+void SVA_DrawArea(int unused, int scrollX, int scrollY, int left, int top, int right, int bottom, void* area);
 
 // ---- clicks, editing, drop-down lists, mouse-over ---------------------------------------------
 
@@ -214,11 +210,9 @@ SVA_PopupLayout SVA_StrLstLayout(int viewTop, int viewBottom, int ys, int n, int
 SVA_PopupLayout SVA_TextListLayout(int viewTop, int viewBottom, int ys, int n, int h, int selected);
 
 int SVA_PopupStrLst(int viewTop, int viewBottom, int xs, int ys, SVA_Item* item);
-void SVA_DrawStrLst(int xs, int ys, const SVA_Item* item, const SVA_PopupLayout& layout,
-                    int highlighted);
+void SVA_DrawStrLst(int xs, int ys, const SVA_Item* item, const SVA_PopupLayout& layout, int highlighted);
 int SVA_PopupTextList(int viewTop, int viewBottom, int xs, int ys, SVA_Item* item);
-void SVA_DrawTextList(int xs, int ys, const SVA_Item* item, const SVA_PopupLayout& layout,
-                      int highlighted);
+void SVA_DrawTextList(int xs, int ys, const SVA_Item* item, const SVA_PopupLayout& layout, int highlighted);
 
 // Frees every item and every slot and forgets the colours looked up (for tests).
 void SVA_ResetState();

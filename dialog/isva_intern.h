@@ -48,8 +48,8 @@ void sliderActivity(const Scrollable_View_Area* a);
 void lookUpDrawColours();
 
 // Built-in marks (2 bytes per row).
-extern const unsigned char kCheckSet[26], kCheckNotSet[26], kRadioSet[24], kRadioNotSet[24],
-    kArrow[26], kOpenDot[26], kScrollUp[26], kScrollDown[26];
+extern const unsigned char kCheckSet[26], kCheckNotSet[26], kRadioSet[24], kRadioNotSet[24], kArrow[26], kOpenDot[26],
+    kScrollUp[26], kScrollDown[26];
 
 void mask(int x1, int y1, int x2, int y2, const unsigned char* bits);
 void dashedFrame(int x1, int y1, int x2, int y2, int colour);

@@ -157,7 +157,7 @@ TEST_F(Sva, ItemsHoldPointersAndBoundedTexts) {
     double value = 3.25;
     SVA_AddFloatField(index, 40, 40, &value, "%8.3f", 4096, 0, nullptr);
     const SVA_Item* it = SVA_GetArea(index)->last;
-    EXPECT_EQ(it->aux, 8);  // length of the format applied to 0.0
+    EXPECT_EQ(it->aux, 8);   // length of the format applied to 0.0
     EXPECT_EQ(it->font, 0);  // 0x1000 taken off
     // A value whose printed text is longer than the field is cut, never written past a buffer.
     value = 1e300;
@@ -301,7 +301,7 @@ TEST_F(Sva, TextVisibilityAtTheViewEdges) {
     SVA_AddText(index, 100, 100 + 283 + 6, "Unten", 4096, BLACK_CI, 0);
     Scrollable_View_Area* a = const_cast<Scrollable_View_Area*>(SVA_GetArea(index));
     SVA_DrawArea(0, 0, 100, L, T, 503, 423, a);
-    EXPECT_EQ(count(L, T, L + 80, T + 5, BLACK_CI), 0);           // baseline 1 above the top
+    EXPECT_EQ(count(L, T, L + 80, T + 5, BLACK_CI), 0);         // baseline 1 above the top
     EXPECT_GT(count(L + 100, 413, L + 180, 423, BLACK_CI), 0);  // below the bottom: clipped
 }
 
@@ -319,7 +319,7 @@ TEST_F(Sva, ChecksRadiosAndLinks) {
     const int xs = L + 40, y0 = T + 30 - 10;
     EXPECT_EQ(count(xs - 20, y0, xs - 8, y0, BLACK_CI), 13);
     EXPECT_EQ(scripted::pixel(xs - 20 + 9, y0 + 3), BLACK_CI);
-    EXPECT_NE(scripted::pixel(xs - 20 + 9, y0 + 3 + 30), grey);  // not set: no tick
+    EXPECT_NE(scripted::pixel(xs - 20 + 9, y0 + 3 + 30), grey);     // not set: no tick
     EXPECT_EQ(count(xs - 20, y0 + 30, xs - 8, y0 + 30, grey), 13);  // state 0: grey
     // Radio: the dot when set, none when not.
     EXPECT_EQ(scripted::pixel(xs - 20 + 5, T + 90 - 10 + 5), BLACK_CI);
@@ -407,10 +407,14 @@ TEST_F(Sva, EveryKindIsDrawn) {
         {1, [](int i) { SVA_AddText(i, 40, 40, "Text", 4096, 0, 0); }, true},
         {2, [](int i) { SVA_AddLine(i, 40, 40, 140, 90, 0); }, true},
         {3, [](int i) { SVA_AddPicture(i, file.c_str(), 40, 40, 80, 80, 15); }, true},
-        {4, [](int i) { SVA_AddCustom(i, 40, 40, 80, 80, nullptr, [](int x1, int y1, int x2, int y2, void*) {
-             pxFgc(0);
-             pxRect(x1, y1, x2, y2);
-         }); }, true},
+        {4,
+         [](int i) {
+             SVA_AddCustom(i, 40, 40, 80, 80, nullptr, [](int x1, int y1, int x2, int y2, void*) {
+                 pxFgc(0);
+                 pxRect(x1, y1, x2, y2);
+             });
+         },
+         true},
         {5, [](int i) { SVA_AddRaster(i, 40, 40, &raster, 0); }, true},
         {6, [](int i) { SVA_AddTextRotated(i, 60, 100, "Hoch", 4096, 0, 270); }, true},
         {7, [](int i) { SVA_AddCheckBox(i, 40, 40, "Kasten", 4096, 0, &on, nullptr); }, true},
@@ -526,9 +530,9 @@ TEST_F(Sva, EditWalkOverTheFields) {
     click(L + 45, T + 28);
     type("2,5");
     type("7");
-    type("neuer Text");   // cut to the buffer's length
+    type("neuer Text");  // cut to the buffer's length
     key(KEY_DOWN);
-    key(KEY_ENTER);       // the list is the last field: the walk ends there
+    key(KEY_ENTER);  // the list is the last field: the walk ends there
     Get_Mouse_Event();
     EXPECT_EQ(SVA_Event(index), 1);
     EXPECT_DOUBLE_EQ(a, 2.5);

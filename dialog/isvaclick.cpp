@@ -26,8 +26,7 @@ void waitRelease() {
 bool activeItem(const SVA_Item* it) { return !it->state || *it->state != 0; }
 
 bool editable(const SVA_Item* it) {
-    return (it->kind == SVA_FLOAT || it->kind == SVA_TEXTFIELD || it->kind == SVA_STRLST ||
-            it->kind == SVA_TEXTLIST) &&
+    return (it->kind == SVA_FLOAT || it->kind == SVA_TEXTFIELD || it->kind == SVA_STRLST || it->kind == SVA_TEXTLIST) &&
            activeItem(it);
 }
 
@@ -49,44 +48,48 @@ Geo geometry(const Scrollable_View_Area* a) {
 // Pixel extent of a field used by the hit test (E) and by the walk (E2 before the margin).
 int fieldExtent(const SVA_Item* it) {
     switch (it->kind) {
-        case SVA_STRLST: return it->aux + 18;
-        case SVA_TEXTLIST: return it->x2 + 20;
-        case SVA_TEXTFIELD: {
-            Font f(it->font);
-            return (xWidth() + 1) * it->y2;
-        }
-        case SVA_FLOAT:
-            return sva::widthIn(sva::printValue(it->text, it->dvalue ? *it->dvalue : 0.0, it->aux), it->font);
-        default: return 0;
+    case SVA_STRLST:
+        return it->aux + 18;
+    case SVA_TEXTLIST:
+        return it->x2 + 20;
+    case SVA_TEXTFIELD: {
+        Font f(it->font);
+        return (xWidth() + 1) * it->y2;
+    }
+    case SVA_FLOAT:
+        return sva::widthIn(sva::printValue(it->text, it->dvalue ? *it->dvalue : 0.0, it->aux), it->font);
+    default:
+        return 0;
     }
 }
 
 bool hit(const SVA_Item* it, const Geo& g, int mx, int my) {
     const int xs = g.xs(it->x1), ys = g.ys(it->y1);
     switch (it->kind) {
-        case SVA_CHECKBOX:
-        case SVA_RADIO: {
-            if (!activeItem(it)) return false;
-            int w = sva::widthIn(it->text, it->font);
-            if (w == 0) w = -9;
-            return mx >= xs - 20 && my >= ys - 10 && my <= ys + 2 && mx <= xs + w;
-        }
-        case SVA_LINK: {
-            const int w = sva::widthIn(it->text, it->font);
-            return mx >= xs - 2 && my >= ys - 9 && my <= ys + 2 && mx <= xs + w + 2;
-        }
-        case SVA_CLICKAREA:
-            return mx >= xs && mx <= g.xs(it->x2) && my >= ys && my <= g.ys(it->y2);
-        case SVA_BUTTON:
-            return activeItem(it) && mx >= xs && mx <= g.xs(it->x2) && my >= ys && my <= g.ys(it->y2);
-        case SVA_FLOAT:
-        case SVA_TEXTFIELD:
-        case SVA_STRLST:
-            return activeItem(it) && mx >= xs - 6 && my >= ys - 13 && my <= ys + 5 && it->y1 - g.sy >= 12 &&
-                   ys + 2 < g.bottom && mx <= xs + 6 + fieldExtent(it);
-        case SVA_TEXTLIST:
-            return activeItem(it) && mx >= xs && mx <= xs + it->x2 + 20 && my >= ys && my <= ys + it->y2 + 5;
-        default: return false;
+    case SVA_CHECKBOX:
+    case SVA_RADIO: {
+        if (!activeItem(it)) return false;
+        int w = sva::widthIn(it->text, it->font);
+        if (w == 0) w = -9;
+        return mx >= xs - 20 && my >= ys - 10 && my <= ys + 2 && mx <= xs + w;
+    }
+    case SVA_LINK: {
+        const int w = sva::widthIn(it->text, it->font);
+        return mx >= xs - 2 && my >= ys - 9 && my <= ys + 2 && mx <= xs + w + 2;
+    }
+    case SVA_CLICKAREA:
+        return mx >= xs && mx <= g.xs(it->x2) && my >= ys && my <= g.ys(it->y2);
+    case SVA_BUTTON:
+        return activeItem(it) && mx >= xs && mx <= g.xs(it->x2) && my >= ys && my <= g.ys(it->y2);
+    case SVA_FLOAT:
+    case SVA_TEXTFIELD:
+    case SVA_STRLST:
+        return activeItem(it) && mx >= xs - 6 && my >= ys - 13 && my <= ys + 5 && it->y1 - g.sy >= 12 &&
+               ys + 2 < g.bottom && mx <= xs + 6 + fieldExtent(it);
+    case SVA_TEXTLIST:
+        return activeItem(it) && mx >= xs && mx <= xs + it->x2 + 20 && my >= ys && my <= ys + it->y2 + 5;
+    default:
+        return false;
     }
 }
 
@@ -97,8 +100,8 @@ void buttonFrame(const SVA_Item* it, const Geo& g, int frame) {
     int vp[4];
     pxQVwp(&vp[0], &vp[1], &vp[2], &vp[3]);
     pxView(g.left, g.top, g.right, g.bottom);
-    pxDrawPartialTransparentDIB(it->text.c_str(), frame * w, it->aux, frame * w + w - 1, it->aux + h - 1,
-                                g.xs(it->x1), g.ys(it->y1), g.xs(it->x2) - 1, g.ys(it->y2) - 1, 201, -1, r, gg, b);
+    pxDrawPartialTransparentDIB(it->text.c_str(), frame * w, it->aux, frame * w + w - 1, it->aux + h - 1, g.xs(it->x1),
+                                g.ys(it->y1), g.xs(it->x2) - 1, g.ys(it->y2) - 1, 201, -1, r, gg, b);
     pxView(vp[0], vp[1], vp[2], vp[3]);
 }
 
@@ -107,26 +110,31 @@ int editItem(Scrollable_View_Area* a, SVA_Item* it, const Geo& g) {
     const int xs = g.xs(it->x1), ys = g.ys(it->y1);
     int result = 0;
     switch (it->kind) {
-        case SVA_TEXTLIST: result = SVA_PopupTextList(g.top, g.bottom, xs, ys, it); break;
-        case SVA_STRLST: result = SVA_PopupStrLst(g.top, g.bottom, xs, ys, it); break;
-        case SVA_FLOAT: {
-            result = Short_Edit_Float(xs - 8, ys - 14, it->text.c_str(), it->dvalue);
-            break;
-        }
-        case SVA_TEXTFIELD: {
-            // The edit works on a copy; what comes back is cut to the caller's buffer length.
-            const int len = std::max(it->aux, 0);
-            std::vector<char> work(static_cast<size_t>(std::max(len, 499)) + 1, '\0');
-            std::memcpy(work.data(), it->buffer, strnlen(it->buffer, static_cast<size_t>(len)));
-            Set_Short_Edit_Text_Scrollmode(it->y2 < len ? len : 0);
-            result = Short_Edit_Text(xs - 8, ys - 14, work.data(), it->y2, 0);
-            Set_Short_Edit_Text_Scrollmode(0);
-            const size_t n = strnlen(work.data(), static_cast<size_t>(len));
-            std::memcpy(it->buffer, work.data(), n);
-            it->buffer[n] = '\0';
-            break;
-        }
-        default: break;
+    case SVA_TEXTLIST:
+        result = SVA_PopupTextList(g.top, g.bottom, xs, ys, it);
+        break;
+    case SVA_STRLST:
+        result = SVA_PopupStrLst(g.top, g.bottom, xs, ys, it);
+        break;
+    case SVA_FLOAT: {
+        result = Short_Edit_Float(xs - 8, ys - 14, it->text.c_str(), it->dvalue);
+        break;
+    }
+    case SVA_TEXTFIELD: {
+        // The edit works on a copy; what comes back is cut to the caller's buffer length.
+        const int len = std::max(it->aux, 0);
+        std::vector<char> work(static_cast<size_t>(std::max(len, 499)) + 1, '\0');
+        std::memcpy(work.data(), it->buffer, strnlen(it->buffer, static_cast<size_t>(len)));
+        Set_Short_Edit_Text_Scrollmode(it->y2 < len ? len : 0);
+        result = Short_Edit_Text(xs - 8, ys - 14, work.data(), it->y2, 0);
+        Set_Short_Edit_Text_Scrollmode(0);
+        const size_t n = strnlen(work.data(), static_cast<size_t>(len));
+        std::memcpy(it->buffer, work.data(), n);
+        it->buffer[n] = '\0';
+        break;
+    }
+    default:
+        break;
     }
     if (it->callback) {
         if (it->kind == SVA_FLOAT)
@@ -257,8 +265,12 @@ struct Popup {
     void (*draw)(const Popup&, int xs, int ys, const SVA_Item*);
 };
 
-void drawStr(const Popup& p, int xs, int ys, const SVA_Item* it) { SVA_DrawStrLst(xs, ys, it, p.layout, p.highlighted); }
-void drawPic(const Popup& p, int xs, int ys, const SVA_Item* it) { SVA_DrawTextList(xs, ys, it, p.layout, p.highlighted); }
+void drawStr(const Popup& p, int xs, int ys, const SVA_Item* it) {
+    SVA_DrawStrLst(xs, ys, it, p.layout, p.highlighted);
+}
+void drawPic(const Popup& p, int xs, int ys, const SVA_Item* it) {
+    SVA_DrawTextList(xs, ys, it, p.layout, p.highlighted);
+}
 
 int runPopup(Popup& p, int xs, int ys, SVA_Item* it) {
     SVA_PopupLayout& l = p.layout;
@@ -559,8 +571,8 @@ void SVA_DrawTextList(int xs, int ys, const SVA_Item* it, const SVA_PopupLayout&
             pxFrame(xs + 1, rt + 1, xs + w + 4, rt + h + 4);
             pxFrame(xs + 2, rt + 2, xs + w + 3, rt + h + 3);
         }
-        pxDrawPartialTransparentDIB(it->text.c_str(), 0, e * h, w, e * h + h, xs + 3, rt + 3, xs + w + 2,
-                                    rt + h + 2, 201, -1, 255, 255, 255);
+        pxDrawPartialTransparentDIB(it->text.c_str(), 0, e * h, w, e * h + h, xs + 3, rt + 3, xs + w + 2, rt + h + 2,
+                                    201, -1, 255, 255, 255);
     }
     if (l.scroll) drawScrollColumn(right, l, s.ddWhite);
     pxBuff(token);
@@ -642,32 +654,32 @@ int SVA_Event(int index) {
     if (hitItem) {
         SVA_Item* it = hitItem;
         switch (it->kind) {
-            case SVA_CHECKBOX:
-            case SVA_RADIO:
-                if (it->value) {
-                    *it->value = it->kind == SVA_CHECKBOX ? (*it->value == 0 ? 1 : 0) : it->aux;
-                    if (it->callback) it->callback(*it->value);
-                }
-                break;
-            case SVA_LINK:
-                if (it->target) *it->target = static_cast<int>(it->word);
-                break;
-            case SVA_CLICKAREA:
-                if (it->wideTarget) *it->wideTarget = it->word;
-                if (it->target) *it->target = static_cast<int>(it->word);
-                break;
-            case SVA_BUTTON:
-                buttonFrame(it, g, 3);
-                waitRelease();
-                buttonFrame(it, g, 1);
-                if (it->value) *it->value = it->font;
-                break;
-            default: {
-                // Editing: the mouse button is let go first.  Keys already waiting are left to
-                // the edit box (the event source holds the input meant for it).
-                waitRelease();
-                return editWalk(a, it, g);
+        case SVA_CHECKBOX:
+        case SVA_RADIO:
+            if (it->value) {
+                *it->value = it->kind == SVA_CHECKBOX ? (*it->value == 0 ? 1 : 0) : it->aux;
+                if (it->callback) it->callback(*it->value);
             }
+            break;
+        case SVA_LINK:
+            if (it->target) *it->target = static_cast<int>(it->word);
+            break;
+        case SVA_CLICKAREA:
+            if (it->wideTarget) *it->wideTarget = it->word;
+            if (it->target) *it->target = static_cast<int>(it->word);
+            break;
+        case SVA_BUTTON:
+            buttonFrame(it, g, 3);
+            waitRelease();
+            buttonFrame(it, g, 1);
+            if (it->value) *it->value = it->font;
+            break;
+        default: {
+            // Editing: the mouse button is let go first.  Keys already waiting are left to
+            // the edit box (the event source holds the input meant for it).
+            waitRelease();
+            return editWalk(a, it, g);
+        }
         }
         changed = true;
     }

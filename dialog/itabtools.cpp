@@ -87,16 +87,15 @@ void icons() {
     if (s.iconsReady) return;
     s.iconsReady = true;
     auto rgb = [](int r, int g, int b) { return Nearest_Color_Index(r, g, b); };
-    makeIcon(s.del, {"0......0", ".0....0.", "..0..0..", "...00...", "...00...", "..0..0..",
-                     ".0....0.", "0......0"},
+    makeIcon(s.del, {"0......0", ".0....0.", "..0..0..", "...00...", "...00...", "..0..0..", ".0....0.", "0......0"},
              {BLACK_CI, WHITE_CI, rgb(255, 255, 0), rgb(239, 195, 0), rgb(224, 160, 64)});
     const std::vector<std::string> plus = {"...22...", "...22...", "...22...", "22222222",
                                            "22222222", "...22...", "...22...", "...22..."};
     makeIcon(s.ins, plus, {BLACK_CI, WHITE_CI, BLUE_CI, rgb(255, 138, 138), rgb(187, 187, 187), RED_CI});
     makeIcon(s.insOff, plus, {rgb(208, 208, 208), rgb(240, 240, 240), rgb(176, 176, 176)});
-    makeIcon(s.app, {"....22....................", "....22....................",
-                     "2222222222.00000000000000.", "2222222222.00000000000000.",
-                     "....22....................", "....22...................."},
+    makeIcon(s.app,
+             {"....22....................", "....22....................", "2222222222.00000000000000.",
+              "2222222222.00000000000000.", "....22....................", "....22...................."},
              {BLACK_CI, WHITE_CI, RED_CI});
     makeIcon(s.menu, {"2222222222", ".22222222.", "..222222..", "...2222...", "....22...."},
              {BLACK_CI, WHITE_CI, BLUE_CI});
@@ -301,8 +300,7 @@ void Tab_SortColumn(int tb, int column, int ascending) {
         }
 }
 
-void Tab_FillColumn(int tb, int column, int whole, double first, double last, double start,
-                    double increment) {
+void Tab_FillColumn(int tb, int column, int whole, double first, double last, double start, double increment) {
     Table* t = table(tb);
     if (!t || column < 0 || column >= static_cast<int>(t->columns.size())) return;
     const Column& c = t->columns[static_cast<size_t>(column)];
@@ -420,8 +418,8 @@ int Tab_Event(int tb) {
     }
     if (t->appendRequest && t->app.on) {
         t->appendRequest = 0;
-        std::vector<unsigned char> r = t->hasTemplate ? t->templ
-                                                      : std::vector<unsigned char>(static_cast<size_t>(t->rowSize), 0);
+        std::vector<unsigned char> r =
+            t->hasTemplate ? t->templ : std::vector<unsigned char>(static_cast<size_t>(t->rowSize), 0);
         t->rows.push_back(std::move(r));
         return 2;
     }
@@ -436,9 +434,12 @@ int Tab_Event(int tb) {
         menu.entries.push_back({"Spalte sortieren", 10, c.sortable ? 1 : 0, nullptr, &sort});
         menu.entries.push_back({"Spalte belegen", 20, c.fillable ? 1 : 0, nullptr, nullptr});
         const int code = Menue_Manager(&menu);
-        if (code == 1 && c.sortable) Tab_SortColumn(tb, column, 1);
-        else if (code == 2 && c.sortable) Tab_SortColumn(tb, column, 0);
-        else if (code == 20 && c.fillable) Tab_SpalteBelegen(tb, column);
+        if (code == 1 && c.sortable)
+            Tab_SortColumn(tb, column, 1);
+        else if (code == 2 && c.sortable)
+            Tab_SortColumn(tb, column, 0);
+        else if (code == 20 && c.fillable)
+            Tab_SpalteBelegen(tb, column);
         SVA_Refresh(t->area);
         return 1;
     }

@@ -35,8 +35,7 @@ int Tab_Event(int table);
 void Tab_SortColumn(int table, int column, int ascending);
 // Fills the column: whole != 0 every row k (from 0) gets start + k * increment; else from the
 // first integer row number not below `first` (at least 1) up to `last`.
-void Tab_FillColumn(int table, int column, int whole, double first, double last, double start,
-                    double increment);
+void Tab_FillColumn(int table, int column, int whole, double first, double last, double start, double increment);
 // The dialog "Tabellenspalte belegen" for a column; 1 when filled.
 int Tab_SpalteBelegen(int table, int column);
 

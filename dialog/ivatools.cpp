@@ -133,9 +133,7 @@ int backColour() {
     return s.back == -1 ? WHITE_CI : s.back;
 }
 
-int measure(const char* text, int font) {
-    return Env_TextWidthFont(text ? text : "", font & ~kStyleMask);
-}
+int measure(const char* text, int font) { return Env_TextWidthFont(text ? text : "", font & ~kStyleMask); }
 
 void setLast(int l, int r, int t, int b, int state) {
     State& s = st();
@@ -183,9 +181,7 @@ int VA_GetColor() { return textColour(); }
 void VA_SetBackColor(int colour) { st().back = colour; }
 int VA_GetBackColor() { return backColour(); }
 
-int VA_TextWidth(const char* text, int font) {
-    return measure(text, font) + ((font & kStyleMask) ? 5 : 3);
-}
+int VA_TextWidth(const char* text, int font) { return measure(text, font) + ((font & kStyleMask) ? 5 : 3); }
 
 namespace {
 int addText(int x, int y, const char* text, int font, int* state, int align = 0) {
@@ -204,9 +200,7 @@ int VA_TextShadow(int x, int y, const char* text, int* state) {
     return measure(text, st().font) + 5;
 }
 
-int VA_TextSmall(int x, int y, const char* text, int* state) {
-    return addText(x, y, text, st().font | 2, state);
-}
+int VA_TextSmall(int x, int y, const char* text, int* state) { return addText(x, y, text, st().font | 2, state); }
 
 int VA_TextCentered(int x, int y, const char* text, int* state) {
     if (st().area < 0) return 0;
@@ -217,10 +211,14 @@ int VA_TextCentered(int x, int y, const char* text, int* state) {
 int VA_TextAligned(int x, int y, const char* text, int vertical, int horizontal, int* state) {
     if (st().area < 0) return 0;
     const int w = VA_TextWidth(text, st().font);
-    if (vertical == 0) y += 9;
-    else if (vertical == 4) y += 5;
-    if (horizontal == 1) x -= w;
-    else if (horizontal == 4) x -= rnd(w / 2.0);
+    if (vertical == 0)
+        y += 9;
+    else if (vertical == 4)
+        y += 5;
+    if (horizontal == 1)
+        x -= w;
+    else if (horizontal == 4)
+        x -= rnd(w / 2.0);
     return addText(x, y, text, st().font, state);
 }
 
@@ -240,9 +238,7 @@ int framed(int x, int y, const char* text, int* state, int extraFont) {
 }  // namespace
 
 int VA_TextFramed(int x, int y, const char* text, int* state) { return framed(x, y, text, state, 0); }
-int VA_TextFramedShadow(int x, int y, const char* text, int* state) {
-    return framed(x, y, text, state, 0x20000);
-}
+int VA_TextFramedShadow(int x, int y, const char* text, int* state) { return framed(x, y, text, state, 0x20000); }
 
 int VA_TextLink(int x, int y, const char* text, int value, int* target, int* state) {
     State& s = st();
@@ -278,8 +274,7 @@ int VA_TextIndexBold(int x, int y, const char* symbol, const char* index, int* s
     return textIndex(x, y, symbol, index, state, true);
 }
 
-int VA_TextIndexExp(int x, int y, const char* symbol, const char* index, const char* exponent,
-                    int* state) {
+int VA_TextIndexExp(int x, int y, const char* symbol, const char* index, const char* exponent, int* state) {
     State& s = st();
     if (s.area < 0) return 0;
     const bool bold = (s.font & 0x10000) != 0;
@@ -316,15 +311,18 @@ int VA_TextIndexCentered(int x, int y, const char* symbol, const char* index, in
     return total;
 }
 
-int VA_TextIndexAligned(int x, int y, const char* symbol, const char* index, int vertical,
-                        int horizontal, int* state) {
+int VA_TextIndexAligned(int x, int y, const char* symbol, const char* index, int vertical, int horizontal, int* state) {
     if (st().area < 0) return 0;
     int e, total;
     indexLayout(symbol, index, &e, &total);
-    if (vertical == 0) y += 9;
-    else if (vertical == 4) y += 5;
-    if (horizontal == 1) x -= total;
-    else if (horizontal == 4) x -= rnd(total / 2.0);
+    if (vertical == 0)
+        y += 9;
+    else if (vertical == 4)
+        y += 5;
+    if (horizontal == 1)
+        x -= total;
+    else if (horizontal == 4)
+        x -= rnd(total / 2.0);
     placeIndex(x, y, symbol, index, e, state);
     return total;
 }
@@ -502,8 +500,8 @@ int floatField(int x, int y, double* value, double factor, int w, int d, int* st
             *value *= factor;
         }
     }
-    SVA_AddFloatField(s.area, x + 7, y, value, floatFormat(w, d).c_str(), s.font & kStyleMask,
-                      look.colour, look.active);
+    SVA_AddFloatField(s.area, x + 7, y, value, floatFormat(w, d).c_str(), s.font & kStyleMask, look.colour,
+                      look.active);
     setLast(x, x + width, y - 13, y + 5, state ? *state : 1);
     return width;
 }
@@ -522,8 +520,8 @@ int VA_FloatFieldColor(int x, int y, double* value, int w, int d, int colour, in
     return floatField(x, y, value, 1.0, w, d, state, colour);
 }
 
-int VA_FloatFieldIndexUnit(int x, int y, const char* symbol, const char* index, double* value,
-                           double factor, int w, int d, const char* unit, int* state) {
+int VA_FloatFieldIndexUnit(int x, int y, const char* symbol, const char* index, double* value, double factor, int w,
+                           int d, const char* unit, int* state) {
     if (st().area < 0 || w <= 0) return 0;
     int cx = x;
     if (symbol && *symbol) cx += VA_TextIndex(x, y, symbol, index, state) + 3;
@@ -534,8 +532,7 @@ int VA_FloatFieldIndexUnit(int x, int y, const char* symbol, const char* index, 
     return cx - x;
 }
 
-int VA_FloatFieldLabelUnit(int x, int y, const char* label, double* value, int w, int d,
-                           const char* unit, int* state) {
+int VA_FloatFieldLabelUnit(int x, int y, const char* label, double* value, int w, int d, const char* unit, int* state) {
     if (st().area < 0 || w <= 0) return 0;
     int cx = x;
     if (label && *label) cx += VA_Text(x, y, label, state) + 3;
@@ -546,8 +543,8 @@ int VA_FloatFieldLabelUnit(int x, int y, const char* label, double* value, int w
     return cx - x;
 }
 
-int VA_FloatFieldChecked(int x, int y, double* value, double factor, int w, int d, double min,
-                         double max, const char* name, int* state) {
+int VA_FloatFieldChecked(int x, int y, double* value, double factor, int w, int d, double min, double max,
+                         const char* name, int* state) {
     const int width = floatField(x, y, value, factor, w, d, state, -1);
     if (!value) return width;
     if (name && *name) {
@@ -557,12 +554,16 @@ int VA_FloatFieldChecked(int x, int y, double* value, double factor, int w, int 
         std::snprintf(fmt, sizeof fmt, "%%.%df", std::max(0, d));
         std::snprintf(number, sizeof number, fmt, limit);
         std::string text;
-        if (*value > max) text = std::string(name) + " darf den Wert " + number + " nicht überschreiten";
-        else if (*value < min) text = std::string(name) + " darf den Wert " + number + " nicht unterschreiten";
+        if (*value > max)
+            text = std::string(name) + " darf den Wert " + number + " nicht überschreiten";
+        else if (*value < min)
+            text = std::string(name) + " darf den Wert " + number + " nicht unterschreiten";
         if (!text.empty()) MsgHinweisM(0, "%s", text.c_str());
     }
-    if (std::isnan(*value) || *value < min) *value = min;
-    else if (*value > max) *value = max;
+    if (std::isnan(*value) || *value < min)
+        *value = min;
+    else if (*value > max)
+        *value = max;
     return width;
 }
 
@@ -579,15 +580,15 @@ int VA_FloatRange(int x, int y, double* value, int w, int d, double min, double 
     return w * 8 + 15;
 }
 
-int VA_Rohdichte(int x, int y, double* value, int* state) {
-    return VA_FloatRange(x, y, value, 8, 1, 500, 2200, state);
-}
+int VA_Rohdichte(int x, int y, double* value, int* state) { return VA_FloatRange(x, y, value, 8, 1, 500, 2200, state); }
 
 void VA_ClampToRange(double* value) {
     for (const RangeEntry& e : st().ranges)
         if (e.p == value && e.level == currentLevel()) {
-            if (*value < e.min) *value = e.min;
-            else if (*value > e.max) *value = e.max;
+            if (*value < e.min)
+                *value = e.min;
+            else if (*value > e.max)
+                *value = e.max;
             return;
         }
 }
@@ -600,8 +601,7 @@ int intField(int x, int y, int* value, int w, int* state, bool ranged, int min, 
     FieldLook look = fieldLook(x, y, width, state);
     IntCopyEntry* entry = nullptr;
     for (int i = 0; i < s.intCount; ++i)
-        if (s.ints[static_cast<size_t>(i)].p == value &&
-            s.ints[static_cast<size_t>(i)].level == currentLevel())
+        if (s.ints[static_cast<size_t>(i)].p == value && s.ints[static_cast<size_t>(i)].level == currentLevel())
             entry = &s.ints[static_cast<size_t>(i)];
     if (!entry) {
         if (listFull()) return 0;  // without an entry there is nothing to edit the int through
@@ -610,20 +610,20 @@ int intField(int x, int y, int* value, int w, int* state, bool ranged, int min, 
     } else {
         *value = static_cast<int>(std::lround(entry->copy));
         if (ranged) {
-            if (entry->copy < min) entry->copy = min;
-            else if (entry->copy > max) entry->copy = max;
+            if (entry->copy < min)
+                entry->copy = min;
+            else if (entry->copy > max)
+                entry->copy = max;
         }
     }
-    SVA_AddFloatField(s.area, x + 7, y, &entry->copy, floatFormat(w, 0).c_str(),
-                      s.font & kStyleMask, look.colour, look.active);
+    SVA_AddFloatField(s.area, x + 7, y, &entry->copy, floatFormat(w, 0).c_str(), s.font & kStyleMask, look.colour,
+                      look.active);
     setLast(x, x + width, y - 13, y + 5, state ? *state : 1);
     return width;
 }
 }  // namespace
 
-int VA_IntField(int x, int y, int* value, int w, int* state) {
-    return intField(x, y, value, w, state, false, 0, 0);
-}
+int VA_IntField(int x, int y, int* value, int w, int* state) { return intField(x, y, value, w, state, false, 0, 0); }
 int VA_IntFieldRange(int x, int y, int* value, int w, int min, int max, int* state) {
     return intField(x, y, value, w, state, true, min, max);
 }
@@ -672,8 +672,7 @@ void dropRanges(int level) {
 // =============================================================================================
 // Hover areas, hover texts, buttons
 
-void VA_AddHoverArea(int escape, int area, int left, int top, int right, int bottom, int* dx,
-                     int* dy) {
+void VA_AddHoverArea(int escape, int area, int left, int top, int right, int bottom, int* dx, int* dy) {
     State& s = st();
     if (static_cast<int>(s.hoverAreas.size()) >= kVaMaxHoverAreas) return;
     s.hoverAreas.push_back({escape, area, left, top, right, bottom, dx, dy});
@@ -693,9 +692,7 @@ void VA_HoverRelease() {
     }
 }
 
-void VA_HoverEnable(int flag) {
-    Activate_Call_Allways_Function(flag && !st().hoverAreas.empty() ? 1 : 0);
-}
+void VA_HoverEnable(int flag) { Activate_Call_Allways_Function(flag && !st().hoverAreas.empty() ? 1 : 0); }
 
 int VA_HoverAreaCount() { return static_cast<int>(st().hoverAreas.size()); }
 
@@ -822,8 +819,8 @@ void _VA_CheckMousePos() {
             rollY2 = y2;
             saveUnder(s.rollSave, x1, y1, x2, y2);
             if (!e.rollOver.empty())
-                pxDrawPartialTransparentDIB(e.rollOver.c_str(), 0, 0, x2 - x1, y2 - y1, x1, y1, x2,
-                                            y2, 201, e.transparent);
+                pxDrawPartialTransparentDIB(e.rollOver.c_str(), 0, 0, x2 - x1, y2 - y1, x1, y1, x2, y2, 201,
+                                            e.transparent);
             if (!e.text.empty()) {
                 int tx = e.tx, ty = e.ty;
                 toScreen(&tx, &ty);
@@ -840,9 +837,8 @@ void _VA_CheckMousePos() {
     }
     if (!onRoll && s.rollShown >= 0) {
         if (!s.rollEntry.normal.empty())
-            pxDrawPartialTransparentDIB(s.rollEntry.normal.c_str(), 0, 0, rollX2 - rollX1,
-                                        rollY2 - rollY1, rollX1, rollY1, rollX2, rollY2, 201,
-                                        s.rollEntry.transparent);
+            pxDrawPartialTransparentDIB(s.rollEntry.normal.c_str(), 0, 0, rollX2 - rollX1, rollY2 - rollY1, rollX1,
+                                        rollY1, rollX2, rollY2, 201, s.rollEntry.transparent);
         else if (!s.rollSave.empty())
             pxStRc(s.rollSave.data());
         s.rollShown = -1;
@@ -850,14 +846,16 @@ void _VA_CheckMousePos() {
 }
 
 namespace {
-void anchor(double x, double y, double h, double w, int vertical, int horizontal, int* l, int* t,
-            int* r, int* b) {
-    int ix = static_cast<int>(x), iy = static_cast<int>(y), ih = static_cast<int>(h),
-        iw = static_cast<int>(w);
-    if (vertical == 2) iy -= ih;
-    else if (vertical == 4) iy -= ih / 2;
-    if (horizontal == 1) ix -= iw;
-    else if (horizontal == 4) ix -= iw / 2;
+void anchor(double x, double y, double h, double w, int vertical, int horizontal, int* l, int* t, int* r, int* b) {
+    int ix = static_cast<int>(x), iy = static_cast<int>(y), ih = static_cast<int>(h), iw = static_cast<int>(w);
+    if (vertical == 2)
+        iy -= ih;
+    else if (vertical == 4)
+        iy -= ih / 2;
+    if (horizontal == 1)
+        ix -= iw;
+    else if (horizontal == 4)
+        ix -= iw / 2;
     *l = ix;
     *t = iy;
     *r = ix + iw;
@@ -873,9 +871,9 @@ void addRollOver(const RollOverEntry& e) {
 }
 }  // namespace
 
-void VA_PictureLink(int area, double x, double y, double height, double width, int vertical,
-                    int horizontal, const char* picture, const char* inactivePicture,
-                    int transparent, int value, int* target, int active) {
+void VA_PictureLink(int area, double x, double y, double height, double width, int vertical, int horizontal,
+                    const char* picture, const char* inactivePicture, int transparent, int value, int* target,
+                    int active) {
     int l, t, r, b;
     anchor(x, y, height, width, vertical, horizontal, &l, &t, &r, &b);
     const char* shown = active ? picture : inactivePicture;
@@ -884,13 +882,12 @@ void VA_PictureLink(int area, double x, double y, double height, double width, i
     setLast(l, r, t, b, active);
 }
 
-void VA_PictureButton(int area, double x, double y, double height, double width, int vertical,
-                      int horizontal, const char* picture, const char* inactivePicture,
-                      const char* rollOver, const char* inactiveRollOver, int transparent,
-                      int value, int* target, int active) {
+void VA_PictureButton(int area, double x, double y, double height, double width, int vertical, int horizontal,
+                      const char* picture, const char* inactivePicture, const char* rollOver,
+                      const char* inactiveRollOver, int transparent, int value, int* target, int active) {
     if (st().hoverAreas.empty()) return;
-    VA_PictureLink(area, x, y, height, width, vertical, horizontal, picture, inactivePicture,
-                   transparent, value, target, active);
+    VA_PictureLink(area, x, y, height, width, vertical, horizontal, picture, inactivePicture, transparent, value,
+                   target, active);
     const char* ro = active ? rollOver : inactiveRollOver;
     const char* shown = active ? picture : inactivePicture;
     if (ro && *ro) {
@@ -908,15 +905,12 @@ void VA_PictureButton(int area, double x, double y, double height, double width,
 }
 
 namespace {
-void textFrameButton(int area, double x, double y, double width, int vertical, int horizontal,
-                     int textColour, int frameColour, const char* text, int value, int* target,
-                     int active, bool pictureBg) {
+void textFrameButton(int area, double x, double y, double width, int vertical, int horizontal, int textColour,
+                     int frameColour, const char* text, int value, int* target, int active, bool pictureBg) {
     if (st().hoverAreas.empty()) return;
     int l, t, r, b;
     anchor(x, y, 18, width, vertical, horizontal, &l, &t, &r, &b);
-    if (pictureBg)
-        SVA_AddPicture(area, active ? "textbuttonbg.bmp" : "TextButtonBgInaktive.bmp", l, t, r, b,
-                       WHITE_CI);
+    if (pictureBg) SVA_AddPicture(area, active ? "textbuttonbg.bmp" : "TextButtonBgInaktive.bmp", l, t, r, b, WHITE_CI);
     const int fc = active ? frameColour : Nearest_Color_Index(196, 196, 196);
     SVA_AddLine(area, l, t, r - 1, t, fc);
     SVA_AddLine(area, r - 1, t, r - 1, b - 1, fc);
@@ -951,33 +945,30 @@ void textFrameButton(int area, double x, double y, double width, int vertical, i
 }
 }  // namespace
 
-void VA_FrameButton(int area, double x, double y, double width, int vertical, int horizontal,
-                    int textColour, int frameColour, int, const char* text, int value,
-                    int* target, int active) {
-    textFrameButton(area, x, y, width, vertical, horizontal, textColour, frameColour, text, value,
-                    target, active, false);
+void VA_FrameButton(int area, double x, double y, double width, int vertical, int horizontal, int textColour,
+                    int frameColour, int, const char* text, int value, int* target, int active) {
+    textFrameButton(area, x, y, width, vertical, horizontal, textColour, frameColour, text, value, target, active,
+                    false);
 }
 
-void VA_TextButton(int area, double x, double y, double width, int vertical, int horizontal,
-                   const char* text, int value, int* target, int active) {
-    textFrameButton(area, x, y, width, vertical, horizontal, BLACK_CI,
-                    Nearest_Color_Index(144, 144, 144), text, value, target, active, true);
+void VA_TextButton(int area, double x, double y, double width, int vertical, int horizontal, const char* text,
+                   int value, int* target, int active) {
+    textFrameButton(area, x, y, width, vertical, horizontal, BLACK_CI, Nearest_Color_Index(144, 144, 144), text, value,
+                    target, active, true);
 }
 
-void VA_RadioPicture(int area, int x, int y, int value, int* target, const char* selected,
-                     const char* unselected, const char* selectedInactive,
-                     const char* unselectedInactive, int* state) {
+void VA_RadioPicture(int area, int x, int y, int value, int* target, const char* selected, const char* unselected,
+                     const char* selectedInactive, const char* unselectedInactive, int* state) {
     const bool isSet = target && *target == value;
     const bool active = on(state);
-    const char* pic = active ? (isSet ? selected : unselected)
-                             : (isSet ? selectedInactive : unselectedInactive);
+    const char* pic = active ? (isSet ? selected : unselected) : (isSet ? selectedInactive : unselectedInactive);
     SVA_AddRadio(area, x + 20, y, "", st().font, textColour(), value, target, activity(state));
     if (pic && *pic) SVA_AddPicture(area, pic, x, y - 10, x + 12, y + 2, WHITE_CI);
     setLast(x, x + 12, y - 10, y + 2, state ? *state : 1);
 }
 
-void VA_CheckPicture(int area, int x, int y, int* value, const char* onPic, const char* offPic,
-                     const char* onInactive, const char* offInactive, int* state) {
+void VA_CheckPicture(int area, int x, int y, int* value, const char* onPic, const char* offPic, const char* onInactive,
+                     const char* offInactive, int* state) {
     const bool isSet = value && *value;
     const bool active = on(state);
     const char* pic = active ? (isSet ? onPic : offPic) : (isSet ? onInactive : offInactive);
@@ -1053,16 +1044,16 @@ void VA_RectFill(double x1, double y1, double x2, double y2) {
     if (st().area < 0) return;
     VA_WorldToArea(&x1, &y1);
     VA_WorldToArea(&x2, &y2);
-    SVA_AddRect(st().area, rnd(std::min(x1, x2)), rnd(std::min(y1, y2)), rnd(std::max(x1, x2)),
-                rnd(std::max(y1, y2)), backColour());
+    SVA_AddRect(st().area, rnd(std::min(x1, x2)), rnd(std::min(y1, y2)), rnd(std::max(x1, x2)), rnd(std::max(y1, y2)),
+                backColour());
 }
 
 void VA_Circle(double cx, double cy, double r) {
     const double step = M_PI / 36;
     for (int k = 0; k < 72; ++k) {
         const int n = (k + 1) % 72;
-        VA_Line(cx + r * std::cos(k * step), cy + r * std::sin(k * step),
-                cx + r * std::cos(n * step), cy + r * std::sin(n * step));
+        VA_Line(cx + r * std::cos(k * step), cy + r * std::sin(k * step), cx + r * std::cos(n * step),
+                cy + r * std::sin(n * step));
     }
 }
 
@@ -1071,8 +1062,7 @@ void VA_Arc(double cx, double cy, double r, double start, double end) {
     const double step = M_PI / 36;
     double a = start;
     for (int k = 0; k < 72 && a + step < end; ++k, a += step)
-        VA_Line(cx + r * std::cos(a), cy + r * std::sin(a), cx + r * std::cos(a + step),
-                cy + r * std::sin(a + step));
+        VA_Line(cx + r * std::cos(a), cy + r * std::sin(a), cx + r * std::cos(a + step), cy + r * std::sin(a + step));
 }
 
 void VA_Polygon(int count, const double* x, const double* y) {
@@ -1269,7 +1259,7 @@ namespace {
 struct Geometry {
     int m = 0;  // margin (edit) / inner margin (edit 2)
     int T = 0, R = 0, B = 0, w = 0, h = 0, sheetW = 0, sheetH = 0, tw = 0;
-    int tabL = 0, tabT = 0, tabR = 0, tabB = 0;   // relative to the sheet
+    int tabL = 0, tabT = 0, tabR = 0, tabB = 0;  // relative to the sheet
     int pageL = 0, pageT = 0, pageR = 0, pageB = 0;
 };
 
@@ -1377,16 +1367,18 @@ int runSheet(int kind, int height, int width, const char* title, int count, VA_R
     L.escapes.assign(static_cast<size_t>(count), -1);
     L.x0 = x0;
     L.y0 = y0;
-    if (edit2) L.selected = d->startPage < 0 ? 0 : std::min(d->startPage, count - 1);
-    else L.selected = count > 1 ? std::min(s.rememberedSelection[static_cast<size_t>(levelNo - 1)], count - 1) : 0;
+    if (edit2)
+        L.selected = d->startPage < 0 ? 0 : std::min(d->startPage, count - 1);
+    else
+        L.selected = count > 1 ? std::min(s.rememberedSelection[static_cast<size_t>(levelNo - 1)], count - 1) : 0;
 
     // Register.
     if (count > 1) {
         const int tabW = g.tabR - g.tabL;
         Draw_Funny_Area_to_PS(0, g.tabL, g.tabT, g.tabR, g.tabB);
         if (edit2 && !d->registerPicture.empty())
-            pxDrawTransparentDIB(d->registerPicture.c_str(), x0 + g.tabL, y0 + g.tabT, x0 + g.tabR,
-                                 y0 + g.tabB, 201, -1, 192, 192, 192);
+            pxDrawTransparentDIB(d->registerPicture.c_str(), x0 + g.tabL, y0 + g.tabT, x0 + g.tabR, y0 + g.tabB, 201,
+                                 -1, 192, 192, 192);
         Add_Register_to_PS(g.tabL, g.tabT, g.tabR, edit2 ? H - b - g.B : H - g.B, g.tabB);
         int j = 0;
         for (int i = 0; i < count; ++i) {
@@ -1433,8 +1425,8 @@ int runSheet(int kind, int height, int width, const char* title, int count, VA_R
             ay1 = g.pageT + p.areaY;
             ay2 = std::min(ay1 + p.areaH - 1, g.pageB);
         }
-        const int esc = Add_Escape_Area_to_PS(ax1, ay1, ax2 - (p.vSlider ? 17 : 0),
-                                              ay2 - (p.hSlider ? 17 : 0), 1, 2000 + i);
+        const int esc =
+            Add_Escape_Area_to_PS(ax1, ay1, ax2 - (p.vSlider ? 17 : 0), ay2 - (p.hSlider ? 17 : 0), 1, 2000 + i);
         Set_Escape_Area_to_MouseMoveEvent(esc, 1);
         const int area = SVA_Create(ax1, ay1, ax2, ay2, p.hSlider, p.vSlider);
         L.areas[static_cast<size_t>(i)] = area;
@@ -1471,8 +1463,8 @@ int runSheet(int kind, int height, int width, const char* title, int count, VA_R
             Set_Comment_to_Button_PS(cancelBtn, "abbrechen");
             Set_Comment_to_Button_PS(confirmBtn, "bestätigen");
         } else if (type == 1 || type == 3) {
-            cancelBtn = Add_Single_Button_to_PS(cx - 50, by, 100, 22, 1, type == 1 ? 100 : 200,
-                                                "Weiter      ", BLACK_CI, BUTTON_CI);
+            cancelBtn = Add_Single_Button_to_PS(cx - 50, by, 100, 22, 1, type == 1 ? 100 : 200, "Weiter      ",
+                                                BLACK_CI, BUTTON_CI);
         }
         if ((type == 0 || type == 1 || type == 3) && !d->helpKey.empty()) {
             const int hb = Add_Help_to_PS(helpX, by, 1, 0, 0, d->helpKey.c_str());
@@ -1501,7 +1493,9 @@ int runSheet(int kind, int height, int width, const char* title, int count, VA_R
     int shown = -1;
     int result = 0;
     bool clearRequests = true;
-    auto hasPage = [&](int i) { return L.areas[static_cast<size_t>(i)] >= 0 && L.tables[static_cast<size_t>(i)] >= -1; };
+    auto hasPage = [&](int i) {
+        return L.areas[static_cast<size_t>(i)] >= 0 && L.tables[static_cast<size_t>(i)] >= -1;
+    };
     // Confirm: this level's conversions, the page checks, the confirm veto.
     auto tryConfirm = [&]() {
         convertBack(levelNo);
@@ -1522,8 +1516,8 @@ int runSheet(int kind, int height, int width, const char* title, int count, VA_R
             (edit2 ? d->infoText : infoText)(buffer);
             buffer[200] = 0;
             const int right = (edit2 && type != 0) ? cx - 20 : confirmX - 20;
-            PSInfoBox(x0 + helpX + 30 + L.dx, y0 + H - 26 + L.dy, x0 + right + L.dx,
-                      y0 + H - 9 + L.dy, buffer, 209, 1, 4096, BLACK_CI, BUTTON_CI);
+            PSInfoBox(x0 + helpX + 30 + L.dx, y0 + H - 26 + L.dy, x0 + right + L.dx, y0 + H - 9 + L.dy, buffer, 209, 1,
+                      4096, BLACK_CI, BUTTON_CI);
         }
         int passBuff = 0;
         if (shown >= 0 && L.selected != shown && L.areas[static_cast<size_t>(shown)] >= 0) {
@@ -1557,7 +1551,8 @@ int runSheet(int kind, int height, int width, const char* title, int count, VA_R
                     }
                 } else if (pages[L.selected].state != 1) {
                     int next = -1;
-                    if (shown >= 0 && shown != L.selected && pages[shown].state == 1) next = shown;
+                    if (shown >= 0 && shown != L.selected && pages[shown].state == 1)
+                        next = shown;
                     else
                         for (int i = 0; i < count && next < 0; ++i)
                             if (pages[i].state == 1) next = i;
@@ -1688,8 +1683,7 @@ int runSheet(int kind, int height, int width, const char* title, int count, VA_R
         SVA_Delete(area);
         if (!(edit2 && (type == 1 || type == 3))) VA_HoverRelease();
     }
-    if (s.area >= 0 && std::find(L.areas.begin(), L.areas.end(), s.area) != L.areas.end())
-        s.area = -1;
+    if (s.area >= 0 && std::find(L.areas.begin(), L.areas.end(), s.area) != L.areas.end()) s.area = -1;
     if (edit2) {
         if (d->end) d->end();
         d->startPage = L.selected;
@@ -1714,20 +1708,17 @@ int runSheet(int kind, int height, int width, const char* title, int count, VA_R
 
 }  // namespace
 
-int VA_EditPropertySheetRegister(int height, int width, const char* title, int count,
-                                 VA_RegisterPage* pages, void (*infoText)(char* buffer200),
-                                 const char* helpKey) {
+int VA_EditPropertySheetRegister(int height, int width, const char* title, int count, VA_RegisterPage* pages,
+                                 void (*infoText)(char* buffer200), const char* helpKey) {
     if (pages)
         for (int i = 0; i < count; ++i)
             if (!pages[i].fill) return 0;  // every page of this sheet needs its fill callback
     return runSheet(0, height, width, title, count, pages, infoText, helpKey, nullptr);
 }
 
-int VA_EditPropertySheetRegister2(VA_SheetDescriptor* descriptor, int count,
-                                  VA_RegisterPage* pages) {
+int VA_EditPropertySheetRegister2(VA_SheetDescriptor* descriptor, int count, VA_RegisterPage* pages) {
     if (!descriptor) return 0;
-    return runSheet(1, descriptor->height, descriptor->width, nullptr, count, pages, nullptr,
-                    nullptr, descriptor);
+    return runSheet(1, descriptor->height, descriptor->width, nullptr, count, pages, nullptr, nullptr, descriptor);
 }
 
 void VA_ResetState() {

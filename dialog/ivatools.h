@@ -23,7 +23,7 @@ using VA_FillFct = void (*)(int area, int table);
 using VA_CheckFct = int (*)(int table);
 
 struct VA_RegisterPage {
-    int state = 1;  // 1 enabled, 0 disabled, -2 hidden (VA_EditPropertySheetRegister2 only)
+    int state = 1;         // 1 enabled, 0 disabled, -2 hidden (VA_EditPropertySheetRegister2 only)
     std::string caption1;  // upper tab line, small font; empty: line 2 alone
     std::string caption2;  // main tab line
     int captionColour = -9;
@@ -62,8 +62,8 @@ struct VA_SheetDescriptor {
     int startEvent = -1;
 };
 
-constexpr int kVaMaxLevels = 5;    // nested sheets
-constexpr int kVaListMax = 99;     // entries of each value list
+constexpr int kVaMaxLevels = 5;  // nested sheets
+constexpr int kVaListMax = 99;   // entries of each value list
 constexpr int kVaMaxHoverAreas = 20;
 constexpr int kVaMaxHoverTexts = 100;
 constexpr int kVaMaxRollOver = 100;
@@ -84,11 +84,9 @@ void VA_RequestConfirm();
 int VA_SheetLevel();  // number of open sheets
 
 // 1 confirmed, 0 cancelled (also: no page, or the sheet stack is full).
-int VA_EditPropertySheetRegister(int height, int width, const char* title, int count,
-                                 VA_RegisterPage* pages, void (*infoText)(char* buffer200),
-                                 const char* helpKey);
-int VA_EditPropertySheetRegister2(VA_SheetDescriptor* descriptor, int count,
-                                  VA_RegisterPage* pages);
+int VA_EditPropertySheetRegister(int height, int width, const char* title, int count, VA_RegisterPage* pages,
+                                 void (*infoText)(char* buffer200), const char* helpKey);
+int VA_EditPropertySheetRegister2(VA_SheetDescriptor* descriptor, int count, VA_RegisterPage* pages);
 int VA_CommitAll();
 
 // ---- drawing state and text items --------------------------------------------------------------
@@ -114,11 +112,9 @@ int VA_TextFramedShadow(int x, int y, const char* text, int* state);
 int VA_TextLink(int x, int y, const char* text, int value, int* target, int* state);
 int VA_TextIndex(int x, int y, const char* symbol, const char* index, int* state);
 int VA_TextIndexBold(int x, int y, const char* symbol, const char* index, int* state);
-int VA_TextIndexExp(int x, int y, const char* symbol, const char* index, const char* exponent,
-                    int* state);
+int VA_TextIndexExp(int x, int y, const char* symbol, const char* index, const char* exponent, int* state);
 int VA_TextIndexCentered(int x, int y, const char* symbol, const char* index, int* state);
-int VA_TextIndexAligned(int x, int y, const char* symbol, const char* index, int vertical,
-                        int horizontal, int* state);
+int VA_TextIndexAligned(int x, int y, const char* symbol, const char* index, int vertical, int horizontal, int* state);
 // The buffer is the caller's, edited in place (its current length bounds an edit).
 int VA_EditText(int x, int y, char* buffer, int ignored, int* state);
 // Makes the text exactly n characters long (n at most 254), then as VA_EditText.  The string
@@ -146,12 +142,11 @@ int VA_Stufen_ColorB(double value);
 int VA_FloatField(int x, int y, double* value, double factor, int w, int d, int* state);
 int VA_FloatFieldPlain(int x, int y, double* value, int w, int d, int* state);
 int VA_FloatFieldColor(int x, int y, double* value, int w, int d, int colour, int* state);
-int VA_FloatFieldIndexUnit(int x, int y, const char* symbol, const char* index, double* value,
-                           double factor, int w, int d, const char* unit, int* state);
-int VA_FloatFieldLabelUnit(int x, int y, const char* label, double* value, int w, int d,
-                           const char* unit, int* state);
-int VA_FloatFieldChecked(int x, int y, double* value, double factor, int w, int d, double min,
-                         double max, const char* name, int* state);
+int VA_FloatFieldIndexUnit(int x, int y, const char* symbol, const char* index, double* value, double factor, int w,
+                           int d, const char* unit, int* state);
+int VA_FloatFieldLabelUnit(int x, int y, const char* label, double* value, int w, int d, const char* unit, int* state);
+int VA_FloatFieldChecked(int x, int y, double* value, double factor, int w, int d, double min, double max,
+                         const char* name, int* state);
 int VA_FloatRange(int x, int y, double* value, int w, int d, double min, double max, int* state);
 int VA_Rohdichte(int x, int y, double* value, int* state);
 void VA_ClampToRange(double* value);
@@ -167,8 +162,7 @@ int VA_RangeCount();
 
 // ---- buttons, hover texts, roll-over -----------------------------------------------------------
 
-void VA_AddHoverArea(int escape, int area, int left, int top, int right, int bottom, int* dx,
-                     int* dy);
+void VA_AddHoverArea(int escape, int area, int left, int top, int right, int bottom, int* dx, int* dy);
 void VA_HoverRelease();
 void VA_HoverEnable(int flag);
 int VA_HoverAreaCount();
@@ -179,26 +173,23 @@ int VA_HoverTextCount();
 int VA_RollOverCount();
 void _VA_CheckMousePos();
 
-void VA_PictureLink(int area, double x, double y, double height, double width, int vertical,
-                    int horizontal, const char* picture, const char* inactivePicture,
-                    int transparent, int value, int* target, int active);
-void VA_PictureButton(int area, double x, double y, double height, double width, int vertical,
-                      int horizontal, const char* picture, const char* inactivePicture,
-                      const char* rollOver, const char* inactiveRollOver, int transparent,
-                      int value, int* target, int active);
-void VA_FrameButton(int area, double x, double y, double width, int vertical, int horizontal,
-                    int textColour, int frameColour, int ignored, const char* text, int value,
-                    int* target, int active);
-void VA_TextButton(int area, double x, double y, double width, int vertical, int horizontal,
-                   const char* text, int value, int* target, int active);
+void VA_PictureLink(int area, double x, double y, double height, double width, int vertical, int horizontal,
+                    const char* picture, const char* inactivePicture, int transparent, int value, int* target,
+                    int active);
+void VA_PictureButton(int area, double x, double y, double height, double width, int vertical, int horizontal,
+                      const char* picture, const char* inactivePicture, const char* rollOver,
+                      const char* inactiveRollOver, int transparent, int value, int* target, int active);
+void VA_FrameButton(int area, double x, double y, double width, int vertical, int horizontal, int textColour,
+                    int frameColour, int ignored, const char* text, int value, int* target, int active);
+void VA_TextButton(int area, double x, double y, double width, int vertical, int horizontal, const char* text,
+                   int value, int* target, int active);
 
 // Picture toggles: a radio or check item without text at (x + 20, y) and a 12 x 12 picture from
 // (x, y - 10) chosen by the value and the state.
-void VA_RadioPicture(int area, int x, int y, int value, int* target, const char* selected,
-                     const char* unselected, const char* selectedInactive,
-                     const char* unselectedInactive, int* state);
-void VA_CheckPicture(int area, int x, int y, int* value, const char* on, const char* off,
-                     const char* onInactive, const char* offInactive, int* state);
+void VA_RadioPicture(int area, int x, int y, int value, int* target, const char* selected, const char* unselected,
+                     const char* selectedInactive, const char* unselectedInactive, int* state);
+void VA_CheckPicture(int area, int x, int y, int* value, const char* on, const char* off, const char* onInactive,
+                     const char* offInactive, int* state);
 // Whether the mouse check shows a hover box or a roll-over highlight now (for tests).
 bool VA_HoverBoxShown();
 bool VA_RollOverShown();

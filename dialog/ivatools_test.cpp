@@ -25,9 +25,7 @@ protected:
         reset();
         ScriptedPlatform::TearDown();
     }
-    static void reset() {
-        talp::resetAllModuleState();
-    }
+    static void reset() { talp::resetAllModuleState(); }
     static int countKind(int area, int kind) {
         int n = 0;
         const Scrollable_View_Area* a = SVA_GetArea(area);
@@ -78,7 +76,10 @@ TEST_F(Va, WidthRules) {
     const char strings[2][8] = {"ab", "Breite"};
     EXPECT_EQ(VA_StrLstWidth(&strings[0][0], 8, 2, 4096), (m + 3) / 8 * 8 + 33);
     EXPECT_EQ(VA_StrLstWidth(&strings[0][0], 8, 0, 4096), 33);
-    struct { double v; int c; } cases[] = {{29, 0}, {30, 1}, {50, 2}};
+    struct {
+        double v;
+        int c;
+    } cases[] = {{29, 0}, {30, 1}, {50, 2}};
     for (auto c : cases) {
         const int want = c.c == 0 ? VA_Stufen_ColorA(0) : c.c == 1 ? VA_Stufen_ColorA(30) : VA_Stufen_ColorA(1000);
         EXPECT_EQ(VA_Stufen_ColorA(c.v), want) << c.v;

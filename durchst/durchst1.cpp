@@ -18,61 +18,50 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-DurchstanzZustand& zustand()
-{
+DurchstanzZustand& zustand() {
     static DurchstanzZustand z;
     return z;
 }
 
-void listeZeile(const char* text)
-{
-    if (FILE* f = zustand().Liste)
-        std::fputs(text, f);
+void listeZeile(const char* text) {
+    if (FILE* f = zustand().Liste) std::fputs(text, f);
 }
 
-BEWWAHLPOS* position(int i)
-{
+BEWWAHLPOS* position(int i) {
     BEWWAHLPOS* p = zustand().Positionen;
     return p ? p + i : nullptr;
 }
 
-void positionLoeschen(int i)
-{
-    if (BEWWAHLPOS* p = position(i))
-        BEWWAHLPOS_AsErfLoeschen(p);
+void positionLoeschen(int i) {
+    if (BEWWAHLPOS* p = position(i)) BEWWAHLPOS_AsErfLoeschen(p);
 }
 
 // Segment builder of one section.
 struct Kette {
     std::vector<int> art;
     std::vector<double> anf, end, mit;
-    void add(int k, double x1, double y1, double x2, double y2, double xm = 0.0, double ym = 0.0)
-    {
+    void add(int k, double x1, double y1, double x2, double y2, double xm = 0.0, double ym = 0.0) {
         art.push_back(k);
         anf.insert(anf.end(), {x1, y1});
         end.insert(end.end(), {x2, y2});
         mit.insert(mit.end(), {xm, ym});
     }
     int n() const { return static_cast<int>(art.size()); }
-    void setAnf(int i, double x, double y)
-    {
+    void setAnf(int i, double x, double y) {
         anf[2 * i] = x;
         anf[2 * i + 1] = y;
     }
-    void setEnd(int i, double x, double y)
-    {
+    void setEnd(int i, double x, double y) {
         end[2 * i] = x;
         end[2 * i + 1] = y;
     }
-    void frei(int i, double x1, double y1, double x2, double y2)
-    {
+    void frei(int i, double x1, double y1, double x2, double y2) {
         art[i] = 2;
         setAnf(i, x1, y1);
         setEnd(i, x2, y2);
         mit[2 * i] = mit[2 * i + 1] = 0.0;
     }
 };
-
 
 }  // namespace
 
@@ -86,15 +75,13 @@ void SetDurchstanzPositionen(BEWWAHLPOS* positionen) { zustand().Positionen = po
 
 void InitDQM_SCHNITT(DQM_SCHNITT* s) { *s = DQM_SCHNITT{}; }
 
-void InitDQM_ERGEBNIS_NEU(DQM_ERGEBNIS_NEU* r)
-{
+void InitDQM_ERGEBNIS_NEU(DQM_ERGEBNIS_NEU* r) {
     *r = DQM_ERGEBNIS_NEU{};
     r->k = 1.0;
     r->Mindest.Breite[0] = r->Mindest.Breite[1] = -1.0;
 }
 
-double DurchstHquer()
-{
+double DurchstHquer() {
     const DQM_LASTFLAECHE& lf = zustand().Lf;
     double sum = 0.0;
     int n = 0;
@@ -107,11 +94,9 @@ double DurchstHquer()
     return n ? sum / n : 0.0;
 }
 
-double DurchstNutzhoehe(double s)
-{
+double DurchstNutzhoehe(double s) {
     const DQM_LASTFLAECHE& lf = zustand().Lf;
-    if (s <= 0.0)
-        return lf.dm + DurchstHquer();
+    if (s <= 0.0) return lf.dm + DurchstHquer();
     auto h = [&](double ls, double n) { return ls >= s ? lf.hs - n * s : 0.0; };
     return lf.dm + 0.5 * (h(lf.lsx, lf.nx) + h(lf.lsy, lf.ny));
 }
@@ -119,22 +104,16 @@ double DurchstNutzhoehe(double s)
 // ---------------------------------------------------------------------------------------------
 // Critical perimeter
 
-int SituationsklasseSchnitt(int /*area*/, const DQM* problem, double t)
-{
+int SituationsklasseSchnitt(int /*area*/, const DQM* problem, double t) {
     const DQM_LASTFLAECHE& lf = zustand().Lf;
-    if (lf.Art == 3)
-        return 3;
-    if (lf.Art == 2 || lf.Art == 4)
-        return 2;
-    if (problem->Plattenart == 2)
-        return 0;
-    if (lf.rx <= t)
-        return lf.ry <= t ? 3 : 2;
+    if (lf.Art == 3) return 3;
+    if (lf.Art == 2 || lf.Art == 4) return 2;
+    if (problem->Plattenart == 2) return 0;
+    if (lf.rx <= t) return lf.ry <= t ? 3 : 2;
     return lf.ry <= t ? 1 : 0;
 }
 
-int PunktImSchatten(double x, double y, int nOpenings, const double* shadowStart, const double* shadowEnd)
-{
+int PunktImSchatten(double x, double y, int nOpenings, const double* shadowStart, const double* shadowEnd) {
     double phi;
     if (std::fabs(y) < 1e-5) {
         phi = x >= 0.0 ? kPi / 2.0 : 1.5 * kPi;
@@ -147,11 +126,9 @@ int PunktImSchatten(double x, double y, int nOpenings, const double* shadowStart
     }
     for (int i = 0; i < nOpenings; ++i) {
         const double a = shadowStart[i], e = shadowEnd[i];
-        if (a == e)
-            continue;
+        if (a == e) continue;
         if (a <= e) {
-            if (phi >= a && phi <= e)
-                return 1;
+            if (phi >= a && phi <= e) return 1;
         } else if (phi >= a || phi <= e) {
             return 1;
         }
@@ -159,14 +136,11 @@ int PunktImSchatten(double x, double y, int nOpenings, const double* shadowStart
     return 0;
 }
 
-double LaengeRundschnitt(int n, const int* kinds, const double* starts, const double* ends,
-                         const double* centres, int nOpenings, const double* shadowStart,
-                         const double* shadowEnd)
-{
+double LaengeRundschnitt(int n, const int* kinds, const double* starts, const double* ends, const double* centres,
+                         int nOpenings, const double* shadowStart, const double* shadowEnd) {
     double u = 0.0;
     for (int i = 0; i < n; ++i) {
-        if (kinds[i] == 2)
-            continue;
+        if (kinds[i] == 2) continue;
         const double x1 = starts[2 * i], y1 = starts[2 * i + 1];
         const double x2 = ends[2 * i], y2 = ends[2 * i + 1];
         const double c = std::hypot(x2 - x1, y2 - y1);
@@ -189,18 +163,15 @@ double LaengeRundschnitt(int n, const int* kinds, const double* starts, const do
             if (kinds[i] == 1) {
                 const double a1 = std::atan2(y1 - ym, x1 - xm);
                 double da = std::atan2(y2 - ym, x2 - xm) - a1;
-                while (da > kPi)
-                    da -= 2.0 * kPi;
-                while (da < -kPi)
-                    da += 2.0 * kPi;
+                while (da > kPi) da -= 2.0 * kPi;
+                while (da < -kPi) da += 2.0 * kPi;
                 px = xm + rho * std::cos(a1 + t * da);
                 py = ym + rho * std::sin(a1 + t * da);
             } else {
                 px = x1 + t * (x2 - x1);
                 py = y1 + t * (y2 - y1);
             }
-            if (!PunktImSchatten(px, py, nOpenings, shadowStart, shadowEnd))
-                u += 0.01;
+            if (!PunktImSchatten(px, py, nOpenings, shadowStart, shadowEnd)) u += 0.01;
         }
     }
     return u;
@@ -208,20 +179,15 @@ double LaengeRundschnitt(int n, const int* kinds, const double* starts, const do
 
 namespace {
 
-double winkel2Pi(double phi)
-{
-    while (phi < 0.0)
-        phi += 2.0 * kPi;
-    while (phi > 2.0 * kPi)
-        phi -= 2.0 * kPi;
+double winkel2Pi(double phi) {
+    while (phi < 0.0) phi += 2.0 * kPi;
+    while (phi > 2.0 * kPi) phi -= 2.0 * kPi;
     return phi;
 }
 
 // Direction from the +y axis towards +x in [0, 2 pi).
-double richtung(double x, double y)
-{
-    if (std::fabs(y) < 1e-5)
-        return x >= 0.0 ? kPi / 2.0 : 1.5 * kPi;
+double richtung(double x, double y) {
+    if (std::fabs(y) < 1e-5) return x >= 0.0 ? kPi / 2.0 : 1.5 * kPi;
     double phi = std::atan(x / y);
     if (y < 0.0)
         phi += kPi;
@@ -232,9 +198,8 @@ double richtung(double x, double y)
 
 }  // namespace
 
-void AussparungSchatten(int /*area*/, const DQM* /*problem*/, int shape, double x, double y, double lx,
-                        double ly, double rotation, double* start, double* end, int* reduced)
-{
+void AussparungSchatten(int /*area*/, const DQM* /*problem*/, int shape, double x, double y, double lx, double ly,
+                        double rotation, double* start, double* end, int* reduced) {
     const DQM_LASTFLAECHE& lf = zustand().Lf;
     *reduced = 0;
     if (shape == 2) {
@@ -264,8 +229,7 @@ void AussparungSchatten(int /*area*/, const DQM* /*problem*/, int shape, double 
     double mn = *std::min_element(ph, ph + 4), mx = *std::max_element(ph, ph + 4);
     if (mx - mn > kPi) {
         for (double& p : ph)
-            if (p > kPi)
-                p -= 2.0 * kPi;
+            if (p > kPi) p -= 2.0 * kPi;
         mn = *std::min_element(ph, ph + 4);
         mx = *std::max_element(ph, ph + 4);
     }
@@ -275,8 +239,7 @@ void AussparungSchatten(int /*area*/, const DQM* /*problem*/, int shape, double 
     *end = winkel2Pi(hi);
 }
 
-double AbstandAussparung(int /*area*/, const DQM* problem, int i)
-{
+double AbstandAussparung(int /*area*/, const DQM* problem, int i) {
     const DQM_LASTFLAECHE& lf = zustand().Lf;
     const double x = problem->AussX[i], y = problem->AussY[i];
     const double lx = problem->AussLx[i], ly = problem->AussLy[i];
@@ -290,8 +253,7 @@ double AbstandAussparung(int /*area*/, const DQM* problem, int i)
         return std::hypot(luecke(x, lf.a / 2.0, lx / 2.0), luecke(y, lf.b / 2.0, ly / 2.0));
     }
     if (lf.Art == 1) {
-        if (kreis)
-            return std::max(0.0, std::hypot(x, y) - lx / 2.0 - lf.a / 2.0);
+        if (kreis) return std::max(0.0, std::hypot(x, y) - lx / 2.0 - lf.a / 2.0);
         const double gx = luecke(x, lx / 2.0, 0.0), gy = luecke(y, ly / 2.0, 0.0);
         return std::max(0.0, std::hypot(gx, gy) - lf.a / 2.0);
     }
@@ -299,12 +261,10 @@ double AbstandAussparung(int /*area*/, const DQM* problem, int i)
 }
 
 void GetRundschnittPolygon(int n, const double* x, const double* y, double s, std::vector<double>& px,
-                           std::vector<double>& py)
-{
+                           std::vector<double>& py) {
     px.clear();
     py.clear();
-    if (n < 3)
-        return;
+    if (n < 3) return;
     std::vector<double> xs(x, x + n), ys(y, y + n);
     PolygonMathPositiv(n, xs.data(), ys.data());
     // Offset edges: edge k from vertex k to k+1 shifted outward.
@@ -330,15 +290,12 @@ void GetRundschnittPolygon(int n, const double* x, const double* y, double s, st
         const double vx = xs[k1], vy = ys[k1];
         const double a0 = std::atan2(ey[k] - vy, ex[k] - vx);
         double turn = std::atan2(ay[k1] - vy, ax[k1] - vx) - a0;
-        while (turn < 0.0)
-            turn += 2.0 * kPi;
-        if (turn >= kPi || s <= 0.0)
-            continue;  // re-entrant vertex: the offset edges cross, no arc
+        while (turn < 0.0) turn += 2.0 * kPi;
+        if (turn >= kPi || s <= 0.0) continue;  // re-entrant vertex: the offset edges cross, no arc
         const double step = turn / 6.0;
         for (int j = 1; j <= 5; ++j) {
             const double phi = step * j;
-            if (phi >= turn - 1e-5)
-                break;
+            if (phi >= turn - 1e-5) break;
             px.push_back(vx + s * std::cos(a0 + phi));
             py.push_back(vy + s * std::sin(a0 + phi));
         }
@@ -347,16 +304,14 @@ void GetRundschnittPolygon(int n, const double* x, const double* y, double s, st
 
 namespace {
 
-double abstandPunktStrecke(double px, double py, double x1, double y1, double x2, double y2)
-{
+double abstandPunktStrecke(double px, double py, double x1, double y1, double x2, double y2) {
     const double dx = x2 - x1, dy = y2 - y1, l2 = dx * dx + dy * dy;
     const double t = l2 > 0.0 ? std::clamp(((px - x1) * dx + (py - y1) * dy) / l2, 0.0, 1.0) : 0.0;
     return std::hypot(px - x1 - t * dx, py - y1 - t * dy);
 }
 
 // Smallest distance between the segment and the closed polygon (0 when they cross).
-double abstandStreckePolygon(double x1, double y1, double x2, double y2, int n, const double* x, const double* y)
-{
+double abstandStreckePolygon(double x1, double y1, double x2, double y2, int n, const double* x, const double* y) {
     double dmin = 1e100;
     for (int k = 0; k < n; ++k) {
         const int k1 = (k + 1) % n;
@@ -378,8 +333,7 @@ double abstandStreckePolygon(double x1, double y1, double x2, double y2, int n, 
 double RundschnittPolygonDIN1045neu(int nOutline, const double* xOutline, const double* yOutline, int nArea,
                                     const double* xArea, const double* yArea, double s, std::vector<int>& kinds,
                                     std::vector<double>& starts, std::vector<double>& ends,
-                                    std::vector<double>& centres)
-{
+                                    std::vector<double>& centres) {
     kinds.clear();
     starts.clear();
     ends.clear();
@@ -387,12 +341,10 @@ double RundschnittPolygonDIN1045neu(int nOutline, const double* xOutline, const 
     std::vector<double> px, py;
     GetRundschnittPolygon(nArea, xArea, yArea, s, px, py);
     const int n = static_cast<int>(px.size());
-    if (n < 3)
-        return 0.0;
+    if (n < 3) return 0.0;
     // Cumulative length along the closed perimeter.
     std::vector<double> cum(n + 1, 0.0);
-    for (int i = 0; i < n; ++i)
-        cum[i + 1] = cum[i] + std::hypot(px[(i + 1) % n] - px[i], py[(i + 1) % n] - py[i]);
+    for (int i = 0; i < n; ++i) cum[i + 1] = cum[i] + std::hypot(px[(i + 1) % n] - px[i], py[(i + 1) % n] - py[i]);
     const double closed = cum[n];
 
     // Shortest open variant between two outline edges: the perimeter from vertex c1 to c2
@@ -402,8 +354,7 @@ double RundschnittPolygonDIN1045neu(int nOutline, const double* xOutline, const 
     double bf1x = 0.0, bf1y = 0.0, bf2x = 0.0, bf2y = 0.0;
     if (nOutline >= 3) {
         std::vector<int> drinnen(n);
-        for (int i = 0; i < n; ++i)
-            drinnen[i] = PunktInPolygon(nOutline, xOutline, yOutline, px[i], py[i]) != 0;
+        for (int i = 0; i < n; ++i) drinnen[i] = PunktInPolygon(nOutline, xOutline, yOutline, px[i], py[i]) != 0;
         std::vector<int> nah;
         for (int e = 0; e < nOutline; ++e) {
             const int e1 = (e + 1) % nOutline;
@@ -422,15 +373,12 @@ double RundschnittPolygonDIN1045neu(int nOutline, const double* xOutline, const 
             const int e1 = (e + 1) % nOutline;
             const double dx = xOutline[e1] - xOutline[e], dy = yOutline[e1] - yOutline[e];
             const double l2 = dx * dx + dy * dy;
-            if (l2 <= 0.0)
-                return c;
+            if (l2 <= 0.0) return c;
             double dmin = 1e100;
             for (int i = 0; i < n; ++i) {
-                if (!drinnen[i])
-                    continue;
+                if (!drinnen[i]) continue;
                 const double t = ((px[i] - xOutline[e]) * dx + (py[i] - yOutline[e]) * dy) / l2;
-                if (t < 0.0 || t > 1.0)
-                    continue;
+                if (t < 0.0 || t > 1.0) continue;
                 const double fx = xOutline[e] + t * dx, fy = yOutline[e] + t * dy;
                 const double dist = std::hypot(px[i] - fx, py[i] - fy);
                 if (dist < dmin - 1e-9) {
@@ -442,25 +390,21 @@ double RundschnittPolygonDIN1045neu(int nOutline, const double* xOutline, const 
         };
         auto teil = [&](int c1, int c2) {  // forward length from c1 to c2, or -1 when it leaves the plate
             for (int i = c1;; i = (i + 1) % n) {
-                if (!drinnen[i])
-                    return -1.0;
-                if (i == c2)
-                    break;
+                if (!drinnen[i]) return -1.0;
+                if (i == c2) break;
             }
             return c2 >= c1 ? cum[c2] - cum[c1] : closed - cum[c1] + cum[c2];
         };
         for (size_t a = 0; a < nah.size(); ++a)
             for (size_t b = a + 1; b < nah.size(); ++b) {
                 const Schnitt s1 = schnitt(nah[a]), s2 = schnitt(nah[b]);
-                if (s1.i < 0 || s2.i < 0 || s1.i == s2.i)
-                    continue;
+                if (s1.i < 0 || s2.i < 0 || s1.i == s2.i) continue;
                 const Schnitt* c[2] = {&s1, &s2};
                 for (int r = 0; r < 2; ++r) {
                     const Schnitt& u = *c[r];
                     const Schnitt& v = *c[1 - r];
                     const double t = teil(u.i, v.i);
-                    if (t < 0.0)
-                        continue;
+                    if (t < 0.0) continue;
                     const double len = t + u.l + v.l;
                     if (len < best - 1e-9) {
                         best = len;
@@ -485,8 +429,7 @@ double RundschnittPolygonDIN1045neu(int nOutline, const double* xOutline, const 
         for (int i = bc1;; i = (i + 1) % n) {
             qx.push_back(px[i]);
             qy.push_back(py[i]);
-            if (i == bc2)
-                break;
+            if (i == bc2) break;
         }
         qx.push_back(bf2x);
         qy.push_back(bf2y);
@@ -505,13 +448,11 @@ double RundschnittPolygonDIN1045neu(int nOutline, const double* xOutline, const 
     return best;
 }
 
-double RundschnittDIN1045neu(int area, const DQM* problem, const DQM_OPTION* /*options*/, double d, double s,
-                             int limit, DQM_SCHNITT* sec)
-{
+double RundschnittDIN1045neu(int area, const DQM* problem, const DQM_OPTION* /*options*/, double d, double s, int limit,
+                             DQM_SCHNITT* sec) {
     const DQM_LASTFLAECHE& lf = zustand().Lf;
     sec->Status = 0;
-    if (lf.lsx > 0.0 && lf.lsy > 0.0 && lf.lsx < s && lf.lsy < s)
-        sec->Status = 1;
+    if (lf.lsx > 0.0 && lf.lsy > 0.0 && lf.lsx < s && lf.lsy < s) sec->Status = 1;
     sec->uWandluecke = 0.0;
     const int nAuss = problem->Plattenart == 2 ? 0 : std::min(problem->nAussparungen, DQM_MAX_AUSSPARUNGEN);
     sec->d = d;
@@ -542,8 +483,8 @@ double RundschnittDIN1045neu(int area, const DQM* problem, const DQM_OPTION* /*o
         sec->SegAnf = k.anf;
         sec->SegEnd = k.end;
         sec->SegMitte = k.mit;
-        sec->u = sec->uOhneAuss = LaengeRundschnitt(k.n(), k.art.data(), k.anf.data(), k.end.data(),
-                                                    k.mit.data(), 0, nullptr, nullptr);
+        sec->u = sec->uOhneAuss =
+            LaengeRundschnitt(k.n(), k.art.data(), k.anf.data(), k.end.data(), k.mit.data(), 0, nullptr, nullptr);
         return sec->u;
     }
 
@@ -577,8 +518,7 @@ double RundschnittDIN1045neu(int area, const DQM* problem, const DQM_OPTION* /*o
         k.add(1, ha + s, hb, ha, hb + s, ha, hb);
 
         // Limits for extended load areas.
-        const bool bedingung =
-            11.0 * d < 2.0 * (a + b) || (kurz > 0.0 && RundeDezimal(lang / kurz - 2.0, 3) > 0.0);
+        const bool bedingung = 11.0 * d < 2.0 * (a + b) || (kurz > 0.0 && RundeDezimal(lang / kurz - 2.0, 3) > 0.0);
         if (limit && bedingung) {
             b1 = std::min(kurz, 2.8 * d);
             a1 = std::min({lang, 2.0 * kurz, 5.6 * d - b1});
@@ -590,16 +530,14 @@ double RundschnittDIN1045neu(int area, const DQM* problem, const DQM_OPTION* /*o
                 k.setAnf(1, -halb, hb + s);
                 k.setEnd(6, -halb, -hb - s);
                 k.setAnf(7, halb, -hb - s);
-                if (halb > 0.005)
-                    sec->xGekappt = 1;
+                if (halb > 0.005) sec->xGekappt = 1;
             };
             auto kappeY = [&](double halb) {
                 k.setEnd(3, -ha - s, halb);
                 k.setAnf(4, -ha - s, -halb);
                 k.setEnd(9, ha + s, -halb);
                 k.setAnf(10, ha + s, halb);
-                if (halb > 0.005)
-                    sec->yGekappt = 1;
+                if (halb > 0.005) sec->yGekappt = 1;
             };
             if (a1 < lang) {
                 const double halb = (lang - a1) / 2.0;
@@ -627,8 +565,7 @@ double RundschnittDIN1045neu(int area, const DQM* problem, const DQM_OPTION* /*o
         if (AbstandAussparung(area, problem, i) <= 6.0 * d + 1e-5) {
             int red = 0;
             double lx = problem->AussLx[i], ly = problem->AussLy[i];
-            if (problem->AussForm[i] == 2)
-                ly = lx;
+            if (problem->AussForm[i] == 2) ly = lx;
             AussparungSchatten(area, problem, problem->AussForm[i], problem->AussX[i], problem->AussY[i], lx, ly,
                                problem->AussDrehung[i], &sec->SchattenAnf[i], &sec->SchattenEnd[i], &red);
             sec->AussZaehlt[i] = 1;
@@ -636,8 +573,8 @@ double RundschnittDIN1045neu(int area, const DQM* problem, const DQM_OPTION* /*o
     }
 
     Kette geschlossen = k;
-    const double uGeschlossen = LaengeRundschnitt(k.n(), k.art.data(), k.anf.data(), k.end.data(), k.mit.data(),
-                                                  nAuss, sec->SchattenAnf, sec->SchattenEnd);
+    const double uGeschlossen = LaengeRundschnitt(k.n(), k.art.data(), k.anf.data(), k.end.data(), k.mit.data(), nAuss,
+                                                  sec->SchattenAnf, sec->SchattenEnd);
 
     // Free edges.
     const double xe = -ha - lf.rx, ye = -hb - lf.ry;
@@ -691,10 +628,8 @@ double RundschnittDIN1045neu(int area, const DQM* problem, const DQM_OPTION* /*o
             k.frei(8, ha, ye, ha + s, ye);
             k.setAnf(9, ha + s, ye);
             if (lf.Art == 3) {
-                if (a1 < a)
-                    k.art[1] = 2;
-                if (b1 < b)
-                    k.art[10] = 2;
+                if (a1 < a) k.art[1] = 2;
+                if (b1 < b) k.art[10] = 2;
             }
         } else {  // class 1
             k.setEnd(4, -ha - s, ye);
@@ -734,21 +669,17 @@ double RundschnittDIN1045neu(int area, const DQM* problem, const DQM_OPTION* /*o
     return u;
 }
 
-int PunktInRundschnitt(int /*area*/, const DQM* /*problem*/, double s, double x, double y)
-{
+int PunktInRundschnitt(int /*area*/, const DQM* /*problem*/, double s, double x, double y) {
     const DQM_LASTFLAECHE& lf = zustand().Lf;
     const double ha = lf.a / 2.0, hb = (lf.Art == 1 ? lf.a : lf.b) / 2.0;
     x = std::fabs(x);
     y = std::fabs(y);
-    if (!(x < ha + s && y < hb + s))
-        return 0;
-    if (x >= ha && y >= hb)
-        return std::hypot(x - ha, y - hb) < s ? 1 : 0;
+    if (!(x < ha + s && y < hb + s)) return 0;
+    if (x >= ha && y >= hb) return std::hypot(x - ha, y - hb) < s ? 1 : 0;
     return 1;
 }
 
-double FlaecheRundschnitt(int area, const DQM* problem, double s)
-{
+double FlaecheRundschnitt(int area, const DQM* problem, double s) {
     const DQM_LASTFLAECHE& lf = zustand().Lf;
     const double a = lf.a, b = lf.b, rx = lf.rx, ry = lf.ry;
     const int klasse = SituationsklasseSchnitt(area, problem, 2.0 * s);
@@ -758,8 +689,7 @@ double FlaecheRundschnitt(int area, const DQM* problem, double s)
         const int nS = static_cast<int>(std::min(problem->xLast.size(), problem->yLast.size()));
         std::vector<double> px, py;
         GetRundschnittPolygon(nS, problem->xLast.data(), problem->yLast.data(), s, px, py);
-        if (px.size() < 3)
-            return -1.0;
+        if (px.size() < 3) return -1.0;
         A = PolygonFlaeche(static_cast<int>(px.size()), px.data(), py.data());
     } else if (lf.Art == 1) {
         const double voll = kPi * (a / 2.0 + s) * (a / 2.0 + s);
@@ -804,8 +734,7 @@ double FlaecheRundschnitt(int area, const DQM* problem, double s)
                 for (int iy = 0; iy < 3; ++iy) {
                     const int aussen = (ix != 1) + (iy != 1);
                     const double g = aussen == 2 ? 0.07716049382716 : aussen == 1 ? 0.12345679012346 : 0.19753086419753;
-                    if (PunktInRundschnitt(area, problem, s, x + off[ix] * lx, y + off[iy] * ly))
-                        w += g;
+                    if (PunktInRundschnitt(area, problem, s, x + off[ix] * lx, y + off[iy] * ly)) w += g;
                 }
             }
             A -= lx * ly * w;
@@ -817,13 +746,11 @@ double FlaecheRundschnitt(int area, const DQM* problem, double s)
 // ---------------------------------------------------------------------------------------------
 // Soil pressure inside the perimeter
 
-double GetSigmaBodenFundament(int standard, int /*area*/, const DQM* problem, double s, double V, double Mx,
-                              double My, double g)
-{
+double GetSigmaBodenFundament(int standard, int /*area*/, const DQM* problem, double s, double V, double Mx, double My,
+                              double g) {
     const int nF = static_cast<int>(std::min(problem->xFundament.size(), problem->yFundament.size()));
     const int nS = static_cast<int>(std::min(problem->xLast.size(), problem->yLast.size()));
-    if (nF < 3 || nS < 3)
-        return -1.0;
+    if (nF < 3 || nS < 3) return -1.0;
     double xS = 0.0, yS = 0.0, xF = 0.0, yF = 0.0;
     PolygonSchwerpunkt(nS, problem->xLast.data(), problem->yLast.data(), &xS, &yS);
     PolygonSchwerpunkt(nF, problem->xFundament.data(), problem->yFundament.data(), &xF, &yF);
@@ -838,8 +765,7 @@ double GetSigmaBodenFundament(int standard, int /*area*/, const DQM* problem, do
     const double Mx1 = (yF - yS) * G + Mx;
     const double My1 = (xS - xF) * G - My;
     double e0 = 0.0, gx = 0.0, gy = 0.0, sk = 0.0;
-    if (Eps0(nF, fx.data(), fy.data(), N, Mx1, My1, &e0, &gx, &gy, &sk) != 0)
-        return -1.0;
+    if (Eps0(nF, fx.data(), fy.data(), N, Mx1, My1, &e0, &gx, &gy, &sk) != 0) return -1.0;
     std::vector<double> px, py;
     if (standard == 1) {
         std::vector<double> lx(nS), ly(nS);
@@ -854,13 +780,11 @@ double GetSigmaBodenFundament(int standard, int /*area*/, const DQM* problem, do
         KreisPolygon(s, 0.0, 0.0, 64, px.data(), py.data());
     }
     const int nP = static_cast<int>(px.size());
-    if (nP < 3)
-        return -1.0;
+    if (nP < 3) return -1.0;
     double NP = 0.0, MxP = 0.0, MyP = 0.0;
     Schnittgr0(nP, px.data(), py.data(), e0, gx, gy, sk, &NP, &MxP, &MyP);
     const double AP = PolygonFlaeche(nP, px.data(), py.data());
-    if (AP <= 0.0)
-        return -1.0;
+    if (AP <= 0.0) return -1.0;
     const double sm = NP / AP - g;
     return sm < 0.0 ? 0.0 : sm;
 }
@@ -878,26 +802,21 @@ double stahlfaktor(const DQM* p) { return std::min(1.0, 0.5 * (1.0 + p->Stahl.fy
 
 double round1(double x) { return RundeDezimal(x, 1); }
 
-double verhaeltnis(double r, double e)
-{
+double verhaeltnis(double r, double e) {
     const double n = round1(e);
-    if (n <= 1e-5)
-        return 1e100;
+    if (n <= 1e-5) return 1e100;
     return round1(r) / n;
 }
 
 // Number of leg groups of diameter ds for the area A.
-int gruppen(double A, double ds, int legs)
-{
-    if (legs < 1)
-        legs = 1;
+int gruppen(double A, double ds, int legs) {
+    if (legs < 1) legs = 1;
     int n = A > 0.0 ? AnzahlStaebe(A, ds) : 0;
     n = (n + legs - 1) / legs * legs;
     return n / legs;
 }
 
-double rhoErf(const DQM* p, double v, double k, double d, double sigmacd, double kappa)
-{
+double rhoErf(const DQM* p, double v, double k, double d, double sigmacd, double kappa) {
     const double fck = p->Beton.fck / 1000.0;
     const double x = (v / 1000.0 / (k * d) + 0.12 * sigmacd / 1000.0) / (cFaktor(p) * eta1(p) * stahlfaktor(p) * kappa);
     return x * x * x / (100.0 * fck);
@@ -905,23 +824,19 @@ double rhoErf(const DQM* p, double v, double k, double d, double sigmacd, double
 
 }  // namespace
 
-double VRdctDIN1045neu(const DQM* p, double d, double rho, double kappa, double sigmacd)
-{
+double VRdctDIN1045neu(const DQM* p, double d, double rho, double kappa, double sigmacd) {
     const double fck = p->Beton.fck / 1000.0;
-    return d * (1000.0 * cFaktor(p) * eta1(p) * stahlfaktor(p) * kappa * std::cbrt(100.0 * rho * fck) -
-                0.12 * sigmacd);
+    return d * (1000.0 * cFaktor(p) * eta1(p) * stahlfaktor(p) * kappa * std::cbrt(100.0 * rho * fck) - 0.12 * sigmacd);
 }
 
-double VRdsySchraegstaebe(int /*area*/, const DQM* problem, double As, double alpha, double u)
-{
+double VRdsySchraegstaebe(int /*area*/, const DQM* problem, double As, double alpha, double u) {
     return 1.3 * problem->Stahl.fyk * As * std::sin(alpha * kPi / 180.0) / (u * problem->gamma_s);
 }
 
 namespace {
 
-int bemessungSchraegstaebe(int area, const DQM* p, double Vcrit, double Vdyn, double vRdct,
-                           DQM_SCHNITT* sec, const DQM_OPTION* o, DQM_ERGEBNIS_NEU* r)
-{
+int bemessungSchraegstaebe(int area, const DQM* p, double Vcrit, double Vdyn, double vRdct, DQM_SCHNITT* sec,
+                           const DQM_OPTION* o, DQM_ERGEBNIS_NEU* r) {
     const double dq = DurchstNutzhoehe(0.0);
     const double u = sec->u;
     const double sa = std::sin(o->alphaSchraeg * kPi / 180.0);
@@ -961,8 +876,7 @@ int bemessungSchraegstaebe(int area, const DQM* p, double Vcrit, double Vdyn, do
     const double beta = r->beta;
     const double betaRed = beta <= 1.1 ? beta : std::max(beta / (1.0 + 0.1 * lw / da), 1.1);
     r->betaRed = betaRed;
-    if (beta > 0.0)
-        vEda *= betaRed / beta;
+    if (beta > 0.0) vEda *= betaRed / beta;
     r->SchraegAussen.vEd = vEda;
     const double ka = 1.0 - 0.29 * lw / (3.5 * dq);
     r->SchraegAussen.kappa = ka;
@@ -976,16 +890,13 @@ int bemessungSchraegstaebe(int area, const DQM* p, double Vcrit, double Vdyn, do
     return 0;
 }
 
-void rundeAufSchnitte(int& n, int legs)
-{
-    if (legs < 1)
-        legs = 1;
+void rundeAufSchnitte(int& n, int legs) {
+    if (legs < 1) legs = 1;
     n = (n + legs - 1) / legs;
 }
 
-int bemessungBuegelreihen(int area, const DQM* p, const DQM_OPTION* o, double Vcrit, double Vdyn,
-                          double vRdc, double sw, double ds, int legs, DQM_ERGEBNIS_NEU* r)
-{
+int bemessungBuegelreihen(int area, const DQM* p, const DQM_OPTION* o, double Vcrit, double Vdyn, double vRdc,
+                          double sw, double ds, int legs, DQM_ERGEBNIS_NEU* r) {
     const double dq = DurchstNutzhoehe(0.0);
     const double fyd = p->Stahl.fyk / p->gamma_s;
     const double dsig = o->DeltaSigmaSw;
@@ -1031,9 +942,8 @@ int bemessungBuegelreihen(int area, const DQM* p, const DQM_OPTION* o, double Vc
         q.kappaCal = std::clamp(ks, 0.7, 1.0);
         q.Asw = std::max(0.0, (q.vEd - vRdc) * uk * t / (q.kappaCal * fyd * dk));
         r->SummeAsw += q.Asw;
-        q.AswDyn = dsig >= 1e-5 && dsig < 1e99
-                       ? std::max(0.0, (q.vEddyn - vRdc) * uk * t / (dsig * q.kappaCal * dk))
-                       : 0.0;
+        q.AswDyn =
+            dsig >= 1e-5 && dsig < 1e99 ? std::max(0.0, (q.vEddyn - vRdc) * uk * t / (dsig * q.kappaCal * dk)) : 0.0;
         q.AswMin = r->rhoWmin * uk * t;
         reihe(q, sk, t, dk, q.Asw);
         nReihen = kR + 1;
@@ -1049,17 +959,14 @@ int bemessungBuegelreihen(int area, const DQM* p, const DQM_OPTION* o, double Vc
         const double beta = r->beta;
         const double betaRed = beta <= 1.1 ? beta : std::max(beta / (1.0 + 0.1 * sk / dk), 1.1);
         r->betaRed = betaRed;
-        if (beta > 0.0)
-            vEda *= betaRed / beta;
+        if (beta > 0.0) vEda *= betaRed / beta;
         r->Aussen.vEd = vEda;
         const double ka = 1.0 - 0.29 * sk / (3.5 * dk);
         r->Aussen.kappa = ka;
         r->Aussen.kappaCal = std::max(ka, 0.71);
         r->vRdctAussen = r->Aussen.kappaCal * vRdc;
-        if (RundeDezimal(r->vRdctAussen - vEda, 2) > 0.0)
-            break;
-        if (kR == DQM_MAX_BUEGELREIHEN - 1)
-            ergebnis = 1;
+        if (RundeDezimal(r->vRdctAussen - vEda, 2) > 0.0) break;
+        if (kR == DQM_MAX_BUEGELREIHEN - 1) ergebnis = 1;
     }
     r->nReihen = nReihen;
     if (nReihen == 1) {
@@ -1101,8 +1008,7 @@ int bemessungBuegelreihen(int area, const DQM* p, const DQM_OPTION* o, double Vc
             rundeAufSchnitte(nmin, gew);
             q.nMin = nmin;
             q.n = std::max(pos->anzahl, nmin);
-            if (pos->anzahl < q.n)
-                pos->anzahl = q.n;
+            if (pos->anzahl < q.n) pos->anzahl = q.n;
             q.AsVorh = pos->anzahl > 0 ? AsStaebe(q.n * gew, r->ds) : -1.0;
         }
     }
@@ -1111,9 +1017,8 @@ int bemessungBuegelreihen(int area, const DQM* p, const DQM_OPTION* o, double Vc
 
 }  // namespace
 
-int DurchstanzNachweisDIN1045neu(int area, const DQM* p, double VEdcal, double VEddyn, double sigmacdx,
-                                 double sigmacdy, const DQM_OPTION* o, DQM_ERGEBNIS_NEU* r)
-{
+int DurchstanzNachweisDIN1045neu(int area, const DQM* p, double VEdcal, double VEddyn, double sigmacdx, double sigmacdy,
+                                 const DQM_OPTION* o, DQM_ERGEBNIS_NEU* r) {
     const DQM_LASTFLAECHE& lf = zustand().Lf;
     const double sigmacd = 0.5 * (sigmacdx + sigmacdy);
     r->sigmacd = sigmacd;
@@ -1148,8 +1053,7 @@ int DurchstanzNachweisDIN1045neu(int area, const DQM* p, double VEdcal, double V
         Vdyn = q * VEddyn;
     }
     r->Schnitt[0].vEd = ucrit > 0.0 ? Vcrit / ucrit : 0.0;
-    if (r->Kompakt)
-        r->Schnitt[2].vEd = r->Schnitt[2].u > 0.0 ? Vcrit / r->Schnitt[2].u : 0.0;
+    if (r->Kompakt) r->Schnitt[2].vEd = r->Schnitt[2].u > 0.0 ? Vcrit / r->Schnitt[2].u : 0.0;
     const double vEd = G.vEd;
 
     r->eta1 = eta1(p);
@@ -1197,8 +1101,8 @@ int DurchstanzNachweisDIN1045neu(int area, const DQM* p, double VEdcal, double V
     r->Verhaeltnis = verhaeltnis(r->kvRdct, vEd);
     double vRdcRows = r->vRdct;
 
-    r->rhoWmin = 0.6 * 0.16 * FctmBeton(p->Beton.fck, p->Beton.Dichte > 0.0 ? p->Beton.Dichte : 2200.0) /
-                 p->Stahl.fyk * r->eta1;
+    r->rhoWmin =
+        0.6 * 0.16 * FctmBeton(p->Beton.fck, p->Beton.Dichte > 0.0 ? p->Beton.Dichte : 2200.0) / p->Stahl.fyk * r->eta1;
 
     if (r->Verhaeltnis > 0.999) {
         r->dAs = 0.0;
@@ -1271,9 +1175,9 @@ int DurchstanzNachweisDIN1045neu(int area, const DQM* p, double VEdcal, double V
             const double s05 = 0.5 * dq;
             const double u05 = RundschnittDIN1045neu(area, p, o, dq, s05, 1, &r->Schraeg);
             const double Ag = o->BewArt == 2 ? o->AsSchraeg : 1e100;
-            r->vRdsy = Ag < 1e99 && u05 > 0.0 ? Ag * 1.3 * p->Stahl.fyk * std::sin(o->alphaSchraeg * kPi / 180.0) /
-                                                    (p->gamma_s * u05)
-                                              : (u05 > 0.0 ? 1e100 : 0.0);
+            r->vRdsy = Ag < 1e99 && u05 > 0.0
+                           ? Ag * 1.3 * p->Stahl.fyk * std::sin(o->alphaSchraeg * kPi / 180.0) / (p->gamma_s * u05)
+                           : (u05 > 0.0 ? 1e100 : 0.0);
             if (o->BewArt == 1) {
                 // Designed bent-up bars: the resistance is that of the required area.
                 r->vRdsy = 0.0;
@@ -1296,8 +1200,8 @@ int DurchstanzNachweisDIN1045neu(int area, const DQM* p, double VEdcal, double V
             }
         }
         if (reihen) {
-            const int fehl = bemessungBuegelreihen(area, p, o, Vcrit, Vdyn, vRdcRows, o->swFaktor * dcrit, ds,
-                                                   o->Schnitte, r);
+            const int fehl =
+                bemessungBuegelreihen(area, p, o, Vcrit, Vdyn, vRdcRows, o->swFaktor * dcrit, ds, o->Schnitte, r);
             if (fehl && r->dAs == -1.0) {
                 char z[120];
                 std::snprintf(z, sizeof z, " >>> Max. Anz. von Bewehrungsreihen (%d) reicht nicht aus ! <<<\n",
@@ -1327,10 +1231,8 @@ int DurchstanzNachweisDIN1045neu(int area, const DQM* p, double VEdcal, double V
         const double vEdQ = uf - ugov > 0.0 ? r->VEdQ / (uf - ugov) : 0.0;
         const int fallB = lf.FallB ? 2 : 0;
         const bool fund = p->Plattenart == 2;
-        if (ycut)
-            QuerkraftZwischenbereich(0 + fallB, p, o, vEdQ, sigmacdx, fund ? o->asx : o->asx);
-        if (xcut)
-            QuerkraftZwischenbereich(1 + fallB, p, o, vEdQ, sigmacdy, fund ? o->asy : o->asy);
+        if (ycut) QuerkraftZwischenbereich(0 + fallB, p, o, vEdQ, sigmacdx, fund ? o->asx : o->asx);
+        if (xcut) QuerkraftZwischenbereich(1 + fallB, p, o, vEdQ, sigmacdy, fund ? o->asy : o->asy);
     }
     return 0;
 }
@@ -1338,9 +1240,8 @@ int DurchstanzNachweisDIN1045neu(int area, const DQM* p, double VEdcal, double V
 // ---------------------------------------------------------------------------------------------
 // Minimum moments
 
-int BiegeBemMindestmoment(double h, double dm, double m, const BETONKLASSE& c, const STAHLKLASSE& st,
-                          double gammaC, double gammaS, double* area1, double* area2)
-{
+int BiegeBemMindestmoment(double h, double dm, double m, const BETONKLASSE& c, const STAHLKLASSE& st, double gammaC,
+                          double gammaS, double* area1, double* area2) {
     *area1 = *area2 = 0.0;
     BIEGEQUERSCHNITT q{};
     InitBIEGEQUERSCHNITT(&q);
@@ -1354,8 +1255,8 @@ int BiegeBemMindestmoment(double h, double dm, double m, const BETONKLASSE& c, c
     q.zBewOben = h - dm;
     q.zBewUnten = dm;
     q.rAussen = q.rInnen = 0.0;
-    SetBiegeBetonGesetz(&q, c.fck, c.alpha, c.eps_c2, c.eps_c2u, c.n, st.fyk, st.ftk > 0.0 ? st.ftk : st.fyk,
-                        st.eps_su, st.Es, gammaC, gammaS);
+    SetBiegeBetonGesetz(&q, c.fck, c.alpha, c.eps_c2, c.eps_c2u, c.n, st.fyk, st.ftk > 0.0 ? st.ftk : st.fyk, st.eps_su,
+                        st.Es, gammaC, gammaS);
     BIEGEERGEBNIS e{};
     const int rc = BiegeBemQuerschnitt(&q, 0.0, m, 1.0, 0, &e);
     *area1 = e.AsOben;
@@ -1363,24 +1264,32 @@ int BiegeBemMindestmoment(double h, double dm, double m, const BETONKLASSE& c, c
     return rc;
 }
 
-void MindestmomenteDIN1045neu(int area, const DQM* p, double VEd, DQM_MINDESTMOMENTE* blk)
-{
+void MindestmomenteDIN1045neu(int area, const DQM* p, double VEd, DQM_MINDESTMOMENTE* blk) {
     // eta: x top, y top, x bottom, y bottom
     double eta[4];
     double bx, by;
     switch (p->Lage[area]) {
     case 0:
-        eta[0] = 0.125; eta[2] = 0.0; eta[1] = 0.125; eta[3] = 0.0;
+        eta[0] = 0.125;
+        eta[2] = 0.0;
+        eta[1] = 0.125;
+        eta[3] = 0.0;
         bx = 0.3 * p->Ly[area];
         by = 0.3 * p->Lx[area];
         break;
     case 1:
-        eta[0] = 0.25; eta[2] = 0.0; eta[1] = 0.125; eta[3] = 0.125;
+        eta[0] = 0.25;
+        eta[2] = 0.0;
+        eta[1] = 0.125;
+        eta[3] = 0.125;
         bx = 0.15 * p->Ly[area];
         by = -1.0;
         break;
     case 2:
-        eta[0] = 0.125; eta[2] = 0.125; eta[1] = 0.25; eta[3] = 0.0;
+        eta[0] = 0.125;
+        eta[2] = 0.125;
+        eta[1] = 0.25;
+        eta[3] = 0.0;
         bx = -1.0;
         by = 0.15 * p->Lx[area];
         break;
@@ -1423,16 +1332,14 @@ void MindestmomenteDIN1045neu(int area, const DQM* p, double VEd, DQM_MINDESTMOM
 // ---------------------------------------------------------------------------------------------
 // Driver
 
-int DurchstanzenDIN1045neu(const DQM* p, const DQM_LAST* L, const DQM_OPTION* o, DQM_ERGEBNIS_NEU* results)
-{
+int DurchstanzenDIN1045neu(const DQM* p, const DQM_LAST* L, const DQM_OPTION* o, DQM_ERGEBNIS_NEU* results) {
     DurchstanzZustand& z = zustand();
     const int n = std::min(p->nFlaechen, DQM_MAX_FLAECHEN);
     if (n >= 2 && o->MehrereFlaechen) {
         PrintMessage("Noch nicht implementiert!");
         return 100;
     }
-    if (n <= 0)
-        return 0;
+    if (n <= 0) return 0;
     int ergebnis = 0;
     int kVerst = 0;
     for (int i = 0; i < n; ++i) {
@@ -1454,8 +1361,7 @@ int DurchstanzenDIN1045neu(const DQM* p, const DQM_LAST* L, const DQM_OPTION* o,
                 if (p->Wandfaktor > 1e-5) {
                     const double a0 = a, b0 = b;
                     a = b0 * p->Wandfaktor;
-                    if (art == 3)
-                        b = a0 * p->Wandfaktor;
+                    if (art == 3) b = a0 * p->Wandfaktor;
                 }
             }
             if (a <= 1e-5 || b <= 1e-5) {
@@ -1467,10 +1373,18 @@ int DurchstanzenDIN1045neu(const DQM* p, const DQM_LAST* L, const DQM_OPTION* o,
             double rx = 1e100, ry = 1e100;
             if (p->Plattenart != 2) {
                 switch (p->Lage[i]) {
-                case 1: ry = p->ry[i]; break;
-                case 2: rx = p->rx[i]; break;
-                case 3: rx = p->rx[i]; ry = p->ry[i]; break;
-                default: break;
+                case 1:
+                    ry = p->ry[i];
+                    break;
+                case 2:
+                    rx = p->rx[i];
+                    break;
+                case 3:
+                    rx = p->rx[i];
+                    ry = p->ry[i];
+                    break;
+                default:
+                    break;
                 }
             }
             lf.dm = p->dm;
@@ -1598,8 +1512,9 @@ int DurchstanzenDIN1045neu(const DQM* p, const DQM_LAST* L, const DQM_OPTION* o,
                     double sm = GetSigmaBodenFundament(o->Norm, i, p, sA, V, L->MEdx[i], L->MEdy[i], L->g);
                     if (sm < 0.0) {
                         rec->sigmam = 0.0;
-                        MsgHinweis("%s", "Kein Gleichgewicht in der Bodenfuge infolge Durchstanzlast -> mittlere "
-                                         "Bodenpressung wird zu Null angenommen");
+                        MsgHinweis("%s",
+                                   "Kein Gleichgewicht in der Bodenfuge infolge Durchstanzlast -> mittlere "
+                                   "Bodenpressung wird zu Null angenommen");
                         D = 0.0;
                     } else {
                         rec->sigmam = sm;
@@ -1609,16 +1524,16 @@ int DurchstanzenDIN1045neu(const DQM* p, const DQM_LAST* L, const DQM_OPTION* o,
                 rec->VEdcal = (std::fabs(V) - D) * rec->beta;
                 if (RundeDezimal(rec->VEdcal, 3) < 0.0) {
                     if (z.Liste)
-                        std::fputs(p->Plattenart == 0
-                                       ? " >>> nach Abzug der mittl. Flächenlast wird Bemessungslast kleiner Null ! <<<\n"
-                                       : " >>> nach Abzug der mittl. Bodenpressung wird Bemessungslast kleiner Null ! <<<\n",
-                                   z.Liste);
+                        std::fputs(
+                            p->Plattenart == 0
+                                ? " >>> nach Abzug der mittl. Flächenlast wird Bemessungslast kleiner Null ! <<<\n"
+                                : " >>> nach Abzug der mittl. Bodenpressung wird Bemessungslast kleiner Null ! <<<\n",
+                            z.Liste);
                     return 1;
                 }
-                ergebnis = DurchstanzNachweisDIN1045neu(i, p, rec->VEdcal, L->VEddyn[i], L->sigmacdx[i],
-                                                        L->sigmacdy[i], o, rec);
-                if (ergebnis > 0)
-                    return ergebnis;
+                ergebnis = DurchstanzNachweisDIN1045neu(i, p, rec->VEdcal, L->VEddyn[i], L->sigmacdx[i], L->sigmacdy[i],
+                                                        o, rec);
+                if (ergebnis > 0) return ergebnis;
                 MindestmomenteDIN1045neu(i, p, std::fabs(V), &rec->Mindest);
             }
         passEnde:

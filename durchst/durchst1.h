@@ -14,19 +14,19 @@
 #include "material/core/betonklasse.h"
 #include "material/core/bewwahlpos.h"
 
-constexpr int DQM_MAX_FLAECHEN = 5;      // load areas of one problem
-constexpr int DQM_MAX_AUSSPARUNGEN = 5;  // openings of one problem
-constexpr int DQM_MAX_BUEGELREIHEN = 15; // stirrup rows
+constexpr int DQM_MAX_FLAECHEN = 5;       // load areas of one problem
+constexpr int DQM_MAX_AUSSPARUNGEN = 5;   // openings of one problem
+constexpr int DQM_MAX_BUEGELREIHEN = 15;  // stirrup rows
 
 // The punching problem.
 struct DQM {
     int Plattenart = 2;  // 0 slab, 1 ground slab, 2 footing
     double h = 0.0;      // plate thickness
     int nFlaechen = 1;
-    int Art[DQM_MAX_FLAECHEN]{};       // 0 rectangle, 1 circle, 2 wall end, 3 wall corner, 4 wall gap, 5 polygon
-    double a[DQM_MAX_FLAECHEN]{};      // side in x (diameter of a circle)
-    double b[DQM_MAX_FLAECHEN]{};      // side in y
-    int Lage[DQM_MAX_FLAECHEN]{};      // 0 interior, 1 edge (r_y), 2 edge (r_x), 3 corner, 4 re-entrant corner
+    int Art[DQM_MAX_FLAECHEN]{};   // 0 rectangle, 1 circle, 2 wall end, 3 wall corner, 4 wall gap, 5 polygon
+    double a[DQM_MAX_FLAECHEN]{};  // side in x (diameter of a circle)
+    double b[DQM_MAX_FLAECHEN]{};  // side in y
+    int Lage[DQM_MAX_FLAECHEN]{};  // 0 interior, 1 edge (r_y), 2 edge (r_x), 3 corner, 4 re-entrant corner
     double rx[DQM_MAX_FLAECHEN]{};
     double ry[DQM_MAX_FLAECHEN]{};
     double Lx[DQM_MAX_FLAECHEN]{};
@@ -35,13 +35,13 @@ struct DQM {
     double lsx[DQM_MAX_FLAECHEN]{};
     double lsy[DQM_MAX_FLAECHEN]{};
     double hs[DQM_MAX_FLAECHEN]{};
-    int Voute[DQM_MAX_FLAECHEN]{};     // sloped strengthening
-    double Wandfaktor = 0.0;           // wall length factor of wall ends and wall corners
+    int Voute[DQM_MAX_FLAECHEN]{};               // sloped strengthening
+    double Wandfaktor = 0.0;                     // wall length factor of wall ends and wall corners
     std::vector<double> xFundament, yFundament;  // footing outline
     std::vector<double> xLast, yLast;            // load-area polygon (same frame)
-    double aRmin = 0.0;  // smallest distance load-area face to footing edge
-    double aRmax = 0.0;  // largest such distance
-    double Wandlaenge = 0.0;  // overhang beyond a wall end, width of a wall gap
+    double aRmin = 0.0;                          // smallest distance load-area face to footing edge
+    double aRmax = 0.0;                          // largest such distance
+    double Wandlaenge = 0.0;                     // overhang beyond a wall end, width of a wall gap
     int nAussparungen = 0;
     int AussForm[DQM_MAX_AUSSPARUNGEN]{};  // 1 rectangle, 2 circle
     double AussX[DQM_MAX_AUSSPARUNGEN]{};
@@ -77,23 +77,23 @@ struct DQM_LAST {
 
 // The options of the check.
 struct DQM_OPTION {
-    int Norm = 1;              // 1 DIN 1045-1, other DIN 1045 (7.88)
+    int Norm = 1;  // 1 DIN 1045-1, other DIN 1045 (7.88)
     int MehrereFlaechen = 0;
-    int BewWahl = 0;           // bar-choice run
+    int BewWahl = 0;  // bar-choice run
     int AltVerfahren = 0;
     double AltFaktor = 0.7;
     double AltExzFaktor = 1.0;
     int AltKFaktor = 0;
-    int KompaktRegel = 0;      // compact-footing rule
-    int RedAbstandRegel = 0;   // 0 a_crit,red = d_m, else min(0.5 a_R, d_m)
-    double lwFaktor = 0.0;     // bent-up bar range l_w = factor x d_m
-    int ErsteReiheRegel = 0;   // 2: first row at factor x d
+    int KompaktRegel = 0;     // compact-footing rule
+    int RedAbstandRegel = 0;  // 0 a_crit,red = d_m, else min(0.5 a_R, d_m)
+    double lwFaktor = 0.0;    // bent-up bar range l_w = factor x d_m
+    int ErsteReiheRegel = 0;  // 2: first row at factor x d
     double ErsteReiheFaktor = 0.5;
-    double swFaktor = 0.75;    // row spacing s_w = factor x d
-    int BetaMethode = 0;       // 0 1.0, 1 fixed values, 2 from the moments, 3 user value
+    double swFaktor = 0.75;  // row spacing s_w = factor x d
+    int BetaMethode = 0;     // 0 1.0, 1 fixed values, 2 from the moments, 3 user value
     double Beta = 1.0;
     int SpannweitenDrucken = 0;
-    double asx = 0.0;          // provided longitudinal reinforcement in x
+    double asx = 0.0;  // provided longitudinal reinforcement in x
     double asy = 0.0;
     int AltTau011 = 0;
     double Reserve20 = 0.0;
@@ -118,14 +118,14 @@ struct DQM_SCHNITT {
     double d = 0.0;
     double aLang = 1e100, bKurz = 1e100, a1 = 1e100, b1 = 1e100;
     int xGekappt = 0, yGekappt = 0;
-    double s = 0.0;       // distance from the face of the load area
-    double u = 0.0;       // effective length
+    double s = 0.0;  // distance from the face of the load area
+    double u = 0.0;  // effective length
     double uOhneAuss = 0.0;
     double uWandluecke = 0.0;
     int Klasse = 0;
     int nSeg = 0;
-    std::vector<int> SegArt;        // 0 straight, 1 arc, 2 free edge
-    std::vector<double> SegAnf;     // x,y pairs
+    std::vector<int> SegArt;     // 0 straight, 1 arc, 2 free edge
+    std::vector<double> SegAnf;  // x,y pairs
     std::vector<double> SegEnd;
     std::vector<double> SegMitte;
     double SchattenAnf[DQM_MAX_AUSSPARUNGEN]{};
@@ -140,11 +140,11 @@ struct DQM_SCHNITT {
 };
 
 struct DQM_MINDESTMOMENTE {
-    double eta[4]{};       // x top, y top, x bottom, y bottom
+    double eta[4]{};  // x top, y top, x bottom, y bottom
     double mEdMin[4]{};
-    double Breite[2]{};    // widths of the x and y reinforcement, -1 per metre
+    double Breite[2]{};  // widths of the x and y reinforcement, -1 per metre
     std::string BreiteText[2];
-    double As[8]{};        // x top / y top first result, x top / y top second, then bottom
+    double As[8]{};  // x top / y top first result, x top / y top second, then bottom
 };
 
 // The DIN 1045-1 result of one load area or one strengthening case.
@@ -174,8 +174,7 @@ struct DQM_ERGEBNIS_NEU {
     int nReihen = 0;
     DQM_SCHNITT Reihe[DQM_MAX_BUEGELREIHEN];
     int Schnitte = 0;
-    double VerhMax = 0.0, rhoLerfMax = 0.0, dAsMax = 0.0, vRdctMax = 0.0, dAsxMax = 0.0,
-           dAsyMax = 0.0;
+    double VerhMax = 0.0, rhoLerfMax = 0.0, dAsMax = 0.0, vRdctMax = 0.0, dAsxMax = 0.0, dAsyMax = 0.0;
     double SummeAsw = 0.0;
     DQM_SCHNITT Aussen;
     double vRdctAussen = 0.0;
@@ -234,11 +233,10 @@ double DurchstHquer();
 
 // Critical perimeter.
 int SituationsklasseSchnitt(int area, const DQM* problem, double t);
-double RundschnittDIN1045neu(int area, const DQM* problem, const DQM_OPTION* options, double d, double s,
-                             int limit, DQM_SCHNITT* section);
-double LaengeRundschnitt(int n, const int* kinds, const double* starts, const double* ends,
-                         const double* centres, int nOpenings, const double* shadowStart,
-                         const double* shadowEnd);
+double RundschnittDIN1045neu(int area, const DQM* problem, const DQM_OPTION* options, double d, double s, int limit,
+                             DQM_SCHNITT* section);
+double LaengeRundschnitt(int n, const int* kinds, const double* starts, const double* ends, const double* centres,
+                         int nOpenings, const double* shadowStart, const double* shadowEnd);
 int PunktImSchatten(double x, double y, int nOpenings, const double* shadowStart, const double* shadowEnd);
 void AussparungSchatten(int area, const DQM* problem, int shape, double x, double y, double lx, double ly,
                         double rotation, double* start, double* end, int* reduced);
@@ -259,8 +257,8 @@ double RundschnittPolygonDIN1045neu(int nOutline, const double* xOutline, const 
                                     std::vector<double>& centres);
 
 // Soil pressure inside the perimeter: sigma_m >= 0, or -1 without a contact-pressure plane.
-double GetSigmaBodenFundament(int standard, int area, const DQM* problem, double s, double V, double Mx,
-                              double My, double g);
+double GetSigmaBodenFundament(int standard, int area, const DQM* problem, double s, double V, double Mx, double My,
+                              double g);
 
 // Resistance and punching reinforcement.
 int DurchstanzNachweisDIN1045neu(int area, const DQM* problem, double VEdcal, double VEddyn, double sigmacdx,

@@ -14,8 +14,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-void beton(DQM& p, double fck = 30000.0)
-{
+void beton(DQM& p, double fck = 30000.0) {
     p.Beton.fck = fck;
     p.Beton.alpha = 0.85;
     p.Beton.Dichte = 2200.0;
@@ -31,8 +30,7 @@ void beton(DQM& p, double fck = 30000.0)
 }
 
 // Square footing of side L around a centred square column of side c.
-DQM fundament(double L, double c, double h, double dm)
-{
+DQM fundament(double L, double c, double h, double dm) {
     DQM p;
     p.Plattenart = 2;
     p.h = h;
@@ -49,13 +47,11 @@ DQM fundament(double L, double c, double h, double dm)
 
 class DurchstTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         talp::resetAllModuleState();
         MsgSetMode(kMsgVerwerfen);
     }
-    void setzeLf(double a, double b, int art = 0, double rx = 1e100, double ry = 1e100, double dm = 0.4)
-    {
+    void setzeLf(double a, double b, int art = 0, double rx = 1e100, double ry = 1e100, double dm = 0.4) {
         DQM_LASTFLAECHE& lf = Durchstanz().Lf;
         lf = DQM_LASTFLAECHE{};
         lf.a = a;
@@ -67,8 +63,7 @@ protected:
     }
 };
 
-TEST_F(DurchstTest, InteriorSquareColumnPerimeterAndArea)
-{
+TEST_F(DurchstTest, InteriorSquareColumnPerimeterAndArea) {
     DQM p;
     p.Plattenart = 0;
     setzeLf(0.4, 0.4);
@@ -82,8 +77,7 @@ TEST_F(DurchstTest, InteriorSquareColumnPerimeterAndArea)
     EXPECT_NEAR(FlaecheRundschnitt(0, &p, 0.6), 0.16 + 1.2 * 0.8 + kPi * 0.36, 1e-12);
 }
 
-TEST_F(DurchstTest, ExtendedLoadAreaCountsOnlyLimitedSides)
-{
+TEST_F(DurchstTest, ExtendedLoadAreaCountsOnlyLimitedSides) {
     DQM p;
     p.Plattenart = 0;
     setzeLf(1.0, 0.4);
@@ -99,8 +93,7 @@ TEST_F(DurchstTest, ExtendedLoadAreaCountsOnlyLimitedSides)
     EXPECT_EQ(voll.xGekappt, 0);
 }
 
-TEST_F(DurchstTest, EdgeColumnDropsTheSideTowardsTheEdge)
-{
+TEST_F(DurchstTest, EdgeColumnDropsTheSideTowardsTheEdge) {
     DQM p;
     p.Plattenart = 0;
     setzeLf(0.4, 0.4, 0, 0.2);
@@ -115,8 +108,7 @@ TEST_F(DurchstTest, EdgeColumnDropsTheSideTowardsTheEdge)
     EXPECT_NEAR(u2, 1.6 + 2 * kPi * 0.6, 1e-9);
 }
 
-TEST_F(DurchstTest, CircleAtACornerArea)
-{
+TEST_F(DurchstTest, CircleAtACornerArea) {
     DQM p;
     p.Plattenart = 0;
     setzeLf(0.4, 0.4, 1, 0.1, 0.1);
@@ -128,8 +120,7 @@ TEST_F(DurchstTest, CircleAtACornerArea)
     EXPECT_EQ(q.Klasse, 3);
 }
 
-TEST_F(DurchstTest, OpeningsShadowThePerimeterOnlyWithinSixD)
-{
+TEST_F(DurchstTest, OpeningsShadowThePerimeterOnlyWithinSixD) {
     DQM p;
     p.Plattenart = 0;
     p.nAussparungen = 1;
@@ -148,8 +139,7 @@ TEST_F(DurchstTest, OpeningsShadowThePerimeterOnlyWithinSixD)
     EXPECT_LT(uNah, uFern - 0.1);
 }
 
-TEST_F(DurchstTest, WalkCountsWholeCentimetres)
-{
+TEST_F(DurchstTest, WalkCountsWholeCentimetres) {
     const int art[1] = {0};
     const double a[2] = {0.0, 0.0}, e[2] = {0.0, 0.1234}, m[2] = {0, 0};
     const double sa[1] = {kPi}, se[1] = {kPi + 0.1};  // a shadow behind the segment
@@ -157,8 +147,7 @@ TEST_F(DurchstTest, WalkCountsWholeCentimetres)
     EXPECT_NEAR(LaengeRundschnitt(1, art, a, e, m, 0, nullptr, nullptr), 0.1234, 1e-12);
 }
 
-TEST_F(DurchstTest, SoilPressureInsideThePerimeter)
-{
+TEST_F(DurchstTest, SoilPressureInsideThePerimeter) {
     DQM p = fundament(2.0, 0.4, 0.6, 0.5);
     // Centric: (V + G)/A_F - g = V/A_F.
     EXPECT_NEAR(GetSigmaBodenFundament(1, 0, &p, 0.75, 400.0, 0.0, 0.0, 10.0), 100.0, 1e-6);
@@ -169,19 +158,16 @@ TEST_F(DurchstTest, SoilPressureInsideThePerimeter)
     EXPECT_EQ(GetSigmaBodenFundament(1, 0, &p, 0.75, -20.0, 0.0, 0.0, 10.0), 0.0);
 }
 
-TEST_F(DurchstTest, PerimeterPolygonHasOnlySetPoints)
-{
+TEST_F(DurchstTest, PerimeterPolygonHasOnlySetPoints) {
     const double x[4] = {-0.2, 0.2, 0.2, -0.2}, y[4] = {-0.2, -0.2, 0.2, 0.2};
     std::vector<double> px, py;
     GetRundschnittPolygon(4, x, y, 0.6, px, py);
     EXPECT_EQ(px.size(), 28u);
-    for (size_t i = 0; i < px.size(); ++i)
-        EXPECT_TRUE(std::isfinite(px[i]) && std::isfinite(py[i]));
+    for (size_t i = 0; i < px.size(); ++i) EXPECT_TRUE(std::isfinite(px[i]) && std::isfinite(py[i]));
 }
 
 // A 0.4 m square load area at s = 0.6 m; the closed perimeter has 24 chords of 15 degrees.
-TEST_F(DurchstTest, PolygonPerimeterIsCutAtTwoNearEdges)
-{
+TEST_F(DurchstTest, PolygonPerimeterIsCutAtTwoNearEdges) {
     const double chord = 1.2 * std::sin(kPi / 24.0);
     const double xa[4] = {-0.2, 0.2, 0.2, -0.2}, ya[4] = {-0.2, -0.2, 0.2, 0.2};
     struct Fall {
@@ -205,8 +191,8 @@ TEST_F(DurchstTest, PolygonPerimeterIsCutAtTwoNearEdges)
         const double u = RundschnittPolygonDIN1045neu(4, xo, yo, 4, xa, ya, 0.6, art, anf, end, mit);
         EXPECT_NEAR(u, f.length, 1e-9);
         ASSERT_EQ(art.size(), f.segments);
-        EXPECT_NEAR(LaengeRundschnitt(static_cast<int>(art.size()), art.data(), anf.data(), end.data(),
-                                      mit.data(), 0, nullptr, nullptr),
+        EXPECT_NEAR(LaengeRundschnitt(static_cast<int>(art.size()), art.data(), anf.data(), end.data(), mit.data(), 0,
+                                      nullptr, nullptr),
                     u, 1e-9);
         for (size_t i = 0; i + 1 < art.size(); ++i) {
             EXPECT_NEAR(end[2 * i], anf[2 * i + 2], 1e-12);
@@ -215,8 +201,7 @@ TEST_F(DurchstTest, PolygonPerimeterIsCutAtTwoNearEdges)
     }
 }
 
-TEST_F(DurchstTest, CutPerimeterEndsPerpendicularOnTheEdges)
-{
+TEST_F(DurchstTest, CutPerimeterEndsPerpendicularOnTheEdges) {
     const double xa[4] = {-0.2, 0.2, 0.2, -0.2}, ya[4] = {-0.2, -0.2, 0.2, 0.2};
     const double xo[4] = {-0.6, 3.0, 3.0, -0.6}, yo[4] = {-0.6, -0.6, 3.0, 3.0};
     std::vector<int> art;
@@ -233,15 +218,13 @@ TEST_F(DurchstTest, CutPerimeterEndsPerpendicularOnTheEdges)
     EXPECT_NEAR(anf[1], end[2 * l], 1e-12);
 }
 
-TEST_F(DurchstTest, ResistanceOfTheWorkedCase)
-{
+TEST_F(DurchstTest, ResistanceOfTheWorkedCase) {
     DQM p;
     beton(p);
     EXPECT_NEAR(VRdctDIN1045neu(&p, 0.5, 0.005, 1.0 + std::sqrt(0.4), 0.0), 281.8, 0.05);
 }
 
-TEST_F(DurchstTest, FootingCheckWithoutReinforcement)
-{
+TEST_F(DurchstTest, FootingCheckWithoutReinforcement) {
     DQM p = fundament(4.0, 0.4, 0.6, 0.5);
     DQM_LAST L;
     L.VEd[0] = 800.0;
@@ -268,8 +251,7 @@ TEST_F(DurchstTest, FootingCheckWithoutReinforcement)
     EXPECT_EQ(r[0].Mindest.mEdMin[3], 0.0);
 }
 
-TEST_F(DurchstTest, FootingRulesOmittedAndCompact)
-{
+TEST_F(DurchstTest, FootingRulesOmittedAndCompact) {
     struct Fall {
         double aR;
         int regel;
@@ -278,8 +260,7 @@ TEST_F(DurchstTest, FootingRulesOmittedAndCompact)
     };
     const double d = 0.5;
     const Fall faelle[] = {
-        {1.5 * d, 0, 1, 0}, {1.5 * d + 0.01, 0, 0, 0}, {d, 1, 1, 1},
-        {2.0 * d, 1, 0, 1}, {3.0 * d, 1, 0, 0},
+        {1.5 * d, 0, 1, 0}, {1.5 * d + 0.01, 0, 0, 0}, {d, 1, 1, 1}, {2.0 * d, 1, 0, 1}, {3.0 * d, 1, 0, 0},
     };
     for (const Fall& f : faelle) {
         DQM p = fundament(0.4 + 2 * f.aR, 0.4, 0.6, d);
@@ -302,8 +283,7 @@ TEST_F(DurchstTest, FootingRulesOmittedAndCompact)
     }
 }
 
-TEST_F(DurchstTest, StirrupRowsWithSecondMinimumRow)
-{
+TEST_F(DurchstTest, StirrupRowsWithSecondMinimumRow) {
     DQM p;
     p.Plattenart = 0;
     p.h = 0.3;
@@ -328,12 +308,10 @@ TEST_F(DurchstTest, StirrupRowsWithSecondMinimumRow)
         EXPECT_NEAR(r[0].Reihe[1].s, 0.125 + 0.75 * 0.25, 1e-12);
         EXPECT_GT(r[0].Reihe[1].AswMin, 0.0);
     }
-    for (int i = 0; i < r[0].nReihen; ++i)
-        EXPECT_GE(r[0].Reihe[i].n, 1);
+    for (int i = 0; i < r[0].nReihen; ++i) EXPECT_GE(r[0].Reihe[i].n, 1);
 }
 
-TEST_F(DurchstTest, StirrupFactorLimits)
-{
+TEST_F(DurchstTest, StirrupFactorLimits) {
     // kappa_s = 0.7 + 0.3 (d - 400)/400 clamped to 0.7 .. 1.0: 0.775 at 0.5 m.
     DQM p;
     p.Plattenart = 0;
@@ -351,8 +329,7 @@ TEST_F(DurchstTest, StirrupFactorLimits)
     EXPECT_NEAR(r[0].Reihe[0].kappa, 0.775, 1e-12);
 }
 
-TEST_F(DurchstTest, LongitudinalAlternativeGivesStatusOne)
-{
+TEST_F(DurchstTest, LongitudinalAlternativeGivesStatusOne) {
     DQM p;
     p.Plattenart = 0;
     p.h = 0.3;
@@ -372,8 +349,7 @@ TEST_F(DurchstTest, LongitudinalAlternativeGivesStatusOne)
     EXPECT_GT(r[0].rhoLerf, r[0].rhoL);
 }
 
-TEST_F(DurchstTest, BetaFixedValuesAndEccentricity)
-{
+TEST_F(DurchstTest, BetaFixedValuesAndEccentricity) {
     DQM p = fundament(4.0, 0.4, 0.6, 0.5);
     DQM_LAST L;
     L.VEd[0] = 500.0;
@@ -399,8 +375,7 @@ TEST_F(DurchstTest, BetaFixedValuesAndEccentricity)
     EXPECT_EQ(r[0].beta, 1.35);
 }
 
-TEST_F(DurchstTest, WallEndKeepsItsLengthWhenTheFactorIsNotSet)
-{
+TEST_F(DurchstTest, WallEndKeepsItsLengthWhenTheFactorIsNotSet) {
     DQM p = fundament(4.0, 0.4, 0.6, 0.5);
     p.Art[0] = 2;
     p.a[0] = 1.2;
@@ -431,8 +406,7 @@ TEST_F(DurchstTest, WallEndKeepsItsLengthWhenTheFactorIsNotSet)
     Durchstanz().Liste = nullptr;
 }
 
-TEST_F(DurchstTest, NegativeDesignLoadIsRefused)
-{
+TEST_F(DurchstTest, NegativeDesignLoadIsRefused) {
     DQM p;
     p.Plattenart = 0;
     p.h = 0.3;
@@ -454,8 +428,7 @@ TEST_F(DurchstTest, NegativeDesignLoadIsRefused)
     std::fclose(f);
 }
 
-TEST_F(DurchstTest, LongStrengtheningFillsTwoLinkedRecords)
-{
+TEST_F(DurchstTest, LongStrengtheningFillsTwoLinkedRecords) {
     DQM p;
     p.Plattenart = 0;
     p.h = 0.3;
@@ -477,8 +450,7 @@ TEST_F(DurchstTest, LongStrengtheningFillsTwoLinkedRecords)
     EXPECT_GT(r[1].Schnitt[0].s, r[0].Schnitt[0].s);
 }
 
-TEST_F(DurchstTest, MinimumMomentsByPosition)
-{
+TEST_F(DurchstTest, MinimumMomentsByPosition) {
     DQM p;
     p.h = 0.6;
     p.dm = 0.5;
@@ -495,8 +467,7 @@ TEST_F(DurchstTest, MinimumMomentsByPosition)
     EXPECT_EQ(m.As[4] + m.As[6], 0.0);  // zero moment: no reinforcement
     p.Lage[0] = 3;
     MindestmomenteDIN1045neu(0, &p, 800.0, &m);
-    for (double v : m.mEdMin)
-        EXPECT_EQ(v, 400.0);
+    for (double v : m.mEdMin) EXPECT_EQ(v, 400.0);
     EXPECT_EQ(m.BreiteText[0], "(je m Plattenbreite)");
 }
 
@@ -504,8 +475,7 @@ TEST_F(DurchstTest, MinimumMomentsByPosition)
 
 namespace {
 
-TEST_F(DurchstTest, MinimumStirrupCountIsInStirrupsOfTheGivenLegs)
-{
+TEST_F(DurchstTest, MinimumStirrupCountIsInStirrupsOfTheGivenLegs) {
     DQM p;
     p.Plattenart = 0;
     p.h = 0.3;
@@ -531,8 +501,7 @@ TEST_F(DurchstTest, MinimumStirrupCountIsInStirrupsOfTheGivenLegs)
 
 namespace {
 
-TEST_F(DurchstTest, PolygonalLoadAreaHasAnArea)
-{
+TEST_F(DurchstTest, PolygonalLoadAreaHasAnArea) {
     DQM p;
     p.Plattenart = 0;
     p.xLast = {-0.2, 0.2, 0.2, -0.2};

@@ -43,8 +43,8 @@ void ZavTragfaehigkeitOhneBewehrung(FILE* list, const DQM* problem, const DQM_OP
 double ZavBuegelreihen(FILE* list, int rows, const DQM_SCHNITT* rowSections, double dsUsed, int legs, double dm,
                        int outerState, int plateKind);
 // Check of the outer perimeter beyond the reinforced zone: 1 when v_Ed,a exceeds v_Rd,ct,a.
-int ZavAeussererRundschnitt(FILE* list, const DQM* problem, const DQM_SCHNITT* outer, int kind, int rows,
-                            double vRdcta, const DQM_ERGEBNIS_NEU* record);
+int ZavAeussererRundschnitt(FILE* list, const DQM* problem, const DQM_SCHNITT* outer, int kind, int rows, double vRdcta,
+                            const DQM_ERGEBNIS_NEU* record);
 void ZavVRdMax(FILE* list, double vRdmax);
 // Design of bent-up bars in the section at 0.5 d_m; always 0.
 int ZavSchraegstaebe(FILE* list, const DQM* problem, const DQM_OPTION* options, const DQM_SCHNITT* section, int kind,

@@ -20,8 +20,7 @@ using talp::test::writtenBy;
 
 bool enthaelt(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }
 
-DQM_SCHNITT rechteckSchnitt(int klasse)
-{
+DQM_SCHNITT rechteckSchnitt(int klasse) {
     DQM_SCHNITT s;
     s.aLang = 0.4;
     s.bKurz = 0.3;
@@ -35,8 +34,7 @@ DQM_SCHNITT rechteckSchnitt(int klasse)
 
 class DurchstListeTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         talp::resetAllModuleState();
         ZavIoliwrtReset();  // margins and stored positions of the list writer
         talp::resetAllModuleState();
@@ -47,9 +45,9 @@ protected:
         p.b[0] = 0.3;
         p.dm = 0.2;
     }
-    std::string laenge(const DQM_SCHNITT& s, int kind, int limits = 1)
-    {
-        return writtenBy([&](FILE* f) { ZavRundschnittLaenge(f, &p, &s, kind, "crit", "1.5\316/.\316rd\316\\m\316r", limits); });
+    std::string laenge(const DQM_SCHNITT& s, int kind, int limits = 1) {
+        return writtenBy(
+            [&](FILE* f) { ZavRundschnittLaenge(f, &p, &s, kind, "crit", "1.5\316/.\316rd\316\\m\316r", limits); });
     }
     DQM p;
 };
@@ -61,56 +59,60 @@ struct LaengenFall {
     const char* zeile;
 };
 
-TEST_F(DurchstListeTest, LengthLineByKindAndClass)
-{
+TEST_F(DurchstListeTest, LengthLineByKindAndClass) {
     const LaengenFall faelle[] = {
-        {0, 0, false, "u\316\\crit\316r = 2\316/.\316r(c\316\\x\316r+c\316\\y\316r+\xC9\316/.\316r1.5\316/.\316rd\316\\m\316r) = 2.50 m"},
+        {0, 0, false,
+         "u\316\\crit\316r = 2\316/.\316r(c\316\\x\316r+c\316\\y\316r+\xC9\316/.\316r1.5\316/.\316rd\316\\m\316r) = "
+         "2.50 m"},
         {0, 1, false, "u\316\\crit\316r = c\316\\x\316r+2\316/.\316r(r\316\\y\316r+c\316\\y\316r)+\xC9\316/."},
         {0, 1, true, "u\316\\crit\316r = c\316\\y\316r+2\316/.\316r(r\316\\y\316r+c\316\\x\316r)+\xC9\316/."},
         {0, 2, false, "u\316\\crit\316r = c\316\\y\316r+2\316/.\316r(r\316\\x\316r+c\316\\x\316r)+\xC9\316/."},
         {0, 2, true, "u\316\\crit\316r = c\316\\x\316r+2\316/.\316r(r\316\\x\316r+c\316\\y\316r)+\xC9\316/."},
-        {0, 3, false, "u\316\\crit\316r = c\316\\x\316r+c\316\\y\316r+r\316\\x\316r+r\316\\y\316r+\xC9\316/.\316r1.5\316/.\316rd\316\\m\316r/2 = 2.50 m"},
+        {0, 3, false,
+         "u\316\\crit\316r = "
+         "c\316\\x\316r+c\316\\y\316r+r\316\\x\316r+r\316\\y\316r+\xC9\316/.\316r1.5\316/.\316rd\316\\m\316r/2 = 2.50 "
+         "m"},
         {2, 2, false, "u\316\\crit\316r = b\316\\1\316r+2\316/.\316ra\316\\1\316r+\xC9\316/."},
-        {3, 3, false, "u\316\\crit\316r = a\316\\1\316r+b\316\\1\316r+\xC9\316/.\316r1.5\316/.\316rd\316\\m\316r/2 = 2.50 m"},
-        {1, 0, false, "u\316\\crit\316r = 2\316/.\316r\xC9\316/.\316r(d\316\\St\316r/2+1.5\316/.\316rd\316\\m\316r) = 2.50 m"},
+        {3, 3, false,
+         "u\316\\crit\316r = a\316\\1\316r+b\316\\1\316r+\xC9\316/.\316r1.5\316/.\316rd\316\\m\316r/2 = 2.50 m"},
+        {1, 0, false,
+         "u\316\\crit\316r = 2\316/.\316r\xC9\316/.\316r(d\316\\St\316r/2+1.5\316/.\316rd\316\\m\316r) = 2.50 m"},
         {1, 1, false, "(d\316\\St\316r/2+1.5\316/.\316rd\316\\m\316r)+2r\316\\y\316r+d\316\\St\316r = 2.50 m"},
         {1, 2, false, "(d\316\\St\316r/2+1.5\316/.\316rd\316\\m\316r)+2r\316\\x\316r+d\316\\St\316r = 2.50 m"},
-        {1, 3, false, "(d\316\\St\316r/2+1.5\316/.\316rd\316\\m\316r)/2+r\316\\x\316r+r\316\\y\316r+d\316\\St\316r = 2.50 m"},
+        {1, 3, false,
+         "(d\316\\St\316r/2+1.5\316/.\316rd\316\\m\316r)/2+r\316\\x\316r+r\316\\y\316r+d\316\\St\316r = 2.50 m"},
     };
     for (const LaengenFall& c : faelle) {
         SCOPED_TRACE(c.zeile);
         DQM_SCHNITT s = rechteckSchnitt(c.klasse);
-        if (c.langB)
-            s.aLang = p.b[0] + 0.2;
+        if (c.langB) s.aLang = p.b[0] + 0.2;
         s.a1 = s.aLang;
         const std::string text = laenge(s, c.kind);
         EXPECT_TRUE(enthaelt(text, c.zeile)) << text;
     }
 }
 
-TEST_F(DurchstListeTest, ClassOutsideTheKnownOnesWritesNoLengthLine)
-{
+TEST_F(DurchstListeTest, ClassOutsideTheKnownOnesWritesNoLengthLine) {
     const std::string text = laenge(rechteckSchnitt(7), 0);
     EXPECT_FALSE(enthaelt(text, "u\316\\crit\316r ="));
 }
 
-TEST_F(DurchstListeTest, LimitedSidesNameA1B1AndPrintTheLimitLinesOnlyWhenAsked)
-{
+TEST_F(DurchstListeTest, LimitedSidesNameA1B1AndPrintTheLimitLinesOnlyWhenAsked) {
     DQM_SCHNITT s = rechteckSchnitt(0);
     s.aLang = 1.2;
     s.a1 = 0.9;
     s.b1 = 0.3;
     const std::string mit = laenge(s, 0, 1);
     EXPECT_TRUE(enthaelt(mit, "b\316\\1\316r = min{b, 2.8\316/.\316rd\316\\m\316r} = 0.30 m"));
-    EXPECT_TRUE(enthaelt(mit, "a\316\\1\316r = min{a, 2\316/.\316rb, 5.6\316/.\316rd\316\\m\316r-b\316\\1\316r} = 0.90 m"));
+    EXPECT_TRUE(
+        enthaelt(mit, "a\316\\1\316r = min{a, 2\316/.\316rb, 5.6\316/.\316rd\316\\m\316r-b\316\\1\316r} = 0.90 m"));
     EXPECT_TRUE(enthaelt(mit, "2\316/.\316r(a\316\\1\316r+b\316\\1\316r+"));
     const std::string ohne = laenge(s, 0, 0);
     EXPECT_FALSE(enthaelt(ohne, "min{"));
     EXPECT_TRUE(enthaelt(ohne, "2\316/.\316r(a\316\\1\316r+b\316\\1\316r+"));
 }
 
-TEST_F(DurchstListeTest, DimensionSuffixAndOpeningDeduction)
-{
+TEST_F(DurchstListeTest, DimensionSuffixAndOpeningDeduction) {
     DurchstListe().Abmessung = ",cal";
     p.nAussparungen = 1;
     DQM_SCHNITT s = rechteckSchnitt(0);
@@ -118,11 +120,12 @@ TEST_F(DurchstListeTest, DimensionSuffixAndOpeningDeduction)
     s.u = 2.45;
     const std::string text = laenge(s, 0);
     EXPECT_TRUE(enthaelt(text, "\xA3u\316\\Lf\316r = 0.35 m"));
-    EXPECT_TRUE(enthaelt(text, "2\316/.\316r(c\316\\x,cal\316r+c\316\\y,cal\316r+\xC9\316/.\316r1.5\316/.\316rd\316\\m\316r)-\xA3u\316\\Lf\316r = 2.45 m"));
+    EXPECT_TRUE(enthaelt(text,
+                         "2\316/.\316r(c\316\\x,cal\316r+c\316\\y,cal\316r+\xC9\316/.\316r1.5\316/"
+                         ".\316rd\316\\m\316r)-\xA3u\316\\Lf\316r = 2.45 m"));
 }
 
-TEST_F(DurchstListeTest, BetaFromTheEccentricity)
-{
+TEST_F(DurchstListeTest, BetaFromTheEccentricity) {
     DQM_LAST L;
     DQM_ERGEBNIS_NEU r;
     r.e = 0.0;
@@ -138,7 +141,8 @@ TEST_F(DurchstListeTest, BetaFromTheEccentricity)
     r.beta = 1.32;
     text = writtenBy([&](FILE* f) { ZavBeiwertBeta(f, &p, &L, &r); });
     EXPECT_TRUE(enthaelt(text, "\316/0.5\316r = 12.5 cm"));
-    EXPECT_TRUE(enthaelt(text, "l\316\\c\316r = 2\316/.\316r(c\316\\x\316r\316/.\316rc\316\\y\316r)\316/0.5\316r = 39.1 cm"));
+    EXPECT_TRUE(
+        enthaelt(text, "l\316\\c\316r = 2\316/.\316r(c\316\\x\316r\316/.\316rc\316\\y\316r)\316/0.5\316r = 39.1 cm"));
     EXPECT_TRUE(enthaelt(text, "\xBB = 1 + e/l\316\\c\316r = 1.32"));
 
     p.Art[0] = 1;
@@ -149,8 +153,7 @@ TEST_F(DurchstListeTest, BetaFromTheEccentricity)
     EXPECT_FALSE(enthaelt(text, "l\316\\c\316r"));
 }
 
-DQM fundament(double breite, double stuetze, double dm)
-{
+DQM fundament(double breite, double stuetze, double dm) {
     DQM p;
     p.Plattenart = 2;
     p.h = dm + 0.05;
@@ -176,21 +179,18 @@ struct Fundamentlauf {
     DQM_OPTION o;
     DQM_ERGEBNIS_NEU r[2];
     int rc = -1;
-    explicit Fundamentlauf(double vEd = 800.0) : q(fundament(3.0, 0.4, 0.3))
-    {
+    explicit Fundamentlauf(double vEd = 800.0) : q(fundament(3.0, 0.4, 0.3)) {
         L.VEd[0] = vEd;
         o.asx = o.asy = 0.001;
         rc = DurchstanzenDIN1045neu(&q, &L, &o, r);
     }
 };
 
-std::string kritisch(const DQM& p, const DQM_LAST& L, const DQM_OPTION& o, const DQM_ERGEBNIS_NEU& r)
-{
+std::string kritisch(const DQM& p, const DQM_LAST& L, const DQM_OPTION& o, const DQM_ERGEBNIS_NEU& r) {
     return writtenBy([&](FILE* f) { ZavKritischerRundschnitt(f, &p, &L, &o, &r); });
 }
 
-TEST_F(DurchstListeTest, CriticalPerimeterOfAFooting)
-{
+TEST_F(DurchstListeTest, CriticalPerimeterOfAFooting) {
     const Fundamentlauf lauf;
     ASSERT_EQ(lauf.rc, 0);
     const DQM& q = lauf.q;
@@ -205,8 +205,7 @@ TEST_F(DurchstListeTest, CriticalPerimeterOfAFooting)
     EXPECT_TRUE(matchesGolden(text, "durchst/testdata/kritischer_rundschnitt.zav"));
 }
 
-TEST_F(DurchstListeTest, CompactFootingPrintsTheReducedSection)
-{
+TEST_F(DurchstListeTest, CompactFootingPrintsTheReducedSection) {
     const DQM q = fundament(1.2, 0.4, 0.3);
     DQM_LAST L;
     L.VEd[0] = 800.0;
@@ -223,8 +222,7 @@ TEST_F(DurchstListeTest, CompactFootingPrintsTheReducedSection)
     EXPECT_TRUE(matchesGolden(text, "durchst/testdata/kritischer_rundschnitt_kompakt.zav"));
 }
 
-TEST_F(DurchstListeTest, EdgeDistanceAtMostDmStillPrintsTheWholeCheck)
-{
+TEST_F(DurchstListeTest, EdgeDistanceAtMostDmStillPrintsTheWholeCheck) {
     DQM q = fundament(1.2, 0.4, 0.3);
     q.aRmin = 0.3;
     DQM_LAST L;
@@ -241,8 +239,7 @@ TEST_F(DurchstListeTest, EdgeDistanceAtMostDmStillPrintsTheWholeCheck)
     EXPECT_TRUE(enthaelt(text, "Aufzunehmende Durchstanzlast"));
 }
 
-TEST_F(DurchstListeTest, ShareFactorWithoutLimitedSectionTransfersNoLoad)
-{
+TEST_F(DurchstListeTest, ShareFactorWithoutLimitedSectionTransfersNoLoad) {
     const DQM q = fundament(3.0, 0.4, 0.3);
     DQM_LAST L;
     DQM_OPTION o;
@@ -264,13 +261,11 @@ TEST_F(DurchstListeTest, ShareFactorWithoutLimitedSectionTransfersNoLoad)
     EXPECT_TRUE(enthaelt(text, "V\316\\Ed,crit\316r = (V\316\\Ed,cal\316r-V\316\\Ed,Q\316r) = 500.00 kN"));
 }
 
-std::string tragfaehigkeit(const DQM& p, const DQM_OPTION& o, const DQM_LAST& L, const DQM_ERGEBNIS_NEU& r)
-{
+std::string tragfaehigkeit(const DQM& p, const DQM_OPTION& o, const DQM_LAST& L, const DQM_ERGEBNIS_NEU& r) {
     return writtenBy([&](FILE* f) { ZavTragfaehigkeitOhneBewehrung(f, &p, &o, &L, &r); });
 }
 
-TEST_F(DurchstListeTest, ResistanceOfAFooting)
-{
+TEST_F(DurchstListeTest, ResistanceOfAFooting) {
     const Fundamentlauf lauf;
     ASSERT_EQ(lauf.rc, 0);
     const DQM& q = lauf.q;
@@ -288,8 +283,7 @@ struct KappaFall {
     const char* ende;
 };
 
-TEST_F(DurchstListeTest, KappaIsClampedOnlyAboveTwo)
-{
+TEST_F(DurchstListeTest, KappaIsClampedOnlyAboveTwo) {
     const KappaFall faelle[] = {
         {1.816, "= 1.816 \xF3 2.0"},
         {2.0, "= 2.000 \xF3 2.0"},
@@ -307,8 +301,7 @@ TEST_F(DurchstListeTest, KappaIsClampedOnlyAboveTwo)
     }
 }
 
-TEST_F(DurchstListeTest, EditionFactorsAndLightweightCitation)
-{
+TEST_F(DurchstListeTest, EditionFactorsAndLightweightCitation) {
     DQM q = fundament(3.0, 0.4, 0.3);
     q.Plattenart = 0;
     DQM_LAST L;
@@ -335,8 +328,7 @@ TEST_F(DurchstListeTest, EditionFactorsAndLightweightCitation)
     EXPECT_TRUE(enthaelt(text, "0.4\316/.\316rf\316\\cd\316r/(\xBA\316\\c\316/.\316rf\316\\yd\316r)="));
 }
 
-DQM_SCHNITT reihe(double s, double u, double vEd, double asw, double aswMin, int n, double asVorh)
-{
+DQM_SCHNITT reihe(double s, double u, double vEd, double asw, double aswMin, int n, double asVorh) {
     DQM_SCHNITT r;
     r.s = s;
     r.u = u;
@@ -348,8 +340,7 @@ DQM_SCHNITT reihe(double s, double u, double vEd, double asw, double aswMin, int
     return r;
 }
 
-TEST_F(DurchstListeTest, SingleStirrupRowShowsTheNextRowWithFootnoteThree)
-{
+TEST_F(DurchstListeTest, SingleStirrupRowShowsTheNextRowWithFootnoteThree) {
     DQM_SCHNITT R[2] = {reihe(0.15, 3.2, 250.0, 0.0012, 0.0004, 8, 0.00126),
                         reihe(0.375, 4.6, 0.0, 0.0, 0.0006, 8, 0.00126)};
     R[1].nMinMassg = 1;
@@ -358,7 +349,9 @@ TEST_F(DurchstListeTest, SingleStirrupRowShowsTheNextRowWithFootnoteThree)
     EXPECT_EQ(breite, 11.0);
     EXPECT_TRUE(enthaelt(text, " 2 1 -1 -1 4\n 2.5 16.5 33.5 44.5\n"));
     EXPECT_TRUE(enthaelt(text, "  1   15.0   3.20  0.2500   \316b12.00\316r      \316r 4.00\316r "));
-    EXPECT_TRUE(enthaelt(text, "  2   37.5   4.60   -----    ----      \316b 6.00\316r\316/3\316r  \316b  8 \x8C 10 (12.60)\316r\316r\316/1\316r"));
+    EXPECT_TRUE(enthaelt(text,
+                         "  2   37.5   4.60   -----    ----      \316b 6.00\316r\316/3\316r  \316b  8 \x8C 10 "
+                         "(12.60)\316r\316r\316/1\316r"));
     EXPECT_TRUE(enthaelt(text, "\316/3) zweite Reihe mit Mindestbew."));
     EXPECT_TRUE(enthaelt(text, "\316/1) Wegen der Begrenzung"));
     EXPECT_FALSE(enthaelt(text, "\316/2)"));
@@ -366,10 +359,9 @@ TEST_F(DurchstListeTest, SingleStirrupRowShowsTheNextRowWithFootnoteThree)
     EXPECT_TRUE(matchesGolden(text, "durchst/testdata/buegelreihen.zav"));
 }
 
-TEST_F(DurchstListeTest, StirrupRowsWithoutBarsAndWithDynamicLoad)
-{
-    DQM_SCHNITT R[3] = {reihe(0.15, 3.2, 250.0, 0.0, 0.0004, 0, -1.0), reihe(0.375, 4.6, 180.0, 0.0008, 0.0006, 0, -1.0),
-                        DQM_SCHNITT{}};
+TEST_F(DurchstListeTest, StirrupRowsWithoutBarsAndWithDynamicLoad) {
+    DQM_SCHNITT R[3] = {reihe(0.15, 3.2, 250.0, 0.0, 0.0004, 0, -1.0),
+                        reihe(0.375, 4.6, 180.0, 0.0008, 0.0006, 0, -1.0), DQM_SCHNITT{}};
     R[0].vEddyn = 40.0;
     R[1].AswDyn = 0.001;
     double breite = 0.0;
@@ -382,16 +374,14 @@ TEST_F(DurchstListeTest, StirrupRowsWithoutBarsAndWithDynamicLoad)
     EXPECT_TRUE(enthaelt(text, "\316b10.00\316r"));
     EXPECT_TRUE(enthaelt(text, "\316/2) f\201r diesen Schnitt"));
     size_t n = 0;
-    for (size_t i = text.find("        ----"); i != std::string::npos; i = text.find("        ----", i + 1))
-        ++n;
+    for (size_t i = text.find("        ----"); i != std::string::npos; i = text.find("        ----", i + 1)) ++n;
     EXPECT_EQ(n, 2u);
     EXPECT_TRUE(enthaelt(text, "liegt ganz oder teilweise ausserhalb"));
     EXPECT_FALSE(enthaelt(text, "Konstruktiv"));
     EXPECT_FALSE(enthaelt(text, "nachzuweisen!"));
 }
 
-TEST_F(DurchstListeTest, OuterPerimeter)
-{
+TEST_F(DurchstListeTest, OuterPerimeter) {
     const DQM q = fundament(3.0, 0.4, 0.3);
     DQM_ERGEBNIS_NEU r;
     r.beta = r.betaRed = 1.0;
@@ -407,10 +397,14 @@ TEST_F(DurchstListeTest, OuterPerimeter)
 
     a.Status = 0;
     text = writtenBy([&](FILE* f) { EXPECT_EQ(ZavAeussererRundschnitt(f, &q, &a, 0, 2, 80.0, &r), 1); });
-    EXPECT_TRUE(enthaelt(text, "u\316\\a\316r = 2\316/.\316r(c\316\\x\316r+c\316\\y\316r+\xC9\316/.\316r(l\316\\w,2\316r+1.5\316/.\316rd\316\\m\316r)) = 6.10 m"));
+    EXPECT_TRUE(enthaelt(text,
+                         "u\316\\a\316r = "
+                         "2\316/.\316r(c\316\\x\316r+c\316\\y\316r+\xC9\316/.\316r(l\316\\w,2\316r+1.5\316/"
+                         ".\316rd\316\\m\316r)) = 6.10 m"));
     EXPECT_TRUE(enthaelt(text, "= 0.652 < 0.71"));
     EXPECT_TRUE(enthaelt(text, "\x88 \xD5\316\\a,cal\316r = 0.71\316r"));
-    EXPECT_TRUE(enthaelt(text, "= \xD5\316\\a,cal\316r\316/.\316r\316bv\316\\Rd,ct\316r\316b = 80.00 kN/m < v\316\\Ed,a"));
+    EXPECT_TRUE(
+        enthaelt(text, "= \xD5\316\\a,cal\316r\316/.\316r\316bv\316\\Rd,ct\316r\316b = 80.00 kN/m < v\316\\Ed,a"));
 
     a.kappa = 0.8;
     a.kappaCal = 0.8;
@@ -421,7 +415,8 @@ TEST_F(DurchstListeTest, OuterPerimeter)
     EXPECT_TRUE(enthaelt(text, "= 0.800 \xF2 0.71"));
     EXPECT_TRUE(enthaelt(text, "\xBB\316\\red\316r = max{"));
     EXPECT_TRUE(enthaelt(text, "\xBB\316\\red\316r/\xBB\316/.\316rV\316\\Ed,crit\316r/u\316\\a\316r = 90.00 kN/m"));
-    EXPECT_TRUE(enthaelt(text, "v\316\\Rd,ct,a\316r = \xD5\316\\a\316r\316/.\316rv\316\\Rd,ct\316r = 90.00 kN/m \xF2 v\316\\Ed,a"));
+    EXPECT_TRUE(enthaelt(
+        text, "v\316\\Rd,ct,a\316r = \xD5\316\\a\316r\316/.\316rv\316\\Rd,ct\316r = 90.00 kN/m \xF2 v\316\\Ed,a"));
 }
 
 struct DurchmesserFall {
@@ -429,11 +424,12 @@ struct DurchmesserFall {
     const char* zeile;
 };
 
-TEST_F(DurchstListeTest, BarDiameterLine)
-{
+TEST_F(DurchstListeTest, BarDiameterLine) {
     const DurchmesserFall faelle[] = {
-        {0.016, 0.015, 0.014, "d\316\\s,max\316r > 0.05\316/.\316rd\316\\m\316r = 15.0 mm  \x88  gew\204hlt d\316\\s\316r = 14 mm"},
-        {0.012, 0.015, 0.012, "d\316\\s,max\316r \xF3 0.05\316/.\316rd\316\\m\316r = 15.0 mm  \x88  gew\204hlt d\316\\s\316r = 12 mm"},
+        {0.016, 0.015, 0.014,
+         "d\316\\s,max\316r > 0.05\316/.\316rd\316\\m\316r = 15.0 mm  \x88  gew\204hlt d\316\\s\316r = 14 mm"},
+        {0.012, 0.015, 0.012,
+         "d\316\\s,max\316r \xF3 0.05\316/.\316rd\316\\m\316r = 15.0 mm  \x88  gew\204hlt d\316\\s\316r = 12 mm"},
         {0.016, 0.005, 0.0, "= 5.0 mm  \x88 \316bAchtung der zul\204ssige Stabdurchmesser ist kleiner als 6 mm !"},
     };
     for (const DurchmesserFall& c : faelle) {
@@ -443,16 +439,17 @@ TEST_F(DurchstListeTest, BarDiameterLine)
     }
 }
 
-TEST_F(DurchstListeTest, MinimumRatioCitesDin10451)
-{
+TEST_F(DurchstListeTest, MinimumRatioCitesDin10451) {
     const std::string text = writtenBy([&](FILE* f) { ZavMindestbewehrungsgrad(f, 1, 0, 0, 0.00093); });
-    EXPECT_TRUE(enthaelt(text, "\xCB\316\\w,min\316r = 0.6\316/.\316r\xCB = 0.6\316/.\316r0.16\316/.\316rf\316\\ctm\316r/f\316\\yk\316r\316/.\316r\xC1\316\\1\316r = 0.00093"));
+    EXPECT_TRUE(
+        enthaelt(text,
+                 "\xCB\316\\w,min\316r = 0.6\316/.\316r\xCB = "
+                 "0.6\316/.\316r0.16\316/.\316rf\316\\ctm\316r/f\316\\yk\316r\316/.\316r\xC1\316\\1\316r = 0.00093"));
     EXPECT_EQ(ZavLegendeAnzahl(), 3);
     EXPECT_EQ(ZavLiteraturNr(DurchstDIN1045_1Zitat()), 1);
 }
 
-TEST_F(DurchstListeTest, BentUpBars)
-{
+TEST_F(DurchstListeTest, BentUpBars) {
     const DQM q = fundament(3.0, 0.4, 0.3);
     DQM_OPTION o;
     o.dsMax = 0.020;
@@ -465,8 +462,12 @@ TEST_F(DurchstListeTest, BentUpBars)
     s.AswMin = 0.0009;
     s.n = 6;
     s.AsVorh = 0.00094;
-    const std::string text = writtenBy([&](FILE* f) { EXPECT_EQ(ZavSchraegstaebe(f, &q, &o, &s, 0, 0.00093, 0.024, 0.014), 0); });
-    EXPECT_TRUE(enthaelt(text, "u\316\\\316r = 2\316/.\316r(c\316\\x\316r+c\316\\y\316r+\xC9\316/.\316r0.5\316/.\316rd\316\\m\316r) = 2.20 m"));
+    const std::string text =
+        writtenBy([&](FILE* f) { EXPECT_EQ(ZavSchraegstaebe(f, &q, &o, &s, 0, 0.00093, 0.024, 0.014), 0); });
+    EXPECT_TRUE(
+        enthaelt(text,
+                 "u\316\\\316r = 2\316/.\316r(c\316\\x\316r+c\316\\y\316r+\xC9\316/.\316r0.5\316/.\316rd\316\\m\316r) "
+                 "= 2.20 m"));
     EXPECT_TRUE(enthaelt(text, ") = \316r8.00\316r cm"));
     EXPECT_TRUE(enthaelt(text, "dynam. Belastung nicht ma\341gebend"));
     EXPECT_TRUE(enthaelt(text, ") = \316b9.00\316r cm"));
@@ -487,8 +488,7 @@ struct AbschnittFall {
     const char* zeile;
 };
 
-TEST_F(DurchstListeTest, SectionOfAFootingByResultStatus)
-{
+TEST_F(DurchstListeTest, SectionOfAFootingByResultStatus) {
     const AbschnittFall faelle[] = {
         {"abschnitt_ohne_bewehrung", 300.0, 0, "zus\204tzliche Bewehrung erforderlich"},
         {"abschnitt_buegel", 1500.0, 2, "Ermittlung einer Durchstanzbewehrung aus B\201gelreihen"},
@@ -513,8 +513,7 @@ TEST_F(DurchstListeTest, SectionOfAFootingByResultStatus)
     }
 }
 
-TEST_F(DurchstListeTest, StirrupsFailWhenTheOuterPerimeterFails)
-{
+TEST_F(DurchstListeTest, StirrupsFailWhenTheOuterPerimeterFails) {
     const Fundamentlauf lauf(1500.0);
     ASSERT_EQ(lauf.r[0].Status, 2);
     ASSERT_EQ(lauf.r[0].Aussen.Status, 0);
@@ -529,8 +528,7 @@ TEST_F(DurchstListeTest, StirrupsFailWhenTheOuterPerimeterFails)
     EXPECT_TRUE(enthaelt(t, "NACHWEIS NICHT M\231GLICH!"));
 }
 
-TEST_F(DurchstListeTest, LongStrengtheningOfASlabListsBothCases)
-{
+TEST_F(DurchstListeTest, LongStrengtheningOfASlabListsBothCases) {
     DQM q = fundament(3.0, 0.4, 0.25);
     q.Plattenart = 0;  // slab with a column-head strengthening
     q.h = 0.3;

@@ -10,37 +10,32 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-BEWWAHLPOS* position(int i)
-{
+BEWWAHLPOS* position(int i) {
     BEWWAHLPOS* p = Durchstanz().Positionen;
     return p ? p + i : nullptr;
 }
 
-void halbachsen(int i, const DQM* p, double* ex, double* ey)
-{
+void halbachsen(int i, const DQM* p, double* ex, double* ey) {
     const double bx = p->a[i], by = p->Art[i] == 1 ? p->a[i] : p->b[i];
     *ex = p->rx[i] + bx / 2.0;
     *ey = p->ry[i] + by / 2.0;
 }
 
 // d_st of a rectangle with the sides x and y.
-double dstRechteck(double x, double y, DQM_ERGEBNIS_ALT* r)
-{
+double dstRechteck(double x, double y, DQM_ERGEBNIS_ALT* r) {
     r->b = std::min(x, y);
     r->d = std::max(x, y);
     r->dcal = std::min(r->d, 1.5 * r->b);
     return 1.13 * std::sqrt(r->b * r->dcal);
 }
 
-double dstStuetze(int i, const DQM* p, DQM_ERGEBNIS_ALT* r)
-{
+double dstStuetze(int i, const DQM* p, DQM_ERGEBNIS_ALT* r) {
     const double bx = p->a[i], by = p->b[i];
     if (p->Art[i] == 1) {
         r->b = r->d = r->dcal = bx;
         return bx;
     }
-    if (p->Art[i] == 2 || p->Art[i] == 3)
-        return 1.13 * bx;
+    if (p->Art[i] == 2 || p->Art[i] == 3) return 1.13 * bx;
     return dstRechteck(bx, by, r);
 }
 
@@ -50,8 +45,7 @@ void InitDQM_ERGEBNIS_ALT(DQM_ERGEBNIS_ALT* r) { *r = DQM_ERGEBNIS_ALT{}; }
 
 double NegQuotient(double a, double b) { return -a / b; }
 
-double RundschnittUmfangAlt(int i, const DQM* p, double dr, double* redu, int* lage)
-{
+double RundschnittUmfangAlt(int i, const DQM* p, double dr, double* redu, int* lage) {
     const int e = p->Lage[i];
     *lage = e;
     double red = 1.0;
@@ -84,13 +78,10 @@ double RundschnittUmfangAlt(int i, const DQM* p, double dr, double* redu, int* l
     return kPi * dr * red;
 }
 
-double AbstandAussparungAlt(int i, const DQM* p, int k)
-{
-    if (p->Art[i] != 0 && p->Art[i] != 1)
-        return 0.0;
+double AbstandAussparungAlt(int i, const DQM* p, int k) {
+    if (p->Art[i] != 0 && p->Art[i] != 1) return 0.0;
     const double x = p->AussX[k], y = p->AussY[k];
-    if (p->AussForm[k] == 2)
-        return std::hypot(x, y) - p->AussLx[k] / 2.0;
+    if (p->AussForm[k] == 2) return std::hypot(x, y) - p->AussLx[k] / 2.0;
     auto ab = [](double c, double l) {
         const double lo = c - l / 2.0, hi = c + l / 2.0;
         return lo <= 0.0 && hi >= 0.0 ? 0.0 : std::min(std::fabs(lo), std::fabs(hi));
@@ -98,8 +89,7 @@ double AbstandAussparungAlt(int i, const DQM* p, int k)
     return std::hypot(ab(x, p->AussLx[k]), ab(y, p->AussLy[k]));
 }
 
-double AbzugsflaecheAlt(int i, const DQM* p, int e, double r)
-{
+double AbzugsflaecheAlt(int i, const DQM* p, int e, double r) {
     double ex, ey;
     halbachsen(i, p, &ex, &ey);
     const double kreis = kPi * r * r;
@@ -120,8 +110,7 @@ double AbzugsflaecheAlt(int i, const DQM* p, int e, double r)
     return A;
 }
 
-double AussparungsflaecheAlt(int i, const DQM* p, double dst, double h)
-{
+double AussparungsflaecheAlt(int i, const DQM* p, double dst, double h) {
     double A = 0.0;
     const int n = std::min(p->nAussparungen, DQM_MAX_AUSSPARUNGEN);
     for (int k = 0; k < n; ++k) {
@@ -131,20 +120,17 @@ double AussparungsflaecheAlt(int i, const DQM* p, double dst, double h)
     return A;
 }
 
-int PunktInAussparung(double x, double y, const DQM* p)
-{
+int PunktInAussparung(double x, double y, const DQM* p) {
     const int n = std::min(p->nAussparungen, DQM_MAX_AUSSPARUNGEN);
     for (int k = 0; k < n; ++k) {
         const double lx = p->AussLx[k], ly = p->AussForm[k] == 2 ? p->AussLx[k] : p->AussLy[k];
-        if (std::fabs(x - p->AussX[k]) <= lx / 2.0 && std::fabs(y - p->AussY[k]) <= ly / 2.0)
-            return 1;
+        if (std::fabs(x - p->AussX[k]) <= lx / 2.0 && std::fabs(y - p->AussY[k]) <= ly / 2.0) return 1;
     }
     return 0;
 }
 
 int DurchstanzNachweisAlt(int i, const DQM* p, double dst, double h, double /*u*/, const DQM_LAST* L,
-                          double /*kappaEx*/, double Qr, double taurcal, const DQM_OPTION* o, DQM_ERGEBNIS_ALT* r)
-{
+                          double /*kappaEx*/, double Qr, double taurcal, const DQM_OPTION* o, DQM_ERGEBNIS_ALT* r) {
     const double bWN = p->BetonAlt.beta_WN, bS = p->StahlAlt.beta_S, as = p->StahlAlt.Faktor;
     const double d0 = p->h;
     const bool K2 = o->AltVerfahren == 2;
@@ -182,8 +168,7 @@ int DurchstanzNachweisAlt(int i, const DQM* p, double dst, double h, double /*u*
     const double wz = std::sqrt(100.0 * r->muG);
 
     double aS = 0.0, e = 0.0;
-    if (std::fabs(L->VEd[i]) > 1e-5)
-        e = std::hypot(L->MEdx[i] / L->VEd[i], L->MEdy[i] / L->VEd[i]);
+    if (std::fabs(L->VEd[i]) > 1e-5) e = std::hypot(L->MEdx[i] / L->VEd[i], L->MEdy[i] / L->VEd[i]);
     if (K2) {
         aS = std::min({h / (2.0 * p->rx[i]), h / (2.0 * p->ry[i]), 0.25});
         const double g = 1.0 / (1.0 + e / dst);
@@ -252,12 +237,11 @@ int DurchstanzNachweisAlt(int i, const DQM* p, double dst, double h, double /*u*
         teiler = 0.45 * as * tau02;
     }
     r->Asbue = H * Qr / (bS / 1.75);
-    r->AsbueDyn = o->DeltaSigmaSw < 1e99 && o->DeltaSigmaSw > 0.0
-                      ? H * std::fabs(0.6 * L->VEddyn[i]) / o->DeltaSigmaSw
-                      : 0.0;
+    r->AsbueDyn =
+        o->DeltaSigmaSw < 1e99 && o->DeltaSigmaSw > 0.0 ? H * std::fabs(0.6 * L->VEddyn[i]) / o->DeltaSigmaSw : 0.0;
     r->Verh2 = r->tau2zul / taurcal;
     const char* text = RundeDezimal(alpha - 90.0, 1) >= 0.0 ? "Schubbewehrung aus lotrechten Bügeln"
-                                                             : "Schubbewehrung aus Schrägstäben";
+                                                            : "Schubbewehrung aus Schrägstäben";
     if (r->Verh2 >= 0.999) {
         r->muGerf2 = r->das2 = 0.0;
         if (o->BewWahl && !moeglich1 && position(DQM_POS_SCHUB)) {
@@ -288,15 +272,13 @@ int DurchstanzNachweisAlt(int i, const DQM* p, double dst, double h, double /*u*
                     px[2].kommentar = c;
                 }
                 const double erf[3] = {r->dAsx2, r->dAsy2, r->Asbue};
-                for (int k = 0; k < 3; ++k)
-                    px[k].as_erf = erf[k];
+                for (int k = 0; k < 3; ++k) px[k].as_erf = erf[k];
                 BewWahlBerechnen(3, px, erf, 0);
             }
         } else {
             r->muGerf2 = r->das2 = r->Asbue = -1.0;
             for (int k = DQM_POS_LAENGS_MAX_X; k <= DQM_POS_SCHUB; ++k)
-                if (BEWWAHLPOS* s = position(k))
-                    BEWWAHLPOS_AsErfLoeschen(s);
+                if (BEWWAHLPOS* s = position(k)) BEWWAHLPOS_AsErfLoeschen(s);
         }
     }
     // Minimum bending reinforcement.
@@ -311,15 +293,13 @@ int DurchstanzNachweisAlt(int i, const DQM* p, double dst, double h, double /*u*
     return 0;
 }
 
-int DurchstanzenDIN1045alt(const DQM* p, const DQM_LAST* L, const DQM_OPTION* o, DQM_ERGEBNIS_ALT* rec)
-{
+int DurchstanzenDIN1045alt(const DQM* p, const DQM_LAST* L, const DQM_OPTION* o, DQM_ERGEBNIS_ALT* rec) {
     const int n = std::min(p->nFlaechen, DQM_MAX_FLAECHEN);
     if (n > 1 && o->MehrereFlaechen) {
         PrintMessage("Noch nicht implementiert!");
         return 100;
     }
-    if (n < 1)
-        return 0;
+    if (n < 1) return 0;
     int nInnen = 0;
     for (int i = 0; i < n; ++i) {
         InitDQM_ERGEBNIS_ALT(&rec[i]);
@@ -370,8 +350,7 @@ int DurchstanzenDIN1045alt(const DQM* p, const DQM_LAST* L, const DQM_OPTION* o,
             if (k == 1) {
                 const int idx = n + nInnen;
                 ++nInnen;
-                if (idx >= 2 * DQM_MAX_FLAECHEN)
-                    break;
+                if (idx >= 2 * DQM_MAX_FLAECHEN) break;
                 rec[i].Innen = idx;
                 r = &rec[idx];
                 InitDQM_ERGEBNIS_ALT(r);
@@ -403,16 +382,14 @@ int DurchstanzenDIN1045alt(const DQM* p, const DQM_LAST* L, const DQM_OPTION* o,
                 }
                 r->Ar = AbzugsflaecheAlt(i, p, lage, r->dk / 2.0);
                 double sm = GetSigmaBodenFundament(o->Norm, i, p, r->dk / 2.0, N, L->MEdx[i], L->MEdy[i], L->g);
-                if (sm < 0.0)
-                    sm = 0.0;
+                if (sm < 0.0) sm = 0.0;
                 r->sigmaBm = sm;
                 abzug = sm * r->Ar;
             }
             r->Qr = std::max(std::fabs(N) - abzug, 0.0);
             r->kappaEx = 1.0;
             const bool exz = std::fabs(N) > 1e-5 && std::hypot(L->MEdx[i] / N, L->MEdy[i] / N) > 1e-5;
-            if (o->AltVerfahren != 2 && (exz || p->Lage[i] != 0))
-                r->kappaEx = o->AltExzFaktor;
+            if (o->AltVerfahren != 2 && (exz || p->Lage[i] != 0)) r->kappaEx = o->AltExzFaktor;
             r->ALf = AussparungsflaecheAlt(i, p, dst, h);
             r->kappaLf = 1.0 + 0.5 * r->ALf / (kPi * dst * dst / 16.0);
             r->taur = r->u > 0.0 && h > 0.0 ? r->Qr / (r->u * h) : 0.0;

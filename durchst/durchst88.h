@@ -4,8 +4,8 @@
 #include "durchst/durchst1.h"
 
 struct DQM_ERGEBNIS_ALT {
-    int Kegel = 0;          // the base circle of a footing reaches beyond a footing side
-    int KegelUmfang = 0;    // 1 all side faces, 2 not all
+    int Kegel = 0;        // the base circle of a footing reaches beyond a footing side
+    int KegelUmfang = 0;  // 1 all side faces, 2 not all
     double h = 0, Qr = 0;
     int Lage = 0;
     double tau1zul = 0, Verh1 = 0, d0 = 0, muGerf1 = 0, das1 = 0;
@@ -17,7 +17,7 @@ struct DQM_ERGEBNIS_ALT {
     double kappaEx = 0, ALf = 0, kappaLf = 0, taur = 0, taurcal = 0;
     double muMax = 0, mus = 0, muvi = 0, muG = 0, k1 = 0, k2 = 0, k1lim = 0, k1lim2 = 0, kappa1 = 0, kappa2 = 0;
     double mux = 0, muy = 0, asxmin = 0, asymin = 0;
-    int muNegativ = 0;      // mu_s + mu_vi was below zero and was taken as 0
+    int muNegativ = 0;  // mu_s + mu_vi was below zero and was taken as 0
 };
 
 void InitDQM_ERGEBNIS_ALT(DQM_ERGEBNIS_ALT* r);

@@ -13,8 +13,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-DQM platte(double a, double b)
-{
+DQM platte(double a, double b) {
     DQM p;
     p.Plattenart = 0;
     p.h = 0.3;
@@ -36,16 +35,14 @@ DQM platte(double a, double b)
 
 class Durchst88Test : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         DurchstanzZuruecksetzen();
         MsgSetMode(kMsgVerwerfen);
     }
     DQM_ERGEBNIS_ALT r[2 * DQM_MAX_FLAECHEN];
 };
 
-TEST_F(Durchst88Test, SubstituteDiameterOfARectangle)
-{
+TEST_F(Durchst88Test, SubstituteDiameterOfARectangle) {
     DQM p = platte(0.4, 0.8);
     DQM_LAST L;
     L.VEd[0] = 300.0;
@@ -62,8 +59,7 @@ TEST_F(Durchst88Test, SubstituteDiameterOfARectangle)
     EXPECT_NEAR(r[0].taur, 300.0 / (r[0].u * 0.25), 1e-9);
 }
 
-TEST_F(Durchst88Test, PerimeterReductionByEdgeSituation)
-{
+TEST_F(Durchst88Test, PerimeterReductionByEdgeSituation) {
     DQM p = platte(0.4, 0.4);
     double red = 0;
     int lage = -1;
@@ -82,8 +78,7 @@ TEST_F(Durchst88Test, PerimeterReductionByEdgeSituation)
     EXPECT_EQ(red, 0.3);
 }
 
-TEST_F(Durchst88Test, ZeroShearStressNeedsNoMeasure)
-{
+TEST_F(Durchst88Test, ZeroShearStressNeedsNoMeasure) {
     DQM p = platte(0.4, 0.4);
     DQM_LAST L;
     DQM_OPTION o;
@@ -95,8 +90,7 @@ TEST_F(Durchst88Test, ZeroShearStressNeedsNoMeasure)
     EXPECT_EQ(r[0].d0, 0.3);
 }
 
-TEST_F(Durchst88Test, RatioLimits)
-{
+TEST_F(Durchst88Test, RatioLimits) {
     DQM p = platte(0.4, 0.4);
     DQM_LAST L;
     L.VEd[0] = 300.0;
@@ -117,8 +111,7 @@ TEST_F(Durchst88Test, RatioLimits)
     EXPECT_FALSE(std::isnan(r[0].tau1zul));
 }
 
-TEST_F(Durchst88Test, HighLoadNeedsShearReinforcement)
-{
+TEST_F(Durchst88Test, HighLoadNeedsShearReinforcement) {
     DQM p = platte(0.4, 0.4);
     DQM_LAST L;
     L.VEd[0] = 450.0;
@@ -132,8 +125,7 @@ TEST_F(Durchst88Test, HighLoadNeedsShearReinforcement)
     EXPECT_NEAR(r[0].Asbue, 0.75 * 450.0 / (500000.0 / 1.75), 1e-12);
 }
 
-TEST_F(Durchst88Test, StrengtheningPerimeters)
-{
+TEST_F(Durchst88Test, StrengtheningPerimeters) {
     DQM p = platte(0.4, 0.4);
     p.Verstaerkung[0] = 2;
     p.hs[0] = 0.2;
@@ -154,8 +146,7 @@ TEST_F(Durchst88Test, StrengtheningPerimeters)
     EXPECT_NEAR(r[1].dst, 1.13 * 0.4, 1e-12);
 }
 
-TEST_F(Durchst88Test, OpeningDistance)
-{
+TEST_F(Durchst88Test, OpeningDistance) {
     DQM p = platte(0.4, 0.4);
     p.nAussparungen = 1;
     p.AussForm[0] = 1;
@@ -166,8 +157,7 @@ TEST_F(Durchst88Test, OpeningDistance)
     EXPECT_NEAR(AbstandAussparungAlt(0, &p, 0), 0.8, 1e-12);
 }
 
-TEST_F(Durchst88Test, EntryRoutesAndRefusesWallsUnderTheOldCode)
-{
+TEST_F(Durchst88Test, EntryRoutesAndRefusesWallsUnderTheOldCode) {
     DQM p = platte(0.4, 0.4);
     p.Art[0] = 2;
     DQM_LAST L;
@@ -180,8 +170,7 @@ TEST_F(Durchst88Test, EntryRoutesAndRefusesWallsUnderTheOldCode)
     EXPECT_EQ(DurchstanzBerechnung(&p, &L, &o, &e, g), 0);
     std::rewind(g);
     char z[300] = {};
-    if (std::fgets(z, sizeof z, g))
-        ADD_FAILURE() << z;
+    if (std::fgets(z, sizeof z, g)) ADD_FAILURE() << z;
     std::fclose(g);
     EXPECT_GT(e.Neu[0].VEdcal, 0.0);
     o.Norm = 0;
@@ -205,8 +194,7 @@ TEST_F(Durchst88Test, EntryRoutesAndRefusesWallsUnderTheOldCode)
 
 namespace {
 
-TEST_F(Durchst88Test, ListSections)
-{
+TEST_F(Durchst88Test, ListSections) {
     struct Fall {
         const char* datei;
         int plattenart;
@@ -242,8 +230,7 @@ TEST_F(Durchst88Test, ListSections)
         o.Norm = 0;
         o.asx = o.asy = fall.plattenart == 2 ? 0.003 : 0.0008;
         DurchstanzenDIN1045alt(&p, &L, &o, r);
-        const std::string text =
-            talp::test::writtenBy([&](FILE* f) { ZavDurchstanzenAlt(f, 1.0, &p, &L, &o, r); });
+        const std::string text = talp::test::writtenBy([&](FILE* f) { ZavDurchstanzenAlt(f, 1.0, &p, &L, &o, r); });
         EXPECT_TRUE(talp::test::matchesGolden(text, fall.datei)) << fall.datei;
         if (fall.plattenart == 0) {
             EXPECT_NE(text.find("Mindestbiegebewehrung"), std::string::npos);
@@ -257,8 +244,7 @@ TEST_F(Durchst88Test, ListSections)
 
 namespace {
 
-TEST_F(Durchst88Test, PlateThicknessFactorFollowsTheSwitch)
-{
+TEST_F(Durchst88Test, PlateThicknessFactorFollowsTheSwitch) {
     DQM p = platte(0.4, 0.4);
     p.h = 0.5;  // k1 = 0.73, k2 = 0.84
     DQM_LAST L;
@@ -281,12 +267,11 @@ TEST_F(Durchst88Test, PlateThicknessFactorFollowsTheSwitch)
 namespace {
 
 // h_m = 0.25 m, h_s = 0.2 m: 1.5(h_m + h_s) = 67.5 cm separates the cases b and c.
-TEST_F(Durchst88Test, ListSectionsWithColumnHeadStrengthening)
-{
+TEST_F(Durchst88Test, ListSectionsWithColumnHeadStrengthening) {
     struct Fall {
         const char* datei;
-        int art;          // column kind
-        int verstaerkung; // 1 rectangular, 2 uniform
+        int art;           // column kind
+        int verstaerkung;  // 1 rectangular, 2 uniform
         double lsx, lsy;
         int voute;
         char fall;
@@ -315,8 +300,7 @@ TEST_F(Durchst88Test, ListSectionsWithColumnHeadStrengthening)
         o.Norm = 0;
         o.asx = o.asy = 0.0008;
         DurchstanzenDIN1045alt(&p, &L, &o, r);
-        const std::string text =
-            talp::test::writtenBy([&](FILE* f) { ZavDurchstanzenAlt(f, 1.0, &p, &L, &o, r); });
+        const std::string text = talp::test::writtenBy([&](FILE* f) { ZavDurchstanzenAlt(f, 1.0, &p, &L, &o, r); });
         EXPECT_TRUE(talp::test::matchesGolden(text, fall.datei));
         const std::string satz = std::string("Fall ") + fall.fall + ")";
         EXPECT_NE(text.find(satz), std::string::npos);

@@ -31,8 +31,7 @@ const char* const kDIN4227 =
     "DIN 4227-1: Bauteile aus Normalbeton mit beschränkter oder voller Vorspannung, Teil 1, Dezember 1979";
 
 void out(FILE* f, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
-void out(FILE* f, const char* fmt, ...)
-{
+void out(FILE* f, const char* fmt, ...) {
     va_list ap;
     va_start(ap, fmt);
     std::vfprintf(f, fmt, ap);
@@ -41,8 +40,7 @@ void out(FILE* f, const char* fmt, ...)
 
 void legende(const char* sym, const char* text) { ZavLegendeEintrag(sym, "%s", text); }
 
-std::string fmt(const char* f, const char* a)
-{
+std::string fmt(const char* f, const char* a) {
     char b[200];
     std::snprintf(b, sizeof b, f, a);
     return b;
@@ -51,10 +49,8 @@ std::string fmt(const char* f, const char* a)
 }  // namespace
 
 void ZavDurchstanzenAlt(FILE* f, double rand, const DQM* p, const DQM_LAST* L, const DQM_OPTION* o,
-                        const DQM_ERGEBNIS_ALT* rec)
-{
-    if (!f)
-        return;
+                        const DQM_ERGEBNIS_ALT* rec) {
+    if (!f) return;
     const int i = 0;
     const DQM_ERGEBNIS_ALT& r0 = rec[0];
     const bool zwei = r0.Innen > 0;
@@ -136,7 +132,9 @@ void ZavDurchstanzenAlt(FILE* f, double rand, const DQM* p, const DQM_LAST* L, c
             else
                 out(f, "  d\316\\cal\316r = d + 2\316/.\316r%s = %.1f cm\n", ls2, r.dcal * 100.0);
             legende("b\316\\cal\316r", "Rechn. Wert für kürzere Seite");
-            out(f, "  d\316\\st\316r = 1.13\316/.\316r(b\316\\cal\316r\316/.\316rd\316\\cal\316r)\316/1/2\316r = %.1f cm\n",
+            out(f,
+                "  d\316\\st\316r = 1.13\316/.\316r(b\316\\cal\316r\316/.\316rd\316\\cal\316r)\316/1/2\316r = %.1f "
+                "cm\n",
                 r.dst * 100.0);
             legende("d\316\\cal\316r", "Rechn. Ansetzbarer Wert für längere Seite");
             legende("d\316\\st\316r", "Ersatzdurchmesser der Stütze");
@@ -155,10 +153,16 @@ void ZavDurchstanzenAlt(FILE* f, double rand, const DQM* p, const DQM_LAST* L, c
         }
         if (innen) {
             if (p->Voute[i] && vk == 1)
-                out(f, "  h\316\\r\316r = h\316\\m\316r+h\316\\s\316r-(h\316\\m\316r+h\316\\s\316r)/(l\316\\s,x\316r+l\316\\s,y\316r)\316/.\316rh\316\\s\316r = %.1f cm\n",
+                out(f,
+                    "  h\316\\r\316r = "
+                    "h\316\\m\316r+h\316\\s\316r-(h\316\\m\316r+h\316\\s\316r)/(l\316\\s,x\316r+l\316\\s,y\316r)\316/"
+                    ".\316rh\316\\s\316r = %.1f cm\n",
                     r.h * 100.0);
             else if (p->Voute[i] && vk == 2)
-                out(f, "  h\316\\r\316r = h\316\\m\316r+h\316\\s\316r-(h\316\\m\316r+h\316\\s\316r)/(2\316/.\316rl\316\\s\316r)\316/.\316rh\316\\s\316r = %.1f cm\n",
+                out(f,
+                    "  h\316\\r\316r = "
+                    "h\316\\m\316r+h\316\\s\316r-(h\316\\m\316r+h\316\\s\316r)/(2\316/.\316rl\316\\s\316r)\316/"
+                    ".\316rh\316\\s\316r = %.1f cm\n",
                     r.h * 100.0);
             else
                 out(f, "  h\316\\r\316r = h\316\\m\316r + h\316\\s\316r = %.1f cm\n", r.h * 100.0);
@@ -211,12 +215,14 @@ void ZavDurchstanzenAlt(FILE* f, double rand, const DQM* p, const DQM_LAST* L, c
             legende("A\316\\k\316r", "maßgeb. Fläche des Fusskreises");
             out(f, "  %s\316\\Bm\316r  = %.3f kN/m\316/2\316r\n", kSigma, r.sigmaBm);
             ZavLegendeEintragF("%s\316\\Bm\316r", "mittl. Bodenepressung innerhalb von A\316\\k\316r", kSigma);
-            out(f, "  Q\316\\r\316r = N\316\\St\316r-%s\316\\Bm\316r\316/.\316rA\316\\k\316r = %.2f kN\n", kSigma, r.Qr);
+            out(f, "  Q\316\\r\316r = N\316\\St\316r-%s\316\\Bm\316r\316/.\316rA\316\\k\316r = %.2f kN\n", kSigma,
+                r.Qr);
         } else if (L->pEd <= 0.0) {
             out(f, "  Q\316\\r\316r = N\316\\St\316r = %.2f kN\n", r.Qr);
         } else if (p->Plattenart == 0) {
             if (lage == 0) {
-                out(f, "  Q\316\\r\316r = N\316\\St\316r-q\316/.\316r%s\316/.\316rd\316\\r\316r\316/2\316r/4 = %.2f kN\n",
+                out(f,
+                    "  Q\316\\r\316r = N\316\\St\316r-q\316/.\316r%s\316/.\316rd\316\\r\316r\316/2\316r/4 = %.2f kN\n",
                     kPi, r.Qr);
             } else {
                 out(f, "  A\316\\r\316r(d\316\\r\316r) = %.4f m\316/2\316r\n", r.Ar);
@@ -225,19 +231,24 @@ void ZavDurchstanzenAlt(FILE* f, double rand, const DQM* p, const DQM_LAST* L, c
             }
         } else {
             if (r.redu < 1.0)
-                out(f, "  d\316\\k\316r = (d\316\\st\316r + 2\316/.\316rh\316\\m\316r)\316/.\316rred\316\\u\316r = %.1f cm\n",
+                out(f,
+                    "  d\316\\k\316r = (d\316\\st\316r + 2\316/.\316rh\316\\m\316r)\316/.\316rred\316\\u\316r = %.1f "
+                    "cm\n",
                     r.dk * r.redu * 100.0);
             else
                 out(f, "  d\316\\k\316r = d\316\\st\316r + 2\316/.\316rh\316\\m\316r = %.1f cm\n", r.dk * 100.0);
             legende("d\316\\k\316r", "Durchmesser des Fusskreises");
             if (lage == 0) {
-                out(f, "  Q\316\\r\316r = N\316\\St\316r-%s\316\\B\316r\316/.\316r%s\316/.\316rd\316\\k\316r\316/2\316r/4 = "
-                       "%.2f kN\n",
+                out(f,
+                    "  Q\316\\r\316r = N\316\\St\316r-%s\316\\B\316r\316/.\316r%s\316/.\316rd\316\\k\316r\316/2\316r/4 "
+                    "= "
+                    "%.2f kN\n",
                     kSigma, kPi, r.Qr);
             } else {
                 out(f, "  A\316\\k\316r(d\316\\k\316r) = %.4f m\316/2\316r\n", r.Ar);
                 legende("A\316\\k\316r", "maßgeb. Fläche innerhalb von d\316\\k\316r");
-                out(f, "  Q\316\\r\316r = N\316\\St\316r-%s\316\\B\316r\316/.\316rA\316\\k\316r = %.2f kN\n", kSigma, r.Qr);
+                out(f, "  Q\316\\r\316r = N\316\\St\316r-%s\316\\B\316r\316/.\316rA\316\\k\316r = %.2f kN\n", kSigma,
+                    r.Qr);
             }
         }
         legende("Q\316\\r\316r", "maßgeb. Wert der Querkraft im Rundschnitt");
@@ -257,14 +268,13 @@ void ZavDurchstanzenAlt(FILE* f, double rand, const DQM* p, const DQM_LAST* L, c
                 legende("A\316\\Lf\316r", "Summe der Aussparungen im krit. Bereich");
                 out(f, "  A\316\\Lf\316r = %.2f cm\316/2\316r  \316snach [%d], Abschn. 5.5.4\n", r.ALf * 10000.0,
                     ZavLiteraturNr(kVorlesung));
-                out(f, "  %s %s\316\\Lf\316r = 1+0.5\316/.\316r(A\316\\Lf\316r/(0.25\316/.\316rb\316/.\316rd)) = %.2f\n",
+                out(f,
+                    "  %s %s\316\\Lf\316r = 1+0.5\316/.\316r(A\316\\Lf\316r/(0.25\316/.\316rb\316/.\316rd)) = %.2f\n",
                     kPfeil, kKappa, r.kappaLf);
             }
             out(f, "  %s\316\\%s\316r = ", kTau, "r,cal");
-            if (r.kappaEx > 1.00001)
-                out(f, "%s\316\\ex\316r\316/.\316r", kKappa);
-            if (p->nAussparungen > 0)
-                out(f, "%s\316\\Lf\316r\316/.\316r", kKappa);
+            if (r.kappaEx > 1.00001) out(f, "%s\316\\ex\316r\316/.\316r", kKappa);
+            if (p->nAussparungen > 0) out(f, "%s\316\\Lf\316r\316/.\316r", kKappa);
             out(f, "%s\316\\r\316r = ", kTau);
         }
         if (zwei && &r == &G)
@@ -288,28 +298,33 @@ void ZavDurchstanzenAlt(FILE* f, double rand, const DQM* p, const DQM_LAST* L, c
     const char* muIdx = "G";
     if (std::fabs(G.muvi) >= 1e-5) {
         if (p->Plattenart == 2)
-            out(f, "  %s\316\\s\316r = (A\316\\sx,r\316r+A\316\\sy,r\316r)/(2\316/.\316rd\316\\r\316r\316/.\316rh\316\\%c\316r) = "
-                   "%.2f%%\n",
+            out(f,
+                "  %s\316\\s\316r = "
+                "(A\316\\sx,r\316r+A\316\\sy,r\316r)/(2\316/.\316rd\316\\r\316r\316/.\316rh\316\\%c\316r) = "
+                "%.2f%%\n",
                 kMu, hl, G.mus * 100.0);
         else
-            out(f, "  %s\316\\s\316r = (a\316\\sx\316r+a\316\\sy\316r)/(2\316/.\316rh\316\\%c\316r) = %.2f%%\n", kMu, hl,
-                G.mus * 100.0);
+            out(f, "  %s\316\\s\316r = (a\316\\sx\316r+a\316\\sy\316r)/(2\316/.\316rh\316\\%c\316r) = %.2f%%\n", kMu,
+                hl, G.mus * 100.0);
         ZavLegendeEintragF("%s\316\\s\316r", "Bew.grad aus Betonstahl", kMu);
-        out(f, "  %s\316\\vi\316r = -(%s\316\\b,Nx\316r+%s\316\\b,Ny\316r)/(2\316/.\316r%s\316\\s\316r) = %.2f%%\n", kMu,
-            kSigma, kSigma, kBeta, G.muvi * 100.0);
+        out(f, "  %s\316\\vi\316r = -(%s\316\\b,Nx\316r+%s\316\\b,Ny\316r)/(2\316/.\316r%s\316\\s\316r) = %.2f%%\n",
+            kMu, kSigma, kSigma, kBeta, G.muvi * 100.0);
         out(f, "  %s\316\\G\316r = %s\316\\s\316r + %s\316\\vi\316r = %.2f%%\n", kMu, kMu, kMu,
             (G.mus + G.muvi) * 100.0);
         ZavLegendeQuelleF("%s\316\\vi\316r", "ideeller Bew.grad infolge Längspannung entsprechend [%d] Abschn.12.9",
                           kMu, kDIN4227);
         if (RundeDezimal(G.muvi, 4) < 0.0) {
-            ZavListeZeile(0, "Der Ansatz zur Berücksichtigung von Längsspannungen nach [%d] Abschn.12.9 ist nicht "
-                             "ausdrücklich",
+            ZavListeZeile(0,
+                          "Der Ansatz zur Berücksichtigung von Längsspannungen nach [%d] Abschn.12.9 ist nicht "
+                          "ausdrücklich",
                           ZavLiteraturNr(kDIN4227));
             ZavListeZeile(0, "%s", "für Zugspannungen vorgesehen!");
         }
     } else if (p->Plattenart == 2) {
-        out(f, "  %s\316\\G\316r = (A\316\\sx,r\316r+A\316\\sy,r\316r)/(2\316/.\316rd\316\\r\316r\316/.\316rh\316\\%c\316r) = "
-               "%.2f%%\n",
+        out(f,
+            "  %s\316\\G\316r = "
+            "(A\316\\sx,r\316r+A\316\\sy,r\316r)/(2\316/.\316rd\316\\r\316r\316/.\316rh\316\\%c\316r) = "
+            "%.2f%%\n",
             kMu, hl, G.mus * 100.0);
     } else {
         out(f, "  %s\316\\G\316r = (a\316\\sx\316r+a\316\\sy\316r)/(2\316/.\316rh\316\\%c\316r) = %.2f%%\n", kMu, hl,
@@ -321,28 +336,27 @@ void ZavDurchstanzenAlt(FILE* f, double rand, const DQM* p, const DQM_LAST* L, c
     bool gekappt = false;
     if (G.muMax <= 0.015) {
         if (mu < G.muMax) {
-            out(f, "  %s\316\\G\316r < %.2f%% = 25\316/.\316r%s\316\\WN\316r/%s\316\\s\316r < 1.5%%\n", kMu, G.muMax * 100.0,
-                kBeta, kBeta);
+            out(f, "  %s\316\\G\316r < %.2f%% = 25\316/.\316r%s\316\\WN\316r/%s\316\\s\316r < 1.5%%\n", kMu,
+                G.muMax * 100.0, kBeta, kBeta);
         } else {
-            out(f, "  %s\316\\G\316r > %.2f%% = 25\316/.\316r%s\316\\WN\316r/%s\316\\s\316r < 1.5%%\n", kMu, G.muMax * 100.0,
-                kBeta, kBeta);
+            out(f, "  %s\316\\G\316r > %.2f%% = 25\316/.\316r%s\316\\WN\316r/%s\316\\s\316r < 1.5%%\n", kMu,
+                G.muMax * 100.0, kBeta, kBeta);
             gekappt = true;
         }
     } else if (mu >= 0.015) {
-        out(f, "  %s\316\\G\316r > 1.5%% < %.2f%% = 25\316/.\316r%s\316\\WN\316r/%s\316\\s\316r\n", kMu, G.muMax * 100.0,
-            kBeta, kBeta);
+        out(f, "  %s\316\\G\316r > 1.5%% < %.2f%% = 25\316/.\316r%s\316\\WN\316r/%s\316\\s\316r\n", kMu,
+            G.muMax * 100.0, kBeta, kBeta);
         gekappt = true;
     } else {
-        out(f, "  %s\316\\G\316r < 1.5%% < %.2f%% = 25\316/.\316r%s\316\\WN\316r/%s\316\\s\316r\n", kMu, G.muMax * 100.0,
-            kBeta, kBeta);
+        out(f, "  %s\316\\G\316r < 1.5%% < %.2f%% = 25\316/.\316r%s\316\\WN\316r/%s\316\\s\316r\n", kMu,
+            G.muMax * 100.0, kBeta, kBeta);
     }
     if (gekappt) {
         out(f, "  %s %s\316\\G,cal\316r = %.2f%%\n", kPfeil, kMu, G.muG * 100.0);
         ZavLegendeEintragF("%s\316\\G,cal\316r", "ansetzbarer Längsbew.grad", kMu);
         muIdx = "G,cal";
     }
-    if (p->Plattenart == 2)
-        out(f, " \n");
+    if (p->Plattenart == 2) out(f, " \n");
     // Plate-thickness factor.
     std::string kWort;
     if (o->AltKFaktor == 1 || o->AltKFaktor == 2) {
@@ -363,8 +377,8 @@ void ZavDurchstanzenAlt(FILE* f, double rand, const DQM* p, const DQM_LAST* L, c
         legende("d\316\\0\316r", "Plattendicke");
         kWort = eins ? "k\316\\1\316r\316/.\316r" : "k\316\\2\316r\316/.\316r";
     }
-    out(f, "  %s\316\\1\316r = 1.3\316/.\316r%s\316\\s\316r\316/.\316r%s\316\\%s\316r\316/1/2\316r  = %.3f\n", kKappa, kAlpha,
-        kMu, muIdx, G.kappa1);
+    out(f, "  %s\316\\1\316r = 1.3\316/.\316r%s\316\\s\316r\316/.\316r%s\316\\%s\316r\316/1/2\316r  = %.3f\n", kKappa,
+        kAlpha, kMu, muIdx, G.kappa1);
     {
         char t[160];
         std::snprintf(t, sizeof t, "Beiwert für Stahlgüte (%.1f für %s)", p->StahlAlt.Faktor, p->StahlAlt.Name.c_str());
@@ -373,35 +387,35 @@ void ZavDurchstanzenAlt(FILE* f, double rand, const DQM* p, const DQM_LAST* L, c
     // Verdict.
     const double tau011 = o->AltTau011 ? p->BetonAlt.tau011 : p->BetonAlt.tau012;
     const char* kw = kWort.c_str();
-    auto tau011Zeile = [&]() {
-        out(f, "  %s\316\\011\316r = %.2f N/mm\316/2\316r\n", kTau, tau011 * 0.001);
-    };
+    auto tau011Zeile = [&]() { out(f, "  %s\316\\011\316r = %.2f N/mm\316/2\316r\n", kTau, tau011 * 0.001); };
     bool keineBemessung = false;
     if (G.Verh1 >= 0.999) {
         tau011Zeile();
         ZavLegendeEintragF("%s\316\\011\316r", "zul. Wert der Schubspannung Bereich 1 (Tab.13)", kTau);
-        out(f, "  %s\316\\r\316r %s %s%s\316\\1\316r\316/.\316r%s\316\\011\316r = %.3f N/mm\316/2\316r\n", kTau, kLe, kw,
-            kKappa, kTau, G.tau1zul * 0.001);
+        out(f, "  %s\316\\r\316r %s %s%s\316\\1\316r\316/.\316r%s\316\\011\316r = %.3f N/mm\316/2\316r\n", kTau, kLe,
+            kw, kKappa, kTau, G.tau1zul * 0.001);
         out(f, "\n");
         out(f, " \316b%s \316_keine\316r\316b zusätzliche Bewehrung erforderlich\n\n", kPfeil);
         out(f, "#END_OF_TEXT\n");
     } else if (G.das1 > 0.0 && o->LaengsOption) {
         tau011Zeile();
         ZavLegendeEintragF("%s\316\\011\316r", "zul. Wert der Schubspannung Bereich 1 (Tab.13)", kTau);
-        out(f, "  %s\316\\%s\316r > %s%s\316\\1\316r\316/.\316r%s\316\\011\316r = %.3f N/mm\316/2\316r\n", kTau, tauIdx, kw,
-            kKappa, kTau, G.tau1zul * 0.001);
+        out(f, "  %s\316\\%s\316r > %s%s\316\\1\316r\316/.\316r%s\316\\011\316r = %.3f N/mm\316/2\316r\n", kTau, tauIdx,
+            kw, kKappa, kTau, G.tau1zul * 0.001);
         out(f, "\n");
         out(f, " \316b%s Erhöhung der Längsbewehrung\n", kPfeil);
-        out(f, "  %s\316\\G,erf\316r = (%s\316\\r\316r/(1.3\316/.\316r%s\316\\s\316r\316/.\316r%s%s\316\\011\316r))\316/2\316r = "
-               "%.2f%%\n",
+        out(f,
+            "  %s\316\\G,erf\316r = "
+            "(%s\316\\r\316r/(1.3\316/.\316r%s\316\\s\316r\316/.\316r%s%s\316\\011\316r))\316/2\316r = "
+            "%.2f%%\n",
             kMu, kTau, kAlpha, kw, kTau, G.muGerf1 * 100.0);
         out(f, "  a\316\\s,erf\316r = \316u%.2f\316r cm\316/2\316r/m (je Richtung)\n",
             ((o->asx + o->asy) / 2.0 + G.das1) * 10000.0);
         legende("a\316\\s,erf\316r", "erforderliche Flächenbew. inkl. vorh. Bew.(je Richtung)");
         out(f, "#END_OF_TEXT\n");
     } else {
-        out(f, "  %s\316\\2\316r = 0.45\316/.\316r%s\316\\s\316r\316/.\316r%s\316\\%s\316r\316/1/2\316r = %.3f\n", kKappa,
-            kAlpha, kMu, muIdx, G.kappa2);
+        out(f, "  %s\316\\2\316r = 0.45\316/.\316r%s\316\\s\316r\316/.\316r%s\316\\%s\316r\316/1/2\316r = %.3f\n",
+            kKappa, kAlpha, kMu, muIdx, G.kappa2);
         tau011Zeile();
         out(f, "  %s\316\\02\316r  = %.2f N/mm\316/2\316r\n", kTau, p->BetonAlt.tau02 * 0.001);
         {
@@ -418,16 +432,16 @@ void ZavDurchstanzenAlt(FILE* f, double rand, const DQM* p, const DQM_LAST* L, c
             legende("A\316\\sbü,erf\316r", "erforderliche Schubbewehrung");
         };
         if (G.Verh2 >= 0.999) {
-            out(f, "  %s\316\\%s\316r > %s%s\316\\1\316r\316/.\316r%s\316\\011\316r = %.3f N/mm\316/2\316r\n", kTau, tauIdx,
-                kw, kKappa, kTau, G.tau1zul * 0.001);
-            out(f, "  %s\316\\%s\316r < %s\316\\2\316r\316/.\316r%s\316\\02\316r = %.3f N/mm\316/2\316r\n", kTau, tauIdx,
-                kKappa, kTau, G.tau2zul * 0.001);
+            out(f, "  %s\316\\%s\316r > %s%s\316\\1\316r\316/.\316r%s\316\\011\316r = %.3f N/mm\316/2\316r\n", kTau,
+                tauIdx, kw, kKappa, kTau, G.tau1zul * 0.001);
+            out(f, "  %s\316\\%s\316r < %s\316\\2\316r\316/.\316r%s\316\\02\316r = %.3f N/mm\316/2\316r\n", kTau,
+                tauIdx, kKappa, kTau, G.tau2zul * 0.001);
             out(f, "\n");
             out(f, " \316b%s Schubbewehrung erforderlich\n", kPfeil);
             asbue();
         } else {
-            out(f, "  %s\316\\%s\316r > %s\316\\2\316r\316/.\316r%s\316\\02\316r = %.3f N/mm\316/2\316r\n", kTau, tauIdx,
-                kKappa, kTau, G.tau2zul * 0.001);
+            out(f, "  %s\316\\%s\316r > %s\316\\2\316r\316/.\316r%s\316\\02\316r = %.3f N/mm\316/2\316r\n", kTau,
+                tauIdx, kKappa, kTau, G.tau2zul * 0.001);
             if (G.das2 == -1.0) {
                 out(f, "\n");
                 out(f, " \316b%s keine Bemessung möglich!\n", kPfeil);
@@ -435,8 +449,10 @@ void ZavDurchstanzenAlt(FILE* f, double rand, const DQM* p, const DQM_LAST* L, c
             } else {
                 out(f, "\n");
                 out(f, " \316b%s Erhöhung der Längsbewehrung\n  \316bund Schubbewehrung erforderlich\n", kPfeil);
-                out(f, "  %s\316\\G,erf\316r = (%s\316\\r\316r/(0.45\316/.\316r%s\316\\s\316r\316/.\316r%s%s\316\\02\316r))"
-                       "\316/2\316r = %.2f%%\n",
+                out(f,
+                    "  %s\316\\G,erf\316r = "
+                    "(%s\316\\r\316r/(0.45\316/.\316r%s\316\\s\316r\316/.\316r%s%s\316\\02\316r))"
+                    "\316/2\316r = %.2f%%\n",
                     kMu, kTau, kAlpha, kw, kTau, G.muGerf2 * 100.0);
                 out(f, "  %s a\316\\s,erf\316r = \316u%.2f\316r cm\316/2\316r/m (je Richtung)\n", kPfeil,
                     ((o->asx + o->asy) / 2.0 + G.das2) * 10000.0);
@@ -453,7 +469,9 @@ void ZavDurchstanzenAlt(FILE* f, double rand, const DQM* p, const DQM_LAST* L, c
         out(f, "  %s\316\\x\316r = a\316\\s,x\316r/h\316\\%c\316r =", kMu, hl);
         if (RundeDezimal(G.mux - 0.005, 7) < 0.0) {
             out(f, " %.2f < %.2f%%", G.mux * 100.0, 0.5);
-            out(f, " \316b%s Erhöhung der Bewehrung in x-Richtung:\316r a\316\\s,x,erf\316r = \316u%.2f\316r cm\316/2\316r/m\n",
+            out(f,
+                " \316b%s Erhöhung der Bewehrung in x-Richtung:\316r a\316\\s,x,erf\316r = \316u%.2f\316r "
+                "cm\316/2\316r/m\n",
                 kPfeil, G.asxmin * 10000.0);
         } else {
             out(f, " %.2f > %.2f%%\n", G.mux * 100.0, 0.5);
@@ -461,7 +479,9 @@ void ZavDurchstanzenAlt(FILE* f, double rand, const DQM* p, const DQM_LAST* L, c
         out(f, "  %s\316\\y\316r = a\316\\s,y\316r/h\316\\%c\316r =", kMu, hl);
         if (RundeDezimal(G.muy - 0.005, 7) < 0.0) {
             out(f, " %.2f < %.2f%%", G.muy * 100.0, 0.5);
-            out(f, " \316b%s Erhöhung der Bewehrung in y-Richtung:\316r a\316\\s,y,erf\316r = \316u%.2f\316r cm\316/2\316r/m\n",
+            out(f,
+                " \316b%s Erhöhung der Bewehrung in y-Richtung:\316r a\316\\s,y,erf\316r = \316u%.2f\316r "
+                "cm\316/2\316r/m\n",
                 kPfeil, G.asymin * 10000.0);
         } else {
             out(f, " %.2f > %.2f%%\n", G.muy * 100.0, 0.5);
@@ -469,13 +489,13 @@ void ZavDurchstanzenAlt(FILE* f, double rand, const DQM* p, const DQM_LAST* L, c
         out(f, "#END_OF_TEXT\n");
     }
     // Fatigue check of the shear reinforcement.
-    auto braucht = [&](const DQM_ERGEBNIS_ALT& r) {
-        return r.Asbue > 1e-5 && !(r.das1 > 0.0 && o->LaengsOption);
-    };
+    auto braucht = [&](const DQM_ERGEBNIS_ALT& r) { return r.Asbue > 1e-5 && !(r.das1 > 0.0 && o->LaengsOption); };
     if (L->VEddyn[i] > 1e-5 && (braucht(r0) || (zwei && braucht(ri)))) {
         ZAV_setYPositionCM(f, 1, -0.1);
         out(f, "#SHOWTABLE\n 0 1 0\n Schwingnachweis\n 0 0 -1 -1\n");
-        out(f, "  A\316\\sbü,dyn,erf\316r = 0.75\316/.\316r0.6\316/.\316rN\316\\st,dyn\316r/\243%s\316\\sbü\316r/sin(%s) = ",
+        out(f,
+            "  A\316\\sbü,dyn,erf\316r = 0.75\316/.\316r0.6\316/.\316rN\316\\st,dyn\316r/\243%s\316\\sbü\316r/sin(%s) "
+            "= ",
             kSigma, kAlpha);
         if (G.Asbue <= G.AsbueDyn)
             out(f, "\316u%.2f\316r cm\316/2\316r > %.2f cm\316/2\316r\n", G.AsbueDyn * 10000.0, G.Asbue * 10000.0);

@@ -25,8 +25,7 @@ constexpr std::size_t kMaxZeilen = 100;
 constexpr std::size_t kMaxZeichen = 119;
 constexpr double kZeilenHoehe = 0.38;  // cm per text line
 
-std::vector<std::string>& Zeilen()
-{
+std::vector<std::string>& Zeilen() {
     static std::vector<std::string> zeilen;
     return zeilen;
 }
@@ -41,31 +40,27 @@ const char* const kSigma = "\xCC";
 
 }  // namespace
 
-DurchstZeichnungsLage& DurchstZeichnung()
-{
+DurchstZeichnungsLage& DurchstZeichnung() {
     static DurchstZeichnungsLage lage;
     return lage;
 }
 
 void SpaltenTextLoeschen() { Zeilen().clear(); }
 
-void SpaltenTextZeile(const char* text)
-{
+void SpaltenTextZeile(const char* text) {
     if (Zeilen().size() >= kMaxZeilen) return;
     std::string z = text ? text : "";
     if (z.size() > kMaxZeichen) z.resize(kMaxZeichen);
     Zeilen().push_back(std::move(z));
 }
 
-void SpaltenTextZeileF(const char* format, double a, double b)
-{
+void SpaltenTextZeileF(const char* format, double a, double b) {
     char puffer[256];
     std::snprintf(puffer, sizeof puffer, format, a, b);
     SpaltenTextZeile(puffer);
 }
 
-void SpaltenTextZeileFS(const char* format, const char* text, double a, double b)
-{
+void SpaltenTextZeileFS(const char* format, const char* text, double a, double b) {
     char puffer[256];
     std::snprintf(puffer, sizeof puffer, format, text, a, b);
     SpaltenTextZeile(puffer);
@@ -73,8 +68,7 @@ void SpaltenTextZeileFS(const char* format, const char* text, double a, double b
 
 int SpaltenTextAnzahl() { return static_cast<int>(Zeilen().size()); }
 
-double ZavSpaltenText(FILE* list, int columns, double leftMargin, double columnStep)
-{
+double ZavSpaltenText(FILE* list, int columns, double leftMargin, double columnStep) {
     const auto& z = Zeilen();
     const int n = static_cast<int>(z.size());
     if (columns < 1) columns = 1;
@@ -123,23 +117,34 @@ double ZavSpaltenText(FILE* list, int columns, double leftMargin, double columnS
 
 namespace {
 
-void BetaZeilen(const DQM* p, const DQM_OPTION* o)
-{
+void BetaZeilen(const DQM* p, const DQM_OPTION* o) {
     switch (o->BetaMethode) {
     case 1: {
         SpaltenTextZeile("  \316bBeiwert zur Ber\201cksichtigung\n");
         SpaltenTextZeile("~  \316bnichtrotationssym. Querkraftvert.\n");
         SpaltenTextZeile("~  \316b(f\201r unverschiebliche Systeme)\n");
         switch (p->Art[0]) {
-        case 2: SpaltenTextZeileFS("~  %s = %.2f (Wandende)\n", kBeta, 1.35, 0.0); break;
-        case 3: SpaltenTextZeileFS("~  %s = %.2f (Wandecke)\n", kBeta, 1.20, 0.0); break;
-        case 4: SpaltenTextZeileFS("~  %s = %.2f (Wandl\201cke)\n", kBeta, 1.35, 0.0); break;
+        case 2:
+            SpaltenTextZeileFS("~  %s = %.2f (Wandende)\n", kBeta, 1.35, 0.0);
+            break;
+        case 3:
+            SpaltenTextZeileFS("~  %s = %.2f (Wandecke)\n", kBeta, 1.20, 0.0);
+            break;
+        case 4:
+            SpaltenTextZeileFS("~  %s = %.2f (Wandl\201cke)\n", kBeta, 1.35, 0.0);
+            break;
         default:
             switch (p->Lage[0]) {
             case 1:
-            case 2: SpaltenTextZeileFS("~  %s = %.2f (f\201r Randst\201tze)\n", kBeta, 1.40, 0.0); break;
-            case 3: SpaltenTextZeileFS("~  %s = %.2f (f\201r Eckst\201tze)\n", kBeta, 1.50, 0.0); break;
-            default: SpaltenTextZeileFS("~  %s = %.2f (f\201r Innenst\201tze)\n", kBeta, 1.05, 0.0); break;
+            case 2:
+                SpaltenTextZeileFS("~  %s = %.2f (f\201r Randst\201tze)\n", kBeta, 1.40, 0.0);
+                break;
+            case 3:
+                SpaltenTextZeileFS("~  %s = %.2f (f\201r Eckst\201tze)\n", kBeta, 1.50, 0.0);
+                break;
+            default:
+                SpaltenTextZeileFS("~  %s = %.2f (f\201r Innenst\201tze)\n", kBeta, 1.05, 0.0);
+                break;
             }
         }
         SpaltenTextZeile("\n");
@@ -165,8 +170,7 @@ void BetaZeilen(const DQM* p, const DQM_OPTION* o)
 }  // namespace
 
 void ZavDurchstanzEingabe(FILE* list, const DQM* p, const DQM_LAST* l, const DQM_OPTION* o, int withReinforcement,
-                          int withFatigue, double drawingWidth)
-{
+                          int withFatigue, double drawingWidth) {
     SpaltenTextLoeschen();
     if (o->SpannweitenDrucken) {
         const int lage = p->Lage[0];
@@ -261,14 +265,12 @@ void ZavDurchstanzEingabe(FILE* list, const DQM* p, const DQM_LAST* l, const DQM
 
 namespace {
 
-DurchstSystemRahmen& systemRahmen()
-{
+DurchstSystemRahmen& systemRahmen() {
     static DurchstSystemRahmen rahmen;
     return rahmen;
 }
 
-void rahmenSetzen(double s)
-{
+void rahmenSetzen(double s) {
     DurchstSystemRahmen& r = systemRahmen();
     r.s = s;
     r.W = r.H = 5.0 / s;
@@ -278,8 +280,7 @@ void rahmenSetzen(double s)
 }
 
 // Whether the column fits the window at scale s (window width w).
-bool passt(const DQM* p, double g, double w)
-{
+bool passt(const DQM* p, double g, double w) {
     const bool kreis = p->Art[0] == 1;
     const double bx = p->a[0];
     const double by = kreis ? p->a[0] : p->b[0];
@@ -315,21 +316,21 @@ bool passt(const DQM* p, double g, double w)
 
 const DurchstSystemRahmen& DurchstSystem() { return systemRahmen(); }
 
-int DurchstanzMassstab(const DQM* p, double g)
-{
+int DurchstanzMassstab(const DQM* p, double g) {
     static constexpr double kNenner[] = {25, 50, 75, 100, 125, 150, 175, 200, 250, 300, 350, 400};
     for (const double m : kNenner) {
         const double s = 100.0 / m;
         rahmenSetzen(s);
         if (passt(p, g, 5.0 / s)) return 0;
     }
-    PrintMessage("Ben\224tigter Ma\341stab f\201r Systemdarstellung  zu klein!\n  -> Geometriedaten \201berpr\201fen und korrigieren.");
+    PrintMessage(
+        "Ben\224tigter Ma\341stab f\201r Systemdarstellung  zu klein!\n  -> Geometriedaten \201berpr\201fen und "
+        "korrigieren.");
     return 1;
 }
 
 void ZavDurchstanzEingabeAlt(FILE* list, const DQM* p, const DQM_LAST* l, const DQM_OPTION* o, int withShear,
-                             double drawingWidth)
-{
+                             double drawingWidth) {
     const int slot = ZavPositionMerken(list);
     const double s = DurchstSystem().s;
     if (p->Plattenart == 0 && p->nAussparungen == 0)
@@ -431,26 +432,43 @@ void ZavDurchstanzEingabeAlt(FILE* list, const DQM* p, const DQM_LAST* l, const 
     ZAV_setYPositionCM(list, 1, -0.6);
 }
 
-std::string DurchstanzStuetzenText(const DQM* p)
-{
+std::string DurchstanzStuetzenText(const DQM* p) {
     std::string text;
     const int art = p->Art[0];
     switch (art) {
-    case 0: text = " Rechteckst\201tze"; break;
-    case 1: text = " Kreisst\201tze"; break;
-    case 2: text = " Wandende"; break;
-    case 3: text = " Wandecke"; break;
-    default: break;
+    case 0:
+        text = " Rechteckst\201tze";
+        break;
+    case 1:
+        text = " Kreisst\201tze";
+        break;
+    case 2:
+        text = " Wandende";
+        break;
+    case 3:
+        text = " Wandecke";
+        break;
+    default:
+        break;
     }
     const bool verstaerkt = p->Verstaerkung[0] != 0;
     if (art == 0 || art == 1) {
         switch (p->Lage[0]) {
-        case 0: text += " im Innenbereich"; break;
+        case 0:
+            text += " im Innenbereich";
+            break;
         case 1:
-        case 2: text += " im Randbereich"; break;
-        case 3: text += " im Eckbereich"; break;
-        case 4: text += " im Bereich einer einspringenden Ecke"; break;
-        default: break;
+        case 2:
+            text += " im Randbereich";
+            break;
+        case 3:
+            text += " im Eckbereich";
+            break;
+        case 4:
+            text += " im Bereich einer einspringenden Ecke";
+            break;
+        default:
+            break;
         }
         if (verstaerkt) text += " mit St\201tzenkopfverst\204rkung";
     }
@@ -476,8 +494,7 @@ struct SystemGeometrie {
     double t = 0.0, ty = 0.0;           // centre of the column
 };
 
-SystemGeometrie geometrie(const DQM* p, double w)
-{
+SystemGeometrie geometrie(const DQM* p, double w) {
     SystemGeometrie g;
     g.bx = p->a[0];
     g.by = p->Art[0] == 1 ? p->a[0] : p->b[0];
@@ -504,8 +521,7 @@ void systemGestrichelt() { OptFprintf(gSystemDatei, " 38 %d %s %d\n", 2, "0.1 0.
 constexpr double kMassEnde = 0.1;  // tick size of dimensions in cm
 
 // Extents of the openings along one axis, equal extents once.
-std::vector<std::pair<double, double>> ausdehnungen(const DQM* p, const SystemGeometrie& g, bool inX)
-{
+std::vector<std::pair<double, double>> ausdehnungen(const DQM* p, const SystemGeometrie& g, bool inX) {
     std::vector<std::pair<double, double>> reihen;
     const int n = std::min(p->nAussparungen, DQM_MAX_AUSSPARUNGEN);
     for (int i = 0; i < n; ++i) {
@@ -524,8 +540,7 @@ std::vector<std::pair<double, double>> ausdehnungen(const DQM* p, const SystemGe
 
 // Distances of an opening extent [a1, a2] to the column edges [c1, c2] along a dimension line at
 // the fixed coordinate q (horizontal when inX).
-void massReihe(bool inX, double q, double a1, double a2, double c1, double c2)
-{
+void massReihe(bool inX, double q, double a1, double a2, double c1, double c2) {
     auto mass = [&](double u1, double u2) {
         if (inX)
             ZavMassZahl(u1, q, u2, q, kMassEnde);
@@ -537,8 +552,7 @@ void massReihe(bool inX, double q, double a1, double a2, double c1, double c2)
     mass(a1, a2);
 }
 
-void grundriss(const DQM* p, const SystemGeometrie& g, const DurchstSystemRahmen& r)
-{
+void grundriss(const DQM* p, const SystemGeometrie& g, const DurchstSystemRahmen& r) {
     const double W = r.W;
     const int lage = p->Lage[0];
     // Plate edges: free edges solid, the continuing plate dashed.
@@ -610,8 +624,8 @@ void grundriss(const DQM* p, const SystemGeometrie& g, const DurchstSystemRahmen
     }
     const auto reihenX = ausdehnungen(p, g, true);
     for (std::size_t k = 0; k < reihenX.size(); ++k)
-        massReihe(true, -r.Reihenabstand * static_cast<double>(k + 1), reihenX[k].first, reihenX[k].second,
-                  g.t - g.cx, g.t + g.cx);
+        massReihe(true, -r.Reihenabstand * static_cast<double>(k + 1), reihenX[k].first, reihenX[k].second, g.t - g.cx,
+                  g.t + g.cx);
     const auto reihenY = ausdehnungen(p, g, false);
     for (std::size_t k = 0; k < reihenY.size(); ++k)
         massReihe(false, W + r.Reihenabstand * static_cast<double>(k + 1), reihenY[k].first, reihenY[k].second,
@@ -626,8 +640,7 @@ void grundriss(const DQM* p, const SystemGeometrie& g, const DurchstSystemRahmen
 }
 
 // Vertical section through the column centre; inX: the section along x.
-double schnittZeichnen(FILE* list, const DQM* p, const SystemGeometrie& g, const DurchstSystemRahmen& r, bool inX)
-{
+double schnittZeichnen(FILE* list, const DQM* p, const SystemGeometrie& g, const DurchstSystemRahmen& r, bool inX) {
     const double W = r.W, M = r.Rand, s = r.s;
     const double d0 = p->h;
     const bool boden = p->Plattenart == 1;
@@ -656,10 +669,10 @@ double schnittZeichnen(FILE* list, const DQM* p, const SystemGeometrie& g, const
 
     const double zs = zt + g.hs;
     const bool schraeg = p->Voute[0] != 0;
-    std::vector<double> xs = {m - c,      m - c,      schraeg ? m - c : m - c - ls, m - c - ls, m - c - ls, m - c,
-                              m + c,      m + c + ls, m + c + ls,                   schraeg ? m + c : m + c + ls,
-                              m + c,      m + c};
-    std::vector<double> zs12 = {H,  zs, zs, schraeg ? zt : zs, zt, zt, zt, zt, schraeg ? zt : zs, zs, zs, H};
+    std::vector<double> xs = {
+        m - c,      m - c,      schraeg ? m - c : m - c - ls, m - c - ls, m - c - ls, m - c, m + c,
+        m + c + ls, m + c + ls, schraeg ? m + c : m + c + ls, m + c,      m + c};
+    std::vector<double> zs12 = {H, zs, zs, schraeg ? zt : zs, zt, zt, zt, zt, schraeg ? zt : zs, zs, zs, H};
     for (double& z : zs12) z = Z(z);
     ZavSetFuellmuster(59);
     systemStift(2);
@@ -690,8 +703,7 @@ double schnittZeichnen(FILE* list, const DQM* p, const SystemGeometrie& g, const
 
 }  // namespace
 
-double ZavDurchstanzSystem(FILE* list, const DQM* p)
-{
+double ZavDurchstanzSystem(FILE* list, const DQM* p) {
     const DurchstSystemRahmen& r = systemRahmen();
     if (!list || r.s <= 0.0) return 0.0;
     const double W = r.W, M = r.Rand, s = r.s;
@@ -732,8 +744,7 @@ std::string gListenTitel;
 constexpr const char* kFehlerListe = "_DS.ERR";
 
 // Heading block; standard and version text as in ZavDurchstanzKopf.
-void kopfSchreiben(FILE* f, int standard, int node, const DQM* p, const char* version)
-{
+void kopfSchreiben(FILE* f, int standard, int node, const DQM* p, const char* version) {
     char knoten[32] = "";
     if (node >= 1) std::snprintf(knoten, sizeof knoten, "Knoten %d: ", node);
     const NormAusgabeSchalter ausgabe(Durchstanz().Ausgabe2008 ? 0 : 1);
@@ -747,8 +758,7 @@ void kopfSchreiben(FILE* f, int standard, int node, const DQM* p, const char* ve
     std::fprintf(f, " 0 0 0\n0 0 -1 -1\n#END_OF_TEXT\n");
 }
 
-const char* versionLesen(FILE* f)
-{
+const char* versionLesen(FILE* f) {
     const char* version = LiesVersionsDatei("7Q-NUREL");
     ZAV_setLayout(f, 4115);
     ZAV_setFlags(f, 896);
@@ -756,8 +766,7 @@ const char* versionLesen(FILE* f)
 }
 
 // Distance of the perimeter the drawing has to show for one DIN 1045-1 record.
-double zeichenAbstand(const DQM_ERGEBNIS_NEU& r)
-{
+double zeichenAbstand(const DQM_ERGEBNIS_NEU& r) {
     double a = r.Schnitt[0].s;
     if (r.Status == 2) a = std::max(a, r.Aussen.s);
     return a;
@@ -765,14 +774,12 @@ double zeichenAbstand(const DQM_ERGEBNIS_NEU& r)
 
 }  // namespace
 
-void SetDurchstanzListenKopf(const char* position, const char* title)
-{
+void SetDurchstanzListenKopf(const char* position, const char* title) {
     gListenPosition = position ? position : "";
     gListenTitel = title ? title : "";
 }
 
-int ZavDurchstanzKopf(FILE* list, int standard, int node, const DQM* p, double* drawingWidth)
-{
+int ZavDurchstanzKopf(FILE* list, int standard, int node, const DQM* p, double* drawingWidth) {
     const char* version = versionLesen(list);
     const int rc = DurchstanzMassstab(p, standard == 1 ? gZeichenRand : 0.0);
     if (rc != 0) return rc;
@@ -784,8 +791,7 @@ int ZavDurchstanzKopf(FILE* list, int standard, int node, const DQM* p, double* 
 }
 
 int ZavDurchstanzDaten(FILE* list, int standard, int node, const DQM* p, const DQM_LAST* l, const DQM_OPTION* o,
-                       int withShear, int flag)
-{
+                       int withShear, int flag) {
     ZAV_reserveSpaceCM(list, 16.5);
     double breite = 0.0;
     if (ZavDurchstanzKopf(list, standard, node, p, &breite) != 0) return 3;
@@ -796,8 +802,7 @@ int ZavDurchstanzDaten(FILE* list, int standard, int node, const DQM* p, const D
     return 0;
 }
 
-int DurchstanzListe(DQM* p, DQM_LAST* l, DQM_OPTION* o, DQM_ERGEBNIS* result)
-{
+int DurchstanzListe(DQM* p, DQM_LAST* l, DQM_OPTION* o, DQM_ERGEBNIS* result) {
     FILE* f = ZavListeOeffnen(gListenPosition.c_str(), gListenTitel.c_str(), 1);
     if (!f) {
         PrintMessage("Fehler beim \224ffnen des Ergebnisfiles!");
@@ -857,12 +862,13 @@ int DurchstanzListe(DQM* p, DQM_LAST* l, DQM_OPTION* o, DQM_ERGEBNIS* result)
     return ergebnis;
 }
 
-TALP_MODULE_RESET(Checks, "durchst/durchstliste", +[] {
-    Zeilen().clear();
-    DurchstZeichnung() = DurchstZeichnungsLage{};
-    systemRahmen() = DurchstSystemRahmen{};
-    gSystemDatei = nullptr;
-    gZeichenRand = 0.0;
-    gListenPosition.clear();
-    gListenTitel.clear();
-})
+TALP_MODULE_RESET(
+    Checks, "durchst/durchstliste", +[] {
+        Zeilen().clear();
+        DurchstZeichnung() = DurchstZeichnungsLage{};
+        systemRahmen() = DurchstSystemRahmen{};
+        gSystemDatei = nullptr;
+        gZeichenRand = 0.0;
+        gListenPosition.clear();
+        gListenTitel.clear();
+    })

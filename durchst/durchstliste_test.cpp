@@ -27,8 +27,7 @@ using talp::test::writtenBy;
 bool enthaelt(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }
 
 // The text blocks of a list, each without its opening and closing directives.
-std::vector<std::string> bloecke(const std::string& text)
-{
+std::vector<std::string> bloecke(const std::string& text) {
     const std::string auf = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
     const std::string zu = "#END_OF_TEXT\n";
     std::vector<std::string> result;
@@ -41,8 +40,7 @@ std::vector<std::string> bloecke(const std::string& text)
     return result;
 }
 
-void fuellen(const std::vector<std::string>& zeilen)
-{
+void fuellen(const std::vector<std::string>& zeilen) {
     SpaltenTextLoeschen();
     for (const auto& z : zeilen) SpaltenTextZeile(z.c_str());
 }
@@ -55,23 +53,19 @@ struct SpaltenFall {
 };
 
 // Columns and lines of the case, the line ends left out, for test listings.
-void PrintTo(const SpaltenFall& f, std::ostream* os)
-{
+void PrintTo(const SpaltenFall& f, std::ostream* os) {
     *os << f.spalten << " Spalten:";
     for (const std::string& z : f.zeilen) *os << ' ' << (z == "\n" ? std::string("-") : z.substr(0, z.find('\n')));
 }
 
-std::string spaltenFallName(const ::testing::TestParamInfo<SpaltenFall>& info)
-{
-    static const char* const namen[] = {"TwoColumns", "GroupStaysTogether", "SeparatorAtTheTopIsLeftOut",
-                                        "OneColumn"};
+std::string spaltenFallName(const ::testing::TestParamInfo<SpaltenFall>& info) {
+    static const char* const namen[] = {"TwoColumns", "GroupStaysTogether", "SeparatorAtTheTopIsLeftOut", "OneColumn"};
     return info.index < std::size(namen) ? namen[info.index] : "Fall" + std::to_string(info.index);
 }
 
 class SpaltenTextTest : public ::testing::TestWithParam<SpaltenFall> {};
 
-TEST_P(SpaltenTextTest, SplitsIntoColumnsWithoutBreakingGroups)
-{
+TEST_P(SpaltenTextTest, SplitsIntoColumnsWithoutBreakingGroups) {
     const SpaltenFall& fall = GetParam();
     fuellen(fall.zeilen);
     double hoehe = 0.0;
@@ -82,19 +76,21 @@ TEST_P(SpaltenTextTest, SplitsIntoColumnsWithoutBreakingGroups)
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, SpaltenTextTest,
-    ::testing::Values(
-        SpaltenFall{{"a1\n", "a2\n", "a3\n", "b1\n", "b2\n", "b3\n", "b4\n"}, 2, 3 * 0.38,
-                    {"a1\na2\na3\n", "b1\nb2\nb3\nb4\n"}},
-        // the fourth line continues the group of the third: the first column takes it along
-        SpaltenFall{{"a1\n", "a2\n", "a3\n", "~a4\n", "b1\n", "b2\n", "b3\n"}, 2, 4 * 0.38,
-                    {"a1\na2\na3\na4\n", "b1\nb2\nb3\n"}},
-        // a separator at the top of a new column is left out
-        SpaltenFall{{"a1\n", "a2\n", "\n", "b1\n", "b2\n"}, 2, 2 * 0.38, {"a1\na2\n", "b1\nb2\n"}},
-        SpaltenFall{{"a1\n", "~a2\n", "a3\n"}, 1, 3 * 0.38, {"a1\na2\na3\n"}}),
+    ::testing::Values(SpaltenFall{{"a1\n", "a2\n", "a3\n", "b1\n", "b2\n", "b3\n", "b4\n"},
+                                  2,
+                                  3 * 0.38,
+                                  {"a1\na2\na3\n", "b1\nb2\nb3\nb4\n"}},
+                      // the fourth line continues the group of the third: the first column takes it along
+                      SpaltenFall{{"a1\n", "a2\n", "a3\n", "~a4\n", "b1\n", "b2\n", "b3\n"},
+                                  2,
+                                  4 * 0.38,
+                                  {"a1\na2\na3\na4\n", "b1\nb2\nb3\n"}},
+                      // a separator at the top of a new column is left out
+                      SpaltenFall{{"a1\n", "a2\n", "\n", "b1\n", "b2\n"}, 2, 2 * 0.38, {"a1\na2\n", "b1\nb2\n"}},
+                      SpaltenFall{{"a1\n", "~a2\n", "a3\n"}, 1, 3 * 0.38, {"a1\na2\na3\n"}}),
     spaltenFallName);
 
-TEST(SpaltenText, KeepsAtMostHundredLinesOf119Characters)
-{
+TEST(SpaltenText, KeepsAtMostHundredLinesOf119Characters) {
     SpaltenTextLoeschen();
     SpaltenTextZeile(std::string(150, 'x').c_str());
     for (int i = 0; i < 120; ++i) SpaltenTextZeileF("z%.0f\n", i, 0.0);
@@ -108,8 +104,7 @@ TEST(SpaltenText, KeepsAtMostHundredLinesOf119Characters)
 
 class EingabeTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         DurchstZavZuruecksetzen();
         DurchstZeichnung() = DurchstZeichnungsLage{};
         ZavPositionenLoeschen();
@@ -122,8 +117,7 @@ protected:
         o.asx = 12.57e-4;
         o.asy = 10.05e-4;
     }
-    std::string eingabe(int bewehrung = 0, int ermuedung = 0, double breite = 10.0)
-    {
+    std::string eingabe(int bewehrung = 0, int ermuedung = 0, double breite = 10.0) {
         return writtenBy([&](FILE* f) { ZavDurchstanzEingabe(f, &p, &l, &o, bewehrung, ermuedung, breite); });
     }
     DQM p;
@@ -137,13 +131,16 @@ struct BetaFall {
     const char* zeile;
 };
 
-TEST_F(EingabeTest, FixedBetaByKindAndPosition)
-{
+TEST_F(EingabeTest, FixedBetaByKindAndPosition) {
     const BetaFall faelle[] = {
-        {0, 0, "  \273 = 1.05 (f\201r Innenst\201tze)\n"}, {1, 4, "  \273 = 1.05 (f\201r Innenst\201tze)\n"},
-        {0, 1, "  \273 = 1.40 (f\201r Randst\201tze)\n"},  {1, 2, "  \273 = 1.40 (f\201r Randst\201tze)\n"},
-        {0, 3, "  \273 = 1.50 (f\201r Eckst\201tze)\n"},   {2, 3, "  \273 = 1.35 (Wandende)\n"},
-        {3, 0, "  \273 = 1.20 (Wandecke)\n"},             {4, 1, "  \273 = 1.35 (Wandl\201cke)\n"},
+        {0, 0, "  \273 = 1.05 (f\201r Innenst\201tze)\n"},
+        {1, 4, "  \273 = 1.05 (f\201r Innenst\201tze)\n"},
+        {0, 1, "  \273 = 1.40 (f\201r Randst\201tze)\n"},
+        {1, 2, "  \273 = 1.40 (f\201r Randst\201tze)\n"},
+        {0, 3, "  \273 = 1.50 (f\201r Eckst\201tze)\n"},
+        {2, 3, "  \273 = 1.35 (Wandende)\n"},
+        {3, 0, "  \273 = 1.20 (Wandecke)\n"},
+        {4, 1, "  \273 = 1.35 (Wandl\201cke)\n"},
     };
     o.BetaMethode = 1;
     for (const BetaFall& fall : faelle) {
@@ -153,8 +150,7 @@ TEST_F(EingabeTest, FixedBetaByKindAndPosition)
     }
 }
 
-TEST_F(EingabeTest, BetaOfTheOtherMethods)
-{
+TEST_F(EingabeTest, BetaOfTheOtherMethods) {
     o.BetaMethode = 3;
     o.Beta = 1.23;
     EXPECT_TRUE(enthaelt(eingabe(), "  \273 = 1.23 (benutzerdef.)\n"));
@@ -164,8 +160,7 @@ TEST_F(EingabeTest, BetaOfTheOtherMethods)
     EXPECT_FALSE(enthaelt(eingabe(), "\273"));
 }
 
-TEST_F(EingabeTest, LoadTransferFactorAtItsLimit)
-{
+TEST_F(EingabeTest, LoadTransferFactorAtItsLimit) {
     o.kQ = 0.991;
     EXPECT_TRUE(enthaelt(eingabe(), "  v\316\\Ed,Q\316r = 0.99\316/.\316rv\316\\Ed,crit\316r\n"));
     o.kQ = 0.9911;
@@ -174,14 +169,12 @@ TEST_F(EingabeTest, LoadTransferFactorAtItsLimit)
     EXPECT_FALSE(enthaelt(eingabe(), "Querkraftbereiche"));
 }
 
-TEST_F(EingabeTest, DrawingWidthChoosesBesideOrBelow)
-{
+TEST_F(EingabeTest, DrawingWidthChoosesBesideOrBelow) {
     EXPECT_EQ(bloecke(eingabe(0, 0, 13.9)).size(), 1u);
     EXPECT_GE(bloecke(eingabe(0, 0, 14.0)).size(), 2u);
 }
 
-TEST_F(EingabeTest, FullSummaryWithReinforcementAndFatigue)
-{
+TEST_F(EingabeTest, FullSummaryWithReinforcementAndFatigue) {
     o.SpannweitenDrucken = 1;
     p.Lx[0] = 6.0;
     p.Ly[0] = 5.5;
@@ -210,11 +203,10 @@ struct MassstabFall {
     double ls;     // projection of a rectangular strengthening, 0 none
     double aussX;  // position of a 0.2 m square opening, 0 none
     int ergebnis;
-    double s;      // chosen scale, paper cm per m
+    double s;  // chosen scale, paper cm per m
 };
 
-DQM saeule(const MassstabFall& fall)
-{
+DQM saeule(const MassstabFall& fall) {
     DQM p;
     p.a[0] = p.b[0] = 0.3;
     p.dm = fall.dm;
@@ -238,8 +230,7 @@ void PrintTo(const MassstabFall& f, std::ostream* os) { *os << f.name; }
 
 class MassstabTest : public ::testing::TestWithParam<MassstabFall> {};
 
-TEST_P(MassstabTest, ChoosesTheFirstFittingScale)
-{
+TEST_P(MassstabTest, ChoosesTheFirstFittingScale) {
     const MassstabFall& fall = GetParam();
     const DQM p = saeule(fall);
     EXPECT_EQ(DurchstanzMassstab(&p, 0.0), fall.ergebnis);
@@ -265,8 +256,7 @@ namespace {
 
 class EingabeAltTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         DurchstZeichnung() = DurchstZeichnungsLage{};
         ZavPositionenLoeschen();
         p.BetonAlt.Name = "B 25";
@@ -277,8 +267,7 @@ protected:
         o.asx = 15.0e-4;
         o.asy = 12.0e-4;
     }
-    std::string eingabe(int schub, double breite)
-    {
+    std::string eingabe(int schub, double breite) {
         return writtenBy([&](FILE* f) { ZavDurchstanzEingabeAlt(f, &p, &l, &o, schub, breite); });
     }
     DQM p;
@@ -286,8 +275,7 @@ protected:
     DQM_OPTION o;
 };
 
-TEST_F(EingabeAltTest, EdgeColumnWithShearBelowTheDrawing)
-{
+TEST_F(EingabeAltTest, EdgeColumnWithShearBelowTheDrawing) {
     p.Lage[0] = 3;
     p.Lx[0] = 5.0;
     p.Ly[0] = 4.5;
@@ -300,8 +288,7 @@ TEST_F(EingabeAltTest, EdgeColumnWithShearBelowTheDrawing)
     EXPECT_TRUE(matchesGolden(eingabe(1, 14.0), "durchst/testdata/eingabe_alt.zav"));
 }
 
-TEST_F(EingabeAltTest, WithoutShearTheDynamicAndAngleGroupsAreLeftOut)
-{
+TEST_F(EingabeAltTest, WithoutShearTheDynamicAndAngleGroupsAreLeftOut) {
     const std::string text = eingabe(0, 10.0);
     EXPECT_FALSE(enthaelt(text, "dynamischer Anteil"));
     EXPECT_FALSE(enthaelt(text, "Neigungswinkel"));
@@ -323,8 +310,7 @@ struct StuetzenFall {
     const char* text;
 };
 
-TEST(DurchstanzStuetzenText, NamesKindPositionStrengtheningAndOpenings)
-{
+TEST(DurchstanzStuetzenText, NamesKindPositionStrengtheningAndOpenings) {
     const StuetzenFall faelle[] = {
         {0, 1, 0, 2, " Rechteckst\201tze im Randbereich mit 2 Aussparungen"},
         {1, 0, 1, 1, " Kreisst\201tze im Innenbereich mit St\201tzenkopfverst\204rkung und Aussparung"},
@@ -348,8 +334,7 @@ namespace {
 
 class SystemTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         DurchstZavZuruecksetzen();
         DurchstZeichnung() = DurchstZeichnungsLage{};
         ZavPositionenLoeschen();
@@ -360,8 +345,7 @@ protected:
         p.h = 0.5;
         p.dm = 0.42;
     }
-    void oeffnung(int form, double x, double y, double lx, double ly)
-    {
+    void oeffnung(int form, double x, double y, double lx, double ly) {
         const int i = p.nAussparungen++;
         p.AussForm[i] = form;
         p.AussX[i] = x;
@@ -369,8 +353,7 @@ protected:
         p.AussLx[i] = lx;
         p.AussLy[i] = ly;
     }
-    std::string zeichnen(double* breite = nullptr)
-    {
+    std::string zeichnen(double* breite = nullptr) {
         EXPECT_EQ(DurchstanzMassstab(&p, 0.0), 0);
         return writtenBy([&](FILE* f) {
             const double b = ZavDurchstanzSystem(f, &p);
@@ -380,8 +363,7 @@ protected:
     DQM p;
 };
 
-TEST_F(SystemTest, WidthGrowsWithTheDimensionRowsOfTheOpenings)
-{
+TEST_F(SystemTest, WidthGrowsWithTheDimensionRowsOfTheOpenings) {
     const double ohne = 5.0 + 1.2 + 5.6;
     const double faelle[][2] = {{0, ohne}, {1, ohne + 1.2}, {2, ohne + 2.4}};
     for (const auto& fall : faelle) {
@@ -393,8 +375,7 @@ TEST_F(SystemTest, WidthGrowsWithTheDimensionRowsOfTheOpenings)
     }
 }
 
-TEST_F(SystemTest, KeepsThePositionsAroundTheDrawingAndEndsBelowIt)
-{
+TEST_F(SystemTest, KeepsThePositionsAroundTheDrawingAndEndsBelowIt) {
     const std::string text = zeichnen();
     const DurchstZeichnungsLage& lage = DurchstZeichnung();
     ASSERT_GE(lage.SlotVor, 0);
@@ -405,8 +386,7 @@ TEST_F(SystemTest, KeepsThePositionsAroundTheDrawingAndEndsBelowIt)
     EXPECT_EQ(text.substr(text.size() - zurueck.size()), zurueck);
 }
 
-TEST_F(SystemTest, EdgeColumnWithStrengtheningAndOpenings)
-{
+TEST_F(SystemTest, EdgeColumnWithStrengtheningAndOpenings) {
     p.Lage[0] = 2;
     p.rx[0] = 0.3;
     p.Verstaerkung[0] = 1;
@@ -423,8 +403,7 @@ namespace {
 
 class KopfTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         talp::resetAllModuleState();
         DurchstZeichnung() = DurchstZeichnungsLage{};
         ZavPositionenLoeschen();
@@ -444,8 +423,7 @@ struct KopfFall {
     const char* zeile;
 };
 
-TEST_F(KopfTest, HeadingNamesNodePlateAndStandard)
-{
+TEST_F(KopfTest, HeadingNamesNodePlateAndStandard) {
     SetNormAusgabe(0);
     const std::string norm = NormName(1, 1, 1);
     const KopfFall faelle[] = {
@@ -458,14 +436,14 @@ TEST_F(KopfTest, HeadingNamesNodePlateAndStandard)
         double breite = 0.0;
         const std::string text = writtenBy([&](FILE* f) { rc = ZavDurchstanzKopf(f, 1, fall.knoten, &p, &breite); });
         EXPECT_EQ(rc, 0);
-        EXPECT_TRUE(enthaelt(text, std::string(fall.zeile) + norm + "\n Rechteckst\201tze im Innenbereich\n Ma\341stab 1:50\n"))
+        EXPECT_TRUE(
+            enthaelt(text, std::string(fall.zeile) + norm + "\n Rechteckst\201tze im Innenbereich\n Ma\341stab 1:50\n"))
             << text.substr(0, 300);
         EXPECT_NEAR(breite, 11.8, 1e-9);
     }
 }
 
-TEST_F(KopfTest, NoFittingScaleLeavesOutHeadingAndSummary)
-{
+TEST_F(KopfTest, NoFittingScaleLeavesOutHeadingAndSummary) {
     p.nAussparungen = 1;
     p.AussForm[0] = 1;
     p.AussX[0] = 30.0;
@@ -481,16 +459,14 @@ TEST_F(KopfTest, NoFittingScaleLeavesOutHeadingAndSummary)
 
 class ListeTest : public KopfTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         KopfTest::SetUp();
         SetComponentPath(dir.file("BT01").c_str());
         ZavSetListenSuffix("_DS.ZAV");
         SetDurchstanzListenKopf("1", "Durchstanzen");
         beton(p);
     }
-    static void beton(DQM& q)
-    {
+    static void beton(DQM& q) {
         q.Beton.fck = 30000.0;
         q.Beton.alpha = 0.85;
         q.Beton.Dichte = 2200.0;
@@ -506,8 +482,7 @@ protected:
     talp::test::TempDir dir;
 };
 
-TEST_F(ListeTest, WritesHeadingSummaryAndCheck)
-{
+TEST_F(ListeTest, WritesHeadingSummaryAndCheck) {
     DQM_LAST l;
     l.VEd[0] = 800.0;
     DQM_OPTION o;
@@ -522,8 +497,7 @@ TEST_F(ListeTest, WritesHeadingSummaryAndCheck)
     EXPECT_FALSE(std::filesystem::exists(dir.file("BT01_DS.ERR")));
 }
 
-TEST_F(ListeTest, RefusedCheckCopiesItsErrorLines)
-{
+TEST_F(ListeTest, RefusedCheckCopiesItsErrorLines) {
     p.Art[0] = 2;  // a wall end cannot be checked after the old standard
     DQM_LAST l;
     l.VEd[0] = 500.0;
@@ -538,8 +512,7 @@ TEST_F(ListeTest, RefusedCheckCopiesItsErrorLines)
     EXPECT_FALSE(std::filesystem::exists(dir.file("BT01_DS.ERR")));
 }
 
-TEST_F(ListeTest, ListFileThatCannotBeOpened)
-{
+TEST_F(ListeTest, ListFileThatCannotBeOpened) {
     SetComponentPath(dir.file("fehlt/BT01").c_str());
     DQM_LAST l;
     DQM_OPTION o;

@@ -15,8 +15,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-DurchstZavZustand& zustand()
-{
+DurchstZavZustand& zustand() {
     static DurchstZavZustand z;
     return z;
 }
@@ -31,8 +30,7 @@ void gestrichelt() { linienart(2, "0.1 0.1"); }
 void fein() { linienart(2, "0.03 0.05"); }
 
 // Bold label: the text four times with offsets of 0.01 cm on paper.
-void textFett(double x, double y, const char* text)
-{
+void textFett(double x, double y, const char* text) {
     const double d = 0.01 / zustand().Massstab;
     ZavText(x, y, text);
     ZavText(x + d, y, text);
@@ -40,16 +38,13 @@ void textFett(double x, double y, const char* text)
     ZavText(x + d, y + d, text);
 }
 
-void schnitt(const DQM_SCHNITT& s, double x0, double y0, int mirror)
-{
-    if (s.nSeg <= 0)
-        return;
+void schnitt(const DQM_SCHNITT& s, double x0, double y0, int mirror) {
+    if (s.nSeg <= 0) return;
     int n = 0;
     for (int i = 0; i < DQM_MAX_AUSSPARUNGEN; ++i)
-        if (s.AussZaehlt[i])
-            n = i + 1;
-    ZavSchnittZeichnen(s.nSeg, s.SegArt.data(), s.SegAnf.data(), s.SegEnd.data(), s.SegMitte.data(), n,
-                       s.SchattenAnf, s.SchattenEnd, x0, y0, mirror);
+        if (s.AussZaehlt[i]) n = i + 1;
+    ZavSchnittZeichnen(s.nSeg, s.SegArt.data(), s.SegAnf.data(), s.SegEnd.data(), s.SegMitte.data(), n, s.SchattenAnf,
+                       s.SchattenEnd, x0, y0, mirror);
 }
 
 }  // namespace
@@ -58,10 +53,8 @@ DurchstZavZustand& DurchstZav() { return zustand(); }
 
 void DurchstZavZuruecksetzen() { zustand() = DurchstZavZustand{}; }
 
-void SetDurchstanzZeichenrahmen(double s)
-{
-    if (s <= 0.0)
-        return;
+void SetDurchstanzZeichenrahmen(double s) {
+    if (s <= 0.0) return;
     DurchstZavZustand& z = zustand();
     z.Massstab = s;
     z.W = z.H = 5.0 / s;
@@ -69,8 +62,7 @@ void SetDurchstanzZeichenrahmen(double s)
 }
 
 void ZavSchnittZeichnen(int n, const int* kinds, const double* a, const double* e, const double* c, int nAuss,
-                        const double* d1, const double* d2, double x0, double y0, int mirror)
-{
+                        const double* d1, const double* d2, double x0, double y0, int mirror) {
     auto punkt = [&](double x, double y, double* px, double* py) {
         *px = mirror ? x0 - x : x0 + x;
         *py = y0 + y;
@@ -80,13 +72,11 @@ void ZavSchnittZeichnen(int n, const int* kinds, const double* a, const double* 
         const double x1 = a[2 * i], y1 = a[2 * i + 1], x2 = e[2 * i], y2 = e[2 * i + 1];
         if (kinds[i] == 0) {
             const double len = std::hypot(x2 - x1, y2 - y1);
-            if (len < step)
-                continue;
+            if (len < step) continue;
             const double ux = (x2 - x1) / len, uy = (y2 - y1) / len;
             for (double t = 0.0; t + step <= len + 1e-12; t += step) {
                 const double mx = x1 + ux * (t + step / 2), my = y1 + uy * (t + step / 2);
-                if (PunktImSchatten(mx, my, nAuss, d1, d2))
-                    continue;
+                if (PunktImSchatten(mx, my, nAuss, d1, d2)) continue;
                 double p1x, p1y, p2x, p2y;
                 punkt(x1 + ux * t, y1 + uy * t, &p1x, &p1y);
                 punkt(x1 + ux * (t + step), y1 + uy * (t + step), &p2x, &p2y);
@@ -96,23 +86,19 @@ void ZavSchnittZeichnen(int n, const int* kinds, const double* a, const double* 
             const double xm = c[2 * i], ym = c[2 * i + 1];
             const double R = std::hypot(x2 - xm, y2 - ym);
             const double ch = std::hypot(x2 - x1, y2 - y1);
-            if (R <= 0.0)
-                continue;
+            if (R <= 0.0) continue;
             const double len = 2.0 * R * std::asin(std::min(1.0, ch / (2.0 * R))) - 0.00001;
             const double a0 = std::atan2(y1 - ym, x1 - xm);
             double da = std::atan2(y2 - ym, x2 - xm) - a0;
-            while (da > kPi)
-                da -= 2.0 * kPi;
-            while (da < -kPi)
-                da += 2.0 * kPi;
+            while (da > kPi) da -= 2.0 * kPi;
+            while (da < -kPi) da += 2.0 * kPi;
             const double sgn = da < 0.0 ? -1.0 : 1.0;
             // Steps of 0.001 m of arc from the start point; the chord of every step outside the
             // shadows is drawn.
             const int nSteps = static_cast<int>(len / step);
             for (int k = 0; k < nSteps; ++k) {
                 const double w = a0 + sgn * (k + 0.5) * step / R;
-                if (PunktImSchatten(xm + R * std::cos(w), ym + R * std::sin(w), nAuss, d1, d2))
-                    continue;
+                if (PunktImSchatten(xm + R * std::cos(w), ym + R * std::sin(w), nAuss, d1, d2)) continue;
                 const double w1 = a0 + sgn * k * step / R, w2 = a0 + sgn * (k + 1) * step / R;
                 double p1x, p1y, p2x, p2y;
                 punkt(xm + R * std::cos(w1), ym + R * std::sin(w1), &p1x, &p1y);
@@ -123,8 +109,7 @@ void ZavSchnittZeichnen(int n, const int* kinds, const double* a, const double* 
     }
 }
 
-void ZavSchattenStrahlen(int n, const double* d1, const double* d2, double cx, double cy, double L)
-{
+void ZavSchattenStrahlen(int n, const double* d1, const double* d2, double cx, double cy, double L) {
     const DurchstZavZustand& z = zustand();
     for (int i = 0; i < n; ++i) {
         for (double th : {d1[i], d2[i]}) {
@@ -154,15 +139,12 @@ void ZavSchattenStrahlen(int n, const double* d1, const double* d2, double cx, d
     }
 }
 
-void ZavNachweisschnitte(FILE* list, const DQM* p, const DQM_OPTION* o, const DQM_ERGEBNIS_NEU* r, int single)
-{
-    if (!list)
-        return;
+void ZavNachweisschnitte(FILE* list, const DQM* p, const DQM_OPTION* o, const DQM_ERGEBNIS_NEU* r, int single) {
+    if (!list) return;
     const DurchstZavZustand& z = zustand();
     const double s = z.Massstab, W = z.W, H = z.H, M = z.M;
     const double u = 0.2 / s, t = 0.6 / s;
-    if (ZavGrafikAnfangMassstab(list, -M, -M, W + M, H + M + (single ? 4.0 : 7.0) * u, s, 0.0, nullptr) != 0)
-        return;
+    if (ZavGrafikAnfangMassstab(list, -M, -M, W + M, H + M + (single ? 4.0 : 7.0) * u, s, 0.0, nullptr) != 0) return;
     gDatei = list;
     if (single) {
         schrift(7);
@@ -187,8 +169,7 @@ void ZavNachweisschnitte(FILE* list, const DQM* p, const DQM_OPTION* o, const DQ
         std::vector<double> lx = p->xLast, ly = p->yLast;
         ZavPolygonGefuellt(static_cast<int>(lx.size()), lx.data(), ly.data());
         ZavPolygon(static_cast<int>(lx.size()), lx.data(), ly.data());
-        if (lx.size() >= 3)
-            PolygonSchwerpunkt(static_cast<int>(lx.size()), lx.data(), ly.data(), &cx, &cy);
+        if (lx.size() >= 3) PolygonSchwerpunkt(static_cast<int>(lx.size()), lx.data(), ly.data(), &cx, &cy);
     } else {
         const int lage = p->Lage[0], art = p->Art[0];
         auto kante = [&](bool frei, bool wandGestrichelt, double x1, double y1, double x2, double y2) {
@@ -206,10 +187,8 @@ void ZavNachweisschnitte(FILE* list, const DQM* p, const DQM_OPTION* o, const DQ
         stift(1);
         ZavSetFuellmuster(59);
         solid();
-        if (lage == 2 || lage == 3)
-            cx = a / 2.0 + p->rx[0];
-        if (lage == 1 || lage == 3)
-            cy = b / 2.0 + p->ry[0];
+        if (lage == 2 || lage == 3) cx = a / 2.0 + p->rx[0];
+        if (lage == 1 || lage == 3) cy = b / 2.0 + p->ry[0];
         if (art == 0 || art == 4 || art == 5) {
             ZavRechteckMitteGefuellt(cx, cy, a, b);
             ZavRechteckMitte(cx, cy, a, b);
@@ -226,33 +205,27 @@ void ZavNachweisschnitte(FILE* list, const DQM* p, const DQM_OPTION* o, const DQ
     // Sections.
     stift(2);
     solid();
-    if (!single)
-        ZavLinie(0.0, H + 2.75 * u, t, H + 2.75 * u);
+    if (!single) ZavLinie(0.0, H + 2.75 * u, t, H + 2.75 * u);
     schnitt(r->Schnitt[0], cx, cy, 0);
-    if (r->Kompakt)
-        schnitt(r->Schnitt[2], cx, cy, 0);
+    if (r->Kompakt) schnitt(r->Schnitt[2], cx, cy, 0);
     if (!single) {
         stift(2);
         gestrichelt();
         ZavLinie(0.0, H + 1.75 * u, t, H + 1.75 * u);
         if (o->BewArt == 1) {
-            if (r->Schraeg.Status == 0)
-                schnitt(r->Schraeg, cx, cy, 0);
+            if (r->Schraeg.Status == 0) schnitt(r->Schraeg, cx, cy, 0);
             stift(2);
             fein();
             ZavLinie(0.0, H + 0.75 * u, t, H + 0.75 * u);
-            if (r->SchraegAussen.s > 0.0)
-                schnitt(r->SchraegAussen, cx, cy, 0);
+            if (r->SchraegAussen.s > 0.0) schnitt(r->SchraegAussen, cx, cy, 0);
         } else {
             const int n = std::max(r->nReihen, 2);
             for (int i = 0; i < n && i < DQM_MAX_BUEGELREIHEN; ++i)
-                if (r->nReihen > 0)
-                    schnitt(r->Reihe[i], cx, cy, 0);
+                if (r->nReihen > 0) schnitt(r->Reihe[i], cx, cy, 0);
             stift(2);
             fein();
             ZavLinie(0.0, H + 0.75 * u, t, H + 0.75 * u);
-            if (r->Aussen.s > 0.0)
-                schnitt(r->Aussen, cx, cy, 0);
+            if (r->Aussen.s > 0.0) schnitt(r->Aussen, cx, cy, 0);
         }
     }
     if (p->nAussparungen > 0) {
@@ -269,8 +242,7 @@ void ZavNachweisschnitte(FILE* list, const DQM* p, const DQM_OPTION* o, const DQ
 // ---------------------------------------------------------------------------------------------
 // Text blocks
 
-const char* DurchstDIN1045_1Zitat()
-{
+const char* DurchstDIN1045_1Zitat() {
     return Durchstanz().Ausgabe2008
                ? "DIN 1045-1: Tragwerke aus Beton, Stahlbeton und Spannbeton, Teil 1: Bemessung und Konstruktion, "
                  "August 2008"
@@ -278,8 +250,7 @@ const char* DurchstDIN1045_1Zitat()
                  "Juli 2001";
 }
 
-std::string ZavZahlOderStriche(double value, int width, int decimals)
-{
+std::string ZavZahlOderStriche(double value, int width, int decimals) {
     if (std::fabs(value) < 0.00001 || std::fabs(value) >= 1e99) {
         // The marks of values not computed print as dashes too, never as numbers.
         const int blanks = std::max(0, width - decimals - 2);
@@ -290,10 +261,8 @@ std::string ZavZahlOderStriche(double value, int width, int decimals)
     return buf;
 }
 
-void ZavMindestlaengsbewehrung(FILE* f, int plateKind, int position, const DQM_MINDESTMOMENTE* m)
-{
-    if (!f)
-        return;
+void ZavMindestlaengsbewehrung(FILE* f, int plateKind, int position, const DQM_MINDESTMOMENTE* m) {
+    if (!f) return;
     const char* eta = "\xC1";
     const int lit = ZavLiteraturNr(DurchstDIN1045_1Zitat());
     std::fprintf(f, "#SHOWTABLE\n 0 1 1\n");
@@ -301,12 +270,14 @@ void ZavMindestlaengsbewehrung(FILE* f, int plateKind, int position, const DQM_M
     std::fprintf(f, " (entsprechend [%d] Tabelle 14)\n", lit);
     std::fprintf(f, " 1 1 -1 -1 3\n 8.5 34.5 54.5\n");
     if (plateKind == 0)
-        std::fprintf(f, "   Zug     Richtung   %s     m\316\\Ed,min\316r   a\316\\so,min\316r   a\316\\su,min\316r "
-                        "anzusetzende Breite\n",
+        std::fprintf(f,
+                     "   Zug     Richtung   %s     m\316\\Ed,min\316r   a\316\\so,min\316r   a\316\\su,min\316r "
+                     "anzusetzende Breite\n",
                      eta);
     else
-        std::fprintf(f, "   Zug     Richtung   %s     m\316\\Ed,min\316r   a\316\\su,min\316r   a\316\\so,min\316r "
-                        "anzusetzende Breite\n",
+        std::fprintf(f,
+                     "   Zug     Richtung   %s     m\316\\Ed,min\316r   a\316\\su,min\316r   a\316\\so,min\316r "
+                     "anzusetzende Breite\n",
                      eta);
     std::fprintf(f, " \316b Seite \316r                     kNm/m     cm\316/2\316r/m     cm\316/2\316r/m       m\n");
     auto zelle = [](double v) { return ZavZahlOderStriche(v * 10000.0, 8, 2); };
@@ -336,24 +307,21 @@ void ZavMindestlaengsbewehrung(FILE* f, int plateKind, int position, const DQM_M
     ZAV_setFlags(f, 896);
 }
 
-void ZavZwischenbereiche(FILE* f, int slot)
-{
-    if (slot < 0 || slot >= DQM_ZWB_SLOTS)
-        return;
+void ZavZwischenbereiche(FILE* f, int slot) {
+    if (slot < 0 || slot >= DQM_ZWB_SLOTS) return;
     DurchstZwbZustand& zs = DurchstZwb();
     const DQM_ZWISCHENBEREICH& s = zs.Slot[slot];
-    if (!s.benutzt)
-        return;
+    if (!s.benutzt) return;
     const bool details = zs.BemessungErfolgt != 0;
     const char *eta = "\xC1", *rho = "\xCB", *sig = "\xCC", *kap = "\xD5", *th = "\xCA", *pfeil = "\x88";
     _ZavTxtZeile(f, "\316bQuerkraftnachweis für die Zwischenbereiche nach [%d], Bild 38",
                  ZavLiteraturNr(DurchstDIN1045_1Zitat()));
     const bool inY = slot == 1 || slot == 3;
-    _ZavTxtZeile(f, "%s", inY ? "\316bparallel zur x-Achse (zugehörige Längsbewehrung in y-Richtung)"
-                              : "\316bparallel zur y-Achse (zugehörige Längsbewehrung in x-Richtung)");
+    _ZavTxtZeile(f, "%s",
+                 inY ? "\316bparallel zur x-Achse (zugehörige Längsbewehrung in y-Richtung)"
+                     : "\316bparallel zur y-Achse (zugehörige Längsbewehrung in x-Richtung)");
     const char* r = inY ? "y" : "x";
-    if (details)
-        _ZavTxtZeile(f, "v\316\\Ed,Q\316r = %.2f\316/.\316rv\316\\Ed,crit\316r = %.2f kN/m", s.kQ, s.vEdQ);
+    if (details) _ZavTxtZeile(f, "v\316\\Ed,Q\316r = %.2f\316/.\316rv\316\\Ed,crit\316r = %.2f kN/m", s.kQ, s.vEdQ);
     char etaText[40] = "", faktor[40] = "\316/.\316r0.75", sigText[40] = "";
     if (RundeDezimal(std::fabs(s.eta1 - 1.0), 3) != 0.0) {
         std::snprintf(etaText, sizeof etaText, "\316/.\316r%s\316\\1\316r", eta);
@@ -364,10 +332,11 @@ void ZavZwischenbereiche(FILE* f, int slot)
     _ZavTxtZeile(f, "%s\316\\l\316r = a\316\\s,%s\316r/d\316\\m\316r = %.5f", rho, r, s.rhoL);
     // The constant of the resistance is that of the edition the design used.
     const char* c = Durchstanz().Ausgabe2008 ? "0.15/\300\316\\c\316r" : "0.10";
-    _ZavTxtZeile(f,
-                 "v\316\\Rd,ct\316r = [%s\316/.\316r%s%s\316r\316/.\316r(100\316/.\316r%s\316\\l\316r\316/.\316rf\316\\ck\316r)"
-                 "\316/1/3\316r%s]\316/.\316rd\316\\m\316r = %.2f kN/m",
-                 c, kap, etaText, rho, sigText, s.vRdct);
+    _ZavTxtZeile(
+        f,
+        "v\316\\Rd,ct\316r = [%s\316/.\316r%s%s\316r\316/.\316r(100\316/.\316r%s\316\\l\316r\316/.\316rf\316\\ck\316r)"
+        "\316/1/3\316r%s]\316/.\316rd\316\\m\316r = %.2f kN/m",
+        c, kap, etaText, rho, sigText, s.vRdct);
     if (details) {
         _ZavTxtZeile(f, "c\316\\nom\316r \367 h-d\316\\m\316r-0.5 = %.1f cm", s.cnom * 100.0);
         _ZavTxtZeile(f, "z = min{ 0.9\316/.\316rd, d\316\\m\316r-2\316/.\316rc\316\\nom\316r } = %.1f cm", s.z * 100.0);
@@ -377,29 +346,35 @@ void ZavZwischenbereiche(FILE* f, int slot)
     }
     ZavZeilenVorschub(f, 0.3);
     if (RundeDezimal(s.vEdQ - s.vRdct, 3) <= 0.0) {
-        _ZavTxtZeile(f, "\316bv\316\\Ed\316r\316b %c v\316\\Rd,ct\316r\316b  %s \316_keine\316r\316b zusätzliche Bewehrung "
-                        "erforderlich\316r",
-                     ZavVergleichZeichen(s.vEdQ, s.vRdct, 3), pfeil);
+        _ZavTxtZeile(
+            f,
+            "\316bv\316\\Ed\316r\316b %c v\316\\Rd,ct\316r\316b  %s \316_keine\316r\316b zusätzliche Bewehrung "
+            "erforderlich\316r",
+            ZavVergleichZeichen(s.vEdQ, s.vRdct, 3), pfeil);
     } else if (RundeDezimal(s.vEdQ - s.vRdmax, 3) <= 0.0) {
-        _ZavTxtZeile(f, "\316bv\316\\Rd,ct\316r\316b < v\316\\Ed\316r\316b %c v\316\\Rd,max\316r\316b  %s "
-                        "\316_zusätzliche\316r\316b Bewehrung erforderlich\316r",
+        _ZavTxtZeile(f,
+                     "\316bv\316\\Rd,ct\316r\316b < v\316\\Ed\316r\316b %c v\316\\Rd,max\316r\316b  %s "
+                     "\316_zusätzliche\316r\316b Bewehrung erforderlich\316r",
                      ZavVergleichZeichen(s.vEdQ, s.vRdmax, 3), pfeil);
         if (RundeDezimal(s.dAs, 6) > 0.0) {
             ZavZeilenVorschub(f, 0.3);
             _ZavTxtZeile(f, "%s\316\\l,%s,erf\316r = %.5f", rho, r, s.dm > 0.0 ? s.asErf / s.dm : 0.0);
-            _ZavTxtZeile(f, "a\316\\s,%s,erf\316r = %s\316\\l,%s,erf\316r\316/.\316rb\316/.\316rh = \316u%.2f\316r "
-                            "cm\316/2\316r/m",
+            _ZavTxtZeile(f,
+                         "a\316\\s,%s,erf\316r = %s\316\\l,%s,erf\316r\316/.\316rb\316/.\316rh = \316u%.2f\316r "
+                         "cm\316/2\316r/m",
                          r, rho, r, s.asErf * 10000.0);
         }
         if (RundeDezimal(s.aswErf, 6) > 0.0) {
             ZavZeilenVorschub(f, 0.3);
-            _ZavTxtZeile(f, "a\316\\sw,erf\316r = V\316\\Ed\316r/(f\316\\yd\316r\316/.\316rz\316/.\316rcot %s) = "
-                            "\316u%.2f\316r cm\316/2\316r/m\316/2",
+            _ZavTxtZeile(f,
+                         "a\316\\sw,erf\316r = V\316\\Ed\316r/(f\316\\yd\316r\316/.\316rz\316/.\316rcot %s) = "
+                         "\316u%.2f\316r cm\316/2\316r/m\316/2",
                          th, s.aswErf * 10000.0);
         }
     } else {
-        _ZavTxtZeile(f, "\316bv\316\\Rd,max\316r\316b < v\316\\Ed\316r\316b  %s \316_Querkrafttragfähigkeit "
-                        "überschritten\316r",
+        _ZavTxtZeile(f,
+                     "\316bv\316\\Rd,max\316r\316b < v\316\\Ed\316r\316b  %s \316_Querkrafttragfähigkeit "
+                     "überschritten\316r",
                      pfeil);
     }
     ZavZeilenVorschub(f, 0.5);

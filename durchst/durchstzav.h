@@ -18,9 +18,8 @@ void SetDurchstanzZeichenrahmen(double massstab);
 
 void ZavNachweisschnitte(FILE* list, const DQM* problem, const DQM_OPTION* options, const DQM_ERGEBNIS_NEU* record,
                          int single);
-void ZavSchnittZeichnen(int segments, const int* kinds, const double* start, const double* end,
-                        const double* centre, int openings, const double* dir1, const double* dir2, double x0,
-                        double y0, int mirror);
+void ZavSchnittZeichnen(int segments, const int* kinds, const double* start, const double* end, const double* centre,
+                        int openings, const double* dir1, const double* dir2, double x0, double y0, int mirror);
 void ZavSchattenStrahlen(int openings, const double* dir1, const double* dir2, double cx, double cy, double length);
 
 // Citation of DIN 1045-1 in the edition of the project.

@@ -14,8 +14,7 @@ namespace {
 using talp::test::matchesGolden;
 using talp::test::writtenBy;
 
-DQM kleinesFundament()
-{
+DQM kleinesFundament() {
     DQM p;
     p.Plattenart = 2;
     p.h = 0.15;
@@ -35,23 +34,20 @@ DQM kleinesFundament()
 
 class DurchstZavTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         talp::resetAllModuleState();
         MsgSetMode(kMsgVerwerfen);
         SetDurchstanzZeichenrahmen(5.0);  // 1 m window
     }
 };
 
-TEST_F(DurchstZavTest, FrameFollowsTheScale)
-{
+TEST_F(DurchstZavTest, FrameFollowsTheScale) {
     EXPECT_DOUBLE_EQ(DurchstZav().W, 1.0);
     EXPECT_DOUBLE_EQ(DurchstZav().H, 1.0);
     EXPECT_DOUBLE_EQ(DurchstZav().M, 0.06);
 }
 
-TEST_F(DurchstZavTest, SingleSectionOfAFooting)
-{
+TEST_F(DurchstZavTest, SingleSectionOfAFooting) {
     DQM p = kleinesFundament();
     DQM_LAST L;
     L.VEd[0] = 60.0;
@@ -66,8 +62,7 @@ TEST_F(DurchstZavTest, SingleSectionOfAFooting)
     EXPECT_TRUE(matchesGolden(text, "durchst/testdata/nachweisschnitt.zav"));
 }
 
-TEST_F(DurchstZavTest, AllSectionsWithLegend)
-{
+TEST_F(DurchstZavTest, AllSectionsWithLegend) {
     DQM p = kleinesFundament();
     p.h = 0.25;
     p.dm = 0.2;
@@ -94,8 +89,7 @@ TEST_F(DurchstZavTest, AllSectionsWithLegend)
     EXPECT_GT(alle.size(), eins.size());
 }
 
-TEST_F(DurchstZavTest, OpeningShadowLeavesAGap)
-{
+TEST_F(DurchstZavTest, OpeningShadowLeavesAGap) {
     const int art[1] = {0};
     const double a[2] = {-0.1, 0.5}, e[2] = {0.1, 0.5}, m[2] = {0, 0};
     const double s1[1] = {6.0}, s2[1] = {0.2};  // the shadow wraps through the +y axis
@@ -118,20 +112,17 @@ TEST_F(DurchstZavTest, OpeningShadowLeavesAGap)
 
 namespace {
 
-TEST_F(DurchstZavTest, NumberOrDashes)
-{
+TEST_F(DurchstZavTest, NumberOrDashes) {
     EXPECT_EQ(ZavZahlOderStriche(0.0, 8, 2), "    ----");
     EXPECT_EQ(ZavZahlOderStriche(1e100, 8, 2), "    ----");
     EXPECT_EQ(ZavZahlOderStriche(12.345, 8, 2), "   12.35");
     // Every text is its own: an eleventh value does not overwrite the first.
     std::string t[11];
-    for (int i = 0; i < 11; ++i)
-        t[i] = ZavZahlOderStriche(i + 1.0, 6, 1);
+    for (int i = 0; i < 11; ++i) t[i] = ZavZahlOderStriche(i + 1.0, 6, 1);
     EXPECT_EQ(t[0], "   1.0");
 }
 
-TEST_F(DurchstZavTest, MinimumReinforcementTables)
-{
+TEST_F(DurchstZavTest, MinimumReinforcementTables) {
     ZavLiteraturLoeschen();
     ZavLegendeLoeschen();
     DQM p;
@@ -159,8 +150,7 @@ TEST_F(DurchstZavTest, MinimumReinforcementTables)
     EXPECT_TRUE(matchesGolden(text, "durchst/testdata/mindestlaengsbewehrung.zav"));
 }
 
-TEST_F(DurchstZavTest, IntermediateRegionDetailsOnlyOnTheFirstSlot)
-{
+TEST_F(DurchstZavTest, IntermediateRegionDetailsOnlyOnTheFirstSlot) {
     ZavLiteraturLoeschen();
     DurchstZwbZuruecksetzen();
     DurchstZwbZustand& z = DurchstZwb();

@@ -12,8 +12,7 @@
 
 namespace {
 
-DurchstZwbZustand& zustand()
-{
+DurchstZwbZustand& zustand() {
     static DurchstZwbZustand z;
     return z;
 }
@@ -26,16 +25,12 @@ DurchstZwbZustand& DurchstZwb() { return zustand(); }
 
 void DurchstZwbZuruecksetzen() { zustand() = DurchstZwbZustand{}; }
 
-void InitZwischenbereiche()
-{
-    for (DQM_ZWISCHENBEREICH& s : zustand().Slot)
-        s = DQM_ZWISCHENBEREICH{};
+void InitZwischenbereiche() {
+    for (DQM_ZWISCHENBEREICH& s : zustand().Slot) s = DQM_ZWISCHENBEREICH{};
 }
 
-int QuerkraftZwischenbereich(int slot, const DQM* p, const DQM_OPTION* o, double vEdQ, double sigmacd, double as)
-{
-    if (slot < 0 || slot >= DQM_ZWB_SLOTS)
-        return 0;
+int QuerkraftZwischenbereich(int slot, const DQM* p, const DQM_OPTION* o, double vEdQ, double sigmacd, double as) {
+    if (slot < 0 || slot >= DQM_ZWB_SLOTS) return 0;
     DurchstZwbZustand& z = zustand();
     DQM_ZWISCHENBEREICH& S = z.Slot[slot];
     S.benutzt = 1;

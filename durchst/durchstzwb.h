@@ -12,22 +12,22 @@ struct DQM_ZWISCHENBEREICH {
     double vEdQ = 0.0;
     double cnom = 0.0;
     double z = 0.0;
-    double aswErf = -1.0;   // m²/m²
-    double dAs = -1.0;      // m²/m
+    double aswErf = -1.0;  // m²/m²
+    double dAs = -1.0;     // m²/m
     double vRdct = -1.0;
-    double theta = -1.0;    // degrees
+    double theta = -1.0;  // degrees
     double eta1 = 1.0;
     double vRdmax = -1.0;
     double sigmacd = 0.0;
     double dm = 0.0;
     double rhoL = 0.0;
-    double asErf = -1.0;    // m²/m
+    double asErf = -1.0;  // m²/m
 };
 
 struct DurchstZwbZustand {
     DQM_ZWISCHENBEREICH Slot[DQM_ZWB_SLOTS];
-    int HinweiseOffen = 1;    // the angle notes are issued only while this is set
-    int BemessungErfolgt = 0; // set by every design, read and cleared by the list output
+    int HinweiseOffen = 1;     // the angle notes are issued only while this is set
+    int BemessungErfolgt = 0;  // set by every design, read and cleared by the list output
 };
 DurchstZwbZustand& DurchstZwb();
 void DurchstZwbZuruecksetzen();

@@ -16,8 +16,7 @@
 
 namespace {
 
-DQM platte()
-{
+DQM platte() {
     DQM p;
     p.Plattenart = 0;
     p.h = 0.3;
@@ -41,15 +40,13 @@ DQM platte()
 
 class DurchstZwbTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         talp::resetAllModuleState();
         MsgSetMode(kMsgVerwerfen);
     }
 };
 
-TEST_F(DurchstZwbTest, ClearedSlotsAreUnused)
-{
+TEST_F(DurchstZwbTest, ClearedSlotsAreUnused) {
     InitZwischenbereiche();
     for (const DQM_ZWISCHENBEREICH& s : DurchstZwb().Slot) {
         EXPECT_EQ(s.benutzt, 0);
@@ -58,8 +55,7 @@ TEST_F(DurchstZwbTest, ClearedSlotsAreUnused)
     }
 }
 
-TEST_F(DurchstZwbTest, AutomaticAngleIsTheFirstWholeDegree)
-{
+TEST_F(DurchstZwbTest, AutomaticAngleIsTheFirstWholeDegree) {
     DQM p = platte();
     DQM_OPTION o;
     o.kQ = 0.5;
@@ -74,8 +70,7 @@ TEST_F(DurchstZwbTest, AutomaticAngleIsTheFirstWholeDegree)
     EXPECT_EQ(DurchstZwb().Slot[1].benutzt, 0);
 }
 
-TEST_F(DurchstZwbTest, PunchingCheckUsesTheRegionsOfACutPerimeter)
-{
+TEST_F(DurchstZwbTest, PunchingCheckUsesTheRegionsOfACutPerimeter) {
     DQM p = platte();
     DQM_LAST L;
     L.VEd[0] = 400.0;
@@ -97,16 +92,15 @@ TEST_F(DurchstZwbTest, PunchingCheckUsesTheRegionsOfACutPerimeter)
 
 }  // namespace
 namespace {
-TEST_F(DurchstZwbTest, DesignValuesComeBack)
-{
+TEST_F(DurchstZwbTest, DesignValuesComeBack) {
     DQM p = platte();
     DQM_OPTION o;
     o.ZwbWinkelAuto = 0;
     o.ZwbTheta = 30.0;
     QuerkraftZwischenbereich(0, &p, &o, 150.0, 0.0, 0.0005);
     const DQM_ZWISCHENBEREICH& s = DurchstZwb().Slot[0];
-    EXPECT_GT(s.vRdct, 0.0) << s.vRdct << " " << s.theta << " " << s.z << " " << s.vRdmax << " " << s.aswErf
-                            << " " << s.asErf;
+    EXPECT_GT(s.vRdct, 0.0) << s.vRdct << " " << s.theta << " " << s.z << " " << s.vRdmax << " " << s.aswErf << " "
+                            << s.asErf;
     EXPECT_GT(s.z, 0.0);
     EXPECT_GT(s.vRdmax, s.vRdct);
 }
@@ -122,8 +116,7 @@ void PrintTo(const SchalterFall& f, std::ostream* os) { *os << f.name; }
 
 class EditionSwitchTest : public DurchstZwbTest, public ::testing::WithParamInterface<SchalterFall> {};
 
-TEST_P(EditionSwitchTest, LeavesTheSwitchesAsFound)
-{
+TEST_P(EditionSwitchTest, LeavesTheSwitchesAsFound) {
     for (const int ausgabe2008 : {0, 1}) {
         for (const int start : {0, 1}) {
             SetDurchstanzAusgabe2008(ausgabe2008);
@@ -136,43 +129,43 @@ TEST_P(EditionSwitchTest, LeavesTheSwitchesAsFound)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, EditionSwitchTest,
-    ::testing::Values(
-        SchalterFall{"ShearOfTheIntermediateRegion",
-                     [] {
-                         DQM p = platte();
-                         DQM_OPTION o;
-                         o.kQ = 0.5;
-                         QuerkraftZwischenbereich(0, &p, &o, 1.0, 0.0, 0.0005);
-                     }},
-        SchalterFall{"PunchingCheck",
-                     [] {
-                         DQM p = platte();
-                         DQM_LAST L;
-                         L.VEd[0] = 400.0;
-                         DQM_OPTION o;
-                         o.asx = o.asy = 0.001;
-                         o.kQ = 1.0;
-                         DQM_ERGEBNIS_NEU r[2];
-                         DurchstanzenDIN1045neu(&p, &L, &o, r);
-                     }},
-        SchalterFall{"ListHeading",
-                     [] {
-                         DQM p = platte();
-                         double breite = 0.0;
-                         talp::test::writtenBy([&](FILE* f) { ZavDurchstanzKopf(f, 1, 0, &p, &breite); });
-                     }},
-        SchalterFall{"MaterialSetAfterTheTechnicalReports",
-                     [] {
-                         StahlBeton set;
-                         Make_StahlBeton_Struct(&set, 1, 1);
-                         set.Norm = 1;
-                         set.DINFachbericht = 1;
-                         Pruefe_StahlBeton_Struct(&set);
-                         Berechne_StahlBeton_Struct(&set);
-                         Free_StahlBeton_Struct(&set);
-                     }}),
-    [](const ::testing::TestParamInfo<SchalterFall>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, EditionSwitchTest,
+                         ::testing::Values(SchalterFall{"ShearOfTheIntermediateRegion",
+                                                        [] {
+                                                            DQM p = platte();
+                                                            DQM_OPTION o;
+                                                            o.kQ = 0.5;
+                                                            QuerkraftZwischenbereich(0, &p, &o, 1.0, 0.0, 0.0005);
+                                                        }},
+                                           SchalterFall{"PunchingCheck",
+                                                        [] {
+                                                            DQM p = platte();
+                                                            DQM_LAST L;
+                                                            L.VEd[0] = 400.0;
+                                                            DQM_OPTION o;
+                                                            o.asx = o.asy = 0.001;
+                                                            o.kQ = 1.0;
+                                                            DQM_ERGEBNIS_NEU r[2];
+                                                            DurchstanzenDIN1045neu(&p, &L, &o, r);
+                                                        }},
+                                           SchalterFall{"ListHeading",
+                                                        [] {
+                                                            DQM p = platte();
+                                                            double breite = 0.0;
+                                                            talp::test::writtenBy([&](FILE* f) {
+                                                                ZavDurchstanzKopf(f, 1, 0, &p, &breite);
+                                                            });
+                                                        }},
+                                           SchalterFall{"MaterialSetAfterTheTechnicalReports",
+                                                        [] {
+                                                            StahlBeton set;
+                                                            Make_StahlBeton_Struct(&set, 1, 1);
+                                                            set.Norm = 1;
+                                                            set.DINFachbericht = 1;
+                                                            Pruefe_StahlBeton_Struct(&set);
+                                                            Berechne_StahlBeton_Struct(&set);
+                                                            Free_StahlBeton_Struct(&set);
+                                                        }}),
+                         [](const ::testing::TestParamInfo<SchalterFall>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -66,9 +66,7 @@ double flaeche_ueber(int k, double grenze, double* kraft) {
 
 double FemPlDruckflaeche(int k, double* kraft) { return flaeche_ueber(k, 0.0, kraft); }
 
-double FemPlPressungsflaecheUeber(int k, double grenze, double* kraft) {
-    return flaeche_ueber(k, grenze, kraft);
-}
+double FemPlPressungsflaecheUeber(int k, double grenze, double* kraft) { return flaeche_ueber(k, grenze, kraft); }
 
 double FemPlVergleichsspannung(int element, bool geglaettet) {
     const FemPlElementWerte* r = FemPlGehaltenesElement(element, geglaettet);
@@ -80,9 +78,8 @@ double FemPlVergleichsspannung(int element, bool geglaettet) {
     return std::sqrt(sx * sx + sy * sy - sx * sy + 3.0 * (txy * txy + txz * txz + tyz * tyz));
 }
 
-double FemPlElementSpannungsnachweis(int element, int32_t stahlguete, double gammaM,
-                                     bool geglaettet, double* sigma, double* tau, double* sigmav,
-                                     double* ausnutzung) {
+double FemPlElementSpannungsnachweis(int element, int32_t stahlguete, double gammaM, bool geglaettet, double* sigma,
+                                     double* tau, double* sigmav, double* ausnutzung) {
     setzen(sigma, -1.0);
     setzen(tau, -1.0);
     setzen(sigmav, -1.0);
@@ -114,8 +111,8 @@ double FemPlElementSpannungsnachweis(int element, int32_t stahlguete, double gam
     return au.Max;
 }
 
-int FemPlMaxAusnutzungElement(int k, int32_t stahlguete, double gammaM, int* element,
-                              double* sigma, double* tau, double* sigmav, double* ausnutzung) {
+int FemPlMaxAusnutzungElement(int k, int32_t stahlguete, double gammaM, int* element, double* sigma, double* tau,
+                              double* sigmav, double* ausnutzung) {
     setzen(element, -1);
     setzen(sigma, -1.0);
     setzen(tau, -1.0);
@@ -144,8 +141,7 @@ int FemPlMaxAusnutzungElement(int k, int32_t stahlguete, double gammaM, int* ele
     return 0;
 }
 
-FemPlElementWerte FemPlMaxVergleichsspannungElement(int k, double zulaessig, double* sigmav,
-                                                    double* verhaeltnis) {
+FemPlElementWerte FemPlMaxVergleichsspannungElement(int k, double zulaessig, double* sigmav, double* verhaeltnis) {
     FemPlElementWerte ungueltig;
     FemPlElementWerteUngueltig(&ungueltig);
     if (FemPlErgebnisseLesen(k) != 0 || FemPlGehaltenesKollektiv() != k) return ungueltig;

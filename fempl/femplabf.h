@@ -19,16 +19,13 @@ double FemPlVergleichsspannung(int element, bool geglaettet);
 // Steel stress check of the plate at one element of the held collective: the governing
 // utilisation. -1 when the element does not exist (all outputs -1) or when the steel grade or
 // the partial factor allows no check (the stresses are still given, the utilisation is -1).
-double FemPlElementSpannungsnachweis(int element, int32_t stahlguete, double gammaM,
-                                     bool geglaettet, double* sigma = nullptr,
-                                     double* tau = nullptr, double* sigmav = nullptr,
+double FemPlElementSpannungsnachweis(int element, int32_t stahlguete, double gammaM, bool geglaettet,
+                                     double* sigma = nullptr, double* tau = nullptr, double* sigmav = nullptr,
                                      double* ausnutzung = nullptr);
 // The element with the largest utilisation of collective k: 0, or 1 when k cannot be read or
 // the check cannot be made.
-int FemPlMaxAusnutzungElement(int k, int32_t stahlguete, double gammaM, int* element = nullptr,
-                              double* sigma = nullptr, double* tau = nullptr,
-                              double* sigmav = nullptr, double* ausnutzung = nullptr);
+int FemPlMaxAusnutzungElement(int k, int32_t stahlguete, double gammaM, int* element = nullptr, double* sigma = nullptr,
+                              double* tau = nullptr, double* sigmav = nullptr, double* ausnutzung = nullptr);
 // The element with the largest ratio of equivalent stress to the admissible stress.
-FemPlElementWerte FemPlMaxVergleichsspannungElement(int k, double zulaessig,
-                                                    double* sigmav = nullptr,
+FemPlElementWerte FemPlMaxVergleichsspannungElement(int k, double zulaessig, double* sigmav = nullptr,
                                                     double* verhaeltnis = nullptr);

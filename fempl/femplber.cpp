@@ -37,8 +37,10 @@ std::string exponent(double v) {
 
 void melden(int ziel, const std::string& text) {
     g_lauf.fehler = text;
-    if (ziel < 0) MsgFehlerM(0, "%s", text.c_str());
-    else ZavListeZeile(ziel, "%s", text.c_str());
+    if (ziel < 0)
+        MsgFehlerM(0, "%s", text.c_str());
+    else
+        ZavListeZeile(ziel, "%s", text.c_str());
 }
 
 }  // namespace
@@ -54,10 +56,9 @@ std::string FemPlBasisnameBilden(int prozess) {
 }
 
 int FemPlEingabeSchreiben(const std::string& datei, const FemPlModell& m, int nKnoten,
-                          const std::vector<double>& knotenX, const std::vector<double>& knotenY,
-                          int nLinien, const std::vector<int>& knotenI,
-                          const std::vector<int>& knotenJ, const FemPlLinienlasten& lasten,
-                          float druckgrenze) {
+                          const std::vector<double>& knotenX, const std::vector<double>& knotenY, int nLinien,
+                          const std::vector<int>& knotenI, const std::vector<int>& knotenJ,
+                          const FemPlLinienlasten& lasten, float druckgrenze) {
     FILE* f = std::fopen(datei.c_str(), "w+");
     if (!f) return 1;
     auto wert = [](const std::vector<double>& v, int k) {
@@ -67,8 +68,7 @@ int FemPlEingabeSchreiben(const std::string& datei, const FemPlModell& m, int nK
         return k >= 0 && k < static_cast<int>(v.size()) ? v[static_cast<size_t>(k)] : 0;
     };
     std::fprintf(f, " %d /\n", m.mode);
-    std::fprintf(f, " %f %f %f %d %d /\n", m.Lx, m.Ly, m.t, std::clamp(m.nx, 10, 80),
-                 std::clamp(m.ny, 10, 80));
+    std::fprintf(f, " %f %f %f %d %d /\n", m.Lx, m.Ly, m.t, std::clamp(m.nx, 10, 80), std::clamp(m.ny, 10, 80));
     std::fprintf(f, " %f /\n", m.E);
     std::fprintf(f, " %d %d /\n", nLinien, nKnoten);
     for (int k = 0; k < nKnoten; ++k) std::fprintf(f, " %f %f /\n", wert(knotenX, k), wert(knotenY, k));
@@ -87,9 +87,8 @@ int FemPlEingabeSchreiben(const std::string& datei, const FemPlModell& m, int nK
     }
     std::fprintf(f, " %d /\n", m.nAnker);
     for (int a = 0; a < m.nAnker; ++a)
-        std::fprintf(f, " %f %f %f %f %f %f /\n", wert(m.AnkerX, a), wert(m.AnkerY, a),
-                     wert(m.AnkerSteifigkeit, a), wert(m.AnkerDrehfeder, a),
-                     wert(m.AnkerRadius1, a), wert(m.AnkerRadius2, a));
+        std::fprintf(f, " %f %f %f %f %f %f /\n", wert(m.AnkerX, a), wert(m.AnkerY, a), wert(m.AnkerSteifigkeit, a),
+                     wert(m.AnkerDrehfeder, a), wert(m.AnkerRadius1, a), wert(m.AnkerRadius2, a));
     std::fprintf(f, " %d /\n", 1);
     std::fprintf(f, " %d /\n", m.Iterationen);
     const bool ok = std::fflush(f) == 0 && !std::ferror(f);
@@ -100,8 +99,8 @@ int FemPlEingabeSchreiben(const std::string& datei, const FemPlModell& m, int nK
 const std::string& FemPlLetzterFehler() { return g_lauf.fehler; }
 int FemPlLetzteVersuche() { return g_lauf.versuche; }
 
-int FemPlBerechnen(int prozess, FemPlModell* modell, const FemPlLinienlasten* lasten,
-                   int meldeziel, float druckgrenze) {
+int FemPlBerechnen(int prozess, FemPlModell* modell, const FemPlLinienlasten* lasten, int meldeziel,
+                   float druckgrenze) {
     g_lauf = Lauf{};
     if (!modell || !lasten) return 1;
     FemPlSetzeAktuellesModell(modell);
@@ -117,8 +116,7 @@ int FemPlBerechnen(int prozess, FemPlModell* modell, const FemPlLinienlasten* la
     FemPlModell rechnung = *modell;
     if (rechnung.Unterteilungen >= 2) {
         for (;;) {
-            FemPlLinienlastenTeilen(rechnung.Unterteilungen, *lasten, &nKnoten, &kx, &ky, &nLinien,
-                                    &ki, &kj, &werte);
+            FemPlLinienlastenTeilen(rechnung.Unterteilungen, *lasten, &nKnoten, &kx, &ky, &nLinien, &ki, &kj, &werte);
             const bool passt = nLinien <= FemPlMaxLinien && nKnoten <= FemPlMaxLinienKnoten;
             if (passt || rechnung.Unterteilungen < 2) break;
             --rechnung.Unterteilungen;
@@ -135,8 +133,7 @@ int FemPlBerechnen(int prozess, FemPlModell* modell, const FemPlLinienlasten* la
 
     int status = 0;
     for (int versuch = 1; versuch <= 2; ++versuch) {
-        const int w = FemPlEingabeSchreiben(eingabe, rechnung, nKnoten, kx, ky, nLinien, ki, kj,
-                                            werte, druckgrenze);
+        const int w = FemPlEingabeSchreiben(eingabe, rechnung, nKnoten, kx, ky, nLinien, ki, kj, werte, druckgrenze);
         if (w == 2) {
             melden(meldeziel, "  Fehler bei der FE-Berechnung: Maximale zulässige Anzahl der Anker überschritten");
             return 1;
@@ -160,12 +157,23 @@ int FemPlBerechnen(int prozess, FemPlModell* modell, const FemPlLinienlasten* la
     if (status == FemPlStatusOk) return 0;
     const char* text = " unbekannter Fehler";
     switch (status) {
-        case 1: text = " zu wenig Speicher"; break;
-        case 2: text = " Gleichungssystem singulaer"; break;
-        case 3: text = " maximale Iterationstiefe erreicht"; break;
-        case 4: text = " Momentenbelastung fuer Anker zu hoch"; break;
-        case 5: text = " Eingabedaten fehlerhaft"; break;
-        default: break;
+    case 1:
+        text = " zu wenig Speicher";
+        break;
+    case 2:
+        text = " Gleichungssystem singulaer";
+        break;
+    case 3:
+        text = " maximale Iterationstiefe erreicht";
+        break;
+    case 4:
+        text = " Momentenbelastung fuer Anker zu hoch";
+        break;
+    case 5:
+        text = " Eingabedaten fehlerhaft";
+        break;
+    default:
+        break;
     }
     char b[200];
     std::snprintf(b, sizeof b, " Fehler bei der FE-Berechnung (LK %d):%s!", lasten->Kollektiv, text);
@@ -173,4 +181,5 @@ int FemPlBerechnen(int prozess, FemPlModell* modell, const FemPlLinienlasten* la
     return 1;
 }
 
-TALP_MODULE_RESET(Fempl, "fempl/femplber", +[] { g_lauf = Lauf{}; })
+TALP_MODULE_RESET(
+    Fempl, "fempl/femplber", +[] { g_lauf = Lauf{}; })

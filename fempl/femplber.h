@@ -14,17 +14,15 @@ std::string FemPlBasisnameBilden(int prozess);
 // Writes the solver input file. The line loads are given as already split. 0 written, 1 the file
 // cannot be opened, 2 too many anchors (the file is then incomplete).
 int FemPlEingabeSchreiben(const std::string& datei, const FemPlModell& m, int nKnoten,
-                          const std::vector<double>& knotenX, const std::vector<double>& knotenY,
-                          int nLinien, const std::vector<int>& knotenI,
-                          const std::vector<int>& knotenJ, const FemPlLinienlasten& lasten,
-                          float druckgrenze);
+                          const std::vector<double>& knotenX, const std::vector<double>& knotenY, int nLinien,
+                          const std::vector<int>& knotenI, const std::vector<int>& knotenJ,
+                          const FemPlLinienlasten& lasten, float druckgrenze);
 
 // Solves the plate for one collective. The model becomes the current plate model and must stay
 // alive and unchanged until all results are read; the run does not change it (a lowered
 // subdivision count and the retry's rotational springs are used on a copy). Errors go to the
 // message box for a negative target, else to that collected text list. 0 success, 1 failure.
-int FemPlBerechnen(int prozess, FemPlModell* modell, const FemPlLinienlasten* lasten,
-                   int meldeziel, float druckgrenze);
+int FemPlBerechnen(int prozess, FemPlModell* modell, const FemPlLinienlasten* lasten, int meldeziel, float druckgrenze);
 
 // Text of the last error of a run ("" after a successful one).
 const std::string& FemPlLetzterFehler();

@@ -17,8 +17,8 @@
 
 namespace {
 
-using talp::test::TempDir;
 using talp::test::readFile;
+using talp::test::TempDir;
 
 // The plate of the bedding cases: 40 x 40 x 2 cm on bedding 1.0, 10 x 10 elements.
 void platte(FemPlModell& m, int anker = 0, int linien = 1) {
@@ -29,8 +29,10 @@ void platte(FemPlModell& m, int anker = 0, int linien = 1) {
     m.nx = m.ny = 10;
     m.Bettungsmodul = 1.0;
     for (int l = 0; l < linien; ++l) {
-        m.KnotenX[2 * l] = 10; m.KnotenY[2 * l] = 20;
-        m.KnotenX[2 * l + 1] = 30; m.KnotenY[2 * l + 1] = 20;
+        m.KnotenX[2 * l] = 10;
+        m.KnotenY[2 * l] = 20;
+        m.KnotenX[2 * l + 1] = 30;
+        m.KnotenY[2 * l + 1] = 20;
         m.KnotenI[l] = 2 * l;
         m.KnotenJ[l] = 2 * l + 1;
     }
@@ -99,7 +101,10 @@ TEST(FemPlModell, LinienlastenTeilen) {
     FemPlLinienlasten l;
     InitFemPlLinienlasten(&l, 2);
     l.Kollektiv = 4;
-    l.p1i = {3, 1}; l.p1j = {6, 1}; l.p2i = {9, 2}; l.p2j = {0, 2};
+    l.p1i = {3, 1};
+    l.p1j = {6, 1};
+    l.p2i = {9, 2};
+    l.p2j = {0, 2};
     FemPlSetzeAktuellesModell(&m);
     int nk = 0, nl = 0;
     std::vector<double> kx, ky;
@@ -160,7 +165,10 @@ TEST_F(FemPlLauf, DateiInhaltUndGrenzenDerTeilung) {
     EXPECT_EQ(fin.substr(fin.size() - 10), " 1 /\n 3 /\n");
     const std::string net = readFile(pfad + "_07.net");
     EXPECT_EQ(net.rfind("#ANZAHL: Koordinaten, Elemente, Knoten pro Element, Anker, Lastknoten, "
-                        "Elementbreite in x-/y-Ri\n 891 800 4 0 20 4 0.5\n", 0), 0u) << net.substr(0, 200);
+                        "Elementbreite in x-/y-Ri\n 891 800 4 0 20 4 0.5\n",
+                        0),
+              0u)
+        << net.substr(0, 200);
     EXPECT_EQ(FemPlAktuellesNetz().nKnoten, 11 * 81);
 }
 
@@ -209,7 +217,8 @@ TEST_F(FemPlLauf, Grenzen) {
     // 242 anchors fail after the line loads are written; 241 are accepted.
     platte(modell, 242, 1);
     EXPECT_EQ(rechnen(1), 1);
-    EXPECT_EQ(FemPlLetzterFehler(), "  Fehler bei der FE-Berechnung: Maximale zulässige Anzahl der Anker überschritten");
+    EXPECT_EQ(FemPlLetzterFehler(),
+              "  Fehler bei der FE-Berechnung: Maximale zulässige Anzahl der Anker überschritten");
     platte(modell, 241, 1);
     modell.Iterationen = 10;
     EXPECT_EQ(rechnen(1), 0) << FemPlLetzterFehler();
@@ -292,8 +301,7 @@ TEST_F(FemPlLauf, GlaettungOhneLinienlastBleibtRoh) {
     rechnen(1);
     EXPECT_EQ(FemPlGlaettungsradius(), 0.0);
     ASSERT_EQ(FemPlErgebnisseLesen(0), 0);
-    for (int e = 0; e < 100; ++e)
-        EXPECT_EQ(FemPlGehaltenesElement(e, true)->sb, FemPlGehaltenesElement(e, false)->sb);
+    for (int e = 0; e < 100; ++e) EXPECT_EQ(FemPlGehaltenesElement(e, true)->sb, FemPlGehaltenesElement(e, false)->sb);
 }
 
 TEST_F(FemPlLauf, NetzLesenFehlerLeertDasNetz) {

@@ -30,8 +30,7 @@ void serendipity_ableitungen(double xi, double eta, double dxi[8], double deta[8
 }
 
 // Jacobian of the bilinear geometry and its inverse; error 2 for a determinant <= 0.
-int FemPlJacobi(double xi, double eta, const double x[4], const double y[4], double& det,
-                double inv[2][2]) {
+int FemPlJacobi(double xi, double eta, const double x[4], const double y[4], double& det, double inv[2][2]) {
     double j[2][2] = {{0, 0}, {0, 0}};
     for (int k = 0; k < 4; ++k) {
         const double nxi = 0.25 * kXi[k] * (1.0 + eta * kEta[k]);
@@ -51,8 +50,8 @@ int FemPlJacobi(double xi, double eta, const double x[4], const double y[4], dou
 }
 
 // Cartesian derivatives of the eight rotation functions at (xi, eta).
-int rotation_ableitungen(double xi, double eta, const double x[4], const double y[4],
-                         double& det, double nx[8], double ny[8]) {
+int rotation_ableitungen(double xi, double eta, const double x[4], const double y[4], double& det, double nx[8],
+                         double ny[8]) {
     double inv[2][2];
     if (const int f = FemPlJacobi(xi, eta, x, y, det, inv)) return f;
     double dxi[8], deta[8];
@@ -102,8 +101,8 @@ Konstanten plattenkonstanten(double E, double nu, double t) {
 
 }  // namespace
 
-int FemPlElementSteifigkeit(int typ, const double x[4], const double y[4], double E, double nu,
-                            double t, double ke[144]) {
+int FemPlElementSteifigkeit(int typ, const double x[4], const double y[4], double E, double nu, double t,
+                            double ke[144]) {
     if (typ != FemPlElementTypDKQ) return 1;
     double T[16][12];
     if (const int f = FemPlKirchhoffMatrix(x, y, T)) return f;
@@ -156,8 +155,8 @@ void FemPlMatrixUmpacken(const double* spaltenweise, double* zeilenweise, int m)
         }
 }
 
-int FemPlElementSchnittkraefte(int typ, const double x[4], const double y[4], double E, double nu,
-                               double t, const double u[12], double ergebnis[20]) {
+int FemPlElementSchnittkraefte(int typ, const double x[4], const double y[4], double E, double nu, double t,
+                               const double u[12], double ergebnis[20]) {
     if (typ != FemPlElementTypDKQ) return 1;
     double T[16][12];
     if (const int f = FemPlKirchhoffMatrix(x, y, T)) return f;
@@ -223,29 +222,48 @@ FemPlElementMittelwerte FemPlElementMittel(const double ergebnis[20]) {
 
 double FemPlStreckeImRechteck(const FemPlStrecke& s, double x1, double y1, double x3, double y3) {
     double ax = s.x1, ay = s.y1, bx = s.x2, by = s.y2;
-    if (ax > bx) { std::swap(ax, bx); std::swap(ay, by); }
+    if (ax > bx) {
+        std::swap(ax, bx);
+        std::swap(ay, by);
+    }
     if (bx < x1 || ax > x3) return 0.0;
     if (ax != bx) {
         const double steig = (by - ay) / (bx - ax);
-        if (ax < x1) { ay += steig * (x1 - ax); ax = x1; }
-        if (bx > x3) { by += steig * (x3 - bx); bx = x3; }
+        if (ax < x1) {
+            ay += steig * (x1 - ax);
+            ax = x1;
+        }
+        if (bx > x3) {
+            by += steig * (x3 - bx);
+            bx = x3;
+        }
     }
-    if (ay > by) { std::swap(ax, bx); std::swap(ay, by); }
+    if (ay > by) {
+        std::swap(ax, bx);
+        std::swap(ay, by);
+    }
     if (by < y1 || ay > y3) return 0.0;
     if (ay != by) {
         const double steig = (bx - ax) / (by - ay);
-        if (ay < y1) { ax += steig * (y1 - ay); ay = y1; }
-        if (by > y3) { bx += steig * (y3 - by); by = y3; }
+        if (ay < y1) {
+            ax += steig * (y1 - ay);
+            ay = y1;
+        }
+        if (by > y3) {
+            bx += steig * (y3 - by);
+            by = y3;
+        }
     }
     double l = std::hypot(bx - ax, by - ay);
-    if (ax == bx && (ax == x1 || ax == x3)) l *= 0.5;
-    else if (ay == by && (ay == y1 || ay == y3)) l *= 0.5;
+    if (ax == bx && (ax == x1 || ax == x3))
+        l *= 0.5;
+    else if (ay == by && (ay == y1 || ay == y3))
+        l *= 0.5;
     return l;
 }
 
 void FemPlVersteifung(const int* knoten, int nele, const double* kx, const double* ky,
-                      const std::vector<FemPlStrecke>& linien, double dx, double dy,
-                      double konstante, double* faktor) {
+                      const std::vector<FemPlStrecke>& linien, double dx, double dy, double konstante, double* faktor) {
     for (int e = 0; e < nele; ++e) {
         faktor[e] = 1.0;
         if (konstante <= 0.0 || linien.empty()) continue;

@@ -13,14 +13,14 @@ constexpr int FemPlElementTypDKQ = 4;
 // Packed element matrix (upper triangle, 78 entries) in an area of 144 reals, column-wise
 // ((1,1), (1,2), (2,2), (1,3), ...). Returns 0, 1 for an unknown type, 2 for a degenerate element
 // (Jacobian <= 0 or an edge of zero length); on an error the matrix is left as it was.
-int FemPlElementSteifigkeit(int typ, const double x[4], const double y[4], double E, double nu,
-                            double t, double ke[144]);
+int FemPlElementSteifigkeit(int typ, const double x[4], const double y[4], double E, double nu, double t,
+                            double ke[144]);
 // Re-packs a column-wise packed m x m upper triangle row-wise ((1,1..m), (2,2..m), ...).
 void FemPlMatrixUmpacken(const double* spaltenweise, double* zeilenweise, int m);
 // Stress resultants mx, my, mxy, qx, qy at each corner (20 values in corner order) from the
 // element's 12 displacements. Same errors as the stiffness.
-int FemPlElementSchnittkraefte(int typ, const double x[4], const double y[4], double E, double nu,
-                               double t, const double u[12], double ergebnis[20]);
+int FemPlElementSchnittkraefte(int typ, const double x[4], const double y[4], double E, double nu, double t,
+                               const double u[12], double ergebnis[20]);
 
 // Element means of the five corner values and the principal moment m1 (the one of larger
 // magnitude, as a magnitude) and the resultant shear q1.
@@ -40,5 +40,4 @@ double FemPlStreckeImRechteck(const FemPlStrecke& s, double x1, double y1, doubl
 // 1 for every element when the constant is <= 0. `knoten` holds the four 0-based corners of each
 // element, `kx`, `ky` the node coordinates.
 void FemPlVersteifung(const int* knoten, int nele, const double* kx, const double* ky,
-                      const std::vector<FemPlStrecke>& linien, double dx, double dy,
-                      double konstante, double* faktor);
+                      const std::vector<FemPlStrecke>& linien, double dx, double dy, double konstante, double* faktor);

@@ -65,9 +65,9 @@ TEST_F(FemPlElement, StarrkoerperbewegungenSindSpannungsfrei) {
 TEST_F(FemPlElement, KonstanteKruemmungPatchtest) {
     // w = a x²/2 + b y²/2 + c x y: constant curvatures (a, b, 2c).
     const double a = 1e-3, b = -4e-4, c = 2.5e-4;
-    const auto u = feld([&](double x, double y) { return a * x * x / 2 + b * y * y / 2 + c * x * y; },
-                        [&](double x, double y) { return a * x + c * y; },
-                        [&](double x, double y) { return b * y + c * x; });
+    const auto u =
+        feld([&](double x, double y) { return a * x * x / 2 + b * y * y / 2 + c * x * y; },
+             [&](double x, double y) { return a * x + c * y; }, [&](double x, double y) { return b * y + c * x; });
     const double D = E * T * T * T / (12.0 * (1.0 - NU * NU));
     double erg[20];
     ASSERT_EQ(FemPlElementSchnittkraefte(4, X, Y, E, NU, T, u.data(), erg), 0);
@@ -126,7 +126,10 @@ struct Netz {
     std::vector<double> kx, ky;
     Netz() {
         for (int i = 0; i <= 2; ++i)
-            for (int j = 0; j <= 2; ++j) { kx.push_back(i); ky.push_back(j); }
+            for (int j = 0; j <= 2; ++j) {
+                kx.push_back(i);
+                ky.push_back(j);
+            }
         for (int i = 1; i <= 2; ++i)
             for (int j = 1; j <= 2; ++j) {
                 const int f = (i - 1) * 3 + (j - 1);
@@ -147,11 +150,11 @@ TEST(FemPlVersteifung, Faktoren) {
         FemPlStrecke s;
         std::vector<double> erwartet;
     } faelle[] = {
-        {{1.0, 0.0, 1.0, 2.0}, {51, 51, 51, 51}},       // on the common edge x = 1: half each
-        {{0.0, 0.0, 0.0, 2.0}, {51, 51, 1, 1}},         // on the plate edge: half only
-        {{0.5, 0.5, 1.5, 0.5}, {51, 1, 51, 1}},         // crossing two elements
+        {{1.0, 0.0, 1.0, 2.0}, {51, 51, 51, 51}},  // on the common edge x = 1: half each
+        {{0.0, 0.0, 0.0, 2.0}, {51, 51, 1, 1}},    // on the plate edge: half only
+        {{0.5, 0.5, 1.5, 0.5}, {51, 1, 51, 1}},    // crossing two elements
         {{0.5, 0.5, 1.5, 1.5}, {1 + 100 * std::sqrt(0.5), 1, 1, 1 + 100 * std::sqrt(0.5)}},
-        {{2.0, 2.0, 3.0, 3.0}, {1, 1, 1, 1}},           // only touching a corner
+        {{2.0, 2.0, 3.0, 3.0}, {1, 1, 1, 1}},  // only touching a corner
     };
     for (const auto& f : faelle) {
         const auto r = n.faktoren({f.s});

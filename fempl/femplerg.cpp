@@ -39,9 +39,7 @@ bool glaetten_ein() {
     return m && m->Glaetten != 0;
 }
 
-const std::vector<FemPlElementWerte>& in_gebrauch() {
-    return glaetten_ein() ? g_erg.glatt : g_erg.roh;
-}
+const std::vector<FemPlElementWerte>& in_gebrauch() { return glaetten_ein() ? g_erg.glatt : g_erg.roh; }
 
 // Finds the line beginning with the keyword; false at the end of the file.
 bool zeile_suchen(FILE* f, const char* wort) {
@@ -50,19 +48,18 @@ bool zeile_suchen(FILE* f, const char* wort) {
     while (std::fgets(zeile, sizeof zeile, f)) {
         const bool treffer = std::strncmp(zeile, wort, n) == 0;
         // pass over the rest of an overlong line
-        while (!std::strchr(zeile, '\n') && std::fgets(zeile, sizeof zeile, f)) {}
+        while (!std::strchr(zeile, '\n') && std::fgets(zeile, sizeof zeile, f)) {
+        }
         if (treffer) return true;
     }
     return false;
 }
 
-bool paare_lesen(FILE* f, int n, std::vector<double>& x, std::vector<double>& y,
-                 FemPlNetz* box) {
+bool paare_lesen(FILE* f, int n, std::vector<double>& x, std::vector<double>& y, FemPlNetz* box) {
     x.assign(static_cast<size_t>(n), 0.0);
     y.assign(static_cast<size_t>(n), 0.0);
     for (int i = 0; i < n; ++i) {
-        if (std::fscanf(f, "%lf %lf", &x[static_cast<size_t>(i)], &y[static_cast<size_t>(i)]) != 2)
-            return false;
+        if (std::fscanf(f, "%lf %lf", &x[static_cast<size_t>(i)], &y[static_cast<size_t>(i)]) != 2) return false;
         if (box) {
             box->xmin = std::min(box->xmin, x[static_cast<size_t>(i)]);
             box->xmax = std::max(box->xmax, x[static_cast<size_t>(i)]);
@@ -82,19 +79,21 @@ int netz_lesen(FemPlNetz& n) {
         return 1;
     }
     FemPlNetz x;
-    bool ok = zeile_suchen(f, "#ANZAHL") &&
-              std::fscanf(f, "%d %d %d %d %d %lf %lf", &x.nKnoten, &x.nElemente,
-                          &x.knotenProElement, &x.nAnker, &x.nLastpunkte, &x.dx, &x.dy) == 7;
+    bool ok =
+        zeile_suchen(f, "#ANZAHL") && std::fscanf(f, "%d %d %d %d %d %lf %lf", &x.nKnoten, &x.nElemente,
+                                                  &x.knotenProElement, &x.nAnker, &x.nLastpunkte, &x.dx, &x.dy) == 7;
     // Counts the solver cannot have written are a broken file.
-    ok = ok && x.nKnoten >= 0 && x.nKnoten <= 81 * 81 && x.nElemente >= 0 &&
-         x.nElemente <= 80 * 80 && x.knotenProElement == 4 && x.nAnker >= 0 &&
-         x.nAnker <= FemPlMaxAnker && x.nLastpunkte >= 0 &&
+    ok = ok && x.nKnoten >= 0 && x.nKnoten <= 81 * 81 && x.nElemente >= 0 && x.nElemente <= 80 * 80 &&
+         x.knotenProElement == 4 && x.nAnker >= 0 && x.nAnker <= FemPlMaxAnker && x.nLastpunkte >= 0 &&
          x.nLastpunkte <= FemPlMaxLinien * FemPlSegmente;
     ok = ok && zeile_suchen(f, "#KOORDINATEN") && paare_lesen(f, x.nKnoten, x.knotenX, x.knotenY, &x);
     if (ok && zeile_suchen(f, "#ELEMENTVERZEICHNIS")) {
         x.elementKnoten.assign(static_cast<size_t>(x.nElemente * x.knotenProElement), 0);
         for (auto& k : x.elementKnoten) {
-            if (std::fscanf(f, "%d", &k) != 1 || k < 0 || k >= x.nKnoten) { ok = false; break; }
+            if (std::fscanf(f, "%d", &k) != 1 || k < 0 || k >= x.nKnoten) {
+                ok = false;
+                break;
+            }
         }
     } else {
         ok = false;
@@ -118,8 +117,7 @@ bool block_lesen(int slot, int k, int anzahl, std::vector<double>& werte) {
     if (DateiLesen(slot, puffer.data(), bytes) != bytes) return false;
     for (int i = 0; i < anzahl; ++i) {
         uint64_t bits = 0;
-        for (int b = 0; b < 8; ++b)
-            bits |= static_cast<uint64_t>(puffer[static_cast<size_t>(8 * i + b)]) << (8 * b);
+        for (int b = 0; b < 8; ++b) bits |= static_cast<uint64_t>(puffer[static_cast<size_t>(8 * i + b)]) << (8 * b);
         std::memcpy(&werte[static_cast<size_t>(i)], &bits, 8);
     }
     return werte[0] != FemPlUngueltig;
@@ -143,13 +141,25 @@ void glaetten() {
             if (d2 >= R * R) continue;
             const double w = std::exp(-g * d2 / (R * R));
             sw += w;
-            m1 += w * b.m1; mx += w * b.mx; my += w * b.my; mxy += w * b.mxy;
-            q1 += w * b.q1; qx += w * b.qx; qy += w * b.qy; sb += w * b.sb;
+            m1 += w * b.m1;
+            mx += w * b.mx;
+            my += w * b.my;
+            mxy += w * b.mxy;
+            q1 += w * b.q1;
+            qx += w * b.qx;
+            qy += w * b.qy;
+            sb += w * b.sb;
         }
         if (!(sw > 0.0)) continue;
         auto& z = g_erg.glatt[e];
-        z.m1 = m1 / sw; z.mx = mx / sw; z.my = my / sw; z.mxy = mxy / sw;
-        z.q1 = q1 / sw; z.qx = qx / sw; z.qy = qy / sw; z.sb = sb / sw;
+        z.m1 = m1 / sw;
+        z.mx = mx / sw;
+        z.my = my / sw;
+        z.mxy = mxy / sw;
+        z.q1 = q1 / sw;
+        z.qx = qx / sw;
+        z.qy = qy / sw;
+        z.sb = sb / sw;
     }
 }
 
@@ -158,8 +168,14 @@ void extrem(const std::vector<R>& v, F schluessel, R& kleinst, R& groesst) {
     double lo = 1e100, hi = -1e100;
     for (const auto& r : v) {
         const double s = schluessel(r);
-        if (s < lo) { lo = s; kleinst = r; }
-        if (s > hi) { hi = s; groesst = r; }
+        if (s < lo) {
+            lo = s;
+            kleinst = r;
+        }
+        if (s > hi) {
+            hi = s;
+            groesst = r;
+        }
     }
 }
 
@@ -173,9 +189,12 @@ void extreme_elemente() {
     auto& x = g_erg.ext;
     x.minM1 = x.maxM1 = x.minQ1 = x.maxQ1 = x.minSbE = x.maxSbE = leeres_element_extrem();
     const auto& v = in_gebrauch();
-    extrem(v, [](const FemPlElementWerte& r) { return r.m1; }, x.minM1, x.maxM1);
-    extrem(v, [](const FemPlElementWerte& r) { return r.q1; }, x.minQ1, x.maxQ1);
-    extrem(v, [](const FemPlElementWerte& r) { return r.sb; }, x.minSbE, x.maxSbE);
+    extrem(
+        v, [](const FemPlElementWerte& r) { return r.m1; }, x.minM1, x.maxM1);
+    extrem(
+        v, [](const FemPlElementWerte& r) { return r.q1; }, x.minQ1, x.maxQ1);
+    extrem(
+        v, [](const FemPlElementWerte& r) { return r.sb; }, x.minSbE, x.maxSbE);
     x.summeSbE = 0;
     for (const auto& r : v) x.summeSbE += r.sb;
     x.mittelSbE = v.empty() ? 0.0 : x.summeSbE / static_cast<double>(v.size());
@@ -222,16 +241,13 @@ int FemPlErgebnisseLesen(int k) {
         if (FemPlNetzLesen() != 0) return 1;
     }
     const FemPlNetz& n = g_erg.netz;
-    const std::string namen[3] = {g_erg.basisname + ".ele", g_erg.basisname + ".kne",
-                                  g_erg.basisname + ".ane"};
-    static const char* const keine[3] = {
-        "Keine Elementergebnisse aus FEM-Berechnung für Lastkombination %d",
-        "Keine Knotenergebnisse aus FEM-Berechnung für Lastkombination %d",
-        "Keine Ankerergebnisse aus FEM-Berechnung für Lastkombination %d"};
-    static const char* const kurz[3] = {
-        "beim Lesen der Elementergebnisse aus FEM-Berechnung für Lastkombination %d",
-        "beim Lesen der Knotenergbenisse aus FEM-Berechnung für Lastkombination %d",
-        "beim Lesen der Ankerergebnisse aus FEM-Berechnung für Lastkombination %d"};
+    const std::string namen[3] = {g_erg.basisname + ".ele", g_erg.basisname + ".kne", g_erg.basisname + ".ane"};
+    static const char* const keine[3] = {"Keine Elementergebnisse aus FEM-Berechnung für Lastkombination %d",
+                                         "Keine Knotenergebnisse aus FEM-Berechnung für Lastkombination %d",
+                                         "Keine Ankerergebnisse aus FEM-Berechnung für Lastkombination %d"};
+    static const char* const kurz[3] = {"beim Lesen der Elementergebnisse aus FEM-Berechnung für Lastkombination %d",
+                                        "beim Lesen der Knotenergbenisse aus FEM-Berechnung für Lastkombination %d",
+                                        "beim Lesen der Ankerergebnisse aus FEM-Berechnung für Lastkombination %d"};
     int slot[3] = {-1, -1, -1};
     int ergebnis = 0;
     for (int d = 0; d < 3 && ergebnis == 0; ++d) {
@@ -253,8 +269,16 @@ int FemPlErgebnisseLesen(int k) {
                 const double* z = &v[static_cast<size_t>(10 * e)];
                 auto& r = g_erg.roh[static_cast<size_t>(e)];
                 r.index = e;
-                r.x = z[0]; r.y = z[1]; r.m1 = z[2]; r.q1 = z[3]; r.sb = z[4];
-                r.mx = z[5]; r.my = z[6]; r.mxy = z[7]; r.qx = z[8]; r.qy = z[9];
+                r.x = z[0];
+                r.y = z[1];
+                r.m1 = z[2];
+                r.q1 = z[3];
+                r.sb = z[4];
+                r.mx = z[5];
+                r.my = z[6];
+                r.mxy = z[7];
+                r.qx = z[8];
+                r.qy = z[9];
             }
             glaetten();
             extreme_elemente();
@@ -267,11 +291,17 @@ int FemPlErgebnisseLesen(int k) {
                     const double* z = &v[static_cast<size_t>(6 * i)];
                     auto& r = g_erg.knoten[static_cast<size_t>(i)];
                     r.index = i;
-                    r.sb = z[0]; r.mx = z[1]; r.my = z[2]; r.mxy = z[3]; r.qx = z[4]; r.qy = z[5];
+                    r.sb = z[0];
+                    r.mx = z[1];
+                    r.my = z[2];
+                    r.mxy = z[3];
+                    r.qx = z[4];
+                    r.qy = z[5];
                 }
                 auto& x = g_erg.ext;
                 x.minSbK = x.maxSbK = FemPlKnotenWerte{};
-                extrem(g_erg.knoten, [](const FemPlKnotenWerte& r) { return r.sb; }, x.minSbK, x.maxSbK);
+                extrem(
+                    g_erg.knoten, [](const FemPlKnotenWerte& r) { return r.sb; }, x.minSbK, x.maxSbK);
                 x.summeSbK = 0;
                 for (const auto& r : g_erg.knoten) x.summeSbK += r.sb;
                 x.mittelSbK = g_erg.knoten.empty() ? 0.0 : x.summeSbK / static_cast<double>(g_erg.knoten.size());
@@ -281,18 +311,20 @@ int FemPlErgebnisseLesen(int k) {
             if (!block_lesen(slot[2], k, n.nAnker, v)) {
                 ergebnis = 4;
             } else {
-                for (int a = 0; a < n.nAnker; ++a)
-                    g_erg.anker[static_cast<size_t>(a)] = {a, v[static_cast<size_t>(a)]};
+                for (int a = 0; a < n.nAnker; ++a) g_erg.anker[static_cast<size_t>(a)] = {a, v[static_cast<size_t>(a)]};
                 auto& x = g_erg.ext;
                 x.minF = x.maxF = FemPlAnkerWerte{};
-                extrem(g_erg.anker, [](const FemPlAnkerWerte& r) { return r.kraft; }, x.minF, x.maxF);
+                extrem(
+                    g_erg.anker, [](const FemPlAnkerWerte& r) { return r.kraft; }, x.minF, x.maxF);
                 x.summeF = 0;
                 for (const auto& r : g_erg.anker) x.summeF += r.kraft;
                 x.mittelF = g_erg.anker.empty() ? 0.0 : x.summeF / static_cast<double>(g_erg.anker.size());
             }
         }
-        if (ergebnis == 0) g_erg.gehalten = k;
-        else MsgFehlerM(0, kurz[ergebnis - 2], k + 1);
+        if (ergebnis == 0)
+            g_erg.gehalten = k;
+        else
+            MsgFehlerM(0, kurz[ergebnis - 2], k + 1);
     }
     for (const int s : slot)
         if (s >= 0) DateiSchliessen(s);
@@ -318,20 +350,38 @@ FemPlExtrem FemPlExtremwert(int k, int werttyp, int extremaltyp) {
     auto& x = g_erg.ext;
     if (extremaltyp <= 1) {
         switch (werttyp) {
-            case 0: r.element = max ? &x.maxM1 : &x.minM1; break;
-            case 1: r.element = max ? &x.maxQ1 : &x.minQ1; break;
-            case 2: r.element = max ? &x.maxSbE : &x.minSbE; break;
-            case 3: r.knoten = max ? &x.maxSbK : &x.minSbK; break;
-            default: r.anker = max ? &x.maxF : &x.minF; break;
+        case 0:
+            r.element = max ? &x.maxM1 : &x.minM1;
+            break;
+        case 1:
+            r.element = max ? &x.maxQ1 : &x.minQ1;
+            break;
+        case 2:
+            r.element = max ? &x.maxSbE : &x.minSbE;
+            break;
+        case 3:
+            r.knoten = max ? &x.maxSbK : &x.minSbK;
+            break;
+        default:
+            r.anker = max ? &x.maxF : &x.minF;
+            break;
         }
         return r;
     }
     const bool mittel = extremaltyp == 4;
     switch (werttyp) {
-        case 2: r.wert = mittel ? &x.mittelSbE : &x.summeSbE; break;
-        case 3: r.wert = mittel ? &x.mittelSbK : &x.summeSbK; break;
-        case 4: r.wert = mittel ? &x.mittelF : &x.summeF; break;
-        default: MsgFehlerM(0, "Extremaltyp nicht vorhanden"); break;
+    case 2:
+        r.wert = mittel ? &x.mittelSbE : &x.summeSbE;
+        break;
+    case 3:
+        r.wert = mittel ? &x.mittelSbK : &x.summeSbK;
+        break;
+    case 4:
+        r.wert = mittel ? &x.mittelF : &x.summeF;
+        break;
+    default:
+        MsgFehlerM(0, "Extremaltyp nicht vorhanden");
+        break;
     }
     return r;
 }
@@ -341,8 +391,13 @@ int FemPlKnotenKoord(int* anzahl, std::vector<double>* x, std::vector<double>* y
     const FemPlNetz& n = g_erg.netz;
     const std::vector<double>* qx = &n.knotenX;
     const std::vector<double>* qy = &n.knotenY;
-    if (art == 1) { qx = &n.ankerX; qy = &n.ankerY; }
-    else if (art == 2) { qx = &n.lastX; qy = &n.lastY; }
+    if (art == 1) {
+        qx = &n.ankerX;
+        qy = &n.ankerY;
+    } else if (art == 2) {
+        qx = &n.lastX;
+        qy = &n.lastY;
+    }
     if (anzahl) *anzahl = static_cast<int>(qx->size());
     if (x) *x = *qx;
     if (y) *y = *qy;
@@ -364,8 +419,7 @@ const FemPlElementWerte* FemPlGehaltenesElement(int element, bool geglaettet) {
 }
 
 const FemPlKnotenWerte* FemPlGehaltenerKnoten(int knoten) {
-    if (g_erg.gehalten < 0 || knoten < 0 || knoten >= static_cast<int>(g_erg.knoten.size()))
-        return nullptr;
+    if (g_erg.gehalten < 0 || knoten < 0 || knoten >= static_cast<int>(g_erg.knoten.size())) return nullptr;
     return &g_erg.knoten[static_cast<size_t>(knoten)];
 }
 
@@ -375,10 +429,8 @@ FemPlElementWerte FemPlElementErgebnis(int k, int element) {
     return r ? *r : FemPlElementWerte{};
 }
 
-#define FEMPL_ELEMENT_EXTREM(name, feld)                       \
-    FemPlElementWerte name(int k) {                            \
-        return lesen_ok(k) ? g_erg.ext.feld : FemPlElementWerte{}; \
-    }
+#define FEMPL_ELEMENT_EXTREM(name, feld) \
+    FemPlElementWerte name(int k) { return lesen_ok(k) ? g_erg.ext.feld : FemPlElementWerte{}; }
 FEMPL_ELEMENT_EXTREM(FemPlMinMomentElement, minM1)
 FEMPL_ELEMENT_EXTREM(FemPlMaxMomentElement, maxM1)
 FEMPL_ELEMENT_EXTREM(FemPlMinQuerkraftElement, minQ1)
@@ -417,8 +469,10 @@ std::vector<FemPlElementWerte> FemPlElementVerlauf(int element, int n, bool gegl
     std::vector<FemPlElementWerte> v(static_cast<size_t>(std::max(n, 0)));
     for (int k = 0; k < n; ++k) {
         const FemPlElementWerte* r = lesen_ok(k) ? FemPlGehaltenesElement(element, geglaettet) : nullptr;
-        if (r) v[static_cast<size_t>(k)] = *r;
-        else FemPlElementWerteUngueltig(&v[static_cast<size_t>(k)]);
+        if (r)
+            v[static_cast<size_t>(k)] = *r;
+        else
+            FemPlElementWerteUngueltig(&v[static_cast<size_t>(k)]);
     }
     return v;
 }

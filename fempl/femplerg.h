@@ -9,11 +9,11 @@
 #include <vector>
 
 struct FemPlElementWerte {
-    int index = -1;  // 0-based element number
+    int index = -1;       // 0-based element number
     double x = 0, y = 0;  // centre
     double m1 = 0, mx = 0, my = 0, mxy = 0;
     double q1 = 0, qx = 0, qy = 0;
-    double sb = 0;   // bedding pressure
+    double sb = 0;  // bedding pressure
 };
 
 struct FemPlKnotenWerte {
@@ -28,8 +28,8 @@ struct FemPlAnkerWerte {
 };
 
 struct FemPlNetz {
-    int nKnoten = -1;     // -1 until read
-    int nElemente = -1;   // -1 until read
+    int nKnoten = -1;    // -1 until read
+    int nElemente = -1;  // -1 until read
     int knotenProElement = 4;
     int nAnker = 0;
     int nLastpunkte = 0;
@@ -60,10 +60,14 @@ int FemPlErgebnisseLesen(int k);
 int FemPlGehaltenesKollektiv();
 
 // Value types and extreme kinds of FemPlExtremwert.
-enum FemPlWerttyp { FemPlWertM1 = 0, FemPlWertQ1 = 1, FemPlWertPressungElement = 2,
-                    FemPlWertPressungKnoten = 3, FemPlWertAnkerkraft = 4 };
-enum FemPlExtremaltyp { FemPlExtremMin = 0, FemPlExtremMax = 1, FemPlExtremMittel = 4,
-                        FemPlExtremSumme = 5 };
+enum FemPlWerttyp {
+    FemPlWertM1 = 0,
+    FemPlWertQ1 = 1,
+    FemPlWertPressungElement = 2,
+    FemPlWertPressungKnoten = 3,
+    FemPlWertAnkerkraft = 4
+};
+enum FemPlExtremaltyp { FemPlExtremMin = 0, FemPlExtremMax = 1, FemPlExtremMittel = 4, FemPlExtremSumme = 5 };
 // A record or a double of the held collective; all null when there is none.
 struct FemPlExtrem {
     const FemPlElementWerte* element = nullptr;

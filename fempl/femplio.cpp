@@ -30,9 +30,7 @@ int freier_slot() {
     return -1;
 }
 
-bool slot_gueltig(int slot) {
-    return slot >= 0 && slot < FemPlDateiSlots && dateien().fd[slot] >= 0;
-}
+bool slot_gueltig(int slot) { return slot >= 0 && slot < FemPlDateiSlots && dateien().fd[slot] >= 0; }
 
 int oeffnen(const std::string& name, int flags) {
     const int slot = freier_slot();
@@ -58,8 +56,7 @@ void pool_init() {
     g_pool.init = true;
     if (const char* v = std::getenv("RIRERID")) {
         long mb = 0;
-        if (std::sscanf(v, " %ld", &mb) == 1 && mb > 0)
-            g_pool.budget = static_cast<int64_t>(mb) * (int64_t{1} << 20);
+        if (std::sscanf(v, " %ld", &mb) == 1 && mb > 0) g_pool.budget = static_cast<int64_t>(mb) * (int64_t{1} << 20);
     }
 }
 
@@ -81,10 +78,15 @@ int DateiNeuAnlegen(const std::string& name) {
 
 int DateiOeffnen(const std::string& name, int modus) {
     switch (modus) {
-        case 0: return oeffnen(name, O_RDONLY);
-        case 1: ::unlink(name.c_str()); return oeffnen(name, O_WRONLY | O_CREAT | O_TRUNC);
-        case 2: return oeffnen(name, O_RDWR | O_CREAT);
-        default: return -1;
+    case 0:
+        return oeffnen(name, O_RDONLY);
+    case 1:
+        ::unlink(name.c_str());
+        return oeffnen(name, O_WRONLY | O_CREAT | O_TRUNC);
+    case 2:
+        return oeffnen(name, O_RDWR | O_CREAT);
+    default:
+        return -1;
     }
 }
 
@@ -116,8 +118,7 @@ int64_t DateiSchreiben(int slot, const void* puffer, int64_t anzahl) {
     const auto* p = static_cast<const char*>(puffer);
     int64_t geschrieben = 0;
     while (geschrieben < anzahl) {
-        const ssize_t r = ::write(dateien().fd[slot], p + geschrieben,
-                                  static_cast<size_t>(anzahl - geschrieben));
+        const ssize_t r = ::write(dateien().fd[slot], p + geschrieben, static_cast<size_t>(anzahl - geschrieben));
         if (r < 0) {
             if (errno == EINTR) continue;
             return -1;
@@ -131,10 +132,17 @@ int64_t DateiPositionieren(int slot, int64_t abstand, int ursprung) {
     if (!slot_gueltig(slot)) return -1;
     int wie;
     switch (ursprung) {
-        case 0: wie = SEEK_SET; break;
-        case 1: wie = SEEK_CUR; break;
-        case 2: wie = SEEK_END; break;
-        default: return -1;
+    case 0:
+        wie = SEEK_SET;
+        break;
+    case 1:
+        wie = SEEK_CUR;
+        break;
+    case 2:
+        wie = SEEK_END;
+        break;
+    default:
+        return -1;
     }
     const off_t r = ::lseek(dateien().fd[slot], static_cast<off_t>(abstand), wie);
     return r < 0 ? -1 : static_cast<int64_t>(r);
@@ -161,7 +169,10 @@ int SpeicherBlockHolen(int64_t s, int64_t n) {
     pool_init();
     int slot = -1;
     for (int i = std::max(g_pool.hinweis, 0); i < FemPlSpeicherSlots; ++i)
-        if (!g_pool.block[i]) { slot = i; break; }
+        if (!g_pool.block[i]) {
+            slot = i;
+            break;
+        }
     if (slot < 0) return -1;
     if (n > (INT64_MAX / s) - 1) return -1;
     const int64_t bytes = (n + 1) * s - 1;
@@ -242,8 +253,16 @@ int64_t SpeicherVerfuegbar(int64_t s) {
             versuch = begrenzt(versuch);
             if (probe(versuch)) {
                 unten = versuch;
-                if (versuch == budget) { antwort = versuch; fertig = true; break; }
-                if (versuch > (int64_t{1} << 46)) { antwort = versuch; fertig = true; break; }
+                if (versuch == budget) {
+                    antwort = versuch;
+                    fertig = true;
+                    break;
+                }
+                if (versuch > (int64_t{1} << 46)) {
+                    antwort = versuch;
+                    fertig = true;
+                    break;
+                }
                 versuch *= 2;
             } else {
                 oben = versuch;
@@ -254,8 +273,10 @@ int64_t SpeicherVerfuegbar(int64_t s) {
     if (!fertig) {
         while (oben - unten > 200000) {
             const int64_t mitte = unten + (oben - unten) / 2;
-            if (probe(mitte)) unten = mitte;
-            else oben = mitte;
+            if (probe(mitte))
+                unten = mitte;
+            else
+                oben = mitte;
         }
         antwort = unten;
     }
@@ -280,7 +301,7 @@ std::string UmgebungsWert(const std::string& name) {
 
 void TagesDatum(int16_t* jahr, int16_t* monat, int16_t* tag) {
     const std::time_t jetzt = std::time(nullptr);
-    std::tm tm {};
+    std::tm tm{};
     localtime_r(&jetzt, &tm);
     if (jahr) *jahr = static_cast<int16_t>(tm.tm_year + 1900);
     if (monat) *monat = static_cast<int16_t>(tm.tm_mon + 1);
@@ -290,11 +311,9 @@ void TagesDatum(int16_t* jahr, int16_t* monat, int16_t* tag) {
 int TextEinsetzen(const std::string& text, std::string& zeile, int spalte, int anzahl) {
     if (spalte < 1 || anzahl <= 0) return spalte + std::max(anzahl, 0);
     const size_t start = static_cast<size_t>(spalte - 1);
-    if (zeile.size() < start + static_cast<size_t>(anzahl))
-        zeile.resize(start + static_cast<size_t>(anzahl), ' ');
+    if (zeile.size() < start + static_cast<size_t>(anzahl)) zeile.resize(start + static_cast<size_t>(anzahl), ' ');
     for (int k = 0; k < anzahl; ++k)
-        zeile[start + static_cast<size_t>(k)] =
-            k < static_cast<int>(text.size()) ? text[static_cast<size_t>(k)] : ' ';
+        zeile[start + static_cast<size_t>(k)] = k < static_cast<int>(text.size()) ? text[static_cast<size_t>(k)] : ' ';
     return spalte + anzahl;
 }
 
@@ -310,15 +329,16 @@ std::string ZahlText(int wert, int breite) {
         rest -= q * teiler;
         const long code = q + 48;
         char c = (code < 0 || code > 255) ? '*' : static_cast<char>(code);
-        if (fuehrend && k < n - 1 && q == 0) c = ' ';
-        else fuehrend = false;
+        if (fuehrend && k < n - 1 && q == 0)
+            c = ' ';
+        else
+            fuehrend = false;
         s[static_cast<size_t>(k)] = c;
     }
     return s;
 }
 
-void Seitenkopf(FILE* aus, const FemPlDruckKopf& kopf, int einheiten, int blatt, int seite,
-                int* status) {
+void Seitenkopf(FILE* aus, const FemPlDruckKopf& kopf, int einheiten, int blatt, int seite, int* status) {
     if (status) *status = 9;
     if (!aus) return;
     std::string z3(72, ' '), z4(72, ' '), z5(72, ' '), z6(72, ' ');
@@ -330,15 +350,13 @@ void Seitenkopf(FILE* aus, const FemPlDruckKopf& kopf, int einheiten, int blatt,
     } else {
         TagesDatum(&j, &m, &t);
     }
-    const std::string datum =
-        ZahlText(t, -2) + "." + ZahlText(m, -2) + "." + ZahlText(j % 100, 2);
+    const std::string datum = ZahlText(t, -2) + "." + ZahlText(m, -2) + "." + ZahlText(j % 100, 2);
     TextEinsetzen(datum, z3, 50, 8);
     TextEinsetzen(kopf.banner, z4, 1, 45);
     TextEinsetzen(kopf.position1, z4, 31, 8);
     TextEinsetzen(kopf.position2, z4, 39, 8);
-    static const char* const einheit[] = {"           ", " (kN,m,sec)", " (N,cm,sec)",
-                                          "(kN,cm,sec)", " (MN,m,sec)", " (N,mm,sec)",
-                                          " (MN,m,sec)", "  ( MN,m ) "};
+    static const char* const einheit[] = {"           ", " (kN,m,sec)", " (N,cm,sec)", "(kN,cm,sec)",
+                                          " (MN,m,sec)", " (N,mm,sec)", " (MN,m,sec)", "  ( MN,m ) "};
     TextEinsetzen(einheiten >= 0 && einheiten <= 7 ? einheit[einheiten] : einheit[0], z4, 47, 11);
     TextEinsetzen("Pos. Nr: ", z5, 1, 9);
     TextEinsetzen("Blatt", z5, 22, 5);
@@ -355,12 +373,12 @@ void Seitenkopf(FILE* aus, const FemPlDruckKopf& kopf, int einheiten, int blatt,
         TextEinsetzen(std::string(48, ' ') + "Projekt: ", projekt, 1, 57);
         projekt.resize(58);
     }
-    std::fprintf(aus, "\f%s\n %s\n %s\n %s\n%s\n %s\n %s\n", kopf.zeile1.c_str(),
-                 kopf.zeile2.c_str(), z3.c_str(), z4.c_str(), projekt.c_str(), z5.c_str(),
-                 z6.c_str());
+    std::fprintf(aus, "\f%s\n %s\n %s\n %s\n%s\n %s\n %s\n", kopf.zeile1.c_str(), kopf.zeile2.c_str(), z3.c_str(),
+                 z4.c_str(), projekt.c_str(), z5.c_str(), z6.c_str());
 }
 
-TALP_MODULE_RESET(Fempl, "fempl/femplio", +[] {
-    DateiTabelleZuruecksetzen();
-    SpeicherZuruecksetzen();
-})
+TALP_MODULE_RESET(
+    Fempl, "fempl/femplio", +[] {
+        DateiTabelleZuruecksetzen();
+        SpeicherZuruecksetzen();
+    })

@@ -56,14 +56,13 @@ std::string ZahlText(int wert, int breite);
 
 // The print record of the page header.
 struct FemPlDruckKopf {
-    std::string zeile1, zeile2;       // the caller's lines, written unchanged
-    std::string position1, position2; // 8-character position fields
-    std::string textfeld;             // 12-character text field
-    std::string projekt;              // project text: 8-character number, blank, 40-character name
+    std::string zeile1, zeile2;        // the caller's lines, written unchanged
+    std::string position1, position2;  // 8-character position fields
+    std::string textfeld;              // 12-character text field
+    std::string projekt;               // project text: 8-character number, blank, 40-character name
     std::string banner = "talp - Plattenberechnung";
     // Fixed date for the header (day, month, year); 0 takes today's date.
     int tag = 0, monat = 0, jahr = 0;
 };
 // Writes the page header of a printed page; status out 9.
-void Seitenkopf(FILE* aus, const FemPlDruckKopf& kopf, int einheiten, int blatt, int seite,
-                int* status);
+void Seitenkopf(FILE* aus, const FemPlDruckKopf& kopf, int einheiten, int blatt, int seite, int* status);

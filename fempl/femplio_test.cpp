@@ -35,7 +35,7 @@ TEST_F(FemPlDateien, ModiLesenSchreibenPositionieren) {
     const std::string name = dir.file("werte.bin");
     EXPECT_EQ(DateiOeffnen(name, 0), -1);  // must exist
     EXPECT_EQ(DateiOeffnen(name, 5), -1);
-    const int s = DateiOeffnen(name, 2);   // created
+    const int s = DateiOeffnen(name, 2);  // created
     ASSERT_GE(s, 0);
     EXPECT_EQ(DateiExistiert(name), 1);
     const char text[] = "abcdef";
@@ -65,8 +65,10 @@ protected:
         SpeicherZuruecksetzen();
     }
     void budget(const char* wert) {
-        if (wert) ::setenv("RIRERID", wert, 1);
-        else ::unsetenv("RIRERID");
+        if (wert)
+            ::setenv("RIRERID", wert, 1);
+        else
+            ::unsetenv("RIRERID");
         SpeicherZuruecksetzen();
     }
 };
@@ -128,7 +130,9 @@ TEST(FemPlText, Seitenkopf) {
     k.zeile1 = "Zeile 1";
     k.zeile2 = "Zeile 2";
     k.projekt = "P-0815   Neubau Halle";
-    k.tag = 5; k.monat = 3; k.jahr = 2007;
+    k.tag = 5;
+    k.monat = 3;
+    k.jahr = 2007;
     int status = 0;
     Seitenkopf(f, k, 3, 2, 14, &status);
     std::fclose(f);

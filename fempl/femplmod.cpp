@@ -19,7 +19,10 @@ void strecke_parallel(double& x1, double& y1, double& x2, double& y2, double d) 
     const double l = std::hypot(dx, dy);
     if (l == 0.0) return;
     const double ox = -dy / l * d, oy = dx / l * d;
-    x1 += ox; y1 += oy; x2 += ox; y2 += oy;
+    x1 += ox;
+    y1 += oy;
+    x2 += ox;
+    y2 += oy;
 }
 
 template <typename T>
@@ -40,8 +43,8 @@ void ResizeFemPlModell(FemPlModell* m, int anker, int knoten, int linien) {
     m->nAnker = std::max(anker, 0);
     m->nKnoten = std::max(knoten, 0);
     m->nLinien = std::max(linien, 0);
-    for (auto* v : {&m->AnkerX, &m->AnkerY, &m->AnkerSteifigkeit, &m->AnkerDrehfeder,
-                    &m->AnkerRadius1, &m->AnkerRadius2, &m->AnkerGroesse})
+    for (auto* v : {&m->AnkerX, &m->AnkerY, &m->AnkerSteifigkeit, &m->AnkerDrehfeder, &m->AnkerRadius1,
+                    &m->AnkerRadius2, &m->AnkerGroesse})
         neu(*v, m->nAnker, 0.0);
     neu(m->KnotenX, m->nKnoten, 0.0);
     neu(m->KnotenY, m->nKnoten, 0.0);
@@ -59,9 +62,8 @@ void FreeFemPlModell(FemPlModell* m) {
     g_modell.aktuell = nullptr;
     if (!m) return;
     m->nAnker = m->nKnoten = m->nLinien = 0;
-    for (auto* v : {&m->AnkerX, &m->AnkerY, &m->AnkerSteifigkeit, &m->AnkerDrehfeder,
-                    &m->AnkerRadius1, &m->AnkerRadius2, &m->AnkerGroesse, &m->KnotenX,
-                    &m->KnotenY, &m->Breite})
+    for (auto* v : {&m->AnkerX, &m->AnkerY, &m->AnkerSteifigkeit, &m->AnkerDrehfeder, &m->AnkerRadius1,
+                    &m->AnkerRadius2, &m->AnkerGroesse, &m->KnotenX, &m->KnotenY, &m->Breite})
         std::vector<double>().swap(*v);
     std::vector<int>().swap(m->KnotenI);
     std::vector<int>().swap(m->KnotenJ);
@@ -75,8 +77,7 @@ void InitFemPlLinienlasten(FemPlLinienlasten* l, int linien) {
 
 void ResizeFemPlLinienlasten(FemPlLinienlasten* l, int linien) {
     if (!l) return;
-    for (auto* v : {&l->p1i, &l->p1j, &l->p2i, &l->p2j})
-        v->resize(static_cast<size_t>(std::max(linien, 0)), 0.0);
+    for (auto* v : {&l->p1i, &l->p1j, &l->p2i, &l->p2j}) v->resize(static_cast<size_t>(std::max(linien, 0)), 0.0);
 }
 
 void ClearFemPlLinienlasten(FemPlLinienlasten* l) {
@@ -93,10 +94,9 @@ void FreeFemPlLinienlasten(FemPlLinienlasten* l) {
 const FemPlModell* FemPlAktuellesModell() { return g_modell.aktuell; }
 void FemPlSetzeAktuellesModell(const FemPlModell* m) { g_modell.aktuell = m; }
 
-void FemPlLinienlastenTeilen(int n, const FemPlLinienlasten& lasten, int* nKnoten,
-                             std::vector<double>* knotenX, std::vector<double>* knotenY,
-                             int* nLinien, std::vector<int>* knotenI, std::vector<int>* knotenJ,
-                             FemPlLinienlasten* geteilt) {
+void FemPlLinienlastenTeilen(int n, const FemPlLinienlasten& lasten, int* nKnoten, std::vector<double>* knotenX,
+                             std::vector<double>* knotenY, int* nLinien, std::vector<int>* knotenI,
+                             std::vector<int>* knotenJ, FemPlLinienlasten* geteilt) {
     const FemPlModell* modell = g_modell.aktuell;
     n = std::max(n, 1);
     const int m = modell ? modell->nLinien : 0;
@@ -126,8 +126,10 @@ void FemPlLinienlastenTeilen(int n, const FemPlLinienlasten& lasten, int* nKnote
             double x2 = koord(modell->KnotenX, nj), y2 = koord(modell->KnotenY, nj);
             strecke_parallel(x1, y1, x2, y2, versatz);
             const auto a = static_cast<size_t>(2 * p), b = static_cast<size_t>(2 * p + 1);
-            (*knotenX)[a] = x1; (*knotenY)[a] = y1;
-            (*knotenX)[b] = x2; (*knotenY)[b] = y2;
+            (*knotenX)[a] = x1;
+            (*knotenY)[a] = y1;
+            (*knotenX)[b] = x2;
+            (*knotenY)[b] = y2;
             const auto q = static_cast<size_t>(p);
             (*knotenI)[q] = 2 * p;
             (*knotenJ)[q] = 2 * p + 1;
@@ -142,4 +144,5 @@ void FemPlLinienlastenTeilen(int n, const FemPlLinienlasten& lasten, int* nKnote
     *nLinien = p;
 }
 
-TALP_MODULE_RESET(Fempl, "fempl/femplmod", +[] { g_modell = ModellZustand{}; })
+TALP_MODULE_RESET(
+    Fempl, "fempl/femplmod", +[] { g_modell = ModellZustand{}; })

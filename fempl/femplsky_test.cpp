@@ -130,7 +130,7 @@ TEST(FemPlSky, Pivotregel) {
     EXPECT_EQ(zerlege_diagonal({1.0, 1e-15, 1.0}), 2);
     EXPECT_EQ(zerlege_diagonal({1.0, std::nextafter(1e-15, 1.0), 1.0}), 0);
     EXPECT_EQ(zerlege_diagonal({-1.0, 1.0, -2.0, 1.0}), 3);  // the last failing column
-    EXPECT_EQ(zerlege_diagonal({1.0, 0.0, 1.0}), 0);          // a zero diagonal is passed over
+    EXPECT_EQ(zerlege_diagonal({1.0, 0.0, 1.0}), 0);         // a zero diagonal is passed over
 }
 
 TEST(FemPlSky, NegativeFederHaeltFreiheitFest) {

@@ -64,8 +64,7 @@ bool ganz(const std::string& s, int& wert) {
     char* ende = nullptr;
     errno = 0;
     const long v = std::strtol(s.c_str(), &ende, 10);
-    if (ende == s.c_str() || *ende != '\0' || errno != 0 || v < INT32_MIN || v > INT32_MAX)
-        return false;
+    if (ende == s.c_str() || *ende != '\0' || errno != 0 || v < INT32_MIN || v > INT32_MAX) return false;
     wert = static_cast<int>(v);
     return true;
 }
@@ -107,8 +106,7 @@ void block_schreiben(int slot, int lk, const std::vector<double>& werte, size_t 
         }
         DateiPositionieren(slot, ziel, 0);
     }
-    for (size_t k = 0; k < blockWerte; ++k)
-        le_anhaengen(puffer, k < werte.size() ? werte[k] : FemPlUngueltig);
+    for (size_t k = 0; k < blockWerte; ++k) le_anhaengen(puffer, k < werte.size() ? werte[k] : FemPlUngueltig);
     if (!puffer.empty()) DateiSchreiben(slot, puffer.data(), static_cast<int64_t>(puffer.size()));
 }
 
@@ -126,24 +124,24 @@ struct Arbeit {
     int32_t* hoehe = nullptr;          // ndof
     int32_t* adr = nullptr;            // ndof + 1
     // 8-byte areas
-    double* koord = nullptr;           // 2 per node: x, y
-    double* ke = nullptr;              // 144
-    double* knotenDruck = nullptr;     // nkoor
-    double* keZeile = nullptr;         // 144
-    double* bettung = nullptr;         // nele, current bedding
-    double* faktor = nullptr;          // nele, stiffening factor, later the previous bedding
-    double* feder = nullptr;           // ndof
-    double* knotenFeder = nullptr;     // nkoor
-    double* u = nullptr;               // ndof
-    double* last = nullptr;            // ndof
-    double* wAlt = nullptr;            // nkoor
-    double* knotenMoment = nullptr;    // 3 nkoor
-    double* knotenQuer = nullptr;      // 2 nkoor
-    double* eleErg = nullptr;          // 24
-    double* eleU = nullptr;            // ndof (12 used)
-    double* ankerGewicht = nullptr;    // 4 nank + nkoor (then the shear factor of each node)
-    double* K = nullptr;               // profile
-    double* Ksich = nullptr;           // profile
+    double* koord = nullptr;         // 2 per node: x, y
+    double* ke = nullptr;            // 144
+    double* knotenDruck = nullptr;   // nkoor
+    double* keZeile = nullptr;       // 144
+    double* bettung = nullptr;       // nele, current bedding
+    double* faktor = nullptr;        // nele, stiffening factor, later the previous bedding
+    double* feder = nullptr;         // ndof
+    double* knotenFeder = nullptr;   // nkoor
+    double* u = nullptr;             // ndof
+    double* last = nullptr;          // ndof
+    double* wAlt = nullptr;          // nkoor
+    double* knotenMoment = nullptr;  // 3 nkoor
+    double* knotenQuer = nullptr;    // 2 nkoor
+    double* eleErg = nullptr;        // 24
+    double* eleU = nullptr;          // ndof (12 used)
+    double* ankerGewicht = nullptr;  // 4 nank + nkoor (then the shear factor of each node)
+    double* K = nullptr;             // profile
+    double* Ksich = nullptr;         // profile
 
     ~Arbeit() {
         if (slot >= 0) SpeicherBlockFreigeben(slot);
@@ -154,9 +152,8 @@ struct Arbeit {
 int64_t arbeit_worte(int64_t nkoor, int64_t nele, int64_t nank, int64_t profil) {
     const int64_t ndof = 3 * nkoor;
     const int64_t ints = 4 * nele + nkoor + 12 + ndof + (ndof + 1);
-    const int64_t reals = 2 * nkoor + 144 + nkoor + 144 + nele + nele + ndof + nkoor + ndof + ndof +
-                          nkoor + 3 * nkoor + 2 * nkoor + 24 + ndof + (4 * nank + nkoor) +
-                          2 * profil;
+    const int64_t reals = 2 * nkoor + 144 + nkoor + 144 + nele + nele + ndof + nkoor + ndof + ndof + nkoor + 3 * nkoor +
+                          2 * nkoor + 24 + ndof + (4 * nank + nkoor) + 2 * profil;
     return (ints + 1) / 2 + reals;
 }
 
@@ -167,7 +164,11 @@ bool arbeit_anlegen(Arbeit& a, int64_t nkoor, int64_t nele, int64_t nank, int64_
     auto* basis = static_cast<unsigned char*>(SpeicherBlockAdresse(a.slot));
     const int64_t ndof = 3 * nkoor;
     auto* ip = reinterpret_cast<int32_t*>(basis);
-    auto nimm_i = [&](int64_t n) { int32_t* p = ip; ip += n; return p; };
+    auto nimm_i = [&](int64_t n) {
+        int32_t* p = ip;
+        ip += n;
+        return p;
+    };
     a.elementKnoten = nimm_i(4 * nele);
     a.knotenZaehler = nimm_i(nkoor);
     a.freiheiten = nimm_i(12);
@@ -175,7 +176,11 @@ bool arbeit_anlegen(Arbeit& a, int64_t nkoor, int64_t nele, int64_t nank, int64_
     a.adr = nimm_i(ndof + 1);
     const int64_t ints = ip - reinterpret_cast<int32_t*>(basis);
     auto* dp = reinterpret_cast<double*>(basis) + (ints + 1) / 2;
-    auto nimm_d = [&](int64_t n) { double* p = dp; dp += n; return p; };
+    auto nimm_d = [&](int64_t n) {
+        double* p = dp;
+        dp += n;
+        return p;
+    };
     a.koord = nimm_d(2 * nkoor);
     a.ke = nimm_d(144);
     a.knotenDruck = nimm_d(nkoor);
@@ -210,8 +215,8 @@ struct Lastpunkt {
 
 // Location of a point in the regular mesh: the first element in element order whose rectangle,
 // widened by `tol`, contains it; -1 when none. Local coordinates go to xi, eta.
-int element_suchen(const double* koord, const int32_t* ek, int nele, double x, double y,
-                   double tol, double& xi, double& eta) {
+int element_suchen(const double* koord, const int32_t* ek, int nele, double x, double y, double tol, double& xi,
+                   double& eta) {
     for (int e = 0; e < nele; ++e) {
         const int k1 = ek[4 * e], k3 = ek[4 * e + 2];
         const double x1 = koord[2 * k1], y1 = koord[2 * k1 + 1];
@@ -259,8 +264,8 @@ bool FemPlEingabeLesen(const std::string& datei, FemPlEingabe* e) {
     const std::vector<std::string>* s;
     int nlin = 0, nkn = 0, nank = 0;
     if (!(s = r.satz(1)) || !ganz((*s)[0], x.mode)) return false;
-    if (!(s = r.satz(5)) || !reell((*s)[0], x.Lx) || !reell((*s)[1], x.Ly) ||
-        !reell((*s)[2], x.t) || !ganz((*s)[3], x.nx) || !ganz((*s)[4], x.ny))
+    if (!(s = r.satz(5)) || !reell((*s)[0], x.Lx) || !reell((*s)[1], x.Ly) || !reell((*s)[2], x.t) ||
+        !ganz((*s)[3], x.nx) || !ganz((*s)[4], x.ny))
         return false;
     if (!(s = r.satz(1)) || !reell((*s)[0], x.E)) return false;
     if (!(s = r.satz(2)) || !ganz((*s)[0], nlin) || !ganz((*s)[1], nkn)) return false;
@@ -271,16 +276,13 @@ bool FemPlEingabeLesen(const std::string& datei, FemPlEingabe* e) {
         if (!(s = r.satz(2)) || !reell((*s)[0], x.knotenX[static_cast<size_t>(k)]) ||
             !reell((*s)[1], x.knotenY[static_cast<size_t>(k)]))
             return false;
-    if (!(s = r.satz(3)) || !reell((*s)[0], x.c) || !reell((*s)[1], x.v) ||
-        !reell((*s)[2], x.sigb1))
-        return false;
+    if (!(s = r.satz(3)) || !reell((*s)[0], x.c) || !reell((*s)[1], x.v) || !reell((*s)[2], x.sigb1)) return false;
     if (!(s = r.satz(1)) || !reell((*s)[0], x.gamma)) return false;
     if (!(s = r.satz(1)) || !reell((*s)[0], x.q)) return false;
     x.linien.resize(static_cast<size_t>(nlin));
     for (auto& l : x.linien) {
-        if (!(s = r.satz(6)) || !ganz((*s)[0], l.i) || !ganz((*s)[1], l.j) ||
-            !reell((*s)[2], l.p1i) || !reell((*s)[3], l.p1j) || !reell((*s)[4], l.p2i) ||
-            !reell((*s)[5], l.p2j))
+        if (!(s = r.satz(6)) || !ganz((*s)[0], l.i) || !ganz((*s)[1], l.j) || !reell((*s)[2], l.p1i) ||
+            !reell((*s)[3], l.p1j) || !reell((*s)[4], l.p2i) || !reell((*s)[5], l.p2j))
             return false;
         if (l.i < 0 || l.i >= nkn || l.j < 0 || l.j >= nkn) return false;
     }
@@ -288,9 +290,8 @@ bool FemPlEingabeLesen(const std::string& datei, FemPlEingabe* e) {
     if (nank < 0 || nank > FemPlMaxAnker) return false;
     x.anker.resize(static_cast<size_t>(nank));
     for (auto& a : x.anker)
-        if (!(s = r.satz(6)) || !reell((*s)[0], a.x) || !reell((*s)[1], a.y) ||
-            !reell((*s)[2], a.k) || !reell((*s)[3], a.kr) || !reell((*s)[4], a.r1) ||
-            !reell((*s)[5], a.r2))
+        if (!(s = r.satz(6)) || !reell((*s)[0], a.x) || !reell((*s)[1], a.y) || !reell((*s)[2], a.k) ||
+            !reell((*s)[3], a.kr) || !reell((*s)[4], a.r1) || !reell((*s)[5], a.r2))
             return false;
     if (!(s = r.satz(1)) || !ganz((*s)[0], x.netz)) return false;
     if (!(s = r.satz(1)) || !ganz((*s)[0], x.iterationen)) return false;
@@ -333,8 +334,13 @@ int FemPlRechnen(const FemPlEingabe& e, FemPlLoesung* ergebnis, FemPlSystem* sys
     const double cStrich = e.c / 0.96;
     const double grenze = 100.0 * e.v;
     const double nu = static_cast<double>(static_cast<float>(FemPlQuerdehnzahl));
-    L.nx = nx; L.ny = ny; L.nkoor = nkoor; L.nele = nele; L.nank = nank;
-    L.dx = dx; L.dy = dy;
+    L.nx = nx;
+    L.ny = ny;
+    L.nkoor = nkoor;
+    L.nele = nele;
+    L.nank = nank;
+    L.dx = dx;
+    L.dy = dy;
 
     // Column heights and addresses of the profile, known from the mesh alone.
     std::vector<int32_t> hoehe(static_cast<size_t>(ndof), 0), adr(static_cast<size_t>(ndof) + 1);
@@ -344,7 +350,10 @@ int FemPlRechnen(const FemPlEingabe& e, FemPlLoesung* ergebnis, FemPlSystem* sys
             const int el = (i - 1) * ny + (j - 1);
             const int f = (i - 1) * (ny + 1) + (j - 1);
             int32_t* k = &ek[static_cast<size_t>(4 * el)];
-            k[0] = f; k[1] = f + ny + 1; k[2] = f + ny + 2; k[3] = f + 1;
+            k[0] = f;
+            k[1] = f + ny + 1;
+            k[2] = f + ny + 2;
+            k[3] = f + 1;
             int32_t fl[12];
             for (int c = 0; c < 4; ++c)
                 for (int d = 0; d < 3; ++d) fl[3 * c + d] = 3 * k[c] + d + 1;
@@ -388,11 +397,14 @@ int FemPlRechnen(const FemPlEingabe& e, FemPlLoesung* ergebnis, FemPlSystem* sys
     // Stiffening factors.
     {
         std::vector<double> kx(static_cast<size_t>(nkoor)), ky(static_cast<size_t>(nkoor));
-        for (int n = 0; n < nkoor; ++n) { kx[static_cast<size_t>(n)] = A.koord[2 * n]; ky[static_cast<size_t>(n)] = A.koord[2 * n + 1]; }
+        for (int n = 0; n < nkoor; ++n) {
+            kx[static_cast<size_t>(n)] = A.koord[2 * n];
+            ky[static_cast<size_t>(n)] = A.koord[2 * n + 1];
+        }
         std::vector<int> ki(ek.begin(), ek.end());
         if (dx * dy > 0.0)
-            FemPlVersteifung(ki.data(), nele, kx.data(), ky.data(), strecken, dx, dy,
-                             FemPlVersteifungKonstante, A.faktor);
+            FemPlVersteifung(ki.data(), nele, kx.data(), ky.data(), strecken, dx, dy, FemPlVersteifungKonstante,
+                             A.faktor);
         else
             RealFuellen(A.faktor, 1, nele, 1.0);
     }
@@ -426,7 +438,10 @@ int FemPlRechnen(const FemPlEingabe& e, FemPlLoesung* ergebnis, FemPlSystem* sys
         L.knotenY[static_cast<size_t>(n)] = A.koord[2 * n + 1];
     }
     L.elementKnoten.assign(ek.begin(), ek.end());
-    for (const auto& p : punkte) { L.lastX.push_back(p.x); L.lastY.push_back(p.y); }
+    for (const auto& p : punkte) {
+        L.lastX.push_back(p.x);
+        L.lastY.push_back(p.y);
+    }
 
     // Assembly of the plate.
     const double xr[4] = {0.0, dx, dx, 0.0}, yr[4] = {0.0, 0.0, dy, dy};
@@ -476,8 +491,7 @@ int FemPlRechnen(const FemPlEingabe& e, FemPlLoesung* ergebnis, FemPlSystem* sys
     std::vector<double> einfluss(static_cast<size_t>((nx + 1) * (ny + 1)));
     for (int a = 0; a <= nx; ++a)
         for (int b = 0; b <= ny; ++b)
-            einfluss[static_cast<size_t>(a * (ny + 1) + b)] =
-                1.0 / std::hypot((a + 0.5) * dx, (b + 0.5) * dy);
+            einfluss[static_cast<size_t>(a * (ny + 1) + b)] = 1.0 / std::hypot((a + 0.5) * dx, (b + 0.5) * dy);
     std::vector<double> neu(static_cast<size_t>(nele));
     std::vector<int> gedrueckt;
     gedrueckt.reserve(static_cast<size_t>(nkoor));
@@ -502,8 +516,7 @@ int FemPlRechnen(const FemPlEingabe& e, FemPlLoesung* ergebnis, FemPlSystem* sys
                 const auto& o = orte[static_cast<size_t>(a)];
                 if (o.element < 0) continue;
                 double s = 0.0;
-                for (int c = 0; c < 4; ++c)
-                    s += o.gewicht[c] * A.u[3 * A.elementKnoten[4 * o.element + c]];
+                for (int c = 0; c < 4; ++c) s += o.gewicht[c] * A.u[3 * A.elementKnoten[4 * o.element + c]];
                 if (s < 0.0) {
                     aktiv[static_cast<size_t>(a)] = 1;
                     const double kr = e.anker[static_cast<size_t>(a)].kr;
@@ -582,9 +595,12 @@ int FemPlRechnen(const FemPlEingabe& e, FemPlLoesung* ergebnis, FemPlSystem* sys
                 }
             }
             double m = ss > 0.0 ? sb / ss : 0.0;
-            if (it >= 41) m *= 0.001;
-            else if (it >= 31) m *= 0.01;
-            else if (it >= 21) m *= 0.1;
+            if (it >= 41)
+                m *= 0.001;
+            else if (it >= 31)
+                m *= 0.01;
+            else if (it >= 21)
+                m *= 0.1;
             for (int el = 0; el < nele; ++el) {
                 double& b = neu[static_cast<size_t>(el)];
                 if (markiert[static_cast<size_t>(el)]) b *= m;
@@ -634,7 +650,8 @@ int FemPlRechnen(const FemPlEingabe& e, FemPlLoesung* ergebnis, FemPlSystem* sys
     for (int el = 0; el < nele; ++el) {
         const int32_t* k = A.elementKnoten + 4 * el;
         const double xc = (A.koord[2 * k[0]] + A.koord[2 * k[1]] + A.koord[2 * k[2]] + A.koord[2 * k[3]]) / 4.0;
-        const double yc = (A.koord[2 * k[0] + 1] + A.koord[2 * k[1] + 1] + A.koord[2 * k[2] + 1] + A.koord[2 * k[3] + 1]) / 4.0;
+        const double yc =
+            (A.koord[2 * k[0] + 1] + A.koord[2 * k[1] + 1] + A.koord[2 * k[2] + 1] + A.koord[2 * k[3] + 1]) / 4.0;
         for (int c = 0; c < 4; ++c)
             for (int d = 0; d < 3; ++d) A.freiheiten[3 * c + d] = 3 * k[c] + d + 1;
         VekSammeln(A.freiheiten, A.eleU, 12, A.u);
@@ -684,7 +701,8 @@ int FemPlRechnen(const FemPlEingabe& e, FemPlLoesung* ergebnis, FemPlSystem* sys
 
 void FEM_PL(const std::string& eingabe, int nbase, int* status, int lk) {
     int st = FemPlStatusOk;
-    const std::string stamm = eingabe.substr(0, static_cast<size_t>(std::clamp<int>(nbase, 0, static_cast<int>(eingabe.size()))));
+    const std::string stamm =
+        eingabe.substr(0, static_cast<size_t>(std::clamp<int>(nbase, 0, static_cast<int>(eingabe.size()))));
     const std::string namen[3] = {stamm + ".ele", stamm + ".kne", stamm + ".ane"};
     int slot[3] = {-1, -1, -1};
     for (int d = 0; d < 3; ++d) {
@@ -707,10 +725,10 @@ void FEM_PL(const std::string& eingabe, int nbase, int* status, int lk) {
             const std::string netz = stamm + ".net";
             FILE* f = std::fopen(netz.c_str(), "w");
             if (f) {
-                std::fprintf(f, "#ANZAHL: Koordinaten, Elemente, Knoten pro Element, Anker, "
-                                "Lastknoten, Elementbreite in x-/y-Ri\n");
-                std::fprintf(f, " %d %d %d %d %d %.7g %.7g\n", L.nkoor, L.nele, 4, L.nank,
-                             L.nlast, L.dx, L.dy);
+                std::fprintf(f,
+                             "#ANZAHL: Koordinaten, Elemente, Knoten pro Element, Anker, "
+                             "Lastknoten, Elementbreite in x-/y-Ri\n");
+                std::fprintf(f, " %d %d %d %d %d %.7g %.7g\n", L.nkoor, L.nele, 4, L.nank, L.nlast, L.dx, L.dy);
                 std::fprintf(f, "#KOORDINATEN der Knoten\n");
                 for (int n = 0; n < L.nkoor; ++n)
                     std::fprintf(f, "%10.3f%10.3f\n", L.knotenX[static_cast<size_t>(n)],
@@ -726,13 +744,11 @@ void FEM_PL(const std::string& eingabe, int nbase, int* status, int lk) {
                                  e.anker[static_cast<size_t>(a)].y);
                 std::fprintf(f, "#LASTKNOTEN: Koordinaten\n");
                 for (int p = 0; p < L.nlast; ++p)
-                    std::fprintf(f, "%10.3f%10.3f\n", L.lastX[static_cast<size_t>(p)],
-                                 L.lastY[static_cast<size_t>(p)]);
+                    std::fprintf(f, "%10.3f%10.3f\n", L.lastX[static_cast<size_t>(p)], L.lastY[static_cast<size_t>(p)]);
                 std::fclose(f);
             }
         }
-        const bool mitErgebnis = st == FemPlStatusOk || st == FemPlStatusIteration ||
-                                 st == FemPlStatusAnkermoment;
+        const bool mitErgebnis = st == FemPlStatusOk || st == FemPlStatusIteration || st == FemPlStatusAnkermoment;
         if (!mitErgebnis) {
             // A block marked invalid keeps the places of the later collectives.
             L.ele.clear();

@@ -11,17 +11,17 @@
 
 // Solver statuses.
 constexpr int FemPlStatusOk = 0;
-constexpr int FemPlStatusSpeicher = 1;      // not enough memory
-constexpr int FemPlStatusSingulaer = 2;     // singular equation system
-constexpr int FemPlStatusIteration = 3;     // iteration limit reached
-constexpr int FemPlStatusAnkermoment = 4;   // anchor moments too high
-constexpr int FemPlStatusEingabe = 5;       // input file missing or malformed
+constexpr int FemPlStatusSpeicher = 1;     // not enough memory
+constexpr int FemPlStatusSingulaer = 2;    // singular equation system
+constexpr int FemPlStatusIteration = 3;    // iteration limit reached
+constexpr int FemPlStatusAnkermoment = 4;  // anchor moments too high
+constexpr int FemPlStatusEingabe = 5;      // input file missing or malformed
 
 // Fixed limits of the solver.
 constexpr int FemPlMaxLinien = 100;
 constexpr int FemPlMaxLinienKnoten = 200;
 constexpr int FemPlMaxAnker = 241;
-constexpr int FemPlSegmente = 20;           // load points per line load
+constexpr int FemPlSegmente = 20;  // load points per line load
 constexpr int FemPlMinElemente = 10;
 constexpr int FemPlMaxElemente = 80;
 constexpr double FemPlAnkerFederStandard = 2100.0;
@@ -46,8 +46,8 @@ struct FemPlEingabe {
         double x = 0, y = 0, k = 0, kr = 0, r1 = 0, r2 = 0;
     };
     std::vector<Anker> anker;
-    int netz = 1;                          // > 0: write the mesh file
-    int iterationen = 1;                   // maximum number of contact iterations
+    int netz = 1;         // > 0: write the mesh file
+    int iterationen = 1;  // maximum number of contact iterations
 };
 
 // Reads and checks the solver input file; false when it is missing, incomplete or out of range
@@ -58,7 +58,7 @@ bool FemPlEingabeLesen(const std::string& datei, FemPlEingabe* e);
 // Result of one solver run in memory: the mesh and the three result blocks in file order.
 struct FemPlLoesung {
     int status = FemPlStatusOk;
-    int iterationen = 0;                   // contact iterations done
+    int iterationen = 0;  // contact iterations done
     int nx = 0, ny = 0, nkoor = 0, nele = 0, nank = 0, nlast = 0;
     double dx = 0, dy = 0;
     std::vector<double> knotenX, knotenY;  // mesh nodes
@@ -77,10 +77,10 @@ struct FemPlLoesung {
 // The linear system of the first contact iteration in profile storage (the plate on full
 // bedding, springs added, before factorisation), for comparisons with other solvers.
 struct FemPlSystem {
-    int n = 0;                    // freedoms
-    std::vector<int32_t> adr;     // diagonal addresses a(1..n+1)
-    std::vector<double> K;        // profile
-    std::vector<double> rechts;   // load vector
+    int n = 0;                   // freedoms
+    std::vector<int32_t> adr;    // diagonal addresses a(1..n+1)
+    std::vector<double> K;       // profile
+    std::vector<double> rechts;  // load vector
 };
 
 // The system in the banded upper storage of LAPACK (dpbsv with uplo 'U'): kd super-diagonals,

@@ -54,8 +54,8 @@ TEST(FemPlSolver, VolleBettungUnterFlaechenlast) {
     EXPECT_EQ(FemPlRechnen(e, &L), FemPlStatusIteration);
     for (int n = 0; n < L.nkoor; ++n) EXPECT_NEAR(L.w[3 * n], 0.0096, 1e-9);
     for (int el = 0; el < L.nele; ++el) {
-        EXPECT_NEAR(L.ele[10 * el + 4], 0.01, 1e-8);       // sigma of the solved bedding
-        EXPECT_NEAR(L.ele[10 * el + 2], 0.0, 1e-5);        // m1
+        EXPECT_NEAR(L.ele[10 * el + 4], 0.01, 1e-8);  // sigma of the solved bedding
+        EXPECT_NEAR(L.ele[10 * el + 2], 0.0, 1e-5);   // m1
     }
     for (int n = 0; n < L.nkoor; ++n) EXPECT_NEAR(L.kne[6 * n], 0.01, 1e-8);
     EXPECT_NEAR(summe_druck(L), 16.0, 1e-5);
@@ -83,7 +83,9 @@ TEST(FemPlSolver, StarrePlatteExzentrischImKernLinear) {
     double s0 = 0, s1 = 0, s2 = 0;
     for (int n = 0; n < L.nkoor; ++n) {
         const double k = L.knotenFeder[n], x = L.knotenX[n] - 20;
-        s0 += k; s1 += k * x; s2 += k * x * x;
+        s0 += k;
+        s1 += k * x;
+        s2 += k * x * x;
     }
     const double det = s0 * s2 - s1 * s1;
     const double w0 = (N * s2 - N * ex * s1) / det, th = (s0 * N * ex - s1 * N) / det;
@@ -137,8 +139,11 @@ TEST(FemPlSolver, KlaffendeFugeMitZugankern) {
     double F = 0, Mx = 0, My = 0, PMx = 0, PMy = 0;
     for (int n = 0; n < L.nkoor; ++n) {
         const double f = L.knotenFeder[n] * L.w[3 * n];
-        F += f; Mx += f * L.knotenX[n]; My += f * L.knotenY[n];
-        PMx += L.last[3 * n] * L.knotenX[n]; PMy += L.last[3 * n] * L.knotenY[n];
+        F += f;
+        Mx += f * L.knotenX[n];
+        My += f * L.knotenY[n];
+        PMx += L.last[3 * n] * L.knotenX[n];
+        PMy += L.last[3 * n] * L.knotenY[n];
     }
     for (int a = 0; a < 4; ++a) {
         F += L.ane[a];
@@ -175,7 +180,7 @@ TEST(FemPlSolver, AnkerImErstenDurchlaufNichtAktiv) {
 }
 
 TEST(FemPlSolver, Status) {
-    {   // no bedding and no anchors: singular
+    {  // no bedding and no anchors: singular
         auto e = platte();
         e.c = 0.0;
         linie(e, 10, 20, 30, 20, 10.0);
@@ -183,14 +188,14 @@ TEST(FemPlSolver, Status) {
         EXPECT_EQ(FemPlRechnen(e, &L), FemPlStatusSingulaer);
         EXPECT_TRUE(L.ele.empty());
     }
-    {   // stiff rotational springs of the active anchors
+    {  // stiff rotational springs of the active anchors
         auto e = moment_platte();
         for (auto& a : e.anker) a.kr = 1e7;
         FemPlLoesung L;
         EXPECT_EQ(FemPlRechnen(e, &L), FemPlStatusAnkermoment);
         EXPECT_EQ(L.ele.size(), 10u * L.nele);
     }
-    {   // an unloaded plate converges at once
+    {  // an unloaded plate converges at once
         auto e = platte();
         FemPlLoesung L;
         EXPECT_EQ(FemPlRechnen(e, &L), FemPlStatusOk);
@@ -222,8 +227,10 @@ TEST(FemPlSolver, AnkerStandardfeder) {
         const int n = 1 * (L.ny + 1) + 1;  // node (4, 4)
         const double feder = k == -1.0 ? 2100.0 : k;
         const double erwartet = feder * L.w[3 * n];
-        if (erwartet < 0) EXPECT_NEAR(L.ane[0], erwartet, 1e-4 * std::fabs(erwartet));
-        else EXPECT_EQ(L.ane[0], 0.0);
+        if (erwartet < 0)
+            EXPECT_NEAR(L.ane[0], erwartet, 1e-4 * std::fabs(erwartet));
+        else
+            EXPECT_EQ(L.ane[0], 0.0);
     }
 }
 
@@ -314,13 +321,13 @@ TEST_F(FemPlSolverDatei, EingabeWirdGeprueft) {
     struct Fall {
         std::string alt, neu;
     } const faelle[] = {
-        {" 1 /\n 1 /\n", " 1 /\n 0 /\n"},                 // no iteration
-        {" 1 /\n 1 /\n", " 1 /\n"},                        // record 13 missing
-        {" 0 1 5.0", " 0 2 5.0"},                              // node index outside the list
-        {" 1 2 /\n", " 101 2 /\n"},                          // too many line loads
-        {" 21000.000000 /", " abc /"},                          // not a number
-        {" 0 /\n 40", " 1 /\n 40"},                          // another mode
-        {" 1 /\n 4.0 4.0", " 242 /\n 4.0 4.0"},              // too many anchors
+        {" 1 /\n 1 /\n", " 1 /\n 0 /\n"},        // no iteration
+        {" 1 /\n 1 /\n", " 1 /\n"},              // record 13 missing
+        {" 0 1 5.0", " 0 2 5.0"},                // node index outside the list
+        {" 1 2 /\n", " 101 2 /\n"},              // too many line loads
+        {" 21000.000000 /", " abc /"},           // not a number
+        {" 0 /\n 40", " 1 /\n 40"},              // another mode
+        {" 1 /\n 4.0 4.0", " 242 /\n 4.0 4.0"},  // too many anchors
     };
     for (const auto& f : faelle) {
         std::string t = gut;

@@ -28,17 +28,28 @@ double elementwert(int typ, int e, const FemPlKonturplot& p) {
     const FemPlElementWerte* r = FemPlGehaltenesElement(e, glatt);
     if (!r) return 0.0;
     switch (typ) {
-        case 0: case 7: return r->m1;
-        case 1: case 8: return r->q1;
-        case 2: return r->sb;
-        case 3: case 9: return FemPlBiegespannung(e, glatt);
-        case 4: case 10: return FemPlSchubspannung(e, glatt);
-        case 5: case 11: {
-            double sv = 0.0;
-            FemPlElementSpannungsnachweis(e, p.stahlguete, p.gammaM, glatt, nullptr, nullptr, &sv);
-            return sv;
-        }
-        default: return FemPlVergleichsspannung(e, glatt);  // 6, 12
+    case 0:
+    case 7:
+        return r->m1;
+    case 1:
+    case 8:
+        return r->q1;
+    case 2:
+        return r->sb;
+    case 3:
+    case 9:
+        return FemPlBiegespannung(e, glatt);
+    case 4:
+    case 10:
+        return FemPlSchubspannung(e, glatt);
+    case 5:
+    case 11: {
+        double sv = 0.0;
+        FemPlElementSpannungsnachweis(e, p.stahlguete, p.gammaM, glatt, nullptr, nullptr, &sv);
+        return sv;
+    }
+    default:
+        return FemPlVergleichsspannung(e, glatt);  // 6, 12
     }
 }
 
@@ -48,11 +59,16 @@ double knotenwert(int typ, int k) {
     const FemPlKnotenWerte* r = FemPlGehaltenerKnoten(k);
     if (!r) return 0.0;
     switch (typ) {
-        case 13: return r->mx;
-        case 14: return r->my;
-        case 15: return r->qx;
-        case 16: return r->qy;
-        default: return r->sb;
+    case 13:
+        return r->mx;
+    case 14:
+        return r->my;
+    case 15:
+        return r->qx;
+    case 16:
+        return r->qy;
+    default:
+        return r->sb;
     }
 }
 
@@ -126,20 +142,16 @@ double ZavFemPlKonturplot(FILE* liste, const FemPlKonturplot* pp) {
 
     std::fprintf(liste, "\n\n#LOADNODES\n %d\n", n.nKnoten);
     for (int k = 0; k < n.nKnoten; ++k)
-        std::fprintf(liste, " %.3f %.3f\n", n.knotenX[static_cast<size_t>(k)],
-                     n.knotenY[static_cast<size_t>(k)] + yo);
+        std::fprintf(liste, " %.3f %.3f\n", n.knotenX[static_cast<size_t>(k)], n.knotenY[static_cast<size_t>(k)] + yo);
     ZAV_setBookmark(liste, 0, "");
-    std::fprintf(liste, "#SHOWCON\n %d %d %d\n", !p.titel[0].empty(), !p.titel[1].empty(),
-                 !p.titel[2].empty());
+    std::fprintf(liste, "#SHOWCON\n %d %d %d\n", !p.titel[0].empty(), !p.titel[1].empty(), !p.titel[2].empty());
     for (int t = 0; t < 3; ++t)
         if (!p.titel[t].empty()) std::fprintf(liste, " %s\n", p.titel[t].substr(0, 80).c_str());
-    std::fprintf(liste, " %d %d %d\n", !p.titel[3].empty(), !p.titel[4].empty(),
-                 !p.titel[5].empty());
+    std::fprintf(liste, " %d %d %d\n", !p.titel[3].empty(), !p.titel[4].empty(), !p.titel[5].empty());
     for (int t = 3; t < 6; ++t)
         if (!p.titel[t].empty()) std::fprintf(liste, " %s\n", p.titel[t].substr(0, 80).c_str());
     std::fprintf(liste, " %d\n", static_cast<int>(std::lround(p.breite * p.hoehe * 1743.7534875069746)));
-    std::fprintf(liste, " %.2f %.2f %.2f %.2f\n", n.xmin, n.xmin + p.breite * s, n.ymin,
-                 n.ymin + p.hoehe * s);
+    std::fprintf(liste, " %.2f %.2f %.2f %.2f\n", n.xmin, n.xmin + p.breite * s, n.ymin, n.ymin + p.hoehe * s);
     std::fprintf(liste, " %.2f %.2f\n", unten, oben);
     for (int e = 0; e < n.nElemente; ++e) {
         const int* kn = &n.elementKnoten[static_cast<size_t>(e * n.knotenProElement)];
@@ -181,7 +193,8 @@ double ZavFemPlKonturplot(FILE* liste, const FemPlKonturplot* pp) {
         for (int e = 0; e < n.nElemente; ++e)
             for (int c = 0; c < n.knotenProElement; ++c) {
                 const auto a = static_cast<size_t>(n.elementKnoten[static_cast<size_t>(e * n.knotenProElement + c)]);
-                const auto b = static_cast<size_t>(n.elementKnoten[static_cast<size_t>(e * n.knotenProElement + (c + 1) % n.knotenProElement)]);
+                const auto b = static_cast<size_t>(
+                    n.elementKnoten[static_cast<size_t>(e * n.knotenProElement + (c + 1) % n.knotenProElement)]);
                 linie(n.knotenX[a], n.knotenY[a] + yo, n.knotenX[b], n.knotenY[b] + yo);
             }
     auto kreuz = [&](double x, double y, double h) {
@@ -189,9 +202,11 @@ double ZavFemPlKonturplot(FILE* liste, const FemPlKonturplot* pp) {
         linie(x - h, y + h + yo, x + h, y - h + yo);
     };
     if (p.schalter & 2)
-        for (int a = 0; a < n.nAnker; ++a) kreuz(n.ankerX[static_cast<size_t>(a)], n.ankerY[static_cast<size_t>(a)], 3.0);
+        for (int a = 0; a < n.nAnker; ++a)
+            kreuz(n.ankerX[static_cast<size_t>(a)], n.ankerY[static_cast<size_t>(a)], 3.0);
     if (p.schalter & 4)
-        for (int l = 0; l < n.nLastpunkte; ++l) kreuz(n.lastX[static_cast<size_t>(l)], n.lastY[static_cast<size_t>(l)], 1.5);
+        for (int l = 0; l < n.nLastpunkte; ++l)
+            kreuz(n.lastX[static_cast<size_t>(l)], n.lastY[static_cast<size_t>(l)], 1.5);
     for (int l = 0; l < p.nLinien; ++l) {
         const auto q = static_cast<size_t>(l);
         if (q >= p.x1.size() || q >= p.y1.size() || q >= p.x2.size() || q >= p.y2.size()) break;

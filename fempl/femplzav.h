@@ -8,17 +8,17 @@
 #include <vector>
 
 struct FemPlKonturplot {
-    std::string titel[6];           // written in the plot header when not empty (80 characters)
-    int werttyp = 17;               // what is plotted
-    int frei = 0;                   // not read by the plot
-    int kollektiv = -1;             // >= 0 that collective; < 0 envelope of 0 .. -kollektiv-1
-    double untergrenze = 0.0;       // >= 1e100: the smallest plotted value
-    double obergrenze = 0.0;        // <= -1e100: the largest plotted value
+    std::string titel[6];              // written in the plot header when not empty (80 characters)
+    int werttyp = 17;                  // what is plotted
+    int frei = 0;                      // not read by the plot
+    int kollektiv = -1;                // >= 0 that collective; < 0 envelope of 0 .. -kollektiv-1
+    double untergrenze = 0.0;          // >= 1e100: the smallest plotted value
+    double obergrenze = 0.0;           // <= -1e100: the largest plotted value
     double breite = 5.0, hoehe = 5.0;  // drawing area, cm
-    int schalter = 0;               // 1 element edges, 2 anchor crosses, 4 load-point crosses
-    int nLinien = 0;                // extra lines in world coordinates
+    int schalter = 0;                  // 1 element edges, 2 anchor crosses, 4 load-point crosses
+    int nLinien = 0;                   // extra lines in world coordinates
     std::vector<double> x1, y1, x2, y2;
-    int32_t stahlguete = -1;        // for the value types 5 and 11
+    int32_t stahlguete = -1;  // for the value types 5 and 11
     double gammaM = -1.0;
 };
 

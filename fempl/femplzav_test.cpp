@@ -13,9 +13,9 @@
 
 namespace {
 
-using talp::test::TempDir;
 using talp::test::matchesGolden;
 using talp::test::readFile;
+using talp::test::TempDir;
 
 // Plate 40 x 30 under a large moment on 10 x 10 elements with two anchors on the tension side,
 // three collectives of growing load.
@@ -92,7 +92,10 @@ TEST_F(FemPlListe, KonturplotHuellkurveVergleichsspannung) {
     p.obergrenze = -1e100;
     p.schalter = 7;
     p.nLinien = 1;
-    p.x1 = {0}; p.y1 = {0}; p.x2 = {40}; p.y2 = {30};
+    p.x1 = {0};
+    p.y1 = {0};
+    p.x2 = {40};
+    p.y2 = {30};
     const std::string t = schreibe([&](FILE* f) { ZavFemPlKonturplot(f, &p); });
     EXPECT_TRUE(matchesGolden(t, "fempl/testdata/konturplot_huelle.zav"));
     // The envelope is at least the value of every single collective.
@@ -108,7 +111,7 @@ TEST_F(FemPlListe, KonturplotNimmtDieTeilungDesNetzes) {
     p.werttyp = 2;
     p.kollektiv = 0;
     const std::string vorher = schreibe([&](FILE* f) { ZavFemPlKonturplot(f, &p); });
-    modell.nx = 5;    // the mesh was made with 10 x 10
+    modell.nx = 5;  // the mesh was made with 10 x 10
     modell.ny = 200;
     const std::string nachher = schreibe([&](FILE* f) { ZavFemPlKonturplot(f, &p); });
     EXPECT_EQ(vorher, nachher);
@@ -141,7 +144,10 @@ TEST_F(FemPlListe, ElementierungKleineSchrift) {
     lasten.Kollektiv = 1;
     ASSERT_EQ(FemPlBerechnen(-1, &modell, &lasten, -1, 0.0f), 0);
     const std::string t = schreibe([&](FILE* f) { ZavFemPlElementierung(f, 4.0, 4.0, -1); });
-    EXPECT_NE(t.find("\xAE" "3h\xAF"), std::string::npos) << t.substr(0, 2000);
+    EXPECT_NE(t.find("\xAE"
+                     "3h\xAF"),
+              std::string::npos)
+        << t.substr(0, 2000);
 }
 
 TEST_F(FemPlListe, ElementTabelle) {

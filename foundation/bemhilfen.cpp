@@ -152,8 +152,7 @@ double KoecherBhHeft411(int glatt, int konisch, double r, double N, double H, do
     return (glatt ? 0.53 : 0.42) * (n + 2.0 * std::fabs(H) + Zs);
 }
 
-const double SystemMassstaebe[SYSTEM_MASSSTAB_ANZAHL] = {25,  50,  75,  100, 125, 150,
-                                                         175, 200, 250, 300, 350, 400};
+const double SystemMassstaebe[SYSTEM_MASSSTAB_ANZAHL] = {25, 50, 75, 100, 125, 150, 175, 200, 250, 300, 350, 400};
 
 int SystemMassstabSuchen(const SYSTEM_ABMESSUNGEN& m) {
     for (int k = 0; k < SYSTEM_MASSSTAB_ANZAHL; ++k) {

@@ -35,13 +35,13 @@ void ergebnisZeile(std::FILE* l, const std::string& label, const Fall& f, bool s
     const char* einheit = streifen ? "cm╬/2╬r/m" : "cm╬/2";
     const double fak = 10000.0;
     if (o) {
-        std::snprintf(buf, sizeof buf, streifen ? "   ╬berf %s╬\\s,o╬r╬b = %.2f %s" : "   ╬berf %s╬\\s,o╬r╬b = %.1f %s", A,
-                      f.Ao * fak, einheit);
+        std::snprintf(buf, sizeof buf, streifen ? "   ╬berf %s╬\\s,o╬r╬b = %.2f %s" : "   ╬berf %s╬\\s,o╬r╬b = %.1f %s",
+                      A, f.Ao * fak, einheit);
         s += buf;
     }
     if (u || !o) {
-        std::snprintf(buf, sizeof buf, streifen ? "   ╬berf %s╬\\s,u╬r╬b = %.2f %s" : "   ╬berf %s╬\\s,u╬r╬b = %.1f %s", A,
-                      f.Au * fak, einheit);
+        std::snprintf(buf, sizeof buf, streifen ? "   ╬berf %s╬\\s,u╬r╬b = %.2f %s" : "   ╬berf %s╬\\s,u╬r╬b = %.1f %s",
+                      A, f.Au * fak, einheit);
         s += buf;
     }
     _ZavTxtZeile(l, "%s", s.c_str());
@@ -66,8 +66,8 @@ int richtung(std::FILE* l, int n, const LK* lk, char achse, double g, double mob
     const double winkel = x ? 1.5707963267948966 : 0.0;
     const double h = p.PlatteH, d = h - cU;
     const double fck = p.Material.Beton.fck;
-    ZavUeberschrift(l, 3, strip ? "Längsbewehrung in %c-Richtung (senkrecht zur Wand)" : "Längsbewehrung in %c-Richtung",
-                    achse);
+    ZavUeberschrift(
+        l, 3, strip ? "Längsbewehrung in %c-Richtung (senkrecht zur Wand)" : "Längsbewehrung in %c-Richtung", achse);
     _ZavTxtZeile(l, "Stahlrandabstand oben/unten h╬\\so╬r/h╬\\su╬r = %.1f/%.1f cm", cO * 100.0, cU * 100.0);
     if (RundeDezimal(as0, 6) > 0.0) _ZavTxtZeile(l, "Grundbewehrung unten a╬\\s0,u╬r = %.2f cm╬/2/╬rm", as0 * 10000.0);
 
@@ -99,7 +99,8 @@ int richtung(std::FILE* l, int n, const LK* lk, char achse, double g, double mob
             }
             if (RundeDezimal(M, 3) == -1e100 || M == -1e100) {
                 mom[k][j] = 2e100;
-                MsgFehler("Bei der Berechnung der Biegebemessungsmomente (LK %d), kein Gleichgewicht in der Bodenfuge", j + 1);
+                MsgFehler("Bei der Berechnung der Biegebemessungsmomente (LK %d), kein Gleichgewicht in der Bodenfuge",
+                          j + 1);
                 pos.lk = j;
                 pos.Ao = pos.Au = 1e100;
                 pos.M = 2e100;
@@ -177,7 +178,8 @@ int richtung(std::FILE* l, int n, const LK* lk, char achse, double g, double mob
         if (strip)
             _ZavTxtZeile(l, "m╬\\cr╬r = f╬\\ctm╬r╬/.╬rh╬/2╬r/6 = %s%.1f╬r kNm/m", mindestMassgebend ? "╬b" : "", Mcr);
         else
-            _ZavTxtZeile(l, "M╬\\cr╬r = f╬\\ctm╬r╬/.╬rb╬\\x╬r╬/.╬rh╬/2╬r/6 = %s%.1f╬r kNm", mindestMassgebend ? "╬b" : "", Mcr);
+            _ZavTxtZeile(l, "M╬\\cr╬r = f╬\\ctm╬r╬/.╬rb╬\\x╬r╬/.╬rh╬/2╬r/6 = %s%.1f╬r kNm",
+                         mindestMassgebend ? "╬b" : "", Mcr);
         ZavLegendeEintrag("f╬\\ctm", "%s", "Mittelwert der zentrischen Zugfestigkeit des Betons");
         ZavZeilenVorschub(l, 0.5);
     }

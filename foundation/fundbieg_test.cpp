@@ -26,7 +26,8 @@ protected:
         ZavIoliwrtReset();
     }
     std::string rechnen(PLATTENBEWEHRUNG* erg) {
-        return talp::test::writtenBy([&](std::FILE* f) { EXPECT_EQ(BiegeBemRechteck(f, 1, &lk, 0.0, 0.0, 1.1, erg), 0); });
+        return talp::test::writtenBy(
+            [&](std::FILE* f) { EXPECT_EQ(BiegeBemRechteck(f, 1, &lk, 0.0, 0.0, 1.1, erg), 0); });
     }
     LK lk;
 };

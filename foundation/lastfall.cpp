@@ -15,8 +15,8 @@ namespace {
 // A design-value record saved while the load-structure editor runs.
 struct GespeicherterWert {
     LASTBILD_WERTE Werte;
-    int LfdNr = 0;       // sequence number of its load case in the saved container copy
-    int Kennung = 0;     // identifier (Flagwort) of that load case's action
+    int LfdNr = 0;    // sequence number of its load case in the saved container copy
+    int Kennung = 0;  // identifier (Flagwort) of that load case's action
 };
 
 // The module state.
@@ -95,8 +95,8 @@ Einwirkung* neueBemessungsEinwirkung(EinwirkungsGruppe* g, int situation) {
 }
 
 TeilEinwirkung* neuerBemessungslastfall(Einwirkung* e, int nummer, int lfdnr, const char* name) {
-    TeilEinwirkung* t = Create_TeilEinwirkung(kBemessungslastfallKennung, nummer, lfdnr, name,
-                                              kLastfallDatenTypcode, nullptr, e, nullptr);
+    TeilEinwirkung* t = Create_TeilEinwirkung(kBemessungslastfallKennung, nummer, lfdnr, name, kLastfallDatenTypcode,
+                                              nullptr, e, nullptr);
     if (!t) return nullptr;
     if (!Add_TeilEinwirkung(e, t)) {
         Destroy_TeilEinwirkung(t);
@@ -110,10 +110,10 @@ TeilEinwirkung* neuerBemessungslastfall(Einwirkung* e, int nummer, int lfdnr, co
 
 // --- operation tables -------------------------------------------------------------------------
 
-const LastObjektOps LastbildWerteOps = {kLastbildWerteTypcode, CreateLASTBILD_WERTE, FreeLASTBILD_WERTE,
-                                        LiesLASTBILD_WERTE, SchreibLASTBILD_WERTE, nullptr};
-const LastObjektOps LastfallDatenOps = {kLastfallDatenTypcode, CreateLASTFALL_DATEN, FreeLASTFALL_DATEN,
-                                        LiesLASTFALL_DATEN, SchreibLASTFALL_DATEN, nullptr};
+const LastObjektOps LastbildWerteOps = {kLastbildWerteTypcode, CreateLASTBILD_WERTE,  FreeLASTBILD_WERTE,
+                                        LiesLASTBILD_WERTE,    SchreibLASTBILD_WERTE, nullptr};
+const LastObjektOps LastfallDatenOps = {kLastfallDatenTypcode, CreateLASTFALL_DATEN,  FreeLASTFALL_DATEN,
+                                        LiesLASTFALL_DATEN,    SchreibLASTFALL_DATEN, nullptr};
 
 const LastObjektOps* GetEinwirkungOps(int) { return nullptr; }
 const LastObjektOps* GetTeilEinwirkungsGruppeOps(int) { return nullptr; }
@@ -152,8 +152,8 @@ void* LiesLASTFALL_DATEN(FILE* f, void* lastfall) {
     if (v <= 0) return d;
     int ignoriert = 0;
     if (v == 2 && !lastio::ReadInt(f, &ignoriert)) return fail();
-    if (!lastio::ReadInt(f, &d->Klasse) || !lastio::ReadInt(f, &d->Situationen) ||
-        !lastio::ReadInt(f, &d->LfBits) || !lastio::ReadInt(f, &d->Gruppierung))
+    if (!lastio::ReadInt(f, &d->Klasse) || !lastio::ReadInt(f, &d->Situationen) || !lastio::ReadInt(f, &d->LfBits) ||
+        !lastio::ReadInt(f, &d->Gruppierung))
         return fail();
     return d;
 }

@@ -51,9 +51,9 @@ struct LASTBILD_WERTE {
     // Kinds 0 and 3: N, Hx, Hy, Mx, My and the height term of the point of application (m, z
     // downwards from the level of reference); kind 1: F, x, y; kind 2: q, x1, y1, x2, y2.
     double Werte[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
-    Lastbild* Bild = nullptr;          // the owning picture
+    Lastbild* Bild = nullptr;  // the owning picture
     TeilEinwirkung* Lastfall = nullptr;
-    Einwirkung* Aktion = nullptr;      // that load case's action
+    Einwirkung* Aktion = nullptr;  // that load case's action
 };
 
 // The operation tables and the type hooks of this program.

@@ -38,7 +38,9 @@ protected:
         std::vector<double> n;
         FuerAlleLastbildWerte(
             LASTBILD_BEMESSUNG,
-            [](int, LASTBILD_WERTE* rec, void* user) { static_cast<std::vector<double>*>(user)->push_back(rec->Werte[0]); },
+            [](int, LASTBILD_WERTE* rec, void* user) {
+                static_cast<std::vector<double>*>(user)->push_back(rec->Werte[0]);
+            },
             &n);
         return n;
     }

@@ -59,17 +59,43 @@ STUETZENLAST LastResultierendeImPolygon(int n, const double* x, const double* y,
         double ax = 0, ay = 0, bx = 0, by = 0;
         bool teil = false;
         if (k == 0) {
-            if (p1 != 0) { ax = l.x1; ay = l.y1; bx = l.x2; by = l.y2; teil = true; }
+            if (p1 != 0) {
+                ax = l.x1;
+                ay = l.y1;
+                bx = l.x2;
+                by = l.y2;
+                teil = true;
+            }
         } else if (k == 1) {
             if (p1 == 0) {
-                if (p2 == 1) { ax = ox[0]; ay = oy[0]; bx = l.x2; by = l.y2; teil = true; }
+                if (p2 == 1) {
+                    ax = ox[0];
+                    ay = oy[0];
+                    bx = l.x2;
+                    by = l.y2;
+                    teil = true;
+                }
             } else if (p1 == 2) {
-                if (p2 != 0) { ax = l.x1; ay = l.y1; bx = l.x2; by = l.y2; teil = true; }
+                if (p2 != 0) {
+                    ax = l.x1;
+                    ay = l.y1;
+                    bx = l.x2;
+                    by = l.y2;
+                    teil = true;
+                }
             } else {
-                ax = l.x1; ay = l.y1; bx = ox[0]; by = oy[0]; teil = true;
+                ax = l.x1;
+                ay = l.y1;
+                bx = ox[0];
+                by = oy[0];
+                teil = true;
             }
         } else if (k == 2) {
-            ax = ox[0]; ay = oy[0]; bx = ox[1]; by = oy[1]; teil = true;
+            ax = ox[0];
+            ay = oy[0];
+            bx = ox[1];
+            by = oy[1];
+            teil = true;
         }
         if (!teil) continue;
         double L = std::hypot(bx - ax, by - ay);

@@ -9,8 +9,7 @@
 // My' = My + N (X - x) - Hx (Z - z).
 STUETZENLAST LastResultierendeVersetzen(const STUETZENLAST& r, double X, double Y, double Z);
 // Sum of two resultants at (X, Y, Z).
-STUETZENLAST LastResultierendeSumme(const STUETZENLAST& r1, const STUETZENLAST& r2, double X, double Y,
-                                    double Z);
+STUETZENLAST LastResultierendeSumme(const STUETZENLAST& r1, const STUETZENLAST& r2, double X, double Y, double Z);
 // Resultant of the loads of lk inside the polygon plus the surface load q over it: N, Hx, Hy, Mx,
 // My of the column load when it stands inside, the centre (x, y) of all vertical loads and the
 // column load's level.  With |N| < 1e-5 the centre is the polygon's centroid (no vertical load).

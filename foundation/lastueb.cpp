@@ -110,8 +110,8 @@ std::FILE* LiesLASTUEB_KOPF(const std::string& basis, LASTUEB_KOPF* kopf) {
     return f;
 }
 
-int LastUeb_LiesDatei(const std::string& basis, LASTUEB_KOPF* kopf, EinwirkungsGruppe** gruppe,
-                      LASTUEB_DATEN* daten, LASTUEB_WERTE* werte, int* extra) {
+int LastUeb_LiesDatei(const std::string& basis, LASTUEB_KOPF* kopf, EinwirkungsGruppe** gruppe, LASTUEB_DATEN* daten,
+                      LASTUEB_WERTE* werte, int* extra) {
     SetLastuebernahmeLesen(1);
     struct Ende {
         ~Ende() { SetLastuebernahmeLesen(0); }
@@ -187,8 +187,8 @@ int LastUeb_SucheKomponenten(const std::string& projektordner, std::vector<LASTU
         if (zeile.size() > 99) zeile.resize(99);
         int a[8] = {};
         char name[100] = {};
-        if (std::sscanf(zeile.c_str(), "%d %d %d %d %d %d %d %d %99s", &a[0], &a[1], &a[2], &a[3], &a[4], &a[5],
-                        &a[6], &a[7], name) != 9 ||
+        if (std::sscanf(zeile.c_str(), "%d %d %d %d %d %d %d %d %99s", &a[0], &a[1], &a[2], &a[3], &a[4], &a[5], &a[6],
+                        &a[7], name) != 9 ||
             a[0] != 1)
             continue;
         const std::string basis = (ordner / name).string();
@@ -213,8 +213,7 @@ const LASTUEB_GRUPPE* LastUeb_GetGruppe(const LASTUEB_DATEN* d, int i) {
 
 int SchreibRUECKGABE(std::FILE* f, const RUECKGABE* r) {
     if (!f || !r) return 1;
-    if (SchreibDatenversion(f, kRueckgabeVersion) || SchreibDatenfeld(&r->Status, 'i') || SchreibZeilenende())
-        return 1;
+    if (SchreibDatenversion(f, kRueckgabeVersion) || SchreibDatenfeld(&r->Status, 'i') || SchreibZeilenende()) return 1;
     return std::fflush(f) == 0 ? 0 : 1;
 }
 

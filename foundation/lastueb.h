@@ -71,8 +71,8 @@ std::string RueckgabeDateiName(const std::string& basis);
 std::FILE* LiesLASTUEB_KOPF(const std::string& basis, LASTUEB_KOPF* kopf);
 // Reads a whole transfer file; the action group goes to *gruppe (owned by the caller).  `extra`
 // may be null; at the end of the file it is 1.  0 success, 1 failure.
-int LastUeb_LiesDatei(const std::string& basis, LASTUEB_KOPF* kopf, EinwirkungsGruppe** gruppe,
-                      LASTUEB_DATEN* daten, LASTUEB_WERTE* werte, int* extra);
+int LastUeb_LiesDatei(const std::string& basis, LASTUEB_KOPF* kopf, EinwirkungsGruppe** gruppe, LASTUEB_DATEN* daten,
+                      LASTUEB_WERTE* werte, int* extra);
 // Scans "#DESKTOP" of the project folder: the headers of the components whose ".GSU" file exists
 // and whose transfer file can be read.  Returns their number.
 int LastUeb_SucheKomponenten(const std::string& projektordner, std::vector<LASTUEB_KOPF>* koepfe);

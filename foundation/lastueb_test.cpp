@@ -109,8 +109,8 @@ TEST_F(LoadTransfer, AnOlderFileTakesTheDefaultsOfItsVersion) {
     const std::string gruppe =
         talp::test::writtenBy([kopie](std::FILE* f) { ASSERT_TRUE(Schreib_EinwirkungsGruppe(f, kopie)); });
     Destroy_EinwirkungsGruppe(kopie);
-    const std::string text = std::string("# Kommentar\n 1.100000  # Datenversionsnummer\n 0  KORV  Pos\x8C") + "7 \n 0 \n 1  2 \n" +
-                             gruppe + " 1 \n 1  1  g  5.000000e+002  0  0  0  0 \n 0 \n";
+    const std::string text = std::string("# Kommentar\n 1.100000  # Datenversionsnummer\n 0  KORV  Pos\x8C") +
+                             "7 \n 0 \n 1  2 \n" + gruppe + " 1 \n 1  1  g  5.000000e+002  0  0  0  0 \n 0 \n";
     ASSERT_TRUE(talp::test::writeFile(LastuebDateiName(basis_), text));
     LASTUEB_KOPF kopf;
     LASTUEB_DATEN d;

@@ -31,19 +31,18 @@ struct Definition {
 
 constexpr Definition kStahl = {11, "DIN 18800 Tragfähigkeit", 1, 1, 1, 23};
 constexpr Definition kBeton[2] = {{1, "DIN 1045 Bemessung", 1, 8, 0, 1}, {31, "DIN 1045-1 Bemessung", 1, 1, 1, 23}};
-constexpr Definition kBoden[2][6] = {
-    {{401, "DIN 1054 1976 Regelfallbemessung", 1, 8, 0, 31},
-     {402, "DIN 1054 1976 Kippen Gesamtlast", 1, 8, 0, 31},
-     {403, "DIN 1054 1976 Kippen ständige Lasten", 2, 8, 4, 1},
-     {404, "DIN 1054 1976 Gleiten", 1, 8, 0, 31},
-     {405, "DIN 1054 1976 Grundbruch", 1, 8, 0, 31},
-     {406, "DIN 1054 1976 Setzungen", 2, 8, 4, 1}},
-    {{431, "DIN 1054 2005 Regelfallbemessung GZ 2", 1, 8, 0, 31},
-     {432, "DIN 1054 2005 Kippen Gesamtlast GZ 1A", 1, 8, 0, 31},
-     {433, "DIN 1054 2005 Kippen ständige Lasten GZ 2", 2, 8, 4, 1},
-     {434, "DIN 1054 2005 Gleiten GZ 1B", 1, 8, 0, 31},
-     {435, "DIN 1054 2005 Grundbruch GZ 1B", 1, 8, 0, 31},
-     {436, "DIN 1054 2005 Setzungen GZ 2", 2, 8, 4, 1}}};
+constexpr Definition kBoden[2][6] = {{{401, "DIN 1054 1976 Regelfallbemessung", 1, 8, 0, 31},
+                                      {402, "DIN 1054 1976 Kippen Gesamtlast", 1, 8, 0, 31},
+                                      {403, "DIN 1054 1976 Kippen ständige Lasten", 2, 8, 4, 1},
+                                      {404, "DIN 1054 1976 Gleiten", 1, 8, 0, 31},
+                                      {405, "DIN 1054 1976 Grundbruch", 1, 8, 0, 31},
+                                      {406, "DIN 1054 1976 Setzungen", 2, 8, 4, 1}},
+                                     {{431, "DIN 1054 2005 Regelfallbemessung GZ 2", 1, 8, 0, 31},
+                                      {432, "DIN 1054 2005 Kippen Gesamtlast GZ 1A", 1, 8, 0, 31},
+                                      {433, "DIN 1054 2005 Kippen ständige Lasten GZ 2", 2, 8, 4, 1},
+                                      {434, "DIN 1054 2005 Gleiten GZ 1B", 1, 8, 0, 31},
+                                      {435, "DIN 1054 2005 Grundbruch GZ 1B", 1, 8, 0, 31},
+                                      {436, "DIN 1054 2005 Setzungen GZ 2", 2, 8, 4, 1}}};
 
 // Situation bits of the steel and concrete groups and their names.
 constexpr int kSituationBits[4] = {1, 2, 4, 16};
@@ -201,8 +200,10 @@ bool lastfaelleInGenerierung(int art, const Definition& def, int index, std::vec
                                : Einwirkungsbeiwerte(&a, &f[0], &f[1], &f[2], &f[3]);
             }
         }
-        if (ergebnis != 0) teil = true;
-        else zustandZeile = 0;
+        if (ergebnis != 0)
+            teil = true;
+        else
+            zustandZeile = 0;
         zeilen.insert(zeilen.end(), {2, t->Nummer, zustandZeile, gruppierung});
     }
     // The actions of the taking-part load cases are selected for the generator.
@@ -298,13 +299,28 @@ void gruppenWaehlen(int typ, Lauf& w) {
     }
     const int basis = pa.NormBoden == 0 ? 400 : pa.NormBoden == 1 ? 430 : -100;
     switch (typ - basis) {
-        case 1: w.haupt = &t.LastRegelfall(); break;
-        case 2: w.haupt = &t.LastAusmitteGesamt(); break;
-        case 3: w.haupt = &t.LastAusmitteStaendig(); break;
-        case 4: w.haupt = &t.LastGleiten(); w.charakt = &t.LastGleiten2(); break;
-        case 5: w.haupt = &t.LastGrundbruch(); w.charakt = &t.LastGrundbruch2(); break;
-        case 6: w.haupt = &t.LastSetzung(); break;
-        default: break;
+    case 1:
+        w.haupt = &t.LastRegelfall();
+        break;
+    case 2:
+        w.haupt = &t.LastAusmitteGesamt();
+        break;
+    case 3:
+        w.haupt = &t.LastAusmitteStaendig();
+        break;
+    case 4:
+        w.haupt = &t.LastGleiten();
+        w.charakt = &t.LastGleiten2();
+        break;
+    case 5:
+        w.haupt = &t.LastGrundbruch();
+        w.charakt = &t.LastGrundbruch2();
+        break;
+    case 6:
+        w.haupt = &t.LastSetzung();
+        break;
+    default:
+        break;
     }
 }
 
@@ -360,8 +376,10 @@ int gruppenLastkollektiv(NachweisGruppe*, Nachweis*, LastkollektivGruppe* lg, La
         for (int e = Count_LastkollektivElemente(k) - 1; e >= 0; --e) {
             const LastkollektivElement* el = Get_LastkollektivElement(k, e);
             const Einwirkung* a = nullptr;
-            if (el->Art == 1) a = static_cast<const Einwirkung*>(el->Objekt);
-            else if (el->Art == 2 && el->Objekt) a = static_cast<const TeilEinwirkung*>(el->Objekt)->Aktion;
+            if (el->Art == 1)
+                a = static_cast<const Einwirkung*>(el->Objekt);
+            else if (el->Art == 2 && el->Objekt)
+                a = static_cast<const TeilEinwirkung*>(el->Objekt)->Aktion;
             if (!a) continue;
             const int id = a->Nummer - kBemessungslastEinwirkung;
             situation = (id >= 1 && id <= 4) ? id : 0;
@@ -422,8 +440,10 @@ int exitNachweis(NachweisGruppe*, Nachweis*, void* u) {
     int art = 0;
     double m = 1.0;
     if (!boden) {
-        if (pa.BemessungslastenDirekt == 1) art = LASTBILD_BEMESSUNG;
-        else if (pa.BemessungslastenDirekt == 0) m = pa.Momentenzuwachsfaktor;
+        if (pa.BemessungslastenDirekt == 1)
+            art = LASTBILD_BEMESSUNG;
+        else if (pa.BemessungslastenDirekt == 0)
+            m = pa.Momentenzuwachsfaktor;
     }
     const double x = pa.Fundamenttyp == 1 ? td.Platte.PlatteBx / 2.0 : td.Stuetze.StuetzeX;
     const double y = td.Stuetze.StuetzeY;
@@ -557,21 +577,37 @@ int IstNachweisAktiv(int typ) {
     const TALP_DATEN& t = Talp();
     const BODEN& b = t.Boden;
     switch (typ) {
-        case 1:
-        case 31:
-        case 41: return t.Platte.InnereTragfaehigkeit ? 1 : 0;
-        case 11: return (t.Param.Stuetzenanschluss == 2 || t.Param.Stuetzenanschluss == 3) ? 1 : 0;
-        default: break;
+    case 1:
+    case 31:
+    case 41:
+        return t.Platte.InnereTragfaehigkeit ? 1 : 0;
+    case 11:
+        return (t.Param.Stuetzenanschluss == 2 || t.Param.Stuetzenanschluss == 3) ? 1 : 0;
+    default:
+        break;
     }
     if (!b.Standsicherheit) return 0;
     switch (typ) {
-        case 401: case 431: return b.Regelfall ? 1 : 0;
-        case 402: case 432: return b.Kippen ? 1 : 0;
-        case 403: case 433: return 1;
-        case 404: case 434: return (b.Gleiten || (b.Regelfall && b.SohldruckAusGutachten)) ? 1 : 0;
-        case 405: case 435: return b.Grundbruch ? 1 : 0;
-        case 406: case 436: return b.Setzungen ? 1 : 0;
-        default: return 0;
+    case 401:
+    case 431:
+        return b.Regelfall ? 1 : 0;
+    case 402:
+    case 432:
+        return b.Kippen ? 1 : 0;
+    case 403:
+    case 433:
+        return 1;
+    case 404:
+    case 434:
+        return (b.Gleiten || (b.Regelfall && b.SohldruckAusGutachten)) ? 1 : 0;
+    case 405:
+    case 435:
+        return b.Grundbruch ? 1 : 0;
+    case 406:
+    case 436:
+        return b.Setzungen ? 1 : 0;
+    default:
+        return 0;
     }
 }
 
@@ -648,8 +684,8 @@ int BemessungslastenErmitteln() {
     NachweisGruppe* ng = TALPA_Nachweise();
     if (!ng) return 0;
     Lauf w;
-    NachweisBesucher b{beginNachweis, weiter, weiterLk, weiterGruppe, gruppenLastkollektiv, weiterGruppe, exitNachweis,
-                       &w};
+    NachweisBesucher b{beginNachweis,        weiter,       weiterLk,     weiterGruppe,
+                       gruppenLastkollektiv, weiterGruppe, exitNachweis, &w};
     const int r = Visit_NachweisGruppe(ng, &b, nullptr, nullptr);
     MsgWarten_Update("%s", "Bemessungslasten prüfen");
     if (Talp().LastStahlbeton().Anzahl() > 0) LastkollektiveBereinigen(&Talp().LastStahlbeton());
@@ -681,8 +717,10 @@ const char* SituationsName(int art, int index) {
                                              "Brand"};
     static constexpr const char* kLf[3] = {"LF 1", "LF 2", "LF 3"};
     std::string& s = zustand().situationsName;
-    if (art == 0 || art == 2) s = (index >= 0 && index < 5) ? kLang[index] : "";
-    else s = (index >= 0 && index < 3) ? kLf[index] : "";
+    if (art == 0 || art == 2)
+        s = (index >= 0 && index < 5) ? kLang[index] : "";
+    else
+        s = (index >= 0 && index < 3) ? kLf[index] : "";
     return s.c_str();
 }
 

@@ -72,7 +72,8 @@ protected:
 
 TEST_F(Bemessungslasten, ExampleGetsCollectivesInTheConcreteAndSoilGroups) {
     std::vector<int> vorher;
-    for (int i = 0; i < AnzahlLastfaelle(); ++i) vorher.push_back(Get_TeilEinwirkung_Gesamt(Talp().Lastfaelle, i)->LfdNr);
+    for (int i = 0; i < AnzahlLastfaelle(); ++i)
+        vorher.push_back(Get_TeilEinwirkung_Gesamt(Talp().Lastfaelle, i)->LfdNr);
     ASSERT_EQ(TalpLastaufbau(), 0);
     const TALP_DATEN& t = Talp();
     ASSERT_GT(t.Gruppen[LAST_STAHLBETON].Anzahl(), 0);

@@ -28,14 +28,16 @@ void _ZavSohldruck(std::FILE* l, double q, double mob) {
         ZavHinweisZeile(l, "%s", "Ermittlung der Sohldrücke unter Annahme linearer Bodenspannungen und Zugausfall");
     } else {
         ZavUeberschrift(l, 2, "%s", "Bodenpressung");
-        ZavHinweisZeile(l, "%s", "Ermittlung der Bodenpressungen unter Annahme linearer Bodenspannungen und Zugausfall");
+        ZavHinweisZeile(l, "%s",
+                        "Ermittlung der Bodenpressungen unter Annahme linearer Bodenspannungen und Zugausfall");
     }
     if (streifen) {
-        ZavHinweisZeile(l, "%s",
-                        "Minimale und maximal Spannungen: ╠╬\\Min╬r, ╠╬\\Max╬r, Spannung im Schwerpunkt der Platte: ╠╬\\SP╬r");
+        ZavHinweisZeile(
+            l, "%s",
+            "Minimale und maximal Spannungen: ╠╬\\Min╬r, ╠╬\\Max╬r, Spannung im Schwerpunkt der Platte: ╠╬\\SP╬r");
     } else {
-        ZavHinweisZeile(l, "Spannung in den Eckpunkten: %s╬\\1╬r bis %s╬\\4╬r, Spannung im Schwerpunkt: %s╬\\5╬r", "╠", "╠",
-                        "╠");
+        ZavHinweisZeile(l, "Spannung in den Eckpunkten: %s╬\\1╬r bis %s╬\\4╬r, Spannung im Schwerpunkt: %s╬\\5╬r", "╠",
+                        "╠", "╠");
         int pos = ZavPositionMerken(l);
         ZavSymbolBild(l, 2.5, 2.5, "SetzungsPos.ocm");
         ZavPositionZurueck(l, pos);
@@ -111,9 +113,12 @@ void _ZavSohldruck(std::FILE* l, double q, double mob) {
                     best = i;
                 }
             if (best >= 0) auswahl[best] = 1;
-            if (j < n) spalte("╠╬\\" + std::to_string(j + 1) + "╬r", c, 8);
-            else if (j == n) spalte("╠╬\\5╬r", c, 8);
-            else if (aussermittig) spalte("╠╬\\ST╬r", c, 8);
+            if (j < n)
+                spalte("╠╬\\" + std::to_string(j + 1) + "╬r", c, 8);
+            else if (j == n)
+                spalte("╠╬\\5╬r", c, 8);
+            else if (aussermittig)
+                spalte("╠╬\\ST╬r", c, 8);
         }
     } else {
         std::vector<double> mn(nk, 2e100), mx(nk, 2e100), sp5(nk), st(nk);

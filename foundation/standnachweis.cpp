@@ -126,8 +126,8 @@ double kippenGesamt(std::FILE* l, Lauf& lauf) {
     opt.AlleZeilen = alleZeilen(static_cast<int>(items.size()));
     MsgFortschritt_TextStep(0, "Kippen unter Gesamtlast");
     std::vector<double> werte(items.size() + 1, 0.0);
-    const double u = StandKippenGesamt(l, 2, &lauf.stand, static_cast<int>(items.size()), items.data(), &opt, 1,
-                                       werte.data());
+    const double u =
+        StandKippenGesamt(l, 2, &lauf.stand, static_cast<int>(items.size()), items.data(), &opt, 1, werte.data());
     ZavZeilenVorschub(l, 1.0);
     return u;
 }
@@ -229,8 +229,8 @@ void grundbruch(std::FILE* l, Lauf& lauf) {
     opt.AlleZeilen = alleZeilen(n);
     MsgFortschritt_TextStep(0, "Grundbruch");
     std::vector<double> e(n + 1, 0.0);
-    const int r = StandGrundbruch(l, 2, &lauf.stand, n, p.d.data(), p.k.data(), p.f.data(), gG.data(), gGr.data(),
-                                  &opt, 1, e.data());
+    const int r = StandGrundbruch(l, 2, &lauf.stand, n, p.d.data(), p.k.data(), p.f.data(), gG.data(), gGr.data(), &opt,
+                                  1, e.data());
     if (r < 1) ZavZeilenVorschub(l, 1.0);
 }
 

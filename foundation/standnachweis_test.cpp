@@ -17,8 +17,8 @@
 
 namespace {
 
-using talp::test::TempDir;
 using talp::test::readFile;
+using talp::test::TempDir;
 
 LK kollektiv(double N, double Hx, double My, int lf) {
     LK k;

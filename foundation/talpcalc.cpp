@@ -84,7 +84,7 @@ void inhaltsblock(std::FILE* l, const std::string& titel) {
     } else if (modus == 1) {
         std::fprintf(l, "#CONTENTS\n");
         const char* text = std::strcmp(Z().programm.Aufrufer, "7Q-KORV") == 0 ? "Fundamentbemessung für Auflager A"
-                                                                             : "Fundamentbemessung";
+                                                                              : "Fundamentbemessung";
         std::fprintf(l, " %s\n", text);
         ZAV_setBookmark(l, 3, text);
         ZAV_setBookmark(l, 15, "");
@@ -96,12 +96,14 @@ void inhaltsblock(std::FILE* l, const std::string& titel) {
     std::fprintf(l, modus == 1 ? "#SHOWTABLE\n 0 %d %d\n" : "#SHOWTABLE\n 1 %d %d\n", zeilen, titel.empty() ? 0 : 1);
     if (modus != 1) {
         if (pa.Fundamenttyp == 1) {
-            std::fprintf(l, "%s", pl.Streifenart == 1   ? " Streifenfundament mit Wandende\n"
-                                  : pl.Streifenart == 2 ? " Streifenfundament mit Wandlücke\n"
-                                                        : " Streifenfundament\n");
+            std::fprintf(l, "%s",
+                         pl.Streifenart == 1   ? " Streifenfundament mit Wandende\n"
+                         : pl.Streifenart == 2 ? " Streifenfundament mit Wandlücke\n"
+                                               : " Streifenfundament\n");
         } else if (pa.Stuetzenanschluss == 2) {
-            std::fprintf(l, "%s", (beton || bo.Standsicherheit) ? " Stahlstützenfuß mit Fußplatte auf Einzelfundament\n"
-                                                                : " Stahlstützenfuß mit Fußplatte\n");
+            std::fprintf(l, "%s",
+                         (beton || bo.Standsicherheit) ? " Stahlstützenfuß mit Fußplatte auf Einzelfundament\n"
+                                                       : " Stahlstützenfuß mit Fußplatte\n");
         } else if (pa.Stuetzenanschluss == 1) {
             std::fprintf(l, " Einzelfundament mit Köcher\n");
         } else {
@@ -109,7 +111,8 @@ void inhaltsblock(std::FILE* l, const std::string& titel) {
         }
     }
     if (stahl) std::fprintf(l, " Stahlnachweise nach %s\n", "DIN 18800-1 (11.08)");
-    if (beton) std::fprintf(l, " Stahlbetonbemessung nach %s\n", NormName(pa.NormBeton ? NORM_DIN1045_1 : NORM_DIN1045, 1, 0));
+    if (beton)
+        std::fprintf(l, " Stahlbetonbemessung nach %s\n", NormName(pa.NormBeton ? NORM_DIN1045_1 : NORM_DIN1045, 1, 0));
     if (bo.Standsicherheit) {
         std::fprintf(l, " Standsicherheit nach %s", pa.NormBoden == 1 ? "DIN 1054 (1.05)" : "DIN 1054 (11.76)");
         if (bo.Grundbruch || bo.Setzungen) std::fprintf(l, ",");
@@ -346,7 +349,8 @@ int CalcTalpa(int pass) {
                 if (unbewehrt != 1) {
                     if (pl.InnereTragfaehigkeit) ergebnis = schritt(SCHRITT_BIEGUNG, g);
                     if (ergebnis == 0 && pl.Durchstanzen) ergebnis = schritt(SCHRITT_DURCHSTANZEN, g);
-                    if (ergebnis == 0 && t.Param.NormBeton == 1 && pl.Schubbemessung) ergebnis = schritt(SCHRITT_SCHUB, g);
+                    if (ergebnis == 0 && t.Param.NormBeton == 1 && pl.Schubbemessung)
+                        ergebnis = schritt(SCHRITT_SCHUB, g);
                     if (ergebnis == 0) z.bewehrungBemessen = 1;
                 }
             }
@@ -369,7 +373,8 @@ int CalcTalpa(int pass) {
             ZavZeilenVorschub(l, -1.0);
             _ZavTxtZeile(l, "%s", "╬bBemessung konnte ╬_nicht╬r╬b erfolgreich durchgeführt werden!");
         } else {
-            _ZavTxtZeile(l, "%s", "╬bAlle geführten Nachweise und Bemessungen konnten erfolgreich durchgeführt werden.");
+            _ZavTxtZeile(l, "%s",
+                         "╬bAlle geführten Nachweise und Bemessungen konnten erfolgreich durchgeführt werden.");
         }
         ZavZeilenVorschub(l, 2.0);
     }
@@ -414,7 +419,8 @@ int CalcTalpa(int pass) {
 int StartCalc(int flags) {
     CalcZustand& z = Z();
     const std::string teil = modusTeil();
-    const std::string eingabe = ComponentFileName((teil + ".INP").c_str()) ? ComponentFileName((teil + ".INP").c_str()) : "";
+    const std::string eingabe =
+        ComponentFileName((teil + ".INP").c_str()) ? ComponentFileName((teil + ".INP").c_str()) : "";
     long pos = eingabe.empty() ? -1 : AnhaengenTempSicherung(eingabe);
     if (z.programm.Veraltet) {
         RemoveComponentFile("_stl.zav");

@@ -16,11 +16,11 @@ int CalcTalpa(int pass);
 
 // Program state that the calculation shares with the shell.
 struct TALP_PROGRAMM {
-    int Modus = 0;              // 0 foundation component, 1 called by another program, 2 column-base position
-    char Aufrufer[32] = "";     // caller name in mode 1
-    int ProzessNr = -1;         // mode 2: the process number of the position
-    int Veraltet = 1;           // results-stale flag: 1 while the output list does not match the data
-    char PositionNr[8] = "";    // mode 2: position number and title for the list head
+    int Modus = 0;            // 0 foundation component, 1 called by another program, 2 column-base position
+    char Aufrufer[32] = "";   // caller name in mode 1
+    int ProzessNr = -1;       // mode 2: the process number of the position
+    int Veraltet = 1;         // results-stale flag: 1 while the output list does not match the data
+    char PositionNr[8] = "";  // mode 2: position number and title for the list head
     char PositionTitel[52] = "";
 };
 TALP_PROGRAMM& TalpProgramm();

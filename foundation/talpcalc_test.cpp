@@ -14,8 +14,8 @@
 
 namespace {
 
-using talp::test::TempDir;
 using talp::test::readFile;
+using talp::test::TempDir;
 
 class Berechnung : public ::testing::Test {
 protected:

@@ -314,8 +314,7 @@ void boden(Feldgang& g, BODEN& b) {
     g.zeile();
     g.d(b.Grundwasser);
     if (g.ok()) {
-        if (g.version() > 3.8)
-            g.pruefe(g.lesen() ? LiesBODEN_PROFIL(1, &b.Profil) : SchreibBODEN_PROFIL(1, &b.Profil));
+        if (g.version() > 3.8) g.pruefe(g.lesen() ? LiesBODEN_PROFIL(1, &b.Profil) : SchreibBODEN_PROFIL(1, &b.Profil));
     }
     g.i(b.Erdwiderstand, 4.2, 0);
     g.i(b.ErddruckModus, 4.3, 0);
@@ -633,8 +632,8 @@ long AnhaengenTempSicherung(const std::string& pfad) {
     if (!f) return -1;
     long position = -1;
     if (std::fseek(f, 0, SEEK_END) == 0) position = std::ftell(f);
-    bool ok = position >= 0 && std::fputs("\n#temp\n", f) != EOF && SchreibDatensatz(f) == 0 &&
-              std::fflush(f) == 0 && ::fsync(fileno(f)) == 0;
+    bool ok = position >= 0 && std::fputs("\n#temp\n", f) != EOF && SchreibDatensatz(f) == 0 && std::fflush(f) == 0 &&
+              ::fsync(fileno(f)) == 0;
     if (std::fclose(f) != 0) ok = false;
     return ok ? position : -1;
 }
@@ -644,8 +643,7 @@ int LeerenTempSicherung(const std::string& pfad, long position) {
     std::FILE* f = std::fopen(pfad.c_str(), "r+");
     if (!f) return 1;
     static const char leer[] = "\n                 \n";  // 19 bytes
-    bool ok = std::fseek(f, position, SEEK_SET) == 0 && std::fwrite(leer, 1, 19, f) == 19 &&
-              std::fflush(f) == 0;
+    bool ok = std::fseek(f, position, SEEK_SET) == 0 && std::fwrite(leer, 1, 19, f) == 19 && std::fflush(f) == 0;
     if (std::fclose(f) != 0) ok = false;
     return ok ? 0 : 1;
 }

@@ -84,8 +84,7 @@ void InitPARAM(PARAM* p) {
     InitBODEN_GAMMA(&p->GammaBoden, 1, 1, BODEN_GAMMA_FLAGS_PROJEKT);
     InitBODEN_SICHERHEIT_GLOBAL(&p->SicherheitBodenGlobal);
     p->FarbAnzahl = 5;
-    const int rgb[5][3] = {{230, 210, 180}, {208, 208, 179}, {227, 204, 193}, {255, 200, 160},
-                           {236, 198, 159}};
+    const int rgb[5][3] = {{230, 210, 180}, {208, 208, 179}, {227, 204, 193}, {255, 200, 160}, {236, 198, 159}};
     p->Farbe.resize(5);
     p->FarbNummer.resize(5);
     for (int i = 0; i < 5; ++i) {

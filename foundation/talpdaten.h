@@ -66,18 +66,18 @@ struct GRENZWERTE {
 };
 
 struct PARAM {
-    int Fundamenttyp = 0;        // 0 "Einzelfundament", 1 "Streifenfundament"
-    int Stuetzenanschluss = 0;   // 0 "monolithisch", 1 "mit Köcher", 2 "mit Fußplatte"
-    int Unverschieblich = 0;     // horizontally fixed
-    int Ausgesteift = 0;         // stiffened against bending
-    int LastuebernahmeArt = 1;   // taken over from the load-transfer data (Normkennung)
+    int Fundamenttyp = 0;       // 0 "Einzelfundament", 1 "Streifenfundament"
+    int Stuetzenanschluss = 0;  // 0 "monolithisch", 1 "mit Köcher", 2 "mit Fußplatte"
+    int Unverschieblich = 0;    // horizontally fixed
+    int Ausgesteift = 0;        // stiffened against bending
+    int LastuebernahmeArt = 1;  // taken over from the load-transfer data (Normkennung)
     int Stahlbemessungswerte = 0;
-    int NormBeton = 1;           // 0 DIN 1045 (7.88), 1 DIN 1045-1
-    int NormStahl = 0;           // 0 DIN 18800-1 (11.08)
-    int NormBoden = 1;           // 0 DIN 1054 (11.76), 1 DIN 1054 (1.05)
+    int NormBeton = 1;  // 0 DIN 1045 (7.88), 1 DIN 1045-1
+    int NormStahl = 0;  // 0 DIN 18800-1 (11.08)
+    int NormBoden = 1;  // 0 DIN 1054 (11.76), 1 DIN 1054 (1.05)
     int InteraktiveBewehrungswahl = 1;
     int BemessungslastenDirekt = 0;  // 1: design values of the column load given directly
-    std::string Nachweisname;    // at most 99 bytes; not stored in the file
+    std::string Nachweisname;        // at most 99 bytes; not stored in the file
     double Momentenzuwachsfaktor = 1.1;
     int MaxLastkollektive = 50000;
     SICHERHEIT_STAHL GammaStahlM;
@@ -92,10 +92,10 @@ struct PARAM {
     std::vector<int> FarbNummer;
     int SystemgrafikMassstaeblich = 1;
     int SystemgrafikFuellmuster = 1;
-    int SystemgrafikGroesseNach = 1;  // 0 "Maßstab", 1 "Abmessungen"
-    int SystemgrafikMassstab = 1;     // index into the list of scales
-    double SystemgrafikBreite = 7.5;  // cm
-    double SystemgrafikHoehe = 7.5;   // cm
+    int SystemgrafikGroesseNach = 1;   // 0 "Maßstab", 1 "Abmessungen"
+    int SystemgrafikMassstab = 1;      // index into the list of scales
+    double SystemgrafikBreite = 7.5;   // cm
+    double SystemgrafikHoehe = 7.5;    // cm
     int Querschnittsbeschreibung = 1;  // 0 "nie", 1 "nur für nicht normierte Querschnitte", 2 "immer"
     int AusgabeFaktorisierung = 1;
     int AusgabeKompakt = 0;
@@ -134,11 +134,11 @@ struct SCHUBSCHNITT {
 };
 
 struct PLATTE {
-    int Plattenform = 0;   // 0 rectangle, 2 circle; non-zero: the soil checks use the outline
-    int Streifenart = 0;   // strip footing: 0 through wall, 1 wall end, 2 wall gap
+    int Plattenform = 0;  // 0 rectangle, 2 circle; non-zero: the soil checks use the outline
+    int Streifenart = 0;  // strip footing: 0 through wall, 1 wall end, 2 wall gap
     double PlatteH = 0.8;
     double PlatteBx = 3.0;
-    double PlatteBy = 3.0;  // also the width of a strip footing
+    double PlatteBy = 3.0;        // also the width of a strip footing
     std::vector<double> UmrissX;  // outline, as many x as y
     std::vector<double> UmrissY;
     STB_MATERIAL Material;
@@ -148,7 +148,7 @@ struct PLATTE {
     double RandYUnten = 0.06;
     double ReservePlatte1 = 0.0;
     double ReservePlatte2 = 1.5707963267948966;
-    std::string PlatteText;  // at most 31 bytes; not stored
+    std::string PlatteText;        // at most 31 bytes; not stored
     double GrundbewehrungX = 0.0;  // m²/m
     double GrundbewehrungY = 0.0;
     int SchnittLage = 0;  // 0 column (wall) centre, 1 column (pocket) edge / wall face
@@ -187,10 +187,10 @@ struct PLATTE {
 // ---------------------------------------------------------------------------------------------
 
 struct STUETZE {
-    int Querschnitt = 0;       // 0 "Rechteck", 1 "Kreis"
+    int Querschnitt = 0;  // 0 "Rechteck", 1 "Kreis"
     double StuetzeBx = 0.4;
-    double StuetzeBy = 0.4;    // wall thickness of a strip footing
-    double StuetzeX = 1.5;     // from the plate's corner
+    double StuetzeBy = 0.4;  // wall thickness of a strip footing
+    double StuetzeX = 1.5;   // from the plate's corner
     double StuetzeY = 1.5;
     double Wandabstand = 0.0;  // distance of a wall end or length of a wall gap
     int StuetzeSheetWert = 0;  // pocket sheet: the column takes the plate's materials; not stored
@@ -329,7 +329,7 @@ struct LINIENLAST {
 
 struct LK {
     std::string Name = "neues Lastkollektiv";  // at most 103 bytes
-    std::vector<double> Faktor;   // per load case, indexed by sequence number - 1
+    std::vector<double> Faktor;                // per load case, indexed by sequence number - 1
     std::vector<double> Faktor2;
     STUETZENLAST Stuetzenlast;
     std::vector<EINZELLAST> Einzellasten;
@@ -382,11 +382,11 @@ struct TALP_DATEN {
     KOECHER Koecher;
     BODEN Boden;
     BEWEHRUNGSWAHL Bewehrungswahl;
-    int Din1045Ausgabe2008 = 1;  // 1 = edition 2008 of DIN 1045-1 (the only one calculated)
+    int Din1045Ausgabe2008 = 1;               // 1 = edition 2008 of DIN 1045-1 (the only one calculated)
     EinwirkungsGruppe* Lastfaelle = nullptr;  // the load-case container; null: no load cases
-    int LfAutomatisch = 1;  // situation of the stability checks chosen automatically
-    int LfStandard = 0;     // 0 "LF 1", 1 "LF 2"
-    int LfVorgabeNeu = 2;   // bits 2 "LF 1", 4 "LF 2", 8 "LF 3" for new load cases
+    int LfAutomatisch = 1;                    // situation of the stability checks chosen automatically
+    int LfStandard = 0;                       // 0 "LF 1", 1 "LF 2"
+    int LfVorgabeNeu = 2;                     // bits 2 "LF 1", 4 "LF 2", 8 "LF 3" for new load cases
     std::array<LAST, LAST_GRUPPEN> Gruppen;
 
     LAST& LastStahl() { return Gruppen[LAST_STAHL]; }

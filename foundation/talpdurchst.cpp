@@ -36,8 +36,8 @@ DurchstanzStep& S() {
 
 // The 21 punching positions of the reinforcement choice in the check's order.
 std::vector<BEWWAHLPOS*> wahlPositionen(BEWEHRUNGSWAHL& w) {
-    std::vector<BEWWAHLPOS*> p{&w.Rundschnitt[0], &w.Rundschnitt[1], &w.Durchstanz[0], &w.Durchstanz[1],
-                               &w.Durchstanz[2], &w.DurchstanzZusatz};
+    std::vector<BEWWAHLPOS*> p{&w.Rundschnitt[0], &w.Rundschnitt[1], &w.Durchstanz[0],
+                               &w.Durchstanz[1],  &w.Durchstanz[2],  &w.DurchstanzZusatz};
     for (BEWWAHLPOS& r : w.Reihen) p.push_back(&r);
     return p;
 }
@@ -328,7 +328,10 @@ int DurchstanzenInt(std::FILE* l, double g) {
         if (neu) zahl("\xBB", "-", 5, 2, beta.data(), 1.0);
         zahl(neu ? "V╬\\Rd,ct╬r/V╬\\Ed╬r" : "\xC1", "-", 8, 2, verh.data(), 1.0);
         sp[c - 1].Unterstrichen = 1;
-        zahl("erf \xA3" "A╬\\s", "cm╬/2", 8, 2, das.data(), 10000.0);
+        zahl(
+            "erf \xA3"
+            "A╬\\s",
+            "cm╬/2", 8, 2, das.data(), 10000.0);
         zahl("erf A╬\\sw", "cm╬/2", 8, 2, asw.data(), 10000.0);
         ZavTabelleSUEK(l, ns, n, sp.data(), alle ? nullptr : auswahl.data(), 0, 0, nullptr, nullptr, 0, nullptr);
         ZavUeberschrift(l, 3, "Maßgebendes Lastkollektiv %d", massg + 1);

@@ -17,8 +17,8 @@
 
 namespace {
 
-using talp::test::TempDir;
 using talp::test::readFile;
+using talp::test::TempDir;
 
 // A single square footing 2.6 x 2.6 x 0.7 m with a centred column 0.4 x 0.4 m, DIN 1045-1.
 class Durchstanzen : public ::testing::Test {
@@ -49,8 +49,8 @@ protected:
         std::vector<LK> lk;
         for (double v : n) {
             LK a;
-            a.Stuetzenlast = {v, 0.0, 0.0, 0.0, 0.0, Talp().Stuetze.StuetzeX, Talp().Stuetze.StuetzeY,
-                              Talp().Platte.PlatteH};
+            a.Stuetzenlast = {
+                v, 0.0, 0.0, 0.0, 0.0, Talp().Stuetze.StuetzeX, Talp().Stuetze.StuetzeY, Talp().Platte.PlatteH};
             lk.push_back(a);
         }
         Talp().LastStahlbeton().Kollektive = lk;

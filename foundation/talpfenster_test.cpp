@@ -88,9 +88,8 @@ TEST(Fenster, TheWindowShowsTheFramebufferPixelForPixel) {
         fs::copy_file(f.path(), work.path() / "EXEC/7Q-TALP" / f.path().filename());
     fs::copy_file(src / "examples/einzelfundament-stuetze/POS1.INP", work.path() / "B/POS1.INP");
     const std::string cmd = "timeout 60 xvfb-run -a -s '-screen 0 1280x1024x24' bash '" +
-                            (src / "scripts/window-session.sh").string() + "' '" + TALP_EXE + "' '" +
-                            work.str() + "' '" + work.file("B/POS1") + "' >'" + work.file("session.log") +
-                            "' 2>&1";
+                            (src / "scripts/window-session.sh").string() + "' '" + TALP_EXE + "' '" + work.str() +
+                            "' '" + work.file("B/POS1") + "' >'" + work.file("session.log") + "' 2>&1";
     // The session steps by time (the window manager of xvfb answers when it does); on a loaded
     // machine a step can come too early, so a session that did not get through is tried again.
     int xw = 0, xh = 0, pw = 0, ph = 0;
@@ -101,11 +100,9 @@ TEST(Fenster, TheWindowShowsTheFramebufferPixelForPixel) {
         if (!ok) continue;
         shot = readXwd(work.file("shot.xwd"), &xw, &xh);
         frame = readPng(work.file("shown.png"), &pw, &ph);
-        durch = !shot.empty() && !frame.empty() && pw == 1024 &&
-                frame[std::size_t(338) * pw + 500] == 0x000080u;
+        durch = !shot.empty() && !frame.empty() && pw == 1024 && frame[std::size_t(338) * pw + 500] == 0x000080u;
     }
-    ASSERT_TRUE(durch) << talp::test::readFile(work.file("session.log"))
-                       << talp::test::readFile(work.file("talp.err"));
+    ASSERT_TRUE(durch) << talp::test::readFile(work.file("session.log")) << talp::test::readFile(work.file("talp.err"));
     ASSERT_EQ(xw, pw);
     ASSERT_EQ(xh, ph);
     std::size_t differ = 0;

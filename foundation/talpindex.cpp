@@ -220,75 +220,77 @@ int EditIndexPropertySheet() {
         }
 
         int code = Edit_Prop_Sheet();
-        if (code == 101) code = HoverMenu_Run(&leiste[0].menu);
-        else if (code == 102) code = HoverMenu_Run(&leiste[1].menu);
+        if (code == 101)
+            code = HoverMenu_Run(&leiste[0].menu);
+        else if (code == 102)
+            code = HoverMenu_Run(&leiste[1].menu);
 
         TALP_DATEN& d = Talp();
         switch (code) {
-            case kIndexBerechnungsoptionen:
-                if (standin::EditAllgParamPropertySheet()) st().ungesichert = 1;
-                break;
-            case kIndexFundamentplatte:
-                if (standin::EditPlattePropertySheet()) st().ungesichert = 1;
-                break;
-            case kIndexKoecherOderStuetzenfuss:
-                if (d.Param.Stuetzenanschluss == 1) {
-                    if (standin::EditKoecherPropertySheet()) st().ungesichert = 1;
-                } else if (d.Param.Stuetzenanschluss == 2) {
-                    if (standin::EditStuetzenfussPropertySheet(0)) {
-                        TalpProgramm().Veraltet = 1;
-                        st().ungesichert = 1;
-                    }
+        case kIndexBerechnungsoptionen:
+            if (standin::EditAllgParamPropertySheet()) st().ungesichert = 1;
+            break;
+        case kIndexFundamentplatte:
+            if (standin::EditPlattePropertySheet()) st().ungesichert = 1;
+            break;
+        case kIndexKoecherOderStuetzenfuss:
+            if (d.Param.Stuetzenanschluss == 1) {
+                if (standin::EditKoecherPropertySheet()) st().ungesichert = 1;
+            } else if (d.Param.Stuetzenanschluss == 2) {
+                if (standin::EditStuetzenfussPropertySheet(0)) {
+                    TalpProgramm().Veraltet = 1;
+                    st().ungesichert = 1;
                 }
-                break;
-            case kIndexStandsicherheit:
-                if (standin::EditStandsicherheitPropertySheet()) st().ungesichert = 1;
-                break;
-            case kIndexLastimport:
-                if (standin::EditLastimportPropertySheet()) st().ungesichert = 1;
-                break;
-            case kIndexEinwirkungen:
-                einwirkungenBearbeiten();
-                break;
-            case kIndexLastbilder:
-                if (standin::EditLastPropertySheet2()) st().ungesichert = 1;
-                break;
-            case kIndexBerechnen:
-                StartCalc(1);
-                break;
-            case kIndexNachweise:
-                if (standin::EditNachweisVerwaltung()) st().ungesichert = 1;
-                break;
-            case kIndexDrucken:
-                StartCalc(2);
-                break;
-            case kIndexHilfe:
-                Helpview("Index");
-                break;
-            case kIndexAbbrechen:
-                Undefine_Prop_Sheet();
-                return 0;
-            case kIndexBestaetigen:
-                Undefine_Prop_Sheet();
-                return 1;
-            case kIndexEnde: {
-                const int r = BearbeitungBeenden();
-                if (r == -1) break;
-                Undefine_Prop_Sheet();
-                return r;
             }
-            case kIndexBewehrungswahl:
-                if (standin::EditBewehrungswahlPropertySheet()) st().ungesichert = 1;
-                break;
-            case kIndexSichern:
-                sichern();
-                break;
-            case kIndexBerechnenUndEnde:
-                StartCalc(0);
-                Undefine_Prop_Sheet();
-                return 1;
-            default:
-                break;  // 0, 16 to 18, above 20: the next pass redraws
+            break;
+        case kIndexStandsicherheit:
+            if (standin::EditStandsicherheitPropertySheet()) st().ungesichert = 1;
+            break;
+        case kIndexLastimport:
+            if (standin::EditLastimportPropertySheet()) st().ungesichert = 1;
+            break;
+        case kIndexEinwirkungen:
+            einwirkungenBearbeiten();
+            break;
+        case kIndexLastbilder:
+            if (standin::EditLastPropertySheet2()) st().ungesichert = 1;
+            break;
+        case kIndexBerechnen:
+            StartCalc(1);
+            break;
+        case kIndexNachweise:
+            if (standin::EditNachweisVerwaltung()) st().ungesichert = 1;
+            break;
+        case kIndexDrucken:
+            StartCalc(2);
+            break;
+        case kIndexHilfe:
+            Helpview("Index");
+            break;
+        case kIndexAbbrechen:
+            Undefine_Prop_Sheet();
+            return 0;
+        case kIndexBestaetigen:
+            Undefine_Prop_Sheet();
+            return 1;
+        case kIndexEnde: {
+            const int r = BearbeitungBeenden();
+            if (r == -1) break;
+            Undefine_Prop_Sheet();
+            return r;
+        }
+        case kIndexBewehrungswahl:
+            if (standin::EditBewehrungswahlPropertySheet()) st().ungesichert = 1;
+            break;
+        case kIndexSichern:
+            sichern();
+            break;
+        case kIndexBerechnenUndEnde:
+            StartCalc(0);
+            Undefine_Prop_Sheet();
+            return 1;
+        default:
+            break;  // 0, 16 to 18, above 20: the next pass redraws
         }
     }
 }

@@ -23,8 +23,8 @@ TEST(IndexEintraege, BarsHoldTheirEntriesInOrder) {
     const struct {
         int modus, bar;
         std::vector<int> codes;
-    } cases[] = {{0, 0, {1, 2, 3, 4, 6, 7, 8}}, {0, 1, {10, 11, 19, 14}},
-                 {1, 0, {1, 2, 3, 4, 7}},       {1, 1, {12, 11, 13}}};
+    } cases[] = {
+        {0, 0, {1, 2, 3, 4, 6, 7, 8}}, {0, 1, {10, 11, 19, 14}}, {1, 0, {1, 2, 3, 4, 7}}, {1, 1, {12, 11, 13}}};
     for (const auto& c : cases) {
         IndexLage l;
         l.modus = c.modus;
@@ -61,24 +61,23 @@ TEST_P(Zustand, EntryState) {
 // modus, anschluss, typ, innere, standsicherheit, lastfaelle, ungesichert
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Zustand,
-    testing::Values(
-        Fall{"OhneLastfallKeineLastbilder", {0, 0, 0, 1, 1, 0, 0}, 7, -1, nullptr, 0},
-        Fall{"OhneLastfallKeineBerechnung", {0, 0, 0, 1, 1, 0, 0}, 8, -1, nullptr, 0},
-        Fall{"OhneLastfallKeinDruck", {0, 0, 0, 1, 1, 0, 0}, 10, -1, nullptr, 0},
-        Fall{"MitLastfallBerechnung", {0, 0, 0, 1, 1, 2, 0}, 8, 1, nullptr, 0},
-        Fall{"StandsicherheitAus", {0, 0, 0, 1, 0, 2, 0}, 4, -1, nullptr, 0},
-        Fall{"GesichertKeinSichern", {0, 0, 0, 1, 1, 2, 0}, 19, -1, nullptr, 0},
-        Fall{"UngesichertSichern", {0, 0, 0, 1, 1, 2, 1}, 19, 1, nullptr, 0},
-        Fall{"MonolithischKoecherInaktiv", {0, 0, 0, 1, 1, 1, 0}, 3, -1, "Köcher", 73},
-        Fall{"KoecherEinzelfundament", {0, 1, 0, 1, 1, 1, 0}, 3, 1, "Köcher", 73},
-        Fall{"KoecherStreifenfundament", {0, 1, 1, 1, 1, 1, 0}, 3, -1, "Köcher", 73},
-        Fall{"KoecherOhneInnereTragfaehigkeit", {0, 1, 0, 0, 1, 1, 0}, 3, -1, "Köcher", 73},
-        Fall{"FussplatteEinzelfundament", {0, 2, 0, 0, 1, 1, 0}, 3, 1, "Stützenfuß", 622},
-        Fall{"FussplatteStreifenfundament", {0, 2, 1, 0, 1, 1, 0}, 3, 1, "Köcher", 73},
-        Fall{"AufgerufenFussplatteInaktiv", {1, 2, 0, 1, 1, 1, 0}, 3, -1, "Köcher", 73},
-        Fall{"AufgerufenKoecher", {1, 1, 0, 1, 1, 1, 0}, 3, 1, "Köcher", 73},
-        Fall{"AufgerufenOhneLastfall", {1, 0, 0, 1, 1, 0, 0}, 7, -1, nullptr, 0},
-        Fall{"AufgerufenKeinSichern", {1, 0, 0, 1, 1, 1, 1}, 19, 0, nullptr, 0}),
+    testing::Values(Fall{"OhneLastfallKeineLastbilder", {0, 0, 0, 1, 1, 0, 0}, 7, -1, nullptr, 0},
+                    Fall{"OhneLastfallKeineBerechnung", {0, 0, 0, 1, 1, 0, 0}, 8, -1, nullptr, 0},
+                    Fall{"OhneLastfallKeinDruck", {0, 0, 0, 1, 1, 0, 0}, 10, -1, nullptr, 0},
+                    Fall{"MitLastfallBerechnung", {0, 0, 0, 1, 1, 2, 0}, 8, 1, nullptr, 0},
+                    Fall{"StandsicherheitAus", {0, 0, 0, 1, 0, 2, 0}, 4, -1, nullptr, 0},
+                    Fall{"GesichertKeinSichern", {0, 0, 0, 1, 1, 2, 0}, 19, -1, nullptr, 0},
+                    Fall{"UngesichertSichern", {0, 0, 0, 1, 1, 2, 1}, 19, 1, nullptr, 0},
+                    Fall{"MonolithischKoecherInaktiv", {0, 0, 0, 1, 1, 1, 0}, 3, -1, "Köcher", 73},
+                    Fall{"KoecherEinzelfundament", {0, 1, 0, 1, 1, 1, 0}, 3, 1, "Köcher", 73},
+                    Fall{"KoecherStreifenfundament", {0, 1, 1, 1, 1, 1, 0}, 3, -1, "Köcher", 73},
+                    Fall{"KoecherOhneInnereTragfaehigkeit", {0, 1, 0, 0, 1, 1, 0}, 3, -1, "Köcher", 73},
+                    Fall{"FussplatteEinzelfundament", {0, 2, 0, 0, 1, 1, 0}, 3, 1, "Stützenfuß", 622},
+                    Fall{"FussplatteStreifenfundament", {0, 2, 1, 0, 1, 1, 0}, 3, 1, "Köcher", 73},
+                    Fall{"AufgerufenFussplatteInaktiv", {1, 2, 0, 1, 1, 1, 0}, 3, -1, "Köcher", 73},
+                    Fall{"AufgerufenKoecher", {1, 1, 0, 1, 1, 1, 0}, 3, 1, "Köcher", 73},
+                    Fall{"AufgerufenOhneLastfall", {1, 0, 0, 1, 1, 0, 0}, 7, -1, nullptr, 0},
+                    Fall{"AufgerufenKeinSichern", {1, 0, 0, 1, 1, 1, 1}, 19, 0, nullptr, 0}),
     [](const testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
 
 TEST(IndexLeiste, ItemsFollowEvery41PixelsWithTheirIconRows) {

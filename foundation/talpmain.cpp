@@ -34,7 +34,9 @@ void verlassen() {
     std::exit(0);
 }
 
-std::string inputDatei() { return ComponentFileName(Shell().inpName.c_str()) ? ComponentFileName(Shell().inpName.c_str()) : ""; }
+std::string inputDatei() {
+    return ComponentFileName(Shell().inpName.c_str()) ? ComponentFileName(Shell().inpName.c_str()) : "";
+}
 
 // Defaults of the whole data set; false after "Datenfehler !!!".
 bool vorgaben() {
@@ -201,8 +203,8 @@ int TalpMain(int argc, char** argv) {
     RUECKGABE rueckgabe;
     InitRUECKGABE(&rueckgabe);
 
-    const int speichern = p.modus == kModusStuetzenfuss ? standin::EditStuetzenfussPropertySheet(1)
-                                                        : EditIndexPropertySheet();
+    const int speichern =
+        p.modus == kModusStuetzenfuss ? standin::EditStuetzenfussPropertySheet(1) : EditIndexPropertySheet();
     if (speichern) {
         if (p.modus != kModusAufgerufen && TalpProgramm().Veraltet) {
             RemoveComponentFile(p.zavName.c_str());

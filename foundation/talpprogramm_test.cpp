@@ -50,9 +50,10 @@ protected:
              std::vector<std::pair<std::string, std::string>> extra = {}) {
         writeFile(work_.file("skript.txt"), script);
         std::vector<std::string> env;
-        std::vector<std::pair<std::string, std::string>> set = {
-            {"DATA", work_.file("DATA")}, {"EXEC", work_.file("EXEC")}, {"TEMP", work_.file("TEMP")},
-            {"TALP_SCRIPT", work_.file("skript.txt")}};
+        std::vector<std::pair<std::string, std::string>> set = {{"DATA", work_.file("DATA")},
+                                                                {"EXEC", work_.file("EXEC")},
+                                                                {"TEMP", work_.file("TEMP")},
+                                                                {"TALP_SCRIPT", work_.file("skript.txt")}};
         for (const auto& e : extra) {
             bool replaced = false;
             for (auto& s : set)
@@ -116,13 +117,15 @@ TEST_P(ProgrammAblehnung, RefusesBeforeTheGraphicModeWithExitCodeZero) {
     EXPECT_NE(l.out.find(c.text), std::string::npos) << l.out;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, ProgrammAblehnung,
-    testing::Values(Ablehnung{"OhneBauteil", {}, "57", "Bauteilkennung\n"},
-                    Ablehnung{"PositionOhneProzessNr", {"/x/B1", "x"}, "59", "ProzessNr nicht lesbar"},
-                    Ablehnung{"AufrufZuWenig", {"/x/B1", "7Q-KORV"}, "33",
-                              "Fehler beim Aufruf durch 7Q-Korv: zu wenig Parameter !!"}),
-    [](const testing::TestParamInfo<Ablehnung>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, ProgrammAblehnung,
+                         testing::Values(Ablehnung{"OhneBauteil", {}, "57", "Bauteilkennung\n"},
+                                         Ablehnung{
+                                             "PositionOhneProzessNr", {"/x/B1", "x"}, "59", "ProzessNr nicht lesbar"},
+                                         Ablehnung{"AufrufZuWenig",
+                                                   {"/x/B1", "7Q-KORV"},
+                                                   "33",
+                                                   "Fehler beim Aufruf durch 7Q-Korv: zu wenig Parameter !!"}),
+                         [](const testing::TestParamInfo<Ablehnung>& i) { return std::string(i.param.name); });
 
 TEST_F(Programm, EndeWithSavingWritesTheInputAndTheHistoryAndExitsWithOne) {
     const Lauf l = run({bauteil()}, std::string(kEnde) + "sheet 1\n");

@@ -59,8 +59,7 @@ void InstallFatalSignalHandler() {
 }
 void ResetTalpShell() { state() = TalpShell{}; }
 
-int AufrufAuswerten(int argc, const char* const* argv, int applicationNumber, TalpShell* out,
-                    std::string* refusal) {
+int AufrufAuswerten(int argc, const char* const* argv, int applicationNumber, TalpShell* out, std::string* refusal) {
     auto refuse = [&](const std::string& text) {
         if (refusal) *refusal = text;
         return 1;
@@ -77,8 +76,7 @@ int AufrufAuswerten(int argc, const char* const* argv, int applicationNumber, Ta
     if (applicationNumber == kAnwendungStuetzenfuss) {
         p.modus = kModusStuetzenfuss;
         int n = 0;
-        if (argc < 4 || !argv[3] || std::sscanf(argv[3], "%d", &n) != 1)
-            return refuse("ProzessNr nicht lesbar\n");
+        if (argc < 4 || !argv[3] || std::sscanf(argv[3], "%d", &n) != 1) return refuse("ProzessNr nicht lesbar\n");
         p.prozessNr = n;
     } else if (applicationNumber == kAnwendungAufgerufen) {
         p.modus = kModusAufgerufen;
@@ -101,9 +99,12 @@ int AufrufAuswerten(int argc, const char* const* argv, int applicationNumber, Ta
 
 const char* SicherungsHistorie() {
     switch (state().modus) {
-        case kModusAufgerufen: return "Fundamentdaten gespeichert";
-        case kModusStuetzenfuss: return "Stützenfußdaten gespeichert";
-        default: return "Eingabedaten gespeichert";
+    case kModusAufgerufen:
+        return "Fundamentdaten gespeichert";
+    case kModusStuetzenfuss:
+        return "Stützenfußdaten gespeichert";
+    default:
+        return "Eingabedaten gespeichert";
     }
 }
 

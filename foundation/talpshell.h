@@ -6,27 +6,27 @@
 #include <vector>
 
 // Modes of the run.
-constexpr int kModusFundament = 0;    // a foundation component
-constexpr int kModusAufgerufen = 1;   // called by another program (7Q-KORV)
-constexpr int kModusStuetzenfuss = 2; // a stand-alone steel column-base position
+constexpr int kModusFundament = 0;     // a foundation component
+constexpr int kModusAufgerufen = 1;    // called by another program (7Q-KORV)
+constexpr int kModusStuetzenfuss = 2;  // a stand-alone steel column-base position
 
 // Sub-modes of the called mode.
 constexpr int kUntermodusKeiner = 0;
-constexpr int kUntermodusInput = 1;   // third argument "INPUT": answer with a return record
-constexpr int kUntermodusCalc = 2;    // third argument "CALC": calculate at once, save and end
+constexpr int kUntermodusInput = 1;  // third argument "INPUT": answer with a return record
+constexpr int kUntermodusCalc = 2;   // third argument "CALC": calculate at once, save and end
 
 // State of the run (one instance).
 struct TalpShell {
     int modus = kModusFundament;
-    std::string aufrufer;        // first 30 characters of argument 2 (called mode)
+    std::string aufrufer;  // first 30 characters of argument 2 (called mode)
     int untermodus = kUntermodusKeiner;
-    int prozessNr = -1;          // column-base mode: argument 3
-    std::string modusTeil;       // "", "_tal" or "_%02d"
+    int prozessNr = -1;                              // column-base mode: argument 3
+    std::string modusTeil;                           // "", "_tal" or "_%02d"
     std::string inpName, zavName, errName, txtName;  // mode part + ".INP", ".ZAV", ".ERR", ".TXT"
-    std::string privatPfad;      // private data folder of the component
+    std::string privatPfad;                          // private data folder of the component
     std::string data, exec, temp;
-    std::string positionNr;      // column-base mode: at most 6 characters
-    std::string positionTitel;   // at most 50 characters
+    std::string positionNr;        // column-base mode: at most 6 characters
+    std::string positionTitel;     // at most 50 characters
     int verloreneLastbilder = -1;  // message buffer of lost load pictures, -1 none
 };
 
@@ -35,8 +35,7 @@ void ResetTalpShell();
 
 // What the command line and the application number ask for.  Result 0 with *out set, or 1 with
 // the refusal text that goes to standard output (the program then ends with exit code 0).
-int AufrufAuswerten(int argc, const char* const* argv, int applicationNumber, TalpShell* out,
-                    std::string* refusal);
+int AufrufAuswerten(int argc, const char* const* argv, int applicationNumber, TalpShell* out, std::string* refusal);
 
 // The program's main function: start-up, main loop, leaving.  1 after leaving with saving, 0 in
 // every other case; refusals before the graphic mode end the process with exit code 0.

@@ -68,14 +68,40 @@ INSTANTIATE_TEST_SUITE_P(
         AufrufFall{"PositionKeineZahl", {"talp", "/p/B001", "x", "abc"}, ';', "ProzessNr nicht lesbar\n", 0, 0, "", ""},
         AufrufFall{"AufgerufenInput", {"talp", "/p/B001", "7Q-KORV", "INPUT"}, '!', nullptr, 1, 1, "_tal", "7Q-KORV"},
         AufrufFall{"AufgerufenCalc", {"talp", "/p/B001", "7Q-KORV", "CALC"}, '!', nullptr, 1, 2, "_tal", "7Q-KORV"},
-        AufrufFall{"AufgerufenKleingeschrieben", {"talp", "/p/B001", "7Q-KORV", "input"}, '!', nullptr, 1, 0, "_tal", "7Q-KORV"},
-        AufrufFall{"AufgerufenCalculate", {"talp", "/p/B001", "7Q-KORV", "CALCULATE"}, '!', nullptr, 1, 0, "_tal", "7Q-KORV"},
-        AufrufFall{"AufruferAuf30Zeichen", {"talp", "/p/B001", "123456789012345678901234567890XYZ", "INPUT"}, '!',
-                   nullptr, 1, 1, "_tal", "123456789012345678901234567890"},
-        AufrufFall{"AufgerufenZuWenig", {"talp", "/p/B001", "7Q-KORV"}, '!',
-                   "Fehler beim Aufruf durch 7Q-Korv: zu wenig Parameter !!\n", 0, 0, "", ""},
-        AufrufFall{"PfadZuLang", {"talp", kLangerPfad.c_str()}, '9',
-                   "Bauteilkennung zu lang (höchstens 260 Zeichen)\n", 0, 0, "", ""}),
+        AufrufFall{"AufgerufenKleingeschrieben",
+                   {"talp", "/p/B001", "7Q-KORV", "input"},
+                   '!',
+                   nullptr,
+                   1,
+                   0,
+                   "_tal",
+                   "7Q-KORV"},
+        AufrufFall{
+            "AufgerufenCalculate", {"talp", "/p/B001", "7Q-KORV", "CALCULATE"}, '!', nullptr, 1, 0, "_tal", "7Q-KORV"},
+        AufrufFall{"AufruferAuf30Zeichen",
+                   {"talp", "/p/B001", "123456789012345678901234567890XYZ", "INPUT"},
+                   '!',
+                   nullptr,
+                   1,
+                   1,
+                   "_tal",
+                   "123456789012345678901234567890"},
+        AufrufFall{"AufgerufenZuWenig",
+                   {"talp", "/p/B001", "7Q-KORV"},
+                   '!',
+                   "Fehler beim Aufruf durch 7Q-Korv: zu wenig Parameter !!\n",
+                   0,
+                   0,
+                   "",
+                   ""},
+        AufrufFall{"PfadZuLang",
+                   {"talp", kLangerPfad.c_str()},
+                   '9',
+                   "Bauteilkennung zu lang (höchstens 260 Zeichen)\n",
+                   0,
+                   0,
+                   "",
+                   ""}),
     [](const testing::TestParamInfo<AufrufFall>& i) { return std::string(i.param.name); });
 
 // ----- position file
@@ -106,14 +132,12 @@ TEST_P(Position, NumberAndTitle) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Position,
-    testing::Values(PositionFall{"KeineDatei", nullptr, 1, "", ""},
-                    PositionFall{"LeereDatei", "", 1, "", ""},
+    testing::Values(PositionFall{"KeineDatei", nullptr, 1, "", ""}, PositionFall{"LeereDatei", "", 1, "", ""},
                     PositionFall{"EineZeile", "12A:Stütze Achse 3\n", 0, "12A", "Stütze Achse 3"},
                     PositionFall{"EineZeileOhneZeilenende", "12A:Stütze Achse 3", 0, "12A", "Stütze Achse 3"},
                     PositionFall{"NummerAufSechs", "1234567:x\n", 0, "123456", "x"},
-                    PositionFall{"TitelAufFuenfzig",
-                                 "1:123456789012345678901234567890123456789012345678901234567890\n", 0, "1",
-                                 "12345678901234567890123456789012345678901234567890"},
+                    PositionFall{"TitelAufFuenfzig", "1:123456789012345678901234567890123456789012345678901234567890\n",
+                                 0, "1", "12345678901234567890123456789012345678901234567890"},
                     PositionFall{"DreiZeilen", "unbenutzt\r\n7B\r\nFundament Achse A\r\n", 0, "7B",
                                  "Fundament Achse A"},
                     PositionFall{"ZweiZeilenOhneTitel", "unbenutzt\n7B\n", 1, "7B", ""},
@@ -195,9 +219,8 @@ TEST_F(Shutdown, FoldersMustBeKnown) {
         setEnv(missing, std::nullopt);
         EXPECT_EQ(shell::_pfade_setzen(), 1) << missing;
         ASSERT_FALSE(messages().empty());
-        EXPECT_EQ(messages().back().lines,
-                  (std::vector<std::string>{"ABBRUCH", "GSU ist nicht korrekt installiert",
-                                            "(DATA, EXEC oder/und TEMP unbekannt)"}));
+        EXPECT_EQ(messages().back().lines, (std::vector<std::string>{"ABBRUCH", "GSU ist nicht korrekt installiert",
+                                                                     "(DATA, EXEC oder/und TEMP unbekannt)"}));
     }
 }
 
@@ -237,7 +260,8 @@ TEST(History, TheSaveLineNamesTheMode) {
     const struct {
         int modus;
         const char* text;
-    } cases[] = {{0, "Eingabedaten gespeichert"}, {1, "Fundamentdaten gespeichert"}, {2, "Stützenfußdaten gespeichert"}};
+    } cases[] = {
+        {0, "Eingabedaten gespeichert"}, {1, "Fundamentdaten gespeichert"}, {2, "Stützenfußdaten gespeichert"}};
     for (const auto& c : cases) {
         Shell().modus = c.modus;
         EXPECT_STREQ(SicherungsHistorie(), c.text);

@@ -14,9 +14,9 @@ int EditLastimportPropertySheet();           // load import
 int EditLastPropertySheet2();                // "Lastbilder"
 int EditBewehrungswahlPropertySheet();       // reinforcement choice
 
-int EditNachweisVerwaltung();               // the check manager
-int EditEinwirkungenLastfaelle();            // the load-structure editor of the action library
-void Destroy_TALPA_Nachweise();              // the design-check set (nothing to destroy yet)
+int EditNachweisVerwaltung();      // the check manager
+int EditEinwirkungenLastfaelle();  // the load-structure editor of the action library
+void Destroy_TALPA_Nachweise();    // the design-check set (nothing to destroy yet)
 
 // The foundation picture of the plate sheet, drawn with its top left corner at (x, y): a plain
 // elevation of plate and column.

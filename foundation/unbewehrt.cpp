@@ -49,7 +49,8 @@ int UnbewBemZulaessig(std::FILE* l) {
             LastResultierendeImPolygon(p.UmrissAnzahl(), p.UmrissX.data(), p.UmrissY.data(), g.Kollektive[i], 0.0);
         if (RundeDezimal(r.N, 3) < 0.0) {
             PrintMessage(
-                "Zugbeanspruchte Fundament müssen grundsätlich bewehrt ausgefürht werden.\n\n=> Die Überprüfung, ob die "
+                "Zugbeanspruchte Fundament müssen grundsätlich bewehrt ausgefürht werden.\n\n=> Die Überprüfung, ob "
+                "die "
                 "Platte unbewehrt ausgeführt werden darf, entfällt!");
             return 0;
         }
@@ -85,7 +86,8 @@ int UnbewBemZulaessig(std::FILE* l) {
         } else {
             _ZavTxtZeile(l, "Eingangsparameter zum Auslesen der untere Grenze von d/a aus Tafel 2.8 in [%d]:", lit);
             const double minDa = Tafel28MinDa(p.Material.BetonAlt.beta_WN, sigmaMax);
-            _ZavTxtZeile(l, "╬/o╬r %s╬\\bm╬r = %.2f kN/m╬/2╬r            %s min (d/a) = %.2f", "\xCC", sigmaMax, "\x88", minDa);
+            _ZavTxtZeile(l, "╬/o╬r %s╬\\bm╬r = %.2f kN/m╬/2╬r            %s min (d/a) = %.2f", "\xCC", sigmaMax, "\x88",
+                         minDa);
             ZavZeilenVorschub(l, 0.3);
             _ZavTxtZeile(l, "Abstand zwischen %s und Plattenrand  a = %.1f cm", bauteil, a * 100.0);
             const double vorh = h / a;

@@ -9,63 +9,50 @@
 #include "masque/hybtreib.h"
 
 int Calc_BTN_Sicherheitsbeiwert(BTN_Querschnitt* q, const BTN_Dehnungsebene* e, double gamma, double* out,
-                                BTN_Dehnungsextrema* extrema)
-{
-    if (out)
-        *out = gamma;
-    if (!q || !e)
-        return 0;
-    if (gamma > 0.0 && !extrema)
-        return 1;
+                                BTN_Dehnungsextrema* extrema) {
+    if (out) *out = gamma;
+    if (!q || !e) return 0;
+    if (gamma > 0.0 && !extrema) return 1;
     BTN_Dehnungsextrema lokal;
     BTN_Dehnungsextrema* x = extrema ? extrema : &lokal;
     const int r = Calc_BTN_Querschnitt_Dehnungsextrema(q, e, x);
-    if (gamma <= 0.0 && out)
-        *out = std::clamp(2.1 - 0.11666666666666665 * x->stahl_max, 1.75, 2.1);
+    if (gamma <= 0.0 && out) *out = std::clamp(2.1 - 0.11666666666666665 * x->stahl_max, 1.75, 2.1);
     return r;
 }
 
 namespace {
 
-double rhoVon(double s)
-{
+double rhoVon(double s) {
     const BTN_Loeserzustand& z = BTN_Engine().loeser;
     return std::exp(std::clamp(s, z.ln_rho_min, z.ln_rho_max));
 }
 
-double gammaVon(const BTN_Dehnungsebene& e)
-{
+double gammaVon(const BTN_Dehnungsebene& e) {
     const BTN_Loeserzustand& z = BTN_Engine().loeser;
     double g = z.gamma;
-    if (g <= 0.0)
-        Calc_BTN_Sicherheitsbeiwert(z.querschnitt, &e, g, &g, nullptr);
+    if (g <= 0.0) Calc_BTN_Sicherheitsbeiwert(z.querschnitt, &e, g, &g, nullptr);
     return g;
 }
 
-bool kraftResiduen(const BTN_Dehnungsebene& e, double rho, double gamma, double* r)
-{
+bool kraftResiduen(const BTN_Dehnungsebene& e, double rho, double gamma, double* r) {
     BTN_Loeserzustand& z = BTN_Engine().loeser;
     double f[3];
-    if (!Calc_BTN_Querschnitt_Schnittgroessen(z.querschnitt, &e, rho, f))
-        return false;
+    if (!Calc_BTN_Querschnitt_Schnittgroessen(z.querschnitt, &e, rho, f)) return false;
     r[0] = z.sN * f[0] - gamma * z.last[0];
     r[1] = z.sM * (f[1] - f[0] * z.zS) - gamma * z.last[1];
     r[2] = z.sM * (f[2] + f[0] * z.yS) - gamma * z.last[2];
     return true;
 }
 
-double ausnutzung(const BTN_Dehnungsebene& e)
-{
+double ausnutzung(const BTN_Dehnungsebene& e) {
     BTN_Ausnutzung a;
-    if (!Calc_BTN_Querschnitt_Ausnutzung(BTN_Engine().loeser.querschnitt, &e, &a))
-        return 1.0;
+    if (!Calc_BTN_Querschnitt_Ausnutzung(BTN_Engine().loeser.querschnitt, &e, &a)) return 1.0;
     return a.wert;
 }
 
 // The run in four variables: strain plane and ln of the factor.
 int laufVier(BTN_Querschnitt* q, const double lasten[3], const BTN_Grenzwerte* limits, double gamma,
-             const BTN_Dehnungsebene& start, double rho, BTN_BemessungErgebnis* erg)
-{
+             const BTN_Dehnungsebene& start, double rho, BTN_BemessungErgebnis* erg) {
     const BTN_Grenzwerte lim = limits ? *limits : BTN_Grenzwerte{};
     BTN_Loeserzustand& z = BTN_Engine().loeser;
     erg->bewehrungsfaktor = rho;
@@ -120,8 +107,7 @@ struct Punkt {
 
 }  // namespace
 
-void Residuum_BTN_Bemessung(int*, double* x, double* fvec, double* fjac, int* ldfjac, int* iflag)
-{
+void Residuum_BTN_Bemessung(int*, double* x, double* fvec, double* fjac, int* ldfjac, int* iflag) {
     BTN_Loeserzustand& z = BTN_Engine().loeser;
     const double rho = rhoVon(x[3]);
     const BTN_Dehnungsebene e = BTN_Ebene_Aus_X(x);
@@ -133,15 +119,12 @@ void Residuum_BTN_Bemessung(int*, double* x, double* fvec, double* fjac, int* ld
         }
         fvec[3] = 1.0 - ausnutzung(e);
         const double s = fvec[0] * fvec[0] + fvec[1] * fvec[1] + fvec[2] * fvec[2] + fvec[3] * fvec[3];
-        if (s <= z.toleranz2)
-            *iflag = -1;
+        if (s <= z.toleranz2) *iflag = -1;
     } else if (*iflag == 2) {
         const int ld = *ldfjac;
-        for (int i = 0; i < 16; ++i)
-            fjac[i] = 0.0;
+        for (int i = 0; i < 16; ++i) fjac[i] = 0.0;
         BTN_Schnittgroessen s;
-        if (!Calc_BTN_Querschnitt_Steifigkeit(z.querschnitt, &e, rho, &s))
-            return;
+        if (!Calc_BTN_Querschnitt_Steifigkeit(z.querschnitt, &e, rho, &s)) return;
         for (int j = 0; j < 3; ++j) {
             const double sg = j == 0 ? -1.0 : 1.0;
             fjac[0 + j * ld] = sg * z.sN * s.t(0, j);
@@ -151,26 +134,23 @@ void Residuum_BTN_Bemessung(int*, double* x, double* fvec, double* fjac, int* ld
         // Derivative by ln of the factor from the forces at 1.1 times the factor.
         double r0[3], r1[3];
         if (kraftResiduen(e, rho, gamma, r0) && kraftResiduen(e, 1.1 * rho, gamma, r1))
-            for (int i = 0; i < 3; ++i)
-                fjac[i + 3 * ld] = (r1[i] - r0[i]) / 0.1;
+            for (int i = 0; i < 3; ++i) fjac[i + 3 * ld] = (r1[i] - r0[i]) / 0.1;
         for (int j = 0; j < 3; ++j) {
             double xp[3] = {x[0], x[1], x[2]}, xm[3] = {x[0], x[1], x[2]};
             xp[j] += 0.001;
             xm[j] -= 0.001;
-            fjac[3 + j * ld] = ((1.0 - ausnutzung(BTN_Ebene_Aus_X(xp))) - (1.0 - ausnutzung(BTN_Ebene_Aus_X(xm)))) * 500.0;
+            fjac[3 + j * ld] =
+                ((1.0 - ausnutzung(BTN_Ebene_Aus_X(xp))) - (1.0 - ausnutzung(BTN_Ebene_Aus_X(xm)))) * 500.0;
         }
         fjac[3 + 3 * ld] = 0.0;
     }
 }
 
 int Calc_BTN_Querschnitt_Bemessung(BTN_Querschnitt* q, const double lasten[3], const double vorgabe[4],
-                                   const BTN_Grenzwerte* limits, BTN_BemessungErgebnis* erg)
-{
-    if (!erg)
-        return 0;
+                                   const BTN_Grenzwerte* limits, BTN_BemessungErgebnis* erg) {
+    if (!erg) return 0;
     erg->traglast.status = 1;
-    if (!q || !lasten || !vorgabe)
-        return 0;
+    if (!q || !lasten || !vorgabe) return 0;
     BTN_Loeserzustand& z = BTN_Engine().loeser;
     const double rmin = std::max(vorgabe[0], 0.0);
     const double rmax = std::max(vorgabe[1], rmin);
@@ -204,10 +184,8 @@ int Calc_BTN_Querschnitt_Bemessung(BTN_Querschnitt* q, const double lasten[3], c
     }
     summe = a.erg.iterationen;
     const double qa = a.erg.lambda / gammaBei(a.erg);
-    if (qa < 0.999)
-        return ende(a.erg, rmax, BTN_BEM_MAXIMUM_ZU_KLEIN);
-    if (qa <= 1.001)
-        return ende(a.erg, rmax, BTN_BEM_GEFUNDEN);
+    if (qa < 0.999) return ende(a.erg, rmax, BTN_BEM_MAXIMUM_ZU_KLEIN);
+    if (qa <= 1.001) return ende(a.erg, rmax, BTN_BEM_GEFUNDEN);
 
     a.f = qa - 1.0;
     Punkt b;
@@ -221,8 +199,7 @@ int Calc_BTN_Querschnitt_Bemessung(BTN_Querschnitt* q, const double lasten[3], c
         const double lo = std::min(a.rho, b.rho), hi = std::max(a.rho, b.rho);
         const double tau = 0.001 * (lo + 1.0);
         const Punkt& oben = a.rho >= b.rho ? a : b;
-        if (hi - lo <= tau)
-            return ende(oben.erg, oben.rho, BTN_BEM_GEFUNDEN);
+        if (hi - lo <= tau) return ende(oben.erg, oben.rho, BTN_BEM_GEFUNDEN);
         if (hi <= rmin + tau) {
             if (hi < rmin - tau) {
                 BTN_TraglastErgebnis t = oben.erg;
@@ -232,8 +209,7 @@ int Calc_BTN_Querschnitt_Bemessung(BTN_Querschnitt* q, const double lasten[3], c
                     ok = Calc_BTN_Querschnitt_Traglast(q, lasten, limits, rmin, &t, 0);
                     summe += t.iterationen;
                 }
-                if (ok)
-                    return ende(t, rmin, BTN_BEM_MINIMUM);
+                if (ok) return ende(t, rmin, BTN_BEM_MINIMUM);
                 return ende(oben.erg, hi, BTN_BEM_MINIMUM);
             }
             return ende(oben.erg, oben.rho, BTN_BEM_MINIMUM);
@@ -250,8 +226,7 @@ int Calc_BTN_Querschnitt_Bemessung(BTN_Querschnitt* q, const double lasten[3], c
             BTN_BemessungErgebnis v;
             const int ok = laufVier(q, lasten, limits, gVorgabe, start, rn, &v);
             summe += v.traglast.iterationen;
-            if (ok)
-                return ende(v.traglast, v.bewehrungsfaktor, BTN_BEM_GEFUNDEN);
+            if (ok) return ende(v.traglast, v.bewehrungsfaktor, BTN_BEM_GEFUNDEN);
             u /= 2.0;
         }
         Punkt n;
@@ -265,11 +240,9 @@ int Calc_BTN_Querschnitt_Bemessung(BTN_Querschnitt* q, const double lasten[3], c
             ok = Calc_BTN_Querschnitt_Traglast(q, lasten, limits, rn, &n.erg, 0);
             summe += n.erg.iterationen;
         }
-        if (!ok)
-            return ende(n.erg, rn, BTN_BEM_SUCHE_FEHLER);
+        if (!ok) return ende(n.erg, rn, BTN_BEM_SUCHE_FEHLER);
         n.f = n.erg.lambda / gammaBei(n.erg) - 1.0;
-        if (std::fabs(n.f) <= 0.001)
-            return ende(n.erg, rn, BTN_BEM_GEFUNDEN);
+        if (std::fabs(n.f) <= 0.001) return ende(n.erg, rn, BTN_BEM_GEFUNDEN);
         if (a.f * n.f < 0.0) {
             b = a;
             fp = a.f;

@@ -13,18 +13,15 @@ const Spannungsdehnungslinie* linie(const char* n) { return Suche_BTN_Spannungsd
 
 class Bemessung : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         Reset_BTN_Kontext();
         const double y[4] = {-0.15, 0.15, 0.15, -0.15}, z[4] = {-0.25, -0.25, 0.25, 0.25};
         const double ys[4] = {-0.1, 0.1, -0.1, 0.1}, zs[4] = {-0.2, -0.2, 0.2, 0.2}, as[4] = {5e-4, 5e-4, 5e-4, 5e-4};
         q = Create_BTN_QuerschnittPolygon(1, 4, y, z, 4, ys, zs, as, linie("B25"), linie("BSt 500 S"));
         const double an[2] = {1.0, 1.0};
-        for (int i = 1; i <= 4; ++i)
-            Set_BTN_Querschnittsgruppe_Zusatz(Get_BTN_Querschnitt_Gruppe(q, i), an, nullptr);
+        for (int i = 1; i <= 4; ++i) Set_BTN_Querschnittsgruppe_Zusatz(Get_BTN_Querschnitt_Gruppe(q, i), an, nullptr);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         Destroy_BTN_Querschnitt(q);
         Reset_BTN_Kontext();
     }
@@ -34,8 +31,7 @@ protected:
     const double beton = 0.15 * 17500.0;
 };
 
-TEST_F(Bemessung, CentricCompressionFindsTheFactor)
-{
+TEST_F(Bemessung, CentricCompressionFindsTheFactor) {
     const double L[3] = {-3000, 0, 0};
     const double v[4] = {0.0, 10.0, 0.0, 1.0};
     BTN_BemessungErgebnis r;
@@ -45,8 +41,7 @@ TEST_F(Bemessung, CentricCompressionFindsTheFactor)
     EXPECT_GT(r.traglast.iterationen, 0);
 }
 
-TEST_F(Bemessung, MinimumAndMaximumGovern)
-{
+TEST_F(Bemessung, MinimumAndMaximumGovern) {
     BTN_BemessungErgebnis r;
     const double klein[3] = {-1000, 0, 0};
     const double v[4] = {0.5, 10.0, 0.0, 1.0};
@@ -69,8 +64,7 @@ TEST_F(Bemessung, MinimumAndMaximumGovern)
     EXPECT_EQ(r.bewehrungsfaktor, 2.0);
 }
 
-TEST_F(Bemessung, SafetyFactorOfDin1045)
-{
+TEST_F(Bemessung, SafetyFactorOfDin1045) {
     double g = 0.0;
     BTN_Dehnungsextrema x;
     // Compression only: 2.1.
@@ -90,8 +84,7 @@ TEST_F(Bemessung, SafetyFactorOfDin1045)
     EXPECT_EQ(Calc_BTN_Sicherheitsbeiwert(nullptr, &zug, 1.5, &g, nullptr), 0);
 }
 
-TEST_F(Bemessung, DesignWithTheStrainDependentFactor)
-{
+TEST_F(Bemessung, DesignWithTheStrainDependentFactor) {
     // Under centric compression the factor is 2.1.
     const double L[3] = {-1500, 0, 0};
     const double v[4] = {0.0, 10.0, 0.0, 0.0};
@@ -101,13 +94,11 @@ TEST_F(Bemessung, DesignWithTheStrainDependentFactor)
     EXPECT_NEAR(r.bewehrungsfaktor, (2.1 * 1500 - beton) / stahl, 1e-2);
 }
 
-TEST(BemessungBiegung, SinglyReinforcedRectangle)
-{
+TEST(BemessungBiegung, SinglyReinforcedRectangle) {
     Reset_BTN_Kontext();
     const double y[4] = {-0.15, 0.15, 0.15, -0.15}, z[4] = {-0.25, -0.25, 0.25, 0.25};
     const double ys[1] = {0.0}, zs[1] = {-0.2}, as[1] = {1e-3};
-    BTN_Querschnitt* q =
-        Create_BTN_QuerschnittPolygon(1, 4, y, z, 1, ys, zs, as, linie("B25"), linie("BSt 500 SA"));
+    BTN_Querschnitt* q = Create_BTN_QuerschnittPolygon(1, 4, y, z, 1, ys, zs, as, linie("B25"), linie("BSt 500 SA"));
     const double an[2] = {1.0, 1.0};
     Set_BTN_Querschnittsgruppe_Zusatz(Get_BTN_Querschnitt_Gruppe(q, 1), an, nullptr);
     // Concrete at -3.5 permille (17/21, 99/238), bar yielding below 25 permille.
@@ -123,8 +114,7 @@ TEST(BemessungBiegung, SinglyReinforcedRectangle)
     Reset_BTN_Kontext();
 }
 
-TEST_F(Bemessung, MissingArguments)
-{
+TEST_F(Bemessung, MissingArguments) {
     BTN_BemessungErgebnis r;
     const double L[3] = {-1000, 0, 0};
     EXPECT_EQ(Calc_BTN_Querschnitt_Bemessung(q, L, nullptr, nullptr, &r), 0);

@@ -7,18 +7,14 @@
 #include "masque/btntrag.h"
 #include "masque/hybtreib.h"
 
-double BTN_Winkel_Normiert(double alpha)
-{
-    if (!std::isfinite(alpha))
-        return 0.0;
+double BTN_Winkel_Normiert(double alpha) {
+    if (!std::isfinite(alpha)) return 0.0;
     alpha = std::fmod(alpha, BTN_2PI);
-    if (alpha < 0.0)
-        alpha += BTN_2PI;
+    if (alpha < 0.0) alpha += BTN_2PI;
     return alpha;
 }
 
-BTN_Dehnungsebene BTN_Ebene_Aus_X(const double* x)
-{
+BTN_Dehnungsebene BTN_Ebene_Aus_X(const double* x) {
     BTN_Dehnungsebene e;
     e.eps0 = -x[0];
     e.kappa = std::hypot(x[1], x[2]);
@@ -26,15 +22,13 @@ BTN_Dehnungsebene BTN_Ebene_Aus_X(const double* x)
     return e;
 }
 
-void BTN_X_Aus_Ebene(const BTN_Dehnungsebene& e, double* x)
-{
+void BTN_X_Aus_Ebene(const BTN_Dehnungsebene& e, double* x) {
     x[0] = -e.eps0;
     x[1] = e.kappa * std::cos(e.alpha);
     x[2] = e.kappa * std::sin(e.alpha);
 }
 
-void Skaliere_BTN_Lasten(const double lasten[3])
-{
+void Skaliere_BTN_Lasten(const double lasten[3]) {
     BTN_Loeserzustand& z = BTN_Engine().loeser;
     BTN_Querschnittswerte w;
     Calc_BTN_Querschnittswerte(z.querschnitt, BTN_FILTER_ALLE, 0, &w);
@@ -55,8 +49,7 @@ void Skaliere_BTN_Lasten(const double lasten[3])
     z.last[2] = z.sM * mc2;
 }
 
-void Start_BTN_Dehnungsebene(const double lasten[3], BTN_Dehnungsebene* ebene)
-{
+void Start_BTN_Dehnungsebene(const double lasten[3], BTN_Dehnungsebene* ebene) {
     BTN_Querschnitt* q = BTN_Engine().loeser.querschnitt;
     BTN_Querschnittswerte w;
     Calc_BTN_Querschnittswerte(q, BTN_FILTER_ALLE, 0, &w);
@@ -64,13 +57,10 @@ void Start_BTN_Dehnungsebene(const double lasten[3], BTN_Dehnungsebene* ebene)
     bool gefunden = false;
     if (q)
         for (const Querschnittsgruppe* g : q->gruppen) {
-            if (!g->linie || (g->linie->typ() != 1 && g->linie->typ() != 2))
-                continue;
+            if (!g->linie || (g->linie->typ() != 1 && g->linie->typ() != 2)) continue;
             const double v = g->linie->vordehnung.eps0;
-            if (!gefunden || v < vmin)
-                vmin = v;
-            if (!gefunden || v > vmax)
-                vmax = v;
+            if (!gefunden || v < vmin) vmin = v;
+            if (!gefunden || v > vmax) vmax = v;
             gefunden = true;
         }
     const double epsc = -1e-4 - (vmin + vmax) / 2.0;
@@ -90,24 +80,21 @@ void Start_BTN_Dehnungsebene(const double lasten[3], BTN_Dehnungsebene* ebene)
     *ebene = e;
 }
 
-void Residuum_BTN_Dehnungsebene(int* n, double* x, double* fvec, double* fjac, int* ldfjac, int* iflag)
-{
+void Residuum_BTN_Dehnungsebene(int* n, double* x, double* fvec, double* fjac, int* ldfjac, int* iflag) {
     BTN_Loeserzustand& z = BTN_Engine().loeser;
     const BTN_Dehnungsebene e = BTN_Ebene_Aus_X(x);
     if (*iflag == 1) {
         double f[3];
         if (!Calc_BTN_Querschnitt_Schnittgroessen(z.querschnitt, &e, z.stahlfaktor, f)) {
             // No valid forces: a zero residual, but never reported as converged.
-            for (int i = 0; i < *n; ++i)
-                fvec[i] = 0.0;
+            for (int i = 0; i < *n; ++i) fvec[i] = 0.0;
             return;
         }
         fvec[0] = z.sN * f[0] - z.last[0];
         fvec[1] = z.sM * (f[1] - f[0] * z.zS) - z.last[1];
         fvec[2] = z.sM * (f[2] + f[0] * z.yS) - z.last[2];
         const double r2 = fvec[0] * fvec[0] + fvec[1] * fvec[1] + fvec[2] * fvec[2];
-        if (r2 <= z.toleranz2)
-            *iflag = -1;
+        if (r2 <= z.toleranz2) *iflag = -1;
     } else if (*iflag == 2) {
         BTN_Schnittgroessen s;
         const int ok = Calc_BTN_Querschnitt_Steifigkeit(z.querschnitt, &e, z.stahlfaktor, &s);
@@ -123,13 +110,10 @@ void Residuum_BTN_Dehnungsebene(int* n, double* x, double* fvec, double* fjac, i
 }
 
 int Loese_BTN_Dehnungsebene(BTN_Querschnitt* q, const double lasten[3], const BTN_Grenzwerte* limits,
-                            double stahlfaktor, BTN_DehnungsebeneErgebnis* erg, int flags)
-{
-    if (!erg)
-        return 0;
+                            double stahlfaktor, BTN_DehnungsebeneErgebnis* erg, int flags) {
+    if (!erg) return 0;
     erg->status = 1;
-    if (!q || !lasten)
-        return 0;
+    if (!q || !lasten) return 0;
     const BTN_Grenzwerte lim = limits ? *limits : BTN_Grenzwerte{};
     BTN_Loeserzustand& z = BTN_Engine().loeser;
     z.querschnitt = q;
@@ -166,16 +150,12 @@ int Loese_BTN_Dehnungsebene(BTN_Querschnitt* q, const double lasten[3], const BT
 }
 
 int Calc_BTN_Querschnitt_Dehnungsebene(BTN_Querschnitt* q, const double lasten[3], double stahlfaktor,
-                                       const BTN_Grenzwerte* limits, BTN_DehnungsebeneErgebnis* erg, int flags)
-{
-    if (!erg)
-        return 0;
+                                       const BTN_Grenzwerte* limits, BTN_DehnungsebeneErgebnis* erg, int flags) {
+    if (!erg) return 0;
     erg->status = 1;
-    if (!q || !lasten)
-        return 0;
+    if (!q || !lasten) return 0;
     int ok = Loese_BTN_Dehnungsebene(q, lasten, limits, stahlfaktor, erg, flags);
-    if (ok || (flags & BTN_OHNE_RUECKFALL))
-        return ok;
+    if (ok || (flags & BTN_OHNE_RUECKFALL)) return ok;
     int summe = erg->iterationen;
     BTN_TraglastErgebnis t;
     const int tr = Calc_BTN_Querschnitt_Traglast(q, lasten, limits, stahlfaktor, &t, 0);
@@ -183,8 +163,7 @@ int Calc_BTN_Querschnitt_Dehnungsebene(BTN_Querschnitt* q, const double lasten[3
     erg->iterationen = summe;
     // A search that fails, or ends with the factor 0, gives no start for the re-runs: the
     // result then holds the failed direct run and the call fails.
-    if (!tr || t.lambda == 0.0)
-        return 0;
+    if (!tr || t.lambda == 0.0) return 0;
     const double lam = t.lambda;
     const double teiler[4] = {8.0, 4.0, 2.0, 1.0};
     ok = 0;
@@ -197,8 +176,7 @@ int Calc_BTN_Querschnitt_Dehnungsebene(BTN_Querschnitt* q, const double lasten[3
         ok = Loese_BTN_Dehnungsebene(q, lasten, limits, stahlfaktor, erg, BTN_START_VORGEGEBEN);
         BTN_Engine().vordehnungsfaktor = 1.0;
         summe += erg->iterationen;
-        if (ok)
-            break;
+        if (ok) break;
     }
     erg->iterationen = summe;
     return ok;

@@ -14,15 +14,13 @@ namespace {
 const Spannungsdehnungslinie* linie(const char* n) { return Suche_BTN_Spannungsdehnungslinie(n); }
 
 // Linear-elastic in tension and compression: 1000 per permille up to far limits.
-Spannungsdehnungslinie* elastisch()
-{
+Spannungsdehnungslinie* elastisch() {
     const double p[10] = {1e6, 1e6, -1000, 1000, 2000, 0, 1, 0, 0, 0};
     return Create_BTN_Spannungsdehnungslinie(1, 2, "elastisch", p);
 }
 
 BTN_Querschnitt* rechteck(const Spannungsdehnungslinie* beton, int nStaebe = 0, const double* ys = nullptr,
-                          const double* zs = nullptr, const double* as = nullptr)
-{
+                          const double* zs = nullptr, const double* as = nullptr) {
     const double y[4] = {-0.15, 0.15, 0.15, -0.15}, z[4] = {-0.25, -0.25, 0.25, 0.25};
     return Create_BTN_QuerschnittPolygon(1, 4, y, z, nStaebe, ys, zs, as, beton, linie("BSt 500 S"));
 }
@@ -33,8 +31,7 @@ protected:
     void TearDown() override { Reset_BTN_Kontext(); }
 };
 
-TEST_F(Dehnungsebene, LinearElasticRectangleInClosedForm)
-{
+TEST_F(Dehnungsebene, LinearElasticRectangleInClosedForm) {
     Spannungsdehnungslinie* l = elastisch();
     // The steel-like line stands for the concrete here.
     BTN_Querschnitt* q = rechteck(l);
@@ -56,8 +53,7 @@ TEST_F(Dehnungsebene, LinearElasticRectangleInClosedForm)
     Destroy_BTN_Querschnitt(q);
 }
 
-TEST_F(Dehnungsebene, SymmetricReinforcementUnderCentricCompression)
-{
+TEST_F(Dehnungsebene, SymmetricReinforcementUnderCentricCompression) {
     const double ys[4] = {-0.1, 0.1, -0.1, 0.1}, zs[4] = {-0.2, -0.2, 0.2, 0.2}, as[4] = {5e-4, 5e-4, 5e-4, 5e-4};
     BTN_Querschnitt* q = rechteck(linie("B25"), 4, ys, zs, as);
     // At a uniform -1 permille: concrete -13125, steel -500000/2.381 each.
@@ -70,8 +66,7 @@ TEST_F(Dehnungsebene, SymmetricReinforcementUnderCentricCompression)
     Destroy_BTN_Querschnitt(q);
 }
 
-TEST_F(Dehnungsebene, BendingRoundTripWithCrackedConcrete)
-{
+TEST_F(Dehnungsebene, BendingRoundTripWithCrackedConcrete) {
     const double ys[2] = {0.0, 0.0}, zs[2] = {-0.2, 0.2}, as[2] = {1e-3, 4e-4};
     BTN_Querschnitt* q = rechteck(linie("B25"), 2, ys, zs, as);
     const double lasten[][3] = {{0, -80, 0}, {-200, -60, 10}, {-500, 30, -20}};
@@ -81,14 +76,12 @@ TEST_F(Dehnungsebene, BendingRoundTripWithCrackedConcrete)
         const BTN_Dehnungsebene e{r.alpha, r.eps0, r.kappa};
         double f[3];
         Calc_BTN_Querschnitt_Schnittgroessen(q, &e, 1.0, f);
-        for (int i = 0; i < 3; ++i)
-            EXPECT_NEAR(f[i], L[i], 1e-3 * std::hypot(L[0], std::hypot(L[1], L[2])));
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(f[i], L[i], 1e-3 * std::hypot(L[0], std::hypot(L[1], L[2])));
     }
     Destroy_BTN_Querschnitt(q);
 }
 
-TEST_F(Dehnungsebene, ZeroLoadsConvergeAtOnce)
-{
+TEST_F(Dehnungsebene, ZeroLoadsConvergeAtOnce) {
     BTN_Querschnitt* q = rechteck(linie("B25"));
     const double L[3] = {0, 0, 0};
     BTN_DehnungsebeneErgebnis r;
@@ -98,8 +91,7 @@ TEST_F(Dehnungsebene, ZeroLoadsConvergeAtOnce)
     Destroy_BTN_Querschnitt(q);
 }
 
-TEST_F(Dehnungsebene, LoadBeyondTheCapacityFails)
-{
+TEST_F(Dehnungsebene, LoadBeyondTheCapacityFails) {
     BTN_Querschnitt* q = rechteck(linie("B25"));
     // Tension on a section without steel, and a compression far beyond 0.15 * 17500.
     const double lasten[][3] = {{100, 0, 0}, {-1e5, 0, 0}};
@@ -118,8 +110,7 @@ TEST_F(Dehnungsebene, LoadBeyondTheCapacityFails)
     Destroy_BTN_Querschnitt(q);
 }
 
-TEST_F(Dehnungsebene, MissingArguments)
-{
+TEST_F(Dehnungsebene, MissingArguments) {
     BTN_DehnungsebeneErgebnis r;
     r.status = 9;
     const double L[3] = {0, 0, 0};

@@ -15,15 +15,13 @@ const Spannungsdehnungslinie* linie(const char* n) { return Suche_BTN_Spannungsd
 
 class Grenzdehnung : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         Reset_BTN_Kontext();
         const double y[4] = {-0.15, 0.15, 0.15, -0.15}, z[4] = {-0.25, -0.25, 0.25, 0.25};
         const double ys[2] = {0.0, 0.0}, zs[2] = {-0.2, 0.2}, as[2] = {1e-3, 1e-3};
         q = Create_BTN_QuerschnittPolygon(1, 4, y, z, 2, ys, zs, as, linie("B25"), linie("BSt 500 S"));
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         Destroy_BTN_Querschnitt(q);
         Reset_BTN_Kontext();
     }
@@ -32,8 +30,7 @@ protected:
     static double bei(const BTN_Dehnungsebene& e, double z) { return e.eps0 + e.kappa * z * std::sin(e.alpha); }
 };
 
-TEST_F(Grenzdehnung, StandardStrainDomains)
-{
+TEST_F(Grenzdehnung, StandardStrainDomains) {
     const double a = BTN_PI / 2;  // gradient along z: the top (z = 0.25) is stretched
     BTN_Dehnungsebene e;
     BTN_Grenzparameter p{a, 0};
@@ -61,8 +58,7 @@ TEST_F(Grenzdehnung, StandardStrainDomains)
     EXPECT_NEAR(bei(f, 0.25), -2.0, 1e-12);
 }
 
-TEST_F(Grenzdehnung, UtilizationOfPlanes)
-{
+TEST_F(Grenzdehnung, UtilizationOfPlanes) {
     BTN_Ausnutzung u;
     const BTN_Dehnungsebene klein{BTN_PI / 2, -0.5, 1.0};
     ASSERT_EQ(Calc_BTN_Querschnitt_Ausnutzung(q, &klein, &u), 1);
@@ -77,8 +73,7 @@ TEST_F(Grenzdehnung, UtilizationOfPlanes)
     }
 }
 
-TEST_F(Grenzdehnung, ExtremesAndEdgeStrains)
-{
+TEST_F(Grenzdehnung, ExtremesAndEdgeStrains) {
     const BTN_Dehnungsebene e{BTN_PI / 2, -1.0, 4.0};
     BTN_Dehnungsextrema x;
     ASSERT_EQ(Calc_BTN_Querschnitt_Dehnungsextrema(q, &e, &x), 1);
@@ -102,11 +97,9 @@ TEST_F(Grenzdehnung, ExtremesAndEdgeStrains)
     EXPECT_NEAR(bei(p, 0.2), 5.0, 1e-12);
 }
 
-TEST_F(Grenzdehnung, SectionWithoutSteelUsesTheConcrete)
-{
+TEST_F(Grenzdehnung, SectionWithoutSteelUsesTheConcrete) {
     const double y[3] = {0, 1, 0}, z[3] = {0, 0, 1};
-    BTN_Querschnitt* b =
-        Create_BTN_QuerschnittPolygon(1, 3, y, z, 0, nullptr, nullptr, nullptr, linie("B25"), nullptr);
+    BTN_Querschnitt* b = Create_BTN_QuerschnittPolygon(1, 3, y, z, 0, nullptr, nullptr, nullptr, linie("B25"), nullptr);
     const BTN_Dehnungsebene e{0.0, -1.0, 1.0};
     BTN_Dehnungsextrema x;
     Calc_BTN_Querschnitt_Dehnungsextrema(b, &e, &x);
@@ -115,8 +108,7 @@ TEST_F(Grenzdehnung, SectionWithoutSteelUsesTheConcrete)
     Destroy_BTN_Querschnitt(b);
 }
 
-TEST(KonvexeHuelle, ContradictingLimitsAreReportedToTheBuffer)
-{
+TEST(KonvexeHuelle, ContradictingLimitsAreReportedToTheBuffer) {
     // Prestrain of +-10 permille across the bars against limits of +-5.
     BTN_Querschnitt* q = Create_BTN_QuerschnittEx(1, 0);
     const double p[10] = {500000, 500000, -2.5, 2.5, 5, 0, 1, 0, 100, 0};

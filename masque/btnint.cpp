@@ -17,24 +17,20 @@ double dehnung(const Spannungsdehnungslinie* l, double y) { return l->zustand.ep
 
 // Walks the pieces over the strain range [elo, ehi]: cb(piece, e1, e2).
 template <class F>
-void jederAbschnitt(const Spannungsdehnungslinie* l, double elo, double ehi, F cb)
-{
+void jederAbschnitt(const Spannungsdehnungslinie* l, double elo, double ehi, F cb) {
     double cur = elo;
     for (int k = 0; k < l->anzahl_abschnitte; ++k) {
         const Abschnitt& a = l->abschnitte[k];
-        if (!(a.eps_bis > cur))
-            continue;
+        if (!(a.eps_bis > cur)) continue;
         const double e2 = std::min(a.eps_bis, ehi);
         cb(a, cur, e2);
         cur = a.eps_bis;
-        if (a.eps_bis >= ehi)
-            break;
+        if (a.eps_bis >= ehi) break;
     }
 }
 
 // Contribution of a weight w at (y, z) with stress and tangent.
-void addPunkt(BTN_Schnittgroessen* s, double w, double y, double z, double sig, double E, int flags)
-{
+void addPunkt(BTN_Schnittgroessen* s, double w, double y, double z, double sig, double E, int flags) {
     if (flags & BTN_KRAEFTE) {
         s->N += w * sig;
         s->My += w * sig * z;
@@ -54,15 +50,13 @@ void addPunkt(BTN_Schnittgroessen* s, double w, double y, double z, double sig, 
     }
 }
 
-bool planeHatVordehnung(const Spannungsdehnungslinie* l)
-{
+bool planeHatVordehnung(const Spannungsdehnungslinie* l) {
     return l->vordehnung.eps0 != 0.0 || l->vordehnung.kappa != 0.0;
 }
 
 }  // namespace
 
-void BTN_Drehe_Schnittgroessen(BTN_Schnittgroessen* s, double winkel)
-{
+void BTN_Drehe_Schnittgroessen(BTN_Schnittgroessen* s, double winkel) {
     const double c = std::cos(winkel), sn = std::sin(winkel);
     auto dreh = [c, sn](double& my, double& mz) {
         const double a = c * my - sn * mz;
@@ -71,64 +65,50 @@ void BTN_Drehe_Schnittgroessen(BTN_Schnittgroessen* s, double winkel)
         mz = b;
     };
     dreh(s->My, s->Mz);
-    for (int j = 0; j < 3; ++j)
-        dreh(s->t(1, j), s->t(2, j));
-    for (int i = 0; i < 3; ++i)
-        dreh(s->t(i, 1), s->t(i, 2));
+    for (int j = 0; j < 3; ++j) dreh(s->t(1, j), s->t(2, j));
+    for (int i = 0; i < 3; ++i) dreh(s->t(i, 1), s->t(i, 2));
 }
 
-void BTN_Addiere(BTN_Schnittgroessen* a, const BTN_Schnittgroessen& b)
-{
+void BTN_Addiere(BTN_Schnittgroessen* a, const BTN_Schnittgroessen& b) {
     a->N += b.N;
     a->My += b.My;
     a->Mz += b.Mz;
-    for (int i = 0; i < 9; ++i)
-        a->k[i] += b.k[i];
+    for (int i = 0; i < 9; ++i) a->k[i] += b.k[i];
 }
 
-int Int_BTN_Punkt(const Spannungsdehnungslinie* l, const Querschnittselement* p, double faktor,
-                  BTN_Schnittgroessen* s, int flags)
-{
-    if (!p || !p->knoten)
-        return 1;
+int Int_BTN_Punkt(const Spannungsdehnungslinie* l, const Querschnittselement* p, double faktor, BTN_Schnittgroessen* s,
+                  int flags) {
+    if (!p || !p->knoten) return 1;
     const double y = p->knoten->y_lokal, z = p->knoten->z_lokal;
     const int k = BTN_Abschnitt_Index(l, dehnung(l, y));
-    if (k < 0)
-        return 1;
+    if (k < 0) return 1;
     double sig = 0.0, E = 0.0;
-    if (!BTN_Abschnitt_Werte(l->abschnitte[k], dehnung(l, y), &sig, &E))
-        return 1;
+    if (!BTN_Abschnitt_Werte(l->abschnitte[k], dehnung(l, y), &sig, &E)) return 1;
     addPunkt(s, faktor * p->wert, y, z, sig, E, flags);
     return 1;
 }
 
-int Int_BTN_Kante(const Spannungsdehnungslinie* l, const Querschnittskante* e, double faktor,
-                  BTN_Schnittgroessen* s, int flags)
-{
-    if (!e || !e->anf || !e->end)
-        return 1;
+int Int_BTN_Kante(const Spannungsdehnungslinie* l, const Querschnittskante* e, double faktor, BTN_Schnittgroessen* s,
+                  int flags) {
+    if (!e || !e->anf || !e->end) return 1;
     const double ya = e->anf->y_lokal, za = e->anf->z_lokal, yb = e->end->y_lokal, zb = e->end->z_lokal;
-    if (ya == yb)
-        return 1;
+    if (ya == yb) return 1;
     const double ea = dehnung(l, ya), eb = dehnung(l, yb);
     const double elo = std::min(ea, eb), ehi = std::max(ea, eb);
     // Parameter along the edge from a to b of a strain.
     auto uVon = [&](double eps) { return (eb != ea) ? (eps - ea) / (eb - ea) : 0.0; };
     jederAbschnitt(l, elo, ehi, [&](const Abschnitt& a, double e1, double e2) {
-        if (a.art < 0)
-            return;
+        if (a.art < 0) return;
         double u1 = 0.0, u2 = 1.0;
         if (eb != ea) {
             u1 = std::clamp(uVon(e1), 0.0, 1.0);
             u2 = std::clamp(uVon(e2), 0.0, 1.0);
-            if (u1 > u2)
-                std::swap(u1, u2);
+            if (u1 > u2) std::swap(u1, u2);
         }
         const double y1 = ya + u1 * (yb - ya), z1 = za + u1 * (zb - za);
         const double y2 = ya + u2 * (yb - ya), z2 = za + u2 * (zb - za);
         const double dy = y2 - y1;
-        if (dy == 0.0)
-            return;
+        if (dy == 0.0) return;
         double I1 = 0, I2 = 0, I3 = 0, J1 = 0, J2 = 0, J3 = 0, J4 = 0, J5 = 0, J6 = 0;
         if (a.art == 0) {
             I1 = a.sigma0 * dy * (z1 + z2) / 2.0;
@@ -172,25 +152,21 @@ int Int_BTN_Kante(const Spannungsdehnungslinie* l, const Querschnittskante* e, d
     return 1;
 }
 
-int Int_BTN_Kreis(const Spannungsdehnungslinie* l, const Querschnittsgruppe* g, double faktor,
-                  BTN_Schnittgroessen* s, int flags)
-{
-    if (!g || !g->mitte)
-        return 1;
+int Int_BTN_Kreis(const Spannungsdehnungslinie* l, const Querschnittsgruppe* g, double faktor, BTN_Schnittgroessen* s,
+                  int flags) {
+    if (!g || !g->mitte) return 1;
     double r = g->radius;
     double f = faktor;
     if (r < 0.0) {
         r = -r;
         f = -f;
     }
-    if (r == 0.0)
-        return 1;
+    if (r == 0.0) return 1;
     const double yc = g->mitte->y_lokal, zc = g->mitte->z_lokal;
     const double eps0 = l->zustand.eps0, kappa = l->zustand.kappa;
     const double elo = dehnung(l, yc - r), ehi = dehnung(l, yc + r);
     auto thetaVon = [&](double e) {
-        if (kappa == 0.0)
-            return 0.0;
+        if (kappa == 0.0) return 0.0;
         const double x = yc - (e - eps0) / kappa;
         return std::atan2(std::sqrt(std::max(0.0, r * r - x * x)), x);
     };
@@ -199,14 +175,14 @@ int Int_BTN_Kreis(const Spannungsdehnungslinie* l, const Querschnittsgruppe* g, 
         const double th2 = (e2 >= ehi || kappa == 0.0) ? BTN_PI : thetaVon(e2);
         const double t1 = th1;
         th1 = th2;
-        if (a.art < 0 || th2 <= t1)
-            return;
+        if (a.art < 0 || th2 <= t1) return;
         const double dth = th2 - t1;
         if (a.art == 0) {
             const double A = r * r * (dth - std::sin(dth) * std::cos(t1 + th2));
             const double s1 = std::sin(t1), s2 = std::sin(th2);
-            const double Sy = r * r * (yc * (dth - std::sin(dth) * std::cos(t1 + th2)) +
-                                       2.0 / 3.0 * r * (s1 * s1 * s1 - s2 * s2 * s2));
+            const double Sy =
+                r * r *
+                (yc * (dth - std::sin(dth) * std::cos(t1 + th2)) + 2.0 / 3.0 * r * (s1 * s1 * s1 - s2 * s2 * s2));
             if (flags & BTN_KRAEFTE) {
                 s->N += f * a.sigma0 * A;
                 s->My += f * zc * a.sigma0 * A;
@@ -244,30 +220,24 @@ int Int_BTN_Kreis(const Spannungsdehnungslinie* l, const Querschnittsgruppe* g, 
     return 1;
 }
 
-int Int_BTN_Linie(const Spannungsdehnungslinie* l, const Querschnittskante* e, double faktor,
-                  BTN_Schnittgroessen* s, int flags)
-{
-    if (!e || !e->anf || !e->end)
-        return 1;
+int Int_BTN_Linie(const Spannungsdehnungslinie* l, const Querschnittskante* e, double faktor, BTN_Schnittgroessen* s,
+                  int flags) {
+    if (!e || !e->anf || !e->end) return 1;
     double ya = e->anf->y_lokal, za = e->anf->z_lokal, yb = e->end->y_lokal, zb = e->end->z_lokal;
     const double laenge = std::hypot(yb - ya, zb - za);
-    if (laenge == 0.0)
-        return 1;
+    if (laenge == 0.0) return 1;
     const double ea = dehnung(l, ya), eb = dehnung(l, yb);
     const double elo = std::min(ea, eb), ehi = std::max(ea, eb);
     jederAbschnitt(l, elo, ehi, [&](const Abschnitt& a, double e1, double e2) {
-        if (a.art < 0)
-            return;
+        if (a.art < 0) return;
         double u1 = 0.0, u2 = 1.0;
         if (eb != ea) {
             u1 = std::clamp((e1 - ea) / (eb - ea), 0.0, 1.0);
             u2 = std::clamp((e2 - ea) / (eb - ea), 0.0, 1.0);
-            if (u1 > u2)
-                std::swap(u1, u2);
+            if (u1 > u2) std::swap(u1, u2);
         }
         const double L = (u2 - u1) * laenge;
-        if (L <= 0.0)
-            return;
+        if (L <= 0.0) return;
         for (int g = 0; g < 3; ++g) {
             const double u = u1 + kG3x[g] * (u2 - u1);
             const double y = ya + u * (yb - ya), z = za + u * (zb - za);
@@ -280,37 +250,30 @@ int Int_BTN_Linie(const Spannungsdehnungslinie* l, const Querschnittskante* e, d
 }
 
 int Int_BTN_Punktgruppe(const Spannungsdehnungslinie* l, const Querschnittsgruppe* g, double faktor,
-                        BTN_Schnittgroessen* s, int flags)
-{
+                        BTN_Schnittgroessen* s, int flags) {
     int ok = 1;
-    for (const Querschnittselement* e : g->elemente)
-        ok &= Int_BTN_Punkt(l, e, faktor, s, flags);
+    for (const Querschnittselement* e : g->elemente) ok &= Int_BTN_Punkt(l, e, faktor, s, flags);
     return ok;
 }
 
-int Int_BTN_Flaeche(const Spannungsdehnungslinie* l, const Querschnittsgruppe* g, double faktor,
-                    BTN_Schnittgroessen* s, int flags)
-{
+int Int_BTN_Flaeche(const Spannungsdehnungslinie* l, const Querschnittsgruppe* g, double faktor, BTN_Schnittgroessen* s,
+                    int flags) {
     int ok = 1;
-    for (const Querschnittskante* e : g->kanten)
-        ok &= Int_BTN_Kante(l, e, faktor, s, flags);
+    for (const Querschnittskante* e : g->kanten) ok &= Int_BTN_Kante(l, e, faktor, s, flags);
     return ok;
 }
 
 int Int_BTN_Liniengruppe(const Spannungsdehnungslinie* l, const Querschnittsgruppe* g, double faktor,
-                         BTN_Schnittgroessen* s, int flags)
-{
+                         BTN_Schnittgroessen* s, int flags) {
     int ok = 1;
-    for (const Querschnittselement* e : g->elemente)
-        ok &= Int_BTN_Linie(l, e->kante, faktor * e->wert, s, flags);
+    for (const Querschnittselement* e : g->elemente) ok &= Int_BTN_Linie(l, e->kante, faktor * e->wert, s, flags);
     return ok;
 }
 
 namespace {
 
 int integriereArt(Spannungsdehnungslinie* l, const Querschnittsgruppe* g, double faktor, BTN_Schnittgroessen* s,
-                  int flags)
-{
+                  int flags) {
     switch (g->art) {
     case BTN_PUNKTGRUPPE:
         return Int_BTN_Punktgruppe(l, g, faktor, s, flags);
@@ -328,12 +291,9 @@ int integriereArt(Spannungsdehnungslinie* l, const Querschnittsgruppe* g, double
 }  // namespace
 
 int Int_BTN_Querschnittsgruppe(BTN_Querschnitt* q, Spannungsdehnungslinie* l, const BTN_Dehnungsebene* ebene,
-                               const Querschnittsgruppe* g, double faktor, BTN_Schnittgroessen* s, int flags)
-{
-    if (!l || !g || !s)
-        return 0;
-    if (faktor == 0.0)
-        return 1;
+                               const Querschnittsgruppe* g, double faktor, BTN_Schnittgroessen* s, int flags) {
+    if (!l || !g || !s) return 0;
+    if (faktor == 0.0) return 1;
     const BTN_Dehnungsebene plane = ebene ? *ebene : BTN_Dehnungsebene{};
     if (!planeHatVordehnung(l)) {
         l->zustand = plane;
@@ -348,8 +308,7 @@ int Int_BTN_Querschnittsgruppe(BTN_Querschnitt* q, Spannungsdehnungslinie* l, co
     BTN_Dehnungsebene summe;
     Add_BTN_Dehnungsebenen(&plane, &vd, &summe);
     double d = summe.alpha - plane.alpha;
-    if (summe.kappa == 0.0)
-        d = 0.0;
+    if (summe.kappa == 0.0) d = 0.0;
     if (q && vd.kappa != 0.0 && std::fabs(d) > 1e-6) {
         const double alt = q->transformation.winkel;
         q->transformation.winkel = alt + d;
@@ -367,10 +326,8 @@ int Int_BTN_Querschnittsgruppe(BTN_Querschnitt* q, Spannungsdehnungslinie* l, co
     return integriereArt(l, g, faktor, s, flags);
 }
 
-int Calc_BTN_Querschnittsgruppe_Bereich(const Querschnittsgruppe* g, double* unten, double* oben)
-{
-    if (!g || !unten || !oben)
-        return 0;
+int Calc_BTN_Querschnittsgruppe_Bereich(const Querschnittsgruppe* g, double* unten, double* oben) {
+    if (!g || !unten || !oben) return 0;
     double lo = BTN_FLT_MAX, hi = -BTN_FLT_MAX;
     auto nimm = [&](const Querschnittsknoten* k) {
         if (k) {
@@ -380,8 +337,7 @@ int Calc_BTN_Querschnittsgruppe_Bereich(const Querschnittsgruppe* g, double* unt
     };
     switch (g->art) {
     case BTN_PUNKTGRUPPE:
-        for (const Querschnittselement* e : g->elemente)
-            nimm(e->knoten);
+        for (const Querschnittselement* e : g->elemente) nimm(e->knoten);
         break;
     case BTN_FLAECHE:
         for (const Querschnittskante* e : g->kanten) {
@@ -397,25 +353,21 @@ int Calc_BTN_Querschnittsgruppe_Bereich(const Querschnittsgruppe* g, double* unt
             }
         break;
     case BTN_KREIS:
-        if (!g->mitte || g->radius < 0.0)
-            return 0;
+        if (!g->mitte || g->radius < 0.0) return 0;
         lo = g->mitte->y_lokal - g->radius;
         hi = g->mitte->y_lokal + g->radius;
         break;
     default:
         return 0;
     }
-    if (lo > hi)
-        return 0;
+    if (lo > hi) return 0;
     *unten = lo;
     *oben = hi;
     return 1;
 }
 
-int Add_BTN_Dehnungsebenen(const BTN_Dehnungsebene* a, const BTN_Dehnungsebene* b, BTN_Dehnungsebene* out)
-{
-    if (!out)
-        return 0;
+int Add_BTN_Dehnungsebenen(const BTN_Dehnungsebene* a, const BTN_Dehnungsebene* b, BTN_Dehnungsebene* out) {
+    if (!out) return 0;
     const BTN_Dehnungsebene A = a ? *a : BTN_Dehnungsebene{};
     const BTN_Dehnungsebene B = b ? *b : BTN_Dehnungsebene{};
     const double gy = A.kappa * std::cos(A.alpha) + B.kappa * std::cos(B.alpha);
@@ -426,19 +378,15 @@ int Add_BTN_Dehnungsebenen(const BTN_Dehnungsebene* a, const BTN_Dehnungsebene* 
     return 1;
 }
 
-int Calc_BTN_Spannung(const Spannungsdehnungslinie* linie, double eps, double* sigma)
-{
-    if (!linie || !sigma)
-        return 0;
+int Calc_BTN_Spannung(const Spannungsdehnungslinie* linie, double eps, double* sigma) {
+    if (!linie || !sigma) return 0;
     Spannungsdehnungslinie l = *linie;
     l.verweis = nullptr;
     BTN_Optionen leer;
-    if (!Calc_BTN_Spannungsdehnungslinie_Abschnitte(&l, &leer))
-        return 0;
+    if (!Calc_BTN_Spannungsdehnungslinie_Abschnitte(&l, &leer)) return 0;
     *sigma = 0.0;
     const int k = BTN_Abschnitt_Index(&l, eps);
-    if (k < 0)
-        return 1;
+    if (k < 0) return 1;
     double E = 0.0;
     BTN_Abschnitt_Werte(l.abschnitte[k], eps, sigma, &E);
     return 1;

@@ -2,8 +2,7 @@
 
 #include "platform/modulereset.h"
 
-BTN_Kontext& BTN_Engine()
-{
+BTN_Kontext& BTN_Engine() {
     static BTN_Kontext kontext;
     return kontext;
 }

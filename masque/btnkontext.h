@@ -12,8 +12,8 @@ struct BTN_Loeserzustand {
     double last[3] = {0, 0, 0};      // scaled (or moved) loads
     double stahlfaktor = 1.0;
     double toleranz2 = 0.0;
-    double yS = 0.0, zS = 0.0;       // reference point
-    double sN = 1.0, sM = 1.0;       // load scales
+    double yS = 0.0, zS = 0.0;  // reference point
+    double sN = 1.0, sM = 1.0;  // load scales
     // Ultimate-load searches.
     double basis[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
     bool basis_gebaut = false;

@@ -14,8 +14,7 @@ const BTN_Klasse BTN_Klasse_Querschnitt = {"Querschnitt", "Q", 4};
 
 namespace {
 
-BTN_Linienparameter ausFeld(const double* v)
-{
+BTN_Linienparameter ausFeld(const double* v) {
     BTN_Linienparameter p;
     p.betaD = v[0];
     p.betaZ = v[1];
@@ -69,8 +68,7 @@ const Vordefiniert kTabelle[] = {
     {"BSt 500 SB", -5002, 2, 500000, -2.5, 2.5, 25, 1},
 };
 
-const std::vector<Spannungsdehnungslinie>& vordefinierteLinien()
-{
+const std::vector<Spannungsdehnungslinie>& vordefinierteLinien() {
     static const std::vector<Spannungsdehnungslinie> linien = [] {
         std::vector<Spannungsdehnungslinie> v;
         for (const Vordefiniert& d : kTabelle) {
@@ -94,8 +92,7 @@ const std::vector<Spannungsdehnungslinie>& vordefinierteLinien()
     return linien;
 }
 
-Abschnitt stueck(double eps_ref, double eps_bis, double sigma0, double q, double h, double potenz, int art)
-{
+Abschnitt stueck(double eps_ref, double eps_bis, double sigma0, double q, double h, double potenz, int art) {
     Abschnitt a;
     a.eps_ref = eps_ref;
     a.eps_bis = eps_bis;
@@ -108,36 +105,27 @@ Abschnitt stueck(double eps_ref, double eps_bis, double sigma0, double q, double
 }
 
 // Constant piece, empty when its stress is zero.
-Abschnitt konstant(double eps_ref, double eps_bis, double sigma0)
-{
+Abschnitt konstant(double eps_ref, double eps_bis, double sigma0) {
     return stueck(eps_ref, eps_bis, sigma0, 0.0, 1.0, 0.0, sigma0 != 0.0 ? 0 : -1);
 }
 
 // Piece beyond a strain limit: constant, or with the extra slope u.
-Abschnitt jenseits(double eps_ref, double eps_bis, double sigma0, bool mitZusatz, double u)
-{
-    if (mitZusatz)
-        return stueck(eps_ref, eps_bis, sigma0, u, 1.0, 0.0, 1);
+Abschnitt jenseits(double eps_ref, double eps_bis, double sigma0, bool mitZusatz, double u) {
+    if (mitZusatz) return stueck(eps_ref, eps_bis, sigma0, u, 1.0, 0.0, 1);
     return konstant(eps_ref, eps_bis, sigma0);
 }
 
 // Art of the rising branch of law kinds 0 to 4.
-int artAnstieg(int w, double n)
-{
-    if (w == 1 || w == 3)
-        return 4;
-    if (w == 2 || w == 4)
-        return 5;
-    if (n == 2.0)
-        return 2;
-    if (n == 1.0)
-        return 1;
+int artAnstieg(int w, double n) {
+    if (w == 1 || w == 3) return 4;
+    if (w == 2 || w == 4) return 5;
+    if (n == 2.0) return 2;
+    if (n == 1.0) return 1;
     return 3;
 }
 
 void baueNormal(const Spannungsdehnungslinie& l, double v, double lmax, bool stahl, bool zusatz, double u,
-                std::vector<Abschnitt>& s)
-{
+                std::vector<Abschnitt>& s) {
     const double fD = l.p.betaD, fZ = l.p.betaZ, eD = l.p.epsD, eZ = l.p.epsZ, n = l.p.exponent;
     const double st = l.p.steigung;
     const int w = l.fkt();
@@ -166,15 +154,13 @@ void baueNormal(const Spannungsdehnungslinie& l, double v, double lmax, bool sta
     }
     if (eD < 0.0) {
         Abschnitt a = stueck(0.0, 0.0, 0.0, -fD, 1.0 / eD, n, -1);
-        if (n != 0.0)
-            a.art = artAnstieg(w, n);
+        if (n != 0.0) a.art = artAnstieg(w, n);
         s.push_back(a);
     }
     if (eZ > 0.0) {
         Abschnitt a = stueck(0.0, eZ, 0.0, fZ, 1.0 / eZ, 0.0, -1);
         if (!stahl) {
-            if (fZ != 0.0)
-                a.art = 1;
+            if (fZ != 0.0) a.art = 1;
         } else if (n != 0.0) {
             a.potenz = n;
             a.art = artAnstieg(w, n);
@@ -196,8 +182,7 @@ void baueNormal(const Spannungsdehnungslinie& l, double v, double lmax, bool sta
     }
 }
 
-void baueProportional(const Spannungsdehnungslinie& l, bool zusatz, double u, std::vector<Abschnitt>& s)
-{
+void baueProportional(const Spannungsdehnungslinie& l, bool zusatz, double u, std::vector<Abschnitt>& s) {
     const double fP = l.p.betaZ, fT = l.p.betaD, E = l.p.steigung;
     const int w = l.fkt();
     const double eP = E > 0.0 ? fP / E : 0.0;
@@ -211,8 +196,7 @@ void baueProportional(const Spannungsdehnungslinie& l, bool zusatz, double u, st
         fest = fP;
     } else {
         eT = std::max(eT, eP);
-        if (eT > eP)
-            a = std::max(E * (eT - eP) / (fT - fP), 2.01);
+        if (eT > eP) a = std::max(E * (eT - eP) / (fT - fP), 2.01);
     }
     const double r = l.p.exponent < 0.0 ? l.p.exponent : 0.0;
     const bool druckTraegt = fest + r > 0.0;
@@ -222,16 +206,14 @@ void baueProportional(const Spannungsdehnungslinie& l, bool zusatz, double u, st
     const double hK = (eT > eP) ? std::sqrt(a * (a - 2.0)) / ((a - 1.0) * (eT - eP)) : 0.0;
 
     // Compression side.
-    if (std::isfinite(eu) && eu < BTN_FLT_MAX)
-        s.push_back(jenseits(-eu, -eu, w == 5 ? -festD : 0.0, zusatz, u));
+    if (std::isfinite(eu) && eu < BTN_FLT_MAX) s.push_back(jenseits(-eu, -eu, w == 5 ? -festD : 0.0, zusatz, u));
     if (eu > e2) {
         if (w == 5 || festD == 0.0)
             s.push_back(konstant(-e2, -e2, -festD));
         else
             s.push_back(stueck(-e2, -e2, -festD, festD / (e2 - eu), 1.0, 0.0, 1));
     }
-    if (e2 > eT)
-        s.push_back(konstant(-eT, -eT, -festD));
+    if (e2 > eT) s.push_back(konstant(-eT, -eT, -festD));
     if (eT > eP) {
         if (festD != 0.0)
             s.push_back(stueck(-eT, -eP, -festD, (festD - grenzeD) * (a - 1.0) / (a - 2.0), hK, a, 6));
@@ -243,10 +225,8 @@ void baueProportional(const Spannungsdehnungslinie& l, bool zusatz, double u, st
         s.push_back(stueck(0.0, eP, 0.0, E, 1.0, 0.0, 1));
     }
     // Tension side.
-    if (eT > eP)
-        s.push_back(stueck(eT, eT, fest, -(fest - fP) * (a - 1.0) / (a - 2.0), -hK, a, 6));
-    if (e2 > eT)
-        s.push_back(konstant(eT, e2, fest));
+    if (eT > eP) s.push_back(stueck(eT, eT, fest, -(fest - fP) * (a - 1.0) / (a - 2.0), -hK, a, 6));
+    if (e2 > eT) s.push_back(konstant(eT, e2, fest));
     if (eu > e2) {
         if (w == 5)
             s.push_back(konstant(e2, eu, fest));
@@ -257,15 +237,13 @@ void baueProportional(const Spannungsdehnungslinie& l, bool zusatz, double u, st
 }
 
 // Slope of a piece at a strain (0 for a piece that carries nothing).
-double steigungBei(const Abschnitt& a, double eps)
-{
+double steigungBei(const Abschnitt& a, double eps) {
     double sig = 0.0, e = 0.0;
     BTN_Abschnitt_Werte(a, eps, &sig, &e);
     return e;
 }
 
-double spannungBei(const Abschnitt& a, double eps)
-{
+double spannungBei(const Abschnitt& a, double eps) {
     double sig = 0.0, e = 0.0;
     BTN_Abschnitt_Werte(a, eps, &sig, &e);
     return sig;
@@ -273,8 +251,7 @@ double spannungBei(const Abschnitt& a, double eps)
 
 }  // namespace
 
-bool BTN_Abschnitt_Werte(const Abschnitt& a, double eps, double* sigma, double* tangente)
-{
+bool BTN_Abschnitt_Werte(const Abschnitt& a, double eps, double* sigma, double* tangente) {
     if (a.art < 0) {
         *sigma = 0.0;
         *tangente = 0.0;
@@ -337,22 +314,17 @@ bool BTN_Abschnitt_Werte(const Abschnitt& a, double eps, double* sigma, double* 
     return true;
 }
 
-int BTN_Abschnitt_Index(const Spannungsdehnungslinie* linie, double eps)
-{
+int BTN_Abschnitt_Index(const Spannungsdehnungslinie* linie, double eps) {
     for (int i = 0; i < linie->anzahl_abschnitte; ++i)
-        if (linie->abschnitte[i].eps_bis >= eps)
-            return i;
+        if (linie->abschnitte[i].eps_bis >= eps) return i;
     return -1;
 }
 
 Spannungsdehnungslinie* Create_BTN_Spannungsdehnungslinie(int id, uint32_t flags, const char* name,
-                                                          const double* parameter)
-{
-    if (!parameter)
-        return nullptr;
+                                                          const double* parameter) {
+    if (!parameter) return nullptr;
     auto* l = new (std::nothrow) Spannungsdehnungslinie;
-    if (!l)
-        return nullptr;
+    if (!l) return nullptr;
     l->kopf.klasse = &BTN_Klasse_Linie;
     l->kopf.id = id;
     l->flags = flags;
@@ -361,52 +333,37 @@ Spannungsdehnungslinie* Create_BTN_Spannungsdehnungslinie(int id, uint32_t flags
     return l;
 }
 
-void Destroy_BTN_Spannungsdehnungslinie(Spannungsdehnungslinie* linie)
-{
-    if (!linie)
-        return;
-    if (linie->verweis)
-        --linie->verweis->kopf.referenzen;
+void Destroy_BTN_Spannungsdehnungslinie(Spannungsdehnungslinie* linie) {
+    if (!linie) return;
+    if (linie->verweis) --linie->verweis->kopf.referenzen;
     delete linie;
 }
 
-int Set_BTN_Spannungsdehnungslinie(Spannungsdehnungslinie* linie, const Spannungsdehnungslinie* quelle)
-{
-    if (!linie || !quelle)
-        return 0;
-    if (linie == quelle)
-        return 1;
+int Set_BTN_Spannungsdehnungslinie(Spannungsdehnungslinie* linie, const Spannungsdehnungslinie* quelle) {
+    if (!linie || !quelle) return 0;
+    if (linie == quelle) return 1;
     linie->flags = quelle->flags;
     linie->name = quelle->name;
     linie->p = quelle->p;
-    if (quelle->verweis)
-        ++quelle->verweis->kopf.referenzen;
-    if (linie->verweis)
-        --linie->verweis->kopf.referenzen;
+    if (quelle->verweis) ++quelle->verweis->kopf.referenzen;
+    if (linie->verweis) --linie->verweis->kopf.referenzen;
     linie->verweis = quelle->verweis;
     linie->faktor = quelle->faktor;
     linie->verweis_nummer = quelle->verweis_nummer;
     return 1;
 }
 
-Spannungsdehnungslinie* Copy_BTN_Spannungsdehnungslinie(const Spannungsdehnungslinie* linie)
-{
-    if (!linie)
-        return nullptr;
+Spannungsdehnungslinie* Copy_BTN_Spannungsdehnungslinie(const Spannungsdehnungslinie* linie) {
+    if (!linie) return nullptr;
     auto* l = new (std::nothrow) Spannungsdehnungslinie(*linie);
-    if (!l)
-        return nullptr;
-    if (l->verweis)
-        ++l->verweis->kopf.referenzen;
+    if (!l) return nullptr;
+    if (l->verweis) ++l->verweis->kopf.referenzen;
     return l;
 }
 
-int Link_BTN_Spannungsdehnungslinie(Spannungsdehnungslinie* linie, Spannungsdehnungslinie* andere, double faktor)
-{
-    if (!linie)
-        return 0;
-    if (linie->verweis)
-        --linie->verweis->kopf.referenzen;
+int Link_BTN_Spannungsdehnungslinie(Spannungsdehnungslinie* linie, Spannungsdehnungslinie* andere, double faktor) {
+    if (!linie) return 0;
+    if (linie->verweis) --linie->verweis->kopf.referenzen;
     linie->verweis = nullptr;
     linie->verweis_nummer = 0;
     linie->flags &= ~BTN_LINIE_VERWEIS;
@@ -419,26 +376,20 @@ int Link_BTN_Spannungsdehnungslinie(Spannungsdehnungslinie* linie, Spannungsdehn
     return 1;
 }
 
-const Spannungsdehnungslinie* Suche_BTN_Spannungsdehnungslinie(const char* name)
-{
-    if (!name)
-        return nullptr;
+const Spannungsdehnungslinie* Suche_BTN_Spannungsdehnungslinie(const char* name) {
+    if (!name) return nullptr;
     for (const Spannungsdehnungslinie& l : vordefinierteLinien())
-        if (l.name == name)
-            return &l;
+        if (l.name == name) return &l;
     return nullptr;
 }
 
-bool BTN_Linie_Stahlartig(const Spannungsdehnungslinie* linie)
-{
+bool BTN_Linie_Stahlartig(const Spannungsdehnungslinie* linie) {
     const int typ = linie->typ();
     return typ == 2 || (typ != 1 && linie->p.epsu >= 0.0);
 }
 
-int Grenzdehnungen_BTN_Spannungsdehnungslinie(const Spannungsdehnungslinie* linie, double* min, double* max)
-{
-    if (!linie || !min || !max)
-        return 0;
+int Grenzdehnungen_BTN_Spannungsdehnungslinie(const Spannungsdehnungslinie* linie, double* min, double* max) {
+    if (!linie || !min || !max) return 0;
     const double eu = std::fabs(linie->p.epsu);
     *min = -eu;
     if (BTN_Linie_Stahlartig(linie)) {
@@ -449,10 +400,8 @@ int Grenzdehnungen_BTN_Spannungsdehnungslinie(const Spannungsdehnungslinie* lini
     return 1;
 }
 
-int Calc_BTN_Spannungsdehnungslinie_Abschnitte(Spannungsdehnungslinie* linie, const BTN_Optionen* optionen)
-{
-    if (!linie)
-        return 0;
+int Calc_BTN_Spannungsdehnungslinie_Abschnitte(Spannungsdehnungslinie* linie, const BTN_Optionen* optionen) {
+    if (!linie) return 0;
     const BTN_Optionen opt = optionen ? *optionen : BTN_Optionen{};
     Spannungsdehnungslinie& l = *linie;
 
@@ -490,8 +439,7 @@ int Calc_BTN_Spannungsdehnungslinie_Abschnitte(Spannungsdehnungslinie* linie, co
     } else {
         baueNormal(l, v, lmax, stahl, zusatz, u, s);
     }
-    if (s.empty())
-        s.push_back(stueck(0.0, BTN_FLT_MAX, 0.0, 0.0, 1.0, 0.0, -1));
+    if (s.empty()) s.push_back(stueck(0.0, BTN_FLT_MAX, 0.0, 0.0, 1.0, 0.0, -1));
     s.back().eps_bis = BTN_FLT_MAX;
 
     // Jumps of stress and slope at the end of each piece.
@@ -509,11 +457,10 @@ int Calc_BTN_Spannungsdehnungslinie_Abschnitte(Spannungsdehnungslinie* linie, co
     for (const Abschnitt& a : s) {
         if (!m.empty()) {
             const Abschnitt& k = m.back();
-            const bool gleich = k.art == a.art && (a.art == 0 || a.art == 1) &&
-                                std::fabs(k.sprung_sigma) +
-                                        (std::fabs(eZ) + std::fabs(eD)) * std::fabs(k.sprung_steigung) <
-                                    tol &&
-                                (a.art == 0 || std::fabs(k.q * k.h - a.q * a.h) < tol);
+            const bool gleich =
+                k.art == a.art && (a.art == 0 || a.art == 1) &&
+                std::fabs(k.sprung_sigma) + (std::fabs(eZ) + std::fabs(eD)) * std::fabs(k.sprung_steigung) < tol &&
+                (a.art == 0 || std::fabs(k.q * k.h - a.q * a.h) < tol);
             if (gleich) {
                 m.back() = a;
                 continue;

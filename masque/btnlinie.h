@@ -89,11 +89,9 @@ Spannungsdehnungslinie* Create_BTN_Spannungsdehnungslinie(int id, uint32_t flags
 void Destroy_BTN_Spannungsdehnungslinie(Spannungsdehnungslinie* linie);
 int Set_BTN_Spannungsdehnungslinie(Spannungsdehnungslinie* linie, const Spannungsdehnungslinie* quelle);
 Spannungsdehnungslinie* Copy_BTN_Spannungsdehnungslinie(const Spannungsdehnungslinie* linie);
-int Link_BTN_Spannungsdehnungslinie(Spannungsdehnungslinie* linie, Spannungsdehnungslinie* andere,
-                                    double faktor);
+int Link_BTN_Spannungsdehnungslinie(Spannungsdehnungslinie* linie, Spannungsdehnungslinie* andere, double faktor);
 const Spannungsdehnungslinie* Suche_BTN_Spannungsdehnungslinie(const char* name);
-int Grenzdehnungen_BTN_Spannungsdehnungslinie(const Spannungsdehnungslinie* linie, double* min,
-                                              double* max);
+int Grenzdehnungen_BTN_Spannungsdehnungslinie(const Spannungsdehnungslinie* linie, double* min, double* max);
 int Calc_BTN_Spannungsdehnungslinie_Abschnitte(Spannungsdehnungslinie* linie, const BTN_Optionen* optionen);
 
 // True for a steel-like line (typ 2, or a typ other than 1 and 2 with epsu >= 0).

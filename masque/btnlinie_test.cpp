@@ -16,15 +16,13 @@ using Linie = std::unique_ptr<Spannungsdehnungslinie, LinieLoeschen>;
 
 Linie kopie(const char* name) { return Linie(Copy_BTN_Spannungsdehnungslinie(Suche_BTN_Spannungsdehnungslinie(name))); }
 
-double spannung(const Spannungsdehnungslinie* l, double eps)
-{
+double spannung(const Spannungsdehnungslinie* l, double eps) {
     double s = 0.0;
     EXPECT_EQ(Calc_BTN_Spannung(l, eps, &s), 1);
     return s;
 }
 
-TEST(Spannungsdehnungslinie, LookupIsExact)
-{
+TEST(Spannungsdehnungslinie, LookupIsExact) {
     const Spannungsdehnungslinie* b = Suche_BTN_Spannungsdehnungslinie("B25");
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->kopf.id, -25);
@@ -40,8 +38,7 @@ TEST(Spannungsdehnungslinie, LookupIsExact)
     EXPECT_EQ(Suche_BTN_Spannungsdehnungslinie("C100/115")->kopf.id, -100115);
 }
 
-TEST(Spannungsdehnungslinie, PiecesOfConcreteB25)
-{
+TEST(Spannungsdehnungslinie, PiecesOfConcreteB25) {
     Linie l = kopie("B25");
     ASSERT_EQ(Calc_BTN_Spannungsdehnungslinie_Abschnitte(l.get(), nullptr), 1);
     ASSERT_EQ(l->anzahl_abschnitte, 3);
@@ -61,8 +58,7 @@ TEST(Spannungsdehnungslinie, PiecesOfConcreteB25)
     EXPECT_DOUBLE_EQ(spannung(l.get(), 1.0), 0.0);
 }
 
-TEST(Spannungsdehnungslinie, PiecesOfSteelBSt500S)
-{
+TEST(Spannungsdehnungslinie, PiecesOfSteelBSt500S) {
     Linie l = kopie("BSt 500 S");
     ASSERT_EQ(Calc_BTN_Spannungsdehnungslinie_Abschnitte(l.get(), nullptr), 1);
     ASSERT_EQ(l->anzahl_abschnitte, 3);
@@ -79,8 +75,7 @@ TEST(Spannungsdehnungslinie, PiecesOfSteelBSt500S)
     EXPECT_DOUBLE_EQ(spannung(l.get(), 10.0), 500000.0);
 }
 
-TEST(Spannungsdehnungslinie, RigidPlasticGivesTwoConstantPieces)
-{
+TEST(Spannungsdehnungslinie, RigidPlasticGivesTwoConstantPieces) {
     const double p[10] = {20000, 2000, -2, 0.1, -3.5, 0, 10000, 0, 0, 0};
     Linie l(Create_BTN_Spannungsdehnungslinie(1, 1, "rp", p));
     ASSERT_TRUE(l);
@@ -93,8 +88,7 @@ TEST(Spannungsdehnungslinie, RigidPlasticGivesTwoConstantPieces)
     EXPECT_EQ(l->abschnitte[1].art, 0);
 }
 
-TEST(Spannungsdehnungslinie, StrainLimits)
-{
+TEST(Spannungsdehnungslinie, StrainLimits) {
     double mn = 0, mx = 0;
     EXPECT_EQ(Grenzdehnungen_BTN_Spannungsdehnungslinie(Suche_BTN_Spannungsdehnungslinie("B25"), &mn, &mx), 1);
     EXPECT_EQ(mn, -3.5);
@@ -110,8 +104,7 @@ TEST(Spannungsdehnungslinie, StrainLimits)
     EXPECT_EQ(Grenzdehnungen_BTN_Spannungsdehnungslinie(nullptr, &mn, &mx), 0);
 }
 
-TEST(Spannungsdehnungslinie, LawsOfThePieces)
-{
+TEST(Spannungsdehnungslinie, LawsOfThePieces) {
     Abschnitt a;
     a.q = 1.0;
     a.h = 1.0;
@@ -140,8 +133,7 @@ TEST(Spannungsdehnungslinie, LawsOfThePieces)
     EXPECT_EQ(s, 0.0);
 }
 
-TEST(Spannungsdehnungslinie, SteelWithProportionalLimitIsContinuous)
-{
+TEST(Spannungsdehnungslinie, SteelWithProportionalLimitIsContinuous) {
     // Law kind 5: proportional limit 400000, strength 500000, E 200000 per permille,
     // strength reached at 5, plateau to 20, ultimate strain 50.
     const double p[10] = {500000, 400000, 5, 20, 50, 0, 1, 200000, 0, 0};
@@ -158,8 +150,7 @@ TEST(Spannungsdehnungslinie, SteelWithProportionalLimitIsContinuous)
     }
 }
 
-TEST(Spannungsdehnungslinie, ExtraSlopeBeyondTheLimit)
-{
+TEST(Spannungsdehnungslinie, ExtraSlopeBeyondTheLimit) {
     Linie l = kopie("B25");
     const BTN_Optionen o{1, 0.01};
     Calc_BTN_Spannungsdehnungslinie_Abschnitte(l.get(), &o);
@@ -173,8 +164,7 @@ TEST(Spannungsdehnungslinie, ExtraSlopeBeyondTheLimit)
     EXPECT_EQ(l->abschnitte[0].art, 0);
 }
 
-TEST(Spannungsdehnungslinie, SetLinkAndCopyCountReferences)
-{
+TEST(Spannungsdehnungslinie, SetLinkAndCopyCountReferences) {
     Linie a = kopie("B35"), b = kopie("B45");
     const int vorher = b->kopf.referenzen;
     EXPECT_EQ(Link_BTN_Spannungsdehnungslinie(a.get(), b.get(), 0.5), 1);

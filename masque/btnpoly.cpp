@@ -14,19 +14,13 @@
 BTN_Querschnitt* Create_BTN_QuerschnittPolygon(int id, int n, const double* y, const double* z, int nStaebe,
                                                const double* yStab, const double* zStab, const double* flaeche,
                                                const Spannungsdehnungslinie* beton,
-                                               const Spannungsdehnungslinie* stahl)
-{
-    if (n > 2 && (!y || !z || !beton))
-        return nullptr;
-    if (nStaebe > 0 && (!yStab || !zStab || !flaeche || !stahl))
-        return nullptr;
-    if (!beton)
-        beton = Suche_BTN_Spannungsdehnungslinie("B25");
-    if (!stahl)
-        stahl = Suche_BTN_Spannungsdehnungslinie("BSt 500 SA");
+                                               const Spannungsdehnungslinie* stahl) {
+    if (n > 2 && (!y || !z || !beton)) return nullptr;
+    if (nStaebe > 0 && (!yStab || !zStab || !flaeche || !stahl)) return nullptr;
+    if (!beton) beton = Suche_BTN_Spannungsdehnungslinie("B25");
+    if (!stahl) stahl = Suche_BTN_Spannungsdehnungslinie("BSt 500 SA");
     BTN_Querschnitt* q = Create_BTN_QuerschnittEx(id, 0);
-    if (!q)
-        return nullptr;
+    if (!q) return nullptr;
     auto fehler = [q]() {
         Destroy_BTN_Querschnitt(q);
         return nullptr;
@@ -67,8 +61,7 @@ BTN_Querschnitt* Create_BTN_QuerschnittPolygon(int id, int n, const double* y, c
                 Destroy_BTN_Querschnittskante(e);
                 return fehler();
             }
-            if (!Add_BTN_Querschnittskante(g, e))
-                return fehler();
+            if (!Add_BTN_Querschnittskante(g, e)) return fehler();
             vor = k;
         }
     }
@@ -83,48 +76,38 @@ BTN_Querschnitt* Create_BTN_QuerschnittPolygon(int id, int n, const double* y, c
             Destroy_BTN_Querschnittsgruppe(g);
             return fehler();
         }
-        if (!Add_BTN_Querschnittspunkt(g, k, flaeche[b - 1]))
-            return fehler();
+        if (!Add_BTN_Querschnittspunkt(g, k, flaeche[b - 1])) return fehler();
     }
     return q;
 }
 
-int Set_BTN_Querschnitt_Aktuell(BTN_Querschnitt* q, int modus, int reset)
-{
-    if (!q)
-        return 0;
+int Set_BTN_Querschnitt_Aktuell(BTN_Querschnitt* q, int modus, int reset) {
+    if (!q) return 0;
     BTN_Kontext& k = BTN_Engine();
-    if (reset)
-        k.aktuell = nullptr;
+    if (reset) k.aktuell = nullptr;
     k.aktuell = q;
     k.momente_im_schwerpunkt = modus == 1 ? 1 : 0;
     return 1;
 }
 
-int Reset_BTN_Querschnitt_Aktuell()
-{
+int Reset_BTN_Querschnitt_Aktuell() {
     BTN_Kontext& k = BTN_Engine();
     const int war = k.aktuell ? 1 : 0;
     k.aktuell = nullptr;
     return war;
 }
 
-int Calc_BTN_Querschnitt_Dehnungsebene_Einfach(BTN_Querschnitt* q, const double kraefte[3], BTN_Dehnungsebene* out)
-{
-    if (!q || !kraefte || !out)
-        return 0;
+int Calc_BTN_Querschnitt_Dehnungsebene_Einfach(BTN_Querschnitt* q, const double kraefte[3], BTN_Dehnungsebene* out) {
+    if (!q || !kraefte || !out) return 0;
     const BTN_Grenzwerte lim{1e-6, 100};
     BTN_DehnungsebeneErgebnis erg;
     const int ok = Calc_BTN_Querschnitt_Dehnungsebene(q, kraefte, 1.0, &lim, &erg, 0);
-    if (ok)
-        *out = BTN_Dehnungsebene{erg.alpha, erg.eps0, erg.kappa};
+    if (ok) *out = BTN_Dehnungsebene{erg.alpha, erg.eps0, erg.kappa};
     return ok;
 }
 
-int Calc_BTN_Querschnitt_Punkte(BTN_Querschnitt* q, const BTN_Dehnungsebene* e, Querschnittsauswertung* out)
-{
-    if (!q || !e || !out)
-        return 0;
+int Calc_BTN_Querschnitt_Punkte(BTN_Querschnitt* q, const BTN_Dehnungsebene* e, Querschnittsauswertung* out) {
+    if (!q || !e || !out) return 0;
     Apply_BTN_Querschnitt_Transformation(q);
     int n = 0, ueber = 0;
     auto punkt = [&](const Spannungsdehnungslinie* l, double y, double z) {
@@ -149,12 +132,10 @@ int Calc_BTN_Querschnitt_Punkte(BTN_Querschnitt* q, const BTN_Dehnungsebene* e, 
         }
         switch (g->art) {
         case BTN_PUNKTGRUPPE:
-            for (const Querschnittselement* p : g->elemente)
-                punkt(l, p->knoten->y_lokal, p->knoten->z_lokal);
+            for (const Querschnittselement* p : g->elemente) punkt(l, p->knoten->y_lokal, p->knoten->z_lokal);
             break;
         case BTN_FLAECHE:
-            for (const Querschnittskante* k : g->kanten)
-                punkt(l, k->anf->y_lokal, k->anf->z_lokal);
+            for (const Querschnittskante* k : g->kanten) punkt(l, k->anf->y_lokal, k->anf->z_lokal);
             break;
         case BTN_KREIS: {
             const double r = std::fabs(g->radius) * std::sqrt(phi / std::sin(phi));
@@ -183,15 +164,13 @@ namespace {
 constexpr double kGrad = 0.017453292519943295;
 
 // Forces about the origin moved to the centroid.
-void zumSchwerpunkt(const double* F, double yS, double zS, double* out)
-{
+void zumSchwerpunkt(const double* F, double yS, double zS, double* out) {
     out[0] = F[0];
     out[1] = F[1] - F[0] * zS;
     out[2] = F[2] + F[0] * yS;
 }
 
-void ebeneEintragen(BTN_Querschnitt* q, const BTN_Dehnungsebene& e, Querschnittsauswertung* out)
-{
+void ebeneEintragen(BTN_Querschnitt* q, const BTN_Dehnungsebene& e, Querschnittsauswertung* out) {
     out->wert[8] = e.alpha / kGrad;
     out->wert[12] = e.eps0;
     BTN_Dehnungsextrema x;
@@ -210,18 +189,15 @@ void ebeneEintragen(BTN_Querschnitt* q, const BTN_Dehnungsebene& e, Querschnitts
     }
 }
 
-double betonFlaeche(BTN_Querschnitt* q, BTN_Querschnittswerte* w)
-{
+double betonFlaeche(BTN_Querschnitt* q, BTN_Querschnittswerte* w) {
     Calc_BTN_Querschnittswerte(q, BTN_FILTER_BETON, 1, w);
     return w->A;
 }
 
-int auswertung(int typ, const double* v, Querschnittsauswertung* out)
-{
+int auswertung(int typ, const double* v, Querschnittsauswertung* out) {
     BTN_Kontext& k = BTN_Engine();
     BTN_Querschnitt* q = k.aktuell;
-    if (!q)
-        return 0;
+    if (!q) return 0;
     Reset_BTN_Querschnitt(q, 7);
     Prepare_BTN_Querschnitt(q, 0);
     BTN_Querschnittswerte wc;
@@ -248,11 +224,9 @@ int auswertung(int typ, const double* v, Querschnittsauswertung* out)
     case 1:
     case 5: {
         const BTN_Randdehnungen r{v[0] * kGrad, v[1], v[2]};
-        if (!Calc_BTN_Querschnitt_Randdehnungen(q, &r, v[3] == 1.0 ? 16 : 32, &e))
-            return 0;
+        if (!Calc_BTN_Querschnitt_Randdehnungen(q, &r, v[3] == 1.0 ? 16 : 32, &e)) return 0;
         if (typ == 1) {
-            if (!Calc_BTN_Querschnitt_Schnittgroessen(q, &e, 1.0, F))
-                return 0;
+            if (!Calc_BTN_Querschnitt_Schnittgroessen(q, &e, 1.0, F)) return 0;
             zumSchwerpunkt(F, yS, zS, Fc);
             out->wert[3] = Fc[0];
             out->wert[4] = Fc[1];
@@ -261,16 +235,14 @@ int auswertung(int typ, const double* v, Querschnittsauswertung* out)
             return Calc_BTN_Querschnitt_Punkte(q, &e, out);
         }
         BTN_Resultierende res;
-        if (!Calc_BTN_Querschnitt_Resultierende(q, &e, 1.0, &res))
-            return 0;
+        if (!Calc_BTN_Querschnitt_Resultierende(q, &e, 1.0, &res)) return 0;
         out->wert[3] = res.Nc;
         out->wert[4] = res.yc;
         out->wert[5] = res.zc;
         out->wert[6] = res.Nt;
         out->wert[7] = res.yt;
         out->wert[8] = res.zt;
-        if (res.Nt != 0.0)
-            out->wert[9] = std::hypot(res.yt - res.yc, res.zt - res.zc);
+        if (res.Nt != 0.0) out->wert[9] = std::hypot(res.yt - res.yc, res.zt - res.zc);
         BTN_Nulllinie nl;
         const bool hatNulllinie = Calc_BTN_Querschnitt_Nulllinie(q, &e, &nl) != 0;
         // Most compressed and most stretched fibre point.
@@ -304,22 +276,17 @@ int auswertung(int typ, const double* v, Querschnittsauswertung* out)
         return 1;
     }
     case 2: {
-        if (!Calc_BTN_Querschnitt_Dehnungsebene_Einfach(q, amUrsprung, &e))
-            return 0;
+        if (!Calc_BTN_Querschnitt_Dehnungsebene_Einfach(q, amUrsprung, &e)) return 0;
         BTN_Ausnutzung a;
-        if (!Calc_BTN_Querschnitt_Ausnutzung(q, &e, &a))
-            return 0;
+        if (!Calc_BTN_Querschnitt_Ausnutzung(q, &e, &a)) return 0;
         if (a.wert > 1.0) {
-            if (a.wert >= 1.2)
-                return 0;
+            if (a.wert >= 1.2) return 0;
             BTN_TraglastErgebnis t;
             const BTN_Grenzwerte lim{1e-6, 100};
-            if (!Calc_BTN_Querschnitt_Traglast(q, amUrsprung, 1.0, &lim, &t, 0) || !(t.lambda > 0.995))
-                return 0;
+            if (!Calc_BTN_Querschnitt_Traglast(q, amUrsprung, 1.0, &lim, &t, 0) || !(t.lambda > 0.995)) return 0;
             e = BTN_Dehnungsebene{t.alpha, t.eps0, t.kappa};
         }
-        if (!Calc_BTN_Querschnitt_Schnittgroessen(q, &e, 1.0, F))
-            return 0;
+        if (!Calc_BTN_Querschnitt_Schnittgroessen(q, &e, 1.0, F)) return 0;
         zumSchwerpunkt(F, yS, zS, Fc);
         out->wert[3] = Fc[0];
         out->wert[4] = Fc[1];
@@ -330,8 +297,7 @@ int auswertung(int typ, const double* v, Querschnittsauswertung* out)
     case 3: {
         BTN_TraglastErgebnis t;
         const BTN_Grenzwerte lim{1e-6, 100};
-        if (!Calc_BTN_Querschnitt_Traglast(q, amUrsprung, 1.0, &lim, &t, 0) || t.lambda == 0.0)
-            return 0;
+        if (!Calc_BTN_Querschnitt_Traglast(q, amUrsprung, 1.0, &lim, &t, 0) || t.lambda == 0.0) return 0;
         out->wert[6] = t.lambda;
         const double Fu[3] = {t.N / t.lambda, t.My / t.lambda, t.Mz / t.lambda};
         zumSchwerpunkt(Fu, yS, zS, Fc);
@@ -366,8 +332,7 @@ int auswertung(int typ, const double* v, Querschnittsauswertung* out)
                 const double ff = t.lambda / gamma;
                 if (ff > 1.0) {
                     sf = f1 / ff;
-                    if (!Calc_BTN_Querschnitt_Traglast(q, amUrsprung, sf, &lim, &t, 0) || t.lambda == 0.0)
-                        return 0;
+                    if (!Calc_BTN_Querschnitt_Traglast(q, amUrsprung, sf, &lim, &t, 0) || t.lambda == 0.0) return 0;
                     fertig = true;
                 }
             }
@@ -376,12 +341,10 @@ int auswertung(int typ, const double* v, Querschnittsauswertung* out)
             const double vorgabe[4] = {f1, f2, As, v[3]};
             BTN_BemessungErgebnis b;
             Calc_BTN_Querschnitt_Bemessung(q, amUrsprung, vorgabe, &lim, &b);
-            if (b.code & 4096)
-                return 0;
+            if (b.code & 4096) return 0;
             t = b.traglast;
             sf = b.bewehrungsfaktor;
-            if (t.lambda == 0.0)
-                return 0;
+            if (t.lambda == 0.0) return 0;
         }
         out->wert[6] = t.lambda;
         out->wert[18] = sf;
@@ -401,15 +364,11 @@ int auswertung(int typ, const double* v, Querschnittsauswertung* out)
 
 }  // namespace
 
-int Calc_BTN_Querschnitt_Auswertung(int typ, const double vorgabe[6], Querschnittsauswertung* out)
-{
-    if (!out)
-        return 1;
+int Calc_BTN_Querschnitt_Auswertung(int typ, const double vorgabe[6], Querschnittsauswertung* out) {
+    if (!out) return 1;
     *out = Querschnittsauswertung{};
     double v[6] = {0, 0, 0, 0, 0, 0};
-    if (vorgabe)
-        std::memcpy(v, vorgabe, sizeof v);
-    if (!auswertung(typ, v, out))
-        *out = Querschnittsauswertung{};
+    if (vorgabe) std::memcpy(v, vorgabe, sizeof v);
+    if (!auswertung(typ, v, out)) *out = Querschnittsauswertung{};
     return 1;
 }

@@ -17,7 +17,7 @@ struct Querschnittsauswertung {
     double wert[22] = {};
     double spannung[BTN_MAX_FASERN] = {};
     double dehnung[BTN_MAX_FASERN] = {};
-    int anzahl_fasern = 0;      // fibre points listed
+    int anzahl_fasern = 0;         // fibre points listed
     int fasern_abgeschnitten = 0;  // fibre points beyond the room of the record
 };
 

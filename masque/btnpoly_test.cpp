@@ -14,26 +14,22 @@ namespace {
 
 const Spannungsdehnungslinie* linie(const char* n) { return Suche_BTN_Spannungsdehnungslinie(n); }
 
-bool leer(const Querschnittsauswertung& a)
-{
+bool leer(const Querschnittsauswertung& a) {
     for (double v : a.wert)
-        if (v != 0.0)
-            return false;
+        if (v != 0.0) return false;
     return a.anzahl_fasern == 0;
 }
 
 class Auswertung : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         Reset_BTN_Kontext();
         const double y[4] = {-0.15, 0.15, 0.15, -0.15}, z[4] = {-0.25, -0.25, 0.25, 0.25};
         const double ys[2] = {0.0, 0.0}, zs[2] = {-0.2, 0.2}, as[2] = {1e-3, 1e-3};
         q = Create_BTN_QuerschnittPolygon(1, 4, y, z, 2, ys, zs, as, linie("B25"), linie("BSt 500 S"));
         Set_BTN_Querschnitt_Aktuell(q, 1, 1);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         Reset_BTN_Querschnitt_Aktuell();
         Destroy_BTN_Querschnitt(q);
         Reset_BTN_Kontext();
@@ -41,8 +37,7 @@ protected:
     BTN_Querschnitt* q = nullptr;
 };
 
-TEST_F(Auswertung, PlaneForForcesListsTheFibres)
-{
+TEST_F(Auswertung, PlaneForForcesListsTheFibres) {
     const double v[6] = {-300, -60, 0, 0, 0, 0};
     Querschnittsauswertung a;
     EXPECT_EQ(Calc_BTN_Querschnitt_Auswertung(2, v, &a), 1);
@@ -57,8 +52,7 @@ TEST_F(Auswertung, PlaneForForcesListsTheFibres)
     EXPECT_LT(a.spannung[2], 0.0);
 }
 
-TEST_F(Auswertung, ForcesBeyondTheCapacityClearTheResult)
-{
+TEST_F(Auswertung, ForcesBeyondTheCapacityClearTheResult) {
     BTN_TraglastErgebnis t;
     const double L[3] = {-300, -60, 0};
     ASSERT_EQ(Calc_BTN_Querschnitt_Traglast(q, L, 1.0, nullptr, &t, 0), 1);
@@ -70,8 +64,7 @@ TEST_F(Auswertung, ForcesBeyondTheCapacityClearTheResult)
     EXPECT_TRUE(leer(a));
 }
 
-TEST_F(Auswertung, UltimateLoadFactor)
-{
+TEST_F(Auswertung, UltimateLoadFactor) {
     const double v[6] = {-300, -60, 0, 0, 0, 0};
     Querschnittsauswertung a;
     Calc_BTN_Querschnitt_Auswertung(3, v, &a);
@@ -83,8 +76,7 @@ TEST_F(Auswertung, UltimateLoadFactor)
     EXPECT_NEAR(a.wert[4], -60, 0.5);
 }
 
-TEST_F(Auswertung, PlaneFromEdgeStrainsAndLeverArm)
-{
+TEST_F(Auswertung, PlaneFromEdgeStrainsAndLeverArm) {
     // 90 degrees: the gradient along z; -3.5 at the lowest concrete fibre, 5 at the highest steel.
     const double v[6] = {90, -3.5, 5, 0, 0, 0};
     Querschnittsauswertung a;
@@ -99,8 +91,7 @@ TEST_F(Auswertung, PlaneFromEdgeStrainsAndLeverArm)
     EXPECT_LT(h.wert[9], 0.45);
 }
 
-TEST_F(Auswertung, RequiredReinforcement)
-{
+TEST_F(Auswertung, RequiredReinforcement) {
     // Safety factor 1; the bounds of the factor from the last two values.
     const double v[6] = {0, -300, 0, 1.0, 0.0, 0.4};
     Querschnittsauswertung a;
@@ -119,8 +110,7 @@ TEST_F(Auswertung, RequiredReinforcement)
     EXPECT_NEAR(a.wert[6], 1.0, 2e-3);
 }
 
-TEST_F(Auswertung, NoRegisteredSection)
-{
+TEST_F(Auswertung, NoRegisteredSection) {
     Reset_BTN_Querschnitt_Aktuell();
     const double v[6] = {-300, -60, 0, 0, 0, 0};
     Querschnittsauswertung a;
@@ -129,24 +119,22 @@ TEST_F(Auswertung, NoRegisteredSection)
     EXPECT_EQ(Reset_BTN_Querschnitt_Aktuell(), 0);
 }
 
-TEST(Fasern, MoreThanTheRecordHoldsAreCountedNotWritten)
-{
+TEST(Fasern, MoreThanTheRecordHoldsAreCountedNotWritten) {
     Reset_BTN_Kontext();
     std::vector<double> y, z;
     for (int i = 0; i < 300; ++i) {
         y.push_back(std::cos(2 * BTN_PI * i / 300));
         z.push_back(std::sin(2 * BTN_PI * i / 300));
     }
-    BTN_Querschnitt* q = Create_BTN_QuerschnittPolygon(1, 300, y.data(), z.data(), 0, nullptr, nullptr, nullptr,
-                                                       linie("B25"), nullptr);
+    BTN_Querschnitt* q =
+        Create_BTN_QuerschnittPolygon(1, 300, y.data(), z.data(), 0, nullptr, nullptr, nullptr, linie("B25"), nullptr);
     auto a = std::make_unique<Querschnittsauswertung[]>(2);
     const BTN_Dehnungsebene e{0.0, -1.0, 0.5};
     EXPECT_EQ(Calc_BTN_Querschnitt_Punkte(q, &e, &a[0]), 1);
     EXPECT_EQ(a[0].anzahl_fasern, BTN_MAX_FASERN);
     EXPECT_EQ(a[0].fasern_abgeschnitten, 300 - BTN_MAX_FASERN);
     // The record behind is untouched.
-    for (double v : a[1].spannung)
-        EXPECT_EQ(v, 0.0);
+    for (double v : a[1].spannung) EXPECT_EQ(v, 0.0);
     Destroy_BTN_Querschnitt(q);
 }
 

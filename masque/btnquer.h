@@ -56,7 +56,7 @@ struct BTN_Grenzpunkt {
 struct Dehnungen_Limits {
     double winkel = 0.0;
     int kapazitaet = 0;
-    std::vector<BTN_Grenzpunkt> druck, zug;          // hull points
+    std::vector<BTN_Grenzpunkt> druck, zug;            // hull points
     std::vector<double> steigung_druck, steigung_zug;  // size = points + 1
     int extrem_druck = -1, extrem_zug = -1;
     int diag_druck = -1, diag_zug = -1;
@@ -96,8 +96,7 @@ void Destroy_BTN_Querschnitt(BTN_Querschnitt* q);
 Querschnittsknoten* Create_BTN_Querschnittsknoten(int id, double y, double z);
 void Destroy_BTN_Querschnittsknoten(Querschnittsknoten* k);
 int Set_BTN_Querschnittsknoten(Querschnittsknoten* k, double y, double z);
-Querschnittskante* Create_BTN_Querschnittskante(int id, Querschnittsknoten* anf, Querschnittsknoten* end,
-                                                double stich);
+Querschnittskante* Create_BTN_Querschnittskante(int id, Querschnittsknoten* anf, Querschnittsknoten* end, double stich);
 void Destroy_BTN_Querschnittskante(Querschnittskante* e);
 int Set_BTN_Querschnittskante_Stich(Querschnittskante* e, double stich);
 Querschnittsgruppe* Create_BTN_Querschnittspunktgruppe(int id, Spannungsdehnungslinie* linie);
@@ -124,13 +123,13 @@ BTN_Linienparameter Get_BTN_Querschnittsgruppe_Parameter(const Querschnittsgrupp
 BTN_Linienparameter Set_BTN_Querschnittsgruppe_Parameter(Querschnittsgruppe* g, const BTN_Linienparameter* p);
 
 // Containers.
-#define BTN_CONTAINER(Art, Typ)                                                  \
-    int Add_BTN_Querschnitt_##Art(BTN_Querschnitt* q, Typ* e);                   \
-    Typ* Remove_BTN_Querschnitt_##Art(BTN_Querschnitt* q, int index);            \
-    int Count_BTN_Querschnitt_##Art(const BTN_Querschnitt* q);                   \
-    int Index_BTN_Querschnitt_##Art(const BTN_Querschnitt* q, const Typ* e);     \
-    Typ* Get_BTN_Querschnitt_##Art(const BTN_Querschnitt* q, int index);         \
-    Typ* FindId_BTN_Querschnitt_##Art(const BTN_Querschnitt* q, int id);         \
+#define BTN_CONTAINER(Art, Typ)                                              \
+    int Add_BTN_Querschnitt_##Art(BTN_Querschnitt* q, Typ* e);               \
+    Typ* Remove_BTN_Querschnitt_##Art(BTN_Querschnitt* q, int index);        \
+    int Count_BTN_Querschnitt_##Art(const BTN_Querschnitt* q);               \
+    int Index_BTN_Querschnitt_##Art(const BTN_Querschnitt* q, const Typ* e); \
+    Typ* Get_BTN_Querschnitt_##Art(const BTN_Querschnitt* q, int index);     \
+    Typ* FindId_BTN_Querschnitt_##Art(const BTN_Querschnitt* q, int id);     \
     Typ* FindNummer_BTN_Querschnitt_##Art(const BTN_Querschnitt* q, int nummer);
 BTN_CONTAINER(Knoten, Querschnittsknoten)
 BTN_CONTAINER(Kante, Querschnittskante)

@@ -9,19 +9,16 @@
 namespace {
 
 // Rectangle 0.3 x 0.5 (y across, z up) of B25 with two bars of BSt 500 S at z = -0.2 and 0.2.
-BTN_Querschnitt* rechteck()
-{
+BTN_Querschnitt* rechteck() {
     const double y[4] = {-0.15, 0.15, 0.15, -0.15}, z[4] = {-0.25, -0.25, 0.25, 0.25};
     const double ys[2] = {0.0, 0.0}, zs[2] = {-0.2, 0.2}, as[2] = {1e-3, 1e-3};
     return Create_BTN_QuerschnittPolygon(1, 4, y, z, 2, ys, zs, as, Suche_BTN_Spannungsdehnungslinie("B25"),
                                          Suche_BTN_Spannungsdehnungslinie("BSt 500 S"));
 }
 
-TEST(Querschnitt, NumbersOfElements)
-{
+TEST(Querschnitt, NumbersOfElements) {
     BTN_Querschnitt* q = Create_BTN_QuerschnittEx(1, 0);
-    for (int i = 0; i < 3; ++i)
-        Add_BTN_Querschnitt_Knoten(q, Create_BTN_Querschnittsknoten(i, 0, 0));
+    for (int i = 0; i < 3; ++i) Add_BTN_Querschnitt_Knoten(q, Create_BTN_Querschnittsknoten(i, 0, 0));
     EXPECT_EQ(q->max_nummer, 3);
     Querschnittsknoten* k = Create_BTN_Querschnittsknoten(10, 1, 2);
     k->kopf.nummer = 7;
@@ -42,11 +39,10 @@ TEST(Querschnitt, NumbersOfElements)
     Destroy_BTN_Querschnitt(q);
 }
 
-TEST(Querschnitt, PolygonBuilder)
-{
+TEST(Querschnitt, PolygonBuilder) {
     const double y[3] = {0, 1, 0}, z[3] = {0, 0, 1};
-    BTN_Querschnitt* q =
-        Create_BTN_QuerschnittPolygon(1, 3, y, z, 0, nullptr, nullptr, nullptr, Suche_BTN_Spannungsdehnungslinie("B25"), nullptr);
+    BTN_Querschnitt* q = Create_BTN_QuerschnittPolygon(1, 3, y, z, 0, nullptr, nullptr, nullptr,
+                                                       Suche_BTN_Spannungsdehnungslinie("B25"), nullptr);
     ASSERT_NE(q, nullptr);
     EXPECT_EQ(Count_BTN_Querschnitt_Knoten(q), 3);
     EXPECT_EQ(Count_BTN_Querschnitt_Kante(q), 3);
@@ -74,8 +70,7 @@ TEST(Querschnitt, PolygonBuilder)
     Destroy_BTN_Querschnitt(q);
 }
 
-TEST(Querschnitt, StrainRanges)
-{
+TEST(Querschnitt, StrainRanges) {
     BTN_Querschnitt* q = rechteck();
     Calc_BTN_Querschnitt_Dehnungsbereiche(q);
     EXPECT_EQ(q->beton_min, -3.5);
@@ -92,8 +87,7 @@ TEST(Querschnitt, StrainRanges)
     Destroy_BTN_Querschnitt(q);
 }
 
-TEST(Querschnitt, UltimateStatesFromTheHull)
-{
+TEST(Querschnitt, UltimateStatesFromTheHull) {
     BTN_Querschnitt* q = rechteck();
     Set_BTN_Querschnitt_Schalter(q, 1);
     // Along z: y' = z.
@@ -135,8 +129,7 @@ TEST(Querschnitt, UltimateStatesFromTheHull)
     Destroy_BTN_Querschnitt(q);
 }
 
-TEST(Querschnitt, StaticSectionIsNotDestroyed)
-{
+TEST(Querschnitt, StaticSectionIsNotDestroyed) {
     BTN_Querschnitt* q = Create_BTN_QuerschnittEx(1, 0);
     q->flags |= BTN_Q_STATISCH;
     Destroy_BTN_Querschnitt(q);
@@ -145,8 +138,7 @@ TEST(Querschnitt, StaticSectionIsNotDestroyed)
     Destroy_BTN_Querschnitt(q);
 }
 
-TEST(Querschnitt, TransformationAndItsInverse)
-{
+TEST(Querschnitt, TransformationAndItsInverse) {
     BTN_Querschnitt* q = Create_BTN_QuerschnittEx(1, 0);
     Querschnittsknoten* k = Create_BTN_Querschnittsknoten(1, 2.0, 1.0);
     Add_BTN_Querschnitt_Knoten(q, k);

@@ -7,8 +7,7 @@
 namespace {
 
 // Line of one piece: constant stress 1 (einheit) or stress = strain.
-Spannungsdehnungslinie hilfslinie(bool linear)
-{
+Spannungsdehnungslinie hilfslinie(bool linear) {
     Spannungsdehnungslinie l;
     l.kopf.klasse = &BTN_Klasse_Linie;
     l.flags = 1;
@@ -30,45 +29,35 @@ bool schalterGesetzt(const Querschnittsgruppe* g) { return g->zusatz[0] != 0.0; 
 
 }  // namespace
 
-double BTN_Gruppenfaktor(const Querschnittsgruppe* g, double stahlfaktor)
-{
+double BTN_Gruppenfaktor(const Querschnittsgruppe* g, double stahlfaktor) {
     double f = g->zusatz[1];
-    if (g->linie && g->linie->typ() == 2 && schalterGesetzt(g))
-        f *= stahlfaktor;
+    if (g->linie && g->linie->typ() == 2 && schalterGesetzt(g)) f *= stahlfaktor;
     return f;
 }
 
-bool BTN_Gruppe_Im_Filter(const Querschnittsgruppe* g, int filter)
-{
-    if (!g->linie)
-        return false;
+bool BTN_Gruppe_Im_Filter(const Querschnittsgruppe* g, int filter) {
+    if (!g->linie) return false;
     const int typ = g->linie->typ();
-    if (typ == 1)
-        return (filter & BTN_FILTER_BETON) != 0;
+    if (typ == 1) return (filter & BTN_FILTER_BETON) != 0;
     if (typ == 2)
         return schalterGesetzt(g) ? (filter & BTN_FILTER_STAHL_VARIABEL) != 0 : (filter & BTN_FILTER_STAHL_FEST) != 0;
     return (filter & BTN_FILTER_ANDERE) != 0;
 }
 
 int Calc_BTN_Querschnitt_Integral(BTN_Querschnitt* q, const BTN_Dehnungsebene* ebene, BTN_Schnittgroessen* s,
-                                  double stahlfaktor, int flags)
-{
-    if (!s)
-        return 0;
+                                  double stahlfaktor, int flags) {
+    if (!s) return 0;
     *s = BTN_Schnittgroessen{};
-    if (!q || !ebene)
-        return 0;
+    if (!q || !ebene) return 0;
     BTN_Dehnungsebene e = *ebene;
     if (e.kappa < 0.0) {
         // A plane with negative curvature is the same plane turned by half a turn.
         e.kappa = -e.kappa;
         e.alpha += BTN_PI;
     }
-    if (!(q->flags & BTN_Q_ABSCHNITTE))
-        Calc_BTN_Querschnitt_Abschnitte(q);
+    if (!(q->flags & BTN_Q_ABSCHNITTE)) Calc_BTN_Querschnitt_Abschnitte(q);
     const BTN_Transformation alt = q->transformation;
-    if (e.alpha != 0.0)
-        q->transformation.winkel = alt.winkel + e.alpha;
+    if (e.alpha != 0.0) q->transformation.winkel = alt.winkel + e.alpha;
     Apply_BTN_Querschnitt_Transformation(q);
     int ok = 1;
     for (Querschnittsgruppe* g : q->gruppen) {
@@ -81,8 +70,7 @@ int Calc_BTN_Querschnitt_Integral(BTN_Querschnitt* q, const BTN_Dehnungsebene* e
         Spannungsdehnungslinie* v = g->linie->verweis;
         if (v && v != g->linie && g->linie->faktor != 0.0) {
             BTN_Schnittgroessen tmp;
-            if (!Int_BTN_Querschnittsgruppe(q, v, &e, g, f * g->linie->faktor, &tmp, flags))
-                ok = 0;
+            if (!Int_BTN_Querschnittsgruppe(q, v, &e, g, f * g->linie->faktor, &tmp, flags)) ok = 0;
             Add_BTN_Schnittgroessen(s, &tmp, s);
         }
     }
@@ -95,10 +83,8 @@ int Calc_BTN_Querschnitt_Integral(BTN_Querschnitt* q, const BTN_Dehnungsebene* e
 }
 
 int Calc_BTN_Querschnitt_Schnittgroessen(BTN_Querschnitt* q, const BTN_Dehnungsebene* e, double stahlfaktor,
-                                         double out[3])
-{
-    if (!out)
-        return 0;
+                                         double out[3]) {
+    if (!out) return 0;
     BTN_Schnittgroessen s;
     const int ok = Calc_BTN_Querschnitt_Integral(q, e, &s, stahlfaktor, BTN_KRAEFTE);
     out[0] = s.N;
@@ -108,18 +94,14 @@ int Calc_BTN_Querschnitt_Schnittgroessen(BTN_Querschnitt* q, const BTN_Dehnungse
 }
 
 int Calc_BTN_Querschnitt_Steifigkeit(BTN_Querschnitt* q, const BTN_Dehnungsebene* e, double stahlfaktor,
-                                     BTN_Schnittgroessen* s)
-{
+                                     BTN_Schnittgroessen* s) {
     return Calc_BTN_Querschnitt_Integral(q, e, s, stahlfaktor, BTN_KRAEFTE | BTN_TANGENTE);
 }
 
-int Calc_BTN_Querschnittswerte(BTN_Querschnitt* q, int filter, int stufe, BTN_Querschnittswerte* out)
-{
-    if (!out)
-        return 0;
+int Calc_BTN_Querschnittswerte(BTN_Querschnitt* q, int filter, int stufe, BTN_Querschnittswerte* out) {
+    if (!out) return 0;
     *out = BTN_Querschnittswerte{};
-    if (!q)
-        return 0;
+    if (!q) return 0;
     Apply_BTN_Querschnitt_Transformation(q);
     Spannungsdehnungslinie einheit = hilfslinie(false);
     Spannungsdehnungslinie linear = hilfslinie(true);
@@ -127,11 +109,9 @@ int Calc_BTN_Querschnittswerte(BTN_Querschnitt* q, int filter, int stufe, BTN_Qu
     double A = 0, Sy = 0, Sz = 0, Syy = 0, Syz = 0, Szz = 0;
     int ok = 1;
     for (const Querschnittsgruppe* g : q->gruppen) {
-        if (!BTN_Gruppe_Im_Filter(g, filter))
-            continue;
+        if (!BTN_Gruppe_Im_Filter(g, filter)) continue;
         const double f = g->zusatz[1];
-        if (f == 0.0)
-            continue;
+        if (f == 0.0) continue;
         BTN_Schnittgroessen s;
         if (!Int_BTN_Querschnittsgruppe(q, &einheit, &konstant, g, f, &s, BTN_KRAEFTE)) {
             ok = 0;
@@ -140,8 +120,7 @@ int Calc_BTN_Querschnittswerte(BTN_Querschnitt* q, int filter, int stufe, BTN_Qu
         A += s.N;
         Sy += -s.Mz;
         Sz += s.My;
-        if (stufe == 1)
-            continue;
+        if (stufe == 1) continue;
         BTN_Schnittgroessen s2;
         if (!Int_BTN_Querschnittsgruppe(q, &linear, &entlangY, g, f, &s2, BTN_KRAEFTE)) {
             ok = 0;
@@ -167,8 +146,7 @@ int Calc_BTN_Querschnittswerte(BTN_Querschnitt* q, int filter, int stufe, BTN_Qu
         out->yS = Sy / A;
         out->zS = Sz / A;
     }
-    if (stufe == 1)
-        return ok;
+    if (stufe == 1) return ok;
     out->Szz = Szz;
     out->Syy = Syy;
     out->Syz = Syz;
@@ -205,10 +183,8 @@ int Calc_BTN_Querschnittswerte(BTN_Querschnitt* q, int filter, int stufe, BTN_Qu
     return ok;
 }
 
-int Calc_BTN_Querschnitt_Vordehnungsmittel(BTN_Querschnitt* q, int filter, BTN_Dehnungsebene* out)
-{
-    if (!q || !out)
-        return 0;
+int Calc_BTN_Querschnitt_Vordehnungsmittel(BTN_Querschnitt* q, int filter, BTN_Dehnungsebene* out) {
+    if (!q || !out) return 0;
     *out = BTN_Dehnungsebene{};
     Apply_BTN_Querschnitt_Transformation(q);
     Spannungsdehnungslinie einheit = hilfslinie(false);
@@ -216,8 +192,7 @@ int Calc_BTN_Querschnitt_Vordehnungsmittel(BTN_Querschnitt* q, int filter, BTN_D
     const BTN_Dehnungsebene konstant{0.0, 1.0, 0.0};
     double A = 0, Se = 0, Sez = 0, Sey = 0;
     for (const Querschnittsgruppe* g : q->gruppen) {
-        if (!BTN_Gruppe_Im_Filter(g, filter) || g->zusatz[1] == 0.0)
-            continue;
+        if (!BTN_Gruppe_Im_Filter(g, filter) || g->zusatz[1] == 0.0) continue;
         const double f = g->zusatz[1];
         BTN_Schnittgroessen s;
         Int_BTN_Querschnittsgruppe(q, &einheit, &konstant, g, f, &s, BTN_KRAEFTE);
@@ -242,28 +217,22 @@ int Calc_BTN_Querschnitt_Vordehnungsmittel(BTN_Querschnitt* q, int filter, BTN_D
     out->kappa = std::hypot(gy, gz);
     if (out->kappa != 0.0) {
         out->alpha = std::atan2(gz, gy);
-        if (out->alpha < 0.0)
-            out->alpha += BTN_2PI;
+        if (out->alpha < 0.0) out->alpha += BTN_2PI;
     }
     return 1;
 }
 
-int Calc_BTN_Querschnitt_Dehnung(const BTN_Querschnitt*, const BTN_Dehnungsebene* e, double y, double z, double* eps)
-{
-    if (!eps)
-        return 0;
+int Calc_BTN_Querschnitt_Dehnung(const BTN_Querschnitt*, const BTN_Dehnungsebene* e, double y, double z, double* eps) {
+    if (!eps) return 0;
     const BTN_Dehnungsebene p = e ? *e : BTN_Dehnungsebene{};
     *eps = p.eps0 + p.kappa * (y * std::cos(p.alpha) + z * std::sin(p.alpha));
     return 1;
 }
 
-int Calc_BTN_Querschnitt_Nulllinie(const BTN_Querschnitt* q, const BTN_Dehnungsebene* e, BTN_Nulllinie* out)
-{
-    if (!q || !e || !out)
-        return 0;
+int Calc_BTN_Querschnitt_Nulllinie(const BTN_Querschnitt* q, const BTN_Dehnungsebene* e, BTN_Nulllinie* out) {
+    if (!q || !e || !out) return 0;
     out->winkel = e->alpha + BTN_PI / 2.0;
-    if (out->winkel < 0.0)
-        out->winkel += BTN_2PI;
+    if (out->winkel < 0.0) out->winkel += BTN_2PI;
     if (e->eps0 == 0.0 && e->kappa == 0.0) {
         // The zero plane has no neutral line.
         out->y = 0.0;
@@ -281,10 +250,8 @@ int Calc_BTN_Querschnitt_Nulllinie(const BTN_Querschnitt* q, const BTN_Dehnungse
 }
 
 int Calc_BTN_Querschnitt_Resultierende(BTN_Querschnitt* q, const BTN_Dehnungsebene* e, double stahlfaktor,
-                                       BTN_Resultierende* out)
-{
-    if (!q || !e || !out)
-        return 0;
+                                       BTN_Resultierende* out) {
+    if (!q || !e || !out) return 0;
     double f[3];
     Calc_BTN_Querschnitt_Abschnitte_Ohne(q, 1);
     Calc_BTN_Querschnitt_Schnittgroessen(q, e, stahlfaktor, f);
@@ -302,8 +269,7 @@ int Calc_BTN_Querschnitt_Resultierende(BTN_Querschnitt* q, const BTN_Dehnungsebe
 
 namespace {
 
-void invertiere(double& y0, double& z0, double& w)
-{
+void invertiere(double& y0, double& z0, double& w) {
     if (y0 != 0.0 || z0 != 0.0) {
         const double a = -(y0 * std::cos(w) + z0 * std::sin(w));
         const double b = y0 * std::sin(w) - z0 * std::cos(w);
@@ -316,12 +282,9 @@ void invertiere(double& y0, double& z0, double& w)
 }  // namespace
 
 int Trans_BTN_Dehnungsebene_Werte(const BTN_Dehnungsebene* e, double y0, double z0, double w, BTN_Dehnungsebene* out,
-                                  int invert)
-{
-    if (!e || !out)
-        return 0;
-    if (invert & 1)
-        invertiere(y0, z0, w);
+                                  int invert) {
+    if (!e || !out) return 0;
+    if (invert & 1) invertiere(y0, z0, w);
     const BTN_Dehnungsebene p = *e;
     out->eps0 = p.eps0 + p.kappa * (y0 * std::cos(p.alpha) + z0 * std::sin(p.alpha));
     out->alpha = p.alpha - w;
@@ -329,19 +292,15 @@ int Trans_BTN_Dehnungsebene_Werte(const BTN_Dehnungsebene* e, double y0, double 
     return 1;
 }
 
-int Trans_BTN_Dehnungsebene(const BTN_Dehnungsebene* e, const BTN_Transformation* t, BTN_Dehnungsebene* out, int invert)
-{
-    if (!t)
-        return 0;
+int Trans_BTN_Dehnungsebene(const BTN_Dehnungsebene* e, const BTN_Transformation* t, BTN_Dehnungsebene* out,
+                            int invert) {
+    if (!t) return 0;
     return Trans_BTN_Dehnungsebene_Werte(e, t->y0, t->z0, t->winkel, out, invert);
 }
 
-int Trans_BTN_Schnittgroessen_Werte(const double in[3], double y0, double z0, double w, double out[3], int invert)
-{
-    if (!in || !out)
-        return 0;
-    if (invert & 1)
-        invertiere(y0, z0, w);
+int Trans_BTN_Schnittgroessen_Werte(const double in[3], double y0, double z0, double w, double out[3], int invert) {
+    if (!in || !out) return 0;
+    if (invert & 1) invertiere(y0, z0, w);
     const double N = in[0];
     const double my = in[1] - N * z0;
     const double mz = in[2] + N * y0;
@@ -356,33 +315,23 @@ int Trans_BTN_Schnittgroessen_Werte(const double in[3], double y0, double z0, do
     return 1;
 }
 
-int Trans_BTN_Schnittgroessen(const double in[3], const BTN_Transformation* t, double out[3], int invert)
-{
-    if (!t)
-        return 0;
+int Trans_BTN_Schnittgroessen(const double in[3], const BTN_Transformation* t, double out[3], int invert) {
+    if (!t) return 0;
     return Trans_BTN_Schnittgroessen_Werte(in, t->y0, t->z0, t->winkel, out, invert);
 }
 
-void Add_BTN_Schnittgroessen(const BTN_Schnittgroessen* a, const BTN_Schnittgroessen* b, BTN_Schnittgroessen* out)
-{
-    if (!out)
-        return;
+void Add_BTN_Schnittgroessen(const BTN_Schnittgroessen* a, const BTN_Schnittgroessen* b, BTN_Schnittgroessen* out) {
+    if (!out) return;
     BTN_Schnittgroessen r;
-    if (a)
-        r = *a;
-    if (b)
-        BTN_Addiere(&r, *b);
+    if (a) r = *a;
+    if (b) BTN_Addiere(&r, *b);
     *out = r;
 }
 
-int Calc_BTN_Querschnitt_Umriss(BTN_Querschnitt* q, int transformiert, BTN_Umriss* out)
-{
-    if (!q || !out)
-        return 0;
-    if (q->knoten.empty())
-        return 1;
-    if (transformiert)
-        Apply_BTN_Querschnitt_Transformation(q);
+int Calc_BTN_Querschnitt_Umriss(BTN_Querschnitt* q, int transformiert, BTN_Umriss* out) {
+    if (!q || !out) return 0;
+    if (q->knoten.empty()) return 1;
+    if (transformiert) Apply_BTN_Querschnitt_Transformation(q);
     BTN_Umriss u{BTN_FLT_MAX, -BTN_FLT_MAX, BTN_FLT_MAX, -BTN_FLT_MAX};
     for (const Querschnittsknoten* k : q->knoten) {
         const double y = transformiert ? k->y_lokal : k->y, z = transformiert ? k->z_lokal : k->z;

@@ -29,8 +29,8 @@ inline constexpr int BTN_FILTER_BETON = 1;
 inline constexpr int BTN_FILTER_STAHL_VARIABEL = 2;
 inline constexpr int BTN_FILTER_STAHL_FEST = 4;
 inline constexpr int BTN_FILTER_ANDERE = 1 << 16;
-inline constexpr int BTN_FILTER_ALLE = BTN_FILTER_BETON | BTN_FILTER_STAHL_VARIABEL | BTN_FILTER_STAHL_FEST |
-                                       BTN_FILTER_ANDERE;
+inline constexpr int BTN_FILTER_ALLE =
+    BTN_FILTER_BETON | BTN_FILTER_STAHL_VARIABEL | BTN_FILTER_STAHL_FEST | BTN_FILTER_ANDERE;
 
 int Calc_BTN_Querschnitt_Integral(BTN_Querschnitt* q, const BTN_Dehnungsebene* e, BTN_Schnittgroessen* s,
                                   double stahlfaktor, int flags);
@@ -40,8 +40,7 @@ int Calc_BTN_Querschnitt_Steifigkeit(BTN_Querschnitt* q, const BTN_Dehnungsebene
                                      BTN_Schnittgroessen* s);
 int Calc_BTN_Querschnittswerte(BTN_Querschnitt* q, int filter, int stufe, BTN_Querschnittswerte* out);
 int Calc_BTN_Querschnitt_Vordehnungsmittel(BTN_Querschnitt* q, int filter, BTN_Dehnungsebene* out);
-int Calc_BTN_Querschnitt_Dehnung(const BTN_Querschnitt* q, const BTN_Dehnungsebene* e, double y, double z,
-                                 double* eps);
+int Calc_BTN_Querschnitt_Dehnung(const BTN_Querschnitt* q, const BTN_Dehnungsebene* e, double y, double z, double* eps);
 // Neutral line; 0 also for the zero plane (eps0 = kappa = 0), whose neutral line is undefined.
 int Calc_BTN_Querschnitt_Nulllinie(const BTN_Querschnitt* q, const BTN_Dehnungsebene* e, BTN_Nulllinie* out);
 int Calc_BTN_Querschnitt_Resultierende(BTN_Querschnitt* q, const BTN_Dehnungsebene* e, double stahlfaktor,
@@ -51,8 +50,7 @@ int Trans_BTN_Dehnungsebene(const BTN_Dehnungsebene* e, const BTN_Transformation
 int Trans_BTN_Dehnungsebene_Werte(const BTN_Dehnungsebene* e, double y0, double z0, double winkel,
                                   BTN_Dehnungsebene* out, int invert);
 int Trans_BTN_Schnittgroessen(const double in[3], const BTN_Transformation* t, double out[3], int invert);
-int Trans_BTN_Schnittgroessen_Werte(const double in[3], double y0, double z0, double winkel, double out[3],
-                                    int invert);
+int Trans_BTN_Schnittgroessen_Werte(const double in[3], double y0, double z0, double winkel, double out[3], int invert);
 void Add_BTN_Schnittgroessen(const BTN_Schnittgroessen* a, const BTN_Schnittgroessen* b, BTN_Schnittgroessen* out);
 int Calc_BTN_Querschnitt_Umriss(BTN_Querschnitt* q, int transformiert, BTN_Umriss* out);
 

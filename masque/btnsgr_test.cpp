@@ -14,20 +14,17 @@ namespace {
 const Spannungsdehnungslinie* linie(const char* n) { return Suche_BTN_Spannungsdehnungslinie(n); }
 
 // Constant stress 1 in tension (rigid-plastic line).
-Spannungsdehnungslinie* einsLinie()
-{
+Spannungsdehnungslinie* einsLinie() {
     const double p[10] = {1, 1, -2, 0, -3.5, 0, 10000, 0, 0, 0};
     return Create_BTN_Spannungsdehnungslinie(1, 1, "eins", p);
 }
 
-BTN_Querschnitt* polygon(const std::vector<double>& y, const std::vector<double>& z, const Spannungsdehnungslinie* l)
-{
+BTN_Querschnitt* polygon(const std::vector<double>& y, const std::vector<double>& z, const Spannungsdehnungslinie* l) {
     return Create_BTN_QuerschnittPolygon(1, static_cast<int>(y.size()), y.data(), z.data(), 0, nullptr, nullptr,
                                          nullptr, l, nullptr);
 }
 
-BTN_Querschnitt* rechteckMitStaeben()
-{
+BTN_Querschnitt* rechteckMitStaeben() {
     const double y[4] = {-0.15, 0.15, 0.15, -0.15}, z[4] = {-0.25, -0.25, 0.25, 0.25};
     const double ys[4] = {-0.1, 0.1, -0.1, 0.1}, zs[4] = {-0.2, -0.2, 0.2, 0.2}, as[4] = {5e-4, 5e-4, 8e-4, 8e-4};
     return Create_BTN_QuerschnittPolygon(1, 4, y, z, 4, ys, zs, as, linie("B25"), linie("BSt 500 S"));
@@ -38,8 +35,7 @@ protected:
     void SetUp() override { Reset_BTN_Kontext(); }
 };
 
-TEST_F(Schnittgroessen, UnitSquareByOrientation)
-{
+TEST_F(Schnittgroessen, UnitSquareByOrientation) {
     Spannungsdehnungslinie* l = einsLinie();
     BTN_Querschnitt* ccw = polygon({0, 1, 1, 0}, {0, 0, 1, 1}, l);
     BTN_Querschnitt* cw = polygon({0, 0, 1, 1}, {0, 1, 1, 0}, l);
@@ -56,8 +52,7 @@ TEST_F(Schnittgroessen, UnitSquareByOrientation)
     Destroy_BTN_Spannungsdehnungslinie(l);
 }
 
-TEST_F(Schnittgroessen, CircularHoleCancelsCircle)
-{
+TEST_F(Schnittgroessen, CircularHoleCancelsCircle) {
     BTN_Querschnitt* q = Create_BTN_QuerschnittEx(1, 0);
     Spannungsdehnungslinie* l = Copy_BTN_Spannungsdehnungslinie(linie("B25"));
     Add_BTN_Querschnitt_Linie(q, l);
@@ -76,13 +71,11 @@ TEST_F(Schnittgroessen, CircularHoleCancelsCircle)
     EXPECT_NEAR(z.N, 0.0, 1e-9 * std::fabs(s.N));
     EXPECT_NEAR(z.My, 0.0, 1e-9 * std::fabs(s.N));
     EXPECT_NEAR(z.Mz, 0.0, 1e-9 * std::fabs(s.N));
-    for (int i = 0; i < 9; ++i)
-        EXPECT_NEAR(z.k[i], 0.0, 1e-9 * std::fabs(s.t(0, 0)));
+    for (int i = 0; i < 9; ++i) EXPECT_NEAR(z.k[i], 0.0, 1e-9 * std::fabs(s.t(0, 0)));
     Destroy_BTN_Querschnitt(q);
 }
 
-TEST_F(Schnittgroessen, CircleAgreesWithAFinePolygon)
-{
+TEST_F(Schnittgroessen, CircleAgreesWithAFinePolygon) {
     const double r = 0.5;
     std::vector<double> y, z;
     const int n = 2000;
@@ -105,14 +98,12 @@ TEST_F(Schnittgroessen, CircleAgreesWithAFinePolygon)
     EXPECT_NEAR(b.N, a.N, 2e-4 * std::fabs(a.N));
     EXPECT_NEAR(b.My, a.My, 2e-4 * std::fabs(a.N));
     EXPECT_NEAR(b.Mz, a.Mz, 2e-4 * std::fabs(a.N));
-    for (int i = 0; i < 9; ++i)
-        EXPECT_NEAR(b.k[i], a.k[i], 3e-3 * std::fabs(a.t(0, 0))) << i;
+    for (int i = 0; i < 9; ++i) EXPECT_NEAR(b.k[i], a.k[i], 3e-3 * std::fabs(a.t(0, 0))) << i;
     Destroy_BTN_Querschnitt(p);
     Destroy_BTN_Querschnitt(k);
 }
 
-TEST_F(Schnittgroessen, TangentIsTheDerivativeOfTheForces)
-{
+TEST_F(Schnittgroessen, TangentIsTheDerivativeOfTheForces) {
     BTN_Querschnitt* q = rechteckMitStaeben();
     const BTN_Dehnungsebene planes[] = {{1.0, -1.0, 5.0}, {0.0, -0.5, 8.0}, {4.0, 0.5, 12.0}, {BTN_PI / 2, -3.0, 0.0}};
     for (const BTN_Dehnungsebene& e : planes) {
@@ -137,8 +128,7 @@ TEST_F(Schnittgroessen, TangentIsTheDerivativeOfTheForces)
     Destroy_BTN_Querschnitt(q);
 }
 
-TEST_F(Schnittgroessen, SectionValuesOfARectangle)
-{
+TEST_F(Schnittgroessen, SectionValuesOfARectangle) {
     // 0.3 wide (y) and 0.5 high (z), centred at (1, 2).
     BTN_Querschnitt* q = polygon({0.85, 1.15, 1.15, 0.85}, {1.75, 1.75, 2.25, 2.25}, linie("B25"));
     BTN_Querschnittswerte w;
@@ -158,8 +148,7 @@ TEST_F(Schnittgroessen, SectionValuesOfARectangle)
     Destroy_BTN_Querschnitt(q);
 }
 
-TEST_F(Schnittgroessen, PrincipalAxesOfATurnedRectangle)
-{
+TEST_F(Schnittgroessen, PrincipalAxesOfATurnedRectangle) {
     for (double grad : {30.0, -30.0, 60.0, 120.0}) {
         const double t = grad * BTN_PI / 180;
         std::vector<double> y, z;
@@ -181,8 +170,7 @@ TEST_F(Schnittgroessen, PrincipalAxesOfATurnedRectangle)
     }
 }
 
-TEST_F(Schnittgroessen, SteelFactorScalesOnlySwitchedSteel)
-{
+TEST_F(Schnittgroessen, SteelFactorScalesOnlySwitchedSteel) {
     BTN_Querschnitt* q = rechteckMitStaeben();
     const BTN_Dehnungsebene e{0.0, 1.0, 0.0};  // uniform 1 permille: concrete carries nothing
     double f1[3], f2[3];
@@ -190,8 +178,7 @@ TEST_F(Schnittgroessen, SteelFactorScalesOnlySwitchedSteel)
     const double stahl = 26e-4 * 500000.0 / 2.381;
     EXPECT_NEAR(f1[0], stahl, 1e-9);
     const double an[2] = {1.0, 1.0};
-    for (int i = 1; i <= 2; ++i)
-        Set_BTN_Querschnittsgruppe_Zusatz(Get_BTN_Querschnitt_Gruppe(q, i), an, nullptr);
+    for (int i = 1; i <= 2; ++i) Set_BTN_Querschnittsgruppe_Zusatz(Get_BTN_Querschnitt_Gruppe(q, i), an, nullptr);
     Calc_BTN_Querschnitt_Schnittgroessen(q, &e, 2.0, f2);
     EXPECT_NEAR(f2[0], stahl + 10e-4 * 500000.0 / 2.381, 1e-9);
     // A section without groups yields zero forces and success.
@@ -202,8 +189,7 @@ TEST_F(Schnittgroessen, SteelFactorScalesOnlySwitchedSteel)
     Destroy_BTN_Querschnitt(q);
 }
 
-TEST_F(Schnittgroessen, QuarterTurnOfASymmetricSection)
-{
+TEST_F(Schnittgroessen, QuarterTurnOfASymmetricSection) {
     BTN_Querschnitt* q = polygon({-0.2, 0.2, 0.2, -0.2}, {-0.2, -0.2, 0.2, 0.2}, linie("B25"));
     const BTN_Dehnungsebene a{0.0, -1.0, 5.0}, b{BTN_PI / 2, -1.0, 5.0};
     double fa[3], fb[3];
@@ -218,8 +204,7 @@ TEST_F(Schnittgroessen, QuarterTurnOfASymmetricSection)
     Destroy_BTN_Querschnitt(q);
 }
 
-TEST_F(Schnittgroessen, LineReferringToItselfCountsOnce)
-{
+TEST_F(Schnittgroessen, LineReferringToItselfCountsOnce) {
     BTN_Querschnitt* q = polygon({0, 1, 1, 0}, {0, 0, 1, 1}, linie("B25"));
     const BTN_Dehnungsebene e{0.0, -2.0, 0.0};
     double f1[3], f2[3];
@@ -236,8 +221,7 @@ TEST_F(Schnittgroessen, LineReferringToItselfCountsOnce)
     Destroy_BTN_Querschnitt(q);
 }
 
-TEST_F(Schnittgroessen, NeutralLine)
-{
+TEST_F(Schnittgroessen, NeutralLine) {
     BTN_Querschnitt* q = Create_BTN_QuerschnittEx(1, 0);
     BTN_Nulllinie n;
     const BTN_Dehnungsebene null{0.0, 0.0, 0.0};
@@ -253,8 +237,7 @@ TEST_F(Schnittgroessen, NeutralLine)
     Destroy_BTN_Querschnitt(q);
 }
 
-TEST_F(Schnittgroessen, ResultantsOfTensionAndCompression)
-{
+TEST_F(Schnittgroessen, ResultantsOfTensionAndCompression) {
     BTN_Querschnitt* q = rechteckMitStaeben();
     // Gradient along z: the bars at z = 0.2 are stretched, those at z = -0.2 compressed within
     // the elastic range of the steel.
@@ -273,8 +256,7 @@ TEST_F(Schnittgroessen, ResultantsOfTensionAndCompression)
     Destroy_BTN_Querschnitt(q);
 }
 
-TEST_F(Schnittgroessen, PrestrainOfALine)
-{
+TEST_F(Schnittgroessen, PrestrainOfALine) {
     // One bar of a line with 1 permille prestrain: the bar acts at its strain plus the prestrain.
     BTN_Querschnitt* q = Create_BTN_QuerschnittEx(1, 0);
     Spannungsdehnungslinie* l = Copy_BTN_Spannungsdehnungslinie(linie("BSt 500 SA"));
@@ -305,8 +287,7 @@ TEST_F(Schnittgroessen, PrestrainOfALine)
     Destroy_BTN_Querschnitt(q);
 }
 
-TEST_F(Schnittgroessen, PlaneAndForceTransforms)
-{
+TEST_F(Schnittgroessen, PlaneAndForceTransforms) {
     const BTN_Dehnungsebene e{0.3, -1.0, 2.0};
     BTN_Dehnungsebene t;
     Trans_BTN_Dehnungsebene_Werte(&e, 0.5, 0.2, 0.1, &t, 0);

@@ -15,27 +15,22 @@ double dot3(const double* a, const double* b) { return a[0] * b[0] + a[1] * b[1]
 double len3(const double* a) { return std::sqrt(dot3(a, a)); }
 
 // Forces moved to the reference point of the solver state.
-void verschiebe(const double* F, double* out)
-{
+void verschiebe(const double* F, double* out) {
     const BTN_Loeserzustand& z = BTN_Engine().loeser;
     out[0] = F[0];
     out[1] = F[1] - F[0] * z.zS;
     out[2] = F[2] + F[0] * z.yS;
 }
 
-double lambdaVon(const double* L, const double* F)
-{
+double lambdaVon(const double* L, const double* F) {
     const double ll = dot3(L, L), lf = dot3(L, F);
-    if (std::fabs(lf) >= 1e10 * ll)
-        return lf >= 0.0 ? 1e10 : -1e10;
+    if (std::fabs(lf) >= 1e10 * ll) return lf >= 0.0 ? 1e10 : -1e10;
     return lf / ll;
 }
 
-double ausnutzungVon(BTN_Querschnitt* q, const BTN_Dehnungsebene& e, double ersatz)
-{
+double ausnutzungVon(BTN_Querschnitt* q, const BTN_Dehnungsebene& e, double ersatz) {
     BTN_Ausnutzung a;
-    if (!Calc_BTN_Querschnitt_Ausnutzung(q, &e, &a))
-        return ersatz;
+    if (!Calc_BTN_Querschnitt_Ausnutzung(q, &e, &a)) return ersatz;
     return a.wert;
 }
 
@@ -52,31 +47,24 @@ private:
 };
 
 // Cosine between two force triples (0 when either is zero).
-double kosinus(const double* a, const double* b)
-{
+double kosinus(const double* a, const double* b) {
     const double la = len3(a), lb = len3(b);
-    if (la == 0.0 || lb == 0.0)
-        return 0.0;
+    if (la == 0.0 || lb == 0.0) return 0.0;
     return dot3(a, b) / (la * lb);
 }
 
 }  // namespace
 
-double Lastfaktor_BTN_Vorgabe(const double lasten[3], const double referenz[3])
-{
+double Lastfaktor_BTN_Vorgabe(const double lasten[3], const double referenz[3]) {
     const double g = len3(lasten), h = 0.001 * len3(referenz);
-    if (g >= h)
-        return 1.0;
-    if (h >= 1e6 * g)
-        return 1e6;
+    if (g >= h) return 1.0;
+    if (h >= 1e6 * g) return 1e6;
     return h / g;
 }
 
-int Referenz_BTN_Traglast(BTN_Querschnitt* q, const double lasten[3], double referenz[3], double stahlfaktor,
-                          double* e, double* f)
-{
-    if (!q || !lasten || !referenz || !e || !f)
-        return 0;
+int Referenz_BTN_Traglast(BTN_Querschnitt* q, const double lasten[3], double referenz[3], double stahlfaktor, double* e,
+                          double* f) {
+    if (!q || !lasten || !referenz || !e || !f) return 0;
     const double N = lasten[0], My = lasten[1], Mz = lasten[2];
     *e = 0.0;
     *f = 0.0;
@@ -105,25 +93,21 @@ int Referenz_BTN_Traglast(BTN_Querschnitt* q, const double lasten[3], double ref
     return 1;
 }
 
-void Basis_BTN_Lastrichtung()
-{
+void Basis_BTN_Lastrichtung() {
     BTN_Loeserzustand& z = BTN_Engine().loeser;
-    double (&d)[3][3] = z.basis;
+    double(&d)[3][3] = z.basis;
     const double l = len3(z.last);
     z.basis_gebaut = true;
     if (l == 0.0) {
         for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j)
-                d[i][j] = i == j ? 1.0 : 0.0;
+            for (int j = 0; j < 3; ++j) d[i][j] = i == j ? 1.0 : 0.0;
         return;
     }
-    for (int j = 0; j < 3; ++j)
-        d[0][j] = z.last[j] / l;
+    for (int j = 0; j < 3; ++j) d[0][j] = z.last[j] / l;
     // The place of the smallest component (ties go to the later one).
     int k = 0;
     for (int i = 1; i < 3; ++i)
-        if (std::fabs(d[0][i]) <= std::fabs(d[0][k]))
-            k = i;
+        if (std::fabs(d[0][i]) <= std::fabs(d[0][k])) k = i;
     double v[3] = {0, 0, 0};
     if (k == 0) {
         v[1] = -d[0][2];
@@ -136,22 +120,19 @@ void Basis_BTN_Lastrichtung()
         v[1] = d[0][0];
     }
     const double lv = len3(v);
-    for (int j = 0; j < 3; ++j)
-        d[1][j] = v[j] / lv;
+    for (int j = 0; j < 3; ++j) d[1][j] = v[j] / lv;
     d[2][0] = d[0][1] * d[1][2] - d[0][2] * d[1][1];
     d[2][1] = d[0][2] * d[1][0] - d[0][0] * d[1][2];
     d[2][2] = d[0][0] * d[1][1] - d[0][1] * d[1][0];
 }
 
 void Start_BTN_Traglast(BTN_Querschnitt* q, const double lasten[3], BTN_Grenzparameter* out, double stahlfaktor,
-                        double e, double f)
-{
+                        double e, double f) {
     const double N = lasten[0];
     const double M1 = lasten[1] - N * f, M2 = lasten[2] + N * e;
     const double m = std::hypot(M1, M2);
     double t0 = 16.0;
-    if (N != 0.0 || m != 0.0)
-        t0 = std::clamp(16.0 + (30.0 / BTN_PI) * std::atan2(N, m), 1.0, 20.0);
+    if (N != 0.0 || m != 0.0) t0 = std::clamp(16.0 + (30.0 / BTN_PI) * std::atan2(N, m), 1.0, 20.0);
 
     // Linear map from the curvature direction to the moment pair, from two probes.
     auto probe = [&](double alpha, bool cosinus, double& a1, double& a2, double d1, double d2) {
@@ -164,8 +145,7 @@ void Start_BTN_Traglast(BTN_Querschnitt* q, const double lasten[3], BTN_Grenzpar
             !Calc_BTN_Querschnitt_Schnittgroessen(q, &pl, stahlfaktor, F))
             return;
         const double k = pl.kappa * (cosinus ? std::cos(pl.alpha) : std::sin(pl.alpha));
-        if (k == 0.0)
-            return;
+        if (k == 0.0) return;
         a1 = (F[1] - F[0] * f) / k;
         a2 = (F[2] + F[0] * e) / k;
     };
@@ -183,8 +163,7 @@ void Start_BTN_Traglast(BTN_Querschnitt* q, const double lasten[3], BTN_Grenzpar
     auto cosBei = [&](double t) {
         BTN_Grenzparameter p{alpha0, t};
         double F[3];
-        if (!Calc_BTN_Querschnitt_Grenzschnittgroessen(q, &p, stahlfaktor, F))
-            return 0.0;
+        if (!Calc_BTN_Querschnitt_Grenzschnittgroessen(q, &p, stahlfaktor, F)) return 0.0;
         return kosinus(lasten, F);
     };
     const double cos0 = cosBei(t0);
@@ -193,14 +172,12 @@ void Start_BTN_Traglast(BTN_Querschnitt* q, const double lasten[3], BTN_Grenzpar
         double step = N > 0.0 ? 0.5 : -0.5;
         const double c1 = (t0 + step >= 0.0 && t0 + step <= 33.0) ? cosBei(t0 + step) : cos0;
         const double c2 = (t0 - step >= 0.0 && t0 - step <= 33.0) ? cosBei(t0 - step) : cos0;
-        if (c2 > c1)
-            step = -step;
+        if (c2 > c1) step = -step;
         if (std::max(c1, c2) > cos0) {
             double best = cos0;
             for (double tt = t0 + step; tt >= 0.0 && tt <= 33.0; tt += step) {
                 const double c = cosBei(tt);
-                if (!(c > best))
-                    break;
+                if (!(c > best)) break;
                 best = c;
                 t = tt;
             }
@@ -210,28 +187,24 @@ void Start_BTN_Traglast(BTN_Querschnitt* q, const double lasten[3], BTN_Grenzpar
     out->t = t;
 }
 
-void Residuum_BTN_Traglast(int* n, double* x, double* fvec, double* fjac, int* ldfjac, int* iflag)
-{
+void Residuum_BTN_Traglast(int* n, double* x, double* fvec, double* fjac, int* ldfjac, int* iflag) {
     BTN_Kontext& k = BTN_Engine();
     BTN_Loeserzustand& z = k.loeser;
-    if (!z.basis_gebaut)
-        Basis_BTN_Lastrichtung();
+    if (!z.basis_gebaut) Basis_BTN_Lastrichtung();
     const BTN_Dehnungsebene e = BTN_Ebene_Aus_X(x);
     const double ziel = k.zielausnutzung;
     if (*iflag == 1) {
         const double u = ausnutzungVon(z.querschnitt, e, ziel);
         double F0[3], F[3];
         if (!Calc_BTN_Querschnitt_Schnittgroessen(z.querschnitt, &e, z.stahlfaktor, F0)) {
-            for (int i = 0; i < *n; ++i)
-                fvec[i] = 0.0;
+            for (int i = 0; i < *n; ++i) fvec[i] = 0.0;
             return;
         }
         verschiebe(F0, F);
         double nv[3];
         const double lf = len3(F);
         if (lf > 0.0) {
-            for (int i = 0; i < 3; ++i)
-                nv[i] = F[i] / lf;
+            for (int i = 0; i < 3; ++i) nv[i] = F[i] / lf;
         } else {
             nv[0] = e.eps0 < 0.0 ? -1.0 : 1.0;
             nv[1] = nv[2] = 0.0;
@@ -239,13 +212,11 @@ void Residuum_BTN_Traglast(int* n, double* x, double* fvec, double* fjac, int* l
         fvec[0] = dot3(nv, z.basis[1]);
         fvec[1] = dot3(nv, z.basis[2]);
         fvec[2] = ziel - u;
-        if (dot3(fvec, fvec) <= z.toleranz2)
-            *iflag = -1;
+        if (dot3(fvec, fvec) <= z.toleranz2) *iflag = -1;
     } else if (*iflag == 2) {
         const int ld = *ldfjac;
         for (int j = 0; j < 3; ++j)
-            for (int i = 0; i < 3; ++i)
-                fjac[i + j * ld] = 0.0;
+            for (int i = 0; i < 3; ++i) fjac[i + j * ld] = 0.0;
         BTN_Schnittgroessen s;
         if (Calc_BTN_Querschnitt_Steifigkeit(z.querschnitt, &e, z.stahlfaktor, &s)) {
             double F0[3] = {s.N, s.My, s.Mz}, F[3];
@@ -253,8 +224,7 @@ void Residuum_BTN_Traglast(int* n, double* x, double* fvec, double* fjac, int* l
             const double lf = len3(F);
             if (lf > 0.0) {
                 double nv[3];
-                for (int i = 0; i < 3; ++i)
-                    nv[i] = F[i] / lf;
+                for (int i = 0; i < 3; ++i) nv[i] = F[i] / lf;
                 for (int j = 0; j < 3; ++j) {
                     const double sg = j == 0 ? -1.0 : 1.0;
                     double dF0[3] = {sg * s.t(0, j), sg * s.t(1, j), sg * s.t(2, j)}, dF[3];
@@ -263,8 +233,7 @@ void Residuum_BTN_Traglast(int* n, double* x, double* fvec, double* fjac, int* l
                         const double* d = z.basis[r + 1];
                         const double nd = dot3(nv, d);
                         double sum = 0.0;
-                        for (int i = 0; i < 3; ++i)
-                            sum += (d[i] - nd * nv[i]) * dF[i];
+                        for (int i = 0; i < 3; ++i) sum += (d[i] - nd * nv[i]) * dF[i];
                         fjac[r + j * ld] = sum / lf;
                     }
                 }
@@ -283,13 +252,10 @@ void Residuum_BTN_Traglast(int* n, double* x, double* fvec, double* fjac, int* l
 
 int Loese_BTN_Traglast(BTN_Querschnitt* q, const double lasten[3], const BTN_Grenzwerte* limits, double stahlfaktor,
                        const double referenz[3], double e, double f, BTN_TraglastErgebnis* erg, int optionen,
-                       double ziel)
-{
-    if (!erg)
-        return 0;
+                       double ziel) {
+    if (!erg) return 0;
     erg->status = 1;
-    if (!q || !lasten || !referenz)
-        return 0;
+    if (!q || !lasten || !referenz) return 0;
     const BTN_Grenzwerte lim = limits ? *limits : BTN_Grenzwerte{};
     Ziel zg(ziel);
     BTN_Loeserzustand& z = BTN_Engine().loeser;
@@ -342,18 +308,15 @@ int Loese_BTN_Traglast(BTN_Querschnitt* q, const double lasten[3], const BTN_Gre
 namespace {
 
 // Forces of the ultimate state {alpha, t} moved to the reference point and normalized.
-bool richtungGrenzzustand(double t, double alpha, double* nv)
-{
+bool richtungGrenzzustand(double t, double alpha, double* nv) {
     BTN_Loeserzustand& z = BTN_Engine().loeser;
     BTN_Grenzparameter p{alpha, t};
     double F0[3], F[3];
-    if (!Calc_BTN_Querschnitt_Grenzschnittgroessen(z.querschnitt, &p, z.stahlfaktor, F0))
-        return false;
+    if (!Calc_BTN_Querschnitt_Grenzschnittgroessen(z.querschnitt, &p, z.stahlfaktor, F0)) return false;
     verschiebe(F0, F);
     const double l = len3(F);
     if (l > 0.0) {
-        for (int i = 0; i < 3; ++i)
-            nv[i] = F[i] / l;
+        for (int i = 0; i < 3; ++i) nv[i] = F[i] / l;
     } else {
         nv[0] = t < 16.0 ? -1.0 : 1.0;
         nv[1] = nv[2] = 0.0;
@@ -361,8 +324,7 @@ bool richtungGrenzzustand(double t, double alpha, double* nv)
     return true;
 }
 
-bool residuenGrenzzustand(double t, double alpha, double* r)
-{
+bool residuenGrenzzustand(double t, double alpha, double* r) {
     BTN_Loeserzustand& z = BTN_Engine().loeser;
     double nv[3];
     if (!richtungGrenzzustand(t, alpha, nv)) {
@@ -376,15 +338,12 @@ bool residuenGrenzzustand(double t, double alpha, double* r)
 
 }  // namespace
 
-void Residuum_BTN_Traglast_Grenzzustand(int*, double* x, double* fvec, double* fjac, int* ldfjac, int* iflag)
-{
+void Residuum_BTN_Traglast_Grenzzustand(int*, double* x, double* fvec, double* fjac, int* ldfjac, int* iflag) {
     BTN_Loeserzustand& z = BTN_Engine().loeser;
-    if (!z.basis_gebaut)
-        Basis_BTN_Lastrichtung();
+    if (!z.basis_gebaut) Basis_BTN_Lastrichtung();
     const double t = x[0], alpha = x[1];
     if (*iflag == 1) {
-        if (residuenGrenzzustand(t, alpha, fvec) && fvec[0] * fvec[0] + fvec[1] * fvec[1] <= z.toleranz2)
-            *iflag = -1;
+        if (residuenGrenzzustand(t, alpha, fvec) && fvec[0] * fvec[0] + fvec[1] * fvec[1] <= z.toleranz2) *iflag = -1;
     } else if (*iflag == 2) {
         const int ld = *ldfjac;
         double r0[2], rt[2], rp[2], rm[2];
@@ -414,13 +373,10 @@ void Residuum_BTN_Traglast_Grenzzustand(int*, double* x, double* fvec, double* f
 
 int Loese_BTN_Traglast_Grenzzustand(BTN_Querschnitt* q, const double lasten[3], const BTN_Grenzwerte* limits,
                                     double stahlfaktor, const double referenz[3], double e, double f,
-                                    BTN_GrenzzustandErgebnis* erg, int optionen)
-{
-    if (!erg)
-        return 0;
+                                    BTN_GrenzzustandErgebnis* erg, int optionen) {
+    if (!erg) return 0;
     erg->status = 1;
-    if (!q || !lasten || !referenz)
-        return 0;
+    if (!q || !lasten || !referenz) return 0;
     const BTN_Grenzwerte lim = limits ? *limits : BTN_Grenzwerte{};
     if (!(optionen & BTN_TRAG_START)) {
         BTN_Grenzparameter p;
@@ -472,8 +428,7 @@ struct Klammer {
     BTN_Dehnungsebene ebene;
 };
 
-void ausFamilie(BTN_Querschnitt* q, const BTN_GrenzzustandErgebnis& g, BTN_TraglastErgebnis* erg)
-{
+void ausFamilie(BTN_Querschnitt* q, const BTN_GrenzzustandErgebnis& g, BTN_TraglastErgebnis* erg) {
     BTN_Grenzparameter p{g.alpha, g.t};
     BTN_Dehnungsebene pl;
     Calc_BTN_Querschnitt_Grenzdehnungsebene(q, &p, &pl);
@@ -490,14 +445,11 @@ void ausFamilie(BTN_Querschnitt* q, const BTN_GrenzzustandErgebnis& g, BTN_Tragl
 
 // The search of the load factor at which the utilization reaches c.
 int traglastSuche(BTN_Querschnitt* q, const double lasten[3], const BTN_Grenzwerte* limits, double sf,
-                  BTN_TraglastErgebnis* erg, int optionen, double c)
-{
-    if (!erg)
-        return 0;
+                  BTN_TraglastErgebnis* erg, int optionen, double c) {
+    if (!erg) return 0;
     erg->lambda = -1.0;
     erg->status = 1;
-    if (!q || !lasten)
-        return 0;
+    if (!q || !lasten) return 0;
     double ref[3], e = 0.0, f = 0.0;
     Referenz_BTN_Traglast(q, lasten, ref, sf, &e, &f);
     const double rho = Lastfaktor_BTN_Vorgabe(lasten, ref);
@@ -507,8 +459,7 @@ int traglastSuche(BTN_Querschnitt* q, const double lasten[3], const BTN_Grenzwer
         erg->iterationen = summe;
         erg->lambda *= rho;
         // A failed search never carries the converged status of a part of it.
-        if (!ok && erg->status == 0)
-            erg->status = 1;
+        if (!ok && erg->status == 0) erg->status = 1;
         return ok;
     };
 
@@ -516,8 +467,7 @@ int traglastSuche(BTN_Querschnitt* q, const double lasten[3], const BTN_Grenzwer
     int ok = Loese_BTN_Traglast(q, L, limits, sf, ref, e, f, erg, optionen, c);
     summe += erg->iterationen;
     const double l1 = erg->lambda, r1 = erg->residuum;
-    if ((ok && l1 >= 0.0) || (optionen & BTN_TRAG_NUR_ERSTER))
-        return ende(ok && l1 >= 0.0 ? 1 : 0);
+    if ((ok && l1 >= 0.0) || (optionen & BTN_TRAG_NUR_ERSTER)) return ende(ok && l1 >= 0.0 ? 1 : 0);
     double E = 1.0, Fb = 0.1;
     if (!ok && l1 > 0.0 && r1 < 0.1) {
         E = l1 / 2.0;
@@ -544,8 +494,7 @@ int traglastSuche(BTN_Querschnitt* q, const double lasten[3], const BTN_Grenzwer
         }
         // A family solution that is not at the target, or a first attempt that did not
         // converge, is no answer: the load stepping below decides.
-        if (!ok2 && g.lambda > 0.0 && g.residuum < Fb)
-            E = g.lambda / 2.0;
+        if (!ok2 && g.lambda > 0.0 && g.residuum < Fb) E = g.lambda / 2.0;
     }
 
     // Load stepping between a lower and an upper bracket.
@@ -557,10 +506,10 @@ int traglastSuche(BTN_Querschnitt* q, const double lasten[3], const BTN_Grenzwer
         if (lo.da && hi.da) {
             const double w = (E - lo.E) / (hi.E - lo.E);
             d.eps0 = w * hi.ebene.eps0 + (1.0 - w) * lo.ebene.eps0;
-            const double gy = (1.0 - w) * lo.ebene.kappa * std::cos(lo.ebene.alpha) +
-                              w * hi.ebene.kappa * std::cos(hi.ebene.alpha);
-            const double gz = (1.0 - w) * lo.ebene.kappa * std::sin(lo.ebene.alpha) +
-                              w * hi.ebene.kappa * std::sin(hi.ebene.alpha);
+            const double gy =
+                (1.0 - w) * lo.ebene.kappa * std::cos(lo.ebene.alpha) + w * hi.ebene.kappa * std::cos(hi.ebene.alpha);
+            const double gz =
+                (1.0 - w) * lo.ebene.kappa * std::sin(lo.ebene.alpha) + w * hi.ebene.kappa * std::sin(hi.ebene.alpha);
             d.kappa = std::hypot(gy, gz);
             d.alpha = d.kappa != 0.0 ? std::atan2(gz, gy) : 0.0;
             flags = BTN_START_VORGEGEBEN;
@@ -585,8 +534,7 @@ int traglastSuche(BTN_Querschnitt* q, const double lasten[3], const BTN_Grenzwer
         k.E = E;
         k.u = u;
         k.ebene = pl;
-        if (std::fabs(c - u) <= 3.0 * c)
-            nahe = true;
+        if (std::fabs(c - u) <= 3.0 * c) nahe = true;
         if (nahe) {
             BTN_TraglastErgebnis t;
             t.alpha = pl.alpha;
@@ -606,8 +554,7 @@ int traglastSuche(BTN_Querschnitt* q, const double lasten[3], const BTN_Grenzwer
             const double En = hi.E * c / hi.u;
             E = En < E ? En : 0.75 * E;
         } else {
-            if (hi.E - lo.E < 0.01 * lo.E || c - lo.u < 0.01 * c)
-                break;
+            if (hi.E - lo.E < 0.01 * lo.E || c - lo.u < 0.01 * c) break;
             const double w = (c - lo.u) / (hi.u - lo.u);
             E = w * hi.E + (1.0 - w) * lo.E;
         }
@@ -633,33 +580,27 @@ int traglastSuche(BTN_Querschnitt* q, const double lasten[3], const BTN_Grenzwer
 }  // namespace
 
 int Calc_BTN_Querschnitt_Traglast(BTN_Querschnitt* q, const double lasten[3], const BTN_Grenzwerte* limits,
-                                  double stahlfaktor, BTN_TraglastErgebnis* erg, int optionen)
-{
+                                  double stahlfaktor, BTN_TraglastErgebnis* erg, int optionen) {
     return traglastSuche(q, lasten, limits, stahlfaktor, erg, optionen, 1.0);
 }
 
 int Calc_BTN_Querschnitt_Traglast(BTN_Querschnitt* q, const double lasten[3], double stahlfaktor,
-                                  const BTN_Grenzwerte* limits, BTN_TraglastErgebnis* erg, int optionen)
-{
+                                  const BTN_Grenzwerte* limits, BTN_TraglastErgebnis* erg, int optionen) {
     return traglastSuche(q, lasten, limits, stahlfaktor, erg, optionen, 1.0);
 }
 
 int Calc_BTN_Querschnitt_Traglast_Ausnutzung(BTN_Querschnitt* q, const double lasten[3], double stahlfaktor,
                                              const BTN_Grenzwerte* limits, BTN_TraglastErgebnis* erg, int optionen,
-                                             double ziel)
-{
+                                             double ziel) {
     return traglastSuche(q, lasten, limits, stahlfaktor, erg, optionen, ziel);
 }
 
 int Calc_BTN_Querschnitt_Traglast_Grenzzustand(BTN_Querschnitt* q, const double lasten[3], double stahlfaktor,
                                                const BTN_Grenzwerte* limits, BTN_GrenzzustandErgebnis* erg,
-                                               int optionen)
-{
-    if (!erg)
-        return 0;
+                                               int optionen) {
+    if (!erg) return 0;
     erg->status = 1;
-    if (!q || !lasten)
-        return 0;
+    if (!q || !lasten) return 0;
     double ref[3], e = 0.0, f = 0.0;
     Referenz_BTN_Traglast(q, lasten, ref, stahlfaktor, &e, &f);
     const double rho = Lastfaktor_BTN_Vorgabe(lasten, ref);

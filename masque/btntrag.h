@@ -45,8 +45,8 @@ int Loese_BTN_Traglast(BTN_Querschnitt* q, const double lasten[3], const BTN_Gre
 int Loese_BTN_Traglast_Grenzzustand(BTN_Querschnitt* q, const double lasten[3], const BTN_Grenzwerte* limits,
                                     double stahlfaktor, const double referenz[3], double e, double f,
                                     BTN_GrenzzustandErgebnis* erg, int optionen);
-int Referenz_BTN_Traglast(BTN_Querschnitt* q, const double lasten[3], double referenz[3], double stahlfaktor,
-                          double* e, double* f);
+int Referenz_BTN_Traglast(BTN_Querschnitt* q, const double lasten[3], double referenz[3], double stahlfaktor, double* e,
+                          double* f);
 void Start_BTN_Traglast(BTN_Querschnitt* q, const double lasten[3], BTN_Grenzparameter* out, double stahlfaktor,
                         double e, double f);
 double Lastfaktor_BTN_Vorgabe(const double lasten[3], const double referenz[3]);

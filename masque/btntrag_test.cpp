@@ -13,8 +13,7 @@ namespace {
 
 const Spannungsdehnungslinie* linie(const char* n) { return Suche_BTN_Spannungsdehnungslinie(n); }
 
-BTN_Querschnitt* rechteck(int nStaebe, const double* ys, const double* zs, const double* as, const char* stahl)
-{
+BTN_Querschnitt* rechteck(int nStaebe, const double* ys, const double* zs, const double* as, const char* stahl) {
     const double y[4] = {-0.15, 0.15, 0.15, -0.15}, z[4] = {-0.25, -0.25, 0.25, 0.25};
     return Create_BTN_QuerschnittPolygon(1, 4, y, z, nStaebe, ys, zs, as, linie("B25"), linie(stahl));
 }
@@ -22,16 +21,14 @@ BTN_Querschnitt* rechteck(int nStaebe, const double* ys, const double* zs, const
 class Traglast : public ::testing::Test {
 protected:
     void SetUp() override { Reset_BTN_Kontext(); }
-    void TearDown() override
-    {
+    void TearDown() override {
         Destroy_BTN_Querschnitt(q);
         Reset_BTN_Kontext();
     }
     BTN_Querschnitt* q = nullptr;
 };
 
-TEST_F(Traglast, CentricCompression)
-{
+TEST_F(Traglast, CentricCompression) {
     const double ys[4] = {-0.1, 0.1, -0.1, 0.1}, zs[4] = {-0.2, -0.2, 0.2, 0.2}, as[4] = {5e-4, 5e-4, 5e-4, 5e-4};
     q = rechteck(4, ys, zs, as, "BSt 500 S");
     // Uniform -2 permille: concrete 0.15 * 17500, steel 2e-3 * 2 * 500000 / 2.381.
@@ -47,8 +44,7 @@ TEST_F(Traglast, CentricCompression)
     EXPECT_EQ(BTN_Engine().zielausnutzung, 1.0);
 }
 
-TEST_F(Traglast, PureBendingOfASinglyReinforcedRectangle)
-{
+TEST_F(Traglast, PureBendingOfASinglyReinforcedRectangle) {
     // One bar at d = 0.45 below the compressed top edge; concrete at -3.5 permille with the
     // parabola-rectangle block (17/21 and 99/238), the bar yielding (9.9 permille < 25).
     const double ys[1] = {0.0}, zs[1] = {-0.2}, as[1] = {1e-3};
@@ -71,8 +67,7 @@ TEST_F(Traglast, PureBendingOfASinglyReinforcedRectangle)
     EXPECT_NEAR(x0.beton_min, -3.5, 1e-2);
 }
 
-TEST_F(Traglast, GeneralActionAndSmallLoads)
-{
+TEST_F(Traglast, GeneralActionAndSmallLoads) {
     const double ys[4] = {-0.1, 0.1, -0.1, 0.1}, zs[4] = {-0.2, -0.2, 0.2, 0.2}, as[4] = {8e-4, 8e-4, 5e-4, 5e-4};
     q = rechteck(4, ys, zs, as, "BSt 500 S");
     const double L[3] = {-800, 60, -25};
@@ -80,8 +75,7 @@ TEST_F(Traglast, GeneralActionAndSmallLoads)
     ASSERT_EQ(Calc_BTN_Querschnitt_Traglast(q, L, 1.0, nullptr, &r, 0), 1);
     EXPECT_GT(r.lambda, 0.0);
     // The ultimate forces point along the load.
-    for (int i = 0; i < 3; ++i)
-        EXPECT_NEAR((&r.N)[i], r.lambda * L[i], 2e-3 * r.lambda * 800);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR((&r.N)[i], r.lambda * L[i], 2e-3 * r.lambda * 800);
     const BTN_Dehnungsebene e{r.alpha, r.eps0, r.kappa};
     BTN_Ausnutzung a;
     Calc_BTN_Querschnitt_Ausnutzung(q, &e, &a);
@@ -98,8 +92,7 @@ TEST_F(Traglast, GeneralActionAndSmallLoads)
     EXPECT_NEAR(g.lambda, r.lambda / 10, 2e-3 * r.lambda);
 }
 
-TEST_F(Traglast, FamilySolveAlone)
-{
+TEST_F(Traglast, FamilySolveAlone) {
     const double ys[2] = {0.0, 0.0}, zs[2] = {-0.2, 0.2}, as[2] = {1e-3, 1e-3};
     q = rechteck(2, ys, zs, as, "BSt 500 S");
     const double L[3] = {-300, -90, 0};
@@ -112,8 +105,7 @@ TEST_F(Traglast, FamilySolveAlone)
     EXPECT_NEAR(g.lambda, r.lambda, 2e-3 * r.lambda);
 }
 
-TEST_F(Traglast, FirstAttemptOnlyAndFailure)
-{
+TEST_F(Traglast, FirstAttemptOnlyAndFailure) {
     q = rechteck(0, nullptr, nullptr, nullptr, "BSt 500 S");
     // Tension on plain concrete has no ultimate state along the load.
     const double L[3] = {100, 0, 0};
@@ -126,8 +118,7 @@ TEST_F(Traglast, FirstAttemptOnlyAndFailure)
     EXPECT_EQ(BTN_Engine().loeser.querschnitt, nullptr);
 }
 
-TEST_F(Traglast, UtilizationTarget)
-{
+TEST_F(Traglast, UtilizationTarget) {
     const double ys[4] = {-0.1, 0.1, -0.1, 0.1}, zs[4] = {-0.2, -0.2, 0.2, 0.2}, as[4] = {5e-4, 5e-4, 5e-4, 5e-4};
     q = rechteck(4, ys, zs, as, "BSt 500 S");
     const double L[3] = {-500, -40, 0};

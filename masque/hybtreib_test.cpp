@@ -9,12 +9,11 @@ namespace {
 
 // Test problems with their Jacobians; `art` selects one.
 int gArt = 0;
-int gSchritte = 0;     // calls with iflag 3
+int gSchritte = 0;         // calls with iflag 3
 double gSchrittMax = 0.0;  // longest step seen after shortening
 double gKuerzen = 0.0;     // > 0: shorten every step to this length
 
-void problem(int n, const double* x, double* fv, double* fj, int ld, int iflag)
-{
+void problem(int n, const double* x, double* fv, double* fj, int ld, int iflag) {
     (void)n;
     switch (gArt) {
     case 0:  // Rosenbrock's valley
@@ -75,27 +74,22 @@ void problem(int n, const double* x, double* fv, double* fj, int ld, int iflag)
     }
 }
 
-void eigen(int* n, double* x, double* fv, double* fj, int* ld, int* iflag)
-{
+void eigen(int* n, double* x, double* fv, double* fj, int* ld, int* iflag) {
     if (*iflag == 3) {
         ++gSchritte;
         double l = 0.0;
-        for (int i = 0; i < *n; ++i)
-            l += fv[i] * fv[i];
+        for (int i = 0; i < *n; ++i) l += fv[i] * fv[i];
         l = std::sqrt(l);
         if (gKuerzen > 0.0 && l > gKuerzen)
-            for (int i = 0; i < *n; ++i)
-                fv[i] *= gKuerzen / l;
+            for (int i = 0; i < *n; ++i) fv[i] *= gKuerzen / l;
         gSchrittMax = std::fmax(gSchrittMax, std::fmin(l, gKuerzen > 0.0 ? gKuerzen : l));
         return;
     }
-    if (*iflag == 1 || *iflag == 2)
-        problem(*n, x, fv, fj, *ld, *iflag);
+    if (*iflag == 1 || *iflag == 2) problem(*n, x, fv, fj, *ld, *iflag);
 }
 
 int gDruckrufe = 0;
-int fremd(void*, int n, const double* x, double* fv, double* fj, int ld, int iflag)
-{
+int fremd(void*, int n, const double* x, double* fv, double* fj, int ld, int iflag) {
     if (iflag == 0) {
         ++gDruckrufe;
         return 0;
@@ -112,8 +106,7 @@ struct Fall {
 
 class Hybrid : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         gSchritte = 0;
         gSchrittMax = 0.0;
         gKuerzen = 0.0;
@@ -121,16 +114,17 @@ protected:
     }
 };
 
-TEST_F(Hybrid, SameSolutionAndIterationsAsThePublishedSolver)
-{
-    const Fall faelle[] = {{0, 2, {-1.2, 1.0, 0}}, {1, 2, {1.0, 1.0, 0}}, {1, 2, {-2.0, 0.5, 0}},
-                           {2, 3, {-1.0, 0.0, 0.0}}, {3, 2, {3.0, 3.0, 0}}};
+TEST_F(Hybrid, SameSolutionAndIterationsAsThePublishedSolver) {
+    const Fall faelle[] = {{0, 2, {-1.2, 1.0, 0}},
+                           {1, 2, {1.0, 1.0, 0}},
+                           {1, 2, {-2.0, 0.5, 0}},
+                           {2, 3, {-1.0, 0.0, 0.0}},
+                           {3, 2, {3.0, 3.0, 0}}};
     for (const Fall& f : faelle) {
         gArt = f.art;
         const int n = f.n;
         double xa[3], xb[3], fa[3], fb[3], ja[9], jb[9], diag[3] = {1, 1, 1}, r[6], qtf[3], w[4][3];
-        for (int i = 0; i < 3; ++i)
-            xa[i] = xb[i] = f.x0[i];
+        for (int i = 0; i < 3; ++i) xa[i] = xb[i] = f.x0[i];
         int nfev = 0, njev = 0;
         gDruckrufe = 0;
         gSchritte = 0;
@@ -142,14 +136,12 @@ TEST_F(Hybrid, SameSolutionAndIterationsAsThePublishedSolver)
         Hybrj_Treiber(eigen, &nn, xb, fb, jb, &ld, &tol, &maxfev, &info, wa, &lwa, &iter);
         EXPECT_EQ(info, infoA == 5 ? 4 : infoA) << "problem " << f.art;
         EXPECT_EQ(iter, gDruckrufe) << "problem " << f.art;
-        for (int i = 0; i < n; ++i)
-            EXPECT_NEAR(xb[i], xa[i], 1e-9) << "problem " << f.art;
+        for (int i = 0; i < n; ++i) EXPECT_NEAR(xb[i], xa[i], 1e-9) << "problem " << f.art;
         EXPECT_EQ(gSchritte, iter - 1);
     }
 }
 
-TEST_F(Hybrid, StallingIsReportedAsNoGoodProgress)
-{
+TEST_F(Hybrid, StallingIsReportedAsNoGoodProgress) {
     // The published solver ends this one with info 5; the driver reports 4.
     gArt = 3;
     double x[2] = {3.0, 3.0}, fv[2], fj[4], wa[15];
@@ -165,8 +157,7 @@ TEST_F(Hybrid, StallingIsReportedAsNoGoodProgress)
     EXPECT_EQ(info, 4);
 }
 
-TEST_F(Hybrid, StepHookShortensTheSteps)
-{
+TEST_F(Hybrid, StepHookShortensTheSteps) {
     gArt = 1;
     gKuerzen = 0.05;
     double x[2] = {1.0, 1.0}, fv[2], fj[4], wa[15];
@@ -179,8 +170,7 @@ TEST_F(Hybrid, StepHookShortensTheSteps)
     EXPECT_NEAR(x[0] * x[0] + x[1] * x[1], 4.0, 1e-8);
 }
 
-TEST_F(Hybrid, DriverChecksItsArguments)
-{
+TEST_F(Hybrid, DriverChecksItsArguments) {
     gArt = 1;
     double x[2] = {1.0, 1.0}, fv[2], fj[4], wa[15];
     int n = 2, ld = 2, maxfev = 0, info = 7, lwa = 14, iter = 7;
@@ -207,15 +197,12 @@ TEST_F(Hybrid, DriverChecksItsArguments)
     EXPECT_EQ(info, 0);
 }
 
-TEST_F(Hybrid, StopByTheFunctionEndsWithItsFlag)
-{
+TEST_F(Hybrid, StopByTheFunctionEndsWithItsFlag) {
     // A function that declares convergence at a residual below 1e-6 stops the solver with -1.
     gArt = 1;
     auto fcn = [](int* n, double* x, double* fv, double* fj, int* ld, int* iflag) {
-        if (*iflag == 1 || *iflag == 2)
-            problem(*n, x, fv, fj, *ld, *iflag);
-        if (*iflag == 1 && std::hypot(fv[0], fv[1]) < 1e-6)
-            *iflag = -1;
+        if (*iflag == 1 || *iflag == 2) problem(*n, x, fv, fj, *ld, *iflag);
+        if (*iflag == 1 && std::hypot(fv[0], fv[1]) < 1e-6) *iflag = -1;
     };
     double x[2] = {1.0, 1.0}, fv[2], fj[4], wa[15];
     int n = 2, ld = 2, maxfev = 100, info = 0, lwa = 15, iter = 0;
@@ -227,12 +214,10 @@ TEST_F(Hybrid, StopByTheFunctionEndsWithItsFlag)
     EXPECT_NEAR(x[0] * x[0] + x[1] * x[1], 4.0, 1e-5);
 }
 
-TEST_F(Hybrid, DifferenceDriver)
-{
+TEST_F(Hybrid, DifferenceDriver) {
     gArt = 0;
     auto fcn = [](int* n, double* x, double* fv, int* iflag) {
-        if (*iflag >= 1)
-            problem(*n, x, fv, nullptr, *n, 1);
+        if (*iflag >= 1) problem(*n, x, fv, nullptr, *n, 1);
     };
     double x[2] = {-1.2, 1.0}, fv[2], wa[30];
     int n = 2, maxfev = 0, info = 0, lwa = 18, iter = 0;

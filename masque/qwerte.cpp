@@ -11,21 +11,15 @@ struct Teil {
 
 }  // namespace
 
-int QuerschnittswerteEinfach(int art, double a, double b, double c, double d, double e, double f, double* A,
-                             double* Iy, double* zs, double* Iz, double* r)
-{
+int QuerschnittswerteEinfach(int art, double a, double b, double c, double d, double e, double f, double* A, double* Iy,
+                             double* zs, double* Iz, double* r) {
     double vA = 0, vIy = 0, vzs = 0, vIz = 0;
     auto schreibe = [&]() {
-        if (A)
-            *A = vA;
-        if (Iy)
-            *Iy = vIy;
-        if (zs)
-            *zs = vzs;
-        if (Iz)
-            *Iz = vIz;
-        if (r)
-            *r = 0.0;
+        if (A) *A = vA;
+        if (Iy) *Iy = vIy;
+        if (zs) *zs = vzs;
+        if (Iz) *Iz = vIz;
+        if (r) *r = 0.0;
     };
     if (art == 4) {
         schreibe();
@@ -44,8 +38,7 @@ int QuerschnittswerteEinfach(int art, double a, double b, double c, double d, do
         const int n = art == 1 ? 2 : 3;
         double sA = 0, sAz = 0;
         for (int i = 0; i < n; ++i) {
-            if (teile[i].breite <= 0 || teile[i].dicke <= 0)
-                continue;
+            if (teile[i].breite <= 0 || teile[i].dicke <= 0) continue;
             sA += teile[i].breite * teile[i].dicke;
             sAz += teile[i].breite * teile[i].dicke * teile[i].tiefe;
         }
@@ -54,8 +47,7 @@ int QuerschnittswerteEinfach(int art, double a, double b, double c, double d, do
             vzs = sAz / sA;
             for (int i = 0; i < n; ++i) {
                 const Teil& t = teile[i];
-                if (t.breite <= 0 || t.dicke <= 0)
-                    continue;
+                if (t.breite <= 0 || t.dicke <= 0) continue;
                 const double at = t.breite * t.dicke;
                 vIy += t.breite * t.dicke * t.dicke * t.dicke / 12 + at * (vzs - t.tiefe) * (vzs - t.tiefe);
                 vIz += t.dicke * t.breite * t.breite * t.breite / 12;
@@ -73,36 +65,26 @@ int QuerschnittswerteEinfach(int art, double a, double b, double c, double d, do
     return 1;
 }
 
-int SpannungEinfach(int art, double a, double b, double c, double d, double e, double f, double N, double M1,
-                    double M2, double y, double z, double* sigma)
-{
-    if (sigma)
-        *sigma = 0.0;
-    if (art == 4)
-        return 0;
+int SpannungEinfach(int art, double a, double b, double c, double d, double e, double f, double N, double M1, double M2,
+                    double y, double z, double* sigma) {
+    if (sigma) *sigma = 0.0;
+    if (art == 4) return 0;
     double A = 0, Iy = 0, zs = 0, Iz = 0, r = 0;
     QuerschnittswerteEinfach(art, a, b, c, d, e, f, &A, &Iy, &zs, &Iz, &r);
-    if (A <= 0 || Iy <= 0 || Iz <= 0)
-        return 1;
+    if (A <= 0 || Iy <= 0 || Iz <= 0) return 1;
     // The second moment about the vertical axis belongs to the second moment.
-    if (sigma)
-        *sigma = 10 * N / A + 1000 * ((z - zs) * M1 / Iy - y * M2 / Iz);
+    if (sigma) *sigma = 10 * N / A + 1000 * ((z - zs) * M1 / Iy - y * M2 / Iz);
     return 1;
 }
 
 int Schubspannungsverlauf(int art, double a, double b, double c, double d, double e, double f, double N, double M,
-                          double V, double* sigma1max, double* sigma2min, double* taumax, double* summax)
-{
+                          double V, double* sigma1max, double* sigma2min, double* taumax, double* summax) {
     double s1 = 0, s2 = 0, tm = 0, sm = 0;
     auto schreibe = [&]() {
-        if (sigma1max)
-            *sigma1max = s1;
-        if (sigma2min)
-            *sigma2min = s2;
-        if (taumax)
-            *taumax = tm;
-        if (summax)
-            *summax = sm;
+        if (sigma1max) *sigma1max = s1;
+        if (sigma2min) *sigma2min = s2;
+        if (taumax) *taumax = tm;
+        if (summax) *summax = sm;
     };
     if (art == 4) {
         schreibe();

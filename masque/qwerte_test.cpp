@@ -6,8 +6,7 @@
 
 namespace {
 
-TEST(QuerschnittswerteEinfach, Shapes)
-{
+TEST(QuerschnittswerteEinfach, Shapes) {
     double A, Iy, zs, Iz, r;
     EXPECT_EQ(QuerschnittswerteEinfach(0, 30, 20, 0, 0, 0, 0, &A, &Iy, &zs, &Iz, &r), 1);
     EXPECT_DOUBLE_EQ(A, 600);
@@ -43,8 +42,7 @@ TEST(QuerschnittswerteEinfach, Shapes)
     EXPECT_EQ(A, 0.0);
 }
 
-TEST(QuerschnittswerteEinfach, NormalStressUsesBothSecondMoments)
-{
+TEST(QuerschnittswerteEinfach, NormalStressUsesBothSecondMoments) {
     // Rectangle 30 high, 20 wide: M2 acts with Iz = 20000, M1 with Iy = 45000.
     double s = 0;
     EXPECT_EQ(SpannungEinfach(0, 30, 20, 0, 0, 0, 0, 60, 0, 2, 10, 15, &s), 1);
@@ -54,8 +52,7 @@ TEST(QuerschnittswerteEinfach, NormalStressUsesBothSecondMoments)
     EXPECT_EQ(SpannungEinfach(4, 30, 20, 0, 0, 0, 0, 60, 0, 2, 10, 15, &s), 0);
 }
 
-TEST(Schubspannungsverlauf, RectangleTAndRing)
-{
+TEST(Schubspannungsverlauf, RectangleTAndRing) {
     double s1, s2, t, sum;
     // Rectangle: tau max = 1.5 V / A (times 10 for kN and cm to MN/m²).
     EXPECT_EQ(Schubspannungsverlauf(0, 30, 20, 0, 0, 0, 0, 0, 0, 100, &s1, &s2, &t, &sum), 1);

@@ -21,33 +21,28 @@ struct Zustand {
     int iterationen = 0;
 };
 
-Zustand& zustand()
-{
+Zustand& zustand() {
     static Zustand z;
     return z;
 }
 
 // Section coordinates of the plan: x mirrored and the order reversed (same orientation),
 // then made counter-clockwise.
-void schnittKoordinaten(int n, const double* x, const double* y, std::vector<double>& ys, std::vector<double>& zs)
-{
+void schnittKoordinaten(int n, const double* x, const double* y, std::vector<double>& ys, std::vector<double>& zs) {
     ys.assign(static_cast<size_t>(n), 0.0);
     zs.assign(static_cast<size_t>(n), 0.0);
     for (int i = 0; i < n; ++i) {
         ys[static_cast<size_t>(i)] = -x[n - 1 - i];
         zs[static_cast<size_t>(i)] = y[n - 1 - i];
     }
-    if (n > 0)
-        PolygonMathPositiv(n, ys.data(), zs.data());
+    if (n > 0) PolygonMathPositiv(n, ys.data(), zs.data());
 }
 
 // Section of the plan with a no-tension line that is linear in compression.
-BTN_Querschnitt* druckQuerschnitt(int n, const std::vector<double>& ys, const std::vector<double>& zs, double beta)
-{
+BTN_Querschnitt* druckQuerschnitt(int n, const std::vector<double>& ys, const std::vector<double>& zs, double beta) {
     const double par[10] = {beta, beta, -1000.0, 0.0, -1000.0, 0.0, 1.0, 0.0, 0.0, 0.0};
     Spannungsdehnungslinie* l = Create_BTN_Spannungsdehnungslinie(1, 1, "", par);
-    if (!l)
-        return nullptr;
+    if (!l) return nullptr;
     BTN_Querschnitt* q =
         Create_BTN_QuerschnittPolygon(1, n, ys.data(), zs.data(), 0, nullptr, nullptr, nullptr, l, nullptr);
     Destroy_BTN_Spannungsdehnungslinie(l);
@@ -58,21 +53,16 @@ BTN_Querschnitt* druckQuerschnitt(int n, const std::vector<double>& ys, const st
 // outside the hull (beyond the boundary tolerance of the point test) cannot be carried, and the
 // solver would only fail after its whole fallback search. Inside the hull, also in a notch of a
 // non-convex plan, the solver decides.
-bool resultanteAusserhalb(int n, const double* x, const double* y, double N, double Mx, double My)
-{
-    if (!(N > 0.0))
-        return false;
+bool resultanteAusserhalb(int n, const double* x, const double* y, double N, double Mx, double My) {
+    if (!(N > 0.0)) return false;
     const double ex = -My / N, ey = Mx / N;
-    if (!std::isfinite(ex) || !std::isfinite(ey))
-        return false;
+    if (!std::isfinite(ex) || !std::isfinite(ey)) return false;
     std::vector<std::pair<double, double>> p;
     p.reserve(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i)
-        p.emplace_back(x[i], y[i]);
+    for (int i = 0; i < n; ++i) p.emplace_back(x[i], y[i]);
     std::sort(p.begin(), p.end());
     p.erase(std::unique(p.begin(), p.end()), p.end());
-    if (p.size() < 3)
-        return false;
+    if (p.size() < 3) return false;
     // Monotone chain: lower and upper hull, counter-clockwise, collinear points left out.
     auto kreuz = [](const std::pair<double, double>& o, const std::pair<double, double>& a,
                     const std::pair<double, double>& b) {
@@ -81,18 +71,15 @@ bool resultanteAusserhalb(int n, const double* x, const double* y, double N, dou
     std::vector<std::pair<double, double>> h(2 * p.size());
     size_t k = 0;
     for (size_t i = 0; i < p.size(); ++i) {
-        while (k >= 2 && kreuz(h[k - 2], h[k - 1], p[i]) <= 0.0)
-            --k;
+        while (k >= 2 && kreuz(h[k - 2], h[k - 1], p[i]) <= 0.0) --k;
         h[k++] = p[i];
     }
     for (size_t i = p.size() - 1, t = k + 1; i > 0; --i) {
-        while (k >= t && kreuz(h[k - 2], h[k - 1], p[i - 1]) <= 0.0)
-            --k;
+        while (k >= t && kreuz(h[k - 2], h[k - 1], p[i - 1]) <= 0.0) --k;
         h[k++] = p[i - 1];
     }
     h.resize(k - 1);
-    if (h.size() < 3)
-        return false;
+    if (h.size() < 3) return false;
     std::vector<double> hx(h.size()), hy(h.size());
     for (size_t i = 0; i < h.size(); ++i) {
         hx[i] = h[i].first;
@@ -101,70 +88,53 @@ bool resultanteAusserhalb(int n, const double* x, const double* y, double N, dou
     return PunktInPolygon(static_cast<int>(h.size()), hx.data(), hy.data(), ex, ey) == 0;
 }
 
-double druckBei(double eps0, double gx, double gy, double skala, double x0, double y0)
-{
+double druckBei(double eps0, double gx, double gy, double skala, double x0, double y0) {
     const double v = (eps0 + gx * x0 + gy * y0) * skala;
     return v <= 0.0 ? std::fabs(v) : 0.0;
 }
 
 }  // namespace
 
-int Eps0(int n, const double* x, const double* y, double N, double Mx, double My, double* eps0, double* gx,
-         double* gy, double* skala)
-{
-    if (n < 3 || !x || !y)
-        return 1;
-    if (resultanteAusserhalb(n, x, y, N, Mx, My))
-        return 1;
+int Eps0(int n, const double* x, const double* y, double N, double Mx, double My, double* eps0, double* gx, double* gy,
+         double* skala) {
+    if (n < 3 || !x || !y) return 1;
+    if (resultanteAusserhalb(n, x, y, N, Mx, My)) return 1;
     std::vector<double> ys, zs;
     schnittKoordinaten(n, x, y, ys, zs);
     BTN_Querschnitt* q = druckQuerschnitt(n, ys, zs, 1e12);
-    if (!q)
-        return 1;
+    if (!q) return 1;
     const double lasten[3] = {-N, -Mx, My};
     const BTN_Grenzwerte lim{1e-6, 100};
     BTN_DehnungsebeneErgebnis erg;
     const int ok = Calc_BTN_Querschnitt_Dehnungsebene(q, lasten, 1.0, &lim, &erg, 0);
     zustand().iterationen += erg.iterationen;
     Destroy_BTN_Querschnitt(q);
-    if (!ok)
-        return 1;
-    if (eps0)
-        *eps0 = erg.eps0;
-    if (gx)
-        *gx = -erg.kappa * std::cos(erg.alpha);
-    if (gy)
-        *gy = erg.kappa * std::sin(erg.alpha);
-    if (skala)
-        *skala = kSkala;
+    if (!ok) return 1;
+    if (eps0) *eps0 = erg.eps0;
+    if (gx) *gx = -erg.kappa * std::cos(erg.alpha);
+    if (gy) *gy = erg.kappa * std::sin(erg.alpha);
+    if (skala) *skala = kSkala;
     return 0;
 }
 
-double Sigma0Punkt(int n, const double* x, const double* y, double N, double Mx, double My, double x0, double y0)
-{
+double Sigma0Punkt(int n, const double* x, const double* y, double N, double Mx, double My, double x0, double y0) {
     double e = 0, gx = 0, gy = 0, s = 0;
-    if (Eps0(n, x, y, N, Mx, My, &e, &gx, &gy, &s) != 0)
-        return -1.0;
+    if (Eps0(n, x, y, N, Mx, My, &e, &gx, &gy, &s) != 0) return -1.0;
     return druckBei(e, gx, gy, s, x0, y0);
 }
 
-int Sigma0Punkte(int n, const double* x, const double* y, double N, double Mx, double My, double* p)
-{
+int Sigma0Punkte(int n, const double* x, const double* y, double N, double Mx, double My, double* p) {
     double e = 0, gx = 0, gy = 0, s = 0;
     const int r = Eps0(n, x, y, N, Mx, My, &e, &gx, &gy, &s);
     if (p)
-        for (int i = 0; i < n; ++i)
-            p[i] = r != 0 ? -1.0 : druckBei(e, gx, gy, kSkala, x[i], y[i]);
+        for (int i = 0; i < n; ++i) p[i] = r != 0 ? -1.0 : druckBei(e, gx, gy, kSkala, x[i], y[i]);
     return r;
 }
 
-double ASigma0EdMax(int n, const double* x, const double* y, double N, double Mx, double My)
-{
-    if (n < 1)
-        return -1.0;
+double ASigma0EdMax(int n, const double* x, const double* y, double N, double Mx, double My) {
+    if (n < 1) return -1.0;
     std::vector<double> p(static_cast<size_t>(n));
-    if (Sigma0Punkte(n, x, y, N, Mx, My, p.data()) != 0)
-        return -1.0;
+    if (Sigma0Punkte(n, x, y, N, Mx, My, p.data()) != 0) return -1.0;
     double mn = p[0], mx = p[0];
     for (double v : p) {
         mn = std::fmin(mn, v);
@@ -173,23 +143,20 @@ double ASigma0EdMax(int n, const double* x, const double* y, double N, double Mx
     return std::fabs(std::fabs(mn) > std::fabs(mx) ? mn : mx);
 }
 
-double ASigma0EdMaxRechteck(double a, double b, double xm, double ym, double N, double Mx, double My)
-{
+double ASigma0EdMaxRechteck(double a, double b, double xm, double ym, double N, double Mx, double My) {
     const double x[4] = {xm - a / 2, xm + a / 2, xm + a / 2, xm - a / 2};
     const double y[4] = {ym - b / 2, ym - b / 2, ym + b / 2, ym + b / 2};
     return ASigma0EdMax(4, x, y, N, Mx, My);
 }
 
-double ASigma0EdMaxKreis(double r, double xm, double ym, double N, double Mx, double My)
-{
+double ASigma0EdMaxKreis(double r, double xm, double ym, double N, double Mx, double My) {
     double x[32], y[32];
     KreisPolygon(r, xm, ym, 32, x, y);
     return ASigma0EdMax(32, x, y, N, Mx, My);
 }
 
 int Schnittgr0(int n, const double* x, const double* y, double eps0, double gx, double gy, double skala, double* N,
-               double* Mx, double* My)
-{
+               double* Mx, double* My) {
     double f[3] = {0.0, 0.0, 0.0};
     int r = 1;
     if (n >= 3 && x && y) {
@@ -202,8 +169,7 @@ int Schnittgr0(int n, const double* x, const double* y, double eps0, double gx, 
             e.kappa = std::sqrt(gx * gx + gy * gy);
             if (e.kappa != 0.0) {
                 e.alpha = std::atan2(gy, -gx);
-                while (e.alpha < 0.0)
-                    e.alpha += 6.283185307179586;
+                while (e.alpha < 0.0) e.alpha += 6.283185307179586;
             }
             r = Calc_BTN_Querschnitt_Schnittgroessen(q, &e, 1.0, f) ? 0 : 1;
             Destroy_BTN_Querschnitt(q);
@@ -213,23 +179,14 @@ int Schnittgr0(int n, const double* x, const double* y, double eps0, double gx, 
         MsgFehler("%s", "Fehler in Calc_BTN_Querschnitt_Schnittgroessen");
         f[0] = f[1] = f[2] = 0.0;
     }
-    if (N)
-        *N = -f[0];
-    if (Mx)
-        *Mx = -f[1];
-    if (My)
-        *My = f[2];
+    if (N) *N = -f[0];
+    if (Mx) *Mx = -f[1];
+    if (My) *My = f[2];
     return r;
 }
 
-int Sohldruck_Iterationen()
-{
-    return zustand().iterationen;
-}
+int Sohldruck_Iterationen() { return zustand().iterationen; }
 
-void Reset_Sohldruck()
-{
-    zustand() = Zustand{};
-}
+void Reset_Sohldruck() { zustand() = Zustand{}; }
 
 TALP_MODULE_RESET(Masque, "masque/sohldruck", Reset_Sohldruck)

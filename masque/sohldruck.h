@@ -6,8 +6,8 @@
 // Pressure plane of the outline (n >= 3 corners) for N, Mx, My: its value eps0 at the origin, its
 // slopes gx, gy and the scale of the pressures (each output may be null).  Returns 0 for success,
 // 1 when the outline is too small or the plane is not found (the outputs then stay untouched).
-int Eps0(int n, const double* x, const double* y, double N, double Mx, double My, double* eps0, double* gx,
-         double* gy, double* skala);
+int Eps0(int n, const double* x, const double* y, double N, double Mx, double My, double* eps0, double* gx, double* gy,
+         double* skala);
 double Sigma0Punkt(int n, const double* x, const double* y, double N, double Mx, double My, double x0, double y0);
 int Sigma0Punkte(int n, const double* x, const double* y, double N, double Mx, double My, double* p);
 double ASigma0EdMax(int n, const double* x, const double* y, double N, double Mx, double My);

@@ -19,16 +19,14 @@ protected:
     void TearDown() override { Reset_BTN_Kontext(); }
     // Square 2 m x 2 m about the origin, counter-clockwise or clockwise.
     std::vector<double> x{-1, 1, 1, -1}, y{-1, -1, 1, 1};
-    void umkehren()
-    {
+    void umkehren() {
         std::reverse(x.begin(), x.end());
         std::reverse(y.begin(), y.end());
     }
 };
 
 // Brute-force pressure resultants of a plane over the square (midpoint rule).
-void kraefte(double eps0, double gx, double gy, double s, double* N, double* Mx, double* My)
-{
+void kraefte(double eps0, double gx, double gy, double s, double* N, double* Mx, double* My) {
     const int m = 400;
     const double h = 2.0 / m;
     *N = *Mx = *My = 0.0;
@@ -42,15 +40,12 @@ void kraefte(double eps0, double gx, double gy, double s, double* N, double* Mx,
         }
 }
 
-TEST_F(Sohldruck, CentricLoadGivesUniformPressure)
-{
+TEST_F(Sohldruck, CentricLoadGivesUniformPressure) {
     for (int orient = 0; orient < 2; ++orient) {
-        if (orient)
-            umkehren();
+        if (orient) umkehren();
         double p[4];
         ASSERT_EQ(Sigma0Punkte(4, x.data(), y.data(), 400, 0, 0, p), 0);
-        for (double v : p)
-            EXPECT_NEAR(v, 100.0, 1e-3);
+        for (double v : p) EXPECT_NEAR(v, 100.0, 1e-3);
         double e, gx, gy, s;
         ASSERT_EQ(Eps0(4, x.data(), y.data(), 400, 0, 0, &e, &gx, &gy, &s), 0);
         EXPECT_EQ(s, 1e9);
@@ -59,12 +54,10 @@ TEST_F(Sohldruck, CentricLoadGivesUniformPressure)
     }
 }
 
-TEST_F(Sohldruck, EccentricityInsideTheKernGivesTrapezoid)
-{
+TEST_F(Sohldruck, EccentricityInsideTheKernGivesTrapezoid) {
     // N = 400, My = -80: resultant at x = +0.2, sigma = 100 (1 +- 6 e / a).
     for (int orient = 0; orient < 2; ++orient) {
-        if (orient)
-            umkehren();
+        if (orient) umkehren();
         EXPECT_NEAR(Sigma0Punkt(4, x.data(), y.data(), 400, 0, -80, 1, 0), 160.0, 1e-3);
         EXPECT_NEAR(Sigma0Punkt(4, x.data(), y.data(), 400, 0, -80, -1, 0), 40.0, 1e-3);
         EXPECT_NEAR(ASigma0EdMax(4, x.data(), y.data(), 400, 0, -80), 160.0, 1e-3);
@@ -73,12 +66,10 @@ TEST_F(Sohldruck, EccentricityInsideTheKernGivesTrapezoid)
     EXPECT_NEAR(Sigma0Punkt(4, x.data(), y.data(), 400, 80, 0, 0, 1), 160.0, 1e-3);
 }
 
-TEST_F(Sohldruck, GapingJointBeyondTheKern)
-{
+TEST_F(Sohldruck, GapingJointBeyondTheKern) {
     // e = 0.5 m: contact length 3 (a/2 - e) = 1.5 m, sigma max = 2 N / (3 b c) with c = 0.5.
     for (int orient = 0; orient < 2; ++orient) {
-        if (orient)
-            umkehren();
+        if (orient) umkehren();
         double p[4];
         ASSERT_EQ(Sigma0Punkte(4, x.data(), y.data(), 400, 0, -200, p), 0);
         for (int i = 0; i < 4; ++i) {
@@ -94,8 +85,7 @@ TEST_F(Sohldruck, GapingJointBeyondTheKern)
     }
 }
 
-TEST_F(Sohldruck, TwoWayEccentricityMatchesBruteForce)
-{
+TEST_F(Sohldruck, TwoWayEccentricityMatchesBruteForce) {
     const double lasten[][3] = {{400, 120, -150}, {300, -100, 90}, {500, 150, 150}};
     for (const auto& l : lasten) {
         double e, gx, gy, s;
@@ -110,26 +100,20 @@ TEST_F(Sohldruck, TwoWayEccentricityMatchesBruteForce)
         Sigma0Punkte(4, x.data(), y.data(), l[0], l[1], l[2], p1);
         std::vector<double> xr(x.rbegin(), x.rend()), yr(y.rbegin(), y.rend());
         Sigma0Punkte(4, xr.data(), yr.data(), l[0], l[1], l[2], p2);
-        for (int i = 0; i < 4; ++i)
-            EXPECT_NEAR(p1[i], p2[3 - i], 1e-6 * l[0]);
+        for (int i = 0; i < 4; ++i) EXPECT_NEAR(p1[i], p2[3 - i], 1e-6 * l[0]);
     }
 }
 
-TEST_F(Sohldruck, LargeOneWayEccentricities)
-{
+TEST_F(Sohldruck, LargeOneWayEccentricities) {
     // sigma max = 2 N / (3 b c), c = a/2 - e, for e beyond a/6 up to close to the edge.
     for (double e : {0.4, 0.6, 0.8, 0.9, 0.95}) {
         const double c = 1.0 - e;
-        EXPECT_NEAR(ASigma0EdMax(4, x.data(), y.data(), 400, 0, -400 * e), 2 * 400 / (3 * 2 * c),
-                    1e-5 * 400 / c)
-            << e;
-        EXPECT_NEAR(ASigma0EdMax(4, x.data(), y.data(), 400, 400 * e, 0), 2 * 400 / (3 * 2 * c), 1e-5 * 400 / c)
-            << e;
+        EXPECT_NEAR(ASigma0EdMax(4, x.data(), y.data(), 400, 0, -400 * e), 2 * 400 / (3 * 2 * c), 1e-5 * 400 / c) << e;
+        EXPECT_NEAR(ASigma0EdMax(4, x.data(), y.data(), 400, 400 * e, 0), 2 * 400 / (3 * 2 * c), 1e-5 * 400 / c) << e;
     }
 }
 
-TEST_F(Sohldruck, NonConvexPlanMatchesBruteForce)
-{
+TEST_F(Sohldruck, NonConvexPlanMatchesBruteForce) {
     // L-shaped plan: the square without its upper right quarter.
     const std::vector<double> lx{-1, 1, 1, 0, 0, -1}, ly{-1, -1, 0, 0, 1, 1};
     const double lasten[][3] = {{300, 0, 0}, {300, -60, 60}, {300, 80, 20}};
@@ -142,8 +126,7 @@ TEST_F(Sohldruck, NonConvexPlanMatchesBruteForce)
         for (int i = 0; i < m; ++i)
             for (int j = 0; j < m; ++j) {
                 const double px = -1 + (i + 0.5) * h, py = -1 + (j + 0.5) * h;
-                if (px > 0 && py > 0)
-                    continue;
+                if (px > 0 && py > 0) continue;
                 const double p = std::max(0.0, -(e + gx * px + gy * py) * s);
                 N += p * h * h;
                 Mx += p * py * h * h;
@@ -155,8 +138,7 @@ TEST_F(Sohldruck, NonConvexPlanMatchesBruteForce)
     }
 }
 
-TEST_F(Sohldruck, ResultantsAnywhereInsideThePlan)
-{
+TEST_F(Sohldruck, ResultantsAnywhereInsideThePlan) {
     // A grid of resultant positions over the square, corners included: every load whose
     // resultant lies inside the plan gets a plane that carries it.
     int gefunden = 0;
@@ -175,8 +157,7 @@ TEST_F(Sohldruck, ResultantsAnywhereInsideThePlan)
     EXPECT_EQ(gefunden, 400);
 }
 
-TEST_F(Sohldruck, ResultantOutsideThePlanFails)
-{
+TEST_F(Sohldruck, ResultantOutsideThePlanFails) {
     // e = 1.1 m lies outside the plan.
     double e = 7, gx = 7, gy = 7, s = 7;
     EXPECT_EQ(Eps0(4, x.data(), y.data(), 400, 0, -440, &e, &gx, &gy, &s), 1);
@@ -184,16 +165,14 @@ TEST_F(Sohldruck, ResultantOutsideThePlanFails)
     EXPECT_EQ(Sigma0Punkt(4, x.data(), y.data(), 400, 0, -440, 1, 0), -1.0);
     double p[4];
     EXPECT_EQ(Sigma0Punkte(4, x.data(), y.data(), 400, 0, -440, p), 1);
-    for (double v : p)
-        EXPECT_EQ(v, -1.0);
+    for (double v : p) EXPECT_EQ(v, -1.0);
     EXPECT_EQ(ASigma0EdMax(4, x.data(), y.data(), 400, 0, -440), -1.0);
     // A tensile force cannot be carried at all; nor can a plan without area.
     EXPECT_EQ(Eps0(4, x.data(), y.data(), -100, 0, 0, &e, &gx, &gy, &s), 1);
     EXPECT_EQ(Eps0(2, x.data(), y.data(), 100, 0, 0, &e, &gx, &gy, &s), 1);
 }
 
-TEST_F(Sohldruck, ResultantsOfThePlaneRoundTrip)
-{
+TEST_F(Sohldruck, ResultantsOfThePlaneRoundTrip) {
     const double lasten[][3] = {{400, 0, 0}, {400, 0, -80}, {400, 0, -200}, {400, 120, -150}};
     for (const auto& l : lasten) {
         double e, gx, gy, s;
@@ -206,8 +185,7 @@ TEST_F(Sohldruck, ResultantsOfThePlaneRoundTrip)
     }
 }
 
-TEST_F(Sohldruck, ResultantsOfAPlaneWithoutAreaReportFailure)
-{
+TEST_F(Sohldruck, ResultantsOfAPlaneWithoutAreaReportFailure) {
     const int modus = MsgGetMode();
     MsgSetMode(kMsgPuffer);
     const int puffer = MsgBuffer_Open();
@@ -223,8 +201,7 @@ TEST_F(Sohldruck, ResultantsOfAPlaneWithoutAreaReportFailure)
     MsgSetMode(modus);
 }
 
-TEST_F(Sohldruck, RectangleAndCircleHelpers)
-{
+TEST_F(Sohldruck, RectangleAndCircleHelpers) {
     // 3 x 2 rectangle centred at (1, 1): centric load 600 gives 100.
     EXPECT_NEAR(ASigma0EdMaxRechteck(3, 2, 1, 1, 600, 600 * 1, -600 * 1), 100.0, 1e-3);
     // Circle r = 1: the 32-gon of equal area, centric load pi gives 1.
@@ -236,7 +213,7 @@ TEST_F(Sohldruck, RectangleAndCircleHelpers)
 // carried by its two arms.
 struct Fall {
     const char* name;
-    bool quadrat;  // the 2 m square, else the L-shaped plan (the square without its upper right quarter)
+    bool quadrat;      // the 2 m square, else the L-shaped plan (the square without its upper right quarter)
     double N, ex, ey;  // load and position of its resultant
     double sigma;      // maximum pressure, -1.0 when the plan cannot carry the load
 };
@@ -260,20 +237,17 @@ const Fall kFaelle[] = {
 
 class SohldruckFall : public ::testing::TestWithParam<Fall> {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         Reset_BTN_Kontext();
         Reset_Sohldruck();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         Reset_BTN_Kontext();
         Reset_Sohldruck();
     }
 };
 
-TEST_P(SohldruckFall, MaximumPressureAndIterations)
-{
+TEST_P(SohldruckFall, MaximumPressureAndIterations) {
     const Fall& f = GetParam();
     const std::vector<double> qx{-1, 1, 1, -1}, qy{-1, -1, 1, 1};
     const std::vector<double> lx{-1, 1, 1, 0, 0, -1}, ly{-1, -1, 0, 0, 1, 1};
@@ -292,8 +266,7 @@ TEST_P(SohldruckFall, MaximumPressureAndIterations)
         EXPECT_EQ(gx, 7.0);
         std::vector<double> p(x.size(), 7.0);
         EXPECT_EQ(Sigma0Punkte(n, x.data(), y.data(), f.N, Mx, My, p.data()), 1);
-        for (double v : p)
-            EXPECT_EQ(v, -1.0);
+        for (double v : p) EXPECT_EQ(v, -1.0);
         EXPECT_EQ(Sigma0Punkt(n, x.data(), y.data(), f.N, Mx, My, 0, 0), -1.0);
         EXPECT_EQ(Sohldruck_Iterationen(), 0);
     } else {
@@ -306,8 +279,7 @@ TEST_P(SohldruckFall, MaximumPressureAndIterations)
 INSTANTIATE_TEST_SUITE_P(Tabelle, SohldruckFall, ::testing::ValuesIn(kFaelle),
                          [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
 
-TEST_F(Sohldruck, ResultantOnTheBoundaryStillGoesToTheSolver)
-{
+TEST_F(Sohldruck, ResultantOnTheBoundaryStillGoesToTheSolver) {
     // Exactly on the edge the solver finds the concentrated pressure; a hair beyond the edge,
     // within the boundary tolerance of the point test, it runs and fails as it always did.
     Reset_Sohldruck();

@@ -25,9 +25,7 @@ Modul& modul() {
     return m;
 }
 
-double flaeche(double n, double d) {
-    return RundeDezimal(std::trunc(n) * std::numbers::pi * (d / 2.0) * (d / 2.0), 6);
-}
+double flaeche(double n, double d) { return RundeDezimal(std::trunc(n) * std::numbers::pi * (d / 2.0) * (d / 2.0), 6); }
 
 }  // namespace
 
@@ -46,8 +44,7 @@ double BewFlaecheStabstahlDialog() {
     for (int i = 0; i < kZeilen; ++i) {
         const int y = 40 + 25 * i;
         Add_Number_to_PS(15, y, &m.anzahl[static_cast<std::size_t>(i)], "%2.0f", 0.0, 99.0, 1.0);
-        const std::string label =
-            ZavFormat("\x8C %2d =", static_cast<int>(std::lround(StabDurchmesser(i) * 1000.0)));
+        const std::string label = ZavFormat("\x8C %2d =", static_cast<int>(std::lround(StabDurchmesser(i) * 1000.0)));
         Draw_Funny_Text_to_PS(label.c_str(), 65, y);
     }
     const int ySumme = 40 + 25 * kZeilen + 10;

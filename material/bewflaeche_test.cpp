@@ -15,12 +15,8 @@ namespace {
 
 class Stabflaeche : public ::testing::Test {
 protected:
-    void SetUp() override {
-        talp::resetAllModuleState();
-    }
-    void TearDown() override {
-        talp::resetAllModuleState();
-    }
+    void SetUp() override { talp::resetAllModuleState(); }
+    void TearDown() override { talp::resetAllModuleState(); }
 };
 
 TEST_F(Stabflaeche, CancelGivesMinusOneAndTakeOverTheSum) {

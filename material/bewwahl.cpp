@@ -19,9 +19,9 @@ struct Modul {
     BEWWAHLPOS* referenz = nullptr;
     BEWWAHLPOS* kommentar = nullptr;  // comment awaiting editing
     bool kommentarGesetzt = false;
-    int kx = 0, ky = 0;               // centre of the comment sheet
+    int kx = 0, ky = 0;  // centre of the comment sheet
     std::array<BEWWAHLPOS*, BEWWAHL_RING> ring{};
-    int naechster = 0;  // the oldest entry, overwritten next
+    int naechster = 0;                      // the oldest entry, overwritten next
     std::array<int, BEWWAHL_RING> klick{};  // a click on the comment of the ring entry
 };
 Modul& modul() {
@@ -256,11 +256,10 @@ int VA_BEWWAHLPOS(int x, int y, BEWWAHLPOS* p, int flags, int* state) {
     if (p->zeige_name) VA_Text(x, y, p->name.c_str(), lesen);
     int xs = p->zeige_name ? x + BREITE_NAME : x;
 
-    VA_CheckPicture(area, xs, y, &p->automatik, "switch_on.bmp", "switch_off.bmp",
-                    "switch_on_inaktive.bmp", "switch_off_inaktive.bmp", zeile);
-    VA_HoverText(nachAbstand ? "Automatik für Stabstand\nein-/ausschalten"
-                             : "Automatik für Stabanzahl\nein-/ausschalten",
-                 0, 0);
+    VA_CheckPicture(area, xs, y, &p->automatik, "switch_on.bmp", "switch_off.bmp", "switch_on_inaktive.bmp",
+                    "switch_off_inaktive.bmp", zeile);
+    VA_HoverText(
+        nachAbstand ? "Automatik für Stabstand\nein-/ausschalten" : "Automatik für Stabanzahl\nein-/ausschalten", 0, 0);
     int* wert = p->automatik ? lesen : zeile;
     if (nachAbstand)
         VA_FloatField(xs + 20 + 12 + 13, y, &p->abstand, 100.0, 5, 1, wert);
@@ -273,8 +272,7 @@ int VA_BEWWAHLPOS(int x, int y, BEWWAHLPOS* p, int flags, int* state) {
     xs += BREITE_DM;
     if (!(flags & BEWWAHL_OHNE_SCHNITTE)) {
         if (p->zeige_schnitte && !nachAbstand) {
-            VA_StrLst(xs, y, kSchnitte[0], nullptr, 2, 2, &p->schnitte_wahl,
-                      folgt || p->schnitte < 0 ? lesen : zeile);
+            VA_StrLst(xs, y, kSchnitte[0], nullptr, 2, 2, &p->schnitte_wahl, folgt || p->schnitte < 0 ? lesen : zeile);
             SVA_SetCallback(area, schnitteGeaendert);
         }
         xs += BREITE_SCHNITTE;
@@ -298,8 +296,7 @@ int VA_BEWWAHLPOS(int x, int y, BEWWAHLPOS* p, int flags, int* state) {
     if (p->zeige_kommentar) {
         const bool leer = p->kommentar.empty();
         VA_SetColor(leer ? Nearest_Color_Index(150, 150, 150) : BLUE_CI);
-        w = VA_TextLink(xs, y, leer ? "Kein Kommentar" : p->kommentar.c_str(), 1,
-                        kommentarZiel(p), zeile);
+        w = VA_TextLink(xs, y, leer ? "Kein Kommentar" : p->kommentar.c_str(), 1, kommentarZiel(p), zeile);
         VA_SetColor(farbe);
         ende = xs + w;
     }

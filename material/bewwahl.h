@@ -8,10 +8,10 @@
 #include "material/core/bewwahlpos.h"
 
 // Row flags of a table.
-constexpr int BEWWAHL_NACH_ABSTAND = 0x1;   // positions by spacing (else by count)
-constexpr int BEWWAHL_REFERENZ = 0x2;       // diameter and cuts follow the reference position
-constexpr int BEWWAHL_OHNE_SCHNITTE = 0x10; // no cuts column
-constexpr int BEWWAHL_GERADE = 0x20;        // an automatic count is made even
+constexpr int BEWWAHL_NACH_ABSTAND = 0x1;    // positions by spacing (else by count)
+constexpr int BEWWAHL_REFERENZ = 0x2;        // diameter and cuts follow the reference position
+constexpr int BEWWAHL_OHNE_SCHNITTE = 0x10;  // no cuts column
+constexpr int BEWWAHL_GERADE = 0x20;         // an automatic count is made even
 
 // Number of positions whose cuts choice is shared.
 constexpr int BEWWAHL_RING = 100;

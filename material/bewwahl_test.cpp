@@ -109,8 +109,8 @@ TEST_F(BewWahlKopf, ColumnsByModeAndCutsFlag) {
     struct Fall {
         int flags;
         int breite;
-        const char* wert;       // title of the count or spacing column
-        const char* fehlt;      // title of the other mode, not shown
+        const char* wert;   // title of the count or spacing column
+        const char* fehlt;  // title of the other mode, not shown
         bool schnitte;
     };
     const Fall faelle[] = {
@@ -206,12 +206,15 @@ TEST_F(BewWahlZeile, AreaTexts) {
     BEWWAHLPOS p;
     p.anzahl = 4;
     p.as_vorh = 0.000452;
-    struct Fall { double erf; const char* text; int rot; const char* zusatz; };
+    struct Fall {
+        double erf;
+        const char* text;
+        int rot;
+        const char* zusatz;
+    };
     const Fall faelle[] = {
-        {-1.0, "   4.52     ???", 0, ""},
-        {1e100, "   4.52  < \xEC", 1, ""},
-        {0.0, "   4.52", 0, "(konstruktiv)"},
-        {0.0004, "   4.52  >    4.00", 0, ""},
+        {-1.0, "   4.52     ???", 0, ""},      {1e100, "   4.52  < \xEC", 1, ""},
+        {0.0, "   4.52", 0, "(konstruktiv)"},  {0.0004, "   4.52  >    4.00", 0, ""},
         {0.0005, "   4.52  <    5.00", 1, ""},
     };
     for (const Fall& f : faelle) {

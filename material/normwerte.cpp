@@ -44,11 +44,11 @@ constexpr double kFtFy[9] = {1.0, 1.0, 1.0, 1.05, 1.08, 1.0, 1.0, 1.0, 1.0};
 constexpr double kEpsSu[9] = {5.0, 5.0, 5.0, 25, 50, 7.25, 25, 20, 20};
 constexpr double kEs[9] = {210000, 210000, 210000, 200000, 200000, 60000, 200000, 200000, 200000};
 
-const char* const kBetonNamen[30] = {
-    " B15", " B25", " B35", " B45", " B55", " C12/15", " C16/20", " C20/25", " C25/30", " C30/37",
-    " C35/45", " C40/50", " C45/55", " C50/60", " C55/67", " C60/75", " C70/85", " C80/95", " C90/105",
-    " C100/115", " Ö-B15", " Ö-B20", " Ö-B25", " Ö-B30", " Ö-C30/37", " Ö-B40", " Ö-C35/45", " Ö-B50",
-    " Ö-C45/55", " Ö-B60"};
+const char* const kBetonNamen[30] = {" B15",      " B25",      " B35",      " B45",    " B55",      " C12/15",
+                                     " C16/20",   " C20/25",   " C25/30",   " C30/37", " C35/45",   " C40/50",
+                                     " C45/55",   " C50/60",   " C55/67",   " C60/75", " C70/85",   " C80/95",
+                                     " C90/105",  " C100/115", " Ö-B15",    " Ö-B20",  " Ö-B25",    " Ö-B30",
+                                     " Ö-C30/37", " Ö-B40",    " Ö-C35/45", " Ö-B50",  " Ö-C45/55", " Ö-B60"};
 const char* const kStahlNamen[9] = {" BSt 220/340", " BSt 420",      " BSt 500",   " BSt 500 (A)", " BSt 500 (B)",
                                     " ComBAR GFK",  " Gitterträger", " Ö-BSt 550", " Ö-BSt 600"};
 
@@ -96,8 +96,11 @@ void GammaFaktorenNorm(int code, double fck, int situation, double* gamma_c, dou
             gc = ec2 ? ec2->gamma_c[3] : 1.2;
             gs = ec2 ? ec2->gamma_s[3] : 1.0;
             break;
-        case 2: break;
-        default: gc = gs = 1.0; break;
+        case 2:
+            break;
+        default:
+            gc = gs = 1.0;
+            break;
         }
     } else {
         double r = 1.1 - 0.002 * fck;
@@ -106,10 +109,20 @@ void GammaFaktorenNorm(int code, double fck, int situation, double* gamma_c, dou
         } else {
             r = std::min(r, 1.0);
             switch (situation) {
-            case 0: gc = 1.5 / r; gs = 1.15; break;
-            case 1: gc = 1.3 / r; gs = 1.0; break;
-            case 2: gc = gc / r; break;
-            default: gc = gs = 1.0; break;
+            case 0:
+                gc = 1.5 / r;
+                gs = 1.15;
+                break;
+            case 1:
+                gc = 1.3 / r;
+                gs = 1.0;
+                break;
+            case 2:
+                gc = gc / r;
+                break;
+            default:
+                gc = gs = 1.0;
+                break;
             }
         }
     }
@@ -122,10 +135,14 @@ double GammaFaktorHochfest(int situation, double fck, double gamma_c) {
     if (r < 0.001) return gamma_c;
     r = std::min(r, 1.0);
     switch (situation) {
-    case 0: return 1.8 / r;
-    case 1: return 1.55 / r;
-    case 2: return 1.2 * gamma_c;
-    default: return 1.0;
+    case 0:
+        return 1.8 / r;
+    case 1:
+        return 1.55 / r;
+    case 2:
+        return 1.2 * gamma_c;
+    default:
+        return 1.0;
     }
 }
 

@@ -23,11 +23,10 @@ extern const NormKlasse NormKlassenTabelle[NORM_KLASSEN_ANZAHL];
 
 // Names of the entries of a material set (each begins with a blank): concrete grades 0..29 and
 // steel grades 0..8.
-const char* BetonGueteName(int index);   // " frei" for 30 and above, "" for a negative index
-const char* StahlGueteName(int index);   // " frei" for 9 and above, "" for a negative index
+const char* BetonGueteName(int index);  // " frei" for 30 and above, "" for a negative index
+const char* StahlGueteName(int index);  // " frei" for 9 and above, "" for a negative index
 
-void GammaFaktorenNorm(int code, double fck, int situation, double* gamma_c, double* gamma_s,
-                       const NAD_EC2* ec2);
+void GammaFaktorenNorm(int code, double fck, int situation, double* gamma_c, double* gamma_s, const NAD_EC2* ec2);
 double GammaFaktorHochfest(int situation, double fck, double gamma_c);
 double TauRdBetonklasse(int index, double fck);
 double FckBetonklasse(int code, int index);

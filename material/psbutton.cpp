@@ -125,8 +125,8 @@ int PSStahlButtonAdd(int xBasis, int xOffset, int y, int yOffset, int neu, int g
     const int x = xBasis + xOffset;
     const int yy = y + yOffset;
     s.hGuete = Add_Stringlist_to_PS(x, yy, 10, 6, &s.guete, PSSTAHL_GUETE_CODE + i, 1);
-    s.hMehr = Add_Single_Button_to_PS(x + 115, yy, s.guete == 5 ? 1 : -1, PSSTAHL_MEHR_CODE + i, 0,
-                                      SYMBOLIC_MORE_RASTER);
+    s.hMehr =
+        Add_Single_Button_to_PS(x + 115, yy, s.guete == 5 ? 1 : -1, PSSTAHL_MEHR_CODE + i, 0, SYMBOLIC_MORE_RASTER);
     Set_Comment_to_Button_PS(s.hMehr, "Betonstahl frei definieren");
     PSStahlButtonStrings(i);
     return i;
@@ -298,4 +298,5 @@ void PSStahlButtonSperren(int slot) { stahlAktivitaet(slot, -2); }
 const PSBetonSlot* PSBetonButtonSlot(int slot) { return betonSlot(slot); }
 const PSStahlSlot* PSStahlButtonSlot(int slot) { return stahlSlot(slot); }
 
-TALP_MODULE_RESET(Material, "material/psbutton", +[] { modul() = Modul{}; })
+TALP_MODULE_RESET(
+    Material, "material/psbutton", +[] { modul() = Modul{}; })

@@ -50,7 +50,8 @@ int PSMaterialFreiDefinieren(int neu, int beton, std::string* name, double* x1, 
         m.cy = NPIXEL_Y / 2;
         m.gesetzt = true;
     }
-    int r[4] = {m.cx - kBreite / 2, m.cy - kHoehe / 2, m.cx - kBreite / 2 + kBreite - 1, m.cy - kHoehe / 2 + kHoehe - 1};
+    int r[4] = {m.cx - kBreite / 2, m.cy - kHoehe / 2, m.cx - kBreite / 2 + kBreite - 1,
+                m.cy - kHoehe / 2 + kHoehe - 1};
     Check_Prop_Sheet_Frames(r);
     Define_Prop_Sheet(r[0], r[1], r[2], r[3], 1, 0,
                       beton ? "Freie Definition des Betons" : "Freie Definition des Betonstahls", 40, 0);
@@ -63,8 +64,8 @@ int PSMaterialFreiDefinieren(int neu, int beton, std::string* name, double* x1, 
     if (neu) {
         int fx1 = 0, fy1 = 0, fx2 = 0, fy2 = 0;
         Inquire_Prop_Sheet_Frame(&fx1, &fy1, &fx2, &fy2);
-        pxDrawTransparentDIB(beton ? "btn_mat3.bmp" : "btn_mat4.bmp", fx1 + 19, fy1 + 76, fx1 + 282, fy1 + 186, 201,
-                             -1, 255, 255, 255);
+        pxDrawTransparentDIB(beton ? "btn_mat3.bmp" : "btn_mat4.bmp", fx1 + 19, fy1 + 76, fx1 + 282, fy1 + 186, 201, -1,
+                             255, 255, 255);
     }
     const bool betonNeu = beton && neu;
     const char* symbole[6];

@@ -9,8 +9,8 @@
 // neueNorm: 1 new codes, 0 DIN 1045 (7.88); beton: 1 concrete, 0 steel.  Values in MN/m² and
 // positive per mille (see the module).  1 when the user confirmed valid data (values and name
 // written back), 0 when the user cancelled (nothing written).
-int PSMaterialFreiDefinieren(int neueNorm, int beton, std::string* name, double* x1, double* x2, double* x3,
-                             double* x4, double* x5, int abbrechenErlaubt);
+int PSMaterialFreiDefinieren(int neueNorm, int beton, std::string* name, double* x1, double* x2, double* x3, double* x4,
+                             double* x5, int abbrechenErlaubt);
 
 // The check of a concrete definition on confirming: F the strength, E the strength of the
 // stress-strain law, eps the strain at the strength, epsU the ultimate strain, n the exponent.

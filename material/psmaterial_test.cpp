@@ -42,7 +42,10 @@ TEST_F(FreiDefinition, ConcreteOfTheNewCodesGivesTheStrengthOfTheLaw) {
 }
 
 TEST_F(FreiDefinition, ThreeRefusalsKeepTheSheetOpen) {
-    struct Fall { double x1, x2, x3, x4, x5; const char* text; };
+    struct Fall {
+        double x1, x2, x3, x4, x5;
+        const char* text;
+    };
     const Fall faelle[] = {
         {30.0, 33.0, 2.0, 3.5, 2.0, "Betondruckfestigkeit < seinem Rechenwert !"},  // alpha above 1
         {30.0, 25.5, 2.2, 2.0, 2.0, "Bruchdehnung < Dehnung beim Erreichen der Festigkeitsgrenze !"},

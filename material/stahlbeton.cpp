@@ -232,7 +232,8 @@ void Copy_StahlBeton_Struct(const StahlBeton* quelle, StahlBeton* ziel) {
     ziel->n_Es_Ec = quelle->n_Es_Ec;
     ziel->Nichtlinear = quelle->Nichtlinear;
     ziel->xi_lim = quelle->xi_lim;
-    for (int i = 0; i < quelle->nBeton && i < static_cast<int>(quelle->Beton.size()); ++i) ziel->Beton[i] = quelle->Beton[i];
+    for (int i = 0; i < quelle->nBeton && i < static_cast<int>(quelle->Beton.size()); ++i)
+        ziel->Beton[i] = quelle->Beton[i];
     for (int i = 0; i < quelle->nStahl && i < static_cast<int>(quelle->Stahl.size()); ++i)
         Copy_StahlBeton_Stahl(&quelle->Stahl[i], &ziel->Stahl[i]);
     if (quelle->NAD_EC2) Copy_NAD_EC2(ziel->NAD_EC2.get(), quelle->NAD_EC2.get());

@@ -10,13 +10,13 @@
 #include "nad/inadec2.h"
 
 struct StahlBetonBeton {
-    int Guete = 0;       // grade index (material/normwerte.h)
+    int Guete = 0;  // grade index (material/normwerte.h)
     int Leichtbeton = 0;
-    double fck = 0.0;    // DIN 1045 (7.88): beta_WN
+    double fck = 0.0;  // DIN 1045 (7.88): beta_WN
     double alpha = 0.0;
     double eps_c = 0.0;  // strain at reaching the strength (eps_c2; eps_c1 for the nonlinear law)
     double eps_cu = 0.0;
-    double n = 0.0;      // parabola exponent; factor k of the nonlinear law; 100 or more: block
+    double n = 0.0;  // parabola exponent; factor k of the nonlinear law; 100 or more: block
     double Ec = 0.0;
     double Dichte = 0.0;
     double fctm = 0.0;
@@ -26,12 +26,12 @@ struct StahlBetonBeton {
     double eps_cs = 0.0;  // shrinkage strain (negative)
     int reserveInt[3] = {};
     double reserve2[6] = {};
-    std::string Name;     // at most 24 characters
-    double fcd = 0.0;     // DIN 1045 (7.88): beta_R
+    std::string Name;  // at most 24 characters
+    double fcd = 0.0;  // DIN 1045 (7.88): beta_R
     double eta1 = 0.0;
     double fctk005 = 0.0;
     double reserve3[2] = {};
-    int Sargin = 0;       // 1: design values of the nonlinear law
+    int Sargin = 0;  // 1: design values of the nonlinear law
 };
 
 struct StahlBetonStahl {
@@ -44,7 +44,7 @@ struct StahlBetonStahl {
     double eps_yd = 0.0;  // strain at the limit of the compression zone, or at yield
     double Es = 0.0;
     double reserve2 = 0.0;
-    std::string Name;     // at most 24 characters
+    std::string Name;  // at most 24 characters
     double fyd = 0.0;
     double ftd = 0.0;
 };
@@ -81,8 +81,8 @@ void Copy_StahlBeton_Struct(const StahlBeton* quelle, StahlBeton* ziel);
 void Copy_StahlBeton_Stahl(const StahlBetonStahl* quelle, StahlBetonStahl* ziel);
 int Pruefe_StahlBeton_Struct(StahlBeton* set);
 int Berechne_StahlBeton_Struct(StahlBeton* set);
-void SetzeWerte_StahlBeton(StahlBeton* set, int art, int stahl, double a, double b, double c, double d,
-                           double e, double f, double g);
+void SetzeWerte_StahlBeton(StahlBeton* set, int art, int stahl, double a, double b, double c, double d, double e,
+                           double f, double g);
 // Design values of the first concrete entry and of all steel entries.  The values before the
 // conversion are kept until Zuruecksetzen_StahlBeton; a further conversion of the same set
 // starts again from those kept values.  0 when the values of another set are still kept (or the

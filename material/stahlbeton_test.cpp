@@ -63,9 +63,14 @@ TEST_F(StahlBetonSatz, CheckBringsCodesIndexesAndDensitiesIntoRange) {
     EXPECT_EQ(sb.Beton[0].Guete, 1);
     EXPECT_EQ(sb.Stahl[0].Guete, 2);
 
-    struct Fall { int leicht; double dichte; int leichtNach; double dichteNach; };
-    const Fall faelle[] = {{1, 600, 1, 800}, {1, 2100, 1, 2000}, {0, 1500, 1, 1500}, {0, 2200, 0, 2200},
-                           {0, 2500, 0, 2200}, {0, 2000.5, 1, 2000.5}};
+    struct Fall {
+        int leicht;
+        double dichte;
+        int leichtNach;
+        double dichteNach;
+    };
+    const Fall faelle[] = {{1, 600, 1, 800},   {1, 2100, 1, 2000}, {0, 1500, 1, 1500},
+                           {0, 2200, 0, 2200}, {0, 2500, 0, 2200}, {0, 2000.5, 1, 2000.5}};
     sb.Norm = 1;
     sb.EC2 = 0;
     for (const Fall& f : faelle) {

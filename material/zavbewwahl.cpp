@@ -49,10 +49,10 @@ double _ZavBEWWAHLPOS(std::FILE* f, const char* ueberschrift, const BEWWAHLPOS* 
                            : s == 4 ? " vierschnittige Bügel "
                                     : " ";
     const int dm = static_cast<int>(std::lround(d * 1000.0));
-    std::string zeile2 = nachAnzahl
-                             ? ZavFormat("╬u ╬b%d%s%s %d╬r╬u = %.1f", p->anzahl, schnitte, kDurchmesser, dm, A * 1e4)
-                             : ZavFormat("╬u ╬b%s%s %d / %.1f cm╬r╬u = %.2f", schnitte, kDurchmesser, dm,
-                                         p->abstand * 100.0, A * 1e4);
+    std::string zeile2 =
+        nachAnzahl
+            ? ZavFormat("╬u ╬b%d%s%s %d╬r╬u = %.1f", p->anzahl, schnitte, kDurchmesser, dm, A * 1e4)
+            : ZavFormat("╬u ╬b%s%s %d / %.1f cm╬r╬u = %.2f", schnitte, kDurchmesser, dm, p->abstand * 100.0, A * 1e4);
     const char* proM = nachAnzahl ? "" : "/m";
     const bool kommentar = !p->kommentar.empty();
     if (RundeDezimal(p->as_erf, 5) <= 0.0) {
@@ -60,8 +60,8 @@ double _ZavBEWWAHLPOS(std::FILE* f, const char* ueberschrift, const BEWWAHLPOS* 
                             : ZavFormat(" cm╬/2╬r╬u%s (konstruktiv)", proM);
     } else {
         zeile2 += ZavFormat(nachAnzahl ? " %c %.1f" : " %c %.2f", vergleich(A, p->as_erf), p->as_erf * 1e4);
-        zeile2 += kommentar ? ZavFormat(" cm╬/2╬r╬u%s (%s)", proM, p->kommentar.c_str())
-                            : ZavFormat(" cm╬/2╬r╬u%s", proM);
+        zeile2 +=
+            kommentar ? ZavFormat(" cm╬/2╬r╬u%s (%s)", proM, p->kommentar.c_str()) : ZavFormat(" cm╬/2╬r╬u%s", proM);
     }
     const int laenge = std::max(MT_String_Length(zeile1.c_str()), MT_String_Length(zeile2.c_str()));
     zeile1 = auffuellen(zeile1, laenge);

@@ -22,9 +22,7 @@ class ZavMaterial : public ::testing::Test {
 protected:
     void SetUp() override { ruecksetzen(); }
     void TearDown() override { ruecksetzen(); }
-    static void ruecksetzen() {
-        talp::resetAllModuleState();
-    }
+    static void ruecksetzen() { talp::resetAllModuleState(); }
     std::string schreibe(const std::function<void(std::FILE*)>& calls) {
         const std::string pfad = dir.file("liste.zav");
         std::FILE* f = std::fopen(pfad.c_str(), "w");
@@ -147,7 +145,8 @@ TEST_F(ZavMaterial, ChosenReinforcementBlocks) {
     BEWWAHLPOS q;
     InitBEWWAHLPOS1(&q);
     q.as_erf = -1.0;  // nothing computed and no bars: no block
-    EXPECT_DOUBLE_EQ(schreibe([&](std::FILE* f) { EXPECT_DOUBLE_EQ(_ZavBEWWAHLPOS(f, "x", &q, nullptr), 0.0); }).size(), 0u);
+    EXPECT_DOUBLE_EQ(schreibe([&](std::FILE* f) { EXPECT_DOUBLE_EQ(_ZavBEWWAHLPOS(f, "x", &q, nullptr), 0.0); }).size(),
+                     0u);
     q.anzahl = 2;
     q.schnitte = -2;
     q.as_erf = 0.0005;

@@ -66,7 +66,8 @@ void betonNeu(std::FILE* f, const StahlBeton& s, const StahlBetonBeton& b, int n
     ZAV_setYPositionCM(f, 1, -0.5);
     ZavSchreibenF(f, "#SHOWTABLE\n0 0 %d\n", s.OENORM ? 5 : 4);
     if (nichtlinear) {
-        ZavSchreiben(f, " Charakteristische Druckfestigkeit f╬\\ck╬r, Mittelwert der Zylinderdruckfestigkeit f╬\\cm╬r\n");
+        ZavSchreiben(f,
+                     " Charakteristische Druckfestigkeit f╬\\ck╬r, Mittelwert der Zylinderdruckfestigkeit f╬\\cm╬r\n");
     } else {
         const std::string a = s.OENORM ? "" : std::string(kAlpha) + "╬\\c╬r ";
         ZavSchreibenF(f, " Bemessungswert der Zylinderdruckfestigkeit f╬\\cd╬r = %sf╬\\ck╬r / %s╬\\c╬r\n", a.c_str(),
@@ -74,10 +75,11 @@ void betonNeu(std::FILE* f, const StahlBeton& s, const StahlBetonBeton& b, int n
     }
     if (s.OENORM) ZavSchreiben(f, "  Rechenwert der Schubspannungen \xD6╬\\d╬r\n");
     ZavSchreibenF(f, " Dehnung beim Erreichen der Festigkeitsgrenze %s╬\\c2╬r,  Bruchdehnung %s╬\\c2u╬r\n", kEps, kEps);
-    ZavSchreibenF(f,
-                  " Betonspannungen %s╬\\c╬r = f╬\\cd╬r (1-(1-%s╬\\c╬r/%s╬\\c2╬r)╬/n╬r) für 0%s%s╬\\c╬r>%s╬\\c2╬r  und  "
-                  "%s╬\\c╬r = f╬\\cd╬r für %s╬\\c2╬r%s%s╬\\c╬r>%s╬\\c2u╬r\n",
-                  kSigma, kEps, kEps, kGroesserGleich, kEps, kEps, kSigma, kEps, kGroesserGleich, kEps, kEps);
+    ZavSchreibenF(
+        f,
+        " Betonspannungen %s╬\\c╬r = f╬\\cd╬r (1-(1-%s╬\\c╬r/%s╬\\c2╬r)╬/n╬r) für 0%s%s╬\\c╬r>%s╬\\c2╬r  und  "
+        "%s╬\\c╬r = f╬\\cd╬r für %s╬\\c2╬r%s%s╬\\c╬r>%s╬\\c2u╬r\n",
+        kSigma, kEps, kEps, kGroesserGleich, kEps, kEps, kSigma, kEps, kGroesserGleich, kEps, kEps);
     ZavSchreiben(f, " Elastizitätsmodul E╬\\cm╬r, Mittelwert der zentrischen Zugfestigkeit f╬\\ctm╬r");
     if (mitDichte) ZavSchreibenF(f, ", Rohdichte %s╬\\c╬r", kRho);
     ZavSchreiben(f, "\n0 0 -1 -1\n");
@@ -92,13 +94,14 @@ void betonAlt(std::FILE* f, const StahlBetonBeton& b, int legende) {
     ZavSchreiben(f, "#END_OF_TEXT\n");
     ZAV_setYPositionCM(f, 1, -0.5);
     ZavSchreiben(f, "#SHOWTABLE\n0 0 3\n");
-    ZavSchreibenF(f, "  Würfeldruckfestigkeit %s╬\\WN╬r,  Rechenwert der Betondruckfestigkeit %s╬\\R╬r\n", kBeta, kBeta);
+    ZavSchreibenF(f, "  Würfeldruckfestigkeit %s╬\\WN╬r,  Rechenwert der Betondruckfestigkeit %s╬\\R╬r\n", kBeta,
+                  kBeta);
     ZavSchreibenF(f, "  Dehnung beim Erreichen der Festigkeitsgrenze %s╬\\b1╬r,  Elastizitätsmodul E╬\\b╬r\n", kEps);
-    ZavSchreibenF(f,
-                  "  Betonspannungen %s╬\\b╬r = %s╬\\R╬r (1-(1-%s╬\\b╬r/%s╬\\b1╬r)╬/n╬r) für 0%s%s╬\\b╬r>%s╬\\b1╬r  und  "
-                  "%s╬\\b╬r = %s╬\\R╬r für %s╬\\b1╬r%s%s╬\\b╬r>%s╬\\b1u╬r\n",
-                  kSigma, kBeta, kEps, kEps, kGroesserGleich, kEps, kEps, kSigma, kBeta, kEps, kGroesserGleich, kEps,
-                  kEps);
+    ZavSchreibenF(
+        f,
+        "  Betonspannungen %s╬\\b╬r = %s╬\\R╬r (1-(1-%s╬\\b╬r/%s╬\\b1╬r)╬/n╬r) für 0%s%s╬\\b╬r>%s╬\\b1╬r  und  "
+        "%s╬\\b╬r = %s╬\\R╬r für %s╬\\b1╬r%s%s╬\\b╬r>%s╬\\b1u╬r\n",
+        kSigma, kBeta, kEps, kEps, kGroesserGleich, kEps, kEps, kSigma, kBeta, kEps, kGroesserGleich, kEps, kEps);
     ZavSchreiben(f, "0 0 -1 -1\n");
 }
 
@@ -206,11 +209,14 @@ void Zav_StahlBeton(std::FILE* f, const StahlBeton* set, int extra, int zweiStae
     const bool gfk = s1.Guete == 5 || (s2 && s2->Guete == 5);
     const bool gitter = s1.Guete == 6 || (s2 && s2->Guete == 6) || extra == 6;
     if (gfk)
-        hinweis(f, " ComBAR GFK: Bewehrung aus glasfaserverstärktem Kunststoff von Schöck Bauteile GmbH (weitere "
-                   "Informationen s. Handbuch)\n");
+        hinweis(f,
+                " ComBAR GFK: Bewehrung aus glasfaserverstärktem Kunststoff von Schöck Bauteile GmbH (weitere "
+                "Informationen s. Handbuch)\n");
     if (gitter)
-        hinweis(f, " Gitterträger: Synonym für Bewehrung mit f╬\\yk╬r = 420 N/mm╬/2╬r (weitere Informationen s. "
-                   "Handbuch)\n");
+        hinweis(f,
+                " Gitterträger: Synonym für Bewehrung mit f╬\\yk╬r = 420 N/mm╬/2╬r (weitere Informationen s. "
+                "Handbuch)\n");
 }
 
-TALP_MODULE_RESET(Material, "material/zavstahlbeton", +[] { modul() = Modul{}; })
+TALP_MODULE_RESET(
+    Material, "material/zavstahlbeton", +[] { modul() = Modul{}; })

@@ -27,9 +27,7 @@ protected:
         Free_StahlBeton_Struct(&sb);
         ruecksetzen();
     }
-    static void ruecksetzen() {
-        talp::resetAllModuleState();
-    }
+    static void ruecksetzen() { talp::resetAllModuleState(); }
     std::string schreibe(const std::function<void(std::FILE*)>& calls) {
         const std::string pfad = dir.file("liste.zav");
         std::FILE* f = std::fopen(pfad.c_str(), "w");

@@ -117,9 +117,7 @@ int AktivesNADFlagge() {
     return state().flagge;
 }
 
-void ZeichneAktivesNADFlagge(int x, int y) {
-    ZeichneNADFlagge(x, y, x + 24, y + 18, 0, AktivesNADFlagge());
-}
+void ZeichneAktivesNADFlagge(int x, int y) { ZeichneNADFlagge(x, y, x + 24, y + 18, 0, AktivesNADFlagge()); }
 
 NAD_EC0* Get_Aktiv_NAD_EC0() { return zugriff(&NAD::EC0); }
 NAD_EC1* Get_Aktiv_NAD_EC1() { return zugriff(&NAD::EC1); }

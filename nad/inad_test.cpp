@@ -51,10 +51,9 @@ protected:
         setenv("KOLT", kolt_.c_str(), 1);
         reset();
         writeFile(data_ + "/NAD/ZIDI-Tabs.def", kTabDef);
-        writeFile(data_ + "/NAD/ZIDI-Tabs.val",
-                  abschnitt("EC-Standardparameter", 0.1, 0.2, 0.3) +
-                      abschnitt("Deutschland", 1.1, 1.2, 1.3) +
-                      abschnitt("DIN 1055-(4+5)", 2.1, 2.2, 2.3));
+        writeFile(data_ + "/NAD/ZIDI-Tabs.val", abschnitt("EC-Standardparameter", 0.1, 0.2, 0.3) +
+                                                    abschnitt("Deutschland", 1.1, 1.2, 1.3) +
+                                                    abschnitt("DIN 1055-(4+5)", 2.1, 2.2, 2.3));
         NAD de;
         de.Flagge = 18;
         de.Modus = 1;
@@ -71,9 +70,7 @@ protected:
         unsetenv("DATA");
         unsetenv("KOLT");
     }
-    static void reset() {
-        talp::resetAllModuleState();
-    }
+    static void reset() { talp::resetAllModuleState(); }
     static void schreibe(const std::string& path, const NAD& nad) {
         std::FILE* f = std::fopen(path.c_str(), "wb");
         ASSERT_NE(f, nullptr);
@@ -191,11 +188,10 @@ TEST_F(NADUmgebung, BlocksInAnyOrderAndMissingBlocks) {
     const std::string a = dir_.file("a.NAD");
     schreibe(a, src);
     std::string text = readFile(a);
-    const size_t p0 = text.find("\n\n#EC0"), p2 = text.find("\n\n#EC2"),
-                 p3 = text.find("\n\n#EC3"), p5 = text.find("\n\n#EC5");
-    const std::string kopf = text.substr(0, p0), ec0 = text.substr(p0, p2 - p0),
-                      ec2 = text.substr(p2, p3 - p2), ec3 = text.substr(p3, p5 - p3),
-                      ec5 = text.substr(p5);
+    const size_t p0 = text.find("\n\n#EC0"), p2 = text.find("\n\n#EC2"), p3 = text.find("\n\n#EC3"),
+                 p5 = text.find("\n\n#EC5");
+    const std::string kopf = text.substr(0, p0), ec0 = text.substr(p0, p2 - p0), ec2 = text.substr(p2, p3 - p2),
+                      ec3 = text.substr(p3, p5 - p3), ec5 = text.substr(p5);
     writeFile(a, kopf + ec5 + ec3 + ec2 + ec0);
     NAD r;
     Init_NAD_EC3(&r.EC3);
@@ -256,7 +252,8 @@ TEST_F(NADUmgebung, ACutAnnexIsNotLoadedAndAFailedSaveKeepsTheOld) {
     EXPECT_EXIT(
         {
             std::signal(SIGXFSZ, SIG_IGN);
-            rlimit grenze{}; grenze.rlim_cur = grenze.rlim_max = 512;
+            rlimit grenze{};
+            grenze.rlim_cur = grenze.rlim_max = 512;
             setrlimit(RLIMIT_FSIZE, &grenze);
             NAD anders;
             SetzeNADName(&anders, "anders");
@@ -276,8 +273,8 @@ TEST_F(NADUmgebung, SaveOfTheActiveRecordReportsFailure) {
 
 TEST_F(NADUmgebung, SectionNamesAreComparedWhole) {
     const std::string val = dir_.file("werte.val");
-    writeFile(val, abschnitt("AB", 5, 5, 5) + abschnitt("A", 1, 1, 1) + abschnitt("B", 2, 2, 2) +
-                       abschnitt("A", 3, 3, 3));
+    writeFile(val,
+              abschnitt("AB", 5, 5, 5) + abschnitt("A", 1, 1, 1) + abschnitt("B", 2, 2, 2) + abschnitt("A", 3, 3, 3));
     NAD n;
     writeFile(data_ + "/NAD/ZIDI-Tabs.def", kTabDef);
     ASSERT_EQ(Lies_EC1_Tabellen(&n.EC1), 3);
@@ -335,8 +332,7 @@ std::string altEintrag(int flagge, const char* name, double gammaC, bool mitEC0v
 }
 
 TEST_F(NADUmgebung, MigrationNumbersTheOldEntriesAndResetsEachOne) {
-    writeFile(kolt_ + "/NADs-EC2.DEF", altEintrag(4, "erster", 1.6, true) +
-                                           altEintrag(5, "zweiter", 1.7, false) +
+    writeFile(kolt_ + "/NADs-EC2.DEF", altEintrag(4, "erster", 1.6, true) + altEintrag(5, "zweiter", 1.7, false) +
                                            altEintrag(6, "dritter", 1.8, true));
     EXPECT_EQ(Safeguard_Proper_Version(), 0);
     for (int n = 1; n <= 3; ++n) EXPECT_TRUE(fs::exists(kolt_ + "/NADS/" + std::to_string(n) + ".NAD"));
@@ -369,8 +365,8 @@ TEST_F(NADUmgebung, MigrationWithoutKoltReportsError1) {
 }
 
 TEST_F(NADUmgebung, OldListAndProjectLocalDefinitions) {
-    writeFile(kolt_ + "/NADs-EC2.DEF", altEintrag(4, "erster mit einem langen Namen", 1.6, true) +
-                                           altEintrag(18, "zweiter", 1.7, true));
+    writeFile(kolt_ + "/NADs-EC2.DEF",
+              altEintrag(4, "erster mit einem langen Namen", 1.6, true) + altEintrag(18, "zweiter", 1.7, true));
     Lies_NADListe_Alt();
     ASSERT_EQ(NADListeAltAnzahl(), 3);
     EXPECT_STREQ(NADListeAltEintrag(1)->Name, "erster mit einem langen N");  // 25 characters

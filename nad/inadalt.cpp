@@ -182,8 +182,10 @@ int Safeguard_Proper_Version() {
                 arbeit.Modus = 0;
                 SetzeNADName(&arbeit, name.c_str());
                 // Only written files are numbered: the list stops at the first missing number.
-                if (Speichere_NAD(n, &arbeit) == 0) ++n;
-                else MsgWarnungM(kMsgPuffer, "NAD \"%s\" konnte nicht gespeichert werden", arbeit.Name);
+                if (Speichere_NAD(n, &arbeit) == 0)
+                    ++n;
+                else
+                    MsgWarnungM(kMsgPuffer, "NAD \"%s\" konnte nicht gespeichert werden", arbeit.Name);
             }
             std::fclose(f);
         }

@@ -29,10 +29,14 @@ AppState& state() {
 std::string gross(std::string s) {
     for (char& c : s) {
         const unsigned char u = static_cast<unsigned char>(c);
-        if (u < 0x80) c = static_cast<char>(std::toupper(u));
-        else if (u == 0x84) c = static_cast<char>(0x8E);  // ä Ä
-        else if (u == 0x94) c = static_cast<char>(0x99);  // ö Ö
-        else if (u == 0x81) c = static_cast<char>(0x9A);  // ü Ü
+        if (u < 0x80)
+            c = static_cast<char>(std::toupper(u));
+        else if (u == 0x84)
+            c = static_cast<char>(0x8E);  // ä Ä
+        else if (u == 0x94)
+            c = static_cast<char>(0x99);  // ö Ö
+        else if (u == 0x81)
+            c = static_cast<char>(0x9A);  // ü Ü
     }
     return s;
 }

@@ -22,7 +22,7 @@ struct DialogState {
     int warnMitteX = -1, warnMitteY = -1;  // centre of the warning sheet
     int optMitteX = -1, optMitteY = -1;    // centre of the display options
     int weiss = -1, blau = -1;
-    intptr_t geklickt = 0;                 // address of the name clicked last (0: none)
+    intptr_t geklickt = 0;  // address of the name clicked last (0: none)
     int startFlag = 0;
     std::string editorMeldung;
 };
@@ -102,10 +102,8 @@ void ZeigeNADListe(int area) {
         }
         g_flaggen[i] = e->Flagge;
         SVA_AddCustom(area, 5, 7 + 25 * i, 220, 32 + 25 * i, &g_flaggen[i], flaggeZeichnen);
-        SVA_AddText(area, 37, 19 + 25 * i, gekuerzt(e->Name).c_str(), 0x11000,
-                    i < 2 ? d.blau : BLACK_CI, 0);
-        SVA_AddClickAreaPtr(area, 2, oben, 220, unten, reinterpret_cast<intptr_t>(e->Name),
-                            &d.geklickt);
+        SVA_AddText(area, 37, 19 + 25 * i, gekuerzt(e->Name).c_str(), 0x11000, i < 2 ? d.blau : BLACK_CI, 0);
+        SVA_AddClickAreaPtr(area, 2, oben, 220, unten, reinterpret_cast<intptr_t>(e->Name), &d.geklickt);
     }
     if (aktiv >= 0) SVA_ScrollIntoView(area, 0, 19 + 25 * aktiv - 35, 240, 19 + 25 * aktiv + 35);
     SVA_Refresh(area);
@@ -254,14 +252,11 @@ int DarstellungsoptionenDialog() {
     auto fuellen = [&] {
         SVA_Clear(liste);
         zustandListe = optimieren ? 1 : 0;
-        SVA_AddRadio(liste, 30, 20, "alle Regeln darstellen", 266243, BLACK_CI, 0, &optimieren,
-                     &zustandAktiv);
-        SVA_AddRadio(liste, 30, 38, "Darstellung optimieren für", 266243, BLACK_CI, 1, &optimieren,
-                     &zustandAktiv);
+        SVA_AddRadio(liste, 30, 20, "alle Regeln darstellen", 266243, BLACK_CI, 0, &optimieren, &zustandAktiv);
+        SVA_AddRadio(liste, 30, 38, "Darstellung optimieren für", 266243, BLACK_CI, 1, &optimieren, &zustandAktiv);
         for (int i = 0; i < n; ++i) {
             const NADAnwendung* a = NADAnwendungEintrag(i);
-            SVA_AddRadio(liste, 50, 58 + 18 * i, a->Name.c_str(), 0x11000, BLACK_CI, i, &index,
-                         &zustandListe);
+            SVA_AddRadio(liste, 50, 58 + 18 * i, a->Name.c_str(), 0x11000, BLACK_CI, i, &index, &zustandListe);
             const std::string service = "(" + a->Service + ")";
             SVA_AddText(liste, 120, 58 + 18 * i, service.c_str(), 4096, grau, 0);
         }

@@ -37,9 +37,7 @@ protected:
         reset();
         ScriptedPlatform::TearDown();
     }
-    static void reset() {
-        talp::resetAllModuleState();
-    }
+    static void reset() { talp::resetAllModuleState(); }
     static void schreibe(const std::string& path, const char* name, int flagge, int modus) {
         NAD n;
         n.Flagge = flagge;

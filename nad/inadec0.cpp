@@ -6,17 +6,25 @@
 #include "nad/nadtext.h"
 
 const char* const NAD_EC0_ArtName[NAD_EC0_ARTEN] = {
-    "ständige Lasten", "veränderliche Lasten", "Flüssigkeitsdruck/Maschinenlasten", "Zwang",
-    "Vorspannung",     "außergewöhnliche Einwirkungen", "Erdbeben"};
+    "ständige Lasten", "veränderliche Lasten", "Flüssigkeitsdruck/Maschinenlasten",
+    "Zwang",           "Vorspannung",          "außergewöhnliche Einwirkungen",
+    "Erdbeben"};
 
-const char* const NAD_EC0_KategorieName[NAD_EC0_KATEGORIEN] = {
-    "Wohn-, Büroräume",           "Versammlungs-, Verkaufsräume", "Lagerräume",
-    "Fahrzeuge bis 30 kN",        "Fahrzeuge bis 160 kN",         "Dächer",
-    "Schnee/Eis bis 1000 m ü.NN", "Schnee/Eis über 1000 m ü.NN",  "Wind",
-    "Temperatur",                 "Baugrundsetzungen",            "sonstige Einwirkungen"};
+const char* const NAD_EC0_KategorieName[NAD_EC0_KATEGORIEN] = {"Wohn-, Büroräume",
+                                                               "Versammlungs-, Verkaufsräume",
+                                                               "Lagerräume",
+                                                               "Fahrzeuge bis 30 kN",
+                                                               "Fahrzeuge bis 160 kN",
+                                                               "Dächer",
+                                                               "Schnee/Eis bis 1000 m ü.NN",
+                                                               "Schnee/Eis über 1000 m ü.NN",
+                                                               "Wind",
+                                                               "Temperatur",
+                                                               "Baugrundsetzungen",
+                                                               "sonstige Einwirkungen"};
 
-const char* const NAD_EC0_KategorieBuchstabe[NAD_EC0_KATEGORIEN] = {
-    "A, B", "C, D", "  E ", "  F ", "  G ", "  H ", "", "", "", "", "", ""};
+const char* const NAD_EC0_KategorieBuchstabe[NAD_EC0_KATEGORIEN] = {"A, B", "C, D", "  E ", "  F ", "  G ", "  H ",
+                                                                    "",     "",     "",     "",     "",     ""};
 
 const char* const NAD_EC0_SituationName[NAD_EC0_SITUATIONEN] = {
     "ständigen und vorübergehenden Bemessungssituation", "außergewöhnlichen Bemessungssituation",
@@ -35,9 +43,8 @@ NAD_EC0* Init_NAD_EC0(NAD_EC0* s) {
         {{0, 0}, {0, 0}, {1.0, 1.0}, {0, 0}},
     };
     static const double psi[NAD_EC0_KATEGORIEN][3] = {
-        {0.7, 0.5, 0.3}, {0.7, 0.7, 0.6}, {1.0, 0.9, 0.8}, {0.7, 0.7, 0.6},
-        {0.7, 0.5, 0.3}, {0, 0, 0},       {0.5, 0.2, 0},   {0.7, 0.5, 0.2},
-        {0.6, 0.2, 0},   {0.6, 0.5, 0},   {1.0, 1.0, 1.0}, {0.8, 0.7, 0.5},
+        {0.7, 0.5, 0.3}, {0.7, 0.7, 0.6}, {1.0, 0.9, 0.8}, {0.7, 0.7, 0.6}, {0.7, 0.5, 0.3}, {0, 0, 0},
+        {0.5, 0.2, 0},   {0.7, 0.5, 0.2}, {0.6, 0.2, 0},   {0.6, 0.5, 0},   {1.0, 1.0, 1.0}, {0.8, 0.7, 0.5},
     };
     for (int sit = 0; sit < NAD_EC0_SITUATIONEN; ++sit)
         for (int art = 0; art < NAD_EC0_ARTEN; ++art)

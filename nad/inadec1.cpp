@@ -69,12 +69,10 @@ int Lies_EC1_Tabellen(NAD_EC1* s) {
         if (!zeile(f, t->Titel1) || !zeile(f, t->Titel2)) break;
         for (int& b : t->Bild)
             if (!nadtext::Ganzzahl(f, b)) ok = false;
-        if (!ok || !nadtext::Ganzzahl(f, t->Spalten) || !nadtext::Ganzzahl(f, t->Zeilen) ||
-            !nadtext::Wort(f, t->Name))
+        if (!ok || !nadtext::Ganzzahl(f, t->Spalten) || !nadtext::Ganzzahl(f, t->Zeilen) || !nadtext::Wort(f, t->Name))
             break;
         // Table sizes come from the file: refuse what no table of an annex can be.
-        if (t->Spalten < 1 || t->Zeilen < 1 || t->Spalten > NAD_EC1_MAX_SPALTEN ||
-            t->Zeilen > NAD_EC1_MAX_ZEILEN)
+        if (t->Spalten < 1 || t->Zeilen < 1 || t->Spalten > NAD_EC1_MAX_SPALTEN || t->Zeilen > NAD_EC1_MAX_ZEILEN)
             break;
         t->Bild[4] -= t->Bild[0];
         t->Bild[5] -= t->Bild[1];
@@ -135,8 +133,7 @@ void SucheNADAbschnitt(const char* path, const char* name, NAD_EC1* s) {
 }
 
 void Lade_EC1_Werte(int n, const char* name, NAD_EC1* s) {
-    const std::string path =
-        n != 0 ? envPath("KOLT", "/ZIDI-NADs.def") : envPath("DATA", "/NAD/ZIDI-Tabs.val");
+    const std::string path = n != 0 ? envPath("KOLT", "/ZIDI-NADs.def") : envPath("DATA", "/NAD/ZIDI-Tabs.val");
     if (path.empty()) return;
     SucheNADAbschnitt(path.c_str(), name, s);
 }

@@ -20,12 +20,10 @@ void setNames(NAD_EC2* s) {
     static const char* const exp[12] = {"---", "X0 ", "XC1", "XC2", "XC3", "XC4",
                                         "XD1", "XD2", "XD3", "XS1", "XS2", "XS3"};
     static const char* const fugen[4] = {"verzahnt", "rau", "glatt", "sehr glatt"};
-    static const char* const sit[4] = {"ständig/veränderlich", "Ermüdung", "Erdbeben",
-                                       "außergewöhnlich"};
+    static const char* const sit[4] = {"ständig/veränderlich", "Ermüdung", "Erdbeben", "außergewöhnlich"};
     for (int i = 0; i < 12; ++i) std::snprintf(s->ExpKlasse[i], sizeof s->ExpKlasse[i], "%s", exp[i]);
     for (int i = 0; i < 4; ++i) std::snprintf(s->FugenName[i], sizeof s->FugenName[i], "%s", fugen[i]);
-    for (int i = 0; i < 4; ++i)
-        std::snprintf(s->SituationName[i], sizeof s->SituationName[i], "%s", sit[i]);
+    for (int i = 0; i < 4; ++i) std::snprintf(s->SituationName[i], sizeof s->SituationName[i], "%s", sit[i]);
 }
 
 }  // namespace
@@ -222,10 +220,9 @@ int Pruefe_NAD_EC2(NAD_EC2* s, int repair) {
             if (repair) word = repaired;
         }
     };
-    int* wahl[] = {&s->Wahl_k2,          &s->Wahl_k4,        &s->Wahl_As_min_Balken,
-                   &s->Wahl_As_min_Stuetze, &s->Wahl_As_vmin_Wand, &s->Wahl_v_min,
-                   &s->Wahl_nu_V,        &s->Wahl_vl_min,    &s->Wahl_nu_l,
-                   &s->Wahl_nu_1,        &s->Wahl_nu_1l,     &s->Wahl_rho_w_min};
+    int* wahl[] = {&s->Wahl_k2,           &s->Wahl_k4,    &s->Wahl_As_min_Balken, &s->Wahl_As_min_Stuetze,
+                   &s->Wahl_As_vmin_Wand, &s->Wahl_v_min, &s->Wahl_nu_V,          &s->Wahl_vl_min,
+                   &s->Wahl_nu_l,         &s->Wahl_nu_1,  &s->Wahl_nu_1l,         &s->Wahl_rho_w_min};
     for (int* w : wahl) check(*w, 1, 2, 2);
     check(s->Brand_Stahlklasse, 0, 1, 0);
     check(s->Reserve_Option, 0, 2, 1);
@@ -238,19 +235,44 @@ namespace {
 
 // The scalar double fields from dc_dev to k_Gurt, in record order.
 constexpr double NAD_EC2::*kSkalare1[] = {
-    &NAD_EC2::dc_dev,        &NAD_EC2::dc_dur_st,         &NAD_EC2::dc_dur_add,
-    &NAD_EC2::alpha_cc,      &NAD_EC2::alpha_ct,          &NAD_EC2::alpha_cc_pl,
-    &NAD_EC2::alpha_ct_pl,   &NAD_EC2::alpha_lcc,         &NAD_EC2::alpha_lct,
-    &NAD_EC2::gamma_cE,      &NAD_EC2::As_min_Balken,     &NAD_EC2::As_min_Stuetze,
-    &NAD_EC2::As_vmin_Wand,  &NAD_EC2::As_min_Balken_bd,  &NAD_EC2::As_min_Stuetze_Ac,
-    &NAD_EC2::k1_Uml,        &NAD_EC2::k2_Uml,            &NAD_EC2::k3_Uml,
-    &NAD_EC2::k4_Uml,        &NAD_EC2::k5_Uml,            &NAD_EC2::k6_Uml,
-    &NAD_EC2::ZusatzBeiwert, &NAD_EC2::CRd_c,             &NAD_EC2::v_min,
-    &NAD_EC2::k1_Querkraft,  &NAD_EC2::nu_V,              &NAD_EC2::nu_T,
-    &NAD_EC2::ClRd_c,        &NAD_EC2::vl_min,            &NAD_EC2::kl1,
-    &NAD_EC2::nu_l_V,        &NAD_EC2::nu_l_T,            &NAD_EC2::cot_theta_min,
-    &NAD_EC2::cot_theta_max, &NAD_EC2::nu_1,              &NAD_EC2::nu_1l,
-    &NAD_EC2::alpha_cw,      &NAD_EC2::k_Gurt,
+    &NAD_EC2::dc_dev,
+    &NAD_EC2::dc_dur_st,
+    &NAD_EC2::dc_dur_add,
+    &NAD_EC2::alpha_cc,
+    &NAD_EC2::alpha_ct,
+    &NAD_EC2::alpha_cc_pl,
+    &NAD_EC2::alpha_ct_pl,
+    &NAD_EC2::alpha_lcc,
+    &NAD_EC2::alpha_lct,
+    &NAD_EC2::gamma_cE,
+    &NAD_EC2::As_min_Balken,
+    &NAD_EC2::As_min_Stuetze,
+    &NAD_EC2::As_vmin_Wand,
+    &NAD_EC2::As_min_Balken_bd,
+    &NAD_EC2::As_min_Stuetze_Ac,
+    &NAD_EC2::k1_Uml,
+    &NAD_EC2::k2_Uml,
+    &NAD_EC2::k3_Uml,
+    &NAD_EC2::k4_Uml,
+    &NAD_EC2::k5_Uml,
+    &NAD_EC2::k6_Uml,
+    &NAD_EC2::ZusatzBeiwert,
+    &NAD_EC2::CRd_c,
+    &NAD_EC2::v_min,
+    &NAD_EC2::k1_Querkraft,
+    &NAD_EC2::nu_V,
+    &NAD_EC2::nu_T,
+    &NAD_EC2::ClRd_c,
+    &NAD_EC2::vl_min,
+    &NAD_EC2::kl1,
+    &NAD_EC2::nu_l_V,
+    &NAD_EC2::nu_l_T,
+    &NAD_EC2::cot_theta_min,
+    &NAD_EC2::cot_theta_max,
+    &NAD_EC2::nu_1,
+    &NAD_EC2::nu_1l,
+    &NAD_EC2::alpha_cw,
+    &NAD_EC2::k_Gurt,
 };
 // The scalar double fields from rho_w_min to gamma_F_fat.
 constexpr double NAD_EC2::*kSkalare2[] = {
@@ -259,9 +281,8 @@ constexpr double NAD_EC2::*kSkalare2[] = {
 };
 // The scalar double fields from k1_Stababstand to lambda_lim.
 constexpr double NAD_EC2::*kSkalare3[] = {
-    &NAD_EC2::k1_Stababstand,      &NAD_EC2::beta_1,    &NAD_EC2::beta_2,
-    &NAD_EC2::lambda_c_Faktor,     &NAD_EC2::k_Brand_Querschnitt,
-    &NAD_EC2::k_m_Brand,           &NAD_EC2::lambda_lim,
+    &NAD_EC2::k1_Stababstand,      &NAD_EC2::beta_1,    &NAD_EC2::beta_2,     &NAD_EC2::lambda_c_Faktor,
+    &NAD_EC2::k_Brand_Querschnitt, &NAD_EC2::k_m_Brand, &NAD_EC2::lambda_lim,
 };
 
 // Calls f for every double field from cmin_dur to lambda_lim, in record order, on both sets.
@@ -284,12 +305,24 @@ void forEachDouble(const NAD_EC2& a, const NAD_EC2& b, F&& f) {
 }
 
 constexpr int NAD_EC2::*kGanzzahlen[] = {
-    &NAD_EC2::Modus,           &NAD_EC2::Wahl_k2,            &NAD_EC2::Wahl_k4,
-    &NAD_EC2::Wahl_As_min_Balken, &NAD_EC2::Wahl_As_min_Stuetze, &NAD_EC2::Wahl_As_vmin_Wand,
-    &NAD_EC2::Wahl_v_min,      &NAD_EC2::Wahl_nu_V,          &NAD_EC2::Wahl_vl_min,
-    &NAD_EC2::Wahl_nu_l,       &NAD_EC2::Wahl_nu_1,          &NAD_EC2::Wahl_nu_1l,
-    &NAD_EC2::Wahl_rho_w_min,  &NAD_EC2::Brand_Lambda_Wahl,  &NAD_EC2::Brand_Stahlklasse,
-    &NAD_EC2::Reserve_Option,  &NAD_EC2::Brand_HFB_Klasse,   &NAD_EC2::Wahl_lambda_lim,
+    &NAD_EC2::Modus,
+    &NAD_EC2::Wahl_k2,
+    &NAD_EC2::Wahl_k4,
+    &NAD_EC2::Wahl_As_min_Balken,
+    &NAD_EC2::Wahl_As_min_Stuetze,
+    &NAD_EC2::Wahl_As_vmin_Wand,
+    &NAD_EC2::Wahl_v_min,
+    &NAD_EC2::Wahl_nu_V,
+    &NAD_EC2::Wahl_vl_min,
+    &NAD_EC2::Wahl_nu_l,
+    &NAD_EC2::Wahl_nu_1,
+    &NAD_EC2::Wahl_nu_1l,
+    &NAD_EC2::Wahl_rho_w_min,
+    &NAD_EC2::Brand_Lambda_Wahl,
+    &NAD_EC2::Brand_Stahlklasse,
+    &NAD_EC2::Reserve_Option,
+    &NAD_EC2::Brand_HFB_Klasse,
+    &NAD_EC2::Wahl_lambda_lim,
 };
 
 }  // namespace
@@ -332,18 +365,17 @@ void zeile(std::FILE* f, std::initializer_list<double> values) {
 
 void Schreib_NAD_EC2(std::FILE* f, const NAD_EC2* s) {
     if (!f || !s) return;
-    std::fprintf(f, " %d %d %d %d %d %d %d %d %d", s->Wahl_k2, s->Wahl_k4, s->Wahl_As_min_Balken,
-                 s->Wahl_v_min, s->Wahl_nu_V, s->Wahl_vl_min, s->Wahl_nu_l, s->Wahl_nu_1,
-                 s->Wahl_rho_w_min);
+    std::fprintf(f, " %d %d %d %d %d %d %d %d %d", s->Wahl_k2, s->Wahl_k4, s->Wahl_As_min_Balken, s->Wahl_v_min,
+                 s->Wahl_nu_V, s->Wahl_vl_min, s->Wahl_nu_l, s->Wahl_nu_1, s->Wahl_rho_w_min);
     zeile(f, {s->dc_dev, s->dc_dur_st, s->dc_dur_add, s->gamma_F_fat, s->alpha_ct});
-    zeile(f, {s->As_min_Balken, s->rho_w_min, s->cot_theta_fz, s->cot_theta_fd, s->k1_Uml,
-              s->k2_Uml, s->k3_Uml, s->k4_Uml});
-    zeile(f, {s->k5_Uml, s->k6_Uml, s->nu_T, s->CRd_c, s->v_min, s->k1_Querkraft, s->nu_V,
-              s->ClRd_c, s->vl_min, s->kl1});
-    zeile(f, {s->nu_l_V, s->cot_theta_min, s->cot_theta_max, s->ReserveWert[3], s->nu_1,
-              s->alpha_cw, s->k_Gurt, s->k1_fat, s->k3_Riss, s->k4_Riss});
-    zeile(f, {s->c_Fuge[0], s->mu_Fuge[0], s->c_Fuge[1], s->mu_Fuge[1], s->c_Fuge[2],
-              s->mu_Fuge[2], s->c_Fuge[3], s->mu_Fuge[3]});
+    zeile(f, {s->As_min_Balken, s->rho_w_min, s->cot_theta_fz, s->cot_theta_fd, s->k1_Uml, s->k2_Uml, s->k3_Uml,
+              s->k4_Uml});
+    zeile(f,
+          {s->k5_Uml, s->k6_Uml, s->nu_T, s->CRd_c, s->v_min, s->k1_Querkraft, s->nu_V, s->ClRd_c, s->vl_min, s->kl1});
+    zeile(f, {s->nu_l_V, s->cot_theta_min, s->cot_theta_max, s->ReserveWert[3], s->nu_1, s->alpha_cw, s->k_Gurt,
+              s->k1_fat, s->k3_Riss, s->k4_Riss});
+    zeile(f, {s->c_Fuge[0], s->mu_Fuge[0], s->c_Fuge[1], s->mu_Fuge[1], s->c_Fuge[2], s->mu_Fuge[2], s->c_Fuge[3],
+              s->mu_Fuge[3]});
     for (double v : s->cmin_dur) std::fprintf(f, " %lf", v);
     std::fputc('\n', f);
     for (double v : s->dc_dur_gamma) std::fprintf(f, " %lf", v);
@@ -351,17 +383,17 @@ void Schreib_NAD_EC2(std::FILE* f, const NAD_EC2* s) {
     std::fprintf(f, " %d\n", NAD_EC2_FORMATVERSION);
     std::fprintf(f, " %d", s->Wahl_nu_1l);
     zeile(f, {s->nu_1l, s->ReserveWert[2]});
-    std::fprintf(f, " %d %lf %d %lf\n", s->Wahl_As_min_Stuetze, s->As_min_Stuetze,
-                 s->Wahl_As_vmin_Wand, s->As_vmin_Wand);
+    std::fprintf(f, " %d %lf %d %lf\n", s->Wahl_As_min_Stuetze, s->As_min_Stuetze, s->Wahl_As_vmin_Wand,
+                 s->As_vmin_Wand);
     std::fprintf(f, " %d %lf %d\n", s->Brand_Lambda_Wahl, s->lambda_c_Faktor, s->Brand_Stahlklasse);
     for (double v : s->K_Schlankheit) std::fprintf(f, " %lf", v);
     std::fputc('\n', f);
     zeile(f, {s->alpha_cc, s->alpha_cc_pl, s->alpha_ct_pl});
     zeile(f, {s->k_p});
-    zeile(f, {s->beta_1, s->nu_l_T, s->k1_Stababstand, s->beta_2, s->ReserveWert[0],
-              s->ReserveWert[1], s->As_min_Stuetze_Ac, s->As_min_Balken_bd});
-    zeile(f, {s->gamma_c[0], s->gamma_s[0], s->gamma_c[1], s->gamma_s[1], s->gamma_c[2],
-              s->gamma_s[2], s->gamma_c[3], s->gamma_s[3]});
+    zeile(f, {s->beta_1, s->nu_l_T, s->k1_Stababstand, s->beta_2, s->ReserveWert[0], s->ReserveWert[1],
+              s->As_min_Stuetze_Ac, s->As_min_Balken_bd});
+    zeile(f, {s->gamma_c[0], s->gamma_s[0], s->gamma_c[1], s->gamma_s[1], s->gamma_c[2], s->gamma_s[2], s->gamma_c[3],
+              s->gamma_s[3]});
     std::fprintf(f, " %d %d\n", s->Reserve_Option, s->Modus);
     zeile(f, {s->nu_Fuge[0], s->nu_Fuge[1], s->nu_Fuge[2], s->nu_Fuge[3]});
     zeile(f, {s->alpha_lcc, s->alpha_lct});
@@ -402,18 +434,17 @@ bool liesKoerper(std::FILE* f, NAD_EC2* s, int& v) {
     };
 
     std::string reserve3;
-    if (!ints({&s->Wahl_k2, &s->Wahl_k4, &s->Wahl_As_min_Balken, &s->Wahl_v_min, &s->Wahl_nu_V,
-               &s->Wahl_vl_min, &s->Wahl_nu_l, &s->Wahl_nu_1, &s->Wahl_rho_w_min}) ||
+    if (!ints({&s->Wahl_k2, &s->Wahl_k4, &s->Wahl_As_min_Balken, &s->Wahl_v_min, &s->Wahl_nu_V, &s->Wahl_vl_min,
+               &s->Wahl_nu_l, &s->Wahl_nu_1, &s->Wahl_rho_w_min}) ||
         !dbls({&s->dc_dev, &s->dc_dur_st, &s->dc_dur_add, &s->gamma_F_fat, &s->alpha_ct}) ||
-        !dbls({&s->As_min_Balken, &s->rho_w_min, &s->cot_theta_fz, &s->cot_theta_fd, &s->k1_Uml,
-               &s->k2_Uml, &s->k3_Uml, &s->k4_Uml}) ||
-        !dbls({&s->k5_Uml, &s->k6_Uml, &s->nu_T, &s->CRd_c, &s->v_min, &s->k1_Querkraft, &s->nu_V,
-               &s->ClRd_c, &s->vl_min, &s->kl1}) ||
-        !dbls({&s->nu_l_V, &s->cot_theta_min, &s->cot_theta_max}) ||
-        !nadtext::Wort(f, reserve3) ||
+        !dbls({&s->As_min_Balken, &s->rho_w_min, &s->cot_theta_fz, &s->cot_theta_fd, &s->k1_Uml, &s->k2_Uml, &s->k3_Uml,
+               &s->k4_Uml}) ||
+        !dbls({&s->k5_Uml, &s->k6_Uml, &s->nu_T, &s->CRd_c, &s->v_min, &s->k1_Querkraft, &s->nu_V, &s->ClRd_c,
+               &s->vl_min, &s->kl1}) ||
+        !dbls({&s->nu_l_V, &s->cot_theta_min, &s->cot_theta_max}) || !nadtext::Wort(f, reserve3) ||
         !dbls({&s->nu_1, &s->alpha_cw, &s->k_Gurt, &s->k1_fat, &s->k3_Riss, &s->k4_Riss}) ||
-        !dbls({&s->c_Fuge[0], &s->mu_Fuge[0], &s->c_Fuge[1], &s->mu_Fuge[1], &s->c_Fuge[2],
-               &s->mu_Fuge[2], &s->c_Fuge[3], &s->mu_Fuge[3]}) ||
+        !dbls({&s->c_Fuge[0], &s->mu_Fuge[0], &s->c_Fuge[1], &s->mu_Fuge[1], &s->c_Fuge[2], &s->mu_Fuge[2],
+               &s->c_Fuge[3], &s->mu_Fuge[3]}) ||
         !arr(s->cmin_dur, 12) || !arr(s->dc_dur_gamma, 12) || !Ganzzahl(f, v))
         return false;
 
@@ -423,11 +454,10 @@ bool liesKoerper(std::FILE* f, NAD_EC2* s, int& v) {
         if (!ints({&s->Wahl_nu_1l}) || !dbls({&s->nu_1l})) return false;
         if (v == 12 ? !skip(1) : !dbls({&s->ReserveWert[2]})) return false;
     }
-    if (v >= 2 && (!ints({&s->Wahl_As_min_Stuetze}) || !dbls({&s->As_min_Stuetze}) ||
-                   !ints({&s->Wahl_As_vmin_Wand}) || !dbls({&s->As_vmin_Wand})))
+    if (v >= 2 && (!ints({&s->Wahl_As_min_Stuetze}) || !dbls({&s->As_min_Stuetze}) || !ints({&s->Wahl_As_vmin_Wand}) ||
+                   !dbls({&s->As_vmin_Wand})))
         return false;
-    if (v >= 3 && (!ints({&s->Brand_Lambda_Wahl}) || !dbls({&s->lambda_c_Faktor}) ||
-                   !ints({&s->Brand_Stahlklasse})))
+    if (v >= 3 && (!ints({&s->Brand_Lambda_Wahl}) || !dbls({&s->lambda_c_Faktor}) || !ints({&s->Brand_Stahlklasse})))
         return false;
     if (v >= 4 && !arr(s->K_Schlankheit, 5)) return false;
     if (v >= 5 && !dbls({&s->alpha_cc, &s->alpha_cc_pl, &s->alpha_ct_pl})) return false;
@@ -436,10 +466,9 @@ bool liesKoerper(std::FILE* f, NAD_EC2* s, int& v) {
         if (!dbls({&s->beta_1, &s->nu_l_T, &s->k1_Stababstand, &s->beta_2})) return false;
         if (v == 12 ? !skip(2) : !dbls({&s->ReserveWert[0], &s->ReserveWert[1]})) return false;
         if (!dbls({&s->As_min_Stuetze_Ac, &s->As_min_Balken_bd}) ||
-            !dbls({&s->gamma_c[0], &s->gamma_s[0], &s->gamma_c[1], &s->gamma_s[1], &s->gamma_c[2],
-                   &s->gamma_s[2], &s->gamma_c[3], &s->gamma_s[3]}) ||
-            !ints({&s->Reserve_Option, &s->Modus}) || !arr(s->nu_Fuge, 4) ||
-            !dbls({&s->alpha_lcc, &s->alpha_lct}))
+            !dbls({&s->gamma_c[0], &s->gamma_s[0], &s->gamma_c[1], &s->gamma_s[1], &s->gamma_c[2], &s->gamma_s[2],
+                   &s->gamma_c[3], &s->gamma_s[3]}) ||
+            !ints({&s->Reserve_Option, &s->Modus}) || !arr(s->nu_Fuge, 4) || !dbls({&s->alpha_lcc, &s->alpha_lct}))
             return false;
     } else {
         // Older bodies held v_min without the partial factor and one nu for shear and torsion.
@@ -447,8 +476,7 @@ bool liesKoerper(std::FILE* f, NAD_EC2* s, int& v) {
         s->nu_T = s->nu_V;
         s->nu_l_T = s->nu_l_V;
     }
-    if (v >= 8 && (!ints({&s->Brand_HFB_Klasse}) || !dbls({&s->k_Brand_Querschnitt})))
-        return false;
+    if (v >= 8 && (!ints({&s->Brand_HFB_Klasse}) || !dbls({&s->k_Brand_Querschnitt}))) return false;
     if (v >= 9 && !dbls({&s->gamma_cE})) return false;
     if (v >= 10 && !dbls({&s->k_m_Brand})) return false;
     if (v >= 11 && (!ints({&s->Wahl_lambda_lim}) || !dbls({&s->lambda_lim}))) return false;

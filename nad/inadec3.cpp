@@ -51,11 +51,11 @@ void Schreib_NAD_EC3(std::FILE* f, const NAD_EC3* s) {
     const NAD_EC3_1& a = s->EC3_1;
     const NAD_EC3_8& b = s->EC3_8;
     std::fprintf(f, " EC3-1 Parameter\n");
-    std::fprintf(f, " %d %lf %lf %lf %lf %lf %lf %d\n", 2, a.gamma_M0, a.gamma_M1, a.gamma_M2,
-                 a.gamma_M0_A, a.gamma_M1_A, a.gamma_M2_A, a.f_LT);
+    std::fprintf(f, " %d %lf %lf %lf %lf %lf %lf %d\n", 2, a.gamma_M0, a.gamma_M1, a.gamma_M2, a.gamma_M0_A,
+                 a.gamma_M1_A, a.gamma_M2_A, a.f_LT);
     std::fprintf(f, " EC3-8 Parameter\n");
-    std::fprintf(f, " %d %lf %lf %lf %lf %lf %lf\n", 1, b.gamma_M3, b.gamma_M4, b.gamma_M5,
-                 b.gamma_M6_ser, b.gamma_M7, b.gamma_M3_ser);
+    std::fprintf(f, " %d %lf %lf %lf %lf %lf %lf\n", 1, b.gamma_M3, b.gamma_M4, b.gamma_M5, b.gamma_M6_ser, b.gamma_M7,
+                 b.gamma_M3_ser);
 }
 
 int Lies_NAD_EC3_1(std::FILE* f, NAD_EC3_1* p) {
@@ -63,11 +63,9 @@ int Lies_NAD_EC3_1(std::FILE* f, NAD_EC3_1* p) {
     Init_NAD_EC3_1(p);
     p->Version = 0;
     if (!nadtext::Ganzzahl(f, p->Version)) return 1;
-    if (!nadtext::Zahl(f, p->gamma_M0) || !nadtext::Zahl(f, p->gamma_M1) ||
-        !nadtext::Zahl(f, p->gamma_M2))
-        return 1;
-    if (p->Version > 0 && (!nadtext::Zahl(f, p->gamma_M0_A) || !nadtext::Zahl(f, p->gamma_M1_A) ||
-                           !nadtext::Zahl(f, p->gamma_M2_A)))
+    if (!nadtext::Zahl(f, p->gamma_M0) || !nadtext::Zahl(f, p->gamma_M1) || !nadtext::Zahl(f, p->gamma_M2)) return 1;
+    if (p->Version > 0 &&
+        (!nadtext::Zahl(f, p->gamma_M0_A) || !nadtext::Zahl(f, p->gamma_M1_A) || !nadtext::Zahl(f, p->gamma_M2_A)))
         return 1;
     if (p->Version > 1 && !nadtext::Ganzzahl(f, p->f_LT)) return 1;
     return 0;
@@ -79,8 +77,7 @@ int Lies_NAD_EC3_8(std::FILE* f, NAD_EC3_8* p) {
     p->Version = 0;
     int v = 0;
     if (!nadtext::Ganzzahl(f, v)) return 1;
-    for (double* x : {&p->gamma_M3, &p->gamma_M4, &p->gamma_M5, &p->gamma_M6_ser, &p->gamma_M7,
-                      &p->gamma_M3_ser})
+    for (double* x : {&p->gamma_M3, &p->gamma_M4, &p->gamma_M5, &p->gamma_M6_ser, &p->gamma_M7, &p->gamma_M3_ser})
         if (!nadtext::Zahl(f, *x)) return 1;
     p->Version = v;
     return 0;
@@ -109,10 +106,9 @@ int Vergleich_NAD_EC3_1(const NAD_EC3_1* a, const NAD_EC3_1* b) {
     if (!a || !b) return 1;
     if (a->Version <= 1 || b->Version <= 1) return 0;
     return verschieden(a->gamma_M0, b->gamma_M0) || verschieden(a->gamma_M1, b->gamma_M1) ||
-                   verschieden(a->gamma_M2, b->gamma_M2) ||
-                   verschieden(a->gamma_M0_A, b->gamma_M0_A) ||
-                   verschieden(a->gamma_M1_A, b->gamma_M1_A) ||
-                   verschieden(a->gamma_M2_A, b->gamma_M2_A) || a->f_LT != b->f_LT
+                   verschieden(a->gamma_M2, b->gamma_M2) || verschieden(a->gamma_M0_A, b->gamma_M0_A) ||
+                   verschieden(a->gamma_M1_A, b->gamma_M1_A) || verschieden(a->gamma_M2_A, b->gamma_M2_A) ||
+                   a->f_LT != b->f_LT
                ? 1
                : 0;
 }
@@ -121,10 +117,8 @@ int Vergleich_NAD_EC3_8(const NAD_EC3_8* a, const NAD_EC3_8* b) {
     if (!a || !b) return 1;
     if (a->Version <= 0 || b->Version <= 0) return 0;
     return verschieden(a->gamma_M3, b->gamma_M3) || verschieden(a->gamma_M4, b->gamma_M4) ||
-                   verschieden(a->gamma_M5, b->gamma_M5) ||
-                   verschieden(a->gamma_M6_ser, b->gamma_M6_ser) ||
-                   verschieden(a->gamma_M7, b->gamma_M7) ||
-                   verschieden(a->gamma_M3_ser, b->gamma_M3_ser)
+                   verschieden(a->gamma_M5, b->gamma_M5) || verschieden(a->gamma_M6_ser, b->gamma_M6_ser) ||
+                   verschieden(a->gamma_M7, b->gamma_M7) || verschieden(a->gamma_M3_ser, b->gamma_M3_ser)
                ? 1
                : 0;
 }
@@ -132,9 +126,7 @@ int Vergleich_NAD_EC3_8(const NAD_EC3_8* a, const NAD_EC3_8* b) {
 int Vergleich_NAD_EC3(const NAD_EC3* a, const NAD_EC3* b) {
     if (!a || !b) return 1;
     if (a->Modus != b->Modus) return 1;
-    return Vergleich_NAD_EC3_1(&a->EC3_1, &b->EC3_1) || Vergleich_NAD_EC3_8(&a->EC3_8, &b->EC3_8)
-               ? 1
-               : 0;
+    return Vergleich_NAD_EC3_1(&a->EC3_1, &b->EC3_1) || Vergleich_NAD_EC3_8(&a->EC3_8, &b->EC3_8) ? 1 : 0;
 }
 
 // A copy carries every factor and switch; only the format versions stay the target's.

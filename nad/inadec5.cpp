@@ -72,16 +72,15 @@ void SetModus_NAD_EC5(NAD_EC5* s, int mode) {
 int Schreib_NAD_EC5(std::FILE* f, const NAD_EC5* s) {
     if (!f || !s) return 1;
     const bool ok =
-        std::fprintf(f, " %d\n", NAD_EC5_FORMATVERSION) >= 0 &&
-        std::fprintf(f, " %d\n", s->Modus) >= 0 && std::fprintf(f, " %d\n", s->NA1_Zuordnung) >= 0 &&
-        std::fprintf(f, " %d %lf %lf %lf\n", s->Rissfaktor_Regel == 0 ? 1 : 0, s->kcr_Vollholz,
-                     s->kcr_Vollholz, s->kcr_Andere) >= 0 &&
+        std::fprintf(f, " %d\n", NAD_EC5_FORMATVERSION) >= 0 && std::fprintf(f, " %d\n", s->Modus) >= 0 &&
+        std::fprintf(f, " %d\n", s->NA1_Zuordnung) >= 0 &&
+        std::fprintf(f, " %d %lf %lf %lf\n", s->Rissfaktor_Regel == 0 ? 1 : 0, s->kcr_Vollholz, s->kcr_Vollholz,
+                     s->kcr_Andere) >= 0 &&
         std::fprintf(f, " %d\n", s->NA11_Einschlagtiefe) >= 0 &&
-        std::fprintf(f, " %lf %lf %lf %lf %lf %lf\n", s->gamma_M_Vollholz, s->gamma_M_BSH,
-                     s->gamma_M_LVL, s->gamma_M_Spanplatten, s->gamma_M_HarteFaser,
-                     s->gamma_M_MittelharteFaser) >= 0 &&
-        std::fprintf(f, " %lf %lf %lf %lf %lf\n", s->gamma_M_MDF, s->gamma_M_WeicheFaser,
-                     s->gamma_M_Verbindungen, s->gamma_M_Nagelplatten, s->gamma_M_Ausserg) >= 0 &&
+        std::fprintf(f, " %lf %lf %lf %lf %lf %lf\n", s->gamma_M_Vollholz, s->gamma_M_BSH, s->gamma_M_LVL,
+                     s->gamma_M_Spanplatten, s->gamma_M_HarteFaser, s->gamma_M_MittelharteFaser) >= 0 &&
+        std::fprintf(f, " %lf %lf %lf %lf %lf\n", s->gamma_M_MDF, s->gamma_M_WeicheFaser, s->gamma_M_Verbindungen,
+                     s->gamma_M_Nagelplatten, s->gamma_M_Ausserg) >= 0 &&
         std::fprintf(f, " %lf %lf\n", s->gamma_M_StahlVerbindungen, s->gamma_M_Gipskarton) >= 0 &&
         std::fprintf(f, " %d\n", s->NA4_kmod) >= 0 && std::fprintf(f, " %d\n", s->NA15_Naegel) >= 0 &&
         std::fprintf(f, " %d\n", s->Gewindestangen) >= 0 &&
@@ -90,16 +89,14 @@ int Schreib_NAD_EC5(std::FILE* f, const NAD_EC5* s) {
                      s->gamma_M_Ausserg) >= 0 &&
         [&] {
             for (int k = 0; k < 3; ++k)
-                if (std::fprintf(f, " %.2f %.2f %.2f %.2f %.2f\n", s->kmod[0][k], s->kmod[1][k],
-                                 s->kmod[2][k], s->kmod[3][k], s->kmod[4][k]) < 0)
+                if (std::fprintf(f, " %.2f %.2f %.2f %.2f %.2f\n", s->kmod[0][k], s->kmod[1][k], s->kmod[2][k],
+                                 s->kmod[3][k], s->kmod[4][k]) < 0)
                     return false;
             return true;
         }() &&
         std::fprintf(f, " %.2f %.2f %.2f\n", s->kdef[0], s->kdef[1], s->kdef[2]) >= 0 &&
-        std::fprintf(f, " %.0f %.0f %.0f", s->Grenzwert[0][0], s->Grenzwert[1][0],
-                     s->Grenzwert[2][0]) >= 0 &&
-        std::fprintf(f, " %.0f %.0f %.0f", s->Grenzwert[0][1], s->Grenzwert[1][1],
-                     s->Grenzwert[2][1]) >= 0 &&
+        std::fprintf(f, " %.0f %.0f %.0f", s->Grenzwert[0][0], s->Grenzwert[1][0], s->Grenzwert[2][0]) >= 0 &&
+        std::fprintf(f, " %.0f %.0f %.0f", s->Grenzwert[0][1], s->Grenzwert[1][1], s->Grenzwert[2][1]) >= 0 &&
         std::fprintf(f, " %d %.2f %.2f", s->Rissfaktor_Regel, s->kcr_Vollholz, s->kcr_Andere) >= 0 &&
         std::fprintf(f, " %d", s->Gebrauch_Teilnachweis3) >= 0 &&
         std::fprintf(f, " %d %.2f\n", s->Brand_Wahl, s->gamma_M_Brand) >= 0;
@@ -113,8 +110,7 @@ int Lies_NAD_EC5(std::FILE* f, NAD_EC5* s, int blockMode) {
         return 1;
     }
     Init_NAD_EC5(s);
-    if (!blockMode && SucheSchluesselwortVersion(f, " EC5 Parameter", "#NAD", nullptr) != 1)
-        return 2;
+    if (!blockMode && SucheSchluesselwortVersion(f, " EC5 Parameter", "#NAD", nullptr) != 1) return 2;
     using nadtext::Ganzzahl;
     using nadtext::Zahl;
     double weg = 0;
@@ -129,24 +125,20 @@ int Lies_NAD_EC5(std::FILE* f, NAD_EC5* s, int blockMode) {
     if (v == 0 && !Zahl(f, weg)) return 1;
     if (v >= 1) {
         int wegInt = 0;
-        if (!Ganzzahl(f, s->NA1_Zuordnung) || !Ganzzahl(f, wegInt) || !zahlen({&weg, &weg, &weg}))
-            return 1;
+        if (!Ganzzahl(f, s->NA1_Zuordnung) || !Ganzzahl(f, wegInt) || !zahlen({&weg, &weg, &weg})) return 1;
     }
     if (v >= 2 && !Ganzzahl(f, s->NA11_Einschlagtiefe)) return 1;
-    if (v >= 3 &&
-        (!zahlen({&weg, &weg, &s->gamma_M_LVL, &s->gamma_M_Spanplatten, &s->gamma_M_HarteFaser,
-                  &s->gamma_M_MittelharteFaser}) ||
-         !zahlen({&s->gamma_M_MDF, &s->gamma_M_WeicheFaser, &s->gamma_M_Verbindungen,
-                  &s->gamma_M_Nagelplatten, &weg}) ||
-         !zahlen({&s->gamma_M_StahlVerbindungen, &s->gamma_M_Gipskarton}) ||
-         !Ganzzahl(f, s->NA4_kmod)))
+    if (v >= 3 && (!zahlen({&weg, &weg, &s->gamma_M_LVL, &s->gamma_M_Spanplatten, &s->gamma_M_HarteFaser,
+                            &s->gamma_M_MittelharteFaser}) ||
+                   !zahlen({&s->gamma_M_MDF, &s->gamma_M_WeicheFaser, &s->gamma_M_Verbindungen,
+                            &s->gamma_M_Nagelplatten, &weg}) ||
+                   !zahlen({&s->gamma_M_StahlVerbindungen, &s->gamma_M_Gipskarton}) || !Ganzzahl(f, s->NA4_kmod)))
         return 1;
     if (v >= 4 && !Ganzzahl(f, s->NA15_Naegel)) return 1;
     if (v >= 5 && !Ganzzahl(f, s->Gewindestangen)) return 1;
     if (v >= 6 && (!Ganzzahl(f, s->BDK_NA) || !Ganzzahl(f, s->Verbindungsmittel_NA))) return 1;
     if (v >= 7) {
-        if (!Ganzzahl(f, s->NA1_Index_b) ||
-            !zahlen({&s->gamma_M_Vollholz, &s->gamma_M_BSH, &s->gamma_M_Ausserg}))
+        if (!Ganzzahl(f, s->NA1_Index_b) || !zahlen({&s->gamma_M_Vollholz, &s->gamma_M_BSH, &s->gamma_M_Ausserg}))
             return 1;
         for (int k = 0; k < 3; ++k)
             for (int i = 0; i < 5; ++i)
@@ -156,9 +148,7 @@ int Lies_NAD_EC5(std::FILE* f, NAD_EC5* s, int blockMode) {
             !zahlen({&s->Grenzwert[0][1], &s->Grenzwert[1][1], &s->Grenzwert[2][1]}))
             return 1;
     }
-    if (v >= 8 && (!Ganzzahl(f, s->Rissfaktor_Regel) ||
-                   !zahlen({&s->kcr_Vollholz, &s->kcr_Andere})))
-        return 1;
+    if (v >= 8 && (!Ganzzahl(f, s->Rissfaktor_Regel) || !zahlen({&s->kcr_Vollholz, &s->kcr_Andere}))) return 1;
     if (v >= 9 && !Ganzzahl(f, s->Gebrauch_Teilnachweis3)) return 1;
     if (v >= 10 && (!Ganzzahl(f, s->Brand_Wahl) || !Zahl(f, s->gamma_M_Brand))) return 1;
     return 0;
@@ -169,27 +159,63 @@ int Lies_NAD_EC5(std::FILE* f, NAD_EC5* s, int blockMode) {
 int Vergleich_NAD_EC5(const NAD_EC5* a, const NAD_EC5* b) {
     if (!a || !b) return 1;
     if (a->Version < NAD_EC5_FORMATVERSION || b->Version < NAD_EC5_FORMATVERSION) return 0;
-    const int ia[] = {a->Modus, a->NA1_Zuordnung, a->NA11_Einschlagtiefe, a->NA4_kmod,
-                      a->NA15_Naegel, a->Gewindestangen, a->BDK_NA, a->Verbindungsmittel_NA,
-                      a->NA1_Index_b, a->Rissfaktor_Regel, a->Gebrauch_Teilnachweis3,
+    const int ia[] = {a->Modus,
+                      a->NA1_Zuordnung,
+                      a->NA11_Einschlagtiefe,
+                      a->NA4_kmod,
+                      a->NA15_Naegel,
+                      a->Gewindestangen,
+                      a->BDK_NA,
+                      a->Verbindungsmittel_NA,
+                      a->NA1_Index_b,
+                      a->Rissfaktor_Regel,
+                      a->Gebrauch_Teilnachweis3,
                       a->Brand_Wahl};
-    const int ib[] = {b->Modus, b->NA1_Zuordnung, b->NA11_Einschlagtiefe, b->NA4_kmod,
-                      b->NA15_Naegel, b->Gewindestangen, b->BDK_NA, b->Verbindungsmittel_NA,
-                      b->NA1_Index_b, b->Rissfaktor_Regel, b->Gebrauch_Teilnachweis3,
+    const int ib[] = {b->Modus,
+                      b->NA1_Zuordnung,
+                      b->NA11_Einschlagtiefe,
+                      b->NA4_kmod,
+                      b->NA15_Naegel,
+                      b->Gewindestangen,
+                      b->BDK_NA,
+                      b->Verbindungsmittel_NA,
+                      b->NA1_Index_b,
+                      b->Rissfaktor_Regel,
+                      b->Gebrauch_Teilnachweis3,
                       b->Brand_Wahl};
     for (size_t i = 0; i < sizeof ia / sizeof ia[0]; ++i)
         if (ia[i] != ib[i]) return 1;
-    const double da[] = {a->gamma_M_LVL,  a->gamma_M_Spanplatten,  a->gamma_M_HarteFaser,
-                         a->gamma_M_MittelharteFaser, a->gamma_M_MDF, a->gamma_M_WeicheFaser,
-                         a->gamma_M_Verbindungen, a->gamma_M_Nagelplatten,
-                         a->gamma_M_StahlVerbindungen, a->gamma_M_Gipskarton, a->gamma_M_Vollholz,
-                         a->gamma_M_BSH, a->gamma_M_Ausserg, a->gamma_M_Brand, a->kcr_Vollholz,
+    const double da[] = {a->gamma_M_LVL,
+                         a->gamma_M_Spanplatten,
+                         a->gamma_M_HarteFaser,
+                         a->gamma_M_MittelharteFaser,
+                         a->gamma_M_MDF,
+                         a->gamma_M_WeicheFaser,
+                         a->gamma_M_Verbindungen,
+                         a->gamma_M_Nagelplatten,
+                         a->gamma_M_StahlVerbindungen,
+                         a->gamma_M_Gipskarton,
+                         a->gamma_M_Vollholz,
+                         a->gamma_M_BSH,
+                         a->gamma_M_Ausserg,
+                         a->gamma_M_Brand,
+                         a->kcr_Vollholz,
                          a->kcr_Andere};
-    const double db[] = {b->gamma_M_LVL,  b->gamma_M_Spanplatten,  b->gamma_M_HarteFaser,
-                         b->gamma_M_MittelharteFaser, b->gamma_M_MDF, b->gamma_M_WeicheFaser,
-                         b->gamma_M_Verbindungen, b->gamma_M_Nagelplatten,
-                         b->gamma_M_StahlVerbindungen, b->gamma_M_Gipskarton, b->gamma_M_Vollholz,
-                         b->gamma_M_BSH, b->gamma_M_Ausserg, b->gamma_M_Brand, b->kcr_Vollholz,
+    const double db[] = {b->gamma_M_LVL,
+                         b->gamma_M_Spanplatten,
+                         b->gamma_M_HarteFaser,
+                         b->gamma_M_MittelharteFaser,
+                         b->gamma_M_MDF,
+                         b->gamma_M_WeicheFaser,
+                         b->gamma_M_Verbindungen,
+                         b->gamma_M_Nagelplatten,
+                         b->gamma_M_StahlVerbindungen,
+                         b->gamma_M_Gipskarton,
+                         b->gamma_M_Vollholz,
+                         b->gamma_M_BSH,
+                         b->gamma_M_Ausserg,
+                         b->gamma_M_Brand,
+                         b->kcr_Vollholz,
                          b->kcr_Andere};
     for (size_t i = 0; i < sizeof da / sizeof da[0]; ++i)
         if (verschieden(da[i], db[i])) return 1;

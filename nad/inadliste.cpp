@@ -85,11 +85,8 @@ void ZeichneNADFlagge(int x0, int y0, int x1, int y1, int /*mode*/, int flag) {
     if (!data) return;
     const std::string bild = std::string(data) + "/NAD/EuroFlags.bmp";
     const int t = NADFlaggenKachel(flag);
-    pxDrawPartialTransparentDIB(bild.c_str(), 0, 19 * t, 25, 19 * t + 18, x0, y0, x1, y1, 201, -1,
-                                255, 251, 240);
+    pxDrawPartialTransparentDIB(bild.c_str(), 0, 19 * t, 25, 19 * t + 18, x0, y0, x1, y1, 201, -1, 255, 251, 240);
 }
-
-
 
 void ResetNADListe() { state() = ListenState{}; }
 

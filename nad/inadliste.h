@@ -18,7 +18,6 @@ const NADListenEintrag* NADListeEintrag(int i);
 // Index of the entry of that name, or -1.
 int NADListeSuche(const char* name);
 
-
 // Draws flag tile `flag` of DATA/NAD/EuroFlags.bmp into the rectangle; flags above 18 draw tile
 // 17, negative flags tile 0.
 void ZeichneNADFlagge(int x0, int y0, int x1, int y1, int mode, int flag);

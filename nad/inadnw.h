@@ -11,11 +11,11 @@ struct NAD_Lastfaktorziel {
     double* GammaInfErdb = nullptr;
     double* GammaSupGebr = nullptr;  // serviceability and fatigue
     double* GammaInfGebr = nullptr;
-    double* Psi0 = nullptr;          // 11 category positions each
+    double* Psi0 = nullptr;  // 11 category positions each
     double* Psi1 = nullptr;
     double* Psi2 = nullptr;
-    const int* Snow = nullptr;       // non-zero: site above NN + 1000 m
-    void (*Danach)() = nullptr;      // the manager's recomputation after the transfer
+    const int* Snow = nullptr;   // non-zero: site above NN + 1000 m
+    void (*Danach)() = nullptr;  // the manager's recomputation after the transfer
 };
 
 // Null forgets the target; the transfer then does nothing.

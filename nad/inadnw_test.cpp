@@ -51,8 +51,8 @@ TEST_F(NadLastfaktorTest, PairsAndCategoriesReachTheirPositions) {
     ASSERT_NE(e, nullptr);
     for (int s = 0; s < NAD_EC0_SITUATIONEN; ++s)
         for (int k = 0; k < NAD_EC0_ARTEN; ++k) {
-            e->Gamma[NAD_EC0_ARTEN * s + k][0] = 10 * s + k + 0.5;  // upper
-            e->Gamma[NAD_EC0_ARTEN * s + k][1] = 10 * s + k + 0.25; // lower
+            e->Gamma[NAD_EC0_ARTEN * s + k][0] = 10 * s + k + 0.5;   // upper
+            e->Gamma[NAD_EC0_ARTEN * s + k][1] = 10 * s + k + 0.25;  // lower
         }
     for (int c = 0; c < NAD_EC0_KATEGORIEN; ++c)
         for (int i = 0; i < 3; ++i) e->Psi[c][i] = c + i / 10.0;
@@ -62,10 +62,10 @@ TEST_F(NadLastfaktorTest, PairsAndCategoriesReachTheirPositions) {
     EXPECT_DOUBLE_EQ(t.g[1][4], 4.25);
     EXPECT_DOUBLE_EQ(t.g[0][5], 0.0);
     EXPECT_DOUBLE_EQ(t.g[1][5], 0.0);
-    EXPECT_DOUBLE_EQ(t.g[2][5], 15.5);   // accidental action: its upper value in both tables
+    EXPECT_DOUBLE_EQ(t.g[2][5], 15.5);  // accidental action: its upper value in both tables
     EXPECT_DOUBLE_EQ(t.g[3][5], 15.5);
     EXPECT_DOUBLE_EQ(t.g[3][4], 14.25);
-    EXPECT_DOUBLE_EQ(t.g[4][5], 26.5);   // the earthquake kind
+    EXPECT_DOUBLE_EQ(t.g[4][5], 26.5);  // the earthquake kind
     EXPECT_DOUBLE_EQ(t.g[5][5], 26.5);
     EXPECT_DOUBLE_EQ(t.g[7][0], 30.25);
     EXPECT_DOUBLE_EQ(t.g[6][5], 0.0);

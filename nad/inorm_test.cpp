@@ -109,13 +109,13 @@ protected:
         setenv("EXEC", dir_.str().c_str(), 1);
     }
     void TearDown() override {
-        if (hadExec_) setenv("EXEC", savedExec_.c_str(), 1);
-        else unsetenv("EXEC");
+        if (hadExec_)
+            setenv("EXEC", savedExec_.c_str(), 1);
+        else
+            unsetenv("EXEC");
         NormKatalog::TearDown();
     }
-    void version(const std::string& text) {
-        ASSERT_TRUE(talp::test::writeFile(dir_.file("7Q-NUREL/VERSION"), text));
-    }
+    void version(const std::string& text) { ASSERT_TRUE(talp::test::writeFile(dir_.file("7Q-NUREL/VERSION"), text)); }
     talp::test::TempDir dir_;
     std::string savedExec_;
     bool hadExec_ = false;

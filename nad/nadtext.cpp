@@ -27,8 +27,7 @@ bool Ganzzahl(std::FILE* f, int& value) {
     errno = 0;
     char* end = nullptr;
     const long v = std::strtol(w.c_str(), &end, 10);
-    if (end == w.c_str() || *end != '\0' || errno == ERANGE || v < INT32_MIN || v > INT32_MAX)
-        return false;
+    if (end == w.c_str() || *end != '\0' || errno == ERANGE || v < INT32_MIN || v > INT32_MAX) return false;
     value = static_cast<int>(v);
     return true;
 }

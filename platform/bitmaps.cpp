@@ -26,8 +26,7 @@ std::uint32_t u32(const std::string& d, std::size_t at) {
 }
 std::uint16_t u16(const std::string& d, std::size_t at) {
     if (at + 2 > d.size()) return 0;
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(d[at]) |
-                                      (static_cast<unsigned char>(d[at + 1]) << 8));
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(d[at]) | (static_cast<unsigned char>(d[at + 1]) << 8));
 }
 
 // Decodes an uncompressed BMP (1, 4, 8, 24 or 32 bits per pixel); false when it is not one.
@@ -63,27 +62,27 @@ bool decode(const std::string& d, Picture* out) {
             std::uint32_t v = 0;
             auto byte = [&](std::size_t i) { return static_cast<unsigned char>(d[src + i]); };
             switch (bpp) {
-                case 1: {
-                    const unsigned idx = (byte(x / 8) >> (7 - x % 8)) & 1;
-                    v = idx < table.size() ? table[idx] : 0;
-                    break;
-                }
-                case 4: {
-                    const unsigned idx = (x % 2 == 0) ? (byte(x / 2) >> 4) : (byte(x / 2) & 15);
-                    v = idx < table.size() ? table[idx] : 0;
-                    break;
-                }
-                case 8: {
-                    const unsigned idx = byte(x);
-                    v = idx < table.size() ? table[idx] : 0;
-                    break;
-                }
-                case 24:
-                    v = byte(3 * x) | (byte(3 * x + 1) << 8) | (byte(3 * x + 2) << 16);
-                    break;
-                default:
-                    v = byte(4 * x) | (byte(4 * x + 1) << 8) | (byte(4 * x + 2) << 16);
-                    break;
+            case 1: {
+                const unsigned idx = (byte(x / 8) >> (7 - x % 8)) & 1;
+                v = idx < table.size() ? table[idx] : 0;
+                break;
+            }
+            case 4: {
+                const unsigned idx = (x % 2 == 0) ? (byte(x / 2) >> 4) : (byte(x / 2) & 15);
+                v = idx < table.size() ? table[idx] : 0;
+                break;
+            }
+            case 8: {
+                const unsigned idx = byte(x);
+                v = idx < table.size() ? table[idx] : 0;
+                break;
+            }
+            case 24:
+                v = byte(3 * x) | (byte(3 * x + 1) << 8) | (byte(3 * x + 2) << 16);
+                break;
+            default:
+                v = byte(4 * x) | (byte(4 * x + 1) << 8) | (byte(4 * x + 2) << 16);
+                break;
             }
             out->rgb[static_cast<std::size_t>(row) * w + x] = v & 0xFFFFFF;
         }
@@ -114,8 +113,8 @@ const Picture* load(const char* file) {
     return slot.w > 0 ? &slot : nullptr;
 }
 
-void draw(const char* file, int sx1, int sy1, int sx2, int sy2, int dx1, int dy1, int dx2, int dy2,
-          int transparentCI, int r, int g, int b) {
+void draw(const char* file, int sx1, int sy1, int sx2, int sy2, int dx1, int dy1, int dx2, int dy2, int transparentCI,
+          int r, int g, int b) {
     layer::DrawGuard lock(layer::drawLock());
     const Picture* p = load(file);
     if (!p) return;
@@ -128,11 +127,10 @@ void draw(const char* file, int sx1, int sy1, int sx2, int sy2, int dx1, int dy1
     sx2 = std::min(sx2, p->w - 1);
     sy2 = std::min(sy2, p->h - 1);
     const bool rgbTransparent = r >= 0 && g >= 0 && b >= 0;
-    const std::uint32_t key = rgbTransparent
-                                  ? (static_cast<std::uint32_t>(r & 0xFF) << 16) |
-                                        (static_cast<std::uint32_t>(g & 0xFF) << 8) |
-                                        static_cast<std::uint32_t>(b & 0xFF)
-                                  : 0;
+    const std::uint32_t key = rgbTransparent ? (static_cast<std::uint32_t>(r & 0xFF) << 16) |
+                                                   (static_cast<std::uint32_t>(g & 0xFF) << 8) |
+                                                   static_cast<std::uint32_t>(b & 0xFF)
+                                             : 0;
     const int transparentIndex = transparentCI >= 0 ? layer::resolveColour(transparentCI) : -1;
     std::map<std::uint32_t, int> nearest;
     for (int y = sy1; y <= sy2; ++y) {
@@ -147,8 +145,7 @@ void draw(const char* file, int sx1, int sy1, int sx2, int sy2, int dx1, int dy1
             if (it == nearest.end())
                 it = nearest
                          .emplace(v, Nearest_Color_Index(static_cast<int>((v >> 16) & 0xFF),
-                                                         static_cast<int>((v >> 8) & 0xFF),
-                                                         static_cast<int>(v & 0xFF)))
+                                                         static_cast<int>((v >> 8) & 0xFF), static_cast<int>(v & 0xFF)))
                          .first;
             if (it->second == transparentIndex) continue;
             layer::plot(tx, ty, it->second);
@@ -171,13 +168,12 @@ void pxDrawDIB(const char* file, int x1, int y1, int x2, int y2) {
     draw(file, 0, 0, kBig, kBig, x1, y1, x2, y2, -1, -1, -1, -1);
 }
 
-void pxDrawTransparentDIB(const char* file, int x1, int y1, int x2, int y2, int, int ci, int r,
-                          int g, int b) {
+void pxDrawTransparentDIB(const char* file, int x1, int y1, int x2, int y2, int, int ci, int r, int g, int b) {
     draw(file, 0, 0, kBig, kBig, x1, y1, x2, y2, ci, r, g, b);
 }
 
-void pxDrawPartialTransparentDIB(const char* file, int sx1, int sy1, int sx2, int sy2, int dx1,
-                                 int dy1, int dx2, int dy2, int, int ci, int r, int g, int b) {
+void pxDrawPartialTransparentDIB(const char* file, int sx1, int sy1, int sx2, int sy2, int dx1, int dy1, int dx2,
+                                 int dy2, int, int ci, int r, int g, int b) {
     draw(file, sx1, sy1, sx2, sy2, dx1, dy1, dx2, dy2, ci, r, g, b);
 }
 

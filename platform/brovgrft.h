@@ -16,8 +16,7 @@ int ZAV_storeYPosition(std::FILE* list, int slot);
 int ZAV_restoreYPosition(std::FILE* list, int slot);
 int ZAV_setMarginsCM(std::FILE* list, int flags, double leftCm, double rightCm);
 int ZAV_setMarginsCM(std::FILE* list, double leftCm, double rightCm);  // flags 1
-int ZAV_setMarginsChar(std::FILE* list, int flags, double marginCm, int chars, int flag2,
-                       int chars2);
+int ZAV_setMarginsChar(std::FILE* list, int flags, double marginCm, int chars, int flag2, int chars2);
 int ZAV_resetMaxMargin(std::FILE* list);
 // Bookmark of the viewer's contents tree; a line break in the text is written as a blank.
 int ZAV_setBookmark(std::FILE* list, int kind, const char* text);

@@ -47,13 +47,13 @@ extern int RED_CI;
 extern int BLUE_CI;
 extern int GREEN_CI;
 extern int YELLOW_CI;
-extern int GREY_CI;     // middle grey
-extern int EDIT_CI;     // background of edit fields
-extern int MENUE_CI;    // menu and sheet background
-extern int BUTTON_CI;   // button face
-extern int SHADOW_CI;   // menu shadow
-extern int SUNNY_CI;    // light edge
-extern int DARK_CI;     // dark edge
+extern int GREY_CI;    // middle grey
+extern int EDIT_CI;    // background of edit fields
+extern int MENUE_CI;   // menu and sheet background
+extern int BUTTON_CI;  // button face
+extern int SHADOW_CI;  // menu shadow
+extern int SUNNY_CI;   // light edge
+extern int DARK_CI;    // dark edge
 
 // Symbolic colours accepted wherever a colour index is (resolved through GetGSUColor):
 //  -1 background, -2 light edge, -3 dark edge, -4 button, -5 button text, -6 caption text,
@@ -76,9 +76,9 @@ void pxFgc(int ci);
 int pxQFgc();
 void pxBgc(int ci);
 int pxQBgc();
-void pxCls();                                    // clears the viewport in the background colour
-void pxRect(int x1, int y1, int x2, int y2);     // filled
-void pxFrame(int x1, int y1, int x2, int y2);    // outline
+void pxCls();                                  // clears the viewport in the background colour
+void pxRect(int x1, int y1, int x2, int y2);   // filled
+void pxFrame(int x1, int y1, int x2, int y2);  // outline
 void pxLine(int x1, int y1, int x2, int y2);
 void pxTkLn(int x1, int y1, int x2, int y2, int width);
 void pxDot(int x, int y);
@@ -137,11 +137,10 @@ void pxStRc(const void* buffer);
 // and clipped to it.  mode (201, 210, ...) is accepted as passed.  Transparent colour: index ci
 // (-1 none) or the RGB triple (r, g, b), (-1, -1, -1) meaning none.
 void pxDrawDIB(const char* file, int x1, int y1, int x2, int y2);
-void pxDrawTransparentDIB(const char* file, int x1, int y1, int x2, int y2, int mode, int ci,
-                          int r = -1, int g = -1, int b = -1);
-void pxDrawPartialTransparentDIB(const char* file, int sx1, int sy1, int sx2, int sy2, int dx1,
-                                 int dy1, int dx2, int dy2, int mode, int ci, int r = -1,
-                                 int g = -1, int b = -1);
+void pxDrawTransparentDIB(const char* file, int x1, int y1, int x2, int y2, int mode, int ci, int r = -1, int g = -1,
+                          int b = -1);
+void pxDrawPartialTransparentDIB(const char* file, int sx1, int sy1, int sx2, int sy2, int dx1, int dy1, int dx2,
+                                 int dy2, int mode, int ci, int r = -1, int g = -1, int b = -1);
 // Vector picture; headless: nothing (0 = not drawn).
 int Draw_RPC_File(const char* name, int x, int y);
 
@@ -164,7 +163,7 @@ void Set_RFont(int font);
 
 extern int M_XPOS;
 extern int M_YPOS;
-extern int M_LEFT;    // 1 while the left button is down
+extern int M_LEFT;  // 1 while the left button is down
 extern int M_RIGHT;
 
 // Takes the next mouse event of the event source and updates M_XPOS, M_YPOS, M_LEFT; result 1
@@ -207,8 +206,8 @@ struct GSU_MESSAGE {
     unsigned type = 0;  // one of the GSU_MSG_* bits
     int x = 0;
     int y = 0;
-    int left = 0;       // left button state after the message
-    int key = 0;        // key code (type GSU_MSG_KEY)
+    int left = 0;  // left button state after the message
+    int key = 0;   // key code (type GSU_MSG_KEY)
 };
 void InitGSUMessage(GSU_MESSAGE* msg = nullptr);
 // Blocks for the next message of the mask; messages of other kinds are taken and dropped (the
@@ -246,8 +245,8 @@ constexpr int RADIO_BUTTON_LAYOUT = 2;
 
 // Opens a sheet (it becomes the current one; sheets nest).  frameFlag 1 draws a frame with the
 // title bar.  Result: sheet handle (> 0).
-int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int frameFlag, int flag2, const char* title,
-                      int elementReserve, int flag3);
+int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int frameFlag, int flag2, const char* title, int elementReserve,
+                      int flag3);
 void Set_NoFrameFlag_to_Next_PropSheet();
 void Set_Prop_Sheet_Screen_Base(int x1, int y1, int x2, int y2);
 void Set_Prop_Sheet_Shadow(int dx, int dy, int ci, int pattern);
@@ -281,12 +280,11 @@ void Change_Activity_PS(int handle, int state);
 int ActivState_of_Button_PS(int handle);
 
 // Buttons.  A click on an active button ends Edit_Prop_Sheet with its code.
-int Add_Single_Button_to_PS(int x, int y, int activity, int code, int flags,
-                            const PS_RASTER* raster, int extra = 0);
+int Add_Single_Button_to_PS(int x, int y, int activity, int code, int flags, const PS_RASTER* raster, int extra = 0);
 int Add_Single_Button_to_PS(int x, int y, int code, const PS_RASTER* raster);
 // Text button of the given size with text and background colour.
-int Add_Single_Button_to_PS(int x, int y, int w, int h, int activity, int code, const char* text,
-                            int textCI, int backCI);
+int Add_Single_Button_to_PS(int x, int y, int w, int h, int activity, int code, const char* text, int textCI,
+                            int backCI);
 int Add_Help_to_PS(int x, int y, int activity, int flag1, int flag2, const char* helpKey);
 int Add_Help_to_PS(int x, int y, const char* helpKey);
 int Add_Copy_Button_to_PS(int x, int y, int code = 0);
@@ -295,14 +293,13 @@ void Reset_Button_Frame(int button);
 void Snap_Colored_Layout_of_Single_Button(int button);
 void Set_Comment_to_Button_PS(int handle, const char* text);
 void Move_Mouse_Cursor_to_Button_of_PS(int handle);
-void Add_Aligned_Connected_Text_to_Button_of_PS(int button, const char* text, int align = 0,
-                                                int font = 4096);
+void Add_Aligned_Connected_Text_to_Button_of_PS(int button, const char* text, int align = 0, int font = 4096);
 // Check box / yes-no switch bound to an int (0/1); code 0 = no event.
 int Add_Logical_Button_to_PS(int x, int y, int activity, int code, int* cell, int layout);
 int Add_Logical_Button_to_PS(int x, int y, int* cell, const PS_RASTER* raster);
 // Radio button: sets *cell = choice on a click.
-int Add_Alternativ_Button_to_PS(int x, int y, int activity, int code, int group, int choice,
-                                int flag, int layout, int* cell);
+int Add_Alternativ_Button_to_PS(int x, int y, int activity, int code, int group, int choice, int flag, int layout,
+                                int* cell);
 int Add_Alternativ_Button_to_PS(int x, int y, int group, int choice, int* cell);
 void Set_Alternativ_Button_Text_PS(int button, const char* text, int ci = -6);
 
@@ -320,43 +317,38 @@ void Set_Escape_Area_to_MouseMoveEvent(int area, int on);
 
 // Scrollable areas.  The draw function is called whenever the area must be shown, with the scroll
 // offset and the screen rectangle of the view.
-using PS_SCROLL_DRAW_FCT = void (*)(int area, int scrollX, int scrollY, int left, int top,
-                                    int right, int bottom, void* userData);
+using PS_SCROLL_DRAW_FCT = void (*)(int area, int scrollX, int scrollY, int left, int top, int right, int bottom,
+                                    void* userData);
 using PS_SLIDER_FCT = void (*)(int what, int position);
-int Add_Scrollable_Area_to_PS(int x1, int y1, int x2, int y2, int flagA, int flagB, int stepX,
-                              int stepY, PS_SCROLL_DRAW_FCT draw, void* userData, int flagC);
+int Add_Scrollable_Area_to_PS(int x1, int y1, int x2, int y2, int flagA, int flagB, int stepX, int stepY,
+                              PS_SCROLL_DRAW_FCT draw, void* userData, int flagC);
 int Add_VSlider_to_Scrollable_Area(int area, int a, int b, int c, int d);
 int Add_HSlider_to_Scrollable_Area(int area, int a, int b, int c, int d);
 void Set_VSlider_Speed(int slider, double speed, int a = 0, int b = 0);
 void Set_HSlider_Speed(int slider, double speed, int a = 0, int b = 0);
 void Set_Slider_Function_PS(int slider, PS_SLIDER_FCT fct);
 void Resize_Origin_of_Scrollable_Area_PS(int area, int contentW, int contentH);
-void Set_Scrollable_Area_PS(int area, int x, int y);      // clamped to the content
+void Set_Scrollable_Area_PS(int area, int x, int y);  // clamped to the content
 void Inquire_Scrollable_Area_PS(int area, int* x, int* y);
-void Reshape_Scrollable_Area_PS(int area, int x1, int y1, int x2, int y2, int a = 5, int b = 10,
-                                int c = 5, int d = 10);
+void Reshape_Scrollable_Area_PS(int area, int x1, int y1, int x2, int y2, int a = 5, int b = 10, int c = 5, int d = 10);
 void Set_Scrollable_Area_PS_Frameflag(int area, int flag);
 void Refresh_Scrollable_Area_PS(int area);
 
 // Edit fields.  The bound variable is updated before Edit_Prop_Sheet returns.
-int Add_Float_to_PS(int x, int y, double* value, const char* format, int code = 0,
-                    int activity = 1);
-int Add_Number_to_PS(int x, int y, double* value, const char* format, double min, double max,
-                     double step, int code = 0, int activity = 1);
+int Add_Float_to_PS(int x, int y, double* value, const char* format, int code = 0, int activity = 1);
+int Add_Number_to_PS(int x, int y, double* value, const char* format, double min, double max, double step, int code = 0,
+                     int activity = 1);
 void Set_Float_Button_Color(int field, int ci);
 // Text field bound to a buffer of bufferLength bytes (with the terminating zero).
-int Add_Text_to_PS(int x, int y, char* buffer, int visibleChars, int bufferLength, int code = 0,
-                   int activity = 1);
-int Add_Text_to_PS(int x, int y, std::string* text, int visibleChars, int maxChars, int code = 0,
-                   int activity = 1);
+int Add_Text_to_PS(int x, int y, char* buffer, int visibleChars, int bufferLength, int code = 0, int activity = 1);
+int Add_Text_to_PS(int x, int y, std::string* text, int visibleChars, int maxChars, int code = 0, int activity = 1);
 // In-place editing: 0 = stop, non-zero = go on to the next field.
 int Short_Edit_Float(int x, int y, const char* format, double* value);
 int Short_Edit_Text(int x, int y, char* buffer, int visibleChars, int flag = 0);
 void Set_Short_Edit_Text_Scrollmode(int bufferLength);
 
 // String lists bound to an int selection (0-based).
-int Add_Stringlist_to_PS(int x, int y, int widthChars, int lines, int* selection, int code,
-                         int activity);
+int Add_Stringlist_to_PS(int x, int y, int widthChars, int lines, int* selection, int code, int activity);
 void Fill_Stringlist_of_PS(int list, const char* text, int ci = -9);
 void Truncate_Stringlist_of_PS(int list, int from = 0, int count = 0);
 void Resize_Stringlist_of_PS(int list, int entries);
@@ -364,8 +356,7 @@ int Inquire_Stringlist_Length(int list);
 
 // Tables of double columns.  Columns belong to the last table added.
 int Add_Tabel_to_PS(int flags, int visibleRows, int rowsReserve);
-int Add_Doub_Column_to_Tabel(int x, int y, const char* format, int width, int code = 0,
-                             int activity = 1);
+int Add_Doub_Column_to_Tabel(int x, int y, const char* format, int width, int code = 0, int activity = 1);
 int Add_Count_Column_to_Tabel(int width);
 void Fill_Doub_Column_of_Tabel(int column, const double* values, int n);
 int Get_Doub_Column_of_Tabel(int column, double* values, int max);
@@ -374,8 +365,7 @@ int Inquire_Tabel_Length(int table);
 // Captions and decoration, drawn into the current sheet (relative positions).
 void Draw_Funny_Area_to_PS(int style, int x1, int y1, int x2, int y2, int flag = 0);
 void Draw_Funny_Line_to_PS(int style, int x1, int y1, int x2, int y2);
-void Draw_Funny_Text_to_PS(const char* text, int x, int y, int font = 4096, int style = 2,
-                           int ci = -6);
+void Draw_Funny_Text_to_PS(const char* text, int x, int y, int font = 4096, int style = 2, int ci = -6);
 void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2);
 // Screen rectangle of the current sheet (for callers that draw into it).
 void Inquire_Prop_Sheet_Frame(int* x1, int* y1, int* x2, int* y2);
@@ -450,8 +440,7 @@ void Set_Helpview_Call_Allways_Flag(int on);
 // 0x100 no padding.  Other bits are accepted and ignored.
 std::string formatNumber(double value, int flags, int width, int unused, int decimals);
 // The same into a caller's buffer of outSize bytes (always terminated); result: the length.
-int formatNumber(double value, int flags, int width, int unused, int decimals, char* out,
-                 std::size_t outSize = 64);
+int formatNumber(double value, int flags, int width, int unused, int decimals, char* out, std::size_t outSize = 64);
 
 // =============================================================================================
 // List viewer and printer: record the call (component path, list file) and return.

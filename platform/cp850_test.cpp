@@ -12,7 +12,8 @@ TEST(Charset, SourceLiteralsAreCp850Bytes) {
 TEST(Charset, BytesMapToUnicode) {
     EXPECT_EQ(cp850::toUnicode(0x84), U'ä');
     EXPECT_EQ(cp850::toUnicode(0xE1), U'ß');
-    EXPECT_EQ(cp850::toUtf8("Fläche"), std::string("Fl\xC3\xA4" "che"));
+    EXPECT_EQ(cp850::toUtf8("Fläche"), std::string("Fl\xC3\xA4"
+                                                   "che"));
     EXPECT_EQ(cp850::fromUnicode(U'Ü'), 0x9A);
     EXPECT_EQ(cp850::fromUnicode(U'\u2264'), -1);  // less-or-equal is not in the code page
 }

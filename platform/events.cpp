@@ -111,8 +111,7 @@ int parseInt(const std::string& word, bool* ok) {
     char* end = nullptr;
     errno = 0;
     const long v = std::strtol(word.c_str(), &end, 0);
-    *ok = !word.empty() && end == word.c_str() + word.size() && errno == 0 && v >= INT_MIN &&
-          v <= INT_MAX;
+    *ok = !word.empty() && end == word.c_str() + word.size() && errno == 0 && v >= INT_MIN && v <= INT_MAX;
     return *ok ? static_cast<int>(v) : 0;
 }
 
@@ -199,8 +198,7 @@ bool parseLine(const std::string& raw, std::vector<scripted::Event>* out, std::s
     };
     scripted::Event e;
     int v[2] = {0, 0};
-    if (word == "move" || word == "press" || word == "release" || word == "click" ||
-        word == "drag") {
+    if (word == "move" || word == "press" || word == "release" || word == "click" || word == "drag") {
         if (!ints(2, v)) return false;
         e.kind = word == "move"      ? K::Move
                  : word == "press"   ? K::Press
@@ -216,7 +214,7 @@ bool parseLine(const std::string& raw, std::vector<scripted::Event>* out, std::s
         }
         const std::string name = lower(args[0]);
         static const std::pair<const char*, int> names[] = {
-            {"enter", KEY_ENTER}, {"esc", KEY_ESC},   {"up", KEY_UP},        {"down", KEY_DOWN},
+            {"enter", KEY_ENTER}, {"esc", KEY_ESC},     {"up", KEY_UP},         {"down", KEY_DOWN},
             {"left", KEY_LEFT},   {"right", KEY_RIGHT}, {"delete", KEY_DELETE}, {"tab", 9}};
         e.kind = K::Key;
         bool found = false;
@@ -326,11 +324,23 @@ bool take(scripted::Event* event) {
 void applyMouse(const scripted::Event& event) {
     using K = scripted::EventKind;
     switch (event.kind) {
-        case K::Move: M_XPOS = event.x; M_YPOS = event.y; break;
-        case K::Press: M_XPOS = event.x; M_YPOS = event.y; M_LEFT = 1; break;
-        case K::Release:
-        case K::Click: M_XPOS = event.x; M_YPOS = event.y; M_LEFT = 0; break;
-        default: return;
+    case K::Move:
+        M_XPOS = event.x;
+        M_YPOS = event.y;
+        break;
+    case K::Press:
+        M_XPOS = event.x;
+        M_YPOS = event.y;
+        M_LEFT = 1;
+        break;
+    case K::Release:
+    case K::Click:
+        M_XPOS = event.x;
+        M_YPOS = event.y;
+        M_LEFT = 0;
+        break;
+    default:
+        return;
     }
     clampMouse();
 }
@@ -441,8 +451,7 @@ bool loadScript(const std::string& path, std::string* error) {
         if (error) *error = path + ": keine Datei";
         return false;
     }
-    if (!ec && std::filesystem::is_regular_file(status) &&
-        std::filesystem::file_size(path, ec) > kMaxSkriptBytes) {
+    if (!ec && std::filesystem::is_regular_file(status) && std::filesystem::file_size(path, ec) > kMaxSkriptBytes) {
         if (error) *error = path + ": zu groß";
         return false;
     }
@@ -622,47 +631,47 @@ unsigned GetGSUMessage(unsigned mask, GSU_MESSAGE* msg) {
         }
         scripted::Event& front = e.queue.front();
         switch (front.kind) {
-            case K::Move:
-                m.type = GSU_MSG_MOUSEMOVE;
-                layer::applyMouse(front);
-                e.queue.pop_front();
-                break;
-            case K::Press:
-            case K::Release:
-                m.type = GSU_MSG_BUTTON;
-                layer::applyMouse(front);
-                e.queue.pop_front();
-                break;
-            case K::Click: {
-                scripted::Event press = front;
-                press.kind = K::Press;
-                front.kind = K::Release;
-                m.type = GSU_MSG_BUTTON;
-                layer::applyMouse(press);
-                break;
-            }
-            case K::Key:
-                m.type = GSU_MSG_KEY;
-                m.key = front.value;
-                e.queue.pop_front();
-                break;
-            case K::Text:
-                m.type = GSU_MSG_KEY;
-                m.key = takeTextKey();
-                break;
-            case K::Tick:
-                m.type = GSU_MSG_TIMER;
-                layer::sleepMs(e.timer > 0 ? e.timer : 1);
-                e.queue.pop_front();
-                break;
-            case K::Close:
-                e.queue.pop_front();
-                layer::closeRequest();
-                m.type = GSU_MSG_CLOSE;
-                break;
-            default:
-                e.queue.pop_front();  // answers and sheet results belong to other waits
-                continue;
+        case K::Move:
+            m.type = GSU_MSG_MOUSEMOVE;
+            layer::applyMouse(front);
+            e.queue.pop_front();
+            break;
+        case K::Press:
+        case K::Release:
+            m.type = GSU_MSG_BUTTON;
+            layer::applyMouse(front);
+            e.queue.pop_front();
+            break;
+        case K::Click: {
+            scripted::Event press = front;
+            press.kind = K::Press;
+            front.kind = K::Release;
+            m.type = GSU_MSG_BUTTON;
+            layer::applyMouse(press);
+            break;
+        }
+        case K::Key:
+            m.type = GSU_MSG_KEY;
+            m.key = front.value;
+            e.queue.pop_front();
+            break;
+        case K::Text:
+            m.type = GSU_MSG_KEY;
+            m.key = takeTextKey();
+            break;
+        case K::Tick:
+            m.type = GSU_MSG_TIMER;
+            layer::sleepMs(e.timer > 0 ? e.timer : 1);
+            e.queue.pop_front();
+            break;
+        case K::Close:
+            e.queue.pop_front();
+            layer::closeRequest();
+            m.type = GSU_MSG_CLOSE;
+            break;
+        default:
+            e.queue.pop_front();  // answers and sheet results belong to other waits
+            continue;
         }
         m.x = M_XPOS;
         m.y = M_YPOS;

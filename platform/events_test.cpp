@@ -96,8 +96,7 @@ TEST_P(BadScripts, AreRefusedAndQueueNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Reproducers, BadScripts,
-    testing::Values(BadScript{"HugeTick", "tick 50000000\n"},
-                    BadScript{"NegativeTick", "tick -1\n"},
+    testing::Values(BadScript{"HugeTick", "tick 50000000\n"}, BadScript{"NegativeTick", "tick -1\n"},
                     BadScript{"EmbeddedNul", std::string("click 5\0junk 3\n", 15)},
                     BadScript{"NumberBeyondInt", "click 4294967297 3\n"},
                     BadScript{"TooManyTicksInAll", "tick 100000\ntick 100000\ntick 1\n", "Zeile 3"}),

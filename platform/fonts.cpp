@@ -79,17 +79,29 @@ std::pair<int, int> faceOf(int font) {
     int size = 13;
     if (font & 0x1000) {
         switch (font & 0xFF) {
-            case 0: size = 13; break;
-            case 1: size = 15; break;
-            case 2: size = 11; break;
-            case 3: size = 12; break;
-            case 4: size = 16; break;
-            default: size = 13; break;
+        case 0:
+            size = 13;
+            break;
+        case 1:
+            size = 15;
+            break;
+        case 2:
+            size = 11;
+            break;
+        case 3:
+            size = 12;
+            break;
+        case 4:
+            size = 16;
+            break;
+        default:
+            size = 13;
+            break;
         }
     } else if (font >= 6 && font <= 96 && (font & 0xFFFF0000) == 0) {
         size = font;  // graphic text: the character height in pixels
     } else {
-        size = 12;    // the GUI font
+        size = 12;  // the GUI font
     }
     return {bold, size};
 }
@@ -131,8 +143,7 @@ const Glyph& glyph(int bold, int px, char32_t cp) {
     if (face && FT_Set_Pixel_Sizes(face, 0, px) == 0) {
         FT_UInt index = FT_Get_Char_Index(face, cp);
         if (index == 0) index = FT_Get_Char_Index(face, U'?');
-        if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_MONOCHROME | FT_LOAD_TARGET_MONO) ==
-            0) {
+        if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_MONOCHROME | FT_LOAD_TARGET_MONO) == 0) {
             const FT_GlyphSlot slot = face->glyph;
             const FT_Bitmap& bm = slot->bitmap;
             g.advance = static_cast<int>((slot->advance.x + 32) >> 6);
@@ -144,9 +155,8 @@ const Glyph& glyph(int bold, int px, char32_t cp) {
             for (int y = 0; y < g.h; ++y) {
                 const unsigned char* row = bm.buffer + static_cast<std::ptrdiff_t>(y) * bm.pitch;
                 for (int x = 0; x < g.w; ++x) {
-                    const bool set = bm.pixel_mode == FT_PIXEL_MODE_MONO
-                                         ? ((row[x / 8] >> (7 - x % 8)) & 1)
-                                         : row[x] >= 128;
+                    const bool set =
+                        bm.pixel_mode == FT_PIXEL_MODE_MONO ? ((row[x / 8] >> (7 - x % 8)) & 1) : row[x] >= 128;
                     g.on[static_cast<std::size_t>(y) * g.w + x] = set ? 1 : 0;
                 }
             }
@@ -183,8 +193,7 @@ Mask render(std::string_view text, int font, int extraSpacing = 0) {
             for (int x = 0; x < g.w; ++x) {
                 if (!g.on[static_cast<std::size_t>(y) * g.w + x]) continue;
                 const int mx = pen + g.left + x, my = m.ascent - g.top + y;
-                if (mx >= 0 && mx < m.w && my >= 0 && my < m.h)
-                    m.on[static_cast<std::size_t>(my) * m.w + mx] = 1;
+                if (mx >= 0 && mx < m.w && my >= 0 && my < m.h) m.on[static_cast<std::size_t>(my) * m.w + mx] = 1;
             }
         pen += g.advance + extraSpacing;
     }
@@ -198,10 +207,20 @@ void blit(const Mask& m, int x, int y, int quarter, int ci) {
             if (!m.on[static_cast<std::size_t>(my) * m.w + mx]) continue;
             int dx = mx, dy = my;
             switch (quarter & 3) {
-                case 1: dx = my; dy = m.w - 1 - mx; break;
-                case 2: dx = m.w - 1 - mx; dy = m.h - 1 - my; break;
-                case 3: dx = m.h - 1 - my; dy = mx; break;
-                default: break;
+            case 1:
+                dx = my;
+                dy = m.w - 1 - mx;
+                break;
+            case 2:
+                dx = m.w - 1 - mx;
+                dy = m.h - 1 - my;
+                break;
+            case 3:
+                dx = m.h - 1 - my;
+                dy = mx;
+                break;
+            default:
+                break;
             }
             layer::plot(x + dx, y + dy, ci);
         }
@@ -214,8 +233,7 @@ std::string_view cut(const char* text, int len) {
     return s;
 }
 
-void boxText(int x1, int y1, int x2, int y2, std::string_view text, int flags, int font,
-             int extraSpacing) {
+void boxText(int x1, int y1, int x2, int y2, std::string_view text, int flags, int font, int extraSpacing) {
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
     const Mask m = render(text, font, extraSpacing);

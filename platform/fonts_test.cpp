@@ -8,9 +8,9 @@ class Fonts : public talp::test::ScriptedPlatform {};
 
 TEST(SymbolFont, PrivateBytesShowTheirSymbols) {
     const std::pair<unsigned char, char32_t> cases[] = {
-        {0xC0, U'\u03B3'}, {0xB8, U'\u03C8'}, {0xF3, U'\u2264'}, {0x8C, U'\u2300'}, {0xE0, U'\u03B1'},
-        {0xCB, U'\u03C1'}, {0xF2, U'\u2265'}, {0xFA, U'\u00B3'}, {0xFD, U'\u00B2'}, {0x84, U'\u00E4'},
-        {'A', U'A'},
+        {0xC0, U'\u03B3'}, {0xB8, U'\u03C8'}, {0xF3, U'\u2264'}, {0x8C, U'\u2300'},
+        {0xE0, U'\u03B1'}, {0xCB, U'\u03C1'}, {0xF2, U'\u2265'}, {0xFA, U'\u00B3'},
+        {0xFD, U'\u00B2'}, {0x84, U'\u00E4'}, {'A', U'A'},
     };
     for (const auto& [byte, cp] : cases) EXPECT_EQ(layer::glyphCodePoint(byte), cp) << int(byte);
 }

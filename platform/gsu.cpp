@@ -28,9 +28,9 @@ namespace fs = std::filesystem;
 namespace {
 
 const GSU_STDIO_TABLE kLibcTable = {
-    18,          &std::fopen, &std::fclose, &std::fread,  &std::fwrite, &std::ferror, &std::fscanf,
-    &std::fprintf, &std::fseek, &std::ftell, &std::fsetpos, &std::fgetpos, &std::fgets, &std::fgetc,
-    &std::fputs, &std::fputc, &std::ungetc, &std::sscanf, &std::sprintf};
+    18,           &std::fopen,  &std::fclose,  &std::fread,   &std::fwrite, &std::ferror, &std::fscanf, &std::fprintf,
+    &std::fseek,  &std::ftell,  &std::fsetpos, &std::fgetpos, &std::fgets,  &std::fgetc,  &std::fputs,  &std::fputc,
+    &std::ungetc, &std::sscanf, &std::sprintf};
 
 struct Process {
     pid_t pid = 0;
@@ -310,7 +310,8 @@ intptr_t GSUSpawnv(int mode, const char* path, const char* const* argv) {
     std::string program = layer::findFile(path);
     if (program.empty()) {
         const std::string p = layer::slashPath(path);
-        if (p.size() > 4 && lower(p.substr(p.size() - 4)) == ".exe") program = layer::findFile(p.substr(0, p.size() - 4));
+        if (p.size() > 4 && lower(p.substr(p.size() - 4)) == ".exe")
+            program = layer::findFile(p.substr(0, p.size() - 4));
     }
     if (program.empty()) return -1;
     std::vector<char*> args;

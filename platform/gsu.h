@@ -106,9 +106,9 @@ int GSUCopyFile(const char* src, const char* dst, int flag = 0);
 // pattern with '*' and '?' (matched without regard to case; "*.*" matches every name).  Names are
 // bare (without the folder), in ascending order.
 struct DOSFIND {
-    std::string name;      // bare name of the entry found
-    int isDirectory = 0;   // 1 for a folder
-    long long size = 0;    // bytes (files)
+    std::string name;     // bare name of the entry found
+    int isDirectory = 0;  // 1 for a folder
+    long long size = 0;   // bytes (files)
 };
 using DOSFIND_HANDLE = intptr_t;
 // Files matching the pattern: handle (> 0) and the first entry; 0 when nothing matches.

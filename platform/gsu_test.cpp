@@ -10,8 +10,8 @@ class Gsu : public talp::test::ScriptedPlatform {};
 TEST_F(Gsu, SpawnPassesAnArgumentWithBlankAndSemicolonUnchanged) {
     const std::string out = tempDir() + "/argument.txt";
     const std::string argument = "Bauteil B 1; rm -rf /tmp/x";
-    const char* argv[] = {"sh", "-c", "printf '%s|%s' \"$1\" \"$#\" > \"$2\"", "sh", argument.c_str(), out.c_str(),
-                          nullptr};
+    const char* argv[] = {"sh",        "-c",   "printf '%s|%s' \"$1\" \"$#\" > \"$2\"", "sh", argument.c_str(),
+                          out.c_str(), nullptr};
     EXPECT_EQ(GSUSpawnv(0, "/bin/sh", argv), 0);
     EXPECT_EQ(talp::test::readFile(out), argument + "|2");
 }

@@ -118,7 +118,7 @@ int MT_String_Length(const char* text) {
         }
         if (!p[1]) break;  // an escape byte at the very end shows nothing
         ++p;
-        if (*p == '{') {   // in-line drawing up to the closing brace
+        if (*p == '{') {  // in-line drawing up to the closing brace
             while (p[1] && p[1] != '}') ++p;
             if (p[1]) ++p;
         }

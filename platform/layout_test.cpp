@@ -106,13 +106,22 @@ TEST(MtStringLength, CountsWhatIsShown) {
     const LengthCase cases[] = {
         {"", 0},
         {"Fläche", 6},
-        {"\xCE" "bfett\xCE" "r", 4},
-        {"A\xCE\\s\xCE" "r", 2},
-        {"m\xCE/2\xCE" "r", 2},
+        {"\xCE"
+         "bfett\xCE"
+         "r",
+         4},
+        {"A\xCE\\s\xCE"
+         "r",
+         2},
+        {"m\xCE/2\xCE"
+         "r",
+         2},
         {"\xCE{Kreis 3}x", 1},
         {"\xCE{offen", 0},
         {"Ende\xCE", 4},
-        {"\xC0" "M", 2},
+        {"\xC0"
+         "M",
+         2},
     };
     for (const LengthCase& c : cases) EXPECT_EQ(MT_String_Length(c.text), c.length) << c.text;
     EXPECT_EQ(MT_String_Length(nullptr), 0);

@@ -51,7 +51,8 @@ void drawBox(bool question, bool buttons) {
     layer::fillRect(b.x1, b.y1, b.x2, b.y2, -1);
     layer::frameRect(b.x1, b.y1, b.x2, b.y2, -3);
     layer::fillRect(b.x1 + 2, b.y1 + 2, b.x2 - 2, b.y1 + 19, -8);
-    layer::drawText(b.x1 + 6, b.y1 + 4 + layer::fontAscent(0x11000), m.title.empty() ? "Meldung" : m.title, -10, 0x11000);
+    layer::drawText(b.x1 + 6, b.y1 + 4 + layer::fontAscent(0x11000), m.title.empty() ? "Meldung" : m.title, -10,
+                    0x11000);
     int y = b.y1 + 28;
     for (const std::string& l : m.lines) {
         layer::drawText(b.x1 + 20, y + layer::fontAscent(kFont), l, -9, kFont);
@@ -102,36 +103,36 @@ int answer(bool question, int fallback, bool* scriptedAnswer) {
         if (!front) return fallback;
         scripted::Event ev = *front;
         switch (ev.kind) {
-            case K::Answer:
-                layer::take(&ev);
+        case K::Answer:
+            layer::take(&ev);
+            *scriptedAnswer = true;
+            return question ? (ev.value == 1 ? 1 : 0) : 1;
+        case K::Key:
+            if (ev.value != KEY_ENTER && ev.value != KEY_ESC) return fallback;
+            layer::take(&ev);
+            *scriptedAnswer = true;
+            return ev.value == KEY_ENTER ? 1 : (question ? 0 : 1);
+        case K::Click: {
+            const auto& b = M().box;
+            if (ev.x < b.x1 || ev.x > b.x2 || ev.y < b.y1 || ev.y > b.y2) return fallback;
+            layer::take(&ev);
+            layer::applyMouse(ev);
+            if (within(b.yes, ev.x, ev.y)) {
                 *scriptedAnswer = true;
-                return question ? (ev.value == 1 ? 1 : 0) : 1;
-            case K::Key:
-                if (ev.value != KEY_ENTER && ev.value != KEY_ESC) return fallback;
-                layer::take(&ev);
-                *scriptedAnswer = true;
-                return ev.value == KEY_ENTER ? 1 : (question ? 0 : 1);
-            case K::Click: {
-                const auto& b = M().box;
-                if (ev.x < b.x1 || ev.x > b.x2 || ev.y < b.y1 || ev.y > b.y2) return fallback;
-                layer::take(&ev);
-                layer::applyMouse(ev);
-                if (within(b.yes, ev.x, ev.y)) {
-                    *scriptedAnswer = true;
-                    return 1;
-                }
-                if (question && within(b.no, ev.x, ev.y)) {
-                    *scriptedAnswer = true;
-                    return 0;
-                }
-                continue;  // a click on the box itself
+                return 1;
             }
-            case K::Move:
-                layer::take(&ev);
-                layer::applyMouse(ev);
-                continue;
-            default:
-                return fallback;
+            if (question && within(b.no, ev.x, ev.y)) {
+                *scriptedAnswer = true;
+                return 0;
+            }
+            continue;  // a click on the box itself
+        }
+        case K::Move:
+            layer::take(&ev);
+            layer::applyMouse(ev);
+            continue;
+        default:
+            return fallback;
         }
     }
 }

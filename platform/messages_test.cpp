@@ -66,8 +66,8 @@ TEST_F(Messages, HelpviewShowsTheSectionOfItsKeyOrANotice) {
 TEST_F(Messages, MenuTakesTheEntryOfTheAnsweredCode) {
     static int handled;
     handled = 0;
-    MENUE sub{{{"aufsteigend", 11, 1, [] { handled = MENUE_EXEC_DATA; }, nullptr},
-               {"absteigend", 12, 0, nullptr, nullptr}}};
+    MENUE sub{
+        {{"aufsteigend", 11, 1, [] { handled = MENUE_EXEC_DATA; }, nullptr}, {"absteigend", 12, 0, nullptr, nullptr}}};
     MENUE menu{{{"Spalte sortieren", 0, 1, nullptr, &sub}, {"Spalte belegen", 2, 1, nullptr, nullptr}}};
     scripted::pushAnswer(11);
     EXPECT_EQ(Menue_Manager(&menu), 11);

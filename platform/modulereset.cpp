@@ -23,9 +23,8 @@ std::vector<Entry>& registry() {
 // Highest layer first, then by name, so the order does not depend on the order of initialisation.
 std::vector<Entry> ordered() {
     std::vector<Entry> entries = registry();
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return std::tie(b.layer, a.name) < std::tie(a.layer, b.name);
-    });
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return std::tie(b.layer, a.name) < std::tie(a.layer, b.name); });
     return entries;
 }
 
@@ -38,8 +37,7 @@ TALP_MODULE_RESET(Platform, "platform", scripted::reset)
 
 bool registerModuleReset(ResetLayer layer, const char* name, ModuleResetFn reset) {
     std::vector<Entry>& entries = registry();
-    const bool known = std::any_of(entries.begin(), entries.end(),
-                                   [name](const Entry& e) { return e.name == name; });
+    const bool known = std::any_of(entries.begin(), entries.end(), [name](const Entry& e) { return e.name == name; });
     if (!known && reset) entries.push_back({layer, name, reset});
     return true;
 }

@@ -59,8 +59,8 @@ std::vector<std::string> registeredModuleResets();
 // Registers the reset of the state of this file, at namespace scope of the file that holds it:
 //     TALP_MODULE_RESET(Checks, "boden/erddruck", Erdd_Reset)
 // The last argument is a function without arguments (a lambda without captures will do).
-#define TALP_MODULE_RESET(layer, name, ...)                                                        \
-    namespace {                                                                                    \
-    [[maybe_unused]] const bool TALP_MODULE_RESET_CAT(talpModuleResetRegistered_, __LINE__) =      \
-        ::talp::registerModuleReset(::talp::ResetLayer::layer, name, __VA_ARGS__);                 \
+#define TALP_MODULE_RESET(layer, name, ...)                                                   \
+    namespace {                                                                               \
+    [[maybe_unused]] const bool TALP_MODULE_RESET_CAT(talpModuleResetRegistered_, __LINE__) = \
+        ::talp::registerModuleReset(::talp::ResetLayer::layer, name, __VA_ARGS__);            \
     }

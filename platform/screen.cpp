@@ -30,10 +30,9 @@ int SUNNY_CI = 15;
 namespace {
 
 // Desktop colours of the environment: entries of the palette that the program does not set.
-constexpr int kDeskBack = 240, kDeskLight = 241, kDeskDark = 242, kDeskButton = 243,
-              kDeskButtonText = 244, kDeskCaption = 245, kDeskTextButton = 246,
-              kDeskScreenText = 247, kDeskField = 248, kDeskShadow = 249, kDeskTitle = 250,
-              kDeskTitleText = 251, kDeskTip = 252;
+constexpr int kDeskBack = 240, kDeskLight = 241, kDeskDark = 242, kDeskButton = 243, kDeskButtonText = 244,
+              kDeskCaption = 245, kDeskTextButton = 246, kDeskScreenText = 247, kDeskField = 248, kDeskShadow = 249,
+              kDeskTitle = 250, kDeskTitleText = 251, kDeskTip = 252;
 
 struct SavedRect {
     int x1, y1, x2, y2;
@@ -72,11 +71,10 @@ std::uint32_t rgb(int r, int g, int b) {
 }
 
 void defaultPalette(std::array<std::uint32_t, 256>& p) {
-    const std::uint32_t base[16] = {
-        rgb(0, 0, 0),       rgb(255, 255, 255), rgb(129, 129, 129), rgb(129, 0, 0),
-        rgb(0, 139, 0),     rgb(129, 129, 0),   rgb(46, 36, 24),    rgb(0, 0, 129),
-        rgb(240, 175, 0),   rgb(194, 194, 194), rgb(255, 0, 0),     rgb(97, 76, 52),
-        rgb(255, 255, 0),   rgb(148, 116, 79),  rgb(177, 139, 95),  rgb(229, 175, 113)};
+    const std::uint32_t base[16] = {rgb(0, 0, 0),     rgb(255, 255, 255), rgb(129, 129, 129), rgb(129, 0, 0),
+                                    rgb(0, 139, 0),   rgb(129, 129, 0),   rgb(46, 36, 24),    rgb(0, 0, 129),
+                                    rgb(240, 175, 0), rgb(194, 194, 194), rgb(255, 0, 0),     rgb(97, 76, 52),
+                                    rgb(255, 255, 0), rgb(148, 116, 79),  rgb(177, 139, 95),  rgb(229, 175, 113)};
     for (int i = 0; i < 16; ++i) p[i] = base[i];
     const int level[6] = {0, 51, 102, 153, 204, 255};
     int i = 16;
@@ -102,8 +100,7 @@ void defaultPalette(std::array<std::uint32_t, 256>& p) {
 
 bool inView(int x, int y) {
     const Screen& s = S();
-    return x >= s.vx1 && x <= s.vx2 && y >= s.vy1 && y <= s.vy2 && x >= 0 && y >= 0 && x < s.w &&
-           y < s.h;
+    return x >= s.vx1 && x <= s.vx2 && y >= s.vy1 && y <= s.vy2 && x >= 0 && y >= 0 && x < s.w && y < s.h;
 }
 
 void put(int x, int y, int ci) {
@@ -176,8 +173,7 @@ void initScreen(Screen& s) {
     int w = 1024, h = 768;
     if (const char* env = std::getenv("TALP_SCREEN")) {
         int ew = 0, eh = 0;
-        if (std::sscanf(env, "%dx%d", &ew, &eh) == 2 && ew >= 320 && eh >= 200 && ew <= 8192 &&
-            eh <= 8192) {
+        if (std::sscanf(env, "%dx%d", &ew, &eh) == 2 && ew >= 320 && eh >= 200 && ew <= 8192 && eh <= 8192) {
             w = ew;
             h = eh;
         }
@@ -343,20 +339,34 @@ int GetVOVColor(int r, int g, int b) { return Nearest_Color_Index(r, g, b); }
 
 int GetGSUColor(int code) {
     switch (code) {
-        case -1: return kDeskBack;
-        case -2: return kDeskLight;
-        case -3: return kDeskDark;
-        case -4: return kDeskButton;
-        case -5: return kDeskButtonText;
-        case -6: return kDeskCaption;
-        case -7: return kDeskTextButton;
-        case -8: return kDeskTitle;
-        case -9: return kDeskScreenText;
-        case -10: return kDeskTitleText;
-        case -11: return kDeskField;
-        case -12: return kDeskTip;
-        case -15: return kDeskShadow;
-        default: break;
+    case -1:
+        return kDeskBack;
+    case -2:
+        return kDeskLight;
+    case -3:
+        return kDeskDark;
+    case -4:
+        return kDeskButton;
+    case -5:
+        return kDeskButtonText;
+    case -6:
+        return kDeskCaption;
+    case -7:
+        return kDeskTextButton;
+    case -8:
+        return kDeskTitle;
+    case -9:
+        return kDeskScreenText;
+    case -10:
+        return kDeskTitleText;
+    case -11:
+        return kDeskField;
+    case -12:
+        return kDeskTip;
+    case -15:
+        return kDeskShadow;
+    default:
+        break;
     }
     if (code < 0) return code <= NO_COLOR_CI ? NO_COLOR_CI : kDeskScreenText;
     return code;

@@ -102,13 +102,12 @@ TEST_F(Screen, SaveAndRestoreRectangles) {
 
 TEST_F(Screen, BitmapsWithTransparencyAndMissingFiles) {
     const std::string file = tempDir() + "/Flaggen.bmp";
-    ASSERT_TRUE(talp::test::writeFile(file, bmp(4, 2, [](int x, int) -> std::uint32_t {
-        return x < 2 ? 0xFF0000u : 0xFFFBF0u;
-    })));
+    ASSERT_TRUE(talp::test::writeFile(
+        file, bmp(4, 2, [](int x, int) -> std::uint32_t { return x < 2 ? 0xFF0000u : 0xFFFBF0u; })));
     pxFgc(BLUE_CI);
     pxRect(0, 0, 100, 100);
-    pxDrawPartialTransparentDIB((tempDir() + "\\FLAGGEN.BMP").c_str(), 0, 0, 3, 1, 50, 60, 53, 61, 201, -1,
-                                255, 251, 240);
+    pxDrawPartialTransparentDIB((tempDir() + "\\FLAGGEN.BMP").c_str(), 0, 0, 3, 1, 50, 60, 53, 61, 201, -1, 255, 251,
+                                240);
     EXPECT_EQ(scripted::pixel(50, 60), RED_CI);
     EXPECT_EQ(scripted::pixel(51, 61), RED_CI);
     EXPECT_EQ(scripted::pixel(52, 60), BLUE_CI);  // transparent

@@ -76,11 +76,11 @@ void realClock();
 // Records of what the program showed.
 
 struct ShownMessage {
-    std::string kind;                // "message", "question", "print", "show", "help"
+    std::string kind;  // "message", "question", "print", "show", "help"
     std::string title;
     std::vector<std::string> lines;  // CP850
     int answer = 0;
-    bool scripted = false;           // answered by an event (false: default answer)
+    bool scripted = false;  // answered by an event (false: default answer)
 };
 const std::vector<ShownMessage>& messages();
 
@@ -97,8 +97,8 @@ const std::vector<std::string>& helpKeys();
 // ---------------------------------------------------------------------------------------------
 // Framebuffer.
 
-int pixel(int x, int y);                  // colour index, -1 outside the screen
-std::uint32_t pixelRGB(int x, int y);     // 0xRRGGBB of the pixel's colour
+int pixel(int x, int y);               // colour index, -1 outside the screen
+std::uint32_t pixelRGB(int x, int y);  // 0xRRGGBB of the pixel's colour
 // Writes the framebuffer (or a part of it) as a PNG file; false on failure.
 bool savePng(const std::string& path);
 bool savePng(const std::string& path, int x1, int y1, int x2, int y2);

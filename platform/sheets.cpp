@@ -16,8 +16,22 @@
 namespace {
 
 enum class Kind {
-    Button, Help, Copy, Logical, Alternativ, Register, Member, Escape, Scroll, VSlider, HSlider,
-    Float, Text, Stringlist, Table, Column
+    Button,
+    Help,
+    Copy,
+    Logical,
+    Alternativ,
+    Register,
+    Member,
+    Escape,
+    Scroll,
+    VSlider,
+    HSlider,
+    Float,
+    Text,
+    Stringlist,
+    Table,
+    Column
 };
 
 struct Element {
@@ -238,24 +252,29 @@ void centredText(int x1, int y1, int x2, int y2, const std::string& text, int ci
 void drawSymbol(int symbol, int x1, int y1, int x2, int y2, int ci) {
     const int cx = (x1 + x2) / 2, cy = (y1 + y2) / 2;
     switch (symbol) {
-        case 1:  // OK: a tick
-            for (int d = 0; d < 2; ++d) {
-                layer::line(cx - 6, cy + d, cx - 2, cy + 4 + d, ci);
-                layer::line(cx - 2, cy + 4 + d, cx + 6, cy - 4 + d, ci);
-            }
-            break;
-        case 2:  // break: a cross
-            for (int d = 0; d < 2; ++d) {
-                layer::line(cx - 5 + d, cy - 5, cx + 5 + d, cy + 5, ci);
-                layer::line(cx + 5 + d, cy - 5, cx - 5 + d, cy + 5, ci);
-            }
-            break;
-        case 3:  // more: three dots
-            for (int k = -1; k <= 1; ++k) layer::fillRect(cx + 5 * k - 1, cy - 1, cx + 5 * k + 1, cy + 1, ci);
-            break;
-        case 4: centredText(x1, y1, x2, y2, "Ja", ci); break;
-        case 5: centredText(x1, y1, x2, y2, "Nein", ci); break;
-        default: break;
+    case 1:  // OK: a tick
+        for (int d = 0; d < 2; ++d) {
+            layer::line(cx - 6, cy + d, cx - 2, cy + 4 + d, ci);
+            layer::line(cx - 2, cy + 4 + d, cx + 6, cy - 4 + d, ci);
+        }
+        break;
+    case 2:  // break: a cross
+        for (int d = 0; d < 2; ++d) {
+            layer::line(cx - 5 + d, cy - 5, cx + 5 + d, cy + 5, ci);
+            layer::line(cx + 5 + d, cy - 5, cx - 5 + d, cy + 5, ci);
+        }
+        break;
+    case 3:  // more: three dots
+        for (int k = -1; k <= 1; ++k) layer::fillRect(cx + 5 * k - 1, cy - 1, cx + 5 * k + 1, cy + 1, ci);
+        break;
+    case 4:
+        centredText(x1, y1, x2, y2, "Ja", ci);
+        break;
+    case 5:
+        centredText(x1, y1, x2, y2, "Nein", ci);
+        break;
+    default:
+        break;
     }
 }
 
@@ -280,176 +299,182 @@ void drawElement(const Element& e) {
     int x1, y1, x2, y2;
     absolute(e, &x1, &y1, &x2, &y2);
     switch (e.kind) {
-        case Kind::Button:
-        case Kind::Help:
-        case Kind::Copy: {
-            if (!e.snapped.empty()) {
-                std::size_t i = 0;
-                for (int y = y1; y <= y2; ++y)
-                    for (int x = x1; x <= x2; ++x) layer::plot(x, y, e.snapped[i++]);
-            } else {
-                layer::fillRect(x1, y1, x2, y2, e.kind == Kind::Button && !e.text.empty() ? e.backCI : BUTTON_CI);
-            }
-            if (e.framed) {
-                layer::frameRect(x1, y1, x2, y2, -3);
-                bevel(x1 + 1, y1 + 1, x2 - 1, y2 - 1, true);
-            }
-            if (e.kind == Kind::Help) {
-                centredText(x1, y1, x2, y2, "?", ink, 0x11000);
-            } else if (e.kind == Kind::Copy) {
-                centredText(x1, y1, x2, y2, "C", ink);
-            } else if (!e.text.empty()) {
-                centredText(x1, y1, x2, y2, e.text, grey ? -15 : e.textCI);
-            } else if (e.symbol) {
-                drawSymbol(e.symbol, x1, y1, x2, y2, grey ? -15 : (e.symbol == 2 ? RED_CI : BLACK_CI));
-            } else if (e.rasterBpr > 0 && e.snapped.empty()) {
-                const int rx = x1 + (x2 - x1 + 1 - e.rasterW) / 2, ry = y1 + (y2 - y1 + 1 - e.rasterH) / 2;
-                const int fg = pxQFgc();
-                pxFgc(grey ? -15 : BLACK_CI);
-                pxMask(rx, ry, rx + e.rasterW - 1, ry + e.rasterH - 1, e.rasterBits.data(), e.rasterBpr);
-                pxFgc(fg);
-            }
+    case Kind::Button:
+    case Kind::Help:
+    case Kind::Copy: {
+        if (!e.snapped.empty()) {
+            std::size_t i = 0;
+            for (int y = y1; y <= y2; ++y)
+                for (int x = x1; x <= x2; ++x) layer::plot(x, y, e.snapped[i++]);
+        } else {
+            layer::fillRect(x1, y1, x2, y2, e.kind == Kind::Button && !e.text.empty() ? e.backCI : BUTTON_CI);
+        }
+        if (e.framed) {
+            layer::frameRect(x1, y1, x2, y2, -3);
+            bevel(x1 + 1, y1 + 1, x2 - 1, y2 - 1, true);
+        }
+        if (e.kind == Kind::Help) {
+            centredText(x1, y1, x2, y2, "?", ink, 0x11000);
+        } else if (e.kind == Kind::Copy) {
+            centredText(x1, y1, x2, y2, "C", ink);
+        } else if (!e.text.empty()) {
+            centredText(x1, y1, x2, y2, e.text, grey ? -15 : e.textCI);
+        } else if (e.symbol) {
+            drawSymbol(e.symbol, x1, y1, x2, y2, grey ? -15 : (e.symbol == 2 ? RED_CI : BLACK_CI));
+        } else if (e.rasterBpr > 0 && e.snapped.empty()) {
+            const int rx = x1 + (x2 - x1 + 1 - e.rasterW) / 2, ry = y1 + (y2 - y1 + 1 - e.rasterH) / 2;
+            const int fg = pxQFgc();
+            pxFgc(grey ? -15 : BLACK_CI);
+            pxMask(rx, ry, rx + e.rasterW - 1, ry + e.rasterH - 1, e.rasterBits.data(), e.rasterBpr);
+            pxFgc(fg);
+        }
+        break;
+    }
+    case Kind::Logical:
+    case Kind::Alternativ: {
+        const bool on = e.cell && (e.kind == Kind::Logical ? *e.cell != 0 : *e.cell == e.choice);
+        if (e.symbol) {
+            layer::fillRect(x1, y1, x2, y2, BUTTON_CI);
+            layer::frameRect(x1, y1, x2, y2, -3);
+            drawSymbol(on ? 4 : 5, x1, y1, x2, y2, grey ? -15 : BLACK_CI);
             break;
         }
-        case Kind::Logical:
-        case Kind::Alternativ: {
-            const bool on = e.cell && (e.kind == Kind::Logical ? *e.cell != 0 : *e.cell == e.choice);
-            if (e.symbol) {
-                layer::fillRect(x1, y1, x2, y2, BUTTON_CI);
-                layer::frameRect(x1, y1, x2, y2, -3);
-                drawSymbol(on ? 4 : 5, x1, y1, x2, y2, grey ? -15 : BLACK_CI);
-                break;
+        if (e.kind == Kind::Logical) {
+            layer::fillRect(x1, y1, x1 + 12, y1 + 12, -11);
+            layer::frameRect(x1, y1, x1 + 12, y1 + 12, -3);
+            if (on) {
+                layer::line(x1 + 3, y1 + 3, x1 + 9, y1 + 9, grey ? -15 : BLACK_CI);
+                layer::line(x1 + 9, y1 + 3, x1 + 3, y1 + 9, grey ? -15 : BLACK_CI);
             }
-            if (e.kind == Kind::Logical) {
-                layer::fillRect(x1, y1, x1 + 12, y1 + 12, -11);
-                layer::frameRect(x1, y1, x1 + 12, y1 + 12, -3);
-                if (on) {
-                    layer::line(x1 + 3, y1 + 3, x1 + 9, y1 + 9, grey ? -15 : BLACK_CI);
-                    layer::line(x1 + 9, y1 + 3, x1 + 3, y1 + 9, grey ? -15 : BLACK_CI);
+        } else {
+            // A radio button is round: a white disc with a dark ring, a dot when chosen.
+            for (int dy = 0; dy <= 12; ++dy)
+                for (int dx = 0; dx <= 12; ++dx) {
+                    const int r2 = (dx - 6) * (dx - 6) + (dy - 6) * (dy - 6);
+                    if (r2 > 42) continue;
+                    const int ci = r2 > 28 ? -3 : (on && r2 <= 6) ? (grey ? -15 : BLACK_CI) : -11;
+                    layer::plot(x1 + dx, y1 + dy, ci);
                 }
-            } else {
-                // A radio button is round: a white disc with a dark ring, a dot when chosen.
-                for (int dy = 0; dy <= 12; ++dy)
-                    for (int dx = 0; dx <= 12; ++dx) {
-                        const int r2 = (dx - 6) * (dx - 6) + (dy - 6) * (dy - 6);
-                        if (r2 > 42) continue;
-                        const int ci = r2 > 28 ? -3 : (on && r2 <= 6) ? (grey ? -15 : BLACK_CI) : -11;
-                        layer::plot(x1 + dx, y1 + dy, ci);
-                    }
-            }
-            if (!e.text.empty()) textAt(x1 + 17, y1, e.text, grey ? -15 : e.textCI);
-            break;
         }
-        case Kind::Register: {
-            layer::frameRect(x1, e.tabBottom + (y1 - e.y1), x2, y2, -3);
-            const Sheet* s = sheetOf(e);
-            if (!s) break;
-            for (int h : s->elements)
-                if (const Element* m = find(h); m && m->kind == Kind::Member && m->owner == e.handle) drawElement(*m);
-            break;
+        if (!e.text.empty()) textAt(x1 + 17, y1, e.text, grey ? -15 : e.textCI);
+        break;
+    }
+    case Kind::Register: {
+        layer::frameRect(x1, e.tabBottom + (y1 - e.y1), x2, y2, -3);
+        const Sheet* s = sheetOf(e);
+        if (!s) break;
+        for (int h : s->elements)
+            if (const Element* m = find(h); m && m->kind == Kind::Member && m->owner == e.handle) drawElement(*m);
+        break;
+    }
+    case Kind::Member: {
+        const Element* r = find(e.owner);
+        const bool sel = r && r->selected == e.handle;
+        layer::fillRect(x1, y1, x2, y2, sel ? -1 : -4);
+        layer::frameRect(x1, y1, x2, y2, -3);
+        if (sel) layer::line(x1 + 1, y2, x2 - 1, y2, -1);
+        if (!e.text.empty()) centredText(x1, y1, x2, y2, e.text, ink);
+        break;
+    }
+    case Kind::Escape:
+        break;
+    case Kind::Scroll:
+        drawScroll(e);
+        break;
+    case Kind::VSlider:
+    case Kind::HSlider: {
+        layer::fillRect(x1, y1, x2, y2, -2);
+        layer::frameRect(x1, y1, x2, y2, -3);
+        const Element* a = find(e.owner);
+        if (!a) break;
+        int ax1, ay1, ax2, ay2;
+        absolute(*a, &ax1, &ay1, &ax2, &ay2);
+        if (e.kind == Kind::VSlider) {
+            const int view = ay2 - ay1 + 1, range = std::max(1, a->contentH - view);
+            const int pos = y1 + (y2 - y1 - 10) * std::clamp(a->scrollY, 0, range) / range;
+            layer::fillRect(x1 + 1, pos, x2 - 1, pos + 10, BUTTON_CI);
+        } else {
+            const int view = ax2 - ax1 + 1, range = std::max(1, a->contentW - view);
+            const int pos = x1 + (x2 - x1 - 10) * std::clamp(a->scrollX, 0, range) / range;
+            layer::fillRect(pos, y1 + 1, pos + 10, y2 - 1, BUTTON_CI);
         }
-        case Kind::Member: {
-            const Element* r = find(e.owner);
-            const bool sel = r && r->selected == e.handle;
-            layer::fillRect(x1, y1, x2, y2, sel ? -1 : -4);
-            layer::frameRect(x1, y1, x2, y2, -3);
-            if (sel) layer::line(x1 + 1, y2, x2 - 1, y2, -1);
-            if (!e.text.empty()) centredText(x1, y1, x2, y2, e.text, ink);
-            break;
+        break;
+    }
+    case Kind::Float:
+    case Kind::Text: {
+        layer::fillRect(x1, y1, x2, y2, grey ? -1 : e.fieldCI);
+        layer::frameRect(x1, y1, x2, y2, -3);
+        std::string shownText;
+        if (e.kind == Kind::Float && e.dvalue)
+            shownText = formatValue(e.format, *e.dvalue);
+        else if (e.buffer)
+            shownText = std::string(e.buffer, strnlen(e.buffer, static_cast<std::size_t>(std::max(e.bufferLen, 0))));
+        else if (e.str)
+            shownText = *e.str;
+        if (static_cast<int>(shownText.size()) > e.visible && e.visible > 0)
+            shownText.resize(static_cast<std::size_t>(e.visible));
+        textAt(x1 + 3, y1 + 2, shownText, grey ? -15 : BLACK_CI);
+        break;
+    }
+    case Kind::Stringlist: {
+        layer::fillRect(x1, y1, x2, y2, -11);
+        layer::frameRect(x1, y1, x2, y2, -3);
+        const int lh = layer::fontHeight(4096);
+        for (int row = 0; row < e.lines; ++row) {
+            const int idx = e.top + row;
+            if (idx < 0 || idx >= static_cast<int>(e.entries.size())) break;
+            const int ry = y1 + 2 + row * lh;
+            if (e.selection && *e.selection == idx) layer::fillRect(x1 + 1, ry, x2 - 1, ry + lh - 1, -4);
+            textAt(x1 + 3, ry, e.entries[static_cast<std::size_t>(idx)].first,
+                   grey ? -15 : e.entries[static_cast<std::size_t>(idx)].second);
         }
-        case Kind::Escape: break;
-        case Kind::Scroll: drawScroll(e); break;
-        case Kind::VSlider:
-        case Kind::HSlider: {
-            layer::fillRect(x1, y1, x2, y2, -2);
-            layer::frameRect(x1, y1, x2, y2, -3);
-            const Element* a = find(e.owner);
-            if (!a) break;
-            int ax1, ay1, ax2, ay2;
-            absolute(*a, &ax1, &ay1, &ax2, &ay2);
-            if (e.kind == Kind::VSlider) {
-                const int view = ay2 - ay1 + 1, range = std::max(1, a->contentH - view);
-                const int pos = y1 + (y2 - y1 - 10) * std::clamp(a->scrollY, 0, range) / range;
-                layer::fillRect(x1 + 1, pos, x2 - 1, pos + 10, BUTTON_CI);
-            } else {
-                const int view = ax2 - ax1 + 1, range = std::max(1, a->contentW - view);
-                const int pos = x1 + (x2 - x1 - 10) * std::clamp(a->scrollX, 0, range) / range;
-                layer::fillRect(pos, y1 + 1, pos + 10, y2 - 1, BUTTON_CI);
-            }
-            break;
+        break;
+    }
+    case Kind::Table:
+        break;
+    case Kind::Column: {
+        const Element* t = find(e.owner);
+        const int rowsShown = t ? t->lines : 0;
+        const int lh = layer::fontHeight(4096) + 2;
+        for (int row = 0; row < rowsShown; ++row) {
+            const int ry = y1 + row * lh;
+            layer::fillRect(x1, ry, x2, ry + lh - 1, e.countColumn ? -1 : (grey ? -1 : -11));
+            layer::frameRect(x1, ry, x2, ry + lh - 1, -3);
+            const int idx = (t ? t->top : 0) + row;
+            std::string cellText;
+            if (e.countColumn)
+                cellText = std::to_string(idx + 1);
+            else if (idx < static_cast<int>(e.values.size()))
+                cellText = formatValue(e.format, e.values[static_cast<std::size_t>(idx)]);
+            textAt(x1 + 2, ry + 1, cellText, grey ? -15 : BLACK_CI);
         }
-        case Kind::Float:
-        case Kind::Text: {
-            layer::fillRect(x1, y1, x2, y2, grey ? -1 : e.fieldCI);
-            layer::frameRect(x1, y1, x2, y2, -3);
-            std::string shownText;
-            if (e.kind == Kind::Float && e.dvalue)
-                shownText = formatValue(e.format, *e.dvalue);
-            else if (e.buffer)
-                shownText = std::string(e.buffer, strnlen(e.buffer, static_cast<std::size_t>(std::max(e.bufferLen, 0))));
-            else if (e.str)
-                shownText = *e.str;
-            if (static_cast<int>(shownText.size()) > e.visible && e.visible > 0) shownText.resize(static_cast<std::size_t>(e.visible));
-            textAt(x1 + 3, y1 + 2, shownText, grey ? -15 : BLACK_CI);
-            break;
-        }
-        case Kind::Stringlist: {
-            layer::fillRect(x1, y1, x2, y2, -11);
-            layer::frameRect(x1, y1, x2, y2, -3);
-            const int lh = layer::fontHeight(4096);
-            for (int row = 0; row < e.lines; ++row) {
-                const int idx = e.top + row;
-                if (idx < 0 || idx >= static_cast<int>(e.entries.size())) break;
-                const int ry = y1 + 2 + row * lh;
-                if (e.selection && *e.selection == idx) layer::fillRect(x1 + 1, ry, x2 - 1, ry + lh - 1, -4);
-                textAt(x1 + 3, ry, e.entries[static_cast<std::size_t>(idx)].first,
-                       grey ? -15 : e.entries[static_cast<std::size_t>(idx)].second);
-            }
-            break;
-        }
-        case Kind::Table: break;
-        case Kind::Column: {
-            const Element* t = find(e.owner);
-            const int rowsShown = t ? t->lines : 0;
-            const int lh = layer::fontHeight(4096) + 2;
-            for (int row = 0; row < rowsShown; ++row) {
-                const int ry = y1 + row * lh;
-                layer::fillRect(x1, ry, x2, ry + lh - 1, e.countColumn ? -1 : (grey ? -1 : -11));
-                layer::frameRect(x1, ry, x2, ry + lh - 1, -3);
-                const int idx = (t ? t->top : 0) + row;
-                std::string cellText;
-                if (e.countColumn)
-                    cellText = std::to_string(idx + 1);
-                else if (idx < static_cast<int>(e.values.size()))
-                    cellText = formatValue(e.format, e.values[static_cast<std::size_t>(idx)]);
-                textAt(x1 + 2, ry + 1, cellText, grey ? -15 : BLACK_CI);
-            }
-            break;
-        }
+        break;
+    }
     }
 }
 
 void drawDecoration(const Sheet& s, const Decoration& d) {
     const int x1 = s.x1 + d.x1, y1 = s.y1 + d.y1, x2 = s.x1 + d.x2, y2 = s.y1 + d.y2;
     switch (d.kind) {
-        case 1:
-            layer::fillRect(x1, y1, x2, y2, -1);
-            bevel(x1, y1, x2, y2, d.style != 2 && d.style != 4);
-            break;
-        case 2:
-            layer::line(x1, y1, x2, y2, -3);
-            layer::line(x1, y1 + 1, x2, y2 + 1, -2);
-            break;
-        case 3:
-            textAt(x1, y1, d.text, d.ci, d.font);
-            break;
-        case 4:
-            layer::frameRect(x1, y1, x2, y2, -3);
-            break;
-        case 5:
-            layer::drawText(x1, y1, d.text, d.ci, d.font);
-            break;
-        default: break;
+    case 1:
+        layer::fillRect(x1, y1, x2, y2, -1);
+        bevel(x1, y1, x2, y2, d.style != 2 && d.style != 4);
+        break;
+    case 2:
+        layer::line(x1, y1, x2, y2, -3);
+        layer::line(x1, y1 + 1, x2, y2 + 1, -2);
+        break;
+    case 3:
+        textAt(x1, y1, d.text, d.ci, d.font);
+        break;
+    case 4:
+        layer::frameRect(x1, y1, x2, y2, -3);
+        break;
+    case 5:
+        layer::drawText(x1, y1, d.text, d.ci, d.font);
+        break;
+    default:
+        break;
     }
 }
 
@@ -565,8 +590,7 @@ bool typeInto(Element& e, const std::string& text) {
 
 Element* firstField(Sheet& s) {
     for (int h : s.elements)
-        if (Element* e = find(h); e && usable(*e) && (e->kind == Kind::Float || e->kind == Kind::Text))
-            return e;
+        if (Element* e = find(h); e && usable(*e) && (e->kind == Kind::Float || e->kind == Kind::Text)) return e;
     return nullptr;
 }
 
@@ -577,93 +601,93 @@ bool click(Sheet& s, int x, int y, int* code) {
         if (!e || !shown(*e) || !inside(*e, x, y)) continue;
         if (!usable(*e)) return false;
         switch (e->kind) {
-            case Kind::Button:
-            case Kind::Copy:
+        case Kind::Button:
+        case Kind::Copy:
+            *code = e->code;
+            return true;
+        case Kind::Help:
+            Helpview(e->helpKey.c_str());
+            if (e->code) {
                 *code = e->code;
                 return true;
-            case Kind::Help:
-                Helpview(e->helpKey.c_str());
-                if (e->code) {
-                    *code = e->code;
-                    return true;
-                }
-                return false;
-            case Kind::Logical:
-                if (e->cell) *e->cell = *e->cell ? 0 : 1;
+            }
+            return false;
+        case Kind::Logical:
+            if (e->cell) *e->cell = *e->cell ? 0 : 1;
+            redraw(*e);
+            if (e->code) {
+                *code = e->code;
+                return true;
+            }
+            return false;
+        case Kind::Alternativ:
+            if (e->cell) *e->cell = e->choice;
+            for (int h : s.elements)
+                if (Element* o = find(h); o && o->kind == Kind::Alternativ && o->cell == e->cell) redraw(*o);
+            if (e->code) {
+                *code = e->code;
+                return true;
+            }
+            return false;
+        case Kind::Member:
+            if (Element* r = find(e->owner)) {
+                r->selected = e->handle;
+                redraw(*r);
+            }
+            *code = e->code;
+            return true;
+        case Kind::Escape:
+            *code = e->code;
+            return true;
+        case Kind::Float:
+        case Kind::Text:
+            s.focus = e->handle;
+            return false;
+        case Kind::Stringlist: {
+            int x1, y1, x2, y2;
+            absolute(*e, &x1, &y1, &x2, &y2);
+            const int idx = e->top + (y - y1 - 2) / std::max(1, layer::fontHeight(4096));
+            if (idx >= 0 && idx < static_cast<int>(e->entries.size()) && e->selection) {
+                *e->selection = idx;
                 redraw(*e);
-                if (e->code) {
-                    *code = e->code;
-                    return true;
-                }
-                return false;
-            case Kind::Alternativ:
-                if (e->cell) *e->cell = e->choice;
-                for (int h : s.elements)
-                    if (Element* o = find(h); o && o->kind == Kind::Alternativ && o->cell == e->cell) redraw(*o);
-                if (e->code) {
-                    *code = e->code;
-                    return true;
-                }
-                return false;
-            case Kind::Member:
-                if (Element* r = find(e->owner)) {
-                    r->selected = e->handle;
-                    redraw(*r);
-                }
                 *code = e->code;
-                return true;
-            case Kind::Escape:
-                *code = e->code;
-                return true;
-            case Kind::Float:
-            case Kind::Text:
-                s.focus = e->handle;
-                return false;
-            case Kind::Stringlist: {
+                return e->code != 0;
+            }
+            return false;
+        }
+        case Kind::VSlider:
+        case Kind::HSlider: {
+            Element* a = find(e->owner);
+            if (!a) return false;
+            int x1, y1, x2, y2, ax1, ay1, ax2, ay2;
+            absolute(*e, &x1, &y1, &x2, &y2);
+            absolute(*a, &ax1, &ay1, &ax2, &ay2);
+            if (e->kind == Kind::VSlider) {
+                const int range = std::max(0, a->contentH - (ay2 - ay1 + 1));
+                scrollTo(*a, a->scrollX, (y - y1) * range / std::max(1, y2 - y1));
+            } else {
+                const int range = std::max(0, a->contentW - (ax2 - ax1 + 1));
+                scrollTo(*a, (x - x1) * range / std::max(1, x2 - x1), a->scrollY);
+            }
+            redraw(*a);
+            redraw(*e);
+            if (e->sliderFct) e->sliderFct(0, e->kind == Kind::VSlider ? a->scrollY : a->scrollX);
+            return false;
+        }
+        case Kind::Scroll:
+            // A scrollable area lets the click through to the escape area under it.
+            continue;
+        case Kind::Column: {
+            s.focus = e->handle;
+            if (Element* t = find(e->owner)) {
                 int x1, y1, x2, y2;
                 absolute(*e, &x1, &y1, &x2, &y2);
-                const int idx = e->top + (y - y1 - 2) / std::max(1, layer::fontHeight(4096));
-                if (idx >= 0 && idx < static_cast<int>(e->entries.size()) && e->selection) {
-                    *e->selection = idx;
-                    redraw(*e);
-                    *code = e->code;
-                    return e->code != 0;
-                }
-                return false;
+                t->top = std::max(0, (y - y1) / (layer::fontHeight(4096) + 2));
             }
-            case Kind::VSlider:
-            case Kind::HSlider: {
-                Element* a = find(e->owner);
-                if (!a) return false;
-                int x1, y1, x2, y2, ax1, ay1, ax2, ay2;
-                absolute(*e, &x1, &y1, &x2, &y2);
-                absolute(*a, &ax1, &ay1, &ax2, &ay2);
-                if (e->kind == Kind::VSlider) {
-                    const int range = std::max(0, a->contentH - (ay2 - ay1 + 1));
-                    scrollTo(*a, a->scrollX, (y - y1) * range / std::max(1, y2 - y1));
-                } else {
-                    const int range = std::max(0, a->contentW - (ax2 - ax1 + 1));
-                    scrollTo(*a, (x - x1) * range / std::max(1, x2 - x1), a->scrollY);
-                }
-                redraw(*a);
-                redraw(*e);
-                if (e->sliderFct) e->sliderFct(0, e->kind == Kind::VSlider ? a->scrollY : a->scrollX);
-                return false;
-            }
-            case Kind::Scroll:
-                // A scrollable area lets the click through to the escape area under it.
-                continue;
-            case Kind::Column: {
-                s.focus = e->handle;
-                if (Element* t = find(e->owner)) {
-                    int x1, y1, x2, y2;
-                    absolute(*e, &x1, &y1, &x2, &y2);
-                    t->top = std::max(0, (y - y1) / (layer::fontHeight(4096) + 2));
-                }
-                return false;
-            }
-            default:
-                return false;
+            return false;
+        }
+        default:
+            return false;
         }
     }
     if ((x < s.x1 || x > s.x2 || y < s.y1 || y > s.y2) && s.clickOutsideCode) {
@@ -723,75 +747,74 @@ bool handle(const scripted::Event& ev, int* code) {
     using K = scripted::EventKind;
     Sheet* s = current();
     switch (ev.kind) {
-        case K::SheetResult:
-            *code = ev.value;
-            return true;
-        case K::Move:
-            layer::applyMouse(ev);
-            return s && mouseMove(*s, M_XPOS, M_YPOS, code);
-        case K::Press: {
-            layer::applyMouse(ev);
-            if (!s) return false;
-            // An escape area fires on the press, with the button still down, so that the view
-            // area over it can follow the press (clicks, drags, drop-down lists).
-            const Element* e = escapeAt(*s, M_XPOS, M_YPOS);
-            if (!e) return false;
-            s->pressedEscape = e->handle;
-            *code = e->code;
+    case K::SheetResult:
+        *code = ev.value;
+        return true;
+    case K::Move:
+        layer::applyMouse(ev);
+        return s && mouseMove(*s, M_XPOS, M_YPOS, code);
+    case K::Press: {
+        layer::applyMouse(ev);
+        if (!s) return false;
+        // An escape area fires on the press, with the button still down, so that the view
+        // area over it can follow the press (clicks, drags, drop-down lists).
+        const Element* e = escapeAt(*s, M_XPOS, M_YPOS);
+        if (!e) return false;
+        s->pressedEscape = e->handle;
+        *code = e->code;
+        return true;
+    }
+    case K::Release:
+    case K::Click:
+        layer::applyMouse(ev);
+        if (!s) return false;
+        if (ev.kind == K::Release && s->pressedEscape) {
+            const bool same = escapeAt(*s, M_XPOS, M_YPOS) && escapeAt(*s, M_XPOS, M_YPOS)->handle == s->pressedEscape;
+            s->pressedEscape = 0;
+            if (same) return false;
+        }
+        if (mouseMove(*s, M_XPOS, M_YPOS, code)) return true;
+        return click(*s, M_XPOS, M_YPOS, code);
+    case K::Key:
+        if (!s) return false;
+        if (ev.value == KEY_ENTER && s->okCode) {
+            *code = s->okCode;
             return true;
         }
-        case K::Release:
-        case K::Click:
-            layer::applyMouse(ev);
-            if (!s) return false;
-            if (ev.kind == K::Release && s->pressedEscape) {
-                const bool same = escapeAt(*s, M_XPOS, M_YPOS) &&
-                                  escapeAt(*s, M_XPOS, M_YPOS)->handle == s->pressedEscape;
-                s->pressedEscape = 0;
-                if (same) return false;
-            }
-            if (mouseMove(*s, M_XPOS, M_YPOS, code)) return true;
-            return click(*s, M_XPOS, M_YPOS, code);
-        case K::Key:
-            if (!s) return false;
-            if (ev.value == KEY_ENTER && s->okCode) {
-                *code = s->okCode;
-                return true;
-            }
-            if (ev.value == KEY_ESC && (s->keyBreakCode || s->breakCode)) {
-                *code = s->keyBreakCode ? s->keyBreakCode : s->breakCode;
-                return true;
-            }
-            return false;
-        case K::Text: {
-            if (!s) return false;
-            Element* f = find(s->focus);
-            if (!f || f->sheet != s->handle || !usable(*f)) f = firstField(*s);
-            if (!f) return false;
-            s->focus = f->handle;
-            if (typeInto(*f, ev.text)) {
-                *code = f->code;
-                return true;
-            }
-            return false;
+        if (ev.value == KEY_ESC && (s->keyBreakCode || s->breakCode)) {
+            *code = s->keyBreakCode ? s->keyBreakCode : s->breakCode;
+            return true;
         }
-        case K::DragSheet:
-            if (!s) return false;
-            moveSheet(*s, ev.x, ev.y);
-            if (s->moveCode) {
-                *code = s->moveCode;
-                return true;
-            }
-            return false;
-        case K::Close:
-            layer::closeRequest();
-            if (s && s->breakCode) {
-                *code = s->breakCode;
-                return true;
-            }
-            return false;
-        default:
-            return false;  // ticks; answers meant for message boxes
+        return false;
+    case K::Text: {
+        if (!s) return false;
+        Element* f = find(s->focus);
+        if (!f || f->sheet != s->handle || !usable(*f)) f = firstField(*s);
+        if (!f) return false;
+        s->focus = f->handle;
+        if (typeInto(*f, ev.text)) {
+            *code = f->code;
+            return true;
+        }
+        return false;
+    }
+    case K::DragSheet:
+        if (!s) return false;
+        moveSheet(*s, ev.x, ev.y);
+        if (s->moveCode) {
+            *code = s->moveCode;
+            return true;
+        }
+        return false;
+    case K::Close:
+        layer::closeRequest();
+        if (s && s->breakCode) {
+            *code = s->breakCode;
+            return true;
+        }
+        return false;
+    default:
+        return false;  // ticks; answers meant for message boxes
     }
 }
 
@@ -1125,7 +1148,8 @@ int addButton(int x, int y, int activity, int code, const PS_RASTER* raster) {
         e.rasterH = raster->height;
         e.rasterBpr = raster->bytesPerRow;
         if (raster->bits && raster->bytesPerRow > 0 && raster->height > 0)
-            e.rasterBits.assign(raster->bits, raster->bits + static_cast<std::size_t>(raster->bytesPerRow) * raster->height);
+            e.rasterBits.assign(raster->bits,
+                                raster->bits + static_cast<std::size_t>(raster->bytesPerRow) * raster->height);
         else
             e.rasterBpr = 0;
     }
@@ -1155,8 +1179,8 @@ int Add_Single_Button_to_PS(int x, int y, int code, const PS_RASTER* raster) {
     return addButton(x, y, 1, code, raster);
 }
 
-int Add_Single_Button_to_PS(int x, int y, int w, int h, int activity, int code, const char* text,
-                            int textCI, int backCI) {
+int Add_Single_Button_to_PS(int x, int y, int w, int h, int activity, int code, const char* text, int textCI,
+                            int backCI) {
     Guard g(layer::drawLock());
     Element& e = add(Kind::Button, x, y, x + std::max(w, 4) - 1, y + std::max(h, 4) - 1);
     e.activity = activity;
@@ -1208,8 +1232,8 @@ int Add_Logical_Button_to_PS(int x, int y, int* cell, const PS_RASTER* raster) {
     return e.handle;
 }
 
-int Add_Alternativ_Button_to_PS(int x, int y, int activity, int code, int group, int choice, int,
-                                int layout, int* cell) {
+int Add_Alternativ_Button_to_PS(int x, int y, int activity, int code, int group, int choice, int, int layout,
+                                int* cell) {
     Guard g(layer::drawLock());
     Element& e = add(Kind::Alternativ, x, y, x + 12, y + 12);
     e.activity = activity;
@@ -1309,8 +1333,8 @@ void Set_Escape_Area_to_MouseMoveEvent(int area, int on) {
 
 // ----- scrollable areas
 
-int Add_Scrollable_Area_to_PS(int x1, int y1, int x2, int y2, int, int, int, int,
-                              PS_SCROLL_DRAW_FCT draw, void* userData, int flagC) {
+int Add_Scrollable_Area_to_PS(int x1, int y1, int x2, int y2, int, int, int, int, PS_SCROLL_DRAW_FCT draw,
+                              void* userData, int flagC) {
     Guard g(layer::drawLock());
     Element& e = add(Kind::Scroll, x1, y1, x2, y2);
     e.draw = draw;
@@ -1328,8 +1352,8 @@ int addSlider(Kind kind, int area) {
     const Element* a = find(area);
     if (!a) return 0;
     const int ax1 = a->x1, ay1 = a->y1, ax2 = a->x2, ay2 = a->y2;
-    Element& e = kind == Kind::VSlider ? add(kind, ax2 + 2, ay1, ax2 + 14, ay2)
-                                       : add(kind, ax1, ay2 + 2, ax2, ay2 + 14);
+    Element& e =
+        kind == Kind::VSlider ? add(kind, ax2 + 2, ay1, ax2 + 14, ay2) : add(kind, ax1, ay2 + 2, ax2, ay2 + 14);
     e.owner = area;
     redraw(e);
     return e.handle;
@@ -1411,8 +1435,8 @@ int Add_Float_to_PS(int x, int y, double* value, const char* format, int code, i
     return e.handle;
 }
 
-int Add_Number_to_PS(int x, int y, double* value, const char* format, double min, double max,
-                     double step, int code, int activity) {
+int Add_Number_to_PS(int x, int y, double* value, const char* format, double min, double max, double step, int code,
+                     int activity) {
     const int h = Add_Float_to_PS(x, y, value, format, code, activity);
     if (Element* e = find(h)) {
         e->ranged = true;
@@ -1641,6 +1665,4 @@ void Draw_Funny_Line_to_PS(int style, int x1, int y1, int x2, int y2) {
 void Draw_Funny_Text_to_PS(const char* text, int x, int y, int font, int style, int ci) {
     decorate(Decoration{3, style, x, y, x, y, text ? text : "", font, ci});
 }
-void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2) {
-    decorate(Decoration{4, 0, x1, y1, x2, y2, {}, 4096, -6});
-}
+void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2) { decorate(Decoration{4, 0, x1, y1, x2, y2, {}, 4096, -6}); }

@@ -60,12 +60,12 @@ TEST_F(Sheets, EscapeAreaFiresOnClickAndOnMouseEntryWhenAsked) {
     const int area = Add_Escape_Area_to_PS(10, 40, 100, 60, 1, 99);
     Add_Single_Button_to_PS(200, 150, 1, 7, 0, SYMBOLIC_OK_RASTER, 0);
     Activate_Prop_Sheet();
-    move(50, 50);           // no mouse-move event yet: nothing happens
+    move(50, 50);  // no mouse-move event yet: nothing happens
     click(50, 50);
     EXPECT_EQ(Edit_Prop_Sheet(), 99);
     Set_Escape_Area_to_MouseMoveEvent(area, 1);
     move(5, 5);
-    move(60, 45);           // enters the area
+    move(60, 45);  // enters the area
     EXPECT_EQ(Edit_Prop_Sheet(), 99);
     Change_Activity_PS(area, 0);  // hidden: neither clicks nor moves
     click(60, 45);

@@ -78,8 +78,8 @@ struct Win {
     int w = 0, h = 0;
     std::vector<std::uint32_t> shown;  // the frame last shown (0xRRGGBB)
     bool forceNext = true;
-    std::string title;                 // UTF-8 title last set
-    std::string typed;                 // text typed and not yet confirmed with Enter (CP850)
+    std::string title;  // UTF-8 title last set
+    std::string typed;  // text typed and not yet confirmed with Enter (CP850)
     int snapshotNumber = 0;
 };
 Win& V() {
@@ -137,10 +137,19 @@ std::string cp850Of(const char* utf8) {
     while (*s) {
         char32_t cp;
         int n;
-        if (*s < 0x80) { cp = *s; n = 1; }
-        else if ((*s & 0xE0) == 0xC0) { cp = *s & 0x1F; n = 2; }
-        else if ((*s & 0xF0) == 0xE0) { cp = *s & 0x0F; n = 3; }
-        else { cp = *s & 0x07; n = 4; }
+        if (*s < 0x80) {
+            cp = *s;
+            n = 1;
+        } else if ((*s & 0xE0) == 0xC0) {
+            cp = *s & 0x1F;
+            n = 2;
+        } else if ((*s & 0xF0) == 0xE0) {
+            cp = *s & 0x0F;
+            n = 3;
+        } else {
+            cp = *s & 0x07;
+            n = 4;
+        }
         int k = 1;
         for (; k < n && (s[k] & 0xC0) == 0x80; ++k) cp = (cp << 6) | (s[k] & 0x3F);
         if (k == n) {
@@ -156,61 +165,61 @@ std::string cp850Of(const char* utf8) {
 bool queueEvent(const SDL_Event& ev) {
     Win& v = V();
     switch (ev.type) {
-        case SDL_QUIT:
+    case SDL_QUIT:
+        scripted::pushClose();
+        return true;
+    case SDL_WINDOWEVENT:
+        if (ev.window.event == SDL_WINDOWEVENT_CLOSE) {
             scripted::pushClose();
             return true;
-        case SDL_WINDOWEVENT:
-            if (ev.window.event == SDL_WINDOWEVENT_CLOSE) {
-                scripted::pushClose();
+        }
+        if (ev.window.event == SDL_WINDOWEVENT_EXPOSED) v.forceNext = true;
+        return false;
+    case SDL_MOUSEMOTION:
+        scripted::pushMove(ev.motion.x, ev.motion.y);
+        return true;
+    case SDL_MOUSEBUTTONDOWN:
+        if (ev.button.button != SDL_BUTTON_LEFT) return false;
+        scripted::pushPress(ev.button.x, ev.button.y);
+        return true;
+    case SDL_MOUSEBUTTONUP:
+        if (ev.button.button != SDL_BUTTON_LEFT) return false;
+        scripted::pushRelease(ev.button.x, ev.button.y);
+        return true;
+    case SDL_TEXTINPUT:
+        v.typed += cp850Of(ev.text.text);
+        setTitle();
+        return false;
+    case SDL_KEYDOWN: {
+        const SDL_Keycode sym = ev.key.keysym.sym;
+        if (!v.typed.empty()) {
+            // Typed characters go into the field with the focus when Enter confirms them.
+            if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) {
+                scripted::pushText(v.typed);
+                v.typed.clear();
+                setTitle();
                 return true;
             }
-            if (ev.window.event == SDL_WINDOWEVENT_EXPOSED) v.forceNext = true;
-            return false;
-        case SDL_MOUSEMOTION:
-            scripted::pushMove(ev.motion.x, ev.motion.y);
-            return true;
-        case SDL_MOUSEBUTTONDOWN:
-            if (ev.button.button != SDL_BUTTON_LEFT) return false;
-            scripted::pushPress(ev.button.x, ev.button.y);
-            return true;
-        case SDL_MOUSEBUTTONUP:
-            if (ev.button.button != SDL_BUTTON_LEFT) return false;
-            scripted::pushRelease(ev.button.x, ev.button.y);
-            return true;
-        case SDL_TEXTINPUT:
-            v.typed += cp850Of(ev.text.text);
-            setTitle();
-            return false;
-        case SDL_KEYDOWN: {
-            const SDL_Keycode sym = ev.key.keysym.sym;
-            if (!v.typed.empty()) {
-                // Typed characters go into the field with the focus when Enter confirms them.
-                if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) {
-                    scripted::pushText(v.typed);
-                    v.typed.clear();
-                    setTitle();
-                    return true;
-                }
-                if (sym == SDLK_BACKSPACE) {
-                    v.typed.pop_back();
-                    setTitle();
-                    return false;
-                }
-                if (sym == SDLK_ESCAPE) {
-                    v.typed.clear();
-                    setTitle();
-                    return false;
-                }
+            if (sym == SDLK_BACKSPACE) {
+                v.typed.pop_back();
+                setTitle();
+                return false;
             }
-            const int code = window::keyCode(sym);
-            if (code == 0) return false;
-            // Printable keys arrive as text input (typed into a field on Enter).
-            if (code >= 0x20 && code < 0x100) return false;
-            scripted::pushKey(code);
-            return true;
+            if (sym == SDLK_ESCAPE) {
+                v.typed.clear();
+                setTitle();
+                return false;
+            }
         }
-        default:
-            return false;
+        const int code = window::keyCode(sym);
+        if (code == 0) return false;
+        // Printable keys arrive as text input (typed into a field on Enter).
+        if (code >= 0x20 && code < 0x100) return false;
+        scripted::pushKey(code);
+        return true;
+    }
+    default:
+        return false;
     }
 }
 
@@ -244,22 +253,37 @@ bool available() { return true; }
 
 int keyCode(int sym) {
     switch (sym) {
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER: return KEY_ENTER;
-        case SDLK_ESCAPE: return KEY_ESC;
-        case SDLK_UP: return KEY_UP;
-        case SDLK_DOWN: return KEY_DOWN;
-        case SDLK_LEFT: return KEY_LEFT;
-        case SDLK_RIGHT: return KEY_RIGHT;
-        case SDLK_DELETE: return KEY_DELETE;
-        case SDLK_TAB: return 9;
-        case SDLK_BACKSPACE: return 8;
-        case SDLK_HOME: return 0x147;
-        case SDLK_END: return 0x14F;
-        case SDLK_PAGEUP: return 0x149;
-        case SDLK_PAGEDOWN: return 0x151;
-        case SDLK_INSERT: return 0x152;
-        default: break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return KEY_ENTER;
+    case SDLK_ESCAPE:
+        return KEY_ESC;
+    case SDLK_UP:
+        return KEY_UP;
+    case SDLK_DOWN:
+        return KEY_DOWN;
+    case SDLK_LEFT:
+        return KEY_LEFT;
+    case SDLK_RIGHT:
+        return KEY_RIGHT;
+    case SDLK_DELETE:
+        return KEY_DELETE;
+    case SDLK_TAB:
+        return 9;
+    case SDLK_BACKSPACE:
+        return 8;
+    case SDLK_HOME:
+        return 0x147;
+    case SDLK_END:
+        return 0x14F;
+    case SDLK_PAGEUP:
+        return 0x149;
+    case SDLK_PAGEDOWN:
+        return 0x151;
+    case SDLK_INSERT:
+        return 0x152;
+    default:
+        break;
     }
     if (sym >= SDLK_F1 && sym <= SDLK_F10) return 0x13B + (sym - SDLK_F1);
     if (sym >= 0x20 && sym < 0x7F) return sym;
@@ -354,8 +378,8 @@ bool viewPages(const std::string& listPath, const std::string& title, std::strin
         return false;
     }
     const int ww = std::max(NPIXEL_X, 640), wh = std::max(NPIXEL_Y, 480);
-    SDL_Window* w = SDL_CreateWindow("Liste", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh,
-                                     SDL_WINDOW_RESIZABLE);
+    SDL_Window* w =
+        SDL_CreateWindow("Liste", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh, SDL_WINDOW_RESIZABLE);
     SDL_Renderer* rd = w ? SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE) : nullptr;
     if (!rd) {
         if (why) *why = std::string("das Listenfenster kann nicht geöffnet werden (") + SDL_GetError() + ")";
@@ -404,34 +428,69 @@ bool viewPages(const std::string& listPath, const std::string& title, std::strin
         if (!SDL_WaitEvent(&ev)) break;
         const int last = static_cast<int>(pages.size()) - 1;
         switch (ev.type) {
-            case SDL_QUIT: running = false; break;
-            case SDL_WINDOWEVENT:
-                if (ev.window.event == SDL_WINDOWEVENT_CLOSE) running = false;
+        case SDL_QUIT:
+            running = false;
+            break;
+        case SDL_WINDOWEVENT:
+            if (ev.window.event == SDL_WINDOWEVENT_CLOSE) running = false;
+            break;
+        case SDL_MOUSEWHEEL:
+            scrollY -= ev.wheel.y * 60;
+            break;
+        case SDL_KEYDOWN:
+            switch (ev.key.keysym.sym) {
+            case SDLK_ESCAPE:
+            case SDLK_q:
+                running = false;
                 break;
-            case SDL_MOUSEWHEEL: scrollY -= ev.wheel.y * 60; break;
-            case SDL_KEYDOWN:
-                switch (ev.key.keysym.sym) {
-                    case SDLK_ESCAPE:
-                    case SDLK_q: running = false; break;
-                    case SDLK_PAGEDOWN:
-                    case SDLK_RIGHT:
-                    case SDLK_SPACE: if (page < last) { ++page; scrollY = 0; } break;
-                    case SDLK_PAGEUP:
-                    case SDLK_LEFT: if (page > 0) { --page; scrollY = 0; } break;
-                    case SDLK_HOME: page = 0; scrollY = 0; break;
-                    case SDLK_END: page = last; scrollY = 0; break;
-                    case SDLK_DOWN: scrollY += 60; break;
-                    case SDLK_UP: scrollY -= 60; break;
-                    case SDLK_PLUS:
-                    case SDLK_KP_PLUS:
-                    case SDLK_EQUALS: zoomBy(1.25); break;
-                    case SDLK_MINUS:
-                    case SDLK_KP_MINUS: zoomBy(0.8); break;
-                    case SDLK_0: zoom = 0.0; scrollX = 0; break;
-                    default: break;
+            case SDLK_PAGEDOWN:
+            case SDLK_RIGHT:
+            case SDLK_SPACE:
+                if (page < last) {
+                    ++page;
+                    scrollY = 0;
                 }
                 break;
-            default: break;
+            case SDLK_PAGEUP:
+            case SDLK_LEFT:
+                if (page > 0) {
+                    --page;
+                    scrollY = 0;
+                }
+                break;
+            case SDLK_HOME:
+                page = 0;
+                scrollY = 0;
+                break;
+            case SDLK_END:
+                page = last;
+                scrollY = 0;
+                break;
+            case SDLK_DOWN:
+                scrollY += 60;
+                break;
+            case SDLK_UP:
+                scrollY -= 60;
+                break;
+            case SDLK_PLUS:
+            case SDLK_KP_PLUS:
+            case SDLK_EQUALS:
+                zoomBy(1.25);
+                break;
+            case SDLK_MINUS:
+            case SDLK_KP_MINUS:
+                zoomBy(0.8);
+                break;
+            case SDLK_0:
+                zoom = 0.0;
+                scrollX = 0;
+                break;
+            default:
+                break;
+            }
+            break;
+        default:
+            break;
         }
     }
     for (Page& p : pages) SDL_DestroyTexture(p.texture);

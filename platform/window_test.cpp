@@ -55,11 +55,20 @@ TEST(WindowKeys, KeysOfTheWindowBecomeTheProgramsKeyCodes) {
         int sym;
         int code;
     } cases[] = {
-        {'\r', KEY_ENTER},         {27, KEY_ESC},           {kScan | 82, KEY_UP},
-        {kScan | 81, KEY_DOWN},    {kScan | 80, KEY_LEFT},  {kScan | 79, KEY_RIGHT},
-        {127, KEY_DELETE},         {'\t', 9},               {'\b', 8},
-        {kScan | 75, 0x149},       {kScan | 78, 0x151},     {kScan | 58, 0x13B},
-        {'a', 'a'},                {kScan | 101, 0},
+        {'\r', KEY_ENTER},
+        {27, KEY_ESC},
+        {kScan | 82, KEY_UP},
+        {kScan | 81, KEY_DOWN},
+        {kScan | 80, KEY_LEFT},
+        {kScan | 79, KEY_RIGHT},
+        {127, KEY_DELETE},
+        {'\t', 9},
+        {'\b', 8},
+        {kScan | 75, 0x149},
+        {kScan | 78, 0x151},
+        {kScan | 58, 0x13B},
+        {'a', 'a'},
+        {kScan | 101, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(window::keyCode(c.sym), c.code) << "symbol " << c.sym;
 }

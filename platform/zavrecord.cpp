@@ -92,27 +92,41 @@ std::optional<Record> parseRecord(std::string_view line) {
 std::string formatRecord(const Record& r) {
     std::string s(kRecordPrefix);
     switch (r.kind) {
-        case RecordKind::YPosition: s += "YPOS " + std::to_string(r.mode) + " " + number(r.cm); break;
-        case RecordKind::ReserveSpace: s += "RESERVE " + number(r.cm); break;
-        case RecordKind::StoreY: s += "STOREY " + std::to_string(r.slot); break;
-        case RecordKind::RestoreY: s += "RESTOREY " + std::to_string(r.slot); break;
-        case RecordKind::Margins:
-            s += "MARGINS " + std::to_string(r.flags) + " " + number(r.left) + " " + number(r.right);
-            break;
-        case RecordKind::MarginsChar:
-            s += "MARGINSCHAR " + std::to_string(r.flags) + " " + number(r.cm) + " " + std::to_string(r.chars) +
-                 " " + std::to_string(r.flag2) + " " + std::to_string(r.chars2);
-            break;
-        case RecordKind::ResetMaxMargin: s += "RESETMAXMARGIN"; break;
-        case RecordKind::Bookmark: {
-            std::string text = r.text;
-            for (char& c : text)
-                if (c == '\n' || c == '\r') c = ' ';
-            s += "BOOKMARK " + std::to_string(r.flags) + " " + text;
-            break;
-        }
-        case RecordKind::Flags: s += "FLAGS " + std::to_string(r.flags); break;
-        case RecordKind::Layout: s += "LAYOUT " + std::to_string(r.flags); break;
+    case RecordKind::YPosition:
+        s += "YPOS " + std::to_string(r.mode) + " " + number(r.cm);
+        break;
+    case RecordKind::ReserveSpace:
+        s += "RESERVE " + number(r.cm);
+        break;
+    case RecordKind::StoreY:
+        s += "STOREY " + std::to_string(r.slot);
+        break;
+    case RecordKind::RestoreY:
+        s += "RESTOREY " + std::to_string(r.slot);
+        break;
+    case RecordKind::Margins:
+        s += "MARGINS " + std::to_string(r.flags) + " " + number(r.left) + " " + number(r.right);
+        break;
+    case RecordKind::MarginsChar:
+        s += "MARGINSCHAR " + std::to_string(r.flags) + " " + number(r.cm) + " " + std::to_string(r.chars) + " " +
+             std::to_string(r.flag2) + " " + std::to_string(r.chars2);
+        break;
+    case RecordKind::ResetMaxMargin:
+        s += "RESETMAXMARGIN";
+        break;
+    case RecordKind::Bookmark: {
+        std::string text = r.text;
+        for (char& c : text)
+            if (c == '\n' || c == '\r') c = ' ';
+        s += "BOOKMARK " + std::to_string(r.flags) + " " + text;
+        break;
+    }
+    case RecordKind::Flags:
+        s += "FLAGS " + std::to_string(r.flags);
+        break;
+    case RecordKind::Layout:
+        s += "LAYOUT " + std::to_string(r.flags);
+        break;
     }
     return s;
 }

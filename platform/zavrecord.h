@@ -38,16 +38,16 @@ enum class RecordKind {
 
 struct Record {
     RecordKind kind = RecordKind::Flags;
-    int mode = 0;       // YPosition
-    double cm = 0;      // YPosition, ReserveSpace; the margin of MarginsChar
-    int slot = 0;       // StoreY, RestoreY
-    int flags = 0;      // Margins, MarginsChar, Flags; the layout of Layout; the kind of Bookmark
-    double left = 0;    // Margins
-    double right = 0;   // Margins
-    int chars = 0;      // MarginsChar
-    int flag2 = 0;      // MarginsChar
-    int chars2 = 0;     // MarginsChar
-    std::string text;   // Bookmark
+    int mode = 0;      // YPosition
+    double cm = 0;     // YPosition, ReserveSpace; the margin of MarginsChar
+    int slot = 0;      // StoreY, RestoreY
+    int flags = 0;     // Margins, MarginsChar, Flags; the layout of Layout; the kind of Bookmark
+    double left = 0;   // Margins
+    double right = 0;  // Margins
+    int chars = 0;     // MarginsChar
+    int flag2 = 0;     // MarginsChar
+    int chars2 = 0;    // MarginsChar
+    std::string text;  // Bookmark
 };
 
 constexpr std::string_view kRecordPrefix = "@@ZAV ";

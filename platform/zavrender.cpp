@@ -90,8 +90,8 @@ int ganzOder(double v, int lo, int hi, int sonst) {
 enum class Art { Absatz, Tabelle, Grafik, NeueSeite, Satz, Schaden, Inhalt, Streifen, Kontur };
 
 struct Streifen {
-    std::vector<double> kopf;          // window (4 values) or height (first value)
-    std::vector<std::string> saetze;   // records of the strip
+    std::vector<double> kopf;         // window (4 values) or height (first value)
+    std::vector<std::string> saetze;  // records of the strip
 };
 
 struct KonturElement {
@@ -109,7 +109,7 @@ struct Element {
     // Tables and text blocks: head lines above the body, column boundaries in characters.
     int kopfZeilen = 0;
     std::vector<double> grenzen;
-    int tabelle = -1;                // number of the table in the list
+    int tabelle = -1;  // number of the table in the list
     // Head lines set column by column (symbol and unit lines): per head line, per column the
     // character where the writer set the text and the text (CP850, escapes kept); empty when the
     // line is set as it stands.
@@ -137,8 +137,8 @@ struct Dokument {
     int tabellen = 0;
 };
 
-constexpr size_t kMaxZeile = 1 << 20;     // longer lines are cut (and noted)
-constexpr int kMaxTiefe = 8;              // included lists inside included lists
+constexpr size_t kMaxZeile = 1 << 20;  // longer lines are cut (and noted)
+constexpr int kMaxTiefe = 8;           // included lists inside included lists
 
 // The lines of a regular file; false (with the reason) when it cannot be read.
 bool zeilenLesen(const std::string& path, std::vector<std::string>& out, std::string& grund, bool& gekuerzt) {
@@ -173,8 +173,10 @@ bool zeilenLesen(const std::string& path, std::vector<std::string>& out, std::st
             offen = false;
             continue;
         }
-        if (line.size() < kMaxZeile) line += static_cast<char>(c);
-        else gekuerzt = true;
+        if (line.size() < kMaxZeile)
+            line += static_cast<char>(c);
+        else
+            gekuerzt = true;
     }
     const bool fehler = std::ferror(f) != 0;
     std::fclose(f);
@@ -226,7 +228,8 @@ std::string klartext(const std::string& line);
 std::vector<std::pair<int, std::string>> kopfStuecke(const std::string& z) {
     std::vector<size_t> marken;
     for (size_t p = 0; p + 1 < z.size(); ++p)
-        if (static_cast<unsigned char>(z[p]) == 0xCE && z[p + 1] == 'r' && (p == 0 || z[p - 1] == ' ')) marken.push_back(p);
+        if (static_cast<unsigned char>(z[p]) == 0xCE && z[p + 1] == 'r' && (p == 0 || z[p - 1] == ' '))
+            marken.push_back(p);
     std::vector<std::pair<int, std::string>> out;
     for (size_t k = 0; k < marken.size(); ++k) {
         const size_t a = marken[k] + 2;
@@ -271,8 +274,9 @@ public:
         std::string grund;
         bool gekuerzt = false;
         if (!zeilenLesen(path, z, grund, gekuerzt)) {
-            schaden((tiefe == 0 ? "Liste kann nicht gelesen werden: " : "Eingebundene Liste kann nicht gelesen werden: ") +
-                    path + " (" + grund + ")");
+            schaden(
+                (tiefe == 0 ? "Liste kann nicht gelesen werden: " : "Eingebundene Liste kann nicht gelesen werden: ") +
+                path + " (" + grund + ")");
             return;
         }
         if (gekuerzt) schaden("Zu lange Zeile gekürzt in " + path);
@@ -552,7 +556,8 @@ private:
         if (ende() || !zahlen(zeile(), v) || v.size() < 3) return false;
         ++i_;
         int n = 0;
-        for (int k = 0; k < 3; ++k) n += zaehlt ? ganzOder(v[static_cast<size_t>(k)], 0, 100, 0) : (v[static_cast<size_t>(k)] != 0);
+        for (int k = 0; k < 3; ++k)
+            n += zaehlt ? ganzOder(v[static_cast<size_t>(k)], 0, 100, 0) : (v[static_cast<size_t>(k)] != 0);
         for (int k = 0; k < n && !ende(); ++k, ++i_) {
             if (istAnweisung(zeile())) return false;
             titel.push_back(trim(zeile()));
@@ -578,9 +583,8 @@ private:
             return;
         }
         ++i_;
-        if (ende() || !zahlen(zeile(), v) || v.size() < 4 || !std::all_of(v.begin(), v.begin() + 4, [](double x) {
-                return std::isfinite(x) && std::fabs(x) < 1e7;
-            })) {
+        if (ende() || !zahlen(zeile(), v) || v.size() < 4 ||
+            !std::all_of(v.begin(), v.begin() + 4, [](double x) { return std::isfinite(x) && std::fabs(x) < 1e7; })) {
             schaden("Grafik ohne Fensterzeile");
             ueberspringeGrafik();
             return;
@@ -703,7 +707,8 @@ private:
         if (ende() || !zahlen(zeile(), v) || v.size() != 1 || !std::isfinite(v[0])) return fehler("Größe");
         e.flaeche = v[0];
         ++i_;
-        if (ende() || !zahlen(zeile(), v) || v.size() < 4 || !std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); }))
+        if (ende() || !zahlen(zeile(), v) || v.size() < 4 ||
+            !std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); }))
             return fehler("Fenster");
         e.x1 = v[0];
         e.x2 = v[1];
@@ -740,7 +745,8 @@ private:
                 ++nullen;
                 continue;
             }
-            if (zahlen(t, v) && v.size() >= 5 && std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); }))
+            if (zahlen(t, v) && v.size() >= 5 &&
+                std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); }))
                 e.linien.push_back(v);
         }
         doc_.elemente.push_back(e);
@@ -799,23 +805,39 @@ std::vector<Stueck> zerlegen(const std::string& line) {
         const char e = line[++i];
         flush();
         switch (e) {
-            case 'b': case 'H': s.fett = true; break;
-            case 'u': case '_': s.unter = true; break;
-            case '\\': case 'T': s.tief = true; s.hoch = false; break;
-            case '/': s.hoch = true; s.tief = false; break;
-            case 'r': s = Stil{}; break;
-            case 't': {
-                Stueck t;
-                t.tab = true;
-                out.push_back(t);
-                break;
-            }
-            case '{': {  // in-line drawing up to the closing brace: not shown in the text
-                const size_t zu = line.find('}', i);
-                i = zu == std::string::npos ? line.size() : zu;
-                break;
-            }
-            default: break;  // s, ',' and the rest only mark the text
+        case 'b':
+        case 'H':
+            s.fett = true;
+            break;
+        case 'u':
+        case '_':
+            s.unter = true;
+            break;
+        case '\\':
+        case 'T':
+            s.tief = true;
+            s.hoch = false;
+            break;
+        case '/':
+            s.hoch = true;
+            s.tief = false;
+            break;
+        case 'r':
+            s = Stil{};
+            break;
+        case 't': {
+            Stueck t;
+            t.tab = true;
+            out.push_back(t);
+            break;
+        }
+        case '{': {  // in-line drawing up to the closing brace: not shown in the text
+            const size_t zu = line.find('}', i);
+            i = zu == std::string::npos ? line.size() : zu;
+            break;
+        }
+        default:
+            break;  // s, ',' and the rest only mark the text
         }
         cur.stil = s;
     }
@@ -834,24 +856,42 @@ std::string klartext(const std::string& line) {
 // raised text is written after "^" and lowered text after "_".
 char32_t hochZeichen(char32_t c) {
     switch (c) {
-        case U'0': return U'\u2070';
-        case U'1': return U'\u00B9';
-        case U'2': return U'\u00B2';
-        case U'3': return U'\u00B3';
-        case U'4': return U'\u2074';
-        case U'5': return U'\u2075';
-        case U'6': return U'\u2076';
-        case U'7': return U'\u2077';
-        case U'8': return U'\u2078';
-        case U'9': return U'\u2079';
-        case U'+': return U'\u207A';
-        case U'-': return U'\u207B';
-        case U'(': return U'\u207D';
-        case U')': return U'\u207E';
-        case U'n': return U'\u207F';
-        case U'\u00B2': return U'\u00B2';
-        case U'\u00B3': return U'\u00B3';
-        default: return 0;
+    case U'0':
+        return U'\u2070';
+    case U'1':
+        return U'\u00B9';
+    case U'2':
+        return U'\u00B2';
+    case U'3':
+        return U'\u00B3';
+    case U'4':
+        return U'\u2074';
+    case U'5':
+        return U'\u2075';
+    case U'6':
+        return U'\u2076';
+    case U'7':
+        return U'\u2077';
+    case U'8':
+        return U'\u2078';
+    case U'9':
+        return U'\u2079';
+    case U'+':
+        return U'\u207A';
+    case U'-':
+        return U'\u207B';
+    case U'(':
+        return U'\u207D';
+    case U')':
+        return U'\u207E';
+    case U'n':
+        return U'\u207F';
+    case U'\u00B2':
+        return U'\u00B2';
+    case U'\u00B3':
+        return U'\u00B3';
+    default:
+        return 0;
     }
 }
 
@@ -899,8 +939,10 @@ std::string lesbar(const std::vector<Stueck>& teile) {
                 }
                 cp850::appendUtf8(hoch, h);
             }
-            if (alle) out += hoch;
-            else if (!kern.empty()) out += "^" + (kern.find_first_of(" +-*/") != std::string::npos ? "(" + kern + ")" : kern);
+            if (alle)
+                out += hoch;
+            else if (!kern.empty())
+                out += "^" + (kern.find_first_of(" +-*/") != std::string::npos ? "(" + kern + ")" : kern);
             out += hinten;
             continue;
         }
@@ -947,7 +989,8 @@ std::vector<std::string> zellen(const std::string& zeile, const std::vector<doub
             if (!runs.empty() && !runs.back().tab && runs.back().stil.hoch == zeichen[i].stil.hoch &&
                 runs.back().stil.tief == zeichen[i].stil.tief)
                 runs.back().text += zeichen[i].text;
-            else runs.push_back(zeichen[i]);
+            else
+                runs.push_back(zeichen[i]);
         }
         out.push_back(lesbar(runs));
     };
@@ -961,9 +1004,9 @@ std::vector<std::string> zellen(const std::string& zeile, const std::vector<doub
 }
 
 struct KopfPlatz {
-    int start = 0;        // first character of the column
-    double pos = 0;       // character where the text begins
-    double faktor = 1;    // width of a character of the text (1: a whole cell)
+    int start = 0;      // first character of the column
+    double pos = 0;     // character where the text begins
+    double faktor = 1;  // width of a character of the text (1: a whole cell)
 };
 
 // Where a head text of column c stands: where the writer set it when it fits its column there,
@@ -971,13 +1014,16 @@ struct KopfPlatz {
 KopfPlatz kopfPlatz(const std::vector<double>& grenzen, size_t c, int ausLinie, size_t laenge, size_t zeilenLaenge) {
     KopfPlatz p;
     const int start = c == 0 ? 0 : static_cast<int>(grenzen[c - 1]);
-    const int ende = c < grenzen.size() ? static_cast<int>(grenzen[c])
-                                        : std::max<int>(start + static_cast<int>(laenge), static_cast<int>(zeilenLaenge));
+    const int ende = c < grenzen.size()
+                         ? static_cast<int>(grenzen[c])
+                         : std::max<int>(start + static_cast<int>(laenge), static_cast<int>(zeilenLaenge));
     const int platz = std::max(1, ende - start);
     const int L = static_cast<int>(laenge);
     p.start = start;
-    if (ausLinie >= start && ausLinie + L <= ende) p.pos = ausLinie;
-    else if (L <= platz) p.pos = start + (platz - L + 1) / 2;
+    if (ausLinie >= start && ausLinie + L <= ende)
+        p.pos = ausLinie;
+    else if (L <= platz)
+        p.pos = start + (platz - L + 1) / 2;
     else {
         p.pos = start;
         p.faktor = static_cast<double>(platz) / static_cast<double>(L);
@@ -994,100 +1040,107 @@ std::string text(const Dokument& doc) {
     std::string out;
     for (const Element& e : doc.elemente) {
         switch (e.art) {
-            case Art::Absatz:
-                for (const std::string& z : e.zeilen) out += rechtsKuerzen(lesbar(z)) + "\n";
-                break;
-            case Art::Tabelle: {
-                for (const std::string& z : e.titel) out += rechtsKuerzen(lesbar(z)) + "\n";
-                // Every column as wide as its widest cell in readable form, so that heading,
-                // unit line and values stay on their column.
-                std::vector<std::vector<std::string>> zeilen;
-                std::vector<size_t> breite;
-                for (size_t k = 0; k < e.zeilen.size(); ++k) {
-                    const std::string& z = e.zeilen[k];
-                    if (k < e.kopfSpalten.size() && !e.kopfSpalten[k].empty()) {
-                        std::vector<std::string> spalten;
-                        for (size_t c = 0; c < e.kopfSpalten[k].size(); ++c) {
-                            const auto& [ausLinie, t] = e.kopfSpalten[k][c];
-                            const std::string l = lesbar(t);
-                            const KopfPlatz p = kopfPlatz(e.grenzen, c, ausLinie, zeichenZahl(klartext(t)), 0);
-                            const int vorn = std::max(0, static_cast<int>(p.pos) - p.start) + (c == 0 ? p.start : 0);
-                            spalten.push_back(std::string(static_cast<size_t>(vorn), ' ') + l);
-                        }
-                        // the cells of the other lines: the first column starts at 0, the others after their rule
-                        zeilen.push_back(spalten);
-                    } else {
-                        zeilen.push_back(zellen(z, e.grenzen));
+        case Art::Absatz:
+            for (const std::string& z : e.zeilen) out += rechtsKuerzen(lesbar(z)) + "\n";
+            break;
+        case Art::Tabelle: {
+            for (const std::string& z : e.titel) out += rechtsKuerzen(lesbar(z)) + "\n";
+            // Every column as wide as its widest cell in readable form, so that heading,
+            // unit line and values stay on their column.
+            std::vector<std::vector<std::string>> zeilen;
+            std::vector<size_t> breite;
+            for (size_t k = 0; k < e.zeilen.size(); ++k) {
+                const std::string& z = e.zeilen[k];
+                if (k < e.kopfSpalten.size() && !e.kopfSpalten[k].empty()) {
+                    std::vector<std::string> spalten;
+                    for (size_t c = 0; c < e.kopfSpalten[k].size(); ++c) {
+                        const auto& [ausLinie, t] = e.kopfSpalten[k][c];
+                        const std::string l = lesbar(t);
+                        const KopfPlatz p = kopfPlatz(e.grenzen, c, ausLinie, zeichenZahl(klartext(t)), 0);
+                        const int vorn = std::max(0, static_cast<int>(p.pos) - p.start) + (c == 0 ? p.start : 0);
+                        spalten.push_back(std::string(static_cast<size_t>(vorn), ' ') + l);
                     }
-                    if (breite.size() < zeilen.back().size()) breite.resize(zeilen.back().size(), 0);
-                    for (size_t c = 0; c < zeilen.back().size(); ++c)
-                        breite[c] = std::max(breite[c], zeichenZahl(zeilen.back()[c]));
+                    // the cells of the other lines: the first column starts at 0, the others after their rule
+                    zeilen.push_back(spalten);
+                } else {
+                    zeilen.push_back(zellen(z, e.grenzen));
                 }
-                size_t gesamt = 0;
-                for (size_t b : breite) gesamt += b;
-                for (size_t k = 0; k < zeilen.size(); ++k) {
-                    std::string t;
-                    for (size_t c = 0; c < zeilen[k].size(); ++c) {
-                        t += zeilen[k][c];
-                        if (c + 1 < zeilen[k].size()) t += std::string(breite[c] - zeichenZahl(zeilen[k][c]), ' ');
+                if (breite.size() < zeilen.back().size()) breite.resize(zeilen.back().size(), 0);
+                for (size_t c = 0; c < zeilen.back().size(); ++c)
+                    breite[c] = std::max(breite[c], zeichenZahl(zeilen.back()[c]));
+            }
+            size_t gesamt = 0;
+            for (size_t b : breite) gesamt += b;
+            for (size_t k = 0; k < zeilen.size(); ++k) {
+                std::string t;
+                for (size_t c = 0; c < zeilen[k].size(); ++c) {
+                    t += zeilen[k][c];
+                    if (c + 1 < zeilen[k].size()) t += std::string(breite[c] - zeichenZahl(zeilen[k][c]), ' ');
+                }
+                out += rechtsKuerzen(t) + "\n";
+                if (e.kopfZeilen > 0 && static_cast<int>(k) + 1 == e.kopfZeilen)
+                    out += std::string(std::max<size_t>(gesamt, 10), '-') + "\n";
+            }
+            break;
+        }
+        case Art::Grafik: {
+            char buf[96];
+            std::snprintf(buf, sizeof buf, "[Grafik %.1f x %.1f cm]\n", std::fabs(e.x2 - e.x1), std::fabs(e.y2 - e.y1));
+            for (const std::string& t : e.titel) out += rechtsKuerzen(lesbar(t)) + "\n";
+            out += buf;
+            break;
+        }
+        case Art::Streifen: {
+            for (const std::string& t : e.titel) out += rechtsKuerzen(lesbar(t)) + "\n";
+            out += "[Baumgrafik, " + std::to_string(e.streifen.size()) + " Zeilen]\n";
+            // The texts of every row: the tree's names and the right-hand properties.
+            for (const Streifen& s : e.streifen) {
+                std::string links, rechts;
+                std::string zuletzt;
+                double einzug = -1;
+                for (const std::string& r : s.saetze) {
+                    const size_t auf = r.find('\xAE');
+                    if (auf == std::string::npos) continue;
+                    const size_t zu = r.find('\xAF', auf + 1);
+                    const std::string t = r.substr(auf + 1, zu == std::string::npos ? std::string::npos : zu - auf - 1);
+                    std::vector<double> v;
+                    zahlen(r.substr(0, auf), v);
+                    if (v.size() < 3 || t == zuletzt) continue;
+                    zuletzt = t;
+                    if (v[1] >= 800)
+                        rechts += (rechts.empty() ? "" : "  ") + lesbar(t);
+                    else {
+                        links += (links.empty() ? "" : "  ") + lesbar(t);
+                        if (einzug < 0) einzug = v[1];
                     }
-                    out += rechtsKuerzen(t) + "\n";
-                    if (e.kopfZeilen > 0 && static_cast<int>(k) + 1 == e.kopfZeilen)
-                        out += std::string(std::max<size_t>(gesamt, 10), '-') + "\n";
                 }
-                break;
+                if (links.empty() && rechts.empty()) continue;
+                const size_t ein = einzug > 0 ? static_cast<size_t>(std::min(einzug, 900.0) / 45.0) * 2 : 0;
+                std::string l = std::string(ein, ' ') + links;
+                const size_t n = zeichenZahl(l);
+                out += rechtsKuerzen(l + std::string(n < 60 ? 60 - n : 2, ' ') + rechts) + "\n";
             }
-            case Art::Grafik: {
-                char buf[96];
-                std::snprintf(buf, sizeof buf, "[Grafik %.1f x %.1f cm]\n", std::fabs(e.x2 - e.x1),
-                              std::fabs(e.y2 - e.y1));
-                for (const std::string& t : e.titel) out += rechtsKuerzen(lesbar(t)) + "\n";
-                out += buf;
-                break;
-            }
-            case Art::Streifen: {
-                for (const std::string& t : e.titel) out += rechtsKuerzen(lesbar(t)) + "\n";
-                out += "[Baumgrafik, " + std::to_string(e.streifen.size()) + " Zeilen]\n";
-                // The texts of every row: the tree's names and the right-hand properties.
-                for (const Streifen& s : e.streifen) {
-                    std::string links, rechts;
-                    std::string zuletzt;
-                    double einzug = -1;
-                    for (const std::string& r : s.saetze) {
-                        const size_t auf = r.find('\xAE');
-                        if (auf == std::string::npos) continue;
-                        const size_t zu = r.find('\xAF', auf + 1);
-                        const std::string t = r.substr(auf + 1, zu == std::string::npos ? std::string::npos : zu - auf - 1);
-                        std::vector<double> v;
-                        zahlen(r.substr(0, auf), v);
-                        if (v.size() < 3 || t == zuletzt) continue;
-                        zuletzt = t;
-                        if (v[1] >= 800) rechts += (rechts.empty() ? "" : "  ") + lesbar(t);
-                        else {
-                            links += (links.empty() ? "" : "  ") + lesbar(t);
-                            if (einzug < 0) einzug = v[1];
-                        }
-                    }
-                    if (links.empty() && rechts.empty()) continue;
-                    const size_t ein = einzug > 0 ? static_cast<size_t>(std::min(einzug, 900.0) / 45.0) * 2 : 0;
-                    std::string l = std::string(ein, ' ') + links;
-                    const size_t n = zeichenZahl(l);
-                    out += rechtsKuerzen(l + std::string(n < 60 ? 60 - n : 2, ' ') + rechts) + "\n";
-                }
-                break;
-            }
-            case Art::Kontur: {
-                for (const std::string& t : e.titel) out += rechtsKuerzen(lesbar(t)) + "\n";
-                char buf[160];
-                std::snprintf(buf, sizeof buf, "[Konturplot, %zu Knoten, %zu Elemente, Werte %.2f bis %.2f]\n",
-                              e.knoten.size(), e.konturElemente.size(), e.unten, e.oben);
-                out += buf;
-                break;
-            }
-            case Art::Inhalt: out += rechtsKuerzen(lesbar(e.zeilen.front())) + "\n"; break;
-            case Art::NeueSeite: out += "\f\n"; break;
-            case Art::Schaden: out += "[Listenfehler: " + e.notiz + "]\n"; break;
-            case Art::Satz: break;
+            break;
+        }
+        case Art::Kontur: {
+            for (const std::string& t : e.titel) out += rechtsKuerzen(lesbar(t)) + "\n";
+            char buf[160];
+            std::snprintf(buf, sizeof buf, "[Konturplot, %zu Knoten, %zu Elemente, Werte %.2f bis %.2f]\n",
+                          e.knoten.size(), e.konturElemente.size(), e.unten, e.oben);
+            out += buf;
+            break;
+        }
+        case Art::Inhalt:
+            out += rechtsKuerzen(lesbar(e.zeilen.front())) + "\n";
+            break;
+        case Art::NeueSeite:
+            out += "\f\n";
+            break;
+        case Art::Schaden:
+            out += "[Listenfehler: " + e.notiz + "]\n";
+            break;
+        case Art::Satz:
+            break;
         }
     }
     return out;
@@ -1112,7 +1165,8 @@ struct Schriften {
         fett = laden(d + "/DejaVuSans-Bold.ttf");
         mono = laden(d + "/DejaVuSansMono.ttf");
         monoFett = laden(d + "/DejaVuSansMono-Bold.ttf");
-        if (!normal) normal = cairo_toy_font_face_create("sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+        if (!normal)
+            normal = cairo_toy_font_face_create("sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
         if (!fett) fett = normal;
         if (!mono) mono = normal;
         if (!monoFett) monoFett = mono;
@@ -1172,8 +1226,10 @@ public:
     }
     bool abschliessen() {
         if (!f_ || !grund_.empty()) return false;
-        if (std::fflush(f_) != 0) fehler(errno);
-        else if (::fsync(::fileno(f_)) != 0 && errno != EINVAL && errno != EROFS) fehler(errno);
+        if (std::fflush(f_) != 0)
+            fehler(errno);
+        else if (::fsync(::fileno(f_)) != 0 && errno != EINVAL && errno != EROFS)
+            fehler(errno);
         const int rc = std::fclose(f_);
         f_ = nullptr;
         if (rc != 0 && grund_.empty()) fehler(errno);
@@ -1219,13 +1275,13 @@ struct Seiten {
     cairo_surface_t* surface = nullptr;  // PDF: one surface; PNG: one per page
     cairo_t* cr = nullptr;
     bool pdf = true;
-    bool zaehlen = false;                // first pass: pages are laid out, nothing is written
+    bool zaehlen = false;  // first pass: pages are laid out, nothing is written
     double dpi = 100;
     std::string prefix;
     std::vector<std::string> dateien;
     int seite = 0;
-    int gesamt = 0;                      // pages of the list (second pass)
-    std::string fehler;                  // the first write failure (UTF-8)
+    int gesamt = 0;      // pages of the list (second pass)
+    std::string fehler;  // the first write failure (UTF-8)
     std::vector<int> outline{0, 0, 0, 0, 0};
     Options optionen;
     std::string datum;
@@ -1271,8 +1327,10 @@ void symbolZeichnen(cairo_t* c, const std::string& name, double x, double y, dou
         cairo_line_to(c, x + g, y + g * 0.9);
         cairo_line_to(c, x, y + g * 0.9);
         cairo_close_path(c);
-        if (imp) cairo_set_source_rgb(c, 0.95, 0.85, 0.85);
-        else cairo_set_source_rgb(c, 0.98, 0.88, 0.55);
+        if (imp)
+            cairo_set_source_rgb(c, 0.95, 0.85, 0.85);
+        else
+            cairo_set_source_rgb(c, 0.98, 0.88, 0.55);
         cairo_fill_preserve(c);
         cairo_set_source_rgb(c, 0.35, 0.3, 0.1);
         cairo_stroke(c);
@@ -1310,13 +1368,21 @@ enum class Schraffur { Grau, Sand, Kies, Ton, Fels, Beton, Diagonal, Gegen, Kreu
 
 Schraffur schraffurVon(int muster) {
     switch (muster) {
-        case 55: case 64: return Schraffur::Schwarz;
-        case 59: return Schraffur::Beton;
-        case 4: return Schraffur::Sand;
-        case 14: return Schraffur::Ton;
-        case 24: return Schraffur::Kies;
-        case 34: return Schraffur::Fels;
-        default: break;
+    case 55:
+    case 64:
+        return Schraffur::Schwarz;
+    case 59:
+        return Schraffur::Beton;
+    case 4:
+        return Schraffur::Sand;
+    case 14:
+        return Schraffur::Ton;
+    case 24:
+        return Schraffur::Kies;
+    case 34:
+        return Schraffur::Fels;
+    default:
+        break;
     }
     if (muster < 4 || muster >= 40) return Schraffur::Grau;  // the plain fills
     static const Schraffur reihe[] = {Schraffur::Diagonal, Schraffur::Gegen, Schraffur::Kreuz, Schraffur::Waagrecht,
@@ -1343,87 +1409,87 @@ cairo_pattern_t* schraffurMuster(Schraffur s, double grau) {
         cairo_arc(c, x, y, rad, 0, 2 * M_PI);
     };
     switch (s) {
-        case Schraffur::Grau:
-            cairo_set_source_rgb(c, grau, grau, grau);
-            cairo_paint(c);
-            break;
-        case Schraffur::Schwarz:
-            cairo_set_source_rgb(c, 0, 0, 0);
-            cairo_paint(c);
-            break;
-        case Schraffur::Sand:  // dots
-            cairo_set_source_rgb(c, 0.99, 0.96, 0.86);
-            cairo_paint(c);
-            cairo_set_source_rgb(c, 0.3, 0.25, 0.15);
-            punkt(0.05, 0.07, 0.018);
-            punkt(0.2, 0.04, 0.018);
-            punkt(0.12, 0.18, 0.018);
-            punkt(0.26, 0.22, 0.018);
-            punkt(0.04, 0.26, 0.018);
-            cairo_fill(c);
-            break;
-        case Schraffur::Kies:  // small circles
-            cairo_set_source_rgb(c, 0.97, 0.95, 0.88);
-            cairo_paint(c);
-            cairo_set_source_rgb(c, 0.3, 0.25, 0.15);
-            punkt(0.08, 0.08, 0.04);
-            punkt(0.23, 0.21, 0.035);
-            cairo_stroke(c);
-            break;
-        case Schraffur::Ton:  // short horizontal dashes in rows
-            cairo_set_source_rgb(c, 0.93, 0.9, 0.84);
-            cairo_paint(c);
-            cairo_set_source_rgb(c, 0.3, 0.25, 0.2);
-            linie(0.02, 0.07, 0.13, 0.07);
-            linie(0.17, 0.07, 0.28, 0.07);
-            linie(-0.06, 0.22, 0.05, 0.22);
-            linie(0.09, 0.22, 0.2, 0.22);
-            linie(0.24, 0.22, 0.35, 0.22);
-            cairo_stroke(c);
-            break;
-        case Schraffur::Fels:
-            cairo_set_source_rgb(c, 0.9, 0.9, 0.9);
-            cairo_paint(c);
-            cairo_set_source_rgb(c, 0.25, 0.25, 0.25);
-            linie(0, 0.15, 0.15, 0);
-            linie(0.15, 0.3, 0.3, 0.15);
-            linie(0.15, 0, 0.3, 0.15);
-            cairo_stroke(c);
-            break;
-        case Schraffur::Beton:  // light grey with diagonal lines
-            cairo_set_source_rgb(c, 0.86, 0.86, 0.86);
-            cairo_paint(c);
-            cairo_set_source_rgb(c, 0.35, 0.35, 0.35);
-            linie(0, t, t, 0);
-            linie(-0.1, 0.1, 0.1, -0.1);
-            linie(t - 0.1, t + 0.1, t + 0.1, t - 0.1);
-            cairo_stroke(c);
-            break;
-        case Schraffur::Diagonal:
-            linie(0, t, t, 0);
-            linie(-0.1, 0.1, 0.1, -0.1);
-            linie(t - 0.1, t + 0.1, t + 0.1, t - 0.1);
-            cairo_stroke(c);
-            break;
-        case Schraffur::Gegen:
-            linie(0, 0, t, t);
-            linie(-0.1, t - 0.1, 0.1, t + 0.1);
-            linie(t - 0.1, -0.1, t + 0.1, 0.1);
-            cairo_stroke(c);
-            break;
-        case Schraffur::Kreuz:
-            linie(0, t, t, 0);
-            linie(0, 0, t, t);
-            cairo_stroke(c);
-            break;
-        case Schraffur::Waagrecht:
-            linie(0, t / 2, t, t / 2);
-            cairo_stroke(c);
-            break;
-        case Schraffur::Senkrecht:
-            linie(t / 2, 0, t / 2, t);
-            cairo_stroke(c);
-            break;
+    case Schraffur::Grau:
+        cairo_set_source_rgb(c, grau, grau, grau);
+        cairo_paint(c);
+        break;
+    case Schraffur::Schwarz:
+        cairo_set_source_rgb(c, 0, 0, 0);
+        cairo_paint(c);
+        break;
+    case Schraffur::Sand:  // dots
+        cairo_set_source_rgb(c, 0.99, 0.96, 0.86);
+        cairo_paint(c);
+        cairo_set_source_rgb(c, 0.3, 0.25, 0.15);
+        punkt(0.05, 0.07, 0.018);
+        punkt(0.2, 0.04, 0.018);
+        punkt(0.12, 0.18, 0.018);
+        punkt(0.26, 0.22, 0.018);
+        punkt(0.04, 0.26, 0.018);
+        cairo_fill(c);
+        break;
+    case Schraffur::Kies:  // small circles
+        cairo_set_source_rgb(c, 0.97, 0.95, 0.88);
+        cairo_paint(c);
+        cairo_set_source_rgb(c, 0.3, 0.25, 0.15);
+        punkt(0.08, 0.08, 0.04);
+        punkt(0.23, 0.21, 0.035);
+        cairo_stroke(c);
+        break;
+    case Schraffur::Ton:  // short horizontal dashes in rows
+        cairo_set_source_rgb(c, 0.93, 0.9, 0.84);
+        cairo_paint(c);
+        cairo_set_source_rgb(c, 0.3, 0.25, 0.2);
+        linie(0.02, 0.07, 0.13, 0.07);
+        linie(0.17, 0.07, 0.28, 0.07);
+        linie(-0.06, 0.22, 0.05, 0.22);
+        linie(0.09, 0.22, 0.2, 0.22);
+        linie(0.24, 0.22, 0.35, 0.22);
+        cairo_stroke(c);
+        break;
+    case Schraffur::Fels:
+        cairo_set_source_rgb(c, 0.9, 0.9, 0.9);
+        cairo_paint(c);
+        cairo_set_source_rgb(c, 0.25, 0.25, 0.25);
+        linie(0, 0.15, 0.15, 0);
+        linie(0.15, 0.3, 0.3, 0.15);
+        linie(0.15, 0, 0.3, 0.15);
+        cairo_stroke(c);
+        break;
+    case Schraffur::Beton:  // light grey with diagonal lines
+        cairo_set_source_rgb(c, 0.86, 0.86, 0.86);
+        cairo_paint(c);
+        cairo_set_source_rgb(c, 0.35, 0.35, 0.35);
+        linie(0, t, t, 0);
+        linie(-0.1, 0.1, 0.1, -0.1);
+        linie(t - 0.1, t + 0.1, t + 0.1, t - 0.1);
+        cairo_stroke(c);
+        break;
+    case Schraffur::Diagonal:
+        linie(0, t, t, 0);
+        linie(-0.1, 0.1, 0.1, -0.1);
+        linie(t - 0.1, t + 0.1, t + 0.1, t - 0.1);
+        cairo_stroke(c);
+        break;
+    case Schraffur::Gegen:
+        linie(0, 0, t, t);
+        linie(-0.1, t - 0.1, 0.1, t + 0.1);
+        linie(t - 0.1, -0.1, t + 0.1, 0.1);
+        cairo_stroke(c);
+        break;
+    case Schraffur::Kreuz:
+        linie(0, t, t, 0);
+        linie(0, 0, t, t);
+        cairo_stroke(c);
+        break;
+    case Schraffur::Waagrecht:
+        linie(0, t / 2, t, t / 2);
+        cairo_stroke(c);
+        break;
+    case Schraffur::Senkrecht:
+        linie(t / 2, 0, t / 2, t);
+        cairo_stroke(c);
+        break;
     }
     cairo_destroy(c);
     cairo_pattern_t* p = cairo_pattern_create_for_surface(flaeche);
@@ -1435,7 +1501,8 @@ cairo_pattern_t* schraffurMuster(Schraffur s, double grau) {
 // Colour of a value between the bounds of a contour plot (blue, cyan, green, yellow, red).
 void farbskala(double t, double rgb[3]) {
     t = std::isfinite(t) ? std::clamp(t, 0.0, 1.0) : 0.0;
-    static const double stufen[5][3] = {{0.15, 0.25, 0.85}, {0.1, 0.75, 0.9}, {0.2, 0.8, 0.25}, {0.98, 0.9, 0.15}, {0.9, 0.15, 0.1}};
+    static const double stufen[5][3] = {
+        {0.15, 0.25, 0.85}, {0.1, 0.75, 0.9}, {0.2, 0.8, 0.25}, {0.98, 0.9, 0.15}, {0.9, 0.15, 0.1}};
     const double f = t * 4;
     const int i = std::min(3, static_cast<int>(f));
     const double u = f - i;
@@ -1541,8 +1608,10 @@ private:
         cairo_stroke(cr());
         // Page foot: "Seite n von m".
         char nr[64];
-        if (s_.gesamt > 0) std::snprintf(nr, sizeof nr, "Seite %d von %d", s_.seite, s_.gesamt);
-        else std::snprintf(nr, sizeof nr, "Seite %d", s_.seite);
+        if (s_.gesamt > 0)
+            std::snprintf(nr, sizeof nr, "Seite %d von %d", s_.seite, s_.gesamt);
+        else
+            std::snprintf(nr, sizeof nr, "Seite %d", s_.seite);
         cairo_set_source_rgb(cr(), 0.3, 0.3, 0.3);
         schrift(schriften().normal, 0.26);
         const double nw = vorschub(nr);
@@ -1594,9 +1663,9 @@ private:
     // Draws a line of text pieces from x at the baseline y; returns the end x. In monospaced
     // tables (zelle > 0) every shown character takes one whole cell, whatever its style, so that
     // the columns stay on the character grid the writer counted.
-    double stuecke(const std::vector<Stueck>& teile, double x, double y, double groesse, bool mono,
-                   bool fettImmer, const std::vector<double>& tabs, double raster, double zelle = 0,
-                   const char* art = "text", int block = -1) {
+    double stuecke(const std::vector<Stueck>& teile, double x, double y, double groesse, bool mono, bool fettImmer,
+                   const std::vector<double>& tabs, double raster, double zelle = 0, const char* art = "text",
+                   int block = -1) {
         const double x0 = x;
         for (const Stueck& t : teile) {
             if (t.tab) {
@@ -1654,8 +1723,8 @@ private:
                     if (b > a) {
                         std::string w;
                         for (size_t k = a; k < b; ++k) cp850::appendUtf8(w, cps[k]);
-                        box(x + static_cast<double>(a) * zelle, y - groesse, x + static_cast<double>(b) * zelle, y + 0.1 * groesse, w,
-                            art, block);
+                        box(x + static_cast<double>(a) * zelle, y - groesse, x + static_cast<double>(b) * zelle,
+                            y + 0.1 * groesse, w, art, block);
                     }
                     a = b;
                 }
@@ -1682,15 +1751,33 @@ private:
 
     void element(const Element& e) {
         switch (e.art) {
-            case Art::Absatz: absatz(e); break;
-            case Art::Tabelle: tabelle(e); break;
-            case Art::Grafik: grafik(e); break;
-            case Art::Streifen: streifen(e); break;
-            case Art::Kontur: kontur(e); break;
-            case Art::NeueSeite: neueSeite(); break;
-            case Art::Satz: satz(e.satz); break;
-            case Art::Schaden: schaden(e.notiz); break;
-            case Art::Inhalt: inhalt(e.zeilen.front()); break;
+        case Art::Absatz:
+            absatz(e);
+            break;
+        case Art::Tabelle:
+            tabelle(e);
+            break;
+        case Art::Grafik:
+            grafik(e);
+            break;
+        case Art::Streifen:
+            streifen(e);
+            break;
+        case Art::Kontur:
+            kontur(e);
+            break;
+        case Art::NeueSeite:
+            neueSeite();
+            break;
+        case Art::Satz:
+            satz(e.satz);
+            break;
+        case Art::Schaden:
+            schaden(e.notiz);
+            break;
+        case Art::Inhalt:
+            inhalt(e.zeilen.front());
+            break;
         }
     }
 
@@ -1724,10 +1811,22 @@ private:
         double groesse = 0.30, zeile = kZeile;
         bool fett = false;
         switch (e.stil) {
-            case 7: break;
-            case 3: groesse = 0.26; zeile = 0.36; break;
-            case 5: groesse = 0.36; zeile = 0.52; fett = true; break;
-            default: groesse = 0.32; zeile = 0.46; fett = true; break;
+        case 7:
+            break;
+        case 3:
+            groesse = 0.26;
+            zeile = 0.36;
+            break;
+        case 5:
+            groesse = 0.36;
+            zeile = 0.52;
+            fett = true;
+            break;
+        default:
+            groesse = 0.32;
+            zeile = 0.46;
+            fett = true;
+            break;
         }
         y_ += e.abstandVor;
         if (y_ < kOben) y_ = kOben;
@@ -1757,8 +1856,8 @@ private:
         return vorschub(t.text);
     }
 
-    std::vector<std::vector<Stueck>> umbrechen(const std::vector<Stueck>& teile, double groesse,
-                                               bool fett, double max) {
+    std::vector<std::vector<Stueck>> umbrechen(const std::vector<Stueck>& teile, double groesse, bool fett,
+                                               double max) {
         // Words run up to a blank, across changes of style (an index stays with its letter).
         std::vector<std::vector<Stueck>> woerter(1);
         for (const Stueck& t : teile) {
@@ -1841,11 +1940,13 @@ private:
                 for (size_t c = 0; c < e.kopfSpalten[k].size(); ++c) {
                     const auto& [ausLinie, t] = e.kopfSpalten[k][c];
                     const KopfPlatz p = kopfPlatz(e.grenzen, c, ausLinie, zeichenZahl(klartext(t)), laengste);
-                    stuecke(zerlegen(t), links() + p.pos * zeichen, y_ + zeile * 0.75, g * std::min(1.0, p.faktor * 1.15), true,
-                            kopf, {}, 0, zeichen * p.faktor, "table", e.tabelle);
+                    stuecke(zerlegen(t), links() + p.pos * zeichen, y_ + zeile * 0.75,
+                            g * std::min(1.0, p.faktor * 1.15), true, kopf, {}, 0, zeichen * p.faktor, "table",
+                            e.tabelle);
                 }
             } else {
-                stuecke(zerlegen(e.zeilen[k]), links(), y_ + zeile * 0.75, g, true, kopf, {}, 0, zeichen, "table", e.tabelle);
+                stuecke(zerlegen(e.zeilen[k]), links(), y_ + zeile * 0.75, g, true, kopf, {}, 0, zeichen, "table",
+                        e.tabelle);
             }
             y_ += zeile;
             if (kopf && static_cast<int>(k) + 1 == e.kopfZeilen) {
@@ -1885,61 +1986,67 @@ private:
     void satz(const zav::Record& r) {
         auto laenge = [](double x) { return std::isfinite(x) ? x : 0.0; };
         switch (r.kind) {
-            case zav::RecordKind::YPosition:
-                if (r.mode == 1) {
-                    y_ += std::clamp(laenge(r.cm), -30.0, 30.0);
-                    if (y_ < kOben) y_ = kOben;
-                    if (y_ > kUnten) neueSeite();
-                } else if (r.mode == 4) {
-                    y_ = std::max(y_, maxY_);
-                    nebeneinander_ = false;
-                }
-                maxY_ = std::max(maxY_, y_);
-                break;
-            case zav::RecordKind::ReserveSpace: platz(std::clamp(laenge(r.cm), 0.0, kUnten - kOben)); break;
-            case zav::RecordKind::StoreY:
-                if (r.slot >= 0 && r.slot < 10) slots_[r.slot] = {s_.seite, y_};
-                break;
-            case zav::RecordKind::RestoreY:
-                if (r.slot >= 0 && r.slot < 10 && slots_[r.slot].first == s_.seite) {
-                    maxY_ = std::max(maxY_, y_);
-                    y_ = slots_[r.slot].second;
-                }
-                break;
-            case zav::RecordKind::Margins:
-                randLinks_ = std::clamp(laenge(r.left), 0.0, 15.0);
-                randRechts_ = std::clamp(laenge(r.right), 0.0, 15.0);
-                break;
-            case zav::RecordKind::MarginsChar: {
-                // Margins of side-by-side blocks: the left margin is the given number of table
-                // characters; with flag 0x80000 it is counted from the right end of the tables
-                // set since RESETMAXMARGIN, so that the next block stands beside them. Until the
-                // blocks end (YPOS mode 4) the notes under a table are wrapped at its width.
-                schrift(schriften().mono, 0.26);
-                const double zeichen = vorschub("0");
-                double l = std::clamp(r.chars, 0, 60) * zeichen;
-                if (r.flags & 0x80000) l += std::max(0.0, ausdehnung_ - kLinks);
-                randLinks_ = std::clamp(l, 0.0, 15.0);
-                randRechts_ = 0;
-                nebeneinander_ = true;
-                break;
+        case zav::RecordKind::YPosition:
+            if (r.mode == 1) {
+                y_ += std::clamp(laenge(r.cm), -30.0, 30.0);
+                if (y_ < kOben) y_ = kOben;
+                if (y_ > kUnten) neueSeite();
+            } else if (r.mode == 4) {
+                y_ = std::max(y_, maxY_);
+                nebeneinander_ = false;
             }
-            case zav::RecordKind::ResetMaxMargin: ausdehnung_ = links(); break;
-            case zav::RecordKind::Bookmark:
-                if (s_.pdf && !s_.zaehlen && (r.flags == 3 || r.flags == 0) && !trim(r.text).empty()) {
-                    char link[96];
-                    std::snprintf(link, sizeof link, "page=%d pos=[%.1f %.1f]", s_.seite, links() * kPt, y_ * kPt);
-                    const int ebene = r.flags == 3 ? 2 : 3;
-                    int eltern = s_.outline[static_cast<size_t>(ebene - 1)];
-                    if (ebene == 3 && !eltern) eltern = s_.outline[1];
-                    std::string t = lesbar(r.text);
-                    std::replace(t.begin(), t.end(), '\t', ' ');
-                    s_.outline[static_cast<size_t>(ebene)] = cairo_pdf_surface_add_outline(
-                        s_.surface, eltern ? eltern : CAIRO_PDF_OUTLINE_ROOT, gueltigesUtf8(trim(t)).c_str(), link, static_cast<cairo_pdf_outline_flags_t>(0));
-                    if (ebene == 2) s_.outline[3] = 0;
-                }
-                break;
-            default: break;
+            maxY_ = std::max(maxY_, y_);
+            break;
+        case zav::RecordKind::ReserveSpace:
+            platz(std::clamp(laenge(r.cm), 0.0, kUnten - kOben));
+            break;
+        case zav::RecordKind::StoreY:
+            if (r.slot >= 0 && r.slot < 10) slots_[r.slot] = {s_.seite, y_};
+            break;
+        case zav::RecordKind::RestoreY:
+            if (r.slot >= 0 && r.slot < 10 && slots_[r.slot].first == s_.seite) {
+                maxY_ = std::max(maxY_, y_);
+                y_ = slots_[r.slot].second;
+            }
+            break;
+        case zav::RecordKind::Margins:
+            randLinks_ = std::clamp(laenge(r.left), 0.0, 15.0);
+            randRechts_ = std::clamp(laenge(r.right), 0.0, 15.0);
+            break;
+        case zav::RecordKind::MarginsChar: {
+            // Margins of side-by-side blocks: the left margin is the given number of table
+            // characters; with flag 0x80000 it is counted from the right end of the tables
+            // set since RESETMAXMARGIN, so that the next block stands beside them. Until the
+            // blocks end (YPOS mode 4) the notes under a table are wrapped at its width.
+            schrift(schriften().mono, 0.26);
+            const double zeichen = vorschub("0");
+            double l = std::clamp(r.chars, 0, 60) * zeichen;
+            if (r.flags & 0x80000) l += std::max(0.0, ausdehnung_ - kLinks);
+            randLinks_ = std::clamp(l, 0.0, 15.0);
+            randRechts_ = 0;
+            nebeneinander_ = true;
+            break;
+        }
+        case zav::RecordKind::ResetMaxMargin:
+            ausdehnung_ = links();
+            break;
+        case zav::RecordKind::Bookmark:
+            if (s_.pdf && !s_.zaehlen && (r.flags == 3 || r.flags == 0) && !trim(r.text).empty()) {
+                char link[96];
+                std::snprintf(link, sizeof link, "page=%d pos=[%.1f %.1f]", s_.seite, links() * kPt, y_ * kPt);
+                const int ebene = r.flags == 3 ? 2 : 3;
+                int eltern = s_.outline[static_cast<size_t>(ebene - 1)];
+                if (ebene == 3 && !eltern) eltern = s_.outline[1];
+                std::string t = lesbar(r.text);
+                std::replace(t.begin(), t.end(), '\t', ' ');
+                s_.outline[static_cast<size_t>(ebene)] = cairo_pdf_surface_add_outline(
+                    s_.surface, eltern ? eltern : CAIRO_PDF_OUTLINE_ROOT, gueltigesUtf8(trim(t)).c_str(), link,
+                    static_cast<cairo_pdf_outline_flags_t>(0));
+                if (ebene == 2) s_.outline[3] = 0;
+            }
+            break;
+        default:
+            break;
         }
     }
 
@@ -2055,7 +2162,8 @@ private:
             // On PNG pages no line is thinner than one pixel.
             const double duennste = s_.pdf ? 0.006 : 2.54 / s_.dpi;
             cairo_set_line_width(c, std::clamp(z.breite * k, duennste, 1.0));
-            if (z.strich.empty()) cairo_set_dash(c, nullptr, 0, 0);
+            if (z.strich.empty())
+                cairo_set_dash(c, nullptr, 0, 0);
             else {
                 std::vector<double> d = z.strich;
                 for (double& x : d) x = std::max(0.005, x * k);
@@ -2107,81 +2215,106 @@ private:
             cairo_pattern_destroy(p);
         };
         switch (code) {
-            case 1:
-                cairo_move_to(c, px(n(1)), py(n(2)));
-                cairo_line_to(c, px(n(3)), py(n(4)));
-                strich();
-                break;
-            case 4: z.breite = n(1) >= 4 ? 0.035 : n(1) >= 2 ? 0.022 : 0.01; break;
-            case 6: z.breite = std::clamp(n(1), 0.0, 0.5); break;
-            case 13: z.text = n(1) > 0 ? std::min(n(1), 5.0) : 0.3; break;
-            case 14: z.winkel = n(1); break;
-            case 20: z.muster = ganzOder(n(1), 0, 1000, 1); break;
-            case 30: gruppen.push_back(z); break;
-            case 31:
-                if (!gruppen.empty()) {
-                    const double w = z.winkel;
-                    z = gruppen.back();
-                    z.winkel = w;
-                    gruppen.pop_back();
-                }
-                break;
-            case 38: {
-                z.strich.clear();
-                int m = 0;
-                if (!ganz(n(1), 0, 16, m)) break;  // more dash lengths than a line type has: solid
-                for (int i = 0; i < m; ++i) z.strich.push_back(std::clamp(n(2 + static_cast<size_t>(i)), 0.0, 10.0));
-                if (std::all_of(z.strich.begin(), z.strich.end(), [](double x) { return x <= 0; })) z.strich.clear();
-                break;
+        case 1:
+            cairo_move_to(c, px(n(1)), py(n(2)));
+            cairo_line_to(c, px(n(3)), py(n(4)));
+            strich();
+            break;
+        case 4:
+            z.breite = n(1) >= 4 ? 0.035 : n(1) >= 2 ? 0.022 : 0.01;
+            break;
+        case 6:
+            z.breite = std::clamp(n(1), 0.0, 0.5);
+            break;
+        case 13:
+            z.text = n(1) > 0 ? std::min(n(1), 5.0) : 0.3;
+            break;
+        case 14:
+            z.winkel = n(1);
+            break;
+        case 20:
+            z.muster = ganzOder(n(1), 0, 1000, 1);
+            break;
+        case 30:
+            gruppen.push_back(z);
+            break;
+        case 31:
+            if (!gruppen.empty()) {
+                const double w = z.winkel;
+                z = gruppen.back();
+                z.winkel = w;
+                gruppen.pop_back();
             }
-            case 50:
-                z.farbe = true;
-                for (int i = 0; i < 3; ++i) z.stift[i] = std::clamp(n(1 + static_cast<size_t>(i)) / 255.0, 0.0, 1.0);
-                break;
-            case 51:
-                z.farbe = true;
-                for (int i = 0; i < 3; ++i) z.fuell[i] = std::clamp(n(1 + static_cast<size_t>(i)) / 255.0, 0.0, 1.0);
-                break;
-            case 18: {
-                int m = 0;
-                if (!ganz(n(1), 2, 100000, m) || v.size() < static_cast<size_t>(2 + 2 * m)) break;
-                for (int i = 0; i < m; ++i) {
-                    const double x = px(v[static_cast<size_t>(2 + 2 * i)]), y = py(v[static_cast<size_t>(3 + 2 * i)]);
-                    if (i == 0) cairo_move_to(c, x, y);
-                    else cairo_line_to(c, x, y);
-                }
-                cairo_close_path(c);
-                fuellen();
-                break;
+            break;
+        case 38: {
+            z.strich.clear();
+            int m = 0;
+            if (!ganz(n(1), 0, 16, m)) break;  // more dash lengths than a line type has: solid
+            for (int i = 0; i < m; ++i) z.strich.push_back(std::clamp(n(2 + static_cast<size_t>(i)), 0.0, 10.0));
+            if (std::all_of(z.strich.begin(), z.strich.end(), [](double x) { return x <= 0; })) z.strich.clear();
+            break;
+        }
+        case 50:
+            z.farbe = true;
+            for (int i = 0; i < 3; ++i) z.stift[i] = std::clamp(n(1 + static_cast<size_t>(i)) / 255.0, 0.0, 1.0);
+            break;
+        case 51:
+            z.farbe = true;
+            for (int i = 0; i < 3; ++i) z.fuell[i] = std::clamp(n(1 + static_cast<size_t>(i)) / 255.0, 0.0, 1.0);
+            break;
+        case 18: {
+            int m = 0;
+            if (!ganz(n(1), 2, 100000, m) || v.size() < static_cast<size_t>(2 + 2 * m)) break;
+            for (int i = 0; i < m; ++i) {
+                const double x = px(v[static_cast<size_t>(2 + 2 * i)]), y = py(v[static_cast<size_t>(3 + 2 * i)]);
+                if (i == 0)
+                    cairo_move_to(c, x, y);
+                else
+                    cairo_line_to(c, x, y);
             }
-            case 24: {
-                const double a = px(n(1)), b = py(n(2)), cc = px(n(3)), d = py(n(4));
-                cairo_rectangle(c, std::min(a, cc), std::min(b, d), std::fabs(cc - a), std::fabs(d - b));
-                fuellen();
-                break;
+            cairo_close_path(c);
+            fuellen();
+            break;
+        }
+        case 24: {
+            const double a = px(n(1)), b = py(n(2)), cc = px(n(3)), d = py(n(4));
+            cairo_rectangle(c, std::min(a, cc), std::min(b, d), std::fabs(cc - a), std::fabs(d - b));
+            fuellen();
+            break;
+        }
+        case 27: {
+            const double g = 0.4 * k;
+            if (mass) {
+                mass->um(px(n(1)), py(n(2)));
+                mass->um(px(n(1)) + g, py(n(2)) + g);
+            } else {
+                symbolZeichnen(c, symbol, px(n(1)), py(n(2)), g);
             }
-            case 27: {
-                const double g = 0.4 * k;
-                if (mass) {
-                    mass->um(px(n(1)), py(n(2)));
-                    mass->um(px(n(1)) + g, py(n(2)) + g);
-                } else {
-                    symbolZeichnen(c, symbol, px(n(1)), py(n(2)), g);
-                }
-                break;
-            }
-            case 2: case 3: case 9: case 10: {
-                if (text.empty()) break;
-                int ausrichtung = 192 + 32 + 1;
-                if ((code == 9 || code == 10) && v.size() >= 6) ausrichtung = ganzOder(v[5], 0, 1 << 20, ausrichtung);
-                const double winkel = (code == 3 || code == 10) ? z.winkel : 0.0;
-                Text tx{text, px(n(1)), py(n(2)), ausrichtung, winkel + ((ausrichtung & 256) ? 90 : 0), z.text * k,
-                        {z.stift[0], z.stift[1], z.stift[2]}};
-                if (mass) schriftzug(tx, mass);
-                else texte.push_back(tx);
-                break;
-            }
-            default: break;
+            break;
+        }
+        case 2:
+        case 3:
+        case 9:
+        case 10: {
+            if (text.empty()) break;
+            int ausrichtung = 192 + 32 + 1;
+            if ((code == 9 || code == 10) && v.size() >= 6) ausrichtung = ganzOder(v[5], 0, 1 << 20, ausrichtung);
+            const double winkel = (code == 3 || code == 10) ? z.winkel : 0.0;
+            Text tx{text,
+                    px(n(1)),
+                    py(n(2)),
+                    ausrichtung,
+                    winkel + ((ausrichtung & 256) ? 90 : 0),
+                    z.text * k,
+                    {z.stift[0], z.stift[1], z.stift[2]}};
+            if (mass)
+                schriftzug(tx, mass);
+            else
+                texte.push_back(tx);
+            break;
+        }
+        default:
+            break;
         }
     }
 
@@ -2196,10 +2329,14 @@ private:
         cairo_text_extents_t ext;
         cairo_text_extents(cr(), alles.c_str(), &ext);
         double dx = 0, dy = 0;
-        if (t.ausrichtung & 2) dx = -ext.x_advance / 2;
-        else if (t.ausrichtung & 4) dx = -ext.x_advance;
-        if (t.ausrichtung & 8) dy = hoehe * 0.75;   // the point at the top of the text
-        else if (t.ausrichtung & 16) dy = hoehe * 0.37;  // middle
+        if (t.ausrichtung & 2)
+            dx = -ext.x_advance / 2;
+        else if (t.ausrichtung & 4)
+            dx = -ext.x_advance;
+        if (t.ausrichtung & 8)
+            dy = hoehe * 0.75;  // the point at the top of the text
+        else if (t.ausrichtung & 16)
+            dy = hoehe * 0.37;  // middle
         const double wink = std::isfinite(t.winkel) ? -t.winkel * M_PI / 180.0 : 0.0;
         Ausdehnung eigen;
         {
@@ -2251,8 +2388,10 @@ private:
         y_ += 0.15;
         for (const Streifen& s : e.streifen) {
             double hoehe = 58;
-            if (s.kopf.size() >= 4) hoehe = std::fabs(s.kopf[3] - s.kopf[2]);
-            else if (!s.kopf.empty() && std::isfinite(s.kopf[0]) && s.kopf[0] > 0) hoehe = std::min(s.kopf[0], 1000.0);
+            if (s.kopf.size() >= 4)
+                hoehe = std::fabs(s.kopf[3] - s.kopf[2]);
+            else if (!s.kopf.empty() && std::isfinite(s.kopf[0]) && s.kopf[0] > 0)
+                hoehe = std::min(s.kopf[0], 1000.0);
             const double h = hoehe * k;
             platz(h);
             const double oben = y_;
@@ -2282,10 +2421,11 @@ private:
                     double a, b;
                     if (!(ss >> a >> b) || !std::isfinite(a + b)) continue;
                     // The writers strike a text twice, a little apart, for bold.
-                    if (!texte.empty() && std::get<2>(texte.back()) == text && std::fabs(std::get<0>(texte.back()) - a) <= 3 &&
-                        std::get<1>(texte.back()) == b)
+                    if (!texte.empty() && std::get<2>(texte.back()) == text &&
+                        std::fabs(std::get<0>(texte.back()) - a) <= 3 && std::get<1>(texte.back()) == b)
                         std::get<3>(texte.back()) = true;
-                    else texte.emplace_back(a, b, text, false);
+                    else
+                        texte.emplace_back(a, b, text, false);
                 } else if (code == 27) {
                     double a, b;
                     std::string name;
@@ -2351,8 +2491,10 @@ private:
             const size_t m = std::min<size_t>(el.knoten.size(), 4);
             for (size_t i = 0; i < 4; ++i) {
                 const auto [x, y] = punkt(std::min(i, m - 1));
-                if (i == 0) cairo_mesh_pattern_move_to(p, x, y);
-                else cairo_mesh_pattern_line_to(p, x, y);
+                if (i == 0)
+                    cairo_mesh_pattern_move_to(p, x, y);
+                else
+                    cairo_mesh_pattern_line_to(p, x, y);
             }
             for (size_t i = 0; i < 4; ++i) {
                 double rgb[3];
@@ -2364,8 +2506,10 @@ private:
             cairo_new_path(cr());
             for (size_t i = 0; i < m; ++i) {
                 const auto [x, y] = punkt(i);
-                if (i == 0) cairo_move_to(cr(), x, y);
-                else cairo_line_to(cr(), x, y);
+                if (i == 0)
+                    cairo_move_to(cr(), x, y);
+                else
+                    cairo_line_to(cr(), x, y);
             }
             cairo_close_path(cr());
             cairo_fill(cr());
@@ -2415,8 +2559,8 @@ private:
     double ausdehnung_ = kLinks;  // the right end of the tables set since RESETMAXMARGIN
     bool nebeneinander_ = false;  // blocks are set side by side (MARGINSCHAR)
     std::pair<int, double> slots_[10] = {};
-    std::string seitenKopf_;        // the contents entry in force
-    std::string kopfDieserSeite_;   // the entry the head of this page shows
+    std::string seitenKopf_;       // the contents entry in force
+    std::string kopfDieserSeite_;  // the entry the head of this page shows
 };
 
 std::string dateiDatum(const std::string& path) {
@@ -2518,7 +2662,8 @@ Result toPdf(const std::string& listPath, const std::string& pdfPath, const Opti
     cairo_surface_destroy(s.surface);
     const bool ok = st == CAIRO_STATUS_SUCCESS && datei.abschliessen();
     g.ok = ok;
-    if (ok) g.files.push_back(pdfPath);
+    if (ok)
+        g.files.push_back(pdfPath);
     else
         g.error = u8("PDF-Datei konnte nicht geschrieben werden: ") + pdfPath + " (" +
                   (datei.grund().empty() ? std::string(cairo_status_to_string(st)) : datei.grund()) + ")";
@@ -2561,8 +2706,10 @@ Result toText(const std::string& listPath, const std::string& textPath) {
     const std::string t = textOf(listPath, &r.damage);
     SeitenDatei d(textPath);
     r.ok = d.schreiben(t.data(), t.size()) && d.abschliessen();
-    if (r.ok) r.files.push_back(textPath);
-    else r.error = u8("Textdatei kann nicht geschrieben werden: ") + textPath + " (" + d.grund() + ")";
+    if (r.ok)
+        r.files.push_back(textPath);
+    else
+        r.error = u8("Textdatei kann nicht geschrieben werden: ") + textPath + " (" + d.grund() + ")";
     return r;
 }
 

@@ -59,11 +59,11 @@ std::string pdfPathFor(const std::string& listPath);
 // ---- the laid-out pages, for checks of the layout (all lengths in cm from the page's top left) --
 
 struct Box {
-    int page = 0;                  // from 1
+    int page = 0;  // from 1
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    std::string text;              // UTF-8
-    std::string kind;              // "text", "table", "caption", "head", "foot", "drawing", "damage"
-    int block = -1;                // tables: the table's number in the list (from 0)
+    std::string text;  // UTF-8
+    std::string kind;  // "text", "table", "caption", "head", "foot", "drawing", "damage"
+    int block = -1;    // tables: the table's number in the list (from 0)
 };
 
 struct TableRules {

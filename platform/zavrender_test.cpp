@@ -64,8 +64,7 @@ TEST(ListRenderer, TableAsAlignedText) {
 TEST(ListRenderer, HeadingsParagraphsAndLegendAsText) {
     for (const char* name : {"ueberschriften", "legende_literatur", "absatz_wechsel"}) {
         std::vector<std::string> schaden;
-        const std::string t =
-            zavrender::textOf(quelle(std::string("report/testdata/") + name + ".zav"), &schaden);
+        const std::string t = zavrender::textOf(quelle(std::string("report/testdata/") + name + ".zav"), &schaden);
         EXPECT_TRUE(schaden.empty()) << name << ": " << (schaden.empty() ? "" : schaden[0]);
         EXPECT_TRUE(talp::test::matchesGolden(t, std::string("platform/testdata/") + name + ".txt"));
     }
@@ -111,8 +110,9 @@ TEST(ListRenderer, PngPagesAreDeterministicAndShowTheDrawing) {
 TEST(ListRenderer, TableRulesWhereTheyBelong) {
     talp::test::TempDir dir;
     const std::string liste = dir.file("t.zav");
-    writeFile(liste, "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 1\n 5.000000\n  ╬rNr ╬rWert\n    ╬r   ╬rkN\n"
-                     "    1    1.50\n    2    2.50\n#END_OF_TEXT\n");
+    writeFile(liste,
+              "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 1\n 5.000000\n  ╬rNr ╬rWert\n    ╬r   ╬rkN\n"
+              "    1    1.50\n    2    2.50\n#END_OF_TEXT\n");
     const zavrender::Result r = zavrender::toPng(liste, dir.file("t"));
     ASSERT_TRUE(r.ok);
     // The rule under the two head lines spans the table; a blank page area stays white.
@@ -122,10 +122,9 @@ TEST(ListRenderer, TableRulesWhereTheyBelong) {
 
 TEST(ListRenderer, IncludedListsAreFollowedButNeverInALoop) {
     talp::test::TempDir dir;
-    writeFile(dir.file("a.zav"), "#INCLUDE\n" + dir.file("b.zav") + "\n#INCLUDE\n" + dir.file("fehlt.zav") +
-                                     "\n");
-    writeFile(dir.file("b.zav"), "#SHOWTABLE\n 0 0 0\n0 0 -1 -1\n aus b\n#END_OF_TEXT\n#INCLUDE\n" +
-                                     dir.file("a.zav") + "\n");
+    writeFile(dir.file("a.zav"), "#INCLUDE\n" + dir.file("b.zav") + "\n#INCLUDE\n" + dir.file("fehlt.zav") + "\n");
+    writeFile(dir.file("b.zav"),
+              "#SHOWTABLE\n 0 0 0\n0 0 -1 -1\n aus b\n#END_OF_TEXT\n#INCLUDE\n" + dir.file("a.zav") + "\n");
     std::vector<std::string> schaden;
     const std::string t = zavrender::textOf(dir.file("a.zav"), &schaden);
     EXPECT_NE(t.find("aus b"), std::string::npos);
@@ -152,8 +151,8 @@ TEST(ListRenderer, DamagedListsAreMarkedNotFatal) {
 TEST(ListRenderer, FuzzedListsNeverCrash) {
     talp::test::TempDir dir;
     std::mt19937 rng(20261215);
-    const char* namen[] = {"tabelle_spalten", "ueberschriften", "grafik_symbole", "grafik_kreise",
-                           "absatz_wechsel", "tabelle_gew_summe", "listen_rahmen"};
+    const char* namen[] = {"tabelle_spalten", "ueberschriften",    "grafik_symbole", "grafik_kreise",
+                           "absatz_wechsel",  "tabelle_gew_summe", "listen_rahmen"};
     int n = 0;
     for (const char* name : namen) {
         const std::string original = readFile(quelle(std::string("report/testdata/") + name + ".zav"));
@@ -164,10 +163,18 @@ TEST(ListRenderer, FuzzedListsNeverCrash) {
             for (int a = 0; a < aenderungen && !m.empty(); ++a) {
                 const size_t p = rng() % m.size();
                 switch (rng() % 4) {
-                    case 0: m[p] = static_cast<char>(rng() % 256); break;
-                    case 1: m.erase(p, std::min<size_t>(m.size() - p, rng() % 40)); break;
-                    case 2: m.insert(p, m.substr(p, std::min<size_t>(m.size() - p, rng() % 60))); break;
-                    default: m.resize(p); break;
+                case 0:
+                    m[p] = static_cast<char>(rng() % 256);
+                    break;
+                case 1:
+                    m.erase(p, std::min<size_t>(m.size() - p, rng() % 40));
+                    break;
+                case 2:
+                    m.insert(p, m.substr(p, std::min<size_t>(m.size() - p, rng() % 60)));
+                    break;
+                default:
+                    m.resize(p);
+                    break;
                 }
             }
             const std::string liste = dir.file("f" + std::to_string(n) + ".zav");
@@ -177,7 +184,6 @@ TEST(ListRenderer, FuzzedListsNeverCrash) {
         }
     }
 }
-
 
 // ---- the lists of the tree, walked as a whole ----
 
@@ -228,7 +234,8 @@ TEST(GoldenLists, EveryDirectiveAndRecordIsRendered) {
     ASSERT_GT(alleLayouts().size(), 90u);
     for (const auto& [liste, layout] : alleLayouts()) {
         const auto soll = kStueckeVonListen.find(liste);
-        const std::vector<std::string> erwartet = soll == kStueckeVonListen.end() ? std::vector<std::string>{} : soll->second;
+        const std::vector<std::string> erwartet =
+            soll == kStueckeVonListen.end() ? std::vector<std::string>{} : soll->second;
         EXPECT_EQ(layout.damage, erwartet) << liste;
         EXPECT_GE(layout.pages, 1) << liste;
     }
@@ -239,7 +246,8 @@ TEST(GoldenLists, EveryTableCellLiesInsideItsColumn) {
     for (const auto& [liste, layout] : alleLayouts()) {
         for (const zavrender::TableRules& r : layout.rules)
             for (const zavrender::Box& b : layout.boxes) {
-                if (b.kind != "table" || b.block != r.block || b.page != r.page || b.y1 < r.top || b.y0 > r.bottom) continue;
+                if (b.kind != "table" || b.block != r.block || b.page != r.page || b.y1 < r.top || b.y0 > r.bottom)
+                    continue;
                 ++geprueft;
                 for (double x : r.x)
                     EXPECT_FALSE(b.x0 + 1e-6 < x && x < b.x1 - 1e-6)
@@ -274,7 +282,9 @@ bool gueltigesUtf8(const std::string& s) {
     return true;
 }
 
-std::string absatz(const std::string& zeile) { return "\n#SHOWPARA\n0x0\n7\n-1\n " + zeile + "\n#END_OF_TEXT\n0x0\n-1\n"; }
+std::string absatz(const std::string& zeile) {
+    return "\n#SHOWPARA\n0x0\n7\n-1\n " + zeile + "\n#END_OF_TEXT\n0x0\n-1\n";
+}
 
 bool hatBox(const zavrender::Layout& l, const std::string& teil, const std::string& art, int seite = 0) {
     for (const zavrender::Box& b : l.boxes)
@@ -286,7 +296,12 @@ TEST(ListRenderer, ADamagedLineHidesNothingAfterIt) {
     talp::test::TempDir dir;
     const std::string liste = dir.file("d.zav");
     // A stray line with code-page bytes (and bytes that are no text at all) between two paragraphs.
-    writeFile(liste, absatz("Erster Absatz") + "Stra\xE1" "e \x81" "ber \xFF\xFE\x01 au\xE1" "en\n" + absatz("Zweiter Absatz"));
+    writeFile(liste, absatz("Erster Absatz") +
+                         "Stra\xE1"
+                         "e \x81"
+                         "ber \xFF\xFE\x01 au\xE1"
+                         "en\n" +
+                         absatz("Zweiter Absatz"));
     const zavrender::Layout l = zavrender::layoutOf(liste);
     EXPECT_TRUE(hatBox(l, "Zweiter", "text"));
     EXPECT_TRUE(hatBox(l, "Seite 1 von 1", "foot"));
@@ -337,7 +352,9 @@ TEST(ListRenderer, TextOutputKeepsTheSigns) {
         {"A = 12.5 cm╬/2╬r, W = 3 m╬/3╬r", U8("A = 12.5 cm², W = 3 m³")},
         {"(1 + \xE0)╬/0.5╬r", U8("(1 + α)^0.5")},
         {"v╬\\Rd,ct╬r \xF3 v╬\\Rd,max╬r", U8("v_Rd,ct ≤ v_Rd,max")},
-        {"5\x8C" "12, \xC0╬\\c╬r = 1.50, \xCC, \xDA", U8("5⌀12, γ_c = 1.50, σ, φ")},
+        {"5\x8C"
+         "12, \xC0╬\\c╬r = 1.50, \xCC, \xDA",
+         U8("5⌀12, γ_c = 1.50, σ, φ")},
         {"╬bFett╬r und ╬uunterstrichen╬r", U8("Fett und unterstrichen")},
         {"10╬/-3╬r", U8("10⁻³")},
     };
@@ -353,8 +370,8 @@ TEST(ListRenderer, TextOutputKeepsTheSigns) {
 
 struct Vorlage {
     const char* name;
-    std::string liste;      // the list (%D is the fixture's folder)
-    const char* notiz;      // a part of the expected note, or "" for none
+    std::string liste;  // the list (%D is the fixture's folder)
+    const char* notiz;  // a part of the expected note, or "" for none
 };
 
 class BoundedInput : public ::testing::TestWithParam<Vorlage> {};
@@ -382,8 +399,10 @@ TEST_P(BoundedInput, RendersWithoutHarm) {
     EXPECT_TRUE(r.ok) << r.error;
     std::string alle;
     for (const std::string& d : schaden) alle += d + "\n";
-    if (*GetParam().notiz) EXPECT_NE(alle.find(cp850::toUtf8(GetParam().notiz)), std::string::npos) << alle;
-    else EXPECT_TRUE(schaden.empty()) << alle;
+    if (*GetParam().notiz)
+        EXPECT_NE(alle.find(cp850::toUtf8(GetParam().notiz)), std::string::npos) << alle;
+    else
+        EXPECT_TRUE(schaden.empty()) << alle;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -404,7 +423,8 @@ INSTANTIATE_TEST_SUITE_P(
         Vorlage{"InfiniteWindow", "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 inf 0 5\n -1\n", "Grafik ohne Fensterzeile"},
         Vorlage{"HugeContourNodeCount", "#LOADNODES\n 1e300\n", "Knotenzahl"},
         Vorlage{"ContourNodeBeyondTheNodes",
-                "#LOADNODES\n 2\n 0 0\n 1 1\n#SHOWCON\n 0 0 0\n 0 0 0\n 100\n 0 1 0 1\n 0 1\n 3 0 0.5 1 0.2 99999999999 1\n 0\n 0\n 0\n",
+                "#LOADNODES\n 2\n 0 0\n 1 1\n#SHOWCON\n 0 0 0\n 0 0 0\n 100\n 0 1 0 1\n 0 1\n 3 0 0.5 1 0.2 "
+                "99999999999 1\n 0\n 0\n 0\n",
                 ""},
         Vorlage{"IncludeOfADevice", "#INCLUDE\n/dev/zero\n", "keine gewöhnliche Datei"},
         Vorlage{"IncludeOfAFifo", "#INCLUDE\n%D/fifo\n", "keine gewöhnliche Datei"},
@@ -419,7 +439,8 @@ INSTANTIATE_TEST_SUITE_P(
 // A list of some pages, so that its outputs are larger than a small file-size limit.
 std::string langeListe() {
     std::string s;
-    for (int i = 0; i < 300; ++i) s += absatz("Zeile " + std::to_string(i) + " mit etwas Text, damit die Seiten voll werden");
+    for (int i = 0; i < 300; ++i)
+        s += absatz("Zeile " + std::to_string(i) + " mit etwas Text, damit die Seiten voll werden");
     return s;
 }
 
@@ -429,9 +450,12 @@ class SavesLoseNothing : public ::testing::TestWithParam<Ausgabe> {
 protected:
     zavrender::Result schreiben(const std::string& liste, const std::string& ziel) {
         switch (GetParam()) {
-            case Ausgabe::Pdf: return zavrender::toPdf(liste, ziel);
-            case Ausgabe::Png: return zavrender::toPng(liste, ziel.substr(0, ziel.size() - 6), 40);
-            case Ausgabe::Text: return zavrender::toText(liste, ziel);
+        case Ausgabe::Pdf:
+            return zavrender::toPdf(liste, ziel);
+        case Ausgabe::Png:
+            return zavrender::toPng(liste, ziel.substr(0, ziel.size() - 6), 40);
+        case Ausgabe::Text:
+            return zavrender::toText(liste, ziel);
         }
         return {};
     }

@@ -63,8 +63,7 @@ std::string plain(const std::string& s) {
 
 }  // namespace
 
-bool zavReadTableBody(const std::function<bool(std::string&)>& next, ZAV_TABLE& t,
-                      std::string* damage) {
+bool zavReadTableBody(const std::function<bool(std::string&)>& next, ZAV_TABLE& t, std::string* damage) {
     std::string l;
     std::vector<double> v;
     if (!next(l)) return false;
@@ -76,9 +75,7 @@ bool zavReadTableBody(const std::function<bool(std::string&)>& next, ZAV_TABLE& 
         return false;
     }
     // Counts read from the list are taken only inside what a table can hold.
-    auto anzahl = [](double x, int max) {
-        return std::isfinite(x) && x >= 0 && x <= max ? static_cast<int>(x) : 0;
-    };
+    auto anzahl = [](double x, int max) { return std::isfinite(x) && x >= 0 && x <= max ? static_cast<int>(x) : 0; };
     const int captions = anzahl(v[0], 1000) + anzahl(v[1], 1000) + anzahl(v[2], 1000);
     for (int k = 0; k < captions; ++k) {
         if (trim(l) == "#END_OF_TEXT") return true;
@@ -108,8 +105,10 @@ bool zavReadTableBody(const std::function<bool(std::string&)>& next, ZAV_TABLE& 
     for (;;) {
         if (trim(l) == "#END_OF_TEXT") return true;
         if (!l.empty() && l[0] == '#') return false;
-        if (static_cast<int>(t.head.size()) < head) t.head.push_back(body(l));
-        else t.rows.push_back(body(l));
+        if (static_cast<int>(t.head.size()) < head)
+            t.head.push_back(body(l));
+        else
+            t.rows.push_back(body(l));
         if (!next(l)) return false;
     }
 }

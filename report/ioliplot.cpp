@@ -112,8 +112,8 @@ void gedrehtesFenster(double& x1, double& y1, double& x2, double& y2, double rot
 void plotLinie(double x1, double y1, double x2, double y2) {
     ZavGrafikZustand& g = G();
     if (!g.plot) return;
-    plot("-line @%d ( @%d %lf %lf ) #%d %d %d 1 0.0\n", g.entitaet, g.punkt, x1, plotY(y1),
-         g.punkt + 1, g.plotStift, g.plotLinienart);
+    plot("-line @%d ( @%d %lf %lf ) #%d %d %d 1 0.0\n", g.entitaet, g.punkt, x1, plotY(y1), g.punkt + 1, g.plotStift,
+         g.plotLinienart);
     plot("-point @%d %lf %lf\n", g.punkt + 1, x2, plotY(y2));
     g.entitaet += 1;
     g.punkt += 2;
@@ -125,8 +125,7 @@ void plotRand(int n, const double* xs, const double* ys, int art) {
     const int erster = g.punkt;
     for (int i = 0; i < n; ++i) {
         const int naechster = (i == n - 1) ? erster : g.punkt + 1;
-        plot(art == 1 ? " 0 ( @%d ( @%d %lf %lf ) #%d %d 0 1 0.0 )\n"
-                      : " 0 ( @%d ( @%d %lf %lf ) #%d %d 0 0 0.0 )\n",
+        plot(art == 1 ? " 0 ( @%d ( @%d %lf %lf ) #%d %d 0 1 0.0 )\n" : " 0 ( @%d ( @%d %lf %lf ) #%d %d 0 0 0.0 )\n",
              g.entitaet, g.punkt, xs[i], plotY(ys[i]), naechster, g.plotStift);
         ++g.entitaet;
         ++g.punkt;
@@ -138,12 +137,10 @@ void plotKreisRand(double cx, double cy, double r) {
     ZavGrafikZustand& g = G();
     const double py = plotY(cy);
     const int erster = g.punkt;
-    plot(" 0 ( @%d ( @%d %lf %lf ) #%d %d 0 0 %lf )\n", g.entitaet, g.punkt, cx, py + r,
-         g.punkt + 1, g.plotStift, r);
+    plot(" 0 ( @%d ( @%d %lf %lf ) #%d %d 0 0 %lf )\n", g.entitaet, g.punkt, cx, py + r, g.punkt + 1, g.plotStift, r);
     ++g.entitaet;
     ++g.punkt;
-    plot(" 0 ( @%d ( @%d %lf %lf ) #%d %d 0 0 %lf )\n", g.entitaet, g.punkt, cx, py - r, erster,
-         g.plotStift, r);
+    plot(" 0 ( @%d ( @%d %lf %lf ) #%d %d 0 0 %lf )\n", g.entitaet, g.punkt, cx, py - r, erster, g.plotStift, r);
     ++g.entitaet;
     ++g.punkt;
 }
@@ -153,14 +150,11 @@ void plotText(const char* text, int position, double x, double y, double winkel,
     if (!g.plot) return;
     const int laenge = static_cast<int>(std::strlen(text)) + 1;
     if (festerWinkel == 0)
-        plot("-text / 1 %d %d 2 1 %d %lf %lf 0. 1.2 0. 0.\n", laenge, g.plotSchrift, position, x,
-             plotY(y));
+        plot("-text / 1 %d %d 2 1 %d %lf %lf 0. 1.2 0. 0.\n", laenge, g.plotSchrift, position, x, plotY(y));
     else if (festerWinkel == 90)
-        plot("-text / 1 %d %d 2 1 %d %lf %lf 90. 1.2 0. 0.\n", laenge, g.plotSchrift, position, x,
-             plotY(y));
+        plot("-text / 1 %d %d 2 1 %d %lf %lf 90. 1.2 0. 0.\n", laenge, g.plotSchrift, position, x, plotY(y));
     else
-        plot("-text / 1 %d %d 2 1 %d %lf %lf %lf 1.2 0. 0.\n", laenge, g.plotSchrift, position, x,
-             plotY(y), winkel);
+        plot("-text / 1 %d %d 2 1 %d %lf %lf %lf 1.2 0. 0.\n", laenge, g.plotSchrift, position, x, plotY(y), winkel);
     plot("    \xAE%s\xAF\n", text);
 }
 
@@ -177,19 +171,16 @@ double plotWinkel() { return (G().textWinkel + G().rotation) * kGrad; }
 
 // Record 9 (unturned point) or record 10 (turned point, after a record 14) with an alignment
 // code, and the text entity.
-void ausgerichtet(double x, double y, const char* text, int code, int position, bool gedreht,
-                  int festerWinkel) {
+void ausgerichtet(double x, double y, const char* text, int code, int position, bool gedreht, int festerWinkel) {
     ZavGrafikZustand& g = G();
     if (!blockOffen()) return;
     if (gedreht) {
         drehen(x, y);
         liste(" 14 %lf 0\n", listenWinkel());
-        liste(" 10 %lf %lf %lf %lf %d \xAE%s\xAF\n", g.sx * x, g.sy * y, g.sx * x, g.sy * y, code,
-              text);
+        liste(" 10 %lf %lf %lf %lf %d \xAE%s\xAF\n", g.sx * x, g.sy * y, g.sx * x, g.sy * y, code, text);
         plotText(text, position, x, y, plotWinkel(), kWinkelFrei);
     } else {
-        liste(" 9 %lf %lf %lf %lf %d \xAE%s\xAF\n", g.sx * x, g.sy * y, g.sx * x, g.sy * y, code,
-              text);
+        liste(" 9 %lf %lf %lf %lf %d \xAE%s\xAF\n", g.sx * x, g.sy * y, g.sx * x, g.sy * y, code, text);
         plotText(text, position, x, y, plotWinkel(), festerWinkel);
     }
 }
@@ -215,8 +206,8 @@ void ZavGrafikReset() { Z() = Zustand{}; }
 // ---------------------------------------------------------------------------------------------
 // Blocks and state
 
-int ZavGrafikAnfang(std::FILE* file, double x1, double y1, double x2, double y2, double sx,
-                    double sy, double rotation, const ZAV_GRAFIKTITEL* titel) {
+int ZavGrafikAnfang(std::FILE* file, double x1, double y1, double x2, double y2, double sx, double sy, double rotation,
+                    const ZAV_GRAFIKTITEL* titel) {
     ZavGrafikZustand& g = G();
     g.datei = file;
     if (!(sx > 0) || !(sy > 0) || !std::isfinite(sx) || !std::isfinite(sy)) {
@@ -243,8 +234,7 @@ int ZavGrafikAnfang(std::FILE* file, double x1, double y1, double x2, double y2,
         liste("%s", "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n");
     } else {
         for (int grp = 0; grp < 2; ++grp) {
-            const char* z[3] = {titel->Zeile[3 * grp], titel->Zeile[3 * grp + 1],
-                                titel->Zeile[3 * grp + 2]};
+            const char* z[3] = {titel->Zeile[3 * grp], titel->Zeile[3 * grp + 1], titel->Zeile[3 * grp + 2]};
             if (grp == 0)
                 liste("#SHOWGRAFIC\n %d %d %d\n", z[0][0] != 0, z[1][0] != 0, z[2][0] != 0);
             else
@@ -258,13 +248,12 @@ int ZavGrafikAnfang(std::FILE* file, double x1, double y1, double x2, double y2,
     return 0;
 }
 
-int ZavGrafikAnfangMassstab(std::FILE* file, double x1, double y1, double x2, double y2,
-                            double massstab, double rotation, const ZAV_GRAFIKTITEL* titel) {
+int ZavGrafikAnfangMassstab(std::FILE* file, double x1, double y1, double x2, double y2, double massstab,
+                            double rotation, const ZAV_GRAFIKTITEL* titel) {
     return ZavGrafikAnfang(file, x1, y1, x2, y2, massstab, massstab, rotation, titel);
 }
 
-int ZavGrafikAnfangAlt(std::FILE* file, double x1, double y1, double x2, double y2, double sx,
-                       double sy) {
+int ZavGrafikAnfangAlt(std::FILE* file, double x1, double y1, double x2, double y2, double sx, double sy) {
     return ZavGrafikAnfang(file, x1, y1, x2, y2, sx, sy, 0.0, nullptr);
 }
 
@@ -283,8 +272,10 @@ void ZavSetFuellung(int on) { G().fuellung = on; }
 
 void ZavSetFuellmuster(int n) {
     G().fuellmuster = n;
-    if (G().fuellung) liste(" 20  %d\n", n);
-    else liste("%s", " 20  0\n");
+    if (G().fuellung)
+        liste(" 20  %d\n", n);
+    else
+        liste("%s", " 20  0\n");
 }
 
 void ZavSetFarbModus(int on) { G().farbModus = on; }
@@ -309,11 +300,21 @@ void ZavSetRotation(double rotation) { G().rotation = rotation; }
 
 void ZavSetLinienart(int art) {
     switch (art) {
-        case 1: liste(" 38 %d %s %d\n", 2, "0.1 0.1", 0); break;
-        case 2: liste(" 38 %d %s %d\n", 2, "0.03 0.05", 0); break;
-        case 3: liste(" 38 %d %s %d\n", 4, "0.28 0.05 0.04 0.05", 0); break;
-        case 4: liste(" 38 %d %s %d\n", 2, "0.01 0.28", 0); break;
-        default: liste(" 38 %d %s %d\n", 0, " ", 0); break;
+    case 1:
+        liste(" 38 %d %s %d\n", 2, "0.1 0.1", 0);
+        break;
+    case 2:
+        liste(" 38 %d %s %d\n", 2, "0.03 0.05", 0);
+        break;
+    case 3:
+        liste(" 38 %d %s %d\n", 4, "0.28 0.05 0.04 0.05", 0);
+        break;
+    case 4:
+        liste(" 38 %d %s %d\n", 2, "0.01 0.28", 0);
+        break;
+    default:
+        liste(" 38 %d %s %d\n", 0, " ", 0);
+        break;
     }
 }
 
@@ -386,8 +387,7 @@ void ZavGruppeAnfang() {
     ZavGrafikZustand& g = G();
     liste("%s", " 30\n");
     if (g.farbModus) liste("%s", " 52\n");
-    Z().gruppen.push_back({g.textWinkel, g.rotation, g.plotStift, g.plotFuellung, g.plotLinienart,
-                           g.plotSchrift});
+    Z().gruppen.push_back({g.textWinkel, g.rotation, g.plotStift, g.plotFuellung, g.plotLinienart, g.plotSchrift});
 }
 
 void ZavGruppeEnde() {
@@ -411,8 +411,8 @@ void ZavGruppeEnde() {
 // ---------------------------------------------------------------------------------------------
 // Plot file
 
-void PlotDateiOeffnen(std::FILE* stream, double x1, double y1, double x2, double y2,
-                      double massstab, double rotation, const char* titel, PlotDateiKopf kopf) {
+void PlotDateiOeffnen(std::FILE* stream, double x1, double y1, double x2, double y2, double massstab, double rotation,
+                      const char* titel, PlotDateiKopf kopf) {
     ZavGrafikZustand& g = G();
     g.plot = stream;
     g.plotMassstab = massstab;
@@ -421,17 +421,15 @@ void PlotDateiOeffnen(std::FILE* stream, double x1, double y1, double x2, double
     for (int i = 0; i < 4; ++i) drehen(xs[i], ys[i], rotation);
     const double xmin = *std::min_element(xs, xs + 4), xmax = *std::max_element(xs, xs + 4);
     const double ymin = *std::min_element(ys, ys + 4), ymax = *std::max_element(ys, ys + 4);
-    if (kopf)
-        kopf(stream, titel ? titel : "", -xmin, -ymin, massstab * (xmax - xmin),
-             massstab * (ymax - ymin));
+    if (kopf) kopf(stream, titel ? titel : "", -xmin, -ymin, massstab * (xmax - xmin), massstab * (ymax - ymin));
     plot("%s", "*ENTITIES\n");
     plot("%s", "-setcoorsys 0\n");
     plot("-setlayer %d\n", 0);
     g.plotStift = g.plotFuellung = g.plotLinienart = g.plotSchrift = 0;
 }
 
-void PlotDateiOeffnenFarbe(std::FILE* stream, double x1, double y1, double x2, double y2,
-                           double massstab, double rotation, const char* format, ...) {
+void PlotDateiOeffnenFarbe(std::FILE* stream, double x1, double y1, double x2, double y2, double massstab,
+                           double rotation, const char* format, ...) {
     va_list ap;
     va_start(ap, format);
     const std::string titel = formatieren(format, ap);
@@ -439,8 +437,8 @@ void PlotDateiOeffnenFarbe(std::FILE* stream, double x1, double y1, double x2, d
     PlotDateiOeffnen(stream, x1, y1, x2, y2, massstab, rotation, titel.c_str(), PlotDateiKopfFarbe);
 }
 
-void PlotDateiOeffnenGrau(std::FILE* stream, double x1, double y1, double x2, double y2,
-                          double massstab, double rotation, const char* format, ...) {
+void PlotDateiOeffnenGrau(std::FILE* stream, double x1, double y1, double x2, double y2, double massstab,
+                          double rotation, const char* format, ...) {
     va_list ap;
     va_start(ap, format);
     const std::string titel = formatieren(format, ap);
@@ -452,8 +450,8 @@ namespace {
 
 constexpr double kStiftBreiten[7] = {0.18, 0.20, 0.35, 0.50, 0.75, 1.00, 0.02};
 
-void kopfSchreiben(std::FILE* f, const char* titel, double schiebX, double schiebY, double breite,
-                   double hoehe, bool farbe) {
+void kopfSchreiben(std::FILE* f, const char* titel, double schiebX, double schiebY, double breite, double hoehe,
+                   bool farbe) {
     ZavGrafikZustand& g = G();
 #define w(...) schreibe(f, __VA_ARGS__)
     if (!farbe) g.farbAnzahl = 5;
@@ -464,8 +462,9 @@ void kopfSchreiben(std::FILE* f, const char* titel, double schiebX, double schie
         w("-colors %d\n", n);
         w("%s", " 1  0 0 194\n 2  255 0 0\n 3  68 255 0\n 4  255 101 255\n 5  255 255 0\n");
     } else {
-        w("%s", "-colors 5\n 1 100 100 100\n 2 133 133 133\n 3 165 165 165\n 4  198 198 198\n"
-                " 5  230 230 230\n");
+        w("%s",
+          "-colors 5\n 1 100 100 100\n 2 133 133 133\n 3 165 165 165\n 4  198 198 198\n"
+          " 5  230 230 230\n");
     }
     w("-pens %d\n", farbe ? 7 * n + 7 : 7 * n + 8);
     for (int i = 0; i <= n; ++i)
@@ -474,8 +473,9 @@ void kopfSchreiben(std::FILE* f, const char* titel, double schiebX, double schie
     if (farbe)
         w("%s", "-linetypes 4\n 0 0 1\n 1 1 0 2.0 1.0\n 2 2 0 3.0 1.0 1.0 1.0\n 3 1 0 1.0 2.0\n");
     else
-        w("%s", "-linetypes 5\n0 0 1\n1 1 0 2.0 1.0\n2 2 0 3.0 1.0 0.5 1.0\n3 1 0 1.0 2.0\n"
-                "4 1 0 0.1 20.0\n");
+        w("%s",
+          "-linetypes 5\n0 0 1\n1 1 0 2.0 1.0\n2 2 0 3.0 1.0 0.5 1.0\n3 1 0 1.0 2.0\n"
+          "4 1 0 0.1 20.0\n");
     w("%s", "-fonts 12\n");
     static const char* const hoehen[6] = {"0.18", "0.20", "0.35", "0.50", "0.70", "1.00"};
     static const double zehntel[6] = {1.8, 2.0, 3.5, 5.0, 7.0, 10.0};
@@ -483,14 +483,14 @@ void kopfSchreiben(std::FILE* f, const char* titel, double schiebX, double schie
     for (int i = 0; i < 12; ++i) {
         const int h = i / 2;
         const bool kursiv = i % 2 == 1;
-        const std::string name = (farbe && h == 5 ? std::string("1.0 ") : std::string(hoehen[h])) +
-                                 "  " + (kursiv ? "kursiv" : "normal") + "  ";
+        const std::string name = (farbe && h == 5 ? std::string("1.0 ") : std::string(hoehen[h])) + "  " +
+                                 (kursiv ? "kursiv" : "normal") + "  ";
         if (farbe)
-            w("%2d \xAE %s\xAF 0 %d %f 0.700000 3.000000 %f 1\n", i, name.c_str(), flag2[h],
-              zehntel[h], kursiv ? 15.0 : 0.0);
+            w("%2d \xAE %s\xAF 0 %d %f 0.700000 3.000000 %f 1\n", i, name.c_str(), flag2[h], zehntel[h],
+              kursiv ? 15.0 : 0.0);
         else
-            w("%3d \xAE %s\xAF 0 %d %9f 0.700000 3.000000 %f 1\n", i, name.c_str(), flag2[h],
-              zehntel[h], kursiv ? 15.0 : 0.0);
+            w("%3d \xAE %s\xAF 0 %d %9f 0.700000 3.000000 %f 1\n", i, name.c_str(), flag2[h], zehntel[h],
+              kursiv ? 15.0 : 0.0);
     }
     if (farbe) {
         w("-fillings %d\n", 3 * n + 3);
@@ -509,24 +509,31 @@ void kopfSchreiben(std::FILE* f, const char* titel, double schiebX, double schie
     const double massstab = g.plotMassstab;
     const double n1 = massstab != 0 ? 100.0 / massstab : 0.0;
     w("%s", "-coordinates 1\n");
-    w(" 0 \xAE" "1:%.0lf\xAF %.0lf 0 %lf %lf 0 0.0 0.0 0 0.0 0.0\n", n1, n1, schiebX * massstab,
-      schiebY * massstab);
-    w("%s", "-layers 5\n 0 \xAE" "Folie 1\xAF 1 1 \xAESchnitt\xAF\n 1 \xAE" "Folie 2\xAF 1 1 "
-            "\xAE" "Bewehrung\xAF\n 2 \xAE" "Folie 3\xAF 1 1 \xAEVermaßung\xAF\n 3 \xAE"
-            "Folie 4\xAF 1 1 \xAESchraffur\xAF\n 4 \xAE" "Folie 5\xAF 1 1 \xAETexte\xAF\n");
+    w(" 0 \xAE"
+      "1:%.0lf\xAF %.0lf 0 %lf %lf 0 0.0 0.0 0 0.0 0.0\n",
+      n1, n1, schiebX * massstab, schiebY * massstab);
+    w("%s",
+      "-layers 5\n 0 \xAE"
+      "Folie 1\xAF 1 1 \xAESchnitt\xAF\n 1 \xAE"
+      "Folie 2\xAF 1 1 "
+      "\xAE"
+      "Bewehrung\xAF\n 2 \xAE"
+      "Folie 3\xAF 1 1 \xAEVermaßung\xAF\n 3 \xAE"
+      "Folie 4\xAF 1 1 \xAESchraffur\xAF\n 4 \xAE"
+      "Folie 5\xAF 1 1 \xAETexte\xAF\n");
     w("%s", "*EOT\n\n");
 #undef w
 }
 
 }  // namespace
 
-void PlotDateiKopfGrau(std::FILE* stream, const char* titel, double schiebX, double schiebY,
-                       double breite, double hoehe) {
+void PlotDateiKopfGrau(std::FILE* stream, const char* titel, double schiebX, double schiebY, double breite,
+                       double hoehe) {
     if (stream) kopfSchreiben(stream, titel, schiebX, schiebY, breite, hoehe, false);
 }
 
-void PlotDateiKopfFarbe(std::FILE* stream, const char* titel, double schiebX, double schiebY,
-                        double breite, double hoehe) {
+void PlotDateiKopfFarbe(std::FILE* stream, const char* titel, double schiebX, double schiebY, double breite,
+                        double hoehe) {
     if (stream) kopfSchreiben(stream, titel, schiebX, schiebY, breite, hoehe, true);
 }
 
@@ -558,8 +565,10 @@ void PlotDateiSetLayer(int layer) { plot("-setlayer %d\n", std::clamp(layer, 0, 
 
 int ZavTextCode(int ausrichtung, int art) {
     int basis = 224;
-    if (ausrichtung == 0) basis = 200;
-    else if (ausrichtung == 4) basis = 208;
+    if (ausrichtung == 0)
+        basis = 200;
+    else if (ausrichtung == 4)
+        basis = 208;
     return basis + (art == 1 ? 4 : art == 4 ? 2 : 1);
 }
 
@@ -567,10 +576,14 @@ int ZavTextPlotPosition(int ausrichtung, int art) {
     const int spalte = art == 3 ? 0 : art == 4 ? 1 : art == 1 ? 2 : -1;
     if (spalte < 0) return 5;
     switch (ausrichtung) {
-        case 0: return 1 + spalte;
-        case 4: return 4 + spalte;
-        case 2: return 7 + spalte;
-        default: return 5;
+    case 0:
+        return 1 + spalte;
+    case 4:
+        return 4 + spalte;
+    case 2:
+        return 7 + spalte;
+    default:
+        return 5;
     }
 }
 
@@ -599,8 +612,8 @@ void ZavTextRichtungF(double x, double y, int ausrichtung, int art, const char* 
     va_start(ap, format);
     const std::string text = formatieren(format, ap);
     va_end(ap);
-    ausgerichtet(x, y, text.c_str(), ZavTextCode(ausrichtung, art),
-                 ZavTextPlotPosition(ausrichtung, art), true, kWinkelFrei);
+    ausgerichtet(x, y, text.c_str(), ZavTextCode(ausrichtung, art), ZavTextPlotPosition(ausrichtung, art), true,
+                 kWinkelFrei);
 }
 
 void ZavTextPos6(double x, double y, const char* text) { ausgerichtet(x, y, text ? text : "", 212, 6, false, 0); }
@@ -616,8 +629,8 @@ void ZavTextF(double x, double y, int ausrichtung, int art, const char* format, 
     va_start(ap, format);
     const std::string text = formatieren(format, ap);
     va_end(ap);
-    ausgerichtet(x, y, text.c_str(), ZavTextCode(ausrichtung, art),
-                 ZavTextPlotPosition(ausrichtung, art), false, kWinkelFrei);
+    ausgerichtet(x, y, text.c_str(), ZavTextCode(ausrichtung, art), ZavTextPlotPosition(ausrichtung, art), false,
+                 kWinkelFrei);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -677,8 +690,7 @@ void plotRechteckRand(double x1, double y1, double x2, double y2) {
     const int erster = g.punkt;
     for (int i = 0; i < 4; ++i) {
         const int naechster = i == 3 ? erster : g.punkt + 1;
-        plot(i == 3 ? " 0 ( @%d ( @%d %.4f %.4f ) #%d %d 0 0 0.0 )\n"
-                    : " 0 ( @%d ( @%d %lf %lf ) #%d %d 0 0 0.0 )\n",
+        plot(i == 3 ? " 0 ( @%d ( @%d %.4f %.4f ) #%d %d 0 0 0.0 )\n" : " 0 ( @%d ( @%d %lf %lf ) #%d %d 0 0 0.0 )\n",
              g.entitaet, g.punkt, xs[i], plotY(ys[i]), naechster, g.plotStift);
         ++g.entitaet;
         ++g.punkt;
@@ -711,8 +723,7 @@ void ZavRechteckMitteGefuellt(double cx, double cy, double breite, double hoehe)
     ZavRechteckGefuellt(x1, y1, x1 + breite, y1 + hoehe);
 }
 
-void ZavRechteckMitLoch(double x1, double y1, double x2, double y2, double hx1, double hy1,
-                        double hx2, double hy2) {
+void ZavRechteckMitLoch(double x1, double y1, double x2, double y2, double hx1, double hy1, double hx2, double hy2) {
     if (!blockOffen()) return;
     rechteckOrdnen(x1, y1, x2, y2);
     const ZavGrafikZustand& g = G();
@@ -766,9 +777,9 @@ void kreisPunkte(double cx, double cy, double r, int anzahl, bool diagramm) {
 
 }  // namespace
 
-void ZavFlaecheMitLoechern(int n, double* xs, double* ys, int nLoecher, const int* lochPunkte,
-                           double* lochX, double* lochY, int nKreise, const double* kreisX,
-                           const double* kreisY, const double* kreisFlaeche) {
+void ZavFlaecheMitLoechern(int n, double* xs, double* ys, int nLoecher, const int* lochPunkte, double* lochX,
+                           double* lochY, int nKreise, const double* kreisX, const double* kreisY,
+                           const double* kreisFlaeche) {
     if (!blockOffen() || n <= 0 || !xs || !ys) return;
     if (nLoecher < 0 || !lochPunkte || !lochX || !lochY) nLoecher = 0;
     if (nKreise < 0 || !kreisX || !kreisY || !kreisFlaeche) nKreise = 0;
@@ -925,8 +936,7 @@ double cosM(int m) {
 double sinM(int m) { return cosM(8 - m); }
 
 // The 17 points of a half circle: left from 90 to 270 degrees, right from 270 to 450 degrees.
-void halbkreisPunkte(double cx, double cy, double r, bool links, std::vector<double>& xs,
-                     std::vector<double>& ys) {
+void halbkreisPunkte(double cx, double cy, double r, bool links, std::vector<double>& xs, std::vector<double>& ys) {
     const int basis = links ? 8 : 24;
     for (int k = 0; k <= 16; ++k) {
         xs.push_back(cx + r * cosM(basis + k));
@@ -1004,7 +1014,9 @@ void ZavBogenDiagramm(double ax, double ay, double durchmesser, double start, do
 }
 
 void ZavFuellmusterTafel(std::FILE* file) {
-    _ZavTxtZeile(file, "%s", "\xCE" "bAuswahl an Füllmustern zur Schichtdarstelllung im Ausdruck:");
+    _ZavTxtZeile(file, "%s",
+                 "\xCE"
+                 "bAuswahl an Füllmustern zur Schichtdarstelllung im Ausdruck:");
     ZavGrafikAnfangAlt(file, 0, 26, 15, 0, 1, 1);
     double x = 0, y = 0;
     for (int i = 0; i <= 64; ++i) {
@@ -1048,8 +1060,8 @@ int ZavSetMassEnden(int flags) {
     return flags;
 }
 
-double ZavMassLinie(double x1, double y1, double x2, double y2, double h, const char* text,
-                    const char* hochText, double platz, int position) {
+double ZavMassLinie(double x1, double y1, double x2, double y2, double h, const char* text, const char* hochText,
+                    double platz, int position) {
     ZavGrafikZustand& g = G();
     if (!blockOffen()) return 0;
     text = text ? text : "";
@@ -1162,8 +1174,7 @@ bool ZavMassZahlText(double laenge, char* text, int textSize, char* hoch, int ho
 
 double ZavMassZahl(double x1, double y1, double x2, double y2, double h) {
     char text[64], hoch[8];
-    if (!ZavMassZahlText(std::hypot(x2 - x1, y2 - y1), text, sizeof text, hoch, sizeof hoch))
-        return 0;
+    if (!ZavMassZahlText(std::hypot(x2 - x1, y2 - y1), text, sizeof text, hoch, sizeof hoch)) return 0;
     if (!blockOffen()) return 0;
     const double platz = 1.68 * h * zeichen(text) / G().sx;
     return ZavMassLinie(x1, y1, x2, y2, h, text, hoch, platz, 0);
@@ -1173,18 +1184,32 @@ namespace {
 
 void modusWahl(int modus, double test, double grenze, double breite, int& position, double& platz) {
     switch (modus) {
-        case 1: position = 1; platz = breite; break;
-        case -1: position = -1; platz = breite; break;
-        case 2: position = test <= grenze ? 0 : 1; platz = 0; break;
-        case -2: position = test <= grenze ? 0 : -1; platz = 0; break;
-        default: position = 0; platz = breite; break;
+    case 1:
+        position = 1;
+        platz = breite;
+        break;
+    case -1:
+        position = -1;
+        platz = breite;
+        break;
+    case 2:
+        position = test <= grenze ? 0 : 1;
+        platz = 0;
+        break;
+    case -2:
+        position = test <= grenze ? 0 : -1;
+        platz = 0;
+        break;
+    default:
+        position = 0;
+        platz = breite;
+        break;
     }
 }
 
 }  // namespace
 
-double ZavMassZahlEinheit(double x1, double y1, double x2, double y2, double h, double schritt,
-                          int modus) {
+double ZavMassZahlEinheit(double x1, double y1, double x2, double y2, double h, double schritt, int modus) {
     if (schritt > -0.00001 && schritt < 0.00001) return 0;
     if (!blockOffen()) return 0;
     const double dist = std::hypot(x2 - x1, y2 - y1);
@@ -1203,8 +1228,10 @@ double ZavMassZahlEinheit(double x1, double y1, double x2, double y2, double h, 
     }
     e -= f;
     char text[64];
-    if (e >= 100) std::snprintf(text, sizeof text, "%.2f", e * 0.01);
-    else std::snprintf(text, sizeof text, "%.0f", e);
+    if (e >= 100)
+        std::snprintf(text, sizeof text, "%.2f", e * 0.01);
+    else
+        std::snprintf(text, sizeof text, "%.0f", e);
     const double r = 2 * h * zeichen(text) / (b * G().smax);
     const double t = b * r;
     int position = 0;
@@ -1218,8 +1245,10 @@ double ZavMassZahlZehntel(double x1, double y1, double x2, double y2, double h, 
     const double d = RundeDezimal(std::hypot(x2 - x1, y2 - y1), 1);
     const double f = d - std::floor(d + 0.0001);
     char hoch[32], text[64];
-    if (f >= 0.05) std::snprintf(hoch, sizeof hoch, "%.0lf", f * 10);
-    else std::snprintf(hoch, sizeof hoch, " ");
+    if (f >= 0.05)
+        std::snprintf(hoch, sizeof hoch, "%.0lf", f * 10);
+    else
+        std::snprintf(hoch, sizeof hoch, " ");
     const double v = d - f;
     std::snprintf(text, sizeof text, "%.0f", v);
     const double m = 2 * h * zeichen(text) / G().smax;
@@ -1230,8 +1259,8 @@ double ZavMassZahlZehntel(double x1, double y1, double x2, double y2, double h, 
     return ZavMassLinie(x1, y1, x2, y2, h, text, hoch, platz, position);
 }
 
-void ZavMasskettePolygon(int n, const double* xs, const double* ys, double ax, double ay,
-                         double bx, double by, double h) {
+void ZavMasskettePolygon(int n, const double* xs, const double* ys, double ax, double ay, double bx, double by,
+                         double h) {
     if (n < 2 || !xs || !ys) return;
     std::vector<double> px(xs, xs + n), py(ys, ys + n);
     ProjektionAufGerade(n, px.data(), py.data(), ax, ay, bx, by);
@@ -1242,8 +1271,8 @@ void ZavMasskettePolygon(int n, const double* xs, const double* ys, double ax, d
         QsortIndexDRichtung(n, py.data(), idx.data(), by > ay ? 1 : 0);
     for (int i = 0; i + 1 < n; ++i) {
         const int a = idx[static_cast<size_t>(i)], b = idx[static_cast<size_t>(i + 1)];
-        ZavMassZahl(px[static_cast<size_t>(a)], py[static_cast<size_t>(a)],
-                    px[static_cast<size_t>(b)], py[static_cast<size_t>(b)], h);
+        ZavMassZahl(px[static_cast<size_t>(a)], py[static_cast<size_t>(a)], px[static_cast<size_t>(b)],
+                    py[static_cast<size_t>(b)], h);
     }
 }
 
@@ -1256,8 +1285,7 @@ void lokal(double x0, double y0, double winkel, double* xs, double* ys, int n) {
 
 }  // namespace
 
-void ZavPfeilMitText(double x, double y, const char* text1, const char* text2, double groesse,
-                     double winkel) {
+void ZavPfeilMitText(double x, double y, const char* text1, const char* text2, double groesse, double winkel) {
     if (!blockOffen()) return;
     ZavGruppeAnfang();
     liste(" 4 %d\n", 4);
@@ -1302,11 +1330,12 @@ void ZavPfeilMitFussstrich(double x, double y, double groesse, double winkel, co
     liste(" 8 %d\n", 6);
     const double dx = 0.2 * groesse / gz.sx, dy = 0.2 * groesse / gz.sy;
     double a;
-    if (winkel == 0.0 || winkel == kPi) a = groesse / gz.sx;
-    else if (RundeDezimal(std::fabs(winkel - kPi / 2), 4) == 0 ||
-             RundeDezimal(std::fabs(winkel - 3 * kPi / 2), 4) == 0)
+    if (winkel == 0.0 || winkel == kPi)
+        a = groesse / gz.sx;
+    else if (RundeDezimal(std::fabs(winkel - kPi / 2), 4) == 0 || RundeDezimal(std::fabs(winkel - 3 * kPi / 2), 4) == 0)
         a = groesse / gz.sy;
-    else a = groesse / gz.smax;
+    else
+        a = groesse / gz.smax;
     double sx[2] = {0, a - dx / 2}, sy[2] = {0, 0};
     lokal(x, y, winkel, sx, sy, 2);
     ZavLinie(sx[0], sy[0], sx[1], sy[1]);
@@ -1356,8 +1385,8 @@ void ZavWasserspiegel(double x, double y, const char* text, double groesse) {
     ZavGruppeEnde();
 }
 
-void ZavHoehenKoteMitLinie(double x, double y, double laenge, const char* text1,
-                           const char* text2, int muster, double groesse) {
+void ZavHoehenKoteMitLinie(double x, double y, double laenge, const char* text1, const char* text2, int muster,
+                           double groesse) {
     if (!blockOffen()) return;
     const double q = groesse, sx = G().sx, sy = G().sy;
     ZavGruppeAnfang();

@@ -55,12 +55,11 @@ void ZavGrafikReset();
 
 // Opens a block. A scale that is not positive is refused: nothing is written, the state is left
 // without a block (drawing operations then write nothing) and the result is 1; else 0.
-int ZavGrafikAnfang(std::FILE* file, double x1, double y1, double x2, double y2, double sx,
-                    double sy, double rotation, const ZAV_GRAFIKTITEL* titel);
-int ZavGrafikAnfangMassstab(std::FILE* file, double x1, double y1, double x2, double y2,
-                            double massstab, double rotation, const ZAV_GRAFIKTITEL* titel);
-int ZavGrafikAnfangAlt(std::FILE* file, double x1, double y1, double x2, double y2, double sx,
-                       double sy);
+int ZavGrafikAnfang(std::FILE* file, double x1, double y1, double x2, double y2, double sx, double sy, double rotation,
+                    const ZAV_GRAFIKTITEL* titel);
+int ZavGrafikAnfangMassstab(std::FILE* file, double x1, double y1, double x2, double y2, double massstab,
+                            double rotation, const ZAV_GRAFIKTITEL* titel);
+int ZavGrafikAnfangAlt(std::FILE* file, double x1, double y1, double x2, double y2, double sx, double sy);
 
 std::FILE* ZavSetDatei(std::FILE* file);
 std::FILE* ZavResetDatei();
@@ -93,20 +92,18 @@ void ZavGruppeEnde();
 
 // ---- Plot file -------------------------------------------------------------------------------
 
-using PlotDateiKopf = void (*)(std::FILE* stream, const char* titel, double schiebX,
-                               double schiebY, double breite, double hoehe);
-void PlotDateiOeffnen(std::FILE* stream, double x1, double y1, double x2, double y2,
-                      double massstab, double rotation, const char* titel, PlotDateiKopf kopf);
-void PlotDateiOeffnenFarbe(std::FILE* stream, double x1, double y1, double x2, double y2,
-                           double massstab, double rotation, const char* format, ...)
-    __attribute__((format(printf, 8, 9)));
-void PlotDateiOeffnenGrau(std::FILE* stream, double x1, double y1, double x2, double y2,
-                          double massstab, double rotation, const char* format, ...)
-    __attribute__((format(printf, 8, 9)));
-void PlotDateiKopfGrau(std::FILE* stream, const char* titel, double schiebX, double schiebY,
-                       double breite, double hoehe);
-void PlotDateiKopfFarbe(std::FILE* stream, const char* titel, double schiebX, double schiebY,
-                        double breite, double hoehe);
+using PlotDateiKopf = void (*)(std::FILE* stream, const char* titel, double schiebX, double schiebY, double breite,
+                               double hoehe);
+void PlotDateiOeffnen(std::FILE* stream, double x1, double y1, double x2, double y2, double massstab, double rotation,
+                      const char* titel, PlotDateiKopf kopf);
+void PlotDateiOeffnenFarbe(std::FILE* stream, double x1, double y1, double x2, double y2, double massstab,
+                           double rotation, const char* format, ...) __attribute__((format(printf, 8, 9)));
+void PlotDateiOeffnenGrau(std::FILE* stream, double x1, double y1, double x2, double y2, double massstab,
+                          double rotation, const char* format, ...) __attribute__((format(printf, 8, 9)));
+void PlotDateiKopfGrau(std::FILE* stream, const char* titel, double schiebX, double schiebY, double breite,
+                       double hoehe);
+void PlotDateiKopfFarbe(std::FILE* stream, const char* titel, double schiebX, double schiebY, double breite,
+                        double hoehe);
 void PlotDateiSchliessen();
 void PlotDateiSetStift(int stift);
 void PlotDateiSetFuellung(int fuellung);
@@ -141,12 +138,11 @@ void ZavRechteckMitte(double cx, double cy, double breite, double hoehe);
 void ZavPolygon(int n, const double* xs, const double* ys);
 void ZavRechteckGefuellt(double x1, double y1, double x2, double y2);
 void ZavRechteckMitteGefuellt(double cx, double cy, double breite, double hoehe);
-void ZavRechteckMitLoch(double x1, double y1, double x2, double y2, double hx1, double hy1,
-                        double hx2, double hy2);
+void ZavRechteckMitLoch(double x1, double y1, double x2, double y2, double hx1, double hy1, double hx2, double hy2);
 void ZavPolygonGefuellt(int n, double* xs, double* ys);
-void ZavFlaecheMitLoechern(int n, double* xs, double* ys, int nLoecher, const int* lochPunkte,
-                           double* lochX, double* lochY, int nKreise, const double* kreisX,
-                           const double* kreisY, const double* kreisFlaeche);
+void ZavFlaecheMitLoechern(int n, double* xs, double* ys, int nLoecher, const int* lochPunkte, double* lochX,
+                           double* lochY, int nKreise, const double* kreisX, const double* kreisY,
+                           const double* kreisFlaeche);
 void ZavStreifen(double x1, double y1, double x2, double y2, double w, int umriss);
 void ZavKreis(double cx, double cy, double durchmesser);
 void ZavKreisDiagramm(double cx, double cy, double durchmesser);
@@ -164,22 +160,20 @@ int ZavFuellmusterZeigen();
 // ---- Dimensions, arrows, level marks and labels ----------------------------------------------
 
 int ZavSetMassEnden(int flags);
-double ZavMassLinie(double x1, double y1, double x2, double y2, double h, const char* text,
-                    const char* hochText, double platz, int position);
+double ZavMassLinie(double x1, double y1, double x2, double y2, double h, const char* text, const char* hochText,
+                    double platz, int position);
 double ZavMassZahl(double x1, double y1, double x2, double y2, double h);
-double ZavMassZahlEinheit(double x1, double y1, double x2, double y2, double h, double schritt,
-                          int modus);
+double ZavMassZahlEinheit(double x1, double y1, double x2, double y2, double h, double schritt, int modus);
 double ZavMassZahlZehntel(double x1, double y1, double x2, double y2, double h, int modus);
 // The text and superscript ZavMassZahl writes for a distance in metres; false below 0.01.
 bool ZavMassZahlText(double laenge, char* text, int textSize, char* hoch, int hochSize);
-void ZavMasskettePolygon(int n, const double* xs, const double* ys, double ax, double ay,
-                         double bx, double by, double h);
-void ZavPfeilMitText(double x, double y, const char* text1, const char* text2, double groesse,
-                     double winkel);
+void ZavMasskettePolygon(int n, const double* xs, const double* ys, double ax, double ay, double bx, double by,
+                         double h);
+void ZavPfeilMitText(double x, double y, const char* text1, const char* text2, double groesse, double winkel);
 void ZavPfeilMitFussstrich(double x, double y, double groesse, double winkel, const char* text);
 void ZavHoehenKote(double x, double y, const char* text, int gefuellt, double groesse);
-void ZavHoehenKoteMitLinie(double x, double y, double laenge, const char* text1,
-                           const char* text2, int muster, double groesse);
+void ZavHoehenKoteMitLinie(double x, double y, double laenge, const char* text1, const char* text2, int muster,
+                           double groesse);
 void ZavWasserspiegel(double x, double y, const char* text, double groesse);
 void ZavKastenText(const char* text, double x, double y, double hoehe, double teiler);
 void ZavKastenTextCm(double x, double y, double hoeheCm, const char* text);

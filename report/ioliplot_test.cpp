@@ -131,8 +131,7 @@ TEST_F(Grafik, AlignmentCodesAndPlotPositions) {
                                {0, 3, 201, 1}, {2, 4, 226, 8}, {4, 1, 212, 6}, {-1, 4, 226, 5}};
     for (const CodeFall& f : faelle) {
         EXPECT_EQ(ZavTextCode(f.ausrichtung, f.art), f.code) << f.ausrichtung << "/" << f.art;
-        EXPECT_EQ(ZavTextPlotPosition(f.ausrichtung, f.art), f.position)
-            << f.ausrichtung << "/" << f.art;
+        EXPECT_EQ(ZavTextPlotPosition(f.ausrichtung, f.art), f.position) << f.ausrichtung << "/" << f.art;
     }
 }
 
@@ -156,7 +155,9 @@ TEST_F(Grafik, UserTextsAreNeverFormats) {
     ZavText(0, 0, "100 % %s %n");
     ZavKastenTextCm(0.5, 0.5, 0.3, "%d");
     const std::string s = liste_.text();
-    EXPECT_NE(s.find("\xAE" "100 % %s %n\xAF"), std::string::npos);
+    EXPECT_NE(s.find("\xAE"
+                     "100 % %s %n\xAF"),
+              std::string::npos);
     EXPECT_NE(s.find("\xAE%d\xAF"), std::string::npos);
 }
 
@@ -233,9 +234,8 @@ struct MassFall {
 };
 
 TEST_F(Grafik, DimensionNumbers) {
-    const MassFall faelle[] = {{0.366, "36", "5"}, {0.368, "37", ""}, {1.236, "1.23", "5"},
-                               {1.238, "1.24", ""}, {0.855, "85", "5"}, {1.242, "1.24", ""},
-                               {1.248, "1.25", ""}, {0.60, "60", ""}};
+    const MassFall faelle[] = {{0.366, "36", "5"}, {0.368, "37", ""},   {1.236, "1.23", "5"}, {1.238, "1.24", ""},
+                               {0.855, "85", "5"}, {1.242, "1.24", ""}, {1.248, "1.25", ""},  {0.60, "60", ""}};
     for (const MassFall& f : faelle) {
         char text[32], hoch[8];
         ASSERT_TRUE(ZavMassZahlText(f.laenge, text, sizeof text, hoch, sizeof hoch)) << f.laenge;
@@ -296,8 +296,7 @@ TEST_F(Grafik, ArrowsLevelMarksAndLabels) {
 TEST_F(Grafik, PlotFileGreyAndColourHeaders) {
     talp::test::TempDir dir;
     ZavGrafikAnfangMassstab(liste_.f(), 0, 0, 10, 5, 2, 0, nullptr);
-    PlotDateiOeffnenGrau(std::fopen(dir.file("grau.plt").c_str(), "wb"), 0, 0, 10, 5, 2, 0,
-                         "Titel %d", 1);
+    PlotDateiOeffnenGrau(std::fopen(dir.file("grau.plt").c_str(), "wb"), 0, 0, 10, 5, 2, 0, "Titel %d", 1);
     ZavLinie(0, 0, 1, 1);
     ZavRechteckGefuellt(0, 0, 1, 1);
     ZavKreis(2, 2, 1);
@@ -309,13 +308,14 @@ TEST_F(Grafik, PlotFileGreyAndColourHeaders) {
     EXPECT_TRUE(talp::test::matchesGolden(grau, "report/testdata/plot_grau.plt"));
     EXPECT_NE(grau.find("\n20.000000 10.000000\n"), std::string::npos);
     EXPECT_NE(grau.find("-pens 43\n"), std::string::npos);
-    EXPECT_NE(grau.find(" 0 \xAE" "1:50\xAF 50 0 -0.000000 -0.000000"), std::string::npos);
+    EXPECT_NE(grau.find(" 0 \xAE"
+                        "1:50\xAF 50 0 -0.000000 -0.000000"),
+              std::string::npos);
     EXPECT_EQ(grau.substr(grau.size() - 6), "*EOI\n\n");
 
     // A second plot file continues the entity and point numbers of the first.
     const int entitaet = ZavGrafik().entitaet;
-    PlotDateiOeffnenFarbe(std::fopen(dir.file("farbe.plt").c_str(), "wb"), 0, 0, 10, 5, 2, 0, "%s",
-                          "Farbe");
+    PlotDateiOeffnenFarbe(std::fopen(dir.file("farbe.plt").c_str(), "wb"), 0, 0, 10, 5, 2, 0, "%s", "Farbe");
     ZavLinie(0, 0, 1, 1);
     PlotDateiSchliessen();
     const std::string farbe = talp::test::readFile(dir.file("farbe.plt"));
@@ -346,7 +346,9 @@ TEST_F(Grafik, PatternSheet) {
     ZavFuellmusterTafel(liste_.f());
     const std::string s = liste_.text();
     EXPECT_NE(s.find("Auswahl an Füllmustern zur Schichtdarstelllung im Ausdruck:"), std::string::npos);
-    EXPECT_NE(s.find("\xAE" "64\xAF"), std::string::npos);
+    EXPECT_NE(s.find("\xAE"
+                     "64\xAF"),
+              std::string::npos);
     EXPECT_EQ(s.substr(s.size() - 4), " -1\n");
 }
 

@@ -88,8 +88,10 @@ void kette(std::vector<double>& werte, bool horizontal, double lage) {
     if (werte.empty()) return;
     QsortD(static_cast<int>(werte.size()), werte.data(), 1);
     for (size_t k = 0; k + 1 < werte.size(); ++k) {
-        if (horizontal) ZavMassZahl(werte[k], lage, werte[k + 1], lage, 0.1);
-        else ZavMassZahl(lage, werte[k], lage, werte[k + 1], 0.1);
+        if (horizontal)
+            ZavMassZahl(werte[k], lage, werte[k + 1], lage, 0.1);
+        else
+            ZavMassZahl(lage, werte[k], lage, werte[k + 1], 0.1);
     }
 }
 
@@ -116,8 +118,8 @@ void ZavSchnittReset() { Z() = Zustand{}; }
 // ---------------------------------------------------------------------------------------------
 // Records
 
-void InitOLIS(OLIS_SCHICHTEN* l, int n, const int* kapazitaet, OLIS_BEWEHRUNG* b, int g,
-              const int* formpunkte, const int* reihen, OLIS_ANSICHT* a, int nExtra) {
+void InitOLIS(OLIS_SCHICHTEN* l, int n, const int* kapazitaet, OLIS_BEWEHRUNG* b, int g, const int* formpunkte,
+              const int* reihen, OLIS_ANSICHT* a, int nExtra) {
     if (l) {
         *l = OLIS_SCHICHTEN{};
         l->nSchichten = std::max(n, 0);
@@ -175,8 +177,8 @@ void FreeOLIS(OLIS_SCHICHTEN* l, OLIS_BEWEHRUNG* b, OLIS_ANSICHT* a) {
             std::vector<int>().swap(*v);
     }
     if (b && b->nGruppen > 0) {
-        for (auto* v : {&b->form1, &b->form2, &b->form3, &b->ox, &b->oy, &b->oz, &b->rx, &b->ry,
-                        &b->rz, &b->ankerS, &b->ankerT, &b->abstand})
+        for (auto* v : {&b->form1, &b->form2, &b->form3, &b->ox, &b->oy, &b->oz, &b->rx, &b->ry, &b->rz, &b->ankerS,
+                        &b->ankerT, &b->abstand})
             std::vector<double>().swap(*v);
         for (auto* v : {&b->nFormpunkte, &b->nReihen, &b->anzahl}) std::vector<int>().swap(*v);
     }
@@ -222,16 +224,15 @@ void bemassen(std::vector<double>& liste, const std::vector<double>& werte, int 
 
 }  // namespace
 
-void ZavBetonXYSchnitt(const OLIS_SCHICHTEN& l, const OLIS_STREIFEN& st, const OLIS_ANSICHT& a,
-                       double achseX, double achseY, int pass) {
+void ZavBetonXYSchnitt(const OLIS_SCHICHTEN& l, const OLIS_STREIFEN& st, const OLIS_ANSICHT& a, double achseX,
+                       double achseY, int pass) {
     Zustand& z = Z();
     const bool zeichnen = pass != 0;
     std::vector<double> xListe, yListe;
     if (zeichnen) {
         if (a.schraffur && !z.planSchraffur.empty()) {
             ZavSetFuellmuster(59);
-            for (Polygon& p : z.planSchraffur)
-                ZavPolygonGefuellt(static_cast<int>(p.x.size()), p.x.data(), p.y.data());
+            for (Polygon& p : z.planSchraffur) ZavPolygonGefuellt(static_cast<int>(p.x.size()), p.x.data(), p.y.data());
         }
         z.planSchraffur.clear();
         breite(3);
@@ -327,8 +328,8 @@ void ZavBetonXYSchnitt(const OLIS_SCHICHTEN& l, const OLIS_STREIFEN& st, const O
     if (a.ketteY) kette(yListe, false, X);
     if (mehrere) {
         if (a.ketteX && !xListe.empty())
-            ZavMassZahl(xListe.front(), s.horizontaleKette == 2.0 ? Y - 0.65 : Y + 0.65,
-                        xListe.back(), s.horizontaleKette == 2.0 ? Y - 0.65 : Y + 0.65, 0.1);
+            ZavMassZahl(xListe.front(), s.horizontaleKette == 2.0 ? Y - 0.65 : Y + 0.65, xListe.back(),
+                        s.horizontaleKette == 2.0 ? Y - 0.65 : Y + 0.65, 0.1);
         if (a.ketteY && !yListe.empty())
             ZavMassZahl(s.vertikaleKette == 3.0 ? X - 0.65 : X + 0.65, yListe.front(),
                         s.vertikaleKette == 3.0 ? X - 0.65 : X + 0.65, yListe.back(), 0.1);
@@ -342,9 +343,12 @@ void ZavBetonXYSchnitt(const OLIS_SCHICHTEN& l, const OLIS_STREIFEN& st, const O
     if (RundeDezimal(std::fabs(s.xLow - a.clipVon), 6) == 0) ZavLinie(s.xLow, s.yLow, s.xLow, s.yHigh);
     if (RundeDezimal(std::fabs(s.xHigh - a.clipBis), 6) == 0) ZavLinie(s.xHigh, s.yLow, s.xHigh, s.yHigh);
     ZavSetTextWinkel(0);
-    if (a.spiegelY) ZavPfeilMitText(achseX, achseY, "y", "x", 0.5, -kPi / 2);
-    else if (a.spiegelX) ZavPfeilMitText(achseX, achseY, "y", "x", 0.5, kPi / 2);
-    else ZavPfeilMitText(achseX, achseY, "x", "y", 0.5, 0);
+    if (a.spiegelY)
+        ZavPfeilMitText(achseX, achseY, "y", "x", 0.5, -kPi / 2);
+    else if (a.spiegelX)
+        ZavPfeilMitText(achseX, achseY, "y", "x", 0.5, kPi / 2);
+    else
+        ZavPfeilMitText(achseX, achseY, "x", "y", 0.5, 0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -380,14 +384,12 @@ Ausdehnung flaeche(const double* u, const double* v, int m, double c) {
 
 }  // namespace
 
-int ZavBetonXZSchnitt(int n, const int* nEcken, const double* dicke, const double* uUnten,
-                      const double* vUnten, const double* uOben, const double* vOben,
-                      double streifenUnten, double streifenOben, int nStreifenPunkte,
-                      const double* streifenU, double c, int gestricheltUnten, int gestricheltOben,
-                      const int* uBemassung, const int* zBemassung, double zKettenPos,
-                      double uKettenPos, int nExtra, const double* eu1, const double* ez1,
-                      const double* eu2, const double* ez2, int ketteU, int ketteZ, int schraffur,
-                      int pass) {
+int ZavBetonXZSchnitt(int n, const int* nEcken, const double* dicke, const double* uUnten, const double* vUnten,
+                      const double* uOben, const double* vOben, double streifenUnten, double streifenOben,
+                      int nStreifenPunkte, const double* streifenU, double c, int gestricheltUnten, int gestricheltOben,
+                      const int* uBemassung, const int* zBemassung, double zKettenPos, double uKettenPos, int nExtra,
+                      const double* eu1, const double* ez1, const double* eu2, const double* ez2, int ketteU,
+                      int ketteZ, int schraffur, int pass) {
     Zustand& zs = Z();
     const bool zeichnen = pass != 0;
     if (zeichnen && schraffur) {
@@ -460,8 +462,8 @@ int ZavBetonXZSchnitt(int n, const int* nEcken, const double* dicke, const doubl
             for (int j = 0; j < m; ++j) {
                 double px, py, pz;
                 // The plane v = cut through three of its points (u, v, z).
-                if (SchnittpunktGeradeEbene(ub[j], vb[j], z0, ut[j], vt[j], z1, 0, c, 0, 1, c, 0, 0, c,
-                                            1, &px, &py, &pz) != 0)
+                if (SchnittpunktGeradeEbene(ub[j], vb[j], z0, ut[j], vt[j], z1, 0, c, 0, 1, c, 0, 0, c, 1, &px, &py,
+                                            &pz) != 0)
                     continue;
                 if ((pz >= std::min(z0, z1) - 1e-12) && (pz <= std::max(z0, z1) + 1e-12)) {
                     su.add(px);
@@ -499,9 +501,7 @@ int ZavBetonXZSchnitt(int n, const int* nEcken, const double* dicke, const doubl
             if (!zeichnen) {
                 weiten(std::min(bot.lo, top.lo), z0);
                 weiten(std::max(bot.hi, top.hi), z1);
-                if (schraffur)
-                    zs.xzSchraffur.push_back(
-                        {{bot.lo, top.lo}, {z0, z1}, {bot.hi, top.hi}, {z0, z1}, lauf});
+                if (schraffur) zs.xzSchraffur.push_back({{bot.lo, top.lo}, {z0, z1}, {bot.hi, top.hi}, {z0, z1}, lauf});
             } else {
                 ZavLinie(bot.lo, z0, top.lo, z1);
                 ZavLinie(bot.hi, z0, top.hi, z1);
@@ -587,8 +587,7 @@ int ZavBetonXZSchnitt(int n, const int* nEcken, const double* dicke, const doubl
             ZavMassZahl(s.vertikaleKette == 3.0 ? X - 0.65 : X + 0.65, zListe.front(),
                         s.vertikaleKette == 3.0 ? X - 0.65 : X + 0.65, zListe.back(), 0.1);
     }
-    for (int k = 0; k < nExtra && eu1 && ez1 && eu2 && ez2; ++k)
-        ZavMassZahl(eu1[k], ez1[k], eu2[k], ez2[k], 0.1);
+    for (int k = 0; k < nExtra && eu1 && ez1 && eu2 && ez2; ++k) ZavMassZahl(eu1[k], ez1[k], eu2[k], ez2[k], 0.1);
     if (streifenUnten >= 0 && nStreifenPunkte > 0 && streifenU) {
         const int np = std::min(nStreifenPunkte, OLIS_STREIFEN_MAX);
         const double lo = *std::min_element(streifenU, streifenU + np);
@@ -675,21 +674,26 @@ int ZavAs(const OLIS_BEWEHRUNG& b, int art, double c, int pass) {
             if (zeichnen && anzahl >= 1 && punkt0 + static_cast<size_t>(np) <= b.form1.size()) {
                 // Is the row's orientation vector parallel to the plane?
                 double ox0, oy0, oz0;
-                const bool richtungParallel = SchnittpunktGeradeEbene(0, 0, 0, ra, rb, rc, q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7], q[8], &ox0, &oy0, &oz0) != 0;
+                const bool richtungParallel = SchnittpunktGeradeEbene(0, 0, 0, ra, rb, rc, q[0], q[1], q[2], q[3], q[4],
+                                                                      q[5], q[6], q[7], q[8], &ox0, &oy0, &oz0) != 0;
                 for (int k = 0; k < anzahl; ++k) {
                     std::vector<double> xs(static_cast<size_t>(np)), ys(xs.size()), zs(xs.size());
                     for (int p = 0; p < np; ++p)
                         welt(b.form1[punkt0 + static_cast<size_t>(p)], b.form2[punkt0 + static_cast<size_t>(p)],
-                             -k * abstand, xs[static_cast<size_t>(p)], ys[static_cast<size_t>(p)], zs[static_cast<size_t>(p)]);
+                             -k * abstand, xs[static_cast<size_t>(p)], ys[static_cast<size_t>(p)],
+                             zs[static_cast<size_t>(p)]);
                     for (int p = 1; p < np; ++p) {
                         const size_t a0 = static_cast<size_t>(p - 1), a1 = static_cast<size_t>(p);
                         double ix, iy, iz;
-                        const int parallel = SchnittpunktGeradeEbene(xs[a0], ys[a0], zs[a0], xs[a1], ys[a1], zs[a1], q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7], q[8], &ix, &iy, &iz);
+                        const int parallel =
+                            SchnittpunktGeradeEbene(xs[a0], ys[a0], zs[a0], xs[a1], ys[a1], zs[a1], q[0], q[1], q[2],
+                                                    q[3], q[4], q[5], q[6], q[7], q[8], &ix, &iy, &iz);
                         if (parallel == 0) {
                             // Only where the segment itself reaches the plane.
                             const double dx = xs[a1] - xs[a0], dy = ys[a1] - ys[a0], dz = zs[a1] - zs[a0];
                             const double l2 = dx * dx + dy * dy + dz * dz;
-                            const double t = l2 > 0 ? ((ix - xs[a0]) * dx + (iy - ys[a0]) * dy + (iz - zs[a0]) * dz) / l2 : -1;
+                            const double t =
+                                l2 > 0 ? ((ix - xs[a0]) * dx + (iy - ys[a0]) * dy + (iz - zs[a0]) * dz) / l2 : -1;
                             if (t >= -1e-9 && t <= 1 + 1e-9) {
                                 double u, v;
                                 projizieren(art, ix, iy, iz, u, v);
@@ -735,8 +739,7 @@ void ZavStabzeichen(double x, double y, double x0, double y0, double w) {
     ZavLinie(ax, ay, bx, by);
 }
 
-void ZavVerteilungslinie(int nummer, int anzahl, int durchmesser, double x1, double y1, double x2,
-                         double y2) {
+void ZavVerteilungslinie(int nummer, int anzahl, int durchmesser, double x1, double y1, double x2, double y2) {
     if (x2 < x1 || (x2 == x1 && y2 < y1)) {
         std::swap(x1, x2);
         std::swap(y1, y2);
@@ -796,8 +799,10 @@ void ZavVerteilungslinie(int nummer, int anzahl, int durchmesser, double x1, dou
     if (f) ZavSchreibenF(f, " 4 %d\n", 1);
     ZavBogen(tx, ty, 1.9 * U / Sk, 0, 360);
     const double l100 = 100 * L;
-    if (L < 1) std::snprintf(text, sizeof text, "%.0f", l100);
-    else std::snprintf(text, sizeof text, "%.2f", L);
+    if (L < 1)
+        std::snprintf(text, sizeof text, "%.0f", l100);
+    else
+        std::snprintf(text, sizeof text, "%.2f", L);
     const double fr = RundeDezimal(l100 - std::trunc(l100), 2);
     const bool halb = fr >= 0.25 && fr < 0.74999;
     if (halb && L < 1) std::snprintf(text, sizeof text, "%d", static_cast<int>(std::trunc(l100)));
@@ -815,9 +820,8 @@ void ZavVerteilungslinie(int nummer, int anzahl, int durchmesser, double x1, dou
 // ---------------------------------------------------------------------------------------------
 // Driver
 
-int ZavBetonSchnitt(std::FILE* liste, OLIS_SCHICHTEN& l, const OLIS_STREIFEN& streifenIn,
-                    const OLIS_BEWEHRUNG& b, const OLIS_ANSICHT& a, double* breiteOut,
-                    double* hoeheOut) {
+int ZavBetonSchnitt(std::FILE* liste, OLIS_SCHICHTEN& l, const OLIS_STREIFEN& streifenIn, const OLIS_BEWEHRUNG& b,
+                    const OLIS_ANSICHT& a, double* breiteOut, double* hoeheOut) {
     Zustand& z = Z();
     z.s = ZavSchnittZustand{};
     z.s.massstab = a.massstab;
@@ -825,7 +829,8 @@ int ZavBetonSchnitt(std::FILE* liste, OLIS_SCHICHTEN& l, const OLIS_STREIFEN& st
     z.s.rahmenBeschriftung = a.massstab != 0 ? 0.21 / a.massstab : 0.21;
     if (breiteOut) *breiteOut = 0.0;
     int ecken = 0;
-    for (int i = 0; i < l.nSchichten && static_cast<size_t>(i) < l.nEcken.size(); ++i) ecken += std::max(l.nEcken[static_cast<size_t>(i)], 0);
+    for (int i = 0; i < l.nSchichten && static_cast<size_t>(i) < l.nEcken.size(); ++i)
+        ecken += std::max(l.nEcken[static_cast<size_t>(i)], 0);
     ecken = std::min<int>(ecken, static_cast<int>(l.xUnten.size()));
     OLIS_STREIFEN st = streifenIn;  // a copy: the strips need no restoring
     st.nPunkte = std::clamp(st.nPunkte, 0, OLIS_STREIFEN_MAX);
@@ -852,13 +857,14 @@ int ZavBetonSchnitt(std::FILE* liste, OLIS_SCHICHTEN& l, const OLIS_STREIFEN& st
             const auto& v1 = xz ? l.yOben : l.xOben;
             const std::vector<double>& eu1 = xz ? a.x1 : a.y1;
             const std::vector<double>& eu2 = xz ? a.x2 : a.y2;
-            const int nExtra = std::min<int>(a.nExtra, static_cast<int>(std::min({eu1.size(), eu2.size(), a.z1.size(), a.z2.size()})));
+            const int nExtra =
+                std::min<int>(a.nExtra, static_cast<int>(std::min({eu1.size(), eu2.size(), a.z1.size(), a.z2.size()})));
             ergebnis = ZavBetonXZSchnitt(
-                l.nSchichten, l.nEcken.data(), l.dicke.data(), u0.data(), v0.data(), u1.data(), v1.data(),
-                st.unten, st.oben, st.nPunkte, xz ? st.px : st.py, a.schnitt, a.gestricheltUnten,
-                a.gestricheltOben, (xz ? l.xBemassung : l.yBemassung).data(), l.zBemassung.data(),
-                xz ? l.xKette : l.yKette, l.zKette, nExtra, eu1.data(), a.z1.data(), eu2.data(),
-                a.z2.data(), xz ? a.ketteX : a.ketteY, a.ketteZ, a.schraffur, pass);
+                l.nSchichten, l.nEcken.data(), l.dicke.data(), u0.data(), v0.data(), u1.data(), v1.data(), st.unten,
+                st.oben, st.nPunkte, xz ? st.px : st.py, a.schnitt, a.gestricheltUnten, a.gestricheltOben,
+                (xz ? l.xBemassung : l.yBemassung).data(), l.zBemassung.data(), xz ? l.xKette : l.yKette, l.zKette,
+                nExtra, eu1.data(), a.z1.data(), eu2.data(), a.z2.data(), xz ? a.ketteX : a.ketteY, a.ketteZ,
+                a.schraffur, pass);
             if (ergebnis == 0 && pass == 1 && xz) {
                 ZavSetTextWinkel(0);
                 ZavPfeilMitText(0, a.achseZ, "z", "x", 0.5, -kPi / 2);
@@ -869,8 +875,7 @@ int ZavBetonSchnitt(std::FILE* liste, OLIS_SCHICHTEN& l, const OLIS_STREIFEN& st
         if (ergebnis != 0) break;
         ergebnis = ZavAs(b, a.art, a.schnitt, pass);
         if (pass == 0) {
-            ZavGrafikAnfangMassstab(liste, z.s.xLow, z.s.yLow, z.s.xHigh, z.s.yHigh, a.massstab,
-                                    a.rotation, nullptr);
+            ZavGrafikAnfangMassstab(liste, z.s.xLow, z.s.yLow, z.s.xHigh, z.s.yHigh, a.massstab, a.rotation, nullptr);
             blockOffen = true;
             if (liste) ZavSchreibenF(liste, " 4 %d\n", 3);
         }

@@ -39,11 +39,11 @@ struct OLIS_BEWEHRUNG {
     std::vector<int> nFormpunkte;
     std::vector<double> form1, form2, form3;  // along, across; form3[g] the bar diameter [m]
     std::vector<int> nReihen;
-    std::vector<double> ox, oy, oz;           // origin of a row
-    std::vector<double> rx, ry, rz;           // orientation vector
-    std::vector<double> ankerS, ankerT;       // label anchor in the shape plane
-    std::vector<int> anzahl;                  // bars of a row
-    std::vector<double> abstand;              // spacing of the bars [m]
+    std::vector<double> ox, oy, oz;      // origin of a row
+    std::vector<double> rx, ry, rz;      // orientation vector
+    std::vector<double> ankerS, ankerT;  // label anchor in the shape plane
+    std::vector<int> anzahl;             // bars of a row
+    std::vector<double> abstand;         // spacing of the bars [m]
 };
 
 // The view.
@@ -65,8 +65,8 @@ struct OLIS_ANSICHT {
 
 // Sets up the three records: room for the sum of the corner capacities, the shape points and the
 // bar rows of every group, and nExtra extra dimension lines.
-void InitOLIS(OLIS_SCHICHTEN* schichten, int n, const int* kapazitaet, OLIS_BEWEHRUNG* bewehrung,
-              int g, const int* formpunkte, const int* reihen, OLIS_ANSICHT* ansicht, int nExtra);
+void InitOLIS(OLIS_SCHICHTEN* schichten, int n, const int* kapazitaet, OLIS_BEWEHRUNG* bewehrung, int g,
+              const int* formpunkte, const int* reihen, OLIS_ANSICHT* ansicht, int nExtra);
 void FreeOLIS(OLIS_SCHICHTEN* schichten, OLIS_BEWEHRUNG* bewehrung, OLIS_ANSICHT* ansicht);
 void InitOLISStreifen(OLIS_STREIFEN* streifen);
 
@@ -74,24 +74,20 @@ void InitOLISStreifen(OLIS_STREIFEN* streifen);
 // closed all the same and the corners are mirrored back). breite and hoehe receive the drawn
 // extent times the scale.
 int ZavBetonSchnitt(std::FILE* liste, OLIS_SCHICHTEN& schichten, const OLIS_STREIFEN& streifen,
-                    const OLIS_BEWEHRUNG& bewehrung, const OLIS_ANSICHT& ansicht, double* breite,
-                    double* hoehe);
+                    const OLIS_BEWEHRUNG& bewehrung, const OLIS_ANSICHT& ansicht, double* breite, double* hoehe);
 
-void ZavBetonXYSchnitt(const OLIS_SCHICHTEN& schichten, const OLIS_STREIFEN& streifen,
-                       const OLIS_ANSICHT& ansicht, double achseX, double achseY, int pass);
+void ZavBetonXYSchnitt(const OLIS_SCHICHTEN& schichten, const OLIS_STREIFEN& streifen, const OLIS_ANSICHT& ansicht,
+                       double achseX, double achseY, int pass);
 
-int ZavBetonXZSchnitt(int n, const int* nEcken, const double* dicke, const double* uUnten,
-                      const double* vUnten, const double* uOben, const double* vOben,
-                      double streifenUnten, double streifenOben, int nStreifenPunkte,
-                      const double* streifenU, double schnitt, int gestricheltUnten,
-                      int gestricheltOben, const int* uBemassung, const int* zBemassung,
-                      double zKettenPos, double uKettenPos, int nExtra, const double* eu1,
-                      const double* ez1, const double* eu2, const double* ez2, int ketteU,
-                      int ketteZ, int schraffur, int pass);
+int ZavBetonXZSchnitt(int n, const int* nEcken, const double* dicke, const double* uUnten, const double* vUnten,
+                      const double* uOben, const double* vOben, double streifenUnten, double streifenOben,
+                      int nStreifenPunkte, const double* streifenU, double schnitt, int gestricheltUnten,
+                      int gestricheltOben, const int* uBemassung, const int* zBemassung, double zKettenPos,
+                      double uKettenPos, int nExtra, const double* eu1, const double* ez1, const double* eu2,
+                      const double* ez2, int ketteU, int ketteZ, int schraffur, int pass);
 
 int ZavAs(const OLIS_BEWEHRUNG& bewehrung, int art, double schnitt, int pass);
-void ZavVerteilungslinie(int nummer, int anzahl, int durchmesser, double x1, double y1, double x2,
-                         double y2);
+void ZavVerteilungslinie(int nummer, int anzahl, int durchmesser, double x1, double y1, double x2, double y2);
 void ZavStabzeichen(double x, double y, double x0, double y0, double winkel);
 
 // The extent measured by the last drawing (tests and callers that place the block).

@@ -72,12 +72,8 @@ struct Fundament {
 
 class Schnitt : public ::testing::Test {
 protected:
-    void SetUp() override {
-        talp::resetAllModuleState();
-    }
-    void TearDown() override {
-        talp::resetAllModuleState();
-    }
+    void SetUp() override { talp::resetAllModuleState(); }
+    void TearDown() override { talp::resetAllModuleState(); }
 };
 
 TEST_F(Schnitt, InitialisedRecords) {
@@ -118,9 +114,13 @@ TEST_F(Schnitt, FootingInPlanAndInBothSections) {
     EXPECT_TRUE(talp::test::matchesGolden(s, "report/testdata/schnitt_fundament.zav"));
     EXPECT_EQ(zaehle(s, "#SHOWGRAFIC"), 3);
     EXPECT_EQ(zaehle(s, " -1\n"), 3);
-    EXPECT_NE(s.find("\xAE" "5  12\xAF"), std::string::npos);  // bar count and diameter
-    EXPECT_NE(s.find("\xAE" "60\xAF"), std::string::npos);     // 5 bars at 0.15
-    EXPECT_NE(s.find(" 20  59\n"), std::string::npos);          // hatching
+    EXPECT_NE(s.find("\xAE"
+                     "5  12\xAF"),
+              std::string::npos);  // bar count and diameter
+    EXPECT_NE(s.find("\xAE"
+                     "60\xAF"),
+              std::string::npos);                       // 5 bars at 0.15
+    EXPECT_NE(s.find(" 20  59\n"), std::string::npos);  // hatching
 }
 
 TEST_F(Schnitt, MirroredCornersComeBack) {
@@ -171,8 +171,10 @@ TEST_F(Schnitt, EveryRunOfLayersIsHatchedOnItsOwn) {
     l.dicke = {0.2, 0.2, 0.2, 0.2, 0.2};
     l.nEcken = {4, 4, 4, 4, 4};
     for (size_t i = 0; i < 5; ++i) {
-        if (i % 2 == 0) rechteck(l, 4 * i, 0, 0, 1, 1);
-        else rechteck(l, 4 * i, 0, 2, 1, 3);  // gaps: these layers miss y = 0.5
+        if (i % 2 == 0)
+            rechteck(l, 4 * i, 0, 0, 1, 1);
+        else
+            rechteck(l, 4 * i, 0, 2, 1, 3);  // gaps: these layers miss y = 0.5
     }
     a.art = 1;
     a.schnitt = 0.5;
@@ -217,10 +219,20 @@ TEST_F(Schnitt, DistributionLineLabels) {
     ZavVerteilungslinie(2, 5, 12, 0, 1, 1.25, 1);
     ZavVerteilungslinie(3, 5, 12, 0, 2, 0.005, 2);
     const std::string s = liste.text();
-    EXPECT_NE(s.find("\xAE" "12\xAF"), std::string::npos);
-    EXPECT_NE(s.find("\xAE" "1.25\xAF"), std::string::npos);
-    EXPECT_EQ(zaehle(s, "\xAE" "5\xAF"), 1);  // only the 0.125 line has the small 5
-    EXPECT_EQ(zaehle(s, "\xAE" "3\xAF"), 0);  // too short for a label
+    EXPECT_NE(s.find("\xAE"
+                     "12\xAF"),
+              std::string::npos);
+    EXPECT_NE(s.find("\xAE"
+                     "1.25\xAF"),
+              std::string::npos);
+    EXPECT_EQ(zaehle(s,
+                     "\xAE"
+                     "5\xAF"),
+              1);  // only the 0.125 line has the small 5
+    EXPECT_EQ(zaehle(s,
+                     "\xAE"
+                     "3\xAF"),
+              0);  // too short for a label
 }
 
 }  // namespace

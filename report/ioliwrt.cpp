@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr double kZeile = 0.38;       // one text line in cm
+constexpr double kZeile = 0.38;        // one text line in cm
 constexpr double kZeileKlein = 0.286;  // one small line in cm
 constexpr const char* kKeinIndexFrei = "Fehler in 'ioliwrt': Kein Positionierungsindex mehr frei!";
 
@@ -53,8 +53,8 @@ struct WrtState {
     int nummernDavor = 0;
     int keineNummern = 0;
     int zahlenKuerzen = 0;
-    std::string zeilenPuffer;       // the last formatted text line
-    std::string vergleichsPuffer;   // ZavVergleichText
+    std::string zeilenPuffer;      // the last formatted text line
+    std::string vergleichsPuffer;  // ZavVergleichText
     // Positions and margins.
     std::array<int, 10> slots{};
     double linkerRand = 0.0;
@@ -96,9 +96,7 @@ int paragraph(std::FILE* file, int stil, const std::string& text, bool zeilenend
     return r;
 }
 
-void marginsSetzen(std::FILE* file) {
-    ZAV_setMarginsCM(file, 1, W().linkerRand, W().rechterRand);
-}
+void marginsSetzen(std::FILE* file) { ZAV_setMarginsCM(file, 1, W().linkerRand, W().rechterRand); }
 
 int txtZeile(std::FILE* file, const std::string& formatiert);
 
@@ -107,7 +105,11 @@ int markeSchreiben(std::FILE* file) {
     const double links = W().linkerRand;
     ZAV_setYPositionCM(file, 1, -kZeile);
     ZAV_setMarginsCM(file, 1, 17.5, W().rechterRand);
-    const int r = txtZeile(file, "\xCE" "b!!") < 0 ? -1 : 0;
+    const int r = txtZeile(file,
+                           "\xCE"
+                           "b!!") < 0
+                      ? -1
+                      : 0;
     ZAV_setMarginsCM(file, 1, links, W().rechterRand);
     W().linkerRand = links;
     return r;
@@ -151,8 +153,7 @@ int txtZeile(std::FILE* file, const std::string& formatiert) {
     WrtState& w = W();
     w.zeilenPuffer = w.zahlenKuerzen ? ZavZahlenKuerzen(formatiert) : formatiert;
     if (!file || !w.schalter.text) return static_cast<int>(formatiert.size());
-    const int r = neuesFormat() ? paragraph(file, 7, w.zeilenPuffer, true)
-                                : altTextZeile(file, 7, w.zeilenPuffer);
+    const int r = neuesFormat() ? paragraph(file, 7, w.zeilenPuffer, true) : altTextZeile(file, 7, w.zeilenPuffer);
     return r < 0 ? -1 : static_cast<int>(formatiert.size());
 }
 
@@ -179,7 +180,9 @@ int nTabZeile(std::FILE* file, const std::string& text) {
                 if (tabs.size() == tabs.capacity()) tabs.reserve(tabs.size() + 10);
                 tabs.push_back(pos);
                 // The jump stays in the text; only the position and its blank are taken out.
-                rest += "\xCE" "t";
+                rest +=
+                    "\xCE"
+                    "t";
                 std::size_t j = static_cast<std::size_t>(ende - text.c_str());
                 if (j < text.size() && text[j] == ' ') ++j;
                 i = j - 1;
@@ -312,8 +315,8 @@ double tabPosition() {
 }
 
 // The older heading: a graphic block with text records.
-int altUeberschrift(std::FILE* file, int level, const std::string& zeile, const std::string& text,
-                    bool eigeneSpalte, double tab) {
+int altUeberschrift(std::FILE* file, int level, const std::string& zeile, const std::string& text, bool eigeneSpalte,
+                    double tab) {
     WrtState& w = W();
     int r = 0;
     const double y = level == 1 ? 0.2 : 0.1;
@@ -356,7 +359,9 @@ int ueberschrift(std::FILE* file, int level, const std::string& text, bool marke
     std::string zeile;
     if (nummern) {
         for (int i = 0; i < level; ++i) zeile += ZavFormat("%d.", w.zaehler[static_cast<std::size_t>(i)]);
-        zeile += w.nummernDavor ? " " : "\xCE" "t";
+        zeile += w.nummernDavor ? " "
+                                : "\xCE"
+                                  "t";
     }
     zeile += text;
 
@@ -378,7 +383,12 @@ int ueberschrift(std::FILE* file, int level, const std::string& text, bool marke
         if (marken && level <= 2) ZAV_setBookmark(file, level == 1 ? 3 : 0, zeile.c_str());
         ZavParaSetStil(level == 1 ? 5 : 4);
         if (eigeneSpalte) ZavParaSetTabs(17, nullptr, &tab, 1);
-        const std::string form = (level == 2 || level == 3) ? "\xCE" "H" + zeile + "\xCE" "r\n" : zeile + "\n";
+        const std::string form = (level == 2 || level == 3) ? "\xCE"
+                                                              "H" +
+                                                                  zeile +
+                                                                  "\xCE"
+                                                                  "r\n"
+                                                            : zeile + "\n";
         r = ZavParaText(file, ZavProzentZusammenfassen(form));
         if (level == 1) ZavParaAbstand(0.1);
         if (ZavParaEnde(file) < 0) r = -1;
@@ -464,22 +474,24 @@ bool erfuellt(const char* relation, double d, int n) {
     return false;
 }
 
-std::string wertText(double a, char c, double b, int n) {
-    return ZavFormat("%.*f %c %.*f", n, a, c, n, b);
-}
+std::string wertText(double a, char c, double b, int n) { return ZavFormat("%.*f %c %.*f", n, a, c, n, b); }
 
 const char* oderLeer(const char* s) { return s ? s : ""; }
 
 }  // namespace
 
-int ZavNachweisZeile(std::FILE* file, const char* label, double a, const char* relation, double b,
-                     int decimals, const char* unit, const char* okText, const char* failText) {
+int ZavNachweisZeile(std::FILE* file, const char* label, double a, const char* relation, double b, int decimals,
+                     const char* unit, const char* okText, const char* failText) {
     const bool ok = erfuellt(relation, a - b, decimals);
     if (!file) return ok ? 1 : 0;
-    const char* fett = ok ? "" : "\xCE" "b";
-    const std::string zeile =
-        std::string(oderLeer(label)) + " " + fett + wertText(a, relationsZeichen(a - b, decimals), b, decimals) +
-        "\xCE" "r " + oderLeer(unit) + " " + fett + (ok ? oderLeer(okText) : oderLeer(failText));
+    const char* fett = ok ? ""
+                          : "\xCE"
+                            "b";
+    const std::string zeile = std::string(oderLeer(label)) + " " + fett +
+                              wertText(a, relationsZeichen(a - b, decimals), b, decimals) +
+                              "\xCE"
+                              "r " +
+                              oderLeer(unit) + " " + fett + (ok ? oderLeer(okText) : oderLeer(failText));
     // The composed line is the text line's format.
     txtZeile(file, ZavProzentZusammenfassen(zeile));
     if (!ok && failText && W().schalter.text) markeSchreiben(file);
@@ -497,8 +509,8 @@ char ZavVergleichZeichenRel(double a, double b, int decimals, double relTol) {
     return c;
 }
 
-const char* ZavVergleichText(double a, double b, int decimals, double relTol, int kind,
-                             const char* name, const char* unit) {
+const char* ZavVergleichText(double a, double b, int decimals, double relTol, int kind, const char* name,
+                             const char* unit) {
     WrtState& w = W();
     const char c = ZavVergleichZeichenRel(a, b, decimals, relTol);
     const std::string u = ZavProzentZusammenfassen(oderLeer(unit));
@@ -511,24 +523,35 @@ const char* ZavVergleichText(double a, double b, int decimals, double relTol, in
         bool anhaengen = false;
         double wert = a;
         switch (kind) {
-        case 2: anhaengen = r > 0.0; wert = a; break;
-        case 3: anhaengen = r < 0.0; wert = b; break;
-        case 4: anhaengen = r > 0.0; wert = b; break;
-        default: anhaengen = r < 0.0; wert = a; break;
+        case 2:
+            anhaengen = r > 0.0;
+            wert = a;
+            break;
+        case 3:
+            anhaengen = r < 0.0;
+            wert = b;
+            break;
+        case 4:
+            anhaengen = r > 0.0;
+            wert = b;
+            break;
+        default:
+            anhaengen = r < 0.0;
+            wert = a;
+            break;
         }
         if (anhaengen)
-            w.vergleichsPuffer += ZavFormat("  \x88 %s = %.*f %s", ZavProzentZusammenfassen(name).c_str(),
-                                            decimals, wert, u.c_str());
+            w.vergleichsPuffer +=
+                ZavFormat("  \x88 %s = %.*f %s", ZavProzentZusammenfassen(name).c_str(), decimals, wert, u.c_str());
     }
     return w.vergleichsPuffer.c_str();
 }
 
-char* ZavVergleichGrenzText(const char* name, double a, const char* relation, double b,
-                            int decimals, char* buffer, std::size_t size) {
+char* ZavVergleichGrenzText(const char* name, double a, const char* relation, double b, int decimals, char* buffer,
+                            std::size_t size) {
     if (!buffer || size == 0) return buffer;
     std::string t = wertText(a, relationsZeichen(a - b, decimals), b, decimals);
-    if (!erfuellt(relation, a - b, decimals))
-        t += ZavFormat("  \x88  %s = %.*f", oderLeer(name), decimals, b);
+    if (!erfuellt(relation, a - b, decimals)) t += ZavFormat("  \x88  %s = %.*f", oderLeer(name), decimals, b);
     std::snprintf(buffer, size, "%s", t.c_str());
     return buffer;
 }
@@ -624,8 +647,7 @@ struct Sentinel {
     const char* text;
 };
 constexpr Sentinel kSentinels[] = {
-    {-1e100, "-\xEC  "}, {1e100, " \xEC  "}, {2e100, "n.e. "},
-    {3e100, "auto"},     {-2e100, "---"},    {-3e100, "    "},
+    {-1e100, "-\xEC  "}, {1e100, " \xEC  "}, {2e100, "n.e. "}, {3e100, "auto"}, {-2e100, "---"}, {-3e100, "    "},
 };
 
 const Sentinel* sentinel(double v) {
@@ -649,8 +671,10 @@ int sichtbar(const std::string& t) {
     for (std::size_t i = 0; i < t.size(); ++i) {
         if (t[i] == '\xCE' && i + 1 < t.size()) {
             const char c = t[i + 1];
-            if (c == '/' || c == '\\') drin = true;
-            else if (c == 'r') drin = false;
+            if (c == '/' || c == '\\')
+                drin = true;
+            else if (c == 'r')
+                drin = false;
             ++i;
             continue;
         }
@@ -691,8 +715,10 @@ std::string sichtbarGekuerzt(const std::string& text, int n) {
             const std::string stueck = text.substr(i, e - i);
             if (lang(aus + stueck) > n) break;
             aus += stueck;
-            if (art == '\\' || art == '/' || art == 'b' || art == 'u') offen = true;
-            else if (art == 'r') offen = false;
+            if (art == '\\' || art == '/' || art == 'b' || art == 'u')
+                offen = true;
+            else if (art == 'r')
+                offen = false;
             i = e;
             continue;
         }
@@ -701,15 +727,18 @@ std::string sichtbarGekuerzt(const std::string& text, int n) {
         ++sichtbar;
         ++i;
     }
-    if (offen) aus += "\xCE" "r";
+    if (offen)
+        aus +=
+            "\xCE"
+            "r";
     return aus;
 }
 
 // A text cell is as wide as its column (the first column's cell also takes the blank that opens
 // the row).  Texts are cut by what they show (escapes are never split), and k above d only sets
 // the length of a text row in the data.
-std::string zelleText(SpaltenArt art, const std::string& typ, const void* daten, int zeile, int w,
-                      int d, int k, double faktor, int unterstrichen, int fett, bool ersteSpalte = true) {
+std::string zelleText(SpaltenArt art, const std::string& typ, const void* daten, int zeile, int w, int d, int k,
+                      double faktor, int unterstrichen, int fett, bool ersteSpalte = true) {
     std::string t;
     bool unterstreichbar = false;
     switch (art) {
@@ -745,9 +774,13 @@ std::string zelleText(SpaltenArt art, const std::string& typ, const void* daten,
                 // Count, diameter in mm and bundle size, each as a whole number.
                 const std::string anzahl = zahlText(n, 0x100, 0, 0);
                 const std::string dm = zahlText(StabDurchmesser(p.dm_index) * 1000.0, 0x100, 0, 0);
-                t = " \xCE" "b\xCE" "u" + anzahl + " \x8C " + dm;
+                t = " \xCE"
+                    "b\xCE"
+                    "u" +
+                    anzahl + " \x8C " + dm;
                 if (p.wert168 >= 2) t += " " + zahlText(p.wert168, 0x100, 0, 0) + "er Bnd.";
-                t += "\xCE" "r";
+                t += "\xCE"
+                     "r";
             }
         }
         t = blanks(w - sichtbar(t) + 1) + t;
@@ -774,18 +807,31 @@ std::string zelleText(SpaltenArt art, const std::string& typ, const void* daten,
         break;
     }
     }
-    if (unterstrichen && unterstreichbar) return " \xCE" "u" + t + "\xCE" "r";
-    if (fett) return " \xCE" "b" + t + "\xCE" "r";
+    if (unterstrichen && unterstreichbar)
+        return " \xCE"
+               "u" +
+               t +
+               "\xCE"
+               "r";
+    if (fett)
+        return " \xCE"
+               "b" +
+               t +
+               "\xCE"
+               "r";
     return " " + t;
 }
 
 // The unit line text of a column.
 std::string einheit(const OLITABSPALTE& s) {
     switch (spaltenArt(s.Typ)) {
-    case SpaltenArt::ZAHL: return s.Typ;
+    case SpaltenArt::ZAHL:
+        return s.Typ;
     case SpaltenArt::TXT:
-    case SpaltenArt::GEW: return s.Typ.size() > 3 && s.Typ.size() > 4 ? s.Typ.substr(4) : std::string();
-    default: return {};
+    case SpaltenArt::GEW:
+        return s.Typ.size() > 3 && s.Typ.size() > 4 ? s.Typ.substr(4) : std::string();
+    default:
+        return {};
     }
 }
 
@@ -794,12 +840,18 @@ std::vector<int> extremZeilen(int art, const std::vector<double>& v, const std::
     const int n = static_cast<int>(v.size());
     auto ez = [&](int kind) { return ZavExtremZeile(kind, n, v.data(), marken.data()); };
     switch (art) {
-    case 0: return {};
-    case 2: return {ez(2)};
-    case 3: return {ez(3), ez(2)};
-    case -1: return {ez(1)};
-    case -2: return {ez(3)};
-    default: return {ez(0)};
+    case 0:
+        return {};
+    case 2:
+        return {ez(2)};
+    case 3:
+        return {ez(3), ez(2)};
+    case -1:
+        return {ez(1)};
+    case -2:
+        return {ez(3)};
+    default:
+        return {ez(0)};
     }
 }
 
@@ -842,10 +894,18 @@ int ZavExtremZeile(int kind, int n, const double* werte, const int* marken) {
         if (ausgenommen(v, 2)) continue;
         bool besser = false;
         switch (kind) {
-        case 0: besser = v > best; break;
-        case 1: besser = v < best; break;
-        case 2: besser = std::fabs(v) > best; break;
-        default: besser = std::fabs(v) < best; break;
+        case 0:
+            besser = v > best;
+            break;
+        case 1:
+            besser = v < best;
+            break;
+        case 2:
+            besser = std::fabs(v) > best;
+            break;
+        default:
+            besser = std::fabs(v) < best;
+            break;
         }
         if (besser) {
             best = (kind >= 2) ? std::fabs(v) : v;
@@ -855,23 +915,23 @@ int ZavExtremZeile(int kind, int n, const double* werte, const int* marken) {
     return index;
 }
 
-std::string ZavZelleText(const char* typ, const void* daten, int zeile, int w, int d, int k,
-                         double faktor, int unterstrichen, int fett) {
+std::string ZavZelleText(const char* typ, const void* daten, int zeile, int w, int d, int k, double faktor,
+                         int unterstrichen, int fett) {
     const std::string t = typ ? typ : "";
     return zelleText(spaltenArt(t), t, daten, zeile, w, d, k, faktor, unterstrichen, fett);
 }
 
-char* ZavZelle(const char* typ, const void* daten, int zeile, int w, int d, int k, double faktor,
-               int unterstrichen, int fett, char* puffer) {
+char* ZavZelle(const char* typ, const void* daten, int zeile, int w, int d, int k, double faktor, int unterstrichen,
+               int fett, char* puffer) {
     if (!puffer) return puffer;
     const std::string t = ZavZelleText(typ, daten, zeile, w, d, k, faktor, unterstrichen, fett);
     std::snprintf(puffer, ZAV_ZELLE_PUFFER, "%s", t.c_str());
     return puffer;
 }
 
-int ZavTabelleSUEK(std::FILE* file, int nSpalten, int nZeilen, const OLITABSPALTE* spalten,
-                   const int* zeilenAuswahl, int extremWahl, int flags, const int* titelAnzahl,
-                   const char* const* titelZeilen, int nFussnoten, const char* const* fussnoten) {
+int ZavTabelleSUEK(std::FILE* file, int nSpalten, int nZeilen, const OLITABSPALTE* spalten, const int* zeilenAuswahl,
+                   int extremWahl, int flags, const int* titelAnzahl, const char* const* titelZeilen, int nFussnoten,
+                   const char* const* fussnoten) {
     WrtState& w = W();
     if (!file || !w.schalter.tabelle || nSpalten <= 0 || nZeilen <= 0 || !spalten) {
         if (file && (flags & 0x40)) ZAV_setFlags(file, 896);
@@ -893,7 +953,9 @@ int ZavTabelleSUEK(std::FILE* file, int nSpalten, int nZeilen, const OLITABSPALT
         if (!sp[c].Daten) continue;
         for (std::size_t i = 0; i < nz; ++i) {
             if (sp[c].Schrittweite > 0)
-                std::memcpy(&werte[c][i], static_cast<const char*>(sp[c].Daten) + i * static_cast<std::size_t>(sp[c].Schrittweite), sizeof(double));
+                std::memcpy(&werte[c][i],
+                            static_cast<const char*>(sp[c].Daten) + i * static_cast<std::size_t>(sp[c].Schrittweite),
+                            sizeof(double));
             else
                 werte[c][i] = static_cast<const double*>(sp[c].Daten)[i];
         }
@@ -908,7 +970,9 @@ int ZavTabelleSUEK(std::FILE* file, int nSpalten, int nZeilen, const OLITABSPALT
             if (art[c] != SpaltenArt::ZAHL || nZeilen < 3) continue;
             const std::vector<double>& v = werte[c];
             const int k = sp[c].Nachkomma;
-            auto null = [&](int i) { return RundeDezimal(v[static_cast<std::size_t>(i)] - v[static_cast<std::size_t>(i - 1)], k) == 0.0; };
+            auto null = [&](int i) {
+                return RundeDezimal(v[static_cast<std::size_t>(i)] - v[static_cast<std::size_t>(i - 1)], k) == 0.0;
+            };
             int j = 1;
             while (j < nZeilen - 1) {
                 while (j < nZeilen - 2 && null(j)) ++j;
@@ -926,8 +990,14 @@ int ZavTabelleSUEK(std::FILE* file, int nSpalten, int nZeilen, const OLITABSPALT
             int imax = -1, imin = -1;
             double vmax = -1e100, vmin = 1e100;
             for (std::size_t i = 0; i < nz; ++i) {
-                if (werte[c][i] > vmax) { vmax = werte[c][i]; imax = static_cast<int>(i); }
-                if (werte[c][i] < vmin) { vmin = werte[c][i]; imin = static_cast<int>(i); }
+                if (werte[c][i] > vmax) {
+                    vmax = werte[c][i];
+                    imax = static_cast<int>(i);
+                }
+                if (werte[c][i] < vmin) {
+                    vmin = werte[c][i];
+                    imin = static_cast<int>(i);
+                }
             }
             if (imax >= 0) marken[static_cast<std::size_t>(imax)] = 1;
             if (imin >= 0) marken[static_cast<std::size_t>(imin)] = 1;
@@ -950,7 +1020,8 @@ int ZavTabelleSUEK(std::FILE* file, int nSpalten, int nZeilen, const OLITABSPALT
         if (flags & 0x20) {
             const int i = ZavExtremZeile(2, nZeilen, werte[c].data(), marken.data());
             if (i >= 0 && !sentinel(werte[c][static_cast<std::size_t>(i)])) {
-                const std::string t = zahlText(werte[c][static_cast<std::size_t>(i)] * sp[c].Faktor, sp[c].Nachkomma == 0 ? 0x10 : 0, 0, sp[c].Nachkomma);
+                const std::string t = zahlText(werte[c][static_cast<std::size_t>(i)] * sp[c].Faktor,
+                                               sp[c].Nachkomma == 0 ? 0x10 : 0, 0, sp[c].Nachkomma);
                 minBreite[c] = static_cast<int>(t.size()) + 1;
             }
         }
@@ -958,7 +1029,10 @@ int ZavTabelleSUEK(std::FILE* file, int nSpalten, int nZeilen, const OLITABSPALT
             double s = 0.0;
             for (double v : werte[c]) {
                 const double x = sp[c].Faktor * v;
-                if (RundeDezimal(x - 2e100, 3) == 0.0) { s = 2e100; break; }
+                if (RundeDezimal(x - 2e100, 3) == 0.0) {
+                    s = 2e100;
+                    break;
+                }
                 if (RundeDezimal(x + 2e100, 3) == 0.0 || RundeDezimal(x + 3e100, 3) == 0.0 ||
                     RundeDezimal(x - 3e100, 3) == 0.0)
                     continue;
@@ -974,8 +1048,13 @@ int ZavTabelleSUEK(std::FILE* file, int nSpalten, int nZeilen, const OLITABSPALT
     std::vector<int> breite(sp.size());
     for (std::size_t c = 0; c < sp.size(); ++c) {
         symbol[c] = sp[c].Symbol;
-        if (!symbol[c].empty() && symbol[c][0] == '-') { symbol[c].erase(0, 1); symbolAb[c] = 0; }
-        else if (!symbol[c].empty() && symbol[c][0] == '+') { symbol[c].erase(0, 1); symbolAb[c] = 1; }
+        if (!symbol[c].empty() && symbol[c][0] == '-') {
+            symbol[c].erase(0, 1);
+            symbolAb[c] = 0;
+        } else if (!symbol[c].empty() && symbol[c][0] == '+') {
+            symbol[c].erase(0, 1);
+            symbolAb[c] = 1;
+        }
         int b = sp[c].Breite;
         if (!(flags & 0x80)) {
             if (c > 0) b = std::max(b, sichtbar(symbol[c]) + 1);
@@ -996,21 +1075,29 @@ int ZavTabelleSUEK(std::FILE* file, int nSpalten, int nZeilen, const OLITABSPALT
             S += 1 + breite[e];
         const int L = lang(t);
         const int o = halb(S, L);
-        titelZeile += blanks(o) + "\xCE" "r" + t + blanks(S + 1 - L - o);
+        titelZeile += blanks(o) +
+                      "\xCE"
+                      "r" +
+                      t + blanks(S + 1 - L - o);
         titelGeschrieben = true;
     }
     auto kopfStueck = [&](const std::string& text, int ab, std::size_t c) {
         const int b = breite[c];
         const int V = sichtbar(text);
         int off;
-        if (ab == 0) off = 1;
-        else if (ab == 1) off = b - V;
+        if (ab == 0)
+            off = 1;
+        else if (ab == 1)
+            off = b - V;
         else {
             off = halb(b, V);
             const int k = sp[c].Nachkomma;
             if (art[c] == SpaltenArt::ZAHL && k > 0) off = std::max(off, b - k - V);
         }
-        return blanks(off) + "\xCE" "r" + text + blanks(1 + b - std::max(off, 0) - lang(text));
+        return blanks(off) +
+               "\xCE"
+               "r" +
+               text + blanks(1 + b - std::max(off, 0) - lang(text));
     };
     for (std::size_t c = 0; c < sp.size(); ++c) {
         symbolZeile += kopfStueck(symbol[c], symbolAb[c], c);
@@ -1027,7 +1114,8 @@ int ZavTabelleSUEK(std::FILE* file, int nSpalten, int nZeilen, const OLITABSPALT
     } else {
         r |= ZavSchreiben(file, "#SHOWTABLE\n 0 0 0\n");
     }
-    r |= ZavSchreibenF(file, (flags & 0x1) ? " %d 0 -1 -1 %d" : " %d 1 -1 -1 %d", titelGeschrieben ? 2 : 1, nSpalten - 1);
+    r |= ZavSchreibenF(file, (flags & 0x1) ? " %d 0 -1 -1 %d" : " %d 1 -1 -1 %d", titelGeschrieben ? 2 : 1,
+                       nSpalten - 1);
     if (flags & 0x8) r |= ZavSchreibenF(file, " 0 0 0 0 0 0 0 %d", 2);
     r |= ZavSchreiben(file, "\n");
     if (nSpalten >= 2) {
@@ -1055,18 +1143,41 @@ int ZavTabelleSUEK(std::FILE* file, int nSpalten, int nZeilen, const OLITABSPALT
         for (std::size_t c = 0; c < sp.size(); ++c) {
             if (art[c] != SpaltenArt::ZAHL) continue;
             const int i = ZavExtremZeile(0, nZeilen, werte[c].data(), marken.data());
-            if (i >= 0 && (maxC < 0 || werte[c][static_cast<std::size_t>(i)] > maxV)) { maxC = static_cast<int>(c); maxR = i; maxV = werte[c][static_cast<std::size_t>(i)]; }
+            if (i >= 0 && (maxC < 0 || werte[c][static_cast<std::size_t>(i)] > maxV)) {
+                maxC = static_cast<int>(c);
+                maxR = i;
+                maxV = werte[c][static_cast<std::size_t>(i)];
+            }
             const int j = ZavExtremZeile(1, nZeilen, werte[c].data(), marken.data());
-            if (j >= 0 && (minC < 0 || werte[c][static_cast<std::size_t>(j)] < minV)) { minC = static_cast<int>(c); minR = j; minV = werte[c][static_cast<std::size_t>(j)]; }
+            if (j >= 0 && (minC < 0 || werte[c][static_cast<std::size_t>(j)] < minV)) {
+                minC = static_cast<int>(c);
+                minR = j;
+                minV = werte[c][static_cast<std::size_t>(j)];
+            }
         }
-        if (extremWahl == 999) { wahlSpalte = maxC; wahlZeile = maxR; wahlFett = true; }
-        else if (extremWahl == -999) { wahlSpalte = minC; wahlZeile = minR; wahlFett = true; }
-        else if (extremWahl == 999999 || extremWahl == 9999) {
-            wahlSpalte = maxC; wahlZeile = maxR; wahlSpalte2 = minC; wahlZeile2 = minR;
+        if (extremWahl == 999) {
+            wahlSpalte = maxC;
+            wahlZeile = maxR;
+            wahlFett = true;
+        } else if (extremWahl == -999) {
+            wahlSpalte = minC;
+            wahlZeile = minR;
+            wahlFett = true;
+        } else if (extremWahl == 999999 || extremWahl == 9999) {
+            wahlSpalte = maxC;
+            wahlZeile = maxR;
+            wahlSpalte2 = minC;
+            wahlZeile2 = minR;
             (extremWahl == 999999 ? wahlFett : wahlUnter) = true;
-        } else if (extremWahl > nSpalten) { wahlSpalte = maxC; wahlZeile = maxR; wahlUnter = true; }
-        else if (extremWahl < -nSpalten) { wahlSpalte = minC; wahlZeile = minR; wahlUnter = true; }
-        else {
+        } else if (extremWahl > nSpalten) {
+            wahlSpalte = maxC;
+            wahlZeile = maxR;
+            wahlUnter = true;
+        } else if (extremWahl < -nSpalten) {
+            wahlSpalte = minC;
+            wahlZeile = minR;
+            wahlUnter = true;
+        } else {
             // A column of its own (counted from 1): its maximum, or for a negative selector its
             // minimum, is set bold.
             const std::size_t c = static_cast<std::size_t>(std::abs(extremWahl) - 1);
@@ -1096,11 +1207,11 @@ int ZavTabelleSUEK(std::FILE* file, int nSpalten, int nZeilen, const OLITABSPALT
         std::string zeile;
         for (std::size_t c = 0; c < sp.size(); ++c) {
             const bool unter = enthaelt(unterRows[c], i) || (wahlUnter && gewaehlt(c, i));
-            const bool fett = enthaelt(fettRows[c], i) || (sp[c].FettZeilen && sp[c].FettZeilen[i]) ||
-                              (wahlFett && gewaehlt(c, i));
+            const bool fett =
+                enthaelt(fettRows[c], i) || (sp[c].FettZeilen && sp[c].FettZeilen[i]) || (wahlFett && gewaehlt(c, i));
             const void* daten = art[c] == SpaltenArt::ZAHL ? static_cast<const void*>(werte[c].data()) : sp[c].Daten;
-            zeile += zelleText(art[c], sp[c].Typ, daten, i, breite[c], sp[c].Breite, sp[c].Nachkomma,
-                               sp[c].Faktor, unter, fett, c == 0);
+            zeile += zelleText(art[c], sp[c].Typ, daten, i, breite[c], sp[c].Breite, sp[c].Nachkomma, sp[c].Faktor,
+                               unter, fett, c == 0);
         }
         r |= ZavSchreiben(file, zeile + "\n");
     }
@@ -1115,7 +1226,9 @@ int ZavTabelleSUEK(std::FILE* file, int nSpalten, int nZeilen, const OLITABSPALT
             if (!sp[c].Summe || art[c] != SpaltenArt::ZAHL) {
                 zelle = blanks(b);
                 if (!markeGesetzt && b > 0) {
-                    const std::size_t pos = art[c] == SpaltenArt::ZZ ? static_cast<std::size_t>(b - 1) : std::min<std::size_t>(1, static_cast<std::size_t>(b - 1));
+                    const std::size_t pos = art[c] == SpaltenArt::ZZ
+                                                ? static_cast<std::size_t>(b - 1)
+                                                : std::min<std::size_t>(1, static_cast<std::size_t>(b - 1));
                     zelle[pos] = '\xB2';
                     markeGesetzt = true;
                 }
@@ -1136,7 +1249,8 @@ int ZavTabelleSUEK(std::FILE* file, int nSpalten, int nZeilen, const OLITABSPALT
         ZAV_reserveSpaceCM(file, nFussnoten * 0.286);
         ZAV_setYPositionCM(file, 1, -0.19);
         for (int i = 0; i < nFussnoten; ++i)
-            if (ZavHinweisZeile(file, "%s", ZavProzentZusammenfassen(fussnoten[i] ? fussnoten[i] : "").c_str()) < 0) r = -1;
+            if (ZavHinweisZeile(file, "%s", ZavProzentZusammenfassen(fussnoten[i] ? fussnoten[i] : "").c_str()) < 0)
+                r = -1;
         ZAV_setYPositionCM(file, 1, 0.19);
     }
     if (flags & 0x40) ZAV_setFlags(file, 896);
@@ -1151,7 +1265,8 @@ int ZavTabelleTransponiert(std::FILE* file, int nGroessen, int nWerte, const ZAV
         nameB = std::max(nameB, lang(z.Name));
         typB = std::max(typB, lang(z.Typ));
         for (int j = 0; j < nWerte; ++j)
-            wertB = std::max(wertB, sichtbar(ZavZelleText(z.Typ.c_str(), z.Daten, j, z.Breite, z.Breite, z.Nachkomma, z.Faktor, 0, 0)));
+            wertB = std::max(wertB, sichtbar(ZavZelleText(z.Typ.c_str(), z.Daten, j, z.Breite, z.Breite, z.Nachkomma,
+                                                          z.Faktor, 0, 0)));
     }
     int r = 0;
     ZAV_setYPositionCM(file, 1, 0.1);
@@ -1167,7 +1282,12 @@ int ZavTabelleTransponiert(std::FILE* file, int nGroessen, int nWerte, const ZAV
     for (int q = 0; q < nGroessen; ++q) {
         const ZAV_TABZEILE& z = zeilen[q];
         const bool gew = z.Typ.compare(0, 3, "GEW") == 0;
-        std::string name = gew ? "\xCEu\xCE" "b" + z.Name + "\xCEr\xCEu" : "\xCE" "b" + z.Name + "\xCEr";
+        std::string name = gew ? "\xCEu\xCE"
+                                 "b" +
+                                     z.Name + "\xCEr\xCEu"
+                               : "\xCE"
+                                 "b" +
+                                     z.Name + "\xCEr";
         name += blanks(nameB - lang(name));
         std::string typ = (gew ? std::string() : z.Typ) + "\xCEr";
         typ += blanks(typB - lang(typ));
@@ -1225,12 +1345,10 @@ int ZavLegendeEintragF(const char* symbolFormat, const char* textFormat, const c
 
 int ZavLegendeQuelle(const char* symbol, const char* textFormat, const char* quelle) {
     const int nr = ZavLiteraturNr(quelle);
-    return legendeHinzu(symbol ? symbol : "",
-                        ZavProzentZusammenfassen(ZavFormat(textFormat ? textFormat : "", nr)));
+    return legendeHinzu(symbol ? symbol : "", ZavProzentZusammenfassen(ZavFormat(textFormat ? textFormat : "", nr)));
 }
 
-int ZavLegendeQuelleF(const char* symbolFormat, const char* textFormat, const char* argument,
-                      const char* quelle) {
+int ZavLegendeQuelleF(const char* symbolFormat, const char* textFormat, const char* argument, const char* quelle) {
     const int nr = ZavLiteraturNr(quelle);
     return legendeHinzu(mitArgument(symbolFormat, argument),
                         ZavProzentZusammenfassen(ZavFormat(textFormat ? textFormat : "", nr)));
@@ -1316,9 +1434,7 @@ void listeHinzu(int liste, std::string zeile) {
 }
 
 // A line of blanks only (up to 99 characters, or empty) is written as an empty line.
-bool leerZeile(const std::string& z) {
-    return z.size() <= 99 && z.find_first_not_of(' ') == std::string::npos;
-}
+bool leerZeile(const std::string& z) { return z.size() <= 99 && z.find_first_not_of(' ') == std::string::npos; }
 
 }  // namespace
 
@@ -1366,13 +1482,19 @@ int ZavListe(int liste, int stil, std::FILE* file) {
             const bool weiter = z[i][0] == '+';
             const std::string t = weiter ? z[i].substr(1) : z[i];
             switch (stil) {
-            case 1: r |= ZavSchreiben(file, (weiter ? "   " : " \xCE/o\xCEr ") + t + "\n"); break;
+            case 1:
+                r |= ZavSchreiben(file, (weiter ? "   " : " \xCE/o\xCEr ") + t + "\n");
+                break;
             case 2:
                 r |= weiter ? ZavSchreiben(file, "    " + t + "\n")
                             : ZavSchreibenF(file, " %2d %s\n", static_cast<int>(i), t.c_str());
                 break;
-            case 3: r |= ZavSchreiben(file, (weiter ? "     " : " >>> ") + t + " !\n"); break;
-            default: r |= ZavSchreiben(file, " " + t + "\n"); break;
+            case 3:
+                r |= ZavSchreiben(file, (weiter ? "     " : " >>> ") + t + " !\n");
+                break;
+            default:
+                r |= ZavSchreiben(file, " " + t + "\n");
+                break;
             }
         }
     }
@@ -1412,8 +1534,10 @@ int ZavListeRahmen(std::FILE* file, int liste, double breite) {
     ZAV_setMarginsCM(file, 1, links + 0.3, w.rechterRand);
     r |= ZavSchreiben(file, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n");
     for (const std::string& z : l.zeilen) {
-        if (leerZeile(z)) r |= ZavSchreiben(file, " \n");
-        else r |= ZavSchreiben(file, " " + (z[0] == '+' ? z.substr(1) : z) + "\n");
+        if (leerZeile(z))
+            r |= ZavSchreiben(file, " \n");
+        else
+            r |= ZavSchreiben(file, " " + (z[0] == '+' ? z.substr(1) : z) + "\n");
     }
     r |= ZavSchreiben(file, "#END_OF_TEXT\n");
     ZAV_setMarginsCM(file, 1, links, w.rechterRand);
@@ -1423,9 +1547,7 @@ int ZavListeRahmen(std::FILE* file, int liste, double breite) {
 // ---------------------------------------------------------------------------------------------
 // Symbol pictures and in-line drawings.
 
-void ZavSetSymbolOrdner(const char* ordner) {
-    W().symbolOrdner = ordner ? ordner : "";
-}
+void ZavSetSymbolOrdner(const char* ordner) { W().symbolOrdner = ordner ? ordner : ""; }
 
 int ZavSymbolBild(std::FILE* file, double breite, double hoehe, const char* name) {
     if (!file) return 0;
@@ -1474,13 +1596,12 @@ int ZavInlineDoppellinie(std::FILE* file, double y) {
     return r;
 }
 
-int ZavInlineRechteck(std::FILE* file, int flag, int muster, double x1, double x2, double y1,
-                      double y2) {
+int ZavInlineRechteck(std::FILE* file, int flag, int muster, double x1, double x2, double y1, double y2) {
     if (!file) return 0;
     y1 = hoeheKlemmen(y1);
     y2 = hoeheKlemmen(y2);
-    return ZavSchreibenF(file, " \xCE{\xCER %d %f %f %f %f } ", musterCode(flag, muster), x1, x2,
-                         std::min(y1, y2), std::max(y1, y2));
+    return ZavSchreibenF(file, " \xCE{\xCER %d %f %f %f %f } ", musterCode(flag, muster), x1, x2, std::min(y1, y2),
+                         std::max(y1, y2));
 }
 
 int ZavInlineZelle(std::FILE* file, int flag, int muster) {
@@ -1531,8 +1652,7 @@ std::FILE* oeffneSeitendatei(const char* pfad) {
 
 }  // namespace
 
-std::FILE* ZavListeOeffnenDatei(const char* pfad, const char* position, const char* titel,
-                                int keineNeueSeite) {
+std::FILE* ZavListeOeffnenDatei(const char* pfad, const char* position, const char* titel, int keineNeueSeite) {
     if (!pfad) return nullptr;
     std::FILE* f = oeffneSeitendatei(pfad);
     if (!f) return nullptr;
@@ -1558,8 +1678,7 @@ int ZavListeSchliessen(std::FILE* file) {
     if (std::fflush(file) != 0) fehler = true;
     if (std::ferror(file)) fehler = true;
     auto& listen = offeneListen();
-    const auto it = std::find_if(listen.begin(), listen.end(),
-                                 [file](const auto& l) { return l.first == file; });
+    const auto it = std::find_if(listen.begin(), listen.end(), [file](const auto& l) { return l.first == file; });
     if (it != listen.end() && ::fsync(::fileno(file)) != 0) fehler = true;
     if (GSU_STDIO_FCT->fclose(file) != 0) fehler = true;
     if (it != listen.end()) {
@@ -1628,7 +1747,10 @@ int ZavDateiAnhaengen(std::FILE* liste, std::FILE* textDatei) {
 
 int ZavNachweisNichtFuehrbar(std::FILE* liste, std::FILE* textDatei) {
     if (!liste) return 1;
-    ZavSchreiben(liste, " \xCE" "bDer Nachweis kann nicht geführt werden ==>\xCE" "r\n");
+    ZavSchreiben(liste,
+                 " \xCE"
+                 "bDer Nachweis kann nicht geführt werden ==>\xCE"
+                 "r\n");
     ZavSchreiben(liste, "#END_OF_TEXT\n");
     if (textDatei) ZavDateiAnhaengen(liste, textDatei);
     return 0;

@@ -64,8 +64,7 @@ std::string ZavZahlenKuerzen(const std::string& text);
 // Numbered heading of level 1 to 4 (5 and more count as 4) with bookmarks for levels 1 and 2;
 // nothing for a level below 1 or a null file.  0, or -1 on a write failure.
 int ZavUeberschrift(std::FILE* file, int level, const char* format, ...) TALP_ZAV_PRINTF(3, 4);
-int ZavUeberschriftOhneMarke(std::FILE* file, int level, const char* format, ...)
-    TALP_ZAV_PRINTF(3, 4);
+int ZavUeberschriftOhneMarke(std::FILE* file, int level, const char* format, ...) TALP_ZAV_PRINTF(3, 4);
 // levels = min(levels, 4); all counters 0; digits of each level; flags bit 0: numbers in front of
 // the text, bit 1: no numbers.
 void ZavInitUeberschriften(int levels, int digits, int flags);
@@ -79,17 +78,17 @@ int ZavSetUeberschriftNr(int level, int number);
 
 // Writes "label a <rel-sign> b unit verdict"; 1 when the relation holds for a - b rounded to the
 // decimals ("<=", "=<", ">=", "=>", "<", ">"), else 0 (also for any other relation text).
-int ZavNachweisZeile(std::FILE* file, const char* label, double a, const char* relation, double b,
-                     int decimals, const char* unit, const char* okText, const char* failText);
+int ZavNachweisZeile(std::FILE* file, const char* label, double a, const char* relation, double b, int decimals,
+                     const char* unit, const char* okText, const char* failText);
 char ZavVergleichZeichen(double a, double b, int decimals);
 // As ZavVergleichZeichen, with the byte 0xF7 (approximately equal) within the relative tolerance.
 char ZavVergleichZeichenRel(double a, double b, int decimals, double relTol);
 // Comparison text in a module-owned buffer (valid until the next call).
-const char* ZavVergleichText(double a, double b, int decimals, double relTol, int kind,
-                             const char* name, const char* unit);
+const char* ZavVergleichText(double a, double b, int decimals, double relTol, int kind, const char* name,
+                             const char* unit);
 // Comparison text of a check into the caller's buffer of size bytes (always terminated); returns it.
-char* ZavVergleichGrenzText(const char* name, double a, const char* relation, double b,
-                            int decimals, char* buffer, std::size_t size);
+char* ZavVergleichGrenzText(const char* name, double a, const char* relation, double b, int decimals, char* buffer,
+                            std::size_t size);
 // Length without trailing blanks.
 int ZavStrLaenge(const char* text);
 
@@ -122,24 +121,24 @@ constexpr double ZAV_LEER = -3e100;             // blank
 
 // One table column.
 struct OLITABSPALTE {
-    std::string Titel;            // first head line; "=" at the start: spanned by the column to the left
-    std::string Symbol = "Nr";    // second head line; leading "-" left, "+" right aligned
-    std::string Typ = "ZZ";       // "ZZ", "CHAR", "GEW...", "TXT...", or the unit of a numeric column
-    int Breite = 4;               // declared width in characters (text columns: row length)
-    int Nachkomma = 0;            // decimals; "ZZ": first row number; text columns: longer row length
-    const void* Daten = nullptr;  // doubles, characters, or BEWWAHLPOS records (one per row)
-    int Schrittweite = -1;        // above 0: bytes between the numbers of two rows
-    double Faktor = 1.0;          // scale of every number
-    int Unterstrichen = 0;        // extreme kind underlined (0, 1, 2, 3, -1, -2)
-    int Fett = 0;                 // extreme kind set bold
+    std::string Titel;                // first head line; "=" at the start: spanned by the column to the left
+    std::string Symbol = "Nr";        // second head line; leading "-" left, "+" right aligned
+    std::string Typ = "ZZ";           // "ZZ", "CHAR", "GEW...", "TXT...", or the unit of a numeric column
+    int Breite = 4;                   // declared width in characters (text columns: row length)
+    int Nachkomma = 0;                // decimals; "ZZ": first row number; text columns: longer row length
+    const void* Daten = nullptr;      // doubles, characters, or BEWWAHLPOS records (one per row)
+    int Schrittweite = -1;            // above 0: bytes between the numbers of two rows
+    double Faktor = 1.0;              // scale of every number
+    int Unterstrichen = 0;            // extreme kind underlined (0, 1, 2, 3, -1, -2)
+    int Fett = 0;                     // extreme kind set bold
     const int* FettZeilen = nullptr;  // nonzero: the row's cell is bold
-    int Summe = 0;                // nonzero: the column has a sum in the sum line
+    int Summe = 0;                    // nonzero: the column has a sum in the sum line
 };
 
 // A row of the transposed table.
 struct ZAV_TABZEILE {
     std::string Name;
-    std::string Typ;              // same codes as the column type
+    std::string Typ;  // same codes as the column type
     int Breite = 4;
     int Nachkomma = 0;
     const void* Daten = nullptr;
@@ -151,16 +150,16 @@ constexpr int ZAV_ZELLE_PUFFER = 1000;
 // (Re)sizes the array to n records with the defaults and remembers n as the allocated count.
 void InitAllocOLITABSPALTE(int n, std::vector<OLITABSPALTE>* columns);
 // Writes a table.  0, or -1 on a write failure.  More columns than allocated end the program.
-int ZavTabelleSUEK(std::FILE* file, int nSpalten, int nZeilen, const OLITABSPALTE* spalten,
-                   const int* zeilenAuswahl, int extremWahl, int flags, const int* titelAnzahl,
-                   const char* const* titelZeilen, int nFussnoten, const char* const* fussnoten);
+int ZavTabelleSUEK(std::FILE* file, int nSpalten, int nZeilen, const OLITABSPALTE* spalten, const int* zeilenAuswahl,
+                   int extremWahl, int flags, const int* titelAnzahl, const char* const* titelZeilen, int nFussnoten,
+                   const char* const* fussnoten);
 int ZavTabelleTransponiert(std::FILE* file, int nGroessen, int nWerte, const ZAV_TABZEILE* zeilen);
 // One cell; the text without length limit.
-std::string ZavZelleText(const char* typ, const void* daten, int zeile, int w, int d, int k,
-                         double faktor, int unterstrichen, int fett);
+std::string ZavZelleText(const char* typ, const void* daten, int zeile, int w, int d, int k, double faktor,
+                         int unterstrichen, int fett);
 // One cell into the caller's buffer of ZAV_ZELLE_PUFFER bytes; returns the buffer.
-char* ZavZelle(const char* typ, const void* daten, int zeile, int w, int d, int k, double faktor,
-               int unterstrichen, int fett, char* puffer);
+char* ZavZelle(const char* typ, const void* daten, int zeile, int w, int d, int k, double faktor, int unterstrichen,
+               int fett, char* puffer);
 // kind 0 maximum, 1 minimum, 2 largest absolute, 3 smallest absolute; index or -1.
 int ZavExtremZeile(int kind, int n, const double* werte, const int* marken);
 int ZavSpalteNumerisch(const OLITABSPALTE* spalte);
@@ -180,8 +179,7 @@ void ZavLegendeLoeschen();
 int ZavLegendeEintrag(const char* symbol, const char* format, ...) TALP_ZAV_PRINTF(2, 3);
 int ZavLegendeEintragF(const char* symbolFormat, const char* textFormat, const char* argument);
 int ZavLegendeQuelle(const char* symbol, const char* textFormat, const char* quelle);
-int ZavLegendeQuelleF(const char* symbolFormat, const char* textFormat, const char* argument,
-                      const char* quelle);
+int ZavLegendeQuelleF(const char* symbolFormat, const char* textFormat, const char* argument, const char* quelle);
 void ZavLegendeMerken();
 void ZavLegendeZurueck();
 void ZavLegendeEntfernen(int n);
@@ -213,8 +211,7 @@ int ZavSymbolBildRahmen(std::FILE* file, double breite, double hoehe, const char
 int ZavInlineLinie(std::FILE* file, double x1, double x2, double y1, double y2);
 int ZavInlineQuerlinie(std::FILE* file, double y);
 int ZavInlineDoppellinie(std::FILE* file, double y);
-int ZavInlineRechteck(std::FILE* file, int flag, int muster, double x1, double x2, double y1,
-                      double y2);
+int ZavInlineRechteck(std::FILE* file, int flag, int muster, double x1, double x2, double y1, double y2);
 int ZavInlineZelle(std::FILE* file, int flag, int muster);
 
 // ---------------------------------------------------------------------------------------------
@@ -227,8 +224,7 @@ const char* ZavGetListenSuffix();
 // Opens the component's list file ("w") and writes its head; null when it cannot be opened.
 std::FILE* ZavListeOeffnen(const char* position, const char* titel, int keineNeueSeite);
 // The same for a list file of the given path.
-std::FILE* ZavListeOeffnenDatei(const char* pfad, const char* position, const char* titel,
-                                int keineNeueSeite);
+std::FILE* ZavListeOeffnenDatei(const char* pfad, const char* position, const char* titel, int keineNeueSeite);
 // Flushes and closes a list file.  0, or 102 after the message "Schreibfehler !!!" when a write
 // into this stream failed, the stream reports an error, or flushing or closing fails (a full disk
 // often shows only then).  A null file gives 0.  The calculation drivers close their lists with it

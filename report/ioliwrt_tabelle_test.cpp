@@ -20,12 +20,8 @@ class ZavTabelleTest : public ::testing::Test {
 protected:
     void SetUp() override { ruecksetzen(); }
     void TearDown() override { ruecksetzen(); }
-    static void ruecksetzen() {
-        talp::resetAllModuleState();
-    }
-    static std::string schreibe(const std::function<void(std::FILE*)>& calls) {
-        return talp::test::writtenBy(calls);
-    }
+    static void ruecksetzen() { talp::resetAllModuleState(); }
+    static std::string schreibe(const std::function<void(std::FILE*)>& calls) { return talp::test::writtenBy(calls); }
     talp::test::TempDir dir;
 };
 
@@ -78,9 +74,8 @@ TEST_F(ZavTabelleTest, EverySentinelAndTheAreaDash) {
     sp[2].Breite = 6;
     sp[2].Nachkomma = 2;
     sp[2].Daten = a;
-    const std::string bytes = schreibe([&](std::FILE* f) {
-        ZavTabelleSUEK(f, 3, 8, sp.data(), nullptr, 999, 0, nullptr, nullptr, 0, nullptr);
-    });
+    const std::string bytes = schreibe(
+        [&](std::FILE* f) { ZavTabelleSUEK(f, 3, 8, sp.data(), nullptr, 999, 0, nullptr, nullptr, 0, nullptr); });
     EXPECT_TRUE(talp::test::matchesGolden(bytes, "report/testdata/tabelle_sentinels.zav"));
 }
 
@@ -114,9 +109,8 @@ TEST_F(ZavTabelleTest, BarsColumnAndSumLineWithNotDetermined) {
     sp[3].Breite = 7;
     sp[3].Daten = m;
     sp[3].Summe = 1;
-    const std::string bytes = schreibe([&](std::FILE* f) {
-        ZavTabelleSUEK(f, 4, 4, sp.data(), nullptr, 0, 0x40, nullptr, nullptr, 0, nullptr);
-    });
+    const std::string bytes = schreibe(
+        [&](std::FILE* f) { ZavTabelleSUEK(f, 4, 4, sp.data(), nullptr, 0, 0x40, nullptr, nullptr, 0, nullptr); });
     EXPECT_TRUE(talp::test::matchesGolden(bytes, "report/testdata/tabelle_gew_summe.zav"));
 }
 
@@ -144,7 +138,10 @@ TEST_F(ZavTabelleTest, RowFlagsAndSelection) {
 }
 
 TEST_F(ZavTabelleTest, CaptionsStridedDataAndOneColumn) {
-    struct Satz { int nr; double wert; };
+    struct Satz {
+        int nr;
+        double wert;
+    };
     const Satz saetze[3] = {{1, 0.5}, {2, 1.5}, {3, -0.25}};
     std::vector<OLITABSPALTE> sp;
     InitAllocOLITABSPALTE(2, &sp);
@@ -209,7 +206,9 @@ TEST_F(ZavTabelleTest, CellsAndExtremes) {
     const char zeichen[3] = {'a', 'b', 'c'};
     EXPECT_EQ(ZavZelleText("CHAR", zeichen, 1, 5, 5, 0, 1.0, 1, 0), "    b  ");
     char puffer[ZAV_ZELLE_PUFFER];
-    EXPECT_STREQ(ZavZelle("ZZ", nullptr, 2, 4, 4, 0, 1.0, 0, 1, puffer), " \xCE" "b   3\xCEr");
+    EXPECT_STREQ(ZavZelle("ZZ", nullptr, 2, 4, 4, 0, 1.0, 0, 1, puffer),
+                 " \xCE"
+                 "b   3\xCEr");
     const std::string lang(1200, 'x');
     EXPECT_EQ(ZavZelleText("TXT", lang.c_str(), 0, 8, 1200, 0, 1.0, 0, 0), " ?????");
 }
@@ -224,7 +223,11 @@ TEST_F(ZavTabelleTest, TextCellsAreCutByTheirVisibleCharacters) {
         {"\xC0\xCE\\G,stb\xCEr", 8, "   \xC0\xCE\\G,stb\xCEr "},  // 10 bytes, shows 6
         {"ABCDEFGH", 6, "   ABCDE"},
         {"AB\xCE\\cdefgh\xCEr", 5, "   AB\xCE\\cd\xCEr"},
-        {"\xCE" "bGZ 1B\xCEr", 4, "   \xCE" "bGZ \xCEr"},
+        {"\xCE"
+         "bGZ 1B\xCEr",
+         4,
+         "   \xCE"
+         "bGZ \xCEr"},
     };
     for (const Fall& f : faelle) {
         char zellen[2][32] = {};

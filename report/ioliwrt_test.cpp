@@ -26,13 +26,9 @@ class IoliwrtTest : public ::testing::Test {
 protected:
     void SetUp() override { ruecksetzen(); }
     void TearDown() override { ruecksetzen(); }
-    static void ruecksetzen() {
-        talp::resetAllModuleState();
-    }
+    static void ruecksetzen() { talp::resetAllModuleState(); }
 
-    static std::string schreibe(const std::function<void(std::FILE*)>& calls) {
-        return talp::test::writtenBy(calls);
-    }
+    static std::string schreibe(const std::function<void(std::FILE*)>& calls) { return talp::test::writtenBy(calls); }
 
     talp::test::TempDir dir;
 };
@@ -57,10 +53,10 @@ TEST_F(IoliwrtTest, TextNoteAndTitleLines) {
 
 TEST_F(IoliwrtTest, PercentSignsAreFormattedTwiceAndDataNeverAsFormat) {
     const std::string bytes = schreibe([](std::FILE* f) {
-        _ZavTxtZeile(f, "Wandneigung = %.0f%%%%", 5.0);     // one percent sign
-        _ZavTxtZeile(f, "Name: %s", "100% %s %d %n");       // data with percent signs
-        ZavTxtZeileMarkiert(f, "Ausnutzung 80 %%%%", 1);    // the text is a format
-        ZavTxtTabZeile(f, 4.0, "Anteil 20 %%");             // handed on once
+        _ZavTxtZeile(f, "Wandneigung = %.0f%%%%", 5.0);   // one percent sign
+        _ZavTxtZeile(f, "Name: %s", "100% %s %d %n");     // data with percent signs
+        ZavTxtZeileMarkiert(f, "Ausnutzung 80 %%%%", 1);  // the text is a format
+        ZavTxtTabZeile(f, 4.0, "Anteil 20 %%");           // handed on once
         ZavNachweisZeile(f, "Anteil %%%%", 1.0, "<=", 2.0, 1, "%%%%", "ok", nullptr);
     });
     EXPECT_TRUE(talp::test::matchesGolden(bytes, "report/testdata/prozent.zav"));
@@ -81,10 +77,19 @@ TEST_F(IoliwrtTest, TabLinesAndMarkedLines) {
 }
 
 TEST_F(IoliwrtTest, NumberTidying) {
-    struct Fall { const char* ein; const char* aus; };
+    struct Fall {
+        const char* ein;
+        const char* aus;
+    };
     const Fall faelle[] = {
-        {"12.500 m", "12.5 m"}, {"3.000", "3"},        {"1.5.2", "1.5.2"}, {"Abb. 3", "Abb. 3"},
-        {"q = 2.50 kN", "q = 2.5 kN"}, {"ende 3.", "ende 3."}, {"3. m", "3 m"}, {"1.050", "1.05"},
+        {"12.500 m", "12.5 m"},
+        {"3.000", "3"},
+        {"1.5.2", "1.5.2"},
+        {"Abb. 3", "Abb. 3"},
+        {"q = 2.50 kN", "q = 2.5 kN"},
+        {"ende 3.", "ende 3."},
+        {"3. m", "3 m"},
+        {"1.050", "1.05"},
         {"0.000 und 10.10", "0 und 10.1"},
     };
     for (const Fall& f : faelle) EXPECT_EQ(ZavZahlenKuerzen(f.ein), f.aus) << f.ein;
@@ -157,7 +162,9 @@ TEST_F(IoliwrtTest, DigitsWidenTheNumberColumn) {
 
 TEST_F(IoliwrtTest, CheckLines) {
     const std::string bytes = schreibe([](std::FILE* f) {
-        EXPECT_EQ(ZavNachweisZeile(f, "Ausnutzung", 1.004, "<=", 1.000, 2, "", "\x88 erf\x81llt", "\x88 nicht erf\x81llt"), 1);
+        EXPECT_EQ(
+            ZavNachweisZeile(f, "Ausnutzung", 1.004, "<=", 1.000, 2, "", "\x88 erf\x81llt", "\x88 nicht erf\x81llt"),
+            1);
         EXPECT_EQ(ZavNachweisZeile(f, "Gleiten", 1.3, "<=", 1.25, 2, "kN", "ok", "\x88 nicht erf\x81llt"), 0);
         EXPECT_EQ(ZavNachweisZeile(f, "Relation", 1.0, "!=", 2.0, 1, nullptr, "ok", "falsch"), 0);
         EXPECT_EQ(ZavNachweisZeile(f, nullptr, 2.0, ">", 2.0, 0, nullptr, nullptr, nullptr), 0);
@@ -166,7 +173,13 @@ TEST_F(IoliwrtTest, CheckLines) {
 }
 
 TEST_F(IoliwrtTest, CheckVerdictsWithoutList) {
-    struct Fall { double a; const char* rel; double b; int n; int ok; };
+    struct Fall {
+        double a;
+        const char* rel;
+        double b;
+        int n;
+        int ok;
+    };
     const Fall faelle[] = {
         {1.004, "<=", 1.0, 2, 1}, {1.004, "=<", 1.0, 3, 0}, {0.996, ">=", 1.0, 2, 1},
         {1.0, "=>", 1.1, 1, 0},   {1.0, "<", 1.1, 1, 1},    {1.0, "<", 1.004, 2, 0},
@@ -378,8 +391,9 @@ TEST_F(IoliwrtTest, OpenedListCarriesTheContentsLine) {
     std::FILE* g = ZavListeOeffnenDatei(dir.file("ohne.zav").c_str(), "3", "Streifen", 1);
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(ZavListeSchliessen(g), 0);
-    EXPECT_TRUE(talp::test::matchesGolden(talp::test::readFile(pfad) + "----\n" + talp::test::readFile(dir.file("ohne.zav")),
-                                          "report/testdata/liste_oeffnen.zav"));
+    EXPECT_TRUE(
+        talp::test::matchesGolden(talp::test::readFile(pfad) + "----\n" + talp::test::readFile(dir.file("ohne.zav")),
+                                  "report/testdata/liste_oeffnen.zav"));
     EXPECT_EQ(ZavListeOeffnenDatei(dir.file("fehlt/x.zav").c_str(), "1", "x", 0), nullptr);
 }
 
@@ -396,8 +410,9 @@ TEST_F(IoliwrtTest, ComponentListAndScratchList) {
     EXPECT_EQ(ZavListeSchliessen(f), 0);
     EXPECT_EQ(talp::test::readFile(dir.file("BT01.ERR")), "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n eine Zeile\n");
     const std::string liste = talp::test::readFile(dir.file("BT01_07.ZAV"));
-    EXPECT_NE(liste.find("#CONTENTS\n POS. 7: St\x81tzenfu\xE1\n#SHOWTABLE\n0 0 0\n0 0 -1 -1\n eine Zeile\n#END_OF_TEXT\n"),
-              std::string::npos);
+    EXPECT_NE(
+        liste.find("#CONTENTS\n POS. 7: St\x81tzenfu\xE1\n#SHOWTABLE\n0 0 0\n0 0 -1 -1\n eine Zeile\n#END_OF_TEXT\n"),
+        std::string::npos);
     ResetComponentFiles();
 }
 

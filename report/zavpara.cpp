@@ -302,8 +302,7 @@ void ZavParaSetTabs(int unitFlags, const int* unitFlagList, const double* positi
     if (n > 0 && positions) {
         const int k = std::min(n, ZAV_MAX_TABS);
         s.tabs.clear();
-        for (int i = 0; i < k; ++i)
-            s.tabs.push_back({unitFlagList ? unitFlagList[i] : unitFlags, positions[i]});
+        for (int i = 0; i < k; ++i) s.tabs.push_back({unitFlagList ? unitFlagList[i] : unitFlags, positions[i]});
         s.tabAnzahl = k;
         s.aktuell.tabSchreiber = modulTabSchreiber;
         ++s.aenderung;
@@ -379,24 +378,19 @@ int ZavParaSchreiben(std::FILE* file, const ZAV_ABSATZ* record, int opening) {
     if (r.kopf1 && !r.kopf1(file, r.kontext)) return -1;
     if (r.kopf2 && !r.kopf2(file, r.kontext)) return -1;
     if (ZavSchreibenF(file, "%d\n", r.stil) < 0) return -1;
-    if ((f & 0x10) &&
-        ZavSchreibenF(file, "%d %.6g\n", ZavEinheitCode(r.einheitAbstand), r.abstand) < 0)
-        return -1;
-    if ((f & 0x20) && ZavSchreibenF(file, "%d %.6g %d %.6g\n", ZavEinheitCode(r.einheitPaarwert1),
-                                    r.paarwert1, ZavEinheitCode(r.einheitPaarwert2), r.paarwert2) < 0)
+    if ((f & 0x10) && ZavSchreibenF(file, "%d %.6g\n", ZavEinheitCode(r.einheitAbstand), r.abstand) < 0) return -1;
+    if ((f & 0x20) && ZavSchreibenF(file, "%d %.6g %d %.6g\n", ZavEinheitCode(r.einheitPaarwert1), r.paarwert1,
+                                    ZavEinheitCode(r.einheitPaarwert2), r.paarwert2) < 0)
         return -1;
     if ((f & 0x40) && !r.tabSchreiber(file, r.kontext)) return -1;
     if ((f & 0x400) && ZavSchreibenF(file, "%.6g\n", r.faktor) < 0) return -1;
-    if ((f & 0x800) &&
-        ZavSchreibenF(file, "%d %.6g\n", ZavEinheitCode(r.einheitEinzelwert), r.einzelwert) < 0)
+    if ((f & 0x800) && ZavSchreibenF(file, "%d %.6g\n", ZavEinheitCode(r.einheitEinzelwert), r.einzelwert) < 0)
         return -1;
     if ((f & 0x200) && ZavSchreibenF(file, "%d %d\n", r.ganzzahl[0], r.ganzzahl[1]) < 0) return -1;
     return 0;
 }
 
-int ZavParaKopfSchreiben(std::FILE* file, const ZAV_ABSATZ* record) {
-    return ZavParaSchreiben(file, record, 1);
-}
+int ZavParaKopfSchreiben(std::FILE* file, const ZAV_ABSATZ* record) { return ZavParaSchreiben(file, record, 1); }
 
 int ZavParaEndeSchreiben(std::FILE* file, const ZAV_ABSATZENDE* closing, int final) {
     if (!file) return -1;
@@ -411,8 +405,7 @@ int ZavParaEndeSchreiben(std::FILE* file, const ZAV_ABSATZENDE* closing, int fin
     else
         f |= 0x4;
     if (ZavSchreibenF(file, "0x%x\n", f) < 0) return -1;
-    if ((f & 0x1000) && ZavSchreibenF(file, "%d %.6g\n", ZavEinheitCode(e.einheit), e.abstand) < 0)
-        return -1;
+    if ((f & 0x1000) && ZavSchreibenF(file, "%d %.6g\n", ZavEinheitCode(e.einheit), e.abstand) < 0) return -1;
     if (final && ZavSchreiben(file, "-1\n") < 0) return -1;
     return 0;
 }
@@ -438,11 +431,10 @@ int ZavDiagrammKopfSchreiben(std::FILE* file, const ZAV_DIAGRAMMKOPF* head) {
     if (k.kopf2 ? !k.kopf2(file, k.kontext) : ZavSchreiben(file, "0 0 0\n") < 0) return -1;
     if (k.flags != 0 && ZavSchreibenF(file, "-999 %d ", k.flags) < 0) return -1;
     if (ZavSchreibenF(file, "%d\n", k.art) < 0) return -1;
-    if ((k.flags & 0x10000) && ZavSchreibenF(file, "%.6g %.6g %.6g %.6g\n", k.fenster2[0],
-                                             k.fenster2[1], k.fenster2[2], k.fenster2[3]) < 0)
+    if ((k.flags & 0x10000) &&
+        ZavSchreibenF(file, "%.6g %.6g %.6g %.6g\n", k.fenster2[0], k.fenster2[1], k.fenster2[2], k.fenster2[3]) < 0)
         return -1;
-    if (ZavSchreibenF(file, "%.6g %.6g %.6g %.6g\n", k.fenster[0], k.fenster[1], k.fenster[2],
-                      k.fenster[3]) < 0)
+    if (ZavSchreibenF(file, "%.6g %.6g %.6g %.6g\n", k.fenster[0], k.fenster[1], k.fenster[2], k.fenster[3]) < 0)
         return -1;
     if (k.art == 3 && ZavSchreibenF(file, "%.6g\n", k.wert3) < 0) return -1;
     return 0;
@@ -450,8 +442,7 @@ int ZavDiagrammKopfSchreiben(std::FILE* file, const ZAV_DIAGRAMMKOPF* head) {
 
 int ZavDiagrammAbschluss(std::FILE* file) { return ZavSchreiben(file, "0\n\n"); }
 
-int ZavTabListeSchreiben(std::FILE* file, int unitFlags, const int* unitFlagList,
-                         const double* positions, int n) {
+int ZavTabListeSchreiben(std::FILE* file, int unitFlags, const int* unitFlagList, const double* positions, int n) {
     if (!file) return 0;
     if (n < 0 || !positions) n = 0;
     if (ZavSchreibenF(file, "0x%x %d\n", 0u, n) < 0) return 0;

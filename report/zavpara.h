@@ -27,22 +27,22 @@ using ZavSchreiber = int (*)(std::FILE* file, void* kontext);
 
 // The paragraph record.
 struct ZAV_ABSATZ {
-    std::uint32_t flags = 0;        // caller bits 0x8, 0x80, 0x100, 0x2000; the rest is computed
-    ZavSchreiber kopf1 = nullptr;   // head writer 1
-    ZavSchreiber kopf2 = nullptr;   // head writer 2
-    int stil = 4;                   // 7 text line, 3 note line, 5 title/level-1 heading, 4 other
-    double abstand = 0.0;           // pending vertical space
-    double einzelwert = 0.0;        // single value
-    int einheitAbstand = 2;         // unit flag words
+    std::uint32_t flags = 0;       // caller bits 0x8, 0x80, 0x100, 0x2000; the rest is computed
+    ZavSchreiber kopf1 = nullptr;  // head writer 1
+    ZavSchreiber kopf2 = nullptr;  // head writer 2
+    int stil = 4;                  // 7 text line, 3 note line, 5 title/level-1 heading, 4 other
+    double abstand = 0.0;          // pending vertical space
+    double einzelwert = 0.0;       // single value
+    int einheitAbstand = 2;        // unit flag words
     int einheitEinzelwert = 2;
     double paarwert1 = 0.0;
     double paarwert2 = 0.0;
     int einheitPaarwert1 = 2;
     int einheitPaarwert2 = 2;
     double faktor = 1.0;
-    int ganzzahl[2] = {0, 0};       // integer pair
+    int ganzzahl[2] = {0, 0};  // integer pair
     ZavSchreiber tabSchreiber = nullptr;
-    void* kontext = nullptr;        // passed to the three writers
+    void* kontext = nullptr;  // passed to the three writers
 
     bool operator==(const ZAV_ABSATZ&) const = default;
 };
@@ -56,12 +56,12 @@ struct ZAV_ABSATZENDE {
 
 // The head record of a diagram block.
 struct ZAV_DIAGRAMMKOPF {
-    int flags = 0;                  // nonzero: written before the kind; 0x10000 second window line
+    int flags = 0;  // nonzero: written before the kind; 0x10000 second window line
     ZavSchreiber kopf1 = nullptr;
     ZavSchreiber kopf2 = nullptr;
     int art = 1;
     double fenster[4] = {0.0, 10.0, 0.0, 5.0};
-    double wert3 = 50.0;            // written for kind 3
+    double wert3 = 50.0;  // written for kind 3
     double fenster2[4] = {0.0, 0.0, 0.0, 0.0};
     void* kontext = nullptr;
 };
@@ -109,8 +109,7 @@ int ZavTextEnde(std::FILE* file);
 int ZavDiagrammKopfSchreiben(std::FILE* file, const ZAV_DIAGRAMMKOPF* head);
 int ZavDiagrammAbschluss(std::FILE* file);
 // Tab lists for caller-defined head writers: 1 on success, 0 on failure.
-int ZavTabListeSchreiben(std::FILE* file, int unitFlags, const int* unitFlagList,
-                         const double* positions, int n);
+int ZavTabListeSchreiben(std::FILE* file, int unitFlags, const int* unitFlagList, const double* positions, int n);
 int ZavTabRasterSchreiben(std::FILE* file, int unitFlags, double step);
 
 // Output-format number (338 at start): above 334 the text writers write paragraph blocks.

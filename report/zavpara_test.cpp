@@ -14,9 +14,7 @@ namespace {
 
 class ZavParaTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        talp::resetAllModuleState();
-    }
+    void SetUp() override { talp::resetAllModuleState(); }
     void TearDown() override { ZavParaReset(); }
 
     // Runs the writer calls into a fresh list file and gives back its bytes.
@@ -139,10 +137,13 @@ TEST_F(ZavParaTest, DiagramHeadAndTabLists) {
 }
 
 TEST(ZavProzent, OnlyDoublePercentCollapses) {
-    struct Fall { const char* ein; const char* aus; };
+    struct Fall {
+        const char* ein;
+        const char* aus;
+    };
     const Fall faelle[] = {
-        {"50%%", "50%"}, {"50%%%%", "50%%"}, {"100 % sicher", "100 % sicher"},
-        {"%d %s %n", "%d %s %n"}, {"%%%", "%%"}, {"", ""},
+        {"50%%", "50%"},          {"50%%%%", "50%%"}, {"100 % sicher", "100 % sicher"},
+        {"%d %s %n", "%d %s %n"}, {"%%%", "%%"},      {"", ""},
     };
     for (const Fall& f : faelle) EXPECT_EQ(ZavProzentZusammenfassen(f.ein), f.aus) << f.ein;
 }

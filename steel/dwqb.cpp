@@ -59,8 +59,7 @@ Knoten* FindeKnoten(int nummer) {
 }
 
 double Simpson(const double* f, double L) {
-    return L / 30.0 *
-           (f[0] + 4 * (f[1] + f[3] + f[5] + f[7] + f[9]) + 2 * (f[2] + f[4] + f[6] + f[8]) + f[10]);
+    return L / 30.0 * (f[0] + 4 * (f[1] + f[3] + f[5] + f[7] + f[9]) + 2 * (f[2] + f[4] + f[6] + f[8]) + f[10]);
 }
 
 // Half extents across a wall.
@@ -104,8 +103,7 @@ void Solve_Gauss(int n, std::vector<double>& M, int nr, std::vector<double>& rhs
 }
 
 // 12 times the second moments of the wall's rectangle (polygon formula over its corners).
-void Calc_Rectangle_Moments(double ya, double za, double yb, double zb, double t, double* zz,
-                            double* yy, double* yz) {
+void Calc_Rectangle_Moments(double ya, double za, double yb, double zb, double t, double* zz, double* yy, double* yz) {
     *zz = *yy = *yz = 0;
     const double dy = yb - ya, dz = zb - za, L = std::sqrt(dy * dy + dz * dz);
     if (L <= 0) return;
@@ -187,8 +185,7 @@ void Erste_Momente(Analyse& an, const std::vector<double>& ca, const std::vector
 }
 
 // Cell flows: M psi = rhs for each right-hand side (sum of sigma * integral(q/t) per cell).
-void Zellkorrektur(Analyse& an, std::vector<Zelle>& zellen,
-                   const std::vector<double (Linie::*)[kP]>& felder) {
+void Zellkorrektur(Analyse& an, std::vector<Zelle>& zellen, const std::vector<double (Linie::*)[kP]>& felder) {
     const int n = static_cast<int>(zellen.size());
     if (n == 0) return;
     std::vector<double> M(static_cast<size_t>(n) * n, 0.0);
@@ -233,8 +230,13 @@ double FlaechenDifferenz(const Analyse& an, F koord, double c) {
         } else if ((xa - c) * (xb - c) < 0) {
             const double f = (c - xa) / (xb - xa);
             const double teilA = f * l.A, teilB = (1 - f) * l.A;
-            if (xa < c) { vor += teilA; nach += teilB; }
-            else { nach += teilA; vor += teilB; }
+            if (xa < c) {
+                vor += teilA;
+                nach += teilB;
+            } else {
+                nach += teilA;
+                vor += teilB;
+            }
         } else if ((xa + xb) / 2 < c) {
             vor += l.A;
         } else {
@@ -256,8 +258,13 @@ double GleichFlaechenAchse(const Analyse& an, F koord, double start) {
     for (int i = 0; i < 50; ++i) {
         const double d = FlaechenDifferenz(an, koord, c);
         if (std::fabs(d) < 1e-4 * std::fabs(an.A) || hi - lo < 0.001) break;
-        if (d > 0) { lo = c; flo = d; }
-        else { hi = c; fhi = d; }
+        if (d > 0) {
+            lo = c;
+            flo = d;
+        } else {
+            hi = c;
+            fhi = d;
+        }
         if (i == 49) break;
         c = lo + (hi - lo) * (0.25 + 0.5 * flo / (flo - fhi));
     }
@@ -385,7 +392,10 @@ void Make_Line(int nummer, int knotenI, int knotenJ, double dicke) {
 
 void Set_Line_Zusatz(int nummer, double zusatz) {
     for (auto& l : Z().linien)
-        if (l.nummer == nummer) { l.zusatz = zusatz; return; }
+        if (l.nummer == nummer) {
+            l.zusatz = zusatz;
+            return;
+        }
 }
 
 int DWQB_Knotenzahl() { return static_cast<int>(Z().knoten.size()); }
@@ -400,11 +410,16 @@ void Calc_Bounding_Box(double* yMin, double* zMin, double* yMax, double* zMax) {
         Halbdicke(l, &hy, &hz);
         for (const Knoten* k : {l.a, l.b}) {
             if (erst) {
-                y0 = k->y - hy; y1 = k->y + hy; z0 = k->z - hz; z1 = k->z + hz;
+                y0 = k->y - hy;
+                y1 = k->y + hy;
+                z0 = k->z - hz;
+                z1 = k->z + hz;
                 erst = false;
             }
-            y0 = std::min(y0, k->y - hy); y1 = std::max(y1, k->y + hy);
-            z0 = std::min(z0, k->z - hz); z1 = std::max(z1, k->z + hz);
+            y0 = std::min(y0, k->y - hy);
+            y1 = std::max(y1, k->y + hy);
+            z0 = std::min(z0, k->z - hz);
+            z1 = std::max(z1, k->z + hz);
         }
     }
     if (yMin) *yMin = y0;
@@ -429,7 +444,10 @@ int Save_Linienmodell() {
     std::unordered_map<const Knoten*, int> pos;
     int n = 0;
     for (const auto& k : z.knoten) {
-        if (n >= Linienmodell_Max) { ergebnis = 1; break; }
+        if (n >= Linienmodell_Max) {
+            ergebnis = 1;
+            break;
+        }
         pos[&k] = n;
         m.knotenNummer[n] = k.nummer;
         m.knotenY[n] = static_cast<float>(k.y);
@@ -439,7 +457,10 @@ int Save_Linienmodell() {
     m.n = n;
     int w = 0;
     for (const auto& l : z.linien) {
-        if (w >= Linienmodell_Max) { ergebnis = 1; break; }
+        if (w >= Linienmodell_Max) {
+            ergebnis = 1;
+            break;
+        }
         m.linienNummer[w] = l.nummer;
         const auto ia = pos.find(l.a), ib = pos.find(l.b);
         m.linienI[w] = ia != pos.end() ? ia->second : -1;
@@ -516,11 +537,19 @@ int Calc_DWQB_Querschnitt() {
         int a = an.idxA[w], b = an.idxB[w];
         std::vector<std::pair<int, int>> abB, abA;
         int x = b, y = a;
-        while (tiefe[x] > tiefe[y]) { abB.push_back({elternLinie[x], x}); x = eltern[x]; }
-        while (tiefe[y] > tiefe[x]) { abA.push_back({elternLinie[y], y}); y = eltern[y]; }
+        while (tiefe[x] > tiefe[y]) {
+            abB.push_back({elternLinie[x], x});
+            x = eltern[x];
+        }
+        while (tiefe[y] > tiefe[x]) {
+            abA.push_back({elternLinie[y], y});
+            y = eltern[y];
+        }
         while (x != y) {
-            abB.push_back({elternLinie[x], x}); x = eltern[x];
-            abA.push_back({elternLinie[y], y}); y = eltern[y];
+            abB.push_back({elternLinie[x], x});
+            x = eltern[x];
+            abA.push_back({elternLinie[y], y});
+            y = eltern[y];
         }
         for (auto [lw, von] : abB) {
             if (lw < 0) return DWQB_Zellfehler;
@@ -560,8 +589,14 @@ int Calc_DWQB_Querschnitt() {
         e.zS = zS;
         e.Sy = Sy;
         e.Sz = Sz;
-        if (std::fabs(e.yS) < 1e-10) { e.yS = 0; e.Sy = 0; }
-        if (std::fabs(e.zS) < 1e-10) { e.zS = 0; e.Sz = 0; }
+        if (std::fabs(e.yS) < 1e-10) {
+            e.yS = 0;
+            e.Sy = 0;
+        }
+        if (std::fabs(e.zS) < 1e-10) {
+            e.zS = 0;
+            e.Sz = 0;
+        }
     } else {
         e.Sy = e.yS * e.A;
         e.Sz = e.zS * e.A;
@@ -586,24 +621,43 @@ int Calc_DWQB_Querschnitt() {
         for (const Linie* l : an.W) {
             double zz, yy, yz;
             Calc_Rectangle_Moments(l->a->y, l->a->z, l->b->y, l->b->z, l->t, &zz, &yy, &yz);
-            Izz0 += zz / 12; Iyy0 += yy / 12; Iyz0 += yz / 12;
-            Calc_Rectangle_Moments(l->a->y - yS, l->a->z - zS, l->b->y - yS, l->b->z - zS, l->t, &zz,
-                                   &yy, &yz);
-            Iy += zz / 12; Iz += yy / 12; Iyz += yz / 12;
+            Izz0 += zz / 12;
+            Iyy0 += yy / 12;
+            Iyz0 += yz / 12;
+            Calc_Rectangle_Moments(l->a->y - yS, l->a->z - zS, l->b->y - yS, l->b->z - zS, l->t, &zz, &yy, &yz);
+            Iy += zz / 12;
+            Iz += yy / 12;
+            Iyz += yz / 12;
         }
     }
     if (!gegebenFlaeche) {
-        e.Izz0 = Izz0; e.Iyy0 = Iyy0; e.Iyz0 = Iyz0;
-        e.Iy = Iy; e.Iz = Iz; e.Iyz = Iyz;
+        e.Izz0 = Izz0;
+        e.Iyy0 = Iyy0;
+        e.Iyz0 = Iyz0;
+        e.Iy = Iy;
+        e.Iz = Iz;
+        e.Iyz = Iyz;
         if (std::fabs(Iyz) <= 1e-6 * (std::fabs(Iy) + std::fabs(Iz))) {
-            e.alpha = 0; e.I1 = Iy; e.I2 = Iz;
+            e.alpha = 0;
+            e.I1 = Iy;
+            e.I2 = Iz;
         } else {
             const double phi = 0.5 * std::atan2(-2 * Iyz, Iy - Iz);
             const double R = std::sqrt(4 * Iyz * Iyz + (Iy - Iz) * (Iy - Iz));
             const double Imax = (Iy + Iz + R) / 2, Imin = (Iy + Iz - R) / 2;
-            if (phi > kPi / 4) { e.alpha = phi - kPi / 2; e.I1 = Imin; e.I2 = Imax; }
-            else if (phi < -kPi / 4) { e.alpha = phi + kPi / 2; e.I1 = Imin; e.I2 = Imax; }
-            else { e.alpha = phi; e.I1 = Imax; e.I2 = Imin; }
+            if (phi > kPi / 4) {
+                e.alpha = phi - kPi / 2;
+                e.I1 = Imin;
+                e.I2 = Imax;
+            } else if (phi < -kPi / 4) {
+                e.alpha = phi + kPi / 2;
+                e.I1 = Imin;
+                e.I2 = Imax;
+            } else {
+                e.alpha = phi;
+                e.I1 = Imax;
+                e.I2 = Imin;
+            }
         }
     } else {
         const double c = std::cos(e.alpha), s = std::sin(e.alpha);
@@ -626,9 +680,15 @@ int Calc_DWQB_Querschnitt() {
         bool erst = true;
         auto nimm = [&](double y, double zz) {
             const double u = c * (y - yS) + s * (zz - zS), v = c * (zz - zS) - s * (y - yS);
-            if (erst) { umin = umax = u; vmin = vmax = v; erst = false; }
-            umin = std::min(umin, u); umax = std::max(umax, u);
-            vmin = std::min(vmin, v); vmax = std::max(vmax, v);
+            if (erst) {
+                umin = umax = u;
+                vmin = vmax = v;
+                erst = false;
+            }
+            umin = std::min(umin, u);
+            umax = std::max(umax, u);
+            vmin = std::min(vmin, v);
+            vmax = std::max(vmax, v);
         };
         for (Knoten* k : an.K) {
             k->u = c * (k->y - yS) + s * (k->z - zS);
@@ -654,8 +714,10 @@ int Calc_DWQB_Querschnitt() {
         double rv = 0, ru = 0;
         for (const Linie* l : an.W) {
             const double ua = l->a->u, ub = l->b->u, va = l->a->v, vb = l->b->v;
-            rv += l->A * (2 * (ua * ua * va + ub * ub * vb) + (3 * (va * va + vb * vb) + (ua + ub) * (ua + ub)) * (va + vb));
-            ru += l->A * (2 * (va * va * ua + vb * vb * ub) + (3 * (ua * ua + ub * ub) + (va + vb) * (va + vb)) * (ua + ub));
+            rv += l->A *
+                  (2 * (ua * ua * va + ub * ub * vb) + (3 * (va * va + vb * vb) + (ua + ub) * (ua + ub)) * (va + vb));
+            ru += l->A *
+                  (2 * (va * va * ua + vb * vb * ub) + (3 * (ua * ua + ub * ub) + (va + vb) * (va + vb)) * (ua + ub));
         }
         e.rv = std::fabs(e.I1) > 0.001 ? rv / (12 * e.I1) : 0;
         e.ru = std::fabs(e.I2) > 0.001 ? ru / (12 * e.I2) : 0;
@@ -665,8 +727,10 @@ int Calc_DWQB_Querschnitt() {
     {
         std::vector<double> za(nw), zb(nw), ya(nw), yb(nw);
         for (size_t w = 0; w < nw; ++w) {
-            za[w] = an.W[w]->a->z - zS; zb[w] = an.W[w]->b->z - zS;
-            ya[w] = an.W[w]->a->y - yS; yb[w] = an.W[w]->b->y - yS;
+            za[w] = an.W[w]->a->z - zS;
+            zb[w] = an.W[w]->b->z - zS;
+            ya[w] = an.W[w]->a->y - yS;
+            yb[w] = an.W[w]->b->y - yS;
         }
         Erste_Momente(an, za, zb, &Linie::S1);
         Erste_Momente(an, ya, yb, &Linie::S2);
@@ -730,7 +794,10 @@ int Calc_DWQB_Querschnitt() {
         double ky = 0, kz = 0;
         for (const Linie* l : an.W) {
             double qy2[kP], qz2[kP];
-            for (int p = 0; p < kP; ++p) { qy2[p] = l->qy[p] * l->qy[p]; qz2[p] = l->qz[p] * l->qz[p]; }
+            for (int p = 0; p < kP; ++p) {
+                qy2[p] = l->qy[p] * l->qy[p];
+                qz2[p] = l->qz[p] * l->qz[p];
+            }
             ky += Simpson(qy2, l->L) / l->t;
             kz += Simpson(qz2, l->L) / l->t;
         }
@@ -754,12 +821,17 @@ int Calc_DWQB_Querschnitt() {
         for (const Linie* l : an.W) {
             for (const double* q : {l->qy, l->qz}) {
                 for (int p = 0; p < kP; ++p) {
-                    qmin = std::min(qmin, q[p]); qmax = std::max(qmax, q[p]);
-                    tmin = std::min(tmin, q[p] / l->t); tmx = std::max(tmx, q[p] / l->t);
+                    qmin = std::min(qmin, q[p]);
+                    qmax = std::max(qmax, q[p]);
+                    tmin = std::min(tmin, q[p] / l->t);
+                    tmx = std::max(tmx, q[p] / l->t);
                 }
             }
         }
-        e.qMin = qmin; e.qMax = qmax; e.tauMin = tmin; e.tauMax = tmx;
+        e.qMin = qmin;
+        e.qMax = qmax;
+        e.tauMin = tmin;
+        e.tauMax = tmx;
     }
 
     // Sectorial coordinates about the centroid.
@@ -790,8 +862,13 @@ int Calc_DWQB_Querschnitt() {
                         if (ITwert != 0) l.torsion += sg * zellen[i].psi / ITwert;
                     }
                 }
-                if (vorwaerts) { l.omegaA = von.omega; l.omegaE = om; }
-                else { l.omegaE = von.omega; l.omegaA = om; }
+                if (vorwaerts) {
+                    l.omegaA = von.omega;
+                    l.omegaE = om;
+                } else {
+                    l.omegaE = von.omega;
+                    l.omegaA = om;
+                }
                 const int x = vorwaerts ? an.idxB[w] : an.idxA[w];
                 if (!erreicht[x]) {
                     erreicht[x] = 1;
@@ -805,7 +882,10 @@ int Calc_DWQB_Querschnitt() {
         double s = 0;
         for (const Linie* l : an.W) s += l->A * (l->omegaA + l->omegaE) / 2;
         const double m = A != 0 ? s / A : 0;
-        for (Linie* l : an.W) { l->omegaA -= m; l->omegaE -= m; }
+        for (Linie* l : an.W) {
+            l->omegaA -= m;
+            l->omegaE -= m;
+        }
     };
     mittelAbziehen();
     e.torsionMin = e.torsionMax = an.W[0]->torsion;
@@ -839,8 +919,15 @@ int Calc_DWQB_Querschnitt() {
     const double IwGegeben = e.Iomega;
     if ((e.gegeben & DWQB_Gegeben_Woelb) != 0 && IwGegeben > 0 && std::fabs(Iw) > 0.001) {
         const double f = std::sqrt(std::fabs(IwGegeben / Iw));
-        wmin *= f; wmax *= f; Iwy *= f; Iwz *= f; R *= f;
-        for (Linie* l : an.W) { l->omegaA *= f; l->omegaE *= f; }
+        wmin *= f;
+        wmax *= f;
+        Iwy *= f;
+        Iwz *= f;
+        R *= f;
+        for (Linie* l : an.W) {
+            l->omegaA *= f;
+            l->omegaE *= f;
+        }
         Iw = IwGegeben;
     }
     e.Iomega = Iw;
@@ -855,7 +942,10 @@ int Calc_DWQB_Querschnitt() {
     // Warping shear flows.
     {
         std::vector<double> wa(nw), wb(nw);
-        for (size_t w = 0; w < nw; ++w) { wa[w] = an.W[w]->omegaA; wb[w] = an.W[w]->omegaE; }
+        for (size_t w = 0; w < nw; ++w) {
+            wa[w] = an.W[w]->omegaA;
+            wb[w] = an.W[w]->omegaE;
+        }
         Erste_Momente(an, wa, wb, &Linie::Sw);
         for (Linie* l : an.W)
             for (int p = 0; p < kP; ++p) l->qw[p] = Iw != 0 ? l->Sw[p] / Iw : 0;
@@ -876,8 +966,8 @@ int Calc_DWQB_Querschnitt() {
     return DWQB_OK;
 }
 
-int Get_Line_Shear_Flows(int nummer, double* omegaA, double* omegaE, double* torsion, double qy[11],
-                         double qz[11], double qomega[11]) {
+int Get_Line_Shear_Flows(int nummer, double* omegaA, double* omegaE, double* torsion, double qy[11], double qz[11],
+                         double qomega[11]) {
     for (const auto& l : Z().linien) {
         if (l.nummer != nummer) continue;
         if (omegaA) *omegaA = l.omegaA;
@@ -891,8 +981,8 @@ int Get_Line_Shear_Flows(int nummer, double* omegaA, double* omegaE, double* tor
     return 0;
 }
 
-int Get_Line_Strand(int nummer, int* lagerung, int* endLinie1, int* endLinie2, int* flag1,
-                    int* flag2, double* laenge, double* dicke) {
+int Get_Line_Strand(int nummer, int* lagerung, int* endLinie1, int* endLinie2, int* flag1, int* flag2, double* laenge,
+                    double* dicke) {
     for (const auto& l : Z().linien) {
         if (l.nummer != nummer) continue;
         if (lagerung) *lagerung = l.lagerung;

@@ -96,10 +96,10 @@ int Save_Linienmodell();
 int Calc_DWQB_Querschnitt();
 
 // Per-wall results after the analysis (first wall with that number); 1, or 0 when none.
-int Get_Line_Shear_Flows(int nummer, double* omegaA, double* omegaE, double* torsion, double qy[11],
-                         double qz[11], double qomega[11]);
-int Get_Line_Strand(int nummer, int* lagerung, int* endLinie1, int* endLinie2, int* flag1,
-                    int* flag2, double* laenge, double* dicke);
+int Get_Line_Shear_Flows(int nummer, double* omegaA, double* omegaE, double* torsion, double qy[11], double qz[11],
+                         double qomega[11]);
+int Get_Line_Strand(int nummer, int* lagerung, int* endLinie1, int* endLinie2, int* flag1, int* flag2, double* laenge,
+                    double* dicke);
 // +1 / -1 for a wall of the cell (0-based cell, wall number) along / against its direction;
 // 1, or 0 when the wall is not part of that cell.
 int Get_Cell_Line_Sign(int zelle, int nummer, int* vorzeichen);

@@ -29,11 +29,18 @@ bool Beginnt(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
 
 void IFamilie(Bau& b, double h, double br, double s, double t) {
     const double m = std::min(s, t);
-    b.k(0, -h + t / 2); b.k(-br / 2, -h + t / 2); b.k(-br, -h + t / 2);
-    b.k(0, -t / 2); b.k(-br / 2, -t / 2); b.k(-br, -t / 2);
+    b.k(0, -h + t / 2);
+    b.k(-br / 2, -h + t / 2);
+    b.k(-br, -h + t / 2);
+    b.k(0, -t / 2);
+    b.k(-br / 2, -t / 2);
+    b.k(-br, -t / 2);
     const double cf = (br / 2 - s / 2 - m) / t, cw = (h - 2 * t - 2 * m) / s;
-    b.w(1, 2, t, 0, cf); b.w(3, 2, t, 0, cf); b.w(2, 5, s, 2, cw);
-    b.w(4, 5, t, 0, cf); b.w(6, 5, t, 0, cf);
+    b.w(1, 2, t, 0, cf);
+    b.w(3, 2, t, 0, cf);
+    b.w(2, 5, s, 2, cw);
+    b.w(4, 5, t, 0, cf);
+    b.w(6, 5, t, 0, cf);
 }
 
 }  // namespace
@@ -72,34 +79,58 @@ int Build_Profil_Linienmodell(const std::string& name, const float* werte) {
         IFamilie(x, h, b, s, t);
         break;
     case ProfilFamilie::U: {
-        x.k(-b, -h + t / 2); x.k(-s / 2, -h + t / 2); x.k(-s / 2, -t / 2); x.k(-b, -t / 2);
+        x.k(-b, -h + t / 2);
+        x.k(-s / 2, -h + t / 2);
+        x.k(-s / 2, -t / 2);
+        x.k(-b, -t / 2);
         const double cf = (b - s / 2 - m) / t;
-        x.w(1, 2, t, 0, cf); x.w(2, 3, s, 2, (h - 2 * t - 2 * m) / s); x.w(3, 4, t, 1, cf);
+        x.w(1, 2, t, 0, cf);
+        x.w(2, 3, s, 2, (h - 2 * t - 2 * m) / s);
+        x.w(3, 4, t, 1, cf);
         break;
     }
     case ProfilFamilie::Z: {
-        x.k(0, -h + t / 2); x.k(-b / 2, -h + t / 2); x.k(-b / 2, -t / 2); x.k(-b, -t / 2);
+        x.k(0, -h + t / 2);
+        x.k(-b / 2, -h + t / 2);
+        x.k(-b / 2, -t / 2);
+        x.k(-b, -t / 2);
         const double cf = (b / 2 - s / 2 - m) / t;
-        x.w(1, 2, t, 0, cf); x.w(2, 3, s, 2, (h - 2 * t - 2 * m) / s); x.w(4, 3, t, 0, cf);
+        x.w(1, 2, t, 0, cf);
+        x.w(2, 3, s, 2, (h - 2 * t - 2 * m) / s);
+        x.w(4, 3, t, 0, cf);
         break;
     }
     case ProfilFamilie::T: {
-        x.k(0, -h + t / 2); x.k(-b / 2, -h + t / 2); x.k(-b, -h + t / 2); x.k(-b / 2, 0);
+        x.k(0, -h + t / 2);
+        x.k(-b / 2, -h + t / 2);
+        x.k(-b, -h + t / 2);
+        x.k(-b / 2, 0);
         const double cf = (b / 2 - s / 2 - m) / t;
-        x.w(1, 2, t, 0, cf); x.w(3, 2, t, 0, cf); x.w(4, 2, s, 0, (h - t - m) / s);
+        x.w(1, 2, t, 0, cf);
+        x.w(3, 2, t, 0, cf);
+        x.w(4, 2, s, 0, (h - t - m) / s);
         break;
     }
     case ProfilFamilie::L: {
         const double a = h, bb = b, sa = s, tb = std::fabs(t) < 0.01 ? s : t;
         const double mm = std::min(sa, tb);
-        x.k(-sa / 2, -a); x.k(-sa / 2, -tb / 2); x.k(-bb, -tb / 2);
-        x.w(1, 2, sa, 0, (a - tb / 2 - mm) / sa); x.w(3, 2, tb, 0, (bb - sa / 2 - mm) / tb);
+        x.k(-sa / 2, -a);
+        x.k(-sa / 2, -tb / 2);
+        x.k(-bb, -tb / 2);
+        x.w(1, 2, sa, 0, (a - tb / 2 - mm) / sa);
+        x.w(3, 2, tb, 0, (bb - sa / 2 - mm) / tb);
         break;
     }
     case ProfilFamilie::Hohl: {
-        x.k(-s / 2, -t / 2); x.k(-b + s / 2, -t / 2); x.k(-s / 2, -h + t / 2); x.k(-b + s / 2, -h + t / 2);
+        x.k(-s / 2, -t / 2);
+        x.k(-b + s / 2, -t / 2);
+        x.k(-s / 2, -h + t / 2);
+        x.k(-b + s / 2, -h + t / 2);
         const double ct = (b - 2 * s - 2 * m) / t, cs = (h - 2 * t - 2 * m) / s;
-        x.w(1, 2, t, 2, ct); x.w(2, 4, s, 2, cs); x.w(4, 3, t, 2, ct); x.w(3, 1, s, 2, cs);
+        x.w(1, 2, t, 2, ct);
+        x.w(2, 4, s, 2, cs);
+        x.w(4, 3, t, 2, ct);
+        x.w(3, 1, s, 2, cs);
         break;
     }
     case ProfilFamilie::Rund: {
@@ -117,12 +148,18 @@ int Build_Profil_Linienmodell(const std::string& name, const float* werte) {
     case ProfilFamilie::Q22: {
         const double m1 = std::min(p[1], p[3]), m2 = std::min(p[2], p[3]);
         const double m3 = std::min({p[1], p[2], p[3]});
-        x.k(p[4] / 2, -p[0] + p[1] / 2); x.k(0, -p[0] + p[1] / 2); x.k(-p[4] / 2, -p[0] + p[1] / 2);
-        x.k(p[5] / 2, -p[2] / 2); x.k(0, -p[2] / 2); x.k(-p[5] / 2, -p[2] / 2);
+        x.k(p[4] / 2, -p[0] + p[1] / 2);
+        x.k(0, -p[0] + p[1] / 2);
+        x.k(-p[4] / 2, -p[0] + p[1] / 2);
+        x.k(p[5] / 2, -p[2] / 2);
+        x.k(0, -p[2] / 2);
+        x.k(-p[5] / 2, -p[2] / 2);
         const double c1 = (p[4] / 2 - p[3] / 2 - m1) / p[1], c2 = (p[5] / 2 - p[3] / 2 - m2) / p[2];
-        x.w(1, 2, p[1], 0, c1); x.w(3, 2, p[1], 0, c1);
+        x.w(1, 2, p[1], 0, c1);
+        x.w(3, 2, p[1], 0, c1);
         x.w(2, 5, p[3], 2, (p[0] - p[1] - p[2] - 2 * m3) / p[3]);
-        x.w(4, 5, p[2], 0, c2); x.w(6, 5, p[2], 0, c2);
+        x.w(4, 5, p[2], 0, c2);
+        x.w(6, 5, p[2], 0, c2);
         break;
     }
     case ProfilFamilie::Q23: {
@@ -131,46 +168,88 @@ int Build_Profil_Linienmodell(const std::string& name, const float* werte) {
         const double zp = p[5] / 2 - p[7], zf = -p[1] / 2;
         const double mw = std::min({p[1], p[5], p[6] / 2});
         const double e = p[4] / 2 - p[2];
-        x.k(p[4] / 2, zp); x.k(e, zp); x.k(0, zp); x.k(-e, zp); x.k(-p[4] / 2, zp);
-        x.k(e + p[3], zf); x.k(e, zf); x.k(e + p[3] - p[0], zf);
-        x.k(-(e + p[3] - p[0]), zf); x.k(-e, zf); x.k(-(e + p[3]), zf);
+        x.k(p[4] / 2, zp);
+        x.k(e, zp);
+        x.k(0, zp);
+        x.k(-e, zp);
+        x.k(-p[4] / 2, zp);
+        x.k(e + p[3], zf);
+        x.k(e, zf);
+        x.k(e + p[3] - p[0], zf);
+        x.k(-(e + p[3] - p[0]), zf);
+        x.k(-e, zf);
+        x.k(-(e + p[3]), zf);
         const double c1 = (p[3] - p[6] / 4) / p[1];
         const double c3 = (p[7] - p[1] - p[5] - 2 * mw) / (p[6] / 2);
         const double c4 = (p[2] - p[6] / 4) / p[5], c5 = (p[4] - p[6] / 2) / p[5];
-        x.w(6, 7, p[1], 0, c1); x.w(8, 7, p[1], 0, c1); x.w(7, 2, p[6] / 2, 2, c3);
-        x.w(1, 2, p[5], 0, c4); x.w(2, 3, p[5], 2, c5);
-        x.w(11, 10, p[1], 0, c1); x.w(9, 10, p[1], 0, c1); x.w(10, 4, p[6] / 2, 2, c3);
-        x.w(5, 4, p[5], 0, c4); x.w(4, 3, p[5], 2, c5);
+        x.w(6, 7, p[1], 0, c1);
+        x.w(8, 7, p[1], 0, c1);
+        x.w(7, 2, p[6] / 2, 2, c3);
+        x.w(1, 2, p[5], 0, c4);
+        x.w(2, 3, p[5], 2, c5);
+        x.w(11, 10, p[1], 0, c1);
+        x.w(9, 10, p[1], 0, c1);
+        x.w(10, 4, p[6] / 2, 2, c3);
+        x.w(5, 4, p[5], 0, c4);
+        x.w(4, 3, p[5], 2, c5);
         break;
     }
     case ProfilFamilie::Q24: {
         if (p[2] == 0) p[2] = 0.001;
         if (p[3] == 0) p[3] = 0.001;
         const double zp = p[5] / 2 - p[7], e = p[4] / 2 - p[2];
-        x.k(p[4] / 2, zp); x.k(e, zp); x.k(0, zp); x.k(-e, zp); x.k(-p[4] / 2, zp);
-        x.k(e, -p[3]); x.k(0, -p[3]); x.k(-e, -p[3]); x.k(e, 0); x.k(-e, 0);
+        x.k(p[4] / 2, zp);
+        x.k(e, zp);
+        x.k(0, zp);
+        x.k(-e, zp);
+        x.k(-p[4] / 2, zp);
+        x.k(e, -p[3]);
+        x.k(0, -p[3]);
+        x.k(-e, -p[3]);
+        x.k(e, 0);
+        x.k(-e, 0);
         const double c1 = (p[3] - p[1] / 2) / (p[6] / 2), c2 = (p[0] - p[6] / 2) / p[1];
         const double c3 = (p[7] - p[1] - p[3] - p[5]) / (p[6] / 2);
         const double c4 = (p[2] - p[6] / 4) / p[5], c5 = (p[4] - p[6] / 2) / p[5];
-        x.w(9, 6, p[6] / 2, 0, c1); x.w(7, 6, p[1], 2, c2); x.w(6, 2, p[6] / 2, 2, c3);
-        x.w(1, 2, p[5], 0, c4); x.w(2, 3, p[5], 2, c5);
-        x.w(10, 8, p[6] / 2, 0, c1); x.w(7, 8, p[1], 2, c2); x.w(8, 4, p[6] / 2, 2, c3);
-        x.w(5, 4, p[5], 0, c4); x.w(4, 3, p[5], 2, c5);
+        x.w(9, 6, p[6] / 2, 0, c1);
+        x.w(7, 6, p[1], 2, c2);
+        x.w(6, 2, p[6] / 2, 2, c3);
+        x.w(1, 2, p[5], 0, c4);
+        x.w(2, 3, p[5], 2, c5);
+        x.w(10, 8, p[6] / 2, 0, c1);
+        x.w(7, 8, p[1], 2, c2);
+        x.w(8, 4, p[6] / 2, 2, c3);
+        x.w(5, 4, p[5], 0, c4);
+        x.w(4, 3, p[5], 2, c5);
         break;
     }
     case ProfilFamilie::Q31: {
         if (p[2] == 0) p[2] = 0.001;
         const double zp = p[5] / 2 - p[7], e = p[4] / 2 - p[2], zo = -p[1] / 2;
         const double mw = std::min({p[1], p[5], p[6] / 2});
-        x.k(p[4] / 2, zp); x.k(e, zp); x.k(0, zp); x.k(-e, zp); x.k(-p[4] / 2, zp);
-        x.k(p[4] / 2, zo); x.k(e, zo); x.k(0, zo); x.k(-e, zo); x.k(-p[4] / 2, zo);
+        x.k(p[4] / 2, zp);
+        x.k(e, zp);
+        x.k(0, zp);
+        x.k(-e, zp);
+        x.k(-p[4] / 2, zp);
+        x.k(p[4] / 2, zo);
+        x.k(e, zo);
+        x.k(0, zo);
+        x.k(-e, zo);
+        x.k(-p[4] / 2, zo);
         const double c1 = (p[2] - p[6] / 4) / p[1], c2 = (p[4] - 2 * p[2] - p[6] / 2) / p[1];
         const double c3 = (p[7] - p[1] - p[5] - 2 * mw) / (p[6] / 2);
         const double c4 = (p[2] - p[6] / 4) / p[5], c5 = (p[4] - 2 * p[2] - p[6] / 2) / p[5];
-        x.w(6, 7, p[1], 0, c1); x.w(8, 7, p[1], 2, c2); x.w(7, 2, p[6] / 2, 2, c3);
-        x.w(1, 2, p[5], 0, c4); x.w(2, 3, p[5], 2, c5);
-        x.w(10, 9, p[1], 0, c1); x.w(8, 9, p[1], 2, c2); x.w(9, 4, p[6] / 2, 2, c3);
-        x.w(5, 4, p[5], 0, c4); x.w(4, 3, p[5], 2, c5);
+        x.w(6, 7, p[1], 0, c1);
+        x.w(8, 7, p[1], 2, c2);
+        x.w(7, 2, p[6] / 2, 2, c3);
+        x.w(1, 2, p[5], 0, c4);
+        x.w(2, 3, p[5], 2, c5);
+        x.w(10, 9, p[1], 0, c1);
+        x.w(8, 9, p[1], 2, c2);
+        x.w(9, 4, p[6] / 2, 2, c3);
+        x.w(5, 4, p[5], 0, c4);
+        x.w(4, 3, p[5], 2, c5);
         break;
     }
     case ProfilFamilie::Leer:

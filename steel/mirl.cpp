@@ -97,8 +97,7 @@ QImport* Run_QImport_Program(int kindMaske, QImport* q) {
 }
 
 QImport* Export_QImport_Linien(const QImport_Linienmodell* m) {
-    if (m == nullptr || m->knoten <= 0 || m->linien <= 0 || m->knotenQuelle == nullptr ||
-        m->linienQuelle == nullptr)
+    if (m == nullptr || m->knoten <= 0 || m->linien <= 0 || m->knotenQuelle == nullptr || m->linienQuelle == nullptr)
         return nullptr;
     const std::string xprt = XPRT_Dateiname();
     std::FILE* f = std::fopen(xprt.c_str(), "w");
@@ -115,15 +114,13 @@ QImport* Export_QImport_Linien(const QImport_Linienmodell* m) {
     for (int i = 0; ok && i < m->knoten; ++i) {
         int nr = 0;
         double y = 0, z = 0;
-        ok = m->knotenQuelle(i, &nr, &y, &z, m->daten) != 0 &&
-             std::fprintf(f, "%d %.6lg %.6lg\n", nr, y, z) > 0;
+        ok = m->knotenQuelle(i, &nr, &y, &z, m->daten) != 0 && std::fprintf(f, "%d %.6lg %.6lg\n", nr, y, z) > 0;
     }
     ok = ok && std::fprintf(f, "\nLINES %d\n", m->linien) > 0;
     for (int i = 0; ok && i < m->linien; ++i) {
         int nr = 0, a = 0, b = 0;
         double t = 0;
-        ok = m->linienQuelle(i, &nr, &a, &b, &t, m->daten) != 0 &&
-             std::fprintf(f, "%d %d %d %.6lg\n", nr, a, b, t) > 0;
+        ok = m->linienQuelle(i, &nr, &a, &b, &t, m->daten) != 0 && std::fprintf(f, "%d %d %d %.6lg\n", nr, a, b, t) > 0;
     }
     ok = (std::fclose(f) == 0) && ok;
     if (!ok) {

@@ -25,8 +25,7 @@ struct QImport_Linienmodell {
     int knoten = 0;
     int linien = 0;
     int (*knotenQuelle)(int index, int* nummer, double* y, double* z, void* daten) = nullptr;
-    int (*linienQuelle)(int index, int* nummer, int* knotenI, int* knotenJ, double* dicke,
-                        void* daten) = nullptr;
+    int (*linienQuelle)(int index, int* nummer, int* knotenI, int* knotenJ, double* dicke, void* daten) = nullptr;
     void* daten = nullptr;
 };
 

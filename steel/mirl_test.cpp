@@ -26,8 +26,10 @@ protected:
         unsetenv("EXEC");
     }
     void TearDown() override {
-        if (hatte_) setenv("EXEC", alt_.c_str(), 1);
-        else unsetenv("EXEC");
+        if (hatte_)
+            setenv("EXEC", alt_.c_str(), 1);
+        else
+            unsetenv("EXEC");
         talp::resetAllModuleState();
     }
     std::string Xprt() { return dir_.str() + "/BT1XPRT.TMP"; }
@@ -97,7 +99,8 @@ TEST_F(Austausch, LinienmodellExport) {
     EXPECT_EQ(q->kind, 1);
     EXPECT_EQ(q->name, "ein Name, der laenger al");
     EXPECT_EQ(readFile(Xprt()),
-              "\nOBJECT\n1 1000 1001\n\xAE" "ein Name, der laenger al\xAF\n"
+              "\nOBJECT\n1 1000 1001\n\xAE"
+              "ein Name, der laenger al\xAF\n"
               "\nNODES 3\n1 0 0\n2 10 0\n3 20 0\n\nLINES 2\n1 1 2 1.25\n2 2 3 1.25\n");
     int n = 0;
     EXPECT_EQ(Find_QImport_Keyword(q, "LINES", &n), 1);
@@ -127,8 +130,8 @@ TEST_F(Austausch, FuellenAusAustauschdatei) {
     Fill_QImport(q);
     EXPECT_EQ(q->kind, 2);
     EXPECT_EQ(q->textLaenge, static_cast<int>(readFile(Xprt()).size()) + 1);
-    for (const char* schlecht : {"\nOBJECT\n2 1\n\xAEPolygon                 \xAF\n",
-                                 "\nOBJECT\n2 1 2\n\xAEkurz\xAF\n", "kein Objekt\n"}) {
+    for (const char* schlecht :
+         {"\nOBJECT\n2 1\n\xAEPolygon                 \xAF\n", "\nOBJECT\n2 1 2\n\xAEkurz\xAF\n", "kein Objekt\n"}) {
         writeFile(Xprt(), schlecht);
         Fill_QImport(q);
         EXPECT_EQ(q->kind, 0) << schlecht;

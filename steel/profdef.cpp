@@ -17,48 +17,118 @@ namespace {
 const int kArt[13] = {1, 4, 3, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13};
 
 void Interpoliert(const ProfilDefinition* def, double x, double out[10]) {
-    for (int k = 0; k < 10; ++k)
-        out[k] = def->anlauf ? (1 - x) * def->T[k] + x * def->E[k] : def->T[k];
+    for (int k = 0; k < 10; ++k) out[k] = def->anlauf ? (1 - x) * def->T[k] + x * def->E[k] : def->T[k];
 }
 
 void NachGrundmassen(int typ, bool normOderImport, const Grundmasse& g, double* T) {
     const double* G = g.g;
     if (normOderImport || (typ >= 0 && typ <= 6)) {
-        T[0] = G[0]; T[1] = G[1]; T[5] = G[3]; T[6] = G[2];
+        T[0] = G[0];
+        T[1] = G[1];
+        T[5] = G[3];
+        T[6] = G[2];
         return;
     }
     switch (typ) {
-    case 7: T[0] = G[3]; T[1] = G[2]; T[2] = G[1]; T[3] = G[0]; T[4] = G[6]; break;
-    case 8: T[0] = G[0]; T[1] = G[4]; T[2] = G[5]; T[3] = G[2]; T[4] = G[8]; T[5] = G[9]; T[6] = G[6]; T[7] = G[7]; break;
-    case 9: T[0] = G[0]; T[1] = G[4]; T[2] = G[2]; T[3] = G[8]; T[4] = G[9]; T[5] = G[6]; T[6] = G[7]; break;
-    case 10: T[0] = G[0]; T[1] = G[2]; break;
-    case 11: T[0] = G[2]; break;
-    case 12: T[0] = G[0]; T[1] = G[4]; T[2] = G[5]; T[4] = G[9]; T[5] = G[8]; T[6] = G[2]; break;
-    default: break;
+    case 7:
+        T[0] = G[3];
+        T[1] = G[2];
+        T[2] = G[1];
+        T[3] = G[0];
+        T[4] = G[6];
+        break;
+    case 8:
+        T[0] = G[0];
+        T[1] = G[4];
+        T[2] = G[5];
+        T[3] = G[2];
+        T[4] = G[8];
+        T[5] = G[9];
+        T[6] = G[6];
+        T[7] = G[7];
+        break;
+    case 9:
+        T[0] = G[0];
+        T[1] = G[4];
+        T[2] = G[2];
+        T[3] = G[8];
+        T[4] = G[9];
+        T[5] = G[6];
+        T[6] = G[7];
+        break;
+    case 10:
+        T[0] = G[0];
+        T[1] = G[2];
+        break;
+    case 11:
+        T[0] = G[2];
+        break;
+    case 12:
+        T[0] = G[0];
+        T[1] = G[4];
+        T[2] = G[5];
+        T[4] = G[9];
+        T[5] = G[8];
+        T[6] = G[2];
+        break;
+    default:
+        break;
     }
 }
 
 void AusMassen(int typ, const double* T, Grundmasse& g) {
     double* G = g.g;
     switch (typ) {
-    case 0: case 1: case 2: case 3: case 4: case 5: case 6: {
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6: {
         const double G0[10] = {T[0], T[1], T[6], T[5], T[1], 0.4 * T[1], 0.2 * T[1], 0.2 * T[1], T[5], T[5]};
         std::copy(G0, G0 + 10, G);
         break;
     }
-    case 7: { const double v[10] = {T[3], T[2], T[1], T[0], T[2], 2 * T[4], T[4], T[4], T[0], T[0]}; std::copy(v, v + 10, G); break; }
-    case 8: { const double v[10] = {T[0], T[1], T[3], T[4], T[1], T[2], T[6], T[7], T[4], T[5]}; std::copy(v, v + 10, G); break; }
-    case 9: { const double v[10] = {T[0], T[1], T[2], T[3], T[1], 2 * T[6], T[5], T[6], T[3], T[4]}; std::copy(v, v + 10, G); break; }
-    case 10: { const double v[10] = {T[0], T[0], T[1], T[1], T[0], 0.4 * T[0], 0.2 * T[0], 0.2 * T[0], T[1], T[1]}; std::copy(v, v + 10, G); break; }
-    case 11: { const double v[10] = {10 * T[0], 10 * T[0], T[0], T[0], 10 * T[0], 4 * T[0], 2 * T[0], 2 * T[0], T[0], T[0]}; std::copy(v, v + 10, G); break; }
-    case 12: { const double v[10] = {T[0], T[1], T[6], T[5], T[1], T[2], 0.2 * T[1], 0.2 * T[1], T[5], T[4]}; std::copy(v, v + 10, G); break; }
-    default: { const double v[10] = {20, 10, 1, 1, 10, 10, 2, 2, 1, 1}; std::copy(v, v + 10, G); break; }
+    case 7: {
+        const double v[10] = {T[3], T[2], T[1], T[0], T[2], 2 * T[4], T[4], T[4], T[0], T[0]};
+        std::copy(v, v + 10, G);
+        break;
+    }
+    case 8: {
+        const double v[10] = {T[0], T[1], T[3], T[4], T[1], T[2], T[6], T[7], T[4], T[5]};
+        std::copy(v, v + 10, G);
+        break;
+    }
+    case 9: {
+        const double v[10] = {T[0], T[1], T[2], T[3], T[1], 2 * T[6], T[5], T[6], T[3], T[4]};
+        std::copy(v, v + 10, G);
+        break;
+    }
+    case 10: {
+        const double v[10] = {T[0], T[0], T[1], T[1], T[0], 0.4 * T[0], 0.2 * T[0], 0.2 * T[0], T[1], T[1]};
+        std::copy(v, v + 10, G);
+        break;
+    }
+    case 11: {
+        const double v[10] = {10 * T[0], 10 * T[0], T[0], T[0], 10 * T[0], 4 * T[0], 2 * T[0], 2 * T[0], T[0], T[0]};
+        std::copy(v, v + 10, G);
+        break;
+    }
+    case 12: {
+        const double v[10] = {T[0], T[1], T[6], T[5], T[1], T[2], 0.2 * T[1], 0.2 * T[1], T[5], T[4]};
+        std::copy(v, v + 10, G);
+        break;
+    }
+    default: {
+        const double v[10] = {20, 10, 1, 1, 10, 10, 2, 2, 1, 1};
+        std::copy(v, v + 10, G);
+        break;
+    }
     }
 }
 
-bool IstNorm(const ProfilDefinition* def) {
-    return def->typisiert == 0 && def->typ != ProfilTyp_QImport;
-}
+bool IstNorm(const ProfilDefinition* def) { return def->typisiert == 0 && def->typ != ProfilTyp_QImport; }
 
 }  // namespace
 
@@ -159,15 +229,16 @@ void Get_ProfilDefinition_Grundmasse(const ProfilDefinition* def, Grundmasse* st
         e = s;
     } else {
         AusMassen(def->typ, def->T, s);
-        if (def->anlauf) AusMassen(def->typ, def->E, e);
-        else e = s;
+        if (def->anlauf)
+            AusMassen(def->typ, def->E, e);
+        else
+            e = s;
     }
     if (start) *start = s;
     if (ende) *ende = e;
 }
 
-void Set_ProfilDefinition_Grundmasse(ProfilDefinition* def, const Grundmasse* start,
-                                     const Grundmasse* ende) {
+void Set_ProfilDefinition_Grundmasse(ProfilDefinition* def, const Grundmasse* start, const Grundmasse* ende) {
     if (def == nullptr || start == nullptr) return;
     const bool norm = def->typisiert == 0 || def->typ == ProfilTyp_QImport;
     NachGrundmassen(def->typ, norm, *start, def->T);
@@ -185,13 +256,26 @@ int Set_ProfilDefinition_Typ(int typ, ProfilDefinition* def) {
     if (IstNorm(def) && typ >= 0 && typ <= 5) {
         int r = def->reihe;
         switch (typ) {
-        case 0: if (r != 12 && r != 9 && r != 7 && r != 5 && r != 4 && r != 3) r = 5; break;
-        case 1: r = 8; break;
-        case 2: if (r != 11) r = 2; break;
-        case 3: if (r != 10 && r != 1) r = 10; break;
-        case 4: r = 6; break;
-        case 5: r = 13; break;
-        default: break;
+        case 0:
+            if (r != 12 && r != 9 && r != 7 && r != 5 && r != 4 && r != 3) r = 5;
+            break;
+        case 1:
+            r = 8;
+            break;
+        case 2:
+            if (r != 11) r = 2;
+            break;
+        case 3:
+            if (r != 10 && r != 1) r = 10;
+            break;
+        case 4:
+            r = 6;
+            break;
+        case 5:
+            r = 13;
+            break;
+        default:
+            break;
         }
         def->reihe = r;
         def->zeile = Clamp_Profil_Reihe_Zeile(r, def->zeile);
@@ -226,14 +310,28 @@ int Set_ProfilDefinition_Typ(int typ, ProfilDefinition* def) {
 int Get_Profiltyp_Buchstabe(const char* b) {
     if (b == nullptr || b[0] == '\0') return -1;
     switch (std::toupper(static_cast<unsigned char>(b[0]))) {
-    case '1': case 'T': return 3;
-    case 'C': case 'U': return 2;
-    case 'D': case 'H': case 'I': case 'S': case 'W': return 0;
-    case 'L': return 4;
-    case 'M': return 1;
-    case 'R': return 6;
-    case 'Z': return 5;
-    default: return -1;
+    case '1':
+    case 'T':
+        return 3;
+    case 'C':
+    case 'U':
+        return 2;
+    case 'D':
+    case 'H':
+    case 'I':
+    case 'S':
+    case 'W':
+        return 0;
+    case 'L':
+        return 4;
+    case 'M':
+        return 1;
+    case 'R':
+        return 6;
+    case 'Z':
+        return 5;
+    default:
+        return -1;
     }
 }
 
@@ -257,8 +355,8 @@ int Copy_ProfilDefinition_an_Stelle(ProfilDefinition* dst, const ProfilDefinitio
     return 1;
 }
 
-int Get_ProfilDefinition_Querschnitt(const ProfilDefinition* def, double x, Querschnitt_Anfrage* a,
-                                     float* masse, char* text) {
+int Get_ProfilDefinition_Querschnitt(const ProfilDefinition* def, double x, Querschnitt_Anfrage* a, float* masse,
+                                     char* text) {
     if (def == nullptr || a == nullptr || masse == nullptr || text == nullptr) return 0;
     a->wert = def->wert1;
     a->satz = 0;
@@ -284,22 +382,51 @@ int Get_ProfilDefinition_Querschnitt(const ProfilDefinition* def, double x, Quer
     Interpoliert(def, x, T);
     double d[8] = {};
     switch (def->typ) {
-    case 6: d[0] = T[0]; d[2] = T[5]; break;
-    case 7: { const double v[8] = {T[2], T[0], T[4], 0, T[2], T[0], 2 * T[1], T[3]}; std::copy(v, v + 8, d); break; }
-    case 8: { const double v[8] = {T[2], T[5], T[6], T[7], T[1], T[4], 2 * T[3], T[0]}; std::copy(v, v + 8, d); break; }
-    case 9: { const double v[8] = {T[1], T[4], T[5], T[6], T[1], T[3], 2 * T[2], T[0]}; std::copy(v, v + 8, d); break; }
-    case 10: d[0] = T[0]; d[1] = T[1]; break;
-    case 11: d[0] = T[0]; d[1] = 0; break;
-    case 12: { const double v[8] = {T[0], T[5], T[4], T[6], T[1], T[2], 0, 0}; std::copy(v, v + 8, d); break; }
-    default: d[0] = T[0]; d[1] = T[1]; d[2] = T[6]; d[3] = T[5]; break;
+    case 6:
+        d[0] = T[0];
+        d[2] = T[5];
+        break;
+    case 7: {
+        const double v[8] = {T[2], T[0], T[4], 0, T[2], T[0], 2 * T[1], T[3]};
+        std::copy(v, v + 8, d);
+        break;
+    }
+    case 8: {
+        const double v[8] = {T[2], T[5], T[6], T[7], T[1], T[4], 2 * T[3], T[0]};
+        std::copy(v, v + 8, d);
+        break;
+    }
+    case 9: {
+        const double v[8] = {T[1], T[4], T[5], T[6], T[1], T[3], 2 * T[2], T[0]};
+        std::copy(v, v + 8, d);
+        break;
+    }
+    case 10:
+        d[0] = T[0];
+        d[1] = T[1];
+        break;
+    case 11:
+        d[0] = T[0];
+        d[1] = 0;
+        break;
+    case 12: {
+        const double v[8] = {T[0], T[5], T[4], T[6], T[1], T[2], 0, 0};
+        std::copy(v, v + 8, d);
+        break;
+    }
+    default:
+        d[0] = T[0];
+        d[1] = T[1];
+        d[2] = T[6];
+        d[3] = T[5];
+        break;
     }
     for (int i = 0; i < 8; ++i) masse[i] = static_cast<float>(d[i]);
     std::snprintf(text, 21, "%-20s", "");
     return 1;
 }
 
-int Calc_ProfilDefinition_Werte(const ProfilDefinition* def, double x, const Querschnitt_Lage* lage,
-                                int modus) {
+int Calc_ProfilDefinition_Werte(const ProfilDefinition* def, double x, const Querschnitt_Lage* lage, int modus) {
     Querschnitt_Anfrage a;
     float masse[8];
     char text[24];
@@ -310,8 +437,8 @@ int Calc_ProfilDefinition_Werte(const ProfilDefinition* def, double x, const Que
 int Schreib_ProfilDefinition(std::FILE* f, const ProfilDefinition* def) {
     if (f == nullptr || def == nullptr) return 0;
     bool ok = std::fprintf(f, "%d %d %d\n", def->typ, def->wert1, def->wert2) > 0;
-    const int ints[10] = {def->typisiert, def->reihe, def->zeile, def->anlauf, def->wand, def->satz,
-                          def->weitere[0], def->weitere[1], def->weitere[2], def->wert3};
+    const int ints[10] = {def->typisiert, def->reihe,      def->zeile,      def->anlauf,     def->wand,
+                          def->satz,      def->weitere[0], def->weitere[1], def->weitere[2], def->wert3};
     for (int v : ints) ok = ok && std::fprintf(f, " %d", v) > 0;
     ok = ok && std::fputc('\n', f) != EOF;
     for (const double* arr : {def->werte, def->T, def->E}) {
@@ -330,9 +457,16 @@ int Lies_ProfilDefinition(std::FILE* f, ProfilDefinition* def) {
     if (std::fscanf(f, " %d %d %d", &d.typ, &d.wert1, &d.wert2) != 3) return 0;
     for (int& v : ints)
         if (std::fscanf(f, " %d", &v) != 1) return 0;
-    d.typisiert = ints[0]; d.reihe = ints[1]; d.zeile = ints[2]; d.anlauf = ints[3];
-    d.wand = ints[4]; d.satz = ints[5]; d.weitere[0] = ints[6]; d.weitere[1] = ints[7];
-    d.weitere[2] = ints[8]; d.wert3 = ints[9];
+    d.typisiert = ints[0];
+    d.reihe = ints[1];
+    d.zeile = ints[2];
+    d.anlauf = ints[3];
+    d.wand = ints[4];
+    d.satz = ints[5];
+    d.weitere[0] = ints[6];
+    d.weitere[1] = ints[7];
+    d.weitere[2] = ints[8];
+    d.wert3 = ints[9];
     for (double* arr : {d.werte, d.T, d.E})
         for (int i = 0; i < 10; ++i)
             if (std::fscanf(f, " %lf", &arr[i]) != 1) return 0;

@@ -12,20 +12,20 @@
 constexpr int ProfilTyp_QImport = 999;
 
 struct ProfilDefinition {
-    int typ = 0;          // shape type 0..12, or 999 imported
-    int wert1 = 5;        // carried into the request
+    int typ = 0;    // shape type 0..12, or 999 imported
+    int wert1 = 5;  // carried into the request
     int wert2 = 110;
-    int typisiert = 0;    // 1: the dimensions define a typified shape
-    int reihe = 5;        // designation series
-    int zeile = 32;       // row in the series; round tube: diameter position
-    int anlauf = 0;       // 1: tapered
-    int wand = 0;         // round tube: wall position
-    int satz = 311;       // PROFIL record number of the standard name
+    int typisiert = 0;  // 1: the dimensions define a typified shape
+    int reihe = 5;      // designation series
+    int zeile = 32;     // row in the series; round tube: diameter position
+    int anlauf = 0;     // 1: tapered
+    int wand = 0;       // round tube: wall position
+    int satz = 311;     // PROFIL record number of the standard name
     int weitere[3] = {0, 0, 0};
     int wert3 = 7319;
     double werte[10] = {180.0, 1.0, 0, 0, 0, 0, 0, 0, 0, 0};
-    double T[10] = {};    // dimensions at the start, cm
-    double E[10] = {};    // dimensions at the end, cm
+    double T[10] = {};            // dimensions at the start, cm
+    double E[10] = {};            // dimensions at the end, cm
     std::string name = "IPE300";  // at most 15 characters
     QImport* qimport = nullptr;   // counted in its use count
 };
@@ -46,8 +46,7 @@ int Set_ProfilDefinition_Typisiert(ProfilDefinition* def, int wert1, int wert2, 
 int Set_ProfilDefinition_QImport(ProfilDefinition* def, int wert1, int wert2, QImport* q);
 int Update_ProfilDefinition(ProfilDefinition* def);
 void Get_ProfilDefinition_Grundmasse(const ProfilDefinition* def, Grundmasse* start, Grundmasse* ende);
-void Set_ProfilDefinition_Grundmasse(ProfilDefinition* def, const Grundmasse* start,
-                                     const Grundmasse* ende);
+void Set_ProfilDefinition_Grundmasse(ProfilDefinition* def, const Grundmasse* start, const Grundmasse* ende);
 int Set_ProfilDefinition_Typ(int typ, ProfilDefinition* def);
 int Get_Profiltyp_Buchstabe(const char* bezeichnung);
 int Set_ProfilDefinition_Anlauf(ProfilDefinition* def, double a, double b);
@@ -55,11 +54,10 @@ int Copy_ProfilDefinition_an_Stelle(ProfilDefinition* dst, const ProfilDefinitio
 
 // The section-value request at position x: request, dimension row (8 floats) and designation
 // text (at least 21 characters). 1, or 0 when no request can be formed.
-int Get_ProfilDefinition_Querschnitt(const ProfilDefinition* def, double x, Querschnitt_Anfrage* a,
-                                     float* masse, char* text);
+int Get_ProfilDefinition_Querschnitt(const ProfilDefinition* def, double x, Querschnitt_Anfrage* a, float* masse,
+                                     char* text);
 // Section values of the definition at x: 1 on success, 0 on failure.
-int Calc_ProfilDefinition_Werte(const ProfilDefinition* def, double x, const Querschnitt_Lage* lage,
-                                int modus);
+int Calc_ProfilDefinition_Werte(const ProfilDefinition* def, double x, const Querschnitt_Lage* lage, int modus);
 
 int Lies_ProfilDefinition(std::FILE* f, ProfilDefinition* def);
 int Schreib_ProfilDefinition(std::FILE* f, const ProfilDefinition* def);

@@ -26,8 +26,10 @@ protected:
         SetComponentPath((dir_.str() + "/BT1").c_str());
     }
     void TearDown() override {
-        if (hatte_) setenv("DATA", alt_.c_str(), 1);
-        else unsetenv("DATA");
+        if (hatte_)
+            setenv("DATA", alt_.c_str(), 1);
+        else
+            unsetenv("DATA");
         talp::resetAllModuleState();
         Set_Querschnittsquelle(0x1e);
         ResetComponentFiles();
@@ -73,7 +75,10 @@ TEST_F(Profildefinition, NormprofilAusDatei) {
 
 TEST_F(Profildefinition, AnlaufInterpolation) {
     Grundmasse s, e;
-    s.g[0] = 30; s.g[1] = 15; s.g[2] = 0.71; s.g[3] = 1.07;
+    s.g[0] = 30;
+    s.g[1] = 15;
+    s.g[2] = 0.71;
+    s.g[3] = 1.07;
     e = s;
     e.g[0] = 50;
     ProfilDefinition d;
@@ -105,8 +110,8 @@ TEST_F(Profildefinition, AnfragenJeTyp) {
     struct Fall {
         int typ, art;
         float d0;
-    } faelle[] = {{0, 1, 30}, {1, 4, 30}, {2, 3, 30}, {3, 2, 30}, {4, 5, 30}, {5, 6, 30},
-                  {6, 7, 30}, {10, 11, 30}, {11, 12, 0.7f}, {12, 13, 30}};
+    } faelle[] = {{0, 1, 30}, {1, 4, 30}, {2, 3, 30},   {3, 2, 30},     {4, 5, 30},
+                  {5, 6, 30}, {6, 7, 30}, {10, 11, 30}, {11, 12, 0.7f}, {12, 13, 30}};
     for (const auto& f : faelle) {
         Grundmasse g;
         const double v[10] = {30, 15, 0.7, 1.1, 15, 6, 3, 3, 1.1, 1.1};

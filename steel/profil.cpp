@@ -51,8 +51,7 @@ std::string SatzName(std::FILE* f, int k) {
 bool GleichOhneGross(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
-        if (std::toupper(static_cast<unsigned char>(a[i])) !=
-            std::toupper(static_cast<unsigned char>(b[i])))
+        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
             return false;
     }
     return true;
@@ -74,10 +73,8 @@ bool LiesSatz(std::FILE* f, int k, float* values, char* type) {
     unsigned char buf[PROFIL_Satzlaenge];
     if (!Lies(f, static_cast<long>(k - 1) * PROFIL_Satzlaenge, buf, sizeof buf)) return false;
     for (int i = 0; i < PROFIL_Werte; ++i) {
-        uint32_t bits = static_cast<uint32_t>(buf[16 + 4 * i]) |
-                        static_cast<uint32_t>(buf[17 + 4 * i]) << 8 |
-                        static_cast<uint32_t>(buf[18 + 4 * i]) << 16 |
-                        static_cast<uint32_t>(buf[19 + 4 * i]) << 24;
+        uint32_t bits = static_cast<uint32_t>(buf[16 + 4 * i]) | static_cast<uint32_t>(buf[17 + 4 * i]) << 8 |
+                        static_cast<uint32_t>(buf[18 + 4 * i]) << 16 | static_cast<uint32_t>(buf[19 + 4 * i]) << 24;
         std::memcpy(&values[i], &bits, 4);
     }
     std::memcpy(type, buf + 156, 4);
@@ -118,21 +115,32 @@ int Suche_PROFIL(std::string& name, std::FILE* file, int n, float* values, char*
         const std::string nhi = SatzName(file, hi);
         const std::string nmid = SatzName(file, mid);
         int treffer = 0;
-        if (GleichOhneGross(name, nlo)) treffer = lo;
-        else if (GleichOhneGross(name, nmid)) treffer = mid;
-        else if (GleichOhneGross(name, nhi)) treffer = hi;
+        if (GleichOhneGross(name, nlo))
+            treffer = lo;
+        else if (GleichOhneGross(name, nmid))
+            treffer = mid;
+        else if (GleichOhneGross(name, nhi))
+            treffer = hi;
         if (treffer > 0) {
             if (LiesSatz(file, treffer, values, type)) return treffer;
             break;
         }
         if (Vergleich(name, nmid) > 0) {
             const int q = (mid + hi) / 2;
-            if (Vergleich(name, SatzName(file, q)) > 0) lo = q;
-            else { lo = mid; hi = q; }
+            if (Vergleich(name, SatzName(file, q)) > 0)
+                lo = q;
+            else {
+                lo = mid;
+                hi = q;
+            }
         } else {
             const int q = (lo + mid) / 2;
-            if (Vergleich(name, SatzName(file, q)) < 0) hi = q;
-            else { lo = q; hi = mid; }
+            if (Vergleich(name, SatzName(file, q)) < 0)
+                hi = q;
+            else {
+                lo = q;
+                hi = mid;
+            }
         }
     }
     NichtGefunden(values, type);
@@ -172,8 +180,7 @@ int Lies_PROFIL_Werte(std::string& name, float* values, char* type) {
 
 void Reset_PROFIL_Cache() { Cache() = ProfilCache{}; }
 
-bool Schreib_PROFIL_Satz(std::FILE* file, const std::string& name, const float* values,
-                         const char* type) {
+bool Schreib_PROFIL_Satz(std::FILE* file, const std::string& name, const float* values, const char* type) {
     if (file == nullptr) return false;
     unsigned char buf[PROFIL_Satzlaenge];
     std::memset(buf, ' ', 16);

@@ -12,9 +12,9 @@ constexpr int PROFIL_Satzzahl = 2364;  // records searched at most
 
 // One record as it lies in the file.
 struct PROFIL_Satz {
-    char name[16];               // blank padded
-    float p[PROFIL_Werte];       // p0..p34
-    char typ[4];                 // type text
+    char name[16];          // blank padded
+    float p[PROFIL_Werte];  // p0..p34
+    char typ[4];            // type text
 };
 
 // Record count of an open PROFIL file from its size (whole records only).
@@ -35,5 +35,4 @@ void Reset_PROFIL_Cache();
 
 // Writes one record to an open file; false when the write fails. The name is cut to 16
 // characters and padded with blanks, the type to 4 characters.
-bool Schreib_PROFIL_Satz(std::FILE* file, const std::string& name, const float* values,
-                         const char* type);
+bool Schreib_PROFIL_Satz(std::FILE* file, const std::string& name, const float* values, const char* type);

@@ -50,8 +50,10 @@ protected:
         setenv("DATA", dir_.str().c_str(), 1);
     }
     void TearDown() override {
-        if (hatteData_) setenv("DATA", altData_.c_str(), 1);
-        else unsetenv("DATA");
+        if (hatteData_)
+            setenv("DATA", altData_.c_str(), 1);
+        else
+            unsetenv("DATA");
         Reset_PROFIL_Cache();
     }
     int Suche(std::string name, float* w, char* typ) {
@@ -155,8 +157,7 @@ TEST_F(ProfilDatei, KurzeDatei) {
 TEST(ProfilGenerator, MitgelieferteDatei) {
     TempDir dir;
     ASSERT_TRUE(Schreib_PROFIL_Datei(dir.file("PROFIL"), PROFIL_Standardsaetze()));
-    EXPECT_TRUE(talp::test::matchesGolden(talp::test::readFile(dir.file("PROFIL")),
-                                          "steel/testdata/PROFIL"));
+    EXPECT_TRUE(talp::test::matchesGolden(talp::test::readFile(dir.file("PROFIL")), "steel/testdata/PROFIL"));
 }
 
 // Published values of the generated rolled sections (EN 10365 tables), within the fillet model.
@@ -165,18 +166,15 @@ TEST(ProfilGenerator, Tabellenwerte) {
         const char* name;
         double A, Iy, Wply, Iz;
     } soll[] = {
-        {"IPE200", 28.48, 1943, 220.6, 142.4},
-        {"IPE300", 53.81, 8356, 628.4, 603.8},
-        {"HE200A", 53.83, 3692, 429.5, 1336},
-        {"HE300B", 149.1, 25170, 1869, 8563},
-        {"HE400A", 159.0, 45070, 2562, 8564},
-        {"HE400B", 197.8, 57680, 3232, 10820},
+        {"IPE200", 28.48, 1943, 220.6, 142.4},    {"IPE300", 53.81, 8356, 628.4, 603.8},
+        {"HE200A", 53.83, 3692, 429.5, 1336},     {"HE300B", 149.1, 25170, 1869, 8563},
+        {"HE400A", 159.0, 45070, 2562, 8564},     {"HE400B", 197.8, 57680, 3232, 10820},
         {"HE1000B", 400.0, 644700, 14860, 16280},
     };
     const auto alle = PROFIL_Standardsaetze();
     for (const auto& s : soll) {
-        const auto it = std::find_if(alle.begin(), alle.end(),
-                                     [&](const PROFIL_Eintrag& e) { return e.name == s.name; });
+        const auto it =
+            std::find_if(alle.begin(), alle.end(), [&](const PROFIL_Eintrag& e) { return e.name == s.name; });
         ASSERT_NE(it, alle.end()) << s.name;
         EXPECT_NEAR(it->p[4], s.A, 0.01 * s.A) << s.name;
         EXPECT_NEAR(it->p[13], s.Iy, 0.01 * s.Iy) << s.name;

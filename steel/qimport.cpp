@@ -210,8 +210,8 @@ int Write_QImports(int prozess) {
     const std::string neu = name + "#";
     std::FILE* f = std::fopen(neu.c_str(), "w");
     if (f == nullptr) {
-        Meldungsbox({"Dateieröffnungsfehler:", "Die aus 7Q-MIRL importierten",
-                     "Querschnitte können nicht", "gesichert werden!"});
+        Meldungsbox({"Dateieröffnungsfehler:", "Die aus 7Q-MIRL importierten", "Querschnitte können nicht",
+                     "gesichert werden!"});
         return 1;
     }
     bool ok = std::fputs("KARST-MIRL-ConversionFile V.1\n", f) >= 0;
@@ -231,8 +231,8 @@ int Write_QImports(int prozess) {
     if (ok) std::filesystem::rename(neu, name, ec);
     if (!ok || ec) {
         std::remove(neu.c_str());
-        Meldungsbox({"Dateieröffnungsfehler:", "Die aus 7Q-MIRL importierten",
-                     "Querschnitte können nicht", "gesichert werden!"});
+        Meldungsbox({"Dateieröffnungsfehler:", "Die aus 7Q-MIRL importierten", "Querschnitte können nicht",
+                     "gesichert werden!"});
         return 1;
     }
     return 0;

@@ -21,9 +21,7 @@ protected:
         talp::resetAllModuleState();
         SetComponentPath((dir_.str() + "/BT1").c_str());
     }
-    void TearDown() override {
-        talp::resetAllModuleState();
-    }
+    void TearDown() override { talp::resetAllModuleState(); }
     QImport* Neu(int kind, const char* name, const std::string& text) {
         QImport* q = Make_QImport();
         q->kind = kind;
@@ -90,7 +88,9 @@ TEST_F(Importquerschnitte, BeschaedigteBloecke) {
     Read_QImports(-1);
     EXPECT_EQ(Count_QImports(), 1);
     // A short name ends the reading; so does a text length below 1.
-    writeFile(Kaq(), "KARST-MIRL-ConversionFile V.1\n\n@SYNC1@\n1 4 \xAEkurz\xAF" "abc\n");
+    writeFile(Kaq(),
+              "KARST-MIRL-ConversionFile V.1\n\n@SYNC1@\n1 4 \xAEkurz\xAF"
+              "abc\n");
     Read_QImports(-1);
     EXPECT_EQ(Count_QImports(), 0);
     writeFile(Kaq(), "KARST-MIRL-ConversionFile V.1\n\n@SYNC1@\n1 0 " + n24 + "\n\n@SYNC2@\n1 -5 " + n24 + "\n");
@@ -167,18 +167,15 @@ TEST_F(Importquerschnitte, QuerschnittsdateiArt1) {
     Neu(1, "ohne Linien", "\nOBJECT\n1 0 1\n\nNODES 1\n5 1.5 2.5\n");
     Neu(3, "Art 3", "\nOBJECT\n3 0 1\n");
     ASSERT_EQ(Write_MIRL_EIN(), 0);
-    EXPECT_TRUE(talp::test::matchesGolden(readFile(dir_.str() + "/BT1MIRL.EIN"),
-                                          "steel/testdata/mirl_art1.ein"));
+    EXPECT_TRUE(talp::test::matchesGolden(readFile(dir_.str() + "/BT1MIRL.EIN"), "steel/testdata/mirl_art1.ein"));
 }
 
 TEST_F(Importquerschnitte, QuerschnittsdateiArt2) {
     Neu(2, "eine Kontur", "\nOBJECT\n2 0 1\n\nPOLYS 0\n3\n1 0 0 0\n2 10 0 0\n3 0 10 0.1\n");
-    Neu(2, "mit Loechern",
-        "\nOBJECT\n2 0 1\n\nPOLYS 2\n3\n1 0 0 0\n2 10 0 0\n3 0 10 0\n1\n1 1 1 0\n1\n1 2 2 0\n");
+    Neu(2, "mit Loechern", "\nOBJECT\n2 0 1\n\nPOLYS 2\n3\n1 0 0 0\n2 10 0 0\n3 0 10 0\n1\n1 1 1 0\n1\n1 2 2 0\n");
     Neu(2, "ohne POLYS", "\nOBJECT\n2 0 1\n");
     ASSERT_EQ(Write_MIRL_EIN(), 0);
-    EXPECT_TRUE(talp::test::matchesGolden(readFile(dir_.str() + "/BT1MIRL.EIN"),
-                                          "steel/testdata/mirl_art2.ein"));
+    EXPECT_TRUE(talp::test::matchesGolden(readFile(dir_.str() + "/BT1MIRL.EIN"), "steel/testdata/mirl_art2.ein"));
     Reset_QImports();
     ASSERT_EQ(Write_MIRL_EIN(), 0);
     EXPECT_EQ(readFile(dir_.str() + "/BT1MIRL.EIN"), "");

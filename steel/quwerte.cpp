@@ -47,9 +47,7 @@ void Meldung(std::FILE* f, const char* text) {
     if (f != nullptr) std::fprintf(f, " %s\n", text);
 }
 
-void TabelleLeeren() {
-    *Z().tabelle = Spannungspunkttabelle{};
-}
+void TabelleLeeren() { *Z().tabelle = Spannungspunkttabelle{}; }
 
 // Name from bytes 4..18 of the designation text, up to the first blank.
 std::string NameAusText(const char* text) {
@@ -135,9 +133,12 @@ int Build_Plattenelemente() {
         double breite, dicke;
         if (!Get_Line_Strand(lm.linienNummer[k], &code, &e1, &e2, &f1, &f2, &breite, &dicke)) return 11;
         int art = -2;
-        if (code == 2) art = 0;
-        else if (code == 3) art = 2;
-        else if (code == 1) art = 1;
+        if (code == 2)
+            art = 0;
+        else if (code == 3)
+            art = 2;
+        else if (code == 1)
+            art = 1;
         if (art != -2) {
             lm.LinienArt[k] = art;
             lm.LinienCT[k] = dicke != 0 ? std::fabs(breite / dicke) : 0;
@@ -195,7 +196,10 @@ int LiesImportiert(std::FILE* f, const std::string& kopf, std::FILE* meldungen) 
         Meldung(meldungen, "Es sind zuviele Kanten im 7Q-MIRL-Profil vorhanden.");
         return 99;
     }
-    struct W { int nr, i, j; float t; };
+    struct W {
+        int nr, i, j;
+        float t;
+    };
     std::vector<W> w(std::max(m, 0));
     auto pos = [&](int nr) {
         for (int i = 0; i < n; ++i)
@@ -204,8 +208,7 @@ int LiesImportiert(std::FILE* f, const std::string& kopf, std::FILE* meldungen) 
     };
     Linienmodell& lm = e.modell;
     for (int k = 0; k < m; ++k) {
-        if (!Zeile(f, buf) || std::sscanf(buf, " %d%d%d%f", &w[k].nr, &w[k].i, &w[k].j, &w[k].t) != 4)
-            return 99;
+        if (!Zeile(f, buf) || std::sscanf(buf, " %d%d%d%f", &w[k].nr, &w[k].i, &w[k].j, &w[k].t) != 4) return 99;
         const int pi = pos(w[k].i), pj = pos(w[k].j);
         if (pi < 0 || pj < 0) return 99;
         lm.linienI[k] = pi;
@@ -236,16 +239,27 @@ void Set_Querschnittsquelle(int bits) { Z().quelle = bits; }
 const Spannungspunkttabelle& Get_Spannungspunkttabelle() { return *Z().tabelle; }
 int Get_Querschnittsmodus() { return Z().modus; }
 
-void Get_Typ_Querschnittsname(int art, const float* masse, float* zeile, std::string& name,
-                              char* drehung) {
-    static const char* const kNamen[] = {nullptr,           "I-Querschnitt  ", "T-Querschnitt  ",
-                                         "U-Querschnitt  ", "M-Querschnitt  ", "L-Querschnitt  ",
-                                         "Z-Querschnitt  ", "R-Querschnitt  ", "Q31",
-                                         "Q23",             "Q24",             nullptr,
-                                         nullptr,           "Q22",             "I-Querschnitt  "};
+void Get_Typ_Querschnittsname(int art, const float* masse, float* zeile, std::string& name, char* drehung) {
+    static const char* const kNamen[] = {nullptr,
+                                         "I-Querschnitt  ",
+                                         "T-Querschnitt  ",
+                                         "U-Querschnitt  ",
+                                         "M-Querschnitt  ",
+                                         "L-Querschnitt  ",
+                                         "Z-Querschnitt  ",
+                                         "R-Querschnitt  ",
+                                         "Q31",
+                                         "Q23",
+                                         "Q24",
+                                         nullptr,
+                                         nullptr,
+                                         "Q22",
+                                         "I-Querschnitt  "};
     int anzahl = 4;
-    if (art >= 8 && art <= 10) anzahl = 8;
-    else if (art == 13) anzahl = 6;
+    if (art >= 8 && art <= 10)
+        anzahl = 8;
+    else if (art == 13)
+        anzahl = 6;
     for (int i = 0; i < kWerte; ++i) zeile[i] = 0.0f;
     for (int i = 0; i < anzahl; ++i) zeile[i] = masse != nullptr ? masse[i] : 0.0f;
     if (art == 6 && masse != nullptr) zeile[1] = 2 * masse[1] - masse[2];
@@ -253,9 +267,8 @@ void Get_Typ_Querschnittsname(int art, const float* masse, float* zeile, std::st
     if (art == 14 && drehung != nullptr) *drehung = '-';
 }
 
-int Calc_Profil_Querschnittswerte(const Querschnitt_Lage* lage, Querschnitt_Anfrage* anfrage,
-                                  const char* text, const float* masse, int modus,
-                                  std::FILE* eingabe, std::FILE* meldungen) {
+int Calc_Profil_Querschnittswerte(const Querschnitt_Lage* lage, Querschnitt_Anfrage* anfrage, const char* text,
+                                  const float* masse, int modus, std::FILE* eingabe, std::FILE* meldungen) {
     if (anfrage == nullptr) return 1;
     QuwerteZustand& zs = Z();
     Schluessel k;
@@ -364,9 +377,17 @@ int Calc_Profil_Querschnittswerte(const Querschnitt_Lage* lage, Querschnitt_Anfr
             const double m2[4] = {Kehrwert(p[6]), Kehrwert(p[6]), Kehrwert(p[7]), Kehrwert(p[7])};
             const bool resultierend = modus == 5 || modus == 6;
             for (int i = 0; i < 4; ++i) {
-                tb.punkt[i] = {ys[i], zs4[i], t, invA, m1[i], m2[i], 0,
+                tb.punkt[i] = {ys[i],
+                               zs4[i],
+                               t,
+                               invA,
+                               m1[i],
+                               m2[i],
+                               0,
                                resultierend ? 1.5 * invA : Kehrwert(p[8]),
-                               resultierend ? 1.5 * invA : Kehrwert(p[4]), Kehrwert(p[9]), 0};
+                               resultierend ? 1.5 * invA : Kehrwert(p[4]),
+                               Kehrwert(p[9]),
+                               0};
             }
             tb.punkte = 4;
         } else {
@@ -392,8 +413,10 @@ int Calc_Profil_Querschnittswerte(const Querschnitt_Lage* lage, Querschnitt_Anfr
         Calc_Bounding_Box(&y0, &z0, &y1, &z1);
         yc = (y0 + y1) / 2;
         zc = (z0 + z1) / 2;
-        if (k.drehung == '-') Move_Nodes(-yc, -zc, 3.14159265358979323846 / 2);
-        else if (yc != 0 || zc != 0) Move_Nodes(-yc, -zc, 0);
+        if (k.drehung == '-')
+            Move_Nodes(-yc, -zc, 3.14159265358979323846 / 2);
+        else if (yc != 0 || zc != 0)
+            Move_Nodes(-yc, -zc, 0);
     }
     if (k.lageGesetzt) Move_Nodes(k.dy, k.dz, k.winkel);
     // The model arrays follow the moved nodes.
@@ -488,14 +511,13 @@ int Calc_Profil_Querschnittswerte(const Querschnitt_Lage* lage, Querschnitt_Anfr
     return r;
 }
 
-int Calc_Profil_Querschnittswerte_Datei(Querschnitt_Anfrage* anfrage, const char* text,
-                                        const float* masse, int modus, std::FILE* eingabe,
-                                        std::FILE* meldungen) {
+int Calc_Profil_Querschnittswerte_Datei(Querschnitt_Anfrage* anfrage, const char* text, const float* masse, int modus,
+                                        std::FILE* eingabe, std::FILE* meldungen) {
     return Calc_Profil_Querschnittswerte(nullptr, anfrage, text, masse, modus, eingabe, meldungen);
 }
 
-int Calc_Querschnitt_Werte(const Querschnitt_Lage* lage, Querschnitt_Anfrage* anfrage,
-                           const float* masse, const char* text, int modus) {
+int Calc_Querschnitt_Werte(const Querschnitt_Lage* lage, Querschnitt_Anfrage* anfrage, const float* masse,
+                           const char* text, int modus) {
     if (anfrage == nullptr) return 0;
     std::FILE* f = nullptr;
     if (anfrage->art == 99) {
@@ -515,7 +537,8 @@ void Reset_Querschnittswerte() {
 
 void Reset_Querschnittswerte_Cache() { Z().cache.art = 99999; }
 
-TALP_MODULE_RESET(Steel, "steel/quwerte", +[] {
-    Reset_Querschnittswerte();
-    Reset_Querschnittswerte_Cache();
-})
+TALP_MODULE_RESET(
+    Steel, "steel/quwerte", +[] {
+        Reset_Querschnittswerte();
+        Reset_Querschnittswerte_Cache();
+    })

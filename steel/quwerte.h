@@ -10,9 +10,9 @@
 
 // Section-value request.
 struct Querschnitt_Anfrage {
-    int wert = 0;   // carried value, not read here
-    int satz = 0;   // PROFIL record number of a standard profile, else 0
-    int art = -1;   // 0 standard, 1..14 typified, 99 imported, negative: direct values
+    int wert = 0;  // carried value, not read here
+    int satz = 0;  // PROFIL record number of a standard profile, else 0
+    int art = -1;  // 0 standard, 1..14 typified, 99 imported, negative: direct values
     int frei = 0;
 };
 
@@ -53,22 +53,19 @@ int Get_Querschnittsmodus();
 
 // The family name and the value row of a typified request (dimensions copied, rest 0); kind 14
 // sets the turn mark '-' in *drehung.
-void Get_Typ_Querschnittsname(int art, const float* masse, float* zeile, std::string& name,
-                              char* drehung);
+void Get_Typ_Querschnittsname(int art, const float* masse, float* zeile, std::string& name, char* drehung);
 
 // Computes the section. 0 or less: results and table valid for the mode. 1: the same request
 // failed before; 99: imported section unreadable; 10/11: stress points or plate elements could
 // not be built; others from the analysis. eingabe: the open cross-section input file (kind 99
 // only); meldungen: receives one-line messages " %s\n" when not null.
-int Calc_Profil_Querschnittswerte(const Querschnitt_Lage* lage, Querschnitt_Anfrage* anfrage,
-                                  const char* text, const float* masse, int modus,
-                                  std::FILE* eingabe, std::FILE* meldungen);
-int Calc_Profil_Querschnittswerte_Datei(Querschnitt_Anfrage* anfrage, const char* text,
-                                        const float* masse, int modus, std::FILE* eingabe,
-                                        std::FILE* meldungen);
+int Calc_Profil_Querschnittswerte(const Querschnitt_Lage* lage, Querschnitt_Anfrage* anfrage, const char* text,
+                                  const float* masse, int modus, std::FILE* eingabe, std::FILE* meldungen);
+int Calc_Profil_Querschnittswerte_Datei(Querschnitt_Anfrage* anfrage, const char* text, const float* masse, int modus,
+                                        std::FILE* eingabe, std::FILE* meldungen);
 // 1 on success, else 0; kind 99 uses the cross-section input file, opened here when needed.
-int Calc_Querschnitt_Werte(const Querschnitt_Lage* lage, Querschnitt_Anfrage* anfrage,
-                           const float* masse, const char* text, int modus);
+int Calc_Querschnitt_Werte(const Querschnitt_Lage* lage, Querschnitt_Anfrage* anfrage, const float* masse,
+                           const char* text, int modus);
 
 void Reset_Querschnittswerte();
 void Reset_Querschnittswerte_Cache();

@@ -28,8 +28,10 @@ protected:
         setenv("DATA", dir_.str().c_str(), 1);
     }
     void TearDown() override {
-        if (hatte_) setenv("DATA", alt_.c_str(), 1);
-        else unsetenv("DATA");
+        if (hatte_)
+            setenv("DATA", alt_.c_str(), 1);
+        else
+            unsetenv("DATA");
         talp::resetAllModuleState();
         Set_Querschnittsquelle(0x1e);
         Reset_DWQB();

@@ -46,7 +46,8 @@ TEST(Rohr, Begrenzung) {
     EXPECT_EQ(d, 54);
     EXPECT_EQ(w, 12);
     EXPECT_EQ(wb, 0);
-    d = -3; w = 30;
+    d = -3;
+    w = 30;
     Clamp_Rohr_Index(&d, &w, &wb);
     EXPECT_EQ(d, 0);
     EXPECT_EQ(w, 7);

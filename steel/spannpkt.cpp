@@ -29,7 +29,10 @@ void Drehen(double f[8], int modus, double alpha, bool auswertung) {
     case 2: {
         const double v1 = V1 * c + V2 * s, v2 = V2 * c - V1 * s;
         const double m1 = M1 * c + M2 * s, m2 = M2 * c - M1 * s;
-        V1 = v1; V2 = v2; M1 = m1; M2 = m2;
+        V1 = v1;
+        V2 = v2;
+        M1 = m1;
+        M2 = m2;
         break;
     }
     case 4:
@@ -40,7 +43,10 @@ void Drehen(double f[8], int modus, double alpha, bool auswertung) {
             const double m1 = M1 * c + k * s, m2 = k * c - M1 * s;
             const double k2 = r * V2;
             const double v1 = V2 * s + k2 * c, v2 = V2 * c - k2 * s;
-            M1 = m1; M2 = m2; V1 = v1; V2 = v2;
+            M1 = m1;
+            M2 = m2;
+            V1 = v1;
+            V2 = v2;
         }
         break;
     case 5:
@@ -50,7 +56,8 @@ void Drehen(double f[8], int modus, double alpha, bool auswertung) {
         T = std::fabs(T);
         if (modus == 6) {
             const double m1 = M1 * c + M2 * s, m2 = M2 * c - M1 * s;
-            M1 = m1; M2 = m2;
+            M1 = m1;
+            M2 = m2;
         }
         break;
     }
@@ -65,11 +72,21 @@ void Extreme(const double* w, int n, Spannungsextreme& x) {
     if (n <= 0) return;
     x.min = x.max = w[0];
     for (int i = 1; i < n; ++i) {
-        if (w[i] < x.min) { x.min = w[i]; x.punktMin = i; }
-        else if (w[i] > x.max) { x.max = w[i]; x.punktMax = i; }
+        if (w[i] < x.min) {
+            x.min = w[i];
+            x.punktMin = i;
+        } else if (w[i] > x.max) {
+            x.max = w[i];
+            x.punktMax = i;
+        }
     }
-    if (std::fabs(x.min) > std::fabs(x.max)) { x.betrag = std::fabs(x.min); x.punktBetrag = x.punktMin; }
-    else { x.betrag = std::fabs(x.max); x.punktBetrag = x.punktMax; }
+    if (std::fabs(x.min) > std::fabs(x.max)) {
+        x.betrag = std::fabs(x.min);
+        x.punktBetrag = x.punktMin;
+    } else {
+        x.betrag = std::fabs(x.max);
+        x.punktBetrag = x.punktMax;
+    }
 }
 
 int Auswerten(double f[8], bool mitTw) {
@@ -94,8 +111,7 @@ int Auswerten(double f[8], bool mitTw) {
 
 const Spannungsergebnis& Get_Spannungen() { return E(); }
 
-int Calc_Spannungen_8(double N, double V1, double V2, double T, double M1, double M2, double Tw,
-                      double B) {
+int Calc_Spannungen_8(double N, double V1, double V2, double T, double M1, double M2, double Tw, double B) {
     double f[8] = {N, V1, V2, T, M1, M2, Tw, B};
     return Auswerten(f, true);
 }
@@ -105,8 +121,8 @@ int Calc_Spannungen_7(double N, double V1, double V2, double T, double M1, doubl
     return Auswerten(f, false);
 }
 
-int Transform_Schnittgroessen_Typ(double* N, double* V1, double* V2, double* T, double* M1,
-                                  double* M2, double* Tw, double* B, double winkel, int modus) {
+int Transform_Schnittgroessen_Typ(double* N, double* V1, double* V2, double* T, double* M1, double* M2, double* Tw,
+                                  double* B, double winkel, int modus) {
     double* p[8] = {N, V1, V2, T, M1, M2, Tw, B};
     double f[8];
     for (int i = 0; i < 8; ++i) f[i] = p[i] != nullptr ? *p[i] : 0.0;
@@ -116,11 +132,14 @@ int Transform_Schnittgroessen_Typ(double* N, double* V1, double* V2, double* T, 
     return 1;
 }
 
-int Transform_Schnittgroessen_A(double a, double b, double c, double winkel, double d, double e,
-                                double f, double g, double* F) {
+int Transform_Schnittgroessen_A(double a, double b, double c, double winkel, double d, double e, double f, double g,
+                                double* F) {
     if (F == nullptr) return 0;
     const double d1 = f - a, d2 = d - a, d3 = e - b, d4 = g - b;
-    if (d1 != 0) { F[6] -= F[2] * d1; F[7] -= F[4] * d1; }
+    if (d1 != 0) {
+        F[6] -= F[2] * d1;
+        F[7] -= F[4] * d1;
+    }
     double E5 = F[5];
     if (d2 != 0) E5 += F[0] * d2;
     if (d3 != 0) F[4] -= F[0] * d3;
@@ -129,7 +148,10 @@ int Transform_Schnittgroessen_A(double a, double b, double c, double winkel, dou
         const double ca = std::cos(winkel), sa = std::sin(winkel);
         const double f1 = F[1] * ca + F[2] * sa, f2 = F[2] * ca - F[1] * sa;
         const double f4 = F[4] * ca + E5 * sa, f5 = E5 * ca - F[4] * sa;
-        F[1] = f1; F[2] = f2; F[4] = f4; F[5] = f5;
+        F[1] = f1;
+        F[2] = f2;
+        F[4] = f4;
+        F[5] = f5;
     } else {
         F[5] = E5;
     }
@@ -141,27 +163,37 @@ int Transform_Schnittgroessen_A(double a, double b, double c, double winkel, dou
     return 0;
 }
 
-int Transform_Schnittgroessen_B(double a, double b, double c, double winkel, double d, double e,
-                                double f, double g, double* F) {
+int Transform_Schnittgroessen_B(double a, double b, double c, double winkel, double d, double e, double f, double g,
+                                double* F) {
     if (F == nullptr) return 0;
     if (winkel != 0) {
         const double ca = std::cos(winkel), sa = std::sin(winkel);
         const double f5 = F[5] * ca + F[4] * sa, f4 = F[4] * ca - F[5] * sa;
         const double f1 = F[1] * ca - F[2] * sa, f2 = F[2] * ca + F[1] * sa;
-        F[1] = f1; F[2] = f2; F[4] = f4; F[5] = f5;
+        F[1] = f1;
+        F[2] = f2;
+        F[4] = f4;
+        F[5] = f5;
     }
     if (e - b != 0) F[4] += F[0] * (e - b);
     if (d - a != 0) F[5] -= F[0] * (d - a);
     F[7] -= c * F[0];
     const double dl = g - b;
-    if (dl != 0) { F[6] -= F[1] * dl; F[7] += F[5] * dl; }
+    if (dl != 0) {
+        F[6] -= F[1] * dl;
+        F[7] += F[5] * dl;
+    }
     const double dl2 = f - a;
-    if (dl2 != 0) { F[6] += dl2 * F[2]; F[7] += F[4] * dl2; }
+    if (dl2 != 0) {
+        F[6] += dl2 * F[2];
+        F[7] += F[4] * dl2;
+    }
     return 0;
 }
 
 // The result record is large; it is cleared from a fresh one on the heap.
-TALP_MODULE_RESET(Steel, "steel/spannpkt", +[] {
-    const auto leer = std::make_unique<Spannungsergebnis>();
-    E() = *leer;
-})
+TALP_MODULE_RESET(
+    Steel, "steel/spannpkt", +[] {
+        const auto leer = std::make_unique<Spannungsergebnis>();
+        E() = *leer;
+    })

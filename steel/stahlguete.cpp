@@ -13,7 +13,7 @@ constexpr double kAlphaT = 1.2e-05;
 constexpr double kInvSqrt3 = 0.5773502691896258;
 
 #define SG(row, name, fyk1, fyk2, t1, t2, fuk, aw) \
-    {row, name, kE, kG, kNu, kAlphaT, fyk1, fyk2, t1, t2, fuk, aw}
+    { row, name, kE, kG, kNu, kAlphaT, fyk1, fyk2, t1, t2, fuk, aw }
 
 const StahlGuete StahlGueten0[StahlGuete_Anzahl] = {
     SG(0, "S235JR (St37-2)", 240, 215, 40, 100, 360, 0.95),
@@ -102,9 +102,7 @@ const StahlGuete* Tabelle(int32_t code) {
 
 }  // namespace
 
-bool Is_StahlGuete_Code_Gueltig(int32_t code) {
-    return Zeile(code) < static_cast<uint32_t>(StahlGuete_Anzahl);
-}
+bool Is_StahlGuete_Code_Gueltig(int32_t code) { return Zeile(code) < static_cast<uint32_t>(StahlGuete_Anzahl); }
 
 const StahlGuete* Get_StahlGuete(int32_t code) {
     const uint32_t zeile = Is_StahlGuete_Code_Gueltig(code) ? Zeile(code) : 0;

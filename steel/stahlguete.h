@@ -5,26 +5,26 @@
 #include <cstdint>
 
 struct StahlGuete {
-    int32_t code;        // row number 0..34
-    const char* name;    // grade name as printed
-    double E;            // N/mm²
-    double G;            // N/mm²
+    int32_t code;      // row number 0..34
+    const char* name;  // grade name as printed
+    double E;          // N/mm²
+    double G;          // N/mm²
     double nu;
-    double alpha_T;      // 1/K
-    double fyk1;         // f_y,k up to t1, N/mm²
-    double fyk2;         // f_y,k above t1, N/mm²
-    double t1;           // mm
-    double t2;           // mm
-    double fuk;          // N/mm²
-    double alpha_w;      // weld factor
+    double alpha_T;  // 1/K
+    double fyk1;     // f_y,k up to t1, N/mm²
+    double fyk2;     // f_y,k above t1, N/mm²
+    double t1;       // mm
+    double t2;       // mm
+    double fuk;      // N/mm²
+    double alpha_w;  // weld factor
 };
 
 // Design strengths of a grade (N/mm²).
 struct StahlGueteBemessung {
-    double Druck;       // compression
-    double Zug;         // tension
-    double Schub;       // shear: f_y,d / sqrt(3)
-    double Vergleich;   // equivalent stress
+    double Druck;      // compression
+    double Zug;        // tension
+    double Schub;      // shear: f_y,d / sqrt(3)
+    double Vergleich;  // equivalent stress
 };
 
 constexpr int32_t StahlGuete_Anzahl = 35;

@@ -23,8 +23,7 @@ Flaeche Seite(double s1, double s2, double t12) {
 
 }  // namespace
 
-int Calc_Stahl_Spannungen(const StahlPlatte* platte, const StahlSchnittgroessen* s,
-                          StahlSpannungen* out) {
+int Calc_Stahl_Spannungen(const StahlPlatte* platte, const StahlSchnittgroessen* s, StahlSpannungen* out) {
     if (platte == nullptr || s == nullptr || out == nullptr) return 0;
     *out = StahlSpannungen{};
     const double d = platte->Dicke * 0.01;
@@ -42,23 +41,45 @@ int Calc_Stahl_Spannungen(const StahlPlatte* platte, const StahlSchnittgroessen*
 
     const Flaeche p = Seite(a1 + b1, a2 + b2, a3 + b3);
     const Flaeche m = Seite(a1 - b1, a2 - b2, a3 - b3);
-    out->sigma1_p = p.s1; out->sigma2_p = p.s2; out->tau12_p = p.t12;
-    out->sigmaI_p = p.sI; out->sigmaII_p = p.sII; out->radius_p = p.radius;
-    out->sigma1_m = m.s1; out->sigma2_m = m.s2; out->tau12_m = m.t12;
-    out->sigmaI_m = m.sI; out->sigmaII_m = m.sII; out->radius_m = m.radius;
+    out->sigma1_p = p.s1;
+    out->sigma2_p = p.s2;
+    out->tau12_p = p.t12;
+    out->sigmaI_p = p.sI;
+    out->sigmaII_p = p.sII;
+    out->radius_p = p.radius;
+    out->sigma1_m = m.s1;
+    out->sigma2_m = m.s2;
+    out->tau12_m = m.t12;
+    out->sigmaI_m = m.sI;
+    out->sigmaII_m = m.sII;
+    out->radius_m = m.radius;
     out->tau13 = q1;
     out->tau23 = q2;
 
     // Largest shear stress: mid-thickness resultant, then the two Mohr radii.
     out->tau_max = std::sqrt(q1 * q1 + q2 * q2);
     out->pos_tau_max = 0.0;
-    if (p.radius > out->tau_max) { out->tau_max = p.radius; out->pos_tau_max = 1.0; }
-    if (m.radius > out->tau_max) { out->tau_max = m.radius; out->pos_tau_max = -1.0; }
+    if (p.radius > out->tau_max) {
+        out->tau_max = p.radius;
+        out->pos_tau_max = 1.0;
+    }
+    if (m.radius > out->tau_max) {
+        out->tau_max = m.radius;
+        out->pos_tau_max = -1.0;
+    }
 
-    out->sigma_max = p.sI; out->pos_sigma_max = 1.0;
-    if (m.sI > out->sigma_max) { out->sigma_max = m.sI; out->pos_sigma_max = -1.0; }
-    out->sigma_min = p.sII; out->pos_sigma_min = 1.0;
-    if (m.sII < out->sigma_min) { out->sigma_min = m.sII; out->pos_sigma_min = -1.0; }
+    out->sigma_max = p.sI;
+    out->pos_sigma_max = 1.0;
+    if (m.sI > out->sigma_max) {
+        out->sigma_max = m.sI;
+        out->pos_sigma_max = -1.0;
+    }
+    out->sigma_min = p.sII;
+    out->pos_sigma_min = 1.0;
+    if (m.sII < out->sigma_min) {
+        out->sigma_min = m.sII;
+        out->pos_sigma_min = -1.0;
+    }
 
     // Squared equivalent stress over the thickness coordinate z.
     auto f = [&](double z) {
@@ -70,7 +91,10 @@ int Calc_Stahl_Spannungen(const StahlPlatte* platte, const StahlSchnittgroessen*
     double fmax = f(1.0);
     double pos = 1.0;
     const double fm = f(-1.0);
-    if (fm > fmax) { fmax = fm; pos = -1.0; }
+    if (fm > fmax) {
+        fmax = fm;
+        pos = -1.0;
+    }
 
     // Interior maxima: roots of 6S z^3 - K z + P = 0.
     const double S = q1 * q1 + q2 * q2;
@@ -101,7 +125,10 @@ int Calc_Stahl_Spannungen(const StahlPlatte* platte, const StahlSchnittgroessen*
             const double z = wurzeln[i];
             if (std::fabs(z) < 1.0 && 18.0 * S * z * z < K) {
                 const double fz = f(z);
-                if (fz > fmax) { fmax = fz; pos = z; }
+                if (fz > fmax) {
+                    fmax = fz;
+                    pos = z;
+                }
             }
         }
     }
@@ -117,20 +144,18 @@ int Calc_Stahl_Spannungen(const StahlPlatte* platte, const StahlSchnittgroessen*
     return 1;
 }
 
-int Calc_Stahl_Ausnutzung(uint32_t nachweise, const StahlGueteBemessung* fest,
-                          const StahlSpannungen* sp, StahlAusnutzung* out) {
+int Calc_Stahl_Ausnutzung(uint32_t nachweise, const StahlGueteBemessung* fest, const StahlSpannungen* sp,
+                          StahlAusnutzung* out) {
     if (fest == nullptr || sp == nullptr || out == nullptr) return 0;
     *out = StahlAusnutzung{};
-    if ((nachweise & (StahlNachweis_Normal | StahlNachweis_Druck)) != 0 && fest->Druck > 0.0 &&
-        sp->sigma_min < 0.0) {
+    if ((nachweise & (StahlNachweis_Normal | StahlNachweis_Druck)) != 0 && fest->Druck > 0.0 && sp->sigma_min < 0.0) {
         out->Druck = -sp->sigma_min / fest->Druck;
         if (out->Druck > 0.0) {
             out->Max = out->Druck;
             out->PosMax = sp->pos_sigma_min;
         }
     }
-    if ((nachweise & (StahlNachweis_Normal | StahlNachweis_Zug)) != 0 && fest->Zug > 0.0 &&
-        sp->sigma_max > 0.0) {
+    if ((nachweise & (StahlNachweis_Normal | StahlNachweis_Zug)) != 0 && fest->Zug > 0.0 && sp->sigma_max > 0.0) {
         out->Zug = sp->sigma_max / fest->Zug;
         if (out->Zug > out->Max) {
             out->Max = out->Zug;
@@ -144,8 +169,7 @@ int Calc_Stahl_Ausnutzung(uint32_t nachweise, const StahlGueteBemessung* fest,
             out->PosMax = sp->pos_tau_max;
         }
     }
-    if ((nachweise & StahlNachweis_Vergleich) != 0 && fest->Vergleich > 0.0 &&
-        sp->sigmav_max > 0.0) {
+    if ((nachweise & StahlNachweis_Vergleich) != 0 && fest->Vergleich > 0.0 && sp->sigmav_max > 0.0) {
         out->Vergleich = sp->sigmav_max / fest->Vergleich;
         if (out->Vergleich > out->Max) {
             out->Max = out->Vergleich;
@@ -156,14 +180,12 @@ int Calc_Stahl_Ausnutzung(uint32_t nachweise, const StahlGueteBemessung* fest,
     return 1;
 }
 
-int Calc_Spannungsausnutzung(const StahlPlatte* platte, const StahlSchnittgroessen* s,
-                             StahlSpannungen* spannungen, StahlAusnutzung* ausnutzung) {
-    if (platte == nullptr || s == nullptr || spannungen == nullptr || ausnutzung == nullptr)
-        return 0;
+int Calc_Spannungsausnutzung(const StahlPlatte* platte, const StahlSchnittgroessen* s, StahlSpannungen* spannungen,
+                             StahlAusnutzung* ausnutzung) {
+    if (platte == nullptr || s == nullptr || spannungen == nullptr || ausnutzung == nullptr) return 0;
     const int ok = Calc_Stahl_Spannungen(platte, s, spannungen);
     StahlGueteBemessung fest{};
-    const int guete = Calc_StahlGuete_Bemessung(platte->StahlGuete, platte->Dicke * 10.0,
-                                                platte->GammaM, &fest);
+    const int guete = Calc_StahlGuete_Bemessung(platte->StahlGuete, platte->Dicke * 10.0, platte->GammaM, &fest);
     Calc_Stahl_Ausnutzung(platte->Nachweise, &fest, spannungen, ausnutzung);
     return ok == 1 && guete == 1 ? 1 : 0;
 }

@@ -65,10 +65,9 @@ TEST(StahlSpannung, ReinerQuerkraftschub) {
 // The equivalent-stress maximum against a dense scan of the thickness.
 TEST(StahlSpannung, VergleichsspannungGleichAbtastung) {
     const StahlSchnittgroessen faelle[] = {
-        {0, 0, 0, 100, 0, 0.2, 0, 0},        {0, 0, 0, 100, 0, 1.0, 0, 0},
-        {300, -200, 50, 80, 40, 0.5, -0.3, 0.2}, {0, 0, 0, 50, 50, 0, 0, 0.1},
-        {-500, 0, 0, 200, 0, 0.3, 0.3, 0},   {1000, 1000, 0, 0, 0, 0, 0, 0},
-        {0, 0, 0, 0, 0, 2.0, -1.0, 0.5},     {200, 0, 0, 150, -30, -0.1, 0.05, 0},
+        {0, 0, 0, 100, 0, 0.2, 0, 0},    {0, 0, 0, 100, 0, 1.0, 0, 0},         {300, -200, 50, 80, 40, 0.5, -0.3, 0.2},
+        {0, 0, 0, 50, 50, 0, 0, 0.1},    {-500, 0, 0, 200, 0, 0.3, 0.3, 0},    {1000, 1000, 0, 0, 0, 0, 0, 0},
+        {0, 0, 0, 0, 0, 2.0, -1.0, 0.5}, {200, 0, 0, 150, -30, -0.1, 0.05, 0},
     };
     const StahlPlatte p = Platte(2.0);
     for (const auto& s : faelle) {
@@ -85,8 +84,7 @@ TEST(StahlSpannung, VergleichsspannungGleichAbtastung) {
             const double t23 = 1.5 * s.v2 / d * 0.001 * (1 - z * z);
             best = std::fmax(best, s1 * s1 + s2 * s2 - s1 * s2 + 3 * (t * t + t13 * t13 + t23 * t23));
         }
-        EXPECT_NEAR(sp.sigmav_max, std::sqrt(best), 1e-6 * (1 + std::sqrt(best)))
-            << s.n1 << " " << s.v1 << " " << s.m1;
+        EXPECT_NEAR(sp.sigmav_max, std::sqrt(best), 1e-6 * (1 + std::sqrt(best))) << s.n1 << " " << s.v1 << " " << s.m1;
     }
 }
 
@@ -124,9 +122,8 @@ TEST(StahlSpannung, AuswahlBits) {
         uint32_t bits;
         double druck, zug, schub, vergleich;
     } faelle[] = {
-        {0x4, 1.0, 0.5, 0, 0},  {0x100, 1.0, 0, 0, 0}, {0x200, 0, 0.5, 0, 0},
-        {0x8, 0, 0, 0.5, 0},    {0x10, 0, 0, 0, 1.05}, {0x31c, 1.0, 0.5, 0.5, 1.05},
-        {0, 0, 0, 0, 0},
+        {0x4, 1.0, 0.5, 0, 0}, {0x100, 1.0, 0, 0, 0},        {0x200, 0, 0.5, 0, 0}, {0x8, 0, 0, 0.5, 0},
+        {0x10, 0, 0, 0, 1.05}, {0x31c, 1.0, 0.5, 0.5, 1.05}, {0, 0, 0, 0, 0},
     };
     for (const auto& c : faelle) {
         StahlAusnutzung u;

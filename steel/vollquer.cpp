@@ -187,14 +187,16 @@ int Calc_Typ_Tragwerte(int art, const float* zeile, int flags, Typ_Tragwerte* e)
     bool hauptachsen = false;
     switch (art) {
     case 1:
-        teile = {{-b / 2, -h / 2, b / 2, -h / 2 + t}, {-b / 2, h / 2 - t, b / 2, h / 2},
+        teile = {{-b / 2, -h / 2, b / 2, -h / 2 + t},
+                 {-b / 2, h / 2 - t, b / 2, h / 2},
                  {-s / 2, -h / 2 + t, s / 2, h / 2 - t}};
         break;
     case 2:
         teile = {{-b / 2, -h / 2, b / 2, -h / 2 + t}, {-s / 2, -h / 2 + t, s / 2, h / 2}};
         break;
     case 3:
-        teile = {{-b / 2, -h / 2, b / 2, -h / 2 + t}, {-b / 2, h / 2 - t, b / 2, h / 2},
+        teile = {{-b / 2, -h / 2, b / 2, -h / 2 + t},
+                 {-b / 2, h / 2 - t, b / 2, h / 2},
                  {-b / 2, -h / 2 + t, -b / 2 + s, h / 2 - t}};
         break;
     case 5:
@@ -202,7 +204,8 @@ int Calc_Typ_Tragwerte(int art, const float* zeile, int flags, Typ_Tragwerte* e)
         hauptachsen = true;
         break;
     case 6:
-        teile = {{-b / 2, -h / 2, s / 2, -h / 2 + t}, {-s / 2, h / 2 - t, b / 2, h / 2},
+        teile = {{-b / 2, -h / 2, s / 2, -h / 2 + t},
+                 {-s / 2, h / 2 - t, b / 2, h / 2},
                  {-s / 2, -h / 2 + t, s / 2, h / 2 - t}};
         hauptachsen = true;
         break;
@@ -210,7 +213,8 @@ int Calc_Typ_Tragwerte(int art, const float* zeile, int flags, Typ_Tragwerte* e)
         // Q22: p0 height, p1/p4 thickness and width of the flange at the bottom, p2/p5 of the
         // flange at the top, p3 web thickness.
         const double H = zeile[0], t1 = zeile[1], t2 = zeile[2], sw = zeile[3], b1 = zeile[4], b2 = zeile[5];
-        teile = {{-b2 / 2, -H / 2, b2 / 2, -H / 2 + t2}, {-b1 / 2, H / 2 - t1, b1 / 2, H / 2},
+        teile = {{-b2 / 2, -H / 2, b2 / 2, -H / 2 + t2},
+                 {-b1 / 2, H / 2 - t1, b1 / 2, H / 2},
                  {-sw / 2, -H / 2 + t2, sw / 2, H / 2 - t1}};
         break;
     }
@@ -250,8 +254,14 @@ int Calc_Typ_Tragwerte(int art, const float* zeile, int flags, Typ_Tragwerte* e)
                 const double c = std::cos(alpha), sn = std::sin(alpha);
                 I1 = q.Iy * c * c + q.Iz * sn * sn - 2 * q.Iyz * sn * c;
                 I2 = q.Iy * sn * sn + q.Iz * c * c + 2 * q.Iyz * sn * c;
-                if (alpha > kPi / 4) { alpha -= kPi / 2; std::swap(I1, I2); }
-                if (alpha < -kPi / 4) { alpha += kPi / 2; std::swap(I1, I2); }
+                if (alpha > kPi / 4) {
+                    alpha -= kPi / 2;
+                    std::swap(I1, I2);
+                }
+                if (alpha < -kPi / 4) {
+                    alpha += kPi / 2;
+                    std::swap(I1, I2);
+                }
             }
             e->alpha = alpha;
             e->I1 = I1;
@@ -271,8 +281,10 @@ int Calc_Typ_Tragwerte(int art, const float* zeile, int flags, Typ_Tragwerte* e)
                         for (double z : {r.z0, r.z1}) {
                             const double u = c * (y - q.yS) + sn * (z - q.zS);
                             const double v = c * (z - q.zS) - sn * (y - q.yS);
-                            umin = std::min(umin, u); umax = std::max(umax, u);
-                            vmin = std::min(vmin, v); vmax = std::max(vmax, v);
+                            umin = std::min(umin, u);
+                            umax = std::max(umax, u);
+                            vmin = std::min(vmin, v);
+                            vmax = std::max(vmax, v);
                         }
                     }
                 }
@@ -285,16 +297,33 @@ int Calc_Typ_Tragwerte(int art, const float* zeile, int flags, Typ_Tragwerte* e)
         e->gruppen |= 0x2;
     }
     if (flags & 0x4) {
-        auto af = [](double a, double c) { const double mx = std::max(a, c); return mx > 0 ? 0.145 * std::min(a, c) / mx : 0.0; };
-        auto ak = [](double a, double c) { const double mx = std::max(a, c); return mx > 0 ? 0.076 * std::min(a, c) / mx : 0.0; };
+        auto af = [](double a, double c) {
+            const double mx = std::max(a, c);
+            return mx > 0 ? 0.145 * std::min(a, c) / mx : 0.0;
+        };
+        auto ak = [](double a, double c) {
+            const double mx = std::max(a, c);
+            return mx > 0 ? 0.076 * std::min(a, c) / mx : 0.0;
+        };
         const double Df = t != 0 ? (t * t + s * s / 4) / t : 0;
         const double Dk = 2 * (t + s - std::sqrt(2 * t * s));
         switch (art) {
-        case 1: e->IT = (2 * t * t * t * (b - 0.63 * t) + s * s * s * (h - 2 * t)) / 3 + 2 * af(s, t) * std::pow(Df, 4); break;
-        case 2: e->IT = (t * t * t * (b - 0.63 * t) + s * s * s * (h - t - 0.315 * s)) / 3 + af(s, t) * std::pow(Df, 4); break;
-        case 3: e->IT = (2 * t * t * t * (b - 0.315 * t) + s * s * s * (h - 2 * t)) / 3 + 2 * ak(s, t) * std::pow(Dk, 4); break;
-        case 5: e->IT = (t * t * t * (b - 0.315 * t) + s * s * s * (h - t - 0.315 * s)) / 3 + ak(s, t) * std::pow(Dk, 4); break;
-        case 6: e->IT = (2 * t * t * t * ((s + b) / 2 - 0.315 * t) + s * s * s * (h - 2 * t)) / 3 + 2 * ak(s, t) * std::pow(Dk, 4); break;
+        case 1:
+            e->IT = (2 * t * t * t * (b - 0.63 * t) + s * s * s * (h - 2 * t)) / 3 + 2 * af(s, t) * std::pow(Df, 4);
+            break;
+        case 2:
+            e->IT = (t * t * t * (b - 0.63 * t) + s * s * s * (h - t - 0.315 * s)) / 3 + af(s, t) * std::pow(Df, 4);
+            break;
+        case 3:
+            e->IT = (2 * t * t * t * (b - 0.315 * t) + s * s * s * (h - 2 * t)) / 3 + 2 * ak(s, t) * std::pow(Dk, 4);
+            break;
+        case 5:
+            e->IT = (t * t * t * (b - 0.315 * t) + s * s * s * (h - t - 0.315 * s)) / 3 + ak(s, t) * std::pow(Dk, 4);
+            break;
+        case 6:
+            e->IT = (2 * t * t * t * ((s + b) / 2 - 0.315 * t) + s * s * s * (h - 2 * t)) / 3 +
+                    2 * ak(s, t) * std::pow(Dk, 4);
+            break;
         case 4: {
             const double n = t * (h - t) + s * (b - s);
             e->IT = n != 0 ? 2 * t * s * (h - t) * (h - t) * (b - s) * (b - s) / n : 0;
@@ -309,11 +338,13 @@ int Calc_Typ_Tragwerte(int art, const float* zeile, int flags, Typ_Tragwerte* e)
             const double H = zeile[0], t1 = zeile[1], t2 = zeile[2], sw = zeile[3], b1 = zeile[4], b2 = zeile[5];
             const double D1 = t1 != 0 ? (t1 * t1 + sw * sw / 4) / t1 : 0;
             const double D2 = t2 != 0 ? (t2 * t2 + sw * sw / 4) / t2 : 0;
-            e->IT = (t2 * t2 * t2 * (b2 - 0.63 * t2) + sw * sw * sw * (H - t1 - t2) + t1 * t1 * t1 * (b1 - 0.63 * t1)) / 3 +
-                    af(sw, t1) * std::pow(D1, 4) + af(sw, t2) * std::pow(D2, 4);
+            e->IT =
+                (t2 * t2 * t2 * (b2 - 0.63 * t2) + sw * sw * sw * (H - t1 - t2) + t1 * t1 * t1 * (b1 - 0.63 * t1)) / 3 +
+                af(sw, t1) * std::pow(D1, 4) + af(sw, t2) * std::pow(D2, 4);
             break;
         }
-        default: break;
+        default:
+            break;
         }
         e->gruppen |= 0x4;
     }

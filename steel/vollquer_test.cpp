@@ -69,10 +69,10 @@ TEST(Vollquerschnitt, Rechteck) {
 
 TEST(Vollquerschnitt, DirekteWerte) {
     float m[13] = {};
-    m[0] = 0.01f;       // 100 cm²
-    m[1] = 1e-5f;       // 1000 cm⁴
-    m[9] = 1e-4f;       // 100 cm³
-    m[5] = 0.2f;        // h = 20 cm
+    m[0] = 0.01f;  // 100 cm²
+    m[1] = 1e-5f;  // 1000 cm⁴
+    m[9] = 1e-4f;  // 100 cm³
+    m[5] = 0.2f;   // h = 20 cm
     double v[17];
     Calc_Vollquerschnitt(99, m, v, 17);
     EXPECT_NEAR(v[0], 100, 1e-3);

@@ -107,8 +107,8 @@ double FussPlatteTeilflaechenFestigkeit(double fcd) {
     return std::min(fcd * std::sqrt(Ac1 / Ac0), 3 * fcd);
 }
 
-void FussPlatteBlockAusFundament(STAHL_FUSSPLATTE_TALPA* t, double Bx, double By, double h, double ex,
-                                 double ey, const STB_MATERIAL* beton) {
+void FussPlatteBlockAusFundament(STAHL_FUSSPLATTE_TALPA* t, double Bx, double By, double h, double ex, double ey,
+                                 const STB_MATERIAL* beton) {
     if (t == nullptr) return;
     t->BlockGegeben = 1;
     t->BlockBx = Bx;
@@ -149,8 +149,8 @@ Querschnitt& Q() {
 
 }  // namespace
 
-void StuetzenPunktSpannungen(float* sigma, float* sigmaV, float* tau, double N, double Hx, double Hy,
-                             double Mx, double My, int n) {
+void StuetzenPunktSpannungen(float* sigma, float* sigmaV, float* tau, double N, double Hx, double Hy, double Mx,
+                             double My, int n) {
     const Querschnitt& q = Q();
     n = std::min(n, q.punkte);
     for (int i = 0; i < n; ++i) {
@@ -392,19 +392,29 @@ int StahlFussPlatteClc(std::FILE* liste, int level, const double gammaM[5], cons
         const int art = f.Profil.Art;
         NAHT_EINGABE e;
         if (norm) {
-            e.h = pw[0]; e.b = pw[1]; e.s = pw[2]; e.t = pw[3]; e.r = pw[25];
+            e.h = pw[0];
+            e.b = pw[1];
+            e.s = pw[2];
+            e.t = pw[3];
+            e.r = pw[25];
         } else {
-            e.h = f.Profil.Mass[0]; e.b = f.Profil.Mass[1]; e.s = f.Profil.Mass[6]; e.t = f.Profil.Mass[5];
+            e.h = f.Profil.Mass[0];
+            e.b = f.Profil.Mass[1];
+            e.s = f.Profil.Mass[6];
+            e.t = f.Profil.Mass[5];
         }
         e.tp = 0.1 * f.tp;
         e.sigmaWRd = r.sigmaWRd;
         if (bekannt && art == STAHLPROFIL_I) {
-            nahtErgebnis = Schweissnaht_IProfil(e, f.NahtEmpfehlung, -N, f.NahtAnteilN, -Hx1, -Hy1, -Mx1, -My1, &r.naht);
+            nahtErgebnis =
+                Schweissnaht_IProfil(e, f.NahtEmpfehlung, -N, f.NahtAnteilN, -Hx1, -Hy1, -Mx1, -My1, &r.naht);
         } else if (bekannt && art == STAHLPROFIL_MSH) {
-            nahtErgebnis = Schweissnaht_Hohlprofil(e, f.NahtEmpfehlung, -N, f.NahtAnteilN, -Hx1, -Hy1, -Mx1, -My1, &r.naht);
+            nahtErgebnis =
+                Schweissnaht_Hohlprofil(e, f.NahtEmpfehlung, -N, f.NahtAnteilN, -Hx1, -Hy1, -Mx1, -My1, &r.naht);
         } else if (bekannt && art == STAHLPROFIL_ROHR) {
             NAHT_EINGABE_ROHR er{e.h, norm ? pw[2] : f.Profil.Mass[5], e.tp, e.sigmaWRd};
-            nahtErgebnis = Schweissnaht_Rundrohr(er, f.NahtEmpfehlung, -N, f.NahtAnteilN, -Hx1, -Hy1, -Mx1, -My1, &r.naht);
+            nahtErgebnis =
+                Schweissnaht_Rundrohr(er, f.NahtEmpfehlung, -N, f.NahtAnteilN, -Hx1, -Hy1, -Mx1, -My1, &r.naht);
         } else if (q.zellen <= 1) {
             NAHT_LINIENMODELL m;
             m.linien = q.linien;

@@ -38,25 +38,24 @@ struct FUSSPLATTE_PARAM {
     int AusgabePlattenspannungenAlle = 0;
     int AusgabePressungen = 0;
     int AusgabePressungenAlle = 0;
-    int Prozess = -1;  // process number of the column-base mode, -1 otherwise
-    int StuetzenfussModus = 0;       // 1 in the column-base mode
-    int SystemgrafikGroesseNach = 1; // 1 the scale follows from the drawing size, 0 fixed scale
-    int SystemgrafikMassstab = 1;    // index of the fixed scale (1:10)
+    int Prozess = -1;                 // process number of the column-base mode, -1 otherwise
+    int StuetzenfussModus = 0;        // 1 in the column-base mode
+    int SystemgrafikGroesseNach = 1;  // 1 the scale follows from the drawing size, 0 fixed scale
+    int SystemgrafikMassstab = 1;     // index of the fixed scale (1:10)
     double SystemgrafikBreite = 7.5, SystemgrafikHoehe = 7.5;  // cm
     int Querschnittsbeschreibung = 0;
 };
 FUSSPLATTE_PARAM& FussPlatteParam();
 
 // The factor table of the governing collective (written by the foundation's load listing).
-using FussPlatteFaktorTabelleFn = void (*)(std::FILE* liste, const void* gruppe, int index, int aktion,
-                                           double abstand);
+using FussPlatteFaktorTabelleFn = void (*)(std::FILE* liste, const void* gruppe, int index, int aktion, double abstand);
 void SetFussPlatteFaktorTabelle(FussPlatteFaktorTabelleFn fn);
 
 struct FUSSPLATTE_LK_ERGEBNIS {
     double gammaM = 0;
-    double Ebettung = 0;   // kN/cm²
-    double fcd = 0;        // kN/cm²
-    double limSigma = 0;   // kN/cm²
+    double Ebettung = 0;  // kN/cm²
+    double fcd = 0;       // kN/cm²
+    double limSigma = 0;  // kN/cm²
     double fydStuetze = 0, fydPlatte = 0, tauRdPlatte = 0;
     FemPlElementWerte element;
     double sigmaPlV = 0, ausnutzungPl = 0;
@@ -85,14 +84,14 @@ void FussPlatteNahtMaterial(double* alphaW, double* fyk, double* alphaWDuebel, d
 int StahlFussPlatteClc(std::FILE* liste, int level, const double gammaM[5], const double gammaC[5],
                        const double gammaMu[5], const FUSSPLATTE_LASTGRUPPE& last);
 double FussPlatteTeilflaechenFestigkeit(double fcd);
-void StuetzenPunktSpannungen(float* sigma, float* sigmaV, float* tau, double N, double Hx, double Hy,
-                             double Mx, double My, int n);
+void StuetzenPunktSpannungen(float* sigma, float* sigmaV, float* tau, double N, double Hx, double Hy, double Mx,
+                             double My, int n);
 // Plate position (mm) of node k of the column's line model.
 void StuetzenKnotenAufPlatte(const STAHL_FUSSPLATTE* f, int k, int ohneVerschiebung, double* x, double* y);
 // The concrete block of a base plate on a footing: the footing's plan size and height (m), the
 // plate centre relative to the footing centre (m) and the footing's concrete.
-void FussPlatteBlockAusFundament(STAHL_FUSSPLATTE_TALPA* t, double Bx, double By, double h, double ex,
-                                 double ey, const STB_MATERIAL* beton);
+void FussPlatteBlockAusFundament(STAHL_FUSSPLATTE_TALPA* t, double Bx, double By, double h, double ex, double ey,
+                                 const STB_MATERIAL* beton);
 
 // Forgets the store, the coefficients and the hooks (tests and the reset registry).
 void ResetFussBerechnungModul();

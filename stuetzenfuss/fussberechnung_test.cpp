@@ -207,9 +207,8 @@ protected:
         ZavGrafikReset();
     }
     std::string liste(const FUSSPLATTE_LASTGRUPPE& g) {
-        return talp::test::writtenBy([&](std::FILE* f) {
-            EXPECT_EQ(StahlFussPlatteClc(f, 2, kGammaM, kGammaC, kGammaMu, g), 0);
-        });
+        return talp::test::writtenBy(
+            [&](std::FILE* f) { EXPECT_EQ(StahlFussPlatteClc(f, 2, kGammaM, kGammaC, kGammaMu, g), 0); });
     }
 };
 

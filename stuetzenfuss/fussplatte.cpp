@@ -9,14 +9,12 @@
 #include "platform/modulereset.h"
 
 const ANKER_GROESSE AnkerGroessen[ANKER_GROESSEN_ANZAHL] = {
-    {0, "M12", 12, 12, 0.843, 24},    {1, "M16", 16, 16, 1.57, 30},
-    {2, "M20", 20, 20, 2.45, 37},     {3, "M22", 22, 22, 3.03, 39},
-    {4, "M24", 24, 24, 3.53, 44},     {5, "M27", 27, 27, 4.59, 50},
-    {6, "M30", 30, 30, 5.61, 56},     {7, "M36", 36, 36, 8.17, 66},
-    {8, "M42", 42, 42, 10.179, 78},   {9, "M48", 48, 48, 13.482, 89},
-    {10, "M56", 56, 56, 18.661, 103}, {11, "M64", 64, 64, 24.821, 118},
-    {12, "M72", 72, 72, 32.411, 134}, {13, "M80", 80, 80, 40.893, 148},
-    {14, "M90", 90, 90, 53.036, 167}, {15, "M100", 100, 100, 66.789, 186},
+    {0, "M12", 12, 12, 0.843, 24},       {1, "M16", 16, 16, 1.57, 30},     {2, "M20", 20, 20, 2.45, 37},
+    {3, "M22", 22, 22, 3.03, 39},        {4, "M24", 24, 24, 3.53, 44},     {5, "M27", 27, 27, 4.59, 50},
+    {6, "M30", 30, 30, 5.61, 56},        {7, "M36", 36, 36, 8.17, 66},     {8, "M42", 42, 42, 10.179, 78},
+    {9, "M48", 48, 48, 13.482, 89},      {10, "M56", 56, 56, 18.661, 103}, {11, "M64", 64, 64, 24.821, 118},
+    {12, "M72", 72, 72, 32.411, 134},    {13, "M80", 80, 80, 40.893, 148}, {14, "M90", 90, 90, 53.036, 167},
+    {15, "M100", 100, 100, 66.789, 186},
 };
 
 namespace {
@@ -165,13 +163,11 @@ int InitSTAHL_FUSSPLATTE_TALPA(STAHL_FUSSPLATTE_TALPA* t) {
 namespace {
 
 bool schreibProfil(const STAHLPROFIL& p) {
-    if (!(schreibI(p.Art) && schreibI(p.Normprofil) && schreibT(p.Bezeichnung) && zeilenende()))
-        return false;
+    if (!(schreibI(p.Art) && schreibI(p.Normprofil) && schreibT(p.Bezeichnung) && zeilenende())) return false;
     for (int k = 0; k < STAHLPROFIL_MAX_MASSE; ++k)
         if (!(schreibI(p.MassFlag[k]) && schreibD(p.Mass[k]))) return false;
     if (!zeilenende()) return false;
-    if (!(schreibD(p.Mass[0]) && schreibD(p.Mass[1]) && schreibD(p.Mass[5]) && schreibD(p.Mass[6]) &&
-          zeilenende()))
+    if (!(schreibD(p.Mass[0]) && schreibD(p.Mass[1]) && schreibD(p.Mass[5]) && schreibD(p.Mass[6]) && zeilenende()))
         return false;
     if (!(schreibD(p.dx) && schreibD(p.dy) && schreibD(p.Winkel) && zeilenende())) return false;
     if (!(schreibI(p.Knotenzahl) && zeilenende())) return false;
@@ -187,20 +183,17 @@ bool schreibProfil(const STAHLPROFIL& p) {
 }
 
 bool liesProfil(STAHLPROFIL* p) {
-    if (!(liesI(&p->Art) && liesI(&p->Normprofil) && liesT(&p->Bezeichnung, STAHLPROFIL_NAME_PLATZ)))
-        return false;
+    if (!(liesI(&p->Art) && liesI(&p->Normprofil) && liesT(&p->Bezeichnung, STAHLPROFIL_NAME_PLATZ))) return false;
     for (int k = 0; k < STAHLPROFIL_MAX_MASSE; ++k)
         if (!(liesI(&p->MassFlag[k]) && liesD(&p->Mass[k]))) return false;
-    if (!(liesD(&p->Mass[0]) && liesD(&p->Mass[1]) && liesD(&p->Mass[5]) && liesD(&p->Mass[6])))
-        return false;
+    if (!(liesD(&p->Mass[0]) && liesD(&p->Mass[1]) && liesD(&p->Mass[5]) && liesD(&p->Mass[6]))) return false;
     if (!(liesD(&p->dx) && liesD(&p->dy) && liesD(&p->Winkel))) return false;
     if (!liesI(&p->Knotenzahl)) return false;
     for (int i = 0; i < STAHLPROFIL_MAX_KNOTEN; ++i)
         if (!(liesI(&p->KnotenNr[i]) && liesD(&p->KnotenY[i]) && liesD(&p->KnotenZ[i]))) return false;
     if (!liesI(&p->Linienzahl)) return false;
     for (int i = 0; i < STAHLPROFIL_MAX_LINIEN; ++i)
-        if (!(liesI(&p->LinienNr[i]) && liesI(&p->LinienA[i]) && liesI(&p->LinienE[i]) &&
-              liesD(&p->LinienDicke[i])))
+        if (!(liesI(&p->LinienNr[i]) && liesI(&p->LinienA[i]) && liesI(&p->LinienE[i]) && liesD(&p->LinienDicke[i])))
             return false;
     int nummer = 0, frei = 0;
     if (!(liesI(&p->Zellen) && liesI(&nummer) && liesI(&frei))) return false;
@@ -214,19 +207,17 @@ bool liesProfil(STAHLPROFIL* p) {
 }
 
 bool schreibAnker(const STAHL_ANKER& a) {
-    return schreibD(a.x) && schreibD(a.y) && schreibI(a.Groesse) && schreibI(a.Guete) &&
-           schreibI(a.FreieGuete) && schreibD(a.fybk) && schreibD(a.fubk) && schreibI(a.OhneSchaft) &&
-           schreibD(a.l) && schreibD(a.d) && schreibD(a.ds) && schreibD(a.ASp) && schreibD(a.s) &&
-           schreibT(a.Text) && zeilenende();
+    return schreibD(a.x) && schreibD(a.y) && schreibI(a.Groesse) && schreibI(a.Guete) && schreibI(a.FreieGuete) &&
+           schreibD(a.fybk) && schreibD(a.fubk) && schreibI(a.OhneSchaft) && schreibD(a.l) && schreibD(a.d) &&
+           schreibD(a.ds) && schreibD(a.ASp) && schreibD(a.s) && schreibT(a.Text) && zeilenende();
 }
 
 bool liesAnker(STAHL_ANKER* a) {
     std::string text;
     const bool ok = liesD(&a->x) && liesD(&a->y) && liesI(&a->Groesse) && liesI(&a->Guete) &&
-                    liesI(&a->FreieGuete, 1.9, 0) && liesD(&a->fybk, 1.9, 24.0) &&
-                    liesD(&a->fubk, 1.9, 36.0) && liesI(&a->OhneSchaft, 1.8, 1) && liesD(&a->l) &&
-                    liesD(&a->d) && liesD(&a->ds) && liesD(&a->ASp) && liesD(&a->s) &&
-                    LiesDatenfeld(&text, 't') == 0;
+                    liesI(&a->FreieGuete, 1.9, 0) && liesD(&a->fybk, 1.9, 24.0) && liesD(&a->fubk, 1.9, 36.0) &&
+                    liesI(&a->OhneSchaft, 1.8, 1) && liesD(&a->l) && liesD(&a->d) && liesD(&a->ds) && liesD(&a->ASp) &&
+                    liesD(&a->s) && LiesDatenfeld(&text, 't') == 0;
     SetAnkerBezeichnung(a);  // the stored text is never used
     return ok;
 }
@@ -237,41 +228,34 @@ int SchreibSTAHL_FUSSPLATTE(STAHL_FUSSPLATTE* f) {
     if (f == nullptr) return 1;
     Free_Unused_QImports();
     Update_STAHLPROFIL(&f->Profil);
-    if (SchreibKommentar("STAHL_FUSSPLATTE") != 0 || SchreibStrukturversion(kVersionFussplatte) != 0)
-        return 1;
+    if (SchreibKommentar("STAHL_FUSSPLATTE") != 0 || SchreibStrukturversion(kVersionFussplatte) != 0) return 1;
     if (!schreibProfil(f->Profil)) return 1;
     if (Z().qimportsGeladen) Save_QImports();
 
     bool ok = schreibI(f->StuetzenGuete) && zeilenende();
-    ok = ok && schreibI(f->Spannungsart) && schreibD(f->by) && schreibD(f->bx) && schreibD(f->tp) &&
-         schreibD(f->tF) && schreibD(f->tFZusatz) && schreibD(f->AnteilPressung) &&
-         schreibI(f->PlattenGuete) && zeilenende();
-    ok = ok && schreibI(f->AutoNetz) && schreibI(f->nx) && schreibI(f->ny) &&
-         schreibI(f->PressungBegrenzen) && schreibI(f->GrenzArt) && schreibD(f->GrenzFaktor) &&
-         schreibD(f->SigmaCk) && schreibI(f->Unterteilung) && schreibI(f->Glaettung) &&
-         schreibD(f->GlaettungGewicht) && schreibD(f->GlaettungRadius) &&
+    ok = ok && schreibI(f->Spannungsart) && schreibD(f->by) && schreibD(f->bx) && schreibD(f->tp) && schreibD(f->tF) &&
+         schreibD(f->tFZusatz) && schreibD(f->AnteilPressung) && schreibI(f->PlattenGuete) && zeilenende();
+    ok = ok && schreibI(f->AutoNetz) && schreibI(f->nx) && schreibI(f->ny) && schreibI(f->PressungBegrenzen) &&
+         schreibI(f->GrenzArt) && schreibD(f->GrenzFaktor) && schreibD(f->SigmaCk) && schreibI(f->Unterteilung) &&
+         schreibI(f->Glaettung) && schreibD(f->GlaettungGewicht) && schreibD(f->GlaettungRadius) &&
          schreibD(f->AnkerRadiusFaktor) && schreibI(f->ReserveInt) && zeilenende();
-    const int paare = f->ReservePaare < 0 ? 0
+    const int paare = f->ReservePaare < 0                             ? 0
                       : f->ReservePaare > FUSSPLATTE_MAX_RESERVEPAARE ? FUSSPLATTE_MAX_RESERVEPAARE
                                                                       : f->ReservePaare;
     ok = ok && schreibI(paare);
-    for (int k = 0; ok && k < paare; ++k)
-        ok = schreibD(f->ReserveWerte[0][k]) && schreibD(f->ReserveWerte[1][k]);
+    for (int k = 0; ok && k < paare; ++k) ok = schreibD(f->ReserveWerte[0][k]) && schreibD(f->ReserveWerte[1][k]);
     ok = ok && zeilenende();
     ok = ok && schreibI(f->MaxIterationen) && zeilenende();
     ok = ok && schreibI(f->NahtEmpfehlung) && schreibD(f->NahtAnteilN) && zeilenende();
     ok = ok && schreibI(f->Schubart) && schreibT(f->DuebelBezeichnung) && schreibD(f->DuebelWinkel) &&
-         schreibD(f->DuebelLaenge) && schreibD(f->DuebelStegFaktor) && schreibI(f->DuebelGuete) &&
-         zeilenende();
-    ok = ok && schreibI(f->ReserveInts[0]) && schreibI(f->ReserveInts[1]) &&
-         schreibI(f->ReserveInts[2]) && zeilenende();
-    const int m = f->Ankerzahl < 0 ? 0 : f->Ankerzahl > FUSSPLATTE_MAX_ANKER ? FUSSPLATTE_MAX_ANKER
-                                                                                : f->Ankerzahl;
+         schreibD(f->DuebelLaenge) && schreibD(f->DuebelStegFaktor) && schreibI(f->DuebelGuete) && zeilenende();
+    ok =
+        ok && schreibI(f->ReserveInts[0]) && schreibI(f->ReserveInts[1]) && schreibI(f->ReserveInts[2]) && zeilenende();
+    const int m = f->Ankerzahl < 0 ? 0 : f->Ankerzahl > FUSSPLATTE_MAX_ANKER ? FUSSPLATTE_MAX_ANKER : f->Ankerzahl;
     ok = ok && schreibI(f->Ankerzahl) && schreibI(m) && zeilenende();
     for (int i = 0; ok && i < m; ++i) ok = schreibAnker(f->Anker[i]);
-    ok = ok && schreibI(f->Anordnung) && schreibI(f->RasterNx) && schreibI(f->RasterNy) &&
-         schreibD(f->ax) && schreibD(f->ay) && schreibI(f->AutoFeder) && schreibD(f->Feder) &&
-         zeilenende();
+    ok = ok && schreibI(f->Anordnung) && schreibI(f->RasterNx) && schreibI(f->RasterNy) && schreibD(f->ax) &&
+         schreibD(f->ay) && schreibI(f->AutoFeder) && schreibD(f->Feder) && zeilenende();
     ok = ok && schreibI(f->ZellHinweis) && zeilenende();
     return ok ? 0 : 1;
 }
@@ -285,32 +269,28 @@ int LiesSTAHL_FUSSPLATTE(STAHL_FUSSPLATTE* f) {
     };
     if (!liesProfil(&f->Profil)) return fehler();
     bool ok = liesI(&f->StuetzenGuete);
-    ok = ok && liesI(&f->Spannungsart) && liesD(&f->by) && liesD(&f->bx) && liesD(&f->tp) &&
-         liesD(&f->tF) && liesD(&f->tFZusatz) && liesD(&f->AnteilPressung, 1.2, 30.0) &&
-         liesI(&f->PlattenGuete);
+    ok = ok && liesI(&f->Spannungsart) && liesD(&f->by) && liesD(&f->bx) && liesD(&f->tp) && liesD(&f->tF) &&
+         liesD(&f->tFZusatz) && liesD(&f->AnteilPressung, 1.2, 30.0) && liesI(&f->PlattenGuete);
     ok = ok && liesI(&f->AutoNetz) && liesI(&f->nx) && liesI(&f->ny) && liesI(&f->PressungBegrenzen) &&
-         liesI(&f->GrenzArt) && liesD(&f->GrenzFaktor) && liesD(&f->SigmaCk) &&
-         liesI(&f->Unterteilung, 1.3, 2) && liesI(&f->Glaettung, 1.6, 1) &&
-         liesD(&f->GlaettungGewicht, 1.6, 3.0) && liesD(&f->GlaettungRadius, 1.6, 2.0) &&
-         liesD(&f->AnkerRadiusFaktor, 1.7, 1.0) && liesI(&f->ReserveInt, 1.4, -1);
+         liesI(&f->GrenzArt) && liesD(&f->GrenzFaktor) && liesD(&f->SigmaCk) && liesI(&f->Unterteilung, 1.3, 2) &&
+         liesI(&f->Glaettung, 1.6, 1) && liesD(&f->GlaettungGewicht, 1.6, 3.0) &&
+         liesD(&f->GlaettungRadius, 1.6, 2.0) && liesD(&f->AnkerRadiusFaktor, 1.7, 1.0) &&
+         liesI(&f->ReserveInt, 1.4, -1);
     ok = ok && liesI(&f->ReservePaare, 1.5, 0);
     if (!ok || f->ReservePaare < 0 || f->ReservePaare > FUSSPLATTE_MAX_RESERVEPAARE) return fehler();
-    for (int k = 0; ok && k < f->ReservePaare; ++k)
-        ok = liesD(&f->ReserveWerte[0][k]) && liesD(&f->ReserveWerte[1][k]);
+    for (int k = 0; ok && k < f->ReservePaare; ++k) ok = liesD(&f->ReserveWerte[0][k]) && liesD(&f->ReserveWerte[1][k]);
     ok = ok && liesI(&f->MaxIterationen, 2.1, 50);
     ok = ok && liesI(&f->NahtEmpfehlung, 2.0, 1) && liesD(&f->NahtAnteilN);
-    ok = ok && liesI(&f->Schubart) && liesT(&f->DuebelBezeichnung, STAHLPROFIL_NAME_PLATZ) &&
-         liesD(&f->DuebelWinkel) && liesD(&f->DuebelLaenge) && liesD(&f->DuebelStegFaktor) &&
-         liesI(&f->DuebelGuete);
+    ok = ok && liesI(&f->Schubart) && liesT(&f->DuebelBezeichnung, STAHLPROFIL_NAME_PLATZ) && liesD(&f->DuebelWinkel) &&
+         liesD(&f->DuebelLaenge) && liesD(&f->DuebelStegFaktor) && liesI(&f->DuebelGuete);
     ok = ok && liesI(&f->ReserveInts[0]) && liesI(&f->ReserveInts[1]) && liesI(&f->ReserveInts[2]);
     int m = 0;
     ok = ok && liesI(&f->Ankerzahl) && liesI(&m, 1.1, FUSSPLATTE_MAX_ANKER);
-    if (!ok || m < 0 || m > FUSSPLATTE_MAX_ANKER || f->Ankerzahl < 0 ||
-        f->Ankerzahl > FUSSPLATTE_MAX_ANKER)
+    if (!ok || m < 0 || m > FUSSPLATTE_MAX_ANKER || f->Ankerzahl < 0 || f->Ankerzahl > FUSSPLATTE_MAX_ANKER)
         return fehler();
     for (int i = 0; ok && i < m; ++i) ok = liesAnker(&f->Anker[i]);
-    ok = ok && liesI(&f->Anordnung) && liesI(&f->RasterNx) && liesI(&f->RasterNy) && liesD(&f->ax) &&
-         liesD(&f->ay) && liesI(&f->AutoFeder) && liesD(&f->Feder);
+    ok = ok && liesI(&f->Anordnung) && liesI(&f->RasterNx) && liesI(&f->RasterNy) && liesD(&f->ax) && liesD(&f->ay) &&
+         liesI(&f->AutoFeder) && liesD(&f->Feder);
     ok = ok && liesI(&f->ZellHinweis);
     EndeStrukturversion();
     return ok ? 0 : 1;
@@ -322,8 +302,7 @@ int LiesSTAHL_FUSSPLATTE(STAHL_FUSSPLATTE* f) {
 
 int SchreibSTAHL_FUSSPLATTE_TALPA(const STAHL_FUSSPLATTE_TALPA* t) {
     if (t == nullptr) return 1;
-    if (SchreibKommentar("STAHL_FUSSPLATTE_TALPA") != 0 || SchreibStrukturversion(kVersionTalpa) != 0)
-        return 1;
+    if (SchreibKommentar("STAHL_FUSSPLATTE_TALPA") != 0 || SchreibStrukturversion(kVersionTalpa) != 0) return 1;
     bool ok = schreibI(t->BlockGegeben) && zeilenende();
     ok = ok && schreibD(t->BlockBx) && schreibD(t->BlockBy) && schreibD(t->BlockH) && zeilenende();
     ok = ok && schreibD(t->BlockDx) && schreibD(t->BlockDy) && zeilenende();

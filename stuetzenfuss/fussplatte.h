@@ -15,8 +15,8 @@
 constexpr int STAHLPROFIL_MAX_MASSE = 36;
 constexpr int STAHLPROFIL_MAX_KNOTEN = 100;
 constexpr int STAHLPROFIL_MAX_LINIEN = 100;
-constexpr int STAHLPROFIL_NAME_MAX = 17;     // characters of a designation that are used
-constexpr int STAHLPROFIL_NAME_PLATZ = 20;   // reserved, the terminating zero included
+constexpr int STAHLPROFIL_NAME_MAX = 17;    // characters of a designation that are used
+constexpr int STAHLPROFIL_NAME_PLATZ = 20;  // reserved, the terminating zero included
 constexpr int FUSSPLATTE_MAX_ANKER = 60;
 constexpr int FUSSPLATTE_MAX_RESERVEPAARE = 5;
 constexpr int ANKER_TEXT_PLATZ = 56;
@@ -29,14 +29,14 @@ constexpr int STAHLPROFIL_MSH = 1;
 constexpr int STAHLPROFIL_ROHR = 6;
 
 struct STAHLPROFIL {
-    int Normprofil = 1;                 // 1 standard rolled profile, 0 typified or imported
+    int Normprofil = 1;                  // 1 standard rolled profile, 0 typified or imported
     std::string Bezeichnung = "HE280B";  // at most 17 characters are used
-    int Art = 0;                        // 0 I, 1 rectangular hollow, 6 tube, -1 imported
+    int Art = 0;                         // 0 I, 1 rectangular hollow, 6 tube, -1 imported
     int MassFlag[STAHLPROFIL_MAX_MASSE] = {};
     double Mass[STAHLPROFIL_MAX_MASSE] = {};  // cm: [0] h, [1] b, [5] t, [6] s
-    QImport* qimport = nullptr;         // one use of it is held by the record
-    double dx = 0.0, dy = 0.0;          // mm, column axis from the plate centre
-    double Winkel = 0.0;                // degrees
+    QImport* qimport = nullptr;               // one use of it is held by the record
+    double dx = 0.0, dy = 0.0;                // mm, column axis from the plate centre
+    double Winkel = 0.0;                      // degrees
     int Knotenzahl = 0;
     int KnotenNr[STAHLPROFIL_MAX_KNOTEN] = {};
     double KnotenY[STAHLPROFIL_MAX_KNOTEN] = {};  // mm, centred
@@ -58,12 +58,12 @@ struct STAHL_ANKER {
     double fybk = 24.0;       // kN/cm²
     double fubk = 36.0;       // kN/cm²
     int OhneSchaft = 1;
-    double l = 450.0;         // mm
-    double d = 22.0;          // mm
-    double ds = 23.0;         // mm
-    double ASp = 3.03;        // cm²
-    double s = 39.0;          // mm, width across flats
-    std::string Text;         // at most 55 characters, from SetAnkerBezeichnung
+    double l = 450.0;   // mm
+    double d = 22.0;    // mm
+    double ds = 23.0;   // mm
+    double ASp = 3.03;  // cm²
+    double s = 39.0;    // mm, width across flats
+    std::string Text;   // at most 55 characters, from SetAnkerBezeichnung
 };
 
 struct STAHL_FUSSPLATTE {
@@ -79,9 +79,9 @@ struct STAHL_FUSSPLATTE {
     int AutoNetz = 1;
     int nx = 20, ny = 20;
     int PressungBegrenzen = 1;
-    int GrenzArt = 0;               // 0 partial-area strength, 1 given value
+    int GrenzArt = 0;  // 0 partial-area strength, 1 given value
     double GrenzFaktor = 1.0;
-    double SigmaCk = 30000.0;       // kN/m²
+    double SigmaCk = 30000.0;  // kN/m²
     int Unterteilung = 2;
     int Glaettung = 1;
     double GlaettungGewicht = 3.0;
@@ -91,23 +91,23 @@ struct STAHL_FUSSPLATTE {
     int ReservePaare = 0;
     double ReserveWerte[2][FUSSPLATTE_MAX_RESERVEPAARE] = {{-1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1}};
     int MaxIterationen = 50;
-    int NahtEmpfehlung = 1;         // thickness limits of DIN 18800-1 element (519)
-    double NahtAnteilN = 1.0;       // share of N through the welds
-    int Schubart = 1;               // 1 shear connector, 0 friction, -1 no check
+    int NahtEmpfehlung = 1;    // thickness limits of DIN 18800-1 element (519)
+    double NahtAnteilN = 1.0;  // share of N through the welds
+    int Schubart = 1;          // 1 shear connector, 0 friction, -1 no check
     std::string DuebelBezeichnung = "IPE140";
-    double DuebelWinkel = 0.0;      // degrees, 0 or 90
-    double DuebelLaenge = 0.0;      // mm, 0: found by the check
+    double DuebelWinkel = 0.0;  // degrees, 0 or 90
+    double DuebelLaenge = 0.0;  // mm, 0: found by the check
     double DuebelStegFaktor = 1.5;
     int DuebelGuete = 0;
     int ReserveInts[3] = {1, 1, 1};
     int Ankerzahl = 4;
     STAHL_ANKER Anker[FUSSPLATTE_MAX_ANKER];
-    int Anordnung = 0;              // 0 grid, 1 free
+    int Anordnung = 0;  // 0 grid, 1 free
     int RasterNx = 2, RasterNy = 2;
-    double ax = 60.0, ay = 60.0;    // mm, edge distances of the outer rows
+    double ax = 60.0, ay = 60.0;  // mm, edge distances of the outer rows
     int AutoFeder = 1;
-    double Feder = 1000.0;          // kN/cm
-    int ZellHinweis = 1;            // 1: the hint on multi-cell sections is shown
+    double Feder = 1000.0;  // kN/cm
+    int ZellHinweis = 1;    // 1: the hint on multi-cell sections is shown
 };
 
 struct STAHL_FUSSPLATTE_TALPA {

@@ -154,10 +154,10 @@ std::string sektionVersion10(int ankerzahl) {
     o << " 0\n";
     for (int i = 0; i < 100; ++i) o << " -1 0 0 0\n";
     o << " 0 0 0\n";
-    o << " 5\n";                                     // column grade
-    o << " 0 500 400 40 30 0 7\n";                   // method, b_y, b_x, t_p, t_F, extra, plate grade
-    o << " 0 30 30 1 1 1.0 25000\n";                 // mesh, counts, limit, kind, factor, sigma
-    o << " 1 0 HEA100 0 0 1.5 5\n";                  // shear transfer and connector
+    o << " 5\n";                      // column grade
+    o << " 0 500 400 40 30 0 7\n";    // method, b_y, b_x, t_p, t_F, extra, plate grade
+    o << " 0 30 30 1 1 1.0 25000\n";  // mesh, counts, limit, kind, factor, sigma
+    o << " 1 0 HEA100 0 0 1.5 5\n";   // shear transfer and connector
     o << " 1 1 1\n";
     o << " " << ankerzahl << "\n";
     for (int i = 0; i < 60; ++i) o << " " << i << " -" << i << " 2 23 400 20 21 2.45 37 alt\n";
@@ -209,7 +209,8 @@ TEST_F(FussPlatteDaten, CountsBeyondTheArraysAreRefused) {
             std::fclose(s);
             std::string t = sektionVersion10(4);
             t.replace(t.find(" 1.000000 #"), 10, " 1.500000");
-            t.replace(t.find(" 0 30 30 1 1 1.0 25000\n"), 23, " 0 30 30 1 1 1.0 25000 2 -1 6 1 2 3 4 5 6 7 8 9 10 11 12\n");
+            t.replace(t.find(" 0 30 30 1 1 1.0 25000\n"), 23,
+                      " 0 30 30 1 1 1.0 25000 2 -1 6 1 2 3 4 5 6 7 8 9 10 11 12\n");
             s = ausText(t);
         }
         EXPECT_EQ(LiesSTAHL_FUSSPLATTE(&f), 1) << fall;

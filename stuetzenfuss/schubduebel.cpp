@@ -19,8 +19,8 @@ struct Profilwerte {
 };
 
 // One pass at the length erg[0]: the utilisation, and whether the weld found a thickness.
-double durchlauf(const SCHUBDUEBEL_DATEN& d, const Profilwerte& p, double H1, double H2, double* erg,
-                 int* marke, bool* nahtOk) {
+double durchlauf(const SCHUBDUEBEL_DATEN& d, const Profilwerte& p, double H1, double H2, double* erg, int* marke,
+                 bool* nahtOk) {
     const double l = erg[0];
     const double lc = l - d.Fuge;
     const double e = d.Fuge + lc / 2.0;
@@ -53,12 +53,22 @@ double durchlauf(const SCHUBDUEBEL_DATEN& d, const Profilwerte& p, double H1, do
             const double sf = std::fabs(erg[4] / 2.0) / (a * b * b / 3.0) + std::fabs(erg[3] / (h - t)) / (a * lf);
             const double tf = (H1 / 2.0) / (a * lf);
             const double tw = H2 / (a * lw);
-            v[0] = sf; v[1] = tf; v[2] = std::hypot(sf, tf); v[3] = 0.0; v[4] = tw; v[5] = std::fabs(tw);
+            v[0] = sf;
+            v[1] = tf;
+            v[2] = std::hypot(sf, tf);
+            v[3] = 0.0;
+            v[4] = tw;
+            v[5] = std::fabs(tw);
             nv = 6;
         } else {
             const double sb = std::fabs(erg[3] / (h - t)) / (a * b), tb = (H1 / 2.0) / (a * b);
             const double sh = std::fabs(erg[4] / (b - s)) / (a * h), th = (H2 / 2.0) / (a * h);
-            v[0] = sb; v[1] = tb; v[2] = std::hypot(sb, tb); v[3] = sh; v[4] = th; v[5] = std::hypot(sh, th);
+            v[0] = sb;
+            v[1] = tb;
+            v[2] = std::hypot(sb, tb);
+            v[3] = sh;
+            v[4] = th;
+            v[5] = std::hypot(sh, th);
             nv = 6;
         }
         bool ok = true;
@@ -90,7 +100,7 @@ double durchlauf(const SCHUBDUEBEL_DATEN& d, const Profilwerte& p, double H1, do
     } else {
         const double A1 = (b - s) * t * (h - t) / 4.0, A2 = b * t * (h - t) / 4.0 + s * (h / 2 - t) * (h / 2 - t) / 2.0;
         const double B1 = s * (b - s) * (h - t) / 4.0, B2 = (b - s) * h * s / 4.0 + t * (b / 2 - s) * (b / 2 - s) / 2.0;
-        const Punkt q[12] = {{-h / 2, b / 2, t, -A1, B1}, {-h / 2, 0, t, 0, -B2},     {-h / 2, -b / 2, t, A1, B1},
+        const Punkt q[12] = {{-h / 2, b / 2, t, -A1, B1}, {-h / 2, 0, t, 0, -B2},      {-h / 2, -b / 2, t, A1, B1},
                              {-h / 2, b / 2, s, -A1, B1}, {-h / 2, -b / 2, s, A1, B1}, {0, b / 2, s, A2, 0},
                              {0, -b / 2, s, A2, 0},       {h / 2, b / 2, s, -A1, -B1}, {h / 2, -b / 2, s, A1, -B1},
                              {h / 2, b / 2, t, -A1, -B1}, {h / 2, 0, t, 0, -B2},       {h / 2, -b / 2, t, A1, -B1}};
@@ -107,9 +117,9 @@ double durchlauf(const SCHUBDUEBEL_DATEN& d, const Profilwerte& p, double H1, do
     }
 
     const double f = p.iTyp ? d.StegFaktor : 1.0;
-    return std::max({0.0, std::fabs(erg[5]) / d.sigmaRd, std::fabs(erg[6]) / d.tauRd,
-                     std::fabs(erg[9]) / d.sigmaRd, std::fabs(erg[10]) / d.sigmaRd, erg[11] / d.sigmaRd,
-                     std::fabs(erg[2]) / d.fcd, std::fabs(f * erg[1]) / d.fcd, erg[7] / d.sigmaRd});
+    return std::max({0.0, std::fabs(erg[5]) / d.sigmaRd, std::fabs(erg[6]) / d.tauRd, std::fabs(erg[9]) / d.sigmaRd,
+                     std::fabs(erg[10]) / d.sigmaRd, erg[11] / d.sigmaRd, std::fabs(erg[2]) / d.fcd,
+                     std::fabs(f * erg[1]) / d.fcd, erg[7] / d.sigmaRd});
 }
 
 }  // namespace

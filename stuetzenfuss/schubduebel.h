@@ -6,15 +6,15 @@
 #include <string>
 
 struct SCHUBDUEBEL_DATEN {
-    std::string Bezeichnung;   // standard profile; cut at its first blank for the look-up
-    double l = 0;              // length below the plate; not beyond the joint: found by the check
-    double sigmaRd = 0;        // design normal strength of the connector steel
-    double tauRd = 0;          // design shear strength
-    double sigmaWRd = 0;       // design strength of the connector weld
-    double fcd = 0;            // design strength of the concrete
-    double StegFaktor = 1.5;   // on the pressure on the web face of an I-type connector
-    double Fuge = 0;           // part of the length inside the joint
-    double tp = 0;             // plate thickness
+    std::string Bezeichnung;  // standard profile; cut at its first blank for the look-up
+    double l = 0;             // length below the plate; not beyond the joint: found by the check
+    double sigmaRd = 0;       // design normal strength of the connector steel
+    double tauRd = 0;         // design shear strength
+    double sigmaWRd = 0;      // design strength of the connector weld
+    double fcd = 0;           // design strength of the concrete
+    double StegFaktor = 1.5;  // on the pressure on the web face of an I-type connector
+    double Fuge = 0;          // part of the length inside the joint
+    double tp = 0;            // plate thickness
 };
 
 constexpr int SCHUBDUEBEL_ERGEBNISSE = 20;

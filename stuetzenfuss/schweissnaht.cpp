@@ -39,8 +39,8 @@ double NahtDickeMax(int empfehlung, double tp, double tWand) {
     return empfehlung ? 0.7 * std::min(tp, tWand) : kUnbegrenzt;
 }
 
-int Schweissnaht_IProfil(const NAHT_EINGABE& e, int empfehlung, double N, double anteil, double Vf,
-                         double Vw, double Ms, double Mw, NAHT_ERGEBNIS* erg) {
+int Schweissnaht_IProfil(const NAHT_EINGABE& e, int empfehlung, double N, double anteil, double Vf, double Vw,
+                         double Ms, double Mw, NAHT_ERGEBNIS* erg) {
     NAHT_ERGEBNIS r;
     const double Nw = NahtNormalkraft(N, anteil);
     const bool flansch = ungleichNull(Nw) || ungleichNull(Ms) || ungleichNull(Mw) || ungleichNull(Vf);
@@ -54,8 +54,8 @@ int Schweissnaht_IProfil(const NAHT_EINGABE& e, int empfehlung, double N, double
     const double R = e.sigmaWRd;
     auto pruefeFlansch = [&] {
         const double Af = aF * lf, Aw = 2.0 * aW * lw;
-        const double betrag = std::fabs(Mw / 2.0) / (aF * e.b * e.b / 3.0) +
-                              std::fabs(Ms / (e.h - e.t)) / Af + std::fabs(Nw / (Aw + 2.0 * Af));
+        const double betrag = std::fabs(Mw / 2.0) / (aF * e.b * e.b / 3.0) + std::fabs(Ms / (e.h - e.t)) / Af +
+                              std::fabs(Nw / (Aw + 2.0 * Af));
         r.sigmaF = Nw < 0.0 ? -betrag : betrag;
         r.tauF = (Vf / 2.0) / Af;
         r.RF = std::sqrt(r.sigmaF * r.sigmaF + r.tauF * r.tauF);
@@ -101,13 +101,12 @@ int Schweissnaht_IProfil(const NAHT_EINGABE& e, int empfehlung, double N, double
     return marke;
 }
 
-int Schweissnaht_Hohlprofil(const NAHT_EINGABE& e, int empfehlung, double N, double anteil, double Vf,
-                            double Vw, double Ms, double Mw, NAHT_ERGEBNIS* erg) {
+int Schweissnaht_Hohlprofil(const NAHT_EINGABE& e, int empfehlung, double N, double anteil, double Vf, double Vw,
+                            double Ms, double Mw, NAHT_ERGEBNIS* erg) {
     NAHT_ERGEBNIS r;
     const double Nw = NahtNormalkraft(N, anteil);
     double a = NahtDickeMin(empfehlung, e.tp, std::max(e.s, e.t));
-    const double amax = empfehlung ? std::min(0.7 * std::min(e.tp, e.t), 0.7 * std::min(e.tp, e.s))
-                                   : kUnbegrenzt;
+    const double amax = empfehlung ? std::min(0.7 * std::min(e.tp, e.t), 0.7 * std::min(e.tp, e.s)) : kUnbegrenzt;
     const double R = e.sigmaWRd;
     int marke = 0;
     double sigma = 0, tauF = 0, tauW = 0, Rmax = 0;
@@ -149,8 +148,8 @@ double richtung(double zaehler, double nenner) {
 
 }  // namespace
 
-int Schweissnaht_Rundrohr(const NAHT_EINGABE_ROHR& e, int empfehlung, double N, double anteil,
-                          double V1, double V2, double M1, double M2, NAHT_ERGEBNIS* erg) {
+int Schweissnaht_Rundrohr(const NAHT_EINGABE_ROHR& e, int empfehlung, double N, double anteil, double V1, double V2,
+                          double M1, double M2, NAHT_ERGEBNIS* erg) {
     NAHT_ERGEBNIS r;
     const double Nw = NahtNormalkraft(N, anteil);
     double a = NahtDickeMin(empfehlung, e.tp, e.t);
@@ -192,8 +191,8 @@ int Schweissnaht_Rundrohr(const NAHT_EINGABE_ROHR& e, int empfehlung, double N, 
     return fertig ? marke : 1;
 }
 
-int Schweissnaht_Linienmodell(const NAHT_LINIENMODELL& m, int empfehlung, const double* spannungen,
-                              int blockGroesse, NAHT_LINIENERGEBNIS* erg) {
+int Schweissnaht_Linienmodell(const NAHT_LINIENMODELL& m, int empfehlung, const double* spannungen, int blockGroesse,
+                              NAHT_LINIENERGEBNIS* erg) {
     NAHT_LINIENERGEBNIS r;
     const int linien = std::clamp(m.linien, 0, NAHT_MAX_LINIEN);
     const int n = m.punkte, st = m.stationen;
@@ -251,9 +250,7 @@ int Schweissnaht_Linienmodell(const NAHT_LINIENMODELL& m, int empfehlung, const 
     return grenze ? -2 : 0;
 }
 
-double AnkerBiegeWert(double S, double d, double l) {
-    return 5.0 * std::numbers::pi / 128.0 * d * d * d * S / (l + d);
-}
+double AnkerBiegeWert(double S, double d, double l) { return 5.0 * std::numbers::pi / 128.0 * d * d * d * S / (l + d); }
 
 double AnkerBetonWert(double c, double d, double l) {
     return std::pow(1000.0 * d, 2.1) * c / 3000.0 / (12200.0 * l + 333.0);

@@ -59,18 +59,18 @@ double NahtDickeMin(int empfehlung, double tp, double tWand);
 double NahtDickeMax(int empfehlung, double tp, double tWand);
 
 // 0, 1 (no thickness within 100 iterations), -2 flange limit exceeded, -3 web limit, -4 both.
-int Schweissnaht_IProfil(const NAHT_EINGABE& e, int empfehlung, double N, double anteil, double Vf,
-                         double Vw, double Ms, double Mw, NAHT_ERGEBNIS* erg);
+int Schweissnaht_IProfil(const NAHT_EINGABE& e, int empfehlung, double N, double anteil, double Vf, double Vw,
+                         double Ms, double Mw, NAHT_ERGEBNIS* erg);
 // 0 or -2; 1 when the design strength is not positive, so that no thickness can pass.
-int Schweissnaht_Hohlprofil(const NAHT_EINGABE& e, int empfehlung, double N, double anteil, double Vf,
-                            double Vw, double Ms, double Mw, NAHT_ERGEBNIS* erg);
+int Schweissnaht_Hohlprofil(const NAHT_EINGABE& e, int empfehlung, double N, double anteil, double Vf, double Vw,
+                            double Ms, double Mw, NAHT_ERGEBNIS* erg);
 // 0, 1 or -2.
-int Schweissnaht_Rundrohr(const NAHT_EINGABE_ROHR& e, int empfehlung, double N, double anteil,
-                          double V1, double V2, double M1, double M2, NAHT_ERGEBNIS* erg);
+int Schweissnaht_Rundrohr(const NAHT_EINGABE_ROHR& e, int empfehlung, double N, double anteil, double V1, double V2,
+                          double M1, double M2, NAHT_ERGEBNIS* erg);
 // 0, 1 or -2.  A block smaller than the counts of the model need (more than 3300 points) or a
 // line naming a node outside the model gives 1 without reading past the block.
-int Schweissnaht_Linienmodell(const NAHT_LINIENMODELL& m, int empfehlung, const double* spannungen,
-                              int blockGroesse, NAHT_LINIENERGEBNIS* erg);
+int Schweissnaht_Linienmodell(const NAHT_LINIENMODELL& m, int empfehlung, const double* spannungen, int blockGroesse,
+                              NAHT_LINIENERGEBNIS* erg);
 
 // Values of a tensioned anchor: S (kN/m²), d (m), c (kN/m²), l (m) -> bending value, concrete
 // value, 6 d, 8 d.  Returns 0.

@@ -82,12 +82,19 @@ bool analysiere(const STAHLPROFIL* p, Modell* m) {
 int STAHLPROFIL_ArtAusBezeichnung(const std::string& b) {
     const char c = b.empty() ? '\0' : b[0];
     switch (c) {
-        case 'M': return 1;
-        case 'C': case 'U': return 2;
-        case 'T': return 3;
-        case 'L': return 4;
-        case 'R': return 6;
-        default: return 0;
+    case 'M':
+        return 1;
+    case 'C':
+    case 'U':
+        return 2;
+    case 'T':
+        return 3;
+    case 'L':
+        return 4;
+    case 'R':
+        return 6;
+    default:
+        return 0;
     }
 }
 
@@ -159,8 +166,8 @@ void Update_STAHLPROFIL(STAHLPROFIL* p) {
     }
 }
 
-int Calc_STAHLPROFIL_Querschnitt(const STAHLPROFIL* p, const STAHLPROFIL_QUERSCHNITT* aus,
-                                 int maxPunkte, int maxKnoten, int maxLinien) {
+int Calc_STAHLPROFIL_Querschnitt(const STAHLPROFIL* p, const STAHLPROFIL_QUERSCHNITT* aus, int maxPunkte, int maxKnoten,
+                                 int maxLinien) {
     if (p == nullptr) return 0;
     Modell m;
     if (!analysiere(p, &m)) return 0;
@@ -239,9 +246,7 @@ int STAHLPROFIL_Knoten(int i, int* nummer, double* y, double* z, void* profil) {
 int STAHLPROFIL_Linie(int i, int* nummer, int* knotenA, int* knotenE, double* dicke, void* profil) {
     const auto* p = static_cast<const STAHLPROFIL*>(profil);
     if (p == nullptr || i < 0 || i >= p->Linienzahl || i >= STAHLPROFIL_MAX_LINIEN) return 0;
-    auto knoten = [p](int pos) {
-        return pos >= 0 && pos < STAHLPROFIL_MAX_KNOTEN ? p->KnotenNr[pos] : 0;
-    };
+    auto knoten = [p](int pos) { return pos >= 0 && pos < STAHLPROFIL_MAX_KNOTEN ? p->KnotenNr[pos] : 0; };
     if (nummer) *nummer = p->LinienNr[i];
     if (knotenA) *knotenA = knoten(p->LinienA[i]);
     if (knotenE) *knotenE = knoten(p->LinienE[i]);

@@ -40,8 +40,8 @@ struct STAHLPROFIL_QUERSCHNITT {
 int Set_ProfilDefinition_STAHLPROFIL(ProfilDefinition* def, const STAHLPROFIL* p);
 void Update_STAHLPROFIL(STAHLPROFIL* p);
 // 1 computed, 0 failed.  The limits bound the per-point arrays and the node and line arrays.
-int Calc_STAHLPROFIL_Querschnitt(const STAHLPROFIL* p, const STAHLPROFIL_QUERSCHNITT* aus,
-                                 int maxPunkte, int maxKnoten, int maxLinien);
+int Calc_STAHLPROFIL_Querschnitt(const STAHLPROFIL* p, const STAHLPROFIL_QUERSCHNITT* aus, int maxPunkte, int maxKnoten,
+                                 int maxLinien);
 // A new record of a standard profile (the first 17 characters of the designation).  The caller
 // releases it with FreeSTAHLPROFIL and deletes it.
 STAHLPROFIL* Create_STAHLPROFIL_Normprofil(const char* bezeichnung);

@@ -56,9 +56,8 @@ TEST_F(FussEingabe, ScaleIsTheFirstThatFits) {
     EXPECT_DOUBLE_EQ(FussPlatteMassstab(&f, 7.5, 7.5), -1.0);
     ASSERT_EQ(messages().size(), vorher + 1);
     std::string breite;
-    const std::string text = talp::test::writtenBy([&](std::FILE* l) {
-        breite = std::to_string(ZavDraufsichtFussPlatte(l, 1, 7.5, 7.5));
-    });
+    const std::string text =
+        talp::test::writtenBy([&](std::FILE* l) { breite = std::to_string(ZavDraufsichtFussPlatte(l, 1, 7.5, 7.5)); });
     EXPECT_EQ(breite, std::to_string(0.0));
     EXPECT_TRUE(text.empty());
     // A plate without size never fits instead of dividing by zero.

@@ -50,7 +50,8 @@ public:
         OLITABSPALTE c;
         c.Symbol = symbol;
         // A head ending in an index returns to plain text, so that the next head starts plain.
-        if (c.Symbol.find("╬\\") != std::string::npos && c.Symbol.rfind("╬r") != c.Symbol.size() - std::string("╬r").size())
+        if (c.Symbol.find("╬\\") != std::string::npos &&
+            c.Symbol.rfind("╬r") != c.Symbol.size() - std::string("╬r").size())
             c.Symbol += "╬r";
         c.Typ = einheit;
         c.Breite = breite;
@@ -63,8 +64,7 @@ public:
         std::vector<OLITABSPALTE> sp;
         InitAllocOLITABSPALTE(static_cast<int>(spalten_.size()), &sp);
         for (std::size_t i = 0; i < spalten_.size(); ++i) sp[i] = spalten_[i];
-        ZavTabelleSUEK(liste, static_cast<int>(sp.size()), n_, sp.data(), a.zeilen, 0, 0, nullptr, nullptr, 0,
-                       nullptr);
+        ZavTabelleSUEK(liste, static_cast<int>(sp.size()), n_, sp.data(), a.zeilen, 0, 0, nullptr, nullptr, 0, nullptr);
     }
 
 private:
@@ -116,7 +116,10 @@ bool nahtTabelle(std::FILE* liste, int n, const NahtSpalten& w, double grenze, i
     Tabelle t(n);
     t.spalte("a╬\\w", "mm", 4, 0, w.a, fa.data());
     t.spalte("╠╬\\w,max", "kN/cm²", 8, 2, w.sigma);
-    t.spalte("\xD6" "╬\\w,max", "kN/cm²", 8, 2, w.tau);
+    t.spalte(
+        "\xD6"
+        "╬\\w,max",
+        "kN/cm²", 8, 2, w.tau);
     t.spalte(svSymbol, "kN/cm²", 8, 2, w.sv);
     t.spalte("╠╬\\w,Rd", "kN/cm²", 8, 2, w.rd);
     t.spalte("U╬\\w,╠,max", "-", 5, 2, U, fu.data());
@@ -125,8 +128,8 @@ bool nahtTabelle(std::FILE* liste, int n, const NahtSpalten& w, double grenze, i
     if (empfehlung) {
         const double j = std::max(grenze > 0 ? amax / grenze : -1.0, -1.0);
         *J = steg ? j : std::max(*J, j);
-        ZavNachweisZeile(liste, "Maximale Nahtdicke a╬\\w,max╬r =", amax, "<=", grenze, 1, "mm = 0.7 min╬/.╬rt",
-                         "", "");
+        ZavNachweisZeile(liste, "Maximale Nahtdicke a╬\\w,max╬r =", amax, "<=", grenze, 1, "mm = 0.7 min╬/.╬rt", "",
+                         "");
     } else {
         _ZavTxtZeile(liste, "Maximale Nahtdicke a╬\\w,max╬r = %.0f mm", amax);
         if (steg) *J = -1.0;
@@ -136,8 +139,8 @@ bool nahtTabelle(std::FILE* liste, int n, const NahtSpalten& w, double grenze, i
         ok = false;
     } else {
         ZavZeilenVorschub(liste, 0.2);
-        ok = ZavNachweisZeile(liste, "Maximale Ausnutzung U =", *Umax, "<=", 1.0, 2, "",
-                              "", "ê Zulässige Spannungen in der Schweißnaht überschritten") == 1;
+        ok = ZavNachweisZeile(liste, "Maximale Ausnutzung U =", *Umax, "<=", 1.0, 2, "", "",
+                              "ê Zulässige Spannungen in der Schweißnaht überschritten") == 1;
     }
     FussPlatteFaktorTabelle(liste, last, iU);
     return ok;
@@ -146,7 +149,10 @@ bool nahtTabelle(std::FILE* liste, int n, const NahtSpalten& w, double grenze, i
 void nahtLegende(std::FILE* liste) {
     ZavLegendeEintrag("a╬\\w╬r", "Schweißnahtdicke");
     ZavLegendeEintrag("╠╬\\w,max╬r", "max. Normalspannung in der Schweißnaht");
-    ZavLegendeEintrag("\xD6" "╬\\w,max╬r", "max. Schubspannung in der Schweißnaht");
+    ZavLegendeEintrag(
+        "\xD6"
+        "╬\\w,max╬r",
+        "max. Schubspannung in der Schweißnaht");
     ZavLegendeEintrag("╠╬\\w,v,max╬r", "max. Vergleichsspannung in der Schweißnaht");
     ZavLegendeEintrag("╠╬\\w,Rd╬r", "Grenzschweißnahtspannung");
     ZavLegendeEintrag("U╬\\w,╠,max╬r", "max. Spannungsausnutzung in der Schweißnaht");
@@ -170,7 +176,8 @@ void ZavStuetzenSchweissnaht(std::FILE* liste, int level, const FUSSPLATTE_LASTG
     FussPlatteNahtMaterial(&alphaW, &fyk, nullptr, nullptr);
     _ZavTxtZeile(liste, "Massgebender Wert der Streckgrenze  f╬\\y,k╬r = %.1f kN/cm²", fyk);
     _ZavTxtZeile(liste, "Beiwert für Grenzschweißnahtspannung  ║╬\\w╬r = %.2f", alphaW);
-    if (f.NahtEmpfehlung) _ZavTxtZeile(liste, "Es sind die Grenzwerte der Kehlnahtdicken nach Element (519) einzuhalten.");
+    if (f.NahtEmpfehlung)
+        _ZavTxtZeile(liste, "Es sind die Grenzwerte der Kehlnahtdicken nach Element (519) einzuhalten.");
     _ZavTxtZeile(liste, "Die Normalkraft wird zu %.0f %%%% durch die Schweißnaht übertragen.", 100.0 * f.NahtAnteilN);
     ZavZeilenVorschub(liste, 0.3);
 
@@ -187,7 +194,8 @@ void ZavStuetzenSchweissnaht(std::FILE* liste, int level, const FUSSPLATTE_LASTG
             f.ZellHinweis = MsgBuffer_ShowOnce();
             MsgBuffer_Close(b);
         }
-        _ZavTxtZeile(liste, "Für mehrzellige Stützenquerschnitte kann dieser Nachweis vom Programm nicht geführt werden.");
+        _ZavTxtZeile(liste,
+                     "Für mehrzellige Stützenquerschnitte kann dieser Nachweis vom Programm nicht geführt werden.");
         ZavZeilenVorschub(liste, 0.3);
         _ZavTxtZeile(liste, "╬bDer Nachweis ist seperat zu führen!");
         return;
@@ -213,13 +221,15 @@ void ZavStuetzenSchweissnaht(std::FILE* liste, int level, const FUSSPLATTE_LASTG
     if (familie) {
         if (art == STAHLPROFIL_I) {
             ZavUeberschrift(liste, level + 1, "Stegnaht");
-            ok = nahtTabelle(liste, n, spalten(true), n > 0 ? 10.0 * E(0).naht.aWmax : 0, f.NahtEmpfehlung, true,
-                             last, &U, &J, "╠╬\\w,v,max") && ok;
+            ok = nahtTabelle(liste, n, spalten(true), n > 0 ? 10.0 * E(0).naht.aWmax : 0, f.NahtEmpfehlung, true, last,
+                             &U, &J, "╠╬\\w,v,max") &&
+                 ok;
             Umax = std::max(Umax, U);
             ZavUeberschrift(liste, level + 1, "Flanschnaht");
         }
         ok = nahtTabelle(liste, n, spalten(false), n > 0 ? 10.0 * E(0).naht.aFmax : 0, f.NahtEmpfehlung,
-                         art != STAHLPROFIL_I, last, &U, &J, "╠╬\\w,v,max") && ok;
+                         art != STAHLPROFIL_I, last, &U, &J, "╠╬\\w,v,max") &&
+             ok;
         Umax = std::max(Umax, U);
     } else {
         _ZavTxtZeile(liste, "╬bVereinfachte Bemessung für den Anschluß des Stützenschaftes an die Fußplatte");
@@ -298,8 +308,8 @@ void ZavFussPlatteSpannungen(std::FILE* liste, int level, const char* art, const
     }
     const Auswahl aus(n, iMax);
     const std::vector<int> fu = fettZeile(n, iMax);
-    ZavUeberschrift(liste, level, ee ? "Spannungen in der Fußplatte (Elast.-Elast.)"
-                                     : "Spannungen in der Fußplatte (Elast.-Plast.)");
+    ZavUeberschrift(liste, level,
+                    ee ? "Spannungen in der Fußplatte (Elast.-Elast.)" : "Spannungen in der Fußplatte (Elast.-Plast.)");
     ZavZeilenVorschub(liste, 0.5);
     ZavLegendeLoeschen();
     _ZavTxtZeile(liste, "╬bSchnittgrößen");
@@ -321,22 +331,33 @@ void ZavFussPlatteSpannungen(std::FILE* liste, int level, const char* art, const
     u.spalte("x╬\\Fp", "cm", 5, 1, x);
     u.spalte("y╬\\Fp", "cm", 5, 1, y);
     if (ee) {
-        ZavHinweisZeile(liste, "╠╬\\V╬r = (╠╬\\x╬r²+╠╬\\y╬r²-╠╬\\x╬/.╬r╬r╠╬\\y╬r+3╬/.╬r(%s╬\\xy╬r²+%s╬\\xz╬r²+%s╬\\yz╬r²))╬/0.5",
-                        "\xD6", "\xD6", "\xD6");
+        ZavHinweisZeile(
+            liste, "╠╬\\V╬r = (╠╬\\x╬r²+╠╬\\y╬r²-╠╬\\x╬/.╬r╬r╠╬\\y╬r+3╬/.╬r(%s╬\\xy╬r²+%s╬\\xz╬r²+%s╬\\yz╬r²))╬/0.5",
+            "\xD6", "\xD6", "\xD6");
         ZavHinweisZeile(liste, "╠╬\\R,d╬r = f╬\\y,k╬r/└╬\\M╬r");
         ZavHinweisZeile(liste, "%s╬\\R,d╬r = f╬\\y,k╬r/(3╬/0.5╬r╬/.╬r└╬\\M╬r)", "\xD6");
         ZavHinweisZeile(liste, "U = max { ╠╬\\1╬r/╠╬\\R,d╬r; %s╬\\1╬r/%s╬\\R,d╬r; ╠╬\\V╬r/╠╬\\R,d╬r }", "\xD6", "\xD6");
         u.spalte("╠╬\\1", "kN/cm²", 7, 2, s1);
-        u.spalte("\xD6" "╬\\1", "kN/cm²", 7, 2, t1);
+        u.spalte(
+            "\xD6"
+            "╬\\1",
+            "kN/cm²", 7, 2, t1);
         u.spalte("╠╬\\V", "kN/cm²", 7, 2, sv);
         u.spalte("╠╬\\R,d", "kN/cm²", 8, 2, rd);
-        u.spalte("\xD6" "╬\\R,d", "kN/cm²", 8, 2, td);
+        u.spalte(
+            "\xD6"
+            "╬\\R,d",
+            "kN/cm²", 8, 2, td);
         ZavLegendeEintrag("╠╬\\1╬r", "Hauptnormalspannung");
-        ZavLegendeEintrag("\xD6" "╬\\1╬r", "Hauptschubspannung");
+        ZavLegendeEintrag(
+            "\xD6"
+            "╬\\1╬r",
+            "Hauptschubspannung");
         ZavLegendeEintrag("╠╬\\V╬r", "Vergleichsspannung");
     } else {
-        ZavHinweisZeile(liste, "╠╬\\Pl,V╬r = (╠╬\\x╬r²+╠╬\\y╬r²-╠╬\\x╬/.╬r╬r╠╬\\y╬r+3╬/.╬r(%s╬\\xy╬r²+%s╬\\xz╬r²+%s╬\\yz╬r²))╬/0.5",
-                        "\xD6", "\xD6", "\xD6");
+        ZavHinweisZeile(
+            liste, "╠╬\\Pl,V╬r = (╠╬\\x╬r²+╠╬\\y╬r²-╠╬\\x╬/.╬r╬r╠╬\\y╬r+3╬/.╬r(%s╬\\xy╬r²+%s╬\\xz╬r²+%s╬\\yz╬r²))╬/0.5",
+            "\xD6", "\xD6", "\xD6");
         ZavHinweisZeile(liste, "╠╬\\R,d╬r = f╬\\y,k╬r/└╬\\M╬r");
         ZavHinweisZeile(liste, "U = ╠╬\\Pl,V╬r/╠╬\\R,d╬r");
         u.spalte("╠╬\\Pl,V", "kN/cm²", 7, 2, sv);
@@ -404,10 +425,11 @@ void ZavBetonpressung(std::FILE* liste, int level, int n, const FUSSPLATTE_LASTG
     ZavLegendeEintrag("U", "Ausnutzung");
     if (ZavNachweisZeile(liste, "Maximale Ausnutzung U =", Umax, "<=", 1.0, 2, "", "",
                          "ê Mittlere Betonpressung zu groß") != 1)
-        ZavListeZeile(1, "Die mittlere Betonpressung unter der Fußplatte ist größer als die zul. Betondruckfestigkeit.");
+        ZavListeZeile(1,
+                      "Die mittlere Betonpressung unter der Fußplatte ist größer als die zul. Betondruckfestigkeit.");
     ZavZeilenVorschub(liste, 0.3);
-    if (ZavNachweisZeile(liste, "Maximaler Anteil der Betonpressung mit ╠╬\\c╬r > f╬\\cd╬r =", w, "<=",
-                         f.AnteilPressung, 2, "%%", "", "") != 1) {
+    if (ZavNachweisZeile(liste, "Maximaler Anteil der Betonpressung mit ╠╬\\c╬r > f╬\\cd╬r =", w,
+                         "<=", f.AnteilPressung, 2, "%%", "", "") != 1) {
         ZavTxtZeileMarkiert(liste, "╬bê zulässiger Anteil überschritten", 0);
         ZavListeZeile(1, "Der zulässige Anteil von Betonpressungen unter der Fußplatte, größer als der");
         ZavListeZeile(1, "+Bemessungswert der Betondruckfestigkeit, ist überschritten.");
@@ -435,7 +457,8 @@ void ZavAnkerzugkraefte(std::FILE* liste, int level, const FUSSPLATTE_LASTGRUPPE
     ZavLegendeEintrag("f╬\\u,b,k╬r", "charakt. Wert der Zugfestigkeit");
     ZavZeilenVorschub(liste, 0.3);
     if (!ohneSchaft)
-        _ZavTxtZeile(liste, "Schaftquerschnitt     A╬\\Sch╬r = %.2f cm²", M_PI / 4.0 * std::pow(0.1 * f.Anker[0].ds, 2));
+        _ZavTxtZeile(liste, "Schaftquerschnitt     A╬\\Sch╬r = %.2f cm²",
+                     M_PI / 4.0 * std::pow(0.1 * f.Anker[0].ds, 2));
     _ZavTxtZeile(liste, "Spannungsquerschnitt  A╬\\Sp╬r  = %.2f cm²", f.Anker[0].ASp);
     ZavZeilenVorschub(liste, 0.3);
     // The numbered plan beside the text.
@@ -493,8 +516,9 @@ void ZavAnkerzugkraefte(std::FILE* liste, int level, const FUSSPLATTE_LASTGRUPPE
 void ZavSchubduebel(std::FILE* liste, int level, const FUSSPLATTE_LASTGRUPPE* last) {
     const STAHL_FUSSPLATTE& f = StahlFussPlatte();
     const int n = FussPlatteAnzahlLk();
-    const char c = f.DuebelBezeichnung.empty() ? '\0' : static_cast<char>(std::toupper(
-                                                            static_cast<unsigned char>(f.DuebelBezeichnung[0])));
+    const char c = f.DuebelBezeichnung.empty()
+                       ? '\0'
+                       : static_cast<char>(std::toupper(static_cast<unsigned char>(f.DuebelBezeichnung[0])));
     if (c != 'D' && c != 'H' && c != 'I' && c != 'M') return;
     const bool hohl = c == 'M';
     const double fSteg = hohl ? 1.0 : f.DuebelStegFaktor;
@@ -548,7 +572,8 @@ void ZavSchubduebel(std::FILE* liste, int level, const FUSSPLATTE_LASTGRUPPE* la
         if (steg) {
             ZavHinweisZeile(liste, "╠╬\\c,Steg,cal╬r = ╠╬\\c,Steg╬r╬/.╬rf╬\\╠,Steg╬r");
             ZavZeilenVorschub(liste, 0.3);
-            _ZavTxtZeile(liste, "Zusätzlicher Sicherheitsfaktor bei Betonpressungen über den Steg  f╬\\╠,Steg╬r = %.1f", fSteg);
+            _ZavTxtZeile(liste, "Zusätzlicher Sicherheitsfaktor bei Betonpressungen über den Steg  f╬\\╠,Steg╬r = %.1f",
+                         fSteg);
         }
         ZavZeilenVorschub(liste, 0.3);
         t.spalte("╠╬\\c,Flansch", "N/mm²", 8, 2, mal10(sF));
@@ -565,7 +590,8 @@ void ZavSchubduebel(std::FILE* liste, int level, const FUSSPLATTE_LASTGRUPPE* la
     ZavLegendeEintrag("U", "Ausnutzung");
     if (ZavNachweisZeile(liste, "Maximale Ausnutzung U =", Umax, "<=", 1.0, 2, "", "",
                          "ê Zulässige Betonpressung überschritten.") != 1)
-        ZavListeZeile(1, "Die Einleitung der Horizontalkräfte durch den Schubdübel überschreitet die zul. Betonpressung.");
+        ZavListeZeile(1,
+                      "Die Einleitung der Horizontalkräfte durch den Schubdübel überschreitet die zul. Betonpressung.");
     FussPlatteFaktorTabelle(liste, last, iMax);
     ZavLegende(liste);
 
@@ -587,7 +613,9 @@ void ZavSchubduebel(std::FILE* liste, int level, const FUSSPLATTE_LASTGRUPPE* la
         sv[i] = r.duebel[7];
         rd[i] = r.duebelSigmaRd;
         td[i] = r.duebelTauRd;
-        U2[i] = rd[i] > 0 && td[i] > 0 ? std::max({std::fabs(s[i] / rd[i]), std::fabs(ta[i] / td[i]), std::fabs(sv[i] / rd[i])}) : 0.0;
+        U2[i] = rd[i] > 0 && td[i] > 0
+                    ? std::max({std::fabs(s[i] / rd[i]), std::fabs(ta[i] / td[i]), std::fabs(sv[i] / rd[i])})
+                    : 0.0;
         if (U2[i] > U2max) {
             U2max = U2[i];
             i2 = i;
@@ -602,12 +630,18 @@ void ZavSchubduebel(std::FILE* liste, int level, const FUSSPLATTE_LASTGRUPPE* la
     t2.spalte("\xD6", "kN/cm²", 8, 2, ta);
     t2.spalte("╠╬\\v", "kN/cm²", 8, 2, sv);
     t2.spalte("╠╬\\R,d", "kN/cm²", 8, 2, rd);
-    t2.spalte("\xD6" "╬\\R,d", "kN/cm²", 8, 2, td);
+    t2.spalte(
+        "\xD6"
+        "╬\\R,d",
+        "kN/cm²", 8, 2, td);
     t2.spalte("U", "-", 5, 2, U2, fu2.data());
     t2.schreib(liste, aus2);
     ZavLegendeEintrag("╠╬\\v╬r", "Vergleichsspannung");
     ZavLegendeEintrag("╠╬\\R,d╬r", "Grenznormalspannung");
-    ZavLegendeEintrag("\xD6" "╬\\R,d╬r", "Grenzschubspannung");
+    ZavLegendeEintrag(
+        "\xD6"
+        "╬\\R,d╬r",
+        "Grenzschubspannung");
     ZavLegendeEintrag("U", "Ausnutzung");
     if (ZavNachweisZeile(liste, "Maximale Ausnutzung U =", U2max, "<=", 1.0, 2, "", "",
                          "ê Zulässige Spannung überschritten") != 1)
@@ -676,17 +710,27 @@ void ZavFussPlatteListen(std::FILE* liste, int level, const FUSSPLATTE_LASTGRUPP
     const STAHL_FUSSPLATTE& f = StahlFussPlatte();
     if (FussPlatteParam().AusgabeSchweissnaehte) ZavStuetzenSchweissnaht(liste, level, &last);
     ZavUeberschrift(liste, level, "FE-Berechnung");
-    ZavHinweisZeile(liste, "Die Berechnung der Pressungen unter der Fußplatte und der maßgebenden Schnittgrößen in der Fußplatte erfolgt");
-    ZavHinweisZeile(liste, "durch eine FEM-Berechnung mit Steifezifferverfahren. Die Anfangsbettung der Platte ergibt sich aus dem E-Modul");
-    ZavHinweisZeile(liste, "des Betons unter der Fußplatte. Für die Flächenbettung gilt Zugfederausschaltung. Die Anker werden durch");
+    ZavHinweisZeile(
+        liste,
+        "Die Berechnung der Pressungen unter der Fußplatte und der maßgebenden Schnittgrößen in der Fußplatte erfolgt");
+    ZavHinweisZeile(liste,
+                    "durch eine FEM-Berechnung mit Steifezifferverfahren. Die Anfangsbettung der Platte ergibt sich "
+                    "aus dem E-Modul");
+    ZavHinweisZeile(
+        liste,
+        "des Betons unter der Fußplatte. Für die Flächenbettung gilt Zugfederausschaltung. Die Anker werden durch");
     ZavHinweisZeile(liste, "Punktfedern berücksichtigt, die nur auf Zug wirken.");
     ZavZeilenVorschub(liste, 0.3);
-    _ZavTxtZeile(liste, "Die Platte wird in %d Elemente in X-Richtung und %d Elemente in Y-Richtung eingeteilt.", f.nx, f.ny);
+    _ZavTxtZeile(liste, "Die Platte wird in %d Elemente in X-Richtung und %d Elemente in Y-Richtung eingeteilt.", f.nx,
+                 f.ny);
     if (f.PressungBegrenzen) {
         if (f.GrenzArt == 1)
-            _ZavTxtZeile(liste, "Die Betonpressung wird begrenzt auf lim ╠╬\\c,d╬r = %.2f/└╬\\c╬r kN/cm².", f.SigmaCk * 0.0001);
+            _ZavTxtZeile(liste, "Die Betonpressung wird begrenzt auf lim ╠╬\\c,d╬r = %.2f/└╬\\c╬r kN/cm².",
+                         f.SigmaCk * 0.0001);
         else
-            _ZavTxtZeile(liste, "Die Betonpressung wird begrenzt auf die zulässige Teilflächenpressung mit lim ╠╬\\c,d╬r = f╬\\Rd,u.");
+            _ZavTxtZeile(
+                liste,
+                "Die Betonpressung wird begrenzt auf die zulässige Teilflächenpressung mit lim ╠╬\\c,d╬r = f╬\\Rd,u.");
     }
     const STAHL_ANKER& a = f.Anker[0];
     const double c = f.AutoFeder && a.l > 0 ? 21000.0 * a.ASp / (0.1 * a.l) : f.Feder;

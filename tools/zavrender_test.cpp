@@ -31,7 +31,9 @@ Lauf starten(const std::string& args, const talp::test::TempDir& dir) {
     return l;
 }
 
-const char* const kListe = "\n#SHOWPARA\n0x0\n7\n-1\n Fl\x84" "che\n#END_OF_TEXT\n0x0\n-1\n";
+const char* const kListe =
+    "\n#SHOWPARA\n0x0\n7\n-1\n Fl\x84"
+    "che\n#END_OF_TEXT\n0x0\n-1\n";
 
 TEST(ZavrenderTool, HelpExitsWithZero) {
     talp::test::TempDir dir;
@@ -43,8 +45,8 @@ TEST(ZavrenderTool, HelpExitsWithZero) {
 
 struct Fehlerfall {
     const char* name;
-    const char* args;     // %D is the test's folder
-    const char* grund;    // a part of the reason on standard error
+    const char* args;   // %D is the test's folder
+    const char* grund;  // a part of the reason on standard error
 };
 
 class ZavrenderToolErrors : public ::testing::TestWithParam<Fehlerfall> {};
@@ -82,7 +84,9 @@ TEST(ZavrenderTool, TextForPeopleOnStandardOutput) {
     talp::test::writeFile(dir.file("l.zav"), kListe);
     const Lauf l = starten(dir.file("l.zav") + " --text -", dir);
     EXPECT_EQ(l.code, 0);
-    EXPECT_EQ(l.aus, "Fl\xC3\xA4" "che\n");  // UTF-8
+    EXPECT_EQ(l.aus,
+              "Fl\xC3\xA4"
+              "che\n");  // UTF-8
 }
 
 }  // namespace

@@ -227,10 +227,17 @@ double BetaCC(double t, int zementklasse) {
     if (t <= 1.0) return 1.0;
     double s = 0.21;
     switch (zementklasse) {
-    case 1: s = 0.38; break;
-    case 2: s = 0.25; break;
-    case 3: s = 0.20; break;
-    default: break;
+    case 1:
+        s = 0.38;
+        break;
+    case 2:
+        s = 0.25;
+        break;
+    case 3:
+        s = 0.20;
+        break;
+    default:
+        break;
     }
     return std::exp(s * (1.0 - std::sqrt(28.0 / t)));
 }
@@ -238,11 +245,20 @@ double BetaCC(double t, int zementklasse) {
 double GammaCBeton(double fck, int situation) {
     double g = 1.5;
     switch (situation) {
-    case 1: g = 1.3; break;
-    case 2: g = 1.5; break;
-    case 3: g = 1.5; break;
-    case 4: g = 1.0; break;
-    default: break;
+    case 1:
+        g = 1.3;
+        break;
+    case 2:
+        g = 1.5;
+        break;
+    case 3:
+        g = 1.5;
+        break;
+    case 4:
+        g = 1.0;
+        break;
+    default:
+        break;
     }
     const double q = 1.0 / (1.1 - 0.000002 * fck);
     if (q >= 1.0) g *= q;

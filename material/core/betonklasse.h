@@ -9,18 +9,18 @@
 
 // Concrete class of the new codes.
 struct BETONKLASSE {
-    std::string Name;     // class name, at most 56 characters
-    double fck = 0.0;     // characteristic cylinder strength
-    double alpha = 0.0;   // long-term reduction factor
-    double eps_c1 = 0.0;  // strain at peak stress of the nonlinear law
-    double eps_c1u = 0.0; // ultimate strain of the nonlinear law
-    double eps_c2 = 0.0;  // strain on reaching the strength, parabola-rectangle law
-    double eps_c2u = 0.0; // ultimate strain, parabola-rectangle law
-    double n = 0.0;       // exponent of the parabola
-    int Leichtbeton = 0;  // 0 normal-weight, 1 lightweight concrete
-    double Dichte = 0.0;  // density
-    int gueltig = 0;      // 1 when the record has been filled (modulus computed from fck)
-    double Ecm = 0.0;     // mean modulus of elasticity
+    std::string Name;      // class name, at most 56 characters
+    double fck = 0.0;      // characteristic cylinder strength
+    double alpha = 0.0;    // long-term reduction factor
+    double eps_c1 = 0.0;   // strain at peak stress of the nonlinear law
+    double eps_c1u = 0.0;  // ultimate strain of the nonlinear law
+    double eps_c2 = 0.0;   // strain on reaching the strength, parabola-rectangle law
+    double eps_c2u = 0.0;  // ultimate strain, parabola-rectangle law
+    double n = 0.0;        // exponent of the parabola
+    int Leichtbeton = 0;   // 0 normal-weight, 1 lightweight concrete
+    double Dichte = 0.0;   // density
+    int gueltig = 0;       // 1 when the record has been filled (modulus computed from fck)
+    double Ecm = 0.0;      // mean modulus of elasticity
 };
 
 // Reinforcing steel of the new codes.
@@ -34,15 +34,15 @@ struct STAHLKLASSE {
 
 // Concrete of DIN 1045 (7.88).
 struct BETON_DIN1045 {
-    std::string Name;     // at most 24 characters
-    double beta_WN = 0.0; // nominal strength
-    double beta_R = 0.0;  // design strength
+    std::string Name;      // at most 24 characters
+    double beta_WN = 0.0;  // nominal strength
+    double beta_R = 0.0;   // design strength
     double tau011 = 0.0;
     double tau012 = 0.0;
     double tau02 = 0.0;
-    double tau_4 = 0.0;   // allowable bond stress, good bond conditions
-    double tau_5 = 0.0;   // allowable bond stress, poor bond conditions
-    double E_b = 0.0;     // modulus
+    double tau_4 = 0.0;  // allowable bond stress, good bond conditions
+    double tau_5 = 0.0;  // allowable bond stress, poor bond conditions
+    double E_b = 0.0;    // modulus
 };
 
 // Reinforcing steel of DIN 1045 (7.88).

@@ -18,7 +18,10 @@ TEST(Betonklasse, C25_30HasTheTableValuesAndTheMeanModulus) {
 }
 
 TEST(Betonklasse, MeanModulusAgainstTheStandardsTable) {
-    struct Fall { double fck; double ecmMN; };
+    struct Fall {
+        double fck;
+        double ecmMN;
+    };
     const Fall faelle[] = {{25000, 26662.6}, {30000, 28309.4}, {80000, 42255.6}};
     for (const Fall& f : faelle) EXPECT_NEAR(EcmBeton(f.fck) / 1000.0, f.ecmMN, 0.05) << f.fck;
 }

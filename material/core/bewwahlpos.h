@@ -5,20 +5,20 @@
 #include <string>
 
 struct BEWWAHLPOS {
-    int modus = 0;               // 1 bars by spacing (area per length), 0 bars by count
+    int modus = 0;                  // 1 bars by spacing (area per length), 0 bars by count
     std::string name = "Position";  // location of the reinforcement, at most 52 bytes
-    int aktiv = 1;               // the position is in use
-    std::string text;            // additional text, listed in brackets after the name
-    std::string kommentar;       // user's comment
-    int anzahl = -1;             // number of bars; -1 = computed
-    int wert168 = 1;             // bars per bundle as the list tables read it
-    double abstand = -1.0;       // bar spacing in m; -1 = computed
-    int dm_index = 3;            // index into StabDurchmesserTabelle (3 = 12 mm)
+    int aktiv = 1;                  // the position is in use
+    std::string text;               // additional text, listed in brackets after the name
+    std::string kommentar;          // user's comment
+    int anzahl = -1;                // number of bars; -1 = computed
+    int wert168 = 1;                // bars per bundle as the list tables read it
+    double abstand = -1.0;          // bar spacing in m; -1 = computed
+    int dm_index = 3;               // index into StabDurchmesserTabelle (3 = 12 mm)
     double wert192 = 1.0;
-    int schnitte = 1;            // cuts (stirrup legs or layers); negative = fixed; 0 counts as 1
-    double as_erf = -1.0;        // required area; 1e100 = cleared, not computed
-    double as_vorh = -1.0;       // provided area
-    int automatik = 1;           // count or spacing follows the required area
+    int schnitte = 1;       // cuts (stirrup legs or layers); negative = fixed; 0 counts as 1
+    double as_erf = -1.0;   // required area; 1e100 = cleared, not computed
+    double as_vorh = -1.0;  // provided area
+    int automatik = 1;      // count or spacing follows the required area
     int schnitte_wahl = 0;
     int zeige_name = 1;
     int zeige_kommentar = 1;

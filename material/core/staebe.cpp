@@ -7,17 +7,15 @@
 
 #include "base/ingo.h"
 
-const double StabDurchmesserTabelle[STABDURCHMESSER_ANZAHL] = {
-    0.006, 0.008, 0.010, 0.012, 0.014, 0.016, 0.020, 0.025, 0.028, 0.032};
+const double StabDurchmesserTabelle[STABDURCHMESSER_ANZAHL] = {0.006, 0.008, 0.010, 0.012, 0.014,
+                                                               0.016, 0.020, 0.025, 0.028, 0.032};
 
 namespace {
 constexpr double kPi = std::numbers::pi;
 double kreis(double d) { return kPi * (d / 2.0) * (d / 2.0); }
 }  // namespace
 
-double StabDurchmesser(int index) {
-    return StabDurchmesserTabelle[std::clamp(index, 0, STABDURCHMESSER_ANZAHL - 1)];
-}
+double StabDurchmesser(int index) { return StabDurchmesserTabelle[std::clamp(index, 0, STABDURCHMESSER_ANZAHL - 1)]; }
 
 double StabDmKleinerNorm(double d) {
     for (int i = STABDURCHMESSER_ANZAHL - 1; i >= 0; --i) {

@@ -24,7 +24,7 @@ TEST(Staebe, SpacingsCountsAndAreas) {
     EXPECT_EQ(DmIndexFuerAs(1.0, 4, 1.0), -1);
     int n = 0, i = 0;
     EXPECT_EQ(StaebeFuerAs(0.000452, 3, 0, 9, 1.0, &n, &i), 3);
-    EXPECT_EQ(i, 4);  // three bars of 14 mm
+    EXPECT_EQ(i, 4);                                              // three bars of 14 mm
     EXPECT_EQ(StaebeFuerAs(0.000452, 1, 0, 9, 0.0, &n, &i), -1);  // unreachable: the search ends
     EXPECT_DOUBLE_EQ(AbstandGerade(1, 2.0), 1e100);
     EXPECT_DOUBLE_EQ(AbstandKreis(0, 2.0), 1e100);

@@ -211,8 +211,7 @@ int BetongueteAlt(int guete, const char* kontext) {
     static const int kAlt[7] = {0, 0, 1, 1, 2, 3, 3};
     const int alt = (guete >= 5 && guete <= 11) ? kAlt[guete - 5] : 1;
     if (kontext) {
-        const char* name =
-            (guete >= 5 && guete <= 19) ? BetonklassenTabelle[guete - BETONKLASSEN_ALT_ANZAHL].name : "";
+        const char* name = (guete >= 5 && guete <= 19) ? BetonklassenTabelle[guete - BETONKLASSEN_ALT_ANZAHL].name : "";
         char text[256];
         std::snprintf(text, sizeof text, "Betongüte %s (%s) wird in %s geändert", name, kontext,
                       BetonklassenAltTabelle[alt].name);
@@ -234,7 +233,7 @@ int StahlgueteAlt(int guete, const char* kontext) {
 
 const char* SituationText(int situation) {
     static const char* const kText[STB_SITUATIONEN] = {"ständig und vorübergehend", "außergewöhnlich", "Erdbeben",
-                                                      "Ermüdung", "Brand"};
+                                                       "Ermüdung", "Brand"};
     return (situation >= 0 && situation < STB_SITUATIONEN) ? kText[situation] : "???";
 }
 

@@ -10,8 +10,7 @@
 
 namespace {
 
-TEST(StbMaterial, DefaultsOfBothCodeFamilies)
-{
+TEST(StbMaterial, DefaultsOfBothCodeFamilies) {
     STB_MATERIAL m;
     EXPECT_EQ(InitSTB_MATERIAL(&m, 1), 0);
     EXPECT_EQ(m.Betonguete, 8);
@@ -32,8 +31,7 @@ TEST(StbMaterial, DefaultsOfBothCodeFamilies)
     EXPECT_EQ(kopie.StahlSchub, 3);
 }
 
-TEST(StbMaterial, PartialFactorsByTypeAndKind)
-{
+TEST(StbMaterial, PartialFactorsByTypeAndKind) {
     STB_GAMMA g;
     InitSTB_GAMMA(2, 1, &g);
     const double c[5] = {1.5, 1.3, 1.3, 1.5, 1.0};
@@ -259,8 +257,9 @@ TEST_F(StbDatei, FactorsRoundTripAndTheFireSituationSurvives) {
 }
 
 TEST_F(StbDatei, FactorsOfAnOldStructureKeepTheCurrentFireFactorsAndNewerAreRefused) {
-    oeffne(" 7.7\n 1.0 # Strukturversionsnummer\n 1.5 1.3 1.3 1.5 1.15 1 1 1.15\n"
-           " 1.2 # Strukturversionsnummer\n 1 1 1 1 1 1 1 1 1 1\n");
+    oeffne(
+        " 7.7\n 1.0 # Strukturversionsnummer\n 1.5 1.3 1.3 1.5 1.15 1 1 1.15\n"
+        " 1.2 # Strukturversionsnummer\n 1 1 1 1 1 1 1 1 1 1\n");
     STB_GAMMA g;
     g.gamma_c[4] = 1.7;
     ASSERT_EQ(LiesSTB_GAMMA(&g), 0);

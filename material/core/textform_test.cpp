@@ -87,7 +87,8 @@ TEST(Textform, BarPositionsRoundTripAndOldFiles) {
     // Version 1.4: no modus, aktiv, automatik or display switches in the file.
     std::FILE* alt = oeffneText(
         " 7.7\n 1.4 # Strukturversionsnummer\n"
-        " Pos\x8C" "A \x8C -1 0.2 3 2 1.0 1 0 \x8C 0.0 0.0005 0 dummy\n");
+        " Pos\x8C"
+        "A \x8C -1 0.2 3 2 1.0 1 0 \x8C 0.0 0.0005 0 dummy\n");
     ASSERT_EQ(LiesDatenversion(alt, 7.7), 0);
     BEWWAHLPOS r;
     EXPECT_EQ(LiesBEWWAHLPOS(1, &r), 0);

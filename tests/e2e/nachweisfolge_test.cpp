@@ -25,15 +25,13 @@ using talp::test::readFile;
 
 class NachweisFolge : public talp::test::ScriptedPlatform {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ScriptedPlatform::SetUp();
         MsgSetMode(kMsgVerwerfen);
     }
 
     // Punching check of a base plate after DIN 1045-1 (2008 edition), with its list.
-    std::string durchstanzen()
-    {
+    std::string durchstanzen() {
         SetDurchstanzAusgabe2008(1);
         SetComponentPath(dir_.file("BT01").c_str());
         ZavSetListenSuffix("_DS.ZAV");
@@ -62,8 +60,7 @@ protected:
     }
 
     // Admissible soil pressure by the table method: a cohesive strip, settlement-sensitive.
-    std::string boden()
-    {
+    std::string boden() {
         STAND s;
         Init_STAND(&s);
         s.Form = STAND_STREIFEN;
@@ -99,8 +96,7 @@ protected:
     talp::test::TempDir dir_;
 };
 
-TEST_F(NachweisFolge, EachCheckGivesItsOwnListInEitherOrder)
-{
+TEST_F(NachweisFolge, EachCheckGivesItsOwnListInEitherOrder) {
     // Alone, each after a reset.
     const std::string durchstanzenAllein = durchstanzen();
     talp::resetAllModuleState();

@@ -7,8 +7,15 @@
 namespace talp::test {
 
 namespace {
-const char* const kRunVariables[] = {"DATA", "EXEC", "TEMP", "TALP_SCRIPT", "TALP_APPLICATION",
-                                     "TALP_BASICNAME", "TALP_PRIVATE_DATA", "TALP_CLOCK", "TALP_SCREEN",
+const char* const kRunVariables[] = {"DATA",
+                                     "EXEC",
+                                     "TEMP",
+                                     "TALP_SCRIPT",
+                                     "TALP_APPLICATION",
+                                     "TALP_BASICNAME",
+                                     "TALP_PRIVATE_DATA",
+                                     "TALP_CLOCK",
+                                     "TALP_SCREEN",
                                      "TALP_SNAPSHOT_DIR"};
 }
 
