@@ -8,10 +8,12 @@ build="${TALP_BUILD_DIR:-build}"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALP_WERROR=ON >/dev/null
 cmake --build "$build" -j "$(nproc)"
 ctest --test-dir "$build" -j "$(nproc)" --output-on-failure --timeout 300
-# Formatting check: names the files whose formatting differs from .clang-format (not fatal yet).
+# Formatting check: the tree keeps the formatting of .clang-format; the files that differ are
+# named (scripts/format.sh formats them) and the run fails.
 if command -v clang-format-14 >/dev/null; then
   if ! differ=$(bash scripts/format.sh --check); then
     echo "Formatting differs from .clang-format in $(printf '%s\n' "$differ" | wc -l) files (scripts/format.sh formats them):"
     printf '%s\n' "$differ"
+    exit 1
   fi
 fi
