@@ -10,6 +10,7 @@
 
 #include <sys/stat.h>
 
+#include "base/idatei.h"
 #include "base/iversdat.h"
 #include "brovextr/loadcase.h"
 #include "dialog/imsg.h"
@@ -578,45 +579,15 @@ int SchreibDatensatzAlsVersion(std::FILE* f, double version) {
 
 // --- files ------------------------------------------------------------------------------------
 
-namespace {
-
-// Writes the whole data set into a stream that is then flushed and synced; 0 success.
-int schreibeVollstaendig(std::FILE* f) {
-    if (SchreibDatensatz(f) != 0) return 1;
-    if (std::fflush(f) != 0 || std::ferror(f)) return 1;
-    return ::fsync(fileno(f)) != 0 ? 1 : 0;
-}
-
-}  // namespace
-
 int SpeichereDatensatz(const std::string& pfad) {
     // Before the program start enabled writing, the file is left as it is.
     if (!zustand().schreibenErlaubt) return 0;
     if (pfad.empty()) return 1;
-    // The side file lies in the same folder, so that the rename never crosses file systems.
-    std::string vorlage = pfad + ".XXXXXX";
-    std::vector<char> name(vorlage.begin(), vorlage.end());
-    name.push_back('\0');
-    const int fd = ::mkstemp(name.data());
-    if (fd < 0) return 1;
-    const std::string seite(name.data());
-    std::FILE* f = ::fdopen(fd, "w");
-    if (!f) {
-        ::close(fd);
-        std::remove(seite.c_str());
-        return 1;
-    }
-    int r = schreibeVollstaendig(f);
-    if (std::fclose(f) != 0) r = 1;
-    if (r == 0) {
-        // The side file gets the permissions an ordinary new file would get.
-        const mode_t maske = ::umask(0);
-        ::umask(maske);
-        ::chmod(seite.c_str(), 0666 & ~maske);
-        if (std::rename(seite.c_str(), pfad.c_str()) != 0) r = 1;
-    }
-    if (r != 0) std::remove(seite.c_str());
-    return r;
+    // Through a side file in the same folder that replaces the old file only when complete.
+    SichereDatei datei(pfad);
+    if (!datei.datei()) return 1;
+    if (SchreibDatensatz(datei.datei()) != 0) return 1;
+    return datei.Abschliessen();
 }
 
 int LadeDatensatz(const std::string& pfad) {
