@@ -6,13 +6,13 @@
 #include <cmath>
 #include <limits>
 #include <utility>
+#include <numbers>
 
 namespace {
 
 constexpr double kTol = 1e-5;
 constexpr double kInf = 1e100;
 constexpr double kLeer = 2e100;  // extent of nothing
-constexpr double kPi = 3.14159265358979323846;
 
 // Rounding to n decimals (n <= 13) as the module's comparisons need it: halves round upwards,
 // formed in extended precision from exact powers of ten.
@@ -348,18 +348,18 @@ void TransformPunkteInt(double* x, double* y, int n, double x0, double y0, doubl
 // ============================================================================================
 
 double WinkelStrecke(double x1, double y1, double x2, double y2) {
-    if (std::fabs(x2 - x1) < kTol) return y2 > y1 ? kPi / 2.0 : 3.0 * kPi / 2.0;
+    if (std::fabs(x2 - x1) < kTol) return y2 > y1 ? std::numbers::pi / 2.0 : 3.0 * std::numbers::pi / 2.0;
     double a = std::atan((y2 - y1) / (x2 - x1));
-    if (x2 < x1) a += kPi;
+    if (x2 < x1) a += std::numbers::pi;
     return a;
 }
 
 double WinkelStrecke2Pi(double x1, double y1, double x2, double y2) {
     const double dx = x2 - x1, dy = y2 - y1;
-    if (std::fabs(dx) < kTol) return dy > 0.0 ? kPi / 2.0 : 3.0 * kPi / 2.0;
-    if (std::fabs(dy) < kTol) return dx > 0.0 ? 0.0 : kPi;
+    if (std::fabs(dx) < kTol) return dy > 0.0 ? std::numbers::pi / 2.0 : 3.0 * std::numbers::pi / 2.0;
+    if (std::fabs(dy) < kTol) return dx > 0.0 ? 0.0 : std::numbers::pi;
     double a = std::atan2(dy, dx);
-    if (a < 0.0) a += 2.0 * kPi;
+    if (a < 0.0) a += 2.0 * std::numbers::pi;
     return a;
 }
 
@@ -500,12 +500,12 @@ int KreisKreisUeberschneidung(double r1, double r2, double d, double* area, doub
     *width = r1 + r2 - d;
     // One circle wholly inside the other (whatever the distance is compared with the radii).
     if (d + r1 <= r2) {
-        *area = kPi * r1 * r1;
+        *area = std::numbers::pi * r1 * r1;
         *width = *chord = 2.0 * r1;
         return 1;
     }
     if (d + r2 <= r1) {
-        *area = kPi * r2 * r2;
+        *area = std::numbers::pi * r2 * r2;
         *width = *chord = 2.0 * r2;
         return 1;
     }
@@ -521,10 +521,10 @@ int KreisKreisUeberschneidung(double r1, double r2, double d, double* area, doub
     const double e = std::sqrt(l / 2.0 * (l / 2.0) + d * d);
     if (r2 < r1 && e < r1) {
         *width = r2 + 2.0 * r1 * std::pow(std::sin(a1 / 4.0), 2);
-        t2 = kPi * r2 * r2 - t2;
+        t2 = std::numbers::pi * r2 * r2 - t2;
     } else if (r1 < r2 && e < r2) {
         *width = r1 + 2.0 * r2 * std::pow(std::sin(a2 / 4.0), 2);
-        t1 = kPi * r1 * r1 - t1;
+        t1 = std::numbers::pi * r1 * r1 - t1;
     }
     *chord = l;
     *area = t1 + t2;
@@ -979,7 +979,7 @@ int PolygonSelbstschnitte(int n, const double* x, const double* y, int closed) {
 
 int KreisPolygon(double r, double cx, double cy, int n, double* x, double* y) {
     if (n <= 0) return 0;
-    const double phi = 2.0 * kPi / n;
+    const double phi = 2.0 * std::numbers::pi / n;
     const double R = r * std::sqrt(phi / std::sin(phi));
     for (int i = 0; i < n; ++i) {
         x[i] = cx + R * std::cos(i * phi);

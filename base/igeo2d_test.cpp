@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "base/ptrarr.h"
+#include <numbers>
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kEps = 1e-9;
 
 struct Poly {
@@ -65,7 +65,7 @@ TEST(Igeo2dSectionValues, EquivalentRectangle) {
         double lang, kurz;
     };
     Poly gedreht = {{-2, 2, 2, -2}, {-0.5, -0.5, 0.5, 0.5}};
-    const double w = 30.0 * kPi / 180.0;
+    const double w = 30.0 * std::numbers::pi / 180.0;
     for (int i = 0; i < 4; ++i) {
         const double x = gedreht.x[i], y = gedreht.y[i];
         gedreht.x[i] = 7 + x * std::cos(w) - y * std::sin(w);
@@ -287,7 +287,7 @@ TEST(Igeo2dFrames, RoundTripAndKnownValues) {
         EXPECT_NEAR(y[2], -1, 1e-12);
     }
     double x = 3, y = 1;
-    TransformPunkte(&x, &y, 1, 1, 1, kPi / 2, 2);  // the frame's x axis points up
+    TransformPunkte(&x, &y, 1, 1, 1, std::numbers::pi / 2, 2);  // the frame's x axis points up
     EXPECT_NEAR(x, 0, 1e-12);
     EXPECT_NEAR(y, -4, 1e-12);
     EXPECT_EQ(TransformPunkte(&x, &y, 0, 0, 0, 0, 1), 0);
@@ -306,10 +306,14 @@ TEST(Igeo2dAngles, DirectionAngles) {
         double x2, y2, w, w2pi;
     };
     const std::vector<Fall> faelle = {
-        {1, 1, kPi / 4, kPi / 4},         {-1, 1, 3 * kPi / 4, 3 * kPi / 4},
-        {1, -1, -kPi / 4, 7 * kPi / 4},   {0, -1, 3 * kPi / 2, 3 * kPi / 2},
-        {0, 0, 3 * kPi / 2, 3 * kPi / 2}, {-1, 0, kPi, kPi},
-        {0, 1, kPi / 2, kPi / 2},         {1, 0, 0, 0},
+        {1, 1, std::numbers::pi / 4, std::numbers::pi / 4},
+        {-1, 1, 3 * std::numbers::pi / 4, 3 * std::numbers::pi / 4},
+        {1, -1, -std::numbers::pi / 4, 7 * std::numbers::pi / 4},
+        {0, -1, 3 * std::numbers::pi / 2, 3 * std::numbers::pi / 2},
+        {0, 0, 3 * std::numbers::pi / 2, 3 * std::numbers::pi / 2},
+        {-1, 0, std::numbers::pi, std::numbers::pi},
+        {0, 1, std::numbers::pi / 2, std::numbers::pi / 2},
+        {1, 0, 0, 0},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.x2 << "," << f.y2);
@@ -319,9 +323,9 @@ TEST(Igeo2dAngles, DirectionAngles) {
 }
 
 TEST(Igeo2dAngles, AngleBetweenSegments) {
-    EXPECT_NEAR(WinkelZwischenStrecken(0, 0, 1, 0, 5, 5, 5, 9), kPi / 2, 1e-15);
+    EXPECT_NEAR(WinkelZwischenStrecken(0, 0, 1, 0, 5, 5, 5, 9), std::numbers::pi / 2, 1e-15);
     EXPECT_EQ(WinkelZwischenStrecken(0, 0, 0.1, 0.3, 1, 1, 1.3, 1.9), 0.0);  // parallel
-    EXPECT_NEAR(WinkelZwischenStrecken(0, 0, 0.1, 0.3, 1, 1, 0.7, 0.1), kPi, 1e-15);
+    EXPECT_NEAR(WinkelZwischenStrecken(0, 0, 0.1, 0.3, 1, 1, 0.7, 0.1), std::numbers::pi, 1e-15);
     EXPECT_EQ(WinkelZwischenStrecken(0, 0, 0, 0, 1, 1, 2, 2), 0.0);  // no direction
 }
 
@@ -381,7 +385,7 @@ TEST(Igeo2dLines, ProjectionExtentDistanceMirror) {
     EXPECT_NEAR(x[2], 5, 1e-12);
     for (double v : y) EXPECT_NEAR(v, 1, 1e-12);
     const Poly q = einheitsQuadrat();
-    EXPECT_NEAR(AusdehnungInRichtung(4, q.x.data(), q.y.data(), kPi / 4), std::sqrt(2.0), 1e-12);
+    EXPECT_NEAR(AusdehnungInRichtung(4, q.x.data(), q.y.data(), std::numbers::pi / 4), std::sqrt(2.0), 1e-12);
     EXPECT_NEAR(AusdehnungInRichtung(4, q.x.data(), q.y.data(), 0), 1, 1e-12);
     EXPECT_EQ(AusdehnungInRichtung(0, nullptr, nullptr, 0), 2e100);
     EXPECT_NEAR(AbstandPunktGerade(3, 4, 0, 0, 10, 0), 4, 1e-12);
@@ -439,12 +443,12 @@ TEST(Igeo2dCircles, OverlapOfTwoCircles) {
     };
     const std::vector<Fall> faelle = {
         {"apart", 1, 1, 3, 0, 0, 0, 0},
-        {"inside, d < r1", 1, 2, 0.5, 1, kPi, 2, 2},
+        {"inside, d < r1", 1, 2, 0.5, 1, std::numbers::pi, 2, 2},
         // Inside although d >= r1: the lens formula took the root of a negative number here.
-        {"inside, d >= r1", 1, 5, 2, 1, kPi, 2, 2},
-        {"inside the first", 5, 1, 2, 1, kPi, 2, 2},
-        {"concentric", 1, 1, 0, 1, kPi, 2, 2},
-        {"equal radii", 1, 1, 1, 1, 2 * kPi / 3 - std::sqrt(3.0) / 2, 1, std::sqrt(3.0)},
+        {"inside, d >= r1", 1, 5, 2, 1, std::numbers::pi, 2, 2},
+        {"inside the first", 5, 1, 2, 1, std::numbers::pi, 2, 2},
+        {"concentric", 1, 1, 0, 1, std::numbers::pi, 2, 2},
+        {"equal radii", 1, 1, 1, 1, 2 * std::numbers::pi / 3 - std::sqrt(3.0) / 2, 1, std::sqrt(3.0)},
         {"touching", 1, 1, 2, 1, 0, 0, 0},
     };
     for (const Fall& f : faelle) {
@@ -738,7 +742,7 @@ TEST(Igeo2dCommonArea, CirclePolygonsAndTurnedRectangles) {
     // A rectangle turned by 30 degrees about its centre overlaps the unturned one; the common
     // area equals the rectangle minus its own part outside, checked against a fine point count.
     Poly r = {{-2, 2, 2, -2}, {-1, -1, 1, 1}}, t = r;
-    const double w = kPi / 6;
+    const double w = std::numbers::pi / 6;
     for (int i = 0; i < 4; ++i) {
         t.x[i] = r.x[i] * std::cos(w) - r.y[i] * std::sin(w);
         t.y[i] = r.x[i] * std::sin(w) + r.y[i] * std::cos(w);
@@ -759,7 +763,7 @@ TEST(Igeo2dCommonArea, CirclePolygonsAndTurnedRectangles) {
 
 TEST(Igeo2dCommonArea, TurnedSquaresTouchingAlongAnEdge) {
     // Two squares turned by 30 degrees that share one slanted edge have no common area.
-    const double w = kPi / 6, c = std::cos(w), s = std::sin(w);
+    const double w = std::numbers::pi / 6, c = std::cos(w), s = std::sin(w);
     Poly a = {{0, c, c - s, -s}, {0, s, s + c, c}}, b = a;
     for (int i = 0; i < 4; ++i) {
         b.x[i] += c;
@@ -815,8 +819,8 @@ TEST(Igeo2dCommonArea, SelfIntersections) {
     EXPECT_EQ(PolygonSelbstschnitte(4, q.x.data(), q.y.data(), 1), 0);
     std::vector<double> sx(5), sy(5);
     for (int i = 0; i < 5; ++i) {
-        sx[i] = std::cos(kPi / 2 + i * 4 * kPi / 5);
-        sy[i] = std::sin(kPi / 2 + i * 4 * kPi / 5);
+        sx[i] = std::cos(std::numbers::pi / 2 + i * 4 * std::numbers::pi / 5);
+        sy[i] = std::sin(std::numbers::pi / 2 + i * 4 * std::numbers::pi / 5);
     }
     EXPECT_EQ(PolygonSelbstschnitte(5, sx.data(), sy.data(), 1), 5);  // pentagram
 }
@@ -827,13 +831,13 @@ TEST(Igeo2dBuild, CircleRectangleBox) {
     for (int n : {4, 8, 36}) {
         std::vector<double> x(n), y(n);
         EXPECT_EQ(KreisPolygon(1, 2, 3, n, x.data(), y.data()), 0);
-        EXPECT_NEAR(PolygonFlaeche(n, x.data(), y.data()), kPi, 1e-12) << n;
+        EXPECT_NEAR(PolygonFlaeche(n, x.data(), y.data()), std::numbers::pi, 1e-12) << n;
         EXPECT_GT(PolygonStatMomentX(n, x.data(), y.data()), 0.0);  // counter-clockwise
         EXPECT_NEAR(y[0], 3, 1e-12);
     }
     std::vector<double> x(4), y(4);
     KreisPolygon(1, 0, 0, 4, x.data(), y.data());
-    EXPECT_NEAR(x[0], std::sqrt(kPi / 2), 1e-12);
+    EXPECT_NEAR(x[0], std::sqrt(std::numbers::pi / 2), 1e-12);
 
     RechteckPolygon(2, 1, 0, 0, x.data(), y.data());
     EXPECT_EQ(x, (std::vector<double>{-1, 1, 1, -1}));

@@ -5,10 +5,9 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <numbers>
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 void erwartePunkt(const PUNKT3D& p, double x, double y, double z) {
     EXPECT_NEAR(p.x, x, 1e-12);
@@ -22,13 +21,13 @@ TEST(Igeo3dRotation, RotatesAboutZThenYThenX) {
         double p[3], w[3], e[3];
     };
     const std::vector<Fall> faelle = {
-        {"about z", {1, 0, 0}, {0, 0, kPi / 2}, {0, 1, 0}},
-        {"about y", {1, 0, 0}, {0, kPi / 2, 0}, {0, 0, -1}},
-        {"about x", {0, 1, 0}, {kPi / 2, 0, 0}, {0, 0, 1}},
+        {"about z", {1, 0, 0}, {0, 0, std::numbers::pi / 2}, {0, 1, 0}},
+        {"about y", {1, 0, 0}, {0, std::numbers::pi / 2, 0}, {0, 0, -1}},
+        {"about x", {0, 1, 0}, {std::numbers::pi / 2, 0, 0}, {0, 0, 1}},
         // z first: (1, 0, 0) -> (0, 1, 0); y leaves it; x turns it to (0, 0, 1).
-        {"z, then x", {1, 0, 0}, {kPi / 2, 0, kPi / 2}, {0, 0, 1}},
+        {"z, then x", {1, 0, 0}, {std::numbers::pi / 2, 0, std::numbers::pi / 2}, {0, 0, 1}},
         // z first: (1, 0, 0) -> (0, 1, 0), which the turn about y leaves in place.
-        {"z, then y", {1, 0, 0}, {0, kPi / 2, kPi / 2}, {0, 1, 0}},
+        {"z, then y", {1, 0, 0}, {0, std::numbers::pi / 2, std::numbers::pi / 2}, {0, 1, 0}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -47,7 +46,8 @@ TEST(Igeo3dForces, TransferAndAddition) {
     // Fx = 2 moved to the point 3 higher gives My = -3 * 2; both parts are then turned by 90
     // degrees about z (x onto y, y onto -x).
     VEKTOR6 g{{2, 0, 0, 0, 0, 0}};
-    KraftgroessenTransformierenFeld(&g.v[0], &g.v[1], &g.v[2], &g.v[3], &g.v[4], &g.v[5], 0, 0, 3, 0, 0, kPi / 2);
+    KraftgroessenTransformierenFeld(&g.v[0], &g.v[1], &g.v[2], &g.v[3], &g.v[4], &g.v[5], 0, 0, 3, 0, 0,
+                                    std::numbers::pi / 2);
     const std::vector<double> e2 = {0, 2, 0, 6, 0, 0};
     for (int i = 0; i < 6; ++i) EXPECT_NEAR(g.v[i], e2[i], 1e-12) << i;
 
@@ -72,9 +72,9 @@ TEST(Igeo3dPoints, DistancesAndDirections) {
     };
     const std::vector<Fall> faelle = {
         {"vertical", {0, 0, 0}, {0, 0, 5}, 0},
-        {"horizontal", {0, 0, 0}, {3, 4, 0}, kPi / 2},
+        {"horizontal", {0, 0, 0}, {3, 4, 0}, std::numbers::pi / 2},
         {"equal points", {1, 1, 1}, {1, 1, 1}, 0},
-        {"45 degrees", {0, 0, 0}, {1, 0, -1}, kPi / 4},
+        {"45 degrees", {0, 0, 0}, {1, 0, -1}, std::numbers::pi / 4},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);

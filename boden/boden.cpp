@@ -10,6 +10,7 @@
 #include "dialog/imsg.h"
 #include "platform/modulereset.h"
 #include "report/ioliwrt.h"
+#include <numbers>
 
 namespace {
 
@@ -1084,7 +1085,7 @@ double BPFlaecheKreis_cal(double N, double M1, double M2, double radius, double*
     if (std::fabs(N) >= 0.00001) e = std::sqrt((M2 / N) * (M2 / N) + (M1 / N) * (M1 / N));
     const double r = std::max(radius - e, 0.0);
     if (redRadius) *redRadius = r;
-    return 3.141592653589793 * r * r;
+    return std::numbers::pi * r * r;
 }
 
 int BPBodenart(const BODEN_PROFIL* p) {

@@ -15,6 +15,7 @@
 #include "report/ioliwrt.h"
 #include "report/zavpara.h"
 #include "tests/support/testsupport.h"
+#include <numbers>
 
 namespace {
 
@@ -393,7 +394,7 @@ TEST_F(BodenTest, ReducedRectangleAndCircle) {
     EXPECT_EQ(BPFlaecheRechteck_cal(100, 0, 200, 2, 3, &r1, &r2), 0.0);
     EXPECT_EQ(r1, 0.0);
     EXPECT_EQ(BPFlaecheRechteck_cal(0.0, 0, 0, 2, 3, &r1, &r2), 0.0);
-    EXPECT_NEAR(BPFlaecheKreis_cal(100, 30, 40, 1.0, &rr), 3.141592653589793 * 0.25, 1e-12);
+    EXPECT_NEAR(BPFlaecheKreis_cal(100, 30, 40, 1.0, &rr), std::numbers::pi * 0.25, 1e-12);
     EXPECT_NEAR(rr, 0.5, 1e-12);
     // Beyond the radius or without a vertical force nothing is left.
     EXPECT_EQ(BPFlaecheKreis_cal(100, 0, 150, 1.0, &rr), 0.0);

@@ -5,11 +5,11 @@
 
 #include "base/ingo.h"
 #include "boden/boden.h"
+#include <numbers>
 
 namespace {
 
-constexpr double kGrad = 3.14159265358979323846 / 180.0;
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kGrad = std::numbers::pi / 180.0;
 
 }  // namespace
 
@@ -119,14 +119,14 @@ double GrundbruchGleitscholleProfil(double* phiM, double b, double H, double V, 
         phi = (phi + x) / 2.0;
         double ds;
         if (std::fabs(H) < 0.00001) {
-            const double th = kPi / 4.0 + phi / 2.0;
+            const double th = std::numbers::pi / 4.0 + phi / 2.0;
             ds = b * std::sin(th) * std::exp(th * std::tan(phi));
         } else {
-            const double T = std::tan(kPi / 4.0 - phi / 2.0);
+            const double T = std::tan(std::numbers::pi / 4.0 - phi / 2.0);
             const double D = (1.0 - T * T) * u;
             const double Q = D * D - T * T;
             const double om = (Q > 0.0) ? std::atan(D + std::sqrt(Q)) : std::atan(D - std::sqrt(std::fabs(Q)));
-            const double th = om - (kPi / 4.0 - phi / 2.0);
+            const double th = om - (std::numbers::pi / 4.0 - phi / 2.0);
             ds = b * std::sin(th) * std::exp(th * std::tan(phi));
             if (ds < 0.0) ds = 0.0;
         }

@@ -8,6 +8,7 @@
 #include "platform/brovgrft.h"
 #include "platform/modulereset.h"
 #include "report/ioliwrt.h"
+#include <numbers>
 
 namespace {
 
@@ -65,7 +66,7 @@ const ERDDR_DIAGRAMM& StandErdwiderstandDiagramm() { return Ar().diagramm; }
 void StandErdwiderstand(int n, const double* x, const double* y, double fMob, double Hx, double Hy, double* Rx,
                         double* Ry, double* dMx, double* dMy) {
     const STAND_ZUSTAND& z = StandZustand();
-    const double th = WinkelStrecke(0.0, 0.0, std::fabs(Hx), std::fabs(Hy)) + 3.14159265358979323846 / 2.0;
+    const double th = WinkelStrecke(0.0, 0.0, std::fabs(Hx), std::fabs(Hy)) + std::numbers::pi / 2.0;
     const double w = AusdehnungInRichtung(n, x, y, th);
     const double H = std::sqrt(Hx * Hx + Hy * Hy);
     const double E = std::min(w * z.ep * fMob, H);

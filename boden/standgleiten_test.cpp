@@ -10,6 +10,7 @@
 #include "platform/modulereset.h"
 #include "report/ioliwrt.h"
 #include "tests/support/testsupport.h"
+#include <numbers>
 
 namespace {
 
@@ -88,7 +89,7 @@ TEST_F(GleitenTest, RectangleWithPassiveResistance) {
     EXPECT_NEAR(w[0].A, 4.8, 1e-12);
     EXPECT_NEAR(w[0].b, 1.6, 1e-12);
     EXPECT_NEAR(w[0].Epd, 60.0, 1e-9);
-    const double Rt = 500.0 * std::tan(20.0 * 3.14159265358979323846 / 180.0);
+    const double Rt = 500.0 * std::tan(20.0 * std::numbers::pi / 180.0);
     EXPECT_NEAR(r[0], (Rt + 60.0) / 100.0, 1e-9);
     // A large resistance per metre is limited to the load.
     Rechne(&s, {l}, 1000.0, 1);

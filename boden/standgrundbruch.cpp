@@ -14,10 +14,11 @@
 #include "dialog/imsgfort.h"
 #include "platform/modulereset.h"
 #include "report/ioliwrt.h"
+#include <numbers>
 
 namespace {
 
-constexpr double kGrad = 3.14159265358979323846 / 180.0;
+constexpr double kGrad = std::numbers::pi / 180.0;
 const char* const kBeta = "\273";
 const char* const kGamma = "\300";
 const char* const kEta = "\301";

@@ -10,6 +10,7 @@
 #include "platform/modulereset.h"
 #include "report/ioliwrt.h"
 #include "tests/support/testsupport.h"
+#include <numbers>
 
 namespace {
 
@@ -179,7 +180,7 @@ TEST_F(GrundbruchTest, GlobalListBlockOfAStrip) {
     std::fclose(f);
     int n = 0;
     EXPECT_NEAR(GrundbruchWerte(&n)[0].xi,
-                std::exp(-0.045 * 10.0 * std::tan(GrundbruchWerte(&n)[0].pm * 3.14159265358979 / 180)), 1e-9);
+                std::exp(-0.045 * 10.0 * std::tan(GrundbruchWerte(&n)[0].pm * std::numbers::pi / 180)), 1e-9);
     EXPECT_TRUE(talp::test::matchesGolden(talp::test::readFile(dir.file("s.zav")),
                                           "boden/testdata/grundbruch_streifen_global.zav"));
 }

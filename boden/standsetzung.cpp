@@ -12,10 +12,10 @@
 #include "dialog/imsgfort.h"
 #include "platform/brovgrft.h"
 #include "report/ioliwrt.h"
+#include <numbers>
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kRadGrad = 57.29577951308232;
 const char* const kAlpha = "\272";
 const char* const kSigma = "\314";
@@ -157,7 +157,7 @@ double _SpannungRechteckPunkt(double p, double La, double Lb, double x, double y
         const double R = std::sqrt(l1 * l1 + l2 * l2 + z * z);
         summe +=
             (std::atan(l1 * l2 / (z * R)) + (l1 * l2 * z / R) * (1.0 / (l1 * l1 + z * z) + 1.0 / (l2 * l2 + z * z))) /
-            (2.0 * kPi);
+            (2.0 * std::numbers::pi);
     }
     return p * summe;
 }
@@ -170,7 +170,7 @@ double _SetzungsbeiwertEcke(double a, double b, double z) {
     const double t1 = a * std::log(((R - b) * (m + b)) / ((R + b) * (m - b)));
     const double t2 = b * std::log(((R - a) * (m + a)) / ((R + a) * (m - a)));
     const double t3 = (z > 0.0) ? z * std::atan(a * b / (z * R)) : 0.0;
-    return (t1 + t2 + t3) / (2.0 * kPi);
+    return (t1 + t2 + t3) / (2.0 * std::numbers::pi);
 }
 
 double SetzungsbeiwertKennPunkt(double A, double B, double z) {
@@ -340,7 +340,7 @@ int StandSetzungen(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* l
     // Sides of the rigid rectangle the settlement is computed on: the rectangle itself, the
     // equivalent rectangle of a polygon, the square of equal area of a circle.
     double aR = z.a, bR = z.b;
-    if (kreis) aR = bR = z.r * std::sqrt(kPi);
+    if (kreis) aR = bR = z.r * std::sqrt(std::numbers::pi);
 
     // Excavation relief.
     const double sigmaA = z.t > 0.0 ? Ueberlagerung(z.t) : 0.0;

@@ -13,10 +13,10 @@
 #include "report/ioliplot.h"
 #include "report/ioliwrt.h"
 #include "report/zavpara.h"
+#include <numbers>
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kEps = 1e-5;
 constexpr double kGammaWasser = 10.0;
 
@@ -183,7 +183,7 @@ void StandSetFundament(STAND* s, int erstesLK, int fehlerListe) {
     } else if (s->Form == STAND_KREIS) {
         z.r = wert(s->x, 0);
         z.a = z.b = z.r;
-        z.A = kPi * z.r * z.r;
+        z.A = std::numbers::pi * z.r * z.r;
         reichweite = 4.0 * z.r;
     } else {
         std::vector<double> x, y;

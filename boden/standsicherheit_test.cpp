@@ -16,10 +16,10 @@
 #include "report/ioliwrt.h"
 #include "report/zavpara.h"
 #include "tests/support/testsupport.h"
+#include <numbers>
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr int kFehlerListe = 3;
 
 class StandTest : public ::testing::Test {
@@ -65,8 +65,8 @@ protected:
         s.x.resize(static_cast<std::size_t>(n));
         s.y.resize(static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i) {
-            s.x[static_cast<std::size_t>(i)] = r * std::cos(2 * kPi * i / n);
-            s.y[static_cast<std::size_t>(i)] = r * std::sin(2 * kPi * i / n);
+            s.x[static_cast<std::size_t>(i)] = r * std::cos(2 * std::numbers::pi * i / n);
+            s.y[static_cast<std::size_t>(i)] = r * std::sin(2 * std::numbers::pi * i / n);
         }
         return s;
     }
@@ -103,7 +103,7 @@ TEST_F(StandTest, SetUpByShape) {
     std::vector<Fall> faelle = {
         {"Streifen", streifen(1.2), 1e100, 1.2, 1.2},
         {"Rechteck", rechteck(2, 3), 2, 3, 6},
-        {"Kreis", kreis(1.5), 1.5, 1.5, kPi * 2.25},
+        {"Kreis", kreis(1.5), 1.5, 1.5, std::numbers::pi * 2.25},
         {"Quadrat als Polygon", polygon(4, std::sqrt(2.0)), 2, 2, 4},
     };
     for (Fall& f : faelle) {

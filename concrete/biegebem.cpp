@@ -11,6 +11,7 @@
 #include "concrete/biegezustand.h"
 #include "concrete/bruchsicherheit.h"
 #include "concrete/zweistab.h"
+#include <numbers>
 
 namespace {
 
@@ -133,7 +134,7 @@ int Symmetrisch(BiegeKontext& k, const BIEGEQUERSCHNITT& section, double N, doub
 int RingVerfahren(BiegeKontext& k, BIEGEQUERSCHNITT* section, double N, double M, double gV, int modus,
                   BIEGEERGEBNIS* e) {
     double anteil = (modus == 3 && section->AnteilInnen > 0.0) ? section->AnteilInnen : 0.0;
-    const double pi = 3.14159265358979323846;
+    const double pi = std::numbers::pi;
     for (int runde = 0; runde < 100000; ++runde) {
         int m = 0;
         if (modus == 3 && anteil > 0.0) m = std::min(static_cast<int>(anteil * 32.0), 32);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/ingo.h"
+#include <numbers>
 
 double BetonSargin(double f, double k, double eta) { return f * (k * eta - eta * eta) / (1.0 + (k - 2.0) * eta); }
 
@@ -167,7 +168,7 @@ void InitPlattenbalkenLagen(BIEGEQUERSCHNITT* q, double h, double hf, double bf,
 }
 
 int InitKreisLagen(BIEGEQUERSCHNITT* q, double ra, double ri) {
-    const double pi = 3.14159265358979323846;
+    const double pi = std::numbers::pi;
     const double theta = 2.0 * pi / 128.0;
     const double c = std::sqrt(theta / std::sin(theta));
     const double R = c * ra;

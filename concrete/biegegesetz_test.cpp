@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <gtest/gtest.h>
+#include <numbers>
 
 namespace {
 
@@ -96,12 +97,12 @@ TEST(BiegeGesetz, CompressionAtTheBottomMirrorsTheTop) {
 TEST(BiegeGesetz, CircleLayersHaveTheCircleArea) {
     BIEGEQUERSCHNITT q = Rechteck();
     ASSERT_EQ(InitKreisLagen(&q, 0.5, 0.0), 1);
-    const double theta = 2.0 * 3.14159265358979323846 / 128.0;
+    const double theta = 2.0 * std::numbers::pi / 128.0;
     EXPECT_NEAR(q.h, 2.0 * 0.5 * std::sqrt(theta / std::sin(theta)), 1e-15);
     EXPECT_EQ(q.nSchichten, 64);
     double A = 0.0;
     for (int i = 0; i < q.nSchichten; ++i) A += (q.zu[i] - q.zo[i]) * (q.bo[i] + q.bu[i]) / 2.0;
-    EXPECT_NEAR(A, 3.14159265358979323846 * 0.25, 1e-12);
+    EXPECT_NEAR(A, std::numbers::pi * 0.25, 1e-12);
     EXPECT_NEAR(q.Kreisversatz, q.h / 2.0 - 0.5, 1e-15);
     EXPECT_NEAR(LagenSchwerpunkt(&q), q.zs, 1e-12);
     // uniform strain over the layers gives the stress times the area
@@ -113,7 +114,7 @@ TEST(BiegeGesetz, CircleLayersHaveTheCircleArea) {
     InitKreisLagen(&r, 0.5, 0.3);
     double Ar = 0.0;
     for (int i = 0; i < r.nSchichten; ++i) Ar += (r.zu[i] - r.zo[i]) * (r.bo[i] + r.bu[i]) / 2.0;
-    EXPECT_NEAR(Ar, 3.14159265358979323846 * (0.25 - 0.09), 0.01);
+    EXPECT_NEAR(Ar, std::numbers::pi * (0.25 - 0.09), 0.01);
 }
 
 TEST(BiegeGesetz, TSectionCentroid) {

@@ -6,6 +6,7 @@
 
 #include "concrete/biegegesetz.h"
 #include "concrete/nullstelle.h"
+#include <numbers>
 
 namespace {
 
@@ -97,7 +98,7 @@ TEST(BiegeZustand, AngleToTheAction) {
     EXPECT_NEAR(LastWinkel(&q, As, z, 2, NR / 2.0, MR / 2.0, 0, -0.0035, 0.004, &lambda), 0.0, 1e-12);
     EXPECT_NEAR(lambda, 2.0, 1e-12);
     const double w = LastWinkel(&q, As, z, 2, -NR, -MR, 0, -0.0035, 0.004, &lambda);
-    EXPECT_NEAR(std::fabs(w), 3.14159265358979323846, 1e-12);
+    EXPECT_NEAR(std::fabs(w), std::numbers::pi, 1e-12);
     EXPECT_NEAR(lambda, -1.0, 1e-12);
 }
 

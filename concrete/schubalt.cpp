@@ -6,6 +6,7 @@
 
 #include "concrete/schubbem.h"
 #include "masque/qwerte.h"
+#include <numbers>
 
 namespace {
 
@@ -112,9 +113,9 @@ int SchubBemAlt(SCHUBBEMESSUNG* s) {
             z = art == 3 ? ra : s->h - s->ao - s->au;
         } else {
             if (art == 3) {
-                z = ri > 0.0
-                        ? (std::pow(ra, 4) - std::pow(ri, 4)) * 3.0 * M_PI / 8.0 / (std::pow(ra, 3) - std::pow(ri, 3))
-                        : ra * 3.0 * M_PI / 8.0;
+                z = ri > 0.0 ? (std::pow(ra, 4) - std::pow(ri, 4)) * 3.0 * std::numbers::pi / 8.0 /
+                                   (std::pow(ra, 3) - std::pow(ri, 3))
+                             : ra * 3.0 * std::numbers::pi / 8.0;
             } else {
                 z = 2.0 / 3.0 * s->h;
             }
@@ -214,7 +215,7 @@ int SchubBemAlt(SCHUBBEMESSUNG* s) {
                     wert = r * tau0[0] / q;
                 }
                 grenze = 0.25 * m->Beton[0].fck;
-                s->theta = th * 180.0 / M_PI;
+                s->theta = th * 180.0 / std::numbers::pi;
             } else {
                 wert = r * std::min(su, 2.9 * tau0[0]);
                 grenze = 2.0 * t03;
@@ -356,10 +357,10 @@ int SchubBemAlt(SCHUBBEMESSUNG* s) {
             }
         } else if (art == 3) {
             const double ra = s->hf1, ri = s->hf2;
-            const double Ip = (std::pow(ra, 4) - (ri > 0 ? std::pow(ri, 4) : 0.0)) * M_PI / 2.0;
+            const double Ip = (std::pow(ra, 4) - (ri > 0 ? std::pow(ri, 4) : 0.0)) * std::numbers::pi / 2.0;
             tauT[0] = Ip > 0 ? Ts * ra / Ip : 0.0;
-            Ak[0] = M_PI * (ra - s->au) * (ra - s->au);
-            uk[0] = 2.0 * M_PI * (ra - s->au);
+            Ak[0] = std::numbers::pi * (ra - s->au) * (ra - s->au);
+            uk[0] = 2.0 * std::numbers::pi * (ra - s->au);
         } else if (art == 4) {
             // The core width is the working width of the design less X.
             const double bk = bBox - X;

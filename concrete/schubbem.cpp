@@ -6,6 +6,7 @@
 #include "masque/qwerte.h"
 #include "material/normwerte.h"
 #include "nad/inorm.h"
+#include <numbers>
 
 void InitSCHUBBEMESSUNG(SCHUBBEMESSUNG* s) {
     if (!s) return;
@@ -118,7 +119,7 @@ double MindestbuegelStuetze(double dsl, int grossStab, double b, double h, int a
     if (art == 3) b = h;
     const double D = std::max(dsl, 12.0);
     const double dw = std::max(D / 4.0, 6.0);
-    double flaeche = M_PI / 2.0 * (dw / 10.0) * (dw / 10.0);
+    double flaeche = std::numbers::pi / 2.0 * (dw / 10.0) * (dw / 10.0);
     if (grossStab && D > 28.001 && D / 4.0 < 12.0) flaeche = 2.2619467105846516;
     // Column stirrups: the smallest of 12 bar diameters, the smaller side and 30 cm.
     double s = std::min({1.2 * D, std::min(b, h), 30.0});
@@ -150,19 +151,19 @@ double VRdsyBuegel(SCHUBBEMESSUNG* s, double flaeche, int fuge) {
         s->alpha = a = 45.0;
     else
         s->alpha = a = 90.0;
-    const double ar = a * M_PI / 180.0;
+    const double ar = a * std::numbers::pi / 180.0;
     const double sa = a >= 90.0 ? 1.0 : std::sin(ar);
     const double ca = a >= 90.0 ? 0.0 : std::cos(ar);
     const double cota = a >= 90.0 ? 0.0 : 1.0 / std::tan(ar);
     if (!fuge) {
-        const double th = s->theta * M_PI / 180.0;
+        const double th = s->theta * std::numbers::pi / 180.0;
         return (1.0 / std::tan(th) + cota) * flaeche * s->z * 0.001 * fywd * sa;
     }
     const NAD_EC2* ec = !m->NAD_EC2 ? nullptr : &*m->NAD_EC2;
     const int r = std::clamp(s->Rauigkeit, 0, 3);
     const double mu = ec ? ec->mu_Fuge[r] : 0.6;
     if (!m->EC2 && GetNormAusgabe() != 0) {
-        const double th = s->thetaFuge * M_PI / 180.0;
+        const double th = s->thetaFuge * std::numbers::pi / 180.0;
         return (1.0 / std::tan(th) + cota) * sa * flaeche * 0.1 * fywd;
     }
     if (!m->EC2 || (ec && ec->Modus != 0)) return (1.2 * mu * sa + ca) * flaeche * 0.1 * fywd;
@@ -235,7 +236,7 @@ int VRdctUngerissen(SCHUBBEMESSUNG* s) {
     if (m->Norm != 0 && !oen) schwelle = ec2 ? fctk / gc + 0.001 : 1.001;
     if (s1 >= schwelle) return 9;
     int st = 0;
-    double Ac = art == 3 ? M_PI * (ra * ra - ri * ri) : s->h * s->b;
+    double Ac = art == 3 ? std::numbers::pi * (ra * ra - ri * ri) : s->h * s->b;
     double h = s->h;
     const double x = s->xi * s->d;
     if (x >= 0.001 && x < s->h) {
@@ -247,8 +248,9 @@ int VRdctUngerissen(SCHUBBEMESSUNG* s) {
     if (ec2) sigcd = std::max(sigcd, -0.2 * bt.fcd);
     double z;
     if (art == 3) {
-        z = ri > 0 ? (std::pow(ra, 4) - std::pow(ri, 4)) * 3.0 * M_PI / 8.0 / (std::pow(ra, 3) - std::pow(ri, 3))
-                   : 3.0 * M_PI / 8.0 * ra;
+        z = ri > 0 ? (std::pow(ra, 4) - std::pow(ri, 4)) * 3.0 * std::numbers::pi / 8.0 /
+                         (std::pow(ra, 3) - std::pow(ri, 3))
+                   : 3.0 * std::numbers::pi / 8.0 * ra;
     } else {
         z = 2.0 / 3.0 * h;
     }

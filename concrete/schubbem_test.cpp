@@ -6,6 +6,7 @@
 
 #include "material/core/betonklasse.h"
 #include "nad/inorm.h"
+#include <numbers>
 
 namespace {
 
@@ -161,7 +162,7 @@ TEST_F(SchubTest, StrutAngleLimits) {
     const double fcd = 0.85 * 25 / 1.5, z = 0.9 * 550;
     const double vrdc = 0.24 * z * 300 * std::cbrt(25.0);
     const double limit = std::clamp(1.2 / (1 - vrdc / 300000), 0.5773503, 3.0);
-    EXPECT_NEAR(std::atan(1 / limit) * 180 / M_PI, s.theta, 1e-9);
+    EXPECT_NEAR(std::atan(1 / limit) * 180 / std::numbers::pi, s.theta, 1e-9);
     const double vrdmax = 0.75 * fcd * z * 300 / (limit + 1 / limit) / 1000;
     EXPECT_NEAR(vrdmax, s.Grenze, 1e-6);
     EXPECT_NEAR(300000 * 10 / (limit * 434.7826087 * z), s.asw[0], 1e-3);
@@ -187,7 +188,7 @@ TEST_F(SchubTest, StrutIsSteepenedWhenTheResistanceIsShort) {
     EXPECT_FALSE(st & SCHUB_UEBERSCHRITTEN);
     EXPECT_NEAR(780.0, s.Grenze, 1e-6);
     const double V0 = 0.75 * 0.85 * 25 / 1.5 * 495 * 300;
-    EXPECT_NEAR(std::asin(2 * 780000 / V0) / 2 * 180 / M_PI, s.theta, 1e-9);
+    EXPECT_NEAR(std::asin(2 * 780000 / V0) / 2 * 180 / std::numbers::pi, s.theta, 1e-9);
     s.V = s.Vred = 900;  // beyond 45 degrees as well
     const int st2 = SchubBemQuerschnitt(1, &s);
     EXPECT_EQ(SCHUB_UEBERSCHRITTEN | SCHUB_FEHLER, st2 & (SCHUB_UEBERSCHRITTEN | SCHUB_FEHLER));
@@ -344,7 +345,7 @@ TEST_F(SchubTest, TorsionBoxOfASolidRectangle) {
     EXPECT_NEAR(10.0, s.t_eff, 1e-12);
     EXPECT_NEAR(50.0, s.zT, 1e-12);
     // a_sT = T / (2 fywd A_k cot theta) with A_k = 200 x 500 mm².
-    const double cot = 1 / std::tan(s.theta * M_PI / 180);
+    const double cot = 1 / std::tan(s.theta * std::numbers::pi / 180);
     EXPECT_NEAR(20e6 / (2 * 434.7826087 * 100000 * cot) * 10, s.asT[0], 1e-4);
     EXPECT_NEAR(1400 * 0.001 * cot * cot * s.asT[0], s.AslT[0], 1e-9);
     EXPECT_GT(s.TRdmax, 0.0);
@@ -413,7 +414,7 @@ TEST_F(SchubTest, AccidentalSituationScalesTheConcreteTermWithGammaC) {
     const double z = 0.9 * 550;
     const double vrdc = 0.24 * z * 300 * std::cbrt(25.0) * 1.5 / 1.3;
     const double limit = std::clamp(1.2 / (1 - vrdc / 300000), 0.5773503, 3.0);
-    EXPECT_NEAR(std::atan(1 / limit) * 180 / M_PI, s.theta, 1e-9);
+    EXPECT_NEAR(std::atan(1 / limit) * 180 / std::numbers::pi, s.theta, 1e-9);
 }
 
 TEST_F(SchubTest, RecommendedTorsionCheckUsesTheBoxResistance) {
@@ -479,7 +480,7 @@ TEST(Torsionsbeiwerte, Table) {
 
 TEST(Mindestbuegel, ColumnRule) {
     // d_sl 20 mm: stirrups of 6 mm, spacing min(24, 30, 30) = 24 cm.
-    EXPECT_NEAR(M_PI / 2 * 0.36 / 0.24, MindestbuegelStuetze(20, 0, 30, 40, 0, 5), 1e-9);
+    EXPECT_NEAR(std::numbers::pi / 2 * 0.36 / 0.24, MindestbuegelStuetze(20, 0, 30, 40, 0, 5), 1e-9);
     EXPECT_NEAR(2.2619467105846516 / 0.30, MindestbuegelStuetze(32, 1, 40, 40, 0, 5), 1e-9);
 }
 
@@ -537,7 +538,7 @@ TEST_F(SchubTest, TorsionSteepeningRedesignsTheWeb) {
     const int st = SchubBemQuerschnitt(1, &s);
     ASSERT_NE(0, st & SCHUB_STEILER) << st;
     EXPECT_NEAR(37.74, s.theta, 0.01);
-    const double cot = 1 / std::tan(s.theta * M_PI / 180);
+    const double cot = 1 / std::tan(s.theta * std::numbers::pi / 180);
     // a_sw = V_Ed / (z f_ywd cot theta) for vertical stirrups, with the steepened angle.
     ASSERT_GT(s.asw[0], s.asw_min);
     EXPECT_NEAR(150e3 * 10.0 / (cot * 434.7826087 * s.z * 10), s.asw[0], 1e-3);

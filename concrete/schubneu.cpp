@@ -9,10 +9,11 @@
 #include "masque/qwerte.h"
 #include "material/normwerte.h"
 #include "nad/inorm.h"
+#include <numbers>
 
 namespace {
 
-constexpr double kGrad = M_PI / 180.0;
+constexpr double kGrad = std::numbers::pi / 180.0;
 
 }  // namespace
 
@@ -118,7 +119,7 @@ int SchubBemNeu(SCHUBBEMESSUNG* s) {
 
     // 7. Area and width.
     const double ra = s->hf1, ri = s->hf2;
-    double Ac = art == 3 ? M_PI * (ra * ra - ri * ri) : s->h * s->b;
+    double Ac = art == 3 ? std::numbers::pi * (ra * ra - ri * ri) : s->h * s->b;
     double bw = s->b;
     double bT = s->b;
     if (art == 4) {
@@ -199,8 +200,9 @@ int SchubBemNeu(SCHUBBEMESSUNG* s) {
     } else if (aussen && s->N < -0.001) {
         druck = true;
         if (art == 3) {
-            z = ri > 0 ? (std::pow(ra, 4) - std::pow(ri, 4)) * 3.0 * M_PI / 8.0 / (std::pow(ra, 3) - std::pow(ri, 3))
-                       : 3.0 * M_PI / 8.0 * ra;
+            z = ri > 0 ? (std::pow(ra, 4) - std::pow(ri, 4)) * 3.0 * std::numbers::pi / 8.0 /
+                             (std::pow(ra, 3) - std::pow(ri, 3))
+                       : 3.0 * std::numbers::pi / 8.0 * ra;
         } else {
             z = 2.0 / 3.0 * s->h;
         }
@@ -255,9 +257,9 @@ int SchubBemNeu(SCHUBBEMESSUNG* s) {
             const double r = ra * 10.0;
             if (din && tW > r) tW = 2.0 * r - tW;
             const double rm = r - tW / 2.0;
-            zT = M_PI * rm;
-            Ak = M_PI * rm * rm;
-            uk = 2.0 * M_PI * rm;
+            zT = std::numbers::pi * rm;
+            Ak = std::numbers::pi * rm * rm;
+            uk = 2.0 * std::numbers::pi * rm;
         }
         s->zT = zT / 10.0;
         s->t_eff = tW / 10.0;

@@ -11,6 +11,7 @@
 #include "base/ingo.h"
 #include "dialog/ienv.h"
 #include "platform/modulereset.h"
+#include <numbers>
 
 namespace {
 
@@ -41,7 +42,7 @@ struct FontScope {
     ~FontScope() { Push_RFont(); }
 };
 
-constexpr double kDeg = 3.14159265358979323846 / 180.0;
+constexpr double kDeg = std::numbers::pi / 180.0;
 
 unsigned char kPattern1[64], kPattern2[64], kPattern3[64];
 

@@ -16,6 +16,7 @@
 #include "dialog/itabtools.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
+#include <numbers>
 
 namespace {
 
@@ -1049,7 +1050,7 @@ void VA_RectFill(double x1, double y1, double x2, double y2) {
 }
 
 void VA_Circle(double cx, double cy, double r) {
-    const double step = M_PI / 36;
+    const double step = std::numbers::pi / 36;
     for (int k = 0; k < 72; ++k) {
         const int n = (k + 1) % 72;
         VA_Line(cx + r * std::cos(k * step), cy + r * std::sin(k * step), cx + r * std::cos(n * step),
@@ -1059,7 +1060,7 @@ void VA_Circle(double cx, double cy, double r) {
 
 void VA_Arc(double cx, double cy, double r, double start, double end) {
     if (start >= end) return;
-    const double step = M_PI / 36;
+    const double step = std::numbers::pi / 36;
     double a = start;
     for (int k = 0; k < 72 && a + step < end; ++k, a += step)
         VA_Line(cx + r * std::cos(a), cy + r * std::sin(a), cx + r * std::cos(a + step), cy + r * std::sin(a + step));
@@ -1109,7 +1110,7 @@ void VA_KreisFill(double cx, double cy, double r) {
     f.y.push_back(rnd(y));
     for (int k = 0; k <= 72; ++k) {
         if (f.x.size() == 73) break;
-        const double a = k * M_PI / 36;
+        const double a = k * std::numbers::pi / 36;
         f.x.push_back(rnd(x + rs * std::cos(a)));
         f.y.push_back(rnd(y + rs * std::sin(a)));
     }

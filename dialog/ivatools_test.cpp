@@ -12,6 +12,7 @@
 #include "platform/modulereset.h"
 #include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"
+#include <numbers>
 
 namespace {
 
@@ -109,7 +110,7 @@ TEST_F(Va, WorldDrawing) {
     VA_SetTransform(0, 0, 0, 1);
     // Arc from 0 to 12 degrees: steps at 0 and 5 only.
     SVA_Clear(area);
-    VA_Arc(0, 0, 10, 0, 12 * M_PI / 180);
+    VA_Arc(0, 0, 10, 0, 12 * std::numbers::pi / 180);
     EXPECT_EQ(countKind(area, SVA_LINE), 2);
     // Every fill item keeps its own shape.
     SVA_Clear(area);

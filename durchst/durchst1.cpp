@@ -13,10 +13,9 @@
 #include "material/core/staebe.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
+#include <numbers>
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 DurchstanzZustand& zustand() {
     static DurchstanzZustand z;
@@ -116,13 +115,13 @@ int SituationsklasseSchnitt(int /*area*/, const DQM* problem, double t) {
 int PunktImSchatten(double x, double y, int nOpenings, const double* shadowStart, const double* shadowEnd) {
     double phi;
     if (std::fabs(y) < 1e-5) {
-        phi = x >= 0.0 ? kPi / 2.0 : 1.5 * kPi;
+        phi = x >= 0.0 ? std::numbers::pi / 2.0 : 1.5 * std::numbers::pi;
     } else {
         phi = std::atan(x / y);
         if (y < 0.0)
-            phi += kPi;
+            phi += std::numbers::pi;
         else if (x < 0.0)
-            phi += 2.0 * kPi;
+            phi += 2.0 * std::numbers::pi;
     }
     for (int i = 0; i < nOpenings; ++i) {
         const double a = shadowStart[i], e = shadowEnd[i];
@@ -163,8 +162,8 @@ double LaengeRundschnitt(int n, const int* kinds, const double* starts, const do
             if (kinds[i] == 1) {
                 const double a1 = std::atan2(y1 - ym, x1 - xm);
                 double da = std::atan2(y2 - ym, x2 - xm) - a1;
-                while (da > kPi) da -= 2.0 * kPi;
-                while (da < -kPi) da += 2.0 * kPi;
+                while (da > std::numbers::pi) da -= 2.0 * std::numbers::pi;
+                while (da < -std::numbers::pi) da += 2.0 * std::numbers::pi;
                 px = xm + rho * std::cos(a1 + t * da);
                 py = ym + rho * std::sin(a1 + t * da);
             } else {
@@ -180,19 +179,19 @@ double LaengeRundschnitt(int n, const int* kinds, const double* starts, const do
 namespace {
 
 double winkel2Pi(double phi) {
-    while (phi < 0.0) phi += 2.0 * kPi;
-    while (phi > 2.0 * kPi) phi -= 2.0 * kPi;
+    while (phi < 0.0) phi += 2.0 * std::numbers::pi;
+    while (phi > 2.0 * std::numbers::pi) phi -= 2.0 * std::numbers::pi;
     return phi;
 }
 
 // Direction from the +y axis towards +x in [0, 2 pi).
 double richtung(double x, double y) {
-    if (std::fabs(y) < 1e-5) return x >= 0.0 ? kPi / 2.0 : 1.5 * kPi;
+    if (std::fabs(y) < 1e-5) return x >= 0.0 ? std::numbers::pi / 2.0 : 1.5 * std::numbers::pi;
     double phi = std::atan(x / y);
     if (y < 0.0)
-        phi += kPi;
+        phi += std::numbers::pi;
     else if (x < 0.0)
-        phi += 2.0 * kPi;
+        phi += 2.0 * std::numbers::pi;
     return phi;
 }
 
@@ -204,7 +203,7 @@ void AussparungSchatten(int /*area*/, const DQM* /*problem*/, int shape, double 
     *reduced = 0;
     if (shape == 2) {
         const double dist = std::hypot(x, y);
-        const double w = dist > 0.0 ? std::atan((lx / 2.0) / dist) : kPi;
+        const double w = dist > 0.0 ? std::atan((lx / 2.0) / dist) : std::numbers::pi;
         const double phi = richtung(x, y);
         *start = winkel2Pi(phi - w);
         *end = winkel2Pi(phi + w);
@@ -227,9 +226,9 @@ void AussparungSchatten(int /*area*/, const DQM* /*problem*/, int shape, double 
     }
     // A shadow straddling the +y axis wraps through 0.
     double mn = *std::min_element(ph, ph + 4), mx = *std::max_element(ph, ph + 4);
-    if (mx - mn > kPi) {
+    if (mx - mn > std::numbers::pi) {
         for (double& p : ph)
-            if (p > kPi) p -= 2.0 * kPi;
+            if (p > std::numbers::pi) p -= 2.0 * std::numbers::pi;
         mn = *std::min_element(ph, ph + 4);
         mx = *std::max_element(ph, ph + 4);
     }
@@ -290,8 +289,8 @@ void GetRundschnittPolygon(int n, const double* x, const double* y, double s, st
         const double vx = xs[k1], vy = ys[k1];
         const double a0 = std::atan2(ey[k] - vy, ex[k] - vx);
         double turn = std::atan2(ay[k1] - vy, ax[k1] - vx) - a0;
-        while (turn < 0.0) turn += 2.0 * kPi;
-        if (turn >= kPi || s <= 0.0) continue;  // re-entrant vertex: the offset edges cross, no arc
+        while (turn < 0.0) turn += 2.0 * std::numbers::pi;
+        if (turn >= std::numbers::pi || s <= 0.0) continue;  // re-entrant vertex: the offset edges cross, no arc
         const double step = turn / 6.0;
         for (int j = 1; j <= 5; ++j) {
             const double phi = step * j;
@@ -692,24 +691,24 @@ double FlaecheRundschnitt(int area, const DQM* problem, double s) {
         if (px.size() < 3) return -1.0;
         A = PolygonFlaeche(static_cast<int>(px.size()), px.data(), py.data());
     } else if (lf.Art == 1) {
-        const double voll = kPi * (a / 2.0 + s) * (a / 2.0 + s);
+        const double voll = std::numbers::pi * (a / 2.0 + s) * (a / 2.0 + s);
         double kl = voll;
         if (klasse == 2)
-            kl = (2.0 * s + a) * rx + kPi / 2.0 * (a / 2.0 + s) * (a / 2.0 + s);
+            kl = (2.0 * s + a) * rx + std::numbers::pi / 2.0 * (a / 2.0 + s) * (a / 2.0 + s);
         else if (klasse == 3)
-            kl = (a + rx + s) * (a + ry + s) - (1.0 - kPi / 4.0) * s * s;
+            kl = (a + rx + s) * (a + ry + s) - (1.0 - std::numbers::pi / 4.0) * s * s;
         else if (klasse == 1)
-            kl = (2.0 * s + a) * ry + kPi / 2.0 * (a / 2.0 + s) * (a / 2.0 + s);
+            kl = (2.0 * s + a) * ry + std::numbers::pi / 2.0 * (a / 2.0 + s) * (a / 2.0 + s);
         A = std::min(kl, voll);
     } else {
-        const double voll = a * b + 2.0 * s * (a + b) + kPi * s * s;
+        const double voll = a * b + 2.0 * s * (a + b) + std::numbers::pi * s * s;
         double kl = voll;
         if (klasse == 2)
-            kl = a * b + rx * b + (2.0 * rx + 2.0 * a + b) * s + kPi / 2.0 * s * s;
+            kl = a * b + rx * b + (2.0 * rx + 2.0 * a + b) * s + std::numbers::pi / 2.0 * s * s;
         else if (klasse == 3)
-            kl = a * b + rx * b + (rx + a) * ry + (rx + a + b + ry) * s + kPi / 4.0 * s * s;
+            kl = a * b + rx * b + (rx + a) * ry + (rx + a + b + ry) * s + std::numbers::pi / 4.0 * s * s;
         else if (klasse == 1)
-            kl = a * b + ry * a + (2.0 * ry + 2.0 * b + a) * s + kPi / 2.0 * s * s;
+            kl = a * b + ry * a + (2.0 * ry + 2.0 * b + a) * s + std::numbers::pi / 2.0 * s * s;
         A = std::min(kl, voll);
     }
     // Openings inside the perimeter.
@@ -726,7 +725,7 @@ double FlaecheRundschnitt(int area, const DQM* problem, double s) {
                 f = 0.75;
             else if (PunktInRundschnitt(area, problem, s + D / 2.0, x, y))
                 f = 0.25;
-            A -= kPi * (D / 2.0) * (D / 2.0) * f;
+            A -= std::numbers::pi * (D / 2.0) * (D / 2.0) * f;
         } else {
             static const double off[3] = {-0.38729833462074, 0.0, 0.38729833462074};
             double w = 0.0;
@@ -830,7 +829,7 @@ double VRdctDIN1045neu(const DQM* p, double d, double rho, double kappa, double 
 }
 
 double VRdsySchraegstaebe(int /*area*/, const DQM* problem, double As, double alpha, double u) {
-    return 1.3 * problem->Stahl.fyk * As * std::sin(alpha * kPi / 180.0) / (u * problem->gamma_s);
+    return 1.3 * problem->Stahl.fyk * As * std::sin(alpha * std::numbers::pi / 180.0) / (u * problem->gamma_s);
 }
 
 namespace {
@@ -839,7 +838,7 @@ int bemessungSchraegstaebe(int area, const DQM* p, double Vcrit, double Vdyn, do
                            const DQM_OPTION* o, DQM_ERGEBNIS_NEU* r) {
     const double dq = DurchstNutzhoehe(0.0);
     const double u = sec->u;
-    const double sa = std::sin(o->alphaSchraeg * kPi / 180.0);
+    const double sa = std::sin(o->alphaSchraeg * std::numbers::pi / 180.0);
     sec->vEd = u > 0.0 ? Vcrit / u : 0.0;
     sec->vEddyn = u > 0.0 ? Vdyn / u : 0.0;
     const double fyk = p->Stahl.fyk;
@@ -1176,7 +1175,8 @@ int DurchstanzNachweisDIN1045neu(int area, const DQM* p, double VEdcal, double V
             const double u05 = RundschnittDIN1045neu(area, p, o, dq, s05, 1, &r->Schraeg);
             const double Ag = o->BewArt == 2 ? o->AsSchraeg : 1e100;
             r->vRdsy = Ag < 1e99 && u05 > 0.0
-                           ? Ag * 1.3 * p->Stahl.fyk * std::sin(o->alphaSchraeg * kPi / 180.0) / (p->gamma_s * u05)
+                           ? Ag * 1.3 * p->Stahl.fyk * std::sin(o->alphaSchraeg * std::numbers::pi / 180.0) /
+                                 (p->gamma_s * u05)
                            : (u05 > 0.0 ? 1e100 : 0.0);
             if (o->BewArt == 1) {
                 // Designed bent-up bars: the resistance is that of the required area.
@@ -1449,7 +1449,7 @@ int DurchstanzenDIN1045neu(const DQM* p, const DQM_LAST* L, const DQM_OPTION* o,
                     rec->beta = 1.05;
                 break;
             case 2: {
-                rec->lc = lf.Art == 1 ? a : 2.0 * std::sqrt(a * b / kPi);
+                rec->lc = lf.Art == 1 ? a : 2.0 * std::sqrt(a * b / std::numbers::pi);
                 if (std::fabs(V) > 1e-5) {
                     rec->e = std::hypot(L->MEdx[i] / V, L->MEdy[i] / V);
                 } else {

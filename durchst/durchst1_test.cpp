@@ -9,10 +9,9 @@
 #include "dialog/imsg.h"
 #include "durchst/durchstzwb.h"
 #include "platform/modulereset.h"
+#include <numbers>
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 void beton(DQM& p, double fck = 30000.0) {
     p.Beton.fck = fck;
@@ -69,12 +68,12 @@ TEST_F(DurchstTest, InteriorSquareColumnPerimeterAndArea) {
     setzeLf(0.4, 0.4);
     DQM_SCHNITT s;
     const double u = RundschnittDIN1045neu(0, &p, nullptr, 0.4, 0.6, 1, &s);
-    EXPECT_NEAR(u, 1.6 + 2 * kPi * 0.6, 1e-9);
+    EXPECT_NEAR(u, 1.6 + 2 * std::numbers::pi * 0.6, 1e-9);
     EXPECT_NEAR(u, 5.370, 5e-4);
     EXPECT_EQ(s.nSeg, 12);
     EXPECT_EQ(s.Klasse, 0);
     // a b + 2 s (a + b) + pi s^2
-    EXPECT_NEAR(FlaecheRundschnitt(0, &p, 0.6), 0.16 + 1.2 * 0.8 + kPi * 0.36, 1e-12);
+    EXPECT_NEAR(FlaecheRundschnitt(0, &p, 0.6), 0.16 + 1.2 * 0.8 + std::numbers::pi * 0.36, 1e-12);
 }
 
 TEST_F(DurchstTest, ExtendedLoadAreaCountsOnlyLimitedSides) {
@@ -86,10 +85,10 @@ TEST_F(DurchstTest, ExtendedLoadAreaCountsOnlyLimitedSides) {
     const double ug = RundschnittDIN1045neu(0, &p, nullptr, 0.4, 0.6, 0, &voll);
     EXPECT_NEAR(s.a1, 0.8, 1e-12);
     EXPECT_NEAR(s.b1, 0.4, 1e-12);
-    EXPECT_NEAR(u, 2 * 0.8 + 2 * 0.4 + 2 * kPi * 0.6, 1e-9);
+    EXPECT_NEAR(u, 2 * 0.8 + 2 * 0.4 + 2 * std::numbers::pi * 0.6, 1e-9);
     EXPECT_EQ(s.xGekappt, 1);
     EXPECT_EQ(s.yGekappt, 0);
-    EXPECT_NEAR(ug, 2 * 1.0 + 2 * 0.4 + 2 * kPi * 0.6, 1e-9);
+    EXPECT_NEAR(ug, 2 * 1.0 + 2 * 0.4 + 2 * std::numbers::pi * 0.6, 1e-9);
     EXPECT_EQ(voll.xGekappt, 0);
 }
 
@@ -100,12 +99,12 @@ TEST_F(DurchstTest, EdgeColumnDropsTheSideTowardsTheEdge) {
     DQM_SCHNITT s;
     const double u = RundschnittDIN1045neu(0, &p, nullptr, 0.4, 0.6, 1, &s);
     EXPECT_EQ(s.Klasse, 2);
-    EXPECT_NEAR(u, 2 * 0.6 + 0.4 + kPi * 0.6, 1e-9);
+    EXPECT_NEAR(u, 2 * 0.6 + 0.4 + std::numbers::pi * 0.6, 1e-9);
     // A far edge gives a longer open perimeter: the closed one is kept.
     setzeLf(0.4, 0.4, 0, 1.19);
     const double u2 = RundschnittDIN1045neu(0, &p, nullptr, 0.4, 0.6, 1, &s);
     EXPECT_EQ(s.Klasse, 0);
-    EXPECT_NEAR(u2, 1.6 + 2 * kPi * 0.6, 1e-9);
+    EXPECT_NEAR(u2, 1.6 + 2 * std::numbers::pi * 0.6, 1e-9);
 }
 
 TEST_F(DurchstTest, CircleAtACornerArea) {
@@ -113,7 +112,7 @@ TEST_F(DurchstTest, CircleAtACornerArea) {
     p.Plattenart = 0;
     setzeLf(0.4, 0.4, 1, 0.1, 0.1);
     const double s = 0.6;
-    const double erwartet = (0.4 + 0.1 + s) * (0.4 + 0.1 + s) - (1 - kPi / 4) * s * s;
+    const double erwartet = (0.4 + 0.1 + s) * (0.4 + 0.1 + s) - (1 - std::numbers::pi / 4) * s * s;
     EXPECT_NEAR(FlaecheRundschnitt(0, &p, s), erwartet, 1e-12);
     DQM_SCHNITT q;
     RundschnittDIN1045neu(0, &p, nullptr, 0.4, s, 1, &q);
@@ -131,7 +130,7 @@ TEST_F(DurchstTest, OpeningsShadowThePerimeterOnlyWithinSixD) {
     p.AussX[0] = 3.0;  // clear distance 2.65 > 6 d = 2.4
     const double uFern = RundschnittDIN1045neu(0, &p, nullptr, 0.4, 0.6, 1, &s);
     // With openings the perimeter is walked in whole centimetres.
-    EXPECT_NEAR(uFern, 1.6 + 2 * kPi * 0.6, 0.02);
+    EXPECT_NEAR(uFern, 1.6 + 2 * std::numbers::pi * 0.6, 0.02);
     EXPECT_EQ(s.AussZaehlt[0], 0);
     p.AussX[0] = 1.0;
     const double uNah = RundschnittDIN1045neu(0, &p, nullptr, 0.4, 0.6, 1, &s);
@@ -142,7 +141,7 @@ TEST_F(DurchstTest, OpeningsShadowThePerimeterOnlyWithinSixD) {
 TEST_F(DurchstTest, WalkCountsWholeCentimetres) {
     const int art[1] = {0};
     const double a[2] = {0.0, 0.0}, e[2] = {0.0, 0.1234}, m[2] = {0, 0};
-    const double sa[1] = {kPi}, se[1] = {kPi + 0.1};  // a shadow behind the segment
+    const double sa[1] = {std::numbers::pi}, se[1] = {std::numbers::pi + 0.1};  // a shadow behind the segment
     EXPECT_NEAR(LaengeRundschnitt(1, art, a, e, m, 1, sa, se), 0.12, 1e-12);
     EXPECT_NEAR(LaengeRundschnitt(1, art, a, e, m, 0, nullptr, nullptr), 0.1234, 1e-12);
 }
@@ -168,7 +167,7 @@ TEST_F(DurchstTest, PerimeterPolygonHasOnlySetPoints) {
 
 // A 0.4 m square load area at s = 0.6 m; the closed perimeter has 24 chords of 15 degrees.
 TEST_F(DurchstTest, PolygonPerimeterIsCutAtTwoNearEdges) {
-    const double chord = 1.2 * std::sin(kPi / 24.0);
+    const double chord = 1.2 * std::sin(std::numbers::pi / 24.0);
     const double xa[4] = {-0.2, 0.2, 0.2, -0.2}, ya[4] = {-0.2, -0.2, 0.2, 0.2};
     struct Fall {
         const char* name;
@@ -359,7 +358,7 @@ TEST_F(DurchstTest, BetaFixedValuesAndEccentricity) {
     o.BetaMethode = 2;
     DQM_ERGEBNIS_NEU r[2];
     DurchstanzenDIN1045neu(&p, &L, &o, r);
-    const double lc = 2 * std::sqrt(0.16 / kPi);
+    const double lc = 2 * std::sqrt(0.16 / std::numbers::pi);
     EXPECT_NEAR(r[0].lc, lc, 1e-12);
     EXPECT_NEAR(r[0].beta, 1 + 0.2 / lc, 1e-12);
     // Zero column load: no division by zero.
@@ -509,7 +508,7 @@ TEST_F(DurchstTest, PolygonalLoadAreaHasAnArea) {
     setzeLf(0.4, 0.4, 5);
     const double A = FlaecheRundschnitt(0, &p, 0.6);
     // The arcs are polygons of six chords: a little below the exact area.
-    const double exakt = 0.16 + 1.2 * 0.8 + kPi * 0.36;
+    const double exakt = 0.16 + 1.2 * 0.8 + std::numbers::pi * 0.36;
     EXPECT_GT(A, 0.97 * exakt);
     EXPECT_LT(A, exakt);
 }

@@ -5,10 +5,9 @@
 
 #include "base/ingo.h"
 #include "platform/brovwin.h"
+#include <numbers>
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 BEWWAHLPOS* position(int i) {
     BEWWAHLPOS* p = Durchstanz().Positionen;
@@ -75,7 +74,7 @@ double RundschnittUmfangAlt(int i, const DQM* p, double dr, double* redu, int* l
             red = rx / Lx + ry / Ly + (1.0 / 0.9) * (rx / Lx) * (ry / Ly) + 0.3;
     }
     *redu = red;
-    return kPi * dr * red;
+    return std::numbers::pi * dr * red;
 }
 
 double AbstandAussparungAlt(int i, const DQM* p, int k) {
@@ -92,7 +91,7 @@ double AbstandAussparungAlt(int i, const DQM* p, int k) {
 double AbzugsflaecheAlt(int i, const DQM* p, int e, double r) {
     double ex, ey;
     halbachsen(i, p, &ex, &ey);
-    const double kreis = kPi * r * r;
+    const double kreis = std::numbers::pi * r * r;
     double A = kreis;
     if (e == 1)
         A = std::min(kreis / 2.0 + 2.0 * r * ey, kreis);
@@ -105,7 +104,8 @@ double AbzugsflaecheAlt(int i, const DQM* p, int e, double r) {
     const int n = std::min(p->nAussparungen, DQM_MAX_AUSSPARUNGEN);
     for (int k = 0; k < n; ++k) {
         if (AbstandAussparungAlt(i, p, k) < r)
-            A -= p->AussForm[k] == 2 ? kPi * p->AussLx[k] * p->AussLx[k] / 4.0 : p->AussLx[k] * p->AussLy[k];
+            A -= p->AussForm[k] == 2 ? std::numbers::pi * p->AussLx[k] * p->AussLx[k] / 4.0
+                                     : p->AussLx[k] * p->AussLy[k];
     }
     return A;
 }
@@ -115,7 +115,8 @@ double AussparungsflaecheAlt(int i, const DQM* p, double dst, double h) {
     const int n = std::min(p->nAussparungen, DQM_MAX_AUSSPARUNGEN);
     for (int k = 0; k < n; ++k) {
         if (AbstandAussparungAlt(i, p, k) <= (3.6 * h + dst) / 2.0)
-            A += p->AussForm[k] == 2 ? kPi * p->AussLx[k] * p->AussLx[k] / 4.0 : p->AussLx[k] * p->AussLy[k];
+            A += p->AussForm[k] == 2 ? std::numbers::pi * p->AussLx[k] * p->AussLx[k] / 4.0
+                                     : p->AussLx[k] * p->AussLy[k];
     }
     return A;
 }
@@ -225,7 +226,7 @@ int DurchstanzNachweisAlt(int i, const DQM* p, double dst, double h, double /*u*
     // Remedy 2: shear reinforcement.
     const bool schraeg = o->BewArt == 1;
     const double alpha = schraeg ? o->alphaSchraeg : 90.0;
-    const double H = 0.75 / std::sin(alpha * kPi / 180.0);
+    const double H = 0.75 / std::sin(alpha * std::numbers::pi / 180.0);
     const double tau02 = p->BetonAlt.tau02;
     double teiler;
     if (K2) {
@@ -391,7 +392,7 @@ int DurchstanzenDIN1045alt(const DQM* p, const DQM_LAST* L, const DQM_OPTION* o,
             const bool exz = std::fabs(N) > 1e-5 && std::hypot(L->MEdx[i] / N, L->MEdy[i] / N) > 1e-5;
             if (o->AltVerfahren != 2 && (exz || p->Lage[i] != 0)) r->kappaEx = o->AltExzFaktor;
             r->ALf = AussparungsflaecheAlt(i, p, dst, h);
-            r->kappaLf = 1.0 + 0.5 * r->ALf / (kPi * dst * dst / 16.0);
+            r->kappaLf = 1.0 + 0.5 * r->ALf / (std::numbers::pi * dst * dst / 16.0);
             r->taur = r->u > 0.0 && h > 0.0 ? r->Qr / (r->u * h) : 0.0;
             r->taurcal = r->taur * r->kappaEx * r->kappaLf;
             DurchstanzNachweisAlt(i, p, dst, h, r->u, L, r->kappaEx, r->Qr, r->taurcal, o, r);

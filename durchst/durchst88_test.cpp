@@ -4,14 +4,13 @@
 
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <string>
 
 #include "dialog/imsg.h"
 #include "durchst/durchst.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 DQM platte(double a, double b) {
     DQM p;
@@ -55,7 +54,7 @@ TEST_F(Durchst88Test, SubstituteDiameterOfARectangle) {
     EXPECT_NEAR(r[0].dcal, 0.60, 1e-12);
     EXPECT_NEAR(r[0].dst, 1.13 * std::sqrt(0.24), 1e-12);
     EXPECT_NEAR(r[0].dst, 0.554, 5e-4);
-    EXPECT_NEAR(r[0].u, kPi * (r[0].dst + 0.25), 1e-12);
+    EXPECT_NEAR(r[0].u, std::numbers::pi * (r[0].dst + 0.25), 1e-12);
     EXPECT_NEAR(r[0].taur, 300.0 / (r[0].u * 0.25), 1e-9);
 }
 

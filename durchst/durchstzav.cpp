@@ -10,10 +10,9 @@
 #include "platform/modulereset.h"
 #include "report/ioliplot.h"
 #include "report/ioliwrt.h"
+#include <numbers>
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 DurchstZavZustand& zustand() {
     static DurchstZavZustand z;
@@ -90,8 +89,8 @@ void ZavSchnittZeichnen(int n, const int* kinds, const double* a, const double* 
             const double len = 2.0 * R * std::asin(std::min(1.0, ch / (2.0 * R))) - 0.00001;
             const double a0 = std::atan2(y1 - ym, x1 - xm);
             double da = std::atan2(y2 - ym, x2 - xm) - a0;
-            while (da > kPi) da -= 2.0 * kPi;
-            while (da < -kPi) da += 2.0 * kPi;
+            while (da > std::numbers::pi) da -= 2.0 * std::numbers::pi;
+            while (da < -std::numbers::pi) da += 2.0 * std::numbers::pi;
             const double sgn = da < 0.0 ? -1.0 : 1.0;
             // Steps of 0.001 m of arc from the start point; the chord of every step outside the
             // shadows is drawn.

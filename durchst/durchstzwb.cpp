@@ -9,6 +9,7 @@
 #include "dialog/imsg.h"
 #include "nad/inorm.h"
 #include "platform/modulereset.h"
+#include <numbers>
 
 namespace {
 
@@ -16,8 +17,6 @@ DurchstZwbZustand& zustand() {
     static DurchstZwbZustand z;
     return z;
 }
-
-constexpr double kPi = 3.14159265358979323846;
 
 }  // namespace
 
@@ -70,7 +69,7 @@ int QuerkraftZwischenbereich(int slot, const DQM* p, const DQM_OPTION* o, double
         theta = static_cast<int>(std::lround(o->ZwbTheta));
     } else {
         for (int t = 1; t <= 45; ++t) {
-            const double r = t * kPi / 180.0;
+            const double r = t * std::numbers::pi / 180.0;
             if (0.3 * zz * 0.75 * eta1 * fcd / (1.0 / std::tan(r) + std::tan(r)) > vEdQ) {
                 theta = t;
                 break;

@@ -2,10 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <numbers>
 
 // Largest float, the "no limit" value of strain bounds and piece ends.
 inline constexpr double BTN_FLT_MAX = 3.4028234663852886e38;
-inline constexpr double BTN_PI = 3.14159265358979323846;
+inline constexpr double BTN_PI = std::numbers::pi;
 inline constexpr double BTN_2PI = 6.283185307179586;
 
 // Strain plane eps(y, z) = eps0 + kappa (y cos alpha + z sin alpha), permille.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -40,7 +41,7 @@ void problem(int n, const double* x, double* fv, double* fj, int ld, int iflag) 
         break;
     case 2:  // helical valley
     {
-        const double th = std::atan2(x[1], x[0]) / (2.0 * M_PI);
+        const double th = std::atan2(x[1], x[0]) / (2.0 * std::numbers::pi);
         const double r = std::hypot(x[0], x[1]);
         if (iflag == 1) {
             fv[0] = 10.0 * (x[2] - 10.0 * th);
@@ -48,8 +49,8 @@ void problem(int n, const double* x, double* fv, double* fj, int ld, int iflag) 
             fv[2] = x[2];
         } else {
             const double r2 = x[0] * x[0] + x[1] * x[1];
-            fj[0] = 100.0 * x[1] / (2 * M_PI * r2);
-            fj[ld] = -100.0 * x[0] / (2 * M_PI * r2);
+            fj[0] = 100.0 * x[1] / (2 * std::numbers::pi * r2);
+            fj[ld] = -100.0 * x[0] / (2 * std::numbers::pi * r2);
             fj[2 * ld] = 10.0;
             fj[1] = 10.0 * x[0] / r;
             fj[1 + ld] = 10.0 * x[1] / r;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -56,7 +57,7 @@ int QuerschnittswerteEinfach(int art, double a, double b, double c, double d, do
     } else if (art == 3) {
         if (a > 0 && c < a) {
             const double ci = std::max(c, 0.0);
-            vA = 3.14159265358979323846 * (a * a - ci * ci);
+            vA = std::numbers::pi * (a * a - ci * ci);
             vIy = vIz = (a * a * a * a - ci * ci * ci * ci) * 0.785398163397448279;
             vzs = a;
         }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -29,8 +30,8 @@ TEST(QuerschnittswerteEinfach, Shapes) {
     EXPECT_NEAR(zs, 25, 1e-12);
     // Ring of radii 10 and 6.
     QuerschnittswerteEinfach(3, 10, 0, 6, 0, 0, 0, &A, &Iy, &zs, &Iz, &r);
-    EXPECT_NEAR(A, M_PI * 64, 1e-9);
-    EXPECT_NEAR(Iy, M_PI / 4 * (10000 - 1296), 1e-6);
+    EXPECT_NEAR(A, std::numbers::pi * 64, 1e-9);
+    EXPECT_NEAR(Iy, std::numbers::pi / 4 * (10000 - 1296), 1e-6);
     EXPECT_EQ(zs, 10);
     // None, unknown kinds, shapes without area.
     A = 5;
@@ -70,10 +71,10 @@ TEST(Schubspannungsverlauf, RectangleTAndRing) {
     EXPECT_GT(t, 0.0);
     // Thin-walled ring of radii 10 and 9: tau max = 2 V / A at the centroid.
     Schubspannungsverlauf(3, 10, 0, 9, 0, 0, 0, 0, 0, 100, &s1, &s2, &t, &sum);
-    EXPECT_NEAR(t, 20 * 100 / (M_PI * 19), 1e-9);
+    EXPECT_NEAR(t, 20 * 100 / (std::numbers::pi * 19), 1e-9);
     // Full circle of radius 10: 4/3 V / A.
     Schubspannungsverlauf(3, 10, 0, 0, 0, 0, 0, 0, 0, 100, &s1, &s2, &t, &sum);
-    EXPECT_NEAR(t, 15 * 100 / (M_PI * 100), 1e-9);
+    EXPECT_NEAR(t, 15 * 100 / (std::numbers::pi * 100), 1e-9);
     // Nothing acting: all zero.
     Schubspannungsverlauf(0, 30, 20, 0, 0, 0, 0, 0, 0, 0, &s1, &s2, &t, &sum);
     EXPECT_EQ(s1, 0.0);

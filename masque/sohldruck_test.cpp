@@ -10,6 +10,7 @@
 
 #include "dialog/imsg.h"
 #include "masque/btnkontext.h"
+#include <numbers>
 
 namespace {
 
@@ -205,7 +206,7 @@ TEST_F(Sohldruck, RectangleAndCircleHelpers) {
     // 3 x 2 rectangle centred at (1, 1): centric load 600 gives 100.
     EXPECT_NEAR(ASigma0EdMaxRechteck(3, 2, 1, 1, 600, 600 * 1, -600 * 1), 100.0, 1e-3);
     // Circle r = 1: the 32-gon of equal area, centric load pi gives 1.
-    EXPECT_NEAR(ASigma0EdMaxKreis(1, 0, 0, 3.14159265358979, 0, 0), 1.0, 1e-5);
+    EXPECT_NEAR(ASigma0EdMaxKreis(1, 0, 0, std::numbers::pi, 0, 0), 1.0, 1e-5);
 }
 
 // Maximum pressures of a table of footings, with the solver iterations each took: a resultant

@@ -9,11 +9,11 @@
 #include <list>
 #include <unordered_map>
 #include <vector>
+#include <numbers>
 
 namespace {
 
 constexpr int kP = 11;  // points along a wall
-constexpr double kPi = 3.14159265358979323846;
 
 struct Knoten {
     int nummer = 0;
@@ -291,7 +291,7 @@ double PlastischesMoment(const Analyse& an, F koord, double c) {
 // Direction angle of a wall brought into (0, pi].
 double Richtung(const Linie& l) {
     double a = std::atan2(l.b->y - l.a->y, l.b->z - l.a->z);
-    if (a <= 0) a += kPi;
+    if (a <= 0) a += std::numbers::pi;
     return a;
 }
 
@@ -300,7 +300,7 @@ int Find_Collinear_Line(const Analyse& an, int w, int k) {
     for (int x : an.anKnoten[k]) {
         if (x == w) continue;
         const double d = std::fabs(Richtung(*an.W[x]) - r);
-        if (d < 0.1 || std::fabs(d - kPi) < 0.1) return x;
+        if (d < 0.1 || std::fabs(d - std::numbers::pi) < 0.1) return x;
     }
     return -1;
 }
@@ -645,12 +645,12 @@ int Calc_DWQB_Querschnitt() {
             const double phi = 0.5 * std::atan2(-2 * Iyz, Iy - Iz);
             const double R = std::sqrt(4 * Iyz * Iyz + (Iy - Iz) * (Iy - Iz));
             const double Imax = (Iy + Iz + R) / 2, Imin = (Iy + Iz - R) / 2;
-            if (phi > kPi / 4) {
-                e.alpha = phi - kPi / 2;
+            if (phi > std::numbers::pi / 4) {
+                e.alpha = phi - std::numbers::pi / 2;
                 e.I1 = Imin;
                 e.I2 = Imax;
-            } else if (phi < -kPi / 4) {
-                e.alpha = phi + kPi / 2;
+            } else if (phi < -std::numbers::pi / 4) {
+                e.alpha = phi + std::numbers::pi / 2;
                 e.I1 = Imin;
                 e.I2 = Imax;
             } else {

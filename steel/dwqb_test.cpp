@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 class Dwqb : public ::testing::Test {
 protected:
@@ -142,7 +141,7 @@ TEST_F(Dwqb, WinkelHauptachsen) {
     Make_Line(1, 1, 2, 1);
     Make_Line(2, 3, 2, 1);
     ASSERT_EQ(Calc_DWQB_Querschnitt(), 0);
-    EXPECT_LE(std::fabs(E().alpha), kPi / 4);
+    EXPECT_LE(std::fabs(E().alpha), std::numbers::pi / 4);
     EXPECT_NE(E().alpha, 0.0);
     EXPECT_NEAR(E().I1 + E().I2, E().Iy + E().Iz, 1e-9);
     EXPECT_NEAR(E().I1 * E().I2, E().Iy * E().Iz - E().Iyz * E().Iyz, 1e-6);
@@ -222,7 +221,7 @@ TEST_F(Dwqb, RandUndVerschieben) {
     Calc_Bounding_Box(&y0, &z0, &y1, &z1);
     EXPECT_DOUBLE_EQ(y0, 0.5);
     EXPECT_DOUBLE_EQ(z0, 2);
-    Move_Nodes(0, 0, kPi / 2);  // (y, z) -> (-z, y)
+    Move_Nodes(0, 0, std::numbers::pi / 2);  // (y, z) -> (-z, y)
     Calc_Bounding_Box(&y0, &z0, &y1, &z1);
     EXPECT_NEAR(y0, -12, 1e-9);
     EXPECT_NEAR(y1, -2, 1e-9);

@@ -7,10 +7,9 @@
 #include <vector>
 
 #include "steel/dwqb.h"
+#include <numbers>
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 struct Bau {
     std::vector<std::pair<double, double>> knoten;
@@ -136,7 +135,7 @@ int Build_Profil_Linienmodell(const std::string& name, const float* werte) {
     case ProfilFamilie::Rund: {
         const double D = h, tr = s, r = (D - tr) / 2;
         for (int k = 1; k <= 16; ++k) {
-            const double th = (k - 1) * 22.5 * kPi / 180.0;
+            const double th = (k - 1) * 22.5 * std::numbers::pi / 180.0;
             x.k(-(D / 2 + r * std::sin(th)), -(D / 2 + r * std::cos(th)));
         }
         const double ct = tr != 0 ? D / tr : 0;

@@ -6,10 +6,9 @@
 #include <cstdio>
 
 #include "base/idatei.h"
+#include <numbers>
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 struct Masse {
     const char* name;
@@ -57,8 +56,8 @@ const Masse kLProfile[] = {
 const double kRohre[][2] = {{168.3, 8.0}, {114.3, 6.3}, {219.1, 10.0}};
 
 // Root fillet between two plates: area, distance of its centroid from the corner lines.
-constexpr double kKehlFlaeche = 1.0 - kPi / 4.0;
-constexpr double kKehlAbstand = (10.0 - 3.0 * kPi) / (12.0 - 3.0 * kPi);
+constexpr double kKehlFlaeche = 1.0 - std::numbers::pi / 4.0;
+constexpr double kKehlAbstand = (10.0 - 3.0 * std::numbers::pi) / (12.0 - 3.0 * std::numbers::pi);
 
 PROFIL_Eintrag IProfil(const Masse& m) {
     PROFIL_Eintrag e;
@@ -133,12 +132,12 @@ PROFIL_Eintrag AusRechtecken(const char* name, const char* typ, double h, double
         const double R = std::sqrt(4 * Iyz * Iyz + (Iy - Iz) * (Iy - Iz));
         I1 = (Iy + Iz + R) / 2;
         I2 = (Iy + Iz - R) / 2;
-        if (alpha > kPi / 4) {
-            alpha -= kPi / 2;
+        if (alpha > std::numbers::pi / 4) {
+            alpha -= std::numbers::pi / 2;
             std::swap(I1, I2);
         }
-        if (alpha < -kPi / 4) {
-            alpha += kPi / 2;
+        if (alpha < -std::numbers::pi / 4) {
+            alpha += std::numbers::pi / 2;
             std::swap(I1, I2);
         }
     }
@@ -193,8 +192,8 @@ PROFIL_Eintrag Rohr(double D, double w) {
     e.name = name;
     e.typ = "R";
     const double Dc = D / 10, t = w / 10, R = Dc / 2, ri = R - t;
-    const double A = kPi * (R * R - ri * ri);
-    const double I = kPi / 4 * (R * R * R * R - ri * ri * ri * ri);
+    const double A = std::numbers::pi * (R * R - ri * ri);
+    const double I = std::numbers::pi / 4 * (R * R * R * R - ri * ri * ri * ri);
     const double Wpl = (Dc * Dc * Dc - std::pow(Dc - 2 * t, 3)) / 6;
     e.p[0] = static_cast<float>(Dc);
     e.p[1] = static_cast<float>(Dc);

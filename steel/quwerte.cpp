@@ -12,6 +12,7 @@
 #include "steel/profil.h"
 #include "steel/qimport.h"
 #include "steel/vollquer.h"
+#include <numbers>
 
 namespace {
 
@@ -414,7 +415,7 @@ int Calc_Profil_Querschnittswerte(const Querschnitt_Lage* lage, Querschnitt_Anfr
         yc = (y0 + y1) / 2;
         zc = (z0 + z1) / 2;
         if (k.drehung == '-')
-            Move_Nodes(-yc, -zc, 3.14159265358979323846 / 2);
+            Move_Nodes(-yc, -zc, std::numbers::pi / 2);
         else if (yc != 0 || zc != 0)
             Move_Nodes(-yc, -zc, 0);
     }

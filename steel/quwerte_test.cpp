@@ -11,10 +11,9 @@
 #include "steel/profilgen.h"
 #include "steel/spannpkt.h"
 #include "tests/support/testsupport.h"
+#include <numbers>
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 class Querschnittswerte : public ::testing::Test {
 protected:
@@ -137,7 +136,7 @@ TEST_F(Querschnittswerte, FehlschlagWirdNichtWiederholt) {
 }
 
 TEST_F(Querschnittswerte, Lage) {
-    const Querschnitt_Lage lage{5, 0, kPi / 2};
+    const Querschnitt_Lage lage{5, 0, std::numbers::pi / 2};
     ASSERT_LE(Typ(1, {30, 15, 0.71f, 1.07f}, 1, &lage), 0);
     // Shifted by 5 in y, then turned by 90°: the centroid moves to (0, 5), the strong axis turns.
     EXPECT_NEAR(E().yS, 0, 1e-9);
@@ -149,10 +148,10 @@ TEST_F(Querschnittswerte, RundrohrGeschlosseneForm) {
     ASSERT_LE(Typ(7, {16.83f, 0, 0.8f}), 0);
     const double r = (16.83 - 0.8) / 2, t = 0.8;
     // The mid-line model is the regular 16-gon around the circle: side a, apothem d.
-    const double n = 16, a = 2 * r * std::sin(kPi / n), d = r * std::cos(kPi / n);
+    const double n = 16, a = 2 * r * std::sin(std::numbers::pi / n), d = r * std::cos(std::numbers::pi / n);
     const double A = n * a * t;
     const double I = n * a * t * (d * d + a * a / 12) / 2;
-    const double Aenc = n / 2 * r * r * std::sin(2 * kPi / n);
+    const double Aenc = n / 2 * r * r * std::sin(2 * std::numbers::pi / n);
     const double IT = 4 * Aenc * Aenc * t / (n * a) + n * a * t * t * t / 3;
     EXPECT_NEAR(E().A, A, 1e-4);
     EXPECT_NEAR(E().I1, I, 1e-3);
@@ -160,8 +159,8 @@ TEST_F(Querschnittswerte, RundrohrGeschlosseneForm) {
     EXPECT_NEAR(E().IT, IT, 1e-3);
     EXPECT_EQ(E().zellen, 1);
     // and the ring of the same mid-line radius within the polygon's accuracy
-    EXPECT_NEAR(E().A, 2 * kPi * r * t, 0.01 * 2 * kPi * r * t);
-    EXPECT_NEAR(E().I1, kPi * r * r * r * t, 0.04 * kPi * r * r * r * t);
+    EXPECT_NEAR(E().A, 2 * std::numbers::pi * r * t, 0.01 * 2 * std::numbers::pi * r * t);
+    EXPECT_NEAR(E().I1, std::numbers::pi * r * r * r * t, 0.04 * std::numbers::pi * r * r * r * t);
 }
 
 TEST_F(Querschnittswerte, VollrechteckUndRundstab) {
@@ -185,11 +184,11 @@ TEST_F(Querschnittswerte, VollrechteckUndRundstab) {
 
     ASSERT_LE(Typ(12, {2}, 1), 0);
     EXPECT_EQ(Get_Querschnittsmodus(), 5);
-    EXPECT_NEAR(E().A, kPi, 1e-5);
-    EXPECT_NEAR(E().IT, kPi / 2, 1e-5);
+    EXPECT_NEAR(E().A, std::numbers::pi, 1e-5);
+    EXPECT_NEAR(E().IT, std::numbers::pi / 2, 1e-5);
     // Resultant shear of the round bar: V1 = 3, V2 = 4 act as 5.
     Calc_Spannungen_8(0, 3, 4, 0, 0, 0, 0, 0);
-    EXPECT_NEAR(Get_Spannungen().t.max, 5 * 1.5 / kPi, 1e-6);
+    EXPECT_NEAR(Get_Spannungen().t.max, 5 * 1.5 / std::numbers::pi, 1e-6);
 }
 
 TEST_F(Querschnittswerte, DirekteWerte) {

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+#include <numbers>
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 double Interpoliere(const double (*tab)[2], int n, double r) {
     if (r <= tab[0][0]) return tab[0][1];
@@ -129,8 +128,8 @@ int Calc_Vollquerschnitt(int form, const float* m, double* zeile, int anzahl) {
         break;
     case 4: {
         const double R = d(0) / 2, r = d(1) / 2;
-        const double I = kPi / 4 * (R * R * R * R - r * r * r * r);
-        v[0] = kPi * (R * R - r * r);
+        const double I = std::numbers::pi / 4 * (R * R * R * R - r * r * r * r);
+        v[0] = std::numbers::pi * (R * R - r * r);
         v[8] = v[9] = I;
         v[2] = v[4] = R != 0 ? I / R : 0;
         v[3] = v[5] = -v[2];
@@ -238,7 +237,7 @@ int Calc_Typ_Tragwerte(int art, const float* zeile, int flags, Typ_Tragwerte* e)
             e->W2m = -e->W2p;
         } else if (art == 7) {
             const double R = h / 2, r = R - s;
-            e->A = kPi * (R * R - r * r);
+            e->A = std::numbers::pi * (R * R - r * r);
             e->I1 = e->I2 = e->A * (R * R + r * r) / 4;
             e->W1p = e->W2p = R != 0 ? e->I1 / R : 0;
             e->W1m = e->W2m = -e->W1p;
@@ -254,12 +253,12 @@ int Calc_Typ_Tragwerte(int art, const float* zeile, int flags, Typ_Tragwerte* e)
                 const double c = std::cos(alpha), sn = std::sin(alpha);
                 I1 = q.Iy * c * c + q.Iz * sn * sn - 2 * q.Iyz * sn * c;
                 I2 = q.Iy * sn * sn + q.Iz * c * c + 2 * q.Iyz * sn * c;
-                if (alpha > kPi / 4) {
-                    alpha -= kPi / 2;
+                if (alpha > std::numbers::pi / 4) {
+                    alpha -= std::numbers::pi / 2;
                     std::swap(I1, I2);
                 }
-                if (alpha < -kPi / 4) {
-                    alpha += kPi / 2;
+                if (alpha < -std::numbers::pi / 4) {
+                    alpha += std::numbers::pi / 2;
                     std::swap(I1, I2);
                 }
             }
@@ -331,7 +330,7 @@ int Calc_Typ_Tragwerte(int art, const float* zeile, int flags, Typ_Tragwerte* e)
         }
         case 7: {
             const double R = h / 2, r = R - s;
-            e->IT = kPi / 2 * (R * R * R * R - r * r * r * r);
+            e->IT = std::numbers::pi / 2 * (R * R * R * R - r * r * r * r);
             break;
         }
         case 13: {

@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // Torsion modulus from the stress table, torsion constant from the stiffness table.
 TEST(Vollquerschnitt, TorsionRechteck) {
@@ -32,16 +31,16 @@ TEST(Vollquerschnitt, Rundstab) {
     const float m[2] = {2, 0};
     double v[17];
     Calc_Vollquerschnitt(4, m, v, 17);
-    EXPECT_NEAR(v[0], kPi, 1e-12);
-    EXPECT_NEAR(v[8], kPi / 4, 1e-12);
-    EXPECT_NEAR(v[10], kPi / 2, 1e-12);
-    EXPECT_NEAR(v[1], kPi / 2, 1e-12);
-    EXPECT_NEAR(v[6], 2 * kPi / 3, 1e-12);
+    EXPECT_NEAR(v[0], std::numbers::pi, 1e-12);
+    EXPECT_NEAR(v[8], std::numbers::pi / 4, 1e-12);
+    EXPECT_NEAR(v[10], std::numbers::pi / 2, 1e-12);
+    EXPECT_NEAR(v[1], std::numbers::pi / 2, 1e-12);
+    EXPECT_NEAR(v[6], 2 * std::numbers::pi / 3, 1e-12);
     EXPECT_EQ(v[16], 2.0);
     const float rohr[2] = {4, 2};
     Calc_Vollquerschnitt(4, rohr, v, 17);
-    EXPECT_NEAR(v[0], kPi * 3, 1e-12);
-    EXPECT_NEAR(v[7], kPi * 1.5, 1e-12);
+    EXPECT_NEAR(v[0], std::numbers::pi * 3, 1e-12);
+    EXPECT_NEAR(v[7], std::numbers::pi * 1.5, 1e-12);
 }
 
 TEST(Vollquerschnitt, Rechteck) {
@@ -98,7 +97,7 @@ TEST(Vollquerschnitt, TypFormelwerte) {
     EXPECT_NEAR(e.IT, 2.0 * 19 * 19 * 9 * 9 / (19 + 9), 1e-9);
     const float L[4] = {10, 6, 1, 1};
     ASSERT_EQ(Calc_Typ_Tragwerte(5, L, 0x2, &e), 1);
-    EXPECT_LE(std::fabs(e.alpha), kPi / 4);
+    EXPECT_LE(std::fabs(e.alpha), std::numbers::pi / 4);
     EXPECT_NE(e.alpha, 0);
     EXPECT_EQ(Calc_Typ_Tragwerte(9, L, 0x2, &e), 0);
     EXPECT_EQ(Calc_Typ_Tragwerte(1, nullptr, 0x2, &e), 0);
