@@ -11,6 +11,7 @@
 #include "platform/modulereset.h"
 #include "report/ioliwrt.h"
 #include <numbers>
+#include "report/zavsymbol.h"
 
 namespace {
 
@@ -1168,7 +1169,7 @@ void ResetBodenState() {
 namespace {
 
 const char* const kDin1054_2005 = "DIN 1054: Baugrund; Sicherheitsnachweise im Erd- und Grundbau, Januar 2005";
-const char* const kGamma = "\xC0";
+using namespace zavsymbol;
 
 // Fixed-length text cells of a table column, one after the other.
 std::vector<char> textZellen(const std::vector<std::string>& texte, std::size_t laenge) {

@@ -6,11 +6,11 @@
 #include "dialog/ivatools.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
+#include "report/zavsymbol.h"
 
 namespace {
 
-const char* const kGamma = "\xC0";
-const char* const kEta = "\xC1";
+using namespace zavsymbol;
 constexpr double kFaktorMax = 1.0e9;  // no upper limit worth a message
 
 // One row of a page: its text and symbol(s) with subscripts.

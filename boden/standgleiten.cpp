@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
 #include <string>
 #include <vector>
 
@@ -13,18 +12,14 @@
 #include "platform/modulereset.h"
 #include "report/ioliwrt.h"
 #include <numbers>
+#include "report/zavsymbol.h"
+#include "report/zavpara.h"
 
 namespace {
 
 constexpr double kGrad = std::numbers::pi / 180.0;
 constexpr double kMarke = 2e100;
-const char* const kEta = "\301";
-const char* const kDelta = "\275";
-const char* const kBeta = "\273";
-const char* const kGamma = "\300";
-const char* const kMu = "\306";
-const char* const kPhi = "\332";
-const char* const kPfeil = "\210";
+using namespace zavsymbol;
 
 struct Zustand {
     std::vector<GLEITEN_WERTE> werte;
@@ -32,16 +27,6 @@ struct Zustand {
 Zustand& Gz() {
     static Zustand z;
     return z;
-}
-
-std::string fmt(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string fmt(const char* format, ...) {
-    char buf[2048];
-    va_list ap;
-    va_start(ap, format);
-    std::vsnprintf(buf, sizeof buf, format, ap);
-    va_end(ap);
-    return buf;
 }
 
 double vz(double x) { return x >= 0.0 ? 1.0 : -1.0; }
@@ -397,8 +382,8 @@ int StandGleiten(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* las
         }
         if (partiell) {
             spalte(&sp[c++], "R\316\\t,k\316r", "kN", 8, 2, &w->Rtk, st);
-            spalte(&sp[c++], fmt("%s\316\\Gl\316r", kGamma), "-", 5, 2, gGl.data(), -1);
-            spalte(&sp[c++], fmt("%s\316\\Ep\316r", kGamma), "-", 5, 2, gEp.data(), -1);
+            spalte(&sp[c++], ZavFormat("%s\316\\Gl\316r", kGamma), "-", 5, 2, gGl.data(), -1);
+            spalte(&sp[c++], ZavFormat("%s\316\\Ep\316r", kGamma), "-", 5, 2, gEp.data(), -1);
             if (streifen) {
                 spalte(&sp[c++], "R\316\\t,d\316r", "kN/m", 8, 2, &w->Rtd, st);
                 spalte(&sp[c++], "e\316\\p,d\316r", "kN/m", 7, 2, &w->Epd, st);
@@ -422,9 +407,9 @@ int StandGleiten(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* las
                 spalte(&sp[c++], "E\316\\pr\316r", "kN", 7, 2, &w->Epd, st);
                 spalte(&sp[c++], "H\316\\Res\316r", "kN", 7, 2, &w->H, st);
             }
-            spalte(&sp[c++], fmt("%s\316\\vorh", kEta), "-", 6, 2, &w->etaB, st);
-            spalte(&sp[c++], fmt("%s\316\\erf", kEta), "-", 5, 2, &w->etaErf, st);
-            spalte(&sp[c++], fmt("%s\316\\vorh\316r/%s\316\\erf", kEta, kEta), "-", 5, 2, &w->qB, st, -1);
+            spalte(&sp[c++], ZavFormat("%s\316\\vorh", kEta), "-", 6, 2, &w->etaB, st);
+            spalte(&sp[c++], ZavFormat("%s\316\\erf", kEta), "-", 5, 2, &w->etaErf, st);
+            spalte(&sp[c++], ZavFormat("%s\316\\vorh\316r/%s\316\\erf", kEta, kEta), "-", 5, 2, &w->qB, st, -1);
         }
         ZavTabelleSUEK(liste, c, n, sp.data(), o->AlleZeilen ? nullptr : marken.data(), 0, 0, nullptr, nullptr, 0,
                        nullptr);
@@ -434,9 +419,10 @@ int StandGleiten(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* las
         const bool ok = RundeDezimal(qmin - 1.0, 2) >= 0.0;
         const char* pre = ok ? "" : "\316b";
         const std::string wert =
-            partiell ? fmt("%s\316\\max\316r = %s%.2f %c 1.0", kMu, pre, mumax, ZavVergleichZeichen(mumax, 1.0, 2))
-                     : fmt("(%s\316\\vorh\316r/%s\316\\erf\316r)\316\\min\316r = %s%.2f %c 1.0", kEta, kEta, pre, qmin,
-                           ZavVergleichZeichen(qmin, 1.0, 2));
+            partiell
+                ? ZavFormat("%s\316\\max\316r = %s%.2f %c 1.0", kMu, pre, mumax, ZavVergleichZeichen(mumax, 1.0, 2))
+                : ZavFormat("(%s\316\\vorh\316r/%s\316\\erf\316r)\316\\min\316r = %s%.2f %c 1.0", kEta, kEta, pre, qmin,
+                            ZavVergleichZeichen(qmin, 1.0, 2));
         if (ok) {
             _ZavTxtZeile(liste,
                          partiell ? "%s  \316b%s Gleitwiderstand ausreichend"
@@ -444,9 +430,9 @@ int StandGleiten(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* las
                          wert.c_str(), kPfeil);
         } else {
             ZavTxtZeileMarkiert(liste,
-                                fmt(partiell ? "%s  \316b%s Gleitwiderstand ueberschritten"
-                                             : "%s  \316b%s Keine aussreichende Sicherheit gegen Gleiten",
-                                    wert.c_str(), kPfeil)
+                                ZavFormat(partiell ? "%s  \316b%s Gleitwiderstand ueberschritten"
+                                                   : "%s  \316b%s Keine aussreichende Sicherheit gegen Gleiten",
+                                          wert.c_str(), kPfeil)
                                     .c_str(),
                                 0);
             ZavListeZeile(fehlerListe, "%s", partiell ? "Der Gleitwiderstand ist \201berschritten." : fehlerGlobal);
@@ -454,7 +440,7 @@ int StandGleiten(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* las
     };
     if (nullLK >= 0) {
         _ZavTxtZeile(liste, "\316bDie Erstzbreite im Lastkollektiv %d wird Null!", nullLK + 1);
-        ZavTxtZeileMarkiert(liste, fmt("\316b%s Nachweis kann nicht gef\201hrt werden.", kPfeil).c_str(), 0);
+        ZavTxtZeileMarkiert(liste, ZavFormat("\316b%s Nachweis kann nicht gef\201hrt werden.", kPfeil).c_str(), 0);
         ZavListeZeile(fehlerListe, "Nachweis gegen Gleiten konnte nicht gef\201hrt werden.");
     } else {
         urteil(qBmin, muBmax, "Keine aussreichende Sicherheit gegen Gleiten vorhanden.");
@@ -500,8 +486,8 @@ int StandGleiten(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* las
             spalte(&sp[c++], z.N0, "kN/m", 8, 2, &w->N0, st);
             if (partiell) {
                 spalte(&sp[c++], "R\316\\t,k\316r", "kN/m", 8, 2, &w->S, st);
-                spalte(&sp[c++], fmt("%s\316\\Gl\316r", kGamma), "-", 5, 2, gGl.data(), -1);
-                spalte(&sp[c++], fmt("%s\316\\Ep\316r", kGamma), "-", 5, 2, gEp.data(), -1);
+                spalte(&sp[c++], ZavFormat("%s\316\\Gl\316r", kGamma), "-", 5, 2, gGl.data(), -1);
+                spalte(&sp[c++], ZavFormat("%s\316\\Ep\316r", kGamma), "-", 5, 2, gEp.data(), -1);
             }
             if (unkonsolidiert) {
                 spalte(&sp[c++], z.M0, "kNm/m", 8, 2, &w->Mx, st);
@@ -513,9 +499,9 @@ int StandGleiten(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* las
             if (partiell) {
                 spalte(&sp[c++], kMu, "-", 5, 2, &w->muE, st, 1);
             } else {
-                spalte(&sp[c++], fmt("%s\316\\vorh", kEta), "-", 6, 2, &w->etaE, st);
-                spalte(&sp[c++], fmt("%s\316\\erf", kEta), "-", 5, 2, &w->etaErf, st);
-                spalte(&sp[c++], fmt("%s\316\\vorh\316r/%s\316\\erf", kEta, kEta), "-", 5, 2, &w->qE, st, -1);
+                spalte(&sp[c++], ZavFormat("%s\316\\vorh", kEta), "-", 6, 2, &w->etaE, st);
+                spalte(&sp[c++], ZavFormat("%s\316\\erf", kEta), "-", 5, 2, &w->etaErf, st);
+                spalte(&sp[c++], ZavFormat("%s\316\\vorh\316r/%s\316\\erf", kEta, kEta), "-", 5, 2, &w->qE, st, -1);
             }
             ZavTabelleSUEK(liste, c, n, sp.data(), o->AlleZeilen ? nullptr : markenE.data(), 0, 0, nullptr, nullptr, 0,
                            nullptr);

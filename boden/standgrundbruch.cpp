@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -15,19 +14,13 @@
 #include "platform/modulereset.h"
 #include "report/ioliwrt.h"
 #include <numbers>
+#include "report/zavsymbol.h"
+#include "report/zavpara.h"
 
 namespace {
 
 constexpr double kGrad = std::numbers::pi / 180.0;
-const char* const kBeta = "\273";
-const char* const kGamma = "\300";
-const char* const kEta = "\301";
-const char* const kMu = "\306";
-const char* const kNu = "\307";
-const char* const kXi = "\321";
-const char* const kKappa = "\325";
-const char* const kPhi = "\332";
-const char* const kPfeil = "\210";
+using namespace zavsymbol;
 
 struct Zustand {
     std::vector<GRUNDBRUCH_WERTE> werte;
@@ -40,16 +33,6 @@ Zustand& Gz() {
 }
 
 STAND_ZUSTAND& Zs() { return StandZustand(); }
-
-std::string fmt(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string fmt(const char* format, ...) {
-    char buf[2048];
-    va_list ap;
-    va_start(ap, format);
-    std::vsnprintf(buf, sizeof buf, format, ap);
-    va_end(ap);
-    return buf;
-}
 
 double Mittel(double dicke, double oben, const std::vector<double>& werte) {
     const StandArbeitsprofil& p = Zs().Profil;
@@ -409,7 +392,7 @@ void Liste(std::FILE* liste, int L, const STAND_GRUNDBRUCH* o, int n, int fehler
             spalte(&sp[c++], z.N0 + k, "kN/m", 8, 2, &w->Nk, st);
             spalte(&sp[c++], z.M0 + k, "kNm/m", 8, 2, &w->Mx, st);
             spalte(&sp[c++], "b'", "m", 6, 2, &w->b, st);
-            spalte(&sp[c++], fmt("h%s", partiell ? "\316\\k\316r" : ""), "kN/m", 7, 2, &w->Hb, st);
+            spalte(&sp[c++], ZavFormat("h%s", partiell ? "\316\\k\316r" : ""), "kN/m", 7, 2, &w->Hb, st);
         } else {
             spalte(&sp[c++], z.N0 + k, "kN", 8, 2, &w->Nk, st);
             spalte(&sp[c++], z.M0x + k, "kNm", 8, 2, &w->Mx, st);
@@ -417,8 +400,8 @@ void Liste(std::FILE* liste, int L, const STAND_GRUNDBRUCH* o, int n, int fehler
             if (rechteck) {
                 spalte(&sp[c++], "a'", "m", 6, 2, &w->a, st);
                 spalte(&sp[c++], "b'", "m", 6, 2, &w->b, st);
-                spalte(&sp[c++], fmt("H\316\\a'%s\316r", partiell ? ",k" : ""), "kN", 7, 2, &w->Ha, st);
-                spalte(&sp[c++], fmt("H\316\\b'%s\316r", partiell ? ",k" : ""), "kN", 7, 2, &w->Hb, st);
+                spalte(&sp[c++], ZavFormat("H\316\\a'%s\316r", partiell ? ",k" : ""), "kN", 7, 2, &w->Ha, st);
+                spalte(&sp[c++], ZavFormat("H\316\\b'%s\316r", partiell ? ",k" : ""), "kN", 7, 2, &w->Hb, st);
                 spalte(&sp[c++], "ma\341geb.Ri.", "CHAR", 6, 0, richtung.data(), -1);
             } else {
                 spalte(&sp[c++], "A'", "m\316/2", 6, 3, &w->A, st);
@@ -456,15 +439,15 @@ void Liste(std::FILE* liste, int L, const STAND_GRUNDBRUCH* o, int n, int fehler
         int c = 0;
         lk(&sp[c++]);
         if (!partiell) {
-            spalte(&sp[c++], fmt("%s\316\\r", kEta), "-", 5, 2, &w->etaR, st);
-            spalte(&sp[c++], fmt("%s\316\\c", kEta), "-", 5, 2, &w->etaC, st);
+            spalte(&sp[c++], ZavFormat("%s\316\\r", kEta), "-", 5, 2, &w->etaR, st);
+            spalte(&sp[c++], ZavFormat("%s\316\\c", kEta), "-", 5, 2, &w->etaC, st);
         }
-        spalte(&sp[c++], fmt("%s\316\\1", kGamma), "kN/m\316/3", 6, 2, &w->g1, st);
-        spalte(&sp[c++], fmt("%s\316\\1", kPhi), "\370", 6, 2, &w->p1, st);
+        spalte(&sp[c++], ZavFormat("%s\316\\1", kGamma), "kN/m\316/3", 6, 2, &w->g1, st);
+        spalte(&sp[c++], ZavFormat("%s\316\\1", kPhi), "\370", 6, 2, &w->p1, st);
         spalte(&sp[c++], "c\316\\1", "kN/m\316/2", 6, 2, &w->c1, st);
         spalte(&sp[c++], "d\316\\s", "m", 6, 2, &w->ds, st);
-        spalte(&sp[c++], fmt("%s\316\\m", kPhi), "\370", 6, 2, &w->pm, st);
-        spalte(&sp[c++], fmt("%s\316\\2", kGamma), "kN/m\316/3", 6, 2, &w->g2, st);
+        spalte(&sp[c++], ZavFormat("%s\316\\m", kPhi), "\370", 6, 2, &w->pm, st);
+        spalte(&sp[c++], ZavFormat("%s\316\\2", kGamma), "kN/m\316/3", 6, 2, &w->g2, st);
         spalte(&sp[c++], "c\316\\2", "kN/m\316/2", 6, 2, &w->c2, st);
         tabelle(sp, c);
     }
@@ -516,32 +499,34 @@ void Liste(std::FILE* liste, int L, const STAND_GRUNDBRUCH* o, int n, int fehler
         spalte(&sp[c++], nb, "-", 6, 2, &w->NB, st);
         spalte(&sp[c++], nd, "-", 6, 2, &w->ND, st);
         spalte(&sp[c++], nc, "-", 6, 2, &w->NC, st);
-        spalte(&sp[c++], fmt("%s\316\\b", kNu), "-", 6, 2, &w->nuB, st);
-        spalte(&sp[c++], fmt("%s\316\\d", kNu), "-", 6, 2, &w->nuD, st);
-        spalte(&sp[c++], fmt("%s\316\\c", kNu), "-", 6, 2, &w->nuC, st);
+        spalte(&sp[c++], ZavFormat("%s\316\\b", kNu), "-", 6, 2, &w->nuB, st);
+        spalte(&sp[c++], ZavFormat("%s\316\\d", kNu), "-", 6, 2, &w->nuD, st);
+        spalte(&sp[c++], ZavFormat("%s\316\\c", kNu), "-", 6, 2, &w->nuC, st);
         const char* ii = partiell ? "i" : kKappa;
-        spalte(&sp[c++], fmt("%s\316\\b", ii), "-", 6, 2, &w->iB, st);
-        spalte(&sp[c++], fmt("%s\316\\d", ii), "-", 6, 2, &w->iD, st);
-        spalte(&sp[c++], fmt("%s\316\\c", ii), "-", 6, 2, &w->iC, st);
+        spalte(&sp[c++], ZavFormat("%s\316\\b", ii), "-", 6, 2, &w->iB, st);
+        spalte(&sp[c++], ZavFormat("%s\316\\d", ii), "-", 6, 2, &w->iD, st);
+        spalte(&sp[c++], ZavFormat("%s\316\\c", ii), "-", 6, 2, &w->iC, st);
         if (tiefe) spalte(&sp[c++], "d\316\\c\316r=d\316\\d\316r", "-", 6, 2, &w->dT, st);
         if (neigung)
-            spalte(&sp[c++], fmt("%s\316\\c\316r=%s\316\\d\316r=%s\316\\b\316r", kXi, kXi, kXi), "-", 6, 5, &w->xi, st);
+            spalte(&sp[c++], ZavFormat("%s\316\\c\316r=%s\316\\d\316r=%s\316\\b\316r", kXi, kXi, kXi), "-", 6, 5,
+                   &w->xi, st);
         tabelle(sp, c);
     }
 
     // Failure and admissible loads.
     ZavUeberschrift(liste, L + 1, "Bruch- und zul\204ssige Last");
     const char v = streifen ? 'v' : 'V';
-    const std::string R = partiell ? "R\316\\n,k\316r" : fmt("%c\316\\b\316r", v);
-    const std::string Rz = partiell ? "R\316\\n,d\316r" : fmt("%c\316\\zul\316r", v);
-    const std::string Nv = partiell ? "N\316\\d\316r" : fmt("%c\316\\vorh\316r", v);
+    const std::string R = partiell ? "R\316\\n,k\316r" : ZavFormat("%c\316\\b\316r", v);
+    const std::string Rz = partiell ? "R\316\\n,d\316r" : ZavFormat("%c\316\\zul\316r", v);
+    const std::string Nv = partiell ? "N\316\\d\316r" : ZavFormat("%c\316\\vorh\316r", v);
     const char* fl = rechteck ? "a'\316/.\316rb'" : (streifen ? "b'" : "???");
     auto term = [&](char idx, bool mitTiefe) {
-        std::string s = partiell ? fmt("N\316\\%c0\316r", idx) : fmt("N\316\\%c\316r", idx);
-        s += fmt("\316/.\316r%s\316\\%c\316r", kNu, idx);
-        s += partiell ? fmt("\316/.\316ri\316\\%c\316r", idx) : fmt("\316/.\316r%s\316\\%c\316r", kKappa, idx);
-        if (neigung) s += fmt("\316/.\316r%s\316\\%c\316r", kXi, idx);
-        if (tiefe && mitTiefe) s += fmt("\316/.\316rd\316\\%c\316r", idx);
+        std::string s = partiell ? ZavFormat("N\316\\%c0\316r", idx) : ZavFormat("N\316\\%c\316r", idx);
+        s += ZavFormat("\316/.\316r%s\316\\%c\316r", kNu, idx);
+        s += partiell ? ZavFormat("\316/.\316ri\316\\%c\316r", idx)
+                      : ZavFormat("\316/.\316r%s\316\\%c\316r", kKappa, idx);
+        if (neigung) s += ZavFormat("\316/.\316r%s\316\\%c\316r", kXi, idx);
+        if (tiefe && mitTiefe) s += ZavFormat("\316/.\316rd\316\\%c\316r", idx);
         return s;
     };
     _ZavTxtZeile(liste,
@@ -567,22 +552,22 @@ void Liste(std::FILE* liste, int L, const STAND_GRUNDBRUCH* o, int n, int fehler
         spalte(&sp[c++], R, einh, 9, 2, &w->R, st);
         for (int i = 0; i < n; ++i) gammaGrAnz[static_cast<std::size_t>(i)] = g.gammaGr[static_cast<std::size_t>(i)];
         if (partiell)
-            spalte(&sp[c++], fmt("%s\316\\Gr", kGamma), "-", 5, 2, gammaGrAnz.data(), -1);
+            spalte(&sp[c++], ZavFormat("%s\316\\Gr", kGamma), "-", 5, 2, gammaGrAnz.data(), -1);
         else
-            spalte(&sp[c++], fmt("%s\316\\p", kEta), "-", 5, 2, &w->etaP, st);
+            spalte(&sp[c++], ZavFormat("%s\316\\p", kEta), "-", 5, 2, &w->etaP, st);
         spalte(&sp[c++], Rz, einh, 9, 2, &w->Rzul, st);
         spalte(&sp[c++], Nv, einh, 9, 2, &w->Nd, st);
         if (partiell)
             spalte(&sp[c++], kMu, "-", 5, 2, &w->mu, st, 1);
         else
-            spalte(&sp[c++], fmt("%s/%s", Rz.c_str(), Nv.c_str()), "-", 5, 2, &w->r, st, -1);
+            spalte(&sp[c++], ZavFormat("%s/%s", Rz.c_str(), Nv.c_str()), "-", 5, 2, &w->r, st, -1);
         tabelle(sp, c);
     }
 
     // Verdict.
     if (g.nullLK >= 0) {
         _ZavTxtZeile(liste, "\316bDie Erstzbreite im Lastkollektiv %d wird Null!", g.nullLK + 1);
-        ZavTxtZeileMarkiert(liste, fmt("\316b%s Nachweis kann nicht gef\201hrt werden.", kPfeil).c_str(), 0);
+        ZavTxtZeileMarkiert(liste, ZavFormat("\316b%s Nachweis kann nicht gef\201hrt werden.", kPfeil).c_str(), 0);
         ZavListeZeile(fehlerListe, "%s",
                       partiell ? "Der Grundbruchwiderstand konnte nicht ermittelt werden."
                                : "Nachweis gegen Grundbruch konnte nicht gef\201hrt werden.");
@@ -592,10 +577,10 @@ void Liste(std::FILE* liste, int L, const STAND_GRUNDBRUCH* o, int n, int fehler
     const char* pre = ok ? "" : "\316b";
     std::string wert;
     if (partiell)
-        wert = fmt("%s\316\\max\316r = %s%.2f %c 1.0", kMu, pre, muMax, ZavVergleichZeichen(muMax, 1.0, 2));
+        wert = ZavFormat("%s\316\\max\316r = %s%.2f %c 1.0", kMu, pre, muMax, ZavVergleichZeichen(muMax, 1.0, 2));
     else
-        wert = fmt("(%s/%s)\316\\min\316r = %s%.2f %c 1.0", Rz.c_str(), Nv.c_str(), pre, rMin,
-                   ZavVergleichZeichen(rMin, 1.0, 2));
+        wert = ZavFormat("(%s/%s)\316\\min\316r = %s%.2f %c 1.0", Rz.c_str(), Nv.c_str(), pre, rMin,
+                         ZavVergleichZeichen(rMin, 1.0, 2));
     if (ok) {
         _ZavTxtZeile(liste,
                      partiell ? "%s  \316b%s Grundbruchwiderstand ausreichend"
@@ -603,9 +588,9 @@ void Liste(std::FILE* liste, int L, const STAND_GRUNDBRUCH* o, int n, int fehler
                      wert.c_str(), kPfeil);
     } else {
         ZavTxtZeileMarkiert(liste,
-                            fmt(partiell ? "%s  \316b%s Grundbruchwiderstand \201berschritten"
-                                         : "%s  \316b%s Keine aussreichende Sicherheit gegen Grundbruch",
-                                wert.c_str(), kPfeil)
+                            ZavFormat(partiell ? "%s  \316b%s Grundbruchwiderstand \201berschritten"
+                                               : "%s  \316b%s Keine aussreichende Sicherheit gegen Grundbruch",
+                                      wert.c_str(), kPfeil)
                                 .c_str(),
                             0);
         ZavListeZeile(fehlerListe, "%s",

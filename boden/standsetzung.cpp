@@ -1,7 +1,6 @@
 #include "boden/standsetzung.h"
 
 #include <algorithm>
-#include <cstdarg>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -13,26 +12,15 @@
 #include "platform/brovgrft.h"
 #include "report/ioliwrt.h"
 #include <numbers>
+#include "report/zavsymbol.h"
+#include "report/zavpara.h"
 
 namespace {
 
 constexpr double kRadGrad = 57.29577951308232;
-const char* const kAlpha = "\272";
-const char* const kSigma = "\314";
-const char* const kPiZ = "\311";
-const char* const kPfeil = "\210";
+using namespace zavsymbol;
 
 STAND_ZUSTAND& Zs() { return StandZustand(); }
-
-std::string fmt(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string fmt(const char* format, ...) {
-    char buf[1024];
-    va_list ap;
-    va_start(ap, format);
-    std::vsnprintf(buf, sizeof buf, format, ap);
-    va_end(ap);
-    return buf;
-}
 
 void spalte(OLITABSPALTE* c, const std::string& kopf, const char* einheit, int breite, int nachkomma,
             const double* daten, double faktor = 1.0, int extrem = 0) {
@@ -392,14 +380,14 @@ int StandSetzungen(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* l
                     "Mittlere setzungserzeugende Sohlspannung  %s\316\\0\316r' = %s\316\\0\316r - %s\316\\a\316r, wenn "
                     "2\316/.\316r%s\316\\a\316r > %s\316\\0\316r dann %s\316\\0'\316r = %s\316\\0\316r ",
                     kSigma, kSigma, kSigma, kSigma, kSigma, kSigma, kSigma);
-    ZavLegendeEintrag(fmt("%s\316\\0\316r", kSigma).c_str(), "mittlere Sohlnormalspannung");
+    ZavLegendeEintrag(ZavFormat("%s\316\\0\316r", kSigma).c_str(), "mittlere Sohlnormalspannung");
     if (!dsVorgabe) {
         ZavHinweisZeile(liste,
                         "Die Grenztiefe d\316\\s\316r ergibt sich aus d\316\\s\316r = z, wenn %s\316\\B\316r(z) = "
                         "0.2\316/.\316r%s\316\\\201\316r(z) unter dem kennzeichnenden Punkt.",
                         kSigma, kSigma);
-        ZavLegendeEintrag(fmt("%s\316\\B\316r", kSigma).c_str(), "Bodenspannungen aus Bauwerkslasten");
-        ZavLegendeEintrag(fmt("%s\316\\\201\316r", kSigma).c_str(),
+        ZavLegendeEintrag(ZavFormat("%s\316\\B\316r", kSigma).c_str(), "Bodenspannungen aus Bauwerkslasten");
+        ZavLegendeEintrag(ZavFormat("%s\316\\\201\316r", kSigma).c_str(),
                           "\232berlagerungsspannungen aus Eigenlast des Bodens");
         ZavLegendeEintrag("d\316\\s\316r",
                           "Grenztiefe bzw. Dicke der zusammendr\201ckbaren Schicht unter der Fundamentsohle");
@@ -427,8 +415,8 @@ int StandSetzungen(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* l
             spalte(&sp[k++], kMx, "kNm", 8, 2, Mx.data());
             spalte(&sp[k++], kMy, "kNm", 8, 2, My.data());
         }
-        spalte(&sp[k++], fmt("%s\316\\0\316r", kSigma), "kN/m\316/2", 8, 2, s0.data());
-        spalte(&sp[k++], fmt("%s\316\\0\316r'", kSigma), "kN/m\316/2", 8, 2, s0s.data());
+        spalte(&sp[k++], ZavFormat("%s\316\\0\316r", kSigma), "kN/m\316/2", 8, 2, s0.data());
+        spalte(&sp[k++], ZavFormat("%s\316\\0\316r'", kSigma), "kN/m\316/2", 8, 2, s0s.data());
         spalte(&sp[k++], "d\316\\s\316r", "m", 6, 2, ds.data());
         ZavTabelleSUEK(liste, k, n, sp.data(), auswahl, 0, 0, nullptr, nullptr, 0, nullptr);
         ZavLegendeEintrag(kN.c_str(), "Normalkraft in Sohlfuge");
@@ -576,8 +564,8 @@ int StandSetzungen(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* l
         const char* namen[5] = {"s\316\\1", "s\316\\2", "s\316\\3", "s\316\\4", "s\316\\5"};
         for (int k = 0; k < 5; ++k) spalte(&sp[k + 1], namen[k], "cm", 6, 1, sv[k].data(), 100.0);
         spalte(&sp[6], "s\316\\max", "cm", 6, 1, smax.data(), 100.0, 1);
-        spalte(&sp[7], fmt("%s\316\\x", kAlpha), "\370", 6, 1, alx.data(), kRadGrad, 2);
-        spalte(&sp[8], fmt("%s\316\\y", kAlpha), "\370", 6, 1, aly.data(), kRadGrad, 2);
+        spalte(&sp[7], ZavFormat("%s\316\\x", kAlpha), "\370", 6, 1, alx.data(), kRadGrad, 2);
+        spalte(&sp[8], ZavFormat("%s\316\\y", kAlpha), "\370", 6, 1, aly.data(), kRadGrad, 2);
         ZavTabelleSUEK(liste, 9, n, sp.data(), auswahl, 0, 0, nullptr, nullptr, 0, nullptr);
         ZavSetLinkerRand(liste, rand);
         ZAV_setYPositionCM(liste, 4, -0.4);
@@ -602,13 +590,13 @@ int StandSetzungen(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* l
     if (streifen) {
         const double za = opt->ZulNeigungX;
         aUeber = ueber(maxA, za);
-        zeile = fmt("max s\316\\max\316r = %s%.1f %c %.1f\316r cm    max |%s| = %s%.1f\370 %c %.1f\370\316r",
-                    pre(sUeber), maxS * 100.0, ZavVergleichZeichen(maxS, zs, 3), zs * 100.0, kAlpha, pre(aUeber),
-                    maxA * kRadGrad, ZavVergleichZeichen(maxA, za, 3), za * kRadGrad);
+        zeile = ZavFormat("max s\316\\max\316r = %s%.1f %c %.1f\316r cm    max |%s| = %s%.1f\370 %c %.1f\370\316r",
+                          pre(sUeber), maxS * 100.0, ZavVergleichZeichen(maxS, zs, 3), zs * 100.0, kAlpha, pre(aUeber),
+                          maxA * kRadGrad, ZavVergleichZeichen(maxA, za, 3), za * kRadGrad);
     } else {
         const bool axU = ueber(maxAx, opt->ZulNeigungX), ayU = ueber(maxAy, opt->ZulNeigungY);
         aUeber = axU || ayU;
-        zeile = fmt(
+        zeile = ZavFormat(
             "max s\316\\max\316r = %s%.1f %c %.1f\316r cm    max |%s\316\\x\316r| = %s%.1f\370 %c %.1f\370\316r    max "
             "|%s\316\\y\316r| = %s%.1f\370 %c %.1f\370\316r",
             pre(sUeber), maxS * 100.0, ZavVergleichZeichen(maxS, zs, 3), zs * 100.0, kAlpha, pre(axU), maxAx * kRadGrad,

@@ -14,6 +14,7 @@
 #include "report/ioliwrt.h"
 #include "report/zavpara.h"
 #include <numbers>
+#include "report/zavsymbol.h"
 
 namespace {
 
@@ -21,14 +22,7 @@ constexpr double kEps = 1e-5;
 constexpr double kGammaWasser = 10.0;
 
 // Symbols of the list font.
-const char* const kGamma = "\xC0";
-const char* const kEta = "\xC1";
-const char* const kMy = "\xC6";
-const char* const kSigma = "\xCC";
-const char* const kPhi = "\xDA";
-const char* const kDelta = "\xBD";
-const char* const kRho = "\xCB";
-const char* const kPfeil = "\x88";
+using namespace zavsymbol;
 
 STAND_ZUSTAND& Zs() {
     static STAND_ZUSTAND z;
@@ -974,7 +968,7 @@ int StandRegelfallbem(std::FILE* liste, int ebene, STAND* s, int n, const STAND_
                      kSigma, kSigma);
     }
     if (teil)
-        _ZavTxtZeile(liste, "Der Ausnutzungsgrad ergibt sich zu  %s = %s\316\\0,vorh\316r/%s\316\\0,zul\316r.", kMy,
+        _ZavTxtZeile(liste, "Der Ausnutzungsgrad ergibt sich zu  %s = %s\316\\0,vorh\316r/%s\316\\0,zul\316r.", kMu,
                      kSigma, kSigma);
     else
         _ZavTxtZeile(liste, "Die Sicherheit ergibt sich zu  %s = %s\316\\0,zul\316r/%s\316\\0,vorh\316r.", kEta, kSigma,
@@ -1196,7 +1190,7 @@ int StandRegelfallbem(std::FILE* liste, int ebene, STAND* s, int n, const STAND_
         zahlSpalte(&sb[2], ZavFormat("%s\316\\0,vorh\316r", kSigma), "kN/m\316/2", 8, vorh.data());
         std::vector<double> etaSpalte(etaZiel, etaZiel + n);
         if (teil) {
-            zahlSpalte(&sb[3], kMy, "-", 6, my.data());
+            zahlSpalte(&sb[3], kMu, "-", 6, my.data());
             ZavLegendeEintrag(zulS.c_str(), "aufnehmbarer Sohldruck");
         } else {
             zahlSpalte(&sb[3], kEta, "-", 6, etaSpalte.data());
@@ -1213,7 +1207,7 @@ int StandRegelfallbem(std::FILE* liste, int ebene, STAND* s, int n, const STAND_
         std::string zeile;
         if (teil) {
             const std::string vgl =
-                ZavFormat("%s\316\\max\316r = %s%.2f %c 1.0", kMy, fett, myMax, ZavVergleichZeichen(myMax, 1.0, 2));
+                ZavFormat("%s\316\\max\316r = %s%.2f %c 1.0", kMu, fett, myMax, ZavVergleichZeichen(myMax, 1.0, 2));
             zeile = ZavFormat(ok ? "%s  \316b%s Der aufnehmbare Sohldruck wird eingehalten."
                                  : "%s  \316b%s Der aufnehmbare Sohldruck wird \201berschritten.",
                               vgl.c_str(), kPfeil);

@@ -2,41 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
 #include <string>
 
 #include "base/ingo.h"
 #include "report/ioliwrt.h"
+#include "report/zavsymbol.h"
+#include "report/zavpara.h"
 
 namespace {
 
-const char* const kAlpha = "\xBA";
-const char* const kBeta = "\xBB";
-const char* const kTau = "\xD6";
-const char* const kGamma = "\xC0";
-const char* const kEta = "\xC1";
-const char* const kRho = "\xCB";
-const char* const kKleinerGleich = "\xF3";
+using namespace zavsymbol;
 
 struct VerankerungState {
     Ausgabe2008Fn ausgabe2008 = nullptr;
 };
 VerankerungState& S() {
     static VerankerungState s;
-    return s;
-}
-
-std::string Fmt(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string Fmt(const char* format, ...) {
-    std::va_list a;
-    va_start(a, format);
-    std::va_list b;
-    va_copy(b, a);
-    const int n = std::vsnprintf(nullptr, 0, format, a);
-    va_end(a);
-    std::string s(n > 0 ? static_cast<std::size_t>(n) : 0u, '\0');
-    if (n > 0) std::vsnprintf(s.data(), s.size() + 1, format, b);
-    va_end(b);
     return s;
 }
 
@@ -54,7 +35,7 @@ struct Pruefung {
 Pruefung Pruefe(double erf, double v) {
     Pruefung p;
     if (v > 0.0) {
-        p.suffix = Fmt(" %c %.1f", ZavVergleichZeichen(erf, v, 3), v * 100.0);
+        p.suffix = ZavFormat(" %c %.1f", ZavVergleichZeichen(erf, v, 3), v * 100.0);
         if (RundeDezimal(erf - v, 3) > 0.0) {
             p.fett = "╬b";
             p.ok = 0;
@@ -86,8 +67,8 @@ double ZavBiegerollendurchmesser(std::FILE* file, int flag, double ds) {
     const bool gross = RundeDezimal(ds - 0.02, 4) >= 0.0;
     const double f = flag ? (gross ? 7.0 : 4.0) : (gross ? 5.0 : 2.5);
     const double dbr = f * ds;
-    Zeile(file, Fmt("Biegerollendurchmesser für d╬\\s╬r = %.0f mm %s: d╬\\br╬r = %.1f╬/.╬rd╬\\s╬r = %.0f mm",
-                    ds * 1000.0, flag ? "" : "(und glatten Stahl)", f, dbr * 1000.0));
+    Zeile(file, ZavFormat("Biegerollendurchmesser für d╬\\s╬r = %.0f mm %s: d╬\\br╬r = %.1f╬/.╬rd╬\\s╬r = %.0f mm",
+                          ds * 1000.0, flag ? "" : "(und glatten Stahl)", f, dbr * 1000.0));
     return dbr;
 }
 
@@ -95,32 +76,34 @@ double ZavVerankerungGrundmass1988(std::FILE* file, const BETON_DIN1045* beton, 
                                    int guterVerbund, int, int querdruck, const char* querdruckText, int gesichert,
                                    const char* gesichertText) {
     if (!beton || !stahl) return -1.0;
-    Zeile(file,
-          Fmt("Streckgrenze von %s  %s╬\\s╬r = %.2f N/mm╬/2", stahl->Name.c_str(), kBeta, stahl->beta_S / 1000.0));
-    Zeile(file, Fmt("Grundwert der Verbundspannung zul %s╬\\1╬r für %s:", kTau, beton->Name.c_str()));
+    Zeile(file, ZavFormat("Streckgrenze von %s  %s╬\\s╬r = %.2f N/mm╬/2", stahl->Name.c_str(), kBeta,
+                          stahl->beta_S / 1000.0));
+    Zeile(file, ZavFormat("Grundwert der Verbundspannung zul %s╬\\1╬r für %s:", kTau, beton->Name.c_str()));
     const double tau1 = guterVerbund ? beton->tau_4 : beton->tau_5;
-    Zeile(file, Fmt("╬/o╬r Verbundbereich %s (%s  Verbundbed.)", guterVerbund ? "I" : "II",
-                    guterVerbund ? "gute" : "schlechte"));
+    Zeile(file, ZavFormat("╬/o╬r Verbundbereich %s (%s  Verbundbed.)", guterVerbund ? "I" : "II",
+                          guterVerbund ? "gute" : "schlechte"));
     double tau1s = tau1;
     if (querdruck) {
         tau1s = 1.5 * tau1;
         std::string t = "╬/o╬r Erhöhung des Grundwertes um 50%%,da Querdruck allseits vorhanden ";
-        if (Lang(querdruckText)) t += Fmt("(%s)", querdruckText);
+        if (Lang(querdruckText)) t += ZavFormat("(%s)", querdruckText);
         Zeile(file, t);
     } else if (gesichert) {
         tau1s = 1.5 * tau1;
         Zeile(file, "╬/o╬r Erhöhung des Grundwertes um 50%%,da eine allseitige,");
         Zeile(file, "  durch Bewehrung gesicherte Betondeckung > 10 d╬\\s╬r vorhanden ist ");
-        if (Lang(gesichertText)) Zeile(file, Fmt("  (%s)", gesichertText));
+        if (Lang(gesichertText)) Zeile(file, ZavFormat("  (%s)", gesichertText));
     }
     if (tau1s == tau1)
-        Zeile(file, Fmt("zul %s╬\\1╬r = %.2f N/mm╬/2╬r", kTau, tau1s / 1000.0));
+        Zeile(file, ZavFormat("zul %s╬\\1╬r = %.2f N/mm╬/2╬r", kTau, tau1s / 1000.0));
     else
-        Zeile(file, Fmt("zul %s╬\\1╬r = %.2f%s = %.2f N/mm╬/2╬r", kTau, tau1 / 1000.0, "╬/.╬r1.5", tau1s / 1000.0));
+        Zeile(file,
+              ZavFormat("zul %s╬\\1╬r = %.2f%s = %.2f N/mm╬/2╬r", kTau, tau1 / 1000.0, "╬/.╬r1.5", tau1s / 1000.0));
     const double l0 = tau1s > 0.0 ? ds * stahl->beta_S / (7.0 * tau1s) : -1.0;
-    Zeile(file,
-          Fmt("Grundmaß der Verankerungslänge l╬\\0╬r = d╬\\s╬r/(4╬/.╬rzul %s╬\\1╬r) ╬/.╬r %s╬\\s╬r/1.75 = %.1f cm",
-              kTau, kBeta, l0 * 100.0));
+    Zeile(
+        file,
+        ZavFormat("Grundmaß der Verankerungslänge l╬\\0╬r = d╬\\s╬r/(4╬/.╬rzul %s╬\\1╬r) ╬/.╬r %s╬\\s╬r/1.75 = %.1f cm",
+                  kTau, kBeta, l0 * 100.0));
     return l0;
 }
 
@@ -129,25 +112,29 @@ double ZavVerankerungBeiwert1988(std::FILE* file, int ende, int nQuerstaebe, int
     const int n = std::max(nQuerstaebe, 0);
     if (ende < 1 || ende > 3) {
         if (n == 0) {
-            Zeile(file, Fmt("Gerade Stabenden: %s╬\\1╬r = %.1f", kAlpha, 1.0));
+            Zeile(file, ZavFormat("Gerade Stabenden: %s╬\\1╬r = %.1f", kAlpha, 1.0));
             return 1.0;
         }
         if (n == 1 || ds > 0.016) {
             Zeile(file,
-                  Fmt("Gerade Stabenden mit mindestens einem angeschweißten Stab innerhalb l╬\\1╬r: %s╬\\ü╬r = %.1f",
+                  ZavFormat(
+                      "Gerade Stabenden mit mindestens einem angeschweißten Stab innerhalb l╬\\1╬r: %s╬\\ü╬r = %.1f",
                       kAlpha, 0.7));
             return 0.7;
         }
-        Zeile(file,
-              Fmt("Gerade Stabenden mit mindestens zwei angeschweißten Stäben innerhalb l╬\\1t╬r: %s╬\\ü╬r = %.1f",
-                  kAlpha, 0.5));
+        Zeile(
+            file,
+            ZavFormat("Gerade Stabenden mit mindestens zwei angeschweißten Stäben innerhalb l╬\\1t╬r: %s╬\\ü╬r = %.1f",
+                      kAlpha, 0.5));
         return 0.5;
     }
     static const char* const texte[3] = {"Stabende als Haken, entspr. [%d], Tabelle 20 ausgebildet",
                                          "Stabende als Winkelhaken, entspr. [%d], Tabelle 20 ausgebildet",
                                          "Stabende als Schlaufe, entspr. [%d], Tabelle 20 ausgebildet"};
-    const std::string endText = Fmt(texte[ende - 1], LitDin1045());
-    auto wert = [&](const std::string& t, double a) { Zeile(file, Fmt("%s  %s╬\\1╬r = %.1f", t.c_str(), kAlpha, a)); };
+    const std::string endText = ZavFormat(texte[ende - 1], LitDin1045());
+    auto wert = [&](const std::string& t, double a) {
+        Zeile(file, ZavFormat("%s  %s╬\\1╬r = %.1f", t.c_str(), kAlpha, a));
+    };
     if (faktorEins) {
         wert(endText, 1.0);
         return 1.0;
@@ -184,7 +171,8 @@ double ZavVerankerungslaenge1988(std::FILE* file, int ende, double alpha1, doubl
         alphaA = asErf / asVorh;
         l1 = alpha1 * alphaA * l0;
     }
-    Zeile(file, Fmt("Ausnutzungsgrad der Bewehrung  %s╬\\A╬r = erf A╬\\s╬r / vorh A╬\\s╬r = %.2f", kAlpha, alphaA));
+    Zeile(file,
+          ZavFormat("Ausnutzungsgrad der Bewehrung  %s╬\\A╬r = erf A╬\\s╬r / vorh A╬\\s╬r = %.2f", kAlpha, alphaA));
     // Straight ends need 10 d_s, bent ends d_br/2 + d_s; the line names the minimum it used.
     const double lmin = ende == 0 ? 10.0 * ds : dbr / 2.0 + ds;
     const char* minText = ende == 0 ? "10╬/.╬rd╬\\s╬r" : "d╬\\br╬r/2+d╬\\s╬r";
@@ -195,9 +183,9 @@ double ZavVerankerungslaenge1988(std::FILE* file, int ende, double alpha1, doubl
     }
     const Pruefung p = Pruefe(l1, v);
     Zeile(file,
-          Fmt("Erforderliche Verankerungslänge l╬\\1╬r = max { %s╬\\1╬r╬/.╬r%s╬\\A╬r╬/.╬rl╬\\0╬r, %s } = "
-              "╬b%.1f╬r%s%s╬r cm",
-              kAlpha, kAlpha, minText, l1 * 100.0, p.fett.c_str(), p.suffix.c_str()),
+          ZavFormat("Erforderliche Verankerungslänge l╬\\1╬r = max { %s╬\\1╬r╬/.╬r%s╬\\A╬r╬/.╬rl╬\\0╬r, %s } = "
+                    "╬b%.1f╬r%s%s╬r cm",
+                    kAlpha, kAlpha, minText, l1 * 100.0, p.fett.c_str(), p.suffix.c_str()),
           p.ok);
     return l1;
 }
@@ -208,10 +196,10 @@ double ZavUebergreifung1988(std::FILE* file, int schlaufe, int guterVerbund, dou
     std::string anteilText;
     double a;
     if (RundeDezimal(anteil - 0.2, 3) <= 0.0) {
-        anteilText = Fmt("%s 20%%%%", kKleinerGleich);
+        anteilText = ZavFormat("%s 20%%%%", kKleinerGleich);
         a = gross ? 1.4 : 1.2;
     } else if (RundeDezimal(anteil - 0.5, 3) <= 0.0) {
-        anteilText = Fmt("> 20%%%% und %s 50%%%%", kKleinerGleich);
+        anteilText = ZavFormat("> 20%%%% und %s 50%%%%", kKleinerGleich);
         a = gross ? 1.8 : 1.4;
     } else {
         anteilText = "> 50%%";
@@ -219,12 +207,13 @@ double ZavUebergreifung1988(std::FILE* file, int schlaufe, int guterVerbund, dou
     }
     // Bond area II: three quarters, held at the two decimals that are printed.
     if (!guterVerbund) a = RundeDezimal(0.75 * a, 2);
-    Zeile(file, Fmt("Beiwert für Anteil der ohne Längsversatz gestoßenen Tragstäbe von %s\n   und Verbundbereich %s: "
+    Zeile(file,
+          ZavFormat("Beiwert für Anteil der ohne Längsversatz gestoßenen Tragstäbe von %s\n   und Verbundbereich %s: "
                     "%s╬\\ü╬r = %.2f",
                     anteilText.c_str(), guterVerbund ? "I" : "II", kAlpha, a));
     const double lmin = schlaufe ? std::max(0.20, 15.0 * dbr) : std::max(0.20, 15.0 * ds);
-    Zeile(file, Fmt("Mindestwert der Uebergreifungslaenge  l╬\\ü,min╬r = max { 20 cm, %s } = %.1f cm",
-                    schlaufe ? "15╬/.╬rd╬\\br╬r" : "15╬/.╬rd╬\\s╬r", lmin * 100.0));
+    Zeile(file, ZavFormat("Mindestwert der Uebergreifungslaenge  l╬\\ü,min╬r = max { 20 cm, %s } = %.1f cm",
+                          schlaufe ? "15╬/.╬rd╬\\br╬r" : "15╬/.╬rd╬\\s╬r", lmin * 100.0));
     double lu = std::max(lmin, a * l1);
     std::string zusatz;
     if (RundeDezimal(an - 4.0 * ds, 5) > 0.0) {
@@ -233,7 +222,8 @@ double ZavUebergreifung1988(std::FILE* file, int schlaufe, int guterVerbund, dou
     }
     const Pruefung p = Pruefe(lu, v);
     Zeile(file,
-          Fmt("Erforderliche Übergreifungslänge l╬\\ü╬r = max { %s╬\\ü╬r╬/.╬rl╬\\1╬r, l╬\\ü,min╬r }%s = ╬b%.1f╬r%s%s╬r "
+          ZavFormat(
+              "Erforderliche Übergreifungslänge l╬\\ü╬r = max { %s╬\\ü╬r╬/.╬rl╬\\1╬r, l╬\\ü,min╬r }%s = ╬b%.1f╬r%s%s╬r "
               "cm",
               kAlpha, zusatz.c_str(), lu * 100.0, p.fett.c_str(), p.suffix.c_str()),
           p.ok);
@@ -247,21 +237,22 @@ double ZavVerankerungGrundmass(std::FILE* file, const BETONKLASSE* beton, const 
     if (!(gamma_c > 0.0) || !(gamma_s > 0.0)) {
         Zeile(
             file,
-            Fmt("Ungültige Teilsicherheitsbeiwerte %s╬\\c╬r = %.2f, %s╬\\s╬r = %.2f: keine Verankerungslänge ermittelt",
+            ZavFormat(
+                "Ungültige Teilsicherheitsbeiwerte %s╬\\c╬r = %.2f, %s╬\\s╬r = %.2f: keine Verankerungslänge ermittelt",
                 kGamma, gamma_c, kGamma, gamma_s),
             0);
         return -1.0;
     }
     const double fyd = stahl->fyk / gamma_s;
-    Zeile(file, Fmt("Bemessungswert der Stahlspannung (%s, %s╬\\s╬r = %.2f)  f╬\\yd╬r = %.2f N/mm╬/2",
-                    stahl->Name.c_str(), kGamma, gamma_s, fyd / 1000.0));
+    Zeile(file, ZavFormat("Bemessungswert der Stahlspannung (%s, %s╬\\s╬r = %.2f)  f╬\\yd╬r = %.2f N/mm╬/2",
+                          stahl->Name.c_str(), kGamma, gamma_s, fyd / 1000.0));
     Zeile(file, "Bemessungswert der Verbundspannung f╬\\bd╬r:");
-    std::string formel = Fmt("f╬\\bd╬r = 2.25╬/.╬rf╬\\ctk;0.05╬r/%s╬\\c╬r", kGamma);
+    std::string formel = ZavFormat("f╬\\bd╬r = 2.25╬/.╬rf╬\\ctk;0.05╬r/%s╬\\c╬r", kGamma);
     const double fctk = Fctk005Beton(beton->fck, beton->Dichte);
-    Zeile(file, Fmt("╬/o╬r Betonkennwerte (%s)   f╬\\ctk;0.05╬r = %.2f N/mm╬/2╬r, %s╬\\c╬r = %.2f", beton->Name.c_str(),
-                    fctk / 1000.0, kGamma, gamma_c));
-    std::string t = Fmt("╬/o╬r %s Verbundbedingungen ", guterVerbund ? "gute" : "schlechte");
-    if (Lang(verbundText)) t += Fmt("  (%s)", verbundText);
+    Zeile(file, ZavFormat("╬/o╬r Betonkennwerte (%s)   f╬\\ctk;0.05╬r = %.2f N/mm╬/2╬r, %s╬\\c╬r = %.2f",
+                          beton->Name.c_str(), fctk / 1000.0, kGamma, gamma_c));
+    std::string t = ZavFormat("╬/o╬r %s Verbundbedingungen ", guterVerbund ? "gute" : "schlechte");
+    if (Lang(verbundText)) t += ZavFormat("  (%s)", verbundText);
     Zeile(file, t);
     double eta1 = 1.0;
     if (!guterVerbund) {
@@ -271,14 +262,14 @@ double ZavVerankerungGrundmass(std::FILE* file, const BETONKLASSE* beton, const 
     double etaL = 1.0;
     if (beton->Leichtbeton) {
         etaL = Eta1Leichtbeton(beton->Dichte);
-        Zeile(file, Fmt("╬/o╬r Leichtbeton mit %s = %.f kg/m╬/3╬r und %s╬\\1╬r = 0.4+0.6╬/.╬r%s/2200 = %.2f", kRho,
-                        beton->Dichte, kEta, kRho, etaL));
-        formel += Fmt("╬/.╬r%s╬\\1╬r", kEta);
+        Zeile(file, ZavFormat("╬/o╬r Leichtbeton mit %s = %.f kg/m╬/3╬r und %s╬\\1╬r = 0.4+0.6╬/.╬r%s/2200 = %.2f",
+                              kRho, beton->Dichte, kEta, kRho, etaL));
+        formel += ZavFormat("╬/.╬r%s╬\\1╬r", kEta);
     }
     double eta2 = 1.0;
     if (ds > 0.032) {
         eta2 = (132.0 - 1000.0 * ds) / 100.0;
-        Zeile(file, Fmt("╬/o╬r Stabdurchmesser d╬\\s╬r = %.0f > 32 mm", ds * 1000.0));
+        Zeile(file, ZavFormat("╬/o╬r Stabdurchmesser d╬\\s╬r = %.0f > 32 mm", ds * 1000.0));
         formel += "╬/.╬r(132-d╬\\s╬r)/100";
     }
     const double fp = p > 8.33 ? 1.5 : 1.0 / (1.0 - 0.04 * p);
@@ -287,24 +278,24 @@ double ZavVerankerungGrundmass(std::FILE* file, const BETONKLASSE* beton, const 
     if (g > 1.0) {
         if (fp > fc) {
             std::string q =
-                Fmt("╬/o╬r Querdruck p = %.2f N/mm╬/2╬r, f╬\\p╬r = min { 1/(1-0.04╬/.╬rp), 1.5 } = %.2f", p, fp);
-            if (Lang(querdruckText)) q += Fmt("  (%s)", querdruckText);
+                ZavFormat("╬/o╬r Querdruck p = %.2f N/mm╬/2╬r, f╬\\p╬r = min { 1/(1-0.04╬/.╬rp), 1.5 } = %.2f", p, fp);
+            if (Lang(querdruckText)) q += ZavFormat("  (%s)", querdruckText);
             Zeile(file, q);
             formel += "╬/.╬rf╬\\p╬r";
         } else {
             Zeile(file, "╬/o╬r Erhöhung der Verbundspannung um 50%%, da eine allseitige,");
             Zeile(file, "  durch Bewehrung gesicherte Betondeckung > 10 d╬\\s╬r vorhanden ist ");
-            if (Lang(gesichertText)) Zeile(file, Fmt("  (%s)", gesichertText));
+            if (Lang(gesichertText)) Zeile(file, ZavFormat("  (%s)", gesichertText));
             formel += "╬/.╬r1.5";
         }
     } else {
         g = 1.0;
     }
     const double fbd = g * 2.25 * fctk / gamma_c * eta1 * etaL * eta2;
-    Zeile(file, Fmt("%s = %.2f N/mm╬/2╬r", formel.c_str(), fbd / 1000.0));
+    Zeile(file, ZavFormat("%s = %.2f N/mm╬/2╬r", formel.c_str(), fbd / 1000.0));
     const double lb = fbd > 0.0 ? ds / 4.0 * fyd / fbd : -1.0;
-    Zeile(file,
-          Fmt("Grundmaß der Verankerungslänge l╬\\b╬r = (d╬\\s╬r/4)╬/.╬r(f╬\\yd╬r/f╬\\bd╬r) = %.1f cm", lb * 100.0));
+    Zeile(file, ZavFormat("Grundmaß der Verankerungslänge l╬\\b╬r = (d╬\\s╬r/4)╬/.╬r(f╬\\yd╬r/f╬\\bd╬r) = %.1f cm",
+                          lb * 100.0));
     return lb;
 }
 
@@ -313,18 +304,20 @@ double ZavVerankerungBeiwert(std::FILE* file, int ende, int nQuerstaebe, int hak
     const int n = std::max(nQuerstaebe, 0);
     if (ende < 1 || ende > 3) {
         if (n == 0) {
-            Zeile(file, Fmt("Gerade Stabenden: %s╬\\a╬r = %.1f", kAlpha, 1.0));
+            Zeile(file, ZavFormat("Gerade Stabenden: %s╬\\a╬r = %.1f", kAlpha, 1.0));
             return 1.0;
         }
         if (n == 1 || ds > 0.016) {
             Zeile(
                 file,
-                Fmt("Gerade Stabenden mit mindestens einem angeschweißten Stab innerhalb l╬\\b,net╬r: %s╬\\a╬r = %.1f",
+                ZavFormat(
+                    "Gerade Stabenden mit mindestens einem angeschweißten Stab innerhalb l╬\\b,net╬r: %s╬\\a╬r = %.1f",
                     kAlpha, 0.7));
             return 0.7;
         }
         Zeile(file,
-              Fmt("Gerade Stabenden mit mindestens zwei angeschweißten Stäben innerhalb l╬\\b,net╬r: %s╬\\a╬r = %.1f",
+              ZavFormat(
+                  "Gerade Stabenden mit mindestens zwei angeschweißten Stäben innerhalb l╬\\b,net╬r: %s╬\\a╬r = %.1f",
                   kAlpha, 0.5));
         return 0.5;
     }
@@ -333,7 +326,7 @@ double ZavVerankerungBeiwert(std::FILE* file, int ende, int nQuerstaebe, int hak
         "Stabende als Haken, entspr. [%d], Tabelle 26 ausgebildet",
         "Stabende als Winckelhaken, entspr. [%d], Tabelle 26 ausgebildet",
         "Stabende als Schlaufe, entspr. [%d], Tabelle 26 ausgebildet (mit d╬\\br╬r > 15 d╬\\s╬r)"};
-    const std::string endText = Fmt(texte[ende - 1], LitDin10451());
+    const std::string endText = ZavFormat(texte[ende - 1], LitDin10451());
     const char* grund = nullptr;
     if (c < 3.0 * ds)
         grund = "Betondeckung rechtwinklig zur Krümmungsebene beträgt weniger als 3 d╬\\s╬r";
@@ -344,14 +337,14 @@ double ZavVerankerungBeiwert(std::FILE* file, int ende, int nQuerstaebe, int hak
     if (grund) {
         Zeile(file, endText);
         if (n == 0) {
-            Zeile(file, Fmt("%s %s╬\\a╬r = %.1f", grund, kAlpha, 1.0));
+            Zeile(file, ZavFormat("%s %s╬\\a╬r = %.1f", grund, kAlpha, 1.0));
             return 1.0;
         }
-        Zeile(file, Fmt("%s  %s╬\\a╬r = %.1f", grund, kAlpha, 0.7));
+        Zeile(file, ZavFormat("%s  %s╬\\a╬r = %.1f", grund, kAlpha, 0.7));
         return 0.7;
     }
     const double a = n > 0 ? 0.5 : (ende == 3 ? 0.5 : 0.7);
-    Zeile(file, Fmt("%s  %s╬\\a╬r = %.1f", endText.c_str(), kAlpha, a));
+    Zeile(file, ZavFormat("%s  %s╬\\a╬r = %.1f", endText.c_str(), kAlpha, a));
     return a;
 }
 
@@ -364,13 +357,14 @@ double ZavVerankerungslaenge(std::FILE* file, int zug, double alphaA, double lb,
     double lmin;
     if (zug) {
         lmin = std::max(0.3 * alphaA * lb, 10.0 * ds);
-        Zeile(file, Fmt("Mindestwert der Verankerungslänge l╬\\b,min╬r = max { 0.3╬/.╬r%s╬\\a╬r╬/.╬rl╬\\b╬r, "
-                        "10╬/.╬rd╬\\s╬r } = %.1f cm",
-                        kAlpha, lmin * 100.0));
+        Zeile(file, ZavFormat("Mindestwert der Verankerungslänge l╬\\b,min╬r = max { 0.3╬/.╬r%s╬\\a╬r╬/.╬rl╬\\b╬r, "
+                              "10╬/.╬rd╬\\s╬r } = %.1f cm",
+                              kAlpha, lmin * 100.0));
     } else {
         lmin = std::max(0.6 * lb, 10.0 * ds);
         Zeile(file,
-              Fmt("Mindestwert der Verankerungslänge l╬\\b,min╬r = max { 0.6╬/.╬rl╬\\b╬r, 10╬/.╬rd╬\\s╬r } = %.1f cm",
+              ZavFormat(
+                  "Mindestwert der Verankerungslänge l╬\\b,min╬r = max { 0.6╬/.╬rl╬\\b╬r, 10╬/.╬rd╬\\s╬r } = %.1f cm",
                   lmin * 100.0));
     }
     if (std::fabs(asVorh) <= 1e-8) {
@@ -380,7 +374,8 @@ double ZavVerankerungslaenge(std::FILE* file, int zug, double alphaA, double lb,
     const double l = std::max(lmin, alphaA * lb * asErf / asVorh);
     const Pruefung p = Pruefe(l, v);
     Zeile(file,
-          Fmt("Erforderliche Verankerungslänge l╬\\b,net╬r = max { %s╬\\a╬r╬/.╬rl╬\\b╬r╬/.╬rA╬\\s,erf╬r/A╬\\s,vorh╬r, "
+          ZavFormat(
+              "Erforderliche Verankerungslänge l╬\\b,net╬r = max { %s╬\\a╬r╬/.╬rl╬\\b╬r╬/.╬rA╬\\s,erf╬r/A╬\\s,vorh╬r, "
               "l╬\\b,min╬r } = "
               "╬b%.1f╬r%s%s╬r cm",
               kAlpha, l * 100.0, p.fett.c_str(), p.suffix.c_str()),
@@ -400,22 +395,23 @@ double ZavUebergreifung(std::FILE* file, int, int zugStoss, double alphaA, doubl
         text += " Zugstoß mit > 30%%";
         a1 = gross ? 2.0 : 1.4;
     } else {
-        text += Fmt(" Zugstoß mit %s 30%%%%", kKleinerGleich);
+        text += ZavFormat(" Zugstoß mit %s 30%%%%", kKleinerGleich);
         a1 = gross ? 1.4 : 1.2;
     }
-    Zeile(file, Fmt("%s: %s╬\\1╬r = %.1f", text.c_str(), kAlpha, a1));
+    Zeile(file, ZavFormat("%s: %s╬\\1╬r = %.1f", text.c_str(), kAlpha, a1));
     const double lmin = std::max({0.3 * alphaA * a1 * lb, 15.0 * ds, 0.2});
-    Zeile(file, Fmt("Mindestwert der Übergreifungslänge l╬\\s,min╬r = max { 0.3╬/.╬r%s╬\\a╬r╬/.╬r%s╬\\1╬r╬/.╬rl╬\\b╬r, "
+    Zeile(file,
+          ZavFormat("Mindestwert der Übergreifungslänge l╬\\s,min╬r = max { 0.3╬/.╬r%s╬\\a╬r╬/.╬r%s╬\\1╬r╬/.╬rl╬\\b╬r, "
                     "15╬/.╬rd╬\\s╬r, 200 mm } = %.1f cm",
                     kAlpha, kAlpha, lmin * 100.0));
     double ls = std::max(lmin, a1 * lbNet);
     std::string t =
-        Fmt("Erforderliche Übergreifungslänge l╬\\s╬r = max { l╬\\b,net╬r╬/.╬r%s╬\\1╬r, l╬\\s,min╬r }", kAlpha);
+        ZavFormat("Erforderliche Übergreifungslänge l╬\\s╬r = max { l╬\\b,net╬r╬/.╬r%s╬\\1╬r, l╬\\s,min╬r }", kAlpha);
     if (RundeDezimal(an - 4.0 * ds, 5) > 0.0) {
         ls += an - 4.0 * ds;
         t += " + (a╬\\n╬r - 4╬/.╬rd╬\\s╬r)";
     }
     const Pruefung p = Pruefe(ls, v);
-    Zeile(file, Fmt("%s = ╬b%.1f╬r%s%s╬r cm", t.c_str(), ls * 100.0, p.fett.c_str(), p.suffix.c_str()), p.ok);
+    Zeile(file, ZavFormat("%s = ╬b%.1f╬r%s%s╬r cm", t.c_str(), ls * 100.0, p.fett.c_str(), p.suffix.c_str()), p.ok);
     return ls;
 }

@@ -10,14 +10,11 @@
 #include "platform/brovgrft.h"
 #include "platform/modulereset.h"
 #include "report/ioliwrt.h"
+#include "report/zavsymbol.h"
 
 namespace {
 
-const char* const kDelta = "\xA3";
-const char* const kPi = "\xC9";
-const char* const kBeta = "\xBB";
-const char* const kSigma = "\xCC";
-const char* const kPfeil = "\x88";
+using namespace zavsymbol;
 
 constexpr double kNull = 0.00001;
 
@@ -89,12 +86,12 @@ void ZavRundschnittLaenge(FILE* f, const DQM* p, const DQM_SCHNITT* s, int kind,
     }
     std::string abzug;
     if (p->nAussparungen >= 1) {
-        _ZavTxtZeile(f, "%su\316\\Lf\316r = %.2f m\n", kDelta, s->uOhneAuss - s->u);
+        _ZavTxtZeile(f, "%su\316\\Lf\316r = %.2f m\n", kDeltaGross, s->uOhneAuss - s->u);
         ZavLegendeEintragF("%su\316\\Lf\316r",
                            kind == 1 ? "unwirksame L\204nge des krit. Rundschnittes infolge Aussparungen"
                                      : "unwirksame L\204nge des Rundschnittes infolge Aussparungen",
-                           kDelta);
-        abzug = format1("-%su\316\\Lf\316r", kDelta);
+                           kDeltaGross);
+        abzug = format1("-%su\316\\Lf\316r", kDeltaGross);
     }
     const char* ab = abzug.c_str();
     const char* sx = suffix.c_str();

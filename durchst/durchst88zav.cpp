@@ -8,19 +8,11 @@
 #include "durchst/durchst88.h"
 #include "platform/brovgrft.h"
 #include "report/ioliwrt.h"
+#include "report/zavsymbol.h"
 
 namespace {
 
-const char* const kPi = "\xC9";
-const char* const kTau = "\xD6";
-const char* const kKappa = "\xD5";
-const char* const kMu = "\xC6";
-const char* const kSigma = "\xCC";
-const char* const kAlpha = "\xBA";
-const char* const kBeta = "\xBB";
-const char* const kPfeil = "\x88";
-const char* const kGe = "\xF2";
-const char* const kLe = "\xF3";
+using namespace zavsymbol;
 
 const char* const kHeft240 =
     "DAfStb Heft 240: Hilfsmittel zur Berech. der Schnittgr. und Formänderungen von Stahlbetontragwerken, "
@@ -78,12 +70,12 @@ void ZavDurchstanzenAlt(FILE* f, double rand, const DQM* p, const DQM_LAST* L, c
         int klasse = 0;
         auto zeile = [&](const char* name, double l) {
             if (l <= hs) {
-                out(f, "  %s %s h\316\\s\316r\n", name, kLe);
+                out(f, "  %s %s h\316\\s\316r\n", name, kKleinerGleich);
                 return 0;
             }
             if (l < grenze) {
                 out(f, "  1.5\316/.\316r(h\316\\m\316r+h\316\\s\316r) = %.1f cm %s %s > h\316\\s\316r\n",
-                    grenze * 100.0, kGe, name);
+                    grenze * 100.0, kGroesserGleich, name);
                 return 1;
             }
             out(f, "  %s > 1.5\316/.\316r(h\316\\m\316r+h\316\\s\316r) = %.1f cm\n", name, grenze * 100.0);
@@ -392,8 +384,8 @@ void ZavDurchstanzenAlt(FILE* f, double rand, const DQM* p, const DQM_LAST* L, c
     if (G.Verh1 >= 0.999) {
         tau011Zeile();
         ZavLegendeEintragF("%s\316\\011\316r", "zul. Wert der Schubspannung Bereich 1 (Tab.13)", kTau);
-        out(f, "  %s\316\\r\316r %s %s%s\316\\1\316r\316/.\316r%s\316\\011\316r = %.3f N/mm\316/2\316r\n", kTau, kLe,
-            kw, kKappa, kTau, G.tau1zul * 0.001);
+        out(f, "  %s\316\\r\316r %s %s%s\316\\1\316r\316/.\316r%s\316\\011\316r = %.3f N/mm\316/2\316r\n", kTau,
+            kKleinerGleich, kw, kKappa, kTau, G.tau1zul * 0.001);
         out(f, "\n");
         out(f, " \316b%s \316_keine\316r\316b zusätzliche Bewehrung erforderlich\n\n", kPfeil);
         out(f, "#END_OF_TEXT\n");
@@ -508,5 +500,5 @@ void ZavDurchstanzenAlt(FILE* f, double rand, const DQM* p, const DQM_LAST* L, c
         _ZavTxtZeile(f, "%s", "\316bAnmerkungen:");
         ZavListe(0, 0, f);
     }
-    (void)kGe;
+    (void)kGroesserGleich;
 }

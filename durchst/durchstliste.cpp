@@ -18,6 +18,7 @@
 #include "platform/modulereset.h"
 #include "report/ioliplot.h"
 #include "report/ioliwrt.h"
+#include "report/zavsymbol.h"
 
 namespace {
 
@@ -34,9 +35,7 @@ bool Fortsetzung(const std::string& z) { return !z.empty() && z[0] == '~'; }
 bool Trenner(const std::string& z) { return z.size() < 2; }
 bool NichtNull(double v) { return std::fabs(v) > 0.00001; }
 
-const char* const kAlpha = "\xBA";
-const char* const kBeta = "\xBB";
-const char* const kSigma = "\xCC";
+using namespace zavsymbol;
 
 }  // namespace
 
