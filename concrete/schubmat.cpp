@@ -100,11 +100,7 @@ void IntMaterialStahlBetonZurueck(const StahlBeton* set, int* art, int* betonGue
         }
     }
     if (beton) {
-        if (gb < 5) {
-            InitBetonklasseAlt(beton, gb < 0 ? 0 : gb);
-        } else if (gb < 20) {
-            InitBetonklasse(beton, gb - 5, bt.Leichtbeton == 1, bt.Dichte);
-        } else {
+        if (InitBetonklasseAusGuete(beton, gb, bt.Leichtbeton == 1, bt.Dichte) != 0) {
             beton->Name = "Frei";
             beton->fck = bt.fck * 1000.0;
             beton->eps_c2 = bt.eps_c * 0.001;

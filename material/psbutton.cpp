@@ -251,10 +251,7 @@ void PSBetonButtonGetValues(int slot, int* guete, BETON_DIN1045* alt, BETONKLASS
     PSBetonSlot* s = betonSlot(slot);
     if (!s) return;
     if (s->neu) {
-        if (s->guete >= 0 && s->guete <= 4)
-            InitBetonklasseAlt(&s->beton, s->guete);
-        else if (s->guete >= 5 && s->guete <= 19)
-            InitBetonklasse(&s->beton, s->guete - 5, s->leicht > 0 ? 1 : 0, s->dichte);
+        if (s->guete >= 0) InitBetonklasseAusGuete(&s->beton, s->guete, s->leicht > 0 ? 1 : 0, s->dichte);
     } else {
         InitBetonDIN1045(&s->alt, s->guete);
     }

@@ -346,3 +346,27 @@ int LiesStahlklasse(STAHLKLASSE* s) {
     EndeStrukturversion();
     return 0;
 }
+
+BetonguetenArt BetonguetenArtVon(int guete) {
+    if (guete < BETONGUETE_ERSTE_NEUE) return BetonguetenArt::Alt;
+    if (guete < BETONGUETE_ERSTE_FREIE) return BetonguetenArt::Neu;
+    return BetonguetenArt::Frei;
+}
+
+int BetonklassenIndex(int guete) {
+    return BetonguetenArtVon(guete) == BetonguetenArt::Neu ? guete - BETONGUETE_ERSTE_NEUE : -1;
+}
+
+int InitBetonklasseAusGuete(BETONKLASSE* b, int guete, int leichtbeton, double dichte) {
+    switch (BetonguetenArtVon(guete)) {
+    case BetonguetenArt::Alt:
+        InitBetonklasseAlt(b, guete < 0 ? 0 : guete);
+        return 0;
+    case BetonguetenArt::Neu:
+        InitBetonklasse(b, BetonklassenIndex(guete), leichtbeton, dichte);
+        return 0;
+    case BetonguetenArt::Frei:
+        break;
+    }
+    return 1;
+}

@@ -89,6 +89,20 @@ struct StahlklassenAltZeile {
 };
 extern const StahlklassenAltZeile StahlklassenAltTabelle[STAHLKLASSEN_ALT_ANZAHL];
 
+// The concrete grade code of material records and files: the codes below BETONGUETE_ERSTE_NEUE name
+// the old classes (negative codes count as the first), the next BETONKLASSEN_ANZAHL codes the classes
+// of the new codes, every code above is a free definition (BETONGUETE_FREI).
+constexpr int BETONGUETE_ERSTE_NEUE = BETONKLASSEN_ALT_ANZAHL;
+constexpr int BETONGUETE_ERSTE_FREIE = BETONGUETE_ERSTE_NEUE + BETONKLASSEN_ANZAHL;
+enum class BetonguetenArt { Alt, Neu, Frei };
+BetonguetenArt BetonguetenArtVon(int guete);
+// Index of a new-code class in BetonklassenTabelle, -1 for a code of another kind.
+int BetonklassenIndex(int guete);
+// Fills the class of a grade code (old class or class of the new codes; leichtbeton and dichte
+// count for the new classes only). Returns 0 when it filled the record, 1 for a free definition,
+// which leaves the record as it was.
+int InitBetonklasseAusGuete(BETONKLASSE* b, int guete, int leichtbeton, double dichte);
+
 // Initialisers (each fills the record passed in).
 void InitBetonklasse(BETONKLASSE* b, int index, int leichtbeton, double dichte);
 void InitBetonklasseAlt(BETONKLASSE* b, int indexAlt);

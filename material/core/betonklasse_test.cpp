@@ -110,3 +110,29 @@ TEST(Betonklasse, PartialFactors) {
     EXPECT_DOUBLE_EQ(BetaCC(1.0, 1), 1.0);
     EXPECT_DOUBLE_EQ(BetaCC(28.0, 2), 1.0);
 }
+
+TEST(Betonklasse, GradeCodeDecodesOldNewAndFree) {
+    struct Fall {
+        int guete;
+        BetonguetenArt art;
+        int index;
+        int ergebnis;
+        double fck;  // of the filled record, 0 where nothing is filled
+    };
+    const Fall faelle[] = {
+        {-3, BetonguetenArt::Alt, -1, 0, 0.78125 * BetonklassenAltTabelle[0].beta_WN},
+        {4, BetonguetenArt::Alt, -1, 0, 0.78125 * BetonklassenAltTabelle[4].beta_WN},
+        {5, BetonguetenArt::Neu, 0, 0, BetonklassenTabelle[0].fck},
+        {19, BetonguetenArt::Neu, 14, 0, BetonklassenTabelle[14].fck},
+        {20, BetonguetenArt::Frei, -1, 1, 0.0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.guete);
+        EXPECT_EQ(BetonguetenArtVon(f.guete), f.art);
+        EXPECT_EQ(BetonklassenIndex(f.guete), f.index);
+        BETONKLASSE b;
+        b.fck = 0.0;
+        EXPECT_EQ(InitBetonklasseAusGuete(&b, f.guete, 0, 2200.0), f.ergebnis);
+        EXPECT_DOUBLE_EQ(b.fck, f.fck);
+    }
+}

@@ -45,10 +45,10 @@ int liesBeton(STB_MATERIAL* m, int neu, double satz) {
     if (LiesDatenfeld(&leicht, 'i') != 0 || LiesDatenfeld(&dichte, 'd') != 0 || LiesDatenfeld(&frei, 'd') != 0)
         return 1;
     m->Betonguete = g;
-    if (g > BETONKLASSEN_ALT_ANZAHL - 1)
-        InitBetonklasse(&m->Beton, g - BETONKLASSEN_ALT_ANZAHL, leicht, dichte);
+    if (BetonguetenArtVon(g) == BetonguetenArt::Frei)
+        InitBetonklasse(&m->Beton, -1, leicht, dichte);  // a code past the tables keeps only its density
     else
-        InitBetonklasseAlt(&m->Beton, g);
+        InitBetonklasseAusGuete(&m->Beton, g, leicht, dichte);
     return 0;
 }
 
@@ -209,9 +209,10 @@ int SchreibSTB_GAMMA(const STB_GAMMA* g) {
 int BetongueteAlt(int guete, const char* kontext) {
     if (guete >= 0 && guete < BETONKLASSEN_ALT_ANZAHL) return guete;
     static const int kAlt[7] = {0, 0, 1, 1, 2, 3, 3};
-    const int alt = (guete >= 5 && guete <= 11) ? kAlt[guete - 5] : 1;
+    const int index = BetonklassenIndex(guete);
+    const int alt = (index >= 0 && index < 7) ? kAlt[index] : 1;
     if (kontext) {
-        const char* name = (guete >= 5 && guete <= 19) ? BetonklassenTabelle[guete - BETONKLASSEN_ALT_ANZAHL].name : "";
+        const char* name = index >= 0 ? BetonklassenTabelle[index].name : "";
         char text[256];
         std::snprintf(text, sizeof text, "Betongüte %s (%s) wird in %s geändert", name, kontext,
                       BetonklassenAltTabelle[alt].name);

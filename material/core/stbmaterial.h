@@ -6,6 +6,7 @@
 
 // Free definitions in the block: concrete grade 20, steel grade 5; in the file the grade 999.
 constexpr int BETONGUETE_FREI = 20;
+static_assert(BETONGUETE_FREI == BETONGUETE_ERSTE_FREIE);
 constexpr int STAHLGUETE_FREI = 5;
 constexpr int GUETE_FREI_DATEI = 999;
 // Number of design situations of the factors.
