@@ -78,30 +78,12 @@ const LastObjektOps kLastbildOps{100, LbCreate, LbDestroy, LbRead, LbWrite, null
 const LastObjektOps* LookupLastfall(int) { return &kLastfallOps; }
 const LastObjektOps* LookupLastbild(int) { return &kLastbildOps; }
 
-// A stream over bytes in memory.
-struct Stream {
-    FILE* f;
-    explicit Stream(const std::string& text) : f(tmpfile()) {
-        std::fwrite(text.data(), 1, text.size(), f);
-        std::rewind(f);
-    }
-    Stream() : f(tmpfile()) {}
-    ~Stream() { std::fclose(f); }
-    std::string Text() {
-        std::fflush(f);
-        long n = std::ftell(f);
-        std::string s(static_cast<std::size_t>(n), '\0');
-        std::rewind(f);
-        std::size_t got = std::fread(s.data(), 1, s.size(), f);
-        s.resize(got);
-        return s;
-    }
-};
+using Stream = talp::test::MemoryFile;
 
 std::string Schreib(const EinwirkungsGruppe* g) {
     Stream s;
-    EXPECT_EQ(Schreib_EinwirkungsGruppe(s.f, g), 1);
-    return s.Text();
+    EXPECT_EQ(Schreib_EinwirkungsGruppe(s.f(), g), 1);
+    return s.text();
 }
 
 struct GruppeLoeschen {
@@ -111,7 +93,7 @@ using GruppePtr = std::unique_ptr<EinwirkungsGruppe, GruppeLoeschen>;
 
 GruppePtr Lies(const std::string& text) {
     Stream s(text);
-    return GruppePtr(Lies_EinwirkungsGruppe(s.f));
+    return GruppePtr(Lies_EinwirkungsGruppe(s.f()));
 }
 
 class LoadCaseTest : public ::testing::Test {
@@ -254,7 +236,7 @@ TEST_F(LoadCaseTest, HeaderLines) {
     for (const Fall& f : faelle) {
         Stream s(f.text);
         LastName k;
-        ASSERT_EQ(Lies_LastName(s.f, &k), 1) << f.text;
+        ASSERT_EQ(Lies_LastName(s.f(), &k), 1) << f.text;
         EXPECT_EQ(k.Flagwort, f.flagwort) << f.text;
         EXPECT_EQ(k.Nummer, f.nummer) << f.text;
         EXPECT_EQ(k.LfdNr, f.lfdnr) << f.text;
@@ -263,19 +245,19 @@ TEST_F(LoadCaseTest, HeaderLines) {
     for (const char* kaputt : {"", "0x1", "abc 1"}) {
         Stream s(kaputt);
         LastName k;
-        EXPECT_EQ(Lies_LastName(s.f, &k), 0) << kaputt;
+        EXPECT_EQ(Lies_LastName(s.f(), &k), 0) << kaputt;
     }
     Stream s;
     LastName leer;
-    ASSERT_EQ(Schreib_LastName(s.f, &leer), 1);
-    EXPECT_EQ(s.Text(), "0x0 0 \xAE\xAF 0\n");
+    ASSERT_EQ(Schreib_LastName(s.f(), &leer), 1);
+    EXPECT_EQ(s.text(), "0x0 0 \xAE\xAF 0\n");
     LastName lang;
     Set_LastName(0, 1, 1, std::string(250, 'n').c_str(), &lang);
     Stream t;
-    Schreib_LastName(t.f, &lang);
-    std::rewind(t.f);
+    Schreib_LastName(t.f(), &lang);
+    std::rewind(t.f());
     LastName zurueck;
-    ASSERT_EQ(Lies_LastName(t.f, &zurueck), 1);
+    ASSERT_EQ(Lies_LastName(t.f(), &zurueck), 1);
     EXPECT_EQ(zurueck.Name->size(), 199u);
     EXPECT_EQ(zurueck.LfdNr, 1);
 }
@@ -284,8 +266,8 @@ TEST_F(LoadCaseTest, ParameterBlockText) {
     LastParam p;
     Realloc_LastParam(&p, 10, 10, 0);
     Stream s;
-    ASSERT_EQ(Schreib_LastParam(s.f, &p), 1);
-    EXPECT_EQ(s.Text(),
+    ASSERT_EQ(Schreib_LastParam(s.f(), &p), 1);
+    EXPECT_EQ(s.text(),
               "10 10 0\n 0 0 0 0 0 0 0 0 0 0\n 0.000000e+00 0.000000e+00 0.000000e+00 0.000000e+00 0.000000e+00 "
               "0.000000e+00 0.000000e+00 0.000000e+00 0.000000e+00 0.000000e+00\n");
     EXPECT_EQ(Belegt_LastParam(&p), 0);
@@ -309,7 +291,7 @@ TEST_F(LoadCaseTest, ParameterBlockText) {
     for (const Fall& f : faelle) {
         Stream in(f.text);
         LastParam q;
-        EXPECT_EQ(Lies_LastParam(in.f, 10, 10, 0, &q), f.ok) << f.text;
+        EXPECT_EQ(Lies_LastParam(in.f(), 10, 10, 0, &q), f.ok) << f.text;
         if (!f.ok) continue;
         ASSERT_EQ(q.Ints.size(), 10u);
         ASSERT_EQ(q.Doubles.size(), 10u);
@@ -324,10 +306,10 @@ TEST_F(LoadCaseTest, ParameterBlockStringsOfAnyLengthRoundTrip) {
     p.Strings[0] = std::string(150, 's');
     p.Strings[1] = std::string();
     Stream s;
-    ASSERT_EQ(Schreib_LastParam(s.f, &p), 1);
-    std::rewind(s.f);
+    ASSERT_EQ(Schreib_LastParam(s.f(), &p), 1);
+    std::rewind(s.f());
     LastParam q;
-    ASSERT_EQ(Lies_LastParam(s.f, 1, 0, 3, &q), 1);
+    ASSERT_EQ(Lies_LastParam(s.f(), 1, 0, 3, &q), 1);
     EXPECT_EQ(q.Strings[0]->size(), 150u);
     EXPECT_EQ(*q.Strings[1], "");
     EXPECT_EQ(*q.Strings[2], "");
@@ -600,7 +582,7 @@ TEST_F(LoadCaseTest, ReadWithATableRestoresTheTableOnFailure) {
         "1\n0x0 1 \xAE"
         "A\xAF 1\n0 1 1 1 0\n0\n1\n0x0 1 \xAE"
         "L\xAF 1\n-1\n1\n");
-    EXPECT_EQ(Lies_EinwirkungsGruppe_Ops(s.f, &eigen), nullptr);
+    EXPECT_EQ(Lies_EinwirkungsGruppe_Ops(s.f(), &eigen), nullptr);
     EXPECT_EQ(Get_LastOpsTabelle(), &Standard_LastOpsTabelle);
 }
 

@@ -10,26 +10,11 @@
 #include "brovextr/brovgpfc.h"
 #include "brovextr/brovnwfc.h"
 #include "brovextr/nwgncalc.h"
+#include "tests/support/testsupport.h"
 
 namespace {
 
-struct Stream {
-    FILE* f;
-    explicit Stream(const std::string& text) : f(tmpfile()) {
-        std::fwrite(text.data(), 1, text.size(), f);
-        std::rewind(f);
-    }
-    Stream() : f(tmpfile()) {}
-    ~Stream() { std::fclose(f); }
-    std::string Text() {
-        std::fflush(f);
-        long n = std::ftell(f);
-        std::string s(static_cast<std::size_t>(n), '\0');
-        std::rewind(f);
-        s.resize(std::fread(s.data(), 1, s.size(), f));
-        return s;
-    }
-};
+using Stream = talp::test::MemoryFile;
 
 const NachweisOps* KeineGruppenOps(int) { return nullptr; }
 const NachweisOps* GruppenParameterOps(int typ) { return typ == 100 ? Get_BROV_NACHWEIS_GRUPPE_Ops() : nullptr; }
@@ -71,12 +56,12 @@ protected:
     }
     std::string Schreib(const NachweisGruppe* ng) {
         Stream s;
-        EXPECT_EQ(Schreib_NachweisGruppe(s.f, ng), 1);
-        return s.Text();
+        EXPECT_EQ(Schreib_NachweisGruppe(s.f(), ng), 1);
+        return s.text();
     }
     NgPtr Lies(const std::string& text) {
         Stream s(text);
-        return NgPtr(Lies_NachweisGruppe(s.f, modell.get()));
+        return NgPtr(Lies_NachweisGruppe(s.f(), modell.get()));
     }
 
 public:
@@ -151,14 +136,14 @@ TEST_F(NachweisTest, RuleAndCollectiveLinesShowTheMaskOnlyWhenSomethingFollows) 
     Extremierung* r = Create_Extremierung(0x2, 3, 4, "R");
     Create_ExtremierungsElement(r, 1, g, 1.0, 1.35, 1.0, 1.0);
     Stream s;
-    ASSERT_EQ(Schreib_Extremierung(s.f, r), 1);
-    EXPECT_EQ(s.Text(), "0x2 3 \xAER\xAF 4\n1\n1 1\n1.000000 1.350000 1.000000 1.000000\n");
+    ASSERT_EQ(Schreib_Extremierung(s.f(), r), 1);
+    EXPECT_EQ(s.text(), "0x2 3 \xAER\xAF 4\n1\n1 1\n1.000000 1.350000 1.000000 1.000000\n");
     Destroy_Extremierung(r);
     Lastkollektiv* k = Create_Lastkollektiv(0x2, 1, 1, "K");
     k->Parameter.Doubles[0] = 0.7;
     Stream t;
-    ASSERT_EQ(Schreib_Lastkollektiv(t.f, k), 1);
-    EXPECT_EQ(t.Text().rfind("0x80002 1 \xAEK\xAF 1\n1\n10 10 0\n", 0), 0u);
+    ASSERT_EQ(Schreib_Lastkollektiv(t.f(), k), 1);
+    EXPECT_EQ(t.text().rfind("0x80002 1 \xAEK\xAF 1\n1\n10 10 0\n", 0), 0u);
     Destroy_Lastkollektiv(k);
 }
 
@@ -202,8 +187,8 @@ TEST_F(NachweisTest, CheckDataText) {
     for (int i = 0; i < 3; ++i) Use_Brov_Nachweis_Zeile(b, i)[0] = i + 1;
     Use_Brov_Nachweis_LkSup(b, 2, 2);
     Stream s;
-    ASSERT_EQ(Brov_Nachweis_schreib(s.f, n->Daten, nullptr), 1);
-    std::string text = s.Text();
+    ASSERT_EQ(Brov_Nachweis_schreib(s.f(), n->Daten, nullptr), 1);
+    std::string text = s.text();
     const std::string zeile = "-1 -1 -1 -1 -1 -1 -1 -1 -1 0 0";
     EXPECT_EQ(text,
               "10 0 0 0 0 0 0 0 0 0 0\n10 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 "
@@ -214,8 +199,8 @@ TEST_F(NachweisTest, CheckDataText) {
     // row 2 got the pairs 0 and 1
     EXPECT_EQ(Get_Brov_Nachweis_Zeile(b, 2)[1], 0);
     Stream leer;
-    Brov_Nachweis_schreib(leer.f, nullptr, nullptr);
-    EXPECT_EQ(leer.Text(), "0\n0\n0 0\n0 0\n");
+    Brov_Nachweis_schreib(leer.f(), nullptr, nullptr);
+    EXPECT_EQ(leer.text(), "0\n0\n0 0\n0 0\n");
 }
 
 TEST_F(NachweisTest, CountsPathAndFlags) {
@@ -309,14 +294,14 @@ TEST_F(NachweisTest, GroupParameterRecordRoundTrips) {
     EXPECT_DOUBLE_EQ(t[4], 1.2);
     // version 1: timber and deflection values stay at their defaults
     Stream v1(" 1\n 1\n 1 2 1.4 1.1 1.3 1.0 1.5 1.15 1.5 1.15\n");
-    auto* q1p = static_cast<BROV_NACHWEIS_GRUPPE*>(BROV_NACHWEIS_GRUPPE_lies(v1.f, nullptr));
+    auto* q1p = static_cast<BROV_NACHWEIS_GRUPPE*>(BROV_NACHWEIS_GRUPPE_lies(v1.f(), nullptr));
     ASSERT_TRUE(q1p);
     EXPECT_EQ(q1p->Schnee, 1);
     EXPECT_DOUBLE_EQ(q1p->Kdef, 0.6);
     EXPECT_DOUBLE_EQ(q1p->Durchbiegung[0], 300);
     BROV_NACHWEIS_GRUPPE_destroy(q1p, nullptr);
     Stream v3(" 3\n");
-    EXPECT_EQ(BROV_NACHWEIS_GRUPPE_lies(v3.f, nullptr), nullptr);
+    EXPECT_EQ(BROV_NACHWEIS_GRUPPE_lies(v3.f(), nullptr), nullptr);
 }
 
 }  // namespace

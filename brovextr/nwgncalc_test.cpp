@@ -11,23 +11,7 @@
 
 namespace {
 
-struct Stream {
-    FILE* f;
-    explicit Stream(const std::string& text) : f(tmpfile()) {
-        std::fwrite(text.data(), 1, text.size(), f);
-        std::rewind(f);
-    }
-    Stream() : f(tmpfile()) {}
-    ~Stream() { std::fclose(f); }
-    std::string Text() {
-        std::fflush(f);
-        long n = std::ftell(f);
-        std::string s(static_cast<std::size_t>(n), '\0');
-        std::rewind(f);
-        s.resize(std::fread(s.data(), 1, s.size(), f));
-        return s;
-    }
-};
+using Stream = talp::test::MemoryFile;
 
 class GruppenArtTest : public ::testing::Test {
 protected:
@@ -59,7 +43,7 @@ protected:
     }
     CALC_LGRP_FCT_0* Lies(const std::string& text) {
         Stream s(text);
-        return static_cast<CALC_LGRP_FCT_0*>(static_cast<LkGruppenDaten*>(CALC_LGRP_FCT_0_lies(s.f, gruppe, modell)));
+        return static_cast<CALC_LGRP_FCT_0*>(static_cast<LkGruppenDaten*>(CALC_LGRP_FCT_0_lies(s.f(), gruppe, modell)));
     }
     EinwirkungsGruppe* modell = nullptr;
     Nachweis* nachweis = nullptr;
@@ -143,12 +127,12 @@ TEST_F(GruppenArtTest, PlainGroupKeepsItsCollectivesThroughTheNativeText) {
     ASSERT_EQ(Add_GruppenLastkollektiv(gruppe, k), 1);
     EXPECT_EQ(k->BesitzerNachweis, nachweis);
     Stream s;
-    ASSERT_EQ(Schreib_LastkollektivGruppe(s.f, gruppe), 1);
-    std::string text = s.Text();
+    ASSERT_EQ(Schreib_LastkollektivGruppe(s.f(), gruppe), 1);
+    std::string text = s.text();
     EXPECT_NE(text.find("    4 256 1 'it`s' 1 /\n"), std::string::npos);
     EXPECT_NE(text.find("        -3 0.700000 1.350000 /\n"), std::string::npos);
-    std::rewind(s.f);
-    LastkollektivGruppe* zurueck = Lies_LastkollektivGruppe(s.f, modell);
+    std::rewind(s.f());
+    LastkollektivGruppe* zurueck = Lies_LastkollektivGruppe(s.f(), modell);
     ASSERT_TRUE(zurueck);
     ASSERT_EQ(Count_GruppenLastkollektive(zurueck), 1);
     Lastkollektiv* z = Get_GruppenLastkollektiv(zurueck, 0);
@@ -186,21 +170,21 @@ TEST_F(GruppenArtTest, GenerationRuleTextVersions) {
     EXPECT_EQ(d->Option[3], 0);
     EXPECT_EQ(d->Option[4], 1);
     Stream s;
-    ASSERT_EQ(BROV_LGRP_FCT_0_schreib(s.f, d, Get_LkGruppenOps(100)), 1);
-    std::string text = s.Text();
+    ASSERT_EQ(BROV_LGRP_FCT_0_schreib(s.f(), d, Get_LkGruppenOps(100)), 1);
+    std::string text = s.text();
     EXPECT_EQ(text,
               "4 0 1 3 1 2 1 0 1 0 1\n1 2 3 4\n2 0 1 1 1\n1 1 1.3500 1.0000 1.0000 1.0000\n"
               "1 2 1.5000 0.0000 0.7000 1.0000\n3 -1 1.0000 1.0000 1.0000 1.0000\n");
-    std::rewind(s.f);
-    void* zurueck = BROV_LGRP_FCT_0_lies(s.f, g, modell);
+    std::rewind(s.f());
+    void* zurueck = BROV_LGRP_FCT_0_lies(s.f(), g, modell);
     ASSERT_TRUE(zurueck);
     Stream t;
-    BROV_LGRP_FCT_0_schreib(t.f, zurueck, Get_LkGruppenOps(100));
-    EXPECT_EQ(t.Text(), text);
+    BROV_LGRP_FCT_0_schreib(t.f(), zurueck, Get_LkGruppenOps(100));
+    EXPECT_EQ(t.text(), text);
     BROV_LGRP_FCT_0_destroy(zurueck, Get_LkGruppenOps(100));
 
     Stream v1("1 0 1 0 0 0 0 0 0 1\n5 6 7 8\n");
-    auto* d1 = static_cast<BROV_LGRP_FCT_0*>(static_cast<LkGruppenDaten*>(BROV_LGRP_FCT_0_lies(v1.f, g, modell)));
+    auto* d1 = static_cast<BROV_LGRP_FCT_0*>(static_cast<LkGruppenDaten*>(BROV_LGRP_FCT_0_lies(v1.f(), g, modell)));
     ASSERT_TRUE(d1);
     EXPECT_EQ(d1->Zeilen[3], 8);
     EXPECT_EQ(d1->Tabellenschalter1, 1);
@@ -208,7 +192,7 @@ TEST_F(GruppenArtTest, GenerationRuleTextVersions) {
     EXPECT_EQ(d1->Version, 4);
     DESTROY_BROV_LGRP_FCT_0(d1);
     Stream v5("5 0 0 0 0 0 0 0 0 1 0\n");
-    EXPECT_EQ(BROV_LGRP_FCT_0_lies(v5.f, g, modell), nullptr);
+    EXPECT_EQ(BROV_LGRP_FCT_0_lies(v5.f(), g, modell), nullptr);
 }
 
 int zaehlerGenerierung = 0;
@@ -242,8 +226,8 @@ TEST_F(GruppenArtTest, GenerationOnDemandAndItsState) {
     EXPECT_EQ(Count_GruppenLastkollektive(fremd), 0);
     EXPECT_EQ(Get_GruppenLastkollektiv(fremd, 0), nullptr);
     Stream s;
-    Schreib_LastkollektivGruppe(s.f, fremd);
-    EXPECT_EQ(s.Text(), "0x0 1 \xAEx\xAF 1\n5\n");
+    Schreib_LastkollektivGruppe(s.f(), fremd);
+    EXPECT_EQ(s.text(), "0x0 1 \xAEx\xAF 1\n5\n");
     Destroy_LastkollektivGruppe(fremd);
 }
 
