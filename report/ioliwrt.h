@@ -186,6 +186,10 @@ void ZavLegendeEntfernen(int n);
 int ZavLegendeAnzahl();
 int ZavLegende(std::FILE* file);
 
+// The citation register numbers its sources per list. Opening a list does not empty it (a side
+// list written while the main list is open shares its numbers): whoever starts a whole list empties
+// it, the calculation driver at the start of a component's run and a check that writes a list of its
+// own (the punching list) at that list's start.
 void ZavLiteraturLoeschen();
 // Number (from 1) of the text, added when new; 0 when the literature list is full.
 int ZavLiteraturNr(const char* text);
