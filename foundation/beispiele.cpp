@@ -25,7 +25,10 @@ void einwirkung(const char* name, int art, int kategorie, std::initializer_list<
     TALP_DATEN& t = Talp();
     if (!t.Lastfaelle) t.Lastfaelle = Create_EinwirkungsGruppe();
     const int nummer = Max_Einwirkung_Nummer(t.Lastfaelle) + 1;
-    Einwirkung* e = Create_Add_Einwirkung(t.Lastfaelle, 1, kategorie, art, nummer, nummer, name, 0, nullptr);
+    // The action's class is its kind, its type the category within the class; the flag word is 0
+    // for a permanent action.
+    Einwirkung* e =
+        Create_Add_Einwirkung(t.Lastfaelle, art == kStaendig ? 0 : 1, art, kategorie, nummer, nummer, name, 0, nullptr);
     for (const Lastfall& f : faelle) {
         const int lf = Max_TeilEinwirkung_LfdNr(t.Lastfaelle) + 1;
         Create_Add_TeilEinwirkung(e, 1, lf, lf, f.name, kLastfallDatenTypcode, nullptr, nullptr);
