@@ -31,7 +31,10 @@ void einwirkung(const char* name, int art, int kategorie, std::initializer_list<
         Create_Add_Einwirkung(t.Lastfaelle, art == kStaendig ? 0 : 1, art, kategorie, nummer, nummer, name, 0, nullptr);
     for (const Lastfall& f : faelle) {
         const int lf = Max_TeilEinwirkung_LfdNr(t.Lastfaelle) + 1;
-        Create_Add_TeilEinwirkung(e, 1, lf, lf, f.name, kLastfallDatenTypcode, nullptr, nullptr);
+        // Several load cases of one variable action exclude each other (alternative group 1): the
+        // wind blows from one direction at a time.
+        const int art = (kategorie == kKatWind && faelle.size() > 1) ? 30 : 1;
+        Create_Add_TeilEinwirkung(e, art, lf, lf, f.name, kLastfallDatenTypcode, nullptr, nullptr);
         LASTBILD_WERTE w;
         InitLASTBILD_WERTE(LASTBILD_STUETZENLAST, &w);
         const double werte[5] = {f.N, f.Hx, f.Hy, f.Mx, f.My};

@@ -137,6 +137,8 @@ TEST_F(Bemessungslasten, ConcreteCollectivesCarryThePartialAndCombinationFactors
             EXPECT_NEAR(k.Stuetzenlast.Hx, 0.9 * 18.0, 1e-6);
         }
         for (std::size_t i = 0; i < k.Faktor.size(); ++i) EXPECT_LE(k.Faktor[i] * k.Faktor2[i], 1.5 + 1e-9);
+        // The two wind directions exclude each other.
+        EXPECT_TRUE(k.Faktor[3] * k.Faktor2[3] == 0.0 || k.Faktor[4] * k.Faktor2[4] == 0.0);
     }
     EXPECT_NEAR(maxN, 1.35 * 820.0 + 1.5 * 380.0 + 1.5 * 0.5 * 95.0, 1e-6);
     EXPECT_TRUE(gq) << "1.35 G + 1.5 Q";
