@@ -25,10 +25,16 @@ void einwirkung(const char* name, int art, int kategorie, std::initializer_list<
     TALP_DATEN& t = Talp();
     if (!t.Lastfaelle) t.Lastfaelle = Create_EinwirkungsGruppe();
     const int nummer = Max_Einwirkung_Nummer(t.Lastfaelle) + 1;
-    Einwirkung* e = Create_Add_Einwirkung(t.Lastfaelle, 1, kategorie, art, nummer, nummer, name, 0, nullptr);
+    // The action's class is its kind, its type the category within the class; the flag word is 0
+    // for a permanent action.
+    Einwirkung* e =
+        Create_Add_Einwirkung(t.Lastfaelle, art == kStaendig ? 0 : 1, art, kategorie, nummer, nummer, name, 0, nullptr);
     for (const Lastfall& f : faelle) {
         const int lf = Max_TeilEinwirkung_LfdNr(t.Lastfaelle) + 1;
-        Create_Add_TeilEinwirkung(e, 1, lf, lf, f.name, kLastfallDatenTypcode, nullptr, nullptr);
+        // Several load cases of one variable action exclude each other (alternative group 1): the
+        // wind blows from one direction at a time.
+        const int art = (kategorie == kKatWind && faelle.size() > 1) ? 30 : 1;
+        Create_Add_TeilEinwirkung(e, art, lf, lf, f.name, kLastfallDatenTypcode, nullptr, nullptr);
         LASTBILD_WERTE w;
         InitLASTBILD_WERTE(LASTBILD_STUETZENLAST, &w);
         const double werte[5] = {f.N, f.Hx, f.Hy, f.Mx, f.My};

@@ -73,11 +73,26 @@ int anzahlLastfaelle() { return modell() ? Count_TeilEinwirkungen_Gesamt(modell(
 
 bool istBemessungsaktion(const Einwirkung* e) { return e && IstBemessungslastEinwirkung(e); }
 
+// Kind of an action (the load library's class: 1 permanent, 2 variable, 6 accidental,
+// 7 earthquake); a design-value action counts as variable.
+int aktionsArt(const Einwirkung* e) {
+    if (!e) return 0;
+    return istBemessungsaktion(e) ? 2 : e->Klasse;
+}
+
+// Identifier of an action: the category (the library's type: 7 snow, 8 wind, 9 temperature ...),
+// for a design-value action 1000000 + its situation.
+int aktionsKennung(const Einwirkung* e) {
+    if (!e) return 0;
+    return istBemessungsaktion(e) ? e->Flagwort : e->Typ;
+}
+
 // Whether the load case carries no load for the check type.
 bool lastfallOhneLast(const TeilEinwirkung* t, int typ) {
     if (!t || !t->Aktion) return true;
     const PARAM& pa = Talp().Param;
-    if (pa.LastuebernahmeArt == 0 && (t->Aktion->Typ == 6 || t->Aktion->Nummer == kBemessungslastEinwirkung + 1))
+    if (pa.LastuebernahmeArt == 0 &&
+        (aktionsArt(t->Aktion) == 6 || aktionsKennung(t->Aktion) == kBemessungslastEinwirkung + 1))
         return true;
     int n = Count_Lastbilder(t);
     for (int i = 0; i < n; ++i) {
@@ -103,15 +118,15 @@ void lastfaelleVorbereiten() {
         const Einwirkung* e = t->Aktion;
         d->Situationen = 1;
         if (istBemessungsaktion(e)) {
-            if (e->Nummer == kBemessungslastEinwirkung + 1) d->Situationen = 2;
-            if (e->Nummer == kBemessungslastEinwirkung + 2) d->Situationen = 4;
-            if (e->Nummer == kBemessungslastEinwirkung + 4) d->Situationen = 16;
+            if (aktionsKennung(e) == kBemessungslastEinwirkung + 1) d->Situationen = 2;
+            if (aktionsKennung(e) == kBemessungslastEinwirkung + 2) d->Situationen = 4;
+            if (aktionsKennung(e) == kBemessungslastEinwirkung + 4) d->Situationen = 16;
             d->LfBits &= ~0xFF;
             continue;
         }
-        if (e->Typ == 6) d->Situationen = 2;
-        if (e->Typ == 7) d->Situationen = 4;
-        if (e->Typ == 6 || e->Typ == 7) {
+        if (aktionsArt(e) == 6) d->Situationen = 2;
+        if (aktionsArt(e) == 7) d->Situationen = 4;
+        if (aktionsArt(e) == 6 || aktionsArt(e) == 7) {
             d->LfBits = (d->LfBits & ~0xFF) | LF_BIT_3;
         } else if (td.LfAutomatisch) {
             d->LfBits = (d->LfBits & ~0xFF) | (td.LfStandard == 1 ? LF_BIT_2 : LF_BIT_1);
@@ -129,8 +144,8 @@ void lastfaelleVorbereiten() {
         z.lfBits |= d->LfBits & 0xFF;
         if (d->LfBits & LF_BIT_1) z.lfGruppen |= 1;
         if (d->LfBits & LF_BIT_2) z.lfGruppen |= 2;
-        if (t->Aktion->Typ == 6) z.lfGruppen |= 8;
-        if (t->Aktion->Typ == 7) z.lfGruppen |= 16;
+        if (aktionsArt(t->Aktion) == 6) z.lfGruppen |= 8;
+        if (aktionsArt(t->Aktion) == 7) z.lfGruppen |= 16;
         if ((d->LfBits & (LF_BIT_1 | LF_BIT_2 | LF_BIT_3)) == LF_BIT_3) z.lfGruppen |= 4;
     }
     // completion
@@ -175,7 +190,7 @@ bool lastfaelleInGenerierung(int art, const Definition& def, int index, std::vec
                     static constexpr int sit[5] = {1, 2, 4, 8, 16};
                     passt = lf[index] != 0 && (d->LfBits & lf[index]) != 0;
                     situation = sit[index];
-                    if (passt && index == 4 && e->Nummer >= 7 && e->Nummer <= 9) {
+                    if (passt && index == 4 && aktionsKennung(e) >= 7 && aktionsKennung(e) <= 9) {
                         passt = false;
                         zustand().erdbebenHinweis = true;
                     }
@@ -191,13 +206,16 @@ bool lastfaelleInGenerierung(int art, const Definition& def, int index, std::vec
             if (passt) {
                 BEIWERT_ANFRAGE a = Standard_Beiwert_Anfrage;
                 a.Nachweistyp = def.typ;
+                a.Grenzzustand = def.a;
+                a.Kombinationsregel = def.b;
+                a.Kombination = def.c;
                 a.Bemessungssituation = situation;
-                a.Einwirkungsart = bem ? 1000 + e->Nummer % 1000 : e->Typ;
+                a.Einwirkungsart = aktionsArt(e);
+                a.Kategorie = aktionsKennung(e);
                 a.Ueberlagerungstyp = Get_Lastfall_Ueberlagerungstyp(nullptr, t);
                 a.Flags = pa.Stahlbemessungswerte ? 1 : 0;
                 double f[4] = {0, 0, 0, 0};
-                ergebnis = bem ? ((def.typ == 11 || def.typ == 31 || def.typ == 1) ? 1 : 0)
-                               : Einwirkungsbeiwerte(&a, &f[0], &f[1], &f[2], &f[3]);
+                ergebnis = Get_Einwirkung_Beiwerte(&a, &f[0], &f[1], &f[2], &f[3]);
             }
         }
         if (ergebnis != 0)
@@ -223,18 +241,64 @@ bool lastfaelleInGenerierung(int art, const Definition& def, int index, std::vec
     return teil;
 }
 
-LastkollektivGruppe* gruppeAnlegen(Nachweis* n, int nummer, const char* name, const std::vector<int>& zeilen) {
+// The generation rule of a group takes the check's factor lookup: b selects the combination rule
+// (1 DIN 1055-100, 8 the global safety of the older codes), a the limit state (1 ultimate,
+// 2 serviceability) and c the combination; the generator sets up its standard factor table from
+// them.  The second table switch names the design situation of the group (0 persistent and
+// transient, 1 accidental, 2 earthquake), which lets the accidental and earthquake actions act.
+LkGenerierung_Einstellungen generierungsEinstellungen(const Definition& def, int situation,
+                                                      const std::vector<int>& zeilen) {
     LkGenerierung_Einstellungen e;
+    e.MaskeA = def.b;
+    e.MaskeB = def.a;
+    e.StaendigMaske = def.c;
+    e.Tabellenschalter1 = 1;
+    e.Tabellenschalter2 = situation;
     e.AnzahlZeilen = static_cast<int>(zeilen.size() / 4);
     e.Zeilen = zeilen.data();
-    LastkollektivGruppe* g = New_LastkollektivGruppe_Generierung(n, 0, nummer, nummer, name, 0, &e);
-    if (!g) return nullptr;
-    if (BROV_LGRP_FCT_0* d = Get_LastkollektivGruppe_Generierung(g)) {
-        d->EinstellungA = 0;
-        d->EinstellungB = 0;
-        d->StaendigWahl = 0;
+    return e;
+}
+
+LastkollektivGruppe* gruppeAnlegen(Nachweis* n, const Definition& def, int nummer, const char* name, int situation,
+                                   const std::vector<int>& zeilen) {
+    const LkGenerierung_Einstellungen e = generierungsEinstellungen(def, situation, zeilen);
+    return New_LastkollektivGruppe_Generierung(n, 0, nummer, nummer, name, 0, &e);
+}
+
+// Fills the parameter record of a check (made by the library's check operations): the material
+// factors of "_BOP.EIN" and the check's options.
+void nachweisDatenFuellen(Nachweis_Data* d, const Definition& def) {
+    if (!d || d->Reals.size() < 10 || d->Ints.size() < 10) return;
+    Get_BOP_Faktoren(def.typ, d->Reals.data());
+    auto ints = [d](std::initializer_list<int> werte) {
+        std::size_t i = 0;
+        for (int w : werte) d->Ints[i++] = w;
+    };
+    switch (def.typ) {
+    case 1:
+        ints({1, 1, 0, 0});
+        break;
+    case 2:
+    case 32:
+        ints({1, 1, 1, 1, 1});
+        break;
+    case 3:
+        ints({1});
+        break;
+    case 11:
+    case 12:
+        d->Reals[0] = 1.1;
+        break;
+    case 31:
+        ints({1, 1, 1});
+        break;
+    case 33:
+    case 34:
+        ints({1, 1, 1, 1});
+        break;
+    default:
+        break;
     }
-    return g;
 }
 
 void grenzeMelden(const char* name) {
@@ -251,6 +315,7 @@ void grenzeMelden(const char* name) {
 bool nachweisBauen(NachweisGruppe* ng, const Definition& def, int nummer, int art, int& gruppenNr, int lfGruppen) {
     Nachweis* n = Create_Nachweis(0, nummer, nummer, def.name, def.typ, nullptr);
     if (!n) return false;
+    nachweisDatenFuellen(Get_Nachweis_Daten(n), def);
     if (!Add_Nachweis(ng, n)) {
         Destroy_Nachweis(n);
         return false;
@@ -264,7 +329,11 @@ bool nachweisBauen(NachweisGruppe* ng, const Definition& def, int nummer, int ar
         if (!lastfaelleInGenerierung(art, def, i, zeilen)) continue;
         ++gruppenNr;
         const int nr = art == 0 ? i + 1 : gruppenNr;
-        LastkollektivGruppe* g = gruppeAnlegen(n, nr, art == 0 ? kLfGruppen[i] : kSituationGruppen[i], zeilen);
+        // Situation of the group: accidental for "außergewöhnlich" and "LF3S", earthquake for
+        // "Erdbeben" and "LF3E".
+        const int situation = art == 0 ? (i == 3 ? 1 : i == 4 ? 2 : 0) : (i == 1 ? 1 : i == 2 ? 2 : 0);
+        LastkollektivGruppe* g =
+            gruppeAnlegen(n, def, nr, art == 0 ? kLfGruppen[i] : kSituationGruppen[i], situation, zeilen);
         if (!g) return false;
         const int k = Count_GruppenLastkollektive(g);
         if (k <= 0 || k > Talp().Param.MaxLastkollektive) {
@@ -381,7 +450,7 @@ int gruppenLastkollektiv(NachweisGruppe*, Nachweis*, LastkollektivGruppe* lg, La
             else if (el->Art == 2 && el->Objekt)
                 a = static_cast<const TeilEinwirkung*>(el->Objekt)->Aktion;
             if (!a) continue;
-            const int id = a->Nummer - kBemessungslastEinwirkung;
+            const int id = istBemessungsaktion(a) ? aktionsKennung(a) - kBemessungslastEinwirkung : 0;
             situation = (id >= 1 && id <= 4) ? id : 0;
             break;
         }
@@ -465,7 +534,7 @@ int exitNachweis(NachweisGruppe*, Nachweis*, void* u) {
             const TeilEinwirkung* t = Get_TeilEinwirkung_Gesamt(td.Lastfaelle, j);
             const LASTBILD_WERTE d = bildWerte(t, art);
             int& erster = ErsterStaendigerLastfall();
-            if (erster < 0 && t && t->Aktion && t->Aktion->Typ == 1) erster = j;
+            if (erster < 0 && t && aktionsArt(t->Aktion) == 1) erster = j;
             const double S = uj < h.Faktor.size() ? h.Faktor[uj] * h.Faktor2[uj] : 0.0;
             const double* W = d.Werte;
             STUETZENLAST last;
@@ -611,37 +680,109 @@ int IstNachweisAktiv(int typ) {
     }
 }
 
+namespace {
+
+enum class Klasse { Staendig, Veraenderlich, Aussergewoehnlich, Erdbeben };
+
+Klasse klasseDerArt(int art) {
+    if (art == 1) return Klasse::Staendig;
+    if (art == 6 || art == 99 || art == 100) return Klasse::Aussergewoehnlich;
+    if (art == 7) return Klasse::Erdbeben;
+    return Klasse::Veraenderlich;
+}
+
+bool istBemessungswertanfrage(const BEIWERT_ANFRAGE* a) {
+    return a->Kategorie >= kBemessungslastEinwirkung && a->Kategorie <= kBemessungslastEinwirkung + 4;
+}
+
+int setze(double* f, double v1, double v2, double v3, double v4, int ergebnis) {
+    f[0] = v1;
+    f[1] = v2;
+    f[2] = v3;
+    f[3] = v4;
+    return ergebnis;
+}
+
+}  // namespace
+
+int Bodenbeiwerte1976(const BEIWERT_ANFRAGE* a, double* f) {
+    if (!a || !f) return 0;
+    if (a->Einwirkungsart > 100) return setze(f, 1.0, 1.0, 1.0, 1.0, 1);
+    const bool veraenderlich = klasseDerArt(a->Einwirkungsart) == Klasse::Veraenderlich;
+    if (a->Nachweistyp == 403 && veraenderlich) return setze(f, 0.0, 0.0, 0.0, 0.0, 0);
+    return setze(f, 1.0, 1.0, 1.0, veraenderlich ? 0.0 : 1.0, 1);
+}
+
+int Bodenbeiwerte2005(const BEIWERT_ANFRAGE* a, const BODEN_GAMMA& g, double* f) {
+    if (!a || !f) return 0;
+    const int s = a->Bemessungssituation;
+    int lf = 0;
+    if (s == 1)
+        lf = 0;
+    else if (s == 2)
+        lf = 1;
+    else if (s == 4 || s == 8 || s == 16)
+        lf = 2;
+    else
+        return setze(f, 0.0, 0.0, 0.0, 0.0, 0);
+    if (a->Einwirkungsart > 100) return setze(f, 1.0, 1.0, 0.0, 0.0, 1);
+    const Klasse k = klasseDerArt(a->Einwirkungsart);
+    const int typ = a->Nachweistyp;
+    const auto keinTeil = [f] { return setze(f, 0.0, 0.0, 0.0, 0.0, 0); };
+    if (typ == 433) {
+        if (k != Klasse::Staendig) return keinTeil();
+        return setze(f, 1.0, 1.0, g.GZ2_G, g.GZ2_G, 1);
+    }
+    // Accidental actions act in LF 3 of accidental loads only, earthquake actions in that of
+    // earthquake loads.
+    if ((k == Klasse::Aussergewoehnlich && s != 8) || (k == Klasse::Erdbeben && s != 16)) return keinTeil();
+    if (typ == 434 || typ == 435) {
+        // GZ 1B: gamma_G (row 5), gamma_G,inf (row 7), gamma_Q (row 8).
+        switch (k) {
+        case Klasse::Staendig:
+            return setze(f, 1.0, 1.0, g.E[5][lf], g.E[7][lf], 1);
+        case Klasse::Veraenderlich:
+            return setze(f, 1.0, 1.0, g.E[8][lf], 0.0, 1);
+        default:
+            return setze(f, 1.0, 1.0, g.E[5][lf], g.E[5][lf], 1);
+        }
+    }
+    if (typ == 431 || typ == 432 || typ == 436) {
+        // GZ 2: the serviceability factors of permanent and variable actions.
+        if (k == Klasse::Veraenderlich) return setze(f, 1.0, 1.0, g.GZ2_Q, 0.0, 1);
+        return setze(f, 1.0, 1.0, g.GZ2_G, g.GZ2_G, 1);
+    }
+    return keinTeil();
+}
+
 int Einwirkungsbeiwerte(const BEIWERT_ANFRAGE* a, double* psiLead, double* psi, double* gammaSup, double* gammaInf) {
     if (!a) return 0;
     const int typ = a->Nachweistyp;
-    const int art = a->Einwirkungsart;
-    auto setze = [&](double v1, double v2, double v3, double v4) {
-        *psiLead = v1;
-        *psi = v2;
-        *gammaSup = v3;
-        *gammaInf = v4;
-    };
-    if (art > 100) {
-        setze(1.0, 1.0, 0.0, 0.0);
-        return 1;
+    double f[4] = {0.0, 0.0, 0.0, 0.0};
+    int r = 0;
+    if (istBemessungswertanfrage(a)) {
+        const double v = (typ == 11 || typ == 31) ? 1.0 : 0.0;
+        r = setze(f, v, v, v, v, 1);
+    } else if (typ == 401 || typ == 402 || typ == 404 || typ == 405 || typ == 406) {
+        r = Bodenbeiwerte1976(a, f);
+    } else if (typ == 403) {
+        r = a->Einwirkungsart == 1 ? Calc_Einwirkung_Beiwerte(a, &f[0], &f[1], &f[2], &f[3])
+                                   : setze(f, 0.0, 0.0, 0.0, 0.0, 0);
+    } else if (typ >= 431 && typ <= 436) {
+        r = Bodenbeiwerte2005(a, Talp().Param.GammaBoden, f);
+    } else {
+        r = Calc_Einwirkung_Beiwerte(a, &f[0], &f[1], &f[2], &f[3]);
     }
-    const bool staendig = art == 1;
-    const bool veraenderlich = !staendig && art != 6 && art != 7 && art != 99 && art != 100;
-    if ((typ >= 401 && typ <= 406) || (typ >= 431 && typ <= 436)) {
-        if ((typ == 403 || typ == 433) && veraenderlich) {
-            setze(0.0, 0.0, 0.0, 0.0);
-            return 0;
-        }
-        setze(1.0, 1.0, 1.0, veraenderlich ? 0.0 : 1.0);
-        return 1;
-    }
-    return Calc_Einwirkung_Beiwerte(a, psiLead, psi, gammaSup, gammaInf);
+    *psiLead = f[0];
+    *psi = f[1];
+    *gammaSup = f[2];
+    *gammaInf = f[3];
+    return r;
 }
 
-void Destroy_TALPA_Nachweise() {
-    Destroy_Nachweis_Data_Alle(Get_Globale_NachweisGruppe());
-    Set_Globale_NachweisGruppe(nullptr);
-}
+// The checks free their parameter records (and the rows the library keeps with them) through the
+// library's check operations.
+void Destroy_TALPA_Nachweise() { Set_Globale_NachweisGruppe(nullptr); }
 
 NachweisGruppe* TALPA_Nachweise() { return Get_Globale_NachweisGruppe(); }
 
@@ -748,6 +889,7 @@ void Registriere_TALPA_Nachweisdefinition() {
     e.Nachweisflags = 132;
     e.Nachweisoptionen = 11;
     e.Definitionsdatei = kTalpaNachweisDatei;
+    Set_Einwirkung_Beiwerte_Hook(Einwirkungsbeiwerte);
     Init_Nachweis_DefDatei();
     z.registriert = true;
 }

@@ -32,6 +32,11 @@ void TeilEinwirkung_ID_Zuruecksetzen();
 // The factor callback of the check library.
 int Einwirkungsbeiwerte(const BEIWERT_ANFRAGE* anfrage, double* psiLead, double* psi, double* gammaSup,
                         double* gammaInf);
+// The soil tables of the callback: global safety (DIN 1054 (11.76)) and partial factors of
+// DIN 1054 (1.05) taken from the project's factors.  f: psi lead, psi, gamma unfavourable,
+// gamma favourable; the result is 0 when the action takes no part.
+int Bodenbeiwerte1976(const BEIWERT_ANFRAGE* anfrage, double* f);
+int Bodenbeiwerte2005(const BEIWERT_ANFRAGE* anfrage, const BODEN_GAMMA& gamma, double* f);
 
 // Fills the check groups from the set; 1 when every check was walked.
 int BemessungslastenErmitteln();

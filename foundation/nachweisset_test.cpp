@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
 #include "base/ibauteil.h"
 #include "brovextr/brovnchw.h"
 #include "brovextr/brovnwfc.h"
+#include "brovextr/einwbeiw.h"
 #include "brovextr/lkgen.h"
 #include "brovextr/loadnchw.h"
 #include "brovextr/nwbeiwrt.h"
@@ -102,12 +105,110 @@ TEST_F(Bemessungslasten, ExampleGetsCollectivesInTheConcreteAndSoilGroups) {
 }
 
 TEST_F(Bemessungslasten, TheCalculationOfTheExampleFindsDesignLoads) {
-    SetTalpLastaufbau(TalpLastaufbau);  // not wired at start-up until the factors are right
     TalpProgramm().Veraltet = 1;
     CalcTalpa(0);
     const std::string l = talp::test::readFile(dir.file("POS1.ZAV"));
     EXPECT_EQ(l.find("Für die Stahlbetonbemessung liegen keine Bemessungslasten vor."), std::string::npos);
     EXPECT_NE(l.find("Bemessung der Fundamentplatte"), std::string::npos);
+}
+
+// Hand check of the design loads after DIN 1055-100 (G 820 kN, Q office 380 kN with My 25 kNm,
+// snow 95 kN, wind 18 kN / 42 kNm): the governing collective of the plate design is
+// 1.35 G + 1.5 Q + 1.5 * 0.5 S = 1748.25 kN, the moment of the leading imposed load is
+// 1.5 * 25 * 1.1 (moment increase) = 41.25 kNm; wind accompanies with psi0 = 0.6.
+TEST_F(Bemessungslasten, ConcreteCollectivesCarryThePartialAndCombinationFactors) {
+    ASSERT_EQ(TalpLastaufbau(), 0);
+    const LAST& g = Talp().Gruppen[LAST_STAHLBETON];
+    ASSERT_GT(g.Anzahl(), 4);
+    double maxN = 0.0;
+    bool gq = false, gw = false;
+    for (const LK& k : g.Kollektive) {
+        maxN = std::max(maxN, k.Stuetzenlast.N);
+        const double fg = k.Faktor[0] * k.Faktor2[0], fq = k.Faktor[1] * k.Faktor2[1];
+        const double fs = k.Faktor[2] * k.Faktor2[2], fw = k.Faktor[3] * k.Faktor2[3];
+        if (std::fabs(fg - 1.35) < 1e-9 && std::fabs(fq - 1.5) < 1e-9 && fs == 0.0 && fw == 0.0 && k.Faktor[4] == 0.0) {
+            gq = true;
+            EXPECT_NEAR(k.Stuetzenlast.N, 1677.0, 1e-6);
+            EXPECT_NEAR(k.Stuetzenlast.My, 41.25, 1e-6);
+        }
+        if (std::fabs(fw - 0.9) < 1e-9 && fq == 0.0 && fs == 0.0 && std::fabs(fg - 1.0) < 1e-9 &&
+            k.Faktor[4] * k.Faktor2[4] == 0.0) {
+            gw = true;
+            EXPECT_NEAR(k.Stuetzenlast.Hx, 0.9 * 18.0, 1e-6);
+        }
+        for (std::size_t i = 0; i < k.Faktor.size(); ++i) EXPECT_LE(k.Faktor[i] * k.Faktor2[i], 1.5 + 1e-9);
+        // The two wind directions exclude each other.
+        EXPECT_TRUE(k.Faktor[3] * k.Faktor2[3] == 0.0 || k.Faktor[4] * k.Faktor2[4] == 0.0);
+    }
+    EXPECT_NEAR(maxN, 1.35 * 820.0 + 1.5 * 380.0 + 1.5 * 0.5 * 95.0, 1e-6);
+    EXPECT_TRUE(gq) << "1.35 G + 1.5 Q";
+    EXPECT_TRUE(gw) << "G + 1.5 * 0.6 W";
+    // The soil groups of DIN 1054 (1.05) carry the characteristic loads; the soil checks apply
+    // their partial factors themselves.
+    for (const LK& k : Talp().Gruppen[LAST_GRUNDBRUCH].Kollektive)
+        for (std::size_t i = 0; i < k.Faktor.size(); ++i) {
+            const double f = k.Faktor[i] * k.Faktor2[i];
+            EXPECT_TRUE(f == 0.0 || f == 1.0) << f;
+        }
+}
+
+struct BodenFall {
+    const char* name;
+    int typ, situation, art;
+    int ergebnis;
+    double f[4];
+};
+
+class Bodenbeiwerte : public ::testing::TestWithParam<BodenFall> {};
+
+TEST_P(Bodenbeiwerte, FactorsOfTheProjectTable) {
+    const BodenFall& c = GetParam();
+    BODEN_GAMMA g = StandardBODEN_GAMMA();
+    g.GZ2_G = 1.05;  // set apart from 1.0 to see where it is taken
+    g.GZ2_Q = 1.15;
+    BEIWERT_ANFRAGE a = Standard_Beiwert_Anfrage;
+    a.Nachweistyp = c.typ;
+    a.Bemessungssituation = c.situation;
+    a.Einwirkungsart = c.art;
+    double f[4] = {-1, -1, -1, -1};
+    EXPECT_EQ(Bodenbeiwerte2005(&a, g, f), c.ergebnis);
+    for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(f[i], c.f[i]) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Din1054_2005, Bodenbeiwerte,
+                         ::testing::Values(BodenFall{"GrundbruchStaendigLf1", 435, 1, 1, 1, {1, 1, 1.35, 1.0}},
+                                           BodenFall{"GrundbruchStaendigLf2", 435, 2, 1, 1, {1, 1, 1.20, 1.0}},
+                                           BodenFall{"GleitenVeraenderlichLf1", 434, 1, 2, 1, {1, 1, 1.50, 0.0}},
+                                           BodenFall{"GrundbruchSonderlastLf3S", 435, 8, 6, 1, {1, 1, 1.10, 1.10}},
+                                           BodenFall{"GrundbruchSonderlastNurLf3S", 435, 16, 6, 0, {0, 0, 0, 0}},
+                                           BodenFall{"GrundbruchErdbebenLf3E", 435, 16, 7, 1, {1, 1, 1.10, 1.10}},
+                                           BodenFall{"RegelfallStaendigGz2", 431, 1, 1, 1, {1, 1, 1.05, 1.05}},
+                                           BodenFall{"RegelfallVeraenderlichGz2", 431, 2, 2, 1, {1, 1, 1.15, 0.0}},
+                                           BodenFall{"KippenStaendigeNurStaendig", 433, 1, 2, 0, {0, 0, 0, 0}},
+                                           BodenFall{"KippenStaendigeStaendig", 433, 1, 1, 1, {1, 1, 1.05, 1.05}},
+                                           BodenFall{"UnbekannteSituation", 435, 32, 1, 0, {0, 0, 0, 0}},
+                                           BodenFall{"ArtUeberHundert", 436, 1, 101, 1, {1, 1, 0, 0}}),
+                         [](const ::testing::TestParamInfo<BodenFall>& i) { return std::string(i.param.name); });
+
+TEST(Einwirkungsbeiwerte, DesignValueActionsActOnlyInTheSteelAndConcreteChecks) {
+    BEIWERT_ANFRAGE a = Standard_Beiwert_Anfrage;
+    a.Einwirkungsart = 2;
+    a.Kategorie = kBemessungslastEinwirkung + 1;
+    double f[4];
+    for (int typ : {11, 31, 435}) {
+        a.Nachweistyp = typ;
+        EXPECT_EQ(Einwirkungsbeiwerte(&a, &f[0], &f[1], &f[2], &f[3]), 1);
+        const double v = typ == 435 ? 0.0 : 1.0;
+        for (double x : f) EXPECT_EQ(x, v) << typ;
+    }
+    // 1976: variable actions are never favourable, and take no part in the overturning check of
+    // the permanent loads.
+    a.Kategorie = 1;
+    a.Nachweistyp = 405;
+    EXPECT_EQ(Einwirkungsbeiwerte(&a, &f[0], &f[1], &f[2], &f[3]), 1);
+    EXPECT_EQ(f[3], 0.0);
+    a.Nachweistyp = 403;
+    EXPECT_EQ(Einwirkungsbeiwerte(&a, &f[0], &f[1], &f[2], &f[3]), 0);
 }
 
 TEST(Situationsname, NamesByGroupKind) {

@@ -33,6 +33,7 @@ protected:
         SetzeStandardeingabe();
         SetPlattenUmriss(&Talp().Platte);
         TalpStartEinrichten();
+        SetTalpLastaufbau(nullptr);  // the check groups are filled directly
         Talp().Boden.Standsicherheit = 0;
         Talp().Param.NormBeton = 1;
         Talp().Platte.InnereTragfaehigkeit = 1;

@@ -34,9 +34,7 @@ void TalpStartEinrichten() {
     Registriere_LkGenerierung();
     Set_Count_Lastfaelle_Ueberlagerungstyp(Count_Lastfaelle_Ueberlagerungstyp);
     Registriere_TALPA_Nachweisdefinition();
-    // The builder of the check groups (TalpLastaufbau) is not handed to the calculation yet: the
-    // collectives it generates do not carry their partial and combination factors, and a design
-    // with characteristic loads taken as design loads would be wrong.
+    SetTalpLastaufbau(TalpLastaufbau);
     SetDurchstanzPositionen(DurchstanzPositionenTalp());
     SetTalpSchritt(SCHRITT_DURCHSTANZEN, &DurchstanzenInt);
     SetTalpSchritt(SCHRITT_STANDSICHERHEIT, &StandsicherheitSchritt);
