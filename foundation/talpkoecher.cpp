@@ -1,0 +1,165 @@
+// The pocket step of the foundation calculation and the anchorage of the vertical pocket bars.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "base/ingo.h"
+#include "concrete/verankerung.h"
+#include "dialog/imsg.h"
+#include "foundation/koecher.h"
+#include "foundation/koecherintern.h"
+#include "material/core/bewwahlpos.h"
+#include "material/core/staebe.h"
+#include "report/ioliwrt.h"
+
+namespace {
+
+// Bar diameter of a position (m).
+double BewWahlDurchmesser(const BEWWAHLPOS& p) {
+    const int i = std::clamp(p.dm_index, 0, STABDURCHMESSER_ANZAHL - 1);
+    return StabDurchmesserTabelle[i];
+}
+
+// The design loads of the pocket group as a table (N, H and M of each collective).
+void lastTabelle(std::FILE* l, const std::vector<STUETZENLAST>& lasten) {
+    const int n = static_cast<int>(lasten.size());
+    std::vector<double> w[5];
+    for (const STUETZENLAST& s : lasten) {
+        w[0].push_back(s.N);
+        w[1].push_back(s.Hx);
+        w[2].push_back(s.Hy);
+        w[3].push_back(s.Mx);
+        w[4].push_back(s.My);
+    }
+    std::vector<OLITABSPALTE> sp;
+    InitAllocOLITABSPALTE(6, &sp);
+    KoecherSpalteLK(sp[0], n);
+    const char* sym[5] = {"N", "H╬\\x", "H╬\\y", "M╬\\x", "M╬\\y"};
+    const char* unit[5] = {"kN", "kN", "kN", "kNm", "kNm"};
+    for (int i = 0; i < 5; ++i) KoecherSpalte(sp[i + 1], sym[i], unit[i], 1, w[i].data(), 1.0);
+    _ZavTxtZeile(l, "%s", "╬bBemessungslasten der Stütze");
+    const PARAM& pa = Talp().Param;
+    (void)pa;
+    ZavTabelleSUEK(l, 6, n, sp.data(), nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
+}
+
+}  // namespace
+
+void KoecherVerankerungKoecherbewehrung(std::FILE* l, int L, int /*block*/) {
+    TALP_DATEN& t = Talp();
+    const KOECHER_ERGEBNIS& e = KoecherErgebnis();
+    const BEWWAHLPOS* p = t.Bewehrungswahl.Stuetze;
+    ZavUeberschrift(l, L, "%s", "Verankerung der lotrechten Bügel");
+    const double vx = KoecherMaximum(e.AsvX), vy = KoecherMaximum(e.AsvY);
+    const bool nx = RundeDezimal(vx, 8) != 0.0, ny = RundeDezimal(vy, 8) != 0.0;
+    int ebene;  // 0 x (sides 1/2), 1 y (sides 3/4)
+    if (nx && !ny) {
+        ebene = 0;
+    } else if (ny && !nx) {
+        ebene = 1;
+    } else if (p[0].dm_index != p[1].dm_index) {
+        ebene = p[0].dm_index > p[1].dm_index ? 0 : 1;
+    } else {
+        const double ax = p[0].as_vorh, ay = p[1].as_vorh;
+        double rx, ry;
+        if (ax <= 0.0 && ay <= 0.0) {
+            rx = vx;
+            ry = vy;
+        } else {
+            rx = ax > 0.0 ? vx / ax : 0.0;
+            ry = ay > 0.0 ? vy / ay : 0.0;
+        }
+        ebene = rx > ry ? 0 : 1;
+    }
+    const BEWWAHLPOS& pos = p[ebene];
+    const double erf = ebene == 0 ? vx : vy;
+    if (RundeDezimal(pos.as_vorh, 8) <= 0.0) {
+        ZavTxtZeileMarkiert(l, "╬bKeine zu verankernde Köcherbewehrung vorhanden!", 0);
+        return;
+    }
+    if (t.Param.NormBeton != 1) return;  // the old-code anchorage of the pocket bars is not listed
+    const int ende = std::abs(p[0].schnitte) == 2 ? 3 : 0;
+    const STB_MATERIAL& m = t.Platte.Material;
+    const double ds = BewWahlDurchmesser(pos);
+    const LAST& grp = t.Gruppen[LAST_KOECHER];
+    double lbMax = -1.0;
+    int massg = 0;
+    for (int j = 0; j < grp.Anzahl(); ++j) {
+        const int sit = grp.Kollektive[j].Situation;
+        const double lb = ZavVerankerungGrundmass(nullptr, &m.Beton, &m.StahlBiegungNeu, KoecherGammaC(m, sit),
+                                                  KoecherGammaS(sit), ds, 1, "", 0.0, "", 1, "");
+        if (lb > lbMax) {
+            lbMax = lb;
+            massg = j;
+        }
+    }
+    const int sit = grp.Anzahl() > 0 ? grp.Kollektive[massg].Situation : 0;
+    _ZavTxtZeile(l, "%s", "╬bGrundmaß der Verankerungslänge");
+    const double lb = ZavVerankerungGrundmass(l, &m.Beton, &m.StahlBiegungNeu, KoecherGammaC(m, sit),
+                                              KoecherGammaS(sit), ds, 1, "", 0.0, "", 1, "");
+    ZavZeilenVorschub(l, 0.3);
+    _ZavTxtZeile(l, "%s", "╬berforderliche Verankerungslänge");
+    _ZavTxtZeile(l, "Ungünstigstes Verhältnis von A╬\\s,erf╬r/A╬\\s,vorh╬r = %.2f", erf / pos.as_vorh);
+    const double alpha = ZavVerankerungBeiwert(l, ende, 0, 1, 1e100, 0, 0, ds);
+    const double lbNet = ZavVerankerungslaenge(l, 1, alpha, lb, erf, pos.as_vorh, ds, 0.0);
+    const KOECHER& k = t.Koecher;
+    const double lUe =
+        k.KoecherTiefe - 0.035 + (k.KoecherSchalter == 2 ? k.KoecherHoehe : 0.0) - k.FugeUnten - k.CnomStuetze;
+    const double dsK1 = BewWahlDurchmesser(p[0]), dsK2 = BewWahlDurchmesser(p[1]);
+    const double an = std::max(e.a - (dsK1 + k.DsMax) / 2.0, e.a - (dsK2 + k.DsMax) / 2.0);
+    ZavZeilenVorschub(l, 0.3);
+    _ZavTxtZeile(l, "%s", "╬bÜbergreifungslänge mit der Stützenlängsbewehrung");
+    const double ls = ZavUebergreifung(l, 0, 1, alpha, 1.0, ds, lbNet, lb, an, lUe);
+    if (RundeDezimal(ls - lUe, 3) > 0.0)
+        ZavListeZeile(1, "%s", "Übergreifungslänge der lotrechten Köcherbewehrung ist nicht aussreichend.");
+}
+
+int KoecherInt(std::FILE* l, double /*g*/) {
+    TALP_DATEN& t = Talp();
+    KOECHER& k = t.Koecher;
+    const LAST& grp = t.Gruppen[LAST_KOECHER];
+    const bool dbv = k.Bemessungsmodell == 1;
+    const int block = RundeDezimal(k.KoecherHoehe - 0.1, 3) < 0.0 ? 1 : 0;
+    ZavLegendeLoeschen();
+    if (dbv) {
+        if (k.Fuge != 1) ZavKoecherModellDBV(l, block);
+    } else {
+        ZavKoecherLiteraturHeft411(l);
+    }
+    std::vector<STUETZENLAST> lasten;
+    for (const LK& lk : grp.Kollektive) lasten.push_back(lk.Stuetzenlast);
+    if (!lasten.empty()) lastTabelle(l, lasten);
+    for (int j = 0; j < grp.Anzahl(); ++j) {
+        if (RundeDezimal(grp.Kollektive[j].Stuetzenlast.N, 3) < 0.0) {
+            MsgFehler("Köcherbemessung unter Zugbeanspruchung (LK %d) nicht möglich", j + 1);
+            ZavZeilenVorschub(l, 0.5);
+            ZavTxtZeileMarkiert(l, "╬bKöcherbemessung unter Zugbeanspruchung nicht möglich.", 0);
+            ZavListeZeile(1, "%s", "Die Köcherbemessung ist nicht möglich.");
+            ZavZeilenVorschub(l, 1.0);
+            return 0;
+        }
+    }
+    if (lasten.empty()) return 0;
+    int r;
+    if (dbv) {
+        if (k.Fuge == 1) {
+            ZavListeZeile(2, "%s",
+                          "Unzulässiger Paramter für Köcherbemessung: Modell nach DBV nicht fuer glatte "
+                          "Koecherbemessung zulässig");
+            return 4;
+        }
+        k.KoecherSchalter = block ? 1 : 2;
+        r = KoecherBemessungDBV(grp.Anzahl(), lasten, block);
+        if (r == 0) r = ZavKoecherDBV(l, 1, block);
+    } else {
+        r = KoecherBemessungHeft411(grp.Anzahl(), lasten);
+        if (r == 0) r = ZavKoecherHeft411(l, 1);
+    }
+    if (r > 0) {
+        // A missing column reinforcement has put its reason into the error block already.
+        if (r != 1) ZavListeZeile(2, "%s", "Bemessung der Köcherbewehrung nicht möglich");
+        return r;
+    }
+    ZavLegende(l);
+    return 0;
+}
