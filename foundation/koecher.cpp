@@ -436,6 +436,9 @@ int ZavKoecherDBV(std::FILE* l, int ebene, int block) {
     ZavTxtZeileMarkiert(l, zeile, fehlt ? 0 : 1);
     if (fehlt) ZavListeZeile(1, "%s", "Die Mindesteinbindetiefe der Stütze wird nicht eingehalten.");
 
+    const bool belastet = std::fabs(KoecherMaximum(e.AshX)) > 1e-6 || std::fabs(KoecherMaximum(e.AsvX)) > 1e-6 ||
+                          std::fabs(KoecherMaximum(e.AshY)) > 1e-6 || std::fabs(KoecherMaximum(e.AsvY)) > 1e-6;
+    if (k.Mindesteinbindung && belastet) KoecherVerankerungStuetzenbewehrung(l, L, block);
     KoecherVerankerungKoecherbewehrung(l, L, block);
 
     KoecherAuswahlFreigeben();

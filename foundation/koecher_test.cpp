@@ -108,6 +108,20 @@ TEST_F(Koecher, TheStrutAndTieModelGivesTheTiesOfAHandCalculation) {
     EXPECT_DOUBLE_EQ(e.Tv1X[0], 0.0);
 }
 
+TEST_F(Koecher, WithTheCheckSwitchedOnTheColumnBarsAreAnchoredInThePocket) {
+    Talp().Koecher.Mindesteinbindung = 1;
+    ASSERT_EQ(CalcTalpa(0), 0);
+    const std::string l = liste();
+    const std::size_t v = l.find("Verankerung der Stützenlängsbewehrung");
+    ASSERT_NE(v, std::string::npos);
+    EXPECT_LT(v, l.find("Verankerung der lotrechten Bügel"));
+    for (const char* s : {"Vorhandene Verankerungslänge vorh l╬\\b╬r = t - c╬\\nom,St,u╬r = 82.0 cm",
+                          "durch die Vergussfuge ist diese Betondeckung gesichert", "Verankerung als Druckbewehrung",
+                          "Verankerung als Biegezugbewehrung",
+                          "Übergreifungslänge der Biegezugbewehrung mit den vertikalen Stehbügelschenkeln"})
+        EXPECT_NE(l.find(s), std::string::npos) << s;
+}
+
 TEST_F(Koecher, GivenColumnReinforcementIsTakenForEveryCollective) {
     KOECHER& k = Talp().Koecher;
     k.StuetzenbewehrungGegeben = 0;

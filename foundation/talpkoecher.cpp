@@ -114,6 +114,98 @@ void KoecherVerankerungKoecherbewehrung(std::FILE* l, int L, int /*block*/) {
         ZavListeZeile(1, "%s", "Übergreifungslänge der lotrechten Köcherbewehrung ist nicht aussreichend.");
 }
 
+void KoecherVerankerungStuetzenbewehrung(std::FILE* l, int L, int block) {
+    TALP_DATEN& t = Talp();
+    const KOECHER_ERGEBNIS& e = KoecherErgebnis();
+    const KOECHER& k = t.Koecher;
+    const STB_MATERIAL& m = t.Stuetze.StuetzeMaterial;
+    ZavUeberschrift(l, L, "%s", "Verankerung der Stützenlängsbewehrung");
+    const double tE = k.KoecherTiefe - k.FugeUnten + (block ? 0.0 : k.KoecherHoehe);
+    const double lVorh = tE - k.CnomStuetze;
+    const double lUe = k.KoecherTiefe - 0.035 + (block ? 0.0 : k.KoecherHoehe) - k.FugeUnten - k.CnomStuetze;
+    const BEWWAHLPOS* p = t.Bewehrungswahl.Stuetze;
+    const double ds = k.DsMax;
+    const double an =
+        std::max(e.a - (BewWahlDurchmesser(p[0]) + ds) / 2.0, e.a - (BewWahlDurchmesser(p[1]) + ds) / 2.0);
+    if (t.Param.NormBeton != 1) return;  // the old-code anchorage of the column bars is not listed
+    ZavZeilenVorschub(l, 0.3);
+    _ZavTxtZeile(l, "Vorhandene Verankerungslänge vorh l╬\\b╬r = t - c╬\\nom,St,u╬r = %.1f cm", lVorh * 100.0);
+    ZavLegendeEintrag("t", "%s", "Einbindetiefe der Stütze");
+    ZavZeilenVorschub(l, 0.3);
+    _ZavTxtZeile(l, "%s", "╬bGrundmaß der Verankerungslänge");
+    const LAST& grp = t.Gruppen[LAST_KOECHER];
+    const char* gesichert = "durch die Vergussfuge ist diese Betondeckung gesichert";
+    auto grundmass = [&](std::FILE* f, int sit) {
+        return ZavVerankerungGrundmass(f, &m.Beton, &m.StahlBiegungNeu, KoecherGammaC(m, sit), KoecherGammaS(sit), ds,
+                                       k.Verbund1 == 1, "", 0.0, "", 1, gesichert);
+    };
+    double lbMax = -1.0;
+    int massg = 0;
+    for (int j = 0; j < grp.Anzahl(); ++j) {
+        const double lb = grundmass(nullptr, grp.Kollektive[j].Situation);
+        if (lb > lbMax) {
+            lbMax = lb;
+            massg = j;
+        }
+    }
+    const double lb = grundmass(l, grp.Anzahl() > 0 ? grp.Kollektive[massg].Situation : 0);
+    const double c = block ? 1e100 : k.RandStuetzenbewehrung - ds / 2.0;
+    // The least favourable ratio of required to provided bars (sides 3/4 on ties).
+    auto verhaeltnis = [&](double x, double y, double* erf, double* vorh, bool* seiteY) {
+        const double rx = (RundeDezimal(x, 5) > 0.0 && k.AsVorh1 > 0.0) ? x / k.AsVorh1 : -1.0;
+        const double ry = (RundeDezimal(y, 5) > 0.0 && k.AsVorh3 > 0.0) ? y / k.AsVorh3 : -1.0;
+        *seiteY = ry >= rx;
+        *erf = *seiteY ? y : x;
+        *vorh = *seiteY ? k.AsVorh3 : k.AsVorh1;
+        return std::max(rx, ry);
+    };
+    double erf, vorh;
+    bool seiteY;
+    double lc = 0.0, lt = 0.0, lbMin = 0.0, alphaZug = 1.0, tv2fs = 0.0;
+    ZavZeilenVorschub(l, 0.3);
+    _ZavTxtZeile(l, "%s", "╬bVerankerung als Druckbewehrung");
+    if (RundeDezimal(e.MaxDruckX, 5) > 0.0 || RundeDezimal(e.MaxDruckY, 5) > 0.0) {
+        const double alpha = ZavVerankerungBeiwert(l, 0, 0, 1, c, 1, 0, ds);
+        const double v = verhaeltnis(e.MaxDruckX, e.MaxDruckY, &erf, &vorh, &seiteY);
+        _ZavTxtZeile(l, "Ungünstigstes Verhältnis von erf A╬\\s,Druck╬r/vorh A╬\\s╬r = %.2f", v);
+        lc = ZavVerankerungslaenge(l, 0, alpha, lb, erf, vorh, ds, lVorh);
+    } else {
+        _ZavTxtZeile(l, "%s", "Nicht erforderlich");
+    }
+    ZavZeilenVorschub(l, 0.3);
+    _ZavTxtZeile(l, "%s", "╬bVerankerung als Biegezugbewehrung");
+    if (RundeDezimal(e.MaxZugX, 5) > 0.0 || RundeDezimal(e.MaxZugY, 5) > 0.0) {
+        alphaZug = ZavVerankerungBeiwert(l, k.Verbund2, 0, 1, c, 1, 0, ds);
+        const double v = verhaeltnis(e.MaxZugX, e.MaxZugY, &erf, &vorh, &seiteY);
+        tv2fs = seiteY ? e.Tv2FsY : e.Tv2FsX;
+        _ZavTxtZeile(l, "Ungünstigstes Verhältnis von erf A╬\\s,Zug╬r/vorh A╬\\s╬r = %.2f", v);
+        lt = ZavVerankerungslaenge(l, 1, alphaZug, lb, erf, vorh, ds, lVorh);
+        lbMin = std::max(0.3 * alphaZug * lb, 10.0 * ds);
+    } else {
+        _ZavTxtZeile(l, "%s", "Nicht erforderlich");
+    }
+    if (RundeDezimal(lc - lVorh, 3) > 0.0 || RundeDezimal(lt - lVorh, 3) > 0.0)
+        ZavListeZeile(1, "%s", "Verankerungslänge der Stützenlängsbewehrung ist nicht aussreichend.");
+    ZavZeilenVorschub(l, 0.3);
+    _ZavTxtZeile(l, "%s", "╬bÜbergreifungslänge der Biegezugbewehrung mit den vertikalen Stehbügelschenkeln");
+    if (RundeDezimal(lt, 3) > 0.0) {
+        _ZavTxtZeile(l, "Vorhandene Übergreifungslänge  vorh l╬\\b╬r = t - c╬\\nom,St,u╬r - c╬\\nom,F,o╬r = %.1f cm",
+                     lUe * 100.0);
+        _ZavTxtZeile(l, "Lichter Stababstand a╬\\n╬r = a - (d╬\\s,St╬r + d╬\\s,K╬r)/2. = %.1f cm", an * 100.0);
+        const double lRed = std::max(tv2fs * lt, lbMin);
+        if (lRed < lt)
+            _ZavTxtZeile(l,
+                         "Reduzierte Verankerungslänge  l╬\\b,net╬r = max { (T╬\\v2╬r/F╬\\s╬r)╬/.╬rl╬\\b,net╬r,  "
+                         "l╬\\b,min╬r } = %.1f cm",
+                         std::min(lRed, lt) * 100.0);
+        const double ls = ZavUebergreifung(l, k.Verbund2, 1, alphaZug, 1.0, ds, std::min(lRed, lt), lb, an, lUe);
+        if (RundeDezimal(ls - lUe, 3) > 0.0)
+            ZavListeZeile(1, "%s", "Übergreifungslänge der Stützenlängsbewehrung ist nicht aussreichend.");
+    } else {
+        _ZavTxtZeile(l, "%s", "Nicht erforderlich");
+    }
+}
+
 int KoecherInt(std::FILE* l, double /*g*/) {
     TALP_DATEN& t = Talp();
     KOECHER& k = t.Koecher;
