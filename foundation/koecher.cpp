@@ -90,6 +90,13 @@ double KoecherStahlfestigkeit(const STB_MATERIAL& m, int normBeton, double gamma
     return m.StahlBiegungNeu.fyk / gamma_s;
 }
 
+int KoecherStahlFehlt() {
+    const char* text = "Keine Streckgrenze des Betonstahls von Stütze oder Köcher vorhanden";
+    MsgFehler("%s", text);
+    ZavListeZeile(2, "%s", text);
+    return 2;
+}
+
 double KoecherGammaC(const STB_MATERIAL& m, int situation) {
     const PARAM& pa = Talp().Param;
     const int s = std::clamp(situation, 0, 4);
@@ -238,6 +245,7 @@ int KoecherBemessungDBV(int n, const std::vector<STUETZENLAST>& lasten, int bloc
         const double gs = KoecherGammaS(sit);
         const double fK = KoecherStahlfestigkeit(k.KoecherMaterial, t.Param.NormBeton, gs);
         const double fSt = KoecherStahlfestigkeit(s.StuetzeMaterial, t.Param.NormBeton, gs);
+        if (!(fK > 0.0) || !(fSt > 0.0)) return KoecherStahlFehlt();
         auto ebene = [&](double H, double aw, double z, double zug, double* Th1, double* Tv1, double* Fs, double* Tv2,
                          double* Th2, double* Th1f, double* Th2f, double* Asv, double* Ash, double* verh) {
             *Th1 = std::fabs(H);

@@ -71,6 +71,7 @@ int KoecherBemessungHeft411(int n, const std::vector<STUETZENLAST>& lasten) {
         const double gs = KoecherGammaS(situation(j));
         const double fSt = KoecherStahlfestigkeit(s.StuetzeMaterial, t.Param.NormBeton, gs);
         const double fK = KoecherStahlfestigkeit(k.KoecherMaterial, t.Param.NormBeton, gs);
+        if (!(fK > 0.0) || !(fSt > 0.0)) return KoecherStahlFehlt();
         e.N[j] = L.N;
         e.Hx[j] = L.Hx;
         e.Hy[j] = L.Hy;

@@ -122,6 +122,29 @@ TEST_F(Koecher, WithTheCheckSwitchedOnTheColumnBarsAreAnchoredInThePocket) {
         EXPECT_NE(l.find(s), std::string::npos) << s;
 }
 
+TEST_F(Koecher, UnderTheOldCodeTheColumnBarsAreAnchoredWithItsRules) {
+    TALP_DATEN& t = Talp();
+    t.Param.NormBeton = 0;
+    InitSTB_GAMMA(0, 0, &t.Param.GammaBeton);
+    for (STB_MATERIAL* m : {&t.Platte.Material, &t.Stuetze.StuetzeMaterial, &t.Koecher.KoecherMaterial})
+        InitSTB_MATERIAL(m, 0);
+    t.Koecher.Mindesteinbindung = 1;
+    ASSERT_EQ(CalcTalpa(0), 0);
+    const std::string l = liste();
+    for (const char* s : {"Vorhandene Verankerungslänge vorh l╬\\1╬r = t - c╬\\nom,St,u╬r = 82.0 cm",
+                          "Übergreifungslänge mit den vertikalen Stehbügelschenkeln",
+                          "Verankerung der lotrechten Bügel", "Übergreifungslänge mit der Stützenlängsbewehrung"})
+        EXPECT_NE(l.find(s), std::string::npos) << s;
+}
+
+// A steel grade without yield strength cannot carry a tie: the design stops with a message
+// instead of dividing by zero.
+TEST_F(Koecher, ASteelWithoutYieldStrengthStopsTheDesign) {
+    Talp().Koecher.KoecherMaterial.StahlBiegungNeu.fyk = 0.0;
+    EXPECT_EQ(CalcTalpa(0), 2);
+    EXPECT_NE(liste().find("Keine Streckgrenze des Betonstahls von Stütze oder Köcher vorhanden"), std::string::npos);
+}
+
 TEST_F(Koecher, GivenColumnReinforcementIsTakenForEveryCollective) {
     KOECHER& k = Talp().Koecher;
     k.StuetzenbewehrungGegeben = 0;

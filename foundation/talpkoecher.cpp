@@ -43,6 +43,77 @@ void lastTabelle(std::FILE* l, const std::vector<STUETZENLAST>& lasten) {
     ZavTabelleSUEK(l, 6, n, sp.data(), nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
 }
 
+// Available lap length of the pocket bars with the column bars and the clear distance between
+// them (m).
+void uebergreifungsmasse(double* lUe, double* an) {
+    const TALP_DATEN& t = Talp();
+    const KOECHER& k = t.Koecher;
+    const BEWWAHLPOS* p = t.Bewehrungswahl.Stuetze;
+    const double a = KoecherErgebnis().a;
+    *lUe = k.KoecherTiefe - 0.035 + (k.KoecherSchalter == 2 ? k.KoecherHoehe : 0.0) - k.FugeUnten - k.CnomStuetze;
+    *an = std::max(a - (BewWahlDurchmesser(p[0]) + k.DsMax) / 2.0, a - (BewWahlDurchmesser(p[1]) + k.DsMax) / 2.0);
+}
+
+// DIN 1045 (7.88): the column bars in the pocket.
+void verankerungStuetzeAlt(std::FILE* l, double lVorh, double lUe, double an) {
+    const TALP_DATEN& t = Talp();
+    const KOECHER_ERGEBNIS& e = KoecherErgebnis();
+    const KOECHER& k = t.Koecher;
+    const STB_MATERIAL& m = t.Stuetze.StuetzeMaterial;
+    const double ds = k.DsMax;
+    const int gut = k.Verbund1 == 1;
+    ZavZeilenVorschub(l, 0.3);
+    _ZavTxtZeile(l, "Vorhandene Verankerungslänge vorh l╬\\1╬r = t - c╬\\nom,St,u╬r = %.1f cm", lVorh * 100.0);
+    ZavLegendeEintrag("t", "%s", "Einbindetiefe der Stütze");
+    ZavZeilenVorschub(l, 0.3);
+    _ZavTxtZeile(l, "%s", "╬bGrundmaß der Verankerungslänge");
+    const double l0 = ZavVerankerungGrundmass1988(l, &m.BetonAlt, &m.StahlBiegungAlt, ds, gut, 0, 0, "", 1,
+                                                  "durch die Vergussfuge ist diese Betondeckung gesichert");
+    ZavZeilenVorschub(l, 0.3);
+    _ZavTxtZeile(l, "%s", "╬bErforderliche Verankerungslänge");
+    const double c = k.KoecherSchalter == 2 ? k.RandStuetzenbewehrung - ds / 2.0 : 1e100;
+    const double alpha1 = ZavVerankerungBeiwert1988(l, k.Verbund2, 0, 0, c, 1, 0, ds);
+    double mx = -1.0, my = -1.0;
+    for (double v : e.AsStX) mx = std::max(mx, v);
+    for (double v : e.AsStY) my = std::max(my, v);
+    const double rx = k.AsVorh1 > 0.0 ? mx / k.AsVorh1 : -1.0, ry = k.AsVorh3 > 0.0 ? my / k.AsVorh3 : -1.0;
+    const bool y = ry >= rx;
+    _ZavTxtZeile(l, "Ungünstigstes Verhältnis von erf A╬\\s╬r/vorh A╬\\s╬r = %.2f", std::max(rx, ry));
+    const double dbr = ZavBiegerollendurchmesser(nullptr, 1, ds);
+    const double l1 = ZavVerankerungslaenge1988(l, k.Verbund2, alpha1, l0, std::max(y ? my : mx, 0.0),
+                                                y ? k.AsVorh3 : k.AsVorh1, ds, dbr, lVorh);
+    if (RundeDezimal(l1 - lVorh, 3) > 0.0)
+        ZavListeZeile(1, "%s", "Verankerungslänge der Stützenlängsbewehrung ist nicht aussreichend.");
+    ZavZeilenVorschub(l, 0.3);
+    _ZavTxtZeile(l, "%s", "╬bÜbergreifungslänge mit den vertikalen Stehbügelschenkeln");
+    _ZavTxtZeile(l, "Vorhandene Übergreifungslänge  vorh l╬\\ü╬r = t - c╬\\nom,St,u╬r - c╬\\nom,F,o╬r = %.1f cm",
+                 lUe * 100.0);
+    _ZavTxtZeile(l, "Lichter Stababstand a╬\\n╬r = a - (d╬\\s,St╬r - d╬\\s,K╬r) = %.1f cm", an * 100.0);
+    const double lue = ZavUebergreifung1988(l, k.Verbund2 == 3, gut, 1.0, ds, dbr, l1, l0, an, lUe);
+    if (RundeDezimal(lue - lUe, 3) > 0.0)
+        ZavListeZeile(1, "%s", "Übergreifungslänge der Stützenlängsbewehrung ist nicht aussreichend.");
+}
+
+// DIN 1045 (7.88): the vertical pocket bars in the plate.
+void verankerungKoecherAlt(std::FILE* l, int ende, double ds, double erf, double vorh) {
+    const STB_MATERIAL& m = Talp().Platte.Material;
+    _ZavTxtZeile(l, "%s", "╬bGrundmaß der Verankerungslänge");
+    const double l0 = ZavVerankerungGrundmass1988(l, &m.BetonAlt, &m.StahlBiegungAlt, ds, 1, 0, 0, "", 1, "");
+    ZavZeilenVorschub(l, 0.3);
+    _ZavTxtZeile(l, "%s", "╬berforderliche Verankerungslänge");
+    _ZavTxtZeile(l, "Ungünstigstes Verhältnis von A╬\\s,erf╬r/A╬\\s,vorh╬r = %.2f", erf / vorh);
+    const double dbr = ZavBiegerollendurchmesser(ende == 3 ? l : nullptr, 1, ds);
+    const double alpha1 = ZavVerankerungBeiwert1988(l, ende, 0, 0, 1e100, 0, 0, ds);
+    const double l1 = ZavVerankerungslaenge1988(l, ende, alpha1, l0, erf, vorh, ds, dbr, 0.0);
+    double lUe, an;
+    uebergreifungsmasse(&lUe, &an);
+    ZavZeilenVorschub(l, 0.3);
+    _ZavTxtZeile(l, "%s", "╬bÜbergreifungslänge mit der Stützenlängsbewehrung");
+    const double lue = ZavUebergreifung1988(l, ende == 3, 1, 1.0, ds, dbr, l1, l0, an, lUe);
+    if (RundeDezimal(lue - lUe, 3) > 0.0)
+        ZavListeZeile(1, "%s", "Übergreifungslänge der lotrechten Köcherbewehrung ist nicht aussreichend.");
+}
+
 }  // namespace
 
 void KoecherVerankerungKoecherbewehrung(std::FILE* l, int L, int /*block*/) {
@@ -77,10 +148,13 @@ void KoecherVerankerungKoecherbewehrung(std::FILE* l, int L, int /*block*/) {
         ZavTxtZeileMarkiert(l, "╬bKeine zu verankernde Köcherbewehrung vorhanden!", 0);
         return;
     }
-    if (t.Param.NormBeton != 1) return;  // the old-code anchorage of the pocket bars is not listed
     const int ende = std::abs(p[0].schnitte) == 2 ? 3 : 0;
     const STB_MATERIAL& m = t.Platte.Material;
     const double ds = BewWahlDurchmesser(pos);
+    if (t.Param.NormBeton != 1) {
+        verankerungKoecherAlt(l, ende, ds, erf, pos.as_vorh);
+        return;
+    }
     const LAST& grp = t.Gruppen[LAST_KOECHER];
     double lbMax = -1.0;
     int massg = 0;
@@ -127,7 +201,10 @@ void KoecherVerankerungStuetzenbewehrung(std::FILE* l, int L, int block) {
     const double ds = k.DsMax;
     const double an =
         std::max(e.a - (BewWahlDurchmesser(p[0]) + ds) / 2.0, e.a - (BewWahlDurchmesser(p[1]) + ds) / 2.0);
-    if (t.Param.NormBeton != 1) return;  // the old-code anchorage of the column bars is not listed
+    if (t.Param.NormBeton != 1) {
+        verankerungStuetzeAlt(l, lVorh, lUe, an);
+        return;
+    }
     ZavZeilenVorschub(l, 0.3);
     _ZavTxtZeile(l, "Vorhandene Verankerungslänge vorh l╬\\b╬r = t - c╬\\nom,St,u╬r = %.1f cm", lVorh * 100.0);
     ZavLegendeEintrag("t", "%s", "Einbindetiefe der Stütze");
