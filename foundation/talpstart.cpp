@@ -9,6 +9,7 @@
 #include "brovextr/nwgnbrov.h"
 #include "concrete/verankerung.h"
 #include "durchst/durchst1.h"
+#include "foundation/koecher.h"
 #include "foundation/nachweisset.h"
 #include "foundation/standnachweis.h"
 #include "foundation/talpcalc.h"
@@ -38,4 +39,6 @@ void TalpStartEinrichten() {
     SetDurchstanzPositionen(DurchstanzPositionenTalp());
     SetTalpSchritt(SCHRITT_DURCHSTANZEN, &DurchstanzenInt);
     SetTalpSchritt(SCHRITT_STANDSICHERHEIT, &StandsicherheitSchritt);
+    // The pocket design.
+    SetTalpSchritt(SCHRITT_KOECHER, &KoecherInt);
 }
