@@ -1,6 +1,7 @@
 #include "brovextr/brovnchw.h"
 
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "brovextr/brovgpfc.h"
 #include "brovextr/brovnwfc.h"
 #include "brovextr/einwdatei.h"
+#include "brovextr/einwkarst.h"
 #include "brovextr/einwtrans.h"
 #include "brovextr/lastio.h"
 #include "brovextr/nwaustsch.h"
@@ -25,11 +27,48 @@ struct NchwZustand {
     EinwirkungsGruppe* modell = nullptr;
     NachweisGruppe* nachweise = nullptr;
     Austausch_Einstellungen einstellungen;
+    NachweisErzeugtFkt nachweisHook = nullptr;
+    AustauschFehlerFkt fehlerHook = nullptr;
 };
 
 NchwZustand& Zustand() {
     static NchwZustand z;
     return z;
+}
+
+void Fehler_Melden(int code) {
+    if (Zustand().fehlerHook) Zustand().fehlerHook(code);
+}
+
+bool IstRegel(LastkollektivGruppe* lg) { return lg->Art == 100 && Get_LastkollektivGruppe_Generierung(lg); }
+
+// The load-collective groups that the section does not carry (every group that is not a
+// generation rule) move from the checks of the old group to the checks of the same number read
+// back, at their old place among the groups.
+void Gruppen_Uebernehmen(NachweisGruppe* alt, NachweisGruppe* neu) {
+    for (int i = 0; i < Count_Nachweise(alt); ++i) {
+        Nachweis* a = Get_Nachweis(alt, i);
+        Nachweis* n = Find_Nachweis_Nummer(neu, a->Nummer);
+        if (!n) continue;
+        for (int j = 0; j < Count_LastkollektivGruppen(a);) {
+            LastkollektivGruppe* lg = Get_LastkollektivGruppe(a, j);
+            if (IstRegel(lg)) {
+                ++j;
+                continue;
+            }
+            Remove_LastkollektivGruppe(a, j);
+            int ziel = std::min(j, Count_LastkollektivGruppen(n));
+            if (!Insert_LastkollektivGruppe(n, ziel, lg)) {
+                Insert_LastkollektivGruppe(a, j++, lg);
+                continue;
+            }
+            lg->BesitzerNachweis = n;
+            if (lg->Ops && lg->Ops->Count && lg->Ops->Get && lg->Art == 0)
+                for (int k = 0; k < lg->Ops->Count(lg, lg->Ops); ++k)
+                    if (Lastkollektiv* lk = lg->Ops->Get(lg, k, lg->Ops)) lk->BesitzerNachweis = n;
+            n->Flagwort |= 4;
+        }
+    }
 }
 
 constexpr int kImperfektionen = 2;   // action flag: holds the imperfections
@@ -102,6 +141,7 @@ bool Write_KARST_EINWIRKUNGEN(std::FILE* f) {
     if (!f) return false;
     EinwirkungsGruppe* g = Zustand().modell;
     int familie = Zustand().einstellungen.Normfamilie;
+    const EinwKarst_Details& details = Get_EinwKarst_Details();
     std::fprintf(f, "\n%s %d\n", "EINWIRK-2003", 6);
     std::vector<Einwirkung*> aktionen, behaelter;
     for (int i = 0; i < Count_Einwirkungen(g); ++i) {
@@ -142,17 +182,32 @@ bool Write_KARST_EINWIRKUNGEN(std::FILE* f) {
             if (e->LfdNr <= 0) e->LfdNr = ++maxA;
             if (e->Klasse <= 0) e->Klasse = e->Flagwort != 0 ? 2 : 1;
             if (e->Typ <= 0) e->Typ = 1;
-            std::fprintf(f, " %d %d %d %d %d %d %d 2", e->LfdNr, e->Nummer, e->Klasse, e->Typ,
-                         (e->Flags & kErmuedung) ? 1 : 0, e->Einstellung & 0xF, (e->Einstellung >> 24) & 1);
+            auto letztes = details.AktionLetztesFeld.find(e->LfdNr);
+            std::fprintf(f, " %d %d %d %d %d %d %d %d", e->LfdNr, e->Nummer, e->Klasse, e->Typ,
+                         (e->Flags & kErmuedung) ? 1 : 0, e->Einstellung & 0xF, (e->Einstellung >> 24) & 1,
+                         letztes == details.AktionLetztesFeld.end() ? 2 : letztes->second);
             Name(f, e);
         }
         std::fputs(" -1\n", f);
+        // The editor resolves folder references by position in this list.
+        std::map<const TeilEinwirkungsGruppe*, int> position;
+        for (Einwirkung* e : aktionen)
+            for (int j = 0; j < Count_TeilEinwirkungsGruppen(e); ++j) {
+                int p = static_cast<int>(position.size()) + 1;
+                position[Get_TeilEinwirkungsGruppe(e, j)] = p;
+            }
+        auto ordnerNr = [&position](const TeilEinwirkungsGruppe* o) {
+            auto i = o ? position.find(o) : position.end();
+            return i == position.end() ? 0 : i->second;
+        };
         for (std::size_t a = 0; a < aktionen.size(); ++a)
             for (int j = 0; j < Count_TeilEinwirkungsGruppen(aktionen[a]); ++j) {
                 TeilEinwirkungsGruppe* o = Get_TeilEinwirkungsGruppe(aktionen[a], j);
                 int code = o->Flagwort == 30 ? 1 : o->Flagwort == 1000 ? 2 : 0;
-                std::fprintf(f, " %d %d 0 0 %d %d 2", code, o->Ordnertyp, o->Eltern ? o->Eltern->LfdNr : 0,
-                             static_cast<int>(a));
+                std::size_t p = static_cast<std::size_t>(ordnerNr(o)) - 1;
+                int letztes = p < details.OrdnerLetztesFeld.size() ? details.OrdnerLetztesFeld[p] : 2;
+                std::fprintf(f, " %d %d 0 0 %d %d %d", code, o->Ordnertyp, ordnerNr(o->Eltern), static_cast<int>(a),
+                             letztes);
                 Name(f, o);
             }
         std::fputs(" -1\n", f);
@@ -164,7 +219,7 @@ bool Write_KARST_EINWIRKUNGEN(std::FILE* f) {
                 bool alternativ = art >= 30 && art <= 55;
                 int code = alternativ ? 2 : art != 0 ? 1 : 999;
                 std::fprintf(f, " %d %d %d %d %d %d", t->LfdNr, t->Nummer, code, alternativ ? art - 29 : 1,
-                             static_cast<int>(a), t->Ordner ? t->Ordner->LfdNr : 0);
+                             static_cast<int>(a), ordnerNr(t->Ordner));
                 Name(f, t);
             }
         std::fputs(" -1\n", f);
@@ -172,12 +227,23 @@ bool Write_KARST_EINWIRKUNGEN(std::FILE* f) {
             for (int j = 0; j < Count_TeilEinwirkungen(e); ++j) {
                 TeilEinwirkung* t = Get_TeilEinwirkung(e, j);
                 if (t->LfdNr <= 50000) t->LfdNr = 50000 + ++maxI;
-                std::fprintf(f, " %d %d 1 0 0 0 0.0 0.0", t->LfdNr - 50000, t->Nummer - 50000);
-                Name(f, t);
+                auto d = details.Imperf.find(t->LfdNr - 50000);
+                if (d == details.Imperf.end()) {
+                    std::fprintf(f, " %d %d 1 0 0 0 0.0 0.0", t->LfdNr - 50000, t->Nummer - 50000);
+                    Name(f, t);
+                } else {
+                    const EinwKarst_Imperfektion& i = d->second;
+                    std::fprintf(f, " %d %d %d %d %d %d %f %f", t->LfdNr - 50000, t->Nummer - 50000, i.Typ,
+                                 static_cast<int>(i.Zeilen.size()), i.Reserve, i.Eigenform, i.Ausmitte, i.Kriechzahl);
+                    Name(f, t);
+                    for (const auto& [nr, faktor] : i.Zeilen) std::fprintf(f, "     %d %f\n", nr, faktor);
+                }
             }
     }
     std::fputs(" -1\n", f);
-    for (int i = 0; i < 10; ++i) std::fprintf(f, " %d \xAE\xAF\n", i);
+    for (int i = 0; i < 10; ++i) {
+        std::fprintf(f, " %d \xAE%s\xAF\n", i, details.Gruppennamen[static_cast<std::size_t>(i)].c_str());
+    }
     std::fputs(" -1\n", f);
     return std::ferror(f) == 0;
 }
@@ -191,13 +257,17 @@ bool Write_KARST_NACHWEISE(std::FILE* f) {
         std::vector<LastkollektivGruppe*> regeln;
         for (int j = 0; j < Count_LastkollektivGruppen(n); ++j) {
             LastkollektivGruppe* lg = Get_LastkollektivGruppe(n, j);
-            if (lg->Art == 100 && Get_LastkollektivGruppe_Generierung(lg)) regeln.push_back(lg);
+            if (IstRegel(lg)) regeln.push_back(lg);
         }
         int nE = Count_Extremierungen(n), nK = Count_Lastkollektive(n);
-        std::fprintf(f, " %d %d %d %d %d %d 0 0 0", n->Nummer, n->Typ, (n->Flagwort & kInaktiv) ? 0 : 1, nE, nK,
-                     static_cast<int>(regeln.size()));
+        std::fprintf(f, " %d %d %d %d %d %d %d %d %d", n->Nummer, n->Typ, (n->Flagwort & kInaktiv) ? 0 : 1, nE, nK,
+                     static_cast<int>(regeln.size()), n->Bereichsmodus[0], n->Bereichsmodus[1], n->Bereichsmodus[2]);
         Name(f, n);
-        std::fputs(" 0 0 0\n", f);
+        for (const std::vector<int>& liste : n->Bereichsliste) {
+            std::fprintf(f, " %d", static_cast<int>(liste.size()));
+            for (int x : liste) std::fprintf(f, " %d", x);
+        }
+        std::fputc('\n', f);
         Nachweis_Data* d = Get_Nachweis_Daten(n);
         int werte[20] = {};
         int m = d ? NW_OptionswerteSammeln(d->Typ, d->Ints.data(), d->AnzahlInts, werte, 20) : 0;
@@ -294,6 +364,8 @@ struct Leser {
     int nachweisNr = 0;
     int extremierungNr = 0;
     int kollektivNr = 1000000;
+    int kollektivNr2 = 0;
+    int* zaehler = &kollektivNr;
 
     bool Zahl(int* x) { return lastio::ReadInt(f, x); }
     bool Zahlen(int* v, int n) {
@@ -327,11 +399,17 @@ struct Leser {
         Nachweis* n = New_Nachweis(g, flags, v[0], ++nachweisNr, name.c_str(), v[1], nullptr);
         if (!n) return false;
         for (int s = 0; s < 3; ++s) {
+            n->Bereichsmodus[s] = v[6 + s];
             int k, x;
             if (!Zahl(&k)) return false;
-            for (int i = 0; i < k; ++i)
+            for (int i = 0; i < k; ++i) {
                 if (!Zahl(&x)) return false;
+                n->Bereichsliste[s].push_back(x);
+            }
         }
+        // The host's hook may choose the numbering of this check's collectives.
+        zaehler = &kollektivNr;
+        if (Zustand().nachweisHook && (Zustand().nachweisHook(n) & 1)) zaehler = &kollektivNr2;
         int m;
         if (!Zahl(&m)) return false;
         std::vector<int> werte;
@@ -382,7 +460,7 @@ struct Leser {
                     for (int i = 2; i < 12; ++i) z[i] = w[i];
                     if (w[1] > 0) paare = Use_Brov_Nachweis_LkSup(b, zeile, w[1]);
                 }
-            Lastkollektiv* k = New_Lastkollektiv(n, 2, w[0], ++kollektivNr, kn.c_str());
+            Lastkollektiv* k = New_Lastkollektiv(n, 2, w[0], ++*zaehler, kn.c_str());
             if (!k) return false;
             for (int e = 0; e < w[1]; ++e) {
                 int nr, zweiter;
@@ -404,7 +482,7 @@ struct Leser {
             if (!Zahlen(w, 10) || (version >= 4 && !Zahl(&w[10])) || !Name(&gn)) return false;
             BROV_LGRP_FCT_0* r = CREATE_BROV_LGRP_FCT_0(w[2] > 0 ? w[2] : 0, 0, 0, 0);
             if (!r) return false;
-            LastkollektivGruppe* lg = Create_LastkollektivGruppe(0, w[0], ++kollektivNr, gn.c_str(), 100, r);
+            LastkollektivGruppe* lg = Create_LastkollektivGruppe(0, w[0], ++*zaehler, gn.c_str(), 100, r);
             if (!lg) {
                 DESTROY_BROV_LGRP_FCT_0(r);
                 return false;
@@ -438,7 +516,7 @@ struct Leser {
                     return false;
                 for (int i = 0; i < 4; ++i) z.Faktor[i] = static_cast<float>(x[i]);
             }
-            kollektivNr += std::max(0, r->AnzahlGeneriert);
+            *zaehler += std::max(0, r->AnzahlGeneriert);
         }
         return true;
     }
@@ -501,11 +579,14 @@ bool Read_KARST_NACHWEISE(std::FILE* f) {
         return false;
     }
     l.Parameter();
+    Gruppen_Uebernehmen(Zustand().nachweise, neu);
     Set_Globale_NachweisGruppe(neu);
     return true;
 }
 
-bool Abgleich_Nachweise() {
+namespace {
+
+bool Abgleich_Durchfuehren() {
     Tempdatei t;
     if (!t.ok) return false;
     std::FILE* f = t.Oeffne("w+");
@@ -539,25 +620,58 @@ bool Abgleich_Nachweise() {
     return ok;
 }
 
+void Melde_Lesefehler() {
+    Init_Message();
+    Fill_Message("Lesefehler: Die Nachweise konnten nicht gelesen werden.");
+    Draw_Message();
+    Fehler_Melden(3);
+}
+
+// After a group was read: the synchronisation, 1 when it succeeded.
+int Abgleich_Nach_Lesen() {
+    if (Abgleich_Nachweise()) return 1;
+    // The checks read stay in force, not synchronised; the caller learns it from the result.
+    Init_Message();
+    Fill_Message("Fehler: Die Nachweise konnten nicht mit der Struktur der Belastung abgeglichen werden.");
+    Draw_Message();
+    return 0;
+}
+
+}  // namespace
+
+void Set_NachweisErzeugt_Hook(NachweisErzeugtFkt fkt) { Zustand().nachweisHook = fkt; }
+void Set_AustauschFehler_Hook(AustauschFehlerFkt fkt) { Zustand().fehlerHook = fkt; }
+
+bool Abgleich_Nachweise() {
+    bool ok = Abgleich_Durchfuehren();
+    if (!ok) Fehler_Melden(3);
+    return ok;
+}
+
 int Lies_Nachweise_Abgleich(std::FILE* f) {
     Init_Nachweis_DefDatei();
     NachweisGruppe* neu = Lies_NachweisGruppe(f, Zustand().modell);
     if (!neu) {
         // The checks read before stay in force; the failure is reported.
-        Init_Message();
-        Fill_Message("Lesefehler: Die Nachweise konnten nicht gelesen werden.");
-        Draw_Message();
+        Melde_Lesefehler();
         return 0;
     }
     Set_Globale_NachweisGruppe(neu);
-    if (!Abgleich_Nachweise()) {
-        // The checks read stay in force, not synchronised; the caller learns it from the result.
-        Init_Message();
-        Fill_Message("Fehler: Die Nachweise konnten nicht mit der Struktur der Belastung abgeglichen werden.");
-        Draw_Message();
+    return Abgleich_Nach_Lesen();
+}
+
+int Lies_Nachweise_Ergaenzen(std::FILE* f) {
+    NachweisGruppe* g = Zustand().nachweise;
+    if (!g) return Lies_Nachweise_Abgleich(f);
+    Init_Nachweis_DefDatei();
+    const int vorher = Count_Nachweise(g);
+    if (!Lies_NachweisGruppe_Dazu(f, Zustand().modell, g)) {
+        // The checks added before the read broke off go again: the group stays as it was.
+        while (Count_Nachweise(g) > vorher) Destroy_Nachweis(Remove_Nachweis(g, Count_Nachweise(g) - 1));
+        Melde_Lesefehler();
         return 0;
     }
-    return 1;
+    return Abgleich_Nach_Lesen();
 }
 
 TALP_MODULE_RESET(Checks, "brovextr/brovnchw", Reset_BrovNchw_Zustand)

@@ -7,6 +7,7 @@
 
 #include "brovextr/loadcase.h"
 #include "brovextr/loadnchw.h"
+#include "brovextr/einwkarst.h"
 
 // The global load model and check group; both are owned here (setting one destroys the previous).
 EinwirkungsGruppe* Get_Lastmodell();
@@ -34,7 +35,8 @@ void Init_Nachweis_DefDatei();
 bool Write_KARST_EINWIRKUNGEN(std::FILE* f);
 bool Write_KARST_NACHWEISE(std::FILE* f);
 // true when the section was read; the global check group is then replaced.  On failure the old
-// group stays.
+// group stays.  The load-collective groups the section does not carry (all but the generation
+// rules) move to the checks of the same number read back.
 bool Read_KARST_NACHWEISE(std::FILE* f);
 // The checks through the editors and back, without a window; true when they were read back.
 bool Abgleich_Nachweise();
@@ -42,3 +44,15 @@ bool Abgleich_Nachweise();
 // read and synchronised.  0 when the read failed (the previous group stays) or the synchronisation
 // failed (the group read stays, not synchronised); a message says which.
 int Lies_Nachweise_Abgleich(std::FILE* f);
+// As Lies_Nachweise_Abgleich, but the checks read are added to the global group when there is
+// one.  A read that fails leaves the group as it was.
+int Lies_Nachweise_Ergaenzen(std::FILE* f);
+
+// Called for every check read from the exchange section; a result with bit 0 set numbers the
+// check's collectives from 1 instead of from 1000001.
+using NachweisErzeugtFkt = int (*)(Nachweis* n);
+void Set_NachweisErzeugt_Hook(NachweisErzeugtFkt fkt);
+// Called with 3 when a synchronisation or the reading of the checks fails (2 is the code of the
+// check editor's window exchange).
+using AustauschFehlerFkt = void (*)(int code);
+void Set_AustauschFehler_Hook(AustauschFehlerFkt fkt);

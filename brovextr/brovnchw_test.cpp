@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "base/ibauteil.h"
 #include "brovextr/brovnwfc.h"
@@ -137,6 +138,114 @@ TEST_F(AbgleichTest, ActionSectionLayout) {
     std::string erwartet = "\nEINWIRK-2003 6\n 0 0 0 0 0 0 0 0\n -1\n -1\n -1\n -1\n";
     for (int i = 0; i < 10; ++i) erwartet += " " + std::to_string(i) + " \xAE\xAF\n";
     EXPECT_EQ(s, erwartet + " -1\n");
+}
+
+TEST_F(AbgleichTest, ScopeModesAndListsSurviveTheSynchronisation) {
+    MemoryFile m(Eingabe());
+    ASSERT_EQ(Lies_Nachweise_Abgleich(m.f()), 1);
+    Nachweis* a = Get_Nachweis(Get_Globale_NachweisGruppe(), 0);
+    a->Bereichsmodus[0] = 1;
+    a->Bereichsmodus[2] = 2;
+    a->Bereichsliste[0] = {1, 2};
+    a->Bereichsliste[2] = {2};
+    ASSERT_TRUE(Abgleich_Nachweise());
+    Nachweis* n = Get_Nachweis(Get_Globale_NachweisGruppe(), 0);
+    EXPECT_EQ(n->Bereichsmodus[0], 1);
+    EXPECT_EQ(n->Bereichsmodus[1], 0);
+    EXPECT_EQ(n->Bereichsmodus[2], 2);
+    EXPECT_EQ(n->Bereichsliste[0], (std::vector<int>{1, 2}));
+    EXPECT_TRUE(n->Bereichsliste[1].empty());
+    EXPECT_EQ(n->Bereichsliste[2], (std::vector<int>{2}));
+    EXPECT_EQ(Get_Nachweis(Get_Globale_NachweisGruppe(), 1)->Bereichsmodus[0], 0);
+}
+
+// A check with a stored list of collectives (kind 0) before a generation rule.
+static LastkollektivGruppe* GespeicherteGruppe(Nachweis* n) {
+    LastkollektivGruppe* lg = Create_LastkollektivGruppe(0, 5, 5, "Fest", 0, nullptr);
+    Lastkollektiv* k = Create_Lastkollektiv(2, 1, 1, "LK fest");
+    Create_LastkollektivElement(k, 2, Find_TeilEinwirkung_Nummer(Get_Lastmodell(), 1), 1.35, 1.0);
+    Insert_LastkollektivGruppe(n, 0, lg);
+    lg->BesitzerNachweis = n;
+    EXPECT_EQ(Add_GruppenLastkollektiv(lg, k), 1);
+    return lg;
+}
+
+TEST_F(AbgleichTest, StoredCollectiveListsStayWithTheirCheck) {
+    MemoryFile m(Eingabe());
+    ASSERT_EQ(Lies_Nachweise_Abgleich(m.f()), 1);
+    Nachweis* a = Get_Nachweis(Get_Globale_NachweisGruppe(), 0);
+    LastkollektivGruppe* lg = GespeicherteGruppe(a);
+    ASSERT_TRUE(Abgleich_Nachweise());
+    Nachweis* n = Get_Nachweis(Get_Globale_NachweisGruppe(), 0);
+    ASSERT_NE(n, a);
+    ASSERT_EQ(Count_LastkollektivGruppen(n), 1);
+    EXPECT_EQ(Get_LastkollektivGruppe(n, 0), lg);
+    EXPECT_EQ(lg->BesitzerNachweis, n);
+    ASSERT_EQ(Count_GruppenLastkollektive(lg), 1);
+    EXPECT_EQ(Get_GruppenLastkollektiv(lg, 0)->BesitzerNachweis, n);
+    EXPECT_EQ(Count_LastkollektivElemente(Get_GruppenLastkollektiv(lg, 0)), 1);
+}
+
+TEST_F(AbgleichTest, StoredCollectivesReadFromTextKnowTheirCheck) {
+    NachweisGruppe* g = Create_NachweisGruppe();
+    Nachweis* a = New_Nachweis(g, 0, 7, 1, "N", 31, nullptr);
+    GespeicherteGruppe(a);
+    MemoryFile m(talp::test::writtenBy([g](std::FILE* f) { Schreib_NachweisGruppe(f, g); }));
+    Destroy_NachweisGruppe(g);
+    NachweisGruppe* gelesen = Lies_NachweisGruppe(m.f(), Get_Lastmodell());
+    ASSERT_NE(gelesen, nullptr);
+    Nachweis* n = Get_Nachweis(gelesen, 0);
+    ASSERT_EQ(Count_LastkollektivGruppen(n), 1);
+    LastkollektivGruppe* lg = Get_LastkollektivGruppe(n, 0);
+    ASSERT_EQ(Count_GruppenLastkollektive(lg), 1);
+    EXPECT_EQ(Get_GruppenLastkollektiv(lg, 0)->BesitzerNachweis, n);
+    Destroy_NachweisGruppe(gelesen);
+}
+
+int HookAufrufe = 0;
+int EinsHook(Nachweis*) {
+    ++HookAufrufe;
+    return 1;
+}
+std::vector<int> FehlerCodes;
+void FehlerHook(int code) { FehlerCodes.push_back(code); }
+
+TEST_F(AbgleichTest, CheckCreatedHookNumbersTheCollectivesFromOne) {
+    HookAufrufe = 0;
+    Set_NachweisErzeugt_Hook(EinsHook);
+    MemoryFile m(Eingabe());
+    ASSERT_EQ(Lies_Nachweise_Abgleich(m.f()), 1);
+    EXPECT_EQ(HookAufrufe, 2);
+    EXPECT_EQ(Get_Lastkollektiv(Get_Nachweis(Get_Globale_NachweisGruppe(), 0), 0)->LfdNr, 1);
+}
+
+TEST_F(AbgleichTest, ErrorHookHearsOfAFailedRead) {
+    FehlerCodes.clear();
+    Set_AustauschFehler_Hook(FehlerHook);
+    MemoryFile gut(Eingabe());
+    ASSERT_EQ(Lies_Nachweise_Abgleich(gut.f()), 1);
+    EXPECT_TRUE(FehlerCodes.empty());
+    MemoryFile schlecht("kein Nachweistext\n");
+    EXPECT_EQ(Lies_Nachweise_Abgleich(schlecht.f()), 0);
+    EXPECT_EQ(FehlerCodes, (std::vector<int>{3}));
+}
+
+TEST_F(AbgleichTest, SupplementAddsToTheGroupOrLeavesItAsItWas) {
+    MemoryFile erst(Eingabe());
+    ASSERT_EQ(Lies_Nachweise_Ergaenzen(erst.f()), 1);  // without a group: an ordinary read
+    ASSERT_EQ(Count_Nachweise(Get_Globale_NachweisGruppe()), 2);
+    MemoryFile dazu(Eingabe());
+    ASSERT_EQ(Lies_Nachweise_Ergaenzen(dazu.f()), 1);
+    NachweisGruppe* g = Get_Globale_NachweisGruppe();
+    ASSERT_EQ(Count_Nachweise(g), 4);
+    EXPECT_EQ(Get_Nachweis(g, 3)->LfdNr, 4);
+    // A text that breaks off in its second check adds nothing.
+    std::string text = Eingabe();
+    MemoryFile kaputt(text.substr(0, text.rfind("DIN 18800")));
+    EXPECT_EQ(Lies_Nachweise_Ergaenzen(kaputt.f()), 0);
+    EXPECT_EQ(Get_Globale_NachweisGruppe(), g);
+    EXPECT_EQ(Count_Nachweise(g), 4);
+    EXPECT_EQ(scripted::messages().back().lines.at(0), "Lesefehler: Die Nachweise konnten nicht gelesen werden.");
 }
 
 }  // namespace

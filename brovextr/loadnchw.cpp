@@ -540,6 +540,10 @@ Nachweis* Lies_Nachweis(FILE* f, EinwirkungsGruppe* modell) {
                 return fail();
             }
             g->BesitzerNachweis = n;
+            // The collectives of a stored list were read before their group had an owner.
+            if (g->Art == 0 && g->Ops && g->Ops->Count && g->Ops->Get)
+                for (int k = 0; k < g->Ops->Count(g, g->Ops); ++k)
+                    if (Lastkollektiv* lk = g->Ops->Get(g, k, g->Ops)) lk->BesitzerNachweis = n;
         }
     } else {
         n->Flagwort |= kNachweisMitGruppen;

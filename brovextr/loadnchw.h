@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "brovextr/loadcase.h"
 
@@ -96,6 +97,10 @@ struct LastkollektivGruppe : LastName {
 };
 
 struct Nachweis : LastName {
+    // Scope of the check as the check editor sets it: per scope a mode (0: all objects) and the
+    // numbers of the chosen objects.  Carried through the editor exchanges only.
+    int Bereichsmodus[3] = {0, 0, 0};
+    std::vector<int> Bereichsliste[3];
     PtrArray* Extremierungen = nullptr;
     PtrArray* Lastkollektive = nullptr;
     PtrArray* LkGruppen = nullptr;

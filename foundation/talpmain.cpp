@@ -195,8 +195,10 @@ int TalpMain(int argc, char** argv) {
         d.Platte.Schubbemessung = 0;
         d.Boden.Standsicherheit = 0;
     }
-    // The load transfer of the caller 7Q-KORV and its return record come with the load-transfer
-    // files; until then the called mode works on the component's own data.
+    if (p.modus == kModusAufgerufen && p.aufrufer == "7Q-KORV" && LastuebernahmeKorv() != 0) {
+        verlassen();
+        return 0;
+    }
 
     TalpProgramm().Veraltet = 1;
     Registriere_TALPA_Nachweisdefinition();

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include "brovextr/loadcase.h"
+#include "foundation/lastfall.h"
+#include "foundation/lastueb.h"
 #include "foundation/talpshell.h"
 #include "tests/support/testsupport.h"
 
@@ -43,6 +46,22 @@ protected:
 
     std::string inp() const { return work_.file("B/POS1.INP"); }
     std::string bauteil() const { return work_.file("B/POS1"); }
+    // The load-transfer file that 7Q-KORV leaves for the component when it calls the program.
+    void uebergabe() const {
+        RegistriereLastfallDaten();
+        EinwirkungsGruppe* g = Create_EinwirkungsGruppe();
+        Einwirkung* e = Create_Add_Einwirkung(g, 0, 1, 1, 1, 1, "Eigengewicht", 0, nullptr);
+        Create_Add_TeilEinwirkung(e, 1, 1, 1, "g", kLastfallDatenTypcode, nullptr, nullptr);
+        LASTUEB_DATEN d;
+        LASTUEB_LAST l;
+        l.LfdNr = l.Nummer = 1;
+        l.Werte[0] = 500.0;
+        l.Name = "g";
+        d.Lasten = {l};
+        d.Normkennung = 1;
+        ASSERT_EQ(SchreibLastuebergabe(bauteil(), "Stütze", g, &d, nullptr, nullptr), 0);
+        Destroy_EinwirkungsGruppe(g);
+    }
 
     // Runs talp with the arguments, the script and extra environment values (an empty value
     // removes the variable).
@@ -192,6 +211,7 @@ TEST_F(Programm, WithoutADisplayAndWithoutAScriptTheProgramSaysSo) {
 }
 
 TEST_F(Programm, TheCalledModeWithCalcCalculatesSavesAndEndsWithoutInput) {
+    uebergabe();
     const Lauf l = run({bauteil(), "7Q-KORV", "CALC"}, "", {{"TALP_APPLICATION", "33"}});
     EXPECT_EQ(l.rc, 1) << l.err;
     EXPECT_TRUE(fs::exists(work_.file("B/POS1_tal.INP")));
@@ -201,6 +221,7 @@ TEST_F(Programm, TheCalledModeWithCalcCalculatesSavesAndEndsWithoutInput) {
 
 TEST_F(Programm, TheCalledModeForInputAnswersWithAReturnRecordOnSaving) {
     writeFile(work_.file("B/POS1_tal.ret"), "alt");
+    uebergabe();
     // Without saving the old record is gone and no new one is written.
     Lauf l = run({bauteil(), "7Q-KORV", "INPUT"}, "", {{"TALP_APPLICATION", "33"}});
     EXPECT_EQ(l.rc, 0) << l.err;

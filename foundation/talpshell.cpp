@@ -1,16 +1,24 @@
 // Parts of the program's start that need no project data: the command line and the mode, the
 // colours and menu settings, the folders, the position file, the close handler, the exit callback
 // and the removal of the plate solver's work files.
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <string>
 #include <unistd.h>
 
 #include "base/ibauteil.h"
+#include "brovextr/loadcase.h"
+#include "dialog/imsg.h"
+#include "dialog/imsgbuffer.h"
 #include "dialog/imsgfort.h"
+#include "foundation/lastfall.h"
+#include "foundation/lastueb.h"
+#include "foundation/talpdaten.h"
 #include "foundation/talpshell.h"
 #include "platform/brovwin.h"
 #include "platform/gsu.h"
@@ -276,5 +284,189 @@ int _pfade_setzen() {
 }
 
 }  // namespace shell
+
+// ---------------------------------------------------------------------------------------------
+// Load transfer of the caller 7Q-KORV.
+
+namespace {
+
+constexpr std::size_t kLastfallNameBreite = 25;
+
+std::string name25(const LastName* k) { return k->Name ? k->Name->substr(0, kLastfallNameBreite) : std::string(); }
+
+// An extra load picture (single or line load) of a load case, kept across the transfer.
+struct ZusatzLastbild {
+    int nummer = 0;
+    std::string name;
+    LASTBILD_WERTE werte;
+    bool zurueck = false;
+};
+// The settings of a load case, kept across the transfer.
+struct LastfallEintrag {
+    int nummer = 0;
+    std::string name;
+    LASTFALL_DATEN daten;
+    bool zurueck = false;
+};
+struct Gesichert {
+    std::vector<ZusatzLastbild> bilder;
+    std::vector<LastfallEintrag> lastfaelle;
+};
+
+int _zusatzlastbilder_sichern(void* objekt, int*, void* benutzer) {
+    auto* b = static_cast<Lastbild*>(objekt);
+    const LASTBILD_WERTE* w = LastbildWerte(b);
+    if (!b->Besitzer || !w || (w->Art != LASTBILD_EINZELLAST && w->Art != LASTBILD_LINIENLAST)) return 1;
+    ZusatzLastbild z;
+    z.nummer = b->Besitzer->Nummer;
+    z.name = name25(b->Besitzer);
+    InitLASTBILD_WERTE(w->Art, &z.werte);
+    std::copy(w->Werte, w->Werte + 6, z.werte.Werte);
+    static_cast<Gesichert*>(benutzer)->bilder.push_back(z);
+    return 1;
+}
+
+int _lastfalldaten_sichern(void* objekt, int*, void* benutzer) {
+    auto* t = static_cast<TeilEinwirkung*>(objekt);
+    const LASTFALL_DATEN* d = LastfallDaten(t);
+    if (!d) return 1;
+    LastfallEintrag e;
+    e.nummer = t->Nummer;
+    e.name = name25(t);
+    CopyLASTFALL_DATEN(&e.daten, d);
+    static_cast<Gesichert*>(benutzer)->lastfaelle.push_back(e);
+    return 1;
+}
+
+int _zusatzlastbilder_zurueck(void* objekt, int* index, void* benutzer) {
+    auto* t = static_cast<TeilEinwirkung*>(objekt);
+    auto* g = static_cast<Gesichert*>(benutzer);
+    const std::string name = name25(t);
+    (void)index;
+    for (ZusatzLastbild& z : g->bilder) {
+        if (z.nummer != t->Nummer || z.name != name) continue;
+        const int i = IndexOf_TeilEinwirkung_Gesamt(Talp().Lastfaelle, t);
+        if (i >= 0 && AddLastbildWerte(i, &z.werte)) z.zurueck = true;
+    }
+    return 1;
+}
+
+int _lastfalldaten_zurueck(void* objekt, int*, void* benutzer) {
+    auto* t = static_cast<TeilEinwirkung*>(objekt);
+    LASTFALL_DATEN* d = LastfallDaten(t);
+    if (!d) return 1;
+    const std::string name = name25(t);
+    for (LastfallEintrag& e : static_cast<Gesichert*>(benutzer)->lastfaelle) {
+        if (e.nummer != t->Nummer || e.name != name) continue;
+        d->LfBits = e.daten.LfBits;
+        e.zurueck = true;
+    }
+    return 1;
+}
+
+// The notice of the extra load pictures whose load case did not come back; the index sheet shows it.
+void _zusatzlastbilder_check(const Gesichert& g) {
+    std::vector<std::string> namen;
+    for (const ZusatzLastbild& z : g.bilder)
+        if (!z.zurueck && std::find(namen.begin(), namen.end(), z.name) == namen.end()) namen.push_back(z.name);
+    if (namen.empty()) return;
+    const int alt = MsgGetMode();
+    MsgSetMode(kMsgPuffer);
+    const int n = MsgBuffer_Open();
+    Shell().verloreneLastbilder = n;
+    if (namen.size() == 1) {
+        Msg("Folgender Lastfall, der nicht mehr vorhanden ist,");
+        Msg("enthielt Einzel- und/oder Linienlasten:");
+    } else {
+        Msg("Folgende Lastfälle, die nicht mehr vorhanden sind,");
+        Msg("enthielten Einzel- und/oder Linienlasten:");
+    }
+    Msg(" ");
+    for (const std::string& name : namen) Msg("%s", name.c_str());
+    Msg(" ");
+    Msg("Die zugehörigen Lastbilder wurden gelöscht!");
+    if (n >= 0) MsgBuffer_SetSymbol(n, 2);
+    MsgSetMode(alt);
+}
+
+}  // namespace
+
+void UebernimmMaterialfaktoren(const LASTUEB_WERTE& werte) {
+    // Values 3 to 10 of the list: gamma c and gamma s of the persistent and transient, the
+    // accidental, the fatigue and the earthquake situation.
+    static const int situation[4] = {0, 1, 3, 2};
+    STB_GAMMA& g = Talp().Param.GammaBeton;
+    for (int k = 0; k < 4; ++k) {
+        const double c = werte.Wert[2 + 2 * k], s = werte.Wert[3 + 2 * k];
+        if (c > 0.0) g.gamma_c[situation[k]] = c;
+        if (s > 0.0) g.gamma_s[situation[k]] = s;
+    }
+}
+
+int LastuebernahmeKorv() {
+    TALP_DATEN& t = Talp();
+    Gesichert kept;
+    if (t.Lastfaelle) {
+        ForEach_Lastbild(t.Lastfaelle, _zusatzlastbilder_sichern, &kept, 1 | 4);
+        ForEach_TeilEinwirkung(t.Lastfaelle, _lastfalldaten_sichern, &kept);
+    }
+    LASTUEB_KOPF kopf;
+    EinwirkungsGruppe* neu = nullptr;
+    LASTUEB_DATEN daten;
+    LASTUEB_WERTE werte;
+    int extra = 0;
+    const char* basis = GetComponentPath();
+    if (!basis || LastUeb_LiesDatei(basis, &kopf, &neu, &daten, &werte, &extra) != 0 || !neu) {
+        if (neu) Destroy_EinwirkungsGruppe(neu);
+        PrintMessage("Datei mit Daten für Lastübergabe an Fundament konnten nicht gelesen werden!");
+        return 1;
+    }
+    if (t.Lastfaelle) Destroy_EinwirkungsGruppe(t.Lastfaelle);
+    t.Lastfaelle = neu;
+    SetzeUebernahmeMarken(-1, -1);
+    LastUeb_UebernehmeLasten(&daten);
+    for (const LASTUEB_GRUPPE& g : daten.Gruppen) {
+        int anzahl = 0;
+        LastUeb_UebernehmeBemessungslasten(&g, &anzahl);
+    }
+    if (!daten.Gruppen.empty()) t.Param.Nachweisname = daten.Gruppen.front().Name;
+    t.Param.BemessungslastenDirekt = 1;
+    ForEach_TeilEinwirkung(t.Lastfaelle, _zusatzlastbilder_zurueck, &kept);
+    _zusatzlastbilder_check(kept);
+    ForEach_TeilEinwirkung(t.Lastfaelle, _lastfalldaten_zurueck, &kept);
+    UebernimmMaterialfaktoren(werte);
+    if (daten.Normkennung != 1) {
+        const int alt = MsgGetMode();
+        MsgSetMode(kMsgPuffer);
+        const int n = MsgBuffer_Open();
+        if (n >= 0) {
+            MsgBuffer_SetTitle(n, "Update 7Q-Talp erforderlich");
+            Msg("Ihre aktuelle Version von 7Q-Talp unterstüzt nur die Stahlbetonbemessung nach DIN 1045-1");
+            Msg(" ");
+            Msg("Für die Bemessung nach Eurocode benötgen sie eine neuere Programmversion.");
+            MsgBuffer_SetBackColor(Nearest_RGB_Color(255, 150, 150));
+            MsgBuffer_Show(n, 4);
+            MsgBuffer_Close(n);
+        }
+        MsgSetMode(alt);
+        return 1;
+    }
+    return 0;
+}
+
+void LastimportUebernehmen(const LASTUEB_DATEN& daten, const LASTUEB_WERTE& werte) {
+    TALP_DATEN& t = Talp();
+    LastUeb_UebernehmeLasten(&daten);
+    SetzeUebernahmeMarken(LetzterUebernommenerLastfall(), -1);
+    int erzeugt = 0;
+    for (const LASTUEB_GRUPPE& g : daten.Gruppen) {
+        int anzahl = 0;
+        LastUeb_UebernehmeBemessungslasten(&g, &anzahl);
+        erzeugt += anzahl;
+    }
+    LastbildWertePruefen();
+    t.Param.BemessungslastenDirekt = erzeugt > 0 ? 1 : 0;
+    UebernimmMaterialfaktoren(werte);
+}
 
 TALP_MODULE_RESET(Foundation, "foundation/talpshell", ResetTalpShell)

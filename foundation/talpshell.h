@@ -57,6 +57,22 @@ int LiesPosition(const char* componentPath);
 // standard error and exit code 3.
 void InstallFatalSignalHandler();
 
+// Load transfer of the caller 7Q-KORV at start-up: the component's actions and load cases are
+// replaced by those of its transfer file; the single and line loads and the settings of load cases
+// that come back (same number and name) are kept, those of the others are announced in the
+// message buffer the index sheet shows.  0 done; 1 the run ends with exit code 0 (the file could
+// not be read, or it asks for a design code this program does not calculate; a message said so).
+int LastuebernahmeKorv();
+// The material partial factors among the transferred values (values 3 to 10, each only when it
+// is greater than 0).
+struct LASTUEB_WERTE;
+struct LASTUEB_DATEN;
+void UebernimmMaterialfaktoren(const LASTUEB_WERTE& werte);
+// After the load import sheet imported: the single loads and the design-value load cases of the
+// transfer, the load-value records of every load case, the direct design values flag and the
+// material factors.  The caller marks the data unsaved.
+void LastimportUebernehmen(const LASTUEB_DATEN& daten, const LASTUEB_WERTE& werte);
+
 namespace shell {
 
 // The exit callback of the signal handling: leaves the sheets and the graphic mode and ends the

@@ -6,6 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "base/ibauteil.h"
+#include "brovextr/loadcase.h"
+#include "dialog/imsg.h"
+#include "foundation/lastfall.h"
+#include "foundation/lastueb.h"
+#include "foundation/talpdaten.h"
 #include "platform/brovwin.h"
 #include "platform/gsu.h"
 #include "tests/support/scriptedplatform.h"
@@ -267,6 +272,142 @@ TEST(History, TheSaveLineNamesTheMode) {
         EXPECT_STREQ(SicherungsHistorie(), c.text);
     }
     ResetTalpShell();
+}
+
+// ----- load transfer of the caller 7Q-KORV
+
+class KorvUebernahme : public talp::test::ScriptedPlatform {
+protected:
+    void SetUp() override {
+        ScriptedPlatform::SetUp();
+        RegistriereLastfallDaten();
+        basis_ = dir_.file("POS7");
+        SetComponentPath(basis_.c_str());
+        // The sibling's actions: load cases 1 "g" and 2 "g2".
+        EinwirkungsGruppe* s = Create_EinwirkungsGruppe();
+        Einwirkung* e = Create_Add_Einwirkung(s, 1, 0, 1, 1, 1, "Eigengewicht", 0, nullptr);
+        Create_Add_TeilEinwirkung(e, 1, 1, 1, "g", kLastfallDatenTypcode, nullptr, nullptr);
+        Create_Add_TeilEinwirkung(e, 1, 2, 2, "g2", kLastfallDatenTypcode, nullptr, nullptr);
+        geschwister_ = s;
+        // The component's own: load case 2 with a single load, load case 3 with a line load, the
+        // LF bits of load case 1.
+        TALP_DATEN& t = Talp();
+        t.Lastfaelle = Create_EinwirkungsGruppe();
+        Einwirkung* a = Create_Add_Einwirkung(t.Lastfaelle, 1, 0, 1, 1, 1, "Eigengewicht", 0, nullptr);
+        TeilEinwirkung* l1 = Create_Add_TeilEinwirkung(a, 1, 1, 1, "g", kLastfallDatenTypcode, nullptr, nullptr);
+        Create_Add_TeilEinwirkung(a, 1, 2, 2, "g2", kLastfallDatenTypcode, nullptr, nullptr);
+        Create_Add_TeilEinwirkung(a, 1, 3, 3, "weg", kLastfallDatenTypcode, nullptr, nullptr);
+        LastfallDaten(l1)->LfBits = LF_BIT_3;
+        LASTBILD_WERTE w;
+        InitLASTBILD_WERTE(LASTBILD_EINZELLAST, &w);
+        w.Werte[0] = 25.0;
+        ASSERT_EQ(AddLastbildWerteNr(2, &w), 1);
+        InitLASTBILD_WERTE(LASTBILD_LINIENLAST, &w);
+        ASSERT_EQ(AddLastbildWerteNr(3, &w), 1);
+    }
+    void TearDown() override {
+        Destroy_EinwirkungsGruppe(geschwister_);
+        ScriptedPlatform::TearDown();
+    }
+    void schreibe(int normkennung, const LASTUEB_WERTE& w) {
+        LASTUEB_DATEN d;
+        LASTUEB_LAST l;
+        l.LfdNr = l.Nummer = 1;
+        l.Werte[0] = 500.0;
+        l.Name = "g";
+        d.Lasten = {l};
+        LASTUEB_GRUPPE g;
+        g.Name = "Stütze Achse B";
+        l.LfdNr = l.Nummer = -1;
+        l.Name = "LK 1";
+        g.Lasten = {l, l};
+        d.Gruppen = {g};
+        d.Normkennung = normkennung;
+        ASSERT_EQ(SchreibLastuebergabe(basis_, "Stütze Achse B", geschwister_, &d, &w, nullptr), 0);
+    }
+    static TeilEinwirkung* lastfall(int nummer) { return Find_TeilEinwirkung_Nummer(Talp().Lastfaelle, nummer); }
+    static int bilder(const TeilEinwirkung* t, int art) {
+        int n = 0;
+        for (int i = 0; i < Count_Lastbilder(t); ++i) {
+            const LASTBILD_WERTE* w = LastbildWerte(Get_Lastbild(t, i));
+            if (w && w->Art == art) ++n;
+        }
+        return n;
+    }
+    TempDir dir_;
+    std::string basis_;
+    EinwirkungsGruppe* geschwister_ = nullptr;
+};
+
+TEST_F(KorvUebernahme, TakesTheLoadsAndKeepsWhatComesBack) {
+    LASTUEB_WERTE w;
+    w.Wert[2] = 1.4;  // gamma c, persistent and transient
+    w.Wert[3] = 0.0;  // not greater than 0: unchanged
+    w.Wert[8] = 1.2;  // gamma c, earthquake
+    w.Wert[7] = 1.3;  // gamma s, fatigue
+    schreibe(1, w);
+    STB_GAMMA vorher = Talp().Param.GammaBeton;
+    ASSERT_EQ(LastuebernahmeKorv(), 0);
+    TALP_DATEN& t = Talp();
+    ASSERT_NE(lastfall(1), nullptr);
+    for (int i = 0; i < Count_TeilEinwirkungen_Gesamt(t.Lastfaelle); ++i)
+        EXPECT_NE(Get_TeilEinwirkung_Gesamt(t.Lastfaelle, i)->Name.value_or(""), "weg");
+    EXPECT_EQ(bilder(lastfall(2), LASTBILD_EINZELLAST), 1);
+    EXPECT_EQ(LastfallDaten(lastfall(1))->LfBits, LF_BIT_3);
+    EXPECT_EQ(AnzahlBemessungslastfaelle(), 2);
+    EXPECT_EQ(t.Param.Nachweisname, "Stütze Achse B");
+    EXPECT_EQ(t.Param.BemessungslastenDirekt, 1);
+    const STB_GAMMA& g = t.Param.GammaBeton;
+    EXPECT_DOUBLE_EQ(g.gamma_c[0], 1.4);
+    EXPECT_DOUBLE_EQ(g.gamma_s[0], vorher.gamma_s[0]);
+    EXPECT_DOUBLE_EQ(g.gamma_c[2], 1.2);
+    EXPECT_DOUBLE_EQ(g.gamma_s[3], 1.3);
+    EXPECT_DOUBLE_EQ(g.gamma_c[1], vorher.gamma_c[1]);
+    // The line load of load case 3 is announced in the buffer the index sheet shows.
+    const int n = Shell().verloreneLastbilder;
+    ASSERT_GE(n, 0);
+    std::vector<std::string> zeilen;
+    for (int i = 0; i < MsgBuffer_Count(n); ++i) zeilen.push_back(MsgBuffer_Line(n, i));
+    ASSERT_EQ(zeilen.size(), 6u);
+    EXPECT_EQ(zeilen[0], "Folgender Lastfall, der nicht mehr vorhanden ist,\n");
+    EXPECT_EQ(zeilen[3], "weg\n");
+    EXPECT_EQ(zeilen[5], "Die zugehörigen Lastbilder wurden gelöscht!\n");
+    EXPECT_EQ(MsgBuffer_Symbol(n), 2);
+    EXPECT_EQ(MsgGetMode(), kMsgBox);
+}
+
+TEST_F(KorvUebernahme, AnUnreadableFileEndsTheRunAndKeepsTheLoads) {
+    EinwirkungsGruppe* vorher = Talp().Lastfaelle;
+    EXPECT_EQ(LastuebernahmeKorv(), 1);
+    EXPECT_EQ(Talp().Lastfaelle, vorher);
+    ASSERT_FALSE(messages().empty());
+    EXPECT_EQ(messages().back().lines.at(0),
+              "Datei mit Daten für Lastübergabe an Fundament konnten nicht gelesen werden!");
+}
+
+TEST_F(KorvUebernahme, AnotherDesignCodeEndsTheRun) {
+    schreibe(0, LASTUEB_WERTE{});
+    nextSheetReturns(100);  // the notice sheet is closed
+    EXPECT_EQ(LastuebernahmeKorv(), 1);
+}
+
+TEST_F(KorvUebernahme, ImportFollowUpSetsTheDirectFlagByWhatWasCreated) {
+    LASTUEB_DATEN d;
+    LASTUEB_WERTE w;
+    w.Wert[4] = 1.3;  // gamma c, accidental
+    LastimportUebernehmen(d, w);
+    EXPECT_EQ(Talp().Param.BemessungslastenDirekt, 0);
+    EXPECT_DOUBLE_EQ(Talp().Param.GammaBeton.gamma_c[1], 1.3);
+    LASTUEB_GRUPPE g;
+    LASTUEB_LAST l;
+    l.Name = "LK 1";
+    g.Lasten = {l};
+    d.Gruppen = {g};
+    LastimportUebernehmen(d, w);
+    EXPECT_EQ(Talp().Param.BemessungslastenDirekt, 1);
+    EXPECT_EQ(AnzahlBemessungslastfaelle(), 1);
+    // Every load case carries its record of the column load again.
+    EXPECT_EQ(bilder(lastfall(1), LASTBILD_STUETZENLAST), 1);
 }
 
 }  // namespace
