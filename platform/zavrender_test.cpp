@@ -268,6 +268,32 @@ TEST(GoldenLists, NothingIsSetPastTheMargins) {
         }
 }
 
+// Texts of a page stand apart: no two runs of text, table or caption cover each other (the
+// writers move up after their blocks and set blocks side by side).
+TEST(GoldenLists, NoTextIsSetOverAnother) {
+    for (const auto& [liste, layout] : alleLayouts()) {
+        std::vector<const zavrender::Box*> texte;
+        for (const zavrender::Box& b : layout.boxes)
+            if ((b.kind == "text" || b.kind == "table" || b.kind == "caption") &&
+                b.text.find_first_not_of(" ") != std::string::npos)
+                texte.push_back(&b);
+        int gemeldet = 0;
+        for (size_t i = 0; i < texte.size() && gemeldet < 3; ++i)
+            for (size_t k = i + 1; k < texte.size() && gemeldet < 3; ++k) {
+                const zavrender::Box& a = *texte[i];
+                const zavrender::Box& b = *texte[k];
+                if (a.page != b.page) continue;
+                const double breit = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
+                const double hoch = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+                if (breit > 0.05 && hoch > 0.06) {
+                    ADD_FAILURE() << liste << " (Seite " << a.page << "): \"" << a.text << "\" over \"" << b.text
+                                  << "\"";
+                    ++gemeldet;
+                }
+            }
+    }
+}
+
 // ---- signs, page head and text output ----
 
 bool gueltigesUtf8(const std::string& s) {
