@@ -2119,6 +2119,7 @@ private:
         int muster = 1;
         double stift[3] = {0, 0, 0}, fuell[3] = {0.55, 0.55, 0.55};
         bool farbe = false;
+        bool fuellEigen = false;  // a fill colour of its own was given; until then fills take the pen's
         std::vector<double> strich;
     };
 
@@ -2291,6 +2292,9 @@ private:
         case 13:
             z.text = n(1) > 0 ? std::min(n(1), 5.0) : 0.3;
             break;
+        case 12:  // the text height of labels in a mesh (cm), never below what can be read
+            if (n(1) > 0) z.text = std::clamp(n(1), 0.12, 5.0);
+            break;
         case 14:
             z.winkel = n(1);
             break;
@@ -2319,10 +2323,12 @@ private:
         case 50:
             z.farbe = true;
             for (int i = 0; i < 3; ++i) z.stift[i] = std::clamp(n(1 + static_cast<size_t>(i)) / 255.0, 0.0, 1.0);
+            if (!z.fuellEigen) std::copy(std::begin(z.stift), std::end(z.stift), std::begin(z.fuell));
             break;
         case 51:
             z.farbe = true;
             for (int i = 0; i < 3; ++i) z.fuell[i] = std::clamp(n(1 + static_cast<size_t>(i)) / 255.0, 0.0, 1.0);
+            z.fuellEigen = true;
             break;
         case 18: {
             int m = 0;
