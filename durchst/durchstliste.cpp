@@ -680,17 +680,22 @@ double schnittZeichnen(FILE* list, const DQM* p, const SystemGeometrie& g, const
     ZavPolygon(static_cast<int>(xs.size()), xs.data(), zs12.data());
     ZavSetFuellmuster(0);
 
-    // Punching cone from the edge of the column or strengthening to the base circle at 1.5 d_m.
+    // Punching cone from the edge of the column or strengthening to the base circle at 1.5 d_m;
+    // at a free plate edge the cone ends at the edge (the plate does not go on beyond it).
     const double kegel = 1.5 * p->dm;
+    const double links = m - c - ls;
+    const double linksUnten = frei ? std::max(0.0, links - kegel) : links - kegel;
+    const double zLinks = kegel > 0.0 ? zt - (zt - zb) * (links - linksUnten) / kegel : zb;
     systemStift(2);
     systemGestrichelt();
-    ZavLinie(m - c - ls, Z(zt), m - c - ls - kegel, Z(zb));
+    ZavLinie(links, Z(zt), linksUnten, Z(zLinks));
     ZavLinie(m + c + ls, Z(zt), m + c + ls + kegel, Z(zb));
     systemDurchgezogen();
 
     ZavMassZahl(m - c, Z(H - 0.5 * (H - zs)), m + c, Z(H - 0.5 * (H - zs)), kMassEnde);
-    const double zu = Z(zb - 0.5 * zb);
-    ZavMassZahl(m - c - ls - kegel, zu, m + c + ls + kegel, zu, kMassEnde);
+    // The perimeter's dimension row lies below the plate by more than its text's height.
+    const double zu = Z(zb - 0.35 / s);
+    ZavMassZahl(linksUnten, zu, m + c + ls + kegel, zu, kMassEnde);
     const double xd = W - 0.5 * M;
     ZavMassZahl(xd, Z(zb), xd, Z(zt), kMassEnde);
     if (g.hs > 0.0) ZavMassZahl(m + c + ls + 0.5 * M, Z(zt), m + c + ls + 0.5 * M, Z(zs), kMassEnde);

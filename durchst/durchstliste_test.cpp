@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -518,6 +519,36 @@ TEST_F(ListeTest, ListFileThatCannotBeOpened) {
     DQM_OPTION o;
     auto r = std::make_unique<DQM_ERGEBNIS>();
     EXPECT_EQ(DurchstanzListe(&p, &l, &o, r.get()), 1);
+}
+
+// At a free plate edge the punching cone ends at the edge: no dashed line of the drawings (cone,
+// continuing plate) leaves the plate at x < 0, for a column at or near the edge.
+TEST_F(SystemTest, TheConeEndsAtAFreeEdge) {
+    for (const double rx : {0.0, 0.1, 0.3}) {
+        SetUp();
+        p.Lage[0] = 2;
+        p.rx[0] = rx;
+        std::istringstream in(zeichnen());
+        std::string z;
+        bool gestrichelt = false;
+        int linien = 0;
+        while (std::getline(in, z)) {
+            std::istringstream w(z);
+            int art = 0;
+            if (!(w >> art)) continue;
+            if (art == 38) {
+                int n = 0;
+                w >> n;
+                gestrichelt = n > 0;
+            } else if (art == 1 && gestrichelt) {
+                double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+                ASSERT_TRUE(w >> x1 >> y1 >> x2 >> y2) << z;
+                EXPECT_GE(std::min(x1, x2), -1e-9) << "rx = " << rx << ": " << z;
+                ++linien;
+            }
+        }
+        EXPECT_GT(linien, 4) << "rx = " << rx;
+    }
 }
 
 }  // namespace

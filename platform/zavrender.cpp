@@ -1526,19 +1526,73 @@ public:
                 seitenKopf_ = e.zeilen.front();
                 break;
             }
+        breiteBis_ = nebenBloecke(doc);
         neueSeite();
-        for (const Element& e : doc.elemente) element(e);
+        for (size_t i = 0; i < doc.elemente.size(); ++i) {
+            rechtsBis_ = breiteBis_[i];
+            element(doc.elemente[i]);
+        }
+        rechtsBis_ = 0;
         seiteAbschliessen();
     }
 
 private:
     cairo_t* cr() { return s_.cr; }
 
+    // Blocks that a later block is set beside: after a block the writer goes back up (RESTOREY)
+    // and sets the next one at a larger left margin (MARGINS). The lines of such a block are
+    // wrapped before that margin, so that the two stand side by side. Per element: the right end
+    // of its lines, 0 where the page's margin holds.
+    static std::vector<double> nebenBloecke(const Dokument& doc) {
+        std::vector<double> bis(doc.elemente.size(), 0.0);
+        double rand = 0;
+        for (size_t i = 0; i < doc.elemente.size(); ++i) {
+            const Element& e = doc.elemente[i];
+            if (e.art == Art::Satz && e.satz.kind == zav::RecordKind::Margins && std::isfinite(e.satz.left))
+                rand = std::clamp(e.satz.left, 0.0, 15.0);
+            if (e.art != Art::Tabelle && e.art != Art::Absatz) continue;
+            bool zurueck = false;
+            for (size_t j = i + 1; j < doc.elemente.size() && doc.elemente[j].art == Art::Satz; ++j) {
+                const zav::Record& r = doc.elemente[j].satz;
+                if (r.kind == zav::RecordKind::RestoreY) zurueck = true;
+                if (zurueck && r.kind == zav::RecordKind::Margins && std::isfinite(r.left) &&
+                    std::clamp(r.left, 0.0, 15.0) > rand + 2.0) {
+                    bis[i] = kLinks + std::clamp(r.left, 0.0, 15.0) - 0.3;
+                    break;
+                }
+            }
+        }
+        return bis;
+    }
+
+    // The right end of the lines of the block being set.
+    double zeilenEnde() const { return rechtsBis_ > links() + 2.0 ? std::min(rechts(), rechtsBis_) : rechts(); }
+
+    // A block is not set over the block before it: when the writer moved up (by more than the
+    // room that block kept below) and the new block stands in the columns of the one before, it
+    // begins below the last line of that one. A block set beside another (a larger left
+    // margin, as for the marks at the right margin) keeps its place.
+    void blockBeginnen() {
+        if (letzter_.seite == s_.seite && y_ < letzter_.y1 && links() < letzter_.x1 - 0.05 &&
+            zeilenEnde() > letzter_.x0 + 0.05)
+            y_ = letzter_.y1 + 0.08;
+        block_ = Blockrand{};
+    }
+    void blockBeenden() {
+        block_.seite = s_.seite;
+        letzter_ = block_.x1 > block_.x0 ? block_ : Blockrand{};
+    }
+
     double links() const { return kLinks + randLinks_; }
     double rechts() const { return std::max(links() + 2.0, kRechts - randRechts_); }
 
     void box(double x0, double y0, double x1, double y1, const std::string& text, const char* kind, int block = -1) {
         if (std::strcmp(kind, "table") == 0) ausdehnung_ = std::max(ausdehnung_, x1);
+        if (std::strcmp(kind, "table") == 0 || std::strcmp(kind, "caption") == 0 || std::strcmp(kind, "text") == 0) {
+            block_.x0 = std::min(block_.x0, x0);
+            block_.x1 = std::max(block_.x1, x1);
+            block_.y1 = std::max(block_.y1, y1);
+        }
         if (!s_.layout) return;
         Box b;
         b.page = s_.seite;
@@ -1577,6 +1631,7 @@ private:
         cairo_paint(cr());
         y_ = kOben;
         maxY_ = y_;
+        block_ = letzter_ = Blockrand{};
         kopfDieserSeite_ = seitenKopf_;
     }
 
@@ -1759,12 +1814,15 @@ private:
             break;
         case Art::Grafik:
             grafik(e);
+            letzter_ = Blockrand{};
             break;
         case Art::Streifen:
             streifen(e);
+            letzter_ = Blockrand{};
             break;
         case Art::Kontur:
             kontur(e);
+            letzter_ = Blockrand{};
             break;
         case Art::NeueSeite:
             neueSeite();
@@ -1830,11 +1888,12 @@ private:
         }
         y_ += e.abstandVor;
         if (y_ < kOben) y_ = kOben;
+        blockBeginnen();
         for (const std::string& z : e.zeilen) {
             // Long lines are wrapped at blanks; a line that still does not fit ends at the
             // right margin.
             std::vector<Stueck> teile = zerlegen(z);
-            std::vector<std::vector<Stueck>> umbruch = umbrechen(teile, groesse, fett, rechts() - links());
+            std::vector<std::vector<Stueck>> umbruch = umbrechen(teile, groesse, fett, zeilenEnde() - links());
             for (const auto& u : umbruch) {
                 platz(zeile);
                 double w = 0;
@@ -1845,6 +1904,7 @@ private:
                 y_ += zeile;
             }
         }
+        blockBeenden();
         y_ += e.abstandNach;
         if (y_ < kOben) y_ = kOben;
         maxY_ = std::max(maxY_, y_);
@@ -1916,7 +1976,8 @@ private:
         const double zeile = std::max(0.34, g * 1.3);
         // Captions in the proportional font, wrapped within the margins (beside another block:
         // within the width of the tables above them).
-        double captionBreite = verfuegbar;
+        blockBeginnen();
+        double captionBreite = zeilenEnde() - links();
         if (nebeneinander_ && e.grenzen.empty() && ausdehnung_ > links() + 4.0)
             captionBreite = std::min(verfuegbar, ausdehnung_ - links());
         for (const std::string& t : e.titel) {
@@ -1958,6 +2019,7 @@ private:
             }
         }
         spalten(e, blockOben, y_, zeichen);
+        blockBeenden();
         // The list writers move up by 0.4 cm after every table and another 0.19 cm before its
         // footnotes: the block keeps that room below.
         y_ += 0.65;
@@ -2057,6 +2119,7 @@ private:
         int muster = 1;
         double stift[3] = {0, 0, 0}, fuell[3] = {0.55, 0.55, 0.55};
         bool farbe = false;
+        bool fuellEigen = false;  // a fill colour of its own was given; until then fills take the pen's
         std::vector<double> strich;
     };
 
@@ -2229,6 +2292,9 @@ private:
         case 13:
             z.text = n(1) > 0 ? std::min(n(1), 5.0) : 0.3;
             break;
+        case 12:  // the text height of labels in a mesh (cm), never below what can be read
+            if (n(1) > 0) z.text = std::clamp(n(1), 0.12, 5.0);
+            break;
         case 14:
             z.winkel = n(1);
             break;
@@ -2257,10 +2323,12 @@ private:
         case 50:
             z.farbe = true;
             for (int i = 0; i < 3; ++i) z.stift[i] = std::clamp(n(1 + static_cast<size_t>(i)) / 255.0, 0.0, 1.0);
+            if (!z.fuellEigen) std::copy(std::begin(z.stift), std::end(z.stift), std::begin(z.fuell));
             break;
         case 51:
             z.farbe = true;
             for (int i = 0; i < 3; ++i) z.fuell[i] = std::clamp(n(1 + static_cast<size_t>(i)) / 255.0, 0.0, 1.0);
+            z.fuellEigen = true;
             break;
         case 18: {
             int m = 0;
@@ -2552,7 +2620,15 @@ private:
         maxY_ = std::max(maxY_, y_);
     }
 
+    struct Blockrand {
+        int seite = 0;
+        double x0 = 1e9, x1 = -1e9, y1 = 0;
+    };
+
     Seiten& s_;
+    Blockrand block_, letzter_;      // the block being set, the last one set (text, table)
+    std::vector<double> breiteBis_;  // per element: the right end of its lines (0: the margin)
+    double rechtsBis_ = 0;           // that of the element being set
     double y_ = kOben;
     double maxY_ = 0;
     double randLinks_ = 0, randRechts_ = 0;

@@ -107,6 +107,34 @@ TEST(ListRenderer, PngPagesAreDeterministicAndShowTheDrawing) {
     EXPECT_GT(hell(a.files[0], 2.0 + 7.0, oben + 2.5), 250);
 }
 
+// A fill in colour mode without a fill colour of its own takes the pen's colour (the marked
+// element and the anchors of a mesh); the mesh's label height record sets the size of its labels.
+TEST(ListRenderer, FillsTakeThePenColourAndMeshLabelsTheirHeight) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("f.zav");
+    writeFile(liste,
+              "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0.000000 10.000000 0.000000 5.000000\n"
+              " 1  0.000000 0.000000 10.000000 0.000000\n"
+              "50 0 200 0\n"
+              " 24  2.000000 4.000000 3.000000 3.000000\n"
+              " 12 0.150000\n"
+              " 10 7.000000 2.000000 7.000000 2.000000 210 \xAE"
+              "47\xAF\n"
+              " -1\n");
+    const zavrender::Result r = zavrender::toPng(liste, dir.file("f"));
+    ASSERT_TRUE(r.ok) << r.error;
+    const double oben = 2.3 + 0.05;
+    EXPECT_LT(hell(r.files[0], 2.0 + 2.5, oben + 1.5), 100);  // green, not the grey of a plain fill
+    const zavrender::Layout l = zavrender::layoutOf(liste);
+    bool gefunden = false;
+    for (const zavrender::Box& b : l.boxes)
+        if (b.kind == "drawing" && b.text.find("47") != std::string::npos) {
+            gefunden = true;
+            EXPECT_LT(b.y1 - b.y0, 0.22) << "label " << b.y1 - b.y0 << " cm high";
+        }
+    EXPECT_TRUE(gefunden);
+}
+
 TEST(ListRenderer, TableRulesWhereTheyBelong) {
     talp::test::TempDir dir;
     const std::string liste = dir.file("t.zav");
@@ -266,6 +294,32 @@ TEST(GoldenLists, NothingIsSetPastTheMargins) {
             EXPECT_GE(b.y0, layout.top - 0.6) << liste << ": \"" << b.text << "\" (" << b.kind << ")";
             EXPECT_LE(b.y1, layout.bottom + 0.2) << liste << ": \"" << b.text << "\" (" << b.kind << ")";
         }
+}
+
+// Texts of a page stand apart: no two runs of text, table or caption cover each other (the
+// writers move up after their blocks and set blocks side by side).
+TEST(GoldenLists, NoTextIsSetOverAnother) {
+    for (const auto& [liste, layout] : alleLayouts()) {
+        std::vector<const zavrender::Box*> texte;
+        for (const zavrender::Box& b : layout.boxes)
+            if ((b.kind == "text" || b.kind == "table" || b.kind == "caption") &&
+                b.text.find_first_not_of(" ") != std::string::npos)
+                texte.push_back(&b);
+        int gemeldet = 0;
+        for (size_t i = 0; i < texte.size() && gemeldet < 3; ++i)
+            for (size_t k = i + 1; k < texte.size() && gemeldet < 3; ++k) {
+                const zavrender::Box& a = *texte[i];
+                const zavrender::Box& b = *texte[k];
+                if (a.page != b.page) continue;
+                const double breit = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
+                const double hoch = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+                if (breit > 0.05 && hoch > 0.06) {
+                    ADD_FAILURE() << liste << " (Seite " << a.page << "): \"" << a.text << "\" over \"" << b.text
+                                  << "\"";
+                    ++gemeldet;
+                }
+            }
+    }
 }
 
 // ---- signs, page head and text output ----

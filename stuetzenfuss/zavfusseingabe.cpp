@@ -128,6 +128,7 @@ double ZavDraufsichtFussPlatte(std::FILE* liste, int modus, double breite, doubl
     for (int i = 0; i < std::clamp(f.Ankerzahl, 0, FUSSPLATTE_MAX_ANKER); ++i) {
         const STAHL_ANKER& a = f.Anker[i];
         ZavKreis(a.x, a.y, a.s);
+        ZavBogen(a.x, a.y, a.s, 0, 360);
         ZavLinie(a.x - 0.6 * a.s, a.y, a.x + 0.6 * a.s, a.y);
         ZavLinie(a.x, a.y - 0.6 * a.s, a.x, a.y + 0.6 * a.s);
         if (modus == 1) ZavTextF(a.x + 2.0 / 3.0 * a.s, a.y - 2.0 / 3.0 * a.s, 9, 0, "%d", i + 1);
