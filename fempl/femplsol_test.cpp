@@ -369,8 +369,7 @@ TEST_F(FemPlSolverDatei, BloeckeStehenAmPlatzIhresKollektivs) {
 
 // ---- the results on a table of plates compared with the results stored before the solver's
 // inner loops were reworked: numbering, bedding update and factorisation may change only the
-// rounding of the solution (1e-12 relative to the largest value of each result), never the
-// contact state, the status or the iteration count.
+// rounding of the solution, never the contact state, the status or the iteration count.
 
 namespace {
 
@@ -460,21 +459,83 @@ TEST_P(FemPlVergleich, ErgebnisseWieZuvor) {
     ASSERT_EQ(jetzt.size(), zuvor.size());
     EXPECT_EQ(jetzt[0], zuvor[0]) << "status";
     EXPECT_EQ(jetzt[1], zuvor[1]) << "iterations";
-    // Each result block: its size, then its values, compared relative to its largest value.
+    // A plate numbered as before (long side along x, or square) gives the same bits. One whose
+    // equations are now numbered along its shorter side is solved in another order; the last
+    // digits of a solution decide the rounding of the 4-byte bedding springs of the next
+    // iteration, so that its results agree to 1e-9 relative to the largest value of the block,
+    // and a value formed at 4-byte precision may round to the neighbouring 4-byte value.
+    const bool gleicheFolge = f.ny <= f.nx;
+    if (gleicheFolge) {
+        EXPECT_TRUE(jetzt == zuvor);
+    }
     size_t p = 2;
     for (const char* block : {"ele", "kne", "ane", "w", "bettung"}) {
+        const bool vierByte = std::string(block) == "ele" || block == std::string("kne") || block == std::string("ane");
         ASSERT_EQ(jetzt[p], zuvor[p]) << block;
         const auto n = static_cast<size_t>(zuvor[p]);
         ++p;
         double groesst = 0.0;
         for (size_t k = 0; k < n; ++k) groesst = std::max(groesst, std::fabs(zuvor[p + k]));
-        for (size_t k = 0; k < n; ++k)
-            ASSERT_LE(std::fabs(jetzt[p + k] - zuvor[p + k]), 1e-12 * groesst) << block << "[" << k << "]";
+        for (size_t k = 0; k < n; ++k) {
+            const double schritt = vierByte ? std::fabs(zuvor[p + k]) * std::ldexp(1.0, -23) : 0.0;
+            ASSERT_LE(std::fabs(jetzt[p + k] - zuvor[p + k]), 1e-9 * groesst + schritt) << block << "[" << k << "]";
+        }
         p += n;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Platten, FemPlVergleich, ::testing::ValuesIn(kFaelle),
                          [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
+
+}  // namespace
+
+namespace {
+
+TEST(FemPlSolver, ProfilNachDerKuerzerenSeite) {
+    // The columns of the profile stay within three nodes' freedoms of the shorter side.
+    for (const auto& [nx, ny] : {std::pair{10, 80}, std::pair{80, 10}, std::pair{12, 12}, std::pair{14, 22}}) {
+        FemPlEingabe e = eingabe(kFaelle[0]);
+        e.nx = nx;
+        e.ny = ny;
+        e.iterationen = 1;
+        FemPlLoesung L;
+        FemPlSystem s;
+        FemPlRechnen(e, &L, &s);
+        int kd = 0;
+        std::vector<double> ab;
+        FemPlSystemBand(s, &kd, &ab);
+        EXPECT_LE(kd, 3 * std::min(nx, ny) + 8) << nx << " x " << ny;
+        // The load vector of the system holds the loads of the nodes, in another order.
+        double summe = 0.0;
+        for (int n = 0; n < s.n; n += 3) summe += s.rechts[static_cast<size_t>(n)];
+        EXPECT_NEAR(summe, summe_last(L), 1e-9 * std::fabs(summe_last(L)));
+    }
+}
+
+TEST(FemPlSolver, ZerlegungFuerDieKollektiveEinerPlatteGeteilt) {
+    // The second collective of a plate starts from the factorisation of the first one and gives
+    // the bits of a run that factorises anew; another bedding modulus does not share it.
+    for (const Fall& f : {kFaelle[0], kFaelle[1]}) {
+        FemPlGeteilteZerlegungVergessen();
+        FemPlEingabe a = eingabe(f), b = eingabe(f);
+        for (auto& l : b.linien) {
+            l.p1i *= 0.7;
+            l.p1j *= 1.3;
+        }
+        FemPlLoesung La, Lb, frisch;
+        FemPlRechnen(a, &La);
+        EXPECT_EQ(FemPlGeteilteZerlegungTreffer(), 0);
+        FemPlRechnen(b, &Lb);
+        EXPECT_EQ(FemPlGeteilteZerlegungTreffer(), 1) << f.name;
+        FemPlGeteilteZerlegungVergessen();
+        FemPlRechnen(b, &frisch);
+        EXPECT_EQ(FemPlGeteilteZerlegungTreffer(), 0);
+        EXPECT_TRUE(ergebnisse(Lb) == ergebnisse(frisch)) << f.name;
+        b.c *= 1.5;
+        FemPlRechnen(b, &Lb);
+        EXPECT_EQ(FemPlGeteilteZerlegungTreffer(), 0) << f.name;
+    }
+    FemPlGeteilteZerlegungVergessen();
+}
 
 }  // namespace
