@@ -12,6 +12,7 @@
 #include "fempl/femplelem.h"
 #include "fempl/femplio.h"
 #include "fempl/femplsky.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -209,9 +210,18 @@ struct AnkerOrt {
     double gewicht[4] = {0, 0, 0, 0};
 };
 
-struct Lastpunkt {
-    double x, y, P1, P2;
+// The factorisation of the first iteration, shared by the collectives of one plate: the system
+// of the plate on full bedding without anchors depends on the mesh, the material, the bedding
+// modulus and the stiffening factors alone, not on the loads.
+struct GeteilteZerlegung {
+    bool gueltig = false;
+    int nx = 0, ny = 0;
+    double dx = 0, dy = 0, E = 0, t = 0, nu = 0, cStrich = 0;
+    std::vector<double> faktor;  // stiffening factor of each element
+    std::vector<double> K;       // the factorised system
+    int treffer = 0;
 };
+GeteilteZerlegung g_zerlegung;
 
 // Location of a point in the regular mesh: the first element in element order whose rectangle,
 // widened by `tol`, contains it; -1 when none. Local coordinates go to xi, eta.
@@ -319,6 +329,143 @@ void FemPlSystemBand(const FemPlSystem& s, int* kd, std::vector<double>* ab) {
     }
 }
 
+// ------------------------------------------------------------------------------- solver steps
+
+std::vector<FemPlLastpunkt> FemPlLinienlastPunkte(const std::vector<FemPlEingabe::Linie>& linien,
+                                                  const std::vector<double>& knotenX,
+                                                  const std::vector<double>& knotenY, int segmente) {
+    std::vector<FemPlLastpunkt> punkte;
+    if (segmente <= 0) return punkte;
+    punkte.reserve(linien.size() * static_cast<size_t>(segmente));
+    auto koord = [](const std::vector<double>& v, int i) {
+        return i >= 0 && i < static_cast<int>(v.size()) ? v[static_cast<size_t>(i)] : 0.0;
+    };
+    for (const auto& l : linien) {
+        const double xi = koord(knotenX, l.i), yi = koord(knotenY, l.i);
+        const double xj = koord(knotenX, l.j), yj = koord(knotenY, l.j);
+        const double laenge = std::hypot(xj - xi, yj - yi);
+        for (int k = 0; k < segmente; ++k) {
+            const double r = (k + 0.5) / segmente;
+            punkte.push_back({xi + r * (xj - xi), yi + r * (yj - yi), (l.p1i + (l.p1j - l.p1i) * r) * laenge / segmente,
+                              (l.p2i + (l.p2j - l.p2i) * r) * laenge / segmente});
+        }
+    }
+    return punkte;
+}
+
+void FemPlLastpunkteVerteilen(const int32_t* elementKnoten, int nele, const double* koord,
+                              const std::vector<FemPlLastpunkt>& punkte, double* last) {
+    for (const auto& p : punkte) {
+        double xi = 0, eta = 0;
+        const int el = element_suchen(koord, elementKnoten, nele, p.x, p.y, 0.0, xi, eta);
+        if (el < 0) continue;
+        double g[4];
+        gewichte(xi, eta, g);
+        for (int c = 0; c < 4; ++c) {
+            const int n = elementKnoten[4 * el + c];
+            last[3 * n] += p.P1 * g[c];
+            last[3 * n + 2] += p.P2 * g[c];
+        }
+    }
+}
+
+std::vector<int32_t> FemPlGleichungsfolge(int nx, int ny) {
+    std::vector<int32_t> position(static_cast<size_t>((nx + 1) * (ny + 1)));
+    for (int i = 0; i <= nx; ++i)
+        for (int j = 0; j <= ny; ++j)
+            position[static_cast<size_t>(i * (ny + 1) + j)] = ny <= nx ? i * (ny + 1) + j : j * (nx + 1) + i;
+    return position;
+}
+
+void FemPlBettungAnpassen(const FemPlRaster& raster, const double* /*koord*/, int nkoor, const double* feder,
+                          const double* u, const int32_t* elementKnoten, int nele, const double* alt, double* neu,
+                          double cStrich, double grenze, int iteration) {
+    if (!(cStrich > 0.0)) return;
+    const int nx = raster.nx, ny = raster.ny, zeile = ny + 1;
+    if (nx <= 0 || ny <= 0 || nkoor != (nx + 1) * zeile || nele != nx * ny) return;
+    const double f = 1.0 / (M_PI * cStrich);
+    // 1 / distance of an element centre from a node, by the index offsets of the regular mesh
+    // (the element centres and nodes lie on its grid).
+    std::vector<double> einfluss(static_cast<size_t>((nx + 1) * zeile));
+    for (int a = 0; a <= nx; ++a)
+        for (int b = 0; b <= ny; ++b)
+            einfluss[static_cast<size_t>(a * zeile + b)] =
+                1.0 / std::hypot((a + 0.5) * raster.dx, (b + 0.5) * raster.dy);
+    // The spring forces of the pressed nodes, row by row of the mesh in node order.
+    std::vector<int> anfang(static_cast<size_t>(nx + 2), 0), spalte;
+    std::vector<double> kraft;
+    spalte.reserve(static_cast<size_t>(nkoor));
+    kraft.reserve(static_cast<size_t>(nkoor));
+    for (int in = 0; in <= nx; ++in) {
+        anfang[static_cast<size_t>(in)] = static_cast<int>(spalte.size());
+        for (int jn = 0; jn <= ny; ++jn) {
+            const int n = in * zeile + jn;
+            const double w = u[3 * n];
+            const double k = w * feder[n];
+            if (w > 0.0 && k != 0.0) {
+                spalte.push_back(jn);
+                kraft.push_back(k);
+            }
+        }
+    }
+    anfang[static_cast<size_t>(nx + 1)] = static_cast<int>(spalte.size());
+
+    std::vector<char> markiert(static_cast<size_t>(nele), 0);
+    double sb = 0.0, ss = 0.0;
+    constexpr int B = 4;  // elements of one mesh row summed side by side, each in node order
+    for (int ie = 0; ie < nx; ++ie) {
+        for (int je0 = 0; je0 < ny; je0 += B) {
+            int je[B];
+            for (int q = 0; q < B; ++q) je[q] = std::min(je0 + q, ny - 1);
+            double s[B] = {};
+            for (int in = 0; in <= nx; ++in) {
+                const int da = ie >= in ? ie - in : in - ie - 1;
+                const double* E = &einfluss[static_cast<size_t>(da * zeile)];
+                const int ende = anfang[static_cast<size_t>(in + 1)];
+                for (int p = anfang[static_cast<size_t>(in)]; p < ende; ++p) {
+                    const int jn = spalte[static_cast<size_t>(p)];
+                    const double k = kraft[static_cast<size_t>(p)];
+                    for (int q = 0; q < B; ++q) s[q] += k * E[je[q] >= jn ? je[q] - jn : jn - je[q] - 1];
+                }
+            }
+            for (int q = 0; q < B && je0 + q < ny; ++q) {
+                const int el = ie * ny + je0 + q;
+                const int32_t* k = elementKnoten + 4 * el;
+                const double wm = (u[3 * k[0]] + u[3 * k[1]] + u[3 * k[2]] + u[3 * k[3]]) / 4.0;
+                if (wm <= 0.0) {
+                    neu[el] = 0.0;
+                    continue;
+                }
+                const double summe = s[q] * f;
+                const double b = alt[el];
+                if (summe <= 0.0 || b <= 0.0) {
+                    markiert[static_cast<size_t>(el)] = 1;
+                    neu[el] = wm;
+                } else {
+                    neu[el] = wm * b / summe;
+                    sb += b;
+                    ss += summe;
+                }
+            }
+        }
+    }
+    double m = ss > 0.0 ? sb / ss : 0.0;
+    if (iteration >= 41)
+        m *= 0.001;
+    else if (iteration >= 31)
+        m *= 0.01;
+    else if (iteration >= 21)
+        m *= 0.1;
+    for (int el = 0; el < nele; ++el) {
+        double& b = neu[el];
+        if (markiert[static_cast<size_t>(el)]) b *= m;
+        if (grenze > 0.0 && b > grenze) b = grenze;
+    }
+}
+
+void FemPlGeteilteZerlegungVergessen() { g_zerlegung = GeteilteZerlegung{}; }
+int FemPlGeteilteZerlegungTreffer() { return g_zerlegung.treffer; }
+
 int FemPlRechnen(const FemPlEingabe& e, FemPlLoesung* ergebnis, FemPlSystem* system) {
     FemPlLoesung& L = *ergebnis;
     L = FemPlLoesung{};
@@ -342,7 +489,9 @@ int FemPlRechnen(const FemPlEingabe& e, FemPlLoesung* ergebnis, FemPlSystem* sys
     L.dx = dx;
     L.dy = dy;
 
-    // Column heights and addresses of the profile, known from the mesh alone.
+    // Column heights and addresses of the profile, known from the mesh alone. The equations are
+    // numbered along the shorter side of the mesh; everything else keeps the node numbers.
+    const std::vector<int32_t> position = FemPlGleichungsfolge(nx, ny);
     std::vector<int32_t> hoehe(static_cast<size_t>(ndof), 0), adr(static_cast<size_t>(ndof) + 1);
     std::vector<int32_t> ek(static_cast<size_t>(4 * nele));
     for (int i = 1; i <= nx; ++i)
@@ -356,7 +505,7 @@ int FemPlRechnen(const FemPlEingabe& e, FemPlLoesung* ergebnis, FemPlSystem* sys
             k[3] = f + 1;
             int32_t fl[12];
             for (int c = 0; c < 4; ++c)
-                for (int d = 0; d < 3; ++d) fl[3 * c + d] = 3 * k[c] + d + 1;
+                for (int d = 0; d < 3; ++d) fl[3 * c + d] = 3 * position[static_cast<size_t>(k[c])] + d + 1;
             SkySpaltenhoehen(hoehe.data(), 12, fl);
         }
     int64_t profil = 0;
@@ -377,21 +526,11 @@ int FemPlRechnen(const FemPlEingabe& e, FemPlLoesung* ergebnis, FemPlSystem* sys
         }
 
     // Line loads to load points.
-    std::vector<Lastpunkt> punkte;
+    const std::vector<FemPlLastpunkt> punkte = FemPlLinienlastPunkte(e.linien, e.knotenX, e.knotenY, FemPlSegmente);
     std::vector<FemPlStrecke> strecken;
-    punkte.reserve(e.linien.size() * FemPlSegmente);
-    for (const auto& l : e.linien) {
-        const double xi = e.knotenX[static_cast<size_t>(l.i)], yi = e.knotenY[static_cast<size_t>(l.i)];
-        const double xj = e.knotenX[static_cast<size_t>(l.j)], yj = e.knotenY[static_cast<size_t>(l.j)];
-        strecken.push_back({xi, yi, xj, yj});
-        const double laenge = std::hypot(xj - xi, yj - yi);
-        for (int k = 0; k < FemPlSegmente; ++k) {
-            const double r = (k + 0.5) / FemPlSegmente;
-            punkte.push_back({xi + r * (xj - xi), yi + r * (yj - yi),
-                              (l.p1i + (l.p1j - l.p1i) * r) * laenge / FemPlSegmente,
-                              (l.p2i + (l.p2j - l.p2i) * r) * laenge / FemPlSegmente});
-        }
-    }
+    for (const auto& l : e.linien)
+        strecken.push_back({e.knotenX[static_cast<size_t>(l.i)], e.knotenY[static_cast<size_t>(l.i)],
+                            e.knotenX[static_cast<size_t>(l.j)], e.knotenY[static_cast<size_t>(l.j)]});
     L.nlast = static_cast<int>(punkte.size());
 
     // Stiffening factors.
@@ -451,10 +590,16 @@ int FemPlRechnen(const FemPlEingabe& e, FemPlLoesung* ergebnis, FemPlSystem* sys
     FemPlMatrixUmpacken(A.ke, A.keZeile, 12);
     RealFuellen(A.K, 1, static_cast<int>(profil), 0.0);
     RealFuellen(A.last, 1, ndof, 0.0);
+    GeteilteZerlegung& z = g_zerlegung;
+    const bool geteilt = !system && z.gueltig && z.nx == nx && z.ny == ny && z.dx == dx && z.dy == dy && z.E == e.E &&
+                         z.t == e.t && z.nu == nu && z.cStrich == cStrich &&
+                         static_cast<int64_t>(z.K.size()) == profil &&
+                         std::equal(z.faktor.begin(), z.faktor.end(), A.faktor, A.faktor + nele);
+    std::vector<double> faktor(A.faktor, A.faktor + nele);
     for (int el = 0; el < nele; ++el) {
         const int32_t* k = A.elementKnoten + 4 * el;
         for (int c = 0; c < 4; ++c)
-            for (int d = 0; d < 3; ++d) A.freiheiten[3 * c + d] = 3 * k[c] + d + 1;
+            for (int d = 0; d < 3; ++d) A.freiheiten[3 * c + d] = 3 * position[static_cast<size_t>(k[c])] + d + 1;
         A.bettung[el] = cStrich;
         VekOperation(A.keZeile, 1, A.ke, 1, 78, A.faktor[el]);
         SkyAssemblieren(A.K, A.adr, A.ke, A.freiheiten, 12);
@@ -463,18 +608,7 @@ int FemPlRechnen(const FemPlEingabe& e, FemPlLoesung* ergebnis, FemPlSystem* sys
     VekKopieren(A.K, A.Ksich, static_cast<int>(profil));
 
     // Loads.
-    for (const auto& p : punkte) {
-        double xi = 0, eta = 0;
-        const int el = element_suchen(A.koord, A.elementKnoten, nele, p.x, p.y, 0.0, xi, eta);
-        if (el < 0) continue;
-        double g[4];
-        gewichte(xi, eta, g);
-        for (int c = 0; c < 4; ++c) {
-            const int n = A.elementKnoten[4 * el + c];
-            A.last[3 * n] += p.P1 * g[c];
-            A.last[3 * n + 2] += p.P2 * g[c];
-        }
-    }
+    FemPlLastpunkteVerteilen(A.elementKnoten, nele, A.koord, punkte, A.last);
     for (int el = 0; el < nele; ++el)
         for (int c = 0; c < 4; ++c) {
             const int n = A.elementKnoten[4 * el + c];
@@ -482,21 +616,21 @@ int FemPlRechnen(const FemPlEingabe& e, FemPlLoesung* ergebnis, FemPlSystem* sys
             if (e.q > 0.0) A.last[3 * n] += dx * dy * e.q / 4.0;
         }
 
-    // Contact iteration.
+    // Contact iteration. Springs, loads and displacements are held by node; the system takes
+    // them in its equation order.
     RealFuellen(A.wAlt, 1, nkoor, 0.0);
     RealFuellen(A.u, 1, ndof, 0.0);
+    std::vector<double> gFeder(static_cast<size_t>(ndof)), gLoesung(static_cast<size_t>(ndof));
+    auto in_gleichungen = [&](const double* von, double* nach) {
+        for (int n = 0; n < nkoor; ++n)
+            for (int d = 0; d < 3; ++d) nach[3 * position[static_cast<size_t>(n)] + d] = von[3 * n + d];
+    };
+    auto aus_gleichungen = [&](const double* von, double* nach) {
+        for (int n = 0; n < nkoor; ++n)
+            for (int d = 0; d < 3; ++d) nach[3 * n + d] = von[3 * position[static_cast<size_t>(n)] + d];
+    };
+    const FemPlRaster raster{nx, ny, dx, dy};
     std::vector<char> aktiv(static_cast<size_t>(nank), 0);
-    // Influence table of the bedding update: 1 / distance of an element centre from a node, by
-    // the index offsets of the regular mesh.
-    std::vector<double> einfluss(static_cast<size_t>((nx + 1) * (ny + 1)));
-    for (int a = 0; a <= nx; ++a)
-        for (int b = 0; b <= ny; ++b)
-            einfluss[static_cast<size_t>(a * (ny + 1) + b)] = 1.0 / std::hypot((a + 0.5) * dx, (b + 0.5) * dy);
-    std::vector<double> neu(static_cast<size_t>(nele));
-    std::vector<int> gedrueckt;
-    gedrueckt.reserve(static_cast<size_t>(nkoor));
-    std::vector<double> kraft(static_cast<size_t>(nkoor));
-    std::vector<char> markiert(static_cast<size_t>(nele));
     int status = FemPlStatusIteration;
     int it = 1;
     for (; it <= e.iterationen; ++it) {
@@ -529,19 +663,48 @@ int FemPlRechnen(const FemPlEingabe& e, FemPlLoesung* ergebnis, FemPlSystem* sys
                 }
             }
         }
-        SkyFedernAddieren(A.K, A.feder, A.adr, ndof);
-        VekKopieren(A.last, A.u, ndof);
+        const bool zerlegt = it == 1 && geteilt;
+        if (zerlegt) {
+            VekKopieren(z.K.data(), A.K, static_cast<int>(profil));
+        } else {
+            in_gleichungen(A.feder, gFeder.data());
+            SkyFedernAddieren(A.K, gFeder.data(), A.adr, ndof);
+        }
+        in_gleichungen(A.last, gLoesung.data());
         VekKopieren(A.bettung, A.faktor, nele);  // the bedding of this solve
         if (system && it == 1) {
             system->n = ndof;
             system->adr.assign(A.adr, A.adr + ndof + 1);
             system->K.assign(A.K, A.K + profil);
-            system->rechts.assign(A.last, A.last + ndof);
+            system->rechts = gLoesung;
         }
-        if (SkyLoesen(A.K, A.adr, A.u, ndof) > 0) {
-            L.iterationen = it;
-            return L.status = FemPlStatusSingulaer;
+        if (zerlegt) {
+            ++z.treffer;
+            SkyRueckwaerts(A.K, A.adr, gLoesung.data(), ndof);
+        } else {
+            if (SkyLoesen(A.K, A.adr, gLoesung.data(), ndof) > 0) {
+                L.iterationen = it;
+                return L.status = FemPlStatusSingulaer;
+            }
+            if (it == 1) {
+                // Kept for the next collective of the same plate.
+                const int treffer = z.treffer;
+                z = GeteilteZerlegung{};
+                z.gueltig = true;
+                z.nx = nx;
+                z.ny = ny;
+                z.dx = dx;
+                z.dy = dy;
+                z.E = e.E;
+                z.t = e.t;
+                z.nu = nu;
+                z.cStrich = cStrich;
+                z.faktor = faktor;
+                z.K.assign(A.K, A.K + profil);
+                z.treffer = treffer;
+            }
         }
+        aus_gleichungen(gLoesung.data(), A.u);
         float wmin = 0, wmax = 0, dw = 0;
         for (int n = 0; n < nkoor; ++n) {
             const float w = f32(A.u[3 * n]);
@@ -557,57 +720,8 @@ int FemPlRechnen(const FemPlEingabe& e, FemPlLoesung* ergebnis, FemPlSystem* sys
             status = FemPlStatusOk;
             break;
         }
-        // Bedding update.
-        if (cStrich > 0.0) {
-            const double f = 1.0 / (M_PI * cStrich);
-            gedrueckt.clear();
-            for (int n = 0; n < nkoor; ++n) {
-                const double w = A.u[3 * n];
-                kraft[static_cast<size_t>(n)] = w * A.knotenFeder[n];
-                if (w > 0.0 && kraft[static_cast<size_t>(n)] != 0.0) gedrueckt.push_back(n);
-            }
-            double sb = 0.0, ss = 0.0;
-            for (int el = 0; el < nele; ++el) {
-                const int32_t* k = A.elementKnoten + 4 * el;
-                const double wm = (A.u[3 * k[0]] + A.u[3 * k[1]] + A.u[3 * k[2]] + A.u[3 * k[3]]) / 4.0;
-                markiert[static_cast<size_t>(el)] = 0;
-                if (wm <= 0.0) {
-                    neu[static_cast<size_t>(el)] = 0.0;
-                    continue;
-                }
-                const int ie = el / ny, je = el % ny;
-                double s = 0.0;
-                for (const int n : gedrueckt) {
-                    const int in = n / (ny + 1), jn = n % (ny + 1);
-                    const int da = ie >= in ? ie - in : in - ie - 1;
-                    const int db = je >= jn ? je - jn : jn - je - 1;
-                    s += kraft[static_cast<size_t>(n)] * einfluss[static_cast<size_t>(da * (ny + 1) + db)];
-                }
-                s *= f;
-                const double alt = A.faktor[el];
-                if (s <= 0.0 || alt <= 0.0) {
-                    markiert[static_cast<size_t>(el)] = 1;
-                    neu[static_cast<size_t>(el)] = wm;
-                } else {
-                    neu[static_cast<size_t>(el)] = wm * alt / s;
-                    sb += alt;
-                    ss += s;
-                }
-            }
-            double m = ss > 0.0 ? sb / ss : 0.0;
-            if (it >= 41)
-                m *= 0.001;
-            else if (it >= 31)
-                m *= 0.01;
-            else if (it >= 21)
-                m *= 0.1;
-            for (int el = 0; el < nele; ++el) {
-                double& b = neu[static_cast<size_t>(el)];
-                if (markiert[static_cast<size_t>(el)]) b *= m;
-                if (grenze > 0.0 && b > grenze) b = grenze;
-                A.bettung[el] = b;
-            }
-        }
+        FemPlBettungAnpassen(raster, A.koord, nkoor, A.knotenFeder, A.u, A.elementKnoten, nele, A.faktor, A.bettung,
+                             cStrich, grenze, it);
     }
     L.iterationen = std::min(it, e.iterationen);
 
@@ -763,3 +877,5 @@ void FEM_PL(const std::string& eingabe, int nbase, int* status, int lk) {
         if (slot[d] >= 0) DateiSchliessen(slot[d]);
     if (status) *status = st;
 }
+
+TALP_MODULE_RESET(Fempl, "fempl/femplsol", FemPlGeteilteZerlegungVergessen)

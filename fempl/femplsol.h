@@ -74,8 +74,44 @@ struct FemPlLoesung {
     std::vector<double> ane;               // 1 per anchor
 };
 
+// A load point of a line load: place and its share of the vertical load and of the moment.
+struct FemPlLastpunkt {
+    double x = 0, y = 0, P1 = 0, P2 = 0;
+};
+
+// Cuts each line load into `segmente` equal pieces and gives the point at the middle of each
+// piece with the load of the piece (line load after line load).
+std::vector<FemPlLastpunkt> FemPlLinienlastPunkte(const std::vector<FemPlEingabe::Linie>& linien,
+                                                  const std::vector<double>& knotenX,
+                                                  const std::vector<double>& knotenY, int segmente);
+
+// Adds the load points to the load vector (3 per node): each point to the four corners of the
+// first element, in element order, whose rectangle holds it; points in no element are dropped.
+// `koord` holds x, y per node, `elementKnoten` four nodes per element.
+void FemPlLastpunkteVerteilen(const int32_t* elementKnoten, int nele, const double* koord,
+                              const std::vector<FemPlLastpunkt>& punkte, double* last);
+
+// The regular mesh of the solver: nx x ny elements of dx x dy, node n = i (ny + 1) + j.
+struct FemPlRaster {
+    int nx = 0, ny = 0;
+    double dx = 0, dy = 0;
+};
+
+// Bedding update after a solve: `feder` the bedding spring of each node, `u` the displacements
+// (3 per node), `alt` the element bedding of the solve just done, `neu` the bedding for the next
+// solve; cStrich the bedding modulus used, `grenze` the upper bedding limit (none when <= 0),
+// `iteration` the 1-based iteration number. Nothing changes when cStrich <= 0.
+void FemPlBettungAnpassen(const FemPlRaster& raster, const double* koord, int nkoor, const double* feder,
+                          const double* u, const int32_t* elementKnoten, int nele, const double* alt, double* neu,
+                          double cStrich, double grenze, int iteration);
+
+// Order of the equations: node n of the mesh is equation block `position[n]` of the profile. The
+// mesh is numbered along its shorter side, so that the columns of the profile stay low.
+std::vector<int32_t> FemPlGleichungsfolge(int nx, int ny);
+
 // The linear system of the first contact iteration in profile storage (the plate on full
-// bedding, springs added, before factorisation), for comparisons with other solvers.
+// bedding, springs added, before factorisation), for comparisons with other solvers. Its
+// equations stand in the order of FemPlGleichungsfolge.
 struct FemPlSystem {
     int n = 0;                   // freedoms
     std::vector<int32_t> adr;    // diagonal addresses a(1..n+1)
@@ -106,6 +142,11 @@ struct FemPlFortschritt {
 void FemPlFortschrittRegistrieren(FemPlFortschritt hooks);
 void FemPlIterationAnzeigen(int& iteration);
 void FemPlLeerlauf(double& aenderung, double& toleranz);
+
+// Forgets the factorisation shared by the collectives of one plate (tests).
+void FemPlGeteilteZerlegungVergessen();
+// Number of runs whose first iteration used the shared factorisation (tests and benchmark).
+int FemPlGeteilteZerlegungTreffer();
 
 // Marker value of a result block written for a collective that has no results.
 constexpr double FemPlUngueltig = -2e100;

@@ -4,7 +4,12 @@
 
 #include <cmath>
 #include <cstring>
+#include <cstdlib>
+#include <fstream>
 #include <numeric>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "fempl/femplsky.h"
 #include "tests/support/testsupport.h"
@@ -358,6 +363,179 @@ TEST_F(FemPlSolverDatei, BloeckeStehenAmPlatzIhresKollektivs) {
     FEM_PL(kaputt, static_cast<int>(stamm.size()), &status, 2);
     EXPECT_EQ(status, FemPlStatusEingabe);
     EXPECT_EQ(talp::test::readFile(stamm + ".ele").size(), 8000u);
+}
+
+}  // namespace
+
+// ---- the results on a table of plates compared with the results stored before the solver's
+// inner loops were reworked: numbering, bedding update and factorisation may change only the
+// rounding of the solution, never the contact state, the status or the iteration count.
+
+namespace {
+
+struct Fall {
+    const char* name;
+    int nx, ny;
+    double Lx, Ly;
+    double v;      // second bedding value (limit 100 v)
+    bool anker;    // four tension anchors
+    bool quer;     // a diagonal line load in addition
+    bool gedreht;  // the flanges run along x, the joint gapes along y
+};
+
+const Fall kFaelle[] = {
+    {"Quadrat12", 12, 12, 40.0, 40.0, -1.0, true, false, false},
+    {"LangInY", 10, 30, 30.0, 80.0, -1.0, true, false, true},
+    {"LangInX", 30, 10, 80.0, 30.0, -1.0, true, false, false},
+    {"UngleichMitGrenze", 14, 22, 40.0, 55.0, 0.004, true, true, true},
+    {"OhneAnker", 16, 16, 40.0, 40.0, -1.0, false, true, false},
+};
+
+FemPlEingabe eingabe(const Fall& f) {
+    FemPlEingabe e;
+    e.Lx = f.Lx;
+    e.Ly = f.Ly;
+    e.t = 2.0;
+    e.E = 21000.0;
+    e.nx = f.nx;
+    e.ny = f.ny;
+    e.c = 0.5;
+    e.v = f.v;
+    e.gamma = 7.85e-5;
+    e.iterationen = 40;
+    // A column flange pair: compression on one side, tension on the other; the joint gapes.
+    auto linie = [&](double x1, double y1, double x2, double y2, double pi, double pj, double m) {
+        if (f.gedreht) {
+            std::swap(x1, y1);
+            std::swap(x2, y2);
+        }
+        const int i = static_cast<int>(e.knotenX.size());
+        e.knotenX.insert(e.knotenX.end(), {x1 * f.Lx, x2 * f.Lx});
+        e.knotenY.insert(e.knotenY.end(), {y1 * f.Ly, y2 * f.Ly});
+        e.linien.push_back({i, i + 1, pi, pj, m, m});
+    };
+    linie(0.3, 0.35, 0.3, 0.65, 6.0, 6.0, 0.0);
+    linie(0.7, 0.35, 0.7, 0.65, -5.0, -4.0, 0.0);
+    if (f.quer) linie(0.3, 0.35, 0.7, 0.65, 1.0, 0.5, 0.2);
+    if (f.anker)
+        for (const double ax : {0.1, 0.9})
+            for (const double ay : {0.1, 0.9}) e.anker.push_back({ax * f.Lx, ay * f.Ly, -1.0, 10.0, 1.0, 2.0});
+    return e;
+}
+
+std::vector<double> ergebnisse(const FemPlLoesung& L) {
+    std::vector<double> v = {static_cast<double>(L.status), static_cast<double>(L.iterationen)};
+    for (const auto* feld : {&L.ele, &L.kne, &L.ane, &L.w, &L.bettung}) {
+        v.push_back(static_cast<double>(feld->size()));
+        v.insert(v.end(), feld->begin(), feld->end());
+    }
+    return v;
+}
+
+std::string pfad(const Fall& f) {
+    return (talp::test::sourceDir() / "fempl/testdata" / (std::string("ergebnis_") + f.name + ".bin")).string();
+}
+
+class FemPlVergleich : public ::testing::TestWithParam<Fall> {};
+
+TEST_P(FemPlVergleich, ErgebnisseWieZuvor) {
+    const Fall& f = GetParam();
+    FemPlLoesung L;
+    FemPlRechnen(eingabe(f), &L);
+    const std::vector<double> jetzt = ergebnisse(L);
+    const char* neu = std::getenv("TALP_UPDATE_GOLDEN");
+    if (neu && std::string(neu) == "1") {
+        std::ofstream out(pfad(f), std::ios::binary);
+        out.write(reinterpret_cast<const char*>(jetzt.data()), static_cast<std::streamsize>(jetzt.size() * 8));
+        return;
+    }
+    std::ifstream in(pfad(f), std::ios::binary);
+    ASSERT_TRUE(in) << pfad(f);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string bytes = ss.str();
+    std::vector<double> zuvor(bytes.size() / 8);
+    std::memcpy(zuvor.data(), bytes.data(), zuvor.size() * 8);
+    ASSERT_EQ(jetzt.size(), zuvor.size());
+    EXPECT_EQ(jetzt[0], zuvor[0]) << "status";
+    EXPECT_EQ(jetzt[1], zuvor[1]) << "iterations";
+    // A plate numbered as before (long side along x, or square) gives the same bits. One whose
+    // equations are now numbered along its shorter side is solved in another order; the last
+    // digits of a solution decide the rounding of the 4-byte bedding springs of the next
+    // iteration, so that its results agree to 1e-9 relative to the largest value of the block,
+    // and a value formed at 4-byte precision may round to the neighbouring 4-byte value.
+    const bool gleicheFolge = f.ny <= f.nx;
+    if (gleicheFolge) {
+        EXPECT_TRUE(jetzt == zuvor);
+    }
+    size_t p = 2;
+    for (const char* block : {"ele", "kne", "ane", "w", "bettung"}) {
+        const bool vierByte = std::string(block) == "ele" || block == std::string("kne") || block == std::string("ane");
+        ASSERT_EQ(jetzt[p], zuvor[p]) << block;
+        const auto n = static_cast<size_t>(zuvor[p]);
+        ++p;
+        double groesst = 0.0;
+        for (size_t k = 0; k < n; ++k) groesst = std::max(groesst, std::fabs(zuvor[p + k]));
+        for (size_t k = 0; k < n; ++k) {
+            const double schritt = vierByte ? std::fabs(zuvor[p + k]) * std::ldexp(1.0, -23) : 0.0;
+            ASSERT_LE(std::fabs(jetzt[p + k] - zuvor[p + k]), 1e-9 * groesst + schritt) << block << "[" << k << "]";
+        }
+        p += n;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Platten, FemPlVergleich, ::testing::ValuesIn(kFaelle),
+                         [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
+
+}  // namespace
+
+namespace {
+
+TEST(FemPlSolver, ProfilNachDerKuerzerenSeite) {
+    // The columns of the profile stay within three nodes' freedoms of the shorter side.
+    for (const auto& [nx, ny] : {std::pair{10, 80}, std::pair{80, 10}, std::pair{12, 12}, std::pair{14, 22}}) {
+        FemPlEingabe e = eingabe(kFaelle[0]);
+        e.nx = nx;
+        e.ny = ny;
+        e.iterationen = 1;
+        FemPlLoesung L;
+        FemPlSystem s;
+        FemPlRechnen(e, &L, &s);
+        int kd = 0;
+        std::vector<double> ab;
+        FemPlSystemBand(s, &kd, &ab);
+        EXPECT_LE(kd, 3 * std::min(nx, ny) + 8) << nx << " x " << ny;
+        // The load vector of the system holds the loads of the nodes, in another order.
+        double summe = 0.0;
+        for (int n = 0; n < s.n; n += 3) summe += s.rechts[static_cast<size_t>(n)];
+        EXPECT_NEAR(summe, summe_last(L), 1e-9 * std::fabs(summe_last(L)));
+    }
+}
+
+TEST(FemPlSolver, ZerlegungFuerDieKollektiveEinerPlatteGeteilt) {
+    // The second collective of a plate starts from the factorisation of the first one and gives
+    // the bits of a run that factorises anew; another bedding modulus does not share it.
+    for (const Fall& f : {kFaelle[0], kFaelle[1]}) {
+        FemPlGeteilteZerlegungVergessen();
+        FemPlEingabe a = eingabe(f), b = eingabe(f);
+        for (auto& l : b.linien) {
+            l.p1i *= 0.7;
+            l.p1j *= 1.3;
+        }
+        FemPlLoesung La, Lb, frisch;
+        FemPlRechnen(a, &La);
+        EXPECT_EQ(FemPlGeteilteZerlegungTreffer(), 0);
+        FemPlRechnen(b, &Lb);
+        EXPECT_EQ(FemPlGeteilteZerlegungTreffer(), 1) << f.name;
+        FemPlGeteilteZerlegungVergessen();
+        FemPlRechnen(b, &frisch);
+        EXPECT_EQ(FemPlGeteilteZerlegungTreffer(), 0);
+        EXPECT_TRUE(ergebnisse(Lb) == ergebnisse(frisch)) << f.name;
+        b.c *= 1.5;
+        FemPlRechnen(b, &Lb);
+        EXPECT_EQ(FemPlGeteilteZerlegungTreffer(), 0) << f.name;
+    }
+    FemPlGeteilteZerlegungVergessen();
 }
 
 }  // namespace
