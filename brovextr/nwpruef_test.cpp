@@ -1,5 +1,6 @@
 #include "brovextr/nwpruef.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,13 @@
 namespace {
 
 using talp::test::ScriptedPlatform;
+
+std::string gSnapshot;
+void snapshotOnce() {
+    if (gSnapshot.empty()) return;
+    scripted::savePng(gSnapshot);
+    gSnapshot.clear();
+}
 
 // Actions 1 permanent and 2 variable; load cases 1 (action 1), 5 and 6 (action 2, alternative
 // group 11), 7 (action 2, group 2); imperfection 1.
@@ -115,9 +123,14 @@ TEST_F(Consistency, SectionsWithoutFindingsEndWithTheirStatusLine) {
 
 TEST_F(Consistency, TheDialogShowsTheReportUntilItIsClosed) {
     check(1)->Flags = 0;
+    collective(check(2), 1, {5, 5});
+    gSnapshot = tempDir() + "/zustand.png";
+    Define_Call_Allways_Function(snapshotOnce);
+    Activate_Call_Allways_Function(1);
     closeRequest();
     NW_DialogZustandPruefen();
     EXPECT_EQ(scripted::pending(), 0u);
+    EXPECT_TRUE(gSnapshot.empty());  // the sheet was shown and taken
 }
 
 }  // namespace
