@@ -296,3 +296,36 @@ TEST_F(CheckTree, TakingTheTableReplacesTheRowsOfTheCurrentCollective) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CheckTree, SwitchingARuleToStandardAsksOnlyWhenItsRowsDiffer) {
+    // The type allows no extremisation here, so its standard table is empty.
+    NW_SeiteExtremierung(e1);
+    NW_ExtremierungModus(1);  // already standard: nothing
+    EXPECT_TRUE(messages().empty());
+    e1->Modus = 2;
+    NW_ExtremierungModus(1);  // equal rows (none): no question
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(e1->Modus, 1);
+
+    e1->Modus = 2;
+    e1->Zeilen = {NW_Faktorzeile{1, 1.0, 1.0, 1.35, 1.0}};
+    answerNo();
+    NW_ExtremierungModus(1);
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].lines,
+              (std::vector<std::string>{"Soll der Tabelleninhalt auf", "\"Standard\"", "zurückgesetzt werden?"}));
+    EXPECT_EQ(e1->Modus, 2);
+    EXPECT_EQ(NW_Werte().ExtremierungModus, 2);
+    EXPECT_EQ(e1->Zeilen.size(), 1u);
+
+    e1->GammaWahl = 2;
+    answerYes();
+    NW_ExtremierungModus(1);
+    EXPECT_EQ(e1->Modus, 1);
+    EXPECT_TRUE(e1->Zeilen.empty());
+    EXPECT_EQ(e1->GammaWahl, 0);
+}
+
+}  // namespace
