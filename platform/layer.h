@@ -81,6 +81,10 @@ bool windowInput(bool block);
 void resetSheets();
 // Handle frames of elements for the test control.
 bool elementFrame(int handle, int* x1, int* y1, int* x2, int* y2);
+// An escape area that shows a view of its own (a tree view): the sheet calls draw with the
+// area's screen rectangle whenever it draws the area.  False for a handle that is no escape area.
+using EscapeDrawFct = void (*)(void* user, int x1, int y1, int x2, int y2);
+bool setEscapeAreaDraw(int handle, EscapeDrawFct draw, void* user);
 // Break code of the current sheet for a close request without handler (0 none).
 int currentBreakCode();
 // A text drawn onto the screen inside a sheet that is defined but not shown yet is kept with the
@@ -112,5 +116,7 @@ std::string slashPath(std::string_view path);
 // exact spelling does not exist); empty when there is none.
 std::string findFile(std::string_view path);
 void resetBitmaps();
+// ----- tree views (treeview.cpp)
+void resetTreeViews();
 
 }  // namespace layer

@@ -76,6 +76,7 @@ void reset() {
     layer::resetViewer();
     layer::resetLayout();
     layer::resetBitmaps();
+    layer::resetTreeViews();
     layer::resetClock();
     layer::resetScreen();
     layer::resetFonts();

@@ -66,6 +66,9 @@ struct Element {
     PS_SLIDER_FCT sliderFct = nullptr;
     double speed = 1;
     bool mouseMoveEvent = false;
+    // escape areas that show a view of their own (tree views)
+    layer::EscapeDrawFct escapeDraw = nullptr;
+    void* escapeUser = nullptr;
     // fields
     double* dvalue = nullptr;
     std::string format;
@@ -377,6 +380,7 @@ void drawElement(const Element& e) {
         break;
     }
     case Kind::Escape:
+        if (e.escapeDraw) e.escapeDraw(e.escapeUser, x1, y1, x2, y2);
         break;
     case Kind::Scroll:
         drawScroll(e);
@@ -832,6 +836,15 @@ bool elementFrame(int handle, int* x1, int* y1, int* x2, int* y2) {
     const Element* e = find(handle);
     if (!e) return false;
     absolute(*e, x1, y1, x2, y2);
+    return true;
+}
+
+bool setEscapeAreaDraw(int handle, EscapeDrawFct draw, void* user) {
+    Guard g(drawLock());
+    Element* e = find(handle);
+    if (!e || e->kind != Kind::Escape) return false;
+    e->escapeDraw = draw;
+    e->escapeUser = user;
     return true;
 }
 

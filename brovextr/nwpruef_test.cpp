@@ -1,0 +1,136 @@
+#include "brovextr/nwpruef.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "brovextr/nwabfrag.h"
+#include "brovextr/nwdefdat.h"
+#include "brovextr/nwlisten.h"
+#include "brovextr/nwrecord.h"
+#include "dialog/isva.h"
+#include "tests/support/scriptedplatform.h"
+
+namespace {
+
+using talp::test::ScriptedPlatform;
+
+std::string gSnapshot;
+void snapshotOnce() {
+    if (gSnapshot.empty()) return;
+    scripted::savePng(gSnapshot);
+    gSnapshot.clear();
+}
+
+// Actions 1 permanent and 2 variable; load cases 1 (action 1), 5 and 6 (action 2, alternative
+// group 11), 7 (action 2, group 2); imperfection 1.
+class Consistency : public ScriptedPlatform {
+protected:
+    void SetUp() override {
+        ScriptedPlatform::SetUp();
+        NW_InitEinwirkungsListe(2);
+        NW_AddEinwirkung(1, "G", 1, 0, 0, 0);
+        NW_AddEinwirkung(2, "Q", 2, 0, 0, 2);
+        NW_InitLastfallListe(4);
+        NW_AddLastfall(1, "G", 0, 0);
+        NW_AddLastfall(5, "Q1", 1, 11);
+        NW_AddLastfall(6, "Q2", 1, 11);
+        NW_AddLastfall(7, "Q3", 1, 2);
+        NW_InitImperfektionsListe(1);
+        NW_AddImperfektion(1, "Schiefstellung");
+        typ.Id = 5;
+        typ.AnzahlBereiche = 1;
+        typ.Bereiche[0].Objektart = 3;
+        typ.Bereiche[0].Name = "Stützen";
+        area = SVA_Create(0, 0, 500, 300, 1, 1);
+    }
+    void TearDown() override {
+        SVA_Delete(area);
+        ScriptedPlatform::TearDown();
+    }
+    NW_NACHWEIS* check(int nummer) {
+        NW_NACHWEIS* n = NW_NeuerNachweis();
+        n->Nummer = nummer;
+        n->Typ = &typ;
+        n->Flags = 1;
+        return n;
+    }
+    static NW_LASTKOLLEKTIV* collective(NW_NACHWEIS* n, int nummer, std::vector<int> lastfaelle) {
+        NW_LASTKOLLEKTIV* k = NW_NeuesLastkollektiv(n);
+        k->Nummer = nummer;
+        for (int l : lastfaelle) k->Zeilen.push_back({l, 1, 1.0, 1.0, 1.0});
+        return k;
+    }
+    std::vector<std::string> lines() const {
+        std::vector<std::string> t;
+        for (const SVA_Item* i = SVA_GetArea(area)->first; i; i = i->next) t.push_back(i->text);
+        return t;
+    }
+    NACHWEISTYP typ;
+    int area = -1;
+};
+
+TEST_F(Consistency, CollectivesReportMissingRepeatedAndGroupedLoadCases) {
+    NW_NACHWEIS* n = check(1);
+    collective(n, 1, {5, 5, 7, 0, 9, -1, -1, -4});
+    collective(n, 2, {});  // empty: its counters do not come from the collective before
+    collective(n, 3, {1, 5, 6});
+    int y = 0;
+    EXPECT_EQ(NW_PruefeLastkollektive(area, &y), 8);
+    const std::vector<std::string> expected{
+        "Nachweis 1 - Lastkollektiv 1: Nulleintrag in Nummernspalte.",
+        "Nachweis 1 - Lastkollektiv 1: Der Lastfall 9 existiert nicht.",
+        "Nachweis 1 - Lastkollektiv 1: Die Imperfektion 4 existiert nicht.",
+        "Nachweis 1 - Lastkollektiv 1:  LF:1 (ständige Last) ist nicht aufgeführt.",
+        "Nachweis 1 - Lastkollektiv 1:  LF:5 ist mehrfach aufgeführt.",
+        "Nachweis 1 - Lastkollektiv 1:  Es sind mehrere Imperfektionen aufgeführt.",
+        "Nachweis 1 - Lastkollektiv 2: Die Tabelle ist leer.",
+        "Nachweis 1 - Lastkollektiv 3:  Es sind mehrere Lastfälle der alt. Gruppe K aufgeführt.",
+    };
+    std::vector<std::string> got = lines();
+    EXPECT_EQ(got.size(), expected.size());
+    for (const std::string& e : expected) EXPECT_NE(std::find(got.begin(), got.end(), e), got.end()) << e;
+    EXPECT_EQ(y, 8 * 15 + 5);
+}
+
+TEST_F(Consistency, ChecksAndObjects) {
+    check(1)->Flags = 0;
+    NW_NACHWEIS* leer = check(2);
+    leer->Bereichsmodus[0] = 2;
+    NW_NACHWEIS* mitObjekt = check(3);
+    collective(mitObjekt, 1, {1});
+    mitObjekt->Bereichsmodus[0] = 2;
+    mitObjekt->Bereichsliste[0] = {8};
+    int y = 0;
+    EXPECT_EQ(NW_PruefeNachweise(area, &y), 4);
+    EXPECT_EQ(NW_PruefeObjekte(area, &y), 1);
+    EXPECT_EQ(lines(), (std::vector<std::string>{
+                           "Der Nachweis 1 ist deaktiviert.",
+                           "Dem Nachweis 2 sind weder Extremierungsvorschriften noch Lastkollektive zugeordnet.",
+                           "Dem Nachweis 2 sind keine Stützen zugeordnet.",
+                           "Der Nachweis 2 wird mit 0 Objekten geführt.",
+                           "Nachweis 3: Objektnr. 8 (Typ:Stützen) existiert nicht.",
+                       }));
+}
+
+TEST_F(Consistency, SectionsWithoutFindingsEndWithTheirStatusLine) {
+    int y = 105;
+    EXPECT_EQ(NW_ZustandPruefen(area, &y), 0);
+    EXPECT_EQ(lines(), (std::vector<std::string>{"Nachweise \x06", "Extremierungen \x06", "Lastkollektive \x06",
+                                                 "Nachweisobjekte \x06"}));
+    EXPECT_EQ(y, 105 + 4 * 20);
+}
+
+TEST_F(Consistency, TheDialogShowsTheReportUntilItIsClosed) {
+    check(1)->Flags = 0;
+    collective(check(2), 1, {5, 5});
+    gSnapshot = tempDir() + "/zustand.png";
+    Define_Call_Allways_Function(snapshotOnce);
+    Activate_Call_Allways_Function(1);
+    closeRequest();
+    NW_DialogZustandPruefen();
+    EXPECT_EQ(scripted::pending(), 0u);
+    EXPECT_TRUE(gSnapshot.empty());  // the sheet was shown and taken
+}
+
+}  // namespace
