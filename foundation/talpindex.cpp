@@ -8,6 +8,7 @@
 #include "dialog/imsgbuffer.h"
 #include "foundation/lastfall.h"
 #include "foundation/talpcalc.h"
+#include "foundation/talpallgparam.h"
 #include "foundation/talpdaten.h"
 #include "foundation/talpshell.h"
 #include "foundation/talpstandins.h"
@@ -228,7 +229,7 @@ int EditIndexPropertySheet() {
         TALP_DATEN& d = Talp();
         switch (code) {
         case kIndexBerechnungsoptionen:
-            if (standin::EditAllgParamPropertySheet()) st().ungesichert = 1;
+            if (EditAllgParamPropertySheet()) st().ungesichert = 1;
             break;
         case kIndexFundamentplatte:
             if (standin::EditPlattePropertySheet()) st().ungesichert = 1;

@@ -18,7 +18,6 @@ namespace standin {
 
 const char* Hinweistitel() { return "NICHT VORHANDEN"; }
 
-int EditAllgParamPropertySheet() { return hinweis("Berechnungsoptionen"); }
 int EditPlattePropertySheet() { return hinweis("Fundamentplatte"); }
 int EditKoecherPropertySheet() { return hinweis("Köcher"); }
 int EditStuetzenfussPropertySheet(int) { return hinweis("Stützenfuß"); }
