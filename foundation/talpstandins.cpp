@@ -22,7 +22,6 @@ int EditPlattePropertySheet() { return hinweis("Fundamentplatte"); }
 int EditKoecherPropertySheet() { return hinweis("Köcher"); }
 int EditStuetzenfussPropertySheet(int) { return hinweis("Stützenfuß"); }
 int EditStandsicherheitPropertySheet() { return hinweis("Standsicherheit"); }
-int EditLastimportPropertySheet() { return hinweis("Lastübernahme"); }
 int EditLastPropertySheet2() { return hinweis("Lastbilder"); }
 int EditBewehrungswahlPropertySheet() { return hinweis("Bewehrungswahl"); }
 
