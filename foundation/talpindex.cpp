@@ -11,6 +11,7 @@
 #include "foundation/talpallgparam.h"
 #include "foundation/talpdaten.h"
 #include "foundation/talplastimport.h"
+#include "foundation/talplastsheet.h"
 #include "foundation/talpshell.h"
 #include "foundation/talpstandins.h"
 #include "platform/brovwin.h"
@@ -282,7 +283,7 @@ int EditIndexPropertySheet() {
             einwirkungenBearbeiten();
             break;
         case kIndexLastbilder:
-            if (standin::EditLastPropertySheet2()) st().ungesichert = 1;
+            if (EditLastPropertySheet2()) st().ungesichert = 1;
             break;
         case kIndexBerechnen:
             StartCalc(1);

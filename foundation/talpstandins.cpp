@@ -22,7 +22,6 @@ int EditPlattePropertySheet() { return hinweis("Fundamentplatte"); }
 int EditKoecherPropertySheet() { return hinweis("Köcher"); }
 int EditStuetzenfussPropertySheet(int) { return hinweis("Stützenfuß"); }
 int EditStandsicherheitPropertySheet() { return hinweis("Standsicherheit"); }
-int EditLastPropertySheet2() { return hinweis("Lastbilder"); }
 int EditBewehrungswahlPropertySheet() { return hinweis("Bewehrungswahl"); }
 
 int EditNachweisVerwaltung() { return hinweis("Nachweisverwaltung"); }

@@ -9,7 +9,6 @@ int EditPlattePropertySheet();               // "Fundamentplatte"
 int EditKoecherPropertySheet();              // "Köcher"
 int EditStuetzenfussPropertySheet(int own);  // "Stützenfuß" (own: the column-base mode's form)
 int EditStandsicherheitPropertySheet();      // "Standsicherheit"
-int EditLastPropertySheet2();                // "Lastbilder"
 int EditBewehrungswahlPropertySheet();       // reinforcement choice
 
 int EditNachweisVerwaltung();      // the check manager
