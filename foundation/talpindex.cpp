@@ -8,7 +8,10 @@
 #include "dialog/imsgbuffer.h"
 #include "foundation/lastfall.h"
 #include "foundation/talpcalc.h"
+#include "foundation/talpallgparam.h"
 #include "foundation/talpdaten.h"
+#include "foundation/talplastimport.h"
+#include "foundation/talplastsheet.h"
 #include "foundation/talpshell.h"
 #include "foundation/talpstandins.h"
 #include "platform/brovwin.h"
@@ -75,6 +78,33 @@ void einwirkungenBearbeiten() {
 }
 
 }  // namespace
+
+void LastimportAusfuehren() {
+    TALP_DATEN& d = Talp();
+    LASTUEB_DATEN daten;
+    LASTUEB_WERTE werte;
+    if (!EditLastuebernahmePropertySheet(&d.Lastfaelle, &daten, &werte, &d.Param.BemessungslastenDirekt)) return;
+    LastUeb_UebernehmeLasten(&daten);
+    int erzeugt = 0;
+    for (const LASTUEB_GRUPPE& g : daten.Gruppen) {
+        SetzeUebernahmeMarken(LetzterUebernommenerLastfall(), -1);
+        int n = 0;
+        LastUeb_UebernehmeBemessungslasten(&g, &n);
+        erzeugt += n;
+    }
+    LastbildWertePruefen();
+    d.Param.BemessungslastenDirekt = erzeugt > 0 ? 1 : 0;
+    st().ungesichert = 1;
+    // Values 3 to 10 (counted from 1): γc and γs of the situations 0, 1, 3 and 2, each only when
+    // the file gave one.
+    STB_GAMMA& g = d.Param.GammaBeton;
+    const int situation[4] = {0, 1, 3, 2};
+    for (int k = 0; k < 4; ++k) {
+        const double gc = werte.Wert[2 + 2 * k], gs = werte.Wert[3 + 2 * k];
+        if (gc > 0) g.gamma_c[situation[k]] = gc;
+        if (gs > 0) g.gamma_s[situation[k]] = gs;
+    }
+}
 
 int& IndexUngesichert() { return st().ungesichert; }
 void ResetIndexSheet() { st() = IndexState{}; }
@@ -228,7 +258,7 @@ int EditIndexPropertySheet() {
         TALP_DATEN& d = Talp();
         switch (code) {
         case kIndexBerechnungsoptionen:
-            if (standin::EditAllgParamPropertySheet()) st().ungesichert = 1;
+            if (EditAllgParamPropertySheet()) st().ungesichert = 1;
             break;
         case kIndexFundamentplatte:
             if (standin::EditPlattePropertySheet()) st().ungesichert = 1;
@@ -247,13 +277,13 @@ int EditIndexPropertySheet() {
             if (standin::EditStandsicherheitPropertySheet()) st().ungesichert = 1;
             break;
         case kIndexLastimport:
-            if (standin::EditLastimportPropertySheet()) st().ungesichert = 1;
+            LastimportAusfuehren();
             break;
         case kIndexEinwirkungen:
             einwirkungenBearbeiten();
             break;
         case kIndexLastbilder:
-            if (standin::EditLastPropertySheet2()) st().ungesichert = 1;
+            if (EditLastPropertySheet2()) st().ungesichert = 1;
             break;
         case kIndexBerechnen:
             StartCalc(1);

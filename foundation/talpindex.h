@@ -69,3 +69,8 @@ int BearbeitungBeenden();
 // The unsaved-changes flag of the index sheet (0 at the start of a run).
 int& IndexUngesichert();
 void ResetIndexSheet();
+
+// Code 5: the load import sheet and, when it imported, the transferred column loads, the
+// design-value load cases of every transferred group and the transferred material factors
+// (values 3 to 10 of the file, each only when above 0).
+void LastimportAusfuehren();

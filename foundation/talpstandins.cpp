@@ -18,13 +18,10 @@ namespace standin {
 
 const char* Hinweistitel() { return "NICHT VORHANDEN"; }
 
-int EditAllgParamPropertySheet() { return hinweis("Berechnungsoptionen"); }
 int EditPlattePropertySheet() { return hinweis("Fundamentplatte"); }
 int EditKoecherPropertySheet() { return hinweis("Köcher"); }
 int EditStuetzenfussPropertySheet(int) { return hinweis("Stützenfuß"); }
 int EditStandsicherheitPropertySheet() { return hinweis("Standsicherheit"); }
-int EditLastimportPropertySheet() { return hinweis("Lastübernahme"); }
-int EditLastPropertySheet2() { return hinweis("Lastbilder"); }
 int EditBewehrungswahlPropertySheet() { return hinweis("Bewehrungswahl"); }
 
 int EditNachweisVerwaltung() { return hinweis("Nachweisverwaltung"); }

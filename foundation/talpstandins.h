@@ -5,13 +5,10 @@
 
 namespace standin {
 
-int EditAllgParamPropertySheet();            // "Berechnungsoptionen"
 int EditPlattePropertySheet();               // "Fundamentplatte"
 int EditKoecherPropertySheet();              // "Köcher"
 int EditStuetzenfussPropertySheet(int own);  // "Stützenfuß" (own: the column-base mode's form)
 int EditStandsicherheitPropertySheet();      // "Standsicherheit"
-int EditLastimportPropertySheet();           // load import
-int EditLastPropertySheet2();                // "Lastbilder"
 int EditBewehrungswahlPropertySheet();       // reinforcement choice
 
 int EditNachweisVerwaltung();      // the check manager

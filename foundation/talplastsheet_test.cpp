@@ -1,0 +1,245 @@
+#include "foundation/talplastsheet.h"
+
+#include <cstdlib>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "brovextr/loadcase.h"
+#include "dialog/itabtools.h"
+#include "foundation/eingabebeobachter.h"
+#include "foundation/lastfall.h"
+#include "foundation/talpcalc.h"
+#include "foundation/talpdaten.h"
+#include "foundation/talpshell.h"
+#include "platform/scripted.h"
+#include "tests/support/scriptedplatform.h"
+
+namespace {
+
+struct Lauf {
+    std::deque<std::function<void(int seite)>> schritte;
+    std::vector<int> seiten;
+    int ueberzaehlig = 0;
+} lauf;
+
+void beobachte(int area, int seite) {
+    if (scripted::pending() > 0) return;
+    lauf.seiten.push_back(seite);
+    if (const char* d = std::getenv("EINGABE_PNG"))
+        scripted::savePng(std::string(d) + "/last-" + std::to_string(lauf.seiten.size()) + ".png");
+    (void)area;
+    if (lauf.schritte.empty()) {
+        ++lauf.ueberzaehlig;
+        scripted::pushSheetResult(100);
+        return;
+    }
+    auto s = std::move(lauf.schritte.front());
+    lauf.schritte.pop_front();
+    s(seite);
+}
+
+// The records of a kind: running index of the load case and the six values.
+struct Satz {
+    int index;
+    std::vector<double> werte;
+    bool operator==(const Satz&) const = default;
+};
+
+std::vector<Satz> saetze(int art) {
+    std::vector<Satz> v;
+    FuerAlleLastbildWerte(
+        art,
+        [](int i, LASTBILD_WERTE* w, void* u) {
+            static_cast<std::vector<Satz>*>(u)->push_back({i, std::vector<double>(w->Werte, w->Werte + 6)});
+        },
+        &v);
+    return v;
+}
+
+LASTBILD_WERTE werte(int art, std::vector<double> w) {
+    LASTBILD_WERTE r;
+    InitLASTBILD_WERTE(art, &r);
+    for (std::size_t k = 0; k < w.size(); ++k) r.Werte[k] = w[k];
+    return r;
+}
+
+void anhaengen(int index, int art, std::vector<double> w) {
+    const LASTBILD_WERTE r = werte(art, std::move(w));
+    AddLastbildWerte(index, &r);
+}
+
+class LastSheet : public talp::test::ScriptedPlatform {
+protected:
+    void SetUp() override {
+        ScriptedPlatform::SetUp();
+        lauf = Lauf{};
+        SetEingabeBeobachter(beobachte);
+        RegistriereLastfallDaten();
+        TALP_DATEN& t = Talp();
+        t.Lastfaelle = Create_EinwirkungsGruppe();
+        Einwirkung* g = Create_Add_Einwirkung(t.Lastfaelle, 1, 0, 1, 1, 1, "Eigengewicht", 0, nullptr);
+        Create_Add_TeilEinwirkung(g, 1, 1, 1, "g", kLastfallDatenTypcode, nullptr, nullptr);
+        Einwirkung* q = Create_Add_Einwirkung(t.Lastfaelle, 1, 0, 2, 2, 2, "Nutzlast", 0, nullptr);
+        Create_Add_TeilEinwirkung(q, 1, 2, 2, "q", kLastfallDatenTypcode, nullptr, nullptr);
+        LastbildWertePruefen();
+        anhaengen(0, LASTBILD_EINZELLAST, {50.0, 1.0, 2.0});
+        LASTBILD_WERTE b = werte(LASTBILD_BEMESSUNG, {900.0, 0, 0, 20.0, 0, -0.5});
+        Add_Bemessungslastfall(&b, "LK 1", 0);
+        t.Param.BemessungslastenDirekt = 1;
+        TalpProgramm().Veraltet = 0;
+    }
+    void TearDown() override {
+        EXPECT_EQ(lauf.ueberzaehlig, 0);
+        ScriptedPlatform::TearDown();
+    }
+    void schritt(std::function<void(int)> f) { lauf.schritte.push_back(std::move(f)); }
+    static void bestaetigen() { scripted::pushSheetResult(200); }
+    static void abbrechen() { scripted::pushSheetResult(100); }
+    static void seite(int n) { scripted::pushSheetResult(1000 + n); }
+    template <class T>
+    static T* zeile(int seite, int nr) {
+        const int tab = LastSheetTabelle(seite);
+        void* r = Tab_FirstRow(tab);
+        for (int i = 0; i < nr && r; ++i) r = Tab_NextRow(tab);
+        return static_cast<T*>(r);
+    }
+};
+
+TEST_F(LastSheet, ConfirmingUnchangedTablesKeepsEveryRecord) {
+    const auto stuetze = saetze(LASTBILD_STUETZENLAST), bem = saetze(LASTBILD_BEMESSUNG),
+               einzel = saetze(LASTBILD_EINZELLAST);
+    schritt([](int) { bestaetigen(); });
+    EXPECT_NE(EditLastPropertySheet2(), 0);
+    EXPECT_EQ(saetze(LASTBILD_STUETZENLAST), stuetze);
+    EXPECT_EQ(saetze(LASTBILD_EINZELLAST), einzel);
+    ASSERT_EQ(saetze(LASTBILD_BEMESSUNG).size(), 1u);
+    EXPECT_EQ(saetze(LASTBILD_BEMESSUNG)[0].werte, bem[0].werte);
+    EXPECT_EQ(AnzahlBemessungslastfaelle(), 1);
+    EXPECT_EQ(TalpProgramm().Veraltet, 1);
+}
+
+TEST_F(LastSheet, CalledModeKeepsTheTransferredColumnLoadsAndDesignValues) {
+    anhaengen(1, LASTBILD_STUETZENLAST, {300.0});
+    Shell().modus = kModusAufgerufen;
+    const auto stuetze = saetze(LASTBILD_STUETZENLAST);
+    schritt([](int s) {
+        EXPECT_EQ(s, kLastSeiteEinzel);  // the sheet starts with the single loads
+        bestaetigen();
+    });
+    EXPECT_NE(EditLastPropertySheet2(), 0);
+    EXPECT_EQ(saetze(LASTBILD_STUETZENLAST), stuetze);
+    EXPECT_EQ(AnzahlBemessungslastfaelle(), 1);
+    EXPECT_EQ(saetze(LASTBILD_EINZELLAST).size(), 1u);
+}
+
+TEST_F(LastSheet, StripFootingKeepsItsSingleLoadsWithoutShowingThem) {
+    Talp().Param.Fundamenttyp = 1;
+    schritt([](int) { bestaetigen(); });
+    EXPECT_NE(EditLastPropertySheet2(), 0);
+    EXPECT_EQ(saetze(LASTBILD_EINZELLAST).size(), 1u);
+}
+
+TEST_F(LastSheet, DesignRowsWithoutLoadsAreDropped) {
+    schritt([](int) { seite(1); });
+    schritt([](int s) {
+        ASSERT_EQ(s, kLastSeiteBemessung);
+        const int tab = LastSheetTabelle(kLastSeiteBemessung);
+        STUETZENLAST_ZEILE klein;
+        klein.Situation = 1;
+        std::snprintf(klein.Name, sizeof klein.Name, "%s", "klein");
+        klein.Werte[0] = 0.004;
+        klein.Werte[3] = -0.004;
+        klein.Werte[5] = 1.2;  // only h
+        Tab_AppendRow(tab, &klein);
+        STUETZENLAST_ZEILE gross = klein;
+        std::snprintf(gross.Name, sizeof gross.Name, "%s", "gross");
+        gross.Werte[4] = 0.005;
+        Tab_AppendRow(tab, &gross);
+        bestaetigen();
+    });
+    EXPECT_NE(EditLastPropertySheet2(), 0);
+    EXPECT_EQ(AnzahlBemessungslastfaelle(), 2);
+    const auto bem = saetze(LASTBILD_BEMESSUNG);
+    ASSERT_EQ(bem.size(), 2u);
+    EXPECT_DOUBLE_EQ(bem[1].werte[4], 0.005);
+    EXPECT_DOUBLE_EQ(bem[1].werte[5], -1.2);
+}
+
+TEST_F(LastSheet, CancelLeavesTheRecordsAndRestoresTheOptions) {
+    const auto stuetze = saetze(LASTBILD_STUETZENLAST);
+    schritt([](int) { seite(1); });
+    schritt([](int) {
+        zeile<STUETZENLAST_ZEILE>(kLastSeiteBemessung, 0)->Werte[0] = 1.0;
+        Talp().Param.BemessungslastenDirekt = 0;
+        Talp().Param.Momentenzuwachsfaktor = 1.5;
+        abbrechen();
+    });
+    EXPECT_EQ(EditLastPropertySheet2(), 0);
+    EXPECT_EQ(saetze(LASTBILD_STUETZENLAST), stuetze);
+    EXPECT_DOUBLE_EQ(saetze(LASTBILD_BEMESSUNG)[0].werte[0], 900.0);
+    EXPECT_EQ(Talp().Param.BemessungslastenDirekt, 1);
+    EXPECT_DOUBLE_EQ(Talp().Param.Momentenzuwachsfaktor, 1.1);
+    EXPECT_EQ(TalpProgramm().Veraltet, 0);
+}
+
+TEST_F(LastSheet, SingleLoadPositionsAreTypedInCentimetres) {
+    schritt([](int) { seite(2); });
+    schritt([](int s) {
+        ASSERT_EQ(s, kLastSeiteEinzel);
+        EINZELLAST_ZEILE* r = zeile<EINZELLAST_ZEILE>(kLastSeiteEinzel, 0);
+        ASSERT_NE(r, nullptr);
+        EXPECT_DOUBLE_EQ(r->x, 100.0);
+        r->x = 150.0;
+        r->Index = 1;
+        bestaetigen();
+    });
+    EXPECT_NE(EditLastPropertySheet2(), 0);
+    const auto e = saetze(LASTBILD_EINZELLAST);
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_EQ(e[0].index, 1);
+    EXPECT_DOUBLE_EQ(e[0].werte[1], 1.5);
+}
+
+int lfBits(int index) { return LastfallDaten(Get_TeilEinwirkung_Gesamt(Talp().Lastfaelle, index))->LfBits; }
+
+TEST_F(LastSheet, AutomaticSituationsWithAnAccidentalAction) {
+    Einwirkung* a = Create_Add_Einwirkung(Talp().Lastfaelle, 1, 0, 6, 3, 3, "Anprall", 0, nullptr);
+    Create_Add_TeilEinwirkung(a, 1, 3, 3, "A", kLastfallDatenTypcode, nullptr, nullptr);
+    Talp().LfStandard = 1;
+    schritt([](int) { seite(4); });
+    schritt([](int) { scripted::pushSheetResult(7); });  // rows drawn once
+    schritt([](int) { bestaetigen(); });
+    EXPECT_NE(EditLastPropertySheet2(), 0);
+    EXPECT_EQ(lfBits(0), LF_BIT_2 | LF_BIT_3);
+    EXPECT_EQ(lfBits(1), LF_BIT_2 | LF_BIT_3);
+    EXPECT_EQ(lfBits(3), LF_BIT_3);  // (index 2 is the design-value load case)
+}
+
+TEST_F(LastSheet, ManualRowWithoutSituationGetsLf2AndDefaultsAreStored) {
+    Talp().LfAutomatisch = 0;
+    Talp().LfVorgabeNeu = LF_BIT_2 | 0x100;
+    LastfallDaten(Get_TeilEinwirkung_Gesamt(Talp().Lastfaelle, 0))->LfBits = 0x200;
+    LastfallDaten(Get_TeilEinwirkung_Gesamt(Talp().Lastfaelle, 1))->LfBits = LF_BIT_1;
+    schritt([](int) { seite(4); });
+    schritt([](int) { scripted::pushSheetResult(7); });
+    schritt([](int) { bestaetigen(); });
+    EXPECT_NE(EditLastPropertySheet2(), 0);
+    EXPECT_EQ(lfBits(0), LF_BIT_2);  // other bits are replaced
+    EXPECT_EQ(lfBits(1), LF_BIT_1);
+    EXPECT_EQ(Talp().LfVorgabeNeu, LF_BIT_2 | 0x100);
+    EXPECT_EQ(Talp().LfAutomatisch, 0);
+}
+
+TEST_F(LastSheet, NoPagesInCalledModeWithoutChecks) {
+    Shell().modus = kModusAufgerufen;
+    Talp().Platte.InnereTragfaehigkeit = 0;
+    Talp().Boden.Standsicherheit = 0;
+    EXPECT_EQ(EditLastPropertySheet2(), 0);
+    EXPECT_TRUE(lauf.seiten.empty());
+}
+
+}  // namespace
