@@ -13,6 +13,7 @@
 #include "foundation/standnachweis.h"
 #include "foundation/talpcalc.h"
 #include "foundation/talpdurchst.h"
+#include "foundation/talpstahl.h"
 #include "material/matmeldung.h"
 
 namespace {
@@ -40,4 +41,6 @@ void TalpStartEinrichten() {
     SetDurchstanzPositionen(DurchstanzPositionenTalp());
     SetTalpSchritt(SCHRITT_DURCHSTANZEN, &DurchstanzenInt);
     SetTalpSchritt(SCHRITT_STANDSICHERHEIT, &StandsicherheitSchritt);
+    // The steel column base on its footing.
+    SetTalpSchritt(SCHRITT_STUETZENFUSS, &StahlStuetzenfussSchritt);
 }
