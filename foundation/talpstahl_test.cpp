@@ -7,13 +7,18 @@
 
 #include "base/ibauteil.h"
 #include "foundation/beispiele.h"
+#include "foundation/lastfall.h"
+#include "foundation/nachweisset.h"
+#include "foundation/talpdatei.h"
 #include "foundation/standnachweis.h"
 #include "foundation/talpcalc.h"
 #include "foundation/talpdaten.h"
 #include "foundation/talpstart.h"
 #include "platform/gsu.h"
+#include "steel/profilgen.h"
 #include "report/ioliwrt.h"
 #include "stuetzenfuss/fussplatte.h"
+#include "tests/support/scriptedplatform.h"
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -21,6 +26,7 @@ namespace {
 using talp::test::readFile;
 using talp::test::TempDir;
 using talp::test::writeFile;
+namespace fs = std::filesystem;
 
 // ---------------------------------------------------------------------------------------------
 // The table of the material partial factors.
@@ -130,6 +136,15 @@ int bodenScheitert(std::FILE* l, double) {
     return 3;
 }
 
+void allesZuruecksetzen() {
+    ResetTalpDaten();
+    TalpCalcReset();
+    ZavIoliwrtReset();
+    ResetFussPlatteModul();
+    ResetStandnachweis();
+    B() = Beobachtung{};
+}
+
 class Stuetzenfussschritt : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -153,14 +168,7 @@ protected:
         SetTalpSchritt(SCHRITT_BIEGUNG, &biegungBeobachten);
     }
     void TearDown() override { reset(); }
-    static void reset() {
-        ResetTalpDaten();
-        TalpCalcReset();
-        ZavIoliwrtReset();
-        ResetFussPlatteModul();
-        ResetStandnachweis();
-        B() = Beobachtung{};
-    }
+    static void reset() { allesZuruecksetzen(); }
     std::string liste() { return readFile(dir.file("POS4.ZAV")); }
     std::string seitenliste() { return readFile(dir.file("POS4_stl.zav")); }
     TempDir dir;
@@ -254,6 +262,49 @@ TEST_F(Stuetzenfussschritt, ColumnBaseModeWritesIntoTheOutputList) {
     EXPECT_FALSE(std::filesystem::exists(dir.file("POS4_stl.zav")));
     EXPECT_EQ(B().aufrufe, 1);
     EXPECT_EQ(B().blockGegeben, StahlFussPlatteTalpa().BlockGegeben);
+}
+
+// The example component with a steel column base, read from its input file and calculated with
+// the program's start-up wiring.
+class StuetzenfussBeispiel : public talp::test::ScriptedPlatform {
+protected:
+    void SetUp() override {
+        ScriptedPlatform::SetUp();
+        SetDatensatzLesenErlaubt(1);
+        ASSERT_TRUE(Schreib_PROFIL_Datei(dataDir() + "/PROFIL", PROFIL_Standardsaetze()));
+        fs::copy_file(talp::test::sourceDir() / "data" / "NACH0057.DEF", dir.file("NACH0057.DEF"));
+        fs::copy_file(talp::test::sourceDir() / "examples/fussplatte/POS4.INP", dir.file("POS4.INP"));
+        Set_CurOb_Privat_Datapath(dir.str().c_str());
+        SetComponentPath(dir.file("POS4").c_str());
+        Set_CurOb_Basicname("POS4");
+        TalpStartEinrichten();
+        ASSERT_EQ(LadeDatensatz(dir.file("POS4.INP")), 0);
+        // The start-up does not hand the calculation the builder of the check groups yet (their
+        // collectives lack the partial factors); the example needs collectives to run at all.
+        SetTalpLastaufbau(&TalpLastaufbau);
+    }
+    void TearDown() override {
+        Set_CurOb_Privat_Datapath(nullptr);
+        SetComponentPath(nullptr);
+        ScriptedPlatform::TearDown();
+    }
+    TempDir dir;
+};
+
+TEST_F(StuetzenfussBeispiel, CalculatesToAFinishedListWithTheColumnBase) {
+    ASSERT_EQ(CalcTalpa(0), 0);
+    ASSERT_GT(Talp().LastStahl().Anzahl(), 0);
+    const std::string l = readFile(dir.file("POS4.ZAV"));
+    const std::string s = readFile(dir.file("POS4_stl.zav"));
+    EXPECT_NE(l.find("Stahlstützenfuß mit Fußplatte auf Einzelfundament"), std::string::npos);
+    EXPECT_NE(l.find("Fußplatte"), std::string::npos);
+    EXPECT_NE(l.find("#INCLUDE\n" + dir.file("POS4_stl.zav") + "\n"), std::string::npos);
+    for (const char* teil : {"Nachweis des Stahlstützenfußes", "Materialsicherheitsbeiwerte",
+                             "Bemessungswerte Stahlnachweise", "Stützenlast", "FE-Berechnung"})
+        EXPECT_NE(s.find(teil), std::string::npos) << teil;
+    EXPECT_EQ(FussPlatteRechenStatus(), 0);
+    EXPECT_EQ(FussPlatteAnzahlLk(), Talp().LastStahl().Anzahl());
+    EXPECT_TRUE(talp::test::matchesGolden(s, "foundation/testdata/stuetzenfuss.zav"));
 }
 
 }  // namespace

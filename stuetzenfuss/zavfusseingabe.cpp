@@ -271,6 +271,8 @@ void ZavStuetzenfussEingabe(std::FILE* liste) {
     ZavPositionFreigeben(slot);
     ZavSetLinkerRand(liste, rand);
     ZavZeilenVorschub(liste, 0.5);
+    // What follows starts below the plan, also when the text beside it is shorter.
+    ZAV_setYPositionCM(liste, 4, 0.0);
 }
 
 TALP_MODULE_RESET(Stuetzenfuss, "stuetzenfuss/zavfusseingabe", ResetFussEingabeModul)
