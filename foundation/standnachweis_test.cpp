@@ -60,7 +60,18 @@ protected:
         ZavIoliwrtReset();
         ResetStandnachweis();
     }
-    std::string liste() { return readFile(dir.file("POS1.ZAV")); }
+    // The output list with its side lists in their places, as the renderer reads it.
+    std::string liste() {
+        std::string l = readFile(dir.file("POS1.ZAV"));
+        const std::string marke = "#INCLUDE\n";
+        for (std::size_t k = l.find(marke); k != std::string::npos; k = l.find(marke, k)) {
+            const std::size_t ende = l.find('\n', k + marke.size());
+            const std::string teil = readFile(l.substr(k + marke.size(), ende - k - marke.size()));
+            l.replace(k, ende + 1 - k, teil);
+            k += teil.size();
+        }
+        return l;
+    }
     TempDir dir;
 };
 

@@ -15,12 +15,17 @@
 #include "foundation/fundbieg.h"
 #include "foundation/unbewehrt.h"
 #include "foundation/sohldrliste.h"
+#include "foundation/standnachweis.h"
 #include "foundation/talpdatei.h"
 #include "foundation/talpdaten.h"
+#include "foundation/talpstahl.h"
 #include "nad/inorm.h"
 #include "platform/brovgrft.h"
 #include "report/ioliwrt.h"
 #include "platform/modulereset.h"
+#include "dialog/imsgfort.h"
+#include "stuetzenfuss/fussplatte.h"
+#include "stuetzenfuss/zavfusseingabe.h"
 
 namespace {
 
@@ -42,6 +47,7 @@ struct CalcZustand {
     TalpSchrittFn schritte[SCHRITT_ANZAHL] = {nullptr, nullptr, &unbewehrt, &biegung};
     int bewehrungBemessen = 0;
     PLATTENBEWEHRUNG bewehrung;
+    int gz2Ueberschrift = 0;  // the soil checks of the side list wrote their second level-1 heading
 };
 
 CalcZustand& Z() {
@@ -132,6 +138,7 @@ void abmessungen(std::FILE* l) {
     ZavZeilenVorschub(l, -2.0);
     ZAV_setBookmark(l, 2, "Abmessungen");
     ZAV_setBookmark(l, 15, "");
+    if (t.Param.Fundamenttyp == 0 && t.Param.Stuetzenanschluss == 2) ZavStuetzenfussEingabe(l);
     if (t.Param.Fundamenttyp == 1) {
         _ZavTxtZeile(l, "Fundamentbreite  b = %.1f cm,  Höhe  h = %.1f cm", p.PlatteBy * 100.0, p.PlatteH * 100.0);
         _ZavTxtZeile(l, "Wanddicke  d = %.1f cm,  Lage der Wand  y = %.1f cm", s.StuetzeBy * 100.0, s.StuetzeY * 100.0);
@@ -181,6 +188,56 @@ int biegung(std::FILE* l, double g) {
 int schritt(TalpSchritt k, double g) {
     TalpSchrittFn f = Z().schritte[k];
     return f ? f(Z().liste, g) : 0;
+}
+
+// Side lists of the column base and the soil checks: a step writes into its side list when the
+// list does not exist yet, otherwise the list of an earlier pass is taken as it stands (only the
+// heading numbers the step would have used are counted on).  Either way the output list includes
+// it.  A step that fails leaves the output list current, so that the error block goes there;
+// its side list is included as far as it got and dropped by the next run.
+constexpr const char* kSeitenlisteStahl = "_stl.zav";
+constexpr const char* kSeitenlisteBoden = "_grd.zav";
+
+int seitenliste(const char* suffix, TalpSchritt k, double g, int legende, void (*vorhanden)()) {
+    CalcZustand& z = Z();
+    const char* n = ComponentFileName(suffix);
+    const std::string name = n ? n : "";
+    if (name.empty()) {
+        ZavListeZeile(2, "Der Dateiname der Liste %s ist zu lang.", suffix);
+        return 1;
+    }
+    int r = 0;
+    if (!ComponentFileExists(suffix)) {
+        std::FILE* s = OpenComponentFile(suffix, "w");
+        if (!s) {
+            ZavListeZeile(2, "Die Liste %s kann nicht geschrieben werden.", name.c_str());
+            return 1;
+        }
+        z.liste = s;
+        ZavSetLinkerRand(s, 0.0);
+        if (legende) ZavLegendeLoeschen();
+        r = schritt(k, g);
+        if (legende && r == 0) ZavLegende(s);
+        z.liste = z.ausgabe;
+        if (ZavListeSchliessen(s) != 0 && r == 0) r = 102;
+    } else if (vorhanden) {
+        vorhanden();
+    }
+    std::fprintf(z.ausgabe, "#INCLUDE\n%s\n", name.c_str());
+    return r;
+}
+
+void stahlVorhanden() {
+    MsgFortschritt_TextStep(0, "Stüzenanschluss");
+    MsgFortschritt_SetCount(1, 0);
+    ZavUeberschriftZaehlen(1);
+}
+
+void bodenVorhanden() {
+    MsgFortschritt_TextStep(0, "Grundbaunachweise");
+    MsgFortschritt_SetCount(1, 0);
+    ZavUeberschriftZaehlen(1);
+    if (Z().gz2Ueberschrift) ZavUeberschriftZaehlen(1);
 }
 
 }  // namespace
@@ -268,12 +325,19 @@ int CalcTalpa(int pass) {
         ZavListeLoeschen(1);
         ZavListeLoeschen(0);
         ZavLiteraturLoeschen();
+        // Stale results: side lists of an earlier run are never taken over into a new list,
+        // whichever way the calculation was started.
+        RemoveComponentFile(kSeitenlisteStahl);
+        RemoveComponentFile(kSeitenlisteBoden);
+        z.gz2Ueberschrift = 0;
     }
     ZavListeLoeschen(2);
     const std::string teil = modusTeil();
     z.fehler = ZavTempListeOeffnen((teil + ".ERR").c_str());
 
     TalpArbeitsdatenAnpassen();
+    // The footing as the block under a steel base plate, and the list options of the column base.
+    const StuetzenfussLauf stuetzenfuss(t, z.programm.Modus, z.programm.ProzessNr);
 
     int ergebnis = 0;
     if (pass == 0 && z.lastaufbau && z.lastaufbau() != 0) ergebnis = 5;
@@ -322,9 +386,16 @@ int CalcTalpa(int pass) {
     }
     const PLATTE& pl = t.Platte;
     if (l && ergebnis == 0 && !fertig) {
-        if (t.Param.Fundamenttyp == 0 && t.Param.Stuetzenanschluss == 2 && hatKollektive(t.LastStahl()))
-            ergebnis = schritt(SCHRITT_STUETZENFUSS, 0.0);
+        if (t.Param.Fundamenttyp == 0 && t.Param.Stuetzenanschluss == 2 && hatKollektive(t.LastStahl())) {
+            if (z.programm.Modus == 2)
+                ergebnis = schritt(SCHRITT_STUETZENFUSS, 0.0);
+            else
+                ergebnis = seitenliste(kSeitenlisteStahl, SCHRITT_STUETZENFUSS, 0.0, 0, &stahlVorhanden);
+        }
         if (t.Param.Fundamenttyp == 0 && t.Param.Stuetzenanschluss == 2) {
+            // The footing's column is the base plate.
+            t.Stuetze.StuetzeBx = StahlFussPlatte().bx / 1000.0;
+            t.Stuetze.StuetzeBy = StahlFussPlatte().by / 1000.0;
             t.Stuetze.Querschnitt = 0;
         }
     }
@@ -361,7 +432,9 @@ int CalcTalpa(int pass) {
          hatKollektive(t.LastRegelfall()) || hatKollektive(t.LastGrundbruch()) || hatKollektive(t.LastGleiten()) ||
          hatKollektive(t.LastSetzung()))) {
         ZavSetLinkerRand(l, 0.0);
-        ergebnis = schritt(SCHRITT_STANDSICHERHEIT, 0.0);
+        const bool neu = !ComponentFileExists(kSeitenlisteBoden);
+        ergebnis = seitenliste(kSeitenlisteBoden, SCHRITT_STANDSICHERHEIT, 0.0, 1, &bodenVorhanden);
+        if (neu) z.gz2Ueberschrift = StandnachweisZustand().GZ2Ueberschrift;
     }
     // A step that wrote into a side list hands the output list back before anything else.
     z.liste = l;

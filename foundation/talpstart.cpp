@@ -14,6 +14,7 @@
 #include "foundation/standnachweis.h"
 #include "foundation/talpcalc.h"
 #include "foundation/talpdurchst.h"
+#include "foundation/talpstahl.h"
 #include "material/matmeldung.h"
 
 namespace {
@@ -41,4 +42,6 @@ void TalpStartEinrichten() {
     SetTalpSchritt(SCHRITT_STANDSICHERHEIT, &StandsicherheitSchritt);
     // The pocket design.
     SetTalpSchritt(SCHRITT_KOECHER, &KoecherInt);
+    // The steel column base on its footing.
+    SetTalpSchritt(SCHRITT_STUETZENFUSS, &StahlStuetzenfussSchritt);
 }

@@ -194,6 +194,15 @@ void SetKAQDateiname(const char* suffix) {
     if (suffix != nullptr) Z().kaqSuffix = std::string(suffix).substr(0, 99);
 }
 
+namespace {
+// The import files belong to a component: without a component path their names would be plain
+// names in the working folder, where nothing may be written or removed.
+bool ohneKomponente() {
+    const char* p = GetComponentPath();
+    return p == nullptr || *p == '\0';
+}
+}  // namespace
+
 std::string KAQ_Dateiname(int prozess) {
     std::string n = GetComponentPath();
     if (prozess >= 0) n += std::to_string(prozess);
@@ -201,6 +210,7 @@ std::string KAQ_Dateiname(int prozess) {
 }
 
 int Write_QImports(int prozess) {
+    if (ohneKomponente()) return 0;
     const std::string name = KAQ_Dateiname(prozess);
     if (Z().liste.empty()) {
         std::remove(name.c_str());
@@ -240,6 +250,7 @@ int Write_QImports(int prozess) {
 
 void Read_QImports(int prozess) {
     Free_All_QImports();
+    if (ohneKomponente()) return;
     std::FILE* f = std::fopen(KAQ_Dateiname(prozess).c_str(), "r");
     if (f == nullptr) return;
     for (int k = 1;; ++k) {
@@ -275,9 +286,13 @@ void SetMIRLEINDateiname(const char* name) {
     if (name != nullptr) Z().mirlName = std::string(name).substr(0, 99);
 }
 
-std::FILE* Open_MIRL_EIN(const char* mode) { return OpenComponentFile(Z().mirlName.c_str(), mode); }
+std::FILE* Open_MIRL_EIN(const char* mode) {
+    if (ohneKomponente()) return nullptr;
+    return OpenComponentFile(Z().mirlName.c_str(), mode);
+}
 
 int Write_MIRL_EIN() {
+    if (ohneKomponente()) return 0;
     std::FILE* f = Open_MIRL_EIN("w");
     if (f == nullptr) {
         Meldungsbox({"Dateieröffnungsfehler:", "", "Die Querschnittsdatei kann", "nicht erzeugt werden!"});

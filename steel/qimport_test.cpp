@@ -181,4 +181,23 @@ TEST_F(Importquerschnitte, QuerschnittsdateiArt2) {
     EXPECT_EQ(readFile(dir_.str() + "/BT1MIRL.EIN"), "");
 }
 
+// Without a component (records initialised before a component is chosen) the import files are
+// neither written into nor removed from the working folder.
+TEST_F(Importquerschnitte, WithoutAComponentNothingHappensInTheWorkingFolder) {
+    SetComponentPath("");
+    const std::filesystem::path vorher = std::filesystem::current_path();
+    std::filesystem::current_path(dir_.str());
+    writeFile(dir_.str() + "/.KAQ", "fremd");
+    Read_QImports(-1);
+    EXPECT_EQ(Write_QImports(-1), 0);
+    EXPECT_EQ(Write_MIRL_EIN(), 0);
+    EXPECT_EQ(Open_MIRL_EIN("r"), nullptr);
+    Neu(1, "Stuetze A", kDuenn);
+    EXPECT_EQ(Write_QImports(-1), 0);
+    std::filesystem::current_path(vorher);
+    EXPECT_FALSE(std::filesystem::exists(dir_.str() + "/MIRL.EIN"));
+    EXPECT_FALSE(std::filesystem::exists(dir_.str() + "/.KAQ#"));
+    EXPECT_EQ(readFile(dir_.str() + "/.KAQ"), "fremd");
+}
+
 }  // namespace

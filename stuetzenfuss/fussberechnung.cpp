@@ -107,6 +107,27 @@ double FussPlatteTeilflaechenFestigkeit(double fcd) {
     return std::min(fcd * std::sqrt(Ac1 / Ac0), 3 * fcd);
 }
 
+BETONKLASSE FussPlatteBettungsbeton() {
+    const STAHL_FUSSPLATTE_TALPA& talpa = StahlFussPlatteTalpa();
+    BETONKLASSE beton;
+    const int code = talpa.Beton.Betonguete;
+    if (code < 5)
+        InitBetonklasseAlt(&beton, std::max(code, 0));
+    else if (code == BETONGUETE_FREI)
+        beton = talpa.Beton.Beton;
+    else
+        InitBetonklasse(&beton, code - 5, 0, 2200.0);
+    return beton;
+}
+
+double FussPlatteGammaC(const double gammaC[5], int situation) {
+    const int s = std::clamp(situation, 0, 4);
+    // Under DIN 1045 (7.88) the footing's factors are global ones (1.0); the pressure under a
+    // steel plate is designed with the partial factor of the concrete all the same.
+    if (FussPlatteBetonNorm() == 0) return GammaCBeton(FussPlatteBettungsbeton().fck, s);
+    return gammaC != nullptr ? gammaC[s] : 1.5;
+}
+
 void FussPlatteBlockAusFundament(STAHL_FUSSPLATTE_TALPA* t, double Bx, double By, double h, double ex, double ey,
                                  const STB_MATERIAL* beton) {
     if (t == nullptr) return;
@@ -246,16 +267,7 @@ int StahlFussPlatteClc(std::FILE* liste, int level, const double gammaM[5], cons
         z.fykDuebel = fykDuebel;
     }
 
-    // Concrete class of the bedding.
-    BETONKLASSE beton;
-    const int code = talpa.Beton.Betonguete;
-    if (code < 5)
-        InitBetonklasseAlt(&beton, std::max(code, 0));
-    else if (code == BETONGUETE_FREI)
-        beton = talpa.Beton.Beton;
-    else
-        InitBetonklasse(&beton, code - 5, 0, 2200.0);
-    const bool alteNorm = FussPlatteBetonNorm() == 0;
+    const BETONKLASSE beton = FussPlatteBettungsbeton();
 
     // Plate model.
     const int nAnker = std::clamp(f.Ankerzahl, 0, FUSSPLATTE_MAX_ANKER);
@@ -322,9 +334,7 @@ int StahlFussPlatteClc(std::FILE* liste, int level, const double gammaM[5], cons
         const double N = lk.N;
         double Hx = -lk.Hx, Hy = lk.Hy, Mx = 100.0 * lk.Mx, My = -100.0 * lk.My;
         const double gM = gammaM[s], gMu = gammaMu[s];
-        // Under DIN 1045 (7.88) the footing's factors are global ones (1.0); the pressure under
-        // a steel plate is designed with the partial factor of the concrete all the same.
-        const double gC = alteNorm ? GammaCBeton(beton.fck, s) : gammaC[s];
+        const double gC = FussPlatteGammaC(gammaC, s);
         r.gammaM = gM;
         r.Ebettung = Ebettung;
         r.fcd = talpa.EigeneBettung ? talpa.fck / gC : beton.fck * beton.alpha / gC * 0.0001;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fempl/femplerg.h"
+#include "material/core/betonklasse.h"
 #include "stuetzenfuss/fussplatte.h"
 #include "stuetzenfuss/schubduebel.h"
 #include "stuetzenfuss/schweissnaht.h"
@@ -92,6 +93,13 @@ void StuetzenKnotenAufPlatte(const STAHL_FUSSPLATTE* f, int k, int ohneVerschieb
 // plate centre relative to the footing centre (m) and the footing's concrete.
 void FussPlatteBlockAusFundament(STAHL_FUSSPLATTE_TALPA* t, double Bx, double By, double h, double ex, double ey,
                                  const STB_MATERIAL* beton);
+
+// The concrete class of the bedding under the plate (the grade of the column-base concrete record).
+BETONKLASSE FussPlatteBettungsbeton();
+// gamma_c of the column base in a design situation: the given row under DIN 1045-1; under
+// DIN 1045 (7.88), whose footing factors are global ones, the partial factor of the bedding
+// concrete after DIN 1045-1.
+double FussPlatteGammaC(const double gammaC[5], int situation);
 
 // Forgets the store, the coefficients and the hooks (tests and the reset registry).
 void ResetFussBerechnungModul();

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <cstdarg>
+#include <cstdio>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "dialog/imsg.h"
 #include "platform/brovgrft.h"
@@ -156,6 +160,128 @@ double ZavDraufsichtFussPlatte(std::FILE* liste, int modus, double breite, doubl
     return f.bx * s;
 }
 
+namespace {
+
+// The section picture by the project option: 0 never, 1 for sections that are not standard
+// profiles, 2 always; only a line model with nodes has one.
+bool querschnittsbild(const STAHL_FUSSPLATTE& f, const FUSSPLATTE_PARAM& par) {
+    if (f.Profil.Knotenzahl <= 0) return false;
+    return par.Querschnittsbeschreibung == 2 || (par.Querschnittsbeschreibung == 1 && !f.Profil.Normprofil);
+}
+
+// A table block of fixed text lines.
+void textTabelle(std::FILE* l, const std::vector<std::string>& zeilen) {
+    ZAV_setLayout(l, 4114);
+    std::fprintf(l, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n");
+    for (const std::string& z : zeilen) std::fprintf(l, "%s", z.c_str());
+    std::fprintf(l, "#END_OF_TEXT\n");
+    ZAV_setLayout(l, 4115);
+}
+
+std::string zeile(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string zeile(const char* format, ...) {
+    char puffer[256];
+    va_list a;
+    va_start(a, format);
+    std::vsnprintf(puffer, sizeof puffer, format, a);
+    va_end(a);
+    return puffer;
+}
+
+}  // namespace
+
+void ZavQuerschnittsbild(std::FILE* l, const STAHL_FUSSPLATTE& f) {
+    const STAHLPROFIL& p = f.Profil;
+    const int nk = std::clamp(p.Knotenzahl, 0, STAHLPROFIL_MAX_KNOTEN);
+    const int nl = std::clamp(p.Linienzahl, 0, STAHLPROFIL_MAX_LINIEN);
+    if (nk == 0) return;
+    // Node positions in the column's own axes (mm), centred on their extent.
+    std::vector<double> x(nk), y(nk);
+    for (int k = 0; k < nk; ++k) StuetzenKnotenAufPlatte(&f, k, 1, &x[k], &y[k]);
+    const auto [xmin, xmax] = std::minmax_element(x.begin(), x.end());
+    const auto [ymin, ymax] = std::minmax_element(y.begin(), y.end());
+    const double xm = (*xmin + *xmax) / 2.0, ym = (*ymin + *ymax) / 2.0;
+    const double ausdehnung = std::max(*xmax - *xmin, *ymax - *ymin);
+    const double d = ausdehnung <= 1000.0 ? 5.0 : ausdehnung > 2000.0 ? 9.0 : 0.002 * ausdehnung + 5.0;
+    const double fak = ausdehnung > 0.0 ? (d - 1.0) / ausdehnung : 0.01;
+    auto px = [&](int k) { return (x[k] - xm) * fak; };
+    auto py = [&](int k) { return (y[k] - ym) * fak; };
+    auto gueltig = [&](int i) {
+        const int a = p.LinienA[i], e = p.LinienE[i];
+        return a >= 0 && a < nk && e >= 0 && e < nk && std::hypot(x[e] - x[a], y[e] - y[a]) > 0.0;
+    };
+    // The four corners of a line widened by its thickness.
+    auto ecken = [&](int i, double q[4][2]) {
+        const int a = p.LinienA[i], e = p.LinienE[i];
+        const double dx = px(e) - px(a), dy = py(e) - py(a), len = std::hypot(dx, dy);
+        const double t = 0.5 * p.LinienDicke[i] * fak, nx = -dy / len * t, ny = dx / len * t;
+        const double w[4][2] = {
+            {px(a) + nx, py(a) + ny}, {px(e) + nx, py(e) + ny}, {px(e) - nx, py(e) - ny}, {px(a) - nx, py(a) - ny}};
+        std::memcpy(q, w, sizeof w);
+    };
+
+    ZAV_setFlags(l, 896);
+    ZAV_reserveSpaceCM(l, d + 2.0);
+    _ZavTxtZeile(l, "╬bQuerschnittsbeschreibung des Stützenprofils (%s)", Get_STAHLPROFIL_Name(&p));
+    const double rand = ZavGetLinkerRand();
+    const int oben = ZavPositionMerken(l);
+    std::fprintf(l, "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n");
+    std::fprintf(l, "%.3f %.3f %.3f %.3f\n", -d / 2.0, d / 2.0, -d / 2.0, d / 2.0);
+    std::fprintf(l, "20 11\n");
+    for (int i = 0; i < nl; ++i) {
+        if (!gueltig(i)) continue;
+        double q[4][2];
+        ecken(i, q);
+        std::fprintf(l, "18 4\n");
+        for (int c = 0; c < 3; ++c) std::fprintf(l, "%.2f %.2f  ", q[c][0], q[c][1]);
+        std::fprintf(l, "%.2f %.2f\n", q[3][0], q[3][1]);
+    }
+    std::fprintf(l, "7 %d\n20 1\n21 1\n23 1 20\n", 9);
+    for (int i = 0; i < nl; ++i) {
+        if (!gueltig(i)) continue;
+        double q[4][2];
+        ecken(i, q);
+        const int a = p.LinienA[i], e = p.LinienE[i];
+        std::fprintf(l, "6 0.01\n");
+        for (int c = 0; c < 4; ++c)
+            std::fprintf(l, "1 %f %f %f %f\n", q[c][0], q[c][1], q[(c + 1) % 4][0], q[(c + 1) % 4][1]);
+        std::fprintf(l, "6 0.03\n1 %f %f %f %f\n", px(a), py(a), px(e), py(e));
+        std::fprintf(l, "30\n20 0\n4 1\n9 %f %f %f %f %d \xAE%d\xAF\n31\n", (px(a) + px(e)) / 2.0,
+                     (py(a) + py(e)) / 2.0, 0.0, 0.0, 210, p.LinienNr[i]);
+    }
+    std::fprintf(l, "7 %d\n20 0\n", 10);
+    for (int k = 0; k < nk; ++k)
+        std::fprintf(l, "4 1\n9 %f %f %f %f %d \xAE%d\xAF\n", px(k), py(k), 0.0, 0.0, 65746, p.KnotenNr[k]);
+    std::fprintf(l, "-1\n\n");
+
+    // The node and line tables beside the picture.
+    ZavPositionZurueckHalten(l, oben);
+    ZavSetLinkerRand(l, rand + d);
+    ZAV_reserveSpaceCM(l, 3.0);
+    textTabelle(l, {" Knotenkoordinaten\n"});
+    std::vector<std::string> knoten = {"  Nr.      x'      y'\n", "   -       mm      mm\n"};
+    for (int k = 0; k < nk; ++k) {
+        double kx = 0, ky = 0;
+        StuetzenKnotenAufPlatte(&f, k, 0, &kx, &ky);
+        knoten.push_back(zeile(" %3d %8.1f%8.1f\n", p.KnotenNr[k], kx, ky));
+    }
+    textTabelle(l, knoten);
+    if (rand + d < 9.5) {
+        ZavPositionZurueckHalten(l, oben);
+        ZavSetLinkerRand(l, rand + d + 3.75);
+    }
+    textTabelle(l, {" Linienelemente\n"});
+    std::vector<std::string> linien = {"  Nr.  KnoA KnoE Dicke\n", "   -     -    -    mm\n"};
+    for (int i = 0; i < nl; ++i) {
+        const int a = std::clamp(p.LinienA[i], 0, nk - 1), e = std::clamp(p.LinienE[i], 0, nk - 1);
+        linien.push_back(zeile(" %3d %5d%5d %6.1f\n", p.LinienNr[i], p.KnotenNr[a], p.KnotenNr[e], p.LinienDicke[i]));
+    }
+    textTabelle(l, linien);
+    ZavPositionFreigeben(oben);
+    ZavSetLinkerRand(l, rand);
+    ZAV_setYPositionCM(l, 1, -0.5);
+}
+
 void ZavStuetzenfussEingabe(std::FILE* liste) {
     const STAHL_FUSSPLATTE& f = StahlFussPlatte();
     const STAHL_FUSSPLATTE_TALPA& t = StahlFussPlatteTalpa();
@@ -269,9 +395,13 @@ void ZavStuetzenfussEingabe(std::FILE* liste) {
     }
     ZavZeilenVorschub(liste, 0.3);
 
+    if (querschnittsbild(f, par)) ZavQuerschnittsbild(liste, f);
+
     ZavPositionFreigeben(slot);
     ZavSetLinkerRand(liste, rand);
     ZavZeilenVorschub(liste, 0.5);
+    // What follows starts below the plan, also when the text beside it is shorter.
+    ZAV_setYPositionCM(liste, 4, 0.0);
 }
 
 TALP_MODULE_RESET(Stuetzenfuss, "stuetzenfuss/zavfusseingabe", ResetFussEingabeModul)

@@ -12,6 +12,7 @@
 #include "steel/qimport.h"
 #include "steel/quwerte.h"
 #include "stuetzenfuss/fussberechnung.h"
+#include "stuetzenfuss/stahlprofil.h"
 #include "tests/support/scriptedplatform.h"
 
 namespace {
@@ -84,6 +85,46 @@ TEST_F(FussEingabe, TurnedColumnWithoutEccentricityHasNoLeadingAnd) {
     EXPECT_EQ(text.find("exzentrische Anordnung"), std::string::npos);
     EXPECT_EQ(text.find("und verdreht"), std::string::npos);
     EXPECT_NE(text.find("verdreht mit  45.0"), std::string::npos);
+}
+
+// The section picture by the project option, for a typified I section and a standard profile.
+TEST_F(FussEingabe, SectionPictureFollowsTheOption) {
+    struct Fall {
+        int option, normprofil;
+        bool bild;
+    };
+    for (const Fall c : {Fall{0, 0, false}, Fall{1, 0, true}, Fall{1, 1, false}, Fall{2, 1, true}}) {
+        InitSTAHL_FUSSPLATTE(&StahlFussPlatte());
+        STAHLPROFIL& p = StahlFussPlatte().Profil;
+        p.Normprofil = c.normprofil;
+        if (!c.normprofil) {
+            p.Art = 0;
+            p.Mass[0] = 30.0;  // h, b, t, s in cm
+            p.Mass[1] = 20.0;
+            p.Mass[5] = 1.5;
+            p.Mass[6] = 1.0;
+        }
+        Update_STAHLPROFIL(&p);
+        ASSERT_GT(p.Knotenzahl, 0);
+        FussPlatteParam().Querschnittsbeschreibung = c.option;
+        const std::string text = talp::test::writtenBy([](std::FILE* l) { ZavStuetzenfussEingabe(l); });
+        const std::size_t bild = text.find("Querschnittsbeschreibung des Stützenprofils");
+        EXPECT_EQ(bild != std::string::npos, c.bild) << c.option << " " << c.normprofil;
+        if (!c.bild) continue;
+        EXPECT_NE(text.find("#SHOWGRAFIC", bild), std::string::npos);
+        EXPECT_NE(text.find(" Knotenkoordinaten\n", bild), std::string::npos);
+        EXPECT_NE(text.find("  Nr.  KnoA KnoE Dicke\n", bild), std::string::npos);
+        // One filled strip and one table row per line element.
+        std::size_t streifen = 0;
+        for (std::size_t k = text.find("\n18 4\n", bild); k != std::string::npos; k = text.find("\n18 4\n", k + 1))
+            ++streifen;
+        EXPECT_EQ(streifen, static_cast<std::size_t>(p.Linienzahl));
+        if (!c.normprofil) {
+            // The web of the typified section: 10 mm thick.
+            EXPECT_NE(text.find("   10.0\n", bild), std::string::npos);
+            EXPECT_TRUE(talp::test::matchesGolden(text.substr(bild), "stuetzenfuss/testdata/querschnittsbild.zav"));
+        }
+    }
 }
 
 }  // namespace
