@@ -145,6 +145,22 @@ TEST_F(Koecher, ASteelWithoutYieldStrengthStopsTheDesign) {
     EXPECT_NE(liste().find("Keine Streckgrenze des Betonstahls von Stütze oder Köcher vorhanden"), std::string::npos);
 }
 
+// A pocket that hardly rises above the plate is a block: no horizontal ties, the offset without
+// the leg distance, surrounding stirrups, and the embedment without the pocket height.
+TEST_F(Koecher, ABlockHasItsOwnTablesStirrupsAndEmbedment) {
+    KOECHER& k = Talp().Koecher;
+    k.KoecherHoehe = 0.05;
+    k.KoecherTiefe = 0.7;
+    ASSERT_EQ(CalcTalpa(0), 0);
+    const std::string l = liste();
+    for (const char* s : {"Bemessung mit einem Stabwerksmodell nach [1], Abschnitt 11:",
+                          "a = d╬\\1,St╬r + t╬\\F,x╬r + d╬\\1,K╬r = 16.5 cm", "horizontale Umfassungsbügel",
+                          "min t = 1.5╬/.╬rh╬\\St╬r = ╬b67.5 cm > 65.0 cm"})
+        EXPECT_NE(l.find(s), std::string::npos) << s;
+    EXPECT_EQ(l.find("Resultierende horizontale Köcherbewehrung"), std::string::npos);
+    EXPECT_NE(l.find("Die Mindesteinbindetiefe der Stütze wird nicht eingehalten."), std::string::npos);
+}
+
 TEST_F(Koecher, GivenColumnReinforcementIsTakenForEveryCollective) {
     KOECHER& k = Talp().Koecher;
     k.StuetzenbewehrungGegeben = 0;
