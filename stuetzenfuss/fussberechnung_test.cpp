@@ -235,4 +235,30 @@ TEST_F(FussBerechnungListe, FrictionCaseOnAHollowSection) {
     EXPECT_GE(FussPlatteErgebnisse()[FUSSPLATTE_ERG_SCHUB], 9999.0);
 }
 
+// Contour plots of the plate stresses and the pressures: the governing collective alone, or
+// every collective (and for the pressures their envelope) with the options for all.
+TEST_F(FussBerechnungListe, ContourPlotsFollowTheOptions) {
+    struct Fall {
+        int alle;
+        std::size_t plots;  // stress plots + pressure plots
+    };
+    for (const Fall c : {Fall{0, 2}, Fall{1, 2 + 3}}) {
+        FussPlatteParam().AusgabePlattenspannungen = 1;
+        FussPlatteParam().AusgabePressungen = 1;
+        FussPlatteParam().AusgabePlattenspannungenAlle = c.alle;
+        FussPlatteParam().AusgabePressungenAlle = c.alle;
+        const std::string text = liste(gruppe({{1, 0, 400, 0, 0, 0, 0}, {2, 0, 200, 20, 10, 15, 60}}));
+        const std::size_t spannung = text.find("Spannungsverteilung - ");
+        const std::size_t pressung = text.find("Pressungsverteilung [kN/cm");
+        ASSERT_NE(spannung, std::string::npos);
+        ASSERT_NE(pressung, std::string::npos);
+        std::size_t n = 0;
+        for (std::size_t k = text.find("#LOADNODES", spannung); k != std::string::npos && k < text.find("Ankerzugkr");
+             k = text.find("#LOADNODES", k + 1))
+            ++n;
+        EXPECT_EQ(n, c.plots) << c.alle;
+        EXPECT_EQ(text.find("Extremale Pressungen") != std::string::npos, c.alle == 1);
+    }
+}
+
 }  // namespace

@@ -122,7 +122,7 @@ TEST_F(FussEingabe, SectionPictureFollowsTheOption) {
         if (!c.normprofil) {
             // The web of the typified section: 10 mm thick.
             EXPECT_NE(text.find("   10.0\n", bild), std::string::npos);
-            EXPECT_TRUE(talp::test::matchesGolden(text.substr(bild), "stuetzenfuss/testdata/querschnittsbild.zav"));
+            EXPECT_TRUE(talp::test::matchesGolden(text, "stuetzenfuss/testdata/querschnittsbild.zav"));
         }
     }
 }

@@ -7,6 +7,7 @@
 
 #include "base/ingo.h"
 #include "fempl/femplabf.h"
+#include "fempl/femplzav.h"
 #include "dialog/imsg.h"
 #include "dialog/imsgbuffer.h"
 #include "platform/brovgrft.h"
@@ -267,6 +268,58 @@ void ZavStuetzenSchweissnaht(std::FILE* liste, int level, const FUSSPLATTE_LASTG
     *ergebnis(FUSSPLATTE_ERG_NAHT) = std::max(J, Umax);
 }
 
+namespace {
+
+// One contour plot of the row: collective (or the envelope, negative) and title.
+struct Kontur {
+    int kollektiv;
+    std::string titel;
+};
+
+// Contour plots side by side, 4.75 cm apart; a row that would reach beyond 12.25 cm starts a new
+// row 0.3 cm lower at the margin.  Between the plots of all collectives the list flags keep them
+// together on one page.
+void konturplots(std::FILE* liste, const std::vector<Kontur>& plots, int werttyp, double obergrenze, double gammaM) {
+    const STAHL_FUSSPLATTE& f = StahlFussPlatte();
+    const double rand = ZavGetLinkerRand();
+    int slot = ZavPositionMerken(liste);
+    double versatz = 0.0;
+    for (std::size_t k = 0; k < plots.size(); ++k) {
+        if (versatz > 0.0 && versatz + rand > 12.25) {
+            ZavSetLinkerRand(liste, rand);
+            ZAV_setYPositionCM(liste, 4, 0.0);
+            ZAV_setYPositionCM(liste, 1, 0.3);
+            ZavPositionFreigeben(slot);
+            slot = ZavPositionMerken(liste);
+            versatz = 0.0;
+        }
+        if (slot >= 0) ZavPositionZurueckHalten(liste, slot);
+        ZavSetLinkerRand(liste, rand + versatz);
+        FemPlKonturplot p;
+        InitFemPlKonturplot(&p);
+        p.titel[0] = plots[k].titel;
+        p.werttyp = werttyp;
+        p.kollektiv = plots[k].kollektiv;
+        p.obergrenze = obergrenze;
+        p.breite = p.hoehe = 4.0;
+        p.stahlguete = f.PlattenGuete;
+        p.gammaM = gammaM;
+        ZAV_setFlags(liste, k + 1 < plots.size() ? 898 : 896);
+        ZavFemPlKonturplot(liste, &p);
+        versatz += 4.75;
+    }
+    if (slot >= 0) ZavPositionFreigeben(slot);
+    ZavSetLinkerRand(liste, rand);
+    ZAV_setYPositionCM(liste, 4, 0.0);
+}
+
+bool alleKonturen(int n) {
+    const FUSSPLATTE_PARAM& p = FussPlatteParam();
+    return p.AusgabeAlleLastkollektive && n <= p.MaxTabellenLastkollektive;
+}
+
+}  // namespace
+
 void ZavFussPlatteSpannungen(std::FILE* liste, int level, const char* art, const FUSSPLATTE_LASTGRUPPE* last) {
     const STAHL_FUSSPLATTE& f = StahlFussPlatte();
     const int n = FussPlatteAnzahlLk();
@@ -373,6 +426,26 @@ void ZavFussPlatteSpannungen(std::FILE* liste, int level, const char* art, const
         ZavListeZeile(1, "Die zulässige Spannung in der Fußplatte ist überschritten.");
     FussPlatteFaktorTabelle(liste, last, iMax);
     ZavLegende(liste);
+    if (FussPlatteParam().AusgabePlattenspannungen && iMax >= 0) {
+        double groesste = 0.0;
+        for (double v : sv) groesste = std::max(groesste, std::fabs(v));
+        const char* symbol = ee ? "╠╬\\V╬r" : "╠╬\\Pl,V╬r";
+        std::vector<Kontur> plots;
+        const bool alle = FussPlatteParam().AusgabePlattenspannungenAlle && alleKonturen(n);
+        for (int i = 0; i < n; ++i) {
+            if (!alle && i != iMax) continue;
+            char titel[80];
+            std::snprintf(titel, sizeof titel, "LK %d %s", i + 1,
+                          i == iMax ? (ee ? "(max ╠╬\\V╬r)" : "(max ╠╬\\Pl,V╬r)") : "");
+            plots.push_back({i, titel});
+        }
+        ZAV_setFlags(liste, 896);
+        ZavPlatzReservieren(liste, 6.0 / 0.38);
+        ZavZeilenVorschub(liste, 0.2);
+        _ZavTxtZeile(liste, "╬bSpannungsverteilung - %s [kN/cm╬/2╬r]", symbol);
+        ZavZeilenVorschub(liste, 0.2);
+        konturplots(liste, plots, ee ? 11 : (f.Glaettung ? 12 : 6), 0.9 * groesste, E(iMax).gammaM);
+    }
     *ergebnis(FUSSPLATTE_ERG_PLATTE) = Umax;
 }
 
@@ -436,6 +509,34 @@ void ZavBetonpressung(std::FILE* liste, int level, int n, const FUSSPLATTE_LASTG
     }
     FussPlatteFaktorTabelle(liste, last, iMax);
     ZavLegende(liste);
+    if (FussPlatteParam().AusgabePressungen && n > 0) {
+        int iA = 0, iMaxP = 0, iM = 0;
+        for (int i = 1; i < n; ++i) {
+            if (A[i] > A[iA]) iA = i;
+            if (smax[i] > smax[iMaxP]) iMaxP = i;
+            if (sm[i] > sm[iM]) iM = i;
+        }
+        const bool alle = FussPlatteParam().AusgabePressungenAlle && alleKonturen(n);
+        std::vector<Kontur> plots;
+        for (int i = 0; i < n; ++i) {
+            if (!alle && i != iMax) continue;
+            std::string titel = "LK " + std::to_string(i + 1);
+            if (i == iM)
+                titel += " (max ╠╬\\c,m╬r)";
+            else if (i == iA)
+                titel += " (max A╬\\Druck╬r)";
+            else if (i == iMaxP)
+                titel += " (max ╠╬\\c,max╬r)";
+            plots.push_back({i, titel});
+        }
+        if (alle) plots.push_back({-n, "Extremale Pressungen"});
+        if (plots.empty()) plots.push_back({std::max(iMax, 0), "LK " + std::to_string(std::max(iMax, 0) + 1)});
+        ZavPlatzReservieren(liste, 6.0 / 0.38);
+        ZavZeilenVorschub(liste, 0.2);
+        _ZavTxtZeile(liste, "╬bPressungsverteilung [kN/cm╬/2╬r]");
+        ZavZeilenVorschub(liste, 0.2);
+        konturplots(liste, plots, 17, smax[iMaxP], -1.0);
+    }
     *ergebnis(FUSSPLATTE_ERG_PRESSUNG) = Umax;
 }
 
