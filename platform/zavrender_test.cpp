@@ -346,6 +346,24 @@ bool hatBox(const zavrender::Layout& l, const std::string& teil, const std::stri
     return false;
 }
 
+// The lowest point of the blocks set side by side belongs to its page: after a page break the
+// move below them (YPOS mode 4) starts at the top of the new page.
+TEST(ListRenderer, TheBottomOfSideBySideBlocksIsThatOfItsPage) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("s.zav");
+    std::string text;
+    for (int i = 0; i < 40; ++i) text += absatz("Zeile " + std::to_string(i));
+    writeFile(liste, text + "#NEWPAGE\n@@ZAV YPOS 4 0\n" + absatz("Oben auf Seite zwei"));
+    const zavrender::Layout l = zavrender::layoutOf(liste);
+    bool gefunden = false;
+    for (const zavrender::Box& b : l.boxes)
+        if (b.text.find("Oben") != std::string::npos) {
+            gefunden = true;
+            EXPECT_LT(b.y0, l.top + 1.0) << "page " << b.page;
+        }
+    EXPECT_TRUE(gefunden);
+}
+
 TEST(ListRenderer, ADamagedLineHidesNothingAfterIt) {
     talp::test::TempDir dir;
     const std::string liste = dir.file("d.zav");
