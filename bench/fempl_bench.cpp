@@ -1,6 +1,8 @@
 // The base plate on compression-only bedding with tension anchors: one solver run of a load
 // collective (mesh, element matrices, profile solution and the contact iteration) for meshes of
-// growing size, with a moment large enough to open a gaping joint.
+// growing size and of both orientations, with a moment large enough to open a gaping joint; the
+// same collective's factorisations and solves alone; a second collective of the same plate,
+// which starts from the shared factorisation of the first.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -12,6 +14,8 @@
 #include "base/ibauteil.h"
 #include "fempl/femplber.h"
 #include "fempl/femplmod.h"
+#include "fempl/femplsky.h"
+#include "fempl/femplsol.h"
 
 namespace {
 
@@ -25,15 +29,16 @@ std::string arbeitsordner() {
     return ordner;
 }
 
-void BM_FemPlBerechnen(benchmark::State& state) {
-    const std::string pfad = arbeitsordner() + "/Fussplatte";
-    SetComponentPath(pfad.c_str());
+// Plate 50 x 50 (nx x ny elements); two anchors per side; a line load with compression at one
+// end and tension at the other, along y: the joint gapes.
+FemPlModell modell(int nx, int ny) {
     FemPlModell m;
     InitFemPlModell(&m, 4, 2, 1);
     m.Lx = m.Ly = 50.0;
     m.t = 3.0;
     m.E = 21000.0;
-    m.nx = m.ny = static_cast<int>(state.range(0));
+    m.nx = nx;
+    m.ny = ny;
     m.Bettungsmodul = 2.0;
     m.AnkerX = {5, 45, 5, 45};
     m.AnkerY = {5, 5, 45, 45};
@@ -41,15 +46,87 @@ void BM_FemPlBerechnen(benchmark::State& state) {
     m.KnotenY = {25, 25};
     m.KnotenJ = {1};
     m.Iterationen = 30;
-    FemPlLinienlasten lasten;
-    InitFemPlLinienlasten(&lasten, 1);
-    lasten.Kollektiv = 1;
-    lasten.p1i = {5.0};
-    lasten.p1j = {-2.0};  // compression at one end, tension at the other: the joint gapes
-    for (auto _ : state) benchmark::DoNotOptimize(FemPlBerechnen(-1, &m, &lasten, -1, 0.0f));
+    return m;
+}
+
+FemPlLinienlasten lasten(int kollektiv) {
+    FemPlLinienlasten l;
+    InitFemPlLinienlasten(&l, 1);
+    l.Kollektiv = kollektiv;
+    l.p1i = {5.0};
+    l.p1j = {-2.0};
+    return l;
+}
+
+void BM_FemPlBerechnen(benchmark::State& state) {
+    const std::string pfad = arbeitsordner() + "/Fussplatte";
+    SetComponentPath(pfad.c_str());
+    FemPlModell m = modell(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    FemPlLinienlasten l = lasten(1);
+    for (auto _ : state) {
+        FemPlGeteilteZerlegungVergessen();
+        benchmark::DoNotOptimize(FemPlBerechnen(-1, &m, &l, -1, 0.0f));
+    }
     FreeFemPlModell(&m);
+}
+
+// The next collective of the same plate: its first iteration uses the shared factorisation.
+void BM_FemPlBerechnenFolgekollektiv(benchmark::State& state) {
+    const std::string pfad = arbeitsordner() + "/Fussplatte";
+    SetComponentPath(pfad.c_str());
+    FemPlModell m = modell(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    FemPlLinienlasten erstes = lasten(1), zweites = lasten(2);
+    FemPlGeteilteZerlegungVergessen();
+    FemPlBerechnen(-1, &m, &erstes, -1, 0.0f);
+    for (auto _ : state) benchmark::DoNotOptimize(FemPlBerechnen(-1, &m, &zweites, -1, 0.0f));
+    FreeFemPlModell(&m);
+}
+
+// The factorisations and solves of the same collective alone: as many as its contact iteration
+// takes, on its first system.
+void BM_FemPlNurZerlegungen(benchmark::State& state) {
+    FemPlModell m = modell(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    FemPlEingabe e;
+    e.Lx = m.Lx;
+    e.Ly = m.Ly;
+    e.t = m.t;
+    e.E = m.E;
+    e.nx = m.nx;
+    e.ny = m.ny;
+    e.c = m.Bettungsmodul;
+    e.knotenX = m.KnotenX;
+    e.knotenY = m.KnotenY;
+    e.linien = {{0, 1, 5.0, -2.0, 0.0, 0.0}};
+    for (int a = 0; a < 4; ++a) e.anker.push_back({m.AnkerX[a], m.AnkerY[a], -1.0, 0.0, 0.0, 0.0});
+    e.iterationen = m.Iterationen;
+    FemPlLoesung L;
+    FemPlSystem s;
+    FemPlGeteilteZerlegungVergessen();
+    FemPlRechnen(e, &L, &s);
+    std::vector<double> K(s.K.size()), v(s.rechts.size());
+    for (auto _ : state) {
+        for (int it = 0; it < L.iterationen; ++it) {
+            state.PauseTiming();
+            K = s.K;
+            v = s.rechts;
+            state.ResumeTiming();
+            benchmark::DoNotOptimize(SkyLoesen(K.data(), s.adr.data(), v.data(), s.n));
+            benchmark::ClobberMemory();
+        }
+    }
+    state.counters["Iterationen"] = L.iterationen;
+    FreeFemPlModell(&m);
+}
+
+void Netze(benchmark::internal::Benchmark* b) {
+    for (const auto& [nx, ny] :
+         {std::pair{10, 10}, std::pair{20, 20}, std::pair{40, 40}, std::pair{80, 10}, std::pair{10, 80}})
+        b->Args({nx, ny});
+    b->ArgNames({"nx", "ny"})->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace
 
-BENCHMARK(BM_FemPlBerechnen)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FemPlBerechnen)->Apply(Netze);
+BENCHMARK(BM_FemPlBerechnenFolgekollektiv)->Apply(Netze);
+BENCHMARK(BM_FemPlNurZerlegungen)->Apply(Netze);

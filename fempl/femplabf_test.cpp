@@ -175,6 +175,26 @@ TEST_F(FemPlAbfrage, GlaettungUndKontaktflaecheRoh) {
     EXPECT_EQ(FemPlGehaltenesElement(44, true)->sb, 0.08);
 }
 
+TEST_F(FemPlAbfrage, GeglaetteteWerteAuchOhneGlaettungDerAbfragen) {
+    // With smoothing off the queries use the raw values; the smoothed values asked for all the
+    // same are those a run with smoothing on gives, for this and for the next collective.
+    setze(44, 4, 0.08);
+    setze(44, 2, 8.0);
+    modell.Glaetten = 0;
+    modell.GlaettungRadiusFaktor = 10.0;
+    schreiben();
+    ASSERT_EQ(FemPlErgebnisseLesen(0), 0);
+    EXPECT_EQ(FemPlElementErgebnis(0, 44).sb, 0.08);
+    const double w = std::exp(-16.0 / 25.0);
+    for (int runde = 0; runde < 2; ++runde) {
+        FemPlErgebnisseNeu();
+        ASSERT_EQ(FemPlErgebnisseLesen(0), 0);
+        ASSERT_NE(FemPlGehaltenesElement(45, true), nullptr);
+        EXPECT_NEAR(FemPlGehaltenesElement(45, true)->sb, 0.08 * w / (1 + 4 * w), 1e-12);
+        EXPECT_EQ(FemPlGehaltenesElement(45, false)->sb, 0.0);
+    }
+}
+
 TEST_F(FemPlAbfrage, NetzKoordinaten) {
     int n = 0;
     std::vector<double> x = {1, 2, 3}, y;

@@ -1,9 +1,12 @@
 #include "fempl/femplerg.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <utility>
 
 #include "dialog/imsg.h"
 #include "fempl/femplio.h"
@@ -22,10 +25,23 @@ struct Extreme {
     double mittelF = 0, summeF = 0;
 };
 
+// The neighbours of each element within the smoothing radius, with their weights, in element
+// order: the same for every collective of a mesh.
+struct Nachbarn {
+    double R = 0, g = 0;
+    std::vector<double> x, y;  // element centres the lists were built for
+    std::vector<int> anfang;   // per element: first entry in `liste`; one more at the end
+    std::vector<int> liste;
+    std::vector<double> gewicht;
+};
+
 struct Ergebnis {
     std::string basisname;
     FemPlNetz netz;
     std::vector<FemPlElementWerte> roh, glatt;
+    bool glattAktuell = false;      // `glatt` belongs to `roh`
+    double glattR = 0, glattG = 0;  // smoothing of the held collective
+    Nachbarn nachbarn;
     std::vector<FemPlKnotenWerte> knoten;
     std::vector<FemPlAnkerWerte> anker;
     Extreme ext;
@@ -39,7 +55,13 @@ bool glaetten_ein() {
     return m && m->Glaetten != 0;
 }
 
-const std::vector<FemPlElementWerte>& in_gebrauch() { return glaetten_ein() ? g_erg.glatt : g_erg.roh; }
+void glaetten();
+
+const std::vector<FemPlElementWerte>& in_gebrauch() {
+    if (!glaetten_ein()) return g_erg.roh;
+    glaetten();
+    return g_erg.glatt;
+}
 
 // Finds the line beginning with the keyword; false at the end of the file.
 bool zeile_suchen(FILE* f, const char* wort) {
@@ -123,23 +145,79 @@ bool block_lesen(int slot, int k, int anzahl, std::vector<double>& werte) {
     return werte[0] != FemPlUngueltig;
 }
 
-void glaetten() {
-    const size_t n = g_erg.roh.size();
-    g_erg.glatt = g_erg.roh;
-    const double R = FemPlGlaettungsradius();
-    const FemPlModell* m = FemPlAktuellesModell();
-    if (!(R > 0.0) || !m) return;
-    const double g = m->GlaettungAbfall;
+// Builds the neighbour lists of the elements for radius R and weight factor g: for each element
+// every element (itself included), in element order, whose centre lies closer than R.
+void nachbarn_bilden(double R, double g) {
+    Nachbarn& nb = g_erg.nachbarn;
+    const auto& roh = g_erg.roh;
+    const size_t n = roh.size();
+    bool gleich = nb.R == R && nb.g == g && nb.x.size() == n && !nb.anfang.empty();
+    for (size_t e = 0; gleich && e < n; ++e) gleich = nb.x[e] == roh[e].x && nb.y[e] == roh[e].y;
+    if (gleich) return;
+    nb = Nachbarn{};
+    nb.R = R;
+    nb.g = g;
+    nb.x.resize(n);
+    nb.y.resize(n);
+    double xmin = 0, ymin = 0;
     for (size_t e = 0; e < n; ++e) {
-        const auto& a = g_erg.roh[e];
-        double sw = 0, m1 = 0, mx = 0, my = 0, mxy = 0, q1 = 0, qx = 0, qy = 0, sb = 0;
-        for (size_t j = 0; j < n; ++j) {
-            const auto& b = g_erg.roh[j];
+        nb.x[e] = roh[e].x;
+        nb.y[e] = roh[e].y;
+        if (e == 0 || roh[e].x < xmin) xmin = roh[e].x;
+        if (e == 0 || roh[e].y < ymin) ymin = roh[e].y;
+    }
+    // Cells of edge a little over R: a neighbour lies in the element's cell or in one of the
+    // eight around it, whatever the rounding of the cell index.
+    const double kante = R * (1.0 + 1e-9);
+    std::map<std::pair<long long, long long>, std::vector<int>> zellen;
+    auto zelle = [&](size_t e) {
+        return std::pair{static_cast<long long>(std::floor((roh[e].x - xmin) / kante)),
+                         static_cast<long long>(std::floor((roh[e].y - ymin) / kante))};
+    };
+    for (size_t e = 0; e < n; ++e) zellen[zelle(e)].push_back(static_cast<int>(e));
+    nb.anfang.reserve(n + 1);
+    std::vector<int> kandidaten;
+    for (size_t e = 0; e < n; ++e) {
+        nb.anfang.push_back(static_cast<int>(nb.liste.size()));
+        const auto [cx, cy] = zelle(e);
+        kandidaten.clear();
+        for (long long ix = cx - 1; ix <= cx + 1; ++ix)
+            for (long long iy = cy - 1; iy <= cy + 1; ++iy) {
+                const auto it = zellen.find({ix, iy});
+                if (it != zellen.end()) kandidaten.insert(kandidaten.end(), it->second.begin(), it->second.end());
+            }
+        std::sort(kandidaten.begin(), kandidaten.end());
+        const auto& a = roh[e];
+        for (const int j : kandidaten) {
+            const auto& b = roh[static_cast<size_t>(j)];
             const double ddx = b.x - a.x, ddy = b.y - a.y;
             if (std::fabs(ddx) >= R || std::fabs(ddy) >= R) continue;
             const double d2 = ddx * ddx + ddy * ddy;
             if (d2 >= R * R) continue;
-            const double w = std::exp(-g * d2 / (R * R));
+            nb.liste.push_back(j);
+            nb.gewicht.push_back(std::exp(-g * d2 / (R * R)));
+        }
+    }
+    nb.anfang.push_back(static_cast<int>(nb.liste.size()));
+}
+
+// The smoothed element values of the held collective: each value the weighted mean over the
+// elements within the smoothing radius, weight exp(-g (d/R)^2). Formed when first asked for.
+void glaetten() {
+    if (g_erg.glattAktuell) return;
+    g_erg.glattAktuell = true;
+    const size_t n = g_erg.roh.size();
+    g_erg.glatt = g_erg.roh;
+    const double R = g_erg.glattR;
+    if (!(R > 0.0)) return;
+    nachbarn_bilden(R, g_erg.glattG);
+    const Nachbarn& nb = g_erg.nachbarn;
+    for (size_t e = 0; e < n; ++e) {
+        double sw = 0, m1 = 0, mx = 0, my = 0, mxy = 0, q1 = 0, qx = 0, qy = 0, sb = 0;
+        const int ende = nb.anfang[e + 1];
+        for (int p = nb.anfang[e]; p < ende; ++p) {
+            const auto& b = g_erg.roh[static_cast<size_t>(nb.liste[static_cast<size_t>(p)])];
+            const double w = nb.gewicht[static_cast<size_t>(p)];
             sw += w;
             m1 += w * b.m1;
             mx += w * b.mx;
@@ -260,6 +338,7 @@ int FemPlErgebnisseLesen(int k) {
     if (ergebnis == 0) {
         std::vector<double> v;
         g_erg.roh.assign(static_cast<size_t>(n.nElemente), FemPlElementWerte{});
+        g_erg.glattAktuell = false;
         g_erg.knoten.assign(static_cast<size_t>(n.nKnoten), FemPlKnotenWerte{});
         g_erg.anker.assign(static_cast<size_t>(n.nAnker), FemPlAnkerWerte{});
         if (!block_lesen(slot[0], k, 10 * n.nElemente, v)) {
@@ -280,7 +359,14 @@ int FemPlErgebnisseLesen(int k) {
                 r.qx = z[8];
                 r.qy = z[9];
             }
-            glaetten();
+            // The smoothing of this collective, formed when it is first used.
+            g_erg.glattAktuell = false;
+            g_erg.glattR = 0.0;
+            g_erg.glattG = 0.0;
+            if (const FemPlModell* m = FemPlAktuellesModell()) {
+                g_erg.glattR = FemPlGlaettungsradius();
+                g_erg.glattG = m->GlaettungAbfall;
+            }
             extreme_elemente();
         }
         if (ergebnis == 0) {
@@ -413,6 +499,7 @@ int FemPlElementKnoten(int* nElemente, int* knotenProElement, std::vector<int>* 
 }
 
 const FemPlElementWerte* FemPlGehaltenesElement(int element, bool geglaettet) {
+    if (geglaettet && g_erg.gehalten >= 0) glaetten();
     const auto& v = geglaettet ? g_erg.glatt : g_erg.roh;
     if (g_erg.gehalten < 0 || element < 0 || element >= static_cast<int>(v.size())) return nullptr;
     return &v[static_cast<size_t>(element)];

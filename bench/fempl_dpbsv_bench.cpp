@@ -1,0 +1,83 @@
+// Factorisation and solution of the same plate system by the solver's profile kernels and by
+// LAPACK's banded Cholesky solver dpbsv, on square and elongated meshes. The system is the one
+// of the first contact iteration (plate on full bedding); each iteration times both solvers on
+// fresh copies and reports their CPU times and the ratio profile / dpbsv.
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+
+#include <vector>
+
+#include "fempl/femplsky.h"
+#include "fempl/femplsol.h"
+
+extern "C" void dpbsv_(const char* uplo, const int* n, const int* kd, const int* nrhs, double* ab, const int* ldab,
+                       double* b, const int* ldb, int* info);
+
+namespace {
+
+double cpu_sekunden() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+FemPlSystem system_fuer(int nx, int ny) {
+    FemPlEingabe e;
+    e.Lx = e.Ly = 50.0;
+    e.t = 3.0;
+    e.E = 21000.0;
+    e.nx = nx;
+    e.ny = ny;
+    e.c = 2.0;
+    e.knotenX = {15, 35};
+    e.knotenY = {25, 25};
+    e.linien = {{0, 1, 5.0, -2.0, 0.0, 0.0}};
+    e.iterationen = 1;
+    FemPlLoesung L;
+    FemPlSystem s;
+    FemPlRechnen(e, &L, &s);
+    return s;
+}
+
+void BM_ProfilGegenDpbsv(benchmark::State& state) {
+    const FemPlSystem s = system_fuer(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    int kd = 0;
+    std::vector<double> band;
+    FemPlSystemBand(s, &kd, &band);
+    std::vector<double> K, v, ab, b;
+    double profil = 0.0, lapack = 0.0;
+    for (auto _ : state) {
+        K = s.K;
+        v = s.rechts;
+        double t0 = cpu_sekunden();
+        benchmark::DoNotOptimize(SkyLoesen(K.data(), s.adr.data(), v.data(), s.n));
+        benchmark::ClobberMemory();
+        profil += cpu_sekunden() - t0;
+        ab = band;
+        b = s.rechts;
+        const int n = s.n, nrhs = 1, ldab = kd + 1;
+        int info = 0;
+        t0 = cpu_sekunden();
+        dpbsv_("U", &n, &kd, &nrhs, ab.data(), &ldab, b.data(), &n, &info);
+        benchmark::ClobberMemory();
+        lapack += cpu_sekunden() - t0;
+    }
+    const double it = static_cast<double>(state.iterations());
+    state.counters["Profil_ms"] = 1e3 * profil / it;
+    state.counters["dpbsv_ms"] = 1e3 * lapack / it;
+    state.counters["Profil/dpbsv"] = lapack > 0.0 ? profil / lapack : 0.0;
+    state.counters["kd"] = kd;
+}
+
+}  // namespace
+
+BENCHMARK(BM_ProfilGegenDpbsv)
+    ->Args({10, 10})
+    ->Args({20, 20})
+    ->Args({40, 40})
+    ->Args({80, 80})
+    ->Args({10, 80})
+    ->Args({80, 10})
+    ->ArgNames({"nx", "ny"})
+    ->Unit(benchmark::kMillisecond);
