@@ -223,7 +223,7 @@ void generierung(std::FILE* f, NW_NACHWEIS* n, NW_LKGENERIERUNG* g) {
                  g->Definition == 1 ? "Typ: standard, " : "Typ: benutzerdefiniert, ",
                  regelText(g->Regel >= 0 && g->Regel < 6 ? bits[g->Regel] : 0));
     if (typ == 31) betonZeile(f, Situation::Staendig);
-    std::fprintf(f, "0 0 0 0 0\n\n");
+    std::fprintf(f, "0 0 0 0 0\n#END_OF_TEXT\n\n");
     const NW_LkGeneratorOps& ops = NW_LkGenerator();
     if (ops.Load_Generierungsvorschrift) ops.Load_Generierungsvorschrift(g);
     if (ops.Apply_Generierungsvorschrift) ops.Apply_Generierungsvorschrift(g);
@@ -235,8 +235,9 @@ void generierung(std::FILE* f, NW_NACHWEIS* n, NW_LKGENERIERUNG* g) {
 void nachweis(std::FILE* f, NW_NACHWEIS* n) {
     const std::string typName = n->Typ ? getrimmt(n->Typ->Name) : std::string();
     const std::string beschreibung = n->Typ ? n->Typ->Beschreibung : std::string();
-    std::fprintf(f, "#SHOWTABLE\n 1 2 0\n Nachweis %d: %s\n \n ╬H╬_%s:╬r %s\n 0 0 0 0 0\n", n->Nummer, n->Name.c_str(),
-                 typName.c_str(), beschreibung.c_str());
+    // Every table block is closed, so that the next block does not run into it.
+    std::fprintf(f, "#SHOWTABLE\n 1 2 0\n Nachweis %d: %s\n \n ╬H╬_%s:╬r %s\n 0 0 0 0 0\n#END_OF_TEXT\n\n", n->Nummer,
+                 n->Name.c_str(), typName.c_str(), beschreibung.c_str());
     const bool regeln = regelnZaehlen(n);
     if (!regeln && !n->ErstesLastkollektiv && !n->ErsteLkGenerierung) {
         std::fprintf(f, "#SHOWTEXT\n Bemerkung:\n");
@@ -250,7 +251,8 @@ void nachweis(std::FILE* f, NW_NACHWEIS* n) {
     } else if (typId(n) == 33) {
         const double* b = NW_Einstellungen().Beton;
         std::fprintf(f,
-                     "#SHOWTABLE\n 0 1 0\n Materialsicherheitsbeiwerte: └╬\\C╬r = %.2f, └╬\\S╬r = %.2f\n 0 0 0 0 0\n",
+                     "#SHOWTABLE\n 0 1 0\n Materialsicherheitsbeiwerte: └╬\\C╬r = %.2f, └╬\\S╬r = %.2f\n 0 0 0 0 "
+                     "0\n#END_OF_TEXT\n\n",
                      b[4], b[5]);
     }
     const ZavZustand& z = Z();

@@ -75,7 +75,7 @@ protected:
         k->Regel = 1;
         k->Zeilen = {{1, 1, 1.0, 1.35, 1.35}, {-1, 1, 1.0, 1.0, 1.0}};
         ++beton->AnzahlLastkollektive;
-        rule(check(2, 1), {{1, 1.0, 1.0, 1.35, 1.0}, {2, 1.0, 0.7, 1.5, 0.0}, {3, 1.0, 0.5, 1.5, 0.0}});
+        rule(check(2, 1), {{1, 1.0, 1.0, 1.35, 1.0}, {4, 1.0, 1.0, 1.0, 0.0}});
         rule(check(3, 2), {{1, 1.0, 1.0, 1.35, 1.0}, {2, 1.0, 0.7, 1.5, 0.0}, {3, 1.0, 0.5, 1.5, 0.0}});
         rule(check(4, 3), {{2, 1.0, 0.7, 1.35, 1.0}});
         rule(check(5, 0), {{1, 0.0, 0.0, 1.35, 1.0}}, 8);
@@ -97,6 +97,17 @@ TEST_F(RequiredChecksList, TheChapterDescribesEveryActivatedCheck) {
     // The accidental rule of the concrete check names its material factors.
     EXPECT_NE(text.find("(außergewöhnliche Bemessungssituation)"), std::string::npos);
     EXPECT_EQ(text.find("Nachweis 7:"), std::string::npos);
+}
+
+TEST_F(RequiredChecksList, TimberRulesListTheirElementsByKmodGroups) {
+    rule(check(2, 1), {{1, 1.0, 1.0, 1.35, 1.0}, {2, 1.0, 0.7, 1.5, 0.0}, {3, 1.0, 0.5, 1.5, 0.0}});
+    const std::string text = chapter();
+    const std::string g1 = " ╬{╬R0xf00} ╬bGruppe 1: kmod = 0.60╬r\n   1    1.00  1.00   1.35  1.00\n";
+    const std::string g3 =
+        " ╬{╬R0xf00} ╬bGruppe 3: kmod = 0.90╬r\n   1    1.00  1.00   1.35  1.00\n"
+        "   2    1.00  0.70   1.50  0.00\n   3    1.00  0.50   1.50  0.00\n#END_OF_TEXT\n";
+    EXPECT_NE(text.find(g1 + " ╬{╬R0xf00} ╬bGruppe 2: kmod = 0.80╬r\n"), std::string::npos);
+    EXPECT_NE(text.find(g3), std::string::npos);
 }
 
 TEST_F(RequiredChecksList, RemarkTextsAndSwitches) {
