@@ -89,20 +89,21 @@ void stuetzenZeile(int, int area, int x, int y, void* record) {
     auto* r = static_cast<STUETZENLAST_ZEILE*>(record);
     Zustand& z = Z();
     VA_SetArea(area);
+    const bool bemessung =
+        z.tabellen[LASTBILD_BEMESSUNG] >= 0 && Tab_RowIndex(z.tabellen[LASTBILD_BEMESSUNG], record) >= 0;
+    // Fixed columns: name, (situation,) N, Hx, Hy, Mx, My, h; the design rows leave room for the
+    // row icons.
+    const int nameX = bemessung ? x + 30 : x;
     int* nameZustand = r->Situation < 0 ? &z.grau : &z.nurLesen;
-    int xx = x + VA_Text(x, y + 14, r->Name, nameZustand) + 6;
-    if (r->Index < 0 || r->Situation >= 0) {
-        const bool bemessung =
-            z.tabellen[LASTBILD_BEMESSUNG] >= 0 && Tab_RowIndex(z.tabellen[LASTBILD_BEMESSUNG], record) >= 0;
-        if (bemessung)
-            xx +=
-                VA_StrLst(xx, y + 14, z.situationen.c_str(), nullptr, kSituationBreite, 3, &r->Situation, &z.aktiv) + 6;
-    }
+    VA_Text(nameX, y + 14, r->Name, nameZustand);
+    if (bemessung)
+        VA_StrLst(x + 200, y + 14, z.situationen.c_str(), nullptr, kSituationBreite, 3, &r->Situation, &z.aktiv);
+    const int wertX = bemessung ? x + 300 : x + 230;
     const int spalten[2][6] = {{0, 1, 2, 3, 4, 5}, {0, 2, 3, 5, -1, -1}};
     const int* sp = spalten[wand() ? 1 : 0];
     for (int k = 0; k < 6 && sp[k] >= 0; ++k) {
         const bool hoehe = sp[k] == 5;
-        xx += VA_FloatFieldPlain(xx, y + 14, &r->Werte[sp[k]], hoehe ? 5 : 6, 2, &z.aktiv) + 4;
+        VA_FloatFieldPlain(wertX + 64 * k, y + 14, &r->Werte[sp[k]], hoehe ? 5 : 6, 2, &z.aktiv);
     }
 }
 
@@ -113,7 +114,7 @@ void stuetzeAufnehmen(int index, LASTBILD_WERTE* w, void* user) {
     r.Situation = -1;
     name(r.Name, Get_LastfallName(index), kNameBreite);
     for (int k = 0; k < 5; ++k) r.Werte[k] = w->Werte[k];
-    r.Werte[5] = -w->Werte[5];
+    r.Werte[5] = 0.0 - w->Werte[5];
     Tab_AppendRow(*tabelle, &r);
 }
 
@@ -158,7 +159,7 @@ void bemessungAufnehmen(int index, LASTBILD_WERTE* w, void* user) {
     }
     name(r.Name, w->Lastfall && w->Lastfall->Name ? w->Lastfall->Name->c_str() : "", 20);
     for (int k = 0; k < 5; ++k) r.Werte[k] = w->Werte[k];
-    r.Werte[5] = -w->Werte[5];
+    r.Werte[5] = 0.0 - w->Werte[5];
     Tab_AppendRow(*tabelle, &r);
 }
 
@@ -522,8 +523,9 @@ int EditLastPropertySheet2() {
     z.situationen.clear();
     for (const char* s : {"ständig", "außerg.", "Erdbeb."}) {
         std::string e(s);
-        e.resize(kSituationBreite, ' ');
+        e.resize(kSituationBreite - 1, ' ');
         z.situationen += e;
+        z.situationen += '\0';  // entries of kSituationBreite bytes, each ending in 0
     }
     Init_LastfallNamen(50);
     PARAM sicherung;
@@ -552,10 +554,11 @@ int EditLastPropertySheet2() {
         z.anzahlLastfaelle = AnzahlLastfaelle();
         for (int i = 0; i < z.anzahlLastfaelle; ++i) {
             std::string n(Get_LastfallName(i));
-            n.resize(kNameBreite + 1, ' ');
+            n.resize(kNameBreite, ' ');
             z.lastfaelle += n;
+            z.lastfaelle += '\0';
         }
-        if (z.anzahlLastfaelle == 0) z.lastfaelle.assign(kNameBreite + 1, ' ');
+        if (z.anzahlLastfaelle == 0) z.lastfaelle = std::string(kNameBreite, ' ') + '\0';
         neu(LASTBILD_EINZELLAST, seite("charakteristische", "Einzellast", sizeof(EINZELLAST_ZEILE), einzelZeile,
                                        einzelInit, einzelFuellen, einzelPruefen));
         neu(LASTBILD_LINIENLAST, seite("charakteristische", "Linienlast", sizeof(LINIENLAST_ZEILE), linienZeile,
