@@ -39,6 +39,7 @@ protected:
         for (const BEISPIEL& b : Beispiele())
             if (std::string(b.ordner) == "koecherfundament") b.setzen();
         TalpStartEinrichten();
+        SetTalpLastaufbau(nullptr);  // the check groups are filled directly
         TALP_DATEN& t = Talp();
         t.Boden.Standsicherheit = 0;
         t.Param.NormBeton = 1;
