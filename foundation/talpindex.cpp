@@ -84,26 +84,8 @@ void LastimportAusfuehren() {
     LASTUEB_DATEN daten;
     LASTUEB_WERTE werte;
     if (!EditLastuebernahmePropertySheet(&d.Lastfaelle, &daten, &werte, &d.Param.BemessungslastenDirekt)) return;
-    LastUeb_UebernehmeLasten(&daten);
-    int erzeugt = 0;
-    for (const LASTUEB_GRUPPE& g : daten.Gruppen) {
-        SetzeUebernahmeMarken(LetzterUebernommenerLastfall(), -1);
-        int n = 0;
-        LastUeb_UebernehmeBemessungslasten(&g, &n);
-        erzeugt += n;
-    }
-    LastbildWertePruefen();
-    d.Param.BemessungslastenDirekt = erzeugt > 0 ? 1 : 0;
+    LastimportUebernehmen(daten, werte);
     st().ungesichert = 1;
-    // Values 3 to 10 (counted from 1): γc and γs of the situations 0, 1, 3 and 2, each only when
-    // the file gave one.
-    STB_GAMMA& g = d.Param.GammaBeton;
-    const int situation[4] = {0, 1, 3, 2};
-    for (int k = 0; k < 4; ++k) {
-        const double gc = werte.Wert[2 + 2 * k], gs = werte.Wert[3 + 2 * k];
-        if (gc > 0) g.gamma_c[situation[k]] = gc;
-        if (gs > 0) g.gamma_s[situation[k]] = gs;
-    }
 }
 
 int& IndexUngesichert() { return st().ungesichert; }

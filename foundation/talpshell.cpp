@@ -457,9 +457,10 @@ int LastuebernahmeKorv() {
 void LastimportUebernehmen(const LASTUEB_DATEN& daten, const LASTUEB_WERTE& werte) {
     TALP_DATEN& t = Talp();
     LastUeb_UebernehmeLasten(&daten);
-    SetzeUebernahmeMarken(LetzterUebernommenerLastfall(), -1);
     int erzeugt = 0;
     for (const LASTUEB_GRUPPE& g : daten.Gruppen) {
+        // Each group starts its design-value load cases with the marker of the first one unset.
+        SetzeUebernahmeMarken(LetzterUebernommenerLastfall(), -1);
         int anzahl = 0;
         LastUeb_UebernehmeBemessungslasten(&g, &anzahl);
         erzeugt += anzahl;
