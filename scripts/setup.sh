@@ -2,7 +2,7 @@
 # Installs what the build and the tests need on a Debian machine (run as root or with sudo).
 set -euo pipefail
 pkgs=(cmake ninja-build g++ ccache googletest libgtest-dev libgmock-dev libbenchmark-dev
-      libcminpack-dev libfreetype-dev fonts-dejavu-core libcairo2-dev poppler-utils clang-format-14
+      libcminpack-dev liblapack-dev libfreetype-dev fonts-dejavu-core libcairo2-dev poppler-utils clang-format-14
       libsdl2-dev xvfb xauth xdotool x11-apps)
 missing=()
 for p in "${pkgs[@]}"; do
