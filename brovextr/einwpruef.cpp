@@ -1,7 +1,6 @@
 #include "brovextr/einwpruef.h"
 
 #include <algorithm>
-#include <cstdarg>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -9,22 +8,13 @@
 #include "brovextr/einwstru.h"
 #include "dialog/isva.h"
 #include "platform/brovwin.h"
+#include "report/zavpara.h"
 
 namespace {
 
 int Schwarz() { return Nearest_Color_Index(0, 0, 0); }
 int Gruen() { return Nearest_Color_Index(0, 120, 0); }
 int Blass() { return Nearest_Color_Index(30, 160, 180); }
-
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string Format(const char* format, ...) {
-    char buf[600];
-    va_list ap;
-    va_start(ap, format);
-    std::vsnprintf(buf, sizeof buf, format, ap);
-    va_end(ap);
-    return buf;
-}
 
 void Warnung(int area, int* y, const std::string& text) {
     SVA_AddText(area, 10, *y, text.c_str(), kPruefFontWarnung, Schwarz(), 0);
@@ -37,7 +27,7 @@ void Bemerkung(int area, int* y, const std::string& text) {
 }
 
 void Status(int area, int* y, const char* titel) {
-    SVA_AddText(area, 10, *y, Format(titel, 6).c_str(), kPruefFontNormal, Gruen(), 0);
+    SVA_AddText(area, 10, *y, ZavFormat(titel, 6).c_str(), kPruefFontNormal, Gruen(), 0);
     *y += 20;
 }
 
@@ -94,8 +84,8 @@ int Pruefe_Einwirkungen(int area, int* y) {
         for (const EINW_LASTFALL* l = s.Lastfaelle.head; l && !benutzt; l = l->next) benutzt = l->Einwirkung == e;
         if (!benutzt) {
             Bemerkung(area, y,
-                      Format("Der Einwirkung %d: \"%s\" sind keine Lastfälle zugeordnet.", e->Nummer,
-                             Einw_Trim(e->Bezeichnung).c_str()));
+                      ZavFormat("Der Einwirkung %d: \"%s\" sind keine Lastfälle zugeordnet.", e->Nummer,
+                                Einw_Trim(e->Bezeichnung).c_str()));
             ++n;
         }
     }
@@ -115,8 +105,8 @@ int Pruefe_Lastfaelle(int area, int* y) {
     for (const EINW_LASTFALL* l = s.Lastfaelle.head; l; l = l->next) {
         if (!l->Einwirkung) {
             Bemerkung(area, y,
-                      Format("Der Lastfall %d: \"%s\" ist keiner Einwirkung zugeordnet.", l->Nummer,
-                             Einw_Trim(l->Bezeichnung).c_str()));
+                      ZavFormat("Der Lastfall %d: \"%s\" ist keiner Einwirkung zugeordnet.", l->Nummer,
+                                Einw_Trim(l->Bezeichnung).c_str()));
             ++ohne;
         }
     }
@@ -130,8 +120,8 @@ int Pruefe_Lastfaelle(int area, int* y) {
         for (const EINW_LASTFALL* l = s.Lastfaelle.head; l; l = l->next) {
             if (l->AnzahlLastbilder == 0) {
                 Bemerkung(area, y,
-                          Format("Dem Lastfall %d: \"%s\" sind keine Lastbilder zugeordnet.", l->Nummer,
-                                 Einw_Trim(l->Bezeichnung).c_str()));
+                          ZavFormat("Dem Lastfall %d: \"%s\" sind keine Lastbilder zugeordnet.", l->Nummer,
+                                    Einw_Trim(l->Bezeichnung).c_str()));
                 ++bilder;
             }
         }
@@ -150,7 +140,7 @@ int Pruefe_Alternativgruppen(int area, int* y) {
     for (const EINW_LASTFALL* l = s.Lastfaelle.head; l; l = l->next) {
         if (l->Lastfalltyp != 2 || !l->Einwirkung || l->Ordner) continue;
         if (l->Gruppe < 1 || l->Gruppe > 10) {
-            Warnung(area, y, Format("Lastfall %d: die alternative Lastgruppe ist nicht definiert.", l->Nummer));
+            Warnung(area, y, ZavFormat("Lastfall %d: die alternative Lastgruppe ist nicht definiert.", l->Nummer));
             ++undefiniert;
             continue;
         }
@@ -163,7 +153,7 @@ int Pruefe_Alternativgruppen(int area, int* y) {
     int einzeln = 0;
     for (int g = 0; g < 10; ++g) {
         if (anzahl[g] == 1) {
-            Bemerkung(area, y, Format("die alternative Lastgruppe %c enthält nur einen Lastfall.", 'A' + g));
+            Bemerkung(area, y, ZavFormat("die alternative Lastgruppe %c enthält nur einen Lastfall.", 'A' + g));
             ++einzeln;
         }
     }
@@ -175,9 +165,9 @@ int Pruefe_Alternativgruppen(int area, int* y) {
     int mix = 0;
     for (int g = 0; g < 10; ++g) {
         if (gemischt[g]) {
-            Warnung(
-                area, y,
-                Format("Lastfälle der alternativen Lastgruppe %c gehören zu unterschiedlichen Einwirkungen.", 'A' + g));
+            Warnung(area, y,
+                    ZavFormat("Lastfälle der alternativen Lastgruppe %c gehören zu unterschiedlichen Einwirkungen.",
+                              'A' + g));
             ++mix;
         }
     }
@@ -198,7 +188,7 @@ int Pruefe_Imperfektionen(int area, int* y) {
     for (const EINW_IMPERFEKTION* i = s.Imperfektionen.head; i; i = i->next) {
         if (i->Imperfektionstyp != 2) continue;
         if (i->AnzahlFaktoren <= 0 || i->Faktoren.empty()) {
-            Warnung(area, y, Format("Imperfektion %d: Angaben zum Lastkollektiv fehlen.", i->Nummer));
+            Warnung(area, y, ZavFormat("Imperfektion %d: Angaben zum Lastkollektiv fehlen.", i->Nummer));
             ++ohne;
             continue;
         }
@@ -209,8 +199,8 @@ int Pruefe_Imperfektionen(int area, int* y) {
             for (const EINW_LASTFALL* l = s.Lastfaelle.head; l && !da; l = l->next) da = l->Nummer == nr;
             if (!da) {
                 Warnung(area, y,
-                        Format("Imperfektion %d: Der im Lastkollektiv angegebene Lastfall %d existiert nicht.",
-                               i->Nummer, nr));
+                        ZavFormat("Imperfektion %d: Der im Lastkollektiv angegebene Lastfall %d existiert nicht.",
+                                  i->Nummer, nr));
                 ++fehlend;
             }
         }
@@ -235,9 +225,9 @@ int Pruefe_Laststruktur(int area, int* y) {
     if (s.Lastfall_Maximum >= 0 && s.Lastfaelle.Anzahl > s.Lastfall_Maximum) {
         Init_Message("Warnung");
         Set_Message_Symbol(2);
-        Fill_Message(Format("Das Programm %s beschränkt die mögliche Anzahl der", s.Programmname.c_str()).c_str());
-        Fill_Message(Format("Lastfälle auf maximal %d. Es sind aktuell %d Lastfälle definiert.", s.Lastfall_Maximum,
-                            s.Lastfaelle.Anzahl)
+        Fill_Message(ZavFormat("Das Programm %s beschränkt die mögliche Anzahl der", s.Programmname.c_str()).c_str());
+        Fill_Message(ZavFormat("Lastfälle auf maximal %d. Es sind aktuell %d Lastfälle definiert.", s.Lastfall_Maximum,
+                               s.Lastfaelle.Anzahl)
                          .c_str());
         Fill_Message("Bitte reduzieren Sie die Anzahl der Lastfälle, um einen");
         Fill_Message("konfliktfreien nachfolgenden Rechenlauf zu gewährleisten.");

@@ -13,6 +13,7 @@
 #include "fempl/femplio.h"
 #include "fempl/femplsky.h"
 #include "platform/modulereset.h"
+#include <numbers>
 
 namespace {
 
@@ -383,7 +384,7 @@ void FemPlBettungAnpassen(const FemPlRaster& raster, const double* /*koord*/, in
     if (!(cStrich > 0.0)) return;
     const int nx = raster.nx, ny = raster.ny, zeile = ny + 1;
     if (nx <= 0 || ny <= 0 || nkoor != (nx + 1) * zeile || nele != nx * ny) return;
-    const double f = 1.0 / (M_PI * cStrich);
+    const double f = 1.0 / (std::numbers::pi * cStrich);
     // 1 / distance of an element centre from a node, by the index offsets of the regular mesh
     // (the element centres and nodes lie on its grid).
     std::vector<double> einfluss(static_cast<size_t>((nx + 1) * zeile));

@@ -15,6 +15,7 @@
 #include "material/core/staebe.h"
 #include "material/zavbewwahl.h"
 #include "report/ioliwrt.h"
+#include <numbers>
 
 namespace {
 
@@ -270,7 +271,7 @@ double streifenBewehrung(const HEFT240_STREIFEN& st, const BEWWAHLPOS* positione
         if (wahl) {
             double ds = StabDurchmesser(pos.dm_index);
             double stueck = std::round(phi * std::max(pos.anzahl, 0));
-            summe += stueck * 3.141592653589793 / 4.0 * ds * ds + phi * as0 * w;
+            summe += stueck * std::numbers::pi / 4.0 * ds * ds + phi * as0 * w;
         } else {
             summe += std::max(pos.as_erf, 0.0);
         }

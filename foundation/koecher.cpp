@@ -13,6 +13,7 @@
 #include "platform/brovgrft.h"
 #include "platform/modulereset.h"
 #include "report/ioliwrt.h"
+#include <numbers>
 
 namespace {
 
@@ -237,7 +238,7 @@ int KoecherBemessungDBV(int n, const std::vector<STUETZENLAST>& lasten, int bloc
     const int r = _KoecherStuetzenbewehrung(lasten);
     if (r != 0) return r;
     e.Tv2FsX = e.Tv2FsY = 0.0;
-    const double tanTheta = std::tan(k.Druckstrebenwinkel * M_PI / 180.0);
+    const double tanTheta = std::tan(k.Druckstrebenwinkel * std::numbers::pi / 180.0);
     for (int j = 0; j < e.n; ++j) {
         const STUETZENLAST& L = lasten[j];
         const double Hx = block ? 0.0 : L.Hx, Hy = block ? 0.0 : L.Hy;

@@ -13,6 +13,7 @@
 #include "foundation/lastresult.h"
 #include "foundation/talpdaten.h"
 #include "report/ioliwrt.h"
+#include <numbers>
 
 namespace {
 
@@ -356,7 +357,7 @@ void _SetStand(STAND* s) {
     s->Eb = t.Param.NormBeton == 1 ? pl.Material.Beton.Ecm : pl.Material.BetonAlt.E_b;
     const STUETZE& st = t.Stuetze;
     if (st.Querschnitt != 0)
-        s->StuetzenFlaeche = 3.14159265358979323846 * (st.StuetzeBx / 2.0) * (st.StuetzeBx / 2.0);
+        s->StuetzenFlaeche = std::numbers::pi * (st.StuetzeBx / 2.0) * (st.StuetzeBx / 2.0);
     else if (t.Param.Stuetzenanschluss == 0)
         s->StuetzenFlaeche = st.StuetzeBx * st.StuetzeBy;
     else

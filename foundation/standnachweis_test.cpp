@@ -14,6 +14,7 @@
 #include "platform/gsu.h"
 #include "report/ioliwrt.h"
 #include "tests/support/testsupport.h"
+#include <numbers>
 
 namespace {
 
@@ -201,7 +202,7 @@ TEST_F(Standsicherheit, FoundationRecordFollowsTheProjectRecords) {
     EXPECT_EQ(s.KraftBuchstabe, 'n');
     EXPECT_EQ(s.MomentBuchstabe, 'm');
     EXPECT_EQ(s.y, std::vector<double>{t.Platte.PlatteBy});
-    EXPECT_DOUBLE_EQ(s.StuetzenFlaeche, 3.14159265358979323846 * 0.25 * t.Stuetze.StuetzeBx * t.Stuetze.StuetzeBx);
+    EXPECT_DOUBLE_EQ(s.StuetzenFlaeche, std::numbers::pi * 0.25 * t.Stuetze.StuetzeBx * t.Stuetze.StuetzeBx);
 }
 
 }  // namespace

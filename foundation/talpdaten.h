@@ -16,6 +16,7 @@
 #include "boden/boden.h"
 #include "material/core/bewwahlpos.h"
 #include "material/core/stbmaterial.h"
+#include <numbers>
 
 struct EinwirkungsGruppe;
 
@@ -277,8 +278,8 @@ struct BODEN {
     int GrenztiefeVorgeben = 0;
     double Grenztiefe = 2.0;
     double SetzungZul = 0.05;
-    double SchiefstellungX = 0.5 * 3.14159265358979323846 / 180.0;  // radians
-    double SchiefstellungY = 0.5 * 3.14159265358979323846 / 180.0;
+    double SchiefstellungX = 0.5 * std::numbers::pi / 180.0;  // radians
+    double SchiefstellungY = 0.5 * std::numbers::pi / 180.0;
     double MobilSetzung = 0.0;
     double MobilZusatz = 0.0;
 };

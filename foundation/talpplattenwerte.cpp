@@ -8,10 +8,9 @@
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
 #include "stuetzenfuss/fussplatte.h"
+#include <numbers>
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 struct Zustand {
     PLATTEN_WERTE werte;
@@ -165,13 +164,13 @@ void GetLocalvalue() {
     if (pl.SchnittLage) {
         s.push_back(schnitt(xs, ys - cy / 2, cy, 0.0, 1));
         s.push_back(schnitt(xs, ys + cy / 2, cy, 0.0, 1));
-        s.push_back(schnitt(xs - cx / 2, ys, cx, kPi / 2, 2));
-        s.push_back(schnitt(xs + cx / 2, ys, cx, kPi / 2, 2));
+        s.push_back(schnitt(xs - cx / 2, ys, cx, std::numbers::pi / 2, 2));
+        s.push_back(schnitt(xs + cx / 2, ys, cx, std::numbers::pi / 2, 2));
     } else {
         s.push_back(schnitt(xs, ys, cx, 0.0, 1));
-        s.push_back(schnitt(xs, ys, cy, kPi / 2, 2));
+        s.push_back(schnitt(xs, ys, cy, std::numbers::pi / 2, 2));
     }
-    for (double x : w.ZusatzX) s.push_back(schnitt(x, ys, cx, kPi / 2, 2));
+    for (double x : w.ZusatzX) s.push_back(schnitt(x, ys, cx, std::numbers::pi / 2, 2));
     for (double y : w.ZusatzY) s.push_back(schnitt(xs, y, cy, 0.0, 1));
     pl.Schnitte = std::move(s);
 
@@ -218,7 +217,7 @@ void _GetValuesSchubbemessung(const std::vector<SCHUBSCHNITT_ZEILE>& zeilen) {
         if (z.Art == 2) {
             n.x = z.Lage * 0.01;
             n.y = w.Stuetze.StuetzeY;
-            n.Winkel = kPi / 2;
+            n.Winkel = std::numbers::pi / 2;
             n.Art = 2;
         } else {
             n.x = w.Stuetze.StuetzeX;

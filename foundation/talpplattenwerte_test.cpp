@@ -10,6 +10,7 @@
 #include "platform/scripted.h"
 #include "stuetzenfuss/fussplatte.h"
 #include "tests/support/scriptedplatform.h"
+#include <numbers>
 
 namespace {
 
@@ -172,7 +173,7 @@ TEST_F(Plattenwerte, DesignSectionsAtFacesOrCentroidThenTheExtraOnes) {
     GetLocalvalue();
     ASSERT_EQ(PlattenWerte().Platte.Schnitte.size(), 2u);
     EXPECT_DOUBLE_EQ(PlattenWerte().Platte.Schnitte[0].x, 1.5);
-    EXPECT_DOUBLE_EQ(PlattenWerte().Platte.Schnitte[1].Winkel, 3.14159265358979323846 / 2);
+    EXPECT_DOUBLE_EQ(PlattenWerte().Platte.Schnitte[1].Winkel, std::numbers::pi / 2);
 }
 
 TEST_F(Plattenwerte, ShearRowsBecomeShearSectionsAtTheColumn) {

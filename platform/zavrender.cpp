@@ -26,6 +26,7 @@
 #include "platform/cp850.h"
 #include "platform/zavrecord.h"
 #include "platform/zavtable.h"
+#include <numbers>
 
 namespace zavrender {
 
@@ -1406,7 +1407,7 @@ cairo_pattern_t* schraffurMuster(Schraffur s, double grau) {
     };
     auto punkt = [&](double x, double y, double rad) {
         cairo_new_sub_path(c);
-        cairo_arc(c, x, y, rad, 0, 2 * M_PI);
+        cairo_arc(c, x, y, rad, 0, 2 * std::numbers::pi);
     };
     switch (s) {
     case Schraffur::Grau:
@@ -2405,7 +2406,7 @@ private:
             dy = hoehe * 0.75;  // the point at the top of the text
         else if (t.ausrichtung & 16)
             dy = hoehe * 0.37;  // middle
-        const double wink = std::isfinite(t.winkel) ? -t.winkel * M_PI / 180.0 : 0.0;
+        const double wink = std::isfinite(t.winkel) ? -t.winkel * std::numbers::pi / 180.0 : 0.0;
         Ausdehnung eigen;
         {
             const double ca = std::cos(wink), sa = std::sin(wink);

@@ -17,10 +17,10 @@
 #include "platform/modulereset.h"
 #include "report/ioliwrt.h"
 #include "report/zavpara.h"
+#include <numbers>
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kGrad = 57.29577951308232;
 constexpr double kRad = 0.017453292519943295;
 constexpr double kSchritt16 = 0.19634954084936207;  // pi / 16
@@ -189,8 +189,8 @@ void ausgerichtet(double x, double y, const char* text, int code, int position, 
 void bogenWinkel(double start, double winkel, double& a0, double& a1) {
     a0 = start * kRad;
     a1 = a0 + winkel * kRad;
-    while (a0 < 0) a0 += 2 * kPi;
-    while (a1 < a0) a1 += 2 * kPi;
+    while (a0 < 0) a0 += 2 * std::numbers::pi;
+    while (a1 < a0) a1 += 2 * std::numbers::pi;
 }
 
 bool gitterEnde(double t, double a1) { return RundeDezimal(t - a1, 5) >= 0; }
@@ -290,7 +290,7 @@ int ZavMassstabUmrechnen(double laenge, double* wx, double* wy) {
 
 void ZavSetTextWinkel(double winkel) {
     double a = winkel * G().vorzeichen;
-    while (a > 2 * kPi) a -= 2 * kPi;
+    while (a > 2 * std::numbers::pi) a -= 2 * std::numbers::pi;
     G().textWinkel = a;
 }
 
@@ -978,7 +978,7 @@ void ZavBogen(double cx, double cy, double durchmesser, double start, double win
     plot("%s", "-opengroup\n");
     double px = cx + r * std::cos(a0), py = cy + r * std::sin(a0);
     // The grid angle that reaches the end is still drawn; the grid stops after it.
-    for (int k = 0; k * schritt < 4 * kPi; ++k) {
+    for (int k = 0; k * schritt < 4 * std::numbers::pi; ++k) {
         const double t = k * schritt;
         if (t > a0 && t <= a1) {
             const double qx = cx + r * std::cos(t), qy = cy + r * std::sin(t);
@@ -999,7 +999,7 @@ void ZavBogenDiagramm(double ax, double ay, double durchmesser, double start, do
     const double schritt = winkel > 180 ? kSchritt16 * 2 : kSchritt16;
     plot("%s", "-opengroup\n");
     double px = r * std::cos(a0), py = r * std::sin(a0);
-    for (int k = 0; k * schritt < 4 * kPi; ++k) {
+    for (int k = 0; k * schritt < 4 * std::numbers::pi; ++k) {
         const double t = k * schritt;
         if (t > a0 && t <= a1) {
             const double qx = r * std::cos(t), qy = r * std::sin(t);
@@ -1086,8 +1086,8 @@ double ZavMassLinie(double x1, double y1, double x2, double y2, double h, const 
     if (!(enden & 1)) ZavLinie(x1 - 4 * h * s / sx, y1 + 4 * h * c / sy, x1 + 2 * h * s / sx, y1 - 2 * h * c / sy);
     if (!(enden & 2)) ZavLinie(x2 - 4 * h * s / sx, y2 + 4 * h * c / sy, x2 + 2 * h * s / sx, y2 - 2 * h * c / sy);
     if (!(enden & 8)) {
-        const double mx = 1.5 * 0.5656854249492381 * h * std::cos(a + kPi / 4) / sx;
-        double my = 1.5 * 0.5656854249492381 * h * std::sin(a + kPi / 4) / sy;
+        const double mx = 1.5 * 0.5656854249492381 * h * std::cos(a + std::numbers::pi / 4) / sx;
+        double my = 1.5 * 0.5656854249492381 * h * std::sin(a + std::numbers::pi / 4) / sy;
         if (g.yUmgekehrt) my = -my;
         if (!(enden & 1)) ZavLinie(x1 - mx, y1 - my, x1 + mx, y1 + my);
         if (!(enden & 2)) ZavLinie(x2 - mx, y2 - my, x2 + mx, y2 + my);
@@ -1102,8 +1102,8 @@ double ZavMassLinie(double x1, double y1, double x2, double y2, double h, const 
             ZavBogen(x2, y2, 0.075 / sx, 0, 360);
         }
     }
-    double tw = g.vorzeichen * (g.yUmgekehrt ? a + kPi : a);
-    while (tw > 2 * kPi) tw -= 2 * kPi;
+    double tw = g.vorzeichen * (g.yUmgekehrt ? a + std::numbers::pi : a);
+    while (tw > 2 * std::numbers::pi) tw -= 2 * std::numbers::pi;
     g.textWinkel = tw;
     if (g.plot) PlotDateiSetSchrift(2);
     liste(" 13 %lf\n", 2.1 * h);
@@ -1330,9 +1330,10 @@ void ZavPfeilMitFussstrich(double x, double y, double groesse, double winkel, co
     liste(" 8 %d\n", 6);
     const double dx = 0.2 * groesse / gz.sx, dy = 0.2 * groesse / gz.sy;
     double a;
-    if (winkel == 0.0 || winkel == kPi)
+    if (winkel == 0.0 || winkel == std::numbers::pi)
         a = groesse / gz.sx;
-    else if (RundeDezimal(std::fabs(winkel - kPi / 2), 4) == 0 || RundeDezimal(std::fabs(winkel - 3 * kPi / 2), 4) == 0)
+    else if (RundeDezimal(std::fabs(winkel - std::numbers::pi / 2), 4) == 0 ||
+             RundeDezimal(std::fabs(winkel - 3 * std::numbers::pi / 2), 4) == 0)
         a = groesse / gz.sy;
     else
         a = groesse / gz.smax;
@@ -1346,7 +1347,7 @@ void ZavPfeilMitFussstrich(double x, double y, double groesse, double winkel, co
     lokal(x, y, winkel, tx, ty, 1);
     ZavTextRichtung(tx[0], ty[0], text);
     double fx[2] = {-dx / 2, dx / 2}, fy[2] = {0, 0};
-    lokal(x, y, winkel + kPi / 2, fx, fy, 2);
+    lokal(x, y, winkel + std::numbers::pi / 2, fx, fy, 2);
     ZavLinie(fx[0], fy[0], fx[1], fy[1]);
     ZavGruppeEnde();
 }

@@ -9,10 +9,9 @@
 
 #include "report/zavpara.h"
 #include "tests/support/testsupport.h"
+#include <numbers>
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // A list stream in memory; the records written into it are read back as text.
 using Liste = talp::test::MemoryFile;
@@ -48,7 +47,7 @@ TEST_F(Grafik, OpenerWithoutAndWithCaptions) {
 }
 
 TEST_F(Grafik, RotatedWindowAndDirections) {
-    ZavGrafikAnfang(liste_.f(), 0, 0, 4, 2, 1, 2, kPi / 2, nullptr);
+    ZavGrafikAnfang(liste_.f(), 0, 0, 4, 2, 1, 2, std::numbers::pi / 2, nullptr);
     EXPECT_NE(liste_.text().find("\n0.000000 2.000000 -8.000000 0.000000\n"), std::string::npos);
     // A window with x1 = x2 counts as running backwards.
     ZavGrafikAnfangAlt(liste_.f(), 1, 0, 1, 2, 1, 1);
@@ -80,7 +79,7 @@ TEST_F(Grafik, ZeroScaleIsRefused) {
 TEST_F(Grafik, TextAngleFollowsTheDirectionSign) {
     ZavGrafikAnfangAlt(liste_.f(), 0, 0, 4, 2, 1, 1);
     ZavSetTextWinkel(7.0);
-    EXPECT_NEAR(ZavGetTextWinkel(), 7.0 - 2 * kPi, 1e-12);
+    EXPECT_NEAR(ZavGetTextWinkel(), 7.0 - 2 * std::numbers::pi, 1e-12);
     ZavGrafikAnfangAlt(liste_.f(), 0, 2, 4, 0, 1, 1);
     ZavSetTextWinkel(7.0);
     EXPECT_DOUBLE_EQ(ZavGetTextWinkel(), -7.0);
@@ -136,7 +135,7 @@ TEST_F(Grafik, AlignmentCodesAndPlotPositions) {
 }
 
 TEST_F(Grafik, TextsInARotatedBlock) {
-    ZavGrafikAnfang(liste_.f(), 0, 0, 10, 10, 1, 1, 30 * kPi / 180, nullptr);
+    ZavGrafikAnfang(liste_.f(), 0, 0, 10, 10, 1, 1, 30 * std::numbers::pi / 180, nullptr);
     ZavText(1, 0, "ungedreht");
     ZavTextGedreht(1, 0, "gedreht");
     ZavTextRichtung(1, 0, "mitte");
@@ -216,7 +215,7 @@ TEST_F(Grafik, CirclesRingsSectorsArcsAndSlots) {
     double xs[4] = {-4, 4, 4, -4}, ys[4] = {-4, -4, 4, 4};
     double hx[3] = {-3, -2, -2}, hy[3] = {-3, -3, -2};
     const int hn[1] = {3};
-    const double kx[1] = {2}, ky[1] = {2}, ka[1] = {kPi};
+    const double kx[1] = {2}, ky[1] = {2}, ka[1] = {std::numbers::pi};
     ZavFlaecheMitLoechern(4, xs, ys, 1, hn, hx, hy, 1, kx, ky, ka);
     golden("grafik_kreise.zav");
 }
@@ -282,7 +281,7 @@ TEST_F(Grafik, ReversedYTurnsTheDimensionText) {
 TEST_F(Grafik, ArrowsLevelMarksAndLabels) {
     ZavGrafikAnfangAlt(liste_.f(), 0, 0, 10, 10, 1, 1);
     ZavPfeilMitText(1, 1, "x", "z", 1.0, 0);
-    ZavPfeilMitFussstrich(2, 2, 1.0, kPi / 2, "H");
+    ZavPfeilMitFussstrich(2, 2, 1.0, std::numbers::pi / 2, "H");
     ZavHoehenKote(3, 3, "±0.00", 1, 1.0);
     ZavWasserspiegel(4, 4, "GW", 1.0);
     ZavHoehenKoteMitLinie(5, 5, 2, "-1.20", "OK", 64, 1.0);

@@ -12,10 +12,9 @@
 #include "platform/modulereset.h"
 #include "report/ioliplot.h"
 #include "report/zavpara.h"
+#include <numbers>
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 struct Polygon {
     std::vector<double> x, y;
@@ -344,9 +343,9 @@ void ZavBetonXYSchnitt(const OLIS_SCHICHTEN& l, const OLIS_STREIFEN& st, const O
     if (RundeDezimal(std::fabs(s.xHigh - a.clipBis), 6) == 0) ZavLinie(s.xHigh, s.yLow, s.xHigh, s.yHigh);
     ZavSetTextWinkel(0);
     if (a.spiegelY)
-        ZavPfeilMitText(achseX, achseY, "y", "x", 0.5, -kPi / 2);
+        ZavPfeilMitText(achseX, achseY, "y", "x", 0.5, -std::numbers::pi / 2);
     else if (a.spiegelX)
-        ZavPfeilMitText(achseX, achseY, "y", "x", 0.5, kPi / 2);
+        ZavPfeilMitText(achseX, achseY, "y", "x", 0.5, std::numbers::pi / 2);
     else
         ZavPfeilMitText(achseX, achseY, "x", "y", 0.5, 0);
 }
@@ -867,7 +866,7 @@ int ZavBetonSchnitt(std::FILE* liste, OLIS_SCHICHTEN& l, const OLIS_STREIFEN& st
                 a.schraffur, pass);
             if (ergebnis == 0 && pass == 1 && xz) {
                 ZavSetTextWinkel(0);
-                ZavPfeilMitText(0, a.achseZ, "z", "x", 0.5, -kPi / 2);
+                ZavPfeilMitText(0, a.achseZ, "z", "x", 0.5, -std::numbers::pi / 2);
             }
         } else {
             ZavBetonXYSchnitt(l, st, a, achseX, achseY, pass);

@@ -111,12 +111,10 @@ BETONKLASSE FussPlatteBettungsbeton() {
     const STAHL_FUSSPLATTE_TALPA& talpa = StahlFussPlatteTalpa();
     BETONKLASSE beton;
     const int code = talpa.Beton.Betonguete;
-    if (code < 5)
-        InitBetonklasseAlt(&beton, std::max(code, 0));
-    else if (code == BETONGUETE_FREI)
+    if (code == BETONGUETE_FREI)
         beton = talpa.Beton.Beton;
     else
-        InitBetonklasse(&beton, code - 5, 0, 2200.0);
+        InitBetonklasseAusGuete(&beton, code, 0, 2200.0);
     return beton;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <numbers>
 
 namespace {
 
@@ -163,7 +164,7 @@ TEST(Schweissnaht, AnchorValues) {
     const double ein[4] = {240000, 0.022, 25000, 0.05};
     double aus[4];
     EXPECT_EQ(AnkerWerte(ein, aus), 0);
-    EXPECT_NEAR(aus[0], 1.25 * M_PI * std::pow(0.022, 3) / 32 * 240000 / 0.072, 1e-9);
+    EXPECT_NEAR(aus[0], 1.25 * std::numbers::pi * std::pow(0.022, 3) / 32 * 240000 / 0.072, 1e-9);
     EXPECT_DOUBLE_EQ(aus[1], AnkerBetonWert(25000, 0.022, 0.05));
     EXPECT_DOUBLE_EQ(aus[2], 0.132);
     EXPECT_DOUBLE_EQ(aus[3], 0.176);

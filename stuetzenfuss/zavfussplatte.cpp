@@ -16,6 +16,7 @@
 #include "stuetzenfuss/fussberechnung.h"
 #include "stuetzenfuss/stahlprofil.h"
 #include "stuetzenfuss/zavfusseingabe.h"
+#include <numbers>
 
 namespace {
 
@@ -559,7 +560,7 @@ void ZavAnkerzugkraefte(std::FILE* liste, int level, const FUSSPLATTE_LASTGRUPPE
     ZavZeilenVorschub(liste, 0.3);
     if (!ohneSchaft)
         _ZavTxtZeile(liste, "Schaftquerschnitt     A╬\\Sch╬r = %.2f cm²",
-                     M_PI / 4.0 * std::pow(0.1 * f.Anker[0].ds, 2));
+                     std::numbers::pi / 4.0 * std::pow(0.1 * f.Anker[0].ds, 2));
     _ZavTxtZeile(liste, "Spannungsquerschnitt  A╬\\Sp╬r  = %.2f cm²", f.Anker[0].ASp);
     ZavZeilenVorschub(liste, 0.3);
     // The numbered plan beside the text.
