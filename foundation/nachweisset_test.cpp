@@ -253,6 +253,32 @@ TEST(Einwirkungsbeiwerte, DesignValueActionsActOnlyInTheSteelAndConcreteChecks) 
     EXPECT_EQ(Einwirkungsbeiwerte(&a, &f[0], &f[1], &f[2], &f[3]), 0);
 }
 
+// The example's groups hold each set of factors once: the wind directions exclude each other, so
+// "no wind" comes once and not once per direction.  Concrete: three leading actions (imposed,
+// snow, wind) over G, Q, S and one wind direction; soil: the characteristic combinations
+// G + {-, Q} + {-, S} + {-, Wx, Wy}.
+TEST_F(Bemessungslasten, TheExampleGroupsHoldNoRepeatedCollective) {
+    ASSERT_EQ(TalpLastaufbau(), 0);
+    const struct {
+        int gruppe;
+        int anzahl;
+    } faelle[] = {{LAST_STAHLBETON, 60}, {LAST_KOECHER, 60}, {LAST_GRUNDBRUCH, 12}, {LAST_GRUNDBRUCH2, 12}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.gruppe);
+        const LAST& g = Talp().Gruppen[f.gruppe];
+        EXPECT_EQ(g.Anzahl(), f.anzahl);
+        std::vector<std::vector<long>> produkte;
+        for (const LK& k : g.Kollektive) {
+            std::vector<long> p;
+            for (std::size_t i = 0; i < k.Faktor.size(); ++i)
+                p.push_back(std::lround(k.Faktor[i] * k.Faktor2[i] * 1000.0));
+            produkte.push_back(p);
+        }
+        std::sort(produkte.begin(), produkte.end());
+        EXPECT_EQ(std::adjacent_find(produkte.begin(), produkte.end()), produkte.end());
+    }
+}
+
 TEST(Situationsname, NamesByGroupKind) {
     EXPECT_STREQ(SituationsName(0, 1), "außergewöhnlich");
     EXPECT_STREQ(SituationsName(2, 0), "ständig und vorübergehend");
