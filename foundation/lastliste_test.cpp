@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "foundation/talpdaten.h"
+#include "report/ioliwrt.h"
+#include "tests/support/testsupport.h"
 
 namespace {
 
@@ -50,5 +52,82 @@ const FaktorFall kFaelle[] = {
 
 INSTANTIATE_TEST_SUITE_P(Faelle, FaktorText, ::testing::ValuesIn(kFaelle),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class Abschnitt : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetTalpDaten();
+        ZavIoliwrtReset();
+        g = Gruppe({{1.35, 1.5}, {1.0, 0.0}, {1.0, 1.0}}, {{1.0, 1.0}, {1.0, 1.0}, {1.0, 1.0}});
+        g.Titel = "Stahlbetonbemessung";
+        g.Kollektive[2].Situation = 1;
+        g.Kollektive[0].Stuetzenlast.N = 1234.5;
+    }
+    void TearDown() override {
+        ResetTalpDaten();
+        ZavIoliwrtReset();
+    }
+    std::string Liste(int level, const char* note = nullptr, double e = -1.0) {
+        return talp::test::writtenBy(
+            [&](std::FILE* f) { ZavProtokollLastkollektive(f, level, "d", g, nullptr, -2, e, 1, note); });
+    }
+    LAST g;
+};
+
+TEST_F(Abschnitt, TablesOfFactorsAndColumnLoads) {
+    const std::string l = Liste(2);
+    EXPECT_NE(l.find("Bemessungswerte Stahlbetonbemessung"), std::string::npos);
+    EXPECT_NE(l.find("Faktorisierung der Lastfallkombinationen"), std::string::npos);
+    EXPECT_NE(l.find("1.35╬/.╬rLf1+1.5╬/.╬rLf2"), std::string::npos);
+    EXPECT_NE(l.find("außergew."), std::string::npos);
+    EXPECT_NE(l.find("N╬\\St,d"), std::string::npos);
+    EXPECT_NE(l.find("1234.50"), std::string::npos);
+    // With the tables listed there is neither the counts block nor a single factor line.
+    EXPECT_EQ(l.find("Lastkollektive der Bemessungssituation"), std::string::npos);
+    EXPECT_EQ(talp::test::writtenBy([&](std::FILE* f) {
+                  ZavProtokollLastkollektiveFaktorisierung(f, g, 0, -2, 0, 0);
+              }).find("maßgeb. LK"),
+              std::string::npos);
+}
+
+TEST_F(Abschnitt, MoreCollectivesThanTableRowsAreCountedPerSituation) {
+    Talp().Param.MaxTabellenLastkollektive = 2;
+    const std::string l = Liste(2);
+    EXPECT_NE(l.find("Die Anzahl der zu Berechnenden Lastkollketive beträgt nach DIN 1055-100:"), std::string::npos);
+    EXPECT_NE(l.find("2 Lastkollektive der Bemessungssituation 'ständig und vorübergehend'"), std::string::npos);
+    EXPECT_NE(l.find("1 Lastkollektive der Bemessungssituation 'außergewöhnlich'"), std::string::npos);
+    EXPECT_NE(l.find("3 Lastkollektive insgesamt"), std::string::npos);
+    EXPECT_EQ(l.find("Faktorisierung der Lastfallkombinationen"), std::string::npos);
+    // The governing collective then gets its factor line.
+    const std::string z =
+        talp::test::writtenBy([&](std::FILE* f) { ZavProtokollLastkollektiveFaktorisierung(f, g, 2, -2, 0, 0); });
+    EXPECT_NE(z.find("(Faktorisierung für maßgeb. LK 3: Lf1+Lf2,  Bemessungssit.'außergewöhnlich')"),
+              std::string::npos);
+}
+
+TEST_F(Abschnitt, ANoteReplacesTheTablesAndTheEarthResistanceIsNamed) {
+    const std::string l = Liste(2, "Bemessungswerte der eingeleiteten Lasten siehe Grundbruch.", 0.0);
+    EXPECT_NE(l.find("Die Einwirkung aus Erdwiderstand wird vernachlässigt."), std::string::npos);
+    EXPECT_NE(l.find("Bemessungswerte der eingeleiteten Lasten siehe Grundbruch."), std::string::npos);
+    EXPECT_EQ(l.find("Faktorisierung der Lastfallkombinationen"), std::string::npos);
+    EXPECT_NE(Liste(2, "x", 0.5).find("e╬\\phg,mob╬r = 0.50╬/.╬re╬\\phg╬r"), std::string::npos);
+}
+
+TEST_F(Abschnitt, AStripFootingListsWallLoadsAndSingleLoadsOnce) {
+    Talp().Param.Fundamenttyp = 1;
+    g.Kollektive[1].Einzellasten.push_back({12.0, 0.5, 0.25});
+    const std::string l = Liste(2);
+    EXPECT_NE(l.find("Wandlast"), std::string::npos);
+    EXPECT_NE(l.find("n╬\\W,d"), std::string::npos);
+    EXPECT_EQ(l.find("M╬\\y,St"), std::string::npos);
+    EXPECT_NE(l.find("Einzellasten"), std::string::npos);
+    EXPECT_EQ(l.find("Linienlasten"), std::string::npos);
+    int zeilen = 0;
+    const std::string e =
+        talp::test::writtenBy([&](std::FILE* f) { zeilen = _ZavProtokollLastkollektiveEinzellasten(f, g, "d"); });
+    EXPECT_EQ(zeilen, 1);
+    EXPECT_NE(e.find("Q,d"), std::string::npos);
+    EXPECT_NE(e.find("12.00"), std::string::npos);
+}
 
 }  // namespace
