@@ -164,30 +164,34 @@ void ZavProtokollLastkollektiveFaktorisierung(std::FILE* l, const LAST& g, int i
             laenge = std::max(laenge, static_cast<int>(texte.back().size()));
         }
         sichtbar = std::min(sichtbar, 75);
-        laenge = std::min(laenge, 75) + 1;
+        // A cell holds the text and its terminator; the writer steps by the larger of the width
+        // and the cell size.
+        laenge = std::max(std::min(laenge, 75) + 1, std::max(sichtbar + 1, 15));
+        constexpr int kSituation = 16;
         // Cells of a fixed size; a longer text is cut.
         std::vector<char> faktoren(static_cast<std::size_t>(n) * static_cast<std::size_t>(laenge), '\0');
-        std::vector<char> situationen(static_cast<std::size_t>(n) * 11u, '\0');
+        std::vector<char> situationen(static_cast<std::size_t>(n) * kSituation, '\0');
         for (int k = 0; k < n; ++k) {
             const std::string& s = texte[static_cast<std::size_t>(k)];
             std::copy_n(s.begin(), std::min<std::size_t>(s.size(), static_cast<std::size_t>(laenge - 1)),
                         faktoren.begin() + static_cast<std::ptrdiff_t>(k) * laenge);
             const std::string sit = SituationKurz(g, g.Kollektive[static_cast<std::size_t>(k)].Situation);
             std::copy_n(sit.begin(), std::min<std::size_t>(sit.size(), 10u),
-                        situationen.begin() + static_cast<std::ptrdiff_t>(k) * 11);
+                        situationen.begin() + static_cast<std::ptrdiff_t>(k) * kSituation);
         }
         std::vector<OLITABSPALTE> sp(3);
         sp[0] = LkSpalte(n);
         sp[1].Titel = "Bemessungssit.";
         sp[1].Symbol = "";
         sp[1].Typ = "TXT";
-        sp[1].Breite = 10;
-        sp[1].Nachkomma = 11;
+        // The heads are wider than the texts: the columns take the width of their heads.
+        sp[1].Breite = 15;
+        sp[1].Nachkomma = kSituation;
         sp[1].Daten = situationen.data();
         sp[2].Titel = "Faktorisierung";
         sp[2].Symbol = "";
         sp[2].Typ = "TXT";
-        sp[2].Breite = sichtbar + 1;
+        sp[2].Breite = std::max(sichtbar + 1, 15);
         sp[2].Nachkomma = laenge;
         sp[2].Daten = faktoren.data();
         const char* fuss[] = {kFussnote};

@@ -80,6 +80,10 @@ TEST_F(Abschnitt, TablesOfFactorsAndColumnLoads) {
     EXPECT_NE(l.find("Faktorisierung der Lastfallkombinationen"), std::string::npos);
     EXPECT_NE(l.find("1.35╬/.╬rLf1+1.5╬/.╬rLf2"), std::string::npos);
     EXPECT_NE(l.find("außergew."), std::string::npos);
+    // Every row shows its whole situation text.
+    std::size_t staendig = 0;
+    for (std::size_t p = l.find("ständig"); p != std::string::npos; p = l.find("ständig", p + 1)) ++staendig;
+    EXPECT_EQ(staendig, 2u);
     EXPECT_NE(l.find("N╬\\St,d"), std::string::npos);
     EXPECT_NE(l.find("1234.50"), std::string::npos);
     // With the tables listed there is neither the counts block nor a single factor line.
