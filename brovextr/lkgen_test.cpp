@@ -150,6 +150,62 @@ TEST_F(Generator, MembersOfAnAlternativeGroupActInTurn) {
     EXPECT_EQ(Kollektive(), (std::vector<std::string>{"1:1.50", "2:1.50", "3:1.50"}));
 }
 
+// Permanent G (1), imposed Q (2) and wind with two directions that exclude each other (3, 4 in
+// alternative group 1), after DIN 1055-100.  "No wind" comes once per direction (the acting
+// member favourable) and stays only once; the leading wind gives each direction with 1.5.
+TEST_F(Generator, WindDirectionsOfAnAlternativeGroupGiveNoRepeatedCollective) {
+    struct Fall {
+        int leitendUnguenstig;
+        std::vector<std::string> erwartet;
+    };
+    const Fall faelle[] = {
+        {0,
+         {"1:1.00",
+          "1:1.35",
+          "1:1.00 2:1.50",
+          "1:1.35 2:1.50",
+          "1:1.00 3:0.90",
+          "1:1.35 3:0.90",
+          "1:1.00 2:1.50 3:0.90",
+          "1:1.35 2:1.50 3:0.90",
+          "1:1.00 4:0.90",
+          "1:1.35 4:0.90",
+          "1:1.00 2:1.50 4:0.90",
+          "1:1.35 2:1.50 4:0.90",
+          "1:1.00 2:1.05",
+          "1:1.35 2:1.05",
+          "1:1.00 3:1.50",
+          "1:1.35 3:1.50",
+          "1:1.00 2:1.05 3:1.50",
+          "1:1.35 2:1.05 3:1.50",
+          "1:1.00 4:1.50",
+          "1:1.35 4:1.50",
+          "1:1.00 2:1.05 4:1.50",
+          "1:1.35 2:1.05 4:1.50"}},
+        {1,
+         {"1:1.00 2:1.50", "1:1.35 2:1.50", "1:1.00 2:1.50 3:0.90", "1:1.35 2:1.50 3:0.90", "1:1.00 2:1.50 4:0.90",
+          "1:1.35 2:1.50 4:0.90", "1:1.00 3:1.50", "1:1.35 3:1.50", "1:1.00 2:1.05 3:1.50", "1:1.35 2:1.05 3:1.50",
+          "1:1.00 4:1.50", "1:1.35 4:1.50", "1:1.00 2:1.05 4:1.50", "1:1.35 2:1.05 4:1.50"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.leitendUnguenstig);
+        Listen({1, 2, 2}, {{1, 0, 0}, {2, 1, 0}, {3, 2, 1}, {4, 2, 1}});
+        Faktoren({{1.0, 1.0, 1.35, 1.0}, {1.0, 0.7, 1.5, 0.0}, {1.0, 0.6, 1.5, 0.0}});
+        NW_Listen().Einwirkungen[1].Ausgewaehlt = 1;
+        NW_Listen().Einwirkungen[2].Ausgewaehlt = 1;
+        LkGenerierung& g = Get_LkGenerierung();
+        g.Regel = 0;
+        g.LeitendUnguenstig = f.leitendUnguenstig;
+        Generiere_Lastkollektive();
+        const std::vector<std::string> k = Kollektive();
+        EXPECT_EQ(k, f.erwartet);
+        EXPECT_EQ(g.Ergebnis, static_cast<int>(f.erwartet.size()));
+        std::vector<std::string> sortiert = k;
+        std::sort(sortiert.begin(), sortiert.end());
+        EXPECT_EQ(std::adjacent_find(sortiert.begin(), sortiert.end()), sortiert.end());
+    }
+}
+
 TEST_F(Generator, GroupNumbersAboveTwoHundredFiftyStillAlternate) {
     Listen({2}, {{1, 0, 260}, {2, 0, 260}}, 260);
     Faktoren({{1.0, 1.0, 1.5, 0.0}});

@@ -105,6 +105,36 @@ bool lastfallOhneLast(const TeilEinwirkung* t, int typ) {
     return true;
 }
 
+// Class codes of the accidental and earthquake load cases: the first two codes of 30 to 39 that no
+// other load case uses.
+void sonderlastKlassenSetzen() {
+    bool belegt[100] = {};
+    const int n = anzahlLastfaelle();
+    for (int i = 0; i < n; ++i) {
+        TeilEinwirkung* t = Get_TeilEinwirkung_Gesamt(modell(), i);
+        const int art = t ? aktionsArt(t->Aktion) : 0;
+        if (!t || !t->Aktion || art == 6 || art == 7) continue;
+        const int k = t->Aktion->Flagwort;
+        if (k >= 0 && k < 100) belegt[k] = true;
+    }
+    int b = 0, c = 0;
+    for (int k = 30; k <= 39 && !c; ++k) {
+        if (belegt[k]) continue;
+        if (!b)
+            b = k;
+        else
+            c = k;
+    }
+    for (int i = 0; i < n; ++i) {
+        TeilEinwirkung* t = Get_TeilEinwirkung_Gesamt(modell(), i);
+        LASTFALL_DATEN* d = LastfallDaten(t);
+        if (!d || lastfallOhneLast(t, -1) || d->Klasse >= 30) continue;
+        const int art = aktionsArt(t->Aktion);
+        if (art == 6) d->Klasse = b;
+        if (art == 7) d->Klasse = c;
+    }
+}
+
 void lastfaelleVorbereiten() {
     Zustand& z = zustand();
     TALP_DATEN& td = Talp();
@@ -156,6 +186,7 @@ void lastfaelleVorbereiten() {
         const int standard = td.LfStandard == 1 ? LF_BIT_2 : LF_BIT_1;
         if (td.LfAutomatisch && (d->LfBits & standard)) d->LfBits |= z.lfBits;
     }
+    sonderlastKlassenSetzen();
     // sequence numbers 1, 2, 3 ... in walk order
     z.gespeicherteLfdNr.assign(static_cast<std::size_t>(n), 0);
     for (int i = 0; i < n; ++i) {
@@ -892,6 +923,12 @@ void Registriere_TALPA_Nachweisdefinition() {
     Set_Einwirkung_Beiwerte_Hook(Einwirkungsbeiwerte);
     Init_Nachweis_DefDatei();
     z.registriert = true;
+}
+
+int SchreibNachweisdaten(std::FILE* f) {
+    NachweisGruppe* ng = TALPA_Nachweise();
+    if (!ng) return 1;
+    return (f && Schreib_NachweisGruppe(f, ng)) ? 1 : 0;
 }
 
 int TALPA_NachweisdefinitionRegistriert() { return zustand().registriert ? 1 : 0; }

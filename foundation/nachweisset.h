@@ -19,6 +19,8 @@ void Registriere_TALPA_Nachweisdefinition();
 int TALPA_NachweisdefinitionRegistriert();
 // Registers if not yet done and reads the check data of an older input file; 0 success, 1 failure.
 int LiesNachweisdaten(std::FILE* f);
+// Writes the set in the library's text; 1 when written or when there is no set.
+int SchreibNachweisdaten(std::FILE* f);
 
 // Whether the check of the type takes part in the current data.
 int IstNachweisAktiv(int typ);

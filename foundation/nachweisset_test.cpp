@@ -152,6 +152,48 @@ TEST_F(Bemessungslasten, ConcreteCollectivesCarryThePartialAndCombinationFactors
         }
 }
 
+TEST_F(Bemessungslasten, AccidentalAndEarthquakeLoadCasesGetTheFreeClassCodesFromThirty) {
+    TALP_DATEN& t = Talp();
+    t.Param.LastuebernahmeArt = 1;
+    Get_Einwirkung(t.Lastfaelle, 1)->Flagwort = 30;  // code 30 is taken by the imposed load
+    auto sonder = [&t](int klasse, const char* name) {
+        const int nummer = Max_Einwirkung_Nummer(t.Lastfaelle) + 1;
+        Einwirkung* e = Create_Add_Einwirkung(t.Lastfaelle, 1, klasse, 0, nummer, nummer, name, 0, nullptr);
+        const int lf = Max_TeilEinwirkung_LfdNr(t.Lastfaelle) + 1;
+        TeilEinwirkung* f = Create_Add_TeilEinwirkung(e, 1, lf, lf, name, kLastfallDatenTypcode, nullptr, nullptr);
+        LASTBILD_WERTE w;
+        InitLASTBILD_WERTE(LASTBILD_STUETZENLAST, &w);
+        w.Werte[1] = 100.0;
+        AddLastbildWerteNr(lf, &w);
+        return f;
+    };
+    TeilEinwirkung* anprall = sonder(6, "Anprall");
+    TeilEinwirkung* erdbeben = sonder(7, "Erdbeben");
+    ASSERT_EQ(TalpLastaufbau(), 0);
+    EXPECT_EQ(LastfallDaten(anprall)->Klasse, 31);
+    EXPECT_EQ(LastfallDaten(erdbeben)->Klasse, 32);
+    EXPECT_EQ(LastfallDaten(Get_TeilEinwirkung_Gesamt(t.Lastfaelle, 0))->Klasse, 0);
+    // The accidental load case acts in a collective of the accidental situation.
+    bool aussergewoehnlich = false;
+    for (const LK& k : t.Gruppen[LAST_STAHLBETON].Kollektive)
+        if (k.Situation == 1 && k.Faktor[static_cast<std::size_t>(AnzahlLastfaelle() - 2)] > 0.0)
+            aussergewoehnlich = true;
+    EXPECT_TRUE(aussergewoehnlich);
+}
+
+TEST_F(Bemessungslasten, TheSetIsWrittenInTheLibraryText) {
+    ASSERT_EQ(TalpLastaufbau(), 0);
+    // Without a set there is nothing to write.
+    TempDir d;
+    std::FILE* f = std::fopen(d.file("set.txt").c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(SchreibNachweisdaten(f), 1);
+    std::fclose(f);
+    EXPECT_NE(talp::test::readFile(d.file("set.txt")).find("DIN 1045-1 Bemessung"), std::string::npos);
+    Destroy_TALPA_Nachweise();
+    EXPECT_EQ(SchreibNachweisdaten(nullptr), 1);
+}
+
 struct BodenFall {
     const char* name;
     int typ, situation, art;
@@ -209,6 +251,32 @@ TEST(Einwirkungsbeiwerte, DesignValueActionsActOnlyInTheSteelAndConcreteChecks) 
     EXPECT_EQ(f[3], 0.0);
     a.Nachweistyp = 403;
     EXPECT_EQ(Einwirkungsbeiwerte(&a, &f[0], &f[1], &f[2], &f[3]), 0);
+}
+
+// The example's groups hold each set of factors once: the wind directions exclude each other, so
+// "no wind" comes once and not once per direction.  Concrete: three leading actions (imposed,
+// snow, wind) over G, Q, S and one wind direction; soil: the characteristic combinations
+// G + {-, Q} + {-, S} + {-, Wx, Wy}.
+TEST_F(Bemessungslasten, TheExampleGroupsHoldNoRepeatedCollective) {
+    ASSERT_EQ(TalpLastaufbau(), 0);
+    const struct {
+        int gruppe;
+        int anzahl;
+    } faelle[] = {{LAST_STAHLBETON, 60}, {LAST_KOECHER, 60}, {LAST_GRUNDBRUCH, 12}, {LAST_GRUNDBRUCH2, 12}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.gruppe);
+        const LAST& g = Talp().Gruppen[f.gruppe];
+        EXPECT_EQ(g.Anzahl(), f.anzahl);
+        std::vector<std::vector<long>> produkte;
+        for (const LK& k : g.Kollektive) {
+            std::vector<long> p;
+            for (std::size_t i = 0; i < k.Faktor.size(); ++i)
+                p.push_back(std::lround(k.Faktor[i] * k.Faktor2[i] * 1000.0));
+            produkte.push_back(p);
+        }
+        std::sort(produkte.begin(), produkte.end());
+        EXPECT_EQ(std::adjacent_find(produkte.begin(), produkte.end()), produkte.end());
+    }
 }
 
 TEST(Situationsname, NamesByGroupKind) {

@@ -13,6 +13,8 @@
 #include "platform/gsu.h"
 #include "foundation/bemhilfen.h"
 #include "foundation/fundbieg.h"
+#include "foundation/lastfall.h"
+#include "foundation/lastliste.h"
 #include "foundation/unbewehrt.h"
 #include "foundation/sohldrliste.h"
 #include "foundation/standnachweis.h"
@@ -414,6 +416,10 @@ int CalcTalpa(int pass) {
             if (ergebnis == 0) {
                 ZavSetLinkerRand(l, 0.0);
                 ZavUeberschrift(l, 1, "%s", "Bemessung der Fundamentplatte");
+                // Load cases from the first transferred design-value load case on are marked.
+                ZavProtokollLastkollektive(l, 2, t.Param.NormBeton == 1 ? "d" : "", t.LastStahlbeton(), nullptr,
+                                           ErsterUebernommenerBemessungslastfall() - 1, t.Boden.MobilZusatz, 1,
+                                           nullptr);
                 if (pl.SohldruckAusgeben) _ZavSohldruck(l, g, t.Boden.MobilZusatz);
                 int unbewehrt = 0;
                 if (pl.UnbewehrtPruefen && t.Param.Stuetzenanschluss == 0) unbewehrt = schritt(SCHRITT_UNBEWEHRT, g);
