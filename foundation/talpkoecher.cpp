@@ -8,6 +8,8 @@
 #include "dialog/imsg.h"
 #include "foundation/koecher.h"
 #include "foundation/koecherintern.h"
+#include "foundation/lastfall.h"
+#include "foundation/lastliste.h"
 #include "material/core/bewwahlpos.h"
 #include "material/core/staebe.h"
 #include "report/ioliwrt.h"
@@ -18,29 +20,6 @@ namespace {
 double BewWahlDurchmesser(const BEWWAHLPOS& p) {
     const int i = std::clamp(p.dm_index, 0, STABDURCHMESSER_ANZAHL - 1);
     return StabDurchmesserTabelle[i];
-}
-
-// The design loads of the pocket group as a table (N, H and M of each collective).
-void lastTabelle(std::FILE* l, const std::vector<STUETZENLAST>& lasten) {
-    const int n = static_cast<int>(lasten.size());
-    std::vector<double> w[5];
-    for (const STUETZENLAST& s : lasten) {
-        w[0].push_back(s.N);
-        w[1].push_back(s.Hx);
-        w[2].push_back(s.Hy);
-        w[3].push_back(s.Mx);
-        w[4].push_back(s.My);
-    }
-    std::vector<OLITABSPALTE> sp;
-    InitAllocOLITABSPALTE(6, &sp);
-    KoecherSpalteLK(sp[0], n);
-    const char* sym[5] = {"N", "H╬\\x", "H╬\\y", "M╬\\x", "M╬\\y"};
-    const char* unit[5] = {"kN", "kN", "kN", "kNm", "kNm"};
-    for (int i = 0; i < 5; ++i) KoecherSpalte(sp[i + 1], sym[i], unit[i], 1, w[i].data(), 1.0);
-    _ZavTxtZeile(l, "%s", "╬bBemessungslasten der Stütze");
-    const PARAM& pa = Talp().Param;
-    (void)pa;
-    ZavTabelleSUEK(l, 6, n, sp.data(), nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
 }
 
 // Available lap length of the pocket bars with the column bars and the clear distance between
@@ -295,9 +274,12 @@ int KoecherInt(std::FILE* l, double /*g*/) {
     } else {
         ZavKoecherLiteraturHeft411(l);
     }
+    // The design loads of the pocket group; load cases from the first transferred design-value
+    // load case on are marked.
+    ZavProtokollLastkollektive(l, 2, t.Param.NormBeton == 1 ? "d" : "", grp, nullptr,
+                               ErsterUebernommenerBemessungslastfall() - 1, -1.0, 0, nullptr);
     std::vector<STUETZENLAST> lasten;
     for (const LK& lk : grp.Kollektive) lasten.push_back(lk.Stuetzenlast);
-    if (!lasten.empty()) lastTabelle(l, lasten);
     for (int j = 0; j < grp.Anzahl(); ++j) {
         if (RundeDezimal(grp.Kollektive[j].Stuetzenlast.N, 3) < 0.0) {
             MsgFehler("Köcherbemessung unter Zugbeanspruchung (LK %d) nicht möglich", j + 1);
