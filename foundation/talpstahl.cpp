@@ -8,6 +8,7 @@
 
 #include "base/ingo.h"
 #include "foundation/lastfall.h"
+#include "foundation/lastliste.h"
 #include "foundation/nachweisset.h"
 #include "foundation/talpcalc.h"
 #include "material/core/stbmaterial.h"
@@ -21,82 +22,6 @@ constexpr int kTextLaenge = 10;
 const char* const kSituationsZeilen[kSituationen] = {"ständig", "außergew.", "Erdbeben.", "Ermüdung", "Brand."};
 
 int abweichend(double wert, double vorgabe) { return RundeDezimal(std::fabs(wert - vorgabe), 2) != 0.0 ? 1 : 0; }
-
-int stellen(int n) {
-    int d = 1;
-    for (; n >= 10; n /= 10) ++d;
-    return d;
-}
-
-// Number of collectives per situation, for the list of a group too large for tables.
-void anzahlBlock(std::FILE* l, const LAST& g) {
-    int anzahl[10] = {};
-    int gesamt = 0, belegt = 0, groesste = 0;
-    for (const LK& lk : g.Kollektive)
-        if (lk.Situation >= 0 && lk.Situation < 10) ++anzahl[lk.Situation];
-    for (int a : anzahl) {
-        gesamt += a;
-        if (a > 0) ++belegt;
-        groesste = std::max(groesste, a);
-    }
-    groesste = std::max(groesste, gesamt);
-    ZavZeilenVorschub(l, 0.5);
-    _ZavTxtZeile(l, "Die Anzahl der zu Berechnenden Lastkollketive beträgt nach %s:", "DIN 1055-100");
-    const int w = stellen(groesste);
-    for (int s = 0; s < kSituationen; ++s)
-        if (anzahl[s] > 0)
-            _ZavTxtZeile(l, "%*d Lastkollektive der Bemessungssituation '%s'", w, anzahl[s],
-                         SituationsName(LAST_ART_STAHL, s));
-    if (belegt > 1) _ZavTxtZeile(l, "%d Lastkollektive insgesamt", gesamt);
-    ZavZeilenVorschub(l, 0.5);
-}
-
-// The design loads of the column-base group: its heading and the table of the column loads (or
-// the counts per situation when the group is too large for a table).
-void bemessungslasten(std::FILE* l, const PARAM& pa, const LAST& g) {
-    ZavUeberschrift(l, 2, "Bemessungswerte %s", g.Titel.c_str());
-    const int n = g.Anzahl();
-    if (n > pa.MaxTabellenLastkollektive || !pa.AusgabeBemessungslasten) {
-        anzahlBlock(l, g);
-        return;
-    }
-    if (n == 0) return;
-    ZavUeberschrift(l, 3, "%s", "Stützenlast");
-    std::vector<double> werte[5];
-    for (const LK& lk : g.Kollektive) {
-        const STUETZENLAST& s = lk.Stuetzenlast;
-        const double v[5] = {s.N, s.Hx, s.Hy, s.Mx, s.My};
-        for (int k = 0; k < 5; ++k) werte[k].push_back(v[k]);
-    }
-    struct Spalte {
-        const char* symbol;
-        const char* einheit;
-        int breite;
-        int wert;
-    };
-    std::vector<Spalte> auswahl = {{"N╬\\St,d", "kN", 8, 0}};
-    if (!pa.Unverschieblich) {
-        auswahl.push_back({"H╬\\x,St,d", "kN", 7, 1});
-        auswahl.push_back({"H╬\\y,St,d", "kN", 7, 2});
-    }
-    auswahl.push_back({"M╬\\x,St,d", "kNm", 8, 3});
-    auswahl.push_back({"M╬\\y,St,d", "kNm", 8, 4});
-    std::vector<OLITABSPALTE> sp;
-    InitAllocOLITABSPALTE(static_cast<int>(auswahl.size()) + 1, &sp);
-    sp[0].Symbol = "LK";
-    sp[0].Typ = "ZZ";
-    sp[0].Breite = std::max(3, stellen(n));
-    sp[0].Nachkomma = 1;
-    for (std::size_t c = 0; c < auswahl.size(); ++c) {
-        OLITABSPALTE& s = sp[c + 1];
-        s.Symbol = auswahl[c].symbol;
-        s.Typ = auswahl[c].einheit;
-        s.Breite = auswahl[c].breite;
-        s.Nachkomma = 2;
-        s.Daten = werte[auswahl[c].wert].data();
-    }
-    ZavTabelleSUEK(l, static_cast<int>(sp.size()), n, sp.data(), nullptr, 0, 1, nullptr, nullptr, 0, nullptr);
-}
 
 void listenOptionen(FUSSPLATTE_PARAM& f, const PARAM& pa) {
     f.AusgabeSchweissnaehte = pa.AusgabeSchweissnaehte;
@@ -193,7 +118,8 @@ int StahlStuetzenfussSchritt(std::FILE* l, double) {
         ZavUeberschrift(l, 1, "%s", modus == 2 ? "Nachweis" : "Nachweis des Stahlstützenfußes");
         ZavStahlMaterialbeiwerte(l, pa, g, StahlFussPlatte().Schubart == 0 ? 1 : 0);
     }
-    if (modus != 2) bemessungslasten(l, pa, g);
+    // Only the column loads: no second group, no earth-resistance line, no single or line loads.
+    if (modus != 2) ZavProtokollLastkollektive(l, 2, "d", g, nullptr, 0, -1.0, 0, nullptr);
     ResetFussPlatteErgebnisse();
     return StahlFussPlatteClc(l, 2, pa.GammaStahlM.Wert, pa.GammaBeton.gamma_c, pa.GammaStahl2.Wert,
                               StahlLastgruppe(g));
