@@ -7,6 +7,7 @@
 #include "foundation/nachweisset.h"
 #include "foundation/talpdatei.h"
 #include "foundation/talpdaten.h"
+#include "steel/profilgen.h"
 #include "stuetzenfuss/fussplatte.h"
 #include "tests/support/testsupport.h"
 
@@ -57,6 +58,12 @@ TEST_F(ShippedData, TheExampleComponents) {
         EXPECT_GE(AnzahlLastfaelle(), 4) << b.ordner;
         EXPECT_EQ(Talp().Boden.Profil.Anzahl, 3) << b.ordner;
     }
+}
+
+TEST_F(ShippedData, TheProfileFileOfTheStandardSections) {
+    talp::test::TempDir dir;
+    ASSERT_TRUE(Schreib_PROFIL_Datei(dir.file("PROFIL"), PROFIL_Standardsaetze()));
+    EXPECT_TRUE(talp::test::matchesGolden(talp::test::readFile(dir.file("PROFIL")), "data/PROFIL"));
 }
 
 }  // namespace

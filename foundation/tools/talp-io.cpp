@@ -3,7 +3,8 @@
 //   talp-io read FILE              reads the file and prints a short summary
 //   talp-io write FILE             writes the default input
 //   talp-io roundtrip IN OUT       reads IN and saves it as OUT; tells whether the bytes are equal
-//   talp-io ship ROOT              writes foundation/exec/7Q-TALP/TALP.INP and examples/ below ROOT
+//   talp-io ship ROOT              writes foundation/exec/7Q-TALP/TALP.INP, examples/ and data/PROFIL
+//                                  below ROOT
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "foundation/lastfall.h"
 #include "foundation/talpdatei.h"
 #include "foundation/talpdaten.h"
+#include "steel/profilgen.h"
 
 namespace {
 
@@ -76,7 +78,9 @@ int main(int argc, char** argv) {
             b.setzen();
             if (save((root / "examples" / b.ordner / b.datei).string()) != 0) return 1;
         }
-        return 0;
+        // The profile file of the standard steel sections, which the column base reads from DATA.
+        std::filesystem::create_directories(root / "data");
+        return Schreib_PROFIL_Datei((root / "data/PROFIL").string(), PROFIL_Standardsaetze()) ? 0 : 1;
     }
     return usage();
 }
