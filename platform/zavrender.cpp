@@ -1014,7 +1014,8 @@ struct KopfPlatz {
 // else centred in its column, and narrowed when it is wider than its column.
 KopfPlatz kopfPlatz(const std::vector<double>& grenzen, size_t c, int ausLinie, size_t laenge, size_t zeilenLaenge) {
     KopfPlatz p;
-    const int start = c == 0 ? 0 : static_cast<int>(grenzen[c - 1]);
+    // A head may name more columns than the table has rules: those stand after the last rule.
+    const int start = c == 0 || grenzen.empty() ? 0 : static_cast<int>(grenzen[std::min(c, grenzen.size()) - 1]);
     const int ende = c < grenzen.size()
                          ? static_cast<int>(grenzen[c])
                          : std::max<int>(start + static_cast<int>(laenge), static_cast<int>(zeilenLaenge));
