@@ -10,14 +10,6 @@ namespace {
 
 using talp::test::ScriptedPlatform;
 
-// A snapshot of the modal dialog, taken while it waits for its first event.
-std::string gSnapshot;
-void snapshotOnce() {
-    if (gSnapshot.empty()) return;
-    scripted::savePng(gSnapshot);
-    gSnapshot.clear();
-}
-
 class ObjectSelection : public ScriptedPlatform {
 protected:
     void SetUp() override {
@@ -61,9 +53,7 @@ TEST_F(ObjectSelection, AnEmptyListOnlyShowsTheMessage) {
 }
 
 TEST_F(ObjectSelection, ClickingTogglesAndOkReturnsTheChosenObjectsInListOrder) {
-    gSnapshot = tempDir() + "/objektauswahl.png";
-    Define_Call_Allways_Function(snapshotOnce);
-    Activate_Call_Allways_Function(1);
+    snapshotAtNextWait(tempDir() + "/objektauswahl.png");
     clickEntry(2);  // 12 on
     clickEntry(0);  // 10 off
     scripted::pushSheetResult(1);

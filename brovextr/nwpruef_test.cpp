@@ -15,13 +15,6 @@ namespace {
 
 using talp::test::ScriptedPlatform;
 
-std::string gSnapshot;
-void snapshotOnce() {
-    if (gSnapshot.empty()) return;
-    scripted::savePng(gSnapshot);
-    gSnapshot.clear();
-}
-
 // Actions 1 permanent and 2 variable; load cases 1 (action 1), 5 and 6 (action 2, alternative
 // group 11), 7 (action 2, group 2); imperfection 1.
 class Consistency : public ScriptedPlatform {
@@ -124,13 +117,11 @@ TEST_F(Consistency, SectionsWithoutFindingsEndWithTheirStatusLine) {
 TEST_F(Consistency, TheDialogShowsTheReportUntilItIsClosed) {
     check(1)->Flags = 0;
     collective(check(2), 1, {5, 5});
-    gSnapshot = tempDir() + "/zustand.png";
-    Define_Call_Allways_Function(snapshotOnce);
-    Activate_Call_Allways_Function(1);
+    snapshotAtNextWait(tempDir() + "/zustand.png");
     closeRequest();
     NW_DialogZustandPruefen();
     EXPECT_EQ(scripted::pending(), 0u);
-    EXPECT_TRUE(gSnapshot.empty());  // the sheet was shown and taken
+    EXPECT_FALSE(snapshotPending());  // the sheet was shown and taken
 }
 
 }  // namespace

@@ -2,11 +2,19 @@
 
 #include <cstdlib>
 
+#include "platform/brovwin.h"
 #include "platform/modulereset.h"
 
 namespace talp::test {
 
 namespace {
+std::string gSnapshotPfad;
+void snapshotOnce() {
+    if (gSnapshotPfad.empty()) return;
+    scripted::savePng(gSnapshotPfad);
+    gSnapshotPfad.clear();
+}
+
 const char* const kRunVariables[] = {"DATA",
                                      "EXEC",
                                      "TEMP",
@@ -17,7 +25,7 @@ const char* const kRunVariables[] = {"DATA",
                                      "TALP_CLOCK",
                                      "TALP_SCREEN",
                                      "TALP_SNAPSHOT_DIR"};
-}
+}  // namespace
 
 void ScriptedPlatform::remember(const std::string& name) {
     if (saved_.count(name)) return;
@@ -46,6 +54,7 @@ void ScriptedPlatform::SetUp() {
 }
 
 void ScriptedPlatform::TearDown() {
+    gSnapshotPfad.clear();
     talp::resetAllModuleState();
     for (const auto& [name, value] : saved_) {
         if (value)
@@ -64,5 +73,13 @@ void ScriptedPlatform::clickElement(int handle) {
     }
     click((x1 + x2) / 2, (y1 + y2) / 2);
 }
+
+void ScriptedPlatform::snapshotAtNextWait(const std::string& pngPath) {
+    gSnapshotPfad = pngPath;
+    Define_Call_Allways_Function(snapshotOnce);
+    Activate_Call_Allways_Function(1);
+}
+
+bool ScriptedPlatform::snapshotPending() { return !gSnapshotPfad.empty(); }
 
 }  // namespace talp::test

@@ -42,6 +42,12 @@ protected:
     // Clicks the middle of an element (button, field, area) of the current sheets.
     static void clickElement(int handle);
 
+    // Saves the screen as PNG once, when a modal sheet or dialog next waits for an event (through
+    // the layer's always-called function, which this switches on); snapshotPending() is true until
+    // it has been taken.
+    static void snapshotAtNextWait(const std::string& pngPath);
+    static bool snapshotPending();
+
     // The message boxes shown so far.
     static const std::vector<scripted::ShownMessage>& messages() { return scripted::messages(); }
 
