@@ -32,7 +32,9 @@ bool section(const std::string& file, const std::string& key, std::vector<std::s
     std::ifstream in(path, std::ios::binary);
     std::string line;
     bool inside = false, found = false;
-    const std::string want = "[" + lower(key) + "]";
+    std::string want = lower(key);
+    want.insert(want.begin(), '[');
+    want.push_back(']');
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (!line.empty() && line[0] == '[') {

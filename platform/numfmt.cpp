@@ -20,7 +20,7 @@ std::string formatNumber(double value, int flags, int width, int, int decimals) 
     decimals = std::clamp(decimals, 0, 15);
     std::string text;
     if (!std::isfinite(value)) {
-        text = "*";
+        text.push_back('*');
     } else {
         char buf[400];
         std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
