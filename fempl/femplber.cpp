@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <map>
 
 #include "base/ibauteil.h"
 #include "dialog/imsg.h"
 #include "fempl/femplerg.h"
+#include "fempl/femplio.h"
 #include "fempl/femplsol.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
@@ -35,6 +38,62 @@ std::string exponent(double v) {
     return s;
 }
 
+// Appends printf-formatted text.
+__attribute__((format(printf, 2, 3))) void anhaengen(std::string& text, const char* format, ...) {
+    std::va_list args;
+    va_start(args, format);
+    std::va_list kopie;
+    va_copy(kopie, args);
+    const int n = std::vsnprintf(nullptr, 0, format, kopie);
+    va_end(kopie);
+    if (n > 0) {
+        const size_t alt = text.size();
+        text.resize(alt + static_cast<size_t>(n) + 1);
+        std::vsnprintf(&text[alt], static_cast<size_t>(n) + 1, format, args);
+        text.resize(alt + static_cast<size_t>(n));
+    }
+    va_end(args);
+}
+
+// The line loads of a run, split into sub-lines on a copy of the model when it asks for them
+// (the subdivision count is lowered until the lines fit the solver).
+struct Teilung {
+    FemPlModell rechnung;
+    int nKnoten = 0, nLinien = 0;
+    std::vector<double> kx, ky;
+    std::vector<int> ki, kj;
+    FemPlLinienlasten werte;
+};
+
+void teilen(const FemPlModell& modell, const FemPlLinienlasten& lasten, Teilung& t) {
+    t.rechnung = modell;
+    t.nKnoten = modell.nKnoten;
+    t.nLinien = modell.nLinien;
+    t.kx = modell.KnotenX;
+    t.ky = modell.KnotenY;
+    t.ki = modell.KnotenI;
+    t.kj = modell.KnotenJ;
+    t.werte = lasten;
+    if (t.rechnung.Unterteilungen >= 2) {
+        for (;;) {
+            FemPlLinienlastenTeilen(t.rechnung.Unterteilungen, lasten, &t.nKnoten, &t.kx, &t.ky, &t.nLinien, &t.ki,
+                                    &t.kj, &t.werte);
+            const bool passt = t.nLinien <= FemPlMaxLinien && t.nKnoten <= FemPlMaxLinienKnoten;
+            if (passt || t.rechnung.Unterteilungen < 2) break;
+            --t.rechnung.Unterteilungen;
+        }
+    }
+}
+
+// Collectives solved ahead of their runs, by collective number, with the input text they were
+// solved from.
+struct Voraus {
+    std::string text;
+    FemPlVorab vorab;
+};
+std::map<int, Voraus> g_voraus;
+int g_vorausGenutzt = 0;  // runs that took a solution made ahead
+
 void melden(int ziel, const std::string& text) {
     g_lauf.fehler = text;
     if (ziel < 0)
@@ -55,46 +114,88 @@ std::string FemPlBasisnameBilden(int prozess) {
     return name;
 }
 
-int FemPlEingabeSchreiben(const std::string& datei, const FemPlModell& m, int nKnoten,
-                          const std::vector<double>& knotenX, const std::vector<double>& knotenY, int nLinien,
-                          const std::vector<int>& knotenI, const std::vector<int>& knotenJ,
-                          const FemPlLinienlasten& lasten, float druckgrenze) {
-    FILE* f = std::fopen(datei.c_str(), "w+");
-    if (!f) return 1;
+int FemPlEingabeText(std::string* text, const FemPlModell& m, int nKnoten, const std::vector<double>& knotenX,
+                     const std::vector<double>& knotenY, int nLinien, const std::vector<int>& knotenI,
+                     const std::vector<int>& knotenJ, const FemPlLinienlasten& lasten, float druckgrenze) {
+    std::string& t = *text;
+    t.clear();
     auto wert = [](const std::vector<double>& v, int k) {
         return k >= 0 && k < static_cast<int>(v.size()) ? v[static_cast<size_t>(k)] : 0.0;
     };
     auto ganz = [](const std::vector<int>& v, int k) {
         return k >= 0 && k < static_cast<int>(v.size()) ? v[static_cast<size_t>(k)] : 0;
     };
-    std::fprintf(f, " %d /\n", m.mode);
-    std::fprintf(f, " %f %f %f %d %d /\n", m.Lx, m.Ly, m.t, std::clamp(m.nx, 10, 80), std::clamp(m.ny, 10, 80));
-    std::fprintf(f, " %f /\n", m.E);
-    std::fprintf(f, " %d %d /\n", nLinien, nKnoten);
-    for (int k = 0; k < nKnoten; ++k) std::fprintf(f, " %f %f /\n", wert(knotenX, k), wert(knotenY, k));
-    std::fprintf(f, " %f %f %f /\n", m.Bettungsmodul, m.Bettungsgrenze, static_cast<double>(druckgrenze));
-    std::fprintf(f, " %s /\n", exponent(m.Eigengewicht).c_str());
-    std::fprintf(f, " %s /\n", exponent(m.Flaechenlast).c_str());
+    anhaengen(t, " %d /\n", m.mode);
+    anhaengen(t, " %f %f %f %d %d /\n", m.Lx, m.Ly, m.t, std::clamp(m.nx, 10, 80), std::clamp(m.ny, 10, 80));
+    anhaengen(t, " %f /\n", m.E);
+    anhaengen(t, " %d %d /\n", nLinien, nKnoten);
+    for (int k = 0; k < nKnoten; ++k) anhaengen(t, " %f %f /\n", wert(knotenX, k), wert(knotenY, k));
+    anhaengen(t, " %f %f %f /\n", m.Bettungsmodul, m.Bettungsgrenze, static_cast<double>(druckgrenze));
+    anhaengen(t, " %s /\n", exponent(m.Eigengewicht).c_str());
+    anhaengen(t, " %s /\n", exponent(m.Flaechenlast).c_str());
     for (int k = 0; k < nLinien; ++k) {
-        std::fprintf(f, " %d %d", ganz(knotenI, k), ganz(knotenJ, k));
-        std::fprintf(f, " %s %s %s %s /\n", exponent(wert(lasten.p1i, k)).c_str(),
-                     exponent(wert(lasten.p1j, k)).c_str(), exponent(wert(lasten.p2i, k)).c_str(),
-                     exponent(wert(lasten.p2j, k)).c_str());
+        anhaengen(t, " %d %d", ganz(knotenI, k), ganz(knotenJ, k));
+        anhaengen(t, " %s %s %s %s /\n", exponent(wert(lasten.p1i, k)).c_str(), exponent(wert(lasten.p1j, k)).c_str(),
+                  exponent(wert(lasten.p2i, k)).c_str(), exponent(wert(lasten.p2j, k)).c_str());
     }
-    if (m.nAnker > 241) {
-        std::fclose(f);
-        return 2;
-    }
-    std::fprintf(f, " %d /\n", m.nAnker);
+    if (m.nAnker > 241) return 2;
+    anhaengen(t, " %d /\n", m.nAnker);
     for (int a = 0; a < m.nAnker; ++a)
-        std::fprintf(f, " %f %f %f %f %f %f /\n", wert(m.AnkerX, a), wert(m.AnkerY, a), wert(m.AnkerSteifigkeit, a),
-                     wert(m.AnkerDrehfeder, a), wert(m.AnkerRadius1, a), wert(m.AnkerRadius2, a));
-    std::fprintf(f, " %d /\n", 1);
-    std::fprintf(f, " %d /\n", m.Iterationen);
-    const bool ok = std::fflush(f) == 0 && !std::ferror(f);
-    std::fclose(f);
-    return ok ? 0 : 1;
+        anhaengen(t, " %f %f %f %f %f %f /\n", wert(m.AnkerX, a), wert(m.AnkerY, a), wert(m.AnkerSteifigkeit, a),
+                  wert(m.AnkerDrehfeder, a), wert(m.AnkerRadius1, a), wert(m.AnkerRadius2, a));
+    anhaengen(t, " %d /\n", 1);
+    anhaengen(t, " %d /\n", m.Iterationen);
+    return 0;
 }
+
+int FemPlEingabeSchreiben(const std::string& datei, const FemPlModell& m, int nKnoten,
+                          const std::vector<double>& knotenX, const std::vector<double>& knotenY, int nLinien,
+                          const std::vector<int>& knotenI, const std::vector<int>& knotenJ,
+                          const FemPlLinienlasten& lasten, float druckgrenze) {
+    FILE* f = std::fopen(datei.c_str(), "w+");
+    if (!f) return 1;
+    std::string text;
+    const int r = FemPlEingabeText(&text, m, nKnoten, knotenX, knotenY, nLinien, knotenI, knotenJ, lasten, druckgrenze);
+    const bool ok =
+        std::fwrite(text.data(), 1, text.size(), f) == text.size() && std::fflush(f) == 0 && !std::ferror(f);
+    std::fclose(f);
+    return r == 2 ? 2 : ok ? 0 : 1;
+}
+
+void FemPlVorausBerechnen(const FemPlModell& modell, const std::vector<FemPlAuftrag>& auftraege, int threads,
+                          bool ersterAllein) {
+    // With a work-memory budget the collectives run one after another, each within it.
+    if (threads < 2 || auftraege.size() < 2 || SpeicherBudget() >= 0) return;
+    std::vector<Voraus> vorab(auftraege.size());
+    std::vector<const FemPlEingabe*> eingaben(auftraege.size(), nullptr);
+    Teilung t;
+    // The splitting reads the current plate model: the one of the run.
+    const FemPlModell* aktuell = FemPlAktuellesModell();
+    FemPlModell m = modell;
+    FemPlSetzeAktuellesModell(&m);
+    for (size_t i = 0; i < auftraege.size(); ++i) {
+        const FemPlAuftrag& a = auftraege[i];
+        m.Bettungsgrenze = a.bettungsgrenze;
+        teilen(m, a.lasten, t);
+        if (t.nLinien > FemPlMaxLinien || t.nKnoten > FemPlMaxLinienKnoten) continue;
+        if (FemPlEingabeText(&vorab[i].text, t.rechnung, t.nKnoten, t.kx, t.ky, t.nLinien, t.ki, t.kj, t.werte,
+                             a.druckgrenze) != 0)
+            continue;
+        if (FemPlEingabeAusText(vorab[i].text, &vorab[i].vorab.eingabe)) eingaben[i] = &vorab[i].vorab.eingabe;
+    }
+    FemPlSetzeAktuellesModell(aktuell);
+    std::vector<FemPlLoesung> loesungen = FemPlNebeneinanderRechnen(eingaben, threads, ersterAllein);
+    for (size_t i = 0; i < auftraege.size(); ++i) {
+        // A solve without its memory is left to the run itself.
+        if (!eingaben[i] || loesungen[i].status == FemPlStatusSpeicher) continue;
+        vorab[i].vorab.loesung = std::move(loesungen[i]);
+        g_voraus[auftraege[i].lasten.Kollektiv] = std::move(vorab[i]);
+    }
+}
+
+void FemPlVorausVergessen() { g_voraus.clear(); }
+int FemPlVorausAnzahl() { return static_cast<int>(g_voraus.size()); }
+int FemPlVorausGenutzt() { return g_vorausGenutzt; }
 
 const std::string& FemPlLetzterFehler() { return g_lauf.fehler; }
 int FemPlLetzteVersuche() { return g_lauf.versuche; }
@@ -109,31 +210,32 @@ int FemPlBerechnen(int prozess, FemPlModell* modell, const FemPlLinienlasten* la
     const std::string eingabe = basis + ".fin";
 
     // Line loads, split into sub-lines on a copy of the model when asked for.
-    int nKnoten = modell->nKnoten, nLinien = modell->nLinien;
-    std::vector<double> kx = modell->KnotenX, ky = modell->KnotenY;
-    std::vector<int> ki = modell->KnotenI, kj = modell->KnotenJ;
-    FemPlLinienlasten werte = *lasten;
-    FemPlModell rechnung = *modell;
-    if (rechnung.Unterteilungen >= 2) {
-        for (;;) {
-            FemPlLinienlastenTeilen(rechnung.Unterteilungen, *lasten, &nKnoten, &kx, &ky, &nLinien, &ki, &kj, &werte);
-            const bool passt = nLinien <= FemPlMaxLinien && nKnoten <= FemPlMaxLinienKnoten;
-            if (passt || rechnung.Unterteilungen < 2) break;
-            --rechnung.Unterteilungen;
-        }
-    }
-    if (nLinien > FemPlMaxLinien) {
+    Teilung t;
+    teilen(*modell, *lasten, t);
+    if (t.nLinien > FemPlMaxLinien) {
         melden(meldeziel, "  Fehler bei der FE-Berechnung: Zu viele Linienlasten!");
         return 1;
     }
-    if (nKnoten > FemPlMaxLinienKnoten) {
+    if (t.nKnoten > FemPlMaxLinienKnoten) {
         melden(meldeziel, "  Fehler bei der FE-Berechnung: Zu viele Linienlastenknoten!");
         return 1;
     }
 
+    // A solution made ahead for this collective serves the first attempt when it was solved
+    // from the same input.
+    Voraus voraus;
+    bool mitVorab = false;
+    if (const auto it = g_voraus.find(lasten->Kollektiv); it != g_voraus.end()) {
+        voraus = std::move(it->second);
+        g_voraus.erase(it);
+        mitVorab = true;
+    }
+
     int status = 0;
+    FemPlModell& rechnung = t.rechnung;
     for (int versuch = 1; versuch <= 2; ++versuch) {
-        const int w = FemPlEingabeSchreiben(eingabe, rechnung, nKnoten, kx, ky, nLinien, ki, kj, werte, druckgrenze);
+        const int w = FemPlEingabeSchreiben(eingabe, rechnung, t.nKnoten, t.kx, t.ky, t.nLinien, t.ki, t.kj, t.werte,
+                                            druckgrenze);
         if (w == 2) {
             melden(meldeziel, "  Fehler bei der FE-Berechnung: Maximale zulässige Anzahl der Anker überschritten");
             return 1;
@@ -142,7 +244,16 @@ int FemPlBerechnen(int prozess, FemPlModell* modell, const FemPlLinienlasten* la
         if (w != 0) {
             status = FemPlStatusEingabe;
         } else {
-            FEM_PL(eingabe, static_cast<int>(basis.size()), &status, lasten->Kollektiv);
+            const FemPlVorab* vorab = nullptr;
+            if (versuch == 1 && mitVorab) {
+                std::string text;
+                FemPlEingabeText(&text, rechnung, t.nKnoten, t.kx, t.ky, t.nLinien, t.ki, t.kj, t.werte, druckgrenze);
+                if (text == voraus.text) {
+                    vorab = &voraus.vorab;
+                    ++g_vorausGenutzt;
+                }
+            }
+            FEM_PL(eingabe, static_cast<int>(basis.size()), &status, lasten->Kollektiv, vorab);
         }
         if (status == FemPlStatusSingulaer && versuch == 1 && rechnung.nAnker == 2) {
             for (auto& kr : rechnung.AnkerDrehfeder) kr = 1.0;
@@ -182,4 +293,8 @@ int FemPlBerechnen(int prozess, FemPlModell* modell, const FemPlLinienlasten* la
 }
 
 TALP_MODULE_RESET(
-    Fempl, "fempl/femplber", +[] { g_lauf = Lauf{}; })
+    Fempl, "fempl/femplber", +[] {
+        g_lauf = Lauf{};
+        g_voraus.clear();
+        g_vorausGenutzt = 0;
+    })

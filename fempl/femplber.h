@@ -18,6 +18,32 @@ int FemPlEingabeSchreiben(const std::string& datei, const FemPlModell& m, int nK
                           const std::vector<int>& knotenI, const std::vector<int>& knotenJ,
                           const FemPlLinienlasten& lasten, float druckgrenze);
 
+// The same input as text (the file's content).
+int FemPlEingabeText(std::string* text, const FemPlModell& m, int nKnoten, const std::vector<double>& knotenX,
+                     const std::vector<double>& knotenY, int nLinien, const std::vector<int>& knotenI,
+                     const std::vector<int>& knotenJ, const FemPlLinienlasten& lasten, float druckgrenze);
+
+// One collective of a plate to be solved ahead: its line loads (with its collective number), the
+// bedding limit of the model and the pressure limit of the run.
+struct FemPlAuftrag {
+    FemPlLinienlasten lasten;
+    double bettungsgrenze = -1.0;
+    float druckgrenze = 0.0f;
+};
+// Solves collectives of the model side by side on up to `threads` threads, ahead of their runs:
+// the next FemPlBerechnen of each collective number whose input is the one solved here takes
+// the solution instead of solving again, and writes the same files, messages and results as it
+// would otherwise. Nothing is solved ahead with one thread, with fewer than two collectives or
+// under a work-memory budget. `ersterAllein`: the first collective of a plate, see
+// FemPlNebeneinanderRechnen.
+void FemPlVorausBerechnen(const FemPlModell& modell, const std::vector<FemPlAuftrag>& auftraege, int threads,
+                          bool ersterAllein);
+// Forgets the solutions made ahead that no run took; their count.
+void FemPlVorausVergessen();
+int FemPlVorausAnzahl();
+// Number of runs that took a solution made ahead (since the module was reset).
+int FemPlVorausGenutzt();
+
 // Solves the plate for one collective. The model becomes the current plate model and must stay
 // alive and unchanged until all results are read; the run does not change it (a lowered
 // subdivision count and the retry's rotational springs are used on a copy). Errors go to the

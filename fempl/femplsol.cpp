@@ -8,6 +8,9 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <thread>
+#include <atomic>
+#include <new>
 
 #include "fempl/femplelem.h"
 #include "fempl/femplio.h"
@@ -144,7 +147,11 @@ struct Arbeit {
     double* ankerGewicht = nullptr;  // 4 nank + nkoor (then the shear factor of each node)
     double* K = nullptr;             // profile
     double* Ksich = nullptr;         // profile
+    std::vector<double> eigen;       // the block when it does not come from the pool
 
+    Arbeit() = default;
+    Arbeit(const Arbeit&) = delete;
+    Arbeit& operator=(const Arbeit&) = delete;
     ~Arbeit() {
         if (slot >= 0) SpeicherBlockFreigeben(slot);
     }
@@ -159,11 +166,23 @@ int64_t arbeit_worte(int64_t nkoor, int64_t nele, int64_t nank, int64_t profil) 
     return (ints + 1) / 2 + reals;
 }
 
-bool arbeit_anlegen(Arbeit& a, int64_t nkoor, int64_t nele, int64_t nank, int64_t profil) {
+// The block comes from the work-memory pool, or with `eigen` from the heap (a solve running
+// beside others must not touch the pool).
+bool arbeit_anlegen(Arbeit& a, int64_t nkoor, int64_t nele, int64_t nank, int64_t profil, bool eigen) {
     const int64_t worte = arbeit_worte(nkoor, nele, nank, profil);
-    a.slot = SpeicherBlockHolen(8, worte);
-    if (a.slot < 0) return false;
-    auto* basis = static_cast<unsigned char*>(SpeicherBlockAdresse(a.slot));
+    unsigned char* basis = nullptr;
+    if (eigen) {
+        try {
+            a.eigen.assign(static_cast<size_t>(worte), 0.0);
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+        basis = reinterpret_cast<unsigned char*>(a.eigen.data());
+    } else {
+        a.slot = SpeicherBlockHolen(8, worte);
+        if (a.slot < 0) return false;
+        basis = static_cast<unsigned char*>(SpeicherBlockAdresse(a.slot));
+    }
     const int64_t ndof = 3 * nkoor;
     auto* ip = reinterpret_cast<int32_t*>(basis);
     auto nimm_i = [&](int64_t n) {
@@ -270,7 +289,12 @@ bool FemPlEingabeLesen(const std::string& datei, FemPlEingabe* e) {
     if (!in) return false;
     std::stringstream ss;
     ss << in.rdbuf();
-    SatzLeser r(saetze_lesen(ss.str()));
+    return FemPlEingabeAusText(ss.str(), e);
+}
+
+bool FemPlEingabeAusText(const std::string& text, FemPlEingabe* e) {
+    if (!e) return false;
+    SatzLeser r(saetze_lesen(text));
     FemPlEingabe x;
     const std::vector<std::string>* s;
     int nlin = 0, nkn = 0, nank = 0;
@@ -466,8 +490,14 @@ void FemPlBettungAnpassen(const FemPlRaster& raster, const double* /*koord*/, in
 
 void FemPlGeteilteZerlegungVergessen() { g_zerlegung = GeteilteZerlegung{}; }
 int FemPlGeteilteZerlegungTreffer() { return g_zerlegung.treffer; }
+void FemPlGeteilteZerlegungTrefferAddieren(int n) { g_zerlegung.treffer += n; }
 
 int FemPlRechnen(const FemPlEingabe& e, FemPlLoesung* ergebnis, FemPlSystem* system) {
+    FemPlKontext k;
+    return FemPlRechnen(k, e, ergebnis, system);
+}
+
+int FemPlRechnen(FemPlKontext& kontext, const FemPlEingabe& e, FemPlLoesung* ergebnis, FemPlSystem* system) {
     FemPlLoesung& L = *ergebnis;
     L = FemPlLoesung{};
     const int nx = std::clamp(e.nx, FemPlMinElemente, FemPlMaxElemente);
@@ -513,7 +543,7 @@ int FemPlRechnen(const FemPlEingabe& e, FemPlLoesung* ergebnis, FemPlSystem* sys
     SkyDiagonalAdressen(adr.data(), hoehe.data(), ndof, &profil);
 
     Arbeit A;
-    if (!arbeit_anlegen(A, nkoor, nele, nank, profil)) return L.status = FemPlStatusSpeicher;
+    if (!arbeit_anlegen(A, nkoor, nele, nank, profil, kontext.eigenerSpeicher)) return L.status = FemPlStatusSpeicher;
     std::copy(ek.begin(), ek.end(), A.elementKnoten);
     std::copy(hoehe.begin(), hoehe.end(), A.hoehe);
     std::copy(adr.begin(), adr.end(), A.adr);
@@ -591,7 +621,7 @@ int FemPlRechnen(const FemPlEingabe& e, FemPlLoesung* ergebnis, FemPlSystem* sys
     FemPlMatrixUmpacken(A.ke, A.keZeile, 12);
     RealFuellen(A.K, 1, static_cast<int>(profil), 0.0);
     RealFuellen(A.last, 1, ndof, 0.0);
-    GeteilteZerlegung& z = g_zerlegung;
+    const GeteilteZerlegung& z = g_zerlegung;
     const bool geteilt = !system && z.gueltig && z.nx == nx && z.ny == ny && z.dx == dx && z.dy == dy && z.E == e.E &&
                          z.t == e.t && z.nu == nu && z.cStrich == cStrich &&
                          static_cast<int64_t>(z.K.size()) == profil &&
@@ -635,7 +665,7 @@ int FemPlRechnen(const FemPlEingabe& e, FemPlLoesung* ergebnis, FemPlSystem* sys
     int status = FemPlStatusIteration;
     int it = 1;
     for (; it <= e.iterationen; ++it) {
-        FemPlIterationAnzeigen(it);
+        if (kontext.meldet) FemPlIterationAnzeigen(it);
         if (it >= 2) VekKopieren(A.Ksich, A.K, static_cast<int>(profil));
         RealFuellen(A.feder, 1, ndof, 0.0);
         for (int el = 0; el < nele; ++el) {
@@ -680,15 +710,19 @@ int FemPlRechnen(const FemPlEingabe& e, FemPlLoesung* ergebnis, FemPlSystem* sys
             system->rechts = gLoesung;
         }
         if (zerlegt) {
-            ++z.treffer;
+            if (kontext.merktZerlegung)
+                ++g_zerlegung.treffer;
+            else
+                ++kontext.treffer;
             SkyRueckwaerts(A.K, A.adr, gLoesung.data(), ndof);
         } else {
             if (SkyLoesen(A.K, A.adr, gLoesung.data(), ndof) > 0) {
                 L.iterationen = it;
                 return L.status = FemPlStatusSingulaer;
             }
-            if (it == 1) {
+            if (it == 1 && kontext.merktZerlegung) {
                 // Kept for the next collective of the same plate.
+                GeteilteZerlegung& z = g_zerlegung;
                 const int treffer = z.treffer;
                 z = GeteilteZerlegung{};
                 z.gueltig = true;
@@ -716,7 +750,7 @@ int FemPlRechnen(const FemPlEingabe& e, FemPlLoesung* ergebnis, FemPlSystem* sys
         }
         const float tol = 0.002f * (wmax - wmin);
         double aenderung = dw, toleranz = tol;
-        FemPlLeerlauf(aenderung, toleranz);  // a notification: its values are not read back
+        if (kontext.meldet) FemPlLeerlauf(aenderung, toleranz);  // a notification: its values are not read back
         if (dw <= tol) {
             status = FemPlStatusOk;
             break;
@@ -814,7 +848,56 @@ int FemPlRechnen(const FemPlEingabe& e, FemPlLoesung* ergebnis, FemPlSystem* sys
     return L.status = status;
 }
 
-void FEM_PL(const std::string& eingabe, int nbase, int* status, int lk) {
+int FemPlRechenThreads() {
+    const std::string wert = UmgebungsWert("TALP_THREADS");
+    int n = 0;
+    if (!wert.empty() && ganz(wert, n) && n >= 1) return std::min(n, 64);
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 64);
+}
+
+std::vector<FemPlLoesung> FemPlNebeneinanderRechnen(const std::vector<const FemPlEingabe*>& eingaben, int threads,
+                                                    bool ersterAllein) {
+    const size_t n = eingaben.size();
+    std::vector<FemPlLoesung> loesungen(n);
+    auto rechnen = [&](FemPlKontext& k, size_t i) {
+        try {
+            if (eingaben[i])
+                FemPlRechnen(k, *eingaben[i], &loesungen[i]);
+            else
+                loesungen[i].status = FemPlStatusEingabe;
+        } catch (const std::bad_alloc&) {
+            loesungen[i] = FemPlLoesung{};
+            loesungen[i].status = FemPlStatusSpeicher;
+        }
+    };
+    size_t start = 0;
+    if (ersterAllein && n > 0) {
+        // The first collective alone: it keeps its factorisation for the others.
+        FemPlKontext k;
+        k.meldet = false;
+        rechnen(k, 0);
+        start = 1;
+    }
+    std::atomic<size_t> naechster{start};
+    std::atomic<int> treffer{0};
+    auto arbeiter = [&] {
+        FemPlKontext k = FemPlKontext::nebenlaeufig();
+        for (size_t i; (i = naechster.fetch_add(1)) < n;) rechnen(k, i);
+        treffer += k.treffer;
+    };
+    const size_t zahl = std::min(static_cast<size_t>(std::max(threads, 1)), n - std::min(start, n));
+    {
+        std::vector<std::jthread> pool;
+        for (size_t t = 1; t < zahl; ++t) pool.emplace_back(arbeiter);
+        arbeiter();
+    }
+    FemPlGeteilteZerlegungTrefferAddieren(treffer.load());
+    return loesungen;
+}
+
+void FEM_PL(const std::string& eingabe, int nbase, int* status, int lk) { FEM_PL(eingabe, nbase, status, lk, nullptr); }
+
+void FEM_PL(const std::string& eingabe, int nbase, int* status, int lk, const FemPlVorab* vorab) {
     int st = FemPlStatusOk;
     const std::string stamm =
         eingabe.substr(0, static_cast<size_t>(std::clamp<int>(nbase, 0, static_cast<int>(eingabe.size()))));
@@ -829,12 +912,14 @@ void FEM_PL(const std::string& eingabe, int nbase, int* status, int lk) {
             DateiPositionieren(slot[d], 0, 2);
         }
     }
-    FemPlEingabe e;
-    FemPlLoesung L;
-    if (!FemPlEingabeLesen(eingabe, &e)) {
+    FemPlEingabe eigen;
+    FemPlLoesung eigenL;
+    const FemPlEingabe& e = vorab ? vorab->eingabe : eigen;
+    const FemPlLoesung& L = vorab ? vorab->loesung : eigenL;
+    if (!vorab && !FemPlEingabeLesen(eingabe, &eigen)) {
         st = FemPlStatusEingabe;
     } else {
-        st = FemPlRechnen(e, &L);
+        st = vorab ? L.status : FemPlRechnen(eigen, &eigenL);
         if (e.netz > 0 && st != FemPlStatusSpeicher) {
             // The mesh file: the same for every collective of a model.
             const std::string netz = stamm + ".net";
@@ -863,16 +948,12 @@ void FEM_PL(const std::string& eingabe, int nbase, int* status, int lk) {
                 std::fclose(f);
             }
         }
+        // Without results a block marked invalid keeps the places of the later collectives.
         const bool mitErgebnis = st == FemPlStatusOk || st == FemPlStatusIteration || st == FemPlStatusAnkermoment;
-        if (!mitErgebnis) {
-            // A block marked invalid keeps the places of the later collectives.
-            L.ele.clear();
-            L.kne.clear();
-            L.ane.clear();
-        }
-        block_schreiben(slot[0], lk, L.ele, static_cast<size_t>(10 * L.nele));
-        block_schreiben(slot[1], lk, L.kne, static_cast<size_t>(6 * L.nkoor));
-        block_schreiben(slot[2], lk, L.ane, static_cast<size_t>(L.nank));
+        const std::vector<double> keine;
+        block_schreiben(slot[0], lk, mitErgebnis ? L.ele : keine, static_cast<size_t>(10 * L.nele));
+        block_schreiben(slot[1], lk, mitErgebnis ? L.kne : keine, static_cast<size_t>(6 * L.nkoor));
+        block_schreiben(slot[2], lk, mitErgebnis ? L.ane : keine, static_cast<size_t>(L.nank));
     }
     for (int d = 0; d < 3; ++d)
         if (slot[d] >= 0) DateiSchliessen(slot[d]);

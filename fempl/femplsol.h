@@ -54,6 +54,8 @@ struct FemPlEingabe {
 // (counts above the limits, node indexes outside the node list, values that are not finite, a
 // mode other than 0, fewer than one iteration).
 bool FemPlEingabeLesen(const std::string& datei, FemPlEingabe* e);
+// The same from the text of such a file.
+bool FemPlEingabeAusText(const std::string& text, FemPlEingabe* e);
 
 // Result of one solver run in memory: the mesh and the three result blocks in file order.
 struct FemPlLoesung {
@@ -124,15 +126,51 @@ struct FemPlSystem {
 // for 1-based max(1, j - kd) <= i <= j.
 void FemPlSystemBand(const FemPlSystem& s, int* kd, std::vector<double>* ab);
 
+// The state of one solve. The plain solve takes its work block from the pool, reports its
+// iterations through the progress hooks and keeps its first factorisation for the next
+// collective of the same plate. A solve that runs beside others on another thread takes memory
+// of its own, reports nothing and only reads the kept factorisation (nobody may change it while
+// such solves run); it counts its uses of it here.
+struct FemPlKontext {
+    bool eigenerSpeicher = false;
+    bool meldet = true;
+    bool merktZerlegung = true;
+    int treffer = 0;
+    // The context of a solve beside others.
+    static FemPlKontext nebenlaeufig() { return FemPlKontext{true, false, false, 0}; }
+};
+
 // Solves one collective in memory. Returns the status (also in loesung->status); the result
 // blocks are filled for statuses 0, 3 and 4. With `system` the system of the first iteration is
 // copied out as well.
 int FemPlRechnen(const FemPlEingabe& e, FemPlLoesung* loesung, FemPlSystem* system = nullptr);
+int FemPlRechnen(FemPlKontext& kontext, const FemPlEingabe& e, FemPlLoesung* loesung, FemPlSystem* system = nullptr);
 
 // The solver as called by the run: input file name, stem length (the mesh and result files are
 // the first `nbase` characters of the name plus ".net", ".ele", ".kne", ".ane"), status out and
 // the 1-based collective number (1 starts new result files).
 void FEM_PL(const std::string& eingabe, int nbase, int* status, int lk);
+
+// A collective solved ahead of its run: the input read from the text of its input file and the
+// solution of that input.
+struct FemPlVorab {
+    FemPlEingabe eingabe;
+    FemPlLoesung loesung;
+};
+// FEM_PL with the solution of the input file at hand: writes the mesh file and the result
+// blocks exactly as FEM_PL does, without reading the file and solving again (`vorab` null:
+// FEM_PL).
+void FEM_PL(const std::string& eingabe, int nbase, int* status, int lk, const FemPlVorab* vorab);
+
+// Number of solves run side by side: the environment variable TALP_THREADS when it holds a
+// positive number, else the number of cores (at most 64).
+int FemPlRechenThreads();
+// Solves the inputs side by side on up to `threads` threads (null entries give status 5); the
+// solutions in input order, each equal to that of FemPlRechnen. With `ersterAllein` the first
+// input is solved alone first and keeps its factorisation for the others; otherwise all of them
+// only read the kept one. A solve whose memory cannot be had gives status 1.
+std::vector<FemPlLoesung> FemPlNebeneinanderRechnen(const std::vector<const FemPlEingabe*>& eingaben, int threads,
+                                                    bool ersterAllein);
 
 // Progress hooks of the column-base calculation; each defaults to doing nothing.
 struct FemPlFortschritt {
@@ -147,6 +185,8 @@ void FemPlLeerlauf(double& aenderung, double& toleranz);
 void FemPlGeteilteZerlegungVergessen();
 // Number of runs whose first iteration used the shared factorisation (tests and benchmark).
 int FemPlGeteilteZerlegungTreffer();
+// Adds the uses counted by solves beside others, once they are done.
+void FemPlGeteilteZerlegungTrefferAddieren(int n);
 
 // Marker value of a result block written for a collective that has no results.
 constexpr double FemPlUngueltig = -2e100;

@@ -539,3 +539,73 @@ TEST(FemPlSolver, ZerlegungFuerDieKollektiveEinerPlatteGeteilt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Collectives of the plates of the comparison cases, each with its loads scaled, solved side by
+// side and one after another: the same bits, whether the kept factorisation is filled by the
+// first of them or only read.
+TEST(FemPlSolver, KollektiveNebeneinanderWieNacheinander) {
+    for (const bool ersterAllein : {true, false}) {
+        std::vector<FemPlEingabe> eingaben;
+        for (const Fall& f : kFaelle)
+            for (const double faktor : {1.0, 0.6, 1.4}) {
+                FemPlEingabe e = eingabe(f);
+                for (auto& l : e.linien) {
+                    l.p1i *= faktor;
+                    l.p1j *= 2.0 - faktor;
+                }
+                eingaben.push_back(e);
+            }
+        eingaben[4].iterationen = 2;  // one of them stops at the iteration limit
+        FemPlGeteilteZerlegungVergessen();
+        std::vector<std::vector<double>> nacheinander;
+        for (const auto& e : eingaben) {
+            FemPlLoesung L;
+            FemPlRechnen(e, &L);
+            nacheinander.push_back(ergebnisse(L));
+        }
+        std::vector<const FemPlEingabe*> zeiger;
+        for (const auto& e : eingaben) zeiger.push_back(&e);
+        zeiger.push_back(nullptr);
+        FemPlGeteilteZerlegungVergessen();
+        if (!ersterAllein) {
+            FemPlLoesung L;
+            FemPlRechnen(eingaben[0], &L);  // keeps the factorisation of the first plate
+        }
+        const int vorher = FemPlGeteilteZerlegungTreffer();
+        const std::vector<FemPlLoesung> loesungen = FemPlNebeneinanderRechnen(zeiger, 4, ersterAllein);
+        ASSERT_EQ(loesungen.size(), eingaben.size() + 1);
+        for (size_t i = 0; i < eingaben.size(); ++i)
+            EXPECT_TRUE(ergebnisse(loesungen[i]) == nacheinander[i]) << i << " " << ersterAllein;
+        EXPECT_EQ(loesungen[4].status, FemPlStatusIteration);
+        EXPECT_EQ(loesungen.back().status, FemPlStatusEingabe);
+        // The collectives of the first plate used its kept factorisation: the two after the
+        // first, or all three when it was kept before.
+        EXPECT_EQ(FemPlGeteilteZerlegungTreffer() - vorher, ersterAllein ? 2 : 3) << ersterAllein;
+    }
+    FemPlGeteilteZerlegungVergessen();
+}
+
+TEST(FemPlSolver, RechenThreads) {
+    const char* alt = std::getenv("TALP_THREADS");
+    const std::string gemerkt = alt ? alt : "";
+    struct Fall {
+        const char* wert;
+        int erwartet;  // 0: the number of cores
+    };
+    for (const Fall f : {Fall{"3", 3}, Fall{"1", 1}, Fall{"1000", 64}, Fall{"0", 0}, Fall{"x", 0}, Fall{"", 0}}) {
+        setenv("TALP_THREADS", f.wert, 1);
+        const int n = FemPlRechenThreads();
+        if (f.erwartet > 0)
+            EXPECT_EQ(n, f.erwartet) << f.wert;
+        else
+            EXPECT_GE(n, 1) << f.wert;
+    }
+    if (alt)
+        setenv("TALP_THREADS", gemerkt.c_str(), 1);
+    else
+        unsetenv("TALP_THREADS");
+}
+
+}  // namespace

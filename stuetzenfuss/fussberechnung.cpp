@@ -320,18 +320,18 @@ int StahlFussPlatteClc(std::FILE* liste, int level, const double gammaM[5], cons
     const double phi = f.Profil.Winkel * std::numbers::pi / 180.0;
     const bool gedreht = f.DuebelWinkel > 89.99999 && f.DuebelWinkel < 90.00001;
 
-    for (int i = 0; i < n; ++i) {
+    // Design values, connector and point stresses of collective i, and from them the line
+    // loads and the bedding limit of its solver run.
+    struct Spannungen {
+        double N = 0, Hx1 = 0, Hy1 = 0, Mx1 = 0, My1 = 0;
+    };
+    auto vorbereiten = [&](int i, FUSSPLATTE_LK_ERGEBNIS& r, Spannungen& sp, FemPlLinienlasten& lasten) {
         const FUSSPLATTE_LASTKOLLEKTIV& lk = last.lk[i];
         const int k = i + 1;
         const int s = std::clamp(lk.Situation, 0, 4);
-        FUSSPLATTE_LK_ERGEBNIS& r = z.store[i];
-        r = FUSSPLATTE_LK_ERGEBNIS{};
-        MsgFortschritt_Step(1);
-        MsgFortschritt_SetMax(2, f.MaxIterationen);
-
         const double N = lk.N;
         double Hx = -lk.Hx, Hy = lk.Hy, Mx = 100.0 * lk.Mx, My = -100.0 * lk.My;
-        const double gM = gammaM[s], gMu = gammaMu[s];
+        const double gM = gammaM[s];
         const double gC = FussPlatteGammaC(gammaC, s);
         r.gammaM = gM;
         r.Ebettung = Ebettung;
@@ -389,6 +389,49 @@ int StahlFussPlatteClc(std::FILE* liste, int level, const double gammaM[5], cons
         const double Hx1 = c * Hx - sn * Hy, Hy1 = sn * Hx + c * Hy;
         const double Mx1 = c * Mx - sn * My, My1 = sn * Mx + c * My;
         StuetzenPunktSpannungen(sigma.data(), sigmaV.data(), tau.data(), N, Hx1, Hy1, Mx1, My1, q.punkte);
+        sp = Spannungen{N, Hx1, Hy1, Mx1, My1};
+
+        // Line loads of the solver run.
+        InitFemPlLinienlasten(&lasten, q.linien);
+        lasten.Kollektiv = k;
+        const int pjl = STAHLPROFIL_PUNKTE_JE_STATION * q.stationen;
+        for (int l = 0; l < q.linien; ++l) {
+            const int erster = pjl * l, letzter = pjl * l + STAHLPROFIL_PUNKTE_JE_STATION * (q.stationen - 1);
+            lasten.p1i[l] = 0.1 * q.dicke[l] * (erster < q.punkte ? sigma[erster] : 0.0f);
+            lasten.p1j[l] = 0.1 * q.dicke[l] * (letzter >= 0 && letzter < q.punkte ? sigma[letzter] : 0.0f);
+        }
+        return f.PressungBegrenzen ? r.limSigma * f.GrenzFaktor : -1.0;
+    };
+
+    // The solver runs of the collectives, solved ahead side by side in batches; the runs
+    // themselves, their files, messages and results follow one by one in collective order.
+    const int threads = FemPlRechenThreads();
+    const int stapel = 4 * threads;
+    FemPlVorausVergessen();
+
+    for (int i = 0; i < n; ++i) {
+        const FUSSPLATTE_LASTKOLLEKTIV& lk = last.lk[i];
+        const int k = i + 1;
+        const int s = std::clamp(lk.Situation, 0, 4);
+        FUSSPLATTE_LK_ERGEBNIS& r = z.store[i];
+        r = FUSSPLATTE_LK_ERGEBNIS{};
+        MsgFortschritt_Step(1);
+        MsgFortschritt_SetMax(2, f.MaxIterationen);
+        if (threads > 1 && i % stapel == 0 && n - i >= 2) {
+            std::vector<FemPlAuftrag> auftraege(static_cast<size_t>(std::min(stapel, n - i)));
+            for (size_t j = 0; j < auftraege.size(); ++j) {
+                FUSSPLATTE_LK_ERGEBNIS werte;
+                Spannungen sp;
+                FemPlAuftrag& a = auftraege[j];
+                a.bettungsgrenze = vorbereiten(i + static_cast<int>(j), werte, sp, a.lasten);
+                a.druckgrenze = static_cast<float>(werte.fcd);
+            }
+            FemPlVorausBerechnen(modell, auftraege, threads, i == 0);
+        }
+        Spannungen sp;
+        const double grenze = vorbereiten(i, r, sp, lasten);
+        const double N = sp.N, Hx1 = sp.Hx1, Hy1 = sp.Hy1, Mx1 = sp.Mx1, My1 = sp.My1;
+        const double gMu = gammaMu[s];
 
         // Weld of the column.
         int nahtErgebnis = 0;
@@ -449,15 +492,6 @@ int StahlFussPlatteClc(std::FILE* liste, int level, const double gammaM[5], cons
         if (nahtErgebnis > 0) MsgFehler("Fehler bei der Schweißnahtbemessung in LK %d", k);
 
         // Solver run.
-        const double grenze = f.PressungBegrenzen ? r.limSigma * f.GrenzFaktor : -1.0;
-        InitFemPlLinienlasten(&lasten, q.linien);
-        lasten.Kollektiv = k;
-        const int pjl = STAHLPROFIL_PUNKTE_JE_STATION * q.stationen;
-        for (int l = 0; l < q.linien; ++l) {
-            const int erster = pjl * l, letzter = pjl * l + STAHLPROFIL_PUNKTE_JE_STATION * (q.stationen - 1);
-            lasten.p1i[l] = 0.1 * q.dicke[l] * (erster < q.punkte ? sigma[erster] : 0.0f);
-            lasten.p1j[l] = 0.1 * q.dicke[l] * (letzter >= 0 && letzter < q.punkte ? sigma[letzter] : 0.0f);
-        }
         modell.Bettungsgrenze = grenze;
         if (FemPlBerechnen(z.param.Prozess, &modell, &lasten, -1, static_cast<float>(r.fcd)) != 0) {
             MsgFehler("Fehler bei der FEM-Berchnung in LK %d", k);
@@ -466,6 +500,7 @@ int StahlFussPlatteClc(std::FILE* liste, int level, const double gammaM[5], cons
             z.status = 1;
             z.anzahl = i;
             FemPlFortschrittRegistrieren(FemPlFortschritt{});
+            FemPlVorausVergessen();
             return 1;
         }
 
@@ -492,6 +527,7 @@ int StahlFussPlatteClc(std::FILE* liste, int level, const double gammaM[5], cons
         z.anzahl = i + 1;
     }
     FemPlFortschrittRegistrieren(FemPlFortschritt{});
+    FemPlVorausVergessen();
 
     if (liste == nullptr) return 0;
     ZavFussPlatteListen(liste, level, last);

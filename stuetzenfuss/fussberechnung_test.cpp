@@ -1,12 +1,19 @@
 #include "stuetzenfuss/fussberechnung.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "base/ibauteil.h"
 #include "dialog/imsg.h"
+#include "fempl/femplber.h"
 #include "fempl/femplerg.h"
 #include "fempl/femplio.h"
 #include "fempl/femplmod.h"
@@ -259,6 +266,80 @@ TEST_F(FussBerechnungListe, ContourPlotsFollowTheOptions) {
         EXPECT_EQ(n, c.plots) << c.alle;
         EXPECT_EQ(text.find("Extremale Pressungen") != std::string::npos, c.alle == 1);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The collectives of a column base solved side by side give the list, the solver's files and the
+// results of a run one after another, byte for byte.
+class FussBerechnungNebeneinander : public FussBerechnungListe {
+protected:
+    void TearDown() override {
+        if (alt_)
+            setenv("TALP_THREADS", alt_->c_str(), 1);
+        else
+            unsetenv("TALP_THREADS");
+        FussBerechnungListe::TearDown();
+    }
+    struct Lauf {
+        std::string liste;
+        std::vector<std::string> dateien;
+        std::vector<double> werte;
+        int genutzt = 0;
+    };
+    Lauf rechnen(const char* threads, const FUSSPLATTE_LASTGRUPPE& g) {
+        setenv("TALP_THREADS", threads, 1);
+        ZavIoliwrtReset();
+        ZavParaReset();
+        ZavGrafikReset();
+        FemPlErgebnisZuruecksetzen();
+        for (int l = 0; l < ZAV_LISTEN_MIT_SPEICHER; ++l) ZavListeLoeschen(l);
+        const int vorher = FemPlVorausGenutzt();
+        Lauf l;
+        l.liste = liste(g);
+        l.genutzt = FemPlVorausGenutzt() - vorher;
+        for (const char* endung : {".fin", ".net", ".ele", ".kne", ".ane"}) {
+            std::ifstream in(pfad_ + endung, std::ios::binary);
+            std::stringstream ss;
+            ss << in.rdbuf();
+            l.dateien.push_back(ss.str());
+            EXPECT_FALSE(l.dateien.back().empty()) << endung;
+        }
+        for (int i = 0; i < FussPlatteAnzahlLk(); ++i) {
+            const FUSSPLATTE_LK_ERGEBNIS& r = FussPlatteLkErgebnis(i);
+            l.werte.insert(l.werte.end(), {r.sigmaPlV, r.ausnutzungPl, r.ADruck, r.sigmaCmax, r.anteilFcd, r.anteilLim,
+                                           r.Nc, r.element.sb});
+            l.werte.insert(l.werte.end(), r.Zd, r.Zd + 4);
+        }
+        return l;
+    }
+    std::optional<std::string> alt_ =
+        std::getenv("TALP_THREADS") ? std::optional<std::string>(std::getenv("TALP_THREADS")) : std::nullopt;
+};
+
+TEST_F(FussBerechnungNebeneinander, EightCollectivesAsOneAfterAnother) {
+    FussPlatteParam().AusgabePressungen = 1;
+    FussPlatteParam().AusgabePressungenAlle = 1;
+    const FUSSPLATTE_LASTGRUPPE g = gruppe({{1, 0, 400, 0, 0, 0, 0},
+                                            {2, 0, 200, 20, 10, 15, 60},
+                                            {3, 1, 100, 0, 0, 0, 80},
+                                            {4, 0, 600, 5, 0, 30, 0},
+                                            {5, 2, 50, 0, 15, 0, -70},
+                                            {6, 0, 300, 10, 10, 20, 20},
+                                            {7, 1, 800, 0, 0, -10, 0},
+                                            {8, 0, 250, 0, 30, 40, 40}});
+    const Lauf eins = rechnen("1", g);
+    const Lauf vier = rechnen("4", g);
+    EXPECT_EQ(eins.genutzt, 0);
+    EXPECT_EQ(vier.genutzt, 8);
+    ASSERT_EQ(FussPlatteAnzahlLk(), 8);
+    EXPECT_TRUE(eins.liste == vier.liste);
+    for (size_t d = 0; d < eins.dateien.size(); ++d) EXPECT_TRUE(eins.dateien[d] == vier.dateien[d]) << d;
+    EXPECT_TRUE(eins.werte == vier.werte);
+    // Some collective lifts the plate: the anchors take tension.
+    EXPECT_NE(std::find_if(eins.werte.begin(), eins.werte.end(), [](double v) { return v < 0.0; }), eins.werte.end());
 }
 
 }  // namespace
