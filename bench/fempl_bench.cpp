@@ -2,13 +2,18 @@
 // collective (mesh, element matrices, profile solution and the contact iteration) for meshes of
 // growing size and of both orientations, with a moment large enough to open a gaping joint; the
 // same collective's factorisations and solves alone; a second collective of the same plate,
-// which starts from the shared factorisation of the first.
+// which starts from the shared factorisation of the first; 32 collectives of one 20 x 20 plate
+// one after another and side by side (counters: the cores, the threads used and the ratio of the
+// wall times serial / parallel).
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/ibauteil.h"
@@ -118,6 +123,55 @@ void BM_FemPlNurZerlegungen(benchmark::State& state) {
     FreeFemPlModell(&m);
 }
 
+// The collectives of one plate: the line load of the models above, scaled per collective.
+std::vector<FemPlEingabe> kollektive(int nx, int ny, int anzahl) {
+    FemPlModell m = modell(nx, ny);
+    std::vector<FemPlEingabe> v;
+    for (int k = 0; k < anzahl; ++k) {
+        FemPlEingabe e;
+        e.Lx = m.Lx;
+        e.Ly = m.Ly;
+        e.t = m.t;
+        e.E = m.E;
+        e.nx = m.nx;
+        e.ny = m.ny;
+        e.c = m.Bettungsmodul;
+        e.knotenX = m.KnotenX;
+        e.knotenY = m.KnotenY;
+        const double f = 0.5 + k / static_cast<double>(anzahl);
+        e.linien = {{0, 1, 5.0 * f, -2.0 / f, 0.0, 0.0}};
+        for (int a = 0; a < 4; ++a) e.anker.push_back({m.AnkerX[a], m.AnkerY[a], -1.0, 0.0, 0.0, 0.0});
+        e.iterationen = m.Iterationen;
+        v.push_back(e);
+    }
+    FreeFemPlModell(&m);
+    return v;
+}
+
+void BM_FemPlKollektiveNebeneinander(benchmark::State& state) {
+    const std::vector<FemPlEingabe> eingaben = kollektive(20, 20, 32);
+    std::vector<const FemPlEingabe*> zeiger;
+    for (const auto& e : eingaben) zeiger.push_back(&e);
+    const int kerne = static_cast<int>(std::thread::hardware_concurrency());
+    const int threads = std::clamp(kerne, 1, 4);
+    double seriell = 0.0, parallel = 0.0;
+    using Uhr = std::chrono::steady_clock;
+    for (auto _ : state) {
+        FemPlGeteilteZerlegungVergessen();
+        auto t0 = Uhr::now();
+        benchmark::DoNotOptimize(FemPlNebeneinanderRechnen(zeiger, 1, true));
+        auto t1 = Uhr::now();
+        FemPlGeteilteZerlegungVergessen();
+        benchmark::DoNotOptimize(FemPlNebeneinanderRechnen(zeiger, threads, true));
+        auto t2 = Uhr::now();
+        seriell += std::chrono::duration<double>(t1 - t0).count();
+        parallel += std::chrono::duration<double>(t2 - t1).count();
+    }
+    state.counters["Kerne"] = kerne;
+    state.counters["Threads"] = threads;
+    state.counters["seriell/parallel"] = parallel > 0.0 ? seriell / parallel : 0.0;
+}
+
 void Netze(benchmark::internal::Benchmark* b) {
     for (const auto& [nx, ny] :
          {std::pair{10, 10}, std::pair{20, 20}, std::pair{40, 40}, std::pair{80, 10}, std::pair{10, 80}})
@@ -130,3 +184,4 @@ void Netze(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_FemPlBerechnen)->Apply(Netze);
 BENCHMARK(BM_FemPlBerechnenFolgekollektiv)->Apply(Netze);
 BENCHMARK(BM_FemPlNurZerlegungen)->Apply(Netze);
+BENCHMARK(BM_FemPlKollektiveNebeneinander)->Unit(benchmark::kMillisecond)->UseRealTime();

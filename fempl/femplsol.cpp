@@ -822,6 +822,8 @@ int FemPlRechnen(FemPlKontext& kontext, const FemPlEingabe& e, FemPlLoesung* erg
             }
         }
         const FemPlElementMittelwerte mw = FemPlElementMittel(A.eleErg);
+        // The bedding of the last solve, also after the iteration limit: the one of the update
+        // after it was used by no solve and would give pressures that do not carry the load.
         const double b = A.faktor[el];
         double sigma = 0.0;
         if (b > 0.0) {

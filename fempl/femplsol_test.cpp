@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <cstdlib>
@@ -606,6 +607,31 @@ TEST(FemPlSolver, RechenThreads) {
         setenv("TALP_THREADS", gemerkt.c_str(), 1);
     else
         unsetenv("TALP_THREADS");
+}
+
+}  // namespace
+
+namespace {
+
+// After the iteration limit the element pressures are those of the last solve, in equilibrium
+// with the loads: the bedding produced by the update after it was used by no solve, and
+// pressures formed with it would not carry the load.
+TEST(FemPlSolver, PressungenNachDerIterationsgrenzeAusDerLetztenLoesung) {
+    for (const int iterationen : {1, 2, 3}) {
+        FemPlEingabe e = eingabe(kFaelle[4]);  // no anchors: the bedding alone carries the load
+        e.iterationen = iterationen;
+        FemPlLoesung L;
+        ASSERT_EQ(FemPlRechnen(e, &L), FemPlStatusIteration) << iterationen;
+        const double last = summe_last(L);
+        EXPECT_NEAR(summe_druck(L), last, 1e-5 * std::fabs(last)) << iterationen;
+        // The bedding reported is the one of that solve, with lifted elements at 0 from the
+        // second solve on.
+        const auto gehoben = std::count(L.bettung.begin(), L.bettung.end(), 0.0);
+        if (iterationen == 1)
+            EXPECT_EQ(gehoben, 0);
+        else
+            EXPECT_GT(gehoben, 0) << iterationen;
+    }
 }
 
 }  // namespace
