@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -18,6 +19,43 @@ inline double punkt(const double* a, const double* b, int n) {
     }
     for (; k < n; ++k) s0 += a[k] * b[k];
     return (s0 + s1) + (s2 + s3);
+}
+
+// Two dot products with the same first run: a with b over nb entries and a with c over nc
+// entries, each summed exactly as punkt sums it.
+inline void punkt2(const double* a, const double* b, const double* c, int nb, int nc, double& rb, double& rc) {
+    double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
+    double t0 = 0.0, t1 = 0.0, t2 = 0.0, t3 = 0.0;
+    const int eb = nb & ~3, ec = nc & ~3;
+    const int gemeinsam = std::min(eb, ec);
+    int k = 0;
+    for (; k < gemeinsam; k += 4) {
+        const double a0 = a[k], a1 = a[k + 1], a2 = a[k + 2], a3 = a[k + 3];
+        s0 += a0 * b[k];
+        s1 += a1 * b[k + 1];
+        s2 += a2 * b[k + 2];
+        s3 += a3 * b[k + 3];
+        t0 += a0 * c[k];
+        t1 += a1 * c[k + 1];
+        t2 += a2 * c[k + 2];
+        t3 += a3 * c[k + 3];
+    }
+    for (int q = k; q < eb; q += 4) {
+        s0 += a[q] * b[q];
+        s1 += a[q + 1] * b[q + 1];
+        s2 += a[q + 2] * b[q + 2];
+        s3 += a[q + 3] * b[q + 3];
+    }
+    for (int q = k; q < ec; q += 4) {
+        t0 += a[q] * c[q];
+        t1 += a[q + 1] * c[q + 1];
+        t2 += a[q + 2] * c[q + 2];
+        t3 += a[q + 3] * c[q + 3];
+    }
+    for (int q = eb; q < nb; ++q) s0 += a[q] * b[q];
+    for (int q = ec; q < nc; ++q) t0 += a[q] * c[q];
+    rb = (s0 + s1) + (s2 + s3);
+    rc = (t0 + t1) + (t2 + t3);
 }
 
 }  // namespace
@@ -103,38 +141,76 @@ void SkyFedernAddieren(double* K, const double* feder, const int32_t* adr, int n
 
 int SkyZerlegen(double* K, const int32_t* adr, int n) {
     int fehler = 0;
-    for (int j = 1; j <= n; ++j) {
-        double* diag_j = K + (adr[j - 1] - 1);  // diag_j[j - r] = K(r, j)
-        if (*diag_j == 0.0) continue;           // a fixed freedom passes through
-        const int hj = adr[j] - adr[j - 1] - 1;
-        const int m = j - hj;
-        // Reduce K(i, j) for i = m+1 .. j-1 by the dot product of columns i and j.
-        for (int i = m + 1; i < j; ++i) {
-            const double* diag_i = K + (adr[i - 1] - 1);
-            const int hi = adr[i] - adr[i - 1] - 1;
-            const int r0 = std::max(m, i - hi);
-            const int len = i - r0;
-            if (len <= 0) continue;
-            // rows r = i-1 down to r0: column i at diag_i[i - r], column j at diag_j[j - r]
-            const double* ci = diag_i + 1;
-            const double* cj = diag_j + (j - i) + 1;
-            diag_j[j - i] -= punkt(ci, cj, len);
-        }
-        // Divide by the pivots and accumulate the diagonal reduction.
+    // The pivots side by side, so that a column's division reads them in a run.
+    std::vector<double> pivot(static_cast<size_t>(std::max(n, 0)));
+    auto hoehe = [adr](int j) { return static_cast<int>(adr[j] - adr[j - 1] - 1); };
+    auto diagonale = [K, adr](int j) { return K + (adr[j - 1] - 1); };  // diagonale(j)[j - r] = K(r, j)
+    // Reduces K(i, j) by the dot product of columns i and j (rows above i that both reach).
+    auto reduzieren = [&](int j, int m, int i) {
+        const int len = i - std::max(m, i - hoehe(i));
+        if (len <= 0) return;
+        double* dj = diagonale(j);
+        dj[j - i] -= punkt(diagonale(i) + 1, dj + (j - i) + 1, len);
+    };
+    // Divides column j by the pivots and reduces its diagonal; its dot products are done.
+    auto abschliessen = [&](int j) {
+        double* dj = diagonale(j);
+        const int hj = hoehe(j);
         double summe = 0.0;
-        for (int i = m; i < j; ++i) {
-            const double d = K[adr[i - 1] - 1];
-            double& e = diag_j[j - i];
-            if (d != 0.0) {
+        const double* d = pivot.data() + (j - 1);  // d[-k]: pivot of row j - k
+        for (int k = hj; k >= 1; --k) {
+            double& e = dj[k];
+            if (d[-k] != 0.0) {
                 const double t = e;
-                e = t / d;
+                e = t / d[-k];
                 summe += t * e;
             } else {
                 e = 0.0;
             }
         }
-        *diag_j -= summe;
-        if (!(*diag_j > SkyPivotGrenze)) fehler = j;
+        *dj -= summe;
+        pivot[static_cast<size_t>(j - 1)] = *dj;
+        if (!(*dj > SkyPivotGrenze)) fehler = j;
+    };
+    // Columns go in pairs: the dot products of both with each earlier column read that column
+    // once. Each column is reduced in the order and with the sums of a column on its own; a
+    // fixed freedom (zero diagonal) passes through with pivot 0.
+    int j = 1;
+    while (j <= n) {
+        if (*diagonale(j) == 0.0) {
+            ++j;
+            continue;
+        }
+        const int m = j - hoehe(j);
+        if (j + 1 <= n && *diagonale(j + 1) != 0.0) {
+            const int m1 = j + 1 - hoehe(j + 1);
+            double* dj = diagonale(j);
+            double* dj1 = diagonale(j + 1);
+            for (int i = std::min(m, m1) + 1; i < j; ++i) {
+                const int r0 = i - hoehe(i);
+                const int len = i > m ? i - std::max(m, r0) : 0;
+                const int len1 = i > m1 ? i - std::max(m1, r0) : 0;
+                const double* ci = diagonale(i) + 1;
+                if (len > 0 && len1 > 0) {
+                    double s = 0.0, s1 = 0.0;
+                    punkt2(ci, dj + (j - i) + 1, dj1 + (j + 1 - i) + 1, len, len1, s, s1);
+                    dj[j - i] -= s;
+                    dj1[j + 1 - i] -= s1;
+                } else if (len > 0) {
+                    dj[j - i] -= punkt(ci, dj + (j - i) + 1, len);
+                } else if (len1 > 0) {
+                    dj1[j + 1 - i] -= punkt(ci, dj1 + (j + 1 - i) + 1, len1);
+                }
+            }
+            abschliessen(j);
+            if (j > m1) reduzieren(j + 1, m1, j);
+            abschliessen(j + 1);
+            j += 2;
+        } else {
+            for (int i = m + 1; i < j; ++i) reduzieren(j, m, i);
+            abschliessen(j);
+            ++j;
+        }
     }
     return fehler;
 }

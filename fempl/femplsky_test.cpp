@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -157,6 +158,78 @@ TEST(FemPlSky, Vektorkerne) {
     const int32_t liste[] = {6, 1};
     VekSammeln(liste, y.data(), 2, x.data());
     EXPECT_EQ(y, (std::vector<double>{6.0, 1.0}));
+}
+
+}  // namespace
+
+namespace {
+
+// The factorisation one column at a time, dot product by dot product, as the pivots and sums of
+// every column are defined.
+int zerlegen_spaltenweise(double* K, const int32_t* adr, int n) {
+    auto punkt = [](const double* a, const double* b, int len) {
+        double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
+        int k = 0;
+        for (; k + 4 <= len; k += 4) {
+            s0 += a[k] * b[k];
+            s1 += a[k + 1] * b[k + 1];
+            s2 += a[k + 2] * b[k + 2];
+            s3 += a[k + 3] * b[k + 3];
+        }
+        for (; k < len; ++k) s0 += a[k] * b[k];
+        return (s0 + s1) + (s2 + s3);
+    };
+    int fehler = 0;
+    for (int j = 1; j <= n; ++j) {
+        double* dj = K + (adr[j - 1] - 1);
+        if (*dj == 0.0) continue;
+        const int m = j - (adr[j] - adr[j - 1] - 1);
+        for (int i = m + 1; i < j; ++i) {
+            const int len = i - std::max(m, i - (adr[i] - adr[i - 1] - 1));
+            if (len > 0) dj[j - i] -= punkt(K + adr[i - 1], dj + (j - i) + 1, len);
+        }
+        double summe = 0.0;
+        for (int i = m; i < j; ++i) {
+            const double d = K[adr[i - 1] - 1];
+            double& e = dj[j - i];
+            const double t = e;
+            e = d != 0.0 ? t / d : 0.0;
+            if (d != 0.0) summe += t * e;
+        }
+        *dj -= summe;
+        if (!(*dj > SkyPivotGrenze)) fehler = j;
+    }
+    return fehler;
+}
+
+// Profiles of random heights, with fixed freedoms and a failing pivot among them: the
+// factorisation gives the bits and the error of the column-by-column one.
+TEST(FemPlSky, ZerlegungGleichDerSpaltenweisen) {
+    std::mt19937 zufall(815);
+    std::uniform_real_distribution<double> wert(-1.0, 1.0);
+    for (int fall = 0; fall < 30; ++fall) {
+        const int n = 3 + fall * 7;
+        std::vector<int32_t> adr(static_cast<size_t>(n) + 1);
+        adr[0] = 1;
+        for (int j = 1; j <= n; ++j) {
+            const int h = std::min(j - 1, static_cast<int>(zufall() % static_cast<unsigned>(5 + fall)));
+            adr[static_cast<size_t>(j)] = adr[static_cast<size_t>(j - 1)] + h + 1;
+        }
+        std::vector<double> K(static_cast<size_t>(adr[static_cast<size_t>(n)] - 1));
+        for (auto& x : K) x = wert(zufall);
+        for (int j = 1; j <= n; ++j) {
+            double& d = K[static_cast<size_t>(adr[static_cast<size_t>(j - 1)] - 1)];
+            d = fall % 3 == 0 && j % 5 == 2 ? 0.0 : 4.0 + (fall + j) % 7;  // fixed freedoms in every third case
+        }
+        if (fall % 4 == 1) K[static_cast<size_t>(adr[static_cast<size_t>(n / 2)] - 1)] = 1e-300;  // a failing pivot
+        std::vector<double> erwartet = K;
+        const int fehlerErwartet = zerlegen_spaltenweise(erwartet.data(), adr.data(), n);
+        EXPECT_EQ(SkyZerlegen(K.data(), adr.data(), n), fehlerErwartet) << "case " << fall;
+        ASSERT_EQ(K.size(), erwartet.size());
+        for (size_t p = 0; p < K.size(); ++p)
+            ASSERT_TRUE(K[p] == erwartet[p] || (std::isnan(K[p]) && std::isnan(erwartet[p])))
+                << "case " << fall << " entry " << p;
+    }
 }
 
 }  // namespace
