@@ -343,3 +343,43 @@ TEST_F(FussBerechnungNebeneinander, EightCollectivesAsOneAfterAnother) {
 }
 
 }  // namespace
+
+namespace {
+
+// A collective that reaches the iteration limit ends the calculation with the same errors and
+// files whether the collectives were solved ahead side by side or not; what was solved ahead for
+// the later ones is forgotten.
+TEST_F(FussBerechnungNebeneinander, FailingCollectiveEndsTheRunAsOneAfterAnother) {
+    const FUSSPLATTE_LASTGRUPPE g =
+        gruppe({{1, 0, 400, 0, 0, 0, 0}, {2, 0, 300, 0, 0, 0, 0}, {3, 0, 100, 0, 0, 0, 90}, {4, 0, 400, 0, 0, 0, 0}});
+    struct Ergebnis {
+        int rueckgabe, anzahl;
+        std::string fehler, ele;
+    };
+    auto lauf = [&](const char* threads) {
+        setenv("TALP_THREADS", threads, 1);
+        for (int l = 0; l < ZAV_LISTEN_MIT_SPEICHER; ++l) ZavListeLoeschen(l);
+        Ergebnis e;
+        e.rueckgabe = StahlFussPlatteClc(nullptr, 1, kGammaM, kGammaC, kGammaMu, g);
+        e.anzahl = FussPlatteAnzahlLk();
+        e.fehler = talp::test::writtenBy([](std::FILE* f) { ZavListe(2, 0, f); });
+        std::ifstream in(pfad_ + ".ele", std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        e.ele = ss.str();
+        EXPECT_EQ(FemPlVorausAnzahl(), 0);
+        return e;
+    };
+    StahlFussPlatte().MaxIterationen = 3;  // too few for the first collective already
+    const Ergebnis eins = lauf("1");
+    const Ergebnis vier = lauf("4");
+    EXPECT_EQ(eins.rueckgabe, 1);
+    EXPECT_EQ(eins.anzahl, 0);
+    EXPECT_NE(eins.fehler.find("Fehler bei der FEM-Berchnung in LK"), std::string::npos);
+    EXPECT_EQ(vier.rueckgabe, eins.rueckgabe);
+    EXPECT_EQ(vier.anzahl, eins.anzahl);
+    EXPECT_EQ(vier.fehler, eins.fehler);
+    EXPECT_TRUE(vier.ele == eins.ele);
+}
+
+}  // namespace
