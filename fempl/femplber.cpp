@@ -7,6 +7,8 @@
 #include <cstring>
 #include <map>
 
+#include <unistd.h>
+
 #include "base/ibauteil.h"
 #include "dialog/imsg.h"
 #include "fempl/femplerg.h"
@@ -166,6 +168,20 @@ void FemPlVorausBerechnen(const FemPlModell& modell, const std::vector<FemPlAuft
                           bool ersterAllein) {
     // With a work-memory budget the collectives run one after another, each within it.
     if (threads < 2 || auftraege.size() < 2 || SpeicherBudget() >= 0) return;
+    // Each solve beside others holds its own work block (about two profiles): no more of them
+    // than half of the free memory takes.
+    {
+        const int64_t nx = std::clamp(modell.nx, FemPlMinElemente, FemPlMaxElemente);
+        const int64_t ny = std::clamp(modell.ny, FemPlMinElemente, FemPlMaxElemente);
+        const int64_t ndof = 3 * (nx + 1) * (ny + 1);
+        const int64_t block = 2 * 8 * ndof * (3 * std::min(nx, ny) + 9);
+        const long seiten = ::sysconf(_SC_AVPHYS_PAGES), groesse = ::sysconf(_SC_PAGESIZE);
+        if (seiten > 0 && groesse > 0) {
+            const int64_t frei = static_cast<int64_t>(seiten) * groesse;
+            threads = static_cast<int>(std::clamp<int64_t>(frei / 2 / block, 1, threads));
+        }
+        if (threads < 2) return;
+    }
     std::vector<Voraus> vorab(auftraege.size());
     std::vector<const FemPlEingabe*> eingaben(auftraege.size(), nullptr);
     Teilung t;

@@ -34,7 +34,8 @@ struct FemPlAuftrag {
 // the next FemPlBerechnen of each collective number whose input is the one solved here takes
 // the solution instead of solving again, and writes the same files, messages and results as it
 // would otherwise. Nothing is solved ahead with one thread, with fewer than two collectives or
-// under a work-memory budget. `ersterAllein`: the first collective of a plate, see
+// under a work-memory budget; the threads are at most as many as half of the free memory holds
+// work blocks of the plate. `ersterAllein`: the first collective of a plate, see
 // FemPlNebeneinanderRechnen.
 void FemPlVorausBerechnen(const FemPlModell& modell, const std::vector<FemPlAuftrag>& auftraege, int threads,
                           bool ersterAllein);
