@@ -19,8 +19,10 @@
 #include "foundation/sohldrliste.h"
 #include "foundation/standnachweis.h"
 #include "foundation/talpdatei.h"
+#include "foundation/talpfortschritt.h"
 #include "foundation/talpdaten.h"
 #include "foundation/talpstahl.h"
+#include "foundation/zavsystem.h"
 #include "nad/inorm.h"
 #include "platform/brovgrft.h"
 #include "report/ioliwrt.h"
@@ -154,7 +156,15 @@ void abmessungen(std::FILE* l) {
             _ZavTxtZeile(l, "Stütze  b╬\\x╬r/b╬\\y╬r = %.1f/%.1f cm  bei  x/y = %.1f/%.1f cm", s.StuetzeBx * 100.0,
                          s.StuetzeBy * 100.0, s.StuetzeX * 100.0, s.StuetzeY * 100.0);
     }
-    if (p.InnereTragfaehigkeit || p.Durchstanzen) {
+    // The drawing of the footing; when no scale fits it, the blocks below it are left out.
+    int ohneZeichnung = 0;
+    if (t.Param.SystemgrafikMassstaeblich && (p.InnereTragfaehigkeit || t.Boden.Standsicherheit)) {
+        ZavZeilenVorschub(l, 0.5);
+        if (t.Param.Fundamenttyp == 0 && t.Param.Stuetzenanschluss == 2)
+            _ZavTxtZeile(l, "%s", "Ansicht, Draufsicht Einzelfundament");
+        ohneZeichnung = ZavPlotSystem(l, 1.0);
+    }
+    if (ohneZeichnung == 0 && (p.InnereTragfaehigkeit || p.Durchstanzen)) {
         ZavZeilenVorschub(l, 0.5);
         ZavSTB_MATERIAL(l, p.Material, t.Param.NormBeton, "");
     }
@@ -308,6 +318,7 @@ int CalcTalpa(int pass) {
     }
     if (!z.programm.Veraltet) {
         if (pass == 0) historie(0, 0);
+        MsgFortschritt_Close();
         return 0;
     }
     z.programm.Veraltet = 0;
@@ -387,6 +398,7 @@ int CalcTalpa(int pass) {
         if (!t.Lastfaelle && t.LastStahlbeton().Anzahl() == 0) fertig = true;  // no load case
     }
     const PLATTE& pl = t.Platte;
+    if (l && ergebnis == 0 && !fertig) TalpFortschrittOeffnen();
     if (l && ergebnis == 0 && !fertig) {
         if (t.Param.Fundamenttyp == 0 && t.Param.Stuetzenanschluss == 2 && hatKollektive(t.LastStahl())) {
             if (z.programm.Modus == 2)
@@ -492,6 +504,7 @@ int CalcTalpa(int pass) {
     t.Koecher = sKoecher;
     if (ergebnis > 0) z.programm.Veraltet = 1;
     historie(ergebnis, pass);
+    MsgFortschritt_Close();
     return ergebnis;
 }
 
