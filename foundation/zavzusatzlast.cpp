@@ -92,6 +92,7 @@ void _ZavZusatzlast(std::FILE* l, int nE, const double* E, int nL, const double*
     ZavSchreibenF(l, " 7 %d\n", 0);
     const double d = 0.15 / m;
     ZavSchreibenF(l, " 4 %d\n", 2);
+    ZavSchreibenF(l, " 13 %lf\n", 0.18);  // labels smaller than the list text: the sketch is small
     for (int i = 0; i < nE; ++i) {
         const double* v = E + 3 * i;
         if (std::fabs(v[0]) < 0.00001) continue;  // keeps its number in the table, not drawn

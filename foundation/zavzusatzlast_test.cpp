@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "foundation/talpdaten.h"
 #include "foundation/zavsystem.h"
+#include "platform/brovgrft.h"
 #include "platform/modulereset.h"
 #include "tests/support/testsupport.h"
 
@@ -22,9 +24,19 @@ protected:
     std::string schreiben(int nE, const double* E, int nL, const double* L) {
         const std::string name = dir.file("liste.zav");
         std::FILE* f = std::fopen(name.c_str(), "w");
+        ZAV_setLayout(f, 4115);
+        ZAV_setFlags(f, 896);
         _ZavZusatzlast(f, nE, E, nL, L);
         std::fclose(f);
-        return readFile(name);
+        const std::string s = readFile(name);
+        // For a look at the page: ZUSATZLAST_ZAV=FOLDER keeps the list there.
+        if (const char* d = std::getenv("ZUSATZLAST_ZAV")) {
+            if (std::FILE* k = std::fopen((std::string(d) + "/zusatzlast.zav").c_str(), "w")) {
+                std::fputs(s.c_str(), k);
+                std::fclose(k);
+            }
+        }
+        return s;
     }
     static int anzahl(const std::string& s, const std::string& t) {
         int n = 0;
