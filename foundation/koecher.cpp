@@ -7,6 +7,7 @@
 #include "base/ingo.h"
 #include "concrete/biegeadapter.h"
 #include "dialog/imsg.h"
+#include "foundation/koecherbilder.h"
 #include "foundation/koecherintern.h"
 #include "material/core/bewwahlpos.h"
 #include "material/zavbewwahl.h"
@@ -286,9 +287,13 @@ void ZavKoecherModellDBV(std::FILE* l, int block) {
     const std::string fSt = alt ? "\xBB╬\\s,St╬r/1.75" : "f╬\\yd,St╬r";
     const char* H = alt ? "H" : "V╬\\Ed╬r";
     const int lit = ZavLiteraturNr(kDbvBeispiele);
+    // The model as a picture beside the lines that follow the first (which is too long to stand
+    // beside it); the lines end at the lowest of both.
+    const bool bild = t.Param.SystemgrafikMassstaeblich != 0;
     if (!block) {
         ZavHinweisZeile(
             l, "Köcherbemessung mit einem Stabwerksmodell für ausgeprägte Momentenbeanspruchung nach [%d]:", lit);
+        if (bild) ZavKoecherBildDaneben(l, 12.0, 0, block, H);
         ZavHinweisZeile(l, "Zurückhängen der Querkraft   T╬\\h1╬r = %s", H);
         ZavHinweisZeile(l, "%s", "Lotrechte Zugkraft aus Umlenkung von T╬\\h1╬r   T╬\\v1╬r = T╬\\h1╬r╬/.╬rt/a╬\\w╬r");
         ZavHinweisZeile(l, "maximale Stützenzugkraft F╬\\s╬r = erf A╬\\s,St,Zug╬/.╬r%s", fSt.c_str());
@@ -301,6 +306,7 @@ void ZavKoecherModellDBV(std::FILE* l, int block) {
         ZavLegendeEintrag("t", "%s", "Einbindetiefe der Stütze");
     } else {
         ZavHinweisZeile(l, "Bemessung mit einem Stabwerksmodell nach [%d], Abschnitt 11:", lit);
+        if (bild) ZavKoecherBildDaneben(l, 12.0, 0, block, H);
         ZavHinweisZeile(l, "Maximale Stützenzugkraft F╬\\s╬r = erf A╬\\s,St,Zug╬/.╬r%s", fSt.c_str());
         ZavHinweisZeile(l, "%s",
                         "Lotrechte Zugkraft aus Stützenzugkraft F╬\\s╬r und Bew.versatz   T╬\\v╬r = "
@@ -382,6 +388,8 @@ int ZavKoecherDBV(std::FILE* l, int ebene, int block) {
     KOECHER_ERGEBNIS& e = E();
     const KOECHER& k = t.Koecher;
     const int L = ebene + 1;
+    // The designations of sides, joints and walls as a picture beside the input values.
+    if (t.Param.SystemgrafikMassstaeblich) ZavKoecherBildDaneben(l, 12.5, 1, block, nullptr);
     ZavUeberschrift(l, L, "%s", "Eingangswerte");
     _ZavTxtZeile(l, "Randabstand Stützenlängsbew. d╬\\1,St╬r = %.1f cm", k.RandStuetzenbewehrung * 100.0);
     _ZavTxtZeile(l, "Randabstand vert. Köcherbew. d╬\\1,K╬r = %.1f cm", k.RandKoecherbewehrung * 100.0);
@@ -400,6 +408,7 @@ int ZavKoecherDBV(std::FILE* l, int ebene, int block) {
     _ZavTxtZeile(l, "Annahme für obere Betondeckung in der Platte  c╬\\nom,F,o╬r = %.1f cm", 3.5);
     _ZavTxtZeile(l, "Annahme für Druckstrebenneigungswinkel in der Fuge  \xCA = %.0f °", k.Druckstrebenwinkel);
     ZavLegendeEintrag("t╬\\F╬,x╬r/t╬\\F╬,y╬r", "%s", "obere Fugendicke in der jeweiligen Achsrichtung");
+    if (t.Param.SystemgrafikMassstaeblich) ZAV_setYPositionCM(l, 4, 0.0);  // below the picture
 
     KoecherAuswahlSetzen({&e.AshX, &e.AshY, &e.AsvX, &e.AsvY});
     dbvEbene(l, L, true, block);

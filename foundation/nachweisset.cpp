@@ -18,6 +18,7 @@
 #include "dialog/imsgfort.h"
 #include "foundation/lastfall.h"
 #include "foundation/lastresult.h"
+#include "foundation/standnachweis.h"
 #include "platform/modulereset.h"
 
 namespace {
@@ -906,6 +907,7 @@ int TalpLastaufbau() {
     int r = 0;
     if (!Create_TALPA_Nachweise(t.Param.NormStahl, t.Param.NormBeton, t.Param.NormBoden)) r = 1;
     if (r == 0 && !BemessungslastenErmitteln()) r = 1;
+    if (r == 0) _SetLastTitelNorm();
     TeilEinwirkung_ID_Zuruecksetzen();
     Set_Lastmodell_Extern(nullptr);
     return r;

@@ -68,4 +68,26 @@ TEST_F(Schnittgroessen, ZeroLineOfACentricAndOfAnEccentricCollective) {
     EXPECT_NEAR(m, 900.0 / 3.0, 1e-3);
 }
 
+// Resultants on the kern's boundary: the zero line only touches the plate (along an edge, or at a
+// corner, among them the origin of the plate coordinates), so nothing lifts and no division by
+// the zero line's length inside the plate happens.
+TEST_F(Schnittgroessen, AZeroLineThatOnlyTouchesThePlateLiftsNothing) {
+    struct Fall {
+        double ex, ey;
+    };
+    // e = a/6 = 0.5 m on an axis; a corner touched at e = (±0.25, ±0.25) (resultant of a pressure
+    // growing linearly from the corner: 1.75 m from it in both directions).
+    const Fall faelle[] = {{0.5, 0.0},     {-0.5, 0.0},   {0.0, 0.5},   {0.25, 0.25},
+                           {-0.25, -0.25}, {0.25, -0.25}, {-0.25, 0.25}};
+    for (const Fall& f : faelle) {
+        lk.Stuetzenlast.My = -900.0 * f.ex;
+        lk.Stuetzenlast.Mx = 900.0 * f.ey;
+        double F = -1, X[2], Y[2];
+        const double m = GetMNullLinie(lk, 0.0, &F, X, Y);
+        EXPECT_DOUBLE_EQ(m, 0.0) << f.ex << " " << f.ey;
+        EXPECT_DOUBLE_EQ(F, 0.0) << f.ex << " " << f.ey;
+        EXPECT_TRUE(std::isfinite(X[0]) && std::isfinite(X[1]) && std::isfinite(Y[0]) && std::isfinite(Y[1]));
+    }
+}
+
 }  // namespace

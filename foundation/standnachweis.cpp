@@ -331,6 +331,29 @@ void _ConvertBODEN_SCHICHT2STAND_SCHICHT(int* anzahl, std::vector<STAND_SCHICHT>
     *anzahl = static_cast<int>(schichten->size());
 }
 
+void _SetLastTitelNorm() {
+    struct Titel {
+        int gruppe;
+        const char* neu;  // DIN 1054 (1.05)
+        const char* alt;  // DIN 1054 (11.76)
+    };
+    static const Titel titel[] = {
+        {LAST_AUSMITTE_STAENDIG, "Zulässige Lage der Sohldruckresultierenden (GZ 2)", "Ausmitte unter ständiger Last"},
+        {LAST_AUSMITTE_GESAMT, "Kippsicherheit (GZ 1A)", "Ausmitte unter Gesamtlast"},
+        {LAST_REGELFALL, "aufnehmbarer Sohldruck (GZ 2)", "Regelfallbemessung"},
+        {LAST_GRUNDBRUCH, "Grundbruch (GZ 1B)", "Grundbruch"},
+        {LAST_GRUNDBRUCH2, "Grundbruch (GZ 2)", "Grundbruch"},
+        {LAST_GLEITEN, "Gleiten (GZ 1B)", "Gleiten"},
+        {LAST_GLEITEN2, "Gleiten (GZ 2)", "Gleiten"},
+        {LAST_SETZUNG, "Setzung (GZ 2)", "Setzung"},
+        {LAST_KOECHER, "Köcherbemessung", "Köcherbemessung"},
+        {LAST_STAHLBETON, "Stahlbetonbemessung", "Stahlbetonbemessung"},
+    };
+    TALP_DATEN& t = Talp();
+    const bool neu = t.Param.NormBoden == 1;
+    for (const Titel& e : titel) t.Gruppen[e.gruppe].Titel = neu ? e.neu : e.alt;
+}
+
 void _SetStand(STAND* s) {
     TALP_DATEN& t = Talp();
     const PLATTE& pl = t.Platte;

@@ -14,6 +14,9 @@
 void _ConvertBODEN_SCHICHT2STAND_SCHICHT(int* anzahl, std::vector<STAND_SCHICHT>* schichten);
 // The foundation record of the soil checks from the project records.
 void _SetStand(STAND* s);
+// The titles of the check groups for the edition of DIN 1054 of the project (PARAM.NormBoden);
+// they replace the default titles once the design loads are built.
+void _SetLastTitelNorm();
 // The stability step into the list; always 0.
 int _CallStandsicherheit(std::FILE* liste);
 // The step in the form the calculation registers (the surface load is not used).

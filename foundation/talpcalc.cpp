@@ -5,11 +5,14 @@
 #include <cstring>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "base/ibauteil.h"
 #include "base/ingo.h"
 #include "dialog/imsg.h"
 #include "material/zavmaterial.h"
 #include "platform/brovwin.h"
+#include "platform/cp850.h"
 #include "platform/gsu.h"
 #include "foundation/bemhilfen.h"
 #include "foundation/fundbieg.h"
@@ -19,8 +22,11 @@
 #include "foundation/sohldrliste.h"
 #include "foundation/standnachweis.h"
 #include "foundation/talpdatei.h"
+#include "foundation/talpfortschritt.h"
 #include "foundation/talpdaten.h"
+#include "foundation/talpschub.h"
 #include "foundation/talpstahl.h"
+#include "foundation/zavsystem.h"
 #include "nad/inorm.h"
 #include "platform/brovgrft.h"
 #include "report/ioliwrt.h"
@@ -32,6 +38,7 @@
 namespace {
 
 int biegung(std::FILE* l, double g);
+int schub(std::FILE* l, double g);
 int unbewehrt(std::FILE* l, double) {
     ZavLegendeLoeschen();
     int r = UnbewBemZulaessig(l);
@@ -39,14 +46,30 @@ int unbewehrt(std::FILE* l, double) {
     return r;
 }
 
+// Size and time of the last change of the input file, to tell whether anything else wrote it.
+struct SicherungsStand {
+    long long groesse = -1;
+    long long zeit = 0;
+    bool operator==(const SicherungsStand&) const = default;
+};
+
+SicherungsStand sicherungsStand(const std::string& pfad) {
+    struct stat st {};
+    if (pfad.empty() || ::stat(pfad.c_str(), &st) != 0) return {};
+    return {static_cast<long long>(st.st_size),
+            static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + static_cast<long long>(st.st_mtim.tv_nsec)};
+}
+
 struct CalcZustand {
     TALP_PROGRAMM programm;
     std::FILE* liste = nullptr;
     std::FILE* ausgabe = nullptr;
     std::FILE* fehler = nullptr;
-    long sicherung = 0;
+    long sicherung = -1;  // offset of the "#temp" backup of the last calculation, -1 none
+    std::string sicherungsDatei;
+    SicherungsStand stand;
     TalpLastaufbauFn lastaufbau = nullptr;
-    TalpSchrittFn schritte[SCHRITT_ANZAHL] = {nullptr, nullptr, &unbewehrt, &biegung};
+    TalpSchrittFn schritte[SCHRITT_ANZAHL] = {nullptr, nullptr, &unbewehrt, &biegung, nullptr, &schub};
     int bewehrungBemessen = 0;
     PLATTENBEWEHRUNG bewehrung;
     int gz2Ueberschrift = 0;  // the soil checks of the side list wrote their second level-1 heading
@@ -154,7 +177,15 @@ void abmessungen(std::FILE* l) {
             _ZavTxtZeile(l, "Stütze  b╬\\x╬r/b╬\\y╬r = %.1f/%.1f cm  bei  x/y = %.1f/%.1f cm", s.StuetzeBx * 100.0,
                          s.StuetzeBy * 100.0, s.StuetzeX * 100.0, s.StuetzeY * 100.0);
     }
-    if (p.InnereTragfaehigkeit || p.Durchstanzen) {
+    // The drawing of the footing; when no scale fits it, the blocks below it are left out.
+    int ohneZeichnung = 0;
+    if (t.Param.SystemgrafikMassstaeblich && (p.InnereTragfaehigkeit || t.Boden.Standsicherheit)) {
+        ZavZeilenVorschub(l, 0.5);
+        if (t.Param.Fundamenttyp == 0 && t.Param.Stuetzenanschluss == 2)
+            _ZavTxtZeile(l, "%s", "Ansicht, Draufsicht Einzelfundament");
+        ohneZeichnung = ZavPlotSystem(l, 1.0);
+    }
+    if (ohneZeichnung == 0 && (p.InnereTragfaehigkeit || p.Durchstanzen)) {
         ZavZeilenVorschub(l, 0.5);
         ZavSTB_MATERIAL(l, p.Material, t.Param.NormBeton, "");
     }
@@ -183,6 +214,14 @@ int biegung(std::FILE* l, double g) {
     const double a = t.Param.NormBeton == 1 ? 1.5 * d : 0.5 * d;
     const LAST& grp = t.LastStahlbeton();
     int r = BiegeBemRechteck(l, grp.Anzahl(), grp.Kollektive.data(), g, t.Boden.MobilZusatz, a, &Z().bewehrung);
+    if (r == 0) ZavLegende(l);
+    return r;
+}
+
+// Shear in the shear sections, with the bars of the bending and punching steps.
+int schub(std::FILE* l, double g) {
+    ZavLegendeLoeschen();
+    const int r = _SchubInt(l, Talp().LastStahlbeton().Anzahl(), &Z().bewehrung, g, Talp().Boden.MobilZusatz);
     if (r == 0) ZavLegende(l);
     return r;
 }
@@ -240,6 +279,48 @@ void bodenVorhanden() {
     MsgFortschritt_SetCount(1, 0);
     ZavUeberschriftZaehlen(1);
     if (Z().gz2Ueberschrift) ZavUeberschriftZaehlen(1);
+}
+
+// The texts of the error block as plain lines on standard error, so that a batch run says why it
+// stopped: the error list of the run and the collected error texts, without list markup.
+void konsolenZeilen(std::FILE* quelle) {
+    std::rewind(quelle);
+    std::string zeile;
+    auto ausgeben = [&] {
+        std::string t;
+        for (std::size_t i = 0; i < zeile.size(); ++i) {
+            if (zeile[i] == '\xCE') {  // a font switch and its letter
+                ++i;
+                continue;
+            }
+            t += zeile[i];
+        }
+        const std::size_t a = t.find_first_not_of(' ');
+        if (a != std::string::npos && t[0] != '#' && t.compare(a, 8, "0 0 -1 -1") != 0) {
+            t = t.substr(a);
+            if (t.compare(0, 4, ">>> ") == 0) t = t.substr(4);
+            std::fprintf(stderr, "%s\n", cp850::toUtf8(t).c_str());
+        }
+        zeile.clear();
+    };
+    for (int c = std::fgetc(quelle); c != EOF; c = std::fgetc(quelle)) {
+        if (c == '\n')
+            ausgeben();
+        else
+            zeile += static_cast<char>(c);
+    }
+    if (!zeile.empty()) ausgeben();
+}
+
+void fehlerAufKonsole(std::FILE* fehlerliste) {
+    if (fehlerliste && std::fflush(fehlerliste) == 0) konsolenZeilen(fehlerliste);
+    if (ZavListeAnzahl(2) > 0) {
+        std::FILE* t = std::tmpfile();
+        if (!t) return;
+        ZavListe(2, 3, t);
+        konsolenZeilen(t);
+        std::fclose(t);
+    }
 }
 
 }  // namespace
@@ -308,6 +389,7 @@ int CalcTalpa(int pass) {
     }
     if (!z.programm.Veraltet) {
         if (pass == 0) historie(0, 0);
+        MsgFortschritt_Close();
         return 0;
     }
     z.programm.Veraltet = 0;
@@ -387,6 +469,7 @@ int CalcTalpa(int pass) {
         if (!t.Lastfaelle && t.LastStahlbeton().Anzahl() == 0) fertig = true;  // no load case
     }
     const PLATTE& pl = t.Platte;
+    if (l && ergebnis == 0 && !fertig) TalpFortschrittOeffnen();
     if (l && ergebnis == 0 && !fertig) {
         if (t.Param.Fundamenttyp == 0 && t.Param.Stuetzenanschluss == 2 && hatKollektive(t.LastStahl())) {
             if (z.programm.Modus == 2)
@@ -475,7 +558,10 @@ int CalcTalpa(int pass) {
         if (z.fehler) ZavDateiAnhaengen(l, z.fehler);
         if (ZavListeAnzahl(2) > 0) ZavListe(2, 3, l);
     }
-    if (ergebnis > 0) std::fprintf(stderr, "Berechnung mit Fehler abgebrochen (%d)\n", ergebnis);
+    if (ergebnis > 0) {
+        std::fprintf(stderr, "Berechnung mit Fehler abgebrochen (%d)\n", ergebnis);
+        fehlerAufKonsole(z.fehler);
+    }
 
     if (z.fehler) {
         std::fclose(z.fehler);
@@ -492,6 +578,7 @@ int CalcTalpa(int pass) {
     t.Koecher = sKoecher;
     if (ergebnis > 0) z.programm.Veraltet = 1;
     historie(ergebnis, pass);
+    MsgFortschritt_Close();
     return ergebnis;
 }
 
@@ -500,20 +587,33 @@ int StartCalc(int flags) {
     const std::string teil = modusTeil();
     const std::string eingabe =
         ComponentFileName((teil + ".INP").c_str()) ? ComponentFileName((teil + ".INP").c_str()) : "";
-    long pos = eingabe.empty() ? -1 : AnhaengenTempSicherung(eingabe);
+    // The backup goes over the one of the previous calculation unless the file was written by
+    // anything else since (then it is appended at the end).
+    const SicherungsStand vorher = sicherungsStand(eingabe);
+    const bool ueber = z.sicherung >= 0 && z.sicherungsDatei == eingabe && vorher == z.stand;
+    long pos = eingabe.empty() ? -1 : SchreibTempSicherung(eingabe, ueber ? z.sicherung : -1);
+    z.sicherung = pos;
+    z.sicherungsDatei = eingabe;
     if (z.programm.Veraltet) {
         RemoveComponentFile("_stl.zav");
         RemoveComponentFile("_grd.zav");
     }
     z.bewehrungBemessen = 0;
     int r = CalcTalpa(0);
-    if (r != 0) return 1;
+    if (r != 0) {
+        // The calculation ended under control, with the data still in the program: its backup is
+        // not needed, and the input file is cut back to what it was.
+        if (pos >= 0 && EntfernenTempSicherung(eingabe, pos) == 0) z.sicherung = -1;
+        z.stand = sicherungsStand(eingabe);
+        return 1;
+    }
     if (flags & 1) {
         Quick_ZAV_View(GetComponentPath(), (teil + ".ZAV").c_str());
     } else if (flags & 2) {
         Quick_ZAV_Print(GetComponentPath(), (teil + ".ZAV").c_str());
     }
     if (pos >= 0) LeerenTempSicherung(eingabe, pos);
+    z.stand = sicherungsStand(eingabe);
     return 0;
 }
 

@@ -132,4 +132,34 @@ TEST_F(Berechnung, StartCalcLeavesTheInputFileWithoutBackupMarker) {
     EXPECT_EQ(readFile(inp).find("#temp"), std::string::npos);
 }
 
+// The input file of a failed calculation is exactly what it was before, so that the next start
+// does not offer a backup; a successful one keeps one blanked backup that the next calculation
+// overwrites instead of adding another.
+TEST_F(Berechnung, TheBackupOfAFailedCalculationIsRemovedAndRepeatedBackupsDoNotGrowTheFile) {
+    const std::string inp = dir.file("POS1.INP");
+    const std::string vorher = "Eingabedaten\n";
+    ASSERT_TRUE(talp::test::writeFile(inp, vorher));
+    SetTalpSchritt(SCHRITT_BIEGUNG, &fehlerSchritt);
+    Talp().Platte.UnbewehrtPruefen = 0;
+    TalpProgramm().Veraltet = 1;
+    EXPECT_EQ(StartCalc(0), 1);
+    EXPECT_EQ(readFile(inp), vorher);
+
+    TalpCalcReset();
+    TalpProgramm().Veraltet = 1;
+    ASSERT_EQ(StartCalc(0), 0);
+    const std::string erste = readFile(inp);
+    EXPECT_EQ(erste.compare(0, vorher.size(), vorher), 0);
+    EXPECT_EQ(erste.find("#temp"), std::string::npos);
+    EXPECT_EQ(erste.compare(vorher.size(), 19, "\n                 \n"), 0);
+    TalpProgramm().Veraltet = 1;
+    ASSERT_EQ(StartCalc(0), 0);
+    EXPECT_EQ(readFile(inp), erste);
+    // A file written by anything else in between gets its backup at its end.
+    ASSERT_TRUE(talp::test::writeFile(inp, "Neu\n"));
+    TalpProgramm().Veraltet = 1;
+    ASSERT_EQ(StartCalc(0), 0);
+    EXPECT_EQ(readFile(inp).compare(0, 4 + 19, "Neu\n\n                 \n"), 0);
+}
+
 }  // namespace

@@ -237,9 +237,9 @@ void platte(Feldgang& g, PLATTE& p) {
     g.i(p.Schubbemessung, 2.52, 0);
     n = static_cast<int>(p.Schubschnitte.size());
     g.i(n, 2.52, 0);
-    if (g.ok() && g.lesen() && n > 0) p.Schubschnitte.assign(n, SCHUBSCHNITT{});
+    if (g.ok() && g.lesen() && n > 0) p.Schubschnitte.assign(n, SCHUBSCHNITTLAGE{});
     for (int k = 0; k < n && g.ok(); ++k) {
-        SCHUBSCHNITT& s = p.Schubschnitte[k];
+        SCHUBSCHNITTLAGE& s = p.Schubschnitte[k];
         g.d(s.x);
         g.d(s.y);
         g.d(s.Winkel);
@@ -598,11 +598,17 @@ int LadeDatensatz(const std::string& pfad) {
     return r;
 }
 
-long AnhaengenTempSicherung(const std::string& pfad) {
+long AnhaengenTempSicherung(const std::string& pfad) { return SchreibTempSicherung(pfad, -1); }
+
+long SchreibTempSicherung(const std::string& pfad, long an) {
     std::FILE* f = std::fopen(pfad.c_str(), "r+");
     if (!f) return -1;
     long position = -1;
     if (std::fseek(f, 0, SEEK_END) == 0) position = std::ftell(f);
+    // Over the earlier backup: the file is cut back first, so nothing of it stays behind.
+    if (an >= 0 && position >= an && std::fflush(f) == 0 && ::ftruncate(fileno(f), static_cast<off_t>(an)) == 0 &&
+        std::fseek(f, an, SEEK_SET) == 0)
+        position = an;
     bool ok = position >= 0 && std::fputs("\n#temp\n", f) != EOF && SchreibDatensatz(f) == 0 && std::fflush(f) == 0 &&
               ::fsync(fileno(f)) == 0;
     if (std::fclose(f) != 0) ok = false;
@@ -617,6 +623,13 @@ int LeerenTempSicherung(const std::string& pfad, long position) {
     bool ok = std::fseek(f, position, SEEK_SET) == 0 && std::fwrite(leer, 1, 19, f) == 19 && std::fflush(f) == 0;
     if (std::fclose(f) != 0) ok = false;
     return ok ? 0 : 1;
+}
+
+int EntfernenTempSicherung(const std::string& pfad, long position) {
+    if (position < 0) return 1;
+    struct stat st {};
+    if (::stat(pfad.c_str(), &st) != 0 || st.st_size < position) return 1;
+    return ::truncate(pfad.c_str(), static_cast<off_t>(position)) == 0 ? 0 : 1;
 }
 
 int FindeTempSicherung(std::FILE* f, long* position) {

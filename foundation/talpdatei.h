@@ -48,6 +48,11 @@ int LadeDatensatz(const std::string& pfad);
 // stands at the start of the backup data set and *position holds the section's offset.
 long AnhaengenTempSicherung(const std::string& pfad);
 int LeerenTempSicherung(const std::string& pfad, long position);
+// The backup at `position` (not past the end of the file) instead of the end, over an earlier
+// backup of the same run; a negative position appends.
+long SchreibTempSicherung(const std::string& pfad, long position);
+// Cuts the file back to `position`, so that the backup written there is gone entirely; 0 success.
+int EntfernenTempSicherung(const std::string& pfad, long position);
 int FindeTempSicherung(std::FILE* f, long* position);
 
 // Back to the start state of this module (reading and writing disabled).

@@ -113,7 +113,7 @@ void InitPLATTE(PLATTE* p) {
     p->Schnitte.assign(2, BIEGESCHNITT{});
     p->Schnitte[1].Winkel = std::atan(1.0);
     p->Schnitte[1].Art = 2;
-    p->Schubschnitte.assign(1, SCHUBSCHNITT{});
+    p->Schubschnitte.assign(1, SCHUBSCHNITTLAGE{});
 }
 
 void CopyPLATTE(PLATTE* dst, const PLATTE* src) {

@@ -127,7 +127,7 @@ struct BIEGESCHNITT {
 };
 
 // A shear section: kind 1 "x-Schnitt" at the given y, kind 2 "y-Schnitt" at the given x.
-struct SCHUBSCHNITT {
+struct SCHUBSCHNITTLAGE {
     double x = 0.5;
     double y = 0.5;
     double Winkel = 0.0;
@@ -178,7 +178,7 @@ struct PLATTE {
     int BetaArt = 1;
     double Beta = 2.0;
     int Schubbemessung = 1;
-    std::vector<SCHUBSCHNITT> Schubschnitte;
+    std::vector<SCHUBSCHNITTLAGE> Schubschnitte;
 
     int UmrissAnzahl() const { return static_cast<int>(UmrissX.size()); }
 };

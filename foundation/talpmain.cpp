@@ -11,6 +11,7 @@
 #include "foundation/lastueb.h"
 #include "foundation/nachweisset.h"
 #include "foundation/talpcalc.h"
+#include "foundation/talpfortschritt.h"
 #include "foundation/talpdatei.h"
 #include "foundation/talpdaten.h"
 #include "foundation/talpindex.h"
@@ -147,6 +148,7 @@ int TalpMain(int argc, char** argv) {
         std::fflush(nullptr);
         std::exit(0);
     }
+    SetTalpFortschrittsanzeige(1);
     Init_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     Init_Mouse_Position(NPIXEL_X / 2, NPIXEL_Y / 2);
     Init_RFont();

@@ -202,7 +202,7 @@ std::vector<SCHUBSCHNITT_ZEILE> SchubschnittZeilen() {
     std::vector<SCHUBSCHNITT_ZEILE> z;
     const PLATTE& pl = Z().werte.Platte;
     for (std::size_t i = 0; i < pl.Schubschnitte.size(); ++i) {
-        const SCHUBSCHNITT& s = pl.Schubschnitte[i];
+        const SCHUBSCHNITTLAGE& s = pl.Schubschnitte[i];
         if (s.Art == 1) z.push_back({static_cast<int>(i), 1, s.y * 100.0});
         if (s.Art == 2) z.push_back({static_cast<int>(i), 2, s.x * 100.0});
     }
@@ -211,9 +211,9 @@ std::vector<SCHUBSCHNITT_ZEILE> SchubschnittZeilen() {
 
 void _GetValuesSchubbemessung(const std::vector<SCHUBSCHNITT_ZEILE>& zeilen) {
     PLATTEN_WERTE& w = Z().werte;
-    std::vector<SCHUBSCHNITT> s;
+    std::vector<SCHUBSCHNITTLAGE> s;
     for (const SCHUBSCHNITT_ZEILE& z : zeilen) {
-        SCHUBSCHNITT n;
+        SCHUBSCHNITTLAGE n;
         if (z.Art == 2) {
             n.x = z.Lage * 0.01;
             n.y = w.Stuetze.StuetzeY;

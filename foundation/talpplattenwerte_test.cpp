@@ -180,7 +180,7 @@ TEST_F(Plattenwerte, ShearRowsBecomeShearSectionsAtTheColumn) {
     PlattenWerteOeffnen();
     GetLocalvalue();
     _GetValuesSchubbemessung({{0, 1, 80.0}, {1, 2, 220.0}});
-    const std::vector<SCHUBSCHNITT>& s = PlattenWerte().Platte.Schubschnitte;
+    const std::vector<SCHUBSCHNITTLAGE>& s = PlattenWerte().Platte.Schubschnitte;
     ASSERT_EQ(s.size(), 2u);
     EXPECT_DOUBLE_EQ(s[0].y, 0.8);
     EXPECT_DOUBLE_EQ(s[0].x, PlattenWerte().Stuetze.StuetzeX);

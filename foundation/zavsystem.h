@@ -3,6 +3,10 @@
 // scaling of the stored dimensions for a sheet that shows them in display units.
 #pragma once
 
+#include <cstdio>
+
+#include "report/iolischnitt.h"
+
 // 0 a scale was found (SystemMassstabIndex/SystemMassstabFaktor hold it), 1 none fits: the
 // message goes out and the shared scale is marked as not chosen.
 int ZavPlotSystemMassstab();
@@ -16,5 +20,24 @@ double SystemMassstabFaktorOder(double ersatz);
 
 // Multiplies the stored plate, column and pocket dimensions by f.
 void SkaliereGeometrie(double f);
+
+// The concrete parts of the footing as the section drawing takes them: one layer per part (plate,
+// column or wall, base plate, pocket walls, pocket opening or its profiling rings, the joint under
+// the column foot), stacked from the underside of the plate; a negative thickness reaches down
+// from the top of the part below. The three switches of a part are its x, y and z dimensioning.
+// The strips hold the steel column on a base plate. Lengths are metres times faktor.
+struct SYSTEM_ZEICHNUNG {
+    OLIS_SCHICHTEN teile;
+    OLIS_STREIFEN stuetze;
+    double stummel = 0.5;  // how far columns and walls are drawn above the plate
+    double laenge = 0.0;   // strip footing: drawn length of the strip
+    int ringe = 0;         // profiling rings of a toothed pocket
+};
+void SystemZeichnungAufbauen(double faktor, SYSTEM_ZEICHNUNG* z);
+
+// Draws the footing into the list: the caption with the scale, for a single footing the elevation
+// in x, the plan and the elevation in y, for a strip footing the plan and the cross-section.
+// 0 drawn; 1 no scale fits (the message went out, nothing is drawn).
+int ZavPlotSystem(std::FILE* liste, double faktor);
 
 void ZavSystemReset();
