@@ -121,6 +121,32 @@ void streifenfundament() {
     einwirkung("Wind", kVeraenderlich, kKatWind, {{"w Wind quer zur Wand", 0.0, 0, 6.0, 9.0, 0}});
 }
 
+// A wide strip under a heavily loaded wall: too thin to stay unreinforced, so the plate is
+// designed for bending and for shear in a section at the distance d from the wall face.
+void streifenfundamentBewehrt() {
+    neu();
+    TALP_DATEN& t = Talp();
+    t.Param.Fundamenttyp = 1;
+    t.Platte.Streifenart = 0;
+    t.Platte.PlatteBx = 1.0;
+    t.Platte.PlatteBy = 2.2;
+    t.Platte.PlatteH = 0.45;
+    SetPlattenUmriss(&t.Platte);
+    for (BIEGESCHNITT& s : t.Platte.Schnitte) s.x = s.y = 1.1;
+    t.Platte.Durchstanzen = 0;
+    t.Platte.SohldruckAusgeben = 1;
+    t.Platte.Schubschnitte.assign(1, SCHUBSCHNITTLAGE{0.5, 1.1 + 0.15 + 0.39, 0.0, 1});
+    t.Stuetze.StuetzeBx = 1.0;
+    t.Stuetze.StuetzeBy = 0.3;
+    t.Stuetze.StuetzeX = 0.5;
+    t.Stuetze.StuetzeY = 1.1;
+    geschichteterBoden(1.0);
+    einwirkung("Eigengewicht", kStaendig, 0, {{"g Stahlbetonwand und Decken", 310.0, 0, 0, 0, 0}});
+    einwirkung("Nutzlast Büro", kVeraenderlich, kKatBuero, {{"q Nutzlast Kat. B", 120.0, 0, 0, 0, 0}});
+    einwirkung("Schnee", kVeraenderlich, kKatSchnee, {{"s Schnee", 25.0, 0, 0, 0, 0}});
+    einwirkung("Wind", kVeraenderlich, kKatWind, {{"w Windsog und -druck auf das Dach", 18.0, 0, 0, 0, 0}});
+}
+
 void koecherfundament() {
     neu();
     TALP_DATEN& t = Talp();
@@ -180,6 +206,7 @@ const std::vector<BEISPIEL>& Beispiele() {
         {"streifenfundament", "POS2.INP", streifenfundament},
         {"koecherfundament", "POS3.INP", koecherfundament},
         {"fussplatte", "POS4.INP", fussplattenfundament},
+        {"streifenfundament-bewehrt", "POS5.INP", streifenfundamentBewehrt},
     };
     return beispiele;
 }

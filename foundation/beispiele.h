@@ -1,6 +1,6 @@
 // The data sets the program ships: the default input of a new component and the example
 // components of the tree (single footing with a concrete column stub, strip footing, pocket
-// foundation, single footing with a steel column base).
+// foundation, single footing with a steel column base, reinforced strip footing).
 #pragma once
 
 #include <string>

@@ -10,6 +10,7 @@
 #include "boden/standgrundbruch.h"
 #include "boden/standsetzung.h"
 #include "dialog/imsgfort.h"
+#include "foundation/talpstandsicherheit.h"
 #include "foundation/lastresult.h"
 #include "foundation/talpdaten.h"
 #include "report/ioliwrt.h"
@@ -447,4 +448,13 @@ int _CallStandsicherheit(std::FILE* l) {
     return 0;
 }
 
-int StandsicherheitSchritt(std::FILE* liste, double /*g*/) { return _CallStandsicherheit(liste); }
+int StandsicherheitSchritt(std::FILE* liste, double /*g*/) {
+    // Checks that need the soil's values cannot run without a soil layer: the run ends with a
+    // message instead of leaving them out silently.
+    const BODEN& b = Talp().Boden;
+    if (BodenkennwerteErforderlich() && (b.Profil.Anzahl < 1 || b.Profil.Schicht.empty())) {
+        ZavListeZeile(2, "%s", "Für die Grundbaunachweise ist keine Bodenschicht angegeben.");
+        return 7;
+    }
+    return _CallStandsicherheit(liste);
+}

@@ -18,6 +18,7 @@
 #include "foundation/fundbieg.h"
 #include "foundation/lastfall.h"
 #include "foundation/lastliste.h"
+#include "foundation/nachweisset.h"
 #include "foundation/unbewehrt.h"
 #include "foundation/sohldrliste.h"
 #include "foundation/standnachweis.h"
@@ -296,7 +297,9 @@ void konsolenZeilen(std::FILE* quelle) {
             t += zeile[i];
         }
         const std::size_t a = t.find_first_not_of(' ');
-        if (a != std::string::npos && t[0] != '#' && t.compare(a, 8, "0 0 -1 -1") != 0) {
+        // Table heads of the list ("0 0 0", "0 0 -1 -1") carry no text.
+        const bool kopf = t.find_first_not_of(" 0123456789-") == std::string::npos;
+        if (a != std::string::npos && t[0] != '#' && !kopf) {
             t = t.substr(a);
             if (t.compare(0, 4, ">>> ") == 0) t = t.substr(4);
             std::fprintf(stderr, "%s\n", cp850::toUtf8(t).c_str());
@@ -312,18 +315,45 @@ void konsolenZeilen(std::FILE* quelle) {
     if (!zeile.empty()) ausgeben();
 }
 
+void listeAufKonsole(int liste) {
+    if (ZavListeAnzahl(liste) < 1) return;
+    std::FILE* t = std::tmpfile();
+    if (!t) return;
+    ZavListe(liste, 0, t);
+    konsolenZeilen(t);
+    std::fclose(t);
+}
+
 void fehlerAufKonsole(std::FILE* fehlerliste) {
     if (fehlerliste && std::fflush(fehlerliste) == 0) konsolenZeilen(fehlerliste);
-    if (ZavListeAnzahl(2) > 0) {
-        std::FILE* t = std::tmpfile();
-        if (!t) return;
-        ZavListe(2, 3, t);
-        konsolenZeilen(t);
-        std::fclose(t);
-    }
+    listeAufKonsole(2);
 }
 
 }  // namespace
+
+int TalpGeometriePruefen() {
+    const TALP_DATEN& t = Talp();
+    const PLATTE& p = t.Platte;
+    const STUETZE& s = t.Stuetze;
+    constexpr double eps = 1e-6;
+    if (t.Param.Fundamenttyp == 1) {
+        if (s.StuetzeY - s.StuetzeBy / 2.0 < -eps || s.StuetzeY + s.StuetzeBy / 2.0 > p.PlatteBy + eps) {
+            ZavListeZeile(2, "%s", "Die Wand steht nicht vollständig auf dem Streifenfundament.");
+            return 6;
+        }
+        return 0;
+    }
+    if (p.UmrissX.empty() || p.UmrissX.size() != p.UmrissY.size()) return 0;
+    const auto [x0, x1] = std::minmax_element(p.UmrissX.begin(), p.UmrissX.end());
+    const auto [y0, y1] = std::minmax_element(p.UmrissY.begin(), p.UmrissY.end());
+    const double bx = s.StuetzeBx / 2.0, by = (s.Querschnitt == 1 ? s.StuetzeBx : s.StuetzeBy) / 2.0;
+    if (s.StuetzeX - bx < *x0 - eps || s.StuetzeX + bx > *x1 + eps || s.StuetzeY - by < *y0 - eps ||
+        s.StuetzeY + by > *y1 + eps) {
+        ZavListeZeile(2, "%s", "Die Stütze steht nicht vollständig auf der Fundamentplatte.");
+        return 6;
+    }
+    return 0;
+}
 
 TALP_PROGRAMM& TalpProgramm() { return Z().programm; }
 std::FILE* TalpListe() { return Z().liste; }
@@ -424,7 +454,15 @@ int CalcTalpa(int pass) {
     const StuetzenfussLauf stuetzenfuss(t, z.programm.Modus, z.programm.ProzessNr);
 
     int ergebnis = 0;
-    if (pass == 0 && z.lastaufbau && z.lastaufbau() != 0) ergebnis = 5;
+    if (pass == 0 && z.lastaufbau && z.lastaufbau() != 0) {
+        // The list is written all the same, with the error block, so that no list of an earlier
+        // run stays behind as if it were the result.
+        ergebnis = 5;
+        ZavListeZeile(2,
+                      "Die Nachweise und ihre Bemessungslasten können nicht erstellt werden (Definitionsdatei %s fehlt "
+                      "oder ist fehlerhaft).",
+                      kTalpaNachweisDatei);
+    }
 
     if (ergebnis == 0 && t.Param.Fundamenttyp == 1) {
         for (int g : {LAST_KOECHER, LAST_STAHLBETON, LAST_AUSMITTE_STAENDIG, LAST_AUSMITTE_GESAMT, LAST_REGELFALL,
@@ -440,7 +478,7 @@ int CalcTalpa(int pass) {
     }
 
     std::FILE* l = nullptr;
-    if (ergebnis == 0) {
+    if (ergebnis == 0 || ergebnis == 5) {
         if (z.programm.Modus == 1) {
             std::string name = std::string(GetComponentPath() ? GetComponentPath() : "") + "_tal.ZAV";
             l = std::fopen(name.c_str(), "w");
@@ -453,12 +491,12 @@ int CalcTalpa(int pass) {
         }
         if (!l) {
             PrintMessage("Fehler beim öffnen des Ergebnisfiles!");
-            ergebnis = 1;
+            if (ergebnis == 0) ergebnis = 1;
         }
     }
     z.ausgabe = z.liste = l;
     bool fertig = false;  // the run ended before the summary
-    if (l && ergebnis == 0) {
+    if (l && (ergebnis == 0 || ergebnis == 5)) {
         ZAV_setLayout(l, 4115);
         ZAV_setFlags(l, 896);
         ZavPositionenLoeschen();
@@ -466,7 +504,15 @@ int CalcTalpa(int pass) {
         ZAV_reserveSpaceCM(l, 16.5);
         inhaltsblock(l, titel);
         abmessungen(l);
-        if (!t.Lastfaelle && t.LastStahlbeton().Anzahl() == 0) fertig = true;  // no load case
+        if (ergebnis == 0 && z.programm.Modus != 2) ergebnis = TalpGeometriePruefen();
+        if (ergebnis == 0 && !t.Lastfaelle && t.LastStahlbeton().Anzahl() == 0) {
+            // No load case: the list ends after the dimensions, and says why.
+            fertig = true;
+            ZavZeilenVorschub(l, 1.0);
+            _ZavTxtZeile(l, "%s", "╬bEs sind keine Lastfälle vorhanden: es wird nichts nachgewiesen.");
+            std::fprintf(stderr, "%s\n",
+                         cp850::toUtf8("Es sind keine Lastfälle vorhanden: es wird nichts nachgewiesen.").c_str());
+        }
     }
     const PLATTE& pl = t.Platte;
     if (l && ergebnis == 0 && !fertig) TalpFortschrittOeffnen();
@@ -561,6 +607,11 @@ int CalcTalpa(int pass) {
     if (ergebnis > 0) {
         std::fprintf(stderr, "Berechnung mit Fehler abgebrochen (%d)\n", ergebnis);
         fehlerAufKonsole(z.fehler);
+    } else if (l && !fertig && ZavListeAnzahl(1) > 0) {
+        // The run went through, but not every check could be passed or made: the summary's
+        // points are said on standard error as well.
+        std::fprintf(stderr, "%s\n", cp850::toUtf8("Bemessung konnte nicht erfolgreich durchgeführt werden:").c_str());
+        listeAufKonsole(1);
     }
 
     if (z.fehler) {
@@ -612,7 +663,12 @@ int StartCalc(int flags) {
     } else if (flags & 2) {
         Quick_ZAV_Print(GetComponentPath(), (teil + ".ZAV").c_str());
     }
-    if (pos >= 0) LeerenTempSicherung(eingabe, pos);
+    // The backup is not needed any more: the file is cut back to what it was, or, where that
+    // fails, its marker is blanked so that no "#temp" line remains.
+    if (pos >= 0 && EntfernenTempSicherung(eingabe, pos) == 0)
+        z.sicherung = -1;
+    else if (pos >= 0)
+        LeerenTempSicherung(eingabe, pos);
     z.stand = sicherungsStand(eingabe);
     return 0;
 }

@@ -61,3 +61,7 @@ void TalpArbeitsdatenAnpassen();
 // The bending result of the current run (read and extended by the punching and shear steps).
 struct PLATTENBEWEHRUNG;
 PLATTENBEWEHRUNG& TalpPlattenbewehrung();
+
+// The column (or wall) of the working data stands entirely on the plate; otherwise the error text
+// goes into the collected error list and the result is 6, which ends the run.
+int TalpGeometriePruefen();

@@ -7,6 +7,7 @@
 
 #include "base/ibauteil.h"
 #include "foundation/beispiele.h"
+#include "foundation/talpdatei.h"
 #include "foundation/talpdaten.h"
 #include "platform/gsu.h"
 #include "report/ioliwrt.h"
@@ -132,10 +133,9 @@ TEST_F(Berechnung, StartCalcLeavesTheInputFileWithoutBackupMarker) {
     EXPECT_EQ(readFile(inp).find("#temp"), std::string::npos);
 }
 
-// The input file of a failed calculation is exactly what it was before, so that the next start
-// does not offer a backup; a successful one keeps one blanked backup that the next calculation
-// overwrites instead of adding another.
-TEST_F(Berechnung, TheBackupOfAFailedCalculationIsRemovedAndRepeatedBackupsDoNotGrowTheFile) {
+// After a calculation, failed or not, the input file is exactly what it was before: no backup
+// stays behind for the next start to offer.
+TEST_F(Berechnung, TheBackupIsTakenOutOfTheInputFileAfterEveryCalculation) {
     const std::string inp = dir.file("POS1.INP");
     const std::string vorher = "Eingabedaten\n";
     ASSERT_TRUE(talp::test::writeFile(inp, vorher));
@@ -146,20 +146,30 @@ TEST_F(Berechnung, TheBackupOfAFailedCalculationIsRemovedAndRepeatedBackupsDoNot
     EXPECT_EQ(readFile(inp), vorher);
 
     TalpCalcReset();
-    TalpProgramm().Veraltet = 1;
-    ASSERT_EQ(StartCalc(0), 0);
-    const std::string erste = readFile(inp);
-    EXPECT_EQ(erste.compare(0, vorher.size(), vorher), 0);
-    EXPECT_EQ(erste.find("#temp"), std::string::npos);
-    EXPECT_EQ(erste.compare(vorher.size(), 19, "\n                 \n"), 0);
-    TalpProgramm().Veraltet = 1;
-    ASSERT_EQ(StartCalc(0), 0);
-    EXPECT_EQ(readFile(inp), erste);
-    // A file written by anything else in between gets its backup at its end.
-    ASSERT_TRUE(talp::test::writeFile(inp, "Neu\n"));
-    TalpProgramm().Veraltet = 1;
-    ASSERT_EQ(StartCalc(0), 0);
-    EXPECT_EQ(readFile(inp).compare(0, 4 + 19, "Neu\n\n                 \n"), 0);
+    for (int i = 0; i < 2; ++i) {
+        TalpProgramm().Veraltet = 1;
+        ASSERT_EQ(StartCalc(0), 0);
+        EXPECT_EQ(readFile(inp), vorher);
+    }
+}
+
+// The backup itself: at the end of the file, or over an earlier one at its offset.
+TEST(TempSicherung, ABackupAtAnOffsetReplacesTheEarlierOneAndIsCutOffAgain) {
+    TempDir d;
+    const std::string inp = d.file("POS.INP");
+    ASSERT_TRUE(talp::test::writeFile(inp, "Daten\n"));
+    const long a = SchreibTempSicherung(inp, -1);
+    ASSERT_EQ(a, 6);
+    const std::string eins = readFile(inp);
+    EXPECT_EQ(eins.compare(6, 7, "\n#temp\n"), 0);
+    ASSERT_TRUE(talp::test::writeFile(inp, eins + "Rest einer älteren Sicherung\n"));
+    EXPECT_EQ(SchreibTempSicherung(inp, a), a);
+    EXPECT_EQ(readFile(inp), eins);
+    EXPECT_EQ(LeerenTempSicherung(inp, a), 0);
+    EXPECT_EQ(readFile(inp).find("#temp"), std::string::npos);
+    EXPECT_EQ(EntfernenTempSicherung(inp, a), 0);
+    EXPECT_EQ(readFile(inp), "Daten\n");
+    EXPECT_NE(EntfernenTempSicherung(inp, 100), 0);
 }
 
 }  // namespace

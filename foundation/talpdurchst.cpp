@@ -7,19 +7,31 @@
 #include "base/igeo2d.h"
 #include "base/ingo.h"
 #include "base/isort.h"
+#include "dialog/imsgfort.h"
 #include "durchst/durchst.h"
 #include "durchst/durchst1zav.h"
 #include "durchst/durchstzav.h"
 #include "foundation/fundbieg.h"
+#include "foundation/lastfall.h"
+#include "foundation/lastliste.h"
 #include "foundation/lastresult.h"
 #include "foundation/talpcalc.h"
 #include "foundation/talpdaten.h"
 #include "nad/inorm.h"
+#include "platform/brovgrft.h"
 #include "report/ioliwrt.h"
 
 namespace {
 
 constexpr double kKeinWert = -2e100;
+
+constexpr const char* kDin1045August2008 =
+    "DIN 1045-1: Tragwerke aus Beton, Stahlbeton und Spannbeton, Teil 1: Bemessung und Konstruktion, August 2008";
+constexpr const char* kDin1045Juli2001 =
+    "DIN 1045-1: Tragwerke aus Beton, Stahlbeton und Spannbeton, Teil 1: Bemessung und Konstruktion, Juli 2001";
+// The approach for the coefficient beta of sway systems.
+constexpr const char* kBetaVerschieblich =
+    "Durchstanzen von Platten bei ausmittiger Stützenlast, Beton- und Stahlbetonbau, 2001";
 
 struct DurchstanzStep {
     BEWWAHLPOS positionen[DQM_POS_ANZAHL];
@@ -27,6 +39,7 @@ struct DurchstanzStep {
     DQM_LAST last;
     DQM_OPTION option;
     double d = 0.0;
+    double dBau = 0.0;  // effective depth in the construction state of a pocket
 };
 
 DurchstanzStep& S() {
@@ -152,15 +165,16 @@ void setDQM(int row) {
         RechteckPolygon(a, b, cx, cy, q.xLast.data(), q.yLast.data());
     }
     q.Reserve = 0;
-    q.dm = S().d;
+    const bool bau = row >= t.LastStahlbeton().Anzahl();  // the construction state of a pocket
+    q.dm = bau ? S().dBau : S().d;
+    if (bau) q.h = p.PlatteH - k.KoecherTiefe;
     q.Betonklasse = p.Material.Betonguete;
     q.Stahlklasse = p.Material.StahlBiegung;
     q.BetonAlt = p.Material.BetonAlt;
     q.StahlAlt = p.Material.StahlBiegungAlt;
     q.Beton = p.Material.Beton;
     q.Stahl = p.Material.StahlBiegungNeu;
-    const LK& lk = t.LastStahlbeton().Kollektive[row];
-    const int sit = std::clamp(lk.Situation, 0, 4);
+    const int sit = bau ? 0 : std::clamp(t.LastStahlbeton().Kollektive[row].Situation, 0, 4);
     q.Situation = sit;
     const double fck = p.Material.Beton.fck;
     q.gamma_c = t.Param.GammaBeton.gamma_c[sit] * std::max(1.0, 1.0 / (1.1 - 2e-6 * fck));
@@ -174,6 +188,10 @@ void setDQMLast(int row, double g) {
     const bool streifen = t.Param.Fundamenttyp != 0;
     DQM_LAST& l = S().last;
     l = DQM_LAST{};
+    if (row >= t.LastStahlbeton().Anzahl()) {  // construction state: the column load only
+        l.VEd[0] = t.Koecher.BauzustandLast;
+        return;
+    }
     const LK& lk = t.LastStahlbeton().Kollektive[row];
     const STUETZENLAST r = LastResultierendeVersetzen(lk.Stuetzenlast, s.StuetzeX, s.StuetzeY, p.PlatteH);
     double f = streifen ? p.Lasteinleitungslaenge * s.StuetzeBy : 1.0;
@@ -215,12 +233,21 @@ int DurchstanzenInt(std::FILE* l, double g) {
     }
     setOption(bw);
     const int n = t.LastStahlbeton().Anzahl();
-    std::vector<DQM_ERGEBNIS> erg(n);
-    std::vector<double> beta(n, kKeinWert), verh(n, kKeinWert), das(n, 0.0), asw(n, 0.0);
+    // Rows: the collectives, and the construction state of a pocket foundation after them.
+    const bool bauzustand =
+        t.Param.Fundamenttyp == 0 && t.Param.Stuetzenanschluss == 1 && t.Koecher.BauzustandDurchstanzen != 0;
+    const int zeilen = n + (bauzustand ? 1 : 0);
+    std::vector<DQM_ERGEBNIS> erg(zeilen);
+    std::vector<double> beta(zeilen, kKeinWert), verh(zeilen, kKeinWert), das(zeilen, 0.0), asw(zeilen, 0.0);
     S().d = p.PlatteH - (p.RandXUnten + p.RandYUnten) / 2.0;
-    int massg = -1, moeglich = 1, kegel = 0;
+    S().dBau = S().d - t.Koecher.KoecherTiefe;
+    MsgFortschritt_TextStep(0, "Durchstanzen");
+    MsgFortschritt_SetMax(1, zeilen);
+    MsgFortschritt_SetCount(1, 0);
+    int massg = -1, moeglich = 1, kegel = 0, kegelBau = 0;
+    int rangModus = 1;  // DIN 1045 (7.88): rank by the first ratio until one passes
     double minimum = 1e100;
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < zeilen; ++i) {
         setDQM(i);
         setDQMLast(i, g);
         if (!(RundeDezimal(S().last.VEd[0], 3) > 0.0)) continue;
@@ -229,8 +256,9 @@ int DurchstanzenInt(std::FILE* l, double g) {
             ZavLegende(l);
             return r;
         }
-        double rang;
+        double rang = 1e100;
         int istKegel;
+        bool gesetzt = false;
         if (neu) {
             const DQM_ERGEBNIS_NEU& e = erg[i].Neu[0];
             beta[i] = e.beta;
@@ -259,17 +287,43 @@ int DurchstanzenInt(std::FILE* l, double g) {
                 if (e.Asbue < 0.0) moeglich = 0;
             }
             istKegel = e.Kegel;
-            rang = e.Verh1;
+            if (!istKegel) {
+                if (rangModus && e.Verh1 <= 0.999) {
+                    // The first row that passes governs at once; later rows compete by the
+                    // second ratio.
+                    massg = i;
+                    minimum = e.Verh2;
+                    rangModus = 0;
+                    gesetzt = true;
+                } else {
+                    rang = rangModus ? e.Verh1 : e.Verh2;
+                }
+            }
         }
         if (istKegel) {
-            kegel = 1;
-            massg = i;
+            if (i < n) {
+                kegel = 1;
+                if (bauzustand) {
+                    // The remaining final-state rows are left out; the construction state is checked.
+                    if (massg < 0) massg = i;
+                    i = n - 1;
+                    MsgFortschritt_Step(1);
+                    continue;
+                }
+                massg = i;
+            } else {
+                kegelBau = 1;
+                if (massg < 0) massg = i;
+            }
             break;
         }
-        if (rang < minimum) {
+        if (!gesetzt && rang < minimum) {
             minimum = rang;
             massg = i;
         }
+        // A construction state that passes where the final state is a cone case governs.
+        if (i == n && kegel && !gesetzt) massg = i;
+        MsgFortschritt_Step(1);
     }
     if (massg < 0) {
         _ZavTxtZeile(l, "%s", "Keine Durchstanzbeanspruchung aus Stützenlast vorhanden. ");
@@ -277,7 +331,18 @@ int DurchstanzenInt(std::FILE* l, double g) {
         ZavLegende(l);
         return 0;
     }
-    // Final run of the governing collective with the chosen bars.
+    const bool bauMassg = massg >= n;
+    if (t.Param.Fundamenttyp == 1 && p.Streifenart == 1) {
+        ZavHinweisZeile(l, "%s",
+                        "Annahme: die Bodenpressung unter dem Plattenüberstand ist mindestens halb so groß wie "
+                        "unter der Wand.");
+        ZavZeilenVorschub(l, 0.3);
+    } else if (t.Param.Fundamenttyp == 1 && p.Streifenart == 2) {
+        ZavHinweisZeile(l, "%s",
+                        "Annahme: die Bodenpressung unter dem Wandöffnung ist genauso groß wie unter der Wand.");
+        ZavZeilenVorschub(l, 0.3);
+    }
+    // Final run of the governing row with the chosen bars.
     setDQM(massg);
     setDQMLast(massg, g);
     S().option.BewWahl = 1;
@@ -291,50 +356,92 @@ int DurchstanzenInt(std::FILE* l, double g) {
     if (!moeglich)
         ZavListeZeile(1, "%s",
                       "Nachweis gegen Durchstanzen nicht erbracht, maximale Querkrafttragfähigkeit überschritten.");
+    if (t.Param.Fundamenttyp == 1 && (p.Streifenart == 1 || p.Streifenart == 2))
+        _ZavTxtZeile(l, "Länge der Lasteinleitungsfläche a = %.1f╬/.╬rb╬\\w╬r = %.1f cm", p.Lasteinleitungslaenge,
+                     p.Lasteinleitungslaenge * t.Stuetze.StuetzeBy * 100.0);
     _ZavTxtZeile(l, "Mittlere statische Nutzhöhe %s╬\\m╬r = %.1f cm", neu ? "d" : "h", S().d * 100.0);
     if (neu && p.BetaArt == 0)
         _ZavTxtZeile(l, "Beiwert %s gewählt für nichtrotationssymmetrische Beanspruchung  (%s = 1.0 für alle LK)",
                      "\xBB", "\xBB");
+    else if (neu && p.BetaArt == 1)
+        _ZavTxtZeile(l, "Beiwert %s gewählt für unverschiebliche Systeme (entspr. Bild 44 aus [%d])", "\xBB",
+                     ZavLiteraturNr(GetNormAusgabe() == 1 ? kDin1045Juli2001 : kDin1045August2008));
+    else if (neu && p.BetaArt == 2)
+        _ZavTxtZeile(l, "Beiwert %s gewählt für verschiebliche Systeme (Ansatz nach [%d])", "\xBB",
+                     ZavLiteraturNr(kBetaVerschieblich));
     else if (neu && p.BetaArt == 3)
         _ZavTxtZeile(l, "Beiwert %s Benutzerdefiniert (für alle LK  %s = %.2f)", "\xBB", "\xBB", p.Beta);
     else if (!neu)
         _ZavTxtZeile(l, "Erhöhungsfaktor für nichtrotationssymmetrische Beanspruchung  %s╬\\ex╬r = %.1f", "\xD5",
                      p.Erhoehungsfaktor);
-    const double m = ZavGetLinkerRand();
-    if (!kegel) {
-        const bool alle = t.Param.AusgabeAlleLastkollektive && n <= t.Param.MaxTabellenLastkollektive;
-        std::vector<int> auswahl(n, 0);
-        auswahl[massg] = 1;
+    ZAV_setFlags(l, 640);
+    double m = ZavGetLinkerRand();
+    // Columns of the summary tables: LK, (beta), the ratio, the additional bars, the punching bars.
+    auto spalten = [&](bool mitBeta, const double* b, const double* v, const double* a, const double* w, int anzahl) {
         std::vector<OLITABSPALTE> sp;
-        const int ns = neu ? 5 : 4;
-        InitAllocOLITABSPALTE(ns, &sp);
+        InitAllocOLITABSPALTE(mitBeta ? 5 : 4, &sp);
         int c = 0;
         sp[c].Titel = "LK";
         sp[c].Symbol = "Nr";
         sp[c].Typ = "ZZ";
-        sp[c].Breite = std::max(3, AnzahlZiffern(n));
+        sp[c].Breite = std::max(3, AnzahlZiffern(anzahl));
         sp[c].Nachkomma = 1;
         ++c;
-        auto zahl = [&](const char* sym, const char* unit, int w, int dec, const double* d, double f) {
+        auto zahl = [&](const char* sym, const char* unit, int wd, int dec, const double* d, double f) {
             sp[c].Titel = "";
             sp[c].Symbol = sym;
             sp[c].Typ = unit;
-            sp[c].Breite = w;
+            sp[c].Breite = wd;
             sp[c].Nachkomma = dec;
             sp[c].Daten = d;
             sp[c].Faktor = f;
             ++c;
         };
-        if (neu) zahl("\xBB", "-", 5, 2, beta.data(), 1.0);
-        zahl(neu ? "V╬\\Rd,ct╬r/V╬\\Ed╬r" : "\xC1", "-", 8, 2, verh.data(), 1.0);
-        sp[c - 1].Unterstrichen = 1;
+        if (mitBeta) zahl("\xBB", "-", 5, 2, b, 1.0);
+        zahl(neu ? "V╬\\Rd,ct╬r/V╬\\Ed╬r" : "\xC1", "-", 8, 2, v, 1.0);
         zahl(
             "erf \xA3"
             "A╬\\s",
-            "cm╬/2", 8, 2, das.data(), 10000.0);
-        zahl("erf A╬\\sw", "cm╬/2", 8, 2, asw.data(), 10000.0);
-        ZavTabelleSUEK(l, ns, n, sp.data(), alle ? nullptr : auswahl.data(), 0, 0, nullptr, nullptr, 0, nullptr);
-        ZavUeberschrift(l, 3, "Maßgebendes Lastkollektiv %d", massg + 1);
+            "cm╬/2", 8, 2, a, 10000.0);
+        zahl("erf A╬\\sw", "cm╬/2", 8, 2, w, 10000.0);
+        return sp;
+    };
+    bool tabelle = false;
+    if (!kegel) {
+        tabelle = true;
+        const bool alle = t.Param.AusgabeAlleLastkollektive && n <= t.Param.MaxTabellenLastkollektive;
+        std::vector<int> auswahl(n, 0);
+        if (!bauMassg) auswahl[massg] = 1;
+        std::vector<OLITABSPALTE> sp = spalten(neu, beta.data(), verh.data(), das.data(), asw.data(), n);
+        if (!bauMassg) sp[neu ? 2 : 1].Unterstrichen = 1;
+        ZavTabelleSUEK(l, static_cast<int>(sp.size()), n, sp.data(), alle ? nullptr : auswahl.data(), 0, 0, nullptr,
+                       nullptr, 0, nullptr);
+    }
+    if (bauzustand && tabelle) {
+        _ZavTxtZeile(l, "╬bBauzustand:╬r N = %.2f kN aus Einstellen der Stütze auf geschwächte Platte",
+                     t.Koecher.BauzustandLast);
+        _ZavTxtZeile(l,
+                     neu ? "            mittlere statische Nutzhöhe im Bauzustand  d╬\\m╬r = %.1f cm"
+                         : "            mittlere statische Nutzhöhe im Bauzustand  h╬\\m╬r = %.1f cm",
+                     S().dBau * 100.0);
+        ZavSetLinkerRand(l, m + 1.7);
+        std::vector<OLITABSPALTE> sp = spalten(false, nullptr, &verh[n], &das[n], &asw[n], 1);
+        // The construction state has no collective number: its table shows the three values only.
+        sp.erase(sp.begin());
+        if (bauMassg) sp[0].Unterstrichen = 1;
+        ZavTabelleSUEK(l, static_cast<int>(sp.size()), 1, sp.data(), nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
+        ZavSetLinkerRand(l, m);
+    }
+    ZAV_setFlags(l, 896);
+    if (!bauMassg)
+        ZavProtokollLastkollektiveFaktorisierung(l, t.LastStahlbeton(), massg,
+                                                 ErsterUebernommenerBemessungslastfall() - 1, 0.0, 0.0);
+    m = ZavGetLinkerRand();
+    if (!kegel || (bauzustand && !kegelBau && bauMassg)) {
+        if (bauMassg)
+            ZavUeberschrift(l, 3, "%s", "Maßgebender Nachweis im Bauzustand");
+        else
+            ZavUeberschrift(l, 3, "Maßgebendes Lastkollektiv %d", massg + 1);
         ZavZeilenVorschub(l, 1.5);
         SetDurchstanzZeichenrahmen(zeichenMassstab());
         if (neu)
@@ -346,9 +453,16 @@ int DurchstanzenInt(std::FILE* l, double g) {
         SetDurchstanzZeichenrahmen(zeichenMassstab());
         if (neu) {
             const double f = p.Heft525Hinweise ? 1.0 : 1.5;
-            _ZavTxtZeile(l, "Randabstand kleiner als %.1f╬/.╬rd╬\\m╬r", f);
+            if (kegelBau)
+                _ZavTxtZeile(
+                    l, "Sowohl im End- als auch im Bauzustand ist der Randabstand kleiner als %.1f╬/.╬rd╬\\m╬r", f);
+            else
+                _ZavTxtZeile(l, "Randabstand kleiner als %.1f╬/.╬rd╬\\m╬r", f);
         } else {
-            _ZavTxtZeile(l, "%s", "Der Durchstanzkegel schneidet die Seitenflächen des Fundamentes");
+            _ZavTxtZeile(l, "%s",
+                         kegelBau ? "Sowohl im End- als auch im Bauzustand schneidet der Durchstanzkegel die "
+                                    "Seitenflächen des Fundamentes"
+                                  : "Der Durchstanzkegel schneidet die Seitenflächen des Fundamentes");
         }
         _ZavTxtZeile(l, "%s Nachweis kann entfallen.", "\x88");
     }

@@ -91,4 +91,71 @@ TEST_F(Durchstanzen, NoPositiveColumnLoadWritesOnlyTheNoteAndLeavesTheBarsAtZero
     EXPECT_EQ(TalpPlattenbewehrung().ZusatzY, 0.0);
 }
 
+// A small thick footing: the punching cone leaves the plate (edge distance 0.4 m < 1.5 d).
+void kleinesDickesFundament() {
+    TALP_DATEN& t = Talp();
+    t.Platte.PlatteBx = t.Platte.PlatteBy = 1.2;
+    t.Platte.PlatteH = 1.0;
+    t.Stuetze.StuetzeX = t.Stuetze.StuetzeY = 0.6;
+    SetPlattenUmriss(&t.Platte);
+    for (BIEGESCHNITT& s : t.Platte.Schnitte) s.x = s.y = 0.6;
+}
+
+TEST_F(Durchstanzen, AConeCaseWithoutPocketEndsTheRowsAndWritesOnlyTheConeTexts) {
+    kleinesDickesFundament();
+    kollektive({400.0, 500.0});
+    ASSERT_EQ(CalcTalpa(0), 0);
+    const std::string l = liste();
+    const std::size_t k = l.find("Durchstanznachweis\n");
+    ASSERT_NE(k, std::string::npos);
+    EXPECT_NE(l.find("Randabstand kleiner als ", k), std::string::npos);
+    EXPECT_NE(l.find("Nachweis kann entfallen.", k), std::string::npos);
+    EXPECT_EQ(l.find("Maßgebendes Lastkollektiv", k), std::string::npos);
+    EXPECT_EQ(l.find("Bauzustand", k), std::string::npos);
+}
+
+// A pocket foundation with the construction state: the column set into the plate weakened by the
+// pocket depth.  (The pocket design itself is left out here.)
+class DurchstanzenBauzustand : public Durchstanzen {
+protected:
+    void SetUp() override {
+        Durchstanzen::SetUp();
+        SetTalpSchritt(SCHRITT_KOECHER, nullptr);
+        TALP_DATEN& t = Talp();
+        t.Param.Stuetzenanschluss = 1;
+        t.Koecher.BauzustandDurchstanzen = 1;
+        t.Koecher.BauzustandLast = 300.0;
+        t.Koecher.Fuge = 1;
+    }
+};
+
+TEST_F(DurchstanzenBauzustand, TheConstructionStateIsListedBelowTheSummaryOfTheCollectives) {
+    Talp().Koecher.KoecherTiefe = 0.5;
+    kollektive({900.0, 1500.0});
+    ASSERT_EQ(CalcTalpa(0), 0);
+    const std::string l = liste();
+    const std::size_t k = l.find("Durchstanznachweis\n");
+    ASSERT_NE(k, std::string::npos);
+    const std::size_t bau = l.find("Bauzustand:╬r N = 300.00 kN aus Einstellen der Stütze auf geschwächte Platte", k);
+    ASSERT_NE(bau, std::string::npos);
+    // d_B = d - pocket depth = 74.5 - 50 cm.
+    EXPECT_NE(l.find("mittlere statische Nutzhöhe im Bauzustand  d╬\\m╬r = 24.5 cm", bau), std::string::npos);
+    EXPECT_NE(l.find("Maßgebend", bau), std::string::npos);
+}
+
+TEST_F(DurchstanzenBauzustand, AConeCaseOfTheFinalStateLeadsToTheConstructionState) {
+    kleinesDickesFundament();
+    Talp().Koecher.KoecherTiefe = 0.7;  // d_B = 0.25 m: the cone stays inside the plate
+    Talp().Koecher.BauzustandLast = 150.0;
+    kollektive({400.0, 500.0});
+    ASSERT_EQ(CalcTalpa(0), 0);
+    const std::string l = liste();
+    const std::size_t k = l.find("Durchstanznachweis\n");
+    ASSERT_NE(k, std::string::npos);
+    EXPECT_NE(l.find("Maßgebender Nachweis im Bauzustand", k), std::string::npos);
+    EXPECT_EQ(l.find("Maßgebendes Lastkollektiv", k), std::string::npos);
+    // Without a cone in the construction state the texts of a cone in both states do not appear.
+    EXPECT_EQ(l.find("Sowohl im End- als auch im Bauzustand", k), std::string::npos);
+}
+
 }  // namespace

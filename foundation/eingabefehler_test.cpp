@@ -1,0 +1,142 @@
+// Bad input in a batch calculation through the program's start-up: every case ends with a clear
+// message in the output list and on standard error, and the component's input file is left byte
+// for byte as it was.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "base/ibauteil.h"
+#include "brovextr/loadcase.h"
+#include "dialog/imsg.h"
+#include "foundation/beispiele.h"
+#include "foundation/lastfall.h"
+#include "foundation/talpcalc.h"
+#include "foundation/talpdatei.h"
+#include "foundation/talpdaten.h"
+#include "foundation/talpstart.h"
+#include "platform/cp850.h"
+#include "platform/gsu.h"
+#include "platform/zavrender.h"
+#include "tests/support/scriptedplatform.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using talp::test::readFile;
+
+struct Fehlerfall {
+    const char* name;
+    const char* beispiel;  // folder of the example the case starts from
+    std::function<void()> aendern;
+    const char* liste;    // text of the output list
+    const char* konsole;  // text on standard error (UTF-8)
+    bool fehlschlag;      // the calculation reports a failure
+};
+
+class Eingabefehler : public talp::test::ScriptedPlatform, public testing::WithParamInterface<Fehlerfall> {
+protected:
+    void SetUp() override {
+        ScriptedPlatform::SetUp();
+        MsgSetMode(kMsgKonsole);
+        fs::copy_file(talp::test::sourceDir() / "data" / "NACH0057.DEF", dir.file("NACH0057.DEF"));
+        Set_CurOb_Privat_Datapath(dir.str().c_str());
+        SetComponentPath(dir.file("POS").c_str());
+        Set_CurOb_Basicname("POS");
+        SetDatensatzLesenErlaubt(1);
+        SetDatensatzSchreibenErlaubt(1);
+        TalpStartEinrichten();
+    }
+    void TearDown() override {
+        Set_CurOb_Privat_Datapath(nullptr);
+        SetComponentPath(nullptr);
+        ScriptedPlatform::TearDown();
+    }
+    talp::test::TempDir dir;
+};
+
+TEST_P(Eingabefehler, EndsWithAMessageInTheListAndOnStandardErrorAndKeepsTheInputFile) {
+    const Fehlerfall& f = GetParam();
+    for (const BEISPIEL& b : Beispiele())
+        if (std::string(b.ordner) == f.beispiel) b.setzen();
+    f.aendern();
+    const std::string inp = dir.file("POS.INP");
+    ASSERT_EQ(SpeichereDatensatz(inp), 0);
+    const std::string vorher = readFile(inp);
+    InitDatensatz();
+    ASSERT_EQ(LadeDatensatz(inp), 0);
+    TalpProgramm().Veraltet = 1;
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    const int r = StartCalc(0);
+    const std::string err = testing::internal::GetCapturedStderr() + testing::internal::GetCapturedStdout();
+    EXPECT_EQ(r, f.fehlschlag ? 1 : 0);
+    const std::string l = readFile(dir.file("POS.ZAV"));
+    EXPECT_NE(l.find(f.liste), std::string::npos) << zavrender::textOf(dir.file("POS.ZAV"));
+    EXPECT_NE(err.find(cp850::toUtf8(f.konsole)), std::string::npos) << err;
+    EXPECT_EQ(readFile(inp), vorher);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Eingabefehler,
+    testing::Values(Fehlerfall{"KeineBodenschicht", "einzelfundament-stuetze",
+                               [] {
+                                   Talp().Boden.Nachweisfuehrung = 2;  // with the bearing capacity
+                                   Talp().Boden.Profil.Anzahl = 0;
+                                   Talp().Boden.Profil.Schicht.clear();
+                               },
+                               "Für die Grundbaunachweise ist keine Bodenschicht angegeben.",
+                               "Für die Grundbaunachweise ist keine Bodenschicht angegeben.", true},
+                    Fehlerfall{"KeinLastfall", "einzelfundament-stuetze",
+                               [] {
+                                   Destroy_EinwirkungsGruppe(Talp().Lastfaelle);
+                                   Talp().Lastfaelle = nullptr;
+                               },
+                               "Es sind keine Lastfälle vorhanden: es wird nichts nachgewiesen.",
+                               "Es sind keine Lastfälle vorhanden: es wird nichts nachgewiesen.", false},
+                    Fehlerfall{"ResultierendeAusserhalb", "einzelfundament-stuetze",
+                               [] {
+                                   // A moment of 2500 kNm in the permanent load case: e > 2.5 m on a 2.6 m plate.
+                                   FuerAlleLastbildWerte(
+                                       LASTBILD_STUETZENLAST,
+                                       [](int index, LASTBILD_WERTE* w, void*) {
+                                           if (index == 0) w->Werte[4] = 2500.0;
+                                       },
+                                       nullptr);
+                               },
+                               "Die Sohldruckresultierende liegt außerhalb der Sohlfläche.",
+                               "Die Sohldruckresultierende liegt außerhalb der Sohlfläche.", false},
+                    Fehlerfall{"StuetzeGroesserAlsPlatte", "einzelfundament-stuetze",
+                               [] { Talp().Stuetze.StuetzeBx = 3.0; },
+                               "Die Stütze steht nicht vollständig auf der Fundamentplatte.",
+                               "Die Stütze steht nicht vollständig auf der Fundamentplatte.", true},
+                    Fehlerfall{"WandBreiterAlsStreifen", "streifenfundament", [] { Talp().Stuetze.StuetzeBy = 1.2; },
+                               "Die Wand steht nicht vollständig auf dem Streifenfundament.",
+                               "Die Wand steht nicht vollständig auf dem Streifenfundament.", true}),
+    [](const testing::TestParamInfo<Fehlerfall>& i) { return std::string(i.param.name); });
+
+// Without the definition file of the design checks nothing can be checked: the list says so
+// instead of keeping the results of an earlier run.
+TEST_F(Eingabefehler, AMissingDefinitionFileOfTheChecksStopsTheRun) {
+    for (const BEISPIEL& b : Beispiele())
+        if (std::string(b.ordner) == "einzelfundament-stuetze") b.setzen();
+    const std::string inp = dir.file("POS.INP");
+    ASSERT_EQ(SpeichereDatensatz(inp), 0);
+    const std::string vorher = readFile(inp);
+    ASSERT_TRUE(talp::test::writeFile(dir.file("POS.ZAV"), "alte Liste"));
+    fs::remove(dir.file("NACH0057.DEF"));
+    TalpProgramm().Veraltet = 1;
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(StartCalc(0), 1);
+    const std::string err = testing::internal::GetCapturedStderr() + testing::internal::GetCapturedStdout();
+    const std::string l = readFile(dir.file("POS.ZAV"));
+    EXPECT_NE(l.find("Abbruch der Berechnung"), std::string::npos) << l;
+    EXPECT_NE(l.find("NACH0057.DEF"), std::string::npos) << l;
+    EXPECT_NE(err.find("NACH0057.DEF"), std::string::npos) << err;
+    EXPECT_EQ(readFile(inp), vorher);
+}
+
+}  // namespace
