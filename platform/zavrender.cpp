@@ -1022,13 +1022,18 @@ KopfPlatz kopfPlatz(const std::vector<double>& grenzen, size_t c, int ausLinie, 
     const int platz = std::max(1, ende - start);
     const int L = static_cast<int>(laenge);
     p.start = start;
-    if (ausLinie >= start && ausLinie + L <= ende)
+    // A head text keeps a quarter of a cell off the rules on either side of it.
+    const double vorn = c == 0 ? 0.0 : 0.25, hinten = c < grenzen.size() ? 0.25 : 0.0;
+    const double innen = std::max(0.5, static_cast<double>(platz) - vorn - hinten);
+    if (ausLinie >= start + vorn && ausLinie + L <= ende - hinten)
         p.pos = ausLinie;
-    else if (L <= platz)
+    else if (L + 2 <= platz)
         p.pos = start + (platz - L + 1) / 2;
+    else if (L <= innen)
+        p.pos = start + vorn + (innen - L) / 2.0;
     else {
-        p.pos = start;
-        p.faktor = static_cast<double>(platz) / static_cast<double>(L);
+        p.pos = start + vorn;
+        p.faktor = innen / static_cast<double>(L);
     }
     return p;
 }

@@ -148,6 +148,31 @@ TEST(ListRenderer, TableRulesWhereTheyBelong) {
     EXPECT_GT(hell(r.files[0], 15.0, 10.0), 250);
 }
 
+// A head text as long as its column, or longer, is set a little inside the rules: it never
+// touches the rule before or after it.
+TEST(ListRenderer, HeadTextsKeepOffTheRules) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("t.zav");
+    writeFile(liste,
+              "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 3\n 4.000000 12.000000 20.000000\n"
+              "  ╬rNr ╬rGenau acht ╬rViel zu lang ╬rEnde\n"
+              "    ╬r   ╬rkN         ╬rkN         ╬rkN\n"
+              "   1      1.50    2.50      3.50\n#END_OF_TEXT\n");
+    const zavrender::Layout l = zavrender::layoutOf(liste, {});
+    ASSERT_EQ(l.rules.size(), 1u);
+    const std::vector<double>& x = l.rules[0].x;
+    ASSERT_EQ(x.size(), 3u);
+    const double zelle = (x[1] - x[0]) / 8.0;
+    int gesehen = 0;
+    for (const zavrender::Box& b : l.boxes) {
+        if (b.kind != "table" || (b.text.find("acht") == std::string::npos && b.text.find("lang") == std::string::npos))
+            continue;
+        ++gesehen;
+        for (double r : x) EXPECT_TRUE(b.x1 < r - 0.1 * zelle || b.x0 > r + 0.1 * zelle) << b.text << " at " << r;
+    }
+    EXPECT_GE(gesehen, 2);
+}
+
 TEST(ListRenderer, IncludedListsAreFollowedButNeverInALoop) {
     talp::test::TempDir dir;
     writeFile(dir.file("a.zav"), "#INCLUDE\n" + dir.file("b.zav") + "\n#INCLUDE\n" + dir.file("fehlt.zav") + "\n");
