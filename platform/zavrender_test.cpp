@@ -173,6 +173,36 @@ TEST(ListRenderer, HeadTextsKeepOffTheRules) {
     EXPECT_GE(gesehen, 2);
 }
 
+// The check boxes of an options drawing: a ticked box (Okay_Box) and an empty one (Empty_Box),
+// each beside its label.
+TEST(ListRenderer, CheckBoxesAreDrawnTickedOrEmpty) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("t.zav");
+    writeFile(liste,
+              "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n -1\n 0 16.3 2.600000 0\n 7 4\n"
+              "34 0.600000 1.400000 Okay_Box\n2 1.200000 1.300000 \xAEMindestbewehrung\xAF\n"
+              "34 0.600000 2.400000 Empty_Box\n2 1.200000 2.300000 \xAEOhne\xAF\n0\n");
+    const zavrender::Layout l = zavrender::layoutOf(liste, {});
+    EXPECT_TRUE(l.damage.empty());
+    const zavrender::Box* an = nullptr;
+    const zavrender::Box* aus = nullptr;
+    for (const zavrender::Box& b : l.boxes) {
+        if (b.text == "[x]") an = &b;
+        if (b.text == "[ ]") aus = &b;
+    }
+    ASSERT_TRUE(an && aus);
+    EXPECT_NEAR(an->x1 - an->x0, an->y1 - an->y0, 1e-9);  // square
+    EXPECT_GT(an->x1 - an->x0, 0.2);
+    EXPECT_GT(aus->y0, an->y1);  // the second option below the first
+    const zavrender::Result r = zavrender::toPng(liste, dir.file("t"), 200);
+    ASSERT_TRUE(r.ok);
+    const double mitte = (an->x0 + an->x1) / 2;
+    // The tick crosses the ticked box's lower middle; the empty box is white inside, framed.
+    EXPECT_LT(hell(r.files[0], mitte - 0.02, an->y0 + 0.7 * (an->y1 - an->y0), 200), 150);
+    EXPECT_GT(hell(r.files[0], mitte, (aus->y0 + aus->y1) / 2, 200), 240);
+    EXPECT_LT(hell(r.files[0], aus->x0 + 0.003, (aus->y0 + aus->y1) / 2, 200), 150);
+}
+
 TEST(ListRenderer, IncludedListsAreFollowedButNeverInALoop) {
     talp::test::TempDir dir;
     writeFile(dir.file("a.zav"), "#INCLUDE\n" + dir.file("b.zav") + "\n#INCLUDE\n" + dir.file("fehlt.zav") + "\n");
