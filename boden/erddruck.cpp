@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -912,8 +913,13 @@ void _Erdd_Zav_Diagramm_Flaeche(int n, const ERDDR_ORDINATE* o, int fuellmuster,
     if (randmuster < 0) randmuster = (art == 3 || art == 5) ? 29 : 11;
     const int rot = Farbe(farbmodus, 255, 0, 0), hellrot = Farbe(farbmodus, 255, 100, 100);
     const int blau = Farbe(farbmodus, 0, 0, 255), hellblau = Farbe(farbmodus, 100, 100, 255);
-    const double xText = xAchse + richtung * (abstandText + wertebereich);
-    const int ausrichtung = seite ? 0 : 2;
+    // The label column stands at the outer edge of the figure: positive values are drawn away from
+    // the axis on the figure's side, negative ones across it, so only the positive part counts.
+    double aussen = 0.0;
+    for (int i = 0; i < n; ++i)
+        for (int w : {Wort(art, true), Wort(art, false)})
+            if (o[i].w[w] != keinWert) aussen = std::max(aussen, o[i].w[w] * massstab);
+    const double xText = xAchse + richtung * (abstandText + std::min(wertebereich, aussen));
     const int textart = seite ? 1 : 3;
     const double abstandOben = tiefenmassstab / 15.0;
     const double genug = texthoehe + 2.0 / 15.0 * tiefenmassstab;
@@ -924,14 +930,26 @@ void _Erdd_Zav_Diagramm_Flaeche(int n, const ERDDR_ORDINATE* o, int fuellmuster,
         return std::any_of(beschriftet.begin(), beschriftet.end(),
                            [&](double b) { return RundeDezimal(z - b, 1) == 0.0; });
     };
+    // A label is aligned towards the axis by the figure's side; below its line it hangs from the
+    // point (alignment row 0), above it it stands on the point (row 2), so that the line never
+    // strikes it. A narrow figure moves it outwards by its own width, clear of the axis.
+    const double zeichenBreite = tiefenmassstab > 0.0 ? 0.6 * texthoehe / tiefenmassstab * pfeilbreite : 0.0;
+    auto wert = [&](double y, bool unter, double e) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.1f", e / massstab);
+        const double breite = zeichenBreite * static_cast<double>(std::strlen(text));
+        const double x =
+            seite ? std::max(xText, xAchse + abstandText + breite) : std::min(xText, xAchse - abstandText - breite);
+        ZavTextRichtungF(x, y, unter ? 0 : 2, textart, "%s", text);
+    };
     auto textUnter = [&](double z, double e) {
         ZavSetStiftFarbe(BLACK_CI);
-        ZavTextRichtungF(xText, -(z + abstandOben), ausrichtung, textart, "%.1f", e / massstab);
+        wert(-(z + abstandOben), true, e);
         beschriftet.push_back(z);
     };
     auto textUeber = [&](double z, double e) {
         ZavSetStiftFarbe(BLACK_CI);
-        ZavTextRichtungF(xText, -(z - abstandOben), ausrichtung, textart, "%.1f", e / massstab);
+        wert(-(z - abstandOben), false, e);
         beschriftet.push_back(z);
     };
     // Horizontal line from the pressure line to the label column.
@@ -1121,7 +1139,7 @@ void _Erdd_Zav_Diagramm_Flaeche(int n, const ERDDR_ORDINATE* o, int fuellmuster,
                 linieVonFlaeche(za, std::fabs(ea) > std::fabs(vEb) ? ea : vEb);
                 if (!schonBeschriftet(za)) {
                     textUeber(za, vEb);
-                    ZavTextRichtungF(xText, -(za + abstandOben), ausrichtung, textart, "%.1f", ea / massstab);
+                    wert(-(za + abstandOben), true, ea);
                 }
             }
             // Kinks: the pressure line grows less steeply below the boundary.
@@ -1209,16 +1227,22 @@ void Erdd_Zav_Diagramm(std::FILE* liste, ERDDR_DIAGRAMMLAYOUT L, const ERDDR_PRO
             }
         }
     };
+    // Per diagram: the value range of each figure, and how far the drawing reaches left and right
+    // of the axis. The first figure draws its positive values to the left and its negative ones
+    // to the right, the second the other way round.
+    std::vector<double> bereich1(static_cast<std::size_t>(nD)), bereich2(static_cast<std::size_t>(nD));
     std::vector<double> links(static_cast<std::size_t>(nD)), rechts(static_cast<std::size_t>(nD));
     double summe = 0.0;
     for (int k = 0; k < nD; ++k) {
         double l1, h1, l2, h2;
         extent(d[k], d[k].ordinaten1, d[k].n1, &l1, &h1);
         extent(d[k], d[k].ordinaten2, d[k].n2, &l2, &h2);
-        // The first figure lies left of the axis, the second right of it.
-        links[static_cast<std::size_t>(k)] = std::fabs(l1) + std::fabs(h1);
-        rechts[static_cast<std::size_t>(k)] = std::fabs(l2) + std::fabs(h2);
-        summe += links[static_cast<std::size_t>(k)] + rechts[static_cast<std::size_t>(k)];
+        const auto i = static_cast<std::size_t>(k);
+        bereich1[i] = std::fabs(l1) + std::fabs(h1);
+        bereich2[i] = std::fabs(l2) + std::fabs(h2);
+        links[i] = std::max(h1, -l2);
+        rechts[i] = std::max(-l1, h2);
+        summe += bereich1[i] + bereich2[i];
     }
     const int nFiguren = [&] {
         int m = 0;
@@ -1266,10 +1290,10 @@ void Erdd_Zav_Diagramm(std::FILE* liste, ERDDR_DIAGRAMMLAYOUT L, const ERDDR_PRO
         }
         OptFprintf(liste, " 4 %d\n", 1);
         _Erdd_Zav_Diagramm_Flaeche(g.n1, g.ordinaten1.data(), g.muster1, 1.0, g.muster2, g.farbe, g.keinWert, g.art,
-                                   g.variante, 0, achse, links[static_cast<std::size_t>(k)], 0.1 / sx, th, pfeil,
+                                   g.variante, 0, achse, bereich1[static_cast<std::size_t>(k)], 0.1 / sx, th, pfeil,
                                    1.0 / sy, &L.tiefeVon, &L.tiefeBis);
         _Erdd_Zav_Diagramm_Flaeche(g.n2, g.ordinaten2.data(), g.muster1, 1.0, g.muster2, g.farbe, g.keinWert, g.art,
-                                   g.variante, 1, achse, rechts[static_cast<std::size_t>(k)], 0.1 / sx, th, pfeil,
+                                   g.variante, 1, achse, bereich2[static_cast<std::size_t>(k)], 0.1 / sx, th, pfeil,
                                    1.0 / sy, &L.tiefeVon, &L.tiefeBis);
         ZavSetStiftFarbe(BLACK_CI);
         OptFprintf(liste, " 4 %d\n", 3);

@@ -767,4 +767,68 @@ INSTANTIATE_TEST_SUITE_P(
                      0}),
     [](const ::testing::TestParamInfo<FlaechenFall>& i) { return std::string(i.param.name); });
 
+// A figure of both signs draws its two parts on both sides of the axis: every line of the
+// diagram stays inside the drawing's window, and the labels, aligned towards the axis, end
+// before it.
+TEST(ErddruckDiagramm, FigureOfBothSignsStaysInsideItsWindow) {
+    struct Fall {
+        const char* name;
+        double oben, unten;
+        bool zweite;  // drawn as the second figure, right of the axis
+    };
+    for (const Fall& c : {Fall{"first figure +10/-10", 10, -10, false}, Fall{"second figure +10/-10", 10, -10, true},
+                          Fall{"first figure zero", 0, 0, false}, Fall{"first figure negative", -5, -8, false}}) {
+        SCOPED_TRACE(c.name);
+        ZavGrafikReset();
+        ERDDR_DIAGRAMM d;
+        Erdd_Init_ERDDR_DIAGRAMM(&d, c.zweite ? 0 : 1, c.zweite ? 1 : 0);
+        d.art = 1;
+        ERDDR_ORDINATE& o = c.zweite ? d.ordinaten2[0] : d.ordinaten1[0];
+        o.w[ERDD_Z_OBEN] = 0.0;
+        o.w[ERDD_Z_UNTEN] = 2.0;
+        o.w[ERDD_EH_O] = c.oben;
+        o.w[ERDD_EH_U] = c.unten;
+        ERDDR_DIAGRAMMLAYOUT l;
+        Erdd_Init_Diagrammlayout(&l);
+        l.tiefeBis = 2.0;
+        talp::test::MemoryFile liste;
+        Erdd_Zav_Diagramm(liste.f(), l, nullptr, 1, &d);
+        ZavGrafikReset();
+        std::istringstream zeilen(liste.text());
+        std::string z;
+        ASSERT_TRUE(std::getline(zeilen, z));  // #SHOWGRAFIC
+        for (int i = 0; i < 3; ++i) std::getline(zeilen, z);
+        double x0, x1, y0, y1;
+        ASSERT_TRUE(static_cast<bool>(zeilen >> x0 >> x1 >> y0 >> y1));
+        double achse = 0.0;
+        std::vector<std::pair<double, std::string>> texte;
+        while (std::getline(zeilen, z)) {
+            std::istringstream s(z);
+            int code = 0;
+            s >> code;
+            if (code == 1) {
+                double a, b, e, f;
+                s >> a >> b >> e >> f;
+                EXPECT_GE(std::min(a, e), x0 - 1e-9) << z;
+                EXPECT_LE(std::max(a, e), x1 + 1e-9) << z;
+                if (a == e && std::fabs(b - f) > 1.9) achse = a;  // the axis over the whole depth
+            } else if (code == 10) {
+                double a, b;
+                s >> a >> b;
+                const auto auf = z.find('\xAE'), zu = z.find('\xAF');
+                texte.emplace_back(a, z.substr(auf + 1, zu - auf - 1));
+            }
+        }
+        ASSERT_FALSE(texte.empty());
+        for (const auto& [x, text] : texte) {
+            // 0.2 cm text: a character is at least 0.1 cm wide.
+            const double breite = 0.1 * static_cast<double>(text.size());
+            if (c.zweite)
+                EXPECT_GT(x - breite, achse) << text;
+            else
+                EXPECT_LT(x + breite, achse) << text;
+        }
+    }
+}
+
 }  // namespace

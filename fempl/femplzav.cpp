@@ -210,7 +210,8 @@ double ZavFemPlKonturplot(FILE* liste, const FemPlKonturplot* pp) {
     for (int l = 0; l < p.nLinien; ++l) {
         const auto q = static_cast<size_t>(l);
         if (q >= p.x1.size() || q >= p.y1.size() || q >= p.x2.size() || q >= p.y2.size()) break;
-        linie(p.x1[q], p.y1[q], p.x2[q], p.y2[q]);
+        // The caller's lines are in the plate's coordinates, like everything else of the plot.
+        linie(p.x1[q], p.y1[q] + yo, p.x2[q], p.y2[q] + yo);
     }
     std::fprintf(liste, " 0\n 0\n");
     ZAV_setBookmark(liste, 15, "");

@@ -98,6 +98,9 @@ TEST_F(FemPlListe, KonturplotHuellkurveVergleichsspannung) {
     p.y2 = {30};
     const std::string t = schreibe([&](FILE* f) { ZavFemPlKonturplot(f, &p); });
     EXPECT_TRUE(matchesGolden(t, "fempl/testdata/konturplot_huelle.zav"));
+    // The extra line joins two corners of the plate, shifted like its outline.
+    EXPECT_NE(t.find("\n 2 0.00 10.00 40.00 10.00 0.0\n"), std::string::npos);
+    EXPECT_NE(t.find("\n 2 0.00 10.00 40.00 40.00 0.0\n 0\n 0\n"), std::string::npos);
     // The envelope is at least the value of every single collective.
     FemPlKonturplot q = p;
     q.kollektiv = 2;

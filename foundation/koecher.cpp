@@ -150,7 +150,7 @@ void _KoecherZavStuetzenbewehrung(std::FILE* l, int seiten) {
         InitAllocOLITABSPALTE(4, &sp);
         KoecherSpalteLK(sp[0], e.n);
         KoecherSpalte(sp[1], "A╬\\s,St╬r (je Seite)", "cm╬/2", 1, x ? e.AsStX.data() : e.AsStY.data(), 10000.0);
-        sp[1].Breite = 14;
+        sp[1].Breite = 17;  // the heading "A_s,St (je Seite)" and a blank
         KoecherSpalte(sp[2], "A╬\\s,St,Druck╬r", "cm╬/2", 1, x ? e.AsStDruckX.data() : e.AsStDruckY.data(), 10000.0);
         KoecherSpalte(sp[3], "A╬\\s,St,Zug╬r", "cm╬/2", 1, x ? e.AsStZugX.data() : e.AsStZugY.data(), 10000.0);
         ZavTabelleSUEK(l, 4, e.n, sp.data(), KoecherAuswahl(), 0, 0, nullptr, nullptr, 0, nullptr);

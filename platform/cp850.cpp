@@ -65,6 +65,8 @@ int fromUnicode(char32_t cp) {
 char32_t symbolToUnicode(unsigned char byte) {
     // Private meanings of the symbol font; every other byte shows as its code page 850 character.
     switch (byte) {
+    case 0x06:
+        return U'\u2713';  // check mark: the status of a section without findings
     case 0x88:
         return U'\u21D2';  // implication arrow
     case 0x89:

@@ -17,3 +17,11 @@ TEST(Charset, BytesMapToUnicode) {
     EXPECT_EQ(cp850::fromUnicode(U'Ü'), 0x9A);
     EXPECT_EQ(cp850::fromUnicode(U'\u2264'), -1);  // less-or-equal is not in the code page
 }
+
+// The symbol font's private meanings: Greek letters and signs, and byte 6, the check mark that
+// ends the status line of a section without findings.
+TEST(Charset, SymbolBytes) {
+    EXPECT_EQ(cp850::symbolToUnicode(0x06), U'\u2713');
+    EXPECT_EQ(cp850::symbolToUnicode(0xC0), U'\u03B3');
+    EXPECT_EQ(cp850::symbolToUnicode(0x84), U'ä');
+}

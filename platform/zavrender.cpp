@@ -1022,13 +1022,18 @@ KopfPlatz kopfPlatz(const std::vector<double>& grenzen, size_t c, int ausLinie, 
     const int platz = std::max(1, ende - start);
     const int L = static_cast<int>(laenge);
     p.start = start;
-    if (ausLinie >= start && ausLinie + L <= ende)
+    // A head text keeps a quarter of a cell off the rules on either side of it.
+    const double vorn = c == 0 ? 0.0 : 0.25, hinten = c < grenzen.size() ? 0.25 : 0.0;
+    const double innen = std::max(0.5, static_cast<double>(platz) - vorn - hinten);
+    if (ausLinie >= start + vorn && ausLinie + L <= ende - hinten)
         p.pos = ausLinie;
-    else if (L <= platz)
+    else if (L + 2 <= platz)
         p.pos = start + (platz - L + 1) / 2;
+    else if (L <= innen)
+        p.pos = start + vorn + (innen - L) / 2.0;
     else {
-        p.pos = start;
-        p.faktor = static_cast<double>(platz) / static_cast<double>(L);
+        p.pos = start + vorn;
+        p.faktor = innen / static_cast<double>(L);
     }
     return p;
 }
@@ -2213,6 +2218,9 @@ private:
             if (ss >> a >> b >> c && a == 27) {
                 ss >> symbol;
                 v = {a, b, c};
+            } else if (std::istringstream s34(t); s34 >> a >> b >> c && a == 34 && s34 >> symbol) {
+                // A named mark of the viewer at a point: "34 x y Okay_Box".
+                v = {a, b, c};
             } else {
                 return;  // records the viewer does not know stay unshown
             }
@@ -2359,6 +2367,56 @@ private:
                 mass->um(px(n(1)) + g, py(n(2)) + g);
             } else {
                 symbolZeichnen(c, symbol, px(n(1)), py(n(2)), g);
+            }
+            break;
+        }
+        case 34: {
+            // The viewer's marks: a check box, ticked (Okay_Box) or empty (Empty_Box), standing
+            // on the point beside its label; a mesh node (Global_Node_Mask) as a small ring.
+            const double x0 = px(n(1)), y0 = py(n(2));
+            if (symbol == "Okay_Box" || symbol == "Empty_Box") {
+                const double g = 0.32 * k;
+                if (mass) {
+                    mass->um(x0, y0 - g);
+                    mass->um(x0 + g, y0);
+                    break;
+                }
+                cairo_save(c);
+                cairo_set_dash(c, nullptr, 0, 0);
+                cairo_set_source_rgb(c, 1, 1, 1);
+                cairo_rectangle(c, x0, y0 - g, g, g);
+                cairo_fill_preserve(c);
+                cairo_set_source_rgb(c, 0, 0, 0);
+                cairo_set_line_width(c, 0.02 * k);
+                cairo_stroke(c);
+                if (symbol == "Okay_Box") {
+                    cairo_set_line_width(c, 0.045 * k);
+                    cairo_set_line_cap(c, CAIRO_LINE_CAP_ROUND);
+                    cairo_set_line_join(c, CAIRO_LINE_JOIN_ROUND);
+                    cairo_move_to(c, x0 + 0.22 * g, y0 - 0.5 * g);
+                    cairo_line_to(c, x0 + 0.42 * g, y0 - 0.25 * g);
+                    cairo_line_to(c, x0 + 0.8 * g, y0 - 0.8 * g);
+                    cairo_stroke(c);
+                }
+                cairo_restore(c);
+                box(x0, y0 - g, x0 + g, y0, symbol == "Okay_Box" ? "[x]" : "[ ]", "drawing");
+            } else if (symbol == "Global_Node_Mask") {
+                const double r = 0.05 * k;
+                if (mass) {
+                    mass->um(x0 - r, y0 - r);
+                    mass->um(x0 + r, y0 + r);
+                    break;
+                }
+                cairo_save(c);
+                cairo_set_dash(c, nullptr, 0, 0);
+                cairo_new_sub_path(c);
+                cairo_arc(c, x0, y0, r, 0, 2 * std::numbers::pi);
+                cairo_set_source_rgb(c, 1, 1, 1);
+                cairo_fill_preserve(c);
+                cairo_set_source_rgb(c, 0, 0, 0);
+                cairo_set_line_width(c, 0.015 * k);
+                cairo_stroke(c);
+                cairo_restore(c);
             }
             break;
         }

@@ -148,6 +148,61 @@ TEST(ListRenderer, TableRulesWhereTheyBelong) {
     EXPECT_GT(hell(r.files[0], 15.0, 10.0), 250);
 }
 
+// A head text as long as its column, or longer, is set a little inside the rules: it never
+// touches the rule before or after it.
+TEST(ListRenderer, HeadTextsKeepOffTheRules) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("t.zav");
+    writeFile(liste,
+              "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 3\n 4.000000 12.000000 20.000000\n"
+              "  ╬rNr ╬rGenau acht ╬rViel zu lang ╬rEnde\n"
+              "    ╬r   ╬rkN         ╬rkN         ╬rkN\n"
+              "   1      1.50    2.50      3.50\n#END_OF_TEXT\n");
+    const zavrender::Layout l = zavrender::layoutOf(liste, {});
+    ASSERT_EQ(l.rules.size(), 1u);
+    const std::vector<double>& x = l.rules[0].x;
+    ASSERT_EQ(x.size(), 3u);
+    const double zelle = (x[1] - x[0]) / 8.0;
+    int gesehen = 0;
+    for (const zavrender::Box& b : l.boxes) {
+        if (b.kind != "table" || (b.text.find("acht") == std::string::npos && b.text.find("lang") == std::string::npos))
+            continue;
+        ++gesehen;
+        for (double r : x) EXPECT_TRUE(b.x1 < r - 0.1 * zelle || b.x0 > r + 0.1 * zelle) << b.text << " at " << r;
+    }
+    EXPECT_GE(gesehen, 2);
+}
+
+// The check boxes of an options drawing: a ticked box (Okay_Box) and an empty one (Empty_Box),
+// each beside its label.
+TEST(ListRenderer, CheckBoxesAreDrawnTickedOrEmpty) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("t.zav");
+    writeFile(liste,
+              "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n -1\n 0 16.3 2.600000 0\n 7 4\n"
+              "34 0.600000 1.400000 Okay_Box\n2 1.200000 1.300000 \xAEMindestbewehrung\xAF\n"
+              "34 0.600000 2.400000 Empty_Box\n2 1.200000 2.300000 \xAEOhne\xAF\n0\n");
+    const zavrender::Layout l = zavrender::layoutOf(liste, {});
+    EXPECT_TRUE(l.damage.empty());
+    const zavrender::Box* an = nullptr;
+    const zavrender::Box* aus = nullptr;
+    for (const zavrender::Box& b : l.boxes) {
+        if (b.text == "[x]") an = &b;
+        if (b.text == "[ ]") aus = &b;
+    }
+    ASSERT_TRUE(an && aus);
+    EXPECT_NEAR(an->x1 - an->x0, an->y1 - an->y0, 1e-9);  // square
+    EXPECT_GT(an->x1 - an->x0, 0.2);
+    EXPECT_GT(aus->y0, an->y1);  // the second option below the first
+    const zavrender::Result r = zavrender::toPng(liste, dir.file("t"), 200);
+    ASSERT_TRUE(r.ok);
+    const double mitte = (an->x0 + an->x1) / 2;
+    // The tick crosses the ticked box's lower middle; the empty box is white inside, framed.
+    EXPECT_LT(hell(r.files[0], mitte - 0.02, an->y0 + 0.7 * (an->y1 - an->y0), 200), 150);
+    EXPECT_GT(hell(r.files[0], mitte, (aus->y0 + aus->y1) / 2, 200), 240);
+    EXPECT_LT(hell(r.files[0], aus->x0 + 0.003, (aus->y0 + aus->y1) / 2, 200), 150);
+}
+
 TEST(ListRenderer, IncludedListsAreFollowedButNeverInALoop) {
     talp::test::TempDir dir;
     writeFile(dir.file("a.zav"), "#INCLUDE\n" + dir.file("b.zav") + "\n#INCLUDE\n" + dir.file("fehlt.zav") + "\n");

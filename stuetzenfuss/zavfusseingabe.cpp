@@ -61,7 +61,8 @@ void streifen(const STAHLPROFIL& p, double winkel, double dx, double dy, int umr
         double x1, y1, x2, y2;
         lage(a, &x1, &y1);
         lage(e, &x2, &y2);
-        ZavStreifen(x1, y1, x2, y2, p.LinienDicke[i], umriss);
+        // A strip reaches five times its width value to each side: a bar of the line's thickness.
+        ZavStreifen(x1, y1, x2, y2, 0.1 * p.LinienDicke[i], umriss);
     }
 }
 

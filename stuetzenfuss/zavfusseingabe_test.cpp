@@ -1,5 +1,8 @@
 #include "stuetzenfuss/zavfusseingabe.h"
 
+#include <algorithm>
+#include <cmath>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -77,6 +80,25 @@ TEST_F(FussEingabe, InputListingOfATurnedEccentricColumn) {
     const std::string text = talp::test::writtenBy([](std::FILE* l) { ZavStuetzenfussEingabe(l); });
     EXPECT_TRUE(talp::test::matchesGolden(text, "stuetzenfuss/testdata/fussplatte_eingabe.zav"));
     EXPECT_NE(text.find("und verdreht mit  90.0"), std::string::npos);
+    // The column's walls are bars of their own thickness at the scale 1:10: the 18 mm flanges
+    // of the HE280B are 0.18 cm wide and reach b/2 = 1.4 cm from the web on either side.
+    const std::size_t saeule = text.find("\n 20  19\n");
+    ASSERT_NE(saeule, std::string::npos);
+    std::istringstream zeilen(text.substr(saeule + 1));
+    std::string z;
+    std::getline(zeilen, z);
+    int flansche = 0;
+    while (std::getline(zeilen, z) && z.rfind(" 20 ", 0) != 0) {
+        std::istringstream s(z);
+        int code = 0, n = 0;
+        if (!(s >> code >> n) || code != 18 || n != 4) continue;
+        double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9, x, y;
+        while (s >> x >> y) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        const double dick = std::min(x1 - x0, y1 - y0), lang = std::max(x1 - x0, y1 - y0);
+        EXPECT_LE(dick, 0.18 + 1e-6) << z;
+        if (std::fabs(dick - 0.18) < 1e-6 && std::fabs(lang - 1.4) < 1e-6) ++flansche;
+    }
+    EXPECT_EQ(flansche, 8);  // two flanges, each split at the web, drawn with and without outline
 }
 
 TEST_F(FussEingabe, TurnedColumnWithoutEccentricityHasNoLeadingAnd) {
