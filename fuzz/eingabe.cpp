@@ -1,21 +1,28 @@
 #include "fuzz/eingabe.h"
 
 #include <cstdlib>
-#include <unistd.h>
+#include <filesystem>
 
 namespace fuzz {
 
 namespace {
 
-std::string& scratch() {
+std::string& ordner() {
     static std::string pfad = [] {
         const char* tmp = std::getenv("TMPDIR");
         std::string muster = std::string(tmp && *tmp ? tmp : "/tmp") + "/talp-fuzz-XXXXXX";
-        const int fd = ::mkstemp(muster.data());
-        if (fd >= 0) ::close(fd);
-        std::atexit([] { ::unlink(scratch().c_str()); });
+        if (!::mkdtemp(muster.data())) muster = tmp && *tmp ? tmp : "/tmp";
+        std::atexit([] {
+            std::error_code ec;
+            if (ordner().find("/talp-fuzz-") != std::string::npos) std::filesystem::remove_all(ordner(), ec);
+        });
         return muster;
     }();
+    return pfad;
+}
+
+std::string& scratch() {
+    static std::string pfad = ordner() + "/eingabe";
     return pfad;
 }
 

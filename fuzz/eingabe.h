@@ -9,7 +9,9 @@
 
 namespace fuzz {
 
-// Writes the bytes to this process's scratch file (the same one every run) and gives its path.
+// Writes the bytes to this process's scratch file (the same one every run, named "eingabe" in a
+// folder of its own below TMPDIR, so that harnesses may put further files beside it) and gives
+// its path.
 const std::string& alsDatei(const std::uint8_t* data, std::size_t size);
 // The same, opened for reading ("rb"); the caller closes it.
 std::FILE* alsStream(const std::uint8_t* data, std::size_t size);

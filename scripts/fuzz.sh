@@ -10,6 +10,7 @@
 # the bytes of the literals as they stand), and runs each harness for its share of the time on a
 # corpus seeded from the tree's own files.  Findings are written below the work folder
 # ($TALP_FUZZ_DIR, default /tmp/talp-fuzz) as crash-*, leak-*, timeout-* and oom-* files.
+# TALP_JOBS sets the number of parallel build jobs (default: all cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 minutes="${1:-60}"
@@ -23,14 +24,26 @@ if ! command -v clang++-14 >/dev/null; then
 fi
 bash scripts/setup.sh
 
-# The code-page copy.
-rm -rf "$src"
-mkdir -p "$src"
-tar --exclude=./build --exclude='./build-*' --exclude=./.git -cf - . | tar -xf - -C "$src"
-find "$src" -type f \( -name '*.cpp' -o -name '*.h' \) -print0 |
+# The code-page copy, made afresh in "$work/neu"; only files whose bytes differ replace those of
+# the last copy, so that the build after a small change is a small one.
+neu="$work/neu"
+rm -rf "$neu"
+mkdir -p "$neu" "$src"
+tar --exclude=./build --exclude='./build-*' --exclude=./.git -cf - . | tar -xf - -C "$neu"
+find "$neu" -type f \( -name '*.cpp' -o -name '*.h' \) -print0 |
   while IFS= read -r -d '' f; do
     iconv -f UTF-8 -t CP850//TRANSLIT "$f" >"$f.cp850" && mv "$f.cp850" "$f"
   done
+(cd "$neu" && find . -type f -print0) |
+  while IFS= read -r -d '' f; do
+    if ! cmp -s "$neu/$f" "$src/$f"; then
+      mkdir -p "$(dirname "$src/$f")"
+      cp "$neu/$f" "$src/$f"
+    fi
+  done
+(cd "$src" && find . -type f -print0) |
+  while IFS= read -r -d '' f; do [ -e "$neu/$f" ] || rm -f "$src/$f"; done
+rm -rf "$neu"
 
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -Wno-invalid-source-encoding"
 cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -38,10 +51,10 @@ cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
   -DTALP_CHARSET_FLAGS="" -DTALP_LIBFUZZER=ON -DTALP_TESTS=OFF -DTALP_BENCH=OFF >/dev/null
 
-harnesses=(liste skript boden nad profil kaq einwirk)
+harnesses=(liste skript boden nad profil kaq einwirk eingabe lastueb xprt mirl)
 targets=()
 for h in "${harnesses[@]}"; do targets+=("fuzz_$h"); done
-cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
+cmake --build "$build" -j "${TALP_JOBS:-$(nproc)}" --target "${targets[@]}"
 
 # Seeds: the tree's own files of each kind.
 seeds() {
@@ -49,6 +62,7 @@ seeds() {
     liste) find . -path ./build -prune -o \( -path '*/testdata/*.zav' -o -path './tests/e2e/*.zav' \) -print ;;
     profil) echo steel/testdata/PROFIL ;;
     einwirk) echo brovextr/testdata/einwirkungsgruppe.txt ;;
+    eingabe) find examples -name '*.INP'; echo foundation/exec/7Q-TALP/TALP.INP; find fuzz/seeds/eingabe -type f ;;
     *) [ -d "fuzz/seeds/$1" ] && find "fuzz/seeds/$1" -type f ;;
   esac
   [ -d "fuzz/reproducers/$1" ] && find "fuzz/reproducers/$1" -type f
@@ -59,6 +73,8 @@ share=$(( minutes * 60 / ${#harnesses[@]} ))
 export ASAN_OPTIONS="detect_leaks=0:allocator_may_return_null=1"
 export TALP_FONT_DIR=/usr/share/fonts/truetype/dejavu
 status=0
+# Findings of an earlier run are gone once mended (their inputs are kept in fuzz/reproducers).
+rm -rf "$work/findings"
 for h in "${harnesses[@]}"; do
   corpus="$work/corpus/$h"
   mkdir -p "$corpus" "$work/findings/$h"
