@@ -10,13 +10,8 @@ void still(int, const char*) {}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // A newer data version is refused with a message box, a newer structure version with a line
-    // on the console: both are the expected answer to most inputs, so the harness silences them
-    // (the message hook, and standard output, which the fuzzer does not use).
-    static const bool einmal = [] {
-        std::fflush(stdout);
-        return std::freopen("/dev/null", "w", stdout) != nullptr;
-    }();
-    (void)einmal;
+    // on the console: both are the expected answer to most inputs, so the harness silences them.
+    fuzz::ohneKonsole();
     SetBasisMeldung(still);
     std::FILE* f = fuzz::alsStream(data, size);
     if (!f) return 0;

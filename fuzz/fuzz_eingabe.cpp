@@ -13,6 +13,7 @@ void still(int, const char*) {}
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::FILE* f = fuzz::alsStream(data, size);
     if (!f) return 0;
+    fuzz::ohneKonsole();
     SetBasisMeldung(still);
     InitDatensatz();
     SetDatensatzLesenErlaubt(1);

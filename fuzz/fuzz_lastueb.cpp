@@ -25,6 +25,7 @@ void schreib(const std::string& pfad, const std::uint8_t* data, std::size_t size
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::ohneKonsole();
     SetBasisMeldung(still);
     RegistriereLastfallDaten();
     const std::string& basis = fuzz::alsDatei(data, size);

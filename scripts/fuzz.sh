@@ -4,6 +4,9 @@
 #
 #   bash scripts/fuzz.sh [MINUTES]        (default 60 minutes for all harnesses together)
 #
+# TALP_FUZZ_HARNESSES limits the run to the harnesses named (blank-separated), which then share the
+# time.
+#
 # clang takes no execution character set but UTF-8, while the program's texts are code page 850.
 # So the script makes a copy of the tree in code page 850 (texts re-encoded, signs outside the code
 # page in comments transliterated), builds it with clang and no character-set flags (clang keeps
@@ -52,6 +55,7 @@ cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTALP_CHARSET_FLAGS="" -DTALP_LIBFUZZER=ON -DTALP_TESTS=OFF -DTALP_BENCH=OFF >/dev/null
 
 harnesses=(liste skript boden nad profil kaq einwirk eingabe lastueb xprt mirl)
+if [ -n "${TALP_FUZZ_HARNESSES:-}" ]; then read -r -a harnesses <<<"$TALP_FUZZ_HARNESSES"; fi
 targets=()
 for h in "${harnesses[@]}"; do targets+=("fuzz_$h"); done
 cmake --build "$build" -j "${TALP_JOBS:-$(nproc)}" --target "${targets[@]}"
@@ -73,10 +77,10 @@ share=$(( minutes * 60 / ${#harnesses[@]} ))
 export ASAN_OPTIONS="detect_leaks=0:allocator_may_return_null=1"
 export TALP_FONT_DIR=/usr/share/fonts/truetype/dejavu
 status=0
-# Findings of an earlier run are gone once mended (their inputs are kept in fuzz/reproducers).
-rm -rf "$work/findings"
 for h in "${harnesses[@]}"; do
   corpus="$work/corpus/$h"
+  # Findings of an earlier run are gone once mended (their inputs are kept in fuzz/reproducers).
+  rm -rf "$work/findings/$h"
   mkdir -p "$corpus" "$work/findings/$h"
   seeds "$h" | while read -r s; do cp "$s" "$corpus/" 2>/dev/null || true; done
   echo "== $h: $share s"
@@ -87,5 +91,7 @@ for h in "${harnesses[@]}"; do
   fi
   grep -E "^(Done|stat::number_of_executed_units)" "$work/$h.log" || tail -5 "$work/$h.log"
 done
-ls "$work"/findings/*/ 2>/dev/null | grep -E "crash|leak|timeout|oom" && status=1
+for h in "${harnesses[@]}"; do
+  ls "$work/findings/$h" 2>/dev/null | grep -E "crash|leak|timeout|oom" && status=1
+done
 exit $status
