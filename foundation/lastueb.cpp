@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/idatei.h"
 #include "base/iversdat.h"
 #include "brovextr/loadcase.h"
 #include "foundation/lastfall.h"
@@ -225,7 +226,9 @@ int LiesRUECKGABE(std::FILE* f, RUECKGABE* r) {
 
 int SchreibLastuebergabe(const std::string& basis, const std::string& bauteil, const EinwirkungsGruppe* gruppe,
                          const LASTUEB_DATEN* daten, const LASTUEB_WERTE* werte, const int* extra) {
-    std::FILE* f = std::fopen(LastuebDateiName(basis).c_str(), "w");
+    // Through a side file: the reader never meets a half-written transfer file.
+    SichereDatei datei(LastuebDateiName(basis));
+    std::FILE* f = datei.datei();
     if (!f) return 1;
     const LastDatenKonverter keine[4] = {KeineDaten_Einwirkung, KeineDaten_TeilEinwirkungsGruppe,
                                          KeineDaten_TeilEinwirkung, KeineDaten_Lastbild};
@@ -266,8 +269,7 @@ int SchreibLastuebergabe(const std::string& basis, const std::string& bauteil, c
     ok = ok && !SchreibZeilenende();
     if (extra) ok = ok && !SchreibDatenfeld(extra, 'i');
     if (kopie) Destroy_EinwirkungsGruppe(kopie);
-    if (std::fclose(f) != 0) ok = false;
-    return ok ? 0 : 1;
+    return ok && datei.Abschliessen() == 0 ? 0 : 1;
 }
 
 // --- load-case side ---------------------------------------------------------------------------

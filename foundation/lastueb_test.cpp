@@ -1,7 +1,9 @@
 #include "foundation/lastueb.h"
 
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 
@@ -99,6 +101,31 @@ TEST_F(LoadTransfer, AWrittenFileIsReadBackWhole) {
     schreibe(daten(), &sieben);
     ASSERT_EQ(LastUeb_LiesDatei(basis_, &kopf, nullptr, &d, &w, &extra), 0);
     EXPECT_EQ(extra, 7);
+}
+
+// A transfer file that cannot be written whole (a file-size limit of the child: a full disk)
+// leaves the old one as it was, so the reader never meets a cut file.
+using LoadTransferDeathTest = LoadTransfer;
+
+TEST_F(LoadTransferDeathTest, AFullDiskKeepsTheOldTransferFile) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string datei = LastuebDateiName(basis_);
+    ASSERT_TRUE(talp::test::writeFile(datei, "alt"));
+    const LASTUEB_DATEN d = daten();
+    EXPECT_EXIT(
+        {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit grenze{};
+            grenze.rlim_cur = grenze.rlim_max = 512;
+            ::setrlimit(RLIMIT_FSIZE, &grenze);
+            const int r = SchreibLastuebergabe(basis_, "Stütze Achse B", Talp().Lastfaelle, &d, nullptr, nullptr);
+            std::_Exit(r == 1 && talp::test::readFile(datei) == "alt" ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_EQ(talp::test::readFile(datei), "alt");
+    int dateien = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir_.path())) dateien += e.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(dateien, 1);
 }
 
 TEST_F(LoadTransfer, AnOlderFileTakesTheDefaultsOfItsVersion) {

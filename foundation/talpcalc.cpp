@@ -250,7 +250,8 @@ int seitenliste(const char* suffix, TalpSchritt k, double g, int legende, void (
     }
     int r = 0;
     if (!ComponentFileExists(suffix)) {
-        std::FILE* s = OpenComponentFile(suffix, "w");
+        // A side list that failed leaves no file, so that it is written again next time.
+        std::FILE* s = ZavListeDateiOeffnen(name.c_str());
         if (!s) {
             ZavListeZeile(2, "Die Liste %s kann nicht geschrieben werden.", name.c_str());
             return 1;
@@ -481,13 +482,14 @@ int CalcTalpa(int pass) {
     if (ergebnis == 0 || ergebnis == 5) {
         if (z.programm.Modus == 1) {
             std::string name = std::string(GetComponentPath() ? GetComponentPath() : "") + "_tal.ZAV";
-            l = std::fopen(name.c_str(), "w");
+            l = ZavListeDateiOeffnen(name.c_str());
         } else if (z.programm.Modus == 2) {
             ZavSetListenSuffix((teil + ".ZAV").c_str());
             l = ZavListeOeffnen(z.programm.PositionNr, z.programm.PositionTitel, 1);
         } else {
             ZavSetListenSuffix((teil + ".ZAV").c_str());
-            l = OpenComponentFile((teil + ".ZAV").c_str(), "w");
+            const char* name = ComponentFileName((teil + ".ZAV").c_str());
+            l = name ? ZavListeDateiOeffnen(name) : nullptr;
         }
         if (!l) {
             PrintMessage("Fehler beim öffnen des Ergebnisfiles!");

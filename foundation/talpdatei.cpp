@@ -449,6 +449,10 @@ int bewwahl(bool lesen, BEWEHRUNGSWAHL& w) {
     if (g.ok()) {
         if (n < 0) return 1;
         if (lesen) {
+            // Every position takes at least one field of two bytes: a count beyond what the rest
+            // of the file can hold (or, where its size is unknown, beyond 65536) is damage.
+            const long rest = RestBytes(DatenEingabe());
+            if (rest >= 0 ? n > rest / 2 : n > 65536) return 1;
             std::vector<BEWWAHLPOS> reihen(n);
             liste(n, reihen.data());
             for (int k = 0; k < n && k < 15; ++k) w.Reihen[k] = reihen[k];

@@ -1,5 +1,10 @@
 #include "foundation/talpdatei.h"
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <filesystem>
 #include <string>
 
@@ -239,6 +244,29 @@ TEST_F(InputFile, ATruncatedFileFailsAtTheFirstMissingField) {
     EXPECT_EQ(readBack(text.substr(0, text.size() / 2)), 1);
 }
 
+// The number of bar rows of the reinforcement choice sizes the list read: a number beyond what
+// the file can hold is damage, refused before anything is allocated for it.
+TEST_F(InputFile, ARowCountBeyondTheFileIsRefused) {
+    Talp().Bewehrungswahl.ReihenEinheitlich = 4711;  // written just before the count
+    const std::string text = written();
+    const std::size_t marke = text.find(" 4711 ");
+    ASSERT_NE(marke, std::string::npos);
+    const std::size_t zahl = text.find("15", marke + 6);
+    ASSERT_NE(zahl, std::string::npos);
+    ASSERT_EQ(text.find_first_not_of(' ', marke + 6), zahl);
+    EXPECT_EQ(readBack(text), 0);
+    for (const char* anzahl : {"999999999", "2147483647"}) {
+        SCOPED_TRACE(anzahl);
+        const std::string kaputt = text.substr(0, zahl) + anzahl + text.substr(zahl + 2);
+        EXPECT_EQ(readBack(kaputt), 1);  // a stream of unknown size
+        TempDir dir;
+        const std::string path = dir.file("POS1.INP");
+        ASSERT_TRUE(talp::test::writeFile(path, kaputt));
+        InitDatensatz();
+        EXPECT_EQ(LadeDatensatz(path), 1);  // a file: bounded by its size
+    }
+}
+
 TEST_F(InputFile, ReadingAndWritingDoNothingUntilEnabled) {
     ResetTalpDatei();
     MemoryFile file;
@@ -275,6 +303,47 @@ TEST_F(InputFile, AFailedSaveLeavesTheOldFileAndNoSideFile) {
     EXPECT_EQ(entries, 1);
     // A folder that does not exist.
     EXPECT_EQ(SpeichereDatensatz(dir.file("fehlt/POS1.INP")), 1);
+}
+
+// A full disk (a file-size limit of the child) and a folder without write rights (the child drops
+// to an unprivileged user when the tests run as root): the save fails and the old file stays,
+// with no side file beside it.
+using InputFileDeathTest = InputFile;
+
+TEST_F(InputFileDeathTest, AFailedWriteKeepsTheOldFile) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const bool vollePlatte : {true, false}) {
+        SCOPED_TRACE(vollePlatte ? "Platte voll" : "Ordner schreibgeschützt");
+        TempDir dir;
+        const std::string path = dir.file("POS1.INP");
+        ASSERT_TRUE(talp::test::writeFile(path, "alt"));
+        ::chmod(path.c_str(), 0644);
+        if (!vollePlatte) {
+            // The unprivileged user must reach the folder: it lies in the fixture's TEMP folder.
+            ::chmod(dir.path().parent_path().c_str(), 0755);
+            ::chmod(dir.str().c_str(), 0555);
+        }
+        EXPECT_EXIT(
+            {
+                if (vollePlatte) {
+                    std::signal(SIGXFSZ, SIG_IGN);
+                    rlimit grenze{};
+                    grenze.rlim_cur = grenze.rlim_max = 1024;
+                    ::setrlimit(RLIMIT_FSIZE, &grenze);
+                } else if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+                    std::_Exit(2);
+                }
+                Talp().Platte.PlatteH = 0.95;
+                const int r = SpeichereDatensatz(path);
+                std::_Exit(r == 1 && talp::test::readFile(path) == "alt" ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "");
+        ::chmod(dir.str().c_str(), 0755);
+        EXPECT_EQ(talp::test::readFile(path), "alt");
+        int files = 0;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path())) files += e.is_regular_file() ? 1 : 0;
+        EXPECT_EQ(files, 1);
+    }
 }
 
 TEST_F(InputFile, TheTempBackupIsFoundUntilItIsBlanked) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/ibauteil.h"
+#include "base/idatei.h"
 #include "base/isignal.h"
 #include "dialog/imsg.h"
 #include "foundation/lastfall.h"
@@ -222,9 +223,10 @@ int TalpMain(int argc, char** argv) {
         AppendHistory(SicherungsHistorie());
         if (p.modus == kModusAufgerufen && p.untermodus == kUntermodusInput) {
             rueckgabe.Status = 1;
-            if (std::FILE* r = OpenComponentFile("_tal.ret", "w")) {
-                SchreibRUECKGABE(r, &rueckgabe);
-                std::fclose(r);
+            // Whole or not at all: the caller takes a missing record for "not saved".
+            if (const char* name = ComponentFileName("_tal.ret")) {
+                SichereDatei r(name);
+                if (r.datei() && SchreibRUECKGABE(r.datei(), &rueckgabe) == 0) r.Abschliessen();
             }
         }
         verlassen();

@@ -1,22 +1,33 @@
 #include "fuzz/eingabe.h"
 
 #include <cstdlib>
-#include <unistd.h>
+#include <filesystem>
 
 namespace fuzz {
 
 namespace {
 
-std::string& scratch() {
-    static std::string pfad = [] {
+// Never destroyed: the exit handler that removes the folder runs after the statics are gone.
+const std::string& ordner() {
+    static const std::string* pfad = [] {
         const char* tmp = std::getenv("TMPDIR");
-        std::string muster = std::string(tmp && *tmp ? tmp : "/tmp") + "/talp-fuzz-XXXXXX";
-        const int fd = ::mkstemp(muster.data());
-        if (fd >= 0) ::close(fd);
-        std::atexit([] { ::unlink(scratch().c_str()); });
+        auto* muster = new std::string(std::string(tmp && *tmp ? tmp : "/tmp") + "/talp-fuzz-XXXXXX");
+        if (!::mkdtemp(muster->data())) {
+            *muster = tmp && *tmp ? tmp : "/tmp";
+        } else {
+            std::atexit([] {
+                std::error_code ec;
+                std::filesystem::remove_all(ordner(), ec);
+            });
+        }
         return muster;
     }();
-    return pfad;
+    return *pfad;
+}
+
+const std::string& scratch() {
+    static const std::string* pfad = new std::string(ordner() + "/eingabe");
+    return *pfad;
 }
 
 }  // namespace
@@ -28,6 +39,14 @@ const std::string& alsDatei(const std::uint8_t* data, std::size_t size) {
         std::fclose(f);
     }
     return pfad;
+}
+
+void ohneKonsole() {
+    static const bool einmal = [] {
+        std::fflush(stdout);
+        return std::freopen("/dev/null", "w", stdout) != nullptr;
+    }();
+    (void)einmal;
 }
 
 std::FILE* alsStream(const std::uint8_t* data, std::size_t size) {

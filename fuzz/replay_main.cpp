@@ -32,6 +32,6 @@ int main(int argc, char** argv) {
         const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     }
-    std::printf("%zu inputs replayed\n", dateien.size());
+    std::fprintf(stderr, "%zu inputs replayed\n", dateien.size());
     return dateien.empty() ? 1 : 0;
 }

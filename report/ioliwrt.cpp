@@ -1665,6 +1665,13 @@ std::FILE* ZavListeOeffnenDatei(const char* pfad, const char* position, const ch
     return f;
 }
 
+std::FILE* ZavListeDateiOeffnen(const char* pfad) {
+    if (!pfad) return nullptr;
+    std::FILE* f = oeffneSeitendatei(pfad);
+    if (f) ZavSchreibFehlerDateiLoeschen(f);
+    return f;
+}
+
 std::FILE* ZavListeOeffnen(const char* position, const char* titel, int keineNeueSeite) {
     const char* name = ComponentFileName(W().listenSuffix.c_str());
     if (!name) return nullptr;

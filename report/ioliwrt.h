@@ -229,6 +229,10 @@ const char* ZavGetListenSuffix();
 std::FILE* ZavListeOeffnen(const char* position, const char* titel, int keineNeueSeite);
 // The same for a list file of the given path.
 std::FILE* ZavListeOeffnenDatei(const char* pfad, const char* position, const char* titel, int keineNeueSeite);
+// Opens a list file of the given path without writing a head.  Like the lists above it is written
+// into a side file of its folder that ZavListeSchliessen puts in place only when nothing failed: a
+// failed list leaves the old file, or none, never a cut one.
+std::FILE* ZavListeDateiOeffnen(const char* pfad);
 // Flushes and closes a list file.  0, or 102 after the message "Schreibfehler !!!" when a write
 // into this stream failed, the stream reports an error, or flushing or closing fails (a full disk
 // often shows only then).  A null file gives 0.  The calculation drivers close their lists with it

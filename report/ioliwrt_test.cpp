@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -334,6 +335,51 @@ TEST_F(IoliwrtTest, AListReplacesTheOldOneOnlyWhenWhole) {
     int dateien = 0;
     for (const auto& e : std::filesystem::directory_iterator(dir.path())) dateien += e.is_regular_file();
     EXPECT_EQ(dateien, 1);  // no side file left behind
+}
+
+// A list opened without a head: written whole it takes the place of the old file; failed, it
+// leaves the old file as it was, or no file where there was none (a calculation writes a side
+// list only when none exists, so a cut one would be taken as whole the next time).
+TEST_F(IoliwrtTest, AListWithoutHeadIsPutInPlaceOnlyWhenWhole) {
+    struct Fall {
+        const char* name;
+        const char* alt;  // null: no old file
+        bool vollePlatte;
+    };
+    for (const Fall& fall : {Fall{"neu, ganz", nullptr, false}, Fall{"neu, Platte voll", nullptr, true},
+                             Fall{"alt, ganz", "alte Liste", false}, Fall{"alt, Platte voll", "alte Liste", true}}) {
+        SCOPED_TRACE(fall.name);
+        talp::test::TempDir ordner;
+        const std::string pfad = ordner.file("POS1_stl.zav");
+        if (fall.alt) {
+            ASSERT_TRUE(talp::test::writeFile(pfad, fall.alt));
+        }
+        std::FILE* f = ZavListeDateiOeffnen(pfad.c_str());
+        ASSERT_NE(f, nullptr);
+        if (fall.vollePlatte) {
+            const int voll = ::open("/dev/full", O_WRONLY);
+            ASSERT_GE(voll, 0);
+            ::dup2(voll, ::fileno(f));
+            ::close(voll);
+        }
+        for (int i = 0; i < 10; ++i) _ZavTxtZeile(f, "Zeile %d", i);
+        EXPECT_EQ(std::filesystem::exists(pfad), fall.alt != nullptr);  // nothing in place while open
+        EXPECT_EQ(ZavListeSchliessen(f), fall.vollePlatte ? 102 : 0);
+        if (fall.vollePlatte) {
+            EXPECT_EQ(std::filesystem::exists(pfad), fall.alt != nullptr);
+            if (fall.alt) {
+                EXPECT_EQ(talp::test::readFile(pfad), fall.alt);
+            }
+        } else {
+            const std::string text = talp::test::readFile(pfad);
+            EXPECT_EQ(text.rfind("#CONTENTS", 0), std::string::npos);  // no head
+            EXPECT_NE(text.find("Zeile 9"), std::string::npos);
+        }
+        int dateien = 0;
+        for (const auto& e : std::filesystem::directory_iterator(ordner.path())) dateien += e.is_regular_file();
+        EXPECT_EQ(dateien, std::filesystem::exists(pfad) ? 1 : 0);  // no side file left behind
+    }
+    EXPECT_EQ(ZavListeDateiOeffnen(nullptr), nullptr);
 }
 
 TEST_F(IoliwrtTest, LongLinesAreNotCut) {
