@@ -13,6 +13,7 @@
 #include "foundation/talplastimport.h"
 #include "foundation/talplastsheet.h"
 #include "foundation/talpshell.h"
+#include "foundation/talpkoechersheet.h"
 #include "foundation/talpplattesheet.h"
 #include "foundation/talpstandins.h"
 #include "foundation/talpstandsheet.h"
@@ -249,7 +250,7 @@ int EditIndexPropertySheet() {
             break;
         case kIndexKoecherOderStuetzenfuss:
             if (d.Param.Stuetzenanschluss == 1) {
-                if (standin::EditKoecherPropertySheet()) st().ungesichert = 1;
+                if (EditKoecherPropertySheet()) st().ungesichert = 1;
             } else if (d.Param.Stuetzenanschluss == 2) {
                 if (standin::EditStuetzenfussPropertySheet(0)) {
                     TalpProgramm().Veraltet = 1;

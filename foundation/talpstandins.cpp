@@ -27,7 +27,6 @@ int PSLagermattenAuswahl(LAGERMATTE* matte) {
     return hinweis("Auswahl Lagermatten");
 }
 void SetLagermattenAuswahl(int (*auswahl)(LAGERMATTE*)) { lagermatten = auswahl; }
-int EditKoecherPropertySheet() { return hinweis("Köcher"); }
 int EditStuetzenfussPropertySheet(int) { return hinweis("Stützenfuß"); }
 int EditBewehrungswahlPropertySheet() { return hinweis("Bewehrungswahl"); }
 

@@ -5,7 +5,6 @@
 
 namespace standin {
 
-int EditKoecherPropertySheet();              // "Köcher"
 int EditStuetzenfussPropertySheet(int own);  // "Stützenfuß" (own: the column-base mode's form)
 int EditBewehrungswahlPropertySheet();       // reinforcement choice
 

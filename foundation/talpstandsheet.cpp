@@ -103,6 +103,8 @@ void geoFuellen(int area, int) {
     if (b.Erdwiderstand) SVA_AddPicture(area, "epgh.bmp", 60, 80, 140, 290, WHITE_CI);
     ueberschrift(20, 30, "Fundamenteinbindung");
     VA_TextSmall(20, 50, "Alle Angaben in [m]", &z.aktiv);
+    VA_Text(20, 150, "Einbindetiefe", &z.aktiv);
+    VA_Text(20, 230, "Grundwasserstand unter OK Boden", &z.aktiv);
     VA_FloatFieldChecked(250, 150, &b.Einbindetiefe, 1.0, 6, 2, 0.0, 1000.0, "Einbindetief", &z.aktiv);
     VA_HoverText("Einbindetiefe", 0, 0);
     VA_FloatFieldChecked(250, 230, &b.Grundwasser, 1.0, 6, 2, 0.0, 1000.0, "Grundwasserstand unter OK Boden", &z.aktiv);
@@ -274,10 +276,10 @@ void nwFuellen(int area, int) {
     y = std::max(yl, yr) + 16;
     SVA_AddLine(area, 10, y, 740, y, Nearest_Color_Index(128, 128, 128));
     ueberschrift(20, y += 22, "Nachweis für einfache Fälle (Regelfallbemessung)");
+    // One text, written on two lines so that it fits the page.
     VA_TextSmall(20, y += 16,
-                 "Bei einheitlichen und überschaubaren Bodenverhältnissen als Alternative für Grundbruch-, "
-                 "Gleitsicherheit und Nachw. der zul. Setzung.",
-                 &z.aktiv);
+                 "Bei einheitlichen und überschaubaren Bodenverhältnissen als Alternative für Grundbruch-,", &z.aktiv);
+    VA_TextSmall(20, y += 13, "Gleitsicherheit und Nachw. der zul. Setzung.", &z.aktiv);
     VA_CheckBox(20, y += 22, "Aufnehmbarer Sohldruck (zulässige Bodenpressung)", &b.Regelfall, nachweis);
     if (b.Regelfall) {
         VA_RadioButton(40, y += 20, "aus Bodengutachten übernehmen", 1, &b.SohldruckAusGutachten, &z.aktiv);

@@ -177,10 +177,16 @@ TEST_F(StandSheet, WithoutExternalChecksTheSheetHasTwoPages) {
 
 TEST_F(StandSheet, TheIndividualModeShowsTheCheckParameters) {
     Talp().Param.NormBoden = 0;
+    const std::string png = tempDir() + "/nachweisparameter.png";
     schritt([](int) { seite(1); });
+    schritt([&png](int) {
+        snapshotAtNextWait(std::getenv("STAND_PNG") ? std::string(std::getenv("STAND_PNG")) + "/stand-np.png" : png);
+        nextSheetReturns(7);  // a code the sheet ignores; the snapshot is taken while it waits
+    });
     schritt([](int) { bestaetigen(); });
     ASSERT_EQ(EditStandsicherheitPropertySheet(), 1);
-    ASSERT_EQ(lauf.bilder.size(), 2u);
+    EXPECT_FALSE(snapshotPending());
+    ASSERT_EQ(lauf.bilder.size(), 3u);
     const Bild& b = lauf.bilder[1];
     EXPECT_EQ(b.seite, 1);
     EXPECT_TRUE(hat(b, "Bezugsgröße"));
