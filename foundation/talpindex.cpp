@@ -13,7 +13,10 @@
 #include "foundation/talplastimport.h"
 #include "foundation/talplastsheet.h"
 #include "foundation/talpshell.h"
+#include "foundation/talpkoechersheet.h"
+#include "foundation/talpplattesheet.h"
 #include "foundation/talpstandins.h"
+#include "foundation/talpstandsheet.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
 
@@ -63,7 +66,7 @@ void sichern() {
 }
 
 // The foundation picture of the plate sheet is drawn here until that sheet exists.
-void fundamentBild(int x, int y) { standin::FundamentBild(x, y); }
+void fundamentBild(int x, int y) { DrawPlatteSkizze(x, y, 0, Talp().Stuetze.Querschnitt); }
 
 // Code 6: the load-structure editor, with the design-value load cases moved out meanwhile.
 void einwirkungenBearbeiten() {
@@ -243,11 +246,11 @@ int EditIndexPropertySheet() {
             if (EditAllgParamPropertySheet()) st().ungesichert = 1;
             break;
         case kIndexFundamentplatte:
-            if (standin::EditPlattePropertySheet()) st().ungesichert = 1;
+            if (EditPlattePropertySheet()) st().ungesichert = 1;
             break;
         case kIndexKoecherOderStuetzenfuss:
             if (d.Param.Stuetzenanschluss == 1) {
-                if (standin::EditKoecherPropertySheet()) st().ungesichert = 1;
+                if (EditKoecherPropertySheet()) st().ungesichert = 1;
             } else if (d.Param.Stuetzenanschluss == 2) {
                 if (standin::EditStuetzenfussPropertySheet(0)) {
                     TalpProgramm().Veraltet = 1;
@@ -256,7 +259,7 @@ int EditIndexPropertySheet() {
             }
             break;
         case kIndexStandsicherheit:
-            if (standin::EditStandsicherheitPropertySheet()) st().ungesichert = 1;
+            if (EditStandsicherheitPropertySheet()) st().ungesichert = 1;
             break;
         case kIndexLastimport:
             LastimportAusfuehren();

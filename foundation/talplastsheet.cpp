@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ilesen.h"
 #include "base/ingo.h"
 #include "brovextr/loadcase.h"
 #include "dialog/ilistwahl.h"
@@ -13,11 +14,14 @@
 #include "dialog/ivatools.h"
 #include "foundation/eingabebeobachter.h"
 #include "foundation/lastfall.h"
+#include "foundation/talpbelastung.h"
 #include "foundation/talpcalc.h"
 #include "foundation/talpdaten.h"
 #include "foundation/talpshell.h"
+#include "foundation/talpvorschau.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
+#include "report/ioliwrt.h"
 
 namespace {
 
@@ -41,6 +45,7 @@ struct Zustand {
     bool lf3Hinweis = false;
     std::vector<int> lfIndex;  // running index of the load case of each design-situation row
     int aktiv = 1, grau = 0, nurLesen = -1;
+    int vorschau = 0;  // the preview was asked for
 };
 
 Zustand& Z() {
@@ -319,13 +324,25 @@ void linienInit(int tabelle) {
         &tabelle);
 }
 
+// The preview button of the extra-load pages: a click makes the next filling show the preview.
+void vorschauFlaeche(int area) {
+    Zustand& z = Z();
+    if (z.vorschau) {
+        z.vorschau = 0;
+        _PreviewButtonReaction();
+    }
+    SVA_AddClickArea(area, 658, 15, 703, 75, 1, &z.vorschau);
+}
+
 void einzelFuellen(int area, int) {
     bild(area, "LastEinzel.bmp");
+    vorschauFlaeche(area);
     EingabeBeobachten(area, kLastSeiteEinzel);
 }
 
 void linienFuellen(int area, int) {
     bild(area, "LastLinie.bmp");
+    vorschauFlaeche(area);
     EingabeBeobachten(area, kLastSeiteLinie);
 }
 
@@ -587,6 +604,36 @@ int EditLastPropertySheet2() {
     z.lfIndex.clear();
     FreeLastfallNamen();
     return ergebnis;
+}
+
+void _PreviewButtonReaction() {
+    std::FILE* l = VorschauOeffnen();
+    if (!l) return;
+    const Zustand& z = Z();
+    ZavTitelZeile(l, "%s", "Einzel- und Linienlasten");
+    ZavZeilenVorschub(l, 0.5);
+    Init_LastfallNamen(50);
+    const std::vector<TeilEinwirkung*> faelle = lastfaelle();
+    for (std::size_t i = 0; i < faelle.size(); ++i) {
+        const int index = static_cast<int>(i);
+        std::vector<double> einzel, linie;
+        if (const int t = z.tabellen[LASTBILD_EINZELLAST]; t >= 0)
+            for (auto* r = static_cast<EINZELLAST_ZEILE*>(Tab_FirstRow(t)); r;
+                 r = static_cast<EINZELLAST_ZEILE*>(Tab_NextRow(t)))
+                if (r->Index == index) einzel.insert(einzel.end(), {r->P, r->x * 0.01, r->y * 0.01});
+        if (const int t = z.tabellen[LASTBILD_LINIENLAST]; t >= 0)
+            for (auto* r = static_cast<LINIENLAST_ZEILE*>(Tab_FirstRow(t)); r;
+                 r = static_cast<LINIENLAST_ZEILE*>(Tab_NextRow(t)))
+                if (r->Index == index)
+                    linie.insert(linie.end(), {r->q, r->x1 * 0.01, r->y1 * 0.01, r->x2 * 0.01, r->y2 * 0.01});
+        if (einzel.empty() && linie.empty()) continue;
+        std::string name = Get_LastfallName(index);
+        TrimString(name, 3);
+        _ZavTxtZeile(l, "╬bLF %d: %s", index + 1, name.c_str());
+        ZavZusatzlastAusgabe(l, static_cast<int>(einzel.size() / 3), einzel.data(), static_cast<int>(linie.size() / 5),
+                             linie.data());
+    }
+    VorschauZeigen(l);
 }
 
 void ResetLastSheet() { Z() = Zustand{}; }

@@ -46,4 +46,8 @@ constexpr int kLastSeiteSituation = 4;
 // The table of the page just filled (for the watcher), -1 none.
 int LastSheetTabelle(int seite);
 
+// The preview of the extra-load pages: the single and line loads of the tables as they stand, per
+// load case, in the preview list of the component.
+void _PreviewButtonReaction();
+
 void ResetLastSheet();

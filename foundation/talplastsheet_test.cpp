@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/ibauteil.h"
 #include "brovextr/loadcase.h"
+#include "dialog/isva.h"
 #include "dialog/itabtools.h"
 #include "foundation/eingabebeobachter.h"
 #include "foundation/lastfall.h"
@@ -17,6 +19,7 @@
 #include "foundation/talpshell.h"
 #include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"
+#include "tests/support/testsupport.h"
 
 namespace {
 
@@ -240,6 +243,34 @@ TEST_F(LastSheet, NoPagesInCalledModeWithoutChecks) {
     Talp().Boden.Standsicherheit = 0;
     EXPECT_EQ(EditLastPropertySheet2(), 0);
     EXPECT_TRUE(lauf.seiten.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LastSheet, ThePreviewListsTheTableRowsAsTheyStandInThePreviewList) {
+    SetComponentPath((tempDir() + "/POS1").c_str());
+    schritt([](int) { seite(2); });
+    schritt([](int area) {
+        EINZELLAST_ZEILE* r = zeile<EINZELLAST_ZEILE>(kLastSeiteEinzel, 0);
+        ASSERT_NE(r, nullptr);
+        r->P = 75.0;  // typed, not yet taken over
+        int ox = 0, oy = 0;
+        SVA_GetScreenOrigin(area, &ox, &oy);
+        scripted::pushPress(ox + 680, oy + 45);
+        scripted::pushRelease(ox + 680, oy + 45);
+        scripted::pushSheetResult(7);  // a code the sheet ignores: the page is filled again
+    });
+    schritt([](int) { abbrechen(); });
+    EXPECT_EQ(EditLastPropertySheet2(), 0);
+    ASSERT_EQ(scripted::viewerCalls().size(), 1u);
+    EXPECT_EQ(scripted::viewerCalls()[0].listFile, tempDir() + "/POS1_vorschau.ZAV");
+    const std::string l = talp::test::readFile(tempDir() + "/POS1_vorschau.ZAV");
+    EXPECT_NE(l.find("Einzel- und Linienlasten"), std::string::npos);
+    EXPECT_NE(l.find("╬bLF 1: g"), std::string::npos);
+    EXPECT_NE(l.find("75.00"), std::string::npos);
+    EXPECT_EQ(saetze(LASTBILD_EINZELLAST)[0].werte[0], 50.0);  // cancelled: the record is as it was
 }
 
 }  // namespace

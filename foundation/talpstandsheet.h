@@ -1,0 +1,19 @@
+// The sheet "Standsicherheit" (pages "Einbindung / Erdwiderstand", "Nachweisparameter",
+// "Bodenkennwerte"), or with the external checks off the sheet "Einbindung / Erdwiderstand" with
+// the first and the last page: embedment, passive earth pressure, the stability checks and their
+// parameters, and the soil layers.  It edits BODEN in place; cancelling restores it whole.
+//
+// The layer types of the profile stay as the user set them (the type column is not shown), and a
+// wall-friction factor that is not one of the four list entries is kept unless the user picks an
+// entry.
+#pragma once
+
+// 1 confirmed (the results are then stale), 0 cancelled.
+int EditStandsicherheitPropertySheet();
+
+// The entries of the wall-friction list of the opening (four, or five with a stored factor that
+// is none of them) and the selected index, for tests.
+int StandSheetWandreibungAuswahl();
+int StandSheetWandreibungEintraege();
+
+void ResetStandSheet();
