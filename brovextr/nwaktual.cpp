@@ -30,6 +30,7 @@ void mitNeuemBaum(Aenderung aenderung, Knoten* knoten) {
 void NW_UebernimmExtremierungstabelle() {
     NW_EXTREMIERUNG* e = NW_Editor().Extremierung;
     if (!e) return;
+    NW_LiesSeitentabellen();
     e->Zeilen = NW_Werte().Extremierungstabelle;
 }
 
@@ -58,11 +59,13 @@ void NW_LkTabelleVervollstaendigen(int modus, std::vector<NW_LkZeile>* zeilen) {
 void NW_UebernimmLastkollektivtabelle() {
     NW_LASTKOLLEKTIV* k = NW_Editor().Lastkollektiv;
     if (!k) return;
+    NW_LiesSeitentabellen();
     NW_Seitenwerte& w = NW_Werte();
     std::vector<NW_LkZeile> zeilen = w.Lastkollektivtabelle;
     NW_LkTabelleVervollstaendigen(w.LkTabellenModus, &zeilen);
     k->Zeilen = zeilen;
     w.Lastkollektivtabelle = std::move(zeilen);  // the table shows the completed rows again
+    NW_FuelleLastkollektivtabelle();
 }
 
 void NW_ExtremierungModus(int modus) {
