@@ -178,6 +178,17 @@ void beschreibeTyp(const NACHWEISTYP* t, int L, int T) {
     Push_RFont();
 }
 
+// Lines of a list box that fit between two rows of the sheet in the GUI font.
+int listenzeilen(int oben, int unten) {
+    int xs[4] = {}, ys[4] = {};
+    Pop_RFont(4096);
+    pxQTxX("0", xs, ys);
+    Push_RFont();
+    int h = 0;
+    for (int v : ys) h = std::max(h, v < 0 ? -v : v);
+    return std::max(1, (unten - oben - 4) / std::max(h, 12));
+}
+
 bool nummerVergeben(int nummer, const NW_NACHWEIS* ausser) {
     for (const NW_NACHWEIS* n = NW_Editor().ErsterNachweis; n; n = n->next)
         if (n != ausser && n->Nummer == nummer) return true;
@@ -262,7 +273,7 @@ int NW_DialogNeuerNachweis() {
         Draw_Funny_Text_to_PS("Zuordnung zum Nachweistyp", 18, 48);
         Draw_Funny_Text_to_PS("Nummer und Bezeichung des neuen Nachweises", 17, 99);
         int wahl = 0;
-        const int liste = Add_Stringlist_to_PS(18, 65, 35, 18, &wahl, 1, 1);
+        const int liste = Add_Stringlist_to_PS(18, 65, 35, listenzeilen(65, 112), &wahl, 1, 1);
         Resize_Stringlist_of_PS(liste, static_cast<int>(typen.size()));
         for (const NACHWEISTYP* t : typen)
             Fill_Stringlist_of_PS(liste, getrimmt(t->Name).c_str(),
@@ -389,7 +400,7 @@ NW_NACHWEIS* kindDialog(const Kindtexte& tx, double* nummer, std::string* name) 
     Draw_Funny_Text_to_PS("für den Nachweis", 17, 99);
     Add_Float_to_PS(18, 65, nummer, "%5.0f", 0, 1);
     Add_Text_to_PS(82, 65, name, 20, 30, 0, 1);
-    const int liste = Add_Stringlist_to_PS(18, 116, 26, 10, &wahl, 3, 1);
+    const int liste = Add_Stringlist_to_PS(18, 116, 26, listenzeilen(116, 155), &wahl, 3, 1);
     for (const NW_NACHWEIS* n : nachweise)
         Fill_Stringlist_of_PS(liste, getrimmt(n->Name).c_str(), tx.erlaubt(n) ? BLACK_CI : RED_CI);
     Add_Single_Button_to_PS(17, 159, 1, 2, 0, SYMBOLIC_BREAK_RASTER);
