@@ -741,6 +741,9 @@ int NW_HinweisKeineLastfaelle(int x0, int y0) {
     int sx1 = 0, sy1 = 0, sx2 = 0, sy2 = 0;
     Inquire_Prop_Sheet_Frame(&sx1, &sy1, &sx2, &sy2);
     const int x = sx1 + x0, y = sy1 + y0;
+    int va, vb, vc, vd;
+    pxQVwp(&va, &vb, &vc, &vd);
+    pxView(x + 263, y + 73, x + 599, y + 424);
     pxDrawTransparentDIB("infospot.bmp", x + 300, y + 120, x + 360, y + 180, 1, -1, 192, 192, 192);
     const char* zeilen[6] = {
         "Da den einzelnen Nachweisen Extremierungen",    "und Lastkollektive zugeordnet werden müssen,",
@@ -752,6 +755,7 @@ int NW_HinweisKeineLastfaelle(int x0, int y0) {
     pxText(x + 372, y + 235, "Weitere Informationen zu diesem Themenbereich:");
     pxText(x + 372, y + 250, "siehe Online-Hilfe");
     Push_RFont();
+    pxView(va, vb, vc, vd);
     const char* fehlt = NW_AnzahlEinwirkungen() == 0 ? "Einwirkungen"
                         : NW_AnzahlLastfaelle() == 0 ? "Lastfälle"
                                                      : nullptr;
