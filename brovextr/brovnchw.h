@@ -56,3 +56,36 @@ void Set_NachweisErzeugt_Hook(NachweisErzeugtFkt fkt);
 // check editor's window exchange).
 using AustauschFehlerFkt = void (*)(int code);
 void Set_AustauschFehler_Hook(AustauschFehlerFkt fkt);
+
+// ---- the check editor's window and list output through the library
+
+// The host's request to the check editor: flags, the current objects (in and, for the check, out)
+// and a filter of check-type codes (none: every type).
+struct Nachweisbearbeitung_Anfrage {
+    int Flags = 0;
+    Nachweis* AktuellerNachweis = nullptr;
+    Extremierung* AktuelleExtremierung = nullptr;
+    Lastkollektiv* AktuellesLastkollektiv = nullptr;
+    LastkollektivGruppe* AktuelleLkGruppe = nullptr;
+    int (*Filter)(int typ) = nullptr;
+};
+
+// Runs the check editor's window on the checks; true when the user confirmed and the edited checks
+// were read back (a failed read-back is a failure, reported to the error hook with code 2).
+bool Bearbeite_Nachweise(Nachweisbearbeitung_Anfrage* anfrage);
+bool Bearbeite_Nachweis(Nachweis* n);
+bool Bearbeite_Extremierung(Extremierung* e);
+bool Bearbeite_Lastkollektiv(Lastkollektiv* k);
+bool Bearbeite_LastkollektivGruppe(LastkollektivGruppe* g);
+// The check editor's lists filled with the load structure and the checks, without a window.
+bool Lade_Nachweiseditor();
+// The check editor's list output of the checks into an open list file; true without write error.
+bool Zav_Nachweise_Editor(std::FILE* liste);
+
+// The filter of check-type codes the host installs (none in this program) and the queries on it.
+void Set_Nachweistyp_Filter(int (*filter)(int typ));
+bool Nachweistyp_Zulaessig(int typ);
+bool Nachweis_Zulaessig(const Nachweis* n);
+// The national-annex switch (off in this program) and the detail hook of the extra button.
+void Set_NAD_Schalter(bool an);
+void Set_Detail_Hook(void (*hook)());

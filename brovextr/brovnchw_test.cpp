@@ -249,3 +249,71 @@ TEST_F(AbgleichTest, SupplementAddsToTheGroupOrLeavesItAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AbgleichTest, TheEditorWindowConfirmedReadsTheChecksBackAndRenewsTheCurrentCheck) {
+    MemoryFile gut(Eingabe());
+    ASSERT_EQ(Lies_Nachweise_Abgleich(gut.f()), 1);
+    NachweisGruppe* vorher = Get_Globale_NachweisGruppe();
+    Nachweis* zweiter = Get_Nachweis(vorher, 1);
+    const int nummer = zweiter->Nummer;
+    Nachweisbearbeitung_Anfrage a;
+    a.AktuellerNachweis = zweiter;
+    scripted::pushSheetResult(11);  // "Ende Nachweise"
+    ASSERT_TRUE(Bearbeite_Nachweise(&a));
+    EXPECT_NE(Get_Globale_NachweisGruppe(), vorher);  // read back: a new group
+    ASSERT_NE(a.AktuellerNachweis, nullptr);
+    EXPECT_EQ(a.AktuellerNachweis->Nummer, nummer);
+    EXPECT_EQ(a.AktuelleExtremierung, nullptr);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("POS1KRST.TMP")));
+}
+
+TEST_F(AbgleichTest, TheEditorWindowCancelledChangesNothing) {
+    MemoryFile gut(Eingabe());
+    ASSERT_EQ(Lies_Nachweise_Abgleich(gut.f()), 1);
+    NachweisGruppe* vorher = Get_Globale_NachweisGruppe();
+    scripted::pushSheetResult(8);
+    EXPECT_FALSE(Bearbeite_Nachweis(Get_Nachweis(vorher, 0)));
+    EXPECT_EQ(Get_Globale_NachweisGruppe(), vorher);
+}
+
+TEST_F(AbgleichTest, TheTypeFilterDecidesWhichChecksMayBeEdited) {
+    EXPECT_TRUE(Nachweistyp_Zulaessig(31));
+    Set_Nachweistyp_Filter([](int typ) { return typ == 31 ? 1 : 0; });
+    EXPECT_TRUE(Nachweistyp_Zulaessig(31));
+    EXPECT_FALSE(Nachweistyp_Zulaessig(11));
+    EXPECT_FALSE(Nachweis_Zulaessig(nullptr));
+    Set_Nachweistyp_Filter(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+std::string gKrst;
+int gFehler = 0;
+
+TEST_F(AbgleichTest, AConfirmedEditWhoseChecksCannotBeWrittenBackIsAFailure) {
+    MemoryFile gut(Eingabe());
+    ASSERT_EQ(Lies_Nachweise_Abgleich(gut.f()), 1);
+    NachweisGruppe* vorher = Get_Globale_NachweisGruppe();
+    gKrst = dir.file("POS1KRST.TMP");
+    gFehler = 0;
+    // The detail button (options bit 3) puts a folder where the temporary file was.
+    Set_Detail_Hook([] {
+        std::filesystem::remove(gKrst);
+        std::filesystem::create_directory(gKrst);
+    });
+    Set_AustauschFehler_Hook([](int code) { gFehler = code; });
+    scripted::pushSheetResult(46);
+    scripted::pushSheetResult(11);
+    EXPECT_FALSE(Bearbeite_Nachweis(Get_Nachweis(vorher, 0)));
+    EXPECT_EQ(gFehler, 2);
+    EXPECT_EQ(Get_Globale_NachweisGruppe(), vorher);
+    Set_Detail_Hook(nullptr);
+    Set_AustauschFehler_Hook(nullptr);
+    std::filesystem::remove_all(gKrst);
+}
+
+}  // namespace
