@@ -7,6 +7,7 @@
 #include "brovextr/nwabfrag.h"
 #include "brovextr/nwaktual.h"
 #include "brovextr/nwbaum.h"
+#include "brovextr/nwbenutz.h"
 #include "brovextr/nwdefdat.h"
 #include "brovextr/nwdialog.h"
 #include "brovextr/nweinst.h"
@@ -318,8 +319,10 @@ bool NW_VerwaltungDerNachweise(Nachweiseditor_Auftrag* auftrag) {
                 NW_ExtremierungModus(code - 25);
                 break;
             case 28:
-                // The user-defined generation of the rule's table is not part of this window yet.
-                if (ed.Extremierung) NW_SeiteExtremierung(ed.Extremierung);
+                if (NW_EXTREMIERUNG* e = ed.Extremierung) {
+                    NW_DialogBenutzerExtremierung(e->Nachweis, e);
+                    NW_SeiteExtremierung(e);
+                }
                 break;
             case 29:
                 NW_UebernimmExtremierungstabelle();
