@@ -1,5 +1,6 @@
 #include "brovextr/brovnchw.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <string>
@@ -11,6 +12,7 @@
 #include "brovextr/brovnwfc.h"
 #include "brovextr/einwdatei.h"
 #include "brovextr/einwkarst.h"
+#include "brovextr/einwstru.h"
 #include "brovextr/einwtrans.h"
 #include "brovextr/lastio.h"
 #include "brovextr/nwaustsch.h"
@@ -858,4 +860,141 @@ bool Zav_Nachweise_Editor(std::FILE* liste) {
     if (!liste || !Lade_Nachweiseditor()) return false;
     NW_ZavBeschreibung(liste);
     return std::ferror(liste) == 0;
+}
+
+// ---- the action editor's window through the library
+
+namespace {
+
+struct Einwirkungseditor {
+    VerwaltungEinwirkungenFkt verwaltung = nullptr;
+    ZavLaststrukturFkt zav = nullptr;
+};
+
+Einwirkungseditor& EE() {
+    static Einwirkungseditor z;
+    return z;
+}
+
+void resetEinwEditor() { EE() = Einwirkungseditor{}; }
+
+Einwirkung* AktionVon(EinwirkungsGruppe* m, const TeilEinwirkung* t) {
+    for (int i = 0; m && t && i < Count_Einwirkungen(m); ++i)
+        if (Einwirkung* e = Get_Einwirkung(m, i); e && IndexOf_TeilEinwirkung(e, t) >= 0) return e;
+    return nullptr;
+}
+
+// The editor's record: flags, current action and load case twice, the standard codes, lists A and B.
+std::vector<int> Editorauftrag(const Einwirkungsbearbeitung_Anfrage& a, int aktion, int lastfall) {
+    std::vector<int> r{a.Flags | 0x9e0, aktion, lastfall, -1, aktion, lastfall, -1};
+    std::vector<int> codes;
+    if (a.Flags & 0x20) {
+        for (int b = 0; b < 6; ++b)
+            if ((a.Standard >> b) & 1) codes.push_back(b);
+    } else {
+        codes.push_back(a.Standard);
+    }
+    r.push_back(static_cast<int>(codes.size()));
+    r.insert(r.end(), codes.begin(), codes.end());
+    const int na = std::clamp(a.AnzahlA, 0, 8), nb = std::clamp(a.AnzahlB, 0, 8);
+    r.push_back(na);
+    r.insert(r.end(), a.ListeA, a.ListeA + na);
+    r.push_back(nb);
+    r.insert(r.end(), a.ListeB, a.ListeB + nb);
+    return r;
+}
+
+}  // namespace
+
+TALP_MODULE_RESET(Checks, "brovextr/brovnchw-einwirkungen", resetEinwEditor)
+
+void Set_Verwaltung_Einwirkungen(VerwaltungEinwirkungenFkt fkt) { EE().verwaltung = fkt; }
+void Set_ZavLaststruktur(ZavLaststrukturFkt fkt) { EE().zav = fkt; }
+
+Einwirkungsbearbeitung_Anfrage Einwirkungsbearbeitung_Standard() {
+    Einwirkungsbearbeitung_Anfrage a;
+    a.Flags = Zustand().einstellungen.Editorflags + 0xa40;
+    a.Standard = 1064;
+    return a;
+}
+
+bool Bearbeite_Einwirkungen(Einwirkungsbearbeitung_Anfrage* anfrage) {
+    Tempdatei t;
+    if (!t.ok) return false;
+    bool ok = false;
+    std::FILE* f = t.Oeffne("w+");
+    if (f) {
+        ok = Write_KARST_EINWIRKUNGEN(f);
+        std::rewind(f);
+        if (ok) Lies_EINWIRK(f);
+        std::fclose(f);
+    }
+    EinwirkungsGruppe* m = Zustand().modell;
+    const int aktion = anfrage && anfrage->AktuelleEinwirkung ? anfrage->AktuelleEinwirkung->LfdNr : -1;
+    const int lastfall = anfrage && anfrage->AktuellerLastfall ? anfrage->AktuellerLastfall->LfdNr : -1;
+    std::vector<int> auftrag;
+    if (anfrage) auftrag = Editorauftrag(*anfrage, aktion, lastfall);
+    ok = ok && EE().verwaltung && EE().verwaltung(anfrage ? auftrag.data() : nullptr) != 0;
+    if (ok) {
+        f = t.Oeffne("w");
+        ok = f != nullptr;
+        if (f) {
+            Schreib_EINWIRK(f);
+            ok = std::ferror(f) == 0;
+            std::fclose(f);
+        }
+        f = ok ? t.Oeffne("r") : nullptr;
+        ok = f && Read_KARST_EINWIRKUNGEN(f);
+        if (f) std::fclose(f);
+    }
+    if (ok && anfrage) {
+        m = Zustand().modell;
+        anfrage->AktuelleEinwirkung = nullptr;
+        anfrage->AktuellerLastfall = nullptr;
+        TeilEinwirkung* l = Find_TeilEinwirkung_LfdNr(m, lastfall >= 0 ? lastfall : auftrag[2]);
+        Einwirkung* e = AktionVon(m, l);
+        if (!l || !e) {
+            l = nullptr;
+            e = Find_Einwirkung_LfdNr(m, aktion >= 0 ? aktion : auftrag[1]);
+            if (e && Count_TeilEinwirkungen(e) > 0) l = Get_TeilEinwirkung(e, 0);
+        }
+        if (!e) {
+            for (int i = 0; m && i < Count_Einwirkungen(m) && !e; ++i)
+                if (Einwirkung* x = Get_Einwirkung(m, i); x && Count_TeilEinwirkungen(x) > 0) {
+                    e = x;
+                    l = Get_TeilEinwirkung(x, 0);
+                }
+        }
+        anfrage->AktuelleEinwirkung = e;
+        anfrage->AktuellerLastfall = l;
+    }
+    if (ok && Zustand().nachweise) Abgleich_Nachweise();
+    Free_Laststruktur();
+    return ok;
+}
+
+bool Bearbeite_Einwirkung(Einwirkung* e) {
+    Einwirkungsbearbeitung_Anfrage a = Einwirkungsbearbeitung_Standard();
+    a.AktuelleEinwirkung = e;
+    return Bearbeite_Einwirkungen(&a);
+}
+
+bool Bearbeite_Lastfall(TeilEinwirkung* t) {
+    Einwirkungsbearbeitung_Anfrage a = Einwirkungsbearbeitung_Standard();
+    a.AktuellerLastfall = t;
+    a.AktuelleEinwirkung = AktionVon(Zustand().modell, t);
+    return Bearbeite_Einwirkungen(&a);
+}
+
+bool Zav_Laststruktur_Editor(std::FILE* liste) {
+    Tempdatei t;
+    std::FILE* f = t.Oeffne("w+");
+    if (!f) return false;
+    const bool ok = Write_KARST_EINWIRKUNGEN(f);
+    std::rewind(f);
+    if (ok) Lies_EINWIRK(f);
+    std::fclose(f);
+    if (ok && EE().zav) EE().zav(liste);
+    Free_Laststruktur();
+    return ok && liste && std::ferror(liste) == 0;
 }

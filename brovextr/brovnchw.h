@@ -89,3 +89,34 @@ bool Nachweis_Zulaessig(const Nachweis* n);
 // The national-annex switch (off in this program) and the detail hook of the extra button.
 void Set_NAD_Schalter(bool an);
 void Set_Detail_Hook(void (*hook)());
+
+// ---- the action editor's window through the library
+
+// The host's request to the action editor; the current action and load case go in and come out.
+struct Einwirkungsbearbeitung_Anfrage {
+    int Flags = 0;
+    int Standard = 0;
+    Einwirkung* AktuelleEinwirkung = nullptr;
+    TeilEinwirkung* AktuellerLastfall = nullptr;
+    int AnzahlA = 3;
+    int ListeA[8] = {1, 999, 2};
+    int AnzahlB = 4;
+    int ListeB[8] = {0, 999, 1, 2};
+};
+
+// The action editor's window (of the load-structure editor) on its record of 13 words and more;
+// non-zero when the user confirmed.  Without one no edit takes place.
+using VerwaltungEinwirkungenFkt = int (*)(int* auftrag);
+void Set_Verwaltung_Einwirkungen(VerwaltungEinwirkungenFkt fkt);
+// The action editor's list output of the load structure into an open list file.
+using ZavLaststrukturFkt = void (*)(std::FILE* liste);
+void Set_ZavLaststruktur(ZavLaststrukturFkt fkt);
+
+// The actions and load cases through the action editor's window; true when the user confirmed
+// and the edited structure was read back (the checks are then synchronised).
+bool Bearbeite_Einwirkungen(Einwirkungsbearbeitung_Anfrage* anfrage);
+bool Bearbeite_Einwirkung(Einwirkung* e);
+bool Bearbeite_Lastfall(TeilEinwirkung* t);
+// The request of the host's menu entry (actions and load cases).
+Einwirkungsbearbeitung_Anfrage Einwirkungsbearbeitung_Standard();
+bool Zav_Laststruktur_Editor(std::FILE* liste);

@@ -317,3 +317,51 @@ TEST_F(AbgleichTest, AConfirmedEditWhoseChecksCannotBeWrittenBackIsAFailure) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<int> gAuftrag;
+
+TEST_F(AbgleichTest, TheActionEditorGetsItsRecordAndTheCurrentLoadCaseIsFoundAgain) {
+    EinwirkungsGruppe* m = Get_Lastmodell();
+    Einwirkung* q = Get_Einwirkung(m, 1);
+    TeilEinwirkung* lf = Get_TeilEinwirkung(q, 0);
+    Set_Verwaltung_Einwirkungen([](int* a) {
+        gAuftrag.assign(a, a + 20);
+        return 1;
+    });
+    const int nummer = lf->Nummer;
+    Einwirkungsbearbeitung_Anfrage a = Einwirkungsbearbeitung_Standard();
+    a.AktuelleEinwirkung = q;
+    a.AktuellerLastfall = lf;
+    ASSERT_TRUE(Bearbeite_Einwirkungen(&a));
+    ASSERT_NE(a.AktuellerLastfall, nullptr);
+    EXPECT_EQ(a.AktuellerLastfall->Nummer, nummer);
+    EXPECT_EQ(a.AktuelleEinwirkung, Get_Einwirkung(Get_Lastmodell(), 1));
+    EXPECT_EQ(gAuftrag[0], (1064 + 0xa40) | 0x9e0);
+    EXPECT_EQ(gAuftrag[1], a.AktuelleEinwirkung->LfdNr);
+    EXPECT_EQ(gAuftrag[2], a.AktuellerLastfall->LfdNr);
+    EXPECT_EQ(gAuftrag[3], -1);
+    EXPECT_EQ(gAuftrag[4], gAuftrag[1]);
+    // 1064 as a bit set with flag 0x20: the positions 3, 5 of its low six bits.
+    EXPECT_EQ(gAuftrag[7], 2);
+    EXPECT_EQ(gAuftrag[8], 3);
+    EXPECT_EQ(gAuftrag[9], 5);
+    EXPECT_EQ(std::vector<int>(gAuftrag.begin() + 10, gAuftrag.begin() + 14), (std::vector<int>{3, 1, 999, 2}));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("POS1KRST.TMP")));
+    Set_Verwaltung_Einwirkungen(nullptr);
+}
+
+TEST_F(AbgleichTest, ACancelledActionEditorChangesNothing) {
+    EinwirkungsGruppe* m = Get_Lastmodell();
+    Set_Verwaltung_Einwirkungen([](int*) { return 0; });
+    Einwirkungsbearbeitung_Anfrage a = Einwirkungsbearbeitung_Standard();
+    a.AktuelleEinwirkung = Get_Einwirkung(m, 0);
+    EXPECT_FALSE(Bearbeite_Einwirkungen(&a));
+    EXPECT_EQ(a.AktuelleEinwirkung, Get_Einwirkung(m, 0));
+    EXPECT_EQ(Get_Lastmodell(), m);
+    Set_Verwaltung_Einwirkungen(nullptr);
+    EXPECT_FALSE(Bearbeite_Einwirkungen(nullptr));  // without the editor nothing is edited
+}
+
+}  // namespace
