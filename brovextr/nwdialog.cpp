@@ -8,6 +8,7 @@
 
 #include "brovextr/lkgenvor.h"
 #include "brovextr/nwabfrag.h"
+#include "brovextr/nwaktual.h"
 #include "brovextr/nwbaum.h"
 #include "brovextr/nwdefdat.h"
 #include "brovextr/nwfaktab.h"
@@ -195,10 +196,7 @@ bool nummerVergeben(int nummer, const NW_NACHWEIS* ausser) {
     return false;
 }
 
-void vergebenMeldung(const char* was, int nummer) {
-    const std::string z1 = std::string(was) + " " + std::to_string(nummer);
-    meldung({z1.c_str(), "ist bereits vergeben!"});
-}
+void vergebenMeldung(const char* was, int nummer) { NW_MeldeNummerVergeben(was, nummer); }
 
 // The standard extremisation rule "Standardkombination" of a new check.
 void standardkombination(NW_NACHWEIS* n) {

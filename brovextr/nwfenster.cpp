@@ -83,6 +83,18 @@ void lkNachbar(bool naechstes) {
         NW_SeiteLastkollektiv(z);
 }
 
+// Rules and collectives are found by their number within their check: a number that another node
+// of the list has is refused.
+template <typename T>
+bool vergeben(const T* erster, const T* selbst, int nummer) {
+    for (const T* x = erster; x; x = x->next)
+        if (x != selbst && x->Nummer == nummer) {
+            NW_MeldeNummerVergeben("Die Nummer", nummer);
+            return true;
+        }
+    return false;
+}
+
 void objektauswahl(int code) {
     NW_NACHWEIS* n = NW_Editor().Nachweis;
     if (flag(7) || !n || !n->Typ) return;
@@ -298,6 +310,10 @@ bool NW_VerwaltungDerNachweise(Nachweiseditor_Auftrag* auftrag) {
                 break;
             case 24:
                 if (NW_EXTREMIERUNG* e = ed.Extremierung; e && e->Nachweis) {
+                    if (vergeben(e->Nachweis->ErsteExtremierung, e, static_cast<int>(v.ExtremierungNummer))) {
+                        v.ExtremierungNummer = e->Nummer;
+                        break;
+                    }
                     mitNeuemBaum(
                         [&] {
                             e->Nummer = static_cast<int>(v.ExtremierungNummer);
@@ -329,6 +345,10 @@ bool NW_VerwaltungDerNachweise(Nachweiseditor_Auftrag* auftrag) {
                 break;
             case 30:
                 if (NW_LASTKOLLEKTIV* k = ed.Lastkollektiv; k && k->Nachweis) {
+                    if (vergeben(k->Nachweis->ErstesLastkollektiv, k, static_cast<int>(v.LkNummer))) {
+                        v.LkNummer = k->Nummer;
+                        break;
+                    }
                     mitNeuemBaum(
                         [&] {
                             k->Nummer = static_cast<int>(v.LkNummer);
@@ -369,6 +389,10 @@ bool NW_VerwaltungDerNachweise(Nachweiseditor_Auftrag* auftrag) {
                 break;
             case 42:
                 if (NW_LKGENERIERUNG* g = ed.LkGenerierung; g && g->Nachweis) {
+                    if (vergeben(g->Nachweis->ErsteLkGenerierung, g, static_cast<int>(v.LkGenNummer))) {
+                        v.LkGenNummer = g->Nummer;
+                        break;
+                    }
                     mitNeuemBaum(
                         [&] {
                             g->Nummer = static_cast<int>(v.LkGenNummer);

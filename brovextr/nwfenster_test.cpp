@@ -126,4 +126,21 @@ TEST_F(MainWindow, AtMostFourExtraButtonsWithBoundedTexts) {
     EXPECT_EQ(gerufen, 0);
 }
 
+TEST_F(MainWindow, ACollectiveNumberTakenInItsCheckIsRefused) {
+    loadStructure();
+    // The extra button stands for the user who types a number into the collective's field.
+    NW_RegistriereZusatzknopf("x.bmp", "Nummer", [] { NW_Werte().LkNummer = 2; });
+    Nachweiseditor_Auftrag a;
+    a.Nachweis = 3;
+    a.Lastkollektiv = 5;
+    nextSheetReturns(46);
+    nextSheetReturns(30);
+    nextSheetReturns(11);
+    ASSERT_TRUE(NW_VerwaltungDerNachweise(&a));
+    EXPECT_EQ(lk5->Nummer, 5);
+    EXPECT_EQ(a.Lastkollektiv, 5);
+    ASSERT_FALSE(messages().empty());
+    EXPECT_EQ(messages().back().lines, (std::vector<std::string>{"Die Nummer 2", "ist bereits vergeben!"}));
+}
+
 }  // namespace
