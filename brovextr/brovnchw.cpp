@@ -1,5 +1,6 @@
 #include "brovextr/brovnchw.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <string>
@@ -11,12 +12,16 @@
 #include "brovextr/brovnwfc.h"
 #include "brovextr/einwdatei.h"
 #include "brovextr/einwkarst.h"
+#include "brovextr/einwstru.h"
 #include "brovextr/einwtrans.h"
 #include "brovextr/lastio.h"
 #include "brovextr/nwaustsch.h"
 #include "brovextr/nwdefdat.h"
+#include "brovextr/nwfenster.h"
 #include "brovextr/nwgncalc.h"
 #include "brovextr/nwrechen.h"
+#include "brovextr/nwzav.h"
+#include "nad/inaddialog.h"
 #include "dialog/ienv.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
@@ -675,3 +680,321 @@ int Lies_Nachweise_Ergaenzen(std::FILE* f) {
 }
 
 TALP_MODULE_RESET(Checks, "brovextr/brovnchw", Reset_BrovNchw_Zustand)
+
+// ---- the check editor's window and list output through the library
+
+namespace {
+
+struct Editorzustand {
+    bool knoepfeRegistriert = false;
+    int (*filter)(int) = nullptr;
+    bool nadSchalter = false;
+    void (*detail)() = nullptr;
+};
+
+Editorzustand& EZ() {
+    static Editorzustand z;
+    return z;
+}
+
+void resetEditor() { EZ() = Editorzustand{}; }
+
+// Steps of the synchronisation that fill the check editor's lists: the load structure through the
+// action editor, then the checks.  The file stays for the caller.
+bool Lade_Editorlisten(const Tempdatei& t) {
+    if (!t.ok) return false;
+    std::FILE* f = t.Oeffne("w+");
+    if (!f) return false;
+    bool ok = Write_KARST_EINWIRKUNGEN(f);
+    std::rewind(f);
+    if (ok) Lies_EINWIRK(f);
+    std::fclose(f);
+    if (!ok) return false;
+    Transfer_Laststruktur_Nachweise(0);
+    std::remove(t.pfad);
+    f = t.Oeffne("w+");
+    if (!f) return false;
+    ok = Write_KARST_NACHWEISE(f);
+    std::rewind(f);
+    ok = ok && NW_LiesNachweise(f) == 1;
+    std::fclose(f);
+    return ok;
+}
+
+void nadEC2() { NADAuswahlDialog(); }
+void nadAllgemein() {
+    if (!EZ().nadSchalter) return;
+    InitNADDialog();
+    NADAuswahlDialog();
+}
+void detailknopf() {
+    if (EZ().detail) EZ().detail();
+}
+
+void Registriere_Knoepfe() {
+    if (EZ().knoepfeRegistriert) return;
+    EZ().knoepfeRegistriert = true;
+    const int o = Zustand().einstellungen.Nachweisoptionen;
+    if (o & 16)
+        NW_RegistriereZusatzknopf("NAD/Nad-EC2-Button.bmp", "Parameter der nationalen\nAnwendungsdokumente (EC2)",
+                                  nadEC2);
+    else if ((o & 32) && EZ().nadSchalter)
+        NW_RegistriereZusatzknopf("NAD/Nad-EC2-Button.bmp", "Parameter der nationalen\nAnwendungsdokumente",
+                                  nadAllgemein);
+    if (o & 8) NW_RegistriereZusatzknopf("dtlnchwb.bmp", "Detailnachweispunkte\nbearbeiten", detailknopf);
+}
+
+Nachweis* NachweisVon(bool (*enthaelt)(const Nachweis*, const void*), const void* objekt) {
+    NachweisGruppe* g = Zustand().nachweise;
+    for (int i = 0; g && i < Count_Nachweise(g); ++i)
+        if (Nachweis* n = Get_Nachweis(g, i); n && enthaelt(n, objekt)) return n;
+    return nullptr;
+}
+
+Nachweisbearbeitung_Anfrage Anfrage_Mit(Nachweis* n) {
+    Nachweisbearbeitung_Anfrage a;
+    a.Flags = Zustand().einstellungen.Nachweisflags;
+    a.AktuellerNachweis = n;
+    a.Filter = EZ().filter;
+    return a;
+}
+
+}  // namespace
+
+TALP_MODULE_RESET(Checks, "brovextr/brovnchw-editor", resetEditor)
+
+void Set_Nachweistyp_Filter(int (*filter)(int typ)) { EZ().filter = filter; }
+void Set_NAD_Schalter(bool an) { EZ().nadSchalter = an; }
+void Set_Detail_Hook(void (*hook)()) { EZ().detail = hook; }
+
+bool Nachweistyp_Zulaessig(int typ) { return !EZ().filter || EZ().filter(typ) != 0; }
+
+bool Nachweis_Zulaessig(const Nachweis* n) {
+    const Nachweis_Data* d = n ? Get_Nachweis_Daten(n) : nullptr;
+    return d && Nachweistyp_Zulaessig(d->Typ);
+}
+
+bool Bearbeite_Nachweise(Nachweisbearbeitung_Anfrage* anfrage) {
+    Init_Nachweis_DefDatei();
+    Tempdatei t;
+    if (!Lade_Editorlisten(t)) return false;
+    Nachweiseditor_Auftrag auftrag;
+    if (anfrage) {
+        auftrag.Flags = anfrage->Flags | 0x80;
+        // Both sides name the current objects by the numbers the user sees: the editor selects and
+        // reports them so, and they survive the read-back where sequence numbers do not.
+        auftrag.Nachweis = anfrage->AktuellerNachweis ? anfrage->AktuellerNachweis->Nummer : -1;
+        auftrag.Extremierung = anfrage->AktuelleExtremierung ? anfrage->AktuelleExtremierung->Nummer : -1;
+        auftrag.Lastkollektiv = anfrage->AktuellesLastkollektiv ? anfrage->AktuellesLastkollektiv->Nummer : -1;
+        auftrag.LkGenerierung = anfrage->AktuelleLkGruppe ? anfrage->AktuelleLkGruppe->Nummer : -1;
+        auftrag.Filter = anfrage->Filter;
+    }
+    Registriere_Knoepfe();
+    if (!NW_VerwaltungDerNachweise(anfrage ? &auftrag : nullptr)) return false;
+    std::FILE* f = t.Oeffne("w");
+    bool ok = f != nullptr;
+    if (f) {
+        NW_SchreibNachweise(f);
+        ok = std::ferror(f) == 0;
+        std::fclose(f);
+    }
+    f = ok ? t.Oeffne("r") : nullptr;
+    ok = f && Read_KARST_NACHWEISE(f);
+    if (f) std::fclose(f);
+    if (!ok) {
+        // The checks stay as they were; the caller learns that the edit was not taken.
+        Fehler_Melden(2);
+        return false;
+    }
+    if (anfrage) {
+        anfrage->AktuelleExtremierung = nullptr;
+        anfrage->AktuellesLastkollektiv = nullptr;
+        anfrage->AktuelleLkGruppe = nullptr;
+        anfrage->AktuellerNachweis = nullptr;
+        if (auftrag.Nachweis >= 0 && Zustand().nachweise)
+            anfrage->AktuellerNachweis = Find_Nachweis_Nummer(Zustand().nachweise, auftrag.Nachweis);
+    }
+    return true;
+}
+
+bool Bearbeite_Nachweis(Nachweis* n) {
+    Nachweisbearbeitung_Anfrage a = Anfrage_Mit(n);
+    return Bearbeite_Nachweise(&a);
+}
+
+bool Bearbeite_Extremierung(Extremierung* e) {
+    Nachweisbearbeitung_Anfrage a = Anfrage_Mit(
+        NachweisVon([](const Nachweis* n,
+                       const void* o) { return IndexOf_Extremierung(n, static_cast<const Extremierung*>(o)) >= 0; },
+                    e));
+    a.AktuelleExtremierung = e;
+    return Bearbeite_Nachweise(&a);
+}
+
+bool Bearbeite_Lastkollektiv(Lastkollektiv* k) {
+    Nachweisbearbeitung_Anfrage a = Anfrage_Mit(
+        NachweisVon([](const Nachweis* n,
+                       const void* o) { return IndexOf_Lastkollektiv(n, static_cast<const Lastkollektiv*>(o)) >= 0; },
+                    k));
+    a.AktuellesLastkollektiv = k;
+    return Bearbeite_Nachweise(&a);
+}
+
+bool Bearbeite_LastkollektivGruppe(LastkollektivGruppe* g) {
+    Nachweisbearbeitung_Anfrage a = Anfrage_Mit(NachweisVon(
+        [](const Nachweis* n, const void* o) {
+            return IndexOf_LastkollektivGruppe(n, static_cast<const LastkollektivGruppe*>(o)) >= 0;
+        },
+        g));
+    a.AktuelleLkGruppe = g;
+    return Bearbeite_Nachweise(&a);
+}
+
+bool Lade_Nachweiseditor() {
+    Init_Nachweis_DefDatei();
+    Tempdatei t;
+    return Lade_Editorlisten(t);
+}
+
+bool Zav_Nachweise_Editor(std::FILE* liste) {
+    if (!liste || !Lade_Nachweiseditor()) return false;
+    NW_ZavBeschreibung(liste);
+    return std::ferror(liste) == 0;
+}
+
+// ---- the action editor's window through the library
+
+namespace {
+
+struct Einwirkungseditor {
+    VerwaltungEinwirkungenFkt verwaltung = nullptr;
+    ZavLaststrukturFkt zav = nullptr;
+};
+
+Einwirkungseditor& EE() {
+    static Einwirkungseditor z;
+    return z;
+}
+
+void resetEinwEditor() { EE() = Einwirkungseditor{}; }
+
+Einwirkung* AktionVon(EinwirkungsGruppe* m, const TeilEinwirkung* t) {
+    for (int i = 0; m && t && i < Count_Einwirkungen(m); ++i)
+        if (Einwirkung* e = Get_Einwirkung(m, i); e && IndexOf_TeilEinwirkung(e, t) >= 0) return e;
+    return nullptr;
+}
+
+// The editor's record: flags, current action and load case twice, the standard codes, lists A and B.
+std::vector<int> Editorauftrag(const Einwirkungsbearbeitung_Anfrage& a, int aktion, int lastfall) {
+    std::vector<int> r{a.Flags | 0x9e0, aktion, lastfall, -1, aktion, lastfall, -1};
+    std::vector<int> codes;
+    if (a.Flags & 0x20) {
+        for (int b = 0; b < 6; ++b)
+            if ((a.Standard >> b) & 1) codes.push_back(b);
+    } else {
+        codes.push_back(a.Standard);
+    }
+    r.push_back(static_cast<int>(codes.size()));
+    r.insert(r.end(), codes.begin(), codes.end());
+    const int na = std::clamp(a.AnzahlA, 0, 8), nb = std::clamp(a.AnzahlB, 0, 8);
+    r.push_back(na);
+    r.insert(r.end(), a.ListeA, a.ListeA + na);
+    r.push_back(nb);
+    r.insert(r.end(), a.ListeB, a.ListeB + nb);
+    return r;
+}
+
+}  // namespace
+
+TALP_MODULE_RESET(Checks, "brovextr/brovnchw-einwirkungen", resetEinwEditor)
+
+void Set_Verwaltung_Einwirkungen(VerwaltungEinwirkungenFkt fkt) { EE().verwaltung = fkt; }
+void Set_ZavLaststruktur(ZavLaststrukturFkt fkt) { EE().zav = fkt; }
+
+Einwirkungsbearbeitung_Anfrage Einwirkungsbearbeitung_Standard() {
+    Einwirkungsbearbeitung_Anfrage a;
+    a.Flags = Zustand().einstellungen.Editorflags + 0xa40;
+    a.Standard = 1064;
+    return a;
+}
+
+bool Bearbeite_Einwirkungen(Einwirkungsbearbeitung_Anfrage* anfrage) {
+    Tempdatei t;
+    if (!t.ok) return false;
+    bool ok = false;
+    std::FILE* f = t.Oeffne("w+");
+    if (f) {
+        ok = Write_KARST_EINWIRKUNGEN(f);
+        std::rewind(f);
+        if (ok) Lies_EINWIRK(f);
+        std::fclose(f);
+    }
+    EinwirkungsGruppe* m = Zustand().modell;
+    const int aktion = anfrage && anfrage->AktuelleEinwirkung ? anfrage->AktuelleEinwirkung->LfdNr : -1;
+    const int lastfall = anfrage && anfrage->AktuellerLastfall ? anfrage->AktuellerLastfall->LfdNr : -1;
+    std::vector<int> auftrag;
+    if (anfrage) auftrag = Editorauftrag(*anfrage, aktion, lastfall);
+    ok = ok && EE().verwaltung && EE().verwaltung(anfrage ? auftrag.data() : nullptr) != 0;
+    if (ok) {
+        f = t.Oeffne("w");
+        ok = f != nullptr;
+        if (f) {
+            Schreib_EINWIRK(f);
+            ok = std::ferror(f) == 0;
+            std::fclose(f);
+        }
+        f = ok ? t.Oeffne("r") : nullptr;
+        ok = f && Read_KARST_EINWIRKUNGEN(f);
+        if (f) std::fclose(f);
+    }
+    if (ok && anfrage) {
+        m = Zustand().modell;
+        anfrage->AktuelleEinwirkung = nullptr;
+        anfrage->AktuellerLastfall = nullptr;
+        TeilEinwirkung* l = Find_TeilEinwirkung_LfdNr(m, lastfall >= 0 ? lastfall : auftrag[2]);
+        Einwirkung* e = AktionVon(m, l);
+        if (!l || !e) {
+            l = nullptr;
+            e = Find_Einwirkung_LfdNr(m, aktion >= 0 ? aktion : auftrag[1]);
+            if (e && Count_TeilEinwirkungen(e) > 0) l = Get_TeilEinwirkung(e, 0);
+        }
+        if (!e) {
+            for (int i = 0; m && i < Count_Einwirkungen(m) && !e; ++i)
+                if (Einwirkung* x = Get_Einwirkung(m, i); x && Count_TeilEinwirkungen(x) > 0) {
+                    e = x;
+                    l = Get_TeilEinwirkung(x, 0);
+                }
+        }
+        anfrage->AktuelleEinwirkung = e;
+        anfrage->AktuellerLastfall = l;
+    }
+    if (ok && Zustand().nachweise) Abgleich_Nachweise();
+    Free_Laststruktur();
+    return ok;
+}
+
+bool Bearbeite_Einwirkung(Einwirkung* e) {
+    Einwirkungsbearbeitung_Anfrage a = Einwirkungsbearbeitung_Standard();
+    a.AktuelleEinwirkung = e;
+    return Bearbeite_Einwirkungen(&a);
+}
+
+bool Bearbeite_Lastfall(TeilEinwirkung* t) {
+    Einwirkungsbearbeitung_Anfrage a = Einwirkungsbearbeitung_Standard();
+    a.AktuellerLastfall = t;
+    a.AktuelleEinwirkung = AktionVon(Zustand().modell, t);
+    return Bearbeite_Einwirkungen(&a);
+}
+
+bool Zav_Laststruktur_Editor(std::FILE* liste) {
+    Tempdatei t;
+    std::FILE* f = t.Oeffne("w+");
+    if (!f) return false;
+    const bool ok = Write_KARST_EINWIRKUNGEN(f);
+    std::rewind(f);
+    if (ok) Lies_EINWIRK(f);
+    std::fclose(f);
+    if (ok && EE().zav) EE().zav(liste);
+    Free_Laststruktur();
+    return ok && liste && std::ferror(liste) == 0;
+}

@@ -56,3 +56,67 @@ void Set_NachweisErzeugt_Hook(NachweisErzeugtFkt fkt);
 // check editor's window exchange).
 using AustauschFehlerFkt = void (*)(int code);
 void Set_AustauschFehler_Hook(AustauschFehlerFkt fkt);
+
+// ---- the check editor's window and list output through the library
+
+// The host's request to the check editor: flags, the current objects (in and, for the check, out)
+// and a filter of check-type codes (none: every type).
+struct Nachweisbearbeitung_Anfrage {
+    int Flags = 0;
+    Nachweis* AktuellerNachweis = nullptr;
+    Extremierung* AktuelleExtremierung = nullptr;
+    Lastkollektiv* AktuellesLastkollektiv = nullptr;
+    LastkollektivGruppe* AktuelleLkGruppe = nullptr;
+    int (*Filter)(int typ) = nullptr;
+};
+
+// Runs the check editor's window on the checks; true when the user confirmed and the edited checks
+// were read back (a failed read-back is a failure, reported to the error hook with code 2).
+bool Bearbeite_Nachweise(Nachweisbearbeitung_Anfrage* anfrage);
+bool Bearbeite_Nachweis(Nachweis* n);
+bool Bearbeite_Extremierung(Extremierung* e);
+bool Bearbeite_Lastkollektiv(Lastkollektiv* k);
+bool Bearbeite_LastkollektivGruppe(LastkollektivGruppe* g);
+// The check editor's lists filled with the load structure and the checks, without a window.
+bool Lade_Nachweiseditor();
+// The check editor's list output of the checks into an open list file; true without write error.
+bool Zav_Nachweise_Editor(std::FILE* liste);
+
+// The filter of check-type codes the host installs (none in this program) and the queries on it.
+void Set_Nachweistyp_Filter(int (*filter)(int typ));
+bool Nachweistyp_Zulaessig(int typ);
+bool Nachweis_Zulaessig(const Nachweis* n);
+// The national-annex switch (off in this program) and the detail hook of the extra button.
+void Set_NAD_Schalter(bool an);
+void Set_Detail_Hook(void (*hook)());
+
+// ---- the action editor's window through the library
+
+// The host's request to the action editor; the current action and load case go in and come out.
+struct Einwirkungsbearbeitung_Anfrage {
+    int Flags = 0;
+    int Standard = 0;
+    Einwirkung* AktuelleEinwirkung = nullptr;
+    TeilEinwirkung* AktuellerLastfall = nullptr;
+    int AnzahlA = 3;
+    int ListeA[8] = {1, 999, 2};
+    int AnzahlB = 4;
+    int ListeB[8] = {0, 999, 1, 2};
+};
+
+// The action editor's window (of the load-structure editor) on its record of 13 words and more;
+// non-zero when the user confirmed.  Without one no edit takes place.
+using VerwaltungEinwirkungenFkt = int (*)(int* auftrag);
+void Set_Verwaltung_Einwirkungen(VerwaltungEinwirkungenFkt fkt);
+// The action editor's list output of the load structure into an open list file.
+using ZavLaststrukturFkt = void (*)(std::FILE* liste);
+void Set_ZavLaststruktur(ZavLaststrukturFkt fkt);
+
+// The actions and load cases through the action editor's window; true when the user confirmed
+// and the edited structure was read back (the checks are then synchronised).
+bool Bearbeite_Einwirkungen(Einwirkungsbearbeitung_Anfrage* anfrage);
+bool Bearbeite_Einwirkung(Einwirkung* e);
+bool Bearbeite_Lastfall(TeilEinwirkung* t);
+// The request of the host's menu entry (actions and load cases).
+Einwirkungsbearbeitung_Anfrage Einwirkungsbearbeitung_Standard();
+bool Zav_Laststruktur_Editor(std::FILE* liste);

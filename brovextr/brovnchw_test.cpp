@@ -249,3 +249,119 @@ TEST_F(AbgleichTest, SupplementAddsToTheGroupOrLeavesItAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AbgleichTest, TheEditorWindowConfirmedReadsTheChecksBackAndRenewsTheCurrentCheck) {
+    MemoryFile gut(Eingabe());
+    ASSERT_EQ(Lies_Nachweise_Abgleich(gut.f()), 1);
+    NachweisGruppe* vorher = Get_Globale_NachweisGruppe();
+    Nachweis* zweiter = Get_Nachweis(vorher, 1);
+    const int nummer = zweiter->Nummer;
+    Nachweisbearbeitung_Anfrage a;
+    a.AktuellerNachweis = zweiter;
+    scripted::pushSheetResult(11);  // "Ende Nachweise"
+    ASSERT_TRUE(Bearbeite_Nachweise(&a));
+    EXPECT_NE(Get_Globale_NachweisGruppe(), vorher);  // read back: a new group
+    ASSERT_NE(a.AktuellerNachweis, nullptr);
+    EXPECT_EQ(a.AktuellerNachweis->Nummer, nummer);
+    EXPECT_EQ(a.AktuelleExtremierung, nullptr);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("POS1KRST.TMP")));
+}
+
+TEST_F(AbgleichTest, TheEditorWindowCancelledChangesNothing) {
+    MemoryFile gut(Eingabe());
+    ASSERT_EQ(Lies_Nachweise_Abgleich(gut.f()), 1);
+    NachweisGruppe* vorher = Get_Globale_NachweisGruppe();
+    scripted::pushSheetResult(8);
+    EXPECT_FALSE(Bearbeite_Nachweis(Get_Nachweis(vorher, 0)));
+    EXPECT_EQ(Get_Globale_NachweisGruppe(), vorher);
+}
+
+TEST_F(AbgleichTest, TheTypeFilterDecidesWhichChecksMayBeEdited) {
+    EXPECT_TRUE(Nachweistyp_Zulaessig(31));
+    Set_Nachweistyp_Filter([](int typ) { return typ == 31 ? 1 : 0; });
+    EXPECT_TRUE(Nachweistyp_Zulaessig(31));
+    EXPECT_FALSE(Nachweistyp_Zulaessig(11));
+    EXPECT_FALSE(Nachweis_Zulaessig(nullptr));
+    Set_Nachweistyp_Filter(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+std::string gKrst;
+int gFehler = 0;
+
+TEST_F(AbgleichTest, AConfirmedEditWhoseChecksCannotBeWrittenBackIsAFailure) {
+    MemoryFile gut(Eingabe());
+    ASSERT_EQ(Lies_Nachweise_Abgleich(gut.f()), 1);
+    NachweisGruppe* vorher = Get_Globale_NachweisGruppe();
+    gKrst = dir.file("POS1KRST.TMP");
+    gFehler = 0;
+    // The detail button (options bit 3) puts a folder where the temporary file was.
+    Set_Detail_Hook([] {
+        std::filesystem::remove(gKrst);
+        std::filesystem::create_directory(gKrst);
+    });
+    Set_AustauschFehler_Hook([](int code) { gFehler = code; });
+    scripted::pushSheetResult(46);
+    scripted::pushSheetResult(11);
+    EXPECT_FALSE(Bearbeite_Nachweis(Get_Nachweis(vorher, 0)));
+    EXPECT_EQ(gFehler, 2);
+    EXPECT_EQ(Get_Globale_NachweisGruppe(), vorher);
+    Set_Detail_Hook(nullptr);
+    Set_AustauschFehler_Hook(nullptr);
+    std::filesystem::remove_all(gKrst);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<int> gAuftrag;
+
+TEST_F(AbgleichTest, TheActionEditorGetsItsRecordAndTheCurrentLoadCaseIsFoundAgain) {
+    EinwirkungsGruppe* m = Get_Lastmodell();
+    Einwirkung* q = Get_Einwirkung(m, 1);
+    TeilEinwirkung* lf = Get_TeilEinwirkung(q, 0);
+    Set_Verwaltung_Einwirkungen([](int* a) {
+        gAuftrag.assign(a, a + 20);
+        return 1;
+    });
+    const int nummer = lf->Nummer;
+    Einwirkungsbearbeitung_Anfrage a = Einwirkungsbearbeitung_Standard();
+    a.AktuelleEinwirkung = q;
+    a.AktuellerLastfall = lf;
+    ASSERT_TRUE(Bearbeite_Einwirkungen(&a));
+    ASSERT_NE(a.AktuellerLastfall, nullptr);
+    EXPECT_EQ(a.AktuellerLastfall->Nummer, nummer);
+    EXPECT_EQ(a.AktuelleEinwirkung, Get_Einwirkung(Get_Lastmodell(), 1));
+    EXPECT_EQ(gAuftrag[0], (1064 + 0xa40) | 0x9e0);
+    EXPECT_EQ(gAuftrag[1], a.AktuelleEinwirkung->LfdNr);
+    EXPECT_EQ(gAuftrag[2], a.AktuellerLastfall->LfdNr);
+    EXPECT_EQ(gAuftrag[3], -1);
+    EXPECT_EQ(gAuftrag[4], gAuftrag[1]);
+    // 1064 as a bit set with flag 0x20: the positions 3, 5 of its low six bits.
+    EXPECT_EQ(gAuftrag[7], 2);
+    EXPECT_EQ(gAuftrag[8], 3);
+    EXPECT_EQ(gAuftrag[9], 5);
+    EXPECT_EQ(std::vector<int>(gAuftrag.begin() + 10, gAuftrag.begin() + 14), (std::vector<int>{3, 1, 999, 2}));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("POS1KRST.TMP")));
+    Set_Verwaltung_Einwirkungen(nullptr);
+}
+
+TEST_F(AbgleichTest, ACancelledActionEditorChangesNothing) {
+    EinwirkungsGruppe* m = Get_Lastmodell();
+    Set_Verwaltung_Einwirkungen([](int*) { return 0; });
+    Einwirkungsbearbeitung_Anfrage a = Einwirkungsbearbeitung_Standard();
+    a.AktuelleEinwirkung = Get_Einwirkung(m, 0);
+    EXPECT_FALSE(Bearbeite_Einwirkungen(&a));
+    EXPECT_EQ(a.AktuelleEinwirkung, Get_Einwirkung(m, 0));
+    EXPECT_EQ(Get_Lastmodell(), m);
+    Set_Verwaltung_Einwirkungen(nullptr);
+    EXPECT_FALSE(Bearbeite_Einwirkungen(nullptr));  // without the editor nothing is edited
+}
+
+}  // namespace

@@ -30,6 +30,7 @@ void mitNeuemBaum(Aenderung aenderung, Knoten* knoten) {
 void NW_UebernimmExtremierungstabelle() {
     NW_EXTREMIERUNG* e = NW_Editor().Extremierung;
     if (!e) return;
+    NW_LiesSeitentabellen();
     e->Zeilen = NW_Werte().Extremierungstabelle;
 }
 
@@ -58,11 +59,13 @@ void NW_LkTabelleVervollstaendigen(int modus, std::vector<NW_LkZeile>* zeilen) {
 void NW_UebernimmLastkollektivtabelle() {
     NW_LASTKOLLEKTIV* k = NW_Editor().Lastkollektiv;
     if (!k) return;
+    NW_LiesSeitentabellen();
     NW_Seitenwerte& w = NW_Werte();
     std::vector<NW_LkZeile> zeilen = w.Lastkollektivtabelle;
     NW_LkTabelleVervollstaendigen(w.LkTabellenModus, &zeilen);
     k->Zeilen = zeilen;
     w.Lastkollektivtabelle = std::move(zeilen);  // the table shows the completed rows again
+    NW_FuelleLastkollektivtabelle();
 }
 
 void NW_ExtremierungModus(int modus) {
@@ -102,6 +105,13 @@ void NW_NummerGeaendert() {
     if (w.NachweisNummer < 1.0) w.NachweisNummer = 1.0;
     const int nummer = static_cast<int>(w.NachweisNummer);
     if (nummer == n->Nummer) return;
+    // Checks are found by their number: a number that another check has is refused.
+    for (const NW_NACHWEIS* m = NW_Editor().ErsterNachweis; m; m = m->next)
+        if (m != n && m->Nummer == nummer) {
+            NW_MeldeNummerVergeben("Die Nachweisnummer", nummer);
+            w.NachweisNummer = n->Nummer;
+            return;
+        }
     mitNeuemBaum(
         [&] {
             n->Nummer = nummer;
@@ -157,4 +167,12 @@ void NW_LastkollektivDuplizieren() {
             showTreeViewElement(NW_Nachweisbaum(), static_cast<TREEVIEW_ELEMENT*>(kopie->Baumelement), 1);
         NW_SeiteLastkollektiv(kopie);
     }
+}
+
+void NW_MeldeNummerVergeben(const char* was, int nummer) {
+    const std::string z1 = std::string(was) + " " + std::to_string(nummer);
+    Init_Message();
+    Fill_Message(z1.c_str());
+    Fill_Message("ist bereits vergeben!");
+    Draw_Message();
 }

@@ -18,3 +18,5 @@ void NW_NummerGeaendert();
 void NW_LkNameGeaendert();
 void NW_LkGenNameGeaendert();
 void NW_LastkollektivDuplizieren();
+// The message that a number is taken ("<was> <nummer>" / "ist bereits vergeben!").
+void NW_MeldeNummerVergeben(const char* was, int nummer);

@@ -224,6 +224,13 @@ TEST_F(CheckTree, RenumberingACheckResortsTheListAndKeepsItSelected) {
     NW_NummerGeaendert();
     EXPECT_EQ(n3->Nummer, 1);
     EXPECT_EQ(NW_Werte().NachweisNummer, 1.0);
+    // The number of the other check is refused: the field shows the check's own number again.
+    NW_Werte().NachweisNummer = 5;
+    NW_NummerGeaendert();
+    EXPECT_EQ(n3->Nummer, 1);
+    EXPECT_EQ(NW_Werte().NachweisNummer, 1.0);
+    ASSERT_FALSE(messages().empty());
+    EXPECT_EQ(messages().back().lines, (std::vector<std::string>{"Die Nachweisnummer 5", "ist bereits vergeben!"}));
 }
 
 TEST_F(CheckTree, DuplicatingACollectiveTakesTheNextFreeNumber) {

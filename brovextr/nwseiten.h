@@ -12,6 +12,7 @@ struct NW_NACHWEIS;
 struct NW_EXTREMIERUNG;
 struct NW_LASTKOLLEKTIV;
 struct NW_LKGENERIERUNG;
+struct NACHWEISTYP;
 
 // The values bound to the pages' fields and tables: showing a page copies the record's values in,
 // the updates take them back into the records.
@@ -31,6 +32,45 @@ struct NW_Seitenwerte {
     std::string LkGenName;
 };
 NW_Seitenwerte& NW_Werte();
+
+// Builders: create a page's controls once on the window's sheet (positions relative to the
+// editor's origin X0/Y0 on that sheet).  Until they ran, showing a page only binds its values.
+void NW_BaueSeiteNachweis(int x0, int y0);
+void NW_BaueSeiteExtremierung(int x0, int y0);
+void NW_BaueSeiteLastkollektiv(int x0, int y0);
+void NW_BaueSeiteLkGenerierung(int x0, int y0);
+// Forgets the controls (the window's sheet is gone) and deletes the description area.
+void NW_VergissSeiten();
+bool NW_SeitenGebaut();
+// Takes the rows of the page tables that the user edited into the bound values.
+void NW_LiesSeitentabellen();
+// Fills the load-collective table of the page from the bound rows again.
+void NW_FuelleLastkollektivtabelle();
+
+// Draws the hint page; 1 (after a message) when actions or load cases are missing.
+int NW_HinweisKeineLastfaelle(int x0, int y0);
+// Fills the description area of the check page for the current check.
+void NW_ZeigeNachweistyp();
+// A scope mode chosen in list 18, 19 or 20.
+void NW_ObjektmodusGeaendert(int code);
+// The scope (0 to 2) that scope list 18, 19 or 20 shows for a type of n scopes; -1 none.
+int NW_BereichDerListe(int code, int n);
+// Adds a check-box (kind 1) or radio (kind 2) symbol to the description area.
+void NW_ZeichneOptionsSymbol(int x, int y, int art, int an, int aktivitaet);
+// Activity of option button k of a type from the given values (null: the defaults): 1 without
+// dependency, else -1 when the master's value is 0 and 1 otherwise; a button whose master does
+// not exist is active.
+int NW_OptionsAktivitaet(const NACHWEISTYP* t, const int* werte, int k);
+// The value of option button k (given values or the default).
+int NW_Optionswert(const NACHWEISTYP* t, const int* werte, int k);
+// Handles of the page controls by their return code (0 when not built); for the window and tests.
+int NW_SeitenKontrolle(int code);
+// Index of the description area of the check page (-1 when not built).
+int NW_BeschreibungsFlaeche();
+// Selections of the three scope lists (for the window's object selection).
+int NW_ScopeListenWahl(int code);
+// Limit of the generator on the number of collectives (shown on the generation-rule page).
+void NW_SetLkGeneratorLimit(int limit);
 
 // Which page is shown.
 enum class NW_Seite { Keine, Start, Nachweis, Extremierung, Lastkollektiv, LkGenerierung };

@@ -1,0 +1,271 @@
+#include "brovextr/nwbenutz.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "brovextr/nwdefdat.h"
+#include "brovextr/nwfaktab.h"
+#include "brovextr/nwlisten.h"
+#include "brovextr/nwrecord.h"
+#include "platform/brovwin.h"
+#include "platform/modulereset.h"
+
+namespace {
+
+constexpr int kZeilen = 14;
+constexpr int kZeilenhoehe = 16;
+
+struct Benutzerzustand {
+    bool mitte = false;
+    int mx = 0, my = 0;
+    int basis = 0;  // of the list view
+    int ansichtX1 = 0, ansichtY1 = 0, scrollX = 0;
+};
+
+Benutzerzustand& U() {
+    static Benutzerzustand z;
+    return z;
+}
+
+void resetBenutzer() { U() = Benutzerzustand{}; }
+
+// The entries of the list: actions (basis 0) or load cases and imperfections (basis 1).
+struct Eintrag {
+    std::string text;
+    int* ausgewaehlt;
+};
+
+std::vector<Eintrag> eintraege() {
+    std::vector<Eintrag> v;
+    NW_Laststruktur& l = NW_Listen();
+    if (U().basis == 0) {
+        for (NW_EINWIRKUNG& a : l.Einwirkungen) v.push_back({a.Bezeichnung, &a.Ausgewaehlt});
+    } else {
+        for (NW_LASTFALL& f : l.Lastfaelle) v.push_back({f.Bezeichnung, &f.Ausgewaehlt});
+        for (NW_IMPERFEKTION& i : l.Imperfektionen) v.push_back({i.Bezeichnung, &i.Ausgewaehlt});
+    }
+    return v;
+}
+
+int spaltenbreite() {
+    const NW_Laststruktur& l = NW_Listen();
+    return (U().basis == 0 ? l.EinwirkungenBreite : l.LastfallBreite) + 30;
+}
+
+void position(int i, int x0, int y0, int* x, int* y) {
+    *x = x0 + 30 + (i / kZeilen) * spaltenbreite();
+    *y = y0 + 16 + (i % kZeilen) * kZeilenhoehe;
+}
+
+void zeichneListe(int, int scrollX, int, int left, int top, int right, int bottom, void*) {
+    U().ansichtX1 = left, U().ansichtY1 = top, U().scrollX = scrollX;
+    pxFgc(WHITE_CI);
+    pxRect(left, top, right, bottom);
+    Pop_RFont(4096);
+    const std::vector<Eintrag> v = eintraege();
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        int x, y;
+        position(static_cast<int>(i), left - scrollX, top, &x, &y);
+        pxFgc(BLACK_CI);
+        pxFrame(x - 16, y - 9, x - 7, y);
+        if (*v[i].ausgewaehlt) {
+            pxLine(x - 14, y - 4, x - 12, y - 2);
+            pxLine(x - 12, y - 2, x - 9, y - 7);
+        }
+        pxText(x, y, v[i].text.c_str());
+    }
+    Push_RFont();
+}
+
+// A press in the list toggles the entry under it.
+void markiere(int mx, int my) {
+    const std::vector<Eintrag> v = eintraege();
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        int x, y;
+        position(static_cast<int>(i), U().ansichtX1 - U().scrollX, U().ansichtY1, &x, &y);
+        if (mx >= x - 18 && mx < x - 18 + spaltenbreite() && my >= y - 12 && my < y - 12 + kZeilenhoehe)
+            *v[i].ausgewaehlt = !*v[i].ausgewaehlt;
+    }
+}
+
+int bitIndex(int bit) {
+    for (int i = 0; i < 6; ++i)
+        if (bit == (1 << i)) return i;
+    return 0;
+}
+
+struct Listen {
+    int regel = 0, basis = 0, art = 0, kombination = 0, variante = 0;
+    int hRegel = 0, hBasis = 0, hArt = 0, hKombination = 0, hVariante = 0;
+    void aktivitaeten() const {
+        Change_Activity_PS(hArt, regel <= 1 ? 1 : -3);
+        Change_Activity_PS(hKombination, regel <= 1 && art == 1 ? 1 : -3);
+        Change_Activity_PS(hVariante, regel == 0 && art == 0 ? 1 : -3);
+    }
+};
+
+void titel(int L, int T, int basis) {
+    pxFgc(GetGSUColor(-1));
+    pxRect(L + 190, T + 50, L + 570, T + 65);
+    Pop_RFont(4096);
+    pxFgc(BLACK_CI);
+    pxText(L + 191, T + 59,
+           basis == 0 ? "Auswahl der an der Extremierung beteiligten Einwirkungen"
+                      : "Auswahl der an der Extremierung beteiligten Lastfälle");
+    Push_RFont();
+}
+
+void vorauswahl(const NW_EXTREMIERUNG* e) {
+    auto inZeilen = [&](int nummer) {
+        return std::any_of(e->Zeilen.begin(), e->Zeilen.end(),
+                           [&](const NW_Faktorzeile& z) { return z.Nummer == nummer; });
+    };
+    NW_Laststruktur& l = NW_Listen();
+    for (NW_EINWIRKUNG& a : l.Einwirkungen) a.Ausgewaehlt = e->Basis == 0 && inZeilen(a.Nummer);
+    for (NW_LASTFALL& f : l.Lastfaelle) {
+        if (e->Basis == 0) {
+            f.Ausgewaehlt = f.Einwirkung && inZeilen(f.Einwirkung->Nummer);
+        } else {
+            f.Ausgewaehlt = inZeilen(f.Nummer);
+            if (f.Ausgewaehlt && f.Einwirkung) f.Einwirkung->Ausgewaehlt = 1;
+        }
+    }
+    for (NW_IMPERFEKTION& i : l.Imperfektionen) i.Ausgewaehlt = e->Basis == 1 && inZeilen(-i.Nummer);
+}
+
+}  // namespace
+
+TALP_MODULE_RESET(Checks, "brovextr/nwbenutz", resetBenutzer)
+
+int NW_DialogBenutzerExtremierung(NW_NACHWEIS* n, NW_EXTREMIERUNG* e) {
+    if (!n || !e || !n->Typ) return 0;
+    const NACHWEISTYP* t = n->Typ;
+    Benutzerzustand& u = U();
+    if (!u.mitte) {
+        u.mx = NPIXEL_X / 2;
+        u.my = NPIXEL_Y / 2;
+        u.mitte = true;
+    }
+    int r[4] = {u.mx - 296, u.my - 172, u.mx - 296 + 592, u.my - 172 + 344};
+    Check_Prop_Sheet_Frames(r);
+    const int L = r[0], T = r[1];
+    Listen li;
+    li.regel = bitIndex(e->Regel);
+    li.basis = std::clamp(e->Basis, 0, 1);
+    li.art = std::clamp(e->Art / 2, 0, 1);
+    li.kombination = std::clamp(e->Kombination / 2, 0, 2);
+    li.variante = std::clamp(e->GammaWahl, 0, 2);
+    Define_Prop_Sheet(r[0], r[1], r[2], r[3], 1, 1, "Generierung benutzerdefinierter Extremierungsvorschriften", 20, 1);
+    int dx = 0, dy = 0;
+    Prop_Sheet_Displacement(&dx, &dy);
+    Draw_Funny_Text_to_PS("Überlagerungsregel:", 17, 48);
+    Draw_Funny_Text_to_PS("Überlagerungsbasis:", 17, 97);
+    Draw_Funny_Text_to_PS("Nachweistyp:", 17, 146);
+    Draw_Funny_Text_to_PS("Kombinationstyp:", 17, 195);
+    Draw_Funny_Text_to_PS("alle Einstellungen", 19, 249);
+    Draw_Funny_Text_to_PS("auf Standard setzen", 19, 264);
+    Draw_Funny_Line_to_PS(0, 17, 290, 178, 290);
+    auto farbe = [](int maske, int i) { return (maske >> i) & 1 ? BLACK_CI : RED_CI; };
+    li.hRegel = Add_Stringlist_to_PS(17, 66, 20, 2, &li.regel, 1, 1);
+    const char* regeln[6] = {"DIN 1055-100", "Eurocode", "DIN 18800", "alte Norm", "DIN 1072", "FB 101"};
+    for (int i = 0; i < 6; ++i) Fill_Stringlist_of_PS(li.hRegel, regeln[i], farbe(t->Regel, i));
+    li.hBasis = Add_Stringlist_to_PS(17, 115, 20, 2, &li.basis, 2, (t->Regel & (16 | 32)) ? -2 : 1);
+    Fill_Stringlist_of_PS(li.hBasis, "Einwirkungen", BLACK_CI);
+    Fill_Stringlist_of_PS(li.hBasis, "Lastfälle", BLACK_CI);
+    li.hArt = Add_Stringlist_to_PS(17, 164, 20, 2, &li.art, 3, 1);
+    Fill_Stringlist_of_PS(li.hArt, "Tragfähigkeit", farbe(t->Nachweisart, 0));
+    Fill_Stringlist_of_PS(li.hArt, "Gebrauchstauglichkeit", farbe(t->Nachweisart, 1));
+    li.hKombination = Add_Stringlist_to_PS(17, 213, 20, 2, &li.kombination, 4, 1);
+    const char* kombis[3] = {"selten", "häufig", "quasiständig"};
+    for (int i = 0; i < 3; ++i) Fill_Stringlist_of_PS(li.hKombination, kombis[i], farbe(t->Kombination, i));
+    li.hVariante = Add_Stringlist_to_PS(17, 213, 20, 2, &li.variante, 0, 1);
+    for (const char* v : {"\xC0(G) = 1.00 / 1.35", "\xC0(G) = 0.90 / 1.10", "\xC0(G) = 0.95 / 1.05"})
+        Fill_Stringlist_of_PS(li.hVariante, v, BLACK_CI);
+    li.aktivitaeten();
+    u.basis = li.basis;
+    const NW_Laststruktur& l = NW_Listen();
+    const int anzahl = std::max(static_cast<int>(l.Einwirkungen.size()),
+                                static_cast<int>(l.Lastfaelle.size() + l.Imperfektionen.size()));
+    const int spalten = (anzahl + kZeilen - 1) / kZeilen;
+    Draw_Prop_Sheet_Box(191, 66, 574, 311);
+    Add_Escape_Area_to_PS(193, 68, 572, 309, 1, 5);
+    const int flaeche = Add_Scrollable_Area_to_PS(193, 68, 572, 309, 0, 0, 10, 10, zeichneListe, nullptr, 0);
+    Add_HSlider_to_Scrollable_Area(flaeche, 0, 0, 0, 0);
+    Resize_Origin_of_Scrollable_Area_PS(flaeche, spaltenbreite() * spalten + 15, 239);
+    Add_Single_Button_to_PS(144, 250, 34, 26, 1, 20, "Std", -5, -7);
+    const int ab = Add_Single_Button_to_PS(16, 301, 1, 30, 0, SYMBOLIC_BREAK_RASTER);
+    Set_Comment_to_Button_PS(ab, "abbrechen");
+    const int hi = Add_Single_Button_to_PS(64, 301, 34, 26, 1, 31, "?", -5, -7);
+    Set_Comment_to_Button_PS(hi, "Hilfe");
+    const int er = Add_Single_Button_to_PS(112, 301, 1, 32, 0, SYMBOLIC_OK_RASTER);
+    Set_Comment_to_Button_PS(er, "Extremierungstabelle\nentsprechend der\naktuellen Einstellungen\nerzeugen");
+    Set_Windows_Break_Button(30);
+    Set_MoveButton_ReturnCode(6);
+    vorauswahl(e);
+    Activate_Prop_Sheet();
+    titel(L, T, li.basis);
+    Listen vorher = li;
+    int code = 0;
+    for (;;) {
+        code = Edit_Prop_Sheet();
+        if (code == 30 || code == 32) break;
+        switch (code) {
+        case 1:
+            if (!((t->Regel >> li.regel) & 1)) {
+                NW_MeldungNichtErlaubt(t->Name.c_str());
+                li.regel = vorher.regel;
+            }
+            li.aktivitaeten();
+            break;
+        case 3:
+            if (!((t->Nachweisart >> li.art) & 1)) {
+                NW_MeldungNichtErlaubt(t->Name.c_str());
+                li.art = vorher.art;
+            }
+            li.aktivitaeten();
+            break;
+        case 4:
+            if (!((t->Kombination >> li.kombination) & 1)) {
+                NW_MeldungNichtErlaubt(t->Name.c_str());
+                li.kombination = vorher.kombination;
+            }
+            break;
+        case 5:
+            markiere(M_XPOS, M_YPOS);
+            Refresh_Scrollable_Area_PS(flaeche);
+            break;
+        case 20:
+            li.basis = std::clamp(e->Basis2, 0, 1);
+            li.art = std::clamp(e->Art2 / 2, 0, 1);
+            li.kombination = std::clamp(e->Kombination2 / 2, 0, 2);
+            li.variante = 0;
+            li.regel = bitIndex(e->Regel);
+            li.aktivitaeten();
+            for (NW_EINWIRKUNG& a : NW_Listen().Einwirkungen) a.Ausgewaehlt = a.Art < 99;
+            [[fallthrough]];
+        case 2:
+            titel(L + dx, T + dy, li.basis);
+            u.basis = li.basis;
+            Refresh_Scrollable_Area_PS(flaeche);
+            break;
+        case 31:
+            Helpview("XNCHW_UDEFEXTR");
+            break;
+        default:
+            break;
+        }
+        vorher = li;
+    }
+    u.mx += dx;
+    u.my += dy;
+    Undefine_Prop_Sheet();
+    if (code != 32) return 0;
+    e->Regel = 1 << li.regel;
+    e->Basis = li.basis;
+    e->Art = li.art == 0 ? 1 : 2 * li.art;
+    e->Kombination = li.kombination == 0 ? 1 : 2 * li.kombination;
+    e->GammaWahl = li.variante;
+    e->Zeilen = NW_StandardFaktorenLastkollektiv(n, e->Regel, e->Basis, e->Art, e->Kombination, e->GammaWahl);
+    return 0;
+}
