@@ -14,6 +14,7 @@
 #include "foundation/talplastsheet.h"
 #include "foundation/talpshell.h"
 #include "foundation/talpstandins.h"
+#include "stuetzenfuss/fussblatt.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
 
@@ -249,7 +250,7 @@ int EditIndexPropertySheet() {
             if (d.Param.Stuetzenanschluss == 1) {
                 if (standin::EditKoecherPropertySheet()) st().ungesichert = 1;
             } else if (d.Param.Stuetzenanschluss == 2) {
-                if (standin::EditStuetzenfussPropertySheet(0)) {
+                if (EditStuetzenfussPropertySheet(0)) {
                     TalpProgramm().Veraltet = 1;
                     st().ungesichert = 1;
                 }

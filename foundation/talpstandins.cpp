@@ -20,7 +20,6 @@ const char* Hinweistitel() { return "NICHT VORHANDEN"; }
 
 int EditPlattePropertySheet() { return hinweis("Fundamentplatte"); }
 int EditKoecherPropertySheet() { return hinweis("Köcher"); }
-int EditStuetzenfussPropertySheet(int) { return hinweis("Stützenfuß"); }
 int EditStandsicherheitPropertySheet() { return hinweis("Standsicherheit"); }
 int EditBewehrungswahlPropertySheet() { return hinweis("Bewehrungswahl"); }
 

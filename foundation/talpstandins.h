@@ -5,11 +5,10 @@
 
 namespace standin {
 
-int EditPlattePropertySheet();               // "Fundamentplatte"
-int EditKoecherPropertySheet();              // "Köcher"
-int EditStuetzenfussPropertySheet(int own);  // "Stützenfuß" (own: the column-base mode's form)
-int EditStandsicherheitPropertySheet();      // "Standsicherheit"
-int EditBewehrungswahlPropertySheet();       // reinforcement choice
+int EditPlattePropertySheet();           // "Fundamentplatte"
+int EditKoecherPropertySheet();          // "Köcher"
+int EditStandsicherheitPropertySheet();  // "Standsicherheit"
+int EditBewehrungswahlPropertySheet();   // reinforcement choice
 
 int EditNachweisVerwaltung();      // the check manager
 int EditEinwirkungenLastfaelle();  // the load-structure editor of the action library
