@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "dialog/isva.h"
+#include "dialog/itabtools.h"
 #include "platform/scripted.h"
 #include "stuetzenfuss/fussplatte.h"
 #include "stuetzenfuss/fussseiten.h"
@@ -166,6 +168,51 @@ TEST_F(AnkerSeiteTest, TheInitTakesRowOneAndKeepsTheSelectionForAGradeOutsideThe
     f.Anker[0].FreieGuete = 1;
     Anker_Init(-1);
     EXPECT_EQ(AnkerSeiteWerte().guete, kAnkerGueteFrei);
+}
+
+// The coordinates table: rows of x and y in mm.
+struct Zeile {
+    double x, y;
+};
+
+TEST_F(AnkerSeiteTest, TheCoordinatesTableNeedsOneRowAndItsRowsBecomeTheAnchors) {
+    f.RasterNx = f.RasterNy = 2;
+    Anker_Regelmaessig();
+    const int area = SVA_Create(0, 0, 300, 300, 0, 1);
+    const int t = Tab_Create(area, 55, 35, 212, 20, static_cast<int>(sizeof(Zeile)), AnkerKoordinaten_Zeile);
+    AnkerKoordinaten_Init(t);
+    ASSERT_EQ(Tab_RowCount(t), 4);
+    const auto* erste = static_cast<const Zeile*>(Tab_FirstRow(t));
+    EXPECT_EQ(erste->x, -90.0);
+    EXPECT_EQ(erste->y, -240.0);
+
+    Tab_ClearRows(t);
+    EXPECT_EQ(AnkerKoordinaten_Pruefen(t), 1);
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].lines.at(0), "Es müßen mindestens ein Anker angeordnet werden");
+    EXPECT_EQ(f.Ankerzahl, 4) << "nothing is taken from a refused table";
+
+    const Zeile neu[3] = {{0, -200}, {0, 0}, {0, 200}};
+    for (const Zeile& z : neu) Tab_AppendRow(t, &z);
+    EXPECT_EQ(AnkerKoordinaten_Pruefen(t), 0);
+    EXPECT_EQ(f.Ankerzahl, 3);
+    EXPECT_EQ(f.Anker[2].y, 200.0);
+
+    const Zeile draussen{0, 300};  // on the edge of the 600 mm plate
+    Tab_AppendRow(t, &draussen);
+    EXPECT_EQ(AnkerKoordinaten_Pruefen(t), 1);
+    Tab_Delete(t);
+    SVA_Delete(area);
+}
+
+TEST_F(AnkerSeiteTest, CancellingTheCoordinatesSheetPutsTheAnchorsBack) {
+    f.RasterNx = f.RasterNy = 2;
+    Anker_Regelmaessig();
+    f.Anker[0].x = -50.0;
+    nextSheetReturns(100);
+    EXPECT_EQ(AnkerKoordinaten_Bearbeiten(), 0);
+    EXPECT_EQ(f.Anker[0].x, -50.0);
+    EXPECT_EQ(f.Ankerzahl, 4);
 }
 
 }  // namespace

@@ -358,4 +358,21 @@ TEST_F(FussBlatt, StandAloneEveryPageShows) {
     EXPECT_TRUE(hat(lauf.bilder[7], "Gesamtnachweis"));
 }
 
+TEST_F(FussBlatt, StandAloneTheMenuBarViewsWithDesignLoads) {
+    programm.lastfaelle = 1;
+    schritt([](int) {
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        Inquire_Prop_Sheet_Frame(&x1, &y1, &x2, &y2);
+        // "Vorschau", the second button of the bar at the right of the top border.
+        const int x = x1 + (x2 - x1 + 1) - 260 + 43 + 20, y = y1 + 3 + 6 + 18;
+        scripted::pushMove(x, y);
+        scripted::pushMove(x + 1, y);
+        scripted::pushPress(x + 1, y);
+        scripted::pushRelease(x + 1, y);
+    });
+    schritt([](int) { scripted::pushSheetResult(100); });
+    EXPECT_EQ(EditStuetzenfussPropertySheet(1), 0);
+    EXPECT_EQ(programm.rechnungen, std::vector<int>{1});
+}
+
 }  // namespace

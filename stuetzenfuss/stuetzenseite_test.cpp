@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "dialog/isva.h"
+#include "dialog/ivatools.h"
 #include "steel/profil.h"
 #include "stuetzenfuss/fussblatt.h"
 #include "stuetzenfuss/fussplatte.h"
@@ -173,6 +175,77 @@ TEST_F(StuetzenSeiteTest, AColumnBeyondThePlateEdgeKeepsTheUserOnThePage) {
     EXPECT_EQ(messages().back().lines.front(), "Das Stützenprofil ist teilweise ausserhalb der Fußplatte!");
     f.Profil.dx = 0.0;
     EXPECT_EQ(Stuetze_Pruefen(-1), 0);
+}
+
+// The column page filled into an area of its own.
+class StuetzenSeiteFuellen : public MitProfildatei {
+protected:
+    void SetUp() override {
+        MitProfildatei::SetUp();
+        area = SVA_Create(0, 0, 640, 400, 0, 0);
+        VA_SetArea(area);
+    }
+    void TearDown() override {
+        SVA_Delete(area);
+        MitProfildatei::TearDown();
+    }
+    void fuellen() {
+        SVA_Clear(area);
+        Stuetze_Seite(area, -1);
+    }
+    int area = -1;
+    STAHL_FUSSPLATTE& f = StahlFussPlatte();
+    StuetzenSeite& w = StuetzenSeiteWerte();
+};
+
+TEST_F(StuetzenSeiteFuellen, ATypedDesignationIsStoredInUpperCase) {
+    Stuetze_Init(-1);
+    w.name = "heb240          ";
+    fuellen();
+    EXPECT_EQ(f.Profil.Bezeichnung, "HE240B");
+    EXPECT_EQ(w.name, "HE240B          ");
+}
+
+TEST_F(StuetzenSeiteFuellen, TheStandardKindAfterATypifiedOneTakesBackTheStoredDesignation) {
+    f.Profil.Bezeichnung = "HE240B";
+    f.Profil.Normprofil = 0;
+    f.Profil.Art = STAHLPROFIL_I;
+    f.Profil.Mass[0] = 30.0;
+    f.Profil.Mass[1] = 20.0;
+    f.Profil.Mass[5] = 1.5;
+    f.Profil.Mass[6] = 1.0;
+    Stuetze_Init(-1);
+    EXPECT_EQ(w.art, 1);
+    EXPECT_EQ(w.name, "I-Profil        ");
+    w.art = 0;
+    fuellen();
+    EXPECT_EQ(f.Profil.Normprofil, 1);
+    EXPECT_EQ(f.Profil.Bezeichnung, "HE240B");
+    EXPECT_EQ(w.name, "HE240B          ");
+    w.art = 3;
+    fuellen();
+    EXPECT_EQ(f.Profil.Normprofil, 0);
+    EXPECT_EQ(f.Profil.Art, STAHLPROFIL_ROHR);
+    EXPECT_EQ(w.name, "R-Profil        ");
+}
+
+TEST_F(StuetzenSeiteFuellen, WithoutTheCrossSectionProgramTheKindChoiceHasFourEntries) {
+    Stuetze_Init(-1);
+    fuellen();
+    int eintraege = -1;
+    for (const SVA_Item* it = SVA_GetArea(area)->first; it; it = it->next)
+        if (it->kind == SVA_TEXTLIST) eintraege = it->aux2;
+    EXPECT_EQ(eintraege, 4);
+}
+
+TEST_F(StuetzenSeiteFuellen, AConversionCountsFromOneThousandAndAMissingImportKeepsTheKind) {
+    Stuetze_Init(-1);
+    w.art = 4;
+    answerYes();  // convert the current section
+    fuellen();
+    EXPECT_EQ(w.konvertierung, 1001);
+    EXPECT_EQ(w.art, 0) << "no section came back: the previous kind";
+    EXPECT_EQ(f.Profil.Normprofil, 1);
 }
 
 }  // namespace
