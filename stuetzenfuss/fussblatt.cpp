@@ -2,6 +2,8 @@
 // the plan drawing, the loads page and the results page.
 #include "stuetzenfuss/fussblatt.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -31,6 +33,7 @@ constexpr int kSeiten = 8;
 constexpr int kSeiteBerechnung = 6;
 constexpr int kMenueEintraege = 6;
 constexpr const char* kMenueBild = "stahl/specbutts.bmp";
+constexpr const char* kRegisterBild = "stahl/registerreiter.bmp";
 
 struct Zustand {
     StuetzenfussDienste dienste;
@@ -322,8 +325,10 @@ int EditStuetzenfussPropertySheet(int eigenstaendig) {
         d.title.clear();
         d.helpKey.clear();
         d.registerHeight = 45;
-        d.tabWidth = 50;
-        d.registerPicture = "stahl/registerreiter.bmp";
+        // The tab picture carries the captions; without it the toolkit writes them.
+        const bool bild = ::access(kRegisterBild, R_OK) == 0;
+        d.registerPicture = bild ? kRegisterBild : "";
+        d.tabWidth = bild ? 50 : 106;  // seven tabs left of the menu bar
         d.extraDraw = menueBereich;
         d.event = Stuetzenfuss_Menue;
         d.pageChange = Stuetzenfuss_Seitenwechsel;

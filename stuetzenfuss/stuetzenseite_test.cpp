@@ -248,4 +248,26 @@ TEST_F(StuetzenSeiteFuellen, AConversionCountsFromOneThousandAndAMissingImportKe
     EXPECT_EQ(f.Profil.Normprofil, 1);
 }
 
+TEST_F(StuetzenSeiteFuellen, TheDimensionsSheetRaisesTooSmallDimensions) {
+    f.Profil.Normprofil = 0;
+    f.Profil.Art = STAHLPROFIL_I;
+    f.Profil.Mass[0] = 0.5;  // cm: below the 10 mm of the field
+    f.Profil.Mass[1] = 20.0;
+    f.Profil.Mass[5] = 0.05;  // below 4.3 mm
+    f.Profil.Mass[6] = 1.0;
+    Stuetze_Init(-1);
+    w.knopf = 2;
+    nextSheetReturns(200);
+    fuellen();
+    EXPECT_DOUBLE_EQ(f.Profil.Mass[0], 1.0);
+    EXPECT_DOUBLE_EQ(f.Profil.Mass[1], 20.0);
+    EXPECT_DOUBLE_EQ(f.Profil.Mass[5], 0.43);
+    bool gemeldet = false;
+    for (const auto& m : messages())
+        for (const auto& l : m.lines)
+            gemeldet = gemeldet || l.find("Die Querschnittsabmessungen darf den Wert 10.0 nicht unterschreiten") !=
+                                       std::string::npos;
+    EXPECT_TRUE(gemeldet);
+}
+
 }  // namespace
