@@ -21,6 +21,7 @@ constexpr int kDrehungBreite = 15;
 
 struct Zustand {
     SchubSeite w;
+    std::string angenommen;  // the name the last check accepted
     std::string drehungen;
     std::string gueten;
     int aktiv = 1;
@@ -53,6 +54,7 @@ int Schub_Init(int) {
     z.drehungen = eintrag("nicht gedreht", kDrehungBreite) + eintrag("um 90 gedreht", kDrehungBreite);
     z.w.drehung = f.DuebelWinkel != 0.0 ? 1 : 0;
     z.w.name = f.DuebelBezeichnung.substr(0, kNameBreite - 1);
+    z.angenommen = z.w.name;
     z.w.laengeArt = RundeDezimal(f.DuebelLaenge, 2) > 0 ? 1 : 0;
     z.w.laenge = f.DuebelLaenge * 0.1;
     z.w.knopf = 0;
@@ -64,13 +66,16 @@ void Schub_Seite(int area, int) {
     STAHL_FUSSPLATTE& f = StahlFussPlatte();
     StuetzenSeite& st = StuetzenSeiteWerte();
     if (z.drehungen.empty()) Schub_Init(-1);
-    const std::string vorher = z.w.name;
     if (z.w.knopf) {
         z.w.knopf = 0;
         Profilmanager_Aufrufen(&z.w.name);
         VA_SetArea(area);
     }
-    if (Profilname_Pruefen(&z.w.name, "DHIM") == 0) z.w.name = vorher;
+    // A refused designation gives way to the previous one.
+    if (Profilname_Pruefen(&z.w.name, "DHIM") == 0)
+        z.w.name = z.angenommen;
+    else
+        z.angenommen = z.w.name;
     VA_SetArea(area);
 
     const int x = 390;

@@ -1,6 +1,12 @@
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include "dialog/isva.h"
+#include "dialog/ivatools.h"
+#include "steel/profil.h"
+#include "stuetzenfuss/seitenhilfen.h"
 
 #include "stuetzenfuss/fussplatte.h"
 #include "stuetzenfuss/fussseiten.h"
@@ -44,6 +50,32 @@ TEST_F(SchubSeiteTest, TheDesignationIsStoredWithoutTrailingBlanksAndAtMostSeven
     w.name = "ABCDEFGHIJKLMNOPQRS";
     Schub_Pruefen(-1);
     EXPECT_EQ(f.DuebelBezeichnung, "ABCDEFGHIJKLMNOPQ");
+}
+
+TEST_F(SchubSeiteTest, ARefusedConnectorTypeGivesWayToThePreviousDesignation) {
+    std::filesystem::copy_file(talp::test::sourceDir() / "data" / "PROFIL",
+                               std::filesystem::path(dataDir()) / "PROFIL");
+    Reset_PROFIL_Cache();
+    const int area = SVA_Create(0, 0, 640, 400, 0, 0);
+    VA_SetArea(area);
+    Schub_Init();
+    SchubSeite& w = SchubSeiteWerte();
+    w.name = "u100";
+    nextSheetReturns(200);  // the buffer sheet of the refusal
+    Schub_Seite(area, -1);
+    EXPECT_EQ(seite::LetzterHinweis().at(1), "Der Profiltyp 'U' ist nicht zugelassen!");
+    EXPECT_EQ(f.DuebelBezeichnung, "IPE140");
+    w.name = "hea100";  // moved third letter: HE100A
+    SVA_Clear(area);
+    Schub_Seite(area, -1);
+    EXPECT_EQ(f.DuebelBezeichnung, "HE100A");
+    w.name = "xyz";
+    nextSheetReturns(200);
+    SVA_Clear(area);
+    Schub_Seite(area, -1);
+    EXPECT_EQ(f.DuebelBezeichnung, "HE100A");
+    SVA_Delete(area);
+    Reset_PROFIL_Cache();
 }
 
 }  // namespace
