@@ -47,7 +47,7 @@ Zustand& Z() {
 
 std::string eintrag(const char* text, int breite) {
     std::string s(text ? text : "");
-    s.resize(static_cast<size_t>(breite - 1), ' ');
+    s.resize(static_cast<size_t>(breite - 1), '\0');  // a slot of the list, its text ending early
     s.push_back('\0');
     return s;
 }
@@ -181,8 +181,8 @@ void Anker_Seite(int area, int) {
     int y = seite::Ueberschrift(area, x, "Anker", 25);
     VA_Text(x, y, "Stahlgüte", &z.aktiv);
     VA_StrLst(x, y + 18, z.gueten.c_str(), nullptr, kAnkerGueteBreite, kAnkerGueten + 1, &z.w.guete, &z.aktiv);
-    VA_Text(x + 100 + 100, y, "Größe", &z.aktiv);
-    VA_StrLst(x + 200, y + 18, z.groessen.c_str(), nullptr, kAnkerGroesseBreite, ANKER_GROESSEN_ANZAHL, &z.w.groesse,
+    VA_Text(490, y, "Größe", &z.aktiv);
+    VA_StrLst(490, y + 18, z.groessen.c_str(), nullptr, kAnkerGroesseBreite, ANKER_GROESSEN_ANZAHL, &z.w.groesse,
               &z.aktiv);
     y += 44;
     if (z.w.guete == kAnkerGueteFrei) {

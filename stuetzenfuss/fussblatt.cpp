@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -504,7 +505,7 @@ void Stuetzenfuss_Draufsicht(int x1, int y1, int x2, int y2, void* daten) {
 
     // Shear connector.
     STAHLPROFIL* duebel = nullptr;
-    const double dw = f.DuebelWinkel * M_PI / 180.0;
+    const double dw = f.DuebelWinkel * std::numbers::pi / 180.0;
     if (f.Schubart == 1 && id != kDraufsichtFem) {
         duebel = Create_STAHLPROFIL_Normprofil(f.DuebelBezeichnung.c_str());
         if (duebel) {

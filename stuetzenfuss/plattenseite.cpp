@@ -74,7 +74,7 @@ void Fussplatte_Seite(int area, int) {
     if (z.gueten.empty())
         for (int i = 0; i < kStahlGueteListe; ++i) {
             std::string e(StahlGueteListeName(i));
-            e.resize(24, ' ');
+            e.resize(24, '\0');
             e.push_back('\0');
             z.gueten += e;
         }

@@ -34,7 +34,7 @@ Zustand& Z() {
 
 std::string eintrag(const char* text, int breite) {
     std::string s(text);
-    s.resize(static_cast<size_t>(breite - 1), ' ');
+    s.resize(static_cast<size_t>(breite - 1), '\0');  // a slot of the list, its text ending early
     s.push_back('\0');
     return s;
 }

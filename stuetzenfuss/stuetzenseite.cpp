@@ -77,7 +77,7 @@ void gueteListeBauen() {
     if (!z.gueten.empty()) return;
     for (int i = 0; i < kStahlGueteListe; ++i) {
         std::string e(StahlGueteListeName(i));
-        e.resize(kGueteBreite - 1, ' ');
+        e.resize(kGueteBreite - 1, '\0');
         e.push_back('\0');
         z.gueten += e;
     }
