@@ -17,6 +17,7 @@
 #include "foundation/talpplattesheet.h"
 #include "foundation/talpstandins.h"
 #include "foundation/talpstandsheet.h"
+#include "stuetzenfuss/fussblatt.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
 
@@ -252,7 +253,7 @@ int EditIndexPropertySheet() {
             if (d.Param.Stuetzenanschluss == 1) {
                 if (EditKoecherPropertySheet()) st().ungesichert = 1;
             } else if (d.Param.Stuetzenanschluss == 2) {
-                if (standin::EditStuetzenfussPropertySheet(0)) {
+                if (EditStuetzenfussPropertySheet(0)) {
                     TalpProgramm().Veraltet = 1;
                     st().ungesichert = 1;
                 }

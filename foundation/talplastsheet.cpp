@@ -90,6 +90,18 @@ void bild(int area, const char* datei) { SVA_AddPicture(area, datei, 0, 0, 740, 
 
 // ---- column-load rows (characteristic and design values) ---------------------------------------
 
+// The list of the design situations the design rows choose from.
+void situationenBauen() {
+    Zustand& z = Z();
+    z.situationen.clear();
+    for (const char* s : {"ständig", "außerg.", "Erdbeb."}) {
+        std::string e(s);
+        e.resize(kSituationBreite - 1, ' ');
+        z.situationen += e;
+        z.situationen += '\0';  // entries of kSituationBreite bytes, each ending in 0
+    }
+}
+
 void stuetzenZeile(int, int area, int x, int y, void* record) {
     auto* r = static_cast<STUETZENLAST_ZEILE*>(record);
     Zustand& z = Z();
@@ -168,8 +180,12 @@ void bemessungAufnehmen(int index, LASTBILD_WERTE* w, void* user) {
     Tab_AppendRow(*tabelle, &r);
 }
 
+}  // namespace
+
 void BemLastTabelle_Init(int tabelle) {
     Zustand& z = Z();
+    // The column-base sheet shows this table without the loads sheet: its rows need the list too.
+    situationenBauen();
     z.tabellen[LASTBILD_BEMESSUNG] = tabelle;
     STUETZENLAST_ZEILE neu;
     neu.Index = -1;
@@ -186,6 +202,8 @@ void BemLastTabelle_Init(int tabelle) {
 }
 
 void BemLastTabelle_Zelle(int mode, int area, int x, int y, void* record) { stuetzenZeile(mode, area, x, y, record); }
+
+namespace {
 
 void bemessungFuellen(int area, int) {
     Zustand& z = Z();
@@ -238,6 +256,8 @@ void bemessungFuellen(int area, int) {
     EingabeBeobachten(area, kLastSeiteBemessung);
 }
 
+}  // namespace
+
 int BemLastTabelle_Exit(int tabelle) {
     Zustand& z = Z();
     LoescheBemessungslastEinwirkungen();
@@ -257,6 +277,8 @@ int BemLastTabelle_Exit(int tabelle) {
     Talp().Param.Momentenzuwachsfaktor = 1.0 + z.prozent / 100.0;
     return 0;
 }
+
+namespace {
 
 // ---- single and line loads --------------------------------------------------------------------
 
@@ -537,13 +559,7 @@ int EditLastPropertySheet2() {
         VA_InitSheetDescriptor(&z.sheet);
         z.bereit = true;
     }
-    z.situationen.clear();
-    for (const char* s : {"ständig", "außerg.", "Erdbeb."}) {
-        std::string e(s);
-        e.resize(kSituationBreite - 1, ' ');
-        z.situationen += e;
-        z.situationen += '\0';  // entries of kSituationBreite bytes, each ending in 0
-    }
+    situationenBauen();
     Init_LastfallNamen(50);
     PARAM sicherung;
     CopyPARAM(&sicherung, &d.Param);

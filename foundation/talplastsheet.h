@@ -36,6 +36,11 @@ struct LF_ZEILE {
 // Nonzero when confirmed (the results are then stale), 0 when cancelled.
 int EditLastPropertySheet2();
 int StuetzenLastZeilenGroesse();
+// The table of design-value load cases (rows STUETZENLAST_ZEILE), also the loads page of the
+// column-base sheet: init, row cells, and the exit that turns the rows into design-value load cases.
+void BemLastTabelle_Init(int tabelle);
+void BemLastTabelle_Zelle(int mode, int area, int x, int y, void* record);
+int BemLastTabelle_Exit(int tabelle);
 
 // Page numbers for the watcher of the sheet (EingabeBeobachten).
 constexpr int kLastSeiteStuetze = 0;

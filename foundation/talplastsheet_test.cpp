@@ -12,6 +12,7 @@
 #include "brovextr/loadcase.h"
 #include "dialog/isva.h"
 #include "dialog/itabtools.h"
+#include "dialog/ivatools.h"
 #include "foundation/eingabebeobachter.h"
 #include "foundation/lastfall.h"
 #include "foundation/talpcalc.h"
@@ -243,6 +244,27 @@ TEST_F(LastSheet, NoPagesInCalledModeWithoutChecks) {
     Talp().Boden.Standsicherheit = 0;
     EXPECT_EQ(EditLastPropertySheet2(), 0);
     EXPECT_TRUE(lauf.seiten.empty());
+}
+
+TEST_F(LastSheet, TheDesignTableShownOutsideTheLoadsSheetListsTheSituations) {
+    // The loads page of the column-base sheet shows this table without the loads sheet.
+    const int area = SVA_Create(0, 0, 800, 300, 0, 1);
+    VA_SetArea(area);
+    const int t = Tab_Create(area, 145, 30, 760, 20, StuetzenLastZeilenGroesse(), BemLastTabelle_Zelle);
+    BemLastTabelle_Init(t);
+    ASSERT_EQ(Tab_RowCount(t), 1);
+    BemLastTabelle_Zelle(0, area, 30, 145, Tab_FirstRow(t));
+    const SVA_Item* liste = nullptr;
+    for (const SVA_Item* it = SVA_GetArea(area)->first; it; it = it->next)
+        if (it->kind == SVA_STRLST) liste = it;
+    ASSERT_NE(liste, nullptr);
+    ASSERT_EQ(liste->entries.size(), 3u);
+    EXPECT_EQ(liste->entries[0].second.substr(0, 7), "ständig");
+    EXPECT_EQ(liste->entries[2].second.substr(0, 7), "Erdbeb.");
+    EXPECT_EQ(BemLastTabelle_Exit(t), 0);
+    EXPECT_EQ(AnzahlBemessungslastfaelle(), 1);
+    Tab_Delete(t);
+    SVA_Delete(area);
 }
 
 }  // namespace

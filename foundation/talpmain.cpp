@@ -18,6 +18,7 @@
 #include "foundation/talpindex.h"
 #include "foundation/talpshell.h"
 #include "foundation/talpstandins.h"
+#include "stuetzenfuss/fussblatt.h"
 #include "platform/brovwin.h"
 #include "platform/gsu.h"
 #include "steel/qimport.h"
@@ -208,8 +209,7 @@ int TalpMain(int argc, char** argv) {
     RUECKGABE rueckgabe;
     InitRUECKGABE(&rueckgabe);
 
-    const int speichern =
-        p.modus == kModusStuetzenfuss ? standin::EditStuetzenfussPropertySheet(1) : EditIndexPropertySheet();
+    const int speichern = p.modus == kModusStuetzenfuss ? EditStuetzenfussPropertySheet(1) : EditIndexPropertySheet();
     if (speichern) {
         if (p.modus != kModusAufgerufen && TalpProgramm().Veraltet) {
             RemoveComponentFile(p.zavName.c_str());

@@ -5,8 +5,8 @@
 
 namespace standin {
 
-int EditStuetzenfussPropertySheet(int own);  // "Stützenfuß" (own: the column-base mode's form)
-int EditBewehrungswahlPropertySheet();       // reinforcement choice
+int EditKoecherPropertySheet();          // "Köcher"
+int EditBewehrungswahlPropertySheet();   // reinforcement choice
 
 int EditNachweisVerwaltung();      // the check manager
 int EditEinwirkungenLastfaelle();  // the load-structure editor of the action library

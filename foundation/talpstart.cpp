@@ -14,13 +14,39 @@
 #include "foundation/standnachweis.h"
 #include "foundation/talpcalc.h"
 #include "foundation/talpdurchst.h"
+#include "foundation/lastfall.h"
+#include "foundation/talpallgparam.h"
+#include "foundation/talpdatei.h"
+#include "foundation/talpindex.h"
+#include "foundation/talplastsheet.h"
+#include "foundation/talpshell.h"
 #include "foundation/talpstahl.h"
 #include "material/matmeldung.h"
+#include "stuetzenfuss/fussblatt.h"
 
 namespace {
 // The calculation cites DIN 1045-1 in the 2008 edition only (the project's switch is always 1).
 int ausgabe2008() { return 1; }
 const NachweisOps* nachweisOps(int) { return Get_Brov_NachweisOps(); }
+
+// What the column-base sheet takes of the program.
+void stuetzenfussblattEinrichten() {
+    StuetzenfussDienste d;
+    d.allgParam = EditAllgParamPropertySheet;
+    d.berechnen = StartCalc;
+    d.beenden = BearbeitungBeenden;
+    d.datensatz = SchreibDatensatz;
+    d.eingabeSichern = InputDateiSchreiben;
+    d.bemessungslastfaelle = AnzahlBemessungslastfaelle;
+    d.lastfallNamen = Init_LastfallNamen;
+    d.veraltet = [] { TalpProgramm().Veraltet = 1; };
+    d.lastZeilenGroesse = StuetzenLastZeilenGroesse;
+    d.lastInit = BemLastTabelle_Init;
+    d.lastZelle = BemLastTabelle_Zelle;
+    d.lastExit = BemLastTabelle_Exit;
+    d.modusTeil = [] { return Shell().modus == kModusStuetzenfuss ? Shell().modusTeil : std::string(); };
+    SetStuetzenfussDienste(d);
+}
 }  // namespace
 
 void TalpStartEinrichten() {
@@ -44,4 +70,6 @@ void TalpStartEinrichten() {
     SetTalpSchritt(SCHRITT_KOECHER, &KoecherInt);
     // The steel column base on its footing.
     SetTalpSchritt(SCHRITT_STUETZENFUSS, &StahlStuetzenfussSchritt);
+    // The column-base sheet.
+    stuetzenfussblattEinrichten();
 }
