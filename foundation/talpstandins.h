@@ -5,7 +5,6 @@
 
 namespace standin {
 
-int EditKoecherPropertySheet();          // "Köcher"
 int EditBewehrungswahlPropertySheet();   // reinforcement choice
 
 int EditNachweisVerwaltung();      // the check manager
