@@ -133,6 +133,22 @@ TEST_F(Berechnung, StartCalcLeavesTheInputFileWithoutBackupMarker) {
     EXPECT_EQ(readFile(inp).find("#temp"), std::string::npos);
 }
 
+// Sections at the faces of a toothed pocket without depth: the four outer faces of the pocket
+// (o_x = 15 + 25 cm, o_y = 10 + 25 cm beside the 40 cm column at 1.5 m) are designed, on a section list of their own
+// size; the user's two sections are back afterwards.
+TEST_F(Berechnung, TheFourPocketFacesAreTheDesignSectionsOfTheRun) {
+    TALP_DATEN& t = Talp();
+    t.Param.Stuetzenanschluss = 1;
+    t.Platte.SchnittLage = 1;
+    t.Platte.Durchstanzen = t.Platte.Schubbemessung = 0;
+    ASSERT_EQ(t.Platte.Schnitte.size(), 2u);
+    ASSERT_EQ(CalcTalpa(0), 0);
+    const std::string l = liste();
+    for (const char* s : {"x = 90.0 cm", "x = 210.0 cm", "y = 95.0 cm", "y = 205.0 cm"})
+        EXPECT_NE(l.find(s), std::string::npos) << s;
+    EXPECT_EQ(t.Platte.Schnitte.size(), 2u);
+}
+
 // After a calculation, failed or not, the input file is exactly what it was before: no backup
 // stays behind for the next start to offer.
 TEST_F(Berechnung, TheBackupIsTakenOutOfTheInputFileAfterEveryCalculation) {
