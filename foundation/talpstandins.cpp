@@ -19,6 +19,14 @@ namespace standin {
 
 const char* Hinweistitel() { return "NICHT VORHANDEN"; }
 
+namespace {
+int (*lagermatten)(LAGERMATTE*) = nullptr;
+}
+int PSLagermattenAuswahl(LAGERMATTE* matte) {
+    if (lagermatten) return lagermatten(matte);
+    return hinweis("Auswahl Lagermatten");
+}
+void SetLagermattenAuswahl(int (*auswahl)(LAGERMATTE*)) { lagermatten = auswahl; }
 int EditBewehrungswahlPropertySheet() { return hinweis("Bewehrungswahl"); }
 
 int EditNachweisVerwaltung() { return hinweis("Nachweisverwaltung"); }
