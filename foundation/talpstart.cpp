@@ -21,6 +21,8 @@
 #include "foundation/talplastsheet.h"
 #include "foundation/talpshell.h"
 #include "foundation/talpstahl.h"
+#include "foundation/talpvorschau.h"
+#include "foundation/zavsystem.h"
 #include "material/matmeldung.h"
 #include "stuetzenfuss/fussblatt.h"
 
@@ -72,4 +74,6 @@ void TalpStartEinrichten() {
     SetTalpSchritt(SCHRITT_STUETZENFUSS, &StahlStuetzenfussSchritt);
     // The column-base sheet.
     stuetzenfussblattEinrichten();
+    // The previews of the input sheets show the system drawing.
+    SetSystemZeichnung(&ZavPlotSystem);
 }

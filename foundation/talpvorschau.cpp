@@ -10,7 +10,7 @@
 namespace {
 
 struct Zustand {
-    SYSTEM_ZEICHNUNG zeichnung = nullptr;
+    SYSTEM_ZEICHNER zeichnung = nullptr;
 };
 
 Zustand& Z() {
@@ -40,7 +40,7 @@ void VorschauZeigen(std::FILE* liste) {
     if (name) Quick_ZAV_View(GetComponentPath(), name);
 }
 
-void SetSystemZeichnung(SYSTEM_ZEICHNUNG zeichnung) { Z().zeichnung = zeichnung; }
+void SetSystemZeichnung(SYSTEM_ZEICHNER zeichnung) { Z().zeichnung = zeichnung; }
 
 int VorschauSystemzeichnung(std::FILE* liste, double faktor) {
     if (Z().zeichnung) return Z().zeichnung(liste, faktor);

@@ -18,8 +18,8 @@ void VorschauZeigen(std::FILE* liste);
 // The system drawing of the footing (plan and sections), written into a list with a length
 // factor; 0 drawn, 1 no scale fits.  The drawing registers itself at start-up; while none is
 // registered the preview holds a note instead of the drawing.
-using SYSTEM_ZEICHNUNG = int (*)(std::FILE* liste, double faktor);
-void SetSystemZeichnung(SYSTEM_ZEICHNUNG zeichnung);
+using SYSTEM_ZEICHNER = int (*)(std::FILE* liste, double faktor);
+void SetSystemZeichnung(SYSTEM_ZEICHNER zeichnung);
 int VorschauSystemzeichnung(std::FILE* liste, double faktor);
 
 void ResetVorschau();
