@@ -1762,9 +1762,21 @@ private:
                 // Character by character on the grid.
                 const std::vector<char32_t> cps = punkte(t.text);
                 if (t.stil.hoch || t.stil.tief) {
-                    // Indices and exponents are set close, at the start of the cells they own.
-                    cairo_move_to(cr(), x, y + dy);
-                    zeigen(t.text);
+                    // Indices and exponents are set close, each phrase (words one blank apart)
+                    // at the start of the cells it owns: a raised or lowered run of several
+                    // phrases keeps them on their columns.
+                    for (size_t a = 0; a < cps.size();) {
+                        while (a < cps.size() && cps[a] == U' ') ++a;
+                        size_t b = a;
+                        std::string wort;
+                        while (b < cps.size() && !(cps[b] == U' ' && (b + 1 >= cps.size() || cps[b + 1] == U' ')))
+                            cp850::appendUtf8(wort, cps[b++]);
+                        if (!wort.empty()) {
+                            cairo_move_to(cr(), x + static_cast<double>(a) * zelle, y + dy);
+                            zeigen(wort);
+                        }
+                        a = b;
+                    }
                 } else {
                     for (size_t k = 0; k < cps.size(); ++k) {
                         std::string ch;

@@ -203,6 +203,37 @@ TEST(ListRenderer, CheckBoxesAreDrawnTickedOrEmpty) {
     EXPECT_LT(hell(r.files[0], aus->x0 + 0.003, (aus->y0 + aus->y1) / 2, 200), 150);
 }
 
+// A lowered run of column group headings keeps each heading on the columns the writer counted
+// it on: nothing of "aus Belastung" is drawn before the rule its column begins at.
+TEST(ListRenderer, LoweredGroupHeadingsStayOnTheirColumns) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("t.zav");
+    writeFile(liste,
+              "#SHOWTABLE\n 0 0 0\n 2 1 -1 -1 2\n 2.5 16.5\n"
+              " ╬b╬\\Nr  Rundschnitt   aus Belastung╬r\n"
+              "  i    l╬\\w╬r     u╬\\╬r     v╬\\Ed╬r    erf A╬\\sw╬r\n"
+              "  1   15.0   2.54  0.5403    27.86\n#END_OF_TEXT\n");
+    const zavrender::Layout l = zavrender::layoutOf(liste, {});
+    ASSERT_EQ(l.rules.size(), 1u);
+    ASSERT_EQ(l.rules[0].x.size(), 2u);
+    const double zelle = (l.rules[0].x[1] - l.rules[0].x[0]) / 14.0, rechts = l.rules[0].x[1];
+    const zavrender::Box* aus = nullptr;
+    for (const zavrender::Box& b : l.boxes)
+        if (b.text == "aus") aus = &b;
+    ASSERT_TRUE(aus);
+    const zavrender::Result r = zavrender::toPng(liste, dir.file("t"), 150);
+    ASSERT_TRUE(r.ok);
+    const double y = aus->y1 - 0.08;  // through the lowered letters
+    int tinte = 255;
+    for (double x = rechts - 3 * zelle; x < rechts - 0.2 * zelle; x += 0.03)
+        tinte = std::min(tinte, hell(r.files[0], x, y, 150));
+    EXPECT_GT(tinte, 200) << "ink before the rule of the heading's column";
+    int danach = 255;
+    for (double x = rechts + 1.5 * zelle; x < rechts + 4.5 * zelle; x += 0.03)
+        danach = std::min(danach, hell(r.files[0], x, y, 150));
+    EXPECT_LT(danach, 120);
+}
+
 TEST(ListRenderer, IncludedListsAreFollowedButNeverInALoop) {
     talp::test::TempDir dir;
     writeFile(dir.file("a.zav"), "#INCLUDE\n" + dir.file("b.zav") + "\n#INCLUDE\n" + dir.file("fehlt.zav") + "\n");
