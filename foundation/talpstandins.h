@@ -5,7 +5,7 @@
 
 namespace standin {
 
-int EditBewehrungswahlPropertySheet();   // reinforcement choice
+int EditBewehrungswahlPropertySheet();  // reinforcement choice
 
 int EditNachweisVerwaltung();      // the check manager
 int EditEinwirkungenLastfaelle();  // the load-structure editor of the action library
