@@ -591,8 +591,9 @@ bool Read_KARST_NACHWEISE(std::FILE* f) {
 
 namespace {
 
-bool Abgleich_Durchfuehren() {
-    Tempdatei t;
+// Steps of the synchronisation that fill the check editor's lists: the load structure through the
+// action editor, then the checks.  The file stays for the caller.
+bool Lade_Editorlisten(const Tempdatei& t) {
     if (!t.ok) return false;
     std::FILE* f = t.Oeffne("w+");
     if (!f) return false;
@@ -609,12 +610,17 @@ bool Abgleich_Durchfuehren() {
     std::rewind(f);
     ok = ok && NW_LiesNachweise(f) == 1;
     std::fclose(f);
-    if (!ok) return false;
+    return ok;
+}
+
+bool Abgleich_Durchfuehren() {
+    Tempdatei t;
+    if (!Lade_Editorlisten(t)) return false;
     NW_StandardFaktorenPruefen();
-    f = t.Oeffne("w");
+    std::FILE* f = t.Oeffne("w");
     if (!f) return false;
     NW_SchreibNachweise(f);
-    ok = std::ferror(f) == 0;
+    bool ok = std::ferror(f) == 0;
     std::fclose(f);
     if (!ok) return false;
     f = t.Oeffne("r");
@@ -698,28 +704,6 @@ Editorzustand& EZ() {
 }
 
 void resetEditor() { EZ() = Editorzustand{}; }
-
-// Steps of the synchronisation that fill the check editor's lists: the load structure through the
-// action editor, then the checks.  The file stays for the caller.
-bool Lade_Editorlisten(const Tempdatei& t) {
-    if (!t.ok) return false;
-    std::FILE* f = t.Oeffne("w+");
-    if (!f) return false;
-    bool ok = Write_KARST_EINWIRKUNGEN(f);
-    std::rewind(f);
-    if (ok) Lies_EINWIRK(f);
-    std::fclose(f);
-    if (!ok) return false;
-    Transfer_Laststruktur_Nachweise(0);
-    std::remove(t.pfad);
-    f = t.Oeffne("w+");
-    if (!f) return false;
-    ok = Write_KARST_NACHWEISE(f);
-    std::rewind(f);
-    ok = ok && NW_LiesNachweise(f) == 1;
-    std::fclose(f);
-    return ok;
-}
 
 void nadEC2() { NADAuswahlDialog(); }
 void nadAllgemein() {

@@ -474,20 +474,7 @@ void KoecherOptischeKontrolle() {
     std::FILE* l = VorschauOeffnen();
     if (!l) return;
     KoecherWerteUebernehmen();
-    TALP_DATEN& d = Talp();
-    PLATTE platte;
-    STUETZE stuetze;
-    KOECHER koecher;
-    CopyPLATTE(&platte, &d.Platte);
-    CopySTUETZE(&stuetze, &d.Stuetze);
-    CopyKOECHER(&koecher, &d.Koecher);
-    CopyPLATTE(&d.Platte, &z.platte);
-    CopySTUETZE(&d.Stuetze, &z.stuetze);
-    CopyKOECHER(&d.Koecher, &z.koecher);
-    VorschauSystemzeichnung(l, 1.0);
-    CopyPLATTE(&d.Platte, &platte);
-    CopySTUETZE(&d.Stuetze, &stuetze);
-    CopyKOECHER(&d.Koecher, &koecher);
+    VorschauSystemzeichnungVon(l, z.platte, z.stuetze, z.koecher);
     VorschauZeigen(l);
 }
 

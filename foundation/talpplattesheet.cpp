@@ -818,21 +818,8 @@ void PreviewPlatte() {
     std::FILE* l = VorschauOeffnen();
     if (!l) return;
     GetLocalvalue();
-    TALP_DATEN& d = Talp();
-    PLATTEN_WERTE& w = PlattenWerte();
-    PLATTE platte;
-    STUETZE stuetze;
-    KOECHER koecher;
-    CopyPLATTE(&platte, &d.Platte);
-    CopySTUETZE(&stuetze, &d.Stuetze);
-    CopyKOECHER(&koecher, &d.Koecher);
-    CopyPLATTE(&d.Platte, &w.Platte);
-    CopySTUETZE(&d.Stuetze, &w.Stuetze);
-    CopyKOECHER(&d.Koecher, &w.Koecher);
-    VorschauSystemzeichnung(l, 1.0);
-    CopyPLATTE(&d.Platte, &platte);
-    CopySTUETZE(&d.Stuetze, &stuetze);
-    CopyKOECHER(&d.Koecher, &koecher);
+    const PLATTEN_WERTE& w = PlattenWerte();
+    VorschauSystemzeichnungVon(l, w.Platte, w.Stuetze, w.Koecher);
     VorschauZeigen(l);
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/ibauteil.h"
 #include "foundation/talpcalc.h"
+#include "foundation/talpdaten.h"
 #include "platform/brovgrft.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
@@ -46,6 +47,24 @@ int VorschauSystemzeichnung(std::FILE* liste, double faktor) {
     if (Z().zeichnung) return Z().zeichnung(liste, faktor);
     _ZavTxtZeile(liste, "Die Systemzeichnung ist in dieser Programmfassung noch nicht enthalten");
     return 0;
+}
+
+int VorschauSystemzeichnungVon(std::FILE* liste, const PLATTE& platte, const STUETZE& stuetze, const KOECHER& koecher) {
+    TALP_DATEN& d = Talp();
+    PLATTE p;
+    STUETZE s;
+    KOECHER k;
+    CopyPLATTE(&p, &d.Platte);
+    CopySTUETZE(&s, &d.Stuetze);
+    CopyKOECHER(&k, &d.Koecher);
+    CopyPLATTE(&d.Platte, &platte);
+    CopySTUETZE(&d.Stuetze, &stuetze);
+    CopyKOECHER(&d.Koecher, &koecher);
+    const int r = VorschauSystemzeichnung(liste, 1.0);
+    CopyPLATTE(&d.Platte, &p);
+    CopySTUETZE(&d.Stuetze, &s);
+    CopyKOECHER(&d.Koecher, &k);
+    return r;
 }
 
 void ResetVorschau() { Z() = Zustand{}; }

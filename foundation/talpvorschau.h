@@ -22,4 +22,11 @@ using SYSTEM_ZEICHNER = int (*)(std::FILE* liste, double faktor);
 void SetSystemZeichnung(SYSTEM_ZEICHNER zeichnung);
 int VorschauSystemzeichnung(std::FILE* liste, double faktor);
 
+struct PLATTE;
+struct STUETZE;
+struct KOECHER;
+// The system drawing of a sheet's working copies: they stand in the component's records while the
+// drawing is written, which then get their own values back.
+int VorschauSystemzeichnungVon(std::FILE* liste, const PLATTE& platte, const STUETZE& stuetze, const KOECHER& koecher);
+
 void ResetVorschau();
