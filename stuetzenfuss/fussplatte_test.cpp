@@ -245,11 +245,13 @@ TEST_F(FussPlatteDaten, ImportedKindWithoutSectionKeepsNoSection) {
 }
 
 TEST_F(FussPlatteDaten, CopyCountsTheUseOfTheImportedSection) {
-    QImport* q = Merge_QImport(Make_QImport());
-    ASSERT_NE(q, nullptr);
+    // The first record's initialisation loads the component's imported sections (and replaces the
+    // list): the section is imported after it, as the column page does.
     STAHL_FUSSPLATTE a, b;
     InitSTAHL_FUSSPLATTE(&a);
     InitSTAHL_FUSSPLATTE(&b);
+    QImport* q = Merge_QImport(Make_QImport());
+    ASSERT_NE(q, nullptr);
     a.Profil.qimport = q;
     Use_QImport(q, 1);
     CopySTAHL_FUSSPLATTE(&b, &a);
