@@ -1,4 +1,5 @@
 #include "foundation/talpbelastung.h"
+#include "foundation/zavzusatzlast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,19 +13,9 @@
 #include "foundation/talpcalc.h"
 #include "foundation/talpdaten.h"
 #include "platform/brovgrft.h"
-#include "platform/modulereset.h"
 #include "report/ioliwrt.h"
 
 namespace {
-
-struct Zustand {
-    ZUSATZLAST_SKIZZE skizze = nullptr;
-};
-
-Zustand& Z() {
-    static Zustand z;
-    return z;
-}
 
 bool streifen() { return Talp().Param.Fundamenttyp == 1; }
 bool koecherHoch() {
@@ -227,66 +218,6 @@ int IstBemessungslastfallLfdNr(int lfdnr) {
     return t && IstBemessungslastEinwirkung(t->Aktion) ? 1 : 0;
 }
 
-void SetZusatzlastSkizze(ZUSATZLAST_SKIZZE skizze) { Z().skizze = skizze; }
-
-void ZavZusatzlastAusgabe(std::FILE* l, int nEinzel, const double* einzel, int nLinie, const double* linie) {
-    const int pos = ZavPositionMerken(l);
-    const double rand = ZavGetLinkerRand();
-    if (Z().skizze) Z().skizze(l, nEinzel, einzel, nLinie, linie);
-    auto beginn = [&](double einruecken, const char* titel) {
-        if (pos >= 0 && Z().skizze) {
-            ZavPositionZurueckHalten(l, pos);
-            ZavZeilenVorschub(l, 1.5);
-            ZavSetLinkerRand(l, rand + einruecken);
-        }
-        _ZavTxtZeile(l, "%s", titel);
-    };
-    if (nEinzel > 0) {
-        std::vector<double> nr, x, y, q;
-        for (int i = 0; i < nEinzel; ++i) {
-            nr.push_back(i + 1);
-            q.push_back(einzel[3 * i]);
-            x.push_back(einzel[3 * i + 1]);
-            y.push_back(einzel[3 * i + 2]);
-        }
-        beginn(3.5, "Einzellasten");
-        OLITABSPALTE n;
-        n.Titel = "";
-        n.Symbol = "Nr";
-        n.Typ = "-";
-        n.Breite = 2;
-        n.Daten = nr.data();
-        tabelle(l, {n, zahl("x", "cm", 6, 1, x, 100.0), zahl("y", "cm", 6, 1, y, 100.0), zahl("Q", "kN", 8, 2, q)},
-                nEinzel);
-    }
-    if (nLinie > 0) {
-        std::vector<double> nr, x1, y1, x2, y2, q;
-        for (int i = 0; i < nLinie; ++i) {
-            nr.push_back(i + 1);
-            q.push_back(linie[5 * i]);
-            x1.push_back(linie[5 * i + 1]);
-            y1.push_back(linie[5 * i + 2]);
-            x2.push_back(linie[5 * i + 3]);
-            y2.push_back(linie[5 * i + 4]);
-        }
-        beginn(8.5, "Linienlasten");
-        OLITABSPALTE n;
-        n.Titel = "";
-        n.Symbol = "Nr";
-        n.Typ = "-";
-        n.Breite = 2;
-        n.Daten = nr.data();
-        tabelle(
-            l,
-            {n, zahl("x╬\\a", "cm", 6, 1, x1, 100.0), zahl("y╬\\a", "cm", 6, 1, y1, 100.0),
-             zahl("x╬\\e", "cm", 6, 1, x2, 100.0), zahl("y╬\\e", "cm", 6, 1, y2, 100.0), zahl("q", "kN/m", 7, 2, q)},
-            nLinie);
-    }
-    if (Z().skizze) ZAV_setYPositionCM(l, 4, 0);
-    ZavSetLinkerRand(l, rand);
-    if (pos >= 0) ZavPositionFreigeben(pos);
-}
-
 void ZavProtokollBelastung(std::FILE* l, int ebene) {
     TALP_DATEN& d = Talp();
     const PARAM& p = d.Param;
@@ -441,11 +372,7 @@ void ZavProtokollBelastung(std::FILE* l, int ebene) {
         if (einzel.empty() && linie.empty()) continue;
         ZavUeberschrift(l, u, "%s", "Zusätzliche Einzel- und Linienlasten");
         _ZavTxtZeile(l, "╬bLastfall %d: %s", t->Nummer, name(static_cast<int>(i)).c_str());
-        ZavZusatzlastAusgabe(l, static_cast<int>(einzel.size() / 3), einzel.data(), static_cast<int>(linie.size() / 5),
-                             linie.data());
+        _ZavZusatzlast(l, static_cast<int>(einzel.size() / 3), einzel.data(), static_cast<int>(linie.size() / 5),
+                       linie.data());
     }
 }
-
-void ResetBelastungListe() { Z() = Zustand{}; }
-
-TALP_MODULE_RESET(Foundation, "foundation/talpbelastung", ResetBelastungListe)

@@ -1,4 +1,5 @@
 #include "foundation/talplastsheet.h"
+#include "foundation/zavzusatzlast.h"
 
 #include <cmath>
 #include <cstring>
@@ -646,8 +647,8 @@ void _PreviewButtonReaction() {
         std::string name = Get_LastfallName(index);
         TrimString(name, 3);
         _ZavTxtZeile(l, "╬bLF %d: %s", index + 1, name.c_str());
-        ZavZusatzlastAusgabe(l, static_cast<int>(einzel.size() / 3), einzel.data(), static_cast<int>(linie.size() / 5),
-                             linie.data());
+        _ZavZusatzlast(l, static_cast<int>(einzel.size() / 3), einzel.data(), static_cast<int>(linie.size() / 5),
+                       linie.data());
     }
     VorschauZeigen(l);
 }
