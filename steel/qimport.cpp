@@ -293,11 +293,17 @@ std::FILE* Open_MIRL_EIN(const char* mode) {
 
 int Write_MIRL_EIN() {
     if (ohneKomponente()) return 0;
-    std::FILE* f = Open_MIRL_EIN("w");
-    if (f == nullptr) {
+    const auto fehler = [] {
         Meldungsbox({"Dateieröffnungsfehler:", "", "Die Querschnittsdatei kann", "nicht erzeugt werden!"});
         return 1;
-    }
+    };
+    const char* ziel = ComponentFileName(Z().mirlName.c_str());
+    if (ziel == nullptr) return fehler();
+    // Written beside the old file and moved over it only when every write went well: a full disk
+    // keeps the sections the solver read last time.
+    SichereDatei sicher(ziel);
+    std::FILE* f = sicher.datei();
+    if (f == nullptr) return fehler();
     const int n = Count_QImports();
     for (int k = 1; k <= n; ++k) {
         QImport* q = Get_QImport_by_Number(k);
@@ -356,8 +362,7 @@ int Write_MIRL_EIN() {
             if (!ok) std::fputs(" -1\n", f);
         }
     }
-    std::fclose(f);
-    return 0;
+    return sicher.Abschliessen() == 0 ? 0 : fehler();
 }
 
 int Find_QImport_Keyword(QImport* q, const char* keyword, int* wert) {

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -198,6 +204,51 @@ TEST_F(Importquerschnitte, WithoutAComponentNothingHappensInTheWorkingFolder) {
     EXPECT_FALSE(std::filesystem::exists(dir_.str() + "/MIRL.EIN"));
     EXPECT_FALSE(std::filesystem::exists(dir_.str() + "/.KAQ#"));
     EXPECT_EQ(readFile(dir_.str() + "/.KAQ"), "fremd");
+}
+
+// The section file for the solver is written beside the old one: a failed save keeps the old
+// file, says so, and leaves no side file behind.
+using ImportquerschnitteDeathTest = Importquerschnitte;
+
+TEST_F(ImportquerschnitteDeathTest, VolleFestplatteBehaeltAlteQuerschnittsdatei) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string mirl = dir_.str() + "/BT1MIRL.EIN";
+    ASSERT_TRUE(writeFile(mirl, "alt"));
+    for (int k = 0; k < 40; ++k) Neu(1, "A", kDuenn);
+    EXPECT_EXIT(
+        {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit grenze{};
+            grenze.rlim_cur = grenze.rlim_max = 512;
+            ::setrlimit(RLIMIT_FSIZE, &grenze);
+            const int r = Write_MIRL_EIN();
+            const bool gemeldet =
+                !scripted::messages().empty() && scripted::messages().back().lines.at(0) == "Dateieröffnungsfehler:";
+            std::exit(r == 1 && gemeldet && readFile(mirl) == "alt" ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_EQ(readFile(mirl), "alt");
+    int dateien = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir_.str())) ++dateien;
+    EXPECT_EQ(dateien, 1);
+}
+
+TEST_F(ImportquerschnitteDeathTest, SchreibgeschuetzterOrdnerBehaeltAlteQuerschnittsdatei) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string mirl = dir_.str() + "/BT1MIRL.EIN";
+    ASSERT_TRUE(writeFile(mirl, "alt"));
+    ::chmod(mirl.c_str(), 0644);
+    ::chmod(dir_.str().c_str(), 0555);
+    Neu(1, "A", kDuenn);
+    EXPECT_EXIT(
+        {
+            if (::geteuid() == 0 && ::setuid(65534) != 0) std::exit(2);
+            const int r = Write_MIRL_EIN();
+            std::exit(r == 1 && readFile(mirl) == "alt" ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+    ::chmod(dir_.str().c_str(), 0755);
+    EXPECT_EQ(readFile(mirl), "alt");
 }
 
 }  // namespace
