@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "base/ibauteil.h"
+#include "base/idatei.h"
 #include "brovextr/nwdefdat.h"
 #include "brovextr/nwrecord.h"
 #include "brovextr/nwseiten.h"
@@ -33,12 +34,17 @@ TALP_MODULE_RESET(Checks, "brovextr/nwabfrag", resetKonfiguration)
 void NW_SchreibBOP(const char*) {
     // Bit value 2: the section of the DIN 1045-1 material factors.
     if (!(K().abschnitte & 2)) return;
-    std::FILE* f = OpenComponentFile("_BOP.EIN", "w");
+    const char* name = ComponentFileName("_BOP.EIN");
+    if (!name) return;
+    // The calculation reads these factors pair by pair: a file cut by a full disk would mix the
+    // user's factors with the standard ones, so it replaces the old file only when whole.
+    SichereDatei datei(name);
+    std::FILE* f = datei.datei();
     if (!f) return;
     const NW_EINSTELLUNGEN& s = NW_Einstellungen();
     std::fprintf(f, "V%d\n", 2);
     for (int i = 0; i < 8; ++i) std::fprintf(f, i < 7 ? " %.2f " : " %.2f\n", s.Beton[i]);
-    std::fclose(f);
+    datei.Abschliessen();
 }
 
 void NW_ObjektNummernAendern(int alt, int neu, int fertig, int art) {

@@ -1,5 +1,9 @@
 #include "brovextr/nwabfrag.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -34,6 +38,27 @@ TEST_F(CheckQueries, TheMaterialFactorsGoToTheComponentsFileAndAreReadBack) {
     std::vector<double> t(10, -1.0);
     Get_BOP_Faktoren(31, t.data());
     EXPECT_EQ(t, (std::vector<double>{1.0, 1.0, 1.35, 1.15, 1.3, 1.0, 1.5, 1.15, 1.5, 1.15}));
+}
+
+// A full disk keeps the factors written before: a cut file would be read pair by pair and mix
+// the user's factors with the standard ones.
+using CheckQueriesDeathTest = CheckQueries;
+
+TEST_F(CheckQueriesDeathTest, AFullDiskKeepsTheFactorsWrittenBefore) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ASSERT_TRUE(talp::test::writeFile(bopFile(), "V2\n 2.00  2.00  2.00  2.00  2.00  2.00  2.00  2.00\n"));
+    EXPECT_EXIT(
+        {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit grenze{};
+            grenze.rlim_cur = grenze.rlim_max = 20;
+            ::setrlimit(RLIMIT_FSIZE, &grenze);
+            NW_SchreibBOP("POS1");
+            std::exit(talp::test::readFile(bopFile()).rfind("V2\n 2.00", 0) == 0 ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+    for (const auto& e : std::filesystem::directory_iterator(tempDir()))
+        EXPECT_EQ(e.path().filename().string().rfind("POS1_BOP.EIN.", 0), std::string::npos) << e.path();
 }
 
 TEST_F(CheckQueries, WithoutTheConcreteSectionNoFileIsWritten) {
