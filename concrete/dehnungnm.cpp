@@ -88,8 +88,8 @@ void HybrdResiduumNM(int*, double* x, double* fvec, int* iflag) {
     if (fvec[0] * fvec[0] + fvec[1] * fvec[1] <= u.tol) *iflag = -1;
 }
 
-int DehnungszustandNM(const BIEGEQUERSCHNITT* q, const double* As, const double* z, int n, double N, double M,
-                      int flag, double* e_o, double* e_u) {
+int DehnungszustandNM(const BIEGEQUERSCHNITT* q, const double* As, const double* z, int n, double N, double M, int flag,
+                      double* e_o, double* e_u) {
     U() = Uebergabe{q, As, z, n, flag, N, M, kToleranz * kToleranz};
     const double eps_su = EpsSu(q, flag);
     const double eps_cu = q->Beton.eps_cu;

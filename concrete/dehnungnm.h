@@ -9,8 +9,8 @@
 
 // Powell's hybrid method with restarts, falling back on the scan.  0 solved within the limits,
 // 1 the fallback scan failed, 2 the state exceeds an ultimate limit.
-int DehnungszustandNM(const BIEGEQUERSCHNITT* q, const double* As, const double* z, int n, double N, double M,
-                      int flag, double* e_o, double* e_u);
+int DehnungszustandNM(const BIEGEQUERSCHNITT* q, const double* As, const double* z, int n, double N, double M, int flag,
+                      double* e_o, double* e_u);
 
 // Scan of the mean strain and the half difference.  The flag word carries the law selector in its
 // low bits and in bit 16 (0x10000) the choice of bracket: clear the first sign change of a scan,
