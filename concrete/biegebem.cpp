@@ -180,7 +180,7 @@ int BiegeBemZweiStabVerfahren(BiegeKontext& k, const BIEGEQUERSCHNITT& section, 
                               int Modus, BIEGEERGEBNIS* e) {
     k.qs = section;
     ZweiStaebeSetzen(k, k.qs.StahlOben, k.qs.StahlUnten);
-    int code = BiegeBemZweiStaebe(k, e, N, M, gV);
+    int code = BiegeBemZweiStaebeGewaehlt(k, e, N, M, gV);
     if (code <= 0 && (e->AsOben < -1e-6 || e->AsUnten < -1e-6)) {
         double As[2];
         if (e->AsOben < e->AsUnten) {
@@ -193,7 +193,7 @@ int BiegeBemZweiStabVerfahren(BiegeKontext& k, const BIEGEQUERSCHNITT& section, 
         double nu = 0.0, eo = 0.0, eu = 0.0;
         Bruchsicherheit(&k.qs, As, k.zBew, 2, N, M, 0, &nu, &eo, &eu);
         if (nu >= e->gamma)
-            code = BiegeBemZweiStaebe(k, e, N, M, nu);
+            code = BiegeBemZweiStaebeGewaehlt(k, e, N, M, nu);
         else
             code = 0;
         if (code <= 0 && ((e->AsOben > 1e-6 && e->AsUnten > 1e-6) || e->AsOben < -1e-6 || e->AsUnten < -1e-6)) {
@@ -208,7 +208,7 @@ int BiegeBemZweiStabVerfahren(BiegeKontext& k, const BIEGEQUERSCHNITT& section, 
         k.qs.nFest = 0;
         k.qs.Status &= ~1;  // the mirrored copy must not carry the fixed layers either
         LoescheBIEGEERGEBNIS(&k.erg2);
-        const int r = BiegeBemZweiStaebe(k, &k.erg2, N, M, gV);
+        const int r = BiegeBemZweiStaebeGewaehlt(k, &k.erg2, N, M, gV);
         if (r <= 0 && (k.erg2.AsGesamt < e->AsGesamt || code > 0)) {
             const int status = e->Status;
             *e = k.erg2;

@@ -448,6 +448,36 @@ void IterationsDatenAufbauen(BiegeKontext& k, double M) {
 
 }  // namespace
 
+int ZweiStabStatik(const BIEGEQUERSCHNITT& q, BIEGEERGEBNIS* e, double N, double M, double gamma) {
+    const double zt = q.zBewOben, zb = q.zBewUnten;
+    const double g = std::fabs(gamma) < 1e-5 ? 1.75 : gamma;
+    double ex;
+    if (N == 0.0)
+        ex = M < 0.0 ? -1e100 : 1e100;
+    else
+        ex = M / N + q.zs;
+    if (!(zt <= ex && ex <= zb && N > 0.0)) return 1;
+    e->gamma = g;
+    const double Nd = g * N, Md = g * M;
+    e->epsOben = e->epsBewOben = q.StahlOben.eps_u;
+    e->epsUnten = e->epsBewUnten = q.StahlUnten.eps_u;
+    const double so = StahlSpannung(&q.StahlOben, &q.Beton, q.StahlOben.eps_u);
+    const double su = StahlSpannung(&q.StahlUnten, &q.Beton, q.StahlUnten.eps_u);
+    double SF = 0.0, SM = 0.0;
+    const double sf = StahlSpannung(&q.StahlFest, &q.Beton, q.StahlFest.eps_u);
+    for (int j = 0; j < q.nFest; ++j) {
+        const double F = sf * q.AFest[j];
+        SF += F;
+        SM += F * (q.zFest[j] - q.zs);
+    }
+    const double Ns = Nd - SF;
+    const double es = Ns == 0.0 ? 99999999.0 : (Md - SM) / Ns + q.zs;
+    e->AsOben = (Ns / so) * (zb - es) / (zb - zt);
+    e->AsUnten = (Ns / su) * (es - zt) / (zb - zt);
+    e->AsGesamt = e->AsOben + e->AsUnten;
+    return 0;
+}
+
 int BiegeBemZweiStaebe(BiegeKontext& k, BIEGEERGEBNIS* e, double N, double M, double gamma) {
     BIEGEQUERSCHNITT& q = k.qs;
     const double zt = q.zBewOben, zb = q.zBewUnten, h = q.h;
@@ -459,27 +489,7 @@ int BiegeBemZweiStaebe(BiegeKontext& k, BIEGEERGEBNIS* e, double N, double M, do
         ex = M / N + q.zs;
 
     // Tension between the bars: statics.
-    if (zt <= ex && ex <= zb && N > 0.0) {
-        e->gamma = g;
-        const double Nd = g * N, Md = g * M;
-        e->epsOben = e->epsBewOben = q.StahlOben.eps_u;
-        e->epsUnten = e->epsBewUnten = q.StahlUnten.eps_u;
-        const double so = StahlSpannung(&q.StahlOben, &q.Beton, q.StahlOben.eps_u);
-        const double su = StahlSpannung(&q.StahlUnten, &q.Beton, q.StahlUnten.eps_u);
-        double SF = 0.0, SM = 0.0;
-        const double sf = StahlSpannung(&q.StahlFest, &q.Beton, q.StahlFest.eps_u);
-        for (int j = 0; j < q.nFest; ++j) {
-            const double F = sf * q.AFest[j];
-            SF += F;
-            SM += F * (q.zFest[j] - q.zs);
-        }
-        const double Ns = Nd - SF;
-        const double es = Ns == 0.0 ? 99999999.0 : (Md - SM) / Ns + q.zs;
-        e->AsOben = (Ns / so) * (zb - es) / (zb - zt);
-        e->AsUnten = (Ns / su) * (es - zt) / (zb - zt);
-        e->AsGesamt = e->AsOben + e->AsUnten;
-        return 0;
-    }
+    if (ZweiStabStatik(q, e, N, M, gamma) == 0) return 0;
 
     // Compression between the bars: compression-member search (mirrored for M < 0).
     int gemerkt = 0;

@@ -34,9 +34,24 @@ double ZweiStabFlaechen(const BIEGEQUERSCHNITT* q, double M, double N, double ep
 // 0 designed, 1 no design.
 int BiegeBemDruckglied(const BIEGEQUERSCHNITT* q, double N, double M, double gamma, BIEGEERGEBNIS* e);
 
+// A tensile force whose line of action lies between the bars: both areas by statics (0); 1 when
+// the force is no such force (e untouched).
+int ZweiStabStatik(const BIEGEQUERSCHNITT& q, BIEGEERGEBNIS* e, double N, double M, double gamma);
+
 // Two-bar strategy on the working copy of the context.  0 designed, 1 none found, or the code of
 // the compression-member search.
 int BiegeBemZweiStaebe(BiegeKontext& k, BIEGEERGEBNIS* e, double N, double M, double gamma);
+
+// The alternative way to the two areas: a walk along the ultimate strain boundary that minimises
+// the total steel.  Same results as BiegeBemZweiStaebe (0 designed, 1 none found).
+int BiegeBemZweiStaebeAlt(BiegeKontext& k, BIEGEERGEBNIS* e, double N, double M, double gamma);
+
+// The strategy switch of the two-bar procedure: 0 (from the start) BiegeBemZweiStaebe, otherwise
+// BiegeBemZweiStaebeAlt.  Nothing in the program sets it.
+void SetZweiStabStrategie(int strategie);
+int ZweiStabStrategie();
+// The two-bar strategy that the switch chooses.
+int BiegeBemZweiStaebeGewaehlt(BiegeKontext& k, BIEGEERGEBNIS* e, double N, double M, double gamma);
 
 // Mirrored copy of a section (top and bottom exchanged).
 void SpiegelQuerschnitt(const BIEGEQUERSCHNITT* q, BIEGEQUERSCHNITT* s);
