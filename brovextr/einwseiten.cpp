@@ -1079,7 +1079,7 @@ void Lastfalluebersicht() {
     for (const EINW_LASTFALL* l = s.Lastfaelle.head; l; l = l->next)
         breite = std::max(breite, textBreite(Einw_Trim(l->Bezeichnung)));
     const int xg = 40 + breite + 20, xe = xg + 60;
-    const int area = SVA_Create(r[0] + 10, r[1] + 45, r[2] - 10, r[3] - 45, 0, 1);
+    const int area = SVA_Create(10, 30, r[2] - r[0] - 10, r[3] - r[1] - 45, 0, 1);
     static const char* const kurz[6] = {"(DIN 1055-100)", "(Eurocode)",     "(DIN 18800)",
                                         "(DIN 1045 '88)", "(DIN 1052 '88)", ""};
     SVA_AddText(area, 10, 14, "Lastfall", kNormal, BLACK_CI, 0);

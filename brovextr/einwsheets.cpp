@@ -59,7 +59,7 @@ void Zustand_Ueberpruefen() {
     Define_Prop_Sheet(r[0], r[1], r[2], r[3], 1, 1, "Überpüfung des aktuellen Zustandes", 20, 1);
     Add_Single_Button_to_PS(w - 50, h - 36, 1, 1, 0, SYMBOLIC_BREAK_RASTER);
     Set_Windows_Break_Button(1);
-    const int area = SVA_Create(r[0] + 8, r[1] + 30, r[2] - 8, r[3] - 44, 0, 1);
+    const int area = SVA_Create(8, 30, r[2] - r[0] - 8, r[3] - r[1] - 44, 0, 1);
     const int schwarz = Nearest_Color_Index(0, 0, 0);
     const int gruen = Nearest_Color_Index(0, 120, 0);
     const int blass = Nearest_Color_Index(30, 160, 180);
@@ -106,7 +106,7 @@ void Objekte_Neu_Nummerieren() {
     const char* namen[3] = {"Einwirkungen", "Lastfälle", "Imperfektionen"};
     for (int i = 0; i < 3; ++i) {
         Add_Logical_Button_to_PS(30, 110 + 22 * i, wahl[i] ? 1 : -1, 0, &wahl[i], CHECKBOX_LAYOUT);
-        Draw_Funny_Text_to_PS(namen[i], 55, 123 + 22 * i, 4096, 2, wahl[i] ? BLACK_CI : grau);
+        Draw_Funny_Text_to_PS(namen[i], 55, 108 + 22 * i, 4096, 2, wahl[i] ? BLACK_CI : grau);
     }
     Add_Single_Button_to_PS(15, 190, 1, 2, 0, SYMBOLIC_BREAK_RASTER);
     Add_Help_to_PS(140, 190, "XEINW_RENUMBER");
