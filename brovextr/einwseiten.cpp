@@ -60,10 +60,25 @@ void ursprung(int* x, int* y) {
     *y = y1 + Z().k.y0;
 }
 
+// Drawing of a page stays inside the page area.
+struct Clip {
+    int a = 0, b = 0, c = 0, d = 0;
+    Clip() {
+        pxQVwp(&a, &b, &c, &d);
+        int x, y;
+        ursprung(&x, &y);
+        pxView(x + 263, y + 73, x + 545, y + 478);
+    }
+    ~Clip() { pxView(a, b, c, d); }
+    Clip(const Clip&) = delete;
+    Clip& operator=(const Clip&) = delete;
+};
+
 void text(int dx, int dy, const std::string& t, int ci = BLACK_CI, int font = kNormal) {
     if (!Z().k.gebaut) return;
     int x, y;
     ursprung(&x, &y);
+    const Clip clip;
     Pop_RFont(font);
     pxFgc(ci);
     pxText(x + dx, y + dy, t.c_str());
@@ -656,11 +671,11 @@ int Zeige_Ordnerseite(EINW_ORDNER* o) {
     fett(270, 92, "Lastfallordnerbezeichnung");
     text(272, 140, "gehört zur Einwirkung");
     text(272, 185, "in Lastfallordner");
-    text(272, 235, "alle Elemente der nächsten Ebene in diesem");
-    text(272, 249, "Ordner verhalten sich überlagerungstechnisch");
+    text(270, 235, "alle Elemente der nächsten Ebene in diesem", BLACK_CI, kKlein);
+    text(270, 249, "Ordner verhalten sich überlagerungstechnisch", BLACK_CI, kKlein);
     if (gezeigt == 2) text(272, 300, "und sind vom Typ");
-    text(272, 352, "Dieser Ordner entspricht einer Extremierung");
-    text(272, 366, "seiner Elemente und ist vom Typ");
+    text(270, 352, "Dieser Ordner entspricht einer Extremierung", BLACK_CI, kKlein);
+    text(270, 366, "seiner Elemente und ist vom Typ", BLACK_CI, kKlein);
     if (o->Oberordner) {
         text(272, 390, "siehe");
         symbol(EINW_BAUM_ORDNER, 325, 385);
