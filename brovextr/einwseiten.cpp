@@ -463,10 +463,10 @@ void Baue_Ordnerseite(int x0, int y0) {
     Kontrollen& k = Z().k;
     EinwSeitenwerte& w = Z().werte;
     k.code[23] = Add_Text_to_PS(x0 + 272, y0 + 100, &w.OrdnerName, 31, kOrdnerNameLaenge, 23, 0);
-    k.code[24] = Add_Stringlist_to_PS(x0 + 272, y0 + 146, 30, 1, &w.OrdnerEinwirkung, 24, 0);
-    k.code[26] = Add_Stringlist_to_PS(x0 + 272, y0 + 191, 30, 1, &w.OrdnerOber, 26, 0);
-    k.code[25] = Add_Stringlist_to_PS(x0 + 272, y0 + 262, 30, 1, &w.OrdnerTyp, 25, 0);
-    k.code[27] = Add_Stringlist_to_PS(x0 + 272, y0 + 307, 30, 1, &w.Brueckentyp, 27, 0);
+    k.code[24] = Add_Stringlist_to_PS(x0 + 272, y0 + 141, 30, 3, &w.OrdnerEinwirkung, 24, 0);
+    k.code[26] = Add_Stringlist_to_PS(x0 + 272, y0 + 213, 30, 3, &w.OrdnerOber, 26, 0);
+    k.code[25] = Add_Stringlist_to_PS(x0 + 272, y0 + 290, 30, 4, &w.OrdnerTyp, 25, 0);
+    k.code[27] = Add_Stringlist_to_PS(x0 + 272, y0 + 380, 30, 3, &w.Brueckentyp, 27, 0);
     Resize_Stringlist_of_PS(k.code[27], 27);
     for (int i = 0; i < 27; ++i) Fill_Stringlist_of_PS(k.code[27], Einw_Brueckentypname(i).c_str());
     S().AktOrdner = nullptr;
@@ -477,13 +477,13 @@ void Baue_Lastfallseite(int x0, int y0) {
     EinwSeitenwerte& w = Z().werte;
     k.code[28] = Add_Float_to_PS(x0 + 272, y0 + 100, &w.LfNummer, "%4.0f", 28, 0);
     k.code[29] = Add_Text_to_PS(x0 + 318, y0 + 100, &w.LfName, 24, kEinwNameLaenge, 29, 0);
-    k.code[30] = Add_Stringlist_to_PS(x0 + 272, y0 + 146, 26, 1, &w.LfEinwirkung, 30, 0);
-    k.code[31] = Add_Logical_Button_to_PS(x0 + 490, y0 + 148, 0, 31, &w.LfKeine, CHECKBOX_LAYOUT);
-    k.code[35] = Add_Stringlist_to_PS(x0 + 272, y0 + 191, 30, 1, &w.LfOrdner, 35, 0);
-    k.code[33] = Add_Stringlist_to_PS(x0 + 355, y0 + 226, 18, 1, &w.LfTyp, 33, 0);
+    k.code[30] = Add_Stringlist_to_PS(x0 + 272, y0 + 141, 26, 3, &w.LfEinwirkung, 30, 0);
+    k.code[31] = Add_Logical_Button_to_PS(x0 + 490, y0 + 143, 0, 31, &w.LfKeine, CHECKBOX_LAYOUT);
+    k.code[35] = Add_Stringlist_to_PS(x0 + 272, y0 + 213, 30, 3, &w.LfOrdner, 35, 0);
+    k.code[33] = Add_Stringlist_to_PS(x0 + 355, y0 + 270, 18, 3, &w.LfTyp, 33, 0);
     for (int i = 0; i < 10; ++i)
         k.gruppe[static_cast<std::size_t>(i)] = Add_Alternativ_Button_to_PS(
-            x0 + 280 + 135 * (i / 5), y0 + 282 + 18 * (i % 5), 0, 34, 3, i + 1, 0, RADIO_BUTTON_LAYOUT, &w.Gruppe);
+            x0 + 280 + 135 * (i / 5), y0 + 348 + 18 * (i % 5), 0, 34, 3, i + 1, 0, RADIO_BUTTON_LAYOUT, &w.Gruppe);
     S().AktLastfall = nullptr;
 }
 
@@ -669,19 +669,19 @@ int Zeige_Ordnerseite(EINW_ORDNER* o) {
     w.Brueckentyp = o->Brueckentyp;
     loescheBereich();
     fett(270, 92, "Lastfallordnerbezeichnung");
-    text(272, 140, "gehört zur Einwirkung");
-    text(272, 185, "in Lastfallordner");
-    text(270, 235, "alle Elemente der nächsten Ebene in diesem", BLACK_CI, kKlein);
-    text(270, 249, "Ordner verhalten sich überlagerungstechnisch", BLACK_CI, kKlein);
-    if (gezeigt == 2) text(272, 300, "und sind vom Typ");
-    text(270, 352, "Dieser Ordner entspricht einer Extremierung", BLACK_CI, kKlein);
-    text(270, 366, "seiner Elemente und ist vom Typ", BLACK_CI, kKlein);
+    text(272, 138, "gehört zur Einwirkung");
+    text(272, 210, "in Lastfallordner");
+    text(270, 273, "alle Elemente der nächsten Ebene in diesem", BLACK_CI, kKlein);
+    text(270, 286, "Ordner verhalten sich überlagerungstechnisch", BLACK_CI, kKlein);
+    if (gezeigt == 2) text(272, 376, "und sind vom Typ");
+    text(270, 447, "Dieser Ordner entspricht einer Extremierung", BLACK_CI, kKlein);
+    text(270, 459, "seiner Elemente und ist vom Typ", BLACK_CI, kKlein);
     if (o->Oberordner) {
-        text(272, 390, "siehe");
-        symbol(EINW_BAUM_ORDNER, 325, 385);
-        text(340, 390, Einw_Trim(o->Oberordner->Bezeichnung));
+        text(272, 476, "siehe");
+        symbol(EINW_BAUM_ORDNER, 325, 470);
+        text(340, 476, Einw_Trim(o->Oberordner->Bezeichnung));
     } else {
-        fett(272, 390, "additiv");
+        fett(272, 476, "additiv");
     }
     for (int c : {23, 24, 25, 26}) aktivCode(c, 1);
     aktivCode(27, gezeigt == 2 ? 1 : -1);
@@ -720,16 +720,16 @@ int Zeige_Lastfallseite(EINW_LASTFALL* l) {
     loescheBereich();
     fett(270, 92, "Lastfall   (Nummer und Bezeichnung)");
     text(271, 92, "Lastfall");
-    text(272, 140, "gehört zur Einwirkung");
-    text(507, 160, "keine");
-    text(272, 185, "in Lastfallordner");
+    text(272, 138, "gehört zur Einwirkung");
+    text(507, 155, "keine");
+    text(272, 210, "in Lastfallordner");
     if (!imOrdner) {
-        text(272, 240, "Lastfalltyp:");
-        text(272, 275, "Gruppenzuordnung");
+        text(272, 285, "Lastfalltyp:");
+        text(272, 342, "Gruppenzuordnung");
     } else {
-        text(272, 240, "Lastfalltyp siehe Ordner");
-        symbol(EINW_BAUM_ORDNER, 285, 255);
-        text(300, 262, Einw_Trim(l->Ordner->Bezeichnung));
+        text(272, 285, "Lastfalltyp siehe Ordner");
+        symbol(EINW_BAUM_ORDNER, 285, 300);
+        text(300, 305, Einw_Trim(l->Ordner->Bezeichnung));
     }
     aktivCode(28, 1);
     aktivCode(29, 1);

@@ -229,7 +229,8 @@ int Verwaltung_Einwirkungen(EinwirkVorgaben* vorgaben) {
             if (!(ed.Flags & EINW_OHNE_NEUE_EINWIRKUNG)) Neue_Einwirkung();
             break;
         case 3:
-            if (!(ed.Flags & EINW_OHNE_NEUEN_LASTFALL)) Neuer_Lastfall();
+            if (!(ed.Flags & EINW_OHNE_NEUEN_LASTFALL) && (!(ed.Flags & EINW_LASTFALL_BRAUCHT_OBJEKT) || e || o || l))
+                Neuer_Lastfall();
             break;
         case 4:
             if (!(ed.Flags & EINW_OHNE_NEUE_IMPERFEKTION) && s.Imperfektionsarten != 0) Neue_Imperfektion();
