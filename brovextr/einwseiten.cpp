@@ -91,8 +91,9 @@ void fett(int dx, int dy, const std::string& t, int ci = BLACK_CI) {
     text(dx + 1, dy, t, ci);
 }
 
-void zeilen(int dx, int dy, const std::vector<const char*>& z, int ci = BLACK_CI, int abstand = 14) {
-    for (std::size_t i = 0; i < z.size(); ++i) text(dx, dy + abstand * static_cast<int>(i), z[i], ci);
+void zeilen(int dx, int dy, const std::vector<const char*>& z, int ci = BLACK_CI, int abstand = 14,
+            int font = kNormal) {
+    for (std::size_t i = 0; i < z.size(); ++i) text(dx, dy + abstand * static_cast<int>(i), z[i], ci, font);
 }
 
 void symbol(int art, int dx, int dy) {
@@ -227,13 +228,13 @@ const char* lastfalltypText(int typ) {
 // The page's number field: 0 or less restores the number, else the number is taken and the list
 // sorted.
 template <class T>
-void nummerGeaendert(T* x, double* feld, void (*sortiere)()) {
+void nummerGeaendert(T* x, double* feld, int code, void (*sortiere)()) {
     if (!x) return;
     const int neu = static_cast<int>(std::lround(*feld));
     if (neu == x->Nummer) return;
     if (neu <= 0) {
         *feld = x->Nummer;
-        if (Z().k.gebaut) Quick_Check_Prop_Sheet();
+        aktivCode(code, 1);  // the field shows the old number again
         return;
     }
     struct D {
@@ -838,16 +839,17 @@ void pfeil(int x1, int y1, int x2, int y2) {
 void Zeige_Startseite() {
     verbergeAlle();
     Z().seite = EinwSeite::Start;
-    symbol(EINW_BAUM_EINWIRKUNG, 290, 120);
+    symbol(EINW_BAUM_EINWIRKUNG, 285, 120);
     zeilen(320, 110,
            {"Klicken Sie auf den nebenstehend", "dargestellten Button, um eine", "neue Einwirkung zu erzeugen."});
-    pfeil(300, 100, 300 - 25, 75 - 10);
+    pfeil(315, 120, 300, 120);
     if (S().Einwirkungen.Anzahl > 0) {
-        zeilen(320, 190,
+        zeilen(300, 190,
                {"Klicken Sie im Baumfenster auf", "eine der bereits eingerichteten",
                 "Einwirkungen, um ihre Eigenschaften", "zu bearbeiten."});
-        pfeil(310, 210, 272, 210);
+        pfeil(295, 205, 268, 205);
     }
+    Hinweis_Nachweise_Vorhanden(Z().k.x0, Z().k.y0);
     setzeAktuell(nullptr, nullptr, nullptr, nullptr, -1, -1, -1);
     Z().editor.Loeschsperre = 1;
 }
@@ -869,14 +871,14 @@ void Hinweis_Nachweise_Vorhanden(int x0, int y0) {
     if (NW_AnzahlNachweise() < 1 || !Z().k.gebaut) return;
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     Inquire_Prop_Sheet_Frame(&x1, &y1, &x2, &y2);
-    pxDrawTransparentDIB("infospot.bmp", x1 + x0 + 272, y1 + y0 + 372, x1 + x0 + 304, y1 + y0 + 404, 1, -1, 255, 255,
+    pxDrawTransparentDIB("infospot.bmp", x1 + x0 + 272, y1 + y0 + 366, x1 + x0 + 300, y1 + y0 + 392, 1, -1, 255, 255,
                          255);
-    fett(312, 385, "Es sind bereits Nachweise definiert!");
-    zeilen(312, 400,
+    fett(306, 385, "Es sind bereits Nachweise definiert!");
+    zeilen(272, 402,
            {"Wenn Sie bei den Einwirkungen und", "Lastfällen strukturelle oder inhaltliche",
             "Änderungen vornehmen, sollten Sie die", "Extremalbildungsvorschriften und",
             "Lastkollektive der bereits beschriebenen", "Nachweise überprüfen."},
-           BLACK_CI, 13);
+           BLACK_CI, 12, kKlein);
 }
 
 // ---- tree refresh
@@ -893,7 +895,9 @@ void Einw_Baum_Neu(void (*aenderung)(void*), void* daten, void** element) {
 
 // ---- action handlers
 
-void Einwirkungsnummer_Geaendert() { nummerGeaendert(S().AktEinwirkung, &Z().werte.EinwNummer, Sortiere_Einwirkungen); }
+void Einwirkungsnummer_Geaendert() {
+    nummerGeaendert(S().AktEinwirkung, &Z().werte.EinwNummer, 18, Sortiere_Einwirkungen);
+}
 
 void Einwirkung_Art_Geaendert() {
     EINW_EINWIRKUNG* e = S().AktEinwirkung;
@@ -1009,7 +1013,7 @@ void Ordner_Oberordner_Geaendert() {
 
 // ---- load-case handlers
 
-void Lastfallnummer_Geaendert() { nummerGeaendert(S().AktLastfall, &Z().werte.LfNummer, Sortiere_Lastfaelle); }
+void Lastfallnummer_Geaendert() { nummerGeaendert(S().AktLastfall, &Z().werte.LfNummer, 28, Sortiere_Lastfaelle); }
 
 void Lastfall_Einwirkung_Geaendert() {
     EINW_LASTFALL* l = S().AktLastfall;
@@ -1051,7 +1055,7 @@ void Lastfall_Ordner_Geaendert() {
 // ---- imperfection handlers
 
 void Imperfektionsnummer_Geaendert() {
-    nummerGeaendert(S().AktImperfektion, &Z().werte.ImpNummer, Sortiere_Imperfektionen);
+    nummerGeaendert(S().AktImperfektion, &Z().werte.ImpNummer, 38, Sortiere_Imperfektionen);
 }
 
 void Imperfektion_Faktoren_Uebernehmen() {

@@ -9,6 +9,7 @@
 #include "brovextr/einwbaum_testbau.h"
 #include "brovextr/einwseiten.h"
 #include "brovextr/einwstru.h"
+#include "brovextr/nwrecord.h"
 #include "platform/brovwin.h"
 #include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"
@@ -258,6 +259,22 @@ TEST_F(MainDialog, TheStoredDefinitionsButtonCallsItsHook) {
     Verwaltung_Einwirkungen(&v);
     EXPECT_EQ(aktivitaet, -1);
     EXPECT_EQ(gerufen, 1);
+}
+
+TEST_F(MainDialog, TheStartPageNotesExistingChecksAndTheOverviewListsTheLoadCases) {
+    NW_NeuerNachweis();
+    EINW_EINWIRKUNG* g = einwirkung(1, "Eigengewicht");
+    lastfall(1, "Eigengewicht", g);
+    lastfall(2, "Wind links", nullptr, nullptr, 2, 3);
+    if (const char* dir = std::getenv("TALP_LOOK_DIR")) setEnv("TALP_SNAPSHOT_DIR", std::string(dir) + "/uebersicht");
+    schritte({[&] {
+        EXPECT_EQ(Einw_Aktuelle_Seite(), EinwSeite::Start);
+        scripted::savePng(look("einw-verwaltung-hinweis"));
+        nextSheetReturns(8);  // the overview of the load cases ...
+        nextSheetReturns(1);  // ... left with its OK button
+        nextSheetReturns(12);
+    }});
+    ASSERT_EQ(Verwaltung_Einwirkungen(nullptr), 1);
 }
 
 }  // namespace
