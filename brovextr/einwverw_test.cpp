@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "base/ibauteil.h"
+#include "brovextr/brovnchw.h"
 #include "brovextr/einwbaum.h"
 #include "brovextr/einwbaum_testbau.h"
 #include "brovextr/einwseiten.h"
 #include "brovextr/einwstru.h"
+#include "brovextr/loadcase.h"
 #include "brovextr/nwrecord.h"
 #include "platform/brovwin.h"
 #include "platform/scripted.h"
@@ -275,6 +278,44 @@ TEST_F(MainDialog, TheStartPageNotesExistingChecksAndTheOverviewListsTheLoadCase
         nextSheetReturns(12);
     }});
     ASSERT_EQ(Verwaltung_Einwirkungen(nullptr), 1);
+}
+
+TEST_F(MainDialog, TheChecksEditTheirLoadModelThroughTheDialog) {
+    SetComponentPath((tempDir() + "/POS1").c_str());
+    EinwirkungsGruppe* m = Create_EinwirkungsGruppe();
+    Einwirkung* g = Create_Add_Einwirkung(m, 0, 1, 1, 1, 1, "Eigengewicht", 0, nullptr);
+    Einwirkung* q = Create_Add_Einwirkung(m, 1, 2, 1, 2, 2, "Nutzlast", 0, nullptr);
+    Create_Add_TeilEinwirkung(g, 1, 1, 1, "g", 0, nullptr, nullptr);
+    Create_Add_TeilEinwirkung(q, 1, 2, 2, "q", 0, nullptr, nullptr);
+    Set_Lastmodell(m);
+    Set_Verwaltung_Einwirkungen(Verwaltung_Einwirkungen_Auftrag);
+    // The user selects the second action and adds a load case to it.
+    schritte({
+        [&] {
+            ASSERT_EQ(Get_Laststruktur().Einwirkungen.Anzahl, 2);
+            klickeImBaum(Get_Laststruktur().Einwirkungen.tail->Baumelement);
+            weiter();
+        },
+        [&] {
+            nextSheetReturns(3);
+            nextSheetReturns(12);
+        },
+    });
+    Einwirkungsbearbeitung_Anfrage a = Einwirkungsbearbeitung_Standard();
+    ASSERT_TRUE(Bearbeite_Einwirkungen(&a));
+    EXPECT_EQ(Count_TeilEinwirkungen(Get_Einwirkung(Get_Lastmodell(), 0)), 1);
+    EXPECT_EQ(Count_TeilEinwirkungen(Get_Einwirkung(Get_Lastmodell(), 1)), 2);
+    // Cancelled, nothing changes.
+    gSchritt = 0;
+    schritte({[] {
+        nextSheetReturns(2);
+        nextSheetReturns(10);
+    }});
+    EXPECT_FALSE(Bearbeite_Einwirkungen(&a));
+    EXPECT_EQ(Count_Einwirkungen(Get_Lastmodell()), 2);
+    Set_Verwaltung_Einwirkungen(nullptr);
+    Set_Lastmodell(nullptr);
+    SetComponentPath(nullptr);
 }
 
 }  // namespace
