@@ -445,16 +445,16 @@ void Baue_Einwirkungsseite(int x0, int y0) {
     for (int i = 0; i < 7; ++i)
         k.art[static_cast<std::size_t>(i)] =
             Add_Alternativ_Button_to_PS(x0 + 272, y0 + 128 + 16 * i, 0, 20, 1, i + 1, 0, RADIO_BUTTON_LAYOUT, &w.Art);
-    const int ty[11] = {258, 272, 286, 314, 328, 342, 360, 374, 388, 402, 416};
+    const int ty[11] = {258, 272, 286, 318, 332, 346, 364, 378, 392, 406, 420};
     for (int i = 0; i < 11; ++i)
         k.typ[static_cast<std::size_t>(i)] =
             Add_Alternativ_Button_to_PS(x0 + 286, y0 + ty[i], 0, 21, 2, i + 1, 0, RADIO_BUTTON_LAYOUT, &w.Typ);
-    k.code[22] = Add_Logical_Button_to_PS(x0 + 272, y0 + 436, 0, 22, &w.Ermuedung, CHECKBOX_LAYOUT);
-    k.code[32] = Add_Single_Button_to_PS(x0 + 520, y0 + 433, 20, 18, 0, 32, "i", -5, -7);
-    k.code[41] = Add_Logical_Button_to_PS(x0 + 310, y0 + 456, 0, 41, &w.KledAuto, CHECKBOX_LAYOUT);
-    k.code[36] = Add_Stringlist_to_PS(x0 + 365, y0 + 453, 12, 1, &w.Kled, 36, 0);
+    k.code[22] = Add_Logical_Button_to_PS(x0 + 272, y0 + 440, 0, 22, &w.Ermuedung, CHECKBOX_LAYOUT);
+    k.code[32] = Add_Single_Button_to_PS(x0 + 520, y0 + 437, 20, 18, 0, 32, "i", -5, -7);
+    k.code[41] = Add_Logical_Button_to_PS(x0 + 318, y0 + 460, 0, 41, &w.KledAuto, CHECKBOX_LAYOUT);
+    k.code[36] = Add_Stringlist_to_PS(x0 + 372, y0 + 457, 12, 1, &w.Kled, 36, 0);
     for (const char* t : {"ständig", "lang", "mittel", "kurz", "sehr kurz"}) Fill_Stringlist_of_PS(k.code[36], t);
-    k.code[37] = Add_Single_Button_to_PS(x0 + 520, y0 + 453, 20, 18, 0, 37, "i", -5, -7);
+    k.code[37] = Add_Single_Button_to_PS(x0 + 520, y0 + 457, 20, 18, 0, 37, "i", -5, -7);
     Setze_Kategorietexte(1);
     loescheBereich();
     S().AktEinwirkung = nullptr;
@@ -595,20 +595,17 @@ int Zeige_Einwirkungsseite(EINW_EINWIRKUNG* e) {
             if (k.gebaut)
                 Set_Alternativ_Button_Text_PS(k.typ[u], k.untertyp[t - 1].c_str(), akt == 1 ? BLACK_CI : grau());
         }
-        const int ermY = 436;
+        const int ermY = 440;
         if (S().Ermuedungsoption) {
             aktivCode(22, 1);
             aktivCode(32, 1);
             text(292, ermY + 12, "Ermüdungsrelevant nach EC2");
         }
         if (S().Kledoption) {
-            const int dy = S().Ermuedungsoption ? 20 : 0;
-            text(272, 436 + dy + 12, "KLED:");
-            if (k.gebaut && !S().Ermuedungsoption) {
-                // the class controls stand one row higher without the fatigue control
-            }
+            // The class controls keep the row below the fatigue control.
+            text(272, 472, "KLED:");
             aktivCode(41, 1);
-            text(330, 436 + dy + 12, "auto");
+            text(336, 472, "auto");
             aktivCode(36, w.KledAuto ? -1 : 1);
             aktivCode(37, 1);
         }
@@ -616,7 +613,7 @@ int Zeige_Einwirkungsseite(EINW_EINWIRKUNG* e) {
         switch (familie) {
         case 0:
             text(272, 252, "Nutzlast:", nutzCi);
-            text(272, 308, "Verkehrslast:", nutzCi);
+            text(272, 313, "Verkehrslast:", nutzCi);
             break;
         case 1:
             text(272, 252, "Nutzlast", e->Art != 1 && e->Art != 6 ? BLACK_CI : grau());

@@ -1,5 +1,6 @@
 #include "brovextr/einwseiten.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -7,12 +8,18 @@
 #include "brovextr/einwbaum_testbau.h"
 #include "brovextr/einwstru.h"
 #include "platform/brovwin.h"
+#include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"
 
 namespace {
 
 using namespace einwtest;
 using talp::test::ScriptedPlatform;
+
+std::string look(const std::string& name) {
+    const char* dir = std::getenv("TALP_LOOK_DIR");
+    return std::string(dir ? dir : ::testing::TempDir().c_str()) + "/" + name + ".png";
+}
 
 class LoadPages : public ScriptedPlatform {
 protected:
@@ -290,6 +297,38 @@ TEST_F(LoadPages, TheDisplayOptionsSetTheFamily) {
     EXPECT_STREQ(Einw_Normtypname(5), "DIN 1072 bzw. FB 101");
     EXPECT_STREQ(Einw_Normtypname(9), "?????");
     EXPECT_EQ(Einw_Brueckentypname(0), "Eigengewicht G1");
+}
+
+TEST_F(LoadPages, TheAutomaticClassOfLoadDurationFollowsTheRule) {
+    aufBlatt();
+    Set_Ermuedungsoption(1);
+    Set_Kledoption(1);
+    EINW_EINWIRKUNG* e = einwirkung(1, "Schnee", 2, 7);
+    e->KledAuto = 0;
+    e->Kled = 4;
+    Zeige_Einwirkungsseite(e);
+    EXPECT_EQ(aktiv(22), 1);
+    EXPECT_EQ(aktiv(36), 1);
+    scripted::savePng(look("einw-seite-einwirkung"));
+    Einw_Werte().KledAuto = 1;
+    Einwirkung_KledAuto_Geaendert();
+    EXPECT_EQ(e->Kled, Kled_Regel(2, 7));
+    EXPECT_EQ(aktiv(36), -1);
+    // A new subtype moves the class along while the switch is on.
+    Einw_Werte().Typ = 8;
+    Einwirkung_Typ_Geaendert();
+    EXPECT_EQ(e->Typ, 8);
+    EXPECT_EQ(e->Kled, Kled_Regel(2, 8));
+    EXPECT_EQ(Einw_Editor().LetzterTyp, 8);
+    Einw_Werte().KledAuto = 0;
+    Einwirkung_KledAuto_Geaendert();
+    EXPECT_EQ(aktiv(36), 1);
+    Einw_Werte().Kled = 1;
+    Einwirkung_Kled_Geaendert();
+    EXPECT_EQ(e->Kled, 1);
+    Einw_Werte().Ermuedung = 1;
+    Einwirkung_Ermuedung_Geaendert();
+    EXPECT_EQ(e->Ermuedung, 1);
 }
 
 }  // namespace
