@@ -112,12 +112,24 @@ void linie(int dx1, int dy1, int dx2, int dy2) {
     pxLine(x + dx1, y + dy1, x + dx2, y + dy2);
 }
 
+// Clears the page area and draws its raised frame again (long button labels of hidden controls
+// may have covered it).
 void loescheBereich() {
     if (!Z().k.gebaut) return;
     int x, y;
     ursprung(&x, &y);
     pxFgc(GetGSUColor(-1));
     pxRect(x + 263, y + 73, x + 545, y + 478);
+    int a, b, c, d;
+    pxQVwp(&a, &b, &c, &d);
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    pxFgc(GetGSUColor(-2));
+    pxLine(x + 261, y + 71, x + 547, y + 71);
+    pxLine(x + 261, y + 71, x + 261, y + 520);
+    pxFgc(GetGSUColor(-3));
+    pxLine(x + 547, y + 71, x + 547, y + 520);
+    pxLine(x + 261, y + 520, x + 547, y + 520);
+    pxView(a, b, c, d);
 }
 
 void aktiv(int handle, int a) {
@@ -497,9 +509,9 @@ void Baue_Imperfektionsseite(int x0, int y0) {
     k.imptyp[1] = Add_Alternativ_Button_to_PS(x0 + 400, y0 + 148, 0, 40, 4, 2, 0, RADIO_BUTTON_LAYOUT, &w.ImpTyp);
     Set_Alternativ_Button_Text_PS(k.imptyp[0], "manuell");
     Set_Alternativ_Button_Text_PS(k.imptyp[1], "Eigenwert");
-    k.code[43] = Add_Float_to_PS(x0 + 480, y0 + 215, &w.Eigenform, "%5.0f", 43, 0);
-    k.code[44] = Add_Float_to_PS(x0 + 480, y0 + 250, &w.Ausmitte, "%5.2f", 44, 0);
-    k.code[45] = Add_Float_to_PS(x0 + 480, y0 + 271, &w.Kriechzahl, "%5.2f", 45, 0);
+    k.code[43] = Add_Float_to_PS(x0 + 468, y0 + 215, &w.Eigenform, "%5.0f", 43, 0);
+    k.code[44] = Add_Float_to_PS(x0 + 468, y0 + 250, &w.Ausmitte, "%5.2f", 44, 0);
+    k.code[45] = Add_Float_to_PS(x0 + 468, y0 + 271, &w.Kriechzahl, "%5.2f", 45, 0);
     k.tabelle = Add_Tabel_to_PS(0, 8, 100);
     k.code[46] = k.tabelle;
     k.spalten[0] = Add_Doub_Column_to_Tabel(x0 + 280, y0 + 312, "%4.0f", 4, 46, 0);

@@ -331,4 +331,25 @@ TEST_F(LoadPages, TheAutomaticClassOfLoadDurationFollowsTheRule) {
     EXPECT_EQ(e->Ermuedung, 1);
 }
 
+TEST_F(LoadPages, AnEigenmodeImperfectionShowsItsValuesAndItsCollective) {
+    aufBlatt();
+    Set_Einwirkung_Normtyp(0, 3);
+    EINW_IMPERFEKTION* i = imperfektion(1, "Vorverformung");
+    i->Imperfektionstyp = 2;
+    i->Faktoren = {{1, 1.0}, {2, 0.6}};
+    i->AnzahlFaktoren = 2;
+    Zeige_Imperfektionsseite(i);
+    EXPECT_EQ(aktiv(40, 1), 1);
+    EXPECT_EQ(aktiv(40, 2), 1);
+    for (int code : {43, 44, 45}) EXPECT_EQ(aktiv(code), 1);
+    scripted::savePng(look("einw-seite-imperfektion"));
+    // A manual imperfection greys the values; with only the manual kind allowed, Eigenwert is out.
+    Set_Einwirkung_Normtyp(0, 1);
+    i->Imperfektionstyp = 1;
+    Zeige_Imperfektionsseite(i);
+    EXPECT_EQ(aktiv(40, 2), -1);
+    for (int code : {43, 44, 45}) EXPECT_EQ(aktiv(code), -1);
+    EXPECT_EQ(Einw_Werte().Faktoren.size(), 2u);
+}
+
 }  // namespace
