@@ -2,6 +2,7 @@
 // tree as it is drawn.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
