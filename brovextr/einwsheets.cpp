@@ -1,0 +1,138 @@
+#include "brovextr/einwsheets.h"
+
+#include <algorithm>
+
+#include "brovextr/einwbaum.h"
+#include "brovextr/einwnumm.h"
+#include "brovextr/einwpruef.h"
+#include "brovextr/einwseiten.h"
+#include "brovextr/einwstru.h"
+#include "dialog/isva.h"
+#include "platform/brovwin.h"
+#include "platform/modulereset.h"
+
+namespace {
+
+struct Lage {
+    bool gesetzt = false;
+    int mx = 0, my = 0;
+};
+struct Zustand {
+    Lage pruefen, nummern;
+};
+Zustand& Z() {
+    static Zustand z;
+    return z;
+}
+void resetSheets() { Z() = Zustand{}; }
+
+// The rectangle of a sheet of w by h pixels around the remembered centre.
+void rechteck(Lage& l, int w, int h, int r[4]) {
+    if (!l.gesetzt) {
+        l.mx = NPIXEL_X / 2;
+        l.my = NPIXEL_Y / 2;
+        l.gesetzt = true;
+    }
+    r[0] = l.mx - w / 2;
+    r[1] = l.my - h / 2;
+    r[2] = r[0] + w - 1;
+    r[3] = r[1] + h - 1;
+    Check_Prop_Sheet_Frames(r);
+}
+
+void merke(Lage& l, const int r[4]) {
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    l.mx = (r[0] + r[2] + 1) / 2 + dx;
+    l.my = (r[1] + r[3] + 1) / 2 + dy;
+}
+
+}  // namespace
+
+TALP_MODULE_RESET(Checks, "brovextr/einwsheets", resetSheets)
+
+void Zustand_Ueberpruefen() {
+    const int w = NPIXEL_X <= 564 ? NPIXEL_X - 16 : 549;
+    const int h = NPIXEL_Y <= 364 ? NPIXEL_Y - 16 : 349;
+    int r[4];
+    rechteck(Z().pruefen, w, h, r);
+    Define_Prop_Sheet(r[0], r[1], r[2], r[3], 1, 1, "Überpüfung des aktuellen Zustandes", 20, 1);
+    Add_Single_Button_to_PS(w - 50, h - 36, 1, 1, 0, SYMBOLIC_BREAK_RASTER);
+    Set_Windows_Break_Button(1);
+    const int area = SVA_Create(8, 30, r[2] - r[0] - 8, r[3] - r[1] - 44, 0, 1);
+    const int schwarz = Nearest_Color_Index(0, 0, 0);
+    const int gruen = Nearest_Color_Index(0, 120, 0);
+    const int blass = Nearest_Color_Index(30, 160, 180);
+    SVA_AddPicture(area, "checkpic.bmp", 8, 15, 80, 70, Nearest_RGB_Color(255, 255, 0));
+    SVA_AddText(area, 70, 20, "fett gesetzte Warnungen (weisen auf kritische, unzulässige Zustände hin)",
+                kPruefFontWarnung, schwarz, 0);
+    SVA_AddText(area, 80, 35, "normal gesetzte Meldungen (weisen auf aussergewöhnliche Zustände hin)", kPruefFontNormal,
+                schwarz, 0);
+    SVA_AddText(area, 90, 50, "Statusmeldungen (geben Auskunft über den Verlauf der Überprüfungen)", kPruefFontNormal,
+                gruen, 0);
+    SVA_AddText(area, 100, 63, "blass gesetzte Hinweise (geben Tips, wie Missstände behoben werden können)",
+                kPruefFontHinweis, blass, 0);
+    SVA_AddLine(area, 10, 73, 510, 73, schwarz);
+    int y = 105;
+    int summe = Pruefe_Nummerierung(area, &y);
+    summe += Pruefe_Einwirkungen(area, &y);
+    summe += Pruefe_Lastfaelle(area, &y);
+    summe += Pruefe_Alternativgruppen(area, &y);
+    summe += Pruefe_Imperfektionen(area, &y);
+    if (summe == 0)
+        SVA_AddText(area, 10, y + 10, "keine auf Fehler hinweisende Datenzustände entdeckt.", kPruefFontWarnung, gruen,
+                    0);
+    SVA_Refresh(area);
+    Activate_Prop_Sheet();
+    Edit_Prop_Sheet();
+    merke(Z().pruefen, r);
+    SVA_Delete(area);
+    Undefine_Prop_Sheet();
+}
+
+void Objekte_Neu_Nummerieren() {
+    Laststruktur& s = Get_Laststruktur();
+    int r[4];
+    rechteck(Z().nummern, 313, 232, r);
+    Define_Prop_Sheet(r[0], r[1], r[2], r[3], 1, 1, "Objekte neu durchnumerieren", 20, 1);
+    int y = 45;
+    for (const char* t : {"Bei Bestätigung des Eigenschaftsblattes werden", "die unten ausgewählten Objekttypen in der",
+                          "Reihenfolge ihres Auftretens im Baumfenster", "mit '1' beginnend neu durchnumeriert."}) {
+        Draw_Funny_Text_to_PS(t, 15, y, 4096, 2, BLACK_CI);
+        y += 15;
+    }
+    const int grau = Nearest_Color_Index(140, 140, 140);
+    int wahl[3] = {s.Einwirkungen.Anzahl > 0, s.Lastfaelle.Anzahl > 0, s.Imperfektionen.Anzahl > 0};
+    const char* namen[3] = {"Einwirkungen", "Lastfälle", "Imperfektionen"};
+    for (int i = 0; i < 3; ++i) {
+        Add_Logical_Button_to_PS(30, 110 + 22 * i, wahl[i] ? 1 : -1, 0, &wahl[i], CHECKBOX_LAYOUT);
+        Draw_Funny_Text_to_PS(namen[i], 55, 108 + 22 * i, 4096, 2, wahl[i] ? BLACK_CI : grau);
+    }
+    Add_Single_Button_to_PS(15, 190, 1, 2, 0, SYMBOLIC_BREAK_RASTER);
+    Add_Help_to_PS(140, 190, "XEINW_RENUMBER");
+    Add_Single_Button_to_PS(260, 190, 1, 1, 0, SYMBOLIC_OK_RASTER);
+    Set_Windows_Break_Button(2);
+    Activate_Prop_Sheet();
+    const int code = Edit_Prop_Sheet();
+    merke(Z().nummern, r);
+    Undefine_Prop_Sheet();
+    if (code != 1) return;
+    Nummeriere_Laststruktur(wahl[0], wahl[1], wahl[2]);
+    EINW_EINWIRKUNG* e = s.AktEinwirkung;
+    EINW_LASTFALL* l = s.AktLastfall;
+    EINW_IMPERFEKTION* i = s.AktImperfektion;
+    EINW_ORDNER* o = s.AktOrdner;
+    Loese_Baumelemente(0);
+    Baue_Laststrukturbaum(0);
+    redrawTreeView(Einw_Baum());
+    if (e && e->Baumelement) {
+        Zeige_Einwirkungsseite(e);
+        Baum_Element_Zeigen(e->Baumelement);
+    } else if (l && l->Baumelement) {
+        Baum_Element_Zeigen(l->Baumelement);
+    } else if (i && i->Baumelement) {
+        Baum_Element_Zeigen(i->Baumelement);
+    } else if (o && o->Baumelement) {
+        Baum_Element_Zeigen(o->Baumelement);
+    }
+}
