@@ -157,7 +157,8 @@ TEST_F(BewehrungSheet, ThePocketPageShowsThePositionsOfItsDesignModel) {
 
 // Distributed bottom reinforcement: one row per strip in x and in y.
 struct StreifenFall {
-    int x, y;
+    int x, y;              // the strip counts of the record
+    int zeilenX, zeilenY;  // rows shown (a record holds at most 8 strips per direction)
 };
 
 class BewehrungStreifen : public BewehrungSheet, public ::testing::WithParamInterface<StreifenFall> {};
@@ -178,12 +179,13 @@ TEST_P(BewehrungStreifen, DistributedBottomReinforcementShowsOneRowPerStrip) {
     EXPECT_TRUE(hat(b, "untere Bewehrung in x-Richtung"));
     EXPECT_TRUE(hat(b, "untere Bewehrung in y-Richtung"));
     EXPECT_FALSE(hat(b, "untere Bewehrung"));
-    EXPECT_EQ(zaehle(b, "Streifen x"), f.x);
-    EXPECT_EQ(zaehle(b, "Streifen y"), f.y);
+    EXPECT_EQ(zaehle(b, "Streifen x"), f.zeilenX);
+    EXPECT_EQ(zaehle(b, "Streifen y"), f.zeilenY);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, BewehrungStreifen,
-                         ::testing::Values(StreifenFall{3, 5}, StreifenFall{8, 0}, StreifenFall{0, 0}));
+                         ::testing::Values(StreifenFall{3, 5, 3, 5}, StreifenFall{8, 0, 8, 0}, StreifenFall{0, 0, 0, 0},
+                                           StreifenFall{12, -3, 8, 0}));
 
 TEST_F(BewehrungSheet, UndistributedBottomReinforcementShowsTheTwoDirections) {
     erforderlich(&w().ObenX, 2e-4, BEWWAHL_OHNE_SCHNITTE);

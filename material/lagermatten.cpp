@@ -1,10 +1,12 @@
 #include "material/lagermatten.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "dialog/isva.h"
+#include "dialog/ivatools.h"
 #include "platform/brovwin.h"
 #include "platform/gsu.h"
 #include "platform/modulereset.h"
@@ -111,7 +113,10 @@ void fuellen(int area, int gewaehlt, int* geklickt) {
             if (i + 1 < p.anzahl) SVA_AddLine(area, 25, y + 13, 305, y + 13, BLACK_CI);
         }
         doppelLinie(area, 7, 305, y + 13);
-        SVA_AddTextRotated(area, 17, y + 8, p.titel, 4096, BLACK_CI, 90);
+        // The title runs down the left column, centred on the programme's rows.
+        const int oben = p.y0 - 15, hoehe = y + 13 - oben;
+        SVA_AddTextRotated(area, 12, oben + std::max(0, (hoehe - VA_TextWidth(p.titel, 4096)) / 2), p.titel, 4096,
+                           BLACK_CI, 90);
         ende = y + 15;
     }
     for (int x : {25, 95, 97, 160, 210}) SVA_AddLine(area, x, 67, x, ende, BLACK_CI);
