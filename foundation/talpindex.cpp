@@ -15,6 +15,7 @@
 #include "foundation/talpshell.h"
 #include "foundation/talpkoechersheet.h"
 #include "foundation/talpplattesheet.h"
+#include "foundation/talpbewehrungsheet.h"
 #include "foundation/talpstandins.h"
 #include "foundation/talpstandsheet.h"
 #include "stuetzenfuss/fussblatt.h"
@@ -296,7 +297,7 @@ int EditIndexPropertySheet() {
             return r;
         }
         case kIndexBewehrungswahl:
-            if (standin::EditBewehrungswahlPropertySheet()) st().ungesichert = 1;
+            if (EditBewehrungswahlPropertySheet()) st().ungesichert = 1;
             break;
         case kIndexSichern:
             sichern();

@@ -14,8 +14,8 @@
 #include "foundation/talpcalc.h"
 #include "foundation/talpdaten.h"
 #include "foundation/talpplattenwerte.h"
-#include "foundation/talpstandins.h"
 #include "foundation/talpvorschau.h"
+#include "material/lagermatten.h"
 #include "material/psbutton.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
@@ -45,7 +45,7 @@ struct Zustand {
         const char* text;
     };
     std::vector<Beschriftung> beschriftungen;  // captions of the page-1 fields without the pictures
-    standin::LAGERMATTE matte;
+    LAGERMATTE matte;
     // States of the option-list items.
     int schwarz = 1, grau = -1;
 };
@@ -600,8 +600,8 @@ int AskMattenRichtung() {
 
 void matteWaehlen() {
     Zustand& z = Z();
-    if (!standin::PSLagermattenAuswahl(&z.matte)) return;
-    const double a = z.matte.Laengs, b = z.matte.Quer;
+    if (!PSLagermattenAuswahl(&z.matte)) return;
+    const double a = z.matte.as_l, b = z.matte.as_q;
     PLATTEN_ANZEIGE& d = PlattenWerte().Anzeige;
     if (streifen()) {
         d.GrundbewehrungX = b * 10000.0;
@@ -921,7 +921,7 @@ int EditPlattePropertySheet() {
     PlattenWerteOeffnen();
     PSBetonButtonRealloc(1);
     PSStahlButtonRealloc(2);
-    z.matte = standin::LAGERMATTE{};
+    z.matte = LAGERMATTE{};
 
     // 5. Controls, all pages inactive at first.
     seite1Felder();

@@ -13,7 +13,7 @@
 #include "foundation/talpcalc.h"
 #include "foundation/talpdaten.h"
 #include "foundation/talpplattenwerte.h"
-#include "foundation/talpstandins.h"
+#include "material/lagermatten.h"
 #include "platform/brovwin.h"
 #include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"
@@ -224,17 +224,21 @@ TEST_F(PlatteSheet, CentringMovesTheColumnToThePlateMiddleAndTheWallOnlyAcross) 
     EXPECT_DOUBLE_EQ(Talp().Stuetze.Wandabstand, 0.3);
 }
 
-// The mat picker answers with a mat of 2.57 cm²/m lengthwise and 1.88 cm²/m across.
-int matteR257(standin::LAGERMATTE* m) {
-    m->Laengs = 0.000257;
-    m->Quer = 0.000188;
-    return 1;
+// In the mat picker: the row of "R257 A" (2.57 cm²/m lengthwise, 1.13 cm²/m across), then confirm.
+void matteR257() {
+    int x = 0, y = 0;
+    LagermattenZentrum(&x, &y);
+    x -= 175;
+    y -= 200;
+    scripted::pushPress(x + 160, y + 41 + 87 + 7 * 30 - 9);
+    scripted::pushRelease(x + 160, y + 41 + 87 + 7 * 30 - 9);
+    scripted::pushClick(x + 315 + 13, y + 372 + 11);
 }
 
 TEST_F(PlatteSheet, AMatWithUnequalAreasAsksItsDirectionOnASingleFooting) {
-    standin::SetLagermattenAuswahl(matteR257);
     code(10002);
     code(207);
+    schritt(matteR257);
     schritt([] {
         // The direction dialog of 244 x 90 pixels around the screen centre: "y-Achse", confirm.
         const int x1 = NPIXEL_X / 2 - 122, y1 = NPIXEL_Y / 2 - 45;
@@ -243,18 +247,18 @@ TEST_F(PlatteSheet, AMatWithUnequalAreasAsksItsDirectionOnASingleFooting) {
     });
     code(1002);
     ASSERT_EQ(EditPlattePropertySheet(), 1);
-    EXPECT_NEAR(Talp().Platte.GrundbewehrungX, 0.000188, 1e-12);
+    EXPECT_NEAR(Talp().Platte.GrundbewehrungX, 0.000113, 1e-12);
     EXPECT_NEAR(Talp().Platte.GrundbewehrungY, 0.000257, 1e-12);
 }
 
 TEST_F(PlatteSheet, OnAStripFootingTheMatsTransverseAreaGoesToXWithoutAsking) {
-    standin::SetLagermattenAuswahl(matteR257);
     Talp().Param.Fundamenttyp = 1;
     code(10002);
     code(207);
+    schritt(matteR257);
     code(1002);
     ASSERT_EQ(EditPlattePropertySheet(), 1);
-    EXPECT_NEAR(Talp().Platte.GrundbewehrungX, 0.000188, 1e-12);
+    EXPECT_NEAR(Talp().Platte.GrundbewehrungX, 0.000113, 1e-12);
     EXPECT_NEAR(Talp().Platte.GrundbewehrungY, 0.000257, 1e-12);
 }
 
