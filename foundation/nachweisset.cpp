@@ -927,6 +927,32 @@ void Registriere_TALPA_Nachweisdefinition() {
     z.registriert = true;
 }
 
+// The load-structure editor's settings of this program: its flags with the editor's own bits,
+// and the family: with flag 0x20 the alternative family (1), else the standard family (0).
+int EditEinwirkungenLastfaelle() {
+    TALP_DATEN& t = Talp();
+    Registriere_TALPA_Nachweisdefinition();
+    const Austausch_Einstellungen& e = Get_Austausch_Einstellungen();
+    Einwirkungsbearbeitung_Anfrage a;
+    a.Flags = e.Editorflags | 0xa40;
+    a.Standard = (e.Editorflags & 0x20) ? 1 : 0;
+    Set_Lastmodell_Extern(t.Lastfaelle);
+    const bool uebernommen = t.Lastfaelle && Bearbeite_Einwirkungen(&a);
+    Set_Lastmodell_Extern(nullptr);
+    return uebernommen ? 1 : 0;
+}
+
+int EditNachweisVerwaltung() {
+    TALP_DATEN& t = Talp();
+    Registriere_TALPA_Nachweisdefinition();
+    Nachweisbearbeitung_Anfrage a;
+    a.Flags = Get_Austausch_Einstellungen().Nachweisflags;
+    Set_Lastmodell_Extern(t.Lastfaelle);
+    const bool uebernommen = Bearbeite_Nachweise(&a);
+    Set_Lastmodell_Extern(nullptr);
+    return uebernommen ? 1 : 0;
+}
+
 int SchreibNachweisdaten(std::FILE* f) {
     NachweisGruppe* ng = TALPA_Nachweise();
     if (!ng) return 1;

@@ -28,6 +28,11 @@ int IstNachweisAktiv(int typ);
 // buffer holds the reason).
 int Create_TALPA_Nachweise(int normStahl, int normBeton, int normBoden);
 void Destroy_TALPA_Nachweise();
+// Index-sheet code 6: the load-structure editor on the component's load cases; 1 when the user
+// confirmed and the edited structure was taken over.
+int EditEinwirkungenLastfaelle();
+// Index-sheet code 9: the check manager on the component's checks; 1 when confirmed and taken.
+int EditNachweisVerwaltung();
 NachweisGruppe* TALPA_Nachweise();
 // Gives the load cases back their sequence numbers from before the build.
 void TeilEinwirkung_ID_Zuruecksetzen();

@@ -305,3 +305,34 @@ TEST(Bereinigen, DropsRepeatedAndEmptyCollectivesButKeepsTheFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<int> editorAuftrag;
+int editorAntwort = 0;
+
+int EditorStub(int* auftrag) {
+    editorAuftrag.assign(auftrag, auftrag + 10);
+    return editorAntwort;
+}
+
+// Index-sheet code 6: the load-structure editor gets this program's flags and family and works on
+// the component's own load cases; what it confirms is taken over, what it cancels is not.
+TEST_F(Bemessungslasten, TheLoadStructureEditorWorksOnTheComponentsLoadCases) {
+    const int vorher = AnzahlLastfaelle();
+    Set_Verwaltung_Einwirkungen(EditorStub);
+    editorAntwort = 1;
+    EXPECT_EQ(EditEinwirkungenLastfaelle(), 1);
+    ASSERT_GE(editorAuftrag.size(), 9u);
+    EXPECT_EQ(editorAuftrag[0], 0x428 | 0xa40 | 0x9e0);
+    EXPECT_EQ(editorAuftrag[7], 1);  // one family: the standard one
+    EXPECT_EQ(editorAuftrag[8], 0);
+    EXPECT_EQ(AnzahlLastfaelle(), vorher);
+    editorAntwort = 0;
+    EXPECT_EQ(EditEinwirkungenLastfaelle(), 0);
+    EXPECT_EQ(AnzahlLastfaelle(), vorher);
+    Set_Verwaltung_Einwirkungen(nullptr);
+    EXPECT_EQ(EditEinwirkungenLastfaelle(), 0);
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include "dialog/imsg.h"
 #include "dialog/imsgbuffer.h"
 #include "foundation/lastfall.h"
+#include "foundation/nachweisset.h"
 #include "foundation/talpcalc.h"
 #include "foundation/talpallgparam.h"
 #include "foundation/talpdaten.h"
@@ -16,7 +17,6 @@
 #include "foundation/talpkoechersheet.h"
 #include "foundation/talpplattesheet.h"
 #include "foundation/talpbewehrungsheet.h"
-#include "foundation/talpstandins.h"
 #include "foundation/talpstandsheet.h"
 #include "stuetzenfuss/fussblatt.h"
 #include "platform/brovwin.h"
@@ -73,8 +73,8 @@ void fundamentBild(int x, int y) { DrawPlatteSkizze(x, y, 0, Talp().Stuetze.Quer
 // Code 6: the load-structure editor, with the design-value load cases moved out meanwhile.
 void einwirkungenBearbeiten() {
     BemessungslastfaelleAuslagern();
-    standin::Destroy_TALPA_Nachweise();
-    if (standin::EditEinwirkungenLastfaelle()) {
+    Destroy_TALPA_Nachweise();
+    if (EditEinwirkungenLastfaelle()) {
         LastbildWertePruefen();
         TalpProgramm().Veraltet = 1;
         st().ungesichert = 1;
@@ -276,7 +276,7 @@ int EditIndexPropertySheet() {
             StartCalc(1);
             break;
         case kIndexNachweise:
-            if (standin::EditNachweisVerwaltung()) st().ungesichert = 1;
+            if (EditNachweisVerwaltung()) st().ungesichert = 1;
             break;
         case kIndexDrucken:
             StartCalc(2);

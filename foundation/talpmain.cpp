@@ -17,7 +17,6 @@
 #include "foundation/talpdaten.h"
 #include "foundation/talpindex.h"
 #include "foundation/talpshell.h"
-#include "foundation/talpstandins.h"
 #include "stuetzenfuss/fussblatt.h"
 #include "platform/brovwin.h"
 #include "platform/gsu.h"

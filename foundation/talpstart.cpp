@@ -1,9 +1,11 @@
 #include "foundation/talpstart.h"
 
 #include "base/ingo.h"
+#include "brovextr/brovnchw.h"
 #include "brovextr/brovnwfc.h"
 #include "brovextr/einwbeiw.h"
 #include "brovextr/einwstru.h"
+#include "brovextr/einwverw.h"
 #include "brovextr/loadnchw.h"
 #include "brovextr/nwgncalc.h"
 #include "brovextr/nwgnbrov.h"
@@ -61,6 +63,8 @@ void TalpStartEinrichten() {
     ops.Nachweis = nachweisOps;
     ops.LkGruppe = Get_LkGruppenOps;
     Set_Programm_NachweisOps(ops);
+    // The load-structure editor's window behind the library's editing of the actions.
+    Set_Verwaltung_Einwirkungen(Verwaltung_Einwirkungen_Auftrag);
     Registriere_LkGenerierung();
     Set_Count_Lastfaelle_Ueberlagerungstyp(Count_Lastfaelle_Ueberlagerungstyp);
     Registriere_TALPA_Nachweisdefinition();
