@@ -66,6 +66,9 @@ void geschichteterBoden(double einbindetiefe) {
     b.Einbindetiefe = einbindetiefe;
     b.Grundwasser = 3.5;
     b.Sohlreibungswinkel = 30.0;
+    // Each check chosen on its own: overturning, bearing capacity, sliding, settlement and the
+    // resultant's position, on the values of the layers.
+    b.Nachweisfuehrung = 2;
     BODEN_PROFIL& p = b.Profil;
     p.Oberkante = 0.0;
     p.Anzahl = 3;
