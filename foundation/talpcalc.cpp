@@ -380,6 +380,7 @@ int TalpGeometriePruefen() {
 
 TALP_PROGRAMM& TalpProgramm() { return Z().programm; }
 std::FILE* TalpListe() { return Z().liste; }
+std::FILE* TalpFehlerliste() { return Z().fehler; }
 void SetTalpLastaufbau(TalpLastaufbauFn fn) { Z().lastaufbau = fn; }
 void SetTalpSchritt(TalpSchritt k, TalpSchrittFn fn) {
     if (k >= 0 && k < SCHRITT_ANZAHL) Z().schritte[k] = fn;

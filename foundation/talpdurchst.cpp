@@ -280,7 +280,7 @@ int DurchstanzenInt(std::FILE* l, double g) {
         setDQM(i);
         setDQMLast(i, g);
         if (!(RundeDezimal(S().last.VEd[0], 3) > 0.0)) continue;
-        int r = DurchstanzBerechnung(&S().problem, &S().last, &S().option, &erg[i], nullptr);
+        int r = DurchstanzBerechnung(&S().problem, &S().last, &S().option, &erg[i], TalpFehlerliste());
         if (r > 0) {
             ZavLegende(l);
             return r;
@@ -377,7 +377,7 @@ int DurchstanzenInt(std::FILE* l, double g) {
     S().option.BewWahl = 1;
     std::vector<BEWWAHLPOS*> wahl = wahlPositionen(t.Bewehrungswahl);
     for (int k = 0; k < DQM_POS_ANZAHL; ++k) CopyBEWWAHLPOS(&S().positionen[k], wahl[k]);
-    int r = DurchstanzBerechnung(&S().problem, &S().last, &S().option, &erg[massg], nullptr);
+    int r = DurchstanzBerechnung(&S().problem, &S().last, &S().option, &erg[massg], TalpFehlerliste());
     if (r > 0) {
         ZavLegende(l);
         return r;
