@@ -60,6 +60,13 @@ int IntSchubRechteck(std::FILE* file, const SCHUBSCHNITTE* q) {
     double zugFlaeche = 0.0;
     for (int i = 0; i < n; ++i) {
         const SCHUBSCHNITT& sn = q->Schnitte[i];
+        if (sn.V <= ZAV_MINUS_UNENDLICH || sn.M <= ZAV_MINUS_UNENDLICH) {
+            // No section forces (no equilibrium in the soil joint): the row shows no values and
+            // takes no part in the design.
+            for (std::vector<double>* v : {&V, &rho, &z, &vrdct, &theta, &vrdmax, &zone, &asZug, &dAso, &dAsu, &asw})
+                (*v)[static_cast<std::size_t>(i)] = ZAV_STRICHE;
+            continue;
+        }
         IntMaterialStahlBeton(q->NormArt, mat->Betonguete, mat->StahlSchub, &mat->BetonAlt, &mat->StahlSchubAlt,
                               &mat->Beton, &mat->StahlSchubNeu, sn.gamma_c, sn.gamma_s, sn.Situation, &set);
         s.Material = &set;
@@ -136,7 +143,7 @@ int IntSchubRechteck(std::FILE* file, const SCHUBSCHNITTE* q) {
             marken.assign(n, 0);
             marken[iMax] = 1;
         }
-        double grossteAsw = asw[iMax];
+        double grossteAsw = std::max(asw[iMax], 0.0);
         std::vector<OLITABSPALTE> sp;
         InitAllocOLITABSPALTE(15, &sp);
         const bool pm = q->ProMeter != 0;

@@ -77,6 +77,38 @@ TEST_F(SchubIntTest, SectionOfGivenWidthAndFailedSection) {
     EXPECT_NE(bytes.find("(LK 4)"), std::string::npos);
 }
 
+// The required reinforcement line of a table.
+std::string erforderlich(const std::string& bytes) {
+    const std::size_t a = bytes.find("Erforderliche Schubbewehrung im Schnitt");
+    return a == std::string::npos ? "" : bytes.substr(a, bytes.find('\n', a) - a);
+}
+
+TEST_F(SchubIntTest, ASectionWithoutForcesShowsNoValuesAndTakesNoPartInTheDesign) {
+    set.KeineMarke = 1;
+    set.MindestOption = 0;
+    // The design of the two sections that have forces ...
+    SCHUBSCHNITT zwei[2] = {schnitte[0], schnitte[2]};
+    set.n = 2;
+    set.Schnitte = zwei;
+    const std::string ohne = talp::test::writtenBy([&](std::FILE* f) { IntSchubRechteck(f, &set); });
+    // ... is that of all three when the middle one had no equilibrium in the soil joint.
+    schnitte[1].M = schnitte[1].V = -1e100;
+    set.n = 3;
+    set.Schnitte = schnitte;
+    ZavIoliwrtReset();
+    const std::string mit = talp::test::writtenBy([&](std::FILE* f) { IntSchubRechteck(f, &set); });
+    EXPECT_EQ(mit.find("-\xEC"), std::string::npos);  // no "-infinity"
+    EXPECT_NE(mit.find("---"), std::string::npos);
+    EXPECT_EQ(mit.find("WARNUNG"), std::string::npos);
+    ASSERT_FALSE(erforderlich(ohne).empty());
+    EXPECT_EQ(erforderlich(mit), erforderlich(ohne));
+    // With no section forces at all nothing is required.
+    schnitte[0].M = schnitte[0].V = schnitte[2].M = schnitte[2].V = -1e100;
+    ZavIoliwrtReset();
+    const std::string keine = talp::test::writtenBy([&](std::FILE* f) { IntSchubRechteck(f, &set); });
+    EXPECT_NE(erforderlich(keine).find("= 0.0 cm"), std::string::npos) << erforderlich(keine);
+}
+
 TEST_F(SchubIntTest, OldCodeWritesNothing) {
     set.NormArt = 0;
     set.Material = &matAlt;

@@ -66,6 +66,9 @@ void geschichteterBoden(double einbindetiefe) {
     b.Einbindetiefe = einbindetiefe;
     b.Grundwasser = 3.5;
     b.Sohlreibungswinkel = 30.0;
+    // Each check chosen on its own: overturning, bearing capacity, sliding, settlement and the
+    // resultant's position, on the values of the layers.
+    b.Nachweisfuehrung = 2;
     BODEN_PROFIL& p = b.Profil;
     p.Oberkante = 0.0;
     p.Anzahl = 3;
@@ -184,6 +187,19 @@ void fussplattenfundament() {
     t.Stuetze.StuetzeBy = 0.6;
     t.Stuetze.StuetzeX = t.Stuetze.StuetzeY = 1.1;
     StahlFussPlatte().Profil.Bezeichnung = "HE240B";
+    // A square plate that reaches well beyond the section, so that the concrete under it carries
+    // the column force by contact and the welds carry the moment; the horizontal force goes by
+    // friction into the grout.
+    StahlFussPlatte().bx = StahlFussPlatte().by = 450.0;
+    StahlFussPlatte().NahtAnteilN = 0.0;
+    StahlFussPlatte().Schubart = 0;
+    // The four anchors at the edge distances of the plate (60 mm).
+    const double a = 450.0 / 2.0 - 60.0;
+    const double lage[4][2] = {{-a, -a}, {a, -a}, {-a, a}, {a, a}};
+    for (int i = 0; i < 4; ++i) {
+        StahlFussPlatte().Anker[i].x = lage[i][0];
+        StahlFussPlatte().Anker[i].y = lage[i][1];
+    }
     StahlFussPlatteTalpa().BlockBx = StahlFussPlatteTalpa().BlockBy = 2.2;
     StahlFussPlatteTalpa().BlockH = 0.6;
     geschichteterBoden(1.0);

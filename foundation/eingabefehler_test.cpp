@@ -19,6 +19,8 @@
 #include "platform/cp850.h"
 #include "platform/gsu.h"
 #include "platform/zavrender.h"
+#include "steel/profilgen.h"
+#include "stuetzenfuss/fussplatte.h"
 #include "tests/support/scriptedplatform.h"
 #include "tests/support/testsupport.h"
 
@@ -41,6 +43,7 @@ protected:
     void SetUp() override {
         ScriptedPlatform::SetUp();
         MsgSetMode(kMsgKonsole);
+        ASSERT_TRUE(Schreib_PROFIL_Datei(dataDir() + "/PROFIL", PROFIL_Standardsaetze()));
         fs::copy_file(talp::test::sourceDir() / "data" / "NACH0057.DEF", dir.file("NACH0057.DEF"));
         Set_CurOb_Privat_Datapath(dir.str().c_str());
         SetComponentPath(dir.file("POS").c_str());
@@ -112,6 +115,11 @@ INSTANTIATE_TEST_SUITE_P(
                                [] { Talp().Stuetze.StuetzeBx = 3.0; },
                                "Die Stütze steht nicht vollständig auf der Fundamentplatte.",
                                "Die Stütze steht nicht vollständig auf der Fundamentplatte.", true},
+                    Fehlerfall{"PlatteKonvergiertNicht", "fussplatte",
+                               // Three contact iterations are too few for the plate under the
+                               // first collective already.
+                               [] { StahlFussPlatte().MaxIterationen = 3; }, "Fehler bei der FEM-Berchnung in LK",
+                               "Fehler bei der FEM-Berchnung in LK", true},
                     Fehlerfall{"WandBreiterAlsStreifen", "streifenfundament", [] { Talp().Stuetze.StuetzeBy = 1.2; },
                                "Die Wand steht nicht vollständig auf dem Streifenfundament.",
                                "Die Wand steht nicht vollständig auf dem Streifenfundament.", true}),

@@ -168,7 +168,9 @@ struct Paar {
 
 Paar paar(const Lauf& lauf, const LAST& g1, const LAST& g2) {
     const int konzept = Talp().Param.NormBoden;
-    const BODEN_SICHERHEIT_GLOBAL& gl = StandardBODEN_SICHERHEIT_GLOBAL();
+    // The project's global factors, as the safety-factor sheet edits them and the input file keeps
+    // them (the standard values unless the user changed them).
+    const BODEN_SICHERHEIT_GLOBAL& gl = Talp().Param.SicherheitBodenGlobal;
     Paar p;
     for (int i = 0; i < g1.Anzahl(); ++i) {
         const LK& lk = g1.Kollektive[i];
@@ -405,6 +407,9 @@ int _CallStandsicherheit(std::FILE* l) {
     const bool teil = t.Param.NormBoden == 1;
     z.IndexD = teil ? "d" : "";
     z.IndexK = teil ? "k" : "";
+    // The check mode of the stability sheet decides which checks run (the records are the run's
+    // working copies).
+    SetStandNachweisModus();
     Lauf lauf;
     Init_STAND(&lauf.stand);
     _SetStand(&lauf.stand);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,7 @@ protected:
         SetPlattenUmriss(&Talp().Platte);
         TALP_DATEN& t = Talp();
         t.Boden.Standsicherheit = 1;
+        t.Boden.Nachweisfuehrung = 2;  // the checks as switched
         t.Platte.InnereTragfaehigkeit = 0;
         t.Platte.UnbewehrtPruefen = 0;
         t.Platte.Durchstanzen = 0;
@@ -105,6 +107,19 @@ struct Fall {
 };
 
 const Fall kFaelle[] = {
+    {"SimpleModeChecksOverturningTheRegularCaseAndTheResultantOnly",
+     [](TALP_DATEN& t) { t.Boden.Nachweisfuehrung = 0; },
+     {"Kippen", "aufnehmbarer Sohldruck", "Zulässige Lage der Sohldruckresultierenden"},
+     {"Grundbruchsicherheit", "Gleitsicherheit", "Setzungen"},
+     1},
+    {"DirectModeChecksAllButTheRegularCase",
+     [](TALP_DATEN& t) {
+         t.Boden.Nachweisfuehrung = 1;
+         t.Boden.Grundbruch = t.Boden.Gleiten = t.Boden.Setzungen = 0;
+     },
+     {"Kippen", "Grundbruchsicherheit", "Gleitsicherheit", "Setzungen"},
+     {"aufnehmbarer Sohldruck"},
+     1},
     {"GlobalSafetyFactors",
      [](TALP_DATEN& t) { t.Param.NormBoden = 0; },
      {"Standsicherheitsnachweise", "Grundbruchsicherheit", "Gleitsicherheit", "Setzungen"},
@@ -164,6 +179,27 @@ TEST_P(StandsicherheitSchalter, RunsTheChecksTheSwitchesSelect) {
 
 INSTANTIATE_TEST_SUITE_P(Faelle, StandsicherheitSchalter, ::testing::ValuesIn(kFaelle),
                          [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
+
+// Under DIN 1054 (11.76) the bearing-capacity and sliding checks take the global safety factors
+// of the project, which the safety-factor sheet edits, not the standard table.
+TEST_F(Standsicherheit, TheGlobalSafetyFactorsAreTheProjectsOwn) {
+    TALP_DATEN& t = Talp();
+    t.Param.NormBoden = 0;
+    ASSERT_EQ(CalcTalpa(0), 0);
+    const std::string standard = liste();
+    EXPECT_EQ(std::memcmp(&t.Param.SicherheitBodenGlobal, &StandardBODEN_SICHERHEIT_GLOBAL(),
+                          sizeof(BODEN_SICHERHEIT_GLOBAL)),
+              0);
+    for (int r = 0; r < 9; ++r)
+        for (int lf = 0; lf < 3; ++lf) t.Param.SicherheitBodenGlobal.Wert[r][lf] *= 1.5;
+    TalpProgramm().Veraltet = 1;
+    ASSERT_EQ(CalcTalpa(0), 0);
+    const std::string projekt = liste();
+    const std::size_t a = standard.find("Grundbruch"), b = projekt.find("Grundbruch");
+    ASSERT_NE(a, std::string::npos);
+    ASSERT_NE(b, std::string::npos);
+    EXPECT_NE(standard.substr(a), projekt.substr(b));
+}
 
 TEST_F(Standsicherheit, ManyCollectivesPrintOnlyTheGoverningSettlement) {
     TALP_DATEN& t = Talp();

@@ -27,6 +27,9 @@
 #include "foundation/talpdaten.h"
 #include "foundation/talpschub.h"
 #include "foundation/talpstahl.h"
+#include "foundation/talpbelastung.h"
+#include "foundation/talpstandsicherheit.h"
+#include "boden/standerdwiderstand.h"
 #include "foundation/zavsystem.h"
 #include "nad/inorm.h"
 #include "platform/brovgrft.h"
@@ -194,6 +197,25 @@ void abmessungen(std::FILE* l) {
     ZAV_setYPositionCM(l, 4, -0.8);
 }
 
+// The soil situation under the footing: self-weight of the plate, soil cover, embedment and
+// ground water (with the buoyancy), the layer table when the checks need the soil's values and
+// the passive earth pressure.  A positive result ends the run.
+int bodensituation(std::FILE* l) {
+    TALP_DATEN& t = Talp();
+    ZavUeberschrift(l, 1, "%s", "Bodensituation");
+    STAND s;
+    Init_STAND(&s);
+    _SetStand(&s);
+    int r = ZavEigengewichtErdauflast(l, 2, &s, 2);
+    if (r > 0) return r;
+    if (BodenkennwerteErforderlich()) ZavBodenSchichtProtokollTab(l, s.nSchichten, s.Schicht.data(), 2);
+    if (t.Boden.Erdwiderstand) {
+        r = ZavErdwiderstand(l, 2, &s, 2);
+        if (r > 0) return r;
+    }
+    return 0;
+}
+
 // Bending of the plate.  With the sections at the faces of a toothed pocket without depth below
 // the plate top the four outer faces of the pocket become the design sections of the run.
 int biegung(std::FILE* l, double g) {
@@ -358,6 +380,7 @@ int TalpGeometriePruefen() {
 
 TALP_PROGRAMM& TalpProgramm() { return Z().programm; }
 std::FILE* TalpListe() { return Z().liste; }
+std::FILE* TalpFehlerliste() { return Z().fehler; }
 void SetTalpLastaufbau(TalpLastaufbauFn fn) { Z().lastaufbau = fn; }
 void SetTalpSchritt(TalpSchritt k, TalpSchrittFn fn) {
     if (k >= 0 && k < SCHRITT_ANZAHL) Z().schritte[k] = fn;
@@ -465,12 +488,15 @@ int CalcTalpa(int pass) {
                       kTalpaNachweisDatei);
     }
 
+    // A strip footing is one metre of a wall along x: what acts across the wall (the wall's h and
+    // m, Hy and Mx) is designed for, the components along the wall (Hx, My) and the extra loads
+    // of a single-footing plan take no part.
     if (ergebnis == 0 && t.Param.Fundamenttyp == 1) {
         for (int g : {LAST_KOECHER, LAST_STAHLBETON, LAST_AUSMITTE_STAENDIG, LAST_AUSMITTE_GESAMT, LAST_REGELFALL,
                       LAST_GRUNDBRUCH, LAST_GRUNDBRUCH2, LAST_GLEITEN, LAST_GLEITEN2, LAST_SETZUNG}) {
             for (LK& lk : t.Gruppen[g].Kollektive) {
-                lk.Stuetzenlast.Mx = 0.0;
-                lk.Stuetzenlast.Hy = 0.0;
+                lk.Stuetzenlast.My = 0.0;
+                lk.Stuetzenlast.Hx = 0.0;
                 lk.Einzellasten.clear();
                 lk.Linienlasten.clear();
                 if (g == LAST_KOECHER || g == LAST_STAHLBETON) lk.LkKennung = 0;
@@ -517,6 +543,10 @@ int CalcTalpa(int pass) {
         }
     }
     const PLATTE& pl = t.Platte;
+    if (l && ergebnis == 0 && !fertig) {
+        ZavProtokollBelastung(l, 1);
+        if (pl.InnereTragfaehigkeit || t.Boden.Standsicherheit) ergebnis = bodensituation(l);
+    }
     if (l && ergebnis == 0 && !fertig) TalpFortschrittOeffnen();
     if (l && ergebnis == 0 && !fertig) {
         if (t.Param.Fundamenttyp == 0 && t.Param.Stuetzenanschluss == 2 && hatKollektive(t.LastStahl())) {

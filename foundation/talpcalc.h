@@ -28,6 +28,9 @@ TALP_PROGRAMM& TalpProgramm();
 // The list the calculation is writing (the output list or, for a while, a side list); null
 // outside a run.
 std::FILE* TalpListe();
+// The error list of the running calculation (its text goes into the error block when the run
+// fails); none outside a run.
+std::FILE* TalpFehlerliste();
 
 // Back to the start state of the calculation module (for tests).
 void TalpCalcReset();

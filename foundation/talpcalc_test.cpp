@@ -10,6 +10,7 @@
 #include "foundation/talpdatei.h"
 #include "foundation/talpdaten.h"
 #include "platform/gsu.h"
+#include "platform/zavrender.h"
 #include "report/ioliwrt.h"
 #include "tests/support/testsupport.h"
 
@@ -99,6 +100,34 @@ TEST_F(Berechnung, ThroughWallIsAOneMetreSliceWithoutPunching) {
     EXPECT_DOUBLE_EQ(t.Platte.PlatteBx, 1.0);
     EXPECT_DOUBLE_EQ(t.Stuetze.StuetzeX, 0.5);
     EXPECT_EQ(t.Platte.Durchstanzen, 0);
+}
+
+// One metre of a wall along x: the wall's horizontal load and moment across the wall (Hy, Mx)
+// are what the strip is designed for; what acts along the wall (Hx, My) is dropped.
+TEST_F(Berechnung, AStripFootingKeepsTheLoadsAcrossTheWallAndDropsThoseAlongIt) {
+    TALP_DATEN& t = Talp();
+    t.Param.Fundamenttyp = 1;
+    t.Platte.UnbewehrtPruefen = 0;
+    LK a;
+    a.Stuetzenlast = {300.0, 20.0, 6.0, 9.0, 40.0, 0.5, 1.1, 0.0};
+    t.LastStahlbeton().Kollektive = {a};
+    ASSERT_EQ(CalcTalpa(0), 0);
+    const STUETZENLAST& r = t.LastStahlbeton().Kollektive[0].Stuetzenlast;
+    EXPECT_DOUBLE_EQ(r.N, 300.0);
+    EXPECT_DOUBLE_EQ(r.Hy, 6.0);
+    EXPECT_DOUBLE_EQ(r.Mx, 9.0);
+    EXPECT_DOUBLE_EQ(r.Hx, 0.0);
+    EXPECT_DOUBLE_EQ(r.My, 0.0);
+    // The wall-load table of the design loads shows them.
+    const std::string l = zavrender::textOf(dir.file("POS1.ZAV"));
+    const std::size_t w = l.find("Wandlast", l.find("Bemessung der Fundamentplatte"));
+    ASSERT_NE(w, std::string::npos) << l;
+    const std::size_t z = l.find("\n  1 ", w);
+    ASSERT_NE(z, std::string::npos) << l.substr(w);
+    const std::string zeile = l.substr(z + 1, l.find('\n', z + 1) - z - 1);
+    EXPECT_NE(zeile.find("300.00"), std::string::npos) << zeile;
+    EXPECT_NE(zeile.find("6.00"), std::string::npos) << zeile;
+    EXPECT_NE(zeile.find("9.00"), std::string::npos) << zeile;
 }
 
 int fehlerSchritt(std::FILE* l, double) {

@@ -17,6 +17,8 @@
 #include "foundation/lastresult.h"
 #include "foundation/talpcalc.h"
 #include "foundation/talpdaten.h"
+#include "foundation/zavsystem.h"
+#include "platform/brovwin.h"
 #include "nad/inorm.h"
 #include "platform/brovgrft.h"
 #include "report/ioliwrt.h"
@@ -114,6 +116,15 @@ void setDQM(int row) {
     }
     q.a[0] = a;
     q.b[0] = b;
+    // The position kind of the load area follows the collective's mark (1 edge, 2 corner); the
+    // construction state is an interior case.  Any other mark keeps the kind of the row before.
+    if (row >= t.LastStahlbeton().Anzahl()) {
+        q.Lage[0] = 0;
+    } else {
+        const int kennung = t.LastStahlbeton().Kollektive[row].LkKennung;
+        if (kennung == 0 || kennung == 1) q.Lage[0] = kennung;
+        if (kennung == 2) q.Lage[0] = 3;
+    }
     const int n = p.UmrissAnzahl();
     const double xmin = p.UmrissX[IndexMinMaxD(n, p.UmrissX.data(), 0)];
     const double xmax = p.UmrissX[IndexMinMaxD(n, p.UmrissX.data(), 1)];
@@ -204,11 +215,27 @@ void setDQMLast(int row, double g) {
     l.Reserve = p.Lasteinleitungslaenge;
 }
 
-// Scale of the punching drawings (paper cm per m): the plate fits the 5 cm window with a margin.
+// Scale of the punching drawings (paper cm per m): the scale of the system drawing; when none of
+// its scales fits, the plate is fitted into the 5 cm window with a margin.
 double zeichenMassstab() {
+    if (ZavPlotSystemMassstab() == 0 && SystemMassstabFaktor() > 0.0) return SystemMassstabFaktor();
     const PLATTE& p = Talp().Platte;
     const double b = std::max({p.PlatteBx, p.PlatteBy, 0.5});
     return 5.0 / (1.2 * b);
+}
+
+// With a wall gap the narrower perimeters of the compact rule seldom give a less favourable
+// design: the user is told to compare with a run without that option.
+void wandluckeHinweis() {
+    Init_Message("Hinweis zum Durchstanznachweis nach Heft 525:");
+    Fill_Message("");
+    Fill_Message("Das Vorgehen nach Heft 525 führt bei Wandöffnungen meist nicht zu einer ungünstigeren Bemessung.");
+    Fill_Message(
+        "Insbesondere da sich durch die engere Rundschnittführung geringerer Überschneidungsbereiche ergeben.");
+    Fill_Message("");
+    Fill_Message("Es wird daher empfohlen, das Ergebnis mit einer Berechnung ohne diese Option zu vergleichen.");
+    Set_Message_Symbol(1, 1, 0, 0);
+    Draw_Message();
 }
 
 }  // namespace
@@ -220,6 +247,7 @@ int DurchstanzenInt(std::FILE* l, double g) {
     const PLATTE& p = t.Platte;
     PLATTENBEWEHRUNG& bw = TalpPlattenbewehrung();
     const bool neu = t.Param.NormBeton == 1;
+    if (t.Param.Fundamenttyp == 1 && p.Streifenart == 2 && p.Heft525Hinweise) wandluckeHinweis();
     ZavLegendeLoeschen();
     ZavUeberschrift(l, 2, "%s", "Durchstanznachweis");
     if (bw.Status == 0) {
@@ -231,6 +259,7 @@ int DurchstanzenInt(std::FILE* l, double g) {
         ZavLegende(l);
         return 0;
     }
+    const double massstab = zeichenMassstab();
     setOption(bw);
     const int n = t.LastStahlbeton().Anzahl();
     // Rows: the collectives, and the construction state of a pocket foundation after them.
@@ -251,7 +280,7 @@ int DurchstanzenInt(std::FILE* l, double g) {
         setDQM(i);
         setDQMLast(i, g);
         if (!(RundeDezimal(S().last.VEd[0], 3) > 0.0)) continue;
-        int r = DurchstanzBerechnung(&S().problem, &S().last, &S().option, &erg[i], nullptr);
+        int r = DurchstanzBerechnung(&S().problem, &S().last, &S().option, &erg[i], TalpFehlerliste());
         if (r > 0) {
             ZavLegende(l);
             return r;
@@ -348,7 +377,7 @@ int DurchstanzenInt(std::FILE* l, double g) {
     S().option.BewWahl = 1;
     std::vector<BEWWAHLPOS*> wahl = wahlPositionen(t.Bewehrungswahl);
     for (int k = 0; k < DQM_POS_ANZAHL; ++k) CopyBEWWAHLPOS(&S().positionen[k], wahl[k]);
-    int r = DurchstanzBerechnung(&S().problem, &S().last, &S().option, &erg[massg], nullptr);
+    int r = DurchstanzBerechnung(&S().problem, &S().last, &S().option, &erg[massg], TalpFehlerliste());
     if (r > 0) {
         ZavLegende(l);
         return r;
@@ -443,14 +472,14 @@ int DurchstanzenInt(std::FILE* l, double g) {
         else
             ZavUeberschrift(l, 3, "Maßgebendes Lastkollektiv %d", massg + 1);
         ZavZeilenVorschub(l, 1.5);
-        SetDurchstanzZeichenrahmen(zeichenMassstab());
+        SetDurchstanzZeichenrahmen(massstab);
         if (neu)
             ZavDurchstanzenDIN1045neu(l, m, &S().problem, &S().last, &S().option, &erg[massg].Neu[0]);
         else
             ZavDurchstanzenAlt(l, m, &S().problem, &S().last, &S().option, &erg[massg].Alt[0]);
     } else {
         ZavZeilenVorschub(l, 0.5);
-        SetDurchstanzZeichenrahmen(zeichenMassstab());
+        const int position = ZavPositionMerken(l);
         if (neu) {
             const double f = p.Heft525Hinweise ? 1.0 : 1.5;
             if (kegelBau)
@@ -458,13 +487,39 @@ int DurchstanzenInt(std::FILE* l, double g) {
                     l, "Sowohl im End- als auch im Bauzustand ist der Randabstand kleiner als %.1f╬/.╬rd╬\\m╬r", f);
             else
                 _ZavTxtZeile(l, "Randabstand kleiner als %.1f╬/.╬rd╬\\m╬r", f);
+            _ZavTxtZeile(l, "%s Nachweis kann entfallen.", "\x88");
+            const DQM_ERGEBNIS_NEU& e = erg[massg].Neu[0];
+            if (e.Schnitt[0].Status == 2) {
+                // A section at f·d lies inside the footing at some edges: the shear there is left
+                // to a check of its own, and the drawing shows where the section runs.
+                ZavZeilenVorschub(l, 0.5);
+                _ZavTxtZeile(l, "╬bHinweis: Da ein Schnitt im Abstand %.1f╬/.╬r╬bd╬\\m╬r╬b nicht an allen", f);
+                _ZavTxtZeile(l, "%s", "╬b         Fundamenträndern außerhalb liegt, wird empfohlen die");
+                _ZavTxtZeile(l, "%s", "╬b         Querkrafttragfähigkeit in den betroffenen Schnittbereichen");
+                _ZavTxtZeile(l, "%s", "╬b         gesondert nachzuweisen!");
+                SetDurchstanzZeichenrahmen(massstab);
+                if (position >= 0) ZavPositionZurueck(l, position);
+                ZavZeilenVorschub(l, -0.5);
+                ZavSetLinkerRand(l, m + 11.7);
+                ZavNachweisschnitte(l, &S().problem, &S().option, &e, 1);
+                ZavSetLinkerRand(l, m);
+            }
+            if (position >= 0) ZavPositionFreigeben(position);
         } else {
             _ZavTxtZeile(l, "%s",
                          kegelBau ? "Sowohl im End- als auch im Bauzustand schneidet der Durchstanzkegel die "
                                     "Seitenflächen des Fundamentes"
                                   : "Der Durchstanzkegel schneidet die Seitenflächen des Fundamentes");
+            _ZavTxtZeile(l, "%s Nachweis kann entfallen.", "\x88");
+            if (erg[massg].Alt[0].KegelUmfang == 2) {
+                ZavZeilenVorschub(l, 0.5);
+                _ZavTxtZeile(l, "%s", "╬bHinweis: Da der Durchstanzkegel nicht alle Seitenflächen schneidet ");
+                _ZavTxtZeile(l, "%s", "╬b         wird empfohlen, die Querkrafttragfähigkeit an den Stellen");
+                _ZavTxtZeile(l, "%s", "╬b         gesondert nachzuweisen , an denen der Durchstanzkegel");
+                _ZavTxtZeile(l, "%s", "╬b         innerhalb der Fundamentabmessungen bleibt!");
+            }
+            if (position >= 0) ZavPositionFreigeben(position);
         }
-        _ZavTxtZeile(l, "%s Nachweis kann entfallen.", "\x88");
     }
     // Hand-back of the chosen bars and the additional longitudinal bars for the shear step.
     for (int k = 0; k < DQM_POS_ANZAHL; ++k) CopyBEWWAHLPOS(wahl[k], &S().positionen[k]);

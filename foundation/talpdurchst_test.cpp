@@ -12,6 +12,8 @@
 #include "foundation/talpdaten.h"
 #include "foundation/talpstart.h"
 #include "platform/gsu.h"
+#include "platform/scripted.h"
+#include "platform/zavrender.h"
 #include "report/ioliwrt.h"
 #include "tests/support/testsupport.h"
 
@@ -156,6 +158,101 @@ TEST_F(DurchstanzenBauzustand, AConeCaseOfTheFinalStateLeadsToTheConstructionSta
     EXPECT_EQ(l.find("Maßgebendes Lastkollektiv", k), std::string::npos);
     // Without a cone in the construction state the texts of a cone in both states do not appear.
     EXPECT_EQ(l.find("Sowohl im End- als auch im Bauzustand", k), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The position kind of the load area follows the collective's mark: the coefficient beta of
+// DIN 1045-1 (unshifted systems) is 1.05 inside, 1.4 at an edge and 1.5 at a corner; a mark the
+// check does not know keeps the kind of the row before.
+TEST_F(Durchstanzen, TheCollectivesMarkGivesThePositionOfTheColumn) {
+    kollektive({900.0, 900.0, 900.0, 900.0});
+    const int kennung[] = {0, 1, 2, 5};
+    for (int i = 0; i < 4; ++i) Talp().LastStahlbeton().Kollektive[i].LkKennung = kennung[i];
+    ASSERT_EQ(CalcTalpa(0), 0);
+    const std::string l = zavrender::textOf(dir.file("POS1.ZAV"));
+    const std::size_t k = l.find("Durchstanznachweis\n");
+    ASSERT_NE(k, std::string::npos);
+    const char* beta[] = {"1.05", "1.40", "1.50", "1.50"};
+    for (int i = 0; i < 4; ++i) {
+        const std::string anfang = "\n  " + std::to_string(i + 1) + " ";
+        const std::size_t z = l.find(anfang, k);
+        ASSERT_NE(z, std::string::npos) << i;
+        const std::string zeile = l.substr(z + 1, l.find('\n', z + 1) - z - 1);
+        EXPECT_NE(zeile.find(beta[i]), std::string::npos) << zeile;
+    }
+}
+
+// A strip footing with a wall gap under the compact rule: the hint window comes before the
+// section; other strips and the gap without the rule show nothing.
+TEST_F(Durchstanzen, AWallGapWithTheCompactRuleShowsItsHintFirst) {
+    struct Fall {
+        int streifenart, heft525;
+        bool hinweis;
+    };
+    for (const Fall f : {Fall{2, 1, true}, Fall{2, 0, false}, Fall{1, 1, false}}) {
+        TALP_DATEN& t = Talp();
+        t.Param.Fundamenttyp = 1;
+        t.Platte.Streifenart = f.streifenart;
+        t.Platte.Heft525Hinweise = f.heft525;
+        t.Stuetze.Wandabstand = 0.5;
+        t.Stuetze.StuetzeBy = 0.3;
+        kollektive({300.0});
+        TalpProgramm().Veraltet = 1;
+        const std::size_t vorher = scripted::messages().size();
+        // A punching check that fails says why in the error block of the list.
+        if (CalcTalpa(0) != 0) {
+            const std::string l = liste();
+            const std::size_t a = l.find("Abbruch der Berechnung");
+            ASSERT_NE(a, std::string::npos);
+            EXPECT_NE(l.find(">>> ", a), std::string::npos) << l.substr(a);
+        }
+        bool gezeigt = false;
+        for (std::size_t i = vorher; i < scripted::messages().size(); ++i)
+            gezeigt = gezeigt || scripted::messages()[i].title == "Hinweis zum Durchstanznachweis nach Heft 525:";
+        EXPECT_EQ(gezeigt, f.hinweis) << f.streifenart << " " << f.heft525;
+    }
+}
+
+// A narrow, thick footing: the punching cone leaves it at its long sides but not at its ends.
+// The check is left out with the note to check the shear where the section stays inside (with
+// the section drawing under DIN 1045-1).
+TEST_F(Durchstanzen, AConeThatLeavesTheFootingAtSomeEdgesOnlyAsksForTheShearThere) {
+    struct Fall {
+        int norm;
+        const char* hinweis;
+    };
+    for (const Fall f : {Fall{1, "Hinweis: Da ein Schnitt im Abstand"},
+                         Fall{0, "Hinweis: Da der Durchstanzkegel nicht alle Seitenflächen schneidet"}}) {
+        TALP_DATEN& t = Talp();
+        t.Param.NormBeton = f.norm;
+        t.Platte.PlatteBx = 1.2;
+        t.Platte.PlatteBy = 4.0;
+        t.Platte.PlatteH = 1.0;
+        t.Stuetze.StuetzeX = 0.6;
+        t.Stuetze.StuetzeY = 2.0;
+        SetPlattenUmriss(&t.Platte);
+        for (BIEGESCHNITT& s : t.Platte.Schnitte) {
+            s.x = 0.6;
+            s.y = 2.0;
+        }
+        kollektive({600.0});
+        TalpProgramm().Veraltet = 1;
+        ASSERT_EQ(CalcTalpa(0), 0);
+        const std::string l = liste();
+        const std::size_t k = l.find("Durchstanznachweis\n");
+        ASSERT_NE(k, std::string::npos);
+        const std::size_t h = l.find(f.hinweis, k);
+        EXPECT_NE(h, std::string::npos) << zavrender::textOf(dir.file("POS1.ZAV")).substr(k);
+        EXPECT_NE(l.find("Nachweis kann entfallen.", k), std::string::npos);
+        EXPECT_EQ(l.find("Maßgebendes Lastkollektiv", k), std::string::npos);
+        // DIN 1045-1 draws the sections beside the note.
+        if (f.norm == 1 && h != std::string::npos) {
+            EXPECT_NE(l.find("Nachweisschnitt", h), std::string::npos);
+        }
+    }
 }
 
 }  // namespace

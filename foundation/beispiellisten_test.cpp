@@ -1,0 +1,117 @@
+// Every example component of the tree, calculated from its input file through the program's
+// start-up into a finished list: the renderer reads the list without damage, the list holds the
+// sections of its kind of foundation, and its text is the checked-in one.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/ibauteil.h"
+#include "dialog/imsg.h"
+#include "foundation/talpcalc.h"
+#include "foundation/talpdatei.h"
+#include "foundation/talpstart.h"
+#include "platform/cp850.h"
+#include "platform/gsu.h"
+#include "platform/zavrender.h"
+#include "steel/profilgen.h"
+#include "tests/support/scriptedplatform.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Beispielliste {
+    const char* ordner;
+    const char* name;                // component name
+    std::vector<const char*> teile;  // texts of the sections the list holds, in their order
+};
+
+void PrintTo(const Beispielliste& b, std::ostream* os) { *os << b.name; }
+
+class Beispiellisten : public talp::test::ScriptedPlatform, public testing::WithParamInterface<Beispielliste> {
+protected:
+    void SetUp() override {
+        ScriptedPlatform::SetUp();
+        MsgSetMode(kMsgVerwerfen);
+        const Beispielliste& b = GetParam();
+        ASSERT_TRUE(Schreib_PROFIL_Datei(dataDir() + "/PROFIL", PROFIL_Standardsaetze()));
+        fs::copy_file(talp::test::sourceDir() / "data" / "NACH0057.DEF", dir.file("NACH0057.DEF"));
+        fs::copy_file(talp::test::sourceDir() / "examples" / b.ordner / (std::string(b.name) + ".INP"),
+                      dir.file(std::string(b.name) + ".INP"));
+        Set_CurOb_Privat_Datapath(dir.str().c_str());
+        SetComponentPath(dir.file(b.name).c_str());
+        Set_CurOb_Basicname(b.name);
+        SetDatensatzLesenErlaubt(1);
+        TalpStartEinrichten();
+        ASSERT_EQ(LadeDatensatz(dir.file(std::string(b.name) + ".INP")), 0);
+    }
+    void TearDown() override {
+        Set_CurOb_Privat_Datapath(nullptr);
+        SetComponentPath(nullptr);
+        ScriptedPlatform::TearDown();
+    }
+    talp::test::TempDir dir;
+};
+
+TEST_P(Beispiellisten, CalculateToAListWithEverySectionOfTheirKind) {
+    const Beispielliste& b = GetParam();
+    TalpProgramm().Veraltet = 1;
+    ASSERT_EQ(StartCalc(0), 0);
+    std::vector<std::string> schaden;
+    const std::string text = zavrender::textOf(dir.file(std::string(b.name) + ".ZAV"), &schaden);
+    EXPECT_TRUE(schaden.empty());
+    std::size_t bei = 0;
+    for (const char* s : b.teile) {
+        const std::size_t k = text.find(cp850::toUtf8(s), bei);
+        EXPECT_NE(k, std::string::npos) << s;
+        if (k != std::string::npos) bei = k;
+    }
+    EXPECT_EQ(text.find(cp850::toUtf8("Abbruch der Berechnung")), std::string::npos);
+    EXPECT_TRUE(talp::test::matchesGolden(text, std::string("foundation/testdata/beispiel_") + b.ordner + ".txt"));
+}
+
+// The soil checks every example runs, in the order of the list.
+#define BODEN                                                                                                    \
+    "Nachweis der Sicherheit gegen Kippen", "Nachweis der Grundbruchsicherheit", "Nachweis der Gleitsicherheit", \
+        "Zulässige Lage der Sohldruckresultierenden", "Setzungen", "Zusammenfassung"
+
+INSTANTIATE_TEST_SUITE_P(
+    Beispiele, Beispiellisten,
+    testing::Values(
+        Beispielliste{"einzelfundament-stuetze",
+                      "POS1",
+                      {"Einzelfundament", "Belastung", "Charakteristische Stützenlast", "Bodensituation",
+                       "Bezeichnung und Kennwerte der Bodenschichten", "Bemessung der Fundamentplatte",
+                       "Bemessungswerte Stahlbetonbemessung", "Überprüfung, ob Platte unbewehrt ausgeführt werden darf",
+                       "Bemessung für Biegung", "Durchstanznachweis", "Schubbemessung", "Sohldruck", BODEN}},
+        Beispielliste{"streifenfundament",
+                      "POS2",
+                      {"Streifenfundament", "Belastung", "Charakteristische Wandlast", "Bodensituation",
+                       "Bezeichnung und Kennwerte der Bodenschichten", "Bemessung der Fundamentplatte", "Wandlast",
+                       "Überprüfung, ob Platte unbewehrt ausgeführt werden darf", "Sohldruck", BODEN}},
+        Beispielliste{"koecherfundament",
+                      "POS3",
+                      {"Einzelfundament mit Köcher", "Belastung", "Charakteristische Stützenlast", "Bodensituation",
+                       "Kraftübertragung von der Stütze auf das Fundament", "Bemessungswerte Köcherbemessung",
+                       "Mindesteinbindetiefe", "Bemessung der Fundamentplatte", "Bemessung für Biegung",
+                       "Durchstanznachweis", "Schubbemessung", "Sohldruck", BODEN}},
+        Beispielliste{
+            "fussplatte",
+            "POS4",
+            {"Stahlstützenfuß mit Fußplatte auf Einzelfundament", "Belastung", "Bodensituation",
+             "Nachweis des Stahlstützenfußes", "Bemessungswerte Stahlnachweise", "FE-Berechnung",
+             "Bemessung der Fundamentplatte", "Bemessung für Biegung", "Durchstanznachweis", "Sohldruck", BODEN}},
+        Beispielliste{
+            "streifenfundament-bewehrt",
+            "POS5",
+            {"Streifenfundament", "Belastung", "Charakteristische Wandlast", "Bodensituation",
+             "Bemessung der Fundamentplatte", "Sohldruck", "Überprüfung, ob Platte unbewehrt ausgeführt werden darf",
+             "Bemessung für Biegung", "Schubbemessung", BODEN}}),
+    [](const testing::TestParamInfo<Beispielliste>& i) { return std::string(i.param.name); });
+
+#undef BODEN
+
+}  // namespace
