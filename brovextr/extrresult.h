@@ -37,17 +37,32 @@ struct Nachweis_Row_Hooks {
 };
 
 struct Extremierung_Result;
+struct Lastkollektiv_Result;
+struct LastkollektivGruppe_Result;
+struct Nachweis_Result;
 
-// The evaluation hooks (Nachweis_Beschreibung::Auswertung); slots the rule evaluation calls.
+// The evaluation hooks (Nachweis_Beschreibung::Auswertung), thirteen words; every hook may be null.
+// Each gets the check's data record first and the user data and the part index last.
 struct Nachweis_Eval_Hooks {
     int (*BeginNachweis)(Nachweis_Data* d, Nachweis* n, void* benutzer, int teil) = nullptr;
     int (*VorRegel)(Nachweis_Data* d, Nachweis* n, Extremierung* r, void* benutzer, int teil) = nullptr;
     int (*NachRegel)(Nachweis_Data* d, Nachweis* n, Extremierung* r, Extremierung_Result* e, void* benutzer,
                      int teil) = nullptr;
-    void* Weitere[7] = {};  // the slots of collectives, groups and the check end
+    int (*VorKollektiv)(Nachweis_Data* d, Nachweis* n, Lastkollektiv* k, void* benutzer, int teil) = nullptr;
+    int (*NachKollektiv)(Nachweis_Data* d, Nachweis* n, Lastkollektiv* k, Lastkollektiv_Result* e, void* benutzer,
+                         int teil) = nullptr;
+    int (*VorGruppe)(Nachweis_Data* d, Nachweis* n, LastkollektivGruppe* g, void* benutzer, int teil) = nullptr;
+    int (*KollektivFilter)(Nachweis_Data* d, Nachweis* n, LastkollektivGruppe* g, Lastkollektiv* k, void* benutzer,
+                           int teil) = nullptr;
+    int (*KollektivErgebnis)(Nachweis_Data* d, Nachweis* n, LastkollektivGruppe* g, Lastkollektiv* k,
+                             Lastkollektiv_Result* e, void* benutzer, int teil) = nullptr;
+    int (*NachGruppe)(Nachweis_Data* d, Nachweis* n, LastkollektivGruppe* g, LastkollektivGruppe_Result* e,
+                      void* benutzer, int teil) = nullptr;
+    int (*EndeNachweis)(Nachweis_Data* d, Nachweis* n, Nachweis_Result* e, void* benutzer, int teil) = nullptr;
     void* Benutzer = nullptr;
-    void* VorOberregel = nullptr;
-    void* NachOberregel = nullptr;
+    int (*VorOberregel)(Nachweis_Data* d, Nachweis* n, Extremierung* r, void* benutzer, int teil) = nullptr;
+    int (*NachOberregel)(Nachweis_Data* d, Nachweis* n, Extremierung* r, Nachweis_Result* e, void* benutzer,
+                         int teil) = nullptr;
 };
 
 // While on, result records carry origin tables.
