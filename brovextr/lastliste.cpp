@@ -1,9 +1,14 @@
 #include "brovextr/lastliste.h"
 
+#include <cstring>
+#include <vector>
+
 #include "brovextr/brovnchw.h"
 #include "brovextr/loadcase.h"
 #include "brovextr/nwgncalc.h"
+#include "platform/brovgrft.h"
 #include "platform/brovwin.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -147,4 +152,127 @@ bool Bearbeite_Einwirkungen_Listen(int einwirkungsListe, int lastfallListe, Einw
     if (aktuelleEinwirkung) *aktuelleEinwirkung = e;
     if (aktuellerLastfall) *aktuellerLastfall = t;
     return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Picture buttons that open the editors.
+
+namespace {
+
+// Button images, one character per pixel; the palettes below give each character its colour.
+const char* const kBildEinwirkungen[] = {
+    "...............................", "...............................", ".....yYy......yYy......yYy.....",
+    ".....yYy......yYy......yYy.....", ".....yYy......yYy......yYy.....", ".....yYy......yYy......yYy.....",
+    ".....yYy......yYy......yYy.....", ".....yYy......yYy......yYy.....", ".....yYy......yYy......yYy.....",
+    ".....yYy......yYy......yYy.....", ".....yYy......yYy......yYy.....", ".....yYy......yYy......yYy.....",
+    ".....yYy......yYy......yYy.....", ".....yYy......yYy......yYy.....", ".....yYy......yYy......yYy.....",
+    "..ooYYYYYooooYYYYYooooYYYYYoo..", "...oYYYYYo..oYYYYYo..oYYYYYo...", "....oYYYo....oYYYo....oYYYo....",
+    ".....YYY......YYY......YYY.....", "......Y........Y........Y......", ".kkkkkkkkkkkkkkkkkkkkkkkkkkkkk.",
+    ".bbbbbbbbbbbbbbbbbbbbbbbbbbbbb.", ".bbbbbbbbbbbbbbbbbbbbbbbbbbbbb.", ".bbbbbbbbbbbbbbbbbbbbbbbbbbbbb.",
+    ".kkkkkkkkkkkkkkkkkkkkkkkkkkkkk.", "..kkk.....................kkk..", ".kkkkk...................kkkkk.",
+    "kkkkkkk.................kkkkkkk", "...............................",
+};
+const char* const kBildNachweise[] = {
+    ".............................", ".............................", ".....kkkkkkkkkkkkkkkkkk......",
+    ".....kwwwwwwwwwwwwwwwwk......", ".....kwwwwwwwwwwwwwwwwk......", ".....kwwwwwwwwwwwwwwwwk......",
+    ".....kwwggggggggggggwwk......", ".....kwwwwwwwwwwwwwwwwk......", ".....kwwwwwwwwwwwwwwwwk......",
+    ".....kwwwwwwwwwwwwwwwwGG.....", ".....kwwggggggggggggwGG......", ".....kwwwwwwwwwwwwwwGGk......",
+    ".....kwwwwwwwwwwwwwGGwk......", ".....kwwwwwwwwwwwwGGwwk......", ".....kwwgGGggggggGGgwwk......",
+    ".....kwwwwGGwwwwGGwwwwk......", ".....kwwwwwGGwwGGwwwwwk......", ".....kwwwwwwGGGGwwwwwwk......",
+    ".....kwwgggggGGgggggwwk......", ".....kwwwwwwwwwwwwwwwwk......", ".....kwwrrwwwwwwwwwwwwk......",
+    ".....kwwrrwwwwwwwwwwwwk......", ".....kwwwwwwwwwwwwwwwwk......", ".....kwwwwwwwwwwwwwwwwk......",
+    ".....kkkkkkkkkkkkkkkkkk......", ".............................", ".............................",
+};
+
+struct Bild {
+    const char* const* zeilen;
+    int breite, hoehe;
+    const char* zeichen;  // character of palette entry i
+    int farben[8][3];
+    std::vector<unsigned char> bits{};  // four planes, rows of bytes, high bit first
+    int palette[16]{};
+    bool fertig = false;
+    TREEVIEW_IMAGE image{};
+};
+
+Bild& EinwirkungsBild() {
+    static Bild b{
+        kBildEinwirkungen,
+        31,
+        29,
+        "k.oyYbw",
+        {{0, 0, 0}, {192, 192, 192}, {128, 128, 64}, {192, 160, 64}, {224, 192, 64}, {0, 0, 255}, {255, 255, 255}},
+        {},
+        {}};
+    return b;
+}
+
+Bild& NachweisBild() {
+    static Bild b{kBildNachweise,
+                  29,
+                  27,
+                  "k.g34wrG",
+                  {{0, 0, 0},
+                   {32, 128, 0},
+                   {128, 128, 128},
+                   {224, 224, 224},
+                   {176, 176, 176},
+                   {255, 251, 240},
+                   {255, 0, 0},
+                   {0, 255, 0}},
+                  {},
+                  {}};
+    return b;
+}
+
+// The palette is resolved once per run.
+const TREEVIEW_IMAGE* Bereit(Bild& b) {
+    if (b.fertig) return &b.image;
+    const int n = static_cast<int>(std::strlen(b.zeichen));
+    for (int i = 0; i < 16; ++i)
+        b.palette[i] = i < n ? Nearest_Color_Index(b.farben[i][0], b.farben[i][1], b.farben[i][2]) : -1;
+    const int bpr = (b.breite + 7) / 8;
+    b.bits.assign(static_cast<std::size_t>(4 * b.hoehe * bpr), 0);
+    for (int y = 0; y < b.hoehe; ++y)
+        for (int x = 0; x < b.breite; ++x) {
+            const char* p = std::strchr(b.zeichen, b.zeilen[y][x]);
+            const int wert = p ? static_cast<int>(p - b.zeichen) : 1;
+            for (int e = 0; e < 4; ++e)
+                if ((wert >> e) & 1)
+                    b.bits[static_cast<std::size_t>((e * b.hoehe + y) * bpr + x / 8)] |=
+                        static_cast<unsigned char>(0x80 >> (x % 8));
+        }
+    b.image = TREEVIEW_IMAGE{b.breite, b.hoehe, 4, bpr, b.bits.data(), b.palette};
+    b.fertig = true;
+    return &b.image;
+}
+
+TALP_MODULE_RESET(
+    Checks, "brovextr/lastliste", +[] {
+        EinwirkungsBild().fertig = false;
+        NachweisBild().fertig = false;
+    })
+
+int Knopf(int x, int y, int w, int h, int aktiv, int code, const char* kommentar, Bild& bild, int r, int g, int b) {
+    const int grund = Nearest_Color_Index(r, g, b);
+    const int knopf = Add_Single_Button_to_PS(x, y, w, h, aktiv, code, "", BLACK_CI, grund);
+    if (knopf < 0) return knopf;
+    Change_Action_State_PS(knopf, 0);
+    Reset_Button_Frame(knopf);
+    Set_Comment_to_Button_PS(knopf, kommentar);
+    Draw_TreeViewImage(Bereit(bild), x + w / 2, y + h / 2, grund);
+    Snap_Colored_Layout_of_Single_Button(knopf);
+    return knopf;
+}
+
+}  // namespace
+
+int Knopf_Einwirkungen(int x, int y, int breite, int hoehe, int wert1, int wert2) {
+    return Knopf(x, y, breite, hoehe, wert1, wert2, "Einwirkungen und\nLastfälle bearbeiten", EinwirkungsBild(), 192,
+                 192, 192);
+}
+
+int Knopf_Nachweise(int x, int y, int breite, int hoehe, int wert1, int wert2) {
+    return Knopf(x, y, breite, hoehe, wert1, wert2, "Nachweise und Last-\nkombinationen bearbeiten", NachweisBild(), 32,
+                 128, 0);
 }

@@ -34,3 +34,8 @@ int Frage_Unzulaessiger_Lastfall(int a, int b);
 // the result of the editor exchange.
 bool Bearbeite_Einwirkungen_Listen(int einwirkungsListe, int lastfallListe, Einwirkung** aktuelleEinwirkung,
                                    TeilEinwirkung** aktuellerLastfall, int* einwirkungsIndex, int* lastfallIndex);
+
+// Picture buttons that open the action editor and the check editor; the two values are the
+// button's activity and code.  The result is the button handle.
+int Knopf_Einwirkungen(int x, int y, int breite, int hoehe, int wert1, int wert2);
+int Knopf_Nachweise(int x, int y, int breite, int hoehe, int wert1, int wert2);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <string>
 
 #include "brovextr/loadcase.h"
@@ -114,6 +116,31 @@ TEST_F(LastListe, CancelledEditorRunLeavesTheListsAlone) {
     EXPECT_EQ(e, g);
     EXPECT_EQ(ei, 7);
     EXPECT_EQ(ti, 8);
+}
+
+TEST_F(LastListe, PictureButtons) {
+    Init_Prop_Sheets();
+    Define_Prop_Sheet(10, 10, 300, 160, 1, 0, "Knöpfe", 10, 0);
+    const int e = Knopf_Einwirkungen(40, 60, 40, 38, 1, 21);
+    const int n = Knopf_Nachweise(100, 60, 40, 38, 1, 22);
+    Activate_Prop_Sheet();
+    EXPECT_GE(e, 0);
+    EXPECT_GE(n, 0);
+    if (const char* d = std::getenv("ENGINE_KNOPF_PNG")) scripted::savePng(d);
+    // The beam of the action picture is blue, the check picture lies on green.
+    auto zaehle = [](int x1, int y1, int r, int g, int b) {
+        const int farbe = Nearest_Color_Index(r, g, b);
+        int n = 0;
+        for (int y = y1; y < y1 + 38; ++y)
+            for (int x = x1; x < x1 + 40; ++x) n += scripted::pixel(x, y) == farbe;
+        return n;
+    };
+    EXPECT_GT(zaehle(40, 60, 0, 0, 255), 60);
+    EXPECT_GT(zaehle(100, 60, 32, 128, 0), 100);
+    EXPECT_EQ(zaehle(100, 60, 0, 0, 255), 0);
+    clickElement(n);
+    EXPECT_EQ(Edit_Prop_Sheet(), 22);
+    Undefine_Prop_Sheet();
 }
 
 }  // namespace
