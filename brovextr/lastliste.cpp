@@ -260,7 +260,10 @@ int Knopf(int x, int y, int w, int h, int aktiv, int code, const char* kommentar
     Change_Action_State_PS(knopf, 0);
     Reset_Button_Frame(knopf);
     Set_Comment_to_Button_PS(knopf, kommentar);
-    Draw_TreeViewImage(Bereit(bild), x + w / 2, y + h / 2, grund);
+    // Button positions are relative to the sheet; the image is drawn on the screen.
+    int sx = 0, sy = 0;
+    Inquire_Prop_Sheet_Frame(&sx, &sy, nullptr, nullptr);
+    Draw_TreeViewImage(Bereit(bild), sx + x + w / 2, sy + y + h / 2, grund);
     Snap_Colored_Layout_of_Single_Button(knopf);
     return knopf;
 }

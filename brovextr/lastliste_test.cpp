@@ -135,9 +135,11 @@ TEST_F(LastListe, PictureButtons) {
             for (int x = x1; x < x1 + 40; ++x) n += scripted::pixel(x, y) == farbe;
         return n;
     };
-    EXPECT_GT(zaehle(40, 60, 0, 0, 255), 60);
-    EXPECT_GT(zaehle(100, 60, 32, 128, 0), 100);
-    EXPECT_EQ(zaehle(100, 60, 0, 0, 255), 0);
+    // The sheet lies at (10, 10): the beam of the action picture is blue (3 rows of 29 pixels), the
+    // check picture lies on green.
+    EXPECT_EQ(zaehle(50, 70, 0, 0, 255), 3 * 29);
+    EXPECT_GT(zaehle(110, 70, 32, 128, 0), 100);
+    EXPECT_EQ(zaehle(110, 70, 0, 0, 255), 0);
     clickElement(n);
     EXPECT_EQ(Edit_Prop_Sheet(), 22);
     Undefine_Prop_Sheet();
