@@ -22,6 +22,9 @@ struct LastFaktZustand {
     int typ = 0;
     int ansicht = 0;
     int modus = 0;
+    bool mitteGesetzt = false;
+    int mitteX = 0, mitteY = 0;
+    int letzteAnsicht = -1;
 };
 
 LastFaktZustand& Z() {
@@ -238,5 +241,201 @@ void Set_Lastfall_Arbeitszeile(int i, double psi, double gamma, double faktor) {
 }
 
 void Reset_LastFakt_Zustand() { Z() = LastFaktZustand{}; }
+
+// ---------------------------------------------------------------------------------------------
+// The dialog.
+
+namespace {
+
+enum MenueCode {
+    kTypStandard = 1,
+    kTypBenutzer = 2,
+    kAnsichtAlle = 11,
+    kAnsichtAktive = 12,
+    kBeiwerte = 21,
+    kFaktoren = 22,
+    kAlleAn = 31,
+    kAlleAus = 32,
+};
+
+void ListeZeichnen(int sva) {
+    LastFaktZustand& z = Z();
+    NW_Laststruktur& l = NW_Listen();
+    static int aktiv = 1, inaktiv = 0, editierbar = 1, fest = 0;
+    static double null = 0.0;
+    SVA_Clear(sva);
+    int y = 6;
+    SVA_AddRect(sva, 15, y, 400, y + 17, Nearest_Color_Index(70, 120, 180));
+    SVA_AddText(sva, 18, y + 13, z.typ == 0 ? "Typ: benutzerdefiniert" : "Typ: standard", 0x11000, WHITE_CI, 0);
+    y += 30;
+    if (z.typ == 1) Zeige_Verkehrslast_Hinweis(sva, &y);
+    if (z.typ != 0) {
+        SVA_AddText(sva, 15, y, "Beim Standardtyp sind die Faktoren nicht editierbar.", 4098, BLACK_CI, 0);
+        y += 14;
+        z.modus = 0;
+    }
+    y += 8;
+    SVA_AddText(sva, 15, y, "Lastfall", 4096, BLACK_CI, 0);
+    SVA_AddText(sva, 240, y, "\xB8", 4096, BLACK_CI, 0);
+    SVA_AddText(sva, 300, y, "\xC0", 4096, BLACK_CI, 0);
+    SVA_AddText(sva, 308, y + 3, "F", 4098, BLACK_CI, 0);
+    SVA_AddText(sva, 352, y, "Faktor", 4096, BLACK_CI, 0);
+    y += 6;
+    SVA_AddLine(sva, 15, y, 420, y, BLACK_CI);
+    SVA_AddLine(sva, 15, y + 2, 420, y + 2, BLACK_CI);
+    y += 18;
+    const int grau = Nearest_Color_Index(180, 180, 180);
+    int* offen = z.typ == 0 ? &aktiv : &inaktiv;
+    for (std::size_t i = 0; i < l.Lastfaelle.size() && i < z.zeilen.size(); ++i) {
+        NW_LASTFALL& lf = l.Lastfaelle[i];
+        if (z.ansicht == 1 && !lf.Ausgewaehlt) continue;
+        LASTFALL_FAKTOR& r = z.zeilen[i];
+        SVA_AddCheckBox(sva, 35, y, lf.Bezeichnung.c_str(), 4096, lf.Ausgewaehlt ? BLACK_CI : grau, &lf.Ausgewaehlt,
+                        offen);
+        if (lf.Ausgewaehlt) {
+            int* beiwerte = (z.typ == 0 && z.modus == 0) ? &editierbar : &fest;
+            int* faktor = (z.typ == 0 && z.modus == 1) ? &editierbar : &fest;
+            SVA_AddFloatField(sva, 232, y, &r.Psi, "%4.2f", 4096, BLACK_CI, beiwerte);
+            SVA_AddText(sva, 280, y, "x", 4096, BLACK_CI, 0);
+            SVA_AddFloatField(sva, 292, y, &r.Gamma, "%4.2f", 4096, BLACK_CI, beiwerte);
+            SVA_AddText(sva, 340, y, "=", 4096, BLACK_CI, 0);
+            SVA_AddFloatField(sva, 352, y, &r.Faktor, "%4.2f", 4096, BLACK_CI, faktor);
+        } else {
+            for (int x : {232, 292, 352}) SVA_AddFloatField(sva, x, y, &null, "%4.2f", 4096, grau, &fest);
+        }
+        y += 18;
+    }
+    if (z.ansicht != z.letzteAnsicht) SVA_SetScrollFraction(sva, 0.0, 0.0);
+    z.letzteAnsicht = z.ansicht;
+    SVA_Refresh(sva);
+}
+
+void Menue(int code) {
+    LastFaktZustand& z = Z();
+    const int benutzer = z.typ == 0 ? 1 : 0;
+    MENUE m;
+    switch (code) {
+    case 14:
+        m.entries = {{"standard", kTypStandard, 1, nullptr, nullptr},
+                     {"benutzerdefiniert", kTypBenutzer, 1, nullptr, nullptr}};
+        break;
+    case 11:
+        m.entries = {{"alle Lastfälle anzeigen", kAnsichtAlle, 1, nullptr, nullptr},
+                     {"nur aktivierte Lastfälle anzeigen", kAnsichtAktive, 1, nullptr, nullptr}};
+        break;
+    case 12:
+        m.entries = {{"Beiwerte editieren", kBeiwerte, benutzer, nullptr, nullptr},
+                     {"Faktoren editieren", kFaktoren, benutzer, nullptr, nullptr}};
+        break;
+    default:
+        m.entries = {{"alle Lastfälle aktivieren", kAlleAn, benutzer, nullptr, nullptr},
+                     {"alle Lastfälle deaktivieren", kAlleAus, benutzer, nullptr, nullptr}};
+        break;
+    }
+    const int wahl = Menue_Manager(&m);
+    switch (wahl) {
+    case kTypStandard:
+        if (z.typ != 0 || !z.verfuegbar) break;
+        Init_Message();
+        Fill_Message("Auf \"standard\" zurücksetzen?");
+        if (!Answer_is_Yes()) break;
+        if (z.verfuegbar == 1) {
+            LASTFALL_FAKTORTABELLE* s = Make_Lastfall_Standardtabelle();
+            z.typ = s ? s->Typ : 0;
+            Free_Lastfall_Faktortabelle(s);
+        } else {
+            z.typ = 0;
+        }
+        z.ansicht = 1;
+        break;
+    case kTypBenutzer:
+        z.typ = 0;
+        break;
+    case kAnsichtAlle:
+        z.ansicht = 0;
+        break;
+    case kAnsichtAktive:
+        z.ansicht = 1;
+        break;
+    case kBeiwerte:
+        z.modus = 0;
+        break;
+    case kFaktoren:
+        z.modus = 1;
+        break;
+    case kAlleAn:
+    case kAlleAus:
+        for (NW_LASTFALL& lf : NW_Listen().Lastfaelle) lf.Ausgewaehlt = wahl == kAlleAn ? 1 : 0;
+        z.ansicht = 0;
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace
+
+LASTFALL_FAKTORTABELLE* Edit_Lastfall_Faktortabelle(const char* titel, LASTFALL_FAKTORTABELLE* tabelle) {
+    LastFaktZustand& z = Z();
+    if (!z.mitteGesetzt) {
+        z.mitteX = NPIXEL_X / 2;
+        z.mitteY = NPIXEL_Y / 2;
+        z.mitteGesetzt = true;
+    }
+    LASTFALL_FAKTORTABELLE* t = Refresh_Lastfall_Faktortabelle(tabelle);
+    if (NW_Listen().Lastfaelle.empty()) {
+        Init_Message();
+        Fill_Message("Es sind zur Zeit keine Lastfälle definiert!");
+        Draw_Message();
+        return t;
+    }
+    int r[4] = {z.mitteX - 225, z.mitteY - 220, z.mitteX + 224, z.mitteY + 219};
+    Check_Prop_Sheet_Frames(r);
+    Define_Prop_Sheet(r[0], r[1], r[2], r[3], 1, 1, titel ? titel : "", 12, 1);
+    const int b = r[2] - r[0], h = r[3] - r[1];
+    Draw_Funny_Text_to_PS("Typ   Ansicht   Bearbeiten   Auswahl", 14, 30);
+    const int w = SVA_TextWidthN("Typ   ", 6);
+    const int w2 = SVA_TextWidthN("Typ   Ansicht   ", 16);
+    const int w3 = SVA_TextWidthN("Typ   Ansicht   Bearbeiten   ", 29);
+    const int w4 = SVA_TextWidthN("Typ   Ansicht   Bearbeiten   Auswahl", 36);
+    Add_Escape_Area_to_PS(12, 28, 12 + SVA_TextWidthN("Typ", 3) + 4, 44, 14);
+    Add_Escape_Area_to_PS(12 + w, 28, 12 + w + SVA_TextWidthN("Ansicht", 7) + 4, 44, 11);
+    Add_Escape_Area_to_PS(12 + w2, 28, 12 + w2 + SVA_TextWidthN("Bearbeiten", 10) + 4, 44, 12);
+    Add_Escape_Area_to_PS(12 + w3, 28, 12 + w4 + 4, 44, 13);
+    Add_Single_Button_to_PS(15, h - 28, 1, 2, 0, SYMBOLIC_BREAK_RASTER);
+    Add_Help_to_PS(b / 2 - 12, h - 28, "");
+    Add_Single_Button_to_PS(b - 35, h - 28, 1, 1, 0, SYMBOLIC_OK_RASTER);
+    Add_Escape_Area_to_PS(9, 52, b - 29, h - 40, 3);
+    const int sva = SVA_Create(9, 52, b - 9, h - 40, 0, 1);
+    Activate_Prop_Sheet();
+    z.letzteAnsicht = -1;
+    Lastfall_Faktoren_Abgleichen();
+    ListeZeichnen(sva);
+    LASTFALL_FAKTORTABELLE* ergebnis = t;
+    for (;;) {
+        const int code = Edit_Prop_Sheet();
+        if (code == 1 || code == 2) {
+            int dx = 0, dy = 0;
+            Prop_Sheet_Displacement(&dx, &dy);
+            z.mitteX += dx;
+            z.mitteY += dy;
+            SVA_Delete(sva);
+            Undefine_Prop_Sheet();
+            if (code == 1) ergebnis = Make_Lastfall_Faktortabelle(t);
+            break;
+        }
+        if (code == 3) {
+            if (z.typ != 0) continue;
+            SVA_Event(sva);
+        } else if (code >= 11 && code <= 14) {
+            Menue(code);
+        } else {
+            continue;
+        }
+        Lastfall_Faktoren_Abgleichen();
+        ListeZeichnen(sva);
+    }
+    return ergebnis;
+}
 
 TALP_MODULE_RESET(Checks, "brovextr/lastfakt", Reset_LastFakt_Zustand)

@@ -27,6 +27,8 @@ LASTFALL_FAKTORTABELLE* Make_Lastfall_Faktortabelle(LASTFALL_FAKTORTABELLE* alt)
 void Lastfall_Faktoren_Abgleichen();
 LASTFALL_FAKTORTABELLE* Refresh_Lastfall_Faktortabelle(LASTFALL_FAKTORTABELLE* tabelle);
 LASTFALL_FAKTORTABELLE* Reset_Lastfall_Faktortabelle(LASTFALL_FAKTORTABELLE* tabelle, int typ);
+// The dialog on the table (the result of the refresh when cancelled, a new table on OK).
+LASTFALL_FAKTORTABELLE* Edit_Lastfall_Faktortabelle(const char* titel, LASTFALL_FAKTORTABELLE* tabelle);
 int Schreib_Lastfall_Faktortabelle(FILE* f, const LASTFALL_FAKTORTABELLE* tabelle);
 LASTFALL_FAKTORTABELLE* Lies_Lastfall_Faktortabelle(FILE* f, LASTFALL_FAKTORTABELLE* alt);
 void Free_Lastfall_Faktortabelle(LASTFALL_FAKTORTABELLE* tabelle);

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <string>
 #include <vector>
 
 #include "brovextr/einwstru.h"
 #include "brovextr/einwtrans.h"
 #include "brovextr/nwlisten.h"
+#include "platform/scripted.h"
+#include "tests/support/scriptedplatform.h"
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -15,9 +19,10 @@ namespace {
 using talp::test::MemoryFile;
 using talp::test::writtenBy;
 
-class Faktortabelle : public ::testing::Test {
+class Faktortabelle : public talp::test::ScriptedPlatform {
 protected:
     void SetUp() override {
+        ScriptedPlatform::SetUp();
         Reset_Laststruktur_Zustand();
         NW_ResetListen();
         Reset_LastFakt_Zustand();
@@ -26,6 +31,7 @@ protected:
         Reset_Laststruktur_Zustand();
         NW_ResetListen();
         Reset_LastFakt_Zustand();
+        ScriptedPlatform::TearDown();
     }
 
     EINW_ORDNER* Ordner(int code) {
@@ -185,6 +191,47 @@ TEST_F(Faktortabelle, TextForm) {
         EXPECT_EQ(Lies_Lastfall_Faktortabelle(f.f(), s), s) << text;
         EXPECT_EQ(s->Anzahl, 2);
     }
+    Free_Lastfall_Faktortabelle(s);
+}
+
+TEST_F(Faktortabelle, DialogWithoutLoadCasesSaysSo) {
+    EXPECT_EQ(Edit_Lastfall_Faktortabelle("Faktoren", nullptr), nullptr);
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].lines.at(0), "Es sind zur Zeit keine Lastfälle definiert!");
+}
+
+TEST_F(Faktortabelle, DialogActivatesAllAndCompletesTheFactors) {
+    Bruecke();
+    auto* t = new LASTFALL_FAKTORTABELLE;
+    t->Zeilen = {{4, 0.7, 1.5, 0}};
+    t->Anzahl = 1;
+    nextSheetReturns(13);      // "Auswahl"
+    scripted::pushAnswer(31);  // "alle Lastfälle aktivieren"
+    if (const char* d = std::getenv("ENGINE_DIALOG_PNG")) snapshotAtNextWait(std::string(d) + "-benutzer.png");
+    nextSheetReturns(1);
+    LASTFALL_FAKTORTABELLE* neu = Edit_Lastfall_Faktortabelle("Lastfallfaktoren", t);
+    ASSERT_NE(neu, nullptr);
+    EXPECT_EQ(Zeilen(neu),
+              " 6 0\n 1 1.00 1.00\n 2 1.00 1.00\n 3 1.00 1.00\n 4 0.70 1.50\n 5 1.00 1.00\n 6 1.00 1.00\n");
+    // "Typ: standard" after the question, answered yes; then cancelled: the table stays.
+    nextSheetReturns(14);
+    scripted::pushAnswer(1);
+    answerYes();
+    nextSheetReturns(12);  // "Bearbeiten" is closed for the standard type
+    scripted::pushAnswer(22);
+    nextSheetReturns(2);
+    LASTFALL_FAKTORTABELLE* alt = Edit_Lastfall_Faktortabelle("Lastfallfaktoren", neu);
+    ASSERT_NE(alt, nullptr);
+    EXPECT_EQ(alt->Typ, 0);  // cancelled: the refreshed table of the start
+    EXPECT_EQ(Get_Lastfall_Faktortyp(), 1);
+    Free_Lastfall_Faktortabelle(alt);
+    // Without a table the standard type is offered.
+    if (const char* d = std::getenv("ENGINE_DIALOG_PNG")) snapshotAtNextWait(std::string(d) + "-standard.png");
+    nextSheetReturns(2);
+    LASTFALL_FAKTORTABELLE* s = Edit_Lastfall_Faktortabelle("Lastfallfaktoren", nullptr);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->Typ, 1);
+    EXPECT_EQ(s->Anzahl, 4);
     Free_Lastfall_Faktortabelle(s);
 }
 
