@@ -162,6 +162,15 @@ TEST_F(Nachweisebene, SpooledEvaluationEqualsDirectEvaluation) {
     EXPECT_EQ(direkt.texte[1], "Lk4:1.35*Lf5");
 }
 
+TEST_F(Nachweisebene, AGroupWithoutCollectivesLeavesTheExtremes) {
+    Nachweis* n = Neu(1);
+    New_LastkollektivGruppe(n, 0, 9, 9, "leer", 4711, nullptr);
+    ASSERT_EQ(Eval_Nachweis(n, nullptr, -1), 1);
+    // Zeros of a group that produced nothing would have become the minimum of row 0.
+    EXPECT_DOUBLE_EQ(gAuf.a[0], 1.0);
+    EXPECT_DOUBLE_EQ(gAuf.a[1], 6.75);
+}
+
 TEST_F(Nachweisebene, HooksMasksAndTotals) {
     Nachweis* n = Neu(1);
     Nachweis_Total_Result* total = Create_Nachweis_Total_Result(2, 1);
