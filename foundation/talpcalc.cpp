@@ -14,6 +14,7 @@
 #include "platform/brovwin.h"
 #include "platform/cp850.h"
 #include "platform/gsu.h"
+#include "foundation/talpbewehrungsheet.h"
 #include "foundation/bemhilfen.h"
 #include "foundation/fundbieg.h"
 #include "foundation/lastfall.h"
@@ -683,6 +684,15 @@ int StartCalc(int flags) {
     }
     z.bewehrungBemessen = 0;
     int r = CalcTalpa(0);
+    // The interactive reinforcement choice: the user chooses bars for what the first pass found
+    // necessary; a confirmed change is calculated once more with the chosen bars.
+    const TALP_DATEN& t = Talp();
+    const bool interaktiv = t.Param.InteraktiveBewehrungswahl &&
+                            (t.Platte.InnereTragfaehigkeit || t.Platte.Durchstanzen || t.Platte.Schubbemessung);
+    if (r == 0 && interaktiv && z.bewehrungBemessen && EditBewehrungswahlPropertySheet()) {
+        z.programm.Veraltet = 1;
+        r = CalcTalpa(1);
+    }
     if (r != 0) {
         // The calculation ended under control, with the data still in the program: its backup is
         // not needed, and the input file is cut back to what it was.
