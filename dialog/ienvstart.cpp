@@ -3,11 +3,13 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <thread>
 
 #include "dialog/ienv.h"
 #include "platform/brovwin.h"
@@ -90,7 +92,9 @@ void ProfilPanel() {
 }
 
 // The panel of the component selection and the plan editing: runs while the tool's window exists.
-void FensterPanel(const char* text, int textX, const char* fenster) {
+// Without a window system the tool's window cannot be seen; the program then waits for the end of
+// the tool's process instead.
+void FensterPanel(const char* text, int textX, const char* fenster, intptr_t prozess) {
     const int cx = NPIXEL_X / 2, cy = NPIXEL_Y / 2;
     const int schwarz = Farbe(0, 0, 0), weiss = Farbe(255, 255, 255), blau = Farbe(0, 128, 255);
     Save_Screen_Rectangle(cx - 130, cy - 30, cx + 130, cy + 30);
@@ -118,11 +122,16 @@ void FensterPanel(const char* text, int textX, const char* fenster) {
         gefunden = FindGSUWindow(fenster) != 0;
         if (!gefunden) GSUSleep(100);
     }
-    for (int k = 0; gefunden && FindGSUWindow(fenster) != 0; k = (k + 1) % 10) {
+    const auto laeuft = [&] {
+        if (gefunden) return FindGSUWindow(fenster) != 0;
+        return prozess > 0 && CheckGSUProcess(prozess) == 0;
+    };
+    for (int k = 0; laeuft(); k = (k + 1) % 10) {
         quadrat((k + 9) % 10, weiss, blau);
         quadrat(k, blau, schwarz);
         pxFlsh();
         GSUSleep(120);
+        if (!gefunden) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     setMouseCursor(0);
     Restore_Screen_Rectangle();
@@ -226,8 +235,8 @@ const ENV_GSOSELCT* Env_Start_GSOSelct(int nummer) {
     char zahl[16];
     std::snprintf(zahl, sizeof zahl, "%d", nummer);
     const char* argv[] = {pfad.c_str(), zahl, nullptr};
-    GSUSpawnv(1, pfad.c_str(), argv);
-    FensterPanel("Bitte wählen Sie ein Bauteil aus", -110, "GSU - Bauteilauswahl");
+    const intptr_t prozess = GSUSpawnv(1, pfad.c_str(), argv);
+    FensterPanel("Bitte wählen Sie ein Bauteil aus", -110, "GSU - Bauteilauswahl", prozess);
     const std::string temp = Ordner("TEMP");
     if (temp.empty()) return nullptr;
     const std::string antwort = temp + "/GSOSelct.tmp";
@@ -246,8 +255,8 @@ int Env_Start_DiagLens(const char* argument) {
     std::fflush(nullptr);
     const std::string pfad = exec + "/DiagLens.exe";
     const char* argv[] = {pfad.c_str(), argument ? argument : "", nullptr};
-    GSUSpawnv(1, pfad.c_str(), argv);
-    FensterPanel("Warte auf Ende des Planerstellungsmoduls", -130, "GSU - Planbearbeitung");
+    const intptr_t prozess = GSUSpawnv(1, pfad.c_str(), argv);
+    FensterPanel("Warte auf Ende des Planerstellungsmoduls", -130, "GSU - Planbearbeitung", prozess);
     return 1;
 }
 
