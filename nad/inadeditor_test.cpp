@@ -1,0 +1,170 @@
+// The editor areas of the national annex's parameter sets, driven by scripted events.
+#include "nad/inadeditor.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "dialog/isva.h"
+#include "nad/inad.h"
+#include "nad/inadapp.h"
+#include "platform/brovwin.h"
+#include "platform/gsu.h"
+#include "platform/modulereset.h"
+#include "platform/scripted.h"
+#include "tests/support/scriptedplatform.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+// A sheet at (100, 20) with one area of view (20, 40) to (403, 723) in sheet coordinates, i.e.
+// the content's origin at (120, 60) on the screen (vertical slider).
+class NADEditor : public talp::test::ScriptedPlatform {
+protected:
+    void SetUp() override {
+        ScriptedPlatform::SetUp();
+        SVA_ResetState();
+        Define_Prop_Sheet(100, 20, 540, 760, 1, 0, "Editor", 40, 1);
+        Activate_Prop_Sheet();
+        area = SVA_Create(20, 40, 420, 740, 0, 1);
+        ASSERT_EQ(area, 0);
+    }
+    void TearDown() override {
+        SVA_ResetState();
+        ScriptedPlatform::TearDown();
+    }
+    void anwendung(int nummer) {
+        if (nummer != 0) {
+            char name[32];
+            std::snprintf(name, sizeof name, "/7Q-PROG/APP%04d.DEF", nummer);
+            ASSERT_TRUE(talp::test::writeFile(execDir() + name, "#NADS 1\n"));
+        }
+        LiesAnwendungsDefinitionen();
+        Set_CurOb_Application_Number(nummer != 0 ? nummer : 57);
+        ASSERT_EQ(AlleRegelnDarstellenWert(), nummer == 0 ? 1 : 0);
+    }
+    std::vector<const SVA_Item*> items(int kind) const {
+        std::vector<const SVA_Item*> v;
+        for (const SVA_Item* it = SVA_GetArea(area)->first; it; it = it->next)
+            if (it->kind == kind) v.push_back(it);
+        return v;
+    }
+    bool hatText(const std::string& t) const {
+        for (const SVA_Item* it : items(SVA_TEXT))
+            if (it->text == t) return true;
+        for (const SVA_Item* it : items(SVA_CHECKBOX))
+            if (it->text == t) return true;
+        return false;
+    }
+    const SVA_Item* feld(const double* wert) const {
+        for (const SVA_Item* it : items(SVA_FLOAT))
+            if (it->dvalue == wert) return it;
+        return nullptr;
+    }
+    // Clicks the content pixel (x, y) and runs the area's event.
+    int klick(int x, int y) {
+        click(L + x, T + y);
+        Get_Mouse_Event();
+        return SVA_Event(area);
+    }
+    // Types a value into the field bound to wert.
+    void tippe(const double* wert, const std::string& eingabe) {
+        const SVA_Item* f = feld(wert);
+        ASSERT_NE(f, nullptr);
+        click(L + f->x1 + 5, T + f->y1 - 2);
+        type(eingabe);
+        key(KEY_ENTER);
+        Get_Mouse_Event();
+        SVA_Event(area);
+    }
+    void bild(const std::string& name) {
+        const char* dir = std::getenv("TALP_LOOK_DIR");
+        const std::string path = (dir ? std::string(dir) : tempDir()) + "/" + name + ".png";
+        EXPECT_TRUE(scripted::savePng(path, L, T, L + 400, T + 683));
+        EXPECT_GT(std::filesystem::file_size(path), 100u);
+    }
+    static constexpr int L = 120, T = 60;
+    int area = -1;
+};
+
+struct EC3Fall {
+    int anwendung;
+    size_t felder;
+    bool hinweis, situation, anschluesse;
+};
+
+TEST_F(NADEditor, EC3SectionsFollowTheApplication) {
+    const EC3Fall faelle[] = {
+        {150, 7, false, false, true},
+        {152, 3, true, false, false},
+        {32, 6, false, true, false},
+        {0, 10, true, false, true},
+    };
+    for (const EC3Fall& f : faelle) {
+        SCOPED_TRACE(f.anwendung);
+        talp::resetAllModuleState();
+        Define_Prop_Sheet(100, 20, 540, 760, 1, 0, "Editor", 40, 1);
+        Activate_Prop_Sheet();
+        area = SVA_Create(20, 40, 420, 740, 0, 1);
+        anwendung(f.anwendung);
+        NAD_EC3* set = Get_Aktiv_NAD_EC3();
+        EC3Editor_Fuellen(0, area, set, 1);
+        bild("ec3_" + std::to_string(f.anwendung));
+        EXPECT_EQ(items(SVA_FLOAT).size(), f.felder);
+        EXPECT_EQ(hatText("Schweißnaht, Blech auf Lochleibung"), f.hinweis);
+        EXPECT_EQ(hatText("ständige und vorüber-"), f.situation);
+        EXPECT_EQ(hatText("EN 1993-1-8 (Eurocode 3, Anschlüsse)"), f.anschluesse);
+        EXPECT_EQ(feld(&set->EC3_1.gamma_M0_A) != nullptr, f.felder == 6 || f.felder == 10);
+    }
+}
+
+TEST_F(NADEditor, EC3EditsTheSetAndKeepsAClosedSection) {
+    anwendung(0);
+    NAD_EC3* set = Get_Aktiv_NAD_EC3();
+    EC3Editor_Fuellen(0, area, set, 1);
+    tippe(&set->EC3_1.gamma_M1, "1,1");
+    EXPECT_DOUBLE_EQ(set->EC3_1.gamma_M1, 1.1);
+    EC3Editor_Fuellen(0, area, set, 1);
+    tippe(&set->EC3_8.gamma_M4, "1,2");
+    EXPECT_DOUBLE_EQ(set->EC3_8.gamma_M4, 1.2);
+
+    // Closing the first section keeps it closed when the page is filled again.
+    EC3Editor_Fuellen(0, area, set, 1);
+    klick(30, 18);
+    EC3Editor_Fuellen(0, area, set, 1);
+    bild("ec3_geschlossen");
+    EXPECT_EQ(feld(&set->EC3_1.gamma_M0), nullptr);
+    ASSERT_NE(feld(&set->EC3_8.gamma_M3), nullptr);
+    EXPECT_EQ(feld(&set->EC3_8.gamma_M3)->y1, 50 + 106);
+
+    // Not editable: every field is grey and a click changes nothing.
+    EC3Editor_Fuellen(0, area, set, 0);
+    for (const SVA_Item* f : items(SVA_FLOAT)) EXPECT_EQ(*f->state, 0);
+    tippe(&set->EC3_8.gamma_M4, "9");
+    EXPECT_DOUBLE_EQ(set->EC3_8.gamma_M4, 1.2);
+}
+
+TEST_F(NADEditor, EC0FieldsStandOverThePicture) {
+    anwendung(0);
+    NAD_EC0* set = Get_Aktiv_NAD_EC0();
+    EC0Editor_Fuellen(area, set, 1);
+    // 21 pairs and 12 categories of three factors.
+    EXPECT_EQ(items(SVA_FLOAT).size(), 2u * 22 + 36);
+    ASSERT_NE(feld(&set->Gamma[NAD_EC0_ARTEN * 2 + 6][0]), nullptr);
+    EXPECT_EQ(feld(&set->Gamma[NAD_EC0_ARTEN * 2 + 6][0])->y1, 715);
+    for (const double* ohne :
+         {set->Gamma[5], set->Gamma[6], set->Gamma[13], set->Gamma[19], set->Gamma[26], set->Gamma[27]})
+        EXPECT_EQ(feld(ohne), nullptr);
+    EXPECT_EQ(feld(&set->Psi[3][1])->y1, 1171);
+    EXPECT_EQ(feld(&set->Psi[3][1])->x1, 281);
+    bild("ec0");
+    tippe(&set->Gamma[0][0], "1,5");
+    EXPECT_DOUBLE_EQ(set->Gamma[0][0], 1.5);
+    EC0Editor_Fuellen(area, set, 0);
+    for (const SVA_Item* f : items(SVA_FLOAT)) EXPECT_EQ(*f->state, 0);
+}
+
+}  // namespace
