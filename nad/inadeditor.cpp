@@ -1,6 +1,7 @@
 #include "nad/inadeditor.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "dialog/isva.h"
@@ -34,6 +35,7 @@ struct EditorState {
     int ec5Offen[7] = {1, 1, 1, 1, 1, 1, 1};
     int ec5Aktiv = 0;
     int ec5RissAktiv = 0;
+    int ec5RissNational = 0;  // check box of the national crack-factor rule
     int ec5Band[9] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
 };
 
@@ -87,6 +89,12 @@ void kopf(int area, int y, int hoehe, int (*zeilenFkt)(int, int, int, const char
     SVA_AddLine(area, 4, y + 6, 382, y + 6, farben().grau);
 }
 
+// A picture of the data folder's NAD folder.
+std::string datenBild(const char* name) {
+    const char* data = std::getenv("DATA");
+    return std::string(data ? data : ".") + "/NAD/" + name;
+}
+
 void abschnitt(int area, int y, const char* titel, int* offen) {
     EditorState& s = farben();
     SVA_AddRect(area, 4, y - 13, 382, y + 6, s.band);
@@ -118,7 +126,7 @@ void EC0Editor_Fuellen(int area, NAD_EC0* set, int editierbar) {
     EditorState& s = farben();
     s.ec0Aktiv = editierbar != 0;
     SVA_Clear(area);
-    SVA_AddPicture(area, "NAD\\NAD-Kbws.bmp", 0, 0, 381, 1500, Nearest_RGB_Color(255, 255, 255));
+    SVA_AddPicture(area, datenBild("NAD-Kbws.bmp").c_str(), 0, 0, 381, 1500, Nearest_RGB_Color(255, 255, 255));
     if (set) {
         struct Block {
             int situation;
@@ -262,6 +270,245 @@ void EC3Editor_Fuellen(int, int area, NAD_EC3* set, int editierbar) {
     SVA_Refresh(area);
 }
 
-void ResetNADEditoren() { state() = EditorState{}; }
+// ---------------------------------------------------------------------------------------------
+// EC5
+
+namespace {
+
+// Source rectangles of the bands of the picture: top, bottom, width, height.
+constexpr int kEC5Baender[8][4] = {{0, 130, 368, 130},   {142, 237, 368, 95},  {244, 304, 368, 60},
+                                   {310, 415, 368, 105}, {418, 541, 368, 123}, {540, 697, 376, 157},
+                                   {700, 829, 376, 129}, {832, 944, 376, 112}};
+
+bool holzbau(int a) { return a >= 73 && a <= 76; }
+
+// The check box of the crack-factor rule shows the national rule as set; the set changes only
+// by a click.
+NAD_EC5*& rissSet() {
+    static NAD_EC5* set = nullptr;
+    return set;
+}
+
+void rissRegelGeaendert(intptr_t wert) {
+    if (rissSet()) rissSet()->Rissfaktor_Regel = wert ? 2 : 1;
+}
+
+}  // namespace
+
+void ZeichneEC5Symbol(int x1, int y1, int, int, void* data) {
+    const int k = data ? *static_cast<const int*>(data) : 0;
+    if (k < 1 || k > 8) return;
+    const int* b = kEC5Baender[k - 1];
+    pxDrawPartialTransparentDIB(datenBild("EC5KarstNads.bmp").c_str(), 0, b[0], b[2], b[0] + b[3], x1, y1, x1 + b[2],
+                                y1 + b[3], 201, -1, 255, 251, 240);
+}
+
+void EC5Editor_Fuellen(int, int area, NAD_EC5* set, int editierbar) {
+    EditorState& s = farben();
+    const int a = DarstellungsAnwendung();
+    const bool alle = AlleRegelnDarstellenWert() != 0;
+    s.ec5Aktiv = editierbar != 0;
+    SVA_Clear(area);
+    if (!set) {
+        SVA_Refresh(area);
+        return;
+    }
+    int* aktiv = &s.ec5Aktiv;
+    auto bandBild = [&](int k, int x, int y) {
+        const int* b = kEC5Baender[k - 1];
+        SVA_AddCustom(area, x, y, x + b[2], y + b[3], &s.ec5Band[k], ZeichneEC5Symbol);
+        return y + b[3];
+    };
+    int y = 45;
+    if (alle || a == 242 || a == 220 || a == 171 || a == 172) {
+        text(area, 6, 20, "Parameter für alle Brov-Stabwerksprogramme", 0x21004);
+        // Materials
+        abschnitt(area, y, "Materialsicherheitsbeiwerte", &s.ec5Offen[0]);
+        if (s.ec5Offen[0]) {
+            const int d = y - 45;
+            bandBild(5, 16, 58 + d);
+            feld(area, 201, 94 + d, &set->gamma_M_Vollholz, "%4.2f", aktiv);
+            feld(area, 201, 116 + d, &set->gamma_M_BSH, "%4.2f", aktiv);
+            feld(area, 201, 170 + d, &set->gamma_M_Ausserg, "%4.2f", aktiv);
+            bandBild(8, 17, 193 + d);
+            feld(area, 201, 228 + d, &set->gamma_M_Brand, "%4.2f", aktiv);
+            SVA_AddRadio(area, 40, 277 + d, "", kKleinFont, BLACK_CI, 1, &set->Brand_Wahl, aktiv);
+            SVA_AddRadio(area, 40, 298 + d, "", kKleinFont, BLACK_CI, 2, &set->Brand_Wahl, aktiv);
+            y = 333 + d + 20;
+        } else {
+            y += 25;
+        }
+        // kmod
+        abschnitt(area, y, "Modifikationsbeiwerte", &s.ec5Offen[1]);
+        if (s.ec5Offen[1]) {
+            text(area, 16, y + 22, "nach DIN EN 1995-1-1 Abschnitt 3.1.3 Tab. 3.1 (Ausschnitt):", kKleinFont);
+            const int b = y + 28;
+            for (int k = 0; k < 5; ++k)
+                for (int n = 0; n < 3; ++n) feld(area, 94 + 54 * n, b + 40 + 18 * k, &set->kmod[k][n], "%4.2f", aktiv);
+            int u = bandBild(1, 16, b);
+            text(area, 16, u + 14, "nach DIN EN 1995-1-1-NA (Deutschland) Tab. NA.1 Index (b):", kKleinFont);
+            u = bandBild(2, 16, u + 20);
+            SVA_AddCheckBox(area, 26, u - 20, "", kKleinFont, BLACK_CI, &set->NA1_Index_b, aktiv);
+            y = u + 20;
+        } else {
+            y += 25;
+        }
+        // kdef
+        abschnitt(area, y, "Verformungsbeiwerte", &s.ec5Offen[2]);
+        if (s.ec5Offen[2]) {
+            text(area, 16, y + 22, "nach DIN EN 1995-1-1 Abschnitt 3.1.3 Tab. 3.2 (Ausschnitt):", kKleinFont);
+            const int u = bandBild(3, 16, y + 28);
+            for (int n = 0; n < 3; ++n) feld(area, 92 + 54 * n, u - 12, &set->kdef[n], "%4.2f", aktiv);
+            y = u + 20;
+        } else {
+            y += 25;
+        }
+        // deflection limits
+        abschnitt(area, y, "Verformungsgrenzwerte", &s.ec5Offen[3]);
+        if (s.ec5Offen[3]) {
+            text(area, 16, y + 22, "gemäß DIN EN 1995-1-1 Abschnitt 7.2 Tab. 7.2:", kKleinFont);
+            const int u = bandBild(4, 16, y + 28);
+            for (int i = 0; i < 3; ++i) {
+                feld(area, 106, y + 28 + 50 + 21 * i, &set->Grenzwert[i][0], "%3.0f", aktiv);
+                feld(area, 170, y + 28 + 50 + 21 * i, &set->Grenzwert[i][1], "%3.0f", aktiv);
+            }
+            y = u + 20;
+        } else {
+            y += 25;
+        }
+        // crack factor: the two factors are edited under the first rule only
+        abschnitt(area, y, "Tragfähigkeit: Rissfaktor", &s.ec5Offen[4]);
+        if (s.ec5Offen[4]) {
+            const int b = y + 14;
+            const int u = bandBild(6, 16, b);
+            s.ec5RissAktiv = s.ec5Aktiv && set->Rissfaktor_Regel == 1;
+            SVA_AddRadio(area, 26, b + 30, "", kKleinFont, BLACK_CI, 1, &set->Rissfaktor_Regel, aktiv);
+            SVA_AddRadio(area, 26, b + 100, "", kKleinFont, BLACK_CI, 2, &set->Rissfaktor_Regel, aktiv);
+            feld(area, 187, b + 52, &set->kcr_Vollholz, "%4.2f", &s.ec5RissAktiv);
+            feld(area, 187, b + 72, &set->kcr_Andere, "%4.2f", &s.ec5RissAktiv);
+            y = u + 20;
+        } else {
+            y += 25;
+        }
+        // third partial check
+        abschnitt(area, y, "Gebrauchstauglichkeit: 3. Teilnachweis", &s.ec5Offen[5]);
+        if (s.ec5Offen[5]) {
+            const int b = y + 14;
+            const int u = bandBild(7, 16, b);
+            SVA_AddRadio(area, 26, b + 40, "", kKleinFont, BLACK_CI, 1, &set->Gebrauch_Teilnachweis3, aktiv);
+            SVA_AddRadio(area, 26, b + 90, "", kKleinFont, BLACK_CI, 2, &set->Gebrauch_Teilnachweis3, aktiv);
+            y = u + 20;
+        } else {
+            y += 25;
+        }
+        y += 35;
+    }
+
+    const bool direkt = !alle && (a == 171 || a == 172);
+    if (!direkt) {
+        if (!alle && !holzbau(a)) {
+            SVA_Refresh(area);
+            return;
+        }
+        text(area, 6, y - 25, "Parameter für alle Brov-Holzbaunachweisprogramme", 0x21004);
+        abschnitt(area, y, "EN 1995-1-1 (Eurocode 5, Grundnorm)", &s.ec5Offen[6]);
+        if (!s.ec5Offen[6]) {
+            SVA_Refresh(area);
+            return;
+        }
+        y += 30;
+    }
+    const bool ha = holzbau(a);
+    kopf(area, y, 20, EC5Editor_Zeile);
+    y += 30;
+    // A check box stands in column 2 with its label on the clause's first row; the meaning of the
+    // clause follows in column 3 on the rows below.
+    auto pruef = [&](int yy, const char* label, int* wert) {
+        SVA_AddCheckBox(area, 80, yy, "", kKleinFont, BLACK_CI, wert, aktiv);
+        text(area, 80, yy, label, kKleinFont);
+    };
+    EC5Editor_Zeile(area, y, 14, "2.3.1.2", "", "", kKleinFont);
+    pruef(y, "Tabelle NA.1 anwenden", &set->NA1_Zuordnung);
+    EC5Editor_Zeile(area, y + 14, 14, "(2)P", "", "Zuordnung von Einwirkungen zu", kKleinFont);
+    y = EC5Editor_Zeile(area, y + 28, 14, "", "", "Klassen der Lasteinwirkungsdauer", kKleinFont) + 12;
+    EC5Editor_Zeile(area, y, 18, "2.4.1", "", "Teilsicherheitsbeiwerte", kKleinFont);
+    y += 18;
+    auto gamma = [&](const char* name, double* wert, const char* spalte1) {
+        EC5Editor_Zeile(area, y, 18, spalte1, "", name, kKleinFont);
+        symbol(area, 67, y, "└", "M");
+        feld(area, 136, y, wert, "%5.2f", aktiv);
+        y += 18;
+    };
+    const char* tab = "Tab. 2.3";
+    auto naechste = [&]() {
+        const char* t = tab;
+        tab = "";
+        return t;
+    };
+    if (ha || alle) {
+        gamma("Vollholz", &set->gamma_M_Vollholz, naechste());
+        gamma("Brettschichtholz", &set->gamma_M_BSH, naechste());
+    }
+    gamma("LVL, Sperrholz, OSB", &set->gamma_M_LVL, naechste());
+    gamma("Spanplatten", &set->gamma_M_Spanplatten, naechste());
+    gamma("Harte Faserplatten", &set->gamma_M_HarteFaser, naechste());
+    gamma("Mittelharte Faserplatten", &set->gamma_M_MittelharteFaser, naechste());
+    gamma("MDF-Faserplatten", &set->gamma_M_MDF, naechste());
+    gamma("Weiche Faserplatten", &set->gamma_M_WeicheFaser, naechste());
+    gamma("Verbindungen", &set->gamma_M_Verbindungen, naechste());
+    gamma("Nagelplatten", &set->gamma_M_Nagelplatten, naechste());
+    if (ha || alle) gamma("Außergewöhnliche Kombinationen", &set->gamma_M_Ausserg, naechste());
+
+    auto klausel = [&](const char* k1, const char* absatz, const char* bedeutung, const char* bedeutung2,
+                       const char* label, int* wert) {
+        y += 12;
+        EC5Editor_Zeile(area, y, 14, k1, "", "", kKleinFont);
+        if (wert) pruef(y, label, wert);
+        y = EC5Editor_Zeile(area, y + 14, 14, absatz, "", bedeutung, kKleinFont);
+        if (bedeutung2 && *bedeutung2) y = EC5Editor_Zeile(area, y, 14, "", "", bedeutung2, kKleinFont);
+    };
+    if (set->Modus != 0) {
+        gamma("Stahl in Verbindungen", &set->gamma_M_StahlVerbindungen, naechste());
+        gamma("Gipskarton, etc.", &set->gamma_M_Gipskarton, naechste());
+        klausel("3.1.3", "", "Modifikationsbeiwerte", "", "Tabelle NA.4 anwenden", &set->NA4_kmod);
+        klausel("8.3.2", "", "fax, fhead für profilierte Nägel", "", "Tabelle NA.15 anwenden", &set->NA15_Naegel);
+        klausel("8.3.1.2", "(2)P", "Holz-Holz-Nagelverbindungen", "", "NA.11 anwenden", &set->NA11_Einschlagtiefe);
+        text(area, 80, y - 14, "Einschlagtiefen > 4 d", kKleinFont);
+        if (ha) {
+            rissSet() = set;
+            s.ec5RissNational = set->Rissfaktor_Regel != 1;
+            y += 12;
+            EC5Editor_Zeile(area, y, 14, "6.1.7", "", "", kKleinFont);
+            SVA_AddCheckBox(area, 80, y, "", kKleinFont, BLACK_CI, &s.ec5RissNational, aktiv);
+            SVA_SetCallback(area, rissRegelGeaendert);
+            text(area, 80, y, "k");
+            text(area, 80, y + 2, "   cr nach NA-DE anwenden", kKleinFont);
+            y = EC5Editor_Zeile(area, y + 14, 14, "(2)", "", "GZT: Schub", kKleinFont);
+            klausel("8.5.3", "(2)", "Gewindestangen zulassen", "", "Gewindestangen nach NA-DE", &set->Gewindestangen);
+            klausel("6.3.3", "(7)", "Biegedrillknicknachweis", "", "Biegedrillknicken nach NA-DE", &set->BDK_NA);
+            klausel("8.2.4", "(1)", "Verbindungsmittel", "", "Vereinfachtes Verfahren nach NA-DE",
+                    &set->Verbindungsmittel_NA);
+        }
+    } else {
+        y += 12;
+        y = EC5Editor_Zeile(area, y, 14, "8.3.1.2", "", "Holz-Holz-Nagelverbindungen", kKleinFont);
+        if (ha) {
+            y += 14;
+            EC5Editor_Zeile(area, y, 18, "(2)", "", "Voll- und Brettschichtholz", kKleinFont);
+            symbol(area, 67, y, "k", "cr");
+            feld(area, 136, y, &set->kcr_Vollholz, "%5.2f", aktiv);
+            y += 18;
+            EC5Editor_Zeile(area, y, 18, "", "", "Andere", kKleinFont);
+            symbol(area, 67, y, "k", "cr");
+            feld(area, 136, y, &set->kcr_Andere, "%5.2f", aktiv);
+        }
+    }
+    SVA_Refresh(area);
+}
+
+void ResetNADEditoren() {
+    state() = EditorState{};
+    rissSet() = nullptr;
+}
 
 TALP_MODULE_RESET(Nad, "nad/inadeditor", ResetNADEditoren)

@@ -167,4 +167,91 @@ TEST_F(NADEditor, EC0FieldsStandOverThePicture) {
     for (const SVA_Item* f : items(SVA_FLOAT)) EXPECT_EQ(*f->state, 0);
 }
 
+struct EC5Fall {
+    int anwendung;
+    bool stabwerk, holzbauTitel, tabelle;
+};
+
+TEST_F(NADEditor, EC5BlocksFollowTheApplication) {
+    const EC5Fall faelle[] = {
+        {171, true, false, true},  {75, false, true, true}, {220, true, false, false},
+        {32, false, false, false}, {0, true, true, true},
+    };
+    for (const EC5Fall& f : faelle) {
+        SCOPED_TRACE(f.anwendung);
+        talp::resetAllModuleState();
+        Define_Prop_Sheet(100, 20, 540, 760, 1, 0, "Editor", 40, 1);
+        Activate_Prop_Sheet();
+        area = SVA_Create(20, 40, 420, 740, 0, 1);
+        anwendung(f.anwendung);
+        NAD_EC5* set = Get_Aktiv_NAD_EC5();
+        EC5Editor_Fuellen(0, area, set, 1);
+        bild("ec5_" + std::to_string(f.anwendung));
+        EXPECT_EQ(hatText("Materialsicherheitsbeiwerte"), f.stabwerk);
+        EXPECT_EQ(feld(&set->kmod[4][2]) != nullptr, f.stabwerk);
+        EXPECT_EQ(hatText("Parameter für alle Brov-Holzbaunachweisprogramme"), f.holzbauTitel);
+        EXPECT_EQ(hatText("Tabelle NA.1 anwenden"), f.tabelle);
+        // Solid and glued laminated timber appear in the table only for the timber checks.
+        EXPECT_EQ(feld(&set->gamma_M_LVL) != nullptr, f.tabelle);
+        EXPECT_EQ(hatText("Außergewöhnliche Kombinationen"), f.tabelle && f.holzbauTitel);
+        EXPECT_FALSE(hatText("Stahl in Verbindungen"));
+    }
+}
+
+TEST_F(NADEditor, EC5NationalRulesAndTheCrackFactor) {
+    anwendung(75);
+    NAD_EC5* set = Get_Aktiv_NAD_EC5();
+    set->Modus = 1;
+    set->Rissfaktor_Regel = 1;
+    EC5Editor_Fuellen(0, area, set, 1);
+    bild("ec5_75_national");
+    EXPECT_TRUE(hatText("Stahl in Verbindungen"));
+    EXPECT_TRUE(hatText("Vereinfachtes Verfahren nach NA-DE"));
+    // Filling shows the rule, a click on its box sets the national rule and back.
+    EXPECT_EQ(set->Rissfaktor_Regel, 1);
+    const SVA_Item* box = nullptr;
+    for (const SVA_Item* it : items(SVA_CHECKBOX))
+        if (it->y1 > 0 && it->text.empty() && it->value && *it->value == 0 && it->x1 == 80) {
+            // The crack-factor box is the one just before the text "   cr nach NA-DE anwenden".
+            for (const SVA_Item* n = it->next; n && n->kind != SVA_CHECKBOX; n = n->next)
+                if (n->text == "   cr nach NA-DE anwenden") box = it;
+        }
+    ASSERT_NE(box, nullptr);
+    const int bx = box->x1 - 14, by = box->y1 - 4;  // a box without a label stands left of its x
+    klick(bx, by);
+    EXPECT_EQ(set->Rissfaktor_Regel, 2);
+    EC5Editor_Fuellen(0, area, set, 1);
+    klick(bx, by);
+    EXPECT_EQ(set->Rissfaktor_Regel, 1);
+
+    set->Modus = 0;
+    EC5Editor_Fuellen(0, area, set, 1);
+    EXPECT_FALSE(hatText("Stahl in Verbindungen"));
+    EXPECT_NE(feld(&set->kcr_Andere), nullptr);
+}
+
+TEST_F(NADEditor, EC5SectionsStayClosedAndFieldsFollowTheRule) {
+    anwendung(0);
+    NAD_EC5* set = Get_Aktiv_NAD_EC5();
+    set->Rissfaktor_Regel = 2;
+    EC5Editor_Fuellen(0, area, set, 1);
+    ASSERT_NE(feld(&set->kcr_Vollholz), nullptr);
+    EXPECT_EQ(*feld(&set->kcr_Vollholz)->state, 0);
+    EXPECT_EQ(*feld(&set->gamma_M_Brand)->state, 1);
+    tippe(&set->gamma_M_Brand, "1,1");
+    EXPECT_DOUBLE_EQ(set->gamma_M_Brand, 1.1);
+
+    klick(30, 41);  // the check box of the materials section
+    EC5Editor_Fuellen(0, area, set, 1);
+    EXPECT_EQ(feld(&set->gamma_M_Brand), nullptr);
+    EXPECT_NE(feld(&set->kmod[0][0]), nullptr);
+    bild("ec5_geschlossen");
+
+    set->Rissfaktor_Regel = 1;
+    EC5Editor_Fuellen(0, area, set, 0);
+    for (const SVA_Item* f : items(SVA_FLOAT)) EXPECT_EQ(*f->state, 0);
+    EC5Editor_Fuellen(0, area, set, 1);
+    EXPECT_EQ(*feld(&set->kcr_Vollholz)->state, 1);
+}
+
 }  // namespace
