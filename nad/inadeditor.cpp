@@ -1,7 +1,9 @@
 #include "nad/inadeditor.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 
 #include "dialog/isva.h"
@@ -117,6 +119,450 @@ int EC3_8Editor_Zeile(int area, int y, int hoehe, const char* t1, const char* t2
 
 int EC5Editor_Zeile(int area, int y, int hoehe, const char* t1, const char* t2, const char* t3, int font) {
     return zeile(area, y, hoehe, 10, false, t1, t2, t3, font);
+}
+
+// ---------------------------------------------------------------------------------------------
+// EC2
+
+namespace {
+
+// Builder of the EC2 page: y is the baseline of the next row.
+struct EC2Seite {
+    int area;
+    NAD_EC2* e;
+    EditorState& s;
+    int a;
+    bool alle;
+    bool national;
+    int y = 0;
+
+    bool nur(std::initializer_list<int> n) const { return alle || eine(n); }
+    bool nichtFuer(std::initializer_list<int> n) const { return alle || !eine(n); }
+    bool eine(std::initializer_list<int> n) const {
+        for (int x : n)
+            if (x == a) return true;
+        return false;
+    }
+
+    int* aktiv() { return &s.ec2Aktiv; }
+
+    // A row of height h; y moves below it.
+    void zeile(int h, const char* t1, const char* t2, const char* t3, int font = kKleinFont) {
+        y = EC2Editor_Zeile(area, y, h, t1, t2, t3, font);
+    }
+    // The clause row that opens a group: clause in column 1, explanation lines in column 3.
+    void klausel(const char* k, const char* e1, const char* e2 = "", const char* e3 = "") {
+        y += 12;
+        zeile(14, k, "", "", kNormalFont);
+        text(area, 206, y - 14, e1, kKleinFont);
+        if (*e2) zeile(12, "", "", e2);
+        if (*e3) zeile(12, "", "", e3);
+        y += 6;
+    }
+    void bild(const char* name) {
+        SVA_AddPicture(area, datenBild(name).c_str(), 200, y - 10, 376, y + 30, Nearest_RGB_Color(255, 255, 255));
+    }
+    // A value row: symbol in column 2, the field at x, an optional text after the field.
+    void wert(const char* haupt, const char* index, double* v, const char* fmt, int x = 96, const char* nach = "",
+              const char* erl = "", int* zustand = nullptr) {
+        zeile(18, "", "", erl);
+        const int yy = y - 18;
+        symbol(area, 55, yy, haupt, index);
+        // The field stands right of a long symbol.
+        const int breite =
+            8 * static_cast<int>(std::string(haupt).size()) + 6 * static_cast<int>(std::string(index).size());
+        x = std::max(x, 55 + breite + 10);
+        feld(area, x, yy, v, fmt, zustand ? zustand : aktiv());
+        if (*nach) text(area, x + 48, yy, nach, kKleinFont);
+    }
+    // Art of the national-mode variant of a choice group.
+    enum National { KEINE, BALKEN, WAND };
+    // A choice group of two rows; wortZustand null: the items follow the page's edit state.
+    void wahl(const char* haupt, const char* index, int* wort, double* v, const char* fmt, const char* funktion,
+              const char* xText, const char* nach = "", National art = KEINE, int* wortZustand = nullptr) {
+        int* wz = wortZustand ? wortZustand : aktiv();
+        const bool eins = *wort == 1;
+        zeile(18, "", "", "");
+        int yy = y - 18;
+        SVA_AddRadio(area, 55, yy, haupt, kNormalFont, BLACK_CI, 1, wort, wz);
+        text(area, 55 + 8 * static_cast<int>(std::string(haupt).size()), yy + 2, index, kKleinFont);
+        const bool naFeld = national && art != KEINE && !eins;
+        if (naFeld)
+            text(area, 90, yy, art == WAND ? "(Fkt. wird ignoriert)" : "(Funktion wird ignoriert)", kKleinFont);
+        else if (eins) {
+            feld(area, 96, yy, v, fmt, aktiv());
+            if (*nach) text(area, 144, yy, nach, kKleinFont);
+        } else {
+            text(area, 96, yy, funktion, kKleinFont);
+        }
+        zeile(18, "", "", "");
+        yy = y - 18;
+        SVA_AddRadio(area, 55, yy, "", kNormalFont, BLACK_CI, 2, wort, wz);
+        if (naFeld) {
+            symbol(area, 67, yy, haupt, index);
+            text(area, 100, yy, "s. NA-DE", kKleinFont);
+        } else if (eins) {
+            if (!(national && art == BALKEN)) text(area, 67, yy, xText, kKleinFont);
+            text(area, 100, yy, "(Funktion wird ignoriert)", kKleinFont);
+        } else {
+            text(area, 67, yy, "   mit x =", kKleinFont);
+            feld(area, 130, yy, v, fmt, aktiv());
+            if (*nach) text(area, 178, yy, nach, kKleinFont);
+        }
+    }
+    void kopfZeile() {
+        y += 22;
+        zeile(0, "Kapitel", "Parameter", "Erläuterung", kFettFont);
+        SVA_AddLine(area, 4, y + 4, 382, y + 4, s.grau);
+        y += 6;
+    }
+};
+
+}  // namespace
+
+void EC2Editor_Fuellen(int area, NAD_EC2* set, int editierbar) {
+    EditorState& s = farben();
+    s.ec2Aktiv = editierbar != 0;
+    SVA_Clear(area);
+    if (!set) {
+        SVA_Refresh(area);
+        return;
+    }
+    EC2Seite p{area, set, s, DarstellungsAnwendung(), AlleRegelnDarstellenWert() != 0, set->Modus != 0};
+    NAD_EC2* e = set;
+    const bool beton = p.eine({150, 152}) && !p.alle;  // only the partial factors and alpha_cc
+
+    SVA_AddRect(area, 4, 7, 382, 26, s.band);
+    SVA_AddCheckBox(area, 26, 20, "EN 1992-1-1 (Eurocode 2, Grundnorm)", kFettFont, BLACK_CI, &s.EN1992_1_1_offen,
+                    &s.immer);
+    p.y = 20;
+    if (s.EN1992_1_1_offen) {
+        p.kopfZeile();
+
+        p.klausel("2.4.2.4 (1)", "Teilsicherheitsbeiwerte für", "Beton und Betonstahl");
+        p.zeile(16, "", "", "Bemessungssituation:");
+        symbol(area, 86, p.y - 16, "\xC0", "c");
+        symbol(area, 146, p.y - 16, "\xC0", "s");
+        static const char* const situation[4] = {"ständig und vorübergehend", "Ermüdung", "Erdbeben",
+                                                 "außergewöhnlich"};
+        const int situationen = p.nichtFuer({58, 150, 152}) ? 4 : 1;
+        for (int i = 0; i < situationen; ++i) {
+            p.zeile(18, "", "", situation[i]);
+            feld(area, 76, p.y - 18, &e->gamma_c[i], "%5.2f", p.aktiv());
+            feld(area, 136, p.y - 18, &e->gamma_s[i], "%5.2f", p.aktiv());
+        }
+
+        p.klausel("3.1.6 (1)P", "Bemessungswerte der Betondruck-", "und Betonzugfestigkeit");
+        p.wert("\xBA", "cc", &e->alpha_cc, "%5.2f", 96, "", "Abminderungsbeiwert für die");
+        p.zeile(12, "", "", "Betondruckfestigkeit");
+        if (beton) {
+            SVA_Refresh(area);
+            return;
+        }
+        p.klausel("3.1.6 (2)P", "");
+        p.wert("\xBA", "ct", &e->alpha_ct, "%5.2f", 96, "", "Abminderungsbeiwert für die");
+        p.zeile(12, "", "", "Betonzugfestigkeit");
+
+        p.klausel("11.3.5 (1)", "");
+        p.wert("\xBA", "lcc", &e->alpha_lcc, "%5.2f", 96, "", "Abminderungsbeiwert für die");
+        p.zeile(12, "", "", "Betondruckfestigkeit bei");
+        p.zeile(12, "", "", "Leichtbeton");
+        p.klausel("11.3.5 (2)", "");
+        p.wert("\xBA", "lct", &e->alpha_lct, "%5.2f", 96, "", "Abminderungsbeiwert für die");
+        p.zeile(12, "", "", "Betonzugfestigkeit bei");
+        p.zeile(12, "", "", "Leichtbeton");
+
+        if (p.nur({50})) {
+            p.klausel("12.3.1 (1)", "");
+            p.wert("\xBA", "cc,pl", &e->alpha_cc_pl, "%5.2f", 96, "", "Abminderungsbeiwert für die");
+            p.zeile(12, "", "", "Betondruckfestigkeit bei");
+            p.zeile(12, "", "", "unbewehrtem Beton");
+            p.wert("\xBA", "ct,pl", &e->alpha_ct_pl, "%5.2f", 96, "", "Abminderungsbeiwert für die");
+            p.zeile(12, "", "", "Betonzugfestigkeit bei");
+            p.zeile(12, "", "", "unbewehrtem Beton");
+        }
+
+        if (p.nur({32, 58})) {
+            p.klausel("4.4.1.2 (5)", "Mindestbetondeckung");
+            p.zeile(16, "", "Exp.", "Mindestbetondeckung in Abhängig-");
+            symbol(area, 94, p.y - 16, "C", "min,dur");
+            symbol(area, 150, p.y - 16,
+                   "\xA3"
+                   "c",
+                   "dur,\xC0");
+            SVA_AddLine(area, 56, p.y + 1, 200, p.y + 1, s.grau);
+            p.zeile(12, "", "", "keit von der Expositionsklasse [cm]");
+            if (!editierbar) {
+                p.zeile(12, "", "", "für die Anforderungsklasse S4");
+                p.zeile(12, "", "", "(vgl. Tabelle 4.4N)");
+            }
+            for (int i = 0; i < 12; ++i) {
+                p.zeile(18, i == 1 ? "(6)" : "", e->ExpKlasse[i], i == 1 ? "Mindestbetondeckung: additives" : "");
+                feld(area, 94, p.y - 18, &e->cmin_dur[i], "%5.2f", p.aktiv());
+                feld(area, 150, p.y - 18, &e->dc_dur_gamma[i], "%5.2f", p.aktiv());
+                if (i == 1) p.zeile(12, "", "", "Sicherheitselement [cm]");
+            }
+            p.klausel("4.4.1.2 (7)", "");
+            p.wert(
+                "\xA3"
+                "c",
+                "dur,st", &e->dc_dur_st, "%5.2f", 96, "", "Mindestbetondeckung: Verwendung");
+            p.zeile(12, "", "", "von rostfreiem Stahl [cm]");
+            p.klausel("4.4.1.2 (8)", "");
+            p.wert(
+                "\xA3"
+                "c",
+                "dur,add", &e->dc_dur_add, "%5.2f", 96, "", "Mindestbetondeckung: Beton mit");
+            p.zeile(12, "", "", "zusätzlichem Schutz [cm]");
+            p.klausel("4.4.1.3 (1)P", "Vorhaltemaß");
+            p.wert(
+                "\xA3"
+                "c",
+                "dev", &e->dc_dev, "%5.2f", 96, "", "Vorhaltemaß für die");
+            p.zeile(12, "", "", "Betondeckung [cm]");
+
+            if (p.nur({32})) {
+                p.klausel("5.5 (4)", "Linear-elastische Berechnung mit", "begrenzter Umlagerung");
+                p.wert("k", "1", &e->k1_Uml, "%5.2f");
+                p.bild("NAD_Func1.bmp");
+                p.wahl("k", "2", &e->Wahl_k2, &e->k2_Uml, "%5.2f", "= Funktion von x", "   x    ");
+                p.wert("k", "3", &e->k3_Uml, "%5.2f");
+                p.wahl("k", "4", &e->Wahl_k4, &e->k4_Uml, "%5.2f", "= Funktion von x", "   x    ");
+                p.wert("k", "5", &e->k5_Uml, "%5.2f");
+                p.wert("k", "6", &e->k6_Uml, "%5.2f");
+            }
+        }
+
+        if (p.nur({94})) {
+            p.klausel("5.8.3.1 (1)", "Grenzwerte der Schlankheit für", "Einzeldruckglieder");
+            if (p.national) {
+                p.zeile(18, "", "", "");
+                symbol(area, 55, p.y - 18, "\xC5", "lim");
+                text(area, 90, p.y - 18, "s. NA-DE", kKleinFont);
+            } else {
+                p.bild("NAD_Func8.bmp");
+                p.wahl("\xC5", "lim", &e->Wahl_lambda_lim, &e->lambda_lim, "%5.2f", "= Funktion von x", "   x    ");
+            }
+        }
+
+        if (p.nur({220})) {
+            p.klausel("5.8.6 (3)", "Allgemeines Verfahren zur Ermittlung", "der Knicksicherheit (Th.II.O. im Zust.2)");
+            p.wert("\xC0", "cE", &e->gamma_cE, "%5.2f", 96, "", "Sicherheitsbeiwert für den E-Modul");
+        }
+
+        const bool querkraft = p.nichtFuer({94});
+        const bool torsion = querkraft && p.nichtFuer({121});
+        if (querkraft) {
+            p.klausel("6.2.2 (1)", "Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung");
+            p.wert("C", "Rd,c", &e->CRd_c, "%5.2f", 96,
+                   "/\xC0"
+                   "c");
+            p.bild("NAD_Func2a.bmp");
+            p.wahl("\xC7", "min", &e->Wahl_v_min, &e->v_min, e->Wahl_v_min == 1 ? "%5.3f" : "%6.4f", "= Funktion von x",
+                   "   x    ",
+                   e->Wahl_v_min == 1 ? ""
+                                      : "/\xC0"
+                                        "c");
+            p.wert("k", "1", &e->k1_Querkraft, "%5.2f");
+
+            p.klausel("6.2.2 (6)", "Festigkeitsabminderungsbeiwert", "für Querkraft");
+            p.bild("NAD_Func2b.bmp");
+            p.wahl("\xC7", "", &e->Wahl_nu_V, &e->nu_V, "%5.3f", "= Funktion von x", "   x    ");
+        }
+        if (torsion) {
+            p.klausel("6.3.2(4)", "Festigkeitsabminderungsbeiwert", "für Torsion");
+            p.bild("NAD_Func2b.bmp");
+            p.wahl("\xC7", "", &e->Wahl_nu_V, &e->nu_T, "%5.3f", "= Funktion von x", "   x    ", "", EC2Seite::KEINE,
+                   &s.nie);
+        }
+        if (querkraft) {
+            p.klausel("11.6.1 (1)", "Beiwerte zur Ermittlung des Quer-", "kraftwiderstandes bei Leichtbeton");
+            p.wert("C", "lRd,c", &e->ClRd_c, "%5.2f", 96,
+                   "/\xC0"
+                   "c");
+            p.bild("NAD_Func2c.bmp");
+            p.wahl("\xC7", "l,min", &e->Wahl_vl_min, &e->vl_min, e->Wahl_vl_min == 1 ? "%5.3f" : "%6.4f",
+                   "= Funktion von x", "   x    ",
+                   e->Wahl_vl_min == 1 ? ""
+                                       : "/\xC0"
+                                         "c");
+            p.wert("k", "l1", &e->kl1, "%5.2f");
+            p.klausel("11.6.1 (2)", "Festigkeitsabminderungsbeiwert", "bei Leichtbeton für Querkraft");
+            p.bild("NAD_Func2d.bmp");
+            p.wahl("\xC7", "l", &e->Wahl_nu_l, &e->nu_l_V, "%5.3f", "= Funkt. von x", "   x",
+                   "\xC1"
+                   "1");
+        }
+        if (torsion) {
+            p.klausel("", "Festigkeitsabminderungsbeiwert", "bei Leichtbeton für Torsion");
+            p.bild("NAD_Func2d.bmp");
+            p.wahl("\xC7", "l", &e->Wahl_nu_l, &e->nu_l_T, "%5.3f", "= Funkt. von x", "   x",
+                   "\xC1"
+                   "1",
+                   EC2Seite::KEINE, &s.nie);
+            if (p.nur({50})) {
+                p.klausel("12.6.3 (2)", "Querkraftbemesung, Bauteile aus", "unbewehrtem Beton");
+                if (p.national) {
+                    p.zeile(18, "", "", "");
+                    symbol(area, 55, p.y - 18, "k", "p");
+                    text(area, 90, p.y - 18, "s. NA-DE", kKleinFont);
+                } else {
+                    p.wert("k", "p", &e->k_p, "%5.2f");
+                }
+            }
+        }
+        if (querkraft) {
+            p.klausel("6.2.3 (2)", "Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung");
+            p.zeile(14, "", "", "Grenzen für die Druckstrebenneigung");
+            p.wert("min cot \xB0", "", &e->cot_theta_min, "%5.2f", 142, "", "untere Grenze");
+            p.wert("max cot \xB0", "", &e->cot_theta_max, "%5.2f", 142, "", "obere Grenze");
+            p.klausel("6.2.3 (3)", "");
+            p.wert("\xBA", "cw", &e->alpha_cw, "%5.2f");
+            p.bild("NAD_Func7.bmp");
+            p.wahl("\xC7", "1", &e->Wahl_nu_1, &e->nu_1, "%5.3f", "= Funktion von x", "   x    ");
+            p.zeile(12, "", "", "unter Querkraft gerissenem Beton");
+            p.klausel("11.6.2 (1)", "");
+            p.bild("NAD_Func7.bmp");
+            p.wahl("\xC7", "1l", &e->Wahl_nu_1l, &e->nu_1l, "%5.3f", "= Funkt. von x", "   x",
+                   "\xC1"
+                   "1");
+            p.zeile(12, "", "", "unter Querkraft geriss. Leichtbeton");
+        }
+        if (querkraft && p.nichtFuer({56, 58, 121, 242})) {
+            p.klausel("6.2.4 (4)", "Schubkräfte zwischen Balkensteg", "und Gurten (Plattenbalken, Doppel-T)");
+            p.wert("cot \xB0", "fz", &e->cot_theta_fz, "%5.2f", 100);
+            p.wert("cot \xB0", "fd", &e->cot_theta_fd, "%5.2f", 100);
+            p.klausel("6.2.4 (6)", "");
+            p.wert("k", "", &e->k_Gurt, "%5.2f");
+            p.klausel("6.2.5 (2)", "Schubkraftübertragung in Fugen", "Rauhigkeitsbeiwerte c und \xC6",
+                      "in Abhängigkeit von der");
+            p.zeile(14, "", "Oberfl.", "Oberflächenkategorie");
+            text(area, 112, p.y - 14, "c");
+            text(area, 160, p.y - 14, "\xC6");
+            SVA_AddLine(area, 56, p.y + 1, 200, p.y + 1, s.grau);
+            for (int i = 0; i < 4; ++i) {
+                p.zeile(18, "", e->FugenName[i], "");
+                feld(area, 112, p.y - 18, &e->c_Fuge[i], "%4.2f", p.aktiv());
+                feld(area, 160, p.y - 18, &e->mu_Fuge[i], "%4.2f", p.aktiv());
+            }
+        }
+        if (querkraft && p.nichtFuer({56, 58})) {
+            p.klausel("6.8.4 (1)", "Nachweis gegen Ermüdung für", "Beton- und Spannstahl");
+            p.wert("\xC0", "F,fat", &e->gamma_F_fat, "%5.2f");
+            p.klausel("6.8.7 (1)", "Nachweis gegen Ermüdung des", "Betons unter Druck- oder", "Querkraftbeanspruchung");
+            p.wert("k", "1", &e->k1_fat, "%5.2f");
+        }
+
+        p.klausel("7.3.4 (3)", "Berechnung der Rissbreite");
+        p.wert("k", "3", &e->k3_Riss, "%5.2f");
+        p.wert("k", "4", &e->k4_Riss, "%5.3f");
+
+        if (p.nur({32})) {
+            p.klausel("7.4.2 (2)", "Begrenzung der Verformungen", "ohne direkte Berechnung");
+            p.zeile(14, "", "Biegeschlankheit:", editierbar ? "" : "(vgl. Tabelle 7.4N)");
+            static const char* const systeme[5] = {"Einfeld", "Endfeld", "Mittelfeld", "Flachdecke", "Kragträger"};
+            for (int i = 0; i < 5; ++i) {
+                p.zeile(18, "", "", "");
+                symbol(area, 55, p.y - 18, "K", systeme[i]);
+                feld(area, 141, p.y - 18, &e->K_Schlankheit[i], "%5.2f", p.aktiv());
+            }
+            p.klausel("8.2 (2)", "Stababstände von Betonstählen");
+            p.wert("k", "1", &e->k1_Stababstand, "%5.2f", 96, "", "Beiwert für den lichten Abstand zw.");
+            p.zeile(12, "", "", "parellelen Einzelstählen od. Stahllagen");
+        }
+
+        if (p.nichtFuer({56, 94, 121})) {
+            p.klausel("9.2.1.1 (1)", "Mindestbewehrung für Balken [cm²]");
+            p.bild("NAD_Func5.bmp");
+            p.wahl("A", "s,min", &e->Wahl_As_min_Balken, &e->As_min_Balken, "%5.2f", "= Funktion von x", "   x    ", "",
+                   EC2Seite::BALKEN);
+        }
+        if (p.nur({32})) {
+            p.klausel("9.2.1.2 (1)", "Mindeststützmomente", "an gelenkigen Endauflagern");
+            p.wert("\xBB", "1", &e->beta_1, "%5.3f");
+            p.klausel("9.2.1.4 (1)", "Verankerung der unteren", "Bewehrung an Endauflagern");
+            p.wert("\xBB", "2", &e->beta_2, "%5.3f");
+        }
+        if (p.nichtFuer({94})) {
+            p.klausel("9.2.2 (5)", "Mindestbewehrungsgrad der", "Querkraftbewehrung");
+            p.bild("NAD_Func6.bmp");
+            p.wahl("\xCB", "w,min", &e->Wahl_rho_w_min, &e->rho_w_min, "%5.3f", "= Funktion von x", "   x    ", "",
+                   EC2Seite::BALKEN);
+        }
+        if (p.nichtFuer({32, 56, 58, 121})) {
+            p.klausel("9.5.2 (2)", "Mindestbewehrung für Stützen [cm²]");
+            p.bild("NAD_Func3a.bmp");
+            p.wahl("A", "s,min", &e->Wahl_As_min_Stuetze, &e->As_min_Stuetze,
+                   e->Wahl_As_min_Stuetze == 1 ? "%5.2f" : "%5.3f", "= Funktion von x", "   x    ");
+            p.zeile(18, "", "", "");
+            text(area, 55, p.y - 18, "   min A   ", kNormalFont);
+            text(area, 100, p.y - 16, "s,min", kKleinFont);
+            feld(area, 140, p.y - 18, &e->As_min_Stuetze_Ac, "%5.3f", p.aktiv());
+            symbol(area, 188, p.y - 18, "A", "c");
+        }
+        if (p.nichtFuer({32, 58, 121})) {
+            p.klausel("9.6.2 (1)", "Mindestbewehrung für Wände [cm²]");
+            p.bild("NAD_Func3b.bmp");
+            p.wahl("A", "s,vmin", &e->Wahl_As_vmin_Wand, &e->As_vmin_Wand,
+                   e->Wahl_As_vmin_Wand == 1 ? "%5.2f" : "%5.3f", "= Funktion von x", "   x    ", "", EC2Seite::WAND);
+        }
+    }
+
+    if (p.nur({32, 33, 50})) {
+        p.y += 17;
+        SVA_AddRect(area, 4, p.y - 13, 382, p.y + 6, s.band);
+        SVA_AddCheckBox(area, 26, p.y, "EN 1992-1-2 (Eurocode 2, Brandfall)", kFettFont, BLACK_CI, &s.EN1992_1_2_offen,
+                        &s.immer);
+        if (s.EN1992_1_2_offen) {
+            p.kopfZeile();
+            p.klausel("3.2.3 (5)", "Betonstahl", "Betonstahl-Klasse");
+            p.zeile(18, "", "Klasse", "");
+            SVA_AddRadio(area, 130, p.y - 18, "N", kNormalFont, BLACK_CI, 0, &e->Brand_Stahlklasse, p.aktiv());
+            SVA_AddRadio(area, 180, p.y - 18, "X", kNormalFont, BLACK_CI, 1, &e->Brand_Stahlklasse, p.aktiv());
+
+            p.klausel("3.3.3 (1)", "thermische Leitfähigkeit des Betons");
+            p.bild("NAD_Func4.bmp");
+            const bool grenz = e->Brand_Lambda_Wahl == 1;
+            p.zeile(18, "", "", "");
+            SVA_AddRadio(area, 55, p.y - 18, "\xC5", kNormalFont, BLACK_CI, 1, &e->Brand_Lambda_Wahl, p.aktiv());
+            text(area, 63, p.y - 16, "c", kKleinFont);
+            text(area, 76, p.y - 18, grenz ? "=  Grenzwert" : "= Funkt. von x", kKleinFont);
+            p.zeile(18, "", "", "");
+            SVA_AddRadio(area, 55, p.y - 18, "", kNormalFont, BLACK_CI, 2, &e->Brand_Lambda_Wahl, p.aktiv());
+            if (grenz) {
+                text(area, 100, p.y - 18, "(Funktion wird ignoriert)", kKleinFont);
+            } else {
+                text(area, 67, p.y - 18, "   mit x =", kKleinFont);
+                feld(area, 130, p.y - 18, &e->lambda_c_Faktor, "%5.3f", p.aktiv());
+            }
+
+            p.klausel("6.1 (5)", "Hochfester Beton", "Beton-Klasse für hochfesten Beton");
+            p.zeile(18, "", "Klasse", "");
+            for (int k = 1; k <= 3; ++k)
+                SVA_AddRadio(area, 100 + 40 * k, p.y - 18,
+                             k == 1   ? "1"
+                             : k == 2 ? "2"
+                                      : "3",
+                             kNormalFont, BLACK_CI, k, &e->Brand_HFB_Klasse, p.aktiv());
+            int* brandZustand = p.national ? &s.nie : p.aktiv();
+            if (p.nur({33, 50})) {
+                p.klausel("6.4.2.1 (3)", "Stützen und Wände");
+                p.wert("k", "", &e->k_Brand_Querschnitt, "%5.3f", 96, "", "Beiwert für die Querschnittsreduktion",
+                       brandZustand);
+                p.zeile(12, "", "", "bei hochfestem Beton");
+            }
+            if (p.nur({32, 50})) {
+                p.klausel("6.4.2.2 (2)", "Balken und Platten");
+                p.wert("k", "m", &e->k_m_Brand, "%5.3f", 96, "", "Beiwert für die Momententragfähigkeit", brandZustand);
+                p.zeile(12, "", "", "bei hochfestem Beton");
+            }
+        }
+    }
+    if (set->Modus != 0) {
+        set->k_Brand_Querschnitt = 1.0;
+        set->k_m_Brand = 1.0;
+    }
+    SVA_Refresh(area);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -254,4 +254,119 @@ TEST_F(NADEditor, EC5SectionsStayClosedAndFieldsFollowTheRule) {
     EXPECT_EQ(*feld(&set->kcr_Vollholz)->state, 1);
 }
 
+struct EC2Fall {
+    int anwendung;
+    size_t felder;  // 0: not counted
+    bool brand, querschnitt, deckung;
+};
+
+TEST_F(NADEditor, EC2GroupsFollowTheApplication) {
+    const EC2Fall faelle[] = {
+        {150, 3, false, false, false}, {152, 3, false, false, false}, {32, 0, true, false, true},
+        {33, 0, true, true, false},    {0, 0, true, true, true},
+    };
+    for (const EC2Fall& f : faelle) {
+        SCOPED_TRACE(f.anwendung);
+        talp::resetAllModuleState();
+        Define_Prop_Sheet(100, 20, 540, 760, 1, 0, "Editor", 40, 1);
+        Activate_Prop_Sheet();
+        area = SVA_Create(20, 40, 420, 740, 0, 1);
+        anwendung(f.anwendung);
+        NAD_EC2* set = Get_Aktiv_NAD_EC2();
+        EC2Editor_Fuellen(area, set, 1);
+        bild("ec2_" + std::to_string(f.anwendung));
+        if (f.anwendung == 0) {
+            for (int teil = 1; teil <= 4; ++teil) {
+                SVA_SetScrollFraction(area, 0, teil / 4.0);
+                SVA_Refresh(area);
+                bild("ec2_0_" + std::to_string(teil));
+            }
+            SVA_Delete(area);
+            area = SVA_Create(20, 40, 420, 740, 0, 1);
+            EC2Editor_Fuellen(area, set, 1);
+        }
+        if (f.felder) {
+            EXPECT_EQ(items(SVA_FLOAT).size(), f.felder);
+        }
+        EXPECT_NE(feld(&set->alpha_cc), nullptr);
+        EXPECT_EQ(hatText("EN 1992-1-2 (Eurocode 2, Brandfall)"), f.brand);
+        EXPECT_EQ(feld(&set->cmin_dur[11]) != nullptr, f.deckung);
+        if (f.brand) {
+            // The fire section starts closed; with the general section closed its box stands at
+            // y 37, and a click opens it.
+            EXPECT_EQ(feld(&set->lambda_c_Faktor), nullptr);
+            klick(30, 16);
+            EC2Editor_Fuellen(area, set, 1);
+            klick(30, 33);
+            EC2Editor_Fuellen(area, set, 1);
+            bild("ec2_brand_" + std::to_string(f.anwendung));
+            EXPECT_TRUE(hatText("thermische Leitfähigkeit des Betons"));
+            EXPECT_EQ(feld(&set->k_Brand_Querschnitt) != nullptr, f.querschnitt);
+            EXPECT_EQ(feld(&set->k_m_Brand) != nullptr, f.anwendung != 33);
+        }
+    }
+}
+
+TEST_F(NADEditor, EC2ClosedGeneralSectionAndChoiceGroups) {
+    anwendung(32);
+    NAD_EC2* set = Get_Aktiv_NAD_EC2();
+    set->Wahl_k2 = 1;
+    EC2Editor_Fuellen(area, set, 1);
+    const SVA_Item* k2 = feld(&set->k2_Uml);
+    ASSERT_NE(k2, nullptr);
+    const int zeile1 = k2->y1;
+    EXPECT_TRUE(hatText("(Funktion wird ignoriert)"));
+    // Switching the choice moves the field to the second row.
+    set->Wahl_k2 = 2;
+    EC2Editor_Fuellen(area, set, 1);
+    ASSERT_NE(feld(&set->k2_Uml), nullptr);
+    EXPECT_EQ(feld(&set->k2_Uml)->y1, zeile1 + 18);
+    EXPECT_TRUE(hatText("= Funktion von x"));
+    tippe(&set->alpha_cc, "0,85");
+    EXPECT_DOUBLE_EQ(set->alpha_cc, 0.85);
+
+    // With the general section closed the fire heading stands 17 pixels below y 20.
+    EC2Editor_Fuellen(area, set, 1);
+    klick(30, 16);
+    EC2Editor_Fuellen(area, set, 1);
+    bild("ec2_geschlossen");
+    EXPECT_EQ(feld(&set->alpha_cc), nullptr);
+    const auto boxen = items(SVA_CHECKBOX);
+    ASSERT_EQ(boxen.size(), 2u);
+    EXPECT_EQ(boxen[1]->y1, 37);
+}
+
+TEST_F(NADEditor, EC2NotEditableAndNationalMode) {
+    anwendung(32);
+    NAD_EC2* set = Get_Aktiv_NAD_EC2();
+    EC2Editor_Fuellen(area, set, 0);
+    for (const SVA_Item* f : items(SVA_FLOAT)) EXPECT_EQ(*f->state, 0);
+    for (const SVA_Item* r : items(SVA_RADIO)) EXPECT_EQ(*r->state, 0);
+    EXPECT_TRUE(hatText("für die Anforderungsklasse S4"));
+    EXPECT_TRUE(hatText("(vgl. Tabelle 4.4N)"));
+    EXPECT_TRUE(hatText("(vgl. Tabelle 7.4N)"));
+
+    talp::resetAllModuleState();
+    Define_Prop_Sheet(100, 20, 540, 760, 1, 0, "Editor", 40, 1);
+    Activate_Prop_Sheet();
+    area = SVA_Create(20, 40, 420, 740, 0, 1);
+    anwendung(0);
+    set = Get_Aktiv_NAD_EC2();
+    set->Modus = 1;
+    set->Wahl_As_min_Balken = 2;
+    set->k_Brand_Querschnitt = 0.9;
+    set->k_m_Brand = 0.95;
+    EC2Editor_Fuellen(area, set, 1);
+    EXPECT_EQ(feld(&set->lambda_lim), nullptr);
+    EXPECT_EQ(feld(&set->k_p), nullptr);
+    EXPECT_EQ(feld(&set->As_min_Balken), nullptr);
+    EXPECT_TRUE(hatText("s. NA-DE"));
+    EXPECT_DOUBLE_EQ(set->k_Brand_Querschnitt, 1.0);
+    EXPECT_DOUBLE_EQ(set->k_m_Brand, 1.0);
+    // The torsion rows follow the shear choice and cannot be changed there.
+    int grau = 0;
+    for (const SVA_Item* r : items(SVA_RADIO)) grau += r->value == &set->Wahl_nu_V && *r->state == 0;
+    EXPECT_EQ(grau, 2);
+}
+
 }  // namespace
