@@ -1,0 +1,960 @@
+#include "nad/inadeditor.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+#include <string>
+
+#include "dialog/isva.h"
+#include "nad/inadapp.h"
+#include "platform/brovwin.h"
+#include "platform/modulereset.h"
+
+namespace {
+
+constexpr int kFettFont = 0x11000;
+constexpr int kNormalFont = 4096;
+constexpr int kKleinFont = 4098;
+
+struct EditorState {
+    bool farbenDa = false;
+    int hell = 0;   // cells of clause and explanation columns
+    int band = 0;   // section heading bands
+    int grau = 0;   // separator lines
+    int immer = 1;  // state word of the section check boxes
+    int nie = 0;    // state word of items shown but never editable
+    // EC2
+    int ec2Aktiv = 0;
+    int EN1992_1_1_offen = 1;
+    int EN1992_1_2_offen = 0;
+    // EC0
+    int ec0Aktiv = 0;
+    // EC3
+    int ec3_1Offen = 1, ec3_8Offen = 1;
+    int ec3_1Aktiv = 0, ec3_8Aktiv = 0;
+    // EC5: materials, kmod, kdef, limits, crack factor, third partial check, EN 1995-1-1 table
+    int ec5Offen[7] = {1, 1, 1, 1, 1, 1, 1};
+    int ec5Aktiv = 0;
+    int ec5RissAktiv = 0;
+    int ec5RissNational = 0;  // check box of the national crack-factor rule
+    int ec5Band[9] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+};
+
+EditorState& state() {
+    static EditorState s;
+    return s;
+}
+
+EditorState& farben() {
+    EditorState& s = state();
+    if (!s.farbenDa) {
+        s.hell = Nearest_RGB_Color(234, 255, 251);
+        s.band = Nearest_RGB_Color(205, 254, 244);
+        s.grau = Nearest_RGB_Color(130, 130, 130);
+        s.farbenDa = true;
+    }
+    return s;
+}
+
+void text(int area, int x, int y, const char* t, int font = kNormalFont) {
+    if (t && *t) SVA_AddText(area, x, y, t, font, BLACK_CI, 0);
+}
+
+// Main letter in the normal font, the subscript in the small font two pixels lower.
+void symbol(int area, int x, int y, const char* haupt, const char* index, int indexX = 0) {
+    text(area, x, y, haupt);
+    if (index && *index)
+        text(area, indexX ? indexX : x + 8 * static_cast<int>(std::string(haupt).size()), y + 2, index, kKleinFont);
+}
+
+void feld(int area, int x, int y, double* wert, const char* format, int* aktiv) {
+    SVA_AddFloatField(area, x, y, wert, format, kNormalFont, BLACK_CI, aktiv);
+}
+
+// The rows of the tables: bands from y - oben to the returned bottom, then the three texts.
+int zeile(int area, int y, int hoehe, int oben, bool ec2, const char* t1, const char* t2, const char* t3, int font) {
+    const EditorState& s = farben();
+    const int unten = ec2 ? y + hoehe : (hoehe == 1 ? y + 2 : y + hoehe);
+    if (hoehe > 0) {
+        SVA_AddRect(area, 4, y - oben, 56, unten, s.hell);
+        SVA_AddRect(area, 200, y - oben, 382, unten, s.hell);
+    }
+    text(area, 10, y, t1, font);
+    text(area, 67, y, t2, font);
+    text(area, 206, y, t3, font);
+    return ec2 || hoehe > 0 ? unten : y + hoehe;
+}
+
+void kopf(int area, int y, int hoehe, int (*zeilenFkt)(int, int, int, const char*, const char*, const char*, int)) {
+    zeilenFkt(area, y, hoehe, "Kapitel", "Parameter", "Erläuterung", kFettFont);
+    SVA_AddLine(area, 4, y + 6, 382, y + 6, farben().grau);
+}
+
+// A picture of the data folder's NAD folder.
+std::string datenBild(const char* name) {
+    const char* data = std::getenv("DATA");
+    return std::string(data ? data : ".") + "/NAD/" + name;
+}
+
+void abschnitt(int area, int y, const char* titel, int* offen) {
+    EditorState& s = farben();
+    SVA_AddRect(area, 4, y - 13, 382, y + 6, s.band);
+    SVA_AddCheckBox(area, 26, y, titel, kFettFont, BLACK_CI, offen, &s.immer);
+}
+
+}  // namespace
+
+int EC2Editor_Zeile(int area, int y, int hoehe, const char* t1, const char* t2, const char* t3, int font) {
+    return zeile(area, y, hoehe, 5, true, t1, t2, t3, font);
+}
+
+int EC3_1Editor_Zeile(int area, int y, int hoehe, const char* t1, const char* t2, const char* t3, int font) {
+    return zeile(area, y, hoehe, font == kKleinFont ? 8 : 10, false, t1, t2, t3, font);
+}
+
+int EC3_8Editor_Zeile(int area, int y, int hoehe, const char* t1, const char* t2, const char* t3, int font) {
+    return zeile(area, y, hoehe, 10, false, t1, t2, t3, font);
+}
+
+int EC5Editor_Zeile(int area, int y, int hoehe, const char* t1, const char* t2, const char* t3, int font) {
+    return zeile(area, y, hoehe, 10, false, t1, t2, t3, font);
+}
+
+// ---------------------------------------------------------------------------------------------
+// EC2
+
+namespace {
+
+// Builder of the EC2 page: y is the baseline of the next row.
+struct EC2Seite {
+    int area;
+    NAD_EC2* e;
+    EditorState& s;
+    int a;
+    bool alle;
+    bool national;
+    int y = 0;
+
+    bool nur(std::initializer_list<int> n) const { return alle || eine(n); }
+    bool nichtFuer(std::initializer_list<int> n) const { return alle || !eine(n); }
+    bool eine(std::initializer_list<int> n) const {
+        for (int x : n)
+            if (x == a) return true;
+        return false;
+    }
+
+    int* aktiv() { return &s.ec2Aktiv; }
+
+    // A row of height h; y moves below it.
+    void zeile(int h, const char* t1, const char* t2, const char* t3, int font = kKleinFont) {
+        y = EC2Editor_Zeile(area, y, h, t1, t2, t3, font);
+    }
+    // The clause row that opens a group: clause in column 1, explanation lines in column 3.
+    void klausel(const char* k, const char* e1, const char* e2 = "", const char* e3 = "") {
+        y += 12;
+        zeile(14, k, "", "", kNormalFont);
+        text(area, 206, y - 14, e1, kKleinFont);
+        if (*e2) zeile(12, "", "", e2);
+        if (*e3) zeile(12, "", "", e3);
+        y += 6;
+    }
+    void bild(const char* name) {
+        SVA_AddPicture(area, datenBild(name).c_str(), 200, y - 10, 376, y + 30, Nearest_RGB_Color(255, 255, 255));
+    }
+    // A value row: symbol in column 2, the field at x, an optional text after the field.
+    void wert(const char* haupt, const char* index, double* v, const char* fmt, int x = 96, const char* nach = "",
+              const char* erl = "", int* zustand = nullptr) {
+        zeile(18, "", "", erl);
+        const int yy = y - 18;
+        symbol(area, 55, yy, haupt, index);
+        // The field stands right of a long symbol.
+        const int breite =
+            8 * static_cast<int>(std::string(haupt).size()) + 6 * static_cast<int>(std::string(index).size());
+        x = std::max(x, 55 + breite + 10);
+        feld(area, x, yy, v, fmt, zustand ? zustand : aktiv());
+        if (*nach) text(area, x + 48, yy, nach, kKleinFont);
+    }
+    // Art of the national-mode variant of a choice group.
+    enum National { KEINE, BALKEN, WAND };
+    // A choice group of two rows; wortZustand null: the items follow the page's edit state.
+    void wahl(const char* haupt, const char* index, int* wort, double* v, const char* fmt, const char* funktion,
+              const char* xText, const char* nach = "", National art = KEINE, int* wortZustand = nullptr) {
+        int* wz = wortZustand ? wortZustand : aktiv();
+        const bool eins = *wort == 1;
+        zeile(18, "", "", "");
+        int yy = y - 18;
+        SVA_AddRadio(area, 55, yy, haupt, kNormalFont, BLACK_CI, 1, wort, wz);
+        text(area, 55 + 8 * static_cast<int>(std::string(haupt).size()), yy + 2, index, kKleinFont);
+        const bool naFeld = national && art != KEINE && !eins;
+        if (naFeld)
+            text(area, 90, yy, art == WAND ? "(Fkt. wird ignoriert)" : "(Funktion wird ignoriert)", kKleinFont);
+        else if (eins) {
+            feld(area, 96, yy, v, fmt, aktiv());
+            if (*nach) text(area, 144, yy, nach, kKleinFont);
+        } else {
+            text(area, 96, yy, funktion, kKleinFont);
+        }
+        zeile(18, "", "", "");
+        yy = y - 18;
+        SVA_AddRadio(area, 55, yy, "", kNormalFont, BLACK_CI, 2, wort, wz);
+        if (naFeld) {
+            symbol(area, 67, yy, haupt, index);
+            text(area, 100, yy, "s. NA-DE", kKleinFont);
+        } else if (eins) {
+            if (!(national && art == BALKEN)) text(area, 67, yy, xText, kKleinFont);
+            text(area, 100, yy, "(Funktion wird ignoriert)", kKleinFont);
+        } else {
+            text(area, 67, yy, "   mit x =", kKleinFont);
+            feld(area, 130, yy, v, fmt, aktiv());
+            if (*nach) text(area, 178, yy, nach, kKleinFont);
+        }
+    }
+    void kopfZeile() {
+        y += 22;
+        zeile(0, "Kapitel", "Parameter", "Erläuterung", kFettFont);
+        SVA_AddLine(area, 4, y + 4, 382, y + 4, s.grau);
+        y += 6;
+    }
+};
+
+}  // namespace
+
+void EC2Editor_Fuellen(int area, NAD_EC2* set, int editierbar) {
+    EditorState& s = farben();
+    s.ec2Aktiv = editierbar != 0;
+    SVA_Clear(area);
+    if (!set) {
+        SVA_Refresh(area);
+        return;
+    }
+    EC2Seite p{area, set, s, DarstellungsAnwendung(), AlleRegelnDarstellenWert() != 0, set->Modus != 0};
+    NAD_EC2* e = set;
+    const bool beton = p.eine({150, 152}) && !p.alle;  // only the partial factors and alpha_cc
+
+    SVA_AddRect(area, 4, 7, 382, 26, s.band);
+    SVA_AddCheckBox(area, 26, 20, "EN 1992-1-1 (Eurocode 2, Grundnorm)", kFettFont, BLACK_CI, &s.EN1992_1_1_offen,
+                    &s.immer);
+    p.y = 20;
+    if (s.EN1992_1_1_offen) {
+        p.kopfZeile();
+
+        p.klausel("2.4.2.4 (1)", "Teilsicherheitsbeiwerte für", "Beton und Betonstahl");
+        p.zeile(16, "", "", "Bemessungssituation:");
+        symbol(area, 86, p.y - 16, "\xC0", "c");
+        symbol(area, 146, p.y - 16, "\xC0", "s");
+        static const char* const situation[4] = {"ständig und vorübergehend", "Ermüdung", "Erdbeben",
+                                                 "außergewöhnlich"};
+        const int situationen = p.nichtFuer({58, 150, 152}) ? 4 : 1;
+        for (int i = 0; i < situationen; ++i) {
+            p.zeile(18, "", "", situation[i]);
+            feld(area, 76, p.y - 18, &e->gamma_c[i], "%5.2f", p.aktiv());
+            feld(area, 136, p.y - 18, &e->gamma_s[i], "%5.2f", p.aktiv());
+        }
+
+        p.klausel("3.1.6 (1)P", "Bemessungswerte der Betondruck-", "und Betonzugfestigkeit");
+        p.wert("\xBA", "cc", &e->alpha_cc, "%5.2f", 96, "", "Abminderungsbeiwert für die");
+        p.zeile(12, "", "", "Betondruckfestigkeit");
+        if (beton) {
+            SVA_Refresh(area);
+            return;
+        }
+        p.klausel("3.1.6 (2)P", "");
+        p.wert("\xBA", "ct", &e->alpha_ct, "%5.2f", 96, "", "Abminderungsbeiwert für die");
+        p.zeile(12, "", "", "Betonzugfestigkeit");
+
+        p.klausel("11.3.5 (1)", "");
+        p.wert("\xBA", "lcc", &e->alpha_lcc, "%5.2f", 96, "", "Abminderungsbeiwert für die");
+        p.zeile(12, "", "", "Betondruckfestigkeit bei");
+        p.zeile(12, "", "", "Leichtbeton");
+        p.klausel("11.3.5 (2)", "");
+        p.wert("\xBA", "lct", &e->alpha_lct, "%5.2f", 96, "", "Abminderungsbeiwert für die");
+        p.zeile(12, "", "", "Betonzugfestigkeit bei");
+        p.zeile(12, "", "", "Leichtbeton");
+
+        if (p.nur({50})) {
+            p.klausel("12.3.1 (1)", "");
+            p.wert("\xBA", "cc,pl", &e->alpha_cc_pl, "%5.2f", 96, "", "Abminderungsbeiwert für die");
+            p.zeile(12, "", "", "Betondruckfestigkeit bei");
+            p.zeile(12, "", "", "unbewehrtem Beton");
+            p.wert("\xBA", "ct,pl", &e->alpha_ct_pl, "%5.2f", 96, "", "Abminderungsbeiwert für die");
+            p.zeile(12, "", "", "Betonzugfestigkeit bei");
+            p.zeile(12, "", "", "unbewehrtem Beton");
+        }
+
+        if (p.nur({32, 58})) {
+            p.klausel("4.4.1.2 (5)", "Mindestbetondeckung");
+            p.zeile(16, "", "Exp.", "Mindestbetondeckung in Abhängig-");
+            symbol(area, 94, p.y - 16, "C", "min,dur");
+            symbol(area, 150, p.y - 16,
+                   "\xA3"
+                   "c",
+                   "dur,\xC0");
+            SVA_AddLine(area, 56, p.y + 1, 200, p.y + 1, s.grau);
+            p.zeile(12, "", "", "keit von der Expositionsklasse [cm]");
+            if (!editierbar) {
+                p.zeile(12, "", "", "für die Anforderungsklasse S4");
+                p.zeile(12, "", "", "(vgl. Tabelle 4.4N)");
+            }
+            for (int i = 0; i < 12; ++i) {
+                p.zeile(18, i == 1 ? "(6)" : "", e->ExpKlasse[i], i == 1 ? "Mindestbetondeckung: additives" : "");
+                feld(area, 94, p.y - 18, &e->cmin_dur[i], "%5.2f", p.aktiv());
+                feld(area, 150, p.y - 18, &e->dc_dur_gamma[i], "%5.2f", p.aktiv());
+                if (i == 1) p.zeile(12, "", "", "Sicherheitselement [cm]");
+            }
+            p.klausel("4.4.1.2 (7)", "");
+            p.wert(
+                "\xA3"
+                "c",
+                "dur,st", &e->dc_dur_st, "%5.2f", 96, "", "Mindestbetondeckung: Verwendung");
+            p.zeile(12, "", "", "von rostfreiem Stahl [cm]");
+            p.klausel("4.4.1.2 (8)", "");
+            p.wert(
+                "\xA3"
+                "c",
+                "dur,add", &e->dc_dur_add, "%5.2f", 96, "", "Mindestbetondeckung: Beton mit");
+            p.zeile(12, "", "", "zusätzlichem Schutz [cm]");
+            p.klausel("4.4.1.3 (1)P", "Vorhaltemaß");
+            p.wert(
+                "\xA3"
+                "c",
+                "dev", &e->dc_dev, "%5.2f", 96, "", "Vorhaltemaß für die");
+            p.zeile(12, "", "", "Betondeckung [cm]");
+
+            if (p.nur({32})) {
+                p.klausel("5.5 (4)", "Linear-elastische Berechnung mit", "begrenzter Umlagerung");
+                p.wert("k", "1", &e->k1_Uml, "%5.2f");
+                p.bild("NAD_Func1.bmp");
+                p.wahl("k", "2", &e->Wahl_k2, &e->k2_Uml, "%5.2f", "= Funktion von x", "   x    ");
+                p.wert("k", "3", &e->k3_Uml, "%5.2f");
+                p.wahl("k", "4", &e->Wahl_k4, &e->k4_Uml, "%5.2f", "= Funktion von x", "   x    ");
+                p.wert("k", "5", &e->k5_Uml, "%5.2f");
+                p.wert("k", "6", &e->k6_Uml, "%5.2f");
+            }
+        }
+
+        if (p.nur({94})) {
+            p.klausel("5.8.3.1 (1)", "Grenzwerte der Schlankheit für", "Einzeldruckglieder");
+            if (p.national) {
+                p.zeile(18, "", "", "");
+                symbol(area, 55, p.y - 18, "\xC5", "lim");
+                text(area, 90, p.y - 18, "s. NA-DE", kKleinFont);
+            } else {
+                p.bild("NAD_Func8.bmp");
+                p.wahl("\xC5", "lim", &e->Wahl_lambda_lim, &e->lambda_lim, "%5.2f", "= Funktion von x", "   x    ");
+            }
+        }
+
+        if (p.nur({220})) {
+            p.klausel("5.8.6 (3)", "Allgemeines Verfahren zur Ermittlung", "der Knicksicherheit (Th.II.O. im Zust.2)");
+            p.wert("\xC0", "cE", &e->gamma_cE, "%5.2f", 96, "", "Sicherheitsbeiwert für den E-Modul");
+        }
+
+        const bool querkraft = p.nichtFuer({94});
+        const bool torsion = querkraft && p.nichtFuer({121});
+        if (querkraft) {
+            p.klausel("6.2.2 (1)", "Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung");
+            p.wert("C", "Rd,c", &e->CRd_c, "%5.2f", 96,
+                   "/\xC0"
+                   "c");
+            p.bild("NAD_Func2a.bmp");
+            p.wahl("\xC7", "min", &e->Wahl_v_min, &e->v_min, e->Wahl_v_min == 1 ? "%5.3f" : "%6.4f", "= Funktion von x",
+                   "   x    ",
+                   e->Wahl_v_min == 1 ? ""
+                                      : "/\xC0"
+                                        "c");
+            p.wert("k", "1", &e->k1_Querkraft, "%5.2f");
+
+            p.klausel("6.2.2 (6)", "Festigkeitsabminderungsbeiwert", "für Querkraft");
+            p.bild("NAD_Func2b.bmp");
+            p.wahl("\xC7", "", &e->Wahl_nu_V, &e->nu_V, "%5.3f", "= Funktion von x", "   x    ");
+        }
+        if (torsion) {
+            p.klausel("6.3.2(4)", "Festigkeitsabminderungsbeiwert", "für Torsion");
+            p.bild("NAD_Func2b.bmp");
+            p.wahl("\xC7", "", &e->Wahl_nu_V, &e->nu_T, "%5.3f", "= Funktion von x", "   x    ", "", EC2Seite::KEINE,
+                   &s.nie);
+        }
+        if (querkraft) {
+            p.klausel("11.6.1 (1)", "Beiwerte zur Ermittlung des Quer-", "kraftwiderstandes bei Leichtbeton");
+            p.wert("C", "lRd,c", &e->ClRd_c, "%5.2f", 96,
+                   "/\xC0"
+                   "c");
+            p.bild("NAD_Func2c.bmp");
+            p.wahl("\xC7", "l,min", &e->Wahl_vl_min, &e->vl_min, e->Wahl_vl_min == 1 ? "%5.3f" : "%6.4f",
+                   "= Funktion von x", "   x    ",
+                   e->Wahl_vl_min == 1 ? ""
+                                       : "/\xC0"
+                                         "c");
+            p.wert("k", "l1", &e->kl1, "%5.2f");
+            p.klausel("11.6.1 (2)", "Festigkeitsabminderungsbeiwert", "bei Leichtbeton für Querkraft");
+            p.bild("NAD_Func2d.bmp");
+            p.wahl("\xC7", "l", &e->Wahl_nu_l, &e->nu_l_V, "%5.3f", "= Funkt. von x", "   x",
+                   "\xC1"
+                   "1");
+        }
+        if (torsion) {
+            p.klausel("", "Festigkeitsabminderungsbeiwert", "bei Leichtbeton für Torsion");
+            p.bild("NAD_Func2d.bmp");
+            p.wahl("\xC7", "l", &e->Wahl_nu_l, &e->nu_l_T, "%5.3f", "= Funkt. von x", "   x",
+                   "\xC1"
+                   "1",
+                   EC2Seite::KEINE, &s.nie);
+            if (p.nur({50})) {
+                p.klausel("12.6.3 (2)", "Querkraftbemesung, Bauteile aus", "unbewehrtem Beton");
+                if (p.national) {
+                    p.zeile(18, "", "", "");
+                    symbol(area, 55, p.y - 18, "k", "p");
+                    text(area, 90, p.y - 18, "s. NA-DE", kKleinFont);
+                } else {
+                    p.wert("k", "p", &e->k_p, "%5.2f");
+                }
+            }
+        }
+        if (querkraft) {
+            p.klausel("6.2.3 (2)", "Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung");
+            p.zeile(14, "", "", "Grenzen für die Druckstrebenneigung");
+            p.wert("min cot \xB0", "", &e->cot_theta_min, "%5.2f", 142, "", "untere Grenze");
+            p.wert("max cot \xB0", "", &e->cot_theta_max, "%5.2f", 142, "", "obere Grenze");
+            p.klausel("6.2.3 (3)", "");
+            p.wert("\xBA", "cw", &e->alpha_cw, "%5.2f");
+            p.bild("NAD_Func7.bmp");
+            p.wahl("\xC7", "1", &e->Wahl_nu_1, &e->nu_1, "%5.3f", "= Funktion von x", "   x    ");
+            p.zeile(12, "", "", "unter Querkraft gerissenem Beton");
+            p.klausel("11.6.2 (1)", "");
+            p.bild("NAD_Func7.bmp");
+            p.wahl("\xC7", "1l", &e->Wahl_nu_1l, &e->nu_1l, "%5.3f", "= Funkt. von x", "   x",
+                   "\xC1"
+                   "1");
+            p.zeile(12, "", "", "unter Querkraft geriss. Leichtbeton");
+        }
+        if (querkraft && p.nichtFuer({56, 58, 121, 242})) {
+            p.klausel("6.2.4 (4)", "Schubkräfte zwischen Balkensteg", "und Gurten (Plattenbalken, Doppel-T)");
+            p.wert("cot \xB0", "fz", &e->cot_theta_fz, "%5.2f", 100);
+            p.wert("cot \xB0", "fd", &e->cot_theta_fd, "%5.2f", 100);
+            p.klausel("6.2.4 (6)", "");
+            p.wert("k", "", &e->k_Gurt, "%5.2f");
+            p.klausel("6.2.5 (2)", "Schubkraftübertragung in Fugen", "Rauhigkeitsbeiwerte c und \xC6",
+                      "in Abhängigkeit von der");
+            p.zeile(14, "", "Oberfl.", "Oberflächenkategorie");
+            text(area, 112, p.y - 14, "c");
+            text(area, 160, p.y - 14, "\xC6");
+            SVA_AddLine(area, 56, p.y + 1, 200, p.y + 1, s.grau);
+            for (int i = 0; i < 4; ++i) {
+                p.zeile(18, "", e->FugenName[i], "");
+                feld(area, 112, p.y - 18, &e->c_Fuge[i], "%4.2f", p.aktiv());
+                feld(area, 160, p.y - 18, &e->mu_Fuge[i], "%4.2f", p.aktiv());
+            }
+        }
+        if (querkraft && p.nichtFuer({56, 58})) {
+            p.klausel("6.8.4 (1)", "Nachweis gegen Ermüdung für", "Beton- und Spannstahl");
+            p.wert("\xC0", "F,fat", &e->gamma_F_fat, "%5.2f");
+            p.klausel("6.8.7 (1)", "Nachweis gegen Ermüdung des", "Betons unter Druck- oder", "Querkraftbeanspruchung");
+            p.wert("k", "1", &e->k1_fat, "%5.2f");
+        }
+
+        p.klausel("7.3.4 (3)", "Berechnung der Rissbreite");
+        p.wert("k", "3", &e->k3_Riss, "%5.2f");
+        p.wert("k", "4", &e->k4_Riss, "%5.3f");
+
+        if (p.nur({32})) {
+            p.klausel("7.4.2 (2)", "Begrenzung der Verformungen", "ohne direkte Berechnung");
+            p.zeile(14, "", "Biegeschlankheit:", editierbar ? "" : "(vgl. Tabelle 7.4N)");
+            static const char* const systeme[5] = {"Einfeld", "Endfeld", "Mittelfeld", "Flachdecke", "Kragträger"};
+            for (int i = 0; i < 5; ++i) {
+                p.zeile(18, "", "", "");
+                symbol(area, 55, p.y - 18, "K", systeme[i]);
+                feld(area, 141, p.y - 18, &e->K_Schlankheit[i], "%5.2f", p.aktiv());
+            }
+            p.klausel("8.2 (2)", "Stababstände von Betonstählen");
+            p.wert("k", "1", &e->k1_Stababstand, "%5.2f", 96, "", "Beiwert für den lichten Abstand zw.");
+            p.zeile(12, "", "", "parellelen Einzelstählen od. Stahllagen");
+        }
+
+        if (p.nichtFuer({56, 94, 121})) {
+            p.klausel("9.2.1.1 (1)", "Mindestbewehrung für Balken [cm²]");
+            p.bild("NAD_Func5.bmp");
+            p.wahl("A", "s,min", &e->Wahl_As_min_Balken, &e->As_min_Balken, "%5.2f", "= Funktion von x", "   x    ", "",
+                   EC2Seite::BALKEN);
+        }
+        if (p.nur({32})) {
+            p.klausel("9.2.1.2 (1)", "Mindeststützmomente", "an gelenkigen Endauflagern");
+            p.wert("\xBB", "1", &e->beta_1, "%5.3f");
+            p.klausel("9.2.1.4 (1)", "Verankerung der unteren", "Bewehrung an Endauflagern");
+            p.wert("\xBB", "2", &e->beta_2, "%5.3f");
+        }
+        if (p.nichtFuer({94})) {
+            p.klausel("9.2.2 (5)", "Mindestbewehrungsgrad der", "Querkraftbewehrung");
+            p.bild("NAD_Func6.bmp");
+            p.wahl("\xCB", "w,min", &e->Wahl_rho_w_min, &e->rho_w_min, "%5.3f", "= Funktion von x", "   x    ", "",
+                   EC2Seite::BALKEN);
+        }
+        if (p.nichtFuer({32, 56, 58, 121})) {
+            p.klausel("9.5.2 (2)", "Mindestbewehrung für Stützen [cm²]");
+            p.bild("NAD_Func3a.bmp");
+            p.wahl("A", "s,min", &e->Wahl_As_min_Stuetze, &e->As_min_Stuetze,
+                   e->Wahl_As_min_Stuetze == 1 ? "%5.2f" : "%5.3f", "= Funktion von x", "   x    ");
+            p.zeile(18, "", "", "");
+            text(area, 55, p.y - 18, "   min A   ", kNormalFont);
+            text(area, 100, p.y - 16, "s,min", kKleinFont);
+            feld(area, 140, p.y - 18, &e->As_min_Stuetze_Ac, "%5.3f", p.aktiv());
+            symbol(area, 188, p.y - 18, "A", "c");
+        }
+        if (p.nichtFuer({32, 58, 121})) {
+            p.klausel("9.6.2 (1)", "Mindestbewehrung für Wände [cm²]");
+            p.bild("NAD_Func3b.bmp");
+            p.wahl("A", "s,vmin", &e->Wahl_As_vmin_Wand, &e->As_vmin_Wand,
+                   e->Wahl_As_vmin_Wand == 1 ? "%5.2f" : "%5.3f", "= Funktion von x", "   x    ", "", EC2Seite::WAND);
+        }
+    }
+
+    if (p.nur({32, 33, 50})) {
+        p.y += 17;
+        SVA_AddRect(area, 4, p.y - 13, 382, p.y + 6, s.band);
+        SVA_AddCheckBox(area, 26, p.y, "EN 1992-1-2 (Eurocode 2, Brandfall)", kFettFont, BLACK_CI, &s.EN1992_1_2_offen,
+                        &s.immer);
+        if (s.EN1992_1_2_offen) {
+            p.kopfZeile();
+            p.klausel("3.2.3 (5)", "Betonstahl", "Betonstahl-Klasse");
+            p.zeile(18, "", "Klasse", "");
+            SVA_AddRadio(area, 130, p.y - 18, "N", kNormalFont, BLACK_CI, 0, &e->Brand_Stahlklasse, p.aktiv());
+            SVA_AddRadio(area, 180, p.y - 18, "X", kNormalFont, BLACK_CI, 1, &e->Brand_Stahlklasse, p.aktiv());
+
+            p.klausel("3.3.3 (1)", "thermische Leitfähigkeit des Betons");
+            p.bild("NAD_Func4.bmp");
+            const bool grenz = e->Brand_Lambda_Wahl == 1;
+            p.zeile(18, "", "", "");
+            SVA_AddRadio(area, 55, p.y - 18, "\xC5", kNormalFont, BLACK_CI, 1, &e->Brand_Lambda_Wahl, p.aktiv());
+            text(area, 63, p.y - 16, "c", kKleinFont);
+            text(area, 76, p.y - 18, grenz ? "=  Grenzwert" : "= Funkt. von x", kKleinFont);
+            p.zeile(18, "", "", "");
+            SVA_AddRadio(area, 55, p.y - 18, "", kNormalFont, BLACK_CI, 2, &e->Brand_Lambda_Wahl, p.aktiv());
+            if (grenz) {
+                text(area, 100, p.y - 18, "(Funktion wird ignoriert)", kKleinFont);
+            } else {
+                text(area, 67, p.y - 18, "   mit x =", kKleinFont);
+                feld(area, 130, p.y - 18, &e->lambda_c_Faktor, "%5.3f", p.aktiv());
+            }
+
+            p.klausel("6.1 (5)", "Hochfester Beton", "Beton-Klasse für hochfesten Beton");
+            p.zeile(18, "", "Klasse", "");
+            for (int k = 1; k <= 3; ++k)
+                SVA_AddRadio(area, 100 + 40 * k, p.y - 18,
+                             k == 1   ? "1"
+                             : k == 2 ? "2"
+                                      : "3",
+                             kNormalFont, BLACK_CI, k, &e->Brand_HFB_Klasse, p.aktiv());
+            int* brandZustand = p.national ? &s.nie : p.aktiv();
+            if (p.nur({33, 50})) {
+                p.klausel("6.4.2.1 (3)", "Stützen und Wände");
+                p.wert("k", "", &e->k_Brand_Querschnitt, "%5.3f", 96, "", "Beiwert für die Querschnittsreduktion",
+                       brandZustand);
+                p.zeile(12, "", "", "bei hochfestem Beton");
+            }
+            if (p.nur({32, 50})) {
+                p.klausel("6.4.2.2 (2)", "Balken und Platten");
+                p.wert("k", "m", &e->k_m_Brand, "%5.3f", 96, "", "Beiwert für die Momententragfähigkeit", brandZustand);
+                p.zeile(12, "", "", "bei hochfestem Beton");
+            }
+        }
+    }
+    if (set->Modus != 0) {
+        set->k_Brand_Querschnitt = 1.0;
+        set->k_m_Brand = 1.0;
+    }
+    SVA_Refresh(area);
+}
+
+// ---------------------------------------------------------------------------------------------
+// EC0
+
+void EC0Editor_Fuellen(int area, NAD_EC0* set, int editierbar) {
+    EditorState& s = farben();
+    s.ec0Aktiv = editierbar != 0;
+    SVA_Clear(area);
+    SVA_AddPicture(area, datenBild("NAD-Kbws.bmp").c_str(), 0, 0, 381, 1500, Nearest_RGB_Color(255, 255, 255));
+    if (set) {
+        struct Block {
+            int situation;
+            int arten[6];
+            int y[6];
+            int n;
+        };
+        static const Block bloecke[] = {
+            {0, {0, 1, 2, 3, 4}, {94, 116, 138, 160, 182}, 5},
+            {1, {0, 1, 2, 3, 4, 5}, {339, 361, 383, 405, 427, 449}, 6},
+            {2, {0, 1, 2, 3, 4, 6}, {583, 605, 627, 649, 671, 715}, 6},
+            {3, {0, 1, 2, 3, 4}, {831, 853, 875, 897, 919}, 5},
+        };
+        for (const Block& b : bloecke)
+            for (int i = 0; i < b.n; ++i) {
+                double* paar = set->Gamma[NAD_EC0_ARTEN * b.situation + b.arten[i]];
+                feld(area, 262, b.y[i], &paar[0], "%5.2f", &s.ec0Aktiv);
+                feld(area, 321, b.y[i], &paar[1], "%5.2f", &s.ec0Aktiv);
+            }
+        static const int ky[NAD_EC0_KATEGORIEN] = {1083, 1105, 1127, 1171, 1193, 1215,
+                                                   1259, 1281, 1303, 1325, 1347, 1369};
+        for (int k = 0; k < NAD_EC0_KATEGORIEN; ++k)
+            for (int j = 0; j < 3; ++j) feld(area, 231 + 50 * j, ky[k], &set->Psi[k][j], "%4.2f", &s.ec0Aktiv);
+    }
+    SVA_Refresh(area);
+}
+
+// ---------------------------------------------------------------------------------------------
+// EC3
+
+namespace {
+
+void gammaM(int area, int y, const char* index) {
+    text(area, 67, y, "└");
+    text(area, 75, y + 2, index, kKleinFont);
+}
+
+}  // namespace
+
+void EC3_1Editor_Fuellen(int area, int* yPos, NAD_EC3_1* p, int editierbar) {
+    EditorState& s = farben();
+    const int y = yPos ? *yPos : 20;
+    const int a = DarstellungsAnwendung();
+    const bool alle = AlleRegelnDarstellenWert() != 0;
+    const bool stahlbau = a == 150 || a == 152;
+    s.ec3_1Aktiv = editierbar != 0;
+    abschnitt(area, y, "EN 1993-1-1 (Eurocode 3, Grundnorm)", &s.ec3_1Offen);
+    if (!s.ec3_1Offen || !p) {
+        if (yPos) *yPos = y + 30;
+        return;
+    }
+    EC3_1Editor_Zeile(area, y + 24, 6, "", "", "", kNormalFont);
+    kopf(area, y + 30, 30, EC3_1Editor_Zeile);
+    EC3_1Editor_Zeile(area, y + 60, 23, "6.1", "", "Allgemeines", kNormalFont);
+    EC3_1Editor_Zeile(area, y + 83, 18, "(1)", "", "", kNormalFont);
+    text(area, 206, y + 78, "Teilsicherheitsbeiwerte für", kKleinFont);
+    text(area, 206, y + 89, "Baustahl", kKleinFont);
+    if (!stahlbau && !alle) {
+        text(area, 67, y + 78, "ständige und vorüber-", kKleinFont);
+        text(area, 67, y + 89, "gehende Situation", kKleinFont);
+    }
+    static const char* const bedeutung[3] = {"Querschnittsversagen", "Stabilitätsversagen",
+                                             "Bruchversagen infolge Zug"};
+    auto faktoren = [&](int y0, double* g0, double* g1, double* g2) {
+        double* g[3] = {g0, g1, g2};
+        int unten = y0;
+        for (int i = 0; i < 3; ++i) {
+            const int yy = y0 + 18 * i;
+            unten = EC3_1Editor_Zeile(area, yy, 18, "", "", bedeutung[i], kKleinFont);
+            char index[4];
+            std::snprintf(index, sizeof index, "M%d", i);
+            gammaM(area, yy, index);
+            feld(area, 136, yy, g[i], "%5.2f", &s.ec3_1Aktiv);
+        }
+        return unten;
+    };
+    int unten = faktoren(y + 112, &p->gamma_M0, &p->gamma_M1, &p->gamma_M2);
+    int weiter = y + 112 + 54;
+    if (a == 152 || alle) {
+        EC3_1Editor_Zeile(area, weiter, 11, "", "", "Beanspruchbarkeit von Schraube,", kKleinFont);
+        unten = EC3_1Editor_Zeile(area, weiter + 11, 11, "", "", "Schweißnaht, Blech auf Lochleibung", kKleinFont);
+        weiter += 22;
+    }
+    if (!stahlbau || alle) {
+        EC3_1Editor_Zeile(area, weiter, 11, "", "außergewöhnliche", "", kKleinFont);
+        EC3_1Editor_Zeile(area, weiter + 11, 11, "", "Situation", "", kKleinFont);
+        faktoren(weiter + 29, &p->gamma_M0_A, &p->gamma_M1_A, &p->gamma_M2_A);
+        const int yk = weiter + 29 + 54 + 6;
+        EC3_1Editor_Zeile(area, yk, 23, "6.3.2.2", "", "Knicklinien Biegedrillknicken", kNormalFont);
+        EC3_1Editor_Zeile(area, yk + 23, 18, "(2)", "", "Faktor f zur Modifizierung", kKleinFont);
+        unten = EC3_1Editor_Zeile(area, yk + 41, 18, "", "", "Allgemeiner Fall", kKleinFont);
+        SVA_AddCheckBox(area, 62, yk + 23, "", kKleinFont, BLACK_CI, &p->f_LT, &s.ec3_1Aktiv);
+        text(area, 80, yk + 23, "von          ansetzen", kKleinFont);
+        symbol(area, 110, yk + 23, "╝", "LT");
+    }
+    if (yPos) *yPos = unten + 30;
+}
+
+void EC3_8Editor_Fuellen(int area, int* yPos, NAD_EC3_8* p, int editierbar) {
+    EditorState& s = farben();
+    const int y = yPos ? *yPos : 20;
+    s.ec3_8Aktiv = editierbar != 0;
+    abschnitt(area, y, "EN 1993-1-8 (Eurocode 3, Anschlüsse)", &s.ec3_8Offen);
+    if (!s.ec3_8Offen || !p) {
+        if (yPos) *yPos = y + 30;
+        return;
+    }
+    EC3_8Editor_Zeile(area, y + 24, 6, "", "", "", kNormalFont);
+    kopf(area, y + 30, 30, EC3_8Editor_Zeile);
+    EC3_8Editor_Zeile(area, y + 60, 23, "2.2", "", "Allgemeine Anforderungen", kNormalFont);
+    EC3_8Editor_Zeile(area, y + 83, 23, "(2)", "", "", kNormalFont);
+    text(area, 206, y + 78, "Teilsicherheitsbeiwerte für", kKleinFont);
+    text(area, 206, y + 89, "Anschlüsse", kKleinFont);
+    const struct {
+        const char* bedeutung;
+        const char* index;
+        double* wert;
+    } zeilen[4] = {{"Gleitfestigkeit (Kat.C, GZT)", "M3", &p->gamma_M3},
+                   {"Gleitfestigkeit (Kat.B, GZG)", "M3,ser", &p->gamma_M3_ser},
+                   {"Injektionsschrauben", "M4", &p->gamma_M4},
+                   {"Bolzen (GZG)", "M6,ser", &p->gamma_M6_ser}};
+    int yy = y + 106;
+    for (const auto& z : zeilen) {
+        EC3_8Editor_Zeile(area, yy, 18, "", "", z.bedeutung, kKleinFont);
+        gammaM(area, yy, z.index);
+        feld(area, 136, yy, z.wert, "%5.2f", &s.ec3_8Aktiv);
+        yy += 18;
+    }
+    const int unten = EC3_8Editor_Zeile(area, yy, 7, "", "", "", kNormalFont);
+    if (yPos) *yPos = unten + 30;
+}
+
+void EC3Editor_Fuellen(int, int area, NAD_EC3* set, int editierbar) {
+    SVA_Clear(area);
+    if (set) {
+        int y = 20;
+        EC3_1Editor_Fuellen(area, &y, &set->EC3_1, editierbar);
+        if (DarstellungsAnwendung() == 150 || AlleRegelnDarstellenWert() != 0)
+            EC3_8Editor_Fuellen(area, &y, &set->EC3_8, editierbar);
+    }
+    SVA_Refresh(area);
+}
+
+// ---------------------------------------------------------------------------------------------
+// EC5
+
+namespace {
+
+// Source rectangles of the bands of the picture: top, bottom, width, height.
+constexpr int kEC5Baender[8][4] = {{0, 130, 368, 130},   {142, 237, 368, 95},  {244, 304, 368, 60},
+                                   {310, 415, 368, 105}, {418, 541, 368, 123}, {540, 697, 376, 157},
+                                   {700, 829, 376, 129}, {832, 944, 376, 112}};
+
+bool holzbau(int a) { return a >= 73 && a <= 76; }
+
+// The check box of the crack-factor rule shows the national rule as set; the set changes only
+// by a click.
+NAD_EC5*& rissSet() {
+    static NAD_EC5* set = nullptr;
+    return set;
+}
+
+void rissRegelGeaendert(intptr_t wert) {
+    if (rissSet()) rissSet()->Rissfaktor_Regel = wert ? 2 : 1;
+}
+
+}  // namespace
+
+void ZeichneEC5Symbol(int x1, int y1, int, int, void* data) {
+    const int k = data ? *static_cast<const int*>(data) : 0;
+    if (k < 1 || k > 8) return;
+    const int* b = kEC5Baender[k - 1];
+    pxDrawPartialTransparentDIB(datenBild("EC5KarstNads.bmp").c_str(), 0, b[0], b[2], b[0] + b[3], x1, y1, x1 + b[2],
+                                y1 + b[3], 201, -1, 255, 251, 240);
+}
+
+void EC5Editor_Fuellen(int, int area, NAD_EC5* set, int editierbar) {
+    EditorState& s = farben();
+    const int a = DarstellungsAnwendung();
+    const bool alle = AlleRegelnDarstellenWert() != 0;
+    s.ec5Aktiv = editierbar != 0;
+    SVA_Clear(area);
+    if (!set) {
+        SVA_Refresh(area);
+        return;
+    }
+    int* aktiv = &s.ec5Aktiv;
+    auto bandBild = [&](int k, int x, int y) {
+        const int* b = kEC5Baender[k - 1];
+        SVA_AddCustom(area, x, y, x + b[2], y + b[3], &s.ec5Band[k], ZeichneEC5Symbol);
+        return y + b[3];
+    };
+    int y = 45;
+    if (alle || a == 242 || a == 220 || a == 171 || a == 172) {
+        text(area, 6, 20, "Parameter für alle Brov-Stabwerksprogramme", 0x21004);
+        // Materials
+        abschnitt(area, y, "Materialsicherheitsbeiwerte", &s.ec5Offen[0]);
+        if (s.ec5Offen[0]) {
+            const int d = y - 45;
+            bandBild(5, 16, 58 + d);
+            feld(area, 201, 94 + d, &set->gamma_M_Vollholz, "%4.2f", aktiv);
+            feld(area, 201, 116 + d, &set->gamma_M_BSH, "%4.2f", aktiv);
+            feld(area, 201, 170 + d, &set->gamma_M_Ausserg, "%4.2f", aktiv);
+            bandBild(8, 17, 193 + d);
+            feld(area, 201, 228 + d, &set->gamma_M_Brand, "%4.2f", aktiv);
+            SVA_AddRadio(area, 40, 277 + d, "", kKleinFont, BLACK_CI, 1, &set->Brand_Wahl, aktiv);
+            SVA_AddRadio(area, 40, 298 + d, "", kKleinFont, BLACK_CI, 2, &set->Brand_Wahl, aktiv);
+            y = 333 + d + 20;
+        } else {
+            y += 25;
+        }
+        // kmod
+        abschnitt(area, y, "Modifikationsbeiwerte", &s.ec5Offen[1]);
+        if (s.ec5Offen[1]) {
+            text(area, 16, y + 22, "nach DIN EN 1995-1-1 Abschnitt 3.1.3 Tab. 3.1 (Ausschnitt):", kKleinFont);
+            const int b = y + 28;
+            for (int k = 0; k < 5; ++k)
+                for (int n = 0; n < 3; ++n) feld(area, 94 + 54 * n, b + 40 + 18 * k, &set->kmod[k][n], "%4.2f", aktiv);
+            int u = bandBild(1, 16, b);
+            text(area, 16, u + 14, "nach DIN EN 1995-1-1-NA (Deutschland) Tab. NA.1 Index (b):", kKleinFont);
+            u = bandBild(2, 16, u + 20);
+            SVA_AddCheckBox(area, 26, u - 20, "", kKleinFont, BLACK_CI, &set->NA1_Index_b, aktiv);
+            y = u + 20;
+        } else {
+            y += 25;
+        }
+        // kdef
+        abschnitt(area, y, "Verformungsbeiwerte", &s.ec5Offen[2]);
+        if (s.ec5Offen[2]) {
+            text(area, 16, y + 22, "nach DIN EN 1995-1-1 Abschnitt 3.1.3 Tab. 3.2 (Ausschnitt):", kKleinFont);
+            const int u = bandBild(3, 16, y + 28);
+            for (int n = 0; n < 3; ++n) feld(area, 92 + 54 * n, u - 12, &set->kdef[n], "%4.2f", aktiv);
+            y = u + 20;
+        } else {
+            y += 25;
+        }
+        // deflection limits
+        abschnitt(area, y, "Verformungsgrenzwerte", &s.ec5Offen[3]);
+        if (s.ec5Offen[3]) {
+            text(area, 16, y + 22, "gemäß DIN EN 1995-1-1 Abschnitt 7.2 Tab. 7.2:", kKleinFont);
+            const int u = bandBild(4, 16, y + 28);
+            for (int i = 0; i < 3; ++i) {
+                feld(area, 106, y + 28 + 50 + 21 * i, &set->Grenzwert[i][0], "%3.0f", aktiv);
+                feld(area, 170, y + 28 + 50 + 21 * i, &set->Grenzwert[i][1], "%3.0f", aktiv);
+            }
+            y = u + 20;
+        } else {
+            y += 25;
+        }
+        // crack factor: the two factors are edited under the first rule only
+        abschnitt(area, y, "Tragfähigkeit: Rissfaktor", &s.ec5Offen[4]);
+        if (s.ec5Offen[4]) {
+            const int b = y + 14;
+            const int u = bandBild(6, 16, b);
+            s.ec5RissAktiv = s.ec5Aktiv && set->Rissfaktor_Regel == 1;
+            SVA_AddRadio(area, 26, b + 30, "", kKleinFont, BLACK_CI, 1, &set->Rissfaktor_Regel, aktiv);
+            SVA_AddRadio(area, 26, b + 100, "", kKleinFont, BLACK_CI, 2, &set->Rissfaktor_Regel, aktiv);
+            feld(area, 187, b + 52, &set->kcr_Vollholz, "%4.2f", &s.ec5RissAktiv);
+            feld(area, 187, b + 72, &set->kcr_Andere, "%4.2f", &s.ec5RissAktiv);
+            y = u + 20;
+        } else {
+            y += 25;
+        }
+        // third partial check
+        abschnitt(area, y, "Gebrauchstauglichkeit: 3. Teilnachweis", &s.ec5Offen[5]);
+        if (s.ec5Offen[5]) {
+            const int b = y + 14;
+            const int u = bandBild(7, 16, b);
+            SVA_AddRadio(area, 26, b + 40, "", kKleinFont, BLACK_CI, 1, &set->Gebrauch_Teilnachweis3, aktiv);
+            SVA_AddRadio(area, 26, b + 90, "", kKleinFont, BLACK_CI, 2, &set->Gebrauch_Teilnachweis3, aktiv);
+            y = u + 20;
+        } else {
+            y += 25;
+        }
+        y += 35;
+    }
+
+    const bool direkt = !alle && (a == 171 || a == 172);
+    if (!direkt) {
+        if (!alle && !holzbau(a)) {
+            SVA_Refresh(area);
+            return;
+        }
+        text(area, 6, y - 25, "Parameter für alle Brov-Holzbaunachweisprogramme", 0x21004);
+        abschnitt(area, y, "EN 1995-1-1 (Eurocode 5, Grundnorm)", &s.ec5Offen[6]);
+        if (!s.ec5Offen[6]) {
+            SVA_Refresh(area);
+            return;
+        }
+        y += 30;
+    }
+    const bool ha = holzbau(a);
+    kopf(area, y, 20, EC5Editor_Zeile);
+    y += 30;
+    // A check box stands in column 2 with its label on the clause's first row; the meaning of the
+    // clause follows in column 3 on the rows below.
+    auto pruef = [&](int yy, const char* label, int* wert) {
+        SVA_AddCheckBox(area, 80, yy, "", kKleinFont, BLACK_CI, wert, aktiv);
+        text(area, 80, yy, label, kKleinFont);
+    };
+    EC5Editor_Zeile(area, y, 14, "2.3.1.2", "", "", kKleinFont);
+    pruef(y, "Tabelle NA.1 anwenden", &set->NA1_Zuordnung);
+    EC5Editor_Zeile(area, y + 14, 14, "(2)P", "", "Zuordnung von Einwirkungen zu", kKleinFont);
+    y = EC5Editor_Zeile(area, y + 28, 14, "", "", "Klassen der Lasteinwirkungsdauer", kKleinFont) + 12;
+    EC5Editor_Zeile(area, y, 18, "2.4.1", "", "Teilsicherheitsbeiwerte", kKleinFont);
+    y += 18;
+    auto gamma = [&](const char* name, double* wert, const char* spalte1) {
+        EC5Editor_Zeile(area, y, 18, spalte1, "", name, kKleinFont);
+        symbol(area, 67, y, "└", "M");
+        feld(area, 136, y, wert, "%5.2f", aktiv);
+        y += 18;
+    };
+    const char* tab = "Tab. 2.3";
+    auto naechste = [&]() {
+        const char* t = tab;
+        tab = "";
+        return t;
+    };
+    if (ha || alle) {
+        gamma("Vollholz", &set->gamma_M_Vollholz, naechste());
+        gamma("Brettschichtholz", &set->gamma_M_BSH, naechste());
+    }
+    gamma("LVL, Sperrholz, OSB", &set->gamma_M_LVL, naechste());
+    gamma("Spanplatten", &set->gamma_M_Spanplatten, naechste());
+    gamma("Harte Faserplatten", &set->gamma_M_HarteFaser, naechste());
+    gamma("Mittelharte Faserplatten", &set->gamma_M_MittelharteFaser, naechste());
+    gamma("MDF-Faserplatten", &set->gamma_M_MDF, naechste());
+    gamma("Weiche Faserplatten", &set->gamma_M_WeicheFaser, naechste());
+    gamma("Verbindungen", &set->gamma_M_Verbindungen, naechste());
+    gamma("Nagelplatten", &set->gamma_M_Nagelplatten, naechste());
+    if (ha || alle) gamma("Außergewöhnliche Kombinationen", &set->gamma_M_Ausserg, naechste());
+
+    auto klausel = [&](const char* k1, const char* absatz, const char* bedeutung, const char* bedeutung2,
+                       const char* label, int* wert) {
+        y += 12;
+        EC5Editor_Zeile(area, y, 14, k1, "", "", kKleinFont);
+        if (wert) pruef(y, label, wert);
+        y = EC5Editor_Zeile(area, y + 14, 14, absatz, "", bedeutung, kKleinFont);
+        if (bedeutung2 && *bedeutung2) y = EC5Editor_Zeile(area, y, 14, "", "", bedeutung2, kKleinFont);
+    };
+    if (set->Modus != 0) {
+        gamma("Stahl in Verbindungen", &set->gamma_M_StahlVerbindungen, naechste());
+        gamma("Gipskarton, etc.", &set->gamma_M_Gipskarton, naechste());
+        klausel("3.1.3", "", "Modifikationsbeiwerte", "", "Tabelle NA.4 anwenden", &set->NA4_kmod);
+        klausel("8.3.2", "", "fax, fhead für profilierte Nägel", "", "Tabelle NA.15 anwenden", &set->NA15_Naegel);
+        klausel("8.3.1.2", "(2)P", "Holz-Holz-Nagelverbindungen", "", "NA.11 anwenden", &set->NA11_Einschlagtiefe);
+        text(area, 80, y - 14, "Einschlagtiefen > 4 d", kKleinFont);
+        if (ha) {
+            rissSet() = set;
+            s.ec5RissNational = set->Rissfaktor_Regel != 1;
+            y += 12;
+            EC5Editor_Zeile(area, y, 14, "6.1.7", "", "", kKleinFont);
+            SVA_AddCheckBox(area, 80, y, "", kKleinFont, BLACK_CI, &s.ec5RissNational, aktiv);
+            SVA_SetCallback(area, rissRegelGeaendert);
+            text(area, 80, y, "k");
+            text(area, 80, y + 2, "   cr nach NA-DE anwenden", kKleinFont);
+            y = EC5Editor_Zeile(area, y + 14, 14, "(2)", "", "GZT: Schub", kKleinFont);
+            klausel("8.5.3", "(2)", "Gewindestangen zulassen", "", "Gewindestangen nach NA-DE", &set->Gewindestangen);
+            klausel("6.3.3", "(7)", "Biegedrillknicknachweis", "", "Biegedrillknicken nach NA-DE", &set->BDK_NA);
+            klausel("8.2.4", "(1)", "Verbindungsmittel", "", "Vereinfachtes Verfahren nach NA-DE",
+                    &set->Verbindungsmittel_NA);
+        }
+    } else {
+        y += 12;
+        y = EC5Editor_Zeile(area, y, 14, "8.3.1.2", "", "Holz-Holz-Nagelverbindungen", kKleinFont);
+        if (ha) {
+            y += 14;
+            EC5Editor_Zeile(area, y, 18, "(2)", "", "Voll- und Brettschichtholz", kKleinFont);
+            symbol(area, 67, y, "k", "cr");
+            feld(area, 136, y, &set->kcr_Vollholz, "%5.2f", aktiv);
+            y += 18;
+            EC5Editor_Zeile(area, y, 18, "", "", "Andere", kKleinFont);
+            symbol(area, 67, y, "k", "cr");
+            feld(area, 136, y, &set->kcr_Andere, "%5.2f", aktiv);
+        }
+    }
+    SVA_Refresh(area);
+}
+
+void ResetNADEditoren() {
+    state() = EditorState{};
+    rissSet() = nullptr;
+}
+
+TALP_MODULE_RESET(Nad, "nad/inadeditor", ResetNADEditoren)
