@@ -7,6 +7,7 @@
 #include "brovextr/einwstru.h"
 #include "brovextr/einwverw.h"
 #include "brovextr/loadnchw.h"
+#include "brovextr/nwabfrag.h"
 #include "brovextr/nwgncalc.h"
 #include "brovextr/nwgnbrov.h"
 #include "concrete/verankerung.h"
@@ -26,6 +27,7 @@
 #include "foundation/talpvorschau.h"
 #include "foundation/zavsystem.h"
 #include "material/matmeldung.h"
+#include "nad/inaddruck.h"
 #include "stuetzenfuss/fussblatt.h"
 
 namespace {
@@ -65,6 +67,8 @@ void TalpStartEinrichten() {
     Set_Programm_NachweisOps(ops);
     // The load-structure editor's window behind the library's editing of the actions.
     Set_Verwaltung_Einwirkungen(Verwaltung_Einwirkungen_Auftrag);
+    // The printouts of the national annex choose their parts by the checks of each kind.
+    SetNADNachweisZaehler(NW_AnzahlNachweiseVomTyp);
     Registriere_LkGenerierung();
     Set_Count_Lastfaelle_Ueberlagerungstyp(Count_Lastfaelle_Ueberlagerungstyp);
     Registriere_TALPA_Nachweisdefinition();
