@@ -45,12 +45,15 @@ else
 fi
 component=${inp%.*}
 
-# Hover over the calculate entry of the left bar, then click it; the script ends there, and the
-# close request of the dry script leaves the program without saving.
+# Hover over the calculate entry of the left bar, then click it.  Between the two calculation
+# passes the reinforcement choice sheet shows the bars chosen for what the first pass found
+# necessary; the engineer takes them as they are (the sheet's confirmation, code 200).  The
+# script ends there, and the close request of the dry script leaves the program without saving.
 script="$work/TEMP/berechnen.txt"
 cat > "$script" <<'SCRIPT'
 move 273 23
 click 273 23
+sheet 200
 SCRIPT
 
 rm -f "$component.ZAV" "$component.pdf"
