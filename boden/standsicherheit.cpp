@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "base/igeo2d.h"
 #include "base/ingo.h"
@@ -40,7 +41,8 @@ int lkBreite(int n) { return std::max(AnzahlZiffern(std::max(n, 1)), 3); }
 void lkSpalte(OLITABSPALTE* c, int n, int erstes, const char* kopf = "LK") {
     c->Symbol = kopf;
     c->Typ = "ZZ";
-    c->Breite = lkBreite(n);
+    // The column is as wide as its heading, so that "Schicht" stays whole.
+    c->Breite = std::max(lkBreite(n), static_cast<int>(std::strlen(kopf)));
     c->Nachkomma = std::max(erstes, 1);
 }
 
