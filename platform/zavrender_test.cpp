@@ -515,6 +515,7 @@ TEST(ListRenderer, TextOutputKeepsTheSigns) {
          U8("5⌀12, γ_c = 1.50, σ, φ")},
         {"╬bFett╬r und ╬uunterstrichen╬r", U8("Fett und unterstrichen")},
         {"10╬/-3╬r", U8("10⁻³")},
+        {"-\xEC bis \xEC", U8("-∞ bis ∞")},
     };
     talp::test::TempDir dir;
     for (const Fall& f : faelle) {
@@ -522,6 +523,34 @@ TEST(ListRenderer, TextOutputKeepsTheSigns) {
         writeFile(liste, absatz(f.zeile));
         EXPECT_EQ(zavrender::textOf(liste), std::string(f.text) + "\n") << f.text;
     }
+}
+
+// Indices and exponents in the texts of a drawing are set as in paragraphs: smaller, lowered or
+// raised against the same letters set plain.
+TEST(ListRenderer, DrawingTextsLowerIndicesAndRaiseExponents) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("g.zav");
+    writeFile(liste,
+              "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n 13 0.3\n"
+              " 2 1 1 \xAETh1\xAF\n 2 1 2 \xAET\xCE\\h1\xCEr\xAF\n"
+              " 2 1 3 \xAEm2\xAF\n 2 1 4 \xAEm\xCE/2\xCEr\xAF\n 1 0 0 10 5\n -1\n");
+    const zavrender::Layout l = zavrender::layoutOf(liste);
+    auto box = [&](const std::string& text, int nr) {
+        int k = 0;
+        for (const zavrender::Box& b : l.boxes)
+            if (b.kind == "drawing" && b.text == text && k++ == nr) return b;
+        ADD_FAILURE() << "no drawing text " << text;
+        return zavrender::Box{};
+    };
+    const zavrender::Box th1 = box("Th1", 0), tIndex = box("Th1", 1);
+    const zavrender::Box m2 = box("m2", 0), mHoch = box("m2", 1);
+    // Against the same letters set plain, the line with the lowered index reaches further down
+    // and the one with the raised exponent further up (so both are taller), and both are narrower.
+    auto hoehe = [](const zavrender::Box& b) { return b.y1 - b.y0; };
+    EXPECT_GT(hoehe(tIndex), hoehe(th1) + 0.02);
+    EXPECT_LT(tIndex.x1 - tIndex.x0, th1.x1 - th1.x0 - 0.02);
+    EXPECT_GT(hoehe(mHoch), hoehe(m2) + 0.02);
+    EXPECT_LT(mHoch.x1 - mHoch.x0, m2.x1 - m2.x0);
 }
 
 // ---- outside input is bounded ----
