@@ -2448,6 +2448,13 @@ private:
                     winkel + ((ausrichtung & 256) ? 90 : 0),
                     z.text * k,
                     {z.stift[0], z.stift[1], z.stift[2]}};
+            if (ausrichtung & 0x10000) {
+                // The label of a point (a node number) stands above and right of its point, so
+                // that it keeps off the labels set on the lines that meet there.
+                tx.ausrichtung = (ausrichtung & ~(2 | 4 | 8 | 16)) | 1 | 32;
+                tx.x += 0.3 * tx.hoehe;
+                tx.y -= 0.3 * tx.hoehe;
+            }
             if (mass)
                 schriftzug(tx, mass);
             else

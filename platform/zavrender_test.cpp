@@ -553,6 +553,30 @@ TEST(ListRenderer, DrawingTextsLowerIndicesAndRaiseExponents) {
     EXPECT_LT(mHoch.x1 - mHoch.x0, m2.x1 - m2.x0);
 }
 
+// The node numbers of a section picture (texts marked as point labels) stand above and right of
+// their nodes, off the line that carries the line's own number at its middle.
+TEST(ListRenderer, NodeNumbersStandBesideTheirNodesOffTheLine) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("q.zav");
+    writeFile(liste,
+              "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n-2 2 -2 2\n 13 0.3\n 1 -1.5 0 1.5 0\n"
+              " 9 0 0 0 0 210 \xAE"
+              "7\xAF\n"
+              " 9 -1.5 0 0 0 65746 \xAE"
+              "1\xAF\n 9 1.5 0 0 0 65746 \xAE"
+              "2\xAF\n-1\n");
+    const zavrender::Layout l = zavrender::layoutOf(liste);
+    std::map<std::string, zavrender::Box> b;
+    for (const zavrender::Box& x : l.boxes)
+        if (x.kind == "drawing") b[x.text] = x;
+    ASSERT_EQ(b.size(), 3u);
+    const double linie = (b["7"].y0 + b["7"].y1) / 2;  // the line number is centred on its line
+    for (const char* knoten : {"1", "2"}) {
+        EXPECT_LT(b[knoten].y1, linie) << knoten;  // above the line
+        EXPECT_TRUE(b[knoten].x1 < b["7"].x0 || b[knoten].x0 > b["7"].x1) << knoten;
+    }
+}
+
 // ---- outside input is bounded ----
 
 struct Vorlage {
