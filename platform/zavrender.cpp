@@ -1400,9 +1400,13 @@ Schraffur schraffurVon(int muster) {
 
 cairo_pattern_t* schraffurMuster(Schraffur s, double grau) {
     const double t = 0.3;  // tile size in cm
-    cairo_rectangle_t r{0, 0, t, t};
+    // A recording surface holds whole units: the tile is drawn ten times as large (3 units) and
+    // the pattern's matrix scales it back, so that it repeats every 0.3 cm.
+    constexpr double kFein = 10.0;
+    cairo_rectangle_t r{0, 0, t * kFein, t * kFein};
     cairo_surface_t* flaeche = cairo_recording_surface_create(CAIRO_CONTENT_COLOR, &r);
     cairo_t* c = cairo_create(flaeche);
+    cairo_scale(c, kFein, kFein);
     cairo_set_source_rgb(c, 1, 1, 1);
     cairo_paint(c);
     cairo_set_source_rgb(c, 0.2, 0.2, 0.2);
@@ -1503,6 +1507,9 @@ cairo_pattern_t* schraffurMuster(Schraffur s, double grau) {
     cairo_pattern_t* p = cairo_pattern_create_for_surface(flaeche);
     cairo_surface_destroy(flaeche);
     cairo_pattern_set_extend(p, CAIRO_EXTEND_REPEAT);
+    cairo_matrix_t m;
+    cairo_matrix_init_scale(&m, kFein, kFein);
+    cairo_pattern_set_matrix(p, &m);
     return p;
 }
 

@@ -577,6 +577,26 @@ TEST(ListRenderer, NodeNumbersStandBesideTheirNodesOffTheLine) {
     }
 }
 
+// A hatch repeats every 0.3 cm over the whole fill: every small square of a filled area holds
+// marks of its pattern (soil hatches are dots and dashes, not a few specks).
+TEST(ListRenderer, HatchesCoverTheirFillEvenly) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("h.zav");
+    writeFile(liste, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 4\n 20 4\n 24 0 0 3 4\n 20 14\n 24 3.5 0 6.5 4\n -1\n");
+    const zavrender::Result r = zavrender::toPng(liste, dir.file("h"));
+    ASSERT_TRUE(r.ok && r.files.size() == 1u);
+    const double oben = 2.3 + 0.05;  // the block's top edge (as in the drawing test above)
+    for (double x0 : {0.0, 3.5})
+        for (double dx = 0.5; dx < 2.6; dx += 0.6)
+            for (double dy = 0.5; dy < 3.6; dy += 0.6) {
+                int m = 255;
+                for (double a = 0; a < 0.31; a += 0.02)
+                    for (double b = 0; b < 0.31; b += 0.02)
+                        m = std::min(m, hell(r.files[0], 2.0 + x0 + dx + a, oben + dy + b));
+                EXPECT_LT(m, 170) << "x " << x0 + dx << " y " << dy;
+            }
+}
+
 // ---- outside input is bounded ----
 
 struct Vorlage {
