@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "base/igeo2d.h"
 #include "base/ingo.h"
@@ -40,7 +41,8 @@ int lkBreite(int n) { return std::max(AnzahlZiffern(std::max(n, 1)), 3); }
 void lkSpalte(OLITABSPALTE* c, int n, int erstes, const char* kopf = "LK") {
     c->Symbol = kopf;
     c->Typ = "ZZ";
-    c->Breite = lkBreite(n);
+    // The column is as wide as its heading, so that "Schicht" stays whole.
+    c->Breite = std::max(lkBreite(n), static_cast<int>(std::strlen(kopf)));
     c->Nachkomma = std::max(erstes, 1);
 }
 
@@ -1402,7 +1404,9 @@ void ZavBodenprofilGrafik(std::FILE* liste, int n, const STAND_SCHICHT* schichte
                           double zMax, double h) {
     if (!liste || !(h > 0.0) || !(zMax + 1.5 > 0.0)) return;
     n = schichten ? std::max(n, 0) : 0;
-    const double c = h / (zMax + 1.5);
+    // Scale: the depth down to zMax in the height h, but never so large that the footing and its
+    // axis (at x = 3.0 m) reach past the window's right edge 2.5 u: the drawing fits its frame.
+    const double c = std::min(h / (zMax + 1.5), 2.5 / 3.1);
     const double u = 1.0 / c;
     // Depth grows downwards in the drawing.
     if (ZavGrafikAnfangMassstab(liste, -2.5 * u, zMax, 2.5 * u, -1.5 * u, c, 0.0, nullptr) != 0) return;
@@ -1418,9 +1422,11 @@ void ZavBodenprofilGrafik(std::FILE* liste, int n, const STAND_SCHICHT* schichte
         ZavRechteckGefuellt(0.0, z, 0.5, unten);
         const std::string kote = ZavFormat("%s%.2f", std::fabs(z) < kEps ? "\361" : "-", z);
         ZavHoehenKote(-2.25 * u, z, kote.c_str(), 0, 1.0);
-        ZavLinie(-2.5 * u, z, std::fabs(z) < kEps ? 3.0 * u : 0.5, z);
+        ZavLinie(-2.5 * u, z, std::fabs(z) < kEps ? 2.5 * u : 0.5, z);
         ZavSchreibenF(liste, " 13 %lf\n", 0.2);
-        ZavText(-2.45 * u, z + 0.28 * u, schichten[i].Name.c_str());
+        // The name right of the level marks, so that a thin layer's name keeps off the mark of
+        // the layer below.
+        ZavText(-1.4 * u, z + 0.28 * u, schichten[i].Name.c_str());
         z = unten;
         if (z > zMax) break;
     }

@@ -324,12 +324,15 @@ int BiegeBemRechteck(std::FILE* l, int n, const LK* lk, double g, double mob, do
         erg->DmObenX = erg->DmObenY = erg->DmUntenX = erg->DmUntenY = 0.01;
         return 0;
     }
+    // The chosen bars are headed by the plate's steel grade.
+    const char* stahl =
+        pa.NormBeton == 0 ? p.Material.StahlBiegungAlt.Name.c_str() : p.Material.StahlBiegungNeu.Name.c_str();
     for (char achse : {'x', 'y'}) {
         if (strip && achse == 'x') continue;
         const bool x = achse == 'x';
         ZavUeberschrift(l, 3, "Gewählte Bewehrung in %c-Richtung", achse);
         ZavZeilenVorschub(l, -0.5);
-        ZavBEWWAHLPOS(l, "", x ? &w.ObenX : &w.ObenY, "Oben");
+        ZavBEWWAHLPOS(l, stahl, x ? &w.ObenX : &w.ObenY, "Oben");
         ZavZeilenVorschub(l, 0.5);
         const HEFT240_STREIFEN& st = x ? sx : sy;
         const double as0 = x ? p.GrundbewehrungX : p.GrundbewehrungY;
@@ -339,13 +342,13 @@ int BiegeBemRechteck(std::FILE* l, int n, const LK* lk, double g, double mob, do
             for (int k = 0; k < st.Anzahl; ++k) {
                 summe += as0 * st.Breite[k] + std::max(pos[k].as_vorh, 0.0);
                 dm = std::max(dm, StabDurchmesser(pos[k].dm_index));
-                ZavBEWWAHLPOS(l, "", &pos[k], "Unten");
+                ZavBEWWAHLPOS(l, stahl, &pos[k], "Unten");
             }
         } else {
             const BEWWAHLPOS& u = x ? w.UntenX : w.UntenY;
             summe = as0 * (strip ? 1.0 : (x ? p.PlatteBy : p.PlatteBx)) + std::max(u.as_vorh, 0.0);
             dm = StabDurchmesser(u.dm_index);
-            ZavBEWWAHLPOS(l, "", &u, "Unten");
+            ZavBEWWAHLPOS(l, stahl, &u, "Unten");
         }
         (x ? erg->UntenX : erg->UntenY) = summe;
         (x ? erg->DmUntenX : erg->DmUntenY) = dm;

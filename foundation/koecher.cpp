@@ -92,6 +92,11 @@ double KoecherStahlfestigkeit(const STB_MATERIAL& m, int normBeton, double gamma
     return m.StahlBiegungNeu.fyk / gamma_s;
 }
 
+const char* KoecherStahlName() {
+    const STB_MATERIAL& m = Talp().Koecher.KoecherMaterial;
+    return Talp().Param.NormBeton == 0 ? m.StahlBiegungAlt.Name.c_str() : m.StahlBiegungNeu.Name.c_str();
+}
+
 int KoecherStahlFehlt() {
     const char* text = "Keine Streckgrenze des Betonstahls von Stütze oder Köcher vorhanden";
     MsgFehler("%s", text);
@@ -436,7 +441,7 @@ int ZavKoecherDBV(std::FILE* l, int ebene, int block) {
         const double erf[3] = {vx, vy, Ah};
         BewWahlBerechnen(3, p, erf, 0);
         ZavSetLinkerRand(l, m);
-        const double summe = ZavBEWWAHLPOS_Gewaehlt(l, "", 3, p);
+        const double summe = ZavBEWWAHLPOS_Gewaehlt(l, KoecherStahlName(), 3, p);
         if (std::fabs(summe) <= 1e-8) {
             ZavZeilenVorschub(l, 0.3);
             _ZavTxtZeile(l, "%s", "Keine Bewehrung für der den Köcher gewählt.");

@@ -302,7 +302,7 @@ int ZavKoecherHeft411(std::FILE* l, int L) {
         BEWWAHLPOS* p = t.Bewehrungswahl.Koecher;
         const double erf[3] = {std::fabs(Ah) <= 1e-7 ? -1.0 : Ah, Avx, Avy};
         BewWahlBerechnen(3, p, erf, 0);
-        ZavBEWWAHLPOS_Gewaehlt(l, "", 3, p);
+        ZavBEWWAHLPOS_Gewaehlt(l, KoecherStahlName(), 3, p);
     }
 
     ZavUeberschrift(l, L + 1, "%s", "Köcherabmessungen");

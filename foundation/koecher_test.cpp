@@ -21,9 +21,12 @@ namespace {
 using talp::test::readFile;
 using talp::test::TempDir;
 
-LK kollektiv(double N, double Hx, double Hy, double Mx, double My) {
+LK kollektiv(double N, double Hx, double Hy, double Mx, double My, double g = 1.35, double q = 1.5) {
     LK lk;
     lk.Stuetzenlast = {N, Hx, Hy, Mx, My, 1.4, 1.4, 0.8};
+    // The combination the design values stand for, as the list shows it.
+    lk.Faktor = {g, q};
+    lk.Faktor2 = {1.0, 1.0};
     return lk;
 }
 
@@ -47,8 +50,9 @@ protected:
         t.Platte.InnereTragfaehigkeit = 1;
         t.Platte.Durchstanzen = 0;
         t.Platte.Schubbemessung = 0;
-        t.LastKoecher().Kollektive = {kollektiv(1700.0, 20.0, 0.0, 0.0, 60.0), kollektiv(1600.0, 55.0, 0.0, 0.0, 320.0),
-                                      kollektiv(1550.0, 0.0, 40.0, -220.0, 0.0)};
+        t.LastKoecher().Kollektive = {kollektiv(1700.0, 20.0, 0.0, 0.0, 60.0),
+                                      kollektiv(1600.0, 55.0, 0.0, 0.0, 320.0, 1.0),
+                                      kollektiv(1550.0, 0.0, 40.0, -220.0, 0.0, 1.35, 0.0)};
         t.LastStahlbeton().Kollektive = t.LastKoecher().Kollektive;
     }
     void TearDown() override { reset(); }
@@ -79,6 +83,9 @@ TEST_F(Koecher, TheExampleListsThePocketDesignBeforeThePlate) {
          {"Eingangswerte", "Bemessung in x/z-Ebene", "Bemessung in y/z-Ebene",
           "Resultierende horizontale Köcherbewehrung", "Mindesteinbindetiefe", "Verankerung der lotrechten Bügel"})
         EXPECT_NE(l.find(s), std::string::npos) << s;
+    // The chosen bars name the pocket's steel grade before their position.
+    EXPECT_NE(l.find("BSt 500 S(A)╬r╬u,  vertikal für Seite 1 und 2 jeweils"), std::string::npos);
+    EXPECT_EQ(l.find("╬b╬r╬u,  "), std::string::npos);
     EXPECT_TRUE(talp::test::matchesGolden(l, "foundation/testdata/koecherfundament.zav"));
 }
 

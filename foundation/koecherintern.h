@@ -23,6 +23,8 @@ void KoecherAuswahlFreigeben();
 double KoecherGammaC(const STB_MATERIAL& m, int situation);
 double KoecherGammaS(int situation);
 int KoecherDin10451Literatur();
+// Name of the pocket's reinforcing steel grade by the code, heading the chosen bars.
+const char* KoecherStahlName();
 // A design steel strength that is not positive: message and error 2.
 int KoecherStahlFehlt();
 // Anchorage of the column bars in the pocket and of the vertical pocket bars (heading level L).

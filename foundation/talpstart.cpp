@@ -83,5 +83,5 @@ void TalpStartEinrichten() {
     // The column-base sheet.
     stuetzenfussblattEinrichten();
     // The previews of the input sheets show the system drawing.
-    SetSystemZeichnung(&ZavPlotSystem);
+    SetSystemZeichnung(&ZavPlotSystemVorschau);
 }

@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "base/igeo2d.h"
+#include "base/ingo.h"
+#include "boden/standsicherheit.h"
 #include "dialog/imsg.h"
 #include "foundation/bemhilfen.h"
+#include "foundation/standnachweis.h"
 #include "foundation/talpdaten.h"
 #include "platform/brovgrft.h"
 #include "platform/modulereset.h"
@@ -246,8 +249,49 @@ void SystemZeichnungAufbauen(double f, SYSTEM_ZEICHNUNG* z) {
     }
 }
 
-int ZavPlotSystem(std::FILE* l, double f) {
+namespace {
+
+// The stability checks read the soil layers (as the check mode of the soil sheet decides), so the
+// calculation list shows the soil profile beside the drawing.
+bool mitBodenprofil() {
+    const TALP_DATEN& t = Talp();
+    const BODEN& b = t.Boden;
+    if (!t.Param.SystemgrafikMassstaeblich || !b.Standsicherheit) return false;
+    if (b.Nachweisfuehrung == 0) return false;
+    if (b.Nachweisfuehrung == 1) return true;
+    if (b.Nachweisfuehrung == 2 && (b.Erdwiderstand || b.Grundbruch || b.Setzungen)) return true;
+    return t.Platte.InnereTragfaehigkeit && b.Erdwiderstand == 1 && RundeDezimal(b.MobilZusatz, 2) > 0;
+}
+
+// The soil profile at the top of the drawing, 12 cm from the left: the layers, the groundwater,
+// the embedment and the plate, down to three plate widths below the embedment.
+void bodenprofil(std::FILE* l, int oben) {
+    const TALP_DATEN& t = Talp();
+    const PLATTE& p = t.Platte;
+    int n = 0;
+    std::vector<STAND_SCHICHT> schichten;
+    _ConvertBODEN_SCHICHT2STAND_SCHICHT(&n, &schichten);
+    n = std::min<int>(n, static_cast<int>(schichten.size()));
+    const double breite = t.Param.Fundamenttyp == 1 ? p.PlatteBy : std::min(p.PlatteBx, p.PlatteBy);
+    const int unten = ZavPositionMerken(l);
+    ZavPositionZurueck(l, oben);
+    ZavSetLinkerRand(l, 12.0);
+    ZavBodenprofilGrafik(l, n, schichten.data(), t.Boden.Grundwasser, t.Boden.Einbindetiefe, p.PlatteH,
+                         3.0 * breite + t.Boden.Einbindetiefe, 8.0);
+    ZavSetLinkerRand(l, 0.0);
+    // On below the drawing: the short material lines that follow stand left of the profile.
+    ZavPositionZurueck(l, unten);
+}
+
+}  // namespace
+
+int ZavPlotSystem(std::FILE* l, double f) { return ZavPlotSystemMitProfil(l, f, true); }
+
+int ZavPlotSystemVorschau(std::FILE* l, double f) { return ZavPlotSystemMitProfil(l, f, false); }
+
+int ZavPlotSystemMitProfil(std::FILE* l, double f, bool profil) {
     if (ZavPlotSystemMassstab() != 0) return 1;
+    const int oben = profil && mitBodenprofil() ? ZavPositionMerken(l) : -1;
     const TALP_DATEN& t = Talp();
     const PLATTE& p = t.Platte;
     const STUETZE& s = t.Stuetze;
@@ -318,6 +362,7 @@ int ZavPlotSystem(std::FILE* l, double f) {
     FreeOLIS(&z.teile, &bew, &a);
     ZAV_setMarginsCM(l, 1, 0.0, 0.0);
     ZAV_setYPositionCM(l, 4, 0.0);
+    if (oben >= 0) bodenprofil(l, oben);
     return 0;
 }
 

@@ -39,5 +39,9 @@ void SystemZeichnungAufbauen(double faktor, SYSTEM_ZEICHNUNG* z);
 // in x, the plan and the elevation in y, for a strip footing the plan and the cross-section.
 // 0 drawn; 1 no scale fits (the message went out, nothing is drawn).
 int ZavPlotSystem(std::FILE* liste, double faktor);
+// The same; with profil set and the stability checks reading the soil layers, the soil profile
+// stands beside the drawing (the calculation list). ZavPlotSystemVorschau: without it (previews).
+int ZavPlotSystemMitProfil(std::FILE* liste, double faktor, bool profil);
+int ZavPlotSystemVorschau(std::FILE* liste, double faktor);
 
 void ZavSystemReset();

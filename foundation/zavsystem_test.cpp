@@ -191,6 +191,45 @@ TEST_F(SystemZeichnung, AStripFootingGetsPlanAndCrossSection) {
     EXPECT_NE(s.find("Maßstab 1:50"), std::string::npos);
 }
 
+// When the stability checks read the soil layers, the soil profile stands beside the drawing:
+// back at the drawing's top, 12 cm from the left, and the list goes on below the drawing.
+TEST_F(SystemZeichnung, TheSoilProfileStandsBesideTheDrawingWhenTheChecksReadTheLayers) {
+    TALP_DATEN& t = Talp();
+    InitBODEN(&t.Boden);
+    BODEN_PROFIL& p = t.Boden.Profil;
+    p.Anzahl = 3;
+    p.Schicht.resize(3);
+    const char* namen[] = {"Auffüllung", "Schluff", "Kies"};
+    const double dicken[] = {1.0, 2.5, 4.0};
+    for (size_t i = 0; i < 3; ++i) {
+        p.Schicht[i].Name = namen[i];
+        p.Schicht[i].d = dicken[i];
+    }
+    t.Boden.Einbindetiefe = 1.5;
+    t.Boden.Grundwasser = 2.2;
+    t.Boden.Standsicherheit = 1;
+    t.Boden.Nachweisfuehrung = 0;  // the simple check reads no layers
+    int r = -1;
+    EXPECT_EQ(zeichnen(&r).find("Bodenprofil"), std::string::npos);
+    t.Boden.Nachweisfuehrung = 1;
+    const std::string s = zeichnen(&r);
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(bloecke(s), 4);
+    const size_t profil = s.find("Bodenprofil");
+    ASSERT_NE(profil, std::string::npos);
+    const size_t rand = s.rfind("@@ZAV MARGINS 1 12", profil);
+    ASSERT_NE(rand, std::string::npos);
+    EXPECT_NE(s.rfind("@@ZAV RESTOREY", profil), std::string::npos);
+    EXPECT_NE(s.find("@@ZAV RESTOREY", profil), std::string::npos);  // back below the drawing
+    EXPECT_TRUE(talp::test::matchesGolden(s, "foundation/testdata/system_bodenprofil.zav"));
+    // The previews show the drawing alone.
+    const std::string name = dir.file("vorschau.zav");
+    std::FILE* f = std::fopen(name.c_str(), "w");
+    EXPECT_EQ(ZavPlotSystemVorschau(f, 1.0), 0);
+    std::fclose(f);
+    EXPECT_EQ(readFile(name).find("Bodenprofil"), std::string::npos);
+}
+
 TEST_F(SystemZeichnung, NoFittingScaleDrawsNothing) {
     Talp().Platte.PlatteBx = 21.0;
     Talp().Platte.UmrissX = {0.0, 21.0, 21.0, 0.0};

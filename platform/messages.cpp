@@ -3,9 +3,11 @@
 // of the close handler, which leaves without saving) and writes its text to standard error.
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "platform/brovwin.h"
+#include "platform/cp850.h"
 #include "platform/layer.h"
 
 namespace {
@@ -139,10 +141,11 @@ int answer(bool question, int fallback, bool* scriptedAnswer) {
 
 void toStderr(const scripted::ShownMessage& msg, const char* result) {
     std::fflush(stdout);
-    std::fprintf(stderr, "talp: %s%s", msg.title.c_str(), msg.title.empty() ? "" : ": ");
-    for (std::size_t i = 0; i < msg.lines.size(); ++i)
-        std::fprintf(stderr, "%s%s", i ? " / " : "", msg.lines[i].c_str());
-    std::fprintf(stderr, " -> %s\n", result);
+    // The texts are code page 850; the terminal reads UTF-8.
+    std::string t = "talp: " + msg.title + (msg.title.empty() ? "" : ": ");
+    for (std::size_t i = 0; i < msg.lines.size(); ++i) t += (i ? " / " : "") + msg.lines[i];
+    t += std::string(" -> ") + result + "\n";
+    std::fputs(cp850::toUtf8(t).c_str(), stderr);
     std::fflush(stderr);
 }
 

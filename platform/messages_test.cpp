@@ -21,11 +21,12 @@ TEST_F(Messages, YesNoQuestionIsAnsweredByTheScript) {
 
 TEST_F(Messages, UnansweredQuestionSaysNoAndGoesToStandardError) {
     Init_Message();
-    Fill_Message("Speichern?");
+    Fill_Message("Fußplatte speichern?");
     testing::internal::CaptureStderr();
     EXPECT_EQ(Answer_is_Yes(1), 0);
     const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("Speichern?"), std::string::npos);
+    // The terminal reads UTF-8: the text goes through the code page map.
+    EXPECT_NE(err.find(reinterpret_cast<const char*>(u8"Fußplatte speichern?")), std::string::npos) << err;
     EXPECT_FALSE(messages().back().scripted);
 }
 

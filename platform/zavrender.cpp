@@ -782,7 +782,8 @@ struct Stueck {
 };
 
 void symbolAnhaengen(std::string& out, unsigned char c) {
-    const char32_t cp = cp850::symbolToUnicode(c);
+    // 0xEC is the infinity sign of the list font (the tables' sentinels of an infinite value).
+    const char32_t cp = c == 0xEC ? U'\u221E' : cp850::symbolToUnicode(c);
     cp850::appendUtf8(out, cp == 0 ? U' ' : cp);
 }
 
@@ -1399,9 +1400,13 @@ Schraffur schraffurVon(int muster) {
 
 cairo_pattern_t* schraffurMuster(Schraffur s, double grau) {
     const double t = 0.3;  // tile size in cm
-    cairo_rectangle_t r{0, 0, t, t};
+    // A recording surface holds whole units: the tile is drawn ten times as large (3 units) and
+    // the pattern's matrix scales it back, so that it repeats every 0.3 cm.
+    constexpr double kFein = 10.0;
+    cairo_rectangle_t r{0, 0, t * kFein, t * kFein};
     cairo_surface_t* flaeche = cairo_recording_surface_create(CAIRO_CONTENT_COLOR, &r);
     cairo_t* c = cairo_create(flaeche);
+    cairo_scale(c, kFein, kFein);
     cairo_set_source_rgb(c, 1, 1, 1);
     cairo_paint(c);
     cairo_set_source_rgb(c, 0.2, 0.2, 0.2);
@@ -1502,6 +1507,9 @@ cairo_pattern_t* schraffurMuster(Schraffur s, double grau) {
     cairo_pattern_t* p = cairo_pattern_create_for_surface(flaeche);
     cairo_surface_destroy(flaeche);
     cairo_pattern_set_extend(p, CAIRO_EXTEND_REPEAT);
+    cairo_matrix_t m;
+    cairo_matrix_init_scale(&m, kFein, kFein);
+    cairo_pattern_set_matrix(p, &m);
     return p;
 }
 
@@ -2447,6 +2455,13 @@ private:
                     winkel + ((ausrichtung & 256) ? 90 : 0),
                     z.text * k,
                     {z.stift[0], z.stift[1], z.stift[2]}};
+            if (ausrichtung & 0x10000) {
+                // The label of a point (a node number) stands above and right of its point, so
+                // that it keeps off the labels set on the lines that meet there.
+                tx.ausrichtung = (ausrichtung & ~(2 | 4 | 8 | 16)) | 1 | 32;
+                tx.x += 0.3 * tx.hoehe;
+                tx.y -= 0.3 * tx.hoehe;
+            }
             if (mass)
                 schriftzug(tx, mass);
             else
@@ -2458,21 +2473,42 @@ private:
         }
     }
 
-    // A text of a drawing: measured into *mass, or drawn on a white ground.
+    // A text of a drawing: measured into *mass, or drawn on a white ground. Indices and
+    // exponents are set smaller, lowered or raised, as in paragraphs.
     void schriftzug(const Text& t, Ausdehnung* mass) {
-        std::vector<Stueck> teile = zerlegen(t.text);
-        std::string alles;
-        for (const Stueck& s : teile) alles += s.text;
-        alles = gueltigesUtf8(alles);
+        struct Teil {
+            std::string text;
+            cairo_font_face_t* schrift;
+            double groesse, hoch, x;
+            cairo_text_extents_t ext;
+        };
         const double hoehe = std::clamp(t.hoehe, 0.05, 5.0);
-        schrift(schriften().normal, hoehe);
-        cairo_text_extents_t ext;
-        cairo_text_extents(cr(), alles.c_str(), &ext);
+        std::vector<Teil> teile;
+        std::string alles;
+        double vor = 0;
+        for (const Stueck& s : zerlegen(t.text)) {
+            const std::string text = gueltigesUtf8(s.tab ? std::string(" ") : s.text);
+            if (text.empty()) continue;
+            Teil teil{text, s.stil.fett ? schriften().fett : schriften().normal, hoehe, 0.0, vor, {}};
+            if (s.stil.hoch) {
+                teil.groesse *= 0.7;
+                teil.hoch = -0.35 * hoehe;
+            } else if (s.stil.tief) {
+                teil.groesse *= 0.7;
+                teil.hoch = 0.18 * hoehe;
+            }
+            schrift(teil.schrift, teil.groesse);
+            cairo_text_extents(cr(), teil.text.c_str(), &teil.ext);
+            vor += teil.ext.x_advance;
+            alles += teil.text;
+            teile.push_back(teil);
+        }
+        if (teile.empty()) return;
         double dx = 0, dy = 0;
         if (t.ausrichtung & 2)
-            dx = -ext.x_advance / 2;
+            dx = -vor / 2;
         else if (t.ausrichtung & 4)
-            dx = -ext.x_advance;
+            dx = -vor;
         if (t.ausrichtung & 8)
             dy = hoehe * 0.75;  // the point at the top of the text
         else if (t.ausrichtung & 16)
@@ -2481,22 +2517,32 @@ private:
         Ausdehnung eigen;
         {
             const double ca = std::cos(wink), sa = std::sin(wink);
-            const double xs[2] = {dx + ext.x_bearing, dx + ext.x_bearing + ext.width};
-            const double ys[2] = {dy + ext.y_bearing, dy + ext.y_bearing + ext.height};
-            for (double xx : xs)
-                for (double yy : ys) eigen.um(t.x + xx * ca - yy * sa, t.y + xx * sa + yy * ca);
+            for (const Teil& teil : teile) {
+                if (teil.ext.width <= 0 && teil.ext.height <= 0) continue;  // blanks
+                const double x0 = dx + teil.x + teil.ext.x_bearing, y0 = dy + teil.hoch + teil.ext.y_bearing;
+                const double xs[2] = {x0, x0 + teil.ext.width};
+                const double ys[2] = {y0, y0 + teil.ext.height};
+                for (double xx : xs)
+                    for (double yy : ys) eigen.um(t.x + xx * ca - yy * sa, t.y + xx * sa + yy * ca);
+            }
         }
         if (mass) {
-            mass->um(eigen.x0, eigen.y0);
-            mass->um(eigen.x1, eigen.y1);
+            if (eigen.x1 >= eigen.x0) {
+                mass->um(eigen.x0, eigen.y0);
+                mass->um(eigen.x1, eigen.y1);
+            }
             return;
         }
         cairo_save(cr());
         cairo_translate(cr(), t.x, t.y);
         cairo_rotate(cr(), wink);
         cairo_set_dash(cr(), nullptr, 0, 0);
-        cairo_move_to(cr(), dx, dy);
-        cairo_text_path(cr(), alles.c_str());
+        cairo_new_path(cr());
+        for (const Teil& teil : teile) {
+            schrift(teil.schrift, teil.groesse);
+            cairo_move_to(cr(), dx + teil.x, dy + teil.hoch);
+            cairo_text_path(cr(), teil.text.c_str());
+        }
         cairo_set_source_rgb(cr(), 1, 1, 1);
         cairo_set_line_width(cr(), hoehe * 0.22);
         cairo_set_line_join(cr(), CAIRO_LINE_JOIN_ROUND);

@@ -515,6 +515,7 @@ TEST(ListRenderer, TextOutputKeepsTheSigns) {
          U8("5⌀12, γ_c = 1.50, σ, φ")},
         {"╬bFett╬r und ╬uunterstrichen╬r", U8("Fett und unterstrichen")},
         {"10╬/-3╬r", U8("10⁻³")},
+        {"-\xEC bis \xEC", U8("-∞ bis ∞")},
     };
     talp::test::TempDir dir;
     for (const Fall& f : faelle) {
@@ -522,6 +523,78 @@ TEST(ListRenderer, TextOutputKeepsTheSigns) {
         writeFile(liste, absatz(f.zeile));
         EXPECT_EQ(zavrender::textOf(liste), std::string(f.text) + "\n") << f.text;
     }
+}
+
+// Indices and exponents in the texts of a drawing are set as in paragraphs: smaller, lowered or
+// raised against the same letters set plain.
+TEST(ListRenderer, DrawingTextsLowerIndicesAndRaiseExponents) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("g.zav");
+    writeFile(liste,
+              "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n 13 0.3\n"
+              " 2 1 1 \xAETh1\xAF\n 2 1 2 \xAET\xCE\\h1\xCEr\xAF\n"
+              " 2 1 3 \xAEm2\xAF\n 2 1 4 \xAEm\xCE/2\xCEr\xAF\n 1 0 0 10 5\n -1\n");
+    const zavrender::Layout l = zavrender::layoutOf(liste);
+    auto box = [&](const std::string& text, int nr) {
+        int k = 0;
+        for (const zavrender::Box& b : l.boxes)
+            if (b.kind == "drawing" && b.text == text && k++ == nr) return b;
+        ADD_FAILURE() << "no drawing text " << text;
+        return zavrender::Box{};
+    };
+    const zavrender::Box th1 = box("Th1", 0), tIndex = box("Th1", 1);
+    const zavrender::Box m2 = box("m2", 0), mHoch = box("m2", 1);
+    // Against the same letters set plain, the line with the lowered index reaches further down
+    // and the one with the raised exponent further up (so both are taller), and both are narrower.
+    auto hoehe = [](const zavrender::Box& b) { return b.y1 - b.y0; };
+    EXPECT_GT(hoehe(tIndex), hoehe(th1) + 0.02);
+    EXPECT_LT(tIndex.x1 - tIndex.x0, th1.x1 - th1.x0 - 0.02);
+    EXPECT_GT(hoehe(mHoch), hoehe(m2) + 0.02);
+    EXPECT_LT(mHoch.x1 - mHoch.x0, m2.x1 - m2.x0);
+}
+
+// The node numbers of a section picture (texts marked as point labels) stand above and right of
+// their nodes, off the line that carries the line's own number at its middle.
+TEST(ListRenderer, NodeNumbersStandBesideTheirNodesOffTheLine) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("q.zav");
+    writeFile(liste,
+              "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n-2 2 -2 2\n 13 0.3\n 1 -1.5 0 1.5 0\n"
+              " 9 0 0 0 0 210 \xAE"
+              "7\xAF\n"
+              " 9 -1.5 0 0 0 65746 \xAE"
+              "1\xAF\n 9 1.5 0 0 0 65746 \xAE"
+              "2\xAF\n-1\n");
+    const zavrender::Layout l = zavrender::layoutOf(liste);
+    std::map<std::string, zavrender::Box> b;
+    for (const zavrender::Box& x : l.boxes)
+        if (x.kind == "drawing") b[x.text] = x;
+    ASSERT_EQ(b.size(), 3u);
+    const double linie = (b["7"].y0 + b["7"].y1) / 2;  // the line number is centred on its line
+    for (const char* knoten : {"1", "2"}) {
+        EXPECT_LT(b[knoten].y1, linie) << knoten;  // above the line
+        EXPECT_TRUE(b[knoten].x1 < b["7"].x0 || b[knoten].x0 > b["7"].x1) << knoten;
+    }
+}
+
+// A hatch repeats every 0.3 cm over the whole fill: every small square of a filled area holds
+// marks of its pattern (soil hatches are dots and dashes, not a few specks).
+TEST(ListRenderer, HatchesCoverTheirFillEvenly) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("h.zav");
+    writeFile(liste, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 4\n 20 4\n 24 0 0 3 4\n 20 14\n 24 3.5 0 6.5 4\n -1\n");
+    const zavrender::Result r = zavrender::toPng(liste, dir.file("h"));
+    ASSERT_TRUE(r.ok && r.files.size() == 1u);
+    const double oben = 2.3 + 0.05;  // the block's top edge (as in the drawing test above)
+    for (double x0 : {0.0, 3.5})
+        for (double dx = 0.5; dx < 2.6; dx += 0.6)
+            for (double dy = 0.5; dy < 3.6; dy += 0.6) {
+                int m = 255;
+                for (double a = 0; a < 0.31; a += 0.02)
+                    for (double b = 0; b < 0.31; b += 0.02)
+                        m = std::min(m, hell(r.files[0], 2.0 + x0 + dx + a, oben + dy + b));
+                EXPECT_LT(m, 170) << "x " << x0 + dx << " y " << dy;
+            }
 }
 
 // ---- outside input is bounded ----

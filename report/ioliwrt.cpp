@@ -795,9 +795,10 @@ std::string zelleText(SpaltenArt art, const std::string& typ, const void* daten,
         t = zahlText(v * faktor, k == 0 ? 0x10 : 0, w, k);
         unterstreichbar = true;
         if (typ.find("cm\xCE/2") != std::string::npos && v > -1e-8 && v < 1e-8) {
+            // A zero area is a dash at the place of the last digit, so that it lines up with the numbers.
             const std::size_t n = t.size();
             t = blanks(static_cast<int>(n));
-            if (n > 0) t[n / 2] = '-';
+            if (n > 0) t[n - 1] = '-';
         }
         if (const Sentinel* s = sentinel(v)) {
             const std::string st = s->text;
