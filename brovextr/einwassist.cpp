@@ -75,12 +75,14 @@ int Seite1() {
         {55, 180, "Wählen Sie ein Lastschema"},
     };
     for (const Zeile& t : kText) PXScreenText(x + t.x, y + t.y, t.text, 4096, BLACK_CI);
-    const int liste = Add_Stringlist_to_PS(45, 187, 40, 1, &z.Schemaauswahl, 5, 1);
+    const int liste = Add_Stringlist_to_PS(45, 187, 30, 1, &z.Schemaauswahl, 5, 1);
     Resize_Stringlist_of_PS(liste, kLastschemata);
     for (const std::string& t : Lastschema_Liste()) Fill_Stringlist_of_PS(liste, t.c_str(), BLACK_CI);
     Knopf(44, 371, 1, "abbrechen", Nearest_Color_Index(255, 0, 0));
     Knopf(196, 371, 2, "weiter   ", GetGSUColor(-7));
     Set_Windows_Break_Button(1);
+    Set_Keyboard_Break_ReturnCode(1);
+    Set_MoveButton_ReturnCode(6);
     Activate_Prop_Sheet();
     int dx = 0, dy = 0;
     Prop_Sheet_Displacement(&dx, &dy);
@@ -89,6 +91,10 @@ int Seite1() {
         const int lx = x + dx, ly = y + dy;
         pxFgc(GetGSUColor(-1));
         pxRect(lx + 5, ly + 210, lx + 327, ly + 310);
+        // The description stays inside its box.
+        int v[4];
+        pxQVwp(&v[0], &v[1], &v[2], &v[3]);
+        pxView(lx + 5, ly + 210, lx + 327, ly + 310);
         const LASTSCHEMA* l = SchemaAnPosition(z.Schemaauswahl);
         const LASTSCHEMA* t = z.Tabelle;
         static const char* const kHochbau[5] = {
@@ -102,6 +108,7 @@ int Seite1() {
             for (int i = 0; i < 5; ++i) PXScreenText(lx + 30, ly + 230 + 15 * i, kHochbau[i], 4096, BLACK_CI);
         if (l == &t[2])
             for (int i = 0; i < 4; ++i) PXScreenText(lx + 30, ly + 230 + 15 * i, kStahlbau[i], 4096, BLACK_CI);
+        pxView(v[0], v[1], v[2], v[3]);
         code = Edit_Prop_Sheet();
         // Without a valid selection "weiter" has nothing to go on with.
         if (code == 1 || (code == 2 && l)) break;
@@ -127,6 +134,8 @@ int Seite2() {
     Knopf(120, 378, 3, "zurück   ", Nearest_Color_Index(0, 131, 255));
     Knopf(217, 378, 2, "fertig   ", GetGSUColor(-7));
     Set_Windows_Break_Button(1);
+    Set_Keyboard_Break_ReturnCode(1);
+    Set_MoveButton_ReturnCode(6);
     Activate_Prop_Sheet();
     SVA_Refresh(flaeche);
     int dx = 0, dy = 0;

@@ -60,7 +60,8 @@ double Spurzahl(double c) {
 int Ganz(double c) { return static_cast<int>(std::max(0.0, std::floor(std::isnan(c) ? 0 : c))); }
 
 constexpr int kNormal = 4096;
-constexpr int kBetont = 4098;
+constexpr int kZahlX = 150;              // number fields of the basic values, right of their labels
+constexpr int kBetont = 4096 | 0x10000;  // emphasised
 
 void BaueSeite(Brueckenschema schema, int f) {
     LASTSCHEMA_BRUECKE& b = Lastschema_Bruecke(schema);
@@ -70,12 +71,12 @@ void BaueSeite(Brueckenschema schema, int f) {
         SVA_AddText(f, 10, y, text, kNormal, BLACK_CI, 0);
         SVA_AddFloatField(f, x, y, wert, format, kNormal, BLACK_CI, nullptr);
     };
-    zahl(46, "Anzahl Hauptträger", &b.Hauptraeger, 140, "%2.0f");
-    zahl(64, "Anzahl Lagerachsen", &b.Lagerachsen, 140, "%2.0f");
-    zahl(82, "Anzahl Felder", &b.Felder, 140, "%2.0f");
+    zahl(46, "Anzahl Hauptträger", &b.Hauptraeger, kZahlX, "%2.0f");
+    zahl(64, "Anzahl Lagerachsen", &b.Lagerachsen, kZahlX, "%2.0f");
+    zahl(82, "Anzahl Felder", &b.Felder, kZahlX, "%2.0f");
     int y = 100;
     if (m.eisenbahn || m.strasse) {
-        zahl(y, m.eisenbahn ? "Anzahl Gleise" : "Anzahl Spuren", &b.Spuren, 140, "%2.0f");
+        zahl(y, m.eisenbahn ? "Anzahl Gleise" : "Anzahl Spuren", &b.Spuren, kZahlX, "%2.0f");
         y += 18;
         static const char* const kBahn[3] = {"Anzahl UIC71-Stellungen in Spur %d", "Anzahl SW/0-Stellungen in Spur %d",
                                              "Anzahl SW/2-Stellungen in Spur %d"};
@@ -87,14 +88,14 @@ void BaueSeite(Brueckenschema schema, int f) {
         for (int lauf = 0; lauf < laeufe; ++lauf) {
             if (n > 0) y += lauf > 0 ? 10 : 0;
             for (int t = 0; t < n; ++t) {
-                zahl(y, Lastschema_Text(texte[lauf], t + 1).c_str(), &b.Stellungen[lauf][t], 235, "%3.0f");
+                zahl(y, Lastschema_Text(texte[lauf], t + 1).c_str(), &b.Stellungen[lauf][t], 242, "%3.0f");
                 y += 18;
             }
         }
     }
     y += 10;
     SVA_AddText(f, 10, y, "Folgende Lastarten werden berücksichtigt", kBetont, BLACK_CI, 0);
-    y += 8;
+    y += 18;
     const auto schalter = [&](const char* text, int* wert) {
         SVA_AddCheckBox(f, 30, y, text, kNormal, BLACK_CI, wert, nullptr);
         y += 18;

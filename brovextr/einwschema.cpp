@@ -43,7 +43,7 @@ int Gruen() { return Nearest_Color_Index(0, 170, 0); }
 int Rot() { return Nearest_Color_Index(220, 0, 0); }
 
 constexpr int kNormal = 4096;
-constexpr int kBetont = 4098;
+constexpr int kBetont = 4096 | 0x10000;  // emphasised
 
 // Page rows in the 18-pixel rhythm.
 struct Seite {
@@ -51,7 +51,9 @@ struct Seite {
     int y;
     void Kopf() {
         SVA_AddText(f, 7, 25, "Bitte geben Sie die Anzahl der Lastfälle für die", kNormal, BLACK_CI, 0);
-        SVA_AddText(f, 121, 25, "Anzahl der Lastfälle", kBetont, BLACK_CI, 0);
+        // The words "Anzahl der Lastfälle" once more, emphasised, over their place in the line.
+        SVA_AddText(f, 7 + SVA_TextWidthN("Bitte geben Sie die ", 20), 25, "Anzahl der Lastfälle", kBetont, BLACK_CI,
+                    0);
         SVA_AddText(f, 7, 41, "unterschiedlichen Einwirkungstypen ein.", kNormal, BLACK_CI, 0);
     }
     void Zeile(double* wert, const char* text, int farbe, bool ueberschrift, int x = 60) {
@@ -63,8 +65,9 @@ struct Seite {
         SVA_AddText(f, 16, y, text, kBetont, farbe, 0);
         y += 18;
     }
+    // Switch "alternativ" on the row just added.
     void Schalter(int x, int* wert, int farbe) {
-        SVA_AddCheckBox(f, x, y - 18 - 10, "alternativ", kNormal, farbe, wert, nullptr);
+        SVA_AddCheckBox(f, x, y - 18, "alternativ", kNormal, farbe, wert, nullptr);
     }
     void Abstand(int n = 6) { y += n; }
 };
@@ -196,7 +199,7 @@ void SpurZeilen(Seite& s, double* spuren, int kapazitaet, double* lastfaelle, in
     for (int i = 0; i < n; ++i) {
         SVA_AddFloatField(s.f, 16, s.y, &lastfaelle[i], "%3.0f", kNormal, BLACK_CI, nullptr);
         SVA_AddText(s.f, 60, s.y, Lastschema_Text("- Spur %d", i + 1).c_str(), kNormal, blau, 0);
-        SVA_AddCheckBox(s.f, 140, s.y - 10, "alternativ", kNormal, blau, &alternativ[i], nullptr);
+        SVA_AddCheckBox(s.f, 140, s.y, "alternativ", kNormal, blau, &alternativ[i], nullptr);
         s.y += 18;
     }
 }
@@ -218,11 +221,11 @@ void BaueHochbau(int f) {
     SpurZeilen(s, &p.Spuren160, kSpuren160kN, p.Lastfaelle160, p.Alternativ160, "Fahrzeuge bis 160 kN");
     s.Abstand();
     s.Zeile(&p.Anzahl[6], "Dachlasten", blau, true);
-    SVA_AddCheckBox(f, 155, s.y - 28, "alternativ", kNormal, blau, &p.Alternativ[6], nullptr);
+    s.Schalter(155, &p.Alternativ[6], blau);
     s.Zeile(&p.Anzahl[7], "Schneelasten", blau, true);
-    SVA_AddCheckBox(f, 170, s.y - 28, "alternativ", kNormal, blau, &p.Alternativ[7], nullptr);
+    s.Schalter(170, &p.Alternativ[7], blau);
     s.Zeile(&p.Anzahl[8], "Windlasten", blau, true);
-    SVA_AddCheckBox(f, 155, s.y - 28, "alternativ", kNormal, blau, &p.Alternativ[8], nullptr);
+    s.Schalter(155, &p.Alternativ[8], blau);
     s.Zeile(&p.Anzahl[9], "Temperaturlasten", blau, true);
     s.Zeile(&p.Anzahl[10], "Baugrundsetzungen", blau, true);
     s.Zeile(&p.Anzahl[11], "sonstige veränderliche Lasten", blau, true);
@@ -261,11 +264,11 @@ void BaueStahlbau(int f) {
         s.Zeile(&p.Stellungen[r], Lastschema_Text("alternative Stellungen Kranbahn %d", r + 1).c_str(), blau, true);
     s.Abstand();
     s.Zeile(&p.Anzahl[2], "Dachlasten", blau, true);
-    SVA_AddCheckBox(f, 155, s.y - 28, "alternativ", kNormal, blau, &p.Alternativ[2], nullptr);
+    s.Schalter(155, &p.Alternativ[2], blau);
     s.Zeile(&p.Anzahl[3], "Schneelasten", blau, true);
-    SVA_AddCheckBox(f, 170, s.y - 28, "alternativ", kNormal, blau, &p.Alternativ[3], nullptr);
+    s.Schalter(170, &p.Alternativ[3], blau);
     s.Zeile(&p.Anzahl[4], "Windlasten", blau, true);
-    SVA_AddCheckBox(f, 155, s.y - 28, "alternativ", kNormal, blau, &p.Alternativ[4], nullptr);
+    s.Schalter(155, &p.Alternativ[4], blau);
     s.Zeile(&p.Anzahl[5], "Temperaturlasten", blau, true);
     s.Zeile(&p.Anzahl[6], "Baugrundsetzungen", blau, true);
     s.Abstand();
