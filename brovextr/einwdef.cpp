@@ -333,6 +333,7 @@ struct Blatt {
 };
 
 void FuelleListen(Blatt& b) {
+    if (Z().Index.empty()) b.neuerName.clear();
     for (int t = 1; t <= 3; ++t) {
         const int liste = b.elemente[t][0];
         Truncate_Stringlist_of_PS(liste, 0);
@@ -344,12 +345,15 @@ void FuelleListen(Blatt& b) {
 void ZeigeReiter(Blatt& b) {
     const int tab = Z().Reiter;
     const bool eintraege = !Z().Index.empty();
+    // Hide the other tabs' elements first: they share places with the current ones.
     for (int t = 0; t < 4; ++t)
-        for (int h : b.elemente[t]) Change_Activity_PS(h, t != tab ? 0 : (t == 0 || eintraege) ? 1 : -1);
+        if (t != tab)
+            for (int h : b.elemente[t]) Change_Activity_PS(h, 0);
+    for (int h : b.elemente[tab]) Change_Activity_PS(h, (tab == 0 || eintraege) ? 1 : -1);
     Set_Selected_Register_Member(b.reiter[tab]);
     const int x = b.links, y = b.oben;
     pxFgc(GetGSUColor(-1));
-    pxRect(x + 12, y + 112, x + kBreite - 12, y + 160);
+    pxRect(x + 12, y + 88, x + kBreite - 12, y + 132);
     struct Text {
         const char* zeilen[3];
         const char* betont;
@@ -363,14 +367,27 @@ void ZeigeReiter(Blatt& b) {
         {{"Sie können bereits gespeicherte", "Defintionen umbenennen.", nullptr}, "umbenennen"},
         {{"Sie können gespeicherte Definitionen", "löschen, wenn Sie sie nicht mehr benötigen.", nullptr}, "löschen"},
     };
-    for (int i = 0; i < 3; ++i)
-        if (texte[tab].zeilen[i]) PXScreenText(x + 18, y + 124 + 14 * i, texte[tab].zeilen[i], 4096, BLACK_CI);
-    PXScreenText(x + kBreite - 100, y + 124 + 14 * (texte[tab].zeilen[2] ? 2 : 1), texte[tab].betont, 4098,
-                 Nearest_Color_Index(0, 0, 200));
-    if (tab == 0) PXScreenText(x + 18, y + 182, "Bezeichnung", 4096, BLACK_CI);
+    bool betont = false;
+    for (int i = 0; i < 3; ++i) {
+        const char* zeile = texte[tab].zeilen[i];
+        if (!zeile) continue;
+        PXScreenText(x + 18, y + 100 + 14 * i, zeile, 4096, BLACK_CI);
+        // The tab's verb emphasised where it stands in the text.
+        const std::string z = zeile;
+        const size_t stelle = z.find(texte[tab].betont);
+        if (betont || stelle == std::string::npos) continue;
+        betont = true;
+        Pop_RFont(4096);
+        int xs[4] = {}, ys[4] = {};
+        pxQTxX(z.c_str(), xs, ys, static_cast<int>(stelle));
+        Push_RFont();
+        const int bx = x + 18 + xs[1] - xs[0];
+        PXScreenText(bx + 1, y + 100 + 14 * i, texte[tab].betont, 4096, BLACK_CI);
+    }
+    if (tab == 0) PXScreenText(x + 18, y + 158, "Bezeichnung", 4096, BLACK_CI);
     if (tab == 2) {
-        PXScreenText(x + 18, y + 170, "Auswahl", 4096, BLACK_CI);
-        PXScreenText(x + 18, y + 200, "aktuelle Bezeichnung", 4096, BLACK_CI);
+        PXScreenText(x + 18, y + 150, "Auswahl", 4096, BLACK_CI);
+        PXScreenText(x + 18, y + 188, "aktuelle Bezeichnung", 4096, BLACK_CI);
     }
 }
 
@@ -392,22 +409,26 @@ void Dialog_EinwirkDef() {
     b.neuerName = z.Index.empty() ? std::string() : z.Index.front().name;
     Define_Prop_Sheet(r[0], r[1], r[2], r[3], 1, 1, "Import / Export", 20, 1);
     Set_Windows_Break_Button(500);
-    pxDrawTransparentDIB("copysave.bmp", r[0] + 10, r[1] + 30, r[2] - 10, r[1] + 75, 1, -1, 192, 192, 192);
-    Add_Register_to_PS(10, 80, kBreite - 10, kHoehe - 10, 104);
+    Set_Keyboard_Break_ReturnCode(500);
+    pxDrawTransparentDIB("copysave.bmp", r[0] + 10, r[1] + 26, r[2] - 10, r[1] + 54, 1, -1, 192, 192, 192);
+    Add_Register_to_PS(10, 58, kBreite - 10, kHoehe - 10, 82);
     static const char* const kReiter[4] = {"sichern", "laden", "umbenennen", "löschen"};
     const int w = (kBreite - 20) / 4;
     for (int t = 0; t < 4; ++t) {
         b.reiter[t] =
             Add_Member_to_Register(10 + t * w, t == 3 ? kBreite - 10 : 10 + (t + 1) * w - 1, 10001 + t, 1, kReiter[t]);
-        PXScreenText(r[0] + 16 + t * w, r[1] + 97, kReiter[t], 4096, BLACK_CI);
+        // Captions centred on their tabs, in the small font where the normal one is too wide.
+        const int font = PSTextWidth(kReiter[t], 4096) <= w - 6 ? 4096 : 4098;
+        PXScreenText(r[0] + 10 + t * w + (w - PSTextWidth(kReiter[t], font)) / 2, r[1] + 75, kReiter[t], font,
+                     BLACK_CI);
     }
-    b.elemente[0][0] = Add_Text_to_PS(18, 188, &b.sichernName, kEinwirkDefNameLaenge, kEinwirkDefNameLaenge, 0, 1);
+    b.elemente[0][0] = Add_Text_to_PS(18, 164, &b.sichernName, kEinwirkDefNameLaenge, kEinwirkDefNameLaenge, 0, 1);
     b.elemente[0][1] = Add_Single_Button_to_PS(kBreite - 50, kHoehe - 42, 1, 101, 0, SYMBOLIC_OK_RASTER);
-    b.elemente[1][0] = Add_Stringlist_to_PS(18, 166, kEinwirkDefIndexName, 5, &b.auswahl[1], 0, 1);
+    b.elemente[1][0] = Add_Stringlist_to_PS(18, 140, 28, 5, &b.auswahl[1], 0, 1);
     b.elemente[1][1] = Add_Single_Button_to_PS(kBreite - 50, kHoehe - 42, 1, 201, 0, SYMBOLIC_OK_RASTER);
-    b.elemente[2][0] = Add_Stringlist_to_PS(18, 176, kEinwirkDefIndexName, 1, &b.auswahl[2], 302, 1);
-    b.elemente[2][1] = Add_Text_to_PS(18, 206, &b.neuerName, kEinwirkDefNameLaenge, kEinwirkDefNameLaenge, 301, 1);
-    b.elemente[3][0] = Add_Stringlist_to_PS(18, 166, kEinwirkDefIndexName, 5, &b.auswahl[3], 0, 1);
+    b.elemente[2][0] = Add_Stringlist_to_PS(18, 156, 28, 1, &b.auswahl[2], 302, 1);
+    b.elemente[2][1] = Add_Text_to_PS(18, 194, &b.neuerName, kEinwirkDefNameLaenge, kEinwirkDefNameLaenge, 301, 1);
+    b.elemente[3][0] = Add_Stringlist_to_PS(18, 140, 28, 5, &b.auswahl[3], 0, 1);
     b.elemente[3][1] = Add_Single_Button_to_PS(kBreite - 50, kHoehe - 42, 1, 401, 0, SYMBOLIC_NO_RASTER);
     FuelleListen(b);
     Activate_Prop_Sheet();

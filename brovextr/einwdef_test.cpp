@@ -12,6 +12,7 @@
 
 #include "brovextr/einwdatei.h"
 #include "brovextr/einwstru.h"
+#include "platform/brovwin.h"
 #include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"
 #include "tests/support/testsupport.h"
@@ -367,6 +368,76 @@ TEST_F(EinwirkDefTest, AReadOnlyFolderKeepsTheStoredDefinitions) {
         testing::ExitedWithCode(0), "");
     ::chmod(kolt_.c_str(), 0755);
     EXPECT_EQ(readFile(datei()), vorher);
+}
+
+// The sheet "Import / Export" at the screen centre.
+class EinwirkDefBlatt : public EinwirkDefTest {
+protected:
+    static int links() { return NPIXEL_X / 2 - 155; }
+    static int oben() { return NPIXEL_Y / 2 - 128; }
+    static void reiter(int t) { click(links() + 10 + t * 72 + 36, oben() + 70); }
+    static void knopf() { click(links() + 260 + 8, oben() + 214 + 8); }
+    static void schliessen() { key(27); }
+    // Every wait of the sheet is written as a picture into the returned folder.
+    std::string bilder() {
+        const std::string dir = tempDir() + "/bilder";
+        std::filesystem::create_directories(dir);
+        setEnv("TALP_SNAPSHOT_DIR", dir);
+        return dir;
+    }
+};
+
+TEST_F(EinwirkDefBlatt, SavingThroughTheSheetClosesIt) {
+    Struktur("Decke", 2);
+    const std::string body = Koerper();
+    type("Neubau");
+    knopf();
+    Dialog_EinwirkDef();
+    EXPECT_EQ(scripted::pending(), 0u);
+    EXPECT_EQ(readFile(datei()), "\n#0 6 \xAE" + Einw_Name("Neubau", 28) + "\xAF\n" + body);
+}
+
+// Deleting asks first and leaves the sheet open; the tab used last is chosen again.
+TEST_F(EinwirkDefBlatt, TheTabsDeleteAndKeepTheirChoice) {
+    Speichere(2);
+    const std::string dir = bilder();
+    reiter(1);
+    reiter(3);
+    knopf();
+    answerNo();
+    knopf();
+    answerYes();
+    schliessen();
+    Dialog_EinwirkDef();
+    EXPECT_EQ(scripted::pending(), 0u);
+    ASSERT_EQ(Lies_EinwirkDefListe(), 1);
+    EXPECT_EQ(EinwirkDef_Index()[0].name, Einw_Name("Schema 2", 28));
+    ASSERT_GE(messages().size(), 2u);
+    EXPECT_EQ(messages()[0].lines.at(0), "Eintrag wirklich löschen?");
+
+    // Reopened on "löschen"; the last entry removed, the list and the button turn inactive.
+    knopf();
+    answerYes();
+    reiter(2);
+    schliessen();
+    Dialog_EinwirkDef();
+    EXPECT_EQ(Lies_EinwirkDefListe(), 0);
+    int n = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) n += e.path().extension() == ".png";
+    EXPECT_GE(n, 8);
+}
+
+// Loading through the sheet replaces the structure after the warning.
+TEST_F(EinwirkDefBlatt, LoadingThroughTheSheet) {
+    Speichere(2);
+    Struktur("vorhanden", 4);
+    reiter(1);
+    knopf();
+    answerYes();
+    Dialog_EinwirkDef();
+    EXPECT_EQ(scripted::pending(), 0u);
+    EXPECT_EQ(Get_Laststruktur().Lastfaelle.Anzahl, 1);
+    EXPECT_EQ(Get_Laststruktur().Einwirkungen.head->Bezeichnung, Einw_Name("Einwirkung 1", 24));
 }
 
 }  // namespace
