@@ -135,6 +135,22 @@ TEST_F(Assistent, TheSelectionChoosesTheScheme) {
     EXPECT_EQ(Get_Laststruktur().Einwirkungen.head->Bezeichnung, Einw_Name("allg. Verkehrslasten", 24));
 }
 
+// A moved window opens the next page and the next assistant where the user left it.
+TEST_F(Assistent, TheWindowStaysWhereTheUserMovedIt) {
+    Programm();
+    Lastschema_Hochbau().Anzahl[0] = 1;
+    scripted::pushDragSheet(30, -20);
+    abbrechen();
+    Assistent_Laststrukturierung();
+    click(NPIXEL_X / 2 - 166 + 30 + 236, NPIXEL_Y / 2 - 210 - 20 + 383);  // "weiter", moved
+    scripted::pushDragSheet(-10, 40);
+    click(NPIXEL_X / 2 - 166 + 20 + 257, NPIXEL_Y / 2 - 210 + 20 + 390);  // "fertig", moved again
+    Assistent_Laststrukturierung();
+    EXPECT_EQ(scripted::pending(), 0u);
+    EXPECT_EQ(Get_Laststruktur().Lastfaelle.Anzahl, 1);
+    EXPECT_EQ(baeume, 1);
+}
+
 // Snapshots of the pages: the choice with the description of the first scheme, the building
 // page with two lanes of light vehicles, and the railway bridge page (each sheet's wait writes
 // one picture into the snapshot folder).

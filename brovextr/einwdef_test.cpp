@@ -306,6 +306,30 @@ TEST_F(EinwirkDefTest, LoadingReplacesTheStructureAndDropsImperfections) {
     Set_EinwirkDef_Ladehook(nullptr);
 }
 
+// An old entry without version in its header is read with the layout of version 1 (no folders,
+// no family, no load duration).
+TEST_F(EinwirkDefTest, AnEntryWithoutVersionLoadsInTheOldLayout) {
+    const std::string alt =
+        " 1 1 2 2 0 0\n 1 1 2 8 2 \xAEWind\xAF\n -1\n 1 1 1 1 0 \xAEWind links\xAF\n"
+        " 2 2 1 1 0 \xAEWind rechts\xAF\n -1\n -1\n -1\n";
+    ASSERT_TRUE(writeFile(datei(),
+                          "\n#0 \xAE"
+                          "alt\xAF\n" +
+                              alt +
+                              "\n#1 6 \xAE"
+                              "neu\xAF\n"));
+    ASSERT_EQ(Lies_EinwirkDefListe(), 2);
+    EXPECT_EQ(EinwirkDef_Index()[0].version, 1);
+    ASSERT_EQ(EinwirkDef_Laden(0), kEinwDefOk);
+    const Laststruktur& s = Get_Laststruktur();
+    ASSERT_EQ(s.Einwirkungen.Anzahl, 1);
+    EXPECT_EQ(s.Einwirkungen.head->Typ, 8);
+    ASSERT_EQ(s.Lastfaelle.Anzahl, 2);
+    EXPECT_EQ(s.Lastfaelle.tail->Einwirkung, s.Einwirkungen.head);
+    EXPECT_EQ(s.Lastfaelle.tail->Bezeichnung, Einw_Name("Wind rechts", kEinwNameLaenge));
+    EXPECT_EQ(Get_Laststruktur().Kopflos, 0) << "the headerless switch is cleared again";
+}
+
 // Over actions or load cases the user is asked first; a structure of folders only is not asked.
 TEST_F(EinwirkDefTest, LoadingOverDefinitionsAsks) {
     Speichere(1);
