@@ -16,6 +16,7 @@
 #include "brovextr/nwlisten.h"
 #include "brovextr/nwrecord.h"
 #include "brovextr/nwseiten.h"
+#include "brovextr/nwstrukt.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
 
@@ -236,8 +237,8 @@ int NW_DialogNeuerNachweis() {
     double nummer = groesste + 1;
     std::string name(30, ' ');
     NACHWEISTYP* typ = nullptr;
-    if (NW_Typen().MitStruktur && D().typauswahl) {
-        typ = D().typauswahl();
+    if (NW_Typen().MitStruktur) {
+        typ = D().typauswahl ? D().typauswahl() : NW_DialogNachweistypAuswahl();
         if (!typ) return 0;
     } else {
         const std::vector<NACHWEISTYP*> typen = angeboteneTypen();
