@@ -124,6 +124,10 @@ void NW_ListeInvertieren();
 // The list's menu: "alle auswählen", "alle abwählen", "invertieren".
 struct MENUE;
 MENUE* NW_Listenmenue();
+// The list's pictures: 0 ticked box, 1 empty box, 2 and 3 the markers of an unfavourable and a
+// favourable self-weight case.
+struct TREEVIEW_IMAGE;
+const TREEVIEW_IMAGE* NW_Listenbild(int art);
 
 // The message box about elements shown red that the check type does not allow.
 void NW_MeldungNichtErlaubt(const char* name);

@@ -280,6 +280,10 @@ void NW_ZeichneListe(int left, int top, int right, int bottom) {
 
 void NW_ListeScrollCallback(int, int xOffset, int, int left, int top, int right, int bottom, void*) {
     if (!V().FarbenGesetzt) {
+        NW_FarbenBaum1();
+        NW_FarbenBaum2();
+        NW_FarbenBaum3();
+        NW_FarbenBaum4();
         NW_FarbenListe1();
         NW_FarbenListe2();
         NW_FarbenListe3();
@@ -322,3 +326,5 @@ void NW_ListeInvertieren() {
 }
 
 MENUE* NW_Listenmenue() { return &Menue(); }
+
+const TREEVIEW_IMAGE* NW_Listenbild(int art) { return art >= 0 && art <= 3 ? Bild(art) : nullptr; }
