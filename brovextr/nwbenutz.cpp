@@ -14,13 +14,10 @@
 namespace {
 
 constexpr int kZeilen = 14;
-constexpr int kZeilenhoehe = 16;
 
 struct Benutzerzustand {
     bool mitte = false;
     int mx = 0, my = 0;
-    int basis = 0;  // of the list view
-    int ansichtX1 = 0, ansichtY1 = 0, scrollX = 0;
 };
 
 Benutzerzustand& U() {
@@ -30,63 +27,14 @@ Benutzerzustand& U() {
 
 void resetBenutzer() { U() = Benutzerzustand{}; }
 
-// The entries of the list: actions (basis 0) or load cases and imperfections (basis 1).
-struct Eintrag {
-    std::string text;
-    int* ausgewaehlt;
-};
-
-std::vector<Eintrag> eintraege() {
-    std::vector<Eintrag> v;
-    NW_Laststruktur& l = NW_Listen();
-    if (U().basis == 0) {
-        for (NW_EINWIRKUNG& a : l.Einwirkungen) v.push_back({a.Bezeichnung, &a.Ausgewaehlt});
-    } else {
-        for (NW_LASTFALL& f : l.Lastfaelle) v.push_back({f.Bezeichnung, &f.Ausgewaehlt});
-        for (NW_IMPERFEKTION& i : l.Imperfektionen) v.push_back({i.Bezeichnung, &i.Ausgewaehlt});
-    }
-    return v;
-}
-
-int spaltenbreite() {
+// The list view shows the rule's basis; its content is as wide as its columns.
+void zeigeBasis(int flaeche, int basis) {
+    NW_Listenansicht& v = NW_Listen().Ansicht;
+    v.Basis = basis;
     const NW_Laststruktur& l = NW_Listen();
-    return (U().basis == 0 ? l.EinwirkungenBreite : l.LastfallBreite) + 30;
-}
-
-void position(int i, int x0, int y0, int* x, int* y) {
-    *x = x0 + 30 + (i / kZeilen) * spaltenbreite();
-    *y = y0 + 16 + (i % kZeilen) * kZeilenhoehe;
-}
-
-void zeichneListe(int, int scrollX, int, int left, int top, int right, int bottom, void*) {
-    U().ansichtX1 = left, U().ansichtY1 = top, U().scrollX = scrollX;
-    pxFgc(WHITE_CI);
-    pxRect(left, top, right, bottom);
-    Pop_RFont(4096);
-    const std::vector<Eintrag> v = eintraege();
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        int x, y;
-        position(static_cast<int>(i), left - scrollX, top, &x, &y);
-        pxFgc(BLACK_CI);
-        pxFrame(x - 16, y - 9, x - 7, y);
-        if (*v[i].ausgewaehlt) {
-            pxLine(x - 14, y - 4, x - 12, y - 2);
-            pxLine(x - 12, y - 2, x - 9, y - 7);
-        }
-        pxText(x, y, v[i].text.c_str());
-    }
-    Push_RFont();
-}
-
-// A press in the list toggles the entry under it.
-void markiere(int mx, int my) {
-    const std::vector<Eintrag> v = eintraege();
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        int x, y;
-        position(static_cast<int>(i), U().ansichtX1 - U().scrollX, U().ansichtY1, &x, &y);
-        if (mx >= x - 18 && mx < x - 18 + spaltenbreite() && my >= y - 12 && my < y - 12 + kZeilenhoehe)
-            *v[i].ausgewaehlt = !*v[i].ausgewaehlt;
-    }
+    const int anzahl = std::max(static_cast<int>(l.Einwirkungen.size()), static_cast<int>(l.Lastfaelle.size()));
+    v.Spaltenzahl = (anzahl + kZeilen - 1) / kZeilen;
+    Resize_Origin_of_Scrollable_Area_PS(flaeche, NW_ListeSpaltenbreite() * v.Spaltenzahl + 15, 239);
 }
 
 int bitIndex(int bit) {
@@ -165,6 +113,7 @@ int NW_DialogBenutzerExtremierung(NW_NACHWEIS* n, NW_EXTREMIERUNG* e) {
     Draw_Funny_Text_to_PS("Kombinationstyp:", 17, 195);
     Draw_Funny_Text_to_PS("alle Einstellungen", 19, 249);
     Draw_Funny_Text_to_PS("auf Standard setzen", 19, 264);
+    Draw_Funny_Text_to_PS("Standard", 43, 264);
     Draw_Funny_Line_to_PS(0, 17, 290, 178, 290);
     auto farbe = [](int maske, int i) { return (maske >> i) & 1 ? BLACK_CI : RED_CI; };
     li.hRegel = Add_Stringlist_to_PS(17, 66, 20, 2, &li.regel, 1, 1);
@@ -183,16 +132,19 @@ int NW_DialogBenutzerExtremierung(NW_NACHWEIS* n, NW_EXTREMIERUNG* e) {
     for (const char* v : {"\xC0(G) = 1.00 / 1.35", "\xC0(G) = 0.90 / 1.10", "\xC0(G) = 0.95 / 1.05"})
         Fill_Stringlist_of_PS(li.hVariante, v, BLACK_CI);
     li.aktivitaeten();
-    u.basis = li.basis;
-    const NW_Laststruktur& l = NW_Listen();
-    const int anzahl = std::max(static_cast<int>(l.Einwirkungen.size()),
-                                static_cast<int>(l.Lastfaelle.size() + l.Imperfektionen.size()));
-    const int spalten = (anzahl + kZeilen - 1) / kZeilen;
+    NW_Listenansicht& ansicht = NW_Listen().Ansicht;
+    ansicht.Besitzer = 0;
+    ansicht.BesitzerRegel = 0;
+    ansicht.Einwirkungsfilter = 0;
+    ansicht.ZeilenProSpalte = kZeilen;
+    ansicht.Verschiebung = 0;
+    ansicht.DialogX = L;
+    ansicht.DialogY = T;
     Draw_Prop_Sheet_Box(191, 66, 574, 311);
     Add_Escape_Area_to_PS(193, 68, 572, 309, 1, 5);
-    const int flaeche = Add_Scrollable_Area_to_PS(193, 68, 572, 309, 0, 0, 10, 10, zeichneListe, nullptr, 0);
+    const int flaeche = Add_Scrollable_Area_to_PS(193, 68, 572, 309, 0, 0, 10, 10, NW_ListeScrollCallback, nullptr, 0);
     Add_HSlider_to_Scrollable_Area(flaeche, 0, 0, 0, 0);
-    Resize_Origin_of_Scrollable_Area_PS(flaeche, spaltenbreite() * spalten + 15, 239);
+    zeigeBasis(flaeche, li.basis);
     Add_Single_Button_to_PS(144, 250, 34, 26, 1, 20, "Std", -5, -7);
     const int ab = Add_Single_Button_to_PS(16, 301, 1, 30, 0, SYMBOLIC_BREAK_RASTER);
     Set_Comment_to_Button_PS(ab, "abbrechen");
@@ -202,13 +154,17 @@ int NW_DialogBenutzerExtremierung(NW_NACHWEIS* n, NW_EXTREMIERUNG* e) {
     Set_Comment_to_Button_PS(er, "Extremierungstabelle\nentsprechend der\naktuellen Einstellungen\nerzeugen");
     Set_Windows_Break_Button(30);
     Set_MoveButton_ReturnCode(6);
+    Connect_Menue_to_Property_Sheet(NW_Listenmenue());
     vorauswahl(e);
     Activate_Prop_Sheet();
+    pxDrawTransparentDIB("nchwexud.bmp", L + 16, T + 250, L + 200, T + 350, 1, -1, 192, 192, 192);
     titel(L, T, li.basis);
     Listen vorher = li;
     int code = 0;
     for (;;) {
         code = Edit_Prop_Sheet();
+        ansicht.DialogX = L + dx;
+        ansicht.DialogY = T + dy;
         if (code == 30 || code == 32) break;
         switch (code) {
         case 1:
@@ -232,8 +188,7 @@ int NW_DialogBenutzerExtremierung(NW_NACHWEIS* n, NW_EXTREMIERUNG* e) {
             }
             break;
         case 5:
-            markiere(M_XPOS, M_YPOS);
-            Refresh_Scrollable_Area_PS(flaeche);
+            NW_ListeMarkieren(L + dx + 193, T + dy + 68, L + dx + 572, T + dy + 309);
             break;
         case 20:
             li.basis = std::clamp(e->Basis2, 0, 1);
@@ -246,7 +201,7 @@ int NW_DialogBenutzerExtremierung(NW_NACHWEIS* n, NW_EXTREMIERUNG* e) {
             [[fallthrough]];
         case 2:
             titel(L + dx, T + dy, li.basis);
-            u.basis = li.basis;
+            zeigeBasis(flaeche, li.basis);
             Refresh_Scrollable_Area_PS(flaeche);
             break;
         case 31:
@@ -259,6 +214,7 @@ int NW_DialogBenutzerExtremierung(NW_NACHWEIS* n, NW_EXTREMIERUNG* e) {
     }
     u.mx += dx;
     u.my += dy;
+    Connect_Menue_to_Property_Sheet(nullptr);
     Undefine_Prop_Sheet();
     if (code != 32) return 0;
     e->Regel = 1 << li.regel;

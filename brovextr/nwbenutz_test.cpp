@@ -91,4 +91,17 @@ TEST_F(UserRule, ARuleTheTypeDoesNotAllowIsRefused) {
     EXPECT_EQ(e->Regel, 16);
 }
 
+TEST_F(UserRule, AClickInTheListAddsAnActionToTheCreatedTable) {
+    // The sheet is centred on the screen; its list starts at (193, 68).
+    const int L = NPIXEL_X / 2 - 296, T = NPIXEL_Y / 2 - 172;
+    click(L + 193 + 32, T + 68 + 21 + 16 - 3);  // the second action, Q
+    snapshotAtNextWait(look("benutzerdefiniert-auswahl"));
+    nextSheetReturns(32);
+    NW_DialogBenutzerExtremierung(n, e);
+    EXPECT_EQ(NW_Listen().Einwirkungen[1].Ausgewaehlt, 1);
+    std::vector<int> nummern;
+    for (const NW_Faktorzeile& z : e->Zeilen) nummern.push_back(z.Nummer);
+    EXPECT_EQ(nummern, (std::vector<int>{1, 2}));
+}
+
 }  // namespace

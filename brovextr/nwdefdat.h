@@ -87,3 +87,9 @@ const char* NW_RegelText(int regel, bool lang);
 const char* NW_RechenmodusText(int modus);
 const char* NW_ExtremierungText(const NACHWEISTYP* t);
 const char* NW_LastkollektivText(const NACHWEISTYP* t);
+
+// Draws into the frame (screen pixels) the description of the k-th type, counting from 0, among
+// the types the editor's check-type filter accepts (the first type of the list when there are
+// fewer).  A material, check kind or combination without a text of its own becomes the general
+// value it is shown as (15, 0, 7).
+void NW_BeschreibeNachweistyp(int left, int top, int right, int bottom, int k);

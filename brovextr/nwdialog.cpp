@@ -16,6 +16,7 @@
 #include "brovextr/nwlisten.h"
 #include "brovextr/nwrecord.h"
 #include "brovextr/nwseiten.h"
+#include "brovextr/nwstrukt.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
 
@@ -153,30 +154,11 @@ void zeigeNeu(void* element) {
     if (element) NW_ZeigeBaumelement(element);
 }
 
-// Description of a check type in the add-check sheet (screen rectangle of the sheet).
-void beschreibeTyp(const NACHWEISTYP* t, int L, int T) {
-    pxFgc(GetGSUColor(-1));
-    pxRect(L + 18, T + 147, L + 330, T + 326);
+// Description of the chosen type in the add-check sheet (screen rectangle of the sheet).
+void beschreibeTyp(int wahl, int L, int T) {
+    NW_BeschreibeNachweistyp(L + 18, T + 147, L + 330, T + 326, wahl);
     pxFgc(GetGSUColor(-3));
     pxFrame(L + 18, T + 147, L + 330, T + 326);
-    if (!t) return;
-    Pop_RFont(4096);
-    pxFgc(BLACK_CI);
-    int y = T + 165;
-    auto zeile = [&](const std::string& s) {
-        pxText(L + 25, y, s.c_str());
-        y += 15;
-    };
-    zeile(getrimmt(t->Name));
-    zeile(NW_MaterialText(t->Material));
-    zeile(getrimmt(t->Beschreibung));
-    zeile(NW_NachweisartText(t->Nachweisart, true));
-    if (t->Nachweisart == 2) zeile(NW_KombinationText(t->Kombination, true));
-    zeile(NW_ExtremierungText(t));
-    zeile(NW_LastkollektivText(t));
-    zeile(NW_RegelText(t->Regel, true));
-    zeile(NW_RechenmodusText(t->Rechenmodus));
-    Push_RFont();
 }
 
 // Lines of a list box that fit between two rows of the sheet in the GUI font.
@@ -255,8 +237,8 @@ int NW_DialogNeuerNachweis() {
     double nummer = groesste + 1;
     std::string name(30, ' ');
     NACHWEISTYP* typ = nullptr;
-    if (NW_Typen().MitStruktur && D().typauswahl) {
-        typ = D().typauswahl();
+    if (NW_Typen().MitStruktur) {
+        typ = D().typauswahl ? D().typauswahl() : NW_DialogNachweistypAuswahl();
         if (!typ) return 0;
     } else {
         const std::vector<NACHWEISTYP*> typen = angeboteneTypen();
@@ -290,12 +272,12 @@ int NW_DialogNeuerNachweis() {
         auto gewaehlt = [&]() -> NACHWEISTYP* {
             return wahl >= 0 && wahl < static_cast<int>(typen.size()) ? typen[static_cast<std::size_t>(wahl)] : nullptr;
         };
-        beschreibeTyp(gewaehlt(), L + dx, T + dy);
+        beschreibeTyp(wahl, L + dx, T + dy);
         int code = 0;
         for (;;) {
             code = Edit_Prop_Sheet();
             if (code == 1) {
-                beschreibeTyp(gewaehlt(), L + dx, T + dy);
+                beschreibeTyp(wahl, L + dx, T + dy);
             } else if (code == 2) {
                 if (const NACHWEISTYP* t = gewaehlt()) name = t->Name.substr(0, 50);
                 Change_Activity_PS(feld, 1);

@@ -19,8 +19,8 @@ void NW_DialogNeuesLastkollektiv();
 // Edits the option values of a check (values given) or the defaults of a check type (null).
 void NW_DialogOptionen(NACHWEISTYP* typ, int* werte);
 
-// The tree dialog that chooses a check type when the definition file has a type tree; the type
-// or null.  Without one the list sheet chooses.
+// Replaces the type-tree dialog (NW_DialogNachweistypAuswahl) that chooses the type when the
+// definition file has a type tree; null restores it.  Without a tree the list sheet chooses.
 using NW_TypauswahlFct = NACHWEISTYP* (*)();
 void NW_SetNachweistypAuswahl(NW_TypauswahlFct fct);
 // The load-structure editor's dialog that makes the rows of a new load collective for a type.

@@ -84,6 +84,40 @@ TEST_F(AddDialogs, ANewCheckWithABlankNameTakesTheTypeAndItsStandardRule) {
     EXPECT_NE(n->Baumelement, nullptr);
 }
 
+TEST_F(AddDialogs, TheTypeDescriptionKeepsValuesWithoutATextAsTheirGeneralValue) {
+    struct Case {
+        int material, art, kombination;
+        int expectMaterial, expectArt, expectKombination;
+    };
+    const Case cases[] = {
+        {4, 2, 4, 4, 2, 4},    // all with a text of their own
+        {99, 1, 9, 15, 1, 9},  // other material; the combination of an ultimate check stays
+        {16, 5, 3, 16, 0, 3},  // other check kind: irrelevant
+        {1, 2, 9, 1, 2, 7},    // other combination of a serviceability check: free
+        {0, -1, 0, 15, 0, 0},
+    };
+    for (const Case& c : cases) {
+        riss->Material = c.material;
+        riss->Nachweisart = c.art;
+        riss->Kombination = c.kombination;
+        NW_BeschreibeNachweistyp(100, 100, 412, 279, 1);
+        EXPECT_EQ(riss->Material, c.expectMaterial);
+        EXPECT_EQ(riss->Nachweisart, c.expectArt);
+        EXPECT_EQ(riss->Kombination, c.expectKombination);
+    }
+}
+
+TEST_F(AddDialogs, TheTypeDescriptionCountsOnlyTheTypesTheFilterAccepts) {
+    NW_Editor().Typfilter = [](int id) { return id == 2 ? 1 : 0; };
+    biegung->Material = riss->Material = 99;
+    NW_BeschreibeNachweistyp(100, 100, 412, 279, 0);  // the first accepted type: Rissbreite
+    EXPECT_EQ(riss->Material, 15);
+    EXPECT_EQ(biegung->Material, 99);
+    NW_BeschreibeNachweistyp(100, 100, 412, 279, 1);  // there is no second: the first of the list
+    EXPECT_EQ(biegung->Material, 15);
+    NW_Editor().Typfilter = nullptr;
+}
+
 TEST_F(AddDialogs, ACheckNumberBelowOneBecomesOneAndATakenNumberIsRefused) {
     type("0");
     nextSheetReturns(11);

@@ -21,6 +21,34 @@ protected:
     }
 };
 
+TEST_F(GeneralSettings, AClickOnASectionBarClosesAndOpensItsSection) {
+    NW_SetEinstellungsAbschnitte(31);
+    // The sheet is centred; its scroll area starts at (9, 41), the first bar's sign at (20, 12).
+    // The area reacts to the press and lets the release go.
+    const int x = NPIXEL_X / 2 - 180 + 9 + 24, y = NPIXEL_Y / 2 - 250 + 41;
+    auto bar = [&](int dy) {
+        scripted::pushPress(x, y + dy);
+        scripted::pushRelease(x, y + dy);
+    };
+    bar(16);  // the first bar: "Höhe über NN:" closes
+    bar(34);  // the second bar, moved up under the first: closes too
+    nextSheetReturns(2);
+    NW_DialogAllgemeineEinstellungen();
+    EXPECT_FALSE(NW_EinstellungsAbschnittOffen(0));
+    EXPECT_FALSE(NW_EinstellungsAbschnittOffen(1));
+    // The sections stay closed for the next opening.
+    snapshotAtNextWait(look("einstellungen-geschlossen"));
+    bar(16);  // the first opens again
+    nextSheetReturns(2);
+    NW_DialogAllgemeineEinstellungen();
+    EXPECT_FALSE(snapshotPending());
+    EXPECT_TRUE(NW_EinstellungsAbschnittOffen(0));
+    EXPECT_FALSE(NW_EinstellungsAbschnittOffen(1));
+    EXPECT_TRUE(NW_EinstellungsAbschnittOffen(2));
+    EXPECT_TRUE(NW_EinstellungsAbschnittOffen(3));
+    EXPECT_TRUE(NW_EinstellungsAbschnittOffen(4));
+}
+
 TEST_F(GeneralSettings, WithoutSectionsNothingOpens) {
     NW_SetEinstellungsAbschnitte(0);
     nextSheetReturns(1);

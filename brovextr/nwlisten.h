@@ -53,7 +53,11 @@ struct NW_Listenansicht {
     int ZeilenProSpalte = 14;
     int Spaltenbreite = 0;
     int Spaltenzahl = 0;
-    int Verschiebung = 0;
+    int Verschiebung = 0;          // horizontal scroll offset in pixels
+    int DialogX = 0, DialogY = 0;  // top-left corner of the owning sheet after the user moved it
+    // Colours, taken once on first use.
+    bool FarbenGesetzt = false;
+    int Hintergrund = 0, Grau = 0, Markiert = 0, Legende = 0;
 };
 
 // The four lists.  Each holds at most the capacity given to its init operation; the adders never
@@ -95,6 +99,35 @@ int NW_AnzahlEinwirkungen();
 int NW_AnzahlLastfallGruppen();
 int NW_AnzahlLastfaelle();
 int NW_AnzahlImperfektionen();
+
+// ---- The element list view: check-box entries of actions (basis 0) or load cases followed by
+// imperfections (basis 1) in columns, selected by clicks, a dragged frame or the list's menu.
+// The owning dialog sets the view state (NW_Listen().Ansicht) before its first draw.
+
+// Sets the view's column width for its owner and basis and returns it.
+int NW_ListeSpaltenbreite();
+// Draws the list into the rectangle at the current scroll offset.
+void NW_ZeichneListe(int left, int top, int right, int bottom);
+// Drawing callback of the list's scroll area; stores the x offset as the scroll offset.
+void NW_ListeScrollCallback(int area, int xOffset, int yOffset, int left, int top, int right, int bottom, void*);
+// Mouse handler of the list area: a click toggles the entry under it, a drag of more than 8 pixels
+// draws a frame and toggles every entry it touches.
+void NW_ListeMarkieren(int left, int top, int right, int bottom);
+// Draws the entries from the origin; every entry that the selection rectangle touches is toggled
+// first (all four values -1: none).
+void NW_ZeichneListeninhalt(int x0, int y0, int x1, int y1, int x2, int y2);
+// The handlers of the list's menu: select, deselect or invert every entry of the basis, then
+// redraw the list area of the owning dialog.
+void NW_ListeAlle();
+void NW_ListeKeine();
+void NW_ListeInvertieren();
+// The list's menu: "alle auswählen", "alle abwählen", "invertieren".
+struct MENUE;
+MENUE* NW_Listenmenue();
+// The list's pictures: 0 ticked box, 1 empty box, 2 and 3 the markers of an unfavourable and a
+// favourable self-weight case.
+struct TREEVIEW_IMAGE;
+const TREEVIEW_IMAGE* NW_Listenbild(int art);
 
 // The message box about elements shown red that the check type does not allow.
 void NW_MeldungNichtErlaubt(const char* name);

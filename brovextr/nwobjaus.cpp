@@ -4,7 +4,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "brovextr/nwbaum.h"
+#include "brovextr/nwlisten.h"
+#include "dialog/ibusy.h"
 #include "dialog/ienv.h"
+#include "platform/brovgrft.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
 
@@ -24,6 +28,7 @@ struct ObjZustand {
     int hintergrund = 0, grau = 0, gewaehlt = 0;
     bool mitte = false;
     int mx = 0, my = 0;
+    int view[4] = {};  // screen rectangle of the dialog's list
 };
 
 ObjZustand& O() {
@@ -47,66 +52,57 @@ void position(int i, int x0, int y0, int* x, int* y) {
     *y = y0 + 16 + (i % kZeilen) * 16;
 }
 
-// The view of the dialog (screen rectangle of the scroll area).
-int gViewX1 = 0, gViewY1 = 0, gViewX2 = 0, gViewY2 = 0;
-
-void zeichne(int, int scrollX, int, int left, int top, int right, int bottom, void*) {
+void farben() {
     ObjZustand& z = O();
-    if (!z.farben) {
-        z.hintergrund = Nearest_Color_Index(255, 251, 240);
-        z.grau = Nearest_Color_Index(144, 144, 144);
-        z.gewaehlt = Nearest_Color_Index(160, 224, 128);
-        z.farben = true;
-    }
-    z.scrollX = scrollX;
-    gViewX1 = left, gViewY1 = top, gViewX2 = right, gViewY2 = bottom;
-    pxFgc(z.hintergrund);
+    if (z.farben) return;
+    z.hintergrund = Nearest_Color_Index(255, 251, 240);
+    z.grau = Nearest_Color_Index(144, 144, 144);
+    z.gewaehlt = Nearest_Color_Index(160, 224, 128);
+    NW_FarbenBaum1();
+    NW_FarbenBaum2();
+    NW_FarbenBaum3();
+    NW_FarbenBaum4();
+    z.farben = true;
+}
+
+// Runs fct with drawing clipped to the rectangle filled with the list background.
+template <class F>
+void geklippt(int left, int top, int right, int bottom, F fct) {
+    farben();
+    int a, b, c, d;
+    pxQVwp(&a, &b, &c, &d);
+    pxView(left, top, right, bottom);
+    pxFgc(O().hintergrund);
     pxRect(left, top, right, bottom);
-    const std::vector<NW_ObjAuswahl>& l = z.listen[z.aktuell];
-    Pop_RFont(4096);
-    for (std::size_t i = 0; i < l.size(); ++i) {
-        int x, y;
-        position(static_cast<int>(i), left - scrollX, top, &x, &y);
-        const NW_ObjAuswahl& e = l[i];
-        pxFgc(e.Ausgewaehlt ? z.gewaehlt : z.hintergrund);
-        pxRect(x - 19, y - 11, x + e.Breite + 7, y + 3);
-        // The box, ticked when the object is chosen.
-        pxFgc(BLACK_CI);
-        pxFrame(x - 16, y - 8, x - 8, y);
-        if (e.Ausgewaehlt) {
-            pxLine(x - 14, y - 4, x - 12, y - 2);
-            pxLine(x - 12, y - 2, x - 9, y - 7);
-        }
-        pxFgc(e.Ausgewaehlt ? BLACK_CI : z.grau);
-        pxText(x, y, e.Bezeichnung.c_str());
-    }
-    Push_RFont();
+    fct();
+    pxView(a, b, c, d);
 }
 
-// Toggles every entry that the rectangle hits.
-void markiere(int x1, int y1, int x2, int y2) {
-    ObjZustand& z = O();
-    for (std::size_t i = 0; i < z.listen[z.aktuell].size(); ++i) {
-        NW_ObjAuswahl& e = z.listen[z.aktuell][i];
-        int x, y;
-        position(static_cast<int>(i), gViewX1 - z.scrollX, gViewY1, &x, &y);
-        if (y2 >= y - 10 && y >= y1 && x2 >= x - 18 && x + e.Breite >= x1) e.Ausgewaehlt = !e.Ausgewaehlt;
-    }
-}
-
-// A press in the list: dragging more than 8 pixels spans a rectangle, else the press point
-// toggles the entry under it.
+// A press in the list: dragging more than 8 pixels draws a frame, else the press point toggles
+// the entry under it.
 void mausauswahl() {
-    const int x0 = M_XPOS, y0 = M_YPOS;
-    int x = x0, y = y0;
+    ObjZustand& z = O();
+    const int sx = M_XPOS, sy = M_YPOS;
+    int ex = sx, ey = sy;
+    bool rahmen = false;
+    InitGSUMessage();
     while (M_LEFT) {
-        if (!Get_Mouse_Event()) break;
-        x = M_XPOS, y = M_YPOS;
+        const unsigned m = GetGSUMessage(33);
+        if (m == 0 || m == GSU_MSG_CLOSE) break;
+        if (std::abs(M_XPOS - sx) > 8 || std::abs(M_YPOS - sy) > 8) {
+            Pop_Mouse_Move_Restriction(z.view[0], z.view[1], z.view[2], z.view[3]);
+            Env_DragFrame(sx, sy, &ex, &ey);
+            Push_Mouse_Move_Restriction();
+            rahmen = true;
+            break;
+        }
     }
-    if (std::abs(x - x0) > 8 || std::abs(y - y0) > 8)
-        markiere(std::min(x0, x), std::min(y0, y), std::max(x0, x), std::max(y0, y));
-    else
-        markiere(x0, y0, x0, y0);
+    int r[4] = {sx, sy, sx, sy};
+    if (rahmen) {
+        r[0] = std::min(sx, ex), r[1] = std::min(sy, ey), r[2] = std::max(sx, ex), r[3] = std::max(sy, ey);
+    }
+    geklippt(z.view[0], z.view[1], z.view[2], z.view[3],
+             [&] { NW_ObjAuswahlZeichnen(z.view[0] - z.scrollX, z.view[1], r[0], r[1], r[2], r[3]); });
 }
 
 std::vector<int> gewaehlte(int index) {
@@ -124,6 +120,33 @@ void markiereAuswahl(int index, const std::vector<int>& auswahl) {
 }  // namespace
 
 TALP_MODULE_RESET(Checks, "brovextr/nwobjaus", resetObj)
+
+void NW_ObjAuswahlZeichnen(int x0, int y0, int x1, int y1, int x2, int y2) {
+    ObjZustand& z = O();
+    farben();
+    const bool keine = x1 == -1 && y1 == -1 && x2 == -1 && y2 == -1;
+    Pop_RFont(4096);
+    std::vector<NW_ObjAuswahl>& l = z.listen[z.aktuell];
+    for (std::size_t i = 0; i < l.size(); ++i) {
+        int x, y;
+        position(static_cast<int>(i), x0, y0, &x, &y);
+        NW_ObjAuswahl& e = l[i];
+        if (!keine && y2 >= y - 10 && y >= y1 && x2 >= x - 18 && x + e.Breite >= x1) e.Ausgewaehlt = !e.Ausgewaehlt;
+        pxFgc(e.Ausgewaehlt ? z.gewaehlt : z.hintergrund);
+        pxRect(x - 19, y - 11, x + e.Breite + 7, y + 3);
+        Draw_TreeViewImage(NW_Listenbild(e.Ausgewaehlt ? 0 : 1), x - 12, y - 4, -1);
+        pxFgc(e.Ausgewaehlt ? BLACK_CI : z.grau);
+        pxText(x, y, e.Bezeichnung.c_str());
+    }
+    Push_RFont();
+}
+
+void NW_ObjAuswahlScrollCallback(int, int xOffset, int, int left, int top, int right, int bottom, void*) {
+    ObjZustand& z = O();
+    z.view[0] = left, z.view[1] = top, z.view[2] = right, z.view[3] = bottom;
+    geklippt(left, top, right, bottom, [&] { NW_ObjAuswahlZeichnen(left - xOffset, top, -1, -1, -1, -1); });
+    z.scrollX = xOffset;
+}
 
 void NW_InitObjAuswahlListe(int index, int kapazitaet) {
     if (!gueltig(index)) return;
@@ -196,7 +219,8 @@ std::vector<int> NW_DialogObjektAuswahl(int index, const char* art, const std::v
     Prop_Sheet_Displacement(&dx, &dy);
     Draw_Prop_Sheet_Box(9, 69, 597, 401);
     Add_Escape_Area_to_PS(11, 71, 595, 399, 1, 6);
-    const int flaeche = Add_Scrollable_Area_to_PS(11, 71, 595, 399, 0, 0, 10, 10, zeichne, nullptr, 0);
+    const int flaeche =
+        Add_Scrollable_Area_to_PS(11, 71, 595, 399, 0, 0, 10, 10, NW_ObjAuswahlScrollCallback, nullptr, 0);
     Add_HSlider_to_Scrollable_Area(flaeche, 0, 0, 0, 0);
     Resize_Origin_of_Scrollable_Area_PS(flaeche, z.spaltenbreite * z.spalten + 15, 329);
     Add_Single_Button_to_PS(9, 39, 120, 22, 1, 3, "alle auswählen", -5, -7);
@@ -218,8 +242,10 @@ std::vector<int> NW_DialogObjektAuswahl(int index, const char* art, const std::v
         if (code == 2) break;
         if (code >= 3 && code <= 5)
             for (NW_ObjAuswahl& e : z.listen[index]) e.Ausgewaehlt = code == 3 ? 1 : code == 4 ? 0 : !e.Ausgewaehlt;
-        else if (code == 6)
+        else if (code == 6) {
             mausauswahl();
+            continue;
+        }
         Refresh_Scrollable_Area_PS(flaeche);
     }
     z.mx += dx;

@@ -27,3 +27,8 @@ std::vector<int> NW_ObjAuswahlBereinigen(const std::vector<int>& auswahl, int in
 // given selection is then left to the caller: *leer is set).
 std::vector<int> NW_DialogObjektAuswahl(int index, const char* art, const std::vector<int>& auswahl,
                                         bool* leer = nullptr);
+// Draws the entries of the current list from the origin; every entry that the selection
+// rectangle touches is toggled first (all four values -1: none).
+void NW_ObjAuswahlZeichnen(int x0, int y0, int x1, int y1, int x2, int y2);
+// Drawing callback of the dialog's scroll area; stores the offset and the view rectangle.
+void NW_ObjAuswahlScrollCallback(int area, int xOffset, int yOffset, int left, int top, int right, int bottom, void*);

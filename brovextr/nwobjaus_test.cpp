@@ -1,9 +1,11 @@
 #include "brovextr/nwobjaus.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "platform/brovwin.h"
+#include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"
 
 namespace {
@@ -24,6 +26,10 @@ protected:
     static void clickEntry(int i) {
         const int left = NPIXEL_X / 2 - 303, top = NPIXEL_Y / 2 - 215;
         click(left + 11 + 30 + 5, top + 71 + 16 + 16 * i - 4);
+    }
+    static std::string look(const std::string& name) {
+        const char* dir = std::getenv("TALP_LOOK_DIR");
+        return std::string(dir ? dir : ::testing::TempDir().c_str()) + "/" + name + ".png";
     }
     static void clickButton(int x) {
         const int left = NPIXEL_X / 2 - 303, top = NPIXEL_Y / 2 - 215;
@@ -60,6 +66,19 @@ TEST_F(ObjectSelection, ClickingTogglesAndOkReturnsTheChosenObjectsInListOrder) 
     bool leer = true;
     EXPECT_EQ(NW_DialogObjektAuswahl(2, "Stützen", {10, 77}, &leer), (std::vector<int>{12}));
     EXPECT_FALSE(leer);
+}
+
+TEST_F(ObjectSelection, ADraggedFrameTogglesEveryEntryItTouches) {
+    const int left = NPIXEL_X / 2 - 303, top = NPIXEL_Y / 2 - 215;
+    const int x = left + 11 + 30 + 5, y = top + 71 + 16 - 4;
+    scripted::pushPress(x, y);  // on the first entry, down over the second
+    scripted::pushMove(x + 4, y + 10);
+    scripted::pushMove(x + 4, y + 18);
+    scripted::pushRelease(x + 4, y + 18);
+    snapshotAtNextWait(look("objektauswahl-rahmen"));
+    scripted::pushSheetResult(1);
+    EXPECT_EQ(NW_DialogObjektAuswahl(2, "Stützen", {11, 12}), (std::vector<int>{10, 12}));
+    EXPECT_FALSE(snapshotPending());
 }
 
 TEST_F(ObjectSelection, TheButtonsChooseAllNoneOrTheOthersAndCancelKeepsTheSelection) {

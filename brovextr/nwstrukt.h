@@ -29,6 +29,18 @@ int NW_LiesStruktur(std::FILE* f);
 NW_Strukturknoten* NW_LiesStrukturKnoten(std::FILE* f, int art);
 
 NW_Strukturknoten* NW_Strukturwurzel();
+// The node the user selected last in the type-tree dialog (null at first).
+NW_Strukturknoten*& NW_StrukturAuswahl();
+
+// Adds the chain of siblings from `erster` and, for open groups, their children to the scroll
+// area: one row of 14 pixels each, from the baseline *y on (moved on), indented by `einzug`
+// (14 more per level).  A click on a row selects its node.
+void NW_ZeichneStrukturBaum(int flaeche, int einzug, int* y, NW_Strukturknoten* erster);
+
+struct NACHWEISTYP;
+// The dialog "einen neuen Nachweis hinzufügen" with the type tree: the chosen check type, or null
+// when the user cancels.
+NACHWEISTYP* NW_DialogNachweistypAuswahl();
 const int* NW_Farbtabelle();
 // Frees the tree and clears the colour table.
 void NW_ResetStruktur();
