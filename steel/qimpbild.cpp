@@ -115,6 +115,11 @@ void Reset_QImport_Bilder() {
     B().faktor = 1710;
 }
 
+void Forget_QImport_Bilder(const QImport* q) {
+    if (q == nullptr || q == B().duennKnoten) VerwerfeDuenn();
+    if (q == nullptr || q == B().polyKnoten) VerwerfePoly();
+}
+
 void Set_QImport_Picture_Factor(int faktor) { B().faktor = faktor; }
 
 // ---------------------------------------------------------------------------------------------

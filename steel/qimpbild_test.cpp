@@ -231,6 +231,27 @@ TEST_F(ImportBilder, PolygonContoursAreBoundedAndComplete) {
     EXPECT_EQ(Prepare_Qimport_FotoArea2(nullptr), 0);
 }
 
+// A node that is freed takes its prepared outline with it: a new node, even at the same address,
+// is prepared from its own text.
+TEST_F(ImportBilder, FreedNodeLeavesNoPreparedOutline) {
+    QImport* q = Neu(1, "Rinne", kRinne);
+    ASSERT_EQ(Prepare_Qimport_FotoArea1(q), 4);
+    QImport* p = Neu(2, "Halbkreis", "\nPOLYS 0\n2\n1 0 0 0.5\n2 2 0 0\n");
+    ASSERT_EQ(Prepare_Qimport_FotoArea2(p), 1);
+    Free_QImport(q);
+    Free_QImport(p);
+    QImport* neu = Neu(1, "Flach", kFlach);
+    EXPECT_EQ(Get_QImport_Line_Sides(neu, 0), 0);
+    EXPECT_EQ(Prepare_Qimport_FotoArea1(neu), 3);
+    QImport* poly = Neu(2, "Dreieck", "\nPOLYS 1\n3\n1 0 0 0\n2 4 0 0\n3 0 3 0\n3\n1 0 0 0\n2 1 0 0\n3 0 1 0\n");
+    EXPECT_EQ(Get_QImport_Poly_Points(poly, 0), 0);
+    EXPECT_EQ(Prepare_Qimport_FotoArea2(poly), 2);
+    Free_All_QImports();
+    QImport* letzter = Neu(1, "Rinne", kRinne);
+    EXPECT_EQ(Get_QImport_Line_Sides(letzter, 3), 0);
+    EXPECT_EQ(Get_QImport_Poly_Points(letzter, 0), 0);
+}
+
 class ImportBildSchirm : public talp::test::ScriptedPlatform {};
 
 TEST_F(ImportBildSchirm, DrawsWallsAndPolygonsIntoTheRectangle) {
