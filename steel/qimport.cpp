@@ -75,6 +75,7 @@ void Free_QImport(QImport* q) {
         Z().cursorKnoten = nullptr;
         Z().cursor = nullptr;
     }
+    Forget_QImport_Bilder(q);
     Z().liste.erase(it);
 }
 
@@ -100,6 +101,7 @@ void Free_Unused_QImports() {
                 Z().cursorKnoten = nullptr;
                 Z().cursor = nullptr;
             }
+            Forget_QImport_Bilder(&*it);
             it = l.erase(it);
         } else {
             ++it;
@@ -185,6 +187,7 @@ void Mark_QImport(QImport* q) {
 }
 
 void Free_All_QImports() {
+    Forget_QImport_Bilder(nullptr);
     Z().liste.clear();
     Z().cursorKnoten = nullptr;
     Z().cursor = nullptr;

@@ -32,6 +32,9 @@ void Clear_QImport_Marks();
 void Mark_QImport(QImport* q);
 // Frees the whole list (program end and tests).
 void Free_All_QImports();
+// Drops the prepared outlines of a node that goes away (null: of every node), so that a later
+// node at the same place is never taken for it.
+void Forget_QImport_Bilder(const QImport* q);
 
 // The name is cut or blank-filled to 24 characters.
 std::string QImport_Name24(const std::string& name);
