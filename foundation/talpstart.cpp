@@ -3,6 +3,9 @@
 #include "base/ingo.h"
 #include "brovextr/brovnchw.h"
 #include "brovextr/brovnwfc.h"
+#include "brovextr/einwassist.h"
+#include "brovextr/einwbaum.h"
+#include "brovextr/einwdef.h"
 #include "brovextr/einwbeiw.h"
 #include "brovextr/einwstru.h"
 #include "brovextr/einwverw.h"
@@ -28,6 +31,7 @@
 #include "foundation/zavsystem.h"
 #include "material/matmeldung.h"
 #include "nad/inaddruck.h"
+#include "platform/treeview.h"
 #include "stuetzenfuss/fussblatt.h"
 
 namespace {
@@ -67,6 +71,18 @@ void TalpStartEinrichten() {
     Set_Programm_NachweisOps(ops);
     // The load-structure editor's window behind the library's editing of the actions.
     Set_Verwaltung_Einwirkungen(Verwaltung_Einwirkungen_Auftrag);
+    // Its stored definitions and its load assistant; a loaded definition shows in its tree.
+    EinwVerwaltungHooks editor;
+    editor.Dialog_EinwirkDef = Dialog_EinwirkDef;
+    editor.Assistent_Laststrukturierung = Assistent_Laststrukturierung;
+    Set_Verwaltung_Hooks(editor);
+    Set_EinwirkDef_Ladehook([] {
+        if (!Einw_Baum()) return;
+        Loese_Baumelemente(0);
+        Baue_Laststrukturbaum(0);
+        redrawTreeView(Einw_Baum());
+        Baum_Auswahl_Zeigen(Einw_Baum());
+    });
     // The printouts of the national annex choose their parts by the checks of each kind.
     SetNADNachweisZaehler(NW_AnzahlNachweiseVomTyp);
     Registriere_LkGenerierung();
