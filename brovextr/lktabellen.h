@@ -57,3 +57,10 @@ std::vector<LkFaktorZeile> Lk_Faktoren_Bruecke(const NACHWEISTYP* typ, int* anza
 void Set_LkTabellen_Brueckenparameter(const int* optionen);
 
 void Reset_LkTabellen();
+
+// The sheet "Programmgestütze Erzeugung von Lastkollektiv-Tabellen" for a collective of a check of
+// that type: the user chooses standard, leading action, limit state, combination or partial
+// factor of permanent actions and ticks the load cases; "erzeugen" (code 32) stores the settings
+// and replaces the rows with those of Lk_Faktoren_Norm, every other end leaves the collective as
+// it was.  Fits NW_SetDialogLkTabellen.
+void Dialog_LkTabellen(NACHWEISTYP* typ, NW_LASTKOLLEKTIV* k);
