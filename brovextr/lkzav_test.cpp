@@ -1,0 +1,155 @@
+#include "brovextr/lkzav.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "brovextr/nwdefdat.h"
+#include "brovextr/nwlisten.h"
+#include "brovextr/nwrecord.h"
+#include "tests/support/scriptedplatform.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+using talp::test::writtenBy;
+
+class CollectiveList : public talp::test::ScriptedPlatform {
+protected:
+    void TearDown() override {
+        NW_ResetListen();
+        NW_ResetRecords();
+        ScriptedPlatform::TearDown();
+    }
+    // Actions: 1 permanent, 2 imposed (load-duration class 2), 3 accidental, 4 earthquake; load
+    // cases 1 to 4 belong to them; further load cases up to lastfaelle belong to action 2.
+    void Listen(int lastfaelle, int imperfektionen) {
+        NW_InitEinwirkungsListe(4);
+        NW_AddEinwirkung(1, "Eigengewicht", 1, 10, 0, 0);
+        NW_AddEinwirkung(2, "Nutzlast", 2, 0, 0, 2);
+        NW_AddEinwirkung(3, "Anprall", 99, 10, 0, 4);
+        NW_AddEinwirkung(4, "Erdbeben", 100, 10, 0, 4);
+        NW_InitLastfallListe(lastfaelle);
+        for (int i = 0; i < lastfaelle; ++i) NW_AddLastfall(i + 1, "LF", i < 4 ? i : 1, 0);
+        NW_InitImperfektionsListe(imperfektionen);
+        for (int i = 0; i < imperfektionen; ++i) NW_AddImperfektion(i + 1, "Schiefstellung");
+    }
+    NW_NACHWEIS* Nachweis(int id, int rechenmodus) {
+        typ.Id = id;
+        typ.Rechenmodus = rechenmodus;
+        NW_NACHWEIS* n = NW_NeuerNachweis();
+        n->Nummer = 3;
+        n->Typ = &typ;
+        return n;
+    }
+    static void Kollektiv(NW_NACHWEIS* n, int nummer, const std::vector<std::pair<int, double>>& zeilen) {
+        NW_LASTKOLLEKTIV* k = NW_NeuesLastkollektiv(n);
+        k->Nummer = nummer;
+        ++n->AnzahlLastkollektive;
+        for (const auto& [lf, faktor] : zeilen) {
+            NW_LkZeile z;
+            z.Lastfall = lf;
+            z.Psi = 1.0;
+            z.Gamma = faktor;
+            z.Faktor = faktor;
+            k->Zeilen.push_back(z);
+        }
+    }
+    // The four collectives: basic, accidental, accidental with earthquake, empty.
+    static void Kollektive(NW_NACHWEIS* n) {
+        Kollektiv(n, 1, {{1, 1.35}, {2, 1.5}, {-1, 1.0}});
+        Kollektiv(n, 2, {{1, 1.0}, {3, 1.0}, {2, 0.5}});
+        Kollektiv(n, 3, {{4, 1.0}, {3, 1.0}, {-2, 1.0}});
+        Kollektiv(n, 4, {});
+    }
+    NACHWEISTYP typ;
+};
+
+// Timber check with imperfections: three columns, situations, kmod and material factor; the
+// collective with an accidental and an earthquake load case is an earthquake one.
+TEST_F(CollectiveList, CompactTableOfAGenerationRuleWithSituationsAndImperfections) {
+    Listen(4, 2);
+    NW_NACHWEIS* n = Nachweis(121, 2);
+    Kollektive(n);
+    NW_LKGENERIERUNG regel;
+    regel.Nummer = 2;
+    const std::string text = writtenBy([&](std::FILE* f) { EXPECT_EQ(ZavGenerierteLastkollektive(n, &regel, f), 1); });
+    EXPECT_TRUE(talp::test::matchesGolden(text, "brovextr/testdata/lk_kompakt.zav"));
+}
+
+// Many load cases: the long layout lists the rows of every collective, imperfection rows
+// included even when the check has no imperfections.
+TEST_F(CollectiveList, LongLayoutListsEveryRowOfEveryCollective) {
+    Listen(25, 2);
+    NW_NACHWEIS* n = Nachweis(31, 0);
+    Kollektive(n);
+    const std::string text = writtenBy([&](std::FILE* f) { ZavGenerierteLastkollektive(n, nullptr, f); });
+    // Kept here rather than as a golden file: the list viewer of the tests draws the heading of a
+    // collective inside the 4.0 column, which it overruns.
+    EXPECT_EQ(text,
+              "#SHOWTABLE\n"
+              "0 1 2\n"
+              " ╬HLastkollektive zum Nachweis 3╬r\n"
+              " Faktorisierung der Lastfälle. Negative Lastfallnummern beziehen sich auf Imperfektionen\n"
+              " BS=Bemessungssituation, SV=ständig und vorübergehend, A=außergewöhnlich, E=Erdbeben\n"
+              "1 0 -1 -1 3\n"
+              "0.0 4.0 10.0\n"
+              "  LF  Fakt.\n"
+              " ╬{╬R0xf00} ╬bLK 1: (SV)╬r\n"
+              "   1  1.35\n"
+              "   2  1.50\n"
+              "  -1  1.00\n"
+              " ╬{╬R0xf00} ╬bLK 2: (A )╬r\n"
+              "   1  1.00\n"
+              "   3  1.00\n"
+              "   2  0.50\n"
+              " ╬{╬R0xf00} ╬bLK 3: (E )╬r\n"
+              "   4  1.00\n"
+              "   3  1.00\n"
+              "  -2  1.00\n"
+              " ╬{╬R0xf00} ╬bLK 4: (SV)╬r\n"
+              "#END_OF_TEXT\n"
+              "\n");
+}
+
+TEST_F(CollectiveList, LayoutFollowsTheNumberOfColumnsAndTheCheckType) {
+    struct Fall {
+        int lastfaelle, id;
+        bool kompakt;
+        const char* spaltenzeile;
+    };
+    const std::vector<Fall> faelle = {
+        {25, 1, true, "1 0 -1 -1 2 0 0 0 0 0 0 0 2\n"},
+        {25, 31, false, "1 0 -1 -1 3\n"},
+        {24, 39, true, "1 0 -1 -1 2 0 0 0 0 0 0 0 2\n"},
+        {23, 125, false, "1 0 -1 -1 3\n"},
+        {22, 125, true, "1 0 -1 -1 2 0 0 0 0 0 0 0 2\n"},
+        {26, 1, false, "1 0 -1 -1 3\n"},
+        {17, 1, true, "1 0 -1 -1 2\n"},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(std::to_string(c.lastfaelle) + " load cases, type " + std::to_string(c.id));
+        NW_ResetListen();
+        NW_ResetRecords();
+        Listen(c.lastfaelle, 0);
+        NW_NACHWEIS* n = Nachweis(c.id, 0);
+        Kollektive(n);
+        const std::string text = writtenBy([&](std::FILE* f) { ZavGenerierteLastkollektive(n, nullptr, f); });
+        EXPECT_NE(text.find(c.spaltenzeile), std::string::npos);
+        EXPECT_EQ(text.find("  LF  Fakt.\n") == std::string::npos, c.kompakt);
+        // The imperfection row of collective 1 is listed only in the long layout.
+        EXPECT_EQ(text.find("  -1  1.00\n") == std::string::npos, c.kompakt);
+    }
+}
+
+TEST_F(CollectiveList, SituationPrefersEarthquakeOverAccidental) {
+    Listen(4, 0);
+    NW_NACHWEIS* n = Nachweis(31, 0);
+    Kollektive(n);
+    std::vector<std::string> s;
+    for (const NW_LASTKOLLEKTIV* k = n->ErstesLastkollektiv; k; k = k->next) s.push_back(Bemessungssituation(k));
+    EXPECT_EQ(s, (std::vector<std::string>{"SV", "A ", "E ", "SV"}));
+}
+
+}  // namespace
