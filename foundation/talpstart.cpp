@@ -10,6 +10,13 @@
 #include "brovextr/einwstru.h"
 #include "brovextr/einwverw.h"
 #include "brovextr/loadnchw.h"
+#include "brovextr/nwzav.h"
+#include "brovextr/nwfenster.h"
+#include "brovextr/nwdialog.h"
+#include "brovextr/lkzav.h"
+#include "brovextr/lkuebersicht.h"
+#include "brovextr/lktabellen.h"
+#include "brovextr/einwzav.h"
 #include "brovextr/nwabfrag.h"
 #include "brovextr/nwgncalc.h"
 #include "brovextr/nwgnbrov.h"
@@ -76,6 +83,13 @@ void TalpStartEinrichten() {
     editor.Dialog_EinwirkDef = Dialog_EinwirkDef;
     editor.Assistent_Laststrukturierung = Assistent_Laststrukturierung;
     Set_Verwaltung_Hooks(editor);
+    // The check manager's dialogs and lists of the collectives, and the list of the load structure.
+    NW_SetDialogLkTabellen(Dialog_LkTabellen);
+    NW_FensterDialoge dialoge;
+    dialoge.Dialog_LkUebersicht = Dialog_LkUebersicht;
+    NW_SetFensterDialoge(dialoge);
+    NW_SetZavGenerierteLastkollektive(ZavGenerierteLastkollektive);
+    Set_ZavLaststruktur(ZavLaststruktur);
     Set_EinwirkDef_Ladehook([] {
         if (!Einw_Baum()) return;
         Loese_Baumelemente(0);
