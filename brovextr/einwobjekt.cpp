@@ -25,20 +25,6 @@ void resetObjekt() { Z() = Zustand{}; }
 Laststruktur& S() { return Get_Laststruktur(); }
 
 template <class T>
-void aushaengen(EinwListe<T>& l, T* n) {
-    if (n->prev)
-        n->prev->next = n->next;
-    else
-        l.head = n->next;
-    if (n->next)
-        n->next->prev = n->prev;
-    else
-        l.tail = n->prev;
-    n->prev = n->next = nullptr;
-    --l.Anzahl;
-}
-
-template <class T>
 int hoechsteNummer(const EinwListe<T>& l) {
     int n = 0;
     for (const T* p = l.head; p; p = p->next) n = std::max(n, p->Nummer);
@@ -74,7 +60,7 @@ bool frage(const char* titel, int symbol, std::initializer_list<const char*> zei
 }
 
 void freiLastfall(EINW_LASTFALL* l) {
-    aushaengen(S().Lastfaelle, l);
+    EinwListe_Aushaengen(S().Lastfaelle, l);
     if (S().AktLastfall == l) S().AktLastfall = nullptr;
     Free_Lastfall_Daten(l->Daten);
     delete l;
@@ -88,7 +74,7 @@ void ordnerinhalt(EINW_ORDNER* ordner, int tiefe) {
         if (o->Oberordner == ordner && o != ordner) {
             ordnerinhalt(o, tiefe + 1);
             n = o->next;  // the walk below may have removed the nodes after o
-            aushaengen(s.Ordner, o);
+            EinwListe_Aushaengen(s.Ordner, o);
             if (s.AktOrdner == o) s.AktOrdner = nullptr;
             delete o;
         }
@@ -297,7 +283,7 @@ void Loesche_Aktuelles_Objekt() {
             if (o->Einwirkung == e && !o->Oberordner) {
                 Loesche_Ordnerinhalt(o);
                 n = o->next;
-                aushaengen(s.Ordner, o);
+                EinwListe_Aushaengen(s.Ordner, o);
                 delete o;
             }
             o = n;
@@ -306,12 +292,12 @@ void Loesche_Aktuelles_Objekt() {
         for (EINW_ORDNER* o = s.Ordner.head; o;) {
             EINW_ORDNER* n = o->next;
             if (o->Einwirkung == e) {
-                aushaengen(s.Ordner, o);
+                EinwListe_Aushaengen(s.Ordner, o);
                 delete o;
             }
             o = n;
         }
-        aushaengen(s.Einwirkungen, e);
+        EinwListe_Aushaengen(s.Einwirkungen, e);
         delete e;
         s.AktEinwirkungsId = naechste ? naechste->Id : -1;
         s.AktLastfallId = s.AktImperfektionsId = -1;
@@ -329,7 +315,7 @@ void Loesche_Aktuelles_Objekt() {
         Loesche_Ordnerinhalt(o);
         EINW_ORDNER* naechster = o->next ? o->next : o->prev;
         EINW_EINWIRKUNG* einw = o->Einwirkung;
-        aushaengen(s.Ordner, o);
+        EinwListe_Aushaengen(s.Ordner, o);
         Verberge_Ordnerseite();
         delete o;
         s.AktEinwirkungsId = einw ? einw->Id : -1;
@@ -359,7 +345,7 @@ void Loesche_Aktuelles_Objekt() {
         Loese_Baumelemente(0);
         EINW_IMPERFEKTION* naechste = i->next ? i->next : i->prev;
         Verberge_Imperfektionsseite();
-        aushaengen(s.Imperfektionen, i);
+        EinwListe_Aushaengen(s.Imperfektionen, i);
         Free_Imperfektion_Daten(i->Daten);
         delete i;
         s.AktImperfektionsId = naechste ? naechste->Id : -1;

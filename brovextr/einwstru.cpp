@@ -39,20 +39,6 @@ void Anhaengen(EinwListe<T>& l, T* n) {
     ++l.Anzahl;
 }
 
-template <class T>
-void Aushaengen(EinwListe<T>& l, T* n) {
-    if (n->prev)
-        n->prev->next = n->next;
-    else
-        l.head = n->next;
-    if (n->next)
-        n->next->prev = n->prev;
-    else
-        l.tail = n->prev;
-    n->prev = n->next = nullptr;
-    --l.Anzahl;
-}
-
 // Exchange sort on the list links: the current node is exchanged with the first later node of a
 // smaller number, and the walk starts again at the head.
 template <class T>
@@ -631,7 +617,7 @@ int Release_Extern_Lastfall(int id, int modus) {
         l->Extern = 0;
         return 0;
     }
-    Aushaengen(s.Lastfaelle, l);
+    EinwListe_Aushaengen(s.Lastfaelle, l);
     if (s.AktLastfall == l) s.AktLastfall = nullptr;
     Free_Lastfall_Daten(l->Daten);
     delete l;

@@ -86,6 +86,21 @@ struct EinwListe {
     int Anzahl = 0;
 };
 
+// Takes the node out of its list (the node itself stays).
+template <class T>
+void EinwListe_Aushaengen(EinwListe<T>& l, T* n) {
+    if (n->prev)
+        n->prev->next = n->next;
+    else
+        l.head = n->next;
+    if (n->next)
+        n->next->prev = n->prev;
+    else
+        l.tail = n->prev;
+    n->prev = n->next = nullptr;
+    --l.Anzahl;
+}
+
 using LastbildZaehler = int (*)(int lastfallId);
 
 struct Laststruktur {

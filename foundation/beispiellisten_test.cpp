@@ -16,6 +16,7 @@
 #include "platform/gsu.h"
 #include "platform/zavrender.h"
 #include "steel/profilgen.h"
+#include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"
 #include "tests/support/testsupport.h"
 
@@ -59,6 +60,8 @@ protected:
 TEST_P(Beispiellisten, CalculateToAListWithEverySectionOfTheirKind) {
     const Beispielliste& b = GetParam();
     TalpProgramm().Veraltet = 1;
+    // The reinforcement choice between the passes takes the bars as proposed.
+    scripted::pushSheetResult(200);
     ASSERT_EQ(StartCalc(0), 0);
     std::vector<std::string> schaden;
     const std::string text = zavrender::textOf(dir.file(std::string(b.name) + ".ZAV"), &schaden);

@@ -21,6 +21,7 @@
 #include "platform/zavrender.h"
 #include "steel/profilgen.h"
 #include "stuetzenfuss/fussplatte.h"
+#include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"
 #include "tests/support/testsupport.h"
 
@@ -73,6 +74,8 @@ TEST_P(Eingabefehler, EndsWithAMessageInTheListAndOnStandardErrorAndKeepsTheInpu
     TalpProgramm().Veraltet = 1;
     testing::internal::CaptureStderr();
     testing::internal::CaptureStdout();
+    // The reinforcement choice between the passes takes the bars as proposed.
+    scripted::pushSheetResult(200);
     const int r = StartCalc(0);
     const std::string err = testing::internal::GetCapturedStderr() + testing::internal::GetCapturedStdout();
     EXPECT_EQ(r, f.fehlschlag ? 1 : 0);
@@ -138,6 +141,8 @@ TEST_F(Eingabefehler, AMissingDefinitionFileOfTheChecksStopsTheRun) {
     TalpProgramm().Veraltet = 1;
     testing::internal::CaptureStderr();
     testing::internal::CaptureStdout();
+    // The reinforcement choice between the passes takes the bars as proposed.
+    scripted::pushSheetResult(200);
     EXPECT_EQ(StartCalc(0), 1);
     const std::string err = testing::internal::GetCapturedStderr() + testing::internal::GetCapturedStdout();
     const std::string l = readFile(dir.file("POS.ZAV"));

@@ -13,6 +13,7 @@
 #include "platform/cp850.h"
 #include "platform/gsu.h"
 #include "platform/zavrender.h"
+#include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"
 #include "tests/support/testsupport.h"
 
@@ -44,6 +45,8 @@ protected:
 
 TEST_F(Streifenliste, TheExampleCalculatesToAListWithEverySectionOfAStripFooting) {
     TalpProgramm().Veraltet = 1;
+    // The reinforcement choice between the passes takes the bars as proposed.
+    scripted::pushSheetResult(200);
     ASSERT_EQ(StartCalc(0), 0);
     std::vector<std::string> schaden;
     const std::string text = zavrender::textOf(dir.file("POS5.ZAV"), &schaden);

@@ -10,6 +10,7 @@
 
 #include "boden/boden.h"
 #include "dialog/isva.h"
+#include "foundation/blattlauf_test.h"
 #include "foundation/eingabebeobachter.h"
 #include "foundation/talpcalc.h"
 #include "foundation/talpdaten.h"
@@ -19,39 +20,13 @@
 
 namespace {
 
-// The run of one sheet: after each filling of a page that finds no event queued, the page's
-// texts are recorded and the next step queues its events.  A filling after the last step cancels
-// (code 1), so a wrong step cannot leave the sheet waiting.
-struct Bild {
-    int seite = 0;
-    std::vector<std::string> texte;
-};
+bool nimmAllg(const SVA_Item& it) { return it.kind == SVA_TEXT || it.kind == SVA_CHECKBOX || it.kind == SVA_RADIO; }
 
-struct Lauf {
-    std::deque<std::function<void(int area)>> schritte;
-    std::vector<Bild> bilder;
-    int ueberzaehlig = 0;
-} lauf;
+using blattlauf::Bild;
+using blattlauf::Lauf;
+blattlauf::Lauf lauf;
 
-void beobachte(int area, int seite) {
-    if (scripted::pending() > 0) return;
-    Bild b;
-    b.seite = seite;
-    for (const SVA_Item* it = SVA_GetArea(area)->first; it; it = it->next)
-        if (!it->text.empty() && (it->kind == SVA_TEXT || it->kind == SVA_CHECKBOX || it->kind == SVA_RADIO))
-            b.texte.push_back(it->text);
-    lauf.bilder.push_back(b);
-    if (const char* d = std::getenv("EINGABE_PNG"))
-        scripted::savePng(std::string(d) + "/allg-" + std::to_string(lauf.bilder.size()) + ".png");
-    if (lauf.schritte.empty()) {
-        ++lauf.ueberzaehlig;
-        scripted::pushSheetResult(1);
-        return;
-    }
-    auto schritt = std::move(lauf.schritte.front());
-    lauf.schritte.pop_front();
-    schritt(area);
-}
+void beobachte(int area, int seite) { blattlauf::Beobachte(lauf, {nimmAllg, "EINGABE_PNG", "allg", 1}, area, seite); }
 
 const SVA_Item* element(int area, const std::string& text, int nr = 0) {
     for (const SVA_Item* it = SVA_GetArea(area)->first; it; it = it->next)

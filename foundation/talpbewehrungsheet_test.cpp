@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "dialog/isva.h"
+#include "foundation/blattlauf_test.h"
 #include "foundation/eingabebeobachter.h"
 #include "foundation/talpdaten.h"
 #include "material/bewwahl.h"
@@ -18,37 +19,12 @@
 
 namespace {
 
-// After each filling of a page that finds no event queued, the page's texts are recorded and the
-// next step queues its events; a filling after the last step cancels.
-struct Bild {
-    int seite = 0;
-    std::vector<std::string> texte;
-};
-
-struct Lauf {
-    std::deque<std::function<void(int area)>> schritte;
-    std::vector<Bild> bilder;
-    int ueberzaehlig = 0;
-} lauf;
+using blattlauf::Bild;
+using blattlauf::Lauf;
+blattlauf::Lauf lauf;
 
 void beobachte(int area, int seite) {
-    if (scripted::pending() > 0) return;
-    Bild b;
-    b.seite = seite;
-    for (const SVA_Item* it = SVA_GetArea(area)->first; it; it = it->next)
-        if (!it->text.empty()) b.texte.push_back(it->text);
-    lauf.bilder.push_back(b);
-    // BEWEHRUNG_PNG=folder writes each page shown, for looking at it.
-    if (const char* d = std::getenv("BEWEHRUNG_PNG"))
-        scripted::savePng(std::string(d) + "/bewehrung-" + std::to_string(lauf.bilder.size()) + ".png");
-    if (lauf.schritte.empty()) {
-        ++lauf.ueberzaehlig;
-        scripted::pushSheetResult(100);
-        return;
-    }
-    auto schritt = std::move(lauf.schritte.front());
-    lauf.schritte.pop_front();
-    schritt(area);
+    blattlauf::Beobachte(lauf, {nullptr, "BEWEHRUNG_PNG", "bewehrung", 100}, area, seite);
 }
 
 int zaehle(const Bild& b, const std::string& text) {

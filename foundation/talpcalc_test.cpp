@@ -12,6 +12,7 @@
 #include "platform/gsu.h"
 #include "platform/zavrender.h"
 #include "report/ioliwrt.h"
+#include "platform/scripted.h"
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -158,6 +159,8 @@ TEST_F(Berechnung, AListThatCannotBeOpenedFailsAndKeepsTheRecords) {
 TEST_F(Berechnung, StartCalcLeavesTheInputFileWithoutBackupMarker) {
     const std::string inp = dir.file("POS1.INP");
     ASSERT_TRUE(talp::test::writeFile(inp, ""));
+    // The reinforcement choice between the passes takes the bars as proposed.
+    scripted::pushSheetResult(200);
     ASSERT_EQ(StartCalc(0), 0);
     EXPECT_EQ(readFile(inp).find("#temp"), std::string::npos);
 }
@@ -187,12 +190,16 @@ TEST_F(Berechnung, TheBackupIsTakenOutOfTheInputFileAfterEveryCalculation) {
     SetTalpSchritt(SCHRITT_BIEGUNG, &fehlerSchritt);
     Talp().Platte.UnbewehrtPruefen = 0;
     TalpProgramm().Veraltet = 1;
+    // The reinforcement choice between the passes takes the bars as proposed.
+    scripted::pushSheetResult(200);
     EXPECT_EQ(StartCalc(0), 1);
     EXPECT_EQ(readFile(inp), vorher);
 
     TalpCalcReset();
     for (int i = 0; i < 2; ++i) {
         TalpProgramm().Veraltet = 1;
+        // The reinforcement choice between the passes takes the bars as proposed.
+        scripted::pushSheetResult(200);
         ASSERT_EQ(StartCalc(0), 0);
         EXPECT_EQ(readFile(inp), vorher);
     }

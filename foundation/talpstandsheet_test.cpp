@@ -10,6 +10,7 @@
 
 #include "boden/boden.h"
 #include "dialog/isva.h"
+#include "foundation/blattlauf_test.h"
 #include "foundation/eingabebeobachter.h"
 #include "foundation/talpcalc.h"
 #include "foundation/talpdaten.h"
@@ -18,37 +19,11 @@
 
 namespace {
 
-// After each filling of a page that finds no event queued, the page's texts are recorded and the
-// next step queues its events; a filling after the last step cancels.
-struct Bild {
-    int seite = 0;
-    std::vector<std::string> texte;
-};
+using blattlauf::Bild;
+using blattlauf::Lauf;
+blattlauf::Lauf lauf;
 
-struct Lauf {
-    std::deque<std::function<void(int area)>> schritte;
-    std::vector<Bild> bilder;
-    int ueberzaehlig = 0;
-} lauf;
-
-void beobachte(int area, int seite) {
-    if (scripted::pending() > 0) return;
-    Bild b;
-    b.seite = seite;
-    for (const SVA_Item* it = SVA_GetArea(area)->first; it; it = it->next)
-        if (!it->text.empty()) b.texte.push_back(it->text);
-    lauf.bilder.push_back(b);
-    if (const char* d = std::getenv("STAND_PNG"))
-        scripted::savePng(std::string(d) + "/stand-" + std::to_string(lauf.bilder.size()) + ".png");
-    if (lauf.schritte.empty()) {
-        ++lauf.ueberzaehlig;
-        scripted::pushSheetResult(100);
-        return;
-    }
-    auto schritt = std::move(lauf.schritte.front());
-    lauf.schritte.pop_front();
-    schritt(area);
-}
+void beobachte(int area, int seite) { blattlauf::Beobachte(lauf, {nullptr, "STAND_PNG", "stand", 100}, area, seite); }
 
 bool hat(const Bild& b, const std::string& text) {
     for (const auto& t : b.texte)
