@@ -279,7 +279,7 @@ int LiesSTAHL_FUSSPLATTE(STAHL_FUSSPLATTE* f) {
     ok = ok && liesI(&f->ReservePaare, 1.5, 0);
     if (!ok || f->ReservePaare < 0 || f->ReservePaare > FUSSPLATTE_MAX_RESERVEPAARE) return fehler();
     for (int k = 0; ok && k < f->ReservePaare; ++k) ok = liesD(&f->ReserveWerte[0][k]) && liesD(&f->ReserveWerte[1][k]);
-    ok = ok && liesI(&f->MaxIterationen, 2.1, 50);
+    ok = ok && liesI(&f->MaxIterationen, 2.1, 60);
     ok = ok && liesI(&f->NahtEmpfehlung, 2.0, 1) && liesD(&f->NahtAnteilN);
     ok = ok && liesI(&f->Schubart) && liesT(&f->DuebelBezeichnung, STAHLPROFIL_NAME_PLATZ) && liesD(&f->DuebelWinkel) &&
          liesD(&f->DuebelLaenge) && liesD(&f->DuebelStegFaktor) && liesI(&f->DuebelGuete);

@@ -185,7 +185,7 @@ TEST_F(FussPlatteDaten, OldSectionTakesTheDefaultsOfLaterFields) {
     EXPECT_DOUBLE_EQ(f.AnkerRadiusFaktor, 1.0);
     EXPECT_EQ(f.ReserveInt, -1);
     EXPECT_EQ(f.ReservePaare, 0);
-    EXPECT_EQ(f.MaxIterationen, 50);
+    EXPECT_EQ(f.MaxIterationen, 60);
     EXPECT_EQ(f.NahtEmpfehlung, 1);
     EXPECT_EQ(f.Ankerzahl, 6);
     EXPECT_DOUBLE_EQ(f.Anker[59].x, 59.0);
