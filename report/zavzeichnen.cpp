@@ -715,6 +715,122 @@ void ZavBewehrungsangabe(double x1, double y1, double x2, double y2, double g, i
     ZavGruppeEnde();
 }
 
+namespace {
+void rechteckFlaeche(double x0, double x1, double y0, double y1) {
+    double xs[4] = {x0, x1, x1, x0}, ys[4] = {y0, y0, y1, y1};
+    ZavPolygonGefuellt(4, xs, ys);
+}
+
+void sechseck(double x, double y, double a, double b) {
+    double xs[6] = {x + a, x, x - a, x - a, x, x + a}, ys[6] = {y - b, y - 2 * b, y - b, y + b, y + 2 * b, y + b};
+    ZavPolygonGefuellt(6, xs, ys);
+}
+}  // namespace
+
+void ZavSymbolArt(int /*frei*/, int art, double w, double x, double y, double laenge) {
+    const ZavGrafikZustand& z = ZavGrafik();
+    ZavGruppeAnfang();
+    breite(0.02);
+    const double D = w / 2;
+    const bool unten = z.yRichtung == 2;
+    // Pattern record and, with a plot file, line type 0, pen 1 and the plot filling.
+    const auto muster = [&](int m, int plotFuellung) {
+        ZavSetFuellmuster(m);
+        if (z.plot) {
+            PlotDateiSetLinienart(0);
+            PlotDateiSetStift(1);
+            PlotDateiSetFuellung(plotFuellung);
+        }
+    };
+    const auto achslinie = [&] {
+        breite(0.015);
+        rec(" 38 %d %s %d\n", 4, "0.28 0.05 0.04 0.05", 0);
+        if (z.plot) PlotDateiSetLinienart(2);
+    };
+    const auto baender = [&](double bx0, double bx1) {
+        muster(unten ? 1 : 19, unten ? 4 : 1);
+        rechteckFlaeche(bx0, bx1, y - D, y - D + w / 4);
+        muster(11, 3);
+        rechteckFlaeche(bx0, bx1, y - D + w / 4, y - D + 3 * w / 4);
+        muster(unten ? 19 : 1, unten ? 1 : 4);
+        rechteckFlaeche(bx0, bx1, y - D + 3 * w / 4, y + D);
+    };
+    const auto kreuz = [&] {
+        breite(0.015);
+        durchgezogen();
+        ZavLinie(x - 0.8 * w, y, x + 0.8 * w, y);
+        ZavLinie(x, y - 0.8 * w, x, y + 0.8 * w);
+    };
+    const double sy = unten ? -1 : 1;
+    switch (art) {
+    case 0:
+        muster(1, 4);
+        rechteckFlaeche(x - 4, x, y - D - 4, y + D + 4);
+        baender(x - D - 4, x - 4);
+        achslinie();
+        ZavLinie(x - D - 4 - w, y, x - 4 + w, y);
+        break;
+    case 1:
+        muster(1, 4);
+        rechteckFlaeche(x, x + 4, y - D - 4, y + D + 4);
+        baender(x + 4, x + 4 + D);
+        muster(20, 3);
+        rechteckFlaeche(x + 4 + D, x + 9 + D, y - D + 0.16 * w, y + D - 0.16 * w);
+        achslinie();
+        ZavLinie(x + 4 - w, y, x + 4 + D + w, y);
+        break;
+    case 2:
+    case 3:
+        muster(43, 3);
+        sechseck(x, y, 0.433 * w, w / 4);
+        if (art == 3) {
+            muster(1, 4);
+            sechseck(x, y, 0.216 * w, w / 8);
+        }
+        kreuz();
+        break;
+    case 4:
+    case 5: {
+        if (z.plot) {
+            PlotDateiSetStift(3);
+            PlotDateiSetLinienart(0);
+        }
+        const double E = x + D + laenge;
+        breite(0.035);
+        durchgezogen();
+        ZavLinie(x - D, y, E, y);
+        ZavLinie(x - w / 4, y - w / 4, x - w / 4, y + w / 4);
+        ZavLinie(E - w / 4, y - w / 4, E - w / 4, y + w / 4);
+        if (art == 4) {
+            ZavLinie(E - w / 4, y + sy * w / 4, E, y + sy * w / 2);
+            ZavLinie(E, y + sy * w / 2, E + 0.12 * w, y + sy * 0.38 * w);
+        }
+        break;
+    }
+    case 6:
+    case 7:
+        if (z.plot) {
+            PlotDateiSetStift(3);
+            PlotDateiSetLinienart(0);
+        }
+        breite(0.035);
+        durchgezogen();
+        ZavLinie(x, y - 0.6 * w, x, y + 0.6 * w);
+        ZavLinie(x - 0.6 * w, y, x + 0.6 * w, y);
+        ZavSetFuellmuster(64);
+        if (z.plot) PlotDateiSetFuellung(0);
+        ZavKreis(x, y, 0.2 * w);
+        if (art == 6) {
+            ZavLinie(x, y, x + 0.426 * w, y + sy * 0.426 * w);
+            ZavLinie(x + 0.426 * w, y + sy * 0.426 * w, x + 0.546 * w, y + sy * 0.246 * w);
+        }
+        break;
+    default:
+        break;
+    }
+    ZavGruppeEnde();
+}
+
 void ZavSchraffurBand(double x1, double y1, double x2, double y2, double d, int art) {
     // A band without width would walk the hatch without advancing.
     if (!(d > 0)) return;

@@ -78,6 +78,8 @@ void ZavAuflagerSymbol(double x, double y, double winkel, int muster, int kreis,
 void ZavSchraffurSymbol(double x, double y, double winkel, double groesse);
 void ZavBewehrungsangabe(double x1, double y1, double x2, double y2, double groesse, int gueteIndex,
                          int durchmesserIndex, double abstand, double flaeche, double wert1, double wert2, int nummer);
+// One of eight small symbols (kind 0 .. 7) of size w about (x, y); the first argument is not read.
+void ZavSymbolArt(int frei, int art, double w, double x, double y, double laenge);
 // A band width that is not positive is refused (nothing written).
 void ZavSchraffurBand(double x1, double y1, double x2, double y2, double d, int art);
 

@@ -288,6 +288,17 @@ TEST_F(Zeichnen, SymbolsAndHatchBandGolden) {
     golden("zeichnen_symbole.zav");
 }
 
+TEST_F(Zeichnen, SymbolKindsGolden) {
+    ZavGrafikAnfangMassstab(liste_.f(), 0, 0, 100, 40, 0.1, 0, nullptr);
+    for (int art = 0; art < 8; ++art) ZavSymbolArt(0, art, 4, 8 + 12 * art, 20, 6);
+    Liste l;
+    ZavGrafikAnfangMassstab(l.f(), 0, 0, 10, 10, 1.0, 0, nullptr);
+    const size_t vorher = l.text().size();
+    ZavSymbolArt(0, 8, 1, 5, 5, 1);
+    EXPECT_EQ(l.text().substr(vorher), " 30\n 6 0.020000\n 31\n");
+    golden("zeichnen_symbolarten.zav");
+}
+
 TEST_F(Zeichnen, HatchBandPlotStrokesAndZeroWidth) {
     std::FILE* plot = std::tmpfile();  // closed by PlotDateiSchliessen
     ASSERT_NE(plot, nullptr);
