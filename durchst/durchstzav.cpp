@@ -10,6 +10,7 @@
 #include "platform/modulereset.h"
 #include "report/ioliplot.h"
 #include "report/ioliwrt.h"
+#include "report/zavzeichnen.h"
 #include <numbers>
 
 namespace {
@@ -27,15 +28,6 @@ void schrift(int n) { OptFprintf(gDatei, " 7 %d\n", n); }
 void solid() { linienart(0, " "); }
 void gestrichelt() { linienart(2, "0.1 0.1"); }
 void fein() { linienart(2, "0.03 0.05"); }
-
-// Bold label: the text four times with offsets of 0.01 cm on paper.
-void textFett(double x, double y, const char* text) {
-    const double d = 0.01 / zustand().Massstab;
-    ZavText(x, y, text);
-    ZavText(x + d, y, text);
-    ZavText(x, y + d, text);
-    ZavText(x + d, y + d, text);
-}
 
 void schnitt(const DQM_SCHNITT& s, double x0, double y0, int mirror) {
     if (s.nSeg <= 0) return;
@@ -147,10 +139,10 @@ void ZavNachweisschnitte(FILE* list, const DQM* p, const DQM_OPTION* o, const DQ
     gDatei = list;
     if (single) {
         schrift(7);
-        textFett(0.0, H + u, "Nachweisschnitt");
+        ZavTextFett(0.0, H + u, "Nachweisschnitt");
     } else {
         schrift(7);
-        textFett(0.0, H + 4.0 * u, "Nachweisschnitte");
+        ZavTextFett(0.0, H + 4.0 * u, "Nachweisschnitte");
         schrift(9);
         ZavText(t + u, H + 2.5 * u, "Kritischer Rundschnitt");
         ZavText(t + u, H + 1.5 * u, o->BewArt == 1 ? "Nachweisschn. für Schrägstäbe" : "Nachweisschn. der Bew.Reihen");

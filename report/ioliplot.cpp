@@ -383,6 +383,17 @@ void ZavCode61() {
     if (G().farbModus) liste("%s", "61\n");
 }
 
+void ZavPlotZaehlerSetzen(int entitaet, int punkt) {
+    G().entitaet = entitaet;
+    G().punkt = punkt;
+}
+
+std::FILE* ZavPlotDateiUmschalten(std::FILE* stream) {
+    std::FILE* alt = G().plot;
+    G().plot = stream;
+    return alt;
+}
+
 void ZavGruppeAnfang() {
     ZavGrafikZustand& g = G();
     liste("%s", " 30\n");

@@ -110,6 +110,10 @@ void PlotDateiSetFuellung(int fuellung);
 void PlotDateiSetLinienart(int art);
 void PlotDateiSetSchrift(int schrift);
 void PlotDateiSetLayer(int layer);
+// For drawings that write plot entities of their own: the counters after them, and the plot
+// stream switched off (null) and on again around a call; returns the stream it replaced.
+void ZavPlotZaehlerSetzen(int entitaet, int punkt);
+std::FILE* ZavPlotDateiUmschalten(std::FILE* stream);
 
 // ---- Texts -----------------------------------------------------------------------------------
 

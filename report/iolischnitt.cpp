@@ -816,6 +816,14 @@ void ZavVerteilungslinie(int nummer, int anzahl, int durchmesser, double x1, dou
     ZavSetRotation(rot);
 }
 
+void ZavSchnittZustandSetzen(double massstab) {
+    ZavSchnittZustand& s = S();
+    s = ZavSchnittZustand{};
+    s.massstab = massstab;
+    s.beschriftung = 0.21;
+    s.rahmenBeschriftung = massstab != 0 ? 0.21 / massstab : 0.21;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Driver
 

@@ -100,3 +100,5 @@ struct ZavSchnittZustand {
 };
 const ZavSchnittZustand& ZavSchnitt();
 void ZavSchnittReset();
+// The state a drawing of its own starts from: extent reset, the scale and the label units of it.
+void ZavSchnittZustandSetzen(double massstab);

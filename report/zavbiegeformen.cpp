@@ -1,0 +1,122 @@
+#include "report/zavbiegeformen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+#include "base/igeo2d.h"
+#include "base/ingo.h"
+#include "platform/brovgrft.h"
+#include "report/ioliplot.h"
+#include "report/iolischnitt.h"
+#include "report/zavpara.h"
+
+namespace {
+
+void rec(std::FILE* f, const char* format, double v) {
+    if (f) ZavSchreibenF(f, format, v);
+}
+
+// One straight piece drawn along its direction with its length written above it.
+void stueck(std::FILE* f, double x1, double y1, double x2, double y2, double U, double S) {
+    if (x2 < x1 || (x2 == x1 && y2 < y1)) {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+    }
+    const double L = std::hypot(x2 - x1, y2 - y1);
+    if (L < 0.01) return;
+    ZavGruppeAnfang();
+    const double rot = ZavGrafik().rotation;
+    double xs[2] = {x1, x2}, ys[2] = {y1, y2};
+    TransformPunkte(xs, ys, 2, 0, 0, rot, 1.0);
+    x1 = xs[0], y1 = ys[0];
+    ZavSetRotation(0);
+    const double th = WinkelStrecke(xs[0], ys[0], xs[1], ys[1]);
+    const auto P = [&](double s, double t, double& x, double& y) {
+        double px[1] = {s}, py[1] = {t};
+        RuecktransformPunkte(px, py, 1, x1, y1, th, 1.0);
+        x = px[0];
+        y = py[0];
+    };
+    double ax, ay, bx, by;
+    P(0, 0, ax, ay);
+    P(L, 0, bx, by);
+    ZavLinie(ax, ay, bx, by);
+    ZavSetTextWinkel(th);
+    rec(f, " 13 %lf\n", 0.9 * U);
+    if (f) ZavSchreibenF(f, " 8 %d\n", 3);
+    char text[64];
+    const double l100 = 100 * L;
+    if (L < 1)
+        std::snprintf(text, sizeof text, "%.0f", l100);
+    else
+        std::snprintf(text, sizeof text, "%.2f", L);
+    const double fr = RundeDezimal(l100 - std::trunc(l100), 2);
+    const bool halb = fr >= 0.25 && fr < 0.74999;
+    if (halb && L < 1) std::snprintf(text, sizeof text, "%d", static_cast<int>(std::trunc(l100)));
+    double tx, ty;
+    P(L / 2, 0.08, tx, ty);
+    ZavTextRichtung(tx, ty, text);
+    if (halb) {
+        rec(f, " 13 %lf\n", 0.75 * U);
+        P(L / 2 + 0.4 * U * static_cast<double>(std::strlen(text)) / S, 0.08 + (U - 0.75 * U) / S, tx, ty);
+        ZavTextGedreht(tx, ty, "5");
+    }
+    ZavGruppeEnde();
+    ZavSetRotation(rot);
+}
+
+}  // namespace
+
+int ZavBiegeformen(std::FILE* liste, const OLIS_BEWEHRUNG& b, double S) {
+    const double U = 0.21;
+    ZavSchnittZustandSetzen(S);
+    ZAV_setFlags(liste, 4736);
+    int punkt0 = 0, reihe0 = 0;
+    for (int g = 0; g < b.nGruppen; ++g) {
+        const int n = g < static_cast<int>(b.nFormpunkte.size()) ? b.nFormpunkte[g] : 0;
+        const int nr = g < static_cast<int>(b.nReihen.size()) ? b.nReihen[g] : 0;
+        // Groups whose counts run past the arrays are not drawn.
+        if (n < 1 || punkt0 + n > static_cast<int>(std::min(b.form1.size(), b.form2.size())) ||
+            reihe0 + std::max(nr, 0) > static_cast<int>(b.anzahl.size()) || g >= static_cast<int>(b.form3.size()) ||
+            !(S > 0)) {
+            punkt0 += std::max(n, 0);
+            reihe0 += std::max(nr, 0);
+            continue;
+        }
+        int N = 0;
+        for (int r = 0; r < nr; ++r) N += b.anzahl[reihe0 + r];
+        const double* xs = b.form1.data() + punkt0;
+        const double* ys = b.form2.data() + punkt0;
+        const double d = b.form3[g];
+        double xl, yl, xh, yh;
+        Umgebungsrechteck(n, xs, ys, &xl, &yl, &xh, &yh);
+        xl -= U, xh += U, yl -= 1.5 * U, yh += U;
+        ZavGrafikAnfangMassstab(liste, xl, yl, xh, yh, S, 0, nullptr);
+        rec(liste, " 5 %lf\n", d * ZavGrafik().smax);
+        double T = 0;
+        for (int p = 1; p < n; ++p) {
+            T += std::hypot(xs[p] - xs[p - 1], ys[p] - ys[p - 1]);
+            stueck(liste, xs[p - 1], ys[p - 1], xs[p], ys[p], U, S);
+        }
+        const double X = xl + U, Y = yl + 0.45 * U;
+        rec(liste, " 13 %lf\n", U);
+        if (liste) ZavSchreibenF(liste, " 8 %d\n", 3);
+        char text[64];
+        std::snprintf(text, sizeof text, "%d", g + 1);
+        ZavTextRichtung(X, Y + 0.5 * U / S, text);
+        if (liste) ZavSchreibenF(liste, " 4 %d\n", 1);
+        ZavBogen(X, Y + 0.5 * U / S, 1.9 * U / S, 0, 360);
+        std::snprintf(text, sizeof text, "%d  %d L=%.2fm", N, static_cast<int>(1000 * d), T);
+        ZavTextGedreht(X + 2 * U / S, Y, text);
+        if (liste) ZavSchreibenF(liste, " 4 %d\n", 2);
+        const double k = N <= 9 ? 1.7 : 2.7;
+        ZavStabzeichen(X + 2 * U / S + 0.8 * k * U / S, Y + 0.4 * U / S, 0, 0, 0);
+        if (liste) ZavSchreibenF(liste, "%s", " -1\n");
+        punkt0 += n;
+        reihe0 += std::max(nr, 0);
+    }
+    ZAV_setFlags(liste, 896);
+    return 0;
+}

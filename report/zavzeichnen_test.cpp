@@ -1,0 +1,382 @@
+#include "report/zavzeichnen.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "base/igeo2d.h"
+#include "base/ptrarr.h"
+#include "report/ioliplot.h"
+#include "report/zavpara.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+using Liste = talp::test::MemoryFile;
+
+int zaehle(const std::string& s, const std::string& teil) {
+    int n = 0;
+    for (size_t p = s.find(teil); p != std::string::npos; p = s.find(teil, p + 1)) ++n;
+    return n;
+}
+
+class Zeichnen : public ::testing::Test {
+protected:
+    void SetUp() override { ZavGrafikReset(); }
+    void TearDown() override {
+        PlotDateiSchliessen();
+        ZavGrafikReset();
+    }
+    // A block of 1 cm per unit over 0..10 x 0..10.
+    void block(double massstab = 1.0) { ZavGrafikAnfangMassstab(liste_.f(), 0, 0, 10, 10, massstab, 0, nullptr); }
+    void golden(const std::string& name) {
+        ZavSetDatei(liste_.f());
+        ZavGrafikEnde();
+        EXPECT_TRUE(talp::test::matchesGolden(liste_.text(), "report/testdata/" + name));
+    }
+    Liste liste_;
+};
+
+TEST_F(Zeichnen, AxisCrossDefaultsAndTicks) {
+    ZAV_ACHSENKREUZ a;
+    InitZAV_ACHSENKREUZ(&a);
+    EXPECT_EQ(a.Breite, 5.0);
+    EXPECT_EQ(a.XTeilung, -1.0);
+    a.XTeilung = 10;
+    a.YTeilung = 20;
+    a.Gitter = 1;
+    std::strcpy(a.XText, "x [m]");
+    std::strcpy(a.YText, "p [kN/m\xFD]");
+    ASSERT_EQ(ZavAchsenkreuz(liste_.f(), &a), 0);
+    EXPECT_NEAR(ZavGrafik().sx, 0.04, 1e-12);
+    EXPECT_NEAR(ZavGrafik().sy, 0.04, 1e-12);
+    const std::string s = liste_.text();
+    // Ticks at 10 .. 90 only: none at 0 and none at the end of the axis.
+    EXPECT_EQ(zaehle(s,
+                     "\xAE"
+                     "10\xAF"),
+              1);
+    EXPECT_EQ(zaehle(s,
+                     "\xAE"
+                     "90\xAF"),
+              1);
+    EXPECT_EQ(zaehle(s,
+                     "\xAE"
+                     "100\xAF"),
+              0);
+    EXPECT_EQ(zaehle(s,
+                     "\xAE"
+                     "0\xAF"),
+              0);
+    golden("zeichnen_achsenkreuz.zav");
+}
+
+TEST_F(Zeichnen, AxisCrossTickDecimalsAndRefusal) {
+    struct Fall {
+        double schritt;
+        const char* text;
+    } faelle[] = {{0.05, "0.05"}, {0.5, "0.5"}, {2, "2"}};
+    for (const Fall& f : faelle) {
+        Liste l;
+        ZAV_ACHSENKREUZ a;
+        InitZAV_ACHSENKREUZ(&a);
+        a.XMax = 4;
+        a.XTeilung = f.schritt;
+        ZavAchsenkreuz(l.f(), &a);
+        EXPECT_NE(l.text().find(std::string("\xAE") + f.text + "\xAF"), std::string::npos) << f.schritt;
+    }
+    Liste l;
+    ZAV_ACHSENKREUZ a;
+    InitZAV_ACHSENKREUZ(&a);
+    a.XMax = a.XMin;
+    EXPECT_EQ(ZavAchsenkreuz(l.f(), &a), 1);
+    EXPECT_EQ(l.text(), "");
+}
+
+TEST_F(Zeichnen, DiagramTickStepsAndRefusals) {
+    struct Fall {
+        std::vector<double> werte;
+        std::vector<std::string> zahlen;  // tick numbers expected
+        std::vector<std::string> keine;   // numbers not expected
+    } faelle[] = {
+        {{2, 5, 3}, {"3", "4", "5"}, {"2"}},
+        {{-4, 6, 1}, {"0", "5"}, {"-5"}},
+        {{0, 0.37, 0.1}, {"0.1", "0.2", "0.3"}, {"0.4"}},
+        {{0, 740, 10}, {"300", "600"}, {"900"}},
+        {{-3, -3, -3}, {"-1", "-2", "-3"}, {"0"}},
+    };
+    for (const Fall& f : faelle) {
+        Liste l;
+        ZavGrafikAnfangMassstab(l.f(), 0, 0, 10, 10, 1.0, 0, nullptr);
+        const double pos[3] = {0, 1, 2};
+        std::vector<double> w = f.werte;
+        ASSERT_EQ(ZavDiagramm(0, 0, 5, 5, pos, w.data(), 3, "q", "", 0.3), 1);
+        const std::string s = l.text();
+        for (const auto& z : f.zahlen) EXPECT_NE(s.find("\xAE" + z + "\xAF"), std::string::npos) << z;
+        for (const auto& z : f.keine) EXPECT_EQ(s.find("\xAE" + z + "\xAF"), std::string::npos) << z;
+    }
+    // All values equal: the ends of the caller's array become 0; otherwise the input stays.
+    Liste l;
+    ZavGrafikAnfangMassstab(l.f(), 0, 0, 10, 10, 1.0, 0, nullptr);
+    const double pos[3] = {0, 1, 2};
+    double gleich[3] = {4, 4, 4};
+    ZavDiagramm(0, 0, 5, 5, pos, gleich, 3, "q", "", 0.3);
+    EXPECT_EQ(gleich[0], 0.0);
+    EXPECT_EQ(gleich[1], 4.0);
+    EXPECT_EQ(gleich[2], 0.0);
+    double verschieden[3] = {2, 5, 3};
+    ZavDiagramm(0, 0, 5, 5, pos, verschieden, 3, "q", "", 0.3);
+    EXPECT_EQ(verschieden[0], 2.0);
+    EXPECT_EQ(verschieden[2], 3.0);
+    // Refused: one value, 101 values, a position span below 0.1.
+    Liste r;
+    ZavGrafikAnfangMassstab(r.f(), 0, 0, 10, 10, 1.0, 0, nullptr);
+    const size_t vorher = r.text().size();
+    std::vector<double> p101(101), w101(101, 1.0);
+    for (int i = 0; i < 101; ++i) p101[i] = i;
+    EXPECT_EQ(ZavDiagramm(0, 0, 5, 5, p101.data(), w101.data(), 1, "q", "", 0.3), 0);
+    EXPECT_EQ(ZavDiagramm(0, 0, 5, 5, p101.data(), w101.data(), 101, "q", "", 0.3), 0);
+    const double eng[2] = {0, 0.05};
+    EXPECT_EQ(ZavDiagramm(0, 0, 5, 5, eng, w101.data(), 2, "q", "", 0.3), 0);
+    EXPECT_EQ(r.text().size(), vorher);
+    EXPECT_EQ(ZavDiagramm(0, 0, 5, 5, p101.data(), w101.data(), 100, "q", "", 0.3), 1);
+}
+
+TEST_F(Zeichnen, DiagramGolden) {
+    block();
+    const double pos[4] = {0, 1, 2, 4};
+    double w[4] = {2, 5, 3, 4};
+    ZavDiagramm(1, 1, 8, 8, pos, w, 4, "Sohldruck", "Verteilung", 0.3);
+    golden("zeichnen_diagramm.zav");
+}
+
+TEST_F(Zeichnen, LimitLineLabelsAndSignMarks) {
+    struct Fall {
+        std::vector<double> werte;
+        int labels;
+        int zeichen;
+    } faelle[] = {{{1}, 1, 0}, {{1, 3, 2}, 3, 1}, {{3, 1, 2}, 3, 2}};
+    for (const Fall& f : faelle) {
+        Liste l;
+        ZavGrafikAnfangMassstab(l.f(), 0, 0, 10, 10, 1.0, 0, nullptr);
+        ZAV_GRENZLINIE g;
+        InitAlloc_ZAV_GRENZLINIE(&g, static_cast<int>(f.werte.size()));
+        g.X2 = 6;
+        for (size_t i = 0; i < f.werte.size(); ++i) {
+            g.Position[i] = 2.0 * i;
+            g.Wert[i] = f.werte[i];
+        }
+        ZavGrenzline(&g);
+        const std::string s = l.text();
+        EXPECT_EQ(zaehle(s, ".00\xAF"), f.labels);
+        EXPECT_EQ(zaehle(s, "\xAE+\xAF") + zaehle(s, "\xAE-\xAF"), f.zeichen);
+    }
+}
+
+TEST_F(Zeichnen, LimitLineGoldenAndCopy) {
+    block();
+    ZAV_GRENZLINIE g;
+    InitAlloc_ZAV_GRENZLINIE(&g, 3);
+    g.X1 = 1, g.Y1 = 5, g.X2 = 9, g.Y2 = 5;
+    const double pos[3] = {0, 4, 20}, wert[3] = {1, 3, -2};
+    for (int i = 0; i < 3; ++i) g.Position[i] = pos[i], g.Wert[i] = wert[i];
+    g.Muster = -1;
+    ZavGrenzline(&g);
+    const std::string s = liste_.text();
+    EXPECT_GT(s.find(" 20 "), s.find("\xAE")) << "pattern -1 writes no pattern record before the area";
+    // The ordinate beyond the end of the line stands at P2; side 1 points positive values down.
+    EXPECT_NE(s.find("9.000000 5.000000 9.000000 7.000000"), std::string::npos);
+    golden("zeichnen_grenzlinie.zav");
+
+    ZAV_GRENZLINIE leer, kopie;
+    InitAlloc_ZAV_GRENZLINIE(&leer, 0);
+    Copy_ZAV_GRENZLINIE(&kopie, &g);
+    EXPECT_EQ(kopie.Wert[2], -2.0);
+    Copy_ZAV_GRENZLINIE(&kopie, &leer);
+    EXPECT_TRUE(kopie.Wert.empty());
+    EXPECT_EQ(kopie.Anzahl, 0);
+}
+
+TEST_F(Zeichnen, LoadBandArrowCounts) {
+    struct Fall {
+        double x2;
+        int pfeile;
+    } faelle[] = {{1.0, 6}, {0.3, 3}, {0.0, 0}};
+    for (const Fall& f : faelle) {
+        Liste l;
+        ZavGrafikAnfangMassstab(l.f(), 0, 0, 10, 10, 1.0, 0, nullptr);
+        const size_t vorher = l.text().size();
+        ZavStreckenlast(0, 1, f.x2, f.x2 == 0 ? 3 : 1, 1.0, 0.25, "q");
+        const std::string s = l.text().substr(vorher);
+        EXPECT_EQ(zaehle(s, " 30\n") - (f.pfeile ? 1 : 0), f.pfeile) << f.x2;
+    }
+}
+
+TEST_F(Zeichnen, ArrowsAndLoadsGolden) {
+    block();
+    ZavPfeil(2, 2, 0, 1, 0.3, 0.2, 0);
+    ZavPfeil(2, 3, 0, 1, 0.3, 0.2, 1);
+    ZavPfeilBeschriftung(2, 4, -std::numbers::pi / 2, 1, 0.3, 0.2, 2, 0.25, "A");
+    ZavBogenPfeil(6, 2, 1, 0, std::numbers::pi, 0.3, 0.2, 2, 0.25, "M");
+    ZavLastPfeilVertikal(5, 5, 1.5, "V");
+    ZavLastPfeilHorizontal(1, 6, 1.5, "H");
+    ZavStreckenlast(3, 7, 7, 7, 1, 0.25, "10 kN/m");
+    ZavDoppelpfeil(1, 9, 5, 9, "", "2.00");
+    ZavSchnittlinie(6, 4, 9, 4, 0.3, "A", "A");
+    const std::string s = liste_.text();
+    // Kind 3 draws nothing but the group records.
+    Liste l;
+    ZavGrafikAnfangMassstab(l.f(), 0, 0, 10, 10, 1.0, 0, nullptr);
+    const size_t vorher = l.text().size();
+    ZavPfeil(2, 2, 0, 1, 0.3, 0.2, 3);
+    EXPECT_EQ(l.text().substr(vorher), " 30\n 31\n");
+    // An angle of -pi/2 counts as 3pi/2: the label goes above the tail (code 202).
+    EXPECT_NE(s.find(" 202 \xAE"
+                     "A\xAF"),
+              std::string::npos);
+    golden("zeichnen_pfeile.zav");
+}
+
+TEST_F(Zeichnen, ReinforcementAnnotationTexts) {
+    struct Fall {
+        int guete, durchmesser, nummer;
+        const char* name;
+        const char* stab;
+    } faelle[] = {
+        {2, 2, 0,
+         "\xAE"
+         "BSt 500S\xAF",
+         "   12/15.0"},
+        {1, 0, 3,
+         "\xAE"
+         "BSt 420S Nr. 3\xAF",
+         "   6/15.0"},
+        {0, 10, 0,
+         "\xAE"
+         "BSt 220/340\xAF",
+         "   0/15.0"},
+    };
+    for (const Fall& f : faelle) {
+        Liste l;
+        ZavGrafikAnfangMassstab(l.f(), 0, 0, 100, 100, 0.1, 0, nullptr);
+        ZavBewehrungsangabe(10, 50, 90, 50, 0.1, f.guete, f.durchmesser, 15, 7.54, 0.05, 2, f.nummer);
+        const std::string s = l.text();
+        EXPECT_NE(s.find(f.name), std::string::npos) << f.name;
+        EXPECT_NE(s.find(f.stab), std::string::npos) << f.stab;
+        EXPECT_NE(s.find(" 7.54 cm\xFD"), std::string::npos);
+        EXPECT_NE(s.find("C=5cm V=2"), std::string::npos);
+        EXPECT_NE(s.find("%FONT%\\DURCHM.OCM"), std::string::npos);
+    }
+    Liste l;
+    ZavGrafikAnfangMassstab(l.f(), 0, 0, 100, 100, 0.1, 0, nullptr);
+    const size_t vorher = l.text().size();
+    ZavBewehrungsangabe(10, 50, 14.9, 50, 0.1, 2, 2, 15, 7.54, 0.05, 2, 0);
+    EXPECT_EQ(l.text().size(), vorher) << "a line shorter than 5 draws nothing";
+}
+
+TEST_F(Zeichnen, SymbolsAndHatchBandGolden) {
+    ZavGrafikAnfangMassstab(liste_.f(), 0, 0, 100, 100, 0.1, 0, nullptr);
+    ZavAuflagerSymbol(20, 20, 0, 1, 1, 1, 4);
+    ZavSchraffurSymbol(40, 20, 0, 4);
+    ZavBewehrungsangabe(10, 50, 90, 50, 0.1, 2, 4, 12.5, 16.08, 0.05, 1, 2);
+    ZavSchraffurBand(10, 80, 60, 80, 5, 1);
+    golden("zeichnen_symbole.zav");
+}
+
+TEST_F(Zeichnen, SymbolKindsGolden) {
+    ZavGrafikAnfangMassstab(liste_.f(), 0, 0, 100, 40, 0.1, 0, nullptr);
+    for (int art = 0; art < 8; ++art) ZavSymbolArt(0, art, 4, 8 + 12 * art, 20, 6);
+    Liste l;
+    ZavGrafikAnfangMassstab(l.f(), 0, 0, 10, 10, 1.0, 0, nullptr);
+    const size_t vorher = l.text().size();
+    ZavSymbolArt(0, 8, 1, 5, 5, 1);
+    EXPECT_EQ(l.text().substr(vorher), " 30\n 6 0.020000\n 31\n");
+    golden("zeichnen_symbolarten.zav");
+}
+
+TEST_F(Zeichnen, HatchBandPlotStrokesAndZeroWidth) {
+    std::FILE* plot = std::tmpfile();  // closed by PlotDateiSchliessen
+    ASSERT_NE(plot, nullptr);
+    block();
+    PlotDateiOeffnen(plot, 0, 0, 10, 10, 1.0, 0, "t", nullptr);
+    const size_t vorher = liste_.text().size();
+    ZavSchraffurBand(1, 5, 6, 5, 0, 1);
+    EXPECT_EQ(liste_.text().size(), vorher) << "a band without width is refused";
+    ZavSchraffurBand(1, 5, 6, 5, 1.0, 1);
+    std::fflush(plot);
+    std::rewind(plot);
+    std::string p;
+    for (int ch; (ch = std::fgetc(plot)) != EOF;) p += static_cast<char>(ch);
+    // Strokes every d along the edge, none cut off at the band's end.
+    EXPECT_GE(zaehle(p, "-line @"), 4);
+    EXPECT_EQ(zaehle(p, "-line @"), zaehle(p, "-point @"));
+}
+
+TEST_F(Zeichnen, BoldTextAndShelfLabels) {
+    block();
+    ZavTextFett(1, 1, "Fett");
+    char text[] = "abc  ";
+    ZavFahnentext(0, 0, 1, 2, 0.25, text);
+    EXPECT_STREQ(text, "abc");
+    // A point right of a short shelf: the leader attaches at the far end (code 228).
+    ZavFahnentextF(5, 1, 1, 4, 0.25, "%s", "x");
+    ZavFahnentextMarke(0, 0, 1, 6, 0, 0.25, "Nr. %d", 4);
+    ZavFahnentextMarke(0, 0, 1, 8, 1, 0.25, "ohne");
+    const std::string s = liste_.text();
+    EXPECT_EQ(zaehle(s,
+                     "\xAE"
+                     "Fett\xAF"),
+              4);
+    EXPECT_NE(s.find(" 228 \xAEx\xAF"), std::string::npos);
+    golden("zeichnen_texte.zav");
+}
+
+TEST_F(Zeichnen, DimensionChainsThroughCollectedPoints) {
+    block();
+    PtrArray a{};
+    for (double x : {3.0, 1.0, 1.000001, 2.0}) ASSERT_EQ(ZavMasspunktAnhaengen(&a, x, 7.0), 1);
+    const size_t vorher = liste_.text().size();
+    ZavMassketteAchse(&a, nullptr, 2, 1.0, 0.3, 0, 0);
+    EXPECT_EQ(GetPtrArrayCount(&a), 0);
+    const std::string achse = liste_.text().substr(vorher);
+    // Dimensions 1-2 and 2-3; the coincident pair at 1 is skipped.
+    EXPECT_EQ(zaehle(achse,
+                     "\xAE"
+                     "1.00\xAF"),
+              2)
+        << achse;
+
+    PtrArray b{};
+    ZavMasspunktAnhaengen(&b, 4, 1);
+    ZavMasspunktAnhaengen(&b, 2, 3);
+    ZavMasspunktAnhaengen(&b, 8, 2);
+    const size_t vorher2 = liste_.text().size();
+    ZavMassketteGerichtet(&b, nullptr, 0, 5, 0, 0.3, 0, 0);
+    const std::string gerichtet = liste_.text().substr(vorher2);
+    EXPECT_EQ(GetPtrArrayCount(&b), 0);
+    EXPECT_NE(gerichtet.find("\xAE"
+                             "2.00\xAF"),
+              std::string::npos)
+        << gerichtet;
+    EXPECT_NE(gerichtet.find("\xAE"
+                             "4.00\xAF"),
+              std::string::npos)
+        << gerichtet;
+
+    // One point, or a kind outside 0..3: nothing drawn, the collection stays.
+    PtrArray c{};
+    ZavMasspunktAnhaengen(&c, 1, 1);
+    EXPECT_EQ(ZavMassketteGerichtet(&c, "cm", 0, 0, 0, 0.3, 0, 0), 0);
+    ZavMasspunktAnhaengen(&c, 2, 1);
+    EXPECT_EQ(ZavMassketteAchse(&c, "cm", 4, 0, 0.3, 0, 0), 0);
+    EXPECT_EQ(GetPtrArrayCount(&c), 2);
+    ZavMassketteAchse(&c, "cm", 2, 0, 0.3, 0.05, 0);
+    EXPECT_EQ(GetPtrArrayCount(&c), 0);
+}
+
+}  // namespace
