@@ -10,6 +10,7 @@
 #include "boden/standgrundbruch.h"
 #include "boden/standsetzung.h"
 #include "dialog/imsgfort.h"
+#include "foundation/lastliste.h"
 #include "foundation/talpstandsicherheit.h"
 #include "foundation/lastresult.h"
 #include "foundation/talpdaten.h"
@@ -67,8 +68,11 @@ int alleZeilen(int n) {
 // The passive mobilisation a check and its listing receive.
 double mobil(double faktor) { return Talp().Boden.Erdwiderstand ? faktor : 0.0; }
 
-// Head of the design loads of a group (its title).
-void gruppenKopf(std::FILE* l, const LAST& g) { ZavUeberschrift(l, 2, "%s", g.Titel.c_str()); }
+// The design-load listing of a group (characteristic values) with the mobilisation its check
+// takes.
+void gruppenKopf(std::FILE* l, const LAST& g, double mobilisierung) {
+    ZavProtokollLastkollektive(l, 2, "k", g, nullptr, -1, mobilisierung, 0, nullptr);
+}
 
 // Soil-pressure table of a group's collectives.
 void sohldruck(std::FILE* l, Lauf& lauf, const LAST& g, double mobilisierung) {
@@ -89,7 +93,7 @@ void sohldruck(std::FILE* l, Lauf& lauf, const LAST& g, double mobilisierung) {
 double ausmitteStaendig(std::FILE* l, Lauf& lauf) {
     const TALP_DATEN& t = Talp();
     const LAST& g = t.Gruppen[LAST_AUSMITTE_STAENDIG];
-    gruppenKopf(l, g);
+    gruppenKopf(l, g, 0.0);
     if (t.Boden.ResultierendeSohldruck) sohldruck(l, lauf, g, 0.0);
     STAND_AUSMITTE opt;
     Init_STAND_AUSMITTE(&opt);
@@ -109,7 +113,7 @@ double kippenGesamt(std::FILE* l, Lauf& lauf) {
     const BODEN& b = t.Boden;
     const LAST& g = b.KippenStahlbetonLasten ? t.LastStahlbeton() : t.LastAusmitteGesamt();
     if (g.Anzahl() == 0) return -1.0;
-    gruppenKopf(l, g);
+    gruppenKopf(l, g, mobil(b.MobilKippen));
     if (b.KippenSohldruck) sohldruck(l, lauf, g, mobil(b.MobilKippen));
     std::vector<STAND_LAST> items;
     bool ohneLF3 = false;
@@ -138,7 +142,7 @@ bool regelfall(std::FILE* l, Lauf& lauf, double u) {
     TALP_DATEN& t = Talp();
     const BODEN& b = t.Boden;
     const LAST& g = t.LastRegelfall();
-    gruppenKopf(l, g);
+    gruppenKopf(l, g, 0.0);
     const std::vector<STAND_LAST> items = lastItems(lauf, g);
     STAND_REGELFALL opt;
     Init_STAND_REGELFALL(&opt);
@@ -191,9 +195,14 @@ Paar paar(const Lauf& lauf, const LAST& g1, const LAST& g2) {
     return p;
 }
 
-void zweiGruppenKopf(std::FILE* l, const LAST& g1, const LAST& g2) {
-    gruppenKopf(l, g1);
-    if (Talp().Param.NormBoden == 1 && g2.Anzahl() > 0) gruppenKopf(l, g2);
+// The design-load listing of a check with two groups: under DIN 1054 (1.05) the design values of
+// the first with the characteristic values of the second, under DIN 1054 (11.76) the first group
+// alone without index text.
+void zweiGruppenKopf(std::FILE* l, const LAST& g1, const LAST& g2, double mobilisierung, const char* note = nullptr) {
+    if (Talp().Param.NormBoden == 1)
+        ZavProtokollLastkollektive(l, 2, "d", g1, g2.Anzahl() > 0 ? &g2 : nullptr, -1, mobilisierung, 0, note);
+    else
+        ZavProtokollLastkollektive(l, 2, "", g1, nullptr, -1, mobilisierung, 0, note);
 }
 
 void grundbruch(std::FILE* l, Lauf& lauf) {
@@ -201,7 +210,7 @@ void grundbruch(std::FILE* l, Lauf& lauf) {
     const BODEN& b = t.Boden;
     const LAST& g1 = t.LastGrundbruch();
     const LAST& g2 = t.LastGrundbruch2();
-    zweiGruppenKopf(l, g1, g2);
+    zweiGruppenKopf(l, g1, g2, mobil(b.MobilGrundbruch));
     // The walk over the load cases for the permanent-load factor is not available here: the
     // factor of the collective's LF is taken.
     zustand().LastfallIndex = -1;
@@ -243,8 +252,8 @@ void gleiten(std::FILE* l, Lauf& lauf, bool nachGrundbruch) {
     const BODEN& b = t.Boden;
     const LAST& g1 = t.LastGleiten();
     const LAST& g2 = t.LastGleiten2();
-    zweiGruppenKopf(l, g1, g2);
-    if (nachGrundbruch) _ZavTxtZeile(l, "%s", "Bemessungswerte der eingeleiteten Lasten siehe Grundbruch.");
+    zweiGruppenKopf(l, g1, g2, mobil(b.MobilGleiten),
+                    nachGrundbruch ? "Bemessungswerte der eingeleiteten Lasten siehe Grundbruch." : nullptr);
     const Paar p = paar(lauf, g1, g2);
     const int n = g1.Anzahl();
     std::vector<double> gG(n, 1.0), gEp(n, 1.0), gGl(n, 1.0);
@@ -277,7 +286,7 @@ void setzung(std::FILE* l, Lauf& lauf) {
     TALP_DATEN& t = Talp();
     const BODEN& b = t.Boden;
     const LAST& g = t.LastSetzung();
-    gruppenKopf(l, g);
+    gruppenKopf(l, g, mobil(b.MobilSetzung));
     const std::vector<STAND_LAST> items = lastItems(lauf, g);
     const int n = g.Anzahl();
     STAND_SETZUNG opt;
