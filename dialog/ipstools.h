@@ -1,9 +1,12 @@
 // Drawing tools on the pixel functions of the GUI library: one module-wide world-to-screen
 // transform with the world drawing built on it (thick and styled lines, rectangles, dots,
 // circles, polygons, bars, arrows, dimension lines), pixel texts of the sheets, the colour
-// lightener (HSL model) and the empty bit raster.  Everything draws into the current drawing
-// target, colour and viewport of the library.  Main thread only.
+// lightener (HSL model), the empty bit raster, the button menus, the visual-check button and the
+// control sheet.  Everything draws into the current drawing target, colour and viewport of the
+// library.  Main thread only.
 #pragma once
+
+#include <string>
 
 #include "platform/brovwin.h"
 
@@ -86,3 +89,71 @@ unsigned char* PSRasterBits(PS_RASTER* raster);
 
 // Back to the initial transform and line settings (for tests).
 void PSResetState();
+
+// ---- button menus and the visual-check button ---------------------------------------------------
+
+// Pop-up menu of n picture buttons in a row under a title.  The sheet grows out of the anchor point
+// with a zoom frame and opens at (x, y) (moved onto the screen when needed); `picture` is one
+// bitmap of all button images side by side, 5 pixels apart, with (192, 192, 192) transparent;
+// tips[i] is the mouse-over tip of button i + 1.  The mouse starts where it was left the last
+// time (the first time on the first button).  Result: the button pressed (1 … n), 99 for a click
+// beside the buttons or outside the sheet, -1 when the sheet was left otherwise (ESC, the
+// environment's close request).
+int PSButtonMenueH(int anchorX, int anchorY, int x, int y, const char* title, int buttonWidth, int buttonHeight, int n,
+                   const char* const* tips, const char* picture);
+// The same with the buttons in a column at the right and each tip beside its button as a label;
+// the picture holds the images one below the other, 5 pixels apart.
+int PSButtonMenueV(int anchorX, int anchorY, int x, int y, const char* title, int buttonWidth, int buttonHeight, int n,
+                   const char* const* tips, const char* picture);
+
+// The eye face of the visual-check button: 35 × 20 pixels, 5 bytes per row.
+const PS_RASTER* PSOptischeKontrolleRaster();
+// Adds the visual-check button at (x, y) of the current sheet with the given code and the tip
+// "optische Kontrolle"; result: its handle.
+int PSButtonOptischeKontrolle(int x, int y, int code);
+
+// Forgets the mouse positions the menus remembered.
+void PSButtonMenueReset();
+
+// ---- control sheet --------------------------------------------------------------------------------
+
+struct VA_RegisterPage;
+
+// A control sheet: register pages (each a scrollable view area with an optional table of the
+// table tools) and the row of cancel, help and confirm buttons.  The caller owns the descriptor
+// and the pages.  Of a page the sheet uses caption line 2, the slider flags, the table's record
+// size and place, and the row-draw, init, fill and check callbacks.  Every callback may be null.
+struct PS_CntrlDescriptor {
+    int height = 0;          // sheet height in pixels
+    int width = 0;           // sheet width
+    std::string title;       // at most 99 characters are shown
+    std::string helpKey;     // help topic of the help button (at most 51 characters)
+    int registerHeight = 0;  // the page region
+    int registerWidth = 0;
+    int registerX = 0;  // offset of the region from the sheet's left edge
+    int registerY = 0;  // offset from the sheet's top edge
+    // With more than one page: 1 registerX is the region's right edge, 4 its centre, else its
+    // left edge; 2 registerY is the region's bottom, 4 its centre, else its top.
+    int alignX = 0;
+    int alignY = 0;
+    int pageCount = 1;
+    VA_RegisterPage* pages = nullptr;
+    void (*draw)(int x, int y, int n) = nullptr;  // fixed contents, once, with (left, top, 100)
+    void (*event)(int code) = nullptr;            // every code but cancel and confirm, minus 100
+    void (*init)(int zero) = nullptr;             // once before the sheet is shown
+    void (*redraw)(int x, int y) = nullptr;       // before every wait, with the current corner
+    int (*confirm)(int zero) = nullptr;           // 0 lets a confirmed sheet close
+    void (*infoText)(char* buffer200) = nullptr;  // text of the framed box in the button row
+};
+
+constexpr int kPsCntrlMaxLevels = 16;  // control sheets open inside one another
+
+// Runs the sheet: 1 confirmed, 0 cancelled.  A sheet without pages, or one more than
+// kPsCntrlMaxLevels sheets deep, is not opened (result 0).  The sheet opens around the centre of
+// the last control sheet where the user left it (first the screen centre); each nesting level
+// keeps its current page for the next opening.
+int PS_Cntrl(PS_CntrlDescriptor* descriptor);
+// Number of control sheets open now.
+int PS_CntrlLevel();
+// Back to the state after start-up: screen centre, no open sheet, first pages.
+void PS_CntrlReset();
