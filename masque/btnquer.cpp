@@ -97,6 +97,9 @@ BTN_Querschnitt* Create_BTN_QuerschnittEx(int id, int name_kapazitaet) {
 void Destroy_BTN_Querschnitt(BTN_Querschnitt* q) {
     if (!q || (q->flags & BTN_Q_STATISCH)) return;
     for (Querschnittsgruppe* g : q->gruppen) Destroy_BTN_Querschnittsgruppe(g);
+    // A line may refer to another line of the section: the references go first, so that no line
+    // counts down the references of one destroyed before it.
+    for (Spannungsdehnungslinie* l : q->linien) Link_BTN_Spannungsdehnungslinie(l, nullptr, l->faktor);
     for (Spannungsdehnungslinie* l : q->linien) Destroy_BTN_Spannungsdehnungslinie(l);
     for (Querschnittskante* e : q->kanten) Destroy_BTN_Querschnittskante(e);
     for (Querschnittsknoten* k : q->knoten) Destroy_BTN_Querschnittsknoten(k);
