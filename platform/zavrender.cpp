@@ -224,6 +224,21 @@ bool hex(const std::string& line, unsigned& v) {
 
 std::string klartext(const std::string& line);
 
+// A row that opens with an in-line rectangle carrying the band flag 0xF00 ("╬{╬R0xf00}", the
+// head of a group of rows) is a band across the whole table: its text is not bound to the
+// columns, and the column rules stop above it and go on below it.
+bool ueberAlleSpalten(const std::string& zeile) {
+    size_t i = zeile.find_first_not_of(' ');
+    if (i == std::string::npos || zeile.compare(i, 4, "\xCE{\xCER") != 0) return false;
+    i += 4;
+    while (i < zeile.size() && zeile[i] == ' ') ++i;
+    const std::string zahl = zeile.substr(i, zeile.find_first_of(" }", i) - i);
+    char* end = nullptr;
+    errno = 0;
+    const long muster = std::strtol(zahl.c_str(), &end, 0);
+    return end != zahl.c_str() && *end == '\0' && errno == 0 && (muster & 0xF00) == 0xF00;
+}
+
 // The column pieces of a head line: each begins with "╬r" after blanks (or at the start of the
 // line). Each piece: the shown character where its text starts and the text.
 std::vector<std::pair<int, std::string>> kopfStuecke(const std::string& z) {
@@ -2078,6 +2093,18 @@ private:
                 blockOben = y_;
             }
             const bool kopf = static_cast<int>(k) < e.kopfZeilen;
+            if (!kopf && ueberAlleSpalten(e.zeilen[k])) {
+                // A group head: a light band across the table, the rules broken around it.
+                spalten(e, blockOben, y_ - 0.02, zeichen);
+                cairo_set_source_rgb(cr(), 0.92, 0.92, 0.92);
+                cairo_rectangle(cr(), links(), y_ + 0.02, zeichen * static_cast<double>(laengste), zeile - 0.04);
+                cairo_fill(cr());
+                stuecke(zerlegen(e.zeilen[k]), links(), y_ + zeile * 0.75, g, true, false, {}, 0, zeichen, "table",
+                        e.tabelle);
+                y_ += zeile;
+                blockOben = y_;
+                continue;
+            }
             if (k < e.kopfSpalten.size() && !e.kopfSpalten[k].empty()) {
                 for (size_t c = 0; c < e.kopfSpalten[k].size(); ++c) {
                     const auto& [ausLinie, t] = e.kopfSpalten[k][c];
