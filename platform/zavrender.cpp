@@ -2679,7 +2679,18 @@ private:
             }
         const double k = (rechts() - links()) / breiteEinheiten;  // cm per unit
         platz(0.42 * static_cast<double>(std::min<size_t>(e.titel.size(), 4)) + 1.5);
+        // The caption lines are written for a wider window: a line that runs over the column
+        // goes on in the next one, so the two are set as one wrapped paragraph.
+        std::vector<std::string> absaetze;
+        bool weiter = false;
         for (const std::string& t : e.titel) {
+            if (weiter && !trim(t).empty())
+                absaetze.back() += " " + trim(t);
+            else
+                absaetze.push_back(t);
+            weiter = !trim(t).empty() && umbrechen(zerlegen(t), 0.28, false, rechts() - links()).size() > 1;
+        }
+        for (const std::string& t : absaetze) {
             for (const auto& u : umbrechen(zerlegen(t), 0.28, false, rechts() - links())) {
                 platz(0.4);
                 stuecke(u, links(), y_ + 0.3, 0.28, false, false, {}, 0, 0, "caption");

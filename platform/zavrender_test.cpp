@@ -642,6 +642,29 @@ TEST(ListRenderer, SectionPictureAtItsSizeWithTheTablesBesideIt) {
     EXPECT_GT(dunkel(mx + 0.8, my + 1.2), 250);
 }
 
+// The caption lines of a strip graphic are written for a wider window: a line that runs over
+// the column goes on in the next one, so the next line's words follow on the wrapped row.
+TEST(ListRenderer, StripCaptionLinesThatRunOverAreOneParagraph) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("s.zav");
+    std::string lang;
+    for (int i = 0; i < 30; ++i) lang += " Wort";
+    writeFile(liste, "#STRIPEGRAFIC\n1 1 0\n" + lang + "\n Ende\n0 0 0\n-2\n0 2200 0 85\n 2 0 46 \xAEx\xAF\n0\n");
+    const zavrender::Layout l = zavrender::layoutOf(liste);
+    EXPECT_TRUE(l.damage.empty()) << l.damage.front();
+    std::vector<double> reihen;  // the rows of the caption
+    double ende = -1, letztesWort = -2;
+    for (const zavrender::Box& b : l.boxes)
+        if (b.kind == "caption") {
+            if (std::none_of(reihen.begin(), reihen.end(), [&](double y) { return std::fabs(y - b.y0) < 0.05; }))
+                reihen.push_back(b.y0);
+            if (b.text.find("Ende") != std::string::npos) ende = b.y0;
+            if (b.text.find("Wort") != std::string::npos) letztesWort = b.y0;
+        }
+    EXPECT_EQ(reihen.size(), 2u);
+    EXPECT_NEAR(ende, letztesWort, 0.01);
+}
+
 // ---- outside input is bounded ----
 
 struct Vorlage {
