@@ -85,32 +85,7 @@ TEST_F(CollectiveList, LongLayoutListsEveryRowOfEveryCollective) {
     NW_NACHWEIS* n = Nachweis(31, 0);
     Kollektive(n);
     const std::string text = writtenBy([&](std::FILE* f) { ZavGenerierteLastkollektive(n, nullptr, f); });
-    // Kept here rather than as a golden file: the list viewer of the tests draws the heading of a
-    // collective inside the 4.0 column, which it overruns.
-    EXPECT_EQ(text,
-              "#SHOWTABLE\n"
-              "0 1 2\n"
-              " ╬HLastkollektive zum Nachweis 3╬r\n"
-              " Faktorisierung der Lastfälle. Negative Lastfallnummern beziehen sich auf Imperfektionen\n"
-              " BS=Bemessungssituation, SV=ständig und vorübergehend, A=außergewöhnlich, E=Erdbeben\n"
-              "1 0 -1 -1 3\n"
-              "0.0 4.0 10.0\n"
-              "  LF  Fakt.\n"
-              " ╬{╬R0xf00} ╬bLK 1: (SV)╬r\n"
-              "   1  1.35\n"
-              "   2  1.50\n"
-              "  -1  1.00\n"
-              " ╬{╬R0xf00} ╬bLK 2: (A )╬r\n"
-              "   1  1.00\n"
-              "   3  1.00\n"
-              "   2  0.50\n"
-              " ╬{╬R0xf00} ╬bLK 3: (E )╬r\n"
-              "   4  1.00\n"
-              "   3  1.00\n"
-              "  -2  1.00\n"
-              " ╬{╬R0xf00} ╬bLK 4: (SV)╬r\n"
-              "#END_OF_TEXT\n"
-              "\n");
+    EXPECT_TRUE(talp::test::matchesGolden(text, "brovextr/testdata/lk_lang.zav"));
 }
 
 TEST_F(CollectiveList, LayoutFollowsTheNumberOfColumnsAndTheCheckType) {

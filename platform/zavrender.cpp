@@ -224,6 +224,21 @@ bool hex(const std::string& line, unsigned& v) {
 
 std::string klartext(const std::string& line);
 
+// A row that opens with an in-line rectangle carrying the band flag 0xF00 ("╬{╬R0xf00}", the
+// head of a group of rows) is a band across the whole table: its text is not bound to the
+// columns, and the column rules stop above it and go on below it.
+bool ueberAlleSpalten(const std::string& zeile) {
+    size_t i = zeile.find_first_not_of(' ');
+    if (i == std::string::npos || zeile.compare(i, 4, "\xCE{\xCER") != 0) return false;
+    i += 4;
+    while (i < zeile.size() && zeile[i] == ' ') ++i;
+    const std::string zahl = zeile.substr(i, zeile.find_first_of(" }", i) - i);
+    char* end = nullptr;
+    errno = 0;
+    const long muster = std::strtol(zahl.c_str(), &end, 0);
+    return end != zahl.c_str() && *end == '\0' && errno == 0 && (muster & 0xF00) == 0xF00;
+}
+
 // The column pieces of a head line: each begins with "╬r" after blanks (or at the start of the
 // line). Each piece: the shown character where its text starts and the text.
 std::vector<std::pair<int, std::string>> kopfStuecke(const std::string& z) {
@@ -357,11 +372,39 @@ private:
             }
             return;
         }
-        if (t == "#SETFLAGS" || t == "#SETYPOS") {
-            // Layout switches of the viewer: the value line is read and has no further effect.
+        if (t == "#SETFLAGS" || t == "#SETYPOS" || t == "#SETMARGINS") {
+            // Layout directives with their value line. The flags are switches of the viewer
+            // without effect here; "#SETYPOS <mode> <cm>" moves the position and
+            // "#SETMARGINS <flags> <left cm> <right cm>" sets the margins, as their layout
+            // records do.
             ++i_;
             std::vector<double> v;
-            if (!ende() && zahlen(zeile(), v) && !v.empty()) ++i_;
+            if (ende() || !zahlen(zeile(), v) || v.empty()) {
+                if (t != "#SETFLAGS") schaden(t + " ohne Wertezeile");
+                return;
+            }
+            ++i_;
+            if (t == "#SETFLAGS") return;
+            Element e;
+            e.art = Art::Satz;
+            const size_t noetig = t == "#SETYPOS" ? 2 : 3;
+            int modus = 0;
+            if (v.size() != noetig || !ganz(v[0], 0, 1 << 20, modus) ||
+                !std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); })) {
+                schaden(t + " mit unlesbarer Wertezeile");
+                return;
+            }
+            if (t == "#SETYPOS") {
+                e.satz.kind = zav::RecordKind::YPosition;
+                e.satz.mode = modus;
+                e.satz.cm = v[1];
+            } else {
+                e.satz.kind = zav::RecordKind::Margins;
+                e.satz.flags = modus;
+                e.satz.left = v[1];
+                e.satz.right = v[2];
+            }
+            doc_.elemente.push_back(e);
             return;
         }
         if (t == "#INCLUDE") {
@@ -583,6 +626,9 @@ private:
             ueberspringeGrafik();
             return;
         }
+        // In place of the "-1" a section picture gives its size: width times height in cm,
+        // times the picture factor of its writer.
+        if (v.size() == 1 && v[0] > 0 && std::isfinite(v[0])) e.flaeche = v[0];
         ++i_;
         if (ende() || !zahlen(zeile(), v) || v.size() < 4 ||
             !std::all_of(v.begin(), v.begin() + 4, [](double x) { return std::isfinite(x) && std::fabs(x) < 1e7; })) {
@@ -605,11 +651,32 @@ private:
             }
             if (istAnweisung(t)) break;
             if (zav::isRecordLine(zeile())) break;
-            if (!t.empty()) e.saetze.push_back(zeile());
+            if (!t.empty()) e.saetze.push_back(flaechenSatz());
             ++i_;
         }
         doc_.elemente.push_back(e);
         if (!beendet) schaden("Grafik ohne Abschluss");
+    }
+
+    // A filled area "18 n" may give its points on the lines that follow it (as the section
+    // pictures write them): those lines are joined to the record until it holds its n points.
+    std::string flaechenSatz() {
+        std::string satz = zeile();
+        std::vector<double> v;
+        if (!zahlen(satz, v) || v.size() < 2 || v[0] != 18) return satz;
+        int n = 0;
+        if (!ganz(v[1], 2, 100000, n)) return satz;
+        size_t haben = v.size() - 2;
+        const size_t soll = 2 * static_cast<size_t>(n);
+        while (haben < soll && i_ + 1 < z_.size()) {
+            const std::string& naechste = z_[i_ + 1];
+            if (!zahlen(naechste, v) || v.empty() || haben + v.size() > soll) break;
+            satz += " " + trim(naechste);
+            haben += v.size();
+            ++i_;
+        }
+        if (haben < soll) schaden("Fläche mit fehlenden Punkten: " + trim(satz).substr(0, 60));
+        return satz;
     }
 
     void ueberspringeGrafik() {
@@ -1275,6 +1342,8 @@ cairo_status_t inDatei(void* closure, const unsigned char* data, unsigned int le
 
 constexpr double kBreite = 21.0, kHoehe = 29.7;
 constexpr double kLinks = 2.0, kRechts = 19.5, kOben = 2.3, kUnten = 27.8;
+// The factor by which a section picture codes its size (width times height in cm) in its head.
+constexpr double kBildFaktor = 1710.0;
 constexpr double kKopfLinie = 1.75, kFussLinie = 28.25;
 constexpr double kZeile = 0.42;
 constexpr double kPt = 72.0 / 2.54;
@@ -2024,6 +2093,18 @@ private:
                 blockOben = y_;
             }
             const bool kopf = static_cast<int>(k) < e.kopfZeilen;
+            if (!kopf && ueberAlleSpalten(e.zeilen[k])) {
+                // A group head: a light band across the table, the rules broken around it.
+                spalten(e, blockOben, y_ - 0.02, zeichen);
+                cairo_set_source_rgb(cr(), 0.92, 0.92, 0.92);
+                cairo_rectangle(cr(), links(), y_ + 0.02, zeichen * static_cast<double>(laengste), zeile - 0.04);
+                cairo_fill(cr());
+                stuecke(zerlegen(e.zeilen[k]), links(), y_ + zeile * 0.75, g, true, false, {}, 0, zeichen, "table",
+                        e.tabelle);
+                y_ += zeile;
+                blockOben = y_;
+                continue;
+            }
             if (k < e.kopfSpalten.size() && !e.kopfSpalten[k].empty()) {
                 for (size_t c = 0; c < e.kopfSpalten[k].size(); ++c) {
                     const auto& [ausLinie, t] = e.kopfSpalten[k][c];
@@ -2083,6 +2164,23 @@ private:
             } else if (r.mode == 4) {
                 y_ = std::max(y_, maxY_);
                 nebeneinander_ = false;
+            } else if (r.mode & (256 | 512 | 1024)) {
+                // The bit form of the directive: 512 remembers the position (the top of a
+                // picture that text is set beside), 1024 goes back to it on the same page, 256
+                // then moves by the given centimetres.
+                if (r.mode & 512) {
+                    beiseite_ = {s_.seite, y_};
+                    bildOben_ = true;
+                }
+                if ((r.mode & 1024) && beiseite_.first == s_.seite) {
+                    maxY_ = std::max(maxY_, y_);
+                    y_ = beiseite_.second;
+                }
+                if (r.mode & 256) {
+                    y_ += std::clamp(laenge(r.cm), -30.0, 30.0);
+                    if (y_ < kOben) y_ = kOben;
+                    if (y_ > kUnten) neueSeite();
+                }
             }
             maxY_ = std::max(maxY_, y_);
             break;
@@ -2194,13 +2292,22 @@ private:
         const double bw = a.x1 - a.x0, bh = a.y1 - a.y0;
         const double titelH = 0.42 * static_cast<double>(e.titel.size());
         const double verfuegbarB = rechts() - links(), verfuegbarH = kUnten - kOben - 0.4 - titelH;
-        const double k = std::min({1.0, verfuegbarB / bw, verfuegbarH / bh});
+        // A picture that gives its size is set at that size (its window is in drawing units,
+        // not cm); its line widths, marks and texts keep their sizes on the page.
+        double groesse = 1.0;
+        if (e.flaeche > 0) groesse = std::sqrt(e.flaeche / kBildFaktor * w / h) / w;
+        const double k = std::min({groesse, verfuegbarB / bw, verfuegbarH / bh});
+        const double kZeichen = e.flaeche > 0 ? 1.0 : k;
         platz(bh * k + titelH + 0.25);
         for (const std::string& t : e.titel) {
             stuecke(zerlegen(t), links(), y_ + 0.3, 0.28, false, true, {}, 0, 0, "caption");
             y_ += 0.42;
         }
         y_ += 0.05;
+        // Text set beside the first picture after the remembered position begins beside the
+        // drawing, below the picture's captions.
+        if (bildOben_ && beiseite_.first == s_.seite) beiseite_.second = y_;
+        bildOben_ = false;
         const double ox = links() - a.x0 * k, oy = y_ - a.y0 * k;
         auto px = [&](double x) { return ox + px0(x) * k; };
         auto py = [&](double y) { return oy + py0(y) * k; };
@@ -2210,7 +2317,7 @@ private:
         Zeichen z;
         std::vector<Text> texte;
         std::vector<Zeichen> gruppen;
-        for (const std::string& satzZeile : e.saetze) zeichne(satzZeile, z, gruppen, px, py, k, nullptr, texte);
+        for (const std::string& satzZeile : e.saetze) zeichne(satzZeile, z, gruppen, px, py, kZeichen, nullptr, texte);
         // Texts last, each on a white ground, so that no line runs through a label.
         for (const Text& t : texte) schriftzug(t, nullptr);
         cairo_restore(cr());
@@ -2297,6 +2404,14 @@ private:
             }
             if (z.farbe) {
                 cairo_set_source_rgb(c, z.fuell[0], z.fuell[1], z.fuell[2]);
+                cairo_fill(c);
+                return;
+            }
+            // An area too small for the lines of a hatch (an arrow head) is filled solid.
+            double a0, b0, a1, b1;
+            cairo_fill_extents(c, &a0, &b0, &a1, &b1);
+            if (std::max(a1 - a0, b1 - b0) < 0.6) {
+                cairo_set_source_rgb(c, z.stift[0], z.stift[1], z.stift[2]);
                 cairo_fill(c);
                 return;
             }
@@ -2564,7 +2679,18 @@ private:
             }
         const double k = (rechts() - links()) / breiteEinheiten;  // cm per unit
         platz(0.42 * static_cast<double>(std::min<size_t>(e.titel.size(), 4)) + 1.5);
+        // The caption lines are written for a wider window: a line that runs over the column
+        // goes on in the next one, so the two are set as one wrapped paragraph.
+        std::vector<std::string> absaetze;
+        bool weiter = false;
         for (const std::string& t : e.titel) {
+            if (weiter && !trim(t).empty())
+                absaetze.back() += " " + trim(t);
+            else
+                absaetze.push_back(t);
+            weiter = !trim(t).empty() && umbrechen(zerlegen(t), 0.28, false, rechts() - links()).size() > 1;
+        }
+        for (const std::string& t : absaetze) {
             for (const auto& u : umbrechen(zerlegen(t), 0.28, false, rechts() - links())) {
                 platz(0.4);
                 stuecke(u, links(), y_ + 0.3, 0.28, false, false, {}, 0, 0, "caption");
@@ -2753,8 +2879,10 @@ private:
     double ausdehnung_ = kLinks;  // the right end of the tables set since RESETMAXMARGIN
     bool nebeneinander_ = false;  // blocks are set side by side (MARGINSCHAR)
     std::pair<int, double> slots_[10] = {};
-    std::string seitenKopf_;       // the contents entry in force
-    std::string kopfDieserSeite_;  // the entry the head of this page shows
+    std::pair<int, double> beiseite_ = {0, 0};  // the position remembered by "#SETYPOS" (page, y)
+    bool bildOben_ = false;                     // the next picture moves it to its drawing's top
+    std::string seitenKopf_;                    // the contents entry in force
+    std::string kopfDieserSeite_;               // the entry the head of this page shows
 };
 
 std::string dateiDatum(const std::string& path) {

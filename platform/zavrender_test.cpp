@@ -597,6 +597,74 @@ TEST(ListRenderer, HatchesCoverTheirFillEvenly) {
             }
 }
 
+// A section picture gives its size in its head (width times height in cm, times 1710) and its
+// window in drawing units, its filled walls with the points on the next line; the tables that
+// follow stand beside it (the position remembered before the picture, margins and position set
+// by directives), and the text after them below it.
+TEST(ListRenderer, SectionPictureAtItsSizeWithTheTablesBesideIt) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("q.zav");
+    writeFile(liste,
+              "#SETFLAGS\n 4295\n\n#SETYPOS\n768 1\n#SHOWGRAFIC\n1 0 0\n Bild\n0 0 0\n69255\n"
+              "100.0 0.0 200.0 0.0\n20 11\n18 4\n10.00 10.00  90.00 10.00  90.00 30.00\n10.00 30.00\n"
+              " 9 50 20 50 20 210 \xAE"
+              "7\xAF\n-1\n\n#SETMARGINS\n257 6.0 0\n#SETYPOS\n1024 1\n#SETYPOS\n256 1.0\n"
+              "#SHOWTABLE\n 0 1 0\n Knoten\n 1 1 -1 -1 1\n 5.4\n   Nr.      y\n    -      mm\n    1    10.0\n"
+              "#END_OF_TEXT\n#SETMARGINS\n257 0 0\n#SETYPOS\n4 0\n" +
+                  absatz("Danach"));
+    const zavrender::Layout l = zavrender::layoutOf(liste);
+    EXPECT_TRUE(l.damage.empty()) << l.damage.front();
+    std::map<std::string, zavrender::Box> b;
+    for (const zavrender::Box& x : l.boxes) b[x.text] = x;
+    ASSERT_TRUE(b.count("7") && b.count("Danach") && b.count("Bild"));
+    const zavrender::Box& marke = b["7"];
+    const double mx = (marke.x0 + marke.x1) / 2, my = (marke.y0 + marke.y1) / 2;
+    // 4.5 cm wide, 9 cm high: the window's middle in y (the writer's order: high to low)
+    EXPECT_NEAR(mx, l.left + 2.25, 0.1);
+    EXPECT_GT(marke.y1 - marke.y0, 0.2);  // the label keeps its size on the page
+    const zavrender::Box* tabelle = nullptr;
+    for (const zavrender::Box& x : l.boxes)
+        if (x.kind == "table" && x.text.find("10.0") != std::string::npos) tabelle = &x;
+    ASSERT_NE(tabelle, nullptr);
+    EXPECT_GE(tabelle->x0, l.left + 6.0 - 0.01);  // beside the picture ...
+    EXPECT_LT(tabelle->y1, my + 4.0);             // ... not below it
+    EXPECT_GT(b["Danach"].y0, my + 8.0);          // the text after them below the picture
+    // The wall (z 10 to 30 about the label's z 20) is filled, its surroundings are not.
+    const zavrender::Result r = zavrender::toPng(liste, dir.file("q"));
+    ASSERT_TRUE(r.ok && r.files.size() == 1u);
+    auto dunkel = [&](double x, double y) {
+        int m = 255;
+        for (double a = 0; a < 0.31; a += 0.02)
+            for (double c = 0; c < 0.31; c += 0.02) m = std::min(m, hell(r.files[0], x + a, y + c));
+        return m;
+    };
+    EXPECT_LT(dunkel(mx + 0.8, my - 0.15), 170);
+    EXPECT_GT(dunkel(mx + 0.8, my + 1.2), 250);
+}
+
+// The caption lines of a strip graphic are written for a wider window: a line that runs over
+// the column goes on in the next one, so the next line's words follow on the wrapped row.
+TEST(ListRenderer, StripCaptionLinesThatRunOverAreOneParagraph) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("s.zav");
+    std::string lang;
+    for (int i = 0; i < 30; ++i) lang += " Wort";
+    writeFile(liste, "#STRIPEGRAFIC\n1 1 0\n" + lang + "\n Ende\n0 0 0\n-2\n0 2200 0 85\n 2 0 46 \xAEx\xAF\n0\n");
+    const zavrender::Layout l = zavrender::layoutOf(liste);
+    EXPECT_TRUE(l.damage.empty()) << l.damage.front();
+    std::vector<double> reihen;  // the rows of the caption
+    double ende = -1, letztesWort = -2;
+    for (const zavrender::Box& b : l.boxes)
+        if (b.kind == "caption") {
+            if (std::none_of(reihen.begin(), reihen.end(), [&](double y) { return std::fabs(y - b.y0) < 0.05; }))
+                reihen.push_back(b.y0);
+            if (b.text.find("Ende") != std::string::npos) ende = b.y0;
+            if (b.text.find("Wort") != std::string::npos) letztesWort = b.y0;
+        }
+    EXPECT_EQ(reihen.size(), 2u);
+    EXPECT_NEAR(ende, letztesWort, 0.01);
+}
+
 // ---- outside input is bounded ----
 
 struct Vorlage {

@@ -44,8 +44,6 @@ protected:
     void TearDown() override { talp::resetAllModuleState(); }
 };
 
-// The golden list is kept beside the rendered lists of the tree (not as .zav): the list viewer
-// does not yet take "#SETMARGINS" nor a filled polygon whose points follow on the next line.
 TEST_F(ImportBilder, ListOfMarkedSectionsMatchesGolden) {
     Neu(1, "Rinne", kRinne);
     Neu(1, "nicht markiert", kRinne, false);
@@ -53,7 +51,7 @@ TEST_F(ImportBilder, ListOfMarkedSectionsMatchesGolden) {
     Neu(2, "Voll", "\nVALUES\n.A__ 12.5\n.ALF 3.25\n.W1+ 10\n.W1- -11.5\n");
     const std::string liste = writtenBy([](std::FILE* f) { Write_QImports_to_ZAV(f); });
     EXPECT_EQ(liste.find("nicht markiert"), std::string::npos);
-    EXPECT_TRUE(talp::test::matchesGolden(liste, "steel/testdata/qimport_liste.golden"));
+    EXPECT_TRUE(talp::test::matchesGolden(liste, "steel/testdata/qimport_liste.zav"));
 }
 
 // The picture is 7 cm wide for a section wider than 7/9 of its height, else 9 cm high; the box is
