@@ -90,7 +90,7 @@ struct STAHL_FUSSPLATTE {
     int ReserveInt = -1;
     int ReservePaare = 0;
     double ReserveWerte[2][FUSSPLATTE_MAX_RESERVEPAARE] = {{-1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1}};
-    int MaxIterationen = 60;  // a nearly uniformly pressed plate needs about 59
+    int MaxIterationen = 60;   // a nearly uniformly pressed plate needs about 59
     int NahtEmpfehlung = 1;    // thickness limits of DIN 18800-1 element (519)
     double NahtAnteilN = 1.0;  // share of N through the welds
     int Schubart = 1;          // 1 shear connector, 0 friction, -1 no check
