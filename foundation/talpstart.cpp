@@ -9,8 +9,11 @@
 #include "brovextr/einwbeiw.h"
 #include "brovextr/einwstru.h"
 #include "brovextr/einwverw.h"
+#include "brovextr/lkgendlg.h"
+#include "brovextr/lkuebersicht.h"
 #include "brovextr/loadnchw.h"
 #include "brovextr/nwabfrag.h"
+#include "brovextr/nwfenster.h"
 #include "brovextr/nwgncalc.h"
 #include "brovextr/nwgnbrov.h"
 #include "concrete/verankerung.h"
@@ -76,6 +79,7 @@ void TalpStartEinrichten() {
     editor.Dialog_EinwirkDef = Dialog_EinwirkDef;
     editor.Assistent_Laststrukturierung = Assistent_Laststrukturierung;
     Set_Verwaltung_Hooks(editor);
+    NW_SetFensterDialoge({Dialog_LkGenerierung, Dialog_LkUebersicht});
     Set_EinwirkDef_Ladehook([] {
         if (!Einw_Baum()) return;
         Loese_Baumelemente(0);
