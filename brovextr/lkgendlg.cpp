@@ -16,6 +16,7 @@
 #include "brovextr/nwlisten.h"
 #include "brovextr/nwrecord.h"
 #include "brovextr/nwseiten.h"
+#include "dialog/ienv.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
 
@@ -106,6 +107,7 @@ struct Blatt1 {
     int hListe = -1;
     int bereiche[6] = {-1, -1, -1, -1, -1, -1};
     int schieber = -1;
+    int reiter[4] = {-1, -1, -1, -1};  // register members of pages 1 to 4
 };
 
 void FuelleKombination(Blatt1& b) {
@@ -202,6 +204,7 @@ void Zeichne(int code, int verschiebung, int left, int top, int right, int botto
 void ZeigeSeite(Blatt1& b, int seite) {
     Zustand& z = Z();
     z.seite = seite;
+    if (b.reiter[seite - 1] >= 0) Set_Selected_Register_Member(b.reiter[seite - 1]);
     const int regel = b.e.regel;
     const int nImp = static_cast<int>(NW_Listen().Imperfektionen.size());
     Leere(15, 97, 499, 359);
@@ -307,8 +310,10 @@ int Blatt2(bool bearbeiten, bool hatKollektive, int* loeschen) {
         std::snprintf(anzahl, sizeof anzahl, "über %d Lastkollektive.", maximum);
     else
         std::snprintf(anzahl, sizeof anzahl, "%d Lastkollektive.", n);
-    Text(anzahl, 217, 81);
-    Text(anzahl, 218, 81);
+    // After the label, also where the label's font runs wider than the place it was laid out for.
+    const int xAnzahl = std::max(217, 36 + Env_TextWidthFont("Einschränkungen ergeben sich", 4096) + 5);
+    Text(anzahl, xAnzahl, 81);
+    Text(anzahl, xAnzahl + 1, 81);
     int box = 0;
     const int hBox = Add_Logical_Button_to_PS(39, 248, Aktiv(hatKollektive), 0, &box, 0);
     Text("bestehende Lastkollektive zum Nachweis vorher löschen", 60, 259);
@@ -332,11 +337,11 @@ int Blatt2(bool bearbeiten, bool hatKollektive, int* loeschen) {
         Change_Activity_PS(hListe, -1);
         Change_Activity_PS(ok, -1);
         Change_Activity_PS(hBox, -1);
-        Text("Es existiert im aktuell bearbeiteten Modul", 118, 166);
-        Text("keine Methode, die so viele Lastkollektive", 118, 181);
-        Text("verwalten kann.", 118, 196);
-        Text("Verringern Sie die Anzahl der Lastkollektive!", 118, 216);
-        Text("Verringern Sie die Anzahl der Lastkollektive!", 119, 216);
+        Text("Es existiert im aktuell bearbeiteten Modul", 118, 178);
+        Text("keine Methode, die so viele Lastkollektive", 118, 192);
+        Text("verwalten kann.", 118, 206);
+        Text("Verringern Sie die Anzahl der Lastkollektive!", 118, 224);
+        Text("Verringern Sie die Anzahl der Lastkollektive!", 119, 224);
     }
     auto erklaere = [&](bool pruefen) {
         if (pruefen && wahl == 0 && n > sofort) {
@@ -351,21 +356,22 @@ int Blatt2(bool bearbeiten, bool hatKollektive, int* loeschen) {
                      "Wenn Sie \"Generierung jetzt durchführen\" wählen,", "werden die Lastkollektive erzeugt und die",
                      "Generierungsvorschrift aufgegeben."});
         }
+        Activate_Prop_Sheet();
         Leere(26, 132, 98, 234);
         if (wahl == 2) return;
-        Leere(117, 154, 424, 234);
+        Leere(117, 166, 424, 242);
         if (wahl == 0) {
-            Text("Alle sich ergebenden Lastkollektive werden jetzt", 118, 166);
-            Text("erzeugt und erscheinen sofort im Objektfenster", 118, 181);
-            Text("der Nachweisverwaltung.", 118, 196);
-            Text("Vorteil:  Lastkollektive können einzeln augewählt,", 118, 216);
-            Text("nachbearbeitet oder gelöscht werden.", 167, 231);
+            Text("Alle sich ergebenden Lastkollektive werden jetzt", 118, 178);
+            Text("erzeugt und erscheinen sofort im Objektfenster", 118, 192);
+            Text("der Nachweisverwaltung.", 118, 206);
+            Text("Vorteil:  Lastkollektive können einzeln augewählt,", 118, 224);
+            Text("nachbearbeitet oder gelöscht werden.", 167, 238);
         } else {
-            Text("Im Objektfenster der Nachweisverwaltung erscheint", 118, 166);
-            Text("das nebenstehende Symbol. Die Durchführung der", 118, 181);
-            Text("Generierungsvorschrift erfolgt im Rechenprogramm.", 118, 196);
-            Text("Vorteil:  Die Generierungsvorschrift kann zu einem", 118, 216);
-            Text("späteren Zeitpunkt geändert werden.", 167, 231);
+            Text("Im Objektfenster der Nachweisverwaltung erscheint", 118, 178);
+            Text("das nebenstehende Symbol. Die Durchführung der", 118, 192);
+            Text("Generierungsvorschrift erfolgt im Rechenprogramm.", 118, 206);
+            Text("Vorteil:  Die Generierungsvorschrift kann zu einem", 118, 224);
+            Text("späteren Zeitpunkt geändert werden.", 167, 238);
         }
     };
     Activate_Prop_Sheet();
@@ -376,7 +382,6 @@ int Blatt2(bool bearbeiten, bool hatKollektive, int* loeschen) {
         if (code == 10 || code == 11) break;
         if (code == 1 && !keinWeg) {
             erklaere(true);
-            Activate_Prop_Sheet();
         } else if (code == 2) {
             NW_EditorAktuell& ed = NW_Editor();
             ed.Lastkollektiv = g.Sammelnachweis.ErstesLastkollektiv;
@@ -546,10 +551,10 @@ void Dialog_LkGenerierung(NW_LKGENERIERUNG* regel) {
     const int hi = Add_Help_to_PS(246, 375, "LKOM_GENERATION");
     Set_Windows_Break_Button(3);
     Add_Register_to_PS(13, 71, 501, 361, 95);
-    Add_Member_to_Register(13, 92, 1001, 1, "allgemein");
-    Add_Member_to_Register(94, 203, 1004, 1, "Faktorisierung");
-    Add_Member_to_Register(204, 353, 1002, 1, "Lastfallgruppierungen");
-    Add_Member_to_Register(354, 503, 1003, 1, "Die Lastfälle wirken ...");
+    b.reiter[0] = Add_Member_to_Register(13, 92, 1001, 1, "allgemein");
+    b.reiter[3] = Add_Member_to_Register(94, 203, 1004, 1, "Faktorisierung");
+    b.reiter[1] = Add_Member_to_Register(204, 353, 1002, 1, "Lastfallgruppierungen");
+    b.reiter[2] = Add_Member_to_Register(354, 503, 1003, 1, "Die Lastfälle wirken ...");
     Text("allgemein", 26, 86);
     Text("Faktorisierung", 107, 86);
     Text("Lastfallgruppierungen", 216, 86);

@@ -23,6 +23,10 @@ class GeneratorDialog : public talp::test::ScriptedPlatform {
 protected:
     void SetUp() override {
         ScriptedPlatform::SetUp();
+        // With TALP_LOOK_DIR set, every sheet of a run is kept there for a look.
+        if (const char* dir = std::getenv("TALP_LOOK_DIR"))
+            setEnv("TALP_SNAPSHOT_DIR",
+                   std::string(dir) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         Aufraeumen();
         typ.Name = NW_Aufgefuellt("Grundbruch", 50);
         typ.Id = 5;
@@ -120,11 +124,9 @@ TEST_F(GeneratorDialog, GeneratedCollectivesAreAppendedOrReplaceTheOldOnes) {
     EXPECT_EQ(n->AnzahlLastkollektive, 5);
 
     nextSheetReturns(2);
-    snapshotAtNextWait(look("lkgen_uebernahme"));
     waehle(0);
     nextSheetReturns(10);
     Dialog_LkGenerierung(nullptr);
-    EXPECT_FALSE(snapshotPending());
     const std::vector<std::string> angehaengt = Kollektive();
     ASSERT_GT(angehaengt.size(), 5u);
     EXPECT_EQ(n->AnzahlLastkollektive, static_cast<int>(angehaengt.size()));
@@ -189,11 +191,9 @@ TEST_F(GeneratorDialog, TheChoicesFollowTheLimits) {
 
     Set_LkGenerierung_Grenzen(1, 3000, 2000, 1);
     nextSheetReturns(2);
-    snapshotAtNextWait(look("lkgen_zuviele"));
     nextSheetReturns(11);
     nextSheetReturns(3);
     Dialog_LkGenerierung(nullptr);
-    EXPECT_FALSE(snapshotPending());
     EXPECT_EQ(n->ErsteLkGenerierung, nullptr);
 
     Set_LkGenerierung_Grenzen(3000, 3000, 2000, 100);
@@ -259,6 +259,30 @@ TEST_F(GeneratorDialog, DroppingLoadCasesIntoAGroupingMakesOneEntry) {
     EXPECT_EQ(LkGen_Verschiebe(21, 0, 22), 0);
     Uebernimm_Wirkungsfenster();
     EXPECT_EQ(g.LfModus, (std::vector<int>{2, 1, 1}));
+}
+
+}  // namespace
+
+namespace {
+
+// A rule grouping Q1 and Q2 (grouping 1, always favourable): the pages of the groupings and of
+// the modes show it; Cancel leaves the rule as it was.
+TEST_F(GeneratorDialog, TheWindowsShowTheRulesGroupings) {
+    NW_LKGENERIERUNG* regel = NW_NeueLkGenerierungsvorschrift(n);
+    ++n->AnzahlLkGenerierungen;
+    regel->Nummer = 1;
+    regel->Zeilen = {{2, 1, 3, 0}, {2, 2, 1, 1}, {2, 3, 1, 1}};
+    nextSheetReturns(1002);
+    nextSheetReturns(1003);
+    nextSheetReturns(3);
+    Dialog_LkGenerierung(regel);
+    EXPECT_EQ(n->ErsteLkGenerierung, regel);
+    ASSERT_EQ(regel->Zeilen.size(), 3u);
+    EXPECT_EQ(regel->Zeilen[1].Gruppierung, 1);
+    EXPECT_EQ(n->AnzahlLastkollektive, 0);
+    const LkGenerierung& g = Get_LkGenerierung();
+    EXPECT_EQ(g.LfModus, (std::vector<int>{3, 1, 1}));
+    for (const auto& f : g.Fenster) EXPECT_TRUE(f.empty());
 }
 
 }  // namespace
