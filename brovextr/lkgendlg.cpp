@@ -17,6 +17,7 @@
 #include "brovextr/nwrecord.h"
 #include "brovextr/nwseiten.h"
 #include "dialog/ienv.h"
+#include "dialog/isva.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
 
@@ -107,7 +108,8 @@ struct Blatt1 {
     int hListe = -1;
     int bereiche[6] = {-1, -1, -1, -1, -1, -1};
     int schieber = -1;
-    int reiter[4] = {-1, -1, -1, -1};  // register members of pages 1 to 4
+    int reiter[4] = {-1, -1, -1, -1};     // register members of pages 1 to 4
+    int faktoren = -1, faktorKlick = -1;  // the factor area and its click area
 };
 
 void FuelleKombination(Blatt1& b) {
@@ -213,6 +215,8 @@ void ZeigeSeite(Blatt1& b, int seite) {
     for (int a : b.bereiche)
         if (a >= 0) Change_Activity_PS(a, 0);
     if (b.schieber >= 0) Change_Activity_PS(b.schieber, 0);
+    if (b.faktorKlick >= 0) Change_Activity_PS(b.faktorKlick, 0);
+    if (b.faktoren >= 0) SVA_SetActive(b.faktoren, 0);
     if (seite == 1) {
         Text("für den Nachweis", 30, 122);
         Text("Überl.-Regel", 30, 169);
@@ -275,9 +279,119 @@ void ZeigeSeite(Blatt1& b, int seite) {
             Refresh_Scrollable_Area_PS(b.bereiche[i]);
         }
     } else if (seite == 4) {
-        Text("Definition:", 38, 135);
+        LkGenerierung& g = Get_LkGenerierung();
+        g.TypImperfektionen = b.n->Typ && b.n->Typ->Rechenmodus == 2;
+        g.AktNachweis = b.e.nachweis;
+        g.Regel = b.e.regel;
+        g.Grenzzustand = b.e.grenz;
+        g.Kombination = b.e.kombi;
+        if (g.Definition == 1) Setze_Standardfaktoren();
+        Change_Activity_PS(b.faktorKlick, 1);
+        SVA_SetActive(b.faktoren, 1);
+        Fuelle_Faktorseite(b.faktoren);
     }
 }
+
+void Band(int area, int x1, int y1, int x2, int y2, int r, int g, int b) {
+    SVA_AddRect(area, x1, y1, x2, y2, Nearest_Color_Index(r, g, b));
+}
+
+}  // namespace
+
+void Fuelle_Faktorseite(int area) {
+    LkGenerierung& g = Get_LkGenerierung();
+    const NW_Laststruktur& l = NW_Listen();
+    SVA_Clear(area);
+    if (!g.Nachweis && !NW_Editor().ErsterNachweis) g.Definition = 2;
+    static int aktiv = 1, situationen[3] = {1, 1, 1};
+    Band(area, 10, 10, 425, 33, 223, 217, 204);
+    SVA_AddText(area, 20, 25, "Definition:", 4096, BLACK_CI, 0);
+    SVA_AddRadio(area, 115, 25, "standard", 4096, BLACK_CI, 1, &g.Definition, &aktiv);
+    SVA_AddRadio(area, 230, 25, "benutzerdefiniert", 4096, BLACK_CI, 2, &g.Definition, &aktiv);
+    int y = 105;
+    if (g.Definition == 1) {
+        g.Basis = 1;
+        y = 85;
+        if (((g.Regel == 0 || g.Regel == 1) && g.Grenzzustand == 0) || g.Regel == 2) {
+            Band(area, 10, 33, 425, 85, 235, 245, 225);
+            const int id = g.Nachweis && g.Nachweis->Typ ? g.Nachweis->Typ->Id : 0;
+            if (id == 71 || id == 72 || id == 81 || id == 82 || id == 124) {
+                g.Situation = 1;
+                situationen[0] = situationen[2] = -1;
+                situationen[1] = 1;
+            } else {
+                situationen[0] = 1;
+                situationen[1] = g.Sonderlast ? 1 : -1;
+                situationen[2] = g.Erdbeben && (g.Regel == 0 || g.Regel == 1) ? 1 : -1;
+            }
+            SVA_AddRadio(area, 115, 47, "ständige und vorübergehende Bemessungssituation", 4096, BLACK_CI, 0,
+                         &g.Situation, &situationen[0]);
+            SVA_AddRadio(area, 115, 63, "außergewöhnliche Bemessungssituation", 4096, BLACK_CI, 1, &g.Situation,
+                         &situationen[1]);
+            SVA_AddRadio(area, 115, 79, "Erdbeben-Bemessungssituation", 4096, BLACK_CI, 2, &g.Situation,
+                         &situationen[2]);
+            y = 142;
+        }
+    } else {
+        Band(area, 10, 33, 425, 55, 235, 245, 225);
+        SVA_AddText(area, 20, 47, "Basis:", 4096, BLACK_CI, 0);
+        SVA_AddRadio(area, 115, 47, "Einwirkungen", 4096, BLACK_CI, 1, &g.Basis, &aktiv);
+        SVA_AddRadio(area, 230, 47, "Lastfälle", 4096, BLACK_CI, 2, &g.Basis, &aktiv);
+    }
+    if (g.Regel <= 2) {
+        SVA_AddText(area, 195, y - 12, "\xB8", 4096, BLACK_CI, 0);
+        SVA_AddText(area, 204, y - 8, g.Regel == 2 ? "NK" : "dom", 4098, BLACK_CI, 0);
+        SVA_AddText(area, 255, y - 12, "\xB8", 4096, BLACK_CI, 0);
+        SVA_AddText(area, 264, y - 8, g.Regel == 2 ? "HK" : "sub", 4098, BLACK_CI, 0);
+    }
+    SVA_AddText(area, 311, y - 12,
+                "\xC0"
+                "F",
+                4096, BLACK_CI, 0);
+    SVA_AddText(area, 327, y - 8, "sup", 4098, BLACK_CI, 0);
+    SVA_AddText(area, 374, y - 12,
+                "\xC0"
+                "F",
+                4096, BLACK_CI, 0);
+    SVA_AddText(area, 391, y - 8, "inf", 4098, BLACK_CI, 0);
+    SVA_AddText(area, 20, y - 12, g.Basis == 2 ? "Lastfall" : "Einwirkung", 4096, BLACK_CI, 0);
+    SVA_AddLine(area, 15, y - 5, 420, y - 5, BLACK_CI);
+    SVA_AddLine(area, 15, y - 3, 420, y - 3, BLACK_CI);
+    y += 13;
+    const int editierbar = g.Definition == 2 ? 1 : -1;
+    std::vector<LkGenFaktorzeile>& tabelle = g.Basis == 2 ? g.Lastfalltabelle : g.Einwirkungstabelle;
+    for (LkGenFaktorzeile& z : tabelle) {
+        SVA_AddCheckBox(area, 35, y, z.Label.c_str(), 4096, BLACK_CI, &z.Wirkt, &aktiv);
+        if (!z.Wirkt) {
+            for (double& f : z.F) f = 0.0;
+        }
+        static int gesperrt = -1;
+        for (int k = 0; k < 4; ++k) {
+            if (k < 2 && g.Regel == 3) continue;
+            SVA_AddFloatField(area, 192 + 60 * k, y, &z.F[k], "%4.2f", 4096, BLACK_CI,
+                              z.Wirkt ? (editierbar > 0 ? &aktiv : &gesperrt) : &gesperrt);
+        }
+        y += 18;
+    }
+    if (g.TypImperfektionen && !l.Imperfektionen.empty()) {
+        y += 10;
+        SVA_AddText(area, 20, y, "Imperfektion", 4096, BLACK_CI, 0);
+        SVA_AddText(area, 195, y, "Faktor", 4096, BLACK_CI, 0);
+        SVA_AddLine(area, 15, y + 5, 420, y + 5, BLACK_CI);
+        SVA_AddLine(area, 15, y + 7, 420, y + 7, BLACK_CI);
+        y += 24;
+        static int imp = 1;
+        imp = editierbar;
+        for (LkGenFaktorzeile& z : g.Imperfektionstabelle) {
+            SVA_AddCheckBox(area, 35, y, z.Label.c_str(), 4096, BLACK_CI, &z.Wirkt, &imp);
+            SVA_AddFloatField(area, 192, y, &z.F[2], "%4.2f", 4096, BLACK_CI, &imp);
+            y += 18;
+        }
+    }
+    SVA_Refresh(area);
+}
+
+namespace {
 
 // The second sheet; returns the choice (0 generate now, 1 save the rule) or -1 on Cancel; *loeschen
 // receives the delete box.
@@ -586,6 +700,8 @@ void Dialog_LkGenerierung(NW_LKGENERIERUNG* regel) {
     Resize_Origin_of_Scrollable_Area_PS(paarFlaeche, 4000, 14);
     b.schieber = Add_HSlider_to_Scrollable_Area(paarFlaeche, 0, 0, 0, 0);
     Set_Slider_Function_PS(b.schieber, LkGen_Gruppenschieber);
+    b.faktorKlick = Add_Escape_Area_to_PS(28, 125, 485, 345, 1, 401);
+    b.faktoren = SVA_Create(28, 125, 485, 345, 0, 1);
 
     if (regel) {
         b.e.regel = regel->Regel;
@@ -644,6 +760,23 @@ void Dialog_LkGenerierung(NW_LKGENERIERUNG* regel) {
                 b.e.kombi = BitIndex(t->StandardKombination, 3);
             }
             ZeigeSeite(b, 1);
+        } else if (code == 401) {
+            const int definition = g.Definition, situation = g.Situation;
+            SVA_Event(b.faktoren);
+            if (definition == 2 && g.Definition == 1) {
+                Init_Message();
+                Fill_Message("Faktoren auf \"standard\" zurücksetzen?");
+                Set_Message_Symbol(MSG_SYMBOL_QUESTION);
+                if (Answer_is_Yes()) {
+                    g.Situation = 0;
+                    Setze_Standardfaktoren();
+                } else {
+                    g.Definition = 2;
+                }
+            } else if (situation != g.Situation) {
+                Setze_Standardfaktoren();
+            }
+            Fuelle_Faktorseite(b.faktoren);
         } else if (code == 120 || code == 121) {
             NW_ListeMarkieren(r[0] + dx + 294, r[1] + dy + 165, r[0] + dx + 478, r[1] + dy + 349);
         } else if (code == 2) {
@@ -675,6 +808,7 @@ void Dialog_LkGenerierung(NW_LKGENERIERUNG* regel) {
     }
     z.mx1 += dx;
     z.my1 += dy;
+    SVA_Delete(b.faktoren);
     Undefine_Prop_Sheet();
     for (Fensterplatz& f : z.fenster) f.bereich = -1;
 

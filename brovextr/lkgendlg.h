@@ -25,6 +25,8 @@ int LkGen_Verschiebe(int quelle, int eintrag, int ziel);
 void Uebernimm_Wirkungsfenster();
 // Grouping pair k (windows 32/33 show groupings k + 1 and k + 2) for a slider position.
 int LkGen_Gruppenpaar(int position);
+// Fills the factor page's scroll area from the generator's working factor tables.
+void Fuelle_Faktorseite(int area);
 // Slider function of the grouping pair slider.
 void LkGen_Gruppenschieber(int was, int position);
 // The grouping pair currently shown.

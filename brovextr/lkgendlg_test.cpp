@@ -286,3 +286,38 @@ TEST_F(GeneratorDialog, TheWindowsShowTheRulesGroupings) {
 }
 
 }  // namespace
+
+namespace {
+
+// Page 4: switching to user-defined factors, then back to "standard" asks; no keeps the user's
+// factors, yes takes the standard ones again.
+TEST_F(GeneratorDialog, SwitchingBackToStandardFactorsAsksFirst) {
+    // Factor area at (28, 125) of the sheet (254, 182); a radio button's circle left of its text.
+    // The area reacts to the press and lets the release go.
+    auto radio = [](int x) {
+        scripted::pushPress(254 + 28 + x - 14, 182 + 125 + 20);
+        scripted::pushRelease(254 + 28 + x - 14, 182 + 125 + 20);
+    };
+    nextSheetReturns(1004);
+    radio(230);
+    radio(115);
+    answerNo();
+    nextSheetReturns(3);
+    Dialog_LkGenerierung(nullptr);
+    const LkGenerierung& g = Get_LkGenerierung();
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].lines, (std::vector<std::string>{"Faktoren auf \"standard\" zurücksetzen?"}));
+    EXPECT_EQ(g.Definition, 2);
+
+    nextSheetReturns(1004);
+    radio(230);
+    radio(115);
+    answerYes();
+    nextSheetReturns(3);
+    Dialog_LkGenerierung(nullptr);
+    EXPECT_EQ(messages().size(), 2u);
+    EXPECT_EQ(g.Definition, 1);
+    EXPECT_EQ(g.Situation, 0);
+}
+
+}  // namespace
