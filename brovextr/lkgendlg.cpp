@@ -108,8 +108,9 @@ struct Blatt1 {
     int hListe = -1;
     int bereiche[6] = {-1, -1, -1, -1, -1, -1};
     int schieber = -1;
-    int reiter[4] = {-1, -1, -1, -1};     // register members of pages 1 to 4
-    int faktoren = -1, faktorKlick = -1;  // the factor area and its click area
+    int reiter[4] = {-1, -1, -1, -1};         // register members of pages 1 to 4
+    int faktoren = -1, faktorKlick = -1;      // the factor area and its click area
+    int klick[6] = {-1, -1, -1, -1, -1, -1};  // click areas of the six windows
 };
 
 void FuelleKombination(Blatt1& b) {
@@ -214,6 +215,8 @@ void ZeigeSeite(Blatt1& b, int seite) {
         if (h >= 0) Change_Activity_PS(h, 0);
     for (int a : b.bereiche)
         if (a >= 0) Change_Activity_PS(a, 0);
+    for (int a : b.klick)
+        if (a >= 0) Change_Activity_PS(a, 0);
     if (b.schieber >= 0) Change_Activity_PS(b.schieber, 0);
     if (b.faktorKlick >= 0) Change_Activity_PS(b.faktorKlick, 0);
     if (b.faktoren >= 0) SVA_SetActive(b.faktoren, 0);
@@ -274,6 +277,7 @@ void ZeigeSeite(Blatt1& b, int seite) {
             const Fensterplatz& f = z.fenster[i];
             Rahmen(f.x - 1, f.y - 1, f.x + kBreite, f.y + kHoehe);
             Change_Activity_PS(b.bereiche[i], 1);
+            if (b.klick[i] >= 0) Change_Activity_PS(b.klick[i], 1);
             const std::vector<LkGenEintrag>* l = LkGen_Fensterliste(f.code);
             Resize_Origin_of_Scrollable_Area_PS(b.bereiche[i], kBreite, 16 * static_cast<int>(l ? l->size() : 0) + 12);
             Refresh_Scrollable_Area_PS(b.bereiche[i]);
@@ -582,6 +586,49 @@ void Uebernimm_Wirkungsfenster() {
         }
 }
 
+void LkGen_DragAndDrop(int fenster) {
+    Zustand& z = Z();
+    int sx = 0, sy = 0, sx2 = 0, sy2 = 0;
+    Inquire_Prop_Sheet_Frame(&sx, &sy, &sx2, &sy2);
+    const Fensterplatz* quelle = nullptr;
+    for (const Fensterplatz& f : z.fenster)
+        if (f.code == fenster) quelle = &f;
+    std::vector<LkGenEintrag>* liste = LkGen_Fensterliste(fenster);
+    if (!quelle || !liste) return;
+    const int left = sx + quelle->x, top = sy + quelle->y;
+    int treffer = -1;
+    for (std::size_t i = 0; i < liste->size(); ++i) {
+        const int basis = top + 17 - quelle->verschiebung + 16 * static_cast<int>(i);
+        const int breite = Env_TextWidthFont(LkGen_Eintragstext((*liste)[i]).c_str(), 4096);
+        if (M_YPOS >= basis - 10 && M_YPOS <= basis + 2 && M_XPOS >= left + 6 && M_XPOS <= left + 24 + breite + 19)
+            treffer = static_cast<int>(i);
+    }
+    if (treffer < 0) return;
+    const std::string text = LkGen_Eintragstext((*liste)[static_cast<std::size_t>(treffer)]);
+    const int breite = Env_TextWidthFont(text.c_str(), 4096) + 4;
+    while (M_LEFT) {
+        if (!Get_Mouse_Event()) break;
+        if (!M_LEFT) break;
+        Save_Screen_Rectangle(M_XPOS, M_YPOS - 12, M_XPOS + breite, M_YPOS + 4);
+        pxFgc(BLACK_CI);
+        pxText(M_XPOS + 2, M_YPOS, text.c_str());
+        Restore_Screen_Rectangle();
+    }
+    int ziel = 0;
+    for (const Fensterplatz& f : z.fenster) {
+        if (f.code / 10 != fenster / 10) continue;
+        if (M_XPOS >= sx + f.x && M_XPOS < sx + f.x + kBreite && M_YPOS >= sy + f.y && M_YPOS < sy + f.y + kHoehe)
+            ziel = f.code;
+    }
+    const bool bewegt = ziel && LkGen_Verschiebe(fenster, treffer, ziel) == 0;
+    for (const Fensterplatz& f : z.fenster)
+        if ((f.code == fenster || (bewegt && f.code == ziel)) && f.bereich >= 0) {
+            const std::vector<LkGenEintrag>* l = LkGen_Fensterliste(f.code);
+            Resize_Origin_of_Scrollable_Area_PS(f.bereich, kBreite, 16 * static_cast<int>(l ? l->size() : 0) + 12);
+            Refresh_Scrollable_Area_PS(f.bereich);
+        }
+}
+
 int LkGen_Gruppenpaar(int position) { return std::clamp((position + 150) / 500, 0, 7); }
 
 int LkGen_AktuellesGruppenpaar() { return Z().paar; }
@@ -700,6 +747,11 @@ void Dialog_LkGenerierung(NW_LKGENERIERUNG* regel) {
     Resize_Origin_of_Scrollable_Area_PS(paarFlaeche, 4000, 14);
     b.schieber = Add_HSlider_to_Scrollable_Area(paarFlaeche, 0, 0, 0, 0);
     Set_Slider_Function_PS(b.schieber, LkGen_Gruppenschieber);
+    for (int i = 0; i < 6; ++i) {
+        const Fensterplatz& f = z.fenster[i];
+        b.klick[i] =
+            Add_Escape_Area_to_PS(f.x, f.y, f.x + kBreite - 1, f.y + kHoehe - 1, 1, (f.code / 10) * 100 + f.code % 10);
+    }
     b.faktorKlick = Add_Escape_Area_to_PS(28, 125, 485, 345, 1, 401);
     b.faktoren = SVA_Create(28, 125, 485, 345, 0, 1);
 
@@ -760,6 +812,8 @@ void Dialog_LkGenerierung(NW_LKGENERIERUNG* regel) {
                 b.e.kombi = BitIndex(t->StandardKombination, 3);
             }
             ZeigeSeite(b, 1);
+        } else if ((code >= 201 && code <= 203) || (code >= 301 && code <= 303)) {
+            LkGen_DragAndDrop(code / 100 * 10 + code % 10);
         } else if (code == 401) {
             const int definition = g.Definition, situation = g.Situation;
             SVA_Event(b.faktoren);

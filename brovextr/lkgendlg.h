@@ -20,6 +20,9 @@ std::vector<LkGenEintrag>* LkGen_Fensterliste(int fenster);
 // target, taken out of the source, the target sorted by kind and list position.  0 when it moved,
 // 1 when nothing changed (same window, unknown window or entry, windows of different pages).
 int LkGen_Verschiebe(int quelle, int eintrag, int ziel);
+// Drag of the entry under the mouse of window `fenster` while the left button is held, dropped
+// on the window of the same page under the mouse at the release.
+void LkGen_DragAndDrop(int fenster);
 // Takes the modes of the three mode windows over into the items and groupings and fills the
 // windows again from the groupings and the unassigned items.
 void Uebernimm_Wirkungsfenster();

@@ -321,3 +321,26 @@ TEST_F(GeneratorDialog, SwitchingBackToStandardFactorsAsksFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+// Dragging with the mouse on the page of the modes: Q1 (second row of "günstig und ungünstig")
+// onto "... immer ungünstig" gets mode 2 once the page is shown again; a drop on its own window changes nothing.
+TEST_F(GeneratorDialog, DraggingALoadCaseChangesItsMode) {
+    // Windows at (28, 133) and (184, 133) of the sheet (254, 182); rows 16 pixels apart from 17.
+    const int x = 254 + 28 + 30, y = 182 + 133 + 17 + 16 - 4;
+    nextSheetReturns(1003);
+    scripted::pushPress(x, y);
+    scripted::pushMove(x + 80, y + 20);
+    scripted::pushRelease(x + 20, y + 40);  // own window
+    scripted::pushPress(x, y);
+    scripted::pushMove(x + 80, y + 20);
+    scripted::pushRelease(x + 160, y + 40);
+    nextSheetReturns(1001);
+    nextSheetReturns(1003);  // showing the page again takes the windows over
+    nextSheetReturns(3);
+    Dialog_LkGenerierung(nullptr);
+    EXPECT_EQ(Get_LkGenerierung().LfModus, (std::vector<int>{3, 2, 3}));
+}
+
+}  // namespace
