@@ -9,6 +9,8 @@
 #include "brovextr/einwbeiw.h"
 #include "brovextr/einwstru.h"
 #include "brovextr/einwverw.h"
+#include "brovextr/lkgendlg.h"
+#include "brovextr/lkuebersicht.h"
 #include "brovextr/loadnchw.h"
 #include "brovextr/nwzav.h"
 #include "brovextr/nwfenster.h"
@@ -18,6 +20,7 @@
 #include "brovextr/lktabellen.h"
 #include "brovextr/einwzav.h"
 #include "brovextr/nwabfrag.h"
+#include "brovextr/nwfenster.h"
 #include "brovextr/nwgncalc.h"
 #include "brovextr/nwgnbrov.h"
 #include "concrete/verankerung.h"
@@ -86,6 +89,7 @@ void TalpStartEinrichten() {
     // The check manager's dialogs and lists of the collectives, and the list of the load structure.
     NW_SetDialogLkTabellen(Dialog_LkTabellen);
     NW_FensterDialoge dialoge;
+    dialoge.Dialog_LkGenerierung = Dialog_LkGenerierung;
     dialoge.Dialog_LkUebersicht = Dialog_LkUebersicht;
     NW_SetFensterDialoge(dialoge);
     NW_SetZavGenerierteLastkollektive(ZavGenerierteLastkollektive);
