@@ -16,7 +16,6 @@
 #include "brovextr/nwfenster.h"
 #include "brovextr/nwdialog.h"
 #include "brovextr/lkzav.h"
-#include "brovextr/lkuebersicht.h"
 #include "brovextr/lktabellen.h"
 #include "brovextr/einwzav.h"
 #include "brovextr/nwabfrag.h"
