@@ -19,7 +19,6 @@
 #include "brovextr/lktabellen.h"
 #include "brovextr/einwzav.h"
 #include "brovextr/nwabfrag.h"
-#include "brovextr/nwfenster.h"
 #include "brovextr/nwgncalc.h"
 #include "brovextr/nwgnbrov.h"
 #include "concrete/verankerung.h"
