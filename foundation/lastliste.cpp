@@ -89,19 +89,6 @@ OLITABSPALTE LkSpalte(int n) {
     return s;
 }
 
-OLITABSPALTE Zahlspalte(const std::string& symbol, const char* einheit, int breite, int nachkomma,
-                        const std::vector<double>& daten, double faktor = 1.0) {
-    OLITABSPALTE s;
-    s.Titel = "";
-    s.Symbol = symbol;
-    s.Typ = einheit;
-    s.Breite = breite;
-    s.Nachkomma = nachkomma;
-    s.Daten = daten.data();
-    s.Faktor = faktor;
-    return s;
-}
-
 bool Streifen() { return Talp().Param.Fundamenttyp == 1; }
 
 // Writes a table of the given columns (the list writer counts the columns it was given room for).
@@ -115,6 +102,19 @@ void Tabelle(std::FILE* l, const std::vector<OLITABSPALTE>& spalten, int zeilen,
 }
 
 }  // namespace
+
+OLITABSPALTE Zahlspalte(const std::string& symbol, const char* einheit, int breite, int nachkomma,
+                        const std::vector<double>& daten, double faktor) {
+    OLITABSPALTE s;
+    s.Titel = "";
+    s.Symbol = symbol;
+    s.Typ = einheit;
+    s.Breite = breite;
+    s.Nachkomma = nachkomma;
+    s.Daten = daten.data();
+    s.Faktor = faktor;
+    return s;
+}
 
 std::string LastkollektivFaktorText(const LAST& g, int k, int limit, bool* fussnote) {
     std::string t;

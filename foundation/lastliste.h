@@ -5,8 +5,10 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "foundation/talpdaten.h"
+#include "report/ioliwrt.h"
 
 // Factor text of collective k of the group, like "1.35╬/.╬r(Lf1+Lf2)+1.50╬/.╬rLf3"; load cases
 // whose number is at most limit carry the mark "╬/*╬r" (*fussnote is then set when given).
@@ -24,5 +26,8 @@ int _ZavProtokollLastkollektiveLinienlasten(std::FILE* l, const LAST& g, const c
 
 // The design-load section "Bemessungswerte ..." of one group.  e: mobilised earth resistance
 // factor (negative: no line); note: when given, it replaces the tables.
+// A number column of a list table: symbol, unit, width and decimals, its values (times faktor).
+OLITABSPALTE Zahlspalte(const std::string& symbol, const char* einheit, int breite, int nachkomma,
+                        const std::vector<double>& daten, double faktor = 1.0);
 void ZavProtokollLastkollektive(std::FILE* l, int level, const char* suffix, const LAST& g, const LAST* charakt,
                                 int limit, double e, int mitLasten, const char* note);

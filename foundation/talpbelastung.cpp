@@ -9,6 +9,7 @@
 #include "base/ilesen.h"
 #include "brovextr/lastgraf.h"
 #include "brovextr/loadcase.h"
+#include "foundation/lastliste.h"
 #include "foundation/lastfall.h"
 #include "foundation/talpcalc.h"
 #include "foundation/talpdaten.h"
@@ -57,19 +58,6 @@ OLITABSPALTE lastfallSpalte(const std::vector<double>& nr) {
     return s;
 }
 
-OLITABSPALTE zahl(const std::string& symbol, const char* einheit, int breite, int nachkomma,
-                  const std::vector<double>& daten, double faktor = 1.0) {
-    OLITABSPALTE s;
-    s.Titel = "";
-    s.Symbol = symbol;
-    s.Typ = einheit;
-    s.Breite = breite;
-    s.Nachkomma = nachkomma;
-    s.Daten = daten.data();
-    s.Faktor = faktor;
-    return s;
-}
-
 void tabelle(std::FILE* l, const std::vector<OLITABSPALTE>& spalten, int zeilen) {
     std::vector<OLITABSPALTE> tab;
     InitAllocOLITABSPALTE(static_cast<int>(spalten.size()), &tab);
@@ -98,21 +86,21 @@ void lastTabelle(std::FILE* l, const Lastzeilen& z, bool wand, bool mitSituation
     const bool fest = p.Unverschieblich != 0, steif = p.Ausgesteift != 0;
     std::vector<OLITABSPALTE> sp{lastfallSpalte(z.nr)};
     if (wand) {
-        sp.push_back(zahl("n╬\\W", "kN/m", 8, 2, z.N));
-        if (!fest) sp.push_back(zahl("h╬\\W", "kN/m", 7, 2, z.Hy));
-        if (!steif) sp.push_back(zahl("m╬\\W", "kNm/m", 8, 2, z.Mx));
+        sp.push_back(Zahlspalte("n╬\\W", "kN/m", 8, 2, z.N));
+        if (!fest) sp.push_back(Zahlspalte("h╬\\W", "kN/m", 7, 2, z.Hy));
+        if (!steif) sp.push_back(Zahlspalte("m╬\\W", "kNm/m", 8, 2, z.Mx));
     } else {
-        sp.push_back(zahl("N╬\\St", "kN", 8, 2, z.N));
+        sp.push_back(Zahlspalte("N╬\\St", "kN", 8, 2, z.N));
         if (!fest) {
-            sp.push_back(zahl("H╬\\x,St", "kN", 7, 2, z.Hx));
-            sp.push_back(zahl("H╬\\y,St", "kN", 7, 2, z.Hy));
+            sp.push_back(Zahlspalte("H╬\\x,St", "kN", 7, 2, z.Hx));
+            sp.push_back(Zahlspalte("H╬\\y,St", "kN", 7, 2, z.Hy));
         }
         if (!steif) {
-            sp.push_back(zahl("M╬\\x,St", "kNm", 8, 2, z.Mx));
-            sp.push_back(zahl("M╬\\y,St", "kNm", 8, 2, z.My));
+            sp.push_back(Zahlspalte("M╬\\x,St", "kNm", 8, 2, z.Mx));
+            sp.push_back(Zahlspalte("M╬\\y,St", "kNm", 8, 2, z.My));
         }
     }
-    if (!fest && !mitSituation) sp.push_back(zahl("h", "m", 6, 2, z.h));
+    if (!fest && !mitSituation) sp.push_back(Zahlspalte("h", "m", 6, 2, z.h));
     if (mitSituation) {
         OLITABSPALTE s;
         s.Titel = "";
