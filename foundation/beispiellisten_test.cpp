@@ -107,6 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
             {"Stahlstützenfuß mit Fußplatte auf Einzelfundament", "Belastung", "Bodensituation",
              "Nachweis des Stahlstützenfußes", "Bemessungswerte Stahlnachweise", "FE-Berechnung",
              "Bemessung der Fundamentplatte", "Bemessung für Biegung", "Durchstanznachweis", "Sohldruck", BODEN}},
+        // Checked by hand in its golden, soil pressure of collective 1 (the wall's own weight,
+        // 310 kN/m, with factor 1.0): 310/2.2 + 0.45·25 + 0.55·18 = 162.06 kN/m², the cover
+        // taking the 18 kN/m³ of the top layer.
         Beispielliste{
             "streifenfundament-bewehrt",
             "POS5",

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -31,6 +32,7 @@
 #include "foundation/talpbelastung.h"
 #include "foundation/talpstandsicherheit.h"
 #include "boden/standerdwiderstand.h"
+#include "boden/standsicherheit.h"
 #include "foundation/zavsystem.h"
 #include "nad/inorm.h"
 #include "platform/brovgrft.h"
@@ -382,6 +384,24 @@ int TalpGeometriePruefen() {
 TALP_PROGRAMM& TalpProgramm() { return Z().programm; }
 std::FILE* TalpListe() { return Z().liste; }
 std::FILE* TalpFehlerliste() { return Z().fehler; }
+double TalpFlaechenlast() {
+    TALP_DATEN& t = Talp();
+    const PLATTE& pl = t.Platte;
+    BODEN& b = t.Boden;
+    const double q = std::max(b.Einbindetiefe - pl.PlatteH, 0.0);
+    double c = b.WichteUeberPlatte;
+    if (BodenkennwerteErforderlich()) {
+        int n = 0;
+        std::vector<STAND_SCHICHT> schichten;
+        _ConvertBODEN_SCHICHT2STAND_SCHICHT(&n, &schichten);
+        // Without a layer the checks stop with their own message; the cover keeps the sheet's value.
+        if (n > 0) c = StandMittlereWichte(n, schichten.data(), b.Grundwasser, q);
+    } else {
+        b.MobilZusatz = 0.0;
+    }
+    return pl.PlatteH * b.WichtePlatte + c * q;
+}
+
 void SetTalpLastaufbau(TalpLastaufbauFn fn) { Z().lastaufbau = fn; }
 void SetTalpSchritt(TalpSchritt k, TalpSchrittFn fn) {
     if (k >= 0 && k < SCHRITT_ANZAHL) Z().schritte[k] = fn;
@@ -568,8 +588,7 @@ int CalcTalpa(int pass) {
         if (!hatKollektive(t.LastStahlbeton())) {
             ZavListeZeile(1, "%s", "Für die Stahlbetonbemessung liegen keine Bemessungslasten vor.");
         } else {
-            const double q = std::max(t.Boden.Einbindetiefe - pl.PlatteH, 0.0);
-            const double g = pl.PlatteH * t.Boden.WichtePlatte + t.Boden.WichteUeberPlatte * q;
+            const double g = TalpFlaechenlast();
             if (t.Param.Stuetzenanschluss == 1) {
                 ZavSetLinkerRand(l, 0.0);
                 ZavUeberschrift(l, 1, "%s", "Kraftübertragung von der Stütze auf das Fundament");

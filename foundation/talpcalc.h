@@ -65,6 +65,13 @@ void TalpArbeitsdatenAnpassen();
 struct PLATTENBEWEHRUNG;
 PLATTENBEWEHRUNG& TalpPlattenbewehrung();
 
+// Surface load g on the plate (kN/m²) for the plate design: its self-weight PlatteH x WichtePlatte
+// and the soil cover q = max(Einbindetiefe - PlatteH, 0) with the mean unit weight of the soil
+// layers above the plate (below the ground water under buoyancy) when the checks use the layers'
+// values, else with WichteUeberPlatte; in that case the plate design takes no passive earth
+// pressure (BODEN.MobilZusatz of the working data becomes 0).
+double TalpFlaechenlast();
+
 // The column (or wall) of the working data stands entirely on the plate; otherwise the error text
 // goes into the collected error list and the result is 6, which ends the run.
 int TalpGeometriePruefen();

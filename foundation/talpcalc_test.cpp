@@ -181,6 +181,75 @@ TEST_F(Berechnung, TheFourPocketFacesAreTheDesignSectionsOfTheRun) {
     EXPECT_EQ(t.Platte.Schnitte.size(), 2u);
 }
 
+// The surface load on the plate that the plate steps get: self-weight plus the soil cover above
+// the plate, whose unit weight comes from the layers when the checks use them.
+double bekommeneFlaechenlast = -1.0;
+double bekommeneMobilisierung = -1.0;
+int flaechenlastMerken(std::FILE*, double g) {
+    bekommeneFlaechenlast = g;
+    bekommeneMobilisierung = Talp().Boden.MobilZusatz;
+    return 0;
+}
+
+struct Bodenfall {
+    const char* was;
+    int standsicherheit;  // soil checks on the layers' values
+    int biegung;          // bending design on (else punching only, which takes no passive earth pressure)
+    double einbindetiefe;
+    double g;            // expected surface load, kN/m²
+    double mobilZusatz;  // expected mobilisation of the plate design
+};
+
+class Flaechenlast : public Berechnung, public ::testing::WithParamInterface<Bodenfall> {};
+
+// Plate 0.5 m of 25 kN/m³.  Layers: 1.0 m of 18 (10 under buoyancy) over 20 (11), ground water
+// 1.2 m down; sheet value 17 kN/m³.  Bending with passive earth pressure, or the soil checks,
+// need the layers' values; punching alone does not.  By hand, embedment 2.0 m: cover q = 1.5 m, mean unit weight
+// (1.0·18 + 0.2·20 + 0.3·11)/1.5 = 16.87, g = 0.5·25 + 25.3 = 37.8; without the layers
+// g = 12.5 + 1.5·17 = 38.0.
+TEST_P(Flaechenlast, TheCoverTakesTheLayersWhenTheChecksUseThemElseTheSheetValue) {
+    const Bodenfall& f = GetParam();
+    TALP_DATEN& t = Talp();
+    t.Platte.PlatteH = 0.5;
+    t.Platte.UnbewehrtPruefen = 0;
+    t.Boden.WichtePlatte = 25.0;
+    t.Boden.WichteUeberPlatte = 17.0;
+    t.Boden.Einbindetiefe = f.einbindetiefe;
+    t.Boden.Grundwasser = 1.2;
+    t.Boden.Erdwiderstand = 1;
+    t.Boden.MobilZusatz = 0.3;
+    t.Boden.Standsicherheit = f.standsicherheit;
+    t.Platte.InnereTragfaehigkeit = f.biegung;
+    t.Platte.Durchstanzen = 1;
+    t.Boden.Nachweisfuehrung = 1;
+    BODEN_PROFIL& p = t.Boden.Profil;
+    p.Anzahl = 2;
+    p.Schicht.resize(2);
+    const double werte[2][3] = {{1.0, 18.0, 10.0}, {4.0, 20.0, 11.0}};
+    for (int i = 0; i < 2; ++i) {
+        InitBODEN_SCHICHT(&p.Schicht[i]);
+        p.Schicht[i].d = werte[i][0];
+        p.Schicht[i].Gamma = werte[i][1];
+        p.Schicht[i].GammaS = werte[i][2];
+    }
+    SetTalpSchritt(SCHRITT_BIEGUNG, &flaechenlastMerken);
+    SetTalpSchritt(SCHRITT_DURCHSTANZEN, &flaechenlastMerken);
+    bekommeneFlaechenlast = bekommeneMobilisierung = -1.0;
+    ASSERT_EQ(CalcTalpa(0), 0);
+    EXPECT_NEAR(bekommeneFlaechenlast, f.g, 1e-9) << f.was;
+    EXPECT_DOUBLE_EQ(bekommeneMobilisierung, f.mobilZusatz) << f.was;
+    // The user's record keeps its mobilisation.
+    EXPECT_DOUBLE_EQ(t.Boden.MobilZusatz, 0.3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boden, Flaechenlast,
+                         ::testing::Values(Bodenfall{"Schichten, Grundwasser in der Überdeckung", 1, 1, 2.0, 37.8, 0.3},
+                                           Bodenfall{"Schichten, Überdeckung über dem Grundwasser", 1, 1, 1.3,
+                                                     12.5 + 0.8 * 18.0, 0.3},
+                                           Bodenfall{"Erdwiderstand der Biegung: Schichten", 0, 1, 2.0, 37.8, 0.3},
+                                           Bodenfall{"ohne Schichtwerte: Wichte des Blatts", 0, 0, 2.0, 38.0, 0.0},
+                                           Bodenfall{"Einbindung kleiner als die Plattendicke", 1, 1, 0.4, 12.5, 0.3}));
+
 // After a calculation, failed or not, the input file is exactly what it was before: no backup
 // stays behind for the next start to offer.
 TEST_F(Berechnung, TheBackupIsTakenOutOfTheInputFileAfterEveryCalculation) {
