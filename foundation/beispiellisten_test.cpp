@@ -9,6 +9,8 @@
 
 #include "base/ibauteil.h"
 #include "dialog/imsg.h"
+#include "foundation/beispiele.h"
+#include "foundation/talpdaten.h"
 #include "foundation/talpcalc.h"
 #include "foundation/talpdatei.h"
 #include "foundation/talpstart.h"
@@ -74,6 +76,76 @@ TEST_P(Beispiellisten, CalculateToAListWithEverySectionOfTheirKind) {
     }
     EXPECT_EQ(text.find(cp850::toUtf8("Abbruch der Berechnung")), std::string::npos);
     EXPECT_TRUE(talp::test::matchesGolden(text, std::string("foundation/testdata/beispiel_") + b.ordner + ".txt"));
+}
+
+// A whole run of an example's data set, changed in the test, through the program's start-up and
+// the design loads of its load cases.
+class Beispiellauf : public talp::test::ScriptedPlatform {
+protected:
+    void SetUp() override {
+        ScriptedPlatform::SetUp();
+        MsgSetMode(kMsgVerwerfen);
+        ASSERT_TRUE(Schreib_PROFIL_Datei(dataDir() + "/PROFIL", PROFIL_Standardsaetze()));
+        fs::copy_file(talp::test::sourceDir() / "data" / "NACH0057.DEF", dir.file("NACH0057.DEF"));
+        Set_CurOb_Privat_Datapath(dir.str().c_str());
+        SetComponentPath(dir.file("POS9").c_str());
+        Set_CurOb_Basicname("POS9");
+        TalpStartEinrichten();
+    }
+    void TearDown() override {
+        Set_CurOb_Privat_Datapath(nullptr);
+        SetComponentPath(nullptr);
+        ScriptedPlatform::TearDown();
+    }
+    // The example's data set; nullptr when the tree has none of that name.
+    static const BEISPIEL* beispiel(const char* ordner) {
+        for (const BEISPIEL& b : Beispiele())
+            if (std::string(b.ordner) == ordner) return &b;
+        return nullptr;
+    }
+    std::string rechnen() {
+        TalpProgramm().Veraltet = 1;
+        scripted::pushSheetResult(200);
+        ergebnis = StartCalc(0);
+        std::vector<std::string> schaden;
+        const std::string text = zavrender::textOf(dir.file("POS9.ZAV"), &schaden);
+        EXPECT_TRUE(schaden.empty());
+        return text;
+    }
+    talp::test::TempDir dir;
+    int ergebnis = -1;
+};
+
+// A strip footing with a wall end or a wall gap: the wall punches through the plate beside the
+// opening, with and without the compact rule.  The wall load stands on the wall, so the punching
+// load has no moment along it (β from the moments stays 1.0); a moment from the middle of the
+// working slice made the soil pressure under a narrow gap exceed the load, and the run broke off.
+TEST_F(Beispiellauf, AWallEndOrGapIsCheckedForPunchingWithoutAMomentAlongTheWall) {
+    struct Fall {
+        int streifenart;
+        double wandabstand;
+    };
+    for (const Fall f : {Fall{2, 0.1}, Fall{2, 0.5}, Fall{2, 2.0}, Fall{1, 1.0}})
+        for (const int heft525 : {0, 1}) {
+            const BEISPIEL* b = beispiel("streifenfundament-bewehrt");
+            ASSERT_NE(b, nullptr);
+            b->setzen();
+            TALP_DATEN& t = Talp();
+            t.Platte.Streifenart = f.streifenart;
+            t.Stuetze.Wandabstand = f.wandabstand;
+            t.Platte.Durchstanzen = 1;
+            t.Platte.Heft525Hinweise = heft525;
+            t.Platte.BetaArt = 2;
+            const std::string text = rechnen();
+            const std::string fall =
+                std::to_string(f.streifenart) + " " + std::to_string(f.wandabstand) + " " + std::to_string(heft525);
+            EXPECT_EQ(ergebnis, 0) << fall;
+            EXPECT_EQ(text.find(cp850::toUtf8("Abbruch der Berechnung")), std::string::npos) << fall;
+            const std::size_t d = text.find(cp850::toUtf8("Durchstanznachweis"));
+            ASSERT_NE(d, std::string::npos) << fall;
+            // "M_Ed = 0.00 kNm ⇒ β = 1.00" of the governing collective (the text is UTF-8).
+            EXPECT_NE(text.find("M_Ed = 0.00 kNm \xE2\x87\x92 \xCE\xB2 = 1.00", d), std::string::npos) << fall;
+        }
 }
 
 // The soil checks every example runs, in the order of the list.

@@ -204,7 +204,12 @@ void setDQMLast(int row, double g) {
         return;
     }
     const LK& lk = t.LastStahlbeton().Kollektive[row];
-    const STUETZENLAST r = LastResultierendeVersetzen(lk.Stuetzenlast, s.StuetzeX, s.StuetzeY, p.PlatteH);
+    STUETZENLAST last = lk.Stuetzenlast;
+    // The wall load of a strip stands on the wall: its reference point in the middle of the working
+    // slice is no lever along the wall (the strip carries no moment along its wall), so the wall
+    // end or gap gets the load without a moment from the slice's overhang.
+    if (streifen) last.x = s.StuetzeX;
+    const STUETZENLAST r = LastResultierendeVersetzen(last, s.StuetzeX, s.StuetzeY, p.PlatteH);
     double f = streifen ? p.Lasteinleitungslaenge * s.StuetzeBy : 1.0;
     l.VEd[0] = r.N * f;
     l.MEdx[0] = r.Mx * f;
