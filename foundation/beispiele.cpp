@@ -209,6 +209,32 @@ void fussplattenfundament() {
     einwirkung("Wind", kVeraenderlich, kKatWind, {{"w Wind in +x", -35.0, 30.0, 0, 0, 45.0}});
 }
 
+// A square footing under a heavy column that stands in the ground water: the water is 0.6 m
+// below the ground, above the base at 1.5 m, so the footing lies entirely in the water (its
+// buoyancy) and the soil cover on the plate is partly under buoyancy.
+void einzelfundamentGrundwasser() {
+    neu();
+    TALP_DATEN& t = Talp();
+    t.Platte.PlatteBx = t.Platte.PlatteBy = 2.8;
+    t.Platte.PlatteH = 0.7;
+    SetPlattenUmriss(&t.Platte);
+    for (BIEGESCHNITT& s : t.Platte.Schnitte) s.x = s.y = 1.4;
+    t.Platte.SohldruckAusgeben = 1;
+    t.Stuetze.StuetzeBx = t.Stuetze.StuetzeBy = 0.45;
+    t.Stuetze.StuetzeX = t.Stuetze.StuetzeY = 1.4;
+    t.Platte.Schubschnitte[0].x = t.Platte.Schubschnitte[0].y = 0.6;
+    geschichteterBoden(1.5);
+    t.Boden.Grundwasser = 0.6;
+    // The table values of the simple cases do not hold for ground water above the base: the
+    // bearing capacity, sliding and settlement are checked directly.
+    t.Boden.Regelfall = 0;
+    einwirkung("Eigengewicht", kStaendig, 0, {{"g Decken, Dach und Stütze", 980.0, 0, 0, 0, 0}});
+    einwirkung("Nutzlast Büro", kVeraenderlich, kKatBuero, {{"q Nutzlast Kat. B", 410.0, 0, 0, 0, 30.0}});
+    einwirkung("Schnee", kVeraenderlich, kKatSchnee, {{"s Schnee", 85.0, 0, 0, 0, 0}});
+    einwirkung("Wind", kVeraenderlich, kKatWind,
+               {{"w Wind in +y", 0.0, 0, 22.0, -48.0, 0}, {"w Wind in -y", 0.0, 0, -22.0, 48.0, 0}});
+}
+
 }  // namespace
 
 void SetzeStandardeingabe() {
@@ -223,6 +249,7 @@ const std::vector<BEISPIEL>& Beispiele() {
         {"koecherfundament", "POS3.INP", koecherfundament},
         {"fussplatte", "POS4.INP", fussplattenfundament},
         {"streifenfundament-bewehrt", "POS5.INP", streifenfundamentBewehrt},
+        {"einzelfundament-grundwasser", "POS6.INP", einzelfundamentGrundwasser},
     };
     return beispiele;
 }

@@ -1,6 +1,7 @@
 // The data sets the program ships: the default input of a new component and the example
 // components of the tree (single footing with a concrete column stub, strip footing, pocket
-// foundation, single footing with a steel column base, reinforced strip footing).
+// foundation, single footing with a steel column base, reinforced strip footing, single footing in
+// the ground water).
 #pragma once
 
 #include <string>

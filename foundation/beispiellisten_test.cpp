@@ -187,7 +187,15 @@ INSTANTIATE_TEST_SUITE_P(
             "POS5",
             {"Streifenfundament", "Belastung", "Charakteristische Wandlast", "Bodensituation",
              "Bemessung der Fundamentplatte", "Sohldruck", "Überprüfung, ob Platte unbewehrt ausgeführt werden darf",
-             "Bemessung für Biegung", "Schubbemessung", BODEN}}),
+             "Bemessung für Biegung", "Schubbemessung", BODEN}},
+        // The footing lies in the ground water: its buoyancy in the soil situation.
+        Beispielliste{"einzelfundament-grundwasser",
+                      "POS6",
+                      {"Einzelfundament", "Belastung", "Charakteristische Stützenlast", "Bodensituation",
+                       "Der Gründungskörper liegt vollständig im Grundwasser.", "Auftriebskraft",
+                       "Bezeichnung und Kennwerte der Bodenschichten", "Bemessung der Fundamentplatte",
+                       "Bemessungswerte Stahlbetonbemessung", "Sohldruck", "Bemessung für Biegung",
+                       "Durchstanznachweis", "Schubbemessung", BODEN}}),
     [](const testing::TestParamInfo<Beispielliste>& i) { return std::string(i.param.name); });
 
 #undef BODEN
