@@ -593,7 +593,9 @@ int exitNachweis(NachweisGruppe*, Nachweis*, void* u) {
                 lk.My = f * m * W[4];
                 lk.x = x;
                 lk.y = y;
-                lk.z = W[5] - zref;
+                // At the height of the factored load: on the pocket top with a pocket (a level
+                // below the plate top would turn the lever arm of the horizontal forces round).
+                lk.z = zref + W[5];
                 c->Stuetzenlast = LastResultierendeSumme(c->Stuetzenlast, lk, x, y, 0.0);
             }
             if (S <= 0.0 || !t) continue;

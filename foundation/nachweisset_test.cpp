@@ -104,6 +104,34 @@ TEST_F(Bemessungslasten, ExampleGetsCollectivesInTheConcreteAndSoilGroups) {
         EXPECT_EQ(Get_TeilEinwirkung_Gesamt(Talp().Lastfaelle, i)->LfdNr, vorher[static_cast<std::size_t>(i)]);
 }
 
+// Pocket foundation: the column load acts on the pocket top, 0.9 m above the plate.  The
+// characteristic partner of a bearing-capacity collective stands at the same height as the
+// collective itself, so that a collective of factors 1.0 (LF 1: permanent + crane, Hx 12 kN,
+// My 35 kNm) has the same moment at the plate top in both: 35 - 12·0.9 = 24.2 kNm.
+TEST_F(Bemessungslasten, TheCharacteristicPartnerOfAPocketLoadStandsOnThePocketToo) {
+    for (const BEISPIEL& b : Beispiele())
+        if (std::string(b.ordner) == "koecherfundament") b.setzen();
+    ASSERT_EQ(Talp().Param.Stuetzenanschluss, 1);
+    ASSERT_EQ(TalpLastaufbau(), 0);
+    const TALP_DATEN& t = Talp();
+    bool gefunden = false;
+    for (int i = 0; i < t.Gruppen[LAST_GRUNDBRUCH].Anzahl(); ++i) {
+        const LK& g = t.Gruppen[LAST_GRUNDBRUCH].Kollektive[static_cast<std::size_t>(i)];
+        const LK& gk = t.Gruppen[LAST_GRUNDBRUCH2].Kollektive[static_cast<std::size_t>(i)];
+        bool einsen = true;
+        for (std::size_t j = 0; j < g.Faktor.size(); ++j)
+            einsen = einsen && (g.Faktor[j] * g.Faktor2[j] == 0.0 || g.Faktor[j] * g.Faktor2[j] == 1.0);
+        if (!einsen) continue;
+        EXPECT_NEAR(gk.Stuetzenlast.My, g.Stuetzenlast.My, 1e-9) << i;
+        EXPECT_NEAR(gk.Stuetzenlast.Mx, g.Stuetzenlast.Mx, 1e-9) << i;
+        if (std::fabs(g.Stuetzenlast.Hx - 12.0) < 1e-9 && std::fabs(g.Stuetzenlast.Hy) < 1e-9) {
+            EXPECT_NEAR(g.Stuetzenlast.My, 35.0 - 12.0 * 0.9, 1e-9);
+            gefunden = true;
+        }
+    }
+    EXPECT_TRUE(gefunden);
+}
+
 TEST_F(Bemessungslasten, TheCalculationOfTheExampleFindsDesignLoads) {
     TalpProgramm().Veraltet = 1;
     CalcTalpa(0);
