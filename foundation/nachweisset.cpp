@@ -58,6 +58,7 @@ struct Zustand {
     std::vector<int> gespeicherteLfdNr;  // sequence numbers before the build
     int ersterStaendiger = -1;
     double koechergewicht = 0.0;
+    double koecherflaeche = 0.0;
     std::string situationsName;
     // aggregate of the load cases of one build
     int situationen = 0, lfBits = 0, lfGruppen = 0;
@@ -675,6 +676,7 @@ bool alleNull3(const std::vector<double>& v) {
 
 int& ErsterStaendigerLastfall() { return zustand().ersterStaendiger; }
 double& KoecherEigengewicht() { return zustand().koechergewicht; }
+double& KoecherGrundflaeche() { return zustand().koecherflaeche; }
 
 int IstNachweisAktiv(int typ) {
     const TALP_DATEN& t = Talp();

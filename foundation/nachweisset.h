@@ -52,9 +52,11 @@ void LastkollektiveBereinigen(LAST* gruppe);
 // Long name of a situation for the group kind (static buffer, overwritten by the next call).
 const char* SituationsName(int art, int index);
 // Index of the first permanent load case met by the last walk (-1 none) and the pocket weight
-// that the pocket group adds to it.
+// (kN) that the pocket group adds to it; the pocket's outer footprint (m²).  Both are 0 but for a
+// single footing with a pocket, set by every calculation run.
 int& ErsterStaendigerLastfall();
 double& KoecherEigengewicht();
+double& KoecherGrundflaeche();
 
 // The builder of pass 0 of the calculation: groups, set, design loads; 0 success.
 int TalpLastaufbau();

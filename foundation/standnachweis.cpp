@@ -13,6 +13,7 @@
 #include "foundation/lastliste.h"
 #include "foundation/talpstandsicherheit.h"
 #include "foundation/lastresult.h"
+#include "foundation/nachweisset.h"
 #include "foundation/talpdaten.h"
 #include "report/ioliwrt.h"
 #include <numbers>
@@ -396,7 +397,7 @@ void _SetStand(STAND* s) {
     else if (t.Param.Stuetzenanschluss == 0)
         s->StuetzenFlaeche = st.StuetzeBx * st.StuetzeBy;
     else
-        s->StuetzenFlaeche = 0.0;  // pocket footprint: not prepared by the calculation yet
+        s->StuetzenFlaeche = KoecherGrundflaeche();  // 0 but for a pocket
     s->t = b.Einbindetiefe;
     s->BodenWichte = b.WichteUeberPlatte;
     _ConvertBODEN_SCHICHT2STAND_SCHICHT(&s->nSchichten, &s->Schicht);
@@ -405,7 +406,14 @@ void _SetStand(STAND* s) {
     s->ErdwiderstandArt = b.ErddruckModus;
     s->PhiMin = b.MindestReibungswinkel;
     s->WandreibungsFaktor = b.Wandreibungsfaktor;
+    // The pocket's weight, less its buoyancy where it stands below the ground water.
     s->dG = 0.0;
+    if (t.Param.Stuetzenanschluss != 0 && st.Querschnitt == 0) {
+        double w = KoecherEigengewicht();
+        const double e = b.Einbindetiefe - b.Grundwasser - pl.PlatteH;
+        if (e > 0.0) w -= 10.0 * KoecherGrundflaeche() * std::min(e, t.Koecher.KoecherHoehe);
+        s->dG = w;
+    }
     s->SetupFertig = 0;
 }
 

@@ -241,6 +241,41 @@ TEST_F(Standsicherheit, FoundationRecordFollowsTheProjectRecords) {
     EXPECT_DOUBLE_EQ(s.StuetzenFlaeche, std::numbers::pi * 0.25 * t.Stuetze.StuetzeBx * t.Stuetze.StuetzeBx);
 }
 
+// A pocket stands on the plate with its outer footprint and its weight, the part of its height
+// below the ground water under buoyancy.  Pocket 1.0 m high, walls 0.25 m and joints 0.075 m
+// around a 0.45 m column: footprint 1.1² = 1.21 m², weight 1.21·25·1.0 = 30.25 kN.  Embedment
+// 3.0 m and plate 0.8 m: with the water 1.0 m down 1.2 m of the pocket would be wet, it is 1.0 m
+// high, so the weight is 30.25 - 10·1.21·1.0 = 18.15 kN; with the water 2.0 m down 0.2 m are wet
+// (27.83 kN); 4.0 m down none.  A circular column has no pocket weight.
+TEST_F(Standsicherheit, APocketStandsOnThePlateWithItsFootprintAndItsWeight) {
+    struct Fall {
+        double grundwasser;
+        int querschnitt;
+        double flaeche, gewicht;
+    };
+    for (const Fall f : {Fall{1.0, 0, 1.21, 18.15}, Fall{2.0, 0, 1.21, 30.25 - 10.0 * 1.21 * 0.2},
+                         Fall{4.0, 0, 1.21, 30.25}, Fall{1.0, 1, std::numbers::pi * 0.225 * 0.225, 0.0}}) {
+        TALP_DATEN& t = Talp();
+        t.Param.Fundamenttyp = 0;
+        t.Param.Stuetzenanschluss = 1;
+        t.Stuetze.Querschnitt = f.querschnitt;
+        t.Stuetze.StuetzeBx = t.Stuetze.StuetzeBy = 0.45;
+        t.Platte.PlatteH = 0.8;
+        KOECHER& k = t.Koecher;
+        k.KoecherHoehe = 1.0;
+        k.WandObenX = k.WandObenY = 0.25;
+        k.FugeObenX = k.FugeObenY = 0.075;
+        t.Boden.Einbindetiefe = 3.0;
+        t.Boden.Grundwasser = f.grundwasser;
+        TalpArbeitsdatenAnpassen();
+        STAND s;
+        Init_STAND(&s);
+        _SetStand(&s);
+        EXPECT_NEAR(s.StuetzenFlaeche, f.flaeche, 1e-9) << f.grundwasser << " " << f.querschnitt;
+        EXPECT_NEAR(s.dG, f.gewicht, 1e-9) << f.grundwasser << " " << f.querschnitt;
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -451,6 +451,15 @@ void TalpArbeitsdatenAnpassen() {
     } else {
         bo.MobilKippen = bo.MobilGrundbruch = bo.MobilGleiten = bo.MobilSetzung = bo.MobilZusatz = 0.0;
     }
+    // The pocket stands on the plate with its outer footprint and its weight (concrete 25 kN/m³).
+    KoecherGrundflaeche() = KoecherEigengewicht() = 0.0;
+    if (pa.Fundamenttyp == 0 && pa.Stuetzenanschluss == 1) {
+        const KOECHER& k = t.Koecher;
+        const double a =
+            (2.0 * (k.FugeObenY + k.WandObenY) + st.StuetzeBy) * (2.0 * (k.FugeObenX + k.WandObenX) + st.StuetzeBx);
+        KoecherGrundflaeche() = a;
+        KoecherEigengewicht() = a * 25.0 * k.KoecherHoehe;
+    }
 }
 
 int CalcTalpa(int pass) {
