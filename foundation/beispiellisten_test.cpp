@@ -188,7 +188,10 @@ INSTANTIATE_TEST_SUITE_P(
             {"Streifenfundament", "Belastung", "Charakteristische Wandlast", "Bodensituation",
              "Bemessung der Fundamentplatte", "Sohldruck", "Überprüfung, ob Platte unbewehrt ausgeführt werden darf",
              "Bemessung für Biegung", "Schubbemessung", BODEN}},
-        // The footing lies in the ground water: its buoyancy in the soil situation.
+        // The footing lies in the ground water: its buoyancy in the soil situation.  Checked by
+        // hand in its golden: buoyancy 2.8²·10·0.7 = 54.88 kN; soil pressure of collective 1
+        // (980 kN) 980/7.84 + 0.7·25 + 0.8·16.0 = 155.30 kN/m², the cover's unit weight
+        // (0.6·18 + 0.2·10)/0.8 = 16.0 kN/m³ under buoyancy below the water.
         Beispielliste{"einzelfundament-grundwasser",
                       "POS6",
                       {"Einzelfundament", "Belastung", "Charakteristische Stützenlast", "Bodensituation",
