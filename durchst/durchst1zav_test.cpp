@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <sstream>
 #include <string>
 
 #include "dialog/imsg.h"
@@ -19,6 +21,33 @@ using talp::test::matchesGolden;
 using talp::test::writtenBy;
 
 bool enthaelt(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }
+
+// Whether every line record of the first graphic block lies inside the window the block declares.
+::testing::AssertionResult linienImFenster(const std::string& text) {
+    const std::size_t anfang = text.find("#SHOWGRAFIC\n");
+    if (anfang == std::string::npos) return ::testing::AssertionFailure() << "no graphic block";
+    std::istringstream in(text.substr(anfang));
+    std::string zeile;
+    for (int i = 0; i < 5 && std::getline(in, zeile); ++i) {
+    }
+    double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    if (std::sscanf(zeile.c_str(), "%lf %lf %lf %lf", &x0, &x1, &y0, &y1) != 4)
+        return ::testing::AssertionFailure() << "no window: " << zeile;
+    int linien = 0;
+    while (std::getline(in, zeile) && zeile != " -1") {
+        std::istringstream satz(zeile);
+        int art = 0;
+        double a = 0, b = 0, c = 0, d = 0;
+        if (!(satz >> art >> a >> b >> c >> d) || art != 1) continue;
+        ++linien;
+        for (const double x : {a, c})
+            if (x < x0 - 1e-9 || x > x1 + 1e-9) return ::testing::AssertionFailure() << "outside in x: " << zeile;
+        for (const double y : {b, d})
+            if (y < y0 - 1e-9 || y > y1 + 1e-9) return ::testing::AssertionFailure() << "outside in y: " << zeile;
+    }
+    if (linien == 0) return ::testing::AssertionFailure() << "no lines";
+    return ::testing::AssertionSuccess();
+}
 
 DQM_SCHNITT rechteckSchnitt(int klasse) {
     DQM_SCHNITT s;
@@ -503,12 +532,13 @@ TEST_F(DurchstListeTest, SectionOfAFootingByResultStatus) {
         const DQM_OPTION& o = lauf.o;
         const DQM_ERGEBNIS_NEU* r = lauf.r;
         ASSERT_EQ(r[0].Status, c.status);
-        // The frame of the drawings, as the calculation sets it before the section is written.
-        ASSERT_EQ(DurchstanzMassstab(&q, 0.0), 0);
-        SetDurchstanzZeichenrahmen(DurchstSystem().s);
+        // The frame of the drawings, as the calculation sets it for a footing before the section
+        // is written: the 3 m footing takes 5 cm of paper with a fifth to spare.
+        SetDurchstanzZeichenrahmen(5.0 / (1.2 * 3.0));
         const std::string text = writtenBy([&](FILE* f) { ZavDurchstanzenDIN1045neu(f, 1.0, &q, &L, &o, r); });
         EXPECT_TRUE(enthaelt(text, c.zeile));
         EXPECT_EQ(enthaelt(text, "NACHWEIS NICHT M\231GLICH!"), c.status == 3);
+        EXPECT_TRUE(linienImFenster(text));
         EXPECT_TRUE(matchesGolden(text, std::string("durchst/testdata/") + c.name + ".zav"));
     }
 }

@@ -537,15 +537,48 @@ std::vector<std::pair<double, double>> ausdehnungen(const DQM* p, const SystemGe
     return reihen;
 }
 
+// The edge facing a dimension row of the openings with the extent [a1, a2]: their lowest edge
+// for a row below the plan (inX), their rightmost edge for a row at its right side.
+double oeffnungsKante(const DQM* p, const SystemGeometrie& g, bool inX, double a1, double a2) {
+    double kante = inX ? 1e100 : -1e100;
+    const int n = std::min(p->nAussparungen, DQM_MAX_AUSSPARUNGEN);
+    for (int i = 0; i < n; ++i) {
+        const double lx = p->AussLx[i];
+        const double ly = p->AussForm[i] == 2 ? p->AussLx[i] : p->AussLy[i];
+        const double m = inX ? g.t + p->AussX[i] : g.ty + p->AussY[i];
+        const double h = (inX ? lx : ly) / 2.0;
+        if (std::fabs(m - h - a1) > 1e-6 || std::fabs(m + h - a2) > 1e-6) continue;
+        kante = inX ? std::min(kante, g.ty + p->AussY[i] - ly / 2.0) : std::max(kante, g.t + p->AussX[i] + lx / 2.0);
+    }
+    return kante;
+}
+
 // Distances of an opening extent [a1, a2] to the column edges [c1, c2] along a dimension line at
-// the fixed coordinate q (horizontal when inX).
-void massReihe(bool inX, double q, double a1, double a2, double c1, double c2) {
+// the fixed coordinate q (horizontal when inX). Thin extension lines lead from each point of the
+// row, a tick's length beyond it, to the edge it measures: kanteA of the openings, kanteC of the
+// column.
+void massReihe(bool inX, double q, double a1, double a2, double c1, double c2, double kanteA, double kanteC,
+               double ueberstand) {
     auto mass = [&](double u1, double u2) {
         if (inX)
             ZavMassZahl(u1, q, u2, q, kMassEnde);
         else
             ZavMassZahl(q, u1, q, u2, kMassEnde);
     };
+    auto hilfslinie = [&](double u, double kante) {
+        const double von = inX ? q - ueberstand : q + ueberstand;
+        if (inX)
+            ZavLinie(u, von, u, kante);
+        else
+            ZavLinie(von, u, kante, u);
+    };
+    systemStift(1);
+    systemDurchgezogen();
+    if (a1 >= c2) hilfslinie(c2, kanteC);
+    if (a2 <= c1) hilfslinie(c1, kanteC);
+    hilfslinie(a1, kanteA);
+    hilfslinie(a2, kanteA);
+    systemStift(2);
     if (a1 >= c2) mass(c2, a1);
     if (a2 <= c1) mass(a2, c1);
     mass(a1, a2);
@@ -621,14 +654,21 @@ void grundriss(const DQM* p, const SystemGeometrie& g, const DurchstSystemRahmen
             ZavLinie(x - lx / 2.0, y + ly / 2.0, x + lx / 2.0, y - ly / 2.0);
         }
     }
+    const double ueberstand = kMassEnde / r.s;
+    // A round column is met by the lines at its widest points, a rectangular one at its edge.
+    const bool rund = p->Art[0] == 1;
     const auto reihenX = ausdehnungen(p, g, true);
-    for (std::size_t k = 0; k < reihenX.size(); ++k)
-        massReihe(true, -r.Reihenabstand * static_cast<double>(k + 1), reihenX[k].first, reihenX[k].second, g.t - g.cx,
-                  g.t + g.cx);
+    for (std::size_t k = 0; k < reihenX.size(); ++k) {
+        const auto [a1, a2] = reihenX[k];
+        massReihe(true, -r.Reihenabstand * static_cast<double>(k + 1), a1, a2, g.t - g.cx, g.t + g.cx,
+                  oeffnungsKante(p, g, true, a1, a2), rund ? g.ty : g.ty - g.cy, ueberstand);
+    }
     const auto reihenY = ausdehnungen(p, g, false);
-    for (std::size_t k = 0; k < reihenY.size(); ++k)
-        massReihe(false, W + r.Reihenabstand * static_cast<double>(k + 1), reihenY[k].first, reihenY[k].second,
-                  g.ty - g.cy, g.ty + g.cy);
+    for (std::size_t k = 0; k < reihenY.size(); ++k) {
+        const auto [a1, a2] = reihenY[k];
+        massReihe(false, W + r.Reihenabstand * static_cast<double>(k + 1), a1, a2, g.ty - g.cy, g.ty + g.cy,
+                  oeffnungsKante(p, g, false, a1, a2), rund ? g.t : g.t + g.cx, ueberstand);
+    }
 
     // Axes: at the origin, for a corner close to both edges at the far corner.
     const double a = 0.25 / r.s;

@@ -395,7 +395,41 @@ TEST_F(SystemTest, EdgeColumnWithStrengtheningAndOpenings) {
     p.hs[0] = 0.15;
     oeffnung(1, 0.9, 0.2, 0.2, 0.3);
     oeffnung(2, 0.9, -0.5, 0.25, 0.0);
-    EXPECT_TRUE(matchesGolden(zeichnen(), "durchst/testdata/situation_rand.zav"));
+    const std::string text = zeichnen();
+    EXPECT_TRUE(matchesGolden(text, "durchst/testdata/situation_rand.zav"));
+
+    // The dimension rows of the openings lie outside the plan (below it and at its right side,
+    // the window being 5 cm); each point they measure is joined to the plan by a line.
+    std::istringstream in(text.substr(0, text.find("\n -1\n")));  // the plan, the first graphic
+    std::string zeile;
+    std::vector<std::vector<double>> linien, stiche;
+    int imMass = 0;  // line records seen inside the current dimension (0: outside any)
+    while (std::getline(in, zeile)) {
+        if (zeile == " 30") imMass = 1;
+        if (zeile == " 31") imMass = 0;
+        std::istringstream satz(zeile);
+        int art = 0;
+        std::vector<double> l(4);
+        if (!(satz >> art >> l[0] >> l[1] >> l[2] >> l[3]) || art != 1) continue;
+        if (!imMass) linien.push_back(l);
+        if (imMass && ++imMass >= 3 && imMass <= 4) stiche.push_back(l);  // the two end stubs
+    }
+    int reihenpunkte = 0;
+    for (const auto& st : stiche) {
+        const bool unten = st[0] == st[2] && st[1] < 0.0;
+        const bool rechts = st[1] == st[3] && st[0] > 5.0;
+        if (!unten && !rechts) continue;
+        ++reihenpunkte;
+        bool verbunden = false;
+        for (const auto& l : linien)
+            if (unten ? l[0] == st[0] && l[2] == st[0] && std::min(l[1], l[3]) < std::max(st[1], st[3]) &&
+                            std::max(l[1], l[3]) > 0.0
+                      : l[1] == st[1] && l[3] == st[1] && std::max(l[0], l[2]) > std::min(st[0], st[2]) &&
+                            std::min(l[0], l[2]) < 5.0)
+                verbunden = true;
+        EXPECT_TRUE(verbunden) << "dimension point " << st[0] << " " << st[1] << " stands alone";
+    }
+    EXPECT_EQ(reihenpunkte, 14);  // below: two rows of two dimensions; at the side: one and two
 }
 
 }  // namespace

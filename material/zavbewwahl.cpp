@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -14,12 +15,16 @@ namespace {
 
 constexpr const char* kDurchmesser = "\x8C";
 
-char vergleich(double A, double erf) {
-    const double d = A - erf;
-    if (RundeDezimal(std::fabs(d), 5) == 0.0) return '=';
-    if (RundeDezimal(d, 5) > 0.0) return '>';
-    if (RundeDezimal(d - 0.00005, 5) <= 0.0) return '<';
-    return '\xF7';
+// The sign between the provided and the required area compares the two numbers as the line prints
+// them (in cm², with the line's decimals): a difference below the printed precision would
+// otherwise give "=" between two different numbers ("24.9 = 24.8") or ">" between equal ones.
+char vergleich(double A, double erf, int stellen) {
+    char a[64], b[64];
+    std::snprintf(a, sizeof a, "%.*f", stellen, A * 1e4);
+    std::snprintf(b, sizeof b, "%.*f", stellen, erf * 1e4);
+    const double gedrucktA = std::strtod(a, nullptr), gedrucktErf = std::strtod(b, nullptr);
+    if (gedrucktA == gedrucktErf) return '=';
+    return gedrucktA > gedrucktErf ? '>' : '<';
 }
 
 std::string auffuellen(std::string t, int laenge) {
@@ -59,7 +64,8 @@ double _ZavBEWWAHLPOS(std::FILE* f, const char* ueberschrift, const BEWWAHLPOS* 
         zeile2 += kommentar ? ZavFormat(" cm╬/2╬r╬u%s (konstruktiv, %s)", proM, p->kommentar.c_str())
                             : ZavFormat(" cm╬/2╬r╬u%s (konstruktiv)", proM);
     } else {
-        zeile2 += ZavFormat(nachAnzahl ? " %c %.1f" : " %c %.2f", vergleich(A, p->as_erf), p->as_erf * 1e4);
+        zeile2 += ZavFormat(nachAnzahl ? " %c %.1f" : " %c %.2f", vergleich(A, p->as_erf, nachAnzahl ? 1 : 2),
+                            p->as_erf * 1e4);
         zeile2 +=
             kommentar ? ZavFormat(" cm╬/2╬r╬u%s (%s)", proM, p->kommentar.c_str()) : ZavFormat(" cm╬/2╬r╬u%s", proM);
     }

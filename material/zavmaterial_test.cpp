@@ -158,4 +158,39 @@ TEST_F(ZavMaterial, ChosenReinforcementBlocks) {
     EXPECT_DOUBLE_EQ(ZavBEWWAHLPOS(nullptr, "x", &q, nullptr), 0.0);  // as_vorh not positive
 }
 
+struct VergleichFall {
+    int anzahl;     // bars by count; 0: by spacing 10 mm / 15 cm (5.24 cm²/m)
+    double erfCm2;  // required area in cm² (per m by spacing)
+    const char* zeile;
+};
+
+// The sign between provided and required area agrees with the two numbers as printed, also
+// where they differ by less than 0.1 cm².
+TEST_F(ZavMaterial, ComparisonSignAgreesWithThePrintedAreas) {
+    const VergleichFall faelle[] = {
+        {22, 24.84, "22 \x8C 12╬r╬u = 24.9 > 24.8 cm"},  // 24.88 provided
+        {22, 24.87, "22 \x8C 12╬r╬u = 24.9 = 24.9 cm"},
+        {22, 24.97, "22 \x8C 12╬r╬u = 24.9 < 25.0 cm"},
+        {0, 5.20, "= 5.24 > 5.20 cm"},
+        {0, 5.236, "= 5.24 = 5.24 cm"},
+        {0, 5.25, "= 5.24 < 5.25 cm"},
+    };
+    for (const VergleichFall& c : faelle) {
+        SCOPED_TRACE(c.zeile);
+        BEWWAHLPOS q;
+        InitBEWWAHLPOS1(&q);
+        q.name = "unten";
+        q.as_erf = c.erfCm2 * 1e-4;
+        if (c.anzahl > 0) {
+            q.anzahl = c.anzahl;
+        } else {
+            q.anzahl = -1;
+            q.abstand = 0.15;
+            q.dm_index = 2;
+        }
+        const std::string t = schreibe([&](std::FILE* f) { _ZavBEWWAHLPOS(f, "Biegung", &q, nullptr); });
+        EXPECT_NE(t.find(c.zeile), std::string::npos) << t;
+    }
+}
+
 }  // namespace

@@ -105,8 +105,13 @@ void betonAlt(std::FILE* f, const StahlBetonBeton& b, int legende) {
     ZavSchreiben(f, "0 0 -1 -1\n");
 }
 
+// The name column is 13 characters wide on the page: a name with list escapes (the small
+// "(unten)" of a free grade) is padded by its printed width, so its values stay in their columns.
 void stahlZeileNeu(std::FILE* f, const std::string& name, double fyk, double ftk, double eps, double Es) {
-    ZavSchreibenF(f, "%-13s%6.1lf %6.1lf%6.2lf%9.1lf\n", name.c_str(), fyk, ftk, eps, Es);
+    std::string spalte = name;
+    const int breite = MT_String_Length(spalte.c_str());
+    if (breite < 13) spalte.append(static_cast<std::size_t>(13 - breite), ' ');
+    ZavSchreibenF(f, "%s%6.1lf %6.1lf%6.2lf%9.1lf\n", spalte.c_str(), fyk, ftk, eps, Es);
 }
 
 void hinweis(std::FILE* f, const char* text) {

@@ -9,6 +9,7 @@
 
 #include "dialog/imsg.h"
 #include "material/stahlbeton.h"
+#include "platform/brovgrft.h"
 #include "platform/modulereset.h"
 #include "platform/scripted.h"
 #include "report/ioliwrt.h"
@@ -69,6 +70,14 @@ TEST_F(ZavStahlBetonTest, LightweightNonlinearAndFreeSteelsBothListed) {
     EXPECT_NE(t.find("LC20/22"), std::string::npos);
     EXPECT_NE(t.find(" frei ╬T(unten)╬r"), std::string::npos);
     EXPECT_NE(t.find(" frei ╬T(oben)╬r"), std::string::npos);
+    // Both free steels print their values in the same columns, whatever the length of the note.
+    auto spalteDesModuls = [&](const char* zeilenAnfang) {
+        const std::size_t a = t.find(zeilenAnfang);
+        const std::size_t e = t.find("200000.0", a);
+        return a == std::string::npos || e == std::string::npos ? -1 : MT_String_Length(t.substr(a, e - a).c_str());
+    };
+    EXPECT_GT(spalteDesModuls(" frei ╬T(unten)"), 0);
+    EXPECT_EQ(spalteDesModuls(" frei ╬T(unten)"), spalteDesModuls(" frei ╬T(oben)"));
 }
 
 TEST_F(ZavStahlBetonTest, OldCodeSameSteelsAndNoConcrete) {
