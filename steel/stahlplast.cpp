@@ -298,3 +298,14 @@ int Calc_Interaktion(double gammaM, double N, double M, double V, const double* 
     }
     }
 }
+
+int Calc_TSV_Querschnitt(const TSV_Schnittgroessen*, double, const ProfilDefinition*, StahlProfilWerte*, const char*,
+                         TSV_Ergebnis*, int) {
+    return 0;
+}
+
+int Build_TSV_Blechmodell(int, const ProfilDefinition*, StahlProfilWerte*, const char*, TSV_Blechmodell*) { return 0; }
+
+int Calc_Grenzwerte_bt(const Grenzwert_Blech*, double*) { return 1; }
+int Calc_Grenzwerte_Blech(const Grenzwert_Blech*, Grenzwert_Ergebnis*) { return 1; }
+int Calc_Grenzwerte_Profil(uint32_t, int, double, double*, double*) { return 1; }
