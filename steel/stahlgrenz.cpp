@@ -54,7 +54,7 @@ int Calc_Grenzwerte_Blech(const Grenzwert_Blech* blech, Grenzwert_Ergebnis* erge
     const double s1 = blech->sigma1, s2 = blech->sigma2;
     const double druck = std::min(s1, s2), andere = s1 <= s2 ? s2 : s1;
     if (druck >= 0.0 && (s1 != 0.0 || s2 != 0.0)) {
-        r.psi = druck == andere ? 1.0 : andere / std::max(druck, 1e-300);
+        r.psi = 1.0;
         r.alpha = 0.0;
         r.ksigma = beidseitig ? 4.0 : 0.43;
         for (double& g : r.grenz) g = kKeineGrenze;
@@ -74,7 +74,8 @@ int Calc_Grenzwerte_Blech(const Grenzwert_Blech* blech, Grenzwert_Ergebnis* erge
             r.grenz[Grenz_ElastischPlastisch] = a > 0.5 ? 456 * e / (13 * a - 1) : 41.5 * e / a;
             r.grenz[Grenz_Plastisch] = a > 0.5 ? 396 * e / (13 * a - 1) : 36 * e / a;
         } else {
-            r.grenz[Grenz_Elastisch] = 21 * e * std::sqrt(r.ksigma);
+            // Uniform compression has its own value in the table (14, where 21 sqrt(0.43) gives 13.8).
+            r.grenz[Grenz_Elastisch] = psi >= 1.0 ? 14 * e : 21 * e * std::sqrt(r.ksigma);
             const double f = freiGedrueckt ? a : a * std::sqrt(a);
             r.grenz[Grenz_ElastischPlastisch] = 10 * e / f;
             r.grenz[Grenz_Plastisch] = 9 * e / f;
