@@ -8,6 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/modulereset.h"
+#include "steel/profdef.h"
+#include "steel/profilgen.h"
+#include "steel/quwerte.h"
+#include "steel/stahlnachweis.h"
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -408,6 +413,132 @@ TEST_F(Blechverfahren, TwoPlateTeeSection) {
         const double Mref = GroessterMoment(f.N, -10.0, -800.0, 800.0, 9.0, 0, 0, 18.0, 540.0);
         EXPECT_NEAR(e.Myo, Mref, 1e-4 * std::fabs(Mref)) << f.N;
     }
+}
+
+}  // namespace
+
+namespace {
+
+class Blechmodell : public ::testing::Test {
+protected:
+    void SetUp() override {
+        talp::resetAllModuleState();
+        ASSERT_TRUE(Schreib_PROFIL_Datei(dir_.file("PROFIL"), PROFIL_Standardsaetze()));
+        const char* alt = std::getenv("DATA");
+        hatte_ = alt != nullptr;
+        if (alt) alt_ = alt;
+        setenv("DATA", dir_.str().c_str(), 1);
+    }
+    void TearDown() override {
+        if (hatte_)
+            setenv("DATA", alt_.c_str(), 1);
+        else
+            unsetenv("DATA");
+        talp::resetAllModuleState();
+    }
+    // A typified shape with its start dimensions T0..T9.
+    static ProfilDefinition Typ(int typ, std::initializer_list<double> T) {
+        ProfilDefinition def;
+        def.typ = typ;
+        def.typisiert = 1;
+        int i = 0;
+        for (double v : T) def.T[i++] = v;
+        return def;
+    }
+    talp::test::TempDir dir_;
+    std::string alt_;
+    bool hatte_ = false;
+};
+
+// Shape factors of thin plate sections by hand: M pl of the plates over their elastic modulus.
+TEST_F(Blechmodell, PlatesAndShapeFactors) {
+    // I: h = 30, b = 15, s = 0.71, t = 1.07.
+    const double h = 30, b = 15, s = 0.71, t = 1.07, hs = h - 2 * t, z = (h - t) / 2;
+    const double WyI = (2 * (b * t * t * t / 12 + b * t * z * z) + s * hs * hs * hs / 12) / (h / 2);
+    const double WzI = (2 * t * b * b * b / 12 + hs * s * s * s / 12) / (b / 2);
+    const double WplI = b * t * (h - t) + s * hs * hs / 4;
+    // T: h = 20, b = 20, t = 2, s = 1.5; centroid 5.97 above the web middle, M pl 270 (flange lumped).
+    const double zS = -10.0 * 40 / 67;
+    const double IyT = 20 * 8.0 / 12 + 40 * (10 + zS) * (10 + zS) + 1.5 * 18 * 18 * 18 / 12 + 27 * zS * zS;
+    const double WyT = IyT / (9 - zS);
+    // Tube D = 20, t = 1: M pl = d m² t against pi (D⁴ - d⁴) / (32 D).
+    const double WR = std::numbers::pi * (20.0 * 20 * 20 * 20 - 18.0 * 18 * 18 * 18) / (32 * 20);
+    struct Fall {
+        const char* name;
+        ProfilDefinition def;
+        const char* bezeichnung;
+        int bleche;
+        double ay, az;
+    } faelle[] = {
+        {"typified I", Typ(0, {h, b, 0, 0, 0, t, s}), "", 3, WplI / WyI, b * b * t / 2 / WzI},
+        {"IPE300 from the profile file", ProfilDefinition{}, "IPE300", 3, WplI / WyI, b * b * t / 2 / WzI},
+        {"IPE300 bent about z", ProfilDefinition{}, "-IPE300", 3, b * b * t / 2 / WzI, WplI / WyI},
+        {"typified T", Typ(3, {20, 20, 0, 0, 0, 2, 1.5}), "", 2, 270.0 / WyT, 0},
+        {"tube", Typ(6, {20, 0, 0, 0, 0, 1}), "", 1, 19.0 * 19.0 / WR, 19.0 * 19.0 / WR},
+    };
+    for (Fall& f : faelle) {
+        StahlProfilWerte w;
+        TSV_Blechmodell m;
+        ASSERT_EQ(Build_TSV_Blechmodell(1, &f.def, &w, f.bezeichnung, &m), 1) << f.name;
+        EXPECT_EQ(m.bleche, f.bleche) << f.name;
+        EXPECT_EQ(w.bleche, f.bleche) << f.name;
+        EXPECT_EQ(w.auswahl[0], 3 | (3 << 16)) << f.name;
+        EXPECT_TRUE(w.klasse & 0x1000000u) << f.name;
+        // The search brings the utilisation into its band of 1 %.
+        EXPECT_NEAR(w.formbeiwert[0], f.ay, 0.011 * f.ay) << f.name;
+        if (f.az > 0) {
+            EXPECT_NEAR(w.formbeiwert[1], f.az, 0.011 * f.az) << f.name;
+        }
+    }
+    StahlProfilWerte w;
+    TSV_Blechmodell m;
+    ASSERT_EQ(Build_TSV_Blechmodell(1, &faelle[1].def, &w, "IPE300", &m), 1);
+    EXPECT_NEAR(m.obenZ, -z, 1e-5);
+    EXPECT_NEAR(m.stegH, hs, 1e-5);
+    EXPECT_NEAR(m.stegT, s, 1e-6);
+}
+
+// Shapes without a plate model keep the elastic checks; no profile gives 0.
+TEST_F(Blechmodell, ShapesWithoutPlateModel) {
+    for (ProfilDefinition def : {Typ(1, {20, 10, 0, 0, 0, 1, 1}), Typ(10, {20, 10}), ProfilDefinition{}}) {
+        StahlProfilWerte w;
+        w.klasse = 0x1000000u;
+        const char* name = def.typisiert ? "" : "XYZ100";
+        ASSERT_EQ(Build_TSV_Blechmodell(1, &def, &w, name, nullptr), 1) << def.typ;
+        EXPECT_EQ(w.auswahl[0], 2 | (2 << 16)) << def.typ;
+        EXPECT_EQ(w.bleche, 0);
+        EXPECT_EQ(w.klasse & 0x1000000u, 0u);
+        TSV_Schnittgroessen s;
+        TSV_Ergebnis e;
+        EXPECT_EQ(Calc_TSV_Querschnitt(&s, 20.0, &def, &w, name, &e), 0);
+    }
+    StahlProfilWerte w;
+    EXPECT_EQ(Build_TSV_Blechmodell(1, nullptr, &w, "IPE300", nullptr), 0);
+}
+
+// The section entry runs the method with the search on the profile's plates; with redistribution
+// the flange moments follow the flanges' plastic moments instead of their distances.
+TEST_F(Blechmodell, SectionEntryAndRedistribution) {
+    // Welded I: 40 high, upper flange 30 x 2, lower 15 x 1, web 1: flanges 19.5 and 19 off the web's middle.
+    ProfilDefinition def = Typ(12, {40, 30, 15, 0, 1, 2, 1});
+    StahlProfilWerte w;
+    TSV_Blechmodell m;
+    ASSERT_EQ(Build_TSV_Blechmodell(1, &def, &w, "", &m), 1);
+    EXPECT_NEAR(m.obenZ, -19.5, 1e-12);
+    EXPECT_NEAR(m.untenZ, 19.0, 1e-12);
+    TSV_Schnittgroessen s;
+    s.M2 = 10.0;
+    s.M1 = 50.0;
+    TSV_Ergebnis e, direkt;
+    ASSERT_EQ(Calc_TSV_Querschnitt(&s, 20.0, &def, &w, "", &e), 1);
+    ASSERT_EQ(Calc_TSV_Laststeigerung(&s, 20.0, &m, &direkt), 1);
+    EXPECT_DOUBLE_EQ(e.U, direkt.U);
+    EXPECT_TRUE(e.zustand & TSV_Durchgelaufen);
+    EXPECT_NEAR(e.MSao, 1000.0 * 19.0 / 38.5, 1e-9);
+    EXPECT_NEAR(e.MSau, 1000.0 * 19.5 / 38.5, 1e-9);
+    ASSERT_EQ(Calc_TSV_Querschnitt(&s, 20.0, &def, &w, "", &e, 1), 1);
+    EXPECT_NEAR(e.MSao, 1000.0 * 1800.0 / 2025.0, 1e-9);
+    EXPECT_NEAR(e.MSau, 1000.0 * 225.0 / 2025.0, 1e-9);
 }
 
 }  // namespace
