@@ -364,9 +364,9 @@ void WriteTSV_Bleche(std::FILE* f, const char* z, const TSV_Ergebnis* e) {
     if (e->zustand & TSV_Schub) {
         std::fprintf(f, "%sReduktionsfaktoren der Streckgrenzen: ", z);
         trenner = "";
-        if (o) std::fprintf(f, "%s  %s╬\\y,o╬r = %.3f", trenner, kRho, e->rhoO), trenner = ",";
-        if (u) std::fprintf(f, "%s  %s╬\\y,u╬r = %.3f", trenner, kRho, e->rhoU), trenner = ",";
-        std::fprintf(f, "%s  %s╬\\y,s╬r = %.3f\n", trenner, kRho, e->rhoS);
+        if (o) std::fprintf(f, "%s %s╬\\y,o╬r = %.3f", trenner, kRho, e->rhoO), trenner = ", ";
+        if (u) std::fprintf(f, "%s %s╬\\y,u╬r = %.3f", trenner, kRho, e->rhoU), trenner = ", ";
+        std::fprintf(f, "%s %s╬\\y,s╬r = %.3f\n", trenner, kRho, e->rhoS);
         std::fprintf(f, "%sAusnutzung aus Gurtbiegung M╬\\Sa╬r: ", z);
         trenner = "";
         if (o) std::fprintf(f, "%s  U╬\\MS,o╬r = %.3f", trenner, e->UMSaO), trenner = ",";

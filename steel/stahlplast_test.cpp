@@ -542,3 +542,38 @@ TEST_F(Blechmodell, SectionEntryAndRedistribution) {
 }
 
 }  // namespace
+
+namespace {
+
+// The list lines of the plate method: an I section without lower flange lists the upper flange and
+// the web only, and its flange takes the whole flange moment.
+TEST_F(Blechverfahren, ListLines) {
+    TSV_Blechmodell ohneUnten = ipe_;
+    ohneUnten.bleche = 2;
+    ohneUnten.untenB = ohneUnten.untenT = 0;
+    TSV_Schnittgroessen s;
+    s.N = -150.0;
+    s.V1 = 20.0;
+    s.V2 = 90.0;
+    s.T = 0.2;
+    s.M1 = 40.0;
+    s.M2 = 3.0;
+    TSV_Ergebnis e;
+    ASSERT_EQ(Calc_TSV_Laststeigerung(&s, fyd_, &ohneUnten, &e), 1);
+    EXPECT_NEAR(e.MSao, 300.0, 1e-12);
+    EXPECT_NEAR(e.Vo, 20.0, 1e-12);
+    const std::string text = talp::test::writtenBy([&e](std::FILE* f) { Write_TSV(f, 0, "  ", &e); });
+    EXPECT_TRUE(talp::test::matchesGolden(text, "steel/testdata/tsv_bleche.txt"));
+    EXPECT_EQ(text.find("Gurt unten"), std::string::npos);
+
+    // Three plates stopped at the flange bending: no limit normal forces are listed.
+    s.M2 = 60.0;
+    Calc_TSV(&e, &s, &ipe_, fyd_);
+    const std::string halb = talp::test::writtenBy([&e](std::FILE* f) { Write_TSV(f, 0, "", &e); });
+    EXPECT_NE(halb.find("Teilschnittgrößen Gurt unten:"), std::string::npos);
+    EXPECT_NE(halb.find("Ausnutzung aus Gurtbiegung"), std::string::npos);
+    EXPECT_EQ(halb.find("Grenznormalkr"), std::string::npos);
+    EXPECT_EQ(halb.find("Laststeigerung"), std::string::npos);
+}
+
+}  // namespace
