@@ -1400,6 +1400,19 @@ void ZavBodenSchichtProtokollTab(std::FILE* liste, int n, const STAND_SCHICHT* s
     ZavLegende(liste);
 }
 
+int StandSchichtMuster(const STAND_SCHICHT& s, int index) {
+    switch (s.Typ) {
+    case 0:
+        return s.Name.find("Kies") != std::string::npos ? 24 : 4;
+    case 1:
+        return 14;
+    case 2:
+        return 34;
+    default:
+        return index == 0 ? 4 : (index % 2 ? 14 : 4);
+    }
+}
+
 void ZavBodenprofilGrafik(std::FILE* liste, int n, const STAND_SCHICHT* schichten, double tw, double t, double d,
                           double zMax, double h) {
     if (!liste || !(h > 0.0) || !(zMax + 1.5 > 0.0)) return;
@@ -1418,15 +1431,19 @@ void ZavBodenprofilGrafik(std::FILE* liste, int n, const STAND_SCHICHT* schichte
     for (int i = 0; i < n && zMax >= 0.0; ++i) {
         double unten = z + schichten[i].d;
         if (i == n - 1 && unten < zMax) unten = zMax;
-        ZavSetFuellmuster(i == 0 ? 4 : (i % 2 ? 14 : 4));
+        ZavSetFuellmuster(StandSchichtMuster(schichten[i], i));
         ZavRechteckGefuellt(0.0, z, 0.5, unten);
         const std::string kote = ZavFormat("%s%.2f", std::fabs(z) < kEps ? "\361" : "-", z);
         ZavHoehenKote(-2.25 * u, z, kote.c_str(), 0, 1.0);
         ZavLinie(-2.5 * u, z, std::fabs(z) < kEps ? 2.5 * u : 0.5, z);
         ZavSchreibenF(liste, " 13 %lf\n", 0.2);
         // The name right of the level marks, so that a thin layer's name keeps off the mark of
-        // the layer below.
-        ZavText(-1.4 * u, z + 0.28 * u, schichten[i].Name.c_str());
+        // the layer below. Where the water-level mark (its text above the level, its short lines
+        // below) would stand on the name, the name goes below the mark when the layer has room.
+        double nameY = z + 0.28 * u;
+        const bool amWasser = zMax > tw && nameY > tw - 0.6 * u && nameY - 0.2 * u < tw + 0.2 * u;
+        if (amWasser && tw + 0.5 * u < std::min(unten, zMax)) nameY = tw + 0.5 * u;
+        ZavText(-1.4 * u, nameY, schichten[i].Name.c_str());
         z = unten;
         if (z > zMax) break;
     }

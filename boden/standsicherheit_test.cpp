@@ -689,6 +689,8 @@ TEST_F(StandTest, SoilProfileDrawing) {
     std::vector<STAND_SCHICHT> l = {schicht(1.0, 18, 10, 30), schicht(2.0, 19, 11, 32.5)};
     l[0].Name = "Sand";
     l[1].Name = "Kies";
+    l[0].Typ = 0;
+    l[1].Typ = 0;
     const std::string bild =
         liste([&](std::FILE* f) { ZavBodenprofilGrafik(f, 2, l.data(), 1.2, 1.5, 0.6, 5.0, 8.0); });
     EXPECT_TRUE(talp::test::matchesGolden(bild, "boden/testdata/bodenprofil.zav"));
@@ -700,6 +702,77 @@ TEST_F(StandTest, SoilProfileDrawing) {
     const std::string trocken =
         liste([&](std::FILE* f) { ZavBodenprofilGrafik(f, 2, l.data(), 9.0, 1.5, 0.6, 5.0, 8.0); });
     EXPECT_EQ(trocken.find("-9.00"), std::string::npos);
+}
+
+// The fill patterns of the soil column, top layer first: each layer's rectangle (from x = 0) is
+// preceded by its pattern record.
+std::vector<int> schichtMuster(const std::string& bild) {
+    std::vector<int> muster;
+    int aktuell = -1;
+    std::size_t p = 0;
+    while (p < bild.size()) {
+        const std::size_t e = std::min(bild.find('\n', p), bild.size());
+        const std::string zeile = bild.substr(p, e - p);
+        if (zeile.rfind(" 20 ", 0) == 0) aktuell = std::stoi(zeile.substr(4));
+        if (zeile.rfind(" 24  0.000000 ", 0) == 0) muster.push_back(aktuell);
+        p = e + 1;
+    }
+    return muster;
+}
+
+TEST_F(StandTest, SoilProfileHatchesFollowTheSoilKind) {
+    struct Fall {
+        int typ;
+        const char* name;
+        int muster;
+    };
+    // Non-cohesive soil is sand, or gravel when its name says so; cohesive soil is clay; rock.
+    const Fall faelle[] = {{0, "Sand", 4},  {0, "Kies", 24}, {0, "Sand, kiesig", 4}, {1, "Ton", 14},
+                           {1, "Lehm", 14}, {2, "Fels", 34}, {0, "Mittelsand", 4}};
+    std::vector<STAND_SCHICHT> l;
+    std::vector<int> erwartet;
+    for (const Fall& f : faelle) {
+        l.push_back(schicht(0.5, 19, 11, 30));
+        l.back().Typ = f.typ;
+        l.back().Name = f.name;
+        erwartet.push_back(f.muster);
+    }
+    const std::string bild = liste(
+        [&](std::FILE* f) { ZavBodenprofilGrafik(f, static_cast<int>(l.size()), l.data(), 9.0, 1.0, 0.5, 4.0, 8.0); });
+    EXPECT_EQ(schichtMuster(bild), erwartet);
+    // Layers of unknown kind (records that do not say) keep the alternating patterns.
+    std::vector<STAND_SCHICHT> ohne = {schicht(1, 19, 11, 30), schicht(1, 19, 11, 30), schicht(1, 19, 11, 30)};
+    const std::string alt =
+        liste([&](std::FILE* f) { ZavBodenprofilGrafik(f, 3, ohne.data(), 9.0, 1.0, 0.5, 4.0, 8.0); });
+    EXPECT_EQ(schichtMuster(alt), (std::vector<int>{4, 14, 4}));
+}
+
+TEST_F(StandTest, SoilProfileLayerNameKeepsOffTheWaterMark) {
+    // The water level 0.2 m below the top of the second layer: the mark's lines would cross the
+    // layer's name, which goes below them.
+    std::vector<STAND_SCHICHT> l = {schicht(1.0, 18, 10, 30), schicht(2.0, 19, 11, 32.5)};
+    l[0].Name = "Sand";
+    l[1].Name = "Kies";
+    auto nameY = [&](double tw) {
+        const std::string bild =
+            liste([&](std::FILE* f) { ZavBodenprofilGrafik(f, 2, l.data(), tw, 1.5, 0.6, 5.0, 8.0); });
+        const std::size_t p = bild.find(
+            "\xAE"
+            "Kies");
+        EXPECT_NE(p, std::string::npos);
+        const std::size_t a = bild.rfind(" 2 ", p);
+        double x = 0, y = 0;
+        EXPECT_EQ(std::sscanf(bild.c_str() + a, " 2 %lf %lf", &x, &y), 2);
+        return y;
+    };
+    const double trocken = nameY(9.0);
+    const double nass = nameY(1.2);
+    // Drawing units are cm on paper: the water mark reaches about 0.16 cm below its level.
+    const double c = std::min(8.0 / 6.5, 2.5 / 3.1);
+    EXPECT_GT(nass - 0.2, 1.2 * c + 0.16);
+    EXPECT_GT(nass, trocken);
+    // Dry, the name stays at the top of its layer.
+    EXPECT_NEAR(trocken, 1.0 * c + 0.28, 1e-3);
 }
 
 }  // namespace

@@ -338,6 +338,7 @@ void _ConvertBODEN_SCHICHT2STAND_SCHICHT(int* anzahl, std::vector<STAND_SCHICHT>
         s.DeltaP = b.EigenDeltaP ? b.DeltaP : -1.0;
         s.Kappa = b.Kappa;
         s.Em = b.EmO;
+        s.Typ = b.Typ;
         schichten->push_back(s);
     }
     *anzahl = static_cast<int>(schichten->size());
