@@ -1339,14 +1339,18 @@ void ZavBodenSchichtProtokollTab(std::FILE* liste, int n, const STAND_SCHICHT* s
     ZavUeberschrift(liste, ebene, "Bezeichnung und Kennwerte der Bodenschichten");
     ZavHinweisZeile(liste, "Hinweis: Die Dicke der letzten Schicht wird als unendlich angenommen.");
     const std::size_t nn = static_cast<std::size_t>(n);
-    std::vector<char> namen(std::max<std::size_t>(nn, 1) * 21, '\0');
+    // The description column holds the longest name whole (at least the 20 characters the
+    // layers of the project give, at most the 31 a layer record holds).
+    std::size_t nameL = 20;
+    for (std::size_t i = 0; i < nn; ++i) nameL = std::max(nameL, std::min<std::size_t>(schichten[i].Name.size(), 31));
+    std::vector<char> namen(std::max<std::size_t>(nn, 1) * (nameL + 1), '\0');
     std::vector<double> d(nn), g(nn), gs(nn), phi(nn), c(nn), dp(nn), k(nn), em(nn);
     bool mitC = false, mitD = false, mitK = false;
     for (std::size_t i = 0; i < nn; ++i) {
         const STAND_SCHICHT& s = schichten[i];
-        const std::size_t l = std::min<std::size_t>(s.Name.size(), 20);
+        const std::size_t l = std::min(s.Name.size(), nameL);
         std::copy(s.Name.begin(), s.Name.begin() + static_cast<std::ptrdiff_t>(l),
-                  namen.begin() + static_cast<std::ptrdiff_t>(i * 21));
+                  namen.begin() + static_cast<std::ptrdiff_t>(i * (nameL + 1)));
         d[i] = i + 1 == nn ? ZAV_STRICHE : s.d;
         g[i] = s.Gamma;
         gs[i] = s.GammaS;
@@ -1367,8 +1371,8 @@ void ZavBodenSchichtProtokollTab(std::FILE* liste, int n, const STAND_SCHICHT* s
     OLITABSPALTE& t = sp[static_cast<std::size_t>(m++)];
     t.Symbol = "Beschreibung";
     t.Typ = "TXT";
-    t.Breite = 20;
-    t.Nachkomma = 21;
+    t.Breite = static_cast<int>(nameL + 1);  // the column shows one character less than its width
+    t.Nachkomma = static_cast<int>(nameL + 1);
     t.Daten = namen.data();
     zahlSpalte(&sp[static_cast<std::size_t>(m++)], "d", "m", 6, d.data(), 2);
     ZavLegendeEintrag("d", "Schichtdicke");
@@ -1378,10 +1382,10 @@ void ZavBodenSchichtProtokollTab(std::FILE* liste, int n, const STAND_SCHICHT* s
     zahlSpalte(&sp[static_cast<std::size_t>(m++)], gS, "kN/m\316/3", 5, gs.data(), 1);
     ZavLegendeEintrag(gS.c_str(), "Wichte unter Auftrieb");
     const std::string phiS = ZavFormat("%s\316\\cal\316r", kPhi);
-    zahlSpalte(&sp[static_cast<std::size_t>(m++)], phiS, "\xF8", 5, phi.data(), 1);
+    zahlSpalte(&sp[static_cast<std::size_t>(m++)], phiS, "\xF8", 6, phi.data(), 1);
     ZavLegendeEintrag(phiS.c_str(), "Rechenwert des innerern Reibungswinkels");
     if (mitC) {
-        zahlSpalte(&sp[static_cast<std::size_t>(m++)], "c\316\\cal\316r", "kN/m\316/2", 5, c.data(), 1);
+        zahlSpalte(&sp[static_cast<std::size_t>(m++)], "c\316\\cal\316r", "kN/m\316/2", 6, c.data(), 1);
         ZavLegendeEintrag("c\316\\cal\316r", "Rechenwert der Koh\204sion");
     }
     if (mitD) {
@@ -1390,10 +1394,10 @@ void ZavBodenSchichtProtokollTab(std::FILE* liste, int n, const STAND_SCHICHT* s
         ZavLegendeEintrag(dS.c_str(), "Wandreibungswinkel");
     }
     if (mitK) {
-        zahlSpalte(&sp[static_cast<std::size_t>(m++)], "K\316\\pgh\316r", "-", 6, k.data(), 2);
+        zahlSpalte(&sp[static_cast<std::size_t>(m++)], "K\316\\pgh\316r", "-", 7, k.data(), 2);
         ZavLegendeEintrag("K\316\\pgh\316r", "horiz. Erwiderstandsbeiwert");
     }
-    zahlSpalte(&sp[static_cast<std::size_t>(m++)], "E\316\\m\316r", "MN/m\316/2", 6, em.data(), 1);
+    zahlSpalte(&sp[static_cast<std::size_t>(m++)], "E\316\\m\316r", "MN/m\316/2", 7, em.data(), 1);
     sp[static_cast<std::size_t>(m - 1)].Faktor = 0.001;
     ZavLegendeEintrag("E\316\\m\316r", "mittl. Zusammendr\201ckungsmodul");
     ZavTabelleSUEK(liste, m, n, sp.data(), nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
