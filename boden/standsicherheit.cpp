@@ -1385,7 +1385,7 @@ void ZavBodenSchichtProtokollTab(std::FILE* liste, int n, const STAND_SCHICHT* s
     zahlSpalte(&sp[static_cast<std::size_t>(m++)], phiS, "\xF8", 6, phi.data(), 1);
     ZavLegendeEintrag(phiS.c_str(), "Rechenwert des innerern Reibungswinkels");
     if (mitC) {
-        zahlSpalte(&sp[static_cast<std::size_t>(m++)], "c\316\\cal\316r", "kN/m\316/2", 6, c.data(), 1);
+        zahlSpalte(&sp[static_cast<std::size_t>(m++)], "c\316\\cal\316r", "kN/m\316/2", 7, c.data(), 1);
         ZavLegendeEintrag("c\316\\cal\316r", "Rechenwert der Koh\204sion");
     }
     if (mitD) {

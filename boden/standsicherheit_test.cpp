@@ -777,36 +777,45 @@ TEST_F(StandTest, SoilProfileLayerNameKeepsOffTheWaterMark) {
 }
 
 TEST_F(StandTest, LayerProtocolTableKeepsHeadingsAndNamesApart) {
-    std::vector<STAND_SCHICHT> l = {schicht(1.5, 18, 10, 30), schicht(3, 19, 11, 32.5)};
-    l[0].Name = "Auff\201llung, Sand schluffig";
-    l[1].c = 5.0;
-    l[1].Kpgh = 3.5;
-    l[1].DeltaP = 20.0;
-    const std::string pfad = dir.file("protokoll.zav");
-    {
-        std::FILE* f = std::fopen(pfad.c_str(), "w");
-        ASSERT_NE(f, nullptr);
-        ZavBodenSchichtProtokollTab(f, 2, l.data(), 2);
-        std::fclose(f);
+    struct Fall {
+        bool mitDelta, mitK;
+    };
+    // The optional columns in every combination: each heading has other neighbours.
+    for (const Fall fall : {Fall{true, true}, Fall{false, false}, Fall{true, false}, Fall{false, true}}) {
+        std::vector<STAND_SCHICHT> l = {schicht(1.5, 18, 10, 30), schicht(3, 19, 11, 32.5)};
+        l[0].Name = "Auff\201llung, Sand schluffig";
+        l[1].c = 5.0;
+        if (fall.mitK) l[1].Kpgh = 3.5;
+        if (fall.mitDelta) l[1].DeltaP = 20.0;
+        const std::string pfad = dir.file("protokoll.zav");
+        {
+            std::FILE* f = std::fopen(pfad.c_str(), "w");
+            ASSERT_NE(f, nullptr);
+            ZavBodenSchichtProtokollTab(f, 2, l.data(), 2);
+            std::fclose(f);
+        }
+        const std::string text = zavrender::textOf(pfad);
+        // Every heading of the table stands apart from its neighbours, in the rendered text too.
+        const std::size_t kopf = text.find("\nSchicht ") + 1;
+        ASSERT_NE(kopf, 0u) << text;
+        const std::string zeile = text.substr(kopf, text.find('\n', kopf) - kopf);
+        std::vector<std::string> woerter;
+        for (std::size_t p = 0; p < zeile.size();) {
+            const std::size_t a = zeile.find_first_not_of(' ', p);
+            if (a == std::string::npos) break;
+            const std::size_t e = std::min(zeile.find(' ', a), zeile.size());
+            woerter.push_back(zeile.substr(a, e - a));
+            p = e;
+        }
+        std::vector<std::string> erwartet = {"Schicht",   "Beschreibung", "d",    "\xCE\xB3",
+                                             "\xCE\xB3'", "\xCF\x86_cal", "c_cal"};
+        if (fall.mitDelta) erwartet.push_back("\xCE\xB4_p");
+        if (fall.mitK) erwartet.push_back("K_pgh");
+        erwartet.push_back("E_m");
+        EXPECT_EQ(woerter, erwartet) << zeile;
+        // The description holds the whole name.
+        EXPECT_NE(text.find("Auff\xC3\xBCllung, Sand schluffig "), std::string::npos) << text;
     }
-    const std::string text = zavrender::textOf(pfad);
-    // Every heading of the table stands apart from its neighbours, in the rendered text too.
-    const std::size_t kopf = text.find("\nSchicht ") + 1;
-    ASSERT_NE(kopf, 0u) << text;
-    const std::string zeile = text.substr(kopf, text.find('\n', kopf) - kopf);
-    std::vector<std::string> woerter;
-    for (std::size_t p = 0; p < zeile.size();) {
-        const std::size_t a = zeile.find_first_not_of(' ', p);
-        if (a == std::string::npos) break;
-        const std::size_t e = std::min(zeile.find(' ', a), zeile.size());
-        woerter.push_back(zeile.substr(a, e - a));
-        p = e;
-    }
-    const std::vector<std::string> erwartet = {"Schicht",      "Beschreibung", "d",          "\xCE\xB3", "\xCE\xB3'",
-                                               "\xCF\x86_cal", "c_cal",        "\xCE\xB4_p", "K_pgh",    "E_m"};
-    EXPECT_EQ(woerter, erwartet) << zeile;
-    // The description holds the whole name.
-    EXPECT_NE(text.find("Auff\xC3\xBCllung, Sand schluffig "), std::string::npos) << text;
 }
 
 }  // namespace
