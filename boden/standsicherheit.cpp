@@ -1466,7 +1466,14 @@ void ZavBodenprofilGrafik(std::FILE* liste, int n, const STAND_SCHICHT* schichte
         const std::string wText = ZavFormat("-%.2f", tw);
         ZavWasserspiegel(-1.0, tw, wText.c_str(), 1.0);
         ZavSchreibenF(liste, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
-        ZavLinie(-1.25, tw, 3.0, tw);
+        // Where the water level runs through the level mark of the footing's base (its triangle
+        // and the text above it), the line leaves a gap for the mark.
+        if (tw > t - 0.6 * u && tw < t + 0.05 * u) {
+            ZavLinie(-1.25, tw, 0.75 - 0.25 * u, tw);
+            if (0.75 + 0.75 * u < 3.0) ZavLinie(0.75 + 0.75 * u, tw, 3.0, tw);
+        } else {
+            ZavLinie(-1.25, tw, 3.0, tw);
+        }
         if (t > tw) ZavHoehenKote(0.75, t, tText.c_str(), 0, 1.0);
     }
     ZavSchreiben(liste, " -1\n");

@@ -818,4 +818,37 @@ TEST_F(StandTest, LayerProtocolTableKeepsHeadingsAndNamesApart) {
     }
 }
 
+TEST_F(StandTest, SoilProfileWaterLineLeavesTheFootingsLevelMarkFree) {
+    std::vector<STAND_SCHICHT> l = {schicht(1.0, 18, 10, 30), schicht(2.0, 19, 11, 32.5)};
+    const double c = std::min(8.0 / 6.5, 2.5 / 3.1), u = 1.0 / c;
+    // The dashed lines at the water level, in drawing units (cm on paper).
+    auto wasserlinien = [&](double tw) {
+        const std::string bild =
+            liste([&](std::FILE* f) { ZavBodenprofilGrafik(f, 2, l.data(), tw, 1.5, 0.6, 5.0, 8.0); });
+        std::vector<std::pair<double, double>> strecken;
+        std::size_t p = 0;
+        while ((p = bild.find("\n 1  ", p)) != std::string::npos) {
+            double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            if (std::sscanf(bild.c_str() + p, " 1 %lf %lf %lf %lf", &x1, &y1, &x2, &y2) == 4 &&
+                std::fabs(y1 - tw * c) < 1e-4 && std::fabs(y2 - tw * c) < 1e-4)
+                strecken.emplace_back(std::min(x1, x2), std::max(x1, x2));
+            ++p;
+        }
+        return strecken;
+    };
+    // The mark of the base (t = 1.50 m) stands at x = 0.75 m with its text up to 0.6 cm above t.
+    auto kreuzt = [&](const std::vector<std::pair<double, double>>& s) {
+        for (const auto& [a, b] : s)
+            if (a < 0.75 * c + 0.6 && b > 0.75 * c - 0.2) return true;
+        return false;
+    };
+    const auto nah = wasserlinien(1.5 - 0.3 * u);  // the water level between the mark's text and triangle
+    ASSERT_FALSE(nah.empty());
+    EXPECT_FALSE(kreuzt(nah));
+    // A water level well above the base keeps its line whole, up to the footing's axis.
+    const auto fern = wasserlinien(0.2);
+    ASSERT_EQ(fern.size(), 1u);
+    EXPECT_NEAR(fern[0].second, 3.0 * c, 1e-4);
+}
+
 }  // namespace
