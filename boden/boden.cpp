@@ -1370,8 +1370,9 @@ void Zav_BODEN_PROFIL_SCHICHTEN(std::FILE* liste, const BODEN_PROFIL* p, const i
         nichtBindig |= s.Typ == BODEN_NICHTBINDIG;
         felsig |= s.Typ == BODEN_FELSIG;
     }
-    nameBreite = std::min<std::size_t>(nameBreite + 1, 21);
-    nameLaenge = std::min<std::size_t>(nameLaenge + 1, 21);
+    // The name column holds the longest name whole (one blank after it, the terminator).
+    nameBreite += 1;
+    nameLaenge += 1;
 
     // Text cells.
     std::vector<std::string> namen, kurz, typen;

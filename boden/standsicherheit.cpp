@@ -1339,14 +1339,18 @@ void ZavBodenSchichtProtokollTab(std::FILE* liste, int n, const STAND_SCHICHT* s
     ZavUeberschrift(liste, ebene, "Bezeichnung und Kennwerte der Bodenschichten");
     ZavHinweisZeile(liste, "Hinweis: Die Dicke der letzten Schicht wird als unendlich angenommen.");
     const std::size_t nn = static_cast<std::size_t>(n);
-    std::vector<char> namen(std::max<std::size_t>(nn, 1) * 21, '\0');
+    // The description column holds the longest name whole (at least the 20 characters the
+    // layers of the project give, at most the 31 a layer record holds).
+    std::size_t nameL = 20;
+    for (std::size_t i = 0; i < nn; ++i) nameL = std::max(nameL, std::min<std::size_t>(schichten[i].Name.size(), 31));
+    std::vector<char> namen(std::max<std::size_t>(nn, 1) * (nameL + 1), '\0');
     std::vector<double> d(nn), g(nn), gs(nn), phi(nn), c(nn), dp(nn), k(nn), em(nn);
     bool mitC = false, mitD = false, mitK = false;
     for (std::size_t i = 0; i < nn; ++i) {
         const STAND_SCHICHT& s = schichten[i];
-        const std::size_t l = std::min<std::size_t>(s.Name.size(), 20);
+        const std::size_t l = std::min(s.Name.size(), nameL);
         std::copy(s.Name.begin(), s.Name.begin() + static_cast<std::ptrdiff_t>(l),
-                  namen.begin() + static_cast<std::ptrdiff_t>(i * 21));
+                  namen.begin() + static_cast<std::ptrdiff_t>(i * (nameL + 1)));
         d[i] = i + 1 == nn ? ZAV_STRICHE : s.d;
         g[i] = s.Gamma;
         gs[i] = s.GammaS;
@@ -1367,8 +1371,8 @@ void ZavBodenSchichtProtokollTab(std::FILE* liste, int n, const STAND_SCHICHT* s
     OLITABSPALTE& t = sp[static_cast<std::size_t>(m++)];
     t.Symbol = "Beschreibung";
     t.Typ = "TXT";
-    t.Breite = 20;
-    t.Nachkomma = 21;
+    t.Breite = static_cast<int>(nameL + 1);  // the column shows one character less than its width
+    t.Nachkomma = static_cast<int>(nameL + 1);
     t.Daten = namen.data();
     zahlSpalte(&sp[static_cast<std::size_t>(m++)], "d", "m", 6, d.data(), 2);
     ZavLegendeEintrag("d", "Schichtdicke");
@@ -1378,10 +1382,10 @@ void ZavBodenSchichtProtokollTab(std::FILE* liste, int n, const STAND_SCHICHT* s
     zahlSpalte(&sp[static_cast<std::size_t>(m++)], gS, "kN/m\316/3", 5, gs.data(), 1);
     ZavLegendeEintrag(gS.c_str(), "Wichte unter Auftrieb");
     const std::string phiS = ZavFormat("%s\316\\cal\316r", kPhi);
-    zahlSpalte(&sp[static_cast<std::size_t>(m++)], phiS, "\xF8", 5, phi.data(), 1);
+    zahlSpalte(&sp[static_cast<std::size_t>(m++)], phiS, "\xF8", 6, phi.data(), 1);
     ZavLegendeEintrag(phiS.c_str(), "Rechenwert des innerern Reibungswinkels");
     if (mitC) {
-        zahlSpalte(&sp[static_cast<std::size_t>(m++)], "c\316\\cal\316r", "kN/m\316/2", 5, c.data(), 1);
+        zahlSpalte(&sp[static_cast<std::size_t>(m++)], "c\316\\cal\316r", "kN/m\316/2", 7, c.data(), 1);
         ZavLegendeEintrag("c\316\\cal\316r", "Rechenwert der Koh\204sion");
     }
     if (mitD) {
@@ -1390,14 +1394,27 @@ void ZavBodenSchichtProtokollTab(std::FILE* liste, int n, const STAND_SCHICHT* s
         ZavLegendeEintrag(dS.c_str(), "Wandreibungswinkel");
     }
     if (mitK) {
-        zahlSpalte(&sp[static_cast<std::size_t>(m++)], "K\316\\pgh\316r", "-", 6, k.data(), 2);
+        zahlSpalte(&sp[static_cast<std::size_t>(m++)], "K\316\\pgh\316r", "-", 7, k.data(), 2);
         ZavLegendeEintrag("K\316\\pgh\316r", "horiz. Erwiderstandsbeiwert");
     }
-    zahlSpalte(&sp[static_cast<std::size_t>(m++)], "E\316\\m\316r", "MN/m\316/2", 6, em.data(), 1);
+    zahlSpalte(&sp[static_cast<std::size_t>(m++)], "E\316\\m\316r", "MN/m\316/2", 7, em.data(), 1);
     sp[static_cast<std::size_t>(m - 1)].Faktor = 0.001;
     ZavLegendeEintrag("E\316\\m\316r", "mittl. Zusammendr\201ckungsmodul");
     ZavTabelleSUEK(liste, m, n, sp.data(), nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
     ZavLegende(liste);
+}
+
+int StandSchichtMuster(const STAND_SCHICHT& s, int index) {
+    switch (s.Typ) {
+    case 0:
+        return s.Name.find("Kies") != std::string::npos ? 24 : 4;
+    case 1:
+        return 14;
+    case 2:
+        return 34;
+    default:
+        return index == 0 ? 4 : (index % 2 ? 14 : 4);
+    }
 }
 
 void ZavBodenprofilGrafik(std::FILE* liste, int n, const STAND_SCHICHT* schichten, double tw, double t, double d,
@@ -1418,15 +1435,19 @@ void ZavBodenprofilGrafik(std::FILE* liste, int n, const STAND_SCHICHT* schichte
     for (int i = 0; i < n && zMax >= 0.0; ++i) {
         double unten = z + schichten[i].d;
         if (i == n - 1 && unten < zMax) unten = zMax;
-        ZavSetFuellmuster(i == 0 ? 4 : (i % 2 ? 14 : 4));
+        ZavSetFuellmuster(StandSchichtMuster(schichten[i], i));
         ZavRechteckGefuellt(0.0, z, 0.5, unten);
         const std::string kote = ZavFormat("%s%.2f", std::fabs(z) < kEps ? "\361" : "-", z);
         ZavHoehenKote(-2.25 * u, z, kote.c_str(), 0, 1.0);
         ZavLinie(-2.5 * u, z, std::fabs(z) < kEps ? 2.5 * u : 0.5, z);
         ZavSchreibenF(liste, " 13 %lf\n", 0.2);
         // The name right of the level marks, so that a thin layer's name keeps off the mark of
-        // the layer below.
-        ZavText(-1.4 * u, z + 0.28 * u, schichten[i].Name.c_str());
+        // the layer below. Where the water-level mark (its text above the level, its short lines
+        // below) would stand on the name, the name goes below the mark when the layer has room.
+        double nameY = z + 0.28 * u;
+        const bool amWasser = zMax > tw && nameY > tw - 0.6 * u && nameY - 0.2 * u < tw + 0.2 * u;
+        if (amWasser && tw + 0.5 * u < std::min(unten, zMax)) nameY = tw + 0.5 * u;
+        ZavText(-1.4 * u, nameY, schichten[i].Name.c_str());
         z = unten;
         if (z > zMax) break;
     }
@@ -1445,7 +1466,14 @@ void ZavBodenprofilGrafik(std::FILE* liste, int n, const STAND_SCHICHT* schichte
         const std::string wText = ZavFormat("-%.2f", tw);
         ZavWasserspiegel(-1.0, tw, wText.c_str(), 1.0);
         ZavSchreibenF(liste, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
-        ZavLinie(-1.25, tw, 3.0, tw);
+        // Where the water level runs through the level mark of the footing's base (its triangle
+        // and the text above it), the line leaves a gap for the mark.
+        if (tw > t - 0.6 * u && tw < t + 0.05 * u) {
+            ZavLinie(-1.25, tw, 0.75 - 0.25 * u, tw);
+            if (0.75 + 0.75 * u < 3.0) ZavLinie(0.75 + 0.75 * u, tw, 3.0, tw);
+        } else {
+            ZavLinie(-1.25, tw, 3.0, tw);
+        }
         if (t > tw) ZavHoehenKote(0.75, t, tText.c_str(), 0, 1.0);
     }
     ZavSchreiben(liste, " -1\n");

@@ -28,6 +28,7 @@ struct STAND_SCHICHT {
     double DeltaP = -1.0;  // wall friction angle (-1: wall-friction factor times phi)
     double Kappa = 1.0;
     double Em = 0.0;  // mean constrained modulus
+    int Typ = -1;     // soil kind: 0 nicht bindig, 1 bindig, 2 felsig; -1 not known
     bool operator==(const STAND_SCHICHT&) const = default;
 };
 
@@ -189,6 +190,10 @@ int StandAuftrieb(std::FILE* liste, int ebene, STAND* s, int n, const STAND_LAST
                   double* ergebnis);
 
 // Lists of the soil situation.
+// Fill pattern of a layer in the soil profile drawing: the soil hatch of its kind (sand, or gravel
+// when the name says so, for non-cohesive soil; clay for cohesive soil; rock), and for a layer of
+// unknown kind the alternating patterns 4 and 14 by its index.
+int StandSchichtMuster(const STAND_SCHICHT& s, int index);
 void ZavBodenprofilGrafik(std::FILE* liste, int n, const STAND_SCHICHT* schichten, double tw, double t, double d,
                           double zMax, double h);
 int ZavEigengewichtErdauflast(std::FILE* liste, int ebene, STAND* s, int fehlerListe);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "boden/boden.h"
+#include "platform/zavrender.h"
 #include "dialog/imsg.h"
 #include "platform/modulereset.h"
 #include "platform/scripted.h"
@@ -689,6 +690,8 @@ TEST_F(StandTest, SoilProfileDrawing) {
     std::vector<STAND_SCHICHT> l = {schicht(1.0, 18, 10, 30), schicht(2.0, 19, 11, 32.5)};
     l[0].Name = "Sand";
     l[1].Name = "Kies";
+    l[0].Typ = 0;
+    l[1].Typ = 0;
     const std::string bild =
         liste([&](std::FILE* f) { ZavBodenprofilGrafik(f, 2, l.data(), 1.2, 1.5, 0.6, 5.0, 8.0); });
     EXPECT_TRUE(talp::test::matchesGolden(bild, "boden/testdata/bodenprofil.zav"));
@@ -700,6 +703,152 @@ TEST_F(StandTest, SoilProfileDrawing) {
     const std::string trocken =
         liste([&](std::FILE* f) { ZavBodenprofilGrafik(f, 2, l.data(), 9.0, 1.5, 0.6, 5.0, 8.0); });
     EXPECT_EQ(trocken.find("-9.00"), std::string::npos);
+}
+
+// The fill patterns of the soil column, top layer first: each layer's rectangle (from x = 0) is
+// preceded by its pattern record.
+std::vector<int> schichtMuster(const std::string& bild) {
+    std::vector<int> muster;
+    int aktuell = -1;
+    std::size_t p = 0;
+    while (p < bild.size()) {
+        const std::size_t e = std::min(bild.find('\n', p), bild.size());
+        const std::string zeile = bild.substr(p, e - p);
+        if (zeile.rfind(" 20 ", 0) == 0) aktuell = std::stoi(zeile.substr(4));
+        if (zeile.rfind(" 24  0.000000 ", 0) == 0) muster.push_back(aktuell);
+        p = e + 1;
+    }
+    return muster;
+}
+
+TEST_F(StandTest, SoilProfileHatchesFollowTheSoilKind) {
+    struct Fall {
+        int typ;
+        const char* name;
+        int muster;
+    };
+    // Non-cohesive soil is sand, or gravel when its name says so; cohesive soil is clay; rock.
+    const Fall faelle[] = {{0, "Sand", 4},  {0, "Kies", 24}, {0, "Sand, kiesig", 4}, {1, "Ton", 14},
+                           {1, "Lehm", 14}, {2, "Fels", 34}, {0, "Mittelsand", 4}};
+    std::vector<STAND_SCHICHT> l;
+    std::vector<int> erwartet;
+    for (const Fall& f : faelle) {
+        l.push_back(schicht(0.5, 19, 11, 30));
+        l.back().Typ = f.typ;
+        l.back().Name = f.name;
+        erwartet.push_back(f.muster);
+    }
+    const std::string bild = liste(
+        [&](std::FILE* f) { ZavBodenprofilGrafik(f, static_cast<int>(l.size()), l.data(), 9.0, 1.0, 0.5, 4.0, 8.0); });
+    EXPECT_EQ(schichtMuster(bild), erwartet);
+    // Layers of unknown kind (records that do not say) keep the alternating patterns.
+    std::vector<STAND_SCHICHT> ohne = {schicht(1, 19, 11, 30), schicht(1, 19, 11, 30), schicht(1, 19, 11, 30)};
+    const std::string alt =
+        liste([&](std::FILE* f) { ZavBodenprofilGrafik(f, 3, ohne.data(), 9.0, 1.0, 0.5, 4.0, 8.0); });
+    EXPECT_EQ(schichtMuster(alt), (std::vector<int>{4, 14, 4}));
+}
+
+TEST_F(StandTest, SoilProfileLayerNameKeepsOffTheWaterMark) {
+    // The water level 0.2 m below the top of the second layer: the mark's lines would cross the
+    // layer's name, which goes below them.
+    std::vector<STAND_SCHICHT> l = {schicht(1.0, 18, 10, 30), schicht(2.0, 19, 11, 32.5)};
+    l[0].Name = "Sand";
+    l[1].Name = "Kies";
+    auto nameY = [&](double tw) {
+        const std::string bild =
+            liste([&](std::FILE* f) { ZavBodenprofilGrafik(f, 2, l.data(), tw, 1.5, 0.6, 5.0, 8.0); });
+        const std::size_t p = bild.find(
+            "\xAE"
+            "Kies");
+        EXPECT_NE(p, std::string::npos);
+        const std::size_t a = bild.rfind(" 2 ", p);
+        double x = 0, y = 0;
+        EXPECT_EQ(std::sscanf(bild.c_str() + a, " 2 %lf %lf", &x, &y), 2);
+        return y;
+    };
+    const double trocken = nameY(9.0);
+    const double nass = nameY(1.2);
+    // Drawing units are cm on paper: the water mark reaches about 0.16 cm below its level.
+    const double c = std::min(8.0 / 6.5, 2.5 / 3.1);
+    EXPECT_GT(nass - 0.2, 1.2 * c + 0.16);
+    EXPECT_GT(nass, trocken);
+    // Dry, the name stays at the top of its layer.
+    EXPECT_NEAR(trocken, 1.0 * c + 0.28, 1e-3);
+}
+
+TEST_F(StandTest, LayerProtocolTableKeepsHeadingsAndNamesApart) {
+    struct Fall {
+        bool mitDelta, mitK;
+    };
+    // The optional columns in every combination: each heading has other neighbours.
+    for (const Fall fall : {Fall{true, true}, Fall{false, false}, Fall{true, false}, Fall{false, true}}) {
+        std::vector<STAND_SCHICHT> l = {schicht(1.5, 18, 10, 30), schicht(3, 19, 11, 32.5)};
+        l[0].Name = "Auff\201llung, Sand schluffig";
+        l[1].c = 5.0;
+        if (fall.mitK) l[1].Kpgh = 3.5;
+        if (fall.mitDelta) l[1].DeltaP = 20.0;
+        const std::string pfad = dir.file("protokoll.zav");
+        {
+            std::FILE* f = std::fopen(pfad.c_str(), "w");
+            ASSERT_NE(f, nullptr);
+            ZavBodenSchichtProtokollTab(f, 2, l.data(), 2);
+            std::fclose(f);
+        }
+        const std::string text = zavrender::textOf(pfad);
+        // Every heading of the table stands apart from its neighbours, in the rendered text too.
+        const std::size_t kopf = text.find("\nSchicht ") + 1;
+        ASSERT_NE(kopf, 0u) << text;
+        const std::string zeile = text.substr(kopf, text.find('\n', kopf) - kopf);
+        std::vector<std::string> woerter;
+        for (std::size_t p = 0; p < zeile.size();) {
+            const std::size_t a = zeile.find_first_not_of(' ', p);
+            if (a == std::string::npos) break;
+            const std::size_t e = std::min(zeile.find(' ', a), zeile.size());
+            woerter.push_back(zeile.substr(a, e - a));
+            p = e;
+        }
+        std::vector<std::string> erwartet = {"Schicht",   "Beschreibung", "d",    "\xCE\xB3",
+                                             "\xCE\xB3'", "\xCF\x86_cal", "c_cal"};
+        if (fall.mitDelta) erwartet.push_back("\xCE\xB4_p");
+        if (fall.mitK) erwartet.push_back("K_pgh");
+        erwartet.push_back("E_m");
+        EXPECT_EQ(woerter, erwartet) << zeile;
+        // The description holds the whole name.
+        EXPECT_NE(text.find("Auff\xC3\xBCllung, Sand schluffig "), std::string::npos) << text;
+    }
+}
+
+TEST_F(StandTest, SoilProfileWaterLineLeavesTheFootingsLevelMarkFree) {
+    std::vector<STAND_SCHICHT> l = {schicht(1.0, 18, 10, 30), schicht(2.0, 19, 11, 32.5)};
+    const double c = std::min(8.0 / 6.5, 2.5 / 3.1), u = 1.0 / c;
+    // The dashed lines at the water level, in drawing units (cm on paper).
+    auto wasserlinien = [&](double tw) {
+        const std::string bild =
+            liste([&](std::FILE* f) { ZavBodenprofilGrafik(f, 2, l.data(), tw, 1.5, 0.6, 5.0, 8.0); });
+        std::vector<std::pair<double, double>> strecken;
+        std::size_t p = 0;
+        while ((p = bild.find("\n 1  ", p)) != std::string::npos) {
+            double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            if (std::sscanf(bild.c_str() + p, " 1 %lf %lf %lf %lf", &x1, &y1, &x2, &y2) == 4 &&
+                std::fabs(y1 - tw * c) < 1e-4 && std::fabs(y2 - tw * c) < 1e-4)
+                strecken.emplace_back(std::min(x1, x2), std::max(x1, x2));
+            ++p;
+        }
+        return strecken;
+    };
+    // The mark of the base (t = 1.50 m) stands at x = 0.75 m with its text up to 0.6 cm above t.
+    auto kreuzt = [&](const std::vector<std::pair<double, double>>& s) {
+        for (const auto& [a, b] : s)
+            if (a < 0.75 * c + 0.6 && b > 0.75 * c - 0.2) return true;
+        return false;
+    };
+    const auto nah = wasserlinien(1.5 - 0.3 * u);  // the water level between the mark's text and triangle
+    ASSERT_FALSE(nah.empty());
+    EXPECT_FALSE(kreuzt(nah));
+    // A water level well above the base keeps its line whole, up to the footing's axis.
+    const auto fern = wasserlinien(0.2);
+    ASSERT_EQ(fern.size(), 1u);
+    EXPECT_NEAR(fern[0].second, 3.0 * c, 1e-4);
 }
 
 }  // namespace

@@ -329,7 +329,9 @@ void _ConvertBODEN_SCHICHT2STAND_SCHICHT(int* anzahl, std::vector<STAND_SCHICHT>
         const BODEN_SCHICHT& b = p.Schicht[i];
         STAND_SCHICHT s;
         Init_STAND_SCHICHT(&s);
-        s.Name = b.Name.substr(0, 20);
+        // The name whole, up to the 31 characters the checks' layer record holds: the layer
+        // table of the list shows it so.
+        s.Name = b.Name.substr(0, 31);
         s.d = b.d;
         s.Gamma = b.Gamma;
         s.GammaS = b.GammaS;
@@ -339,6 +341,7 @@ void _ConvertBODEN_SCHICHT2STAND_SCHICHT(int* anzahl, std::vector<STAND_SCHICHT>
         s.DeltaP = b.EigenDeltaP ? b.DeltaP : -1.0;
         s.Kappa = b.Kappa;
         s.Em = b.EmO;
+        s.Typ = b.Typ;
         schichten->push_back(s);
     }
     *anzahl = static_cast<int>(schichten->size());

@@ -188,8 +188,32 @@ void Draw_QImport_Picture(QImport* q, int x1, int y1, int x2, int y2, int rand, 
 // ---------------------------------------------------------------------------------------------
 // List output
 
-void Write_QImport_Arrow_Scaled(std::FILE* f, const QImport_Vektor& start, const QImport_Vektor& richtung,
-                                const char* text, const QImport_Fenster& fenster, double c, double w) {
+namespace {
+
+// What an axis label must keep off: the walls of the section (their middle lines with half their
+// thickness) and the labels of the nodes and walls, all in drawing coordinates.
+struct Bildbelegung {
+    struct Strecke {
+        double ay, az, ey, ez, halb;
+    };
+    std::vector<Strecke> waende;
+    std::vector<std::pair<double, double>> marken;
+
+    bool belegt(double y, double z, double w) const {
+        for (const auto& [my, mz] : marken)
+            if (std::fabs(y - my) < 0.7 * w && std::fabs(z - mz) < 0.35 * w) return true;
+        for (const Strecke& st : waende) {
+            const double dy = st.ey - st.ay, dz = st.ez - st.az, l2 = dy * dy + dz * dz;
+            double t = l2 > 0.0 ? ((y - st.ay) * dy + (z - st.az) * dz) / l2 : 0.0;
+            t = std::clamp(t, 0.0, 1.0);
+            if (std::hypot(y - (st.ay + t * dy), z - (st.az + t * dz)) < st.halb + 0.2 * w) return true;
+        }
+        return false;
+    }
+};
+
+void pfeil(std::FILE* f, const QImport_Vektor& start, const QImport_Vektor& richtung, const char* text,
+           const QImport_Fenster& fenster, double c, double w, const Bildbelegung* belegung) {
     const double d = 0.5 * std::min({start.y - fenster.yMin, fenster.yMax - start.y, start.z - fenster.zMin,
                                      fenster.zMax - start.z});
     double uy, uz;
@@ -204,9 +228,32 @@ void Write_QImport_Arrow_Scaled(std::FILE* f, const QImport_Vektor& start, const
                  tz - 0.1 * w * uy, ty - 0.1 * w * uz, tz + 0.1 * w * uy);
     std::fprintf(f, " 7 5\n");
     std::fprintf(f, " 23 0 0\n");
-    const double ly = c * (start.y + (d + 0.6 * w / c) * uy);
-    const double lz = c * (start.z + (d + 0.6 * w / c) * uz);
+    double ly = c * (start.y + (d + 0.6 * w / c) * uy);
+    double lz = c * (start.z + (d + 0.6 * w / c) * uz);
+    // A label that would stand on a wall or on another label moves beside the arrow, at its head
+    // or else halfway along it.
+    if (belegung != nullptr && belegung->belegt(ly, lz, w)) {
+        bool frei = false;
+        for (const double anteil : {1.0, 0.5}) {
+            const double ky = c * start.y + anteil * (ty - c * start.y), kz = c * start.z + anteil * (tz - c * start.z);
+            for (const double seite : {1.0, -1.0}) {
+                const double y = ky + seite * 0.45 * w * uz, z = kz - seite * 0.45 * w * uy;
+                if (!frei && !belegung->belegt(y, z, w)) {
+                    ly = y;
+                    lz = z;
+                    frei = true;
+                }
+            }
+        }
+    }
     std::fprintf(f, " 9 %f %f %f %f 210 \xAE%s\xAF\n", ly, lz, ly, lz, text != nullptr ? text : "");
+}
+
+}  // namespace
+
+void Write_QImport_Arrow_Scaled(std::FILE* f, const QImport_Vektor& start, const QImport_Vektor& richtung,
+                                const char* text, const QImport_Fenster& fenster, double c, double w) {
+    pfeil(f, start, richtung, text, fenster, c, w, nullptr);
 }
 
 void Write_QImport_Arrow(std::FILE* f, const char* text, const QImport_Vektor& start, const QImport_Vektor& richtung,
@@ -303,8 +350,15 @@ void Write_QImport1_to_ZAV(std::FILE* f, QImport* q) {
     double sy, sz;
     if (Get_QImport_Value(q, ".EY_", &sy) && Get_QImport_Value(q, ".EZ_", &sz)) {
         const QImport_Vektor s{0, sy, sz};
-        Write_QImport_Arrow(f, "m", s, {0, sy + 1000, sz}, fenster, w);
-        Write_QImport_Arrow(f, "n", s, {0, sy, sz + 1000}, fenster, w);
+        Bildbelegung belegung;
+        for (const Wand& wd : waende) {
+            if (!flaeche(wd, &fl)) continue;
+            belegung.waende.push_back({fl.ay, fl.az, fl.ey, fl.ez, wd.dicke / 2 * 10});
+            belegung.marken.emplace_back((fl.ay + fl.ey) / 2, (fl.az + fl.ez) / 2);
+        }
+        for (const Knoten& k : knoten) belegung.marken.emplace_back(k.y * 10 - 0.2 * w, k.z * 10 - 0.1 * w);
+        pfeil(f, s, {0, sy + 1000, sz}, "m", fenster, 10.0, w, &belegung);
+        pfeil(f, s, {0, sy, sz + 1000}, "n", fenster, 10.0, w, &belegung);
         std::fprintf(f, " 34 %f %f Global_Node_Mask\n", sy * 10, sz * 10);
         const double ty = sy * 10 - 0.3 * w, tz = sz * 10 - 0.1 * w;
         std::fprintf(f, " 9 %f %f %f %f 210 \xAES\xAF\n", ty, tz, ty, tz);

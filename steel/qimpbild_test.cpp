@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "platform/brovwin.h"
@@ -52,6 +53,33 @@ TEST_F(ImportBilder, ListOfMarkedSectionsMatchesGolden) {
     const std::string liste = writtenBy([](std::FILE* f) { Write_QImports_to_ZAV(f); });
     EXPECT_EQ(liste.find("nicht markiert"), std::string::npos);
     EXPECT_TRUE(talp::test::matchesGolden(liste, "steel/testdata/qimport_liste.zav"));
+}
+
+// The position of the first drawing text with the given content.
+bool TextLage(const std::string& liste, const std::string& text, double* y, double* z) {
+    const std::size_t p = liste.find("\xAE" + text + "\xAF");
+    if (p == std::string::npos) return false;
+    const std::size_t a = liste.rfind("\n", p) + 1;
+    return std::sscanf(liste.c_str() + a, " 9 %lf %lf", y, z) == 2;
+}
+
+// The axis labels keep off the walls and their numbers: in the channel the label of the m axis,
+// whose arrow ends at the web, does not stand on one line with the web's number; in the flat T the
+// label of the n axis, whose arrow runs down the web, stands beside the web.
+TEST_F(ImportBilder, AxisLabelsStandBesideWallsAndNumbers) {
+    double my = 0, mz = 0, wy = 0, wz = 0;
+    Neu(1, "Rinne", kRinne);
+    const std::string rinne = writtenBy([](std::FILE* f) { Write_QImports_to_ZAV(f); });
+    ASSERT_TRUE(TextLage(rinne, "m", &my, &mz));
+    ASSERT_TRUE(TextLage(rinne, "2 ", &wy, &wz));  // the web from (10, 0) to (10, 20)
+    EXPECT_GT(std::fabs(mz - wz), 10.0) << my << " " << mz;
+
+    talp::resetAllModuleState();
+    double ny = 0, nz = 0;
+    Neu(1, "Flach", kFlach);
+    const std::string flach = writtenBy([](std::FILE* f) { Write_QImports_to_ZAV(f); });
+    ASSERT_TRUE(TextLage(flach, "n", &ny, &nz));
+    EXPECT_GT(std::fabs(ny - 100.0), 8.0) << ny << " " << nz;  // the web at y = 10 cm, 0.8 cm thick
 }
 
 // The picture is 7 cm wide for a section wider than 7/9 of its height, else 9 cm high; the box is

@@ -240,6 +240,14 @@ TEST_F(FussBerechnungListe, FrictionCaseOnAHollowSection) {
     EXPECT_TRUE(talp::test::matchesGolden(text, "stuetzenfuss/testdata/fussplatte_gleiten.zav"));
     // The second collective has a horizontal force but no compression in the joint.
     EXPECT_GE(FussPlatteErgebnisse()[FUSSPLATTE_ERG_SCHUB], 9999.0);
+    // No anchor carries tension: the anchor check shows the utilisation 0, not its start value.
+    const std::size_t anker = text.find("Ankerzugkr\204fte");
+    ASSERT_NE(anker, std::string::npos);
+    const std::size_t zeile = text.find("Maximale Ausnutzung U =", anker);
+    ASSERT_NE(zeile, std::string::npos);
+    const std::string pruef = text.substr(zeile, text.find('\n', zeile) - zeile);
+    EXPECT_NE(pruef.find("0.00"), std::string::npos) << pruef;
+    EXPECT_EQ(pruef.find("-1.00"), std::string::npos) << pruef;
 }
 
 // Contour plots of the plate stresses and the pressures: the governing collective alone, or

@@ -604,7 +604,9 @@ void ZavAnkerzugkraefte(std::FILE* liste, int level, const FUSSPLATTE_LASTGRUPPE
         t.spalte("U╬\\max", "-", 8, 2, ub);
         t.schreib(liste, aus);
     }
-    if (ZavNachweisZeile(liste, "Maximale Ausnutzung U =", Umax, "<=", 1.0, 2, "", "",
+    // Without any anchor force the maximum keeps its start value -1: the list shows the
+    // utilisation 0 (the result entry keeps -1).
+    if (ZavNachweisZeile(liste, "Maximale Ausnutzung U =", std::max(Umax, 0.0), "<=", 1.0, 2, "", "",
                          "ê Zulässige Zugkraft überschritten") != 1)
         ZavListeZeile(1, "Die zulässige Zugkraft eines oder mehrer Anker ist überschritten.");
     FussPlatteFaktorTabelle(liste, last, iMax);
