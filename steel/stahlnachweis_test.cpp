@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <vector>
 
 #include "brovextr/brovextr.h"
 #include "platform/modulereset.h"
+#include "tests/support/testsupport.h"
 
 namespace {
 
@@ -133,6 +136,226 @@ TEST_F(StahlNachweis, GradeCodeOptionAndProvider) {
     // The reset of the program's state clears the option too.
     talp::resetAllModuleState();
     EXPECT_EQ(Get_Stahl_Option(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The paragraph texts of a list, without the blank that opens a text line of a block.
+std::vector<std::string> Listenzeilen(const std::string& liste) {
+    std::vector<std::string> zeilen;
+    std::size_t pos = 0;
+    while (pos < liste.size()) {
+        std::size_t ende = liste.find('\n', pos);
+        if (ende == std::string::npos) ende = liste.size();
+        const std::string zeile = liste.substr(pos, ende - pos);
+        if (!zeile.empty() && zeile[0] == ' ') zeilen.push_back(zeile.substr(1));
+        pos = ende + 1;
+    }
+    return zeilen;
+}
+
+// The welded I of the thin-walled closed forms: h 30, b 15, s 0.71, t 1.07 cm.
+ProfilDefinition Typisiert(int typ, std::initializer_list<double> masse) {
+    Grundmasse g;
+    int i = 0;
+    for (double m : masse) g.g[i++] = m;
+    ProfilDefinition def;
+    Set_ProfilDefinition_Typisiert(&def, 5, 100, typ, 0, &g, &g);
+    return def;
+}
+ProfilDefinition IQuerschnitt() { return Typisiert(0, {30, 15, 0.71, 1.07, 15, 15, 0, 0, 1.07, 1.07}); }
+
+// Thin-walled values of that I (mid-line model, L = h - t).
+constexpr double kL = 30 - 1.07;
+constexpr double kA = 2 * 15 * 1.07 + 0.71 * kL;
+constexpr double kI1 = 2 * 15 * 1.07 * (kL / 2) * (kL / 2) + 0.71 * kL * kL * kL / 12;
+constexpr double kI2 = 1.07 * 15 * 15 * 15 / 6;
+
+class StahlQuerschnitt : public StahlNachweis {
+protected:
+    // Runs the calls with both list files on one stream; the paragraph texts they wrote.
+    std::vector<std::string> Zeilen(const std::function<void()>& aufrufe) {
+        liste_ = talp::test::writtenBy([&](std::FILE* f) {
+            Set_Stahl_Listen(f, f);
+            aufrufe();
+            Set_Stahl_Listen(nullptr, nullptr);
+        });
+        return Listenzeilen(liste_);
+    }
+    std::string liste_;
+};
+
+TEST_F(StahlNachweis, EdgeStressesAndUtilisationOfAPlatePart) {
+    // A = 50 cm², W = 500 cm³ both sides, shear area 20 cm² (factors in 1/m², 1/m³); S235 with gamma 1.1.
+    const double faktoren[4] = {1 / 0.005, 1 / 5e-4, 1 / 5e-4, 1 / 0.002};
+    const double R[5] = {-218.18, 218.18, 218.18, 125.97, 7.0};
+    struct Fall {
+        const char* was;
+        int modus;
+        double N, M, V;
+        int wirkung;
+        double vorher[4];
+        double nachher[4];
+        double U;
+    } faelle[] = {
+        // sigma upper = (100*200 + 10*2000)/1000 = 40, lower = 0, tau = 500*50/1000 = 25: 25/125.97 leads.
+        {"N + M + V", 0, 100, 10, 50, 1, {0, 0, 0, 0}, {40, 0, 25, 0}, 25 / 125.97},
+        {"no action", 0, 100, 10, 50, 0, {0, 0, 0, 0}, {40, 0, 25, 0}, 0},
+        // Compression and hogging: upper -20 - 60 = -80, lower -20 + 60 = 40.
+        {"edge stress leads", 0, -100, -30, 0, 1, {0, 0, 0, 0}, {-80, 40, 0, 0}, 80 / 218.18},
+        {"given stress leads", 0, 0, 0, 0, 1, {0, 0, 0, 150}, {0, 0, 0, 150}, 150 / 218.18},
+        {"mode 1 keeps the edge stresses", 1, 100, 10, 50, 1, {-100, 60, 0, 0}, {-100, 60, 25, 0}, 100 / 218.18},
+        {"limits under a negative flag", 1, 0, 0, 50, -1, {-230, 90, 0, 3}, {-218.18, 218.18, 125.97, 7.0}, 1},
+        {"no limits up to 0.99", 1, 0, 0, 0, -1, {-215, 90, 0, 3}, {-215, 90, 0, 3}, 215 / 218.18},
+    };
+    for (const Fall& f : faelle) {
+        double s[4];
+        std::copy(f.vorher, f.vorher + 4, s);
+        double U = -1;
+        EXPECT_EQ(Calc_Randspannung_Ausnutzung(f.modus, f.N, f.M, f.V, faktoren, f.wirkung, s, &U, R), 0) << f.was;
+        for (int i = 0; i < 4; ++i) EXPECT_NEAR(s[i], f.nachher[i], 1e-9) << f.was << " " << i;
+        EXPECT_NEAR(U, f.U, 1e-9) << f.was;
+    }
+    // A resistance of 0 under a stress is not a pass.
+    const double ohne[5] = {0, 0, 0, 0, 0};
+    double s[4] = {0, 0, 0, 0}, U = 0;
+    Calc_Randspannung_Ausnutzung(0, 100, 0, 0, faktoren, 1, s, &U, ohne);
+    EXPECT_TRUE(std::isinf(U));
+    EXPECT_EQ(Calc_Randspannung_Ausnutzung(0, 1, 1, 1, nullptr, 1, s, &U, R), 1);
+}
+
+TEST_F(StahlNachweis, CornerStressesOfGeneralAndISections) {
+    StahlProfilWerte allgemein;
+    allgemein.art = -1;
+    allgemein.A = 50;
+    allgemein.Wo = 500;
+    allgemein.Wu = 400;
+    double s[4];
+    ASSERT_EQ(Calc_Stahl_Randspannungen(nullptr, "X", &allgemein, 100, 20, 5, s), 0);
+    // N/A = 20 MN/m², M/W upper = 40, M/W lower = 50.
+    const double allg[4] = {-20, -20, 70, 70};
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(s[i], allg[i], 1e-9) << i;
+
+    const ProfilDefinition def = IQuerschnitt();
+    StahlProfilWerte w;
+    w.art = 2;
+    ASSERT_EQ(Calc_Stahl_Randspannungen(&def, "I", &w, -200, 50, 5, s), 0);
+    const double n = -2000 / kA, my = 50e3 / (kI1 / (kL / 2)), mz = 5e3 / (kI2 / 7.5);
+    const double ecken[4] = {n + my - mz, n + my + mz, n - my - mz, n - my + mz};
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(s[i], ecken[i], 0.02) << i;
+
+    w.art = 0;  // only kinds 2 and 5 have corner stresses
+    ASSERT_EQ(Calc_Stahl_Randspannungen(&def, "I", &w, -200, 50, 5, s), 0);
+    for (double x : s) EXPECT_EQ(x, 0);
+}
+
+TEST_F(StahlQuerschnitt, ElasticCheckOfAnIUnderNMV) {
+    const ProfilDefinition def = IQuerschnitt();
+    StahlProfilWerte w;
+    w.auswahl[2] = 7;  // normal, shear and equivalent stresses
+    StahlSchnittkraefte s;
+    s.N = 100;
+    s.V2 = 100;
+    s.M1 = 80;
+    StahlQuerschnittErgebnis r;
+    uint32_t status = 0;
+    const auto zeilen = Zeilen([&] { status = Calc_Stahl_Querschnitt(0, &s, &def, "I", &w, &r, 0, 0); });
+    EXPECT_EQ(status, StahlStatus_Elastisch);
+    // Outer fibre at 15 cm: N/A + M*15/I; shear at the centroid V*S/(I*s); the equivalent stress
+    // peaks at the web end (z = L/2) with the flange's shear flow b*t*L/2.
+    const double sigmaN = 1000.0 / kA, sigmaM = 80e3 * 15 / kI1;
+    const double S = 15 * 1.07 * kL / 2 + 0.71 * (kL / 2) * (kL / 2) / 2;
+    const double tau = 1000.0 * S / (kI1 * 0.71);
+    const double sigmaSteg = sigmaN + 80e3 * (kL / 2) / kI1, tauSteg = 1000.0 * 15 * 1.07 * kL / 2 / (kI1 * 0.71);
+    const double sigmaV = std::sqrt(sigmaSteg * sigmaSteg + 3 * tauSteg * tauSteg);
+    EXPECT_NEAR(r.sigmaMax, sigmaN + sigmaM, 0.05);
+    EXPECT_NEAR(r.sigmaMin, sigmaN - sigmaM, 0.05);
+    EXPECT_NEAR(r.tauMax, tau, 0.05);
+    EXPECT_NEAR(r.sigmaVMax, sigmaV, 0.05);
+    const double fyd = 240 / 1.1, tauRd = fyd / std::sqrt(3.0);
+    EXPECT_NEAR(r.fyd, fyd, 1e-9);
+    EXPECT_NEAR(r.Usigma, (sigmaN + sigmaM) / fyd, 3e-4);
+    EXPECT_NEAR(r.Utau, tau / tauRd, 3e-4);
+    EXPECT_NEAR(r.Uv, sigmaV / fyd, 3e-4);
+    EXPECT_DOUBLE_EQ(r.U, r.Uv);
+    EXPECT_NEAR(r.sigmaVergleich, r.U * fyd, 1e-9);
+    const std::vector<std::string> soll = {
+        "  Schnittgrößen:  N = 100.00 kN,  Q = 100.00 kN,  M = 80.00 kNm",
+        "  Normalspannungen (elast.):  \xCC╬\\max╬r = 166.25 MN/m╬/2╬r,  \xCC╬\\min╬r = -128.26 MN/m╬/2╬r",
+        "  extr. Spannungen (elast.):  \xCC = 166.25 MN/m╬/2╬r,  \xD6 = 52.96 MN/m╬/2╬r,  \xCC╬\\v╬r = 175.36 "
+        "MN/m╬/2╬r",
+        "  \xCC/\xCC╬\\R,d╬r = 166.3/218.2 = 0.762,  \xD6/\xD6╬\\R,d╬r = 53.0/126.0 = 0.420,  "
+        "\xCC╬\\v╬r/\xCC╬\\vR,d╬r = 175.4/218.2 = 0.804",
+    };
+    EXPECT_EQ(zeilen, soll);
+}
+
+TEST_F(StahlQuerschnitt, GeneralSectionAndFailedSectionValues) {
+    ProfilDefinition def;
+    StahlProfilWerte w;
+    w.art = -1;
+    w.A = 50;
+    w.Wo = 500;
+    w.Wu = 400;
+    w.dicke = 1.0;
+    w.auswahl[2] = 1;
+    StahlSchnittkraefte s;
+    s.N = 100;
+    s.M1 = 20;
+    StahlQuerschnittErgebnis r;
+    uint32_t status = 0;
+    auto zeilen = Zeilen([&] { status = Calc_Stahl_Querschnitt(0, &s, &def, "X", &w, &r, 0, 0); });
+    EXPECT_EQ(status, StahlStatus_Allgemein);
+    // 20 - 40 upper, 20 + 50 lower: 70 / (240 / 1.1).
+    EXPECT_NEAR(r.U, 70 / (240 / 1.1), 1e-12);
+    ASSERT_EQ(zeilen.size(), 2u);
+    EXPECT_EQ(zeilen[1],
+              "  Spannungen (elast.):  \xCC╬\\o╬r = -20.00 MN/m╬/2╬r,  \xCC╬\\u╬r = 70.00 MN/m╬/2╬r,  "
+              "\xCC/\xCC╬\\R,d╬r = 70.0/218.2 = 0.321");
+
+    // A flange of thickness 0: no section values, no check lines after the forces.
+    const ProfilDefinition kaputt = Typisiert(0, {30, 15, 0.71, 0});
+    StahlProfilWerte iw;
+    iw.auswahl[2] = 7;
+    zeilen = Zeilen([&] { status = Calc_Stahl_Querschnitt(0, &s, &kaputt, "I", &iw, &r, 0, 0); });
+    EXPECT_EQ(status, StahlStatus_KeineWerte);
+    EXPECT_EQ(zeilen.size(), 1u);
+    EXPECT_EQ(Calc_Stahl_Querschnitt(0, nullptr, &def, "X", &w, &r, 0, 0), 0u);
+}
+
+TEST_F(StahlQuerschnitt, ForceLinesOfAccidentalAnd3DCombinations) {
+    const ProfilDefinition def = IQuerschnitt();
+    StahlProfilWerte w;
+    StahlSchnittkraefte s;
+    s.N = -12.5;
+    s.V1 = 1;
+    s.V2 = 2;
+    s.T = 0.25;
+    s.M1 = 3;
+    s.M2 = 4;
+    s.aussergewoehnlich = 1;
+    s.gammaM = 1.0;
+    auto zeilen = Zeilen([&] { Calc_Stahl_Querschnitt(0, &s, &def, "I", &w, nullptr, 1, 0); });
+    ASSERT_GE(zeilen.size(), 3u);
+    EXPECT_EQ(zeilen[0], "  außergewöhnliche Kombination:  \xC0╬\\M╬r = 1.00");
+    EXPECT_EQ(zeilen[1], "  Schnittkräfte:  N = -12.50 kN,  Q╬\\┴╬r = 1.00 kN,  Q╬\\Ë╬r = 2.00 kN");
+    EXPECT_EQ(zeilen[2], "  Momente:  T = 0.250 kNm,  M╬\\┴╬r = 3.00 kNm,  M╬\\Ë╬r = 4.00 kNm");
+    EXPECT_EQ(zeilen.size(), 5u);  // and the two stress lines
+    // A warping value adds its line; the second text set says V.
+    s.B = 0.5;
+    Set_Stahl_Option(1);
+    Set_Stahl_Einzug(" ", "");
+    zeilen = Zeilen([&] { Calc_Stahl_Querschnitt(0, &s, &def, "I", &w, nullptr, 1, 0); });
+    ASSERT_GE(zeilen.size(), 4u);
+    EXPECT_EQ(zeilen[1], " Schnittkräfte:  N = -12.50 kN,  V╬\\┴╬r = 1.00 kN,  V╬\\Ë╬r = 2.00 kN");
+    EXPECT_EQ(zeilen[3], " Wölbkrafttorsion:  T╬\\p╬r = 0.250 kNm,  T╬\\s╬r = 0.000 kNm,  M╬\\w╬r = 0.500 kNm╬/2╬r");
+    // Without a list file nothing is written, and the check still runs.
+    StahlQuerschnittErgebnis r;
+    s.aussergewoehnlich = 0;
+    EXPECT_EQ(Calc_Stahl_Querschnitt(0, &s, &def, "I", &w, &r, 1, 0), StahlStatus_Elastisch);
+    EXPECT_GT(r.sigmaMax, 0);
 }
 
 }  // namespace
