@@ -471,7 +471,7 @@ void Write_Stahl_Querschnitt(uint32_t /*normmodus*/, int /*nachweis*/, const Pro
         z << Text(
             " %sQuerschnittswerte:  A = %.1f cm╬/2╬r,  I╬\\m╬r = %.1f cm╬/4╬r,  I╬\\n╬r = %.1f cm╬/4╬r,  "
             "I╬\\mn╬r = %.1f cm╬/4╬r\n",
-            e, q.A, q.Iy, q.Iz, q.Iyz);
+            e, q.A, q.Iy, q.Iz, q.Iyz + 0.0);  // no "-0.0"
     else
         z << Text(" %sQuerschnittswerte:  A = %.1f cm╬/2╬r,  I╬\\m╬r = %.1f cm╬/4╬r\n", e, q.A, q.Iy);
     if (std::fabs(q.alpha) > 0.001)

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
 #include "brovextr/brovextr.h"
 #include "platform/modulereset.h"
+#include "steel/profil.h"
+#include "steel/profilgen.h"
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -356,6 +359,118 @@ TEST_F(StahlQuerschnitt, ForceLinesOfAccidentalAnd3DCombinations) {
     s.aussergewoehnlich = 0;
     EXPECT_EQ(Calc_Stahl_Querschnitt(0, &s, &def, "I", &w, &r, 1, 0), StahlStatus_Elastisch);
     EXPECT_GT(r.sigmaMax, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StahlQuerschnitt, DescriptionOfTypifiedShapes) {
+    struct Fall {
+        int typ;   // shape type of the definition
+        int flag;  // 3D forces
+        const char* kopf;
+        const char* geometrie;
+    } faelle[] = {
+        {0, 0, "Querschnitts-Typ 1:  I-Querschnitt", "h = 30.0 cm,  s = 0.7 cm,  b = 15.0 cm,  t = 1.1 cm"},
+        {1, 0, "Querschnitts-Typ 2:  M-Querschnitt", "h = 30.0 cm,  s = 0.7 cm,  b = 15.0 cm,  t = 1.1 cm"},
+        {6, 1, "Querschnitts-Typ S8:  Rohr", "r╬\\a╬r = 15.0 cm,  r╬\\i╬r = 13.9 cm"},
+        {7, 0, "Querschnitts-Typ 6:  doppeltsymm. Kasten",
+         "h = 30.0 cm,  s = 0.7 cm,  b = 15.0 cm,  b╬\\ü╬r = 2.0 cm,  t = 1.1 cm"},
+        {9, 0, "Querschnitts-Typ 5:  einfachsymm. Kasten",
+         "h = 30.0 cm,  s = 0.7 cm,  b╬\\o╬r = 15.0 cm,  b╬\\oü╬r = 2.0 cm,  t╬\\o╬r = 1.2 cm"},
+        {10, 0, "Querschnitts-Typ 9:  Flacheisen", "h = 30.0 cm,  b = 0.7 cm"},
+        {10, 1, "Querschnitts-Typ S12:  Flacheisen", "h = 30.0 cm,  b = 0.7 cm"},
+        {11, 0, "Querschnitts-Typ 10:  Rundstahl", "d = 0.7 cm"},
+        {11, 1, "Querschnitts-Typ S13:  Rundstahl", "d = 0.7 cm"},
+        {12, 0, "Querschnitts-Typ 3:  allg. I-Querschnitt",
+         "h = 30.0 cm,  s = 0.7 cm,  b╬\\o╬r = 12.0 cm,  t╬\\o╬r = 1.5 cm,  b╬\\u╬r = 15.00 cm,  t╬\\u╬r = 1.2 cm"},
+        {12, 1, "Querschnitts-Typ S11:  allg. I-Querschnitt",
+         "h = 30.0 cm,  s = 0.7 cm,  b╬\\o╬r = 12.0 cm,  t╬\\o╬r = 1.5 cm,  b╬\\u╬r = 15.00 cm,  t╬\\u╬r = 1.2 cm"},
+    };
+    StahlProfilWerte w;
+    for (const Fall& f : faelle) {
+        const ProfilDefinition def = Typisiert(f.typ, {30, 15, 0.71, 1.07, 15, 12, 2, 3, 1.2, 1.5});
+        const auto zeilen = Zeilen([&] { Write_Stahl_Querschnitt(0, 1, &def, &w, "", f.flag); });
+        ASSERT_GE(zeilen.size(), 3u) << f.kopf;
+        EXPECT_EQ(zeilen[0], std::string("    ") + f.kopf);
+        EXPECT_EQ(zeilen[1], std::string("    Querschnittsgeometrie:  ") + f.geometrie);
+        EXPECT_EQ(zeilen.back().rfind("    Querschnittswerte:  A = ", 0), 0u) << f.kopf;
+    }
+    // The welded I in plane and in 3D; a double-webbed shape breaks its geometry line.
+    const ProfilDefinition i = IQuerschnitt();
+    EXPECT_EQ(Zeilen([&] { Write_Stahl_Querschnitt(0, 1, &i, &w, "", 0); }).back(),
+              "    Querschnittswerte:  A = 52.6 cm╬/2╬r,  I╬\\m╬r = 8149.1 cm╬/4╬r");
+    EXPECT_EQ(Zeilen([&] { Write_Stahl_Querschnitt(0, 1, &i, &w, "", 1); }).back(),
+              "    Querschnittswerte:  A = 52.6 cm╬/2╬r,  I╬\\m╬r = 8149.1 cm╬/4╬r,  I╬\\n╬r = 601.9 cm╬/4╬r,  "
+              "I╬\\mn╬r = 0.0 cm╬/4╬r");
+    const ProfilDefinition pi = Typisiert(8, {30, 15, 0.71, 1.07, 15, 12, 2, 3, 1.2, 1.5});
+    EXPECT_EQ(Zeilen([&] { Write_Stahl_Querschnitt(0, 1, &pi, &w, "", 0); })[2],
+              "        b╬\\u╬r = 12.0 cm,  b╬\\uü╬r = 3.0 cm,  t╬\\u╬r = 1.5 cm");
+}
+
+TEST_F(StahlQuerschnitt, PrincipalAxesLineOnlyForTurnedAxes) {
+    StahlProfilWerte w;
+    // Unequal angle: tan 2a = 2 Iyz / (Iz - Iy) = 2 (-966.5) / (760.5 - 3458.1) gives 17.81°.
+    const ProfilDefinition l = Typisiert(4, {30, 15, 0.71, 1.07});
+    auto zeilen = Zeilen([&] { Write_Stahl_Querschnitt(0, 1, &l, &w, "", 1); });
+    ASSERT_EQ(zeilen.size(), 4u);
+    EXPECT_EQ(zeilen[2],
+              "    Querschnittswerte:  A = 36.6 cm╬/2╬r,  I╬\\m╬r = 3458.1 cm╬/4╬r,  I╬\\n╬r = 760.5 "
+              "cm╬/4╬r,  I╬\\mn╬r = -966.5 cm╬/4╬r");
+    EXPECT_EQ(
+        zeilen[3],
+        "    Querschnittswerte (Hauptachsen):  I╬\\1╬r = 3768.7 cm╬/4╬r,  I╬\\2╬r = 449.9 cm╬/4╬r,  \xBA = 17.81 °");
+    // A symmetric I has none.
+    const ProfilDefinition i = IQuerschnitt();
+    EXPECT_EQ(Zeilen([&] { Write_Stahl_Querschnitt(0, 1, &i, &w, "", 1); }).size(), 3u);
+}
+
+TEST_F(StahlQuerschnitt, DescriptionOfStandardGeneralAndImportedSections) {
+    talp::test::TempDir daten;
+    ASSERT_TRUE(Schreib_PROFIL_Datei(daten.file("PROFIL"), PROFIL_Standardsaetze()));
+    const char* alt = std::getenv("DATA");
+    const std::string altWert = alt != nullptr ? alt : "";
+    setenv("DATA", daten.str().c_str(), 1);
+    ProfilDefinition ipe;
+    Set_ProfilDefinition_Normprofil(&ipe, 5, 100, "IPE300");
+    StahlProfilWerte w;
+    auto zeilen = Zeilen([&] { Write_Stahl_Querschnitt(0, 1, &ipe, &w, "IPE300", 0); });
+    ASSERT_EQ(zeilen.size(), 2u);
+    EXPECT_EQ(zeilen[0], "    Profil IPE300, Biegung um die y-Achse");
+    EXPECT_EQ(zeilen[1].rfind("    Querschnittswerte:  A = 5", 0), 0u) << zeilen[1];
+    zeilen = Zeilen([&] { Write_Stahl_Querschnitt(0, 1, &ipe, &w, "-IPE300", 0); });
+    ASSERT_EQ(zeilen.size(), 2u);
+    EXPECT_EQ(zeilen[0], "    Profil IPE300, Biegung um die z-Achse");
+    if (alt != nullptr)
+        setenv("DATA", altWert.c_str(), 1);
+    else
+        unsetenv("DATA");
+
+    StahlProfilWerte allgemein;
+    allgemein.art = -1;
+    allgemein.A = 50;
+    allgemein.Wo = 500;
+    allgemein.Wu = 400;
+    EXPECT_EQ(Zeilen([&] { Write_Stahl_Querschnitt(0, 1, &ipe, &allgemein, "X", 0); }),
+              std::vector<std::string>{"    Allgemeiner Querschnitt:  A = 50.0 cm╬/2╬r,  W╬\\o╬r = 500.0 cm╬/3╬r,  "
+                                       "W╬\\u╬r = 400.0 cm╬/3╬r"});
+
+    // An imported section that is not in the list has no section values: its name only.
+    QImport q;
+    q.name = "Rinne                   ";
+    ProfilDefinition imp;
+    imp.typ = ProfilTyp_QImport;
+    imp.qimport = &q;
+    EXPECT_EQ(Zeilen([&] { Write_Stahl_Querschnitt(0, 1, &imp, &w, "", 0); }),
+              std::vector<std::string>{"    Benutzerdefinierter Querschnitt aus 7Q-MIRL: Rinne"});
+    imp.qimport = nullptr;
+    // Without a description list nothing is written.
+    EXPECT_EQ(talp::test::writtenBy([&](std::FILE* f) {
+                  Set_Stahl_Listen(f, nullptr);
+                  Write_Stahl_Querschnitt(0, 1, &ipe, &allgemein, "X", 0);
+              }),
+              "");
 }
 
 }  // namespace
