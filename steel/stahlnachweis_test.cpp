@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <vector>
@@ -144,6 +146,15 @@ TEST_F(StahlNachweis, GradeCodeOptionAndProvider) {
 }  // namespace
 
 namespace {
+
+__attribute__((format(printf, 1, 2))) std::string Text(const char* format, ...) {
+    char puffer[1024];
+    std::va_list args;
+    va_start(args, format);
+    std::vsnprintf(puffer, sizeof puffer, format, args);
+    va_end(args);
+    return puffer;
+}
 
 // The paragraph texts of a list, without the blank that opens a text line of a block.
 std::vector<std::string> Listenzeilen(const std::string& liste) {
@@ -471,6 +482,243 @@ TEST_F(StahlQuerschnitt, DescriptionOfStandardGeneralAndImportedSections) {
                   Write_Stahl_Querschnitt(0, 1, &ipe, &allgemein, "X", 0);
               }),
               "");
+}
+
+}  // namespace
+
+namespace {
+
+// Thin-walled values of the I: W about y at the mid-line extremes, plastic modulus.
+constexpr double kW1 = kI1 / (kL / 2);
+constexpr double kWpl1 = 2 * 15 * 1.07 * (kL / 2) + 0.71 * kL * kL / 4;
+
+TEST_F(StahlQuerschnitt, PlasticInteractionOfAnI) {
+    const ProfilDefinition def = IQuerschnitt();
+    StahlProfilWerte w;
+    w.auswahl[0] = 1;
+    w.auswahl[2] = 7;
+    w.interaktion = 1;
+    const double werte[6] = {kA, kL, 0.71, kWpl1, 240, kW1};
+    std::copy(werte, werte + 6, w.interaktionswerte);
+    StahlSchnittkraefte s;
+    s.N = 100;
+    s.V2 = 100;
+    s.M1 = 80;
+    StahlQuerschnittErgebnis r;
+    uint32_t status = 0;
+    auto zeilen = Zeilen([&] { status = Calc_Stahl_Querschnitt(0, &s, &def, "I", &w, &r, 0, 0); });
+    EXPECT_EQ(status, 0x4f00u);
+    // DIN 18800-1 Table 16, N/Npl <= 0.1 and V/Vpl > 0.33: M gr = Mpl (1 - 0.37 V/Vpl) / 0.88.
+    const double fyd = 24 / 1.1, v = 100 / (kL * 0.71 * fyd / std::sqrt(3.0));
+    const double Mgr = kWpl1 * fyd * (1 - 0.37 * v) / 0.88;
+    EXPECT_NEAR(r.Upl, 8000 / Mgr, 1e-9);
+    EXPECT_NEAR(r.U, r.Upl, 1e-12);
+    EXPECT_EQ(r.sigmaVergleich, 0);
+    EXPECT_EQ(r.auswahl, StahlAuswahl_Interaktion);
+    ASSERT_EQ(zeilen.size(), 4u);  // forces, two stress lines, the interaction
+    EXPECT_EQ(zeilen[3],
+              Text("  Ausnutzung aus Interaktion:  M╬\\gr╬r = %.2f kNm  \xAF  U╬\\pl╬r = %.3f", Mgr / 100, 8000 / Mgr));
+
+    // V/Vpl above 0.9 fails the condition: the elastic set takes over.
+    s.V2 = 250;
+    zeilen = Zeilen([&] { status = Calc_Stahl_Querschnitt(0, &s, &def, "I", &w, &r, 0, 0); });
+    EXPECT_EQ(status, 0x11008700u);
+    ASSERT_EQ(zeilen.size(), 5u);
+    EXPECT_EQ(zeilen[3], Text("  ╬bFehler╬r in Interaktion:  Q / Q╬\\pl╬r = %.2f > 0.90", 2.5 * v));
+    EXPECT_EQ(zeilen[4].rfind("  \xCC/\xCC╬\\R,d╬r = ", 0), 0u);
+    EXPECT_EQ(r.Upl, 0);
+    EXPECT_GT(r.Utau, 0);
+    EXPECT_NEAR(r.sigmaVergleich, r.U * r.fyd, 1e-9);
+
+    // 3D forces never take the interaction.
+    s.V2 = 100;
+    Calc_Stahl_Querschnitt(0, &s, &def, "I", &w, &r, 1, 0);
+    EXPECT_EQ(r.Upl, 0);
+    EXPECT_EQ(r.auswahl & StahlAuswahl_Interaktion, 0u);
+}
+
+TEST_F(StahlQuerschnitt, EquivalentStressUnderElements747And749) {
+    const ProfilDefinition def = IQuerschnitt();
+    StahlProfilWerte w;
+    w.auswahl[2] = 7;
+    w.auswahl[3] = 3;  // elements 747 and 749
+    const double fyd = 240 / 1.1;
+    struct Fall {
+        const char* was;
+        double M, V;
+        const char* vergleich;  // end of the check line
+        double Uv;
+    } faelle[] = {
+        // tau 26.5 <= 0.5 tau R,d: the equivalent stress is not needed.
+        {"small shear", 80, 50, "\xCC╬\\v╬r/\xCC╬\\vR,d╬r  (El. 747)", 0},
+        // sigma 166.3 <= 0.8 f y,d = 174.5: against 1.1 f y,d; web end 161.0 with tau 60.2.
+        {"element 749", 80, 150, "\xCC╬\\v╬r/\xCC╬\\vR,d╬r = 191.8/240.0 = 0.799  (El. 749)", 191.8 / 240.0},
+        // sigma 184.7 > 174.5: against f y,d; web end 178.8 with tau 60.2.
+        {"edge stress above 0.8", 90, 150, "\xCC╬\\v╬r/\xCC╬\\vR,d╬r = 206.9/218.2 = 0.948", 206.93 / fyd},
+    };
+    for (const Fall& f : faelle) {
+        StahlSchnittkraefte s;
+        s.N = 100;
+        s.M1 = f.M;
+        s.V2 = f.V;
+        StahlQuerschnittErgebnis r;
+        const auto zeilen = Zeilen([&] { Calc_Stahl_Querschnitt(0, &s, &def, "I", &w, &r, 0, 0); });
+        ASSERT_EQ(zeilen.size(), 4u) << f.was;
+        const std::string& z = zeilen[3];
+        const std::string ende = f.vergleich;
+        EXPECT_EQ(z.substr(z.size() - std::min(z.size(), ende.size())), ende) << f.was << ": " << z;
+        EXPECT_NEAR(r.Uv, f.Uv, 5e-4) << f.was;
+    }
+}
+
+TEST_F(StahlQuerschnitt, Element750TakesThePlasticModulus) {
+    talp::test::TempDir daten;
+    ASSERT_TRUE(Schreib_PROFIL_Datei(daten.file("PROFIL"), PROFIL_Standardsaetze()));
+    const char* alt = std::getenv("DATA");
+    const std::string altWert = alt != nullptr ? alt : "";
+    setenv("DATA", daten.str().c_str(), 1);
+    Set_Querschnittsquelle(0);  // the values of the line model: those of the welded I above
+    ProfilDefinition ipe;
+    Set_ProfilDefinition_Normprofil(&ipe, 5, 100, "IPE300");
+    StahlProfilWerte w;
+    w.auswahl[2] = 7;
+    w.auswahl[3] = 4;
+    StahlSchnittkraefte s;
+    s.N = 100;
+    s.M1 = 110;
+    s.V2 = 20;
+    StahlQuerschnittErgebnis r;
+    const auto zeilen = Zeilen([&] { Calc_Stahl_Querschnitt(0, &s, &ipe, "IPE300", &w, &r, 0, 0); });
+    Set_Querschnittsquelle(0x1e);
+    if (alt != nullptr)
+        setenv("DATA", altWert.c_str(), 1);
+    else
+        unsetenv("DATA");
+    // Elastic 221.5 > f y,d; with W' = min(1.25 W, W pl) = W pl: 19.0 + 110e3 / 612.9 = 198.5.
+    const double fyd = 240 / 1.1;
+    const double sigma750 = 1000 / kA + 110e3 / kWpl1;
+    const double tau = 200 * (15 * 1.07 * kL / 2 + 0.71 * (kL / 2) * (kL / 2) / 2) / (kI1 * 0.71);
+    EXPECT_NEAR(r.Usigma, sigma750 / fyd, 3e-4);
+    EXPECT_NEAR(r.Uv, std::sqrt(3 * tau * tau + sigma750 * sigma750) / fyd, 3e-4);
+    ASSERT_EQ(zeilen.size(), 4u);
+    EXPECT_EQ(zeilen[3],
+              Text("  \xCC/\xCC╬\\R,d╬r = %.1f/218.2 = %.3f  (El. 750),  \xD6/\xD6╬\\R,d╬r = %.1f/126.0 = %.3f,  "
+                   "\xCC╬\\v╬r/\xCC╬\\vR,d╬r = %.1f/218.2 = %.3f",
+                   sigma750, sigma750 / fyd, tau, tau / (fyd / std::sqrt(3.0)),
+                   std::sqrt(3 * tau * tau + sigma750 * sigma750), r.Uv));
+}
+
+// Check data of the provider in the tests.
+struct Vorgabe {
+    ProfilDefinition def;
+    StahlProfilWerte werte;
+    std::string bezeichnung = "I";
+};
+Vorgabe& Daten() {
+    static Vorgabe v;
+    return v;
+}
+int Liefern(int nummer, ProfilDefinition* def, StahlProfilWerte* werte, std::string* bezeichnung) {
+    if (nummer != 3) return 0;
+    *def = Daten().def;
+    *werte = Daten().werte;
+    *bezeichnung = Daten().bezeichnung;
+    return 1;
+}
+
+TEST_F(StahlQuerschnitt, MaterialAndCheckDescription) {
+    Daten() = Vorgabe{};
+    Daten().def = IQuerschnitt();
+    StahlProfilWerte& w = Daten().werte;
+    w.auswahl[0] = 1 | (1 << 16);
+    w.auswahl[1] = 1 << 16;  // limits in the EN half only
+    w.auswahl[2] = 7;
+    w.interaktion = 1;
+    const double werte[6] = {52.64, 28.93, 0.71, 612.88, 240, 563.36};
+    std::copy(werte, werte + 6, w.interaktionswerte);
+    w.dicke = 2.0;
+    Set_Stahl_Provider(Liefern);
+    auto zeilen = Zeilen([] { Write_Stahl_Material(0, 3, 0); });
+    const std::vector<std::string> material = {
+        "    Material:  Stahl S235 (St37),  t╬\\max╬r = 11 mm,  f╬\\y,k╬r = 240 MN/m╬/2╬r",
+        "    Querschnitts-Typ 1:  I-Querschnitt",
+        "    Querschnittsgeometrie:  h = 30.0 cm,  s = 0.7 cm,  b = 15.0 cm,  t = 1.1 cm",
+        "    Querschnittswerte:  A = 52.6 cm╬/2╬r,  I╬\\m╬r = 8149.1 cm╬/4╬r",
+        "    Interaktionsbedingung 1:  Biegung um y-Achse - doppeltsymmetrische I-Profile",
+        "    Interaktionswerte:  A = 52.64 cm╬/2╬r,  h╬\\S╬r = 28.93 cm,  s = 0.71 cm,  W╬\\pl╬r = 612.88 cm╬/3╬r,  "
+        "\xCC╬\\S╬r = 240.0 MN/m╬/2╬r",
+    };
+    EXPECT_EQ(zeilen, material);
+    EXPECT_EQ(Zeilen([] { Write_Stahl_Material_d(3); }),
+              std::vector<std::string>{"    Material:  Stahl S235 (St37),  d = 20.0 mm,  f╬\\y,k╬r = 240 MN/m╬/2╬r"});
+
+    // The check lines in DIN, in EN, elastic and with the partial internal forces method.
+    Nachweis_Data en;
+    en.Typ = 212;
+    Nachweis enNachweis;
+    enNachweis.Daten = &en;
+    struct Fall {
+        const char* was;
+        const Nachweis* objekt;
+        int32_t w0, w3;
+        std::vector<std::string> zeilen;
+    } faelle[] = {
+        {"DIN plastic",
+         nullptr,
+         1,
+         0,
+         {"    Plastischer Nachweis (El. 757):  Interaktion 1,  \xC0╬\\M╬r = 1.10,  \xCC╬\\S,d╬r = 218.2 MN/m╬/2╬r",
+          "    keine Grenzwerte grenz (b/t)"}},
+        {"EN plastic",
+         &enNachweis,
+         1 << 16,
+         0,
+         {"    Plastischer Nachweis (EN 1993-1-1 6.2.1(6)):  Interaktion 1,  \xC0╬\\M╬r = 1.10,  \xCC╬\\S,d╬r = 218.2 "
+          "MN/m╬/2╬r",
+          "    Grenzwerte grenz (c/t)"}},
+        {"DIN elastic",
+         nullptr,
+         2,
+         3,
+         {"    Elastischer Nachweis (El. 747):  \xC0╬\\M╬r = 1.10,  Ausnutzung aus \xCC, \xD6, \xCC╬\\v╬r",
+          "    Örtlich begrenzte Plastizierung nach El. 747, El. 749", "    keine Grenzwerte grenz (b/t)"}},
+        {"EN elastic",
+         &enNachweis,
+         2 << 16,
+         0,
+         {"    Elastischer Nachweis (EN 1993-1-1 6.2.1(5)):  \xC0╬\\M╬r = 1.10", "    Grenzwerte grenz (c/t)"}},
+    };
+    for (const Fall& f : faelle) {
+        w.auswahl[0] = f.w0;
+        w.auswahl[2] = f.objekt != nullptr ? 0 : 7;
+        w.auswahl[3] = f.w3;
+        EXPECT_EQ(Zeilen([&] { Write_Stahl_Nachweisart(3, f.objekt, 0); }), f.zeilen) << f.was;
+    }
+    w.auswahl[0] = 3;
+    w.auswahl[3] = 0;
+    w.klasse = 0x1000000;
+    w.bleche = 3;
+    w.formbeiwert[0] = 1.14;
+    w.formbeiwert[1] = 1.5;
+    zeilen = Zeilen([] { Write_Stahl_Nachweisart(3, nullptr, 0); });
+    ASSERT_GE(zeilen.size(), 4u);
+    EXPECT_EQ(zeilen[0], "    Plastischer Querschnittsnachweis: Teilschnittgrößenverfahren ohne Umlagerung:");
+    EXPECT_EQ(zeilen[1], "     \xC0╬\\M╬r = 1.10,  f╬\\y,d╬r = 218.18 MN/m╬/2╬r,  \xD6╬\\R,d╬r = 125.97 MN/m╬/2╬r");
+    EXPECT_EQ(zeilen[2],
+              "     Faktoren der Biegemomente wegen der Begrenzung nach El. 755:  M╬\\y╬r: 1.000,  M╬\\z╬r: 1.200");
+    EXPECT_EQ(zeilen.back(), "    keine Grenzwerte grenz (b/t)");
+    w.auswahl[3] = 0x1000;
+    zeilen = Zeilen([] { Write_Stahl_Nachweisart(3, nullptr, 0); });
+    ASSERT_GE(zeilen.size(), 3u);
+    EXPECT_EQ(zeilen[0], "    Plastischer Querschnittsnachweis: Teilschnittgrößenverfahren mit Umlagerung:");
+    EXPECT_EQ(zeilen[2], "     Keine Begrenzung der Grenzbiegemomente nach Element 755.");
+
+    // An unknown check number or no provider: nothing.
+    EXPECT_TRUE(Zeilen([] {
+                    Write_Stahl_Material(0, 4, 0);
+                    Write_Stahl_Nachweisart(4, nullptr, 0);
+                    Write_Stahl_Material_d(4);
+                }).empty());
 }
 
 }  // namespace
