@@ -722,3 +722,37 @@ TEST_F(StahlQuerschnitt, MaterialAndCheckDescription) {
 }
 
 }  // namespace
+
+namespace {
+
+// A whole check of the welded I as the list shows it: material, section, the kind of the check and
+// the check under N + M + V, once plastic and once elastic.
+TEST_F(StahlQuerschnitt, ListOfASectionCheckMatchesGolden) {
+    Daten() = Vorgabe{};
+    Daten().def = IQuerschnitt();
+    StahlProfilWerte& w = Daten().werte;
+    w.auswahl[0] = 1;
+    w.auswahl[2] = 7;
+    w.auswahl[3] = 3;
+    w.interaktion = 1;
+    const double werte[6] = {52.64, 28.93, 0.71, 612.88, 240, 563.36};
+    std::copy(werte, werte + 6, w.interaktionswerte);
+    Set_Stahl_Provider(Liefern);
+    StahlSchnittkraefte s;
+    s.N = 100;
+    s.V2 = 100;
+    s.M1 = 80;
+    const std::string liste = talp::test::writtenBy([&](std::FILE* f) {
+        Set_Stahl_Listen(f, f);
+        for (int32_t w0 : {1, 2}) {
+            Daten().werte.auswahl[0] = w0;
+            Write_Stahl_Material(0, 3, 0);
+            Write_Stahl_Nachweisart(3, nullptr, 0);
+            StahlQuerschnittErgebnis r;
+            Calc_Stahl_Querschnitt(0, &s, &Daten().def, "I", &Daten().werte, &r, 0, 0);
+        }
+    });
+    EXPECT_TRUE(talp::test::matchesGolden(liste, "steel/testdata/stahl_querschnitt.zav"));
+}
+
+}  // namespace
