@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "platform/modulereset.h"
 #include "steel/profil.h"
 #include "steel/profilgen.h"
+#include "steel/stahlplast.h"
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -753,6 +755,92 @@ TEST_F(StahlQuerschnitt, ListOfASectionCheckMatchesGolden) {
         }
     });
     EXPECT_TRUE(talp::test::matchesGolden(liste, "steel/testdata/stahl_querschnitt.zav"));
+}
+
+}  // namespace
+namespace {
+
+bool BeginntMit(const std::vector<std::string>& zeilen, const std::string& anfang) {
+    return std::any_of(zeilen.begin(), zeilen.end(), [&](const std::string& z) { return z.rfind(anfang, 0) == 0; });
+}
+
+TEST_F(StahlQuerschnitt, PartialInternalForcesMethodInTheCheck) {
+    const ProfilDefinition def = IQuerschnitt();
+    StahlProfilWerte w;
+    ASSERT_EQ(Build_TSV_Blechmodell(1, &def, &w, "I"), 1);
+    ASSERT_LE(w.formbeiwert[0], 1.25);
+    ASSERT_GT(w.formbeiwert[1], 1.25);
+    w.auswahl[1] = 1 | (1 << 16);
+    StahlSchnittkraefte s;
+    s.N = 100;
+    s.V2 = 100;
+    s.M1 = 80;
+    s.M2 = 5;
+    StahlQuerschnittErgebnis r;
+    uint32_t status = 0;
+    auto zeilen = Zeilen([&] { status = Calc_Stahl_Querschnitt(0, &s, &def, "I", &w, &r, 1, 0); });
+    EXPECT_EQ(status, 0x4f00u);
+    // Element 755: the moment about z enters with 0.8 times its shape factor.
+    TSV_Schnittgroessen t;
+    t.N = 100;
+    t.V2 = 100;
+    t.M1 = 80;
+    t.M2 = 5 * 0.8 * w.formbeiwert[1];
+    TSV_Ergebnis te;
+    ASSERT_EQ(Calc_TSV_Querschnitt(&t, 24 / 1.1, &def, &w, "I", &te), 1);
+    EXPECT_NEAR(r.Upl, te.U, 1e-12);
+    EXPECT_NEAR(r.U, te.U, 1e-12);
+    EXPECT_LT(r.U, 1);
+    EXPECT_TRUE(BeginntMit(zeilen, "  Teilschnittgrößen Hauptbiegung:  N = 100.00 kN,  M╬\\y╬r = 80.00 kNm"));
+    EXPECT_TRUE(
+        BeginntMit(zeilen, Text("  Ausnutzung aus Laststeigerung der Teilschnittgrößen:  U╬\\TSV,pl╬r = %.3f", te.U)));
+    EXPECT_FALSE(BeginntMit(zeilen, "  \xCC/\xCC╬\\R,d╬r"));  // no elastic check
+    // A plastic utilisation below 0.999 whose equivalent stress exceeds f y,d uses Table 15.
+    EXPECT_GT(r.sigmaVMax, 1.001 * r.fyd);
+    EXPECT_TRUE(BeginntMit(zeilen, "  Grenzwerte b/t (DIN 18800, Tab. 15):  U╬\\o-o╬r = "));
+    EXPECT_GT(r.grenzOO, 0);
+    EXPECT_GT(r.grenzO, 0);
+
+    // With redistribution the moments enter as they are.
+    w.auswahl[3] = 0x1000;
+    Calc_Stahl_Querschnitt(0, &s, &def, "I", &w, &r, 1, 0);
+    t.M2 = 5;
+    Calc_TSV_Querschnitt(&t, 24 / 1.1, &def, &w, "I", &te, 1);
+    EXPECT_NEAR(r.Upl, te.U, 1e-12);
+    w.auswahl[3] = 0;
+
+    // Shear beyond the web: the stage's message, yet the load factor found counts (U > 1); fully
+    // used, the limits are those of Table 15, or of Table 18 with option bit 0x10.
+    s.V2 = 600;
+    for (uint32_t option : {0u, 0x10u}) {
+        zeilen = Zeilen([&] { status = Calc_Stahl_Querschnitt(0, &s, &def, "I", &w, &r, 1, option); });
+        EXPECT_EQ(status, 0x4f00u);
+        EXPECT_GT(r.U, 1);
+        EXPECT_TRUE(
+            BeginntMit(zeilen, "  ╬bDie Schubspannungen können vom Querschnitt nicht aufgenommen werden !!!╬r"));
+        EXPECT_FALSE(BeginntMit(zeilen, "  ╬bDer Nachweis wird elastisch geführt !!!"));
+        EXPECT_TRUE(BeginntMit(
+            zeilen, option ? "  Grenzwerte b/t (DIN 18800, Tab. 18):" : "  Grenzwerte b/t (DIN 18800, Tab. 15):"));
+    }
+    // The EN limits line.
+    s.V2 = 100;
+    zeilen = Zeilen([&] { Calc_Stahl_Querschnitt(1, &s, &def, "I", &w, &r, 1, 0); });
+    EXPECT_TRUE(BeginntMit(zeilen, "  Grenzwerte c/t (EN 1993-1-1, Tab. 5.2):  U╬\\o-o╬r = "));
+
+    // A box has no plate model: the method cannot run and the elastic set takes over.
+    const ProfilDefinition kasten = Typisiert(7, {30, 15, 0.71, 1.07, 15, 12, 2, 3, 1.2, 1.5});
+    StahlProfilWerte kw;
+    kw.auswahl[0] = 3;
+    kw.klasse = 0x1000000;
+    kw.bleche = 3;
+    zeilen = Zeilen([&] { status = Calc_Stahl_Querschnitt(0, &s, &kasten, "Q", &kw, &r, 1, 0); });
+    EXPECT_EQ(status, 0x11008700u);
+    ASSERT_EQ(zeilen.size(), 7u);
+    EXPECT_EQ(zeilen[4], "  ╬bDer Querschnitt kann nicht nachgewiesen werden !!!╬r");
+    EXPECT_EQ(zeilen[5], "  ╬bDer Nachweis wird elastisch geführt !!!");
+    EXPECT_EQ(zeilen[6].rfind("  \xCC/\xCC╬\\R,d╬r = ", 0), 0u);
+    EXPECT_EQ(r.Upl, 0);
+    EXPECT_EQ(r.auswahl & StahlAuswahl_TSV, 0u);
 }
 
 }  // namespace
