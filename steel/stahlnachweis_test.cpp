@@ -728,7 +728,7 @@ TEST_F(StahlQuerschnitt, MaterialAndCheckDescription) {
 namespace {
 
 // A whole check of the welded I as the list shows it: material, section, the kind of the check and
-// the check under N + M + V, once plastic and once elastic.
+// the check under N + M + V: plastic, elastic and by the partial internal forces method.
 TEST_F(StahlQuerschnitt, ListOfASectionCheckMatchesGolden) {
     Daten() = Vorgabe{};
     Daten().def = IQuerschnitt();
@@ -753,6 +753,15 @@ TEST_F(StahlQuerschnitt, ListOfASectionCheckMatchesGolden) {
             StahlQuerschnittErgebnis r;
             Calc_Stahl_Querschnitt(0, &s, &Daten().def, "I", &Daten().werte, &r, 0, 0);
         }
+        // The partial internal forces method under 3D forces, with the width-to-thickness limits.
+        Build_TSV_Blechmodell(3, &Daten().def, &Daten().werte, "I");
+        Daten().werte.auswahl[1] = 1;
+        Daten().werte.auswahl[3] = 0;
+        s.M2 = 5;
+        Write_Stahl_Material(0, 3, 1);
+        Write_Stahl_Nachweisart(3, nullptr, 1);
+        StahlQuerschnittErgebnis r;
+        Calc_Stahl_Querschnitt(0, &s, &Daten().def, "I", &Daten().werte, &r, 1, 0);
     });
     EXPECT_TRUE(talp::test::matchesGolden(liste, "steel/testdata/stahl_querschnitt.zav"));
 }
