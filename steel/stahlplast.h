@@ -116,8 +116,8 @@ int Calc_Interaktion(double gammaM, double N, double M, double V, const double* 
 double Copy_Sign(double a, double b);
 
 // Width-to-thickness limits of one plate part.
-constexpr int32_t Lagerung_Frei0 = 0;       // outstand, free edge at the second edge ("--o")
-constexpr int32_t Lagerung_Frei1 = 1;       // outstand, free edge at the first edge
+constexpr int32_t Lagerung_Frei0 = 0;       // outstand, free edge at the first edge ("--o")
+constexpr int32_t Lagerung_Frei1 = 1;       // outstand, free edge at the second edge
 constexpr int32_t Lagerung_Beidseitig = 2;  // held on both edges ("o-o")
 
 // Method the limits belong to: elastic (EN class 3, DIN Tables 12 to 14), elastic-plastic (class 2,
