@@ -187,7 +187,7 @@ __attribute__((format(printf, 1, 2))) std::string Text(const char* format, ...) 
     return t;
 }
 
-// Collects the pieces of the lines and writes every finished line as one line of the list.
+// Collects the text of the lines and writes every finished line as one line of the list.
 class Zeilen {
 public:
     explicit Zeilen(std::FILE* f) : f_(f) {}
