@@ -1,0 +1,185 @@
+// The single footing POS1 of the examples, calculated from its input file into a finished list,
+// and the numbers a checking engineer recomputes first compared with his hand calculation.
+//
+// POS1: plate 2.60 x 2.60 x 0.70 m of C25/30, column 0.40 x 0.40 m in the middle, embedment
+// t = 1.20 m, soil cover 0.50 m of fill (18 kN/m3), groundwater 3.50 m below ground.  Layers: fill
+// 0.8 m (18 kN/m3, phi 27.5), sand 3.0 m (19/11 kN/m3, phi 32.5), till (21/11 kN/m3, phi 27.5,
+// c 10 kN/m2).  Load cases: g N 820; q N 380, My 25; s N 95; wind +/-x H 18, My 42.
+//
+// Weight of plate and cover: G = 2.6*2.6*0.7*25 + (2.6*2.6 - 0.4*0.4)*0.5*18 = 118.3 + 59.4 = 177.7 kN.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/ibauteil.h"
+#include "dialog/imsg.h"
+#include "foundation/talpcalc.h"
+#include "foundation/talpdatei.h"
+#include "foundation/talpstart.h"
+#include "platform/cp850.h"
+#include "platform/gsu.h"
+#include "platform/scripted.h"
+#include "platform/zavrender.h"
+#include "steel/profilgen.h"
+#include "tests/support/scriptedplatform.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Handrechnung : public talp::test::ScriptedPlatform {
+protected:
+    void SetUp() override {
+        ScriptedPlatform::SetUp();
+        MsgSetMode(kMsgVerwerfen);
+        ASSERT_TRUE(Schreib_PROFIL_Datei(dataDir() + "/PROFIL", PROFIL_Standardsaetze()));
+        fs::copy_file(talp::test::sourceDir() / "data" / "NACH0057.DEF", dir.file("NACH0057.DEF"));
+        fs::copy_file(talp::test::sourceDir() / "examples" / "einzelfundament-stuetze" / "POS1.INP",
+                      dir.file("POS1.INP"));
+        Set_CurOb_Privat_Datapath(dir.str().c_str());
+        SetComponentPath(dir.file("POS1").c_str());
+        Set_CurOb_Basicname("POS1");
+        SetDatensatzLesenErlaubt(1);
+        TalpStartEinrichten();
+        ASSERT_EQ(LadeDatensatz(dir.file("POS1.INP")), 0);
+        TalpProgramm().Veraltet = 1;
+        // The reinforcement choice between the passes takes the bars as proposed.
+        scripted::pushSheetResult(200);
+        ASSERT_EQ(StartCalc(0), 0);
+        std::vector<std::string> schaden;
+        text = zavrender::textOf(dir.file("POS1.ZAV"), &schaden);
+        ASSERT_TRUE(schaden.empty());
+    }
+    void TearDown() override {
+        Set_CurOb_Privat_Datapath(nullptr);
+        SetComponentPath(nullptr);
+        ScriptedPlatform::TearDown();
+    }
+
+    // The position of the first occurrence of `was` (a CP850 text) at or after `ab`.
+    std::size_t finde(const char* was, std::size_t ab = 0) const { return text.find(cp850::toUtf8(was), ab); }
+
+    // The numbers of the table row of collective `lk` in the first table at or after `ab`; `ende`
+    // gets the position after that row.
+    std::vector<double> zeileAb(std::size_t ab, int lk, std::size_t* ende = nullptr) const {
+        while (ab != std::string::npos && ab < text.size()) {
+            const std::size_t nl = text.find('\n', ab);
+            const std::string z = text.substr(ab, nl == std::string::npos ? std::string::npos : nl - ab);
+            ab = nl == std::string::npos ? nl : nl + 1;
+            std::istringstream w(z);
+            int nr = 0;
+            if (!(w >> nr) || nr != lk) continue;
+            std::vector<double> v;
+            double x = 0.0;
+            while (w >> x) v.push_back(x);
+            if (v.empty()) continue;
+            if (ende) *ende = ab;
+            return v;
+        }
+        return {};
+    }
+
+    // The numbers of the row of collective `lk` in the first table after the heading `abschnitt`.
+    std::vector<double> zeile(const char* abschnitt, int lk) const {
+        const std::size_t p = finde(abschnitt);
+        return p == std::string::npos ? std::vector<double>{} : zeileAb(p, lk);
+    }
+
+    // The number after the last " = " of the first line after the heading `abschnitt` that holds
+    // the text `vor`.
+    double wertNach(const char* abschnitt, const char* vor) const {
+        std::size_t p = finde(abschnitt);
+        if (p == std::string::npos) return NAN;
+        p = text.find(vor, p);
+        if (p == std::string::npos) return NAN;
+        const std::size_t nl = text.find('\n', p);
+        const std::size_t gl = text.rfind(" = ", nl);
+        if (gl == std::string::npos || gl < p) return NAN;
+        return std::strtod(text.c_str() + gl + 3, nullptr);
+    }
+
+    talp::test::TempDir dir;
+    std::string text;
+};
+
+// Collective 8 of the concrete design, 1.35*g + 1.5*q + 0.5*1.5*s:
+//   N_St,d = 1.35*820 + 1.5*380 + 0.75*95 = 1748.25 kN, M_y,St,d = 1.1*1.5*25 = 41.25 kNm (10 % for
+//   second-order effects).
+// Soil pressure with the plate and its cover: N = 1748.25 + 177.7 = 1925.95 kN,
+//   sigma_5 = 1925.95/6.76 = 284.90, M/W = 41.25/(2.6^3/6) = 14.08, corners 298.98 and 270.82 kN/m2
+//   (e = 41.25/1925.95 = 0.021 m lies in the core: no gaping joint).
+TEST_F(Handrechnung, SoilPressureUnderTheGoverningConcreteCollective) {
+    const std::vector<double> last = zeile("3.1.2. Stützenlast", 8);
+    ASSERT_EQ(last.size(), 5u);
+    EXPECT_NEAR(last[0], 1748.25, 0.01);
+    EXPECT_NEAR(last[4], 41.25, 0.01);
+    const std::vector<double> sigma = zeile("4.3.3. Sohldruck", 8);
+    ASSERT_EQ(sigma.size(), 5u);
+    EXPECT_NEAR(sigma[0], 298.98, 0.02);
+    EXPECT_NEAR(sigma[1], 270.82, 0.02);
+    EXPECT_NEAR(sigma[2], 270.82, 0.02);
+    EXPECT_NEAR(sigma[3], 298.98, 0.02);
+    EXPECT_NEAR(sigma[4], 284.90, 0.01);
+}
+
+// Collective 8 of the characteristic groups, g + q + s + wind +x: N_0,k = 1295 + 177.7 = 1472.7 kN,
+//   M_0,y = 67 - 18*0.70 = 54.4 kNm, e = 0.0369 m, a' = 2.60, b' = 2.6 - 2*0.0369 = 2.526 m.
+// Admissible soil pressure (settlement-sensitive, non-cohesive): table value at t = 1.2 and b' = 2.526
+//   between t = 1.0 (270 - 30*0.052 = 268.4) and t = 1.5 (288.4): 276.4 kN/m2; f = 1.2 (square base);
+//   sigma_0,zul = 331.7; sigma_0,vorh = 1472.7/(2.6*2.526) = 224.2; mu = 0.676.
+// Bearing resistance: phi_m = (2.6*32.5 + 1.4*27.5)/4.0 = 30.75, gamma_2 = 15.60, c_2 = 3.51,
+//   gamma_1 = (0.8*18 + 0.4*19)/1.2 = 18.33; table factors at 30.75: N_d 20.1, N_c 32.1, N_b 11.5;
+//   b'/a' = 0.9716: nu_d = 1 + 0.9716*sin 30.75 = 1.497, nu_b = 0.709, nu_c = 1.523; inclination
+//   iterated to the failure state: i_d 0.975, i_b 0.964, i_c 0.973;
+//   R_n,k = 6.568*(15.60*2.526*11.5*0.709*0.964 + 18.33*1.2*20.1*1.497*0.975 + 3.51*32.1*1.523*0.973)
+//         = 7366.7 kN, R_n,d = 7366.7/1.4 = 5262 kN.
+TEST_F(Handrechnung, AdmissibleSoilPressureAndBearingResistance) {
+    const std::vector<double> tab = zeile("4.6. Ermittlung des aufnehmbaren Sohldruckes", 8);
+    ASSERT_EQ(tab.size(), 9u);
+    EXPECT_NEAR(tab[0], 1472.70, 0.01);
+    EXPECT_NEAR(tab[2], 54.40, 0.01);
+    EXPECT_NEAR(tab[4], 2.53, 0.005);
+    EXPECT_NEAR(tab[7], 276.4, 0.1);
+    EXPECT_NEAR(tab[8], 1.20, 0.005);
+    // The second table of the section, after the first one's last row.
+    std::size_t ende = std::string::npos;
+    ASSERT_EQ(zeileAb(finde("4.6. Ermittlung des aufnehmbaren Sohldruckes"), 12, &ende).size(), 9u);
+    const std::vector<double> v = zeileAb(ende, 8);
+    ASSERT_EQ(v.size(), 3u);
+    EXPECT_NEAR(v[0], 331.7, 0.1);
+    EXPECT_NEAR(v[1], 224.2, 0.1);
+    EXPECT_NEAR(v[2], 0.68, 0.005);
+
+    const std::vector<double> gb = zeile("4.8.4. Bruch- und zulässige Last", 8);
+    ASSERT_EQ(gb.size(), 5u);
+    EXPECT_NEAR(gb[0], 7366.7, 7.4);  // within 0.1 %, the soil values are rounded in the hand check
+    EXPECT_NEAR(gb[1], 1.40, 0.001);
+    EXPECT_NEAR(gb[2], 5262.0, 5.3);
+}
+
+// Punching, collective 8: V_Ed = 1748.25 kN, net soil pressure sigma_m = 1748.25/6.76 = 258.62 kN/m2.
+//   d_m = 64.5 cm; a_R = 1.10 m < 3 d_m, reduced section at a = min(0.55, 0.645) = 0.55 m:
+//   A_crit,red = 0.16 + 4*0.4*0.55 + pi*0.55^2 = 1.9903 m2, u_crit,red = 1.6 + 2*pi*0.55 = 5.056 m;
+//   V_Ed,cal = 1.05*(1748.25 - 1.9903*258.62) = 1295.19 kN, v_Ed = 1295.19/5.056 = 256.18 kN/m.
+//   rho_l = sqrt(16.96/233.5 * 18.10/233.5)/64.5 = 0.00116, kappa = 1 + sqrt(200/645) = 1.557,
+//   v_Rd,ct = 0.14*1.557*(100*0.00116*25)^(1/3)*645 = 200.67 kN/m; u_crit = 1.6 + 2*pi*1.5*0.645
+//   = 7.679 m, k = 7.679/5.056 = 1.519, v_Rd = 304.79 kN/m; v_Rd/v_Ed = 1.19.
+TEST_F(Handrechnung, PunchingOfTheGoverningCollective) {
+    const char* k = "3.4.1. Maßgebendes Lastkollektiv 8";
+    ASSERT_NE(finde(k), std::string::npos);
+    EXPECT_NEAR(wertNach(k, "A_crit,red = "), 1.9903, 0.0001);
+    EXPECT_NEAR(wertNach(k, "V_Ed,cal = "), 1295.19, 0.02);
+    EXPECT_NEAR(wertNach(k, "v_Ed,crit = "), 256.18, 0.02);
+    EXPECT_NEAR(wertNach(k, "v_Rd,ct = k"), 304.79, 0.02);
+    const std::vector<double> lk8 = zeile("3.4. Durchstanznachweis", 8);
+    ASSERT_GE(lk8.size(), 2u);
+    EXPECT_NEAR(lk8[1], 1.19, 0.005);
+}
+
+}  // namespace
