@@ -10,9 +10,12 @@
 #include <cctype>
 #include <cmath>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -33,18 +36,37 @@ using talp::test::writeFile;
 std::string quelle(const std::string& rel) { return (talp::test::sourceDir() / rel).string(); }
 
 // Brightness 0..255 of a pixel of a PNG page.
+// The page image is decoded once per file version: the checks below read thousands of pixels.
 int hell(const std::string& png, double xCm, double yCm, double dpi = 100) {
-    cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
-    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(s);
-        return -1;
+    struct Bild {
+        std::string pfad;
+        std::filesystem::file_time_type zeit{};
+        std::uintmax_t groesse = 0;
+        std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> s{nullptr, &cairo_surface_destroy};
+    };
+    static Bild bild;
+    std::error_code ec;
+    const auto zeit = std::filesystem::last_write_time(png, ec);
+    const auto groesse = std::filesystem::file_size(png, ec);
+    if (ec) return -1;
+    if (!bild.s || bild.pfad != png || bild.zeit != zeit || bild.groesse != groesse) {
+        bild.s.reset(cairo_image_surface_create_from_png(png.c_str()));
+        bild.pfad = png;
+        bild.zeit = zeit;
+        bild.groesse = groesse;
+        if (cairo_surface_status(bild.s.get()) != CAIRO_STATUS_SUCCESS) {
+            bild.s.reset();
+            return -1;
+        }
+        cairo_surface_flush(bild.s.get());
     }
-    cairo_surface_flush(s);
+    cairo_surface_t* s = bild.s.get();
     const int x = static_cast<int>(xCm / 2.54 * dpi), y = static_cast<int>(yCm / 2.54 * dpi);
+    if (x < 0 || y < 0 || x >= cairo_image_surface_get_width(s) || y >= cairo_image_surface_get_height(s)) return -1;
     const int stride = cairo_image_surface_get_stride(s);
     const unsigned char* d = cairo_image_surface_get_data(s);
-    const uint32_t px = *reinterpret_cast<const uint32_t*>(d + y * stride + 4 * x);
-    cairo_surface_destroy(s);
+    uint32_t px = 0;
+    std::memcpy(&px, d + y * stride + 4 * x, sizeof px);
     return static_cast<int>(((px >> 16) & 0xFF) + ((px >> 8) & 0xFF) + (px & 0xFF)) / 3;
 }
 
