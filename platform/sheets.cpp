@@ -1661,6 +1661,13 @@ void decorate(const Decoration& d) {
     Guard g(layer::drawLock());
     Sheet* s = current();
     if (!s) return;
+    // The same decoration drawn again (a box redrawn on every pass of an edit loop) is kept once,
+    // as the one drawn last.
+    auto same = [&d](const Decoration& o) {
+        return o.kind == d.kind && o.style == d.style && o.x1 == d.x1 && o.y1 == d.y1 && o.x2 == d.x2 && o.y2 == d.y2 &&
+               o.text == d.text && o.font == d.font && o.ci == d.ci;
+    };
+    s->decorations.erase(std::remove_if(s->decorations.begin(), s->decorations.end(), same), s->decorations.end());
     s->decorations.push_back(d);
     if (s->active) {
         layer::FullView full;
