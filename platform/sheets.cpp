@@ -281,6 +281,18 @@ void drawSymbol(int symbol, int x1, int y1, int x2, int y2, int ci) {
     }
 }
 
+// First entry shown by a string list: its scroll position, moved so that the selected entry is
+// in view (a one-line list shows the selection itself).
+int firstShown(const Element& e) {
+    int top = std::max(e.top, 0);
+    if (!e.selection) return top;
+    const int sel = *e.selection, n = static_cast<int>(e.entries.size());
+    if (sel < 0 || sel >= n) return top;
+    if (sel < top) top = sel;
+    if (sel >= top + e.lines) top = sel - e.lines + 1;
+    return top;
+}
+
 void drawElement(const Element& e);
 
 void drawScroll(const Element& e) {
@@ -424,8 +436,9 @@ void drawElement(const Element& e) {
         layer::fillRect(x1, y1, x2, y2, -11);
         layer::frameRect(x1, y1, x2, y2, -3);
         const int lh = layer::fontHeight(4096);
+        const int top = firstShown(e);
         for (int row = 0; row < e.lines; ++row) {
-            const int idx = e.top + row;
+            const int idx = top + row;
             if (idx < 0 || idx >= static_cast<int>(e.entries.size())) break;
             const int ry = y1 + 2 + row * lh;
             if (e.selection && *e.selection == idx) layer::fillRect(x1 + 1, ry, x2 - 1, ry + lh - 1, -4);
@@ -650,6 +663,7 @@ bool click(Sheet& s, int x, int y, int* code) {
         case Kind::Stringlist: {
             int x1, y1, x2, y2;
             absolute(*e, &x1, &y1, &x2, &y2);
+            e->top = firstShown(*e);
             const int idx = e->top + (y - y1 - 2) / std::max(1, layer::fontHeight(4096));
             if (idx >= 0 && idx < static_cast<int>(e->entries.size()) && e->selection) {
                 *e->selection = idx;

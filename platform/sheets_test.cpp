@@ -1,5 +1,7 @@
 #include <cairo.h>
 
+#include <vector>
+
 #include "platform/brovwin.h"
 #include "tests/support/scriptedplatform.h"
 
@@ -233,6 +235,66 @@ TEST_F(Sheets, UndefineRestoresTheScreenUnderTheSheet) {
     EXPECT_NE(scripted::pixel(100, 100), RED_CI);
     Undefine_Prop_Sheet();
     EXPECT_EQ(scripted::pixel(100, 100), RED_CI);
+}
+
+// A string list shows its selected entry: drawn like a list that holds just the entries in view.
+TEST_F(Sheets, StringListShowsTheSelectedEntry) {
+    struct Case {
+        int lines;
+        std::vector<const char*> entries;
+        int selection;
+        std::vector<const char*> inView;
+        int rowOfSelection;
+    } cases[] = {
+        {1, {"C20/25", "C25/30", "C30/37", "C35/45"}, 2, {"C30/37"}, 0},
+        {1, {"C20/25", "C25/30"}, 0, {"C20/25"}, 0},
+        {3, {"a", "b", "c", "d", "e", "f"}, 4, {"c", "d", "e"}, 2},
+        {3, {"a", "b", "c", "d", "e", "f"}, 1, {"a", "b", "c"}, 1},
+    };
+    for (const Case& c : cases) {
+        Define_Prop_Sheet(50, 50, 500, 400, 1, 0, "Listen", 4, 1);
+        int selection = c.selection, reference = c.rowOfSelection;
+        const int list = Add_Stringlist_to_PS(20, 40, 12, c.lines, &selection, 1, 1);
+        const int shown = Add_Stringlist_to_PS(220, 40, 12, c.lines, &reference, 2, 1);
+        for (const char* e : c.entries) Fill_Stringlist_of_PS(list, e);
+        for (const char* e : c.inView) Fill_Stringlist_of_PS(shown, e);
+        Activate_Prop_Sheet();
+        int x1, y1, x2, y2, rx, ry, rx2, ry2;
+        ASSERT_TRUE(scripted::elementFrame(list, &x1, &y1, &x2, &y2));
+        ASSERT_TRUE(scripted::elementFrame(shown, &rx, &ry, &rx2, &ry2));
+        int differ = 0;
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x) differ += scripted::pixel(x, y) != scripted::pixel(rx + x - x1, ry + y - y1);
+        EXPECT_EQ(differ, 0) << c.lines << " " << c.selection;
+        Undefine_Prop_Sheet();
+    }
+}
+
+// A click on a list picks the entry under the mouse among those in view; the view stays.
+TEST_F(Sheets, ClickOnAStringListPicksTheEntryInView) {
+    Define_Prop_Sheet(50, 50, 500, 400, 1, 0, "Listen", 4, 1);
+    int one = 2, three = 4;
+    const int single = Add_Stringlist_to_PS(20, 40, 12, 1, &one, 7, 1);
+    const int multi = Add_Stringlist_to_PS(220, 40, 12, 3, &three, 8, 1);
+    for (const char* e : {"a", "b", "c", "d", "e", "f"}) {
+        Fill_Stringlist_of_PS(single, e);
+        Fill_Stringlist_of_PS(multi, e);
+    }
+    Activate_Prop_Sheet();
+    int x1, y1, x2, y2;
+    ASSERT_TRUE(scripted::elementFrame(single, &x1, &y1, &x2, &y2));
+    click(x1 + 10, y1 + 5);
+    EXPECT_EQ(Edit_Prop_Sheet(), 7);
+    EXPECT_EQ(one, 2);  // the entry shown is the selected one
+    ASSERT_TRUE(scripted::elementFrame(multi, &x1, &y1, &x2, &y2));
+    const int lh = (y2 - y1 + 1 - 4) / 3;
+    click(x1 + 10, y1 + 2 + lh / 2);  // first row in view: "c"
+    EXPECT_EQ(Edit_Prop_Sheet(), 8);
+    EXPECT_EQ(three, 2);
+    click(x1 + 10, y1 + 2 + 2 * lh + lh / 2);  // third row, the view did not move: "e"
+    EXPECT_EQ(Edit_Prop_Sheet(), 8);
+    EXPECT_EQ(three, 4);
+    Undefine_Prop_Sheet();
 }
 
 }  // namespace
