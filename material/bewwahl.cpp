@@ -165,6 +165,7 @@ constexpr int BREITE_DM = 55;
 constexpr int BREITE_SCHNITTE = 47;
 constexpr int BREITE_FLAECHEN = 170;
 constexpr int BREITE_KOMMENTAR = 100;
+constexpr int BREITE_SCHALTER = 12;  // the automatic switch
 
 int breiteWert(int flags) { return flags & BEWWAHL_NACH_ABSTAND ? BREITE_ABSTAND : BREITE_ANZAHL; }
 
@@ -260,11 +261,13 @@ int VA_BEWWAHLPOS(int x, int y, BEWWAHLPOS* p, int flags, int* state) {
                     "switch_off_inaktive.bmp", zeile);
     VA_HoverText(
         nachAbstand ? "Automatik für Stabstand\nein-/ausschalten" : "Automatik für Stabanzahl\nein-/ausschalten", 0, 0);
+    // The count or spacing field stands 13 pixels right of the 12-pixel switch, inside its column.
     int* wert = p->automatik ? lesen : zeile;
+    const int xWert = xs + BREITE_SCHALTER + 13;
     if (nachAbstand)
-        VA_FloatField(xs + 20 + 12 + 13, y, &p->abstand, 100.0, 5, 1, wert);
+        VA_FloatField(xWert, y, &p->abstand, 100.0, 5, 1, wert);
     else
-        VA_IntField(xs + 20 + 12 + 13, y, &p->anzahl, 3, wert);
+        VA_IntField(xWert, y, &p->anzahl, 3, wert);
     xs += breiteWert(flags);
 
     const bool folgt = (flags & BEWWAHL_REFERENZ) && folgtReferenz(p);

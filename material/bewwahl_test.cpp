@@ -136,6 +136,35 @@ TEST_F(BewWahlKopf, ColumnsByModeAndCutsFlag) {
     }
 }
 
+// The count or spacing field lies in its own column: after the switch, before the diameter list.
+TEST_F(BewWahlKopf, CountAndSpacingFieldsLieBetweenSwitchAndDiameter) {
+    struct Fall {
+        int flags;
+        int zeichen;  // characters of the field
+    } faelle[] = {{0, 3}, {BEWWAHL_NACH_ABSTAND, 5}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.flags);
+        SVA_Clear(area_);
+        BEWWAHLPOS p;
+        p.as_erf = 0.0004;
+        int state = 1;
+        VA_BEWWAHLPOS(10, 60, &p, f.flags, &state);
+        const SVA_Item *schalter = nullptr, *feld = nullptr, *dm = nullptr;
+        for (const SVA_Item* it = SVA_GetArea(area_)->first; it; it = it->next) {
+            if (it->kind == SVA_CHECKBOX && it->value == &p.automatik) schalter = it;
+            if (it->kind == SVA_FLOAT && !feld) feld = it;
+            if (it->kind == SVA_STRLST && it->value == &p.dm_index) dm = it;
+        }
+        ASSERT_TRUE(schalter && feld && dm);
+        const int spalte = 10 + 300;                  // the count or spacing column
+        const int schalterRechts = schalter->x1 - 8;  // the switch box is drawn left of its item
+        const int feldLinks = feld->x1 - 7, feldRechts = feldLinks + f.zeichen * 8 + 15 - 1;
+        EXPECT_GE(schalterRechts, spalte);
+        EXPECT_EQ(feldLinks, schalterRechts + 13);
+        EXPECT_LT(feldRechts, dm->x1);
+    }
+}
+
 class BewWahlZeile : public ::testing::Test {
 protected:
     void SetUp() override { ResetBewWahl(); }
