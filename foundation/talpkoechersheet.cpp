@@ -531,8 +531,7 @@ int EditKoecherPropertySheet() {
     Set_Comment_to_Button_PS(ab, "abbrechen");
     const int hilfe = Add_Help_to_PS(367, 490, "Koecher");
     Set_Comment_to_Button_PS(hilfe, "Hilfe");
-    const int vorschau = Add_Single_Button_to_PS(430, 490, 1, kVorschau, 0, SYMBOLIC_MORE_RASTER);
-    Set_Comment_to_Button_PS(vorschau, "optische Kontrolle");
+    PSButtonOptischeKontrolle(430, 490, kVorschau);
     const int ok = Add_Single_Button_to_PS(494, 490, 1, kBestaetigen, 0, SYMBOLIC_OK_RASTER);
     Set_Comment_to_Button_PS(ok, "bestätigen");
     Move_Mouse_Cursor_to_Button_of_PS(ab);
