@@ -19,7 +19,6 @@ struct Appearance {
     int calculatorPosition[2] = {0, 0};
     int calcBase[4] = {0, 0, 0, 0};
     int busyColours[7] = {0, 0, 0, 0, 0, 0, 0};
-    MENUE* connected = nullptr;
 };
 
 Appearance& A() {
@@ -62,8 +61,6 @@ int Menue_Manager(MENUE* menu) {
     if (e->handler) e->handler();
     return e->code;
 }
-
-void Connect_Menue_to_Property_Sheet(MENUE* menu) { A().connected = menu; }
 
 void Set_Menue_Colours(int menu, int shadow, int light, int dark, int white, int button) {
     int* c = A().menueColours;

@@ -122,6 +122,7 @@ struct Sheet {
     int lastRegister = 0;
     int lastTable = 0;
     int pressedEscape = 0;  // escape area that fired on the press; its release fires nothing
+    MENUE* menu = nullptr;  // the menu the sheet offers while it waits
     SavedScreen under;
 };
 
@@ -991,12 +992,40 @@ static void snapshotForLooking() {
     scripted::savePng(std::string(dir) + name);
 }
 
+namespace {
+
+// Whether the menu (or one of its sub-menus) has an enabled entry of that code.
+bool menuHas(const MENUE* menu, int code, int depth = 0) {
+    if (!menu || depth > 16) return false;
+    for (const MENUE_ENTRY& e : menu->entries)
+        if (e.sub ? menuHas(e.sub, code, depth + 1) : e.code == code && e.enabled) return true;
+    return false;
+}
+
+// A sheet with a connected menu offers it while it waits: the choice of one of its entries at the
+// front of the events runs that entry, and the sheet goes on waiting.  True when it did.
+bool offerMenu() {
+    const Sheet* s = current();
+    const scripted::Event* front = layer::peek();
+    if (!s || !s->menu || !front || front->kind != scripted::EventKind::Answer || !menuHas(s->menu, front->value))
+        return false;
+    Menue_Manager(s->menu);
+    return true;
+}
+
+}  // namespace
+
+void Connect_Menue_to_Property_Sheet(MENUE* menu) {
+    if (Sheet* s = current()) s->menu = menu;
+}
+
 int Edit_Prop_Sheet() {
     // A sheet that is edited is shown, also when its program did not show it before.
     if (const Sheet* s = current(); s && !s->active) Activate_Prop_Sheet();
     snapshotForLooking();
     for (;;) {
         layer::pollHooks(true);
+        if (offerMenu()) continue;
         scripted::Event ev;
         if (!layer::take(&ev)) {
             layer::dryWait("Edit_Prop_Sheet");
@@ -1010,6 +1039,7 @@ int Edit_Prop_Sheet() {
 
 int Quick_Check_Prop_Sheet() {
     layer::pollHooks(true);
+    if (offerMenu()) return -1;
     scripted::Event ev;
     if (!layer::take(&ev)) {
         layer::dryWait("Quick_Check_Prop_Sheet");

@@ -297,4 +297,41 @@ TEST_F(Sheets, ClickOnAStringListPicksTheEntryInView) {
     Undefine_Prop_Sheet();
 }
 
+// A sheet offers its connected menu while it waits: a chosen entry runs and the sheet goes on; a
+// choice the menu does not hold is not the menu's, and the next sheet has no menu.
+int gGewaehlt = 0;
+TEST_F(Sheets, ConnectedMenuIsOfferedWhileTheSheetWaits) {
+    gGewaehlt = 0;
+    MENUE unter{{{"invertieren", 3, 1, [] { gGewaehlt = 30 + MENUE_EXEC_DATA; }, nullptr}}};
+    MENUE menue{{{"alle auswählen", 1, 1, [] { gGewaehlt = 10 + MENUE_EXEC_DATA; }, nullptr},
+                 {"alle abwählen", 2, 0, [] { gGewaehlt = 20; }, nullptr},
+                 {"mehr", 0, 1, nullptr, &unter}}};
+    struct Fall {
+        int antwort;
+        int gewaehlt;  // what the handler wrote, 0 none
+    } faelle[] = {{1, 11}, {3, 33}, {2, 0}, {7, 0}};
+    for (const Fall& f : faelle) {
+        gGewaehlt = 0;
+        Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Menü", 4, 1);
+        Connect_Menue_to_Property_Sheet(&menue);
+        Activate_Prop_Sheet();
+        scripted::pushAnswer(f.antwort);
+        nextSheetReturns(5);
+        EXPECT_EQ(Edit_Prop_Sheet(), 5) << f.antwort;
+        EXPECT_EQ(gGewaehlt, f.gewaehlt) << f.antwort;
+        scripted::pushAnswer(1);  // also while the sheet is polled
+        EXPECT_EQ(Quick_Check_Prop_Sheet(), -1);
+        EXPECT_EQ(gGewaehlt, 11);
+        Undefine_Prop_Sheet();
+    }
+    gGewaehlt = 0;
+    Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "ohne", 4, 1);
+    Activate_Prop_Sheet();
+    scripted::pushAnswer(1);
+    nextSheetReturns(6);
+    EXPECT_EQ(Edit_Prop_Sheet(), 6);
+    EXPECT_EQ(gGewaehlt, 0);
+    Undefine_Prop_Sheet();
+}
+
 }  // namespace
