@@ -12,6 +12,7 @@
 
 #include "platform/brovwin.h"
 #include "platform/layer.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -1002,13 +1003,21 @@ bool menuHas(const MENUE* menu, int code, int depth = 0) {
     return false;
 }
 
-// A sheet with a connected menu offers it while it waits: the choice of one of its entries at the
-// front of the events runs that entry, and the sheet goes on waiting.  True when it did.
+// A sheet with a connected menu offers it while it waits: the menu key (a right click in the
+// window) shows it at the mouse, and the choice of one of its entries at the front of the events
+// runs that entry; the sheet goes on waiting.  True when it did.
 bool offerMenu() {
     const Sheet* s = current();
     const scripted::Event* front = layer::peek();
-    if (!s || !s->menu || !front || front->kind != scripted::EventKind::Answer || !menuHas(s->menu, front->value))
-        return false;
+    if (!s || !s->menu || !front) return false;
+    if (front->kind == scripted::EventKind::Key && front->value == window::kMenuKey) {
+        MENUE* menu = s->menu;
+        scripted::Event ev;
+        layer::take(&ev);
+        layer::popUpMenu(menu, M_XPOS, M_YPOS);
+        return true;
+    }
+    if (front->kind != scripted::EventKind::Answer || !menuHas(s->menu, front->value)) return false;
     Menue_Manager(s->menu);
     return true;
 }

@@ -1,8 +1,11 @@
 #include <cairo.h>
 
+#include <functional>
 #include <vector>
 
 #include "platform/brovwin.h"
+#include "platform/layer.h"
+#include "platform/window.h"
 #include "tests/support/scriptedplatform.h"
 
 namespace {
@@ -328,6 +331,70 @@ TEST_F(Sheets, ConnectedMenuIsOfferedWhileTheSheetWaits) {
     Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "ohne", 4, 1);
     Activate_Prop_Sheet();
     scripted::pushAnswer(1);
+    nextSheetReturns(6);
+    EXPECT_EQ(Edit_Prop_Sheet(), 6);
+    EXPECT_EQ(gGewaehlt, 0);
+    Undefine_Prop_Sheet();
+}
+
+// The menu key (a right click in the window) shows the connected menu at the mouse: a click on an
+// entry or the keys choose, a disabled entry is not taken, a sub-menu opens beside its entry, Esc or
+// a press outside close it; the screen under it comes back, and the sheet goes on waiting.
+TEST_F(Sheets, MenuKeyShowsTheConnectedMenuAtTheMouse) {
+    MENUE unter{{{"invertieren", 3, 1, [] { gGewaehlt = 30 + MENUE_EXEC_DATA; }, nullptr}}};
+    MENUE menue{{{"alle auswählen", 1, 1, [] { gGewaehlt = 10 + MENUE_EXEC_DATA; }, nullptr},
+                 {"alle abwählen", 2, 0, [] { gGewaehlt = 20; }, nullptr},
+                 {"mehr", 0, 1, nullptr, &unter}}};
+    const int rowH = layer::fontHeight(4096) + 6;
+    auto row = [&](int r) { return 150 + 2 + r * rowH + rowH / 2; };
+    using scripted::pushClick;
+    using scripted::pushKey;
+    struct Fall {
+        const char* was;
+        std::function<void()> schritte;
+        int gewaehlt;
+    } faelle[] = {
+        {"Klick auf den ersten Eintrag", [&] { pushClick(170, row(0)); }, 11},
+        {"gesperrter Eintrag, dann Esc",
+         [&] {
+             pushClick(170, row(1));
+             pushKey(KEY_ESC);
+         },
+         0},
+        {"Tasten bis ins Untermenü",
+         [&] {
+             for (int k : {KEY_DOWN, KEY_DOWN, KEY_RIGHT, KEY_DOWN, KEY_ENTER}) pushKey(k);
+         },
+         33},
+        {"Klick daneben", [&] { pushClick(120, 120); }, 0},
+        {"Antwort mit dem Code", [&] { scripted::pushAnswer(3); }, 33},
+    };
+    for (const Fall& f : faelle) {
+        gGewaehlt = 0;
+        Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Menü", 4, 1);
+        Connect_Menue_to_Property_Sheet(&menue);
+        Activate_Prop_Sheet();
+        std::vector<int> vorher;
+        for (int y = 140; y < 260; ++y)
+            for (int x = 140; x < 400; ++x) vorher.push_back(scripted::pixel(x, y));
+        scripted::pushMove(150, 150);
+        pushKey(window::kMenuKey);
+        f.schritte();
+        nextSheetReturns(5);
+        EXPECT_EQ(Edit_Prop_Sheet(), 5) << f.was;
+        EXPECT_EQ(gGewaehlt, f.gewaehlt) << f.was;
+        std::vector<int> nachher;
+        for (int y = 140; y < 260; ++y)
+            for (int x = 140; x < 400; ++x) nachher.push_back(scripted::pixel(x, y));
+        EXPECT_EQ(nachher, vorher) << f.was;
+        Undefine_Prop_Sheet();
+    }
+    // A sheet without a menu lets the key go by.
+    gGewaehlt = 0;
+    Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "ohne", 4, 1);
+    Activate_Prop_Sheet();
+    pushKey(window::kMenuKey);
+    pushClick(170, row(0));
     nextSheetReturns(6);
     EXPECT_EQ(Edit_Prop_Sheet(), 6);
     EXPECT_EQ(gGewaehlt, 0);
