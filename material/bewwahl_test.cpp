@@ -1,8 +1,10 @@
 // Row logic of the reinforcement choice table.
 #include "material/bewwahl.h"
 
+#include <algorithm>
 #include <climits>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -133,6 +135,36 @@ TEST_F(BewWahlKopf, ColumnsByModeAndCutsFlag) {
         EXPECT_EQ(textX("tigkeit") >= 0, f.schnitte);
         // The comment title stands 170 pixels after the start of the area column.
         EXPECT_EQ(textX("Kommentar"), dm + 55 + (f.schnitte ? 47 : 0) + 170);
+    }
+}
+
+// The titles of the header line stand apart in every mode: the units of the area titles do not
+// run into the required-area title or into the comment title, which stays where the rows put
+// their comments.
+TEST_F(BewWahlKopf, HeaderTitlesDoNotOverlap) {
+    for (int flags : {0, BEWWAHL_NACH_ABSTAND, BEWWAHL_OHNE_SCHNITTE, BEWWAHL_NACH_ABSTAND | BEWWAHL_OHNE_SCHNITTE}) {
+        SCOPED_TRACE(flags);
+        SVA_Clear(area_);
+        int state = 1;
+        BewWahlKopfzeile(10, 40, flags, &state);
+        struct Titel {
+            int x, breite;
+            std::string text;
+        };
+        std::vector<Titel> titel;
+        const Scrollable_View_Area* a = SVA_GetArea(area_);
+        for (const SVA_Item* it = a ? a->first : nullptr; it; it = it->next)
+            if (it->kind == 1 && it->y1 >= 40 - 7 - 1 && it->y1 <= 40 - 7 + 1)
+                titel.push_back(
+                    {it->x1, VA_TextWidth(it->text.c_str(), it->font | (it->x2 ? 0x10000 : 0)) - 3, it->text});
+        std::sort(titel.begin(), titel.end(), [](const Titel& l, const Titel& r) { return l.x < r.x; });
+        ASSERT_GE(titel.size(), 8u);
+        for (std::size_t i = 1; i < titel.size(); ++i)
+            EXPECT_LT(titel[i - 1].x + titel[i - 1].breite, titel[i].x)
+                << titel[i - 1].text << " / " << titel[i].text << " " << titel[i - 1].x << "+" << titel[i - 1].breite
+                << " " << titel[i].x;
+        const int dm = 10 + 300 + ((flags & BEWWAHL_NACH_ABSTAND) ? 75 : 59);
+        EXPECT_EQ(textX("Kommentar"), dm + 55 + ((flags & BEWWAHL_OHNE_SCHNITTE) ? 0 : 47) + 170);
     }
 }
 
