@@ -371,7 +371,8 @@ void dekoration(int seite) {
         text("s0,y", 194, 402, 4098);
         schrift("cm²/m", 288, 377);
         schrift("cm²/m", 288, 399);
-        schrift("Matte wählen", 222, 425);
+        // Ends before the mat button (306, 410) where the sheet font is wider.
+        schrift("Matte wählen", std::min(222, 306 - 4 - Env_TextWidthFont("Matte wählen", 4096)), 425);
         if (!vorhanden("RandabstandRechteck.bmp")) {
             text("x oben [cm]", 23, 111, 4098);
             text("y oben [cm]", 277, 135, 4098);
