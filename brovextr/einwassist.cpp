@@ -5,6 +5,7 @@
 
 #include "brovextr/einwbruecke.h"
 #include "brovextr/einwschema.h"
+#include "dialog/ienv.h"
 #include "dialog/ipstools.h"
 #include "dialog/isva.h"
 #include "platform/brovwin.h"
@@ -104,10 +105,16 @@ int Seite1() {
         static const char* const kStahlbau[4] = {
             "Für Stahlkonstruktionen gemäß DIN 18800, die", "nach den Regeln der DIN 18800 überlagert wer-",
             "den sollen. Auch für Holzbauten und gemischte", "Systeme ohne Stahlbetontragglieder."};
-        if (l == &t[0])
-            for (int i = 0; i < 5; ++i) PXScreenText(lx + 30, ly + 230 + 15 * i, kHochbau[i], 4096, BLACK_CI);
-        if (l == &t[2])
-            for (int i = 0; i < 4; ++i) PXScreenText(lx + 30, ly + 230 + 15 * i, kStahlbau[i], 4096, BLACK_CI);
+        // The lines start at x 30, or further left where the sheet font would run them out of
+        // the box.
+        auto beschreibung = [&](const char* const* zeilen, int n) {
+            int breit = 0;
+            for (int i = 0; i < n; ++i) breit = std::max(breit, Env_TextWidthFont(zeilen[i], 4096));
+            const int bx = std::max(8, std::min(30, 327 - 3 - breit));
+            for (int i = 0; i < n; ++i) PXScreenText(lx + bx, ly + 230 + 15 * i, zeilen[i], 4096, BLACK_CI);
+        };
+        if (l == &t[0]) beschreibung(kHochbau, 5);
+        if (l == &t[2]) beschreibung(kStahlbau, 4);
         pxView(v[0], v[1], v[2], v[3]);
         code = Edit_Prop_Sheet();
         // Without a valid selection "weiter" has nothing to go on with.

@@ -135,6 +135,36 @@ TEST_F(Assistent, TheSelectionChoosesTheScheme) {
     EXPECT_EQ(Get_Laststruktur().Einwirkungen.head->Bezeichnung, Einw_Name("allg. Verkehrslasten", 24));
 }
 
+// The description of the chosen scheme stays inside its box (5, 210)-(327, 310): no line runs
+// into the box's right edge, where it would be cut.
+std::vector<int> gRandPunkte;  // black pixels near the right edge, and anywhere in the box
+void beschreibungPruefen() {
+    if (!gRandPunkte.empty()) return;
+    const int x0 = NPIXEL_X / 2 - 166, y0 = NPIXEL_Y / 2 - 210;
+    int rand = 0, innen = 0;
+    for (int y = y0 + 215; y <= y0 + 305; ++y)
+        for (int x = x0 + 6; x <= x0 + 326; ++x)
+            if (scripted::pixelRGB(x, y) == 0) (x >= x0 + 324 ? rand : innen) += 1;
+    gRandPunkte = {rand, innen};
+}
+
+TEST_F(Assistent, TheDescriptionStaysInsideItsBox) {
+    for (int wahl : {0, 2}) {
+        SCOPED_TRACE(wahl);
+        const int flags[3] = {1, 0, 1};
+        Set_Lastschemata(flags, wahl, 3);
+        gRandPunkte.clear();
+        Define_Call_Allways_Function(beschreibungPruefen);
+        Activate_Call_Allways_Function(1);
+        abbrechen();
+        Assistent_Laststrukturierung();
+        Activate_Call_Allways_Function(0);
+        ASSERT_EQ(gRandPunkte.size(), 2u);
+        EXPECT_EQ(gRandPunkte[0], 0);
+        EXPECT_GT(gRandPunkte[1], 100);
+    }
+}
+
 // A moved window opens the next page and the next assistant where the user left it.
 TEST_F(Assistent, TheWindowStaysWhereTheUserMovedIt) {
     Programm();

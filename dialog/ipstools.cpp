@@ -403,7 +403,10 @@ void PSInfoBox(int x1, int y1, int x2, int y2, const char* text, int alignment, 
     pxView(x1, y1, x2, y2);
     int m = 0;
     if (frameStyle > 0) {
-        Draw_Funny_Area_to_PS(frameStyle, x1, y1, x2, y2, 0);
+        // The box is given in screen pixels, the sheet keeps its frames relative to its corner.
+        int sx = 0, sy = 0;
+        Inquire_Prop_Sheet_Frame(&sx, &sy, nullptr, nullptr);
+        Draw_Funny_Area_to_PS(frameStyle, x1 - sx, y1 - sy, x2 - sx, y2 - sy, 0);
         m = frameStyle < 3 ? 1 : 2;
         pxView(x1 + m, y1 + m, x2 - m, y2 - m);
     }

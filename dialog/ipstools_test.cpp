@@ -1,10 +1,17 @@
 #include "dialog/ipstools.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "dialog/ivatools.h"
 #include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"
 
@@ -207,6 +214,90 @@ TEST_F(PsTools, EmptyRasterHoldsEveryRow) {
     EXPECT_EQ(count(10, 10, 22, 14, BLACK_CI), 5);  // last row: the 5 pixels of its second byte
     PSFreeLeerRaster(&r);
     EXPECT_EQ(r.bits, nullptr);
+}
+
+// The info box of the register sheets: its frame lies around the box, on the sheet, at every pass
+// and after the sheet was moved, and nothing is drawn beside the sheet.
+struct InfoSample {
+    int boxLeft = 0;  // left edge of the box from the sheet's left edge
+    int frameOk = 0, framesMissed = 0, strayPixels = 0, passes = 0;
+    std::string png;  // the screen of the last pass
+} gInfo;
+
+void sampleInfoBox(int, int) {
+    int x1, y1, x2, y2;
+    Inquire_Prop_Sheet_Frame(&x1, &y1, &x2, &y2);
+    ++gInfo.passes;
+    // The light edge of the frame is the colour of the sheet's own light edge.
+    const int light = scripted::pixel(x1 + 5, y1 + 1);
+    const int bx = x1 + gInfo.boxLeft, by = y2 - 26;
+    if (scripted::pixel(bx + 5, by) == light && scripted::pixel(bx, by + 5) == light)
+        ++gInfo.frameOk;
+    else
+        ++gInfo.framesMissed;
+    for (int y = 0; y < NPIXEL_Y; ++y)
+        for (int x = 0; x < NPIXEL_X; ++x)
+            if ((x < x1 || x > x2 || y < y1 || y > y2) && scripted::pixel(x, y) != WHITE_CI) ++gInfo.strayPixels;
+    scripted::savePng(gInfo.png);
+}
+
+void infoText(char* text) { std::snprintf(text, 200, "Hinweis im Rahmen"); }
+
+TEST_F(PsTools, InfoBoxOfTheRegisterSheetsIsFramedInPlace) {
+    struct Case {
+        const char* name;
+        int boxLeft, ignoredCode, cancelCode;
+        std::function<void(VA_RegisterPage*)> run;
+    } cases[] = {
+        {"Steuerung", 70, 5, 1,
+         [](VA_RegisterPage* p) {
+             PS_CntrlDescriptor d;
+             d.height = 300;
+             d.width = 400;
+             d.title = "Steuerung";
+             d.registerWidth = 380;
+             d.registerHeight = 230;
+             d.registerX = 10;
+             d.registerY = 25;
+             d.pages = p;
+             d.infoText = infoText;
+             EXPECT_EQ(PS_Cntrl(&d), 0);
+         }},
+        {"Register", 67, 5, 1,
+         [](VA_RegisterPage* p) {
+             EXPECT_EQ(VA_EditPropertySheetRegister(300, 400, "Register", 1, p, infoText, ""), 0);
+         }},
+        {"Register2", 70, 5, 100,
+         [](VA_RegisterPage* p) {
+             VA_SheetDescriptor d;
+             VA_InitSheetDescriptor(&d);
+             d.width = 400;
+             d.height = 300;
+             d.title = "Register2";
+             d.infoText = infoText;
+             EXPECT_EQ(VA_EditPropertySheetRegister2(&d, 1, p), 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        gInfo = InfoSample{};
+        gInfo.boxLeft = c.boxLeft;
+        VA_RegisterPage pages[1];
+        VA_InitRegisterPages(1, pages);
+        pages[0].fill = sampleInfoBox;
+        nextSheetReturns(c.ignoredCode);
+        nextSheetReturns(c.ignoredCode);
+        scripted::pushDragSheet(-60, 40);
+        nextSheetReturns(c.ignoredCode);
+        gInfo.png = tempDir() + "/" + c.name + ".png";
+        nextSheetReturns(c.cancelCode);
+        c.run(pages);
+        EXPECT_EQ(gInfo.passes, 4) << c.name;
+        EXPECT_EQ(gInfo.frameOk, 4) << c.name;
+        EXPECT_EQ(gInfo.strayPixels, 0) << c.name;
+        if (const char* dir = std::getenv("TALP_LOOK_DIR"))
+            std::filesystem::copy_file(gInfo.png, std::string(dir) + "/infobox_" + c.name + ".png",
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
 }
 
 }  // namespace

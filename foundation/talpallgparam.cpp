@@ -1,5 +1,6 @@
 #include "foundation/talpallgparam.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -289,9 +290,10 @@ void ausgabeFuellen(int area, int) {
             if (p.SystemgrafikGroesseNach == 0)
                 VA_StrLst(150, y, z.massstaebe.c_str(), nullptr, kMassstabBreite, 12, &p.SystemgrafikMassstab,
                           &z.aktiv);
-            VA_RadioButton(50, y += 20, "Abmessungen", 1, &p.SystemgrafikGroesseNach, &z.aktiv);
+            const int wAbm = VA_RadioButton(50, y += 20, "Abmessungen", 1, &p.SystemgrafikGroesseNach, &z.aktiv);
             if (p.SystemgrafikGroesseNach == 1) {
-                int x = 150;
+                // After the chosen radio's text, which is bold and may be wider than the column.
+                int x = std::max(150, 50 + wAbm + 12);
                 x += VA_Text(x, y, "B/H =", &z.aktiv) + 4;
                 x += VA_FloatFieldPlain(x, y, &p.SystemgrafikBreite, 4, 1, &z.aktiv) + 2;
                 x += VA_Text(x, y, "/", &z.aktiv) + 2;

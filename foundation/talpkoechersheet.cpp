@@ -1,5 +1,6 @@
 #include "foundation/talpkoechersheet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "base/ingo.h"
+#include "dialog/ienv.h"
 #include "dialog/imsg.h"
 #include "dialog/ipstools.h"
 #include "dialog/isva.h"
@@ -513,26 +515,31 @@ int EditKoecherPropertySheet() {
     const int klick = Add_Escape_Area_to_PS(336, 73, 520, 428, 1, kParameter);
     (void)klick;
     z.parameter = SVA_Create(336, 73, 520, 428, 0, 1);
+    // The steel choice stands far enough left that its more-button stays inside the box; its
+    // title follows the box title where that is wider than the concrete column.
+    constexpr int kStahlX = 190;
     Draw_Prop_Sheet_Box(15, 386, 334, 518);
-    Draw_Funny_Text_to_PS("Materialgüten für Stütze", 20, 390, kFett);
+    const char* box = "Materialgüten für Stütze";
+    Draw_Funny_Text_to_PS(box, 20, 390, kFett);
     Draw_Funny_Text_to_PS("Beton", 20, 412);
-    Draw_Funny_Text_to_PS("Stahl", 198, 391);
+    Draw_Funny_Text_to_PS("Stahl", std::max(kStahlX, 20 + Env_TextWidthFont(box, kFett) + 8), 391);
     PSBetonButtonRealloc(1);
     PSStahlButtonRealloc(1);
     const STB_MATERIAL& m = z.stuetze.StuetzeMaterial;
     const int norm = Talp().Param.NormBeton;
     z.beton = PSBetonButtonAdd(62, 0, 410, 0, norm, -1, m.Betonguete, &m.BetonAlt, &m.Beton, m.Beton.Dichte);
-    z.stahl = PSStahlButtonAdd(198, 0, 410, 0, norm, m.StahlBiegung, &m.StahlBiegungAlt, &m.StahlBiegungNeu);
+    z.stahl = PSStahlButtonAdd(kStahlX, 0, 410, 0, norm, m.StahlBiegung, &m.StahlBiegungAlt, &m.StahlBiegungNeu);
     z.feld[kWiePlatte] = Add_Logical_Button_to_PS(20, 475, 1, kWiePlatte, &a.WiePlatte, CHECKBOX_LAYOUT);
-    Add_Aligned_Connected_Text_to_Button_of_PS(z.feld[kWiePlatte], "entsprechend der Platte");
+    // In two lines beside the check box, clear of the steel list.
+    Draw_Funny_Text_to_PS("entsprechend", 38, 467);
+    Draw_Funny_Text_to_PS("der Platte", 38, 482);
 
     felder();
     const int ab = Add_Single_Button_to_PS(336, 490, 1, kAbbrechen, 0, SYMBOLIC_BREAK_RASTER);
     Set_Comment_to_Button_PS(ab, "abbrechen");
     const int hilfe = Add_Help_to_PS(367, 490, "Koecher");
     Set_Comment_to_Button_PS(hilfe, "Hilfe");
-    const int vorschau = Add_Single_Button_to_PS(430, 490, 1, kVorschau, 0, SYMBOLIC_MORE_RASTER);
-    Set_Comment_to_Button_PS(vorschau, "optische Kontrolle");
+    PSButtonOptischeKontrolle(430, 490, kVorschau);
     const int ok = Add_Single_Button_to_PS(494, 490, 1, kBestaetigen, 0, SYMBOLIC_OK_RASTER);
     Set_Comment_to_Button_PS(ok, "bestätigen");
     Move_Mouse_Cursor_to_Button_of_PS(ab);

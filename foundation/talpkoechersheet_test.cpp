@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "base/ibauteil.h"
+#include "dialog/ipstools.h"
 #include "foundation/talpcalc.h"
 #include "foundation/talpdaten.h"
 #include "platform/brovwin.h"
@@ -137,6 +138,45 @@ TEST_F(KoecherSheet, ThePreviewWritesThePreviewListOnly) {
     ASSERT_EQ(scripted::viewerCalls().size(), 1u);
     EXPECT_EQ(scripted::viewerCalls()[0].listFile, tempDir() + "/POS1_vorschau.ZAV");
     EXPECT_EQ(ComponentFileExists(".ZAV"), 0);
+}
+
+// The screen around the visual-check button while the sheet waits (screen pixels from the sheet's
+// corner + (430, 490), 60 x 40); then a click on the button and the cancel code are queued.
+std::vector<int> gKnopf;
+int gEckeX = 0, gEckeY = 0;
+void knopfMerken() {
+    if (!gKnopf.empty()) return;
+    int x2, y2;
+    Inquire_Prop_Sheet_Frame(&gEckeX, &gEckeY, &x2, &y2);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x) gKnopf.push_back(scripted::pixel(gEckeX + 430 + x, gEckeY + 490 + y));
+    scripted::pushClick(gEckeX + 430 + 12, gEckeY + 490 + 10);
+    scripted::pushSheetResult(1000);
+}
+
+TEST_F(KoecherSheet, TheVisualCheckButtonShowsTheEyeAndOpensThePreview) {
+    gKnopf.clear();
+    Define_Call_Allways_Function(knopfMerken);
+    Activate_Call_Allways_Function(1);
+    EXPECT_EQ(EditKoecherPropertySheet(), 0);
+    Activate_Call_Allways_Function(0);
+    EXPECT_EQ(scripted::viewerCalls().size(), 1u);
+    ASSERT_EQ(gKnopf.size(), 60u * 40u);
+    // The same button of the dialog toolkit on an empty sheet at the same place looks the same.
+    const int x1 = gEckeX, y1 = gEckeY;
+    Define_Prop_Sheet(x1, y1, x1 + 533, y1 + 523, 1, 1, "Köcher", 4, 1);
+    const int knopf = PSButtonOptischeKontrolle(430, 490, 2000);
+    Activate_Prop_Sheet();
+    int bx1, by1, bx2, by2;
+    ASSERT_TRUE(scripted::elementFrame(knopf, &bx1, &by1, &bx2, &by2));
+    ASSERT_LT(bx2 - x1 - 430, 60);
+    ASSERT_LT(by2 - y1 - 490, 40);
+    int anders = 0;
+    for (int y = by1; y <= by2; ++y)
+        for (int x = bx1; x <= bx2; ++x)
+            anders += scripted::pixel(x, y) != gKnopf[static_cast<std::size_t>((y - y1 - 490) * 60 + x - x1 - 430)];
+    EXPECT_EQ(anders, 0);
+    Undefine_Prop_Sheet();
 }
 
 TEST_F(KoecherSheet, SnapshotOfTheSheet) {

@@ -1,13 +1,16 @@
 #include "foundation/talpplattesheet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/ingo.h"
+#include "dialog/ienv.h"
 #include "dialog/ipstools.h"
 #include "dialog/isva.h"
 #include "dialog/itabtools.h"
@@ -338,6 +341,7 @@ void alleAus() {
 // The sheet is 50 pixels taller than its pages need with drop-down lists: the grade lists of the
 // material buttons are list boxes of six rows, which need the room below them.
 constexpr int kTiefer = 50;
+constexpr int kVorschauX = 590;  // the visual-check button
 
 void dekoration(int seite) {
     Zustand& z = Z();
@@ -367,7 +371,8 @@ void dekoration(int seite) {
         text("s0,y", 194, 402, 4098);
         schrift("cm²/m", 288, 377);
         schrift("cm²/m", 288, 399);
-        schrift("Matte wählen", 222, 425);
+        // Ends before the mat button (306, 410) where the sheet font is wider.
+        schrift("Matte wählen", std::min(222, 306 - 4 - Env_TextWidthFont("Matte wählen", 4096)), 425);
         if (!vorhanden("RandabstandRechteck.bmp")) {
             text("x oben [cm]", 23, 111, 4098);
             text("y oben [cm]", 277, 135, 4098);
@@ -913,8 +918,10 @@ int EditPlattePropertySheet() {
     Set_Selected_Register_Member(z.reiter[z.seite - 1]);
     Draw_Funny_Line_to_PS(1, 542, 407 + kTiefer, 624, 407 + kTiefer);
     if (d.Platte.InnereTragfaehigkeit || d.Boden.Standsicherheit) {
-        Draw_Funny_Text_to_PS("optische", 545, 384 + kTiefer - 12, 4098);
-        Draw_Funny_Text_to_PS("Kontrolle", 545, 396 + kTiefer - 12, 4098);
+        // The caption ends before the visual-check button where the small font is wider.
+        for (const auto& [t, y] : {std::pair{"optische", 384}, std::pair{"Kontrolle", 396}})
+            Draw_Funny_Text_to_PS(t, std::min(545, kVorschauX - 3 - Env_TextWidthFont(t, 4098)), y + kTiefer - 12,
+                                  4098);
     }
 
     // 3., 4. Working copies, display block, material slots.
@@ -935,8 +942,7 @@ int EditPlattePropertySheet() {
     Set_Comment_to_Button_PS(hilfe, "Hilfe");
     const int ok = Add_Single_Button_to_PS(602, 424 + kTiefer, 1, kBestaetigen, 0, SYMBOLIC_OK_RASTER);
     Set_Comment_to_Button_PS(ok, "bestätigen");
-    const int vorschau = Add_Single_Button_to_PS(590, 377 + kTiefer, 1, kVorschau, 0, SYMBOLIC_MORE_RASTER);
-    Set_Comment_to_Button_PS(vorschau, "Systemvorschau");
+    const int vorschau = PSButtonOptischeKontrolle(kVorschauX, 377 + kTiefer, kVorschau);
     z.feld[kAbbrechen] = ab;
     z.feld[kBestaetigen] = ok;
     z.feld[kVorschau] = vorschau;

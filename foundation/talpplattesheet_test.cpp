@@ -121,6 +121,26 @@ TEST_F(PlatteSheet, CancelAfterAPreviewLeavesRecordsAndOutputList) {
     EXPECT_FALSE(lesen(tempDir() + "/POS1_vorschau.ZAV").empty());
 }
 
+// The visual-check button of the dialog toolkit stands at (590, 427) of the sheet with its eye
+// face; a click on it opens the preview.
+TEST_F(PlatteSheet, TheVisualCheckButtonShowsTheEyeAndOpensThePreview) {
+    Talp().Platte.InnereTragfaehigkeit = 1;
+    int x1 = 0, y1 = 0, bx1 = 0, by1 = 0, bx2 = 0, by2 = 0;
+    schritt([&] {
+        int x2, y2;
+        Inquire_Prop_Sheet_Frame(&x1, &y1, &x2, &y2);
+        ASSERT_TRUE(scripted::elementFrame(PlatteSheetFeld(2000), &bx1, &by1, &bx2, &by2));
+        EXPECT_GE(bx2 - bx1 + 1, 35) << "as wide as the eye face";
+        scripted::pushClick((bx1 + bx2) / 2, (by1 + by2) / 2);
+    });
+    code(1000);
+    EXPECT_EQ(EditPlattePropertySheet(), 0);
+    EXPECT_EQ(bx1 - x1, 590);
+    EXPECT_EQ(by1 - y1, 427);
+    ASSERT_EQ(scripted::viewerCalls().size(), 1u);
+    EXPECT_EQ(scripted::viewerCalls()[0].listFile, tempDir() + "/POS1_vorschau.ZAV");
+}
+
 TEST_F(PlatteSheet, FailingChecksShowEachMessageAndKeepTheSheetOpen) {
     tippe(105, "-5");
     tippe(103, "10");

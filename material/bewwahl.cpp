@@ -1,5 +1,6 @@
 #include "material/bewwahl.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
@@ -165,6 +166,7 @@ constexpr int BREITE_DM = 55;
 constexpr int BREITE_SCHNITTE = 47;
 constexpr int BREITE_FLAECHEN = 170;
 constexpr int BREITE_KOMMENTAR = 100;
+constexpr int BREITE_SCHALTER = 12;  // the automatic switch
 
 int breiteWert(int flags) { return flags & BEWWAHL_NACH_ABSTAND ? BREITE_ABSTAND : BREITE_ANZAHL; }
 
@@ -183,9 +185,16 @@ int BewWahlKopfzeile(int x, int y, int flags, int* state) {
     VA_SetColor(BLACK_CI);
     VA_Line(x, y, x + breite, y);
     const int yt = y - 7;
+    const int schrift = VA_GetFont();
+    constexpr int kLuecke = 4;
     VA_Text(x, yt, "Lage der Bewehrung", state);
-    VA_Text(x + BREITE_NAME + 5, yt, nachAbstand ? "Abstand [cm]" : "Anzahl", state);
     const int xDm = x + BREITE_NAME + breiteWert(flags);
+    // The title of the spacing column is wider than its column in the sheet font: then it takes
+    // the small font.
+    const char* wertTitel = nachAbstand ? "Abstand [cm]" : "Anzahl";
+    if (x + BREITE_NAME + 5 + VA_TextWidth(wertTitel, schrift) - 3 > xDm + 10 - kLuecke) VA_SetFont(schrift | 2);
+    VA_Text(x + BREITE_NAME + 5, yt, wertTitel, state);
+    VA_SetFont(schrift);
     VA_Text(xDm + 10, yt, "\x8C", state);
     int xFl = xDm + BREITE_DM;
     if (!(flags & BEWWAHL_OHNE_SCHNITTE)) {
@@ -193,14 +202,42 @@ int BewWahlKopfzeile(int x, int y, int flags, int* state) {
         VA_TextSmall(xDm + BREITE_DM, y - 5, "tigkeit", state);
         xFl += BREITE_SCHNITTE;
     }
+    // The two area titles share the area column: the required one stands in its middle, or after
+    // the provided one where that is wider.  Where both with their units do not fit before the
+    // comment title, the units take the small font, and then the unit stands once, after the
+    // required title.
     const char* symbol = nachAbstand ? "a" : "A";
     const char* einheit = nachAbstand ? "[cm\xFD/m]" : "[cm\xFD]";
-    const int halb = BREITE_FLAECHEN / 2;
-    int w = VA_TextIndexBold(xFl, yt, symbol, "s,vorh", state);
-    VA_Text(xFl + w + 3, yt, einheit, state);
-    w = VA_TextIndexBold(xFl + halb, yt, symbol, "s,erf", state);
-    VA_Text(xFl + halb + w + 3, yt, einheit, state);
-    VA_Text(xFl + BREITE_FLAECHEN, yt, "Kommentar", state);
+    auto titelBreite = [&](const char* index) { return VA_TextWidth(symbol, 4096) + VA_TextWidth(index, 4098) + 5; };
+    const int wVorh = titelBreite("s,vorh"), wErf = titelBreite("s,erf");
+    const int xKommentar = xFl + BREITE_FLAECHEN;
+    struct Wahl {
+        int font;
+        bool zweimal;
+    };
+    const Wahl wahlen[] = {{schrift, true}, {schrift | 2, true}, {schrift, false}, {schrift | 2, false}};
+    Wahl w = wahlen[3];
+    int xErf = 0;
+    for (const Wahl& k : wahlen) {
+        const int u = VA_TextWidth(einheit, k.font);
+        xErf = std::max(xFl + BREITE_FLAECHEN / 2, xFl + wVorh + (k.zweimal ? u : 0) + kLuecke);
+        if (xErf + wErf + u <= xKommentar - kLuecke) {
+            w = k;
+            break;
+        }
+    }
+    const int uEinheit = VA_TextWidth(einheit, w.font);
+    xErf = std::max(xFl + wVorh + (w.zweimal ? uEinheit : 0), std::min(xErf, xKommentar - kLuecke - wErf - uEinheit));
+    auto einheitText = [&](int xe) {
+        VA_SetFont(w.font);
+        VA_Text(xe, yt, einheit, state);
+        VA_SetFont(schrift);
+    };
+    VA_TextIndexBold(xFl, yt, symbol, "s,vorh", state);
+    if (w.zweimal) einheitText(xFl + wVorh);
+    VA_TextIndexBold(xErf, yt, symbol, "s,erf", state);
+    einheitText(xErf + wErf);
+    VA_Text(xKommentar, yt, "Kommentar", state);
     VA_SetColor(farbe);
     return breite;
 }
@@ -260,11 +297,13 @@ int VA_BEWWAHLPOS(int x, int y, BEWWAHLPOS* p, int flags, int* state) {
                     "switch_off_inaktive.bmp", zeile);
     VA_HoverText(
         nachAbstand ? "Automatik für Stabstand\nein-/ausschalten" : "Automatik für Stabanzahl\nein-/ausschalten", 0, 0);
+    // The count or spacing field stands 13 pixels right of the 12-pixel switch, inside its column.
     int* wert = p->automatik ? lesen : zeile;
+    const int xWert = xs + BREITE_SCHALTER + 13;
     if (nachAbstand)
-        VA_FloatField(xs + 20 + 12 + 13, y, &p->abstand, 100.0, 5, 1, wert);
+        VA_FloatField(xWert, y, &p->abstand, 100.0, 5, 1, wert);
     else
-        VA_IntField(xs + 20 + 12 + 13, y, &p->anzahl, 3, wert);
+        VA_IntField(xWert, y, &p->anzahl, 3, wert);
     xs += breiteWert(flags);
 
     const bool folgt = (flags & BEWWAHL_REFERENZ) && folgtReferenz(p);

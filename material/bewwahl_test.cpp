@@ -1,8 +1,10 @@
 // Row logic of the reinforcement choice table.
 #include "material/bewwahl.h"
 
+#include <algorithm>
 #include <climits>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -133,6 +135,65 @@ TEST_F(BewWahlKopf, ColumnsByModeAndCutsFlag) {
         EXPECT_EQ(textX("tigkeit") >= 0, f.schnitte);
         // The comment title stands 170 pixels after the start of the area column.
         EXPECT_EQ(textX("Kommentar"), dm + 55 + (f.schnitte ? 47 : 0) + 170);
+    }
+}
+
+// The titles of the header line stand apart in every mode: the units of the area titles do not
+// run into the required-area title or into the comment title, which stays where the rows put
+// their comments.
+TEST_F(BewWahlKopf, HeaderTitlesDoNotOverlap) {
+    for (int flags : {0, BEWWAHL_NACH_ABSTAND, BEWWAHL_OHNE_SCHNITTE, BEWWAHL_NACH_ABSTAND | BEWWAHL_OHNE_SCHNITTE}) {
+        SCOPED_TRACE(flags);
+        SVA_Clear(area_);
+        int state = 1;
+        BewWahlKopfzeile(10, 40, flags, &state);
+        struct Titel {
+            int x, breite;
+            std::string text;
+        };
+        std::vector<Titel> titel;
+        const Scrollable_View_Area* a = SVA_GetArea(area_);
+        for (const SVA_Item* it = a ? a->first : nullptr; it; it = it->next)
+            if (it->kind == 1 && it->y1 >= 40 - 7 - 1 && it->y1 <= 40 - 7 + 1)
+                titel.push_back(
+                    {it->x1, VA_TextWidth(it->text.c_str(), it->font | (it->x2 ? 0x10000 : 0)) - 3, it->text});
+        std::sort(titel.begin(), titel.end(), [](const Titel& l, const Titel& r) { return l.x < r.x; });
+        ASSERT_GE(titel.size(), 8u);
+        for (std::size_t i = 1; i < titel.size(); ++i)
+            EXPECT_LT(titel[i - 1].x + titel[i - 1].breite, titel[i].x)
+                << titel[i - 1].text << " / " << titel[i].text << " " << titel[i - 1].x << "+" << titel[i - 1].breite
+                << " " << titel[i].x;
+        const int dm = 10 + 300 + ((flags & BEWWAHL_NACH_ABSTAND) ? 75 : 59);
+        EXPECT_EQ(textX("Kommentar"), dm + 55 + ((flags & BEWWAHL_OHNE_SCHNITTE) ? 0 : 47) + 170);
+    }
+}
+
+// The count or spacing field lies in its own column: after the switch, before the diameter list.
+TEST_F(BewWahlKopf, CountAndSpacingFieldsLieBetweenSwitchAndDiameter) {
+    struct Fall {
+        int flags;
+        int zeichen;  // characters of the field
+    } faelle[] = {{0, 3}, {BEWWAHL_NACH_ABSTAND, 5}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.flags);
+        SVA_Clear(area_);
+        BEWWAHLPOS p;
+        p.as_erf = 0.0004;
+        int state = 1;
+        VA_BEWWAHLPOS(10, 60, &p, f.flags, &state);
+        const SVA_Item *schalter = nullptr, *feld = nullptr, *dm = nullptr;
+        for (const SVA_Item* it = SVA_GetArea(area_)->first; it; it = it->next) {
+            if (it->kind == SVA_CHECKBOX && it->value == &p.automatik) schalter = it;
+            if (it->kind == SVA_FLOAT && !feld) feld = it;
+            if (it->kind == SVA_STRLST && it->value == &p.dm_index) dm = it;
+        }
+        ASSERT_TRUE(schalter && feld && dm);
+        const int spalte = 10 + 300;                  // the count or spacing column
+        const int schalterRechts = schalter->x1 - 8;  // the switch box is drawn left of its item
+        const int feldLinks = feld->x1 - 7, feldRechts = feldLinks + f.zeichen * 8 + 15 - 1;
+        EXPECT_GE(schalterRechts, spalte);
+        EXPECT_EQ(feldLinks, schalterRechts + 13);
+        EXPECT_LT(feldRechts, dm->x1);
     }
 }
 

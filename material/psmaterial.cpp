@@ -1,8 +1,10 @@
 #include "material/psmaterial.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "dialog/ienv.h"
 #include "dialog/imsg.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
@@ -97,7 +99,8 @@ int PSMaterialFreiDefinieren(int neu, int beton, std::string* name, double* x1, 
     Add_Float_to_PS(340, 117, &f4, "%4.1f");
     Add_Float_to_PS(332, 144, &f5, "%8.2f");
     const int modulHandle = beton ? Add_Float_to_PS(332, 167, &modulFeld, "%8.1f", 0, betonNeu ? -1 : 1) : 0;
-    text("Bezeichnung", 19, 209);
+    // The label ends before the name field (99, 195) where the sheet font is wider.
+    text("Bezeichnung", std::min(19, 99 - 4 - Env_TextWidthFont("Bezeichnung", 4096)), 209);
     const std::string gezeigt = name->substr(0, std::min(name->size(), kNameSichtbar));
     std::string feld = gezeigt;
     Add_Text_to_PS(99, 195, &feld, 30, 50);

@@ -10,6 +10,8 @@
 
 #include "platform/scripted.h"
 
+struct MENUE;
+
 namespace layer {
 
 // Every drawing call holds this lock, so that drawing from a second thread is serialised.
@@ -100,6 +102,9 @@ int showBox(const char* kind, const std::string& title, const std::vector<std::s
 
 // ----- menus, help, viewer, gsu, layout
 void resetMenus();
+// Shows the menu at the screen point and runs the entry the user chooses (Menue_Manager's result:
+// the entry's code, -1 for none).
+int popUpMenu(MENUE* menu, int x, int y);
 void resetHelp();
 void recordHelp(const std::string& key);
 void resetViewer();

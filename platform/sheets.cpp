@@ -12,6 +12,7 @@
 
 #include "platform/brovwin.h"
 #include "platform/layer.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -122,6 +123,7 @@ struct Sheet {
     int lastRegister = 0;
     int lastTable = 0;
     int pressedEscape = 0;  // escape area that fired on the press; its release fires nothing
+    MENUE* menu = nullptr;  // the menu the sheet offers while it waits
     SavedScreen under;
 };
 
@@ -281,6 +283,18 @@ void drawSymbol(int symbol, int x1, int y1, int x2, int y2, int ci) {
     }
 }
 
+// First entry shown by a string list: its scroll position, moved so that the selected entry is
+// in view (a one-line list shows the selection itself).
+int firstShown(const Element& e) {
+    int top = std::max(e.top, 0);
+    if (!e.selection) return top;
+    const int sel = *e.selection, n = static_cast<int>(e.entries.size());
+    if (sel < 0 || sel >= n) return top;
+    if (sel < top) top = sel;
+    if (sel >= top + e.lines) top = sel - e.lines + 1;
+    return top;
+}
+
 void drawElement(const Element& e);
 
 void drawScroll(const Element& e) {
@@ -424,8 +438,9 @@ void drawElement(const Element& e) {
         layer::fillRect(x1, y1, x2, y2, -11);
         layer::frameRect(x1, y1, x2, y2, -3);
         const int lh = layer::fontHeight(4096);
+        const int top = firstShown(e);
         for (int row = 0; row < e.lines; ++row) {
-            const int idx = e.top + row;
+            const int idx = top + row;
             if (idx < 0 || idx >= static_cast<int>(e.entries.size())) break;
             const int ry = y1 + 2 + row * lh;
             if (e.selection && *e.selection == idx) layer::fillRect(x1 + 1, ry, x2 - 1, ry + lh - 1, -4);
@@ -650,6 +665,7 @@ bool click(Sheet& s, int x, int y, int* code) {
         case Kind::Stringlist: {
             int x1, y1, x2, y2;
             absolute(*e, &x1, &y1, &x2, &y2);
+            e->top = firstShown(*e);
             const int idx = e->top + (y - y1 - 2) / std::max(1, layer::fontHeight(4096));
             if (idx >= 0 && idx < static_cast<int>(e->entries.size()) && e->selection) {
                 *e->selection = idx;
@@ -977,12 +993,48 @@ static void snapshotForLooking() {
     scripted::savePng(std::string(dir) + name);
 }
 
+namespace {
+
+// Whether the menu (or one of its sub-menus) has an enabled entry of that code.
+bool menuHas(const MENUE* menu, int code, int depth = 0) {
+    if (!menu || depth > 16) return false;
+    for (const MENUE_ENTRY& e : menu->entries)
+        if (e.sub ? menuHas(e.sub, code, depth + 1) : e.code == code && e.enabled) return true;
+    return false;
+}
+
+// A sheet with a connected menu offers it while it waits: the menu key (a right click in the
+// window) shows it at the mouse, and the choice of one of its entries at the front of the events
+// runs that entry; the sheet goes on waiting.  True when it did.
+bool offerMenu() {
+    const Sheet* s = current();
+    const scripted::Event* front = layer::peek();
+    if (!s || !s->menu || !front) return false;
+    if (front->kind == scripted::EventKind::Key && front->value == window::kMenuKey) {
+        MENUE* menu = s->menu;
+        scripted::Event ev;
+        layer::take(&ev);
+        layer::popUpMenu(menu, M_XPOS, M_YPOS);
+        return true;
+    }
+    if (front->kind != scripted::EventKind::Answer || !menuHas(s->menu, front->value)) return false;
+    Menue_Manager(s->menu);
+    return true;
+}
+
+}  // namespace
+
+void Connect_Menue_to_Property_Sheet(MENUE* menu) {
+    if (Sheet* s = current()) s->menu = menu;
+}
+
 int Edit_Prop_Sheet() {
     // A sheet that is edited is shown, also when its program did not show it before.
     if (const Sheet* s = current(); s && !s->active) Activate_Prop_Sheet();
     snapshotForLooking();
     for (;;) {
         layer::pollHooks(true);
+        if (offerMenu()) continue;
         scripted::Event ev;
         if (!layer::take(&ev)) {
             layer::dryWait("Edit_Prop_Sheet");
@@ -996,6 +1048,7 @@ int Edit_Prop_Sheet() {
 
 int Quick_Check_Prop_Sheet() {
     layer::pollHooks(true);
+    if (offerMenu()) return -1;
     scripted::Event ev;
     if (!layer::take(&ev)) {
         layer::dryWait("Quick_Check_Prop_Sheet");
@@ -1661,6 +1714,13 @@ void decorate(const Decoration& d) {
     Guard g(layer::drawLock());
     Sheet* s = current();
     if (!s) return;
+    // The same decoration drawn again (a box redrawn on every pass of an edit loop) is kept once,
+    // as the one drawn last.
+    auto same = [&d](const Decoration& o) {
+        return o.kind == d.kind && o.style == d.style && o.x1 == d.x1 && o.y1 == d.y1 && o.x2 == d.x2 && o.y2 == d.y2 &&
+               o.text == d.text && o.font == d.font && o.ci == d.ci;
+    };
+    s->decorations.erase(std::remove_if(s->decorations.begin(), s->decorations.end(), same), s->decorations.end());
     s->decorations.push_back(d);
     if (s->active) {
         layer::FullView full;

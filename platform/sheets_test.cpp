@@ -1,6 +1,11 @@
 #include <cairo.h>
 
+#include <functional>
+#include <vector>
+
 #include "platform/brovwin.h"
+#include "platform/layer.h"
+#include "platform/window.h"
 #include "tests/support/scriptedplatform.h"
 
 namespace {
@@ -233,6 +238,167 @@ TEST_F(Sheets, UndefineRestoresTheScreenUnderTheSheet) {
     EXPECT_NE(scripted::pixel(100, 100), RED_CI);
     Undefine_Prop_Sheet();
     EXPECT_EQ(scripted::pixel(100, 100), RED_CI);
+}
+
+// A string list shows its selected entry: drawn like a list that holds just the entries in view.
+TEST_F(Sheets, StringListShowsTheSelectedEntry) {
+    struct Case {
+        int lines;
+        std::vector<const char*> entries;
+        int selection;
+        std::vector<const char*> inView;
+        int rowOfSelection;
+    } cases[] = {
+        {1, {"C20/25", "C25/30", "C30/37", "C35/45"}, 2, {"C30/37"}, 0},
+        {1, {"C20/25", "C25/30"}, 0, {"C20/25"}, 0},
+        {3, {"a", "b", "c", "d", "e", "f"}, 4, {"c", "d", "e"}, 2},
+        {3, {"a", "b", "c", "d", "e", "f"}, 1, {"a", "b", "c"}, 1},
+    };
+    for (const Case& c : cases) {
+        Define_Prop_Sheet(50, 50, 500, 400, 1, 0, "Listen", 4, 1);
+        int selection = c.selection, reference = c.rowOfSelection;
+        const int list = Add_Stringlist_to_PS(20, 40, 12, c.lines, &selection, 1, 1);
+        const int shown = Add_Stringlist_to_PS(220, 40, 12, c.lines, &reference, 2, 1);
+        for (const char* e : c.entries) Fill_Stringlist_of_PS(list, e);
+        for (const char* e : c.inView) Fill_Stringlist_of_PS(shown, e);
+        Activate_Prop_Sheet();
+        int x1, y1, x2, y2, rx, ry, rx2, ry2;
+        ASSERT_TRUE(scripted::elementFrame(list, &x1, &y1, &x2, &y2));
+        ASSERT_TRUE(scripted::elementFrame(shown, &rx, &ry, &rx2, &ry2));
+        int differ = 0;
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x) differ += scripted::pixel(x, y) != scripted::pixel(rx + x - x1, ry + y - y1);
+        EXPECT_EQ(differ, 0) << c.lines << " " << c.selection;
+        Undefine_Prop_Sheet();
+    }
+}
+
+// A click on a list picks the entry under the mouse among those in view; the view stays.
+TEST_F(Sheets, ClickOnAStringListPicksTheEntryInView) {
+    Define_Prop_Sheet(50, 50, 500, 400, 1, 0, "Listen", 4, 1);
+    int one = 2, three = 4;
+    const int single = Add_Stringlist_to_PS(20, 40, 12, 1, &one, 7, 1);
+    const int multi = Add_Stringlist_to_PS(220, 40, 12, 3, &three, 8, 1);
+    for (const char* e : {"a", "b", "c", "d", "e", "f"}) {
+        Fill_Stringlist_of_PS(single, e);
+        Fill_Stringlist_of_PS(multi, e);
+    }
+    Activate_Prop_Sheet();
+    int x1, y1, x2, y2;
+    ASSERT_TRUE(scripted::elementFrame(single, &x1, &y1, &x2, &y2));
+    click(x1 + 10, y1 + 5);
+    EXPECT_EQ(Edit_Prop_Sheet(), 7);
+    EXPECT_EQ(one, 2);  // the entry shown is the selected one
+    ASSERT_TRUE(scripted::elementFrame(multi, &x1, &y1, &x2, &y2));
+    const int lh = (y2 - y1 + 1 - 4) / 3;
+    click(x1 + 10, y1 + 2 + lh / 2);  // first row in view: "c"
+    EXPECT_EQ(Edit_Prop_Sheet(), 8);
+    EXPECT_EQ(three, 2);
+    click(x1 + 10, y1 + 2 + 2 * lh + lh / 2);  // third row, the view did not move: "e"
+    EXPECT_EQ(Edit_Prop_Sheet(), 8);
+    EXPECT_EQ(three, 4);
+    Undefine_Prop_Sheet();
+}
+
+// A sheet offers its connected menu while it waits: a chosen entry runs and the sheet goes on; a
+// choice the menu does not hold is not the menu's, and the next sheet has no menu.
+int gGewaehlt = 0;
+TEST_F(Sheets, ConnectedMenuIsOfferedWhileTheSheetWaits) {
+    gGewaehlt = 0;
+    MENUE unter{{{"invertieren", 3, 1, [] { gGewaehlt = 30 + MENUE_EXEC_DATA; }, nullptr}}};
+    MENUE menue{{{"alle auswählen", 1, 1, [] { gGewaehlt = 10 + MENUE_EXEC_DATA; }, nullptr},
+                 {"alle abwählen", 2, 0, [] { gGewaehlt = 20; }, nullptr},
+                 {"mehr", 0, 1, nullptr, &unter}}};
+    struct Fall {
+        int antwort;
+        int gewaehlt;  // what the handler wrote, 0 none
+    } faelle[] = {{1, 11}, {3, 33}, {2, 0}, {7, 0}};
+    for (const Fall& f : faelle) {
+        gGewaehlt = 0;
+        Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Menü", 4, 1);
+        Connect_Menue_to_Property_Sheet(&menue);
+        Activate_Prop_Sheet();
+        scripted::pushAnswer(f.antwort);
+        nextSheetReturns(5);
+        EXPECT_EQ(Edit_Prop_Sheet(), 5) << f.antwort;
+        EXPECT_EQ(gGewaehlt, f.gewaehlt) << f.antwort;
+        scripted::pushAnswer(1);  // also while the sheet is polled
+        EXPECT_EQ(Quick_Check_Prop_Sheet(), -1);
+        EXPECT_EQ(gGewaehlt, 11);
+        Undefine_Prop_Sheet();
+    }
+    gGewaehlt = 0;
+    Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "ohne", 4, 1);
+    Activate_Prop_Sheet();
+    scripted::pushAnswer(1);
+    nextSheetReturns(6);
+    EXPECT_EQ(Edit_Prop_Sheet(), 6);
+    EXPECT_EQ(gGewaehlt, 0);
+    Undefine_Prop_Sheet();
+}
+
+// The menu key (a right click in the window) shows the connected menu at the mouse: a click on an
+// entry or the keys choose, a disabled entry is not taken, a sub-menu opens beside its entry, Esc or
+// a press outside close it; the screen under it comes back, and the sheet goes on waiting.
+TEST_F(Sheets, MenuKeyShowsTheConnectedMenuAtTheMouse) {
+    MENUE unter{{{"invertieren", 3, 1, [] { gGewaehlt = 30 + MENUE_EXEC_DATA; }, nullptr}}};
+    MENUE menue{{{"alle auswählen", 1, 1, [] { gGewaehlt = 10 + MENUE_EXEC_DATA; }, nullptr},
+                 {"alle abwählen", 2, 0, [] { gGewaehlt = 20; }, nullptr},
+                 {"mehr", 0, 1, nullptr, &unter}}};
+    const int rowH = layer::fontHeight(4096) + 6;
+    auto row = [&](int r) { return 150 + 2 + r * rowH + rowH / 2; };
+    using scripted::pushClick;
+    using scripted::pushKey;
+    struct Fall {
+        const char* was;
+        std::function<void()> schritte;
+        int gewaehlt;
+    } faelle[] = {
+        {"Klick auf den ersten Eintrag", [&] { pushClick(170, row(0)); }, 11},
+        {"gesperrter Eintrag, dann Esc",
+         [&] {
+             pushClick(170, row(1));
+             pushKey(KEY_ESC);
+         },
+         0},
+        {"Tasten bis ins Untermenü",
+         [&] {
+             for (int k : {KEY_DOWN, KEY_DOWN, KEY_RIGHT, KEY_DOWN, KEY_ENTER}) pushKey(k);
+         },
+         33},
+        {"Klick daneben", [&] { pushClick(120, 120); }, 0},
+        {"Antwort mit dem Code", [&] { scripted::pushAnswer(3); }, 33},
+    };
+    for (const Fall& f : faelle) {
+        gGewaehlt = 0;
+        Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Menü", 4, 1);
+        Connect_Menue_to_Property_Sheet(&menue);
+        Activate_Prop_Sheet();
+        std::vector<int> vorher;
+        for (int y = 140; y < 260; ++y)
+            for (int x = 140; x < 400; ++x) vorher.push_back(scripted::pixel(x, y));
+        scripted::pushMove(150, 150);
+        pushKey(window::kMenuKey);
+        f.schritte();
+        nextSheetReturns(5);
+        EXPECT_EQ(Edit_Prop_Sheet(), 5) << f.was;
+        EXPECT_EQ(gGewaehlt, f.gewaehlt) << f.was;
+        std::vector<int> nachher;
+        for (int y = 140; y < 260; ++y)
+            for (int x = 140; x < 400; ++x) nachher.push_back(scripted::pixel(x, y));
+        EXPECT_EQ(nachher, vorher) << f.was;
+        Undefine_Prop_Sheet();
+    }
+    // A sheet without a menu lets the key go by.
+    gGewaehlt = 0;
+    Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "ohne", 4, 1);
+    Activate_Prop_Sheet();
+    pushKey(window::kMenuKey);
+    pushClick(170, row(0));
+    nextSheetReturns(6);
+    EXPECT_EQ(Edit_Prop_Sheet(), 6);
+    EXPECT_EQ(gGewaehlt, 0);
+    Undefine_Prop_Sheet();
 }
 
 }  // namespace

@@ -179,6 +179,11 @@ bool queueEvent(const SDL_Event& ev) {
         scripted::pushMove(ev.motion.x, ev.motion.y);
         return true;
     case SDL_MOUSEBUTTONDOWN:
+        if (ev.button.button == SDL_BUTTON_RIGHT) {
+            scripted::pushMove(ev.button.x, ev.button.y);
+            scripted::pushKey(window::kMenuKey);
+            return true;
+        }
         if (ev.button.button != SDL_BUTTON_LEFT) return false;
         scripted::pushPress(ev.button.x, ev.button.y);
         return true;
@@ -211,7 +216,7 @@ bool queueEvent(const SDL_Event& ev) {
                 return false;
             }
         }
-        const int code = window::keyCode(sym);
+        const int code = sym == SDLK_F10 && (ev.key.keysym.mod & KMOD_SHIFT) ? window::kMenuKey : window::keyCode(sym);
         if (code == 0) return false;
         // Printable keys arrive as text input (typed into a field on Enter).
         if (code >= 0x20 && code < 0x100) return false;
@@ -282,6 +287,8 @@ int keyCode(int sym) {
         return 0x151;
     case SDLK_INSERT:
         return 0x152;
+    case SDLK_APPLICATION:
+        return kMenuKey;
     default:
         break;
     }

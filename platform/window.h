@@ -37,6 +37,10 @@ bool pump(bool block);
 // (or closing the window) ends the view.  False with the reason when it cannot be shown.
 bool viewPages(const std::string& listPath, const std::string& title, std::string* why);
 
+// The key that opens the menu of the sheet that waits (the menu key of the keyboard, Shift+F10);
+// a right click in the window moves the mouse there and gives this key.
+constexpr int kMenuKey = 0x15D;
+
 // The mapping of the window's key symbols to the program's key codes (0 for a key the program
 // does not know); exposed for tests.
 int keyCode(int sdlKeycode);

@@ -68,7 +68,8 @@ TEST(WindowKeys, KeysOfTheWindowBecomeTheProgramsKeyCodes) {
         {kScan | 78, 0x151},
         {kScan | 58, 0x13B},
         {'a', 'a'},
-        {kScan | 101, 0},
+        {kScan | 101, window::kMenuKey},  // the menu key
+        {kScan | 102, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(window::keyCode(c.sym), c.code) << "symbol " << c.sym;
 }
