@@ -1889,7 +1889,9 @@ private:
                     box(x, y - groesse, x + vorschub(ohne), y + 0.1 * groesse, ohne, art, block);
                 }
             }
-            if (t.stil.unter) {
+            // A run of blanks is not underlined: a writer that ends its underline only after
+            // the padding of a cell would otherwise rule the gap to the next column.
+            if (t.stil.unter && !trim(t.text).empty()) {
                 cairo_move_to(cr(), x, y + 0.06);
                 cairo_line_to(cr(), x + weite, y + 0.06);
                 cairo_set_line_width(cr(), 0.012);
@@ -2034,16 +2036,32 @@ private:
                 a = b;
             }
         }
+        // Entries set side by side (a legend: "b - Breite     h - Höhe") are parted by two or
+        // more blanks, i.e. by a word of blanks only. An entry that fits a line is not broken:
+        // the line breaks before it.
+        std::vector<double> weite(woerter.size(), 0.0);
+        std::vector<char> sichtbar(woerter.size(), 0);
+        for (size_t i = 0; i < woerter.size(); ++i)
+            for (const Stueck& w : woerter[i]) {
+                weite[i] += w.tab ? 0.5 : breite(w, groesse, fett);
+                if (w.tab || !trim(w.text).empty()) sichtbar[i] = 1;
+            }
         std::vector<std::vector<Stueck>> out(1);
         double x = 0;
-        for (const auto& wort : woerter) {
-            double bw = 0;
-            bool sichtbar = false;
-            for (const Stueck& w : wort) {
-                bw += w.tab ? 0.5 : breite(w, groesse, fett);
-                if (!w.tab && !trim(w.text).empty()) sichtbar = true;
+        for (size_t i = 0; i < woerter.size(); ++i) {
+            const auto& wort = woerter[i];
+            const double bw = weite[i];
+            const bool zeileHatText = std::any_of(out.back().begin(), out.back().end(),
+                                                  [](const Stueck& w) { return w.tab || !trim(w.text).empty(); });
+            if (sichtbar[i] && i > 0 && !sichtbar[i - 1] && zeileHatText) {
+                double eintrag = 0;
+                for (size_t j = i; j < woerter.size() && sichtbar[j]; ++j) eintrag += weite[j];
+                if (x + eintrag > max && eintrag <= max) {
+                    out.emplace_back();
+                    x = 0;
+                }
             }
-            if (x + bw > max && x > 0 && sichtbar) {
+            if (x + bw > max && x > 0 && sichtbar[i]) {
                 out.emplace_back();
                 x = 0;
             }
@@ -2259,6 +2277,19 @@ private:
     // The extents of one drawing (cm of the page, origin at the window's top left, scale 1).
     struct Ausdehnung {
         double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+        // Filled areas count only within this box: a fill that stands for an unbounded region
+        // (the soil below the last layer, drawn to a great depth) is cut there instead of
+        // shrinking the drawing.
+        double fx0 = -1e300, fy0 = -1e300, fx1 = 1e300, fy1 = 1e300;
+        void flaeche(double a0, double b0, double a1, double b1) {
+            a0 = std::max(a0, fx0);
+            b0 = std::max(b0, fy0);
+            a1 = std::min(a1, fx1);
+            b1 = std::min(b1, fy1);
+            if (a1 < a0 || b1 < b0) return;
+            um(a0, b0);
+            um(a1, b1);
+        }
         void um(double x, double y) {
             if (!std::isfinite(x) || !std::isfinite(y)) return;
             x0 = std::min(x0, x);
@@ -2281,6 +2312,10 @@ private:
         Ausdehnung a;
         a.um(0, 0);
         a.um(w, h);
+        a.fx0 = -0.5 * w;
+        a.fy0 = -0.5 * h;
+        a.fx1 = 1.5 * w;
+        a.fy1 = 1.5 * h;
         {
             cairo_save(cr());
             Zeichen z;
@@ -2389,10 +2424,7 @@ private:
             if (mass) {
                 double a0, b0, a1, b1;
                 cairo_fill_extents(c, &a0, &b0, &a1, &b1);
-                if (a1 > a0 || b1 > b0) {
-                    mass->um(a0, b0);
-                    mass->um(a1, b1);
-                }
+                if (a1 > a0 || b1 > b0) mass->flaeche(a0, b0, a1, b1);
                 cairo_new_path(c);
                 return;
             }

@@ -665,6 +665,84 @@ TEST(ListRenderer, StripCaptionLinesThatRunOverAreOneParagraph) {
     EXPECT_NEAR(ende, letztesWort, 0.01);
 }
 
+// A legend sets its entries side by side, parted by wide gaps: a line that runs over the column
+// breaks between two entries, never inside one.
+TEST(ListRenderer, LegendLinesBreakBetweenEntries) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("l.zav");
+    std::string zeile;
+    for (int k = 1; k <= 9; ++k)
+        zeile += " a" + std::to_string(k) + " - Wert" + std::to_string(k) + " Eintrag" + std::to_string(k) + "    ";
+    writeFile(liste, "#SHOWTABLE\n 0 0 2\n" + zeile + "\n" + zeile + "\n0 0 -1 -1\n#END_OF_TEXT\n");
+    const zavrender::Layout l = zavrender::layoutOf(liste);
+    EXPECT_TRUE(l.damage.empty()) << l.damage.front();
+    std::map<std::string, std::vector<double>> reihe;  // word -> the rows it stands in
+    std::vector<double> reihen;
+    for (const zavrender::Box& b : l.boxes)
+        if (b.kind == "caption") {
+            reihe[b.text].push_back(b.y0);
+            if (std::none_of(reihen.begin(), reihen.end(), [&](double y) { return std::fabs(y - b.y0) < 0.05; }))
+                reihen.push_back(b.y0);
+        }
+    EXPECT_GT(reihen.size(), 2u);  // each line is wrapped
+    for (int k = 1; k <= 9; ++k) {
+        const auto& anfang = reihe["a" + std::to_string(k)];
+        const auto& ende = reihe["Eintrag" + std::to_string(k)];
+        ASSERT_EQ(anfang.size(), 2u) << k;
+        ASSERT_EQ(ende.size(), 2u) << k;
+        for (size_t i = 0; i < 2; ++i) EXPECT_NEAR(anfang[i], ende[i], 0.01) << "entry " << k;
+    }
+}
+
+// A fill that stands for an unbounded region (the soil below the last layer, drawn 60 units
+// deep) is cut near the window instead of shrinking the drawing to a strip.
+TEST(ListRenderer, AFillFarBeyondTheWindowDoesNotShrinkTheDrawing) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("b.zav");
+    writeFile(liste,
+              "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0.000000 5.000000 0.000000 4.000000\n"
+              " 1  0.000000 0.000000 5.000000 0.000000\n"
+              " 24  1.000000 1.000000 2.000000 -60.000000\n"
+              " 2 0.000000 2.000000 \xAELinks\xAF\n"
+              " 2 5.000000 2.000000 \xAERechts\xAF\n"
+              " -1\n" +
+                  absatz("Danach"));
+    const zavrender::Layout l = zavrender::layoutOf(liste);
+    EXPECT_TRUE(l.damage.empty()) << l.damage.front();
+    EXPECT_EQ(l.pages, 1);
+    std::map<std::string, zavrender::Box> b;
+    for (const zavrender::Box& x : l.boxes) b[x.text] = x;
+    ASSERT_TRUE(b.count("Links") && b.count("Rechts") && b.count("Danach"));
+    EXPECT_NEAR(b["Rechts"].x0 - b["Links"].x0, 5.0, 0.05);  // at its scale of 1
+    EXPECT_LT(b["Danach"].y0 - b["Links"].y0, 6.0);          // 2 units below the window's top
+    // The fill is drawn down to where the drawing is cut.
+    const zavrender::Result r = zavrender::toPng(liste, dir.file("b"));
+    ASSERT_TRUE(r.ok && r.files.size() == 1u);
+    EXPECT_LT(hell(r.files[0], b["Links"].x0 + 1.5, b["Links"].y0 + 2.5), 240);
+}
+
+// An underline that a writer ends only after the blanks that pad a cell ("\xCEuName\xCEr\xCEu
+// \xCEr") rules the name, not the gap to the next column.
+TEST(ListRenderer, BlanksAreNotUnderlined) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("u.zav");
+    writeFile(liste, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n \xCEuNAME\xCEr\xCEu            \xCErX\n#END_OF_TEXT\n");
+    const zavrender::Layout l = zavrender::layoutOf(liste);
+    std::map<std::string, zavrender::Box> b;
+    for (const zavrender::Box& x : l.boxes) b[x.text] = x;
+    ASSERT_TRUE(b.count("NAME") && b.count("X"));
+    const zavrender::Result r = zavrender::toPng(liste, dir.file("u"), 200);
+    ASSERT_TRUE(r.ok && r.files.size() == 1u);
+    const double linie = b["NAME"].y1 + 0.034;  // the underline, 0.06 cm below the base line
+    auto dunkel = [&](double x) {
+        int m = 255;
+        for (double dy = -0.03; dy <= 0.031; dy += 0.01) m = std::min(m, hell(r.files[0], x, linie + dy, 200));
+        return m;
+    };
+    EXPECT_LT(dunkel((b["NAME"].x0 + b["NAME"].x1) / 2), 200);
+    EXPECT_GT(dunkel((b["NAME"].x1 + b["X"].x0) / 2), 250);
+}
+
 // ---- outside input is bounded ----
 
 struct Vorlage {
