@@ -1699,6 +1699,10 @@ private:
 
     void neueSeite() {
         if (s_.seite > 0) seiteAbschliessen();
+        for (int i = 0; i < 10; ++i)
+            if (s_.seite > 0 && slots_[i].first == s_.seite &&
+                (slotStand_[i] == gesetzt_ || (slotStand_[i] + 1 == gesetzt_ && y_ <= blockAnfangY_)))
+                slots_[i] = {s_.seite + 1, kOben};
         ++s_.seite;
         if (!s_.pdf || s_.zaehlen) {
             const int w = s_.zaehlen ? 1 : static_cast<int>(std::lround(kBreite / 2.54 * s_.dpi));
@@ -1903,6 +1907,10 @@ private:
     }
 
     void element(const Element& e) {
+        if (e.art != Art::Satz && e.art != Art::NeueSeite && e.art != Art::Inhalt) {
+            ++gesetzt_;
+            blockAnfangY_ = y_;
+        }
         switch (e.art) {
         case Art::Absatz:
             absatz(e);
@@ -2206,7 +2214,10 @@ private:
             platz(std::clamp(laenge(r.cm), 0.0, kUnten - kOben));
             break;
         case zav::RecordKind::StoreY:
-            if (r.slot >= 0 && r.slot < 10) slots_[r.slot] = {s_.seite, y_};
+            if (r.slot >= 0 && r.slot < 10) {
+                slots_[r.slot] = {s_.seite, y_};
+                slotStand_[r.slot] = gesetzt_;
+            }
             break;
         case zav::RecordKind::RestoreY:
             if (r.slot >= 0 && r.slot < 10 && slots_[r.slot].first == s_.seite) {
@@ -2911,6 +2922,12 @@ private:
     double ausdehnung_ = kLinks;  // the right end of the tables set since RESETMAXMARGIN
     bool nebeneinander_ = false;  // blocks are set side by side (MARGINSCHAR)
     std::pair<int, double> slots_[10] = {};
+    // Per slot: the count of blocks begun when it was stored. A block that goes to the next page
+    // before any other was begun after the store takes the stored position along (the top of the
+    // new page), so that the blocks set beside it go back up to where it stands.
+    int slotStand_[10] = {};
+    int gesetzt_ = 0;
+    double blockAnfangY_ = 0;                   // where the block being laid began
     std::pair<int, double> beiseite_ = {0, 0};  // the position remembered by "#SETYPOS" (page, y)
     bool bildOben_ = false;                     // the next picture moves it to its drawing's top
     std::string seitenKopf_;                    // the contents entry in force

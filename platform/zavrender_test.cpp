@@ -743,6 +743,37 @@ TEST(ListRenderer, BlanksAreNotUnderlined) {
     EXPECT_GT(dunkel((b["NAME"].x1 + b["X"].x0) / 2), 250);
 }
 
+// A picture stored beside the text that follows (STOREY, the picture, RESTOREY) and that does not
+// fit in the rest of the page goes to the next page with the stored position: the text set
+// beside it stands at the top of that page, not below the picture's room.
+TEST(ListRenderer, AStoredPositionGoesAlongWithAPictureToTheNextPage) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("s.zav");
+    std::string anfang;
+    for (int k = 0; k < 200; ++k) {
+        anfang += absatz("Zeile " + std::to_string(k));
+        writeFile(liste, anfang);
+        const zavrender::Layout l = zavrender::layoutOf(liste);
+        double unten = 0;
+        for (const zavrender::Box& b : l.boxes)
+            if (b.kind == "text") unten = std::max(unten, b.y1);
+        if (l.pages == 1 && unten > l.bottom - 3.0) break;
+    }
+    writeFile(liste, anfang +
+                         "@@ZAV STOREY 0\n@@ZAV MARGINS 1 12 0\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 3.0 0 5.0\n"
+                         " 1  0.000000 0.000000 3.000000 5.000000\n-1\n@@ZAV MARGINS 1 0 0\n@@ZAV RESTOREY 0\n" +
+                         absatz("Daneben"));
+    const zavrender::Layout l = zavrender::layoutOf(liste);
+    EXPECT_TRUE(l.damage.empty()) << l.damage.front();
+    ASSERT_EQ(l.pages, 2);
+    const zavrender::Box* daneben = nullptr;
+    for (const zavrender::Box& b : l.boxes)
+        if (b.text == "Daneben") daneben = &b;
+    ASSERT_NE(daneben, nullptr);
+    EXPECT_EQ(daneben->page, 2);
+    EXPECT_LT(daneben->y0, l.top + 1.0);
+}
+
 // ---- outside input is bounded ----
 
 struct Vorlage {
