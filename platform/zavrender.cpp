@@ -980,10 +980,22 @@ std::vector<char32_t> punkte(const std::string& utf8) {
 
 std::string lesbar(const std::vector<Stueck>& teile) {
     std::string out;
+    // A line that begins with raised words (a footnote " ╬/1) Wegen ...") is small print: its
+    // raised runs are plain text, its indices stay indices.
+    bool kleinschrift = false;
+    for (const Stueck& s : teile) {
+        if (s.tab || trim(s.text).empty()) continue;
+        kleinschrift = s.stil.hoch && trim(s.text).find(' ') != std::string::npos;
+        break;
+    }
     for (size_t k = 0; k < teile.size(); ++k) {
         const Stueck& s = teile[k];
         if (s.tab) {
             out += " ";
+            continue;
+        }
+        if (kleinschrift && s.stil.hoch) {
+            out += s.text;
             continue;
         }
         // Blanks around a raised or lowered run stay where they are.
@@ -1372,6 +1384,15 @@ void schriftOptionen(cairo_t* cr) {
     cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_NONE);
     cairo_set_font_options(cr, o);
     cairo_font_options_destroy(o);
+}
+
+// Whether the tree draws an icon for the symbol file (symbolZeichnen).
+bool symbolBekannt(const std::string& name) {
+    std::string n;
+    for (char ch : name) n += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    for (const char* k : {"EINWIRKUNG", "FOLDER", "LOADCASE", "IMPERF"})
+        if (n.find(k) != std::string::npos) return true;
+    return false;
 }
 
 // Icons of the symbol files of the tree drawings and symbol records (drawn in place of the
@@ -2102,6 +2123,16 @@ private:
         double captionBreite = zeilenEnde() - links();
         if (nebeneinander_ && e.grenzen.empty() && ausdehnung_ > links() + 4.0)
             captionBreite = std::min(verfuegbar, ausdehnung_ - links());
+        // The captions go with the table: they begin on a page that holds them, the head and
+        // the first rows.
+        {
+            size_t titelZeilen = 0;
+            for (const std::string& t : e.titel)
+                titelZeilen += umbrechen(zerlegen(t), g * 1.05, false, captionBreite).size();
+            const size_t zeilen = std::min<size_t>(e.zeilen.size(), static_cast<size_t>(std::max(0, e.kopfZeilen)) + 3);
+            if (titelZeilen > 0)
+                platz(std::min(static_cast<double>(titelZeilen + zeilen) * zeile, (kUnten - kOben) / 2));
+        }
         for (const std::string& t : e.titel) {
             for (const auto& u : umbrechen(zerlegen(t), g * 1.05, false, captionBreite)) {
                 platz(zeile);
@@ -2366,9 +2397,56 @@ private:
         for (const std::string& satzZeile : e.saetze) zeichne(satzZeile, z, gruppen, px, py, kZeichen, nullptr, texte);
         // Texts last, each on a white ground, so that no line runs through a label.
         for (const Text& t : texte) schriftzug(t, nullptr);
+        bildPlatzhalter(e, px(e.x1), py(e.y1), px(e.x2), py(e.y2));
         cairo_restore(cr());
         y_ += bh * k + 0.25;
         maxY_ = std::max(maxY_, y_);
+    }
+
+    // A block that only shows a picture of the installation (" 27 x y %FONT%\\NAME") that the
+    // tree does not hold keeps its room with a light frame and the picture's name, so that the
+    // reader sees that a picture belongs there.
+    void bildPlatzhalter(const Element& e, double xa, double ya, double xb, double yb) {
+        std::string name;
+        for (const std::string& z : e.saetze) {
+            std::istringstream ss(z);
+            double code = 0, a = 0, b = 0;
+            std::string n;
+            if (!(ss >> code)) continue;
+            if (code != 27) {
+                if (code == 1 || code == 2 || code == 3 || code == 4 || code == 9 || code == 10 || code == 18 ||
+                    code == 24)
+                    return;  // the block draws more than the picture
+                continue;
+            }
+            if (!(ss >> a >> b >> n)) continue;
+            name = n;
+        }
+        if (name.empty() || symbolBekannt(name)) return;
+        const size_t schnitt = name.find_last_of("\\/");
+        if (schnitt != std::string::npos) name = name.substr(schnitt + 1);
+        const double x0 = std::min(xa, xb), x1 = std::max(xa, xb), y0 = std::min(ya, yb), y1 = std::max(ya, yb);
+        if (!(x1 - x0 > 0.2) || !(y1 - y0 > 0.2)) return;
+        // The name in a small dashed box in the middle of the picture's room: the writers set
+        // their pictures with room to spare, and the blocks beside them may reach into it.
+        cairo_save(cr());
+        schrift(schriften().normal, 0.2);
+        const std::string t = gueltigesUtf8(u8(name));
+        cairo_text_extents_t ext;
+        cairo_text_extents(cr(), t.c_str(), &ext);
+        const double bw = ext.x_advance + 0.2, bh = 0.34;
+        if (bw < x1 - x0 - 0.4 && bh < y1 - y0) {
+            const double bx = (x0 + x1 - bw) / 2 - 0.1, by = (y0 + y1 - bh) / 2;
+            cairo_set_source_rgb(cr(), 0.6, 0.6, 0.6);
+            cairo_set_line_width(cr(), 0.01);
+            const double strich[] = {0.06, 0.04};
+            cairo_set_dash(cr(), strich, 2, 0);
+            cairo_rectangle(cr(), bx, by, bw, bh);
+            cairo_stroke(cr());
+            cairo_move_to(cr(), bx + 0.1, by + 0.24);
+            cairo_show_text(cr(), t.c_str());
+        }
+        cairo_restore(cr());
     }
 
     template <typename PX, typename PY>
@@ -2450,10 +2528,12 @@ private:
                 cairo_fill(c);
                 return;
             }
-            // An area too small for the lines of a hatch (an arrow head) is filled solid.
+            // An area that cannot show a hatch (an arrow head, a mark, a bar narrower than a
+            // tile of the hatch) is filled solid; a larger one, however small its drawing, shows
+            // its hatch.
             double a0, b0, a1, b1;
             cairo_fill_extents(c, &a0, &b0, &a1, &b1);
-            if (std::max(a1 - a0, b1 - b0) < 0.6) {
+            if (std::max(a1 - a0, b1 - b0) < 0.45 || std::min(a1 - a0, b1 - b0) < 0.3) {
                 cairo_set_source_rgb(c, z.stift[0], z.stift[1], z.stift[2]);
                 cairo_fill(c);
                 return;

@@ -516,6 +516,8 @@ TEST(ListRenderer, TextOutputKeepsTheSigns) {
         {"╬bFett╬r und ╬uunterstrichen╬r", U8("Fett und unterstrichen")},
         {"10╬/-3╬r", U8("10⁻³")},
         {"-\xEC bis \xEC", U8("-∞ bis ∞")},
+        // a footnote written raised from its start is small print, its indices stay indices
+        {"╬/1) Wegen vorh A╬\\sw╬r╬/ >> erf A╬\\sw╬r", U8("1) Wegen vorh A_sw >> erf A_sw")},
     };
     talp::test::TempDir dir;
     for (const Fall& f : faelle) {
@@ -772,6 +774,84 @@ TEST(ListRenderer, AStoredPositionGoesAlongWithAPictureToTheNextPage) {
     ASSERT_NE(daneben, nullptr);
     EXPECT_EQ(daneben->page, 2);
     EXPECT_LT(daneben->y0, l.top + 1.0);
+}
+
+// The captions of a table go to the next page with it when the rest of the page does not hold
+// them, its head and its first rows.
+TEST(ListRenderer, TableCaptionsStayWithTheirTable) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("t.zav");
+    const std::string tabelle =
+        "#SHOWTABLE\n0 1 1\n Einleitung der Tabelle\n zweite Zeile\n1 0 -1 -1 2\n6.0 12.0\n Nr    Wert  Last\n"
+        "  1    0.10  1.0\n  2    0.20  2.0\n  3    0.30  3.0\n#END_OF_TEXT\n";
+    std::string anfang;
+    for (int k = 0; k < 200; ++k) {
+        anfang += absatz("Zeile " + std::to_string(k));
+        writeFile(liste, anfang);
+        const zavrender::Layout l = zavrender::layoutOf(liste);
+        double unten = 0;
+        for (const zavrender::Box& b : l.boxes)
+            if (b.kind == "text") unten = std::max(unten, b.y1);
+        if (l.pages == 1 && unten > l.bottom - 1.6) break;
+    }
+    writeFile(liste, anfang + tabelle);
+    const zavrender::Layout l = zavrender::layoutOf(liste);
+    EXPECT_TRUE(l.damage.empty()) << l.damage.front();
+    int seiteTitel = 0, seiteTabelle = 0;
+    for (const zavrender::Box& b : l.boxes) {
+        if (b.text == "Einleitung") seiteTitel = b.page;
+        if (b.kind == "table" && b.text == "0.10") seiteTabelle = b.page;
+    }
+    EXPECT_EQ(seiteTabelle, 2);
+    EXPECT_EQ(seiteTitel, seiteTabelle);
+}
+
+// A hatched area larger than a tile of its hatch shows the hatch, however small the drawing;
+// only marks and arrow heads below that size are filled solid.
+TEST(ListRenderer, SmallHatchedAreasAreNotFilledSolid) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("h.zav");
+    writeFile(liste,
+              "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0.000000 4.000000 0.000000 2.000000\n"
+              " 1  0.000000 0.000000 4.000000 0.000000\n"
+              " 20  59\n 24  1.000000 1.500000 1.560000 0.940000\n"
+              " 24  3.000000 1.500000 3.200000 1.300000\n -1\n");
+    const zavrender::Result r = zavrender::toPng(liste, dir.file("h"), 200);
+    ASSERT_TRUE(r.ok && r.files.size() == 1u);
+    const double oben = 2.3 + 0.05;  // the window's top: y = 2
+    cairo_surface_t* bild = cairo_image_surface_create_from_png(r.files[0].c_str());
+    ASSERT_EQ(cairo_surface_status(bild), CAIRO_STATUS_SUCCESS);
+    const int stride = cairo_image_surface_get_stride(bild);
+    const unsigned char* d = cairo_image_surface_get_data(bild);
+    int hellste = 0, dunkelste = 255;
+    const double px = 200 / 2.54;
+    for (int y = static_cast<int>((oben + 0.55) * px); y < static_cast<int>((oben + 1.02) * px); ++y)
+        for (int x = static_cast<int>(3.05 * px); x < static_cast<int>(3.52 * px); ++x) {
+            const uint32_t p = *reinterpret_cast<const uint32_t*>(d + y * stride + 4 * x);
+            const int h = static_cast<int>(((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF)) / 3;
+            hellste = std::max(hellste, h);
+            dunkelste = std::min(dunkelste, h);
+        }
+    cairo_surface_destroy(bild);
+    EXPECT_GT(hellste, 200);                                      // not solid ...
+    EXPECT_LT(dunkelste, 150);                                    // ... but hatched
+    EXPECT_LT(hell(r.files[0], 2.0 + 3.1, oben + 0.6, 200), 60);  // the small mark is solid
+}
+
+// A block that only shows a picture of the installation that the tree does not hold shows the
+// picture's name in its room instead of a blank.
+TEST(ListRenderer, AMissingPictureShowsItsName) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("p.zav");
+    writeFile(liste, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 5.0 0 3.0\n 27 0 3.0 %FONT%\\Lagerbild.ocm\n-1\n");
+    const zavrender::Result r = zavrender::toPng(liste, dir.file("p"), 200);
+    ASSERT_TRUE(r.ok && r.files.size() == 1u);
+    const double oben = 2.3 + 0.05;
+    int dunkel = 255;
+    for (double x = 1.0; x < 4.0; x += 0.02) dunkel = std::min(dunkel, hell(r.files[0], 2.0 + x, oben + 1.45, 200));
+    EXPECT_LT(dunkel, 200);
+    const std::string text = zavrender::textOf(liste);
+    EXPECT_EQ(text.find("%FONT%"), std::string::npos);
 }
 
 // ---- outside input is bounded ----
