@@ -2528,12 +2528,13 @@ private:
                 cairo_fill(c);
                 return;
             }
-            // An area that cannot show a hatch (an arrow head, a mark, a bar narrower than a
-            // tile of the hatch) is filled solid; a larger one, however small its drawing, shows
-            // its hatch.
+            // An area that cannot show a hatch (an arrow head, a mark, a short bar narrower than
+            // a tile of the hatch) is filled solid; a larger one, however small its drawing,
+            // shows its hatch.
             double a0, b0, a1, b1;
             cairo_fill_extents(c, &a0, &b0, &a1, &b1);
-            if (std::max(a1 - a0, b1 - b0) < 0.45 || std::min(a1 - a0, b1 - b0) < 0.3) {
+            const double lang = std::max(a1 - a0, b1 - b0), kurz = std::min(a1 - a0, b1 - b0);
+            if (lang < 0.45 || (lang < 0.6 && kurz < 0.3)) {
                 cairo_set_source_rgb(c, z.stift[0], z.stift[1], z.stift[2]);
                 cairo_fill(c);
                 return;
