@@ -1156,6 +1156,15 @@ std::string text(const Dokument& doc) {
                 for (size_t c = 0; c < zeilen.back().size(); ++c)
                     breite[c] = std::max(breite[c], zeichenZahl(zeilen.back()[c]));
             }
+            // Two columns whose texts would touch (a heading as wide as its column, widened by
+            // the "_" of its indices) keep a blank between them.
+            for (const auto& zeile : zeilen)
+                for (size_t c = 0; c + 1 < zeile.size(); ++c) {
+                    const std::string& a = zeile[c];
+                    const std::string& b = zeile[c + 1];
+                    if (!a.empty() && !b.empty() && a.back() != ' ' && b.front() != ' ' && zeichenZahl(a) >= breite[c])
+                        breite[c] = zeichenZahl(a) + 1;
+                }
             size_t gesamt = 0;
             for (size_t b : breite) gesamt += b;
             for (size_t k = 0; k < zeilen.size(); ++k) {
@@ -1831,7 +1840,13 @@ private:
                    const std::vector<double>& tabs, double raster, double zelle = 0, const char* art = "text",
                    int block = -1) {
         const double x0 = x;
+        // After an index or exponent that ends inside its last cell, the text that follows it
+        // without a blank ("f_lck/250)", "(b·d_cal)") closes up to it; from its first blank on it
+        // is back on the grid.
+        double nachlauf = 0;
         for (const Stueck& t : teile) {
+            const double nachlaufHier = nachlauf;
+            nachlauf = 0;
             if (t.tab) {
                 double ziel = -1;
                 for (double p : tabs)
@@ -1863,10 +1878,18 @@ private:
             if (zelle > 0) {
                 // Character by character on the grid.
                 const std::vector<char32_t> cps = punkte(t.text);
-                if (t.stil.hoch || t.stil.tief) {
+                const bool klein = t.stil.hoch || t.stil.tief;
+                size_t ersteLuecke = 0;  // the cells before the first blank of a plain piece
+                while (!klein && ersteLuecke < cps.size() && cps[ersteLuecke] != U' ') ++ersteLuecke;
+                auto versatz = [&](size_t k) {
+                    return klein ? (k == 0 ? nachlaufHier : 0.0) : k < ersteLuecke ? nachlaufHier : 0.0;
+                };
+                if (!klein && ersteLuecke == cps.size()) nachlauf = nachlaufHier;  // no blank: the shift goes on
+                if (klein) {
                     // Indices and exponents are set close, each phrase (words one blank apart)
                     // at the start of the cells it owns: a raised or lowered run of several
                     // phrases keeps them on their columns.
+                    double ende = x;
                     for (size_t a = 0; a < cps.size();) {
                         while (a < cps.size() && cps[a] == U' ') ++a;
                         size_t b = a;
@@ -1874,23 +1897,28 @@ private:
                         while (b < cps.size() && !(cps[b] == U' ' && (b + 1 >= cps.size() || cps[b + 1] == U' ')))
                             cp850::appendUtf8(wort, cps[b++]);
                         if (!wort.empty()) {
-                            cairo_move_to(cr(), x + static_cast<double>(a) * zelle, y + dy);
+                            const double xa = x + static_cast<double>(a) * zelle - (a == 0 ? nachlaufHier : 0.0);
+                            cairo_move_to(cr(), xa, y + dy);
                             zeigen(wort);
+                            ende = std::max(ende, xa + vorschub(wort));
                         }
                         a = b;
                     }
+                    const double gitter = x + static_cast<double>(cps.size()) * zelle;
+                    if (!cps.empty() && cps.back() != U' ') nachlauf = std::max(0.0, gitter - ende);
                 } else {
                     for (size_t k = 0; k < cps.size(); ++k) {
                         std::string ch;
                         cp850::appendUtf8(ch, cps[k]);
                         if (cps[k] != U' ') {
-                            cairo_move_to(cr(), x + static_cast<double>(k) * zelle, y + dy);
+                            cairo_move_to(cr(), x + static_cast<double>(k) * zelle - versatz(k), y + dy);
                             zeigen(ch);
                         }
                     }
                 }
                 weite = static_cast<double>(cps.size()) * zelle;
-                // The words of the piece as boxes of whole cells.
+                // The words of the piece as boxes of whole cells (indices and exponents: up to
+                // where their letters end).
                 size_t a = 0;
                 while (a < cps.size()) {
                     while (a < cps.size() && cps[a] == U' ') ++a;
@@ -1899,8 +1927,10 @@ private:
                     if (b > a) {
                         std::string w;
                         for (size_t k = a; k < b; ++k) cp850::appendUtf8(w, cps[k]);
-                        box(x + static_cast<double>(a) * zelle, y - groesse, x + static_cast<double>(b) * zelle,
-                            y + 0.1 * groesse, w, art, block);
+                        double x1 = x + static_cast<double>(b) * zelle - versatz(a);
+                        if (klein) x1 = std::min(x1, x + static_cast<double>(a) * zelle - versatz(a) + vorschub(w));
+                        box(x + static_cast<double>(a) * zelle - versatz(a), y - groesse, x1, y + 0.1 * groesse, w, art,
+                            block);
                     }
                     a = b;
                 }
@@ -2075,8 +2105,25 @@ private:
                 weite[i] += w.tab ? 0.5 : breite(w, groesse, fett);
                 if (w.tab || !trim(w.text).empty()) sichtbar[i] = 1;
             }
+        // The blanks that open the line indent its continuation lines as well (a literature
+        // entry " [4] Beton-Kalender ..." goes on under its own start).
+        std::vector<Stueck> einzug;
+        double einzugBreite = 0;
+        for (size_t i = 0; i < woerter.size() && !sichtbar[i]; ++i) {
+            for (const Stueck& w : woerter[i])
+                if (!w.tab) einzug.push_back(w);
+            einzugBreite += weite[i];
+        }
+        if (einzugBreite > max / 2) {
+            einzug.clear();
+            einzugBreite = 0;
+        }
         std::vector<std::vector<Stueck>> out(1);
         double x = 0;
+        auto neueZeile = [&] {
+            out.emplace_back(einzug);
+            x = einzugBreite;
+        };
         for (size_t i = 0; i < woerter.size(); ++i) {
             const auto& wort = woerter[i];
             const double bw = weite[i];
@@ -2085,15 +2132,9 @@ private:
             if (sichtbar[i] && i > 0 && !sichtbar[i - 1] && zeileHatText) {
                 double eintrag = 0;
                 for (size_t j = i; j < woerter.size() && sichtbar[j]; ++j) eintrag += weite[j];
-                if (x + eintrag > max && eintrag <= max) {
-                    out.emplace_back();
-                    x = 0;
-                }
+                if (x + eintrag > max && eintrag <= max - einzugBreite) neueZeile();
             }
-            if (x + bw > max && x > 0 && sichtbar[i]) {
-                out.emplace_back();
-                x = 0;
-            }
+            if (x + bw > max && x > einzugBreite && sichtbar[i]) neueZeile();
             for (const Stueck& w : wort) out.back().push_back(w);
             x += bw;
         }
@@ -2183,7 +2224,13 @@ private:
                 cairo_stroke(cr());
             }
         }
-        spalten(e, blockOben, y_, zeichen);
+        // Blank lines that close a table keep their room but get no column rules.
+        size_t leer = 0;
+        for (size_t k = e.zeilen.size(); k > static_cast<size_t>(std::max(0, e.kopfZeilen)); --k) {
+            if (!trim(klartext(e.zeilen[k - 1])).empty()) break;
+            ++leer;
+        }
+        spalten(e, blockOben, std::max(blockOben, y_ - static_cast<double>(leer) * zeile), zeichen);
         blockBeenden();
         // The list writers move up by 0.4 cm after every table and another 0.19 cm before its
         // footnotes: the block keeps that room below.

@@ -854,6 +854,76 @@ TEST(ListRenderer, AMissingPictureShowsItsName) {
     EXPECT_EQ(text.find("%FONT%"), std::string::npos);
 }
 
+// A wrapped line that begins with blanks (a literature entry) goes on under its own start.
+TEST(ListRenderer, WrappedLinesKeepTheirIndent) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("w.zav");
+    std::string zeile = "   [4] Anfang";
+    for (int i = 0; i < 40; ++i) zeile += " Wort";
+    writeFile(liste, "#SHOWTABLE\n 0 0 1\n" + zeile + " Ende\n0 0 -1 -1\n#END_OF_TEXT\n");
+    const zavrender::Layout l = zavrender::layoutOf(liste);
+    std::map<std::string, zavrender::Box> b;
+    for (const zavrender::Box& x : l.boxes) b[x.text] = x;
+    ASSERT_TRUE(b.count("[4]") && b.count("Ende"));
+    EXPECT_GT(b["Ende"].y0, b["[4]"].y0 + 0.2);  // wrapped
+    EXPECT_GT(b["[4]"].x0, l.left + 0.1);
+    for (const zavrender::Box& x : l.boxes) {
+        if (x.kind == "caption" && x.y0 > b["[4]"].y0 + 0.2) {
+            EXPECT_GE(x.x0, b["[4]"].x0 - 0.01) << x.text;
+        }
+    }
+}
+
+// In a monospaced block an index takes whole cells, but what follows it without a blank closes
+// up to it ("(1 - f_lck/250)"); after a blank the text is back on the character grid.
+TEST(ListRenderer, TextRightAfterAnIndexClosesUpToIt) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("i.zav");
+    writeFile(liste,
+              "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n (1 - f\xCE\\lck\xCEr/250)\n d\xCE\\cal\xCEr  = d\n"
+              " d     = d\n#END_OF_TEXT\n");
+    const zavrender::Layout l = zavrender::layoutOf(liste);
+    std::map<std::string, std::vector<zavrender::Box>> b;
+    for (const zavrender::Box& x : l.boxes) b[x.text].push_back(x);
+    ASSERT_EQ(b["lck"].size(), 1u);
+    ASSERT_EQ(b["/250)"].size(), 1u);
+    ASSERT_EQ(b["(1"].size(), 1u);
+    ASSERT_EQ(b["-"].size(), 1u);
+    const double zelle = (b["-"][0].x0 - b["(1"][0].x0) / 3;
+    EXPECT_LT(b["/250)"][0].x0, b["(1"][0].x0 + 9 * zelle - 0.05);  // left of its own cell ...
+    EXPECT_LT(b["/250)"][0].x0 - b["lck"][0].x1, 0.02);             // ... up to the index
+    ASSERT_EQ(b["="].size(), 2u);
+    EXPECT_NEAR(b["="][0].x0, b["="][1].x0, 0.01);  // "d_cal  =" and "d     =": on the grid
+}
+
+// The text output keeps a blank between two columns whose texts would touch.
+TEST(ListRenderer, TextOutputKeepsColumnsApart) {
+    const std::string t = zavrender::textOf(quelle("boden/testdata/auftrieb.zav"));
+    const std::string eta = U8("η_erf η_vorh/η_erf"), mue = U8("N_d μ");
+    EXPECT_NE(t.find(eta), std::string::npos) << t;
+    const std::string g = zavrender::textOf(quelle("boden/testdata/grundbruch_teilsicherheit.zav"));
+    EXPECT_NE(g.find(mue), std::string::npos) << g;
+}
+
+// Blank lines that close a table keep their room but get no column rules.
+TEST(ListRenderer, ClosingBlankLinesOfATableHaveNoRules) {
+    talp::test::TempDir dir;
+    const std::string tabelle = "#SHOWTABLE\n 0 0 0\n 1 0 -1 -1 1\n 5.0\n Nr  Wert\n    1  7.0\n    2  8.0\n";
+    const std::string mit = dir.file("m.zav"), ohne = dir.file("o.zav");
+    writeFile(mit, tabelle + " \n \n#END_OF_TEXT\n" + absatz("Danach"));
+    writeFile(ohne, tabelle + "#END_OF_TEXT\n" + absatz("Danach"));
+    const zavrender::Layout a = zavrender::layoutOf(mit), b = zavrender::layoutOf(ohne);
+    ASSERT_FALSE(a.rules.empty());
+    ASSERT_FALSE(b.rules.empty());
+    EXPECT_NEAR(a.rules.back().bottom, b.rules.back().bottom, 0.01);
+    double danachA = 0, danachB = 0;
+    for (const zavrender::Box& x : a.boxes)
+        if (x.text == "Danach") danachA = x.y0;
+    for (const zavrender::Box& x : b.boxes)
+        if (x.text == "Danach") danachB = x.y0;
+    EXPECT_GT(danachA, danachB + 0.5);  // the blank lines keep their room
+}
+
 // ---- outside input is bounded ----
 
 struct Vorlage {
