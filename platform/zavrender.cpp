@@ -252,7 +252,7 @@ std::vector<std::pair<int, std::string>> kopfStuecke(const std::string& z) {
         const size_t b = k + 1 < marken.size() ? marken[k + 1] : z.size();
         std::string t = z.substr(a, b - a);
         while (!t.empty() && t.back() == ' ') t.pop_back();
-        const int pos = static_cast<int>(klartext(z.substr(0, a)).size());
+        const int pos = static_cast<int>(zeichenZahl(klartext(z.substr(0, a))));  // shown characters, not bytes
         out.emplace_back(pos, t);
     }
     return out;

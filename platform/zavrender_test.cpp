@@ -899,10 +899,11 @@ TEST(ListRenderer, TextRightAfterAnIndexClosesUpToIt) {
 // The text output keeps a blank between two columns whose texts would touch.
 TEST(ListRenderer, TextOutputKeepsColumnsApart) {
     const std::string t = zavrender::textOf(quelle("boden/testdata/auftrieb.zav"));
-    const std::string eta = U8("η_erf η_vorh/η_erf"), mue = U8("N_d μ");
+    const std::string eta = U8("η_erf η_vorh/η_erf"), zusammen = U8("N_dμ"), getrennt = U8("N_d  μ");
     EXPECT_NE(t.find(eta), std::string::npos) << t;
     const std::string g = zavrender::textOf(quelle("boden/testdata/grundbruch_teilsicherheit.zav"));
-    EXPECT_NE(g.find(mue), std::string::npos) << g;
+    EXPECT_EQ(g.find(zusammen), std::string::npos) << g;
+    EXPECT_NE(g.find(getrennt), std::string::npos) << g;
 }
 
 // Blank lines that close a table keep their room but get no column rules.
@@ -922,6 +923,37 @@ TEST(ListRenderer, ClosingBlankLinesOfATableHaveNoRules) {
     for (const zavrender::Box& x : b.boxes)
         if (x.text == "Danach") danachB = x.y0;
     EXPECT_GT(danachA, danachB + 0.5);  // the blank lines keep their room
+}
+
+// The heading pieces of a table stand in their own columns also after symbols of the code page
+// (ν is one character of the list, two bytes of UTF-8).
+TEST(ListRenderer, HeadingsAfterSymbolsStayInTheirColumns) {
+    const zavrender::Layout l = zavrender::layoutOf(quelle("boden/testdata/grundbruch_teilsicherheit.zav"));
+    const zavrender::TableRules* regeln = nullptr;
+    for (const zavrender::TableRules& r : l.rules)
+        if (r.x.size() == 9u) regeln = &r;
+    ASSERT_NE(regeln, nullptr);
+    std::vector<const zavrender::Box*> nue, i;
+    for (const zavrender::Box& b : l.boxes) {
+        if (b.block != regeln->block || b.y1 > regeln->top + 0.5) continue;
+        if (b.text == U8("ν")) nue.push_back(&b);
+        if (b.text == "i") i.push_back(&b);
+    }
+    ASSERT_EQ(nue.size(), 3u);
+    ASSERT_EQ(i.size(), 3u);
+    // The writer sets the pieces one column (7 characters) apart, as the columns are: the six
+    // heading letters stand at equal distances, each inside its column.
+    std::vector<const zavrender::Box*> kopf = nue;
+    kopf.insert(kopf.end(), i.begin(), i.end());
+    const std::vector<double>& x = regeln->x;
+    const double spalte = x[4] - x[3];
+    for (size_t k = 0; k + 1 < kopf.size(); ++k) EXPECT_NEAR(kopf[k + 1]->x0 - kopf[k]->x0, spalte, 0.02) << k;
+    for (size_t k = 0; k < kopf.size(); ++k) {
+        EXPECT_GE(kopf[k]->x0, x[3 + k]) << k;
+        if (k + 4 < x.size()) {
+            EXPECT_LE(kopf[k]->x1, x[4 + k]) << k;
+        }
+    }
 }
 
 // ---- outside input is bounded ----
