@@ -252,7 +252,7 @@ std::vector<std::pair<int, std::string>> kopfStuecke(const std::string& z) {
         const size_t b = k + 1 < marken.size() ? marken[k + 1] : z.size();
         std::string t = z.substr(a, b - a);
         while (!t.empty() && t.back() == ' ') t.pop_back();
-        const int pos = static_cast<int>(klartext(z.substr(0, a)).size());
+        const int pos = static_cast<int>(zeichenZahl(klartext(z.substr(0, a))));  // shown characters, not bytes
         out.emplace_back(pos, t);
     }
     return out;
@@ -980,10 +980,22 @@ std::vector<char32_t> punkte(const std::string& utf8) {
 
 std::string lesbar(const std::vector<Stueck>& teile) {
     std::string out;
+    // A line that begins with raised words (a footnote " ╬/1) Wegen ...") is small print: its
+    // raised runs are plain text, its indices stay indices.
+    bool kleinschrift = false;
+    for (const Stueck& s : teile) {
+        if (s.tab || trim(s.text).empty()) continue;
+        kleinschrift = s.stil.hoch && trim(s.text).find(' ') != std::string::npos;
+        break;
+    }
     for (size_t k = 0; k < teile.size(); ++k) {
         const Stueck& s = teile[k];
         if (s.tab) {
             out += " ";
+            continue;
+        }
+        if (kleinschrift && s.stil.hoch) {
+            out += s.text;
             continue;
         }
         // Blanks around a raised or lowered run stay where they are.
@@ -1144,6 +1156,15 @@ std::string text(const Dokument& doc) {
                 for (size_t c = 0; c < zeilen.back().size(); ++c)
                     breite[c] = std::max(breite[c], zeichenZahl(zeilen.back()[c]));
             }
+            // Two columns whose texts would touch (a heading as wide as its column, widened by
+            // the "_" of its indices) keep a blank between them.
+            for (const auto& zeile : zeilen)
+                for (size_t c = 0; c + 1 < zeile.size(); ++c) {
+                    const std::string& a = zeile[c];
+                    const std::string& b = zeile[c + 1];
+                    if (!a.empty() && !b.empty() && a.back() != ' ' && b.front() != ' ' && zeichenZahl(a) >= breite[c])
+                        breite[c] = zeichenZahl(a) + 1;
+                }
             size_t gesamt = 0;
             for (size_t b : breite) gesamt += b;
             for (size_t k = 0; k < zeilen.size(); ++k) {
@@ -1372,6 +1393,15 @@ void schriftOptionen(cairo_t* cr) {
     cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_NONE);
     cairo_set_font_options(cr, o);
     cairo_font_options_destroy(o);
+}
+
+// Whether the tree draws an icon for the symbol file (symbolZeichnen).
+bool symbolBekannt(const std::string& name) {
+    std::string n;
+    for (char ch : name) n += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    for (const char* k : {"EINWIRKUNG", "FOLDER", "LOADCASE", "IMPERF"})
+        if (n.find(k) != std::string::npos) return true;
+    return false;
 }
 
 // Icons of the symbol files of the tree drawings and symbol records (drawn in place of the
@@ -1699,6 +1729,10 @@ private:
 
     void neueSeite() {
         if (s_.seite > 0) seiteAbschliessen();
+        for (int i = 0; i < 10; ++i)
+            if (s_.seite > 0 && slots_[i].first == s_.seite &&
+                (slotStand_[i] == gesetzt_ || (slotStand_[i] + 1 == gesetzt_ && y_ <= blockAnfangY_)))
+                slots_[i] = {s_.seite + 1, kOben};
         ++s_.seite;
         if (!s_.pdf || s_.zaehlen) {
             const int w = s_.zaehlen ? 1 : static_cast<int>(std::lround(kBreite / 2.54 * s_.dpi));
@@ -1806,7 +1840,13 @@ private:
                    const std::vector<double>& tabs, double raster, double zelle = 0, const char* art = "text",
                    int block = -1) {
         const double x0 = x;
+        // After an index or exponent that ends inside its last cell, the text that follows it
+        // without a blank ("f_lck/250)", "(b·d_cal)") closes up to it; from its first blank on it
+        // is back on the grid.
+        double nachlauf = 0;
         for (const Stueck& t : teile) {
+            const double nachlaufHier = nachlauf;
+            nachlauf = 0;
             if (t.tab) {
                 double ziel = -1;
                 for (double p : tabs)
@@ -1838,10 +1878,18 @@ private:
             if (zelle > 0) {
                 // Character by character on the grid.
                 const std::vector<char32_t> cps = punkte(t.text);
-                if (t.stil.hoch || t.stil.tief) {
+                const bool klein = t.stil.hoch || t.stil.tief;
+                size_t ersteLuecke = 0;  // the cells before the first blank of a plain piece
+                while (!klein && ersteLuecke < cps.size() && cps[ersteLuecke] != U' ') ++ersteLuecke;
+                auto versatz = [&](size_t k) {
+                    return klein ? (k == 0 ? nachlaufHier : 0.0) : k < ersteLuecke ? nachlaufHier : 0.0;
+                };
+                if (!klein && ersteLuecke == cps.size()) nachlauf = nachlaufHier;  // no blank: the shift goes on
+                if (klein) {
                     // Indices and exponents are set close, each phrase (words one blank apart)
                     // at the start of the cells it owns: a raised or lowered run of several
                     // phrases keeps them on their columns.
+                    double ende = x;
                     for (size_t a = 0; a < cps.size();) {
                         while (a < cps.size() && cps[a] == U' ') ++a;
                         size_t b = a;
@@ -1849,23 +1897,28 @@ private:
                         while (b < cps.size() && !(cps[b] == U' ' && (b + 1 >= cps.size() || cps[b + 1] == U' ')))
                             cp850::appendUtf8(wort, cps[b++]);
                         if (!wort.empty()) {
-                            cairo_move_to(cr(), x + static_cast<double>(a) * zelle, y + dy);
+                            const double xa = x + static_cast<double>(a) * zelle - (a == 0 ? nachlaufHier : 0.0);
+                            cairo_move_to(cr(), xa, y + dy);
                             zeigen(wort);
+                            ende = std::max(ende, xa + vorschub(wort));
                         }
                         a = b;
                     }
+                    const double gitter = x + static_cast<double>(cps.size()) * zelle;
+                    if (!cps.empty() && cps.back() != U' ') nachlauf = std::max(0.0, gitter - ende);
                 } else {
                     for (size_t k = 0; k < cps.size(); ++k) {
                         std::string ch;
                         cp850::appendUtf8(ch, cps[k]);
                         if (cps[k] != U' ') {
-                            cairo_move_to(cr(), x + static_cast<double>(k) * zelle, y + dy);
+                            cairo_move_to(cr(), x + static_cast<double>(k) * zelle - versatz(k), y + dy);
                             zeigen(ch);
                         }
                     }
                 }
                 weite = static_cast<double>(cps.size()) * zelle;
-                // The words of the piece as boxes of whole cells.
+                // The words of the piece as boxes of whole cells (indices and exponents: up to
+                // where their letters end).
                 size_t a = 0;
                 while (a < cps.size()) {
                     while (a < cps.size() && cps[a] == U' ') ++a;
@@ -1874,8 +1927,10 @@ private:
                     if (b > a) {
                         std::string w;
                         for (size_t k = a; k < b; ++k) cp850::appendUtf8(w, cps[k]);
-                        box(x + static_cast<double>(a) * zelle, y - groesse, x + static_cast<double>(b) * zelle,
-                            y + 0.1 * groesse, w, art, block);
+                        double x1 = x + static_cast<double>(b) * zelle - versatz(a);
+                        if (klein) x1 = std::min(x1, x + static_cast<double>(a) * zelle - versatz(a) + vorschub(w));
+                        box(x + static_cast<double>(a) * zelle - versatz(a), y - groesse, x1, y + 0.1 * groesse, w, art,
+                            block);
                     }
                     a = b;
                 }
@@ -1889,7 +1944,9 @@ private:
                     box(x, y - groesse, x + vorschub(ohne), y + 0.1 * groesse, ohne, art, block);
                 }
             }
-            if (t.stil.unter) {
+            // A run of blanks is not underlined: a writer that ends its underline only after
+            // the padding of a cell would otherwise rule the gap to the next column.
+            if (t.stil.unter && !trim(t.text).empty()) {
                 cairo_move_to(cr(), x, y + 0.06);
                 cairo_line_to(cr(), x + weite, y + 0.06);
                 cairo_set_line_width(cr(), 0.012);
@@ -1901,6 +1958,10 @@ private:
     }
 
     void element(const Element& e) {
+        if (e.art != Art::Satz && e.art != Art::NeueSeite && e.art != Art::Inhalt) {
+            ++gesetzt_;
+            blockAnfangY_ = y_;
+        }
         switch (e.art) {
         case Art::Absatz:
             absatz(e);
@@ -2034,19 +2095,46 @@ private:
                 a = b;
             }
         }
+        // Entries set side by side (a legend: "b - Breite     h - Höhe") are parted by two or
+        // more blanks, i.e. by a word of blanks only. An entry that fits a line is not broken:
+        // the line breaks before it.
+        std::vector<double> weite(woerter.size(), 0.0);
+        std::vector<char> sichtbar(woerter.size(), 0);
+        for (size_t i = 0; i < woerter.size(); ++i)
+            for (const Stueck& w : woerter[i]) {
+                weite[i] += w.tab ? 0.5 : breite(w, groesse, fett);
+                if (w.tab || !trim(w.text).empty()) sichtbar[i] = 1;
+            }
+        // The blanks that open the line indent its continuation lines as well (a literature
+        // entry " [4] Beton-Kalender ..." goes on under its own start).
+        std::vector<Stueck> einzug;
+        double einzugBreite = 0;
+        for (size_t i = 0; i < woerter.size() && !sichtbar[i]; ++i) {
+            for (const Stueck& w : woerter[i])
+                if (!w.tab) einzug.push_back(w);
+            einzugBreite += weite[i];
+        }
+        if (einzugBreite > max / 2) {
+            einzug.clear();
+            einzugBreite = 0;
+        }
         std::vector<std::vector<Stueck>> out(1);
         double x = 0;
-        for (const auto& wort : woerter) {
-            double bw = 0;
-            bool sichtbar = false;
-            for (const Stueck& w : wort) {
-                bw += w.tab ? 0.5 : breite(w, groesse, fett);
-                if (!w.tab && !trim(w.text).empty()) sichtbar = true;
+        auto neueZeile = [&] {
+            out.emplace_back(einzug);
+            x = einzugBreite;
+        };
+        for (size_t i = 0; i < woerter.size(); ++i) {
+            const auto& wort = woerter[i];
+            const double bw = weite[i];
+            const bool zeileHatText = std::any_of(out.back().begin(), out.back().end(),
+                                                  [](const Stueck& w) { return w.tab || !trim(w.text).empty(); });
+            if (sichtbar[i] && i > 0 && !sichtbar[i - 1] && zeileHatText) {
+                double eintrag = 0;
+                for (size_t j = i; j < woerter.size() && sichtbar[j]; ++j) eintrag += weite[j];
+                if (x + eintrag > max && eintrag <= max - einzugBreite) neueZeile();
             }
-            if (x + bw > max && x > 0 && sichtbar) {
-                out.emplace_back();
-                x = 0;
-            }
+            if (x + bw > max && x > einzugBreite && sichtbar[i]) neueZeile();
             for (const Stueck& w : wort) out.back().push_back(w);
             x += bw;
         }
@@ -2076,6 +2164,16 @@ private:
         double captionBreite = zeilenEnde() - links();
         if (nebeneinander_ && e.grenzen.empty() && ausdehnung_ > links() + 4.0)
             captionBreite = std::min(verfuegbar, ausdehnung_ - links());
+        // The captions go with the table: they begin on a page that holds them, the head and
+        // the first rows.
+        {
+            size_t titelZeilen = 0;
+            for (const std::string& t : e.titel)
+                titelZeilen += umbrechen(zerlegen(t), g * 1.05, false, captionBreite).size();
+            const size_t zeilen = std::min<size_t>(e.zeilen.size(), static_cast<size_t>(std::max(0, e.kopfZeilen)) + 3);
+            if (titelZeilen > 0)
+                platz(std::min(static_cast<double>(titelZeilen + zeilen) * zeile, (kUnten - kOben) / 2));
+        }
         for (const std::string& t : e.titel) {
             for (const auto& u : umbrechen(zerlegen(t), g * 1.05, false, captionBreite)) {
                 platz(zeile);
@@ -2126,7 +2224,13 @@ private:
                 cairo_stroke(cr());
             }
         }
-        spalten(e, blockOben, y_, zeichen);
+        // Blank lines that close a table keep their room but get no column rules.
+        size_t leer = 0;
+        for (size_t k = e.zeilen.size(); k > static_cast<size_t>(std::max(0, e.kopfZeilen)); --k) {
+            if (!trim(klartext(e.zeilen[k - 1])).empty()) break;
+            ++leer;
+        }
+        spalten(e, blockOben, std::max(blockOben, y_ - static_cast<double>(leer) * zeile), zeichen);
         blockBeenden();
         // The list writers move up by 0.4 cm after every table and another 0.19 cm before its
         // footnotes: the block keeps that room below.
@@ -2188,7 +2292,10 @@ private:
             platz(std::clamp(laenge(r.cm), 0.0, kUnten - kOben));
             break;
         case zav::RecordKind::StoreY:
-            if (r.slot >= 0 && r.slot < 10) slots_[r.slot] = {s_.seite, y_};
+            if (r.slot >= 0 && r.slot < 10) {
+                slots_[r.slot] = {s_.seite, y_};
+                slotStand_[r.slot] = gesetzt_;
+            }
             break;
         case zav::RecordKind::RestoreY:
             if (r.slot >= 0 && r.slot < 10 && slots_[r.slot].first == s_.seite) {
@@ -2259,6 +2366,19 @@ private:
     // The extents of one drawing (cm of the page, origin at the window's top left, scale 1).
     struct Ausdehnung {
         double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+        // Filled areas count only within this box: a fill that stands for an unbounded region
+        // (the soil below the last layer, drawn to a great depth) is cut there instead of
+        // shrinking the drawing.
+        double fx0 = -1e300, fy0 = -1e300, fx1 = 1e300, fy1 = 1e300;
+        void flaeche(double a0, double b0, double a1, double b1) {
+            a0 = std::max(a0, fx0);
+            b0 = std::max(b0, fy0);
+            a1 = std::min(a1, fx1);
+            b1 = std::min(b1, fy1);
+            if (a1 < a0 || b1 < b0) return;
+            um(a0, b0);
+            um(a1, b1);
+        }
         void um(double x, double y) {
             if (!std::isfinite(x) || !std::isfinite(y)) return;
             x0 = std::min(x0, x);
@@ -2281,6 +2401,10 @@ private:
         Ausdehnung a;
         a.um(0, 0);
         a.um(w, h);
+        a.fx0 = -0.5 * w;
+        a.fy0 = -0.5 * h;
+        a.fx1 = 1.5 * w;
+        a.fy1 = 1.5 * h;
         {
             cairo_save(cr());
             Zeichen z;
@@ -2320,9 +2444,56 @@ private:
         for (const std::string& satzZeile : e.saetze) zeichne(satzZeile, z, gruppen, px, py, kZeichen, nullptr, texte);
         // Texts last, each on a white ground, so that no line runs through a label.
         for (const Text& t : texte) schriftzug(t, nullptr);
+        bildPlatzhalter(e, px(e.x1), py(e.y1), px(e.x2), py(e.y2));
         cairo_restore(cr());
         y_ += bh * k + 0.25;
         maxY_ = std::max(maxY_, y_);
+    }
+
+    // A block that only shows a picture of the installation (" 27 x y %FONT%\\NAME") that the
+    // tree does not hold keeps its room with a light frame and the picture's name, so that the
+    // reader sees that a picture belongs there.
+    void bildPlatzhalter(const Element& e, double xa, double ya, double xb, double yb) {
+        std::string name;
+        for (const std::string& z : e.saetze) {
+            std::istringstream ss(z);
+            double code = 0, a = 0, b = 0;
+            std::string n;
+            if (!(ss >> code)) continue;
+            if (code != 27) {
+                if (code == 1 || code == 2 || code == 3 || code == 4 || code == 9 || code == 10 || code == 18 ||
+                    code == 24)
+                    return;  // the block draws more than the picture
+                continue;
+            }
+            if (!(ss >> a >> b >> n)) continue;
+            name = n;
+        }
+        if (name.empty() || symbolBekannt(name)) return;
+        const size_t schnitt = name.find_last_of("\\/");
+        if (schnitt != std::string::npos) name = name.substr(schnitt + 1);
+        const double x0 = std::min(xa, xb), x1 = std::max(xa, xb), y0 = std::min(ya, yb), y1 = std::max(ya, yb);
+        if (!(x1 - x0 > 0.2) || !(y1 - y0 > 0.2)) return;
+        // The name in a small dashed box in the middle of the picture's room: the writers set
+        // their pictures with room to spare, and the blocks beside them may reach into it.
+        cairo_save(cr());
+        schrift(schriften().normal, 0.2);
+        const std::string t = gueltigesUtf8(u8(name));
+        cairo_text_extents_t ext;
+        cairo_text_extents(cr(), t.c_str(), &ext);
+        const double bw = ext.x_advance + 0.2, bh = 0.34;
+        if (bw < x1 - x0 - 0.4 && bh < y1 - y0) {
+            const double bx = (x0 + x1 - bw) / 2 - 0.1, by = (y0 + y1 - bh) / 2;
+            cairo_set_source_rgb(cr(), 0.6, 0.6, 0.6);
+            cairo_set_line_width(cr(), 0.01);
+            const double strich[] = {0.06, 0.04};
+            cairo_set_dash(cr(), strich, 2, 0);
+            cairo_rectangle(cr(), bx, by, bw, bh);
+            cairo_stroke(cr());
+            cairo_move_to(cr(), bx + 0.1, by + 0.24);
+            cairo_show_text(cr(), t.c_str());
+        }
+        cairo_restore(cr());
     }
 
     template <typename PX, typename PY>
@@ -2389,10 +2560,7 @@ private:
             if (mass) {
                 double a0, b0, a1, b1;
                 cairo_fill_extents(c, &a0, &b0, &a1, &b1);
-                if (a1 > a0 || b1 > b0) {
-                    mass->um(a0, b0);
-                    mass->um(a1, b1);
-                }
+                if (a1 > a0 || b1 > b0) mass->flaeche(a0, b0, a1, b1);
                 cairo_new_path(c);
                 return;
             }
@@ -2407,10 +2575,13 @@ private:
                 cairo_fill(c);
                 return;
             }
-            // An area too small for the lines of a hatch (an arrow head) is filled solid.
+            // An area that cannot show a hatch (an arrow head, a mark, a short bar narrower than
+            // a tile of the hatch) is filled solid; a larger one, however small its drawing,
+            // shows its hatch.
             double a0, b0, a1, b1;
             cairo_fill_extents(c, &a0, &b0, &a1, &b1);
-            if (std::max(a1 - a0, b1 - b0) < 0.6) {
+            const double lang = std::max(a1 - a0, b1 - b0), kurz = std::min(a1 - a0, b1 - b0);
+            if (lang < 0.45 || (lang < 0.6 && kurz < 0.3)) {
                 cairo_set_source_rgb(c, z.stift[0], z.stift[1], z.stift[2]);
                 cairo_fill(c);
                 return;
@@ -2879,6 +3050,12 @@ private:
     double ausdehnung_ = kLinks;  // the right end of the tables set since RESETMAXMARGIN
     bool nebeneinander_ = false;  // blocks are set side by side (MARGINSCHAR)
     std::pair<int, double> slots_[10] = {};
+    // Per slot: the count of blocks begun when it was stored. A block that goes to the next page
+    // before any other was begun after the store takes the stored position along (the top of the
+    // new page), so that the blocks set beside it go back up to where it stands.
+    int slotStand_[10] = {};
+    int gesetzt_ = 0;
+    double blockAnfangY_ = 0;                   // where the block being laid began
     std::pair<int, double> beiseite_ = {0, 0};  // the position remembered by "#SETYPOS" (page, y)
     bool bildOben_ = false;                     // the next picture moves it to its drawing's top
     std::string seitenKopf_;                    // the contents entry in force

@@ -538,6 +538,8 @@ TEST(ListRenderer, TextOutputKeepsTheSigns) {
         {"╬bFett╬r und ╬uunterstrichen╬r", U8("Fett und unterstrichen")},
         {"10╬/-3╬r", U8("10⁻³")},
         {"-\xEC bis \xEC", U8("-∞ bis ∞")},
+        // a footnote written raised from its start is small print, its indices stay indices
+        {"╬/1) Wegen vorh A╬\\sw╬r╬/ >> erf A╬\\sw╬r", U8("1) Wegen vorh A_sw >> erf A_sw")},
     };
     talp::test::TempDir dir;
     for (const Fall& f : faelle) {
@@ -685,6 +687,295 @@ TEST(ListRenderer, StripCaptionLinesThatRunOverAreOneParagraph) {
         }
     EXPECT_EQ(reihen.size(), 2u);
     EXPECT_NEAR(ende, letztesWort, 0.01);
+}
+
+// A legend sets its entries side by side, parted by wide gaps: a line that runs over the column
+// breaks between two entries, never inside one.
+TEST(ListRenderer, LegendLinesBreakBetweenEntries) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("l.zav");
+    std::string zeile;
+    for (int k = 1; k <= 9; ++k)
+        zeile += " a" + std::to_string(k) + " - Wert" + std::to_string(k) + " Eintrag" + std::to_string(k) + "    ";
+    writeFile(liste, "#SHOWTABLE\n 0 0 2\n" + zeile + "\n" + zeile + "\n0 0 -1 -1\n#END_OF_TEXT\n");
+    const zavrender::Layout l = zavrender::layoutOf(liste);
+    EXPECT_TRUE(l.damage.empty()) << l.damage.front();
+    std::map<std::string, std::vector<double>> reihe;  // word -> the rows it stands in
+    std::vector<double> reihen;
+    for (const zavrender::Box& b : l.boxes)
+        if (b.kind == "caption") {
+            reihe[b.text].push_back(b.y0);
+            if (std::none_of(reihen.begin(), reihen.end(), [&](double y) { return std::fabs(y - b.y0) < 0.05; }))
+                reihen.push_back(b.y0);
+        }
+    EXPECT_GT(reihen.size(), 2u);  // each line is wrapped
+    for (int k = 1; k <= 9; ++k) {
+        const auto& anfang = reihe["a" + std::to_string(k)];
+        const auto& ende = reihe["Eintrag" + std::to_string(k)];
+        ASSERT_EQ(anfang.size(), 2u) << k;
+        ASSERT_EQ(ende.size(), 2u) << k;
+        for (size_t i = 0; i < 2; ++i) EXPECT_NEAR(anfang[i], ende[i], 0.01) << "entry " << k;
+    }
+}
+
+// A fill that stands for an unbounded region (the soil below the last layer, drawn 60 units
+// deep) is cut near the window instead of shrinking the drawing to a strip.
+TEST(ListRenderer, AFillFarBeyondTheWindowDoesNotShrinkTheDrawing) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("b.zav");
+    writeFile(liste,
+              "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0.000000 5.000000 0.000000 4.000000\n"
+              " 1  0.000000 0.000000 5.000000 0.000000\n"
+              " 24  1.000000 1.000000 2.000000 -60.000000\n"
+              " 2 0.000000 2.000000 \xAELinks\xAF\n"
+              " 2 5.000000 2.000000 \xAERechts\xAF\n"
+              " -1\n" +
+                  absatz("Danach"));
+    const zavrender::Layout l = zavrender::layoutOf(liste);
+    EXPECT_TRUE(l.damage.empty()) << l.damage.front();
+    EXPECT_EQ(l.pages, 1);
+    std::map<std::string, zavrender::Box> b;
+    for (const zavrender::Box& x : l.boxes) b[x.text] = x;
+    ASSERT_TRUE(b.count("Links") && b.count("Rechts") && b.count("Danach"));
+    EXPECT_NEAR(b["Rechts"].x0 - b["Links"].x0, 5.0, 0.05);  // at its scale of 1
+    EXPECT_LT(b["Danach"].y0 - b["Links"].y0, 6.0);          // 2 units below the window's top
+    // The fill is drawn down to where the drawing is cut.
+    const zavrender::Result r = zavrender::toPng(liste, dir.file("b"));
+    ASSERT_TRUE(r.ok && r.files.size() == 1u);
+    EXPECT_LT(hell(r.files[0], b["Links"].x0 + 1.5, b["Links"].y0 + 2.5), 240);
+}
+
+// An underline that a writer ends only after the blanks that pad a cell ("\xCEuName\xCEr\xCEu
+// \xCEr") rules the name, not the gap to the next column.
+TEST(ListRenderer, BlanksAreNotUnderlined) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("u.zav");
+    writeFile(liste, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n \xCEuNAME\xCEr\xCEu            \xCErX\n#END_OF_TEXT\n");
+    const zavrender::Layout l = zavrender::layoutOf(liste);
+    std::map<std::string, zavrender::Box> b;
+    for (const zavrender::Box& x : l.boxes) b[x.text] = x;
+    ASSERT_TRUE(b.count("NAME") && b.count("X"));
+    const zavrender::Result r = zavrender::toPng(liste, dir.file("u"), 200);
+    ASSERT_TRUE(r.ok && r.files.size() == 1u);
+    const double linie = b["NAME"].y1 + 0.034;  // the underline, 0.06 cm below the base line
+    auto dunkel = [&](double x) {
+        int m = 255;
+        for (double dy = -0.03; dy <= 0.031; dy += 0.01) m = std::min(m, hell(r.files[0], x, linie + dy, 200));
+        return m;
+    };
+    EXPECT_LT(dunkel((b["NAME"].x0 + b["NAME"].x1) / 2), 200);
+    EXPECT_GT(dunkel((b["NAME"].x1 + b["X"].x0) / 2), 250);
+}
+
+// A picture stored beside the text that follows (STOREY, the picture, RESTOREY) and that does not
+// fit in the rest of the page goes to the next page with the stored position: the text set
+// beside it stands at the top of that page, not below the picture's room.
+TEST(ListRenderer, AStoredPositionGoesAlongWithAPictureToTheNextPage) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("s.zav");
+    std::string anfang;
+    for (int k = 0; k < 200; ++k) {
+        anfang += absatz("Zeile " + std::to_string(k));
+        writeFile(liste, anfang);
+        const zavrender::Layout l = zavrender::layoutOf(liste);
+        double unten = 0;
+        for (const zavrender::Box& b : l.boxes)
+            if (b.kind == "text") unten = std::max(unten, b.y1);
+        if (l.pages == 1 && unten > l.bottom - 3.0) break;
+    }
+    writeFile(liste, anfang +
+                         "@@ZAV STOREY 0\n@@ZAV MARGINS 1 12 0\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 3.0 0 5.0\n"
+                         " 1  0.000000 0.000000 3.000000 5.000000\n-1\n@@ZAV MARGINS 1 0 0\n@@ZAV RESTOREY 0\n" +
+                         absatz("Daneben"));
+    const zavrender::Layout l = zavrender::layoutOf(liste);
+    EXPECT_TRUE(l.damage.empty()) << l.damage.front();
+    ASSERT_EQ(l.pages, 2);
+    const zavrender::Box* daneben = nullptr;
+    for (const zavrender::Box& b : l.boxes)
+        if (b.text == "Daneben") daneben = &b;
+    ASSERT_NE(daneben, nullptr);
+    EXPECT_EQ(daneben->page, 2);
+    EXPECT_LT(daneben->y0, l.top + 1.0);
+}
+
+// The captions of a table go to the next page with it when the rest of the page does not hold
+// them, its head and its first rows.
+TEST(ListRenderer, TableCaptionsStayWithTheirTable) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("t.zav");
+    const std::string tabelle =
+        "#SHOWTABLE\n0 1 1\n Einleitung der Tabelle\n zweite Zeile\n1 0 -1 -1 2\n6.0 12.0\n Nr    Wert  Last\n"
+        "  1    0.10  1.0\n  2    0.20  2.0\n  3    0.30  3.0\n#END_OF_TEXT\n";
+    std::string anfang;
+    for (int k = 0; k < 200; ++k) {
+        anfang += absatz("Zeile " + std::to_string(k));
+        writeFile(liste, anfang);
+        const zavrender::Layout l = zavrender::layoutOf(liste);
+        double unten = 0;
+        for (const zavrender::Box& b : l.boxes)
+            if (b.kind == "text") unten = std::max(unten, b.y1);
+        if (l.pages == 1 && unten > l.bottom - 1.6) break;
+    }
+    writeFile(liste, anfang + tabelle);
+    const zavrender::Layout l = zavrender::layoutOf(liste);
+    EXPECT_TRUE(l.damage.empty()) << l.damage.front();
+    int seiteTitel = 0, seiteTabelle = 0;
+    for (const zavrender::Box& b : l.boxes) {
+        if (b.text == "Einleitung") seiteTitel = b.page;
+        if (b.kind == "table" && b.text == "0.10") seiteTabelle = b.page;
+    }
+    EXPECT_EQ(seiteTabelle, 2);
+    EXPECT_EQ(seiteTitel, seiteTabelle);
+}
+
+// A hatched area larger than a tile of its hatch shows the hatch, however small the drawing;
+// only marks and arrow heads below that size are filled solid.
+TEST(ListRenderer, SmallHatchedAreasAreNotFilledSolid) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("h.zav");
+    writeFile(liste,
+              "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0.000000 4.000000 0.000000 2.000000\n"
+              " 1  0.000000 0.000000 4.000000 0.000000\n"
+              " 20  59\n 24  1.000000 1.500000 1.560000 0.940000\n"
+              " 24  3.000000 1.500000 3.200000 1.300000\n -1\n");
+    const zavrender::Result r = zavrender::toPng(liste, dir.file("h"), 200);
+    ASSERT_TRUE(r.ok && r.files.size() == 1u);
+    const double oben = 2.3 + 0.05;  // the window's top: y = 2
+    cairo_surface_t* bild = cairo_image_surface_create_from_png(r.files[0].c_str());
+    ASSERT_EQ(cairo_surface_status(bild), CAIRO_STATUS_SUCCESS);
+    const int stride = cairo_image_surface_get_stride(bild);
+    const unsigned char* d = cairo_image_surface_get_data(bild);
+    int hellste = 0, dunkelste = 255;
+    const double px = 200 / 2.54;
+    for (int y = static_cast<int>((oben + 0.55) * px); y < static_cast<int>((oben + 1.02) * px); ++y)
+        for (int x = static_cast<int>(3.05 * px); x < static_cast<int>(3.52 * px); ++x) {
+            const uint32_t p = *reinterpret_cast<const uint32_t*>(d + y * stride + 4 * x);
+            const int h = static_cast<int>(((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF)) / 3;
+            hellste = std::max(hellste, h);
+            dunkelste = std::min(dunkelste, h);
+        }
+    cairo_surface_destroy(bild);
+    EXPECT_GT(hellste, 200);                                      // not solid ...
+    EXPECT_LT(dunkelste, 150);                                    // ... but hatched
+    EXPECT_LT(hell(r.files[0], 2.0 + 3.1, oben + 0.6, 200), 60);  // the small mark is solid
+}
+
+// A block that only shows a picture of the installation that the tree does not hold shows the
+// picture's name in its room instead of a blank.
+TEST(ListRenderer, AMissingPictureShowsItsName) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("p.zav");
+    writeFile(liste, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 5.0 0 3.0\n 27 0 3.0 %FONT%\\Lagerbild.ocm\n-1\n");
+    const zavrender::Result r = zavrender::toPng(liste, dir.file("p"), 200);
+    ASSERT_TRUE(r.ok && r.files.size() == 1u);
+    const double oben = 2.3 + 0.05;
+    int dunkel = 255;
+    for (double x = 1.0; x < 4.0; x += 0.02) dunkel = std::min(dunkel, hell(r.files[0], 2.0 + x, oben + 1.45, 200));
+    EXPECT_LT(dunkel, 200);
+    const std::string text = zavrender::textOf(liste);
+    EXPECT_EQ(text.find("%FONT%"), std::string::npos);
+}
+
+// A wrapped line that begins with blanks (a literature entry) goes on under its own start.
+TEST(ListRenderer, WrappedLinesKeepTheirIndent) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("w.zav");
+    std::string zeile = "   [4] Anfang";
+    for (int i = 0; i < 40; ++i) zeile += " Wort";
+    writeFile(liste, "#SHOWTABLE\n 0 0 1\n" + zeile + " Ende\n0 0 -1 -1\n#END_OF_TEXT\n");
+    const zavrender::Layout l = zavrender::layoutOf(liste);
+    std::map<std::string, zavrender::Box> b;
+    for (const zavrender::Box& x : l.boxes) b[x.text] = x;
+    ASSERT_TRUE(b.count("[4]") && b.count("Ende"));
+    EXPECT_GT(b["Ende"].y0, b["[4]"].y0 + 0.2);  // wrapped
+    EXPECT_GT(b["[4]"].x0, l.left + 0.1);
+    for (const zavrender::Box& x : l.boxes) {
+        if (x.kind == "caption" && x.y0 > b["[4]"].y0 + 0.2) {
+            EXPECT_GE(x.x0, b["[4]"].x0 - 0.01) << x.text;
+        }
+    }
+}
+
+// In a monospaced block an index takes whole cells, but what follows it without a blank closes
+// up to it ("(1 - f_lck/250)"); after a blank the text is back on the character grid.
+TEST(ListRenderer, TextRightAfterAnIndexClosesUpToIt) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("i.zav");
+    writeFile(liste,
+              "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n (1 - f\xCE\\lck\xCEr/250)\n d\xCE\\cal\xCEr  = d\n"
+              " d     = d\n#END_OF_TEXT\n");
+    const zavrender::Layout l = zavrender::layoutOf(liste);
+    std::map<std::string, std::vector<zavrender::Box>> b;
+    for (const zavrender::Box& x : l.boxes) b[x.text].push_back(x);
+    ASSERT_EQ(b["lck"].size(), 1u);
+    ASSERT_EQ(b["/250)"].size(), 1u);
+    ASSERT_EQ(b["(1"].size(), 1u);
+    ASSERT_EQ(b["-"].size(), 1u);
+    const double zelle = (b["-"][0].x0 - b["(1"][0].x0) / 3;
+    EXPECT_LT(b["/250)"][0].x0, b["(1"][0].x0 + 9 * zelle - 0.05);  // left of its own cell ...
+    EXPECT_LT(b["/250)"][0].x0 - b["lck"][0].x1, 0.02);             // ... up to the index
+    ASSERT_EQ(b["="].size(), 2u);
+    EXPECT_NEAR(b["="][0].x0, b["="][1].x0, 0.01);  // "d_cal  =" and "d     =": on the grid
+}
+
+// The text output keeps a blank between two columns whose texts would touch.
+TEST(ListRenderer, TextOutputKeepsColumnsApart) {
+    const std::string t = zavrender::textOf(quelle("boden/testdata/auftrieb.zav"));
+    const std::string eta = U8("η_erf η_vorh/η_erf"), zusammen = U8("N_dμ"), getrennt = U8("N_d  μ");
+    EXPECT_NE(t.find(eta), std::string::npos) << t;
+    const std::string g = zavrender::textOf(quelle("boden/testdata/grundbruch_teilsicherheit.zav"));
+    EXPECT_EQ(g.find(zusammen), std::string::npos) << g;
+    EXPECT_NE(g.find(getrennt), std::string::npos) << g;
+}
+
+// Blank lines that close a table keep their room but get no column rules.
+TEST(ListRenderer, ClosingBlankLinesOfATableHaveNoRules) {
+    talp::test::TempDir dir;
+    const std::string tabelle = "#SHOWTABLE\n 0 0 0\n 1 0 -1 -1 1\n 5.0\n Nr  Wert\n    1  7.0\n    2  8.0\n";
+    const std::string mit = dir.file("m.zav"), ohne = dir.file("o.zav");
+    writeFile(mit, tabelle + " \n \n#END_OF_TEXT\n" + absatz("Danach"));
+    writeFile(ohne, tabelle + "#END_OF_TEXT\n" + absatz("Danach"));
+    const zavrender::Layout a = zavrender::layoutOf(mit), b = zavrender::layoutOf(ohne);
+    ASSERT_FALSE(a.rules.empty());
+    ASSERT_FALSE(b.rules.empty());
+    EXPECT_NEAR(a.rules.back().bottom, b.rules.back().bottom, 0.01);
+    double danachA = 0, danachB = 0;
+    for (const zavrender::Box& x : a.boxes)
+        if (x.text == "Danach") danachA = x.y0;
+    for (const zavrender::Box& x : b.boxes)
+        if (x.text == "Danach") danachB = x.y0;
+    EXPECT_GT(danachA, danachB + 0.5);  // the blank lines keep their room
+}
+
+// The heading pieces of a table stand in their own columns also after symbols of the code page
+// (ν is one character of the list, two bytes of UTF-8).
+TEST(ListRenderer, HeadingsAfterSymbolsStayInTheirColumns) {
+    const zavrender::Layout l = zavrender::layoutOf(quelle("boden/testdata/grundbruch_teilsicherheit.zav"));
+    const zavrender::TableRules* regeln = nullptr;
+    for (const zavrender::TableRules& r : l.rules)
+        if (r.x.size() == 9u) regeln = &r;
+    ASSERT_NE(regeln, nullptr);
+    std::vector<const zavrender::Box*> nue, i;
+    for (const zavrender::Box& b : l.boxes) {
+        if (b.block != regeln->block || b.y1 > regeln->top + 0.5) continue;
+        if (b.text == U8("ν")) nue.push_back(&b);
+        if (b.text == "i") i.push_back(&b);
+    }
+    ASSERT_EQ(nue.size(), 3u);
+    ASSERT_EQ(i.size(), 3u);
+    // The writer sets the pieces one column (7 characters) apart, as the columns are: the six
+    // heading letters stand at equal distances, each inside its column.
+    std::vector<const zavrender::Box*> kopf = nue;
+    kopf.insert(kopf.end(), i.begin(), i.end());
+    const std::vector<double>& x = regeln->x;
+    const double spalte = x[4] - x[3];
+    for (size_t k = 0; k + 1 < kopf.size(); ++k) EXPECT_NEAR(kopf[k + 1]->x0 - kopf[k]->x0, spalte, 0.02) << k;
+    for (size_t k = 0; k < kopf.size(); ++k) {
+        EXPECT_GE(kopf[k]->x0, x[3 + k]) << k;
+        if (k + 4 < x.size()) {
+            EXPECT_LE(kopf[k]->x1, x[4 + k]) << k;
+        }
+    }
 }
 
 // ---- outside input is bounded ----

@@ -1523,7 +1523,9 @@ int ZavListeRahmen(std::FILE* file, int liste, double breite) {
     WrtState& w = W();
     static const Sammelliste leer;
     const Sammelliste& l = mitSpeicher(liste) ? w.listen[static_cast<std::size_t>(liste)] : leer;
-    if (breite < 0.0) breite = 0.18 * l.breite;
+    // A width that follows the widest line holds the text 0.3 cm inside the frame on both sides
+    // (0.18 cm alone lays the last characters on the right edge).
+    if (breite < 0.0) breite = 0.18 * l.breite + 2 * 0.3;
     const double hoehe = (static_cast<double>(l.zeilen.size()) + 0.8) * kZeile;
     ZAV_reserveSpaceCM(file, hoehe + 0.5);
     const int slot = ZavPositionMerken(file);

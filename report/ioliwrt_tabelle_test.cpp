@@ -366,6 +366,10 @@ TEST_F(ZavTabelleTest, CollectedListsAndFramedBox) {
     });
     EXPECT_TRUE(talp::test::matchesGolden(bytes, "report/testdata/listen_rahmen.zav"));
     EXPECT_DOUBLE_EQ(ZavGetLinkerRand(), 1.0);
+    // The width that follows the widest line (13 characters) leaves the 0.3 cm inset of the text
+    // free on the right as well; a given width is kept.
+    EXPECT_NE(bytes.find("\n0.000000 2.940000 0.000000 2.584000\n"), std::string::npos);
+    EXPECT_NE(bytes.find("\n0.000000 8.000000 0.000000 2.584000\n"), std::string::npos);
 }
 
 TEST_F(ZavTabelleTest, SymbolPicturesAndInlineDrawings) {
