@@ -143,6 +143,28 @@ STUETZENLAST LastResultierendeSohle(double xs, double ys, double zs, const LK& l
     return o;
 }
 
+namespace {
+
+// Smallest and largest of the per-edge distances between the polygon and the plate outline: for
+// each edge the nearest polygon vertex to the line through it.
+void randabstaende(const std::vector<double>& cx, const std::vector<double>& cy, double out[2]) {
+    const PLATTE& p = Talp().Platte;
+    const int n = p.UmrissAnzahl();
+    double mn = 1e100, mx = 0.0;
+    for (int j = 0; j < n; ++j) {
+        const int i = j == 0 ? n - 1 : j - 1;
+        double d = 1e100;
+        for (std::size_t v = 0; v < cx.size(); ++v)
+            d = std::min(d, AbstandPunktGerade(cx[v], cy[v], p.UmrissX[i], p.UmrissY[i], p.UmrissX[j], p.UmrissY[j]));
+        mn = std::min(mn, d);
+        mx = std::max(mx, d);
+    }
+    out[0] = mn;
+    out[1] = mx;
+}
+
+}  // namespace
+
 void GetMinMaxRandabstand(double out[2]) {
     const TALP_DATEN& t = Talp();
     const PLATTE& p = t.Platte;
@@ -174,16 +196,14 @@ void GetMinMaxRandabstand(double out[2]) {
         cy.resize(4);
         RechteckPolygon(dx, dy, s.StuetzeX, s.StuetzeY, cx.data(), cy.data());
     }
-    int n = p.UmrissAnzahl();
-    double mn = 1e100, mx = 0.0;
-    for (int j = 0; j < n; ++j) {
-        int i = j == 0 ? n - 1 : j - 1;
-        double d = 1e100;
-        for (size_t v = 0; v < cx.size(); ++v)
-            d = std::min(d, AbstandPunktGerade(cx[v], cy[v], p.UmrissX[i], p.UmrissY[i], p.UmrissX[j], p.UmrissY[j]));
-        mn = std::min(mn, d);
-        mx = std::max(mx, d);
-    }
-    out[0] = mn;
-    out[1] = mx;
+    randabstaende(cx, cy, out);
+}
+
+int GetMinMaxRandabstandLastflaeche(double dx, double dy, double out[2]) {
+    const TALP_DATEN& t = Talp();
+    if (t.Param.Fundamenttyp == 1 || t.Stuetze.Querschnitt == 1 || !(dx > 0.0) || !(dy > 0.0)) return 1;
+    std::vector<double> cx(4), cy(4);
+    RechteckPolygon(dx, dy, t.Stuetze.StuetzeX, t.Stuetze.StuetzeY, cx.data(), cy.data());
+    randabstaende(cx, cy, out);
+    return 0;
 }

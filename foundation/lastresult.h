@@ -20,3 +20,7 @@ STUETZENLAST LastResultierendeSohle(double xs, double ys, double zs, const LK& l
 // Smallest (out[0]) and largest (out[1]) distance between the column (wall, pocket) and the
 // plate edges of the current data.
 void GetMinMaxRandabstand(double out[2]);
+// The same distances for a rectangular loaded area dx x dy around the column centre of a single
+// footing (the punching check's area: the column, or the pocket's outer faces); 0 when written,
+// 1 (out untouched) for a strip footing, a circular column or a size not above 0.
+int GetMinMaxRandabstandLastflaeche(double dx, double dy, double out[2]);

@@ -99,4 +99,28 @@ TEST_F(LastResultierende, EdgeDistancesOfACentredColumnAreEqual) {
     EXPECT_NEAR(d[1], 1.8, 1e-9);
 }
 
+// The distances of a loaded area larger than the column (a pocket's outer faces), and the cases
+// the rectangle does not describe, which leave the result to the column's own distances.
+TEST_F(LastResultierende, EdgeDistancesOfALoadedAreaAroundTheColumn) {
+    double d[2] = {-1.0, -1.0};
+    ASSERT_EQ(GetMinMaxRandabstandLastflaeche(1.0, 1.0, d), 0);
+    EXPECT_NEAR(d[0], 1.0, 1e-9);
+    EXPECT_NEAR(d[1], 1.0, 1e-9);
+    Talp().Stuetze.StuetzeX = 1.0;
+    ASSERT_EQ(GetMinMaxRandabstandLastflaeche(1.0, 0.6, d), 0);
+    EXPECT_NEAR(d[0], 0.5, 1e-9);
+    EXPECT_NEAR(d[1], 1.5, 1e-9);
+    const struct {
+        int fundamenttyp, querschnitt;
+        double dx;
+    } abgelehnt[] = {{1, 0, 1.0}, {0, 1, 1.0}, {0, 0, 0.0}};
+    for (const auto& f : abgelehnt) {
+        Talp().Param.Fundamenttyp = f.fundamenttyp;
+        Talp().Stuetze.Querschnitt = f.querschnitt;
+        double e[2] = {-1.0, -1.0};
+        EXPECT_EQ(GetMinMaxRandabstandLastflaeche(f.dx, 1.0, e), 1);
+        EXPECT_EQ(e[0], -1.0);
+    }
+}
+
 }  // namespace

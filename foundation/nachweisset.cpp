@@ -198,16 +198,27 @@ void lastfaelleVorbereiten() {
     }
 }
 
-// One generation row per load case; true when any takes part.  art: 2 steel, 1 concrete, 0 soil.
-bool lastfaelleInGenerierung(int art, const Definition& def, int index, std::vector<int>& zeilen) {
+// The rows of one group: the generation rows (four ints each) and one factor row per load case
+// (load-case number, acting flag, the four factors of the factor callback).
+struct Generierungszeilen {
+    std::vector<int> zeilen;
+    std::vector<LkFaktorzeile> faktoren;
+};
+
+// One generation row and one factor row per load case; true when any takes part.  art: 2 steel,
+// 1 concrete, 0 soil.
+bool lastfaelleInGenerierung(int art, const Definition& def, int index, Generierungszeilen& gz) {
     const PARAM& pa = Talp().Param;
     bool teil = false;
+    std::vector<int>& zeilen = gz.zeilen;
     zeilen.clear();
+    gz.faktoren.clear();
     const int n = anzahlLastfaelle();
     for (int i = 0; i < n; ++i) {
         TeilEinwirkung* t = Get_TeilEinwirkung_Gesamt(modell(), i);
         if (!t || !t->Aktion) break;
         int zustandZeile = 3, gruppierung = 0, ergebnis = 0;
+        double f[4] = {0, 0, 0, 0};
         const Einwirkung* e = t->Aktion;
         const bool bem = istBemessungsaktion(e);
         bool ausgeschlossen = (pa.BemessungslastenDirekt == 0 && bem) ||
@@ -247,15 +258,20 @@ bool lastfaelleInGenerierung(int art, const Definition& def, int index, std::vec
                 a.Kategorie = aktionsKennung(e);
                 a.Ueberlagerungstyp = Get_Lastfall_Ueberlagerungstyp(nullptr, t);
                 a.Flags = pa.Stahlbemessungswerte ? 1 : 0;
-                double f[4] = {0, 0, 0, 0};
                 ergebnis = Get_Einwirkung_Beiwerte(&a, &f[0], &f[1], &f[2], &f[3]);
             }
         }
-        if (ergebnis != 0)
+        if (ergebnis != 0) {
             teil = true;
-        else
+        } else {
             zustandZeile = 0;
+            for (double& v : f) v = 0.0;
+        }
         zeilen.insert(zeilen.end(), {2, t->Nummer, zustandZeile, gruppierung});
+        gz.faktoren.push_back(LkFaktorzeile{
+            t->Nummer,
+            ergebnis != 0 ? 1 : 0,
+            {static_cast<float>(f[0]), static_cast<float>(f[1]), static_cast<float>(f[2]), static_cast<float>(f[3])}});
     }
     // The actions of the taking-part load cases are selected for the generator.
     if (teil) {
@@ -276,25 +292,43 @@ bool lastfaelleInGenerierung(int art, const Definition& def, int index, std::vec
 
 // The generation rule of a group takes the check's factor lookup: b selects the combination rule
 // (1 DIN 1055-100, 8 the global safety of the older codes), a the limit state (1 ultimate,
-// 2 serviceability) and c the combination; the generator sets up its standard factor table from
-// them.  The second table switch names the design situation of the group (0 persistent and
-// transient, 1 accidental, 2 earthquake), which lets the accidental and earthquake actions act.
-LkGenerierung_Einstellungen generierungsEinstellungen(const Definition& def, int situation,
-                                                      const std::vector<int>& zeilen) {
+// 2 serviceability) and c the combination.
+//
+// Steel and concrete groups: the generator sets up its standard factor table from them; the
+// second table switch names the design situation of the group (0 persistent and transient,
+// 1 accidental, 2 earthquake), which lets the accidental and earthquake actions act.
+//
+// Soil groups: the generator's standard table of the older codes knows no partial factors, so the
+// group carries the factors of the factor callback as its own table (switch 1: 2 user-defined,
+// switch 2: 2 factors per load case), one row per load case.  The check editor reads the first
+// row count of the exchanged table as its load-case rows and the first rows as its action rows;
+// the same rows in both sections give it the load-case rows whichever way round it counts (the
+// action rows are not looked at with factors per load case).
+LkGenerierung_Einstellungen generierungsEinstellungen(const Definition& def, int art, int situation,
+                                                      const Generierungszeilen& gz) {
     LkGenerierung_Einstellungen e;
     e.MaskeA = def.b;
     e.MaskeB = def.a;
     e.StaendigMaske = def.c;
     e.Tabellenschalter1 = 1;
     e.Tabellenschalter2 = situation;
-    e.AnzahlZeilen = static_cast<int>(zeilen.size() / 4);
-    e.Zeilen = zeilen.data();
+    e.AnzahlZeilen = static_cast<int>(gz.zeilen.size() / 4);
+    e.Zeilen = gz.zeilen.data();
+    if (art == 0 && !gz.faktoren.empty()) {
+        const int n = static_cast<int>(gz.faktoren.size());
+        e.Tabellenschalter1 = 2;
+        e.Tabellenschalter2 = 2;
+        e.Tabellengroesse[0] = n;
+        e.Tabellengroesse[1] = n;
+        e.Einwirkungszeilen = gz.faktoren.data();
+        e.Lastfallzeilen = gz.faktoren.data();
+    }
     return e;
 }
 
-LastkollektivGruppe* gruppeAnlegen(Nachweis* n, const Definition& def, int nummer, const char* name, int situation,
-                                   const std::vector<int>& zeilen) {
-    const LkGenerierung_Einstellungen e = generierungsEinstellungen(def, situation, zeilen);
+LastkollektivGruppe* gruppeAnlegen(Nachweis* n, const Definition& def, int art, int nummer, const char* name,
+                                   int situation, const Generierungszeilen& gz) {
+    const LkGenerierung_Einstellungen e = generierungsEinstellungen(def, art, situation, gz);
     return New_LastkollektivGruppe_Generierung(n, 0, nummer, nummer, name, 0, &e);
 }
 
@@ -354,7 +388,7 @@ bool nachweisBauen(NachweisGruppe* ng, const Definition& def, int nummer, int ar
         return false;
     }
     const int anzahl = art == 0 ? 5 : 4;
-    std::vector<int> zeilen;
+    Generierungszeilen zeilen;
     for (int i = 0; i < anzahl; ++i) {
         const int bit = art == 0 ? kLfGruppenBits[i] : kSituationBits[i];
         if (!(def.flags & bit)) continue;
@@ -366,7 +400,7 @@ bool nachweisBauen(NachweisGruppe* ng, const Definition& def, int nummer, int ar
         // "Erdbeben" and "LF3E".
         const int situation = art == 0 ? (i == 3 ? 1 : i == 4 ? 2 : 0) : (i == 1 ? 1 : i == 2 ? 2 : 0);
         LastkollektivGruppe* g =
-            gruppeAnlegen(n, def, nr, art == 0 ? kLfGruppen[i] : kSituationGruppen[i], situation, zeilen);
+            gruppeAnlegen(n, def, art, nr, art == 0 ? kLfGruppen[i] : kSituationGruppen[i], situation, zeilen);
         if (!g) return false;
         const int k = Count_GruppenLastkollektive(g);
         if (k <= 0 || k > Talp().Param.MaxLastkollektive) {

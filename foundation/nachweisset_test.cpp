@@ -106,30 +106,29 @@ TEST_F(Bemessungslasten, ExampleGetsCollectivesInTheConcreteAndSoilGroups) {
 
 // Pocket foundation: the column load acts on the pocket top, 0.9 m above the plate.  The
 // characteristic partner of a bearing-capacity collective stands at the same height as the
-// collective itself, so that a collective of factors 1.0 (LF 1: permanent + crane, Hx 12 kN,
-// My 35 kNm) has the same moment at the plate top in both: 35 - 12·0.9 = 24.2 kNm.
+// collective itself: permanent (no horizontal load) + crane (Hx 12 kN, My 35 kNm) has the moment
+// 35 - 12·0.9 = 24.2 kNm at the plate top in the partner, and 1.5 times that with the crane's
+// partial factor of 1.5 in the collective.
 TEST_F(Bemessungslasten, TheCharacteristicPartnerOfAPocketLoadStandsOnThePocketToo) {
     for (const BEISPIEL& b : Beispiele())
         if (std::string(b.ordner) == "koecherfundament") b.setzen();
     ASSERT_EQ(Talp().Param.Stuetzenanschluss, 1);
     ASSERT_EQ(TalpLastaufbau(), 0);
     const TALP_DATEN& t = Talp();
-    bool gefunden = false;
+    int gefunden = 0;
     for (int i = 0; i < t.Gruppen[LAST_GRUNDBRUCH].Anzahl(); ++i) {
         const LK& g = t.Gruppen[LAST_GRUNDBRUCH].Kollektive[static_cast<std::size_t>(i)];
         const LK& gk = t.Gruppen[LAST_GRUNDBRUCH2].Kollektive[static_cast<std::size_t>(i)];
-        bool einsen = true;
-        for (std::size_t j = 0; j < g.Faktor.size(); ++j)
-            einsen = einsen && (g.Faktor[j] * g.Faktor2[j] == 0.0 || g.Faktor[j] * g.Faktor2[j] == 1.0);
-        if (!einsen) continue;
-        EXPECT_NEAR(gk.Stuetzenlast.My, g.Stuetzenlast.My, 1e-9) << i;
-        EXPECT_NEAR(gk.Stuetzenlast.Mx, g.Stuetzenlast.Mx, 1e-9) << i;
-        if (std::fabs(g.Stuetzenlast.Hx - 12.0) < 1e-9 && std::fabs(g.Stuetzenlast.Hy) < 1e-9) {
-            EXPECT_NEAR(g.Stuetzenlast.My, 35.0 - 12.0 * 0.9, 1e-9);
-            gefunden = true;
-        }
+        bool nurKran = g.Faktor[0] * g.Faktor2[0] > 0.0 && std::fabs(g.Faktor[1] * g.Faktor2[1] - 1.5) < 1e-9;
+        for (std::size_t j = 2; j < g.Faktor.size(); ++j) nurKran = nurKran && g.Faktor[j] * g.Faktor2[j] == 0.0;
+        if (!nurKran) continue;
+        ++gefunden;
+        EXPECT_NEAR(gk.Stuetzenlast.Hx, 12.0, 1e-9) << i;
+        EXPECT_NEAR(gk.Stuetzenlast.My, 35.0 - 12.0 * 0.9, 1e-9) << i;
+        EXPECT_NEAR(g.Stuetzenlast.Hx, 1.5 * 12.0, 1e-9) << i;
+        EXPECT_NEAR(g.Stuetzenlast.My, 1.5 * (35.0 - 12.0 * 0.9), 1e-9) << i;
     }
-    EXPECT_TRUE(gefunden);
+    EXPECT_EQ(gefunden, 2);  // with the permanent load favourable and unfavourable
 }
 
 TEST_F(Bemessungslasten, TheCalculationOfTheExampleFindsDesignLoads) {
@@ -171,13 +170,91 @@ TEST_F(Bemessungslasten, ConcreteCollectivesCarryThePartialAndCombinationFactors
     EXPECT_NEAR(maxN, 1.35 * 820.0 + 1.5 * 380.0 + 1.5 * 0.5 * 95.0, 1e-6);
     EXPECT_TRUE(gq) << "1.35 G + 1.5 Q";
     EXPECT_TRUE(gw) << "G + 1.5 * 0.6 W";
-    // The soil groups of DIN 1054 (1.05) carry the characteristic loads; the soil checks apply
-    // their partial factors themselves.
-    for (const LK& k : Talp().Gruppen[LAST_GRUNDBRUCH].Kollektive)
-        for (std::size_t i = 0; i < k.Faktor.size(); ++i) {
-            const double f = k.Faktor[i] * k.Faktor2[i];
-            EXPECT_TRUE(f == 0.0 || f == 1.0) << f;
+}
+
+// The factors a soil group takes per load case of the example (load case 0 permanent, the others
+// variable): the bearing-capacity and sliding groups of DIN 1054 (1.05) the partial factors of
+// LF 1 (gamma_G 1.35 or, favourable, 1.0; gamma_Q 1.5), the serviceability groups and every group
+// of the global safety of DIN 1054 (11.76) the characteristic loads; the overturning check under
+// permanent loads takes the permanent load alone.
+struct GruppenFaktoren {
+    const char* name;
+    int normBoden;
+    int gruppe;
+    std::vector<double> staendig, veraenderlich;
+};
+
+class SoilGroupFactors : public Bemessungslasten, public ::testing::WithParamInterface<GruppenFaktoren> {};
+
+TEST_P(SoilGroupFactors, EveryLoadCaseTakesTheFactorsOfItsGroup) {
+    const GruppenFaktoren& c = GetParam();
+    Talp().Param.NormBoden = c.normBoden;
+    ASSERT_EQ(TalpLastaufbau(), 0);
+    const LAST& g = Talp().Gruppen[c.gruppe];
+    ASSERT_GT(g.Anzahl(), 0);
+    // Which of the allowed factors some collective takes.
+    std::vector<bool> staendig(c.staendig.size()), veraenderlich(c.veraenderlich.size());
+    auto einer = [](double f, const std::vector<double>& erlaubt, std::vector<bool>& gesehen) {
+        for (std::size_t i = 0; i < erlaubt.size(); ++i)
+            if (std::fabs(f - erlaubt[i]) < 1e-9) {
+                gesehen[i] = true;
+                return true;
+            }
+        return false;
+    };
+    for (const LK& k : g.Kollektive) {
+        EXPECT_TRUE(einer(k.Faktor[0] * k.Faktor2[0], c.staendig, staendig)) << k.Faktor[0] * k.Faktor2[0];
+        for (std::size_t i = 1; i < k.Faktor.size(); ++i)
+            EXPECT_TRUE(einer(k.Faktor[i] * k.Faktor2[i], c.veraenderlich, veraenderlich))
+                << i << ": " << k.Faktor[i] * k.Faktor2[i];
+    }
+    for (std::size_t i = 0; i < staendig.size(); ++i) EXPECT_TRUE(staendig[i]) << c.staendig[i];
+    for (std::size_t i = 0; i < veraenderlich.size(); ++i) EXPECT_TRUE(veraenderlich[i]) << c.veraenderlich[i];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Beispiel, SoilGroupFactors,
+    ::testing::Values(GruppenFaktoren{"Grundbruch2005", 1, LAST_GRUNDBRUCH, {1.0, 1.35}, {0.0, 1.5}},
+                      GruppenFaktoren{"Gleiten2005", 1, LAST_GLEITEN, {1.0, 1.35}, {0.0, 1.5}},
+                      GruppenFaktoren{"Regelfall2005", 1, LAST_REGELFALL, {1.0}, {0.0, 1.0}},
+                      GruppenFaktoren{"KippenGesamt2005", 1, LAST_AUSMITTE_GESAMT, {1.0}, {0.0, 1.0}},
+                      GruppenFaktoren{"KippenStaendig2005", 1, LAST_AUSMITTE_STAENDIG, {1.0}, {0.0}},
+                      GruppenFaktoren{"Setzung2005", 1, LAST_SETZUNG, {1.0}, {0.0, 1.0}},
+                      GruppenFaktoren{"Grundbruch1976", 0, LAST_GRUNDBRUCH, {1.0}, {0.0, 1.0}},
+                      GruppenFaktoren{"Gleiten1976", 0, LAST_GLEITEN, {1.0}, {0.0, 1.0}},
+                      GruppenFaktoren{"Regelfall1976", 0, LAST_REGELFALL, {1.0}, {0.0, 1.0}},
+                      GruppenFaktoren{"Setzung1976", 0, LAST_SETZUNG, {1.0}, {0.0, 1.0}}),
+    [](const ::testing::TestParamInfo<GruppenFaktoren>& i) { return std::string(i.param.name); });
+
+// The design loads of the bearing-capacity and sliding groups: 1.35 G + 1.5 (Q + S) gives the
+// largest column load, 1.35*820 + 1.5*(380 + 95) = 1819.5 kN, and the wind the horizontal load
+// 1.5*18 = 27 kN with its moment 1.5*42 = 63 kNm; the characteristic partner keeps 18 kN.
+TEST_F(Bemessungslasten, BearingAndSlidingLoadsCarryThePartialFactors) {
+    ASSERT_EQ(TalpLastaufbau(), 0);
+    const TALP_DATEN& t = Talp();
+    for (int gruppe : {LAST_GRUNDBRUCH, LAST_GLEITEN}) {
+        SCOPED_TRACE(gruppe);
+        const LAST& g = t.Gruppen[gruppe];
+        const LAST& gk = t.Gruppen[gruppe + 1];
+        ASSERT_EQ(gk.Anzahl(), g.Anzahl());
+        double maxN = 0.0, maxH = 0.0, maxHk = 0.0;
+        bool nurWind = false;
+        for (int i = 0; i < g.Anzahl(); ++i) {
+            const LK& k = g.Kollektive[static_cast<std::size_t>(i)];
+            maxN = std::max(maxN, k.Stuetzenlast.N);
+            maxH = std::max(maxH, std::fabs(k.Stuetzenlast.Hx));
+            maxHk = std::max(maxHk, std::fabs(gk.Kollektive[static_cast<std::size_t>(i)].Stuetzenlast.Hx));
+            // G favourable and wind alone: N 820, Hx 27, My 63.
+            if (std::fabs(k.Stuetzenlast.N - 820.0) < 1e-6 && std::fabs(k.Stuetzenlast.Hx - 27.0) < 1e-6) {
+                nurWind = true;
+                EXPECT_NEAR(k.Stuetzenlast.My, 63.0, 1e-6);
+            }
         }
+        EXPECT_NEAR(maxN, 1819.5, 1e-6);
+        EXPECT_NEAR(maxH, 27.0, 1e-6);
+        EXPECT_NEAR(maxHk, 18.0, 1e-6);
+        EXPECT_TRUE(nurWind);
+    }
 }
 
 TEST_F(Bemessungslasten, AccidentalAndEarthquakeLoadCasesGetTheFreeClassCodesFromThirty) {
@@ -283,14 +360,15 @@ TEST(Einwirkungsbeiwerte, DesignValueActionsActOnlyInTheSteelAndConcreteChecks) 
 
 // The example's groups hold each set of factors once: the wind directions exclude each other, so
 // "no wind" comes once and not once per direction.  Concrete: three leading actions (imposed,
-// snow, wind) over G, Q, S and one wind direction; soil: the characteristic combinations
-// G + {-, Q} + {-, S} + {-, Wx, Wy}.
+// snow, wind) over G, Q, S and one wind direction; bearing capacity: {1.0, 1.35} G + {-, Q} +
+// {-, S} + {-, Wx, Wy}, the variable loads with 1.5.  (The characteristic partners of a pair
+// that differs only in the factor of G are equal: they stay paired by index.)
 TEST_F(Bemessungslasten, TheExampleGroupsHoldNoRepeatedCollective) {
     ASSERT_EQ(TalpLastaufbau(), 0);
     const struct {
         int gruppe;
         int anzahl;
-    } faelle[] = {{LAST_STAHLBETON, 60}, {LAST_KOECHER, 60}, {LAST_GRUNDBRUCH, 12}, {LAST_GRUNDBRUCH2, 12}};
+    } faelle[] = {{LAST_STAHLBETON, 60}, {LAST_KOECHER, 60}, {LAST_GRUNDBRUCH, 24}, {LAST_GLEITEN, 24}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.gruppe);
         const LAST& g = Talp().Gruppen[f.gruppe];

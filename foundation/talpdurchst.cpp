@@ -134,8 +134,10 @@ void setDQM(int row) {
     if (!streifen) {
         q.rx[0] = std::min(s.StuetzeX - a / 2.0 - xmin, xmax - s.StuetzeX - a / 2.0);
         q.ry[0] = std::min(s.StuetzeY - b / 2.0 - ymin, ymax - s.StuetzeY - b / 2.0);
+        // The edge distances of the area the perimeter is drawn round (with a toothed pocket its
+        // outer faces, whichever section position the bending design uses).
         double mm[2];
-        GetMinMaxRandabstand(mm);
+        if (GetMinMaxRandabstandLastflaeche(a, b, mm) != 0) GetMinMaxRandabstand(mm);
         q.aRmin = mm[0];
         q.aRmax = mm[1];
         q.Wandlaenge = s.Wandabstand;

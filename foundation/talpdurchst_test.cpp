@@ -256,3 +256,43 @@ TEST_F(Durchstanzen, AConeThatLeavesTheFootingAtSomeEdgesOnlyAsksForTheShearTher
 }
 
 }  // namespace
+
+namespace {
+
+// A column 0.4 x 0.4 m in a pocket in the middle of the 3.0 m plate of the standard input, pocket
+// walls 0.25 m and top joints 0.05 m: with a toothed joint and no pocket depth the pocket's outer
+// faces, 1.0 x 1.0 m, are the loaded area that the perimeters are drawn round, so the edge
+// distance is (3.0 - 1.0)/2 = 1.00 m whichever section position the bending design uses; with a
+// smooth joint the column is, (3.0 - 0.4)/2 = 1.30 m.
+struct TaschenFall {
+    int fuge, schnittLage;
+    const char* randabstand;
+};
+
+class DurchstanzenKoecher : public Durchstanzen, public ::testing::WithParamInterface<TaschenFall> {};
+
+TEST_P(DurchstanzenKoecher, TheEdgeDistanceIsThatOfTheLoadedArea) {
+    const TaschenFall& f = GetParam();
+    SetTalpSchritt(SCHRITT_KOECHER, nullptr);
+    TALP_DATEN& t = Talp();
+    t.Param.Stuetzenanschluss = 1;
+    t.Koecher.Fuge = f.fuge;
+    t.Koecher.KoecherTiefe = 0.0;
+    t.Koecher.BauzustandDurchstanzen = 0;
+    t.Koecher.WandObenX = t.Koecher.WandObenY = 0.25;
+    t.Koecher.FugeObenX = t.Koecher.FugeObenY = 0.05;
+    t.Platte.SchnittLage = f.schnittLage;
+    kollektive({1500.0});
+    TalpProgramm().Veraltet = 1;
+    ASSERT_EQ(CalcTalpa(0), 0);
+    const std::string text = zavrender::textOf(dir.file("POS1.ZAV"));
+    const std::size_t k = text.find("Durchstanznachweis\n");
+    ASSERT_NE(k, std::string::npos);
+    EXPECT_NE(text.find(std::string("a_R = ") + f.randabstand + " < ", k), std::string::npos) << text.substr(k);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fugen, DurchstanzenKoecher,
+                         ::testing::Values(TaschenFall{2, 0, "1.00"}, TaschenFall{2, 1, "1.00"},
+                                           TaschenFall{1, 0, "1.30"}));
+
+}  // namespace

@@ -128,7 +128,7 @@ TEST_F(Handrechnung, SoilPressureUnderTheGoverningConcreteCollective) {
     EXPECT_NEAR(sigma[4], 284.90, 0.01);
 }
 
-// Collective 8 of the characteristic groups, g + q + s + wind +x: N_0,k = 1295 + 177.7 = 1472.7 kN,
+// Collective 8 of the admissible soil pressure, g + q + s + wind +x: N_0,k = 1295 + 177.7 = 1472.7 kN,
 //   M_0,y = 67 - 18*0.70 = 54.4 kNm, e = 0.0369 m, a' = 2.60, b' = 2.6 - 2*0.0369 = 2.526 m.
 // Admissible soil pressure (settlement-sensitive, non-cohesive): table value at t = 1.2 and b' = 2.526
 //   between t = 1.0 (270 - 30*0.052 = 268.4) and t = 1.5 (288.4): 276.4 kN/m2; f = 1.2 (square base);
@@ -138,7 +138,9 @@ TEST_F(Handrechnung, SoilPressureUnderTheGoverningConcreteCollective) {
 //   b'/a' = 0.9716: nu_d = 1 + 0.9716*sin 30.75 = 1.497, nu_b = 0.709, nu_c = 1.523; inclination
 //   iterated to the failure state: i_d 0.975, i_b 0.964, i_c 0.973;
 //   R_n,k = 6.568*(15.60*2.526*11.5*0.709*0.964 + 18.33*1.2*20.1*1.497*0.975 + 3.51*32.1*1.523*0.973)
-//         = 7366.7 kN, R_n,d = 7366.7/1.4 = 5262 kN.
+//         = 7366.7 kN, R_n,d = 7366.7/1.4 = 5262 kN.  The bearing-capacity group lists G favourable
+//   (1.0) and unfavourable (1.35) in turn, so g + q + s + wind +x is its collective 16
+//   (1.35 g + 1.5 (q + s + w)); its characteristic loads are those above.
 TEST_F(Handrechnung, AdmissibleSoilPressureAndBearingResistance) {
     const std::vector<double> tab = zeile("4.6. Ermittlung des aufnehmbaren Sohldruckes", 8);
     ASSERT_EQ(tab.size(), 9u);
@@ -156,11 +158,58 @@ TEST_F(Handrechnung, AdmissibleSoilPressureAndBearingResistance) {
     EXPECT_NEAR(v[1], 224.2, 0.1);
     EXPECT_NEAR(v[2], 0.68, 0.005);
 
-    const std::vector<double> gb = zeile("4.8.4. Bruch- und zulässige Last", 8);
+    const std::vector<double> ers = zeile("4.8.1. Belastung und Ersatzabmessungen", 16);
+    ASSERT_EQ(ers.size(), 7u);
+    EXPECT_NEAR(ers[0], 1472.70, 0.01);
+    EXPECT_NEAR(ers[2], 54.40, 0.01);
+    const std::vector<double> gb = zeile("4.8.4. Bruch- und zulässige Last", 16);
     ASSERT_EQ(gb.size(), 5u);
     EXPECT_NEAR(gb[0], 7366.7, 7.4);  // within 0.1 %, the soil values are rounded in the hand check
     EXPECT_NEAR(gb[1], 1.40, 0.001);
     EXPECT_NEAR(gb[2], 5262.0, 5.3);
+}
+
+// Bearing capacity and sliding under the partial factors of DIN 1054 (1.05), LF 1: gamma_G = 1.35
+// (favourable 1.0), gamma_Q = 1.5.
+//   Column, 1.35 g + 1.5 (q + s) (collective 8): N_St,d = 1.35*820 + 1.5*(380 + 95) = 1819.5 kN.
+//   The list adds the weight of plate and cover with 1.35 in every collective (also where the
+//   column's permanent load is taken favourable): 1.35*177.7 = 239.9 kN, so
+//   N_d = 1.35*997.7 + 1.5*475 = 2059.4 kN; with wind +x (collective 16) the same N_d against
+//   R_n,d = 5261.4 kN: mu = 2059.4/5261.4 = 0.39, the largest of the check.
+//   Collective 15 (1.0 g + 1.5 (q + s + w)): N_d = 820 + 712.5 + 239.9 = 1772.4 kN.
+//   Sliding, collective 16: H_d = 1.5*18 = 27 kN; R_t,k = 1472.7*tan 30 = 850.26 kN,
+//   R_t,d = 850.26/1.1 = 772.97 kN, mu = 27/772.97 = 0.035.
+TEST_F(Handrechnung, BearingCapacityAndSlidingUnderDesignLoads) {
+    const std::vector<double> st = zeile("4.7.2. Stützenlast", 8);
+    ASSERT_EQ(st.size(), 5u);
+    EXPECT_NEAR(st[0], 1819.5, 0.01);
+    const std::vector<double> st16 = zeile("4.7.2. Stützenlast", 16);
+    ASSERT_EQ(st16.size(), 5u);
+    EXPECT_NEAR(st16[1], 27.0, 0.01);
+    EXPECT_NEAR(st16[4], 1.5 * 67.0, 0.01);  // 1.5*(25 + 42)
+
+    const struct {
+        int lk;
+        double nd, mu;
+    } grundbruch[] = {{8, 2059.395, 0.38}, {15, 1772.395, 0.34}, {16, 2059.395, 0.39}};
+    for (const auto& g : grundbruch) {
+        SCOPED_TRACE(g.lk);
+        const std::vector<double> v = zeile("4.8.4. Bruch- und zulässige Last", g.lk);
+        ASSERT_EQ(v.size(), 5u);
+        EXPECT_NEAR(v[3], g.nd, 0.01);
+        EXPECT_NEAR(v[4], g.mu, 0.005);
+    }
+    const std::size_t ergebnis = finde("Grundbruchwiderstand ausreichend");
+    ASSERT_NE(ergebnis, std::string::npos);
+    const std::size_t zeilenanfang = text.rfind('\n', ergebnis) + 1;
+    EXPECT_NE(text.substr(zeilenanfang, ergebnis - zeilenanfang).find("_max = 0.39 < 1.0"), std::string::npos);
+
+    const std::vector<double> gl = zeile("4.10. Nachweis der Gleitsicherheit", 16);
+    ASSERT_EQ(gl.size(), 8u);
+    EXPECT_NEAR(gl[1], 850.26, 0.01);
+    EXPECT_NEAR(gl[4], 772.97, 0.01);
+    EXPECT_NEAR(gl[6], 27.0, 0.01);
+    EXPECT_NEAR(gl[7], 0.03, 0.005);
 }
 
 // Punching, collective 8: V_Ed = 1748.25 kN, net soil pressure sigma_m = 1748.25/6.76 = 258.62 kN/m2.
