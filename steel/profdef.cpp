@@ -355,6 +355,8 @@ int Copy_ProfilDefinition_an_Stelle(ProfilDefinition* dst, const ProfilDefinitio
     return 1;
 }
 
+int ProfilTyp_Anfrageart(int typ) { return typ >= 0 && typ <= 12 ? kArt[typ] : -1; }
+
 int Get_ProfilDefinition_Querschnitt(const ProfilDefinition* def, double x, Querschnitt_Anfrage* a, float* masse,
                                      char* text) {
     if (def == nullptr || a == nullptr || masse == nullptr || text == nullptr) return 0;

@@ -54,6 +54,9 @@ int Copy_ProfilDefinition_an_Stelle(ProfilDefinition* dst, const ProfilDefinitio
 
 // The section-value request at position x: request, dimension row (8 floats) and designation
 // text (at least 21 characters). 1, or 0 when no request can be formed.
+// Kind of the section-value request of a typified shape type (0..12), -1 for any other type.
+int ProfilTyp_Anfrageart(int typ);
+
 int Get_ProfilDefinition_Querschnitt(const ProfilDefinition* def, double x, Querschnitt_Anfrage* a, float* masse,
                                      char* text);
 // Section values of the definition at x: 1 on success, 0 on failure.

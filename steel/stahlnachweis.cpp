@@ -127,7 +127,8 @@ int Is_TSV_Profil(const ProfilDefinition* def, const StahlProfilWerte* /*werte*/
     if (def == nullptr) return 0;
     if (IstNormprofil(def)) return BeginntMit(bezeichnung, "1CDHILRSTUWZ") ? 1 : 0;
     if (def->typisiert == 1) {
-        switch (def->typ) {
+        // The method's list names the kinds of the section-value request, not the shape types.
+        switch (ProfilTyp_Anfrageart(def->typ)) {
         case 1:
         case 2:
         case 3:

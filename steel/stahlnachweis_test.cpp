@@ -106,9 +106,12 @@ TEST_F(StahlNachweis, SectionsOfThePartialInternalForcesMethod) {
     for (const char* b : {"FL 100x10", "Quadrat", "", "  IPE"}) EXPECT_EQ(Is_TSV_Profil(&norm, nullptr, b), 0) << b;
     ProfilDefinition typ;
     typ.typisiert = 1;
+    // Shape types (request kinds 1, 2, 3, 5, 6, 7, 13): I 0 (1), T 3 (2), channel 2 (3), angle 4 (5),
+    // Z 5 (6), round tube 6 (7), welded I with unequal flanges 12 (13); hollow 1 (4) and the
+    // compound and solid shapes have no plate model.
     for (int t = 0; t <= 14; ++t) {
         typ.typ = t;
-        const bool ja = t == 1 || t == 2 || t == 3 || t == 5 || t == 6 || t == 7 || t == 13;
+        const bool ja = t == 0 || t == 2 || t == 3 || t == 4 || t == 5 || t == 6 || t == 12;
         EXPECT_EQ(Is_TSV_Profil(&typ, nullptr, "X"), ja ? 1 : 0) << t;
     }
     ProfilDefinition import;
