@@ -64,6 +64,20 @@ int teilungStellen(double s) {
     return 0;
 }
 
+// Calls f(v) for the multiples v = i * s (i = 1, 2, ...) of a step s > 0, counting away from 0
+// in the direction of the sign (+1 or -1), while weiter(v, t) holds. The multiples are computed,
+// not summed, and t (a millionth of the step) lets a limit met by the step count as met: the
+// tenth multiple of 0.1 is 1, the third equals 0.3.
+template <class Weiter, class F>
+void vielfache(double s, int vorzeichen, Weiter weiter, F f) {
+    const double t = 1e-6 * s;
+    for (int i = 1; i < 100000; ++i) {
+        const double v = vorzeichen * i * s;
+        if (!weiter(v, t)) break;
+        f(v);
+    }
+}
+
 void dreieckGefuellt(double x0, double y0, double x1, double y1, double x2, double y2) {
     double xs[3] = {x0, x1, x2}, ys[3] = {y0, y1, y2};
     ZavPolygonGefuellt(3, xs, ys);
@@ -153,8 +167,10 @@ int ZavAchsenkreuz(std::FILE* file, const ZAV_ACHSENKREUZ* a) {
         char format[16];
         std::snprintf(format, sizeof format, "%%.%df", teilungStellen(s));
         texthoehe(0.2);
-        for (double v = -s; v > vmin; v -= s) zeichne(v, format, true);
-        for (double v = s; v < vmax; v += s) zeichne(v, format, false);
+        vielfache(
+            s, -1, [&](double v, double t) { return v > vmin + t; }, [&](double v) { zeichne(v, format, true); });
+        vielfache(
+            s, 1, [&](double v, double t) { return v < vmax - t; }, [&](double v) { zeichne(v, format, false); });
     };
     if (a->XTeilung > 0) {
         ticks(a->XTeilung, a->XMin, a->XMax, [&](double v, const char* format, bool negativ) {
@@ -357,17 +373,20 @@ int diagrammZeichnen(double links, double unten, double rechts, double oben, con
         std::snprintf(text, sizeof text, format, v);
         ZavTextRichtung(X, yMax + 0.06 + 0.02 + 0.4 * h, text);
     };
+    const auto bisMax = [&](double v, double t) { return v <= vmax + t; };
+    const auto bisMin = [&](double v, double t) { return v >= vmin - t; };
     if (bereich > 1e-5 && schritt > 0) {
         if (fall == NichtNegativ) {
             if (vmax >= schritt)
-                for (double v = schritt; v <= vmax; v += schritt)
+                vielfache(schritt, 1, bisMax, [&](double v) {
                     if (v > vmin) tick(xMin + (v - vmin) * wertMassstab, v);
+                });
         } else if (fall == Gemischt) {
             ZavTextRichtung(nullX, yMax + 0.06 + 0.02 + 0.4 * h, "0");
-            for (double v = -schritt; v >= vmin; v -= schritt) tick(nullX + v * wertMassstab, v);
-            for (double v = schritt; v <= vmax; v += schritt) tick(nullX + v * wertMassstab, v);
+            vielfache(schritt, -1, bisMin, [&](double v) { tick(nullX + v * wertMassstab, v); });
+            vielfache(schritt, 1, bisMax, [&](double v) { tick(nullX + v * wertMassstab, v); });
         } else {
-            for (double v = -schritt; v >= vmin; v -= schritt) tick(xMax + (v - vmax) * wertMassstab, v);
+            vielfache(schritt, -1, bisMin, [&](double v) { tick(xMax + (v - vmax) * wertMassstab, v); });
         }
     }
     rec(" 7 %d\n", 7);

@@ -222,6 +222,36 @@ TEST_F(Zeichnen, EquidistantDiagramRefusalsAndEdges) {
     EXPECT_NE(p.find(" 5.280000 7.500000 90. "), std::string::npos) << p;
 }
 
+// The ticks stop short of both ends of the axis, also where the ends are multiples of a step
+// that has no exact binary value.
+TEST_F(Zeichnen, AxisCrossTicksStopShortOfTheEnds) {
+    struct Fall {
+        double xmin, xmax, schritt;
+        int ticks;
+        const char* erste;
+        const char* letzte;
+        const char* keine[2];
+    } faelle[] = {
+        {0, 1, 0.1, 9, "0.1", "0.9", {"1.0", "0.0"}},
+        {-1, 1, 0.1, 18, "-0.9", "0.9", {"-1.0", "1.0"}},
+        {0, 0.95, 0.1, 9, "0.1", "0.9", {"1.0", "0.0"}},
+    };
+    for (const Fall& f : faelle) {
+        Liste l;
+        ZAV_ACHSENKREUZ a;
+        InitZAV_ACHSENKREUZ(&a);
+        a.XMin = f.xmin;
+        a.XMax = f.xmax;
+        a.XTeilung = f.schritt;
+        ASSERT_EQ(ZavAchsenkreuz(l.f(), &a), 0);
+        const std::string s = l.text();
+        EXPECT_EQ(zaehle(s, " 4 2\n"), f.ticks + 1) << f.xmin << " " << f.xmax;
+        for (const char* z : {f.erste, f.letzte})
+            EXPECT_NE(s.find(std::string("\xAE") + z + "\xAF"), std::string::npos) << z;
+        for (const char* z : f.keine) EXPECT_EQ(s.find(std::string("\xAE") + z + "\xAF"), std::string::npos) << z;
+    }
+}
+
 TEST_F(Zeichnen, DiagramTickStepsAndRefusals) {
     struct Fall {
         std::vector<double> werte;
@@ -231,6 +261,7 @@ TEST_F(Zeichnen, DiagramTickStepsAndRefusals) {
         {{2, 5, 3}, {"3", "4", "5"}, {"2"}},
         {{-4, 6, 1}, {"0", "5"}, {"-5"}},
         {{0, 0.37, 0.1}, {"0.1", "0.2", "0.3"}, {"0.4"}},
+        {{0, 0.3, 0.1}, {"0.1", "0.2", "0.3"}, {"0.4"}},  // the tick at the largest value stays
         {{0, 740, 10}, {"300", "600"}, {"900"}},
         {{-3, -3, -3}, {"-1", "-2", "-3"}, {"0"}},
     };
