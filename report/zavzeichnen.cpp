@@ -782,7 +782,7 @@ void ZavBewehrungsangabe(double x1, double y1, double x2, double y2, double g, i
     double dx, dy;
     langs(g, dx, dy);
     ZavLinie(x1 - dx, y1 - dy, x2 + dx, y2 + dy);
-    const double nx = -s / z.sx, ny = c / z.sx;  // normal per cm
+    const double nx = -s / z.sx, ny = c / z.sy;  // normal per cm
     const double kx = std::cos(al + kPi / 4) / z.sx, ky = std::sin(al + kPi / 4) / z.sy;
     for (const auto& p : {std::pair{x1, y1}, std::pair{x2, y2}}) {
         ZavLinie(p.first + 6 * g * nx, p.second + 6 * g * ny, p.first - 4.4 * g * nx, p.second - 4.4 * g * ny);

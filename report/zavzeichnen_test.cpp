@@ -432,6 +432,14 @@ TEST_F(Zeichnen, ReinforcementAnnotationTexts) {
     const size_t vorher = l.text().size();
     ZavBewehrungsangabe(10, 50, 14.9, 50, 0.1, 2, 2, 15, 7.54, 0.05, 2, 0);
     EXPECT_EQ(l.text().size(), vorher) << "a line shorter than 5 draws nothing";
+
+    // The end marks keep their paper lengths (6 and 4.4 times the size beside the line) in a
+    // block whose scales differ: here 1 cm per unit in x and 2 cm in y.
+    Liste v;
+    ZavGrafikAnfang(v.f(), 0, 0, 10, 10, 1.0, 2.0, 0, nullptr);
+    ZavBewehrungsangabe(1, 5, 9, 5, 0.1, 2, 2, 15, 7.54, 0.05, 2, 0);
+    EXPECT_NE(v.text().find(" 1  1.000000 10.600000 1.000000 9.560000\n"), std::string::npos) << v.text();
+    EXPECT_NE(v.text().find(" 1  9.000000 10.600000 9.000000 9.560000\n"), std::string::npos) << v.text();
 }
 
 TEST_F(Zeichnen, SymbolsAndHatchBandGolden) {
