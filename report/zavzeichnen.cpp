@@ -569,8 +569,14 @@ void ZavPfeil(double x, double y, double winkel, double L, double H, double W, i
 
 void ZavPfeilBeschriftung(double x, double y, double a, double L, double H, double W, int art, double textHoehe,
                           const char* text) {
+    // An angle that is not a number (or infinite) has no direction: nothing is drawn. A negative
+    // angle is brought into [0, 2pi) in one step, so that a huge one cannot stall the program.
+    if (!std::isfinite(a)) return;
     ZavGruppeAnfang();
-    while (a < 0) a += 2 * kPi;
+    if (a < 0) {
+        a = std::fmod(a, 2 * kPi);
+        if (a < 0) a += 2 * kPi;
+    }
     double xs[6] = {0, -H, -H, -L, -H, -L - W}, ys[6] = {0, -W / 2, W / 2, 0, 0, 0};
     pfeilPunkte(xs, ys, 6, x, y, a);
     pfeilZeichnen(xs, ys, art);

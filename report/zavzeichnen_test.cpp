@@ -397,6 +397,33 @@ TEST_F(Zeichnen, ArrowsAndLoadsGolden) {
     golden("zeichnen_pfeile.zav");
 }
 
+TEST_F(Zeichnen, LabelledArrowAngles) {
+    struct Fall {
+        double winkel;
+        const char* code;  // alignment code of the label, or null: nothing drawn
+    } faelle[] = {
+        {-std::numbers::pi / 2, " 202 "},
+        {-5 * std::numbers::pi / 2, " 202 "},
+        {-1e300, " "},  // brought into [0, 2pi) in one step
+        {std::numbers::pi / 2, " 226 "},
+        {std::numbers::pi, " 209 "},
+        {-HUGE_VAL, nullptr},
+        {std::nan(""), nullptr},
+    };
+    for (const Fall& f : faelle) {
+        Liste l;
+        ZavGrafikAnfangMassstab(l.f(), 0, 0, 10, 10, 1.0, 0, nullptr);
+        const size_t vorher = l.text().size();
+        ZavPfeilBeschriftung(5, 5, f.winkel, 1, 0.3, 0.2, 2, 0.25, "A");
+        const std::string s = l.text().substr(vorher);
+        if (f.code) {
+            EXPECT_NE(s.find(std::string(f.code) + "\xAE" + "A\xAF"), std::string::npos) << f.winkel << s;
+        } else {
+            EXPECT_EQ(s, "") << f.winkel;
+        }
+    }
+}
+
 TEST_F(Zeichnen, ReinforcementAnnotationTexts) {
     struct Fall {
         int guete, durchmesser, nummer;
