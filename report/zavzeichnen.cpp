@@ -990,8 +990,11 @@ void ZavSchraffurBand(double x1, double y1, double x2, double y2, double d, int 
                     entitaet += 1;
                     punkt += 2;
                 }
-                px += std::fabs(oy);
-                py += std::fabs(ox);
+                const double nx = px + std::fabs(oy), ny = py + std::fabs(ox);
+                // Coordinates so large that the step is lost in them would walk on the spot.
+                if (nx == px && ny == py) break;
+                px = nx;
+                py = ny;
             } while (px <= xb && py <= pyb);
             ZavPlotZaehlerSetzen(entitaet, punkt);
         }

@@ -505,6 +505,10 @@ TEST_F(Zeichnen, HatchBandPlotStrokesAndZeroWidth) {
     // Strokes every d along the edge, none cut off at the band's end.
     EXPECT_GE(zaehle(p, "-line @"), 4);
     EXPECT_EQ(zaehle(p, "-line @"), zaehle(p, "-point @"));
+
+    // An edge so far out that the band width is lost in its coordinates ends the walk.
+    ZavSchraffurBand(1e20, 5, 2e20, 5, 1.0, 1);
+    EXPECT_EQ(ZavGrafik().fuellmuster, 45);
 }
 
 TEST_F(Zeichnen, BoldTextAndShelfLabels) {
