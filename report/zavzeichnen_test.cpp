@@ -530,6 +530,25 @@ TEST_F(Zeichnen, BoldTextAndShelfLabels) {
     golden("zeichnen_texte.zav");
 }
 
+TEST_F(Zeichnen, DimensionChainsGolden) {
+    block();
+    // A rectangle 1..7 x 2..5 with a notch, dimensioned below along x, on the left along y and
+    // along its slanted diagonal, in metres, centimetres and millimetres.
+    ZavRechteck(1, 2, 7, 5);
+    PtrArray unten{};
+    for (double x : {7.0, 1.0, 3.5, 4.25}) ZavMasspunktAnhaengen(&unten, x, 2);
+    ZavMassketteAchse(&unten, nullptr, 2, 1.2, 0.25, 0, 0);
+    PtrArray links{};
+    for (double y : {5.0, 2.0, 3.6}) ZavMasspunktAnhaengen(&links, 1, y);
+    ZavMassketteAchse(&links, "cm", 3, 0.2, 0.25, 0.01, 0);
+    PtrArray schraeg{};
+    ZavMasspunktAnhaengen(&schraeg, 1, 5);
+    ZavMasspunktAnhaengen(&schraeg, 7, 2);
+    ZavMasspunktAnhaengen(&schraeg, 4, 3.5);
+    ZavMassketteGerichtet(&schraeg, "mm", 1, 5.8, std::atan2(-3.0, 6.0), 0.25, 0, 0);
+    golden("zeichnen_massketten.zav");
+}
+
 TEST_F(Zeichnen, DimensionChainsThroughCollectedPoints) {
     block();
     PtrArray a{};
