@@ -1,6 +1,7 @@
 #include "report/zavzeichnen.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdarg>
 #include <cstdlib>
@@ -18,6 +19,8 @@
 namespace {
 
 constexpr double kPi = std::numbers::pi;
+// Most values a distribution diagram draws.
+constexpr int kDiagrammMax = 100;
 
 std::string vformat(const char* format, va_list ap) {
     char buf[256];
@@ -59,6 +62,20 @@ int teilungStellen(double s) {
     if (RundeDezimal(s - 0.1, 2) < 0) return 2;
     if (RundeDezimal(s - 1.0, 1) < 0) return 1;
     return 0;
+}
+
+// Calls f(v) for the multiples v = i * s (i = 1, 2, ...) of a step s > 0, counting away from 0
+// in the direction of the sign (+1 or -1), while weiter(v, t) holds. The multiples are computed,
+// not summed, and t (a millionth of the step) lets a limit met by the step count as met: the
+// tenth multiple of 0.1 is 1, the third equals 0.3.
+template <class Weiter, class F>
+void vielfache(double s, int vorzeichen, Weiter weiter, F f) {
+    const double t = 1e-6 * s;
+    for (int i = 1; i < 100000; ++i) {
+        const double v = vorzeichen * i * s;
+        if (!weiter(v, t)) break;
+        f(v);
+    }
 }
 
 void dreieckGefuellt(double x0, double y0, double x1, double y1, double x2, double y2) {
@@ -150,8 +167,10 @@ int ZavAchsenkreuz(std::FILE* file, const ZAV_ACHSENKREUZ* a) {
         char format[16];
         std::snprintf(format, sizeof format, "%%.%df", teilungStellen(s));
         texthoehe(0.2);
-        for (double v = -s; v > vmin; v -= s) zeichne(v, format, true);
-        for (double v = s; v < vmax; v += s) zeichne(v, format, false);
+        vielfache(
+            s, -1, [&](double v, double t) { return v > vmin + t; }, [&](double v) { zeichne(v, format, true); });
+        vielfache(
+            s, 1, [&](double v, double t) { return v < vmax - t; }, [&](double v) { zeichne(v, format, false); });
     };
     if (a->XTeilung > 0) {
         ticks(a->XTeilung, a->XMin, a->XMax, [&](double v, const char* format, bool negativ) {
@@ -200,21 +219,64 @@ int ZavAchsenkreuz(std::FILE* file, const ZAV_ACHSENKREUZ* a) {
 
 void ZavGrafikEnde() { rec("%s", " -1\n"); }
 
+int ZavKurvenGrafik(std::FILE* file, int n, const double* xs, const double* ys, int xRichtung, int yUmkehr,
+                    double breite, double hoehe) {
+    if (n < 1 || !xs || !ys) return 1;
+    // Both ranges include the origin.
+    const double xmin = std::min(xs[IndexMinMaxD(n, xs, 0)], 0.0), xmax = std::max(xs[IndexMinMaxD(n, xs, 1)], 0.0);
+    const double ymin = std::min(ys[IndexMinMaxD(n, ys, 0)], 0.0), ymax = std::max(ys[IndexMinMaxD(n, ys, 1)], 0.0);
+    const double sx = breite / (xmax - xmin), sy = hoehe / (ymax - ymin);
+    if (!(sx > 0) || !(sy > 0) || !std::isfinite(sx) || !std::isfinite(sy)) return 1;
+    double fx1 = xmin * sx - 1, fx2 = xmax * sx + 1;
+    if (xRichtung != 1) std::swap(fx1, fx2);
+    double fy1 = ymin * sy - 1, fy2 = ymax * sy + 1;
+    if (yUmkehr) std::swap(fy1, fy2);
+
+    // The scale state of the block (text angle and rotation 0, dimension toggle cleared) without
+    // a head of its own; the dimension end flags stay, the list stream to return to stays.
+    const ZavGrafikZustand vorher = ZavGrafik();
+    if (ZavGrafikAnfang(nullptr, fx1 / sx, fy1 / sy, fx2 / sx, fy2 / sy, sx, sy, 0.0, nullptr)) return 1;
+    ZavSetMassEnden(vorher.massEnden);
+    ZavSetDatei(vorher.gemerkteDatei);
+    ZavSetDatei(file);
+
+    rec("%s", "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n");
+    rec("%d\n", -1);
+    rec("%lf %lf %lf %lf\n", fx1, fx2, fy1, fy2);
+    ZavLinie(xmin, 0, xmax, 0);
+    ZavLinie(0, ymin, 0, ymax);
+    for (int i = 0; i + 1 < n; ++i) ZavLinie(xs[i], ys[i], xs[i + 1], ys[i + 1]);
+    ZavGrafikEnde();
+    return 0;
+}
+
 // ---- Distribution diagram ---------------------------------------------------------------------
 
-int ZavDiagramm(double links, double unten, double rechts, double oben, const double* positionen, double* werte, int n,
-                const char* achsText, const char* unterschrift, double h) {
-    if (!positionen || !werte) return 0;
+namespace {
+
+// Where the positions of a distribution diagram come from: an array of positions, or n equally
+// spaced positions over the height of the diagram.
+struct DiagrammPositionen {
+    const double* werte = nullptr;  // null: equally spaced
+    double erste = 0, letzte = 0;   // equally spaced: only for the refusal test
+};
+
+int diagrammZeichnen(double links, double unten, double rechts, double oben, const DiagrammPositionen& p, double* werte,
+                     int n, const char* achsText, const char* unterschrift, double h) {
+    const bool aequidistant = p.werte == nullptr;
     const bool mitUnterschrift = unterschrift && unterschrift[0];
     if (mitUnterschrift) unten += 1.3 * h;
     double spanne = -2e30;
-    if (n >= 1) {
-        const double pmin = *std::min_element(positionen, positionen + n);
-        const double pmax = *std::max_element(positionen, positionen + n);
+    if (aequidistant) {
+        spanne = p.letzte - p.erste;
+    } else if (n >= 1) {
+        const double pmin = *std::min_element(p.werte, p.werte + n);
+        const double pmax = *std::max_element(p.werte, p.werte + n);
         spanne = pmax - pmin;
     }
     const double wertLinks = links - 0.04 + h;
-    if (spanne < 0.1 || rechts - wertLinks < 0.1 || oben - unten < 0.1 || n < 2 || n > 100) return 0;
+    if (!(spanne >= 0.1) || !(rechts - wertLinks >= 0.1) || !(oben - unten >= 0.1) || n < 2 || n > kDiagrammMax)
+        return 0;
     ZavGruppeAnfang();
 
     double vmax = -1e30, vmin = 1e30;
@@ -242,14 +304,14 @@ int ZavDiagramm(double links, double unten, double rechts, double oben, const do
         fall = NichtPositiv;
     else
         fall = Gemischt;
-    const double posMassstab = (oben - unten) / spanne;
+    const double posMassstab = aequidistant ? (oben - unten) / (n - 1) : (oben - unten) / spanne;
 
     ZavSetFuellmuster(11);
     breite(0.015);
-    double xs[102], ys[102];
+    std::array<double, kDiagrammMax + 2> xs{}, ys{};
     for (int i = 0; i < n; ++i) {
         xs[i + 1] = wertLinks + (werte[i] - vmin) * wertMassstab;
-        ys[i + 1] = unten + positionen[i] * posMassstab;
+        ys[i + 1] = unten + (aequidistant ? i : p.werte[i]) * posMassstab;
     }
     const double basisX = fall == NichtNegativ   ? wertLinks
                           : fall == NichtPositiv ? rechts
@@ -265,8 +327,15 @@ int ZavDiagramm(double links, double unten, double rechts, double oben, const do
         yMax = std::max(yMax, ys[i]);
     }
     if (bereich > 1e-5) {
-        ZavPolygonGefuellt(n + 2, xs, ys);
-        ZavPolygon(n + 2, xs, ys);
+        ZavPolygonGefuellt(n + 2, xs.data(), ys.data());
+        ZavPolygon(n + 2, xs.data(), ys.data());
+    }
+    // The equally spaced diagram frames its lines and ticks by its edges, the other by its outline.
+    if (aequidistant) {
+        xMin = wertLinks;
+        xMax = rechts;
+        yMin = unten;
+        yMax = oben;
     }
     breite(0.04);
     const double nullX = xMin - vmin * wertMassstab;
@@ -304,32 +373,63 @@ int ZavDiagramm(double links, double unten, double rechts, double oben, const do
         std::snprintf(text, sizeof text, format, v);
         ZavTextRichtung(X, yMax + 0.06 + 0.02 + 0.4 * h, text);
     };
+    const auto bisMax = [&](double v, double t) { return v <= vmax + t; };
+    const auto bisMin = [&](double v, double t) { return v >= vmin - t; };
     if (bereich > 1e-5 && schritt > 0) {
         if (fall == NichtNegativ) {
             if (vmax >= schritt)
-                for (double v = schritt; v <= vmax; v += schritt)
+                vielfache(schritt, 1, bisMax, [&](double v) {
                     if (v > vmin) tick(xMin + (v - vmin) * wertMassstab, v);
+                });
         } else if (fall == Gemischt) {
             ZavTextRichtung(nullX, yMax + 0.06 + 0.02 + 0.4 * h, "0");
-            for (double v = -schritt; v >= vmin; v -= schritt) tick(nullX + v * wertMassstab, v);
-            for (double v = schritt; v <= vmax; v += schritt) tick(nullX + v * wertMassstab, v);
+            vielfache(schritt, -1, bisMin, [&](double v) { tick(nullX + v * wertMassstab, v); });
+            vielfache(schritt, 1, bisMax, [&](double v) { tick(nullX + v * wertMassstab, v); });
         } else {
-            for (double v = -schritt; v >= vmin; v -= schritt) tick(xMax + (v - vmax) * wertMassstab, v);
+            vielfache(schritt, -1, bisMin, [&](double v) { tick(xMax + (v - vmax) * wertMassstab, v); });
         }
     }
     rec(" 7 %d\n", 7);
     ZavSetFuellmuster(0);
     rec(" 23 %d %d\n", 1, 0);
-    texthoehe(h);
-    ZavSetTextWinkel(kPi / 2);
     const double labelX = fall == NichtNegativ ? xMin - 0.8 * h - 0.04
                           : fall == Gemischt   ? nullX - 0.8 * h - 0.04
                                                : xMax + 0.8 * h + 0.04;
-    ZavTextRichtung(labelX, (yMin + yMax) / 2, achsText ? achsText : "");
-    ZavSetTextWinkel(0);
-    if (mitUnterschrift) ZavTextRichtung((xMin + xMax) / 2, yMin - 0.95 * h, unterschrift);
+    const char* label = achsText ? achsText : "";
+    if (aequidistant) {
+        // Both free texts as unturned text records of their own, with their plot text entities.
+        ZavTextPos5Senkrecht(labelX, (yMin + yMax) / 2, label);
+        ZavSetTextWinkel(0);
+        if (mitUnterschrift) ZavTextPos5((xMin + xMax) / 2, yMin - 0.95 * h, unterschrift);
+    } else {
+        texthoehe(h);
+        ZavSetTextWinkel(kPi / 2);
+        ZavTextRichtung(labelX, (yMin + yMax) / 2, label);
+        ZavSetTextWinkel(0);
+        if (mitUnterschrift) ZavTextRichtung((xMin + xMax) / 2, yMin - 0.95 * h, unterschrift);
+    }
     ZavGruppeEnde();
     return 1;
+}
+
+}  // namespace
+
+int ZavDiagramm(double links, double unten, double rechts, double oben, const double* positionen, double* werte, int n,
+                const char* achsText, const char* unterschrift, double h) {
+    if (!positionen || !werte) return 0;
+    DiagrammPositionen p;
+    p.werte = positionen;
+    return diagrammZeichnen(links, unten, rechts, oben, p, werte, n, achsText, unterschrift, h);
+}
+
+int ZavDiagrammAequidistant(double links, double unten, double rechts, double oben, double erstePosition,
+                            double letztePosition, double* werte, int n, const char* achsText, const char* unterschrift,
+                            double h) {
+    if (!werte) return 0;
+    DiagrammPositionen p;
+    p.erste = erstePosition;
+    p.letzte = letztePosition;
+    return diagrammZeichnen(links, unten, rechts, oben, p, werte, n, achsText, unterschrift, h);
 }
 
 // ---- Limit line ---------------------------------------------------------------------------------
@@ -469,8 +569,14 @@ void ZavPfeil(double x, double y, double winkel, double L, double H, double W, i
 
 void ZavPfeilBeschriftung(double x, double y, double a, double L, double H, double W, int art, double textHoehe,
                           const char* text) {
+    // An angle that is not a number (or infinite) has no direction: nothing is drawn. A negative
+    // angle is brought into [0, 2pi) in one step, so that a huge one cannot stall the program.
+    if (!std::isfinite(a)) return;
     ZavGruppeAnfang();
-    while (a < 0) a += 2 * kPi;
+    if (a < 0) {
+        a = std::fmod(a, 2 * kPi);
+        if (a < 0) a += 2 * kPi;
+    }
     double xs[6] = {0, -H, -H, -L, -H, -L - W}, ys[6] = {0, -W / 2, W / 2, 0, 0, 0};
     pfeilPunkte(xs, ys, 6, x, y, a);
     pfeilZeichnen(xs, ys, art);
@@ -682,7 +788,7 @@ void ZavBewehrungsangabe(double x1, double y1, double x2, double y2, double g, i
     double dx, dy;
     langs(g, dx, dy);
     ZavLinie(x1 - dx, y1 - dy, x2 + dx, y2 + dy);
-    const double nx = -s / z.sx, ny = c / z.sx;  // normal per cm
+    const double nx = -s / z.sx, ny = c / z.sy;  // normal per cm
     const double kx = std::cos(al + kPi / 4) / z.sx, ky = std::sin(al + kPi / 4) / z.sy;
     for (const auto& p : {std::pair{x1, y1}, std::pair{x2, y2}}) {
         ZavLinie(p.first + 6 * g * nx, p.second + 6 * g * ny, p.first - 4.4 * g * nx, p.second - 4.4 * g * ny);
@@ -884,8 +990,11 @@ void ZavSchraffurBand(double x1, double y1, double x2, double y2, double d, int 
                     entitaet += 1;
                     punkt += 2;
                 }
-                px += std::fabs(oy);
-                py += std::fabs(ox);
+                const double nx = px + std::fabs(oy), ny = py + std::fabs(ox);
+                // Coordinates so large that the step is lost in them would walk on the spot.
+                if (nx == px && ny == py) break;
+                px = nx;
+                py = ny;
             } while (px <= xb && py <= pyb);
             ZavPlotZaehlerSetzen(entitaet, punkt);
         }

@@ -29,6 +29,14 @@ ZAV_ACHSENKREUZ* InitZAV_ACHSENKREUZ(ZAV_ACHSENKREUZ* a);
 int ZavAchsenkreuz(std::FILE* file, const ZAV_ACHSENKREUZ* a);
 // Writes the closing record of the current block.
 void ZavGrafikEnde();
+// A block of its own: a polyline through the n points with both axes through the origin, the
+// ranges taken from the points and widened to include 0, scaled to the width and height in cm.
+// x direction code 1: x grows to the right, else to the left; a nonzero reversal flag turns y
+// downwards. The block becomes the current list stream and is closed. A curve without width or
+// height (all x or all y values 0, or a size that is not positive) or without points is refused:
+// nothing is written and the result is 1; else 0.
+int ZavKurvenGrafik(std::FILE* file, int n, const double* xs, const double* ys, int xRichtung, int yUmkehr,
+                    double breite, double hoehe);
 
 // ---- Distribution diagram ---------------------------------------------------------------------
 
@@ -36,6 +44,12 @@ void ZavGrafikEnde();
 // caller's array become 0.
 int ZavDiagramm(double links, double unten, double rechts, double oben, const double* positionen, double* werte, int n,
                 const char* achsText, const char* unterschrift, double textHoehe);
+// The n values stand at equally spaced positions over the height; the first and the last position
+// only take part in the refusal test (a span below 0.1). The axis label and the caption are written
+// as unturned text records with their plot text entities. Results as ZavDiagramm.
+int ZavDiagrammAequidistant(double links, double unten, double rechts, double oben, double erstePosition,
+                            double letztePosition, double* werte, int n, const char* achsText, const char* unterschrift,
+                            double textHoehe);
 
 // ---- Limit line ---------------------------------------------------------------------------------
 

@@ -98,6 +98,160 @@ TEST_F(Zeichnen, AxisCrossTickDecimalsAndRefusal) {
     EXPECT_EQ(l.text(), "");
 }
 
+// The drawn lines of a list text: " 1  x1 y1 x2 y2" records.
+std::vector<std::string> linien(const std::string& s) {
+    std::vector<std::string> out;
+    for (size_t p = s.find("\n 1  "); p != std::string::npos; p = s.find("\n 1  ", p + 1))
+        out.push_back(s.substr(p + 5, s.find('\n', p + 1) - p - 5));
+    return out;
+}
+
+TEST_F(Zeichnen, CurveGraphicGolden) {
+    // All x positive: the x range starts at 0; y takes in the negative value.
+    const double x[4] = {1, 2, 3, 4}, y[4] = {1, 3, -1, 2};
+    ASSERT_EQ(ZavKurvenGrafik(liste_.f(), 4, x, y, 1, 0, 8, 4), 0);
+    EXPECT_EQ(ZavGrafik().datei, liste_.f());
+    EXPECT_NEAR(ZavGrafik().sx, 2.0, 1e-12);
+    EXPECT_NEAR(ZavGrafik().sy, 1.0, 1e-12);
+    const std::string s = liste_.text();
+    const std::vector<std::string> l = linien(s);
+    ASSERT_EQ(l.size(), 5u);
+    EXPECT_EQ(l[0], "0.000000 0.000000 8.000000 0.000000");
+    EXPECT_EQ(l[1], "0.000000 -1.000000 0.000000 3.000000");
+    EXPECT_TRUE(talp::test::matchesGolden(s, "report/testdata/zeichnen_kurve.zav"));
+}
+
+TEST_F(Zeichnen, CurveGraphicFramesSinglePointAndRefusal) {
+    struct Fall {
+        int xRichtung, yUmkehr;
+        const char* rahmen;
+    } faelle[] = {
+        {1, 0, "-1.000000 5.000000 -5.000000 1.000000"},
+        {3, 0, "5.000000 -1.000000 -5.000000 1.000000"},
+        {1, 1, "-1.000000 5.000000 1.000000 -5.000000"},
+    };
+    const double x[2] = {2, 1}, y[2] = {-2, -1};
+    for (const Fall& f : faelle) {
+        Liste l;
+        ASSERT_EQ(ZavKurvenGrafik(l.f(), 2, x, y, f.xRichtung, f.yUmkehr, 4, 4), 0);
+        EXPECT_NE(l.text().find("-1\n" + std::string(f.rahmen) + "\n"), std::string::npos) << l.text();
+        EXPECT_EQ(l.text().substr(l.text().size() - 4), " -1\n");
+    }
+    // One point: the two axes only.
+    Liste eins;
+    ZavSetMassEnden(8);
+    ASSERT_EQ(ZavKurvenGrafik(eins.f(), 1, x, y, 1, 0, 4, 4), 0);
+    EXPECT_EQ(linien(eins.text()).size(), 2u);
+    EXPECT_EQ(ZavGrafik().massEnden, 8) << "the dimension end flags stay";
+    // No width: refused, nothing written.
+    const double null[2] = {0, 0};
+    Liste leer;
+    EXPECT_EQ(ZavKurvenGrafik(leer.f(), 2, null, y, 1, 0, 4, 4), 1);
+    EXPECT_EQ(ZavKurvenGrafik(leer.f(), 0, x, y, 1, 0, 4, 4), 1);
+    EXPECT_EQ(ZavKurvenGrafik(leer.f(), 2, x, y, 1, 0, 0, 4), 1);
+    EXPECT_EQ(leer.text(), "");
+}
+
+TEST_F(Zeichnen, EquidistantDiagramGoldenWithPlotTexts) {
+    std::FILE* plot = std::tmpfile();  // closed by PlotDateiSchliessen
+    ASSERT_NE(plot, nullptr);
+    block();
+    PlotDateiOeffnen(plot, 0, 0, 10, 10, 1.0, 0, "t", nullptr);
+    double w[5] = {-4, 6, 1, 2, 0};
+    ASSERT_EQ(ZavDiagrammAequidistant(1, 1, 8, 8, 0, 3, w, 5, "Sohldruck", "Verteilung", 0.3), 1);
+    EXPECT_EQ(w[0], -4.0);
+    const std::string s = liste_.text();
+    // Positions equally spaced over the raised bottom 1.39 .. 8.
+    for (const char* y : {"1.390000", "3.042500", "4.695000", "6.347500", "8.000000"})
+        EXPECT_NE(s.find(std::string(" ") + y + " "), std::string::npos) << y;
+    // Mixed values: the label beside the zero line, the caption under the middle of the value area.
+    EXPECT_NE(s.find(" 9 3.676000 4.695000 3.676000 4.695000 466 \xAESohldruck\xAF\n"), std::string::npos) << s;
+    EXPECT_NE(s.find(" 9 4.630000 1.105000 4.630000 1.105000 210 \xAEVerteilung\xAF\n"), std::string::npos) << s;
+    EXPECT_EQ(zaehle(s, " 13 "), 1) << "the text height is written once, for the tick numbers";
+    std::fflush(plot);
+    std::rewind(plot);
+    std::string p;
+    for (int ch; (ch = std::fgetc(plot)) != EOF;) p += static_cast<char>(ch);
+    EXPECT_NE(p.find("-text / 1 10 0 2 1 5 3.676000 4.695000 90. 1.2 0. 0.\n    \xAESohldruck\xAF\n"),
+              std::string::npos)
+        << p;
+    EXPECT_NE(p.find("-text / 1 11 0 2 1 5 4.630000 1.105000 0. 1.2 0. 0.\n    \xAEVerteilung\xAF\n"),
+              std::string::npos)
+        << p;
+    golden("zeichnen_diagramm_aequidistant.zav");
+}
+
+TEST_F(Zeichnen, EquidistantDiagramRefusalsAndEdges) {
+    std::vector<double> w(101, 1.0);
+    w[3] = 2.0;
+    struct Fall {
+        int n;
+        double erste, letzte;
+        int ergebnis;
+    } faelle[] = {{1, 0, 1, 0}, {101, 0, 1, 0}, {100, 0, 1, 1}, {2, 0, 0.05, 0}, {2, 1, 0.5, 0}, {2, 0, 0.1, 1}};
+    for (const Fall& f : faelle) {
+        Liste l;
+        ZavGrafikAnfangMassstab(l.f(), 0, 0, 10, 10, 1.0, 0, nullptr);
+        const size_t vorher = l.text().size();
+        EXPECT_EQ(ZavDiagrammAequidistant(0, 0, 5, 5, f.erste, f.letzte, w.data(), f.n, "q", "", 0.3), f.ergebnis)
+            << f.n << " " << f.letzte;
+        if (!f.ergebnis) {
+            EXPECT_EQ(l.text().size(), vorher) << f.n;
+        }
+    }
+    // All values -3: base line at the right edge, ticks -1 .. -3; the ends of the array become 0.
+    // The plot y of the texts is mirrored in a block with y growing downwards.
+    std::FILE* plot = std::tmpfile();
+    ASSERT_NE(plot, nullptr);
+    Liste l;
+    ZavGrafikAnfang(l.f(), 0, 10, 10, 0, 1.0, 1.0, 0, nullptr);
+    PlotDateiOeffnen(plot, 0, 10, 10, 0, 1.0, 0, "t", nullptr);
+    double gleich[3] = {-3, -3, -3};
+    ASSERT_EQ(ZavDiagrammAequidistant(0, 0, 5, 5, 0, 2, gleich, 3, "q", "", 0.3), 1);
+    EXPECT_EQ(gleich[0], 0.0);
+    EXPECT_EQ(gleich[1], -3.0);
+    EXPECT_EQ(gleich[2], 0.0);
+    const std::string s = l.text();
+    EXPECT_NE(s.find(" 1  5.000000 0.000000 5.000000 5.000000\n"), std::string::npos) << s;
+    for (const char* z : {"-1", "-2", "-3"}) EXPECT_NE(s.find(std::string("\xAE") + z + "\xAF"), std::string::npos);
+    EXPECT_NE(s.find(" 9 5.280000 2.500000 5.280000 2.500000 466 \xAEq\xAF"), std::string::npos) << s;
+    std::fflush(plot);
+    std::rewind(plot);
+    std::string p;
+    for (int ch; (ch = std::fgetc(plot)) != EOF;) p += static_cast<char>(ch);
+    EXPECT_NE(p.find(" 5.280000 7.500000 90. "), std::string::npos) << p;
+}
+
+// The ticks stop short of both ends of the axis, also where the ends are multiples of a step
+// that has no exact binary value.
+TEST_F(Zeichnen, AxisCrossTicksStopShortOfTheEnds) {
+    struct Fall {
+        double xmin, xmax, schritt;
+        int ticks;
+        const char* erste;
+        const char* letzte;
+        const char* keine[2];
+    } faelle[] = {
+        {0, 1, 0.1, 9, "0.1", "0.9", {"1.0", "0.0"}},
+        {-1, 1, 0.1, 18, "-0.9", "0.9", {"-1.0", "1.0"}},
+        {0, 0.95, 0.1, 9, "0.1", "0.9", {"1.0", "0.0"}},
+    };
+    for (const Fall& f : faelle) {
+        Liste l;
+        ZAV_ACHSENKREUZ a;
+        InitZAV_ACHSENKREUZ(&a);
+        a.XMin = f.xmin;
+        a.XMax = f.xmax;
+        a.XTeilung = f.schritt;
+        ASSERT_EQ(ZavAchsenkreuz(l.f(), &a), 0);
+        const std::string s = l.text();
+        EXPECT_EQ(zaehle(s, " 4 2\n"), f.ticks + 1) << f.xmin << " " << f.xmax;
+        for (const char* z : {f.erste, f.letzte})
+            EXPECT_NE(s.find(std::string("\xAE") + z + "\xAF"), std::string::npos) << z;
+        for (const char* z : f.keine) EXPECT_EQ(s.find(std::string("\xAE") + z + "\xAF"), std::string::npos) << z;
+    }
+}
+
 TEST_F(Zeichnen, DiagramTickStepsAndRefusals) {
     struct Fall {
         std::vector<double> werte;
@@ -107,6 +261,7 @@ TEST_F(Zeichnen, DiagramTickStepsAndRefusals) {
         {{2, 5, 3}, {"3", "4", "5"}, {"2"}},
         {{-4, 6, 1}, {"0", "5"}, {"-5"}},
         {{0, 0.37, 0.1}, {"0.1", "0.2", "0.3"}, {"0.4"}},
+        {{0, 0.3, 0.1}, {"0.1", "0.2", "0.3"}, {"0.4"}},  // the tick at the largest value stays
         {{0, 740, 10}, {"300", "600"}, {"900"}},
         {{-3, -3, -3}, {"-1", "-2", "-3"}, {"0"}},
     };
@@ -242,6 +397,33 @@ TEST_F(Zeichnen, ArrowsAndLoadsGolden) {
     golden("zeichnen_pfeile.zav");
 }
 
+TEST_F(Zeichnen, LabelledArrowAngles) {
+    struct Fall {
+        double winkel;
+        const char* code;  // alignment code of the label, or null: nothing drawn
+    } faelle[] = {
+        {-std::numbers::pi / 2, " 202 "},
+        {-5 * std::numbers::pi / 2, " 202 "},
+        {-1e300, " "},  // brought into [0, 2pi) in one step
+        {std::numbers::pi / 2, " 226 "},
+        {std::numbers::pi, " 209 "},
+        {-HUGE_VAL, nullptr},
+        {std::nan(""), nullptr},
+    };
+    for (const Fall& f : faelle) {
+        Liste l;
+        ZavGrafikAnfangMassstab(l.f(), 0, 0, 10, 10, 1.0, 0, nullptr);
+        const size_t vorher = l.text().size();
+        ZavPfeilBeschriftung(5, 5, f.winkel, 1, 0.3, 0.2, 2, 0.25, "A");
+        const std::string s = l.text().substr(vorher);
+        if (f.code) {
+            EXPECT_NE(s.find(std::string(f.code) + "\xAE" + "A\xAF"), std::string::npos) << f.winkel << s;
+        } else {
+            EXPECT_EQ(s, "") << f.winkel;
+        }
+    }
+}
+
 TEST_F(Zeichnen, ReinforcementAnnotationTexts) {
     struct Fall {
         int guete, durchmesser, nummer;
@@ -277,6 +459,14 @@ TEST_F(Zeichnen, ReinforcementAnnotationTexts) {
     const size_t vorher = l.text().size();
     ZavBewehrungsangabe(10, 50, 14.9, 50, 0.1, 2, 2, 15, 7.54, 0.05, 2, 0);
     EXPECT_EQ(l.text().size(), vorher) << "a line shorter than 5 draws nothing";
+
+    // The end marks keep their paper lengths (6 and 4.4 times the size beside the line) in a
+    // block whose scales differ: here 1 cm per unit in x and 2 cm in y.
+    Liste v;
+    ZavGrafikAnfang(v.f(), 0, 0, 10, 10, 1.0, 2.0, 0, nullptr);
+    ZavBewehrungsangabe(1, 5, 9, 5, 0.1, 2, 2, 15, 7.54, 0.05, 2, 0);
+    EXPECT_NE(v.text().find(" 1  1.000000 10.600000 1.000000 9.560000\n"), std::string::npos) << v.text();
+    EXPECT_NE(v.text().find(" 1  9.000000 10.600000 9.000000 9.560000\n"), std::string::npos) << v.text();
 }
 
 TEST_F(Zeichnen, SymbolsAndHatchBandGolden) {
@@ -315,6 +505,10 @@ TEST_F(Zeichnen, HatchBandPlotStrokesAndZeroWidth) {
     // Strokes every d along the edge, none cut off at the band's end.
     EXPECT_GE(zaehle(p, "-line @"), 4);
     EXPECT_EQ(zaehle(p, "-line @"), zaehle(p, "-point @"));
+
+    // An edge so far out that the band width is lost in its coordinates ends the walk.
+    ZavSchraffurBand(1e20, 5, 2e20, 5, 1.0, 1);
+    EXPECT_EQ(ZavGrafik().fuellmuster, 45);
 }
 
 TEST_F(Zeichnen, BoldTextAndShelfLabels) {
@@ -334,6 +528,25 @@ TEST_F(Zeichnen, BoldTextAndShelfLabels) {
               4);
     EXPECT_NE(s.find(" 228 \xAEx\xAF"), std::string::npos);
     golden("zeichnen_texte.zav");
+}
+
+TEST_F(Zeichnen, DimensionChainsGolden) {
+    block();
+    // A rectangle 1..7 x 2..5 with a notch, dimensioned below along x, on the left along y and
+    // along its slanted diagonal, in metres, centimetres and millimetres.
+    ZavRechteck(1, 2, 7, 5);
+    PtrArray unten{};
+    for (double x : {7.0, 1.0, 3.5, 4.25}) ZavMasspunktAnhaengen(&unten, x, 2);
+    ZavMassketteAchse(&unten, nullptr, 2, 1.2, 0.25, 0, 0);
+    PtrArray links{};
+    for (double y : {5.0, 2.0, 3.6}) ZavMasspunktAnhaengen(&links, 1, y);
+    ZavMassketteAchse(&links, "cm", 3, 0.2, 0.25, 0.01, 0);
+    PtrArray schraeg{};
+    ZavMasspunktAnhaengen(&schraeg, 1, 5);
+    ZavMasspunktAnhaengen(&schraeg, 7, 2);
+    ZavMasspunktAnhaengen(&schraeg, 4, 3.5);
+    ZavMassketteGerichtet(&schraeg, "mm", 1, 5.8, std::atan2(-3.0, 6.0), 0.25, 0, 0);
+    golden("zeichnen_massketten.zav");
 }
 
 TEST_F(Zeichnen, DimensionChainsThroughCollectedPoints) {
