@@ -2046,6 +2046,14 @@ private:
         y_ += e.abstandVor;
         if (y_ < kOben) y_ = kOben;
         blockBeginnen();
+        // A heading (a short bold paragraph) goes with what follows it: it begins on a page
+        // that holds it and three lines after it, so that it never stands alone at a page foot.
+        if (fett && !e.zeilen.empty() && e.zeilen.size() <= 2) {
+            size_t n = 0;
+            for (const std::string& z : e.zeilen)
+                n += umbrechen(zerlegen(z), groesse, fett, zeilenEnde() - links()).size();
+            platz(static_cast<double>(n) * zeile + e.abstandNach + 3 * kZeile);
+        }
         for (const std::string& z : e.zeilen) {
             // Long lines are wrapped at blanks; a line that still does not fit ends at the
             // right margin.

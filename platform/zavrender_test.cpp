@@ -1192,3 +1192,25 @@ TEST(ListPrinter, PrintWritesThePdfBesideTheList) {
     EXPECT_FALSE(readFile(dir.file("B_07.pdf")).empty());
     scripted::reset();
 }
+
+// A heading never stands alone at the foot of a page: wherever the text before it ends, the
+// heading and the first line after it share a page.
+TEST(ListRenderer, AHeadingGoesToThePageOfTheTextAfterIt) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("u.zav");
+    for (int n = 50; n <= 75; ++n) {
+        std::string text;
+        for (int i = 0; i < n; ++i) text += absatz("Zeile " + std::to_string(i));
+        text += "\n#SHOWPARA\n0x0\n4\n-1\n 3.5 Schubbemessung\n#END_OF_TEXT\n0x0\n-1\n";
+        for (int i = 0; i < 4; ++i) text += absatz("Danach " + std::to_string(i));
+        writeFile(liste, text);
+        const zavrender::Layout l = zavrender::layoutOf(liste);
+        int kopf = 0, danach = 0;
+        for (const zavrender::Box& b : l.boxes) {
+            if (b.text.find("Schubbemessung") != std::string::npos) kopf = b.page;
+            if (danach == 0 && b.text.find("Danach") != std::string::npos) danach = b.page;
+        }
+        ASSERT_GT(kopf, 0) << n;
+        EXPECT_EQ(kopf, danach) << n << " lines before the heading";
+    }
+}
