@@ -333,7 +333,9 @@ bool Write_KARST_NACHWEISE(std::FILE* f) {
             for (int z = 0; z < r->AnzahlZeilen && 4 * z + 3 < static_cast<int>(r->Zeilen.size()); ++z)
                 std::fprintf(f, "%d %d %d %d\n", r->Zeilen[4 * z], r->Zeilen[4 * z + 1], r->Zeilen[4 * z + 2],
                              r->Zeilen[4 * z + 3]);
-            std::fprintf(f, "%d %d %d %d %d\n", r->Tabellengroesse[0], r->Tabellengroesse[1], r->Tabellenschalter1,
+            // The section's factor-table header gives the load-case rows before the action rows; the
+            // rows themselves follow in the table's order: actions, load cases, imperfections.
+            std::fprintf(f, "%d %d %d %d %d\n", r->Tabellengroesse[1], r->Tabellengroesse[0], r->Tabellenschalter1,
                          r->Tabellenschalter2, r->Tabellengroesse[2]);
             for (const LkFaktorzeile& t : r->Tabelle)
                 std::fprintf(f, "%d %d %.4f %.4f %.4f %.4f\n", t.Art, t.Referenz, t.Faktor[0], t.Faktor[1], t.Faktor[2],
@@ -506,14 +508,11 @@ struct Leser {
                 if (!Zahlen(&r->Zeilen[static_cast<std::size_t>(4 * z)], 4)) return false;
             int t[5];
             if (!Zahlen(t, 5)) return false;
+            // Header: load-case rows, action rows, the two switches, imperfection rows; the resize
+            // sets the table sizes and the table (actions, load cases, imperfections).
             if (!RESIZE_BROV_LGRP_FCT_0(r, r->AnzahlZeilen, t[1], t[0], t[4])) return false;
-            r->Tabellengroesse[0] = t[0];
-            r->Tabellengroesse[1] = t[1];
-            r->Tabellengroesse[2] = t[4];
             r->Tabellenschalter1 = t[2];
             r->Tabellenschalter2 = t[3];
-            r->Tabelle.assign(static_cast<std::size_t>(std::max(0, t[0]) + std::max(0, t[1]) + std::max(0, t[4])),
-                              LkFaktorzeile{});
             for (LkFaktorzeile& z : r->Tabelle) {
                 double x[4];
                 if (!Zahl(&z.Art) || !Zahl(&z.Referenz) || !Reell(&x[0]) || !Reell(&x[1]) || !Reell(&x[2]) ||

@@ -13,6 +13,7 @@
 #include "brovextr/nwdefdat.h"
 #include "brovextr/nwgncalc.h"
 #include "brovextr/nwlisten.h"
+#include "brovextr/nwaustsch.h"
 #include "brovextr/nwrecord.h"
 #include "platform/gsu.h"
 #include "platform/scripted.h"
@@ -200,6 +201,86 @@ TEST_F(AbgleichTest, StoredCollectivesReadFromTextKnowTheirCheck) {
     ASSERT_EQ(Count_GruppenLastkollektive(lg), 1);
     EXPECT_EQ(Get_GruppenLastkollektiv(lg, 0)->BesitzerNachweis, n);
     Destroy_NachweisGruppe(gelesen);
+}
+
+// A generation rule whose factor table has different numbers of action, load-case and
+// imperfection rows is written into the exchange section and read by the check editor and by the
+// library itself with every row in its own list.
+TEST_F(AbgleichTest, FactorTableRowsKeepTheirListsThroughTheExchangeSection) {
+    struct Fall {
+        int einwirkungen, lastfaelle, imperfektionen;
+    };
+    for (const Fall& fall : {Fall{1, 2, 1}, Fall{3, 1, 0}, Fall{0, 2, 2}}) {
+        SCOPED_TRACE(testing::Message() << fall.einwirkungen << " " << fall.lastfaelle << " " << fall.imperfektionen);
+        MemoryFile m(Eingabe());
+        ASSERT_EQ(Lies_Nachweise_Abgleich(m.f()), 1);
+        // Row k of list l: number 10 * (l + 1) + k, acting flag k % 2, factors telling list and row.
+        std::vector<LkFaktorzeile> listen[3];
+        const int anzahl[3] = {fall.einwirkungen, fall.lastfaelle, fall.imperfektionen};
+        for (int l = 0; l < 3; ++l)
+            for (int k = 0; k < anzahl[l]; ++k) {
+                const float x = static_cast<float>(l + 1) + 0.125f * static_cast<float>(k);
+                listen[l].push_back({10 * (l + 1) + k, k % 2, {x, x + 0.25f, x + 0.5f, x + 0.75f}});
+            }
+        const int zeilen[4] = {1, 1, 1, 0};
+        LkGenerierung_Einstellungen e;
+        e.Tabellenschalter1 = 2;
+        e.Tabellenschalter2 = 3;
+        for (int l = 0; l < 3; ++l) e.Tabellengroesse[l] = anzahl[l];
+        e.Einwirkungszeilen = listen[0].data();
+        e.Lastfallzeilen = listen[1].data();
+        e.Imperfektionszeilen = listen[2].data();
+        e.AnzahlZeilen = 1;
+        e.Zeilen = zeilen;
+        Nachweis* a = Get_Nachweis(Get_Globale_NachweisGruppe(), 0);
+        ASSERT_TRUE(New_LastkollektivGruppe_Generierung(a, 0, 30, 2000001, "Regel", 0, &e));
+
+        const std::string abschnitt =
+            talp::test::writtenBy([](std::FILE* f) { ASSERT_TRUE(Write_KARST_NACHWEISE(f)); });
+
+        // The check editor's reader.
+        MemoryFile fuerEditor(abschnitt);
+        ASSERT_EQ(NW_LiesNachweise(fuerEditor.f()), 1);
+        const NW_NACHWEIS* nw = NW_Editor().ErsterNachweis;
+        ASSERT_TRUE(nw && nw->ErsteLkGenerierung);
+        const NW_LKGENERIERUNG* g = nw->ErsteLkGenerierung;
+        EXPECT_EQ(g->Definition, 2);
+        EXPECT_EQ(g->Situation, 3);
+        const std::vector<Faktorzeile>* editor[3] = {&g->Einwirkungstabelle, &g->Lastfalltabelle,
+                                                     &g->Imperfektionstabelle};
+        for (int l = 0; l < 3; ++l) {
+            ASSERT_EQ(editor[l]->size(), listen[l].size()) << "list " << l;
+            for (std::size_t k = 0; k < listen[l].size(); ++k) {
+                EXPECT_EQ((*editor[l])[k].Nummer, listen[l][k].Art);
+                EXPECT_EQ((*editor[l])[k].Wirkt, listen[l][k].Referenz);
+                for (int i = 0; i < 4; ++i)
+                    EXPECT_FLOAT_EQ(static_cast<float>((*editor[l])[k].F[i]), listen[l][k].Faktor[i]);
+            }
+        }
+
+        // The library's own reader.
+        MemoryFile fuerBibliothek(abschnitt);
+        ASSERT_TRUE(Read_KARST_NACHWEISE(fuerBibliothek.f()));
+        Nachweis* n = Get_Nachweis(Get_Globale_NachweisGruppe(), 0);
+        const BROV_LGRP_FCT_0* r = nullptr;
+        for (int j = 0; j < Count_LastkollektivGruppen(n) && !r; ++j)
+            r = Get_LastkollektivGruppe_Generierung(Get_LastkollektivGruppe(n, j));
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->Tabellenschalter1, 2);
+        EXPECT_EQ(r->Tabellenschalter2, 3);
+        std::size_t start = 0;
+        for (int l = 0; l < 3; ++l) {
+            ASSERT_EQ(r->Tabellengroesse[l], anzahl[l]) << "list " << l;
+            for (std::size_t k = 0; k < listen[l].size(); ++k) {
+                const LkFaktorzeile& z = r->Tabelle.at(start + k);
+                EXPECT_EQ(z.Art, listen[l][k].Art);
+                EXPECT_EQ(z.Referenz, listen[l][k].Referenz);
+                for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(z.Faktor[i], listen[l][k].Faktor[i]);
+            }
+            start += listen[l].size();
+        }
+        EXPECT_EQ(r->Tabelle.size(), start);
+    }
 }
 
 int HookAufrufe = 0;
