@@ -1384,6 +1384,10 @@ struct Seiten {
     Options optionen;
     std::string datum;
     Layout* layout = nullptr;
+    // Headings (element numbers) that begin a new page, and those a pass left alone at the foot
+    // of a page because the element after them went to the next one.
+    std::set<size_t> kopfUmbruch;
+    std::set<size_t> verwaist;
 };
 
 void schriftOptionen(cairo_t* cr) {
@@ -1644,13 +1648,34 @@ public:
         neueSeite();
         for (size_t i = 0; i < doc.elemente.size(); ++i) {
             rechtsBis_ = breiteBis_[i];
-            element(doc.elemente[i]);
+            const Element& e = doc.elemente[i];
+            const bool inhalt = e.art != Art::Satz && e.art != Art::Inhalt;
+            if (inhalt) {
+                if (s_.kopfUmbruch.count(i) && y_ > kOben + 0.01) {
+                    // A heading right before it goes along (a chapter heading before a section's).
+                    if (kopf_ >= 0) s_.verwaist.insert(static_cast<size_t>(kopf_));
+                    neueSeite();
+                }
+                imInhalt_ = true;
+            }
+            element(e);
+            if (inhalt) {
+                imInhalt_ = false;
+                kopf_ = istUeberschrift(e) ? static_cast<long>(i) : -1;
+                // Until something is drawn after the heading, a page break leaves it alone at the
+                // foot of its page (see platz); layout records in between draw nothing.
+                ersterPlatz_ = kopf_ >= 0;
+            }
         }
         rechtsBis_ = 0;
         seiteAbschliessen();
     }
 
 private:
+    long kopf_ = -1;            // the element number of a heading just set, else -1
+    bool ersterPlatz_ = false;  // nothing has been drawn after that heading yet
+    bool imInhalt_ = false;     // an element that draws is being set (not a layout record)
+
     cairo_t* cr() { return s_.cr; }
 
     // Blocks that a later block is set beside: after a block the writer goes back up (RESTOREY)
@@ -1825,7 +1850,17 @@ private:
     }
 
     void platz(double h) {
-        if (y_ + h > kUnten && y_ > kOben + 0.01) neueSeite();
+        if (y_ + h > kUnten && y_ > kOben + 0.01) {
+            if (ersterPlatz_ && kopf_ >= 0) s_.verwaist.insert(static_cast<size_t>(kopf_));
+            ersterPlatz_ = false;
+            neueSeite();
+        }
+        if (imInhalt_) ersterPlatz_ = false;
+    }
+
+    // A heading: a short paragraph in one of the bold styles.
+    static bool istUeberschrift(const Element& e) {
+        return e.art == Art::Absatz && e.stil != 7 && e.stil != 3 && !e.zeilen.empty() && e.zeilen.size() <= 2;
     }
 
     void schrift(cairo_font_face_t* f, double groesse) {
@@ -2048,7 +2083,7 @@ private:
         blockBeginnen();
         // A heading (a short bold paragraph) goes with what follows it: it begins on a page
         // that holds it and three lines after it, so that it never stands alone at a page foot.
-        if (fett && !e.zeilen.empty() && e.zeilen.size() <= 2) {
+        if (fett && istUeberschrift(e)) {
             size_t n = 0;
             for (const std::string& z : e.zeilen)
                 n += umbrechen(zerlegen(z), groesse, fett, zeilenEnde() - links()).size();
@@ -3088,16 +3123,24 @@ Result rendern(const std::string& listPath, Seiten& s, const Options& o, Layout*
     r.damage = doc.schaeden;
     s.optionen = o;
     s.datum = o.date.empty() ? dateiDatum(listPath) : o.date;
-    {
+    // Counting passes: a heading that a pass leaves alone at a page foot begins a page in the
+    // next pass (a few rounds at most, as each break can move later headings).
+    std::set<size_t> kopfUmbruch;
+    for (int runde = 0;; ++runde) {
         Seiten z;
         z.zaehlen = true;
         z.pdf = s.pdf;
         z.dpi = s.dpi;
         z.optionen = s.optionen;
         z.datum = s.datum;
+        z.kopfUmbruch = kopfUmbruch;
         Setzer(z).setzen(doc);
         s.gesamt = z.seite;
+        const size_t vorher = kopfUmbruch.size();
+        if (runde < 3) kopfUmbruch.insert(z.verwaist.begin(), z.verwaist.end());
+        if (kopfUmbruch.size() == vorher) break;
     }
+    s.kopfUmbruch = kopfUmbruch;
     s.layout = layout;
     Setzer(s).setzen(doc);
     r.pages = s.seite;

@@ -1214,3 +1214,27 @@ TEST(ListRenderer, AHeadingGoesToThePageOfTheTextAfterIt) {
         EXPECT_EQ(kopf, danach) << n << " lines before the heading";
     }
 }
+
+// A heading followed by a drawing that does not fit below it goes to the next page with the
+// drawing, and the page count in the foot counts that page.
+TEST(ListRenderer, AHeadingGoesToThePageOfTheDrawingAfterIt) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("g.zav");
+    std::string text;
+    for (int i = 0; i < 52; ++i) text += absatz("Zeile " + std::to_string(i));
+    text += "\n#SHOWPARA\n0x0\n4\n-1\n 3.5 Schubbemessung\n#END_OF_TEXT\n0x0\n-1\n";
+    text += "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 8\n 20 4\n 24 0 0 3 4\n -1\n";
+    text += absatz("Danach");
+    writeFile(liste, text);
+    const zavrender::Layout l = zavrender::layoutOf(liste);
+    int kopf = 0, danach = 0;
+    std::string fussText;
+    for (const zavrender::Box& b : l.boxes) {
+        if (b.text.find("Schubbemessung") != std::string::npos) kopf = b.page;
+        if (b.text.find("Danach") != std::string::npos) danach = b.page;
+        if (b.kind == "foot" && b.page == l.pages) fussText = b.text;
+    }
+    ASSERT_EQ(danach, 2);  // the drawing does not fit below the heading on page 1
+    EXPECT_EQ(kopf, 2);
+    EXPECT_NE(fussText.find("von " + std::to_string(l.pages)), std::string::npos) << fussText;
+}
