@@ -519,16 +519,21 @@ void systemGestrichelt() { OptFprintf(gSystemDatei, " 38 %d %s %d\n", 2, "0.1 0.
 
 constexpr double kMassEnde = 0.1;  // tick size of dimensions in cm
 
+// Extent of opening i along one axis (a round opening has its diameter in both).
+std::pair<double, double> oeffnungsAusdehnung(const DQM* p, const SystemGeometrie& g, bool inX, int i) {
+    const double lx = p->AussLx[i];
+    const double ly = p->AussForm[i] == 2 ? p->AussLx[i] : p->AussLy[i];
+    const double m = inX ? g.t + p->AussX[i] : g.ty + p->AussY[i];
+    const double h = (inX ? lx : ly) / 2.0;
+    return {m - h, m + h};
+}
+
 // Extents of the openings along one axis, equal extents once.
 std::vector<std::pair<double, double>> ausdehnungen(const DQM* p, const SystemGeometrie& g, bool inX) {
     std::vector<std::pair<double, double>> reihen;
     const int n = std::min(p->nAussparungen, DQM_MAX_AUSSPARUNGEN);
     for (int i = 0; i < n; ++i) {
-        const double lx = p->AussLx[i];
-        const double ly = p->AussForm[i] == 2 ? p->AussLx[i] : p->AussLy[i];
-        const double m = inX ? g.t + p->AussX[i] : g.ty + p->AussY[i];
-        const double h = (inX ? lx : ly) / 2.0;
-        const std::pair<double, double> e{m - h, m + h};
+        const std::pair<double, double> e = oeffnungsAusdehnung(p, g, inX, i);
         bool neu = true;
         for (const auto& r : reihen)
             if (std::fabs(r.first - e.first) < 1e-6 && std::fabs(r.second - e.second) < 1e-6) neu = false;
@@ -543,11 +548,10 @@ double oeffnungsKante(const DQM* p, const SystemGeometrie& g, bool inX, double a
     double kante = inX ? 1e100 : -1e100;
     const int n = std::min(p->nAussparungen, DQM_MAX_AUSSPARUNGEN);
     for (int i = 0; i < n; ++i) {
+        const std::pair<double, double> e = oeffnungsAusdehnung(p, g, inX, i);
+        if (std::fabs(e.first - a1) > 1e-6 || std::fabs(e.second - a2) > 1e-6) continue;
         const double lx = p->AussLx[i];
         const double ly = p->AussForm[i] == 2 ? p->AussLx[i] : p->AussLy[i];
-        const double m = inX ? g.t + p->AussX[i] : g.ty + p->AussY[i];
-        const double h = (inX ? lx : ly) / 2.0;
-        if (std::fabs(m - h - a1) > 1e-6 || std::fabs(m + h - a2) > 1e-6) continue;
         kante = inX ? std::min(kante, g.ty + p->AussY[i] - ly / 2.0) : std::max(kante, g.t + p->AussX[i] + lx / 2.0);
     }
     return kante;
