@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kQuelle = fs::path(__FILE__).parent_path().parent_path();
+const fs::path kQuelle = TALP_QUELLBAUM;
 // Taken before the runs set TEMP to folders of their own.
 const fs::path kTemp = fs::temp_directory_path();
 
