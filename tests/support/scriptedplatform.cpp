@@ -1,6 +1,9 @@
 #include "tests/support/scriptedplatform.h"
 
+#include <gtest/gtest.h>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
@@ -50,6 +53,18 @@ void ScriptedPlatform::SetUp() {
     ::setenv("DATA", data_.str().c_str(), 1);
     ::setenv("EXEC", exec_.str().c_str(), 1);
     ::setenv("TEMP", temp_.str().c_str(), 1);
+    // TALP_TEST_SNAPSHOT_DIR=dir: every sheet a test waits in is written as PNG to
+    // dir/Suite.Test/sheet-NNNN.png, so that all sheets of a test run can be looked at.
+    if (const char* snap = std::getenv("TALP_TEST_SNAPSHOT_DIR"); snap && *snap) {
+        const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = t ? std::string(t->test_suite_name()) + "." + t->name() : "test";
+        for (char& c : name)
+            if (c == '/') c = '_';
+        const std::filesystem::path dir = std::filesystem::path(snap) / name;
+        std::error_code ec;
+        std::filesystem::create_directories(dir, ec);
+        ::setenv("TALP_SNAPSHOT_DIR", dir.c_str(), 1);
+    }
     talp::resetAllModuleState();
 }
 
