@@ -930,17 +930,48 @@ void _Erdd_Zav_Diagramm_Flaeche(int n, const ERDDR_ORDINATE* o, int fuellmuster,
         return std::any_of(beschriftet.begin(), beschriftet.end(),
                            [&](double b) { return RundeDezimal(z - b, 1) == 0.0; });
     };
+    // How far the figure reaches out from the axis on its side between the depths z1 and z2 (the
+    // line is straight within a record, so its ends in the band tell).
+    auto ausladung = [&](double z1, double z2) {
+        double weit = 0.0;
+        for (int i = 0; i < n; ++i) {
+            const double za = o[i].w[ERDD_Z_OBEN], zb = o[i].w[ERDD_Z_UNTEN];
+            const double ea = o[i].w[Wort(art, true)], eb = o[i].w[Wort(art, false)];
+            if (ea == keinWert || eb == keinWert || zb <= z1 || za >= z2) continue;
+            auto bei = [&](double z) {
+                return zb - za > 0.0 ? ea + (eb - ea) * (z - za) / (zb - za) : std::max(ea, eb);
+            };
+            weit = std::max({weit, bei(std::max(za, z1)) * massstab, bei(std::min(zb, z2)) * massstab});
+        }
+        return std::min(weit, wertebereich);
+    };
     // A label is aligned towards the axis by the figure's side; below its line it hangs from the
-    // point (alignment row 0), above it it stands on the point (row 2), so that the line never
-    // strikes it. A narrow figure moves it outwards by its own width, clear of the axis.
+    // point (alignment row 0), above it it stands on the point (row 2). Where the figure reaches
+    // into the label's height, the label moves outwards by its own width beyond the line, so that
+    // the line never strikes it; a narrow figure keeps it clear of the axis the same way.
     const double zeichenBreite = tiefenmassstab > 0.0 ? 0.6 * texthoehe / tiefenmassstab * pfeilbreite : 0.0;
     auto wert = [&](double y, bool unter, double e) {
         char text[64];
         std::snprintf(text, sizeof text, "%.1f", e / massstab);
         const double breite = zeichenBreite * static_cast<double>(std::strlen(text));
-        const double x =
-            seite ? std::max(xText, xAchse + abstandText + breite) : std::min(xText, xAchse - abstandText - breite);
-        ZavTextRichtungF(x, y, unter ? 0 : 2, textart, "%s", text);
+        // The band of depths the label covers on either side of its point; where the figure
+        // would strike it on its own side only, the label goes to the other side of the point.
+        const double punkt = unter ? -y - abstandOben : -y + abstandOben;
+        auto weitBei = [&](bool u) {
+            return u ? ausladung(punkt + abstandOben, punkt + abstandOben + texthoehe)
+                     : ausladung(punkt - abstandOben - texthoehe, punkt - abstandOben);
+        };
+        auto stelle = [&](double weit) {
+            return seite ? std::max(xText, xAchse + abstandText + weit + breite)
+                         : std::min(xText, xAchse - abstandText - weit - breite);
+        };
+        double x = stelle(weitBei(unter));
+        if (x != xText && stelle(weitBei(!unter)) == xText) {
+            unter = !unter;
+            x = xText;
+        }
+        ZavTextRichtungF(x, unter ? -(punkt + abstandOben) : -(punkt - abstandOben), unter ? 0 : 2, textart, "%s",
+                         text);
     };
     auto textUnter = [&](double z, double e) {
         ZavSetStiftFarbe(BLACK_CI);

@@ -151,6 +151,17 @@ TEST_F(ErdwiderstandTest, DiagramOfAZeroFigureAndOfMissingValues) {
     null.ordinaten1[0].w[ERDD_Z_UNTEN] = 1.0;
     Erdd_Zav_Diagramm(f, l, nullptr, 1, &null);
     std::fclose(f);
-    EXPECT_TRUE(
-        talp::test::matchesGolden(talp::test::readFile(dir.file("d.zav")), "boden/testdata/erddruck_diagramm.zav"));
+    const std::string bild = talp::test::readFile(dir.file("d.zav"));
+    EXPECT_TRUE(talp::test::matchesGolden(bild, "boden/testdata/erddruck_diagramm.zav"));
+    // The line starts at the value 10.0 at the top and runs down from it: the value stands on
+    // the top edge, above the figure, where the line cannot strike it.
+    const std::size_t p = bild.find(
+        "\xAE"
+        "10.0");
+    ASSERT_NE(p, std::string::npos);
+    const std::size_t a = bild.rfind("\n 10 ", p);
+    ASSERT_NE(a, std::string::npos);
+    double x = 0.0, y = 0.0;
+    ASSERT_EQ(std::sscanf(bild.c_str() + a, " 10 %lf %lf", &x, &y), 2);
+    EXPECT_GE(y, 0.0);
 }
