@@ -8,6 +8,7 @@
 #include "brovextr/nwdefdat.h"
 #include "brovextr/nwlisten.h"
 #include "brovextr/nwrecord.h"
+#include "dialog/ienv.h"
 #include "dialog/isva.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
@@ -85,6 +86,28 @@ void text(int dx, int dy, const std::string& t, int font = kNormal, int ci = BLA
 void fett(int dx, int dy, const std::string& t, int ci = BLACK_CI) {
     text(dx, dy, t, kNormal, ci);
     text(dx + 1, dy, t, kNormal, ci);
+}
+
+// A page heading "WORT   (Nummer und Bezeichnung)" in bold, ending before `rechts`. Where the
+// sheet font makes it wider, the part in brackets takes the small font.
+void ueberschrift(int dx, int dy, const std::string& wort, int rechts) {
+    const std::string ganz = wort + "   (Nummer und Bezeichnung)";
+    if (dx + 1 + Env_TextWidthFont(ganz.c_str(), kNormal) < rechts) {
+        fett(dx, dy, ganz);
+    } else {
+        const std::string vorn = wort + "   ";
+        fett(dx, dy, vorn);
+        const int x = dx + Env_TextWidthFont(vorn.c_str(), kNormal);
+        text(x, dy, "(Nummer und Bezeichnung)", kKlein);
+        text(x + 1, dy, "(Nummer und Bezeichnung)", kKlein);
+    }
+    text(dx + 1, dy, wort);
+}
+
+// A label with its value: the value stands at `wertX`, or after the label where the sheet font
+// makes the label reach it.
+int wertNach(int dx, const std::string& label, int wertX) {
+    return std::max(wertX, dx + Env_TextWidthFont(label.c_str(), kNormal) + 4);
 }
 
 void linie(int dx1, int dy1, int dx2, int dy2, int ci = BLACK_CI) {
@@ -484,8 +507,7 @@ void NW_SeiteNachweis(NW_NACHWEIS* n) {
         const Clip clip;
         loescheBereich();
         rahmen();
-        fett(270, 96, "Nachweis   (Nummer und Bezeichnung)");
-        text(271, 96, "Nachweis");
+        ueberschrift(270, 96, "Nachweis", 534);
         text(538, 96, "aktiviert");
         text(272, 145, "Typ:");
         if (n->Typ) text(305, 145, getrimmt(n->Typ->Name));
@@ -547,10 +569,9 @@ void NW_SeiteExtremierung(NW_EXTREMIERUNG* e) {
     if (k.extremierung) {
         const Clip clip;
         loescheBereich();
-        fett(270, 96, "Extremierungsvorschrift   (Nummer und Bezeichnung)");
-        text(271, 96, "Extremierungsvorschrift");
+        ueberschrift(270, 96, "Extremierungsvorschrift", 598);
         text(272, 145, "zum Nachweis:");
-        if (e->Nachweis) fett(360, 145, getrimmt(e->Nachweis->Name));
+        if (e->Nachweis) fett(wertNach(272, "zum Nachweis:", 360), 145, getrimmt(e->Nachweis->Name));
         linie(273, 157, 586, 157);
         rahmen();
         text(291, 214, "Überlagerungsregel:");
@@ -638,11 +659,10 @@ void NW_SeiteLastkollektiv(NW_LASTKOLLEKTIV* lk) {
         rahmen();
         text(285, 173, "Lastf.");
         text(489, 173, "Faktor");
-        fett(272, 92, "Lastkollektiv   (Nummer und Bezeichnung)");
-        text(273, 92, "Lastkollektiv");
+        ueberschrift(272, 92, "Lastkollektiv", 598);
         linie(275, 153, 588, 153);
         text(272, 141, "zum Nachweis:");
-        if (lk->Nachweis) fett(360, 141, getrimmt(lk->Nachweis->Name));
+        if (lk->Nachweis) fett(wertNach(272, "zum Nachweis:", 360), 141, getrimmt(lk->Nachweis->Name));
         text(422, 171, "\xC0");
         text(430, 176, "F", kKlein);
         text(358, 173, "\xB8");
