@@ -110,6 +110,10 @@ int wertNach(int dx, const std::string& label, int wertX) {
     return std::max(wertX, dx + Env_TextWidthFont(label.c_str(), kNormal) + 4);
 }
 
+// The font of a text at `dx` that has to end before a button or value at `bis`: the small one
+// where the sheet font would run it into it.
+int endetVor(int dx, const char* t, int bis) { return dx + Env_TextWidthFont(t, kNormal) > bis - 3 ? kKlein : kNormal; }
+
 void linie(int dx1, int dy1, int dx2, int dy2, int ci = BLACK_CI) {
     int x, y;
     ursprung(&x, &y);
@@ -507,11 +511,11 @@ void NW_SeiteNachweis(NW_NACHWEIS* n) {
         const Clip clip;
         loescheBereich();
         rahmen();
-        ueberschrift(270, 96, "Nachweis", 534);
+        ueberschrift(270, 96, "Nachweis", 538 - 20);  // before the box of "aktiviert"
         text(538, 96, "aktiviert");
         text(272, 145, "Typ:");
         if (n->Typ) text(305, 145, getrimmt(n->Typ->Name));
-        text(272, 180, "optionale Einstellungen");
+        text(272, 180, "optionale Einstellungen", endetVor(272, "optionale Einstellungen", 414));
         linie(273, 157, 586, 157);
         for (int i = 0; i < 4; ++i) aktivitaet(k.nw[i], 1);
         aktivitaet(k.nw[4], n->Typ && n->Typ->AnzahlOptionen > 0 ? 1 : -1);
@@ -575,10 +579,10 @@ void NW_SeiteExtremierung(NW_EXTREMIERUNG* e) {
         linie(273, 157, 586, 157);
         rahmen();
         text(291, 214, "Überlagerungsregel:");
-        text(291, 231, "formuliert auf der Basis von");
+        text(291, 231, "formuliert auf der Basis von", endetVor(291, "formuliert auf der Basis von", 469));
         text(291, 180, "Typ:");
         text(344, 180, "standard");
-        text(423, 180, "benutzerdefiniert");
+        text(423, 180, "benutzerdefiniert", endetVor(423, "benutzerdefiniert", 531));
         if (e->Basis == 1) {
             text(305, 259, "Lf.");
             text(469, 231, "Lastfällen");
