@@ -7,6 +7,7 @@
 #include "brovextr/einwpruef.h"
 #include "brovextr/einwseiten.h"
 #include "brovextr/einwstru.h"
+#include "dialog/ienv.h"
 #include "dialog/isva.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
@@ -52,7 +53,21 @@ void merke(Lage& l, const int r[4]) {
 TALP_MODULE_RESET(Checks, "brovextr/einwsheets", resetSheets)
 
 void Zustand_Ueberpruefen() {
-    const int w = NPIXEL_X <= 564 ? NPIXEL_X - 16 : 549;
+    // The legend stands at fixed places; where the sheet font makes a line wider than the view
+    // area, the sheet is widened to take it (up to the screen).
+    struct Legende {
+        int x, y;
+        const char* text;
+        int font;
+    };
+    const Legende legende[4] = {
+        {70, 20, "fett gesetzte Warnungen (weisen auf kritische, unzulässige Zustände hin)", kPruefFontWarnung},
+        {80, 35, "normal gesetzte Meldungen (weisen auf aussergewöhnliche Zustände hin)", kPruefFontNormal},
+        {90, 50, "Statusmeldungen (geben Auskunft über den Verlauf der Überprüfungen)", kPruefFontNormal},
+        {100, 63, "blass gesetzte Hinweise (geben Tips, wie Missstände behoben werden können)", kPruefFontHinweis}};
+    int breit = 549;
+    for (const Legende& l : legende) breit = std::max(breit, l.x + Env_TextWidthFont(l.text, l.font) + 8 + 8 + 24);
+    const int w = NPIXEL_X <= breit + 15 ? NPIXEL_X - 16 : breit;
     const int h = NPIXEL_Y <= 364 ? NPIXEL_Y - 16 : 349;
     int r[4];
     rechteck(Z().pruefen, w, h, r);
@@ -64,14 +79,9 @@ void Zustand_Ueberpruefen() {
     const int gruen = Nearest_Color_Index(0, 120, 0);
     const int blass = Nearest_Color_Index(30, 160, 180);
     SVA_AddPicture(area, "checkpic.bmp", 8, 15, 80, 70, Nearest_RGB_Color(255, 255, 0));
-    SVA_AddText(area, 70, 20, "fett gesetzte Warnungen (weisen auf kritische, unzulässige Zustände hin)",
-                kPruefFontWarnung, schwarz, 0);
-    SVA_AddText(area, 80, 35, "normal gesetzte Meldungen (weisen auf aussergewöhnliche Zustände hin)", kPruefFontNormal,
-                schwarz, 0);
-    SVA_AddText(area, 90, 50, "Statusmeldungen (geben Auskunft über den Verlauf der Überprüfungen)", kPruefFontNormal,
-                gruen, 0);
-    SVA_AddText(area, 100, 63, "blass gesetzte Hinweise (geben Tips, wie Missstände behoben werden können)",
-                kPruefFontHinweis, blass, 0);
+    const int farbe[4] = {schwarz, schwarz, gruen, blass};
+    for (int i = 0; i < 4; ++i)
+        SVA_AddText(area, legende[i].x, legende[i].y, legende[i].text, legende[i].font, farbe[i], 0);
     SVA_AddLine(area, 10, 73, 510, 73, schwarz);
     int y = 105;
     int summe = Pruefe_Nummerierung(area, &y);

@@ -230,22 +230,27 @@ void ZeigeSeite(Blatt1& b, int seite) {
         Change_Activity_PS(b.hGrenz, Aktiv(regel == 0 || regel == 1));
         Change_Activity_PS(b.hKombi, Aktiv(regel == 0 || (regel == 1 && b.e.grenz == 1)));
         Change_Activity_PS(b.hOhne, Aktiv(nImp >= 1));
-        Text("Lastkollektive auch ohne", 63, 249);
-        Text("Imperfektionen generieren", 63, 264);
+        // The texts of the check boxes end before the list at x 294; where the sheet font is
+        // wider they take the small font, both lines of a box alike.
+        auto Haken = [](const char* t1, int y1, const char* t2 = "", int y2 = 0) {
+            const int breit = std::max(Env_TextWidthFont(t1, 4096), Env_TextWidthFont(t2, 4096));
+            const int font = 63 + breit > 294 - 3 ? 4098 : 4096;
+            Text(t1, 63, y1, font);
+            if (*t2) Text(t2, 63, y2, font);
+        };
+        Haken("Lastkollektive auch ohne", 249, "Imperfektionen generieren", 264);
         Change_Activity_PS(b.hVorz, Aktiv(nImp >= 1));
-        Text("Imperfektionen (+/-) ansetzen", 63, 282);
+        Haken("Imperfektionen (+/-) ansetzen", 282);
         Change_Activity_PS(b.hMehr, Aktiv(nImp >= 2));
-        Text("unterschiedliche Imperfektionen", 63, 301);
-        Text("können auch gleichzeitig wirken", 63, 316);
+        Haken("unterschiedliche Imperfektionen", 301, "können auch gleichzeitig wirken", 316);
         if (regel == 0 || regel == 1) {
             Change_Activity_PS(b.hLeit, 1);
-            Text("mindestens ein Lastfall der führenden", 63, 334);
-            Text("Einwirkungen muß ungünstig wirken", 63, 349);
+            Haken("mindestens ein Lastfall der führenden", 334, "Einwirkungen muß ungünstig wirken", 349);
             Text("folgende Einwirkungen können", 293, 139);
             Text("führend werden:", 293, 153);
         } else if (regel == 2) {
             Change_Activity_PS(b.hHaupt, 1);
-            Text("Hauptkombinationen generieren", 63, 334);
+            Haken("Hauptkombinationen generieren", 334);
             Text("Nebenkombinationen für die nachf.", 293, 139);
             Text("ausgew. Einwirkungen generieren", 293, 153);
         }

@@ -6,6 +6,7 @@
 #include "brovextr/nwdefdat.h"
 #include "brovextr/nwlisten.h"
 #include "brovextr/nwrecord.h"
+#include "dialog/ienv.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
 
@@ -180,8 +181,11 @@ void Dialog_LkTabellen(NACHWEISTYP* typ, NW_LASTKOLLEKTIV* k) {
     Draw_Funny_Text_to_PS("führende Einwirkung:", 17, 98);
     Draw_Funny_Text_to_PS("Nachweistyp:", 17, 152);
     Draw_Funny_Text_to_PS("Kombinationstyp:", 17, 206);
-    Draw_Funny_Text_to_PS("Grundeinstellungen", 19, 263);
-    Draw_Funny_Text_to_PS("auf Standard setzen", 19, 277);
+    // The two lines end before the "Std" button at x 144; where the sheet font is wider they take
+    // the small font.
+    const int stdFont = Env_TextWidthFont("auf Standard setzen", 4096) > 144 - 19 - 3 ? 4098 : 4096;
+    Draw_Funny_Text_to_PS("Grundeinstellungen", 19, 263, stdFont);
+    Draw_Funny_Text_to_PS("auf Standard setzen", 19, 277, stdFont);
     Draw_Funny_Line_to_PS(0, 17, 293, 178, 293);
     Draw_Funny_Text_to_PS("Auswahl der am Lastkollektiv beteiligten Lastfälle", 191, 48, 4096, 0, BLACK_CI);
     auto farbe = [](int maske, int i) { return (maske >> i) & 1 ? BLACK_CI : RED_CI; };

@@ -8,6 +8,7 @@
 #include "brovextr/nwfaktab.h"
 #include "brovextr/nwlisten.h"
 #include "brovextr/nwrecord.h"
+#include "dialog/ienv.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
 
@@ -111,9 +112,12 @@ int NW_DialogBenutzerExtremierung(NW_NACHWEIS* n, NW_EXTREMIERUNG* e) {
     Draw_Funny_Text_to_PS("Überlagerungsbasis:", 17, 97);
     Draw_Funny_Text_to_PS("Nachweistyp:", 17, 146);
     Draw_Funny_Text_to_PS("Kombinationstyp:", 17, 195);
-    Draw_Funny_Text_to_PS("alle Einstellungen", 19, 249);
-    Draw_Funny_Text_to_PS("auf Standard setzen", 19, 264);
-    Draw_Funny_Text_to_PS("Standard", 43, 264);
+    // The two lines end before the "Std" button at x 144; where the sheet font is wider they take
+    // the small font.
+    const int stdFont = Env_TextWidthFont("auf Standard setzen", 4096) > 144 - 19 - 3 ? 4098 : 4096;
+    Draw_Funny_Text_to_PS("alle Einstellungen", 19, 249, stdFont);
+    Draw_Funny_Text_to_PS("auf Standard setzen", 19, 264, stdFont);
+    Draw_Funny_Text_to_PS("Standard", stdFont == 4096 ? 43 : 19 + Env_TextWidthFont("auf ", 4098), 264, stdFont);
     Draw_Funny_Line_to_PS(0, 17, 290, 178, 290);
     auto farbe = [](int maske, int i) { return (maske >> i) & 1 ? BLACK_CI : RED_CI; };
     li.hRegel = Add_Stringlist_to_PS(17, 66, 20, 2, &li.regel, 1, 1);

@@ -17,6 +17,7 @@
 #include "brovextr/nwrecord.h"
 #include "brovextr/nwseiten.h"
 #include "brovextr/nwstrukt.h"
+#include "dialog/ienv.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
 
@@ -251,7 +252,10 @@ int NW_DialogNeuerNachweis() {
         Prop_Sheet_Displacement(&dx, &dy);
         Draw_Funny_Text_to_PS("Zuordnung zum Nachweistyp", 17, 48);
         Draw_Funny_Text_to_PS("Zuordnung zum Nachweistyp", 18, 48);
-        Draw_Funny_Text_to_PS("Nummer und Bezeichung des neuen Nachweises", 17, 99);
+        // The caption ends before the copy button at x 299; where the sheet font is wider it takes
+        // the small font.
+        const char* const zeile = "Nummer und Bezeichung des neuen Nachweises";
+        Draw_Funny_Text_to_PS(zeile, 17, 99, 17 + Env_TextWidthFont(zeile, 4096) > 299 - 3 ? 4098 : 4096);
         int wahl = 0;
         const int liste = Add_Stringlist_to_PS(18, 65, 35, listenzeilen(65, 112), &wahl, 1, 1);
         Resize_Stringlist_of_PS(liste, static_cast<int>(typen.size()));

@@ -7,6 +7,7 @@
 #include "brovextr/nwdefdat.h"
 #include "brovextr/nwrechen.h"
 #include "brovextr/nwseiten.h"
+#include "dialog/ienv.h"
 #include "dialog/isva.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
@@ -41,6 +42,11 @@ struct Inhalt {
         y += E().offen[abschnitt] ? 32 : 18;
     }
     void zeile(int x, const char* t, int ci = BLACK_CI, int font = 4096) { SVA_AddText(flaeche, x, y, t, font, ci, 0); }
+    // A row label that has to end before the field at `bis`: where the sheet font makes it reach
+    // the field it takes the small font.
+    void label(int x, const char* t, int bis, int ci = BLACK_CI) {
+        zeile(x, t, ci, x + Env_TextWidthFont(t, 4096) > bis - 3 ? 4098 : 4096);
+    }
 };
 
 int aktiv = 1;
@@ -130,7 +136,7 @@ void NW_DialogAllgemeineEinstellungen() {
                 in.y += 15;
                 in.zeile(20, "Schneeeinwirkungen nach DIN 1055-100.", in.blau);
                 in.y += 20;
-                in.zeile(20, "Das Bauwerk wird erstellt");
+                in.label(20, "Das Bauwerk wird erstellt", 200 - 20);  // the button stands before its text
                 SVA_AddRadio(f, 200, in.y, "über NN + 1000m", 4096, BLACK_CI, 1, &schnee, &aktiv);
                 in.y += 18;
                 SVA_AddRadio(f, 200, in.y, "bis  NN + 1000m", 4096, BLACK_CI, 2, &schnee, &aktiv);
@@ -143,11 +149,11 @@ void NW_DialogAllgemeineEinstellungen() {
                 in.y += 20;
                 SVA_AddRadio(f, 40, in.y, "gemäß DIN 18800", 4096, BLACK_CI, 1, &stahl, &aktiv);
                 in.y += 15;
-                in.zeile(60, "Prinzip: Haupt- und Nebenkombinationen", in.blau);
+                in.label(60, "Prinzip: Haupt- und Nebenkombinationen", 312, in.blau);
                 in.y += 20;
                 SVA_AddRadio(f, 40, in.y, "gemäß DIN 1055-100", 4096, BLACK_CI, 2, &stahl, &aktiv);
                 in.y += 15;
-                in.zeile(60, "Prinzip: führende und nichtführ. Einwirkungen", in.blau);
+                in.label(60, "Prinzip: führende und nichtführ. Einwirkungen", 312, in.blau);
                 in.y += 22;
                 break;
             case 2: {
@@ -167,7 +173,7 @@ void NW_DialogAllgemeineEinstellungen() {
                                                 "außergewöhnlich"};
                 static const int paar[4] = {0, 2, 3, 1};  // pairs: persistent, accidental, fatigue, earthquake
                 for (int z = 0; z < 4; ++z) {
-                    in.zeile(20, zeilen[z]);
+                    in.label(20, zeilen[z], 185);
                     zahl(185, &w.Beton[2 * paar[z]], &betonAktiv);
                     zahl(239, &w.Beton[2 * paar[z] + 1], &betonAktiv);
                     in.y += 18;
@@ -177,10 +183,10 @@ void NW_DialogAllgemeineEinstellungen() {
             }
             case 3: {
                 static const SVA_StrLstEntry klassen[3] = {{BLACK_CI, "1"}, {BLACK_CI, "2"}, {BLACK_CI, "3"}};
-                in.zeile(20, "Nutzungsklasse des Bauwerks:");
+                in.label(20, "Nutzungsklasse des Bauwerks:", 215);
                 SVA_AddStrLst(f, 215, in.y, klassen, 4096, 3, 3, &w.Nutzungsklasse, &aktiv);
                 in.y += 22;
-                in.zeile(20, "Materialsicherheitsbeiwerte:");
+                in.label(20, "Materialsicherheitsbeiwerte:", 210 - 20);
                 SVA_AddCheckBox(f, 210, in.y, "standard", 4096, BLACK_CI, &w.HolzStandard, &aktiv);
                 in.y += 18;
                 in.zeile(20, "Bemessungssituation");
@@ -189,12 +195,12 @@ void NW_DialogAllgemeineEinstellungen() {
                 in.y += 18;
                 static const char* gm[3] = {"ständig u. vorübergehend", "Erdbeben", "außergewöhnlich"};
                 for (int z = 0; z < 3; ++z) {
-                    in.zeile(20, gm[z]);
+                    in.label(20, gm[z], 185);
                     zahl(185, &w.GammaM[z], &holzAktiv);
                     in.y += 18;
                 }
                 in.y += 4;
-                in.zeile(20, "Modifikationsbeiwerte:");
+                in.label(20, "Modifikationsbeiwerte:", 180 - 20);
                 SVA_AddCheckBox(f, 180, in.y, "standard", 4096, BLACK_CI, &w.KmodStandard, &aktiv);
                 in.y += 18;
                 in.zeile(20, "Lasteinwirkungsdauer");
@@ -203,11 +209,11 @@ void NW_DialogAllgemeineEinstellungen() {
                 in.y += 18;
                 static const char* dauer[5] = {"ständig", "lang", "mittel", "kurz", "sehr kurz"};
                 for (int z = 0; z < 5; ++z) {
-                    in.zeile(20, dauer[z]);
+                    in.label(20, dauer[z], 185);
                     zahl(185, &w.Kmod[z], &kmodAktiv);
                     in.y += 18;
                 }
-                in.zeile(20, "Verform.-beiwert:");
+                in.label(20, "Verform.-beiwert:", 150);
                 in.zeile(150, "k");
                 in.zeile(157, "def", BLACK_CI, 4098);
                 zahl(185, &w.Kdef, &kmodAktiv);

@@ -1,5 +1,6 @@
 #include "brovextr/nwpruef.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "brovextr/nwobjaus.h"
 #include "brovextr/nwrecord.h"
 #include "brovextr/nwzav.h"
+#include "dialog/ienv.h"
 #include "dialog/isva.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
@@ -219,8 +221,21 @@ int NW_ZustandPruefen(int area, int* y) {
 void NW_DialogZustandPruefen() {
     farben();
     PruefZustand& p = P();
+    // The legend stands at fixed places; where the sheet font makes a line wider than the view
+    // area of 560 pixels, the sheet is widened to take it (up to the screen).
+    struct Legende {
+        int x, y;
+        const char* text;
+        int font;
+    };
+    const Legende legende[4] = {
+        {70, 20, "fett gesetzte Warnungen (weisen auf kritische, unzulässige Zustände hin)", kFett},
+        {80, 35, "normal gesetzte Meldungen (weisen auf aussergewöhnliche Zustände hin)", kNormal},
+        {90, 50, "Statusmeldungen (geben Auskunft über den Verlauf der Überprüfungen)", kNormal},
+        {100, 63, "blass gesetzte Hinweise (geben Tips, wie Missstände behoben werden können)", 4098}};
     int w = 560, h = 350;
-    if (NPIXEL_X <= 574) w = NPIXEL_X - 15;
+    for (const Legende& l : legende) w = std::max(w, l.x + Env_TextWidthFont(l.text, l.font) + 8 + 9 + 24);
+    if (NPIXEL_X <= w + 14) w = NPIXEL_X - 15;
     if (NPIXEL_Y <= 364) h = NPIXEL_Y - 15;
     if (!p.mitte) {
         p.mx = NPIXEL_X / 2;
@@ -236,14 +251,9 @@ void NW_DialogZustandPruefen() {
     Set_Keyboard_Break_ReturnCode(1);
     const int area = SVA_Create(8, 40, w - 9, h - 9, 1, 1);
     SVA_AddPicture(area, "checkpic.bmp", 8, 15, 80, 70, Nearest_Color_Index(255, 255, 0));
-    SVA_AddText(area, 70, 20, "fett gesetzte Warnungen (weisen auf kritische, unzulässige Zustände hin)", kFett,
-                BLACK_CI, 0);
-    SVA_AddText(area, 80, 35, "normal gesetzte Meldungen (weisen auf aussergewöhnliche Zustände hin)", kNormal,
-                BLACK_CI, 0);
-    SVA_AddText(area, 90, 50, "Statusmeldungen (geben Auskunft über den Verlauf der Überprüfungen)", kNormal, p.status,
-                0);
-    SVA_AddText(area, 100, 63, "blass gesetzte Hinweise (geben Tips, wie Missstände behoben werden können)", 4098,
-                p.hinweis, 0);
+    const int farbe[4] = {BLACK_CI, BLACK_CI, p.status, p.hinweis};
+    for (int i = 0; i < 4; ++i)
+        SVA_AddText(area, legende[i].x, legende[i].y, legende[i].text, legende[i].font, farbe[i], 0);
     SVA_AddLine(area, 10, 73, 510, 73, BLACK_CI);
     int y = 105;
     int anzahl = NW_PruefeNachweise(area, &y);

@@ -9,6 +9,8 @@
 #include "brovextr/nwlisten.h"
 #include "brovextr/nwrecord.h"
 #include "dialog/isva.h"
+#include "platform/brovwin.h"
+#include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"
 
 namespace {
@@ -122,6 +124,37 @@ TEST_F(Consistency, TheDialogShowsTheReportUntilItIsClosed) {
     NW_DialogZustandPruefen();
     EXPECT_EQ(scripted::pending(), 0u);
     EXPECT_FALSE(snapshotPending());  // the sheet was shown and taken
+}
+
+// The legend lines stand at fixed places: the sheet is wide enough that none of them runs to
+// the right edge of the view area, where it would be cut.
+std::vector<int> gLegende;  // coloured pixels next to the view area's right edge, and in all of the legend
+void legendePruefen() {
+    if (!gLegende.empty()) return;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    Inquire_Prop_Sheet_Frame(&x1, &y1, &x2, &y2);
+    const int rechts = x2 - 27;  // the view area ends inside its border, before its scroll bar
+    int rand = 0, alle = 0;
+    for (int y = y1 + 48; y <= y1 + 108; ++y)
+        for (int x = x1 + 60; x <= rechts; ++x)
+            if (scripted::pixelRGB(x, y) != 0xFFFFFF) {
+                ++alle;
+                if (x >= rechts - 12) ++rand;
+            }
+    gLegende = {rand, alle};
+}
+
+TEST_F(Consistency, TheLegendStaysInsideTheViewArea) {
+    collective(check(2), 1, {5, 5});
+    gLegende.clear();
+    Define_Call_Allways_Function(legendePruefen);
+    Activate_Call_Allways_Function(1);
+    closeRequest();
+    NW_DialogZustandPruefen();
+    Activate_Call_Allways_Function(0);
+    ASSERT_EQ(gLegende.size(), 2u);
+    EXPECT_EQ(gLegende[0], 0);
+    EXPECT_GT(gLegende[1], 500);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "brovextr/nwdefdat.h"
 #include "brovextr/nwlisten.h"
 #include "brovextr/nwrecord.h"
+#include "dialog/ienv.h"
 #include "dialog/isva.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
@@ -86,6 +87,32 @@ void fett(int dx, int dy, const std::string& t, int ci = BLACK_CI) {
     text(dx, dy, t, kNormal, ci);
     text(dx + 1, dy, t, kNormal, ci);
 }
+
+// A page heading "WORT   (Nummer und Bezeichnung)" in bold, ending before `rechts`. Where the
+// sheet font makes it wider, the part in brackets takes the small font.
+void ueberschrift(int dx, int dy, const std::string& wort, int rechts) {
+    const std::string ganz = wort + "   (Nummer und Bezeichnung)";
+    if (dx + 1 + Env_TextWidthFont(ganz.c_str(), kNormal) < rechts) {
+        fett(dx, dy, ganz);
+    } else {
+        const std::string vorn = wort + "   ";
+        fett(dx, dy, vorn);
+        const int x = dx + Env_TextWidthFont(vorn.c_str(), kNormal);
+        text(x, dy, "(Nummer und Bezeichnung)", kKlein);
+        text(x + 1, dy, "(Nummer und Bezeichnung)", kKlein);
+    }
+    text(dx + 1, dy, wort);
+}
+
+// A label with its value: the value stands at `wertX`, or after the label where the sheet font
+// makes the label reach it.
+int wertNach(int dx, const std::string& label, int wertX) {
+    return std::max(wertX, dx + Env_TextWidthFont(label.c_str(), kNormal) + 4);
+}
+
+// The font of a text at `dx` that has to end before a button or value at `bis`: the small one
+// where the sheet font would run it into it.
+int endetVor(int dx, const char* t, int bis) { return dx + Env_TextWidthFont(t, kNormal) > bis - 3 ? kKlein : kNormal; }
 
 void linie(int dx1, int dy1, int dx2, int dy2, int ci = BLACK_CI) {
     int x, y;
@@ -484,12 +511,11 @@ void NW_SeiteNachweis(NW_NACHWEIS* n) {
         const Clip clip;
         loescheBereich();
         rahmen();
-        fett(270, 96, "Nachweis   (Nummer und Bezeichnung)");
-        text(271, 96, "Nachweis");
+        ueberschrift(270, 96, "Nachweis", 538 - 20);  // before the box of "aktiviert"
         text(538, 96, "aktiviert");
         text(272, 145, "Typ:");
         if (n->Typ) text(305, 145, getrimmt(n->Typ->Name));
-        text(272, 180, "optionale Einstellungen");
+        text(272, 180, "optionale Einstellungen", endetVor(272, "optionale Einstellungen", 414));
         linie(273, 157, 586, 157);
         for (int i = 0; i < 4; ++i) aktivitaet(k.nw[i], 1);
         aktivitaet(k.nw[4], n->Typ && n->Typ->AnzahlOptionen > 0 ? 1 : -1);
@@ -547,17 +573,16 @@ void NW_SeiteExtremierung(NW_EXTREMIERUNG* e) {
     if (k.extremierung) {
         const Clip clip;
         loescheBereich();
-        fett(270, 96, "Extremierungsvorschrift   (Nummer und Bezeichnung)");
-        text(271, 96, "Extremierungsvorschrift");
+        ueberschrift(270, 96, "Extremierungsvorschrift", 598);
         text(272, 145, "zum Nachweis:");
-        if (e->Nachweis) fett(360, 145, getrimmt(e->Nachweis->Name));
+        if (e->Nachweis) fett(wertNach(272, "zum Nachweis:", 360), 145, getrimmt(e->Nachweis->Name));
         linie(273, 157, 586, 157);
         rahmen();
         text(291, 214, "Überlagerungsregel:");
-        text(291, 231, "formuliert auf der Basis von");
+        text(291, 231, "formuliert auf der Basis von", endetVor(291, "formuliert auf der Basis von", 469));
         text(291, 180, "Typ:");
         text(344, 180, "standard");
-        text(423, 180, "benutzerdefiniert");
+        text(423, 180, "benutzerdefiniert", endetVor(423, "benutzerdefiniert", 531));
         if (e->Basis == 1) {
             text(305, 259, "Lf.");
             text(469, 231, "Lastfällen");
@@ -638,11 +663,10 @@ void NW_SeiteLastkollektiv(NW_LASTKOLLEKTIV* lk) {
         rahmen();
         text(285, 173, "Lastf.");
         text(489, 173, "Faktor");
-        fett(272, 92, "Lastkollektiv   (Nummer und Bezeichnung)");
-        text(273, 92, "Lastkollektiv");
+        ueberschrift(272, 92, "Lastkollektiv", 598);
         linie(275, 153, 588, 153);
         text(272, 141, "zum Nachweis:");
-        if (lk->Nachweis) fett(360, 141, getrimmt(lk->Nachweis->Name));
+        if (lk->Nachweis) fett(wertNach(272, "zum Nachweis:", 360), 141, getrimmt(lk->Nachweis->Name));
         text(422, 171, "\xC0");
         text(430, 176, "F", kKlein);
         text(358, 173, "\xB8");

@@ -11,7 +11,9 @@
 #include "brovextr/nwlisten.h"
 #include "brovextr/nwrecord.h"
 #include "dialog/isva.h"
+#include "dialog/ienv.h"
 #include "platform/brovwin.h"
+#include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"
 
 namespace {
@@ -164,6 +166,46 @@ TEST_F(Pages, ExtremisationColumnsFollowModeAndRule) {
     NW_SeiteExtremierung(e);
     EXPECT_EQ(act(28), 1);
     look("extremierung-altenorm");
+}
+
+// The heading of a page ends inside the page's frame (its inner edge at x 599), and the check's
+// name after "zum Nachweis:" stands clear of the label.
+TEST_F(Pages, HeadingAndCheckNameStayClearOfFrameAndLabel) {
+    struct Fall {
+        const char* seite;
+        int ueberschriftY, nachweisY;
+    };
+    const Fall faelle[] = {{"Extremierung", 96, 145}, {"Lastkollektiv", 92, 141}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.seite);
+        if (f.ueberschriftY == 96)
+            NW_SeiteExtremierung(e);
+        else
+            NW_SeiteLastkollektiv(lk[0]);
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        Inquire_Prop_Sheet_Frame(&x1, &y1, &x2, &y2);
+        const int x = x1 + 78, y = y1;
+        auto dunkel = [](int px, int py) { return scripted::pixelRGB(px, py) == 0; };
+        int amRahmen = 0, ueberschrift = 0;
+        for (int py = y + f.ueberschriftY - 12; py <= y + f.ueberschriftY + 4; ++py)
+            for (int px = x + 265; px <= x + 598; ++px)
+                if (dunkel(px, py)) (px >= x + 595 ? amRahmen : ueberschrift) += 1;
+        EXPECT_EQ(amRahmen, 0);
+        EXPECT_GT(ueberschrift, 200);
+        // A blank column between the label and the name.
+        const int ende = x + 272 + Env_TextWidthFont("zum Nachweis:", 4096);
+        bool luecke = false;
+        for (int px = ende - 1; px <= ende + 4 && !luecke; ++px) {
+            bool leer = true;
+            for (int py = y + f.nachweisY - 12; py <= y + f.nachweisY + 4; ++py) leer = leer && !dunkel(px, py);
+            luecke = leer;
+        }
+        EXPECT_TRUE(luecke);
+        int name = 0;
+        for (int py = y + f.nachweisY - 12; py <= y + f.nachweisY + 4; ++py)
+            for (int px = ende + 1; px <= ende + 80; ++px) name += dunkel(px, py);
+        EXPECT_GT(name, 50);
+    }
 }
 
 TEST_F(Pages, TheTableOfThePageIsTakenIntoTheRuleAndTheCollective) {
