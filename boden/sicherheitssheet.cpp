@@ -1,5 +1,6 @@
 #include "boden/sicherheitssheet.h"
 
+#include <algorithm>
 #include <string>
 
 #include "dialog/imsg.h"
@@ -68,6 +69,8 @@ struct GlobalZeile {
     const char* index;  // null: no symbol
     int y;
 };
+// Room of a row text between its indent (x 20) and its symbol (x 290).
+constexpr int kGlobalText = 290 - 20 - 6;
 const GlobalZeile kGlobal[9] = {
     {"Grundbruch", "Bezugsgröße Last", "p", 115},
     {"Grundbruch", "Reibungswinkel bei Bezugsgröße Scherbeiwerte", "r", 136},
@@ -290,7 +293,12 @@ int SeiteBODEN_SICHERHEIT_GLOBAL_Pos(int x, int y, BODEN_SICHERHEIT_GLOBAL* s) {
     for (int r = 0; r < 9; ++r) {
         const GlobalZeile& z = kGlobal[r];
         const int yy = z.y + dy;
-        if (*z.text) VA_Text(20 + dx, yy, z.text, a);
+        // A row text that would run into its symbol takes the small font and, where that is not
+        // enough, moves left of its indent so that it ends before the symbol.
+        if (z.index && VA_TextWidth(z.text, 4096) > kGlobalText)
+            VA_TextSmall(std::min(20, 290 - 6 - VA_TextWidth(z.text, 4098)) + dx, yy, z.text, a);
+        else if (*z.text)
+            VA_Text(20 + dx, yy, z.text, a);
         if (z.index) VA_TextIndex(290 + dx, yy, kEta, z.index, a);
         const std::string name = globalName(r);
         for (int lf = 0; lf < 3; ++lf)

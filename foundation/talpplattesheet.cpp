@@ -156,6 +156,18 @@ void stahlAktiv(int slot, int state) {
 
 // ---- option lists -----------------------------------------------------------------------------
 
+// Width of the option lists of the bending and punching pages.
+constexpr int kOptionenBreite = 525 - 348;
+
+// The font of an option text at x: the small one of the same weight where the sheet font would
+// carry the text past the edge of the option list.  The list draws bold as its face drawn twice,
+// one pixel apart.
+int passend(const char* text, int x, int font) {
+    const int fett = font & 0x10000;
+    if (x + Env_TextWidthFont(text, font & ~0x10000) + (fett ? 1 : 0) <= kOptionenBreite) return font;
+    return fett | 4098;
+}
+
 void optionenBiegung() {
     Zustand& z = Z();
     PLATTEN_ANZEIGE& a = PlattenWerte().Anzeige;
@@ -165,11 +177,11 @@ void optionenBiegung() {
     int y = 16;
     auto kopf = [&](const char* text, bool neu) {
         if (neu && y > 16) y += 3;
-        SVA_AddText(f, 10, y, text, kFett, BLACK_CI, 0);
+        SVA_AddText(f, 10, y, text, passend(text, 10, kFett), BLACK_CI, 0);
         y += 18;
     };
-    auto check = [&](int x, const char* text, int* wert) {
-        SVA_AddCheckBox(f, x, y, text, 4096, BLACK_CI, wert, &z.schwarz);
+    auto check = [&](int x, const char* text, int* wert, int font = 4096) {
+        SVA_AddCheckBox(f, x, y, text, font, BLACK_CI, wert, &z.schwarz);
         y += 18;
     };
     const PARAM& p = Talp().Param;
@@ -177,8 +189,10 @@ void optionenBiegung() {
         kopf("Unbewehrte Ausführung", true);
         check(30, "prüfen, ob möglich", &a.UnbewehrtPruefen);
         if (a.UnbewehrtPruefen) {
-            check(50, "inkl. Nachweis der ", &a.Teilflaechenbelastung);
-            SVA_AddText(f, 50, y, "Teilflächenbelastung", 4096, BLACK_CI, 0);
+            // Both lines of the option take the font in which the longer one fits.
+            const int font = passend("Teilflächenbelastung", 50, 4096);
+            check(50, "inkl. Nachweis der ", &a.Teilflaechenbelastung, font);
+            SVA_AddText(f, 50, y, "Teilflächenbelastung", font, BLACK_CI, 0);
             y += 18;
         }
     }
@@ -375,9 +389,10 @@ void dekoration(int seite) {
         schrift("Matte wählen", std::min(222, 306 - 4 - Env_TextWidthFont("Matte wählen", 4096)), 425);
         if (!vorhanden("RandabstandRechteck.bmp")) {
             text("x oben [cm]", 23, 111, 4098);
-            text("y oben [cm]", 277, 135, 4098);
+            // The right labels end inside the frame (right edge 338) where the font is wider.
+            text("y oben [cm]", std::min(277, 338 - 4 - Env_TextWidthFont("y oben [cm]", 4098)), 135, 4098);
             text("x unten [cm]", 23, 191, 4098);
-            text("y unten [cm]", 277, 224, 4098);
+            text("y unten [cm]", std::min(277, 338 - 4 - Env_TextWidthFont("y unten [cm]", 4098)), 224, 4098);
         }
         break;
     case 3:

@@ -27,6 +27,12 @@ constexpr std::size_t kNameSichtbar = 49;
 
 void text(const char* t, int x, int y) { Draw_Funny_Text_to_PS(t, x, y); }
 
+// A symbol with its index in the small font, set a little lower right after it.
+void symbolMitIndex(const char* symbol, const char* index, int x, int y) {
+    text(symbol, x, y);
+    if (*index) Draw_Funny_Text_to_PS(index, x + Env_TextWidthFont(symbol, 4096) + 1, y + 5, 4098);
+}
+
 std::string getrimmt(const std::string& t) {
     const std::size_t a = t.find_first_not_of(' ');
     if (a == std::string::npos) return {};
@@ -71,24 +77,34 @@ int PSMaterialFreiDefinieren(int neu, int beton, std::string* name, double* x1, 
     }
     const bool betonNeu = beton && neu;
     const char* symbole[6];
+    const char* indizes[6] = {"", "", "", "", "", ""};
     const char* einheiten[6] = {"MN/m²", "MN/m²", "\x89", "\x89", "", "MN/m²"};
     if (betonNeu) {
-        const char* s[6] = {"f ck", "\xBA", "\xBE c2", "\xBE c2u", "n c", "E c"};
+        const char* s[6] = {"f", "\xBA", "\xBE", "\xBE", "n", "E"};
+        const char* i[6] = {"ck", "", "c2", "c2u", "c", "c"};
         std::copy(s, s + 6, symbole);
+        std::copy(i, i + 6, indizes);
         einheiten[1] = "";
     } else if (beton) {
-        const char* s[6] = {"\xBB WN", "\xBB R", "\xBE b1", "\xBE b1u", "n", "E b"};
+        const char* s[6] = {"\xBB", "\xBB", "\xBE", "\xBE", "n", "E"};
+        const char* i[6] = {"WN", "R", "b1", "b1u", "", "b"};
         std::copy(s, s + 6, symbole);
+        std::copy(i, i + 6, indizes);
     } else {
-        const char* s[6] = {"f yk", "f tk", "\xBE su", "\xBE su", "E s", ""};
+        const char* s[6] = {"f", "f", "\xBE", "\xBE", "E", ""};
+        const char* i[6] = {"yk", "tk", "su", "su", "s", ""};
         std::copy(s, s + 6, symbole);
+        std::copy(i, i + 6, indizes);
         einheiten[4] = "MN/m²";
         einheiten[5] = "";
     }
     const int zeilen[6] = {44, 67, 94, 117, 144, 167};
+    // The wide fields of the last two rows reach past x 393 where the sheet font is wider; their
+    // units then stand right after the field.
+    const int feldEnde = 332 + 8 * Env_TextWidthFont("0", 4096) + 8;
     for (int i = 0; i < 6; ++i) {
-        text(symbole[i], 303, zeilen[i]);
-        text(einheiten[i], 393, zeilen[i]);
+        symbolMitIndex(symbole[i], indizes[i], 303, zeilen[i]);
+        text(einheiten[i], i >= 4 ? std::max(393, feldEnde + 3) : 393, zeilen[i]);
     }
 
     double f1 = *x1, f2 = betonNeu ? (std::fabs(*x1) > 0.0 ? *x2 / *x1 : 0.0) : *x2, f3 = *x3, f4 = *x4, f5 = *x5;

@@ -337,7 +337,9 @@ int EditStuetzenfussPropertySheet(int eigenstaendig) {
     } else {
         d.type = 0;
         d.height = 400;
-        d.width = 640;
+        // The pages set their column at x 390; its longest rows ("Nachweisobergrenze für starke
+        // Pressungsbereiche") need some 330 pixels of the sheet font, more than 640 leave them.
+        d.width = 730;
         d.title = "Stützenfuß";
         d.helpKey = "Stuetzenfuss";
         d.registerHeight = 0;

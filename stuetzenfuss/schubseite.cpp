@@ -1,5 +1,6 @@
 // The shear-transfer page: by a shear connector (grade, standard designation of types D, H, I
 // and M, orientation, length, web-pressure factor), by friction or without check.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -88,6 +89,9 @@ void Schub_Seite(int area, int) {
     VA_RadioButton(x + 10, y += 20, "über Reibung", 0, &f.Schubart, &z.aktiv);
     VA_RadioButton(x + 10, y += 20, "ohne Nachweis", -1, &f.Schubart, &z.aktiv);
     int* zustand = f.Schubart == 1 ? &z.aktiv : &z.grau;
+    // The lists and fields beside the labels start 80 pixels right of them, or after the longest
+    // label ("Orientierung") where the sheet font is wider.
+    const int xf = x + std::max(80, VA_TextWidth("Orientierung", 4096) + 4);
     y += 32;
     VA_Text(x, y, "Stahlgüte", zustand);
     if (z.gueten.empty())
@@ -95,20 +99,20 @@ void Schub_Seite(int area, int) {
             std::string n = StahlGueteListeName(i);
             z.gueten += eintrag(n.c_str(), 25);
         }
-    VA_StrLst(x + 80, y, z.gueten.c_str(), nullptr, 25, kStahlGueteListe, &st.duebel, zustand);
+    VA_StrLst(xf, y, z.gueten.c_str(), nullptr, 25, kStahlGueteListe, &st.duebel, zustand);
     y += 28;
     VA_Text(x, y, "Querschnitt", zustand);
     VA_SetColor(Nearest_Color_Index(113, 109, 167));
     VA_TextSmall(x, y + 13, "(normiert)", zustand);
     VA_SetColor(BLACK_CI);
     z.w.name.resize(kNameBreite - 1, ' ');
-    VA_EditTextFixed(x + 80, y, &z.w.name, 16, zustand);
-    SVA_AddButton(area, x + 80, y + 8, 144, 22, "stahl/profil_edit.bmp", 0, -1, 1, "Profilmanager aufrufen", 1,
-                  &z.w.knopf, zustand);
+    VA_EditTextFixed(xf, y, &z.w.name, 16, zustand);
+    SVA_AddButton(area, xf, y + 8, 144, 22, "stahl/profil_edit.bmp", 0, -1, 1, "Profilmanager aufrufen", 1, &z.w.knopf,
+                  zustand);
     f.DuebelBezeichnung = ohneEndBlanks(z.w.name).substr(0, STAHLPROFIL_NAME_MAX);
     y += 46;
     VA_Text(x, y, "Orientierung", zustand);
-    VA_StrLst(x + 80, y, z.drehungen.c_str(), nullptr, kDrehungBreite, 2, &z.w.drehung, zustand);
+    VA_StrLst(xf, y, z.drehungen.c_str(), nullptr, kDrehungBreite, 2, &z.w.drehung, zustand);
     f.DuebelWinkel = z.w.drehung == 1 ? 90.0 : 0.0;
     y += 28;
     VA_Text(x, y, "Länge", zustand);
