@@ -2083,7 +2083,7 @@ private:
         blockBeginnen();
         // A heading (a short bold paragraph) goes with what follows it: it begins on a page
         // that holds it and three lines after it, so that it never stands alone at a page foot.
-        if (fett && istUeberschrift(e)) {
+        if (istUeberschrift(e)) {
             size_t n = 0;
             for (const std::string& z : e.zeilen)
                 n += umbrechen(zerlegen(z), groesse, fett, zeilenEnde() - links()).size();

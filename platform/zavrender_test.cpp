@@ -78,6 +78,15 @@ int dunkelstes(const std::string& png, double xCm, double yCm) {
     return m;
 }
 
+// The darkest pixel of a 0.3 cm square with its top left corner at a point (hatch marks are
+// spread over their tile).
+int dunkelsterImQuadrat(const std::string& png, double xCm, double yCm) {
+    int m = 255;
+    for (double a = 0; a < 0.31; a += 0.02)
+        for (double b = 0; b < 0.31; b += 0.02) m = std::min(m, hell(png, xCm + a, yCm + b));
+    return m;
+}
+
 TEST(ListRenderer, TableAsAlignedText) {
     const std::string t = zavrender::textOf(quelle("report/testdata/tabelle_spalten.zav"));
     EXPECT_TRUE(talp::test::matchesGolden(t, "platform/testdata/tabelle_spalten.txt"));
@@ -612,13 +621,9 @@ TEST(ListRenderer, HatchesCoverTheirFillEvenly) {
     const double oben = 2.3 + 0.05;  // the block's top edge (as in the drawing test above)
     for (double x0 : {0.0, 3.5})
         for (double dx = 0.5; dx < 2.6; dx += 0.6)
-            for (double dy = 0.5; dy < 3.6; dy += 0.6) {
-                int m = 255;
-                for (double a = 0; a < 0.31; a += 0.02)
-                    for (double b = 0; b < 0.31; b += 0.02)
-                        m = std::min(m, hell(r.files[0], 2.0 + x0 + dx + a, oben + dy + b));
-                EXPECT_LT(m, 170) << "x " << x0 + dx << " y " << dy;
-            }
+            for (double dy = 0.5; dy < 3.6; dy += 0.6)
+                EXPECT_LT(dunkelsterImQuadrat(r.files[0], 2.0 + x0 + dx, oben + dy), 170)
+                    << "x " << x0 + dx << " y " << dy;
 }
 
 // A section picture gives its size in its head (width times height in cm, times 1710) and its
@@ -656,12 +661,7 @@ TEST(ListRenderer, SectionPictureAtItsSizeWithTheTablesBesideIt) {
     // The wall (z 10 to 30 about the label's z 20) is filled, its surroundings are not.
     const zavrender::Result r = zavrender::toPng(liste, dir.file("q"));
     ASSERT_TRUE(r.ok && r.files.size() == 1u);
-    auto dunkel = [&](double x, double y) {
-        int m = 255;
-        for (double a = 0; a < 0.31; a += 0.02)
-            for (double c = 0; c < 0.31; c += 0.02) m = std::min(m, hell(r.files[0], x + a, y + c));
-        return m;
-    };
+    auto dunkel = [&](double x, double y) { return dunkelsterImQuadrat(r.files[0], x, y); };
     EXPECT_LT(dunkel(mx + 0.8, my - 0.15), 170);
     EXPECT_GT(dunkel(mx + 0.8, my + 1.2), 250);
 }
