@@ -381,6 +381,16 @@ struct Leser {
         return true;
     }
     bool Reell(double* x) { return lastio::ReadDouble(f, x); }
+    // Whether n rows of at least the given bytes can still follow in the file: a count read from
+    // the file is never taken for an allocation before its rows are there.
+    bool Platz(long long n, long long bytesJeZeile) {
+        if (n <= 0) return true;
+        const long pos = std::ftell(f);
+        if (pos < 0 || std::fseek(f, 0, SEEK_END) != 0) return false;
+        const long ende = std::ftell(f);
+        if (std::fseek(f, pos, SEEK_SET) != 0) return false;
+        return ende >= pos && n <= (ende - pos) / bytesJeZeile;
+    }
     bool Name(std::string* s) {
         char puffer[256];
         if (Env_ReadQuoted(f, puffer) < 0) return false;
@@ -487,6 +497,7 @@ struct Leser {
             int w[11] = {};
             std::string gn;
             if (!Zahlen(w, 10) || (version >= 4 && !Zahl(&w[10])) || !Name(&gn)) return false;
+            if (!Platz(w[2], 8)) return false;  // four numbers per row
             BROV_LGRP_FCT_0* r = CREATE_BROV_LGRP_FCT_0(w[2] > 0 ? w[2] : 0, 0, 0, 0);
             if (!r) return false;
             LastkollektivGruppe* lg = Create_LastkollektivGruppe(0, w[0], ++*zaehler, gn.c_str(), 100, r);
@@ -510,6 +521,8 @@ struct Leser {
             if (!Zahlen(t, 5)) return false;
             // Header: load-case rows, action rows, the two switches, imperfection rows; the resize
             // sets the table sizes and the table (actions, load cases, imperfections).
+            const auto zeilen = [](int n) { return n > 0 ? static_cast<long long>(n) : 0LL; };
+            if (!Platz(zeilen(t[0]) + zeilen(t[1]) + zeilen(t[4]), 12)) return false;  // six numbers per row
             if (!RESIZE_BROV_LGRP_FCT_0(r, r->AnzahlZeilen, t[1], t[0], t[4])) return false;
             r->Tabellenschalter1 = t[2];
             r->Tabellenschalter2 = t[3];

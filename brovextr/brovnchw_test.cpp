@@ -280,6 +280,16 @@ TEST_F(AbgleichTest, FactorTableRowsKeepTheirListsThroughTheExchangeSection) {
             start += listen[l].size();
         }
         EXPECT_EQ(r->Tabelle.size(), start);
+
+        // A damaged count in the table's head is refused before anything is allocated for it.
+        if (fall.einwirkungen == 1 && fall.lastfaelle == 2) {
+            std::string kaputt = abschnitt;
+            const std::size_t kopf = kaputt.find("\n2 1 2 3 1\n");
+            ASSERT_NE(kopf, std::string::npos);
+            kaputt.replace(kopf, 11, "\n2000000000 1 2 3 1\n");
+            MemoryFile beschaedigt(kaputt);
+            EXPECT_FALSE(Read_KARST_NACHWEISE(beschaedigt.f()));
+        }
     }
 }
 
