@@ -213,13 +213,27 @@ void setDQMLast(int row, double g) {
     if (streifen) last.x = s.StuetzeX;
     const STUETZENLAST r = LastResultierendeVersetzen(last, s.StuetzeX, s.StuetzeY, p.PlatteH);
     double f = streifen ? p.Lasteinleitungslaenge * s.StuetzeBy : 1.0;
+    // The check works in the plan mirrored at the plate width (y' = By - y, see the soil polygon
+    // of SetDQM): a moment about x turns its sense with the mirror, and the check counts the moment
+    // about y as N·e_x where the foundation counts -N·e_x.  Both moments are handed over in the
+    // check's frame, so that its soil deduction puts the larger pressure on the loaded side.
     l.VEd[0] = r.N * f;
-    l.MEdx[0] = r.Mx * f;
+    l.MEdx[0] = -r.Mx * f;
     l.MEdy[0] = -r.My * f;
     if (t.Param.Ausgesteift) l.MEdx[0] = l.MEdy[0] = 0.0;
     l.pEd = streifen ? r.N / p.PlatteBy : 0.0;
     l.g = g;
     l.Reserve = p.Lasteinleitungslaenge;
+}
+
+// The mark of a position whose required area the final run has not set.
+constexpr double kNichtGefragt = -7.25e7;
+
+// A position the run asked for whose chosen bars hold less than it requires (to the printed
+// hundredth of a cm²).
+bool zuWenigGewaehlt(const BEWWAHLPOS& q) {
+    if (!q.aktiv || BEWWAHLPOS_AsErfLeer(&q) || !(q.as_erf > 0.0) || q.as_vorh < 0.0) return false;
+    return RundeDezimal((q.as_vorh - q.as_erf) * 10000.0, 2) < 0.0;
 }
 
 // Scale of the punching drawings (paper cm per m): the scale of the system drawing; when none of
@@ -281,13 +295,21 @@ int DurchstanzenInt(std::FILE* l, double g) {
     MsgFortschritt_SetMax(1, zeilen);
     MsgFortschritt_SetCount(1, 0);
     int massg = -1, moeglich = 1, kegel = 0, kegelBau = 0;
-    int rangModus = 1;  // DIN 1045 (7.88): rank by the first ratio until one passes
+    bool ungueltig = false;  // a row whose check gave no number
+    int rangModus = 1;       // DIN 1045 (7.88): rank by the first ratio until one passes
     double minimum = 1e100;
     for (int i = 0; i < zeilen; ++i) {
         setDQM(i);
         setDQMLast(i, g);
         if (!(RundeDezimal(S().last.VEd[0], 3) > 0.0)) continue;
         int r = DurchstanzBerechnung(&S().problem, &S().last, &S().option, &erg[i], TalpFehlerliste());
+        // A ratio that is no number (a material record without strengths) can neither govern
+        // nor pass: the check of that row is not made, and the summary says so.
+        if (std::isnan(neu ? erg[i].Neu[0].Verhaeltnis : erg[i].Alt[0].Verh1)) {
+            ungueltig = true;
+            MsgFortschritt_Step(1);
+            continue;
+        }
         if (r > 0) {
             ZavLegende(l);
             return r;
@@ -361,6 +383,12 @@ int DurchstanzenInt(std::FILE* l, double g) {
         if (i == n && kegel && !gesetzt) massg = i;
         MsgFortschritt_Step(1);
     }
+    if (ungueltig) ZavListeZeile(1, "%s", "Durchstanznachweis konnte nicht geführt werden.");
+    if (massg < 0 && ungueltig) {
+        ZavTxtZeileMarkiert(l, "╬b\x88 Der Nachweis kann nicht geführt werden.", 0);
+        ZavLegende(l);
+        return 0;
+    }
     if (massg < 0) {
         _ZavTxtZeile(l, "%s", "Keine Durchstanzbeanspruchung aus Stützenlast vorhanden. ");
         _ZavTxtZeile(l, "╬b%s Der Nachweis entfällt.", "\x88");
@@ -384,7 +412,23 @@ int DurchstanzenInt(std::FILE* l, double g) {
     S().option.BewWahl = 1;
     std::vector<BEWWAHLPOS*> wahl = wahlPositionen(t.Bewehrungswahl);
     for (int k = 0; k < DQM_POS_ANZAHL; ++k) CopyBEWWAHLPOS(&S().positionen[k], wahl[k]);
+    // The positions the final run asks for are told apart from the others by a mark on the
+    // required area; the others get their area back afterwards.
+    std::vector<double> erfVorher(DQM_POS_ANZAHL);
+    for (int k = 0; k < DQM_POS_ANZAHL; ++k) {
+        erfVorher[k] = S().positionen[k].as_erf;
+        S().positionen[k].as_erf = kNichtGefragt;
+    }
     int r = DurchstanzBerechnung(&S().problem, &S().last, &S().option, &erg[massg], TalpFehlerliste());
+    for (int k = 0; k < DQM_POS_ANZAHL; ++k) {
+        BEWWAHLPOS& q = S().positionen[k];
+        if (q.as_erf == kNichtGefragt) {
+            q.as_erf = erfVorher[k];
+        } else if (r == 0 && zuWenigGewaehlt(q)) {
+            ZavListeZeile(1, "Die gewählte Bewehrung des Durchstanznachweises (%s) ist geringer als die erforderliche.",
+                          q.name.c_str());
+        }
+    }
     if (r > 0) {
         ZavLegende(l);
         return r;
@@ -449,7 +493,8 @@ int DurchstanzenInt(std::FILE* l, double g) {
         std::vector<int> auswahl(n, 0);
         if (!bauMassg) auswahl[massg] = 1;
         std::vector<OLITABSPALTE> sp = spalten(neu, beta.data(), verh.data(), das.data(), asw.data(), n);
-        if (!bauMassg) sp[neu ? 2 : 1].Unterstrichen = 1;
+        // The governing collective has the smallest ratio: that minimum is underlined.
+        if (!bauMassg) sp[neu ? 2 : 1].Unterstrichen = -1;
         ZavTabelleSUEK(l, static_cast<int>(sp.size()), n, sp.data(), alle ? nullptr : auswahl.data(), 0, 0, nullptr,
                        nullptr, 0, nullptr);
     }
@@ -464,7 +509,7 @@ int DurchstanzenInt(std::FILE* l, double g) {
         std::vector<OLITABSPALTE> sp = spalten(false, nullptr, &verh[n], &das[n], &asw[n], 1);
         // The construction state has no collective number: its table shows the three values only.
         sp.erase(sp.begin());
-        if (bauMassg) sp[0].Unterstrichen = 1;
+        if (bauMassg) sp[0].Unterstrichen = -1;
         ZavTabelleSUEK(l, static_cast<int>(sp.size()), 1, sp.data(), nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
         ZavSetLinkerRand(l, m);
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "base/ibauteil.h"
@@ -71,8 +72,15 @@ TEST_F(Durchstanzen, SingleFootingWritesTheSectionWithTheGoverningCollective) {
     const std::size_t kopf = l.find("#SHOWPARA", finde(l, "Durchstanznachweis\n"));
     ASSERT_NE(kopf, std::string::npos);
     EXPECT_NE(l.find("Mittlere statische Nutzhöhe d╬\\m╬r = ", kopf), std::string::npos);
-    // The heaviest collective has the smallest V_Rd,ct/V_Ed and governs.
+    // The heaviest collective has the smallest V_Rd,ct/V_Ed and governs; its ratio is the one
+    // underlined in the summary table (1500 kN: 1.70 against 2.83 and 2.13).
     EXPECT_NE(l.find("Maßgebendes Lastkollektiv 2", kopf), std::string::npos);
+    const std::size_t tab = l.find("#SHOWTABLE", kopf);
+    ASSERT_NE(tab, std::string::npos);
+    const std::size_t z1 = l.find("\n   1 ", tab), z2 = l.find("\n   2 ", tab), z3 = l.find("\n   3 ", tab);
+    ASSERT_TRUE(z1 != std::string::npos && z2 != std::string::npos && z3 != std::string::npos);
+    EXPECT_EQ(l.substr(z1, z2 - z1).find("╬u"), std::string::npos);
+    EXPECT_NE(l.substr(z2, z3 - z2).find("╬u"), std::string::npos);
     EXPECT_TRUE(talp::test::matchesGolden(l.substr(kopf), "foundation/testdata/durchstanzen.zav"));
 }
 
@@ -294,5 +302,53 @@ TEST_P(DurchstanzenKoecher, TheEdgeDistanceIsThatOfTheLoadedArea) {
 INSTANTIATE_TEST_SUITE_P(Fugen, DurchstanzenKoecher,
                          ::testing::Values(TaschenFall{2, 0, "1.00"}, TaschenFall{2, 1, "1.00"},
                                            TaschenFall{1, 0, "1.30"}));
+
+}  // namespace
+
+namespace {
+
+// The soil deduction of the punching check under a column that stands 0.30 m off the centre in y
+// (DIN 1045 (7.88), the mean soil pressure inside the foot circle is printed as sigma_Bm).
+// Footing 3.0 x 3.0 m: A = 9.0 m², I = 3.0^4/12 = 6.75 m^4, centre y = 1.50 m; column at
+// y = 1.20 m, N = 1000 kN with M_x = +/-100 kNm about the column (M_x = N*e_y: the resultant stands
+// at y = 1.20 + M_x/N, inside the kern |e| < 0.50 m).  The pressure is linear, and the mean over the
+// circle about the column (radius 0.97 m, inside the footing) is the pressure at the column:
+//   sigma = N/A + N*(y_R - 1.50)*(1.20 - 1.50)/I
+//   M_x = +100: y_R = 1.30, sigma = 111.111 + 1000*0.2*0.3/6.75 = 111.111 +  8.889 = 120.000 kN/m²
+//   M_x = -100: y_R = 1.10, sigma = 111.111 + 1000*0.4*0.3/6.75 = 111.111 + 17.778 = 128.889 kN/m²
+// (with the moment's sign turned the two values change places).  The plate's own weight is uniform
+// and is taken off again, so it does not enter sigma_Bm.
+TEST_F(Durchstanzen, TheSoilDeductionTakesTheMomentAboutXWithItsSignOffTheCentre) {
+    struct Fall {
+        double Mx, sigma;
+    };
+    for (const Fall f : {Fall{100.0, 120.000}, Fall{-100.0, 128.889}}) {
+        SCOPED_TRACE(f.Mx);
+        TalpCalcReset();
+        ZavIoliwrtReset();
+        DurchstanzZuruecksetzen();
+        TalpStartEinrichten();
+        SetTalpLastaufbau(nullptr);
+        Talp().Param.NormBeton = 0;
+        ASSERT_DOUBLE_EQ(Talp().Platte.PlatteBy, 3.0);
+        Talp().Stuetze.StuetzeY = 1.2;
+        for (BIEGESCHNITT& s : Talp().Platte.Schnitte) s.y = 1.2;
+        LK a;
+        a.Stuetzenlast = {1000.0, 0.0, 0.0, f.Mx, 0.0, Talp().Stuetze.StuetzeX, 1.2, Talp().Platte.PlatteH};
+        Talp().LastStahlbeton().Kollektive = {a};
+        ASSERT_EQ(CalcTalpa(0), 0);
+        const std::string l = zavrender::textOf(dir.file("POS1.ZAV"));
+        const std::size_t k = l.find("Durchstanznachweis\n");
+        ASSERT_NE(k, std::string::npos);
+        const std::size_t z = l.find(
+            "\xCF\x83"
+            "_Bm  = ",
+            k);
+        ASSERT_NE(z, std::string::npos) << l.substr(k, 3000);
+        const std::size_t gl = l.find(" = ", z);
+        ASSERT_NE(gl, std::string::npos);
+        EXPECT_NEAR(std::strtod(l.c_str() + gl + 3, nullptr), f.sigma, 0.002);
+    }
+}
 
 }  // namespace
