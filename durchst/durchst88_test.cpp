@@ -308,3 +308,51 @@ TEST_F(Durchst88Test, ListSectionsWithColumnHeadStrengthening) {
 }
 
 }  // namespace
+
+namespace {
+
+// The bar-choice run writes the additional areas per direction that the chosen perimeter bars
+// have to hold.  Slab 0.4 x 0.4 m column, h_m = 0.25 m, a_s = 8 cm²/m each way, BSt 500 S
+// (alpha_s = 1.4, beta_S = 500 N/mm²), beta_WN = 35 N/mm², tau_011 = 0.50, tau_02 = 1.80 N/mm²:
+//   d_st = 1.13*0.4 = 0.452 m, d_r = d_st + h_m = 0.702 m, u = pi*d_r = 2.2054 m,
+//   mu_s = (8 + 8)/(2*25) = 0.32 %.
+// V = 300 kN: tau_r = 300/(2.2054*0.25) = 544.1 kN/m² > kappa_1*tau_011 = 1.3*1.4*0.566*500 = 514.8,
+//   mu_G,erf = (0.5441/(1.3*1.4*0.50))² = 0.3575 %, erf dA_sx,r = (0.3575 - 0.32) % * d_r * h_m
+//   = 0.000375*0.702*0.25 = 0.66 cm².
+// V = 450 kN with the longitudinal option off: tau_r = 816.2 > kappa_2*tau_02 = 0.45*1.4*0.566*1800
+//   = 641.5, mu_G,erf = (0.8162/(0.45*1.4*1.80))² = 0.518 %, erf dA = 0.00198*0.702*0.25 = 3.48 cm²;
+//   bent-up bars at 45°: A_sbü,erf = 0.75*1.75*Q_r/beta_S/sin 45° = 1.3125*450/500000/0.7071
+//   = 16.71 cm².
+TEST_F(Durchst88Test, TheBarChoiceRunWritesTheAdditionalAreasPerDirection) {
+    auto text = [&](double V, int laengs, int bewArt) {
+        ZavLiteraturLoeschen();
+        ZavLegendeLoeschen();
+        DQM p = platte(0.4, 0.4);
+        p.StahlAlt.Name = "BSt 500 S";
+        DQM_LAST L;
+        L.VEd[0] = V;
+        DQM_OPTION o;
+        o.Norm = 0;
+        o.asx = o.asy = 0.0008;
+        o.LaengsOption = laengs;
+        o.BewArt = bewArt;
+        o.alphaSchraeg = 45.0;
+        o.BewWahl = 1;
+        DurchstanzenDIN1045alt(&p, &L, &o, r);
+        return talp::test::writtenBy([&](FILE* f) { ZavDurchstanzenAlt(f, 1.0, &p, &L, &o, r); });
+    };
+    const std::string eins = text(300.0, 1, 0);
+    EXPECT_NE(eins.find("Erhöhung der Längsbewehrung\n"), std::string::npos);
+    EXPECT_NE(eins.find("╬r = 0.36%"), std::string::npos) << eins;
+    EXPECT_NE(eins.find("- vorh A╬\\sx,r╬r = 0.7 cm"), std::string::npos) << eins;
+    EXPECT_NE(eins.find("- vorh A╬\\sy,r╬r = 0.7 cm"), std::string::npos) << eins;
+    EXPECT_EQ(eins.find("a╬\\s,erf╬r = "), std::string::npos);
+    const std::string zwei = text(450.0, 0, 1);
+    EXPECT_NE(zwei.find("Erhöhung der Längsbewehrung und Schubbewehrung erforderlich"), std::string::npos);
+    EXPECT_NE(zwei.find("╬r = 0.52%"), std::string::npos) << zwei;
+    EXPECT_NE(zwei.find("- vorh A╬\\sx,r╬r = 3.5 cm"), std::string::npos) << zwei;
+    EXPECT_NE(zwei.find("Neigungswinkel für Schubbewehrung:  \xBA = 45.0°"), std::string::npos) << zwei;
+    EXPECT_NE(zwei.find("/sin(\xBA) = 16.71 cm"), std::string::npos) << zwei;
+}
+
+}  // namespace

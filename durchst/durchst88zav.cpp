@@ -32,6 +32,20 @@ void out(FILE* f, const char* fmt, ...) {
 
 void legende(const char* sym, const char* text) { ZavLegendeEintrag(sym, "%s", text); }
 
+// The additional longitudinal areas per direction of the bar-choice run (m²), with the depth letter
+// of the ratio formulas.
+void zusatzZeilen(FILE* f, double dAsx, double dAsy, char hl) {
+    _ZavTxtZeile(f,
+                 " erf dA\316\\sx,r\316r = %s\316\\G,erf\316r\316/.\316rd\316\\r\316r\316/.\316rh\316\\%c\316r - vorh "
+                 "A\316\\sx,r\316r = %.1f cm\316/2",
+                 zavsymbol::kMu, hl, dAsx * 10000.0);
+    _ZavTxtZeile(f,
+                 " erf dA\316\\sy,r\316r = %s\316\\G,erf\316r\316/.\316rd\316\\r\316r\316/.\316rh\316\\%c\316r - vorh "
+                 "A\316\\sy,r\316r = %.1f cm\316/2",
+                 zavsymbol::kMu, hl, dAsy * 10000.0);
+    legende("erf dA\316\\sx,r\316r/dA\316\\sy,r\316r", "zusätzlich zur vorh. Biegebew. im Rundschnitt erf. Längsbew.");
+}
+
 std::string fmt(const char* f, const char* a) {
     char b[200];
     std::snprintf(b, sizeof b, f, a);
@@ -395,17 +409,33 @@ void ZavDurchstanzenAlt(FILE* f, double rand, const DQM* p, const DQM_LAST* L, c
         out(f, "  %s\316\\%s\316r > %s%s\316\\1\316r\316/.\316r%s\316\\011\316r = %.3f N/mm\316/2\316r\n", kTau, tauIdx,
             kw, kKappa, kTau, G.tau1zul * 0.001);
         out(f, "\n");
-        out(f, " \316b%s Erhöhung der Längsbewehrung\n", kPfeil);
-        out(f,
-            "  %s\316\\G,erf\316r = "
-            "(%s\316\\r\316r/(1.3\316/.\316r%s\316\\s\316r\316/.\316r%s%s\316\\011\316r))\316/2\316r = "
-            "%.2f%%\n",
-            kMu, kTau, kAlpha, kw, kTau, G.muGerf1 * 100.0);
-        out(f, "  a\316\\s,erf\316r = \316u%.2f\316r cm\316/2\316r/m (je Richtung)\n",
-            ((o->asx + o->asy) / 2.0 + G.das1) * 10000.0);
-        legende("a\316\\s,erf\316r", "erforderliche Flächenbew. inkl. vorh. Bew.(je Richtung)");
-        out(f, "#END_OF_TEXT\n");
+        if (o->BewWahl) {
+            // The bar-choice run: the block closes, and the additional areas per direction that
+            // the chosen bars of the perimeter have to hold follow as text lines.
+            out(f, "#END_OF_TEXT\n");
+            ZavZeilenVorschub(f, -0.5);
+            _ZavTxtZeile(f, "\316b%s Erhöhung der Längsbewehrung\n", kPfeil);
+            _ZavTxtZeile(f,
+                         " %s\316\\G,erf\316r = "
+                         "(%s\316\\%s\316r/(1.3\316/.\316r%s\316\\s\316r\316/.\316r%s%s\316\\011\316r))\316/2\316r = "
+                         "%.2f%%\n",
+                         kMu, kTau, tauIdx, kAlpha, kw, kTau, G.muGerf1 * 100.0);
+            zusatzZeilen(f, G.dAsx1, G.dAsy1, hl);
+            ZavZeilenVorschub(f, 1.0);
+        } else {
+            out(f, " \316b%s Erhöhung der Längsbewehrung\n", kPfeil);
+            out(f,
+                "  %s\316\\G,erf\316r = "
+                "(%s\316\\%s\316r/(1.3\316/.\316r%s\316\\s\316r\316/.\316r%s%s\316\\011\316r))\316/2\316r = "
+                "%.2f%%\n",
+                kMu, kTau, tauIdx, kAlpha, kw, kTau, G.muGerf1 * 100.0);
+            out(f, "  a\316\\s,erf\316r = \316u%.2f\316r cm\316/2\316r/m (je Richtung)\n",
+                ((o->asx + o->asy) / 2.0 + G.das1) * 10000.0);
+            legende("a\316\\s,erf\316r", "erforderliche Flächenbew. inkl. vorh. Bew.(je Richtung)");
+            out(f, "#END_OF_TEXT\n");
+        }
     } else {
+        bool offen = true;  // the text block is still open
         out(f, "  %s\316\\2\316r = 0.45\316/.\316r%s\316\\s\316r\316/.\316r%s\316\\%s\316r\316/1/2\316r = %.3f\n",
             kKappa, kAlpha, kMu, muIdx, G.kappa2);
         tau011Zeile();
@@ -438,21 +468,49 @@ void ZavDurchstanzenAlt(FILE* f, double rand, const DQM* p, const DQM_LAST* L, c
                 out(f, "\n");
                 out(f, " \316b%s keine Bemessung möglich!\n", kPfeil);
                 keineBemessung = true;
+            } else if (o->BewWahl) {
+                // The bar-choice run: additional longitudinal bars per direction and the shear
+                // reinforcement as text lines after the block.
+                out(f, "#END_OF_TEXT\n");
+                offen = false;
+                ZavZeilenVorschub(f, -0.5);
+                _ZavTxtZeile(f, "\316b%s Erhöhung der Längsbewehrung und Schubbewehrung erforderlich\n", kPfeil);
+                _ZavTxtZeile(f,
+                             "  %s\316\\G,erf\316r = "
+                             "(%s\316\\%s\316r/(0.45\316/.\316r%s\316\\s\316r\316/.\316r%s%s\316\\02\316r))"
+                             "\316/2\316r = %.2f%%\n",
+                             kMu, kTau, tauIdx, kAlpha, kw, kTau, G.muGerf2 * 100.0);
+                zusatzZeilen(f, G.dAsx2, G.dAsy2, hl);
+                ZavZeilenVorschub(f, 0.3);
+                const double alpha = o->BewArt == 1 ? o->alphaSchraeg : 90.0;
+                if (RundeDezimal(alpha - 90.0, 1) < 0.0) {
+                    _ZavTxtZeile(f, " Neigungswinkel für Schubbewehrung:  %s = %.1f°", kAlpha, alpha);
+                    _ZavTxtZeile(f,
+                                 " A\316\\sbü,erf\316r = 1.31\316/.\316rQ\316\\r\316r/%s\316\\s\316r/sin(%s) = %.2f "
+                                 "cm\316/2\316r\n",
+                                 kBeta, kAlpha, G.Asbue * 10000.0);
+                } else {
+                    _ZavTxtZeile(
+                        f, " A\316\\sbü,erf\316r = 1.31\316/.\316rQ\316\\r\316r/%s\316\\s\316r = %.2f cm\316/2\316r\n",
+                        kBeta, G.Asbue * 10000.0);
+                }
+                legende("A\316\\sbü,erf\316r", "erforderliche Schubbewehrung");
+                ZavZeilenVorschub(f, 1.0);
             } else {
                 out(f, "\n");
                 out(f, " \316b%s Erhöhung der Längsbewehrung\n  \316bund Schubbewehrung erforderlich\n", kPfeil);
                 out(f,
                     "  %s\316\\G,erf\316r = "
-                    "(%s\316\\r\316r/(0.45\316/.\316r%s\316\\s\316r\316/.\316r%s%s\316\\02\316r))"
+                    "(%s\316\\%s\316r/(0.45\316/.\316r%s\316\\s\316r\316/.\316r%s%s\316\\02\316r))"
                     "\316/2\316r = %.2f%%\n",
-                    kMu, kTau, kAlpha, kw, kTau, G.muGerf2 * 100.0);
+                    kMu, kTau, tauIdx, kAlpha, kw, kTau, G.muGerf2 * 100.0);
                 out(f, "  %s a\316\\s,erf\316r = \316u%.2f\316r cm\316/2\316r/m (je Richtung)\n", kPfeil,
                     ((o->asx + o->asy) / 2.0 + G.das2) * 10000.0);
                 legende("a\316\\s,erf\316r", "erforderliche Flächenbew. inkl. vorh. Bew.(je Richtung)");
                 asbue();
             }
         }
-        out(f, "#END_OF_TEXT\n");
+        if (offen) out(f, "#END_OF_TEXT\n");
     }
     // Minimum bending reinforcement (slabs).
     if (p->Plattenart == 0 && !keineBemessung) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "base/igeo2d.h"
 #include "base/ingo.h"
@@ -163,6 +164,7 @@ void ZavNachweisschnitte(FILE* list, const DQM* p, const DQM_OPTION* o, const DQ
         if (lx.size() >= 3) PolygonSchwerpunkt(static_cast<int>(lx.size()), lx.data(), ly.data(), &cx, &cy);
     } else {
         const int lage = p->Lage[0], art = p->Art[0];
+        double wandX = -1e100, wandY = -1e100;  // centre of a wall end's loaded piece
         auto kante = [&](bool frei, bool wandGestrichelt, double x1, double y1, double x2, double y2) {
             stift(1);
             if (frei && !wandGestrichelt)
@@ -186,12 +188,66 @@ void ZavNachweisschnitte(FILE* list, const DQM* p, const DQM_OPTION* o, const DQ
         } else if (art == 1) {
             ZavKreis(cx, cy, a);
             ZavBogen(cx, cy, a, 0.0, 360.0);
+        } else if (art == 2 && lage == 2) {
+            // The wall comes from the plate edge; its loaded end piece (the last b times the wall
+            // length factor) is filled, the wall outlined along both faces and across its end.
+            const double xe = 2.5 * b, f = b * p->Wandfaktor;
+            if (f > 0.0) ZavRechteckGefuellt(xe - f, cy - b / 2.0, xe, cy + b / 2.0);
+            ZavLinie(0.0, cy + b / 2.0, xe, cy + b / 2.0);
+            ZavLinie(xe, cy + b / 2.0, xe, cy - b / 2.0);
+            ZavLinie(xe, cy - b / 2.0, 0.0, cy - b / 2.0);
+            wandX = xe - f / 2.0;
+        } else if (art == 3 && lage == 3) {
+            // Two wall legs from the plate edges meet at the outer corner (2.5 b, 2.5 a); the
+            // loaded corner piece (f along x, e along y) is filled.
+            const double xe = 2.5 * b, ye = 2.5 * a, f = b * p->Wandfaktor, e = a * p->Wandfaktor;
+            if (f > 0.0 && e > 0.0) ZavRechteckGefuellt(xe - f, ye - e, xe, ye);
+            ZavLinie(0.0, ye, xe, ye);
+            ZavLinie(xe, ye, xe, 0.0);
+            ZavLinie(0.0, ye - e, xe - f, ye - e);
+            ZavLinie(xe - f, ye - e, xe - f, 0.0);
+            wandX = xe - f / 2.0;
+            wandY = ye - e / 2.0;
         }
         if (p->Verstaerkung[0] == 1) {
             ZavRechteckMitte(cx, cy, a + 2.0 * p->lsx[0], b + 2.0 * p->lsy[0]);
         } else if (p->Verstaerkung[0] == 2) {
             ZavBogen(cx, cy, a + 2.0 * p->lsx[0], 0.0, 360.0);
         }
+        // Openings stand about the wall's reference point.
+        if (art == 2 && lage == 2) cx = 2.0 * b;
+        if (art == 3 && lage == 3) {
+            cx = 2.0 * b;
+            cy = 2.0 * a;
+        }
+        if (p->nAussparungen > 0) {
+            stift(1);
+            ZavSetFuellmuster(0);
+            solid();
+            bool stern = false;
+            for (int i = 0; i < std::min(p->nAussparungen, DQM_MAX_AUSSPARUNGEN); ++i) {
+                const double x = cx + p->AussX[i], y = cy + p->AussY[i];
+                if (p->AussForm[i] == 2) {
+                    ZavBogen(x, y, p->AussLx[i], 0.0, 360.0);
+                } else {
+                    ZavRechteck(x - p->AussLx[i] / 2.0, y - p->AussLy[i] / 2.0, x + p->AussLx[i] / 2.0,
+                                y + p->AussLy[i] / 2.0);
+                    if (r->Schnitt[0].AussZaehlt[i]) {
+                        ZavTextRichtung(x, y, "*");
+                        stern = true;
+                    }
+                }
+            }
+            if (stern) {
+                schrift(10);
+                char fuss[120];
+                std::snprintf(fuss, sizeof fuss, "* Lochfläche mit l1>l2 entsprechend [%d] Bild 40",
+                              ZavLiteraturNr(DurchstDIN1045_1Zitat()));
+                ZavText(0.0, -u, fuss);
+            }
+        }
+        if (wandX > -1e99) cx = wandX;
+        if (wandY > -1e99) cy = wandY;
     }
     // Sections.
     stift(2);
@@ -199,6 +255,12 @@ void ZavNachweisschnitte(FILE* list, const DQM* p, const DQM_OPTION* o, const DQ
     if (!single) ZavLinie(0.0, H + 2.75 * u, t, H + 2.75 * u);
     schnitt(r->Schnitt[0], cx, cy, 0);
     if (r->Kompakt) schnitt(r->Schnitt[2], cx, cy, 0);
+    if (p->Plattenart == 2 && p->Art[0] == 4) {
+        // A wall gap: the wall on the other side of the gap has the same perimeters, mirrored.
+        const double x0 = cx + p->Wandlaenge + a / 2.0;
+        schnitt(r->Schnitt[0], x0, cy, 1);
+        if (r->Kompakt) schnitt(r->Schnitt[2], x0, cy, 1);
+    }
     if (!single) {
         stift(2);
         gestrichelt();

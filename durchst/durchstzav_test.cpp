@@ -182,3 +182,52 @@ TEST_F(DurchstZavTest, IntermediateRegionDetailsOnlyOnTheFirstSlot) {
 }
 
 }  // namespace
+
+namespace {
+
+// A slab column with two openings: the one the critical perimeter counts is marked "*" and the
+// footnote cites the standard; the one outside it stands without a mark.
+TEST_F(DurchstZavTest, AnOpeningThatThePerimeterCountsIsMarkedWithItsFootnote) {
+    DQM p = kleinesFundament();
+    p.Plattenart = 0;
+    p.nAussparungen = 2;
+    p.AussForm[0] = p.AussForm[1] = 1;
+    p.AussX[0] = 0.3;  // beside the column
+    p.AussX[1] = -0.45;
+    p.AussY[1] = 0.4;  // far off
+    p.AussLx[0] = p.AussLy[0] = p.AussLx[1] = p.AussLy[1] = 0.08;
+    DQM_OPTION o;
+    DQM_ERGEBNIS_NEU r{};
+    r.Schnitt[0].AussZaehlt[0] = 1;
+    const std::string text = writtenBy([&](FILE* f) { ZavNachweisschnitte(f, &p, &o, &r, 1); });
+    std::size_t sterne = 0;
+    for (std::size_t k = text.find("\xAE*\xAF"); k != std::string::npos; k = text.find("\xAE*\xAF", k + 1)) ++sterne;
+    EXPECT_EQ(sterne, 1u) << text;
+    EXPECT_NE(text.find("* Lochfläche mit l1>l2 entsprechend [1] Bild 40"), std::string::npos);
+    r.Schnitt[0].AussZaehlt[0] = 0;
+    const std::string ohne = writtenBy([&](FILE* f) { ZavNachweisschnitte(f, &p, &o, &r, 1); });
+    EXPECT_EQ(ohne.find("Lochfläche"), std::string::npos);
+}
+
+// A footing under a wall gap draws the critical perimeter of the wall end on each side of the gap.
+TEST_F(DurchstZavTest, AWallGapDrawsTheCriticalPerimeterOnBothSides) {
+    DQM p = kleinesFundament();
+    DQM_LAST L;
+    L.VEd[0] = 60.0;
+    DQM_OPTION o;
+    o.asx = o.asy = 0.0004;
+    DQM_ERGEBNIS_NEU r[2];
+    ASSERT_EQ(DurchstanzenDIN1045neu(&p, &L, &o, r), 0);
+    const std::string einmal = writtenBy([&](FILE* f) { ZavNachweisschnitte(f, &p, &o, &r[0], 1); });
+    p.Art[0] = 4;
+    p.Wandlaenge = 0.1;
+    const std::string zweimal = writtenBy([&](FILE* f) { ZavNachweisschnitte(f, &p, &o, &r[0], 1); });
+    auto linien = [](const std::string& t) {
+        std::size_t n = 0;
+        for (std::size_t k = t.find("\n 1 "); k != std::string::npos; k = t.find("\n 1 ", k + 1)) ++n;
+        return n;
+    };
+    EXPECT_GT(linien(zweimal), linien(einmal) * 3 / 2) << linien(einmal) << " " << linien(zweimal);
+}
+
+}  // namespace
