@@ -181,6 +181,8 @@ int IntSchubRechteck(std::FILE* file, const SCHUBSCHNITTE* q) {
         }
         if (!fehlerLK.empty()) {
             _ZavTxtZeile(file, "╬bWARNUNG: Querkrafttragfähigkeit überschritten (LK %s)!", fehlerLK.c_str());
+            // A section that the shear design cannot take is a failed check for the summary.
+            ZavListeZeile(1, "Querkrafttragfähigkeit im Schubnachweis überschritten (LK %s).", fehlerLK.c_str());
         }
         if (q->MindestOption && RundeDezimal(minAsw, 6) > 0.0) {
             _ZavTxtZeile(file, "Mindestquerkraftbewehrung:  min a╬\\sw╬r = %s%.1f cm²/m",

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,22 @@ SicherungsStand sicherungsStand(const std::string& pfad) {
             static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + static_cast<long long>(st.st_mtim.tv_nsec)};
 }
 
+// The lines of the collected lists 0 (notes) and 1 (the summary's points) from a mark on.
+struct Sammelpunkte {
+    std::vector<std::string> zeilen[2];
+
+    static Sammelpunkte ab(const int (&von)[2]) {
+        Sammelpunkte p;
+        for (int k = 0; k < 2; ++k)
+            for (int i = von[k]; i < ZavListeAnzahl(k); ++i) p.zeilen[k].emplace_back(ZavListeEintrag(k, i));
+        return p;
+    }
+    void anhaengen() const {
+        for (int k = 0; k < 2; ++k)
+            for (const std::string& z : zeilen[k]) ZavListeZeile(k, "%s", z.c_str());
+    }
+};
+
 struct CalcZustand {
     TALP_PROGRAMM programm;
     std::FILE* liste = nullptr;
@@ -80,6 +97,11 @@ struct CalcZustand {
     int bewehrungBemessen = 0;
     PLATTENBEWEHRUNG bewehrung;
     int gz2Ueberschrift = 0;  // the soil checks of the side list wrote their second level-1 heading
+    // What the notes (0) and the summary's points (1) held after the load set-up of the first pass,
+    // and what the step of each side list added to them: a later pass starts from the former and
+    // takes the latter over with a side list it does not write again.
+    Sammelpunkte nachAufbau;
+    std::map<std::string, Sammelpunkte> seitenlisten;
 };
 
 CalcZustand& Z() {
@@ -284,12 +306,17 @@ int seitenliste(const char* suffix, TalpSchritt k, double g, int legende, void (
         z.liste = s;
         ZavSetLinkerRand(s, 0.0);
         if (legende) ZavLegendeLoeschen();
+        const int vorher[2] = {ZavListeAnzahl(0), ZavListeAnzahl(1)};
         r = schritt(k, g);
+        z.seitenlisten[suffix] = Sammelpunkte::ab(vorher);
         if (legende && r == 0) ZavLegende(s);
         z.liste = z.ausgabe;
         if (ZavListeSchliessen(s) != 0 && r == 0) r = 102;
-    } else if (vorhanden) {
-        vorhanden();
+    } else {
+        // The side list of an earlier pass stands as it was written: what its checks found
+        // wanting is said in this summary too.
+        if (auto p = z.seitenlisten.find(suffix); p != z.seitenlisten.end()) p->second.anhaengen();
+        if (vorhanden) vorhanden();
     }
     std::fprintf(z.ausgabe, "#INCLUDE\n%s\n", name.c_str());
     return r;
@@ -498,6 +525,7 @@ int CalcTalpa(int pass) {
         RemoveComponentFile(kSeitenlisteStahl);
         RemoveComponentFile(kSeitenlisteBoden);
         z.gz2Ueberschrift = 0;
+        z.seitenlisten.clear();
     }
     ZavListeLoeschen(2);
     const std::string teil = modusTeil();
@@ -508,6 +536,13 @@ int CalcTalpa(int pass) {
     const StuetzenfussLauf stuetzenfuss(t, z.programm.Modus, z.programm.ProzessNr);
 
     int ergebnis = 0;
+    if (pass != 0) {
+        // A later pass designs again: its notes and points start from those of the load set-up,
+        // so that nothing of the pass before is said twice or stays when it no longer holds.
+        ZavListeLoeschen(0);
+        ZavListeLoeschen(1);
+        z.nachAufbau.anhaengen();
+    }
     if (pass == 0 && z.lastaufbau && z.lastaufbau() != 0) {
         // The list is written all the same, with the error block, so that no list of an earlier
         // run stays behind as if it were the result.
@@ -516,6 +551,10 @@ int CalcTalpa(int pass) {
                       "Die Nachweise und ihre Bemessungslasten können nicht erstellt werden (Definitionsdatei %s fehlt "
                       "oder ist fehlerhaft).",
                       kTalpaNachweisDatei);
+    }
+    if (pass == 0) {
+        const int anfang[2] = {0, 0};
+        z.nachAufbau = Sammelpunkte::ab(anfang);
     }
 
     // A strip footing is one metre of a wall along x: what acts across the wall (the wall's h and

@@ -1470,6 +1470,11 @@ int ZavListeAnzahl(int liste) {
     return static_cast<int>(W().listen[static_cast<std::size_t>(liste)].zeilen.size());
 }
 
+const char* ZavListeEintrag(int liste, int i) {
+    if (i < 0 || i >= ZavListeAnzahl(liste)) return nullptr;
+    return W().listen[static_cast<std::size_t>(liste)].zeilen[static_cast<std::size_t>(i)].c_str();
+}
+
 int ZavListe(int liste, int stil, std::FILE* file) {
     if (!file) return 0;
     int r = ZavSchreiben(file, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n");

@@ -205,6 +205,8 @@ void ZavListeZeileF3(int liste, const char* format, double argument1, double arg
 int ZavListe(int liste, int stil, std::FILE* file);  // styles 0 plain, 1 bullets, 2 numbered, 3 warnings
 int ZavListeRahmen(std::FILE* file, int liste, double breite);
 int ZavListeAnzahl(int liste);
+// Line i of a collected list as it was added; null outside the list.
+const char* ZavListeEintrag(int liste, int i);
 
 // Symbol pictures of the list font's picture folder.
 void ZavSetSymbolOrdner(const char* ordner);

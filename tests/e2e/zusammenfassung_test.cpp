@@ -1,0 +1,142 @@
+// The summary at the end of a list says "erfolgreich" only when every check of the run holds.
+// The single footing POS1 of the examples passes every check; each case below makes one check
+// fail (a soil too weak, a plate too thin, bars chosen too few, ...) and looks for the summary's
+// verdict and the point that names the failed check.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/ibauteil.h"
+#include "dialog/imsg.h"
+#include "foundation/talpcalc.h"
+#include "foundation/talpdaten.h"
+#include "foundation/talpdatei.h"
+#include "foundation/talpstart.h"
+#include "platform/cp850.h"
+#include "platform/gsu.h"
+#include "platform/scripted.h"
+#include "platform/zavrender.h"
+#include "steel/profilgen.h"
+#include "tests/support/scriptedplatform.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kErfolgreich = "Alle geführten Nachweise und Bemessungen konnten erfolgreich durchgeführt werden.";
+const char* const kNichtErfolgreich = "erfolgreich durchgeführt werden!";
+
+class Zusammenfassung : public talp::test::ScriptedPlatform {
+protected:
+    void SetUp() override {
+        ScriptedPlatform::SetUp();
+        MsgSetMode(kMsgVerwerfen);
+        ASSERT_TRUE(Schreib_PROFIL_Datei(dataDir() + "/PROFIL", PROFIL_Standardsaetze()));
+        fs::copy_file(talp::test::sourceDir() / "data" / "NACH0057.DEF", dir.file("NACH0057.DEF"));
+        fs::copy_file(talp::test::sourceDir() / "examples" / "einzelfundament-stuetze" / "POS1.INP",
+                      dir.file("POS1.INP"));
+        Set_CurOb_Privat_Datapath(dir.str().c_str());
+        SetComponentPath(dir.file("POS1").c_str());
+        Set_CurOb_Basicname("POS1");
+        SetDatensatzLesenErlaubt(1);
+        TalpStartEinrichten();
+        ASSERT_EQ(LadeDatensatz(dir.file("POS1.INP")), 0);
+    }
+    void TearDown() override {
+        Set_CurOb_Privat_Datapath(nullptr);
+        SetComponentPath(nullptr);
+        ScriptedPlatform::TearDown();
+    }
+
+    // Calculates the component as it stands (the reinforcement choice between the passes takes
+    // the bars as proposed) and returns the text of the list from its summary on.
+    std::string zusammenfassung() {
+        TalpProgramm().Veraltet = 1;
+        scripted::pushSheetResult(200);
+        EXPECT_EQ(StartCalc(0), 0);
+        std::vector<std::string> schaden;
+        const std::string text = zavrender::textOf(dir.file("POS1.ZAV"), &schaden);
+        EXPECT_TRUE(schaden.empty());
+        const std::size_t k = text.rfind(cp850::toUtf8("Zusammenfassung"));
+        return k == std::string::npos ? std::string{} : text.substr(k);
+    }
+
+    talp::test::TempDir dir;
+};
+
+std::string utf8(const char* cp850Text) { return cp850::toUtf8(cp850Text); }
+
+TEST_F(Zusammenfassung, TheExampleThatPassesEveryCheckSaysSo) {
+    const std::string z = zusammenfassung();
+    ASSERT_FALSE(z.empty());
+    EXPECT_NE(z.find(utf8(kErfolgreich)), std::string::npos) << z;
+}
+
+struct Fall {
+    const char* name;
+    std::function<void(TALP_DATEN&)> aendern;
+    const char* punkt;  // the text of the summary's point that names the failed check
+};
+
+class ZusammenfassungFehler : public Zusammenfassung, public ::testing::WithParamInterface<Fall> {};
+
+TEST_P(ZusammenfassungFehler, AFailedCheckReachesTheSummary) {
+    GetParam().aendern(Talp());
+    const std::string z = zusammenfassung();
+    ASSERT_FALSE(z.empty());
+    EXPECT_EQ(z.find(utf8(kErfolgreich)), std::string::npos) << z;
+    EXPECT_NE(z.find(utf8(kNichtErfolgreich)), std::string::npos) << z;
+    EXPECT_NE(z.find(utf8(GetParam().punkt)), std::string::npos) << z;
+}
+
+void schwacherBoden(TALP_DATEN& t, double phi) {
+    for (BODEN_SCHICHT& s : t.Boden.Profil.Schicht) {
+        s.Phi = phi;
+        s.c = 0.0;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Nachweise, ZusammenfassungFehler,
+                         ::testing::Values(
+                             // phi = 12.5 degrees: N_b ~ 0.3 under the 2.6 m footing, the bearing resistance is a
+                             // fraction of the 2000 kN the column brings.
+                             Fall{"Grundbruch", [](TALP_DATEN& t) { schwacherBoden(t, 12.5); },
+                                  "Der Grundbruchwiderstand ist überschritten."},
+                             // A base friction angle of 1 degree: tan 1° * 1000 kN / 1.1 = 16 kN against the 27 kN of
+                             // wind.
+                             Fall{"Gleiten", [](TALP_DATEN& t) { t.Boden.Sohlreibungswinkel = 1.0; },
+                                  "Der Gleitwiderstand ist überschritten."},
+                             // 2 mm admissible settlement against some centimetres under the sand.
+                             Fall{"Setzung", [](TALP_DATEN& t) { t.Boden.SetzungZul = 0.002; }, "Setzung"},
+                             // An admissible soil pressure of 50 kN/m² from a soil report against 300 kN/m².
+                             Fall{"Sohldruck",
+                                  [](TALP_DATEN& t) {
+                                      t.Boden.SohldruckAusGutachten = 1;
+                                      t.Boden.SigmaZul = 50.0;
+                                  },
+                                  "Sohldruck"},
+                             // DIN 1045 (7.88): the punching check asks for 3.1 cm² more longitudinal bars per
+                             // direction and 13.9 cm² of stirrups, where the stored choice holds one bar each.
+                             Fall{"GewaehlteDurchstanzbewehrung",
+                                  [](TALP_DATEN& t) {
+                                      t.Param.NormBeton = 0;
+                                      InitSTB_GAMMA(0, 0, &t.Param.GammaBeton);
+                                      InitSTB_MATERIAL(&t.Platte.Material, 0);
+                                      t.Param.InteraktiveBewehrungswahl = 0;
+                                      BEWEHRUNGSWAHL& w = t.Bewehrungswahl;
+                                      for (BEWWAHLPOS* p : {&w.Rundschnitt[0], &w.Rundschnitt[1], &w.Durchstanz[0],
+                                                            &w.Durchstanz[1], &w.Durchstanz[2], &w.DurchstanzZusatz}) {
+                                          p->anzahl = 1;
+                                          p->automatik = 0;
+                                      }
+                                  },
+                                  "Die gewählte Bewehrung des Durchstanznachweises"},
+                             // A 25 cm plate cannot carry 2000 kN on a 40 cm column through punching.
+                             Fall{"Durchstanzen", [](TALP_DATEN& t) { t.Platte.PlatteH = 0.25; }, "Durchstanz"}),
+                         [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
+
+}  // namespace
