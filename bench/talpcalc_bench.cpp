@@ -9,9 +9,13 @@
 #include "foundation/talpcalc.h"
 #include "foundation/talpdaten.h"
 #include "foundation/talpstart.h"
+#include "report/ioliwrt.h"
 
 static void BM_Einzelfundament(benchmark::State& state) {
     TalpStartEinrichten();
+    // The collectives below are the check groups of the run: the load set-up from the actions of
+    // the component (which has none) would replace them by nothing.
+    SetTalpLastaufbau(nullptr);
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "talpcalc_bench";
     std::filesystem::create_directories(dir);
     SetComponentPath((dir / "POS1").string().c_str());
@@ -26,7 +30,10 @@ static void BM_Einzelfundament(benchmark::State& state) {
     Talp().LastStahlbeton().Kollektive = {a, b};
     for (auto _ : state) {
         TalpProgramm().Veraltet = 1;
-        benchmark::DoNotOptimize(CalcTalpa(0));
+        if (CalcTalpa(0) != 0 || ZavListeAnzahl(1) > 0) {
+            state.SkipWithError("the calculation of the footing did not go through");
+            break;
+        }
     }
     std::filesystem::remove_all(dir);
 }
