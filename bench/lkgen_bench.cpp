@@ -1,7 +1,8 @@
 // Generation of the load collectives of a structure with 12 actions and 40 load cases: one
 // permanent action with two load cases, three variable actions with ten alternative load cases
 // each and eight variable actions with one load case each, by the rule with a leading action and
-// a limit of 5000 collectives (the run ends at the 5001st).  Reports the time per kept collective.
+// a limit of 5000 or 50000 collectives (the run ends at the one beyond).  Reports the time per kept
+// collective.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -16,7 +17,7 @@ namespace {
 
 NACHWEISTYP g_typ;
 
-void Aufbauen() {
+void Aufbauen(int grenze) {
     Reset_LkGenerierung_Zustand();
     NW_ResetRecords();
     NW_ResetListen();
@@ -64,11 +65,11 @@ void Aufbauen() {
             z.F[3] = 0.0;
         }
     }
-    Set_LkGenerierung_Grenzen(5000, 5000, 1000, 100);
+    Set_LkGenerierung_Grenzen(grenze, grenze, 1000, 100);
 }
 
 void BM_LkGenerierung(benchmark::State& state) {
-    Aufbauen();
+    Aufbauen(static_cast<int>(state.range(0)));
     long long kollektive = 0;
     for (auto _ : state) {
         Generiere_Lastkollektive();
@@ -86,4 +87,6 @@ void BM_LkGenerierung(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_LkGenerierung)->Unit(benchmark::kMillisecond);
+// 5000 and 50000 collectives: the time per kept collective stays the same when the generator
+// stays linear.
+BENCHMARK(BM_LkGenerierung)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);

@@ -59,6 +59,24 @@ bool Aushaengen(T** kopf, T** ende, T* x) {
     return true;
 }
 
+// Unlinks x from the list of its owner in constant time: the caller has checked the owner, so x
+// belongs to this list exactly when it is linked (the head, or the successor of its predecessor).
+// True when it did.
+template <class T>
+bool AushaengenVomBesitzer(T** kopf, T** ende, T* x) {
+    if (x != *kopf && !(x->prev && x->prev->next == x)) return false;
+    if (x->prev)
+        x->prev->next = x->next;
+    else
+        *kopf = x->next;
+    if (x->next)
+        x->next->prev = x->prev;
+    else
+        *ende = x->prev;
+    x->prev = x->next = nullptr;
+    return true;
+}
+
 template <class T>
 void Sortiere(T** kopf, T** ende) {
     if (!kopf || !ende) return;
@@ -188,7 +206,7 @@ void NW_FreeNachweis(NW_NACHWEIS* n) {
 void NW_FreeExtremierung(NW_EXTREMIERUNG* x) {
     if (!x) return;
     if (NW_NACHWEIS* n = x->Nachweis)
-        if (Aushaengen(&n->ErsteExtremierung, &n->LetzteExtremierung, x)) --n->AnzahlExtremierungen;
+        if (AushaengenVomBesitzer(&n->ErsteExtremierung, &n->LetzteExtremierung, x)) --n->AnzahlExtremierungen;
     if (Zustand().editor.Extremierung == x) Zustand().editor.Extremierung = nullptr;
     delete x;
 }
@@ -196,7 +214,7 @@ void NW_FreeExtremierung(NW_EXTREMIERUNG* x) {
 void NW_FreeLastkollektiv(NW_LASTKOLLEKTIV* k) {
     if (!k) return;
     if (NW_NACHWEIS* n = k->Nachweis)
-        if (Aushaengen(&n->ErstesLastkollektiv, &n->LetztesLastkollektiv, k)) --n->AnzahlLastkollektive;
+        if (AushaengenVomBesitzer(&n->ErstesLastkollektiv, &n->LetztesLastkollektiv, k)) --n->AnzahlLastkollektive;
     if (Zustand().editor.Lastkollektiv == k) Zustand().editor.Lastkollektiv = nullptr;
     delete k;
 }
@@ -204,7 +222,7 @@ void NW_FreeLastkollektiv(NW_LASTKOLLEKTIV* k) {
 void NW_FreeLkGenerierungsvorschrift(NW_LKGENERIERUNG* g) {
     if (!g) return;
     if (NW_NACHWEIS* n = g->Nachweis)
-        if (Aushaengen(&n->ErsteLkGenerierung, &n->LetzteLkGenerierung, g)) --n->AnzahlLkGenerierungen;
+        if (AushaengenVomBesitzer(&n->ErsteLkGenerierung, &n->LetzteLkGenerierung, g)) --n->AnzahlLkGenerierungen;
     if (Zustand().editor.LkGenerierung == g) Zustand().editor.LkGenerierung = nullptr;
     delete g;
 }

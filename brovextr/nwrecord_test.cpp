@@ -88,6 +88,29 @@ TEST_F(RecordTest, ChildrenStartWithTheirDefaultsAndFreeingUnlinksAndCounts) {
     NW_FreeLastkollektiv(lose);
 }
 
+// Freeing a collective from the middle, the head and the end keeps the chain and the count; one
+// that names the check as its owner without standing in its chain leaves the chain alone.
+TEST_F(RecordTest, FreeingUnlinksFromAnyPlaceOfTheOwnersChain) {
+    NW_NACHWEIS* n = Nachweis(1);
+    NW_LASTKOLLEKTIV* k[4];
+    for (NW_LASTKOLLEKTIV*& x : k) x = NW_NeuesLastkollektiv(n);
+    n->AnzahlLastkollektive = 4;
+    NW_LASTKOLLEKTIV* fremd = new NW_LASTKOLLEKTIV;
+    fremd->Nachweis = n;
+    NW_FreeLastkollektiv(fremd);
+    EXPECT_EQ(n->AnzahlLastkollektive, 4);
+    NW_FreeLastkollektiv(k[1]);
+    EXPECT_EQ(k[0]->next, k[2]);
+    EXPECT_EQ(k[2]->prev, k[0]);
+    NW_FreeLastkollektiv(k[0]);
+    EXPECT_EQ(n->ErstesLastkollektiv, k[2]);
+    EXPECT_EQ(k[2]->prev, nullptr);
+    NW_FreeLastkollektiv(k[3]);
+    EXPECT_EQ(n->LetztesLastkollektiv, k[2]);
+    EXPECT_EQ(k[2]->next, nullptr);
+    EXPECT_EQ(n->AnzahlLastkollektive, 1);
+}
+
 TEST_F(RecordTest, FreeingAllChecksClearsTheCurrentNodes) {
     NW_NACHWEIS* n = Nachweis(1);
     NW_NeueExtremierung(n);
