@@ -18,6 +18,7 @@ work=${2:-$build/example}
 # What the build needs, installed with apt-get when missing (as scripts/test.sh does).
 bash "$root/scripts/setup.sh"
 export CCACHE_BASEDIR="$root"
+export CCACHE_NOHASHDIR=1
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi

@@ -4,6 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 export CCACHE_BASEDIR="$PWD"
+# Builds in other folders (a fresh clone, a second work tree) share the cache: the debug info does
+# not hash the build folder.
+export CCACHE_NOHASHDIR=1
 build="${TALP_BUILD_DIR:-build}"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALP_WERROR=ON >/dev/null
 cmake --build "$build" -j "$(nproc)"
