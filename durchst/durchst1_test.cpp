@@ -303,10 +303,10 @@ TEST_F(DurchstTest, StirrupRowsWithSecondMinimumRow) {
     EXPECT_NEAR(r[0].Reihe[0].kappaCal, 0.7, 1e-12);  // d <= 0.4 m
     EXPECT_NEAR(r[0].Reihe[0].s, 0.5 * 0.25, 1e-12);
     EXPECT_GT(r[0].SummeAsw, 0.0);
-    if (r[0].nReihen == 1) {
-        EXPECT_NEAR(r[0].Reihe[1].s, 0.125 + 0.75 * 0.25, 1e-12);
-        EXPECT_GT(r[0].Reihe[1].AswMin, 0.0);
-    }
+    // The second row stands s_w = 0.75 d beyond the first (DIN 1045-1, 10.5.5): 0.125 + 0.1875 m,
+    // also where one row would carry the load (the table then shows it as the minimum row).
+    EXPECT_NEAR(r[0].Reihe[1].s, 0.125 + 0.75 * 0.25, 1e-12);
+    EXPECT_GT(r[0].Reihe[1].AswMin, 0.0);
     for (int i = 0; i < r[0].nReihen; ++i) EXPECT_GE(r[0].Reihe[i].n, 1);
 }
 

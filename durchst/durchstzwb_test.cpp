@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <numbers>
 #include <ostream>
 #include <string>
 
@@ -80,8 +81,14 @@ TEST_F(DurchstZwbTest, PunchingCheckUsesTheRegionsOfACutPerimeter) {
     DQM_ERGEBNIS_NEU r[2];
     ASSERT_EQ(DurchstanzenDIN1045neu(&p, &L, &o, r), 0);
     EXPECT_EQ(r[0].Schnitt[0].xGekappt, 1);
-    EXPECT_GT(r[0].VEdQ, 0.0);
-    EXPECT_LT(r[0].VEdQ, r[0].VEdcal);
+    // DIN 1045-1 10.5.2 (6): the 1.60 x 0.30 m column (d = 0.25 m) counts with b_1 = min(0.30, 2.8 d)
+    // = 0.30 m and a_1 = min(1.60, 2 b, 5.6 d - b_1) = 0.60 m.  At 1.5 d = 0.375 m:
+    //   u_crit = 2 (0.60 + 0.30) + 2 pi 0.375 = 4.156 m, the whole perimeter 2 (1.60 + 0.30) + 2 pi 0.375
+    //   = 6.156 m; with the share factor 1 the regions beside the cut take
+    //   V_Ed,Q = 400 (1 - 4.156/6.156) = 129.95 kN.
+    EXPECT_NEAR(r[0].Schnitt[0].u, 1.8 + 0.75 * std::numbers::pi, 1e-9);
+    EXPECT_NEAR(r[0].VEdQ, 400.0 * (1.0 - (1.8 + 0.75 * std::numbers::pi) / (3.8 + 0.75 * std::numbers::pi)), 1e-6);
+    EXPECT_NEAR(r[0].VEdQ, 129.95, 0.005);
     EXPECT_EQ(DurchstZwb().Slot[1].benutzt, 1);
     EXPECT_EQ(DurchstZwb().Slot[0].benutzt, 0);
     // Without the share factor the whole load stays on the perimeter.
