@@ -19,6 +19,8 @@
 #include "foundation/talpshell.h"
 #include "stuetzenfuss/fussblatt.h"
 #include "platform/brovwin.h"
+#include "platform/cp850.h"
+#include "platform/scripted.h"
 #include "platform/gsu.h"
 #include "steel/qimport.h"
 
@@ -63,7 +65,21 @@ bool sicherungLaden() {
     Fill_Message(" ");
     Fill_Message("Soll die temporäre Sicherung anstelle der");
     Fill_Message("älteren regulären Sicherung geladen werden?");
-    return Answer_is_Yes(1) != 0;
+    // A batch run must say which data it calculates: a script answers with an "answer" line or
+    // the environment with TALP_SICHERUNG; otherwise the run stops before it touches the file.
+    const int antwort = Answer_is_Yes_Explicitly("TALP_SICHERUNG");
+    if (antwort < 0) {
+        std::fflush(stdout);
+        std::fputs(cp850::toUtf8("talp: Die Eingabedatei enthält eine temporäre Sicherung (Abbruch während der "
+                                 "letzten Berechnung). Ein Skriptlauf muß die Frage beantworten, ob sie geladen "
+                                 "wird: \"answer yes\" oder \"answer no\" als erstes Ereignis des Skripts, oder "
+                                 "TALP_SICHERUNG=ja|nein. Abbruch mit Exit-Code 4, die Datei bleibt unverändert.\n")
+                       .c_str(),
+                   stderr);
+        std::fflush(nullptr);
+        std::exit(scripted::kDryScriptExitCode);
+    }
+    return antwort != 0;
 }
 
 // Reads the component's input (or the default input of a new component).  False: main returns 0.

@@ -79,7 +79,6 @@ struct Win {
     std::vector<std::uint32_t> shown;  // the frame last shown (0xRRGGBB)
     bool forceNext = true;
     std::string title;  // UTF-8 title last set
-    std::string typed;  // text typed and not yet confirmed with Enter (CP850)
     int snapshotNumber = 0;
 };
 Win& V() {
@@ -91,7 +90,6 @@ void setTitle() {
     Win& v = V();
     std::string t = cp850::toUtf8(GSUGetFrameTitle());
     if (t.empty()) t = "talp";
-    if (!v.typed.empty()) t += "  \xE2\x80\x94 Eingabe: " + cp850::toUtf8(v.typed);
     if (t != v.title) {
         v.title = t;
         SDL_SetWindowTitle(v.window, t.c_str());
@@ -191,34 +189,17 @@ bool queueEvent(const SDL_Event& ev) {
         if (ev.button.button != SDL_BUTTON_LEFT) return false;
         scripted::pushRelease(ev.button.x, ev.button.y);
         return true;
-    case SDL_TEXTINPUT:
-        v.typed += cp850Of(ev.text.text);
-        setTitle();
-        return false;
+    case SDL_TEXTINPUT: {
+        // Each typed character is a key of its own, so that the field being edited shows it at once.
+        const std::string typed = cp850Of(ev.text.text);
+        for (const char c : typed) scripted::pushKey(static_cast<unsigned char>(c));
+        return !typed.empty();
+    }
     case SDL_KEYDOWN: {
         const SDL_Keycode sym = ev.key.keysym.sym;
-        if (!v.typed.empty()) {
-            // Typed characters go into the field with the focus when Enter confirms them.
-            if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) {
-                scripted::pushText(v.typed);
-                v.typed.clear();
-                setTitle();
-                return true;
-            }
-            if (sym == SDLK_BACKSPACE) {
-                v.typed.pop_back();
-                setTitle();
-                return false;
-            }
-            if (sym == SDLK_ESCAPE) {
-                v.typed.clear();
-                setTitle();
-                return false;
-            }
-        }
         const int code = sym == SDLK_F10 && (ev.key.keysym.mod & KMOD_SHIFT) ? window::kMenuKey : window::keyCode(sym);
         if (code == 0) return false;
-        // Printable keys arrive as text input (typed into a field on Enter).
+        // Printable keys arrive as text input.
         if (code >= 0x20 && code < 0x100) return false;
         scripted::pushKey(code);
         return true;
