@@ -20,6 +20,7 @@
 #include "stuetzenfuss/fussblatt.h"
 #include "platform/brovwin.h"
 #include "platform/cp850.h"
+#include "platform/frage.h"
 #include "platform/scripted.h"
 #include "platform/gsu.h"
 #include "steel/qimport.h"
@@ -179,6 +180,9 @@ int TalpMain(int argc, char** argv) {
         std::exit(0);
     }
     Init_Helpview(p.privatPfad.c_str(), p.modus == kModusStuetzenfuss ? "DAVODUV.hlp" : "TALP.hlp");
+    // The program's own short help on its bar and sheets, shipped in its folder: it answers the
+    // keys the help file of the private data folder does not hold.
+    Append_Helpfile((Shell().exec + "/7Q-TALP/TALPHILF.hlp").c_str());
     Activate_Screen_Care_Function(1);
     Set_Helpview_Call_Allways_Flag(0);
     GSUSetCloseFct(shell::_bearbeitung_abbrechen);

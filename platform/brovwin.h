@@ -389,12 +389,6 @@ void Show_Message();
 void Quit_Message();
 // Asks the lines as a yes/no question: non-zero for yes.
 int Answer_is_Yes(int flag = 1);
-// The same for a question whose unattended answer could do harm (loading a recovery backup): in
-// the window the user answers it; a scripted run takes its answer only from an "answer" event at
-// the front of the queue or, without one, from the environment variable envName ("ja"/"nein",
-// "yes"/"no", "1"/"0").  Non-zero for yes, 0 for no, -1 when neither gives it (nothing is taken
-// from the queue then).
-int Answer_is_Yes_Explicitly(const char* envName);
 // One text (lines separated by '\n') in a box with OK.
 void PrintMessage(const char* text);
 

@@ -12,6 +12,7 @@
 
 #include "platform/brovwin.h"
 #include "platform/cp850.h"
+#include "platform/frage.h"
 #include "platform/layer.h"
 #include "platform/window.h"
 

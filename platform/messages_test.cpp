@@ -1,3 +1,4 @@
+#include "platform/frage.h"
 #include "platform/brovwin.h"
 #include "tests/support/scriptedplatform.h"
 
@@ -118,6 +119,22 @@ TEST_F(Messages, AQuestionThatMustBeAnsweredTakesOnlyAnAnswerOrTheEnvironment) {
     EXPECT_EQ(frage(), 0);
     EXPECT_EQ(scripted::pending(), 0u);
     EXPECT_TRUE(messages().back().scripted);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Messages, HelpComesFromTheAppendedFileWhenTheHelpFileLacksItAndAMissingFileIsNamed) {
+    ASSERT_TRUE(talp::test::writeFile(dataDir() + "/eigen.hlp", "[Index]\nDie Leiste oben links:\n"));
+    Init_Helpview(dataDir().c_str(), "TALP.hlp");  // not there
+    Append_Helpfile((dataDir() + "/eigen.hlp").c_str());
+    Helpview("Index");
+    Helpview("Koecher");
+    ASSERT_EQ(messages().size(), 2u);
+    EXPECT_EQ(messages()[0].lines, std::vector<std::string>{"Die Leiste oben links:"});
+    ASSERT_EQ(messages()[1].lines.size(), 2u);
+    EXPECT_EQ(messages()[1].lines[1], "Die Hilfedatei " + dataDir() + "/TALP.hlp fehlt.");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/brovwin.h"
+#include "platform/fontmetric.h"
 #include "platform/layer.h"
 #include "platform/window.h"
 
@@ -125,6 +126,7 @@ struct Sheet {
     int pressedEscape = 0;  // escape area that fired on the press; its release fires nothing
     MENUE* menu = nullptr;  // the menu the sheet offers while it waits
     SavedScreen under;
+    bool uncovered = false;  // a sheet above it closed, and no mouse event came since
 };
 
 struct Sheets {
@@ -612,19 +614,23 @@ bool parseNumber(const std::string& text, double* value) {
     return true;
 }
 
-// The label of a field: the text drawn last on the field's row that ends left of it (its colon
-// dropped); empty when there is none.
+// The label of a field: the nearest text that ends left of it on its row, else the nearest text
+// just above it that overlaps it sideways (its colon dropped); empty when there is none.
 std::string labelOf(int x1, int y1, int x2, int y2) {
-    (void)x2;
     const auto& texts = layer::drawnTexts();
-    const layer::DrawnText* best = nullptr;
+    const layer::DrawnText* left = nullptr;
+    const layer::DrawnText* above = nullptr;
     for (auto it = texts.rbegin(); it != texts.rend(); ++it) {
-        const int mid = (it->y1 + it->y2) / 2;
-        if (mid < y1 - 2 || mid > y2 + 2 || it->x2 > x1 + 1 || x1 - it->x2 > 300) continue;
         double dummy;
         if (parseNumber(it->text, &dummy)) continue;
-        if (!best || it->x2 > best->x2) best = &*it;
+        const int mid = (it->y1 + it->y2) / 2;
+        if (mid >= y1 - 2 && mid <= y2 + 2 && it->x2 <= x1 + 1 && x1 - it->x2 <= 300) {
+            if (!left || it->x2 > left->x2) left = &*it;
+        } else if (it->y2 < y1 + 2 && y1 - it->y2 <= 12 && it->x1 <= x2 && it->x2 >= x1) {
+            if (!above || it->y2 > above->y2) above = &*it;
+        }
     }
+    const layer::DrawnText* best = left ? left : above;
     if (!best) return {};
     std::string t = best->text;
     while (!t.empty() && (t.back() == ' ' || t.back() == ':')) t.pop_back();
@@ -1047,10 +1053,12 @@ const Element* escapeAt(const Sheet& s, int x, int y) {
     return nullptr;
 }
 
-// A press or click that is the first event inside an escape area with mouse-move events (a menu
-// bar right after a sheet above closed): the area fires on the entry as a move would, and the
-// click stays queued for what the area runs (the menu takes it).
+// A press or click right after a sheet above closed, inside an escape area with mouse-move events
+// (a menu bar): the area fires on the entry as a move would, and the click stays queued for what
+// the area runs (the menu takes it).
 bool entersHoverArea(Sheet& s, const scripted::Event& ev, int* code) {
+    if (!s.uncovered) return false;
+    s.uncovered = false;
     int now = 0;
     for (auto it = s.elements.rbegin(); it != s.elements.rend(); ++it) {
         const Element* e = find(*it);
@@ -1079,11 +1087,13 @@ bool handle(const scripted::Event& ev, int* code) {
         return true;
     case K::Move:
         layer::applyMouse(ev);
+        if (s) s->uncovered = false;
         return s && mouseMove(*s, M_XPOS, M_YPOS, code);
     case K::Press: {
         if (s && entersHoverArea(*s, ev, code)) return true;
         layer::applyMouse(ev);
         if (!s) return false;
+        s->uncovered = false;
         // An escape area fires on the press, with the button still down, so that the view
         // area over it can follow the press (clicks, drags, drop-down lists).
         const Element* e = escapeAt(*s, M_XPOS, M_YPOS);
@@ -1102,6 +1112,7 @@ bool handle(const scripted::Event& ev, int* code) {
         if (ev.kind == K::Click && s && entersHoverArea(*s, ev, code)) return true;
         layer::applyMouse(ev);
         if (!s) return false;
+        s->uncovered = false;
         if (ev.kind == K::Release && s->pressedEscape) {
             const bool same = escapeAt(*s, M_XPOS, M_YPOS) && escapeAt(*s, M_XPOS, M_YPOS)->handle == s->pressedEscape;
             s->pressedEscape = 0;
@@ -1404,7 +1415,10 @@ void Undefine_Prop_Sheet() {
     p.stack.pop_back();
     // The sheet below waits again: the mouse may have left its areas meanwhile, so the next
     // event inside one of its mouse-move areas counts as entering it.
-    if (Sheet* below = current()) below->hover = 0;
+    if (Sheet* below = current()) {
+        below->hover = 0;
+        below->uncovered = true;
+    }
     P().dropRelease = false;
 }
 
@@ -1957,6 +1971,20 @@ int Short_Edit_Text(int x, int y, char* buffer, int visibleChars, int) {
 }
 
 void Set_Short_Edit_Text_Scrollmode(int bufferLength) { P().shortEditScroll = bufferLength; }
+
+// ----- font metrics for the sheets' layouts
+
+PS_FontMetric PS_Inquire_Font_Metric(int font) {
+    Guard g(layer::drawLock());
+    PS_FontMetric m;
+    m.height = layer::fontHeight(font);
+    m.ascent = layer::fontAscent(font);
+    m.charWidth = layer::textWidth("0", font);
+    m.fieldHeight = layer::fontHeight(4096) + 4;  // as Add_Text_to_PS and Add_Float_to_PS make them
+    return m;
+}
+
+int PS_Inquire_Text_Width(const char* text, int font) { return text ? layer::textWidth(text, font) : 0; }
 
 // ----- string lists
 
