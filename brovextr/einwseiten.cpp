@@ -1183,8 +1183,8 @@ void Gruppenbezeichnungen() {
         namen[u] = s.Gruppenname[i].size() > 3 ? s.Gruppenname[i].substr(3) : std::string();
         const std::string buchstabe(1, static_cast<char>('A' + i));
         const int oben = 40 + zeile * i;
-        Draw_Funny_Text_to_PS(buchstabe.c_str(), 20, zeile == 15 ? 52 + 15 * i : oben + 2 + m.ascent, kNormal, 2,
-                              grau());
+        // The letter's top on a level with the text in its field (the field's text starts 2 below its top).
+        Draw_Funny_Text_to_PS(buchstabe.c_str(), 20, zeile == 15 ? 52 + 15 * i : oben + 2, kNormal, 2, grau());
         Add_Text_to_PS(40, oben, &namen[u], 40, 40, 0, 1);
     }
     Add_Single_Button_to_PS(15, 200 + mehr, 1, 2, 0, SYMBOLIC_BREAK_RASTER);

@@ -127,6 +127,15 @@ int titleBarRun(const std::vector<std::uint32_t>& f, int w, int x, int y1, int y
     return best;
 }
 
+// Pixels of the viewer's page line (light yellow) near the bottom middle of its window.
+std::size_t seitenzeile(const std::vector<std::uint32_t>& px, int w, int h) {
+    std::size_t n = 0;
+    for (int y = std::max(0, h - 40); y < h; ++y)
+        for (int x = std::max(0, w / 2 - 100); x < std::min(w, w / 2 + 100); ++x)
+            n += px[std::size_t(y) * w + x] == 0xFFFFE0u;
+    return n;
+}
+
 struct Diff {
     std::size_t count = 0;
     int x1 = 1 << 30, y1 = 1 << 30, x2 = -1, y2 = -1;
@@ -181,7 +190,8 @@ TEST(Fenster, MessageBoxesWaitForTheUserTypedTextShowsBeforeEnterAndABadNumberIs
             f[i] = readPng(work.file(std::string(names[i]) + ".png"), &w, &h);
             all = all && !f[i].empty() && w == 1024 && h == 768;
         }
-        durch = all && titleBarRun(f[0], w, 512, 100, 700) >= 16 && titleBarRun(f[4], w, 512, 200, 700) >= 16;
+        durch = all && titleBarRun(f[0], w, 512, 100, 700) >= 16 && titleBarRun(f[4], w, 512, 200, 700) >= 16 &&
+                seitenzeile(liste, lw, lh) > 1000u;
     }
     ASSERT_TRUE(durch) << talp::test::readFile(work.file("session.log")) << talp::test::readFile(work.file("talp.err"));
     // The help box waited two seconds for Enter, and Enter closed it.
@@ -198,10 +208,7 @@ TEST(Fenster, MessageBoxesWaitForTheUserTypedTextShowsBeforeEnterAndABadNumberIs
     EXPECT_LT(closed.count, std::size_t(w) * h / 100)
         << closed.x1 << "," << closed.y1 << " " << closed.x2 << "," << closed.y2;
     // The viewer shows the page number in its view: the page line (light yellow) at its bottom.
-    std::size_t zeile = 0;
-    for (int y = lh - 40; y < lh; ++y)
-        for (int x = lw / 2 - 100; x < lw / 2 + 100; ++x) zeile += liste[std::size_t(y) * lw + x] == 0xFFFFE0u;
-    EXPECT_GT(zeile, 1000u);
+    EXPECT_GT(seitenzeile(liste, lw, lh), 1000u);
     // After the viewer the settings sheet opened with the mouse, and Esc reached it and closed it.
     EXPECT_GT(diff(f[7], f[8], w).count, std::size_t(w) * h / 20);
     EXPECT_LT(diff(f[7], f[9], w).count, std::size_t(w) * h / 100);

@@ -65,7 +65,11 @@ xdotool mousemove --window "$wid" 891 648
 sleep 0.5
 xdotool click 1               # its confirmation
 lid=$(timeout 60 xdotool search --sync --name '^Liste' | head -n 1)
-sleep 2
+for _ in $(seq 1 60); do       # until the first page is drawn (its title names the page)
+  xdotool getwindowname "$lid" | grep -q Seite && break
+  sleep 0.5
+done
+sleep 1
 xwd -silent -id "$lid" -out "$work/liste.xwd"
 xdotool windowfocus --sync "$lid" 2>/dev/null || true
 xdotool key Escape            # closes the viewer
