@@ -417,8 +417,10 @@ void Dialog_EinwirkDef() {
     for (int t = 0; t < 4; ++t) {
         b.reiter[t] =
             Add_Member_to_Register(10 + t * w, t == 3 ? kBreite - 10 : 10 + (t + 1) * w - 1, 10001 + t, 1, kReiter[t]);
-        // Captions centred on their tabs, in the small font where the normal one is too wide.
-        const int font = PSTextWidth(kReiter[t], 4096) <= w - 6 ? 4096 : 4098;
+        // Captions centred on their tabs, in the small font where the normal one is too wide, and
+        // smaller still (by the font's measure) where that one too would touch the tab's edges.
+        int font = PSTextWidth(kReiter[t], 4096) <= w - 8 ? 4096 : 4098;
+        for (int px = 10; font != 4096 && px >= 9 && PSTextWidth(kReiter[t], font) > w - 8; --px) font = px;
         PXScreenText(r[0] + 10 + t * w + (w - PSTextWidth(kReiter[t], font)) / 2, r[1] + 75, kReiter[t], font,
                      BLACK_CI);
     }

@@ -12,6 +12,7 @@
 #include "brovextr/nwrecord.h"
 #include "dialog/isva.h"
 #include "platform/brovwin.h"
+#include "platform/fontmetric.h"
 #include "platform/modulereset.h"
 
 namespace {
@@ -1169,20 +1170,26 @@ void Darstellungsoptionen() {
 
 void Gruppenbezeichnungen() {
     Laststruktur& s = S();
+    // Ten rows every 15 pixels where the fields fit in them; with a taller font the rows (and the
+    // sheet) grow so that no field covers the next one and each letter stands beside its field.
+    const PS_FontMetric m = PS_Inquire_Font_Metric(4096);
+    const int zeile = std::max(15, m.fieldHeight + 1), mehr = 10 * (zeile - 15);
     int r[4];
-    seitenblatt(2, 386, 236, r);
+    seitenblatt(2, 386, 236 + mehr, r);
     Define_Prop_Sheet(r[0], r[1], r[2], r[3], 1, 1, "Bezeichnungen der alternativen Gruppen", 40, 1);
     std::array<std::string, 10> namen;
     for (int i = 0; i < 10; ++i) {
         const auto u = static_cast<std::size_t>(i);
         namen[u] = s.Gruppenname[i].size() > 3 ? s.Gruppenname[i].substr(3) : std::string();
         const std::string buchstabe(1, static_cast<char>('A' + i));
-        Draw_Funny_Text_to_PS(buchstabe.c_str(), 20, 52 + 15 * i, kNormal, 2, grau());
-        Add_Text_to_PS(40, 40 + 15 * i, &namen[u], 40, 40, 0, 1);
+        const int oben = 40 + zeile * i;
+        // The letter's top on a level with the text in its field (the field's text starts 2 below its top).
+        Draw_Funny_Text_to_PS(buchstabe.c_str(), 20, zeile == 15 ? 52 + 15 * i : oben + 2, kNormal, 2, grau());
+        Add_Text_to_PS(40, oben, &namen[u], 40, 40, 0, 1);
     }
-    Add_Single_Button_to_PS(15, 200, 1, 2, 0, SYMBOLIC_BREAK_RASTER);
-    Add_Help_to_PS(170, 200, "XEINW_ALTGROUPTEXT");
-    Add_Single_Button_to_PS(330, 200, 1, 1, 0, SYMBOLIC_OK_RASTER);
+    Add_Single_Button_to_PS(15, 200 + mehr, 1, 2, 0, SYMBOLIC_BREAK_RASTER);
+    Add_Help_to_PS(170, 200 + mehr, "XEINW_ALTGROUPTEXT");
+    Add_Single_Button_to_PS(330, 200 + mehr, 1, 1, 0, SYMBOLIC_OK_RASTER);
     Set_Windows_Break_Button(2);
     Activate_Prop_Sheet();
     const int code = Edit_Prop_Sheet();

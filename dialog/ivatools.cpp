@@ -1463,9 +1463,11 @@ int runSheet(int kind, int height, int width, const char* title, int count, VA_R
             confirmBtn = Add_Single_Button_to_PS(confirmX, by, 1, 200, 0, SYMBOLIC_OK_RASTER);
             Set_Comment_to_Button_PS(cancelBtn, "abbrechen");
             Set_Comment_to_Button_PS(confirmBtn, "bestätigen");
+            Set_Keyboard_Break_ReturnCode(100);  // Esc cancels, as the cancel button does
         } else if (type == 1 || type == 3) {
             cancelBtn = Add_Single_Button_to_PS(cx - 50, by, 100, 22, 1, type == 1 ? 100 : 200, "Weiter      ",
                                                 BLACK_CI, BUTTON_CI);
+            if (type == 1) Set_Keyboard_Break_ReturnCode(100);
         }
         if ((type == 0 || type == 1 || type == 3) && !d->helpKey.empty()) {
             const int hb = Add_Help_to_PS(helpX, by, 1, 0, 0, d->helpKey.c_str());
@@ -1481,6 +1483,7 @@ int runSheet(int kind, int height, int width, const char* title, int count, VA_R
         Set_Comment_to_Button_PS(cancelBtn, "abbrechen");
         Set_Comment_to_Button_PS(hb, "Hilfe");
         Set_Comment_to_Button_PS(confirmBtn, "bestätigen");
+        Set_Keyboard_Break_ReturnCode(1);  // Esc cancels, as the cancel button does
     }
 
     for (int i = 0; i < count; ++i)

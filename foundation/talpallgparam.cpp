@@ -15,6 +15,7 @@
 #include "foundation/talpshell.h"
 #include "nad/inorm.h"
 #include "platform/brovwin.h"
+#include "platform/fontmetric.h"
 #include "platform/modulereset.h"
 
 namespace {
@@ -382,6 +383,16 @@ struct Schalter {
 
 int AllgParamStahlstuetze() { return Z().stahl; }
 
+namespace {
+// The sheet is 390 pixels wide where its widest label (ticked, so in bold) fits; with a wider font
+// it grows by what the label needs: the label starts 60 pixels from the sheet's left edge, and
+// the page's slider and frames take 40 more on the right.
+int allgParamBreite() {
+    const int label = PS_Inquire_Text_Width("Erläuterungen, Kommentare und Literaturverzeichnis", 0x11000);
+    return std::max(390, 60 + label + 40);
+}
+}  // namespace
+
 int EditAllgParamPropertySheet() {
     VA_RegisterPage seiten[5];
     VA_InitRegisterPages(5, seiten);
@@ -415,8 +426,8 @@ int EditAllgParamPropertySheet() {
     if (stuetzenfussModus())
         ergebnis = VA_EditPropertySheetRegister(400, 390, "Ausgabe Steuerung", anzahl, seiten, nullptr, "Hauptfenster");
     else
-        ergebnis = VA_EditPropertySheetRegister(580, 390, "Allgemeine Einstellungen", anzahl, seiten, nullptr,
-                                                "Allgemeine_Einstellungen");
+        ergebnis = VA_EditPropertySheetRegister(580, allgParamBreite(), "Allgemeine Einstellungen", anzahl, seiten,
+                                                nullptr, "Allgemeine_Einstellungen");
     if (ergebnis) {
         TalpProgramm().Veraltet = 1;
         return ergebnis;

@@ -1,5 +1,6 @@
 // talp in a real window under Xvfb: what the X server shows is, pixel for pixel, the frame the
 // program's framebuffer holds.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -110,6 +111,109 @@ TEST(Fenster, TheWindowShowsTheFramebufferPixelForPixel) {
     EXPECT_EQ(differ, 0u) << "pixels that differ between the window and the framebuffer";
     // The click on "Ende" opened the finish dialog: its title bar (dark blue) lies in the middle.
     EXPECT_EQ(frame[std::size_t(338) * pw + 500], 0x000080u);
+}
+
+}  // namespace
+
+namespace {
+
+// The longest run of the title-bar blue of a box down one column of a frame, between two rows.
+int titleBarRun(const std::vector<std::uint32_t>& f, int w, int x, int y1, int y2) {
+    int best = 0, run = 0;
+    for (int y = y1; y <= y2; ++y) {
+        run = f[std::size_t(y) * w + x] == 0x000080u ? run + 1 : 0;
+        best = std::max(best, run);
+    }
+    return best;
+}
+
+// Pixels of the viewer's page line (light yellow) near the bottom middle of its window.
+std::size_t seitenzeile(const std::vector<std::uint32_t>& px, int w, int h) {
+    std::size_t n = 0;
+    for (int y = std::max(0, h - 40); y < h; ++y)
+        for (int x = std::max(0, w / 2 - 100); x < std::min(w, w / 2 + 100); ++x)
+            n += px[std::size_t(y) * w + x] == 0xFFFFE0u;
+    return n;
+}
+
+struct Diff {
+    std::size_t count = 0;
+    int x1 = 1 << 30, y1 = 1 << 30, x2 = -1, y2 = -1;
+};
+Diff diff(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b, int w) {
+    Diff d;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if (a[i] != b[i]) {
+            ++d.count;
+            const int x = int(i % std::size_t(w)), y = int(i / std::size_t(w));
+            d.x1 = std::min(d.x1, x);
+            d.y1 = std::min(d.y1, y);
+            d.x2 = std::max(d.x2, x);
+            d.y2 = std::max(d.y2, y);
+        }
+    return d;
+}
+
+TEST(Fenster, MessageBoxesWaitForTheUserTypedTextShowsBeforeEnterAndABadNumberIsRefused) {
+    if (!window::available()) GTEST_SKIP() << "built without the window";
+    for (const char* tool : {"xvfb-run", "xdotool"})
+        if (!haveTool(tool)) GTEST_SKIP() << tool << " is missing (scripts/setup.sh installs it)";
+    talp::test::TempDir work;
+    for (const char* d : {"EXEC/7Q-TALP", "DATA", "TEMP", "B"}) fs::create_directories(work.path() / d);
+    const fs::path src = talp::test::sourceDir();
+    for (const auto& f : fs::directory_iterator(src / "foundation/exec/7Q-TALP"))
+        fs::copy_file(f.path(), work.path() / "EXEC/7Q-TALP" / f.path().filename());
+    for (const auto& f : fs::directory_iterator(src / "data"))
+        fs::copy_file(f.path(), work.path() / "DATA" / f.path().filename());
+    fs::copy_file(src / "examples/einzelfundament-stuetze/POS1.INP", work.path() / "B/POS1.INP");
+    const std::string cmd = "timeout 180 xvfb-run -a -s '-screen 0 1280x1024x24' bash '" +
+                            (src / "scripts/window-interact.sh").string() + "' '" + TALP_EXE + "' '" + work.str() +
+                            "' '" + work.file("B/POS1") + "' >'" + work.file("session.log") + "' 2>&1";
+    const char* names[] = {"help", "index",  "plate",  "typed",    "refused",
+                           "back", "closed", "viewed", "settings", "escaped"};
+    constexpr int kFrames = 10;
+    std::vector<std::vector<std::uint32_t>> f(kFrames);
+    std::vector<std::uint32_t> liste;
+    int lw = 0, lh = 0;
+    int w = 0, h = 0;
+    bool durch = false;
+    // The session steps by time; on a loaded machine a step can come too early, so a session
+    // whose frames do not show the boxes where they must be is tried again.
+    for (int versuch = 0; versuch < 3 && !durch; ++versuch) {
+        for (const char* n : {"B/POS1.ZAV", "B/POS1.pdf", "B/POS1.HIS"}) fs::remove(work.file(n));
+        fs::copy_file(src / "examples/einzelfundament-stuetze/POS1.INP", work.path() / "B/POS1.INP",
+                      fs::copy_options::overwrite_existing);  // a session cut short may leave a backup
+        if (std::system(cmd.c_str()) != 0) continue;
+        liste = readXwd(work.file("liste.xwd"), &lw, &lh);
+        bool all = !liste.empty();
+        for (int i = 0; i < kFrames; ++i) {
+            f[i] = readPng(work.file(std::string(names[i]) + ".png"), &w, &h);
+            all = all && !f[i].empty() && w == 1024 && h == 768;
+        }
+        durch = all && titleBarRun(f[0], w, 512, 100, 700) >= 16 && titleBarRun(f[4], w, 512, 200, 700) >= 16 &&
+                seitenzeile(liste, lw, lh) > 1000u;
+    }
+    ASSERT_TRUE(durch) << talp::test::readFile(work.file("session.log")) << talp::test::readFile(work.file("talp.err"));
+    // The help box waited two seconds for Enter, and Enter closed it.
+    EXPECT_LT(titleBarRun(f[1], w, 512, 100, 700), 16);
+    // What was typed stands in one field before Enter: a small changed spot with dark text in it.
+    const Diff typed = diff(f[2], f[3], w);
+    ASSERT_GT(typed.count, 0u);
+    EXPECT_LT(typed.x2 - typed.x1, 200);
+    EXPECT_LT(typed.y2 - typed.y1, 30);
+    // The refusal's box came up, and "o" closed it: no box remains over the sheet.
+    EXPECT_LT(titleBarRun(f[5], w, 512, 200, 700), 16);
+    // The sheet's cancel button closed it: the index sheet is back as it was.
+    const Diff closed = diff(f[1], f[6], w);
+    EXPECT_LT(closed.count, std::size_t(w) * h / 100)
+        << closed.x1 << "," << closed.y1 << " " << closed.x2 << "," << closed.y2;
+    // The viewer shows the page number in its view: the page line (light yellow) at its bottom.
+    EXPECT_GT(seitenzeile(liste, lw, lh), 1000u);
+    // After the viewer the settings sheet opened with the mouse, and Esc reached it and closed it.
+    EXPECT_GT(diff(f[7], f[8], w).count, std::size_t(w) * h / 20);
+    EXPECT_LT(diff(f[7], f[9], w).count, std::size_t(w) * h / 100);
+    EXPECT_EQ(talp::test::readFile(work.file("talp.err")).find("-> OK"), std::string::npos)
+        << "no box may answer itself in the window";
 }
 
 }  // namespace

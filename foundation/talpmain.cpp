@@ -19,6 +19,9 @@
 #include "foundation/talpshell.h"
 #include "stuetzenfuss/fussblatt.h"
 #include "platform/brovwin.h"
+#include "platform/cp850.h"
+#include "platform/frage.h"
+#include "platform/scripted.h"
 #include "platform/gsu.h"
 #include "steel/qimport.h"
 
@@ -63,7 +66,21 @@ bool sicherungLaden() {
     Fill_Message(" ");
     Fill_Message("Soll die temporäre Sicherung anstelle der");
     Fill_Message("älteren regulären Sicherung geladen werden?");
-    return Answer_is_Yes(1) != 0;
+    // A batch run must say which data it calculates: a script answers with an "answer" line or
+    // the environment with TALP_SICHERUNG; otherwise the run stops before it touches the file.
+    const int antwort = Answer_is_Yes_Explicitly("TALP_SICHERUNG");
+    if (antwort < 0) {
+        std::fflush(stdout);
+        std::fputs(cp850::toUtf8("talp: Die Eingabedatei enthält eine temporäre Sicherung (Abbruch während der "
+                                 "letzten Berechnung). Ein Skriptlauf muß die Frage beantworten, ob sie geladen "
+                                 "wird: \"answer yes\" oder \"answer no\" als erstes Ereignis des Skripts, oder "
+                                 "TALP_SICHERUNG=ja|nein. Abbruch mit Exit-Code 4, die Datei bleibt unverändert.\n")
+                       .c_str(),
+                   stderr);
+        std::fflush(nullptr);
+        std::exit(scripted::kDryScriptExitCode);
+    }
+    return antwort != 0;
 }
 
 // Reads the component's input (or the default input of a new component).  False: main returns 0.
@@ -163,6 +180,9 @@ int TalpMain(int argc, char** argv) {
         std::exit(0);
     }
     Init_Helpview(p.privatPfad.c_str(), p.modus == kModusStuetzenfuss ? "DAVODUV.hlp" : "TALP.hlp");
+    // The program's own short help on its bar and sheets, shipped in its folder: it answers the
+    // keys the help file of the private data folder does not hold.
+    Append_Helpfile((Shell().exec + "/7Q-TALP/TALPHILF.hlp").c_str());
     Activate_Screen_Care_Function(1);
     Set_Helpview_Call_Allways_Flag(0);
     GSUSetCloseFct(shell::_bearbeitung_abbrechen);

@@ -198,6 +198,20 @@ TEST_F(Programm, TheBackupQuestionRewritesTheFileWithoutTheBackupEitherWay) {
     }
 }
 
+TEST_F(Programm, ABatchRunLoadsOrDropsTheBackupOnlyWhenItsScriptOrItsEnvironmentSaysSo) {
+    const std::string regular = readFile(inp());
+    const std::string mitSicherung = regular + "\n#temp\n" + regular;
+    writeFile(inp(), mitSicherung);
+    // The documented batch run: its first line is a move for the index sheet, no answer.
+    const Lauf ohne = run({bauteil()}, "move 273 23\nclick 273 23\nsheet 200\n");
+    EXPECT_EQ(ohne.rc, 4) << ohne.err;
+    EXPECT_NE(ohne.err.find("TALP_SICHERUNG"), std::string::npos) << ohne.err;
+    EXPECT_EQ(readFile(inp()), mitSicherung);  // untouched
+    const Lauf mitUmgebung = run({bauteil()}, "", {{"TALP_SICHERUNG", "nein"}});
+    EXPECT_EQ(mitUmgebung.rc, 0) << mitUmgebung.err;
+    EXPECT_EQ(readFile(inp()).find("#temp"), std::string::npos);
+}
+
 TEST_F(Programm, WithoutItsFoldersTheProgramStops) {
     const Lauf l = run({bauteil()}, "", {{"TEMP", ""}});
     EXPECT_EQ(l.rc, 0);

@@ -321,6 +321,11 @@ bool take(scripted::Event* event) {
     return true;
 }
 
+void putBack(const scripted::Event& event) {
+    Guard g(eventLock());
+    E().queue.push_front(event);
+}
+
 void applyMouse(const scripted::Event& event) {
     using K = scripted::EventKind;
     switch (event.kind) {

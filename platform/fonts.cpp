@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -39,6 +40,7 @@ struct Fonts {
     std::map<std::pair<int, int>, FaceSize> sizes;
     int current = 4096;
     std::vector<int> stack;
+    std::deque<layer::DrawnText> drawn;  // the texts drawn last, newest at the back
     ~Fonts() {
         for (FT_Face f : faces)
             if (f) FT_Done_Face(f);
@@ -266,6 +268,7 @@ void resetFonts() {
     Fonts& f = F();
     f.current = 4096;
     f.stack.clear();
+    f.drawn.clear();
     updateMetrics();
 }
 
@@ -295,8 +298,18 @@ int drawText(int x, int y, std::string_view text, int ci, int font) {
     DrawGuard g(drawLock());
     const Mask m = render(text, font);
     blit(m, x, y - m.ascent, 0, ci);
+    // Kept for naming a field by the label beside it; a bounded record of the latest texts.
+    constexpr std::size_t kKept = 4096;
+    if (!text.empty() && ci != -10000) {
+        auto& d = F().drawn;
+        if (d.size() >= kKept) d.pop_front();
+        d.push_back(DrawnText{x, y - m.ascent, x + m.w - 1, y - m.ascent + std::max(m.h, 1) - 1, std::string(text)});
+    }
     return m.w;
 }
+
+const std::deque<DrawnText>& drawnTexts() { return F().drawn; }
+void forgetDrawnTexts() { F().drawn.clear(); }
 
 char32_t glyphCodePoint(unsigned char byte) { return cp850::symbolToUnicode(byte); }
 

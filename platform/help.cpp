@@ -1,6 +1,7 @@
 // The help view.  A help file is a text file (CP850) of sections; a section begins with a line
-// "[key]" and runs to the next such line.  Helpview shows the section of a key as a box; without
-// the file or the section it shows a short notice.
+// "[key]" and runs to the next such line.  Helpview shows the section of a key from the first file
+// that has it (the help file, then the files appended) as a box; without one it shows a short
+// notice that names a missing help file.
 #include <fstream>
 #include <string>
 #include <vector>
@@ -81,6 +82,11 @@ void Helpview(const char* key) {
             found = true;
             break;
         }
-    if (!found) lines = {"Zu diesem Thema ist keine Hilfe vorhanden."};
+    if (!found) {
+        lines = {"Zu diesem Thema ist keine Hilfe vorhanden."};
+        // Name the help file that is missing, so that it can be put in place.
+        if (!H().files.empty() && layer::findFile(H().files.front()).empty())
+            lines.push_back("Die Hilfedatei " + H().files.front() + " fehlt.");
+    }
     layer::showBox("help", k.empty() ? std::string("Hilfe") : k, lines, true);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -54,6 +55,14 @@ int fontAscent(int font);
 int drawText(int x, int y, std::string_view text, int ci, int font);
 // Unicode code point a byte shows as in the symbol font of sheets and lists.
 char32_t glyphCodePoint(unsigned char byte);
+// A text drawn on the screen, with its box (screen pixels).
+struct DrawnText {
+    int x1, y1, x2, y2;
+    std::string text;
+};
+// The latest texts drawn (bounded), oldest first; forgotten when a sheet is shown anew.
+const std::deque<DrawnText>& drawnTexts();
+void forgetDrawnTexts();
 
 // ----- events (events.cpp)
 void resetEvents();
@@ -61,6 +70,8 @@ void resetEvents();
 const scripted::Event* peek();
 // Takes the front event; false when the queue is dry.
 bool take(scripted::Event* event);
+// Puts a taken event back at the front of the queue.
+void putBack(const scripted::Event& event);
 // Runs the signal-response hook when its flag is set, and the call-always function when asked.
 void pollHooks(bool callAllways);
 // The queue is dry while the program waits: delivers the close request (first time) or ends the

@@ -1,14 +1,20 @@
-// Message boxes: drawn as modal boxes in the middle of the screen and answered by events.  A box the
-// event source does not answer takes the answer that writes nothing (no; yes only for the question
-// of the close handler, which leaves without saving) and writes its text to standard error.
+// Message boxes: drawn as modal boxes in the middle of the screen and answered by events.  In the
+// window a box waits for the user (a click on a button, Enter, Esc or a button's letter).  In a
+// scripted run a box the events do not answer takes the answer that writes nothing (no; yes only
+// for the question of the close handler, which leaves without saving) and writes its text to
+// standard error.
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "platform/brovwin.h"
 #include "platform/cp850.h"
+#include "platform/frage.h"
 #include "platform/layer.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -96,10 +102,79 @@ void removeBox() {
 
 bool within(const int* r, int x, int y) { return r[0] >= 0 && x >= r[0] && x <= r[2] && y >= r[1] && y <= r[3]; }
 
-// Waits for the answer; *scripted tells whether an event gave it.
+// The answer of a key in a box: 1 yes/OK, 0 no, -1 a key the box does not take.  Enter takes the
+// first button, Esc the last (no; OK for a message), and the buttons' first letters their button.
+int keyAnswer(bool question, int key) {
+    if (key == KEY_ENTER) return 1;
+    if (key == KEY_ESC) return question ? 0 : 1;
+    const int c = key >= 0 && key < 0x80 ? std::tolower(key) : 0;
+    if (question && c == 'j') return 1;
+    if (question && c == 'n') return 0;
+    if (!question && c == 'o') return 1;
+    return -1;
+}
+
+// The button under a screen point: 1 yes/OK, 0 no, -1 none.
+int buttonAt(bool question, int x, int y) {
+    const auto& b = M().box;
+    if (within(b.yes, x, y)) return 1;
+    if (question && within(b.no, x, y)) return 0;
+    return -1;
+}
+
+// In the window the box waits until the user answers it: a button is chosen by pressing and
+// releasing the mouse on it; ticks, other keys and clicks beside the buttons change nothing.  A
+// close request of the window counts as Esc.
+int answerInWindow(bool question) {
+    using K = scripted::EventKind;
+    int pressed = -1;
+    for (;;) {
+        scripted::Event ev;
+        if (!layer::take(&ev)) return question ? 0 : 1;
+        switch (ev.kind) {
+        case K::Answer:
+            return question ? (ev.value == 1 ? 1 : 0) : 1;
+        case K::Key:
+            if (const int a = keyAnswer(question, ev.value); a >= 0) return a;
+            break;
+        case K::Text:
+            if (!ev.text.empty())
+                if (const int a = keyAnswer(question, static_cast<unsigned char>(ev.text[0])); a >= 0) return a;
+            break;
+        case K::Close:
+            return question ? 0 : 1;
+        case K::Press:
+            layer::applyMouse(ev);
+            pressed = buttonAt(question, ev.x, ev.y);
+            break;
+        case K::Release: {
+            layer::applyMouse(ev);
+            const int at = buttonAt(question, ev.x, ev.y);
+            if (at >= 0 && at == pressed) return at;
+            pressed = -1;
+            break;
+        }
+        case K::Click:
+            layer::applyMouse(ev);
+            if (const int at = buttonAt(question, ev.x, ev.y); at >= 0) return at;
+            break;
+        case K::Move:
+            layer::applyMouse(ev);
+            break;
+        default:
+            break;  // ticks, sheet results and drags wait for the sheet
+        }
+    }
+}
+
+// Waits for the answer; *scripted tells whether an event (or the window's user) gave it.
 int answer(bool question, int fallback, bool* scriptedAnswer) {
     using K = scripted::EventKind;
     *scriptedAnswer = false;
+    if (window::isOpen()) {
+        *scriptedAnswer = true;
+        return answerInWindow(question);
+    }
     for (;;) {
         const scripted::Event* front = layer::peek();
         if (!front) return fallback;
@@ -109,23 +184,21 @@ int answer(bool question, int fallback, bool* scriptedAnswer) {
             layer::take(&ev);
             *scriptedAnswer = true;
             return question ? (ev.value == 1 ? 1 : 0) : 1;
-        case K::Key:
-            if (ev.value != KEY_ENTER && ev.value != KEY_ESC) return fallback;
+        case K::Key: {
+            const int a = keyAnswer(question, ev.value);
+            if (a < 0) return fallback;
             layer::take(&ev);
             *scriptedAnswer = true;
-            return ev.value == KEY_ENTER ? 1 : (question ? 0 : 1);
+            return a;
+        }
         case K::Click: {
             const auto& b = M().box;
             if (ev.x < b.x1 || ev.x > b.x2 || ev.y < b.y1 || ev.y > b.y2) return fallback;
             layer::take(&ev);
             layer::applyMouse(ev);
-            if (within(b.yes, ev.x, ev.y)) {
+            if (const int at = buttonAt(question, ev.x, ev.y); at >= 0) {
                 *scriptedAnswer = true;
-                return 1;
-            }
-            if (question && within(b.no, ev.x, ev.y)) {
-                *scriptedAnswer = true;
-                return 0;
+                return at;
             }
             continue;  // a click on the box itself
         }
@@ -245,6 +318,29 @@ void Quit_Message() {
 int Answer_is_Yes(int) {
     // The close handler's question takes "yes" (leave without saving) when nobody answers it.
     return run("question", true, layer::inCloseRequest() ? 1 : 0);
+}
+
+int Answer_is_Yes_Explicitly(const char* envName) {
+    if (window::isOpen()) return run("question", true, 0);
+    Messages& m = M();
+    const scripted::Event* front = layer::peek();
+    int result = -1;
+    bool byScript = false;
+    if (front && front->kind == scripted::EventKind::Answer) {
+        scripted::Event ev;
+        layer::take(&ev);
+        result = ev.value == 1 ? 1 : 0;
+        byScript = true;
+    } else if (const char* v = envName && *envName ? std::getenv(envName) : nullptr; v && *v) {
+        std::string w(v);
+        for (char& c : w) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (w == "ja" || w == "yes" || w == "1") result = 1;
+        if (w == "nein" || w == "no" || w == "0") result = 0;
+    }
+    scripted::ShownMessage shown{"question", m.title, m.lines, result < 0 ? 0 : result, byScript};
+    if (result >= 0 && !byScript) toStderr(shown, result ? "Ja" : "Nein");
+    m.log.push_back(std::move(shown));
+    return result;
 }
 
 void PrintMessage(const char* text) {

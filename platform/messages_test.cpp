@@ -1,3 +1,4 @@
+#include "platform/frage.h"
 #include "platform/brovwin.h"
 #include "tests/support/scriptedplatform.h"
 
@@ -76,6 +77,64 @@ TEST_F(Messages, MenuTakesTheEntryOfTheAnsweredCode) {
     scripted::pushAnswer(12);  // disabled
     EXPECT_EQ(Menue_Manager(&menu), -1);
     EXPECT_EQ(Menue_Manager(&menu), -1);  // nothing queued
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Messages, TheButtonsLettersAnswerTheBox) {
+    struct Fall {
+        int taste;
+        int antwort;
+    };
+    for (const Fall f : {Fall{'j', 1}, Fall{'J', 1}, Fall{'n', 0}, Fall{KEY_ENTER, 1}, Fall{KEY_ESC, 0}}) {
+        key(f.taste);
+        Init_Message();
+        Fill_Message("Eintrag wirklich löschen?");
+        EXPECT_EQ(Answer_is_Yes(1) != 0, f.antwort == 1) << f.taste;
+        EXPECT_TRUE(messages().back().scripted) << f.taste;
+    }
+}
+
+TEST_F(Messages, AQuestionThatMustBeAnsweredTakesOnlyAnAnswerOrTheEnvironment) {
+    auto frage = [] {
+        Init_Message();
+        Fill_Message("Soll die temporäre Sicherung geladen werden?");
+        return Answer_is_Yes_Explicitly("TALP_PROBE_ANTWORT");
+    };
+    setEnv("TALP_PROBE_ANTWORT", std::nullopt);
+    move(273, 23);  // an event meant for the sheet after the question
+    EXPECT_EQ(frage(), -1);
+    EXPECT_EQ(scripted::pending(), 1u);  // the move stays
+    for (const auto& [wert, antwort] : {std::pair{"ja", 1}, {"Nein", 0}, {"1", 1}, {"vielleicht", -1}}) {
+        setEnv("TALP_PROBE_ANTWORT", std::string(wert));
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(frage(), antwort) << wert;
+        testing::internal::GetCapturedStderr();
+    }
+    // An answer at the front of the events goes before the environment.
+    setEnv("TALP_PROBE_ANTWORT", std::string("ja"));
+    answerNo();
+    EXPECT_EQ(frage(), 0);
+    EXPECT_EQ(scripted::pending(), 0u);
+    EXPECT_TRUE(messages().back().scripted);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Messages, HelpComesFromTheAppendedFileWhenTheHelpFileLacksItAndAMissingFileIsNamed) {
+    ASSERT_TRUE(talp::test::writeFile(dataDir() + "/eigen.hlp", "[Index]\nDie Leiste oben links:\n"));
+    Init_Helpview(dataDir().c_str(), "TALP.hlp");  // not there
+    Append_Helpfile((dataDir() + "/eigen.hlp").c_str());
+    Helpview("Index");
+    Helpview("Koecher");
+    ASSERT_EQ(messages().size(), 2u);
+    EXPECT_EQ(messages()[0].lines, std::vector<std::string>{"Die Leiste oben links:"});
+    ASSERT_EQ(messages()[1].lines.size(), 2u);
+    EXPECT_EQ(messages()[1].lines[1], "Die Hilfedatei " + dataDir() + "/TALP.hlp fehlt.");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/brovwin.h"
+#include "platform/fontmetric.h"
 #include "platform/layer.h"
 #include "platform/window.h"
 
@@ -125,6 +126,7 @@ struct Sheet {
     int pressedEscape = 0;  // escape area that fired on the press; its release fires nothing
     MENUE* menu = nullptr;  // the menu the sheet offers while it waits
     SavedScreen under;
+    bool uncovered = false;  // a sheet above it closed, and no mouse event came since
 };
 
 struct Sheets {
@@ -137,6 +139,7 @@ struct Sheets {
     bool floatAuto = false;
     bool markNext = false;
     int shortEditScroll = 0;
+    bool dropRelease = false;  // the release of a press that a refused entry swallowed
 };
 
 Sheets& P() {
@@ -504,6 +507,16 @@ void drawScreenTexts(const Sheet& s) {
         if (d.kind == 5) drawDecoration(s, d);
 }
 
+// The close box in the title bar of a sheet that the window's close button ends.
+bool closeBox(const Sheet& s, int* x1, int* y1, int* x2, int* y2) {
+    if (!s.frame || s.title.empty() || !s.breakCode) return false;
+    *x1 = s.x2 - 19;
+    *y1 = s.y1 + 4;
+    *x2 = s.x2 - 5;
+    *y2 = s.y1 + 17;
+    return true;
+}
+
 void drawSheet(Sheet& s) {
     Guard g(layer::drawLock());
     layer::FullView full;
@@ -514,6 +527,15 @@ void drawSheet(Sheet& s) {
         if (!s.title.empty()) {
             layer::fillRect(s.x1 + 2, s.y1 + 2, s.x2 - 2, s.y1 + 19, -8);
             textAt(s.x1 + 6, s.y1 + 4, s.title, -10, 0x11000);
+        }
+        int bx1, by1, bx2, by2;
+        if (closeBox(s, &bx1, &by1, &bx2, &by2)) {
+            layer::fillRect(bx1, by1, bx2, by2, BUTTON_CI);
+            bevel(bx1, by1, bx2, by2, true);
+            for (int d = 0; d < 2; ++d) {
+                layer::line(bx1 + 4 + d, by1 + 4, bx2 - 4 + d, by2 - 4, BLACK_CI);
+                layer::line(bx2 - 4 + d, by1 + 4, bx1 + 4 + d, by2 - 4, BLACK_CI);
+            }
         }
     }
     for (const Decoration& d : s.decorations)
@@ -558,6 +580,229 @@ void restoreUnder(const Sheet& s) {
 
 // ----- event handling
 
+// ----- editing a line of text in a field
+
+// A number as the user types it in a value field: an optional sign, digits with one decimal
+// separator (comma or point) and an optional exponent, blanks around; nothing else.
+bool parseNumber(const std::string& text, double* value) {
+    std::size_t i = 0, n = text.size();
+    while (i < n && text[i] == ' ') ++i;
+    while (n > i && text[n - 1] == ' ') --n;
+    std::string t;
+    std::size_t k = i;
+    if (k < n && (text[k] == '+' || text[k] == '-')) t.push_back(text[k++]);
+    int digits = 0;
+    while (k < n && text[k] >= '0' && text[k] <= '9') t.push_back(text[k++]), ++digits;
+    if (k < n && (text[k] == ',' || text[k] == '.')) {
+        t.push_back('.');
+        ++k;
+        while (k < n && text[k] >= '0' && text[k] <= '9') t.push_back(text[k++]), ++digits;
+    }
+    if (digits == 0) return false;
+    if (k < n && (text[k] == 'e' || text[k] == 'E')) {
+        t.push_back('e');
+        ++k;
+        if (k < n && (text[k] == '+' || text[k] == '-')) t.push_back(text[k++]);
+        int e = 0;
+        while (k < n && text[k] >= '0' && text[k] <= '9') t.push_back(text[k++]), ++e;
+        if (e == 0) return false;
+    }
+    if (k != n) return false;
+    const double v = std::strtod(t.c_str(), nullptr);
+    if (!std::isfinite(v)) return false;
+    *value = v;
+    return true;
+}
+
+// The label of a field: the nearest text that ends left of it on its row, else the nearest text
+// just above it that overlaps it sideways (its colon dropped); empty when there is none.
+std::string labelOf(int x1, int y1, int x2, int y2) {
+    const auto& texts = layer::drawnTexts();
+    const layer::DrawnText* left = nullptr;
+    const layer::DrawnText* above = nullptr;
+    for (auto it = texts.rbegin(); it != texts.rend(); ++it) {
+        double dummy;
+        if (parseNumber(it->text, &dummy)) continue;
+        const int mid = (it->y1 + it->y2) / 2;
+        if (mid >= y1 - 2 && mid <= y2 + 2 && it->x2 <= x1 + 1 && x1 - it->x2 <= 300) {
+            if (!left || it->x2 > left->x2) left = &*it;
+        } else if (it->y2 < y1 + 2 && y1 - it->y2 <= 12 && it->x1 <= x2 && it->x2 >= x1) {
+            if (!above || it->y2 > above->y2) above = &*it;
+        }
+    }
+    const layer::DrawnText* best = left ? left : above;
+    if (!best) return {};
+    std::string t = best->text;
+    while (!t.empty() && (t.back() == ' ' || t.back() == ':')) t.pop_back();
+    while (!t.empty() && t.front() == ' ') t.erase(0, 1);
+    return t;
+}
+
+// Refuses a text that is no number: a message that names the field; the old value stays.
+void refuseNumber(const std::string& text, int x1, int y1, int x2, int y2) {
+    const std::string label = labelOf(x1, y1, x2, y2);
+    std::vector<std::string> lines;
+    lines.push_back(label.empty() ? "FEHLER: In diesem Feld wird eine Zahl erwartet!"
+                                  : "FEHLER: Im Feld \"" + label + "\" wird eine Zahl erwartet!");
+    lines.push_back("\"" + text + "\" ist keine Zahl (z.B. 2,5 oder -0.75).");
+    lines.push_back("Der bisherige Wert bleibt erhalten.");
+    layer::showBox("message", "Eingabefehler", lines, false);
+}
+
+struct LineEdit {
+    std::string text;
+    std::size_t caret = 0;
+    std::size_t selFrom = 0, selTo = 0;  // selected bytes [selFrom, selTo)
+    std::size_t maxLen = 0;              // 0: no limit
+    bool changed = false;
+};
+
+void drawEdit(int x1, int y1, int x2, int y2, const LineEdit& e) {
+    Guard g(layer::drawLock());
+    layer::FullView full;
+    layer::fillRect(x1, y1, x2, y2, WHITE_CI);
+    layer::frameRect(x1, y1, x2, y2, -3);
+    const int h = layer::fontHeight(4096);
+    const int ty = y1 + std::max(1, (y2 - y1 + 1 - h) / 2);
+    // The text scrolls left so that the caret stays inside the box.
+    const int room = std::max(4, x2 - x1 - 6);
+    const int caretX = layer::textWidth(std::string_view(e.text).substr(0, e.caret), 4096);
+    const int shift = std::max(0, caretX - room);
+    const int tx = x1 + 3 - shift;
+    const std::size_t a = std::min(e.selFrom, e.selTo), b = std::max(e.selFrom, e.selTo);
+    const std::string_view all(e.text);
+    int x = tx;
+    auto part = [&](std::string_view t, bool selected) {
+        const int w = layer::textWidth(t, 4096);
+        if (selected && w > 0) layer::fillRect(std::max(x, x1 + 1), ty, std::min(x + w - 1, x2 - 1), ty + h - 1, -8);
+        if (!t.empty() && x + w > x1 && x < x2) textAt(x, ty, std::string(t), selected ? -10 : BLACK_CI);
+        x += w;
+    };
+    part(all.substr(0, a), false);
+    part(all.substr(a, b - a), true);
+    part(all.substr(b), false);
+    const int cx = tx + caretX;
+    if (cx > x1 && cx < x2) layer::line(cx, ty, cx, ty + h - 1, BLACK_CI);
+    // What lies right of the box's text is blanked again (the scroll may have drawn there).
+    layer::frameRect(x1, y1, x2, y2, -3);
+}
+
+void eraseSelection(LineEdit& e) {
+    const std::size_t a = std::min(e.selFrom, e.selTo), b = std::max(e.selFrom, e.selTo);
+    if (a == b) return;
+    e.text.erase(a, b - a);
+    e.caret = a;
+    e.selFrom = e.selTo = a;
+    e.changed = true;
+}
+
+// One key in the edit; false when the key is not an edit key.
+bool editKey(LineEdit& e, int key) {
+    const bool selection = e.selFrom != e.selTo;
+    if (key == 8) {  // backspace
+        if (selection)
+            eraseSelection(e);
+        else if (e.caret > 0) {
+            e.text.erase(--e.caret, 1);
+            e.changed = true;
+        }
+    } else if (key == KEY_DELETE) {
+        if (selection)
+            eraseSelection(e);
+        else if (e.caret < e.text.size()) {
+            e.text.erase(e.caret, 1);
+            e.changed = true;
+        }
+    } else if (key == KEY_LEFT) {
+        if (e.caret > 0 && !selection) --e.caret;
+        if (selection) e.caret = std::min(e.selFrom, e.selTo);
+    } else if (key == KEY_RIGHT) {
+        if (e.caret < e.text.size() && !selection) ++e.caret;
+        if (selection) e.caret = std::max(e.selFrom, e.selTo);
+    } else if (key == 0x147) {
+        e.caret = 0;
+    } else if (key == 0x14F) {
+        e.caret = e.text.size();
+    } else if (key >= 0x20 && key < 0x100 && key != 0x7F) {
+        eraseSelection(e);
+        if (e.maxLen == 0 || e.text.size() < e.maxLen) {
+            e.text.insert(e.caret++, 1, static_cast<char>(key));
+            e.changed = true;
+        }
+    } else {
+        return false;
+    }
+    e.selFrom = e.selTo = e.caret;
+    return true;
+}
+
+enum class EditEnd { Commit, CommitByEvent, Cancel, Stop };
+
+// Edits the text in a box on the screen until Enter or Tab (Commit), Esc (Cancel) or an event that
+// is not for the field (the event stays queued; what was typed is committed: CommitByEvent, else
+// Stop).  The text
+// starts selected, so that typing replaces it; firstKey (when not 0) is the key that began the edit.
+// A scripted text event replaces the whole text and commits, as typing it and Enter would.
+EditEnd editLine(int x1, int y1, int x2, int y2, std::string* text, std::size_t maxLen, int firstKey) {
+    using K = scripted::EventKind;
+    LineEdit e;
+    e.text = *text;
+    e.maxLen = maxLen;
+    e.caret = e.text.size();
+    e.selFrom = 0;
+    e.selTo = e.text.size();
+    if (firstKey) editKey(e, firstKey);
+    for (;;) {
+        drawEdit(x1, y1, x2, y2, e);
+        layer::pollHooks(true);  // the edit is a wait of the sheet: its always-called function runs
+        const scripted::Event* front = layer::peek();
+        if (!front) {
+            if (e.changed) *text = e.text;
+            return e.changed ? EditEnd::Commit : EditEnd::Stop;
+        }
+        scripted::Event ev = *front;
+        switch (ev.kind) {
+        case K::Key:
+            layer::take(&ev);
+            if (ev.value == KEY_ENTER || ev.value == 9) {
+                *text = e.text;
+                return EditEnd::Commit;
+            }
+            if (ev.value == KEY_ESC) return EditEnd::Cancel;
+            editKey(e, ev.value);
+            break;
+        case K::Text:
+            layer::take(&ev);
+            *text = maxLen > 0 && ev.text.size() > maxLen ? ev.text.substr(0, maxLen) : ev.text;
+            return EditEnd::Commit;
+        case K::Tick:
+            layer::take(&ev);
+            break;
+        case K::Move:
+            layer::take(&ev);
+            layer::applyMouse(ev);
+            break;
+        default:
+            if (e.changed) *text = e.text;
+            return e.changed ? EditEnd::CommitByEvent : EditEnd::Stop;
+        }
+    }
+}
+
+// After a refused entry, the press (or click) that ended the edit does not fire what it hit.
+void dropPendingPress() {
+    const scripted::Event* front = layer::peek();
+    if (!front) return;
+    if (front->kind == scripted::EventKind::Click) {
+        scripted::Event ev;
+        layer::take(&ev);
+    } else if (front->kind == scripted::EventKind::Press) {
+        scripted::Event ev;
+        layer::take(&ev);
+        P().dropRelease = true;
+    }
+}
+
 bool inside(const Element& e, int x, int y) {
     int x1, y1, x2, y2;
     absolute(e, &x1, &y1, &x2, &y2);
@@ -571,15 +816,20 @@ void scrollTo(Element& a, int x, int y) {
     a.scrollY = std::clamp(y, 0, std::max(0, a.contentH - (y2 - y1 + 1)));
 }
 
-// Takes typed text into a field; true when the field reports its code.
-bool typeInto(Element& e, const std::string& text) {
+// Takes typed text into a field; true when the field reports its code.  A value field refuses a
+// text that is no number with a message and keeps its value.
+bool typeInto(Element& e, const std::string& text, bool* refused = nullptr) {
+    if (refused) *refused = false;
     if (e.kind == Kind::Float && e.dvalue) {
-        std::string t = text;
-        std::replace(t.begin(), t.end(), ',', '.');
-        char* end = nullptr;
-        const double v = std::strtod(t.c_str(), &end);
-        if (end == t.c_str() || !std::isfinite(v)) return false;
-        double value = v;
+        double value = 0;
+        if (!parseNumber(text, &value)) {
+            int x1, y1, x2, y2;
+            absolute(e, &x1, &y1, &x2, &y2);
+            redraw(e);
+            refuseNumber(text, x1, y1, x2, y2);
+            if (refused) *refused = true;
+            return false;
+        }
         if (e.ranged) value = std::clamp(value, std::min(e.minV, e.maxV), std::max(e.minV, e.maxV));
         *e.dvalue = value;
     } else if (e.kind == Kind::Text) {
@@ -591,11 +841,15 @@ bool typeInto(Element& e, const std::string& text) {
             *e.str = e.bufferLen > 0 ? text.substr(0, static_cast<std::size_t>(e.bufferLen)) : text;
         }
     } else if (e.kind == Kind::Column && !e.countColumn) {
-        std::string t = text;
-        std::replace(t.begin(), t.end(), ',', '.');
-        char* end = nullptr;
-        const double v = std::strtod(t.c_str(), &end);
-        if (end == t.c_str() || !std::isfinite(v)) return false;
+        double v = 0;
+        if (!parseNumber(text, &v)) {
+            int x1, y1, x2, y2;
+            absolute(e, &x1, &y1, &x2, &y2);
+            redraw(e);
+            refuseNumber(text, x1, y1, x2, y2);
+            if (refused) *refused = true;
+            return false;
+        }
         const Element* tab = find(e.owner);
         const std::size_t row = static_cast<std::size_t>(tab ? tab->top : 0);
         if (e.values.size() <= row) e.values.resize(row + 1, 0.0);
@@ -607,6 +861,37 @@ bool typeInto(Element& e, const std::string& text) {
     return e.code != 0;
 }
 
+// The text a field shows (a value in its format).
+std::string fieldText(const Element& e) {
+    if (e.kind == Kind::Float && e.dvalue) return formatValue(e.format, *e.dvalue);
+    if (e.buffer) return std::string(e.buffer, strnlen(e.buffer, static_cast<std::size_t>(std::max(e.bufferLen, 0))));
+    if (e.str) return *e.str;
+    return {};
+}
+
+// Edits a field of the sheet in place (begun by a click on it, or by the key firstKey); true with
+// *code when the field reports its code.
+bool editField(Element& e, int firstKey, int* code) {
+    int x1, y1, x2, y2;
+    absolute(e, &x1, &y1, &x2, &y2);
+    const std::string before = fieldText(e);
+    std::string text = before;
+    std::size_t maxLen = 0;
+    if (e.kind == Kind::Text)
+        maxLen = e.buffer ? static_cast<std::size_t>(std::max(e.bufferLen - 1, 0))
+                          : static_cast<std::size_t>(std::max(e.bufferLen, 0));
+    const EditEnd end = editLine(x1, y1, x2, y2, &text, maxLen, firstKey);
+    if ((end != EditEnd::Commit && end != EditEnd::CommitByEvent) || text == before) {
+        redraw(e);
+        return false;
+    }
+    bool refused = false;
+    const bool fires = typeInto(e, text, &refused);
+    if (refused && end == EditEnd::CommitByEvent) dropPendingPress();
+    if (fires) *code = e.code;
+    return fires;
+}
+
 Element* firstField(Sheet& s) {
     for (int h : s.elements)
         if (Element* e = find(h); e && usable(*e) && (e->kind == Kind::Float || e->kind == Kind::Text)) return e;
@@ -615,6 +900,10 @@ Element* firstField(Sheet& s) {
 
 // A click at screen (x, y) on sheet s: true with *code when an element fires.
 bool click(Sheet& s, int x, int y, int* code) {
+    if (int bx1, by1, bx2, by2; closeBox(s, &bx1, &by1, &bx2, &by2) && x >= bx1 && x <= bx2 && y >= by1 && y <= by2) {
+        *code = s.breakCode;
+        return true;
+    }
     for (auto it = s.elements.rbegin(); it != s.elements.rend(); ++it) {
         Element* e = find(*it);
         if (!e || !shown(*e) || !inside(*e, x, y)) continue;
@@ -661,6 +950,8 @@ bool click(Sheet& s, int x, int y, int* code) {
         case Kind::Float:
         case Kind::Text:
             s.focus = e->handle;
+            // In the window a click on a field begins its edit at once (its text selected).
+            if (window::isOpen()) return editField(*e, 0, code);
             return false;
         case Kind::Stringlist: {
             int x1, y1, x2, y2;
@@ -762,6 +1053,30 @@ const Element* escapeAt(const Sheet& s, int x, int y) {
     return nullptr;
 }
 
+// A press or click right after a sheet above closed, inside an escape area with mouse-move events
+// (a menu bar): the area fires on the entry as a move would, and the click stays queued for what
+// the area runs (the menu takes it).
+bool entersHoverArea(Sheet& s, const scripted::Event& ev, int* code) {
+    if (!s.uncovered) return false;
+    s.uncovered = false;
+    int now = 0;
+    for (auto it = s.elements.rbegin(); it != s.elements.rend(); ++it) {
+        const Element* e = find(*it);
+        if (e && e->kind == Kind::Escape && e->mouseMoveEvent && usable(*e) && inside(*e, ev.x, ev.y)) {
+            now = e->handle;
+            break;
+        }
+    }
+    if (now == 0 || now == s.hover) return false;
+    scripted::Event move = ev;
+    move.kind = scripted::EventKind::Move;
+    layer::applyMouse(move);
+    s.hover = now;
+    *code = find(now)->code;
+    layer::putBack(ev);
+    return true;
+}
+
 // One event for the current sheet: true with *code when it ends the edit.
 bool handle(const scripted::Event& ev, int* code) {
     using K = scripted::EventKind;
@@ -772,10 +1087,13 @@ bool handle(const scripted::Event& ev, int* code) {
         return true;
     case K::Move:
         layer::applyMouse(ev);
+        if (s) s->uncovered = false;
         return s && mouseMove(*s, M_XPOS, M_YPOS, code);
     case K::Press: {
+        if (s && entersHoverArea(*s, ev, code)) return true;
         layer::applyMouse(ev);
         if (!s) return false;
+        s->uncovered = false;
         // An escape area fires on the press, with the button still down, so that the view
         // area over it can follow the press (clicks, drags, drop-down lists).
         const Element* e = escapeAt(*s, M_XPOS, M_YPOS);
@@ -786,8 +1104,15 @@ bool handle(const scripted::Event& ev, int* code) {
     }
     case K::Release:
     case K::Click:
+        if (ev.kind == K::Release && P().dropRelease) {
+            P().dropRelease = false;
+            layer::applyMouse(ev);
+            return false;
+        }
+        if (ev.kind == K::Click && s && entersHoverArea(*s, ev, code)) return true;
         layer::applyMouse(ev);
         if (!s) return false;
+        s->uncovered = false;
         if (ev.kind == K::Release && s->pressedEscape) {
             const bool same = escapeAt(*s, M_XPOS, M_YPOS) && escapeAt(*s, M_XPOS, M_YPOS)->handle == s->pressedEscape;
             s->pressedEscape = 0;
@@ -804,6 +1129,14 @@ bool handle(const scripted::Event& ev, int* code) {
         if (ev.value == KEY_ESC && (s->keyBreakCode || s->breakCode)) {
             *code = s->keyBreakCode ? s->keyBreakCode : s->breakCode;
             return true;
+        }
+        // A typed character (or Backspace, Delete) begins the edit of the field with the focus.
+        if ((ev.value >= 0x20 && ev.value < 0x100 && ev.value != 0x7F) || ev.value == 8 || ev.value == KEY_DELETE) {
+            Element* f = find(s->focus);
+            if (!f || f->sheet != s->handle || !usable(*f) || !shown(*f)) f = firstField(*s);
+            if (!f) return false;
+            s->focus = f->handle;
+            return editField(*f, ev.value, code);
         }
         return false;
     case K::Text: {
@@ -967,7 +1300,10 @@ void Activate_Prop_Sheet() {
     Guard g(layer::drawLock());
     Sheet* s = current();
     if (!s) return;
-    if (!s->active) saveUnder(*s);
+    if (!s->active) {
+        saveUnder(*s);
+        layer::forgetDrawnTexts();  // labels are looked up among the texts of the sheet shown
+    }
     s->active = true;
     drawSheet(*s);
     // The first active member of every register is selected unless the program chose one.
@@ -1077,6 +1413,13 @@ void Undefine_Prop_Sheet() {
     if (s.active) restoreUnder(s);
     for (int h : s.elements) p.elements.erase(h);
     p.stack.pop_back();
+    // The sheet below waits again: the mouse may have left its areas meanwhile, so the next
+    // event inside one of its mouse-move areas counts as entering it.
+    if (Sheet* below = current()) {
+        below->hover = 0;
+        below->uncovered = true;
+    }
+    P().dropRelease = false;
 }
 
 void Prop_Sheet_Displacement(int* dx, int* dy) {
@@ -1547,9 +1890,13 @@ int Add_Text_to_PS(int x, int y, std::string* text, int visibleChars, int maxCha
     return e.handle;
 }
 
-// In-place editing: the next event decides (typed text: taken, go on; Enter: go on; else stop).
+// In-place editing of a field of a view area at (x, y).  A scripted text is taken whole; in the
+// window, or when keys come, the field is edited in a box that shows the text, the caret and the
+// selection (Enter takes it, Esc leaves the value).  Result: 1 the edit went on (text taken or
+// Enter), 0 it stopped (Esc, or another event, which stays queued).
 namespace {
-int shortEdit(const std::function<void(const std::string&)>& take) {
+int shortEdit(int x, int y, int chars, const std::string& shownText, std::size_t maxLen,
+              const std::function<bool(const std::string&)>& take) {
     const scripted::Event* front = layer::peek();
     if (!front) {
         layer::dryWait("Short_Edit");
@@ -1561,35 +1908,83 @@ int shortEdit(const std::function<void(const std::string&)>& take) {
         take(ev.text);
         return 1;
     }
-    if (ev.kind == scripted::EventKind::Key) {
+    const bool keys = ev.kind == scripted::EventKind::Key;
+    if (!keys && !window::isOpen()) return 0;
+    if (keys && (ev.value == KEY_ESC || ev.value == KEY_ENTER)) {
         layer::take(&ev);
         return ev.value == KEY_ESC ? 0 : 1;
     }
-    return 0;
+    const int h = layer::fontHeight(4096) + 4;
+    const int w = std::max({chars * charWidth() + 8, layer::textWidth(shownText, 4096) + 12, 40});
+    const int x1 = std::clamp(x, 0, std::max(0, NPIXEL_X - w)), y1 = std::clamp(y, 0, std::max(0, NPIXEL_Y - h));
+    std::vector<int> under;
+    {
+        Guard g(layer::drawLock());
+        for (int yy = y1; yy < y1 + h; ++yy)
+            for (int xx = x1; xx < x1 + w; ++xx) under.push_back(layer::rawPixel(xx, yy));
+    }
+    std::string text = shownText;
+    const EditEnd end = editLine(x1, y1, x1 + w - 1, y1 + h - 1, &text, maxLen, 0);
+    {
+        Guard g(layer::drawLock());
+        layer::FullView full;
+        std::size_t i = 0;
+        for (int yy = y1; yy < y1 + h; ++yy)
+            for (int xx = x1; xx < x1 + w; ++xx)
+                if (const int p = under[i++]; p >= 0) layer::setRawPixel(xx, yy, p);
+    }
+    if (end == EditEnd::Cancel || end == EditEnd::Stop) return 0;
+    if (text != shownText && !take(text) && end == EditEnd::CommitByEvent) dropPendingPress();
+    return end == EditEnd::Commit ? 1 : 0;
 }
 }  // namespace
 
-int Short_Edit_Float(int, int, const char*, double* value) {
-    return shortEdit([&](const std::string& text) {
-        std::string t = text;
-        std::replace(t.begin(), t.end(), ',', '.');
-        char* end = nullptr;
-        const double v = std::strtod(t.c_str(), &end);
-        if (value && end != t.c_str() && std::isfinite(v)) *value = v;
+int Short_Edit_Float(int x, int y, const char* format, double* value) {
+    const std::string f = format ? format : "%g";
+    const std::string shownText = value ? formatValue(f, *value) : std::string();
+    std::string trimmed = shownText;
+    while (!trimmed.empty() && trimmed.front() == ' ') trimmed.erase(0, 1);
+    return shortEdit(x, y, formatWidth(f), trimmed, 0, [&](const std::string& text) {
+        double v = 0;
+        if (!parseNumber(text, &v)) {
+            const int h = layer::fontHeight(4096) + 4;
+            refuseNumber(text, x, y, x + formatWidth(f) * charWidth() + 8, y + h);
+            return false;
+        }
+        if (value) *value = v;
+        return true;
     });
 }
 
-int Short_Edit_Text(int, int, char* buffer, int visibleChars, int) {
+int Short_Edit_Text(int x, int y, char* buffer, int visibleChars, int) {
     const int limit = P().shortEditScroll > 0 ? P().shortEditScroll : visibleChars + 1;
-    return shortEdit([&](const std::string& text) {
-        if (!buffer || limit <= 0) return;
-        const std::size_t n = std::min(text.size(), static_cast<std::size_t>(limit - 1));
-        std::memcpy(buffer, text.data(), n);
-        buffer[n] = '\0';
-    });
+    const std::string shownText =
+        buffer && limit > 0 ? std::string(buffer, strnlen(buffer, static_cast<std::size_t>(limit - 1))) : std::string();
+    return shortEdit(x, y, visibleChars, shownText, static_cast<std::size_t>(std::max(limit - 1, 0)),
+                     [&](const std::string& text) {
+                         if (!buffer || limit <= 0) return true;
+                         const std::size_t n = std::min(text.size(), static_cast<std::size_t>(limit - 1));
+                         std::memcpy(buffer, text.data(), n);
+                         buffer[n] = '\0';
+                         return true;
+                     });
 }
 
 void Set_Short_Edit_Text_Scrollmode(int bufferLength) { P().shortEditScroll = bufferLength; }
+
+// ----- font metrics for the sheets' layouts
+
+PS_FontMetric PS_Inquire_Font_Metric(int font) {
+    Guard g(layer::drawLock());
+    PS_FontMetric m;
+    m.height = layer::fontHeight(font);
+    m.ascent = layer::fontAscent(font);
+    m.charWidth = layer::textWidth("0", font);
+    m.fieldHeight = layer::fontHeight(4096) + 4;  // as Add_Text_to_PS and Add_Float_to_PS make them
+    return m;
+}
+
+int PS_Inquire_Text_Width(const char* text, int font) { return text ? layer::textWidth(text, font) : 0; }
 
 // ----- string lists
 

@@ -402,3 +402,133 @@ TEST_F(Sheets, MenuKeyShowsTheConnectedMenuAtTheMouse) {
 }
 
 }  // namespace
+
+namespace {
+
+// The field's pixels of a colour, counted while the program waits in the edit (through the
+// sheet's always-called function, once only the last event is left).
+struct FieldWatch {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int selected = -1;  // pixels of the selection colour inside the field, -1: not seen
+    std::vector<std::string> texts;
+};
+FieldWatch& watch() {
+    static FieldWatch w;
+    return w;
+}
+void lookAtField() {
+    FieldWatch& w = watch();
+    if (scripted::pending() != 1 || w.selected >= 0) return;
+    w.selected = 0;
+    for (int y = w.y1; y <= w.y2; ++y)
+        for (int x = w.x1; x <= w.x2; ++x) w.selected += scripted::pixel(x, y) == layer::resolveColour(-8);
+    for (const layer::DrawnText& t : layer::drawnTexts())
+        if (t.x1 >= w.x1 && t.x2 <= w.x2 && t.y1 >= w.y1 && t.y2 <= w.y2) w.texts.push_back(t.text);
+}
+
+}  // namespace
+
+TEST_F(Sheets, TypedKeysShowInTheFieldBeforeEnterAndEnterTakesThem) {
+    double wert = 1.5;
+    Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Probe", 4, 1);
+    const int feld = Add_Float_to_PS(150, 50, &wert, "%6.2f", 5, 1);
+    Activate_Prop_Sheet();
+    FieldWatch& w = watch();
+    w = FieldWatch{};
+    ASSERT_TRUE(scripted::elementFrame(feld, &w.x1, &w.y1, &w.x2, &w.y2));
+    Define_Call_Allways_Function(lookAtField);
+    Activate_Call_Allways_Function(1);
+    for (const char c : std::string("2,5")) key(c);
+    key(KEY_ENTER);
+    EXPECT_EQ(Edit_Prop_Sheet(), 5);
+    EXPECT_DOUBLE_EQ(wert, 2.5);
+    // Before Enter the field showed what was typed (the old text was replaced, no selection left).
+    ASSERT_FALSE(w.texts.empty());
+    EXPECT_EQ(w.texts.back(), "2,5");
+    EXPECT_EQ(w.selected, 0);
+    Activate_Call_Allways_Function(0);
+    Undefine_Prop_Sheet();
+}
+
+TEST_F(Sheets, EscLeavesTheEditWithTheOldValueAndOnlyThenTheSheet) {
+    double wert = 1.5;
+    Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Probe", 4, 1);
+    Set_Keyboard_Break_ReturnCode(77);
+    Add_Float_to_PS(150, 50, &wert, "%6.2f", 5, 1);
+    Activate_Prop_Sheet();
+    key(8);  // backspace on the selected text empties it
+    key('7');
+    key(KEY_ESC);  // leaves the edit, not the sheet
+    key(KEY_ESC);  // now the sheet
+    EXPECT_EQ(Edit_Prop_Sheet(), 77);
+    EXPECT_DOUBLE_EQ(wert, 1.5);
+    Undefine_Prop_Sheet();
+}
+
+TEST_F(Sheets, ATextThatIsNoNumberIsRefusedWithTheFieldNamedAndTheOldValueStays) {
+    struct Fall {
+        const char* eingabe;
+        bool zahl;
+        double wert;
+    };
+    const Fall faelle[] = {{"9x", false, 0},   {"", false, 0},    {"1,2,3", false, 0},    {"inf", false, 0},
+                           {"0x10", false, 0}, {"- 3", false, 0}, {" -2,5 ", true, -2.5}, {"1e3", true, 1000},
+                           {",5", true, 0.5},  {"7.", true, 7}};
+    for (const Fall& f : faelle) {
+        double wert = 40;
+        Define_Prop_Sheet(100, 100, 500, 300, 1, 0, "Probe", 4, 1);
+        const int feld = Add_Float_to_PS(200, 50, &wert, "%6.2f", 5, 1);
+        Activate_Prop_Sheet();
+        pxFgc(BLACK_CI);
+        Pop_RFont(4096);
+        pxText(120, 165, "Plattenhöhe h [cm]:");
+        Push_RFont();
+        const std::size_t vorher = messages().size();
+        testing::internal::CaptureStderr();
+        type(f.eingabe);
+        nextSheetReturns(9);
+        const int code = Edit_Prop_Sheet();
+        testing::internal::GetCapturedStderr();
+        if (f.zahl) {
+            EXPECT_EQ(code, 5) << f.eingabe;
+            EXPECT_EQ(Edit_Prop_Sheet(), 9);
+            EXPECT_DOUBLE_EQ(wert, f.wert) << f.eingabe;
+            EXPECT_EQ(messages().size(), vorher) << f.eingabe;
+        } else {
+            EXPECT_EQ(code, 9) << f.eingabe;
+            EXPECT_DOUBLE_EQ(wert, 40) << f.eingabe;
+            ASSERT_EQ(messages().size(), vorher + 1) << f.eingabe;
+            EXPECT_EQ(messages().back().title, "Eingabefehler");
+            EXPECT_EQ(messages().back().lines.front(),
+                      "FEHLER: Im Feld \"Plattenhöhe h [cm]\" wird eine Zahl erwartet!");
+        }
+        (void)feld;
+        Undefine_Prop_Sheet();
+    }
+}
+
+TEST_F(Sheets, AClickIntoAMenuBarRightAfterASheetAboveClosedOpensTheBarAndLeavesTheClickForIt) {
+    Define_Prop_Sheet(0, 0, 600, 400, 1, 0, "", 4, 1);
+    const int leiste = Add_Escape_Area_to_PS(10, 10, 300, 40, 1, 101);
+    Set_Escape_Area_to_MouseMoveEvent(leiste, 1);
+    Activate_Prop_Sheet();
+    move(50, 20);
+    EXPECT_EQ(Edit_Prop_Sheet(), 101);
+    // The bar ran its menu; an entry opened a sheet that is closed again.
+    Define_Prop_Sheet(100, 100, 300, 300, 1, 0, "Oben", 4, 1);
+    Activate_Prop_Sheet();
+    Undefine_Prop_Sheet();
+    click(60, 20);
+    EXPECT_EQ(Edit_Prop_Sheet(), 101);
+    ASSERT_EQ(scripted::pending(), 1u);  // the click waits for the menu
+    Undefine_Prop_Sheet();
+}
+
+TEST_F(Sheets, TheCloseBoxOfASheetWithAWindowBreakCodeEndsIt) {
+    Define_Prop_Sheet(100, 100, 409, 355, 1, 1, "Import / Export", 4, 1);
+    Set_Windows_Break_Button(500);
+    Activate_Prop_Sheet();
+    click(409 - 12, 110);
+    EXPECT_EQ(Edit_Prop_Sheet(), 500);
+    Undefine_Prop_Sheet();
+}

@@ -79,7 +79,6 @@ struct Win {
     std::vector<std::uint32_t> shown;  // the frame last shown (0xRRGGBB)
     bool forceNext = true;
     std::string title;  // UTF-8 title last set
-    std::string typed;  // text typed and not yet confirmed with Enter (CP850)
     int snapshotNumber = 0;
 };
 Win& V() {
@@ -91,7 +90,6 @@ void setTitle() {
     Win& v = V();
     std::string t = cp850::toUtf8(GSUGetFrameTitle());
     if (t.empty()) t = "talp";
-    if (!v.typed.empty()) t += "  \xE2\x80\x94 Eingabe: " + cp850::toUtf8(v.typed);
     if (t != v.title) {
         v.title = t;
         SDL_SetWindowTitle(v.window, t.c_str());
@@ -191,34 +189,17 @@ bool queueEvent(const SDL_Event& ev) {
         if (ev.button.button != SDL_BUTTON_LEFT) return false;
         scripted::pushRelease(ev.button.x, ev.button.y);
         return true;
-    case SDL_TEXTINPUT:
-        v.typed += cp850Of(ev.text.text);
-        setTitle();
-        return false;
+    case SDL_TEXTINPUT: {
+        // Each typed character is a key of its own, so that the field being edited shows it at once.
+        const std::string typed = cp850Of(ev.text.text);
+        for (const char c : typed) scripted::pushKey(static_cast<unsigned char>(c));
+        return !typed.empty();
+    }
     case SDL_KEYDOWN: {
         const SDL_Keycode sym = ev.key.keysym.sym;
-        if (!v.typed.empty()) {
-            // Typed characters go into the field with the focus when Enter confirms them.
-            if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) {
-                scripted::pushText(v.typed);
-                v.typed.clear();
-                setTitle();
-                return true;
-            }
-            if (sym == SDLK_BACKSPACE) {
-                v.typed.pop_back();
-                setTitle();
-                return false;
-            }
-            if (sym == SDLK_ESCAPE) {
-                v.typed.clear();
-                setTitle();
-                return false;
-            }
-        }
         const int code = sym == SDLK_F10 && (ev.key.keysym.mod & KMOD_SHIFT) ? window::kMenuKey : window::keyCode(sym);
         if (code == 0) return false;
-        // Printable keys arrive as text input (typed into a field on Enter).
+        // Printable keys arrive as text input.
         if (code >= 0x20 && code < 0x100) return false;
         scripted::pushKey(code);
         return true;
@@ -234,6 +215,43 @@ struct Page {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
 };
+
+// The page line of the viewer ("Seite 2 von 5  ..."), drawn by cairo into a texture.
+SDL_Texture* pageLine(SDL_Renderer* r, const std::string& utf8, int* w, int* h) {
+    *h = 24;
+    double textW = 400;
+    {  // measured first, so that the line holds the whole text
+        cairo_surface_t* m = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+        cairo_t* mc = cairo_create(m);
+        cairo_select_font_face(mc, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+        cairo_set_font_size(mc, 13.0);
+        cairo_text_extents_t e;
+        cairo_text_extents(mc, utf8.c_str(), &e);
+        textW = e.x_advance;
+        cairo_destroy(mc);
+        cairo_surface_destroy(m);
+    }
+    *w = static_cast<int>(textW) + 18;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, *w, *h);
+    cairo_t* c = cairo_create(s);
+    cairo_set_source_rgb(c, 1.0, 1.0, 224.0 / 255.0);
+    cairo_paint(c);
+    cairo_set_source_rgb(c, 0.25, 0.25, 0.25);
+    cairo_rectangle(c, 0.5, 0.5, *w - 1, *h - 1);
+    cairo_set_line_width(c, 1.0);
+    cairo_stroke(c);
+    cairo_select_font_face(c, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(c, 13.0);
+    cairo_set_source_rgb(c, 0, 0, 0);
+    cairo_move_to(c, 8, 17);
+    cairo_show_text(c, utf8.c_str());
+    cairo_destroy(c);
+    cairo_surface_flush(s);
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, *w, *h);
+    if (t) SDL_UpdateTexture(t, nullptr, cairo_image_surface_get_data(s), cairo_image_surface_get_stride(s));
+    cairo_surface_destroy(s);
+    return t;
+}
 
 SDL_Texture* loadPage(SDL_Renderer* r, const std::string& png, int* w, int* h) {
     cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
@@ -416,10 +434,19 @@ bool viewPages(const std::string& listPath, const std::string& title, std::strin
         SDL_RenderClear(rd);
         const SDL_Rect dst{std::max(10, (cw - dw) / 2) - scrollX, 10 - scrollY, dw, dh};
         SDL_RenderCopy(rd, p.texture, nullptr, &dst);
+        // The page number stands in the view itself, at its bottom, as well as in the title.
+        char line[96];
+        std::snprintf(line, sizeof line, "Seite %d von %zu   (%d %%)   Bild auf/ab: blättern, Esc: schließen", page + 1,
+                      pages.size(), static_cast<int>(z * 100 + 0.5));
+        int lw = 0, lh = 0;
+        if (SDL_Texture* lt = pageLine(rd, cp850::toUtf8(line), &lw, &lh)) {
+            const SDL_Rect at{(cw - lw) / 2, ch - lh - 6, lw, lh};
+            SDL_RenderCopy(rd, lt, nullptr, &at);
+            SDL_DestroyTexture(lt);
+        }
         SDL_RenderPresent(rd);
         char t[64];
-        std::snprintf(t, sizeof t, " \xE2\x80\x94 Seite %d/%zu (%d %%)", page + 1, pages.size(),
-                      static_cast<int>(z * 100 + 0.5));
+        std::snprintf(t, sizeof t, " - Seite %d/%zu (%d %%)", page + 1, pages.size(), static_cast<int>(z * 100 + 0.5));
         SDL_SetWindowTitle(w, (title + t).c_str());
     };
     auto zoomBy = [&](double f) {
@@ -505,8 +532,15 @@ bool viewPages(const std::string& listPath, const std::string& title, std::strin
     SDL_DestroyWindow(w);
     cleanup();
     if (isOpen()) {
-        V().forceNext = true;
+        Win& v = V();
+        v.forceNext = true;
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);  // what the view used stays with the view
+        // The keyboard comes back to the program's window: it is raised and takes the input focus,
+        // and its text input starts anew (the view's window had both).
+        SDL_RaiseWindow(v.window);
+        SDL_SetWindowInputFocus(v.window);
+        SDL_StopTextInput();
+        SDL_StartTextInput();
         showFrame();
     }
     return true;

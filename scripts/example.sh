@@ -60,7 +60,7 @@ SCRIPT
 rm -f "$component.ZAV" "$component.pdf"
 set +e
 ( cd "$work/EXEC/7Q-TALP" &&
-  DATA="$work/DATA" EXEC="$work/EXEC" TEMP="$work/TEMP" TALP_SCRIPT="$script" \
+  DATA="$work/DATA" EXEC="$work/EXEC" TEMP="$work/TEMP" TALP_SCRIPT="$script" TALP_SICHERUNG=nein \
   TALP_BASICNAME="$(basename "$component")" "$build/foundation/talp" "$component" )
 rc=$?
 set -e
