@@ -28,6 +28,17 @@ void Gesetze(BIEGEQUERSCHNITT* q, const STB_MATERIAL& m, double gamma_c, double 
                         gamma_c, gamma_s);
 }
 
+// The laws of DIN 1045 (7.88), 17.2.1: concrete beta_R on the parabola-rectangle (2 and 3.5 per
+// mille), steel beta_S elastic-plastic without hardening with its strain limit (5 per mille).
+void GesetzeDIN1045(BIEGEQUERSCHNITT* q, const STB_MATERIAL& m) {
+    const double epsS = m.StahlBiegungAlt.eps_s > 0.0 ? m.StahlBiegungAlt.eps_s : 0.005;
+    SetBiegeBetonGesetz(q, m.BetonAlt.beta_R, 1.0, -0.002, -0.0035, 2.0, m.StahlBiegungAlt.beta_S,
+                        m.StahlBiegungAlt.beta_S, epsS, m.StahlBiegungAlt.E_s, 1.0, 1.0);
+}
+
+// The variable safety of DIN 1045 (7.88) is asked for by a preset factor of 0.
+constexpr double kGammaVariabel = 0.0;
+
 void Schicht(BIEGEQUERSCHNITT* q, int i, double zo, double zu, double b) {
     q->zo[i] = zo;
     q->zu[i] = zu;
@@ -35,11 +46,7 @@ void Schicht(BIEGEQUERSCHNITT* q, int i, double zo, double zu, double b) {
     q->db[i] = 0.0;
 }
 
-}  // namespace
-
-int BiegeBemRechteckInt(double h, double b, double c_o, double c_u, STB_MATERIAL material, double gamma_c,
-                        double gamma_s, double N, double M, int /*unbenutzt*/, int Modus, double* AsOben,
-                        double* AsUnten, double* epsOben, double* epsUnten) {
+BIEGEQUERSCHNITT Rechteck(double h, double b, double c_o, double c_u) {
     BIEGEQUERSCHNITT q{};
     InitBIEGEQUERSCHNITT(&q);
     q.nSchichten = 1;
@@ -49,9 +56,13 @@ int BiegeBemRechteckInt(double h, double b, double c_o, double c_u, STB_MATERIAL
     q.zBewOben = c_o;
     q.zBewUnten = h - c_u;
     q.rAussen = q.rInnen = 0.0;
-    Gesetze(&q, material, gamma_c, gamma_s);
+    return q;
+}
+
+int RechteckBemessen(BIEGEQUERSCHNITT& q, double N, double M, double gamma, int Modus, double* AsOben, double* AsUnten,
+                     double* epsOben, double* epsUnten) {
     BIEGEERGEBNIS e{};
-    const int r = BiegeBemQuerschnitt(&q, N, M, 1.0, Modus, &e);
+    const int r = BiegeBemQuerschnitt(&q, N, M, gamma, Modus, &e);
     *AsOben = e.AsOben;
     *AsUnten = e.AsUnten;
     *epsOben = e.epsOben;
@@ -59,9 +70,7 @@ int BiegeBemRechteckInt(double h, double b, double c_o, double c_u, STB_MATERIAL
     return r;
 }
 
-int BiegeBemKastenInt(double h, double b, double t_o, double t_u, double t_w, double c_o, double c_u,
-                      STB_MATERIAL material, double gamma_c, double gamma_s, double N, double M, int /*unbenutzt*/,
-                      int Modus, double* asOben, double* asUnten) {
+BIEGEQUERSCHNITT Kasten(double h, double b, double t_o, double t_u, double t_w, double c_o, double c_u) {
     BIEGEQUERSCHNITT q{};
     InitBIEGEQUERSCHNITT(&q);
     q.nSchichten = 3;
@@ -74,12 +83,50 @@ int BiegeBemKastenInt(double h, double b, double t_o, double t_u, double t_w, do
     q.zBewOben = c_o;
     q.zBewUnten = h - c_u;
     q.rAussen = q.rInnen = 0.0;
-    Gesetze(&q, material, gamma_c, gamma_s);
+    return q;
+}
+
+int KastenBemessen(BIEGEQUERSCHNITT& q, double b, double N, double M, double gamma, int Modus, double* asOben,
+                   double* asUnten) {
     BIEGEERGEBNIS e{};
-    const int r = BiegeBemQuerschnitt(&q, N, M, 1.0, Modus, &e);
+    const int r = BiegeBemQuerschnitt(&q, N, M, gamma, Modus, &e);
     *asOben = e.AsOben / b;
     *asUnten = e.AsUnten / b;
     return r;
+}
+
+}  // namespace
+
+int BiegeBemRechteckInt(double h, double b, double c_o, double c_u, STB_MATERIAL material, double gamma_c,
+                        double gamma_s, double N, double M, int /*unbenutzt*/, int Modus, double* AsOben,
+                        double* AsUnten, double* epsOben, double* epsUnten) {
+    BIEGEQUERSCHNITT q = Rechteck(h, b, c_o, c_u);
+    Gesetze(&q, material, gamma_c, gamma_s);
+    return RechteckBemessen(q, N, M, 1.0, Modus, AsOben, AsUnten, epsOben, epsUnten);
+}
+
+int BiegeBemRechteckIntDIN1045(double h, double b, double c_o, double c_u, const STB_MATERIAL& material, double N,
+                               double M, int Modus, double* AsOben, double* AsUnten, double* epsOben,
+                               double* epsUnten) {
+    BIEGEQUERSCHNITT q = Rechteck(h, b, c_o, c_u);
+    GesetzeDIN1045(&q, material);
+    return RechteckBemessen(q, N, M, kGammaVariabel, Modus, AsOben, AsUnten, epsOben, epsUnten);
+}
+
+int BiegeBemKastenInt(double h, double b, double t_o, double t_u, double t_w, double c_o, double c_u,
+                      STB_MATERIAL material, double gamma_c, double gamma_s, double N, double M, int /*unbenutzt*/,
+                      int Modus, double* asOben, double* asUnten) {
+    BIEGEQUERSCHNITT q = Kasten(h, b, t_o, t_u, t_w, c_o, c_u);
+    Gesetze(&q, material, gamma_c, gamma_s);
+    return KastenBemessen(q, b, N, M, 1.0, Modus, asOben, asUnten);
+}
+
+int BiegeBemKastenIntDIN1045(double h, double b, double t_o, double t_u, double t_w, double c_o, double c_u,
+                             const STB_MATERIAL& material, double N, double M, int Modus, double* asOben,
+                             double* asUnten) {
+    BIEGEQUERSCHNITT q = Kasten(h, b, t_o, t_u, t_w, c_o, c_u);
+    GesetzeDIN1045(&q, material);
+    return KastenBemessen(q, b, N, M, kGammaVariabel, Modus, asOben, asUnten);
 }
 
 int BiegeBemKastenIntAlt(double h, double b, double t_o, double steg, double t_u, double c_o, double c_u,

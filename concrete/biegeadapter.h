@@ -19,6 +19,16 @@ int BiegeBemRechteckInt(double h, double b, double c_o, double c_u, STB_MATERIAL
 int BiegeBemKastenInt(double h, double b, double t_o, double t_u, double t_w, double c_o, double c_u,
                       STB_MATERIAL material, double gamma_c, double gamma_s, double N, double M, int unbenutzt,
                       int Modus, double* asOben, double* asUnten);
+// DIN 1045 (7.88): the same rectangle and box with the code's own laws (the parabola-rectangle
+// of beta_R with 2 / 3.5 per mille, the steel beta_S without hardening up to 5 per mille, from the
+// old-code records of the block) and its variable global safety: N and M are service values and
+// the design asks for gamma = 1.75 where the tension bar's strain reaches 3 per mille, rising to
+// 2.1 as it falls to 0.  Arguments and results as above without the partial factors.
+int BiegeBemRechteckIntDIN1045(double h, double b, double c_o, double c_u, const STB_MATERIAL& material, double N,
+                               double M, int Modus, double* AsOben, double* AsUnten, double* epsOben, double* epsUnten);
+int BiegeBemKastenIntDIN1045(double h, double b, double t_o, double t_u, double t_w, double c_o, double c_u,
+                             const STB_MATERIAL& material, double N, double M, int Modus, double* asOben,
+                             double* asUnten);
 // The same with (web value, bottom flange) in places four and five; the box gets 2 x web.
 int BiegeBemKastenIntAlt(double h, double b, double t_o, double steg, double t_u, double c_o, double c_u,
                          STB_MATERIAL material, double gamma_c, double gamma_s, double N, double M, int unbenutzt,

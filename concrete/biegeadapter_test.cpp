@@ -108,4 +108,38 @@ TEST(BiegeAdapter, SymmetricModeThroughTheRectangle) {
     EXPECT_LT(eo, 0.0);
 }
 
+// DIN 1045 (7.88), 17.2: service moments with the global safety gamma = 1.75 where the tension
+// steel strain reaches 3 per mille; concrete beta_R on the parabola-rectangle (2 / 3.5 per mille),
+// steel beta_S up to 5 per mille.  B 25: beta_R = 17.5 MN/m2; BSt 500 S: beta_S = 500 MN/m2.
+// Compression zone with eps_b <= 2 per mille: alpha_R = eps_b/2 - eps_b^2/12,
+// k_a = (8 - eps_b)/(4 (6 - eps_b)), x = eps_b/(eps_b + 5) d, D = alpha_R x b beta_R,
+// z = d - k_a x, A_s = D/beta_S.
+TEST(BiegeAdapterDin1045, ServiceMomentsCarryTheGlobalSafety) {
+    STB_MATERIAL m;
+    InitSTB_MATERIAL(&m, 0);  // B 25, BSt 500 S
+    // Rectangle 1.0 x 0.70 m, d = 0.65 m, M = 300 kNm: M_u = 1.75 * 300 = 525 kNm.  With
+    // eps_s = 5 per mille: eps_b = 1.054 per mille, alpha_R = 0.4344, k_a = 0.3511, x = 0.1132 m,
+    // D = 0.4344 * 0.1132 * 17500 = 860.3 kN, z = 0.6103 m, D z = 525.0 kNm,
+    // A_s = 860.3 / 500000 = 17.21 cm2 (without the safety the same design gives 9.66 cm2).
+    double Ao = 0, Au = 0, eo = 0, eu = 0;
+    ASSERT_LE(BiegeBemRechteckIntDIN1045(0.70, 1.0, 0.05, 0.05, m, 0.0, 300.0, 0, &Ao, &Au, &eo, &eu), 0);
+    EXPECT_NEAR(Au * 1e4, 17.21, 0.02);
+    EXPECT_NEAR(Ao, 0.0, 1e-9);
+    EXPECT_NEAR(eu, 0.005 + (0.005 + 0.001054) * 0.05 / 0.65, 2e-5);  // the bottom face beyond the bars
+    EXPECT_NEAR(eo, -0.001054, 2e-5);
+    // A hogging moment gives the same bars at the top.
+    ASSERT_LE(BiegeBemRechteckIntDIN1045(0.70, 1.0, 0.05, 0.05, m, 0.0, -300.0, 0, &Ao, &Au, &eo, &eu), 0);
+    EXPECT_NEAR(Ao * 1e4, 17.21, 0.02);
+    EXPECT_NEAR(Au, 0.0, 1e-9);
+
+    // Box 2.0 wide, 0.8 high, top flange 0.2 m, d = 0.75 m, M = 600 kNm: M_u = 1050 kNm.
+    // eps_b = 0.881 per mille, x = 0.1123 m lies in the flange (a rectangle 2.0 wide):
+    // alpha_R = 0.3757, D = 0.3757 * 0.1123 * 2.0 * 17500 = 1476.9 kN, z = 0.7110 m,
+    // A_s = 29.54 cm2, per metre of the flange width 14.77 cm2/m.
+    double ao = 0, au = 0;
+    ASSERT_LE(BiegeBemKastenIntDIN1045(0.8, 2.0, 0.2, 0.25, 0.3, 0.05, 0.05, m, 0.0, 600.0, 0, &ao, &au), 0);
+    EXPECT_NEAR(au * 1e4, 14.77, 0.02);
+    EXPECT_NEAR(ao, 0.0, 1e-9);
+}
+
 }  // namespace

@@ -203,4 +203,52 @@ INSTANTIATE_TEST_SUITE_P(
 
 #undef BODEN
 
+// The single footing POS1 with a plate of 2.50 m: it may stay unreinforced.  Edge distance
+// a = (2.60 - 0.40)/2 = 1.10 m; the largest mean soil pressure under the column's design loads is
+// 1748.25/6.76 = 258.6 kN/m2 (collective 8), 3 * 258.6/1000 < 1 with f_ctd = 1.0 MN/m2, so
+// h_erf = a/0.85 = 1.294 m and h_erf/h = 0.52.  The column load then passes the partial-area
+// check: with h = 2.5 m the distribution area is three times the loaded width in both
+// directions, F_Rdu = 3 f_cd A_c1,eff (f_cd = 14.17 MN/m2), N/F_Rdu about 0.3.
+class UnbewehrtesBeispiel : public talp::test::ScriptedPlatform {
+protected:
+    void SetUp() override {
+        ScriptedPlatform::SetUp();
+        MsgSetMode(kMsgVerwerfen);
+        ASSERT_TRUE(Schreib_PROFIL_Datei(dataDir() + "/PROFIL", PROFIL_Standardsaetze()));
+        fs::copy_file(talp::test::sourceDir() / "data" / "NACH0057.DEF", dir.file("NACH0057.DEF"));
+        fs::copy_file(talp::test::sourceDir() / "examples" / "einzelfundament-stuetze" / "POS1.INP",
+                      dir.file("POS1.INP"));
+        Set_CurOb_Privat_Datapath(dir.str().c_str());
+        SetComponentPath(dir.file("POS1").c_str());
+        Set_CurOb_Basicname("POS1");
+        SetDatensatzLesenErlaubt(1);
+        TalpStartEinrichten();
+        ASSERT_EQ(LadeDatensatz(dir.file("POS1.INP")), 0);
+    }
+    void TearDown() override {
+        Set_CurOb_Privat_Datapath(nullptr);
+        SetComponentPath(nullptr);
+        ScriptedPlatform::TearDown();
+    }
+    talp::test::TempDir dir;
+};
+
+TEST_F(UnbewehrtesBeispiel, AThickPlatePassesTheHeightAndThePartialAreaCheck) {
+    Talp().Platte.PlatteH = 2.5;
+    TalpProgramm().Veraltet = 1;
+    scripted::pushSheetResult(200);
+    ASSERT_EQ(StartCalc(0), 0);
+    const std::string text = zavrender::textOf(dir.file("POS1.ZAV"), nullptr);
+    std::size_t bei = 0;
+    for (const char* s :
+         {"Überprüfung, ob Platte unbewehrt ausgeführt werden darf", "h_vorh = 250.0 cm",
+          "(h_erf/h_vorh)_max = 0.52 < 1.0", "Zulässige Teilflächenbelastung", "A_c1 = 0.160 m²",
+          "zulässige Teilflächenbelastung eingehalten.", "Die Fundamentplatte darf unbewehrt ausgeführt werden."}) {
+        const std::size_t k = text.find(cp850::toUtf8(s), bei);
+        EXPECT_NE(k, std::string::npos) << s;
+        if (k != std::string::npos) bei = k;
+    }
+    EXPECT_EQ(text.find(cp850::toUtf8("Bemessung für Biegung")), std::string::npos);
+}
+
 }  // namespace

@@ -109,9 +109,15 @@ int KoecherBemessungHeft411(int n, const std::vector<STUETZENLAST>& lasten) {
         const double gc = KoecherGammaC(k.KoecherMaterial, sit), gs = KoecherGammaS(sit);
         auto kasten = [&](double h, double b, double tw, double tq, double d, double M, double* as) {
             double o1 = 0, u1 = 0, o0 = 0, u0 = 0;
-            int rr = BiegeBemKastenInt(h, b, tw, tw, tq, d, d, k.KoecherMaterial, gc, gs, 0.0, M, 0, 1, &o1, &u1);
-            if (rr <= 0)
-                rr = BiegeBemKastenInt(h, b, tw, tw, tq, d, d, k.KoecherMaterial, gc, gs, 0.0, M, 0, 0, &o0, &u0);
+            // Under DIN 1045 (7.88) the pocket's loads are service loads, as for its stirrups (beta_s /
+            // 1.75): the box takes the code's variable global safety instead of partial factors.
+            auto box = [&](int modus, double* o, double* u) {
+                if (t.Param.NormBeton == 0)
+                    return BiegeBemKastenIntDIN1045(h, b, tw, tw, tq, d, d, k.KoecherMaterial, 0.0, M, modus, o, u);
+                return BiegeBemKastenInt(h, b, tw, tw, tq, d, d, k.KoecherMaterial, gc, gs, 0.0, M, 0, modus, o, u);
+            };
+            int rr = box(1, &o1, &u1);
+            if (rr <= 0) rr = box(0, &o0, &u0);
             if (rr > 0) {
                 MsgFehler("%s", "Bemessung der vertikalen Köcherbewehrung nicht möglich");
                 return rr;

@@ -2,6 +2,7 @@
 // start-up, and its finished list as the renderer's text.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -55,6 +56,31 @@ TEST_F(Streifenliste, TheExampleCalculatesToAListWithEverySectionOfAStripFooting
                           "Schubbemessung", "Sohldruck", "Grundbruch", "Gleiten", "Setzung", "Zusammenfassung"})
         EXPECT_NE(text.find(cp850::toUtf8(s)), std::string::npos) << s;
     EXPECT_TRUE(talp::test::matchesGolden(text, "foundation/testdata/streifenfundament.txt"));
+}
+
+// A one-way slab needs at least 20 % of its main reinforcement across it (DIN 1045-1, 13.3.2(2)):
+// the strip footing gets bars parallel to the wall of 0.2 x the required bottom reinforcement
+// across the wall (8.31 cm2/m in the example's governing collective: 0.2 * 8.31 = 1.66 cm2/m).
+TEST_F(Streifenliste, TheWallGetsTransverseBarsOfAFifthOfTheMainReinforcement) {
+    TalpProgramm().Veraltet = 1;
+    scripted::pushSheetResult(200);
+    ASSERT_EQ(StartCalc(0), 0);
+    const std::string text = zavrender::textOf(dir.file("POS5.ZAV"), nullptr);
+    const std::size_t y = text.find(cp850::toUtf8("Längsbewehrung in y-Richtung (senkrecht zur Wand)"));
+    const std::size_t x = text.find(cp850::toUtf8("Längsbewehrung in x-Richtung (parallel zur Wand)"));
+    ASSERT_NE(y, std::string::npos);
+    ASSERT_NE(x, std::string::npos);
+    EXPECT_LT(y, x);
+    const std::size_t au = text.find("erf a_s,u = ", y);
+    ASSERT_LT(au, x);
+    const double erfY = std::strtod(text.c_str() + au + 12, nullptr);
+    EXPECT_NEAR(erfY, 8.31, 0.005);
+    const std::size_t q = text.find(cp850::toUtf8("erf a_s,u,x = 0.2·erf a_s,u,y = "), x);
+    ASSERT_NE(q, std::string::npos);
+    EXPECT_NEAR(std::strtod(text.c_str() + q + cp850::toUtf8("erf a_s,u,x = 0.2·erf a_s,u,y = ").size(), nullptr), 1.66,
+                0.005);
+    EXPECT_NE(text.find(cp850::toUtf8("parallel zur Wand einzulegen"), x), std::string::npos);
+    EXPECT_NE(text.find("13.3.2(2)", x), std::string::npos);
 }
 
 }  // namespace

@@ -113,6 +113,8 @@ void kleinesDickesFundament() {
 
 TEST_F(Durchstanzen, AConeCaseWithoutPocketEndsTheRowsAndWritesOnlyTheConeTexts) {
     kleinesDickesFundament();
+    // So thick a plate could stay unreinforced and would not be checked for punching.
+    Talp().Platte.UnbewehrtPruefen = 0;
     kollektive({400.0, 500.0});
     ASSERT_EQ(CalcTalpa(0), 0);
     const std::string l = liste();
