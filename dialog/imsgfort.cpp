@@ -10,6 +10,7 @@
 #include "dialog/isva.h"
 #include "dialog/ipstools.h"
 #include "platform/brovwin.h"
+#include "platform/gsu.h"
 #include "platform/modulereset.h"
 
 namespace {
@@ -25,6 +26,8 @@ struct FortState {
     int cx = 0, cy = 0;
     bool placed = false;
     int area = -1;
+    long long drawnAt = 0;  // layer clock of the last drawing
+    bool drawn = false;
     // wait box
     bool waitOpen = false;
     std::string status, update;
@@ -93,6 +96,8 @@ void draw() {
     }
     SVA_SetActive(a, 1);
     SVA_Refresh(a);
+    s.drawnAt = GSUTickMs();
+    s.drawn = true;
 }
 
 bool valid(int i) { return i >= 0 && i < kMsgFortschrittZeilen; }
@@ -188,6 +193,14 @@ void MsgFortschritt_SetCount(int i, int value) {
     redrawIfOpen();
 }
 
+void MsgFortschritt_SetCountLaufend(int i, int value) {
+    if (!valid(i) || st().maximum[i] < 1) return;
+    FortState& s = st();
+    s.counter[i] = value;
+    if (s.drawn && GSUTickMs() - s.drawnAt < 100) return;
+    redrawIfOpen();
+}
+
 void MsgFortschritt_Clear(int i) {
     if (!valid(i)) return;
     st().counter[i] = 0;
@@ -200,6 +213,7 @@ void MsgFortschritt_Close() {
     if (!s.desc) return;
     SVA_Delete(s.area);
     s.area = -1;
+    s.drawn = false;
     Undefine_Prop_Sheet();
     s.desc = nullptr;
 }

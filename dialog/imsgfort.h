@@ -29,6 +29,10 @@ void MsgFortschritt_SetMax(int i, int maximum);
 void MsgFortschritt_Step(int i);
 void MsgFortschritt_TextStep(int i, const char* text);
 void MsgFortschritt_SetCount(int i, int value);
+// A counter that runs fast (the iterations of a solver): the value is taken at once, the box is
+// drawn again only when 100 ms of the layer's clock have passed since it was last drawn (any
+// other change draws it at once, with the running value).
+void MsgFortschritt_SetCountLaufend(int i, int value);
 void MsgFortschritt_Clear(int i);
 void MsgFortschritt_Close();
 

@@ -87,6 +87,28 @@ TEST_F(Fortschritt, CounterTexts) {
     EXPECT_EQ(MsgFortschritt_CounterText(2), "1 von 3");
 }
 
+// A running counter draws the box at most every 100 ms of the layer's clock; a fixed clock makes
+// that the same in every run.  Any other change draws at once, with the running value.
+TEST_F(Fortschritt, ARunningCounterIsDrawnAtMostEveryHundredMilliseconds) {
+    scripted::setClock(0, 0);
+    MsgFortschritt_Open(desc);
+    MsgFortschritt_SetCountLaufend(0, 1);  // the first drawing
+    EXPECT_TRUE(shows("1 von 12"));
+    for (int k = 2; k <= 5; ++k) MsgFortschritt_SetCountLaufend(0, k);
+    EXPECT_TRUE(shows("1 von 12"));
+    EXPECT_EQ(MsgFortschritt_CounterText(0), "5 von 12");
+    scripted::advanceClock(99);
+    MsgFortschritt_SetCountLaufend(0, 6);
+    EXPECT_TRUE(shows("1 von 12"));
+    scripted::advanceClock(1);
+    MsgFortschritt_SetCountLaufend(0, 7);
+    EXPECT_TRUE(shows("7 von 12"));
+    MsgFortschritt_SetCountLaufend(0, 8);
+    MsgFortschritt_SetMax(1, 40);
+    EXPECT_TRUE(shows("8 von 12"));
+    EXPECT_TRUE(shows("0 von maximal 40"));
+}
+
 TEST_F(Fortschritt, CounterAboveItsMaximumStaysInsideTheFrame) {
     MsgFortschritt_Open(desc);
     int x0, y0, x1, y1;

@@ -347,7 +347,8 @@ void dbvEbene(std::FILE* l, int L, bool x, int block) {
                 _ZavTxtZeile(l, "a╬\\w╬r = h╬\\St,x╬r + 2╬/.╬rt╬\\F,x╬r + d╬\\w,x╬r = %.2f m", e.awX);
             else
                 _ZavTxtZeile(l, "a╬\\w╬r = h╬\\St,y╬r + 2╬/.╬rt╬\\F,y╬r + d╬\\w,y╬r = %.2f m", e.awY);
-            _ZavTxtZeile(l, "a = d╬\\1,St╬r + t╬\\F,x╬r + d╬\\w,x╬r/2 = %.1f cm", e.a * 100.0);
+            // The lever arm reaches the middle between the two legs of the pocket's bars.
+            _ZavTxtZeile(l, "a = d╬\\1,St╬r + t╬\\F,x╬r + d╬\\1,K╬r + s╬\\K╬r/2 = %.1f cm", e.a * 100.0);
         } else {
             _ZavTxtZeile(l, "a = d╬\\1,St╬r + t╬\\F,x╬r + d╬\\1,K╬r = %.1f cm", e.a * 100.0);
         }
@@ -398,6 +399,7 @@ int ZavKoecherDBV(std::FILE* l, int ebene, int block) {
     ZavUeberschrift(l, L, "%s", "Eingangswerte");
     _ZavTxtZeile(l, "Randabstand Stützenlängsbew. d╬\\1,St╬r = %.1f cm", k.RandStuetzenbewehrung * 100.0);
     _ZavTxtZeile(l, "Randabstand vert. Köcherbew. d╬\\1,K╬r = %.1f cm", k.RandKoecherbewehrung * 100.0);
+    if (!block) _ZavTxtZeile(l, "Abstand der Bew.schenkel s╬\\K╬r = %.1f cm", k.Schenkelabstand * 100.0);
     _ZavTxtZeile(l, "Obere Fugendicke t╬\\F╬,x╬r/t╬\\F╬,y╬r = %.1f/%.1f cm", k.FugeObenX * 100.0, k.FugeObenY * 100.0);
     if (k.StuetzenbewehrungGegeben == 0) {
         _ZavTxtZeile(l, "%s", "Erforderliche Stützenlängsbewehrung");

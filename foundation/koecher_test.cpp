@@ -169,6 +169,22 @@ TEST_F(Koecher, ABlockHasItsOwnTablesStirrupsAndEmbedment) {
     EXPECT_NE(l.find("Die Mindesteinbindetiefe der Stütze wird nicht eingehalten."), std::string::npos);
 }
 
+// The pocket with walls: the offset of the tie reaches the middle between the two legs of the
+// pocket bars.  a = d_1,St + t_F,x + d_1,K + s_K/2 = 5 + 7.5 + 4 + 15/2 = 24.0 cm; the list names
+// the legs' distance it adds and gives its value among the input values.
+TEST_F(Koecher, TheWallOffsetNamesTheLegDistanceItAdds) {
+    KOECHER& k = Talp().Koecher;
+    k.RandStuetzenbewehrung = 0.05;
+    k.FugeObenX = 0.075;
+    k.RandKoecherbewehrung = 0.04;
+    k.Schenkelabstand = 0.15;
+    ASSERT_EQ(CalcTalpa(0), 0);
+    const std::string l = liste();
+    EXPECT_NE(l.find("Abstand der Bew.schenkel s╬\\K╬r = 15.0 cm"), std::string::npos);
+    EXPECT_NE(l.find("a = d╬\\1,St╬r + t╬\\F,x╬r + d╬\\1,K╬r + s╬\\K╬r/2 = 24.0 cm"), std::string::npos);
+    EXPECT_EQ(l.find("d╬\\w,x╬r/2"), std::string::npos);
+}
+
 TEST_F(Koecher, GivenColumnReinforcementIsTakenForEveryCollective) {
     KOECHER& k = Talp().Koecher;
     k.StuetzenbewehrungGegeben = 0;

@@ -122,10 +122,22 @@ bool patternAllows(int x, int y) {
     return (byte >> (7 - col % 8)) & 1;
 }
 
+// One row of pixels, clipped to the view and the screen once; a plain span is filled at once.
 void fillSpan(int x1, int x2, int y, int ci) {
+    Screen& s = S();
     if (x1 > x2) std::swap(x1, x2);
+    if (ci < 0 || y < std::max(s.vy1, 0) || y > s.vy2 || y >= s.h) return;
+    x1 = std::max({x1, s.vx1, 0});
+    x2 = std::min({x2, s.vx2, s.w - 1});
+    if (x1 > x2) return;
+    std::uint8_t* row = s.px.data() + static_cast<std::size_t>(y) * s.w;
+    const auto c = static_cast<std::uint8_t>(ci);
+    if (!s.filled && s.op != 3) {
+        std::fill(row + x1, row + x2 + 1, c);
+        return;
+    }
     for (int x = x1; x <= x2; ++x)
-        if (patternAllows(x, y)) put(x, y, ci);
+        if (patternAllows(x, y)) row[x] = s.op == 3 ? static_cast<std::uint8_t>(row[x] ^ c) : c;
 }
 
 // Bresenham line; calls f for each point with its step number.

@@ -11,6 +11,7 @@
 #include "dialog/ivatools.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
+#include "stuetzenfuss/fussberechnung.h"
 #include "stuetzenfuss/fussblatt.h"
 #include "stuetzenfuss/fussplatte.h"
 #include "stuetzenfuss/fussseiten.h"
@@ -41,6 +42,34 @@ int anzahl(double n) {
     double ganz = std::trunc(n);
     if (RundeDezimal(n - ganz, 2) > 0) ganz += 1;
     return static_cast<int>(std::clamp(ganz, double(kMinElemente), double(kMaxElemente)));
+}
+
+// The count near n0 (from three quarters of it up to 40, or up to n0 when that is more) whose node
+// lines come nearest to the places: the sum of their distances from the nearest node line, in
+// element sizes, where a twentieth of an element counts as on the line.  Equally near, the finer
+// mesh wins.  Without places inside the plate n0 stays.
+int ausgerichtet(int n0, double b, const std::vector<double>& orte) {
+    if (!(b > 0)) return n0;
+    std::vector<double> innen;
+    for (const double o : orte)
+        if (o > 1e-9 && o < b - 1e-9) innen.push_back(o);
+    if (innen.empty()) return n0;
+    const int von = std::max(kMinElemente, n0 - n0 / 4), bis = std::min(kMaxElemente, std::max(n0, 40));
+    int best = n0;
+    double bestAbstand = 1e300;
+    for (int n = von; n <= bis; ++n) {
+        const double h = b / n;
+        double summe = 0;
+        for (const double o : innen) {
+            const double k = o / h, d = std::fabs(k - std::round(k));
+            if (d > 0.05) summe += d;
+        }
+        if (summe <= bestAbstand + 1e-9) {
+            bestAbstand = summe;
+            best = n;
+        }
+    }
+    return best;
 }
 
 void anzahlX(intptr_t wert) {
@@ -79,16 +108,16 @@ void FemParameter_AnzahlY(double wert) {
     VA_SetIntField(&f.ny, f.ny);
 }
 
-void _FemAutoElementierung() {
-    const STAHL_FUSSPLATTE& f = StahlFussPlatte();
+void FemAutoElementierung(const STAHL_FUSSPLATTE& f, int* nx, int* ny, int* nxGrund, int* nyGrund) {
     const STAHLPROFIL& p = f.Profil;
-    FemSeite& w = Z().w;
     std::vector<Punkt> punkte = {
         {-f.bx / 2, -f.by / 2}, {f.bx / 2, -f.by / 2}, {f.bx / 2, f.by / 2}, {-f.bx / 2, f.by / 2}};
     const int knoten = std::clamp(p.Knotenzahl, 0, STAHLPROFIL_MAX_KNOTEN);
     if (knoten <= 0) {
         // Without a line model of the column there is nothing to refine around.
-        w.nxAuto = w.nyAuto = kMinElemente;
+        *nx = *ny = kMinElemente;
+        if (nxGrund) *nxGrund = kMinElemente;
+        if (nyGrund) *nyGrund = kMinElemente;
         return;
     }
     if (knoten <= 9) {
@@ -119,8 +148,52 @@ void _FemAutoElementierung() {
     // A column whose nodes share one y (or z) has no extent there: the point spacing alone rules.
     const double sx = ex > 0 ? std::min(dmin / 3, ex) : dmin / 3;
     const double sy = ey > 0 ? std::min(dmin / 3, ey) : dmin / 3;
-    w.nxAuto = sx > 0 ? anzahl(f.bx / sx) : kMinElemente;
-    w.nyAuto = sy > 0 ? anzahl(f.by / sy) : kMinElemente;
+    const int nx0 = sx > 0 ? anzahl(f.bx / sx) : kMinElemente;
+    const int ny0 = sy > 0 ? anzahl(f.by / sy) : kMinElemente;
+    if (nxGrund) *nxGrund = nx0;
+    if (nyGrund) *nyGrund = ny0;
+
+    // The stresses of the plate peak where the column's edges end and where the anchors pull; on a
+    // mesh whose node lines miss those places the peaks come out some 10 to 30 % low and change
+    // from one count to the next.  So the counts are chosen near the ones above such that the
+    // outer edges of the column's walls (each line widened by half its thickness) and the anchors
+    // lie on node lines as nearly as the uniform mesh allows.
+    std::vector<double> kx, ky;  // from the plate's lower left corner, mm
+    for (int l = 0; l < std::clamp(p.Linienzahl, 0, STAHLPROFIL_MAX_LINIEN); ++l) {
+        const int a = p.LinienA[l], e = p.LinienE[l];
+        if (a < 0 || a >= knoten || e < 0 || e >= knoten) continue;
+        double xa = 0, ya = 0, xe = 0, ye = 0;
+        StuetzenKnotenAufPlatte(&f, a, 0, &xa, &ya);
+        StuetzenKnotenAufPlatte(&f, e, 0, &xe, &ye);
+        const double L = std::hypot(xe - xa, ye - ya);
+        if (!(L > 0)) continue;
+        const double nxl = -(ye - ya) / L * p.LinienDicke[l] / 2, nyl = (xe - xa) / L * p.LinienDicke[l] / 2;
+        for (const double s : {-1.0, 1.0}) {
+            for (const auto& [x, y] : {std::pair{xa, ya}, std::pair{xe, ye}}) {
+                kx.push_back(f.bx / 2 + x + s * nxl);
+                ky.push_back(f.by / 2 + y + s * nyl);
+            }
+        }
+    }
+    // Only the outermost edges of the column count: the inner ones of a wall are its other side.
+    auto aussen = [](std::vector<double>& v) {
+        if (v.empty()) return;
+        const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+        v = {*lo, *hi};
+    };
+    aussen(kx);
+    aussen(ky);
+    for (int k = 0; k < std::clamp(f.Ankerzahl, 0, FUSSPLATTE_MAX_ANKER); ++k) {
+        kx.push_back(f.bx / 2 + f.Anker[k].x);
+        ky.push_back(f.by / 2 + f.Anker[k].y);
+    }
+    *nx = ausgerichtet(nx0, f.bx, kx);
+    *ny = ausgerichtet(ny0, f.by, ky);
+}
+
+void _FemAutoElementierung() {
+    FemSeite& w = Z().w;
+    FemAutoElementierung(StahlFussPlatte(), &w.nxAuto, &w.nyAuto, &w.nxGrund, &w.nyGrund);
 }
 
 void FemParameter_Seite(int area, int) {

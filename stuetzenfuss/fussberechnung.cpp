@@ -17,6 +17,7 @@
 #include "report/ioliwrt.h"
 #include "steel/profil.h"
 #include "steel/stahlguete.h"
+#include "stuetzenfuss/fussseiten.h"
 #include "stuetzenfuss/stahlprofil.h"
 #include "stuetzenfuss/zavfussplatte.h"
 #include "platform/modulereset.h"
@@ -32,6 +33,10 @@ struct Zustand {
     FUSSPLATTE_PARAM param;
     FussPlatteFaktorTabelleFn faktor = nullptr;
     double alphaW = 0, fyk = 0, alphaWDuebel = 0, fykDuebel = 0;
+    int nx = 0, ny = 0;  // element counts of the last calculation
+    // Thickness range of the governing weld f_y,k: limit thickness (mm) and "thicker than it".
+    double tGrenze = 40, tGrenzeDuebel = 40;
+    int dicker = 0, dickerDuebel = 0;
     // The plate model of the last calculation: the solver's result queries read it, so it lives
     // as long as the results.
     FemPlModell modell;
@@ -47,11 +52,11 @@ double fykFuer(int guete, double tMm) {
     return 0.1 * (tMm > g->t1 ? g->fyk2 : g->fyk1);
 }
 
-// f_y,k of a section over its largest line thickness.
-double fykProfil(int guete, const STAHLPROFIL& p) {
+// The largest line thickness of a section (mm).
+double groessteDicke(const STAHLPROFIL& p) {
     double t = 0.0;
     for (int i = 0; i < std::min(p.Linienzahl, STAHLPROFIL_MAX_LINIEN); ++i) t = std::max(t, p.LinienDicke[i]);
-    return fykFuer(guete, t);
+    return t;
 }
 
 // The connector moment correction of the column moments.
@@ -60,7 +65,8 @@ double korrigiere(double M, double dM) {
     return std::fabs(dM) > std::fabs(M) ? dM : M;
 }
 
-void fortschrittIterationen(int& k) { MsgFortschritt_SetCount(2, k); }
+// The contact iterations run fast: the box shows their count at most every 100 ms.
+void fortschrittIterationen(int& k) { MsgFortschritt_SetCountLaufend(2, k); }
 
 }  // namespace
 
@@ -77,6 +83,10 @@ const FUSSPLATTE_LK_ERGEBNIS& FussPlatteLkErgebnis(int i) {
     return i >= 0 && i < static_cast<int>(Z().store.size()) ? Z().store[i] : leer;
 }
 int FussPlatteAnzahlLk() { return Z().anzahl; }
+void FussPlatteElementierung(int* nx, int* ny) {
+    if (nx) *nx = Z().nx;
+    if (ny) *ny = Z().ny;
+}
 int FussPlatteRechenStatus() { return Z().status; }
 
 void FussPlatteNahtMaterial(double* alphaW, double* fyk, double* alphaWDuebel, double* fykDuebel) {
@@ -84,6 +94,11 @@ void FussPlatteNahtMaterial(double* alphaW, double* fyk, double* alphaWDuebel, d
     if (fyk) *fyk = Z().fyk;
     if (alphaWDuebel) *alphaWDuebel = Z().alphaWDuebel;
     if (fykDuebel) *fykDuebel = Z().fykDuebel;
+}
+
+void FussPlatteNahtDickenbereich(int duebel, double* grenzdicke, int* dicker) {
+    if (grenzdicke) *grenzdicke = duebel ? Z().tGrenzeDuebel : Z().tGrenze;
+    if (dicker) *dicker = duebel ? Z().dickerDuebel : Z().dicker;
 }
 
 double FussPlatteTeilflaechenFestigkeit(double fcd) {
@@ -94,15 +109,20 @@ double FussPlatteTeilflaechenFestigkeit(double fcd) {
     if (!(Ac0 > 0.0)) return 0.0;
     double Ac1 = 3 * a * 3 * b;
     if (t.BlockGegeben) {
+        // DIN 1045-1, 10.7: the load spreads through the block's depth h, and the distribution
+        // area may grow only so far that h >= b2 - b1 in each direction (the spread 1 : 2 on
+        // either side), at most to three times the loaded width, within the block's edges
+        // around the same centre, and geometrically similar to the loaded area.
         const double h = 100.0 * t.BlockH;
         auto breite = [h](double a0, double B, double e) {
-            double a1 = a0 + 2 * h;
+            double a1 = a0 + h;
             const double rand = 50.0 * B, aussen = a1 / 2 + std::fabs(100.0 * e);
             if (aussen > rand) a1 += 2 * (rand - aussen);
             return std::min(a1, 3 * a0);
         };
-        const double a1 = breite(a, t.BlockBx, t.BlockDx), b1 = breite(b, t.BlockBy, t.BlockDy);
-        Ac1 = std::max(a1, 0.0) * std::max(b1, 0.0);
+        const double k =
+            std::max(std::min(breite(a, t.BlockBx, t.BlockDx) / a, breite(b, t.BlockBy, t.BlockDy) / b), 0.0);
+        Ac1 = k * a * k * b;
     }
     return std::min(fcd * std::sqrt(Ac1 / Ac0), 3 * fcd);
 }
@@ -242,7 +262,8 @@ int StahlFussPlatteClc(std::FILE* liste, int level, const double gammaM[5], cons
     for (int i = 0; i < q.linien; ++i) tStuetze = std::max(tStuetze, q.dicke[i]);
     const double fykStuetze = fykFuer(f.StuetzenGuete, tStuetze);
     STAHLPROFIL* duebel = Create_STAHLPROFIL_Normprofil(f.DuebelBezeichnung.c_str());
-    const double fykDuebel = duebel != nullptr ? fykProfil(f.DuebelGuete, *duebel) : fykFuer(f.DuebelGuete, 0);
+    const double tDuebel = duebel != nullptr ? groessteDicke(*duebel) : 0.0;
+    const double fykDuebel = fykFuer(f.DuebelGuete, tDuebel);
     if (duebel != nullptr) {
         FreeSTAHLPROFIL(duebel);
         delete duebel;
@@ -250,19 +271,28 @@ int StahlFussPlatteClc(std::FILE* liste, int level, const double gammaM[5], cons
     const double awPlatte = Get_StahlGuete(f.PlattenGuete)->alpha_w;
     const double awStuetze = Get_StahlGuete(f.StuetzenGuete)->alpha_w;
     const double awDuebel = Get_StahlGuete(f.DuebelGuete)->alpha_w;
+    // The weaker of the two joined parts gives the weld's material, with its thickness range.
+    auto bereich = [](int guete, double tMm, double* grenze, int* dicker) {
+        *grenze = Get_StahlGuete(guete)->t1;
+        *dicker = tMm > *grenze ? 1 : 0;
+    };
     if (awStuetze * fykStuetze >= awPlatte * fykPlatte) {
         z.alphaW = awPlatte;
         z.fyk = fykPlatte;
+        bereich(f.PlattenGuete, f.tp, &z.tGrenze, &z.dicker);
     } else {
         z.alphaW = awStuetze;
         z.fyk = fykStuetze;
+        bereich(f.StuetzenGuete, tStuetze, &z.tGrenze, &z.dicker);
     }
     if (awDuebel * fykDuebel >= awPlatte * fykPlatte) {
         z.alphaWDuebel = awPlatte;
         z.fykDuebel = fykPlatte;
+        bereich(f.PlattenGuete, f.tp, &z.tGrenzeDuebel, &z.dickerDuebel);
     } else {
         z.alphaWDuebel = awDuebel;
         z.fykDuebel = fykDuebel;
+        bereich(f.DuebelGuete, tDuebel, &z.tGrenzeDuebel, &z.dickerDuebel);
     }
 
     const BETONKLASSE beton = FussPlatteBettungsbeton();
@@ -275,8 +305,16 @@ int StahlFussPlatteClc(std::FILE* liste, int level, const double gammaM[5], cons
     modell.Ly = 0.1 * f.by;
     modell.t = 0.1 * f.tp;
     modell.E = 0.1 * Get_StahlGuete(f.PlattenGuete)->E;
-    modell.nx = f.nx;
-    modell.ny = f.ny;
+    // With the automatic mesh the counts follow from the plate, the column and the anchors of this
+    // run, whatever counts the record holds (a file keeps the counts its sheet last showed).
+    if (f.AutoNetz) {
+        FemAutoElementierung(f, &z.nx, &z.ny);
+    } else {
+        z.nx = f.nx;
+        z.ny = f.ny;
+    }
+    modell.nx = z.nx;
+    modell.ny = z.ny;
     const double Ebettung = talpa.EigeneBettung ? talpa.Ecm : EcmBeton(beton.fck) * 0.0001;
     modell.Bettungsmodul = Ebettung;
     for (int i = 0; i < nAnker; ++i) {

@@ -74,11 +74,16 @@ struct FUSSPLATTE_LK_ERGEBNIS {
 
 // The store of the last calculation, indexed by the collective's position in the check group.
 const FUSSPLATTE_LK_ERGEBNIS& FussPlatteLkErgebnis(int i);
+// The element counts in x and y with which the last calculation meshed the plate.
+void FussPlatteElementierung(int* nx, int* ny);
 int FussPlatteAnzahlLk();
 // 0, or 1 after a failed solver run.
 int FussPlatteRechenStatus();
 // Governing weld materials: alpha_w and f_y,k (kN/cm²) of the column weld and the connector weld.
 void FussPlatteNahtMaterial(double* alphaW, double* fyk, double* alphaWDuebel, double* fykDuebel);
+// The thickness range whose f_y,k the weld material above holds (duebel 0: the column weld, 1: the
+// connector weld): the grade's limit thickness in mm, and whether the governing part is thicker.
+void FussPlatteNahtDickenbereich(int duebel, double* grenzdicke, int* dicker);
 
 // 0; 1 after a failed solver run; 2 when the column section cannot be analysed.  Both failures
 // put an error into collected list 2 and write no check section.

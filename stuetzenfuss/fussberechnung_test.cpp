@@ -24,6 +24,7 @@
 #include "steel/profilgen.h"
 #include "steel/qimport.h"
 #include "steel/quwerte.h"
+#include "stuetzenfuss/fussseiten.h"
 #include "stuetzenfuss/stahlprofil.h"
 #include "tests/support/scriptedplatform.h"
 
@@ -75,8 +76,22 @@ TEST_F(FussBerechnung, PartialAreaStrengthWithAndWithoutBlock) {
     EXPECT_NEAR(FussPlatteTeilflaechenFestigkeit(fcd), 4.25, 1e-9);
     f.bx = f.by = 400;
     FussPlatteBlockAusFundament(&t, 1.0, 1.0, 0.3, 0.2, 0.0, nullptr);
-    EXPECT_NEAR(FussPlatteTeilflaechenFestigkeit(fcd), fcd * std::sqrt(6000.0 / 1600.0), 1e-9);
-    EXPECT_NEAR(FussPlatteTeilflaechenFestigkeit(fcd), 2.743, 5e-4);
+    // DIN 1045-1, 10.7, with h = 30 cm: b2 <= b1 + h = 40 + 30 = 70 cm.  In x the plate stands
+    // 20 cm off the centre of the 100 cm block: 70/2 + 20 = 55 > 50, so 70 - 2*5 = 60 cm; in y
+    // 70 cm.  Similar to the square plate: 60 x 60 cm, f_Rd,u = f_cd*sqrt(3600/1600) = 1.5*f_cd.
+    EXPECT_NEAR(FussPlatteTeilflaechenFestigkeit(fcd), 1.5 * fcd, 1e-9);
+    EXPECT_NEAR(FussPlatteTeilflaechenFestigkeit(fcd), 2.125, 5e-4);
+    // The example's plate 450 x 450 mm on a 60 cm footing of 2.2 m: 45 + 60 = 105 cm < 3*45, so
+    // f_Rd,u = 1.417*105/45 = 3.31 kN/cm² (spread to a + 2h it was 3*f_cd = 4.25).
+    f.bx = f.by = 450;
+    FussPlatteBlockAusFundament(&t, 2.2, 2.2, 0.6, 0.0, 0.0, nullptr);
+    EXPECT_NEAR(FussPlatteTeilflaechenFestigkeit(fcd), 3.306, 5e-4);
+    // A plate 600 x 300 mm on the same footing: x 60 + 60 = 120 cm (factor 2), y 30 + 60 = 90 =
+    // 3*30 cm (factor 3); the similar area takes the smaller factor: 120 x 60 cm, 2*f_cd.
+    f.bx = 600;
+    f.by = 300;
+    EXPECT_NEAR(FussPlatteTeilflaechenFestigkeit(fcd), 2.0 * fcd, 1e-9);
+    f.bx = f.by = 400;
     // A footing much larger than the plate.
     FussPlatteBlockAusFundament(&t, 5.0, 5.0, 1.0, 0.0, 0.0, nullptr);
     EXPECT_NEAR(FussPlatteTeilflaechenFestigkeit(fcd), 3 * fcd, 1e-12);
@@ -174,6 +189,85 @@ TEST_F(FussBerechnung, HorizontalForceRunsTheConnectorAndCorrectsTheMoments) {
     EXPECT_GT(r.duebel[0], 0.0);
     EXPECT_NEAR(r.Hres, 30.0, 1e-12);
     EXPECT_NEAR(r.HRd, r.Nc * 0.6 / 1.1, 1e-9);
+}
+
+// With the automatic mesh the calculation meshes with the counts of the plate, the column and the
+// anchors of the run, whatever counts the record (a file) holds; the given counts otherwise.
+TEST_F(FussBerechnung, TheAutomaticMeshIsTheCalculationsOwn) {
+    STAHL_FUSSPLATTE& f = StahlFussPlatte();
+    const FUSSPLATTE_LASTGRUPPE g = gruppe({{1, 0, 400, 0, 0, 0, 0}});
+    f.AutoNetz = 1;
+    f.nx = f.ny = 20;
+    ASSERT_EQ(StahlFussPlatteClc(nullptr, 1, kGammaM, kGammaC, kGammaMu, g), 0);
+    int nx = 0, ny = 0, ax = 0, ay = 0;
+    FussPlatteElementierung(&nx, &ny);
+    FemAutoElementierung(f, &ax, &ay);
+    EXPECT_EQ(nx, ax);
+    EXPECT_EQ(ny, ay);
+    EXPECT_FALSE(nx == 20 && ny == 20);
+    ASSERT_NE(FemPlAktuellesModell(), nullptr);
+    EXPECT_EQ(FemPlAktuellesModell()->nx, ax);
+    EXPECT_EQ(FemPlAktuellesModell()->ny, ay);
+    // The record keeps its counts (a file written later stores them as they were).
+    EXPECT_EQ(f.nx, 20);
+    f.AutoNetz = 0;
+    f.nx = 24;
+    f.ny = 36;
+    ASSERT_EQ(StahlFussPlatteClc(nullptr, 1, kGammaM, kGammaC, kGammaMu, g), 0);
+    FussPlatteElementierung(&nx, &ny);
+    EXPECT_EQ(nx, 24);
+    EXPECT_EQ(ny, 36);
+}
+
+// The automatic mesh is fine enough: the governing plate stress and anchor force of a plate of
+// other proportions than the example's (360 x 480 x 40 mm, HE 200 B, anchors at +-130/+-190 mm)
+// lie within 5 % of the same plate on a mesh with twice the counts, and no collective's stress
+// lies more than 5 % below it.
+TEST_F(FussBerechnung, TheAutomaticMeshIsWithinFivePercentOfTwiceTheCounts) {
+    STAHL_FUSSPLATTE& f = StahlFussPlatte();
+    f.Profil.Bezeichnung = "HE200B";
+    Update_STAHLPROFIL(&f.Profil);
+    f.bx = 360;
+    f.by = 480;
+    f.tp = 40;
+    const double anker[4][2] = {{130, 190}, {130, -190}, {-130, 190}, {-130, -190}};
+    for (int i = 0; i < 4; ++i) {
+        f.Anker[i].x = anker[i][0];
+        f.Anker[i].y = anker[i][1];
+    }
+    const FUSSPLATTE_LASTGRUPPE g =
+        gruppe({{1, 0, 200, 20, 10, 15, 60}, {2, 0, 400, 0, 0, 0, 0}, {3, 0, 100, 0, 0, 30, 40}});
+    struct Werte {
+        std::vector<double> sigma;
+        double sigmaMax = 0, zMax = 0;
+    };
+    auto rechnen = [&] {
+        Werte w;
+        EXPECT_EQ(StahlFussPlatteClc(nullptr, 1, kGammaM, kGammaC, kGammaMu, g), 0);
+        for (int i = 0; i < FussPlatteAnzahlLk(); ++i) {
+            const FUSSPLATTE_LK_ERGEBNIS& r = FussPlatteLkErgebnis(i);
+            w.sigma.push_back(r.sigmaPlV);
+            w.sigmaMax = std::max(w.sigmaMax, r.sigmaPlV);
+            for (int j = 0; j < f.Ankerzahl; ++j) w.zMax = std::max(w.zMax, std::fabs(r.Zd[j]));
+        }
+        return w;
+    };
+    f.AutoNetz = 1;
+    const Werte automatisch = rechnen();
+    int nx = 0, ny = 0;
+    FussPlatteElementierung(&nx, &ny);
+    ASSERT_LE(2 * nx, 80);
+    ASSERT_LE(2 * ny, 80);
+    f.AutoNetz = 0;
+    f.nx = 2 * nx;
+    f.ny = 2 * ny;
+    const Werte fein = rechnen();
+    ASSERT_EQ(automatisch.sigma.size(), 3u);
+    ASSERT_EQ(fein.sigma.size(), 3u);
+    EXPECT_NEAR(automatisch.sigmaMax / fein.sigmaMax, 1.0, 0.05) << nx << " x " << ny;
+    EXPECT_GT(fein.zMax, 1.0);  // the moments lift the plate
+    EXPECT_NEAR(automatisch.zMax / fein.zMax, 1.0, 0.05);
+    for (size_t i = 0; i < 3; ++i) EXPECT_GE(automatisch.sigma[i], 0.95 * fein.sigma[i]) << i;
 }
 
 TEST_F(FussBerechnung, SectionThatCannotBeAnalysedFailsTheStep) {

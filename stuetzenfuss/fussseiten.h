@@ -101,10 +101,18 @@ void FemParameter_AnzahlY(double wert);
 // The element count of a given value: nearest whole number, 10 to 80.
 int FemParameter_Anzahl(double wert);
 void _FemAutoElementierung();
+// The automatic element counts of a plate record (what `_FemAutoElementierung` puts on the page);
+// the calculation meshes with them whenever the record asks for the automatic mesh.
+struct STAHL_FUSSPLATTE;
+// `nxGrund`, `nyGrund` (may be null): the counts from the point spacing and the column's extent
+// alone, near which the counts are chosen so that the column's outer edges and the anchors lie
+// on node lines as nearly as the uniform mesh allows.
+void FemAutoElementierung(const STAHL_FUSSPLATTE& f, int* nx, int* ny, int* nxGrund = nullptr, int* nyGrund = nullptr);
 
 struct FemSeite {
     int nxAuto = 20, nyAuto = 20;
-    double ex = 0.0, ey = 0.0;  // element sizes, mm
-    double grenze = 3.0;        // kN/cm²
+    int nxGrund = 20, nyGrund = 20;  // from spacing and extent, before the node lines are aligned
+    double ex = 0.0, ey = 0.0;       // element sizes, mm
+    double grenze = 3.0;             // kN/cm²
 };
 FemSeite& FemSeiteWerte();

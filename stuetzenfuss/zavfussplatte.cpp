@@ -86,6 +86,12 @@ const FUSSPLATTE_LK_ERGEBNIS& E(int i) { return FussPlatteLkErgebnis(i); }
 
 double* ergebnis(int i) { return &FussPlatteErgebnisse()[i]; }
 
+// x rounded up to the decimals (a value a hair above a step, from the arithmetic, stays on it).
+double aufrunden(double x, int nachkomma) {
+    const double f = std::pow(10.0, nachkomma);
+    return std::ceil(x * f - 1e-6) / f;
+}
+
 // Table and checks of one weld; U_max and the thickness ratio out.  True when the weld passes.
 struct NahtSpalten {
     std::vector<double> a, sigma, tau, sv, rd;
@@ -116,7 +122,11 @@ bool nahtTabelle(std::FILE* liste, int n, const NahtSpalten& w, double grenze, i
     const Auswahl aus(n, iU);
     const std::vector<int> fa = fettZeile(n, ia), fu = fettZeile(n, iU);
     Tabelle t(n);
-    t.spalte("a╬\\w", "mm", 4, 0, w.a, fa.data());
+    // A weld thickness is printed rounded up: the list never shows less than the weld needs.
+    std::vector<double> a = w.a;
+    for (double& x : a)
+        if (x != kKeinWert) x = aufrunden(x, 0);
+    t.spalte("a╬\\w", "mm", 4, 0, a, fa.data());
     t.spalte("╠╬\\w,max", "kN/cm²", 8, 2, w.sigma);
     t.spalte(
         "\xD6"
@@ -130,10 +140,10 @@ bool nahtTabelle(std::FILE* liste, int n, const NahtSpalten& w, double grenze, i
     if (empfehlung) {
         const double j = std::max(grenze > 0 ? amax / grenze : -1.0, -1.0);
         *J = steg ? j : std::max(*J, j);
-        ZavNachweisZeile(liste, "Maximale Nahtdicke a╬\\w,max╬r =", amax, "<=", grenze, 1, "mm = 0.7 min╬/.╬rt", "",
-                         "");
+        ZavNachweisZeile(liste, "Maximale Nahtdicke a╬\\w,max╬r =", aufrunden(amax, 1), "<=", grenze, 1,
+                         "mm = 0.7 min╬/.╬rt", "", "");
     } else {
-        _ZavTxtZeile(liste, "Maximale Nahtdicke a╬\\w,max╬r = %.0f mm", amax);
+        _ZavTxtZeile(liste, "Maximale Nahtdicke a╬\\w,max╬r = %.0f mm", aufrunden(amax, 0));
         if (steg) *J = -1.0;
     }
     if (RundeDezimal((empfehlung ? amax / grenze : -1.0) - 1.0, 2) >= 0) {
@@ -146,6 +156,15 @@ bool nahtTabelle(std::FILE* liste, int n, const NahtSpalten& w, double grenze, i
     }
     FussPlatteFaktorTabelle(liste, last, iU);
     return ok;
+}
+
+// The weld strength line: f_y,k of the thickness range that the governing part's thickness falls in.
+void nahtFestigkeit(std::FILE* liste, int duebel) {
+    double grenze = 40;
+    int dicker = 0;
+    FussPlatteNahtDickenbereich(duebel, &grenze, &dicker);
+    ZavHinweisZeile(liste, "╠╬\\w,R,d╬r = ║╬\\w╬r╬/.╬rf╬\\y,k╬r/└╬\\M╬r  mit f╬\\y,k╬r(t%s%.0fmm)", dicker ? ">" : "¾",
+                    grenze);
 }
 
 void nahtLegende(std::FILE* liste) {
@@ -169,7 +188,7 @@ void ZavStuetzenSchweissnaht(std::FILE* liste, int level, const FUSSPLATTE_LASTG
     const int art = f.Profil.Art;
     const bool familie = art == STAHLPROFIL_I || art == STAHLPROFIL_MSH || art == STAHLPROFIL_ROHR;
     ZavUeberschrift(liste, level, "Schweißnaht zwischen Stützenschaft und Fußplatte");
-    ZavHinweisZeile(liste, "╠╬\\w,R,d╬r = ║╬\\w╬r╬/.╬rf╬\\y,k╬r/└╬\\M╬r  mit f╬\\y,k╬r(t¾40mm)");
+    nahtFestigkeit(liste, 0);
     ZavZeilenVorschub(liste, 0.5);
     ZavLegendeLoeschen();
     _ZavTxtZeile(liste, art == STAHLPROFIL_I ? "Die Verbindung wird mit einer ╬bDoppelkehlnaht╬r ausgeführt."
@@ -617,6 +636,74 @@ void ZavAnkerzugkraefte(std::FILE* liste, int level, const FUSSPLATTE_LASTGRUPPE
     *ergebnis(FUSSPLATTE_ERG_ANKER) = Umax;
 }
 
+namespace {
+
+// The fillet weld between the plate and the shear connector: the thickness and stresses that the
+// connector check found per collective (a hollow connector has one weld all round, an I-type one a
+// web and a flange weld of the same thickness).
+void ZavSchubduebelSchweissnaht(std::FILE* liste, int level, const FUSSPLATTE_LASTGRUPPE* last, bool hohl) {
+    const STAHL_FUSSPLATTE& f = StahlFussPlatte();
+    const int n = FussPlatteAnzahlLk();
+    ZavUeberschrift(liste, level, "Schweißnaht zwischen Fußplatte und Schubdübel");
+    nahtFestigkeit(liste, 1);
+    ZavZeilenVorschub(liste, 0.5);
+    ZavLegendeLoeschen();
+    _ZavTxtZeile(liste, hohl ? "Die Verbindung wird mit einer ╬bumlaufenden Kehlnaht╬r ausgeführt."
+                             : "Die Verbindung wird mit einer ╬bDoppelkehlnaht╬r ausgeführt.");
+    double alphaW = 0, fyk = 0;
+    FussPlatteNahtMaterial(nullptr, nullptr, &alphaW, &fyk);
+    _ZavTxtZeile(liste, "Maßgebender Wert der Streckgrenze  f╬\\y,k╬r = %.1f kN/cm²", fyk);
+    _ZavTxtZeile(liste, "Beiwert für Grenzschweißnahtspannung  ║╬\\w╬r = %.2f", alphaW);
+    if (f.NahtEmpfehlung)
+        _ZavTxtZeile(liste, "Es sind die Grenzwerte der Kehlnahtdicken nach Element (519) einzuhalten.");
+    ZavZeilenVorschub(liste, 0.3);
+
+    // Columns of one weld: k = 14 the flange weld, 17 the web weld; the hollow connector's weld
+    // takes the larger of both.
+    double grenze = 1e100;
+    auto gueltig = [](const FUSSPLATTE_LK_ERGEBNIS& r) {
+        return r.duebelGeprueft && RundeDezimal(10.0 * r.duebel[12], 1) != 0;
+    };
+    for (int i = 0; i < n; ++i)
+        if (gueltig(E(i))) grenze = std::min(grenze, 10.0 * E(i).duebel[13]);
+    auto spalten = [&](int k) {
+        NahtSpalten w;
+        for (int i = 0; i < n; ++i) {
+            const FUSSPLATTE_LK_ERGEBNIS& r = E(i);
+            const bool ok = gueltig(r);
+            auto wert = [&](int j) {
+                if (!ok) return kKeinWert;
+                return k < 0 ? std::max(r.duebel[14 + j], r.duebel[17 + j]) : r.duebel[k + j];
+            };
+            w.a.push_back(ok ? 10.0 * r.duebel[12] : kKeinWert);
+            w.sigma.push_back(wert(0));
+            w.tau.push_back(wert(1));
+            w.sv.push_back(wert(2));
+            w.rd.push_back(r.duebelSigmaWRd);
+        }
+        return w;
+    };
+    bool ok = true;
+    double J = -1.0, U = -1.0, Umax = -1.0;
+    if (hohl) {
+        ok = nahtTabelle(liste, n, spalten(-1), grenze, f.NahtEmpfehlung, true, last, &U, &J, "╠╬\\w,v,max");
+        Umax = std::max(Umax, U);
+    } else {
+        _ZavTxtZeile(liste, "╬bStegnaht");
+        ok = nahtTabelle(liste, n, spalten(17), grenze, f.NahtEmpfehlung, true, last, &U, &J, "╠╬\\w,v,max");
+        Umax = std::max(Umax, U);
+        _ZavTxtZeile(liste, "╬bFlanschnaht");
+        ok = nahtTabelle(liste, n, spalten(14), grenze, f.NahtEmpfehlung, false, last, &U, &J, "╠╬\\w,v,max") && ok;
+        Umax = std::max(Umax, U);
+    }
+    nahtLegende(liste);
+    if (!ok) ZavListeZeile(1, "Die Schweißnaht zwischen Fußplatte und Schubdübel kann die Belastung nicht aufnehmen.");
+    double* erg = ergebnis(FUSSPLATTE_ERG_SCHUB);
+    *erg = std::max({*erg, Umax, J});
+}
+
+}  // namespace
+
 void ZavSchubduebel(std::FILE* liste, int level, const FUSSPLATTE_LASTGRUPPE* last) {
     const STAHL_FUSSPLATTE& f = StahlFussPlatte();
     const int n = FussPlatteAnzahlLk();
@@ -753,6 +840,8 @@ void ZavSchubduebel(std::FILE* liste, int level, const FUSSPLATTE_LASTGRUPPE* la
     FussPlatteFaktorTabelle(liste, last, i2);
     ZavLegende(liste);
     *erg = std::max(*erg, U2max);
+
+    if (FussPlatteParam().AusgabeSchweissnaehte) ZavSchubduebelSchweissnaht(liste, level + 1, last, hohl);
 }
 
 void ZavGleiten(std::FILE* liste, int level, const FUSSPLATTE_LASTGRUPPE* last) {
@@ -825,8 +914,10 @@ void ZavFussPlatteListen(std::FILE* liste, int level, const FUSSPLATTE_LASTGRUPP
         "des Betons unter der Fußplatte. Für die Flächenbettung gilt Zugfederausschaltung. Die Anker werden durch");
     ZavHinweisZeile(liste, "Punktfedern berücksichtigt, die nur auf Zug wirken.");
     ZavZeilenVorschub(liste, 0.3);
-    _ZavTxtZeile(liste, "Die Platte wird in %d Elemente in X-Richtung und %d Elemente in Y-Richtung eingeteilt.", f.nx,
-                 f.ny);
+    int nx = 0, ny = 0;
+    FussPlatteElementierung(&nx, &ny);
+    _ZavTxtZeile(liste, "Die Platte wird in %d Elemente in X-Richtung und %d Elemente in Y-Richtung eingeteilt.", nx,
+                 ny);
     if (f.PressungBegrenzen) {
         if (f.GrenzArt == 1)
             _ZavTxtZeile(liste, "Die Betonpressung wird begrenzt auf lim ╠╬\\c,d╬r = %.2f/└╬\\c╬r kN/cm².",

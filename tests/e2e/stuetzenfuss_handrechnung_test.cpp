@@ -1,0 +1,230 @@
+// The steel column base POS4 of the examples, calculated from its input file into a finished list,
+// and the numbers a checking engineer recomputes compared with his hand calculation; the plate
+// stresses and anchor forces, which only the plate model gives, against the same plate on a mesh
+// with twice the element counts.
+//
+// POS4: column HE 240 B of S235 (h = b = 240 mm, s = 10 mm, t = 17 mm, r = 21 mm) in the middle of
+// the base plate 450 x 450 x 60 mm of S235, grout joint 20 mm, four anchors M22 of S235 without
+// shaft (A_Sp = 3.03 cm², l = 450 mm) 60 mm from the plate's edges, friction in the joint.  The
+// plate stands in the middle of the footing 2.20 x 2.20 x 0.60 m of C25/30.  Load cases: g N 420;
+// q N 260; s N 110; wind N -35, H_x 30, M_y 45 (kN, kNm).  γ_M = 1.1, γ_c = 1.5, γ_μ = 1.2.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/ibauteil.h"
+#include "dialog/imsg.h"
+#include "foundation/talpcalc.h"
+#include "foundation/talpdaten.h"
+#include "foundation/talpdatei.h"
+#include "foundation/talpstart.h"
+#include "platform/cp850.h"
+#include "platform/gsu.h"
+#include "platform/scripted.h"
+#include "platform/zavrender.h"
+#include "steel/profilgen.h"
+#include "stuetzenfuss/fussberechnung.h"
+#include "stuetzenfuss/fussplatte.h"
+#include "tests/support/scriptedplatform.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class StuetzenfussHandrechnung : public talp::test::ScriptedPlatform {
+protected:
+    void SetUp() override {
+        ScriptedPlatform::SetUp();
+        MsgSetMode(kMsgVerwerfen);
+        ASSERT_TRUE(Schreib_PROFIL_Datei(dataDir() + "/PROFIL", PROFIL_Standardsaetze()));
+        fs::copy_file(talp::test::sourceDir() / "data" / "NACH0057.DEF", dir.file("NACH0057.DEF"));
+        fs::copy_file(talp::test::sourceDir() / "examples" / "fussplatte" / "POS4.INP", dir.file("POS4.INP"));
+        Set_CurOb_Privat_Datapath(dir.str().c_str());
+        SetComponentPath(dir.file("POS4").c_str());
+        Set_CurOb_Basicname("POS4");
+        SetDatensatzLesenErlaubt(1);
+        TalpStartEinrichten();
+        ASSERT_EQ(LadeDatensatz(dir.file("POS4.INP")), 0);
+        TalpProgramm().Veraltet = 1;
+        scripted::pushSheetResult(200);
+        ASSERT_EQ(StartCalc(0), 0);
+        std::vector<std::string> schaden;
+        text = zavrender::textOf(dir.file("POS4.ZAV"), &schaden);
+        ASSERT_TRUE(schaden.empty());
+    }
+    void TearDown() override {
+        Set_CurOb_Privat_Datapath(nullptr);
+        SetComponentPath(nullptr);
+        ScriptedPlatform::TearDown();
+    }
+
+    std::size_t finde(const char* was, std::size_t ab = 0) const { return text.find(cp850::toUtf8(was), ab); }
+
+    // The numbers of the row of collective `lk` in the first table at or after `ab`.  A cell
+    // without a value ("---") is NAN.
+    std::vector<double> zeileAb(std::size_t ab, int lk) const {
+        while (ab != std::string::npos && ab < text.size()) {
+            const std::size_t nl = text.find('\n', ab);
+            const std::string z = text.substr(ab, nl == std::string::npos ? std::string::npos : nl - ab);
+            ab = nl == std::string::npos ? nl : nl + 1;
+            std::istringstream w(z);
+            int nr = 0;
+            if (!(w >> nr) || nr != lk) continue;
+            std::vector<double> v;
+            std::string x;
+            while (w >> x) v.push_back(x == "---" ? NAN : std::strtod(x.c_str(), nullptr));
+            if (!v.empty()) return v;
+        }
+        return {};
+    }
+    std::vector<double> zeile(const char* abschnitt, int lk) const {
+        const std::size_t p = finde(abschnitt);
+        return p == std::string::npos ? std::vector<double>{} : zeileAb(p, lk);
+    }
+    bool hat(const char* was) const { return finde(was) != std::string::npos; }
+
+    talp::test::TempDir dir;
+    std::string text;
+};
+
+// Collective 31, Lf1 + 1.5·Lf4: N = 420 - 1.5·35 = 367.50 kN, H_x = 1.5·30 = 45.00 kN,
+// M_y = 1.1·1.5·45 = 74.25 kNm (the 10 % increase of the moments, section 1.4).
+// Collective 8, 1.35·Lf1 + 1.5·Lf2 + 0.5·1.5·Lf3: N = 567 + 390 + 82.5 = 1039.50 kN.
+TEST_F(StuetzenfussHandrechnung, DesignLoads) {
+    const std::vector<double> lk31 = zeile("3.2.2. Stützenlast", 31);
+    ASSERT_EQ(lk31.size(), 5u);
+    EXPECT_NEAR(lk31[0], 367.50, 0.005);
+    EXPECT_NEAR(lk31[1], 45.00, 0.005);
+    EXPECT_NEAR(lk31[4], 74.25, 0.005);
+    const std::vector<double> lk8 = zeile("3.2.2. Stützenlast", 8);
+    ASSERT_EQ(lk8.size(), 5u);
+    EXPECT_NEAR(lk8[0], 1039.50, 0.005);
+    EXPECT_NEAR(lk8[4], 0.0, 0.005);
+}
+
+// Weld of the column (DIN 18800-1, elements 519 and 829):
+//   the plate is 60 mm thick, above 40 mm: f_y,k = 215 N/mm² (the column's flange, 17 mm: 240);
+//   the weaker α_w·f_y,k is the plate's: σ_w,R,d = 0.95·21.5/1.1 = 18.57 kN/cm².
+//   a_min = √60 - 0.5 = 7.246 mm, a_max = 0.7·17 = 11.9 mm.
+//   M_y acts on the two flange welds, each pair of fillets of length b = 24 cm with
+//   W = a·b²/3 = 192·a cm³; H_x on the flange welds' length l_f = 2(b + t) - s - 2r = 46.2 cm.
+//   LK 9 (M_y = 44.55 kNm, H = 27 kN): a = 0.7246 cm, σ = 2227.5/(192·0.7246) = 16.01,
+//     τ = 13.5/(0.7246·46.2) = 0.40, σ_v = 16.02, U = 0.86; printed a_w = 8 mm (7.25 rounded up).
+//   LK 31 (M_y = 74.25 kNm, H = 45 kN): a grows in steps of 1 mm from 7.246 mm until σ < 18.57:
+//     at 10.246 mm σ = 3712.5/(192·1.0246) = 18.87, at 11.246 mm σ = 17.19: τ = 22.5/(1.1246·46.2)
+//     = 0.43, σ_v = 17.20, U = 0.93; printed a_w = 12 mm, a_w,max = 11.3 mm (11.25 rounded up).
+TEST_F(StuetzenfussHandrechnung, WeldsOfTheColumn) {
+    EXPECT_TRUE(hat("mit f_y,k(t>40mm)"));
+    EXPECT_EQ(text.find("f_y,k(t\xE2\x89\xA4"
+                        "40mm)"),
+              std::string::npos);  // "≤" in UTF-8
+    EXPECT_TRUE(hat("Massgebender Wert der Streckgrenze  f_y,k = 21.5 kN/cm²"));
+    const std::size_t flansch = finde("Flanschnaht");
+    ASSERT_NE(flansch, std::string::npos);
+    const std::vector<double> lk9 = zeileAb(flansch, 9);
+    ASSERT_EQ(lk9.size(), 6u);
+    EXPECT_EQ(lk9[0], 8.0);
+    EXPECT_NEAR(lk9[1], 16.01, 0.005);
+    EXPECT_NEAR(lk9[2], 0.40, 0.005);
+    EXPECT_NEAR(lk9[3], 16.02, 0.005);
+    EXPECT_NEAR(lk9[4], 18.57, 0.005);
+    EXPECT_NEAR(lk9[5], 0.86, 0.005);
+    const std::vector<double> lk31 = zeileAb(flansch, 31);
+    ASSERT_EQ(lk31.size(), 6u);
+    EXPECT_EQ(lk31[0], 12.0);
+    EXPECT_NEAR(lk31[1], 17.19, 0.005);
+    EXPECT_NEAR(lk31[2], 0.43, 0.005);
+    EXPECT_NEAR(lk31[3], 17.20, 0.005);
+    EXPECT_NEAR(lk31[5], 0.93, 0.005);
+    EXPECT_NE(text.find("Maximale Nahtdicke a_w,max = 11.3 < 11.9 mm", flansch), std::string::npos);
+}
+
+// Concrete pressure (DIN 1045-1, 9.1.6 and 10.7):
+//   f_cd = 0.85·25/1.5 = 14.17 N/mm² = 1.42 kN/cm².
+//   f_Rd,u: the load spreads through the footing's depth h = 60 cm to b_2 <= b_1 + h = 45 + 60 =
+//   105 cm (below 3·45 and within the footing), so f_Rd,u = 1.417·105/45 = 3.31 kN/cm².
+//   LK 8 is centric: the whole plate presses, A = 45·45 = 2025 cm², no anchor pulls,
+//   σ_c,m = 1039.5/2025 = 0.51 kN/cm², U = 0.513/1.417 = 0.36.
+TEST_F(StuetzenfussHandrechnung, ConcretePressure) {
+    EXPECT_TRUE(hat("Die Platte wird in 30 Elemente in X-Richtung und 30 Elemente in Y-Richtung eingeteilt."));
+    const std::vector<double> lk8 = zeile("Betonpressung unter der Fußplatte", 8);
+    ASSERT_EQ(lk8.size(), 7u);
+    EXPECT_NEAR(lk8[0], 3.31, 0.005);
+    EXPECT_NEAR(lk8[1], 2025.0, 0.05);
+    EXPECT_NEAR(lk8[3], 0.51, 0.005);
+    EXPECT_NEAR(lk8[4], 1.42, 0.005);
+    EXPECT_NEAR(lk8[5], 0.36, 0.005);
+}
+
+// Anchors (DIN 18800-1, element 804): M22 without shaft, S235: f_y,b,k = 24, f_u,b,k = 36 kN/cm²,
+//   σ_1,R,d = 24/(1.1·1.1) = 19.83, σ_2,R,d = 36/(1.25·1.1) = 26.18 kN/cm²,
+//   Z_R,d = 3.03·min(19.83; 26.18) = 60.10 kN; spring c = E·A/l = 21000·3.03/45 = 1414.00 kN/cm.
+// LK 31 lifts the plate on the side of anchors 2 and 4 (they take the same force by symmetry),
+// anchors 1 and 3 on the pressed side take none.  The joint carries N + Z_2 + Z_4 (sliding table),
+// and H_Rd = 0.6/1.2·N_z,d (DIN V 4141-1).
+TEST_F(StuetzenfussHandrechnung, AnchorsAndSliding) {
+    EXPECT_TRUE(hat("Die Ersatzfeder für die Anker wird angesetzt mit c = E·A/l = 1414.00 kN/cm."));
+    const std::vector<double> lk31 = zeile("Ankerzugkräfte", 31);
+    ASSERT_EQ(lk31.size(), 6u);
+    EXPECT_TRUE(std::isnan(lk31[0]));
+    EXPECT_TRUE(std::isnan(lk31[2]));
+    EXPECT_NEAR(lk31[1], lk31[3], 0.005);
+    EXPECT_GT(lk31[1], 10.0);
+    EXPECT_NEAR(lk31[4], 60.10, 0.005);
+    EXPECT_NEAR(lk31[5], lk31[1] / 60.10, 0.006);
+    const std::vector<double> gleiten = zeile("Nachweis gegen Gleiten der Fußplatte", 31);
+    ASSERT_EQ(gleiten.size(), 4u);
+    EXPECT_NEAR(gleiten[0], 45.00, 0.005);
+    EXPECT_NEAR(gleiten[1], 367.50 + lk31[1] + lk31[3], 0.02);
+    EXPECT_NEAR(gleiten[2], 0.5 * gleiten[1], 0.01);
+}
+
+// The plate model: the governing collective 31 on the automatic mesh (as listed) and on the
+// same plate with twice the counts; plate stress and anchor force within 5 %.
+TEST_F(StuetzenfussHandrechnung, PlateStressesAgainstTwiceTheMesh) {
+    const std::vector<double> listeSpannung = zeile("Spannungen und Ausnutzungen", 31);
+    ASSERT_EQ(listeSpannung.size(), 5u);
+    const std::vector<double> listeAnker = zeile("Ankerzugkräfte", 31);
+    ASSERT_EQ(listeAnker.size(), 6u);
+    STAHL_FUSSPLATTE& f = StahlFussPlatte();
+    ASSERT_EQ(f.AutoNetz, 1);
+    // The plate on the footing, as the footing's column-base step places it.
+    FussPlatteBlockAusFundament(&StahlFussPlatteTalpa(), 2.2, 2.2, 0.6, 0.0, 0.0, &Talp().Platte.Material);
+    const double gM[5] = {1.1, 1.0, 1.0, 1.0, 1.0}, gC[5] = {1.5, 1.3, 1.5, 1.5, 1.0},
+                 gMu[5] = {1.2, 1.0, 1.0, 1.0, 1.0};
+    FUSSPLATTE_LASTGRUPPE g;
+    g.lk.push_back({31, 0, 367.5, 45.0, 0.0, 0.0, 74.25});
+    struct Werte {
+        double sigma, z;
+    };
+    auto rechnen = [&] {
+        EXPECT_EQ(StahlFussPlatteClc(nullptr, 1, gM, gC, gMu, g), 0);
+        const FUSSPLATTE_LK_ERGEBNIS& r = FussPlatteLkErgebnis(0);
+        double z = 0;
+        for (int j = 0; j < f.Ankerzahl; ++j) z = std::max(z, std::fabs(r.Zd[j]));
+        return Werte{r.sigmaPlV, z};
+    };
+    const Werte automatisch = rechnen();
+    int nx = 0, ny = 0;
+    FussPlatteElementierung(&nx, &ny);
+    EXPECT_EQ(nx, 30);
+    EXPECT_EQ(ny, 30);
+    // The run of the list and this one agree.
+    EXPECT_NEAR(automatisch.sigma, listeSpannung[2], 0.006);
+    EXPECT_NEAR(automatisch.z, listeAnker[1], 0.006);
+    f.AutoNetz = 0;
+    f.nx = 2 * nx;
+    f.ny = 2 * ny;
+    const Werte fein = rechnen();
+    EXPECT_NEAR(automatisch.sigma / fein.sigma, 1.0, 0.05) << automatisch.sigma << " " << fein.sigma;
+    EXPECT_NEAR(automatisch.z / fein.z, 1.0, 0.05) << automatisch.z << " " << fein.z;
+}
+
+}  // namespace
