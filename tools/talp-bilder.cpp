@@ -623,8 +623,8 @@ std::vector<Bild> bilder() {
             text(10, 20, titel, kSchwarz, 4096 | 0x10000);
             lastSkizze(w - 120, 36, 1.0, wand);
             rechteck(0, 114, w - 1, 145, kMenue);
-            text(12, 134, "Lastfall", kSchwarz, 4098);
-            lastKoepfe(230, 128, wand ? kWandKoepfe : kStuetzenKoepfe);
+            text(12, 130, "Lastfall", kSchwarz, 4098);
+            lastKoepfe(265, 122, wand ? kWandKoepfe : kStuetzenKoepfe);
         };
     };
     add("LastStuetze.bmp", 741, 146, kHell, lastSeite(false, "Charakteristische Stützenlast"));
@@ -634,12 +634,12 @@ std::vector<Bild> bilder() {
     add("LastStuetzeBemTabKopf.bmp", 741, 46, kMenue, [](int, int) {
         text(12, 26, "Lastfall", kSchwarz, 4098);
         text(212, 26, "Situation", kSchwarz, 4098);
-        lastKoepfe(300, 22, kStuetzenKoepfe);
+        lastKoepfe(335, 20, kStuetzenKoepfe);
     });
     add("LastWandBemTabKopf.bmp", 741, 46, kMenue, [](int, int) {
         text(12, 26, "Lastfall", kSchwarz, 4098);
         text(212, 26, "Situation", kSchwarz, 4098);
-        lastKoepfe(300, 22, kWandKoepfe);
+        lastKoepfe(335, 20, kWandKoepfe);
     });
     add("Lasteinleitungshoehe_koecher.bmp", 67, 51, kBlau, [](int, int) {
         rechteck(8, 30, 58, 48, kBetonVorn);
