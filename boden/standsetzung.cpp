@@ -11,6 +11,7 @@
 #include "dialog/imsgfort.h"
 #include "platform/brovgrft.h"
 #include "report/ioliwrt.h"
+#include "report/listenbilder.h"
 #include <numbers>
 #include "report/zavsymbol.h"
 #include "report/zavpara.h"
@@ -554,7 +555,7 @@ int StandSetzungen(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* l
                         kAlpha, kAlpha);
         const double rand = ZavGetLinkerRand();
         const int slot = ZavPositionMerken(liste);
-        ZavSymbolBild(liste, 2.5, 2.5, "SetzungsPos.ocm");
+        ZavBildEckpunkte(liste, 2.5, 2.5, "s");
         ZavPositionZurueck(liste, slot);
         ZavPositionFreigeben(slot);
         ZavSetLinkerRand(liste, rand + 2.5);

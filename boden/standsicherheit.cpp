@@ -13,6 +13,7 @@
 #include "platform/modulereset.h"
 #include "report/ioliplot.h"
 #include "report/ioliwrt.h"
+#include "report/listenbilder.h"
 #include "report/zavpara.h"
 #include <numbers>
 #include "report/zavsymbol.h"
@@ -419,7 +420,7 @@ void StandSohldruckVerteilung(std::FILE* liste, int ebene, STAND* s, int n, cons
             "Spannung in den Eckpunkten: %s\316\\1\316r bis %s\316\\4\316r, Spannung im Schwerpunkt: %s\316\\5\316r",
             kSigma, kSigma, kSigma);
         const int slot = ZavPositionMerken(liste);
-        ZavSymbolBild(liste, 2.5, 2.5, "SetzungsPos.ocm");
+        ZavBildEckpunkte(liste, 2.5, 2.5, kSigma);
         if (slot >= 0) ZavPositionZurueck(liste, slot);
         ZavSetLinkerRand(liste, rand + 2.5);
         if (stuetze) ZavHinweisZeile(liste, "Spannung im Schwerpunkt der St\201tze: \314\316\\ST\316r");

@@ -291,7 +291,9 @@ TEST_F(StandTest, SoilPressureOfACentricRectangle) {
     std::size_t pos = text.find("   1   112.50   112.50   112.50   112.50   112.50");
     EXPECT_NE(pos, std::string::npos) << text;
     EXPECT_NE(text.find("Sohldruck"), std::string::npos);
-    EXPECT_NE(text.find("SetzungsPos.ocm"), std::string::npos);
+    // The plan beside the table names its corners σ1 … σ4 and the centroid σ5.
+    for (const char* ecke : {"\256\314\316\\1\316r\257", "\256\314\316\\5\316r\257"})
+        EXPECT_NE(text.find(ecke), std::string::npos) << ecke;
     EXPECT_EQ(text.find("\316\\ST"), std::string::npos);
     // The global concept names it Bodenpressung.
     s.Konzept = 0;

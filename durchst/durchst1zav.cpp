@@ -10,6 +10,7 @@
 #include "platform/brovgrft.h"
 #include "platform/modulereset.h"
 #include "report/ioliwrt.h"
+#include "report/listenbilder.h"
 #include "report/zavsymbol.h"
 
 namespace {
@@ -502,7 +503,7 @@ double ZavBuegelreihen(FILE* f, int rows, const DQM_SCHNITT* R, double dsUsed, i
     if (legs >= 2) {
         const int slot = ZavPositionMerken(f);
         ZavSetLinkerRand(f, rand + 14.0);
-        ZavSymbolBild(f, 2.5, 2.5, "btn_009.ocm");
+        ZavBildBuegelreihen(f, 2.5, 2.5, legs);
         ZavPositionZurueck(f, slot);
         ZavSetLinkerRand(f, rand);
     }

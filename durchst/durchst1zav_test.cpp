@@ -384,7 +384,9 @@ TEST_F(DurchstListeTest, SingleStirrupRowShowsTheNextRowWithFootnoteThree) {
     EXPECT_TRUE(enthaelt(text, "\316/3) zweite Reihe mit Mindestbew."));
     EXPECT_TRUE(enthaelt(text, "\316/1) Wegen der Begrenzung"));
     EXPECT_FALSE(enthaelt(text, "\316/2)"));
-    EXPECT_TRUE(enthaelt(text, "btn_009.ocm"));
+    // The picture of the rows beside the table, with the distances of its rows.
+    EXPECT_TRUE(enthaelt(text, "\256l\316\\w,1\316r\257"));
+    EXPECT_TRUE(enthaelt(text, "\2562-schnittig\257"));
     EXPECT_TRUE(matchesGolden(text, "durchst/testdata/buegelreihen.zav"));
 }
 
@@ -397,7 +399,7 @@ TEST_F(DurchstListeTest, StirrupRowsWithoutBarsAndWithDynamicLoad) {
     const std::string text = writtenBy([&](FILE* f) { breite = ZavBuegelreihen(f, 2, R, 0.010, 1, 0.3, 1, 2); });
     EXPECT_EQ(breite, 13.0);
     EXPECT_TRUE(enthaelt(text, " 2 1 -1 -1 5\n"));
-    EXPECT_FALSE(enthaelt(text, "btn_009.ocm"));
+    EXPECT_FALSE(enthaelt(text, "\256l\316\\w,1\316r\257"));
     // Footnote 2 after the row needing no reinforcement; the dynamic area governs the second row.
     EXPECT_TRUE(enthaelt(text, "\316r 0.00\316r\316r\316/2\316r"));
     EXPECT_TRUE(enthaelt(text, "\316b10.00\316r"));

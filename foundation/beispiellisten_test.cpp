@@ -42,6 +42,7 @@ protected:
         const Beispielliste& b = GetParam();
         ASSERT_TRUE(Schreib_PROFIL_Datei(dataDir() + "/PROFIL", PROFIL_Standardsaetze()));
         fs::copy_file(talp::test::sourceDir() / "data" / "NACH0057.DEF", dir.file("NACH0057.DEF"));
+        fs::copy(talp::test::sourceDir() / "data" / "NAD", dataDir() + "/NAD", fs::copy_options::recursive);
         fs::copy_file(talp::test::sourceDir() / "examples" / b.ordner / (std::string(b.name) + ".INP"),
                       dir.file(std::string(b.name) + ".INP"));
         Set_CurOb_Privat_Datapath(dir.str().c_str());
@@ -115,6 +116,23 @@ protected:
     talp::test::TempDir dir;
     int ergebnis = -1;
 };
+
+// The program title of the version file of the program folder stands in the list head, in
+// brackets after the standards the list follows.
+TEST_F(Beispiellauf, TheListHeadCarriesTheProgramTitleOfTheVersionFile) {
+    const BEISPIEL* b = beispiel("einzelfundament-stuetze");
+    ASSERT_NE(b, nullptr);
+    b->setzen();
+    EXPECT_EQ(rechnen().find("7Q-TALP"), std::string::npos);
+    fs::create_directories(execDir() + "/7Q-TALP");
+    fs::copy_file(talp::test::sourceDir() / "foundation" / "exec" / "7Q-TALP" / "VERSION",
+                  execDir() + "/7Q-TALP/VERSION");
+    b->setzen();
+    const std::string text = rechnen();
+    const std::size_t titel = text.find("(7Q-TALP Version 1.00)");
+    EXPECT_NE(titel, std::string::npos) << text.substr(0, 1500);
+    EXPECT_LT(text.find("Einzelfundament"), titel);
+}
 
 // A strip footing with a wall end or a wall gap: the wall punches through the plate beside the
 // opening, with and without the compact rule.  The wall load stands on the wall, so the punching

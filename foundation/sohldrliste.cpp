@@ -11,6 +11,7 @@
 #include "masque/sohldruck.h"
 #include "platform/brovgrft.h"
 #include "report/ioliwrt.h"
+#include "report/listenbilder.h"
 
 void _ZavSohldruck(std::FILE* l, double q, double mob) {
     TALP_DATEN& t = Talp();
@@ -39,7 +40,7 @@ void _ZavSohldruck(std::FILE* l, double q, double mob) {
         ZavHinweisZeile(l, "Spannung in den Eckpunkten: %s╬\\1╬r bis %s╬\\4╬r, Spannung im Schwerpunkt: %s╬\\5╬r", "╠",
                         "╠", "╠");
         int pos = ZavPositionMerken(l);
-        ZavSymbolBild(l, 2.5, 2.5, "SetzungsPos.ocm");
+        ZavBildEckpunkte(l, 2.5, 2.5, "╠");
         ZavPositionZurueck(l, pos);
         ZavSetLinkerRand(l, m0 + 3.5);
     }

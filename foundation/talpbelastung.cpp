@@ -15,6 +15,7 @@
 #include "foundation/talpdaten.h"
 #include "platform/brovgrft.h"
 #include "report/ioliwrt.h"
+#include "report/listenbilder.h"
 
 namespace {
 
@@ -172,10 +173,12 @@ void lastRichtung(std::FILE* l) {
     ZavZeilenVorschub(l, -1.5);
     const double rand = ZavGetLinkerRand();
     ZavSetLinkerRand(l, rand + 11.5);
-    const char* symbol = streifen()      ? "LastRichtungStreifen.ocm"
-                         : koecherHoch() ? "KoecherLastRichtung.ocm"
-                                         : "LastRichtung.ocm";
-    ZavSymbolBild(l, 3.0, 5.0, symbol);
+    const PARAM& p = Talp().Param;
+    ZavBildLastRichtung(l, 3.0, 5.0,
+                        streifen()      ? LastBildArt::Wand
+                        : koecherHoch() ? LastBildArt::Koecher
+                                        : LastBildArt::Stuetze,
+                        p.Unverschieblich == 0, p.Ausgesteift == 0);
     ZavSetLinkerRand(l, rand);
     if (pos >= 0) {
         ZavPositionZurueck(l, pos);

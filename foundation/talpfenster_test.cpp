@@ -85,8 +85,7 @@ TEST(Fenster, TheWindowShowsTheFramebufferPixelForPixel) {
     talp::test::TempDir work;
     for (const char* d : {"EXEC/7Q-TALP", "DATA", "TEMP", "B"}) fs::create_directories(work.path() / d);
     const fs::path src = talp::test::sourceDir();
-    for (const auto& f : fs::directory_iterator(src / "foundation/exec/7Q-TALP"))
-        fs::copy_file(f.path(), work.path() / "EXEC/7Q-TALP" / f.path().filename());
+    fs::copy(src / "foundation/exec/7Q-TALP", work.path() / "EXEC/7Q-TALP", fs::copy_options::recursive);
     fs::copy_file(src / "examples/einzelfundament-stuetze/POS1.INP", work.path() / "B/POS1.INP");
     const std::string cmd = "timeout 60 xvfb-run -a -s '-screen 0 1280x1024x24' bash '" +
                             (src / "scripts/window-session.sh").string() + "' '" + TALP_EXE + "' '" + work.str() +

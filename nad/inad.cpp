@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "base/idatei.h"
 #include "base/ilesen.h"
@@ -22,6 +23,7 @@ struct AktivState {
     int flagge = 0;
     int interaktiv = 0;
     std::string anzeige;
+    std::vector<std::string> gemeldet;  // annex files reported missing in this run
 };
 
 AktivState& state() {
@@ -43,6 +45,25 @@ void zuruecksetzen() {
     Init_NAD_EC3(&a.EC3);
     Init_NAD_EC5(&a.EC5);
     s.ec1Ausstehend = false;
+}
+
+// A national annex whose file is missing or unreadable leaves the Eurocode's recommended values
+// in force.  That is said once per file and run, in the current message buffer (a calculation
+// collects it into its list of errors and warnings) and on standard error, so that a batch run
+// without a user shows it too; nothing waits for an answer.
+void fehlendeDateiMelden(int nummer, const std::string& name) {
+    std::string datei = nummer > 0 ? NADBenutzerDatei(nummer) : NADStandardDatei(name.c_str());
+    if (datei.empty())
+        datei = nummer > 0 ? "KOLT/NADS/" + std::to_string(nummer) + ".NAD" : "DATA/NAD/" + name + ".NAD";
+    AktivState& s = state();
+    for (const std::string& d : s.gemeldet)
+        if (d == datei) return;
+    s.gemeldet.push_back(datei);
+    const std::string text = "Die Datei des nationalen Anhangs \"" + datei +
+                             "\" fehlt oder ist nicht lesbar; es gelten die empfohlenen Werte der Eurocodes";
+    MsgWarnungM(kMsgPuffer, "%s", text.c_str());
+    std::fprintf(stderr, "talp: WARNUNG: %s!\n", text.c_str());
+    std::fflush(stderr);
 }
 
 void sicherAktiviert() {
@@ -87,7 +108,9 @@ int Lade_AktivesNAD() {
         s.flagge = i == 0 ? 19 : 18;
     }
     zuruecksetzen();
-    return Lade_NAD(nummer, datei.c_str(), &s.aktiv);
+    const int geladen = Lade_NAD(nummer, datei.c_str(), &s.aktiv);
+    if (!geladen) fehlendeDateiMelden(nummer, datei);
+    return geladen;
 }
 
 void Aktiviere_NAD(const char* name) {

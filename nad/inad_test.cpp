@@ -13,6 +13,7 @@
 #include "nad/inadalt.h"
 #include "nad/inadfile.h"
 #include "nad/inadliste.h"
+#include "nad/inadmitgeliefert.h"
 #include "nad/inorm.h"
 #include "platform/modulereset.h"
 #include "tests/support/testsupport.h"
@@ -423,6 +424,94 @@ TEST_F(NADUmgebung, EC1SectionRoundTrip) {
     EXPECT_DOUBLE_EQ(b.EC1.Tabelle[0]->Werte[3], 0.9);
     unsetenv("KOLT");
     EXPECT_EQ(Speichere_EC1_Werte(0, "x", &a.EC1), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped annex files are the ones the program's value sets write.
+TEST(NADMitgeliefert, TheShippedFilesAreWrittenFromTheValueSets) {
+    NAD standard, deutschland;
+    NADStandardSatz(&standard);
+    NADDeutschlandSatz(&deutschland);
+    EXPECT_TRUE(talp::test::matchesGolden(NADDateiText(standard), "data/NAD/Standard.NAD"));
+    EXPECT_TRUE(talp::test::matchesGolden(NADDateiText(deutschland), "data/NAD/Deutschland.NAD"));
+}
+
+class NADAusDemBaum : public ::testing::Test {
+protected:
+    void SetUp() override {
+        data_ = dir_.file("data");
+        fs::create_directories(data_ + "/NAD");
+        fs::create_directories(dir_.file("kolt"));
+        setenv("DATA", data_.c_str(), 1);
+        setenv("KOLT", dir_.file("kolt").c_str(), 1);
+        talp::resetAllModuleState();
+    }
+    void TearDown() override {
+        talp::resetAllModuleState();
+        unsetenv("DATA");
+        unsetenv("KOLT");
+    }
+    void mitgeliefert() {
+        for (const char* n : {"Standard.NAD", "Deutschland.NAD", "ZIDI-Tabs.val"})
+            fs::copy_file(talp::test::sourceDir() / "data" / "NAD" / n, data_ + "/NAD/" + n);
+    }
+    talp::test::TempDir dir_;
+    std::string data_;
+};
+
+// With the shipped files "Deutschland" carries the national rules and the German values:
+// alpha_cc = 0.85, gamma_c = 1.3 in the accidental situation, cot theta up to 3.0, c_min for
+// XC1 = 1.0 cm; the EC0 load factors gamma_G = 1.35 / 1.0 and gamma_Q = 1.5, psi of offices
+// 0.7 / 0.5 / 0.3. The standard annex keeps the recommended alpha_cc = 1.0 and gamma_c = 1.2.
+TEST_F(NADAusDemBaum, TheShippedAnnexesCarryTheirValues) {
+    mitgeliefert();
+    MsgBuffer_Open();
+    Aktiviere_NAD(nullptr);
+    const NAD* d = AktivesNAD();
+    EXPECT_STREQ(d->Name, "Deutschland");
+    EXPECT_EQ(d->Flagge, 18);
+    EXPECT_EQ(d->Modus, 1);
+    EXPECT_DOUBLE_EQ(d->EC2.alpha_cc, 0.85);
+    EXPECT_DOUBLE_EQ(d->EC2.gamma_c[3], 1.3);
+    EXPECT_DOUBLE_EQ(d->EC2.cot_theta_max, 3.0);
+    EXPECT_DOUBLE_EQ(d->EC2.cmin_dur[2], 1.0);
+    EXPECT_EQ(d->EC2.Modus, 1);
+    EXPECT_DOUBLE_EQ(d->EC0.Gamma[0][0], 1.35);
+    EXPECT_DOUBLE_EQ(d->EC0.Gamma[0][1], 1.0);
+    EXPECT_DOUBLE_EQ(d->EC0.Gamma[1][0], 1.5);
+    EXPECT_DOUBLE_EQ(d->EC0.Psi[0][0], 0.7);
+    EXPECT_DOUBLE_EQ(d->EC0.Psi[0][1], 0.5);
+    EXPECT_DOUBLE_EQ(d->EC0.Psi[0][2], 0.3);
+    EXPECT_EQ(MsgBuffer_Count(0), 0);
+
+    Aktiviere_NAD("EC-Standardparameter");
+    EXPECT_STREQ(AktivesNAD()->Name, "EC-Standardparameter");
+    EXPECT_EQ(AktivesNAD()->Flagge, 19);
+    EXPECT_DOUBLE_EQ(AktivesNAD()->EC2.alpha_cc, 1.0);
+    EXPECT_DOUBLE_EQ(AktivesNAD()->EC2.gamma_c[3], 1.2);
+    EXPECT_EQ(MsgBuffer_Count(0), 0);
+}
+
+// A missing annex file is no silent fall-back: the warning names the file, goes into the current
+// message buffer and onto standard error, once per file and run; the recommended values stay.
+TEST_F(NADAusDemBaum, AMissingAnnexFileIsReportedOnce) {
+    MsgBuffer_Open();
+    testing::internal::CaptureStderr();
+    Aktiviere_NAD(nullptr);
+    Aktiviere_NAD("Deutschland");
+    const std::string fehler = testing::internal::GetCapturedStderr();
+    EXPECT_STREQ(AktivesNADName(), "Deutschland");
+    EXPECT_DOUBLE_EQ(AktivesNAD()->EC2.alpha_cc, 1.0);
+    ASSERT_EQ(MsgBuffer_Count(0), 1);
+    const std::string zeile = MsgBuffer_Line(0, 0);
+    EXPECT_NE(zeile.find("WARNUNG"), std::string::npos);
+    EXPECT_NE(zeile.find("Deutschland.NAD"), std::string::npos);
+    EXPECT_NE(zeile.find("fehlt"), std::string::npos);
+    EXPECT_NE(fehler.find("Deutschland.NAD"), std::string::npos);
+    EXPECT_EQ(fehler.find("Deutschland.NAD"), fehler.rfind("Deutschland.NAD"));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "base/isort.h"
 #include "base/ptrarr.h"
 #include "report/ioliplot.h"
+#include "report/listenbilder.h"
 #include "report/zavpara.h"
 
 namespace {
@@ -807,6 +808,11 @@ void ZavBewehrungsangabe(double x1, double y1, double x2, double y2, double g, i
     const double t2x = mx + 4.8 * g * tx, t2y = my + 4.8 * g * ty;
     const int dm = (durchmesserIndex >= 0 && durchmesserIndex < 12) ? kDurchmesser[durchmesserIndex] : 0;
     rec(" 27 %.1f %.1f %%FONT%%\\%s\n", t2x * z.sx - 8.48 * g, t2y * z.sy + 1.3 * g, "DURCHM.OCM");
+    // The sign itself in the room the text's leading blanks leave (the text is centred on T2, so
+    // the blanks end 2 character widths of about 0.56 text heights before T2), drawn where the
+    // installation lacks its symbol file.
+    const double th = 2.1 * g;
+    ZavDurchmesserZeichen(t2x - 1.45 * th * c / z.sx, t2y - 1.45 * th * s / z.sy, th);
     std::snprintf(text, sizeof text, "   %d/%4.1f", dm, abstand);
     ZavTextRichtung(t2x, t2y, text);
     texthoehe(1.8 * g);

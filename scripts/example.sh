@@ -24,10 +24,12 @@ if [ ! -f "$build/build.ninja" ]; then
 fi
 cmake --build "$build" --target talp >/dev/null
 
-# The work folder: EXEC/7Q-TALP holds the default input and the pictures of the sheets.
+# The work folder: EXEC/7Q-TALP holds the default input, the version file and the pictures of
+# the sheets (with their folders NAD, stahl and tools); DATA the data files with the national
+# annexes in DATA/NAD.
 mkdir -p "$work/EXEC/7Q-TALP" "$work/DATA" "$work/TEMP" "$work/BAUTEILE"
-cp "$root"/foundation/exec/7Q-TALP/* "$work/EXEC/7Q-TALP/"
-cp "$root"/data/* "$work/DATA/"
+cp -R "$root"/foundation/exec/7Q-TALP/. "$work/EXEC/7Q-TALP/"
+cp -R "$root"/data/. "$work/DATA/"
 for d in "$root"/examples/*/; do
   mkdir -p "$work/BAUTEILE/$(basename "$d")"
   cp -n "$d"*.INP "$work/BAUTEILE/$(basename "$d")/" 2>/dev/null || true

@@ -1,0 +1,895 @@
+// talp-bilder: draws the pictures of the program's sheets with the drawing calls of the platform
+// layer and writes them as 24-bit BMP files into the shipped program folder (EXEC/7Q-TALP) and
+// the shipped data folder, together with the national-annex files of the data folder:
+//
+//   talp-bilder EXECORDNER DATAORDNER [--png VORSCHAUORDNER]
+//
+// (in the tree: talp-bilder foundation/exec/7Q-TALP data). Every picture is drawn on a ground
+// of its own: the layers that the sheets lay over each other on white, which they draw as
+// transparent, the others on the colour their sheet gives. With --png each picture is also
+// written as a PNG for looking at it.
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "nad/inadmitgeliefert.h"
+#include "platform/brovwin.h"
+#include "platform/scripted.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr double kPi = std::numbers::pi;
+
+// ---- colours and the drawing calls -----------------------------------------------------------
+
+struct RGB {
+    int r, g, b;
+};
+
+// Palette slots of the pictures' colours (each colour once).
+int farbe(RGB c) {
+    static std::map<int, int> slots;
+    static int naechster = 160;
+    const int key = (c.r << 16) | (c.g << 8) | c.b;
+    auto it = slots.find(key);
+    if (it != slots.end()) return it->second;
+    const int slot = naechster++;
+    pxSCR(slot, c.r, c.g, c.b);
+    slots[key] = slot;
+    return slot;
+}
+
+const RGB kWeiss{255, 255, 255}, kSchwarz{0, 0, 0}, kMasse{0, 0, 150}, kLast{190, 0, 0};
+const RGB kBetonOben{214, 214, 210}, kBetonVorn{186, 186, 182}, kBetonSeite{160, 160, 156};
+const RGB kStahl{110, 130, 160}, kStahlHell{150, 170, 200}, kBoden{222, 206, 170}, kBodenPunkt{196, 176, 136};
+const RGB kMenue{212, 208, 200}, kKnopf{200, 200, 200}, kHell{236, 236, 232}, kGelb{255, 255, 0}, kBlau{0, 0, 255};
+
+void rechteck(int x1, int y1, int x2, int y2, RGB c) {
+    pxFgc(farbe(c));
+    pxRect(x1, y1, x2, y2);
+}
+void rahmen(int x1, int y1, int x2, int y2, RGB c) {
+    pxFgc(farbe(c));
+    pxFrame(x1, y1, x2, y2);
+}
+void linie(double x1, double y1, double x2, double y2, RGB c, int breite = 1) {
+    pxFgc(farbe(c));
+    const int a = static_cast<int>(std::lround(x1)), b = static_cast<int>(std::lround(y1));
+    const int d = static_cast<int>(std::lround(x2)), e = static_cast<int>(std::lround(y2));
+    if (breite > 1)
+        pxTkLn(a, b, d, e, breite);
+    else
+        pxLine(a, b, d, e);
+}
+void flaeche(const std::vector<double>& xs, const std::vector<double>& ys, RGB fuell, RGB rand) {
+    std::vector<int> x, y;
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        x.push_back(static_cast<int>(std::lround(xs[i])));
+        y.push_back(static_cast<int>(std::lround(ys[i])));
+    }
+    pxFgc(farbe(fuell));
+    pxFill(static_cast<int>(x.size()), x.data(), y.data());
+    for (std::size_t i = 0; i < xs.size(); ++i)
+        linie(xs[i], ys[i], xs[(i + 1) % xs.size()], ys[(i + 1) % xs.size()], rand);
+}
+// Text with its baseline at y; font 4096 normal, 4098 small, | 0x10000 bold.
+int text(int x, int y, const char* t, RGB c = kSchwarz, int font = 4096) {
+    pxSFnt(font);
+    pxFgc(farbe(c));
+    pxText(x, y, t);
+    int xs[4], ys[4];
+    pxQTxX(t, xs, ys);
+    return xs[1] - xs[0];
+}
+// A symbol with its index in the small font, starting at x on the baseline y.
+int symbol(int x, int y, const char* s, const char* index, RGB c = kSchwarz) {
+    int w = text(x, y, s, c, 4096 | 0x10000);
+    if (index && *index) w += text(x + w + 1, y + 4, index, c, 4098) + 1;
+    return w;
+}
+void mitteText(int x1, int y1, int x2, int y2, const char* t, RGB c = kSchwarz, int font = 4096) {
+    pxSFnt(font);
+    pxFgc(farbe(c));
+    pxBTxt(x1, y1, x2, y2, t, -1, 209);
+}
+void pfeil(double x1, double y1, double x2, double y2, RGB c, int breite = 1, double kopf = 9) {
+    linie(x1, y1, x2, y2, c, breite);
+    const double w = std::atan2(y2 - y1, x2 - x1), b = kopf * 0.4;
+    flaeche({x2, x2 - kopf * std::cos(w) - b * std::sin(w), x2 - kopf * std::cos(w) + b * std::sin(w)},
+            {y2, y2 - kopf * std::sin(w) + b * std::cos(w), y2 - kopf * std::sin(w) - b * std::cos(w)}, c, c);
+}
+void doppelpfeil(double x1, double y1, double x2, double y2, RGB c) {
+    pfeil(x1, y1, x2, y2, c, 2);
+    const double l = std::hypot(x2 - x1, y2 - y1);
+    pfeil(x1, y1, x2 - 8 * (x2 - x1) / l, y2 - 8 * (y2 - y1) / l, c, 2);
+}
+// A dimension line with ticks at both ends and its label beside its middle (dx, dy).
+void mass(double x1, double y1, double x2, double y2, const char* s, const char* index, double dx, double dy) {
+    linie(x1, y1, x2, y2, kMasse);
+    for (const auto& [x, y] : {std::pair{x1, y1}, std::pair{x2, y2}}) linie(x - 4, y + 4, x + 4, y - 4, kMasse, 2);
+    symbol(static_cast<int>((x1 + x2) / 2 + dx), static_cast<int>((y1 + y2) / 2 + dy), s, index, kMasse);
+}
+
+// ---- bodies seen obliquely: x to the right, the depth (y) going back up to the right --------
+
+struct Schraeg {
+    double dx, dy;  // page offset of the full depth
+};
+
+// A box: front face from (x, y) (bottom left) b wide and h high, depth t of the full depth.
+void quader(double x, double y, double b, double h, double tx, double ty, RGB oben = kBetonOben, RGB vorn = kBetonVorn,
+            RGB seite = kBetonSeite) {
+    flaeche({x, x + b, x + b + tx, x + tx}, {y - h, y - h, y - h - ty, y - h - ty}, oben, kSchwarz);
+    flaeche({x + b, x + b + tx, x + b + tx, x + b}, {y, y - ty, y - h - ty, y - h}, seite, kSchwarz);
+    flaeche({x, x + b, x + b, x}, {y, y, y - h, y - h}, vorn, kSchwarz);
+}
+
+// The plate of the single footing: front edge at y = 300, 300 wide, 55 high, depth (110, -85).
+constexpr double kPx = 70, kPy = 300, kPa = 300, kPh = 55, kDx = 110, kDy = 85;
+// Centre of the top face.
+constexpr double kMx = kPx + kPa / 2 + kDx / 2, kMy = kPy - kPh - kDy / 2;
+
+void platte() { quader(kPx, kPy, kPa, kPh, kDx, kDy); }
+
+void stuetzeRechteck(double fuss, double hoehe, RGB o = kBetonOben, RGB v = kBetonVorn, RGB s = kBetonSeite) {
+    const double b = 64, f = 0.3;
+    quader(kMx - b / 2 - f * kDx / 2, fuss + f * kDy / 2, b, hoehe, f * kDx, f * kDy, o, v, s);
+}
+
+void koecher() {
+    const double b = 140, f = 0.62, h = 60;
+    quader(kMx - b / 2 - f * kDx / 2, kMy + f * kDy / 2, b, h, f * kDx, f * kDy);
+    // The joint around the column in the pocket's top face.
+    const double fb = 84, ff = 0.4, y = kMy - h;
+    flaeche({kMx - fb / 2 - ff * kDx / 2, kMx + fb / 2 - ff * kDx / 2, kMx + fb / 2 + ff * kDx / 2,
+             kMx - fb / 2 + ff * kDx / 2},
+            {y + ff * kDy / 2, y + ff * kDy / 2, y - ff * kDy / 2, y - ff * kDy / 2}, {150, 150, 146}, kSchwarz);
+}
+
+void zylinder(double cx, double fuss, double r, double hoehe) {
+    auto punkte = [&](double y, std::vector<double>& xs, std::vector<double>& ys) {
+        for (int i = 0; i < 36; ++i) {
+            const double a = 2 * kPi * i / 36;
+            xs.push_back(cx + r * std::cos(a) + 0.45 * r * std::sin(a) * kDx / 139);
+            ys.push_back(y - 0.45 * r * std::sin(a) * kDy / 139 * 1.6);
+        }
+    };
+    std::vector<double> ux, uy, ox, oy;
+    punkte(fuss, ux, uy);
+    punkte(fuss - hoehe, ox, oy);
+    std::vector<double> mx, my;
+    for (int i = 0; i <= 18; ++i) {
+        mx.push_back(ux[static_cast<std::size_t>((36 - i) % 36)]);
+        my.push_back(uy[static_cast<std::size_t>((36 - i) % 36)]);
+    }
+    for (int i = 18; i >= 0; --i) {
+        mx.push_back(ox[static_cast<std::size_t>((36 - i) % 36)]);
+        my.push_back(oy[static_cast<std::size_t>((36 - i) % 36)]);
+    }
+    flaeche(mx, my, kBetonVorn, kSchwarz);
+    flaeche(ox, oy, kBetonOben, kSchwarz);
+}
+
+void stahlstuetze() {
+    // Base plate, then an I-section: the front flange, the web going back, the rear flange.
+    const double f = 0.42;
+    quader(kMx - 60 - f * kDx / 2, kMy + f * kDy / 2, 120, 9, f * kDx, f * kDy, kStahlHell, kStahl, kStahl);
+    const double fuss = kMy - 9, h = 150, b = 60, t = 0.24;
+    const double x0 = kMx - b / 2 - t * kDx / 2, y0 = fuss + t * kDy / 2;
+    quader(x0 + t * kDx, y0 - t * kDy, b, h, 2, 2, kStahlHell, kStahl, kStahl);
+    quader(x0 + b / 2 - 3, y0, 6, h, t * kDx, t * kDy, kStahlHell, kStahl, kStahl);
+    quader(x0, y0, b, h, 2, 2, kStahlHell, kStahl, kStahl);
+    // The anchors at the corners of the plate.
+    for (const double dx : {-48.0, 48.0})
+        for (const double df : {-0.15, 0.15}) {
+            const double x = kMx + dx + df * kDx, y = kMy - 9 - df * kDy;
+            rechteck(static_cast<int>(x) - 2, static_cast<int>(y) - 6, static_cast<int>(x) + 2, static_cast<int>(y),
+                     kSchwarz);
+        }
+}
+
+// The strip footing: a strip 400 wide along x, the wall along x in the middle of its width.
+// art 0: through wall; 1: wall end; 2: wall gap.
+void streifen(int art) {
+    const double x = 40, y = 300, a = 340, h = 55;
+    quader(x, y, a, h, kDx, kDy);
+    const double f = 0.26, wy = y - h - (0.5 - f / 2) * kDy, wx = x + (0.5 - f / 2) * kDx, wh = 120;
+    auto wand = [&](double von, double bis) { quader(wx + von, wy, bis - von, wh, f * kDx, f * kDy); };
+    if (art == 1) {
+        wand(0, 210);
+    } else if (art == 2) {
+        wand(0, 120);
+        wand(210, a);
+    } else {
+        wand(0, a);
+    }
+}
+
+void streifenMasse(int art) {
+    const double x = 40, y = 300, a = 340, h = 55;
+    // The width b along the depth at the left end, the height h at the front.
+    mass(x - 14, y - h + 4, x - 14 + kDx, y - h - kDy + 4, "b", nullptr, -30, 6);
+    mass(x + a + 14, y, x + a + 14, y - h, "h", nullptr, 8, 6);
+    const double f = 0.26, wx = x + (0.5 - f / 2) * kDx, wy = y - h - (0.5 - f / 2) * kDy;
+    mass(wx - 10, wy - 120 - 4, wx - 10 + f * kDx, wy - 120 - f * kDy - 4, "d", nullptr, -22, -4);
+    if (art == 1) mass(wx + 210, wy - 130 - f * kDy, wx + a, wy - 130 - f * kDy, "a", "R", -6, -8);
+    if (art == 2) mass(wx + 120, wy - 130 - f * kDy, wx + 210, wy - 130 - f * kDy, "l", "L", -6, -8);
+}
+
+// ---- the pictures ----------------------------------------------------------------------------
+
+struct Bild {
+    std::string pfad;  // relative to the EXEC or DATA folder
+    bool daten;        // in the data folder
+    int w, h;
+    RGB grund;
+    std::function<void(int w, int h)> malen;
+};
+
+// An icon face of a button bar: frame states at x = frame * w, one row at y0.
+void knopfFlaeche(int x, int y, int w, int h, int zustand) {
+    const RGB grund = zustand == 0 ? kKnopf : zustand == 1 ? RGB{225, 225, 240} : RGB{200, 200, 200};
+    rechteck(x, y, x + w - 1, y + h - 1, grund);
+    rahmen(x, y, x + w - 1, y + h - 1, zustand == 1 ? RGB{60, 60, 140} : RGB{120, 120, 120});
+}
+
+// A small pictogram of the thing a button or picture stands for.
+void piktogramm(const std::string& was, int x, int y, int w, int h, bool inaktiv) {
+    const RGB s = inaktiv ? RGB{150, 150, 150} : kSchwarz, b = inaktiv ? RGB{190, 190, 190} : kBetonVorn;
+    const int cx = x + w / 2, cy = y + h / 2;
+    if (was == "optionen") {
+        for (int i = 0; i < 3; ++i) {
+            linie(x + 6, y + 9 + 7 * i, x + w - 7, y + 9 + 7 * i, s);
+            rechteck(x + 9 + 6 * i, y + 6 + 7 * i, x + 13 + 6 * i, y + 12 + 7 * i, b);
+        }
+    } else if (was == "platte") {
+        flaeche({x + 4.0, x + w - 10.0, x + w - 4.0, x + 10.0},
+                {y + h - 12.0, y + h - 12.0, y + h - 18.0, y + h - 18.0}, b, s);
+        rechteck(x + 4, y + h - 12, x + w - 10, y + h - 7, b);
+        rahmen(x + 4, y + h - 12, x + w - 10, y + h - 7, s);
+        rechteck(cx - 4, y + 5, cx + 2, y + h - 16, b);
+        rahmen(cx - 4, y + 5, cx + 2, y + h - 16, s);
+    } else if (was == "koecher") {
+        rechteck(x + 8, y + h - 16, x + w - 9, y + h - 6, b);
+        rahmen(x + 8, y + h - 16, x + w - 9, y + h - 6, s);
+        rechteck(cx - 4, y + 5, cx + 3, y + h - 12, {220, 220, 220});
+        rahmen(cx - 4, y + 5, cx + 3, y + h - 12, s);
+    } else if (was == "stuetzenfuss") {
+        rechteck(x + 8, y + h - 10, x + w - 9, y + h - 7, kStahl);
+        rechteck(cx - 7, y + 5, cx + 6, y + 7, kStahl);
+        rechteck(cx - 1, y + 7, cx + 1, y + h - 10, kStahl);
+        rechteck(cx - 7, y + h - 12, cx + 6, y + h - 10, kStahl);
+    } else if (was == "standsicherheit") {
+        rechteck(x + 6, y + 14, x + w - 7, y + 20, b);
+        rahmen(x + 6, y + 14, x + w - 7, y + 20, s);
+        flaeche({x + 6.0, x + w - 7.0, x + w - 7.0, x + 6.0}, {y + 21.0, y + 21.0, y + 31.0, y + 24.0}, {230, 190, 120},
+                s);
+    } else if (was == "einwirkungen") {
+        for (int i = 0; i < 3; ++i) pfeil(x + 9 + 8 * i, y + 5, x + 9 + 8 * i, y + h - 12, inaktiv ? s : kLast);
+        linie(x + 5, y + h - 10, x + w - 6, y + h - 10, s, 2);
+    } else if (was == "lastbilder") {
+        rahmen(x + 6, y + 6, x + w - 7, y + h - 7, s);
+        pfeil(cx, y + 8, cx, cy + 4, inaktiv ? s : kLast, 2);
+        linie(x + 9, y + h - 11, x + w - 10, y + h - 11, s, 2);
+    } else if (was == "berechnen") {
+        rahmen(x + 8, y + 5, x + w - 9, y + h - 6, s);
+        for (int i = 0; i < 3; ++i)
+            for (int k = 0; k < 3; ++k) rechteck(x + 12 + 8 * k, y + 14 + 6 * i, x + 16 + 8 * k, y + 17 + 6 * i, b);
+        rechteck(x + 12, y + 8, x + w - 13, y + 11, inaktiv ? b : RGB{60, 140, 60});
+    } else if (was == "drucken") {
+        rechteck(x + 10, y + 5, x + w - 11, y + 14, kWeiss);
+        rahmen(x + 10, y + 5, x + w - 11, y + 14, s);
+        rechteck(x + 5, y + 14, x + w - 6, y + 26, b);
+        rahmen(x + 5, y + 14, x + w - 6, y + 26, s);
+    } else if (was == "hilfe") {
+        mitteText(x, y, x + w - 1, y + h - 1, "?", inaktiv ? s : kMasse, 4096 | 0x10000);
+    } else if (was == "ende" || was == "abbrechen") {
+        linie(x + 10, y + 9, x + w - 11, y + h - 10, inaktiv ? s : kLast, 3);
+        linie(x + w - 11, y + 9, x + 10, y + h - 10, inaktiv ? s : kLast, 3);
+    } else if (was == "bestaetigen") {
+        linie(x + 9, cy, cx - 2, y + h - 9, inaktiv ? s : RGB{0, 120, 0}, 3);
+        linie(cx - 2, y + h - 9, x + w - 9, y + 8, inaktiv ? s : RGB{0, 120, 0}, 3);
+    } else if (was == "sichern") {
+        rechteck(x + 8, y + 6, x + w - 9, y + h - 7, inaktiv ? b : RGB{60, 80, 140});
+        rechteck(x + 12, y + 6, x + w - 13, y + 13, kHell);
+        rechteck(x + 12, y + h - 15, x + w - 13, y + h - 8, kHell);
+    } else {
+        mitteText(x, y, x + w - 1, y + h - 1, was.c_str(), s, 4098);
+    }
+}
+
+void hauptknoepfe(int, int) {
+    // The bar's items: their picture column (x) and what they show, three rows of 37 pixels
+    // (normal, under the mouse, inactive).
+    const std::vector<std::pair<int, const char*>> knoepfe = {
+        {1, "optionen"},     {37, "platte"},     {73, "koecher"},      {109, "standsicherheit"}, {181, "einwirkungen"},
+        {217, "lastbilder"}, {253, "berechnen"}, {298, "drucken"},     {334, "hilfe"},           {370, "ende"},
+        {442, "abbrechen"},  {478, "hilfe"},     {514, "bestaetigen"}, {586, "sichern"},         {622, "stuetzenfuss"}};
+    for (const auto& [x, was] : knoepfe)
+        for (int zustand = 0; zustand < 3; ++zustand) {
+            const int w = std::string(was) == "berechnen" ? 44 : 35, y = 1 + 37 * zustand;
+            knopfFlaeche(x, y, w, 36, zustand);
+            piktogramm(was, x, y, w, 36, zustand == 2);
+        }
+}
+
+// A picture whose content is a sketch with a caption: a light panel, the pictogram and the text.
+void panel(const char* titel, const char* was, int w, int h) {
+    rechteck(0, 0, w - 1, h - 1, kHell);
+    rahmen(0, 0, w - 1, h - 1, {150, 150, 150});
+    if (h > 40) piktogramm(was, w / 2 - 20, 4, 40, 36, false);
+    mitteText(2, h > 40 ? 40 : 0, w - 3, h - 3, titel, kSchwarz, 4098);
+}
+
+// Button sprites: frames 0 (inactive), 1 (normal), 2 (pressed) side by side, the row at y.
+void knopfSprite(int y, int w, int h, const char* beschriftung, RGB grund) {
+    for (int f = 0; f < 3; ++f) {
+        const int x = f * w;
+        rechteck(x, y, x + w - 1, y + h - 1, grund);
+        rahmen(x, y, x + w - 1, y + h - 1, f == 2 ? RGB{40, 40, 40} : RGB{130, 130, 130});
+        mitteText(x + 1, y + 1, x + w - 2, y + h - 2, beschriftung, f == 0 ? RGB{140, 140, 140} : kSchwarz, 4098);
+    }
+}
+
+// The heads of the load tables: a symbol with its index and the unit over each 64-pixel column.
+void lastKoepfe(int x0, int y, const std::vector<std::array<const char*, 3>>& spalten) {
+    for (std::size_t k = 0; k < spalten.size(); ++k) {
+        const int x = x0 + 64 * static_cast<int>(k);
+        symbol(x + 14, y, spalten[k][0], spalten[k][1]);
+        text(x + 14, y + 16, spalten[k][2], {60, 60, 60}, 4098);
+    }
+}
+
+const std::vector<std::array<const char*, 3>> kStuetzenKoepfe = {{"N", "", "[kN]"},   {"H", "x", "[kN]"},
+                                                                 {"H", "y", "[kN]"},  {"M", "x", "[kNm]"},
+                                                                 {"M", "y", "[kNm]"}, {"h", "", "[m]"}};
+const std::vector<std::array<const char*, 3>> kWandKoepfe = {
+    {"N", "", "[kN/m]"}, {"H", "y", "[kN/m]"}, {"M", "x", "[kNm/m]"}, {"h", "", "[m]"}};
+
+// The column or wall with its load at the head (x, y the head, k the scale).
+void lastSkizze(double x, double y, double k, bool wand) {
+    rechteck(static_cast<int>(x - 40 * k), static_cast<int>(y + 60 * k), static_cast<int>(x + 40 * k),
+             static_cast<int>(y + 72 * k), kBetonVorn);
+    rahmen(static_cast<int>(x - 40 * k), static_cast<int>(y + 60 * k), static_cast<int>(x + 40 * k),
+           static_cast<int>(y + 72 * k), kSchwarz);
+    rechteck(static_cast<int>(x - (wand ? 12 : 7) * k), static_cast<int>(y), static_cast<int>(x + (wand ? 12 : 7) * k),
+             static_cast<int>(y + 60 * k), kBetonOben);
+    rahmen(static_cast<int>(x - (wand ? 12 : 7) * k), static_cast<int>(y), static_cast<int>(x + (wand ? 12 : 7) * k),
+           static_cast<int>(y + 60 * k), kSchwarz);
+    pfeil(x, y - 30 * k, x, y, kLast, 2);
+    symbol(static_cast<int>(x + 4), static_cast<int>(y - 18 * k), "N", "");
+    pfeil(x, y, x + 34 * k, y, kLast, 2);
+    symbol(static_cast<int>(x + 22 * k), static_cast<int>(y - 4), "H", wand ? "y" : "x");
+    doppelpfeil(x - 4 * k, y + 10 * k, x - 36 * k, y + 10 * k, kLast);
+    symbol(static_cast<int>(x - 38 * k), static_cast<int>(y + 5 * k), "M", wand ? "x" : "y");
+    mass(x + 46 * k, y + 60 * k, x + 46 * k, y, "h", nullptr, 6, 4);
+}
+
+std::vector<Bild> bilder() {
+    std::vector<Bild> b;
+    auto add = [&](std::string pfad, int w, int h, RGB grund, std::function<void(int, int)> f, bool daten = false) {
+        b.push_back(Bild{std::move(pfad), daten, w, h, grund, std::move(f)});
+    };
+    auto tafel = [&](std::string pfad, int w, int h, const char* titel, const char* was = "", bool daten = false) {
+        add(
+            std::move(pfad), w, h, kHell, [titel, was](int ww, int hh) { panel(titel, was, ww, hh); }, daten);
+    };
+    // The main view and page 1 of the plate sheet: layers of 512 × 365 on white.
+    const int W = 512, H = 365;
+    add("Mainbuts.bmp", 660, 112, kMenue, hauptknoepfe);
+    add("Untergrund.bmp", W, H, kBoden, [](int w, int h) {
+        rechteck(0, 0, w - 1, 120, {232, 236, 240});
+        for (int y = 124; y < h; y += 9)
+            for (int x = (y / 9) % 2 * 5; x < w; x += 10) rechteck(x, y, x + 1, y + 1, kBodenPunkt);
+        linie(0, 121, w - 1, 121, {120, 100, 70}, 2);
+    });
+    add("PlatteRechteck.bmp", W, H, kWeiss, [](int, int) { platte(); });
+    add("PlatteRechteckAbmessungen.bmp", W, H, kWeiss, [](int, int) {
+        mass(kPx, kPy + 16, kPx + kPa, kPy + 16, "a", nullptr, -70, 18);
+        mass(kPx + kPa + 16, kPy, kPx + kPa + 16 + kDx, kPy - kDy, "b", nullptr, 14, 6);
+        mass(kPx - 14, kPy, kPx - 14, kPy - kPh, "h", nullptr, -18, 6);
+    });
+    add("PositionStuetze.bmp", W, H, kWeiss, [](int, int) {
+        // From the corner at the origin: x along the front edge, y along the depth.
+        const double ox = kPx, oy = kPy - kPh;
+        for (int i = 0; i < 30; i += 2) {
+            const double t0 = i / 30.0, t1 = (i + 1) / 30.0;
+            linie(ox + (kMx - kDx / 2 - ox) * t0, oy, ox + (kMx - kDx / 2 - ox) * t1, oy, kMasse);
+            linie(kMx - kDx / 2 + kDx / 2 * t0, oy - kDy / 2 * t0, kMx - kDx / 2 + kDx / 2 * t1, oy - kDy / 2 * t1,
+                  kMasse);
+        }
+        symbol(static_cast<int>((ox + kMx - kDx / 2) / 2), static_cast<int>(oy - 4), "x", "St", kMasse);
+        symbol(static_cast<int>(kMx - kDx / 4 + 6), static_cast<int>(oy - kDy / 4 + 4), "y", "St", kMasse);
+        pfeil(ox - 30, oy + 40, ox + 10, oy + 40, kSchwarz);
+        pfeil(ox - 30, oy + 40, ox - 30 + 0.3 * kDx, oy + 40 - 0.3 * kDy, kSchwarz);
+        text(static_cast<int>(ox + 14), static_cast<int>(oy + 44), "x");
+        text(static_cast<int>(ox - 30 + 0.3 * kDx + 4), static_cast<int>(oy + 40 - 0.3 * kDy), "y");
+    });
+    add("StuetzeRechteck.bmp", W, H, kWeiss, [](int, int) { stuetzeRechteck(kMy, 165); });
+    add("StuetzeRechteckAbmessungen.bmp", W, H, kWeiss, [](int, int) {
+        const double b = 64, f = 0.3, x = kMx - b / 2 - f * kDx / 2, y = kMy + f * kDy / 2 - 165;
+        mass(x, y - 14, x + b, y - 14, "b", "x", -10, -8);
+        mass(x + b + 12, y, x + b + 12 + f * kDx, y - f * kDy, "b", "y", 10, 4);
+    });
+    add("StuetzeKreis.bmp", W, H, kWeiss, [](int, int) { zylinder(kMx, kMy, 36, 165); });
+    add("StuetzeKreisAbmessungen.bmp", W, H, kWeiss,
+        [](int, int) { mass(kMx - 36, kMy - 165 - 26, kMx + 36, kMy - 165 - 26, "D", nullptr, -6, -8); });
+    add("StuetzeKoecher.bmp", W, H, kWeiss, [](int, int) {
+        koecher();
+        stuetzeRechteck(kMy - 60, 120);
+    });
+    add("StuetzeStahl.bmp", W, H, kWeiss, [](int, int) { stahlstuetze(); });
+    const char* streifenName[3] = {"PlatteStreifenDurch", "PlatteStreifenEnde", "PlatteStreifenLuecke"};
+    for (int art = 0; art < 3; ++art) {
+        add(std::string(streifenName[art]) + ".bmp", W, H, kWeiss, [art](int, int) { streifen(art); });
+        add(std::string(streifenName[art]) + "Abmessungen.bmp", W, H, kWeiss, [art](int, int) { streifenMasse(art); });
+    }
+    add("RandabstandRechteck.bmp", 320, 258, kWeiss, [](int, int) {
+        // A section through the plate's edge with the top and bottom layers and their covers.
+        rechteck(20, 60, 250, 200, kBetonOben);
+        rahmen(20, 60, 250, 200, kSchwarz);
+        for (int i = 0; i < 8; ++i) {
+            const int x = 42 + 28 * i;
+            rechteck(x - 3, 73, x + 3, 79, kSchwarz);
+            rechteck(x - 3, 181, x + 3, 187, kSchwarz);
+        }
+        linie(36, 84, 240, 84, kSchwarz, 2);
+        linie(36, 176, 240, 176, kSchwarz, 2);
+        mass(260, 60, 260, 76, "c", "oben", 6, 4);
+        mass(260, 184, 260, 200, "c", "unten", 6, 4);
+    });
+    add("SchubewBuegel.bmp", 152, 81, kMenue, [](int w, int h) {
+        rechteck(4, 20, w - 5, h - 8, kBetonOben);
+        rahmen(4, 20, w - 5, h - 8, kSchwarz);
+        for (int x = 30; x < w - 20; x += 30) rahmen(x, 26, x + 8, h - 14, kSchwarz);
+        mitteText(0, 2, w - 1, 18, "Bügel", kSchwarz, 4098);
+    });
+    add("SchubewSchraeg.bmp", 152, 81, kMenue, [](int w, int h) {
+        rechteck(4, 20, w - 5, h - 8, kBetonOben);
+        rahmen(4, 20, w - 5, h - 8, kSchwarz);
+        for (int x = 20; x < w - 40; x += 40) linie(x, h - 14, x + 30, 26, kSchwarz, 2);
+        mitteText(0, 2, w - 1, 18, "Schrägstäbe", kSchwarz, 4098);
+    });
+    add("SchubewDuebel.bmp", 152, 81, kMenue, [](int w, int h) {
+        rechteck(4, 20, w - 5, h - 8, kBetonOben);
+        rahmen(4, 20, w - 5, h - 8, kSchwarz);
+        for (int x = 26; x < w - 20; x += 26) {
+            linie(x, 28, x, h - 16, kSchwarz, 2);
+            rechteck(x - 4, 26, x + 4, 29, kSchwarz);
+            rechteck(x - 4, h - 17, x + 4, h - 14, kSchwarz);
+        }
+        mitteText(0, 2, w - 1, 18, "Kopfbolzendübel", kSchwarz, 4098);
+    });
+    add("schubschnitte.bmp", 530, 180, kWeiss, [](int, int) {
+        // The plate in plan with an x-section and a y-section.
+        rechteck(60, 20, 420, 170, kBetonOben);
+        rahmen(60, 20, 420, 170, kSchwarz);
+        rechteck(215, 75, 265, 115, kBetonSeite);
+        rahmen(215, 75, 265, 115, kSchwarz);
+        for (int x = 60; x < 420; x += 12) linie(x, 140, x + 6, 140, kLast, 2);
+        for (int y = 20; y < 170; y += 12) linie(330, y, 330, y + 6, kMasse, 2);
+        text(425, 144, "x-Schnitt", kLast, 4098);
+        text(334, 16, "y-Schnitt", kMasse, 4098);
+        pfeil(20, 160, 60, 160, kSchwarz);
+        pfeil(20, 160, 20, 120, kSchwarz);
+        text(50, 174, "x", kSchwarz, 4098);
+        text(8, 126, "y", kSchwarz, 4098);
+    });
+    // The pocket sheet: layers of 310 × 300 on white.
+    auto koecherSchnitt = [](bool rau) {
+        rechteck(20, 230, 290, 280, kBetonVorn);
+        rechteck(70, 110, 100, 230, kBetonVorn);
+        rechteck(210, 110, 240, 230, kBetonVorn);
+        rechteck(128, 40, 182, 200, kBetonOben);
+        rahmen(20, 230, 290, 280, kSchwarz);
+        rahmen(70, 110, 100, 230, kSchwarz);
+        rahmen(210, 110, 240, 230, kSchwarz);
+        rahmen(128, 40, 182, 200, kSchwarz);
+        for (int y = 112; y < 228; y += 8) {
+            if (rau) {
+                linie(100, y, 106, y + 4, kSchwarz);
+                linie(106, y + 4, 100, y + 8, kSchwarz);
+                linie(210, y, 204, y + 4, kSchwarz);
+                linie(204, y + 4, 210, y + 8, kSchwarz);
+            }
+        }
+        text(20, 20, rau ? "Fuge rau / verzahnt" : "Fuge glatt", kSchwarz, 4098);
+    };
+    add("Koecher_rauh.bmp", 310, 300, kWeiss, [koecherSchnitt](int, int) { koecherSchnitt(true); });
+    add("Koecher_glatt.bmp", 310, 300, kWeiss, [koecherSchnitt](int, int) { koecherSchnitt(false); });
+    add("Koecher_Abmessungen.bmp", 310, 300, kWeiss, [](int, int) {
+        mass(70, 95, 100, 95, "d", "w", -8, -6);
+        mass(100, 95, 128, 95, "t", "F", -6, -6);
+        mass(128, 25, 182, 25, "h", "St", -12, -6);
+        mass(255, 110, 255, 230, "t", nullptr, 6, 4);
+    });
+    add("Koecher_Stahlabstand.bmp", 310, 300, kWeiss, [](int, int) {
+        linie(76, 114, 76, 270, kLast, 2);
+        linie(234, 114, 234, 270, kLast, 2);
+        mass(70, 100, 76, 100, "d", "1", -12, -6);
+    });
+    add("KoecherVertBew2.bmp", 310, 300, kWeiss, [](int, int) {
+        for (int x : {76, 84, 226, 234}) linie(x, 114, x, 270, kLast, 2);
+        text(20, 20, "lotrechte Bewehrung", kSchwarz, 4098);
+    });
+    add("KoecherBewStuetze.bmp", 310, 300, kWeiss, [](int, int) {
+        linie(134, 44, 134, 196, kLast, 2);
+        linie(176, 44, 176, 196, kLast, 2);
+        text(190, 60, "Stützenbewehrung", kSchwarz, 4098);
+    });
+    // The general settings.
+    auto option = [&](std::string name, std::function<void()> f) {
+        add(std::move(name), 151, 141, kHell, [f](int w, int h) {
+            rahmen(0, 0, w - 1, h - 1, {150, 150, 150});
+            f();
+        });
+    };
+    auto kleinePlatte = [](bool kreis) {
+        if (kreis) {
+            std::vector<double> xs, ys;
+            for (int i = 0; i < 36; ++i) {
+                xs.push_back(75 + 60 * std::cos(2 * kPi * i / 36));
+                ys.push_back(100 + 22 * std::sin(2 * kPi * i / 36));
+            }
+            rechteck(15, 100, 135, 116, kBetonVorn);
+            flaeche(xs, ys, kBetonOben, kSchwarz);
+        } else {
+            quader(15, 120, 95, 20, 30, 24);
+        }
+    };
+    option("OptionPlatteRechteck2.bmp", [kleinePlatte] { kleinePlatte(false); });
+    option("OptionPlatteKreis2.bmp", [kleinePlatte] { kleinePlatte(true); });
+    for (int art = 0; art < 3; ++art) {
+        const char* n[3] = {"OptionPlatteStreifen2.bmp", "OptionPlatteStreifenEnde2.bmp",
+                            "OptionPlatteStreifenLuecke2.bmp"};
+        option(n[art], [art] {
+            quader(8, 120, 110, 18, 30, 24);
+            auto wand = [](double a, double e) { quader(8 + 11 + a, 120 - 18 - 9, e - a, 60, 8, 6); };
+            if (art == 1)
+                wand(0, 70);
+            else if (art == 2) {
+                wand(0, 40);
+                wand(70, 110);
+            } else
+                wand(0, 110);
+        });
+    }
+    auto kleineStuetze = [](int art) {
+        quader(15, 120, 95, 20, 30, 24);
+        if (art == 1) quader(42, 108, 42, 16, 14, 11);
+        if (art == 2) {
+            quader(40, 107, 46, 4, 14, 11, kStahlHell, kStahl, kStahl);
+            quader(55, 103, 18, 70, 6, 5, kStahlHell, kStahl, kStahl);
+        } else {
+            quader(54, art == 1 ? 92 : 106, 18, art == 1 ? 56 : 70, 8, 6);
+        }
+    };
+    option("OptionStuetzeBetonMonolithisch2.bmp", [kleineStuetze] { kleineStuetze(0); });
+    option("OptionStuetzeBetonKoecher2.bmp", [kleineStuetze] { kleineStuetze(1); });
+    option("OptionStuetzeStahlPlatte2.bmp", [kleineStuetze] { kleineStuetze(2); });
+    add("OptionStahl.bmp", 91, 71, kHell, [](int, int) {
+        rechteck(25, 10, 65, 16, kStahl);
+        rechteck(42, 16, 48, 54, kStahl);
+        rechteck(25, 54, 65, 60, kStahl);
+    });
+    add("OptionStahlbeton.bmp", 91, 71, kHell, [](int, int) {
+        rechteck(15, 12, 75, 60, kBetonOben);
+        rahmen(15, 12, 75, 60, kSchwarz);
+        for (int x = 22; x <= 68; x += 11) rechteck(x - 2, 51, x + 2, 55, kSchwarz);
+    });
+    add("OptionStandsicherheit.bmp", 91, 71, kHell, [](int, int) {
+        rechteck(12, 28, 78, 38, kBetonOben);
+        rahmen(12, 28, 78, 38, kSchwarz);
+        rechteck(40, 6, 50, 28, kBetonOben);
+        rahmen(40, 6, 50, 28, kSchwarz);
+        flaeche({12, 78, 78, 12}, {39, 39, 62, 46}, {230, 190, 120}, kSchwarz);
+    });
+    add("horizontal_unverschieblich.bmp", 131, 101, kHell, [](int, int) {
+        quader(20, 80, 70, 16, 20, 14);
+        quader(48, 50, 14, 40, 6, 4);
+        for (int y = 20; y < 90; y += 8) linie(110, y, 118, y - 8, kSchwarz);
+        linie(110, 14, 110, 90, kSchwarz, 2);
+        pfeil(70, 40, 108, 40, kLast, 2);
+    });
+    // The stability sheet.
+    add("einbindung.bmp", 356, 269, kWeiss, [](int w, int) {
+        rechteck(0, 90, w - 1, 268, kBoden);
+        linie(0, 90, w - 1, 90, {120, 100, 70}, 2);
+        rechteck(110, 150, 250, 190, kBetonVorn);
+        rahmen(110, 150, 250, 190, kSchwarz);
+        rechteck(165, 30, 195, 150, kBetonOben);
+        rahmen(165, 30, 195, 150, kSchwarz);
+        mass(280, 90, 280, 190, "d", nullptr, 8, 4);
+        text(8, 84, "Geländeoberfläche", kSchwarz, 4098);
+    });
+    add("epgh.bmp", 81, 211, kWeiss, [](int, int) {
+        flaeche({10, 10, 70}, {10, 200, 200}, {200, 220, 240}, kMasse);
+        symbol(30, 150, "e", "ph");
+    });
+    tafel("tab_kopf_schichten.bmp", 712, 209, "Bodenschichten");
+    // The loads sheet.
+    auto lastSeite = [](bool wand, const char* titel) {
+        return [wand, titel](int w, int) {
+            text(10, 20, titel, kSchwarz, 4096 | 0x10000);
+            lastSkizze(w - 120, 36, 1.0, wand);
+            rechteck(0, 114, w - 1, 145, kMenue);
+            text(12, 130, "Lastfall", kSchwarz, 4098);
+            lastKoepfe(265, 122, wand ? kWandKoepfe : kStuetzenKoepfe);
+        };
+    };
+    add("LastStuetze.bmp", 741, 146, kHell, lastSeite(false, "Charakteristische Stützenlast"));
+    add("LastWand.bmp", 741, 146, kHell, lastSeite(true, "Charakteristische Wandlast"));
+    add("LastStuetzeSkizze.bmp", 241, 96, kHell, [](int, int) { lastSkizze(120, 26, 0.9, false); });
+    add("LastWandSkizze.bmp", 241, 96, kHell, [](int, int) { lastSkizze(120, 26, 0.9, true); });
+    add("LastStuetzeBemTabKopf.bmp", 741, 46, kMenue, [](int, int) {
+        text(12, 26, "Lastfall", kSchwarz, 4098);
+        text(212, 26, "Situation", kSchwarz, 4098);
+        lastKoepfe(335, 20, kStuetzenKoepfe);
+    });
+    add("LastWandBemTabKopf.bmp", 741, 46, kMenue, [](int, int) {
+        text(12, 26, "Lastfall", kSchwarz, 4098);
+        text(212, 26, "Situation", kSchwarz, 4098);
+        lastKoepfe(335, 20, kWandKoepfe);
+    });
+    add("Lasteinleitungshoehe_koecher.bmp", 67, 51, kBlau, [](int, int) {
+        rechteck(8, 30, 58, 48, kBetonVorn);
+        rahmen(8, 30, 58, 48, kSchwarz);
+        mass(4, 30, 4, 6, "h", nullptr, 3, 2);
+    });
+    auto einzelSeite = [](bool linienlast) {
+        return [linienlast](int w, int) {
+            text(10, 20, linienlast ? "Linienlasten" : "Einzellasten", kSchwarz, 4096 | 0x10000);
+            rahmen(658, 15, 703, 75, {120, 120, 120});
+            rechteck(672, 28, 690, 46, kWeiss);
+            rahmen(672, 28, 690, 46, kSchwarz);
+            linie(688, 44, 698, 56, kSchwarz, 3);
+            text(660, 88, "Vorschau", kSchwarz, 4098);
+            rechteck(0, 114, w - 1, 145, kMenue);
+            text(12, 134, "Lastfall", kSchwarz, 4098);
+            const char* k[5] = {linienlast ? "q [kN/m]" : "P [kN]", linienlast ? "x1 [cm]" : "x [cm]",
+                                linienlast ? "y1 [cm]" : "y [cm]", "x2 [cm]", "y2 [cm]"};
+            for (int i = 0; i < (linienlast ? 5 : 3); ++i) text(220 + 64 * i, 134, k[i], kSchwarz, 4098);
+        };
+    };
+    add("LastEinzel.bmp", 741, 146, kHell, einzelSeite(false));
+    add("LastLinie.bmp", 741, 146, kHell, einzelSeite(true));
+    tafel("LastBemsit.bmp", 741, 146, "Bemessungssituation für die Standsicherheitsnachweise", "standsicherheit");
+    // Buttons, switches and the pictures of the other sheets.
+    add("switch_on.bmp", 13, 13, kWeiss, [](int, int) {
+        rechteck(1, 3, 11, 9, {60, 150, 60});
+        rechteck(7, 2, 11, 10, kSchwarz);
+    });
+    add("switch_off.bmp", 13, 13, kWeiss, [](int, int) {
+        rechteck(1, 3, 11, 9, {170, 170, 170});
+        rechteck(1, 2, 5, 10, kSchwarz);
+    });
+    add("switch_on_inaktive.bmp", 13, 13, kWeiss, [](int, int) {
+        rechteck(1, 3, 11, 9, {180, 210, 180});
+        rechteck(7, 2, 11, 10, {140, 140, 140});
+    });
+    add("switch_off_inaktive.bmp", 13, 13, kWeiss, [](int, int) {
+        rechteck(1, 3, 11, 9, {210, 210, 210});
+        rechteck(1, 2, 5, 10, {140, 140, 140});
+    });
+    for (const auto& [name, grund] :
+         {std::pair{"TextButtonBg.bmp", RGB{225, 225, 220}}, std::pair{"TextButtonBg_ro.bmp", RGB{235, 235, 250}},
+          std::pair{"TextButtonBgInaktive.bmp", RGB{215, 215, 215}},
+          std::pair{"TextButtonBgInaktive_ro.bmp", RGB{220, 220, 225}}}) {
+        const RGB g = grund;
+        add(name, 200, 24, g, [g](int w, int h) {
+            rahmen(0, 0, w - 1, h - 1, {130, 130, 130});
+            linie(1, 1, w - 2, 1, kWeiss);
+        });
+    }
+    add("copysave.bmp", 520, 29, {192, 192, 192}, [](int, int) {
+        const char* k[4] = {"kopieren", "einfügen", "speichern", "laden"};
+        for (int i = 0; i < 4; ++i) {
+            rechteck(4 + 90 * i, 2, 86 + 90 * i, 26, kKnopf);
+            rahmen(4 + 90 * i, 2, 86 + 90 * i, 26, {110, 110, 110});
+            mitteText(4 + 90 * i, 2, 86 + 90 * i, 26, k[i], kSchwarz, 4098);
+        }
+    });
+    add("infospot.bmp", 61, 61, {192, 192, 192}, [](int w, int) {
+        std::vector<double> xs, ys;
+        for (int i = 0; i < 36; ++i) {
+            xs.push_back(w / 2 + 22 * std::cos(2 * kPi * i / 36));
+            ys.push_back(w / 2 + 22 * std::sin(2 * kPi * i / 36));
+        }
+        flaeche(xs, ys, {60, 110, 190}, kSchwarz);
+        mitteText(0, 0, w - 1, w - 1, "i", kWeiss, 4096 | 0x10000);
+    });
+    add("del_lpic.bmp", 66, 66, kWeiss, [](int, int) {
+        rechteck(16, 14, 50, 56, {200, 200, 200});
+        rahmen(16, 14, 50, 56, kSchwarz);
+        linie(12, 10, 54, 60, kLast, 4);
+        linie(54, 10, 12, 60, kLast, 4);
+    });
+    add("checkpic.bmp", 73, 56, kGelb, [](int, int) {
+        rahmen(8, 8, 64, 48, kSchwarz);
+        linie(18, 28, 32, 40, {0, 120, 0}, 4);
+        linie(32, 40, 56, 14, {0, 120, 0}, 4);
+    });
+    add("nchwexud.bmp", 185, 101, {192, 192, 192}, [](int, int) {
+        for (int i = 0; i < 3; ++i) {
+            rechteck(10 + 20 * i, 10 + 20 * i, 110 + 20 * i, 50 + 20 * i, kHell);
+            rahmen(10 + 20 * i, 10 + 20 * i, 110 + 20 * i, 50 + 20 * i, kSchwarz);
+        }
+        text(20, 96, "Nachweise", kSchwarz, 4098);
+    });
+    add("Einwbuts.bmp", 526, 33, {192, 192, 192}, [](int, int) {
+        const char* k[5] = {"neu", "kopieren", "löschen", "umbenennen", "Eigenschaften"};
+        for (int i = 0; i < 5; ++i) {
+            rechteck(2 + 104 * i, 2, 100 + 104 * i, 30, kKnopf);
+            rahmen(2 + 104 * i, 2, 100 + 104 * i, 30, {110, 110, 110});
+            mitteText(2 + 104 * i, 2, 100 + 104 * i, 30, k[i], kSchwarz, 4098);
+        }
+    });
+    tafel("dtlnchwb.bmp", 40, 36, "Detail");
+    tafel("NAD/Nad-EC2-Button.bmp", 40, 36, "NA EC2");
+    add("btn_mat3.bmp", 264, 111, kWeiss, [](int, int) {
+        rechteck(20, 20, 120, 90, kBetonOben);
+        rahmen(20, 20, 120, 90, kSchwarz);
+        text(140, 60, "Betongüte", kSchwarz, 4096 | 0x10000);
+    });
+    add("btn_mat4.bmp", 264, 111, kWeiss, [](int, int) {
+        for (int i = 0; i < 5; ++i) linie(20, 30 + 12 * i, 120, 30 + 12 * i, kSchwarz, 3);
+        text(140, 60, "Betonstahl", kSchwarz, 4096 | 0x10000);
+    });
+    add("NAD/Buttons.bmp", 72, 620, kMenue, [](int, int) {
+        knopfSprite(435, 20, 20, "x", kMenue);
+        knopfSprite(458, 20, 20, "ok", kMenue);
+        knopfSprite(587, 24, 12, "...", kMenue);
+        knopfSprite(598, 24, 12, "...", kMenue);
+    });
+    add("stahl/profil_edit.bmp", 432, 22, kKnopf, [](int, int) { knopfSprite(0, 144, 22, "", kKnopf); });
+    add("stahl/profiltypen.bmp", 80, 180, kWeiss, [](int, int) {
+        const char* t[5] = {"I", "HP", "Rohr", "MSH", "frei"};
+        for (int s = 0; s < 2; ++s)
+            for (int i = 0; i < 5; ++i)
+                mitteText(40 * s, 36 * i, 40 * s + 39, 36 * i + 35, t[i], s ? RGB{150, 150, 150} : kSchwarz, 4098);
+    });
+    for (const char* p :
+         {"stahl/Typisiert_I_PROFIL.bmp", "stahl/Typisiert_MSH_PROFIL.bmp", "stahl/Typisiert_R_PROFIL.bmp"})
+        tafel(p, 200, 160, "Profil", "stuetzenfuss");
+    tafel("stahl/LastFplTabKopf.bmp", 741, 146, "Lasten am Stützenfuß", "einwirkungen");
+    tafel("stahl/specbutts.bmp", 660, 112, "Stützenfuß");
+    tafel("stahl/registerreiter.bmp", 350, 72, "Register");
+    tafel("tools/bemop_fyk.bmp", 217, 142, "Stahlspannung fyk");
+    tafel("tools/bemop_fcd.bmp", 221, 193, "Betonspannung fcd");
+    for (const char* n :
+         {"NAD_Func1.bmp", "NAD_Func2a.bmp", "NAD_Func2b.bmp", "NAD_Func2c.bmp", "NAD_Func2d.bmp", "NAD_Func3a.bmp",
+          "NAD_Func3b.bmp", "NAD_Func4.bmp", "NAD_Func5.bmp", "NAD_Func6.bmp", "NAD_Func7.bmp", "NAD_Func8.bmp"})
+        tafel(std::string("NAD/") + n, 177, 41, n, "", true);
+    tafel("NAD/NAD-Kbws.bmp", 382, 1501, "Beiwerte", "", true);
+    tafel("NAD/EC5KarstNads.bmp", 382, 600, "EC5", "", true);
+    add(
+        "NAD/EuroFlags.bmp", 24 * 20, 18, kWeiss,
+        [](int, int) {
+            for (int i = 0; i < 20; ++i) {
+                const int x = 24 * i;
+                const RGB c = i == 18 ? RGB{0, 0, 0} : i == 19 ? RGB{0, 51, 153} : RGB{90 + 7 * i, 120, 160};
+                rechteck(x + 1, 1, x + 22, 16, c);
+                if (i == 18) {
+                    rechteck(x + 1, 6, x + 22, 11, {221, 0, 0});
+                    rechteck(x + 1, 11, x + 22, 16, {255, 206, 0});
+                }
+                rahmen(x + 1, 1, x + 22, 16, {80, 80, 80});
+            }
+        },
+        true);
+    add("Anima1.bmp", 63 * 18, 63, kMenue, [](int, int) {
+        for (int i = 0; i < 18; ++i) {
+            const double a = 2 * kPi * i / 18;
+            pfeil(63 * i + 31, 31, 63 * i + 31 + 22 * std::cos(a), 31 + 22 * std::sin(a), kMasse, 3);
+        }
+    });
+    add("Anima2.bmp", 1 + 85 * 12, 86, kMenue, [](int, int) {
+        for (int k = 0; k < 12; ++k) {
+            const double a = 2 * kPi * k / 12;
+            pfeil(1 + 85 * k + 42, 43, 1 + 85 * k + 42 + 30 * std::cos(a), 43 + 30 * std::sin(a), kMasse, 3);
+        }
+    });
+    add("animsandclock.bmp", 31 * 12 + 1, 62, kMenue, [](int, int) {
+        for (int k = 0; k < 12; ++k) {
+            const int x = 31 * k;
+            flaeche({x + 4.0, x + 27.0, x + 15.5}, {6, 6, 31}, {230, 220, 180}, kSchwarz);
+            flaeche({x + 15.5, x + 27.0, x + 4.0}, {31, 56, 56}, {230, 220, 180}, kSchwarz);
+            rechteck(x + 8, 56 - 2 * k, x + 23, 55, {200, 160, 60});
+        }
+    });
+    return b;
+}
+
+// ---- writing ----------------------------------------------------------------------------------
+
+bool schreibeBmp(const std::string& pfad, int w, int h) {
+    std::vector<unsigned char> puffer(static_cast<std::size_t>(pxQSvR(0, 0, w - 1, h - 1)));
+    pxSvRc(0, 0, w - 1, h - 1, puffer.data());
+    const unsigned char* px = puffer.data() + 4 * sizeof(int);
+    const int zeile = (3 * w + 3) / 4 * 4;
+    const std::uint32_t groesse = 54 + static_cast<std::uint32_t>(zeile * h);
+    std::vector<unsigned char> d(groesse, 0);
+    auto u32 = [&](std::size_t o, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) d[o + i] = static_cast<unsigned char>(v >> (8 * i));
+    };
+    d[0] = 'B';
+    d[1] = 'M';
+    u32(2, groesse);
+    u32(10, 54);
+    u32(14, 40);
+    u32(18, static_cast<std::uint32_t>(w));
+    u32(22, static_cast<std::uint32_t>(h));
+    d[26] = 1;
+    d[28] = 24;
+    u32(34, static_cast<std::uint32_t>(zeile * h));
+    u32(38, 2835);
+    u32(42, 2835);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            int r = 0, g = 0, b = 0;
+            pxQCR(px[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)], &r, &g,
+                  &b);
+            const std::size_t o = 54 + static_cast<std::size_t>((h - 1 - y) * zeile + 3 * x);
+            d[o] = static_cast<unsigned char>(b);
+            d[o + 1] = static_cast<unsigned char>(g);
+            d[o + 2] = static_cast<unsigned char>(r);
+        }
+    fs::create_directories(fs::path(pfad).parent_path());
+    std::ofstream aus(pfad, std::ios::binary | std::ios::trunc);
+    aus.write(reinterpret_cast<const char*>(d.data()), static_cast<std::streamsize>(d.size()));
+    return static_cast<bool>(aus);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "Aufruf: talp-bilder EXECORDNER DATAORDNER [--png VORSCHAUORDNER]\n");
+        return 2;
+    }
+    const std::string exec = argv[1], data = argv[2];
+    const std::string vorschau = argc >= 5 && std::string(argv[3]) == "--png" ? argv[4] : "";
+    unsetenv("DISPLAY");
+    setenv("TALP_SCREEN", "2048x2048", 1);
+    if (Init_Grafik_Mode() != 0) {
+        std::fprintf(stderr, "talp-bilder: keine Zeichenfläche\n");
+        return 1;
+    }
+    int fehler = 0;
+    for (const Bild& b : bilder()) {
+        pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        rechteck(0, 0, b.w + 2, b.h + 2, b.grund);
+        pxView(0, 0, b.w - 1, b.h - 1);
+        b.malen(b.w, b.h);
+        pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        const std::string ziel = (b.daten ? data : exec) + "/" + b.pfad;
+        if (!schreibeBmp(ziel, b.w, b.h)) {
+            std::fprintf(stderr, "talp-bilder: %s nicht geschrieben\n", ziel.c_str());
+            fehler = 1;
+        }
+        if (!vorschau.empty()) {
+            std::string n = b.pfad;
+            for (char& c : n)
+                if (c == '/') c = '_';
+            fs::create_directories(vorschau);
+            scripted::savePng(vorschau + "/" + n + ".png", 0, 0, b.w - 1, b.h - 1);
+        }
+    }
+    fs::create_directories(data + "/NAD");
+    if (SchreibeMitgelieferteNADs(data + "/NAD") != 0) {
+        std::fprintf(stderr, "talp-bilder: die Dateien der nationalen Anhänge sind nicht geschrieben\n");
+        fehler = 1;
+    }
+    Exit_Grafik_Mode();
+    return fehler;
+}
