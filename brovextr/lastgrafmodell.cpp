@@ -6,6 +6,7 @@
 #include "brovextr/brovnchw.h"
 #include "brovextr/einwdatei.h"
 #include "brovextr/einwstru.h"
+#include "brovextr/loadcase.h"
 
 LS_Struktur LS_Struktur_aus_Laststruktur(const Laststruktur& s) {
     LS_Struktur r;
@@ -67,7 +68,17 @@ LS_Struktur LS_Struktur_aus_Lastmodell(EinwirkungsGruppe* modell) {
         s.Normtyp = global.Normtyp;
         s.Imperfektionsarten = global.Imperfektionsarten;
         for (int g = 0; g < 10; ++g) s.Gruppenname[g] = global.Gruppenname[g];
-        if (Lies_EINWIRK_Struktur(f, s) == EinwLesestatus::Gelesen) r = LS_Struktur_aus_Laststruktur(s);
+        if (Lies_EINWIRK_Struktur(f, s) == EinwLesestatus::Gelesen) {
+            r = LS_Struktur_aus_Laststruktur(s);
+            // The editor keeps names of 24 characters; the list shows the model's whole names.
+            std::size_t i = 0;
+            for (const EINW_EINWIRKUNG* e = s.Einwirkungen.head; e && i < r.Einwirkungen.size(); e = e->next, ++i)
+                if (const Einwirkung* m = Find_Einwirkung_LfdNr(modell, e->Id); m && m->Name)
+                    r.Einwirkungen[i].Name = Einw_Trim(*m->Name);
+            for (LS_Lastfall& l : r.Lastfaelle)
+                if (const TeilEinwirkung* m = Find_TeilEinwirkung_LfdNr(modell, l.LfdNr); m && m->Name)
+                    l.Name = Einw_Trim(*m->Name);
+        }
     }
     std::fclose(f);
     return r;

@@ -28,7 +28,7 @@ protected:
         Einwirkung* g = Create_Add_Einwirkung(modell, 0, 1, 1, 1, 1, "Eigengewicht", 0, nullptr);
         Einwirkung* w = Create_Add_Einwirkung(modell, 1, 2, 8, 2, 2, "Wind", 0, nullptr);
         TeilEinwirkungsGruppe* o = Create_Add_TeilEinwirkungsGruppe(w, 30, 1, 1, 1, "Richtungen", 0, nullptr, nullptr);
-        Create_Add_TeilEinwirkung(g, 1, 1, 1, "g", 1, nullptr, nullptr);
+        Create_Add_TeilEinwirkung(g, 1, 1, 1, "g Eigengewicht und Ausbau", 1, nullptr, nullptr);
         Create_Add_TeilEinwirkung(w, 1, 2, 2, "w +x", 1, nullptr, o);
         Create_Add_TeilEinwirkung(w, 1, 3, 3, "w -x", 1, nullptr, o);
         Create_Add_TeilEinwirkung(w, 1, 4, 4, "w Sog", 1, nullptr, nullptr);
@@ -43,8 +43,9 @@ protected:
 };
 
 // The list graphic sees every action, folder and load case of the model with its owners, in the
-// order of the model, and the load cases keep their sequence numbers for the list's filter; the
-// editor's own lists and the program's load model stay as they were.
+// order of the model, with its whole name (25 characters here, one more than the editor keeps),
+// and the load cases keep their sequence numbers for the list's filter; the editor's own lists
+// and the program's load model stay as they were.
 TEST_F(LastgrafModell, TheStructureOfTheModelWithItsOwners) {
     const LS_Struktur s = LS_Struktur_aus_Lastmodell(modell);
     ASSERT_EQ(s.Einwirkungen.size(), 2u);
@@ -60,7 +61,8 @@ TEST_F(LastgrafModell, TheStructureOfTheModelWithItsOwners) {
     const struct {
         const char* name;
         int lfdnr, einwirkung, ordner;
-    } erwartet[4] = {{"g", 1, 0, -1}, {"w +x", 2, 1, 0}, {"w -x", 3, 1, 0}, {"w Sog", 4, 1, -1}};
+    } erwartet[4] = {
+        {"g Eigengewicht und Ausbau", 1, 0, -1}, {"w +x", 2, 1, 0}, {"w -x", 3, 1, 0}, {"w Sog", 4, 1, -1}};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(s.Lastfaelle[i].Name, erwartet[i].name) << i;
         EXPECT_EQ(s.Lastfaelle[i].LfdNr, erwartet[i].lfdnr) << i;
@@ -72,7 +74,8 @@ TEST_F(LastgrafModell, TheStructureOfTheModelWithItsOwners) {
 
     // The tree of the list: one row per action, per folder and per load case.
     const std::string text = writtenBy([&s](std::FILE* f) { ZavLastStrukturGrafik_Struktur(f, s, 0, nullptr); });
-    for (const char* n : {"1: Eigengewicht", "2: Wind", "Richtungen", "1: g", "2: w +x", "3: w -x", "4: w Sog"})
+    for (const char* n :
+         {"1: Eigengewicht", "2: Wind", "Richtungen", "1: g Eigengewicht und Ausbau", "2: w +x", "3: w -x", "4: w Sog"})
         EXPECT_NE(text.find(n), std::string::npos) << n;
 }
 
