@@ -1,4 +1,5 @@
 #include "base/ingo.h"
+#include "platform/hookregistry.h"
 
 #include <unistd.h>
 
@@ -68,9 +69,11 @@ int MemDebugQueryB() { return 0; }
 // Allocation checks.
 
 void SetSpeicherFehlerMelder(SpeicherFehlerMelder melder) { state().melder = melder; }
+TALP_HOOK(Base, "SetSpeicherFehlerMelder", [] { return state().melder != nullptr; })
 SpeicherFehlerMelder GetSpeicherFehlerMelder() { return state().melder; }
 
 void SetBasisMeldung(BasisMeldungFn fn) { state().meldung = fn; }
+TALP_HOOK(Base, "SetBasisMeldung", [] { return state().meldung != nullptr; })
 
 void BasisMeldung(int mode, const char* text) {
     if (!text) return;

@@ -1,4 +1,5 @@
 #include "boden/sicherheitssheet.h"
+#include "platform/hookregistry.h"
 
 #include <algorithm>
 #include <string>
@@ -409,6 +410,8 @@ int EditSicherheitsbeiwertePropertySheet(BODEN_SICHERHEIT_GLOBAL* global, BODEN_
 }
 
 void SetSicherheitsbeiwerteBeobachter(void (*beobachter)(int area, int seite)) { Z().beobachter = beobachter; }
+TALP_HOOK_OPTIONAL(Checks, "SetSicherheitsbeiwerteBeobachter", "a watcher of the filled pages, for scripted runs",
+                   [] { return Z().beobachter != nullptr; })
 
 void SicherheitsbeiwerteSheetZuruecksetzen() { Z() = Zustand{}; }
 

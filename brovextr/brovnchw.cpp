@@ -1,4 +1,5 @@
 #include "brovextr/brovnchw.h"
+#include "platform/hookregistry.h"
 
 #include <algorithm>
 #include <cstring>
@@ -663,7 +664,12 @@ int Abgleich_Nach_Lesen() {
 }  // namespace
 
 void Set_NachweisErzeugt_Hook(NachweisErzeugtFkt fkt) { Zustand().nachweisHook = fkt; }
+TALP_HOOK_OPTIONAL(Checks, "Set_NachweisErzeugt_Hook",
+                   "unset, the collectives are numbered from 1000001 as the program wants",
+                   [] { return Zustand().nachweisHook != nullptr; })
 void Set_AustauschFehler_Hook(AustauschFehlerFkt fkt) { Zustand().fehlerHook = fkt; }
+TALP_HOOK_OPTIONAL(Checks, "Set_AustauschFehler_Hook", "a failed exchange is reported by its caller's result as well",
+                   [] { return Zustand().fehlerHook != nullptr; })
 
 bool Abgleich_Nachweise() {
     bool ok = Abgleich_Durchfuehren();
@@ -760,8 +766,12 @@ Nachweisbearbeitung_Anfrage Anfrage_Mit(Nachweis* n) {
 TALP_MODULE_RESET(Checks, "brovextr/brovnchw-editor", resetEditor)
 
 void Set_Nachweistyp_Filter(int (*filter)(int typ)) { EZ().filter = filter; }
+TALP_HOOK_OPTIONAL(Checks, "Set_Nachweistyp_Filter", "this program allows every check type of its definition file",
+                   [] { return EZ().filter != nullptr; })
 void Set_NAD_Schalter(bool an) { EZ().nadSchalter = an; }
 void Set_Detail_Hook(void (*hook)()) { EZ().detail = hook; }
+TALP_HOOK_OPTIONAL(Checks, "Set_Detail_Hook", "the extra button of the national annex is off in this program",
+                   [] { return EZ().detail != nullptr; })
 
 bool Nachweistyp_Zulaessig(int typ) { return !EZ().filter || EZ().filter(typ) != 0; }
 
@@ -905,7 +915,9 @@ std::vector<int> Editorauftrag(const Einwirkungsbearbeitung_Anfrage& a, int akti
 TALP_MODULE_RESET(Checks, "brovextr/brovnchw-einwirkungen", resetEinwEditor)
 
 void Set_Verwaltung_Einwirkungen(VerwaltungEinwirkungenFkt fkt) { EE().verwaltung = fkt; }
+TALP_HOOK(Checks, "Set_Verwaltung_Einwirkungen", [] { return EE().verwaltung != nullptr; })
 void Set_ZavLaststruktur(ZavLaststrukturFkt fkt) { EE().zav = fkt; }
+TALP_HOOK(Checks, "Set_ZavLaststruktur", [] { return EE().zav != nullptr; })
 
 Einwirkungsbearbeitung_Anfrage Einwirkungsbearbeitung_Standard() {
     Einwirkungsbearbeitung_Anfrage a;

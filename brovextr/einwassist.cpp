@@ -1,5 +1,6 @@
 // The load assistant and its scheme table.
 #include "brovextr/einwassist.h"
+#include "platform/hookregistry.h"
 
 #include <algorithm>
 
@@ -222,6 +223,8 @@ std::vector<std::string> Lastschema_Liste() {
 const LASTSCHEMA* Get_Aktuelles_Lastschema() { return Z().Aktuell; }
 
 void Set_Assistent_Baumhook(void (*hook)()) { Z().Baumhook = hook; }
+TALP_HOOK_OPTIONAL(Checks, "Set_Assistent_Baumhook", "the editor's dialog rebuilds its tree itself after the assistant",
+                   [] { return Z().Baumhook != nullptr; })
 
 TALP_MODULE_RESET(Checks, "brovextr/einwassist", [] { Z() = Zustand{}; })
 

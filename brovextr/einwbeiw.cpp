@@ -1,4 +1,5 @@
 #include "brovextr/einwbeiw.h"
+#include "platform/hookregistry.h"
 
 #include "brovextr/nwbeiwrt.h"
 #include "platform/gsu.h"
@@ -172,6 +173,7 @@ bool WaehleTabellen(const BEIWERT_ANFRAGE& a, Tabellen* t) {
 }  // namespace
 
 void Set_Einwirkung_Beiwerte_Hook(EinwirkungBeiwerteFkt hook) { Zustand().hook = hook; }
+TALP_HOOK(Checks, "Set_Einwirkung_Beiwerte_Hook", [] { return Zustand().hook != nullptr; })
 EinwirkungBeiwerteFkt Get_Einwirkung_Beiwerte_Hook() { return Zustand().hook; }
 
 int Calc_Einwirkung_Beiwerte(const BEIWERT_ANFRAGE* anfrage, double* psiLead, double* psi, double* gammaSup,
@@ -841,6 +843,7 @@ void Set_Anwendungsflag(int situation) {
 int Get_Auswahl_Situation() { return Zustand().auswahlSituation; }
 
 void Set_Count_Lastfaelle_Ueberlagerungstyp(int (*fkt)(int)) { Zustand().countLastfaelle = fkt; }
+TALP_HOOK(Checks, "Set_Count_Lastfaelle_Ueberlagerungstyp", [] { return Zustand().countLastfaelle != nullptr; })
 void Reset_EinwBeiw_Zustand() { Zustand() = BeiwertZustand{}; }
 
 // The hooks registered at start-up stay.

@@ -1,5 +1,6 @@
 // Stored load-structure definitions "Einwirk.def": index, batch operations and the sheet.
 #include "brovextr/einwdef.h"
+#include "platform/hookregistry.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -311,6 +312,7 @@ int EinwirkDef_Loeschen(int pos) {
 }
 
 void Set_EinwirkDef_Ladehook(void (*hook)()) { Z().Ladehook = hook; }
+TALP_HOOK(Checks, "Set_EinwirkDef_Ladehook", [] { return Z().Ladehook != nullptr; })
 
 void Reset_EinwirkDef_Zustand() { Z() = Zustand{}; }
 

@@ -1,4 +1,5 @@
 #include "brovextr/einwkarst.h"
+#include "platform/hookregistry.h"
 
 #include <algorithm>
 #include <set>
@@ -354,6 +355,8 @@ struct Abgleich {
 }  // namespace
 
 void Set_EinwKarst_Hooks(const EinwKarst_Hooks& hooks) { Zustand().hooks = hooks; }
+TALP_HOOK_OPTIONAL(Checks, "Set_EinwKarst_Hooks", "unset, the library creates its own records",
+                   [] { return Zustand().hooks.Einwirkung != nullptr; })
 
 Einwirkung* Erzeuge_Einwirkung(int art, int klasse, int typ, int nummer, int lfdnr, const char* name) {
     if (auto h = Zustand().hooks.Einwirkung) return h(art, klasse, typ, nummer, lfdnr, name);

@@ -1,7 +1,10 @@
 #include "brovextr/einwstru.h"
+#include "platform/hookregistry.h"
 
 #include <cstdio>
 #include <new>
+#include <string>
+#include <vector>
 
 #include "brovextr/einwhook.h"
 #include "platform/brovwin.h"
@@ -13,6 +16,7 @@ struct Zustand {
     Laststruktur Struktur;
     int (*Schneehoehe)() = nullptr;
     std::string Kategorietext;
+    std::vector<EINW_FARBEINTRAG> Farbliste;
 };
 
 Zustand& Z() {
@@ -179,7 +183,8 @@ void Reset_Laststruktur_Zustand() {
     s.Lastfall_Maximum = -1;
     s.Programmname.clear();
     s.Zusatzfunktion = nullptr;
-    z.Schneehoehe = nullptr;
+    z.Farbliste.clear();
+    // The snow-altitude source is wired at start-up and stays.
 }
 
 EINW_EINWIRKUNG* Create_Editor_Einwirkung(Laststruktur& s) {
@@ -233,6 +238,7 @@ std::string Einw_Trim(const std::string& text) {
 }
 
 void Set_Schneehoehe_Quelle(int (*quelle)()) { Z().Schneehoehe = quelle; }
+TALP_HOOK(Checks, "Set_Schneehoehe_Quelle", [] { return Z().Schneehoehe != nullptr; })
 
 int Kled_Regel(int art, int typ) {
     switch (art) {
@@ -415,6 +421,57 @@ auto MitArt(int art, F f) {
 
 }  // namespace
 
+namespace {
+
+template <class T>
+int nummernFuellen(const EinwListe<T>& l, int liste, bool mitLabel) {
+    int n = 0;
+    for (T* p = l.head; p; p = p->next, ++n) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%3d", p->Nummer);
+        if constexpr (requires { p->Label; }) {
+            if (mitLabel) p->Label = buf;
+        }
+        Fill_Stringlist_of_PS(liste, buf);
+    }
+    return n;
+}
+
+template <class T>
+int objekteFuellen(const EinwListe<T>& l, int liste) {
+    int n = 0;
+    for (T* p = l.head; p; p = p->next, ++n)
+        Fill_Stringlist_of_PS(liste, (std::to_string(p->Nummer) + ": " + Einw_Trim(p->Bezeichnung)).c_str());
+    return n;
+}
+
+}  // namespace
+
+int Fill_Nummernliste(int art, int liste, int aktivitaet, int flag) {
+    Truncate_Stringlist_of_PS(liste);
+    const int n = MitArt(art, [liste](const auto& l) { return nummernFuellen(l, liste, true); });
+    if (flag) Fill_Stringlist_of_PS(liste, "neu", Nearest_Color_Index(255, 0, 0));
+    Change_Activity_PS(liste, aktivitaet);
+    return n;
+}
+
+int Fill_Objektliste(int art, int liste, int aktivitaet) {
+    Truncate_Stringlist_of_PS(liste);
+    const int n = MitArt(art, [liste](const auto& l) { return objekteFuellen(l, liste); });
+    Change_Activity_PS(liste, aktivitaet);
+    return n;
+}
+
+const EINW_FARBEINTRAG* Einwirkungsliste_Farben(int* anzahl, int flag) {
+    std::vector<EINW_FARBEINTRAG>& liste = Z().Farbliste;
+    liste.clear();
+    const int schwarz = Nearest_Color_Index(0, 0, 0);
+    for (EINW_EINWIRKUNG* e = Z().Struktur.Einwirkungen.head; e; e = e->next) liste.push_back({schwarz, e, nullptr});
+    if (flag) liste.push_back({Nearest_Color_Index(200, 0, 0), nullptr, "(keine Zuordnung)"});
+    if (anzahl) *anzahl = static_cast<int>(liste.size());
+    return liste.data();
+}
+
 EINW_EINWIRKUNG* Einwirkung_an_Position(int position) { return AnPosition(Z().Struktur.Einwirkungen, position); }
 
 void Anzahl_Laststrukturobjekte(int* einwirkungen, int* lastfaelle, int* imperfektionen) {
@@ -583,6 +640,9 @@ void Mask_Hochkomma(std::string* text) {
 }
 
 void Set_Lastbild_Zaehler(LastbildZaehler zaehler) { Z().Struktur.Lastbildzaehler = zaehler; }
+TALP_HOOK_OPTIONAL(Checks, "Set_Lastbild_Zaehler",
+                   "the structure's load cases get their picture counts from the load model when it is read",
+                   [] { return Z().Struktur.Lastbildzaehler != nullptr; })
 
 void Lastbilder_Zaehlen() {
     Laststruktur& s = Z().Struktur;
@@ -649,6 +709,9 @@ int Get_Aktuelle_ImperfektionsId() { return Z().Struktur.AktImperfektionsId; }
 void Set_Ermuedungsoption(int flag) { Z().Struktur.Ermuedungsoption = flag; }
 void Set_Kledoption(int flag) { Z().Struktur.Kledoption = flag; }
 void Set_Einwirkung_Zusatzfunktion(void (*fkt)()) { Z().Struktur.Zusatzfunktion = fkt; }
+TALP_HOOK_OPTIONAL(Checks, "Set_Einwirkung_Zusatzfunktion",
+                   "the editor's main dialog has no extra function in this program",
+                   [] { return Z().Struktur.Zusatzfunktion != nullptr; })
 
 void Set_Lastfall_Maximum(int maximum, const char* programm) {
     Z().Struktur.Lastfall_Maximum = maximum;

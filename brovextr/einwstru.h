@@ -198,6 +198,21 @@ int Ordner_Index(const EINW_ORDNER* o);
 EINW_ORDNER* Ordner_von_Index(int index);
 int Count_Ordner_Ueberlagerungstyp(int code);
 int Count_Lastfaelle_Ueberlagerungstyp(int code);
+// String lists of the editor's pages (kind 0 actions, 1 load cases, 2 imperfections).
+// Fill_Nummernliste: "%3d" of every node's number (kept as the label of a load case or an
+// imperfection), with the flag an entry "neu" in red after them; the list takes the activity.
+// Fill_Objektliste: "%d: %s", number and name without leading and trailing blanks.  Both return
+// the number of nodes.
+int Fill_Nummernliste(int art, int liste, int aktivitaet, int flag);
+int Fill_Objektliste(int art, int liste, int aktivitaet);
+// The actions in list order with their colours, all black, and with the flag an entry
+// "(keine Zuordnung)" in dark red without action; the list replaces the one of the last call.
+struct EINW_FARBEINTRAG {
+    int Farbe = 0;
+    EINW_EINWIRKUNG* Einwirkung = nullptr;
+    const char* Text = nullptr;  // "(keine Zuordnung)" for the entry without action, else null
+};
+const EINW_FARBEINTRAG* Einwirkungsliste_Farben(int* anzahl, int flag);
 void Mask_Hochkomma(char* text);
 void Mask_Hochkomma(std::string* text);
 void Set_Lastbild_Zaehler(LastbildZaehler zaehler);

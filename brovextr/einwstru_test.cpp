@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/brovwin.h"
 #include "tests/support/scriptedplatform.h"
 
 namespace {
@@ -41,6 +42,8 @@ TEST_F(Laststrukturmodell, KledRegelTable) {
         g_schnee = f.schnee;
         EXPECT_EQ(Kled_Regel(f.art, f.typ), f.kled) << "Art " << f.art << " Typ " << f.typ << " snow " << f.schnee;
     }
+    // The source is wired at start-up and outlives the reset: the test takes its own away.
+    Set_Schneehoehe_Quelle(nullptr);
 }
 
 TEST_F(Laststrukturmodell, FirstActionIsPermanentClassLaterOnesMedium) {
@@ -221,6 +224,48 @@ TEST_F(Laststrukturmodell, ApostrophesBecomeBackquotes) {
     char text[] = "Last 'A' und 'B'";
     Mask_Hochkomma(text);
     EXPECT_STREQ(text, "Last `A` und `B`");
+}
+
+}  // namespace
+
+namespace {
+
+// The number list of the load cases: "%3d" of each number (kept as the label), with the flag an
+// entry "neu" behind them; the object list "number: name" without the padding of the name.  Both
+// replace what the list held and count the nodes, and the colour list has every action in black
+// and, with the flag, the entry without action in dark red.
+TEST_F(Laststrukturmodell, ListsOfNumbersObjectsAndColours) {
+    Lastfall(3)->Bezeichnung = Einw_Name("Eigengewicht", kEinwNameLaenge);
+    Lastfall(12)->Bezeichnung = Einw_Name("  Wind", kEinwNameLaenge);
+    Define_Prop_Sheet(50, 50, 500, 400, 1, 0, "Listen", 4, 1);
+    int wahl = 0;
+    const int liste = Add_Stringlist_to_PS(20, 40, 20, 4, &wahl, 1, 1);
+    Fill_Stringlist_of_PS(liste, "alt");
+    EXPECT_EQ(Fill_Nummernliste(1, liste, 1, 1), 2);
+    EXPECT_EQ(Inquire_Stringlist_Length(liste), 3);
+    EXPECT_EQ(Get_Laststruktur().Lastfaelle.head->Label, "  3");
+    EXPECT_EQ(Get_Laststruktur().Lastfaelle.tail->Label, " 12");
+    EXPECT_EQ(Fill_Nummernliste(1, liste, 1, 0), 2);
+    EXPECT_EQ(Inquire_Stringlist_Length(liste), 2);
+    EXPECT_EQ(Fill_Objektliste(2, liste, -1), 0);
+    EXPECT_EQ(Inquire_Stringlist_Length(liste), 0);
+    EXPECT_EQ(Fill_Objektliste(1, liste, 1), 2);
+    EXPECT_EQ(Inquire_Stringlist_Length(liste), 2);
+    Undefine_Prop_Sheet();
+
+    Create_Editor_Einwirkung();
+    Create_Editor_Einwirkung();
+    int n = 0;
+    const EINW_FARBEINTRAG* f = Einwirkungsliste_Farben(&n, 1);
+    ASSERT_EQ(n, 3);
+    EXPECT_EQ(f[0].Einwirkung, Get_Laststruktur().Einwirkungen.head);
+    EXPECT_EQ(f[1].Einwirkung, Get_Laststruktur().Einwirkungen.tail);
+    EXPECT_EQ(f[0].Farbe, Nearest_Color_Index(0, 0, 0));
+    EXPECT_EQ(f[2].Einwirkung, nullptr);
+    EXPECT_STREQ(f[2].Text, "(keine Zuordnung)");
+    EXPECT_EQ(f[2].Farbe, Nearest_Color_Index(200, 0, 0));
+    Einwirkungsliste_Farben(&n, 0);
+    EXPECT_EQ(n, 2);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "brovextr/einwverw.h"
+#include "platform/hookregistry.h"
 
 #include <algorithm>
 #include <string>
@@ -58,6 +59,8 @@ int eintrag(const std::vector<int>& l, int pos) {
 TALP_MODULE_RESET(Checks, "brovextr/einwverw", resetVerwaltung)
 
 void Set_Verwaltung_Hooks(const EinwVerwaltungHooks& hooks) { Z().hooks = hooks; }
+TALP_HOOK(Checks, "Set_Verwaltung_Hooks",
+          [] { return Z().hooks.Dialog_EinwirkDef != nullptr && Z().hooks.Assistent_Laststrukturierung != nullptr; })
 
 void Einw_Verwaltung_Rahmen(int* x1, int* y1, int* x2, int* y2) {
     if (x1) *x1 = Z().x1;

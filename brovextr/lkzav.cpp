@@ -112,3 +112,47 @@ int ZavGenerierteLastkollektive(NW_NACHWEIS* n, NW_LKGENERIERUNG* g, std::FILE* 
     std::fputs("#END_OF_TEXT\n\n", f);
     return 1;
 }
+
+int Zav_LkTabelle_Zeilenweise(std::FILE* f) {
+    const NW_NACHWEIS* n = NW_Editor().Nachweis;
+    if (!f) return -1;
+    const NW_Laststruktur& l = NW_Listen();
+    const int L = static_cast<int>(l.Lastfaelle.size());
+    // The block of the load cases is W characters wide; the imperfections follow it.
+    const int W = L < 5 ? 24 : 5 * L + 1;
+    auto auffuellen = [f](int geschrieben, int breite) {
+        for (int i = geschrieben; i < breite; ++i) std::fputc(' ', f);
+    };
+    std::fputs("#SHOWTABLE\n", f);
+    std::fputs("0 1 0\n", f);
+    std::fputs(" generierte Lastkollektive (zeilenweise)\n", f);
+    std::fputs("2 0 -1 -1 2\n", f);
+    std::fprintf(f, "6.0 %f\n", static_cast<double>(W + 6));
+    std::fputs(" Last-  Faktoren der Lastfälle  ", f);
+    if (!l.Imperfektionen.empty()) {
+        auffuellen(24, W);
+        std::fputs("Imperfekt.\n", f);
+    } else {
+        std::fputs("\n", f);
+    }
+    std::fputs(" koll.", f);
+    for (const NW_LASTFALL& lf : l.Lastfaelle) std::fprintf(f, "%5d", lf.Nummer);
+    auffuellen(5 * L, W);
+    for (const NW_IMPERFEKTION& i : l.Imperfektionen) std::fprintf(f, "%5d", i.Nummer);
+    std::fputs("\n", f);
+    auto feld = [f](const NW_LASTKOLLEKTIV* k, int nummer) {
+        if (const NW_LkZeile* z = Zeile(k, nummer))
+            std::fprintf(f, " %.2f", z->Faktor);
+        else
+            std::fputs("  -  ", f);
+    };
+    const NW_LASTKOLLEKTIV* k = n ? n->ErstesLastkollektiv : nullptr;
+    for (int j = 0; n && j < n->AnzahlLastkollektive && k; ++j, k = k->next) {
+        std::fprintf(f, "%5d  ", j + 1);
+        for (const NW_LASTFALL& lf : l.Lastfaelle) feld(k, lf.Nummer);
+        auffuellen(5 * L, W);
+        for (const NW_IMPERFEKTION& i : l.Imperfektionen) feld(k, -i.Nummer);
+        std::fputs("\n", f);
+    }
+    return std::fputs("#END_OF_TEXT\n\n", f);
+}

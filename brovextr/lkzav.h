@@ -13,6 +13,11 @@ struct NW_LASTKOLLEKTIV;
 // into the open list file; returns 1.  Fits NW_SetZavGenerierteLastkollektive.
 int ZavGenerierteLastkollektive(NW_NACHWEIS* n, NW_LKGENERIERUNG* g, std::FILE* f);
 
+// The older table of the collectives of the check editor's current check, one line per collective
+// with its running number and the factors of the load cases and imperfections; the result of the
+// last write (negative when it failed or there is no file).
+int Zav_LkTabelle_Zeilenweise(std::FILE* f);
+
 // Design situation of a collective as the tables write it: "E " with an earthquake load case,
 // else "A " with an accidental one, else "SV".
 const char* Bemessungssituation(const NW_LASTKOLLEKTIV* k);

@@ -128,3 +128,31 @@ TEST_F(CollectiveList, SituationPrefersEarthquakeOverAccidental) {
 }
 
 }  // namespace
+
+// The older line-wise table of the editor's current check: with fewer than five load cases the
+// block of the load cases is 24 characters wide (four fields of five and four blanks), the
+// imperfections follow with their own numbers, and every collective is counted from 1.
+TEST_F(CollectiveList, LineWiseTableOfTheCurrentCheck) {
+    Listen(4, 2);
+    NW_NACHWEIS* n = Nachweis(1, 2);
+    Kollektive(n);
+    NW_Editor().Nachweis = n;
+    int ergebnis = -1;
+    const std::string text = writtenBy([&](std::FILE* f) { ergebnis = Zav_LkTabelle_Zeilenweise(f); });
+    EXPECT_GE(ergebnis, 0);
+    const std::string erwartet =
+        "#SHOWTABLE\n"
+        "0 1 0\n"
+        " generierte Lastkollektive (zeilenweise)\n"
+        "2 0 -1 -1 2\n"
+        "6.0 30.000000\n"
+        " Last-  Faktoren der Lastfälle  Imperfekt.\n"
+        " koll.    1    2    3    4        1    2\n"
+        "    1   1.35 1.50  -    -       1.00  -  \n"
+        "    2   1.00 0.50 1.00  -        -    -  \n"
+        "    3    -    -   1.00 1.00      -   1.00\n"
+        "    4    -    -    -    -        -    -  \n"
+        "#END_OF_TEXT\n\n";
+    EXPECT_EQ(text, erwartet);
+    NW_Editor().Nachweis = nullptr;
+}

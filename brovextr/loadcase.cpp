@@ -1,4 +1,5 @@
 #include "brovextr/loadcase.h"
+#include "platform/hookregistry.h"
 
 #include <cstring>
 #include <new>
@@ -383,6 +384,7 @@ void DestroyDaten(const LastObjektOps* ops, void* daten) {
 const LastOpsTabelle Standard_LastOpsTabelle = {StdEinwirkung, StdOrdner, StdLastfall, StdLastbild};
 
 void Set_Programm_LastOps(const LastOpsTabelle& programm) { Zustand().programm = programm; }
+TALP_HOOK(Checks, "Set_Programm_LastOps", [] { return Zustand().programm.TeilEinwirkung != nullptr; })
 const LastOpsTabelle* Get_LastOpsTabelle() { return Zustand().aktuell ? Zustand().aktuell : &Standard_LastOpsTabelle; }
 const LastOpsTabelle* Set_LastOpsTabelle(const LastOpsTabelle* tabelle) {
     const LastOpsTabelle* alt = Get_LastOpsTabelle();
@@ -1342,6 +1344,8 @@ UeberlagerungFkt Set_Ueberlagerung_Fkt(UeberlagerungFkt fkt) {
     Zustand().ueberlagerung = fkt;
     return alt;
 }
+TALP_HOOK_OPTIONAL(Checks, "Set_Ueberlagerung_Fkt", "unset, the folders' own superposition flags hold",
+                   [] { return Zustand().ueberlagerung != nullptr; })
 
 UeberlagerungFkt Get_Ueberlagerung_Fkt() { return Zustand().ueberlagerung; }
 

@@ -1,4 +1,5 @@
 #include "brovextr/loadnchw.h"
+#include "platform/hookregistry.h"
 
 #include <new>
 #include <type_traits>
@@ -65,7 +66,12 @@ T* ObjOf(void* p) {
 }  // namespace
 
 void Set_Programm_NachweisOps(const NachweisOpsLookups& lookups) { Zustand().lookups = lookups; }
+TALP_HOOK(Checks, "Set_Programm_NachweisOps",
+          [] { return Zustand().lookups.Nachweis != nullptr && Zustand().lookups.LkGruppe != nullptr; })
 void Set_NachweisLese_Warnung(NachweisLeseWarnung fkt) { Zustand().warnung = fkt; }
+TALP_HOOK_OPTIONAL(Checks, "Set_NachweisLese_Warnung",
+                   "dropped elements are left out quietly; the consistency check reports them",
+                   [] { return Zustand().warnung != nullptr; })
 int Get_Verworfene_Elemente() { return Zustand().verworfen; }
 void Reset_LoadNchw_Zustand() { Zustand() = LoadNchwZustand{}; }
 

@@ -1,4 +1,5 @@
 #include "brovextr/nwdialog.h"
+#include "platform/hookregistry.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -229,7 +230,10 @@ std::vector<NACHWEISTYP*> angeboteneTypen() {
 TALP_MODULE_RESET(Checks, "brovextr/nwdialog", resetDialoge)
 
 void NW_SetNachweistypAuswahl(NW_TypauswahlFct fct) { D().typauswahl = fct; }
+TALP_HOOK_OPTIONAL(Checks, "NW_SetNachweistypAuswahl", "unset, the built-in type-tree dialog chooses the type",
+                   [] { return D().typauswahl != nullptr; })
 void NW_SetDialogLkTabellen(NW_LkTabellenFct fct) { D().lkTabellen = fct; }
+TALP_HOOK(Checks, "NW_SetDialogLkTabellen", [] { return D().lkTabellen != nullptr; })
 NW_LkTabellenFct NW_DialogLkTabellen() { return D().lkTabellen; }
 
 int NW_DialogNeuerNachweis() {

@@ -1,4 +1,5 @@
 #include "brovextr/nwfenster.h"
+#include "platform/hookregistry.h"
 
 #include <string>
 #include <vector>
@@ -121,6 +122,8 @@ void NW_RegistriereZusatzknopf(const char* bild, const char* text, NW_Zusatzknop
 
 int NW_AnzahlZusatzknoepfe() { return static_cast<int>(W().knoepfe.size()); }
 void NW_SetFensterDialoge(const NW_FensterDialoge& d) { W().dialoge = d; }
+TALP_HOOK(Checks, "NW_SetFensterDialoge",
+          [] { return W().dialoge.Dialog_LkGenerierung != nullptr && W().dialoge.Dialog_LkUebersicht != nullptr; })
 bool NW_FensterAktiv() { return W().aktiv; }
 
 void NW_FensterRahmen(int* x1, int* y1, int* x2, int* y2) {

@@ -1,4 +1,5 @@
 #include "brovextr/nwgenops.h"
+#include "platform/hookregistry.h"
 
 #include "brovextr/lkgen.h"
 #include "brovextr/lkgenvor.h"
@@ -30,6 +31,7 @@ NW_LkGeneratorOps& Zustand() {
 }  // namespace
 
 void NW_SetLkGenerator(const NW_LkGeneratorOps& ops) { Zustand() = ops; }
+TALP_HOOK(Checks, "NW_SetLkGenerator", [] { return Zustand().Generiere_Lastkollektive != nullptr; })
 const NW_LkGeneratorOps& NW_LkGenerator() { return Zustand(); }
 void NW_ResetLkGenerator() { Zustand() = Generator(); }
 

@@ -1,4 +1,5 @@
 #include "brovextr/nwgncalc.h"
+#include "platform/hookregistry.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -111,6 +112,7 @@ const LkGruppenOps* Get_LkGruppenOps(int art) {
 }
 
 void Set_LkGenerierung_Fkt(LkGenerierungFkt fkt) { Zustand().generierung = fkt; }
+TALP_HOOK(Checks, "Set_LkGenerierung_Fkt", [] { return Zustand().generierung != nullptr; })
 void Reset_NwGnCalc_Zustand() { Zustand() = NwGnCalcZustand{}; }
 
 // =============================================================================================

@@ -1,4 +1,5 @@
 #include "brovextr/nwzav.h"
+#include "platform/hookregistry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -281,6 +282,7 @@ void NW_SetZavOptionen(int grafik, int regeln, int bereiche) {
 
 void NW_SetZavGenerierteLk(int an) { Z().generierteLk = an; }
 void NW_SetZavGenerierteLastkollektive(NW_ZavGenerierteLkFct fct) { Z().generierte = fct; }
+TALP_HOOK(Checks, "NW_SetZavGenerierteLastkollektive", [] { return Z().generierte != nullptr; })
 
 void NW_ZavBeschreibung(std::FILE* f) {
     const ZavZustand& z = Z();

@@ -1,4 +1,5 @@
 #include "concrete/verankerung.h"
+#include "platform/hookregistry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,6 +62,7 @@ bool GrosserDurchmesser(double ds) { return RundeDezimal(ds - 0.016, 5) >= 0.0; 
 }  // namespace
 
 void SetAusgabe2008Quelle(Ausgabe2008Fn fn) { S().ausgabe2008 = fn; }
+TALP_HOOK(Concrete, "SetAusgabe2008Quelle", [] { return S().ausgabe2008 != nullptr; })
 int VerankerungAusgabe2008() { return S().ausgabe2008 ? S().ausgabe2008() : 1; }
 
 double ZavBiegerollendurchmesser(std::FILE* file, int flag, double ds) {

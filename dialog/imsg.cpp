@@ -1,4 +1,5 @@
 #include "dialog/imsg.h"
+#include "platform/hookregistry.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -260,6 +261,8 @@ const char* MsgBuffer_Line(int n, int i) {
 // Drawing of mode 4.
 
 void MsgSetZeichneZeile(MsgZeichneZeileFn fn) { st().drawer = fn; }
+TALP_HOOK_OPTIONAL(Dialog, "MsgSetZeichneZeile", "the buffer sheet sets its line drawing while it is shown",
+                   [] { return st().drawer != nullptr; })
 
 void MsgGetDrawPosition(int* x, int* y) {
     if (x) *x = st().drawX;

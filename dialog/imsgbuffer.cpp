@@ -1,4 +1,5 @@
 #include "dialog/imsgbuffer.h"
+#include "platform/hookregistry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -179,6 +180,7 @@ std::vector<std::string> MsgBuffer_ZavLines(int n) {
 }
 
 void MsgBuffer_SetZavWriter(MsgBufferZavWriter writer) { st().writer = writer; }
+TALP_HOOK(Dialog, "MsgBuffer_SetZavWriter", [] { return st().writer != nullptr; })
 
 void MsgBuffer_ToZav(std::FILE* file) {
     if (st().writer) st().writer(file, MsgBuffer_ZavLines(MsgBuffer_Current()));

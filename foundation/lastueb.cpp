@@ -6,12 +6,15 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/ibauteil.h"
 #include "base/idatei.h"
 #include "base/iversdat.h"
 #include "brovextr/loadcase.h"
 #include "foundation/lastfall.h"
 #include "foundation/talpdaten.h"
 #include "platform/brovwin.h"
+#include "platform/gsu.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -335,4 +338,91 @@ int LastUeb_UebernehmeBemessungslasten(const LASTUEB_GRUPPE* gruppe, int* anzahl
         if (anzahl) ++*anzahl;
     }
     return 0;
+}
+
+namespace {
+
+constexpr double kAufrufVersion = 1.4;
+
+struct AufrufZustand {
+    bool vorlageKopiert = false;  // the default input was copied in this run
+};
+
+AufrufZustand& aufruf() {
+    static AufrufZustand z;
+    return z;
+}
+
+}  // namespace
+
+TALP_MODULE_RESET(Foundation, "foundation/lastueb", [] { aufruf() = AufrufZustand{}; })
+
+void InitAUFRUF_OPTIONEN(AUFRUF_OPTIONEN* o) {
+    if (o) *o = AUFRUF_OPTIONEN{};
+}
+
+int SchreibAUFRUF_OPTIONEN(std::FILE* f, const AUFRUF_OPTIONEN* o) {
+    if (!f || !o) return 1;
+    if (SchreibDatenversion(f, kAufrufVersion) != 0) return 1;
+    for (int i = 1; i < 5; ++i)
+        if (SchreibDatenfeld(&o->Wert[i], 'i') != 0) return 1;
+    if (SchreibZeilenende() != 0) return 1;
+    return std::fflush(f) == 0 ? 0 : 1;
+}
+
+int LiesAUFRUF_OPTIONEN(std::FILE* f, AUFRUF_OPTIONEN* o) {
+    if (!f || !o) return 1;
+    InitAUFRUF_OPTIONEN(o);
+    o->Wert[0] = ProgrammVorhanden() ? 1 : 0;
+    if (LiesDatenversion(f, kAufrufVersion) != 0) return 1;
+    if (LiesDatenfeld(&o->Wert[1], 'i', 1.3, 37) != 0) return 1;
+    if (LiesDatenfeld(&o->Wert[2], 'i', 1.4, 1) != 0) return 1;
+    if (LiesDatenfeld(&o->Wert[3], 'i', 1.1, 1) != 0) return 1;
+    return LiesDatenfeld(&o->Wert[4], 'i', kImmer, 0) != 0 ? 1 : 0;
+}
+
+std::string ProgrammPfad() {
+    const char* exec = GSUGetEnv("EXEC");
+    if (!exec || !*exec) return {};
+    std::string p = std::string(exec) + "/7Q-TALP/talp";
+    return p.size() <= 260 ? p : std::string();
+}
+
+bool ProgrammVorhanden() {
+    const std::string p = ProgrammPfad();
+    std::error_code ec;
+    return !p.empty() && std::filesystem::is_regular_file(p, ec);
+}
+
+int ProgrammAufrufen(const char* modus, RUECKGABE* rueckgabe) {
+    const bool eingabe = modus && std::strcmp(modus, "INPUT") == 0;
+    if (!eingabe && !(modus && std::strcmp(modus, "CALC") == 0)) return 0;
+    const std::string programm = ProgrammPfad();
+    const std::string bauteil = GetComponentPath() ? GetComponentPath() : "";
+    if (!aufruf().vorlageKopiert && !programm.empty() && !bauteil.empty()) {
+        const std::string ordner = std::filesystem::path(programm).parent_path().string();
+        GSUCopyFile((ordner + "/KORVTALP.inp").c_str(), (bauteil + "_tal.inp").c_str());
+        aufruf().vorlageKopiert = true;
+    }
+    Init_Message();
+    Fill_Message("    Warte auf");
+    Fill_Message("    7Q-Nurel Sockelbau");
+    Fill_Message(" ");
+    Set_Message_Symbol(MSG_SYMBOL_INFO);
+    Show_Message();
+    std::fflush(nullptr);
+    if (!programm.empty()) {
+        const char* argv[] = {programm.c_str(), bauteil.c_str(), "7Q-KORV", modus, nullptr};
+        GSUSpawnv(0, programm.c_str(), argv);
+    }
+    Quit_Message();
+    if (!eingabe) {
+        if (rueckgabe) rueckgabe->Status = 0;
+    } else if (rueckgabe) {
+        if (std::FILE* f = std::fopen(RueckgabeDateiName(bauteil).c_str(), "r")) {
+            LiesRUECKGABE(f, rueckgabe);
+            std::fclose(f);
+        }
+    }
+    return 1;
 }

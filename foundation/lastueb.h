@@ -87,6 +87,31 @@ const LASTUEB_GRUPPE* LastUeb_GetGruppe(const LASTUEB_DATEN* d, int i);
 int SchreibRUECKGABE(std::FILE* f, const RUECKGABE* r);
 int LiesRUECKGABE(std::FILE* f, RUECKGABE* r);
 
+// The sibling's call options: five ints (their meanings are the sibling's), defaults 0, 37, 1, 1,
+// 0.  The first is not stored: the reader sets it to whether this program is there to be called.
+struct AUFRUF_OPTIONEN {
+    int Wert[5] = {0, 37, 1, 1, 0};
+};
+void InitAUFRUF_OPTIONEN(AUFRUF_OPTIONEN* o);
+// Data version 1.4: the four ints after the first on one line.  0 success, 1 failure.
+int SchreibAUFRUF_OPTIONEN(std::FILE* f, const AUFRUF_OPTIONEN* o);
+// The second int from version 1.3 on (else 37), the third from 1.4 on (else 1), the fourth from
+// 1.1 on (else 1), the fifth always.  0 success, 1 failure.
+int LiesAUFRUF_OPTIONEN(std::FILE* f, AUFRUF_OPTIONEN* o);
+
+// The sibling's side of a call of this program: the executable "talp" below the program folder
+// (EXEC, then "7Q-TALP").  Empty when EXEC is not set or the path is too long.
+std::string ProgrammPfad();
+// Whether that executable is there.
+bool ProgrammVorhanden();
+// Starts this program on the current component, for the sibling "7Q-KORV", in the mode "INPUT" or
+// "CALC", and waits for its end (from an argument vector, never through a shell).  The first call
+// of a run copies the default input "KORVTALP.inp" of the program folder to the component's
+// "_tal.inp".  After "INPUT" the status of the return file "_tal.ret" goes to *rueckgabe (when
+// given and the file is there); after "CALC" the status is 0.  Returns 1; 0 for another mode,
+// without a start.
+int ProgrammAufrufen(const char* modus, RUECKGABE* rueckgabe = nullptr);
+
 // The type hooks with which the action group is copied into a transfer file.
 const LastOpsTabelle* LastuebOpsTabelle();
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/ibauteil.h"
 #include "base/iversdat.h"
 #include "brovextr/loadcase.h"
 #include "foundation/lastfall.h"
@@ -245,6 +246,102 @@ TEST_F(LoadTransfer, TheReturnRecord) {
     RUECKGABE gelesen;
     ASSERT_EQ(LiesRUECKGABE(file.f(), &gelesen), 0);
     EXPECT_EQ(gelesen.Status, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The call options: what the writer stores reads back, and an older file takes the defaults of
+// the fields it does not hold yet (the first int is never stored: it tells whether this
+// program is there, and without EXEC it is not).
+class CallOptions : public talp::test::ScriptedPlatform {
+protected:
+    TempDir dir;
+};
+
+TEST_F(CallOptions, WrittenOptionsReadBackAndOlderFilesTakeTheDefaults) {
+    setEnv("EXEC", std::nullopt);
+    {
+        AUFRUF_OPTIONEN o;
+        for (int i = 0; i < 5; ++i) o.Wert[i] = 9 + i;
+        std::FILE* f = std::fopen(dir.file("opt.txt").c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(SchreibAUFRUF_OPTIONEN(f, &o), 0);
+        std::fclose(f);
+        f = std::fopen(dir.file("opt.txt").c_str(), "r");
+        ASSERT_NE(f, nullptr);
+        AUFRUF_OPTIONEN r;
+        EXPECT_EQ(LiesAUFRUF_OPTIONEN(f, &r), 0);
+        std::fclose(f);
+        EXPECT_EQ(r.Wert[0], 0);
+        for (int i = 1; i < 5; ++i) EXPECT_EQ(r.Wert[i], 9 + i) << i;
+    }
+    struct Fall {
+        const char* inhalt;
+        int erwartet[4];
+    };
+    // Version 1.1 holds the fourth and fifth int, 1.3 also the second, 1.4 all four.
+    const Fall faelle[] = {{" 1.100000  # Datenversionsnummer\n 8 9\n", {37, 1, 8, 9}},
+                           {" 1.300000  # Datenversionsnummer\n 40 8 9\n", {40, 1, 8, 9}},
+                           {" 1.400000  # Datenversionsnummer\n 40 2 8 9\n", {40, 2, 8, 9}}};
+    for (const Fall& c : faelle) {
+        const std::string name = dir.file("alt.txt");
+        talp::test::writeFile(name, c.inhalt);
+        std::FILE* f = std::fopen(name.c_str(), "r");
+        ASSERT_NE(f, nullptr);
+        AUFRUF_OPTIONEN r;
+        EXPECT_EQ(LiesAUFRUF_OPTIONEN(f, &r), 0) << c.inhalt;
+        std::fclose(f);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(r.Wert[i + 1], c.erwartet[i]) << c.inhalt << " int " << i + 2;
+    }
+}
+
+// The program is looked for as the executable "talp" below EXEC/7Q-TALP and started from an
+// argument vector: a component path with a blank and shell characters arrives as one argument.
+// The first call copies the default input, the input mode reads the status of the return file,
+// the calculation mode sets it to 0, and another mode starts nothing.
+TEST_F(CallOptions, TheProgramIsStartedFromAnArgumentVectorBelowTheProgramFolder) {
+    const std::string exec = dir.file("EXEC");
+    setEnv("EXEC", exec);
+    EXPECT_FALSE(ProgrammVorhanden());
+    std::filesystem::create_directories(exec + "/7Q-TALP");
+    const std::string programm = exec + "/7Q-TALP/talp";
+    const std::string argumente = dir.file("argumente.txt");
+    talp::test::writeFile(programm, "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + argumente + "'\n");
+    std::filesystem::permissions(programm, std::filesystem::perms::owner_all);
+    talp::test::writeFile(exec + "/7Q-TALP/KORVTALP.inp", "Vorlage\n");
+    EXPECT_TRUE(ProgrammVorhanden());
+    EXPECT_EQ(ProgrammPfad(), programm);
+
+    const std::string bauteil = dir.file("Pos 1;$(echo x)");
+    SetComponentPath(bauteil.c_str());
+    {
+        RUECKGABE r;
+        r.Status = 7;
+        std::FILE* f = std::fopen(RueckgabeDateiName(bauteil).c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(SchreibRUECKGABE(f, &r), 0);
+        std::fclose(f);
+    }
+    RUECKGABE r;
+    r.Status = 1;
+    EXPECT_EQ(ProgrammAufrufen("INPUT", &r), 1);
+    EXPECT_EQ(talp::test::readFile(argumente), bauteil + "\n7Q-KORV\nINPUT\n");
+    EXPECT_EQ(r.Status, 7);
+    EXPECT_EQ(talp::test::readFile(bauteil + "_tal.inp"), "Vorlage\n");
+
+    // Only the first call of the run copies the default input.
+    talp::test::writeFile(bauteil + "_tal.inp", "bearbeitet\n");
+    EXPECT_EQ(ProgrammAufrufen("CALC", &r), 1);
+    EXPECT_EQ(talp::test::readFile(argumente), bauteil + "\n7Q-KORV\nCALC\n");
+    EXPECT_EQ(r.Status, 0);
+    EXPECT_EQ(talp::test::readFile(bauteil + "_tal.inp"), "bearbeitet\n");
+
+    std::filesystem::remove(argumente);
+    EXPECT_EQ(ProgrammAufrufen("LOESCHEN", &r), 0);
+    EXPECT_FALSE(std::filesystem::exists(argumente));
+    SetComponentPath(nullptr);
 }
 
 }  // namespace

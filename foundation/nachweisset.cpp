@@ -20,6 +20,7 @@
 #include "foundation/lastresult.h"
 #include "foundation/standnachweis.h"
 #include "platform/modulereset.h"
+#include "report/ioliwrt.h"
 
 namespace {
 
@@ -852,6 +853,16 @@ int Einwirkungsbeiwerte(const BEIWERT_ANFRAGE* a, double* psiLead, double* psi, 
 
 // The checks free their parameter records (and the rows the library keeps with them) through the
 // library's check operations.
+void ZavHinweisErdbeben(std::FILE* l) {
+    if (!zustand().erdbebenHinweis || !l) return;
+    _ZavTxtZeile(l, "%s", "╬bHinweis zur Bildung der Lastfallkombinationen bei Erdbebenlasten:");
+    _ZavTxtZeile(l, "In Anlehnung an [%d] werden die Kombinationen im LF 3 mit den Erdbebenlasten ohne",
+                 ZavLiteraturNr("DIN 1055-100: Einwirkung auf Tragwerke, Teil 100, März 2001"));
+    _ZavTxtZeile(l, "%s", "Berücksichtigung von Wind-, Schnee-, und Temperaturlastfällen gebildet.");
+}
+
+bool ErdbebenHinweisGesetzt() { return zustand().erdbebenHinweis; }
+
 void Destroy_TALPA_Nachweise() { Set_Globale_NachweisGruppe(nullptr); }
 
 NachweisGruppe* TALPA_Nachweise() { return Get_Globale_NachweisGruppe(); }
@@ -944,6 +955,7 @@ int TalpLastaufbau() {
     ErsterStaendigerLastfall() = -1;
     int r = 0;
     if (!Create_TALPA_Nachweise(t.Param.NormStahl, t.Param.NormBeton, t.Param.NormBoden)) r = 1;
+    if (r == 0) MsgWarten_Update("%s", "Bemessungslasten ermitteln");
     if (r == 0 && !BemessungslastenErmitteln()) r = 1;
     if (r == 0) _SetLastTitelNorm();
     TeilEinwirkung_ID_Zuruecksetzen();

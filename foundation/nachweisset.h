@@ -45,6 +45,12 @@ int Einwirkungsbeiwerte(const BEIWERT_ANFRAGE* anfrage, double* psiLead, double*
 int Bodenbeiwerte1976(const BEIWERT_ANFRAGE* anfrage, double* f);
 int Bodenbeiwerte2005(const BEIWERT_ANFRAGE* anfrage, const BODEN_GAMMA& gamma, double* f);
 
+// The note on the load combinations with earthquake loads, written when the last build left the
+// earthquake load cases out of the LF 3 combinations with wind, snow and temperature.
+void ZavHinweisErdbeben(std::FILE* l);
+// Whether the last build set that note.
+bool ErdbebenHinweisGesetzt();
+
 // Fills the check groups from the set; 1 when every check was walked.
 int BemessungslastenErmitteln();
 // Drops empty and repeated collectives (the first is always kept).

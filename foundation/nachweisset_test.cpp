@@ -442,3 +442,54 @@ TEST_F(Bemessungslasten, TheLoadStructureEditorWorksOnTheComponentsLoadCases) {
 }
 
 }  // namespace
+
+// A snow or wind load case marked for LF 3 takes no part in the LF 3 combinations with earthquake
+// loads (LF3E); the stability listing then says so in its note.  Without such a load case, or
+// without an earthquake load case, the note is not written.
+TEST_F(Bemessungslasten, TheEarthquakeNoteFollowsTheLoadCasesLeftOutOfTheEarthquakeCombinations) {
+    TempDir liste;
+    const std::string name = liste.file("hinweis.zav");
+    auto hinweis = [&name] {
+        std::FILE* f = std::fopen(name.c_str(), "w");
+        EXPECT_NE(f, nullptr);
+        if (!f) return std::string();
+        ZavHinweisErdbeben(f);
+        std::fclose(f);
+        return talp::test::readFile(name);
+    };
+    Talp().Boden.Standsicherheit = 1;
+    Talp().Param.NormBoden = 1;
+    ASSERT_EQ(TalpLastaufbau(), 0);
+    EXPECT_FALSE(ErdbebenHinweisGesetzt());
+    EXPECT_EQ(hinweis().find("Erdbeben"), std::string::npos);
+
+    TALP_DATEN& t = Talp();
+    const int n = Count_TeilEinwirkungen_Gesamt(t.Lastfaelle);
+    bool schnee = false;
+    for (int i = 0; i < n; ++i) {
+        TeilEinwirkung* f = Get_TeilEinwirkung_Gesamt(t.Lastfaelle, i);
+        if (f && f->Aktion && f->Aktion->Typ == 7) {
+            LastfallDaten(f)->LfBits |= LF_BIT_3;
+            schnee = true;
+        }
+    }
+    ASSERT_TRUE(schnee);
+    ASSERT_EQ(TalpLastaufbau(), 0);
+    // Without an earthquake load case there are no LF3E combinations to leave the snow out of.
+    EXPECT_FALSE(ErdbebenHinweisGesetzt());
+    const int nummer = Max_Einwirkung_Nummer(t.Lastfaelle) + 1;
+    Einwirkung* e = Create_Add_Einwirkung(t.Lastfaelle, 1, 7, 0, nummer, nummer, "Erdbeben", 0, nullptr);
+    const int lf = Max_TeilEinwirkung_LfdNr(t.Lastfaelle) + 1;
+    Create_Add_TeilEinwirkung(e, 1, lf, lf, "Erdbeben", kLastfallDatenTypcode, nullptr, nullptr);
+    LASTBILD_WERTE w;
+    InitLASTBILD_WERTE(LASTBILD_STUETZENLAST, &w);
+    w.Werte[1] = 100.0;
+    AddLastbildWerteNr(lf, &w);
+    ASSERT_EQ(TalpLastaufbau(), 0);
+    EXPECT_TRUE(ErdbebenHinweisGesetzt());
+    const std::string text = hinweis();
+    EXPECT_NE(text.find("Hinweis zur Bildung der Lastfallkombinationen bei Erdbebenlasten:"), std::string::npos);
+    EXPECT_NE(text.find("Berücksichtigung von Wind-, Schnee-, und Temperaturlastfällen gebildet."), std::string::npos);
+    // The literature reference is numbered: "[1]" for the first entry of an empty list.
+    EXPECT_NE(text.find("In Anlehnung an [1] werden die Kombinationen im LF 3"), std::string::npos);
+}

@@ -444,6 +444,7 @@ int _CallStandsicherheit(std::FILE* l) {
     const bool konzept = lauf.stand.Konzept == 1;
     ZavUeberschrift(l, 1, "%s",
                     konzept ? "Standsicherheit - Nachweis der Tragfähigkeit (GZ 1)" : "Standsicherheitsnachweise");
+    ZavHinweisErdbeben(l);
     if (konzept) {
         Zav_BODEN_GAMMA_E(l, 2, &t.Param.GammaBoden);
         Zav_BODEN_GAMMA_R(l, 2, &t.Param.GammaBoden);

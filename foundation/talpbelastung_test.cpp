@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "brovextr/lastgraf.h"
 #include "brovextr/loadcase.h"
 #include "foundation/lastfall.h"
 #include "foundation/talpcalc.h"
@@ -31,6 +32,9 @@ protected:
     void SetUp() override {
         ScriptedPlatform::SetUp();
         RegistriereLastfallDaten();
+        // The chapter is written without the program's tree of the load structure, whatever other
+        // tests of the run wired.
+        Set_Laststruktur_Quelle(nullptr);
         TALP_DATEN& t = Talp();
         t.Lastfaelle = Create_EinwirkungsGruppe();
         Einwirkung* g = Create_Add_Einwirkung(t.Lastfaelle, 1, 0, 1, 1, 1, "Eigengewicht", 0, nullptr);

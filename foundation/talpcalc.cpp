@@ -16,6 +16,7 @@
 #include "platform/brovwin.h"
 #include "platform/cp850.h"
 #include "platform/gsu.h"
+#include "platform/window.h"
 #include "foundation/talpbewehrungsheet.h"
 #include "foundation/bemhilfen.h"
 #include "foundation/fundbieg.h"
@@ -40,6 +41,7 @@
 #include "report/ioliwrt.h"
 #include "platform/modulereset.h"
 #include "dialog/imsgfort.h"
+#include "dialog/imsgbuffer.h"
 #include "stuetzenfuss/fussplatte.h"
 #include "stuetzenfuss/zavfusseingabe.h"
 
@@ -382,6 +384,86 @@ void fehlerAufKonsole(std::FILE* fehlerliste) {
     listeAufKonsole(2);
 }
 
+// A message buffer shown when something is over: as its sheet when the program has a screen to
+// show it on; a run without one (a batch run) writes its lines to standard error instead, so that
+// no sheet waits for an answer nobody gives.
+void pufferZeigen(int puffer, int farbe) {
+    if (MsgBuffer_Count(puffer) <= 0) return;
+    if (window::isOpen()) {
+        MsgBuffer_SetBackColor(farbe);
+        MsgBuffer_Show(puffer, kMsgZeichnen);
+        return;
+    }
+    std::fprintf(stderr, "%s:\n", cp850::toUtf8(MsgBuffer_Title(puffer)).c_str());
+    for (int i = 0; i < MsgBuffer_Count(puffer); ++i) {
+        std::string z = MsgSkipFormatPairs(MsgBuffer_Line(puffer, i));
+        while (!z.empty() && z.back() == '\n') z.pop_back();
+        // Format pairs inside the text ("^b", "^p", "^2") are the sheet's own.
+        std::string t;
+        for (std::size_t k = 0; k < z.size(); ++k) {
+            if (z[k] == '^' && k + 1 < z.size()) {
+                ++k;
+                continue;
+            }
+            t += z[k];
+        }
+        if (!t.empty()) std::fprintf(stderr, "  %s\n", cp850::toUtf8(t).c_str());
+    }
+}
+
+// The messages of a run are collected in a buffer of their own, titled "Fehler und Warnungen",
+// and shown together when the run is over.  The output mode and the current buffer of the caller
+// are put back afterwards.
+struct LaufMeldungen {
+    int puffer = -1;
+    int modus = kMsgBox;
+    int vorher = 0;
+    LaufMeldungen() {
+        modus = MsgGetMode();
+        vorher = MsgBuffer_Current();
+        puffer = MsgBuffer_Open();
+        if (puffer < 0) return;  // every buffer taken: the messages go where they went
+        MsgBuffer_SetTitle(puffer, "Fehler und Warnungen");
+        MsgSetMode(kMsgPuffer);
+    }
+    LaufMeldungen(const LaufMeldungen&) = delete;
+    LaufMeldungen& operator=(const LaufMeldungen&) = delete;
+    void zeigen() {
+        if (puffer < 0) return;
+        MsgSetMode(modus);
+        pufferZeigen(puffer, Nearest_RGB_Color(255, 150, 150));
+        MsgBuffer_Close(puffer);
+        MsgBuffer_Select(vorher);
+        puffer = -1;
+    }
+    ~LaufMeldungen() {
+        if (puffer >= 0) {
+            MsgBuffer_Close(puffer);
+            MsgBuffer_Select(vorher);
+            MsgSetMode(modus);
+        }
+    }
+};
+
+// A shear connector of given length that does not reach through the mortar joint: the check
+// finds a length of its own, and the engineer is told so before the run goes on.
+void duebelHinweis() {
+    const STAHL_FUSSPLATTE& f = StahlFussPlatte();
+    if (!(f.DuebelLaenge > 0.0) || RundeDezimal(f.DuebelLaenge - f.tF, 2) > 0.0) return;
+    const int modus = MsgGetMode();
+    const int vorher = MsgBuffer_Current();
+    const int n = MsgBuffer_Open();
+    if (n < 0) return;
+    MsgBuffer_SetTitle(n, "Hinweis: Dübellänge zu kurz");
+    MsgSetMode(kMsgPuffer);
+    MsgText("Die Vorgegebene Dübellänge ist kleiner als die Höhe der Mörtelfuge");
+    MsgText("Vom Programm wird eine ausreichende Länge ermittelt.");
+    MsgSetMode(modus);
+    pufferZeigen(n, Nearest_RGB_Color(255, 255, 120));
+    MsgBuffer_Close(n);
+    MsgBuffer_Select(vorher);
+}
+
 }  // namespace
 
 int TalpGeometriePruefen() {
@@ -468,6 +550,7 @@ void TalpArbeitsdatenAnpassen() {
         pl.UmrissY = {pl.PlatteBy, pl.PlatteBy, 0.0, 0.0};
         pl.Verteilung = 0;
     }
+    if (pa.Fundamenttyp == 0 && pa.Stuetzenanschluss == 2) duebelHinweis();
     if (st.Querschnitt == 1) st.StuetzeBy = st.StuetzeBx;
     if (pa.Stuetzenanschluss == 1) pl.UnbewehrtPruefen = 0;
     if (bo.Erdwiderstand) {
@@ -529,6 +612,7 @@ int CalcTalpa(int pass) {
     }
     ZavListeLoeschen(2);
     const std::string teil = modusTeil();
+    LaufMeldungen meldungen;
     z.fehler = ZavTempListeOeffnen((teil + ".ERR").c_str());
 
     TalpArbeitsdatenAnpassen();
@@ -543,7 +627,12 @@ int CalcTalpa(int pass) {
         ZavListeLoeschen(1);
         z.nachAufbau.anhaengen();
     }
-    if (pass == 0 && z.lastaufbau && z.lastaufbau() != 0) {
+    // Building the check set takes a while with many load cases: the wait box says so.
+    const bool warten = pass == 0 && z.lastaufbau && AnzahlLastfaelle() > 6;
+    if (warten) MsgWarten("%s", "Erstelle Nachweise");
+    const int aufbau = pass == 0 && z.lastaufbau ? z.lastaufbau() : 0;
+    if (warten) MsgWarten_Close();
+    if (aufbau != 0) {
         // The list is written all the same, with the error block, so that no list of an earlier
         // run stays behind as if it were the result.
         ergebnis = 5;
@@ -721,6 +810,7 @@ int CalcTalpa(int pass) {
     }
     if (l && ZavListeSchliessen(l) != 0 && ergebnis == 0) ergebnis = 102;  // the list is not complete
     z.liste = z.ausgabe = nullptr;
+    meldungen.zeigen();
 
     CopyPARAM(&t.Param, &sParam);
     CopyPLATTE(&t.Platte, &sPlatte);

@@ -6,9 +6,17 @@
 #include <string>
 
 #include "base/ibauteil.h"
+#include "brovextr/lastgraf.h"
+#include "brovextr/loadcase.h"
+#include "dialog/imsg.h"
+#include "dialog/imsgbuffer.h"
+#include "dialog/imsgfort.h"
+#include "foundation/lastfall.h"
+#include "stuetzenfuss/fussplatte.h"
 #include "foundation/beispiele.h"
 #include "foundation/talpdatei.h"
 #include "foundation/talpdaten.h"
+#include "platform/cp850.h"
 #include "platform/gsu.h"
 #include "platform/zavrender.h"
 #include "report/ioliwrt.h"
@@ -29,6 +37,9 @@ protected:
         SetComponentPath(dir.file("POS1").c_str());
         Set_CurOb_Basicname("POS1");
         SetzeStandardeingabe();
+        // The tree of actions and load cases is the program's (wired at start-up): these lists
+        // are written without it, whatever other tests of the run wired.
+        Set_Laststruktur_Quelle(nullptr);
         SetPlattenUmriss(&Talp().Platte);
         Talp().Boden.Standsicherheit = 0;
         Talp().Platte.SohldruckAusgeben = 1;
@@ -291,6 +302,104 @@ TEST(TempSicherung, ABackupAtAnOffsetReplacesTheEarlierOneAndIsCutOffAgain) {
     EXPECT_EQ(EntfernenTempSicherung(inp, a), 0);
     EXPECT_EQ(readFile(inp), "Daten\n");
     EXPECT_NE(EntfernenTempSicherung(inp, 100), 0);
+}
+
+}  // namespace
+
+namespace {
+
+int warnenderSchritt(std::FILE*, double) {
+    MsgWarnung("%s", "Die Platte ist sehr dünn");
+    MsgHinweis("%s", "Es wird weiter gerechnet");
+    return 0;
+}
+
+int stummerSchritt(std::FILE*, double) { return 0; }
+
+// The messages of a run are collected in the buffer "Fehler und Warnungen" and shown together
+// when the run is over; a run without a screen writes them to standard error under the buffer's
+// title (a sheet would wait there for an answer nobody gives).  Nothing goes to a message box on
+// the way, afterwards the messages go where they went before, and a run without messages says
+// nothing.
+TEST_F(Berechnung, TheMessagesOfARunAreShownTogetherAtItsEnd) {
+    struct Fall {
+        TalpSchrittFn schritt;
+        bool gemeldet;
+    };
+    for (const Fall& c : {Fall{&warnenderSchritt, true}, Fall{&stummerSchritt, false}}) {
+        scripted::reset();
+        TalpProgramm().Veraltet = 1;
+        SetTalpSchritt(SCHRITT_BIEGUNG, c.schritt);
+        Talp().Platte.UnbewehrtPruefen = 0;
+        const int modus = MsgGetMode();
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(CalcTalpa(0), 0);
+        const std::string fehler = ::testing::internal::GetCapturedStderr();
+        const std::size_t titel = fehler.find("Fehler und Warnungen:\n");
+        EXPECT_EQ(titel != std::string::npos, c.gemeldet) << fehler;
+        if (c.gemeldet) {
+            EXPECT_NE(fehler.find(cp850::toUtf8("  WARNUNG: Die Platte ist sehr dünn!\n"), titel), std::string::npos)
+                << fehler;
+            EXPECT_NE(fehler.find("  HINWEIS: Es wird weiter gerechnet.\n", titel), std::string::npos) << fehler;
+        }
+        EXPECT_TRUE(scripted::messages().empty());
+        EXPECT_EQ(MsgGetMode(), modus);
+        for (int n = 0; n < kMsgPufferAnzahl; ++n) EXPECT_EQ(MsgBuffer_IsOpen(n), 0) << n;
+    }
+}
+
+// A given shear connector shorter than the mortar joint (after rounding to 0.01 mm) is told
+// about before the run: the steel base keeps its length and the check finds one of its own.
+TEST_F(Berechnung, AShearConnectorShorterThanTheMortarJointIsToldAbout) {
+    struct Fall {
+        double laenge, fuge;
+        bool hinweis;
+    };
+    for (const Fall& c :
+         {Fall{15.0, 20.0, true}, Fall{20.004, 20.0, true}, Fall{20.01, 20.0, false}, Fall{0.0, 20.0, false}}) {
+        scripted::reset();
+        Talp().Param.Fundamenttyp = 0;
+        Talp().Param.Stuetzenanschluss = 2;
+        StahlFussPlatte().DuebelLaenge = c.laenge;
+        StahlFussPlatte().tF = c.fuge;
+        ::testing::internal::CaptureStderr();
+        TalpArbeitsdatenAnpassen();
+        const std::string fehler = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(
+            fehler.find(cp850::toUtf8("Hinweis: Dübellänge zu kurz:\n"
+                                      "  Die Vorgegebene Dübellänge ist kleiner als die Höhe der Mörtelfuge\n"
+                                      "  Vom Programm wird eine ausreichende Länge ermittelt.\n")) != std::string::npos,
+            c.hinweis)
+            << c.laenge << ": " << fehler;
+        EXPECT_DOUBLE_EQ(StahlFussPlatte().DuebelLaenge, c.laenge);
+        EXPECT_TRUE(scripted::messages().empty());
+    }
+    StahlFussPlatte() = STAHL_FUSSPLATTE{};
+}
+
+// Building the check set of more than six load cases opens the wait box, which is closed again
+// before the list is written.
+TEST_F(Berechnung, TheWaitBoxShowsWhileTheCheckSetOfManyLoadCasesIsBuilt) {
+    static bool offen = false;
+    SetTalpLastaufbau([] {
+        offen = MsgWarten_IsOpen() != 0;
+        return 0;
+    });
+    for (const int faelle : {7, 6}) {
+        ResetLastfallDaten();
+        RegistriereLastfallDaten();
+        Talp().Lastfaelle = Create_EinwirkungsGruppe();
+        Einwirkung* e = Create_Add_Einwirkung(Talp().Lastfaelle, 1, 0, 1, 1, 1, "Eigengewicht", 0, nullptr);
+        for (int i = 1; i <= faelle; ++i)
+            Create_Add_TeilEinwirkung(e, 1, i, i, "g", kLastfallDatenTypcode, nullptr, nullptr);
+        ASSERT_EQ(AnzahlLastfaelle(), faelle);
+        offen = false;
+        TalpProgramm().Veraltet = 1;
+        CalcTalpa(0);
+        EXPECT_EQ(offen, faelle > 6) << faelle;
+        EXPECT_EQ(MsgWarten_IsOpen(), 0);
+    }
+    SetTalpLastaufbau(nullptr);
 }
 
 }  // namespace

@@ -16,6 +16,10 @@
 #include "brovextr/nwfenster.h"
 #include "brovextr/nwdialog.h"
 #include "brovextr/lkzav.h"
+#include "brovextr/nwrecord.h"
+#include "brovextr/einwstru.h"
+#include "brovextr/lastgraf.h"
+#include "brovextr/lastgrafmodell.h"
 #include "brovextr/lktabellen.h"
 #include "brovextr/einwzav.h"
 #include "brovextr/nwabfrag.h"
@@ -40,12 +44,30 @@
 #include "material/matmeldung.h"
 #include "nad/inaddruck.h"
 #include "platform/treeview.h"
+#include "stuetzenfuss/fussberechnung.h"
 #include "stuetzenfuss/fussblatt.h"
+#include "foundation/lastliste.h"
+#include "foundation/talpdaten.h"
 
 namespace {
 // The calculation cites DIN 1045-1 in the 2008 edition only (the project's switch is always 1).
 int ausgabe2008() { return 1; }
 const NachweisOps* nachweisOps(int) { return Get_Brov_NachweisOps(); }
+
+// The tree of actions and load cases in the list: the component's load cases as the load-structure
+// editor reads them.
+const LS_Struktur* laststruktur() {
+    static LS_Struktur s;
+    s = LS_Struktur_aus_Lastmodell(Talp().Lastfaelle);
+    return &s;
+}
+
+// The column base lists the factors of its governing collective with the foundation's factor
+// line of the check group it was handed.
+void fussPlatteFaktoren(std::FILE* l, const void* gruppe, int index, int limit, double abstand) {
+    if (gruppe)
+        ZavProtokollLastkollektiveFaktorisierung(l, *static_cast<const LAST*>(gruppe), index, limit, abstand, 0.0);
+}
 
 // What the column-base sheet takes of the program.
 void stuetzenfussblattEinrichten() {
@@ -92,6 +114,11 @@ void TalpStartEinrichten() {
     NW_SetFensterDialoge(dialoge);
     NW_SetZavGenerierteLastkollektive(ZavGenerierteLastkollektive);
     Set_ZavLaststruktur(ZavLaststruktur);
+    Set_Laststruktur_Quelle(&laststruktur);
+    // The classes of load duration of snow follow the site's altitude of the check settings.
+    Set_Schneehoehe_Quelle([] { return NW_Einstellungen().Snow; });
+    // The program's records behind the load cases of the load library.
+    RegistriereLastfallDaten();
     Set_EinwirkDef_Ladehook([] {
         if (!Einw_Baum()) return;
         Loese_Baumelemente(0);
@@ -112,6 +139,7 @@ void TalpStartEinrichten() {
     SetTalpSchritt(SCHRITT_KOECHER, &KoecherInt);
     // The steel column base on its footing.
     SetTalpSchritt(SCHRITT_STUETZENFUSS, &StahlStuetzenfussSchritt);
+    SetFussPlatteFaktorTabelle(&fussPlatteFaktoren);
     // The column-base sheet.
     stuetzenfussblattEinrichten();
     // The previews of the input sheets show the system drawing.

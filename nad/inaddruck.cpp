@@ -1,4 +1,5 @@
 #include "nad/inaddruck.h"
+#include "platform/hookregistry.h"
 
 #include <cstdarg>
 #include <initializer_list>
@@ -76,6 +77,7 @@ int summe(std::initializer_list<int> typen) {
 }  // namespace
 
 void SetNADNachweisZaehler(NADNachweisZaehler z) { zaehler() = z; }
+TALP_HOOK(Nad, "SetNADNachweisZaehler", [] { return zaehler() != nullptr; })
 
 int AnzahlNachweiseEC2() { return summe({41, 42, 43, 44, 47, 48, 49, 81, 82}); }
 int AnzahlNachweiseEC3() { return summe({211, 212, 213}); }

@@ -1,6 +1,7 @@
 // The scripted event source: the queue that tests fill and batch scripts load, the mouse and key
 // calls, the messages, the event-loop hooks, the close request and the end of a dry run.
 #include <algorithm>
+#include "platform/hookregistry.h"
 #include <array>
 #include <mutex>
 #include <vector>
@@ -718,3 +719,7 @@ void GSUSetCloseFct(GSU_CLOSE_FCT fct) {
     Guard g(eventLock());
     E().closeFct = fct;
 }
+TALP_HOOK_OPTIONAL(Platform, "GSUSetCloseFct", "the main function sets it when the program starts its main loop", [] {
+    Guard g(eventLock());
+    return E().closeFct != nullptr;
+})

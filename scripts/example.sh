@@ -72,5 +72,5 @@ if [ -f "$component.ZAV" ]; then
   [ -f "$component.pdf" ] && echo "Liste (PDF): $component.pdf"
   exit 0
 fi
-echo "Keine Liste geschrieben: $component.ZAV fehlt (die Berechnung ist in diesem Stand nicht enthalten)." >&2
+echo "Keine Liste geschrieben: $component.ZAV fehlt; warum, steht oben in der Ausgabe von talp (Exit-Code $rc)." >&2
 exit 1

@@ -1,4 +1,5 @@
 #include "stuetzenfuss/fussberechnung.h"
+#include "platform/hookregistry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,6 +73,7 @@ void fortschrittIterationen(int& k) { MsgFortschritt_SetCountLaufend(2, k); }
 
 FUSSPLATTE_PARAM& FussPlatteParam() { return Z().param; }
 void SetFussPlatteFaktorTabelle(FussPlatteFaktorTabelleFn fn) { Z().faktor = fn; }
+TALP_HOOK(Stuetzenfuss, "SetFussPlatteFaktorTabelle", [] { return Z().faktor != nullptr; })
 
 void FussPlatteFaktorTabelle(std::FILE* liste, const FUSSPLATTE_LASTGRUPPE* last, int index) {
     if (Z().faktor != nullptr && last != nullptr && index >= 0)

@@ -1,6 +1,7 @@
 // The column-base sheet: its two forms, the menu bar of the stand-alone form, the change snapshots,
 // the plan drawing, the loads page and the results page.
 #include "stuetzenfuss/fussblatt.h"
+#include "platform/hookregistry.h"
 
 #include <unistd.h>
 
@@ -191,6 +192,8 @@ void duebelZeichnen(const STAHLPROFIL& d, double winkel, const unsigned char* mu
 // ---- services -----------------------------------------------------------------------------------
 
 void SetStuetzenfussDienste(const StuetzenfussDienste& d) { Z().dienste = d; }
+TALP_HOOK(Stuetzenfuss, "SetStuetzenfussDienste",
+          [] { return Z().dienste.berechnen != nullptr && Z().dienste.allgParam != nullptr; })
 const StuetzenfussDienste& GetStuetzenfussDienste() { return Z().dienste; }
 
 // ---- helpers of the pages -------------------------------------------------------------------
@@ -209,6 +212,8 @@ int Ueberschrift(int, int x, const char* text, int versatz) {
 }
 
 void SetBeobachter(Beobachter b) { Z().beobachter = b; }
+TALP_HOOK_OPTIONAL(Stuetzenfuss, "seite::SetBeobachter", "a watcher of the filled pages, for scripted runs",
+                   [] { return Z().beobachter != nullptr; })
 void Beobachten(int area, int s) {
     if (Z().beobachter) Z().beobachter(area, s);
 }

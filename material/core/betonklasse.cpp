@@ -1,4 +1,5 @@
 #include "material/core/betonklasse.h"
+#include "platform/hookregistry.h"
 
 #include <cmath>
 #include <cstdio>
@@ -175,6 +176,7 @@ MaterialMeldungFn gMeldung = nullptr;
 }  // namespace
 
 void SetMaterialMeldung(MaterialMeldungFn fn) { gMeldung = fn; }
+TALP_HOOK(MaterialCore, "SetMaterialMeldung", [] { return gMeldung != nullptr; })
 MaterialMeldungFn GetMaterialMeldung() { return gMeldung; }
 
 void MaterialMeldung(int art, const char* text) {
