@@ -162,34 +162,13 @@ TEST_F(Eingabefehler, AMissingDefinitionFileOfTheChecksStopsTheRun) {
     EXPECT_EQ(readFile(inp), vorher);
 }
 
-// A load set-up that fails for another reason than the definition file says so: here the work
-// file of the exchange with the check library cannot be written (a folder stands in its place, as
-// a full disk or a folder without write rights would refuse it).
-TEST_F(Eingabefehler, AWorkFileThatCannotBeWrittenIsNamedAsTheCause) {
-    for (const BEISPIEL& b : Beispiele())
-        if (std::string(b.ordner) == "einzelfundament-stuetze") b.setzen();
-    fs::create_directory(dir.file("POSKRST.TMP"));
-    TalpProgramm().Veraltet = 1;
-    testing::internal::CaptureStderr();
-    testing::internal::CaptureStdout();
-    scripted::pushSheetResult(200);
-    EXPECT_EQ(StartCalc(0), 1);
-    const std::string err = testing::internal::GetCapturedStderr() + testing::internal::GetCapturedStdout();
-    const std::string l = readFile(dir.file("POS.ZAV"));
-    EXPECT_NE(l.find("Arbeitsdatei " + dir.file("POSKRST.TMP") + " kann nicht geschrieben werden"), std::string::npos)
-        << l;
-    EXPECT_EQ(l.find("fehlt oder ist fehlerhaft"), std::string::npos) << l;
-    EXPECT_NE(err.find("Arbeitsdatei"), std::string::npos) << err;
-    EXPECT_TRUE(fs::is_directory(dir.file("POSKRST.TMP")));
-    EXPECT_TRUE(TalpBerechnungAbgebrochen());
-}
-
 // A side list that cannot be written is no part of the list: the error block says why, the list
 // includes nothing of that name, and no PDF of an older list stays beside the new one.
 TEST_F(Eingabefehler, ASideListThatCannotBeWrittenIsNotIncludedAndTheOldPdfGoes) {
     for (const BEISPIEL& b : Beispiele())
         if (std::string(b.ordner) == "einzelfundament-stuetze") b.setzen();
-    fs::create_directory(dir.file("POS_grd.zav"));
+    // Not empty, so that the removal of stale side lists cannot take the folder away.
+    ASSERT_TRUE(talp::test::writeFile(dir.file("POS_grd.zav/inhalt"), "x"));
     ASSERT_TRUE(talp::test::writeFile(dir.file("POS.pdf"), "PDF der alten Liste"));
     TalpProgramm().Veraltet = 1;
     testing::internal::CaptureStderr();

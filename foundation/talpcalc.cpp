@@ -389,8 +389,11 @@ std::vector<std::string> plattenEingabefehler() {
     };
     PlattenWerteOeffnen();
     std::vector<std::string> texte;
+    // The values no footing can have (negative or zero dimensions, edge distances not above zero);
+    // a column beside or larger than the plate is the geometry check's (TalpGeometriePruefen).
     for (const PLATTEN_FEHLER& f : PlattenwerteFehler())
-        texte.push_back("Eingabefehler (" + feldname(f.Feld) + "): " + f.Text);
+        if (f.Text.rfind("Negative", 0) == 0 || f.Text.find("größer Null") != std::string::npos)
+            texte.push_back("Eingabefehler (" + feldname(f.Feld) + "): " + f.Text);
     return texte;
 }
 
@@ -640,7 +643,10 @@ int CalcTalpa(int pass) {
     }
 
     std::FILE* l = nullptr;
-    if (ergebnis == 0 || ergebnis == 5) {
+    // A failed set-up (5) and refused input (7) still get their list, with the error block, so that
+    // no list of an earlier run stays behind as if it were the result.
+    const bool mitListe = ergebnis == 0 || ergebnis == 5 || ergebnis == 7;
+    if (mitListe) {
         if (z.programm.Modus == 1) {
             std::string name = std::string(GetComponentPath() ? GetComponentPath() : "") + "_tal.ZAV";
             l = ZavListeDateiOeffnen(name.c_str());
@@ -659,7 +665,7 @@ int CalcTalpa(int pass) {
     }
     z.ausgabe = z.liste = l;
     bool fertig = false;  // the run ended before the summary
-    if (l && (ergebnis == 0 || ergebnis == 5)) {
+    if (l && mitListe) {
         ZAV_setLayout(l, 4115);
         ZAV_setFlags(l, 896);
         ZavPositionenLoeschen();

@@ -432,12 +432,11 @@ TEST_F(InputFileDeathTest, AFailedWriteKeepsTheOldFile) {
     }
 }
 
-// A nearly full disk (a file-size limit in the child a little above the regular data): the
-// backup cannot be written whole and is cut back out at once, so the file holds exactly the
-// regular data again, and the next start finds no "#temp" line to offer.  The same for a second
-// backup over the first one.
-TEST_F(InputFileDeathTest, ABackupThatCannotBeWrittenWholeIsCutBackOut) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+// A nearly full disk (a file-size limit a little above the regular data, set for the moment of
+// the write and lifted at once): the backup cannot be written whole and is cut back out, so the
+// file holds exactly the regular data again, and the next start finds no "#temp" line to offer.
+// The same for a second backup over the first one.
+TEST_F(InputFile, ABackupThatCannotBeWrittenWholeIsCutBackOut) {
     for (const bool ueberErste : {false, true}) {
         SCOPED_TRACE(ueberErste ? "über die erste Sicherung" : "angehängt");
         TempDir dir;
@@ -451,16 +450,16 @@ TEST_F(InputFileDeathTest, ABackupThatCannotBeWrittenWholeIsCutBackOut) {
             erste = AnhaengenTempSicherung(path);
             ASSERT_EQ(erste, static_cast<long>(regulaer.size()));
         }
-        EXPECT_EXIT(
-            {
-                std::signal(SIGXFSZ, SIG_IGN);
-                rlimit grenze{};
-                grenze.rlim_cur = grenze.rlim_max = regulaer.size() + 4096;
-                ::setrlimit(RLIMIT_FSIZE, &grenze);
-                const long r = SchreibTempSicherung(path, erste);
-                std::_Exit(r == -1 ? 0 : 1);
-            },
-            testing::ExitedWithCode(0), "");
+        const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit alt{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &alt), 0);
+        rlimit grenze = alt;
+        grenze.rlim_cur = regulaer.size() + 4096;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &grenze), 0);
+        const long r = SchreibTempSicherung(path, erste);
+        ::setrlimit(RLIMIT_FSIZE, &alt);
+        std::signal(SIGXFSZ, signal);
+        EXPECT_EQ(r, -1);
         EXPECT_EQ(talp::test::readFile(path), regulaer);
         std::FILE* f = std::fopen(path.c_str(), "r");
         ASSERT_NE(f, nullptr);

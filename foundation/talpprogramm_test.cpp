@@ -45,6 +45,10 @@ protected:
         fs::copy_file(talp::test::sourceDir() / "foundation/exec/7Q-TALP/TALP.INP",
                       work_.path() / "EXEC/7Q-TALP/TALP.INP");
         fs::copy_file(talp::test::sourceDir() / "examples/einzelfundament-stuetze/POS1.INP", inp());
+        // The shipped data files, so that a calculation (also the one on leaving with saving) can
+        // build its checks; without them it is aborted, and a scripted run ends with exit code 5.
+        for (const auto& e : fs::directory_iterator(talp::test::sourceDir() / "data"))
+            fs::copy_file(e.path(), work_.path() / "DATA" / e.path().filename());
     }
 
     std::string inp() const { return work_.file("B/POS1.INP"); }
@@ -214,6 +218,10 @@ TEST_F(Programm, WithoutADisplayAndWithoutAScriptTheProgramSaysSo) {
 }
 
 TEST_F(Programm, TheCalledModeWithCalcCalculatesSavesAndEndsWithoutInput) {
+    // The called mode takes its data from the program's own data folder.
+    fs::create_directories(work_.path() / "EXEC/7Q-TALP/DATA");
+    for (const auto& e : fs::directory_iterator(talp::test::sourceDir() / "data"))
+        fs::copy_file(e.path(), work_.path() / "EXEC/7Q-TALP/DATA" / e.path().filename());
     uebergabe();
     const Lauf l = run({bauteil(), "7Q-KORV", "CALC"}, "", {{"TALP_APPLICATION", "33"}});
     EXPECT_EQ(l.rc, 1) << l.err;
@@ -304,6 +312,7 @@ TEST_F(Programm, TheNextRunRemovesWhatAKilledRunLeft) {
 // A scripted calculation that is aborted (here: the data folder lacks the check definitions)
 // ends the run with exit code 5 and says why, naming the missing file.
 TEST_F(Programm, AnAbortedCalculationEndsAScriptedRunWithExitCodeFive) {
+    fs::remove(work_.file("DATA/NACH0057.DEF"));
     const Lauf l = run({bauteil()}, "move 273 23\nclick 273 23\n");
     EXPECT_EQ(l.rc, 5) << l.err;
     EXPECT_NE(l.err.find("Berechnung mit Fehler abgebrochen (5)"), std::string::npos) << l.err;
