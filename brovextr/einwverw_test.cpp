@@ -364,6 +364,7 @@ TEST_F(MainDialog, ATypedNameLongerThanItsFieldIsRefusedNotCut) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.getippt);
         Reset_Laststruktur_Zustand();
+        Set_Einwirkung_Zusatzfunktion(naechsterSchritt);
         const std::size_t vorher = messages().size();
         EINW_EINWIRKUNG* g = einwirkung(1, "G");
         EinwirkVorgaben v;
