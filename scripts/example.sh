@@ -73,7 +73,10 @@ echo "talp endete mit Exit-Code $rc"
 # Exit code 5: the calculation was aborted.  The list then holds only the error block, so it is
 # named as what it is, with the cause, and the script fails.
 if [ "$rc" -eq 5 ]; then
-  echo "Berechnung abgebrochen: $(grep -E 'abgebrochen|fehlt|Schreibfehler|kann nicht' "$log" | head -n 3 | tr '\n' ' ')" >&2
+  # The driver's line "Berechnung mit Fehler abgebrochen (N)" and the error lines behind it.
+  grund=$(sed -n '/Berechnung mit Fehler abgebrochen/,$p' "$log" | grep -v '^talp: ' | head -n 6)
+  echo "Die Berechnung wurde abgebrochen. Grund:" >&2
+  echo "${grund:-(keine Meldung)}" >&2
   [ -f "$component.ZAV" ] && echo "Liste mit dem Abbruchgrund (ZAV): $component.ZAV" >&2
   exit 5
 fi
