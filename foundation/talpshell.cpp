@@ -20,9 +20,6 @@
 #include "foundation/lastueb.h"
 #include "foundation/talpdaten.h"
 #include "foundation/talpshell.h"
-
-#include <cstdlib>
-
 #include "foundation/talpcalc.h"
 #include "platform/brovwin.h"
 #include "platform/gsu.h"
