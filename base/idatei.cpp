@@ -6,6 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <system_error>
+
 namespace {
 
 // Copies the old target into the side file; a missing target is an empty start.
@@ -31,17 +34,47 @@ bool kopiereAlt(const std::string& ziel, std::FILE* aus) {
 
 }  // namespace
 
-SichereDatei::SichereDatei(std::string ziel, const char* mode) : ziel_(std::move(ziel)) {
-    if (ziel_.empty()) return;
-    std::string muster = ziel_ + ".XXXXXX";
-    const int fd = ::mkstemp(muster.data());
-    if (fd < 0) return;
-    // mkstemp makes the file readable for its owner only; a saved file keeps the usual rights.
+std::string SchreibZiel(const std::string& pfad) {
+    namespace fs = std::filesystem;
+    fs::path p(pfad);
+    // At most 40 links, as the system follows them.
+    for (int schritt = 0; schritt < 40; ++schritt) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(p, ec)) || ec) break;
+        const fs::path weiter = fs::read_symlink(p, ec);
+        if (ec) break;
+        p = weiter.is_absolute() ? weiter : p.parent_path() / weiter;
+    }
+    return p.string();
+}
+
+SchreibZielArt SchreibZielPruefen(const std::string& ziel) {
+    struct stat st {};
+    if (::stat(ziel.c_str(), &st) != 0) return errno == ENOENT ? SchreibZielArt::Neu : SchreibZielArt::Abgelehnt;
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return SchreibZielArt::Geraet;
+    if (!S_ISREG(st.st_mode)) return SchreibZielArt::Abgelehnt;
+    // A file without any write right stays as it is, also for the superuser, whom access() lets by.
+    if ((st.st_mode & 0222) == 0 || ::access(ziel.c_str(), W_OK) != 0) return SchreibZielArt::Abgelehnt;
+    return SchreibZielArt::Datei;
+}
+
+unsigned SchreibRechte(const std::string& ziel) {
     const mode_t maske = ::umask(0);
     ::umask(maske);
     struct stat alt {};
-    const mode_t rechte = ::stat(ziel_.c_str(), &alt) == 0 ? (alt.st_mode & 07777) : (0666 & ~maske);
-    ::fchmod(fd, rechte);
+    return ::stat(ziel.c_str(), &alt) == 0 && S_ISREG(alt.st_mode) ? (alt.st_mode & 07777) : (0666 & ~maske);
+}
+
+SichereDatei::SichereDatei(std::string ziel, const char* mode) : ziel_(std::move(ziel)) {
+    if (ziel_.empty()) return;
+    ziel_ = SchreibZiel(ziel_);
+    const SchreibZielArt art = SchreibZielPruefen(ziel_);
+    if (art != SchreibZielArt::Neu && art != SchreibZielArt::Datei) return;
+    std::string muster = ziel_ + kSeitendateiEndung;
+    const int fd = ::mkstemp(muster.data());
+    if (fd < 0) return;
+    // mkstemp makes the file readable for its owner only; a saved file keeps the usual rights.
+    ::fchmod(fd, static_cast<mode_t>(SchreibRechte(ziel_)));
     datei_ = ::fdopen(fd, "wb");
     if (!datei_) {
         ::close(fd);
@@ -88,6 +121,15 @@ long RestBytes(std::FILE* stream) {
     const long pos = std::ftell(stream);
     if (pos < 0) return -1;
     return st.st_size > pos ? static_cast<long>(st.st_size - pos) : 0;
+}
+
+bool AnzahlMoeglich(std::FILE* stream, long long anzahl, long bytesJeEintrag, long long grenzeOhneGroesse) {
+    if (anzahl < 0) return false;
+    if (anzahl == 0) return true;
+    const long rest = RestBytes(stream);
+    if (rest < 0) return anzahl <= grenzeOhneGroesse;
+    const long je = bytesJeEintrag > 0 ? bytesJeEintrag : 1;
+    return anzahl <= rest / je;
 }
 
 std::FILE* OeffneNormaleDatei(const char* path, const char* mode) {

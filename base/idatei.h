@@ -5,10 +5,34 @@
 #include <cstdio>
 #include <string>
 
+// The end of a side file's name, behind the target's name: the mkstemp pattern behind a marker of
+// this program, so that the next run of the component can tell a side file a killed run left from
+// any file of the user's.
+constexpr const char* kSeitendateiEndung = ".talpXXXXXX";
+
+// What stands at the path a save is to write, after symlinks were followed.
+enum class SchreibZielArt {
+    Neu,        // nothing there yet (the folder may still refuse)
+    Datei,      // an ordinary file the user may write
+    Geraet,     // a character or block device: written directly, never replaced
+    Abgelehnt,  // a folder, FIFO or socket, or a file without write rights: not written
+};
+// The path a save writes to: a symlink (also a chain of them, also one whose target does not
+// exist yet) is followed to its target, so that the link stays and the linked file is written.
+std::string SchreibZiel(const std::string& pfad);
+// The kind of the (already resolved) target.
+SchreibZielArt SchreibZielPruefen(const std::string& ziel);
+// The rights a newly written file takes: those of the file it replaces, or for a new file
+// 0666 less the user's umask.
+unsigned SchreibRechte(const std::string& ziel);
+
 // A save through a side file in the target's folder.  Everything is written to the side file;
 // `Abschliessen` flushes, syncs and closes it and renames it over the target only when every step
 // went well.  Without a successful `Abschliessen` (an early return, a failed write) the side file
-// is removed and the old target stays as it was.
+// is removed and the old target stays as it was.  A symlinked target is followed (the side file
+// lies beside the linked file, which is replaced; the link stays); a target that is not an
+// ordinary file (a device, a FIFO, a folder) or that the user may not write is refused: datei()
+// is null and nothing is touched.
 class SichereDatei {
 public:
     // mode "wb" starts empty; "ab" starts from a copy of the old target (for savers that append).
@@ -33,5 +57,10 @@ int IstNormaleDatei(const char* path);
 // Bytes left to read in the stream from its position (an ordinary file), or -1 when the stream is
 // no ordinary file or its size is unknown.
 long RestBytes(std::FILE* stream);
+// Whether a count read from the stream can be true before anything is allocated for it: each of
+// the `anzahl` records takes at least `bytesJeEintrag` bytes of what is left to read; where that
+// is unknown (a pipe, a FIFO) the fixed `grenzeOhneGroesse` bounds it.  A negative count is never
+// true.
+bool AnzahlMoeglich(std::FILE* stream, long long anzahl, long bytesJeEintrag, long long grenzeOhneGroesse);
 // Opens path for reading only when it names an ordinary file; null otherwise.
 std::FILE* OeffneNormaleDatei(const char* path, const char* mode = "rb");

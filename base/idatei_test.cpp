@@ -3,9 +3,12 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
+#include <vector>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -113,6 +116,84 @@ TEST(SichereDateiDeathTest, AReadOnlyFolderKeepsTheOldFile) {
         testing::ExitedWithCode(0), "");
     ::chmod(dir.str().c_str(), 0755);
     EXPECT_EQ(readFile(ziel), "alt");
+}
+
+// What stands at the target decides: a symlinked file is written through the link (the link
+// stays, the linked file holds the new text, the side file lay beside it); a read-only file, a
+// FIFO, a folder and (as root, a private node in the test's own folder) a device are refused
+// and stay exactly what they were.
+TEST(SichereDatei, FollowsASymlinkAndNeverReplacesWhatIsNoWritableFile) {
+    TempDir dir;
+    const std::string echt = dir.file("daten/POS1.INP");
+    ASSERT_TRUE(writeFile(echt, "alt"));
+    const std::string link = dir.file("POS1.INP");
+    std::filesystem::create_symlink("daten/POS1.INP", link);
+    {
+        SichereDatei d(link);
+        ASSERT_TRUE(schreibe(d, "neu"));
+        ASSERT_EQ(d.Abschliessen(), 0);
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(readFile(echt), "neu");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.file("daten")), {}), 1);
+
+    const std::string nurLesen = dir.file("R.INP");
+    ASSERT_TRUE(writeFile(nurLesen, "alt"));
+    ::chmod(nurLesen.c_str(), 0444);
+    const std::string fifo = dir.file("F.INP");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const std::string ordner = dir.file("O.INP");
+    std::filesystem::create_directory(ordner);
+    std::vector<std::string> ziele = {nurLesen, fifo, ordner};
+    const std::string geraet = dir.file("G.INP");
+    if (::geteuid() == 0 && ::mknod(geraet.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) ziele.push_back(geraet);
+    for (const std::string& ziel : ziele) {
+        SCOPED_TRACE(ziel);
+        struct stat vorher {};
+        ASSERT_EQ(::lstat(ziel.c_str(), &vorher), 0);
+        {
+            SichereDatei d(ziel);
+            EXPECT_EQ(d.datei(), nullptr);
+            EXPECT_EQ(d.Abschliessen(), 1);
+        }
+        struct stat nachher {};
+        ASSERT_EQ(::lstat(ziel.c_str(), &nachher), 0);
+        EXPECT_EQ(nachher.st_mode, vorher.st_mode);
+        EXPECT_EQ(nachher.st_ino, vorher.st_ino);
+    }
+    EXPECT_EQ(readFile(nurLesen), "alt");
+    EXPECT_EQ(SchreibZielPruefen(fifo), SchreibZielArt::Abgelehnt);
+    EXPECT_EQ(SchreibZielPruefen(dir.file("fehlt")), SchreibZielArt::Neu);
+    // Nothing beside the refused targets.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}),
+              static_cast<std::ptrdiff_t>(ziele.size() + 2));
+}
+
+// A new file takes the user's umask (mkstemp alone would leave it to its owner); a replaced file
+// keeps its rights.
+TEST(SichereDatei, ANewFileTakesTheUmaskAndAReplacedOneKeepsItsRights) {
+    TempDir dir;
+    const mode_t alt = ::umask(027);
+    const std::string neu = dir.file("NEU.INP");
+    {
+        SichereDatei d(neu);
+        ASSERT_TRUE(schreibe(d, "x"));
+        ASSERT_EQ(d.Abschliessen(), 0);
+    }
+    const std::string da = dir.file("DA.INP");
+    ASSERT_TRUE(writeFile(da, "alt"));
+    ::chmod(da.c_str(), 0604);
+    {
+        SichereDatei d(da);
+        ASSERT_TRUE(schreibe(d, "y"));
+        ASSERT_EQ(d.Abschliessen(), 0);
+    }
+    ::umask(alt);
+    struct stat st {};
+    ASSERT_EQ(::stat(neu.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    ASSERT_EQ(::stat(da.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0604u);
 }
 
 TEST(NormaleDatei, OnlyOrdinaryFilesAreOpened) {

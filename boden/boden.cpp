@@ -330,9 +330,9 @@ int LiesBODEN_PROFIL(int n, BODEN_PROFIL* profile) {
         int k = 0;
         if (lies(&p.Oberkante) || lies(&k) || k < 0) return fehler();
         // Every layer takes at least one field of two bytes: a count beyond what the rest of the
-        // file can hold is damage, not a profile.
-        const long rest = RestBytes(DatenEingabe());
-        if (rest >= 0 && k > rest / 2) return fehler();
+        // file can hold is damage, not a profile; where the rest is unknown (a pipe) a profile of
+        // more than 10000 layers is.
+        if (!AnzahlMoeglich(DatenEingabe(), k, 2, 10000)) return fehler();
         InitAllocBODEN_SCHICHT(k, &p.Schicht);
         p.Anzahl = k;
         if (LiesBODEN_SCHICHT(k, p.Schicht.data())) return fehler();

@@ -201,7 +201,7 @@ EinwLesestatus Lies_EINWIRK_Struktur(FILE* f, Laststruktur& s) {
         if (kled >= 0 || version >= 5) e->Kled = kled;
         e->KledAuto = kledAuto;
         e->Baumzustand = baum;
-        e->Bezeichnung = Einw_Name(name, kEinwNameLaenge);
+        e->Bezeichnung = Einw_Name_Ganz(name, kEinwNameLaenge);
     }
     for (EINW_EINWIRKUNG* e = s.Einwirkungen.head; e; e = e->next) {
         if (e->KledAuto == 1) e->Kled = Kled_Regel(e->Art, e->Typ);
@@ -225,7 +225,7 @@ EinwLesestatus Lies_EINWIRK_Struktur(FILE* f, Laststruktur& s) {
             o->Index = eltern;
             o->Einwirkung = AnPosition(s.Einwirkungen, einw);
             o->Baumzustand = baum;
-            o->Bezeichnung = Einw_Name(name, kOrdnerNameLaenge);
+            o->Bezeichnung = Einw_Name_Ganz(name, kOrdnerNameLaenge);
         }
         if (!Terminator(f)) return S::Beschaedigt;
         for (EINW_ORDNER* o = s.Ordner.head; o; o = o->next) {
@@ -262,7 +262,7 @@ EinwLesestatus Lies_EINWIRK_Struktur(FILE* f, Laststruktur& s) {
         l->Gruppe = gruppe;
         l->Einwirkung = AnPosition(s.Einwirkungen, einw);
         l->Ordner = ordner > 0 ? AnPosition(s.Ordner, ordner - 1) : nullptr;
-        l->Bezeichnung = Einw_Name(name, kEinwNameLaenge);
+        l->Bezeichnung = Einw_Name_Ganz(name, kEinwNameLaenge);
     }
     if (!Terminator(f)) return S::Beschaedigt;
 
@@ -286,7 +286,7 @@ EinwLesestatus Lies_EINWIRK_Struktur(FILE* f, Laststruktur& s) {
         i->Eigenform = eigenform;
         i->Ausmitte = ausmitte;
         i->Kriechzahl = kriechzahl;
-        i->Bezeichnung = Einw_Name(name, kEinwNameLaenge);
+        i->Bezeichnung = Einw_Name_Ganz(name, kEinwNameLaenge);
         for (int e = 0; e < anzahl; ++e) {
             EINW_LKFAKTOR fz;
             if (!Int(f, &fz.Nummer) || !Real(f, &fz.Faktor)) {

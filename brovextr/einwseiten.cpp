@@ -454,7 +454,7 @@ void Baue_Einwirkungsseite(int x0, int y0) {
     k.y0 = y0;
     k.gebaut = true;
     k.code[18] = Add_Float_to_PS(x0 + 272, y0 + 100, &w.EinwNummer, "%3.0f", 18, 0);
-    k.code[19] = Add_Text_to_PS(x0 + 310, y0 + 100, &w.EinwName, 24, kEinwNameLaenge, 19, 0);
+    k.code[19] = Add_Text_to_PS(x0 + 310, y0 + 100, &w.EinwName, 24, kEinwNameEingabeMax, 19, 0);
     for (int i = 0; i < 7; ++i)
         k.art[static_cast<std::size_t>(i)] =
             Add_Alternativ_Button_to_PS(x0 + 272, y0 + 128 + 16 * i, 0, 20, 1, i + 1, 0, RADIO_BUTTON_LAYOUT, &w.Art);
@@ -476,7 +476,7 @@ void Baue_Einwirkungsseite(int x0, int y0) {
 void Baue_Ordnerseite(int x0, int y0) {
     Kontrollen& k = Z().k;
     EinwSeitenwerte& w = Z().werte;
-    k.code[23] = Add_Text_to_PS(x0 + 272, y0 + 100, &w.OrdnerName, 31, kOrdnerNameLaenge, 23, 0);
+    k.code[23] = Add_Text_to_PS(x0 + 272, y0 + 100, &w.OrdnerName, 31, kEinwNameEingabeMax, 23, 0);
     k.code[24] = Add_Stringlist_to_PS(x0 + 272, y0 + 141, 30, 3, &w.OrdnerEinwirkung, 24, 0);
     k.code[26] = Add_Stringlist_to_PS(x0 + 272, y0 + 213, 30, 3, &w.OrdnerOber, 26, 0);
     k.code[25] = Add_Stringlist_to_PS(x0 + 272, y0 + 290, 30, 4, &w.OrdnerTyp, 25, 0);
@@ -490,7 +490,7 @@ void Baue_Lastfallseite(int x0, int y0) {
     Kontrollen& k = Z().k;
     EinwSeitenwerte& w = Z().werte;
     k.code[28] = Add_Float_to_PS(x0 + 272, y0 + 100, &w.LfNummer, "%4.0f", 28, 0);
-    k.code[29] = Add_Text_to_PS(x0 + 318, y0 + 100, &w.LfName, 24, kEinwNameLaenge, 29, 0);
+    k.code[29] = Add_Text_to_PS(x0 + 318, y0 + 100, &w.LfName, 24, kEinwNameEingabeMax, 29, 0);
     k.code[30] = Add_Stringlist_to_PS(x0 + 272, y0 + 141, 26, 3, &w.LfEinwirkung, 30, 0);
     k.code[31] = Add_Logical_Button_to_PS(x0 + 490, y0 + 143, 0, 31, &w.LfKeine, CHECKBOX_LAYOUT);
     k.code[35] = Add_Stringlist_to_PS(x0 + 272, y0 + 213, 30, 3, &w.LfOrdner, 35, 0);
@@ -505,7 +505,7 @@ void Baue_Imperfektionsseite(int x0, int y0) {
     Kontrollen& k = Z().k;
     EinwSeitenwerte& w = Z().werte;
     k.code[38] = Add_Float_to_PS(x0 + 272, y0 + 100, &w.ImpNummer, "%4.0f", 38, 0);
-    k.code[39] = Add_Text_to_PS(x0 + 318, y0 + 100, &w.ImpName, 24, kEinwNameLaenge, 39, 0);
+    k.code[39] = Add_Text_to_PS(x0 + 318, y0 + 100, &w.ImpName, 24, kEinwNameEingabeMax, 39, 0);
     k.imptyp[0] = Add_Alternativ_Button_to_PS(x0 + 290, y0 + 148, 0, 40, 4, 1, 0, RADIO_BUTTON_LAYOUT, &w.ImpTyp);
     k.imptyp[1] = Add_Alternativ_Button_to_PS(x0 + 400, y0 + 148, 0, 40, 4, 2, 0, RADIO_BUTTON_LAYOUT, &w.ImpTyp);
     Set_Alternativ_Button_Text_PS(k.imptyp[0], "manuell");

@@ -230,6 +230,12 @@ std::string Einw_Name(const std::string& text, int n) {
     return s;
 }
 
+std::string Einw_Name_Ganz(const std::string& text, int n) {
+    std::string s = text;
+    if (s.size() < static_cast<std::size_t>(n)) s.resize(static_cast<std::size_t>(n), ' ');
+    return s;
+}
+
 std::string Einw_Trim(const std::string& text) {
     const auto a = text.find_first_not_of(' ');
     if (a == std::string::npos) return {};

@@ -165,6 +165,12 @@ void Sortiere_Imperfektionen();
 
 // Name cut or padded with blanks to n characters.
 std::string Einw_Name(const std::string& text, int n);
+// Name padded with blanks to at least n characters and never cut: a name read from a file that
+// is longer than its field keeps every character.
+std::string Einw_Name_Ganz(const std::string& text, int n);
+// The longest name a name field of the editor takes as typed (the field shows fewer): a longer
+// text reaches the editor whole, so that it can be refused instead of being cut unseen.
+constexpr int kEinwNameEingabeMax = 255;
 // Name without leading and trailing blanks.
 std::string Einw_Trim(const std::string& text);
 

@@ -39,15 +39,31 @@ std::vector<int> liste(bool benutzt, int n, const int* werte, std::vector<int> v
 }
 
 // A name field edited: apostrophes become backquotes, the name is taken and the tree built anew.
-void nameGeaendert(std::string* ziel, const std::string& feld, int laenge, void** element) {
-    std::string neu = Einw_Name(feld, laenge);
-    if (neu == *ziel) return;
+// A name longer than the field (blanks at its end not counted) is refused with a message and the
+// field shows the name as it was; a name read whole from a file that is longer than the field
+// stays as it is while the field is left unchanged.
+bool nameGeaendert(std::string* ziel, std::string* feld, int laenge, void** element) {
+    if (*feld == *ziel) return true;
+    std::string getippt = *feld;
+    while (!getippt.empty() && getippt.back() == ' ') getippt.pop_back();
+    if (getippt.size() > static_cast<std::size_t>(laenge)) {
+        *feld = *ziel;
+        Init_Message("Eingabefehler");
+        const std::string zeile = "Die Bezeichnung darf höchstens " + std::to_string(laenge) + " Zeichen lang sein.";
+        Fill_Message(zeile.c_str());
+        Fill_Message("Die bisherige Bezeichnung bleibt erhalten.");
+        Draw_Message();
+        return false;
+    }
+    std::string neu = Einw_Name(getippt, laenge);
+    if (neu == *ziel) return true;
     Mask_Hochkomma(&neu);
     struct D {
         std::string* ziel;
         std::string* neu;
     } d{ziel, &neu};
     Einw_Baum_Neu([](void* p) { *static_cast<D*>(p)->ziel = *static_cast<D*>(p)->neu; }, &d, element);
+    return true;
 }
 
 int eintrag(const std::vector<int>& l, int pos) {
@@ -280,7 +296,8 @@ int Verwaltung_Einwirkungen(EinwirkVorgaben* vorgaben) {
             Einwirkungsnummer_Geaendert();
             break;
         case 19:
-            if (e) nameGeaendert(&e->Bezeichnung, w.EinwName, kEinwNameLaenge, &e->Baumelement);
+            if (e && !nameGeaendert(&e->Bezeichnung, &w.EinwName, kEinwNameLaenge, &e->Baumelement))
+                Zeige_Einwirkungsseite(e);
             break;
         case 20:
             Einwirkung_Art_Geaendert();
@@ -292,7 +309,8 @@ int Verwaltung_Einwirkungen(EinwirkVorgaben* vorgaben) {
             Einwirkung_Ermuedung_Geaendert();
             break;
         case 23:
-            if (o) nameGeaendert(&o->Bezeichnung, w.OrdnerName, kOrdnerNameLaenge, &o->Baumelement);
+            if (o && !nameGeaendert(&o->Bezeichnung, &w.OrdnerName, kOrdnerNameLaenge, &o->Baumelement))
+                Zeige_Ordnerseite(o);
             break;
         case 24:
             Ordner_Einwirkung_Geaendert();
@@ -314,7 +332,8 @@ int Verwaltung_Einwirkungen(EinwirkVorgaben* vorgaben) {
             Lastfallnummer_Geaendert();
             break;
         case 29:
-            if (l) nameGeaendert(&l->Bezeichnung, w.LfName, kEinwNameLaenge, &l->Baumelement);
+            if (l && !nameGeaendert(&l->Bezeichnung, &w.LfName, kEinwNameLaenge, &l->Baumelement))
+                Zeige_Lastfallseite(l);
             break;
         case 30:
             Lastfall_Einwirkung_Geaendert();
@@ -354,7 +373,8 @@ int Verwaltung_Einwirkungen(EinwirkVorgaben* vorgaben) {
             Imperfektionsnummer_Geaendert();
             break;
         case 39:
-            if (i) nameGeaendert(&i->Bezeichnung, w.ImpName, kEinwNameLaenge, &i->Baumelement);
+            if (i && !nameGeaendert(&i->Bezeichnung, &w.ImpName, kEinwNameLaenge, &i->Baumelement))
+                Zeige_Imperfektionsseite(i);
             break;
         case 40:
             if (i) {

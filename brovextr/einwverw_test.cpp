@@ -318,4 +318,72 @@ TEST_F(MainDialog, TheChecksEditTheirLoadModelThroughTheDialog) {
     SetComponentPath(nullptr);
 }
 
+// Five names of the shipped examples are 25 to 33 characters long: the editor's fields show 24
+// characters, but a name that comes from the file goes back whole when the user presses OK.
+TEST_F(MainDialog, NamesLongerThanTheirFieldComeBackWholeAfterOK) {
+    SetComponentPath((tempDir() + "/POS1").c_str());
+    const std::string aktion = "g Eigengewicht und Ausbau";             // 25 characters
+    const std::string lastfall = "Wind aus Westen auf die Längsseite";  // 34 characters
+    EinwirkungsGruppe* m = Create_EinwirkungsGruppe();
+    Einwirkung* g = Create_Add_Einwirkung(m, 0, 1, 1, 1, 1, aktion.c_str(), 0, nullptr);
+    Create_Add_TeilEinwirkung(g, 1, 1, 1, lastfall.c_str(), 0, nullptr, nullptr);
+    Set_Lastmodell(m);
+    Set_Verwaltung_Einwirkungen(Verwaltung_Einwirkungen_Auftrag);
+    schritte({[] {
+        ASSERT_EQ(Get_Laststruktur().Einwirkungen.head->Bezeichnung, "g Eigengewicht und Ausbau");
+        nextSheetReturns(12);
+    }});
+    Einwirkungsbearbeitung_Anfrage a = Einwirkungsbearbeitung_Standard();
+    ASSERT_TRUE(Bearbeite_Einwirkungen(&a));
+    Einwirkung* zurueck = Get_Einwirkung(Get_Lastmodell(), 0);
+    ASSERT_NE(zurueck, nullptr);
+    ASSERT_TRUE(zurueck->Name);
+    EXPECT_EQ(*zurueck->Name, aktion);
+    ASSERT_EQ(Count_TeilEinwirkungen(zurueck), 1);
+    ASSERT_TRUE(Get_TeilEinwirkung(zurueck, 0)->Name);
+    EXPECT_EQ(*Get_TeilEinwirkung(zurueck, 0)->Name, lastfall);
+    Set_Verwaltung_Einwirkungen(nullptr);
+    Set_Lastmodell(nullptr);
+    SetComponentPath(nullptr);
+}
+
+// A name typed into a 24-character field: one that fits is taken (blanks at its end do not
+// count), a longer one is refused with a message and the old name stays, never cut.
+TEST_F(MainDialog, ATypedNameLongerThanItsFieldIsRefusedNotCut) {
+    struct Fall {
+        const char* getippt;
+        const char* danach;
+        bool meldung;
+    };
+    const Fall faelle[] = {
+        {"Nutzlast Dach und Decken", "Nutzlast Dach und Decken", false},  // exactly 24
+        {"Nutzlast Dach         ", "Nutzlast Dach", false},               // blanks at the end
+        {"Nutzlast Dach und Decken!", "G", true},                         // 25: refused
+        {"Nutzlast auf Dach, Decken und Treppen", "G", true},             // 37: refused
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.getippt);
+        Reset_Laststruktur_Zustand();
+        Set_Einwirkung_Zusatzfunktion(naechsterSchritt);
+        const std::size_t vorher = messages().size();
+        EINW_EINWIRKUNG* g = einwirkung(1, "G");
+        EinwirkVorgaben v;
+        v.AktEinwirkung = g->Id;
+        gSchritt = 0;
+        const std::string text = f.getippt;
+        schritte({[&] {
+            Einw_Werte().EinwName = text;
+            nextSheetReturns(19);
+            nextSheetReturns(12);
+        }});
+        ASSERT_EQ(Verwaltung_Einwirkungen(&v), 1);
+        EXPECT_EQ(g->Bezeichnung, Einw_Name(f.danach, kEinwNameLaenge));
+        bool gezeigt = false;
+        for (std::size_t k = vorher; k < messages().size(); ++k)
+            for (const auto& z : messages()[k].lines)
+                gezeigt = gezeigt || z.find("höchstens 24 Zeichen") != std::string::npos;
+        EXPECT_EQ(gezeigt, f.meldung);
+    }
+}
+
 }  // namespace

@@ -125,7 +125,17 @@ INSTANTIATE_TEST_SUITE_P(
                                "Fehler bei der FEM-Berchnung in LK", true},
                     Fehlerfall{"WandBreiterAlsStreifen", "streifenfundament", [] { Talp().Stuetze.StuetzeBy = 1.2; },
                                "Die Wand steht nicht vollständig auf dem Streifenfundament.",
-                               "Die Wand steht nicht vollständig auf dem Streifenfundament.", true}),
+                               "Die Wand steht nicht vollständig auf dem Streifenfundament.", true},
+                    // Values the plate sheet refuses, written into the file by anything else: the
+                    // sheet's message with the field named, and nothing calculated.
+                    Fehlerfall{"NegativePlattenbreite", "einzelfundament-stuetze",
+                               [] { Talp().Platte.PlatteBx = -2.6; },
+                               "Eingabefehler (Abmessungen der Platte in x-Richtung): Negative Plattenabmessungen "
+                               "nicht zulässig",
+                               "Eingabefehler (Abmessungen der Platte in x-Richtung)", true},
+                    Fehlerfall{"PlattenhoeheNull", "streifenfundament", [] { Talp().Platte.PlatteH = 0.0; },
+                               "Eingabefehler (Höhe der Fundamentplatte): Negative Plattenhöhe nicht zulässig",
+                               "Eingabefehler (Höhe der Fundamentplatte)", true}),
     [](const testing::TestParamInfo<Fehlerfall>& i) { return std::string(i.param.name); });
 
 // Without the definition file of the design checks nothing can be checked: the list says so
@@ -150,6 +160,28 @@ TEST_F(Eingabefehler, AMissingDefinitionFileOfTheChecksStopsTheRun) {
     EXPECT_NE(l.find("NACH0057.DEF"), std::string::npos) << l;
     EXPECT_NE(err.find("NACH0057.DEF"), std::string::npos) << err;
     EXPECT_EQ(readFile(inp), vorher);
+}
+
+// A side list that cannot be written is no part of the list: the error block says why, the list
+// includes nothing of that name, and no PDF of an older list stays beside the new one.
+TEST_F(Eingabefehler, ASideListThatCannotBeWrittenIsNotIncludedAndTheOldPdfGoes) {
+    for (const BEISPIEL& b : Beispiele())
+        if (std::string(b.ordner) == "einzelfundament-stuetze") b.setzen();
+    // Not empty, so that the removal of stale side lists cannot take the folder away.
+    ASSERT_TRUE(talp::test::writeFile(dir.file("POS_grd.zav/inhalt"), "x"));
+    ASSERT_TRUE(talp::test::writeFile(dir.file("POS.pdf"), "PDF der alten Liste"));
+    TalpProgramm().Veraltet = 1;
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    scripted::pushSheetResult(200);
+    EXPECT_EQ(StartCalc(0), 1);
+    const std::string err = testing::internal::GetCapturedStderr() + testing::internal::GetCapturedStdout();
+    const std::string l = readFile(dir.file("POS.ZAV"));
+    EXPECT_NE(l.find("Abbruch der Berechnung"), std::string::npos) << l;
+    EXPECT_NE(l.find("POS_grd.zav kann nicht geschrieben werden"), std::string::npos) << l;
+    EXPECT_EQ(l.find("#INCLUDE\n" + dir.file("POS_grd.zav")), std::string::npos) << l;
+    EXPECT_FALSE(fs::exists(dir.file("POS.pdf")));
+    EXPECT_NE(err.find("POS_grd.zav"), std::string::npos) << err;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "foundation/talpcalc.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -10,6 +12,7 @@
 #include <sys/stat.h>
 
 #include "base/ibauteil.h"
+#include "base/idatei.h"
 #include "base/ingo.h"
 #include "dialog/imsg.h"
 #include "material/zavmaterial.h"
@@ -28,6 +31,7 @@
 #include "foundation/standnachweis.h"
 #include "foundation/talpdatei.h"
 #include "foundation/talpfortschritt.h"
+#include "foundation/talpplattenwerte.h"
 #include "foundation/talpdaten.h"
 #include "foundation/talpschub.h"
 #include "foundation/talpstahl.h"
@@ -98,7 +102,8 @@ struct CalcZustand {
     TalpSchrittFn schritte[SCHRITT_ANZAHL] = {nullptr, nullptr, &unbewehrt, &biegung, nullptr, &schub};
     int bewehrungBemessen = 0;
     PLATTENBEWEHRUNG bewehrung;
-    int gz2Ueberschrift = 0;  // the soil checks of the side list wrote their second level-1 heading
+    int gz2Ueberschrift = 0;   // the soil checks of the side list wrote their second level-1 heading
+    bool abgebrochen = false;  // a calculation of this run ended with an error
     // What the notes (0) and the summary's points (1) held after the load set-up of the first pass,
     // and what the step of each side list added to them: a later pass starts from the former and
     // takes the latter over with a side list it does not write again.
@@ -106,9 +111,28 @@ struct CalcZustand {
     std::map<std::string, Sammelpunkte> seitenlisten;
 };
 
+// Bytes of the head that the list writer puts into a new error list.
+constexpr long kLeereFehlerliste = static_cast<long>(sizeof("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n") - 1);
+
 CalcZustand& Z() {
     static CalcZustand z;
     return z;
+}
+
+std::string modusTeil();
+
+// The PDF beside the component's list (the list name with ".pdf").
+void pdfEntfernen() {
+    const TALP_PROGRAMM& p = Z().programm;
+    std::string liste;
+    if (p.Modus == 1) {
+        liste = std::string(GetComponentPath() ? GetComponentPath() : "") + "_tal.ZAV";
+    } else {
+        const char* name = ComponentFileName((modusTeil() + ".ZAV").c_str());
+        liste = name ? name : "";
+    }
+    if (liste.size() < 4) return;
+    std::remove((liste.substr(0, liste.size() - 4) + ".pdf").c_str());
 }
 
 std::string modusTeil() {
@@ -298,6 +322,11 @@ int seitenliste(const char* suffix, TalpSchritt k, double g, int legende, void (
         return 1;
     }
     int r = 0;
+    if (ComponentFileExists(suffix) && !IstNormaleDatei(name.c_str())) {
+        // A folder or a device of that name is no list to include, and none can be written there.
+        ZavListeZeile(2, "Die Liste %s kann nicht geschrieben werden (keine normale Datei).", name.c_str());
+        return 1;
+    }
     if (!ComponentFileExists(suffix)) {
         // A side list that failed leaves no file, so that it is written again next time.
         std::FILE* s = ZavListeDateiOeffnen(name.c_str());
@@ -313,15 +342,88 @@ int seitenliste(const char* suffix, TalpSchritt k, double g, int legende, void (
         z.seitenlisten[suffix] = Sammelpunkte::ab(vorher);
         if (legende && r == 0) ZavLegende(s);
         z.liste = z.ausgabe;
-        if (ZavListeSchliessen(s) != 0 && r == 0) r = 102;
+        if (ZavListeSchliessen(s) != 0 && r == 0) {
+            r = 102;
+            ZavListeZeile(2, "Die Liste %s konnte nicht vollständig geschrieben werden (Schreibfehler).", name.c_str());
+        }
     } else {
         // The side list of an earlier pass stands as it was written: what its checks found
         // wanting is said in this summary too.
         if (auto p = z.seitenlisten.find(suffix); p != z.seitenlisten.end()) p->second.anhaengen();
         if (vorhanden) vorhanden();
     }
-    std::fprintf(z.ausgabe, "#INCLUDE\n%s\n", name.c_str());
+    // Only a side list that is there whole is included: a failed one left no file.
+    if (ComponentFileExists(suffix)) std::fprintf(z.ausgabe, "#INCLUDE\n%s\n", name.c_str());
     return r;
+}
+
+// Why the checks and their design loads could not be built: the definition file that cannot be
+// read, the work file of the exchange with the check library that cannot be written (a full disk,
+// a folder without write rights), else the definition file's content.
+std::string lastaufbauUrsache() {
+    const std::string vorne = "Die Nachweise und ihre Bemessungslasten können nicht erstellt werden (";
+    const char* daten = CurOb_Privat_Datapath();
+    const std::string definition = std::string(daten ? daten : ".") + "/" + kTalpaNachweisDatei;
+    if (std::FILE* d = std::fopen(definition.c_str(), "r")) {
+        std::fclose(d);
+    } else {
+        return vorne + "Definitionsdatei " + definition + " fehlt: " + std::strerror(errno) + ").";
+    }
+    if (const char* arbeit = ComponentFileName("KRST.TMP")) {
+        const std::string name = arbeit;
+        std::FILE* a = std::fopen(name.c_str(), "w");
+        int fehler = a ? 0 : errno;
+        if (a) {
+            if (std::fputs("0\n", a) == EOF || std::fflush(a) != 0) fehler = errno ? errno : EIO;
+            std::fclose(a);
+            std::remove(name.c_str());
+        }
+        if (fehler != 0)
+            return vorne + "Arbeitsdatei " + name + " kann nicht geschrieben werden: " + std::strerror(fehler) + ").";
+    }
+    return vorne + "Definitionsdatei " + kTalpaNachweisDatei + " fehlt oder ist fehlerhaft).";
+}
+
+// The plate sheet's input checks on the project records as they stand, each as "Eingabefehler
+// (field): message"; the field is named as the sheet labels it.
+std::vector<std::string> plattenEingabefehler() {
+    const bool streifen = Talp().Param.Fundamenttyp == 1;
+    const auto feldname = [streifen](int feld) -> std::string {
+        switch (feld) {
+        case 101:
+            return streifen ? "Länge der Wandlücke" : "Abmessungen der Stütze in x-Richtung";
+        case 102:
+            return streifen ? "Dicke der Wand" : "Abmessungen der Stütze in y-Richtung";
+        case 103:
+            return streifen ? "Randabstand des Wandendes" : "Position der Stütze in x-Richtung";
+        case 104:
+            return "Abmessungen der Platte in y-Richtung";
+        case 105:
+            return "Höhe der Fundamentplatte";
+        case 106:
+            return streifen ? "Position der Wand auf der Platte" : "Position der Stütze in y-Richtung";
+        case 107:
+            return "Abmessungen der Platte in x-Richtung";
+        case 201:
+            return "Stahlrandabstand in y-Richtung, oben";
+        case 202:
+            return "Stahlrandabstand in x-Richtung, oben";
+        case 203:
+            return "Stahlrandabstand in y-Richtung, unten";
+        case 204:
+            return "Stahlrandabstand in x-Richtung, unten";
+        default:
+            return "Fundamentplatte";
+        }
+    };
+    PlattenWerteOeffnen();
+    std::vector<std::string> texte;
+    // The values no footing can have (negative or zero dimensions, edge distances not above zero);
+    // a column beside or larger than the plate is the geometry check's (TalpGeometriePruefen).
+    for (const PLATTEN_FEHLER& f : PlattenwerteFehler())
+        if (f.Text.rfind("Negative", 0) == 0 || f.Text.find("größer Null") != std::string::npos)
+            texte.push_back("Eingabefehler (" + feldname(f.Feld) + "): " + f.Text);
+    return texte;
 }
 
 void stahlVorhanden() {
@@ -491,6 +593,7 @@ int TalpGeometriePruefen() {
 }
 
 TALP_PROGRAMM& TalpProgramm() { return Z().programm; }
+bool TalpBerechnungAbgebrochen() { return Z().abgebrochen; }
 std::FILE* TalpListe() { return Z().liste; }
 std::FILE* TalpFehlerliste() { return Z().fehler; }
 double TalpFlaechenlast() {
@@ -615,6 +718,10 @@ int CalcTalpa(int pass) {
     LaufMeldungen meldungen;
     z.fehler = ZavTempListeOeffnen((teil + ".ERR").c_str());
 
+    // The values the plate sheet refuses are refused here too, whatever wrote them (a file from
+    // elsewhere, an edited input file): nothing is calculated on them.
+    const std::vector<std::string> eingabefehler =
+        z.programm.Modus != 2 && pass == 0 ? plattenEingabefehler() : std::vector<std::string>{};
     TalpArbeitsdatenAnpassen();
     // The footing as the block under a steel base plate, and the list options of the column base.
     const StuetzenfussLauf stuetzenfuss(t, z.programm.Modus, z.programm.ProzessNr);
@@ -627,19 +734,20 @@ int CalcTalpa(int pass) {
         ZavListeLoeschen(1);
         z.nachAufbau.anhaengen();
     }
+    if (!eingabefehler.empty()) {
+        ergebnis = 7;
+        for (const std::string& e : eingabefehler) ZavListeZeile(2, "%s", e.c_str());
+    }
     // Building the check set takes a while with many load cases: the wait box says so.
-    const bool warten = pass == 0 && z.lastaufbau && AnzahlLastfaelle() > 6;
+    const bool warten = ergebnis == 0 && pass == 0 && z.lastaufbau && AnzahlLastfaelle() > 6;
     if (warten) MsgWarten("%s", "Erstelle Nachweise");
-    const int aufbau = pass == 0 && z.lastaufbau ? z.lastaufbau() : 0;
+    const int aufbau = ergebnis == 0 && pass == 0 && z.lastaufbau ? z.lastaufbau() : 0;
     if (warten) MsgWarten_Close();
     if (aufbau != 0) {
         // The list is written all the same, with the error block, so that no list of an earlier
-        // run stays behind as if it were the result.
+        // run stays behind as if it were the result.  The block names what failed.
         ergebnis = 5;
-        ZavListeZeile(2,
-                      "Die Nachweise und ihre Bemessungslasten können nicht erstellt werden (Definitionsdatei %s fehlt "
-                      "oder ist fehlerhaft).",
-                      kTalpaNachweisDatei);
+        ZavListeZeile(2, "%s", lastaufbauUrsache().c_str());
     }
     if (pass == 0) {
         const int anfang[2] = {0, 0};
@@ -663,7 +771,10 @@ int CalcTalpa(int pass) {
     }
 
     std::FILE* l = nullptr;
-    if (ergebnis == 0 || ergebnis == 5) {
+    // A failed set-up (5) and refused input (7) still get their list, with the error block, so that
+    // no list of an earlier run stays behind as if it were the result.
+    const bool mitListe = ergebnis == 0 || ergebnis == 5 || ergebnis == 7;
+    if (mitListe) {
         if (z.programm.Modus == 1) {
             std::string name = std::string(GetComponentPath() ? GetComponentPath() : "") + "_tal.ZAV";
             l = ZavListeDateiOeffnen(name.c_str());
@@ -682,7 +793,7 @@ int CalcTalpa(int pass) {
     }
     z.ausgabe = z.liste = l;
     bool fertig = false;  // the run ended before the summary
-    if (l && (ergebnis == 0 || ergebnis == 5)) {
+    if (l && mitListe) {
         ZAV_setLayout(l, 4115);
         ZAV_setFlags(l, 896);
         ZavPositionenLoeschen();
@@ -790,7 +901,10 @@ int CalcTalpa(int pass) {
         ZavSetLinkerRand(l, 0.0);
         ZavZeilenVorschub(l, 3.0);
         _ZavTxtZeile(l, "%s", "╬bAbbruch der Berechnung nach folgendem Fehler im Bemessungsprozeß:\n");
-        if (z.fehler) ZavDateiAnhaengen(l, z.fehler);
+        // The error list's table only when a step wrote a line into it (an empty table says nothing).
+        if (z.fehler && std::fflush(z.fehler) == 0 && std::fseek(z.fehler, 0, SEEK_END) == 0 &&
+            std::ftell(z.fehler) > kLeereFehlerliste)
+            ZavDateiAnhaengen(l, z.fehler);
         if (ZavListeAnzahl(2) > 0) ZavListe(2, 3, l);
     }
     if (ergebnis > 0) {
@@ -808,9 +922,18 @@ int CalcTalpa(int pass) {
         RemoveComponentFile((teil + ".ERR").c_str());
         z.fehler = nullptr;
     }
-    if (l && ZavListeSchliessen(l) != 0 && ergebnis == 0) ergebnis = 102;  // the list is not complete
+    if (l) {
+        if (ZavListeSchliessen(l) != 0) {
+            if (ergebnis == 0) ergebnis = 102;  // the list is not complete; the old one stays
+        } else {
+            // A new list took the old one's place: a PDF rendered from the old list no longer
+            // belongs to it and goes (the viewer renders the new one).
+            pdfEntfernen();
+        }
+    }
     z.liste = z.ausgabe = nullptr;
     meldungen.zeigen();
+    if (ergebnis > 0 && ergebnis != 999) z.abgebrochen = true;
 
     CopyPARAM(&t.Param, &sParam);
     CopyPLATTE(&t.Platte, &sPlatte);
@@ -833,6 +956,17 @@ int StartCalc(int flags) {
     const SicherungsStand vorher = sicherungsStand(eingabe);
     const bool ueber = z.sicherung >= 0 && z.sicherungsDatei == eingabe && vorher == z.stand;
     long pos = eingabe.empty() ? -1 : SchreibTempSicherung(eingabe, ueber ? z.sicherung : -1);
+    struct stat eingabeStat {};
+    if (pos < 0 && !eingabe.empty() && ::stat(eingabe.c_str(), &eingabeStat) == 0) {
+        // The file is there but the backup could not be written whole (it was cut out again): the
+        // calculation runs without it, and the user is told.
+        Init_Message("Schreibfehler");
+        Fill_Message("Die temporäre Sicherung der Eingabedaten konnte");
+        Fill_Message("nicht vollständig geschrieben werden und wurde");
+        Fill_Message("wieder entfernt:");
+        Fill_Message(eingabe.c_str());
+        Draw_Message();
+    }
     z.sicherung = pos;
     z.sicherungsDatei = eingabe;
     if (z.programm.Veraltet) {

@@ -72,6 +72,10 @@ PLATTENBEWEHRUNG& TalpPlattenbewehrung();
 // pressure (BODEN.MobilZusatz of the working data becomes 0).
 double TalpFlaechenlast();
 
+// Whether a calculation of this run ended with an error (a positive result other than the user's
+// abort 999): a scripted run then ends with exit code 5.
+bool TalpBerechnungAbgebrochen();
+
 // The column (or wall) of the working data stands entirely on the plate; otherwise the error text
 // goes into the collected error list and the result is 6, which ends the run.
 int TalpGeometriePruefen();

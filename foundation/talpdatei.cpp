@@ -30,7 +30,14 @@ struct Zustand {
     bool lesenErlaubt = false;
     bool schreibenErlaubt = false;
     double schreibVersion = kTalpDateiVersion;  // data version of the file being written
+    std::string abschnitt;                      // the section being read (for the error place)
+    std::string lesefehler;                     // where the last read failed, empty after success
 };
+
+// Longest lists a file of unknown size (a pipe, a FIFO) may announce: far above what the sheets
+// let a user make (an outline of a few dozen corners, a few dozen sections), far below what would
+// exhaust the memory.
+constexpr long long kMaxListeOhneGroesse = 100000;
 
 Zustand& zustand() {
     static Zustand z;
@@ -63,7 +70,28 @@ public:
     }
     void d(double& wert, double seit = kImmer, double standard = 0.0) {
         if (!ok() || (!lesen_ && seit > schreibVersion_)) return;
-        fehler_ = lesen_ ? LiesDatenfeld(&wert, 'd', seit, standard) : SchreibDatenfeld(&wert, 'd');
+        if (!lesen_) {
+            fehler_ = SchreibDatenfeld(&wert, 'd');
+            return;
+        }
+        double v = wert;
+        fehler_ = LiesDatenfeld(&v, 'd', seit, standard);
+        // "nan", "inf" and numbers beyond the range of a double are no value any sheet takes: the
+        // field is refused as damaged and the record keeps what it held.
+        if (fehler_ == 0 && !std::isfinite(v)) {
+            zustand().lesefehler = "Zahl nicht endlich";
+            fehler_ = 1;
+        }
+        if (fehler_ == 0) wert = v;
+    }
+    // A count of list entries read: refused before anything is allocated when the rest of the file
+    // cannot hold that many entries of at least `bytes` bytes each.
+    void anzahl(int& n, long bytes, double seit = kImmer, double standard = 0.0) {
+        i(n, seit, standard);
+        if (ok() && lesen_ && !AnzahlMoeglich(DatenEingabe(), n, bytes, kMaxListeOhneGroesse)) {
+            zustand().lesefehler = "Anzahl " + std::to_string(n) + " unmöglich";
+            fehler();
+        }
     }
     void zeile() {
         if (!ok() || lesen_) return;
@@ -120,6 +148,10 @@ void param(Feldgang& g, PARAM& p) {
     for (int k = 0; k < 6; ++k) g.d(p.Grenzwerte.Grenze[k], 2.53, (k % 2) ? 99.0 : -99.0);
     int n = static_cast<int>(p.Farbe.size());
     g.i(n, 2.53, -1);
+    if (g.ok() && g.lesen() && n > 0 && !AnzahlMoeglich(DatenEingabe(), n, 4, kMaxListeOhneGroesse)) {
+        zustand().lesefehler = "Anzahl " + std::to_string(n) + " unmöglich";
+        g.fehler();
+    }
     if (g.ok() && g.lesen()) {
         if (n < 0) {
             p.FarbAnzahl = 5;  // the table stays as it is
@@ -165,13 +197,15 @@ void platte(Feldgang& g, PLATTE& p) {
     g.d(p.PlatteBx);
     g.d(p.PlatteBy);
     int n = p.UmrissAnzahl();
-    g.i(n);
+    if (g.lesen())
+        g.anzahl(n, 4);  // two doubles of at least two bytes each
+    else
+        g.i(n);
     if (g.ok() && g.lesen()) {
-        if (n < 0) return g.fehler();
         p.UmrissX.assign(n, 0.0);
         p.UmrissY.assign(n, 0.0);
     }
-    for (int k = 0; k < n; ++k) {
+    for (int k = 0; k < n && g.ok(); ++k) {
         g.d(p.UmrissX[k]);
         g.d(p.UmrissY[k]);
     }
@@ -190,9 +224,11 @@ void platte(Feldgang& g, PLATTE& p) {
 
     g.i(p.SchnittLage);
     n = static_cast<int>(p.Schnitte.size());
-    g.i(n);
+    if (g.lesen())
+        g.anzahl(n, 10);  // four doubles and an int
+    else
+        g.i(n);
     if (g.ok() && g.lesen()) {
-        if (n < 0) return g.fehler();
         p.Schnitte.assign(n, BIEGESCHNITT{});
     }
     for (int k = 0; k < n && g.ok(); ++k) {
@@ -236,7 +272,16 @@ void platte(Feldgang& g, PLATTE& p) {
 
     g.i(p.Schubbemessung, 2.52, 0);
     n = static_cast<int>(p.Schubschnitte.size());
-    g.i(n, 2.52, 0);
+    if (g.lesen() && AktuelleDatenversion() >= 2.52) {
+        // A negative count has always been read as no section.
+        g.i(n, 2.52, 0);
+        if (g.ok() && n > 0 && !AnzahlMoeglich(DatenEingabe(), n, 8, kMaxListeOhneGroesse)) {
+            zustand().lesefehler = "Anzahl " + std::to_string(n) + " unmöglich";
+            g.fehler();
+        }
+    } else {
+        g.i(n, 2.52, 0);
+    }
     if (g.ok() && g.lesen() && n > 0) p.Schubschnitte.assign(n, SCHUBSCHNITTLAGE{});
     for (int k = 0; k < n && g.ok(); ++k) {
         SCHUBSCHNITTLAGE& s = p.Schubschnitte[k];
@@ -387,15 +432,25 @@ void editionsHinweis() {
 }
 
 // Groups after the version line; the load cases and what follows them are handled by the callers.
+void abschnitt(const Feldgang& g, const char* name) {
+    if (g.lesen() && g.ok()) zustand().abschnitt = name;
+}
+
 int datensatz(Feldgang& g) {
     TALP_DATEN& t = Talp();
+    abschnitt(g, "Parameter");
     param(g, t.Param);
+    abschnitt(g, "Fundamentplatte");
     platte(g, t.Platte);
+    abschnitt(g, "Stütze und Köcher");
     stuetzeKoecher(g, t.Stuetze, t.Koecher);
+    abschnitt(g, "Boden");
     boden(g, t.Boden);
+    abschnitt(g, "Bewehrungswahl");
     if (g.ok()) g.pruefe(g.lesen() ? LiesBEWEHRUNGSWAHL() : SchreibBEWEHRUNGSWAHL());
     if (g.ok() && g.version() > 6.6) {
         SetFussPlatteBetonNorm(t.Param.NormBeton);
+        abschnitt(g, "Stahlstützenfuß");
         if (g.lesen()) {
             g.pruefe(LiesSTAHL_FUSSPLATTE(&StahlFussPlatte()));
             if (g.ok()) g.pruefe(LiesSTAHL_FUSSPLATTE_TALPA(&StahlFussPlatteTalpa()));
@@ -451,8 +506,10 @@ int bewwahl(bool lesen, BEWEHRUNGSWAHL& w) {
         if (lesen) {
             // Every position takes at least one field of two bytes: a count beyond what the rest
             // of the file can hold (or, where its size is unknown, beyond 65536) is damage.
-            const long rest = RestBytes(DatenEingabe());
-            if (rest >= 0 ? n > rest / 2 : n > 65536) return 1;
+            if (!AnzahlMoeglich(DatenEingabe(), n, 2, 65536)) {
+                zustand().lesefehler = "Anzahl " + std::to_string(n) + " unmöglich";
+                return 1;
+            }
             std::vector<BEWWAHLPOS> reihen(n);
             liste(n, reihen.data());
             for (int k = 0; k < n && k < 15; ++k) w.Reihen[k] = reihen[k];
@@ -497,9 +554,37 @@ int InitDatensatz() {
     return 0;
 }
 
-int LiesDatensatz(std::FILE* f) {
-    if (!zustand().lesenErlaubt) return 0;
-    if (!f) return 1;
+namespace {
+
+// What may follow a data set without load cases: nothing but white space, a comment line or the
+// "#temp" line of a backup, or the rest of a blanked backup (its data version line, of which the
+// blanking left the word "Datenversionsnummer").  Anything else (a number) is data the count
+// would leave unread: the fields before it were shifted, and the file is damaged.
+bool nichtsDahinter(std::FILE* f) {
+    int c = std::fgetc(f);
+    while (c != EOF && c <= 0x20) c = std::fgetc(f);
+    if (c == EOF) return true;
+    std::ungetc(c, f);
+    if (c == '#' || c == 'D') return true;
+    zustand().lesefehler = "Daten hinter der Lastfallanzahl 0";
+    return false;
+}
+
+// The line of the stream's position (from 1), or 0 where the stream cannot go back (a pipe).
+long zeileAn(std::FILE* f) {
+    const long pos = std::ftell(f);
+    if (pos < 0 || std::fseek(f, 0, SEEK_SET) != 0) return 0;
+    long zeile = 1;
+    for (long k = 0; k < pos; ++k) {
+        const int c = std::fgetc(f);
+        if (c == EOF) break;
+        if (c == '\n') ++zeile;
+    }
+    std::fseek(f, pos, SEEK_SET);
+    return zeile;
+}
+
+int liesDatensatz(std::FILE* f) {
     if (LiesDatenversion(f, kTalpDateiVersion) != 0) return 1;
     if (AktuelleDatenversion() < kTalpDateiAeltesteVersion) {
         MsgM(kMsgBox, "%s", "Alte Fundamentversion nicht lesbar!");
@@ -517,9 +602,11 @@ int LiesDatensatz(std::FILE* f) {
     SetNormAusgabe(0);
 
     int anzahl = 0;
+    zustand().abschnitt = "Anzahl der Lastfälle";
     g.i(anzahl, 4.8, 1);
     if (!g.ok()) return 1;
-    if (anzahl <= 0) return 0;
+    if (anzahl <= 0) return nichtsDahinter(f) ? 0 : 1;
+    zustand().abschnitt = "Lastfälle";
     LastfallDatenLeseFehler(true);
     EinwirkungsGruppe* gruppe = Lies_EinwirkungsGruppe_Ops(f, TalpLastOpsTabelle());
     if (!gruppe || LastfallDatenLeseFehler(true)) {
@@ -530,6 +617,7 @@ int LiesDatensatz(std::FILE* f) {
     t.Lastfaelle = gruppe;
 
     int nachweisdaten = 1;
+    zustand().abschnitt = "Nachweisdaten";
     g.i(nachweisdaten, 5.1, 1);
     if (!g.ok()) return 1;
     if (nachweisdaten == 0) {
@@ -542,6 +630,32 @@ int LiesDatensatz(std::FILE* f) {
     g.i(t.LfVorgabeNeu, 3.7, 2);
     return g.ergebnis();
 }
+
+}  // namespace
+
+int LiesDatensatz(std::FILE* f) {
+    if (!zustand().lesenErlaubt) return 0;
+    Zustand& z = zustand();
+    z.lesefehler.clear();
+    z.abschnitt = "Datenversion";
+    if (!f) {
+        z.lesefehler = "Datei nicht geöffnet";
+        return 1;
+    }
+    const int r = liesDatensatz(f);
+    if (r == 0) {
+        z.lesefehler.clear();
+        return 0;
+    }
+    std::string ort;
+    if (const long zeile = zeileAn(f); zeile > 0) ort = "Zeile " + std::to_string(zeile) + ", ";
+    ort += "Abschnitt \"" + z.abschnitt + "\"";
+    if (!z.lesefehler.empty()) ort += ": " + z.lesefehler;
+    z.lesefehler = ort;
+    return 1;
+}
+
+const std::string& DatensatzLesefehler() { return zustand().lesefehler; }
 
 int SchreibDatensatz(std::FILE* f) {
     if (!zustand().schreibenErlaubt) return 0;
@@ -616,7 +730,16 @@ long SchreibTempSicherung(const std::string& pfad, long an) {
     bool ok = position >= 0 && std::fputs("\n#temp\n", f) != EOF && SchreibDatensatz(f) == 0 && std::fflush(f) == 0 &&
               ::fsync(fileno(f)) == 0;
     if (std::fclose(f) != 0) ok = false;
-    return ok ? position : -1;
+    if (ok) return position;
+    // A backup that could not be written whole (a full disk, a file size limit) is cut back out
+    // at once: closing has flushed what stdio still held, so the cut is the last word.  A half
+    // section behind the regular data would be offered at the next start and could not be read.
+    if (position >= 0) {
+        struct stat st {};
+        if (::stat(pfad.c_str(), &st) == 0 && st.st_size > position)
+            ::truncate(pfad.c_str(), static_cast<off_t>(position));
+    }
+    return -1;
 }
 
 int LeerenTempSicherung(const std::string& pfad, long position) {

@@ -22,6 +22,11 @@ int InitDatensatz();
 // was read before a failure stays in the records.  Until reading (writing) is enabled both return
 // 0 without touching the stream.
 int LiesDatensatz(std::FILE* f);
+// Where the last LiesDatensatz failed: the line (where the stream can tell it), the section and
+// what was wrong ("Zeile 12, Abschnitt "Fundamentplatte": Zahl nicht endlich"); empty after a
+// successful read.  A double that is not finite, a list count beyond what the rest of the file can
+// hold and data left unread behind a load-case count of 0 fail the read.
+const std::string& DatensatzLesefehler();
 int SchreibDatensatz(std::FILE* f);
 void SetDatensatzLesenErlaubt(int erlaubt);
 // The data set as the program of an older data version wrote it (fields introduced later are left
@@ -49,7 +54,8 @@ int LadeDatensatz(const std::string& pfad);
 long AnhaengenTempSicherung(const std::string& pfad);
 int LeerenTempSicherung(const std::string& pfad, long position);
 // The backup at `position` (not past the end of the file) instead of the end, over an earlier
-// backup of the same run; a negative position appends.
+// backup of the same run; a negative position appends.  A backup that cannot be written whole is
+// cut back out before the call returns -1: the file then ends where the backup would have begun.
 long SchreibTempSicherung(const std::string& pfad, long position);
 // Cuts the file back to `position`, so that the backup written there is gone entirely; 0 success.
 int EntfernenTempSicherung(const std::string& pfad, long position);

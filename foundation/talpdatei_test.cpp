@@ -4,9 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -267,6 +271,88 @@ TEST_F(InputFile, ARowCountBeyondTheFileIsRefused) {
     }
 }
 
+// Damage that a file can carry, each read from a file (whose size bounds every count) and from a
+// pipe (where fixed limits do): a count of 10^9 for the outline, the design sections and the
+// colour table is refused before anything is allocated for it; "nan", "inf" and a number beyond
+// the range of a double are refused; both with the line and the section named.
+TEST_F(InputFile, DamageIsRefusedWithItsPlaceFromAFileAndFromAPipe) {
+    Talp().Platte.PlatteBx = 2.25;  // written as 2.250000e+000: the outline follows its count
+    const std::string text = written();
+    const std::size_t breite = text.find(" 2.250000e+000 ");
+    ASSERT_NE(breite, std::string::npos);
+    auto zeileVon = [&text](std::size_t pos) {
+        return 1 + static_cast<long>(std::count(text.begin(), text.begin() + static_cast<long>(pos), '\n'));
+    };
+    struct Fall {
+        const char* name;
+        std::string kaputt;
+        const char* abschnitt;
+        const char* grund;
+    };
+    auto ersetze = [&text](std::size_t pos, std::size_t laenge, const std::string& neu) {
+        return text.substr(0, pos) + neu + text.substr(pos + laenge);
+    };
+    // The outline count stands behind PlatteBy, the token after the width.
+    const std::size_t by = text.find_first_not_of(' ', breite + 15);
+    const std::size_t zahl = text.find_first_not_of(' ', text.find(' ', by));
+    ASSERT_EQ(text.substr(zahl, 2), "4 ");
+    const std::vector<Fall> faelle = {
+        {"Umriss 10^9", ersetze(zahl, 1, "1000000000"), "Fundamentplatte", "Anzahl 1000000000"},
+        {"nan", ersetze(breite + 1, 13, "nan"), "Fundamentplatte", "Zahl nicht endlich"},
+        {"inf", ersetze(breite + 1, 13, "-inf"), "Fundamentplatte", "Zahl nicht endlich"},
+        {"1e999", ersetze(breite + 1, 13, "1e999"), "Fundamentplatte", "Zahl nicht endlich"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::string ort = "Zeile " + std::to_string(zeileVon(breite)) + ", Abschnitt \"" + f.abschnitt + "\"";
+        TempDir dir;
+        const std::string path = dir.file("POS1.INP");
+        ASSERT_TRUE(talp::test::writeFile(path, f.kaputt));
+        InitDatensatz();
+        EXPECT_EQ(LadeDatensatz(path), 1);
+        EXPECT_NE(DatensatzLesefehler().find(ort), std::string::npos) << DatensatzLesefehler();
+        EXPECT_NE(DatensatzLesefehler().find(f.grund), std::string::npos) << DatensatzLesefehler();
+        EXPECT_TRUE(std::isfinite(Talp().Platte.PlatteBx));  // a refused value is not taken
+        // The same through a pipe: the section is named (a pipe cannot tell the line).
+        std::signal(SIGPIPE, SIG_IGN);  // a reader that stops early must not end the writer's process
+        int rohr[2];
+        ASSERT_EQ(::pipe(rohr), 0);
+        std::thread schreiber([&] {
+            const ssize_t n = ::write(rohr[1], f.kaputt.data(), f.kaputt.size());
+            (void)n;  // the reader may stop early; what was written is enough
+            ::close(rohr[1]);
+        });
+        std::FILE* in = ::fdopen(rohr[0], "rb");
+        InitDatensatz();
+        EXPECT_EQ(LiesDatensatz(in), 1);
+        std::fclose(in);
+        schreiber.join();
+        EXPECT_NE(DatensatzLesefehler().find(std::string("Abschnitt \"") + f.abschnitt), std::string::npos)
+            << DatensatzLesefehler();
+    }
+    InitDatensatz();
+    EXPECT_EQ(readBack(text), 0);
+    EXPECT_EQ(DatensatzLesefehler(), "");
+}
+
+// A file without load cases ends after the count; data behind a count of 0 (fields shifted by a
+// damaged line) are refused instead of read as "no load cases", while a backup behind the data,
+// whole or blanked, is no damage.
+TEST_F(InputFile, DataLeftBehindALoadCaseCountOfZeroAreDamage) {
+    const std::string text = written();
+    ASSERT_EQ(readBack(text), 0);
+    EXPECT_EQ(readBack(text + " 1\n 5 0 0\n"), 1);
+    EXPECT_NE(DatensatzLesefehler().find("Anzahl der Lastfälle"), std::string::npos) << DatensatzLesefehler();
+    EXPECT_EQ(readBack(text + "\n#temp\n" + text), 0);
+    TempDir dir;
+    const std::string path = dir.file("POS1.INP");
+    ASSERT_EQ(SpeichereDatensatz(path), 0);
+    const long position = AnhaengenTempSicherung(path);
+    ASSERT_GT(position, 0);
+    ASSERT_EQ(LeerenTempSicherung(path, position), 0);
+    EXPECT_EQ(LadeDatensatz(path), 0) << DatensatzLesefehler();
+}
+
 TEST_F(InputFile, ReadingAndWritingDoNothingUntilEnabled) {
     ResetTalpDatei();
     MemoryFile file;
@@ -343,6 +429,43 @@ TEST_F(InputFileDeathTest, AFailedWriteKeepsTheOldFile) {
         int files = 0;
         for (const auto& e : std::filesystem::directory_iterator(dir.path())) files += e.is_regular_file() ? 1 : 0;
         EXPECT_EQ(files, 1);
+    }
+}
+
+// A nearly full disk (a file-size limit a little above the regular data, set for the moment of
+// the write and lifted at once): the backup cannot be written whole and is cut back out, so the
+// file holds exactly the regular data again, and the next start finds no "#temp" line to offer.
+// The same for a second backup over the first one.
+TEST_F(InputFile, ABackupThatCannotBeWrittenWholeIsCutBackOut) {
+    for (const bool ueberErste : {false, true}) {
+        SCOPED_TRACE(ueberErste ? "über die erste Sicherung" : "angehängt");
+        TempDir dir;
+        const std::string path = dir.file("POS1.INP");
+        addLoadCase(250.0);
+        ASSERT_EQ(SpeichereDatensatz(path), 0);
+        const std::string regulaer = talp::test::readFile(path);
+        long erste = -1;
+        if (ueberErste) {
+            // A first backup stands; the second one goes over it and does not fit.
+            erste = AnhaengenTempSicherung(path);
+            ASSERT_EQ(erste, static_cast<long>(regulaer.size()));
+        }
+        const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit alt{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &alt), 0);
+        rlimit grenze = alt;
+        grenze.rlim_cur = regulaer.size() + 4096;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &grenze), 0);
+        const long r = SchreibTempSicherung(path, erste);
+        ::setrlimit(RLIMIT_FSIZE, &alt);
+        std::signal(SIGXFSZ, signal);
+        EXPECT_EQ(r, -1);
+        EXPECT_EQ(talp::test::readFile(path), regulaer);
+        std::FILE* f = std::fopen(path.c_str(), "r");
+        ASSERT_NE(f, nullptr);
+        long found = -1;
+        EXPECT_EQ(FindeTempSicherung(f, &found), 0);
+        std::fclose(f);
     }
 }
 

@@ -1,7 +1,13 @@
 // The program's main function: start-up in the mode of the run, reading the component's input
 // (with the recovery of a backup left by an interrupted calculation), the main loop and leaving.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "base/ibauteil.h"
@@ -37,6 +43,58 @@ void verlassen() {
     std::fputs(text.c_str(), stdout);
     std::fflush(nullptr);
     std::exit(0);
+}
+
+// One run per component: an exclusive flock on the lock file beside the input file, held until the
+// process ends (a dead process leaves no stale lock).  False when another run holds it.  A lock
+// file that cannot be made (a read-only folder) takes no lock: such a run cannot write anyway.
+bool bauteilSperren(const std::string& modusTeil) {
+    const char* name = ComponentFileName((modusTeil + ".LCK").c_str());
+    if (!name) return true;
+    const int fd = ::open(name, O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return true;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    return true;  // the descriptor stays open for the whole run
+}
+
+// Files a killed run of this component left behind: the side files of saves and lists that were
+// never put in place (the name of the file and six characters, a PDF's with a leading dot), the
+// plate solver's work files, the error list and the work file of the check library.  Called only
+// while holding the component's lock, so no other run is writing them.
+void resteEntfernen(const TalpShell& p) {
+    namespace fs = std::filesystem;
+    shell::_fem_dateien_loeschen();
+    RemoveComponentFile(p.errName.c_str());
+    RemoveComponentFile("KRST.TMP");
+    const char* pfad = GetComponentPath();
+    if (!pfad || !*pfad) return;
+    const fs::path bauteil(pfad);
+    const std::string basis = bauteil.filename().string();
+    const fs::path ordner = bauteil.has_parent_path() ? bauteil.parent_path() : fs::path(".");
+    const std::string eigene[] = {p.inpName,  p.zavName,  p.modusTeil + ".pdf", "_stl.zav",
+                                  "_grd.zav", "_tal.ZAV", "_tal.pdf",           "_tal.ret"};
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(ordner, ec)) {
+        std::string name = e.path().filename().string();
+        if (!name.empty() && name[0] == '.') name.erase(0, 1);
+        // The name of the file, ".talp" and the six characters of mkstemp.
+        constexpr std::size_t kEnde = 11;
+        if (name.size() < basis.size() + kEnde || name.compare(0, basis.size(), basis) != 0) continue;
+        const std::string ende = name.substr(name.size() - kEnde);
+        bool zufall = ende.compare(0, 5, ".talp") == 0;
+        for (std::size_t k = 5; k < ende.size(); ++k)
+            zufall = zufall && std::isalnum(static_cast<unsigned char>(ende[k]));
+        if (!zufall) continue;
+        const std::string ziel = name.substr(basis.size(), name.size() - basis.size() - kEnde);
+        for (const std::string& s : eigene)
+            if (ziel == s && e.is_regular_file(ec)) {
+                fs::remove(e.path(), ec);
+                break;
+            }
+    }
 }
 
 std::string inputDatei() {
@@ -83,6 +141,12 @@ bool sicherungLaden() {
     return antwort != 0;
 }
 
+// Where reading failed: the file and the line, section and cause.
+void leseOrt(const std::string& pfad) {
+    PrintMessage(("Datei: " + pfad).c_str());
+    if (!DatensatzLesefehler().empty()) PrintMessage(DatensatzLesefehler().c_str());
+}
+
 // Reads the component's input (or the default input of a new component).  False: main returns 0.
 bool eingabeLesen() {
     const std::string pfad = inputDatei();
@@ -94,6 +158,7 @@ bool eingabeLesen() {
         if (!d || LiesDatensatz(d) != 0) {
             if (d) std::fclose(d);
             MsgLesefehler();
+            leseOrt(standard);
             PrintMessage("Daten werden auf Default Werte gesetzt!");
             return vorgaben();
         }
@@ -110,6 +175,7 @@ bool eingabeLesen() {
         std::fclose(f);
         MsgLesefehler();
         PrintMessage("Datensatz korrupt!");
+        leseOrt(pfad);
         PrintMessage("Programm wird abgebrochen!");
         return false;
     }
@@ -117,6 +183,8 @@ bool eingabeLesen() {
         if (sicherungLaden() && LiesDatensatz(f) != 0) {
             std::fclose(f);
             MsgLesefehler();
+            PrintMessage("Die temporäre Sicherung ist fehlerhaft.");
+            leseOrt(pfad);
             return false;
         }
         std::fclose(f);
@@ -154,8 +222,10 @@ int TalpMain(int argc, char** argv) {
     std::string refusal;
     if (AufrufAuswerten(argc, argv, CurOb_Application_Number(), &aufruf, &refusal) != 0) ablehnen(refusal);
     SetComponentPath(argv[1]);
+    if (!bauteilSperren(aufruf.modusTeil)) ablehnen("Die Position wird bereits bearbeitet.\n");
     Shell() = aufruf;
     TalpShell& p = Shell();
+    resteEntfernen(p);
     if (p.modus == kModusStuetzenfuss) {
         SetKAQDateiname((p.modusTeil + ".KAQ").c_str());
         SetMIRLEINDateiname((p.modusTeil + ".XIN").c_str());
@@ -250,9 +320,9 @@ int TalpMain(int argc, char** argv) {
         }
         verlassen();
         shell::_fem_dateien_loeschen();
-        return 1;
+        return shell::ScriptExitCode(1);
     }
     verlassen();
     shell::_fem_dateien_loeschen();
-    return 0;
+    return shell::ScriptExitCode(0);
 }

@@ -2,11 +2,14 @@
 // scripts in a work folder of its own.
 #include <spawn.h>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 #include <sys/wait.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -42,6 +45,10 @@ protected:
         fs::copy_file(talp::test::sourceDir() / "foundation/exec/7Q-TALP/TALP.INP",
                       work_.path() / "EXEC/7Q-TALP/TALP.INP");
         fs::copy_file(talp::test::sourceDir() / "examples/einzelfundament-stuetze/POS1.INP", inp());
+        // The shipped data files, so that a calculation (also the one on leaving with saving) can
+        // build its checks; without them it is aborted, and a scripted run ends with exit code 5.
+        for (const auto& e : fs::directory_iterator(talp::test::sourceDir() / "data"))
+            fs::copy_file(e.path(), work_.path() / "DATA" / e.path().filename());
     }
 
     std::string inp() const { return work_.file("B/POS1.INP"); }
@@ -225,6 +232,10 @@ TEST_F(Programm, WithoutADisplayAndWithoutAScriptTheProgramSaysSo) {
 }
 
 TEST_F(Programm, TheCalledModeWithCalcCalculatesSavesAndEndsWithoutInput) {
+    // The called mode takes its data from the program's own data folder.
+    fs::create_directories(work_.path() / "EXEC/7Q-TALP/DATA");
+    for (const auto& e : fs::directory_iterator(talp::test::sourceDir() / "data"))
+        fs::copy_file(e.path(), work_.path() / "EXEC/7Q-TALP/DATA" / e.path().filename());
     uebergabe();
     const Lauf l = run({bauteil(), "7Q-KORV", "CALC"}, "", {{"TALP_APPLICATION", "33"}});
     EXPECT_EQ(l.rc, 1) << l.err;
@@ -245,6 +256,107 @@ TEST_F(Programm, TheCalledModeForInputAnswersWithAReturnRecordOnSaving) {
     EXPECT_EQ(l.rc, 1) << l.err;
     EXPECT_TRUE(fs::exists(work_.file("B/POS1_tal.ret")));
     EXPECT_NE(readFile(work_.file("B/POS1.HIS")).find("Fundamentdaten gespeichert"), std::string::npos);
+}
+
+// The command line's help: German usage with the modes, the environment and the exit codes on
+// standard output, exit code 0, and nothing made or changed anywhere (no component "--help").
+TEST_F(Programm, HelpPrintsTheUsageAndTouchesNothing) {
+    const std::string vorher = readFile(inp());
+    for (const char* arg : {"--help", "-h"}) {
+        SCOPED_TRACE(arg);
+        const Lauf l = run({arg}, "");
+        EXPECT_EQ(l.rc, 0) << l.err;
+        for (const char* text : {"Aufruf: talp BAUTEIL", "TALP_SCRIPT", "TALP_CLOCK", "Exit-Codes:", "  5  "})
+            EXPECT_NE(l.out.find(text), std::string::npos) << text << "\n" << l.out;
+        EXPECT_EQ(l.err, "");
+    }
+    EXPECT_EQ(readFile(inp()), vorher);
+    EXPECT_EQ(std::distance(fs::directory_iterator(work_.file("B")), {}), 1);
+    EXPECT_FALSE(fs::exists("--help.INP"));
+    EXPECT_FALSE(fs::exists("--help.HIS"));
+}
+
+// A component named with its input file is that component: its data are read and written, and no
+// "POS1.INP.ZAV" or "POS1.INP.INP" appears beside it.
+TEST_F(Programm, AComponentGivenWithItsInputFileIsThatComponent) {
+    const Lauf l = run({inp()}, std::string(kEnde) + "sheet 1\n");
+    EXPECT_EQ(l.rc, 1) << l.err;
+    EXPECT_TRUE(fs::exists(work_.file("B/POS1.HIS")));
+    EXPECT_FALSE(fs::exists(work_.file("B/POS1.INP.INP")));
+    EXPECT_FALSE(fs::exists(work_.file("B/POS1.INP.HIS")));
+}
+
+// While another run holds the component (its lock file), a second run says so in one line and
+// ends with exit code 0 without touching the component; once the lock is free it runs.
+TEST_F(Programm, ASecondRunOfTheSameComponentIsRefusedWhileTheFirstHoldsIt) {
+    const std::string vorher = readFile(inp());
+    const int fd = ::open(work_.file("B/POS1.LCK").c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    Lauf l = run({bauteil()}, std::string(kEnde) + "sheet 1\n");
+    EXPECT_EQ(l.rc, 0) << l.err;
+    EXPECT_EQ(l.out, "Die Position wird bereits bearbeitet.\n");
+    EXPECT_EQ(readFile(inp()), vorher);
+    EXPECT_FALSE(fs::exists(work_.file("B/POS1.HIS")));
+    ::close(fd);
+    l = run({bauteil()}, std::string(kEnde) + "sheet 1\n");
+    EXPECT_EQ(l.rc, 1) << l.err;
+}
+
+// Files a killed run left (side files of a save, a list and a PDF, the plate solver's work files,
+// the error list) are removed by the next run; a file of the user's beside them stays.
+TEST_F(Programm, TheNextRunRemovesWhatAKilledRunLeft) {
+    const std::vector<std::string> reste = {"POS1.INP.talpAb12Cd",
+                                            "POS1.ZAV.talpQ9x7Zt",
+                                            ".POS1.pdf.talp0aB1cD",
+                                            "POS1_grd.zav.talpZZ11aa",
+                                            "POS1.net",
+                                            "POS1.fin",
+                                            "POS1.ERR"};
+    for (const std::string& r : reste) writeFile(work_.file("B/" + r), "rest");
+    for (const char* eigen : {"POS1.INP.backup", "POS1.ZAV.talp", "POS10.INP.talpAb12Cd"})
+        writeFile(work_.file("B/") + eigen, "eigen");
+    const Lauf l = run({bauteil()}, "");
+    EXPECT_EQ(l.rc, 0) << l.err;
+    for (const std::string& r : reste) EXPECT_FALSE(fs::exists(work_.file("B/" + r))) << r;
+    for (const char* eigen : {"POS1.INP.backup", "POS1.ZAV.talp", "POS10.INP.talpAb12Cd"})
+        EXPECT_EQ(readFile(work_.file("B/") + eigen), "eigen") << eigen;
+}
+
+// A scripted calculation that is aborted (here: the data folder lacks the check definitions)
+// ends the run with exit code 5 and says why, naming the missing file.
+TEST_F(Programm, AnAbortedCalculationEndsAScriptedRunWithExitCodeFive) {
+    fs::remove(work_.file("DATA/NACH0057.DEF"));
+    const Lauf l = run({bauteil()}, "move 273 23\nclick 273 23\n");
+    EXPECT_EQ(l.rc, 5) << l.err;
+    EXPECT_NE(l.err.find("Berechnung mit Fehler abgebrochen (5)"), std::string::npos) << l.err;
+    EXPECT_NE(l.err.find("NACH0057.DEF fehlt"), std::string::npos) << l.err;
+}
+
+// TALP_CLOCK dates what the program writes: the history line of a save carries the chosen date
+// (1 March 2024 was a Friday).
+TEST_F(Programm, TheChosenClockDatesTheHistory) {
+    const Lauf l = run({bauteil()}, std::string(kEnde) + "sheet 1\n", {{"TALP_CLOCK", "2024-03-01T12:30:00"}});
+    EXPECT_EQ(l.rc, 1) << l.err;
+    EXPECT_NE(readFile(work_.file("B/POS1.HIS")).find("Fr 01.03.2024 (12:30) - Eingabedaten gespeichert"),
+              std::string::npos);
+}
+
+// A file that cannot be read says which file and where: the line and the section.
+TEST_F(Programm, AnUnreadableInputFileIsNamedWithItsPlace) {
+    std::string text = readFile(inp());
+    // The moment increase factor, the second field of the third line, becomes "nan".
+    const std::size_t zeile3 = text.find('\n', text.find('\n') + 1) + 1;
+    const std::size_t feld = text.find("1.100000e+000", zeile3);
+    ASSERT_LT(feld, text.find('\n', zeile3));
+    text.replace(feld, 13, "nan");
+    writeFile(inp(), text);
+    const Lauf l = run({bauteil()}, "");
+    EXPECT_EQ(l.rc, 0);
+    EXPECT_NE(l.err.find("Datensatz korrupt!"), std::string::npos) << l.err;
+    EXPECT_NE(l.err.find(inp()), std::string::npos) << l.err;
+    EXPECT_NE(l.err.find("Zeile 3, Abschnitt \"Parameter\""), std::string::npos) << l.err;
+    EXPECT_EQ(readFile(inp()), text);
 }
 
 TEST(FatalStop, AFatalSignalEndsTheRunWithExitCodeThree) {

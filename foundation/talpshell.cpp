@@ -20,6 +20,7 @@
 #include "foundation/lastueb.h"
 #include "foundation/talpdaten.h"
 #include "foundation/talpshell.h"
+#include "foundation/talpcalc.h"
 #include "platform/brovwin.h"
 #include "platform/gsu.h"
 #include "report/ioliwrt.h"
@@ -160,6 +161,11 @@ void _fem_dateien_loeschen() {
         RemoveComponentFile((state().modusTeil + ext).c_str());
 }
 
+int ScriptExitCode(int code) {
+    const char* skript = std::getenv("TALP_SCRIPT");
+    return skript && *skript && TalpBerechnungAbgebrochen() ? 5 : code;
+}
+
 int _bearbeitung_abbrechen() {
     MsgWarten_Close();
     Init_Message();
@@ -168,6 +174,9 @@ int _bearbeitung_abbrechen() {
     Exit_Prop_Sheets();
     Exit_Grafik_Mode();
     _fem_dateien_loeschen();
+    // A scripted run whose calculation was aborted ends with exit code 5, so that a batch job
+    // sees the failure; a run in a window keeps the codes its environment expects.
+    if (ScriptExitCode(0) == 5) return 0x8005;
     return state().modus == kModusStuetzenfuss ? 0x8001 : 0x8000;
 }
 

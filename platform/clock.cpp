@@ -24,8 +24,25 @@ std::mutex& clockLock() {
     return m;
 }
 
+bool parseStamp(const char* text, std::time_t* out);
+
+// The clock of TALP_CLOCK when it holds a valid stamp, else the real one.  Read at the first use,
+// so that the program itself (not only a test's reset) takes it: a batch run's history lines and
+// list pages then carry the chosen date.
+Clock ausUmgebung() {
+    Clock c;
+    if (const char* env = std::getenv("TALP_CLOCK"); env && *env) {
+        std::time_t t;
+        if (parseStamp(env, &t)) {
+            c.fixed = true;
+            c.base = t;
+        }
+    }
+    return c;
+}
+
 Clock& C() {
-    static Clock c;
+    static Clock c = ausUmgebung();
     return c;
 }
 
@@ -57,14 +74,7 @@ namespace layer {
 
 void resetClock() {
     std::lock_guard<std::mutex> g(clockLock());
-    C() = Clock{};
-    if (const char* env = std::getenv("TALP_CLOCK"); env && *env) {
-        std::time_t t;
-        if (parseStamp(env, &t)) {
-            C().fixed = true;
-            C().base = t;
-        }
-    }
+    C() = ausUmgebung();
 }
 
 void sleepMs(long long ms) {

@@ -2,11 +2,14 @@
 // it (the printout; in a run without a window the view too).  With the window open, the view also
 // shows the list's pages in a window of their own until the user closes it.
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <vector>
 
 #include "platform/brovwin.h"
 #include "platform/cp850.h"
+#include "platform/gsu.h"
 #include "platform/layer.h"
 #include "platform/window.h"
 #include "platform/zavrender.h"
@@ -36,6 +39,12 @@ int record(bool print, const char* componentPath, const char* listFile) {
     // The page head names the component.
     zavrender::Options options;
     if (componentPath && *componentPath) options.component = std::filesystem::path(componentPath).filename().string();
+    // A clock fixed by TALP_CLOCK dates the pages (reproducible reports); else the list file's date.
+    if (const char* uhr = std::getenv("TALP_CLOCK"); uhr && *uhr) {
+        const std::tm jetzt = GSULocalTime();
+        char datum[32];
+        if (std::strftime(datum, sizeof datum, "%d.%m.%Y", &jetzt) > 0) options.date = datum;
+    }
     const zavrender::Result r = zavrender::toPdf(list, zavrender::pdfPathFor(list), options);
     if (!r.ok) {
         std::fprintf(stderr, "%s\n", r.error.c_str());

@@ -1282,14 +1282,37 @@ Schriften& schriften() {
 
 // ---------------------------------------------------------------------------------------------
 // Output files: written through a side file in the target's folder, renamed over the target only
-// when every write, the flush, the sync and the close went well.
+// when every write, the flush, the sync and the close went well.  A symlinked target is followed
+// (the side file lies beside the linked file and the link stays); a device is written directly
+// and never replaced (a full device is a write failure); a FIFO, a folder or a file without
+// write rights is refused.  A new file takes the user's umask, a replaced one keeps its rights.
 
 class SeitenDatei {
 public:
-    explicit SeitenDatei(std::string ziel) : ziel_(std::move(ziel)) {
+    explicit SeitenDatei(std::string ziel) : ziel_(folgen(std::move(ziel))) {
+        struct stat st {};
+        const bool da = ::stat(ziel_.c_str(), &st) == 0;
+        if (!da && errno != ENOENT) {
+            fehler(errno);
+            return;
+        }
+        if (da && (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))) {
+            direkt_ = true;
+            f_ = std::fopen(ziel_.c_str(), "wb");
+            if (!f_) fehler(errno);
+            return;
+        }
+        if (da && !S_ISREG(st.st_mode)) {
+            grund_ = "keine normale Datei";
+            return;
+        }
+        if (da && ((st.st_mode & 0222) == 0 || ::access(ziel_.c_str(), W_OK) != 0)) {
+            grund_ = "Schreibfehler: keine Schreibrechte";
+            return;
+        }
         const fs::path p(ziel_);
         const fs::path ordner = p.has_parent_path() ? p.parent_path() : fs::path(".");
-        std::string muster = (ordner / ("." + p.filename().string() + ".XXXXXX")).string();
+        std::string muster = (ordner / ("." + p.filename().string() + ".talpXXXXXX")).string();
         std::vector<char> buf(muster.begin(), muster.end());
         buf.push_back('\0');
         const int fd = ::mkstemp(buf.data());
@@ -1298,7 +1321,7 @@ public:
             return;
         }
         temp_ = buf.data();
-        ::fchmod(fd, 0644 & ~aktuelleMaske());
+        ::fchmod(fd, da ? (st.st_mode & 07777) : (0666 & ~aktuelleMaske()));
         f_ = ::fdopen(fd, "wb");
         if (!f_) {
             fehler(errno);
@@ -1330,6 +1353,10 @@ public:
         f_ = nullptr;
         if (rc != 0 && grund_.empty()) fehler(errno);
         if (!grund_.empty()) return false;
+        if (direkt_) {
+            fertig_ = true;
+            return true;
+        }
         if (std::rename(temp_.c_str(), ziel_.c_str()) != 0) {
             fehler(errno);
             return false;
@@ -1345,11 +1372,24 @@ private:
         ::umask(m);
         return m;
     }
+    // The end of a chain of symlinks (at most 40, as the system follows them).
+    static std::string folgen(std::string pfad) {
+        fs::path p(pfad);
+        for (int schritt = 0; schritt < 40; ++schritt) {
+            std::error_code ec;
+            if (!fs::is_symlink(fs::symlink_status(p, ec)) || ec) break;
+            const fs::path weiter = fs::read_symlink(p, ec);
+            if (ec) break;
+            p = weiter.is_absolute() ? weiter : p.parent_path() / weiter;
+        }
+        return p.string();
+    }
     void fehler(int e) {
         if (grund_.empty()) grund_ = std::strerror(e ? e : EIO);
     }
     std::string ziel_, temp_, grund_;
     std::FILE* f_ = nullptr;
+    bool direkt_ = false;
     bool fertig_ = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -1143,6 +1144,76 @@ TEST_P(SavesLoseNothing, ASuccessfulSaveReplacesTheFileAndLeavesNoSideFile) {
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_NE(readFile(ziel), "alt");
     EXPECT_TRUE(nurZiel(ordner));
+}
+
+// What stands at the target: a symlink is followed (the linked file gets the output, the link
+// stays, nothing is left beside either); a FIFO and a read-only file are refused at once and stay
+// as they are; a device (as root, a private full-device node in the test's folder) is written
+// directly and never replaced, and a write that fails there is reported as the failure it is.
+TEST_P(SavesLoseNothing, TargetsThatAreNoWritableFileAreNeverReplaced) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("l.zav");
+    writeFile(liste, langeListe());
+    const std::string ordner = dir.file("echt");
+    std::filesystem::create_directory(ordner);
+    const std::string echt = zielIn(ordner);
+    writeFile(echt, "alt");
+    const std::string linkOrdner = dir.file("link");
+    std::filesystem::create_directory(linkOrdner);
+    const std::string link = zielIn(linkOrdner);
+    std::filesystem::create_symlink(echt, link);
+    zavrender::Result r = schreiben(liste, link);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_NE(readFile(echt), "alt");
+    EXPECT_TRUE(nurZiel(ordner));
+
+    struct Fall {
+        const char* name;
+        std::string ziel;
+    };
+    std::vector<Fall> faelle;
+    const std::string fifoOrdner = dir.file("fifo");
+    std::filesystem::create_directory(fifoOrdner);
+    ASSERT_EQ(::mkfifo(zielIn(fifoOrdner).c_str(), 0644), 0);
+    faelle.push_back({"FIFO", zielIn(fifoOrdner)});
+    const std::string rOrdner = dir.file("nurlesen");
+    std::filesystem::create_directory(rOrdner);
+    writeFile(zielIn(rOrdner), "alt");
+    ::chmod(zielIn(rOrdner).c_str(), 0444);
+    faelle.push_back({"schreibgeschützt", zielIn(rOrdner)});
+    const std::string gOrdner = dir.file("geraet");
+    std::filesystem::create_directory(gOrdner);
+    if (::geteuid() == 0 && ::mknod(zielIn(gOrdner).c_str(), S_IFCHR | 0666, makedev(1, 7)) == 0)
+        faelle.push_back({"volles Gerät", zielIn(gOrdner)});
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        struct stat vorher {};
+        ASSERT_EQ(::lstat(f.ziel.c_str(), &vorher), 0);
+        r = schreiben(liste, f.ziel);
+        EXPECT_FALSE(r.ok);
+        EXPECT_FALSE(r.error.empty());
+        struct stat nachher {};
+        ASSERT_EQ(::lstat(f.ziel.c_str(), &nachher), 0);
+        EXPECT_EQ(nachher.st_mode, vorher.st_mode);
+        EXPECT_EQ(nachher.st_ino, vorher.st_ino);
+        EXPECT_TRUE(nurZiel(std::filesystem::path(f.ziel).parent_path().string()));
+    }
+    EXPECT_EQ(readFile(zielIn(rOrdner)), "alt");
+}
+
+// A new output takes the user's umask (mkstemp alone would leave it to its owner).
+TEST_P(SavesLoseNothing, ANewOutputTakesTheUmask) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("l.zav");
+    writeFile(liste, absatz("x"));
+    const mode_t alt = ::umask(027);
+    const zavrender::Result r = schreiben(liste, zielIn(dir.str()));
+    ::umask(alt);
+    ASSERT_TRUE(r.ok) << r.error;
+    struct stat st {};
+    ASSERT_EQ(::stat(zielIn(dir.str()).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, SavesLoseNothing, ::testing::Values(Ausgabe::Pdf, Ausgabe::Png, Ausgabe::Text),

@@ -13,11 +13,13 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
 
 #include "base/ibauteil.h"
+#include "base/idatei.h"
 #include "base/ingo.h"
 #include "dialog/imsg.h"
 #include "material/core/bewwahlpos.h"
@@ -1638,23 +1640,31 @@ std::vector<std::pair<std::FILE*, OffeneListe>>& offeneListen() {
     return listen;
 }
 
-// Opens the side file of a list in the list's folder; a path that names something other than an
-// ordinary file (a device) is opened as it is.
+// Opens the side file of a list beside the list (beside the linked file when the list's name is
+// a symlink, so that the link stays); a device is written as it is, never replaced; a FIFO, a
+// folder or a list without write rights is refused (opening a FIFO would wait for a reader for
+// ever).  The side file takes the rights of the list it replaces, or the user's umask.
 std::FILE* oeffneSeitendatei(const char* pfad) {
-    std::error_code ec;
-    const auto status = std::filesystem::status(pfad, ec);
-    if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
-        return GSU_STDIO_FCT->fopen(pfad, "w");
-    std::string seite = std::string(pfad) + ".XXXXXX";
+    const std::string ziel = SchreibZiel(pfad);
+    switch (SchreibZielPruefen(ziel)) {
+    case SchreibZielArt::Geraet:
+        return GSU_STDIO_FCT->fopen(ziel.c_str(), "w");
+    case SchreibZielArt::Abgelehnt:
+        return nullptr;
+    default:
+        break;
+    }
+    std::string seite = ziel + kSeitendateiEndung;
     const int fd = ::mkstemp(seite.data());
     if (fd < 0) return nullptr;
+    ::fchmod(fd, static_cast<mode_t>(SchreibRechte(ziel)));
     ::close(fd);
     std::FILE* f = GSU_STDIO_FCT->fopen(seite.c_str(), "w");
     if (!f) {
         ::unlink(seite.c_str());
         return nullptr;
     }
-    offeneListen().push_back({f, OffeneListe{seite, pfad}});
+    offeneListen().push_back({f, OffeneListe{seite, ziel}});
     return f;
 }
 

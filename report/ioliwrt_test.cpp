@@ -1,10 +1,12 @@
 #include "report/ioliwrt.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -380,6 +382,44 @@ TEST_F(IoliwrtTest, AListWithoutHeadIsPutInPlaceOnlyWhenWhole) {
         EXPECT_EQ(dateien, std::filesystem::exists(pfad) ? 1 : 0);  // no side file left behind
     }
     EXPECT_EQ(ZavListeDateiOeffnen(nullptr), nullptr);
+}
+
+// What stands at the list's name: a symlinked list is written through the link (the link stays);
+// a FIFO (opening it for writing would wait for a reader for ever) and a read-only list are
+// refused at once and stay as they are; a new list takes the user's umask.
+TEST_F(IoliwrtTest, AListIsNeverPutInPlaceOfWhatIsNoWritableFile) {
+    talp::test::TempDir ordner;
+    const std::string echt = ordner.file("listen/POS1.ZAV");
+    ASSERT_TRUE(talp::test::writeFile(echt, "alte Liste"));
+    const std::string link = ordner.file("POS1.ZAV");
+    std::filesystem::create_symlink("listen/POS1.ZAV", link);
+    const mode_t maske = ::umask(022);
+    std::FILE* f = ZavListeDateiOeffnen(link.c_str());
+    ASSERT_NE(f, nullptr);
+    _ZavTxtZeile(f, "neue Zeile");
+    ASSERT_EQ(ZavListeSchliessen(f), 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_NE(talp::test::readFile(echt).find("neue Zeile"), std::string::npos);
+
+    const std::string neu = ordner.file("POS2.ZAV");
+    f = ZavListeDateiOeffnen(neu.c_str());
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(ZavListeSchliessen(f), 0);
+    ::umask(maske);
+    struct stat st {};
+    ASSERT_EQ(::stat(neu.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
+
+    const std::string fifo = ordner.file("POS3.ZAV");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    EXPECT_EQ(ZavListeDateiOeffnen(fifo.c_str()), nullptr);
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+    const std::string nurLesen = ordner.file("POS4.ZAV");
+    ASSERT_TRUE(talp::test::writeFile(nurLesen, "bleibt"));
+    ::chmod(nurLesen.c_str(), 0444);
+    EXPECT_EQ(ZavListeDateiOeffnen(nurLesen.c_str()), nullptr);
+    EXPECT_EQ(talp::test::readFile(nurLesen), "bleibt");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner.path()), {}), 5);
 }
 
 TEST_F(IoliwrtTest, LongLinesAreNotCut) {

@@ -8,6 +8,10 @@
 # gets the program's EXEC, DATA and TEMP folders with the default input and the example
 # components.  The script builds the program when needed.  The event script of the run presses
 # the calculation entry of the index sheet ("Berechnung durchführen / Ergebnisse einsehen").
+#
+# Exit code 0 with the list written; 5 when the calculation was aborted (the cause is said on
+# standard error, the list holds only the error block); 1 when no list was written; any other
+# code of talp (3 a fatal stop, 4 a script that ran dry) is passed on.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -60,13 +64,29 @@ sheet 200
 SCRIPT
 
 rm -f "$component.ZAV" "$component.pdf"
+log="$work/TEMP/talp-meldungen.txt"
 set +e
 ( cd "$work/EXEC/7Q-TALP" &&
   DATA="$work/DATA" EXEC="$work/EXEC" TEMP="$work/TEMP" TALP_SCRIPT="$script" TALP_SICHERUNG=nein \
-  TALP_BASICNAME="$(basename "$component")" "$build/foundation/talp" "$component" )
+  TALP_BASICNAME="$(basename "$component")" "$build/foundation/talp" "$component" ) 2>"$log"
 rc=$?
 set -e
+cat "$log" >&2
 echo "talp endete mit Exit-Code $rc"
+# Exit code 5: the calculation was aborted.  The list then holds only the error block, so it is
+# named as what it is, with the cause, and the script fails.
+if [ "$rc" -eq 5 ]; then
+  # The driver's line "Berechnung mit Fehler abgebrochen (N)" and the error lines behind it.
+  grund=$(sed -n '/Berechnung mit Fehler abgebrochen/,$p' "$log" | grep -v '^talp: ' | head -n 6)
+  echo "Die Berechnung wurde abgebrochen. Grund:" >&2
+  echo "${grund:-(keine Meldung)}" >&2
+  [ -f "$component.ZAV" ] && echo "Liste mit dem Abbruchgrund (ZAV): $component.ZAV" >&2
+  exit 5
+fi
+if [ "$rc" -ne 0 ] && [ "$rc" -ne 1 ]; then
+  echo "talp ist nicht regulär beendet worden (Exit-Code $rc)." >&2
+  exit "$rc"
+fi
 if [ -f "$component.ZAV" ]; then
   echo "Liste (ZAV): $component.ZAV"
   [ -f "$component.pdf" ] && echo "Liste (PDF): $component.pdf"

@@ -54,7 +54,7 @@ cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
   -DTALP_CHARSET_FLAGS="" -DTALP_LIBFUZZER=ON -DTALP_TESTS=OFF -DTALP_BENCH=OFF >/dev/null
 
-harnesses=(liste skript boden nad profil kaq einwirk extrinput eingabe lastueb xprt mirl querschnitt)
+harnesses=(liste skript boden nad profil kaq einwirk extrinput eingabe eingabe_pipe lastueb xprt mirl querschnitt)
 if [ -n "${TALP_FUZZ_HARNESSES:-}" ]; then read -r -a harnesses <<<"$TALP_FUZZ_HARNESSES"; fi
 targets=()
 for h in "${harnesses[@]}"; do targets+=("fuzz_$h"); done
@@ -67,7 +67,7 @@ seeds() {
     profil) echo steel/testdata/PROFIL ;;
     einwirk) echo brovextr/testdata/einwirkungsgruppe.txt ;;
     querschnitt) echo masque/testdata/querschnitt.txt ;;
-    eingabe) find examples -name '*.INP'; echo foundation/exec/7Q-TALP/TALP.INP; find fuzz/seeds/eingabe -type f ;;
+    eingabe | eingabe_pipe) find examples -name '*.INP'; echo foundation/exec/7Q-TALP/TALP.INP; find fuzz/seeds/eingabe -type f ;;
     *) [ -d "fuzz/seeds/$1" ] && find "fuzz/seeds/$1" -type f ;;
   esac
   [ -d "fuzz/reproducers/$1" ] && find "fuzz/reproducers/$1" -type f

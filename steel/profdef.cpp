@@ -485,16 +485,19 @@ int Lies_ProfilDefinition(std::FILE* f, ProfilDefinition* def) {
     return 1;
 }
 
+// The cross-section input file is written only where there is an imported section to compute
+// (and by the editing of an imported section, which starts the cross-section program): a
+// component without one (every concrete footing) gets no file, and a read-only folder no message.
 int Init_QImports() {
     Read_QImports(-1);
-    Write_MIRL_EIN();
+    if (Count_QImports() > 0) Write_MIRL_EIN();
     return 1;
 }
 
 int Save_QImports() {
     Free_Unused_QImports();
     Write_QImports(-1);
-    Write_MIRL_EIN();
+    if (Count_QImports() > 0) Write_MIRL_EIN();
     return 1;
 }
 

@@ -1,5 +1,7 @@
 #include "steel/profdef.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -270,6 +272,14 @@ TEST_F(Profildefinition, SichernUndEinlesen) {
     EXPECT_EQ(Get_QImport_by_Number(1)->benutzt, 0);
     EXPECT_NE(talp::test::readFile(dir_.str() + "/BT1MIRL.EIN").find("#Q000001"), std::string::npos);
     scripted::reset();
+}
+
+// A component without imported sections (every concrete footing) gets no cross-section file at
+// its start or its save.
+TEST_F(Profildefinition, WithoutImportedSectionsNoCrossSectionFileIsWritten) {
+    ASSERT_EQ(Init_QImports(), 1);
+    ASSERT_EQ(Save_QImports(), 1);
+    EXPECT_FALSE(std::filesystem::exists(dir_.str() + "/BT1MIRL.EIN"));
 }
 
 }  // namespace

@@ -223,8 +223,8 @@ int Write_QImports(int prozess) {
     const std::string neu = name + "#";
     std::FILE* f = std::fopen(neu.c_str(), "w");
     if (f == nullptr) {
-        Meldungsbox({"Dateieröffnungsfehler:", "Die aus 7Q-MIRL importierten", "Querschnitte können nicht",
-                     "gesichert werden!"});
+        Meldungsbox({"Dateieröffnungsfehler:", name.c_str(), "Die aus 7Q-MIRL importierten",
+                     "Querschnitte können nicht", "gesichert werden!"});
         return 1;
     }
     bool ok = std::fputs("KARST-MIRL-ConversionFile V.1\n", f) >= 0;
@@ -244,8 +244,8 @@ int Write_QImports(int prozess) {
     if (ok) std::filesystem::rename(neu, name, ec);
     if (!ok || ec) {
         std::remove(neu.c_str());
-        Meldungsbox({"Dateieröffnungsfehler:", "Die aus 7Q-MIRL importierten", "Querschnitte können nicht",
-                     "gesichert werden!"});
+        Meldungsbox({"Dateieröffnungsfehler:", name.c_str(), "Die aus 7Q-MIRL importierten",
+                     "Querschnitte können nicht", "gesichert werden!"});
         return 1;
     }
     return 0;
@@ -296,11 +296,14 @@ std::FILE* Open_MIRL_EIN(const char* mode) {
 
 int Write_MIRL_EIN() {
     if (ohneKomponente()) return 0;
-    const auto fehler = [] {
-        Meldungsbox({"Dateieröffnungsfehler:", "", "Die Querschnittsdatei kann", "nicht erzeugt werden!"});
+    const char* ziel = ComponentFileName(Z().mirlName.c_str());
+    // The box names the file (the component path and the name; the name alone when the path is too
+    // long to form it).
+    const std::string datei = ziel ? ziel : Z().mirlName;
+    const auto fehler = [&datei] {
+        Meldungsbox({"Dateieröffnungsfehler:", datei.c_str(), "Die Querschnittsdatei kann", "nicht erzeugt werden!"});
         return 1;
     };
-    const char* ziel = ComponentFileName(Z().mirlName.c_str());
     if (ziel == nullptr) return fehler();
     // Written beside the old file and moved over it only when every write went well: a full disk
     // keeps the sections the solver read last time.

@@ -251,4 +251,19 @@ TEST_F(ImportquerschnitteDeathTest, SchreibgeschuetzterOrdnerBehaeltAlteQuerschn
     EXPECT_EQ(readFile(mirl), "alt");
 }
 
+// A cross-section file that cannot be made (here: its folder is gone; a read-only folder, as the
+// user meets it, only stops a user without the superuser's rights) is reported with its name.
+TEST_F(Importquerschnitte, AFileThatCannotBeMadeIsNamedInTheMessage) {
+    const std::string bauteil = dir_.str() + "/fehlt/BT1";
+    SetComponentPath(bauteil.c_str());
+    Neu(1, "Stuetze A", kDuenn);
+    const std::size_t vorher = scripted::messages().size();
+    EXPECT_EQ(Write_MIRL_EIN(), 1);
+    ASSERT_GT(scripted::messages().size(), vorher);
+    const auto& zeilen = scripted::messages().back().lines;
+    ASSERT_GE(zeilen.size(), 2u);
+    EXPECT_EQ(zeilen[0], "Dateieröffnungsfehler:");
+    EXPECT_EQ(zeilen[1], bauteil + "MIRL.EIN");
+}
+
 }  // namespace

@@ -1,11 +1,66 @@
 // The entry point of the program talp: the run-time start-up, then the program's main function,
 // whose result is the exit code (1 saved, 0 otherwise; 3 a fatal stop; 4 a scripted run that
-// still waits when its script is dry).
+// still waits when its script is dry; 5 a scripted run whose calculation was aborted).
+#include <cstdio>
+#include <cstring>
+#include <string>
+
 #include "foundation/talpshell.h"
 #include "foundation/talpstart.h"
+#include "platform/cp850.h"
 #include "platform/window.h"
 
+namespace {
+
+// The usage of `talp --help` (code page 850 here, UTF-8 on the terminal).
+constexpr const char* kHilfe =
+    "Aufruf: talp BAUTEIL                  Fundament bearbeiten (Bauteilpfad ohne Endung,\n"
+    "                                      \"BAUTEIL.INP\" wird als BAUTEIL genommen)\n"
+    "        talp BAUTEIL x NR             Stahlstützenfuß-Position NR (TALP_APPLICATION=59)\n"
+    "        talp BAUTEIL 7Q-KORV INPUT|CALC  Aufruf durch ein anderes Programm (TALP_APPLICATION=33)\n"
+    "        talp --help | -h              diese Hilfe\n"
+    "\n"
+    "Das Programm liest BAUTEIL.INP (ohne die Datei die Vorgabe EXEC/7Q-TALP/TALP.INP), schreibt\n"
+    "die Liste BAUTEIL.ZAV (als PDF BAUTEIL.pdf) und beim Verlassen mit Sichern BAUTEIL.INP.\n"
+    "Eine Position wird nur von einem Lauf zugleich bearbeitet (Sperrdatei BAUTEIL.LCK).\n"
+    "\n"
+    "Umgebungsvariablen:\n"
+    "  DATA, EXEC, TEMP      Daten-, Programm- und Temporärordner (erforderlich)\n"
+    "  TALP_SCRIPT           Ereignisskript: Lauf ohne Fenster (Stapellauf)\n"
+    "  TALP_APPLICATION      57 Fundament (Vorgabe), 59 Stützenfuß-Position, 33 Aufruf von außen\n"
+    "  TALP_BASICNAME        Basisname des Bauteils\n"
+    "  TALP_PRIVATE_DATA     privater Datenordner (Vorgabe: DATA)\n"
+    "  TALP_CLOCK            feste Uhrzeit JJJJ-MM-TTTHH:MM:SS (UTC) für Datum und Historie\n"
+    "  TALP_SCREEN           Bildschirmgröße BxH (Vorgabe 1024x768)\n"
+    "  TALP_SNAPSHOT_DIR     Ordner für PNG-Bilder jedes Blatts\n"
+    "  TALP_FONT_DIR         Ordner der DejaVu-Schriften\n"
+    "\n"
+    "Exit-Codes:\n"
+    "  0  jedes andere Ende: ohne Sichern verlassen, Ablehnung (Aufruf, Ordner, unlesbare\n"
+    "     Eingabe, Position wird bereits bearbeitet)\n"
+    "  1  mit Sichern verlassen\n"
+    "  3  Abbruch (Speichermangel, Signal)\n"
+    "  4  Stapellauf: Ereignisskript zu Ende, das Programm wartet noch\n"
+    "  5  Stapellauf: eine Berechnung wurde mit Fehler abgebrochen\n";
+
+bool endetAufInp(const char* text) {
+    const std::size_t n = std::strlen(text);
+    return n > 4 && (std::strcmp(text + n - 4, ".INP") == 0 || std::strcmp(text + n - 4, ".inp") == 0);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(cp850::toUtf8(kHilfe).c_str(), stdout);
+        return 0;
+    }
+    // A component given with its input file's name is that component.
+    std::string bauteil;
+    if (argc >= 2 && endetAufInp(argv[1])) {
+        bauteil.assign(argv[1], std::strlen(argv[1]) - 4);
+        argv[1] = bauteil.data();
+    }
     InstallFatalSignalHandler();
     TalpStartEinrichten();
     window::request(true);
