@@ -34,8 +34,7 @@ void _ZavSohldruck(std::FILE* l, double q, double mob) {
     // What the pressures hold: these are those of the plate design, which takes the weight of the
     // plate and its cover as one surface load over the whole base and no buoyancy (the soil
     // checks' table says what it holds in its own line).
-    ZavHinweisZeile(
-        l, "Mit Platte und Bodenauflast als Flächenlast g = %.2f kN/m╬/2╬r auf der ganzen Fläche, ohne Auftrieb", q);
+    ZavHinweisZeile(l, "Mit Platte und Bodenauflast g = %.2f kN/m╬/2╬r auf der ganzen Fläche, ohne Auftrieb", q);
     if (streifen) {
         ZavHinweisZeile(
             l, "%s",
