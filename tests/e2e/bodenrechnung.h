@@ -94,10 +94,11 @@ protected:
         return {};
     }
 
-    // The numbers of the row of collective `lk` in the first table after the heading `abschnitt`.
+    // The numbers of the row of collective `lk` in the first table after the heading `abschnitt`
+    // (from the line after it: a heading "5.3.2." would read as collective 5).
     std::vector<double> zeile(const char* abschnitt, int lk) const {
         const std::size_t p = finde(abschnitt);
-        return p == std::string::npos ? std::vector<double>{} : zeileAb(p, lk);
+        return p == std::string::npos ? std::vector<double>{} : zeileAb(text.find('\n', p), lk);
     }
 
     // The text between the heading `abschnitt` and the next heading line of its level or above
