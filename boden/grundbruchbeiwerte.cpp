@@ -101,9 +101,28 @@ int GrundbruchLastneigungParallel(double* iD, double* iB, double* iC, double phi
 
 double GrundbruchSohlneigung(double beta, double phiM) { return std::exp(-0.045 * beta * std::tan(phiM * kGrad)); }
 
+namespace {
+
+// Depth of the failure body below the base for a friction angle phi (radians).
+double gleitschollenTiefe(double phi, double b, double H, double u) {
+    if (std::fabs(H) < 0.00001) {
+        const double th = std::numbers::pi / 4.0 + phi / 2.0;
+        return b * std::sin(th) * std::exp(th * std::tan(phi));
+    }
+    const double T = std::tan(std::numbers::pi / 4.0 - phi / 2.0);
+    const double D = (1.0 - T * T) * u;
+    const double Q = D * D - T * T;
+    const double om = (Q > 0.0) ? std::atan(D + std::sqrt(Q)) : std::atan(D - std::sqrt(std::fabs(Q)));
+    const double th = om - (std::numbers::pi / 4.0 - phi / 2.0);
+    return std::max(b * std::sin(th) * std::exp(th * std::tan(phi)), 0.0);
+}
+
+}  // namespace
+
 double GrundbruchGleitscholleProfil(double* phiM, double b, double H, double V, double t, std::vector<double>* dicken,
-                                    const std::vector<double>& phiW) {
+                                    const std::vector<double>& phiW, bool* kleinster) {
     *phiM = 0.0;
+    if (kleinster) *kleinster = false;
     const int n = static_cast<int>(dicken->size());
     if (n == 0 || static_cast<int>(phiW.size()) < n) return 0.0;
     double dTot = 0.0;
@@ -112,43 +131,50 @@ double GrundbruchGleitscholleProfil(double* phiM, double b, double H, double V, 
     // The averaging works on radians.
     std::vector<double> phiR(phiW.begin(), phiW.begin() + n);
     for (double& p : phiR) p *= kGrad;
-    double phi = phiR[0];
-    double x = phi;
-    double phiMin = 1e100, dMin = 0.0;
-    for (int i = 0;; ++i) {
-        phi = (phi + x) / 2.0;
-        double ds;
-        if (std::fabs(H) < 0.00001) {
-            const double th = std::numbers::pi / 4.0 + phi / 2.0;
-            ds = b * std::sin(th) * std::exp(th * std::tan(phi));
-        } else {
-            const double T = std::tan(std::numbers::pi / 4.0 - phi / 2.0);
-            const double D = (1.0 - T * T) * u;
-            const double Q = D * D - T * T;
-            const double om = (Q > 0.0) ? std::atan(D + std::sqrt(Q)) : std::atan(D - std::sqrt(std::fabs(Q)));
-            const double th = om - (std::numbers::pi / 4.0 - phi / 2.0);
-            ds = b * std::sin(th) * std::exp(th * std::tan(phi));
-            if (ds < 0.0) ds = 0.0;
-        }
+    auto reichen = [&](double ds) {
         if (t + ds > dTot) {
             const double mehr = (t + ds - dTot) + 1.0;
             dicken->back() += mehr;
             dTot += mehr;
         }
+    };
+    // The mean holds only where no layer within the failure depth differs from it by more than
+    // 5 degrees; otherwise the smallest friction angle of those layers is taken, with the depth of
+    // the failure body that belongs to it.
+    auto gemittelt = [&](double phiMittel, double ds) {
+        double kleinsterPhi = 1e100, abweichung = 0.0, z = 0.0;
+        for (int i = 0; i < n; ++i) {
+            const double oben = z, unten = z + (*dicken)[static_cast<std::size_t>(i)];
+            z = unten;
+            if (unten <= t + 1e-9 || oben >= t + ds - 1e-9) continue;
+            kleinsterPhi = std::min(kleinsterPhi, phiR[static_cast<std::size_t>(i)]);
+            abweichung = std::max(abweichung, std::fabs(phiR[static_cast<std::size_t>(i)] - phiMittel));
+        }
+        if (kleinsterPhi > 1e99 || RundeDezimal(abweichung / kGrad - 5.0, 2) <= 0.0) {
+            *phiM = phiMittel / kGrad;
+            return ds;
+        }
+        if (kleinster) *kleinster = true;
+        *phiM = kleinsterPhi / kGrad;
+        const double dsK = gleitschollenTiefe(kleinsterPhi, b, H, u);
+        reichen(dsK);
+        return dsK;
+    };
+    double phi = phiR[0];
+    double x = phi;
+    double phiMin = 1e100, dMin = 0.0;
+    for (int i = 0;; ++i) {
+        phi = (phi + x) / 2.0;
+        const double ds = gleitschollenTiefe(phi, b, H, u);
+        reichen(ds);
         const double phiNeu = BPSchichtMittel_cal(ds, t, n, dicken->data(), phiR.data());
         if (phiNeu < phiMin) {
             phiMin = phiNeu;
             dMin = ds;
         }
         // A mean of zero cannot settle relatively; it is the answer itself.
-        if (phiNeu == 0.0 || std::fabs((phiNeu - phi) / phiNeu) <= 0.01) {
-            *phiM = phiNeu / kGrad;
-            return ds;
-        }
-        if (i == 200) {
-            *phiM = phiMin / kGrad;
-            return dMin;
-        }
+        if (phiNeu == 0.0 || std::fabs((phiNeu - phi) / phiNeu) <= 0.01) return gemittelt(phiNeu, ds);
+        if (i == 200) return gemittelt(phiMin, dMin);
         x = (i <= 100) ? phiNeu : (phiNeu + phi) / 2.0;
     }
 }

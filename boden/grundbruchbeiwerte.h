@@ -37,6 +37,9 @@ double GrundbruchSohlneigung(double beta, double phiM);
 // Depth of the failure body below the base of a profile given by its sublayer thicknesses and
 // friction angles from the ground surface down; t the embedment depth.  When the body reaches
 // below the profile the last sublayer is thickened (the caller's vector is changed).  Returns d_s;
-// phi_m in degrees.  An empty profile gives 0 and phi_m = 0.
+// phi_m in degrees.  An empty profile gives 0 and phi_m = 0.  The weighted mean is taken only
+// while no layer within the failure depth differs from it by more than 5 degrees; otherwise phi_m
+// is the smallest friction angle of those layers and d_s the depth that belongs to it, and
+// `kleinster` (when given) is set.
 double GrundbruchGleitscholleProfil(double* phiM, double b, double H, double V, double t, std::vector<double>* dicken,
-                                    const std::vector<double>& phi);
+                                    const std::vector<double>& phi, bool* kleinster = nullptr);

@@ -86,3 +86,28 @@ TEST(GrundbruchBeiwerte, FailureBodyDepth) {
     std::vector<double> leer;
     EXPECT_EQ(GrundbruchGleitscholleProfil(&phiM, 2.0, 0.0, 100.0, 1.0, &leer, leer), 0.0);
 }
+
+// Layered soil below the base: the weighted mean of phi holds only while no layer within the
+// failure depth differs from it by more than 5 degrees (DIN 4017).  Base at t = 1 m, b' = 2 m,
+// vertical load.
+//   Sand phi 35 down to 1.5 m, then clay phi 25: whatever the mean over the body, one of the two
+//   layers lies more than 5 degrees from it (both lie within 5 degrees only of a mean of exactly
+//   30, which a body reaching 0.5 m into the sand and ~2.7 m into the clay does not give), so the
+//   smaller angle 25 is taken, with its own depth
+//   d_s = b*sin(45 + 25/2)*exp((45 + 25/2)*tan 25) = 2*0.84339*exp(1.00356*0.46631) = 2.693 m.
+//   Sand phi 32.5 over sand phi 30: 2.5 degrees apart, the mean stays (between 30 and 32.5).
+TEST(GrundbruchBeiwerte, MeanFrictionAngleOnlyWithinFiveDegrees) {
+    double phiM = 0;
+    bool kleinster = false;
+    std::vector<double> d = {1.5, 20.0}, phi = {35.0, 25.0};
+    EXPECT_NEAR(GrundbruchGleitscholleProfil(&phiM, 2.0, 0.0, 100.0, 1.0, &d, phi, &kleinster), 2.693, 5e-4);
+    EXPECT_NEAR(phiM, 25.0, 1e-9);
+    EXPECT_TRUE(kleinster);
+    std::vector<double> d2 = {1.5, 20.0}, phi2 = {32.5, 30.0};
+    const double ds = GrundbruchGleitscholleProfil(&phiM, 2.0, 0.0, 100.0, 1.0, &d2, phi2, &kleinster);
+    EXPECT_FALSE(kleinster);
+    EXPECT_GT(phiM, 30.0);
+    EXPECT_LT(phiM, 32.5);
+    // The mean is the thickness-weighted one over the body: 0.5 m at 32.5, the rest at 30.
+    EXPECT_NEAR(phiM, (0.5 * 32.5 + (ds - 0.5) * 30.0) / ds, 0.02);
+}

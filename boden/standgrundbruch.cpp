@@ -26,6 +26,9 @@ struct Zustand {
     std::vector<GRUNDBRUCH_WERTE> werte;
     std::vector<double> gammaGr;
     int nullLK = -1;  // collective with a zero effective width (the last one)
+    // Whether a failure body met layers whose friction angles differ from their mean by more than
+    // 5 degrees, so that the smallest of them was taken.
+    bool kleinsterReibungswinkel = false;
 };
 Zustand& Gz() {
     static Zustand z;
@@ -101,8 +104,10 @@ void Init_STAND_GRUNDBRUCH(STAND_GRUNDBRUCH* o) { *o = STAND_GRUNDBRUCH{}; }
 double _GrundbruchGleitscholle(double* phiM, double b, double H, double V) {
     StandArbeitsprofil& p = Zs().Profil;
     std::vector<double> d(p.d.begin(), p.d.begin() + p.n);
+    bool kleinster = false;
     const double ds = GrundbruchGleitscholleProfil(phiM, b, H, V, Zs().t, &d,
-                                                   std::vector<double>(p.Phi.begin(), p.Phi.begin() + p.n));
+                                                   std::vector<double>(p.Phi.begin(), p.Phi.begin() + p.n), &kleinster);
+    if (kleinster) Gz().kleinsterReibungswinkel = true;
     std::copy(d.begin(), d.end(), p.d.begin());
     return ds;
 }
@@ -122,6 +127,7 @@ int StandGrundbruch(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* 
     Zustand& g = Gz();
     g.werte.assign(static_cast<std::size_t>(std::max(n, 0)), GRUNDBRUCH_WERTE{});
     g.nullLK = -1;
+    g.kleinsterReibungswinkel = false;
     g.gammaGr.assign(gammaGr, gammaGr + std::max(n, 0));
     const double t = z.t;
     const bool streifen = z.Form == STAND_STREIFEN;
@@ -429,6 +435,11 @@ void Liste(std::FILE* liste, int L, const STAND_GRUNDBRUCH* o, int n, int fehler
         kGamma);
     ZavHinweisZeile(liste, "Gemittelter Reibungswinkel \201ber die Tiefe (d\316\\s\316r) der Gleitscholle: %s\316\\m",
                     kPhi);
+    if (Gz().kleinsterReibungswinkel)
+        ZavHinweisZeile(liste,
+                        "Reibungswinkel der Schichten weichen um mehr als 5\370 vom Mittel ab: %s\316\\m\316r = "
+                        "kleinster Reibungswinkel der Schichten in der Gleitscholle",
+                        kPhi);
     ZavHinweisZeile(liste,
                     "Bei Berechnung nach Bezugsgr\224\341e 'Scherbeiwerte': tan (%s\316\\cal\316r) = tan "
                     "%s/%s\316\\r\316r   und   c\316\\cal\316r = c/%s\316\\c\316r",
@@ -519,7 +530,8 @@ void Liste(std::FILE* liste, int L, const STAND_GRUNDBRUCH* o, int n, int fehler
     const std::string R = partiell ? "R\316\\n,k\316r" : ZavFormat("%c\316\\b\316r", v);
     const std::string Rz = partiell ? "R\316\\n,d\316r" : ZavFormat("%c\316\\zul\316r", v);
     const std::string Nv = partiell ? "N\316\\d\316r" : ZavFormat("%c\316\\vorh\316r", v);
-    const char* fl = rechteck ? "a'\316/.\316rb'" : (streifen ? "b'" : "???");
+    // The effective area: a' times b' of a rectangle, b' of a strip, A' of a circle or polygon.
+    const char* fl = rechteck ? "a'\316/.\316rb'" : (streifen ? "b'" : "A'");
     auto term = [&](char idx, bool mitTiefe) {
         std::string s = partiell ? ZavFormat("N\316\\%c0\316r", idx) : ZavFormat("N\316\\%c\316r", idx);
         s += ZavFormat("\316/.\316r%s\316\\%c\316r", kNu, idx);

@@ -205,3 +205,47 @@ TEST_F(GrundbruchTest, UtilisationIsJudgedAfterRounding) {
         EXPECT_NE(text.find(fehler ? "1.01 > 1.0" : "1.00 = 1.0"), std::string::npos) << mu;
     }
 }
+
+// A strip b = 2 m at t = 1 m on sand (phi 35) reaching 0.5 m below the base over clay (phi 25,
+// c = 0): the failure body meets both layers, whose angles lie more than 5 degrees from any mean
+// of them but 30, so the smaller angle governs with its own depth (DIN 4017):
+//   d_s = 2*sin(57.5 deg)*exp(1.00356*tan 25) = 2.693 m, phi_m = 25,
+// and the list says so in a line of its own.  With sand of phi 32.5 over sand of phi 30 the mean
+// stays and the line is left out.
+TEST_F(GrundbruchTest, LayersMoreThanFiveDegreesApartTakeTheSmallestFrictionAngle) {
+    talp::test::TempDir dir;
+    struct Fall {
+        double oben, unten;
+        bool kleinster;
+    };
+    for (const Fall& f : {Fall{35.0, 25.0, true}, Fall{32.5, 30.0, false}}) {
+        talp::resetAllModuleState();
+        STAND s = Fundament(STAND_STREIFEN, 1.0, 2.0);
+        s.Schicht.resize(2, s.Schicht[0]);
+        s.nSchichten = 2;
+        s.Schicht[0].d = 1.5;
+        s.Schicht[0].Phi = f.oben;
+        s.Schicht[1].d = 20.0;
+        s.Schicht[1].Phi = f.unten;
+        STAND_LAST l;
+        l.N = 300.0;
+        const std::string pfad = dir.file("liste.zav");
+        std::FILE* liste = std::fopen(pfad.c_str(), "w");
+        ASSERT_NE(liste, nullptr);
+        Rechne(&s, {l}, 1.0, 1, liste);
+        std::fclose(liste);
+        int n = 0;
+        const GRUNDBRUCH_WERTE* w = GrundbruchWerte(&n);
+        ASSERT_EQ(n, 1);
+        const std::string text = talp::test::readFile(pfad);
+        const bool zeile = text.find("vom Mittel ab") != std::string::npos;
+        EXPECT_EQ(zeile, f.kleinster) << f.oben;
+        if (f.kleinster) {
+            EXPECT_NEAR(w[0].pm, 25.0, 1e-9);
+            EXPECT_NEAR(w[0].ds, 2.693, 5e-4);
+        } else {
+            EXPECT_GT(w[0].pm, 30.0);
+            EXPECT_LT(w[0].pm, 32.5);
+        }
+    }
+}

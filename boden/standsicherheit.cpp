@@ -79,9 +79,27 @@ void umriss(const STAND& s, std::vector<double>* x, std::vector<double>* y) {
         y->resize(64);
         KreisPolygon(z.r, 0.0, 0.0, 64, x->data(), y->data());
     } else {
+        // A polygon as its corners are given (in the plate's frame, anticlockwise or clockwise),
+        // turned anticlockwise and moved to its centroid, about which the loads are taken.
         const std::size_t n = std::min({static_cast<std::size_t>(z.Form), s.x.size(), s.y.size()});
         x->assign(s.x.begin(), s.x.begin() + static_cast<std::ptrdiff_t>(n));
         y->assign(s.y.begin(), s.y.begin() + static_cast<std::ptrdiff_t>(n));
+        double flaeche2 = 0.0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::size_t j = (i + 1) % n;
+            flaeche2 += (*x)[i] * (*y)[j] - (*x)[j] * (*y)[i];
+        }
+        if (n < 3 || std::fabs(flaeche2) <= 1e-12) return;
+        if (flaeche2 < 0.0) {  // clockwise: the same corners the other way round, the first kept first
+            std::reverse(x->begin() + 1, x->end());
+            std::reverse(y->begin() + 1, y->end());
+        }
+        double xs = 0.0, ys = 0.0;
+        PolygonSchwerpunkt(static_cast<int>(n), x->data(), y->data(), &xs, &ys);
+        for (std::size_t i = 0; i < n; ++i) {
+            (*x)[i] -= xs;
+            (*y)[i] -= ys;
+        }
     }
 }
 
@@ -409,6 +427,20 @@ void StandSohldruckVerteilung(std::FILE* liste, int ebene, STAND* s, int n, cons
         ZavUeberschrift(liste, ebene, "Bodenpressung");
         ZavHinweisZeile(liste, "Ermittlung der Bodenpressungen unter Annahme linearer Bodenspannungen und Zugausfall");
     }
+    // What the pressures hold: the foundation's weight with the soil cover beside the column, and
+    // the buoyancy where the base lies in the ground water.
+    {
+        const bool streifen = z.Form == STAND_STREIFEN;
+        const char* einheit = streifen ? "kN/m" : "kN";
+        const char* neben = s->StuetzenFlaeche <= 0.0 ? "" : streifen ? " neben der Wand" : " neben der St\201tze";
+        if (z.Na > 0.0)
+            ZavHinweisZeile(liste,
+                            "Mit Eigengewicht und Bodenauflast%s %c = %.2f %s, mit Auftrieb %c\316\\a\316r = %.2f %s",
+                            neben, streifen ? 'g' : 'G', z.G, einheit, streifen ? 'n' : 'N', z.Na, einheit);
+        else
+            ZavHinweisZeile(liste, "Mit Eigengewicht und Bodenauflast%s %c = %.2f %s, ohne Auftrieb", neben,
+                            streifen ? 'g' : 'G', z.G, einheit);
+    }
     if (!rechteck) {
         ZavHinweisZeile(liste,
                         "Minimale und maximal Spannungen: \314\316\\Min\316r, \314\316\\Max\316r, Spannung im "
@@ -679,6 +711,86 @@ double ausmitteGesamtRechteck(std::FILE* liste, int n, const STAND_LAST* lasten,
     return s;
 }
 
+// The kern checks of a circular base of radius r: the resultant at e = sqrt(e_x^2 + e_y^2) from
+// the centre lies in the first kern (no gaping joint) for e <= r/4, and the joint gapes at most up
+// to the centre for e <= 0.59 r.  `staendig` chooses the first (one collective, no passive
+// resistance), otherwise the second over all collectives.
+double ausmitteKreis(std::FILE* liste, int n, const STAND_LAST* lasten, double mobilisierung, bool staendig,
+                     double* werte) {
+    STAND_ZUSTAND& z = Zs();
+    const double grenze = staendig ? 0.25 : 0.59;
+    const char* grenzText = staendig ? "1/4" : "0.59";
+    const std::size_t nn = static_cast<std::size_t>(std::max(n, 0));
+    std::vector<double> N(nn), Mx(nn), My(nn), e(nn), v(nn);
+    z.MassgebendLK = -1;
+    double vmax = -1e100;
+    for (std::size_t k = 0; k < nn; ++k) {
+        const STAND_LAST& q = lasten[k];
+        N[k] = z.G + q.N - z.Na;
+        double dMx = 0, dMy = 0;
+        if (!staendig) StandErdwiderstandAnsatz(nullptr, nullptr, &dMx, mobilisierung, q.Hx, q.Hy, &dMy);
+        Mx[k] = q.Mx + dMx;
+        My[k] = q.My + dMy;
+        const double M = std::hypot(Mx[k], My[k]);
+        e[k] = std::fabs(N[k]) < kEps ? (M >= kEps ? 1e100 : 0.0) : M / std::fabs(N[k]);
+        v[k] = z.r > 0.0 ? e[k] / z.r : (e[k] == 0.0 ? 0.0 : 1e100);
+        if (werte) {
+            const double rv = RundeDezimal(v[k], 2);
+            werte[k] = rv == 0.0 ? 1e100 : RundeDezimal(grenze, 2) / rv;
+        }
+        if (v[k] > vmax) {
+            vmax = v[k];
+            z.MassgebendLK = static_cast<int>(k);
+        }
+    }
+    if (nn == 0 || vmax < kEps) {
+        _ZavTxtZeile(liste, kKeineAusmitte, kPfeil);
+        return 999.0;
+    }
+    std::vector<OLITABSPALTE> sp;
+    InitAllocOLITABSPALTE(6, &sp);
+    lkSpalte(&sp[0], n, staendig ? 1 : z.ErstesLK);
+    zahlSpalte(&sp[1], mitK(z.N0), "kN", 8, N.data());
+    zahlSpalte(&sp[2], mitK(z.M0x), "kNm", 8, Mx.data());
+    zahlSpalte(&sp[3], mitK(z.M0y), "kNm", 8, My.data());
+    zahlSpalte(&sp[4], "e", "m", 6, e.data());
+    zahlSpalte(&sp[5], "e/r", "-", 8, v.data());
+    ZavTabelleSUEK(liste, 6, n, sp.data(), nullptr, 6, 0, nullptr, nullptr, 0, nullptr);
+    ZavLegendeEintrag(z.N0.c_str(), "Normalkraft in Sohlfuge");
+    ZavLegendeEintrag(z.M0.c_str(), "Momentenbelastung im Schwerpunkt der Sohlfuge");
+    _ZavTxtZeile(liste, "Kreisfundament: Radius r = %.2f m, e = Abstand der Resultierenden vom Mittelpunkt", z.r);
+    const bool ok = RundeDezimal(vmax - grenze, 2) <= 0.0;
+    const char vgl = ZavVergleichZeichen(vmax, grenze, 2);
+    const std::string zeile =
+        staendig ? ZavFormat("e/r = %s%.2f %c %s", ok ? "" : "\316b", vmax, vgl, grenzText)
+                 : ZavFormat("(e/r)\316\\max\316r = %s%.2f %c %s", ok ? "" : "\316b", vmax, vgl, grenzText);
+    ZavTxtZeileMarkiert(liste, zeile.c_str(), ok ? 1 : 0);
+    ZavZeilenVorschub(liste, 0.3);
+    double sicherheit = grenze / vmax;
+    if (ok) {
+        sicherheit = std::max(sicherheit, 1.0);
+        if (staendig) {
+            _ZavTxtZeile(liste, "\316b%s die Resultierende befindet sich in der 1. Kernfl\204che", kPfeil);
+            _ZavTxtZeile(liste, "\316b  d.h. es entsteht keine klaffende Fuge infolge st\204ndiger Last.");
+        } else {
+            _ZavTxtZeile(liste, "\316b%s Die ma\341gebende Resultierende befindet sich in der 2. Kernfl\204che,",
+                         kPfeil);
+            _ZavTxtZeile(liste, "\316b  d.h. keine klaffende Fuge \201ber den Schwerpunkt hinaus.");
+        }
+    } else if (staendig) {
+        _ZavTxtZeile(liste, "\316b%s die Resultierende befindet sich ausserhalb der 1. Kernfl\204che", kPfeil);
+        _ZavTxtZeile(liste, "\316b  d.h. es entsteht eine klaffende Fuge infolge st\204ndiger Last.");
+        ZavListeZeile(z.FehlerListe, "Es entsteht eine klaffende Fuge infolge st\204ndiger Last.");
+    } else {
+        _ZavTxtZeile(liste, "\316b%s Die ma\341gebende Resultierende befindet sich ausserhalb der 2. Kernfl\204che,",
+                     kPfeil);
+        _ZavTxtZeile(liste, "\316b  d.h. es entsteht eine klaffende Fuge \201ber den Schwerpunkt hinaus.");
+        ZavListeZeile(z.FehlerListe,
+                      "Es entsteht eine klaffende Fuge \201ber den Schwerpunkt hinaus infolge Gesamtlast.");
+    }
+    return sicherheit;
+}
+
 bool flaecheDa(const std::vector<double>& x, const std::vector<double>& y) {
     return x.size() >= 3 && PolygonFlaeche(static_cast<int>(x.size()), x.data(), y.data()) > 1e-12;
 }
@@ -706,7 +818,7 @@ double sohlspannungSchwerpunktPolygon(std::FILE* liste, const STAND& s, int n, c
     for (int i = 0; i < n; ++i) {
         const double kraft[6] = {0.0, 0.0, -(z.G + lasten[i].N - z.Na), lasten[i].Mx, lasten[i].My, 0.0};
         sigma[static_cast<std::size_t>(i)] =
-            flaecheDa(x, y) ? SpannungPunktPolygonXY(kraft, ne, x.data(), y.data(), 0.0, 0.0) : ZAV_NICHT_ERMITTELT;
+            flaecheDa(x, y) ? -SpannungPunktPolygonXY(kraft, ne, x.data(), y.data(), 0.0, 0.0) : ZAV_NICHT_ERMITTELT;
         if (werte) werte[i] = 0.0;
     }
     std::vector<OLITABSPALTE> sp;
@@ -724,7 +836,11 @@ double sohlspannungEckenPolygon(std::FILE* liste, const STAND& s, const STAND_LA
     const int ne = static_cast<int>(x.size());
     std::vector<double> sigma(static_cast<std::size_t>(ne), ZAV_NICHT_ERMITTELT);
     const double kraft[6] = {0.0, 0.0, z.Na - z.G - q.N, q.Mx, q.My, 0.0};
-    if (flaecheDa(x, y)) SpannungenPolygonXY(kraft, ne, x.data(), y.data(), sigma.data());
+    // Compression positive, as in the soil-pressure tables.
+    if (flaecheDa(x, y)) {
+        SpannungenPolygonXY(kraft, ne, x.data(), y.data(), sigma.data());
+        for (double& w : sigma) w = -w;
+    }
     std::vector<OLITABSPALTE> sp;
     InitAllocOLITABSPALTE(2, &sp);
     lkSpalte(&sp[0], ne, 1, "Punkt");
@@ -742,11 +858,13 @@ double StandAusmitteStaendig(std::FILE* liste, int ebene, STAND* s, STAND_LAST l
     STAND_ZUSTAND& z = Zs();
     z.Liste = liste;
     StandSetFundament(s, 0, fehlerListe);
-    const char* kopf = !istRechteckig() ? "Sohlnormalspannung in den Ecken aus st\204ndiger Last"
-                       : z.Konzept == 1 ? "Zul\204ssige Lage der Sohldruckresultierenden"
-                                        : "Nachweis der zul\204ssigen Ausmitte aus st\204ndiger Last";
+    const bool kreis = z.Form == STAND_KREIS;
+    const char* kopf = !istRechteckig() && !kreis ? "Sohlnormalspannung in den Ecken aus st\204ndiger Last"
+                       : z.Konzept == 1           ? "Zul\204ssige Lage der Sohldruckresultierenden"
+                                                  : "Nachweis der zul\204ssigen Ausmitte aus st\204ndiger Last";
     ZavUeberschrift(liste, ebene, "%s", kopf);
     if (opt && opt->Notiz && liste) opt->Notiz(liste);
+    if (kreis) return ausmitteKreis(liste, 1, &last, 0.0, true, nullptr);
     if (istRechteckig()) return ausmitteStaendigRechteck(liste, last);
     return sohlspannungEckenPolygon(liste, *s, last);
 }
@@ -760,11 +878,13 @@ double StandKippenGesamt(std::FILE* liste, int ebene, STAND* s, int n, const STA
     z.Liste = liste;
     StandSetFundament(s, o.ErstesLK, fehlerListe);
     n = lasten ? std::max(n, 0) : 0;
-    const char* kopf = !istRechteckig() ? "Sohlnormalspannung im Schwerpunkt aus Gesamtlast"
-                       : z.Konzept == 1 ? "Nachweis der Sicherheit gegen Kippen"
-                                        : "Nachweis der zul\204ssigen Ausmitte aus Gesamtlast";
+    const bool kreis = z.Form == STAND_KREIS;
+    const char* kopf = !istRechteckig() && !kreis ? "Sohlnormalspannung im Schwerpunkt aus Gesamtlast"
+                       : z.Konzept == 1           ? "Nachweis der Sicherheit gegen Kippen"
+                                                  : "Nachweis der zul\204ssigen Ausmitte aus Gesamtlast";
     ZavUeberschrift(liste, ebene, "%s", kopf);
     if (o.Notiz && liste) o.Notiz(liste);
+    if (kreis) return ausmitteKreis(liste, n, lasten, o.Mobilisierung, false, werte);
     if (istRechteckig()) return ausmitteGesamtRechteck(liste, n, lasten, o, werte);
     return sohlspannungSchwerpunktPolygon(liste, *s, n, lasten, werte);
 }
@@ -858,11 +978,10 @@ double tabelleBindig(double* f, std::string* meldung, const STAND_REGELFALL& o, 
         zeilen[2 * i + 1] = kBindig[typ][kon][i];
     }
     const double sigma = TabInterpolSpalten(zeilen, 4, 2, std::min(t, 2.0), 0, 1, 0);
-    if (RundeDezimal(b - 2.0, 3) > 0.0) {
-        // Wide bases: 10 % less per metre beyond 2 m.
-        *f = 1.0 - 0.1 * (b - 2.0);
-        if (rechteckFaktor(a, b)) *f *= 1.2;
-    }
+    // Wide bases: 10 % less per metre beyond 2 m.
+    if (RundeDezimal(b - 2.0, 3) > 0.0) *f = 1.0 - 0.1 * (b - 2.0);
+    // Rectangles with a'/b' < 2 and circles carry 20 % more, whatever their width.
+    if (rechteckFaktor(a, b)) *f *= 1.2;
     return sigma;
 }
 

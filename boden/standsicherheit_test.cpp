@@ -436,15 +436,71 @@ TEST_F(StandTest, PolygonAndCircleListTheirStresses) {
     const std::string ecken =
         liste([&](std::FILE* f) { EXPECT_EQ(StandAusmitteStaendig(f, 2, &p, l, nullptr, 0), 0.0); });
     EXPECT_TRUE(talp::test::matchesGolden(ecken, "boden/testdata/ausmitte_polygon.zav"));
-    // The corner stresses are printed (compression negative).
+    // The corner stresses are printed, compression positive as in the soil-pressure tables: the
+    // hexagon of r = 1 has A = 3*sqrt(3)/2 = 2.598 m2, so the corners on the x axis carry
+    // 100/2.598 = 38.49 kN/m2 and those at y = +-0.866 add +-10*0.866/(5*sqrt(3)/16) = +-16.00.
     EXPECT_NE(ecken.find("Sohlnormalspannung in den Ecken"), std::string::npos);
-    EXPECT_NE(ecken.find("-38.49"), std::string::npos) << ecken;
-    STAND k = kreis(1.0);
+    EXPECT_NE(ecken.find(" 38.49"), std::string::npos) << ecken;
+    EXPECT_NE(ecken.find(" 54.49"), std::string::npos) << ecken;
+    EXPECT_EQ(ecken.find("-38.49"), std::string::npos) << ecken;
+    // A polygon under total load: the stress at its centroid, 100/2.598 = 38.49, no verdict.
     double werte[1] = {5.0};
     const std::string schwer =
-        liste([&](std::FILE* f) { EXPECT_EQ(StandKippenGesamt(f, 2, &k, 1, &l, nullptr, 0, werte), 0.0); });
-    EXPECT_NE(schwer.find("-31.83"), std::string::npos) << schwer;
+        liste([&](std::FILE* f) { EXPECT_EQ(StandKippenGesamt(f, 2, &p, 1, &l, nullptr, 0, werte), 0.0); });
+    EXPECT_NE(schwer.find("Sohlnormalspannung im Schwerpunkt"), std::string::npos) << schwer;
+    EXPECT_NE(schwer.find(" 38.49"), std::string::npos) << schwer;
     EXPECT_EQ(werte[0], 0.0);
+}
+
+// A polygon given in the plate's frame (0 .. 2 m, either way round) is taken about its centroid:
+// square 2 m x 2 m, N = 400 kN, M_x = 40 kNm (no weight, no cover): A = 4 m2, W = 2*2^2/6 =
+// 1.333 m3, sigma = 100 +- 30 kN/m2, 130 at the edge y = 2 and 70 at y = 0.
+TEST_F(StandTest, APolygonInThePlatesFrameIsTakenAboutItsCentroid) {
+    struct Fall {
+        const char* name;
+        std::vector<double> x, y;
+    };
+    const Fall faelle[] = {{"linksherum", {0, 2, 2, 0}, {0, 0, 2, 2}}, {"rechtsherum", {0, 0, 2, 2}, {0, 2, 2, 0}}};
+    for (const Fall& f : faelle) {
+        talp::resetAllModuleState();
+        STAND s = polygon(4, 1.0);
+        s.x = f.x;
+        s.y = f.y;
+        STAND_SOHLDRUCK o;
+        o.StuetzeX = o.StuetzeY = 1e100;
+        const STAND_LAST l = last(400, 0, 0, 40, 0);
+        const std::string t = liste([&](std::FILE* fl) { StandSohldruckVerteilung(fl, 2, &s, 1, &l, nullptr, &o, 0); });
+        EXPECT_EQ(t.find("n.e."), std::string::npos) << f.name << t;
+        // Corner 1 at (0, 0) stays first, the others anticlockwise: 70 at (0, 0) and (2, 0), 130 at
+        // (2, 2) and (0, 2), the centroid 100.
+        EXPECT_NE(t.find("   1    70.00    70.00   130.00   130.00   100.00"), std::string::npos) << f.name << t;
+    }
+}
+
+// The kern checks of a circular base, r = 1 m (no weight): the first kern reaches r/4, the joint
+// gapes at most up to the centre for e <= 0.59 r.
+//   permanent N = 400, M_x = 80: e = 0.20 m, e/r = 0.20 < 1/4, safety 0.25/0.20 = 1.25;
+//   total N = 400, M_x = 200, M_y = 100: e = 223.6/400 = 0.559 m <= 0.59 r, fulfilled (1.0 at least:
+//   0.59/0.559 = 1.055); N = 400, M_x = 240: e/r = 0.60 > 0.59, safety 0.59/0.60 = 0.983.
+TEST_F(StandTest, CircularBaseKernChecks) {
+    STAND k = kreis(1.0);
+    const std::string staendig = liste([&](std::FILE* f) {
+        EXPECT_NEAR(StandAusmitteStaendig(f, 2, &k, last(400, 0, 0, 80, 0), nullptr, 0), 1.25, 1e-9);
+    });
+    EXPECT_NE(staendig.find("e/r = 0.20 < 1/4"), std::string::npos) << staendig;
+    EXPECT_NE(staendig.find("in der 1. Kernfl\204che"), std::string::npos) << staendig;
+    const STAND_LAST zwei[2] = {last(400, 0, 0, 200, 100), last(400, 0, 0, 240, 0)};
+    double werte[2] = {0, 0};
+    const std::string gesamt = liste(
+        [&](std::FILE* f) { EXPECT_NEAR(StandKippenGesamt(f, 2, &k, 2, zwei, nullptr, 0, werte), 0.59 / 0.60, 1e-9); });
+    EXPECT_EQ(StandMassgebendesLK(), 1);
+    EXPECT_NEAR(werte[0], 0.59 / 0.56, 1e-9);
+    EXPECT_NE(gesamt.find("0.56"), std::string::npos) << gesamt;
+    EXPECT_NE(gesamt.find("ausserhalb der 2. Kernfl\204che"), std::string::npos) << gesamt;
+    const std::string gut = liste([&](std::FILE* f) {
+        EXPECT_NEAR(StandKippenGesamt(f, 2, &k, 1, zwei, nullptr, 0, nullptr), 0.59 / std::hypot(200, 100) * 400, 1e-9);
+    });
+    EXPECT_NE(gut.find("in der 2. Kernfl\204che"), std::string::npos) << gut;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -500,7 +556,14 @@ INSTANTIATE_TEST_SUITE_P(
                                 280 * 0.9},
                       // Wide cohesive strip: 300 (fest, t = 2), 20 % less at b' = 4.
                       RegelFall{"breit bindig", 1, 4, 2.0, 99, 400, 0, STAND_STREIFEN, 1, 0, 3, 2, 300 * 0.8},
-                      RegelFall{"Fels", 2, 2, 1.0, 99, 400, 0, STAND_RECHTECK, 2, 0, 0, 0, 1000}),
+                      RegelFall{"Fels", 2, 2, 1.0, 99, 400, 0, STAND_RECHTECK, 2, 0, 0, 0, 1000},
+                      // Cohesive soil, DIN 1054:2005 A.6.2: fat clay, halbfest, t = 1.5 m gives 210 kN/m2;
+                      // a square base (a'/b' = 1 < 2) carries 20 % more at every width:
+                      // 1.8 m: 1.2*210 = 252; 3.0 m: (1 - 0.1*(3 - 2))*1.2*210 = 226.8.
+                      RegelFall{"bindig Quadrat 1.8", 1.8, 1.8, 1.5, 99, 400, 0, STAND_RECHTECK, 1, 0, 3, 1, 252},
+                      RegelFall{"bindig Quadrat 3.0", 3, 3, 1.5, 99, 400, 0, STAND_RECHTECK, 1, 0, 3, 1, 226.8},
+                      // a'/b' = 4.0/1.8 = 2.22 >= 2: no increase, 210.
+                      RegelFall{"bindig lang", 4, 1.8, 1.5, 99, 400, 0, STAND_RECHTECK, 1, 0, 3, 1, 210}),
     [](const ::testing::TestParamInfo<RegelFall>& i) {
         std::string n = i.param.name;
         for (char& c : n)

@@ -218,7 +218,11 @@ void einzelfundamentGrundwasser() {
     t.Platte.PlatteBx = t.Platte.PlatteBy = 2.8;
     t.Platte.PlatteH = 0.7;
     SetPlattenUmriss(&t.Platte);
-    for (BIEGESCHNITT& s : t.Platte.Schnitte) s.x = s.y = 1.4;
+    // The design sections run through the column's centre and are as wide as the column.
+    for (BIEGESCHNITT& s : t.Platte.Schnitte) {
+        s.x = s.y = 1.4;
+        s.Breite = 0.45;
+    }
     t.Platte.SohldruckAusgeben = 1;
     t.Stuetze.StuetzeBx = t.Stuetze.StuetzeBy = 0.45;
     t.Stuetze.StuetzeX = t.Stuetze.StuetzeY = 1.4;

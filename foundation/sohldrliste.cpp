@@ -32,6 +32,10 @@ void _ZavSohldruck(std::FILE* l, double q, double mob) {
         ZavHinweisZeile(l, "%s",
                         "Ermittlung der Bodenpressungen unter Annahme linearer Bodenspannungen und Zugausfall");
     }
+    // What the pressures hold: these are those of the plate design, which takes the weight of the
+    // plate and its cover as one surface load over the whole base and no buoyancy (the soil
+    // checks' table says what it holds in its own line).
+    ZavHinweisZeile(l, "Mit Platte und Bodenauflast g = %.2f kN/m╬/2╬r auf der ganzen Fläche, ohne Auftrieb", q);
     if (streifen) {
         ZavHinweisZeile(
             l, "%s",
@@ -46,13 +50,22 @@ void _ZavSohldruck(std::FILE* l, double q, double mob) {
     }
     if (aussermittig) ZavHinweisZeile(l, "%s", "Spannung im Schwerpunkt der Stütze: ╠╬\\ST╬r");
 
-    const int n = p.UmrissAnzahl();
+    // The base about the centre of its bounding dimensions, x and y as in the plate's frame.  A
+    // rectangle has its corners numbered as the settlement check sums its shares: 1 at (-a/2, -b/2),
+    // 2 at (a/2, -b/2), 3 at (a/2, b/2), 4 at (-a/2, b/2); other outlines keep their own order.
+    const bool rechteck = streifen || p.Plattenform == 0 || p.UmrissAnzahl() < 3;
+    const int n = rechteck ? 4 : p.UmrissAnzahl();
     std::vector<double> X(n), Y(n);
-    for (int j = 0; j < n; ++j) {
-        X[j] = p.UmrissX[j] - a2;
-        Y[j] = b2 - p.UmrissY[j];
+    if (rechteck) {
+        X = {-a2, a2, a2, -a2};
+        Y = {-b2, -b2, b2, b2};
+    } else {
+        for (int j = 0; j < n; ++j) {
+            X[j] = p.UmrissX[j] - a2;
+            Y[j] = p.UmrissY[j] - b2;
+        }
     }
-    const double sxc = xc - a2, syc = b2 - yc;
+    const double sxc = xc - a2, syc = yc - b2;
     const LAST& g = t.LastStahlbeton();
     const int nk = g.Anzahl();
     const int w = n + 2;
@@ -65,13 +78,12 @@ void _ZavSohldruck(std::FILE* l, double q, double mob) {
             r.Mx += dMx;
             r.My += dMy;
         }
-        // The listing's frame has the y axis reversed.
         double* z = &werte[static_cast<size_t>(i) * w];
         std::vector<double> ecken(n);
-        if (Sigma0Punkte(n, X.data(), Y.data(), r.N, -r.Mx, r.My, ecken.data()) != 0) continue;
+        if (Sigma0Punkte(n, X.data(), Y.data(), r.N, r.Mx, r.My, ecken.data()) != 0) continue;
         for (int j = 0; j < n; ++j) z[j] = ecken[j];
-        z[n] = Sigma0Punkt(n, X.data(), Y.data(), r.N, -r.Mx, r.My, 0.0, 0.0);
-        z[n + 1] = Sigma0Punkt(n, X.data(), Y.data(), r.N, -r.Mx, r.My, sxc, syc);
+        z[n] = Sigma0Punkt(n, X.data(), Y.data(), r.N, r.Mx, r.My, 0.0, 0.0);
+        z[n + 1] = Sigma0Punkt(n, X.data(), Y.data(), r.N, r.Mx, r.My, sxc, syc);
     }
     const double m1 = ZavGetLinkerRand();
 

@@ -5,11 +5,13 @@
 
 #include "base/igeo2d.h"
 #include "base/ingo.h"
+#include "brovextr/loadcase.h"
 #include "boden/boden.h"
 #include "boden/standgleiten.h"
 #include "boden/standgrundbruch.h"
 #include "boden/standsetzung.h"
 #include "dialog/imsgfort.h"
+#include "foundation/lastfall.h"
 #include "foundation/lastliste.h"
 #include "foundation/talpstandsicherheit.h"
 #include "foundation/lastresult.h"
@@ -112,7 +114,11 @@ void hinweisLF3(std::FILE* l) {
 double kippenGesamt(std::FILE* l, Lauf& lauf) {
     TALP_DATEN& t = Talp();
     const BODEN& b = t.Boden;
-    const LAST& g = b.KippenStahlbetonLasten ? t.LastStahlbeton() : t.LastAusmitteGesamt();
+    // The check and its soil pressures take the characteristic collectives of the overturning
+    // group, the loads its heading names (N_0,k, M_0,k).  The plate design's collectives (design
+    // values with the concrete's moment increase) are no loads of this check: the switch of
+    // older data that chose them is kept in the file, but no longer read here.
+    const LAST& g = t.LastAusmitteGesamt();
     if (g.Anzahl() == 0) return -1.0;
     gruppenKopf(l, g, mobil(b.MobilKippen));
     if (b.KippenSohldruck) sohldruck(l, lauf, g, mobil(b.MobilKippen));
@@ -206,15 +212,39 @@ void zweiGruppenKopf(std::FILE* l, const LAST& g1, const LAST& g2, double mobili
         ZavProtokollLastkollektive(l, 2, "", g1, nullptr, -1, mobilisierung, 0, note);
 }
 
+// Whether load case `j` of the load model (the index of the collectives' factor arrays) belongs to
+// a permanent action.
+bool staendigerLastfall(int j) {
+    const EinwirkungsGruppe* m = Talp().Lastfaelle;
+    if (!m || j < 0 || j >= Count_TeilEinwirkungen_Gesamt(m)) return false;
+    const TeilEinwirkung* t = Get_TeilEinwirkung_Gesamt(m, j);
+    return t && t->Aktion && !IstBemessungslastEinwirkung(t->Aktion) && t->Aktion->Klasse == 1;
+}
+
+// The factor with which collective `lk` takes its permanent load: that of its first permanent
+// load case, -1 when it holds none (design values given directly, or no permanent load).
+double staendigerFaktor(const LK& lk) {
+    const std::size_t n = std::min(lk.Faktor.size(), lk.Faktor2.size());
+    for (std::size_t j = 0; j < n; ++j) {
+        const double f = lk.Faktor[j] * lk.Faktor2[j];
+        if (f > 0.0 && staendigerLastfall(static_cast<int>(j))) return f;
+    }
+    return -1.0;
+}
+
 void grundbruch(std::FILE* l, Lauf& lauf) {
     TALP_DATEN& t = Talp();
     const BODEN& b = t.Boden;
     const LAST& g1 = t.LastGrundbruch();
     const LAST& g2 = t.LastGrundbruch2();
     zweiGruppenKopf(l, g1, g2, mobil(b.MobilGrundbruch));
-    // The walk over the load cases for the permanent-load factor is not available here: the
-    // factor of the collective's LF is taken.
+    // The footing's weight is permanent load of each collective's own combination: it takes the
+    // factor the collective gives its permanent load cases (1.0 where the permanent load is
+    // favourable, gamma_G where not), gamma_G of the collective's LF where it holds none.
     zustand().LastfallIndex = -1;
+    const int nLf = t.Lastfaelle ? Count_TeilEinwirkungen_Gesamt(t.Lastfaelle) : 0;
+    for (int j = 0; j < nLf && zustand().LastfallIndex < 0; ++j)
+        if (staendigerLastfall(j)) zustand().LastfallIndex = j;
     const Paar p = paar(lauf, g1, g2);
     const int n = g1.Anzahl();
     std::vector<double> gG(n, 1.0), gGr(n, 1.0);
@@ -223,11 +253,8 @@ void grundbruch(std::FILE* l, Lauf& lauf) {
         for (int i = 0; i < n; ++i) {
             const LK& lk = g1.Kollektive[i];
             const int lf = lfIndex(lk);
-            const int j = zustand().LastfallIndex;
-            if (j >= 0 && j < static_cast<int>(lk.Faktor.size()) && j < static_cast<int>(lk.Faktor2.size()))
-                gG[i] = lk.Faktor[j] * lk.Faktor2[j];
-            else
-                gG[i] = gamma.E[kGammaG][lf];
+            const double f = staendigerFaktor(lk);
+            gG[i] = f > 0.0 ? f : gamma.E[kGammaG][lf];
             gGr[i] = gamma.R[kGammaGr][lf];
         }
     }
@@ -382,6 +409,12 @@ void _SetStand(STAND* s) {
         s->Form = STAND_STREIFEN;
         s->x = {1.0};
         s->y = {pl.PlatteBy};
+    } else if (pl.Plattenform == 2 && pl.UmrissAnzahl() >= 3 &&
+               PolygonFlaeche(pl.UmrissAnzahl(), pl.UmrissX.data(), pl.UmrissY.data()) > 1e-12) {
+        // A circular plate: the circle of its outline's area, about its centre.
+        s->Form = STAND_KREIS;
+        s->x = {std::sqrt(PolygonFlaeche(pl.UmrissAnzahl(), pl.UmrissX.data(), pl.UmrissY.data()) / std::numbers::pi)};
+        s->y = {0.0};
     } else if (pl.Plattenform != 0 && pl.UmrissAnzahl() >= 3) {
         s->Form = pl.UmrissAnzahl();
         s->x = pl.UmrissX;

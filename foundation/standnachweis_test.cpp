@@ -152,13 +152,14 @@ const Fall kFaelle[] = {
      {"Gleitsicherheit"},
      1},
     {"LoadCaseThreeLeftOutOfOverturningBesideBearingCapacity",
-     [](TALP_DATEN& t) { t.LastStahlbeton().Kollektive[1].Situation = 2; },
+     // The overturning check takes the collectives of its own group.
+     [](TALP_DATEN& t) { t.LastAusmitteGesamt().Kollektive[1].Situation = 2; },
      {"Absch. 7.5.1(5) wird auf den Nachweis für LK's der Bemessungsit. LF 3 verzichtet."},
      {},
      1},
     {"LoadCaseThreeTakesPartWithoutBearingCapacity",
      [](TALP_DATEN& t) {
-         t.LastStahlbeton().Kollektive[1].Situation = 2;
+         t.LastAusmitteGesamt().Kollektive[1].Situation = 2;
          t.Boden.Grundbruch = 0;
      },
      {"Kippen"},

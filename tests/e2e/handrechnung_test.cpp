@@ -111,21 +111,27 @@ protected:
 // Collective 8 of the concrete design, 1.35*g + 1.5*q + 0.5*1.5*s:
 //   N_St,d = 1.35*820 + 1.5*380 + 0.75*95 = 1748.25 kN, M_y,St,d = 1.1*1.5*25 = 41.25 kNm (10 % for
 //   second-order effects).
-// Soil pressure with the plate and its cover: N = 1748.25 + 177.7 = 1925.95 kN,
-//   sigma_5 = 1925.95/6.76 = 284.90, M/W = 41.25/(2.6^3/6) = 14.08, corners 298.98 and 270.82 kN/m2
-//   (e = 41.25/1925.95 = 0.021 m lies in the core: no gaping joint).
-TEST_F(Handrechnung, SoilPressureUnderTheGoverningConcreteCollective) {
+// The overturning check and its soil pressures take the characteristic loads its heading names;
+// its collective 8, g + q + s + wind +x: N = 1295 + 177.7 = 1472.7 kN, M_y = 25 + 42 - 18*0.70 =
+//   54.4 kNm, sigma_5 = 1472.7/6.76 = 217.86, M/W = 54.4/(2.6^3/6) = 18.57, corners 1 and 4 (the
+//   edge x = 0 that a positive M_y presses) 236.43, corners 2 and 3 199.28 kN/m2
+//   (e = 54.4/1472.7 = 0.037 m lies in the core: no gaping joint).
+TEST_F(Handrechnung, SoilPressureUnderTheConcreteAndTheOverturningCollectives) {
     const std::vector<double> last = zeile("3.1.2. Stützenlast", 8);
     ASSERT_EQ(last.size(), 5u);
     EXPECT_NEAR(last[0], 1748.25, 0.01);
     EXPECT_NEAR(last[4], 41.25, 0.01);
+    const std::vector<double> kipp = zeile("4.4. Nachweis der Sicherheit gegen Kippen", 8);
+    ASSERT_EQ(kipp.size(), 6u);
+    EXPECT_NEAR(kipp[0], 1472.70, 0.01);
+    EXPECT_NEAR(kipp[2], 54.40, 0.01);
     const std::vector<double> sigma = zeile("4.3.3. Sohldruck", 8);
     ASSERT_EQ(sigma.size(), 5u);
-    EXPECT_NEAR(sigma[0], 298.98, 0.02);
-    EXPECT_NEAR(sigma[1], 270.82, 0.02);
-    EXPECT_NEAR(sigma[2], 270.82, 0.02);
-    EXPECT_NEAR(sigma[3], 298.98, 0.02);
-    EXPECT_NEAR(sigma[4], 284.90, 0.01);
+    EXPECT_NEAR(sigma[0], 236.43, 0.02);
+    EXPECT_NEAR(sigma[1], 199.28, 0.02);
+    EXPECT_NEAR(sigma[2], 199.28, 0.02);
+    EXPECT_NEAR(sigma[3], 236.43, 0.02);
+    EXPECT_NEAR(sigma[4], 217.86, 0.01);
 }
 
 // Collective 8 of the admissible soil pressure, g + q + s + wind +x: N_0,k = 1295 + 177.7 = 1472.7 kN,
@@ -172,11 +178,13 @@ TEST_F(Handrechnung, AdmissibleSoilPressureAndBearingResistance) {
 // Bearing capacity and sliding under the partial factors of DIN 1054 (1.05), LF 1: gamma_G = 1.35
 // (favourable 1.0), gamma_Q = 1.5.
 //   Column, 1.35 g + 1.5 (q + s) (collective 8): N_St,d = 1.35*820 + 1.5*(380 + 95) = 1819.5 kN.
-//   The list adds the weight of plate and cover with 1.35 in every collective (also where the
-//   column's permanent load is taken favourable): 1.35*177.7 = 239.9 kN, so
+//   The weight of plate and cover is permanent load of the collective's own combination: with
+//   1.35 where the column's permanent load takes 1.35, 1.35*177.7 = 239.9 kN, so
 //   N_d = 1.35*997.7 + 1.5*475 = 2059.4 kN; with wind +x (collective 16) the same N_d against
 //   R_n,d = 5261.4 kN: mu = 2059.4/5261.4 = 0.39, the largest of the check.
-//   Collective 15 (1.0 g + 1.5 (q + s + w)): N_d = 820 + 712.5 + 239.9 = 1772.4 kN.
+//   Collective 15 (1.0 g + 1.5 (q + s + w)), the permanent load favourable, also the weight:
+//   N_d = 820 + 177.7 + 712.5 = 1710.2 kN against the same R_n,d (the characteristic loads are
+//   those of collective 16): mu = 1710.2/5261.4 = 0.32505, printed 0.33.
 //   Sliding, collective 16: H_d = 1.5*18 = 27 kN; R_t,k = 1472.7*tan 30 = 850.26 kN,
 //   R_t,d = 850.26/1.1 = 772.97 kN, mu = 27/772.97 = 0.035.
 TEST_F(Handrechnung, BearingCapacityAndSlidingUnderDesignLoads) {
@@ -191,7 +199,7 @@ TEST_F(Handrechnung, BearingCapacityAndSlidingUnderDesignLoads) {
     const struct {
         int lk;
         double nd, mu;
-    } grundbruch[] = {{8, 2059.395, 0.38}, {15, 1772.395, 0.34}, {16, 2059.395, 0.39}};
+    } grundbruch[] = {{8, 2059.395, 0.38}, {15, 1710.2, 0.33}, {16, 2059.395, 0.39}};
     for (const auto& g : grundbruch) {
         SCOPED_TRACE(g.lk);
         const std::vector<double> v = zeile("4.8.4. Bruch- und zulässige Last", g.lk);

@@ -1,0 +1,145 @@
+// Components of their own that show faults of the soil checks, built from the shipped examples
+// and calculated into finished lists; the values are worked by hand in the comments.
+#include <cstdio>
+#include <numbers>
+
+#include "foundation/talpdaten.h"
+#include "tests/e2e/bodenrechnung.h"
+
+namespace {
+
+using talp::test::Bodenrechnung;
+
+// The plate record of POS1 (2.60 m x 2.60 m x 0.70 m) as a circular plate of diameter 2.60 m
+// around the column at (1.30, 1.30): its outline the 32-gon through the circle, anticlockwise or
+// clockwise.
+std::string kreisplatte(bool linksherum) {
+    std::string z = " 2  0  7.000000e-001  2.600000e+000  2.600000e+000  32 ";
+    char b[64];
+    for (int i = 0; i < 32; ++i) {
+        const double w = (linksherum ? 1.0 : -1.0) * 2.0 * std::numbers::pi * i / 32.0;
+        std::snprintf(b, sizeof b, " %e  %e ", 1.3 + 1.3 * std::cos(w), 1.3 + 1.3 * std::sin(w));
+        z += b;
+    }
+    return z;
+}
+
+void platteErsetzen(std::vector<std::string>& zeilen, const std::string& neu) {
+    for (std::string& z : zeilen)
+        if (z.rfind(" 0  0  7.000000e-001  2.600000e+000  2.600000e+000  4 ", 0) == 0) {
+            z = neu;
+            return;
+        }
+    ADD_FAILURE() << "plate record of POS1 not found";
+}
+
+class Kreisfundament : public Bodenrechnung, public testing::WithParamInterface<bool> {};
+
+// A circular footing of the outline's area: the 32-gon of circumradius 1.30 m has
+// A = 16*1.30^2*sin(11.25 deg) = 5.2752 m2 (r = sqrt(A/pi) = 1.2958 m).
+// Weight of plate and cover: G = 5.2752*0.7*25 + (5.2752 - 0.16)*0.5*18 = 92.32 + 46.04 = 138.35 kN.
+// Collective 1 of the overturning group (g alone): N_0,k = 820 + 138.35 = 958.35 kN, centric:
+// the soil pressure 958.35/5.2752 = 181.67 kN/m2 everywhere; no gaping joint.
+TEST_P(Kreisfundament, GetsItsSoilPressureKernChecksTableMethodAndBearingCapacity) {
+    rechne("einzelfundament-stuetze", "POS1",
+           [](std::vector<std::string>& z) { platteErsetzen(z, kreisplatte(GetParam())); });
+    const std::size_t kopf = finde("Kippsicherheit (GZ 1A)");
+    ASSERT_NE(kopf, std::string::npos) << text;
+    const std::size_t sohl = finde("Sohldruck", kopf);
+    ASSERT_NE(sohl, std::string::npos);
+    const std::vector<double> s = zeileAb(sohl, 1);
+    ASSERT_EQ(s.size(), 3u) << text.substr(sohl, 2000);
+    for (double v : s) EXPECT_NEAR(v, 181.67, 0.01);
+    const std::size_t kipp = finde("Nachweis der Sicherheit gegen Kippen", kopf);
+    ASSERT_LT(sohl, kipp);
+    EXPECT_EQ(text.substr(sohl, kipp - sohl).find("n.e."), std::string::npos) << text.substr(sohl, kipp - sohl);
+    EXPECT_EQ(text.find("???"), std::string::npos);
+    // The kern check with its verdict, and so the table method and the bearing capacity.
+    EXPECT_NE(finde("(e/r)_max", kopf), std::string::npos) << text.substr(kopf, 4000);
+    EXPECT_NE(finde("in der 2. Kernfläche", kopf), std::string::npos);
+    EXPECT_EQ(finde("Nachweis der zulässigen Ausmitte nicht erbracht"), std::string::npos);
+    EXPECT_NE(finde("Der aufnehmbare Sohldruck wird eingehalten."), std::string::npos);
+    EXPECT_NE(finde("Grundbruchwiderstand ausreichend"), std::string::npos);
+    const std::vector<double> k = zeile("Nachweis der Sicherheit gegen Kippen", 1);
+    ASSERT_GE(k.size(), 1u);
+    EXPECT_NEAR(k[0], 958.35, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(Umlaufsinn, Kreisfundament, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& i) { return i.param ? "linksherum" : "rechtsherum"; });
+
+// The collective g + w(+y) of the overturning and of the settlement group (their factorisation
+// tables: Lf1 + Lf4).
+constexpr int kWindPlusY = 5;
+constexpr int kSetzungWindPlusY = 5;
+
+// The single footing in the ground water POS6: plate 2.80 m x 2.80 m x 0.70 m, column 0.45 m x
+// 0.45 m in the middle, embedment t = 1.50 m, water 0.60 m below ground (the plate lies in the
+// water), soil cover 0.80 m: 0.60 m of fill at 18 and 0.20 m at 10 kN/m3, mean 16.0 kN/m3.
+// Loads: g N 980; q N 410, M_y 30; s N 85; wind +y H_y 22, M_x -48 (and -y the opposite).
+class Grundwasserfundament : public Bodenrechnung {
+protected:
+    void SetUp() override {
+        Bodenrechnung::SetUp();
+        rechne("einzelfundament-grundwasser", "POS6");
+    }
+};
+
+// The plate's design sections are as wide as the column.
+TEST_F(Grundwasserfundament, DesignSectionsAsWideAsTheColumn) {
+    const TALP_DATEN& t = Talp();
+    ASSERT_FALSE(t.Platte.Schnitte.empty());
+    for (const BIEGESCHNITT& s : t.Platte.Schnitte) EXPECT_DOUBLE_EQ(s.Breite, t.Stuetze.StuetzeBx);
+    EXPECT_DOUBLE_EQ(t.Stuetze.StuetzeBx, 0.45);
+}
+
+// Both soil-pressure tables number the corners as the settlement check sums its shares: 1 at
+// (x min, y min), 2 at (x max, y min), 3 at (x max, y max), 4 at (x min, y max); a moment M_x < 0
+// (wind +y) presses the edge y min, corners 1 and 2, and settles it more (s_1, s_2: s_m - s_y with
+// s_y < 0).
+// Plate design, LK 9 = g + 0.6*1.5 w(+y): N = 980 kN, H_y = 19.80 kN, M_x = 1.1*0.9*(-48) =
+//   -47.52 kNm, at the base M_x = -47.52 + 19.80*0.70 = -33.66 kNm; with the plate's surface load
+//   g = 0.7*25 + 0.8*16.0 = 30.30 kN/m2 over the whole base and no buoyancy:
+//   sigma_5 = 980/7.84 + 30.30 = 155.30, W = 2.8^3/6 = 3.6587 m3, 33.66/3.6587 = 9.20:
+//   sigma_1 = sigma_2 = 164.50, sigma_3 = sigma_4 = 146.10 kN/m2.
+// Soil checks, g + w(+y): weight G = 7.84*0.7*25 + (7.84 - 0.2025)*0.8*16.0 = 137.20 + 97.76 =
+//   234.96 kN, buoyancy N_a = 7.84*0.7*10 = 54.88 kN: N_0 = 980 + 180.08 = 1160.08 kN, sigma_5 =
+//   147.97, M_x = -48 + 22*0.7 = -32.60 kNm, 32.60/3.6587 = 8.91: sigma_1 = sigma_2 = 156.88,
+//   sigma_3 = sigma_4 = 139.06 kN/m2.
+TEST_F(Grundwasserfundament, SoilPressureTablesNumberTheCornersAsTheSettlement) {
+    const std::vector<double> p = zeile("3.2. Sohldruck", 9);
+    ASSERT_EQ(p.size(), 5u);
+    EXPECT_NEAR(p[0], 164.50, 0.01);
+    EXPECT_NEAR(p[1], 164.50, 0.01);
+    EXPECT_NEAR(p[2], 146.10, 0.01);
+    EXPECT_NEAR(p[3], 146.10, 0.01);
+    EXPECT_NEAR(p[4], 155.30, 0.01);
+    const std::string plattenTabelle = abschnittText("3.2. Sohldruck");
+    EXPECT_NE(plattenTabelle.find(cp850::toUtf8("g = 30.30 kN/m²")), std::string::npos) << plattenTabelle;
+    EXPECT_NE(plattenTabelle.find("ohne Auftrieb"), std::string::npos) << plattenTabelle;
+
+    const std::size_t kopf = finde("Kippsicherheit (GZ 1A)");
+    ASSERT_NE(kopf, std::string::npos);
+    const std::size_t sohl = finde("Sohldruck", kopf);
+    const std::size_t kipp = finde("Nachweis der Sicherheit gegen Kippen", kopf);
+    ASSERT_LT(sohl, kipp);
+    const std::string boden = text.substr(sohl, kipp - sohl);
+    EXPECT_NE(boden.find("mit Auftrieb N_a = 54.88 kN"), std::string::npos) << boden;
+    EXPECT_NE(boden.find(cp850::toUtf8("neben der Stütze G = 234.96 kN")), std::string::npos) << boden;
+    const std::vector<double> s = zeileAb(sohl, kWindPlusY);
+    ASSERT_EQ(s.size(), 5u);
+    EXPECT_NEAR(s[0], 156.88, 0.01);
+    EXPECT_NEAR(s[1], 156.88, 0.01);
+    EXPECT_NEAR(s[2], 139.06, 0.01);
+    EXPECT_NEAR(s[3], 139.06, 0.01);
+    EXPECT_NEAR(s[4], 147.97, 0.01);
+
+    // The settlement of the same loads: the edge y min (s_1, s_2) settles more.
+    const std::vector<double> z = zeile("Resultierende Setzungen und Schiefstellung je LK", kSetzungWindPlusY);
+    ASSERT_EQ(z.size(), 8u);
+    EXPECT_GT(z[0], z[2]);
+    EXPECT_DOUBLE_EQ(z[0], z[1]);
+    EXPECT_DOUBLE_EQ(z[2], z[3]);
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+// The strip footing POS2 of the examples, calculated from its input file into a finished list, and
+// the numbers a checking engineer recomputes first compared with his hand calculation (DIN 1054
+// (1.05) with DIN 4017 and the partial factors of LF 1: gamma_G = 1.35 or 1.0 where favourable,
+// gamma_Q = 1.5, psi_0 = 0.7 (Kat. A), 0.5 (snow), 0.6 (wind)).
+//
+// POS2: strip b = 1.00 m, h = 0.50 m of C25/30 under a wall of 0.24 m in the middle, embedment
+// t = 0.80 m, soil cover h_A = 0.80 - 0.50 = 0.30 m of fill (18 kN/m3), groundwater 3.50 m below
+// ground.  Layers: fill 0.8 m (18 kN/m3, phi 27.5), sand 3.0 m (19/11 kN/m3, phi 32.5), till.
+// Loads per metre: g n 145; q n 60; s n 18; wind h_y 6, m_x 9 (at the top of the plate).
+//
+// Weight of plate and cover per metre: g = 1.0*0.5*25 + 0.30*18*(1.0 - 0.24) = 12.50 + 4.10
+// = 16.604 kN/m.  The wind's moment at the base: m = 9 + 6*0.50 = 12 kNm/m.
+#include "tests/e2e/bodenrechnung.h"
+
+namespace {
+
+class Streifenhandrechnung : public talp::test::Bodenrechnung {
+protected:
+    void SetUp() override {
+        Bodenrechnung::SetUp();
+        rechne("streifenfundament", "POS2");
+    }
+};
+
+// Design loads of the plate (collectives of the concrete design, 10 % more moment for second
+// order effects):
+//   LK 16 = 1.35 g + 1.5 q + 0.5*1.5 s + 0.6*1.5 w: n = 195.75 + 90 + 13.5 = 299.25 kN/m,
+//           h = 0.9*6 = 5.40 kN/m, m = 1.1*0.9*9 = 8.91 kNm/m;
+//   LK 38 = 1.35 g + 0.7*1.5 q + 0.5*1.5 s + 1.5 w: n = 195.75 + 63 + 13.5 = 272.25 kN/m,
+//           h = 9.00 kN/m, m = 1.1*1.5*9 = 14.85 kNm/m.
+// The unreinforced plate: a = (1.00 - 0.24)/2 = 0.38 m, the mean soil pressure of the design
+//   loads sigma_Bm = n/b = 299.25 kN/m2 in LK 16.
+TEST_F(Streifenhandrechnung, DesignLoadsOfThePlate) {
+    const struct {
+        int lk;
+        double n, h, m;
+    } faelle[] = {{16, 299.25, 5.40, 8.91}, {38, 272.25, 9.00, 14.85}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.lk);
+        const std::vector<double> v = zeile("3.1.2. Wandlast", f.lk);
+        ASSERT_EQ(v.size(), 3u);
+        EXPECT_NEAR(v[0], f.n, 0.005);
+        EXPECT_NEAR(v[1], f.h, 0.005);
+        EXPECT_NEAR(v[2], f.m, 0.005);
+    }
+    EXPECT_NE(finde("Abstand zwischen Wand und Plattenrand  a = 38.0 cm"), std::string::npos);
+    const std::vector<double> u = zeile("3.2.1. Erforderliche Fundamenthöhe", 16);
+    ASSERT_GE(u.size(), 1u);
+    EXPECT_NEAR(u[0], 299.25, 0.005);
+}
+
+// Overturning and its soil pressures under the characteristic loads of g + q + s + w:
+//   n_0,k = 145 + 60 + 18 + 16.604 = 239.60 kN/m, m_0,k = 12 kNm/m, e = 12/239.604 = 0.050 m,
+//   e/b = 0.05 <= 1/3; sigma = 239.60 -+ 6*12/1.0^2 = 167.60 / 311.60 kN/m2, at the centre 239.60.
+TEST_F(Streifenhandrechnung, OverturningUnderCharacteristicLoads) {
+    const std::size_t kopf = finde("Kippsicherheit (GZ 1A)");
+    ASSERT_NE(kopf, std::string::npos);
+    const std::size_t sohl = finde("Sohldruck", kopf);
+    ASSERT_NE(sohl, std::string::npos);
+    const std::vector<double> s = zeileAb(sohl, 8);
+    ASSERT_EQ(s.size(), 3u);
+    EXPECT_NEAR(s[0], 167.60, 0.01);
+    EXPECT_NEAR(s[1], 311.60, 0.01);
+    EXPECT_NEAR(s[2], 239.60, 0.01);
+    const std::vector<double> k = zeile("Nachweis der Sicherheit gegen Kippen", 8);
+    ASSERT_EQ(k.size(), 4u);
+    EXPECT_NEAR(k[0], 239.60, 0.01);
+    EXPECT_NEAR(k[1], 12.00, 0.005);
+    EXPECT_NEAR(k[3], 0.05, 0.005);
+    // The check lists no design values: no collective carries the 1.35 of the permanent load.
+    const std::string kippen = abschnittText("Nachweis der Sicherheit gegen Kippen");
+    EXPECT_EQ(kippen.find("315.85"), std::string::npos) << kippen;
+}
+
+// Admissible soil pressure by the table method (DIN 1054:2005 A.6, non-cohesive soil, structure
+// sensitive to settlement), collective 8 (g + q + s + w):
+//   b' = 1.0 - 2*0.0501 = 0.900 m; table A.2 at t = 0.8, b' = 0.9 (bilinear):
+//   t = 0.5: 200 + 100*0.8 = 280, t = 1.0: 270 + 100*0.8 = 350, so 280 + 0.6*70 = 322.0 kN/m2;
+//   table A.1 gives the same there, reduced for the inclination by (1 - H/V)^2 =
+//   (1 - 6/239.604)^2 = 0.9505 to 306.0; the smaller governs: sigma_0,zul = 306.0 kN/m2,
+//   sigma_0,vorh = 239.604/0.8998 = 266.3 kN/m2, mu = 0.87.
+TEST_F(Streifenhandrechnung, AdmissibleSoilPressure) {
+    const std::vector<double> a = zeile("Ermittlung des aufnehmbaren Sohldruckes", 8);
+    ASSERT_EQ(a.size(), 5u);
+    EXPECT_NEAR(a[2], 0.90, 0.005);
+    EXPECT_NEAR(a[3], 322.0, 0.1);
+    EXPECT_NEAR(a[4], 0.95, 0.005);
+    std::size_t ende = std::string::npos;
+    ASSERT_EQ(zeileAb(finde("Ermittlung des aufnehmbaren Sohldruckes"), 8, &ende).size(), 5u);
+    const std::vector<double> b = zeileAb(ende, 8);
+    ASSERT_EQ(b.size(), 3u);
+    EXPECT_NEAR(b[0], 306.0, 0.1);
+    EXPECT_NEAR(b[1], 266.3, 0.1);
+    EXPECT_NEAR(b[2], 0.87, 0.005);
+}
+
+// Bearing capacity (DIN 4017), vertical collectives, b' = 1.00 m: below the base the sand
+// (phi 32.5, c = 0; the failure body reaches d_s = 1.71 m, within the sand, above the water):
+// N_b0 = 15, N_d0 = 25 (phi 32.5), strip: all shape factors 1; gamma_1 = 18 (fill), gamma_2 = 19:
+//   R_n,k = b'*(gamma_2*b'*N_b0 + gamma_1*t*N_d0) = 1.0*(19*1.0*15 + 18*0.8*25) = 285 + 360
+//         = 645.0 kN/m, R_n,d = 645/1.4 = 460.71 kN/m.
+// The weight of plate and cover is permanent load of each collective's own combination:
+//   LK 1 (g, favourable 1.0):        N_d = 145 + 16.604 = 161.60 kN/m, mu = 0.35;
+//   LK 2 (1.35 g):                   N_d = 1.35*161.604 = 218.17 kN/m, mu = 0.47;
+//   LK 7 (g + 1.5 (q + s)):          N_d = 161.604 + 1.5*78 = 278.60 kN/m, mu = 0.60;
+//   LK 8 (1.35 g + 1.5 (q + s)):     N_d = 218.165 + 117 = 335.17 kN/m, mu = 0.73.
+TEST_F(Streifenhandrechnung, BearingCapacity) {
+    const struct {
+        int lk;
+        double nd, mu;
+    } faelle[] = {{1, 161.604, 0.35}, {2, 218.165, 0.47}, {7, 278.604, 0.60}, {8, 335.165, 0.73}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.lk);
+        const std::vector<double> v = zeile("Bruch- und zulässige Last", f.lk);
+        ASSERT_EQ(v.size(), 5u);
+        EXPECT_NEAR(v[0], 645.0, 0.01);
+        EXPECT_NEAR(v[1], 1.40, 0.001);
+        EXPECT_NEAR(v[2], 460.71, 0.01);
+        EXPECT_NEAR(v[3], f.nd, 0.01);
+        EXPECT_NEAR(v[4], f.mu, 0.005);
+    }
+    // With the wind, LK 16 (1.35 g + 1.5 (q + s + w)): b' = 1 - 2*12/239.604 = 0.90 m.
+    const std::vector<double> e = zeile("Belastung und Ersatzabmessungen", 16);
+    ASSERT_EQ(e.size(), 4u);
+    EXPECT_NEAR(e[0], 239.60, 0.01);
+    EXPECT_NEAR(e[2], 0.90, 0.005);
+    EXPECT_NEAR(e[3], 6.00, 0.005);
+}
+
+// Sliding (DIN 1054:2005 7.5.3), delta_s = 30 degrees, gamma_Gl = 1.1, the vertical load
+// characteristic (favourable):
+//   LK 9 (g + 1.5 w):  R_t,k = 161.604*tan 30 = 93.30 kN/m, R_t,d = 84.82 kN/m, h_d = 9.00 kN/m,
+//                      mu = 9/84.82 = 0.11;
+//   LK 16:             R_t,k = 239.604*tan 30 = 138.34, R_t,d = 125.76, mu = 0.07.
+TEST_F(Streifenhandrechnung, Sliding) {
+    const struct {
+        int lk;
+        double rtk, rtd, mu;
+    } faelle[] = {{9, 93.30, 84.82, 0.11}, {16, 138.34, 125.76, 0.07}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.lk);
+        const std::vector<double> v = zeile("Nachweis der Gleitsicherheit", f.lk);
+        ASSERT_EQ(v.size(), 8u);
+        EXPECT_NEAR(v[1], f.rtk, 0.01);
+        EXPECT_NEAR(v[2], 1.10, 0.001);
+        EXPECT_NEAR(v[4], f.rtd, 0.01);
+        EXPECT_NEAR(v[6], 9.00, 0.005);
+        EXPECT_NEAR(v[7], f.mu, 0.005);
+    }
+}
+
+}  // namespace
