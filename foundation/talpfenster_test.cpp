@@ -160,10 +160,8 @@ TEST(Fenster, MessageBoxesWaitForTheUserTypedTextShowsBeforeEnterAndABadNumberIs
     talp::test::TempDir work;
     for (const char* d : {"EXEC/7Q-TALP", "DATA", "TEMP", "B"}) fs::create_directories(work.path() / d);
     const fs::path src = talp::test::sourceDir();
-    for (const auto& f : fs::directory_iterator(src / "foundation/exec/7Q-TALP"))
-        fs::copy_file(f.path(), work.path() / "EXEC/7Q-TALP" / f.path().filename());
-    for (const auto& f : fs::directory_iterator(src / "data"))
-        fs::copy_file(f.path(), work.path() / "DATA" / f.path().filename());
+    fs::copy(src / "foundation/exec/7Q-TALP", work.path() / "EXEC/7Q-TALP", fs::copy_options::recursive);
+    fs::copy(src / "data", work.path() / "DATA", fs::copy_options::recursive);
     fs::copy_file(src / "examples/einzelfundament-stuetze/POS1.INP", work.path() / "B/POS1.INP");
     const std::string cmd = "timeout 180 xvfb-run -a -s '-screen 0 1280x1024x24' bash '" +
                             (src / "scripts/window-interact.sh").string() + "' '" + TALP_EXE + "' '" + work.str() +

@@ -47,8 +47,7 @@ protected:
         fs::copy_file(talp::test::sourceDir() / "examples/einzelfundament-stuetze/POS1.INP", inp());
         // The shipped data files, so that a calculation (also the one on leaving with saving) can
         // build its checks; without them it is aborted, and a scripted run ends with exit code 5.
-        for (const auto& e : fs::directory_iterator(talp::test::sourceDir() / "data"))
-            fs::copy_file(e.path(), work_.path() / "DATA" / e.path().filename());
+        fs::copy(talp::test::sourceDir() / "data", work_.path() / "DATA", fs::copy_options::recursive);
     }
 
     std::string inp() const { return work_.file("B/POS1.INP"); }
@@ -234,8 +233,7 @@ TEST_F(Programm, WithoutADisplayAndWithoutAScriptTheProgramSaysSo) {
 TEST_F(Programm, TheCalledModeWithCalcCalculatesSavesAndEndsWithoutInput) {
     // The called mode takes its data from the program's own data folder.
     fs::create_directories(work_.path() / "EXEC/7Q-TALP/DATA");
-    for (const auto& e : fs::directory_iterator(talp::test::sourceDir() / "data"))
-        fs::copy_file(e.path(), work_.path() / "EXEC/7Q-TALP/DATA" / e.path().filename());
+    fs::copy(talp::test::sourceDir() / "data", work_.path() / "EXEC/7Q-TALP/DATA", fs::copy_options::recursive);
     uebergabe();
     const Lauf l = run({bauteil(), "7Q-KORV", "CALC"}, "", {{"TALP_APPLICATION", "33"}});
     EXPECT_EQ(l.rc, 1) << l.err;
