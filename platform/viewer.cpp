@@ -7,6 +7,7 @@
 
 #include "platform/brovwin.h"
 #include "platform/cp850.h"
+#include "platform/cp850utf8.h"
 #include "platform/layer.h"
 #include "platform/window.h"
 #include "platform/zavrender.h"
@@ -33,9 +34,10 @@ int record(bool print, const char* componentPath, const char* listFile) {
     calls().push_back(scripted::ViewerCall{print, componentPath ? componentPath : "", listFile ? listFile : ""});
     const std::string list = listPath(componentPath, listFile);
     if (list.empty()) return 0;
-    // The page head names the component.
+    // The page head names the component: its file name (UTF-8 like every path) in the list's code page.
     zavrender::Options options;
-    if (componentPath && *componentPath) options.component = std::filesystem::path(componentPath).filename().string();
+    if (componentPath && *componentPath)
+        options.component = cp850::fromUtf8(std::filesystem::path(componentPath).filename().string());
     const zavrender::Result r = zavrender::toPdf(list, zavrender::pdfPathFor(list), options);
     if (!r.ok) {
         std::fprintf(stderr, "%s\n", r.error.c_str());
