@@ -1,5 +1,8 @@
 #include "boden/standerdwiderstand.h"
 
+#include <cmath>
+#include <cstdio>
+#include <numbers>
 #include <gtest/gtest.h>
 
 namespace {
@@ -122,7 +125,27 @@ TEST_F(ErdwiderstandTest, ListBlockWithDiagramAndTable) {
     s.Schicht.push_back(unten);
     s.nSchichten = 2;
     s.Konzept = 1;
-    EXPECT_TRUE(talp::test::matchesGolden(Liste(&s), "boden/testdata/erdwiderstand_block.zav"));
+    const std::string liste = Liste(&s);
+    // Hand check of the table at z = 1.50 m, in the lower layer (phi = 27.5 deg, below 30 deg: a
+    // plane sliding surface after Coulomb), wall friction delta = -2/3 phi, vertical wall, level
+    // ground:
+    //   K_pg = cos^2(phi) / (cos(delta) (1 - sqrt(sin(phi - delta) sin(phi) / cos(delta)))^2)
+    //   phi = 27.5, delta = -18.333: K_pg = 0.78679 / (0.94924 * 0.40930^2) = 4.9477,
+    //   K_pgh = K_pg cos(delta) = 4.6966;  sigma_v = 18 kN/m3 * 1.50 m = 27.0 kN/m2,
+    //   e_ph = K_pgh sigma_v = 126.8 kN/m2.
+    const double phi = 27.5 * std::numbers::pi / 180.0, delta = -2.0 / 3.0 * phi;
+    const double kpg =
+        std::pow(std::cos(phi), 2) /
+        (std::cos(delta) * std::pow(1.0 - std::sqrt(std::sin(phi - delta) * std::sin(phi) / std::cos(delta)), 2));
+    const double kpgh = kpg * std::cos(delta);
+    const size_t zeile = liste.find("\n    1.50 ");
+    ASSERT_NE(zeile, std::string::npos) << liste;
+    double z = 0, sv = 0, k = 0, e = 0;
+    ASSERT_EQ(std::sscanf(liste.c_str() + zeile, "%lf %lf %lf %lf", &z, &sv, &k, &e), 4);
+    EXPECT_NEAR(sv, 27.0, 0.005);
+    EXPECT_NEAR(k, kpgh, 0.0015);
+    EXPECT_NEAR(e, kpgh * 27.0, 0.05);
+    EXPECT_TRUE(talp::test::matchesGolden(liste, "boden/testdata/erdwiderstand_block.zav"));
 }
 
 TEST_F(ErdwiderstandTest, DiagramOfAZeroFigureAndOfMissingValues) {

@@ -72,6 +72,20 @@ TEST_F(StructureList, TreeOfActionsFoldersLoadCasesAndImperfections) {
     Imperfektion(1, "Schiefstellung");
     Imperfektion(2, "Vorkrümmung");
     const std::string text = writtenBy(ZavLaststruktur);
+    // The tree as built above: the folder "Ausbau" inside "Stellungen" inside the action
+    // "Eigengewicht", the load case "Belag" in "Ausbau"; each level stands one step (45) further
+    // right, and the load case with its number.
+    for (const char* zeile : {" 2 90 16 \xAE"
+                              "1: Eigengewicht\xAF",
+                              " 2 135 16 \xAE"
+                              "Stellungen\xAF",
+                              " 2 180 16 \xAE"
+                              "Ausbau\xAF",
+                              " 2 225 16 \xAE"
+                              "2: Belag\xAF",
+                              " 2 180 16 \xAE"
+                              "1: Tragwerk\xAF"})
+        EXPECT_NE(text.find(zeile), std::string::npos) << zeile;
     EXPECT_TRUE(talp::test::matchesGolden(text, "brovextr/testdata/struktur_der_belastung.zav"));
 }
 

@@ -85,6 +85,13 @@ TEST_F(CollectiveList, LongLayoutListsEveryRowOfEveryCollective) {
     NW_NACHWEIS* n = Nachweis(31, 0);
     Kollektive(n);
     const std::string text = writtenBy([&](std::FILE* f) { ZavGenerierteLastkollektive(n, nullptr, f); });
+    // The situation of each collective follows from its load cases: load case 3 belongs to the
+    // impact (accidental), load case 4 to the earthquake, which governs over the accidental one.
+    EXPECT_NE(text.find("LK 1: (SV)"), std::string::npos);
+    EXPECT_NE(text.find("LK 2: (A )"), std::string::npos);
+    EXPECT_NE(text.find("LK 3: (E )"), std::string::npos);
+    // Every row, with the imperfection rows: 1.35 x LF 1 + 1.50 x LF 2 + imperfection 1.
+    EXPECT_NE(text.find("\n   1  1.35\n   2  1.50\n  -1  1.00\n"), std::string::npos);
     EXPECT_TRUE(talp::test::matchesGolden(text, "brovextr/testdata/lk_lang.zav"));
 }
 

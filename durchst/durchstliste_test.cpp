@@ -189,6 +189,13 @@ TEST_F(EingabeTest, FullSummaryWithReinforcementAndFatigue) {
     o.DeltaSigmaSw = 70000.0;
     o.kQ = 0.5;
     const std::string text = eingabe(1, 1, 14.0);
+    // Worked by hand: the rows of reinforcement stand 0.75 d = 0.75 x 25 cm = 18.75 cm apart
+    // (DIN 1045-1 10.5.5); an interior column takes beta = 1.05; the mean longitudinal stress
+    // -1250 kN/m2 is -1.25 MN/m2; the load transfer 0.5 v_Ed,crit as given.
+    EXPECT_TRUE(enthaelt(text, "s\316\\w\316r = 0.75\316/.\316rd\316\\m\316r = 18.75 cm\n"));
+    EXPECT_TRUE(enthaelt(text, "\273 = 1.05 (f\201r Innenst\201tze)\n"));
+    EXPECT_TRUE(enthaelt(text, " = -1.2500 MN/m"));
+    EXPECT_TRUE(enthaelt(text, "V\316\\Ed,dyn\316r = 120.00 kN\n"));
     EXPECT_TRUE(matchesGolden(text, "durchst/testdata/eingabe_din1045_1.zav"));
 }
 
@@ -286,7 +293,14 @@ TEST_F(EingabeAltTest, EdgeColumnWithShearBelowTheDrawing) {
     o.AltExzFaktor = 1.3;
     o.AltTau011 = 1;
     o.DeltaSigmaSw = 80000.0;
-    EXPECT_TRUE(matchesGolden(eingabe(1, 14.0), "durchst/testdata/eingabe_alt.zav"));
+    const std::string text = eingabe(1, 14.0);
+    // The given values in the list's units: a_s = 15.0e-4 m2/m is 15.00 cm2/m, the admissible
+    // range 80000 kN/m2 is 80.00 N/mm2, the increase factor for the edge column 1.30 as given.
+    EXPECT_TRUE(enthaelt(text, "a\316\\s,x\316r = 15.00 cm\316/2\316r/m\n"));
+    EXPECT_TRUE(enthaelt(text, "a\316\\s,y\316r = 12.00 cm\316/2\316r/m\n"));
+    EXPECT_TRUE(enthaelt(text, " = 80.00 N/mm\316/2"));
+    EXPECT_TRUE(enthaelt(text, "\\ex\316r = 1.30\n"));
+    EXPECT_TRUE(matchesGolden(text, "durchst/testdata/eingabe_alt.zav"));
 }
 
 TEST_F(EingabeAltTest, WithoutShearTheDynamicAndAngleGroupsAreLeftOut) {

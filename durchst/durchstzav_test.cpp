@@ -147,6 +147,14 @@ TEST_F(DurchstZavTest, MinimumReinforcementTables) {
         ZavMindestlaengsbewehrung(f, 2, 0, &innen);
         ZavMindestlaengsbewehrung(f, 2, 3, &ecke);
     });
+    // DIN 1045-1 Table 14 worked by hand: interior column, tension at the top, eta = 0.125 in
+    // both directions over a width of 0.3 of the span across (0.3 x 4.0 = 1.20 m for x, 0.3 x 5.0
+    // = 1.50 m for y): m_Ed,min = 0.125 x 800 kN = 100 kNm/m; corner column, eta = 0.5 at the top
+    // and at the bottom: m_Ed,min = 0.5 x 800 = 400 kNm/m per metre of plate width.
+    EXPECT_NE(text.find("  oben        x     0.125   100.00 "), std::string::npos) << text;
+    EXPECT_NE(text.find("      1.20\n              y     0.125   100.00 "), std::string::npos);
+    EXPECT_NE(text.find("      1.50\n#END_OF_TEXT"), std::string::npos);
+    EXPECT_NE(text.find("  unten       x     0.500   400.00 "), std::string::npos);
     EXPECT_TRUE(matchesGolden(text, "durchst/testdata/mindestlaengsbewehrung.zav"));
 }
 

@@ -433,8 +433,72 @@ std::vector<double> ergebnisse(const FemPlLoesung& L) {
     return v;
 }
 
+// The results as readable text: status, iterations, then each block as a table with one row per
+// element, node or anchor, every value with 17 significant digits (it reads back to the same bits).
+struct Block {
+    const char* name;
+    const std::vector<double>* werte;
+    size_t jeZeile;
+};
+
+std::vector<Block> bloecke(const FemPlLoesung& L) {
+    return {{"ele", &L.ele, 10}, {"kne", &L.kne, 6}, {"ane", &L.ane, 1}, {"w", &L.w, 3}, {"bettung", &L.bettung, 1}};
+}
+
+std::string alsText(const FemPlLoesung& L) {
+    std::ostringstream t;
+    t << "status " << L.status << "\niterationen " << L.iterationen << "\n";
+    char zahl[40];
+    for (const Block& b : bloecke(L)) {
+        t << "\n" << b.name << " " << b.werte->size() << "\n";
+        for (size_t i = 0; i < b.werte->size(); ++i) {
+            if (i % b.jeZeile == 0) t << i / b.jeZeile;
+            std::snprintf(zahl, sizeof zahl, " %.17g", (*b.werte)[i]);
+            t << zahl;
+            if (i % b.jeZeile == b.jeZeile - 1 || i + 1 == b.werte->size()) t << "\n";
+        }
+    }
+    return t.str();
+}
+
+// Reads the text back: status, iterations and the blocks' values in their order.
+bool ausText(const std::string& text, int* status, int* iterationen, std::vector<std::vector<double>>* werte) {
+    std::istringstream in(text);
+    std::string wort;
+    if (!(in >> wort >> *status) || wort != "status") return false;
+    if (!(in >> wort >> *iterationen) || wort != "iterationen") return false;
+    werte->clear();
+    for (const char* name : {"ele", "kne", "ane", "w", "bettung"}) {
+        const size_t jeZeile = std::string(name) == "ele"   ? 10
+                               : std::string(name) == "kne" ? 6
+                               : name[0] == 'w'             ? 3
+                                                            : 1;
+        size_t n = 0;
+        if (!(in >> wort >> n) || wort != name) return false;
+        std::vector<double> v(n);
+        for (size_t i = 0; i < n; ++i) {
+            size_t zeile = 0;
+            if (i % jeZeile == 0 && (!(in >> zeile) || zeile != i / jeZeile)) return false;
+            if (!(in >> v[i])) return false;
+        }
+        werte->push_back(std::move(v));
+    }
+    return true;
+}
+
 std::string pfad(const Fall& f) {
-    return (talp::test::sourceDir() / "fempl/testdata" / (std::string("ergebnis_") + f.name + ".bin")).string();
+    return (talp::test::sourceDir() / "fempl/testdata" / (std::string("ergebnis_") + f.name + ".txt")).string();
+}
+
+// The total vertical load of the case, worked by hand: each line load is its mean intensity times
+// its length (the first line 6 over 0.3 of the plate's length across the flanges, the second
+// -4.5 over the same length, the diagonal 0.75 over the hypotenuse of 0.4 and 0.3 of the sides),
+// and the plate's own weight gamma t Lx Ly (7.85e-5 x 2 x 40 x 40 = 0.2512 for the square plate).
+double lastVonHand(const Fall& f) {
+    const double quer = f.gedreht ? f.Lx : f.Ly;  // the flanges' direction
+    double P = (6.0 - 4.5) * 0.3 * quer + 7.85e-5 * 2.0 * f.Lx * f.Ly;
+    if (f.quer) P += 0.75 * std::hypot(0.4 * (f.gedreht ? f.Ly : f.Lx), 0.3 * quer);
+    return P;
 }
 
 class FemPlVergleich : public ::testing::TestWithParam<Fall> {};
@@ -443,45 +507,52 @@ TEST_P(FemPlVergleich, ErgebnisseWieZuvor) {
     const Fall& f = GetParam();
     FemPlLoesung L;
     FemPlRechnen(eingabe(f), &L);
-    const std::vector<double> jetzt = ergebnisse(L);
+    // What matters in each case, before any comparison with the stored results: the contact
+    // iteration ends (with the anchors' moment check as its result where anchors are too weak
+    // for the moment), and the bedding pressures with the anchor forces carry the load worked by
+    // hand (the anchors pull down where the joint gapes).
+    EXPECT_TRUE(L.status == FemPlStatusOk || L.status == FemPlStatusAnkermoment) << L.status;
+    EXPECT_NEAR(summe_last(L), lastVonHand(f), 1e-6);
+    double traeger = summe_druck(L);
+    for (double a : L.ane) traeger += a;
+    EXPECT_NEAR(traeger, lastVonHand(f), 1e-3);
+    if (f.anker) {
+        int ziehend = 0;
+        for (double a : L.ane) ziehend += a < 0.0;
+        EXPECT_EQ(ziehend, 2) << "the two anchors on the uplift side hold the plate down";
+    }
     const char* neu = std::getenv("TALP_UPDATE_GOLDEN");
     if (neu && std::string(neu) == "1") {
-        std::ofstream out(pfad(f), std::ios::binary);
-        out.write(reinterpret_cast<const char*>(jetzt.data()), static_cast<std::streamsize>(jetzt.size() * 8));
+        ASSERT_TRUE(talp::test::matchesGolden(alsText(L), pfad(f)));
         return;
     }
-    std::ifstream in(pfad(f), std::ios::binary);
-    ASSERT_TRUE(in) << pfad(f);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    const std::string bytes = ss.str();
-    std::vector<double> zuvor(bytes.size() / 8);
-    std::memcpy(zuvor.data(), bytes.data(), zuvor.size() * 8);
-    ASSERT_EQ(jetzt.size(), zuvor.size());
-    EXPECT_EQ(jetzt[0], zuvor[0]) << "status";
-    EXPECT_EQ(jetzt[1], zuvor[1]) << "iterations";
-    // A plate numbered as before (long side along x, or square) gives the same bits. One whose
-    // equations are now numbered along its shorter side is solved in another order; the last
-    // digits of a solution decide the rounding of the 4-byte bedding springs of the next
-    // iteration, so that its results agree to 1e-9 relative to the largest value of the block,
-    // and a value formed at 4-byte precision may round to the neighbouring 4-byte value.
-    const bool gleicheFolge = f.ny <= f.nx;
-    if (gleicheFolge) {
-        EXPECT_TRUE(jetzt == zuvor);
+    if (f.ny <= f.nx) {
+        EXPECT_TRUE(talp::test::matchesGolden(alsText(L), pfad(f)));
     }
-    size_t p = 2;
-    for (const char* block : {"ele", "kne", "ane", "w", "bettung"}) {
-        const bool vierByte = std::string(block) == "ele" || block == std::string("kne") || block == std::string("ane");
-        ASSERT_EQ(jetzt[p], zuvor[p]) << block;
-        const auto n = static_cast<size_t>(zuvor[p]);
-        ++p;
+    bool ok = false;
+    int status = 0, iterationen = 0;
+    std::vector<std::vector<double>> zuvor;
+    ASSERT_TRUE(ausText(talp::test::readFile(pfad(f), &ok), &status, &iterationen, &zuvor)) << pfad(f);
+    EXPECT_EQ(L.status, status);
+    EXPECT_EQ(L.iterationen, iterationen);
+    // A plate numbered as before (long side along x, or square) gives the same bits: the text
+    // above is compared as it stands. One whose equations are numbered along its shorter side is solved in
+    // another order; the last digits of a solution decide the rounding of the 4-byte bedding
+    // springs of the next iteration, so that its results agree to 1e-9 relative to the largest
+    // value of the block, and a value formed at 4-byte precision may round to the neighbouring
+    // 4-byte value.
+    const std::vector<Block> jetzt = bloecke(L);
+    for (size_t b = 0; b < jetzt.size(); ++b) {
+        const std::string block = jetzt[b].name;
+        const bool vierByte = block == "ele" || block == "kne" || block == "ane";
+        const std::vector<double>& a = *jetzt[b].werte;
+        ASSERT_EQ(a.size(), zuvor[b].size()) << block;
         double groesst = 0.0;
-        for (size_t k = 0; k < n; ++k) groesst = std::max(groesst, std::fabs(zuvor[p + k]));
-        for (size_t k = 0; k < n; ++k) {
-            const double schritt = vierByte ? std::fabs(zuvor[p + k]) * std::ldexp(1.0, -23) : 0.0;
-            ASSERT_LE(std::fabs(jetzt[p + k] - zuvor[p + k]), 1e-9 * groesst + schritt) << block << "[" << k << "]";
+        for (double z : zuvor[b]) groesst = std::max(groesst, std::fabs(z));
+        for (size_t k = 0; k < a.size(); ++k) {
+            const double schritt = vierByte ? std::fabs(zuvor[b][k]) * std::ldexp(1.0, -23) : 0.0;
+            ASSERT_LE(std::fabs(a[k] - zuvor[b][k]), 1e-9 * groesst + schritt) << block << "[" << k << "]";
         }
-        p += n;
     }
 }
 

@@ -69,7 +69,8 @@ protected:
         const std::string marke = "#INCLUDE\n";
         for (std::size_t k = l.find(marke); k != std::string::npos; k = l.find(marke, k)) {
             const std::size_t ende = l.find('\n', k + marke.size());
-            const std::string teil = readFile(l.substr(k + marke.size(), ende - k - marke.size()));
+            // The side list stands beside the list, named by its file name.
+            const std::string teil = readFile(dir.file(l.substr(k + marke.size(), ende - k - marke.size())));
             l.replace(k, ende + 1 - k, teil);
             k += teil.size();
         }

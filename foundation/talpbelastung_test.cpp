@@ -1,5 +1,6 @@
 #include "foundation/talpbelastung.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -61,7 +62,18 @@ protected:
 
 TEST_F(Belastung, TheChapterOfASingleFootingWithExtraLoads) {
     Talp().Boden.Standsicherheit = 1;
-    EXPECT_TRUE(talp::test::matchesGolden(liste(), "foundation/testdata/belastung.zav"));
+    const std::string l = liste();
+    // The column loads of load case 1 as given (N, H_x, H_y, M_x, M_y), with the distance h of
+    // their point of application above the footing: the load picture's -0.5 shown as 0.50 m.
+    const size_t z = l.find("\n      1   800.00");
+    ASSERT_NE(z, std::string::npos) << l;
+    double w[7] = {};
+    ASSERT_EQ(
+        std::sscanf(l.c_str() + z, "%lf %lf %lf %lf %lf %lf %lf", &w[0], &w[1], &w[2], &w[3], &w[4], &w[5], &w[6]), 7);
+    EXPECT_EQ(std::vector<double>(w, w + 7), (std::vector<double>{1, 800, 10, 0, 25, 5, 0.5}));
+    // Load case 2 (imposed) counts in both situations of the soil checks, load case 1 in the first.
+    EXPECT_TRUE(enthaelt(l, "\n      2  q              x      x  \n"));
+    EXPECT_TRUE(talp::test::matchesGolden(l, "foundation/testdata/belastung.zav"));
 }
 
 TEST_F(Belastung, DirectDesignValuesWithoutExternalChecksListNoStructureAndNoCharacteristicLoads) {

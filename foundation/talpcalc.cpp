@@ -18,6 +18,7 @@
 #include "material/zavmaterial.h"
 #include "platform/brovwin.h"
 #include "platform/cp850.h"
+#include "platform/cp850utf8.h"
 #include "platform/gsu.h"
 #include "platform/window.h"
 #include "foundation/talpbewehrungsheet.h"
@@ -43,10 +44,12 @@
 #include "nad/inorm.h"
 #include "platform/brovgrft.h"
 #include "report/ioliwrt.h"
+#include "report/zavtext.h"
 #include "platform/modulereset.h"
 #include "dialog/imsgfort.h"
 #include "dialog/imsgbuffer.h"
 #include "stuetzenfuss/fussplatte.h"
+#include "stuetzenfuss/stahlprofil.h"
 #include "stuetzenfuss/zavfusseingabe.h"
 
 namespace {
@@ -165,8 +168,9 @@ void inhaltsblock(std::FILE* l, const std::string& titel) {
     const bool beton = pl.InnereTragfaehigkeit || pl.Durchstanzen;
     if (modus == 0) {
         std::fprintf(l, "#CONTENTS\n");
+        // The component's name is a file name (UTF-8); the list is code page 850.
         const char* name = CurOb_Basicname();
-        std::fprintf(l, " %s\n", name ? name : "");
+        std::fprintf(l, " %s\n", cp850::fromUtf8(name ? name : "").c_str());
     } else if (modus == 1) {
         std::fprintf(l, "#CONTENTS\n");
         const char* text = std::strcmp(Z().programm.Aufrufer, "7Q-KORV") == 0 ? "Fundamentbemessung für Auflager A"
@@ -225,7 +229,14 @@ void abmessungen(std::FILE* l) {
     } else {
         _ZavTxtZeile(l, "Platte  b╬\\x╬r/b╬\\y╬r/h = %.1f/%.1f/%.1f cm", p.PlatteBx * 100.0, p.PlatteBy * 100.0,
                      p.PlatteH * 100.0);
-        if (s.Querschnitt == 1)
+        if (t.Param.Fundamenttyp == 0 && t.Param.Stuetzenanschluss == 2) {
+            // A steel column: its section and base plate are those of the column-base records
+            // (mm there), not the concrete column's dimensions.
+            const STAHL_FUSSPLATTE& f = StahlFussPlatte();
+            _ZavTxtZeile(l, "Stütze  %s,  Fußplatte  b╬\\x╬r/b╬\\y╬r/t = %.1f/%.1f/%.1f cm  bei  x/y = %.1f/%.1f cm",
+                         Get_STAHLPROFIL_Name(&f.Profil), f.bx / 10.0, f.by / 10.0, f.tp / 10.0, s.StuetzeX * 100.0,
+                         s.StuetzeY * 100.0);
+        } else if (s.Querschnitt == 1)
             _ZavTxtZeile(l, "Stütze  D = %.1f cm  bei  x/y = %.1f/%.1f cm", s.StuetzeBx * 100.0, s.StuetzeX * 100.0,
                          s.StuetzeY * 100.0);
         else
@@ -353,7 +364,7 @@ int seitenliste(const char* suffix, TalpSchritt k, double g, int legende, void (
         if (vorhanden) vorhanden();
     }
     // Only a side list that is there whole is included: a failed one left no file.
-    if (ComponentFileExists(suffix)) std::fprintf(z.ausgabe, "#INCLUDE\n%s\n", name.c_str());
+    if (ComponentFileExists(suffix) && ZavListeEinbinden(z.ausgabe, name.c_str()) != 0 && r == 0) r = 102;
     return r;
 }
 

@@ -178,7 +178,7 @@ TEST_F(Stuetzenfussschritt, WritesItsSideListAndTheListIncludesIt) {
     ASSERT_EQ(CalcTalpa(0), 0);
     EXPECT_EQ(B().aufrufe, 1);
     EXPECT_NE(seitenliste().find("Nachweis des Stahlstützenfußes"), std::string::npos);
-    EXPECT_NE(liste().find("#INCLUDE\n" + dir.file("POS4_stl.zav") + "\n"), std::string::npos);
+    EXPECT_NE(liste().find("#INCLUDE\nPOS4_stl.zav\n"), std::string::npos);
     EXPECT_EQ(liste().find("Nachweis des Stahlstützenfußes"), std::string::npos);
 }
 
@@ -212,7 +212,7 @@ TEST_F(Stuetzenfussschritt, TheSecondPassTakesTheSideListOfTheFirst) {
     ASSERT_EQ(CalcTalpa(1), 0);
     EXPECT_EQ(B().aufrufe, 1);
     EXPECT_EQ(seitenliste(), erste);
-    EXPECT_NE(liste().find("#INCLUDE\n" + dir.file("POS4_stl.zav") + "\n"), std::string::npos);
+    EXPECT_NE(liste().find("#INCLUDE\nPOS4_stl.zav\n"), std::string::npos);
 }
 
 // Stale results: a side list of an earlier run is never included, also when the calculation is
@@ -249,7 +249,7 @@ TEST_F(Stuetzenfussschritt, AFailingSoilCheckWritesTheErrorBlockIntoTheOutputLis
     const std::string l = liste();
     EXPECT_NE(l.find("Abbruch der Berechnung nach folgendem Fehler im Bemessungsprozeß:"), std::string::npos);
     EXPECT_NE(l.find("Grundbruch nicht berechenbar"), std::string::npos);
-    EXPECT_NE(l.find("#INCLUDE\n" + dir.file("POS4_grd.zav") + "\n"), std::string::npos);
+    EXPECT_NE(l.find("#INCLUDE\nPOS4_grd.zav\n"), std::string::npos);
     const std::string boden = readFile(dir.file("POS4_grd.zav"));
     EXPECT_NE(boden.find("Standsicherheit"), std::string::npos);
     EXPECT_EQ(boden.find("Abbruch der Berechnung"), std::string::npos);
@@ -298,7 +298,7 @@ TEST_F(StuetzenfussBeispiel, CalculatesToAFinishedListWithTheColumnBase) {
     const std::string s = readFile(dir.file("POS4_stl.zav"));
     EXPECT_NE(l.find("Stahlstützenfuß mit Fußplatte auf Einzelfundament"), std::string::npos);
     EXPECT_NE(l.find("Fußplatte"), std::string::npos);
-    EXPECT_NE(l.find("#INCLUDE\n" + dir.file("POS4_stl.zav") + "\n"), std::string::npos);
+    EXPECT_NE(l.find("#INCLUDE\nPOS4_stl.zav\n"), std::string::npos);
     for (const char* teil : {"Nachweis des Stahlstützenfußes", "Materialsicherheitsbeiwerte",
                              "Bemessungswerte Stahlnachweise", "Stützenlast", "FE-Berechnung"})
         EXPECT_NE(s.find(teil), std::string::npos) << teil;

@@ -1,4 +1,5 @@
 #include "platform/cp850.h"
+#include "platform/cp850utf8.h"
 
 namespace cp850 {
 
@@ -60,6 +61,36 @@ int fromUnicode(char32_t cp) {
     for (int b = 0; b < 256; ++b)
         if (kTable[b] == cp) return b;
     return -1;
+}
+
+std::string fromUtf8(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        bool gueltig = n > 0 && i + n <= utf8.size();
+        char32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
+        for (std::size_t k = 1; gueltig && k < n; ++k) {
+            const unsigned char f = static_cast<unsigned char>(utf8[i + k]);
+            if ((f >> 6) != 2) gueltig = false;
+            cp = (cp << 6) | (f & 0x3F);
+        }
+        if (gueltig && n > 1 && cp < (n == 2 ? 0x80u : n == 3 ? 0x800u : 0x10000u)) gueltig = false;  // overlong
+        if (!gueltig) {
+            out += static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        if (n == 1) {
+            out += static_cast<char>(c);
+        } else {
+            const int b = fromUnicode(cp);
+            out += b < 0 ? '?' : static_cast<char>(b);
+        }
+        i += n;
+    }
+    return out;
 }
 
 char32_t symbolToUnicode(unsigned char byte) {

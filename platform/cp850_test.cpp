@@ -1,4 +1,5 @@
 #include "platform/cp850.h"
+#include "platform/cp850utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -24,4 +25,33 @@ TEST(Charset, SymbolBytes) {
     EXPECT_EQ(cp850::symbolToUnicode(0x06), U'\u2713');
     EXPECT_EQ(cp850::symbolToUnicode(0xC0), U'\u03B3');
     EXPECT_EQ(cp850::symbolToUnicode(0x84), U'ä');
+}
+
+// File and folder names are UTF-8: in a list they are code page 850, and back on the terminal
+// UTF-8 again. Bytes that are no UTF-8 (a name that already is CP850) stay as they are.
+TEST(Charset, Utf8NamesBecomeCp850) {
+    const struct {
+        const char* utf8;
+        const char* cp850;
+    } faelle[] = {
+        {"Pos 9\xC3\xA4", "Pos 9ä"},
+        {"Fu\xC3\x9F"
+         "platte \xC3\x9C"
+         "berbau",
+         "Fußplatte Überbau"},
+        {"POS1", "POS1"},
+        {"a\xE2\x82\xAC"
+         "b",
+         "a?b"},                     // the euro sign is not in the code page
+        {"Pos 9\x84", "Pos 9\x84"},  // already CP850
+        {"\xC3", "\xC3"},            // a sequence cut short
+        {"\xC0\xAF", "\xC0\xAF"},    // an overlong form is no character
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(cp850::fromUtf8(f.utf8), f.cp850) << f.utf8;
+    }
+    EXPECT_EQ(cp850::toUtf8(cp850::fromUtf8("Pos 9\xC3\xA4 Gr\xC3\xBC"
+                                            "n")),
+              "Pos 9\xC3\xA4 Gr\xC3\xBC"
+              "n");
 }

@@ -9,6 +9,7 @@
 
 #include "platform/brovwin.h"
 #include "platform/cp850.h"
+#include "platform/cp850utf8.h"
 #include "platform/gsu.h"
 #include "platform/layer.h"
 #include "platform/window.h"
@@ -36,9 +37,10 @@ int record(bool print, const char* componentPath, const char* listFile) {
     calls().push_back(scripted::ViewerCall{print, componentPath ? componentPath : "", listFile ? listFile : ""});
     const std::string list = listPath(componentPath, listFile);
     if (list.empty()) return 0;
-    // The page head names the component.
+    // The page head names the component: its file name (UTF-8 like every path) in the list's code page.
     zavrender::Options options;
-    if (componentPath && *componentPath) options.component = std::filesystem::path(componentPath).filename().string();
+    if (componentPath && *componentPath)
+        options.component = cp850::fromUtf8(std::filesystem::path(componentPath).filename().string());
     // A clock fixed by TALP_CLOCK dates the pages (reproducible reports); else the list file's date.
     if (const char* uhr = std::getenv("TALP_CLOCK"); uhr && *uhr) {
         const std::tm jetzt = GSULocalTime();

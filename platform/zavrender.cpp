@@ -13,6 +13,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -136,10 +137,15 @@ struct Dokument {
     std::vector<Element> elemente;
     std::vector<std::string> schaeden;
     int tabellen = 0;
+    std::string fehlendeListe;  // the path of the first included list that was not found, empty: none
 };
 
 constexpr size_t kMaxZeile = 1 << 20;  // longer lines are cut (and noted)
 constexpr int kMaxTiefe = 8;           // included lists inside included lists
+// Included lists of one list in all (a list includes its few side lists; lists that include each
+// other several times would otherwise multiply without end) and their bytes together.
+constexpr int kMaxEinbindungen = 256;
+constexpr std::uintmax_t kMaxEingebundeneBytes = std::uintmax_t{64} << 20;
 
 // The lines of a regular file; false (with the reason) when it cannot be read.
 bool zeilenLesen(const std::string& path, std::vector<std::string>& out, std::string& grund, bool& gekuerzt) {
@@ -278,6 +284,7 @@ public:
         struct stat st {};
         if (::stat(path.c_str(), &st) != 0) {
             schaden((tiefe == 0 ? "Liste nicht gefunden: " : "Eingebundene Liste nicht gefunden: ") + path);
+            if (tiefe > 0 && doc_.fehlendeListe.empty()) doc_.fehlendeListe = path;
             return;
         }
         if (!S_ISREG(st.st_mode)) {
@@ -285,6 +292,13 @@ public:
                     (S_ISDIR(st.st_mode) ? " ist ein Ordner" : " ist keine gewöhnliche Datei") +
                     ", nicht gelesen: " + path);
             return;
+        }
+        if (tiefe > 0) {
+            eingebundeneBytes_ += static_cast<std::uintmax_t>(st.st_size);
+            if (eingebundeneBytes_ > kMaxEingebundeneBytes) {
+                zuViel("Eingebundene Listen zusammen zu groß, nicht mehr gelesen ab: " + path);
+                return;
+            }
         }
         std::vector<std::string> z;
         std::string grund;
@@ -317,6 +331,11 @@ private:
         e.notiz = u8(textCp850);
         doc_.elemente.push_back(e);
         doc_.schaeden.push_back(e.notiz);
+    }
+    // The bound of all included lists is reached: noted once, nothing more is included.
+    void zuViel(const std::string& textCp850) {
+        if (!begrenzt_) schaden(textCp850);
+        begrenzt_ = true;
     }
     bool ende() const { return i_ >= z_.size(); }
     const std::string& zeile() const { return z_[i_]; }
@@ -421,9 +440,21 @@ private:
                 schaden("#INCLUDE ohne Dateinamen");
                 return;
             }
-            // A relative name is found beside the list that includes it; an absolute name is
-            // taken as the writer gave it.
-            if (fs::path(pfad).is_relative() && !ordner_.empty()) pfad = (fs::path(ordner_) / pfad).string();
+            // A list includes only lists beside it, by their file name: the side lists of its
+            // component stand there. Lists written with the side list's whole path (older lists)
+            // find it beside them too, so that a list can be moved with its side lists, and no
+            // list can make the renderer show another file of the machine.
+            const std::string name = fs::path(pfad).filename().string();
+            if (name.empty() || name == "." || name == "..") {
+                schaden("#INCLUDE ohne Dateinamen: " + pfad.substr(0, 60));
+                return;
+            }
+            pfad = ordner_.empty() ? name : (fs::path(ordner_) / name).string();
+            if (begrenzt_) return;
+            if (++einbindungen_ > kMaxEinbindungen) {
+                zuViel("Zu viele eingebundene Listen, nicht mehr gelesen ab: " + pfad);
+                return;
+            }
             auto gerettet = std::make_pair(std::move(z_), i_);
             datei(pfad, tiefe_ + 1);
             z_ = std::move(gerettet.first);
@@ -827,6 +858,9 @@ private:
     size_t i_ = 0;
     std::string ordner_;
     int tiefe_ = 0;
+    int einbindungen_ = 0;
+    std::uintmax_t eingebundeneBytes_ = 0;
+    bool begrenzt_ = false;
 };
 
 Dokument lesen(const std::string& path) {
@@ -1698,7 +1732,9 @@ public:
                 }
                 imInhalt_ = true;
             }
+            legendeDanach_ = e.art == Art::Tabelle ? legendeNach(doc, i) : 0;
             element(e);
+            legendeDanach_ = 0;
             if (inhalt) {
                 imInhalt_ = false;
                 kopf_ = istUeberschrift(e) ? static_cast<long>(i) : -1;
@@ -1712,6 +1748,18 @@ public:
     }
 
 private:
+    // The lines of a legend that follows element i (a table of captions only, after layout
+    // records at most), else 0.
+    static size_t legendeNach(const Dokument& doc, size_t i) {
+        for (size_t j = i + 1; j < doc.elemente.size(); ++j) {
+            const Element& n = doc.elemente[j];
+            if (n.art == Art::Satz) continue;
+            return n.art == Art::Tabelle && n.zeilen.empty() && n.grenzen.empty() ? n.titel.size() : 0;
+        }
+        return 0;
+    }
+
+    size_t legendeDanach_ = 0;  // the lines of the legend after the table being set
     long kopf_ = -1;            // the element number of a heading just set, else -1
     bool ersterPlatz_ = false;  // nothing has been drawn after that heading yet
     bool imInhalt_ = false;     // an element that draws is being set (not a layout record)
@@ -2254,7 +2302,11 @@ private:
             for (const std::string& t : e.titel)
                 titelZeilen += umbrechen(zerlegen(t), g * 1.05, false, captionBreite).size();
             const size_t zeilen = std::min<size_t>(e.zeilen.size(), static_cast<size_t>(std::max(0, e.kopfZeilen)) + 3);
-            if (titelZeilen > 0)
+            // A legend (captions only) begins below the block it explains when its first lines
+            // fit there and goes on on the next page; it is never moved away from it whole.
+            if (titelZeilen > 0 && e.zeilen.empty())
+                platz(static_cast<double>(std::min<size_t>(titelZeilen, 2)) * zeile);
+            else if (titelZeilen > 0)
                 platz(std::min(static_cast<double>(titelZeilen + zeilen) * zeile, (kUnten - kOben) / 2));
         }
         for (const std::string& t : e.titel) {
@@ -2267,11 +2319,24 @@ private:
         // A table is not begun in the last lines of a page.
         platz(std::min<double>(3, static_cast<double>(e.zeilen.size())) * zeile);
         double blockOben = y_;
+        const size_t kopfZeilen = std::min(e.zeilen.size(), static_cast<size_t>(std::max(0, e.kopfZeilen)));
+        // A legend goes with the end of its table: when the last rows would end the page and the
+        // legend not fit below them, the last rows begin the next page with it.
+        const double legende = static_cast<double>(legendeDanach_) * zeile;
+        const size_t schwanz = std::min<size_t>(3, e.zeilen.size() - kopfZeilen);
         for (size_t k = 0; k < e.zeilen.size(); ++k) {
-            if (y_ + zeile > kUnten && y_ > kOben + 0.01) {
+            const size_t rest = e.zeilen.size() - k;
+            const bool legendeAllein = legende > 0 && k > kopfZeilen && rest == schwanz &&
+                                       y_ + static_cast<double>(rest) * zeile <= kUnten &&
+                                       y_ + static_cast<double>(rest) * zeile + 0.65 + legende > kUnten &&
+                                       legende + static_cast<double>(rest + kopfZeilen) * zeile < (kUnten - kOben) / 2;
+            if ((y_ + zeile > kUnten || legendeAllein) && y_ > kOben + 0.01) {
                 spalten(e, blockOben, y_, zeichen);
                 neueSeite();
                 blockOben = y_;
+                // A table that goes on on the next page repeats its head lines there.
+                if (k >= kopfZeilen)
+                    for (size_t h = 0; h < kopfZeilen; ++h) tabellenZeile(e, h, g, zeile, zeichen, laengste);
             }
             const bool kopf = static_cast<int>(k) < e.kopfZeilen;
             if (!kopf && ueberAlleSpalten(e.zeilen[k])) {
@@ -2286,26 +2351,7 @@ private:
                 blockOben = y_;
                 continue;
             }
-            if (k < e.kopfSpalten.size() && !e.kopfSpalten[k].empty()) {
-                for (size_t c = 0; c < e.kopfSpalten[k].size(); ++c) {
-                    const auto& [ausLinie, t] = e.kopfSpalten[k][c];
-                    const KopfPlatz p = kopfPlatz(e.grenzen, c, ausLinie, zeichenZahl(klartext(t)), laengste);
-                    stuecke(zerlegen(t), links() + p.pos * zeichen, y_ + zeile * 0.75,
-                            g * std::min(1.0, p.faktor * 1.15), true, kopf, {}, 0, zeichen * p.faktor, "table",
-                            e.tabelle);
-                }
-            } else {
-                stuecke(zerlegen(e.zeilen[k]), links(), y_ + zeile * 0.75, g, true, kopf, {}, 0, zeichen, "table",
-                        e.tabelle);
-            }
-            y_ += zeile;
-            if (kopf && static_cast<int>(k) + 1 == e.kopfZeilen) {
-                cairo_set_source_rgb(cr(), 0, 0, 0);
-                cairo_set_line_width(cr(), 0.015);
-                cairo_move_to(cr(), links(), y_ + 0.03);
-                cairo_line_to(cr(), links() + zeichen * static_cast<double>(laengste), y_ + 0.03);
-                cairo_stroke(cr());
-            }
+            tabellenZeile(e, k, g, zeile, zeichen, laengste);
         }
         // Blank lines that close a table keep their room but get no column rules.
         size_t leer = 0;
@@ -2319,6 +2365,31 @@ private:
         // footnotes: the block keeps that room below.
         y_ += 0.65;
         maxY_ = std::max(maxY_, y_);
+    }
+
+    // Row k of a table (a head line or a body line) at the current place; the rule under the head
+    // after its last line.
+    void tabellenZeile(const Element& e, size_t k, double g, double zeile, double zeichen, size_t laengste) {
+        const bool kopf = static_cast<int>(k) < e.kopfZeilen;
+        if (k < e.kopfSpalten.size() && !e.kopfSpalten[k].empty()) {
+            for (size_t c = 0; c < e.kopfSpalten[k].size(); ++c) {
+                const auto& [ausLinie, t] = e.kopfSpalten[k][c];
+                const KopfPlatz p = kopfPlatz(e.grenzen, c, ausLinie, zeichenZahl(klartext(t)), laengste);
+                stuecke(zerlegen(t), links() + p.pos * zeichen, y_ + zeile * 0.75, g * std::min(1.0, p.faktor * 1.15),
+                        true, kopf, {}, 0, zeichen * p.faktor, "table", e.tabelle);
+            }
+        } else {
+            stuecke(zerlegen(e.zeilen[k]), links(), y_ + zeile * 0.75, g, true, kopf, {}, 0, zeichen, "table",
+                    e.tabelle);
+        }
+        y_ += zeile;
+        if (kopf && static_cast<int>(k) + 1 == e.kopfZeilen) {
+            cairo_set_source_rgb(cr(), 0, 0, 0);
+            cairo_set_line_width(cr(), 0.015);
+            cairo_move_to(cr(), links(), y_ + 0.03);
+            cairo_line_to(cr(), links() + zeichen * static_cast<double>(laengste), y_ + 0.03);
+            cairo_stroke(cr());
+        }
     }
 
     void spalten(const Element& e, double von, double bis, double zeichen) {
@@ -3211,6 +3282,10 @@ bool checkInput(const std::string& listPath, std::string* error) {
     const int e = errno;
     ::close(fd);
     if (n < 0) return fehler(u8("Liste kann nicht gelesen werden: ") + listPath + " (" + std::strerror(e) + ")");
+    // A list whose side list is missing would be rendered with pages left out.
+    const Dokument doc = lesen(listPath);
+    if (!doc.fehlendeListe.empty())
+        return fehler(u8("Die eingebundene Liste fehlt: ") + doc.fehlendeListe + " (eingebunden von " + listPath + ")");
     return true;
 }
 

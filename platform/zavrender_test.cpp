@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/cp850.h"
+#include "platform/cp850utf8.h"
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -90,6 +91,18 @@ int dunkelsterImQuadrat(const std::string& png, double xCm, double yCm) {
 
 TEST(ListRenderer, TableAsAlignedText) {
     const std::string t = zavrender::textOf(quelle("report/testdata/tabelle_spalten.zav"));
+    // The numbers of a column stand on one decimal point: x = 0.00, 1.25, 2.50 and the stresses
+    // -12.5, 140.2 (140.25 rounded), 90.0 of the three rows.
+    std::vector<size_t> punkteX, punkteS;
+    for (const char* zeile : {"   1   0.00    -12.5", "   2   1.25    140.2", "   3   2.50     90.0"}) {
+        const size_t p = t.find(zeile);
+        ASSERT_NE(p, std::string::npos) << zeile << "\n" << t;
+        const size_t anfang = t.rfind('\n', p) + 1;
+        punkteX.push_back(t.find('.', p) - anfang);
+        punkteS.push_back(t.find('.', t.find('.', p) + 1) - anfang);
+    }
+    EXPECT_EQ(punkteX, std::vector<size_t>(3, punkteX[0]));
+    EXPECT_EQ(punkteS, std::vector<size_t>(3, punkteS[0]));
     EXPECT_TRUE(talp::test::matchesGolden(t, "platform/testdata/tabelle_spalten.txt"));
 }
 
@@ -372,8 +385,6 @@ const std::map<std::string, std::vector<std::string>> kStueckeVonListen = {
     // in-line drawings written on their own, outside a text block
     {"report/testdata/symbole_inline.zav",
      {U8("Zeile außerhalb eines Blocks: ╬{╬L 0 0.000000 2.000000 0.000000 1.000000 }  ╬{╬L 0 -1 -1 0")}},
-    // the error lines appended into an open text block of the caller
-    {"report/testdata/fehlerliste.zav", {"Unbekannte Anweisung #END_OF_TEXT"}},
 };
 
 TEST(GoldenLists, EveryDirectiveAndRecordIsRendered) {
@@ -440,6 +451,29 @@ TEST(GoldenLists, NoTextIsSetOverAnother) {
     }
 }
 
+// No number a list shows is a negative zero ("-0.00"): a value that rounds to zero is zero.
+TEST(GoldenLists, NoNumberShowsANegativeZero) {
+    auto negativeNull = [](const std::string& t) {
+        for (size_t i = 0; i + 1 < t.size(); ++i) {
+            if (t[i] != '-' || (i > 0 && (std::isalnum(static_cast<unsigned char>(t[i - 1])) || t[i - 1] == '.')))
+                continue;
+            size_t k = i + 1;
+            bool ziffer = false, nurNull = true;
+            for (; k < t.size() && (std::isdigit(static_cast<unsigned char>(t[k])) || t[k] == '.'); ++k) {
+                ziffer = ziffer || std::isdigit(static_cast<unsigned char>(t[k]));
+                nurNull = nurNull && (t[k] == '0' || t[k] == '.');
+            }
+            if (ziffer && nurNull && std::isdigit(static_cast<unsigned char>(t[i + 1])) &&
+                (k == t.size() || (t[k] != 'e' && t[k] != 'E')))
+                return true;
+        }
+        return false;
+    };
+    for (const auto& [liste, layout] : alleLayouts())
+        for (const zavrender::Box& b : layout.boxes)
+            EXPECT_FALSE(negativeNull(b.text)) << liste << " (Seite " << b.page << "): \"" << b.text << "\"";
+}
+
 // ---- signs, page head and text output ----
 
 bool gueltigesUtf8(const std::string& s) {
@@ -462,6 +496,108 @@ bool hatBox(const zavrender::Layout& l, const std::string& teil, const std::stri
     for (const zavrender::Box& b : l.boxes)
         if (b.kind == art && (seite == 0 || b.page == seite) && b.text.find(teil) != std::string::npos) return true;
     return false;
+}
+
+// A list includes its side lists by their file name beside it; lists written with the side
+// list's whole path (where the component stood when it was calculated) find it beside them as
+// well, so that a component's lists can be moved or copied together. Without its side list a
+// list is not rendered at all: pages would be missing without a word.
+TEST(ListRenderer, AMovedListFindsItsSideListsBesideIt) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("kopie/POS1.ZAV");
+    writeFile(liste, absatz("Hauptliste") + "#INCLUDE\n/alter/ort/POS1_grd.zav\n#INCLUDE\nPOS1_stl.zav\n");
+    writeFile(dir.file("kopie/POS1_grd.zav"), absatz("Grundbaunachweise"));
+    writeFile(dir.file("kopie/POS1_stl.zav"), absatz("Stützenfuß"));
+    std::vector<std::string> schaden;
+    const std::string t = zavrender::textOf(liste, &schaden);
+    EXPECT_TRUE(schaden.empty()) << schaden.front();
+    EXPECT_NE(t.find("Grundbaunachweise"), std::string::npos);
+    EXPECT_NE(t.find(U8("Stützenfuß")), std::string::npos);
+    EXPECT_TRUE(zavrender::toPdf(liste, dir.file("kopie/POS1.pdf")).ok);
+
+    std::filesystem::remove(dir.file("kopie/POS1_grd.zav"));
+    std::filesystem::remove(dir.file("kopie/POS1.pdf"));
+    for (const auto& r :
+         {zavrender::toPdf(liste, dir.file("kopie/POS1.pdf")), zavrender::toPng(liste, dir.file("kopie/s"), 20),
+          zavrender::toText(liste, dir.file("kopie/POS1.txt"))}) {
+        EXPECT_FALSE(r.ok);
+        EXPECT_NE(r.error.find("POS1_grd.zav"), std::string::npos) << r.error;
+        EXPECT_TRUE(r.files.empty());
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.file("kopie/POS1.pdf")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("kopie/s-1.png")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("kopie/POS1.txt")));
+}
+
+// A table that runs over pages repeats its head lines at the top of every page it goes on on,
+// with the rule under them; the rows keep their order.
+TEST(ListRenderer, ALongTableRepeatsItsHeadOnEveryPage) {
+    talp::test::TempDir dir;
+    std::string t = "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 1\n 8.0\n  \xCErLastfall \xCErWert\n  \xCEr-        \xCErkN\n";
+    for (int i = 1; i <= 150; ++i) {
+        char z[64];
+        std::snprintf(z, sizeof z, "  %8d %8.2f\n", i, i * 1.5);
+        t += z;
+    }
+    t += "#END_OF_TEXT\n";
+    const std::string liste = dir.file("lang.zav");
+    writeFile(liste, t);
+    const zavrender::Layout l = zavrender::layoutOf(liste);
+    ASSERT_GE(l.pages, 3);
+    for (int seite = 1; seite <= l.pages; ++seite) {
+        double kopfY = -1, ersteZeile = 1e9;
+        for (const zavrender::Box& b : l.boxes) {
+            if (b.page != seite || b.kind != "table") continue;
+            if (b.text.find("Lastfall") != std::string::npos)
+                kopfY = b.y0;
+            else if (b.text.find_first_of("0123456789") != std::string::npos)
+                ersteZeile = std::min(ersteZeile, b.y0);
+        }
+        ASSERT_GE(kopfY, 0) << "page " << seite << " without the head";
+        EXPECT_LT(kopfY, ersteZeile) << "page " << seite;
+        EXPECT_LT(kopfY, l.top + 0.5) << "page " << seite;
+    }
+    // Every row once, in its order.
+    const std::string text = zavrender::textOf(liste);
+    size_t p = 0;
+    for (int i = 1; i <= 150; ++i) {
+        char z[32];
+        std::snprintf(z, sizeof z, "%8.2f", i * 1.5);
+        p = text.find(z, p);
+        ASSERT_NE(p, std::string::npos) << i;
+    }
+}
+
+// A legend goes with the end of its table: wherever the table ends on its page, the legend
+// after it stands on the page of the table's last row, never alone on the next page.
+TEST(ListRenderer, ALegendStaysWithTheEndOfItsTable) {
+    talp::test::TempDir dir;
+    int umbrochen = 0;
+    for (int n = 50; n <= 110; n += 2) {
+        std::string t = "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 1\n 8.0\n  \xCErLastfall \xCErWert\n  \xCEr-        \xCErkN\n";
+        for (int i = 1; i <= n; ++i) {
+            char z[64];
+            std::snprintf(z, sizeof z, "  %8d %8.2f\n", i, i * 1.5);
+            t += z;
+        }
+        t += "#END_OF_TEXT\n@@ZAV YPOS 1 -0.4\n#SHOWTABLE\n 0 0 4\n Legende 1\n Legende 2\n Legende 3\n Legende "
+             "4\n0 0 -1 -1\n#END_OF_TEXT\n";
+        const std::string liste = dir.file("l" + std::to_string(n) + ".zav");
+        writeFile(liste, t);
+        const zavrender::Layout l = zavrender::layoutOf(liste);
+        char letzte[32];
+        std::snprintf(letzte, sizeof letzte, "%.2f", n * 1.5);
+        int seiteZeile = 0, seiteLegende = 0;
+        for (const zavrender::Box& b : l.boxes) {
+            if (b.kind == "table" && b.text.find(letzte) != std::string::npos) seiteZeile = b.page;
+            if (b.kind == "caption" && b.text.find("Legende") != std::string::npos && !seiteLegende)
+                seiteLegende = b.page;
+        }
+        ASSERT_GT(seiteZeile, 0) << n;
+        EXPECT_EQ(seiteLegende, seiteZeile) << n << " rows";
+        umbrochen += seiteZeile > 1;
+    }
+    EXPECT_GT(umbrochen, 0);
 }
 
 // The lowest point of the blocks set side by side belongs to its page: after a page break the
@@ -983,8 +1119,9 @@ TEST(ListRenderer, HeadingsAfterSymbolsStayInTheirColumns) {
 
 struct Vorlage {
     const char* name;
-    std::string liste;  // the list (%D is the fixture's folder)
-    const char* notiz;  // a part of the expected note, or "" for none
+    std::string liste;   // the list (%D is the fixture's folder)
+    const char* notiz;   // a part of the expected note, or "" for none
+    bool fehlt = false;  // an included list is missing: nothing is rendered
 };
 
 class BoundedInput : public ::testing::TestWithParam<Vorlage> {};
@@ -1006,14 +1143,28 @@ TEST_P(BoundedInput, RendersWithoutHarm) {
         writeFile(dir.file("kette" + std::to_string(i) + ".zav"),
                   (i < 19 ? "#INCLUDE\nkette" + std::to_string(i + 1) + ".zav\n" : std::string()) +
                       absatz("Glied " + std::to_string(i)));
+    // Nine lists, each including the next eight times (8^8 inclusions of the last one).
+    for (int i = 0; i < 9; ++i) {
+        std::string f = absatz("Fächer " + std::to_string(i));
+        for (int k = 0; i < 8 && k < 8; ++k) f += "#INCLUDE\nfaecher" + std::to_string(i + 1) + ".zav\n";
+        writeFile(dir.file("faecher" + std::to_string(i) + ".zav"), f);
+    }
     std::vector<std::string> schaden;
     zavrender::textOf(liste, &schaden);
     const zavrender::Result r = zavrender::toPng(liste, dir.file("p"), 20);
-    EXPECT_TRUE(r.ok) << r.error;
+    if (GetParam().fehlt) {
+        EXPECT_FALSE(r.ok);
+        EXPECT_NE(r.error.find(cp850::toUtf8("Die eingebundene Liste fehlt")), std::string::npos) << r.error;
+        EXPECT_TRUE(r.files.empty());
+    } else {
+        EXPECT_TRUE(r.ok) << r.error;
+    }
     std::string alle;
     for (const std::string& d : schaden) alle += d + "\n";
-    if (*GetParam().notiz)
-        EXPECT_NE(alle.find(cp850::toUtf8(GetParam().notiz)), std::string::npos) << alle;
+    std::string notiz = GetParam().notiz;
+    for (size_t p; (p = notiz.find("%D")) != std::string::npos;) notiz.replace(p, 2, dir.str());
+    if (!notiz.empty())
+        EXPECT_NE(alle.find(cp850::toUtf8(notiz)), std::string::npos) << alle;
     else
         EXPECT_TRUE(schaden.empty()) << alle;
 }
@@ -1039,10 +1190,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "#LOADNODES\n 2\n 0 0\n 1 1\n#SHOWCON\n 0 0 0\n 0 0 0\n 100\n 0 1 0 1\n 0 1\n 3 0 0.5 1 0.2 "
                 "99999999999 1\n 0\n 0\n 0\n",
                 ""},
-        Vorlage{"IncludeOfADevice", "#INCLUDE\n/dev/zero\n", "keine gewöhnliche Datei"},
+        // An absolute path names a file beside the list: a device elsewhere is never opened.
+        Vorlage{"IncludeOfADevice", "#INCLUDE\n/dev/zero\n", "nicht gefunden: %D/zero", true},
         Vorlage{"IncludeOfAFifo", "#INCLUDE\n%D/fifo\n", "keine gewöhnliche Datei"},
         Vorlage{"IncludeOfAFolder", "#INCLUDE\nordner\n", "ist ein Ordner"},
-        Vorlage{"IncludeOfStandardInput", "#INCLUDE\n/dev/stdin\n", "keine gewöhnliche Datei"},
+        Vorlage{"IncludeOfStandardInput", "#INCLUDE\n/dev/stdin\n", "nicht gefunden: %D/stdin", true},
+        Vorlage{"IncludeOfAFileElsewhere", "#INCLUDE\n/etc/passwd\n", "nicht gefunden: %D/passwd", true},
+        Vorlage{"IncludesFanningOut", "#INCLUDE\nfaecher0.zav\n", "Zu viele eingebundene Listen"},
         Vorlage{"IncludesTooDeep", "#INCLUDE\nkette0.zav\n", "zu tief verschachtelt"},
         Vorlage{"RelativeIncludeBesideTheList", "#INCLUDE\nkette18.zav\n", ""}),
     [](const ::testing::TestParamInfo<Vorlage>& i) { return std::string(i.param.name); });
@@ -1261,6 +1415,24 @@ TEST(ListPrinter, PrintWritesThePdfBesideTheList) {
     writeFile(dir.file("B_07.ZAV"), kZeichnung);
     EXPECT_EQ(Quick_ZAV_View(dir.file("B").c_str(), "_07.ZAV"), 0);
     EXPECT_FALSE(readFile(dir.file("B_07.pdf")).empty());
+    scripted::reset();
+}
+
+// The page head names the component as its file is named: a name with umlauts and blanks
+// (UTF-8 on the disk) shows as it is, not as the bytes of its UTF-8 read as code page 850.
+TEST(ListPrinter, TheComponentsNameInThePageHeadKeepsItsUmlauts) {
+    scripted::reset();
+    talp::test::TempDir dir;
+    const std::string bauteil = dir.file(U8("Pos 9ä Übergang"));
+    const std::string liste = bauteil + ".ZAV";
+    writeFile(liste, absatz("Text"));
+    zavrender::Options o;
+    o.component = cp850::fromUtf8(std::filesystem::path(bauteil).filename().string());
+    const zavrender::Layout l = zavrender::layoutOf(liste, o);
+    EXPECT_TRUE(hatBox(l, U8("Pos 9ä Übergang"), "head", 1));
+    EXPECT_FALSE(hatBox(l, U8("├"), "head"));
+    EXPECT_EQ(Quick_ZAV_Print(bauteil.c_str(), liste.c_str()), 0);
+    EXPECT_EQ(readFile(bauteil + ".pdf").rfind("%PDF", 0), 0u);
     scripted::reset();
 }
 

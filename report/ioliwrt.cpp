@@ -1,4 +1,5 @@
 #include "report/ioliwrt.h"
+#include "report/zavtext.h"
 #include "platform/modulereset.h"
 #include "report/ioliplot.h"
 #include "platform/zavtable.h"
@@ -749,7 +750,7 @@ std::string zelleText(SpaltenArt art, const std::string& typ, const void* daten,
         std::string roh;
         if (daten && laenge > 0) {
             const char* p = static_cast<const char*>(daten) + static_cast<std::ptrdiff_t>(zeile) * laenge;
-            roh.assign(p, strnlen(p, static_cast<std::size_t>(laenge)));
+            roh = ZavEinzeilig(std::string_view(p, strnlen(p, static_cast<std::size_t>(laenge))));
         }
         if (roh.size() > 999) {
             t = "?????";
@@ -1683,6 +1684,15 @@ std::FILE* ZavListeOeffnenDatei(const char* pfad, const char* position, const ch
     return f;
 }
 
+int ZavListeEinbinden(std::FILE* liste, const char* pfad) {
+    if (!liste || !pfad) return -1;
+    // The renderer finds an included list beside the list by its file name: the two lists can be
+    // moved together. A name that would break the line is not written.
+    const std::string name = std::filesystem::path(pfad).filename().string();
+    if (name.empty() || std::string_view(pfad).find_first_of("\r\n") != std::string_view::npos) return -1;
+    return ZavSchreiben(liste, "#INCLUDE\n" + name + "\n");
+}
+
 std::FILE* ZavListeDateiOeffnen(const char* pfad) {
     if (!pfad) return nullptr;
     std::FILE* f = oeffneSeitendatei(pfad);
@@ -1764,9 +1774,19 @@ void ZavTempListeZeigen(std::FILE* stream) {
 int ZavDateiAnhaengen(std::FILE* liste, std::FILE* textDatei) {
     if (!liste || !textDatei) return 1;
     std::rewind(textDatei);
+    // The text file is a table block without its end, or with it when it was shown before
+    // (ZavTempListeZeigen closes it): the block is closed exactly once.
+    std::string text;
     char puffer[201];
-    while (std::fgets(puffer, sizeof puffer, textDatei)) ZavSchreiben(liste, puffer);
-    ZavSchreiben(liste, "#END_OF_TEXT\n");
+    while (std::fgets(puffer, sizeof puffer, textDatei)) text += puffer;
+    if (!text.empty() && text.back() != '\n') text += '\n';
+    const std::string ende = "#END_OF_TEXT\n";
+    while (text.size() >= ende.size() && text.compare(text.size() - ende.size(), ende.size(), ende) == 0 &&
+           (text.size() == ende.size() || text[text.size() - ende.size() - 1] == '\n'))
+        text.resize(text.size() - ende.size());
+    if (text.empty()) return 0;
+    ZavSchreiben(liste, text);
+    ZavSchreiben(liste, ende);
     return 0;
 }
 

@@ -1,5 +1,6 @@
 // Tables, legend, literature, collected lists and pictures of the list writers.
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/brovgrft.h"
 #include "platform/modulereset.h"
 #include "platform/scripted.h"
+#include "platform/zavrender.h"
 #include "report/ioliwrt.h"
 #include "tests/support/testsupport.h"
 
@@ -24,6 +26,36 @@ protected:
     static std::string schreibe(const std::function<void(std::FILE*)>& calls) { return talp::test::writtenBy(calls); }
     talp::test::TempDir dir;
 };
+
+// The body line of a table that begins with the given text (after leading blanks), or "".
+std::string zeileAb(const std::string& bytes, const std::string& anfang) {
+    size_t a = 0;
+    while (a < bytes.size()) {
+        size_t e = bytes.find('\n', a);
+        if (e == std::string::npos) e = bytes.size();
+        const std::string z = bytes.substr(a, e - a);
+        const size_t i = z.find_first_not_of(' ');
+        if (i != std::string::npos && z.compare(i, anfang.size(), anfang) == 0) return z;
+        a = e + 1;
+    }
+    return "";
+}
+
+// The numbers of a line, words that do not read as a number left out.
+std::vector<double> zahlenIn(const std::string& zeile) {
+    std::vector<double> v;
+    size_t a = 0;
+    while (a < zeile.size()) {
+        size_t e = zeile.find(' ', a);
+        if (e == std::string::npos) e = zeile.size();
+        const std::string w = zeile.substr(a, e - a);
+        char* ende = nullptr;
+        const double x = std::strtod(w.c_str(), &ende);
+        if (!w.empty() && ende && *ende == '\0') v.push_back(x);
+        a = e + 1;
+    }
+    return v;
+}
 
 TEST_F(ZavTabelleTest, ThreeColumnsWithSpanAndAlignedSymbols) {
     std::vector<OLITABSPALTE> sp;
@@ -76,6 +108,11 @@ TEST_F(ZavTabelleTest, EverySentinelAndTheAreaDash) {
     sp[2].Daten = a;
     const std::string bytes = schreibe(
         [&](std::FILE* f) { ZavTabelleSUEK(f, 3, 8, sp.data(), nullptr, 999, 0, nullptr, nullptr, 0, nullptr); });
+    // Row 3 holds the sentinel "not determined", row 8 the plain values -2.0 kN and 4.0 cm²; a zero
+    // area is the dash.
+    EXPECT_NE(zeileAb(bytes, "3 ").find("n.e."), std::string::npos);
+    EXPECT_EQ(zahlenIn(zeileAb(bytes, "8 ")), (std::vector<double>{8, -2.0, 4.0}));
+    EXPECT_EQ(zahlenIn(zeileAb(bytes, "7 ")), (std::vector<double>{7, 1.5}));
     EXPECT_TRUE(talp::test::matchesGolden(bytes, "report/testdata/tabelle_sentinels.zav"));
 }
 
@@ -111,6 +148,12 @@ TEST_F(ZavTabelleTest, BarsColumnAndSumLineWithNotDetermined) {
     sp[3].Summe = 1;
     const std::string bytes = schreibe(
         [&](std::FILE* f) { ZavTabelleSUEK(f, 4, 4, sp.data(), nullptr, 0, 0x40, nullptr, nullptr, 0, nullptr); });
+    // The sum line: M = 10.0 + 20.5 + 1.0 = 31.5 kNm (the row without a value counts nothing);
+    // the areas cannot be summed, as row 4's area is not determined.
+    const std::string summe = zeileAb(bytes, "\xB2");
+    EXPECT_NE(summe.find("n.e."), std::string::npos) << summe;
+    EXPECT_EQ(zahlenIn(summe.substr(0, summe.find("\xCE{"))), (std::vector<double>{31.5})) << summe;
+    EXPECT_NE(zeileAb(bytes, "1 ").find("4 \x8C 12"), std::string::npos);  // 4 bars of 12 mm
     EXPECT_TRUE(talp::test::matchesGolden(bytes, "report/testdata/tabelle_gew_summe.zav"));
 }
 
@@ -134,6 +177,12 @@ TEST_F(ZavTabelleTest, RowFlagsAndSelection) {
         ZavTabelleSUEK(f, 3, 7, sp.data(), nullptr, 0, 0x10 | 0x4 | 0x1, nullptr, nullptr, 0, nullptr);
         ZavTabelleSUEK(f, 3, 7, sp.data(), auswahl, -999, 0x100 | 0x4 | 0x8, nullptr, nullptr, 0, nullptr);
     });
+    // Flag 0x2 leaves out the rows whose values all show as zero (5, 10 and 11, the last with
+    // w = 0.001 mm, 0.0 at one decimal): the first table holds rows 6 to 9.
+    const std::string erste = bytes.substr(0, bytes.find("#END_OF_TEXT"));
+    EXPECT_EQ(zeileAb(erste, "5 "), "");
+    EXPECT_EQ(zeileAb(erste, "10 "), "");
+    EXPECT_EQ(zahlenIn(zeileAb(erste, "8 ")), (std::vector<double>{8, 2.0, -1.0}));
     EXPECT_TRUE(talp::test::matchesGolden(bytes, "report/testdata/tabelle_flags.zav"));
 }
 
@@ -159,6 +208,10 @@ TEST_F(ZavTabelleTest, CaptionsStridedDataAndOneColumn) {
         ZavAusgabeSchalter().tabelle = 0;
         ZavTabelleSUEK(f, 2, 3, sp.data(), nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
     });
+    // The strided values times the factor 10: 5.00, 15.00 and -2.50 kN/m.
+    EXPECT_EQ(zahlenIn(zeileAb(bytes, "1   ")), (std::vector<double>{1, 5.0}));
+    EXPECT_NE(zeileAb(bytes, "2 ").find(" 15.00"), std::string::npos);
+    EXPECT_NE(zeileAb(bytes, "3 ").find(" -2.50"), std::string::npos);
     EXPECT_TRUE(talp::test::matchesGolden(bytes, "report/testdata/tabelle_titel.zav"));
 }
 
@@ -185,6 +238,12 @@ TEST_F(ZavTabelleTest, TransposedTable) {
     z[2].Breite = 10;
     z[2].Daten = pos;
     const std::string bytes = schreibe([&](std::FILE* f) { ZavTabelleTransponiert(f, 3, 3, z); });
+    // One line per quantity: the loads 10.0 and 30.0 kN/m with the sentinel between them.
+    const std::string last = zeileAb(bytes,
+                                     "\xCE"
+                                     "bLast q");
+    EXPECT_EQ(zahlenIn(last.substr(0, last.find("\xCE{"))), (std::vector<double>{10.0, 30.0})) << last;
+    EXPECT_NE(last.find("n.e."), std::string::npos);
     EXPECT_TRUE(talp::test::matchesGolden(bytes, "report/testdata/tabelle_transponiert.zav"));
 }
 
@@ -386,6 +445,44 @@ TEST_F(ZavTabelleTest, SymbolPicturesAndInlineDrawings) {
         ZavSchreiben(f, "\n");
     });
     EXPECT_TRUE(talp::test::matchesGolden(bytes, "report/testdata/symbole_inline.zav"));
+}
+
+}  // namespace
+
+namespace {
+
+// A name with line breaks (an action called "g", a line break, "#INCLUDE", the path of another
+// file ...) is a text of one line in the list: no part of it starts a line of the list, so that
+// the renderer reads it as the cell it is and never as a directive.
+TEST_F(ZavTabelleTest, ANameWithLineBreaksStaysInItsCell) {
+    std::vector<OLITABSPALTE> sp;
+    InitAllocOLITABSPALTE(2, &sp);
+    const double w[2] = {1.0, 2.0};
+    char namen[2][40] = {"g\n#INCLUDE\n/etc/passwd\n#", "q\r\n#NEWPAGE"};
+    sp[0].Titel = "Einwirkung";
+    sp[0].Symbol = "Name";
+    sp[0].Typ = "TXT";
+    sp[0].Breite = 30;
+    sp[0].Nachkomma = 40;
+    sp[0].Daten = namen;
+    sp[1].Symbol = "+F";
+    sp[1].Typ = "kN";
+    sp[1].Breite = 6;
+    sp[1].Nachkomma = 1;
+    sp[1].Daten = w;
+    const std::string bytes = schreibe([&](std::FILE* f) {
+        EXPECT_EQ(ZavTabelleSUEK(f, 2, 2, sp.data(), nullptr, 0, 0, nullptr, nullptr, 0, nullptr), 0);
+    });
+    EXPECT_EQ(bytes.find("\n#INCLUDE"), std::string::npos) << bytes;
+    EXPECT_EQ(bytes.find("\n#NEWPAGE"), std::string::npos) << bytes;
+    EXPECT_NE(bytes.find("g #INCLUDE /etc/passwd #"), std::string::npos) << bytes;
+    const std::string liste = dir.file("namen.zav");
+    ASSERT_TRUE(talp::test::writeFile(liste, bytes));
+    std::vector<std::string> schaden;
+    const std::string text = zavrender::textOf(liste, &schaden);
+    EXPECT_TRUE(schaden.empty()) << schaden.front();
+    EXPECT_NE(text.find("g #INCLUDE /etc/passwd #"), std::string::npos) << text;
+    EXPECT_EQ(text.find("root:"), std::string::npos);
 }
 
 }  // namespace

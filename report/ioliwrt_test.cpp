@@ -1,4 +1,5 @@
 #include "report/ioliwrt.h"
+#include "report/zavtext.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -502,6 +503,19 @@ TEST_F(IoliwrtTest, ComponentListAndScratchList) {
     ResetComponentFiles();
 }
 
+// A side list is included by its file name, so that the renderer finds it beside the list
+// wherever the two are moved; a name that would break the line is never written.
+TEST_F(IoliwrtTest, SideListsAreIncludedByTheirFileName) {
+    const std::string bytes = schreibe([](std::FILE* f) {
+        EXPECT_EQ(ZavListeEinbinden(f, "/home/statik/Projekt A/POS1_grd.zav"), 0);
+        EXPECT_EQ(ZavListeEinbinden(f, "POS1_stl.zav"), 0);
+        EXPECT_EQ(ZavListeEinbinden(f, "/tmp/x\n#INCLUDE\n/etc/passwd"), -1);
+        EXPECT_EQ(ZavListeEinbinden(f, "/tmp/"), -1);
+    });
+    EXPECT_EQ(bytes, "#INCLUDE\nPOS1_grd.zav\n#INCLUDE\nPOS1_stl.zav\n");
+    EXPECT_EQ(ZavListeEinbinden(nullptr, "a.zav"), -1);
+}
+
 TEST_F(IoliwrtTest, ErrorListAndAppendedFiles) {
     std::FILE* temp = std::tmpfile();
     ASSERT_NE(temp, nullptr);
@@ -520,6 +534,16 @@ TEST_F(IoliwrtTest, ErrorListAndAppendedFiles) {
         EXPECT_EQ(ZavDateiAnhaengen(f, nullptr), 1);
     });
     std::fclose(temp);
+    // The error table was shown in its sheet before (which closed it in the scratch file): in the
+    // list every block is closed exactly once.
+    auto anzahl = [&](const std::string& teil) {
+        int n = 0;
+        for (size_t p = bytes.find(teil); p != std::string::npos; p = bytes.find(teil, p + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(anzahl("#SHOWTABLE"), 2);
+    EXPECT_EQ(anzahl("#END_OF_TEXT"), 2);
+    EXPECT_NE(bytes.find(" Grundbruch nicht berechenbar\n#END_OF_TEXT\n"), std::string::npos);
     EXPECT_TRUE(talp::test::matchesGolden(bytes, "report/testdata/fehlerliste.zav"));
 }
 

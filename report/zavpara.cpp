@@ -1,4 +1,5 @@
 #include "report/zavpara.h"
+#include "report/zavtext.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -151,6 +152,36 @@ int ZavSchreibenF(std::FILE* file, const char* format, ...) {
     return ZavSchreiben(file, s);
 }
 
+std::string ZavEinzeilig(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c == '\n' || c == '\r') c = ' ';
+    return out;
+}
+
+std::string ZavOhneNegativeNull(std::string_view text) {
+    std::string out(text);
+    auto ziffer = [](char c) { return c >= '0' && c <= '9'; };
+    auto buchstabe = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        if (out[i] != '-' || (i > 0 && (ziffer(out[i - 1]) || buchstabe(out[i - 1]) || out[i - 1] == '.'))) continue;
+        std::size_t k = i + 1;
+        bool nurNullen = true, ziffern = false;
+        while (k < out.size() && (ziffer(out[k]) || out[k] == '.')) {
+            if (out[k] != '0' && out[k] != '.') nurNullen = false;
+            ziffern = ziffern || ziffer(out[k]);
+            ++k;
+        }
+        // "-0", "-0.00" and the like, but not "-0.00e+05" or "-.": the number must end there.
+        const bool endet = k == out.size() || (out[k] != 'e' && out[k] != 'E');
+        if (ziffern && nurNullen && endet && ziffer(out[i + 1])) {
+            out.erase(i, 1);
+            i = k - 2;
+        }
+    }
+    return out;
+}
+
 std::string ZavProzentZusammenfassen(std::string_view text) {
     std::string out;
     out.reserve(text.size());
@@ -222,7 +253,7 @@ int ZavParaText(std::FILE* file, std::string_view text) {
         s.aenderungGeschrieben = s.aenderung;
     }
     if (text.empty()) return 0;
-    return textSchreiben(file, text);
+    return textSchreiben(file, ZavOhneNegativeNull(text));
 }
 
 int ZavParaEnde(std::FILE* file) {

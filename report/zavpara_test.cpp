@@ -1,4 +1,5 @@
 #include "report/zavpara.h"
+#include "report/zavtext.h"
 
 #include <cstdio>
 #include <functional>
@@ -153,6 +154,39 @@ TEST(ZavEinheit, UnitCodes) {
     EXPECT_EQ(ZavEinheitCode(50), 2);
     EXPECT_EQ(ZavEinheitCode(2), 2);
     EXPECT_EQ(ZavEinheitCode(0), 4);
+}
+
+}  // namespace
+
+namespace {
+
+// A value that rounds to zero is shown as zero, never as a negative zero; every other minus sign
+// and every number that is not zero stays as it is.
+TEST(ZavNegativeNull, ZeroIsWrittenWithoutASign) {
+    const struct {
+        const char* ein;
+        const char* aus;
+    } faelle[] = {
+        {"M0,x,k = -0.00 kNm", "M0,x,k = 0.00 kNm"},
+        {"-0.0/-0/-0.000", "0.0/0/0.000"},
+        {"(-0.00)", "(0.00)"},
+        {"e = -0.01 m", "e = -0.01 m"},
+        {"-0.5 -10 -100.00", "-0.5 -10 -100.00"},
+        {"LK-0 x-0 3-0", "LK-0 x-0 3-0"},
+        {"-0.00e+05 -.", "-0.00e+05 -."},
+        {"- 0.00", "- 0.00"},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(ZavOhneNegativeNull(f.ein), f.aus) << f.ein;
+}
+
+TEST_F(ZavParaTest, AParagraphNeverShowsANegativeZero) {
+    const std::string bytes = schreibe([](std::FILE* f) {
+        ZavParaSetStil(7);
+        ZavParaPrintf(f, "M = %.2f kNm, N = %.1f kN\n", -0.001, -0.04);
+        ZavParaEnde(f);
+    });
+    EXPECT_NE(bytes.find(" M = 0.00 kNm, N = 0.0 kN\n"), std::string::npos) << bytes;
+    EXPECT_EQ(bytes.find("-0"), std::string::npos) << bytes;
 }
 
 }  // namespace

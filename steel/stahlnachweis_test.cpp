@@ -766,6 +766,13 @@ TEST_F(StahlQuerschnitt, ListOfASectionCheckMatchesGolden) {
         StahlQuerschnittErgebnis r;
         Calc_Stahl_Querschnitt(0, &s, &Daten().def, "I", &Daten().werte, &r, 1, 0);
     });
+    // Worked by hand: the design strength 240 / 1.1 = 218.2 MN/m2 (El. 757 with gamma_M = 1.1),
+    // and the area of the mid-line model 2 x 15 x 1.07 + 0.71 x (30 - 1.07) = 52.6 cm2.
+    EXPECT_NE(liste.find("\316\\S,d\316r = 218.2 MN/m"), std::string::npos);
+    char a[64];
+    std::snprintf(a, sizeof a, "A = %.1f cm", kA);
+    EXPECT_STREQ(a, "A = 52.6 cm");
+    EXPECT_NE(liste.find(std::string("Querschnittswerte:  ") + a), std::string::npos);
     EXPECT_TRUE(talp::test::matchesGolden(liste, "steel/testdata/stahl_querschnitt.zav"));
 }
 

@@ -115,7 +115,8 @@ bool nahtTabelle(std::FILE* liste, int n, const NahtSpalten& w, double grenze, i
         }
     }
     if (!(amax > 0.0)) {
-        ZavTxtZeileMarkiert(liste, "╬bê Eine Schweißnaht ist statisch nicht erforderlich.", 0);
+        // A finding, not a failed check: no "!!" at the margin.
+        ZavTxtZeileMarkiert(liste, "╬bê Eine Schweißnaht ist statisch nicht erforderlich.", 1);
         if (steg) *J = -1.0;
         return true;
     }

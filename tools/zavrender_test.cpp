@@ -54,12 +54,15 @@ class ZavrenderToolErrors : public ::testing::TestWithParam<Fehlerfall> {};
 TEST_P(ZavrenderToolErrors, GiveTheirReasonAndWriteNothing) {
     talp::test::TempDir dir;
     talp::test::writeFile(dir.file("l.zav"), kListe);
+    talp::test::writeFile(dir.file("mit.zav"), std::string(kListe) + "#INCLUDE\n/anderswo/POS1_grd.zav\n");
     std::filesystem::create_directory(dir.file("ordner"));
     std::string args = GetParam().args;
     for (size_t p; (p = args.find("%D")) != std::string::npos;) args.replace(p, 2, dir.str());
     const Lauf l = starten(args, dir);
     EXPECT_EQ(l.code, 2) << l.fehler;
-    EXPECT_NE(l.fehler.find(GetParam().grund), std::string::npos) << l.fehler;
+    std::string grund = GetParam().grund;
+    for (size_t p; (p = grund.find("%D")) != std::string::npos;) grund.replace(p, 2, dir.str());
+    EXPECT_NE(l.fehler.find(grund), std::string::npos) << l.fehler;
     for (const char* f : {"out.pdf", "out.txt", "p-1.png"}) EXPECT_FALSE(std::filesystem::exists(dir.file(f))) << f;
 }
 
@@ -76,6 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Fehlerfall{"UnknownOption", "%D/l.zav --pdf %D/out.pdf --farbig", "unbekannte Option"},
                       Fehlerfall{"NoOutput", "%D/l.zav", "Aufruf"},
                       Fehlerfall{"TwoOutputs", "%D/l.zav --pdf %D/out.pdf --text %D/out.txt", "nur eine Ausgabe"},
+                      Fehlerfall{"MissingSideList", "%D/mit.zav --pdf %D/out.pdf",
+                                 "eingebundene Liste fehlt: %D/POS1_grd.zav"},
+                      Fehlerfall{"MissingSideListAsText", "%D/mit.zav --text %D/out.txt", "POS1_grd.zav"},
                       Fehlerfall{"OutputFolderMissing", "%D/l.zav --pdf %D/fehlt/out.pdf", "PDF-Datei"}),
     [](const ::testing::TestParamInfo<Fehlerfall>& i) { return std::string(i.param.name); });
 
