@@ -112,56 +112,56 @@ void schwacherBoden(TALP_DATEN& t, double phi) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Nachweise, ZusammenfassungFehler,
-    ::testing::Values(
-        // phi = 12.5 degrees: N_b ~ 0.3 under the 2.6 m footing, the bearing resistance is a
-        // fraction of the 2000 kN the column brings.
-        Fall{"Grundbruch", [](TALP_DATEN& t) { schwacherBoden(t, 12.5); },
-             "Der Grundbruchwiderstand ist überschritten."},
-        // A base friction angle of 1 degree: tan 1° * 1000 kN / 1.1 = 16 kN against the 27 kN of
-        // wind.
-        Fall{"Gleiten", [](TALP_DATEN& t) { t.Boden.Sohlreibungswinkel = 1.0; },
-             "Der Gleitwiderstand ist überschritten."},
-        // 2 mm admissible settlement against some centimetres under the sand.
-        Fall{"Setzung", [](TALP_DATEN& t) { t.Boden.SetzungZul = 0.002; }, "Setzung"},
-        // An admissible soil pressure of 50 kN/m² from a soil report against 300 kN/m².
-        Fall{"Sohldruck",
-             [](TALP_DATEN& t) {
-                 t.Boden.SohldruckAusGutachten = 1;
-                 t.Boden.SigmaZul = 50.0;
-             },
-             "Sohldruck"},
-        // DIN 1045 (7.88): the punching check asks for 3.1 cm² more longitudinal bars per
-        // direction and 13.9 cm² of stirrups, where the stored choice holds one bar each.
-        Fall{"GewaehlteDurchstanzbewehrung",
-             [](TALP_DATEN& t) {
-                 t.Param.NormBeton = 0;
-                 InitSTB_GAMMA(0, 0, &t.Param.GammaBeton);
-                 InitSTB_MATERIAL(&t.Platte.Material, 0);
-                 t.Param.InteraktiveBewehrungswahl = 0;
-                 BEWEHRUNGSWAHL& w = t.Bewehrungswahl;
-                 for (BEWWAHLPOS* p : {&w.Rundschnitt[0], &w.Rundschnitt[1], &w.Durchstanz[0], &w.Durchstanz[1],
-                                       &w.Durchstanz[2], &w.DurchstanzZusatz}) {
-                     p->anzahl = 1;
-                     p->automatik = 0;
-                 }
-             },
-             "Die gewählte Bewehrung des Durchstanznachweises"},
-        // The steel base plate of the column-base example 15 mm thick instead of 60 mm: the plate's
-        // bending stresses grow by (60/15)² = 16 beyond its utilisation of 0.47.
-        Fall{"Fussplatte", [](TALP_DATEN&) { StahlFussPlatte().tp = 15.0; },
-             "Die zulässige Spannung in der Fußplatte ist überschritten.", "fussplatte", "POS4"},
-        // The pocket of the pocket-footing example sunk 0.30 m into the plate without walls above
-        // it: the column needs 1.5 times its larger side embedded.
-        Fall{"Koecher",
-             [](TALP_DATEN& t) {
-                 t.Koecher.KoecherTiefe = 0.30;
-                 t.Koecher.KoecherHoehe = 0.0;
-             },
-             "Die Mindesteinbindetiefe der Stütze wird nicht eingehalten.", "koecherfundament", "POS3"},
-        // A 25 cm plate cannot carry 2000 kN on a 40 cm column through punching.
-        Fall{"Durchstanzen", [](TALP_DATEN& t) { t.Platte.PlatteH = 0.25; }, "Durchstanz"}),
-    [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Nachweise, ZusammenfassungFehler,
+                         ::testing::Values(
+                             // phi = 12.5 degrees: N_b ~ 0.3 under the 2.6 m footing, the bearing resistance is a
+                             // fraction of the 2000 kN the column brings.
+                             Fall{"Grundbruch", [](TALP_DATEN& t) { schwacherBoden(t, 12.5); },
+                                  "Der Grundbruchwiderstand ist überschritten."},
+                             // A base friction angle of 1 degree: tan 1° * 1000 kN / 1.1 = 16 kN against the 27 kN of
+                             // wind.
+                             Fall{"Gleiten", [](TALP_DATEN& t) { t.Boden.Sohlreibungswinkel = 1.0; },
+                                  "Der Gleitwiderstand ist überschritten."},
+                             // 2 mm admissible settlement against some centimetres under the sand.
+                             Fall{"Setzung", [](TALP_DATEN& t) { t.Boden.SetzungZul = 0.002; }, "Setzung"},
+                             // An admissible soil pressure of 50 kN/m² from a soil report against 300 kN/m².
+                             Fall{"Sohldruck",
+                                  [](TALP_DATEN& t) {
+                                      t.Boden.SohldruckAusGutachten = 1;
+                                      t.Boden.SigmaZul = 50.0;
+                                  },
+                                  "Sohldruck"},
+                             // DIN 1045 (7.88): the punching check asks for 3.1 cm² more longitudinal bars per
+                             // direction and 13.9 cm² of stirrups, where the stored choice holds one bar each.
+                             Fall{"GewaehlteDurchstanzbewehrung",
+                                  [](TALP_DATEN& t) {
+                                      t.Param.NormBeton = 0;
+                                      InitSTB_GAMMA(0, 0, &t.Param.GammaBeton);
+                                      InitSTB_MATERIAL(&t.Platte.Material, 0);
+                                      t.Param.InteraktiveBewehrungswahl = 0;
+                                      BEWEHRUNGSWAHL& w = t.Bewehrungswahl;
+                                      for (BEWWAHLPOS* p : {&w.Rundschnitt[0], &w.Rundschnitt[1], &w.Durchstanz[0],
+                                                            &w.Durchstanz[1], &w.Durchstanz[2], &w.DurchstanzZusatz}) {
+                                          p->anzahl = 1;
+                                          p->automatik = 0;
+                                      }
+                                  },
+                                  "Die gewählte Bewehrung des Durchstanznachweises"},
+                             // The steel base plate of the column-base example 15 mm thick instead of 60 mm: the
+                             // plate's bending stresses grow by (60/15)² = 16 beyond its utilisation of 0.47.
+                             Fall{"Fussplatte", [](TALP_DATEN&) { StahlFussPlatte().tp = 15.0; },
+                                  "Die zulässige Spannung in der Fußplatte ist überschritten.", "fussplatte", "POS4"},
+                             // The pocket of the pocket-footing example sunk 0.30 m into the plate without walls above
+                             // it: the column needs 1.5 times its larger side embedded.
+                             Fall{"Koecher",
+                                  [](TALP_DATEN& t) {
+                                      t.Koecher.KoecherTiefe = 0.30;
+                                      t.Koecher.KoecherHoehe = 0.0;
+                                  },
+                                  "Die Mindesteinbindetiefe der Stütze wird nicht eingehalten.", "koecherfundament",
+                                  "POS3"},
+                             // A 25 cm plate cannot carry 2000 kN on a 40 cm column through punching.
+                             Fall{"Durchstanzen", [](TALP_DATEN& t) { t.Platte.PlatteH = 0.25; }, "Durchstanz"}),
+                         [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
 
 }  // namespace
