@@ -37,16 +37,9 @@ void Anhaengen(T** kopf, T** ende, T* x) {
     *ende = x;
 }
 
-// Unlinks x when it belongs to the list; true when it did.
+// Takes x, which stands in the list, out of it.
 template <class T>
-bool Aushaengen(T** kopf, T** ende, T* x) {
-    bool drin = false;
-    for (T* p = *kopf; p; p = p->next)
-        if (p == x) {
-            drin = true;
-            break;
-        }
-    if (!drin) return false;
+void Ausklinken(T** kopf, T** ende, T* x) {
     if (x->prev)
         x->prev->next = x->next;
     else
@@ -56,7 +49,17 @@ bool Aushaengen(T** kopf, T** ende, T* x) {
     else
         *ende = x->prev;
     x->prev = x->next = nullptr;
-    return true;
+}
+
+// Unlinks x when it belongs to the list; true when it did.
+template <class T>
+bool Aushaengen(T** kopf, T** ende, T* x) {
+    for (T* p = *kopf; p; p = p->next)
+        if (p == x) {
+            Ausklinken(kopf, ende, x);
+            return true;
+        }
+    return false;
 }
 
 // Unlinks x from the list of its owner in constant time: the caller has checked the owner, so x
@@ -65,15 +68,7 @@ bool Aushaengen(T** kopf, T** ende, T* x) {
 template <class T>
 bool AushaengenVomBesitzer(T** kopf, T** ende, T* x) {
     if (x != *kopf && !(x->prev && x->prev->next == x)) return false;
-    if (x->prev)
-        x->prev->next = x->next;
-    else
-        *kopf = x->next;
-    if (x->next)
-        x->next->prev = x->prev;
-    else
-        *ende = x->prev;
-    x->prev = x->next = nullptr;
+    Ausklinken(kopf, ende, x);
     return true;
 }
 
