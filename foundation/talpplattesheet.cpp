@@ -21,6 +21,7 @@
 #include "material/lagermatten.h"
 #include "material/psbutton.h"
 #include "platform/brovwin.h"
+#include "platform/fontmetric.h"
 #include "platform/modulereset.h"
 
 namespace {
@@ -355,7 +356,29 @@ void alleAus() {
 // The sheet is 50 pixels taller than its pages need with drop-down lists: the grade lists of the
 // material buttons are list boxes of six rows, which need the room below them.
 constexpr int kTiefer = 50;
-constexpr int kVorschauX = 590;  // the visual-check button
+
+// The punching page's options area is 288 pixels wide where its longest heading and option fit;
+// with a wider font the sheet grows on the right by what they need (headings start 10 pixels into
+// the area, option texts 30, the slider takes 14 on the right), and everything right of the pages
+// moves with it.
+int mehrBreite() {
+    static const int mehr = [] {
+        int breit = 0;
+        for (const char* t :
+             {"Rundschnittbedingung bei gedr. Fundament", "Abstand der Bewehrungsreihen untereinander",
+              "Winkel gegen die Plattenebene [Grad]", "Beiwert zur Berücksichtigung nicht ",
+              "rotationssym. Querkraftverteilung", "Abstand der ersten Bewehrungsreihe", "Erhöhung der Längsbewehrung",
+              "Länge der Lasteinleitungsfläche", "rotationssymetrischer Belastung"})
+            breit = std::max(breit, 10 + PS_Inquire_Text_Width(t, kFett));
+        for (const char* t : {"Hinweise zu Durchstanzen berücksichtigen", "keine nichtrotationssym. Beanspruchung",
+                              "zur Vermeidung von Durchstanzbewehrung", "zur Steigerung der Tragfähigkeit",
+                              "0.5*dm (0.3*dm wenn gedrungen) "})
+            breit = std::max(breit, 30 + PS_Inquire_Text_Width(t, 4096));
+        return std::max(0, breit + 4 + 14 - 288);
+    }();
+    return mehr;
+}
+int kVorschauXn() { return 590 + mehrBreite(); }  // the visual-check button
 
 void dekoration(int seite) {
     Zustand& z = Z();
@@ -365,13 +388,13 @@ void dekoration(int seite) {
         rahmen(16, 72, 338, 332);
         rahmen(16, 339, 175, 437 + u);
         rahmen(181, 339, 338, 437 + u);
-        rahmen(345, 72, 526, 156);
-        rahmen(346, 163, 526, 437 + u);
+        rahmen(345, 72, 526 + mehrBreite(), 156);
+        rahmen(346, 163, 526 + mehrBreite(), 437 + u);
         bild("Untergrund.bmp", 0, 0, 17, 73, 337, 331);
         bild("RandabstandRechteck.bmp", -50, 0, 17, 73, 337, 331);
         balken(17, 73, 338, 91);
-        balken(346, 73, 525, 91);
-        balken(347, 164, 525, 182);
+        balken(346, 73, 525 + mehrBreite(), 91);
+        balken(347, 164, 525 + mehrBreite(), 182);
         balken(16, 340, 174, 358);
         balken(181, 340, 337, 358);
         schrift("Randabstände der Bewehrung", 20, 86);
@@ -397,10 +420,10 @@ void dekoration(int seite) {
         break;
     case 3:
         rahmen(40, 79, 206, 177 + 60);
-        rahmen(214, 79, 507, 425 + u);
+        rahmen(214, 79, 507 + mehrBreite(), 425 + u);
         rahmen(40, 190 + 60, 206, 426 + u);
         balken(40, 80, 205, 98);
-        balken(215, 80, 505, 97);
+        balken(215, 80, 505 + mehrBreite(), 97);
         balken(40, 190 + 60, 206, 207 + 60);
         schrift("Stahlgüte", 44, 93);
         schrift("Bemessungsparameter", 219, 93);
@@ -451,8 +474,8 @@ void zeichneSeite1() {
     const PLATTEN_WERTE& w = PlattenWerte();
     const PARAM& p = Talp().Param;
     const TALP_DATEN& d = Talp();
-    rahmen(13, 72, 527, 439 + kTiefer);
-    bild("Untergrund.bmp", 0, 0, 14, 73, 526, 438 + kTiefer);
+    rahmen(13, 72, 527 + mehrBreite(), 439 + kTiefer);
+    bild("Untergrund.bmp", 0, 0, 14, 73, 526 + mehrBreite(), 438 + kTiefer);
     seite1Bilder(14, 73, true, w.Anzeige.Querschnitt == 2, w.Koecher);
     const int s = d.Platte.InnereTragfaehigkeit || d.Boden.Standsicherheit ? 1 : -1;
     const bool edit = w.StuetzeEditierbar;
@@ -537,7 +560,7 @@ void zeichneSeite4() {
 
 void DrawPlattePage() {
     Zustand& z = Z();
-    flaeche(10, 69, 530, 443 + kTiefer, GetGSUColor(-1));
+    flaeche(10, 69, 530 + mehrBreite(), 443 + kTiefer, GetGSUColor(-1));
     alleAus();
     dekoration(z.seite);
     switch (z.seite) {
@@ -717,9 +740,9 @@ void seite2Felder() {
     Change_Activity_PS(z.feld[210], 0);
     Add_Aligned_Connected_Text_to_Button_of_PS(z.feld[210], "zusätzliche");
     z.feld[211] = Add_Single_Button_to_PS(450, 128, 0, 211, 0, SYMBOLIC_MORE_RASTER);
-    z.feld[215] = Add_Escape_Area_to_PS(348, 183, 525, 436 + kTiefer, 1, 215);
+    z.feld[215] = Add_Escape_Area_to_PS(348, 183, 525 + mehrBreite(), 436 + kTiefer, 1, 215);
     Change_Activity_PS(z.feld[215], 0);
-    z.optionenBiegung = SVA_Create(348, 183, 525, 436 + kTiefer, 0, 0);
+    z.optionenBiegung = SVA_Create(348, 183, 525 + mehrBreite(), 436 + kTiefer, 0, 0);
 }
 
 void seite3Felder() {
@@ -736,9 +759,9 @@ void seite3Felder() {
         Set_Alternativ_Button_Text_PS(h, texte[i]);
         z.feld[301 + i] = h;
     }
-    z.feld[304] = Add_Escape_Area_to_PS(216, 99, 504, 425 + kTiefer, 1, 304);
+    z.feld[304] = Add_Escape_Area_to_PS(216, 99, 504 + mehrBreite(), 425 + kTiefer, 1, 304);
     Change_Activity_PS(z.feld[304], 0);
-    z.optionenDurchstanzen = SVA_Create(216, 99, 504, 425 + kTiefer, 0, 1);
+    z.optionenDurchstanzen = SVA_Create(216, 99, 504 + mehrBreite(), 425 + kTiefer, 0, 1);
 }
 
 void seite4Felder() {
@@ -912,7 +935,8 @@ int EditPlattePropertySheet() {
         z.zentrumGesetzt = true;
     }
     // 1. Place the sheet; the activity of the inner pages.
-    int x1 = z.cx - kBreite / 2, y1 = z.cy - kHoehe / 2, x2 = x1 + kBreite - 1, y2 = y1 + kHoehe - 1;
+    const int breite = kBreite + mehrBreite(), m = mehrBreite();
+    int x1 = z.cx - breite / 2, y1 = z.cy - kHoehe / 2, x2 = x1 + breite - 1, y2 = y1 + kHoehe - 1;
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
     const int puffer = pxBuff(-1);
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Fundamentplatte", 160, 1);
@@ -927,16 +951,16 @@ int EditPlattePropertySheet() {
     const char* titel[4] = {"Abmessungen", "Biegebemessung", "Durchstanzen", "Schubbemessung"};
     for (int i = 0; i < 4; ++i)
         PXScreenTextCI(x1 + 15 + 132 * i, y1 + 58, titel[i], 4096, z.aktiv[i + 1] == 1 ? 1 : -1);
-    Add_Register_to_PS(8, 43, 532, 445 + kTiefer, 67);
+    Add_Register_to_PS(8, 43, 532 + m, 445 + kTiefer, 67);
     for (int i = 0; i < 4; ++i)
         z.reiter[i] = Add_Member_to_Register(8 + 132 * i, 139 + 132 * i, 10001 + i, z.aktiv[i + 1]);
     Set_Selected_Register_Member(z.reiter[z.seite - 1]);
-    Draw_Funny_Line_to_PS(1, 542, 407 + kTiefer, 624, 407 + kTiefer);
+    Draw_Funny_Line_to_PS(1, 542 + m, 407 + kTiefer, 624 + m, 407 + kTiefer);
     if (d.Platte.InnereTragfaehigkeit || d.Boden.Standsicherheit) {
         // The caption ends before the visual-check button where the small font is wider.
         for (const auto& [t, y] : {std::pair{"optische", 384}, std::pair{"Kontrolle", 396}})
-            Draw_Funny_Text_to_PS(t, std::min(545, kVorschauX - 3 - Env_TextWidthFont(t, 4098)), y + kTiefer - 12,
-                                  4098);
+            Draw_Funny_Text_to_PS(t, std::min(545 + m, kVorschauXn() - 3 - Env_TextWidthFont(t, 4098)),
+                                  y + kTiefer - 12, 4098);
     }
 
     // 3., 4. Working copies, display block, material slots.
@@ -951,13 +975,13 @@ int EditPlattePropertySheet() {
     seite3Felder();
     seite4Felder();
     alleAus();
-    const int ab = Add_Single_Button_to_PS(540, 424 + kTiefer, 1, kAbbrechen, 0, SYMBOLIC_BREAK_RASTER);
+    const int ab = Add_Single_Button_to_PS(540 + m, 424 + kTiefer, 1, kAbbrechen, 0, SYMBOLIC_BREAK_RASTER);
     Set_Comment_to_Button_PS(ab, "abbrechen");
-    const int hilfe = Add_Help_to_PS(571, 424 + kTiefer, "Fundamentplatte");
+    const int hilfe = Add_Help_to_PS(571 + m, 424 + kTiefer, "Fundamentplatte");
     Set_Comment_to_Button_PS(hilfe, "Hilfe");
-    const int ok = Add_Single_Button_to_PS(602, 424 + kTiefer, 1, kBestaetigen, 0, SYMBOLIC_OK_RASTER);
+    const int ok = Add_Single_Button_to_PS(602 + m, 424 + kTiefer, 1, kBestaetigen, 0, SYMBOLIC_OK_RASTER);
     Set_Comment_to_Button_PS(ok, "bestätigen");
-    const int vorschau = PSButtonOptischeKontrolle(kVorschauX, 377 + kTiefer, kVorschau);
+    const int vorschau = PSButtonOptischeKontrolle(kVorschauXn(), 377 + kTiefer, kVorschau);
     z.feld[kAbbrechen] = ab;
     z.feld[kBestaetigen] = ok;
     z.feld[kVorschau] = vorschau;

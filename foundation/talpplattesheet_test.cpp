@@ -125,9 +125,9 @@ TEST_F(PlatteSheet, CancelAfterAPreviewLeavesRecordsAndOutputList) {
 // face; a click on it opens the preview.
 TEST_F(PlatteSheet, TheVisualCheckButtonShowsTheEyeAndOpensThePreview) {
     Talp().Platte.InnereTragfaehigkeit = 1;
-    int x1 = 0, y1 = 0, bx1 = 0, by1 = 0, bx2 = 0, by2 = 0;
+    int x1 = 0, y1 = 0, x2 = 0, bx1 = 0, by1 = 0, bx2 = 0, by2 = 0;
     schritt([&] {
-        int x2, y2;
+        int y2;
         Inquire_Prop_Sheet_Frame(&x1, &y1, &x2, &y2);
         ASSERT_TRUE(scripted::elementFrame(PlatteSheetFeld(2000), &bx1, &by1, &bx2, &by2));
         EXPECT_GE(bx2 - bx1 + 1, 35) << "as wide as the eye face";
@@ -135,7 +135,9 @@ TEST_F(PlatteSheet, TheVisualCheckButtonShowsTheEyeAndOpensThePreview) {
     });
     code(1000);
     EXPECT_EQ(EditPlattePropertySheet(), 0);
-    EXPECT_EQ(bx1 - x1, 590);
+    // 590 pixels into the 632 wide sheet: the button keeps its place from the right edge where the
+    // sheet grows for a wider font.
+    EXPECT_EQ(x2 - bx1, 631 - 590);
     EXPECT_EQ(by1 - y1, 427);
     ASSERT_EQ(scripted::viewerCalls().size(), 1u);
     EXPECT_EQ(scripted::viewerCalls()[0].listFile, tempDir() + "/POS1_vorschau.ZAV");

@@ -50,7 +50,7 @@ xdotool key Return            # not a number: refused with a message box
 frame refused 1
 xdotool key o                 # its button "OK"
 frame back 1
-xdotool mousemove --window "$wid" 748 618
+xdotool mousemove --window "$wid" 790 618
 sleep 0.5
 xdotool click 1               # the plate sheet's cancel button
 frame closed 1
