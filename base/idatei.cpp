@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/gsu.h"
+
 namespace {
 
 // Copies the old target into the side file; a missing target is an empty start.
@@ -34,19 +36,7 @@ bool kopiereAlt(const std::string& ziel, std::FILE* aus) {
 
 }  // namespace
 
-std::string SchreibZiel(const std::string& pfad) {
-    namespace fs = std::filesystem;
-    fs::path p(pfad);
-    // At most 40 links, as the system follows them.
-    for (int schritt = 0; schritt < 40; ++schritt) {
-        std::error_code ec;
-        if (!fs::is_symlink(fs::symlink_status(p, ec)) || ec) break;
-        const fs::path weiter = fs::read_symlink(p, ec);
-        if (ec) break;
-        p = weiter.is_absolute() ? weiter : p.parent_path() / weiter;
-    }
-    return p.string();
-}
+std::string SchreibZiel(const std::string& pfad) { return SymlinkZiel(pfad); }
 
 SchreibZielArt SchreibZielPruefen(const std::string& ziel) {
     struct stat st {};

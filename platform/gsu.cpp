@@ -359,6 +359,19 @@ intptr_t FindGSUWindow(const char*) { return 0; }
 
 // ----- files
 
+std::string SymlinkZiel(const std::string& pfad) {
+    namespace fs = std::filesystem;
+    fs::path p(pfad);
+    for (int schritt = 0; schritt < 40; ++schritt) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(p, ec)) || ec) break;
+        const fs::path weiter = fs::read_symlink(p, ec);
+        if (ec) break;
+        p = weiter.is_absolute() ? weiter : p.parent_path() / weiter;
+    }
+    return p.string();
+}
+
 int GSUCopyFile(const char* src, const char* dst, int) {
     if (!src || !dst) return 0;
     const std::string from = layer::findFile(src);

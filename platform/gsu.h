@@ -102,6 +102,10 @@ intptr_t FindGSUWindow(const char* title);
 // Copies src to dst (overwriting); non-zero on success.  The flag is accepted and not used.
 int GSUCopyFile(const char* src, const char* dst, int flag = 0);
 
+// The file a save to `pfad` writes: the end of a chain of symlinks (at most 40, as the system
+// follows them), or `pfad` itself.
+std::string SymlinkZiel(const std::string& pfad);
+
 // Wildcard search in one folder.  The pattern is a folder, a separator ('/' or '\') and a name
 // pattern with '*' and '?' (matched without regard to case; "*.*" matches every name).  Names are
 // bare (without the folder), in ascending order.

@@ -25,6 +25,7 @@
 #include <sstream>
 
 #include "platform/cp850.h"
+#include "platform/gsu.h"
 #include "platform/zavrecord.h"
 #include "platform/zavtable.h"
 #include <numbers>
@@ -1323,7 +1324,7 @@ Schriften& schriften() {
 
 class SeitenDatei {
 public:
-    explicit SeitenDatei(std::string ziel) : ziel_(folgen(std::move(ziel))) {
+    explicit SeitenDatei(std::string ziel) : ziel_(SymlinkZiel(ziel)) {
         struct stat st {};
         const bool da = ::stat(ziel_.c_str(), &st) == 0;
         if (!da && errno != ENOENT) {
@@ -1405,18 +1406,6 @@ private:
         const mode_t m = ::umask(022);
         ::umask(m);
         return m;
-    }
-    // The end of a chain of symlinks (at most 40, as the system follows them).
-    static std::string folgen(std::string pfad) {
-        fs::path p(pfad);
-        for (int schritt = 0; schritt < 40; ++schritt) {
-            std::error_code ec;
-            if (!fs::is_symlink(fs::symlink_status(p, ec)) || ec) break;
-            const fs::path weiter = fs::read_symlink(p, ec);
-            if (ec) break;
-            p = weiter.is_absolute() ? weiter : p.parent_path() / weiter;
-        }
-        return p.string();
     }
     void fehler(int e) {
         if (grund_.empty()) grund_ = std::strerror(e ? e : EIO);
