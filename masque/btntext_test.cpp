@@ -181,9 +181,9 @@ TEST(QuerschnittText, AnEdgeWithoutSagittaIsStraight) {
 
 // A full disk is a failed write.
 TEST(QuerschnittText, AWriteErrorIsReported) {
-    std::FILE* voll = std::fopen("/dev/full", "w");
+    const talp::test::FailingWrites platte;
+    std::FILE* voll = platte.stream(true);
     ASSERT_NE(voll, nullptr);
-    std::setvbuf(voll, nullptr, _IONBF, 0);
     BTN_Querschnitt* q = Beispiel();
     EXPECT_EQ(Schreib_BTN_Querschnitt(voll, q), 0);
     EXPECT_EQ(Schreib_BTN_Querschnitt(nullptr, q), 0);

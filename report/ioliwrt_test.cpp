@@ -278,8 +278,12 @@ TEST_F(IoliwrtTest, NullListWritesNothing) {
 }
 
 TEST_F(IoliwrtTest, AFullDiskReachesTheCallerAtClose) {
-    std::FILE* f = ZavListeOeffnenDatei("/dev/full", "1", "Fundament", 0);
+    std::FILE* f = ZavListeOeffnenDatei(dir.file("VOLL.ZAV").c_str(), "1", "Fundament", 0);
     ASSERT_NE(f, nullptr);
+    const talp::test::FailingWrites voll;
+    const int d = voll.fd();
+    ::dup2(d, ::fileno(f));  // the disk is full from here on
+    ::close(d);
     ZavUeberschrift(f, 1, "System");
     for (int i = 0; i < 10; ++i) _ZavTxtZeile(f, "Zeile %d", i);  // buffered: no error yet
     EXPECT_EQ(ZavListeSchliessen(f), 102);
@@ -289,9 +293,9 @@ TEST_F(IoliwrtTest, AFullDiskReachesTheCallerAtClose) {
 }
 
 TEST_F(IoliwrtTest, AFailedWriteIsReportedAtOnceWhenUnbuffered) {
-    std::FILE* f = std::fopen("/dev/full", "w");
+    const talp::test::FailingWrites platte;
+    std::FILE* f = platte.stream(true);
     ASSERT_NE(f, nullptr);
-    std::setvbuf(f, nullptr, _IONBF, 0);
     EXPECT_EQ(_ZavTxtZeile(f, "Zeile"), -1);
     EXPECT_EQ(ZavNachweisZeile(f, "x", 1, "<=", 2, 1, "", "ok", ""), 1);
     EXPECT_GT(ZavSchreibFehler(), 0);
@@ -301,9 +305,9 @@ TEST_F(IoliwrtTest, AFailedWriteIsReportedAtOnceWhenUnbuffered) {
 TEST_F(IoliwrtTest, ASoundListClosesWithoutMessageEvenBesideAFailedOne) {
     std::FILE* f = ZavListeOeffnenDatei(dir.file("gut.zav").c_str(), "1", "x", 1);
     ASSERT_NE(f, nullptr);
-    std::FILE* voll = std::fopen("/dev/full", "w");
+    const talp::test::FailingWrites platte;
+    std::FILE* voll = platte.stream(true);
     ASSERT_NE(voll, nullptr);
-    std::setvbuf(voll, nullptr, _IONBF, 0);
     EXPECT_EQ(ZavFehlerZeile(voll, 5, "Fehler"), 5);
     EXPECT_GT(ZavSchreibFehlerDatei(voll), 0);
     _ZavTxtZeile(f, "Zeile");
@@ -328,7 +332,8 @@ TEST_F(IoliwrtTest, AListReplacesTheOldOneOnlyWhenWhole) {
     f = ZavListeOeffnenDatei(pfad.c_str(), "2", "Köcher", 1);
     ASSERT_NE(f, nullptr);
     // The disk fills up under the open list.
-    const int voll = ::open("/dev/full", O_WRONLY);
+    const talp::test::FailingWrites platte;
+    const int voll = platte.fd();
     ASSERT_GE(voll, 0);
     ::dup2(voll, ::fileno(f));
     ::close(voll);
@@ -359,8 +364,9 @@ TEST_F(IoliwrtTest, AListWithoutHeadIsPutInPlaceOnlyWhenWhole) {
         }
         std::FILE* f = ZavListeDateiOeffnen(pfad.c_str());
         ASSERT_NE(f, nullptr);
+        const talp::test::FailingWrites platte;  // lives until the list is closed
         if (fall.vollePlatte) {
-            const int voll = ::open("/dev/full", O_WRONLY);
+            const int voll = platte.fd();
             ASSERT_GE(voll, 0);
             ::dup2(voll, ::fileno(f));
             ::close(voll);

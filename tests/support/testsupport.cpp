@@ -1,5 +1,6 @@
 #include "tests/support/testsupport.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -59,6 +60,35 @@ MemoryFile::MemoryFile(const std::string& bytes) : MemoryFile() {
 
 MemoryFile::~MemoryFile() {
     if (f_) std::fclose(f_);
+}
+
+FailingWrites::FailingWrites() : oldSigpipe_(std::signal(SIGPIPE, SIG_IGN)) {
+    int ends[2];
+    if (::pipe(ends) != 0) {
+        ADD_FAILURE() << "pipe failed";
+        return;
+    }
+    ::close(ends[0]);
+    write_ = ends[1];
+}
+
+FailingWrites::~FailingWrites() {
+    if (write_ >= 0) ::close(write_);
+    std::signal(SIGPIPE, oldSigpipe_ == SIG_ERR ? SIG_DFL : oldSigpipe_);
+}
+
+int FailingWrites::fd() const { return write_ >= 0 ? ::dup(write_) : -1; }
+
+std::FILE* FailingWrites::stream(bool unbuffered) const {
+    const int d = fd();
+    if (d < 0) return nullptr;
+    std::FILE* f = ::fdopen(d, "w");
+    if (!f) {
+        ::close(d);
+        return nullptr;
+    }
+    if (unbuffered) std::setvbuf(f, nullptr, _IONBF, 0);
+    return f;
 }
 
 std::string MemoryFile::rest() {

@@ -51,6 +51,25 @@ private:
     std::FILE* f_;
 };
 
+// A write target on which every write fails, as on a full disk, without touching any device: the
+// write end of a pipe whose read end is closed (SIGPIPE is ignored while the object lives, so a
+// write returns -1 with EPIPE). fd() gives a new descriptor each call, stream() a new unbuffered or
+// buffered stream; the caller closes what it gets.
+class FailingWrites {
+public:
+    FailingWrites();
+    ~FailingWrites();
+    FailingWrites(const FailingWrites&) = delete;
+    FailingWrites& operator=(const FailingWrites&) = delete;
+
+    int fd() const;
+    std::FILE* stream(bool unbuffered = false) const;
+
+private:
+    int write_ = -1;
+    void (*oldSigpipe_)(int) = nullptr;
+};
+
 // Runs the calls on a fresh temporary stream and returns the bytes they wrote.
 std::string writtenBy(const std::function<void(std::FILE*)>& calls);
 
