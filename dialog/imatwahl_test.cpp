@@ -9,6 +9,7 @@
 #include "dialog/imsg.h"
 #include "dialog/isva.h"
 #include "dialog/ivatools.h"
+#include "platform/brovwin.h"
 #include "platform/modulereset.h"
 #include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"
@@ -66,6 +67,10 @@ TEST_F(MatWahl, ReadOnlyChoiceHasAGreyBackground) {
     Define_Prop_Sheet(100, 100, 700, 600, 1, 0, "T", 40, 1);
     const int area = SVA_Create(10, 10, 400, 300, 0, 0);
     VA_SetArea(area);
+    // Text colour pure blue (0, 0, 255). Lightened by 40 % in HSL: l = 0.5, s = 1, h = 4/6;
+    // l' = 0.5 x 1.4 = 0.7, v = l' + s - l's = 1.0, m = 2l' - v = 0.4, sector 4 with f = 0 gives
+    // (m, m, v) = (0.4, 0.4, 1.0), i.e. RGB (102, 102, 255).
+    VA_SetColor(Nearest_RGB_Color(0, 0, 255));
     ListPtr stahl(VA_StrLstMaterial_Create_Stahl(1), VA_StrLstMaterial_Destroy);
     int selected = 3, readOnly = -1;
     const int w = VA_StrLstMaterialChoice(10, 30, stahl.get(), &selected, &readOnly);
@@ -74,6 +79,27 @@ TEST_F(MatWahl, ReadOnlyChoiceHasAGreyBackground) {
     EXPECT_EQ(rect->kind, SVA_RECT);
     EXPECT_EQ(rect->x1, 10);
     EXPECT_EQ(rect->x2, 10 + w - 1);
+    EXPECT_EQ(rect->y1, 30 - 13);  // from 13 above the base line ...
+    EXPECT_EQ(rect->y2, 30 + 5);   // ... to 5 below it
+    EXPECT_EQ(rect->colour, Nearest_RGB_Color(220, 220, 220));  // the grey background
+    int r = -1, g = -1, b = -1;
+    pxQCR(rect->colour, &r, &g, &b);
+    EXPECT_TRUE(r == g && g == b && r > 200) << r << " " << g << " " << b;  // a light grey, not white
+    EXPECT_EQ(VA_GetBackColor(), rect->colour);  // and the module's back colour from now on
+
+    const SVA_Item* wahl = rect->next;
+    ASSERT_NE(wahl, nullptr);
+    ASSERT_EQ(wahl->kind, SVA_STRLST);
+    ASSERT_NE(wahl->state, nullptr);
+    EXPECT_EQ(*wahl->state, 0);  // read-only: not clickable
+    ASSERT_EQ(wahl->entries.size(), 8u);
+    for (const auto& [farbe, text] : wahl->entries) {
+        SCOPED_TRACE(text);
+        pxQCR(farbe, &r, &g, &b);
+        EXPECT_EQ(r, 102);
+        EXPECT_EQ(g, 102);
+        EXPECT_EQ(b, 255);
+    }
 }
 
 // ---- pickers in a sheet ----------------------------------------------------------------------
