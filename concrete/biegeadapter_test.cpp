@@ -98,14 +98,23 @@ TEST(BiegeAdapter, FailedDesignReportsTheFailurePattern) {
     EXPECT_EQ(au, -0.5);
 }
 
+// Column 0.40 x 0.40 m, bars 0.04 m from both faces, C25/30 (f_cd = 0.85 * 25 / 1.5 = 14.17 MN/m2,
+// parabola-rectangle 2 / 3.5 per mille), BSt 500 S(A) (f_yd = 434.8 MN/m2 at 2.174 per mille, rising
+// to 525 / 1.15 = 456.5 MN/m2 at 25 per mille), N_Ed = -2000 kN, M_Ed = 150 kNm, A_s1 = A_s2.
+// nu = -2000 / (0.4 * 0.4 * 14167) = -0.88, mu = 150 / (0.4 * 0.16 * 14167) = 0.165. Worked on
+// the failure states with eps_c = -3.5 per mille at the top: for each bottom bar strain, A_s from
+// the sum of forces, N = N_c + A_s (sigma_s1 + sigma_s2), then the moment about the centre
+// M = M_c + A_s (sigma_s2 - sigma_s1) (0.20 - 0.04); M = 150 kNm is met at a bottom bar strain of
+// 0.06 per mille (the bottom face at +0.46 per mille) with A_s = 8.94 cm2 on each side.
 TEST(BiegeAdapter, SymmetricModeThroughTheRectangle) {
     double Ao = 0, Au = 0, eo = 0, eu = 0;
     const int r =
         BiegeBemRechteckInt(0.40, 0.40, 0.04, 0.04, Material(), 1.5, 1.15, -2000.0, 150.0, 0, 1, &Ao, &Au, &eo, &eu);
     EXPECT_LE(r, 0);
-    EXPECT_GT(Ao, 0.0);
+    EXPECT_NEAR(Ao * 1e4, 8.94, 0.05);
     EXPECT_DOUBLE_EQ(Ao, Au);
-    EXPECT_LT(eo, 0.0);
+    EXPECT_NEAR(eo, -0.0035, 1e-5);
+    EXPECT_NEAR(eu, 0.00046, 2e-5);
 }
 
 // DIN 1045 (7.88), 17.2: service moments with the global safety gamma = 1.75 where the tension
