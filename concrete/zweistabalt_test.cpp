@@ -30,6 +30,14 @@ TEST(ZweiStabAlt, TensionBetweenTheBarsByStatics) {
 
 // A compressive force with a small moment that the plain concrete carries with the factor needs
 // no steel: both areas 0 and the load factor of the plain section.
+// By hand: 1.0 x 0.40 m, f_c = 17.5 MN/m2 on the parabola-rectangle (2 / 3.5 per mille), no
+// concrete tension; N = -1000 kN with M = 20 kNm, e = 0.02 m. The failure state lies in the
+// fully compressed range, where the strain line turns about -2 per mille at 3/7 h = 0.1714 m
+// below the top. Integrating the stresses over the depth along those lines, M_R / N_R = -0.02 at
+// a top strain of -3.204 per mille (bottom -0.396 per mille) with N_R = -6140.4 kN: the load
+// factor is 6.140 (without the moment it would be 0.40 * 17500 / 1000 = 7.0). The search stops
+// when the resultant's direction is within 0.0004 of the load's, which here is worth about
+// 0.02 of the factor.
 TEST(ZweiStabAlt, PlainConcreteCarriesASmallEccentricity) {
     BiegeKontext k = Kontext();
     k.qs.h = 0.4;
@@ -44,6 +52,9 @@ TEST(ZweiStabAlt, PlainConcreteCarriesASmallEccentricity) {
     EXPECT_EQ(e.AsUnten, 0.0);
     EXPECT_EQ(e.AsGesamt, 0.0);
     EXPECT_GE(e.gamma, 2.1);
+    EXPECT_NEAR(e.gamma, 6.140, 0.02);
+    EXPECT_NEAR(e.epsOben, -0.003204, 2e-5);
+    EXPECT_NEAR(e.epsUnten, -0.000396, 2e-5);
 }
 
 // Bending: the least steel along the boundary is the tension steel the standard strategy finds,
