@@ -20,6 +20,9 @@ protected:
 TEST_F(ErddruckTest, CoefficientsOfTheWorkedCase) {
     EXPECT_NEAR(Erdd_KghEben(1, 0, 0, 0, 30), 1.0 / 3.0, 1e-12);
     EXPECT_NEAR(Erdd_KghEben(0, 0, 0, 0, 30), 3.0, 1e-12);
+    EXPECT_NEAR(Erdd_KghEben(1, 0, 0, 20, 30), 0.279384, 1e-6);
+    EXPECT_NEAR(Erdd_KghEben(1, 0, 20, 20, 30), 0.389226, 1e-6);
+    EXPECT_NEAR(Erdd_KghEben(1, 0, 0, 35.0 * 2.0 / 3.0, 35), 0.224421, 1e-6);
     EXPECT_NEAR(Erdd_K0gh(0, 0, 0, 30), 0.5, 1e-12);
     EXPECT_NEAR(Erdd_K0gh(0, 0, 10, 30), 0.5, 1e-12);
     EXPECT_NEAR(Erdd_K0gh(0, 0, -10, 30), 0.571, 5e-4);
@@ -56,6 +59,19 @@ TEST_F(ErddruckTest, SubstituteWidths) {
 }
 
 namespace {
+
+// Active earth pressure coefficient, horizontal part, of a vertical wall after Coulomb
+// (DIN 4085, plane slip surface): K_agh = cos^2(phi) / [1 + sqrt(sin(phi + delta) sin(phi - beta) /
+// (cos(delta) cos(beta)))]^2, worked here independently of the library. phi = 30, delta = 20:
+// 0.279384; with a 20 degree slope 0.389226; phi = 35, delta = 2/3 phi: 0.224421.
+double KaghCoulomb(double beta, double delta, double phi) {
+    const double r = 0.017453292519943295;
+    const double w = std::sqrt(std::sin((phi + delta) * r) * std::sin((phi - beta) * r) /
+                               (std::cos(delta * r) * std::cos(beta * r)));
+    const double c = std::cos(phi * r);
+    return c * c / ((1.0 + w) * (1.0 + w));
+}
+
 ERDDR_PROFIL ZweiSchichten(double Kgh) {
     ERDDR_PROFIL p;
     Erdd_Init_ERDDR_PROFIL(&p, 0, 0, 2, nullptr);
@@ -452,7 +468,7 @@ TEST_F(ErddruckTest, ActiveFigureBehindASlope) {
     std::vector<ERDDR_ORDINATE> o;
     ASSERT_EQ(Erdd_Egh(1, &p, &w, &o), 3);
 
-    const double K = Erdd_KghEben(1, 0, 0, 20, 30), Kb = Erdd_KghEben(1, 0, 20, 20, 30);
+    const double K = KaghCoulomb(0, 20, 30), Kb = KaghCoulomb(20, 20, 30);
     const double zS = std::tan(20.0 * kRad);  // influence line from the slope foot at 20 degrees
     const double z1 = Kb * zS / (Kb - K);     // K*20z = Kb*20(z - zS)
     const double z2 = (K * 20.0 + Kb * 20.0 * zS) / (20.0 * (Kb - K));  // Kb*20(z - zS) = K(20 + 20z)
@@ -481,7 +497,7 @@ TEST_F(ErddruckTest, SlopeAtTheWallGivesTheSlopedTerrainCoefficient) {
     const ERDDR_WAND w = Wand(10.0);
     std::vector<ERDDR_ORDINATE> o;
     ASSERT_EQ(Erdd_Egh(1, &p, &w, &o), 2);
-    const double K = Erdd_KghEben(1, 0, 0, 20, 30), Kb = Erdd_KghEben(1, 0, 20, 20, 30);
+    const double K = KaghCoulomb(0, 20, 30), Kb = KaghCoulomb(20, 20, 30);
     const double z2 = K / (Kb - K);
     EXPECT_NEAR(o[0].w[ERDD_Z_OBEN], 0.0, 1e-12);
     EXPECT_NEAR(o[0].w[ERDD_Z_UNTEN], z2, 1e-9);
@@ -498,14 +514,14 @@ TEST_F(ErddruckTest, LayerBelowTheSlopeCarriesTheRaisedSoil) {
     const ERDDR_WAND w = Wand(10.0);
     std::vector<ERDDR_ORDINATE> o;
     ASSERT_EQ(Erdd_Egh(1, &p, &w, &o), 5);
-    const double K = Erdd_KghEben(1, 0, 0, 20, 30), Kb = Erdd_KghEben(1, 0, 20, 20, 30);
+    const double K = KaghCoulomb(0, 20, 30), Kb = KaghCoulomb(20, 20, 30);
     const double zS = std::tan(20.0 * kRad);
     const double z2 = (K * 20.0 + Kb * 20.0 * zS) / (20.0 * (Kb - K));
     ASSERT_LT(z2, 4.0);
     EXPECT_NEAR(o[2].w[ERDD_Z_OBEN], z2, 1e-9);
     EXPECT_NEAR(o[2].w[ERDD_Z_UNTEN], 4.0, 1e-9);
     EXPECT_NEAR(o[3].w[ERDD_SIGMA_U], 80.0 + 10.0, 1e-9);  // gamma' = 10 below the water
-    const double K2 = Erdd_KghEben(1, 0, 0, 35.0 * 2.0 / 3.0, 35);
+    const double K2 = KaghCoulomb(0, 35.0 * 2.0 / 3.0, 35);
     EXPECT_NEAR(o[4].w[ERDD_Z_OBEN], 5.0, 1e-12);
     EXPECT_NEAR(o[4].w[ERDD_KGH_CAL], K2, 1e-12);
     EXPECT_NEAR(o[4].w[ERDD_EH_O], K2 * (20.0 + 90.0), 1e-9);
@@ -527,7 +543,7 @@ TEST_F(ErddruckTest, NearlyLevelSectionIsIgnored) {
         std::vector<ERDDR_ORDINATE> o;
         const int n = Erdd_Egh(1, &p, &w, &o);
         ASSERT_GE(n, 1);
-        const double K = Erdd_KghEben(1, 0, 0, 20, 30);
+        const double K = KaghCoulomb(0, 20, 30);
         EXPECT_NEAR(o.back().w[ERDD_EH_U], K * (200.0 + (f.wirkt ? 20.0 : 0.0)), 1e-6);
         if (!f.wirkt) {
             EXPECT_EQ(n, 1);
@@ -577,7 +593,7 @@ TEST_F(ErddruckTest, SurchargeFromADistance) {
     const ERDDR_WAND w = Wand(10.0);
     std::vector<ERDDR_ORDINATE> o;
     ASSERT_EQ(Erdd_Elh(1, 0, &p, &w, &o), 2);
-    const double K = Erdd_KghEben(1, 0, 0, 20, 30);
+    const double K = KaghCoulomb(0, 20, 30);
     const double zPhi = 2.0 * std::tan(30.0 * kRad);
     const double zTheta = 2.0 * std::tan(Erdd_Gleitwinkel(1, 0, 0, 20, 30) * kRad);
     EXPECT_NEAR(o[0].w[ERDD_Z_OBEN], zPhi, 1e-9);
@@ -594,7 +610,7 @@ TEST_F(ErddruckTest, SurchargeFromADistance) {
 // the two pairs of lines; given a length b the intensity is spread at 30 to 45 degrees.
 TEST_F(ErddruckTest, StripLoadForceAndSpreading) {
     const ERDDR_WAND w = Wand(10.0);
-    const double K = Erdd_KghEben(1, 0, 0, 20, 30);
+    const double K = KaghCoulomb(0, 20, 30);
     const double tt = std::tan(Erdd_Gleitwinkel(1, 0, 0, 20, 30) * kRad);
     const double voll = K * 10.0 * 2.0 * (std::tan(30.0 * kRad) + tt) / 2.0;
     struct Fall {

@@ -79,13 +79,13 @@ TEST_F(MatWahl, ReadOnlyChoiceHasAGreyBackground) {
     EXPECT_EQ(rect->kind, SVA_RECT);
     EXPECT_EQ(rect->x1, 10);
     EXPECT_EQ(rect->x2, 10 + w - 1);
-    EXPECT_EQ(rect->y1, 30 - 13);  // from 13 above the base line ...
-    EXPECT_EQ(rect->y2, 30 + 5);   // ... to 5 below it
+    EXPECT_EQ(rect->y1, 30 - 13);                               // from 13 above the base line ...
+    EXPECT_EQ(rect->y2, 30 + 5);                                // ... to 5 below it
     EXPECT_EQ(rect->colour, Nearest_RGB_Color(220, 220, 220));  // the grey background
     int r = -1, g = -1, b = -1;
     pxQCR(rect->colour, &r, &g, &b);
     EXPECT_TRUE(r == g && g == b && r > 200) << r << " " << g << " " << b;  // a light grey, not white
-    EXPECT_EQ(VA_GetBackColor(), rect->colour);  // and the module's back colour from now on
+    EXPECT_EQ(VA_GetBackColor(), rect->colour);                             // and the module's back colour from now on
 
     const SVA_Item* wahl = rect->next;
     ASSERT_NE(wahl, nullptr);
