@@ -86,7 +86,9 @@ TEST_F(MaterialButtons, FreeDefinitionOfOneSlotUpdatesItsModulus) {
     PSBetonButtonCallback(j, PSBETON_GUETE_CODE + j);
     EXPECT_EQ(PSBetonButtonSlot(j)->beton.Name, "frei definiert");
     EXPECT_EQ(PSBetonButtonSlot(0)->beton.Name, "C25/30");
-    EXPECT_DOUBLE_EQ(PSBetonButtonSlot(j)->beton.Ecm, EcmBeton(25000.0));
+    // DIN 1045-1 for C25/30: f_cm = 25 + 8 = 33 MN/m2, E_c0m = 9500 * 33^(1/3) = 30471.6 MN/m2,
+    // alpha_i = 0.8 + 0.2 * 33 / 88 = 0.875, E_cm = 26662.6 MN/m2 (the table's 26700, rounded).
+    EXPECT_NEAR(PSBetonButtonSlot(j)->beton.Ecm, 26662629.1, 0.5);
     int g = 0;
     BETONKLASSE b;
     PSBetonButtonGetValues(j, &g, nullptr, &b);
