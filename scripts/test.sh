@@ -7,6 +7,9 @@ export CCACHE_BASEDIR="$PWD"
 # Builds in other folders (a fresh clone, a second work tree) share the cache: the debug info does
 # not hash the build folder.
 export CCACHE_NOHASHDIR=1
+# Layer check: no library includes a header of a library it does not link (the compiler would let
+# it through, every target sees the whole tree).
+python3 scripts/check-layers.py
 build="${TALP_BUILD_DIR:-build}"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALP_WERROR=ON >/dev/null
 cmake --build "$build" -j "$(nproc)"

@@ -1,0 +1,101 @@
+#!/usr/bin/env python3
+"""Fails when a source file includes a header of a library its own library does not depend on.
+
+Every folder is a static library made by talp_library() in its CMakeLists.txt, linked only to the
+libraries below it (DEPS, PRIVATE_DEPS; its tests also to TEST_DEPS and tests/support). Every
+library gets the whole tree as include folder, so the compiler lets an upward include through;
+this walk does not. A header belongs to the library whose folder is the longest prefix of its
+path (material/core/... is material_core, material/... is material). Files outside the library
+folders (tests/, tools/, bench/, fuzz/) are not checked.
+
+Usage: check-layers.py [source tree]   (exit 0: clean, 1: upward includes, listed)
+"""
+import os
+import re
+import sys
+
+ROOT = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
+SKIP = {"build", ".git", "tests", "tools", "bench", "fuzz", "scripts", "docs", "examples", "data", "cmake"}
+
+
+def libraries():
+    """name -> (folder, deps, test deps) from the talp_library() calls of the tree."""
+    libs = {}
+    for folder, dirs, files in os.walk(ROOT):
+        rel = os.path.relpath(folder, ROOT)
+        dirs[:] = [d for d in dirs if not (rel == "." and d in SKIP) and not d.startswith(".")]
+        if "CMakeLists.txt" not in files or rel == ".":
+            continue
+        text = open(os.path.join(folder, "CMakeLists.txt"), encoding="utf-8").read()
+        for call in re.finditer(r"talp_library\(([^)]*)\)", text, re.S):
+            words = call.group(1).split()
+            name, lists, key = words[0], {"DEPS": [], "PRIVATE_DEPS": [], "TEST_DEPS": [], "DIR": []}, None
+            for w in words[1:]:
+                if w in lists:
+                    key = w
+                elif key:
+                    lists[key].append(w)
+            sub = lists["DIR"][0] if lists["DIR"] else ""
+            path = os.path.normpath(os.path.join(rel, sub)).replace(os.sep, "/")
+            libs[name] = (path, lists["DEPS"] + lists["PRIVATE_DEPS"], lists["TEST_DEPS"])
+    return libs
+
+
+def closure(libs, start):
+    seen, todo = set(), list(start)
+    while todo:
+        n = todo.pop()
+        if n in seen or n not in libs:
+            continue
+        seen.add(n)
+        todo.extend(libs[n][1])
+    return seen
+
+
+def owner(libs, path):
+    best = None
+    for name, (folder, _, _) in libs.items():
+        if path == folder or path.startswith(folder + "/"):
+            if best is None or len(folder) > len(libs[best][0]):
+                best = name
+    return best
+
+
+def main():
+    libs = libraries()
+    include = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+    faults = []
+    for name, (folder, deps, testdeps) in sorted(libs.items()):
+        below = closure(libs, deps) | {name}
+        for base, dirs, files in os.walk(os.path.join(ROOT, folder)):
+            for f in sorted(files):
+                if not f.endswith((".cpp", ".h")):
+                    continue
+                rel = os.path.relpath(os.path.join(base, f), ROOT).replace(os.sep, "/")
+                if owner(libs, rel) != name:
+                    continue  # a sub-library's own file
+                test = f.endswith("_test.cpp")
+                allowed = below | (closure(libs, testdeps) if test else set())
+                text = open(os.path.join(base, f), encoding="utf-8", errors="replace").read()
+                for m in include.finditer(text):
+                    target = m.group(1)
+                    if test and target.startswith("tests/support/"):
+                        continue
+                    lib = owner(libs, target)
+                    if lib is None:
+                        if "/" in target and target.split("/")[0] in SKIP:
+                            faults.append(f"{rel}: includes {target}, which is no library")
+                        continue  # a header beside the file or of the system
+                    if lib not in allowed:
+                        line = text.count("\n", 0, m.start()) + 1
+                        faults.append(f"{rel}:{line}: {name} includes {target} of {lib}, which it does not depend on")
+    for f in faults:
+        print(f)
+    if faults:
+        print(f"{len(faults)} includes go against the layers (docs/architecture.md).")
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
