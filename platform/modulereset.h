@@ -3,7 +3,7 @@
 // Every file that keeps module state (one place per module, single-threaded) registers the reset
 // function of that state here, with the layer its folder belongs to.  resetAllModuleState() then
 // puts the whole program back to its state after start-up: the test fixtures call it before each
-// test, and the calculation of a component calls it between components.
+// test.  The program calculates one component per process and does not call it.
 //
 // Registration happens from a static initialiser in the file that holds the state
 // (TALP_MODULE_RESET below).  The folders are static libraries, and the linker takes a file of a
