@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -12,7 +11,6 @@
 #include "base/ingo.h"
 #include "dialog/ilistwahl.h"
 #include "dialog/imsg.h"
-#include "dialog/ipstools.h"
 #include "dialog/isva.h"
 #include "dialog/itabtools.h"
 #include "dialog/ivatools.h"
@@ -29,9 +27,9 @@
 namespace {
 
 constexpr int kFett = 4096 | 0x10000;
-constexpr double kLaenge = 100.0;        // m shown as cm
-constexpr double kBewehrung = 10000.0;   // m²/m shown as cm²/m
-constexpr double kDichteMin = 500.0;     // the density field of lightweight concrete, kg/m³
+constexpr double kLaenge = 100.0;       // m shown as cm
+constexpr double kBewehrung = 10000.0;  // m²/m shown as cm²/m
+constexpr double kDichteMin = 500.0;    // the density field of lightweight concrete, kg/m³
 constexpr double kDichteMax = 2200.0;
 
 struct ListeLoeschen {
@@ -71,7 +69,7 @@ bool neueNorm() { return Talp().Param.NormBeton == 1; }
 int standardAnzahl(const PLATTE& p) { return p.SchnittLage ? 4 : 2; }
 
 // A value of the records in the units of the records, whatever the open sheet holds it in.
-double inMeter(const double& v) { return v / VA_ScaleFactor(&v); }
+double gespeichert(const double& v) { return v / VA_ScaleFactor(&v); }
 
 void ueberschrift(int x, int y, const char* text) {
     const int font = VA_GetFont();
@@ -199,15 +197,9 @@ void bilder(int area) {
         bild(area, "StuetzeKreisAbmessungen.bmp");
         return;
     }
-    const bool koecher =
-        Talp().Param.Stuetzenanschluss == 1 && RundeDezimal(Talp().Koecher.KoecherHoehe - 0.1, 3) > 0;
+    const bool koecher = Talp().Param.Stuetzenanschluss == 1 && RundeDezimal(Talp().Koecher.KoecherHoehe - 0.1, 3) > 0;
     bild(area, koecher ? "StuetzeKoecher.bmp" : "StuetzeRechteck.bmp");
     bild(area, "StuetzeRechteckAbmessungen.bmp");
-}
-
-bool vorhanden(const char* datei) {
-    std::error_code ec;
-    return std::filesystem::exists(datei, ec);
 }
 
 void tabellenZeile(int mode, int area, int x, int y, void* record) { Platte2Schnitt_Row(mode, area, x, y, record); }
@@ -238,8 +230,8 @@ void Platte2Abmessungen_Fill(int area, int) {
     // 1. The requests of the page's buttons (the values in the units they are held in).
     if (z.zentrieren) {
         z.zentrieren = 0;
-        if (!str) s.StuetzeX = inMeter(p.PlatteBx) / 2.0 * VA_ScaleFactor(&s.StuetzeX);
-        s.StuetzeY = inMeter(p.PlatteBy) / 2.0 * VA_ScaleFactor(&s.StuetzeY);
+        if (!str) s.StuetzeX = gespeichert(p.PlatteBx) / 2.0 * VA_ScaleFactor(&s.StuetzeX);
+        s.StuetzeY = gespeichert(p.PlatteBy) / 2.0 * VA_ScaleFactor(&s.StuetzeY);
     }
     if (z.vorschau) {
         z.vorschau = 0;
@@ -252,18 +244,18 @@ void Platte2Abmessungen_Fill(int area, int) {
     // 3. Dimension fields.  The wall-end distance and the wall-gap length of a strip footing are
     // the column record's Wandabstand, which the calculation reads.
     if (str) {
-        laenge(45, 125, &s.StuetzeBy, 5, "Dicke der Wand");  // "d"
+        laenge(45, 125, &s.StuetzeBy, 5, "Dicke der Wand");                                        // "d"
         if (p.Streifenart == 1) laenge(385, 80, &s.Wandabstand, 6, "Randabstand des\nWandendes");  // "aR"
         if (p.Streifenart == 2) laenge(270, 80, &s.Wandabstand, 5, "Länge der Wandlücke");         // "lL"
         laenge(20, 200, &s.StuetzeY, 6, "Position der Wand\nauf der Platte");
-        laenge(20, 262, &p.PlatteBy, 6, "Fundamentbreite");          // "b"
+        laenge(20, 262, &p.PlatteBy, 6, "Fundamentbreite");            // "b"
         laenge(458, 328, &p.PlatteH, 5, "Höhe der\nFundamentplatte");  // "h"
     } else {
         laenge(200, 72, &s.StuetzeBx, 5, "Abmessungen der Stütze\nin x-Richtung");  // "bx" or the diameter
         if (s.Querschnitt != 1) laenge(395, 95, &s.StuetzeBy, 5, "Abmessungen der Stütze\nin y-Richtung");
-        laenge(165, 272, &s.StuetzeX, 6, "Position der Stütze\nin x-Richtung");  // "xSt"
-        laenge(345, 272, &s.StuetzeY, 6, "Position der Stütze\nin y-Richtung");  // "ySt"
-        laenge(20, 330, &p.PlatteH, 5, "Höhe der Fundamentplatte");              // "h"
+        laenge(165, 272, &s.StuetzeX, 6, "Position der Stütze\nin x-Richtung");     // "xSt"
+        laenge(345, 272, &s.StuetzeY, 6, "Position der Stütze\nin y-Richtung");     // "ySt"
+        laenge(20, 330, &p.PlatteH, 5, "Höhe der Fundamentplatte");                 // "h"
         laenge(172, 408, &p.PlatteBx, 6, "Abmessungen der Platte\nin x-Richtung");  // "a"
         laenge(510, 315, &p.PlatteBy, 6, "Abmessungen der Platte\nin y-Richtung");  // "b"
     }
@@ -291,10 +283,9 @@ void Platte2Abmessungen_Fill(int area, int) {
     VA_TextButton(area, kRechts, 165, 150, 0, 0, "Stütze zenrieren", 1, &z.zentrieren, 1);
     VA_HoverText(str ? "Wand zentrieren" : "Stütze in Plattenmitte anordnen", 0, 0);
 
-    // 7. Preview.  Without its pictures the button shows the eye of the visual check.
+    // 7. Preview.
     VA_TextSmall(10, 15, "optische", &z.aktiv);
     VA_TextSmall(10, 25, "Kontrolle", &z.aktiv);
-    if (!vorhanden("preview.bmp")) SVA_AddRaster(area, 60, 5, PSOptischeKontrolleRaster(), BLACK_CI);
     VA_PictureButton(area, 60, 0, 30, 35, 0, 0, "preview.bmp", "preview.bmp", "preview_over.bmp", "preview_over.bmp",
                      WHITE_CI, 1, &z.vorschau, 1);
     VA_HoverText("Systemvorschau", 0, 0);
@@ -481,8 +472,7 @@ void Platte2Schub_Init(int table) {
     const PLATTE& p = platte();
     tabelleVorbereiten(3, table);
     for (std::size_t i = 0; i < p.Schubschnitte.size(); ++i)
-        zeileAnhaengen(table, static_cast<int>(i), p.Schubschnitte[i].Art, p.Schubschnitte[i].x,
-                       p.Schubschnitte[i].y);
+        zeileAnhaengen(table, static_cast<int>(i), p.Schubschnitte[i].Art, p.Schubschnitte[i].x, p.Schubschnitte[i].y);
 }
 
 void Platte2Schub_Fill(int area, int table) {
@@ -541,14 +531,21 @@ void Platte2Preview() {
     STUETZE s = stuetze();
     const PLATTE& pg = platte();
     const STUETZE& sg = stuetze();
-    for (auto [kopie, wert] : {std::pair{&p.PlatteH, &pg.PlatteH}, {&p.PlatteBx, &pg.PlatteBx},
-                               {&p.PlatteBy, &pg.PlatteBy}, {&p.RandXOben, &pg.RandXOben},
-                               {&p.RandYOben, &pg.RandYOben}, {&p.RandXUnten, &pg.RandXUnten},
-                               {&p.RandYUnten, &pg.RandYUnten}, {&p.GrundbewehrungX, &pg.GrundbewehrungX},
-                               {&p.GrundbewehrungY, &pg.GrundbewehrungY}, {&s.StuetzeBx, &sg.StuetzeBx},
-                               {&s.StuetzeBy, &sg.StuetzeBy}, {&s.StuetzeX, &sg.StuetzeX},
-                               {&s.StuetzeY, &sg.StuetzeY}, {&s.Wandabstand, &sg.Wandabstand}})
-        *kopie = inMeter(*wert);
+    for (auto [kopie, wert] : {std::pair{&p.PlatteH, &pg.PlatteH},
+                               {&p.PlatteBx, &pg.PlatteBx},
+                               {&p.PlatteBy, &pg.PlatteBy},
+                               {&p.RandXOben, &pg.RandXOben},
+                               {&p.RandYOben, &pg.RandYOben},
+                               {&p.RandXUnten, &pg.RandXUnten},
+                               {&p.RandYUnten, &pg.RandYUnten},
+                               {&p.GrundbewehrungX, &pg.GrundbewehrungX},
+                               {&p.GrundbewehrungY, &pg.GrundbewehrungY},
+                               {&s.StuetzeBx, &sg.StuetzeBx},
+                               {&s.StuetzeBy, &sg.StuetzeBy},
+                               {&s.StuetzeX, &sg.StuetzeX},
+                               {&s.StuetzeY, &sg.StuetzeY},
+                               {&s.Wandabstand, &sg.Wandabstand}})
+        *kopie = gespeichert(*wert);
     // A system that cannot be calculated is not drawn.
     if (melden(abmessungsFehler(p, s))) return;
     abmessungenAbschliessen(p, s, Z().platte);
