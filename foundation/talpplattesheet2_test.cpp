@@ -31,9 +31,7 @@ using blattlauf::Lauf;
 blattlauf::Lauf lauf;
 
 bool nimm(const SVA_Item& it) { return it.kind == SVA_TEXT || it.kind == SVA_RADIO || it.kind == SVA_CHECKBOX; }
-void beobachte(int area, int seite) {
-    blattlauf::Beobachte(lauf, {nimm, "PLATTE2_PNG", "platte2", 100}, area, seite);
-}
+void beobachte(int area, int seite) { blattlauf::Beobachte(lauf, {nimm, "PLATTE2_PNG", "platte2", 100}, area, seite); }
 
 bool hat(const Bild& b, const std::string& text) {
     for (const auto& t : b.texte)
@@ -180,19 +178,15 @@ TEST_P(PlatteSheet2Felder, TheFirstPageShowsTheDimensionsOfItsKindOfFoundation) 
     ASSERT_EQ(lauf.bilder.size(), 1u);
     const Bild& b = lauf.bilder[0];
     EXPECT_EQ(b.seite, 1);
-    for (const char* t : {"Stützenquerschnitt", "Rechteck", "Kreis", "Betongüte", "Stütze zenrieren", "optische",
-                          "Kontrolle"})
+    for (const char* t :
+         {"Stützenquerschnitt", "Rechteck", "Kreis", "Betongüte", "Stütze zenrieren", "optische", "Kontrolle"})
         EXPECT_TRUE(hat(b, t)) << t;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, PlatteSheet2Felder,
     ::testing::Values(
-        FelderFall{"Einzelfundament",
-                   0,
-                   0,
-                   0,
-                   {stuetzeBx, stuetzeBy, stuetzeX, stuetzeY, platteBx, platteBy, platteH}},
+        FelderFall{"Einzelfundament", 0, 0, 0, {stuetzeBx, stuetzeBy, stuetzeX, stuetzeY, platteBx, platteBy, platteH}},
         FelderFall{"RundeStuetze", 0, 0, 1, {stuetzeBx, stuetzeX, stuetzeY, platteBx, platteBy, platteH}},
         FelderFall{"DurchlaufenderStreifen", 1, 0, 0, {stuetzeBy, stuetzeY, platteBy, platteH}},
         FelderFall{"Wandende", 1, 1, 0, {stuetzeBy, wandabstand, stuetzeY, platteBy, platteH}},
@@ -365,21 +359,27 @@ INSTANTIATE_TEST_SUITE_P(
     Faelle, PlatteSheet2Pruefung,
     ::testing::Values(
         PruefFall{"NegativeHoehe", 1, platteH, "-5", {"FEHLER: Negative Plattenhöhe nicht zulässig!"}},
-        PruefFall{"PlatteOhneBreite", 1, platteBy, "0",
+        PruefFall{"PlatteOhneBreite",
+                  1,
+                  platteBy,
+                  "0",
                   {"FEHLER: Stützenabmessungen (y-Richtung) größer Plattenbreite!",
                    "FEHLER: Negative Plattenabmessungen nicht zulässig!",
                    "FEHLER: Stütze in y-Richtung ausserhalb der Plattenabemessungen!"}},
         // 10 cm from the edge, a column of 40 cm reaches 10 cm beyond it.
-        PruefFall{"StuetzeAmRand", 1, stuetzeX, "10",
-                  {"FEHLER: Stütze in x-Richtung ausserhalb der Plattenabemessungen!"}},
-        PruefFall{"StuetzeBreiterAlsPlatte", 1, stuetzeBx, "400",
+        PruefFall{
+            "StuetzeAmRand", 1, stuetzeX, "10", {"FEHLER: Stütze in x-Richtung ausserhalb der Plattenabemessungen!"}},
+        PruefFall{"StuetzeBreiterAlsPlatte",
+                  1,
+                  stuetzeBx,
+                  "400",
                   {"FEHLER: Stützenabmessungen (x-Richtung) größer Plattenbreite!",
                    "FEHLER: Stütze in x-Richtung ausserhalb der Plattenabemessungen!"}},
         // 80 cm high: 76 cm top and 5 cm bottom leave no room between the layers.
-        PruefFall{"UeberlappendeRandabstaende", 2, randXOben, "76",
-                  {"FEHLER: Überlappung der Randabstäande in x-Richtung!"}},
-        PruefFall{"RandabstandNull", 2, randYUnten, "0",
-                  {"FEHLER: Randabstand (y-Richtung, unten) muß größer Null sein!"}}),
+        PruefFall{
+            "UeberlappendeRandabstaende", 2, randXOben, "76", {"FEHLER: Überlappung der Randabstäande in x-Richtung!"}},
+        PruefFall{
+            "RandabstandNull", 2, randYUnten, "0", {"FEHLER: Randabstand (y-Richtung, unten) muß größer Null sein!"}}),
     [](const auto& i) { return std::string(i.param.name); });
 
 // ---- page 2 --------------------------------------------------------------------------------
@@ -398,10 +398,10 @@ TEST_F(PlatteSheet2, TheBendingPageShowsItsParametersByDesignCodeAndFoundation) 
     const Bild& einzel = lauf.bilder[1];
     const Bild& streifen = lauf.bilder[3];
     EXPECT_EQ(einzel.seite, 2);
-    for (const char* t : {"Stahlrandabstände", "Stahlgüte", "Grundbewehrung", "Matte wählen", "Bemessungsparameter",
-                          "Mindestbewehrung zur", "berücksichtigen", "Verteilung der Bewehrung", "gleichmäßig",
-                          "nach Heft 240", "Abhebende Plattenbereiche", "bemessen", "Bemessungsschnitte",
-                          "Stützenschwerpunkt", "Stützen-/Köcherrand"})
+    for (const char* t :
+         {"Stahlrandabstände", "Stahlgüte", "Grundbewehrung", "Matte wählen", "Bemessungsparameter",
+          "Mindestbewehrung zur", "berücksichtigen", "Verteilung der Bewehrung", "gleichmäßig", "nach Heft 240",
+          "Abhebende Plattenbereiche", "bemessen", "Bemessungsschnitte", "Stützenschwerpunkt", "Stützen-/Köcherrand"})
         EXPECT_TRUE(hat(einzel, t)) << t;
     for (const char* t : {"Wandschwerpunkt", "Wandanschnitt", "Abhebende Plattenbereiche"})
         EXPECT_TRUE(hat(streifen, t)) << t;
@@ -429,7 +429,7 @@ TEST_F(PlatteSheet2, TheDesignSectionTableGivesTheSectionsAfterTheStandardOnes) 
             if (it->kind == SVA_FLOAT && it->text == "%5.2f" && it->dvalue != &p().GrundbewehrungX &&
                 it->dvalue != &p().GrundbewehrungY)
                 anfangs.push_back(*reinterpret_cast<const PLATTE2_SCHNITT*>(reinterpret_cast<const char*>(it->dvalue) -
-                                                                             offsetof(PLATTE2_SCHNITT, Lage)));
+                                                                            offsetof(PLATTE2_SCHNITT, Lage)));
             if (it->kind == SVA_TEXT && (it->text == "bei  y =" || it->text == "bei  x =")) ++zeilenTexte;
         }
         klicke(area, SVA_RADIO, "Stützen-/Köcherrand");
