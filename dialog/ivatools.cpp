@@ -647,6 +647,12 @@ int VA_GetIntField(int* value) {
 }
 
 int VA_ScaleCount() { return static_cast<int>(st().scale.size()); }
+
+double VA_ScaleFactor(const double* value) {
+    for (const ScaleEntry& e : st().scale)
+        if (e.p == value) return e.factor;
+    return 1.0;
+}
 int VA_IntCopyCount() { return st().intCount; }
 int VA_RangeCount() { return static_cast<int>(st().ranges.size()); }
 

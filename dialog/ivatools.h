@@ -159,6 +159,9 @@ int VA_GetIntField(int* value);
 int VA_ScaleCount();
 int VA_IntCopyCount();
 int VA_RangeCount();
+// The unit factor a double is held in while its sheet is open (the value shown is the stored value
+// times the factor until the sheet closes); 1 for a double no open sheet has scaled.
+double VA_ScaleFactor(const double* value);
 
 // ---- buttons, hover texts, roll-over -----------------------------------------------------------
 

@@ -235,6 +235,32 @@ TEST_F(Va, ThreePageSheetEditsAScaledFieldWithRangeHint) {
     EXPECT_GE(form.fills, 2);
 }
 
+// While its sheet is open a scaled double reports its factor; a double no field scales reports 1,
+// and so does the scaled one after the sheet closed.
+struct Faktoren {
+    double laenge = 2.5, frei = 1.0;
+    double gesehen = 0, gesehenFrei = 0;
+} faktoren;
+void fillFaktoren(int, int) {
+    VA_FloatField(10, 40, &faktoren.laenge, 100.0, 6, 1, &one);
+    faktoren.gesehen = VA_ScaleFactor(&faktoren.laenge);
+    faktoren.gesehenFrei = VA_ScaleFactor(&faktoren.frei);
+    scripted::pushSheetResult(100);
+}
+
+TEST_F(Va, AScaledDoubleReportsItsFactorWhileItsSheetIsOpen) {
+    faktoren = Faktoren{};
+    VA_RegisterPage pages[1];
+    VA_InitRegisterPages(1, pages);
+    pages[0].fill = fillFaktoren;
+    VA_SheetDescriptor d;
+    EXPECT_EQ(VA_EditPropertySheetRegister2(&d, 1, pages), 0);
+    EXPECT_DOUBLE_EQ(faktoren.gesehen, 100.0);
+    EXPECT_DOUBLE_EQ(faktoren.gesehenFrei, 1.0);
+    EXPECT_DOUBLE_EQ(VA_ScaleFactor(&faktoren.laenge), 1.0);
+    EXPECT_DOUBLE_EQ(faktoren.laenge, 2.5);
+}
+
 TEST_F(Va, InRangeValueIsKeptWithoutHint) {
     form = Form{};
     form.typeText = "30";

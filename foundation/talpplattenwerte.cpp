@@ -109,6 +109,31 @@ void PlattenWerteOeffnen() {
         }
 }
 
+BIEGESCHNITT Biegeschnitt(double x, double y, double breite, double winkel, int art) {
+    BIEGESCHNITT s;
+    s.x = x;
+    s.y = y;
+    s.Breite = breite;
+    s.Winkel = winkel;
+    s.Art = art;
+    return s;
+}
+
+std::vector<BIEGESCHNITT> PlattenStandardschnitte(const STUETZE& st, int schnittLage) {
+    const double xs = st.StuetzeX, ys = st.StuetzeY, cx = st.StuetzeBx, cy = st.StuetzeBy;
+    std::vector<BIEGESCHNITT> s;
+    if (schnittLage) {
+        s.push_back(Biegeschnitt(xs, ys - cy / 2, cy, 0.0, 1));
+        s.push_back(Biegeschnitt(xs, ys + cy / 2, cy, 0.0, 1));
+        s.push_back(Biegeschnitt(xs - cx / 2, ys, cx, std::numbers::pi / 2, 2));
+        s.push_back(Biegeschnitt(xs + cx / 2, ys, cx, std::numbers::pi / 2, 2));
+    } else {
+        s.push_back(Biegeschnitt(xs, ys, cx, 0.0, 1));
+        s.push_back(Biegeschnitt(xs, ys, cy, std::numbers::pi / 2, 2));
+    }
+    return s;
+}
+
 void GetLocalvalue() {
     PLATTEN_WERTE& w = Z().werte;
     PLATTE& pl = w.Platte;
@@ -151,27 +176,9 @@ void GetLocalvalue() {
         w.ZusatzY.clear();
     }
     const double xs = st.StuetzeX, ys = st.StuetzeY, cx = st.StuetzeBx, cy = st.StuetzeBy;
-    auto schnitt = [](double x, double y, double b, double winkel, int art) {
-        BIEGESCHNITT s;
-        s.x = x;
-        s.y = y;
-        s.Breite = b;
-        s.Winkel = winkel;
-        s.Art = art;
-        return s;
-    };
-    std::vector<BIEGESCHNITT> s;
-    if (pl.SchnittLage) {
-        s.push_back(schnitt(xs, ys - cy / 2, cy, 0.0, 1));
-        s.push_back(schnitt(xs, ys + cy / 2, cy, 0.0, 1));
-        s.push_back(schnitt(xs - cx / 2, ys, cx, std::numbers::pi / 2, 2));
-        s.push_back(schnitt(xs + cx / 2, ys, cx, std::numbers::pi / 2, 2));
-    } else {
-        s.push_back(schnitt(xs, ys, cx, 0.0, 1));
-        s.push_back(schnitt(xs, ys, cy, std::numbers::pi / 2, 2));
-    }
-    for (double x : w.ZusatzX) s.push_back(schnitt(x, ys, cx, std::numbers::pi / 2, 2));
-    for (double y : w.ZusatzY) s.push_back(schnitt(xs, y, cy, 0.0, 1));
+    std::vector<BIEGESCHNITT> s = PlattenStandardschnitte(st, pl.SchnittLage);
+    for (double x : w.ZusatzX) s.push_back(Biegeschnitt(x, ys, cx, std::numbers::pi / 2, 2));
+    for (double y : w.ZusatzY) s.push_back(Biegeschnitt(xs, y, cy, 0.0, 1));
     pl.Schnitte = std::move(s);
 
     // 5. Options.
@@ -232,7 +239,10 @@ void _GetValuesSchubbemessung(const std::vector<SCHUBSCHNITT_ZEILE>& zeilen) {
 
 std::vector<PLATTEN_FEHLER> PlattenwerteFehler() {
     const PLATTEN_WERTE& w = Z().werte;
-    const PLATTEN_ANZEIGE& a = w.Anzeige;
+    return PlattenwerteFehlerVon(w.Anzeige, w.StuetzeEditierbar, w.BiegungAktiv);
+}
+
+std::vector<PLATTEN_FEHLER> PlattenwerteFehlerVon(const PLATTEN_ANZEIGE& a, bool stuetzeEditierbar, bool biegungAktiv) {
     const bool str = streifen();
     const bool kreis = !str && a.Querschnitt == 2;
     std::vector<PLATTEN_FEHLER> f;
@@ -243,13 +253,13 @@ std::vector<PLATTEN_FEHLER> PlattenwerteFehler() {
     // A column of no size (or a wall of no thickness) is as unusable as a negative one.  The x
     // value of a strip footing (wall gap) and the y value of a circle (replaced by the diameter)
     // keep the test for negative values.
-    if (w.StuetzeEditierbar && (bx < 0 || (!str && bx <= 0))) fehler(101, "Negative Stützenabmessungen nicht zulässig");
+    if (stuetzeEditierbar && (bx < 0 || (!str && bx <= 0))) fehler(101, "Negative Stützenabmessungen nicht zulässig");
     if (!str && r2(bx - px) > 0)
-        fehler(w.StuetzeEditierbar ? 101 : 0, "Stützenabmessungen (x-Richtung) größer Plattenbreite");
-    if (w.StuetzeEditierbar && (by < 0 || (!kreis && by <= 0))) {
+        fehler(stuetzeEditierbar ? 101 : 0, "Stützenabmessungen (x-Richtung) größer Plattenbreite");
+    if (stuetzeEditierbar && (by < 0 || (!kreis && by <= 0))) {
         fehler(102, "Negative Stützenabmessungen nicht zulässig");
     } else if (!kreis && r2(by - py) > 0) {
-        fehler(w.StuetzeEditierbar ? 102 : 0, "Stützenabmessungen (y-Richtung) größer Plattenbreite");
+        fehler(stuetzeEditierbar ? 102 : 0, "Stützenabmessungen (y-Richtung) größer Plattenbreite");
     } else if (kreis && r2(bx - py) > 0) {
         fehler(101, "Stützenabmessungen (y-Richtung) größer Plattenbreite");
     }
@@ -262,7 +272,7 @@ std::vector<PLATTEN_FEHLER> PlattenwerteFehler() {
     const double c = kreis ? bx : by;
     if (r2(ys - c / 2) < 0 || r2(ys + c / 2 - py) > 0)
         fehler(106, "Stütze in y-Richtung ausserhalb der Plattenabemessungen");
-    if (w.BiegungAktiv) {
+    if (biegungAktiv) {
         const double xo = r2(a.RandXOben), yo = r2(a.RandYOben), xu = r2(a.RandXUnten), yu = r2(a.RandYUnten);
         if (xo <= 0) fehler(202, "Randabstand (x-Richtung, oben) muß größer Null sein");
         if (yo <= 0) fehler(201, "Randabstand (y-Richtung, oben) muß größer Null sein");

@@ -76,6 +76,11 @@ PLATTEN_WERTE& PlattenWerte();
 void PlattenWerteOeffnen();
 // Display block → working copies (outline and design sections rebuilt).
 void GetLocalvalue();
+// A design section; the standard sections of a column (or wall) at its centroid (schnittLage 0:
+// one of kind 1 of width by, one of kind 2 of width bx) or at its faces (1: two of kind 1 at
+// y -/+ by/2, two of kind 2 at x -/+ bx/2).
+BIEGESCHNITT Biegeschnitt(double x, double y, double breite, double winkel, int art);
+std::vector<BIEGESCHNITT> PlattenStandardschnitte(const STUETZE& stuetze, int schnittLage);
 // The shear-section rows → the working PLATTE's shear sections (after GetLocalvalue).
 void _GetValuesSchubbemessung(const std::vector<SCHUBSCHNITT_ZEILE>& zeilen);
 // The shear-section rows of the working PLATTE at opening (kinds 1 and 2).
@@ -91,6 +96,9 @@ struct PLATTEN_FEHLER {
 
 // Runs the input checks on the display block, in their order.  A field may appear twice.
 std::vector<PLATTEN_FEHLER> PlattenwerteFehler();
+// The same checks on any block of display values (cm): the column checks count the column
+// dimension fields only when they are editable, the edge distances only with the bending design.
+std::vector<PLATTEN_FEHLER> PlattenwerteFehlerVon(const PLATTEN_ANZEIGE& a, bool stuetzeEditierbar, bool biegungAktiv);
 
 // Colour hooks of the running sheet: the field colours are reset before the checks and the
 // failing ones coloured; in report mode the first failing field is edited.  Null: no sheet.

@@ -598,19 +598,6 @@ int DrawSchubschnittRow(int, int area, int x, int y, void* record) {
     return 1;
 }
 
-namespace {
-
-void schubZeile(int mode, int area, int x, int y, void* record) { DrawSchubschnittRow(mode, area, x, y, record); }
-
-std::vector<SCHUBSCHNITT_ZEILE> schubZeilen() {
-    std::vector<SCHUBSCHNITT_ZEILE> v;
-    const int t = Z().schubTabelle;
-    for (auto* r = static_cast<SCHUBSCHNITT_ZEILE*>(Tab_FirstRow(t)); r;
-         r = static_cast<SCHUBSCHNITT_ZEILE*>(Tab_NextRow(t)))
-        v.push_back(*r);
-    return v;
-}
-
 int AskMattenRichtung() {
     Zustand& z = Z();
     if (!z.mattenZentrum) {
@@ -639,6 +626,19 @@ int AskMattenRichtung() {
     z.my += dy;
     Undefine_Prop_Sheet();
     return wahl;
+}
+
+namespace {
+
+void schubZeile(int mode, int area, int x, int y, void* record) { DrawSchubschnittRow(mode, area, x, y, record); }
+
+std::vector<SCHUBSCHNITT_ZEILE> schubZeilen() {
+    std::vector<SCHUBSCHNITT_ZEILE> v;
+    const int t = Z().schubTabelle;
+    for (auto* r = static_cast<SCHUBSCHNITT_ZEILE*>(Tab_FirstRow(t)); r;
+         r = static_cast<SCHUBSCHNITT_ZEILE*>(Tab_NextRow(t)))
+        v.push_back(*r);
+    return v;
 }
 
 void matteWaehlen() {

@@ -20,6 +20,9 @@ int DrawSchubschnittRow(int, int area, int x, int y, void* record);
 // The system drawing of the data being edited, in the preview list.
 void PreviewPlatte();
 
+// The small dialog "Längsrichtung der Matte entspricht": 1 "x-Achse", 2 "y-Achse".
+int AskMattenRichtung();
+
 // The dialog of extra design sections (x and y lists of the display block, in m).
 void EditZusatzschnittePropertySheet();
 

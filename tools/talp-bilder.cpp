@@ -691,6 +691,29 @@ std::vector<Bild> bilder() {
             linie(1, 1, w - 2, 1, kWeiss);
         });
     }
+    // The preview button of the second plate sheet: an eye, under the mouse on a light ground.
+    for (const auto& [name, grund] :
+         {std::pair{"preview.bmp", kWeiss}, std::pair{"preview_over.bmp", RGB{215, 230, 250}}}) {
+        const RGB g = grund;
+        add(name, 35, 30, g, [g](int w, int h) {
+            if (g.r != kWeiss.r || g.g != kWeiss.g || g.b != kWeiss.b) rahmen(0, 0, w - 1, h - 1, {110, 140, 190});
+            std::vector<double> xs, ys;
+            for (int i = 0; i < 36; ++i) {
+                const double t = 2 * kPi * i / 36;
+                xs.push_back(w / 2.0 + 14 * std::cos(t));
+                ys.push_back(h / 2.0 + 7 * std::sin(t) * (std::sin(t) > 0 ? 1.0 : 1.2));
+            }
+            flaeche(xs, ys, kWeiss, kSchwarz);
+            xs.clear();
+            ys.clear();
+            for (int i = 0; i < 24; ++i) {
+                xs.push_back(w / 2.0 + 5 * std::cos(2 * kPi * i / 24));
+                ys.push_back(h / 2.0 + 5 * std::sin(2 * kPi * i / 24));
+            }
+            flaeche(xs, ys, {40, 80, 150}, kSchwarz);
+            rechteck(w / 2 - 1, h / 2 - 1, w / 2 + 1, h / 2 + 1, kSchwarz);
+        });
+    }
     add("copysave.bmp", 520, 29, {192, 192, 192}, [](int, int) {
         const char* k[4] = {"kopieren", "einfügen", "speichern", "laden"};
         for (int i = 0; i < 4; ++i) {
