@@ -8,6 +8,7 @@
 // of its own: the layers that the sheets lay over each other on white, which they draw as
 // transparent, the others on the colour their sheet gives. With --png each picture is also
 // written as a PNG for looking at it.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -373,6 +374,424 @@ void lastSkizze(double x, double y, double k, bool wand) {
     doppelpfeil(x - 4 * k, y + 10 * k, x - 36 * k, y + 10 * k, kLast);
     symbol(static_cast<int>(x - 38 * k), static_cast<int>(y + 5 * k), "M", wand ? "x" : "y");
     mass(x + 46 * k, y + 60 * k, x + 46 * k, y, "h", nullptr, 6, 4);
+}
+
+// ---- engineering sketch helpers ----------------------------------------------------------------
+
+// The size of the picture being drawn (the clip rectangle goes back to it).
+int gBildW = 0, gBildH = 0;
+
+void ganzesBild() { pxView(0, 0, gBildW - 1, gBildH - 1); }
+
+// A rectangle hatched at 45 degrees (a cut face), filled first, its outline last.
+void schnittRechteck(int x1, int y1, int x2, int y2, RGB fuell = kStahlHell, RGB schraffur = kStahl, int abstand = 6) {
+    rechteck(x1, y1, x2, y2, fuell);
+    pxView(std::max(x1, 0), std::max(y1, 0), std::min(x2, gBildW - 1), std::min(y2, gBildH - 1));
+    for (int c = x1 - (y2 - y1); c <= x2; c += abstand) linie(c, y2, c + (y2 - y1), y1, schraffur);
+    ganzesBild();
+    rahmen(x1, y1, x2, y2, kSchwarz);
+}
+
+// A ring (a tube cut across), hatched like the rectangles.
+void schnittRing(double cx, double cy, double ra, double ri, RGB fuell = kStahlHell, RGB schraffur = kStahl) {
+    for (int y = static_cast<int>(cy - ra); y <= static_cast<int>(cy + ra); ++y) {
+        const double dy = y - cy;
+        if (std::abs(dy) > ra) continue;
+        const double xa = std::sqrt(ra * ra - dy * dy);
+        const double xi = std::abs(dy) < ri ? std::sqrt(ri * ri - dy * dy) : -1;
+        if (xi < 0) {
+            linie(cx - xa, y, cx + xa, y, fuell);
+        } else {
+            linie(cx - xa, y, cx - xi, y, fuell);
+            linie(cx + xi, y, cx + xa, y, fuell);
+        }
+    }
+    for (int c = static_cast<int>(-2 * ra); c <= static_cast<int>(2 * ra); c += 6)
+        for (int t = static_cast<int>(-2 * ra); t <= static_cast<int>(2 * ra); ++t) {
+            // The hatch line x - cx = c - (y - cy): the points of the ring on it.
+            const double dx = c + t / 2.0, dy = -t / 2.0, r = std::hypot(dx, dy);
+            if (r >= ri + 0.5 && r <= ra - 0.5 && t % 2 == 0)
+                rechteck(static_cast<int>(std::lround(cx + dx)), static_cast<int>(std::lround(cy + dy)),
+                         static_cast<int>(std::lround(cx + dx)), static_cast<int>(std::lround(cy + dy)), schraffur);
+        }
+    std::vector<double> xa, ya, xi, yi;
+    for (int i = 0; i < 72; ++i) {
+        const double a = 2 * kPi * i / 72;
+        xa.push_back(cx + ra * std::cos(a));
+        ya.push_back(cy + ra * std::sin(a));
+        xi.push_back(cx + ri * std::cos(a));
+        yi.push_back(cy + ri * std::sin(a));
+    }
+    for (std::size_t i = 0; i < xa.size(); ++i) {
+        linie(xa[i], ya[i], xa[(i + 1) % xa.size()], ya[(i + 1) % xa.size()], kSchwarz);
+        linie(xi[i], yi[i], xi[(i + 1) % xi.size()], yi[(i + 1) % xi.size()], kSchwarz);
+    }
+}
+
+// A dimension with arrow heads at both ends between the extension lines at (x1, y1) and (x2, y2).
+void masspfeil(double x1, double y1, double x2, double y2, RGB c = kMasse) {
+    pfeil((x1 + x2) / 2, (y1 + y2) / 2, x1, y1, c, 1, 7);
+    pfeil((x1 + x2) / 2, (y1 + y2) / 2, x2, y2, c, 1, 7);
+}
+// Short arrows from outside onto a thin part (a wall or plate thickness) at both faces.
+void dickenpfeil(double x1, double y1, double x2, double y2, RGB c = kMasse) {
+    const double l = std::hypot(x2 - x1, y2 - y1), ux = (x2 - x1) / l, uy = (y2 - y1) / l;
+    pfeil(x1 - 16 * ux, y1 - 16 * uy, x1, y1, c, 1, 7);
+    pfeil(x2 + 16 * ux, y2 + 16 * uy, x2, y2, c, 1, 7);
+    linie(x1, y1, x2, y2, c);
+}
+// A field's place on a picture: the input field of 6 characters stands with its text baseline at
+// (x, y) of the sheet; the picture lies 5 pixels lower, so its frame is drawn where the field goes.
+struct Feldort {
+    int x, y;
+};
+constexpr int kBildVersatz = 5;
+int feldLinks(Feldort f) { return f.x; }
+int feldOben(Feldort f) { return f.y - kBildVersatz - 13; }
+int feldRechts(Feldort f) { return f.x + 55; }
+int feldUnten(Feldort f) { return f.y - kBildVersatz + 5; }
+// The symbol of a field left of it ("h =").
+void feldSymbol(Feldort f, const char* s, const char* index = nullptr) {
+    pxSFnt(4096 | 0x10000);
+    int xs[4], ys[4];
+    std::string t = std::string(s);
+    pxQTxX(t.c_str(), xs, ys);
+    int w = xs[1] - xs[0];
+    if (index && *index) {
+        pxSFnt(4098);
+        pxQTxX(index, xs, ys);
+        w += xs[1] - xs[0] + 1;
+    }
+    const int x = f.x - w - 16, y = f.y - kBildVersatz - 1;
+    symbol(x, y, s, index, kMasse);
+    text(f.x - 12, y, "=", kMasse);
+}
+
+// A dash-dot centre line.
+void achse(double x1, double y1, double x2, double y2, RGB c = {0, 128, 0}) {
+    const double l = std::hypot(x2 - x1, y2 - y1), ux = (x2 - x1) / l, uy = (y2 - y1) / l;
+    for (double s = 0; s < l; s += 16) {
+        const double e = std::min(s + 9, l);
+        linie(x1 + ux * s, y1 + uy * s, x1 + ux * e, y1 + uy * e, c);
+        if (s + 12 < l) linie(x1 + ux * (s + 12), y1 + uy * (s + 12), x1 + ux * (s + 13), y1 + uy * (s + 13), c);
+    }
+}
+
+// ---- the column base: the typified sections with their dimension fields ----------------------
+
+// Field places of the typified-dimensions sheet (sheet coordinates, the picture 5 lower).
+constexpr Feldort kIh{63, 134}, kIb{151, 49}, kIt{246, 163}, kIs{199, 217};
+constexpr Feldort kMh{14, 164}, kMb{168, 54}, kMt{51, 86}, kMs{162, 80};
+constexpr Feldort kRh{30, 172}, kRt{224, 72};
+
+// The symbol of a field right of it.
+void feldSymbolRechts(Feldort f, const char* s) {
+    symbol(feldRechts(f) + 5, f.y - kBildVersatz - 1, s, nullptr, kMasse);
+}
+
+void typisiertI(int, int) {
+    // Rolled I-section: flanges 124..246 wide from y 64 to 262, web in the middle.
+    const int l = 124, r = 246, o = 64, u = 262, tf = 18, m = 185, s2 = 7;
+    achse(m, 40, m, 278);
+    achse(100, (o + u) / 2, 330, (o + u) / 2);
+    schnittRechteck(l, o, r, o + tf);
+    schnittRechteck(l, u - tf, r, u);
+    schnittRechteck(m - s2, o + tf, m + s2, u - tf);
+    // b over the top flange.
+    linie(l, o - 3, l, 50, kMasse);
+    linie(r, o - 3, r, 50, kMasse);
+    masspfeil(l, 54, r, 54);
+    feldSymbol(kIb, "b");
+    // h at the left.
+    linie(l - 3, o, 18, o, kMasse);
+    linie(l - 3, u, 18, u, kMasse);
+    masspfeil(24, o, 24, u);
+    feldSymbol(kIh, "h");
+    // t at the right end of the top flange, led down to its field.
+    linie(r + 3, o, 262, o, kMasse);
+    linie(r + 3, o + tf, 262, o + tf, kMasse);
+    dickenpfeil(256, o, 256, o + tf);
+    linie(256, o + tf + 16, feldLinks(kIt) + 20, feldOben(kIt) - 1, kMasse);
+    feldSymbolRechts(kIt, "t");
+    // s across the web above its field.
+    dickenpfeil(m - s2, 186, m + s2, 186);
+    linie(m + s2 + 16, 186, feldLinks(kIs) + 14, feldOben(kIs) - 1, kMasse);
+    feldSymbolRechts(kIs, "s");
+}
+
+void typisiertMSH(int, int) {
+    // Rectangular hollow section: outside 116..306 by 100..266, sides t, top and bottom s thick.
+    const int l = 116, r = 306, o = 100, u = 266, t = 16, s = 14, mx = (l + r) / 2, my = (o + u) / 2;
+    achse(mx, 84, mx, 280);
+    achse(100, my, 330, my);
+    schnittRechteck(l, o, r, u);
+    rechteck(l + t + 1, o + s + 1, r - t - 1, u - s - 1, kWeiss);
+    rahmen(l + t, o + s, r - t, u - s, kSchwarz);
+    achse(mx, o + s + 2, mx, u - s - 2);
+    achse(l + t + 2, my, r - t - 2, my);
+    // b over the top.
+    linie(l, o - 3, l, 54, kMasse);
+    linie(r, o - 3, r, 54, kMasse);
+    masspfeil(l, 58, r, 58);
+    feldSymbol(kMb, "b");
+    // s through the top wall, right of its field.
+    dickenpfeil(262, o, 262, o + s);
+    linie(feldRechts(kMs) + 14, (feldOben(kMs) + feldUnten(kMs)) / 2, 262, o - 16, kMasse);
+    feldSymbolRechts(kMs, "s");
+    // t through the left wall, led up to its field.
+    dickenpfeil(l, 124, l + t, 124);
+    linie(feldLinks(kMt) + 40, feldUnten(kMt) + 1, l - 16, 124, kMasse);
+    feldSymbol(kMt, "t");
+    // h at the left.
+    linie(l - 3, o, 90, o, kMasse);
+    linie(l - 3, u, 90, u, kMasse);
+    masspfeil(96, o, 96, u);
+    feldSymbolRechts(kMh, "h");
+}
+
+void typisiertRohr(int, int) {
+    // Circular hollow section: outer diameter h, wall t.
+    const double cx = 200, cy = 170, ra = 92, ri = 79;
+    achse(cx, 48, cx, 280);
+    achse(84, cy, 320, cy);
+    schnittRing(cx, cy, ra, ri);
+    linie(cx - 3, cy - ra, 88, cy - ra, kMasse);
+    linie(cx - 3, cy + ra, 88, cy + ra, kMasse);
+    masspfeil(94, cy - ra, 94, cy + ra);
+    feldSymbol(kRh, "h");
+    const double xt = cx + 12, ya = cy - std::sqrt(ra * ra - 12 * 12), yi = cy - std::sqrt(ri * ri - 12 * 12);
+    dickenpfeil(xt, ya, xt, yi);
+    linie(xt, ya - 16, feldLinks(kRt) - 2, ya - 16, kMasse);
+    feldSymbolRechts(kRt, "t");
+}
+
+// ---- the column base sheet's menu, tabs and buttons ---------------------------------------------
+
+// Pictograms of the column base's own pages and commands (a 39 x 37 cell or a tab).
+void stahlPiktogramm(const std::string& was, int x, int y, int w, int h, bool grau) {
+    const RGB s = grau ? RGB{150, 150, 150} : kSchwarz, st = grau ? RGB{175, 175, 175} : kStahl,
+              pl = grau ? RGB{205, 205, 205} : kStahlHell, rot = grau ? RGB{160, 160, 160} : kLast;
+    const int cx = x + w / 2;
+    if (was == "vorschau") {
+        rechteck(x + 7, y + 5, x + w - 12, y + h - 6, kWeiss);
+        rahmen(x + 7, y + 5, x + w - 12, y + h - 6, s);
+        for (int i = 0; i < 4; ++i) linie(x + 10, y + 10 + 4 * i, x + w - 16, y + 10 + 4 * i, s);
+        std::vector<double> xs, ys;
+        for (int i = 0; i < 24; ++i) {
+            xs.push_back(x + w - 15 + 6 * std::cos(2 * kPi * i / 24));
+            ys.push_back(y + h - 16 + 6 * std::sin(2 * kPi * i / 24));
+        }
+        flaeche(xs, ys, grau ? RGB{230, 230, 230} : RGB{200, 225, 245}, s);
+        linie(x + w - 11, y + h - 12, x + w - 6, y + h - 6, s, 3);
+    } else if (was == "stuetze") {
+        // An I-column standing on its plate.
+        rechteck(x + 6, y + h - 10, x + w - 7, y + h - 7, st);
+        rechteck(cx - 8, y + 5, cx + 7, y + 7, st);
+        rechteck(cx - 1, y + 7, cx + 1, y + h - 13, st);
+        rechteck(cx - 8, y + h - 13, cx + 7, y + h - 11, st);
+    } else if (was == "fussplatte") {
+        flaeche({x + 4.0, x + w - 14.0, x + w - 5.0, x + 13.0},
+                {y + h - 12.0, y + h - 12.0, y + h - 22.0, y + h - 22.0}, pl, s);
+        flaeche({x + 4.0, x + w - 14.0, x + w - 14.0, x + 4.0}, {y + h - 12.0, y + h - 12.0, y + h - 9.0, y + h - 9.0},
+                st, s);
+        rechteck(cx - 3, y + 6, cx + 1, y + h - 18, st);
+    } else if (was == "anker") {
+        rechteck(x + 5, y + 12, x + w - 6, y + 15, st);
+        for (const int ax : {x + 12, x + w - 13}) {
+            rechteck(ax - 1, y + 6, ax + 1, y + h - 6, s);
+            rechteck(ax - 4, y + 9, ax + 4, y + 11, s);
+            rechteck(ax - 5, y + h - 8, ax + 5, y + h - 6, s);
+        }
+        rechteck(x + 5, y + 16, x + w - 6, y + h - 4, grau ? RGB{215, 215, 215} : kBetonOben);
+        rahmen(x + 5, y + 16, x + w - 6, y + h - 4, s);
+        for (const int ax : {x + 12, x + w - 13}) {
+            rechteck(ax - 1, y + 16, ax + 1, y + h - 8, s);
+            rechteck(ax - 5, y + h - 9, ax + 5, y + h - 7, s);
+        }
+    } else if (was == "schub") {
+        // The plate with the shear connector under it in the concrete, and the shear force.
+        rechteck(x + 5, y + 18, x + w - 6, y + h - 4, grau ? RGB{215, 215, 215} : kBetonOben);
+        rahmen(x + 5, y + 18, x + w - 6, y + h - 4, s);
+        rechteck(x + 8, y + 14, x + w - 9, y + 17, st);
+        rechteck(cx - 6, y + 18, cx + 5, y + 19, st);
+        rechteck(cx - 1, y + 19, cx, y + h - 9, st);
+        rechteck(cx - 6, y + h - 9, cx + 5, y + h - 8, st);
+        pfeil(x + 6, y + 9, x + w - 8, y + 9, rot, 2, 7);
+    } else if (was == "fem") {
+        rechteck(x + 6, y + 6, x + w - 7, y + h - 7, pl);
+        for (int i = 0; i <= 4; ++i) {
+            const int xx = x + 6 + (w - 13) * i / 4, yy = y + 6 + (h - 13) * i / 4;
+            linie(xx, y + 6, xx, y + h - 7, grau ? s : RGB{0, 128, 0});
+            linie(x + 6, yy, x + w - 7, yy, grau ? s : RGB{0, 128, 0});
+        }
+    } else if (was == "belastung") {
+        rechteck(cx - 2, y + 14, cx + 1, y + h - 9, st);
+        rechteck(x + 6, y + h - 9, x + w - 7, y + h - 6, st);
+        pfeil(cx, y + 3, cx, y + 13, rot, 2, 7);
+        pfeil(x + 5, y + 16, cx - 4, y + 16, rot, 2, 7);
+    } else if (was == "ausnutzung") {
+        for (int i = 0; i < 3; ++i) {
+            const int yy = y + 8 + 8 * i, l = (i == 1 ? 26 : 16 + 5 * i);
+            rechteck(x + 6, yy, x + w - 7, yy + 5, {220, 220, 220});
+            rechteck(x + 6, yy, x + 6 + l * (w - 13) / 30, yy + 5, grau ? s : RGB{0, 140, 0});
+            rahmen(x + 6, yy, x + w - 7, yy + 5, {120, 120, 120});
+        }
+    } else {
+        piktogramm(was, x, y, w, h, grau);
+    }
+}
+
+void stahlMenue(int, int) {
+    // Cells of 39 x 37: per command a picture column, per state a row (normal, under the mouse,
+    // not available, chosen).
+    const std::pair<int, const char*> spalten[] = {{1, "drucken"}, {87, "sichern"},   {130, "hilfe"},
+                                                   {173, "ende"},  {216, "vorschau"}, {259, "optionen"}};
+    for (const auto& [x, was] : spalten)
+        for (int zustand = 0; zustand < 4; ++zustand) {
+            const int y = 51 + 38 * zustand, w = 39, h = 37;
+            const RGB grund = zustand == 1 ? RGB{232, 232, 244} : zustand == 3 ? RGB{176, 176, 176} : kKnopf;
+            rechteck(x, y, x + w - 1, y + h - 1, grund);
+            if (zustand == 3) {
+                linie(x, y, x + w - 1, y, {90, 90, 90});
+                linie(x, y, x, y + h - 1, {90, 90, 90});
+                linie(x + 1, y + h - 1, x + w - 1, y + h - 1, kWeiss);
+                linie(x + w - 1, y + 1, x + w - 1, y + h - 1, kWeiss);
+            } else {
+                linie(x, y, x + w - 1, y, kWeiss);
+                linie(x, y, x, y + h - 1, kWeiss);
+                linie(x + 1, y + h - 1, x + w - 1, y + h - 1, {110, 110, 110});
+                linie(x + w - 1, y + 1, x + w - 1, y + h - 1, {110, 110, 110});
+                if (zustand == 1) rahmen(x + 1, y + 1, x + w - 2, y + h - 2, {60, 60, 140});
+            }
+            stahlPiktogramm(was, x + (zustand == 3 ? 1 : 0), y + (zustand == 3 ? 1 : 0), w, h, zustand == 2);
+        }
+}
+
+// The seven tabs of the column base sheet, 50 wide at a pitch of 51: a pictogram and a short caption.
+void stahlRegister(int, int h) {
+    const char* was[7] = {"stuetze", "fussplatte", "anker", "schub", "fem", "belastung", "ausnutzung"};
+    const char* titel[7] = {"Stütze", "Platte", "Anker", "Schub", "FEM", "Lasten", "Ergebnis"};
+    for (int i = 0; i < 7; ++i) {
+        const int x = 51 * i;
+        stahlPiktogramm(was[i], x + 6, 2, 38, 30, false);
+        mitteText(x, h - 14, x + 49, h - 2, titel[i], kSchwarz, 4098);
+    }
+}
+
+// The kinds of section of the column page: standard, typified I, rectangular hollow, circular
+// hollow, imported; 40 x 36 per entry, the grey column beside.
+void profiltypen(int, int) {
+    for (int grau = 0; grau < 2; ++grau)
+        for (int i = 0; i < 5; ++i) {
+            const int x = 40 * grau, y = 36 * i, cx = x + 20, cy = y + 18;
+            const RGB s = grau ? RGB{150, 150, 150} : kSchwarz, f = grau ? RGB{210, 210, 210} : kStahlHell;
+            if (i <= 1) {
+                // The standard section marked with its table, the typified one with its sizes.
+                const int ix = cx + 6;
+                rechteck(ix - 8, cy - 12, ix + 8, cy - 9, f);
+                rechteck(ix - 8, cy + 9, ix + 8, cy + 12, f);
+                rechteck(ix - 1, cy - 9, ix + 1, cy + 9, f);
+                rahmen(ix - 8, cy - 12, ix + 8, cy - 9, s);
+                rahmen(ix - 8, cy + 9, ix + 8, cy + 12, s);
+                rahmen(ix - 2, cy - 9, ix + 2, cy + 9, s);
+                if (i == 0) {
+                    rahmen(x + 2, cy - 8, x + 14, cy + 8, s);
+                    for (int k = 0; k < 4; ++k) linie(x + 4, cy - 5 + 4 * k, x + 12, cy - 5 + 4 * k, s);
+                } else {
+                    linie(x + 8, cy - 12, x + 8, cy + 12, grau ? s : kMasse);
+                    pfeil(x + 8, cy, x + 8, cy - 12, grau ? s : kMasse, 1, 5);
+                    pfeil(x + 8, cy, x + 8, cy + 12, grau ? s : kMasse, 1, 5);
+                }
+            } else if (i == 2) {
+                rechteck(cx - 9, cy - 12, cx + 9, cy + 12, f);
+                rechteck(cx - 6, cy - 9, cx + 6, cy + 9, kWeiss);
+                rahmen(cx - 9, cy - 12, cx + 9, cy + 12, s);
+                rahmen(cx - 6, cy - 9, cx + 6, cy + 9, s);
+            } else if (i == 3) {
+                std::vector<double> xa, ya, xi, yi;
+                for (int k = 0; k < 32; ++k) {
+                    xa.push_back(cx + 12 * std::cos(2 * kPi * k / 32));
+                    ya.push_back(cy + 12 * std::sin(2 * kPi * k / 32));
+                    xi.push_back(cx + 8 * std::cos(2 * kPi * k / 32));
+                    yi.push_back(cy + 8 * std::sin(2 * kPi * k / 32));
+                }
+                flaeche(xa, ya, f, s);
+                flaeche(xi, yi, kWeiss, s);
+            } else {
+                flaeche({cx - 12.0, cx + 4.0, cx + 12.0, cx + 12.0, cx - 4.0, cx - 4.0, cx - 12.0},
+                        {cy - 12.0, cy - 12.0, cy - 4.0, cy + 12.0, cy + 12.0, cy - 4.0, cy - 4.0}, f, s);
+                text(x + 26, y + 34, "Q", grau ? s : kMasse, 4098);
+            }
+        }
+}
+
+// The button face "open the editor" of the column base pages: frames inactive, normal, under the
+// pointer, pressed, 144 x 22 each.
+void bearbeitenKnopf(int, int) {
+    for (int f = 0; f < 4; ++f) {
+        const int x = 144 * f, w = 144, h = 22;
+        const RGB grund = f == 2 ? RGB{232, 232, 244} : f == 3 ? RGB{180, 180, 180} : kKnopf;
+        const RGB s = f == 0 ? RGB{150, 150, 150} : kSchwarz;
+        rechteck(x, 0, x + w - 1, h - 1, grund);
+        rahmen(x, 0, x + w - 1, h - 1, f == 3 ? RGB{60, 60, 60} : RGB{120, 120, 120});
+        if (f != 3) {
+            linie(x + 1, 1, x + w - 2, 1, kWeiss);
+            linie(x + 1, 1, x + 1, h - 2, kWeiss);
+        }
+        // A pencil over a sheet, then the text.
+        rechteck(x + 6, 4, x + 18, 18, kWeiss);
+        rahmen(x + 6, 4, x + 18, 18, s);
+        linie(x + 12, 15, x + 22, 5, f == 0 ? s : RGB{200, 120, 30}, 3);
+        linie(x + 11, 17, x + 12, 15, s);
+        mitteText(x + 26, 1, x + w - 4, h - 2, "Bearbeiten ...", s, 4098);
+    }
+}
+
+// The steel column on its base plate with the design loads at the plate's top (x, y).
+void stahlLastSkizze(double x, double y) {
+    rechteck(static_cast<int>(x - 70), static_cast<int>(y + 8), static_cast<int>(x + 70), static_cast<int>(y + 30),
+             kBetonOben);
+    rahmen(static_cast<int>(x - 70), static_cast<int>(y + 8), static_cast<int>(x + 70), static_cast<int>(y + 30),
+           kSchwarz);
+    schnittRechteck(static_cast<int>(x - 44), static_cast<int>(y), static_cast<int>(x + 44), static_cast<int>(y + 8));
+    for (const int dx : {-34, 34}) {
+        rechteck(static_cast<int>(x) + dx - 1, static_cast<int>(y - 6), static_cast<int>(x) + dx + 1,
+                 static_cast<int>(y + 26), kSchwarz);
+        rechteck(static_cast<int>(x) + dx - 4, static_cast<int>(y - 4), static_cast<int>(x) + dx + 4,
+                 static_cast<int>(y - 2), kSchwarz);
+    }
+    // The column in elevation: the flanges seen from the side.
+    rechteck(static_cast<int>(x - 20), static_cast<int>(y - 62), static_cast<int>(x + 20), static_cast<int>(y - 1),
+             kStahlHell);
+    rahmen(static_cast<int>(x - 20), static_cast<int>(y - 62), static_cast<int>(x + 20), static_cast<int>(y - 1),
+           kSchwarz);
+    linie(x - 14, y - 62, x - 14, y - 1, kStahl);
+    linie(x + 14, y - 62, x + 14, y - 1, kStahl);
+    pfeil(x, y - 40, x, y - 2, kLast, 2);
+    symbol(static_cast<int>(x + 4), static_cast<int>(y - 28), "N", "", kLast);
+    pfeil(x - 60, y - 4, x - 22, y - 4, kLast, 2);
+    symbol(static_cast<int>(x - 62), static_cast<int>(y - 9), "H", "x", kLast);
+    pfeil(x + 40, y - 24, x + 22, y - 6, kLast, 2);
+    symbol(static_cast<int>(x + 42), static_cast<int>(y - 24), "H", "y", kLast);
+    doppelpfeil(x + 22, y - 46, x + 60, y - 46, kLast);
+    symbol(static_cast<int>(x + 62), static_cast<int>(y - 42), "M", "y", kLast);
+    doppelpfeil(x - 22, y - 54, x - 46, y - 30, kLast);
+    symbol(static_cast<int>(x - 76), static_cast<int>(y - 44), "M", "x", kLast);
+}
+
+void stahlLastKopf(int w, int) {
+    text(10, 20, "Bemessungswerte der Lasten am Stützenfuß", kSchwarz, 4096 | 0x10000);
+    text(10, 40, "je Bemessungslastfall, Schnittgrößen an der Oberkante der Fußplatte", {60, 60, 60}, 4098);
+    // Local axes of the plate as on the plan drawing.
+    pfeil(30, 96, 70, 96, {0, 128, 0});
+    pfeil(30, 96, 30, 60, {0, 128, 0});
+    text(74, 100, "x'", {0, 128, 0}, 4098);
+    text(34, 62, "y'", {0, 128, 0}, 4098);
+    stahlLastSkizze(560, 80);
+    rechteck(0, 114, w - 1, 145, kMenue);
+    text(12, 134, "Lastfall", kSchwarz, 4098);
+    text(212, 134, "Situation", kSchwarz, 4098);
+    lastKoepfe(335, 128, kStuetzenKoepfe);
 }
 
 std::vector<Bild> bilder() {
@@ -751,19 +1170,16 @@ std::vector<Bild> bilder() {
         knopfSprite(587, 24, 12, "...", kMenue);
         knopfSprite(598, 24, 12, "...", kMenue);
     });
-    add("stahl/profil_edit.bmp", 432, 22, kKnopf, [](int, int) { knopfSprite(0, 144, 22, "", kKnopf); });
-    add("stahl/profiltypen.bmp", 80, 180, kWeiss, [](int, int) {
-        const char* t[5] = {"I", "HP", "Rohr", "MSH", "frei"};
-        for (int s = 0; s < 2; ++s)
-            for (int i = 0; i < 5; ++i)
-                mitteText(40 * s, 36 * i, 40 * s + 39, 36 * i + 35, t[i], s ? RGB{150, 150, 150} : kSchwarz, 4098);
-    });
-    for (const char* p :
-         {"stahl/Typisiert_I_PROFIL.bmp", "stahl/Typisiert_MSH_PROFIL.bmp", "stahl/Typisiert_R_PROFIL.bmp"})
-        tafel(p, 200, 160, "Profil", "stuetzenfuss");
-    tafel("stahl/LastFplTabKopf.bmp", 741, 146, "Lasten am Stützenfuß", "einwirkungen");
-    tafel("stahl/specbutts.bmp", 660, 112, "Stützenfuß");
-    tafel("stahl/registerreiter.bmp", 350, 72, "Register");
+    // The column base sheet.
+    add("stahl/profil_edit.bmp", 4 * 144, 22, kKnopf, bearbeitenKnopf);
+    add("stahl/profiltypen.bmp", 80, 180, kWeiss, profiltypen);
+    // The typified sections: 351 x 284 from (0, 5) of the dimensions page, the fields on them.
+    add("stahl/Typisiert_I_PROFIL.bmp", 351, 284, kWeiss, typisiertI);
+    add("stahl/Typisiert_MSH_PROFIL.bmp", 351, 284, kWeiss, typisiertMSH);
+    add("stahl/Typisiert_R_PROFIL.bmp", 351, 284, kWeiss, typisiertRohr);
+    add("stahl/LastFplTabKopf.bmp", 741, 146, kHell, stahlLastKopf);
+    add("stahl/specbutts.bmp", 300, 204, {192, 192, 192}, stahlMenue);
+    add("stahl/registerreiter.bmp", 7 * 51, 45, {192, 192, 192}, stahlRegister);
     tafel("tools/bemop_fyk.bmp", 217, 142, "Stahlspannung fyk");
     tafel("tools/bemop_fcd.bmp", 221, 193, "Betonspannung fcd");
     for (const char* n :
@@ -867,6 +1283,8 @@ int main(int argc, char** argv) {
     }
     int fehler = 0;
     for (const Bild& b : bilder()) {
+        gBildW = b.w;
+        gBildH = b.h;
         pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
         rechteck(0, 0, b.w + 2, b.h + 2, b.grund);
         pxView(0, 0, b.w - 1, b.h - 1);
