@@ -794,6 +794,79 @@ void stahlLastKopf(int w, int) {
     lastKoepfe(335, 128, kStuetzenKoepfe);
 }
 
+// ---- the material panels: stress-strain lines of the design ------------------------------------
+
+// A dashed line (for the values read off a diagram).
+void strichlinie(double x1, double y1, double x2, double y2, RGB c) {
+    const double l = std::hypot(x2 - x1, y2 - y1), ux = (x2 - x1) / l, uy = (y2 - y1) / l;
+    for (double s = 0; s < l; s += 6) {
+        const double e = std::min(s + 3, l);
+        linie(x1 + ux * s, y1 + uy * s, x1 + ux * e, y1 + uy * e, c);
+    }
+}
+
+// Axes of a diagram from the origin (x0, y0) to (x1, y1) with their arrows and labels.
+void diagrammAchsen(int x0, int y0, int x1, int y1, const char* ordinate, const char* oindex, const char* abszisse,
+                    const char* aindex) {
+    pfeil(x0, y0, x1, y0, kSchwarz, 1, 7);
+    pfeil(x0, y0, x0, y1, kSchwarz, 1, 7);
+    symbol(x0 + 5, y1 + 10, ordinate, oindex);
+    symbol(x1 - 14, y0 + 16, abszisse, aindex);
+}
+
+// Reinforcing steel: the rise with E_s up to f_yk, then the hardening up to f_tk at eps_su.
+void stahlArbeitslinie(int, int) {
+    const RGB linieFarbe{190, 0, 0};
+    const int x0 = 44, y0 = 118;
+    diagrammAchsen(x0, y0, 210, 8, "\xCC", "s", "\xBE", "s");
+    const int xy = 78, yy = 44, xu = 178, yu = 30;
+    linie(x0, y0, xy, yy, linieFarbe, 2);
+    linie(xy, yy, xu, yu, linieFarbe, 2);
+    strichlinie(x0, yy, xy, yy, kMasse);
+    strichlinie(x0, yu, xu, yu, kMasse);
+    strichlinie(xu, yu, xu, y0, kMasse);
+    symbol(6, yy + 4, "f", "yk", kMasse);
+    symbol(6, yu + 2, "f", "tk", kMasse);
+    symbol(xu - 10, y0 + 16, "\xBE", "su", kMasse);
+    // The slope triangle of the modulus.
+    linie(52, 100, 64, 100, kMasse);
+    linie(64, 100, 64, 82, kMasse);
+    symbol(68, 98, "E", "s", kMasse);
+}
+
+// Concrete: the parabola of exponent n up to eps_c2, the rectangle up to eps_cu2, its top
+// alpha * f_ck, and the secant of E_cm.
+void betonArbeitslinie(int, int) {
+    const RGB linieFarbe{190, 0, 0};
+    const int x0 = 40, y0 = 150;
+    diagrammAchsen(x0, y0, 214, 14, "\xCC", "c", "\xBE", "c");
+    const int xc2 = 116, xcu = 178, yf = 52, ytop = 34;
+    double px = x0, py = y0;
+    for (int i = 1; i <= 24; ++i) {
+        const double e = i / 24.0, s = 1 - std::pow(1 - e, 2.0);
+        const double x = x0 + e * (xc2 - x0), y = y0 - s * (y0 - yf);
+        linie(px, py, x, y, linieFarbe, 2);
+        px = x;
+        py = y;
+    }
+    linie(xc2, yf, xcu, yf, linieFarbe, 2);
+    linie(xcu, yf, xcu, y0, linieFarbe, 2);
+    strichlinie(x0, yf, xc2, yf, kMasse);
+    strichlinie(xc2, yf, xc2, y0, kMasse);
+    strichlinie(x0, ytop, xcu + 10, ytop, {120, 120, 120});
+    symbol(4, ytop + 4, "f", "ck", {90, 90, 90});
+    int w = symbol(4, yf + 14, "\xBA", "", kMasse);
+    symbol(4 + w + 2, yf + 14, "f", "ck", kMasse);
+    symbol(xc2 - 12, y0 + 16, "\xBE", "c2", kMasse);
+    symbol(xcu - 14, y0 + 16, "\xBE", "c2u", kMasse);
+    const int wp = text(122, 100, "Parabel, ", {90, 90, 90}, 4098);
+    symbol(122 + wp, 100, "n", "", kMasse);
+    // The secant modulus from the origin.
+    strichlinie(x0, y0, x0 + 36, y0 - 90, {0, 128, 0});
+    symbol(6, 124, "E", "cm", {0, 128, 0});
+    linie(32, 120, x0 + 10, y0 - 28, {0, 128, 0});
+}
+
 std::vector<Bild> bilder() {
     std::vector<Bild> b;
     auto add = [&](std::string pfad, int w, int h, RGB grund, std::function<void(int, int)> f, bool daten = false) {
@@ -1180,8 +1253,9 @@ std::vector<Bild> bilder() {
     add("stahl/LastFplTabKopf.bmp", 741, 146, kHell, stahlLastKopf);
     add("stahl/specbutts.bmp", 300, 204, {192, 192, 192}, stahlMenue);
     add("stahl/registerreiter.bmp", 7 * 51, 45, {192, 192, 192}, stahlRegister);
-    tafel("tools/bemop_fyk.bmp", 217, 142, "Stahlspannung fyk");
-    tafel("tools/bemop_fcd.bmp", 221, 193, "Betonspannung fcd");
+    // The material panels, on the colour they draw as transparent.
+    add("tools/bemop_fyk.bmp", 217, 142, {239, 253, 238}, stahlArbeitslinie);
+    add("tools/bemop_fcd.bmp", 221, 193, {239, 253, 238}, betonArbeitslinie);
     for (const char* n :
          {"NAD_Func1.bmp", "NAD_Func2a.bmp", "NAD_Func2b.bmp", "NAD_Func2c.bmp", "NAD_Func2d.bmp", "NAD_Func3a.bmp",
           "NAD_Func3b.bmp", "NAD_Func4.bmp", "NAD_Func5.bmp", "NAD_Func6.bmp", "NAD_Func7.bmp", "NAD_Func8.bmp"})
