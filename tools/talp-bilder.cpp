@@ -131,12 +131,17 @@ struct Schraeg {
 void quader(double x, double y, double b, double h, double tx, double ty, RGB oben = kBetonOben, RGB vorn = kBetonVorn,
             RGB seite = kBetonSeite) {
     flaeche({x, x + b, x + b + tx, x + tx}, {y - h, y - h, y - h - ty, y - h - ty}, oben, kSchwarz);
-    flaeche({x + b, x + b + tx, x + b + tx, x + b}, {y, y - ty, y - h - ty, y - h}, seite, kSchwarz);
+    // The side face seen: the right one when the depth goes back to the right, else the left one.
+    const double xs = tx >= 0 ? x + b : x;
+    flaeche({xs, xs + tx, xs + tx, xs}, {y, y - ty, y - h - ty, y - h}, seite, kSchwarz);
     flaeche({x, x + b, x + b, x}, {y, y, y - h, y - h}, vorn, kSchwarz);
 }
 
-// The plate of the single footing: front edge at y = 300, 300 wide, 55 high, depth (110, -85).
-constexpr double kPx = 70, kPy = 300, kPa = 300, kPh = 55, kDx = 110, kDy = 85;
+// The plate of the single footing: front edge at y = 318 from x = 100, 250 wide, 50 high, its
+// depth going back to the left (the fields of the plate page stand around it: the plate's width a
+// below the front edge, its height h right of the front, its depth b right of the top face, the
+// column's position left of the plate, the column's size over its head).
+constexpr double kPx = 100, kPy = 318, kPa = 250, kPh = 50, kDx = -70, kDy = 60;
 // Centre of the top face.
 constexpr double kMx = kPx + kPa / 2 + kDx / 2, kMy = kPy - kPh - kDy / 2;
 
@@ -201,30 +206,25 @@ void stahlstuetze() {
 
 // The strip footing: a strip 400 wide along x, the wall along x in the middle of its width.
 // art 0: through wall; 1: wall end; 2: wall gap.
-void streifen(int art) {
-    const double x = 40, y = 300, a = 340, h = 55;
-    quader(x, y, a, h, kDx, kDy);
-    const double f = 0.26, wy = y - h - (0.5 - f / 2) * kDy, wx = x + (0.5 - f / 2) * kDx, wh = 120;
-    auto wand = [&](double von, double bis) { quader(wx + von, wy, bis - von, wh, f * kDx, f * kDy); };
-    if (art == 1) {
-        wand(0, 210);
-    } else if (art == 2) {
-        wand(0, 120);
-        wand(210, a);
-    } else {
-        wand(0, a);
-    }
-}
+// The strip footing: the strip along x with its depth going back to the right, the wall along
+// x in the middle of the strip's width. art 0: through wall; 1: wall end; 2: wall gap.
+constexpr double kSx = 40, kSy = 318, kSa = 360, kSh = 45, kSdx = 90, kSdy = 75;
+constexpr double kWf = 0.26, kWh = 120;
+constexpr double kWx = kSx + (0.5 - kWf / 2) * kSdx, kWy = kSy - kSh - (0.5 - kWf / 2) * kSdy;
+// Where the wall ends short of the strip's left end, and the gap.
+constexpr double kWandende = 70, kLueckeVon = 258, kLueckeBis = 318;
 
-void streifenMasse(int art) {
-    const double x = 40, y = 300, a = 340, h = 55;
-    // The width b along the depth at the left end, the height h at the front.
-    mass(x - 14, y - h + 4, x - 14 + kDx, y - h - kDy + 4, "b", nullptr, -30, 6);
-    mass(x + a + 14, y, x + a + 14, y - h, "h", nullptr, 8, 6);
-    const double f = 0.26, wx = x + (0.5 - f / 2) * kDx, wy = y - h - (0.5 - f / 2) * kDy;
-    mass(wx - 10, wy - 120 - 4, wx - 10 + f * kDx, wy - 120 - f * kDy - 4, "d", nullptr, -22, -4);
-    if (art == 1) mass(wx + 210, wy - 130 - f * kDy, wx + a, wy - 130 - f * kDy, "a", "R", -6, -8);
-    if (art == 2) mass(wx + 120, wy - 130 - f * kDy, wx + 210, wy - 130 - f * kDy, "l", "L", -6, -8);
+void streifen(int art) {
+    quader(kSx, kSy, kSa, kSh, kSdx, kSdy);
+    auto wand = [&](double von, double bis) { quader(kWx + von, kWy, bis - von, kWh, kWf * kSdx, kWf * kSdy); };
+    if (art == 1) {
+        wand(kWandende, kSa);
+    } else if (art == 2) {
+        wand(0, kLueckeVon);
+        wand(kLueckeBis, kSa);
+    } else {
+        wand(0, kSa);
+    }
 }
 
 // ---- the pictures ----------------------------------------------------------------------------
@@ -867,6 +867,85 @@ void betonArbeitslinie(int, int) {
     linie(32, 120, x0 + 10, y0 - 28, {0, 128, 0});
 }
 
+// ---- the fields of the plate page -------------------------------------------------------------
+
+// A field of the plate page: its top left corner on the sheet and its width. The page draws the
+// layers of its picture from their row 20 at (14, 73) of the sheet, so a field covers the picture
+// from (x - 14, y - 53), 19 rows high.
+struct PlattenFeld {
+    int x, y, w;
+};
+constexpr PlattenFeld kPfBx{101, 109, 47}, kPfBy{275, 110, 47}, kPfLx{52, 189, 57}, kPfLy{22, 337, 57},
+    kPfA{282, 389, 57}, kPfB{343, 223, 57}, kPfH{377, 312, 47};
+int pfLinks(PlattenFeld f) { return f.x - 14; }
+int pfRechts(PlattenFeld f) { return f.x - 14 + f.w; }
+int pfOben(PlattenFeld f) { return f.y - 53; }
+int pfUnten(PlattenFeld f) { return f.y - 53 + 19; }
+// The symbol of a field beside it, right or left.
+void plattenSymbol(PlattenFeld f, const char* s, const char* index, bool rechts) {
+    const int y = pfUnten(f) - 5;
+    if (rechts) {
+        symbol(pfRechts(f) + 5, y, s, index, kMasse);
+        return;
+    }
+    pxSFnt(4096 | 0x10000);
+    int xs[4], ys[4];
+    pxQTxX(s, xs, ys);
+    int w = xs[1] - xs[0];
+    if (index && *index) {
+        pxSFnt(4098);
+        pxQTxX(index, xs, ys);
+        w += xs[1] - xs[0] + 1;
+    }
+    symbol(pfLinks(f) - w - 5, y, s, index, kMasse);
+}
+
+// The fields of the strip footing's page: the page draws its pictures 30 pixels further right.
+constexpr PlattenFeld kSfLuecke{390 - 30, 330, 47}, kSfDickeEnde{130 - 30, 125, 47}, kSfDicke{85 - 30, 140, 47},
+    kSfEnde{52 - 30, 189, 57}, kSfLage{22 - 30, 245, 57}, kSfB{50 - 30, 370, 57}, kSfH{225 - 30, 385, 47};
+
+void streifenMasse(int art) {
+    const double yt = kSy - kSh;
+    // b and the wall's position y_W along the strip's left top edge, outside it.
+    const double l = std::hypot(kSdx, kSdy), nx = -kSdy / l, ny = -kSdx / l;
+    mass(kSx + 24 * nx, yt + 24 * ny, kSx + kSdx + 24 * nx, yt - kSdy + 24 * ny, "", nullptr, 0, 0);
+    linie(kSx + 24 * nx, yt + 24 * ny + 4, pfLinks(kSfB) + 20, pfOben(kSfB) - 1, kMasse);
+    plattenSymbol(kSfB, "b", nullptr, true);
+    mass(kSx + 10 * nx, yt + 10 * ny, kSx + kSdx / 2 + 10 * nx, yt - kSdy / 2 + 10 * ny, "", nullptr, 0, 0);
+    linie(kSx + kSdx / 4 + 10 * nx, yt - kSdy / 4 + 10 * ny, pfRechts(kSfLage) - 4, pfUnten(kSfLage) + 1, kMasse);
+    plattenSymbol(kSfLage, "y", "W", true);
+    strichlinie(kSx + kSdx / 2, yt - kSdy / 2, kWx + (art == 1 ? kWandende : 0), yt - kSdy / 2, kMasse);
+    // h on the front face, its field under it.
+    const double xh = pfLinks(kSfH) - 6;
+    mass(xh, kSy, xh, yt, "", nullptr, 0, 0);
+    linie(xh, kSy, pfLinks(kSfH) + 4, pfOben(kSfH) - 1, kMasse);
+    plattenSymbol(kSfH, "h", nullptr, true);
+    // The wall's thickness d across its top near the left end.
+    const double xd = kWx + (art == 1 ? kWandende : 0) + 24, yd = kWy - kWh;
+    mass(xd, yd, xd + kWf * kSdx, yd - kWf * kSdy, "", nullptr, 0, 0);
+    const PlattenFeld fd = art == 1 ? kSfDickeEnde : kSfDicke;
+    if (art == 1)
+        linie(xd + kWf * kSdx / 2, yd - kWf * kSdy / 2, pfLinks(fd) + 20, pfUnten(fd) + 1, kMasse);
+    else
+        linie(xd + kWf * kSdx / 2, yd - kWf * kSdy / 2, pfRechts(fd) + 1, (pfOben(fd) + pfUnten(fd)) / 2, kMasse);
+    plattenSymbol(fd, "d", nullptr, art != 1);
+    if (art == 1) {
+        // a_R from the strip's left end to the wall's end, above the strip.
+        const double y = pfUnten(kSfEnde) - 8;
+        linie(kWx, kWy, kWx, y - 4, kMasse);
+        linie(kWx + kWandende, kWy - kWh, kWx + kWandende, y - 4, kMasse);
+        mass(kWx, y, kWx + kWandende, y, "", nullptr, 0, 0);
+        symbol(static_cast<int>(kWx + kWandende / 2 - 8), static_cast<int>(y - 6), "a", "R", kMasse);
+    }
+    if (art == 2) {
+        // l_L along the gap at the wall's foot, led down to its field.
+        const double y = kWy + 8;
+        mass(kWx + kLueckeVon, y, kWx + kLueckeBis, y, "", nullptr, 0, 0);
+        linie(kWx + (kLueckeVon + kLueckeBis) / 2, y, pfLinks(kSfLuecke) + 10, pfOben(kSfLuecke) - 1, kMasse);
+        plattenSymbol(kSfLuecke, "l", "L", true);
+    }
+}
+
 std::vector<Bild> bilder() {
     std::vector<Bild> b;
     auto add = [&](std::string pfad, int w, int h, RGB grund, std::function<void(int, int)> f, bool daten = false) {
@@ -887,35 +966,61 @@ std::vector<Bild> bilder() {
     });
     add("PlatteRechteck.bmp", W, H, kWeiss, [](int, int) { platte(); });
     add("PlatteRechteckAbmessungen.bmp", W, H, kWeiss, [](int, int) {
-        mass(kPx, kPy + 16, kPx + kPa, kPy + 16, "a", nullptr, -70, 18);
-        mass(kPx + kPa + 16, kPy, kPx + kPa + 16 + kDx, kPy - kDy, "b", nullptr, 14, 6);
-        mass(kPx - 14, kPy, kPx - 14, kPy - kPh, "h", nullptr, -18, 6);
+        // a under the front edge, h at the front's right edge, b beside the top face's right edge.
+        const double yt = kPy - kPh;
+        for (const double x : {kPx, kPx + kPa}) linie(x, kPy + 4, x, kPy + 18, kMasse);
+        mass(kPx, kPy + 14, kPx + kPa, kPy + 14, "", nullptr, 0, 0);
+        plattenSymbol(kPfA, "a", nullptr, false);
+        for (const double y : {yt, kPy}) linie(kPx + kPa + 4, y, kPx + kPa + 14, y, kMasse);
+        mass(kPx + kPa + 8, kPy, kPx + kPa + 8, yt, "", nullptr, 0, 0);
+        plattenSymbol(kPfH, "h", nullptr, true);
+        const double nx = 0.65 * 10, ny = -0.76 * 10;
+        mass(kPx + kPa + nx, yt + ny, kPx + kPa + kDx + nx, yt - kDy + ny, "", nullptr, 0, 0);
+        linie(pfLinks(kPfB) + 10, pfUnten(kPfB) + 1, kPx + kPa + 0.5 * kDx + nx, yt - 0.5 * kDy + ny, kMasse);
+        plattenSymbol(kPfB, "b", nullptr, true);
     });
     add("PositionStuetze.bmp", W, H, kWeiss, [](int, int) {
-        // From the corner at the origin: x along the front edge, y along the depth.
-        const double ox = kPx, oy = kPy - kPh;
-        for (int i = 0; i < 30; i += 2) {
-            const double t0 = i / 30.0, t1 = (i + 1) / 30.0;
-            linie(ox + (kMx - kDx / 2 - ox) * t0, oy, ox + (kMx - kDx / 2 - ox) * t1, oy, kMasse);
-            linie(kMx - kDx / 2 + kDx / 2 * t0, oy - kDy / 2 * t0, kMx - kDx / 2 + kDx / 2 * t1, oy - kDy / 2 * t1,
-                  kMasse);
-        }
-        symbol(static_cast<int>((ox + kMx - kDx / 2) / 2), static_cast<int>(oy - 4), "x", "St", kMasse);
-        symbol(static_cast<int>(kMx - kDx / 4 + 6), static_cast<int>(oy - kDy / 4 + 4), "y", "St", kMasse);
-        pfeil(ox - 30, oy + 40, ox + 10, oy + 40, kSchwarz);
-        pfeil(ox - 30, oy + 40, ox - 30 + 0.3 * kDx, oy + 40 - 0.3 * kDy, kSchwarz);
-        text(static_cast<int>(ox + 14), static_cast<int>(oy + 44), "x");
-        text(static_cast<int>(ox - 30 + 0.3 * kDx + 4), static_cast<int>(oy + 40 - 0.3 * kDy), "y");
+        // The column's axis is at x_St from the plate's left edge (measured along the back edge)
+        // and at y_St from its front edge (measured along the left edge); the axes at the corner.
+        const double yt = kPy - kPh, xh = kMx - kDx / 2, yh = kMy - kDy / 2;
+        strichlinie(kMx, kMy, xh, yh, kMasse);
+        strichlinie(kMx, kMy, kPx + kDx / 2, kMy, kMasse);
+        for (const double x : {kPx + kDx, xh}) linie(x, yh - 2, x, yh - 40, kMasse);
+        mass(kPx + kDx, yh - 34, xh, yh - 34, "", nullptr, 0, 0);
+        plattenSymbol(kPfLx, "x", "St", true);
+        const double nx = 0.65 * 9, ny = -0.76 * 9;
+        mass(kPx + nx, yt + ny, kPx + kDx / 2 + nx, kMy + ny, "", nullptr, 0, 0);
+        linie(pfLinks(kPfLy) + 40, pfOben(kPfLy) - 1, kPx + kDx / 4 + nx, (yt + kMy) / 2 + ny, kMasse);
+        plattenSymbol(kPfLy, "y", "St", true);
+        const double ox = 44, oy = kPy + 28;
+        pfeil(ox, oy, ox + 30, oy, kSchwarz);
+        pfeil(ox, oy, ox + 0.4 * kDx, oy - 0.4 * kDy, kSchwarz);
+        text(static_cast<int>(ox + 34), static_cast<int>(oy + 4), "x");
+        text(static_cast<int>(ox + 0.4 * kDx - 10), static_cast<int>(oy - 0.4 * kDy + 4), "y");
     });
     add("StuetzeRechteck.bmp", W, H, kWeiss, [](int, int) { stuetzeRechteck(kMy, 165); });
     add("StuetzeRechteckAbmessungen.bmp", W, H, kWeiss, [](int, int) {
+        // b_x along the head's back edge, b_y beside its right edge.
         const double b = 64, f = 0.3, x = kMx - b / 2 - f * kDx / 2, y = kMy + f * kDy / 2 - 165;
-        mass(x, y - 14, x + b, y - 14, "b", "x", -10, -8);
-        mass(x + b + 12, y, x + b + 12 + f * kDx, y - f * kDy, "b", "y", 10, 4);
+        const double xb = x + f * kDx, yb = y - f * kDy;
+        for (const double xx : {xb, xb + b}) linie(xx, yb - 2, xx, yb - 14, kMasse);
+        mass(xb, yb - 10, xb + b, yb - 10, "", nullptr, 0, 0);
+        linie(pfRechts(kPfBx) + 1, (pfOben(kPfBx) + pfUnten(kPfBx)) / 2, xb - 4, yb - 10, kMasse);
+        plattenSymbol(kPfBx, "b", "x", false);
+        const double nx = 0.65 * 10, ny = -0.76 * 10;
+        mass(x + b + nx, y + ny, xb + b + nx, yb + ny, "", nullptr, 0, 0);
+        linie(pfLinks(kPfBy) - 1, (pfOben(kPfBy) + pfUnten(kPfBy)) / 2, x + b + f * kDx / 2 + nx + 3,
+              y - f * kDy / 2 + ny, kMasse);
+        plattenSymbol(kPfBy, "b", "y", true);
     });
     add("StuetzeKreis.bmp", W, H, kWeiss, [](int, int) { zylinder(kMx, kMy, 36, 165); });
-    add("StuetzeKreisAbmessungen.bmp", W, H, kWeiss,
-        [](int, int) { mass(kMx - 36, kMy - 165 - 26, kMx + 36, kMy - 165 - 26, "D", nullptr, -6, -8); });
+    add("StuetzeKreisAbmessungen.bmp", W, H, kWeiss, [](int, int) {
+        const double y = kMy - 165 - 24;
+        for (const double x : {kMx - 36, kMx + 36}) linie(x, y + 16, x, y - 4, kMasse);
+        mass(kMx - 36, y, kMx + 36, y, "", nullptr, 0, 0);
+        linie(pfRechts(kPfBx) + 1, (pfOben(kPfBx) + pfUnten(kPfBx)) / 2, kMx - 40, y, kMasse);
+        plattenSymbol(kPfBx, "D", nullptr, false);
+    });
     add("StuetzeKoecher.bmp", W, H, kWeiss, [](int, int) {
         koecher();
         stuetzeRechteck(kMy - 60, 120);
