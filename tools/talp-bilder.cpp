@@ -946,6 +946,244 @@ void streifenMasse(int art) {
     }
 }
 
+// ---- the national annex editor: formula pictures ----------------------------------------------
+
+// A formula line from x on the baseline y: plain text in the normal font, "_{...}" an index and
+// "^{...}" an exponent in the small font, "@x" the annex value x in bold; returns the width.
+int formel(int x, int y, const std::string& f, RGB c = kSchwarz) {
+    int cx = x;
+    std::string stueck;
+    auto schreib = [&](int font, int dy) {
+        if (stueck.empty()) return;
+        cx += text(cx, y + dy, stueck.c_str(), c, font);
+        stueck.clear();
+    };
+    for (std::size_t i = 0; i < f.size(); ++i) {
+        if (f[i] == '@' && i + 1 < f.size()) {
+            // The annex value, in bold and in the colour of the fields' symbols.
+            schreib(4096, 0);
+            stueck = f.substr(i + 1, 1);
+            cx += text(cx, y, stueck.c_str(), kMasse, 4096 | 0x10000);
+            stueck.clear();
+            ++i;
+        } else if ((f[i] == '_' || f[i] == '^') && i + 1 < f.size() && f[i + 1] == '{') {
+            schreib(4096, 0);
+            const std::size_t e = f.find('}', i + 2);
+            stueck = f.substr(i + 2, e - i - 2);
+            schreib(4098, f[i] == '_' ? 4 : -6);
+            cx += 1;
+            i = e;
+        } else {
+            stueck += f[i];
+        }
+    }
+    schreib(4096, 0);
+    return cx - x;
+}
+
+// A formula picture of the annex editor: 177 x 41 on white (the editor's cells show through),
+// the formula of the parameter as a function of the annex value x, one or two lines.
+void formelBild(const std::string& zeile1, const std::string& zeile2) {
+    if (zeile2.empty()) {
+        formel(4, 25, zeile1);
+    } else {
+        formel(4, 16, zeile1);
+        formel(4, 35, zeile2);
+    }
+}
+
+// The EC0 factor tables under the fields of the load-factor editor (381 x 1500 on white): the
+// texts and lines of the tables; the editor sets the value fields on the rows' baselines, the
+// factor pairs at x 262 and 321, the combination factors at x 231, 281 and 331.
+void ec0Tafeln(int w, int) {
+    const RGB band{205, 254, 244}, zeile{234, 255, 251}, linieGrau{130, 130, 130};
+    const char* arten[7] = {"ständige Lasten", "veränderliche Lasten", "Flüssigkeitsdruck/Maschinenlasten",
+                            "Zwang",           "Vorspannung",          "außergewöhnliche Einwirkungen",
+                            "Erdbeben"};
+    auto kopf = [&](int y, const char* z1, const char* z2) {
+        rechteck(4, y, w - 5, y + 36, band);
+        text(10, y + 15, z1, kSchwarz, 4096 | 0x10000);
+        text(10, y + 31, z2, kSchwarz, 4096 | 0x10000);
+    };
+    auto tabelle = [&](int y0, const char* z1, const char* z2, const std::vector<std::pair<int, int>>& zeilen) {
+        // y0: the baseline of the first row; the head two rows above it.
+        kopf(y0 - 84, z1, z2);
+        text(10, y0 - 26, "Einwirkungsart", {60, 60, 60}, 4098);
+        symbol(264, y0 - 26, "\xC0", "F,sup");
+        symbol(323, y0 - 26, "\xC0", "F,inf");
+        linie(4, y0 - 19, w - 5, y0 - 19, linieGrau);
+        for (const auto& [art, y] : zeilen) {
+            if (art % 2 == 0) rechteck(4, y - 15, w - 5, y + 6, zeile);
+            text(10, y, arten[art], kSchwarz, art == 2 ? 4098 : 4096);
+            linie(4, y + 7, w - 5, y + 7, {200, 220, 215});
+        }
+        linie(250, y0 - 40, 250, zeilen.back().second + 7, linieGrau);
+        linie(312, y0 - 40, 312, zeilen.back().second + 7, linieGrau);
+    };
+    tabelle(94, "Bemessungssituation:", "ständig und vorübergehend", {{0, 94}, {1, 116}, {2, 138}, {3, 160}, {4, 182}});
+    tabelle(339, "Bemessungssituation:", "außergewöhnlich",
+            {{0, 339}, {1, 361}, {2, 383}, {3, 405}, {4, 427}, {5, 449}});
+    tabelle(583, "Bemessungssituation:", "Erdbeben",
+            {{0, 583}, {1, 605}, {2, 627}, {3, 649}, {4, 671}, {5, 693}, {6, 715}});
+    // The seismic situation has no factor for accidental actions.
+    text(276, 693, "-", {120, 120, 120});
+    text(335, 693, "-", {120, 120, 120});
+    tabelle(831, "Gebrauchstauglichkeits- und", "Ermüdungsnachweise",
+            {{0, 831}, {1, 853}, {2, 875}, {3, 897}, {4, 919}});
+    // The combination factors per category of variable action.
+    const int y0 = 1083;
+    kopf(y0 - 110, "Kombinationsbeiwerte", "veränderlicher Einwirkungen");
+    text(10, y0 - 48, "Einwirkung", {60, 60, 60}, 4098);
+    text(168, y0 - 48, "Kategorie", {60, 60, 60}, 4098);
+    symbol(234, y0 - 48, "\xB8", "0");
+    symbol(284, y0 - 48, "\xB8", "1");
+    symbol(334, y0 - 48, "\xB8", "2");
+    linie(4, y0 - 41, w - 5, y0 - 41, linieGrau);
+    const char* gruppen[3] = {"Nutzlasten im Hochbau", "Verkehrs- und Dachlasten", "weitere Einwirkungen"};
+    const int gruppenY[3] = {1061, 1149, 1237};
+    for (int g = 0; g < 3; ++g) text(10, gruppenY[g], gruppen[g], kSchwarz, 4098 | 0x10000);
+    const char* kategorie[12] = {"Wohn-, Büroräume",
+                                 "Versammlungs-, Verkaufsräume",
+                                 "Lagerräume",
+                                 "Fahrzeuge bis 30 kN",
+                                 "Fahrzeuge bis 160 kN",
+                                 "Dächer",
+                                 "Schnee/Eis bis 1000 m ü.NN",
+                                 "Schnee/Eis über 1000 m ü.NN",
+                                 "Wind",
+                                 "Temperatur",
+                                 "Baugrundsetzungen",
+                                 "sonstige Einwirkungen"};
+    const char* buchstabe[6] = {"A, B", "C, D", "E", "F", "G", "H"};
+    const int ky[12] = {1083, 1105, 1127, 1171, 1193, 1215, 1259, 1281, 1303, 1325, 1347, 1369};
+    for (int k = 0; k < 12; ++k) {
+        if (k % 2 == 0) rechteck(4, ky[k] - 15, w - 5, ky[k] + 6, zeile);
+        text(10, ky[k], kategorie[k], kSchwarz, 4098);
+        if (k < 6) text(188, ky[k], buchstabe[k], kSchwarz, 4098);
+        linie(4, ky[k] + 7, w - 5, ky[k] + 7, {200, 220, 215});
+    }
+    for (const int x : {220, 270, 320}) linie(x, y0 - 62, x, ky[11] + 7, linieGrau);
+    text(8, 1405, "Anmerkung:", kSchwarz, 4098 | 0x10000);
+    text(8, 1421, "Flüssigkeitsdruck/Maschinenlasten, Zwang sowie", kSchwarz, 4098);
+    text(8, 1435, "Baugrundsetzungen, sonstige Einwirkungen sind", kSchwarz, 4098);
+    text(8, 1449, "nicht Teil der EN 1990 (Eurocode).", kSchwarz, 4098);
+}
+
+// The EC5 editor's bands (376 x 945 on the colour the editor draws as transparent): each band
+// holds the texts and lines of its section; the editor sets its fields, radio items and check
+// box on them. Band tops: 1 kmod 0, 2 table NA.1 142, 3 kdef 244, 4 deflection limits 310,
+// 5 material factors 418, 6 crack factor 540, 7 third serviceability check 700, 8 fire 832.
+void ec5Baender(int, int) {
+    const RGB band{205, 254, 244}, zeile{234, 255, 251}, grau{130, 130, 130};
+    auto klein = [](int x, int y, const char* t) { text(x, y, t, kSchwarz, 4098); };
+    // The head of the service classes over the field columns from x0, 54 apart.
+    auto nutzungsklassen = [&](int y0, int x0) {
+        rechteck(2, y0 + 2, 366, y0 + 22, band);
+        for (int n = 0; n < 3; ++n) klein(x0 + 54 * n, y0 + 17, n == 0 ? "NKL 1" : n == 1 ? "NKL 2" : "NKL 3");
+        klein(250, y0 + 17, "Nutzungsklasse");
+        linie(2, y0 + 22, 366, y0 + 22, grau);
+    };
+    // 1 kmod: the classes of load duration, the fields at x 78, 132, 186 on rows 40 + 18 k.
+    nutzungsklassen(0, 60);
+    klein(6, 17, "KLED");
+    const char* kled[5] = {"ständig", "lang", "mittel", "kurz", "sehr kurz"};
+    for (int k = 0; k < 5; ++k) {
+        if (k % 2 == 0) rechteck(2, 40 + 18 * k - 12, 366, 40 + 18 * k + 5, zeile);
+        klein(6, 40 + 18 * k, kled[k]);
+    }
+    symbol(250, 80, "k", "mod");
+    klein(250, 96, "Vollholz, BSH");
+    // 2 table NA.1, index (b): the check box at (10, 75).
+    {
+        const int y0 = 142;
+        rechteck(2, y0 + 2, 366, y0 + 56, zeile);
+        klein(6, y0 + 18, "Klassen der Lasteinwirkungsdauer für Einwirkungen");
+        klein(6, y0 + 32, "mit dem Index (b) der Tab. NA.1 (z. B. Schnee");
+        klein(6, y0 + 46, "in Höhenlagen): Zuordnung nach NA anwenden");
+        klein(30, y0 + 75, "Index (b) nach Tab. NA.1 anwenden");
+    }
+    // 3 kdef: fields at x 76, 130, 184 on row 48.
+    nutzungsklassen(244, 58);
+    symbol(6, 244 + 48, "k", "def");
+    klein(250, 244 + 48, "Vollholz, BSH");
+    // 4 deflection limits: span divisors at x 90 (beam) and 154 (cantilever) on rows 50 + 21 i.
+    {
+        const int y0 = 310;
+        rechteck(2, y0 + 2, 366, y0 + 34, band);
+        klein(6, y0 + 28, "Durchbiegung");
+        klein(76, y0 + 15, "Träger");
+        klein(140, y0 + 15, "Kragträger");
+        klein(76, y0 + 28, "w \xF3 l / ...");
+        klein(140, y0 + 28, "w \xF3 l / ...");
+        linie(2, y0 + 34, 366, y0 + 34, grau);
+        const char* w[3][2] = {{"w", "inst"}, {"w", "fin - wG,inst"}, {"w", "net,fin"}};
+        for (int i = 0; i < 3; ++i) {
+            const int y = y0 + 50 + 21 * i;
+            if (i % 2 == 0) rechteck(2, y - 13, 366, y + 6, zeile);
+            symbol(6, y, w[i][0], w[i][1]);
+            klein(76, y, "l /");
+            klein(140, y, "l /");
+        }
+        klein(220, y0 + 71, "Enddurchbiegung");
+        klein(220, y0 + 92, "ohne Überhöhung");
+    }
+    // 5 material factors: fields at x 185 on rows 36, 58 and 112.
+    {
+        const int y0 = 418;
+        rechteck(2, y0 + 2, 366, y0 + 20, band);
+        klein(6, y0 + 15, "Bemessungssituation");
+        klein(120, y0 + 15, "Holzart");
+        symbol(186, y0 + 15, "\xC0", "M");
+        linie(2, y0 + 20, 366, y0 + 20, grau);
+        rechteck(2, y0 + 24, 366, y0 + 66, zeile);
+        klein(6, y0 + 36, "ständig und");
+        klein(6, y0 + 50, "vorübergehend");
+        klein(120, y0 + 36, "Vollholz");
+        klein(120, y0 + 58, "Brettschichtholz");
+        linie(2, y0 + 66, 366, y0 + 66, {200, 220, 215});
+        klein(6, y0 + 112, "außergewöhnlich");
+        klein(120, y0 + 112, "alle Arten");
+        linie(116, y0 + 20, 116, y0 + 120, grau);
+        linie(176, y0 + 20, 176, y0 + 120, grau);
+    }
+    // 6 crack factor: radio items at (10, 30) and (10, 100), the factors at x 171 on rows 52, 72.
+    {
+        const int y0 = 540;
+        klein(30, y0 + 30, "nach DIN EN 1995-1-1, 6.1.7 (2):");
+        const char* z[2] = {"Voll- und Brettschichtholz", "andere Holzwerkstoffe"};
+        for (int i = 0; i < 2; ++i) {
+            const int y = y0 + 52 + 20 * i;
+            symbol(120, y, "k", "cr");
+            text(150, y, "=", kSchwarz);
+            klein(214, y, z[i]);
+        }
+        klein(30, y0 + 100, "nach NA-DE:");
+        const char* na[4] = {"k cr = 2,0/f v,k  für Nadelholz", "k cr = 0,67  für Laubholz",
+                             "k cr = 2,5/f v,k  für Brettschichtholz", "k cr = 1,0  sonst"};
+        for (int i = 0; i < 4; ++i) klein(46, y0 + 114 + 11 * i, na[i]);
+    }
+    // 7 third partial check of serviceability: radio items at (10, 40) and (10, 90).
+    {
+        const int y0 = 700;
+        klein(6, y0 + 18, "Nachweis der Enddurchbiegung w net,fin:");
+        klein(30, y0 + 40, "w net,fin = w fin - w c");
+        klein(30, y0 + 54, "(mit Überhöhung w c)");
+        klein(30, y0 + 90, "w net,fin = w fin");
+        klein(30, y0 + 104, "(ohne Überhöhung)");
+    }
+    // 8 fire: the factor at x 184 on row 35, radio items at (23, 84) and (23, 105).
+    {
+        const int y0 = 832;
+        rechteck(2, y0 + 20, 366, y0 + 44, zeile);
+        klein(6, y0 + 35, "Brandschutz");
+        klein(120, y0 + 35, "alle Arten");
+        symbol(150, y0 + 14, "\xC0", "M,fi");
+        klein(6, y0 + 66, "Bemessungsverfahren im Brandfall:");
+        klein(42, y0 + 84, "mit reduziertem Querschnitt");
+        klein(42, y0 + 105, "mit reduzierten Eigenschaften");
+    }
+}
+
 std::vector<Bild> bilder() {
     std::vector<Bild> b;
     auto add = [&](std::string pfad, int w, int h, RGB grund, std::function<void(int, int)> f, bool daten = false) {
@@ -1361,12 +1599,31 @@ std::vector<Bild> bilder() {
     // The material panels, on the colour they draw as transparent.
     add("tools/bemop_fyk.bmp", 217, 142, {239, 253, 238}, stahlArbeitslinie);
     add("tools/bemop_fcd.bmp", 221, 193, {239, 253, 238}, betonArbeitslinie);
-    for (const char* n :
-         {"NAD_Func1.bmp", "NAD_Func2a.bmp", "NAD_Func2b.bmp", "NAD_Func2c.bmp", "NAD_Func2d.bmp", "NAD_Func3a.bmp",
-          "NAD_Func3b.bmp", "NAD_Func4.bmp", "NAD_Func5.bmp", "NAD_Func6.bmp", "NAD_Func7.bmp", "NAD_Func8.bmp"})
-        tafel(std::string("NAD/") + n, 177, 41, n, "", true);
-    tafel("NAD/NAD-Kbws.bmp", 382, 1501, "Beiwerte", "", true);
-    tafel("NAD/EC5KarstNads.bmp", 382, 600, "EC5", "", true);
+    // The formulas beside the annex editor's choice groups ("= Funktion von x", "mit x ="): each
+    // parameter as the function of x that the annex sets (nu = \xC7, eta = \xC1, eps = \xBE,
+    // lambda = \xC5, rho = \xCB, theta = \xB0 of the symbol glyphs).
+    const std::pair<const char*, std::array<const char*, 2>> formeln[] = {
+        {"NAD_Func1.bmp", {"k_{2} = @x (0.6 + 0.0014/\xBE_{cu2})", "k_{4} = @x (0.6 + 0.0014/\xBE_{cu2})"}},
+        {"NAD_Func2a.bmp", {"\xC7_{min} = @x k^{3/2} f_{ck}^{1/2}", ""}},
+        {"NAD_Func2b.bmp", {"\xC7 = @x (1 - f_{ck}/250)", ""}},
+        {"NAD_Func2c.bmp", {"\xC7_{l,min} = @x k^{3/2} f_{lck}^{1/2}", ""}},
+        {"NAD_Func2d.bmp", {"\xC7_{l} = @x \xC1_{1} (1 - f_{lck}/250)", ""}},
+        {"NAD_Func3a.bmp", {"A_{s,min} = @x N_{Ed}/f_{yd}", "A_{s,min} \xF2 (min A_{s,min}) A_{c}"}},
+        {"NAD_Func3b.bmp", {"A_{s,vmin} = @x A_{c}", ""}},
+        {"NAD_Func4.bmp",
+         {"\xC5_{c} = \xC5_{c,u} + @x (\xC5_{c,o} - \xC5_{c,u})", "\xC5_{c,o}, \xC5_{c,u}: Grenzwerte (\xB0)"}},
+        {"NAD_Func5.bmp", {"A_{s,min} = @x f_{ctm}/f_{yk} b_{t} d", ""}},
+        {"NAD_Func6.bmp", {"\xCB_{w,min} = @x f_{ck}^{1/2}/f_{yk}", ""}},
+        {"NAD_Func7.bmp", {"\xC7_{1} = @x (1 - f_{ck}/250)", "\xC7_{1l} = @x \xC1_{1} (1 - f_{lck}/250)"}},
+        {"NAD_Func8.bmp", {"\xC5_{lim} = @x A B C / n^{1/2}", ""}},
+    };
+    for (const auto& [n, z] : formeln) {
+        const std::string z1 = z[0], z2 = z[1];
+        add(
+            std::string("NAD/") + n, 177, 41, kWeiss, [z1, z2](int, int) { formelBild(z1, z2); }, true);
+    }
+    add("NAD/NAD-Kbws.bmp", 382, 1501, kWeiss, ec0Tafeln, true);
+    add("NAD/EC5KarstNads.bmp", 376, 945, {255, 251, 240}, ec5Baender, true);
     add(
         "NAD/EuroFlags.bmp", 24 * 20, 18, kWeiss,
         [](int, int) {
