@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "boden/boden.h"
 #include "nad/inadmitgeliefert.h"
 #include "platform/brovwin.h"
 #include "platform/scripted.h"
@@ -1184,6 +1185,76 @@ void ec5Baender(int, int) {
     }
 }
 
+// ---- the layer table's head on the stability sheet ---------------------------------------------
+
+// The columns the foundation's soil profile shows (name, d, gamma, gamma', phi, c, E_m, delta_p,
+// K_pgh); the table lays them out by the soil library's column layout.
+constexpr std::array<int, 9> kSchichtSpalten = {1, 3, 4, 5, 6, 7, 19, 25, 29};
+
+// 712 x 209 from (30, 10) of the page; the table's rows start at y 225 of the page, their fields 45
+// pixels right of the table's left edge (x 30) at the columns of the layout. Above the column heads
+// a sketch of the layered ground under the footing and the meaning of the columns.
+void schichtKopf(int w, int) {
+    std::array<int, BODEN_SPALTEN> an{};
+    for (const int s : kSchichtSpalten) an[static_cast<std::size_t>(s)] = 1;
+    InitSpalten_BODEN_SCHICHT(an.data());
+    const int breite = SpaltenLayout_BODEN_SCHICHT(an.data());
+    // The sketch: ground surface, the footing embedded, three layers, the ground water level.
+    const int x0 = 8, x1 = 230, gok = 40;
+    const RGB schicht[3] = {{236, 222, 186}, {214, 196, 160}, {196, 182, 160}};
+    const int grenze[4] = {gok, 78, 118, 158};
+    for (int i = 0; i < 3; ++i) {
+        rechteck(x0, grenze[i], x1, grenze[i + 1], schicht[i]);
+        for (int y = grenze[i] + 4; y < grenze[i + 1]; y += 7)
+            for (int x = x0 + (y / 7 % 2) * 4 + 3; x < x1; x += 9) rechteck(x, y, x, y, {150, 130, 100});
+        linie(x0, grenze[i + 1], x1, grenze[i + 1], {120, 100, 70});
+        const std::string n = std::to_string(i + 1);
+        text(x1 - 40, grenze[i] + 22, ("Schicht " + n).c_str(), kSchwarz, 4098);
+    }
+    linie(x0, gok, x1, gok, {90, 70, 40}, 2);
+    rechteck(60, gok - 14, 150, gok + 18, kBetonVorn);
+    rahmen(60, gok - 14, 150, gok + 18, kSchwarz);
+    rechteck(96, 4, 114, gok - 14, kBetonOben);
+    rahmen(96, 4, 114, gok - 14, kSchwarz);
+    // The ground water under the first layer's top.
+    const int gw = 96;
+    linie(x0, gw, x1 - 60, gw, kBlau);
+    flaeche({30.0, 40.0, 35.0}, {gw - 8.0, gw - 8.0, gw - 1.0}, {0, 0, 255}, kBlau);
+    text(44, gw - 3, "GW", kBlau, 4098);
+    // Layer thicknesses.
+    for (int i = 1; i < 3; ++i) mass(x1 - 52, grenze[i], x1 - 52, grenze[i + 1], "d", nullptr, -14, 4);
+    text(160, gok - 4, "GOK", kSchwarz, 4098);
+    // The meaning of the columns.
+    int ly = 16;
+    for (const int s : kSchichtSpalten) {
+        if (s == 1) continue;
+        const BODEN_SPALTE& sp = Spalte_BODEN_SCHICHT(s);
+        symbol(258, ly, sp.Symbol.c_str(), sp.Index.c_str(), kMasse);
+        text(300, ly, sp.Text.c_str(), {60, 60, 60}, 4098);
+        ly += 18;
+    }
+    // The column heads over the fields: symbol, index and unit centred on each column.
+    rechteck(0, 168, w - 1, 208, kWeiss);
+    for (const int s : kSchichtSpalten) {
+        const BODEN_SPALTE& sp = Spalte_BODEN_SCHICHT(s);
+        const int mitte = 45 + SpaltenX_BODEN_SCHICHT(s) + SpaltenBreite_BODEN_SCHICHT(s) / 2;
+        pxSFnt(4096 | 0x10000);
+        int xs[4], ys[4];
+        pxQTxX(sp.Symbol.c_str(), xs, ys);
+        int sw = xs[1] - xs[0];
+        if (!sp.Index.empty()) {
+            pxSFnt(4098);
+            pxQTxX(sp.Index.c_str(), xs, ys);
+            sw += xs[1] - xs[0] + 1;
+        }
+        symbol(std::min(mitte - sw / 2, w - 2 - sw), 184, sp.Symbol.c_str(), sp.Index.c_str());
+        pxSFnt(4096);
+        pxQTxX(sp.Einheit.c_str(), xs, ys);
+        text(mitte - (xs[1] - xs[0]) / 2, 200, sp.Einheit.c_str(), {110, 110, 112});
+    }
+    linie(45, 206, 45 + breite, 206, kSchwarz);
+}
+
 std::vector<Bild> bilder() {
     std::vector<Bild> b;
     auto add = [&](std::string pfad, int w, int h, RGB grund, std::function<void(int, int)> f, bool daten = false) {
@@ -1451,7 +1522,7 @@ std::vector<Bild> bilder() {
         flaeche({10, 10, 70}, {10, 200, 200}, {200, 220, 240}, kMasse);
         symbol(30, 150, "e", "ph");
     });
-    tafel("tab_kopf_schichten.bmp", 712, 209, "Bodenschichten");
+    add("tab_kopf_schichten.bmp", 712, 209, kWeiss, schichtKopf);
     // The loads sheet.
     auto lastSeite = [](bool wand, const char* titel) {
         return [wand, titel](int w, int) {
