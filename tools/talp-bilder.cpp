@@ -1255,6 +1255,41 @@ void schichtKopf(int w, int) {
     linie(45, 206, 45 + breite, 206, kSchwarz);
 }
 
+// The head of the design-situation page of the loads sheet (741 x 146): on the right a footing
+// with the failure surface of the ground that the situations LF 1 to LF 3 are checked for, at the
+// bottom the heads of the rows' columns (name at 29, the boxes at 289, 349, 409).
+void bemessungssituationKopf(int, int) {
+    const int x0 = 470, gok = 60;
+    rechteck(x0, gok, x0 + 240, 112, kBoden);
+    linie(x0, gok, x0 + 240, gok, {120, 100, 70}, 2);
+    rechteck(x0 + 70, gok - 4, x0 + 150, gok + 16, kBetonVorn);
+    rahmen(x0 + 70, gok - 4, x0 + 150, gok + 16, kSchwarz);
+    rechteck(x0 + 100, 22, x0 + 120, gok - 4, kBetonOben);
+    rahmen(x0 + 100, 22, x0 + 120, gok - 4, kSchwarz);
+    pfeil(x0 + 110, 6, x0 + 110, 21, kLast, 2, 7);
+    pfeil(x0 + 70, 30, x0 + 99, 30, kLast, 2, 7);
+    // The failure surface under the footing.
+    std::vector<double> xs, ys;
+    for (int i = 0; i <= 20; ++i) {
+        const double t = i / 20.0;
+        xs.push_back(x0 + 70 + 140 * t);
+        ys.push_back(gok + 16 + 30 * std::sin(kPi * t) * (1 - 0.4 * t));
+    }
+    for (std::size_t i = 0; i + 1 < xs.size(); ++i) linie(xs[i], ys[i], xs[i + 1], ys[i + 1], kLast, 2);
+    linie(x0 + 210, gok + 16, x0 + 232, gok, kLast, 2);
+    text(x0 + 160, 40, "LF 1, LF 2, LF 3", kSchwarz, 4098);
+    // The table covers the picture from about row 136: the heads stand above it.
+    linie(25, 134, 440, 134, {150, 150, 150});
+    text(29, 131, "Lastfall", kSchwarz, 4098);
+    const char* lf[3] = {"LF 1", "LF 2", "LF 3"};
+    for (int i = 0; i < 3; ++i) {
+        pxSFnt(4098);
+        int xs4[4], ys4[4];
+        pxQTxX(lf[i], xs4, ys4);
+        text(295 + 60 * i - (xs4[1] - xs4[0]) / 2, 131, lf[i], kSchwarz, 4098);
+    }
+}
+
 std::vector<Bild> bilder() {
     std::vector<Bild> b;
     auto add = [&](std::string pfad, int w, int h, RGB grund, std::function<void(int, int)> f, bool daten = false) {
@@ -1569,7 +1604,7 @@ std::vector<Bild> bilder() {
     };
     add("LastEinzel.bmp", 741, 146, kHell, einzelSeite(false));
     add("LastLinie.bmp", 741, 146, kHell, einzelSeite(true));
-    tafel("LastBemsit.bmp", 741, 146, "Bemessungssituation für die Standsicherheitsnachweise", "standsicherheit");
+    add("LastBemsit.bmp", 741, 146, kHell, bemessungssituationKopf);
     // Buttons, switches and the pictures of the other sheets.
     add("switch_on.bmp", 13, 13, kWeiss, [](int, int) {
         rechteck(1, 3, 11, 9, {60, 150, 60});
