@@ -325,24 +325,6 @@ void hauptknoepfe(int, int) {
         }
 }
 
-// A picture whose content is a sketch with a caption: a light panel, the pictogram and the text.
-void panel(const char* titel, const char* was, int w, int h) {
-    rechteck(0, 0, w - 1, h - 1, kHell);
-    rahmen(0, 0, w - 1, h - 1, {150, 150, 150});
-    if (h > 40) piktogramm(was, w / 2 - 20, 4, 40, 36, false);
-    mitteText(2, h > 40 ? 40 : 0, w - 3, h - 3, titel, kSchwarz, 4098);
-}
-
-// Button sprites: frames 0 (inactive), 1 (normal), 2 (pressed) side by side, the row at y.
-void knopfSprite(int y, int w, int h, const char* beschriftung, RGB grund) {
-    for (int f = 0; f < 3; ++f) {
-        const int x = f * w;
-        rechteck(x, y, x + w - 1, y + h - 1, grund);
-        rahmen(x, y, x + w - 1, y + h - 1, f == 2 ? RGB{40, 40, 40} : RGB{130, 130, 130});
-        mitteText(x + 1, y + 1, x + w - 2, y + h - 2, beschriftung, f == 0 ? RGB{140, 140, 140} : kSchwarz, 4098);
-    }
-}
-
 // The heads of the load tables: a symbol with its index and the unit over each 64-pixel column.
 void lastKoepfe(int x0, int y, const std::vector<std::array<const char*, 3>>& spalten) {
     for (std::size_t k = 0; k < spalten.size(); ++k) {
@@ -1290,14 +1272,51 @@ void bemessungssituationKopf(int, int) {
     }
 }
 
+// A picture button of the annex dialogs: four frames (inactive, normal, under the pointer,
+// pressed) side by side from the row y, each w x h, with a glyph drawn into each frame.
+void nadKnopf(int y, int w, int h, const std::function<void(int x, int y, RGB farbe)>& glyphe) {
+    for (int f = 0; f < 4; ++f) {
+        const int x = f * w;
+        const RGB grund = f == 2 ? RGB{232, 232, 244} : f == 3 ? RGB{180, 180, 180} : kKnopf;
+        rechteck(x, y, x + w - 1, y + h - 1, grund);
+        rahmen(x, y, x + w - 1, y + h - 1, f == 3 ? RGB{60, 60, 60} : RGB{120, 120, 120});
+        if (f != 3) {
+            linie(x + 1, y + 1, x + w - 2, y + 1, kWeiss);
+            linie(x + 1, y + 1, x + 1, y + h - 2, kWeiss);
+        }
+        glyphe(x + (f == 3 ? 1 : 0), y + (f == 3 ? 1 : 0), f == 0 ? RGB{150, 150, 150} : kSchwarz);
+    }
+}
+
+void nadKnoepfe(int, int) {
+    // 435 cancel and 458 confirm (20 x 20), 587 edit the annex files and 598 choose an annex (24 x 12).
+    nadKnopf(435, 20, 20, [](int x, int y, RGB c) {
+        const RGB r = c.r == 0 ? kLast : c;
+        linie(x + 5, y + 5, x + 14, y + 14, r, 2);
+        linie(x + 14, y + 5, x + 5, y + 14, r, 2);
+    });
+    nadKnopf(458, 20, 20, [](int x, int y, RGB c) {
+        const RGB g = c.r == 0 ? RGB{0, 120, 0} : c;
+        linie(x + 4, y + 10, x + 8, y + 14, g, 2);
+        linie(x + 8, y + 14, x + 15, y + 5, g, 2);
+    });
+    nadKnopf(587, 24, 12, [](int x, int y, RGB c) {
+        // A sheet with a pencil: edit.
+        rechteck(x + 5, y + 2, x + 12, y + 9, kWeiss);
+        rahmen(x + 5, y + 2, x + 12, y + 9, c);
+        linie(x + 10, y + 8, x + 18, y + 2, c.r == 0 ? RGB{200, 120, 30} : c, 2);
+    });
+    nadKnopf(598, 24, 12, [](int x, int y, RGB c) {
+        // A list with the chosen entry: choose.
+        for (int i = 0; i < 3; ++i) linie(x + 5, y + 3 + 3 * i, x + 18, y + 3 + 3 * i, c);
+        rechteck(x + 4, y + 5, x + 19, y + 7, c.r == 0 ? kMasse : c);
+    });
+}
+
 std::vector<Bild> bilder() {
     std::vector<Bild> b;
     auto add = [&](std::string pfad, int w, int h, RGB grund, std::function<void(int, int)> f, bool daten = false) {
         b.push_back(Bild{std::move(pfad), daten, w, h, grund, std::move(f)});
-    };
-    auto tafel = [&](std::string pfad, int w, int h, const char* titel, const char* was = "", bool daten = false) {
-        add(
-            std::move(pfad), w, h, kHell, [titel, was](int ww, int hh) { panel(titel, was, ww, hh); }, daten);
     };
     // The main view and page 1 of the plate sheet: layers of 512 × 365 on white.
     const int W = 512, H = 365;
@@ -1675,23 +1694,72 @@ std::vector<Bild> bilder() {
             mitteText(2 + 104 * i, 2, 100 + 104 * i, 30, k[i], kSchwarz, 4098);
         }
     });
-    tafel("dtlnchwb.bmp", 40, 36, "Detail");
-    tafel("NAD/Nad-EC2-Button.bmp", 40, 36, "NA EC2");
+    // The extra buttons of the checks editor (34 x 26): the detail check points, the annex values.
+    add("dtlnchwb.bmp", 34, 26, kKnopf, [](int, int) {
+        rechteck(5, 4, 22, 21, kWeiss);
+        rahmen(5, 4, 22, 21, kSchwarz);
+        for (int i = 0; i < 4; ++i) rechteck(8, 7 + 4 * i, 10, 8 + 4 * i, kLast);
+        for (int i = 0; i < 4; ++i) linie(12, 7 + 4 * i, 19, 7 + 4 * i, kSchwarz);
+        std::vector<double> xs, ys;
+        for (int i = 0; i < 20; ++i) {
+            xs.push_back(22 + 5 * std::cos(2 * kPi * i / 20));
+            ys.push_back(15 + 5 * std::sin(2 * kPi * i / 20));
+        }
+        flaeche(xs, ys, {200, 225, 245}, kSchwarz);
+        linie(25, 19, 30, 24, kSchwarz, 2);
+    });
+    add("NAD/Nad-EC2-Button.bmp", 34, 26, kKnopf, [](int, int) {
+        rechteck(3, 4, 30, 21, {0, 51, 153});
+        for (int i = 0; i < 8; ++i) {
+            const double a = 2 * kPi * i / 8;
+            rechteck(static_cast<int>(16 + 6 * std::cos(a)), static_cast<int>(12 + 6 * std::sin(a)),
+                     static_cast<int>(16 + 6 * std::cos(a)) + 1, static_cast<int>(12 + 6 * std::sin(a)) + 1, kGelb);
+        }
+        mitteText(3, 4, 30, 21, "EC2", kWeiss, 4098 | 0x10000);
+    });
+    // The free material definition: concrete carries compression only (the parabola up to
+    // eps_c2, then constant to eps_c2u), reinforcing steel tension and compression alike.
     add("btn_mat3.bmp", 264, 111, kWeiss, [](int, int) {
-        rechteck(20, 20, 120, 90, kBetonOben);
-        rahmen(20, 20, 120, 90, kSchwarz);
-        text(140, 60, "Betongüte", kSchwarz, 4096 | 0x10000);
+        const int x0 = 40, y0 = 88;
+        diagrammAchsen(x0, y0, 240, 6, "\xCC", "c", "\xBE", "c");
+        const int xc2 = 130, xcu = 200, yf = 30;
+        double px = x0, py = y0;
+        for (int i = 1; i <= 20; ++i) {
+            const double e = i / 20.0, sg = 1 - (1 - e) * (1 - e);
+            const double x = x0 + e * (xc2 - x0), y = y0 - sg * (y0 - yf);
+            linie(px, py, x, y, {190, 0, 0}, 2);
+            px = x;
+            py = y;
+        }
+        linie(xc2, yf, xcu, yf, {190, 0, 0}, 2);
+        linie(xcu, yf, xcu, y0, {190, 0, 0}, 2);
+        strichlinie(x0, yf, xc2, yf, kMasse);
+        strichlinie(xc2, yf, xc2, y0, kMasse);
+        symbol(4, yf + 4, "f", "ck", kMasse);
+        symbol(xc2 - 10, y0 + 15, "\xBE", "c2", kMasse);
+        symbol(xcu - 12, y0 + 15, "\xBE", "c2u", kMasse);
+        text(x0 + 100, y0 - 20, "nur Druck", {90, 90, 90}, 4098);
     });
     add("btn_mat4.bmp", 264, 111, kWeiss, [](int, int) {
-        for (int i = 0; i < 5; ++i) linie(20, 30 + 12 * i, 120, 30 + 12 * i, kSchwarz, 3);
-        text(140, 60, "Betonstahl", kSchwarz, 4096 | 0x10000);
+        const int x0 = 132, y0 = 60;
+        pfeil(14, y0, 250, y0, kSchwarz, 1, 7);
+        pfeil(x0, 106, x0, 2, kSchwarz, 1, 7);
+        symbol(x0 + 6, 10, "\xCC", "s");
+        symbol(238, y0 - 6, "\xBE", "s");
+        const RGB r{190, 0, 0};
+        for (const int v : {1, -1}) {
+            linie(x0, y0, x0 + v * 30, y0 - v * 36, r, 2);
+            linie(x0 + v * 30, y0 - v * 36, x0 + v * 100, y0 - v * 46, r, 2);
+        }
+        strichlinie(x0, y0 - 36, x0 + 30, y0 - 36, kMasse);
+        strichlinie(x0, y0 - 46, x0 + 100, y0 - 46, kMasse);
+        strichlinie(x0 + 100, y0 - 46, x0 + 100, y0, kMasse);
+        symbol(x0 - 30, y0 - 32, "f", "yk", kMasse);
+        symbol(x0 - 30, y0 - 44, "f", "tk", kMasse);
+        symbol(x0 + 90, y0 + 15, "\xBE", "su", kMasse);
+        text(x0 + 30, y0 + 42, "Zug und Druck", {90, 90, 90}, 4098);
     });
-    add("NAD/Buttons.bmp", 72, 620, kMenue, [](int, int) {
-        knopfSprite(435, 20, 20, "x", kMenue);
-        knopfSprite(458, 20, 20, "ok", kMenue);
-        knopfSprite(587, 24, 12, "...", kMenue);
-        knopfSprite(598, 24, 12, "...", kMenue);
-    });
+    add("NAD/Buttons.bmp", 96, 620, kMenue, nadKnoepfe);
     // The column base sheet.
     add("stahl/profil_edit.bmp", 4 * 144, 22, kKnopf, bearbeitenKnopf);
     add("stahl/profiltypen.bmp", 80, 180, kWeiss, profiltypen);
