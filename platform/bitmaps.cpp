@@ -131,7 +131,15 @@ void draw(const char* file, int sx1, int sy1, int sx2, int sy2, int dx1, int dy1
                                                    (static_cast<std::uint32_t>(g & 0xFF) << 8) |
                                                    static_cast<std::uint32_t>(b & 0xFF)
                                              : 0;
-    const int transparentIndex = transparentCI >= 0 ? layer::resolveColour(transparentCI) : -1;
+    // On the palette screen a transparent colour given as RGB stands for its palette colour: a
+    // caller that asks for the nearest index of a picture's ground gets that index's RGB back,
+    // which the picture need not hold exactly; the pixels shown in that palette colour are the
+    // transparent ones.
+    const int transparentIndex =
+        transparentCI >= 0 ? layer::resolveColour(transparentCI)
+        : rgbTransparent   ? Nearest_Color_Index(static_cast<int>((key >> 16) & 0xFF),
+                                                 static_cast<int>((key >> 8) & 0xFF), static_cast<int>(key & 0xFF))
+                           : -1;
     std::map<std::uint32_t, int> nearest;
     for (int y = sy1; y <= sy2; ++y) {
         const int ty = dy1 + (y - sy1);

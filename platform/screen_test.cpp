@@ -118,6 +118,23 @@ TEST_F(Screen, BitmapsWithTransparencyAndMissingFiles) {
     EXPECT_EQ(scripted::pixel(30, 30), BLUE_CI);
 }
 
+// A caller that names the picture's ground by its nearest palette index hands over that index's
+// RGB, which the picture need not hold exactly: the ground is still transparent, the other
+// colours are drawn.
+TEST_F(Screen, AGroundNamedByItsPaletteColourIsTransparent) {
+    const std::string file = tempDir() + "/grund.bmp";
+    ASSERT_TRUE(talp::test::writeFile(
+        file, bmp(4, 1, [](int x, int) -> std::uint32_t { return x == 0 ? 0xFF0000u : 0xEFFDEEu; })));
+    int r = 0, g = 0, b = 0;
+    pxQCR(Nearest_Color_Index(239, 253, 238), &r, &g, &b);
+    pxFgc(BLUE_CI);
+    pxRect(0, 0, 100, 100);
+    pxDrawTransparentDIB(file.c_str(), 20, 20, 23, 20, 201, -1, r, g, b);
+    EXPECT_EQ(scripted::pixel(20, 20), RED_CI);
+    EXPECT_EQ(scripted::pixel(21, 20), BLUE_CI);
+    EXPECT_EQ(scripted::pixel(23, 20), BLUE_CI);
+}
+
 TEST_F(Screen, DrawingFromASecondThreadIsSerialised) {
     const intptr_t t = GSUBeginThread(
         [](void*) {

@@ -8,6 +8,7 @@
 // of its own: the layers that the sheets lay over each other on white, which they draw as
 // transparent, the others on the colour their sheet gives. With --png each picture is also
 // written as a PNG for looking at it.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -21,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "boden/boden.h"
 #include "nad/inadmitgeliefert.h"
 #include "platform/brovwin.h"
 #include "platform/scripted.h"
@@ -130,12 +132,17 @@ struct Schraeg {
 void quader(double x, double y, double b, double h, double tx, double ty, RGB oben = kBetonOben, RGB vorn = kBetonVorn,
             RGB seite = kBetonSeite) {
     flaeche({x, x + b, x + b + tx, x + tx}, {y - h, y - h, y - h - ty, y - h - ty}, oben, kSchwarz);
-    flaeche({x + b, x + b + tx, x + b + tx, x + b}, {y, y - ty, y - h - ty, y - h}, seite, kSchwarz);
+    // The side face seen: the right one when the depth goes back to the right, else the left one.
+    const double xs = tx >= 0 ? x + b : x;
+    flaeche({xs, xs + tx, xs + tx, xs}, {y, y - ty, y - h - ty, y - h}, seite, kSchwarz);
     flaeche({x, x + b, x + b, x}, {y, y, y - h, y - h}, vorn, kSchwarz);
 }
 
-// The plate of the single footing: front edge at y = 300, 300 wide, 55 high, depth (110, -85).
-constexpr double kPx = 70, kPy = 300, kPa = 300, kPh = 55, kDx = 110, kDy = 85;
+// The plate of the single footing: front edge at y = 318 from x = 100, 250 wide, 50 high, its
+// depth going back to the left (the fields of the plate page stand around it: the plate's width a
+// below the front edge, its height h right of the front, its depth b right of the top face, the
+// column's position left of the plate, the column's size over its head).
+constexpr double kPx = 100, kPy = 318, kPa = 250, kPh = 50, kDx = -70, kDy = 60;
 // Centre of the top face.
 constexpr double kMx = kPx + kPa / 2 + kDx / 2, kMy = kPy - kPh - kDy / 2;
 
@@ -200,30 +207,25 @@ void stahlstuetze() {
 
 // The strip footing: a strip 400 wide along x, the wall along x in the middle of its width.
 // art 0: through wall; 1: wall end; 2: wall gap.
-void streifen(int art) {
-    const double x = 40, y = 300, a = 340, h = 55;
-    quader(x, y, a, h, kDx, kDy);
-    const double f = 0.26, wy = y - h - (0.5 - f / 2) * kDy, wx = x + (0.5 - f / 2) * kDx, wh = 120;
-    auto wand = [&](double von, double bis) { quader(wx + von, wy, bis - von, wh, f * kDx, f * kDy); };
-    if (art == 1) {
-        wand(0, 210);
-    } else if (art == 2) {
-        wand(0, 120);
-        wand(210, a);
-    } else {
-        wand(0, a);
-    }
-}
+// The strip footing: the strip along x with its depth going back to the right, the wall along
+// x in the middle of the strip's width. art 0: through wall; 1: wall end; 2: wall gap.
+constexpr double kSx = 40, kSy = 318, kSa = 360, kSh = 45, kSdx = 90, kSdy = 75;
+constexpr double kWf = 0.26, kWh = 120;
+constexpr double kWx = kSx + (0.5 - kWf / 2) * kSdx, kWy = kSy - kSh - (0.5 - kWf / 2) * kSdy;
+// Where the wall ends short of the strip's left end, and the gap.
+constexpr double kWandende = 70, kLueckeVon = 258, kLueckeBis = 318;
 
-void streifenMasse(int art) {
-    const double x = 40, y = 300, a = 340, h = 55;
-    // The width b along the depth at the left end, the height h at the front.
-    mass(x - 14, y - h + 4, x - 14 + kDx, y - h - kDy + 4, "b", nullptr, -30, 6);
-    mass(x + a + 14, y, x + a + 14, y - h, "h", nullptr, 8, 6);
-    const double f = 0.26, wx = x + (0.5 - f / 2) * kDx, wy = y - h - (0.5 - f / 2) * kDy;
-    mass(wx - 10, wy - 120 - 4, wx - 10 + f * kDx, wy - 120 - f * kDy - 4, "d", nullptr, -22, -4);
-    if (art == 1) mass(wx + 210, wy - 130 - f * kDy, wx + a, wy - 130 - f * kDy, "a", "R", -6, -8);
-    if (art == 2) mass(wx + 120, wy - 130 - f * kDy, wx + 210, wy - 130 - f * kDy, "l", "L", -6, -8);
+void streifen(int art) {
+    quader(kSx, kSy, kSa, kSh, kSdx, kSdy);
+    auto wand = [&](double von, double bis) { quader(kWx + von, kWy, bis - von, kWh, kWf * kSdx, kWf * kSdy); };
+    if (art == 1) {
+        wand(kWandende, kSa);
+    } else if (art == 2) {
+        wand(0, kLueckeVon);
+        wand(kLueckeBis, kSa);
+    } else {
+        wand(0, kSa);
+    }
 }
 
 // ---- the pictures ----------------------------------------------------------------------------
@@ -323,24 +325,6 @@ void hauptknoepfe(int, int) {
         }
 }
 
-// A picture whose content is a sketch with a caption: a light panel, the pictogram and the text.
-void panel(const char* titel, const char* was, int w, int h) {
-    rechteck(0, 0, w - 1, h - 1, kHell);
-    rahmen(0, 0, w - 1, h - 1, {150, 150, 150});
-    if (h > 40) piktogramm(was, w / 2 - 20, 4, 40, 36, false);
-    mitteText(2, h > 40 ? 40 : 0, w - 3, h - 3, titel, kSchwarz, 4098);
-}
-
-// Button sprites: frames 0 (inactive), 1 (normal), 2 (pressed) side by side, the row at y.
-void knopfSprite(int y, int w, int h, const char* beschriftung, RGB grund) {
-    for (int f = 0; f < 3; ++f) {
-        const int x = f * w;
-        rechteck(x, y, x + w - 1, y + h - 1, grund);
-        rahmen(x, y, x + w - 1, y + h - 1, f == 2 ? RGB{40, 40, 40} : RGB{130, 130, 130});
-        mitteText(x + 1, y + 1, x + w - 2, y + h - 2, beschriftung, f == 0 ? RGB{140, 140, 140} : kSchwarz, 4098);
-    }
-}
-
 // The heads of the load tables: a symbol with its index and the unit over each 64-pixel column.
 void lastKoepfe(int x0, int y, const std::vector<std::array<const char*, 3>>& spalten) {
     for (std::size_t k = 0; k < spalten.size(); ++k) {
@@ -375,14 +359,964 @@ void lastSkizze(double x, double y, double k, bool wand) {
     mass(x + 46 * k, y + 60 * k, x + 46 * k, y, "h", nullptr, 6, 4);
 }
 
+// ---- engineering sketch helpers ----------------------------------------------------------------
+
+// The size of the picture being drawn (the clip rectangle goes back to it).
+int gBildW = 0, gBildH = 0;
+
+void ganzesBild() { pxView(0, 0, gBildW - 1, gBildH - 1); }
+
+// A rectangle hatched at 45 degrees (a cut face), filled first, its outline last.
+void schnittRechteck(int x1, int y1, int x2, int y2, RGB fuell = kStahlHell, RGB schraffur = kStahl, int abstand = 6) {
+    rechteck(x1, y1, x2, y2, fuell);
+    pxView(std::max(x1, 0), std::max(y1, 0), std::min(x2, gBildW - 1), std::min(y2, gBildH - 1));
+    for (int c = x1 - (y2 - y1); c <= x2; c += abstand) linie(c, y2, c + (y2 - y1), y1, schraffur);
+    ganzesBild();
+    rahmen(x1, y1, x2, y2, kSchwarz);
+}
+
+// A ring (a tube cut across), hatched like the rectangles.
+void schnittRing(double cx, double cy, double ra, double ri, RGB fuell = kStahlHell, RGB schraffur = kStahl) {
+    for (int y = static_cast<int>(cy - ra); y <= static_cast<int>(cy + ra); ++y) {
+        const double dy = y - cy;
+        if (std::abs(dy) > ra) continue;
+        const double xa = std::sqrt(ra * ra - dy * dy);
+        const double xi = std::abs(dy) < ri ? std::sqrt(ri * ri - dy * dy) : -1;
+        if (xi < 0) {
+            linie(cx - xa, y, cx + xa, y, fuell);
+        } else {
+            linie(cx - xa, y, cx - xi, y, fuell);
+            linie(cx + xi, y, cx + xa, y, fuell);
+        }
+    }
+    for (int c = static_cast<int>(-2 * ra); c <= static_cast<int>(2 * ra); c += 6)
+        for (int t = static_cast<int>(-2 * ra); t <= static_cast<int>(2 * ra); ++t) {
+            // The hatch line x - cx = c - (y - cy): the points of the ring on it.
+            const double dx = c + t / 2.0, dy = -t / 2.0, r = std::hypot(dx, dy);
+            if (r >= ri + 0.5 && r <= ra - 0.5 && t % 2 == 0)
+                rechteck(static_cast<int>(std::lround(cx + dx)), static_cast<int>(std::lround(cy + dy)),
+                         static_cast<int>(std::lround(cx + dx)), static_cast<int>(std::lround(cy + dy)), schraffur);
+        }
+    std::vector<double> xa, ya, xi, yi;
+    for (int i = 0; i < 72; ++i) {
+        const double a = 2 * kPi * i / 72;
+        xa.push_back(cx + ra * std::cos(a));
+        ya.push_back(cy + ra * std::sin(a));
+        xi.push_back(cx + ri * std::cos(a));
+        yi.push_back(cy + ri * std::sin(a));
+    }
+    for (std::size_t i = 0; i < xa.size(); ++i) {
+        linie(xa[i], ya[i], xa[(i + 1) % xa.size()], ya[(i + 1) % xa.size()], kSchwarz);
+        linie(xi[i], yi[i], xi[(i + 1) % xi.size()], yi[(i + 1) % xi.size()], kSchwarz);
+    }
+}
+
+// A dimension with arrow heads at both ends between the extension lines at (x1, y1) and (x2, y2).
+void masspfeil(double x1, double y1, double x2, double y2, RGB c = kMasse) {
+    pfeil((x1 + x2) / 2, (y1 + y2) / 2, x1, y1, c, 1, 7);
+    pfeil((x1 + x2) / 2, (y1 + y2) / 2, x2, y2, c, 1, 7);
+}
+// Short arrows from outside onto a thin part (a wall or plate thickness) at both faces.
+void dickenpfeil(double x1, double y1, double x2, double y2, RGB c = kMasse) {
+    const double l = std::hypot(x2 - x1, y2 - y1), ux = (x2 - x1) / l, uy = (y2 - y1) / l;
+    pfeil(x1 - 16 * ux, y1 - 16 * uy, x1, y1, c, 1, 7);
+    pfeil(x2 + 16 * ux, y2 + 16 * uy, x2, y2, c, 1, 7);
+    linie(x1, y1, x2, y2, c);
+}
+// A field's place on a picture: the input field of 6 characters stands with its text baseline at
+// (x, y) of the sheet; the picture lies 5 pixels lower, so its frame is drawn where the field goes.
+struct Feldort {
+    int x, y;
+};
+constexpr int kBildVersatz = 5;
+int feldLinks(Feldort f) { return f.x; }
+int feldOben(Feldort f) { return f.y - kBildVersatz - 13; }
+int feldRechts(Feldort f) { return f.x + 55; }
+int feldUnten(Feldort f) { return f.y - kBildVersatz + 5; }
+// The symbol of a field left of it ("h =").
+void feldSymbol(Feldort f, const char* s, const char* index = nullptr) {
+    pxSFnt(4096 | 0x10000);
+    int xs[4], ys[4];
+    std::string t = std::string(s);
+    pxQTxX(t.c_str(), xs, ys);
+    int w = xs[1] - xs[0];
+    if (index && *index) {
+        pxSFnt(4098);
+        pxQTxX(index, xs, ys);
+        w += xs[1] - xs[0] + 1;
+    }
+    const int x = f.x - w - 16, y = f.y - kBildVersatz - 1;
+    symbol(x, y, s, index, kMasse);
+    text(f.x - 12, y, "=", kMasse);
+}
+
+// A dash-dot centre line.
+void achse(double x1, double y1, double x2, double y2, RGB c = {0, 128, 0}) {
+    const double l = std::hypot(x2 - x1, y2 - y1), ux = (x2 - x1) / l, uy = (y2 - y1) / l;
+    for (double s = 0; s < l; s += 16) {
+        const double e = std::min(s + 9, l);
+        linie(x1 + ux * s, y1 + uy * s, x1 + ux * e, y1 + uy * e, c);
+        if (s + 12 < l) linie(x1 + ux * (s + 12), y1 + uy * (s + 12), x1 + ux * (s + 13), y1 + uy * (s + 13), c);
+    }
+}
+
+// ---- the column base: the typified sections with their dimension fields ----------------------
+
+// Field places of the typified-dimensions sheet (sheet coordinates, the picture 5 lower).
+constexpr Feldort kIh{63, 134}, kIb{151, 49}, kIt{246, 163}, kIs{199, 217};
+constexpr Feldort kMh{14, 164}, kMb{168, 54}, kMt{51, 86}, kMs{162, 80};
+constexpr Feldort kRh{30, 172}, kRt{224, 72};
+
+// The symbol of a field right of it.
+void feldSymbolRechts(Feldort f, const char* s) {
+    symbol(feldRechts(f) + 5, f.y - kBildVersatz - 1, s, nullptr, kMasse);
+}
+
+void typisiertI(int, int) {
+    // Rolled I-section: flanges 124..246 wide from y 64 to 262, web in the middle.
+    const int l = 124, r = 246, o = 64, u = 262, tf = 18, m = 185, s2 = 7;
+    achse(m, 40, m, 278);
+    achse(100, (o + u) / 2, 330, (o + u) / 2);
+    schnittRechteck(l, o, r, o + tf);
+    schnittRechteck(l, u - tf, r, u);
+    schnittRechteck(m - s2, o + tf, m + s2, u - tf);
+    // b over the top flange.
+    linie(l, o - 3, l, 50, kMasse);
+    linie(r, o - 3, r, 50, kMasse);
+    masspfeil(l, 54, r, 54);
+    feldSymbol(kIb, "b");
+    // h at the left.
+    linie(l - 3, o, 18, o, kMasse);
+    linie(l - 3, u, 18, u, kMasse);
+    masspfeil(24, o, 24, u);
+    feldSymbol(kIh, "h");
+    // t at the right end of the top flange, led down to its field.
+    linie(r + 3, o, 262, o, kMasse);
+    linie(r + 3, o + tf, 262, o + tf, kMasse);
+    dickenpfeil(256, o, 256, o + tf);
+    linie(256, o + tf + 16, feldLinks(kIt) + 20, feldOben(kIt) - 1, kMasse);
+    feldSymbolRechts(kIt, "t");
+    // s across the web above its field.
+    dickenpfeil(m - s2, 186, m + s2, 186);
+    linie(m + s2 + 16, 186, feldLinks(kIs) + 14, feldOben(kIs) - 1, kMasse);
+    feldSymbolRechts(kIs, "s");
+}
+
+void typisiertMSH(int, int) {
+    // Rectangular hollow section: outside 116..306 by 100..266, sides t, top and bottom s thick.
+    const int l = 116, r = 306, o = 100, u = 266, t = 16, s = 14, mx = (l + r) / 2, my = (o + u) / 2;
+    achse(mx, 84, mx, 280);
+    achse(100, my, 330, my);
+    schnittRechteck(l, o, r, u);
+    rechteck(l + t + 1, o + s + 1, r - t - 1, u - s - 1, kWeiss);
+    rahmen(l + t, o + s, r - t, u - s, kSchwarz);
+    achse(mx, o + s + 2, mx, u - s - 2);
+    achse(l + t + 2, my, r - t - 2, my);
+    // b over the top.
+    linie(l, o - 3, l, 54, kMasse);
+    linie(r, o - 3, r, 54, kMasse);
+    masspfeil(l, 58, r, 58);
+    feldSymbol(kMb, "b");
+    // s through the top wall, right of its field.
+    dickenpfeil(262, o, 262, o + s);
+    linie(feldRechts(kMs) + 14, (feldOben(kMs) + feldUnten(kMs)) / 2, 262, o - 16, kMasse);
+    feldSymbolRechts(kMs, "s");
+    // t through the left wall, led up to its field.
+    dickenpfeil(l, 124, l + t, 124);
+    linie(feldLinks(kMt) + 40, feldUnten(kMt) + 1, l - 16, 124, kMasse);
+    feldSymbol(kMt, "t");
+    // h at the left.
+    linie(l - 3, o, 90, o, kMasse);
+    linie(l - 3, u, 90, u, kMasse);
+    masspfeil(96, o, 96, u);
+    feldSymbolRechts(kMh, "h");
+}
+
+void typisiertRohr(int, int) {
+    // Circular hollow section: outer diameter h, wall t.
+    const double cx = 200, cy = 170, ra = 92, ri = 79;
+    achse(cx, 48, cx, 280);
+    achse(84, cy, 320, cy);
+    schnittRing(cx, cy, ra, ri);
+    linie(cx - 3, cy - ra, 88, cy - ra, kMasse);
+    linie(cx - 3, cy + ra, 88, cy + ra, kMasse);
+    masspfeil(94, cy - ra, 94, cy + ra);
+    feldSymbol(kRh, "h");
+    const double xt = cx + 12, ya = cy - std::sqrt(ra * ra - 12 * 12), yi = cy - std::sqrt(ri * ri - 12 * 12);
+    dickenpfeil(xt, ya, xt, yi);
+    linie(xt, ya - 16, feldLinks(kRt) - 2, ya - 16, kMasse);
+    feldSymbolRechts(kRt, "t");
+}
+
+// ---- the column base sheet's menu, tabs and buttons ---------------------------------------------
+
+// Pictograms of the column base's own pages and commands (a 39 x 37 cell or a tab).
+void stahlPiktogramm(const std::string& was, int x, int y, int w, int h, bool grau) {
+    const RGB s = grau ? RGB{150, 150, 150} : kSchwarz, st = grau ? RGB{175, 175, 175} : kStahl,
+              pl = grau ? RGB{205, 205, 205} : kStahlHell, rot = grau ? RGB{160, 160, 160} : kLast;
+    const int cx = x + w / 2;
+    if (was == "vorschau") {
+        rechteck(x + 7, y + 5, x + w - 12, y + h - 6, kWeiss);
+        rahmen(x + 7, y + 5, x + w - 12, y + h - 6, s);
+        for (int i = 0; i < 4; ++i) linie(x + 10, y + 10 + 4 * i, x + w - 16, y + 10 + 4 * i, s);
+        std::vector<double> xs, ys;
+        for (int i = 0; i < 24; ++i) {
+            xs.push_back(x + w - 15 + 6 * std::cos(2 * kPi * i / 24));
+            ys.push_back(y + h - 16 + 6 * std::sin(2 * kPi * i / 24));
+        }
+        flaeche(xs, ys, grau ? RGB{230, 230, 230} : RGB{200, 225, 245}, s);
+        linie(x + w - 11, y + h - 12, x + w - 6, y + h - 6, s, 3);
+    } else if (was == "stuetze") {
+        // An I-column standing on its plate.
+        rechteck(x + 6, y + h - 10, x + w - 7, y + h - 7, st);
+        rechteck(cx - 8, y + 5, cx + 7, y + 7, st);
+        rechteck(cx - 1, y + 7, cx + 1, y + h - 13, st);
+        rechteck(cx - 8, y + h - 13, cx + 7, y + h - 11, st);
+    } else if (was == "fussplatte") {
+        flaeche({x + 4.0, x + w - 14.0, x + w - 5.0, x + 13.0},
+                {y + h - 12.0, y + h - 12.0, y + h - 22.0, y + h - 22.0}, pl, s);
+        flaeche({x + 4.0, x + w - 14.0, x + w - 14.0, x + 4.0}, {y + h - 12.0, y + h - 12.0, y + h - 9.0, y + h - 9.0},
+                st, s);
+        rechteck(cx - 3, y + 6, cx + 1, y + h - 18, st);
+    } else if (was == "anker") {
+        rechteck(x + 5, y + 12, x + w - 6, y + 15, st);
+        for (const int ax : {x + 12, x + w - 13}) {
+            rechteck(ax - 1, y + 6, ax + 1, y + h - 6, s);
+            rechteck(ax - 4, y + 9, ax + 4, y + 11, s);
+            rechteck(ax - 5, y + h - 8, ax + 5, y + h - 6, s);
+        }
+        rechteck(x + 5, y + 16, x + w - 6, y + h - 4, grau ? RGB{215, 215, 215} : kBetonOben);
+        rahmen(x + 5, y + 16, x + w - 6, y + h - 4, s);
+        for (const int ax : {x + 12, x + w - 13}) {
+            rechteck(ax - 1, y + 16, ax + 1, y + h - 8, s);
+            rechteck(ax - 5, y + h - 9, ax + 5, y + h - 7, s);
+        }
+    } else if (was == "schub") {
+        // The plate with the shear connector under it in the concrete, and the shear force.
+        rechteck(x + 5, y + 18, x + w - 6, y + h - 4, grau ? RGB{215, 215, 215} : kBetonOben);
+        rahmen(x + 5, y + 18, x + w - 6, y + h - 4, s);
+        rechteck(x + 8, y + 14, x + w - 9, y + 17, st);
+        rechteck(cx - 6, y + 18, cx + 5, y + 19, st);
+        rechteck(cx - 1, y + 19, cx, y + h - 9, st);
+        rechteck(cx - 6, y + h - 9, cx + 5, y + h - 8, st);
+        pfeil(x + 6, y + 9, x + w - 8, y + 9, rot, 2, 7);
+    } else if (was == "fem") {
+        rechteck(x + 6, y + 6, x + w - 7, y + h - 7, pl);
+        for (int i = 0; i <= 4; ++i) {
+            const int xx = x + 6 + (w - 13) * i / 4, yy = y + 6 + (h - 13) * i / 4;
+            linie(xx, y + 6, xx, y + h - 7, grau ? s : RGB{0, 128, 0});
+            linie(x + 6, yy, x + w - 7, yy, grau ? s : RGB{0, 128, 0});
+        }
+    } else if (was == "belastung") {
+        rechteck(cx - 2, y + 14, cx + 1, y + h - 9, st);
+        rechteck(x + 6, y + h - 9, x + w - 7, y + h - 6, st);
+        pfeil(cx, y + 3, cx, y + 13, rot, 2, 7);
+        pfeil(x + 5, y + 16, cx - 4, y + 16, rot, 2, 7);
+    } else if (was == "ausnutzung") {
+        for (int i = 0; i < 3; ++i) {
+            const int yy = y + 8 + 8 * i, l = (i == 1 ? 26 : 16 + 5 * i);
+            rechteck(x + 6, yy, x + w - 7, yy + 5, {220, 220, 220});
+            rechteck(x + 6, yy, x + 6 + l * (w - 13) / 30, yy + 5, grau ? s : RGB{0, 140, 0});
+            rahmen(x + 6, yy, x + w - 7, yy + 5, {120, 120, 120});
+        }
+    } else {
+        piktogramm(was, x, y, w, h, grau);
+    }
+}
+
+void stahlMenue(int, int) {
+    // Cells of 39 x 37: per command a picture column, per state a row (normal, under the mouse,
+    // not available, chosen).
+    const std::pair<int, const char*> spalten[] = {{1, "drucken"}, {87, "sichern"},   {130, "hilfe"},
+                                                   {173, "ende"},  {216, "vorschau"}, {259, "optionen"}};
+    for (const auto& [x, was] : spalten)
+        for (int zustand = 0; zustand < 4; ++zustand) {
+            const int y = 51 + 38 * zustand, w = 39, h = 37;
+            const RGB grund = zustand == 1 ? RGB{232, 232, 244} : zustand == 3 ? RGB{176, 176, 176} : kKnopf;
+            rechteck(x, y, x + w - 1, y + h - 1, grund);
+            if (zustand == 3) {
+                linie(x, y, x + w - 1, y, {90, 90, 90});
+                linie(x, y, x, y + h - 1, {90, 90, 90});
+                linie(x + 1, y + h - 1, x + w - 1, y + h - 1, kWeiss);
+                linie(x + w - 1, y + 1, x + w - 1, y + h - 1, kWeiss);
+            } else {
+                linie(x, y, x + w - 1, y, kWeiss);
+                linie(x, y, x, y + h - 1, kWeiss);
+                linie(x + 1, y + h - 1, x + w - 1, y + h - 1, {110, 110, 110});
+                linie(x + w - 1, y + 1, x + w - 1, y + h - 1, {110, 110, 110});
+                if (zustand == 1) rahmen(x + 1, y + 1, x + w - 2, y + h - 2, {60, 60, 140});
+            }
+            stahlPiktogramm(was, x + (zustand == 3 ? 1 : 0), y + (zustand == 3 ? 1 : 0), w, h, zustand == 2);
+        }
+}
+
+// The seven tabs of the column base sheet, 50 wide at a pitch of 51: a pictogram and a short caption.
+void stahlRegister(int, int h) {
+    const char* was[7] = {"stuetze", "fussplatte", "anker", "schub", "fem", "belastung", "ausnutzung"};
+    const char* titel[7] = {"Stütze", "Platte", "Anker", "Schub", "FEM", "Lasten", "Ergebnis"};
+    for (int i = 0; i < 7; ++i) {
+        const int x = 51 * i;
+        stahlPiktogramm(was[i], x + 6, 2, 38, 30, false);
+        mitteText(x, h - 14, x + 49, h - 2, titel[i], kSchwarz, 4098);
+    }
+}
+
+// The kinds of section of the column page: standard, typified I, rectangular hollow, circular
+// hollow, imported; 40 x 36 per entry, the grey column beside.
+void profiltypen(int, int) {
+    for (int grau = 0; grau < 2; ++grau)
+        for (int i = 0; i < 5; ++i) {
+            const int x = 40 * grau, y = 36 * i, cx = x + 20, cy = y + 18;
+            const RGB s = grau ? RGB{150, 150, 150} : kSchwarz, f = grau ? RGB{210, 210, 210} : kStahlHell;
+            if (i <= 1) {
+                // The standard section marked with its table, the typified one with its sizes.
+                const int ix = cx + 6;
+                rechteck(ix - 8, cy - 12, ix + 8, cy - 9, f);
+                rechteck(ix - 8, cy + 9, ix + 8, cy + 12, f);
+                rechteck(ix - 1, cy - 9, ix + 1, cy + 9, f);
+                rahmen(ix - 8, cy - 12, ix + 8, cy - 9, s);
+                rahmen(ix - 8, cy + 9, ix + 8, cy + 12, s);
+                rahmen(ix - 2, cy - 9, ix + 2, cy + 9, s);
+                if (i == 0) {
+                    rahmen(x + 2, cy - 8, x + 14, cy + 8, s);
+                    for (int k = 0; k < 4; ++k) linie(x + 4, cy - 5 + 4 * k, x + 12, cy - 5 + 4 * k, s);
+                } else {
+                    linie(x + 8, cy - 12, x + 8, cy + 12, grau ? s : kMasse);
+                    pfeil(x + 8, cy, x + 8, cy - 12, grau ? s : kMasse, 1, 5);
+                    pfeil(x + 8, cy, x + 8, cy + 12, grau ? s : kMasse, 1, 5);
+                }
+            } else if (i == 2) {
+                rechteck(cx - 9, cy - 12, cx + 9, cy + 12, f);
+                rechteck(cx - 6, cy - 9, cx + 6, cy + 9, kWeiss);
+                rahmen(cx - 9, cy - 12, cx + 9, cy + 12, s);
+                rahmen(cx - 6, cy - 9, cx + 6, cy + 9, s);
+            } else if (i == 3) {
+                std::vector<double> xa, ya, xi, yi;
+                for (int k = 0; k < 32; ++k) {
+                    xa.push_back(cx + 12 * std::cos(2 * kPi * k / 32));
+                    ya.push_back(cy + 12 * std::sin(2 * kPi * k / 32));
+                    xi.push_back(cx + 8 * std::cos(2 * kPi * k / 32));
+                    yi.push_back(cy + 8 * std::sin(2 * kPi * k / 32));
+                }
+                flaeche(xa, ya, f, s);
+                flaeche(xi, yi, kWeiss, s);
+            } else {
+                flaeche({cx - 12.0, cx + 4.0, cx + 12.0, cx + 12.0, cx - 4.0, cx - 4.0, cx - 12.0},
+                        {cy - 12.0, cy - 12.0, cy - 4.0, cy + 12.0, cy + 12.0, cy - 4.0, cy - 4.0}, f, s);
+                text(x + 26, y + 34, "Q", grau ? s : kMasse, 4098);
+            }
+        }
+}
+
+// The button face "open the editor" of the column base pages: frames inactive, normal, under the
+// pointer, pressed, 144 x 22 each.
+void bearbeitenKnopf(int, int) {
+    for (int f = 0; f < 4; ++f) {
+        const int x = 144 * f, w = 144, h = 22;
+        const RGB grund = f == 2 ? RGB{232, 232, 244} : f == 3 ? RGB{180, 180, 180} : kKnopf;
+        const RGB s = f == 0 ? RGB{150, 150, 150} : kSchwarz;
+        rechteck(x, 0, x + w - 1, h - 1, grund);
+        rahmen(x, 0, x + w - 1, h - 1, f == 3 ? RGB{60, 60, 60} : RGB{120, 120, 120});
+        if (f != 3) {
+            linie(x + 1, 1, x + w - 2, 1, kWeiss);
+            linie(x + 1, 1, x + 1, h - 2, kWeiss);
+        }
+        // A pencil over a sheet, then the text.
+        rechteck(x + 6, 4, x + 18, 18, kWeiss);
+        rahmen(x + 6, 4, x + 18, 18, s);
+        linie(x + 12, 15, x + 22, 5, f == 0 ? s : RGB{200, 120, 30}, 3);
+        linie(x + 11, 17, x + 12, 15, s);
+        mitteText(x + 26, 1, x + w - 4, h - 2, "Bearbeiten ...", s, 4098);
+    }
+}
+
+// The steel column on its base plate with the design loads at the plate's top (x, y).
+void stahlLastSkizze(double x, double y) {
+    rechteck(static_cast<int>(x - 70), static_cast<int>(y + 8), static_cast<int>(x + 70), static_cast<int>(y + 30),
+             kBetonOben);
+    rahmen(static_cast<int>(x - 70), static_cast<int>(y + 8), static_cast<int>(x + 70), static_cast<int>(y + 30),
+           kSchwarz);
+    schnittRechteck(static_cast<int>(x - 44), static_cast<int>(y), static_cast<int>(x + 44), static_cast<int>(y + 8));
+    for (const int dx : {-34, 34}) {
+        rechteck(static_cast<int>(x) + dx - 1, static_cast<int>(y - 6), static_cast<int>(x) + dx + 1,
+                 static_cast<int>(y + 26), kSchwarz);
+        rechteck(static_cast<int>(x) + dx - 4, static_cast<int>(y - 4), static_cast<int>(x) + dx + 4,
+                 static_cast<int>(y - 2), kSchwarz);
+    }
+    // The column in elevation: the flanges seen from the side.
+    rechteck(static_cast<int>(x - 20), static_cast<int>(y - 62), static_cast<int>(x + 20), static_cast<int>(y - 1),
+             kStahlHell);
+    rahmen(static_cast<int>(x - 20), static_cast<int>(y - 62), static_cast<int>(x + 20), static_cast<int>(y - 1),
+           kSchwarz);
+    linie(x - 14, y - 62, x - 14, y - 1, kStahl);
+    linie(x + 14, y - 62, x + 14, y - 1, kStahl);
+    pfeil(x, y - 40, x, y - 2, kLast, 2);
+    symbol(static_cast<int>(x + 4), static_cast<int>(y - 28), "N", "", kLast);
+    pfeil(x - 60, y - 4, x - 22, y - 4, kLast, 2);
+    symbol(static_cast<int>(x - 62), static_cast<int>(y - 9), "H", "x", kLast);
+    pfeil(x + 40, y - 24, x + 22, y - 6, kLast, 2);
+    symbol(static_cast<int>(x + 42), static_cast<int>(y - 24), "H", "y", kLast);
+    doppelpfeil(x + 22, y - 46, x + 60, y - 46, kLast);
+    symbol(static_cast<int>(x + 62), static_cast<int>(y - 42), "M", "y", kLast);
+    doppelpfeil(x - 22, y - 54, x - 46, y - 30, kLast);
+    symbol(static_cast<int>(x - 76), static_cast<int>(y - 44), "M", "x", kLast);
+}
+
+void stahlLastKopf(int w, int) {
+    text(10, 20, "Bemessungswerte der Lasten am Stützenfuß", kSchwarz, 4096 | 0x10000);
+    text(10, 40, "je Bemessungslastfall, Schnittgrößen an der Oberkante der Fußplatte", {60, 60, 60}, 4098);
+    // Local axes of the plate as on the plan drawing.
+    pfeil(30, 96, 70, 96, {0, 128, 0});
+    pfeil(30, 96, 30, 60, {0, 128, 0});
+    text(74, 100, "x'", {0, 128, 0}, 4098);
+    text(34, 62, "y'", {0, 128, 0}, 4098);
+    stahlLastSkizze(560, 80);
+    rechteck(0, 114, w - 1, 145, kMenue);
+    text(12, 134, "Lastfall", kSchwarz, 4098);
+    text(212, 134, "Situation", kSchwarz, 4098);
+    lastKoepfe(335, 128, kStuetzenKoepfe);
+}
+
+// ---- the material panels: stress-strain lines of the design ------------------------------------
+
+// A dashed line (for the values read off a diagram).
+void strichlinie(double x1, double y1, double x2, double y2, RGB c) {
+    const double l = std::hypot(x2 - x1, y2 - y1), ux = (x2 - x1) / l, uy = (y2 - y1) / l;
+    for (double s = 0; s < l; s += 6) {
+        const double e = std::min(s + 3, l);
+        linie(x1 + ux * s, y1 + uy * s, x1 + ux * e, y1 + uy * e, c);
+    }
+}
+
+// Axes of a diagram from the origin (x0, y0) to (x1, y1) with their arrows and labels.
+void diagrammAchsen(int x0, int y0, int x1, int y1, const char* ordinate, const char* oindex, const char* abszisse,
+                    const char* aindex) {
+    pfeil(x0, y0, x1, y0, kSchwarz, 1, 7);
+    pfeil(x0, y0, x0, y1, kSchwarz, 1, 7);
+    symbol(x0 + 5, y1 + 10, ordinate, oindex);
+    symbol(x1 - 14, y0 + 16, abszisse, aindex);
+}
+
+// Reinforcing steel: the rise with E_s up to f_yk, then the hardening up to f_tk at eps_su.
+void stahlArbeitslinie(int, int) {
+    const RGB linieFarbe{190, 0, 0};
+    const int x0 = 44, y0 = 118;
+    diagrammAchsen(x0, y0, 210, 8, "\xCC", "s", "\xBE", "s");
+    const int xy = 78, yy = 44, xu = 178, yu = 30;
+    linie(x0, y0, xy, yy, linieFarbe, 2);
+    linie(xy, yy, xu, yu, linieFarbe, 2);
+    strichlinie(x0, yy, xy, yy, kMasse);
+    strichlinie(x0, yu, xu, yu, kMasse);
+    strichlinie(xu, yu, xu, y0, kMasse);
+    symbol(6, yy + 4, "f", "yk", kMasse);
+    symbol(6, yu + 2, "f", "tk", kMasse);
+    symbol(xu - 10, y0 + 16, "\xBE", "su", kMasse);
+    // The slope triangle of the modulus.
+    linie(52, 100, 64, 100, kMasse);
+    linie(64, 100, 64, 82, kMasse);
+    symbol(68, 98, "E", "s", kMasse);
+}
+
+// Concrete: the parabola of exponent n up to eps_c2, the rectangle up to eps_cu2, its top
+// alpha * f_ck, and the secant of E_cm.
+void betonArbeitslinie(int, int) {
+    const RGB linieFarbe{190, 0, 0};
+    const int x0 = 40, y0 = 150;
+    diagrammAchsen(x0, y0, 214, 14, "\xCC", "c", "\xBE", "c");
+    const int xc2 = 116, xcu = 178, yf = 52, ytop = 34;
+    double px = x0, py = y0;
+    for (int i = 1; i <= 24; ++i) {
+        const double e = i / 24.0, s = 1 - std::pow(1 - e, 2.0);
+        const double x = x0 + e * (xc2 - x0), y = y0 - s * (y0 - yf);
+        linie(px, py, x, y, linieFarbe, 2);
+        px = x;
+        py = y;
+    }
+    linie(xc2, yf, xcu, yf, linieFarbe, 2);
+    linie(xcu, yf, xcu, y0, linieFarbe, 2);
+    strichlinie(x0, yf, xc2, yf, kMasse);
+    strichlinie(xc2, yf, xc2, y0, kMasse);
+    strichlinie(x0, ytop, xcu + 10, ytop, {120, 120, 120});
+    symbol(4, ytop + 4, "f", "ck", {90, 90, 90});
+    int w = symbol(4, yf + 14, "\xBA", "", kMasse);
+    symbol(4 + w + 2, yf + 14, "f", "ck", kMasse);
+    symbol(xc2 - 12, y0 + 16, "\xBE", "c2", kMasse);
+    symbol(xcu - 14, y0 + 16, "\xBE", "c2u", kMasse);
+    const int wp = text(122, 100, "Parabel, ", {90, 90, 90}, 4098);
+    symbol(122 + wp, 100, "n", "", kMasse);
+    // The secant modulus from the origin.
+    strichlinie(x0, y0, x0 + 36, y0 - 90, {0, 128, 0});
+    symbol(6, 124, "E", "cm", {0, 128, 0});
+    linie(32, 120, x0 + 10, y0 - 28, {0, 128, 0});
+}
+
+// ---- the fields of the plate page -------------------------------------------------------------
+
+// A field of the plate page: its top left corner on the sheet and its width. The page draws the
+// layers of its picture from their row 20 at (14, 73) of the sheet, so a field covers the picture
+// from (x - 14, y - 53), 19 rows high.
+struct PlattenFeld {
+    int x, y, w;
+};
+constexpr PlattenFeld kPfBx{101, 109, 47}, kPfBy{275, 110, 47}, kPfLx{52, 189, 57}, kPfLy{22, 337, 57},
+    kPfA{282, 389, 57}, kPfB{343, 223, 57}, kPfH{377, 312, 47};
+int pfLinks(PlattenFeld f) { return f.x - 14; }
+int pfRechts(PlattenFeld f) { return f.x - 14 + f.w; }
+int pfOben(PlattenFeld f) { return f.y - 53; }
+int pfUnten(PlattenFeld f) { return f.y - 53 + 19; }
+// The symbol of a field beside it, right or left.
+void plattenSymbol(PlattenFeld f, const char* s, const char* index, bool rechts) {
+    const int y = pfUnten(f) - 5;
+    if (rechts) {
+        symbol(pfRechts(f) + 5, y, s, index, kMasse);
+        return;
+    }
+    pxSFnt(4096 | 0x10000);
+    int xs[4], ys[4];
+    pxQTxX(s, xs, ys);
+    int w = xs[1] - xs[0];
+    if (index && *index) {
+        pxSFnt(4098);
+        pxQTxX(index, xs, ys);
+        w += xs[1] - xs[0] + 1;
+    }
+    symbol(pfLinks(f) - w - 5, y, s, index, kMasse);
+}
+
+// The fields of the strip footing's page: the page draws its pictures 30 pixels further right.
+constexpr PlattenFeld kSfLuecke{390 - 30, 330, 47}, kSfDickeEnde{130 - 30, 125, 47}, kSfDicke{85 - 30, 140, 47},
+    kSfEnde{52 - 30, 189, 57}, kSfLage{22 - 30, 245, 57}, kSfB{50 - 30, 370, 57}, kSfH{225 - 30, 385, 47};
+
+void streifenMasse(int art) {
+    const double yt = kSy - kSh;
+    // b and the wall's position y_W along the strip's left top edge, outside it.
+    const double l = std::hypot(kSdx, kSdy), nx = -kSdy / l, ny = -kSdx / l;
+    mass(kSx + 24 * nx, yt + 24 * ny, kSx + kSdx + 24 * nx, yt - kSdy + 24 * ny, "", nullptr, 0, 0);
+    linie(kSx + 24 * nx, yt + 24 * ny + 4, pfLinks(kSfB) + 20, pfOben(kSfB) - 1, kMasse);
+    plattenSymbol(kSfB, "b", nullptr, true);
+    mass(kSx + 10 * nx, yt + 10 * ny, kSx + kSdx / 2 + 10 * nx, yt - kSdy / 2 + 10 * ny, "", nullptr, 0, 0);
+    linie(kSx + kSdx / 4 + 10 * nx, yt - kSdy / 4 + 10 * ny, pfRechts(kSfLage) - 4, pfUnten(kSfLage) + 1, kMasse);
+    plattenSymbol(kSfLage, "y", "W", true);
+    strichlinie(kSx + kSdx / 2, yt - kSdy / 2, kWx + (art == 1 ? kWandende : 0), yt - kSdy / 2, kMasse);
+    // h on the front face, its field under it.
+    const double xh = pfLinks(kSfH) - 6;
+    mass(xh, kSy, xh, yt, "", nullptr, 0, 0);
+    linie(xh, kSy, pfLinks(kSfH) + 4, pfOben(kSfH) - 1, kMasse);
+    plattenSymbol(kSfH, "h", nullptr, true);
+    // The wall's thickness d across its top near the left end.
+    const double xd = kWx + (art == 1 ? kWandende : 0) + 24, yd = kWy - kWh;
+    mass(xd, yd, xd + kWf * kSdx, yd - kWf * kSdy, "", nullptr, 0, 0);
+    const PlattenFeld fd = art == 1 ? kSfDickeEnde : kSfDicke;
+    if (art == 1)
+        linie(xd + kWf * kSdx / 2, yd - kWf * kSdy / 2, pfLinks(fd) + 20, pfUnten(fd) + 1, kMasse);
+    else
+        linie(xd + kWf * kSdx / 2, yd - kWf * kSdy / 2, pfRechts(fd) + 1, (pfOben(fd) + pfUnten(fd)) / 2, kMasse);
+    plattenSymbol(fd, "d", nullptr, art != 1);
+    if (art == 1) {
+        // a_R from the strip's left end to the wall's end, above the strip.
+        const double y = pfUnten(kSfEnde) - 8;
+        linie(kWx, kWy, kWx, y - 4, kMasse);
+        linie(kWx + kWandende, kWy - kWh, kWx + kWandende, y - 4, kMasse);
+        mass(kWx, y, kWx + kWandende, y, "", nullptr, 0, 0);
+        symbol(static_cast<int>(kWx + kWandende / 2 - 8), static_cast<int>(y - 6), "a", "R", kMasse);
+    }
+    if (art == 2) {
+        // l_L along the gap at the wall's foot, led down to its field.
+        const double y = kWy + 8;
+        mass(kWx + kLueckeVon, y, kWx + kLueckeBis, y, "", nullptr, 0, 0);
+        linie(kWx + (kLueckeVon + kLueckeBis) / 2, y, pfLinks(kSfLuecke) + 10, pfOben(kSfLuecke) - 1, kMasse);
+        plattenSymbol(kSfLuecke, "l", "L", true);
+    }
+}
+
+// ---- the national annex editor: formula pictures ----------------------------------------------
+
+// A formula line from x on the baseline y: plain text in the normal font, "_{...}" an index and
+// "^{...}" an exponent in the small font, "@x" the annex value x in bold; returns the width.
+int formel(int x, int y, const std::string& f, RGB c = kSchwarz) {
+    int cx = x;
+    std::string stueck;
+    auto schreib = [&](int font, int dy) {
+        if (stueck.empty()) return;
+        cx += text(cx, y + dy, stueck.c_str(), c, font);
+        stueck.clear();
+    };
+    for (std::size_t i = 0; i < f.size(); ++i) {
+        if (f[i] == '@' && i + 1 < f.size()) {
+            // The annex value, in bold and in the colour of the fields' symbols.
+            schreib(4096, 0);
+            stueck = f.substr(i + 1, 1);
+            cx += text(cx, y, stueck.c_str(), kMasse, 4096 | 0x10000);
+            stueck.clear();
+            ++i;
+        } else if ((f[i] == '_' || f[i] == '^') && i + 1 < f.size() && f[i + 1] == '{') {
+            schreib(4096, 0);
+            const std::size_t e = f.find('}', i + 2);
+            stueck = f.substr(i + 2, e - i - 2);
+            schreib(4098, f[i] == '_' ? 4 : -6);
+            cx += 1;
+            i = e;
+        } else {
+            stueck += f[i];
+        }
+    }
+    schreib(4096, 0);
+    return cx - x;
+}
+
+// A formula picture of the annex editor: 177 x 41 on white (the editor's cells show through),
+// the formula of the parameter as a function of the annex value x, one or two lines.
+void formelBild(const std::string& zeile1, const std::string& zeile2) {
+    if (zeile2.empty()) {
+        formel(4, 25, zeile1);
+    } else {
+        formel(4, 16, zeile1);
+        formel(4, 35, zeile2);
+    }
+}
+
+// The EC0 factor tables under the fields of the load-factor editor (381 x 1500 on white): the
+// texts and lines of the tables; the editor sets the value fields on the rows' baselines, the
+// factor pairs at x 262 and 321, the combination factors at x 231, 281 and 331.
+void ec0Tafeln(int w, int) {
+    const RGB band{205, 254, 244}, zeile{234, 255, 251}, linieGrau{130, 130, 130};
+    const char* arten[7] = {"ständige Lasten", "veränderliche Lasten", "Flüssigkeitsdruck/Maschinenlasten",
+                            "Zwang",           "Vorspannung",          "außergewöhnliche Einwirkungen",
+                            "Erdbeben"};
+    auto kopf = [&](int y, const char* z1, const char* z2) {
+        rechteck(4, y, w - 5, y + 36, band);
+        text(10, y + 15, z1, kSchwarz, 4096 | 0x10000);
+        text(10, y + 31, z2, kSchwarz, 4096 | 0x10000);
+    };
+    auto tabelle = [&](int y0, const char* z1, const char* z2, const std::vector<std::pair<int, int>>& zeilen) {
+        // y0: the baseline of the first row; the head two rows above it.
+        kopf(y0 - 84, z1, z2);
+        text(10, y0 - 26, "Einwirkungsart", {60, 60, 60}, 4098);
+        symbol(264, y0 - 26, "\xC0", "F,sup");
+        symbol(323, y0 - 26, "\xC0", "F,inf");
+        linie(4, y0 - 19, w - 5, y0 - 19, linieGrau);
+        for (const auto& [art, y] : zeilen) {
+            if (art % 2 == 0) rechteck(4, y - 15, w - 5, y + 6, zeile);
+            text(10, y, arten[art], kSchwarz, art == 2 ? 4098 : 4096);
+            linie(4, y + 7, w - 5, y + 7, {200, 220, 215});
+        }
+        linie(250, y0 - 40, 250, zeilen.back().second + 7, linieGrau);
+        linie(312, y0 - 40, 312, zeilen.back().second + 7, linieGrau);
+    };
+    tabelle(94, "Bemessungssituation:", "ständig und vorübergehend", {{0, 94}, {1, 116}, {2, 138}, {3, 160}, {4, 182}});
+    tabelle(339, "Bemessungssituation:", "außergewöhnlich",
+            {{0, 339}, {1, 361}, {2, 383}, {3, 405}, {4, 427}, {5, 449}});
+    tabelle(583, "Bemessungssituation:", "Erdbeben",
+            {{0, 583}, {1, 605}, {2, 627}, {3, 649}, {4, 671}, {5, 693}, {6, 715}});
+    // The seismic situation has no factor for accidental actions.
+    text(276, 693, "-", {120, 120, 120});
+    text(335, 693, "-", {120, 120, 120});
+    tabelle(831, "Gebrauchstauglichkeits- und", "Ermüdungsnachweise",
+            {{0, 831}, {1, 853}, {2, 875}, {3, 897}, {4, 919}});
+    // The combination factors per category of variable action.
+    const int y0 = 1083;
+    kopf(y0 - 110, "Kombinationsbeiwerte", "veränderlicher Einwirkungen");
+    text(10, y0 - 48, "Einwirkung", {60, 60, 60}, 4098);
+    text(168, y0 - 48, "Kategorie", {60, 60, 60}, 4098);
+    symbol(234, y0 - 48, "\xB8", "0");
+    symbol(284, y0 - 48, "\xB8", "1");
+    symbol(334, y0 - 48, "\xB8", "2");
+    linie(4, y0 - 41, w - 5, y0 - 41, linieGrau);
+    const char* gruppen[3] = {"Nutzlasten im Hochbau", "Verkehrs- und Dachlasten", "weitere Einwirkungen"};
+    const int gruppenY[3] = {1061, 1149, 1237};
+    for (int g = 0; g < 3; ++g) text(10, gruppenY[g], gruppen[g], kSchwarz, 4098 | 0x10000);
+    const char* kategorie[12] = {"Wohn-, Büroräume",
+                                 "Versammlungs-, Verkaufsräume",
+                                 "Lagerräume",
+                                 "Fahrzeuge bis 30 kN",
+                                 "Fahrzeuge bis 160 kN",
+                                 "Dächer",
+                                 "Schnee/Eis bis 1000 m ü.NN",
+                                 "Schnee/Eis über 1000 m ü.NN",
+                                 "Wind",
+                                 "Temperatur",
+                                 "Baugrundsetzungen",
+                                 "sonstige Einwirkungen"};
+    const char* buchstabe[6] = {"A, B", "C, D", "E", "F", "G", "H"};
+    const int ky[12] = {1083, 1105, 1127, 1171, 1193, 1215, 1259, 1281, 1303, 1325, 1347, 1369};
+    for (int k = 0; k < 12; ++k) {
+        if (k % 2 == 0) rechteck(4, ky[k] - 15, w - 5, ky[k] + 6, zeile);
+        text(10, ky[k], kategorie[k], kSchwarz, 4098);
+        if (k < 6) text(188, ky[k], buchstabe[k], kSchwarz, 4098);
+        linie(4, ky[k] + 7, w - 5, ky[k] + 7, {200, 220, 215});
+    }
+    for (const int x : {220, 270, 320}) linie(x, y0 - 62, x, ky[11] + 7, linieGrau);
+    text(8, 1405, "Anmerkung:", kSchwarz, 4098 | 0x10000);
+    text(8, 1421, "Flüssigkeitsdruck/Maschinenlasten, Zwang sowie", kSchwarz, 4098);
+    text(8, 1435, "Baugrundsetzungen, sonstige Einwirkungen sind", kSchwarz, 4098);
+    text(8, 1449, "nicht Teil der EN 1990 (Eurocode).", kSchwarz, 4098);
+}
+
+// The EC5 editor's bands (376 x 945 on the colour the editor draws as transparent): each band
+// holds the texts and lines of its section; the editor sets its fields, radio items and check
+// box on them. Band tops: 1 kmod 0, 2 table NA.1 142, 3 kdef 244, 4 deflection limits 310,
+// 5 material factors 418, 6 crack factor 540, 7 third serviceability check 700, 8 fire 832.
+void ec5Baender(int, int) {
+    const RGB band{205, 254, 244}, zeile{234, 255, 251}, grau{130, 130, 130};
+    auto klein = [](int x, int y, const char* t) { text(x, y, t, kSchwarz, 4098); };
+    // The head of the service classes over the field columns from x0, 54 apart.
+    auto nutzungsklassen = [&](int y0, int x0) {
+        rechteck(2, y0 + 2, 366, y0 + 22, band);
+        for (int n = 0; n < 3; ++n) klein(x0 + 54 * n, y0 + 17, n == 0 ? "NKL 1" : n == 1 ? "NKL 2" : "NKL 3");
+        klein(250, y0 + 17, "Nutzungsklasse");
+        linie(2, y0 + 22, 366, y0 + 22, grau);
+    };
+    // 1 kmod: the classes of load duration, the fields at x 78, 132, 186 on rows 40 + 18 k.
+    nutzungsklassen(0, 60);
+    klein(6, 17, "KLED");
+    const char* kled[5] = {"ständig", "lang", "mittel", "kurz", "sehr kurz"};
+    for (int k = 0; k < 5; ++k) {
+        if (k % 2 == 0) rechteck(2, 40 + 18 * k - 12, 366, 40 + 18 * k + 5, zeile);
+        klein(6, 40 + 18 * k, kled[k]);
+    }
+    symbol(250, 80, "k", "mod");
+    klein(250, 96, "Vollholz, BSH");
+    // 2 table NA.1, index (b): the check box at (10, 75).
+    {
+        const int y0 = 142;
+        rechteck(2, y0 + 2, 366, y0 + 56, zeile);
+        klein(6, y0 + 18, "Klassen der Lasteinwirkungsdauer für Einwirkungen");
+        klein(6, y0 + 32, "mit dem Index (b) der Tab. NA.1 (z. B. Schnee");
+        klein(6, y0 + 46, "in Höhenlagen): Zuordnung nach NA anwenden");
+        klein(30, y0 + 75, "Index (b) nach Tab. NA.1 anwenden");
+    }
+    // 3 kdef: fields at x 76, 130, 184 on row 48.
+    nutzungsklassen(244, 58);
+    symbol(6, 244 + 48, "k", "def");
+    klein(250, 244 + 48, "Vollholz, BSH");
+    // 4 deflection limits: span divisors at x 90 (beam) and 154 (cantilever) on rows 50 + 21 i.
+    {
+        const int y0 = 310;
+        rechteck(2, y0 + 2, 366, y0 + 34, band);
+        klein(6, y0 + 28, "Durchbiegung");
+        klein(76, y0 + 15, "Träger");
+        klein(140, y0 + 15, "Kragträger");
+        klein(76, y0 + 28, "w \xF3 l / ...");
+        klein(140, y0 + 28, "w \xF3 l / ...");
+        linie(2, y0 + 34, 366, y0 + 34, grau);
+        const char* w[3][2] = {{"w", "inst"}, {"w", "fin - wG,inst"}, {"w", "net,fin"}};
+        for (int i = 0; i < 3; ++i) {
+            const int y = y0 + 50 + 21 * i;
+            if (i % 2 == 0) rechteck(2, y - 13, 366, y + 6, zeile);
+            symbol(6, y, w[i][0], w[i][1]);
+            klein(76, y, "l /");
+            klein(140, y, "l /");
+        }
+        klein(220, y0 + 71, "Enddurchbiegung");
+        klein(220, y0 + 92, "ohne Überhöhung");
+    }
+    // 5 material factors: fields at x 185 on rows 36, 58 and 112.
+    {
+        const int y0 = 418;
+        rechteck(2, y0 + 2, 366, y0 + 20, band);
+        klein(6, y0 + 15, "Bemessungssituation");
+        klein(120, y0 + 15, "Holzart");
+        symbol(186, y0 + 15, "\xC0", "M");
+        linie(2, y0 + 20, 366, y0 + 20, grau);
+        rechteck(2, y0 + 24, 366, y0 + 66, zeile);
+        klein(6, y0 + 36, "ständig und");
+        klein(6, y0 + 50, "vorübergehend");
+        klein(120, y0 + 36, "Vollholz");
+        klein(120, y0 + 58, "Brettschichtholz");
+        linie(2, y0 + 66, 366, y0 + 66, {200, 220, 215});
+        klein(6, y0 + 112, "außergewöhnlich");
+        klein(120, y0 + 112, "alle Arten");
+        linie(116, y0 + 20, 116, y0 + 120, grau);
+        linie(176, y0 + 20, 176, y0 + 120, grau);
+    }
+    // 6 crack factor: radio items at (10, 30) and (10, 100), the factors at x 171 on rows 52, 72.
+    {
+        const int y0 = 540;
+        klein(30, y0 + 30, "nach DIN EN 1995-1-1, 6.1.7 (2):");
+        const char* z[2] = {"Voll- und Brettschichtholz", "andere Holzwerkstoffe"};
+        for (int i = 0; i < 2; ++i) {
+            const int y = y0 + 52 + 20 * i;
+            symbol(120, y, "k", "cr");
+            text(150, y, "=", kSchwarz);
+            klein(214, y, z[i]);
+        }
+        klein(30, y0 + 100, "nach NA-DE:");
+        const char* na[4] = {"k cr = 2,0/f v,k  für Nadelholz", "k cr = 0,67  für Laubholz",
+                             "k cr = 2,5/f v,k  für Brettschichtholz", "k cr = 1,0  sonst"};
+        for (int i = 0; i < 4; ++i) klein(46, y0 + 114 + 11 * i, na[i]);
+    }
+    // 7 third partial check of serviceability: radio items at (10, 40) and (10, 90).
+    {
+        const int y0 = 700;
+        klein(6, y0 + 18, "Nachweis der Enddurchbiegung w net,fin:");
+        klein(30, y0 + 40, "w net,fin = w fin - w c");
+        klein(30, y0 + 54, "(mit Überhöhung w c)");
+        klein(30, y0 + 90, "w net,fin = w fin");
+        klein(30, y0 + 104, "(ohne Überhöhung)");
+    }
+    // 8 fire: the factor at x 184 on row 35, radio items at (23, 84) and (23, 105).
+    {
+        const int y0 = 832;
+        rechteck(2, y0 + 20, 366, y0 + 44, zeile);
+        klein(6, y0 + 35, "Brandschutz");
+        klein(120, y0 + 35, "alle Arten");
+        symbol(150, y0 + 14, "\xC0", "M,fi");
+        klein(6, y0 + 66, "Bemessungsverfahren im Brandfall:");
+        klein(42, y0 + 84, "mit reduziertem Querschnitt");
+        klein(42, y0 + 105, "mit reduzierten Eigenschaften");
+    }
+}
+
+// ---- the layer table's head on the stability sheet ---------------------------------------------
+
+// The columns the foundation's soil profile shows (name, d, gamma, gamma', phi, c, E_m, delta_p,
+// K_pgh); the table lays them out by the soil library's column layout.
+constexpr std::array<int, 9> kSchichtSpalten = {1, 3, 4, 5, 6, 7, 19, 25, 29};
+
+// 712 x 209 from (30, 10) of the page; the table's rows start at y 225 of the page, their fields 45
+// pixels right of the table's left edge (x 30) at the columns of the layout. Above the column heads
+// a sketch of the layered ground under the footing and the meaning of the columns.
+void schichtKopf(int w, int) {
+    std::array<int, BODEN_SPALTEN> an{};
+    for (const int s : kSchichtSpalten) an[static_cast<std::size_t>(s)] = 1;
+    InitSpalten_BODEN_SCHICHT(an.data());
+    const int breite = SpaltenLayout_BODEN_SCHICHT(an.data());
+    // The sketch: ground surface, the footing embedded, three layers, the ground water level.
+    const int x0 = 8, x1 = 230, gok = 40;
+    const RGB schicht[3] = {{236, 222, 186}, {214, 196, 160}, {196, 182, 160}};
+    const int grenze[4] = {gok, 78, 118, 158};
+    for (int i = 0; i < 3; ++i) {
+        rechteck(x0, grenze[i], x1, grenze[i + 1], schicht[i]);
+        for (int y = grenze[i] + 4; y < grenze[i + 1]; y += 7)
+            for (int x = x0 + (y / 7 % 2) * 4 + 3; x < x1; x += 9) rechteck(x, y, x, y, {150, 130, 100});
+        linie(x0, grenze[i + 1], x1, grenze[i + 1], {120, 100, 70});
+        const std::string n = std::to_string(i + 1);
+        text(x1 - 40, grenze[i] + 22, ("Schicht " + n).c_str(), kSchwarz, 4098);
+    }
+    linie(x0, gok, x1, gok, {90, 70, 40}, 2);
+    rechteck(60, gok - 14, 150, gok + 18, kBetonVorn);
+    rahmen(60, gok - 14, 150, gok + 18, kSchwarz);
+    rechteck(96, 4, 114, gok - 14, kBetonOben);
+    rahmen(96, 4, 114, gok - 14, kSchwarz);
+    // The ground water under the first layer's top.
+    const int gw = 96;
+    linie(x0, gw, x1 - 60, gw, kBlau);
+    flaeche({30.0, 40.0, 35.0}, {gw - 8.0, gw - 8.0, gw - 1.0}, {0, 0, 255}, kBlau);
+    text(44, gw - 3, "GW", kBlau, 4098);
+    // Layer thicknesses.
+    for (int i = 1; i < 3; ++i) mass(x1 - 52, grenze[i], x1 - 52, grenze[i + 1], "d", nullptr, -14, 4);
+    text(160, gok - 4, "GOK", kSchwarz, 4098);
+    // The meaning of the columns.
+    int ly = 16;
+    for (const int s : kSchichtSpalten) {
+        if (s == 1) continue;
+        const BODEN_SPALTE& sp = Spalte_BODEN_SCHICHT(s);
+        symbol(258, ly, sp.Symbol.c_str(), sp.Index.c_str(), kMasse);
+        text(300, ly, sp.Text.c_str(), {60, 60, 60}, 4098);
+        ly += 18;
+    }
+    // The column heads over the fields: symbol, index and unit centred on each column.
+    rechteck(0, 168, w - 1, 208, kWeiss);
+    for (const int s : kSchichtSpalten) {
+        const BODEN_SPALTE& sp = Spalte_BODEN_SCHICHT(s);
+        const int mitte = 45 + SpaltenX_BODEN_SCHICHT(s) + SpaltenBreite_BODEN_SCHICHT(s) / 2;
+        pxSFnt(4096 | 0x10000);
+        int xs[4], ys[4];
+        pxQTxX(sp.Symbol.c_str(), xs, ys);
+        int sw = xs[1] - xs[0];
+        if (!sp.Index.empty()) {
+            pxSFnt(4098);
+            pxQTxX(sp.Index.c_str(), xs, ys);
+            sw += xs[1] - xs[0] + 1;
+        }
+        symbol(std::min(mitte - sw / 2, w - 2 - sw), 184, sp.Symbol.c_str(), sp.Index.c_str());
+        pxSFnt(4096);
+        pxQTxX(sp.Einheit.c_str(), xs, ys);
+        text(mitte - (xs[1] - xs[0]) / 2, 200, sp.Einheit.c_str(), {110, 110, 112});
+    }
+    linie(45, 206, 45 + breite, 206, kSchwarz);
+}
+
+// The head of the design-situation page of the loads sheet (741 x 146): on the right a footing
+// with the failure surface of the ground that the situations LF 1 to LF 3 are checked for, at the
+// bottom the heads of the rows' columns (name at 29, the boxes at 289, 349, 409).
+void bemessungssituationKopf(int, int) {
+    const int x0 = 470, gok = 60;
+    rechteck(x0, gok, x0 + 240, 112, kBoden);
+    linie(x0, gok, x0 + 240, gok, {120, 100, 70}, 2);
+    rechteck(x0 + 70, gok - 4, x0 + 150, gok + 16, kBetonVorn);
+    rahmen(x0 + 70, gok - 4, x0 + 150, gok + 16, kSchwarz);
+    rechteck(x0 + 100, 22, x0 + 120, gok - 4, kBetonOben);
+    rahmen(x0 + 100, 22, x0 + 120, gok - 4, kSchwarz);
+    pfeil(x0 + 110, 6, x0 + 110, 21, kLast, 2, 7);
+    pfeil(x0 + 70, 30, x0 + 99, 30, kLast, 2, 7);
+    // The failure surface under the footing.
+    std::vector<double> xs, ys;
+    for (int i = 0; i <= 20; ++i) {
+        const double t = i / 20.0;
+        xs.push_back(x0 + 70 + 140 * t);
+        ys.push_back(gok + 16 + 30 * std::sin(kPi * t) * (1 - 0.4 * t));
+    }
+    for (std::size_t i = 0; i + 1 < xs.size(); ++i) linie(xs[i], ys[i], xs[i + 1], ys[i + 1], kLast, 2);
+    linie(x0 + 210, gok + 16, x0 + 232, gok, kLast, 2);
+    text(x0 + 160, 40, "LF 1, LF 2, LF 3", kSchwarz, 4098);
+    // The table covers the picture from about row 136: the heads stand above it.
+    linie(25, 134, 440, 134, {150, 150, 150});
+    text(29, 131, "Lastfall", kSchwarz, 4098);
+    const char* lf[3] = {"LF 1", "LF 2", "LF 3"};
+    for (int i = 0; i < 3; ++i) {
+        pxSFnt(4098);
+        int xs4[4], ys4[4];
+        pxQTxX(lf[i], xs4, ys4);
+        text(295 + 60 * i - (xs4[1] - xs4[0]) / 2, 131, lf[i], kSchwarz, 4098);
+    }
+}
+
+// A picture button of the annex dialogs: four frames (inactive, normal, under the pointer,
+// pressed) side by side from the row y, each w x h, with a glyph drawn into each frame.
+void nadKnopf(int y, int w, int h, const std::function<void(int x, int y, RGB farbe)>& glyphe) {
+    for (int f = 0; f < 4; ++f) {
+        const int x = f * w;
+        const RGB grund = f == 2 ? RGB{232, 232, 244} : f == 3 ? RGB{180, 180, 180} : kKnopf;
+        rechteck(x, y, x + w - 1, y + h - 1, grund);
+        rahmen(x, y, x + w - 1, y + h - 1, f == 3 ? RGB{60, 60, 60} : RGB{120, 120, 120});
+        if (f != 3) {
+            linie(x + 1, y + 1, x + w - 2, y + 1, kWeiss);
+            linie(x + 1, y + 1, x + 1, y + h - 2, kWeiss);
+        }
+        glyphe(x + (f == 3 ? 1 : 0), y + (f == 3 ? 1 : 0), f == 0 ? RGB{150, 150, 150} : kSchwarz);
+    }
+}
+
+void nadKnoepfe(int, int) {
+    // 435 cancel and 458 confirm (20 x 20), 587 edit the annex files and 598 choose an annex (24 x 12).
+    nadKnopf(435, 20, 20, [](int x, int y, RGB c) {
+        const RGB r = c.r == 0 ? kLast : c;
+        linie(x + 5, y + 5, x + 14, y + 14, r, 2);
+        linie(x + 14, y + 5, x + 5, y + 14, r, 2);
+    });
+    nadKnopf(458, 20, 20, [](int x, int y, RGB c) {
+        const RGB g = c.r == 0 ? RGB{0, 120, 0} : c;
+        linie(x + 4, y + 10, x + 8, y + 14, g, 2);
+        linie(x + 8, y + 14, x + 15, y + 5, g, 2);
+    });
+    nadKnopf(587, 24, 12, [](int x, int y, RGB c) {
+        // A sheet with a pencil: edit.
+        rechteck(x + 5, y + 2, x + 12, y + 9, kWeiss);
+        rahmen(x + 5, y + 2, x + 12, y + 9, c);
+        linie(x + 10, y + 8, x + 18, y + 2, c.r == 0 ? RGB{200, 120, 30} : c, 2);
+    });
+    nadKnopf(598, 24, 12, [](int x, int y, RGB c) {
+        // A list with the chosen entry: choose.
+        for (int i = 0; i < 3; ++i) linie(x + 5, y + 3 + 3 * i, x + 18, y + 3 + 3 * i, c);
+        rechteck(x + 4, y + 5, x + 19, y + 7, c.r == 0 ? kMasse : c);
+    });
+}
+
 std::vector<Bild> bilder() {
     std::vector<Bild> b;
     auto add = [&](std::string pfad, int w, int h, RGB grund, std::function<void(int, int)> f, bool daten = false) {
         b.push_back(Bild{std::move(pfad), daten, w, h, grund, std::move(f)});
-    };
-    auto tafel = [&](std::string pfad, int w, int h, const char* titel, const char* was = "", bool daten = false) {
-        add(
-            std::move(pfad), w, h, kHell, [titel, was](int ww, int hh) { panel(titel, was, ww, hh); }, daten);
     };
     // The main view and page 1 of the plate sheet: layers of 512 × 365 on white.
     const int W = 512, H = 365;
@@ -395,35 +1329,61 @@ std::vector<Bild> bilder() {
     });
     add("PlatteRechteck.bmp", W, H, kWeiss, [](int, int) { platte(); });
     add("PlatteRechteckAbmessungen.bmp", W, H, kWeiss, [](int, int) {
-        mass(kPx, kPy + 16, kPx + kPa, kPy + 16, "a", nullptr, -70, 18);
-        mass(kPx + kPa + 16, kPy, kPx + kPa + 16 + kDx, kPy - kDy, "b", nullptr, 14, 6);
-        mass(kPx - 14, kPy, kPx - 14, kPy - kPh, "h", nullptr, -18, 6);
+        // a under the front edge, h at the front's right edge, b beside the top face's right edge.
+        const double yt = kPy - kPh;
+        for (const double x : {kPx, kPx + kPa}) linie(x, kPy + 4, x, kPy + 18, kMasse);
+        mass(kPx, kPy + 14, kPx + kPa, kPy + 14, "", nullptr, 0, 0);
+        plattenSymbol(kPfA, "a", nullptr, false);
+        for (const double y : {yt, kPy}) linie(kPx + kPa + 4, y, kPx + kPa + 14, y, kMasse);
+        mass(kPx + kPa + 8, kPy, kPx + kPa + 8, yt, "", nullptr, 0, 0);
+        plattenSymbol(kPfH, "h", nullptr, true);
+        const double nx = 0.65 * 10, ny = -0.76 * 10;
+        mass(kPx + kPa + nx, yt + ny, kPx + kPa + kDx + nx, yt - kDy + ny, "", nullptr, 0, 0);
+        linie(pfLinks(kPfB) + 10, pfUnten(kPfB) + 1, kPx + kPa + 0.5 * kDx + nx, yt - 0.5 * kDy + ny, kMasse);
+        plattenSymbol(kPfB, "b", nullptr, true);
     });
     add("PositionStuetze.bmp", W, H, kWeiss, [](int, int) {
-        // From the corner at the origin: x along the front edge, y along the depth.
-        const double ox = kPx, oy = kPy - kPh;
-        for (int i = 0; i < 30; i += 2) {
-            const double t0 = i / 30.0, t1 = (i + 1) / 30.0;
-            linie(ox + (kMx - kDx / 2 - ox) * t0, oy, ox + (kMx - kDx / 2 - ox) * t1, oy, kMasse);
-            linie(kMx - kDx / 2 + kDx / 2 * t0, oy - kDy / 2 * t0, kMx - kDx / 2 + kDx / 2 * t1, oy - kDy / 2 * t1,
-                  kMasse);
-        }
-        symbol(static_cast<int>((ox + kMx - kDx / 2) / 2), static_cast<int>(oy - 4), "x", "St", kMasse);
-        symbol(static_cast<int>(kMx - kDx / 4 + 6), static_cast<int>(oy - kDy / 4 + 4), "y", "St", kMasse);
-        pfeil(ox - 30, oy + 40, ox + 10, oy + 40, kSchwarz);
-        pfeil(ox - 30, oy + 40, ox - 30 + 0.3 * kDx, oy + 40 - 0.3 * kDy, kSchwarz);
-        text(static_cast<int>(ox + 14), static_cast<int>(oy + 44), "x");
-        text(static_cast<int>(ox - 30 + 0.3 * kDx + 4), static_cast<int>(oy + 40 - 0.3 * kDy), "y");
+        // The column's axis is at x_St from the plate's left edge (measured along the back edge)
+        // and at y_St from its front edge (measured along the left edge); the axes at the corner.
+        const double yt = kPy - kPh, xh = kMx - kDx / 2, yh = kMy - kDy / 2;
+        strichlinie(kMx, kMy, xh, yh, kMasse);
+        strichlinie(kMx, kMy, kPx + kDx / 2, kMy, kMasse);
+        for (const double x : {kPx + kDx, xh}) linie(x, yh - 2, x, yh - 40, kMasse);
+        mass(kPx + kDx, yh - 34, xh, yh - 34, "", nullptr, 0, 0);
+        plattenSymbol(kPfLx, "x", "St", true);
+        const double nx = 0.65 * 9, ny = -0.76 * 9;
+        mass(kPx + nx, yt + ny, kPx + kDx / 2 + nx, kMy + ny, "", nullptr, 0, 0);
+        linie(pfLinks(kPfLy) + 40, pfOben(kPfLy) - 1, kPx + kDx / 4 + nx, (yt + kMy) / 2 + ny, kMasse);
+        plattenSymbol(kPfLy, "y", "St", true);
+        const double ox = 44, oy = kPy + 28;
+        pfeil(ox, oy, ox + 30, oy, kSchwarz);
+        pfeil(ox, oy, ox + 0.4 * kDx, oy - 0.4 * kDy, kSchwarz);
+        text(static_cast<int>(ox + 34), static_cast<int>(oy + 4), "x");
+        text(static_cast<int>(ox + 0.4 * kDx - 10), static_cast<int>(oy - 0.4 * kDy + 4), "y");
     });
     add("StuetzeRechteck.bmp", W, H, kWeiss, [](int, int) { stuetzeRechteck(kMy, 165); });
     add("StuetzeRechteckAbmessungen.bmp", W, H, kWeiss, [](int, int) {
+        // b_x along the head's back edge, b_y beside its right edge.
         const double b = 64, f = 0.3, x = kMx - b / 2 - f * kDx / 2, y = kMy + f * kDy / 2 - 165;
-        mass(x, y - 14, x + b, y - 14, "b", "x", -10, -8);
-        mass(x + b + 12, y, x + b + 12 + f * kDx, y - f * kDy, "b", "y", 10, 4);
+        const double xb = x + f * kDx, yb = y - f * kDy;
+        for (const double xx : {xb, xb + b}) linie(xx, yb - 2, xx, yb - 14, kMasse);
+        mass(xb, yb - 10, xb + b, yb - 10, "", nullptr, 0, 0);
+        linie(pfRechts(kPfBx) + 1, (pfOben(kPfBx) + pfUnten(kPfBx)) / 2, xb - 4, yb - 10, kMasse);
+        plattenSymbol(kPfBx, "b", "x", false);
+        const double nx = 0.65 * 10, ny = -0.76 * 10;
+        mass(x + b + nx, y + ny, xb + b + nx, yb + ny, "", nullptr, 0, 0);
+        linie(pfLinks(kPfBy) - 1, (pfOben(kPfBy) + pfUnten(kPfBy)) / 2, x + b + f * kDx / 2 + nx + 3,
+              y - f * kDy / 2 + ny, kMasse);
+        plattenSymbol(kPfBy, "b", "y", true);
     });
     add("StuetzeKreis.bmp", W, H, kWeiss, [](int, int) { zylinder(kMx, kMy, 36, 165); });
-    add("StuetzeKreisAbmessungen.bmp", W, H, kWeiss,
-        [](int, int) { mass(kMx - 36, kMy - 165 - 26, kMx + 36, kMy - 165 - 26, "D", nullptr, -6, -8); });
+    add("StuetzeKreisAbmessungen.bmp", W, H, kWeiss, [](int, int) {
+        const double y = kMy - 165 - 24;
+        for (const double x : {kMx - 36, kMx + 36}) linie(x, y + 16, x, y - 4, kMasse);
+        mass(kMx - 36, y, kMx + 36, y, "", nullptr, 0, 0);
+        linie(pfRechts(kPfBx) + 1, (pfOben(kPfBx) + pfUnten(kPfBx)) / 2, kMx - 40, y, kMasse);
+        plattenSymbol(kPfBx, "D", nullptr, false);
+    });
     add("StuetzeKoecher.bmp", W, H, kWeiss, [](int, int) {
         koecher();
         stuetzeRechteck(kMy - 60, 120);
@@ -616,7 +1576,7 @@ std::vector<Bild> bilder() {
         flaeche({10, 10, 70}, {10, 200, 200}, {200, 220, 240}, kMasse);
         symbol(30, 150, "e", "ph");
     });
-    tafel("tab_kopf_schichten.bmp", 712, 209, "Bodenschichten");
+    add("tab_kopf_schichten.bmp", 712, 209, kWeiss, schichtKopf);
     // The loads sheet.
     auto lastSeite = [](bool wand, const char* titel) {
         return [wand, titel](int w, int) {
@@ -663,7 +1623,7 @@ std::vector<Bild> bilder() {
     };
     add("LastEinzel.bmp", 741, 146, kHell, einzelSeite(false));
     add("LastLinie.bmp", 741, 146, kHell, einzelSeite(true));
-    tafel("LastBemsit.bmp", 741, 146, "Bemessungssituation für die Standsicherheitsnachweise", "standsicherheit");
+    add("LastBemsit.bmp", 741, 146, kHell, bemessungssituationKopf);
     // Buttons, switches and the pictures of the other sheets.
     add("switch_on.bmp", 13, 13, kWeiss, [](int, int) {
         rechteck(1, 3, 11, 9, {60, 150, 60});
@@ -757,44 +1717,110 @@ std::vector<Bild> bilder() {
             mitteText(2 + 104 * i, 2, 100 + 104 * i, 30, k[i], kSchwarz, 4098);
         }
     });
-    tafel("dtlnchwb.bmp", 40, 36, "Detail");
-    tafel("NAD/Nad-EC2-Button.bmp", 40, 36, "NA EC2");
+    // The extra buttons of the checks editor (34 x 26): the detail check points, the annex values.
+    add("dtlnchwb.bmp", 34, 26, kKnopf, [](int, int) {
+        rechteck(5, 4, 22, 21, kWeiss);
+        rahmen(5, 4, 22, 21, kSchwarz);
+        for (int i = 0; i < 4; ++i) rechteck(8, 7 + 4 * i, 10, 8 + 4 * i, kLast);
+        for (int i = 0; i < 4; ++i) linie(12, 7 + 4 * i, 19, 7 + 4 * i, kSchwarz);
+        std::vector<double> xs, ys;
+        for (int i = 0; i < 20; ++i) {
+            xs.push_back(22 + 5 * std::cos(2 * kPi * i / 20));
+            ys.push_back(15 + 5 * std::sin(2 * kPi * i / 20));
+        }
+        flaeche(xs, ys, {200, 225, 245}, kSchwarz);
+        linie(25, 19, 30, 24, kSchwarz, 2);
+    });
+    add("NAD/Nad-EC2-Button.bmp", 34, 26, kKnopf, [](int, int) {
+        rechteck(3, 4, 30, 21, {0, 51, 153});
+        for (int i = 0; i < 8; ++i) {
+            const double a = 2 * kPi * i / 8;
+            rechteck(static_cast<int>(16 + 6 * std::cos(a)), static_cast<int>(12 + 6 * std::sin(a)),
+                     static_cast<int>(16 + 6 * std::cos(a)) + 1, static_cast<int>(12 + 6 * std::sin(a)) + 1, kGelb);
+        }
+        mitteText(3, 4, 30, 21, "EC2", kWeiss, 4098 | 0x10000);
+    });
+    // The free material definition: concrete carries compression only (the parabola up to
+    // eps_c2, then constant to eps_c2u), reinforcing steel tension and compression alike.
     add("btn_mat3.bmp", 264, 111, kWeiss, [](int, int) {
-        rechteck(20, 20, 120, 90, kBetonOben);
-        rahmen(20, 20, 120, 90, kSchwarz);
-        text(140, 60, "Betongüte", kSchwarz, 4096 | 0x10000);
+        const int x0 = 40, y0 = 88;
+        diagrammAchsen(x0, y0, 240, 6, "\xCC", "c", "\xBE", "c");
+        const int xc2 = 130, xcu = 200, yf = 30;
+        double px = x0, py = y0;
+        for (int i = 1; i <= 20; ++i) {
+            const double e = i / 20.0, sg = 1 - (1 - e) * (1 - e);
+            const double x = x0 + e * (xc2 - x0), y = y0 - sg * (y0 - yf);
+            linie(px, py, x, y, {190, 0, 0}, 2);
+            px = x;
+            py = y;
+        }
+        linie(xc2, yf, xcu, yf, {190, 0, 0}, 2);
+        linie(xcu, yf, xcu, y0, {190, 0, 0}, 2);
+        strichlinie(x0, yf, xc2, yf, kMasse);
+        strichlinie(xc2, yf, xc2, y0, kMasse);
+        symbol(4, yf + 4, "f", "ck", kMasse);
+        symbol(xc2 - 10, y0 + 15, "\xBE", "c2", kMasse);
+        symbol(xcu - 12, y0 + 15, "\xBE", "c2u", kMasse);
+        text(x0 + 100, y0 - 20, "nur Druck", {90, 90, 90}, 4098);
     });
     add("btn_mat4.bmp", 264, 111, kWeiss, [](int, int) {
-        for (int i = 0; i < 5; ++i) linie(20, 30 + 12 * i, 120, 30 + 12 * i, kSchwarz, 3);
-        text(140, 60, "Betonstahl", kSchwarz, 4096 | 0x10000);
+        const int x0 = 132, y0 = 60;
+        pfeil(14, y0, 250, y0, kSchwarz, 1, 7);
+        pfeil(x0, 106, x0, 2, kSchwarz, 1, 7);
+        symbol(x0 + 6, 10, "\xCC", "s");
+        symbol(238, y0 - 6, "\xBE", "s");
+        const RGB r{190, 0, 0};
+        for (const int v : {1, -1}) {
+            linie(x0, y0, x0 + v * 30, y0 - v * 36, r, 2);
+            linie(x0 + v * 30, y0 - v * 36, x0 + v * 100, y0 - v * 46, r, 2);
+        }
+        strichlinie(x0, y0 - 36, x0 + 30, y0 - 36, kMasse);
+        strichlinie(x0, y0 - 46, x0 + 100, y0 - 46, kMasse);
+        strichlinie(x0 + 100, y0 - 46, x0 + 100, y0, kMasse);
+        symbol(x0 - 30, y0 - 32, "f", "yk", kMasse);
+        symbol(x0 - 30, y0 - 44, "f", "tk", kMasse);
+        symbol(x0 + 90, y0 + 15, "\xBE", "su", kMasse);
+        text(x0 + 30, y0 + 42, "Zug und Druck", {90, 90, 90}, 4098);
     });
-    add("NAD/Buttons.bmp", 72, 620, kMenue, [](int, int) {
-        knopfSprite(435, 20, 20, "x", kMenue);
-        knopfSprite(458, 20, 20, "ok", kMenue);
-        knopfSprite(587, 24, 12, "...", kMenue);
-        knopfSprite(598, 24, 12, "...", kMenue);
-    });
-    add("stahl/profil_edit.bmp", 432, 22, kKnopf, [](int, int) { knopfSprite(0, 144, 22, "", kKnopf); });
-    add("stahl/profiltypen.bmp", 80, 180, kWeiss, [](int, int) {
-        const char* t[5] = {"I", "HP", "Rohr", "MSH", "frei"};
-        for (int s = 0; s < 2; ++s)
-            for (int i = 0; i < 5; ++i)
-                mitteText(40 * s, 36 * i, 40 * s + 39, 36 * i + 35, t[i], s ? RGB{150, 150, 150} : kSchwarz, 4098);
-    });
-    for (const char* p :
-         {"stahl/Typisiert_I_PROFIL.bmp", "stahl/Typisiert_MSH_PROFIL.bmp", "stahl/Typisiert_R_PROFIL.bmp"})
-        tafel(p, 200, 160, "Profil", "stuetzenfuss");
-    tafel("stahl/LastFplTabKopf.bmp", 741, 146, "Lasten am Stützenfuß", "einwirkungen");
-    tafel("stahl/specbutts.bmp", 660, 112, "Stützenfuß");
-    tafel("stahl/registerreiter.bmp", 350, 72, "Register");
-    tafel("tools/bemop_fyk.bmp", 217, 142, "Stahlspannung fyk");
-    tafel("tools/bemop_fcd.bmp", 221, 193, "Betonspannung fcd");
-    for (const char* n :
-         {"NAD_Func1.bmp", "NAD_Func2a.bmp", "NAD_Func2b.bmp", "NAD_Func2c.bmp", "NAD_Func2d.bmp", "NAD_Func3a.bmp",
-          "NAD_Func3b.bmp", "NAD_Func4.bmp", "NAD_Func5.bmp", "NAD_Func6.bmp", "NAD_Func7.bmp", "NAD_Func8.bmp"})
-        tafel(std::string("NAD/") + n, 177, 41, n, "", true);
-    tafel("NAD/NAD-Kbws.bmp", 382, 1501, "Beiwerte", "", true);
-    tafel("NAD/EC5KarstNads.bmp", 382, 600, "EC5", "", true);
+    add("NAD/Buttons.bmp", 96, 620, kMenue, nadKnoepfe);
+    // The column base sheet.
+    add("stahl/profil_edit.bmp", 4 * 144, 22, kKnopf, bearbeitenKnopf);
+    add("stahl/profiltypen.bmp", 80, 180, kWeiss, profiltypen);
+    // The typified sections: 351 x 284 from (0, 5) of the dimensions page, the fields on them.
+    add("stahl/Typisiert_I_PROFIL.bmp", 351, 284, kWeiss, typisiertI);
+    add("stahl/Typisiert_MSH_PROFIL.bmp", 351, 284, kWeiss, typisiertMSH);
+    add("stahl/Typisiert_R_PROFIL.bmp", 351, 284, kWeiss, typisiertRohr);
+    add("stahl/LastFplTabKopf.bmp", 741, 146, kHell, stahlLastKopf);
+    add("stahl/specbutts.bmp", 300, 204, {192, 192, 192}, stahlMenue);
+    add("stahl/registerreiter.bmp", 7 * 51, 45, {192, 192, 192}, stahlRegister);
+    // The material panels, on the colour they draw as transparent.
+    add("tools/bemop_fyk.bmp", 217, 142, {239, 253, 238}, stahlArbeitslinie);
+    add("tools/bemop_fcd.bmp", 221, 193, {239, 253, 238}, betonArbeitslinie);
+    // The formulas beside the annex editor's choice groups ("= Funktion von x", "mit x ="): each
+    // parameter as the function of x that the annex sets (nu = \xC7, eta = \xC1, eps = \xBE,
+    // lambda = \xC5, rho = \xCB, theta = \xB0 of the symbol glyphs).
+    const std::pair<const char*, std::array<const char*, 2>> formeln[] = {
+        {"NAD_Func1.bmp", {"k_{2} = @x (0.6 + 0.0014/\xBE_{cu2})", "k_{4} = @x (0.6 + 0.0014/\xBE_{cu2})"}},
+        {"NAD_Func2a.bmp", {"\xC7_{min} = @x k^{3/2} f_{ck}^{1/2}", ""}},
+        {"NAD_Func2b.bmp", {"\xC7 = @x (1 - f_{ck}/250)", ""}},
+        {"NAD_Func2c.bmp", {"\xC7_{l,min} = @x k^{3/2} f_{lck}^{1/2}", ""}},
+        {"NAD_Func2d.bmp", {"\xC7_{l} = @x \xC1_{1} (1 - f_{lck}/250)", ""}},
+        {"NAD_Func3a.bmp", {"A_{s,min} = @x N_{Ed}/f_{yd}", "A_{s,min} \xF2 (min A_{s,min}) A_{c}"}},
+        {"NAD_Func3b.bmp", {"A_{s,vmin} = @x A_{c}", ""}},
+        {"NAD_Func4.bmp",
+         {"\xC5_{c} = \xC5_{c,u} + @x (\xC5_{c,o} - \xC5_{c,u})", "\xC5_{c,o}, \xC5_{c,u}: Grenzwerte (\xB0)"}},
+        {"NAD_Func5.bmp", {"A_{s,min} = @x f_{ctm}/f_{yk} b_{t} d", ""}},
+        {"NAD_Func6.bmp", {"\xCB_{w,min} = @x f_{ck}^{1/2}/f_{yk}", ""}},
+        {"NAD_Func7.bmp", {"\xC7_{1} = @x (1 - f_{ck}/250)", "\xC7_{1l} = @x \xC1_{1} (1 - f_{lck}/250)"}},
+        {"NAD_Func8.bmp", {"\xC5_{lim} = @x A B C / n^{1/2}", ""}},
+    };
+    for (const auto& [n, z] : formeln) {
+        const std::string z1 = z[0], z2 = z[1];
+        add(
+            std::string("NAD/") + n, 177, 41, kWeiss, [z1, z2](int, int) { formelBild(z1, z2); }, true);
+    }
+    add("NAD/NAD-Kbws.bmp", 382, 1501, kWeiss, ec0Tafeln, true);
+    add("NAD/EC5KarstNads.bmp", 376, 945, {255, 251, 240}, ec5Baender, true);
     add(
         "NAD/EuroFlags.bmp", 24 * 20, 18, kWeiss,
         [](int, int) {
@@ -890,6 +1916,8 @@ int main(int argc, char** argv) {
     }
     int fehler = 0;
     for (const Bild& b : bilder()) {
+        gBildW = b.w;
+        gBildH = b.h;
         pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
         rechteck(0, 0, b.w + 2, b.h + 2, b.grund);
         pxView(0, 0, b.w - 1, b.h - 1);

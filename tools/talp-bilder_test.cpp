@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
@@ -85,6 +86,49 @@ TEST(Bilder, TheShippedPicturesAreTheToolsOwn) {
         }
     }
     EXPECT_GT(verglichen, 80);
+}
+
+// Width and height of a shipped BMP from its header (0, 0 when it is none).
+std::pair<int, int> bmpGroesse(const fs::path& datei) {
+    const std::string d = talp::test::readFile(datei.string());
+    if (d.size() < 26 || d[0] != 'B' || d[1] != 'M') return {0, 0};
+    auto u32 = [&](std::size_t o) {
+        std::uint32_t v = 0;
+        for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(d[o + static_cast<std::size_t>(i)]);
+        return static_cast<int>(v);
+    };
+    return {u32(18), std::abs(u32(22))};
+}
+
+// The pictures that the sheets cut into cells, frames or bands hold every part the sheets take
+// out of them: a cell beyond the picture's edge would draw nothing.
+TEST(Bilder, ThePicturesHoldEveryCellTheSheetsCutFromThem) {
+    struct Fall {
+        const char* datei;
+        int breite, hoehe;  // the least size, from the cells the sheet names
+    };
+    const Fall faelle[] = {
+        // The column base menu: cells of 39 x 37 at the columns x 1 ... 259 and the rows 51 ... 165.
+        {"foundation/exec/7Q-TALP/stahl/specbutts.bmp", 259 + 39, 165 + 37},
+        // A picture button holds four frames of its size side by side: 144 x 22 ...
+        {"foundation/exec/7Q-TALP/stahl/profil_edit.bmp", 4 * 144, 22},
+        // ... and the annex dialogs' buttons 20 x 20 from rows 435 and 458, 24 x 12 from 587 and 598.
+        {"foundation/exec/7Q-TALP/NAD/Buttons.bmp", 4 * 24, 598 + 12},
+        // The five kinds of section as 40 x 36 entries, the grey column beside them.
+        {"foundation/exec/7Q-TALP/stahl/profiltypen.bmp", 2 * 40, 5 * 36},
+        // The typified sections fill 350 x 283 of the dimensions page.
+        {"foundation/exec/7Q-TALP/stahl/Typisiert_I_PROFIL.bmp", 351, 284},
+        {"foundation/exec/7Q-TALP/stahl/Typisiert_MSH_PROFIL.bmp", 351, 284},
+        {"foundation/exec/7Q-TALP/stahl/Typisiert_R_PROFIL.bmp", 351, 284},
+        // The annex editors: the EC0 tables 381 x 1500, the EC5 bands down to row 944, 376 wide.
+        {"data/NAD/NAD-Kbws.bmp", 382, 1501},
+        {"data/NAD/EC5KarstNads.bmp", 376, 945},
+    };
+    for (const Fall& f : faelle) {
+        const auto [b, h] = bmpGroesse(talp::test::sourceDir() / f.datei);
+        EXPECT_GE(b, f.breite) << f.datei;
+        EXPECT_GE(h, f.hoehe) << f.datei;
+    }
 }
 
 }  // namespace
