@@ -137,6 +137,7 @@ int richtung(std::FILE* l, int n, const LK* lk, char achse, double g, double mob
     Fall pos, neg;
     pos.lk = neg.lk = -1;
     double sumPos = -1.0, sumNeg = -1.0;
+    std::vector<int> versagt(static_cast<std::size_t>(std::max(n, 0)), 0);
     MsgFortschritt_SetMax(1, n);
     MsgFortschritt_SetCount(1, 0);
     int ausgewertet = 0;
@@ -173,7 +174,13 @@ int richtung(std::FILE* l, int n, const LK* lk, char achse, double g, double mob
             Fall f;
             f.lk = j;
             f.M = M;
-            bemessen(h, B, cO, cU, gc, gs, M, &f.Ao, &f.Au, &f.eo, &f.eu);
+            // A section that cannot carry the moment (no strain state within the ultimate strains,
+            // not even with compression bars) is a failed design, never a collective that needs no
+            // steel: it takes no part in the governing cases and is reported below.
+            if (bemessen(h, B, cO, cU, gc, gs, M, &f.Ao, &f.Au, &f.eo, &f.eu) > 0) {
+                versagt[static_cast<std::size_t>(j)] = 1;
+                continue;
+            }
             double summe = f.Ao + f.Au;
             if (RundeDezimal(M, 3) < 0.0 && summe > sumNeg) {
                 neg = f;
@@ -241,6 +248,18 @@ int richtung(std::FILE* l, int n, const LK* lk, char achse, double g, double mob
                          mindestMassgebend ? "╬b" : "", Mcr);
         ZavLegendeEintrag("f╬\\ctm", "%s", "Mittelwert der zentrischen Zugfestigkeit des Betons");
         ZavZeilenVorschub(l, 0.5);
+    }
+    std::string versagtLK;
+    for (int j = 0; j < n; ++j) {
+        if (!versagt[static_cast<std::size_t>(j)]) continue;
+        if (!versagtLK.empty()) versagtLK += ", ";
+        versagtLK += std::to_string(j + 1);
+    }
+    if (!versagtLK.empty()) {
+        const std::string z = "╬b\x88 Der Querschnitt kann das Moment nicht aufnehmen (LK " + versagtLK + ").";
+        ZavTxtZeileMarkiert(l, z.c_str(), 0);
+        ZavListeZeile(1, "Biegebemessung in %c-Richtung nicht möglich (LK %s).", achse, versagtLK.c_str());
+        ZavZeilenVorschub(l, 0.3);
     }
     if (pos.M == 2e100) {
         *erfO = *erfU = 2e100;

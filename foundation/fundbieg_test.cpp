@@ -77,6 +77,22 @@ TEST_F(Biegung, NoEquilibriumMakesTheDesignImpossible) {
     EXPECT_EQ(ZavListeAnzahl(1), 1);
 }
 
+// A plate far too thin for its moment: N = 900 kN on 3.0 x 3.0 m gives M = 292.5 kNm at the column
+// (see above); 0.12 m thick, d = 0.07 m: mu_Eds = 0.2925/(3.0*0.07^2*14.17) = 1.40, far beyond the
+// 0.37 a singly reinforced section reaches at the yield strain, and the top bars, 0.05 m below the
+// top, lie only 0.02 m above the bottom bars.  The section design finds no strain state: the design fails, it does not
+// turn into a collective without steel, and the failure reaches the summary.
+TEST_F(Biegung, ASectionThatCannotCarryTheMomentIsAFailedDesign) {
+    PLATTE& p = Talp().Platte;
+    p.PlatteH = 0.12;
+    PLATTENBEWEHRUNG erg;
+    const std::string l = rechnen(&erg);
+    EXPECT_NE(l.find("Der Querschnitt kann das Moment nicht aufnehmen (LK 1)."), std::string::npos) << l;
+    EXPECT_EQ(ZavListeAnzahl(1), 2);
+    // Only the minimum moment was designed; it is not presented as the plate's design.
+    EXPECT_EQ(l.find("Bemessung für LK 1:"), std::string::npos) << l;
+}
+
 TEST_F(Biegung, Heft240StripsGetTheirLabels) {
     Talp().Platte.Verteilung = 1;
     PLATTENBEWEHRUNG erg;
