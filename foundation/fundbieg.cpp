@@ -494,6 +494,7 @@ void abhebendeBereiche(std::FILE* l, int n, const LK* lk, double g, double* oX, 
         asx(n, -2e100), asy(n, -2e100);
     int maxX = -1, maxY = -1;
     double aX = -1.0, aY = -1.0;
+    std::string versagtLK;
     for (int j = 0; j < n; ++j) {
         MsgFortschritt_SetCount(1, j + 1);
         double F = 0.0, X[2] = {0, 0}, Y[2] = {0, 0};
@@ -513,10 +514,17 @@ void abhebendeBereiche(std::FILE* l, int n, const LK* lk, double g, double* oX, 
         double mBarX = 0.0, mBarY = 0.0;
         NullLinienMomentTransformieren(-m0, phi, &mBarX, &mBarY);
         double Ao = 0, Au = 0, eo = 0, eu = 0;
-        bemessen(p.PlatteH, 1.0, p.RandXOben, p.RandXUnten, gc, gs, -mBarX, &Ao, &Au, &eo, &eu);
-        asx[j] = Ao;
-        bemessen(p.PlatteH, 1.0, p.RandYOben, p.RandYUnten, gc, gs, -mBarY, &Ao, &Au, &eo, &eu);
-        asy[j] = Ao;
+        // A top section that cannot carry its moment is a failed design (shown without a value).
+        const bool xVersagt =
+            bemessen(p.PlatteH, 1.0, p.RandXOben, p.RandXUnten, gc, gs, -mBarX, &Ao, &Au, &eo, &eu) > 0;
+        asx[j] = xVersagt ? -2e100 : Ao;
+        const bool yVersagt =
+            bemessen(p.PlatteH, 1.0, p.RandYOben, p.RandYUnten, gc, gs, -mBarY, &Ao, &Au, &eo, &eu) > 0;
+        asy[j] = yVersagt ? -2e100 : Ao;
+        if (xVersagt || yVersagt) {
+            if (!versagtLK.empty()) versagtLK += ", ";
+            versagtLK += std::to_string(j + 1);
+        }
         x1[j] = X[0];
         y1[j] = Y[0];
         x2[j] = X[1];
@@ -533,6 +541,15 @@ void abhebendeBereiche(std::FILE* l, int n, const LK* lk, double g, double* oX, 
         }
     }
     _ZavTxtZeile(l, "Flächenlast aus Eigengewicht und Boden  g╬\\Ek╬r = %.2f kN/m╬/2", g);
+    if (!versagtLK.empty()) {
+        ZavZeilenVorschub(l, 0.3);
+        const std::string z =
+            "╬b\x88 Der Querschnitt kann das Moment in der Bodenpressungsnulllinie nicht aufnehmen (LK " + versagtLK +
+            ").";
+        ZavTxtZeileMarkiert(l, z.c_str(), 0);
+        ZavListeZeile(1, "Bemessung abhebender Plattenbereiche nicht möglich (LK %s).", versagtLK.c_str());
+        if (aX <= 0.0 && aY <= 0.0) return;
+    }
     if (aX <= 0.0 && aY <= 0.0) {
         ZavZeilenVorschub(l, 0.5);
         _ZavTxtZeile(l, "╬b%s keine abhebenden Plattenbereiche vorhanden, keine zusätzliche Bewehrung erforderlich.",

@@ -195,6 +195,24 @@ TEST_F(Biegung, LiftingPlatePartsGetTopBarsForTheMomentInTheZeroLine) {
     EXPECT_NEAR(erg.ObenY, 0.0, 1e-9);
 }
 
+// The same lifting part on a 12 cm plate (DIN 1045-1): m_0 = 100 * 0.75^2/2 = 28.13 kNm/m on the top
+// x bars at d = 0.12 - 0.05 = 0.07 m, mu_Eds = 0.02813/(1.0*0.07^2*14.17) = 0.41, beyond the 0.37 of a
+// section at the yield strain, with the bottom bars 0.02 m from the top ones: the top design fails
+// and says so, instead of "keine abhebenden Plattenbereiche vorhanden".
+TEST_F(Biegung, ALiftingPartTheSectionCannotCarryIsAFailedDesign) {
+    Talp().Platte.PlatteH = 0.12;
+    lk.Stuetzenlast.My = -1350.0;
+    PLATTENBEWEHRUNG erg;
+    const std::string l = rechnen(&erg, 100.0);
+    EXPECT_TRUE(enthaelt(l, "Der Querschnitt kann das Moment in der Bodenpressungsnulllinie nicht aufnehmen (LK 1)."))
+        << l;
+    EXPECT_FALSE(enthaelt(l, "keine abhebenden Plattenbereiche vorhanden")) << l;
+    bool genannt = false;
+    for (int i = 0; i < ZavListeAnzahl(1); ++i)
+        genannt = genannt || std::string(ZavListeEintrag(1, i)).find("abhebender Plattenbereiche") != std::string::npos;
+    EXPECT_TRUE(genannt);
+}
+
 // Nothing lifts under a centric load: only the surface load and the conclusion; the top amounts
 // stay as the direction designs left them.
 TEST_F(Biegung, WithoutLiftingPartsOnlyTheConclusionIsWritten) {
