@@ -187,6 +187,41 @@ TEST_F(Koecherhandrechnung, BearingCapacityOfTheLayeredSoil) {
     }
 }
 
+// Bearing capacity under the wind in x, LK 9 (g + 1.5 w_x), characteristic N = 1417.56 kN, H = 35 kN,
+// M_y = 120.50 kNm at the base:
+//   b' = 2.80 - 2*120.50/1417.56 = 2.630 m, a' = 2.80 m, A' = 7.364 m2, b'/a' = 0.9393;
+//   the failure depth with the inclined load (DIN 4017, theta from the inclination H/V) settles at
+//   d_s = 4.04 m: phi_m = (2.30*32.5 + 1.74*27.5)/4.04 = 30.35 degrees, gamma_2 = 14.96, c_2 = 4.31;
+//   N_b0, N_d0, N_c0 = 10.69, 18.97, 30.97;
+//   nu_b = 1 - 0.3*0.9393 = 0.718, nu_d = 1 + 0.9393 sin 30.35 = 1.475, nu_c = 1.501;
+//   inclination across b' with the cohesion (the characteristic loads of the collective, as the
+//   partial-factor concept takes them): H/(V + A' c_2/tan phi_m) = 35/(1417.56 + 54.17) = 0.02378,
+//   i_d = (1 - 0.7*0.02378)^3 = 0.9509, i_b = (1 - 0.02378)^3 = 0.9303,
+//   i_c = i_d - (1 - i_d)/(N_d0 - 1) = 0.9482;
+//   R_n,k = 7.364*(281.13 + 736.80 + 189.82) = 8893.9 kN, R_n,d = 6352.8 kN,
+//   N_d = 1417.56 kN (the weight favourable), mu = 0.22.
+// The stop of the failure-depth iteration (d_s = 4.00 m, phi_m = 30.37) puts the program 0.27 %
+// higher, within the check's allowance.
+TEST_F(Koecherhandrechnung, BearingCapacityUnderTheInclinedLoad) {
+    const std::vector<double> e = zeile("5.8.1. Belastung und Ersatzabmessungen", 9);
+    ASSERT_EQ(e.size(), 7u);  // N, M_x, M_y, a', b', H_a', H_b' (the direction letter is not a number)
+    EXPECT_NEAR(e[2], 120.50, 0.005);
+    EXPECT_NEAR(e[3], 2.80, 0.005);
+    EXPECT_NEAR(e[4], 2.63, 0.005);
+    EXPECT_NEAR(e[6], 35.00, 0.005);
+    const std::vector<double> b = zeile("5.8.3. Tragfähigkeits-, Form-, Lastneigungs- und Tiefenbeiwerte", 9);
+    ASSERT_EQ(b.size(), 9u);
+    const double hand[] = {10.69, 18.97, 30.97, 0.718, 1.475, 1.501, 0.9303, 0.9509, 0.9482};
+    const double toleranz[] = {0.1, 0.1, 0.1, 0.006, 0.006, 0.006, 0.006, 0.006, 0.006};
+    for (int i = 0; i < 9; ++i) EXPECT_NEAR(b[i], hand[i], toleranz[i]) << i;
+    const std::vector<double> v = zeile("5.8.4. Bruch- und zulässige Last", 9);
+    ASSERT_EQ(v.size(), 5u);
+    EXPECT_NEAR(v[0], 8893.9, 0.005 * 8893.9);
+    EXPECT_NEAR(v[2], 6352.8, 0.005 * 6352.8);
+    EXPECT_NEAR(v[3], 1417.56, 0.01);
+    EXPECT_NEAR(v[4], 0.22, 0.005);
+}
+
 // Sliding (DIN 1054:2005 7.5.3), delta_s = 30 degrees, gamma_Gl = 1.1, the vertical load
 // characteristic:
 //   LK 11 (g + 1.5 (q + w_x)): N = 1150 + 420 + 267.56 = 1837.56 kN, R_t,k = 1837.56 tan 30
