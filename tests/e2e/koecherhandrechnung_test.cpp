@@ -52,42 +52,41 @@ TEST_F(Koecherhandrechnung, CharacteristicLoadsAndSoilPressure) {
 }
 
 // Bending of the plate (DIN 1045-1, C25/30, BSt 500), sections through the column centre x = y =
-// 1.40 m with the moment rounded over the support width the component gives its sections, 0.40 m:
-// M = M_0 - N*0.125*0.40.  The weight of plate and cover, a surface load, carries its own soil
-// pressure; the column load N and the moment at the base, M_y,0 = M_y - 0.80 H_x (the sign of the
-// list's loads: M_y at the base = M_y at the top of the plate - H_x*h), give on the half plate
-// beyond the section (b = 2.80 m, I = b^4/12):
+// 1.40 m with the moment rounded over the column's width 0.45 m: M = M_0 - N*0.125*0.45.  The weight
+// of plate and cover, a surface load, carries its own soil pressure; the column load N and the
+// moment at the base, M_y,0 = M_y - 0.80 H_x (the sign of the list's loads: M_y at the base = M_y at
+// the top of the plate - H_x*h), give on the half plate beyond the section (b = 2.80 m, I = b^4/12):
 //   M_0 = N b/8 + |M_y,0| * (b (b/2)^3/3)/(b^4/12) = 0.35 N + 0.5 |M_y,0|.
-//   x, LK 1  (g):                          N = 1150, M_0 = 402.50, M = 402.50 - 57.50 = 345.00 kNm;
+//   x, LK 1  (g):                          N = 1150, M_0 = 402.50, M = 402.50 - 64.69 = 337.81 kNm;
 //   x, LK 28 (1.35 g + 1.5 (q + s)):       N = 2422.5, M_y = 41.55 (1.1*1.5*35 - 18*0.90),
 //                                          M_y,0 = 41.55 - 18*0.80 = 27.15,
-//                                          M = 847.875 + 13.575 - 121.125 = 740.33 kNm;
+//                                          M = 847.875 + 13.575 - 136.27 = 725.18 kNm;
 //   x, LK 44 (1.35 g + 1.5 (q + w_x) + 0.75 s): N = 2302.5, M_y = 291.30, H_x = 70.5,
 //                                          M_y,0 = 291.30 - 56.40 = 234.90,
-//                                          M = 805.875 + 117.45 - 115.125 = 808.20 kNm, the largest.
+//                                          M = 805.875 + 117.45 - 129.52 = 793.81 kNm, the largest.
 //   y, LK 36 (1.35 g + 1.5 (q + s) + 0.9 w_y): N = 2422.5, M_x = -125.82, H_y = 25.2,
 //                                          |M_x,0| = 125.82 - 25.2*0.80 = 105.66,
-//                                          M = 847.875 + 52.83 - 121.125 = 779.58 kNm, the largest
+//                                          M = 847.875 + 52.83 - 136.27 = 764.44 kNm, the largest
 //   (the program evaluates a section through the column 0.1 mm to either side and takes the larger
-//   value: the half plate 0.1 mm narrower carries 308.99*2.80*1.40*0.0001 = 0.12 kNm less, 779.46).
-// Cracking moment M_cr = f_ctm b h^2/6 = 2.6*2.80*0.80^2/6 = 776.53 kNm; both governing moments
-// need more steel than it.
+//   value: the half plate 0.1 mm narrower carries 308.99*2.80*1.40*0.0001 = 0.12 kNm less, 764.32).
+// Cracking moment M_cr = f_ctm b h^2/6 = 2.6*2.80*0.80^2/6 = 776.53 kNm: above the largest moment in
+// y, which is designed for it; below the one in x.
 // Design (f_cd = 14.17 N/mm2, steel 434.8 rising to 456.5 N/mm2 at 25 permille), eps_s = 25 permille:
-//   x: d = 0.80 - 0.05 = 0.75 m, M = 808.20: eps_c = 1.651 permille, xi = 1.651/26.651 = 0.06194,
-//      alpha_R = 1.651*4.349/12 = 0.5983, k_a = 6.349/(4*4.349) = 0.3650,
-//      F_c = 0.5983*0.06194*0.75*2.80*14.17 = 1.1025 MN, z = 0.75 (1 - 0.3650*0.06194) = 0.7330 m,
-//      F_c z = 808.2 kNm, A_s = 1102.5/45.65 = 24.15 cm2; bottom fibre -1.65 + 26.65*0.80/0.75
+//   x: d = 0.80 - 0.05 = 0.75 m, M = 793.81: eps_c = 1.632 permille, xi = 1.632/26.632 = 0.06127,
+//      alpha_R = 1.632*4.368/12 = 0.5940, k_a = 6.368/(4*4.368) = 0.3645,
+//      F_c = 0.5940*0.06127*0.75*2.80*14.17 = 1.0826 MN, z = 0.75 (1 - 0.3645*0.06127) = 0.7333 m,
+//      F_c z = 793.8 kNm, A_s = 1082.6/45.65 = 23.71 cm2; bottom fibre -1.63 + 26.63*0.80/0.75
 //      = 26.78 permille;
-//   y: d = 0.74 m, M = 779.45: eps_c = 1.641 permille, A_s = 23.60 cm2, bottom fibre 27.16 permille.
+//   y: d = 0.74 m, M_cr = 776.53: eps_c = 1.637 permille, A_s = 23.51 cm2, bottom fibre 27.16 permille.
 TEST_F(Koecherhandrechnung, BendingOfThePlate) {
     const struct {
         const char* richtung;
         int lk;
         double m;
-    } momente[] = {{"4.2.1. Längsbewehrung in x-Richtung", 1, 345.00},
-                   {"4.2.1. Längsbewehrung in x-Richtung", 28, 740.33},
-                   {"4.2.1. Längsbewehrung in x-Richtung", 44, 808.20},
-                   {"4.2.2. Längsbewehrung in y-Richtung", 36, 779.46}};
+    } momente[] = {{"4.2.1. Längsbewehrung in x-Richtung", 1, 337.81},
+                   {"4.2.1. Längsbewehrung in x-Richtung", 28, 725.18},
+                   {"4.2.1. Längsbewehrung in x-Richtung", 44, 793.81},
+                   {"4.2.2. Längsbewehrung in y-Richtung", 36, 764.32}};
     for (const auto& f : momente) {
         SCOPED_TRACE(f.lk);
         const std::size_t k = finde(f.richtung);
@@ -99,12 +98,12 @@ TEST_F(Koecherhandrechnung, BendingOfThePlate) {
     EXPECT_NE(finde("M_cr = f_ctm·b_x·h²/6 = 776.5 kNm"), std::string::npos);
     const std::string x = abschnittText("4.2.1. Längsbewehrung in x-Richtung");
     EXPECT_NE(x.find(cp850::toUtf8("Bemessung für LK 44:")), std::string::npos) << x;
-    EXPECT_NE(x.find("-1.65/26.78"), std::string::npos) << x;
-    EXPECT_NE(x.find("erf A_s,u = 24.2 cm"), std::string::npos) << x;
+    EXPECT_NE(x.find("-1.63/26.78"), std::string::npos) << x;
+    EXPECT_NE(x.find("erf A_s,u = 23.7 cm"), std::string::npos) << x;
     const std::string y = abschnittText("4.2.2. Längsbewehrung in y-Richtung");
-    EXPECT_NE(y.find(cp850::toUtf8("Bemessung für LK 36:")), std::string::npos) << y;
+    EXPECT_NE(y.find(cp850::toUtf8("Bemessung für Mindestbemessungsmoment:")), std::string::npos) << y;
     EXPECT_NE(y.find("-1.64/27.16"), std::string::npos) << y;
-    EXPECT_NE(y.find("erf A_s,u = 23.6 cm"), std::string::npos) << y;
+    EXPECT_NE(y.find("erf A_s,u = 23.5 cm"), std::string::npos) << y;
 }
 
 // Punching (DIN 1045-1 10.5 with DAfStb Heft 525 for a compact footing), governing LK 28
@@ -118,12 +117,12 @@ TEST_F(Koecherhandrechnung, BendingOfThePlate) {
 //   sigma_m = 2422.5/7.84 = 308.99 kN/m2 (the moment's share averages out over the centred area);
 //   V_Ed,cal = 1.05*(2422.5 - 0.9185*3.6475*308.99) = 1456.74 kN, v_Ed = 1456.74/7.0704 = 206.03 kN/m.
 // Resistance: the column strip (column 0.45 m + 1.5 d_m each side = 2.685 m of the 2.80 m) holds
-// round(0.959*22) = 21 bars d 12 in x (23.75 cm2) and round(0.959*21) = 20 in y (22.62 cm2), taken over
+// round(0.959*21) = 20 of the 21 bars d 12 chosen in each direction (22.62 cm2), taken over
 // b_crit = 2.80 m (the perimeter is wider than the plate):
-//   rho_l = sqrt(23.75/280 * 22.62/280)/74.5 = 0.00111, kappa = 1 + sqrt(200/745) = 1.518,
-//   v_Rd,ct = 0.21/1.5 * 1.518 * (100*0.00111*25)^(1/3) * 745 = 222.58 kN/m;
-//   k = max(u_crit/u_crit,red, 1.2) = 1.615, k v_Rd,ct = 359.56 kN/m >= 206.03: no punching
-//   reinforcement, V_Rd,ct/V_Ed = 359.6/206.0 = 1.75, the smallest of all collectives.
+//   rho_l = (22.62/280)/74.5 = 0.00108, kappa = 1 + sqrt(200/745) = 1.518,
+//   v_Rd,ct = 0.21/1.5 * 1.518 * (100*0.001084*25)^(1/3) * 745 = 220.78 kN/m;
+//   k = max(u_crit/u_crit,red, 1.2) = 1.615, k v_Rd,ct = 356.65 kN/m >= 206.03: no punching
+//   reinforcement, V_Rd,ct/V_Ed = 356.7/206.0 = 1.73, the smallest of all collectives.
 TEST_F(Koecherhandrechnung, PunchingOfTheCompactFooting) {
     const std::size_t von = finde("4.3. Durchstanznachweis");
     const std::size_t bis = finde("4.4. Schubbemessung", von);
@@ -134,16 +133,16 @@ TEST_F(Koecherhandrechnung, PunchingOfTheCompactFooting) {
          {u8"Maßgebendes Lastkollektiv 28", u8"a_crit,red = min{0.5 a_R, d_m} = 0.42 m",
           u8"u_crit = 2·(c_x+c_y+π·1.5·d_m) = 11.42 m", u8"u_crit,red = 2·(c_x+c_y+π·a_crit,red) = 7.07 m",
           u8"A_crit,red = 3.6475 m²", u8"κ_red = 0.92", u8"σ_m = 308.99 kN/m²", u8"= 1456.74 kN",
-          u8"v_Ed,crit = V_Ed,crit/u_crit,red = 206.03 kN/m", u8"vorh A_s,x,crit = 23.75 cm²",
-          u8"vorh A_s,y,crit = 22.62 cm²", u8"= 0.00111", u8"= 1.518", u8"·d_m = 222.58 kN/m", u8"= 1.62",
-          u8"v_Rd,ct = k·V_Rd,ct = 359.56 kN/m", u8"keine zusätzliche Bewehrung erforderlich"}) {
+          u8"v_Ed,crit = V_Ed,crit/u_crit,red = 206.03 kN/m", u8"vorh A_s,x,crit = 22.62 cm²",
+          u8"vorh A_s,y,crit = 22.62 cm²", u8"= 0.00108", u8"= 1.518", u8"·d_m = 220.78 kN/m", u8"= 1.62",
+          u8"v_Rd,ct = k·V_Rd,ct = 356.65 kN/m", u8"keine zusätzliche Bewehrung erforderlich"}) {
         const std::string u(reinterpret_cast<const char*>(t));
         EXPECT_NE(d.find(u), std::string::npos) << u;
     }
     const std::vector<double> r = zeileAb(finde("4.3. Durchstanznachweis"), 28);
     ASSERT_GE(r.size(), 2u);
     EXPECT_NEAR(r[0], 1.05, 0.001);
-    EXPECT_NEAR(r[1], 1.75, 0.005);
+    EXPECT_NEAR(r[1], 1.73, 0.005);
 }
 
 // Bearing capacity (DIN 4017), the vertical collectives LK 1 (g) and LK 2 (1.35 g): a' = b' = 2.80 m,
