@@ -116,6 +116,8 @@ void streifenfundament() {
     t.Stuetze.StuetzeBy = 0.24;  // wall thickness
     t.Stuetze.StuetzeX = 0.5;
     t.Stuetze.StuetzeY = 0.5;
+    // The section of the design across the wall rounds the moment over the wall's thickness.
+    t.Platte.Schnitte[0].Breite = t.Stuetze.StuetzeBy;
     geschichteterBoden(0.8);
     // Loads per metre of wall.
     einwirkung("Eigengewicht", kStaendig, 0, {{"g Mauerwerk und Decken", 145.0, 0, 0, 0, 0}});
@@ -143,6 +145,7 @@ void streifenfundamentBewehrt() {
     t.Stuetze.StuetzeBy = 0.3;
     t.Stuetze.StuetzeX = 0.5;
     t.Stuetze.StuetzeY = 1.1;
+    t.Platte.Schnitte[0].Breite = t.Stuetze.StuetzeBy;  // rounded over the wall's thickness
     geschichteterBoden(1.0);
     einwirkung("Eigengewicht", kStaendig, 0, {{"g Stahlbetonwand und Decken", 310.0, 0, 0, 0, 0}});
     einwirkung("Nutzlast Büro", kVeraenderlich, kKatBuero, {{"q Nutzlast Kat. B", 120.0, 0, 0, 0, 0}});
@@ -157,7 +160,11 @@ void koecherfundament() {
     t.Platte.PlatteBx = t.Platte.PlatteBy = 2.8;
     t.Platte.PlatteH = 0.8;
     SetPlattenUmriss(&t.Platte);
-    for (BIEGESCHNITT& s : t.Platte.Schnitte) s.x = s.y = 1.4;
+    // The design sections run through the column's centre and are as wide as the column.
+    for (BIEGESCHNITT& s : t.Platte.Schnitte) {
+        s.x = s.y = 1.4;
+        s.Breite = 0.45;
+    }
     t.Stuetze.StuetzeBx = t.Stuetze.StuetzeBy = 0.45;
     t.Stuetze.StuetzeX = t.Stuetze.StuetzeY = 1.4;
     KOECHER& k = t.Koecher;

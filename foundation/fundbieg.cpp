@@ -137,6 +137,7 @@ int richtung(std::FILE* l, int n, const LK* lk, char achse, double g, double mob
     Fall pos, neg;
     pos.lk = neg.lk = -1;
     double sumPos = -1.0, sumNeg = -1.0;
+    std::vector<int> versagt(static_cast<std::size_t>(std::max(n, 0)), 0);
     MsgFortschritt_SetMax(1, n);
     MsgFortschritt_SetCount(1, 0);
     int ausgewertet = 0;
@@ -173,7 +174,13 @@ int richtung(std::FILE* l, int n, const LK* lk, char achse, double g, double mob
             Fall f;
             f.lk = j;
             f.M = M;
-            bemessen(h, B, cO, cU, gc, gs, M, &f.Ao, &f.Au, &f.eo, &f.eu);
+            // A section that cannot carry the moment (no strain state within the ultimate strains,
+            // not even with compression bars) is a failed design, never a collective that needs no
+            // steel: it takes no part in the governing cases and is reported below.
+            if (bemessen(h, B, cO, cU, gc, gs, M, &f.Ao, &f.Au, &f.eo, &f.eu) > 0) {
+                versagt[static_cast<std::size_t>(j)] = 1;
+                continue;
+            }
             double summe = f.Ao + f.Au;
             if (RundeDezimal(M, 3) < 0.0 && summe > sumNeg) {
                 neg = f;
@@ -241,6 +248,18 @@ int richtung(std::FILE* l, int n, const LK* lk, char achse, double g, double mob
                          mindestMassgebend ? "╬b" : "", Mcr);
         ZavLegendeEintrag("f╬\\ctm", "%s", "Mittelwert der zentrischen Zugfestigkeit des Betons");
         ZavZeilenVorschub(l, 0.5);
+    }
+    std::string versagtLK;
+    for (int j = 0; j < n; ++j) {
+        if (!versagt[static_cast<std::size_t>(j)]) continue;
+        if (!versagtLK.empty()) versagtLK += ", ";
+        versagtLK += std::to_string(j + 1);
+    }
+    if (!versagtLK.empty()) {
+        const std::string z = "╬b\x88 Der Querschnitt kann das Moment nicht aufnehmen (LK " + versagtLK + ").";
+        ZavTxtZeileMarkiert(l, z.c_str(), 0);
+        ZavListeZeile(1, "Biegebemessung in %c-Richtung nicht möglich (LK %s).", achse, versagtLK.c_str());
+        ZavZeilenVorschub(l, 0.3);
     }
     if (pos.M == 2e100) {
         *erfO = *erfU = 2e100;
@@ -475,6 +494,7 @@ void abhebendeBereiche(std::FILE* l, int n, const LK* lk, double g, double* oX, 
         asx(n, -2e100), asy(n, -2e100);
     int maxX = -1, maxY = -1;
     double aX = -1.0, aY = -1.0;
+    std::string versagtLK;
     for (int j = 0; j < n; ++j) {
         MsgFortschritt_SetCount(1, j + 1);
         double F = 0.0, X[2] = {0, 0}, Y[2] = {0, 0};
@@ -494,10 +514,17 @@ void abhebendeBereiche(std::FILE* l, int n, const LK* lk, double g, double* oX, 
         double mBarX = 0.0, mBarY = 0.0;
         NullLinienMomentTransformieren(-m0, phi, &mBarX, &mBarY);
         double Ao = 0, Au = 0, eo = 0, eu = 0;
-        bemessen(p.PlatteH, 1.0, p.RandXOben, p.RandXUnten, gc, gs, -mBarX, &Ao, &Au, &eo, &eu);
-        asx[j] = Ao;
-        bemessen(p.PlatteH, 1.0, p.RandYOben, p.RandYUnten, gc, gs, -mBarY, &Ao, &Au, &eo, &eu);
-        asy[j] = Ao;
+        // A top section that cannot carry its moment is a failed design (shown without a value).
+        const bool xVersagt =
+            bemessen(p.PlatteH, 1.0, p.RandXOben, p.RandXUnten, gc, gs, -mBarX, &Ao, &Au, &eo, &eu) > 0;
+        asx[j] = xVersagt ? -2e100 : Ao;
+        const bool yVersagt =
+            bemessen(p.PlatteH, 1.0, p.RandYOben, p.RandYUnten, gc, gs, -mBarY, &Ao, &Au, &eo, &eu) > 0;
+        asy[j] = yVersagt ? -2e100 : Ao;
+        if (xVersagt || yVersagt) {
+            if (!versagtLK.empty()) versagtLK += ", ";
+            versagtLK += std::to_string(j + 1);
+        }
         x1[j] = X[0];
         y1[j] = Y[0];
         x2[j] = X[1];
@@ -514,6 +541,15 @@ void abhebendeBereiche(std::FILE* l, int n, const LK* lk, double g, double* oX, 
         }
     }
     _ZavTxtZeile(l, "Flächenlast aus Eigengewicht und Boden  g╬\\Ek╬r = %.2f kN/m╬/2", g);
+    if (!versagtLK.empty()) {
+        ZavZeilenVorschub(l, 0.3);
+        const std::string z =
+            "╬b\x88 Der Querschnitt kann das Moment in der Bodenpressungsnulllinie nicht aufnehmen (LK " + versagtLK +
+            ").";
+        ZavTxtZeileMarkiert(l, z.c_str(), 0);
+        ZavListeZeile(1, "Bemessung abhebender Plattenbereiche nicht möglich (LK %s).", versagtLK.c_str());
+        if (aX <= 0.0 && aY <= 0.0) return;
+    }
     if (aX <= 0.0 && aY <= 0.0) {
         ZavZeilenVorschub(l, 0.5);
         _ZavTxtZeile(l, "╬b%s keine abhebenden Plattenbereiche vorhanden, keine zusätzliche Bewehrung erforderlich.",

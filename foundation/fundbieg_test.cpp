@@ -77,6 +77,22 @@ TEST_F(Biegung, NoEquilibriumMakesTheDesignImpossible) {
     EXPECT_EQ(ZavListeAnzahl(1), 1);
 }
 
+// A plate far too thin for its moment: N = 900 kN on 3.0 x 3.0 m gives M = 292.5 kNm at the column
+// (see above); 0.12 m thick, d = 0.07 m: mu_Eds = 0.2925/(3.0*0.07^2*14.17) = 1.40, far beyond the
+// 0.37 a singly reinforced section reaches at the yield strain, and the top bars, 0.05 m below the
+// top, lie only 0.02 m above the bottom bars.  The section design finds no strain state: the design fails, it does not
+// turn into a collective without steel, and the failure reaches the summary.
+TEST_F(Biegung, ASectionThatCannotCarryTheMomentIsAFailedDesign) {
+    PLATTE& p = Talp().Platte;
+    p.PlatteH = 0.12;
+    PLATTENBEWEHRUNG erg;
+    const std::string l = rechnen(&erg);
+    EXPECT_NE(l.find("Der Querschnitt kann das Moment nicht aufnehmen (LK 1)."), std::string::npos) << l;
+    EXPECT_EQ(ZavListeAnzahl(1), 2);
+    // Only the minimum moment was designed; it is not presented as the plate's design.
+    EXPECT_EQ(l.find("Bemessung für LK 1:"), std::string::npos) << l;
+}
+
 TEST_F(Biegung, Heft240StripsGetTheirLabels) {
     Talp().Platte.Verteilung = 1;
     PLATTENBEWEHRUNG erg;
@@ -177,6 +193,24 @@ TEST_F(Biegung, LiftingPlatePartsGetTopBarsForTheMomentInTheZeroLine) {
         EXPECT_TRUE(enthaelt(l, s)) << s;
     EXPECT_NEAR(erg.ObenX * 1e4, 4.00, 0.02);
     EXPECT_NEAR(erg.ObenY, 0.0, 1e-9);
+}
+
+// The same lifting part on a 12 cm plate (DIN 1045-1): m_0 = 100 * 0.75^2/2 = 28.13 kNm/m on the top
+// x bars at d = 0.12 - 0.05 = 0.07 m, mu_Eds = 0.02813/(1.0*0.07^2*14.17) = 0.41, beyond the 0.37 of a
+// section at the yield strain, with the bottom bars 0.02 m from the top ones: the top design fails
+// and says so, instead of "keine abhebenden Plattenbereiche vorhanden".
+TEST_F(Biegung, ALiftingPartTheSectionCannotCarryIsAFailedDesign) {
+    Talp().Platte.PlatteH = 0.12;
+    lk.Stuetzenlast.My = -1350.0;
+    PLATTENBEWEHRUNG erg;
+    const std::string l = rechnen(&erg, 100.0);
+    EXPECT_TRUE(enthaelt(l, "Der Querschnitt kann das Moment in der Bodenpressungsnulllinie nicht aufnehmen (LK 1)."))
+        << l;
+    EXPECT_FALSE(enthaelt(l, "keine abhebenden Plattenbereiche vorhanden")) << l;
+    bool genannt = false;
+    for (int i = 0; i < ZavListeAnzahl(1); ++i)
+        genannt = genannt || std::string(ZavListeEintrag(1, i)).find("abhebender Plattenbereiche") != std::string::npos;
+    EXPECT_TRUE(genannt);
 }
 
 // Nothing lifts under a centric load: only the surface load and the conclusion; the top amounts

@@ -60,7 +60,12 @@ TEST_F(Streifenliste, TheExampleCalculatesToAListWithEverySectionOfAStripFooting
 
 // A one-way slab needs at least 20 % of its main reinforcement across it (DIN 1045-1, 13.3.2(2)):
 // the strip footing gets bars parallel to the wall of 0.2 x the required bottom reinforcement
-// across the wall (8.31 cm2/m in the example's governing collective: 0.2 * 8.31 = 1.66 cm2/m).
+// across the wall.  The example's governing collective, LK 16 (1.35 g + 1.5 q + 0.75 s + 0.9 w):
+// n = 1.35*310 + 1.5*120 + 0.75*25 + 0.9*18 = 633.45 kN/m on b = 2.20 m, the moment at the wall axis
+// n b/8 = 174.20 kNm/m rounded over the 0.30 m wall: 174.20 - 633.45*0.125*0.30 = 150.44 kNm/m;
+// d = 0.45 - 0.06 = 0.39 m, f_cd = 14.17 N/mm2, eps_s = 25 permille (456.5 N/mm2): eps_c = 2.68
+// permille, x = 0.0377 m, z = 0.3751 m, a_s = 150.44/(0.3751*45.65) = 8.79 cm2/m; across it
+// 0.2 * 8.79 = 1.76 cm2/m.
 TEST_F(Streifenliste, TheWallGetsTransverseBarsOfAFifthOfTheMainReinforcement) {
     TalpProgramm().Veraltet = 1;
     scripted::pushSheetResult(200);
@@ -74,10 +79,10 @@ TEST_F(Streifenliste, TheWallGetsTransverseBarsOfAFifthOfTheMainReinforcement) {
     const std::size_t au = text.find("erf a_s,u = ", y);
     ASSERT_LT(au, x);
     const double erfY = std::strtod(text.c_str() + au + 12, nullptr);
-    EXPECT_NEAR(erfY, 8.31, 0.005);
+    EXPECT_NEAR(erfY, 8.79, 0.005);
     const std::size_t q = text.find(cp850::toUtf8("erf a_s,u,x = 0.2·erf a_s,u,y = "), x);
     ASSERT_NE(q, std::string::npos);
-    EXPECT_NEAR(std::strtod(text.c_str() + q + cp850::toUtf8("erf a_s,u,x = 0.2·erf a_s,u,y = ").size(), nullptr), 1.66,
+    EXPECT_NEAR(std::strtod(text.c_str() + q + cp850::toUtf8("erf a_s,u,x = 0.2·erf a_s,u,y = ").size(), nullptr), 1.76,
                 0.005);
     EXPECT_NE(text.find(cp850::toUtf8("parallel zur Wand einzulegen"), x), std::string::npos);
     EXPECT_NE(text.find("13.3.2(2)", x), std::string::npos);

@@ -128,8 +128,11 @@ std::vector<BIEGESCHNITT> PlattenStandardschnitte(const STUETZE& st, int schnitt
         s.push_back(Biegeschnitt(xs - cx / 2, ys, cx, std::numbers::pi / 2, 2));
         s.push_back(Biegeschnitt(xs + cx / 2, ys, cx, std::numbers::pi / 2, 2));
     } else {
-        s.push_back(Biegeschnitt(xs, ys, cx, 0.0, 1));
-        s.push_back(Biegeschnitt(xs, ys, cy, std::numbers::pi / 2, 2));
+        // The width of a section through the centre is the support width the moment is rounded
+        // over: the column's (wall's) extent across the section line, cy for the y design and cx
+        // for the x design, as at the faces.
+        s.push_back(Biegeschnitt(xs, ys, cy, 0.0, 1));
+        s.push_back(Biegeschnitt(xs, ys, cx, std::numbers::pi / 2, 2));
     }
     return s;
 }

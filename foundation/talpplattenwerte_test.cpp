@@ -170,9 +170,17 @@ TEST_F(Plattenwerte, DesignSectionsAtFacesOrCentroidThenTheExtraOnes) {
     EXPECT_EQ(PlattenWerte().ZusatzY, (std::vector<double>{2.0, 2.5}));
     a().SchnittLage = 1;
     a().ZusatzEin = 0;
+    a().StuetzeBx = 40.0;
+    a().StuetzeBy = 60.0;
     GetLocalvalue();
     ASSERT_EQ(PlattenWerte().Platte.Schnitte.size(), 2u);
     EXPECT_DOUBLE_EQ(PlattenWerte().Platte.Schnitte[0].x, 1.5);
+    // Through the centre the moment is rounded over the support width across the section line:
+    // the y design (kind 1, the line along x) over the column's 0.60 m in y, the x design over 0.40 m.
+    EXPECT_EQ(PlattenWerte().Platte.Schnitte[0].Art, 1);
+    EXPECT_DOUBLE_EQ(PlattenWerte().Platte.Schnitte[0].Breite, 0.6);
+    EXPECT_EQ(PlattenWerte().Platte.Schnitte[1].Art, 2);
+    EXPECT_DOUBLE_EQ(PlattenWerte().Platte.Schnitte[1].Breite, 0.4);
     EXPECT_DOUBLE_EQ(PlattenWerte().Platte.Schnitte[1].Winkel, std::numbers::pi / 2);
 }
 

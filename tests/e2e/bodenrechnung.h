@@ -15,6 +15,7 @@
 #include "base/ibauteil.h"
 #include "dialog/imsg.h"
 #include "foundation/talpcalc.h"
+#include "foundation/talpdaten.h"
 #include "foundation/talpdatei.h"
 #include "foundation/talpstart.h"
 #include "platform/cp850.h"
@@ -42,9 +43,10 @@ protected:
     }
 
     // Calculates examples/`ordner`/`name`.INP; `aendern` may change the input text (CP850 bytes,
-    // one line per record) before it is read.
+    // one line per record) before it is read, `daten` the component's records after it was read.
     void rechne(const char* ordner, const char* name,
-                const std::function<void(std::vector<std::string>&)>& aendern = nullptr) {
+                const std::function<void(std::vector<std::string>&)>& aendern = nullptr,
+                const std::function<void(TALP_DATEN&)>& daten = nullptr) {
         const std::string inp = dir.file(std::string(name) + ".INP");
         std::string roh = readFile((sourceDir() / "examples" / ordner / (std::string(name) + ".INP")).string());
         if (aendern) {
@@ -62,6 +64,7 @@ protected:
         SetDatensatzLesenErlaubt(1);
         TalpStartEinrichten();
         ASSERT_EQ(LadeDatensatz(inp), 0);
+        if (daten) daten(Talp());
         TalpProgramm().Veraltet = 1;
         // The reinforcement choice between the passes takes the bars as proposed.
         scripted::pushSheetResult(200);

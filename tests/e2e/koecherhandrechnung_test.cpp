@@ -51,4 +51,202 @@ TEST_F(Koecherhandrechnung, CharacteristicLoadsAndSoilPressure) {
     EXPECT_NEAR(kipp[2], 120.50, 0.01);
 }
 
+// Bending of the plate (DIN 1045-1, C25/30, BSt 500), sections through the column centre x = y =
+// 1.40 m with the moment rounded over the column's width 0.45 m: M = M_0 - N*0.125*0.45.  The weight
+// of plate and cover, a surface load, carries its own soil pressure; the column load N and the
+// moment at the base, M_y,0 = M_y - 0.80 H_x (the sign of the list's loads: M_y at the base = M_y at
+// the top of the plate - H_x*h), give on the half plate beyond the section (b = 2.80 m, I = b^4/12):
+//   M_0 = N b/8 + |M_y,0| * (b (b/2)^3/3)/(b^4/12) = 0.35 N + 0.5 |M_y,0|.
+//   x, LK 1  (g):                          N = 1150, M_0 = 402.50, M = 402.50 - 64.69 = 337.81 kNm;
+//   x, LK 28 (1.35 g + 1.5 (q + s)):       N = 2422.5, M_y = 41.55 (1.1*1.5*35 - 18*0.90),
+//                                          M_y,0 = 41.55 - 18*0.80 = 27.15,
+//                                          M = 847.875 + 13.575 - 136.27 = 725.18 kNm;
+//   x, LK 44 (1.35 g + 1.5 (q + w_x) + 0.75 s): N = 2302.5, M_y = 291.30, H_x = 70.5,
+//                                          M_y,0 = 291.30 - 56.40 = 234.90,
+//                                          M = 805.875 + 117.45 - 129.52 = 793.81 kNm, the largest.
+//   y, LK 36 (1.35 g + 1.5 (q + s) + 0.9 w_y): N = 2422.5, M_x = -125.82, H_y = 25.2,
+//                                          |M_x,0| = 125.82 - 25.2*0.80 = 105.66,
+//                                          M = 847.875 + 52.83 - 136.27 = 764.44 kNm, the largest
+//   (the program evaluates a section through the column 0.1 mm to either side and takes the larger
+//   value: the half plate 0.1 mm narrower carries 308.99*2.80*1.40*0.0001 = 0.12 kNm less, 764.32).
+// Cracking moment M_cr = f_ctm b h^2/6 = 2.6*2.80*0.80^2/6 = 776.53 kNm: above the largest moment in
+// y, which is designed for it; below the one in x.
+// Design (f_cd = 14.17 N/mm2, steel 434.8 rising to 456.5 N/mm2 at 25 permille), eps_s = 25 permille:
+//   x: d = 0.80 - 0.05 = 0.75 m, M = 793.81: eps_c = 1.632 permille, xi = 1.632/26.632 = 0.06127,
+//      alpha_R = 1.632*4.368/12 = 0.5940, k_a = 6.368/(4*4.368) = 0.3645,
+//      F_c = 0.5940*0.06127*0.75*2.80*14.17 = 1.0826 MN, z = 0.75 (1 - 0.3645*0.06127) = 0.7333 m,
+//      F_c z = 793.8 kNm, A_s = 1082.6/45.65 = 23.71 cm2; bottom fibre -1.63 + 26.63*0.80/0.75
+//      = 26.78 permille;
+//   y: d = 0.74 m, M_cr = 776.53: eps_c = 1.637 permille, A_s = 23.51 cm2, bottom fibre 27.16 permille.
+TEST_F(Koecherhandrechnung, BendingOfThePlate) {
+    const struct {
+        const char* richtung;
+        int lk;
+        double m;
+    } momente[] = {{"4.2.1. Längsbewehrung in x-Richtung", 1, 337.81},
+                   {"4.2.1. Längsbewehrung in x-Richtung", 28, 725.18},
+                   {"4.2.1. Längsbewehrung in x-Richtung", 44, 793.81},
+                   {"4.2.2. Längsbewehrung in y-Richtung", 36, 764.32}};
+    for (const auto& f : momente) {
+        SCOPED_TRACE(f.lk);
+        const std::size_t k = finde(f.richtung);
+        ASSERT_NE(k, std::string::npos);
+        const std::vector<double> m = zeileAb(finde("Momente in den Bemessungsschnitten", k), f.lk);
+        ASSERT_EQ(m.size(), 1u);
+        EXPECT_NEAR(m[0], f.m, 0.015);
+    }
+    EXPECT_NE(finde("M_cr = f_ctm·b_x·h²/6 = 776.5 kNm"), std::string::npos);
+    const std::string x = abschnittText("4.2.1. Längsbewehrung in x-Richtung");
+    EXPECT_NE(x.find(cp850::toUtf8("Bemessung für LK 44:")), std::string::npos) << x;
+    EXPECT_NE(x.find("-1.63/26.78"), std::string::npos) << x;
+    EXPECT_NE(x.find("erf A_s,u = 23.7 cm"), std::string::npos) << x;
+    const std::string y = abschnittText("4.2.2. Längsbewehrung in y-Richtung");
+    EXPECT_NE(y.find(cp850::toUtf8("Bemessung für Mindestbemessungsmoment:")), std::string::npos) << y;
+    EXPECT_NE(y.find("-1.64/27.16"), std::string::npos) << y;
+    EXPECT_NE(y.find("erf A_s,u = 23.5 cm"), std::string::npos) << y;
+}
+
+// Punching (DIN 1045-1 10.5 with DAfStb Heft 525 for a compact footing), governing LK 28
+// (1.35 g + 1.5 (q + s)): V_Ed = 1.35*1150 + 1.5*(420 + 160) = 2422.5 kN on the pocket's footprint
+// c = 1.10 m; d_m = (0.75 + 0.74)/2 = 0.745 m; inner column of a braced system: beta = 1.05.
+//   a_R = 1.40 - 0.55 = 0.85 m < 3 d_m = 2.235 m: compact footing, a_crit,red = min(0.5*0.85, d_m)
+//   = 0.425 m;
+//   u_crit = 2 (1.10 + 1.10 + pi*1.5*0.745) = 11.42 m, u_crit,red = 2 (2.20 + pi*0.425) = 7.07 m;
+//   A_crit,red = 1.10^2 + 4*1.10*0.425 + pi*0.425^2 = 3.6475 m2, A_crit,red/A = 3.6475/7.84 = 0.465,
+//   kappa_red = 1 - 1.25*(0.465 - 0.4) = 0.92 (full deduction up to 0.4, half from 0.8 on);
+//   sigma_m = 2422.5/7.84 = 308.99 kN/m2 (the moment's share averages out over the centred area);
+//   V_Ed,cal = 1.05*(2422.5 - 0.9185*3.6475*308.99) = 1456.74 kN, v_Ed = 1456.74/7.0704 = 206.03 kN/m.
+// Resistance: the column strip (column 0.45 m + 1.5 d_m each side = 2.685 m of the 2.80 m) holds
+// round(0.959*21) = 20 of the 21 bars d 12 chosen in each direction (22.62 cm2), taken over
+// b_crit = 2.80 m (the perimeter is wider than the plate):
+//   rho_l = (22.62/280)/74.5 = 0.00108, kappa = 1 + sqrt(200/745) = 1.518,
+//   v_Rd,ct = 0.21/1.5 * 1.518 * (100*0.001084*25)^(1/3) * 745 = 220.78 kN/m;
+//   k = max(u_crit/u_crit,red, 1.2) = 1.615, k v_Rd,ct = 356.65 kN/m >= 206.03: no punching
+//   reinforcement, V_Rd,ct/V_Ed = 356.7/206.0 = 1.73, the smallest of all collectives.
+TEST_F(Koecherhandrechnung, PunchingOfTheCompactFooting) {
+    const std::size_t von = finde("4.3. Durchstanznachweis");
+    const std::size_t bis = finde("4.4. Schubbemessung", von);
+    ASSERT_NE(bis, std::string::npos);
+    const std::string d = text.substr(von, bis - von);
+    // The list text is UTF-8; the Greek letters have no code page 850 form.
+    for (const char8_t* t :
+         {u8"Maßgebendes Lastkollektiv 28", u8"a_crit,red = min{0.5 a_R, d_m} = 0.42 m",
+          u8"u_crit = 2·(c_x+c_y+π·1.5·d_m) = 11.42 m", u8"u_crit,red = 2·(c_x+c_y+π·a_crit,red) = 7.07 m",
+          u8"A_crit,red = 3.6475 m²", u8"κ_red = 0.92", u8"σ_m = 308.99 kN/m²", u8"= 1456.74 kN",
+          u8"v_Ed,crit = V_Ed,crit/u_crit,red = 206.03 kN/m", u8"vorh A_s,x,crit = 22.62 cm²",
+          u8"vorh A_s,y,crit = 22.62 cm²", u8"= 0.00108", u8"= 1.518", u8"·d_m = 220.78 kN/m", u8"= 1.62",
+          u8"v_Rd,ct = k·V_Rd,ct = 356.65 kN/m", u8"keine zusätzliche Bewehrung erforderlich"}) {
+        const std::string u(reinterpret_cast<const char*>(t));
+        EXPECT_NE(d.find(u), std::string::npos) << u;
+    }
+    const std::vector<double> r = zeileAb(finde("4.3. Durchstanznachweis"), 28);
+    ASSERT_GE(r.size(), 2u);
+    EXPECT_NEAR(r[0], 1.05, 0.001);
+    EXPECT_NEAR(r[1], 1.73, 0.005);
+}
+
+// Bearing capacity (DIN 4017), the vertical collectives LK 1 (g) and LK 2 (1.35 g): a' = b' = 2.80 m,
+// t = 1.50 m.  Above the base: gamma_1 = (0.8*18 + 0.7*19)/1.5 = 18.47 kN/m3, phi_1 = 29.83 degrees.
+// Below: sand (32.5 degrees, 19 kN/m3 above, 11 below the water at 3.50 m) down to 3.80 m, then till
+// (27.5 degrees, c = 10, 11 kN/m3).  The failure depth d_s = b' sin(theta) e^(theta tan phi_m),
+// theta = 45 + phi_m/2, with phi_m the mean over t ... t + d_s, settles at
+//   d_s = 4.452 m: phi_m = (2.30*32.5 + 2.152*27.5)/4.452 = 30.08 degrees, d_s(30.08) = 4.452 m;
+//   gamma_2 = (2.0*19 + 2.452*11)/4.452 = 14.59 kN/m3, c_2 = 2.152*10/4.452 = 4.83 kN/m2;
+//   N_c0, N_d0, N_b0 (table, 30 -> 32.5 degrees) = 30.23, 18.23, 10.17;
+//   nu_b = 0.7, nu_d = 1 + sin 30.08 = 1.501, nu_c = (1.501*18.23 - 1)/17.23 = 1.530;
+//   R_n,k = 7.84*(14.59*2.8*10.17*0.7 + 18.47*1.5*18.23*1.501 + 4.83*30.23*1.530) = 9977.8 kN,
+//   R_n,d = 7127.0 kN.
+// The program stops the failure-depth iteration once phi_m changes by less than 1 %, here at
+// d_s = 4.41 m and phi_m = 30.11 degrees, which gives R_n,k = 10001.4 kN, 0.24 % above the settled
+// value; the check allows that much.
+//   LK 1: N_d = 1150 + 267.56 = 1417.56 kN, mu = 1417.56/7127 = 0.20;
+//   LK 2: N_d = 1.35*1417.56 = 1913.71 kN, mu = 0.27.
+TEST_F(Koecherhandrechnung, BearingCapacityOfTheLayeredSoil) {
+    const std::vector<double> s = zeile("5.8.2. Maßgebende Bodenkennwerte", 1);
+    ASSERT_EQ(s.size(), 6u);  // gamma_1, phi_1, d_s, phi_m, gamma_2, c_2 (c_1 empty)
+    EXPECT_NEAR(s[0], 18.47, 0.005);
+    EXPECT_NEAR(s[1], 29.83, 0.005);
+    EXPECT_NEAR(s[2], 4.452, 0.05);
+    EXPECT_NEAR(s[3], 30.08, 0.05);
+    EXPECT_NEAR(s[4], 14.59, 0.05);
+    EXPECT_NEAR(s[5], 4.83, 0.06);
+    const struct {
+        int lk;
+        double nd, mu;
+    } faelle[] = {{1, 1417.56, 0.20}, {2, 1913.71, 0.27}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.lk);
+        const std::vector<double> v = zeile("5.8.4. Bruch- und zulässige Last", f.lk);
+        ASSERT_EQ(v.size(), 5u);
+        EXPECT_NEAR(v[0], 9977.8, 0.005 * 9977.8);
+        EXPECT_NEAR(v[1], 1.40, 0.001);
+        EXPECT_NEAR(v[2], 7127.0, 0.005 * 7127.0);
+        EXPECT_NEAR(v[3], f.nd, 0.01);
+        EXPECT_NEAR(v[4], f.mu, 0.005);
+    }
+}
+
+// Bearing capacity under the wind in x, LK 9 (g + 1.5 w_x), characteristic N = 1417.56 kN, H = 35 kN,
+// M_y = 120.50 kNm at the base:
+//   b' = 2.80 - 2*120.50/1417.56 = 2.630 m, a' = 2.80 m, A' = 7.364 m2, b'/a' = 0.9393;
+//   the failure depth with the inclined load (DIN 4017, theta from the inclination H/V) settles at
+//   d_s = 4.04 m: phi_m = (2.30*32.5 + 1.74*27.5)/4.04 = 30.35 degrees, gamma_2 = 14.96, c_2 = 4.31;
+//   N_b0, N_d0, N_c0 = 10.69, 18.97, 30.97;
+//   nu_b = 1 - 0.3*0.9393 = 0.718, nu_d = 1 + 0.9393 sin 30.35 = 1.475, nu_c = 1.501;
+//   inclination across b' with the cohesion (the characteristic loads of the collective, as the
+//   partial-factor concept takes them): H/(V + A' c_2/tan phi_m) = 35/(1417.56 + 54.17) = 0.02378,
+//   i_d = (1 - 0.7*0.02378)^3 = 0.9509, i_b = (1 - 0.02378)^3 = 0.9303,
+//   i_c = i_d - (1 - i_d)/(N_d0 - 1) = 0.9482;
+//   R_n,k = 7.364*(281.13 + 736.80 + 189.82) = 8893.9 kN, R_n,d = 6352.8 kN,
+//   N_d = 1417.56 kN (the weight favourable), mu = 0.22.
+// The stop of the failure-depth iteration (d_s = 4.00 m, phi_m = 30.37) puts the program 0.27 %
+// higher, within the check's allowance.
+TEST_F(Koecherhandrechnung, BearingCapacityUnderTheInclinedLoad) {
+    const std::vector<double> e = zeile("5.8.1. Belastung und Ersatzabmessungen", 9);
+    ASSERT_EQ(e.size(), 7u);  // N, M_x, M_y, a', b', H_a', H_b' (the direction letter is not a number)
+    EXPECT_NEAR(e[2], 120.50, 0.005);
+    EXPECT_NEAR(e[3], 2.80, 0.005);
+    EXPECT_NEAR(e[4], 2.63, 0.005);
+    EXPECT_NEAR(e[6], 35.00, 0.005);
+    const std::vector<double> b = zeile("5.8.3. Tragfähigkeits-, Form-, Lastneigungs- und Tiefenbeiwerte", 9);
+    ASSERT_EQ(b.size(), 9u);
+    const double hand[] = {10.69, 18.97, 30.97, 0.718, 1.475, 1.501, 0.9303, 0.9509, 0.9482};
+    const double toleranz[] = {0.1, 0.1, 0.1, 0.006, 0.006, 0.006, 0.006, 0.006, 0.006};
+    for (int i = 0; i < 9; ++i) EXPECT_NEAR(b[i], hand[i], toleranz[i]) << i;
+    const std::vector<double> v = zeile("5.8.4. Bruch- und zulässige Last", 9);
+    ASSERT_EQ(v.size(), 5u);
+    EXPECT_NEAR(v[0], 8893.9, 0.005 * 8893.9);
+    EXPECT_NEAR(v[2], 6352.8, 0.005 * 6352.8);
+    EXPECT_NEAR(v[3], 1417.56, 0.01);
+    EXPECT_NEAR(v[4], 0.22, 0.005);
+}
+
+// Sliding (DIN 1054:2005 7.5.3), delta_s = 30 degrees, gamma_Gl = 1.1, the vertical load
+// characteristic:
+//   LK 11 (g + 1.5 (q + w_x)): N = 1150 + 420 + 267.56 = 1837.56 kN, R_t,k = 1837.56 tan 30
+//          = 1060.92 kN, R_t,d = 964.47 kN, H_d = 1.5*(12 + 35) = 70.50 kN, mu = 0.07;
+//   LK 19 (g + 1.5 (q + w_y)): the same N, H_d = 1.5*sqrt(12^2 + 28^2) = sqrt(18^2 + 42^2)
+//          = 45.69 kN, mu = 0.05;
+//   LK 9  (g + 1.5 w_x):       N = 1417.56 kN, R_t,k = 818.43, R_t,d = 744.03, H_d = 52.50, mu = 0.07.
+TEST_F(Koecherhandrechnung, Sliding) {
+    const struct {
+        int lk;
+        double n, rtk, rtd, h, mu;
+    } faelle[] = {{11, 1837.56, 1060.92, 964.47, 70.50, 0.07},
+                  {19, 1837.56, 1060.92, 964.47, 45.69, 0.05},
+                  {9, 1417.56, 818.43, 744.03, 52.50, 0.07}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.lk);
+        const std::vector<double> v = zeile("5.10. Nachweis der Gleitsicherheit", f.lk);
+        ASSERT_EQ(v.size(), 8u);
+        EXPECT_NEAR(v[0], f.n, 0.01);
+        EXPECT_NEAR(v[1], f.rtk, 0.01);
+        EXPECT_NEAR(v[2], 1.10, 0.001);
+        EXPECT_NEAR(v[4], f.rtd, 0.01);
+        EXPECT_NEAR(v[6], f.h, 0.01);
+        EXPECT_NEAR(v[7], f.mu, 0.005);
+    }
+    EXPECT_NE(finde("Gleitwiderstand ausreichend"), std::string::npos);
+}
+
 }  // namespace

@@ -127,6 +127,45 @@ TEST_F(Streifenhandrechnung, BearingCapacity) {
     EXPECT_NEAR(e[3], 6.00, 0.005);
 }
 
+// Bearing capacity with the wind's horizontal load across the strip (characteristic H and V of the
+// collective, c = 0, so the loads scaled to the failure state keep their inclination H/V).  The
+// inclination factors for a load across b', in the form of DIN 4017 Teil 2 that the check uses in
+// both safety concepts: i_d = (1 - 0.7 H/V)^3, i_b = (1 - H/V)^3.
+//   LK 9  (g + 1.5 w):               V = 161.604 kN/m, H = 6, M = 12 kNm/m,
+//         b' = 1 - 2*12/161.604 = 0.85149 m, H/V = 0.037128,
+//         i_d = 0.974011^3 = 0.92404, i_b = 0.962872^3 = 0.89270,
+//         R_n,k = b'*(19*b'*15*i_b + 18*0.8*25*i_d) = 0.85149*(216.64 + 332.66) = 467.71 kN/m,
+//         R_n,d = 467.71/1.4 = 334.08 kN/m, N_d = 161.604 (g favourable), mu = 0.48;
+//   LK 16 (1.35 g + 1.5 (q + s + w)): V = 239.604, b' = 0.89983 m, H/V = 0.025041,
+//         i_d = 0.94833, i_b = 0.92674,
+//         R_n,k = 0.89983*(19*0.89983*15*0.92674 + 360*0.94833) = 521.06 kN/m,
+//         R_n,d = 372.19 kN/m, N_d = 335.165 kN/m, mu = 0.90 (the governing collective).
+// The exponent form of DIN 4017:2006 for a strip, i_d = (1 - H/V)^2 (m = 2), would give
+// i_d = 0.92712 and 0.95054, R_n,k = 468.66 and 521.78 kN/m: 0.2 % and 0.1 % more here.
+TEST_F(Streifenhandrechnung, BearingCapacityUnderTheInclinedLoad) {
+    const struct {
+        int lk;
+        double ib, id, rnk, rnd, nd, mu;
+    } faelle[] = {{9, 0.89270, 0.92404, 467.71, 334.08, 161.604, 0.48},
+                  {16, 0.92674, 0.94833, 521.06, 372.19, 335.165, 0.90}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.lk);
+        const std::vector<double> i = zeile("Tragfähigkeits-, Form-, Lastneigungs- und Tiefenbeiwerte", f.lk);
+        ASSERT_EQ(i.size(), 6u);  // N_b0, N_d0, nu_b, nu_d, i_b, i_d (no cohesion: no c columns)
+        EXPECT_NEAR(i[0], 15.0, 0.005);
+        EXPECT_NEAR(i[1], 25.0, 0.005);
+        EXPECT_NEAR(i[4], f.ib, 0.005);
+        EXPECT_NEAR(i[5], f.id, 0.005);
+        const std::vector<double> v = zeile("Bruch- und zulässige Last", f.lk);
+        ASSERT_EQ(v.size(), 5u);
+        EXPECT_NEAR(v[0], f.rnk, 0.01);
+        EXPECT_NEAR(v[2], f.rnd, 0.01);
+        EXPECT_NEAR(v[3], f.nd, 0.01);
+        EXPECT_NEAR(v[4], f.mu, 0.005);
+    }
+    EXPECT_NE(finde("Grundbruchwiderstand ausreichend"), std::string::npos);
+}
+
 // Sliding (DIN 1054:2005 7.5.3), delta_s = 30 degrees, gamma_Gl = 1.1, the vertical load
 // characteristic (favourable):
 //   LK 9 (g + 1.5 w):  R_t,k = 161.604*tan 30 = 93.30 kN/m, R_t,d = 84.82 kN/m, h_d = 9.00 kN/m,
@@ -147,6 +186,68 @@ TEST_F(Streifenhandrechnung, Sliding) {
         EXPECT_NEAR(v[6], 9.00, 0.005);
         EXPECT_NEAR(v[7], f.mu, 0.005);
     }
+}
+
+// The same strip designed as a reinforced plate (the check whether it may stay unreinforced switched
+// off), with the design sections at the wall faces, y = 0.50 -+ 0.12 = 0.38 and 0.62 m, as the plate
+// sheet places them, and without the minimum reinforcement for ductility (its cracking moment,
+// 2.6*0.5^2/6 = 108.3 kNm/m, would govern every section of this stocky plate).
+//
+// The plate's weight and the cover are a surface load whose soil pressure they carry themselves: the
+// section moment comes from the wall load alone.  With n, h and m of the wall at the top of the plate
+// (section 3.1.2), the moment at the base m_0 = m + 0.50 h and the pressure across the strip
+// sigma(u) = n/b + 12 m_0 u/b^3 (u from the axis, b = 1.0 m), the cantilever of a = 0.38 m beyond
+// the face u_0 = 0.12 m carries
+//   m_Ed = n a^2/2 -+ 12 m_0 * int_0.12^0.5 u (u - 0.12) du = 0.0722 n -+ 0.026955*12 m_0
+// (+ on the face towards the pressed edge, y = 62 cm, - on the other, y = 38 cm):
+//   LK 8  (n 299.25, no wind):         m_Ed = 0.0722*299.25 = 21.61 kNm/m on both faces;
+//   LK 16 (n 299.25, h 5.40, m 8.91):  m_0 = 11.61, 12 m_0 = 139.32, 0.026955*139.32 = 3.755:
+//                                      21.606 - 3.755 = 17.85 and 21.606 + 3.755 = 25.36 kNm/m;
+//   LK 38 (n 272.25, h 9.00, m 14.85): m_0 = 19.35, 12 m_0 = 232.2, 0.026955*232.2 = 6.259:
+//                                      19.657 - 6.259 = 13.40 and 19.657 + 6.259 = 25.92 kNm/m,
+//                                      the largest moment of all collectives.
+//
+// Design of LK 38 (DIN 1045-1, C25/30: f_cd = 0.85*25/1.5 = 14.17 N/mm2; BSt 500: f_yd = 434.8 N/mm2
+// rising to 525/1.15 = 456.5 N/mm2 at eps_s = 25 permille), b = 1.0 m, d = 0.50 - 0.06 = 0.44 m:
+// the steel strain is 25 permille and the concrete strain eps_c of the parabola follows from
+//   m_Rd = alpha_R xi d b f_cd * d (1 - k_a xi) = 25.92 kNm/m, xi = eps_c/(eps_c + 25),
+//   alpha_R = eps_c (6 - eps_c)/12, k_a = (8 - eps_c)/(4 (6 - eps_c)):
+//   eps_c = 0.749 permille: xi = 0.02911, alpha_R = 0.3279, k_a = 0.3452,
+//   F_c = 0.3279*0.02911*0.44*14.17 MN/m = 59.50 kN/m, z = 0.44 (1 - 0.3452*0.02911) = 0.4356 m,
+//   F_c z = 25.92 kNm/m; a_s = 59.50/45.65 = 1.30 cm2/m; bottom fibre -0.75 + 25.75*0.50/0.44
+//   = 28.51 permille.
+// The bars parallel to the wall: 0.2*1.30 = 0.26 cm2/m.
+class StreifenhandrechnungBewehrt : public talp::test::Bodenrechnung {
+protected:
+    void SetUp() override {
+        Bodenrechnung::SetUp();
+        rechne("streifenfundament", "POS2", nullptr, [](TALP_DATEN& t) {
+            t.Platte.UnbewehrtPruefen = 0;
+            t.Platte.SchnittLage = 1;
+            t.Platte.Mindestbewehrung = 0;
+            t.Platte.Schnitte = {BIEGESCHNITT{0.5, 0.38, 0.24, 0.0, 1}, BIEGESCHNITT{0.5, 0.62, 0.24, 0.0, 1}};
+        });
+    }
+};
+
+TEST_F(StreifenhandrechnungBewehrt, DesignMomentAtTheWallFaceAndReinforcementPerMetre) {
+    const struct {
+        int lk;
+        double links, rechts;
+    } faelle[] = {{8, 21.61, 21.61}, {16, 17.85, 25.36}, {38, 13.40, 25.92}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.lk);
+        const std::vector<double> m = zeile("Momente in den Bemessungsschnitten", f.lk);
+        ASSERT_EQ(m.size(), 2u);
+        EXPECT_NEAR(m[0], f.links, 0.005);
+        EXPECT_NEAR(m[1], f.rechts, 0.005);
+    }
+    const std::size_t b = finde("Bemessung für LK 38:");
+    ASSERT_NE(b, std::string::npos);
+    const std::string zeile38 = text.substr(b, text.find('\n', b) - b);
+    EXPECT_NE(zeile38.find("-0.75/28.51"), std::string::npos) << zeile38;
+    EXPECT_NE(zeile38.find("erf a_s,u = 1.30 cm"), std::string::npos) << zeile38;
+    EXPECT_NE(finde("erf a_s,u,x = 0.2·erf a_s,u,y = 0.26 cm²/m"), std::string::npos);
 }
 
 }  // namespace

@@ -161,7 +161,36 @@ INSTANTIATE_TEST_SUITE_P(Nachweise, ZusammenfassungFehler,
                                   "Die Mindesteinbindetiefe der Stütze wird nicht eingehalten.", "koecherfundament",
                                   "POS3"},
                              // A 25 cm plate cannot carry 2000 kN on a 40 cm column through punching.
-                             Fall{"Durchstanzen", [](TALP_DATEN& t) { t.Platte.PlatteH = 0.25; }, "Durchstanz"}),
+                             Fall{"Durchstanzen", [](TALP_DATEN& t) { t.Platte.PlatteH = 0.25; }, "Durchstanz"},
+                             // A 15 cm plate (punching not checked): g alone gives M = 225.5 kNm across the 2.6 m
+                             // at the column, mu_Eds = 0.2255/(2.6*0.10^2*14.17) = 0.61 with d = 0.10 m, far
+                             // beyond the 0.37 of a section at the yield strain, with 5 cm between the bar
+                             // layers: no section design is found for any collective.
+                             Fall{"Biegung",
+                                  [](TALP_DATEN& t) {
+                                      t.Platte.PlatteH = 0.15;
+                                      t.Platte.Durchstanzen = 0;
+                                  },
+                                  "Biegebemessung in x-Richtung nicht möglich"},
+                             // The same 15 cm plate with its shear section 0.35 m from the column face (y = 0.95
+                             // m): LK 4 (1.35 g + 1.5 q) N = 1677 kN, sigma = 1677/6.76 = 248.1 kN/m², V_Ed =
+                             // 248.1*2.6*0.95 = 612.8 kN.  The y bars cross the section, d = 0.15 - 0.06 = 0.09 m;
+                             // the lever arm, at most d - c_v,l - 30 mm with a 3 cm cover of the compression face
+                             // (no top bars), is z = 0.03 m, so V_Rd,max = b z alpha_c f_cd/(cot + tan theta)
+                             // <= 2.6*0.03*0.75*14170/2 = 414 kN for any strut angle.
+                             Fall{"Querkraft",
+                                  [](TALP_DATEN& t) {
+                                      t.Platte.PlatteH = 0.15;
+                                      t.Platte.Durchstanzen = 0;
+                                      t.Platte.Schubschnitte = {SCHUBSCHNITTLAGE{0.5, 0.95, 0.0, 1}};
+                                  },
+                                  "Querkrafttragfähigkeit im Schubnachweis überschritten"},
+                             // The column moved to x = 0.35 m, 0.95 m off the centre of the 2.6 m plate: under
+                             // the permanent load (820 kN and the weight 177.7 kN at the centre) the resultant
+                             // lies e = 820*0.95/997.7 = 0.78 m > b/6 = 0.43 m off the centre, outside the first
+                             // kern: the joint gapes under permanent load.
+                             Fall{"Kern", [](TALP_DATEN& t) { t.Stuetze.StuetzeX = 0.35; },
+                                  "Es entsteht eine klaffende Fuge infolge ständiger Last."}),
                          [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
 
 }  // namespace
