@@ -277,7 +277,7 @@ int _BiegeBemRechteckRichtung(std::FILE* l, int n, const LK* lk, char achse, dou
         BewWahlBerechnen(1, &oben, erfO, 0);
     }
     if (p.Verteilung == 1) {
-        int r = Heft240Streifen(B, c, sc, d, streifen);
+        int r = MomVertHeft240(B, c, sc, d, streifen);
         if (r == 1) {
             ZavListeZeile(2, "%s", "Stützenrand ausserhalb des Plattenrandes");
             return 1;
