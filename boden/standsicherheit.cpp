@@ -559,7 +559,7 @@ namespace {
 
 const char* const kKeineAusmitte = "Keine ausmittige Beanspruchung vorhanden %s Der Nachweis entf\204llt.";
 
-double ausmitteStaendigRechteck(std::FILE* liste, const STAND_LAST& q) {
+double _ZulAusmitteStaendigRechteck(std::FILE* liste, const STAND_LAST& q) {
     STAND_ZUSTAND& z = Zs();
     if (std::fabs(q.Mx) < kEps && std::fabs(q.My) < kEps) {
         _ZavTxtZeile(liste, kKeineAusmitte, kPfeil);
@@ -620,7 +620,8 @@ double ausmitteStaendigRechteck(std::FILE* liste, const STAND_LAST& q) {
     return s;
 }
 
-double ausmitteGesamtRechteck(std::FILE* liste, int n, const STAND_LAST* lasten, const STAND_KIPPEN& o, double* werte) {
+double _ZulAusmitteGesamtRechteck(std::FILE* liste, int n, const STAND_LAST* lasten, const STAND_KIPPEN& o,
+                                  double* werte) {
     STAND_ZUSTAND& z = Zs();
     const bool streifen = istStreifen();
     const double bx = streifen ? 1.0 : z.a;
@@ -808,8 +809,8 @@ void umrissImSchwerpunkt(const STAND& s, std::vector<double>* x, std::vector<dou
     }
 }
 
-double sohlspannungSchwerpunktPolygon(std::FILE* liste, const STAND& s, int n, const STAND_LAST* lasten,
-                                      double* werte) {
+double _SohlspannungSchwerpunktPolygon(std::FILE* liste, const STAND& s, int n, const STAND_LAST* lasten,
+                                       double* werte) {
     STAND_ZUSTAND& z = Zs();
     std::vector<double> x, y;
     umrissImSchwerpunkt(s, &x, &y);
@@ -829,7 +830,7 @@ double sohlspannungSchwerpunktPolygon(std::FILE* liste, const STAND& s, int n, c
     return 0.0;
 }
 
-double sohlspannungEckenPolygon(std::FILE* liste, const STAND& s, const STAND_LAST& q) {
+double _SohlspannungEckenPolygon(std::FILE* liste, const STAND& s, const STAND_LAST& q) {
     STAND_ZUSTAND& z = Zs();
     std::vector<double> x, y;
     umrissImSchwerpunkt(s, &x, &y);
@@ -865,8 +866,8 @@ double StandAusmitteStaendig(std::FILE* liste, int ebene, STAND* s, STAND_LAST l
     ZavUeberschrift(liste, ebene, "%s", kopf);
     if (opt && opt->Notiz && liste) opt->Notiz(liste);
     if (kreis) return ausmitteKreis(liste, 1, &last, 0.0, true, nullptr);
-    if (istRechteckig()) return ausmitteStaendigRechteck(liste, last);
-    return sohlspannungEckenPolygon(liste, *s, last);
+    if (istRechteckig()) return _ZulAusmitteStaendigRechteck(liste, last);
+    return _SohlspannungEckenPolygon(liste, *s, last);
 }
 
 double StandKippenGesamt(std::FILE* liste, int ebene, STAND* s, int n, const STAND_LAST* lasten,
@@ -885,8 +886,8 @@ double StandKippenGesamt(std::FILE* liste, int ebene, STAND* s, int n, const STA
     ZavUeberschrift(liste, ebene, "%s", kopf);
     if (o.Notiz && liste) o.Notiz(liste);
     if (kreis) return ausmitteKreis(liste, n, lasten, o.Mobilisierung, false, werte);
-    if (istRechteckig()) return ausmitteGesamtRechteck(liste, n, lasten, o, werte);
-    return sohlspannungSchwerpunktPolygon(liste, *s, n, lasten, werte);
+    if (istRechteckig()) return _ZulAusmitteGesamtRechteck(liste, n, lasten, o, werte);
+    return _SohlspannungSchwerpunktPolygon(liste, *s, n, lasten, werte);
 }
 
 // ==============================================================================================

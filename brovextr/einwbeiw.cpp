@@ -41,9 +41,9 @@ const BRUECKENLAST_PARAMETER Standard_Brueckenlast_Parameter = {
 namespace {
 
 struct BeiwertZustand {
-    EinwirkungBeiwerteFkt hook = nullptr;
+    EinwirkungBeiwerteFkt Einwirkung_Beiwerte_Hook = nullptr;
     BRUECKENLAST_PARAMETER block = Standard_Brueckenlast_Parameter;
-    int auswahlSituation = -1;
+    int Auswahl_Situation = -1;
     int (*countLastfaelle)(int) = nullptr;
 };
 
@@ -172,9 +172,9 @@ bool WaehleTabellen(const BEIWERT_ANFRAGE& a, Tabellen* t) {
 
 }  // namespace
 
-void Set_Einwirkung_Beiwerte_Hook(EinwirkungBeiwerteFkt hook) { Zustand().hook = hook; }
-TALP_HOOK(Checks, "Set_Einwirkung_Beiwerte_Hook", [] { return Zustand().hook != nullptr; })
-EinwirkungBeiwerteFkt Get_Einwirkung_Beiwerte_Hook() { return Zustand().hook; }
+void Set_Einwirkung_Beiwerte_Hook(EinwirkungBeiwerteFkt hook) { Zustand().Einwirkung_Beiwerte_Hook = hook; }
+TALP_HOOK(Checks, "Set_Einwirkung_Beiwerte_Hook", [] { return Zustand().Einwirkung_Beiwerte_Hook != nullptr; })
+EinwirkungBeiwerteFkt Get_Einwirkung_Beiwerte_Hook() { return Zustand().Einwirkung_Beiwerte_Hook; }
 
 int Calc_Einwirkung_Beiwerte(const BEIWERT_ANFRAGE* anfrage, double* psiLead, double* psi, double* gammaSup,
                              double* gammaInf) {
@@ -220,7 +220,8 @@ int Get_Einwirkung_Beiwerte(const BEIWERT_ANFRAGE* anfrage, double* psiLead, dou
                             double* gammaInf) {
     const BEIWERT_ANFRAGE* a = anfrage ? anfrage : &Standard_Beiwert_Anfrage;
     double pl = 0, pa = 0, gs = 0, gi = 0;
-    int r = Zustand().hook ? Zustand().hook(a, &pl, &pa, &gs, &gi) : Calc_Einwirkung_Beiwerte(a, &pl, &pa, &gs, &gi);
+    int r = Zustand().Einwirkung_Beiwerte_Hook ? Zustand().Einwirkung_Beiwerte_Hook(a, &pl, &pa, &gs, &gi)
+                                               : Calc_Einwirkung_Beiwerte(a, &pl, &pa, &gs, &gi);
     if (r != 0) r = Paarregel(&pl, &pa, &gs, &gi);
     Setze(psiLead, pl);
     Setze(psi, pa);
@@ -251,7 +252,7 @@ struct Zeilen {
     double vsup[2], vinf[2];
 };
 
-void Bereite_Brueckenlast_Beiwerte_In(Zeilen* z) {
+void Bereite_Brueckenlast_Beiwerte(Zeilen* z) {
     const BRUECKENLAST_PARAMETER& p = Zustand().block;
     int b = p.Brueckenart < 0 || p.Brueckenart > 2 ? 0 : p.Brueckenart;
     z->b = p.Brueckenart;
@@ -701,7 +702,7 @@ Wahl WaehleSchema(int typ) {
     case 336:
         return {1, 0};
     case 61:
-        return {Zustand().auswahlSituation == 1 ? 2 : Zustand().auswahlSituation == 2 ? 3 : 1, 0};
+        return {Zustand().Auswahl_Situation == 1 ? 2 : Zustand().Auswahl_Situation == 2 ? 3 : 1, 0};
     case 332:
     case 337:
         return {2, 0};
@@ -772,7 +773,7 @@ void Get_Brueckenlast_Beiwerte(int nachweistyp, int c, const int* optionen, doub
                                double* gammaSup, double* gammaInf) {
     int S = Zustand().countLastfaelle ? Zustand().countLastfaelle(108) : 0;
     Zeilen z;
-    Bereite_Brueckenlast_Beiwerte_In(&z);
+    Bereite_Brueckenlast_Beiwerte(&z);
     Wahl w = WaehleSchema(nachweistyp);
     F4 r{1, 1, 1, 0};
     switch (w.schema) {
@@ -838,9 +839,9 @@ int Get_Situation_Ueberlagerungstyp(int code) { return code == 119 ? 2 : code ==
 
 void Set_Anwendungsflag(int situation) {
     int nr = CurOb_Application_Number();
-    if (nr == 114 || nr == 115) Zustand().auswahlSituation = situation;
+    if (nr == 114 || nr == 115) Zustand().Auswahl_Situation = situation;
 }
-int Get_Auswahl_Situation() { return Zustand().auswahlSituation; }
+int Get_Auswahl_Situation() { return Zustand().Auswahl_Situation; }
 
 void Set_Count_Lastfaelle_Ueberlagerungstyp(int (*fkt)(int)) { Zustand().countLastfaelle = fkt; }
 TALP_HOOK(Checks, "Set_Count_Lastfaelle_Ueberlagerungstyp", [] { return Zustand().countLastfaelle != nullptr; })
@@ -851,5 +852,5 @@ TALP_MODULE_RESET(
     Checks, "brovextr/einwbeiw", +[] {
         BeiwertZustand& z = Zustand();
         z.block = Standard_Brueckenlast_Parameter;
-        z.auswahlSituation = -1;
+        z.Auswahl_Situation = -1;
     })

@@ -62,7 +62,7 @@ struct Zeichner {
         return letzter;
     }
 
-    void OrdnerZeilen(int ordner, int x, bool letzt) {
+    void _ZavLastfallordnerZeilen(int ordner, int x, bool letzt) {
         const LS_Ordner& o = s.Ordner[static_cast<std::size_t>(ordner)];
         int letzterLastfall = LetzterLastfallImOrdner(ordner);
         int letzterOrdner = letzterLastfall < 0 ? LetzterUnterordner(ordner, o.Einwirkung) : -1;
@@ -86,7 +86,7 @@ struct Zeichner {
             if (s.Ordner[i].Eltern != ordner) continue;
             bool letzterKind = static_cast<int>(i) == letzterOrdner;
             if (letzterKind && gestapelt) stapel.back() = 0;
-            OrdnerZeilen(static_cast<int>(i), x + 45, letzterKind);
+            _ZavLastfallordnerZeilen(static_cast<int>(i), x + 45, letzterKind);
         }
         if (gestapelt) stapel.pop_back();
 
@@ -294,7 +294,7 @@ void ZavLastStrukturGrafik_Struktur(FILE* f, const LS_Struktur& s, int flags, La
             if (s.Ordner[o].Eltern >= 0 || s.Ordner[o].Einwirkung != ai) continue;
             bool letzt = static_cast<int>(o) == letzterOrdner;
             if (letzt) z.stapel.front() = 0;
-            z.OrdnerZeilen(static_cast<int>(o), 45, letzt);
+            z._ZavLastfallordnerZeilen(static_cast<int>(o), 45, letzt);
         }
         for (std::size_t i = 0; i < s.Lastfaelle.size(); ++i) {
             const LS_Lastfall& t = s.Lastfaelle[i];

@@ -172,17 +172,23 @@ void Rahmen(int left, int top, int right, int bottom) {
     pxFrame(x1 + left, y1 + top, x1 + right, y1 + bottom);
 }
 
-void Zeichne(int code, int verschiebung, int left, int top, int right, int bottom);
+void Zeichne_LkGen_Fenster(int code, int verschiebung, int left, int top, int right, int bottom);
 
-void FensterCallback(int area, int /*sx*/, int sy, int left, int top, int right, int bottom, void* user) {
-    (void)area;
-    const int code = static_cast<int>(reinterpret_cast<std::intptr_t>(user));
-    Zeichne(code, sy, left, top, right, bottom);
-}
-
-void Zeichne(int code, int verschiebung, int left, int top, int right, int bottom) {
+// The window background, taken from the palette once.
+void Init_LkGen_Farben() {
     Zustand& z = Z();
     if (z.hintergrund < 0) z.hintergrund = Nearest_Color_Index(255, 251, 240);
+}
+
+void LkGen_Fenster_Callback(int area, int /*sx*/, int sy, int left, int top, int right, int bottom, void* user) {
+    (void)area;
+    const int code = static_cast<int>(reinterpret_cast<std::intptr_t>(user));
+    Zeichne_LkGen_Fenster(code, sy, left, top, right, bottom);
+}
+
+void Zeichne_LkGen_Fenster(int code, int verschiebung, int left, int top, int right, int bottom) {
+    Zustand& z = Z();
+    Init_LkGen_Farben();
     for (Fensterplatz& f : z.fenster)
         if (f.code == code) f.verschiebung = verschiebung;
     pxView(left, top, right, bottom);
@@ -742,8 +748,9 @@ void Dialog_LkGenerierung(NW_LKGENERIERUNG* regel) {
     b.hListe = Add_Escape_Area_to_PS(294, 165, 478, 349, 1, 120);
     for (int i = 0; i < 6; ++i) {
         Fensterplatz& f = z.fenster[i];
-        f.bereich = Add_Scrollable_Area_to_PS(f.x, f.y, f.x + kBreite - 1, f.y + kHoehe - 1, 0, 0, 16, 16,
-                                              FensterCallback, reinterpret_cast<void*>(std::intptr_t{f.code}), 0);
+        f.bereich =
+            Add_Scrollable_Area_to_PS(f.x, f.y, f.x + kBreite - 1, f.y + kHoehe - 1, 0, 0, 16, 16,
+                                      LkGen_Fenster_Callback, reinterpret_cast<void*>(std::intptr_t{f.code}), 0);
         const int s = Add_VSlider_to_Scrollable_Area(f.bereich, 0, 0, 0, 0);
         Set_VSlider_Speed(s, 16);
         b.bereiche[i] = f.bereich;

@@ -147,7 +147,7 @@ int Get_LastParam(const LastParam* p, int* ints, const int* intDefaults, int nIn
 namespace {
 
 // One string of a parameter block: «text» of any length, an empty pair included.
-bool Read_String(FILE* f, std::string* out) {
+bool _Read_String(FILE* f, std::string* out) {
     out->clear();
     lastio::SkipWhite(f);
     if (std::getc(f) != lastio::kAuf) return false;
@@ -183,7 +183,7 @@ int Lies_LastParam(FILE* f, int intSize, int doubleSize, int stringSize, LastPar
     }
     for (int i = 0; i < nS; ++i) {
         std::string s;
-        if (!Read_String(f, &s)) return 0;
+        if (!_Read_String(f, &s)) return 0;
         if (i < static_cast<int>(p->Strings.size())) p->Strings[static_cast<std::size_t>(i)] = s;
     }
     return 1;
@@ -1139,8 +1139,9 @@ struct Treffer {
     bool gefunden;
 };
 
-int TrefferBesucher(void* objekt, int*, void* benutzer) {
-    auto* t = static_cast<Treffer*>(benutzer);
+// The find-once visitors of the identity deletions: 1 for other objects, -1 (destroy) for the first
+// identical one, 0 (end of the walk) for every call after it.
+int treffer(const void* objekt, Treffer* t) {
     if (t->gefunden) return 0;
     if (objekt == t->ziel) {
         t->gefunden = true;
@@ -1149,26 +1150,36 @@ int TrefferBesucher(void* objekt, int*, void* benutzer) {
     return 1;
 }
 
+int Treffer_Einwirkung(void* objekt, int*, void* benutzer) { return treffer(objekt, static_cast<Treffer*>(benutzer)); }
+
+int Treffer_TeilEinwirkungsGruppe(void* objekt, int*, void* benutzer) {
+    return treffer(objekt, static_cast<Treffer*>(benutzer));
+}
+
+int Treffer_TeilEinwirkung(void* objekt, int*, void* benutzer) {
+    return treffer(objekt, static_cast<Treffer*>(benutzer));
+}
+
 }  // namespace
 
 int Delete_Einwirkung(EinwirkungsGruppe* g, Einwirkung* e) {
     if (!g || !e) return 0;
     Treffer t{e, false};
-    ForEach_Einwirkung(g, TrefferBesucher, &t);
+    ForEach_Einwirkung(g, Treffer_Einwirkung, &t);
     return t.gefunden ? 1 : 0;
 }
 
 int Delete_TeilEinwirkungsGruppe(EinwirkungsGruppe* g, TeilEinwirkungsGruppe* o) {
     if (!g || !o) return 0;
     Treffer t{o, false};
-    ForEach_TeilEinwirkungsGruppe(g, TrefferBesucher, &t);
+    ForEach_TeilEinwirkungsGruppe(g, Treffer_TeilEinwirkungsGruppe, &t);
     return t.gefunden ? 1 : 0;
 }
 
 int Delete_TeilEinwirkung(EinwirkungsGruppe* g, TeilEinwirkung* lf) {
     if (!g || !lf) return 0;
     Treffer t{lf, false};
-    ForEach_TeilEinwirkung(g, TrefferBesucher, &t);
+    ForEach_TeilEinwirkung(g, Treffer_TeilEinwirkung, &t);
     return t.gefunden ? 1 : 0;
 }
 

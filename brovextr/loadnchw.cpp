@@ -974,9 +974,9 @@ int ForEach_Nachweis(NachweisGruppe* g, NachweisBesucherFkt besucher, void* benu
 
 namespace {
 
-void PfadSchritt(std::string* out, const Extremierung* r) {
+void _Schreib_Extremierung_Pfad(std::string* out, const Extremierung* r) {
     if (r->Eltern) {
-        PfadSchritt(out, r->Eltern);
+        _Schreib_Extremierung_Pfad(out, r->Eltern);
         out->push_back('/');
     }
     *out += std::to_string(r->Nummer);
@@ -986,7 +986,7 @@ void PfadSchritt(std::string* out, const Extremierung* r) {
 
 std::string Get_Extremierung_Pfad(const Extremierung* r) {
     std::string s;
-    if (r) PfadSchritt(&s, r);
+    if (r) _Schreib_Extremierung_Pfad(&s, r);
     return s;
 }
 

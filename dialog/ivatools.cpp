@@ -80,7 +80,15 @@ struct Level {
     bool cancelRequest = false, confirmRequest = false;
 };
 
-struct State {
+// The open sheets, one level per nested sheet; a level's selected page stays remembered after
+// it closes.
+struct VA_SheetStack {
+    std::array<Level, kVaMaxLevels> levels{};
+    std::array<int, kVaMaxLevels> rememberedSelection{};
+    int depth = 0;
+};
+
+struct State : VA_SheetStack {
     int area = -1, previous = -1;
     int font = 4096;
     int colour = -1;  // black, resolved lazily
@@ -111,10 +119,8 @@ struct State {
     double tx0 = 0, ty0 = 0, ta = 0, ts = 1;
     int lineMode = 1;
     std::list<FillShape> fills;
-    // sheets
-    std::array<Level, kVaMaxLevels> levels{};
-    std::array<int, kVaMaxLevels> rememberedSelection{};
-    int depth = 0;
+    // sheets: the open sheets are the levels of the sheet stack (VA_SheetStack, a base of this
+    // state)
     int sheetX = 0, sheetY = 0;
     bool centreSet[2] = {false, false};
     int centreX[2] = {0, 0}, centreY[2] = {0, 0};

@@ -834,7 +834,7 @@ double VRdsySchraegstaebe(int /*area*/, const DQM* problem, double As, double al
 
 namespace {
 
-int bemessungSchraegstaebe(int area, const DQM* p, double Vcrit, double Vdyn, double vRdct, DQM_SCHNITT* sec,
+int BemessungSchraegstaebe(int area, const DQM* p, double Vcrit, double Vdyn, double vRdct, DQM_SCHNITT* sec,
                            const DQM_OPTION* o, DQM_ERGEBNIS_NEU* r) {
     const double dq = DurchstNutzhoehe(0.0);
     const double u = sec->u;
@@ -894,7 +894,7 @@ void rundeAufSchnitte(int& n, int legs) {
     n = (n + legs - 1) / legs;
 }
 
-int bemessungBuegelreihen(int area, const DQM* p, const DQM_OPTION* o, double Vcrit, double Vdyn, double vRdc,
+int BemessungBuegelreihen(int area, const DQM* p, const DQM_OPTION* o, double Vcrit, double Vdyn, double vRdc,
                           double sw, double ds, int legs, DQM_ERGEBNIS_NEU* r) {
     const double dq = DurchstNutzhoehe(0.0);
     const double fyd = p->Stahl.fyk / p->gamma_s;
@@ -1182,7 +1182,7 @@ int DurchstanzNachweisDIN1045neu(int area, const DQM* p, double VEdcal, double V
                 // Designed bent-up bars: the resistance is that of the required area.
                 r->vRdsy = 0.0;
             }
-            bemessungSchraegstaebe(area, p, Vcrit, Vdyn, vRdcRows, &r->Schraeg, o, r);
+            BemessungSchraegstaebe(area, p, Vcrit, Vdyn, vRdcRows, &r->Schraeg, o, r);
             if (o->BewArt == 1) {
                 // Bars designed for the required area carry the section; the ratio is that of
                 // the outer section of the range.
@@ -1201,7 +1201,7 @@ int DurchstanzNachweisDIN1045neu(int area, const DQM* p, double VEdcal, double V
         }
         if (reihen) {
             const int fehl =
-                bemessungBuegelreihen(area, p, o, Vcrit, Vdyn, vRdcRows, o->swFaktor * dcrit, ds, o->Schnitte, r);
+                BemessungBuegelreihen(area, p, o, Vcrit, Vdyn, vRdcRows, o->swFaktor * dcrit, ds, o->Schnitte, r);
             if (fehl && r->dAs == -1.0) {
                 char z[120];
                 std::snprintf(z, sizeof z, " >>> Max. Anz. von Bewehrungsreihen (%d) reicht nicht aus ! <<<\n",

@@ -91,6 +91,61 @@ int FemPlKirchhoffMatrix(const double x[4], const double y[4], double T[16][12])
     return 0;
 }
 
+// Products of the derivatives of the rotation functions a and b, weighted by the determinant:
+// (x x, y y, x y, y x).
+void FemPlGradientenProdukt(double det, const double nx[8], const double ny[8], int a, int b, double g[4]) {
+    g[0] = det * nx[a] * nx[b];
+    g[1] = det * ny[a] * ny[b];
+    g[2] = det * nx[a] * ny[b];
+    g[3] = det * ny[a] * nx[b];
+}
+
+// Adds the block of the rotation functions a and b to the bending matrix over the 16 rotation
+// values (bx_a bx_b, bx_a by_b, by_a bx_b, by_a by_b) from their gradient products g.
+void FemPlBiegematrix(double lambda, double mu, const double g[4], int a, int b, double kb[16][16]) {
+    const double d11 = lambda + 2.0 * mu;
+    const double xx = g[0], yy = g[1], xy = g[2], yx = g[3];
+    kb[2 * a][2 * b] += d11 * xx + mu * yy;
+    kb[2 * a][2 * b + 1] += lambda * xy + mu * yx;
+    kb[2 * a + 1][2 * b] += lambda * yx + mu * xy;
+    kb[2 * a + 1][2 * b + 1] += d11 * yy + mu * xx;
+}
+
+// c (16 x 12) += a (16 x 16) b (16 x 12); zero entries of a are passed over.
+void FemPlMatMat(const double a[16][16], const double b[16][12], double c[16][12]) {
+    for (int i = 0; i < 16; ++i)
+        for (int k = 0; k < 16; ++k) {
+            const double v = a[i][k];
+            if (v == 0.0) continue;
+            for (int j = 0; j < 12; ++j) c[i][j] += v * b[k][j];
+        }
+}
+
+// y (16) = a (16 x 12) x.
+void FemPlMatVek(const double a[16][12], const double x[12], double y[16]) {
+    for (int i = 0; i < 16; ++i) {
+        double s = 0.0;
+        for (int j = 0; j < 12; ++j) s += a[i][j] * x[j];
+        y[i] = s;
+    }
+}
+
+// Scalar product of column ca of a and column cb of b (16 rows each).
+double FemPlSkalarprodukt(const double a[16][12], int ca, const double b[16][12], int cb) {
+    double s = 0.0;
+    for (int k = 0; k < 16; ++k) s += a[k][ca] * b[k][cb];
+    return s;
+}
+
+// Element matrix Ke = T^T Kb T, packed column-wise as the upper triangle.
+void FemPlTransformieren(const double T[16][12], const double kb[16][16], double ke[144]) {
+    double kt[16][12] = {};
+    FemPlMatMat(kb, T, kt);
+    int p = 0;
+    for (int c = 0; c < 12; ++c)
+        for (int r = 0; r <= c; ++r) ke[p++] = FemPlSkalarprodukt(T, r, kt, c);
+}
+
 struct Konstanten {
     double lambda, mu;
 };
@@ -107,7 +162,6 @@ int FemPlElementSteifigkeit(int typ, const double x[4], const double y[4], doubl
     double T[16][12];
     if (const int f = FemPlKirchhoffMatrix(x, y, T)) return f;
     const auto [lambda, mu] = plattenkonstanten(E, nu, t);
-    const double d11 = lambda + 2.0 * mu;
     // Bending matrix over the 16 rotation values.
     double kb[16][16] = {};
     const double g = 1.0 / std::sqrt(3.0);
@@ -115,35 +169,28 @@ int FemPlElementSteifigkeit(int typ, const double x[4], const double y[4], doubl
         const double xi = kXi[gp] * g, eta = kEta[gp] * g;
         double det, nx[8], ny[8];
         if (const int f = rotation_ableitungen(xi, eta, x, y, det, nx, ny)) return f;
-        // Gradient products of the rotation functions, weighted by the determinant.
         for (int a = 0; a < 8; ++a) {
             for (int b = 0; b < 8; ++b) {
-                const double xx = det * nx[a] * nx[b], yy = det * ny[a] * ny[b];
-                const double xy = det * nx[a] * ny[b], yx = det * ny[a] * nx[b];
-                // bx_a bx_b, bx_a by_b, by_a bx_b, by_a by_b
-                kb[2 * a][2 * b] += d11 * xx + mu * yy;
-                kb[2 * a][2 * b + 1] += lambda * xy + mu * yx;
-                kb[2 * a + 1][2 * b] += lambda * yx + mu * xy;
-                kb[2 * a + 1][2 * b + 1] += d11 * yy + mu * xx;
+                double produkt[4];
+                FemPlGradientenProdukt(det, nx, ny, a, b, produkt);
+                FemPlBiegematrix(lambda, mu, produkt, a, b, kb);
             }
         }
     }
-    // Ke = T^T Kb T
-    double kt[16][12] = {};
-    for (int a = 0; a < 16; ++a)
-        for (int b = 0; b < 16; ++b) {
-            const double v = kb[a][b];
-            if (v == 0.0) continue;
-            for (int c = 0; c < 12; ++c) kt[a][c] += v * T[b][c];
-        }
-    int p = 0;
-    for (int c = 0; c < 12; ++c)
-        for (int r = 0; r <= c; ++r) {
-            double s = 0.0;
-            for (int a = 0; a < 16; ++a) s += T[a][r] * kt[a][c];
-            ke[p++] = s;
-        }
+    FemPlTransformieren(T, kb, ke);
     return 0;
+}
+
+void FemPlSymMatVek(const double* k, const double* x, double* y, int m) {
+    for (int i = 0; i < m; ++i) y[i] = 0.0;
+    for (int c = 0; c < m; ++c) {
+        const double* spalte = k + c * (c + 1) / 2;
+        for (int r = 0; r < c; ++r) {
+            y[r] += spalte[r] * x[c];
+            y[c] += spalte[r] * x[r];
+        }
+        y[c] += spalte[c] * x[c];
+    }
 }
 
 void FemPlMatrixUmpacken(const double* spaltenweise, double* zeilenweise, int m) {
@@ -161,11 +208,7 @@ int FemPlElementSchnittkraefte(int typ, const double x[4], const double y[4], do
     double T[16][12];
     if (const int f = FemPlKirchhoffMatrix(x, y, T)) return f;
     double beta[16];
-    for (int a = 0; a < 16; ++a) {
-        double s = 0.0;
-        for (int c = 0; c < 12; ++c) s += T[a][c] * u[c];
-        beta[a] = s;
-    }
+    FemPlMatVek(T, u, beta);
     const auto [lambda, mu] = plattenkonstanten(E, nu, t);
     double m[4][3];
     for (int k = 0; k < 4; ++k) {

@@ -15,6 +15,9 @@ constexpr int FemPlElementTypDKQ = 4;
 // (Jacobian <= 0 or an edge of zero length); on an error the matrix is left as it was.
 int FemPlElementSteifigkeit(int typ, const double x[4], const double y[4], double E, double nu, double t,
                             double ke[144]);
+// y = K x for a symmetric m x m matrix K packed column-wise as its upper triangle (as the element
+// matrix).
+void FemPlSymMatVek(const double* k, const double* x, double* y, int m);
 // Re-packs a column-wise packed m x m upper triangle row-wise ((1,1..m), (2,2..m), ...).
 void FemPlMatrixUmpacken(const double* spaltenweise, double* zeilenweise, int m);
 // Stress resultants mx, my, mxy, qx, qy at each corner (20 values in corner order) from the

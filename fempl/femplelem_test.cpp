@@ -97,6 +97,24 @@ TEST_F(FemPlElement, MatrixIstSymmetrischPositivAufDerDiagonale) {
             EXPECT_EQ(zeilen[(r - 1) * 12 - (r - 1) * (r - 2) / 2 + c - r], ke[c * (c - 1) / 2 + r - 1]);
 }
 
+// The product with the packed element matrix is that of the full matrix: rigid-body modes give no
+// forces, a curvature field the forces of the full product.
+TEST_F(FemPlElement, ProduktMitDerGepacktenMatrix) {
+    const auto k = voll(ke);
+    const std::vector<std::vector<double>> felder = {
+        feld([](double x, double) { return x; }, [](double, double) { return 1.0; },
+             [](double, double) { return 0.0; }),
+        feld([](double x, double y) { return 1e-3 * x * x / 2 + 2.5e-4 * x * y; },
+             [](double x, double y) { return 1e-3 * x + 2.5e-4 * y; }, [](double x, double) { return 2.5e-4 * x; }),
+        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}};
+    for (const auto& u : felder) {
+        double f[12];
+        FemPlSymMatVek(ke, u.data(), f, 12);
+        const auto erwartet = mal(k, u);
+        for (int i = 0; i < 12; ++i) EXPECT_NEAR(f[i], erwartet[i], 1e-9 * (1.0 + std::fabs(erwartet[i])));
+    }
+}
+
 TEST(FemPlElementFehler, TypUndEntartung) {
     double ke[144] = {}, erg[20] = {}, u[12] = {};
     EXPECT_EQ(FemPlElementSteifigkeit(3, X, Y, E, NU, T, ke), 1);

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <new>
 
 namespace {
@@ -288,6 +289,25 @@ int TextLaenge(const std::string& text) {
     size_t n = text.size();
     while (n > 0 && text[n - 1] == ' ') --n;
     return static_cast<int>(n);
+}
+
+int ProgrammArgument(int n, std::string* text, int laenge) {
+    if (n < 0) return -1;
+    if (n == 0) return 0;
+    // The kernel keeps the arguments of the process, each ended by a zero byte.
+    std::ifstream f("/proc/self/cmdline", std::ios::binary);
+    if (!f) return -1;
+    std::string argument;
+    for (int i = 0; i <= n; ++i)
+        if (!std::getline(f, argument, '\0')) return -1;
+    const size_t platz = static_cast<size_t>(std::max(laenge, 0));
+    argument.resize(std::min(argument.size(), platz));
+    const int laengeArgument = static_cast<int>(argument.size());
+    if (text) {
+        argument.resize(platz, ' ');
+        *text = argument;
+    }
+    return laengeArgument;
 }
 
 std::string UmgebungsWert(const std::string& name) {

@@ -44,6 +44,10 @@ void SpeicherZuruecksetzen();
 // ---- text and date services ----
 // Length of the text without trailing blanks.
 int TextLaenge(const std::string& text);
+// The n-th argument of the running program (1 the first after the program's name), cut to
+// `laenge` characters and blank-padded to them in `text`; returns its length (at most `laenge`).
+// n < 0 or an argument that does not exist: -1, n = 0: 0; the text is then left as it was.
+int ProgrammArgument(int n, std::string* text, int laenge);
 // The value of the environment variable (trailing blanks of the name ignored), "" when unset.
 std::string UmgebungsWert(const std::string& name);
 void TagesDatum(int16_t* jahr, int16_t* monat, int16_t* tag);

@@ -122,6 +122,30 @@ TEST(FemPlText, ZahlTextUndEinsetzen) {
     EXPECT_EQ(TextLaenge("ab  "), 2);
 }
 
+// The solver's argument service hands out the arguments the test program was started with, as
+// the test framework kept them.
+TEST(FemPlText, ProgrammArgumentGibtDieAufrufargumente) {
+    const std::vector<std::string> argv = ::testing::internal::GetArgvs();
+    std::string text = "unverändert";
+    EXPECT_EQ(ProgrammArgument(-1, &text, 20), -1);
+    EXPECT_EQ(ProgrammArgument(0, &text, 20), 0);
+    EXPECT_EQ(ProgrammArgument(static_cast<int>(argv.size()), &text, 20), -1);
+    EXPECT_EQ(text, "unverändert");
+    for (int i = 1; i < static_cast<int>(argv.size()); ++i) {
+        SCOPED_TRACE(argv[static_cast<size_t>(i)]);
+        const std::string& a = argv[static_cast<size_t>(i)];
+        // Room for the whole argument: blank-padded to the room given.
+        const int platz = static_cast<int>(a.size()) + 4;
+        ASSERT_EQ(ProgrammArgument(i, &text, platz), static_cast<int>(a.size()));
+        EXPECT_EQ(text, a + "    ");
+        // Less room: cut there.
+        if (a.size() > 2) {
+            ASSERT_EQ(ProgrammArgument(i, &text, 2), 2);
+            EXPECT_EQ(text, a.substr(0, 2));
+        }
+    }
+}
+
 TEST(FemPlText, Seitenkopf) {
     TempDir dir;
     const std::string name = dir.file("kopf.txt");

@@ -18,7 +18,7 @@ void Heft240Anteile(double r, double anteile[4]) {
     for (int k = 0; k < 4; ++k) anteile[k] = a[k + 1] + t * (b[k + 1] - a[k + 1]);
 }
 
-int Heft240Streifen(double B, double c, double s, double d, HEFT240_STREIFEN* st) {
+int MomVertHeft240(double B, double c, double s, double d, HEFT240_STREIFEN* st) {
     *st = HEFT240_STREIFEN{};
     double c1 = s - c / 2.0;
     double c2 = B - s - c / 2.0;

@@ -17,7 +17,7 @@ struct HEFT240_STREIFEN {
 };
 // B plate width across the bars, c column width, s column centre, d static depth.
 // 0 done; 1 the column face lies outside the plate; 2 the shares do not sum to 1.
-int Heft240Streifen(double B, double c, double s, double d, HEFT240_STREIFEN* streifen);
+int MomVertHeft240(double B, double c, double s, double d, HEFT240_STREIFEN* streifen);
 
 // Fraction of the strip [p, q] that lies inside the column strip [e, f].
 double StuetzenstreifenAnteil(double p, double q, double e, double f);

@@ -33,7 +33,7 @@ TEST(Heft240, SharesInterpolateAndExtendBelowTheFirstRow) {
 
 TEST(Heft240, CentredColumnGivesEightEqualStrips) {
     HEFT240_STREIFEN st;
-    ASSERT_EQ(Heft240Streifen(3.0, 0.4, 1.5, 0.74, &st), 0);
+    ASSERT_EQ(MomVertHeft240(3.0, 0.4, 1.5, 0.74, &st), 0);
     ASSERT_EQ(st.Anzahl, 8);
     for (int k = 0; k < 8; ++k) EXPECT_NEAR(st.Breite[k], 0.375, 1e-12);
     EXPECT_NEAR(st.Anteil[0], 0.07 + (0.4 / 3.0 - 0.1) * 0.1, 1e-12);  // 0.0733
@@ -52,7 +52,7 @@ TEST(Heft240, WideColumnDeepPlateOrFullWidthGiveOneStrip) {
     for (const auto& f : faelle) {
         HEFT240_STREIFEN st;
         SCOPED_TRACE(f.name);
-        ASSERT_EQ(Heft240Streifen(f.B, f.c, f.s, f.d, &st), 0);
+        ASSERT_EQ(MomVertHeft240(f.B, f.c, f.s, f.d, &st), 0);
         EXPECT_EQ(st.Anzahl, 1);
         EXPECT_DOUBLE_EQ(st.Breite[0], f.B);
         EXPECT_DOUBLE_EQ(st.Anteil[0], 1.0);
@@ -62,7 +62,7 @@ TEST(Heft240, WideColumnDeepPlateOrFullWidthGiveOneStrip) {
 TEST(Heft240, OffCentreColumnCutsTheNearSideAndKeepsTheSum) {
     HEFT240_STREIFEN st;
     // Column at 1.0 m on a 3.0 m plate: symmetric width 2*1.8+0.4 = 4.0 m, 1.0 m cut at the low edge.
-    ASSERT_EQ(Heft240Streifen(3.0, 0.4, 1.0, 0.5, &st), 0);
+    ASSERT_EQ(MomVertHeft240(3.0, 0.4, 1.0, 0.5, &st), 0);
     EXPECT_EQ(st.Anzahl, 6);  // two strips of 0.5 m go
     double breite = 0, summe = 0;
     for (int k = 0; k < st.Anzahl; ++k) {
@@ -75,7 +75,7 @@ TEST(Heft240, OffCentreColumnCutsTheNearSideAndKeepsTheSum) {
 
 TEST(Heft240, ColumnFaceOutsideThePlateIsRefused) {
     HEFT240_STREIFEN st;
-    EXPECT_EQ(Heft240Streifen(3.0, 0.4, 0.1, 0.5, &st), 1);
+    EXPECT_EQ(MomVertHeft240(3.0, 0.4, 0.1, 0.5, &st), 1);
 }
 
 TEST(Stuetzenstreifen, FractionOfAStripInsideTheColumnStrip) {

@@ -83,7 +83,7 @@ const char* stahlName() {
     return Talp().Param.NormBeton == 0 ? m.StahlBiegungAlt.Name.c_str() : m.StahlBiegungNeu.Name.c_str();
 }
 
-void ergebnisZeile(std::FILE* l, const std::string& label, const Fall& f, bool streifen) {
+void _BiegeBemRechteckZavErgebnis(std::FILE* l, const std::string& label, const Fall& f, bool streifen) {
     const bool o = std::fabs(f.Ao) > 1e-10, u = std::fabs(f.Au) > 1e-10;
     std::string s = "╬b" + label + ":╬r  \xBE╬\\o╬r/\xBE╬\\u╬r = ";
     char buf[400];
@@ -106,8 +106,8 @@ void ergebnisZeile(std::FILE* l, const std::string& label, const Fall& f, bool s
 }
 
 // One direction; returns 0 or 1 (Heft 240 failed).  erfO / erfU are 2e100 without a moment.
-int richtung(std::FILE* l, int n, const LK* lk, char achse, double g, double mob, double* erfO, double* erfU,
-             HEFT240_STREIFEN* streifen) {
+int _BiegeBemRechteckRichtung(std::FILE* l, int n, const LK* lk, char achse, double g, double mob, double* erfO,
+                              double* erfU, HEFT240_STREIFEN* streifen) {
     TALP_DATEN& t = Talp();
     const PARAM& pa = t.Param;
     const PLATTE& p = t.Platte;
@@ -268,7 +268,7 @@ int richtung(std::FILE* l, int n, const LK* lk, char achse, double g, double mob
     char label[80];
     if (neg.lk >= 0 && RundeDezimal(neg.M, 3) < 0.0) {
         std::snprintf(label, sizeof label, "Bemessung für LK %d", neg.lk + 1);
-        ergebnisZeile(l, label, neg, strip);
+        _BiegeBemRechteckZavErgebnis(l, label, neg, strip);
         faktorisierung(l, neg.lk, 0.0, 0.3);
     }
     if (pos.lk < 0 || RundeDezimal(pos.M, 3) <= 0.0) {
@@ -279,7 +279,7 @@ int richtung(std::FILE* l, int n, const LK* lk, char achse, double g, double mob
             std::snprintf(label, sizeof label, "%s", "Bemessung für Mindestbemessungsmoment");
         else
             std::snprintf(label, sizeof label, "Bemessung für LK %d", pos.lk + 1);
-        ergebnisZeile(l, label, pos, strip);
+        _BiegeBemRechteckZavErgebnis(l, label, pos, strip);
         if (!mindestMassgebend) faktorisierung(l, pos.lk, 0.0, 0.0);
     }
     ZavLegendeEintrag("\xBE╬\\o╬r/\xBE╬\\u", "%s", "Dehnungen in den Randfasern (oben/unten)");
@@ -296,7 +296,7 @@ int richtung(std::FILE* l, int n, const LK* lk, char achse, double g, double mob
         BewWahlBerechnen(1, &oben, erfO, 0);
     }
     if (p.Verteilung == 1) {
-        int r = Heft240Streifen(B, c, sc, d, streifen);
+        int r = MomVertHeft240(B, c, sc, d, streifen);
         if (r == 1) {
             ZavListeZeile(2, "%s", "Stützenrand ausserhalb des Plattenrandes");
             return 1;
@@ -338,8 +338,9 @@ int richtung(std::FILE* l, int n, const LK* lk, char achse, double g, double mob
     return 0;
 }
 
-double streifenBewehrung(const HEFT240_STREIFEN& st, const BEWWAHLPOS* positionen, const BEWWAHLPOS& einzel,
-                         bool verteilt, double as0, double s, double c, double a, bool wahl) {
+double _BiegeBemRechteckAsStuetzenstreifen(const HEFT240_STREIFEN& st, const BEWWAHLPOS* positionen,
+                                           const BEWWAHLPOS& einzel, bool verteilt, double as0, double s, double c,
+                                           double a, bool wahl) {
     double e = s - c / 2.0 - a, f = s + c / 2.0 + a;
     double summe = 0.0, p = 0.0;
     int anzahl = verteilt ? st.Anzahl : 1;
@@ -361,8 +362,8 @@ double streifenBewehrung(const HEFT240_STREIFEN& st, const BEWWAHLPOS* positione
 
 // The list block of the uniform bottom reinforcement: basic amount a, required amount R and the
 // additional amount delta the position's bars are chosen for.
-void zavBewUnten(std::FILE* l, const BEWWAHLPOS& pos, const char* stahl, double a, double R, double delta,
-                 bool streifen) {
+void _BiegeBemRechteckZavBewUnten(std::FILE* l, const BEWWAHLPOS& pos, const char* stahl, double a, double R,
+                                  double delta, bool streifen) {
     if (RundeDezimal(a, 6) > 0.0) {
         if (RundeDezimal(delta, 6) > 0.0) {
             if (streifen) {
@@ -389,8 +390,8 @@ void zavBewUnten(std::FILE* l, const BEWWAHLPOS& pos, const char* stahl, double 
 }
 
 // The list block of the bottom reinforcement distributed after Heft 240.
-void zavBewUntenHeft240(std::FILE* l, const HEFT240_STREIFEN& st, double erfU, const double* basis,
-                        const BEWWAHLPOS* pos) {
+void _BiegeBemRechteckZavBewUntenHeft240(std::FILE* l, const HEFT240_STREIFEN& st, double erfU, const double* basis,
+                                         const BEWWAHLPOS* pos) {
     const int n = std::min(st.Anzahl, 8);
     if (n <= 0) return;
     std::vector<double> breite(n), anteil(n), erf(n), grund(n), vorh(n);
@@ -651,17 +652,18 @@ int BiegeBemRechteck(std::FILE* l, int n, const LK* lk, double g, double mob, do
     HEFT240_STREIFEN sx, sy;
     if (!strip) {
         MsgFortschritt_TextStep(0, "Biegebemessung X-Richtung");
-        if (richtung(l, n, lk, 'x', g, mob, &oX, &uX, &sx) != 0) return 1;
+        if (_BiegeBemRechteckRichtung(l, n, lk, 'x', g, mob, &oX, &uX, &sx) != 0) return 1;
         w.StreifenXAnzahl = sx.Anzahl;
         if (oX == 2e100 || uX == 2e100) {
             erg->Status = 0;
         } else {
-            erg->StreifenX = streifenBewehrung(sx, w.StreifenX, w.UntenX, p.Verteilung == 1, p.GrundbewehrungX,
-                                               t.Stuetze.StuetzeY, t.Stuetze.StuetzeBy, a, wahl);
+            erg->StreifenX =
+                _BiegeBemRechteckAsStuetzenstreifen(sx, w.StreifenX, w.UntenX, p.Verteilung == 1, p.GrundbewehrungX,
+                                                    t.Stuetze.StuetzeY, t.Stuetze.StuetzeBy, a, wahl);
         }
     }
     MsgFortschritt_TextStep(0, "Biegebemessung Y-Richtung");
-    if (richtung(l, n, lk, 'y', g, mob, &oY, &uY, &sy) != 0) return 1;
+    if (_BiegeBemRechteckRichtung(l, n, lk, 'y', g, mob, &oY, &uY, &sy) != 0) return 1;
     w.StreifenYAnzahl = sy.Anzahl;
     if (oY == 2e100 || uY == 2e100 || erg->Status == 0) {
         erg->Status = 0;
@@ -673,8 +675,9 @@ int BiegeBemRechteck(std::FILE* l, int n, const LK* lk, double g, double mob, do
         return 0;
     }
     if (!strip)
-        erg->StreifenY = streifenBewehrung(sy, w.StreifenY, w.UntenY, p.Verteilung == 1, p.GrundbewehrungY,
-                                           t.Stuetze.StuetzeX, t.Stuetze.StuetzeBx, a, wahl);
+        erg->StreifenY =
+            _BiegeBemRechteckAsStuetzenstreifen(sy, w.StreifenY, w.UntenY, p.Verteilung == 1, p.GrundbewehrungY,
+                                                t.Stuetze.StuetzeX, t.Stuetze.StuetzeBx, a, wahl);
     if (strip) uX = querbewehrung(l, uY, erg);
     if (p.AbhebendeBereiche) abhebendeBereiche(l, n, lk, g, &oX, &oY);
     if (!wahl) {
@@ -704,13 +707,13 @@ int BiegeBemRechteck(std::FILE* l, int n, const LK* lk, double g, double mob, do
                 summe += basis[k] + std::max(pos[k].as_vorh, 0.0);
                 dm = std::max(dm, StabDurchmesser(pos[k].dm_index));
             }
-            zavBewUntenHeft240(l, st, erfU, RundeDezimal(as0, 6) > 0.0 ? basis : nullptr, pos);
+            _BiegeBemRechteckZavBewUntenHeft240(l, st, erfU, RundeDezimal(as0, 6) > 0.0 ? basis : nullptr, pos);
         } else {
             const BEWWAHLPOS& u = x ? w.UntenX : w.UntenY;
             const double basis = strip ? as0 : as0 * (x ? p.PlatteBy : p.PlatteBx);
             summe = basis + std::max(u.as_vorh, 0.0);
             dm = StabDurchmesser(u.dm_index);
-            zavBewUnten(l, u, stahl, basis, erfU, std::max(0.0, erfU - basis), strip);
+            _BiegeBemRechteckZavBewUnten(l, u, stahl, basis, erfU, std::max(0.0, erfU - basis), strip);
         }
         if (!strip) {
             (x ? erg->UntenX : erg->UntenY) = summe;

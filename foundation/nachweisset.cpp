@@ -138,6 +138,20 @@ void sonderlastKlassenSetzen() {
     }
 }
 
+// Saves the sequence numbers of the load cases and numbers them 1, 2, 3 ... in walk order, so
+// that the generated collectives refer to them by position; TeilEinwirkung_ID_Zuruecksetzen gives
+// the old numbers back after the run.
+void _Set_TeilEinwirkung_ID() {
+    Zustand& z = zustand();
+    const int n = anzahlLastfaelle();
+    z.gespeicherteLfdNr.assign(static_cast<std::size_t>(n), 0);
+    for (int i = 0; i < n; ++i) {
+        TeilEinwirkung* t = Get_TeilEinwirkung_Gesamt(modell(), i);
+        z.gespeicherteLfdNr[static_cast<std::size_t>(i)] = t->LfdNr;
+        t->LfdNr = i + 1;
+    }
+}
+
 void lastfaelleVorbereiten() {
     Zustand& z = zustand();
     TALP_DATEN& td = Talp();
@@ -190,13 +204,7 @@ void lastfaelleVorbereiten() {
         if (td.LfAutomatisch && (d->LfBits & standard)) d->LfBits |= z.lfBits;
     }
     sonderlastKlassenSetzen();
-    // sequence numbers 1, 2, 3 ... in walk order
-    z.gespeicherteLfdNr.assign(static_cast<std::size_t>(n), 0);
-    for (int i = 0; i < n; ++i) {
-        TeilEinwirkung* t = Get_TeilEinwirkung_Gesamt(modell(), i);
-        z.gespeicherteLfdNr[static_cast<std::size_t>(i)] = t->LfdNr;
-        t->LfdNr = i + 1;
-    }
+    _Set_TeilEinwirkung_ID();
 }
 
 // The rows of one group: the generation rows (four ints each) and one factor row per load case
@@ -461,7 +469,7 @@ void gruppenWaehlen(int typ, Lauf& w) {
     }
 }
 
-int beginNachweis(NachweisGruppe*, Nachweis* n, void* u) {
+int _Init_Nachweis(NachweisGruppe*, Nachweis* n, void* u) {
     Lauf& w = *static_cast<Lauf*>(u);
     const int anzahl = Count_Nachweis_GruppenLastkollektive(n);
     gruppenWaehlen(n->Typ, w);
@@ -498,7 +506,7 @@ bool zaehltFuerKoecher(const TeilEinwirkung* t) {
     return false;
 }
 
-int gruppenLastkollektiv(NachweisGruppe*, Nachweis*, LastkollektivGruppe* lg, Lastkollektiv* k, void* u) {
+int _LastkollektivInGruppe(NachweisGruppe*, Nachweis*, LastkollektivGruppe* lg, Lastkollektiv* k, void* u) {
     Lauf& w = *static_cast<Lauf*>(u);
     const int i = w.position++;
     if (!w.haupt || i < 0 || i >= w.haupt->Anzahl()) return 1;
@@ -568,7 +576,7 @@ LASTBILD_WERTE bildWerte(const TeilEinwirkung* t, int art) {
 
 bool gleich3(double a, double b) { return RundeDezimal(std::fabs(a - b), 3) == 0.0; }
 
-int exitNachweis(NachweisGruppe*, Nachweis*, void* u) {
+int _Exit_Nachweis(NachweisGruppe*, Nachweis*, void* u) {
     Lauf& w = *static_cast<Lauf*>(u);
     if (!w.haupt) return 1;
     TALP_DATEN& td = Talp();
@@ -712,6 +720,10 @@ bool alleNull3(const std::vector<double>& v) {
 int& ErsterStaendigerLastfall() { return zustand().ersterStaendiger; }
 double& KoecherEigengewicht() { return zustand().koechergewicht; }
 double& KoecherGrundflaeche() { return zustand().koecherflaeche; }
+
+const NachweisOps* GetNachweisGruppeOps(int) { return nullptr; }
+const NachweisOps* GetNachweisOps(int) { return Get_Brov_NachweisOps(); }
+const LkGruppenOps* GetLastkollektivGruppeOps(int art) { return Get_LkGruppenOps(art); }
 
 int IstNachweisAktiv(int typ) {
     const TALP_DATEN& t = Talp();
@@ -906,8 +918,8 @@ int BemessungslastenErmitteln() {
     NachweisGruppe* ng = TALPA_Nachweise();
     if (!ng) return 0;
     Lauf w;
-    NachweisBesucher b{beginNachweis,        weiter,       weiterLk,     weiterGruppe,
-                       gruppenLastkollektiv, weiterGruppe, exitNachweis, &w};
+    NachweisBesucher b{_Init_Nachweis,         weiter,       weiterLk,       weiterGruppe,
+                       _LastkollektivInGruppe, weiterGruppe, _Exit_Nachweis, &w};
     const int r = Visit_NachweisGruppe(ng, &b, nullptr, nullptr);
     MsgWarten_Update("%s", "Bemessungslasten prüfen");
     if (Talp().LastStahlbeton().Anzahl() > 0) LastkollektiveBereinigen(&Talp().LastStahlbeton());

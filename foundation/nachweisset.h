@@ -10,6 +10,8 @@
 
 struct NachweisGruppe;
 struct BEIWERT_ANFRAGE;
+struct NachweisOps;
+struct LkGruppenOps;
 
 // Name of the program's check-definition file.
 constexpr const char* kTalpaNachweisDatei = "NACH0057.DEF";
@@ -21,6 +23,13 @@ int TALPA_NachweisdefinitionRegistriert();
 int LiesNachweisdaten(std::FILE* f);
 // Writes the set in the library's text; 1 when written or when there is no set.
 int SchreibNachweisdaten(std::FILE* f);
+
+// The operation lookups the check library calls (registered at start-up): check groups carry no
+// data of their own (null for every type); every check carries the library's check parameter
+// record; the load-collective groups are the library's kinds 0 and 100 (null for other kinds).
+const NachweisOps* GetNachweisGruppeOps(int typ);
+const NachweisOps* GetNachweisOps(int typ);
+const LkGruppenOps* GetLastkollektivGruppeOps(int art);
 
 // Whether the check of the type takes part in the current data.
 int IstNachweisAktiv(int typ);

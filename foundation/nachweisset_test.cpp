@@ -493,3 +493,33 @@ TEST_F(Bemessungslasten, TheEarthquakeNoteFollowsTheLoadCasesLeftOutOfTheEarthqu
     // The literature reference is numbered: "[1]" for the first entry of an empty list.
     EXPECT_NE(text.find("In Anlehnung an [1] werden die Kombinationen im LF 3"), std::string::npos);
 }
+
+// The check library looks up the operations of a type through the program: check groups carry no
+// data, every check type the library's check parameter record, and only the collective-group kinds
+// 0 (plain list) and 100 (generation rule) exist.
+TEST(NachweisOpsLookup, AnswersTheOperationsOfEveryKindTheProgramUses) {
+    for (int typ : {0, 1, 11, 31, 401, 436, 999}) {
+        SCOPED_TRACE(typ);
+        EXPECT_EQ(GetNachweisGruppeOps(typ), nullptr);
+        const NachweisOps* ops = GetNachweisOps(typ);
+        ASSERT_NE(ops, nullptr);
+        EXPECT_EQ(ops, Get_Brov_NachweisOps());
+        EXPECT_NE(ops->Create, nullptr);
+        EXPECT_NE(ops->Read, nullptr);
+    }
+    struct Fall {
+        int art;
+        bool da;
+    };
+    for (const Fall& f : {Fall{0, true}, Fall{100, true}, Fall{1, false}, Fall{99, false}, Fall{-1, false}}) {
+        SCOPED_TRACE(f.art);
+        const LkGruppenOps* ops = GetLastkollektivGruppeOps(f.art);
+        ASSERT_EQ(ops != nullptr, f.da);
+        if (ops) {
+            EXPECT_EQ(ops->Art, f.art);
+        }
+    }
+    // The kind-0 table takes the flags of the generation kind: each collective its own result.
+    ASSERT_NE(GetLastkollektivGruppeOps(0)->Flags, nullptr);
+    EXPECT_EQ(GetLastkollektivGruppeOps(0)->Flags, GetLastkollektivGruppeOps(100)->Flags);
+}

@@ -78,7 +78,7 @@ void gruppenKopf(std::FILE* l, const LAST& g, double mobilisierung) {
 }
 
 // Soil-pressure table of a group's collectives.
-void sohldruck(std::FILE* l, Lauf& lauf, const LAST& g, double mobilisierung) {
+void _CallSohldruck(std::FILE* l, Lauf& lauf, const LAST& g, double mobilisierung) {
     const std::vector<STAND_LAST> items = lastItems(lauf, g);
     STAND_SOHLDRUCK opt;
     Init_STAND_SOHLDRUCK(&opt);
@@ -93,11 +93,11 @@ void sohldruck(std::FILE* l, Lauf& lauf, const LAST& g, double mobilisierung) {
 }
 
 // The admissible resultant position under permanent load (first collective of its group).
-double ausmitteStaendig(std::FILE* l, Lauf& lauf) {
+double _CallAusmitteStaendig(std::FILE* l, Lauf& lauf) {
     const TALP_DATEN& t = Talp();
     const LAST& g = t.Gruppen[LAST_AUSMITTE_STAENDIG];
     gruppenKopf(l, g, 0.0);
-    if (t.Boden.ResultierendeSohldruck) sohldruck(l, lauf, g, 0.0);
+    if (t.Boden.ResultierendeSohldruck) _CallSohldruck(l, lauf, g, 0.0);
     STAND_AUSMITTE opt;
     Init_STAND_AUSMITTE(&opt);
     const double u = StandAusmitteStaendig(l, 2, &lauf.stand, lastItem(lauf, g.Kollektive[0]), &opt, 1);
@@ -105,7 +105,7 @@ double ausmitteStaendig(std::FILE* l, Lauf& lauf) {
     return u;
 }
 
-void hinweisLF3(std::FILE* l) {
+void _HinweisLF3(std::FILE* l) {
     _ZavTxtZeile(l, "Nach [%d] Absch. 7.5.1(5) wird auf den Nachweis für LK's der Bemessungsit. LF 3 verzichtet.",
                  ZavLiteraturNr(kDin1054_2005));
     ZavZeilenVorschub(l, 0.5);
@@ -121,7 +121,7 @@ double kippenGesamt(std::FILE* l, Lauf& lauf) {
     const LAST& g = t.LastAusmitteGesamt();
     if (g.Anzahl() == 0) return -1.0;
     gruppenKopf(l, g, mobil(b.MobilKippen));
-    if (b.KippenSohldruck) sohldruck(l, lauf, g, mobil(b.MobilKippen));
+    if (b.KippenSohldruck) _CallSohldruck(l, lauf, g, mobil(b.MobilKippen));
     std::vector<STAND_LAST> items;
     bool ohneLF3 = false;
     for (const LK& lk : g.Kollektive) {
@@ -135,7 +135,7 @@ double kippenGesamt(std::FILE* l, Lauf& lauf) {
     Init_STAND_KIPPEN(&opt);
     opt.Mobilisierung = mobil(b.MobilKippen);
     opt.ErstesLK = 0;
-    opt.Notiz = ohneLF3 ? &hinweisLF3 : nullptr;
+    opt.Notiz = ohneLF3 ? &_HinweisLF3 : nullptr;
     opt.AlleZeilen = alleZeilen(static_cast<int>(items.size()));
     MsgFortschritt_TextStep(0, "Kippen unter Gesamtlast");
     std::vector<double> werte(items.size() + 1, 0.0);
@@ -483,7 +483,7 @@ int _CallStandsicherheit(std::FILE* l) {
         Zav_BODEN_GAMMA_R(l, 2, &t.Param.GammaBoden);
     }
     const bool ausmitte = b.Resultierende && t.LastAusmitteStaendig().Anzahl() > 0;
-    if (!konzept && ausmitte) ausmitteStaendig(l, lauf);
+    if (!konzept && ausmitte) _CallAusmitteStaendig(l, lauf);
     z.Kippen = -1.0;
     if (b.Kippen && t.LastAusmitteGesamt().Anzahl() > 0) z.Kippen = kippenGesamt(l, lauf);
     bool gegeben = false;
@@ -502,7 +502,7 @@ int _CallStandsicherheit(std::FILE* l) {
         ZavUeberschrift(l, 1, "%s", "Standsicherheit - Nachweis der Gebrauchstauglichkeit (GZ 2)");
         z.GZ2Ueberschrift = 1;
     }
-    if (konzept && ausmitte) ausmitteStaendig(l, lauf);
+    if (konzept && ausmitte) _CallAusmitteStaendig(l, lauf);
     if (b.Setzungen && t.LastSetzung().Anzahl() > 0) setzung(l, lauf);
     return 0;
 }

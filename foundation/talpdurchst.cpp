@@ -98,7 +98,7 @@ void setOption(const PLATTENBEWEHRUNG& bw) {
     o.ZwbTheta = 30.0;
 }
 
-void setDQM(int row) {
+void SetDQM(int row) {
     TALP_DATEN& t = Talp();
     const PLATTE& p = t.Platte;
     const STUETZE& s = t.Stuetze;
@@ -194,7 +194,7 @@ void setDQM(int row) {
     q.gamma_s = t.Param.GammaBeton.gamma_s[sit];
 }
 
-void setDQMLast(int row, double g) {
+void SetDQMLast(int row, double g) {
     TALP_DATEN& t = Talp();
     const PLATTE& p = t.Platte;
     const STUETZE& s = t.Stuetze;
@@ -299,8 +299,8 @@ int DurchstanzenInt(std::FILE* l, double g) {
     int rangModus = 1;       // DIN 1045 (7.88): rank by the first ratio until one passes
     double minimum = 1e100;
     for (int i = 0; i < zeilen; ++i) {
-        setDQM(i);
-        setDQMLast(i, g);
+        SetDQM(i);
+        SetDQMLast(i, g);
         if (!(RundeDezimal(S().last.VEd[0], 3) > 0.0)) continue;
         int r = DurchstanzBerechnung(&S().problem, &S().last, &S().option, &erg[i], TalpFehlerliste());
         // A ratio that is no number (a material record without strengths) can neither govern
@@ -407,8 +407,8 @@ int DurchstanzenInt(std::FILE* l, double g) {
         ZavZeilenVorschub(l, 0.3);
     }
     // Final run of the governing row with the chosen bars.
-    setDQM(massg);
-    setDQMLast(massg, g);
+    SetDQM(massg);
+    SetDQMLast(massg, g);
     S().option.BewWahl = 1;
     std::vector<BEWWAHLPOS*> wahl = wahlPositionen(t.Bewehrungswahl);
     for (int k = 0; k < DQM_POS_ANZAHL; ++k) CopyBEWWAHLPOS(&S().positionen[k], wahl[k]);

@@ -52,7 +52,6 @@
 namespace {
 // The calculation cites DIN 1045-1 in the 2008 edition only (the project's switch is always 1).
 int ausgabe2008() { return 1; }
-const NachweisOps* nachweisOps(int) { return Get_Brov_NachweisOps(); }
 
 // The tree of actions and load cases in the list: the component's load cases as the load-structure
 // editor reads them.
@@ -96,8 +95,9 @@ void TalpStartEinrichten() {
     SetDurchstanzAusgabe2008(ausgabe2008());
     Set_Brov_Nachweis_Zeilenschalter(1);
     NachweisOpsLookups ops;
-    ops.Nachweis = nachweisOps;
-    ops.LkGruppe = Get_LkGruppenOps;
+    ops.Gruppe = GetNachweisGruppeOps;
+    ops.Nachweis = GetNachweisOps;
+    ops.LkGruppe = GetLastkollektivGruppeOps;
     Set_Programm_NachweisOps(ops);
     // The load-structure editor's window behind the library's editing of the actions.
     Set_Verwaltung_Einwirkungen(Verwaltung_Einwirkungen_Auftrag);

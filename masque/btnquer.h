@@ -122,20 +122,36 @@ void Get_BTN_Querschnittsgruppe_Zusatz(const Querschnittsgruppe* g, double out[2
 BTN_Linienparameter Get_BTN_Querschnittsgruppe_Parameter(const Querschnittsgruppe* g);
 BTN_Linienparameter Set_BTN_Querschnittsgruppe_Parameter(Querschnittsgruppe* g, const BTN_Linienparameter* p);
 
-// Containers.
-#define BTN_CONTAINER(Art, Typ)                                              \
-    int Add_BTN_Querschnitt_##Art(BTN_Querschnitt* q, Typ* e);               \
-    Typ* Remove_BTN_Querschnitt_##Art(BTN_Querschnitt* q, int index);        \
-    int Count_BTN_Querschnitt_##Art(const BTN_Querschnitt* q);               \
-    int Index_BTN_Querschnitt_##Art(const BTN_Querschnitt* q, const Typ* e); \
-    Typ* Get_BTN_Querschnitt_##Art(const BTN_Querschnitt* q, int index);     \
-    Typ* FindId_BTN_Querschnitt_##Art(const BTN_Querschnitt* q, int id);     \
-    Typ* FindNummer_BTN_Querschnitt_##Art(const BTN_Querschnitt* q, int nummer);
-BTN_CONTAINER(Knoten, Querschnittsknoten)
-BTN_CONTAINER(Kante, Querschnittskante)
-BTN_CONTAINER(Linie, Spannungsdehnungslinie)
-BTN_CONTAINER(Gruppe, Querschnittsgruppe)
-#undef BTN_CONTAINER
+// Containers, one family per element kind: Add appends (a nummer <= 0 gets max_nummer + 1),
+// Remove takes the element at an index out without freeing it, Index is -1 when absent.
+int Add_BTN_Querschnitt_Knoten(BTN_Querschnitt* q, Querschnittsknoten* e);
+Querschnittsknoten* Remove_BTN_Querschnitt_Knoten(BTN_Querschnitt* q, int index);
+int Count_BTN_Querschnitt_Knoten(const BTN_Querschnitt* q);
+int Index_BTN_Querschnitt_Knoten(const BTN_Querschnitt* q, const Querschnittsknoten* e);
+Querschnittsknoten* Get_BTN_Querschnitt_Knoten(const BTN_Querschnitt* q, int index);
+Querschnittsknoten* FindId_BTN_Querschnitt_Knoten(const BTN_Querschnitt* q, int id);
+Querschnittsknoten* FindNummer_BTN_Querschnitt_Knoten(const BTN_Querschnitt* q, int nummer);
+int Add_BTN_Querschnitt_Kante(BTN_Querschnitt* q, Querschnittskante* e);
+Querschnittskante* Remove_BTN_Querschnitt_Kante(BTN_Querschnitt* q, int index);
+int Count_BTN_Querschnitt_Kante(const BTN_Querschnitt* q);
+int Index_BTN_Querschnitt_Kante(const BTN_Querschnitt* q, const Querschnittskante* e);
+Querschnittskante* Get_BTN_Querschnitt_Kante(const BTN_Querschnitt* q, int index);
+Querschnittskante* FindId_BTN_Querschnitt_Kante(const BTN_Querschnitt* q, int id);
+Querschnittskante* FindNummer_BTN_Querschnitt_Kante(const BTN_Querschnitt* q, int nummer);
+int Add_BTN_Querschnitt_Linie(BTN_Querschnitt* q, Spannungsdehnungslinie* e);
+Spannungsdehnungslinie* Remove_BTN_Querschnitt_Linie(BTN_Querschnitt* q, int index);
+int Count_BTN_Querschnitt_Linie(const BTN_Querschnitt* q);
+int Index_BTN_Querschnitt_Linie(const BTN_Querschnitt* q, const Spannungsdehnungslinie* e);
+Spannungsdehnungslinie* Get_BTN_Querschnitt_Linie(const BTN_Querschnitt* q, int index);
+Spannungsdehnungslinie* FindId_BTN_Querschnitt_Linie(const BTN_Querschnitt* q, int id);
+Spannungsdehnungslinie* FindNummer_BTN_Querschnitt_Linie(const BTN_Querschnitt* q, int nummer);
+int Add_BTN_Querschnitt_Gruppe(BTN_Querschnitt* q, Querschnittsgruppe* e);
+Querschnittsgruppe* Remove_BTN_Querschnitt_Gruppe(BTN_Querschnitt* q, int index);
+int Count_BTN_Querschnitt_Gruppe(const BTN_Querschnitt* q);
+int Index_BTN_Querschnitt_Gruppe(const BTN_Querschnitt* q, const Querschnittsgruppe* e);
+Querschnittsgruppe* Get_BTN_Querschnitt_Gruppe(const BTN_Querschnitt* q, int index);
+Querschnittsgruppe* FindId_BTN_Querschnitt_Gruppe(const BTN_Querschnitt* q, int id);
+Querschnittsgruppe* FindNummer_BTN_Querschnitt_Gruppe(const BTN_Querschnitt* q, int nummer);
 
 // Settings and derived data.
 const char* Get_BTN_Querschnitt_Name(const BTN_Querschnitt* q);

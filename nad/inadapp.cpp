@@ -14,7 +14,7 @@ namespace {
 
 struct AppState {
     int darstellungsNummer = -1;
-    int alleRegeln = 0;
+    int AlleRegelnDarstellen = 0;
     int optimieren = 0;
     int index = 0;
     std::vector<NADAnwendung> tabelle;
@@ -128,19 +128,19 @@ int DarstellungsAnwendung() {
                 s.optimieren = 1;
                 s.index = static_cast<int>(i);
                 s.darstellungsNummer = app;
-                s.alleRegeln = 0;
+                s.AlleRegelnDarstellen = 0;
                 return app;
             }
     s.optimieren = 0;
     s.index = 0;
     s.darstellungsNummer = 0;
-    s.alleRegeln = 1;
+    s.AlleRegelnDarstellen = 1;
     return 0;
 }
 
 int AlleRegelnDarstellenWert() {
     DarstellungsAnwendung();
-    return state().alleRegeln;
+    return state().AlleRegelnDarstellen;
 }
 
 void SetzeDarstellung(int optimieren, int index) {
@@ -149,7 +149,7 @@ void SetzeDarstellung(int optimieren, int index) {
     s.optimieren = (optimieren && a) ? 1 : 0;
     s.index = s.optimieren ? index : 0;
     s.darstellungsNummer = s.optimieren ? a->Nummer : 0;
-    s.alleRegeln = 1 - s.optimieren;
+    s.AlleRegelnDarstellen = 1 - s.optimieren;
 }
 
 void ResetNADAnwendungen() { state() = AppState{}; }

@@ -44,7 +44,7 @@ void mitte(int& x, int& y) {
 }
 
 // The flag of a list row, drawn by the list area.
-void flaggeZeichnen(int x1, int y1, int /*x2*/, int /*y2*/, void* data) {
+void ZeichneListenFlagge(int x1, int y1, int /*x2*/, int /*y2*/, void* data) {
     const int* flagge = static_cast<const int*>(data);
     ZeichneNADFlagge(x1, y1, x1 + 24, y1 + 18, 0, flagge ? *flagge : 0);
 }
@@ -101,7 +101,7 @@ void ZeigeNADListe(int area) {
             SVA_AddLine(area, 2, unten, 2, oben, BLACK_CI);
         }
         g_flaggen[i] = e->Flagge;
-        SVA_AddCustom(area, 5, 7 + 25 * i, 220, 32 + 25 * i, &g_flaggen[i], flaggeZeichnen);
+        SVA_AddCustom(area, 5, 7 + 25 * i, 220, 32 + 25 * i, &g_flaggen[i], ZeichneListenFlagge);
         SVA_AddText(area, 37, 19 + 25 * i, gekuerzt(e->Name).c_str(), 0x11000, i < 2 ? d.blau : BLACK_CI, 0);
         SVA_AddClickAreaPtr(area, 2, oben, 220, unten, reinterpret_cast<intptr_t>(e->Name), &d.geklickt);
     }

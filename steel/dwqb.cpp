@@ -216,6 +216,311 @@ void Zellkorrektur(Analyse& an, std::vector<Zelle>& zellen, const std::vector<do
     }
 }
 
+// One more edge of a cell: the wall and its sign (+1 along the cell's direction).
+void Add_CellPoly(Zelle* c, int linie, int vorzeichen) { c->kanten.push_back({linie, vorzeichen}); }
+
+// The cell closed by wall w, followed over the spanning tree; 0, or DWQB_Zellfehler when a tree
+// step has no wall.
+int Create_CellPoly(const Analyse& an, int w, const std::vector<int>& eltern, const std::vector<int>& elternLinie,
+                    const std::vector<int>& tiefe, Zelle* c) {
+    // Cell direction: along the closing wall from its start a to its end b, up the tree from
+    // b to the common ancestor, down to a.
+    Add_CellPoly(c, w, 1);
+    int a = an.idxA[w], b = an.idxB[w];
+    std::vector<std::pair<int, int>> abB, abA;
+    int x = b, y = a;
+    while (tiefe[x] > tiefe[y]) {
+        abB.push_back({elternLinie[x], x});
+        x = eltern[x];
+    }
+    while (tiefe[y] > tiefe[x]) {
+        abA.push_back({elternLinie[y], y});
+        y = eltern[y];
+    }
+    while (x != y) {
+        abB.push_back({elternLinie[x], x});
+        x = eltern[x];
+        abA.push_back({elternLinie[y], y});
+        y = eltern[y];
+    }
+    for (auto [lw, von] : abB) {
+        if (lw < 0) return DWQB_Zellfehler;
+        // Running from node `von` to its parent.
+        Add_CellPoly(c, lw, an.idxA[lw] == von ? 1 : -1);
+    }
+    for (auto it = abA.rbegin(); it != abA.rend(); ++it) {
+        const auto [lw, nach] = *it;
+        if (lw < 0) return DWQB_Zellfehler;
+        Add_CellPoly(c, lw, an.idxB[lw] == nach ? 1 : -1);
+    }
+    return 0;
+}
+
+// Spanning tree (breadth first from the first node) and the cells closed by the other walls;
+// 0, DWQB_NichtVerbunden or DWQB_Zellfehler.
+int Calc_Number_of_Cells(Analyse& an, std::vector<Zelle>* zellen) {
+    const size_t nk = an.K.size(), nw = an.W.size();
+    std::vector<int> eltern(nk, -1), elternLinie(nk, -1), tiefe(nk, -1);
+    an.baumLinie.assign(nw, 0);
+    std::vector<char> benutzt(nw, 0);
+    std::vector<int> schliessend;
+    {
+        std::deque<int> q{0};
+        tiefe[0] = 0;
+        while (!q.empty()) {
+            const int k = q.front();
+            q.pop_front();
+            for (int w : an.anKnoten[k]) {
+                if (benutzt[w]) continue;
+                benutzt[w] = 1;
+                const int x = an.idxA[w] == k ? an.idxB[w] : an.idxA[w];
+                if (tiefe[x] < 0) {
+                    tiefe[x] = tiefe[k] + 1;
+                    eltern[x] = k;
+                    elternLinie[x] = w;
+                    an.baumLinie[w] = 1;
+                    q.push_back(x);
+                } else {
+                    schliessend.push_back(w);
+                }
+            }
+        }
+    }
+    for (size_t k = 0; k < nk; ++k)
+        if (tiefe[k] < 0) return DWQB_NichtVerbunden;
+
+    for (int w : schliessend) {
+        Zelle c;
+        if (const int f = Create_CellPoly(an, w, eltern, elternLinie, tiefe, &c)) return f;
+        zellen->push_back(std::move(c));
+    }
+    return 0;
+}
+
+// The centroidal second moments of the line formulas (the shear flows take these, also when the
+// thick-wall moments stand in the record).
+struct Linienmomente {
+    double Iy = 0, Iz = 0, Iyz = 0;
+};
+
+// Second moments about the origin and the centroid, principal axes, principal coordinates of the
+// nodes, section moduli and the asymmetry radii.
+Linienmomente Calc_Second_Moments(Analyse& an, DWQB_Ergebnis& e, bool gegebenFlaeche) {
+    const double yS = an.yS, zS = an.zS;
+    double Izz0 = 0, Iyy0 = 0, Iyz0 = 0, Iy = 0, Iz = 0, Iyz = 0;
+    for (const Linie* l : an.W) {
+        const double ya = l->a->y, yb = l->b->y, za = l->a->z, zb = l->b->z;
+        Izz0 += l->A * (za * za + za * zb + zb * zb) / 3;
+        Iyy0 += l->A * (ya * ya + ya * yb + yb * yb) / 3;
+        Iyz0 += l->A * (2 * ya * za + 2 * yb * zb + ya * zb + yb * za) / 6;
+        const double ya_ = ya - yS, yb_ = yb - yS, za_ = za - zS, zb_ = zb - zS;
+        Iy += l->A * (za_ * za_ + za_ * zb_ + zb_ * zb_) / 3;
+        Iz += l->A * (ya_ * ya_ + ya_ * yb_ + yb_ * yb_) / 3;
+        Iyz += l->A * (2 * ya_ * za_ + 2 * yb_ * zb_ + ya_ * zb_ + yb_ * za_) / 6;
+    }
+    const double IyL = Iy, IzL = Iz, IyzL = Iyz;
+    const bool dick = (e.gegeben & DWQB_DickwandigeTraegheit) != 0 && !gegebenFlaeche;
+    if (dick) {
+        Izz0 = Iyy0 = Iyz0 = Iy = Iz = Iyz = 0;
+        for (const Linie* l : an.W) {
+            double zz, yy, yz;
+            Calc_Rectangle_Moments(l->a->y, l->a->z, l->b->y, l->b->z, l->t, &zz, &yy, &yz);
+            Izz0 += zz / 12;
+            Iyy0 += yy / 12;
+            Iyz0 += yz / 12;
+            Calc_Rectangle_Moments(l->a->y - yS, l->a->z - zS, l->b->y - yS, l->b->z - zS, l->t, &zz, &yy, &yz);
+            Iy += zz / 12;
+            Iz += yy / 12;
+            Iyz += yz / 12;
+        }
+    }
+    if (!gegebenFlaeche) {
+        e.Izz0 = Izz0;
+        e.Iyy0 = Iyy0;
+        e.Iyz0 = Iyz0;
+        e.Iy = Iy;
+        e.Iz = Iz;
+        e.Iyz = Iyz;
+        if (std::fabs(Iyz) <= 1e-6 * (std::fabs(Iy) + std::fabs(Iz))) {
+            e.alpha = 0;
+            e.I1 = Iy;
+            e.I2 = Iz;
+        } else {
+            const double phi = 0.5 * std::atan2(-2 * Iyz, Iy - Iz);
+            const double R = std::sqrt(4 * Iyz * Iyz + (Iy - Iz) * (Iy - Iz));
+            const double Imax = (Iy + Iz + R) / 2, Imin = (Iy + Iz - R) / 2;
+            if (phi > std::numbers::pi / 4) {
+                e.alpha = phi - std::numbers::pi / 2;
+                e.I1 = Imin;
+                e.I2 = Imax;
+            } else if (phi < -std::numbers::pi / 4) {
+                e.alpha = phi + std::numbers::pi / 2;
+                e.I1 = Imin;
+                e.I2 = Imax;
+            } else {
+                e.alpha = phi;
+                e.I1 = Imax;
+                e.I2 = Imin;
+            }
+        }
+    } else {
+        const double c = std::cos(e.alpha), s = std::sin(e.alpha);
+        if (e.alpha == 0 && e.yS == 0 && e.zS == 0) {
+            e.Iy = e.Izz0 = e.I1;
+            e.Iz = e.Iyy0 = e.I2;
+            e.Iyz = e.Iyz0 = 0;
+        } else {
+            e.Iy = e.I1 * c * c + e.I2 * s * s;
+            e.Iz = e.I1 * s * s + e.I2 * c * c;
+            e.Iyz = c * s * (e.I2 - e.I1);
+            e.Izz0 = e.zS * e.zS * e.A + e.Iy;
+            e.Iyy0 = e.yS * e.yS * e.A + e.Iz;
+            e.Iyz0 = e.yS * e.zS * e.A + e.Iyz;
+        }
+    }
+    {
+        const double c = std::cos(e.alpha), s = std::sin(e.alpha);
+        double umin = 0, umax = 0, vmin = 0, vmax = 0;
+        bool erst = true;
+        auto nimm = [&](double y, double zz) {
+            const double u = c * (y - yS) + s * (zz - zS), v = c * (zz - zS) - s * (y - yS);
+            if (erst) {
+                umin = umax = u;
+                vmin = vmax = v;
+                erst = false;
+            }
+            umin = std::min(umin, u);
+            umax = std::max(umax, u);
+            vmin = std::min(vmin, v);
+            vmax = std::max(vmax, v);
+        };
+        for (Knoten* k : an.K) {
+            k->u = c * (k->y - yS) + s * (k->z - zS);
+            k->v = c * (k->z - zS) - s * (k->y - yS);
+            nimm(k->y, k->z);
+        }
+        if (dick) {
+            for (const Linie* l : an.W) {
+                const double ny = -(l->b->z - l->a->z) / l->L * l->t / 2;
+                const double nz = (l->b->y - l->a->y) / l->L * l->t / 2;
+                for (const Knoten* k : {l->a, l->b}) {
+                    nimm(k->y + ny, k->z + nz);
+                    nimm(k->y - ny, k->z - nz);
+                }
+            }
+        }
+        if (!gegebenFlaeche) {
+            e.W1p = std::fabs(vmax) > 0.001 ? e.I1 / vmax : 0;
+            e.W1m = std::fabs(vmin) > 0.001 ? e.I1 / vmin : 0;
+            e.W2p = std::fabs(umax) > 0.001 ? e.I2 / umax : 0;
+            e.W2m = std::fabs(umin) > 0.001 ? e.I2 / umin : 0;
+        }
+        double rv = 0, ru = 0;
+        for (const Linie* l : an.W) {
+            const double ua = l->a->u, ub = l->b->u, va = l->a->v, vb = l->b->v;
+            rv += l->A *
+                  (2 * (ua * ua * va + ub * ub * vb) + (3 * (va * va + vb * vb) + (ua + ub) * (ua + ub)) * (va + vb));
+            ru += l->A *
+                  (2 * (va * va * ua + vb * vb * ub) + (3 * (ua * ua + ub * ub) + (va + vb) * (va + vb)) * (ua + ub));
+        }
+        e.rv = std::fabs(e.I1) > 0.001 ? rv / (12 * e.I1) : 0;
+        e.ru = std::fabs(e.I2) > 0.001 ? ru / (12 * e.I2) : 0;
+    }
+    return {IyL, IzL, IyzL};
+}
+
+// First moments of the centroidal coordinates along every wall (S1 of z, S2 of y).
+void Calc_Static_Moments(Analyse& an) {
+    const size_t nw = an.W.size();
+    const double yS = an.yS, zS = an.zS;
+    {
+        std::vector<double> za(nw), zb(nw), ya(nw), yb(nw);
+        for (size_t w = 0; w < nw; ++w) {
+            za[w] = an.W[w]->a->z - zS;
+            zb[w] = an.W[w]->b->z - zS;
+            ya[w] = an.W[w]->a->y - yS;
+            yb[w] = an.W[w]->b->y - yS;
+        }
+        Erste_Momente(an, za, zb, &Linie::S1);
+        Erste_Momente(an, ya, yb, &Linie::S2);
+    }
+}
+
+// Open-section shear flows for unit shear forces, their cell corrections, the cells' torsion
+// flows and the torsion constant.
+void Create_TLines(Analyse& an, std::vector<Zelle>& zellen, const Linienmomente& m, DWQB_Ergebnis& e) {
+    const double D = m.Iy * m.Iz - m.Iyz * m.Iyz;
+    const double invD = D != 0 ? 1.0 / D : 0.0;
+    for (Linie* l : an.W) {
+        for (int p = 0; p < kP; ++p) {
+            l->qz[p] = (m.Iz * l->S1[p] - m.Iyz * l->S2[p]) * invD;
+            l->qy[p] = (m.Iy * l->S2[p] - m.Iyz * l->S1[p]) * invD;
+        }
+    }
+    double ITopen = 0;
+    for (const Linie* l : an.W) ITopen += l->t * l->t * l->t * l->L / 3;
+    double IT = ITopen;
+    if (!zellen.empty()) {
+        const int n = static_cast<int>(zellen.size());
+        for (auto& c : zellen) {
+            c.flaeche2 = 0;
+            for (auto [w, sg] : c.kanten) {
+                const Linie& l = *an.W[w];
+                c.flaeche2 += sg * (l.a->y * l.b->z - l.b->y * l.a->z);
+            }
+        }
+        // The torsion system shares the matrix; solve it together with the shear corrections.
+        std::vector<double> M(static_cast<size_t>(n) * n, 0.0), rhs(3 * static_cast<size_t>(n), 0.0);
+        std::unordered_map<int, std::vector<std::pair<int, int>>> zj;
+        for (int i = 0; i < n; ++i)
+            for (auto [w, sg] : zellen[i].kanten) zj[w].push_back({i, sg});
+        for (auto& [w, liste] : zj) {
+            const double f = an.W[w]->L / an.W[w]->t;
+            for (auto [i, si] : liste)
+                for (auto [j, sj] : liste) M[i * n + j] += si * sj * f;
+        }
+        for (int i = 0; i < n; ++i) {
+            for (auto [w, sg] : zellen[i].kanten) {
+                const Linie& l = *an.W[w];
+                rhs[0 * n + i] += sg * Simpson(l.qz, l.L) / l.t;
+                rhs[1 * n + i] += sg * Simpson(l.qy, l.L) / l.t;
+            }
+            rhs[2 * n + i] = zellen[i].flaeche2;
+        }
+        Solve_Gauss(n, M, 3, rhs);
+        for (int i = 0; i < n; ++i) {
+            for (auto [w, sg] : zellen[i].kanten) {
+                Linie& l = *an.W[w];
+                for (int p = 0; p < kP; ++p) {
+                    l.qz[p] -= sg * rhs[0 * n + i];
+                    l.qy[p] -= sg * rhs[1 * n + i];
+                }
+            }
+            zellen[i].psi = rhs[2 * n + i];
+            IT += zellen[i].psi * zellen[i].flaeche2;
+        }
+    }
+    if (!((e.gegeben & DWQB_Gegeben_Torsion) != 0 && e.IT > 0)) e.IT = IT;
+}
+
+// Sectorial first moments along every wall.
+void Calc_Warping_Moments(Analyse& an) {
+    const size_t nw = an.W.size();
+    std::vector<double> wa(nw), wb(nw);
+    for (size_t w = 0; w < nw; ++w) {
+        wa[w] = an.W[w]->omegaA;
+        wb[w] = an.W[w]->omegaE;
+    }
+    Erste_Momente(an, wa, wb, &Linie::Sw);
+}
+
+// Warping shear flows from the sectorial first moments, with their cell corrections.
+void Create_TOLines(Analyse& an, std::vector<Zelle>& zellen, double Iw) {
+    for (Linie* l : an.W)
+        for (int p = 0; p < kP; ++p) l->qw[p] = Iw != 0 ? l->Sw[p] / Iw : 0;
+    Zellkorrektur(an, zellen, {&Linie::qw});
+}
+
 // Area beyond minus area before the axis x = c (coordinate chosen by the accessor).
 template <class F>
 double FlaechenDifferenz(const Analyse& an, F koord, double c) {
@@ -356,10 +661,55 @@ void Create_Strands(Analyse& an) {
 
 DWQB_Ergebnis& Get_DWQB_Ergebnis() { return Z().erg; }
 
-void Reset_DWQB() {
+int Free_Node(int nummer) {
+    auto& knoten = Z().knoten;
+    for (auto it = knoten.begin(); it != knoten.end(); ++it) {
+        if (it->nummer != nummer) continue;
+        // A node that walls still end at stays: they would be left without it.
+        if (it->linien > 0) return 0;
+        knoten.erase(it);
+        return 1;
+    }
+    return 0;
+}
+
+int Free_Line(int nummer) {
+    auto& linien = Z().linien;
+    for (auto it = linien.begin(); it != linien.end(); ++it) {
+        if (it->nummer != nummer) continue;
+        Knoten* a = it->a;
+        Knoten* b = it->b;
+        linien.erase(it);
+        --a->linien;
+        --b->linien;
+        // A wall may start and end at the same node: each node is looked at once.
+        Z().knoten.remove_if([a, b](const Knoten& x) { return (&x == a || &x == b) && x.linien <= 0; });
+        return 1;
+    }
+    return 0;
+}
+
+void Free_Nodes_Lines() {
     DwqbZustand& z = Z();
     z.linien.clear();
     z.knoten.clear();
+    z.status = 0;
+}
+
+int Get_Line_Arrays(int nummer, double s1[11], double s2[11]) {
+    for (const auto& l : Z().linien) {
+        if (l.nummer != nummer) continue;
+        if (s1) std::memcpy(s1, l.S1, sizeof l.S1);
+        if (s2) std::memcpy(s2, l.S2, sizeof l.S2);
+        return 1;
+    }
+    return 0;
+}
+
+void Reset_DWQB() {
+    DwqbZustand& z = Z();
+    while (!z.linien.empty()) Free_Line(z.linien.front().nummer);
+    Free_Nodes_Lines();
     z.zellen.clear();
     z.status = 0;
     z.erg = DWQB_Ergebnis{};
@@ -498,71 +848,8 @@ int Calc_DWQB_Querschnitt() {
         if (an.idxB[w] != an.idxA[w]) an.anKnoten[an.idxB[w]].push_back(static_cast<int>(w));
     }
 
-    // Spanning tree (breadth first from the first node) and the cells closed by the other walls.
-    std::vector<int> eltern(nk, -1), elternLinie(nk, -1), tiefe(nk, -1);
-    an.baumLinie.assign(nw, 0);
-    std::vector<char> benutzt(nw, 0);
-    std::vector<int> schliessend;
-    {
-        std::deque<int> q{0};
-        tiefe[0] = 0;
-        while (!q.empty()) {
-            const int k = q.front();
-            q.pop_front();
-            for (int w : an.anKnoten[k]) {
-                if (benutzt[w]) continue;
-                benutzt[w] = 1;
-                const int x = an.idxA[w] == k ? an.idxB[w] : an.idxA[w];
-                if (tiefe[x] < 0) {
-                    tiefe[x] = tiefe[k] + 1;
-                    eltern[x] = k;
-                    elternLinie[x] = w;
-                    an.baumLinie[w] = 1;
-                    q.push_back(x);
-                } else {
-                    schliessend.push_back(w);
-                }
-            }
-        }
-    }
-    for (size_t k = 0; k < nk; ++k)
-        if (tiefe[k] < 0) return DWQB_NichtVerbunden;
-
     std::vector<Zelle> zellen;
-    for (int w : schliessend) {
-        Zelle c;
-        // Cell direction: along the closing wall from its start a to its end b, up the tree from
-        // b to the common ancestor, down to a.
-        c.kanten.push_back({w, 1});
-        int a = an.idxA[w], b = an.idxB[w];
-        std::vector<std::pair<int, int>> abB, abA;
-        int x = b, y = a;
-        while (tiefe[x] > tiefe[y]) {
-            abB.push_back({elternLinie[x], x});
-            x = eltern[x];
-        }
-        while (tiefe[y] > tiefe[x]) {
-            abA.push_back({elternLinie[y], y});
-            y = eltern[y];
-        }
-        while (x != y) {
-            abB.push_back({elternLinie[x], x});
-            x = eltern[x];
-            abA.push_back({elternLinie[y], y});
-            y = eltern[y];
-        }
-        for (auto [lw, von] : abB) {
-            if (lw < 0) return DWQB_Zellfehler;
-            // Running from node `von` to its parent.
-            c.kanten.push_back({lw, an.idxA[lw] == von ? 1 : -1});
-        }
-        for (auto it = abA.rbegin(); it != abA.rend(); ++it) {
-            const auto [lw, nach] = *it;
-            if (lw < 0) return DWQB_Zellfehler;
-            c.kanten.push_back({lw, an.idxB[lw] == nach ? 1 : -1});
-        }
-        zellen.push_back(std::move(c));
-    }
+    if (const int f = Calc_Number_of_Cells(an, &zellen)) return f;
     e.zellen = static_cast<int>(zellen.size());
 
     // Area values.
@@ -602,191 +889,10 @@ int Calc_DWQB_Querschnitt() {
         e.Sz = e.zS * e.A;
     }
 
-    // Second moments.
-    double Izz0 = 0, Iyy0 = 0, Iyz0 = 0, Iy = 0, Iz = 0, Iyz = 0;
-    for (const Linie* l : an.W) {
-        const double ya = l->a->y, yb = l->b->y, za = l->a->z, zb = l->b->z;
-        Izz0 += l->A * (za * za + za * zb + zb * zb) / 3;
-        Iyy0 += l->A * (ya * ya + ya * yb + yb * yb) / 3;
-        Iyz0 += l->A * (2 * ya * za + 2 * yb * zb + ya * zb + yb * za) / 6;
-        const double ya_ = ya - yS, yb_ = yb - yS, za_ = za - zS, zb_ = zb - zS;
-        Iy += l->A * (za_ * za_ + za_ * zb_ + zb_ * zb_) / 3;
-        Iz += l->A * (ya_ * ya_ + ya_ * yb_ + yb_ * yb_) / 3;
-        Iyz += l->A * (2 * ya_ * za_ + 2 * yb_ * zb_ + ya_ * zb_ + yb_ * za_) / 6;
-    }
-    const double IyL = Iy, IzL = Iz, IyzL = Iyz;
-    const bool dick = (e.gegeben & DWQB_DickwandigeTraegheit) != 0 && !gegebenFlaeche;
-    if (dick) {
-        Izz0 = Iyy0 = Iyz0 = Iy = Iz = Iyz = 0;
-        for (const Linie* l : an.W) {
-            double zz, yy, yz;
-            Calc_Rectangle_Moments(l->a->y, l->a->z, l->b->y, l->b->z, l->t, &zz, &yy, &yz);
-            Izz0 += zz / 12;
-            Iyy0 += yy / 12;
-            Iyz0 += yz / 12;
-            Calc_Rectangle_Moments(l->a->y - yS, l->a->z - zS, l->b->y - yS, l->b->z - zS, l->t, &zz, &yy, &yz);
-            Iy += zz / 12;
-            Iz += yy / 12;
-            Iyz += yz / 12;
-        }
-    }
-    if (!gegebenFlaeche) {
-        e.Izz0 = Izz0;
-        e.Iyy0 = Iyy0;
-        e.Iyz0 = Iyz0;
-        e.Iy = Iy;
-        e.Iz = Iz;
-        e.Iyz = Iyz;
-        if (std::fabs(Iyz) <= 1e-6 * (std::fabs(Iy) + std::fabs(Iz))) {
-            e.alpha = 0;
-            e.I1 = Iy;
-            e.I2 = Iz;
-        } else {
-            const double phi = 0.5 * std::atan2(-2 * Iyz, Iy - Iz);
-            const double R = std::sqrt(4 * Iyz * Iyz + (Iy - Iz) * (Iy - Iz));
-            const double Imax = (Iy + Iz + R) / 2, Imin = (Iy + Iz - R) / 2;
-            if (phi > std::numbers::pi / 4) {
-                e.alpha = phi - std::numbers::pi / 2;
-                e.I1 = Imin;
-                e.I2 = Imax;
-            } else if (phi < -std::numbers::pi / 4) {
-                e.alpha = phi + std::numbers::pi / 2;
-                e.I1 = Imin;
-                e.I2 = Imax;
-            } else {
-                e.alpha = phi;
-                e.I1 = Imax;
-                e.I2 = Imin;
-            }
-        }
-    } else {
-        const double c = std::cos(e.alpha), s = std::sin(e.alpha);
-        if (e.alpha == 0 && e.yS == 0 && e.zS == 0) {
-            e.Iy = e.Izz0 = e.I1;
-            e.Iz = e.Iyy0 = e.I2;
-            e.Iyz = e.Iyz0 = 0;
-        } else {
-            e.Iy = e.I1 * c * c + e.I2 * s * s;
-            e.Iz = e.I1 * s * s + e.I2 * c * c;
-            e.Iyz = c * s * (e.I2 - e.I1);
-            e.Izz0 = e.zS * e.zS * e.A + e.Iy;
-            e.Iyy0 = e.yS * e.yS * e.A + e.Iz;
-            e.Iyz0 = e.yS * e.zS * e.A + e.Iyz;
-        }
-    }
-    {
-        const double c = std::cos(e.alpha), s = std::sin(e.alpha);
-        double umin = 0, umax = 0, vmin = 0, vmax = 0;
-        bool erst = true;
-        auto nimm = [&](double y, double zz) {
-            const double u = c * (y - yS) + s * (zz - zS), v = c * (zz - zS) - s * (y - yS);
-            if (erst) {
-                umin = umax = u;
-                vmin = vmax = v;
-                erst = false;
-            }
-            umin = std::min(umin, u);
-            umax = std::max(umax, u);
-            vmin = std::min(vmin, v);
-            vmax = std::max(vmax, v);
-        };
-        for (Knoten* k : an.K) {
-            k->u = c * (k->y - yS) + s * (k->z - zS);
-            k->v = c * (k->z - zS) - s * (k->y - yS);
-            nimm(k->y, k->z);
-        }
-        if (dick) {
-            for (const Linie* l : an.W) {
-                const double ny = -(l->b->z - l->a->z) / l->L * l->t / 2;
-                const double nz = (l->b->y - l->a->y) / l->L * l->t / 2;
-                for (const Knoten* k : {l->a, l->b}) {
-                    nimm(k->y + ny, k->z + nz);
-                    nimm(k->y - ny, k->z - nz);
-                }
-            }
-        }
-        if (!gegebenFlaeche) {
-            e.W1p = std::fabs(vmax) > 0.001 ? e.I1 / vmax : 0;
-            e.W1m = std::fabs(vmin) > 0.001 ? e.I1 / vmin : 0;
-            e.W2p = std::fabs(umax) > 0.001 ? e.I2 / umax : 0;
-            e.W2m = std::fabs(umin) > 0.001 ? e.I2 / umin : 0;
-        }
-        double rv = 0, ru = 0;
-        for (const Linie* l : an.W) {
-            const double ua = l->a->u, ub = l->b->u, va = l->a->v, vb = l->b->v;
-            rv += l->A *
-                  (2 * (ua * ua * va + ub * ub * vb) + (3 * (va * va + vb * vb) + (ua + ub) * (ua + ub)) * (va + vb));
-            ru += l->A *
-                  (2 * (va * va * ua + vb * vb * ub) + (3 * (ua * ua + ub * ub) + (va + vb) * (va + vb)) * (ua + ub));
-        }
-        e.rv = std::fabs(e.I1) > 0.001 ? rv / (12 * e.I1) : 0;
-        e.ru = std::fabs(e.I2) > 0.001 ? ru / (12 * e.I2) : 0;
-    }
+    const Linienmomente linie = Calc_Second_Moments(an, e, gegebenFlaeche);
 
-    // First moments and the open-section shear flows.
-    {
-        std::vector<double> za(nw), zb(nw), ya(nw), yb(nw);
-        for (size_t w = 0; w < nw; ++w) {
-            za[w] = an.W[w]->a->z - zS;
-            zb[w] = an.W[w]->b->z - zS;
-            ya[w] = an.W[w]->a->y - yS;
-            yb[w] = an.W[w]->b->y - yS;
-        }
-        Erste_Momente(an, za, zb, &Linie::S1);
-        Erste_Momente(an, ya, yb, &Linie::S2);
-    }
-    const double D = IyL * IzL - IyzL * IyzL;
-    const double invD = D != 0 ? 1.0 / D : 0.0;
-    for (Linie* l : an.W) {
-        for (int p = 0; p < kP; ++p) {
-            l->qz[p] = (IzL * l->S1[p] - IyzL * l->S2[p]) * invD;
-            l->qy[p] = (IyL * l->S2[p] - IyzL * l->S1[p]) * invD;
-        }
-    }
-    double ITopen = 0;
-    for (const Linie* l : an.W) ITopen += l->t * l->t * l->t * l->L / 3;
-    double IT = ITopen;
-    if (!zellen.empty()) {
-        const int n = static_cast<int>(zellen.size());
-        for (auto& c : zellen) {
-            c.flaeche2 = 0;
-            for (auto [w, sg] : c.kanten) {
-                const Linie& l = *an.W[w];
-                c.flaeche2 += sg * (l.a->y * l.b->z - l.b->y * l.a->z);
-            }
-        }
-        // The torsion system shares the matrix; solve it together with the shear corrections.
-        std::vector<double> M(static_cast<size_t>(n) * n, 0.0), rhs(3 * static_cast<size_t>(n), 0.0);
-        std::unordered_map<int, std::vector<std::pair<int, int>>> zj;
-        for (int i = 0; i < n; ++i)
-            for (auto [w, sg] : zellen[i].kanten) zj[w].push_back({i, sg});
-        for (auto& [w, liste] : zj) {
-            const double f = an.W[w]->L / an.W[w]->t;
-            for (auto [i, si] : liste)
-                for (auto [j, sj] : liste) M[i * n + j] += si * sj * f;
-        }
-        for (int i = 0; i < n; ++i) {
-            for (auto [w, sg] : zellen[i].kanten) {
-                const Linie& l = *an.W[w];
-                rhs[0 * n + i] += sg * Simpson(l.qz, l.L) / l.t;
-                rhs[1 * n + i] += sg * Simpson(l.qy, l.L) / l.t;
-            }
-            rhs[2 * n + i] = zellen[i].flaeche2;
-        }
-        Solve_Gauss(n, M, 3, rhs);
-        for (int i = 0; i < n; ++i) {
-            for (auto [w, sg] : zellen[i].kanten) {
-                Linie& l = *an.W[w];
-                for (int p = 0; p < kP; ++p) {
-                    l.qz[p] -= sg * rhs[0 * n + i];
-                    l.qy[p] -= sg * rhs[1 * n + i];
-                }
-            }
-            zellen[i].psi = rhs[2 * n + i];
-            IT += zellen[i].psi * zellen[i].flaeche2;
-        }
-    }
-    if (!((e.gegeben & DWQB_Gegeben_Torsion) != 0 && e.IT > 0)) e.IT = IT;
+    Calc_Static_Moments(an);
+    Create_TLines(an, zellen, linie, e);
     const double ITwert = e.IT;
 
     // Shear coefficients and shear centre.
@@ -940,17 +1046,8 @@ int Calc_DWQB_Querschnitt() {
     e.ip2 = std::fabs(e.A) > 0.001 ? (e.I1 + e.I2) / e.A : 0;
 
     // Warping shear flows.
-    {
-        std::vector<double> wa(nw), wb(nw);
-        for (size_t w = 0; w < nw; ++w) {
-            wa[w] = an.W[w]->omegaA;
-            wb[w] = an.W[w]->omegaE;
-        }
-        Erste_Momente(an, wa, wb, &Linie::Sw);
-        for (Linie* l : an.W)
-            for (int p = 0; p < kP; ++p) l->qw[p] = Iw != 0 ? l->Sw[p] / Iw : 0;
-        Zellkorrektur(an, zellen, {&Linie::qw});
-    }
+    Calc_Warping_Moments(an);
+    Create_TOLines(an, zellen, Iw);
     z.zellen = zellen;
 
     // Plastic values.

@@ -78,6 +78,13 @@ void Reset_DWQB();
 // Appends a node / a wall (node numbers; the status word becomes 6 when one is missing).
 void Make_Node(int nummer, double y, double z);
 void Make_Line(int nummer, int knotenI, int knotenJ, double dicke);
+// Takes the first wall with that number out of the model; an end node that no other wall uses
+// any more goes with it.  1, or 0 when there is no such wall.
+int Free_Line(int nummer);
+// Takes the node with that number out, only when no wall ends at it; 1 when it was taken out.
+int Free_Node(int nummer);
+// Empties the model (walls and nodes) and clears the status word.
+void Free_Nodes_Lines();
 // Sets the thickness addition of the wall with that number (half of it is exported with t).
 void Set_Line_Zusatz(int nummer, double zusatz);
 
@@ -100,6 +107,9 @@ int Get_Line_Shear_Flows(int nummer, double* omegaA, double* omegaE, double* tor
                          double qomega[11]);
 int Get_Line_Strand(int nummer, int* lagerung, int* endLinie1, int* endLinie2, int* flag1, int* flag2, double* laenge,
                     double* dicke);
+// The first moments of the centroidal z (s1) and y (s2) at the 11 points of the wall with that
+// number, in the wall's direction; 1, or 0 when no wall has the number.
+int Get_Line_Arrays(int nummer, double s1[11], double s2[11]);
 // +1 / -1 for a wall of the cell (0-based cell, wall number) along / against its direction;
 // 1, or 0 when the wall is not part of that cell.
 int Get_Cell_Line_Sign(int zelle, int nummer, int* vorzeichen);

@@ -267,6 +267,56 @@ TEST_F(Dwqb, DickwandigeTraegheit) {
 namespace {
 
 // T: flange 20 x 1 at z = 0, web 1 x 30 below it. The equal-area axis lies in the web at z = -5.
+// Taking walls out: an end node goes with the last wall that uses it, a node that walls still end
+// at stays, and what is left is analysed as a model of its own.
+TEST_F(Dwqb, WaendeUndKnotenHerausnehmen) {
+    Make_Node(1, 0, 0);
+    Make_Node(2, 0, 1);
+    Make_Node(3, 0, 3);
+    Make_Node(7, 5, 5);  // no wall
+    Make_Node(8, 9, 9);
+    Make_Line(1, 1, 2, 0.1);
+    Make_Line(2, 2, 3, 0.1);
+    Make_Line(9, 8, 8, 0.1);  // starts and ends at node 8
+    EXPECT_EQ(Free_Line(99), 0);
+    EXPECT_EQ(Free_Line(2), 1);
+    EXPECT_EQ(DWQB_Linienzahl(), 2);
+    EXPECT_EQ(DWQB_Knotenzahl(), 4);  // node 3 went with wall 2
+    EXPECT_EQ(Free_Node(2), 0);       // wall 1 still ends there
+    EXPECT_EQ(Free_Node(7), 1);
+    EXPECT_EQ(Free_Line(9), 1);  // node 8 goes once
+    EXPECT_EQ(DWQB_Knotenzahl(), 2);
+    ASSERT_EQ(Calc_DWQB_Querschnitt(), DWQB_OK);
+    EXPECT_NEAR(E().A, 1.0 * 0.1, 1e-12);  // the remaining wall: L t
+    EXPECT_EQ(Free_Line(1), 1);
+    EXPECT_EQ(DWQB_Knotenzahl(), 0);
+    // A wall naming a missing node leaves status 6 until the model is emptied.
+    Make_Line(3, 1, 2, 0.1);
+    EXPECT_EQ(DWQB_Status(), DWQB_KnotenFehlt);
+    Free_Nodes_Lines();
+    EXPECT_EQ(DWQB_Status(), 0);
+    EXPECT_EQ(DWQB_Linienzahl(), 0);
+}
+
+// First moments along a straight wall from z = -1 to z = 1 (t = 0.1, A = 0.2, z_S = 0):
+// S1(s) = integral of z t dz from the start = t ((2s - 1)^2 - 1) / 2 = 0.2 s (s - 1) at the
+// fraction s of the length, -0.05 at mid-length; S2 = 0 (all y are 0).
+TEST_F(Dwqb, ErsteMomenteLaengsDerWand) {
+    Make_Node(1, 0, -1);
+    Make_Node(2, 0, 1);
+    Make_Line(4, 1, 2, 0.1);
+    ASSERT_EQ(Calc_DWQB_Querschnitt(), DWQB_OK);
+    double s1[11], s2[11];
+    EXPECT_EQ(Get_Line_Arrays(5, s1, s2), 0);
+    ASSERT_EQ(Get_Line_Arrays(4, s1, s2), 1);
+    for (int i = 0; i < 11; ++i) {
+        const double s = i / 10.0;
+        EXPECT_NEAR(s1[i], 0.2 * s * (s - 1.0), 1e-12) << i;
+        EXPECT_NEAR(s2[i], 0.0, 1e-12) << i;
+    }
+    EXPECT_NEAR(s1[5], -0.05, 1e-12);
+}
+
 TEST(DwqbPlastisch, TQuerschnitt) {
     Reset_DWQB();
     Make_Node(1, -10, 0);
