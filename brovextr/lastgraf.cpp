@@ -5,6 +5,8 @@
 
 namespace {
 
+// No module reset: the load-structure source is a hook set at start-up; the empty structure of
+// ZavLastStrukturGrafik is a constant.
 const LS_Struktur* (*gQuelle)() = nullptr;
 
 const char* const kBrueckentypen[27] = {"Eigengewicht G1",

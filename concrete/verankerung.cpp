@@ -14,6 +14,7 @@ namespace {
 
 using namespace zavsymbol;
 
+// No module reset: the state is the edition hook, set at start-up.
 struct VerankerungState {
     Ausgabe2008Fn ausgabe2008 = nullptr;
 };

@@ -68,6 +68,7 @@ const Vordefiniert kTabelle[] = {
     {"BSt 500 SB", -5002, 2, 500000, -2.5, 2.5, 25, 1},
 };
 
+// No module reset: the predefined lines are built once from their table and never changed.
 const std::vector<Spannungsdehnungslinie>& vordefinierteLinien() {
     static const std::vector<Spannungsdehnungslinie> linien = [] {
         std::vector<Spannungsdehnungslinie> v;

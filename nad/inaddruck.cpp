@@ -12,6 +12,7 @@
 
 namespace {
 
+// No module reset: the check counter is a hook set at start-up.
 NADNachweisZaehler& zaehler() {
     static NADNachweisZaehler z = nullptr;
     return z;

@@ -1,6 +1,7 @@
 #include "nad/inadnw.h"
 
 #include "nad/inad.h"
+#include "platform/modulereset.h"
 
 namespace {
 
@@ -49,3 +50,5 @@ void Uebernimm_NAD_Lastfaktoren() {
     }
     if (z.Danach) z.Danach();
 }
+
+TALP_MODULE_RESET(Nad, "nad/inadnw", [] { Ziel() = NAD_Lastfaktorziel(); })

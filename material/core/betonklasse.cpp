@@ -172,6 +172,7 @@ void InitStahlDIN1045(STAHL_DIN1045* s, int indexAlt) {
 }
 
 namespace {
+// No module reset: the message writer is a hook set at start-up.
 MaterialMeldungFn gMeldung = nullptr;
 }  // namespace
 
