@@ -254,6 +254,7 @@ void SetzeStandardeingabe() {
 }
 
 const std::vector<BEISPIEL>& Beispiele() {
+    // No module reset: the examples are a constant table built at the first call.
     static const std::vector<BEISPIEL> beispiele = {
         {"einzelfundament-stuetze", "POS1.INP", einzelfundamentStuetze},
         {"streifenfundament", "POS2.INP", streifenfundament},

@@ -1,4 +1,5 @@
 #include "foundation/standnachweis.h"
+#include "platform/modulereset.h"
 
 #include <algorithm>
 #include <cmath>
@@ -517,3 +518,5 @@ int StandsicherheitSchritt(std::FILE* liste, double /*g*/) {
     }
     return _CallStandsicherheit(liste);
 }
+
+TALP_MODULE_RESET(Foundation, "foundation/standnachweis", ResetStandnachweis)

@@ -1,4 +1,5 @@
 #include "foundation/talpdurchst.h"
+#include "platform/modulereset.h"
 
 #include <algorithm>
 #include <cmath>
@@ -591,3 +592,5 @@ int DurchstanzenInt(std::FILE* l, double g) {
     ZavLegende(l);
     return 0;
 }
+
+TALP_MODULE_RESET(Foundation, "foundation/talpdurchst", [] { S() = DurchstanzStep{}; })

@@ -1,4 +1,5 @@
 #include "foundation/talpfortschritt.h"
+#include "platform/modulereset.h"
 
 #include <utility>
 
@@ -88,3 +89,8 @@ int TalpFortschrittOeffnen() {
 }
 
 void SetTalpFortschrittsanzeige(int an) { fortschrittsanzeige() = an ? 1 : 0; }
+
+TALP_MODULE_RESET(Foundation, "foundation/talpfortschritt", [] {
+    fortschrittsanzeige() = 0;
+    FS() = Fortschritt{};
+})

@@ -55,6 +55,7 @@ int ausgabe2008() { return 1; }
 
 // The tree of actions and load cases in the list: the component's load cases as the load-structure
 // editor reads them.
+// No module reset: the structure is rebuilt from the load cases at every call.
 const LS_Struktur* laststruktur() {
     static LS_Struktur s;
     s = LS_Struktur_aus_Lastmodell(Talp().Lastfaelle);
