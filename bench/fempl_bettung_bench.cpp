@@ -45,8 +45,8 @@ void BM_BettungAnpassen(benchmark::State& state) {
         benchmark::ClobberMemory();
         zeilenweise += cpu_sekunden() - t0;
         t0 = cpu_sekunden();
-        FemPlBettungAnpassenReferenz(raster, nullptr, nkoor, feder.data(), u.data(), knoten.data(), nele,
-                                     alt.data(), bisher.data(), 2.0, -1.0, 3);
+        FemPlBettungAnpassenReferenz(raster, nullptr, nkoor, feder.data(), u.data(), knoten.data(), nele, alt.data(),
+                                     bisher.data(), 2.0, -1.0, 3);
         benchmark::ClobberMemory();
         jeElement += cpu_sekunden() - t0;
     }
