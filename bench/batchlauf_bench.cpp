@@ -49,12 +49,13 @@ double sekunden(const timeval& t) { return static_cast<double>(t.tv_sec) + 1e-6 
 // The work folder of a batch run as scripts/example.sh lays it out.
 void arbeitsordner(const fs::path& w) {
     fs::remove_all(w);
-    for (const char* d : {"EXEC/7Q-TALP", "DATA", "TEMP", "BAUTEILE/einzelfundament-stuetze", "rechnung/DATA",
-                          "rechnung/TEMP"})
+    for (const char* d :
+         {"EXEC/7Q-TALP", "DATA", "TEMP", "BAUTEILE/einzelfundament-stuetze", "rechnung/DATA", "rechnung/TEMP"})
         fs::create_directories(w / d);
     fs::copy(kQuelle / "foundation/exec/7Q-TALP", w / "EXEC/7Q-TALP", fs::copy_options::recursive);
     fs::copy(kQuelle / "data", w / "DATA", fs::copy_options::recursive);
-    fs::copy_file(kQuelle / "examples/einzelfundament-stuetze/POS1.INP", w / "BAUTEILE/einzelfundament-stuetze/POS1.INP");
+    fs::copy_file(kQuelle / "examples/einzelfundament-stuetze/POS1.INP",
+                  w / "BAUTEILE/einzelfundament-stuetze/POS1.INP");
     std::ofstream(w / "TEMP/berechnen.txt") << "move 273 23\nclick 273 23\nsheet 200\n";
 }
 

@@ -206,17 +206,24 @@ std::string trim(const std::string& s) {
     return s.substr(a, b - a + 1);
 }
 
+// The blank-separated numbers of a line (blanks as in the C locale); false when a word is no
+// number. Each word is read by strtod in place; a word that holds a zero byte counts up to it.
 bool zahlen(const std::string& line, std::vector<double>& out) {
     out.clear();
-    std::istringstream ss(line);
-    std::string w;
-    while (ss >> w) {
+    auto leer = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; };
+    const char* p = line.c_str();
+    const char* const ende = p + line.size();
+    while (true) {
+        while (p < ende && leer(*p)) ++p;
+        if (p == ende) return true;
+        const char* q = p;
+        while (q < ende && !leer(*q)) ++q;
         char* end = nullptr;
-        const double v = std::strtod(w.c_str(), &end);
-        if (end == w.c_str() || *end) return false;
+        const double v = std::strtod(p, &end);
+        if (end == p || (end != q && *end != '\0')) return false;
         out.push_back(v);
+        p = q;
     }
-    return true;
 }
 
 bool hex(const std::string& line, unsigned& v) {
