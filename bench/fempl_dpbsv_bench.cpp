@@ -1,10 +1,16 @@
 // Factorisation and solution of the same plate system by the solver's profile kernels and by
-// LAPACK's banded Cholesky solver dpbsv, on square and elongated meshes. The system is the one
-// of the first contact iteration (plate on full bedding); each iteration times both solvers on
-// fresh copies and reports their CPU times and the ratio profile / dpbsv.
+// the banded Cholesky solver dpbsv of the reference LAPACK and of the single-threaded OpenBLAS,
+// on square and elongated meshes. The system is the one of the first contact iteration (plate on
+// full bedding); each iteration times all solvers on fresh copies, one after the other, and
+// reports their CPU times and the ratios. OpenBLAS is loaded at run time from the build folder,
+// where `bash scripts/bench-openblas.sh` unpacks it (or from the file TALP_OPENBLAS names);
+// without it its counters stay 0.
 #include <benchmark/benchmark.h>
 
+#include <dlfcn.h>
 #include <time.h>
+
+#include <cstdlib>
 
 #include <vector>
 
@@ -16,9 +22,24 @@ extern "C" void dpbsv_(const char* uplo, const int* n, const int* kd, const int*
 
 namespace {
 
+using Dpbsv = void (*)(const char*, const int*, const int*, const int*, double*, const int*, double*, const int*, int*);
+
+// dpbsv of OpenBLAS, or null when it is not unpacked. Its own BLAS binds deeply: the reference
+// BLAS this program links would otherwise serve OpenBLAS's calls.
+Dpbsv openblas_dpbsv() {
+    static Dpbsv f = [] {
+        const char* pfad = std::getenv("TALP_OPENBLAS");
+        void* h = dlopen(pfad && *pfad ? pfad : TALP_OPENBLAS_STANDARD, RTLD_NOW | RTLD_LOCAL | RTLD_DEEPBIND);
+        if (!h) return static_cast<Dpbsv>(nullptr);
+        if (auto threads = reinterpret_cast<void (*)(int)>(dlsym(h, "openblas_set_num_threads"))) threads(1);
+        return reinterpret_cast<Dpbsv>(dlsym(h, "dpbsv_"));
+    }();
+    return f;
+}
+
 double cpu_sekunden() {
     timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
@@ -45,8 +66,10 @@ void BM_ProfilGegenDpbsv(benchmark::State& state) {
     int kd = 0;
     std::vector<double> band;
     FemPlSystemBand(s, &kd, &band);
+    const Dpbsv openblas = openblas_dpbsv();
     std::vector<double> K, v, ab, b;
-    double profil = 0.0, lapack = 0.0;
+    double profil = 0.0, lapack = 0.0, ob = 0.0;
+    const int n = s.n, nrhs = 1, ldab = kd + 1;
     for (auto _ : state) {
         K = s.K;
         v = s.rechts;
@@ -56,17 +79,26 @@ void BM_ProfilGegenDpbsv(benchmark::State& state) {
         profil += cpu_sekunden() - t0;
         ab = band;
         b = s.rechts;
-        const int n = s.n, nrhs = 1, ldab = kd + 1;
         int info = 0;
         t0 = cpu_sekunden();
         dpbsv_("U", &n, &kd, &nrhs, ab.data(), &ldab, b.data(), &n, &info);
         benchmark::ClobberMemory();
         lapack += cpu_sekunden() - t0;
+        if (openblas) {
+            ab = band;
+            b = s.rechts;
+            t0 = cpu_sekunden();
+            openblas("U", &n, &kd, &nrhs, ab.data(), &ldab, b.data(), &n, &info);
+            benchmark::ClobberMemory();
+            ob += cpu_sekunden() - t0;
+        }
     }
     const double it = static_cast<double>(state.iterations());
     state.counters["Profil_ms"] = 1e3 * profil / it;
     state.counters["dpbsv_ms"] = 1e3 * lapack / it;
+    state.counters["OpenBLAS_ms"] = 1e3 * ob / it;
     state.counters["Profil/dpbsv"] = lapack > 0.0 ? profil / lapack : 0.0;
+    state.counters["Profil/OpenBLAS"] = ob > 0.0 ? profil / ob : 0.0;
     state.counters["kd"] = kd;
 }
 

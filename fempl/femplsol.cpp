@@ -18,6 +18,10 @@
 #include "platform/modulereset.h"
 #include <numbers>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 struct Fortschritt {
@@ -402,9 +406,143 @@ std::vector<int32_t> FemPlGleichungsfolge(int nx, int ny) {
     return position;
 }
 
+namespace {
+
+// The element sums of the bedding update: for element (ie, je) the spring forces k of the pressed
+// nodes (in, jn), in node order, each times the reciprocal distance einfluss(|ie - in|', |je - jn|')
+// of the element centre from the node (|a - b|' = a - b or b - a - 1). Along a mesh row the
+// distances of one node to the row's elements lie side by side in a mirrored row of the table,
+// so each node adds to a run of elements at once; every element still adds its terms one by one
+// in node order, so the sums are the same to the last bit as taken element by element.
+void bettung_summen(const FemPlRaster& raster, const std::vector<double>& einfluss, const std::vector<int>& anfang,
+                    const std::vector<int>& spalte, const std::vector<double>& kraft, double* summen) {
+    const int nx = raster.nx, ny = raster.ny, zeile = ny + 1;
+    // spiegel[da][ny + t] = einfluss(da, t) for t >= 0 and einfluss(da, -t - 1) for t < 0, t = je - jn.
+    const size_t breite = static_cast<size_t>(2 * ny);
+    std::vector<double> spiegel(static_cast<size_t>(nx + 1) * breite);
+    for (int da = 0; da <= nx; ++da) {
+        const double* E = &einfluss[static_cast<size_t>(da * zeile)];
+        double* g = &spiegel[static_cast<size_t>(da) * breite];
+        for (int t = -ny; t < ny; ++t) g[ny + t] = t >= 0 ? E[t] : E[-t - 1];
+    }
+    constexpr int B = 8;  // elements of one mesh row held in registers
+    for (int ie = 0; ie < nx; ++ie) {
+        double* s = summen + static_cast<size_t>(ie) * static_cast<size_t>(ny);
+        for (int je0 = 0; je0 < ny; je0 += B) {
+            const int nb = std::min(B, ny - je0);
+#if defined(__SSE2__)
+            if (nb == B) {
+                __m128d s0 = _mm_setzero_pd(), s1 = _mm_setzero_pd(), s2 = _mm_setzero_pd(), s3 = _mm_setzero_pd();
+                for (int in = 0; in <= nx; ++in) {
+                    const int da = ie >= in ? ie - in : in - ie - 1;
+                    const double* g = &spiegel[static_cast<size_t>(da) * breite] + ny + je0;
+                    const int ende = anfang[static_cast<size_t>(in + 1)];
+                    for (int p = anfang[static_cast<size_t>(in)]; p < ende; ++p) {
+                        const double* r = g - spalte[static_cast<size_t>(p)];
+                        const __m128d k = _mm_set1_pd(kraft[static_cast<size_t>(p)]);
+                        s0 = _mm_add_pd(s0, _mm_mul_pd(k, _mm_loadu_pd(r)));
+                        s1 = _mm_add_pd(s1, _mm_mul_pd(k, _mm_loadu_pd(r + 2)));
+                        s2 = _mm_add_pd(s2, _mm_mul_pd(k, _mm_loadu_pd(r + 4)));
+                        s3 = _mm_add_pd(s3, _mm_mul_pd(k, _mm_loadu_pd(r + 6)));
+                    }
+                }
+                _mm_storeu_pd(s + je0, s0);
+                _mm_storeu_pd(s + je0 + 2, s1);
+                _mm_storeu_pd(s + je0 + 4, s2);
+                _mm_storeu_pd(s + je0 + 6, s3);
+                continue;
+            }
+#endif
+            double t[B] = {};
+            for (int in = 0; in <= nx; ++in) {
+                const int da = ie >= in ? ie - in : in - ie - 1;
+                const double* g = &spiegel[static_cast<size_t>(da) * breite] + ny + je0;
+                const int ende = anfang[static_cast<size_t>(in + 1)];
+                for (int p = anfang[static_cast<size_t>(in)]; p < ende; ++p) {
+                    const double* r = g - spalte[static_cast<size_t>(p)];
+                    const double k = kraft[static_cast<size_t>(p)];
+                    for (int q = 0; q < nb; ++q) t[q] += k * r[q];
+                }
+            }
+            for (int q = 0; q < nb; ++q) s[je0 + q] = t[q];
+        }
+    }
+}
+
+}  // namespace
+
 void FemPlBettungAnpassen(const FemPlRaster& raster, const double* /*koord*/, int nkoor, const double* feder,
                           const double* u, const int32_t* elementKnoten, int nele, const double* alt, double* neu,
                           double cStrich, double grenze, int iteration) {
+    if (!(cStrich > 0.0)) return;
+    const int nx = raster.nx, ny = raster.ny, zeile = ny + 1;
+    if (nx <= 0 || ny <= 0 || nkoor != (nx + 1) * zeile || nele != nx * ny) return;
+    const double f = 1.0 / (std::numbers::pi * cStrich);
+    // 1 / distance of an element centre from a node, by the index offsets of the regular mesh
+    // (the element centres and nodes lie on its grid).
+    std::vector<double> einfluss(static_cast<size_t>((nx + 1) * zeile));
+    for (int a = 0; a <= nx; ++a)
+        for (int b = 0; b <= ny; ++b)
+            einfluss[static_cast<size_t>(a * zeile + b)] =
+                1.0 / std::hypot((a + 0.5) * raster.dx, (b + 0.5) * raster.dy);
+    // The spring forces of the pressed nodes, row by row of the mesh in node order.
+    std::vector<int> anfang(static_cast<size_t>(nx + 2), 0), spalte;
+    std::vector<double> kraft;
+    spalte.reserve(static_cast<size_t>(nkoor));
+    kraft.reserve(static_cast<size_t>(nkoor));
+    for (int in = 0; in <= nx; ++in) {
+        anfang[static_cast<size_t>(in)] = static_cast<int>(spalte.size());
+        for (int jn = 0; jn <= ny; ++jn) {
+            const int n = in * zeile + jn;
+            const double w = u[3 * n];
+            const double k = w * feder[n];
+            if (w > 0.0 && k != 0.0) {
+                spalte.push_back(jn);
+                kraft.push_back(k);
+            }
+        }
+    }
+    anfang[static_cast<size_t>(nx + 1)] = static_cast<int>(spalte.size());
+    std::vector<double> summen(static_cast<size_t>(nele));
+    bettung_summen(raster, einfluss, anfang, spalte, kraft, summen.data());
+
+    std::vector<char> markiert(static_cast<size_t>(nele), 0);
+    double sb = 0.0, ss = 0.0;
+    for (int el = 0; el < nele; ++el) {
+        const int32_t* k = elementKnoten + 4 * el;
+        const double wm = (u[3 * k[0]] + u[3 * k[1]] + u[3 * k[2]] + u[3 * k[3]]) / 4.0;
+        if (wm <= 0.0) {
+            neu[el] = 0.0;
+            continue;
+        }
+        const double summe = summen[static_cast<size_t>(el)] * f;
+        const double b = alt[el];
+        if (summe <= 0.0 || b <= 0.0) {
+            markiert[static_cast<size_t>(el)] = 1;
+            neu[el] = wm;
+        } else {
+            neu[el] = wm * b / summe;
+            sb += b;
+            ss += summe;
+        }
+    }
+    double m = ss > 0.0 ? sb / ss : 0.0;
+    if (iteration >= 41)
+        m *= 0.001;
+    else if (iteration >= 31)
+        m *= 0.01;
+    else if (iteration >= 21)
+        m *= 0.1;
+    for (int el = 0; el < nele; ++el) {
+        double& b = neu[el];
+        if (markiert[static_cast<size_t>(el)]) b *= m;
+        if (grenze > 0.0 && b > grenze) b = grenze;
+    }
+}
+
+void FemPlBettungAnpassenReferenz(const FemPlRaster& raster, const double* /*koord*/, int nkoor, const double* feder,
+                                  const double* u, const int32_t* elementKnoten, int nele, const double* alt,
+                                  double* neu, double cStrich, double grenze, int iteration) {
     if (!(cStrich > 0.0)) return;
     const int nx = raster.nx, ny = raster.ny, zeile = ny + 1;
     if (nx <= 0 || ny <= 0 || nkoor != (nx + 1) * zeile || nele != nx * ny) return;

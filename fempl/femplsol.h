@@ -106,6 +106,11 @@ struct FemPlRaster {
 void FemPlBettungAnpassen(const FemPlRaster& raster, const double* koord, int nkoor, const double* feder,
                           const double* u, const int32_t* elementKnoten, int nele, const double* alt, double* neu,
                           double cStrich, double grenze, int iteration);
+// The same update with each element's sum gathered on its own (the element-by-element form the
+// row-wise sums of FemPlBettungAnpassen replace); kept for comparisons in tests and benchmarks.
+void FemPlBettungAnpassenReferenz(const FemPlRaster& raster, const double* koord, int nkoor, const double* feder,
+                                  const double* u, const int32_t* elementKnoten, int nele, const double* alt,
+                                  double* neu, double cStrich, double grenze, int iteration);
 
 // Order of the equations: node n of the mesh is equation block `position[n]` of the profile. The
 // mesh is numbered along its shorter side, so that the columns of the profile stay low.

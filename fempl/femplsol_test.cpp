@@ -706,3 +706,52 @@ TEST(FemPlSolver, PressungenNachDerIterationsgrenzeAusDerLetztenLoesung) {
 }
 
 }  // namespace
+
+// The bedding update sums each element's terms row-wise for runs of elements at once: the new
+// beddings are the same to the last bit as with each element's sum gathered on its own, on
+// square, elongated and narrow meshes (rows shorter and longer than a register block), with
+// lifted and pressed nodes, zero springs, elements without bedding and the bedding limit.
+TEST(FemPlSolver, BettungsanpassungZeilenweiseWieJeElement) {
+    struct Fall {
+        int nx, ny, iteration;
+        double grenze;
+    };
+    const Fall faelle[] = {{2, 2, 1, -1.0},  {3, 5, 2, -1.0},  {8, 8, 22, 50.0},  {17, 9, 33, -1.0},
+                           {9, 17, 45, 3.0}, {40, 3, 5, -1.0}, {2, 41, 12, -1.0}, {24, 24, 3, 8.0}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::to_string(fall.nx) + " x " + std::to_string(fall.ny));
+        const FemPlRaster raster{fall.nx, fall.ny, 2.5, 1.75};
+        const int zeile = fall.ny + 1, nkoor = (fall.nx + 1) * zeile, nele = fall.nx * fall.ny;
+        std::vector<double> feder(static_cast<size_t>(nkoor)), u(static_cast<size_t>(3 * nkoor));
+        std::vector<double> alt(static_cast<size_t>(nele));
+        std::vector<int32_t> knoten(static_cast<size_t>(4 * nele));
+        unsigned zufall = 12345u + static_cast<unsigned>(fall.nx * 97 + fall.ny);
+        auto wert = [&zufall] {
+            zufall = zufall * 1103515245u + 12345u;
+            return static_cast<double>((zufall >> 8) & 0xFFFF) / 65536.0;
+        };
+        for (int n = 0; n < nkoor; ++n) {
+            feder[static_cast<size_t>(n)] = n % 11 == 3 ? 0.0 : 0.1 + 2.0 * wert();
+            // a tilted plate with a wavy surface: one side lifts off
+            const int i = n / zeile, j = n % zeile;
+            u[static_cast<size_t>(3 * n)] =
+                0.3 - 0.4 * (static_cast<double>(i) / fall.nx + static_cast<double>(j) / fall.ny) +
+                0.1 * (wert() - 0.5);
+        }
+        for (int ie = 0; ie < fall.nx; ++ie)
+            for (int je = 0; je < fall.ny; ++je) {
+                const int el = ie * fall.ny + je, n0 = ie * zeile + je;
+                const int32_t k[4] = {n0, n0 + zeile, n0 + zeile + 1, n0 + 1};
+                std::copy(k, k + 4, knoten.begin() + 4 * el);
+                alt[static_cast<size_t>(el)] = el % 7 == 5 ? 0.0 : 0.5 + wert();
+            }
+        std::vector<double> neu(static_cast<size_t>(nele), -1.0), bisher(neu);
+        FemPlBettungAnpassen(raster, nullptr, nkoor, feder.data(), u.data(), knoten.data(), nele, alt.data(),
+                             neu.data(), 1.3, fall.grenze, fall.iteration);
+        FemPlBettungAnpassenReferenz(raster, nullptr, nkoor, feder.data(), u.data(), knoten.data(), nele, alt.data(),
+                                     bisher.data(), 1.3, fall.grenze, fall.iteration);
+        ASSERT_EQ(std::memcmp(neu.data(), bisher.data(), neu.size() * sizeof(double)), 0);
+        EXPECT_TRUE(std::any_of(neu.begin(), neu.end(), [](double b) { return b == 0.0; }));
+        EXPECT_TRUE(std::any_of(neu.begin(), neu.end(), [](double b) { return b > 0.0; }));
+    }
+}

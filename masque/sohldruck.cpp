@@ -93,10 +93,64 @@ double druckBei(double eps0, double gx, double gy, double skala, double x0, doub
     return v <= 0.0 ? std::fabs(v) : 0.0;
 }
 
-}  // namespace
+// The plane of the plan in full contact: the pressure linear over the whole plan (the classic
+// N / A + M / W). Pressed everywhere, the line linear in compression makes the section forces
+// linear in the solver variables x = (-eps0, kappa cos alpha, kappa sin alpha), so the tangent of
+// any wholly pressed plane maps x onto the forces; x follows from the loads by one 3 x 3 solve.
+// With the resultant in the kern this is the solution, which the solver then only confirms; with
+// a gaping joint the nearby start from which it opens the joint. False when the tangent is
+// singular.
+bool vollerKontakt(BTN_Querschnitt* q, const double lasten[3], BTN_Dehnungsebene* ebene) {
+    BTN_Dehnungsebene gedrueckt;
+    gedrueckt.eps0 = -1e-4;
+    BTN_Schnittgroessen s;
+    if (!Calc_BTN_Querschnitt_Steifigkeit(q, &gedrueckt, 1.0, &s)) return false;
+    // J x = lasten with J(i, j) = d force i / d x j, by Gaussian elimination with row pivoting.
+    double a[3][4];
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) a[i][j] = (j == 0 ? -1.0 : 1.0) * s.t(i, j);
+        a[i][3] = lasten[i];
+    }
+    for (int k = 0; k < 3; ++k) {
+        int p = k;
+        for (int i = k + 1; i < 3; ++i)
+            if (std::fabs(a[i][k]) > std::fabs(a[p][k])) p = i;
+        if (!(std::fabs(a[p][k]) > 0.0) || !std::isfinite(a[p][k])) return false;
+        if (p != k)
+            for (int j = 0; j < 4; ++j) std::swap(a[k][j], a[p][j]);
+        for (int i = k + 1; i < 3; ++i) {
+            const double f = a[i][k] / a[k][k];
+            for (int j = k; j < 4; ++j) a[i][j] -= f * a[k][j];
+        }
+    }
+    double x[3];
+    for (int k = 2; k >= 0; --k) {
+        double r = a[k][3];
+        for (int j = k + 1; j < 3; ++j) r -= a[k][j] * x[j];
+        x[k] = r / a[k][k];
+    }
+    if (!std::isfinite(x[0]) || !std::isfinite(x[1]) || !std::isfinite(x[2])) return false;
+    *ebene = BTN_Ebene_Aus_X(x);
+    return true;
+}
 
-int Eps0(int n, const double* x, const double* y, double N, double Mx, double My, double* eps0, double* gx, double* gy,
-         double* skala) {
+// True when the plane of full contact pulls at no corner by more than half its largest pressure:
+// the resultant lies at most a little beyond the kern and the plane is a near start. Further out
+// (a small pressed zone near a corner) the fixed start of the section solver converges faster.
+bool kleineZugzone(int n, const double* x, const double* y, const BTN_Dehnungsebene& e) {
+    const double gx = -e.kappa * std::cos(e.alpha), gy = e.kappa * std::sin(e.alpha);
+    double zug = 0.0, druck = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const double v = e.eps0 + gx * x[i] + gy * y[i];
+        zug = std::max(zug, v);
+        druck = std::max(druck, -v);
+    }
+    return zug <= 0.5 * druck;
+}
+
+// The pressure plane of the plan for the loads, from the given start of the solver.
+int eps0Loesen(int n, const double* x, const double* y, double N, double Mx, double My, SohldruckStart start,
+               double* eps0, double* gx, double* gy, double* skala) {
     if (n < 3 || !x || !y) return 1;
     if (resultanteAusserhalb(n, x, y, N, Mx, My)) return 1;
     std::vector<double> ys, zs;
@@ -106,7 +160,15 @@ int Eps0(int n, const double* x, const double* y, double N, double Mx, double My
     const double lasten[3] = {-N, -Mx, My};
     const BTN_Grenzwerte lim{1e-6, 100};
     BTN_DehnungsebeneErgebnis erg;
-    const int ok = Calc_BTN_Querschnitt_Dehnungsebene(q, lasten, 1.0, &lim, &erg, 0);
+    int flags = 0;
+    BTN_Dehnungsebene e;
+    if (start == SohldruckStart::VollerKontakt && vollerKontakt(q, lasten, &e) && kleineZugzone(n, x, y, e)) {
+        erg.alpha = e.alpha;
+        erg.eps0 = e.eps0;
+        erg.kappa = e.kappa;
+        flags = BTN_START_VORGEGEBEN;
+    }
+    const int ok = Calc_BTN_Querschnitt_Dehnungsebene(q, lasten, 1.0, &lim, &erg, flags);
     zustand().iterationen += erg.iterationen;
     Destroy_BTN_Querschnitt(q);
     if (!ok) return 1;
@@ -115,6 +177,13 @@ int Eps0(int n, const double* x, const double* y, double N, double Mx, double My
     if (gy) *gy = erg.kappa * std::sin(erg.alpha);
     if (skala) *skala = kSkala;
     return 0;
+}
+
+}  // namespace
+
+int Eps0(int n, const double* x, const double* y, double N, double Mx, double My, double* eps0, double* gx, double* gy,
+         double* skala) {
+    return eps0Loesen(n, x, y, N, Mx, My, SohldruckStart::Fest, eps0, gx, gy, skala);
 }
 
 double Sigma0Punkt(int n, const double* x, const double* y, double N, double Mx, double My, double x0, double y0) {
@@ -131,16 +200,23 @@ int Sigma0Punkte(int n, const double* x, const double* y, double N, double Mx, d
     return r;
 }
 
-double ASigma0EdMax(int n, const double* x, const double* y, double N, double Mx, double My) {
+double ASigma0EdMaxMitStart(int n, const double* x, const double* y, double N, double Mx, double My,
+                            SohldruckStart start) {
     if (n < 1) return -1.0;
-    std::vector<double> p(static_cast<size_t>(n));
-    if (Sigma0Punkte(n, x, y, N, Mx, My, p.data()) != 0) return -1.0;
-    double mn = p[0], mx = p[0];
-    for (double v : p) {
-        mn = std::fmin(mn, v);
-        mx = std::fmax(mx, v);
+    double e = 0, gx = 0, gy = 0, s = 0;
+    const int r = eps0Loesen(n, x, y, N, Mx, My, start, &e, &gx, &gy, &s);
+    if (r != 0) return -1.0;
+    double mn = 0.0, mx = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const double v = druckBei(e, gx, gy, kSkala, x[i], y[i]);
+        mn = i == 0 ? v : std::fmin(mn, v);
+        mx = i == 0 ? v : std::fmax(mx, v);
     }
     return std::fabs(std::fabs(mn) > std::fabs(mx) ? mn : mx);
+}
+
+double ASigma0EdMax(int n, const double* x, const double* y, double N, double Mx, double My) {
+    return ASigma0EdMaxMitStart(n, x, y, N, Mx, My, SohldruckStart::VollerKontakt);
 }
 
 double ASigma0EdMaxRechteck(double a, double b, double xm, double ym, double N, double Mx, double My) {

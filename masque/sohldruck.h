@@ -11,6 +11,14 @@ int Eps0(int n, const double* x, const double* y, double N, double Mx, double My
 double Sigma0Punkt(int n, const double* x, const double* y, double N, double Mx, double My, double x0, double y0);
 int Sigma0Punkte(int n, const double* x, const double* y, double N, double Mx, double My, double* p);
 double ASigma0EdMax(int n, const double* x, const double* y, double N, double Mx, double My);
+// Where the pressure-plane solver starts: from the plane of the plan in full contact (the
+// pressure linear over the whole plan: with the resultant in the kern the solution, which the
+// solver then only confirms), as ASigma0EdMax does, or from the fixed plane of the section solver,
+// as Eps0 and the pressures at points do (their planes stand in the lists to their last digits,
+// and a plane found from another start differs within the solver's tolerance).
+enum class SohldruckStart { VollerKontakt, Fest };
+double ASigma0EdMaxMitStart(int n, const double* x, const double* y, double N, double Mx, double My,
+                            SohldruckStart start);
 double ASigma0EdMaxRechteck(double a, double b, double xm, double ym, double N, double Mx, double My);
 double ASigma0EdMaxKreis(double r, double xm, double ym, double N, double Mx, double My);
 // Resultants of a pressure plane over a polygon; 0 on success, 1 when the integration failed

@@ -256,8 +256,28 @@ TEST_P(SohldruckFall, MaximumPressureAndIterations) {
     const std::vector<double>& y = f.quadrat ? qy : ly;
     const int n = static_cast<int>(x.size());
     const double Mx = f.N * f.ey, My = -f.N * f.ex;
-    const double sigma = ASigma0EdMax(n, x.data(), y.data(), f.N, Mx, My);
+    // The table holds the pressures from the fixed start of the section solver, which the
+    // pressures at points and the planes of the lists keep.
+    const double sigma = ASigma0EdMaxMitStart(n, x.data(), y.data(), f.N, Mx, My, SohldruckStart::Fest);
     const int iterationen = Sohldruck_Iterationen();
+    // ASigma0EdMax starts from the plane of full contact: in the kern it is the solution and the
+    // solver only confirms it; with a gaping joint the solver opens the joint from there. Its
+    // plane meets the loads within the same residual tolerance (1e-6 of the scaled loads) as the
+    // plane from the fixed start; the edge pressure of a narrow pressed zone magnifies that to a
+    // few 1e-6 (both lie within 1.3e-6 of the closed-form values 266.667, 333.333, 5000, 15000 of
+    // the square's cases).
+    Reset_Sohldruck();
+    const double sigmaVoll = ASigma0EdMax(n, x.data(), y.data(), f.N, Mx, My);
+    const int iterationenVoll = Sohldruck_Iterationen();
+    Reset_Sohldruck();
+    if (f.sigma < 0.0) {
+        EXPECT_EQ(sigmaVoll, -1.0);
+        EXPECT_EQ(iterationenVoll, 0);
+    } else {
+        EXPECT_NEAR(sigmaVoll, f.sigma, 3e-6 * f.sigma);
+        EXPECT_GT(iterationenVoll, 0);
+        EXPECT_LE(iterationenVoll, iterationen);
+    }
     if (f.sigma < 0.0) {
         EXPECT_EQ(sigma, -1.0);
         EXPECT_EQ(iterationen, 0);
@@ -293,3 +313,26 @@ TEST_F(Sohldruck, ResultantOnTheBoundaryStillGoesToTheSolver) {
 }
 
 }  // namespace
+
+// With the resultant in the kern the plane of full contact is the solution: the maximum pressure
+// is N / A + Mx / Wx + My / Wy to rounding, found by one evaluation of the solver. The 2 m
+// square: A = 4, W = b h^2 / 6 = 4 / 3; N = 400 at ex = 0.15, ey = 0.12 gives
+// 100 + 400 * 0.15 * 3 / 4 + 400 * 0.12 * 3 / 4 = 100 + 45 + 36 = 181; at ex = 0.2 alone 160.
+TEST(SohldruckStart, InTheKernTheSolverOnlyConfirmsThePlaneOfFullContact) {
+    const std::vector<double> x{-1, 1, 1, -1}, y{-1, -1, 1, 1};
+    struct Fall {
+        double ex, ey, sigma;
+    };
+    for (const Fall& f : {Fall{0.15, 0.12, 181.0}, Fall{0.2, 0.0, 160.0}, Fall{0.0, -0.1, 130.0}}) {
+        Reset_Sohldruck();
+        const double sigma = ASigma0EdMax(4, x.data(), y.data(), 400, 400 * f.ey, -400 * f.ex);
+        EXPECT_NEAR(sigma, f.sigma, 1e-10 * f.sigma) << f.ex << " " << f.ey;
+        EXPECT_EQ(Sohldruck_Iterationen(), 1) << f.ex << " " << f.ey;
+        Reset_Sohldruck();
+        const double fest =
+            ASigma0EdMaxMitStart(4, x.data(), y.data(), 400, 400 * f.ey, -400 * f.ex, SohldruckStart::Fest);
+        EXPECT_NEAR(fest, f.sigma, 1e-6 * f.sigma);
+        EXPECT_GT(Sohldruck_Iterationen(), 10);
+    }
+    Reset_Sohldruck();
+}

@@ -113,6 +113,21 @@ void put(int x, int y, int ci) {
         p = static_cast<std::uint8_t>(ci);
 }
 
+// put for the pixels x1..x2 (x1 <= x2) of row y, clipped to the view and the screen once.
+void putSpan(int x1, int x2, int y, int ci) {
+    Screen& s = S();
+    if (ci < 0 || y < std::max(s.vy1, 0) || y > s.vy2 || y >= s.h) return;
+    x1 = std::max({x1, s.vx1, 0});
+    x2 = std::min({x2, s.vx2, s.w - 1});
+    if (x1 > x2) return;
+    std::uint8_t* row = s.px.data() + static_cast<std::size_t>(y) * s.w;
+    const auto c = static_cast<std::uint8_t>(ci);
+    if (s.op == 3)
+        for (int x = x1; x <= x2; ++x) row[x] = static_cast<std::uint8_t>(row[x] ^ c);
+    else
+        std::fill(row + x1, row + x2 + 1, c);
+}
+
 bool patternAllows(int x, int y) {
     const Screen& s = S();
     if (!s.filled) return true;
@@ -245,8 +260,7 @@ void fillRect(int x1, int y1, int x2, int y2, int ci) {
     if (c < 0) return;
     order(x1, x2);
     order(y1, y2);
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x) put(x, y, c);
+    for (int y = y1; y <= y2; ++y) putSpan(x1, x2, y, c);
 }
 
 void frameRect(int x1, int y1, int x2, int y2, int ci) {
@@ -468,8 +482,7 @@ void pxCls() {
     const Screen& s = S();
     const int c = layer::resolveColour(s.bg);
     if (c < 0) return;
-    for (int y = s.vy1; y <= s.vy2; ++y)
-        for (int x = s.vx1; x <= s.vx2; ++x) put(x, y, c);
+    for (int y = s.vy1; y <= s.vy2; ++y) putSpan(s.vx1, s.vx2, y, c);
 }
 
 void pxRect(int x1, int y1, int x2, int y2) {

@@ -565,6 +565,8 @@ void redraw(const Element& e) {
 
 void saveUnder(Sheet& s) {
     s.under = SavedScreen{s.x1, s.y1, s.x2, s.y2, {}};
+    if (s.x2 >= s.x1 && s.y2 >= s.y1)
+        s.under.px.reserve(static_cast<std::size_t>(s.x2 - s.x1 + 1) * static_cast<std::size_t>(s.y2 - s.y1 + 1));
     for (int y = s.y1; y <= s.y2; ++y)
         for (int x = s.x1; x <= s.x2; ++x) s.under.px.push_back(layer::rawPixel(x, y));
 }

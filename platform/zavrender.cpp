@@ -206,17 +206,24 @@ std::string trim(const std::string& s) {
     return s.substr(a, b - a + 1);
 }
 
+// The blank-separated numbers of a line (blanks as in the C locale); false when a word is no
+// number. Each word is read by strtod in place; a word that holds a zero byte counts up to it.
 bool zahlen(const std::string& line, std::vector<double>& out) {
     out.clear();
-    std::istringstream ss(line);
-    std::string w;
-    while (ss >> w) {
+    auto leer = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; };
+    const char* p = line.c_str();
+    const char* const ende = p + line.size();
+    while (true) {
+        while (p < ende && leer(*p)) ++p;
+        if (p == ende) return true;
+        const char* q = p;
+        while (q < ende && !leer(*q)) ++q;
         char* end = nullptr;
-        const double v = std::strtod(w.c_str(), &end);
-        if (end == w.c_str() || *end) return false;
+        const double v = std::strtod(p, &end);
+        if (end == p || (end != q && *end != '\0')) return false;
         out.push_back(v);
+        p = q;
     }
-    return true;
 }
 
 bool hex(const std::string& line, unsigned& v) {
@@ -1841,6 +1848,12 @@ private:
             const int h = s_.zaehlen ? 1 : static_cast<int>(std::lround(kHoehe / 2.54 * s_.dpi));
             s_.surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
             s_.cr = cairo_create(s_.surface);
+            // A counting page only measures: all of it lies outside an empty clip, so that strokes,
+            // fills and glyphs are dropped before they are drawn (extents are measured all the same).
+            if (s_.zaehlen) {
+                cairo_rectangle(s_.cr, 0, 0, 0, 0);
+                cairo_clip(s_.cr);
+            }
             cairo_scale(s_.cr, s_.dpi / 2.54, s_.dpi / 2.54);
         } else {
             cairo_identity_matrix(s_.cr);
@@ -3216,10 +3229,14 @@ std::string dateiDatum(const std::string& path) {
     return buf;
 }
 
-// Lays the list out twice: once to count its pages, then onto the real surface.
-Result rendern(const std::string& listPath, Seiten& s, const Options& o, Layout* layout = nullptr) {
+// Lays the list out twice: once to count its pages, then onto the real surface. `gelesen` is the
+// list as the input check read it (it is then not read again).
+Result rendern(const std::string& listPath, Seiten& s, const Options& o, Layout* layout = nullptr,
+               const Dokument* gelesen = nullptr) {
     Result r;
-    Dokument doc = lesen(listPath);
+    Dokument eigenes;
+    if (!gelesen) eigenes = lesen(listPath);
+    const Dokument& doc = gelesen ? *gelesen : eigenes;
     r.damage = doc.schaeden;
     s.optionen = o;
     s.datum = o.date.empty() ? dateiDatum(listPath) : o.date;
@@ -3251,9 +3268,8 @@ Result rendern(const std::string& listPath, Seiten& s, const Options& o, Layout*
     return r;
 }
 
-}  // namespace
-
-bool checkInput(const std::string& listPath, std::string* error) {
+// The input check of checkInput; the list it read goes to *doc.
+bool eingabePruefen(const std::string& listPath, std::string* error, Dokument* doc) {
     auto fehler = [&](const std::string& t) {
         if (error) *error = t;
         return false;
@@ -3272,10 +3288,18 @@ bool checkInput(const std::string& listPath, std::string* error) {
     ::close(fd);
     if (n < 0) return fehler(u8("Liste kann nicht gelesen werden: ") + listPath + " (" + std::strerror(e) + ")");
     // A list whose side list is missing would be rendered with pages left out.
-    const Dokument doc = lesen(listPath);
-    if (!doc.fehlendeListe.empty())
-        return fehler(u8("Die eingebundene Liste fehlt: ") + doc.fehlendeListe + " (eingebunden von " + listPath + ")");
+    *doc = lesen(listPath);
+    if (!doc->fehlendeListe.empty())
+        return fehler(u8("Die eingebundene Liste fehlt: ") + doc->fehlendeListe + " (eingebunden von " + listPath +
+                      ")");
     return true;
+}
+
+}  // namespace
+
+bool checkInput(const std::string& listPath, std::string* error) {
+    Dokument doc;
+    return eingabePruefen(listPath, error, &doc);
 }
 
 std::string pdfPathFor(const std::string& listPath) {
@@ -3288,7 +3312,8 @@ Result toPdf(const std::string& listPath, const std::string& pdfPath) { return t
 
 Result toPdf(const std::string& listPath, const std::string& pdfPath, const Options& options) {
     Result r;
-    if (!checkInput(listPath, &r.error)) return r;
+    Dokument doc;
+    if (!eingabePruefen(listPath, &r.error, &doc)) return r;
     SeitenDatei datei(pdfPath);
     if (!datei.grund().empty()) {
         r.error = u8("PDF-Datei kann nicht angelegt werden: ") + pdfPath + " (" + datei.grund() + ")";
@@ -3305,7 +3330,7 @@ Result toPdf(const std::string& listPath, const std::string& pdfPath, const Opti
     cairo_pdf_surface_set_metadata(s.surface, CAIRO_PDF_METADATA_CREATOR, "talp");
     cairo_pdf_surface_set_metadata(s.surface, CAIRO_PDF_METADATA_CREATE_DATE, "2000-01-01T00:00:00Z");
     s.cr = cairo_create(s.surface);
-    Result g = rendern(listPath, s, options);
+    Result g = rendern(listPath, s, options, nullptr, &doc);
     g.error.clear();
     const cairo_status_t crStatus = cairo_status(s.cr);
     cairo_destroy(s.cr);
@@ -3336,12 +3361,13 @@ Result toPng(const std::string& listPath, const std::string& prefix, double dpi,
         r.error = u8(buf);
         return r;
     }
-    if (!checkInput(listPath, &r.error)) return r;
+    Dokument doc;
+    if (!eingabePruefen(listPath, &r.error, &doc)) return r;
     Seiten s;
     s.pdf = false;
     s.dpi = dpi;
     s.prefix = prefix;
-    r = rendern(listPath, s, options);
+    r = rendern(listPath, s, options, nullptr, &doc);
     r.files = s.dateien;
     r.ok = s.fehler.empty();
     if (!r.ok) r.error = u8(s.fehler);
@@ -3356,8 +3382,10 @@ std::string textOf(const std::string& listPath, std::vector<std::string>* damage
 
 Result toText(const std::string& listPath, const std::string& textPath) {
     Result r;
-    if (!checkInput(listPath, &r.error)) return r;
-    const std::string t = textOf(listPath, &r.damage);
+    Dokument doc;
+    if (!eingabePruefen(listPath, &r.error, &doc)) return r;
+    r.damage = doc.schaeden;
+    const std::string t = text(doc);
     SeitenDatei d(textPath);
     r.ok = d.schreiben(t.data(), t.size()) && d.abschliessen();
     if (r.ok)
