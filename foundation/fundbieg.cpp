@@ -338,10 +338,18 @@ int _BiegeBemRechteckRichtung(std::FILE* l, int n, const LK* lk, char achse, dou
     return 0;
 }
 
+// The bottom reinforcement inside the column strip [s - c/2 - a, s + c/2 + a] that the punching
+// check counts. With the choice on: the chosen bars of each strip by the strip's share in the
+// column strip, with that share of the basic reinforcement. With the choice off no bars are chosen
+// and the positions hold no required areas of this run: the required reinforcement itself is
+// counted, each strip (or the plate width B of the uniform distribution) by its share in the
+// column strip, at least the basic reinforcement there. erfU is the required bottom
+// reinforcement of the direction over its whole width.
 double _BiegeBemRechteckAsStuetzenstreifen(const HEFT240_STREIFEN& st, const BEWWAHLPOS* positionen,
                                            const BEWWAHLPOS& einzel, bool verteilt, double as0, double s, double c,
-                                           double a, bool wahl) {
+                                           double a, bool wahl, double erfU, double B) {
     double e = s - c / 2.0 - a, f = s + c / 2.0 + a;
+    if (!wahl && !verteilt) return StuetzenstreifenAnteil(0.0, B, e, f) * std::max(erfU, as0 * B);
     double summe = 0.0, p = 0.0;
     int anzahl = verteilt ? st.Anzahl : 1;
     for (int k = 0; k < anzahl; ++k) {
@@ -353,7 +361,7 @@ double _BiegeBemRechteckAsStuetzenstreifen(const HEFT240_STREIFEN& st, const BEW
             double stueck = std::round(phi * std::max(pos.anzahl, 0));
             summe += stueck * std::numbers::pi / 4.0 * ds * ds + phi * as0 * w;
         } else {
-            summe += std::max(pos.as_erf, 0.0);
+            summe += phi * std::max(erfU * st.Anteil[k], as0 * w);
         }
         p += w;
     }
@@ -659,7 +667,7 @@ int BiegeBemRechteck(std::FILE* l, int n, const LK* lk, double g, double mob, do
         } else {
             erg->StreifenX =
                 _BiegeBemRechteckAsStuetzenstreifen(sx, w.StreifenX, w.UntenX, p.Verteilung == 1, p.GrundbewehrungX,
-                                                    t.Stuetze.StuetzeY, t.Stuetze.StuetzeBy, a, wahl);
+                                                    t.Stuetze.StuetzeY, t.Stuetze.StuetzeBy, a, wahl, uX, p.PlatteBy);
         }
     }
     MsgFortschritt_TextStep(0, "Biegebemessung Y-Richtung");
@@ -677,7 +685,7 @@ int BiegeBemRechteck(std::FILE* l, int n, const LK* lk, double g, double mob, do
     if (!strip)
         erg->StreifenY =
             _BiegeBemRechteckAsStuetzenstreifen(sy, w.StreifenY, w.UntenY, p.Verteilung == 1, p.GrundbewehrungY,
-                                                t.Stuetze.StuetzeX, t.Stuetze.StuetzeBx, a, wahl);
+                                                t.Stuetze.StuetzeX, t.Stuetze.StuetzeBx, a, wahl, uY, p.PlatteBx);
     if (strip) uX = querbewehrung(l, uY, erg);
     if (p.AbhebendeBereiche) abhebendeBereiche(l, n, lk, g, &oX, &oY);
     if (!wahl) {
