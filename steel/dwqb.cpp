@@ -137,6 +137,13 @@ struct Analyse {
 
 // First moments of a quantity that is linear along every wall (values ca, cb at the wall's
 // start and end), accumulated from the free ends inwards; stored in the wall's direction.
+// The next wall from *w on that closes a cell (not a wall of the spanning tree); false when none
+// is left. The traversals start their walks from these cuts.
+bool Next_Cut_Line(const Analyse& an, size_t* w) {
+    while (*w < an.W.size() && an.baumLinie[*w]) ++*w;
+    return *w < an.W.size();
+}
+
 void Erste_Momente(Analyse& an, const std::vector<double>& ca, const std::vector<double>& cb,
                    double (Linie::*feld)[kP]) {
     const size_t nk = an.K.size(), nw = an.W.size();
@@ -157,8 +164,7 @@ void Erste_Momente(Analyse& an, const std::vector<double>& ca, const std::vector
         fertig[w] = 1;
     };
     // Walls that close cells are cut at their start node.
-    for (size_t w = 0; w < nw; ++w)
-        if (!an.baumLinie[w]) laufe(w, true, 0.0);
+    for (size_t w = 0; Next_Cut_Line(an, &w); ++w) laufe(w, true, 0.0);
     for (size_t w = 0; w < nw; ++w) {
         if (fertig[w]) continue;
         ++offen[an.idxA[w]];
@@ -706,11 +712,14 @@ int Get_Line_Arrays(int nummer, double s1[11], double s2[11]) {
     return 0;
 }
 
+// The cell polygons of the last analysis (Get_Cell_Line_Sign reads them) are given up.
+void Free_CellPolys() { Z().zellen.clear(); }
+
 void Reset_DWQB() {
     DwqbZustand& z = Z();
     while (!z.linien.empty()) Free_Line(z.linien.front().nummer);
     Free_Nodes_Lines();
-    z.zellen.clear();
+    Free_CellPolys();
     z.status = 0;
     z.erg = DWQB_Ergebnis{};
 }

@@ -85,6 +85,8 @@ int Free_Line(int nummer);
 int Free_Node(int nummer);
 // Empties the model (walls and nodes) and clears the status word.
 void Free_Nodes_Lines();
+// Gives up the cell polygons of the last analysis (Get_Cell_Line_Sign has none to read then).
+void Free_CellPolys();
 // Sets the thickness addition of the wall with that number (half of it is exported with t).
 void Set_Line_Zusatz(int nummer, double zusatz);
 

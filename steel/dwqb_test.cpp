@@ -87,6 +87,10 @@ TEST_F(Dwqb, KastenNachBredt) {
     EXPECT_EQ(std::abs(sg), 1);
     EXPECT_EQ(Get_Cell_Line_Sign(1, 3, &sg), 0);
     double tor = 0;
+    // Giving up the cell polygons leaves the wall in no cell; the walls and results stay.
+    Free_CellPolys();
+    EXPECT_EQ(Get_Cell_Line_Sign(0, 3, &sg), 0);
+    EXPECT_EQ(E().zellen, 1);
     ASSERT_EQ(Get_Line_Shear_Flows(1, nullptr, nullptr, &tor, nullptr, nullptr, nullptr), 1);
     // Circulating flow per unit torsional moment: the cell's share psi = 2 A_enc / (ds/t) of I_T.
     EXPECT_NEAR(std::fabs(tor), (400.0 / 60.0) / E().IT, 1e-12);

@@ -30,7 +30,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
 class Stuetzenstreifen : public talp::test::ScriptedPlatform {
 protected:
     // The example folder and its component.
@@ -94,10 +93,10 @@ TEST_F(Stuetzenstreifen, WithoutTheChoiceTheRequiredBarsCountByTheColumnStripsSh
     };
     // DIN 1045-1: a = 1.5 d = 0.9675 m, column strip 0.40 + 2 a = 2.335 m (= b_crit), share
     // 2.335 / 2.60 = 0.898. DIN 1045 (7.88): a = 0.5 d = 0.3225 m, strip 1.045 m, share 0.402.
-    for (const Fall& f : {Fall{"DIN 1045-1", 1, 1.5 * 0.645, "Bemessung für Mindestbemessungsmoment:",
-                               "vorh A_s,x,crit =", "", "vorh A_s,y,crit ="},
-                          Fall{"DIN 1045 (7.88)", 0, 0.5 * 0.645, "Bemessung für LK 8:", "vorh A_sx,r =",
-                               "Bemessung für LK 12:", "vorh A_sy,r ="}}) {
+    for (const Fall& f : {Fall{"DIN 1045-1", 1, 1.5 * 0.645,
+                               "Bemessung für Mindestbemessungsmoment:", "vorh A_s,x,crit =", "", "vorh A_s,y,crit ="},
+                          Fall{"DIN 1045 (7.88)", 0, 0.5 * 0.645,
+                               "Bemessung für LK 8:", "vorh A_sx,r =", "Bemessung für LK 12:", "vorh A_sy,r ="}}) {
         SCOPED_TRACE(f.name);
         ASSERT_EQ(LadeDatensatz(dir.file(name + ".INP")), 0);
         TALP_DATEN& t = Talp();
