@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "brovextr/loadcase.h"
+#include "foundation/standnachweis.h"
 #include "foundation/talpdaten.h"
 
 namespace {
@@ -136,6 +137,27 @@ TEST_F(DesignValueLoadCases, NamesOutsideTheTableAreQuestionMarks) {
     EXPECT_STREQ(Get_LastfallName(2), "?????");
     Init_LastfallNamen(-4);
     EXPECT_STREQ(Get_LastfallName(1), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The bearing-capacity check's walk records the first load case whose settings hold class 0:
+// with "g" (number 1) of class 3 and "q" (number 2) of class 0 that is q, index 2 - 1 = 1.
+TEST_F(DesignValueLoadCases, TheWalkFindsTheFirstLoadCaseOfClassZero) {
+    TALP_DATEN& t = Talp();
+    LastfallDaten(Get_TeilEinwirkung(Get_Einwirkung(t.Lastfaelle, 0), 0))->Klasse = 3;
+    LastfallDaten(Get_TeilEinwirkung(Get_Einwirkung(t.Lastfaelle, 1), 0))->Klasse = 0;
+    StandnachweisZustand().LastfallIndex = -1;
+    ForEach_TeilEinwirkung(t.Lastfaelle, _ErsterLastfallKlasse0, nullptr);
+    EXPECT_EQ(StandnachweisZustand().LastfallIndex, 1);
+    // Without a load case of class 0 the index stays -1.
+    LastfallDaten(Get_TeilEinwirkung(Get_Einwirkung(t.Lastfaelle, 1), 0))->Klasse = 2;
+    StandnachweisZustand().LastfallIndex = -1;
+    ForEach_TeilEinwirkung(t.Lastfaelle, _ErsterLastfallKlasse0, nullptr);
+    EXPECT_EQ(StandnachweisZustand().LastfallIndex, -1);
+    ResetStandnachweis();
 }
 
 }  // namespace

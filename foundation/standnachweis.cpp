@@ -233,6 +233,17 @@ double staendigerFaktor(const LK& lk) {
     return -1.0;
 }
 
+}  // namespace
+
+int _ErsterLastfallKlasse0(void* objekt, int*, void*) {
+    const auto* lf = static_cast<const TeilEinwirkung*>(objekt);
+    const LASTFALL_DATEN* d = lf ? LastfallDaten(lf) : nullptr;
+    if (d && d->Klasse == 0 && zustand().LastfallIndex < 0) zustand().LastfallIndex = lf->Nummer - 1;
+    return 1;
+}
+
+namespace {
+
 void grundbruch(std::FILE* l, Lauf& lauf) {
     TALP_DATEN& t = Talp();
     const BODEN& b = t.Boden;
@@ -243,9 +254,7 @@ void grundbruch(std::FILE* l, Lauf& lauf) {
     // factor the collective gives its permanent load cases (1.0 where the permanent load is
     // favourable, gamma_G where not), gamma_G of the collective's LF where it holds none.
     zustand().LastfallIndex = -1;
-    const int nLf = t.Lastfaelle ? Count_TeilEinwirkungen_Gesamt(t.Lastfaelle) : 0;
-    for (int j = 0; j < nLf && zustand().LastfallIndex < 0; ++j)
-        if (staendigerLastfall(j)) zustand().LastfallIndex = j;
+    if (t.Lastfaelle) ForEach_TeilEinwirkung(t.Lastfaelle, _ErsterLastfallKlasse0, nullptr);
     const Paar p = paar(lauf, g1, g2);
     const int n = g1.Anzahl();
     std::vector<double> gG(n, 1.0), gGr(n, 1.0);

@@ -27,8 +27,12 @@ struct STANDNACHWEIS_ZUSTAND {
     const char* IndexD = "";  // index text of design values ("d" with partial factors)
     const char* IndexK = "";  // index text of characteristic values ("k" with partial factors)
     int GZ2Ueberschrift = 0;  // 1 when the step wrote the GZ 2 heading
-    int LastfallIndex = -1;   // load case of the permanent-load factor of the bearing capacity
+    int LastfallIndex = -1;   // number - 1 of the first load case whose settings hold class 0, -1 none
     double Kippen = -1.0;     // overturning utilisation of the last run (-1: not run)
 };
 STANDNACHWEIS_ZUSTAND& StandnachweisZustand();
+// Load-case walk (ForEach_TeilEinwirkung) of the bearing-capacity check: records in LastfallIndex
+// (set to -1 before the walk) the number - 1 of the first load case whose settings record holds
+// class 0; returns 1 always, so the walk goes on.
+int _ErsterLastfallKlasse0(void* lastfall, int* index, void* benutzer);
 void ResetStandnachweis();
