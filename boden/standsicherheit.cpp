@@ -1538,6 +1538,16 @@ int StandSchichtMuster(const STAND_SCHICHT& s, int index) {
     }
 }
 
+namespace {
+
+// The width a text of the soil profile takes on paper (cm) at the given height: the drawing's
+// font takes a little more than half its height per character.
+double profilTextBreite(const char* text, double hoehe) {
+    return 0.54 * hoehe * static_cast<double>(MT_String_Length(text));
+}
+
+}  // namespace
+
 void ZavBodenprofilGrafik(std::FILE* liste, int n, const STAND_SCHICHT* schichten, double tw, double t, double d,
                           double zMax, double h) {
     if (!liste || !(h > 0.0) || !(zMax + 1.5 > 0.0)) return;
@@ -1546,10 +1556,43 @@ void ZavBodenprofilGrafik(std::FILE* liste, int n, const STAND_SCHICHT* schichte
     // axis (at x = 3.0 m) reach past the window's right edge 2.5 u: the drawing fits its frame.
     const double c = std::min(h / (zMax + 1.5), 2.5 / 3.1);
     const double u = 1.0 / c;
-    // Depth grows downwards in the drawing.
-    if (ZavGrafikAnfangMassstab(liste, -2.5 * u, zMax, 2.5 * u, -1.5 * u, c, 0.0, nullptr) != 0) return;
+    // Left of the soil column (x = 0) stand, from the left, the level marks, the layer names
+    // and the mark of the water level; the names end 0.15 cm before the column, and the drawing
+    // reaches as far to the left as its longest name needs (the list sets it smaller when it is
+    // wider than its place). The water mark stands at the right end of the names' room, its
+    // level left of its triangle: a name on the mark's level that cannot go below it stands left
+    // of the mark.
+    const bool mitWasser = zMax > tw;
+    const double wasserText = profilTextBreite(ZavFormat("-%.2f", tw).c_str(), 0.24);
+    const double wasserX = -0.31;                            // the water mark's point (cm)
+    const double wasserLinks = wasserX - 0.24 - wasserText;  // the left end of its level text (cm)
+    std::vector<double> nameY(static_cast<std::size_t>(n), 0.0);
+    double raum = 1.25;  // the room of the names (cm)
+    {
+        double z = 0.0;
+        for (int i = 0; i < n && zMax >= 0.0; ++i) {
+            double unten = z + schichten[i].d;
+            if (i == n - 1 && unten < zMax) unten = zMax;
+            // Where the water mark (its triangle above the level, its short lines below) would
+            // stand on the name, the name goes below the mark when the layer has room.
+            double y = z + 0.28 * u;
+            const bool amWasser = mitWasser && y > tw - 0.6 * u && y - 0.2 * u < tw + 0.2 * u;
+            const double breite = profilTextBreite(schichten[i].Name.c_str(), 0.2);
+            if (amWasser && tw + 0.5 * u < std::min(unten, zMax))
+                y = tw + 0.5 * u;
+            else if (amWasser)
+                raum = std::max(raum, breite - wasserLinks);
+            raum = std::max(raum, breite);
+            nameY[static_cast<std::size_t>(i)] = y;
+            z = unten;
+            if (z > zMax) break;
+        }
+    }
+    const double nameX = -0.15 - raum;  // cm
+    const double markeX = nameX - 0.75, links = nameX - 1.0;
+    if (ZavGrafikAnfangMassstab(liste, links * u, zMax, 2.5 * u, -1.5 * u, c, 0.0, nullptr) != 0) return;
     ZavSchreibenF(liste, " 7 %d\n", 4);
-    ZavText(-2.5 * u, -0.75 * u, "Bodenprofil");
+    ZavText(links * u, -0.75 * u, "Bodenprofil");
     ZavSchreibenF(liste, " 8 %d\n", 6);
     ZavSchreibenF(liste, " 6 %lf\n", 0.02);
     double z = 0.0;
@@ -1559,16 +1602,10 @@ void ZavBodenprofilGrafik(std::FILE* liste, int n, const STAND_SCHICHT* schichte
         ZavSetFuellmuster(StandSchichtMuster(schichten[i], i));
         ZavRechteckGefuellt(0.0, z, 0.5, unten);
         const std::string kote = ZavFormat("%s%.2f", std::fabs(z) < kEps ? "\361" : "-", z);
-        ZavHoehenKote(-2.25 * u, z, kote.c_str(), 0, 1.0);
-        ZavLinie(-2.5 * u, z, std::fabs(z) < kEps ? 2.5 * u : 0.5, z);
+        ZavHoehenKote(markeX * u, z, kote.c_str(), 0, 1.0);
+        ZavLinie(links * u, z, std::fabs(z) < kEps ? 2.5 * u : 0.5, z);
         ZavSchreibenF(liste, " 13 %lf\n", 0.2);
-        // The name right of the level marks, so that a thin layer's name keeps off the mark of
-        // the layer below. Where the water-level mark (its text above the level, its short lines
-        // below) would stand on the name, the name goes below the mark when the layer has room.
-        double nameY = z + 0.28 * u;
-        const bool amWasser = zMax > tw && nameY > tw - 0.6 * u && nameY - 0.2 * u < tw + 0.2 * u;
-        if (amWasser && tw + 0.5 * u < std::min(unten, zMax)) nameY = tw + 0.5 * u;
-        ZavText(-1.4 * u, nameY, schichten[i].Name.c_str());
+        ZavText(nameX * u, nameY[static_cast<std::size_t>(i)], schichten[i].Name.c_str());
         z = unten;
         if (z > zMax) break;
     }
@@ -1583,17 +1620,38 @@ void ZavBodenprofilGrafik(std::FILE* liste, int n, const STAND_SCHICHT* schichte
     const std::string tText = ZavFormat("-%.2f", t);
     ZavHoehenKote(0.75, t, tText.c_str(), 0, 1.0);
     ZavLinie(0.5, t, 3.0, t);
-    if (zMax > tw) {
+    if (mitWasser) {
+        // The water level: a filled triangle on the level with two short lines below it, its
+        // level written left of it.
         const std::string wText = ZavFormat("-%.2f", tw);
-        ZavWasserspiegel(-1.0, tw, wText.c_str(), 1.0);
+        const double x = wasserX * u;
+        ZavGruppeAnfang();
+        double xs[3] = {x, x + 0.16 * u, x - 0.16 * u};
+        double ys[3] = {tw, tw - 0.22 * u, tw - 0.22 * u};
+        ZavSetFuellmuster(64);
+        ZavPolygonGefuellt(3, xs, ys);
+        ZavPolygon(3, xs, ys);
+        ZavLinie(x - 0.16 * u, tw + 0.08 * u, x + 0.16 * u, tw + 0.08 * u);
+        ZavLinie(x - 0.1 * u, tw + 0.16 * u, x + 0.1 * u, tw + 0.16 * u);
+        ZavSchreibenF(liste, " 13 %lf\n", 0.24);
+        // The level stands above the water line, or below it where a layer's line runs just
+        // above the water.
+        bool linieDarueber = false;
+        double zz = 0.0;
+        for (int i = 0; i <= n; ++i) {
+            if (zz < tw && zz > tw - 0.32 * u) linieDarueber = true;
+            if (i < n) zz += schichten[i].d;
+        }
+        ZavText(wasserLinks * u, linieDarueber ? tw + 0.26 * u : tw - 0.04 * u, wText.c_str());
+        ZavGruppeEnde();
         ZavSchreibenF(liste, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
         // Where the water level runs through the level mark of the footing's base (its triangle
         // and the text above it), the line leaves a gap for the mark.
         if (tw > t - 0.6 * u && tw < t + 0.05 * u) {
-            ZavLinie(-1.25, tw, 0.75 - 0.25 * u, tw);
+            ZavLinie(x - 0.2 * u, tw, 0.75 - 0.25 * u, tw);
             if (0.75 + 0.75 * u < 3.0) ZavLinie(0.75 + 0.75 * u, tw, 3.0, tw);
         } else {
-            ZavLinie(-1.25, tw, 3.0, tw);
+            ZavLinie(x - 0.2 * u, tw, 3.0, tw);
         }
         if (t > tw) ZavHoehenKote(0.75, t, tText.c_str(), 0, 1.0);
     }

@@ -16,6 +16,7 @@
 #include "platform/scripted.h"
 #include "report/ioliwrt.h"
 #include "report/zavpara.h"
+#include "tests/support/layoutcheck.h"
 #include "tests/support/testsupport.h"
 #include <numbers>
 
@@ -839,6 +840,31 @@ TEST_F(StandTest, SoilProfileLayerNameKeepsOffTheWaterMark) {
     EXPECT_GT(nass, trocken);
     // Dry, the name stays at the top of its layer.
     EXPECT_NEAR(trocken, 1.0 * c + 0.28, 1e-3);
+}
+
+// The profile as the list sets it: long layer names (as the examples' layers have them) end
+// before the soil column, and the water mark in a thin top layer, where the layer's name cannot
+// go below it, stands beside the name with its level written left of its triangle. Nothing of
+// the drawing runs through a text, no text covers another.
+TEST_F(StandTest, SoilProfileTextsStandClearOfTheColumnAndTheMarks) {
+    std::vector<STAND_SCHICHT> l = {schicht(0.8, 18, 10, 30), schicht(3.0, 19, 11, 32.5), schicht(2, 20, 12, 27.5)};
+    l[0].Name = "Auff\201llung, Sand schluffig";
+    l[1].Name = "Sand, mitteldicht gelagert";
+    l[2].Name = "Geschiebemergel, steif";
+    for (const double tw : {0.6, 1.0, 1.2, 3.5, 9.0}) {
+        liste([&](std::FILE* f) { ZavBodenprofilGrafik(f, 3, l.data(), tw, 1.5, 0.8, 9.9, 8.0); });
+        const zavrender::Layout layout = zavrender::layoutOf(dir.file("liste.zav"));
+        int namen = 0;
+        for (const zavrender::Box& b : layout.boxes)
+            if (b.kind == "drawing" &&
+                (b.text.find("Sand") != std::string::npos || b.text.find("steif") != std::string::npos))
+                ++namen;
+        EXPECT_EQ(namen, 3) << tw;
+        for (const std::string& f : talp::test::linesThroughTexts(layout, 10))
+            ADD_FAILURE() << "tw " << tw << ": " << f;
+        for (const std::string& f : talp::test::textsOverEachOther(layout, 10))
+            ADD_FAILURE() << "tw " << tw << ": " << f;
+    }
 }
 
 TEST_F(StandTest, LayerProtocolTableKeepsHeadingsAndNamesApart) {

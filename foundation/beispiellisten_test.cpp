@@ -19,6 +19,7 @@
 #include "platform/zavrender.h"
 #include "steel/profilgen.h"
 #include "platform/scripted.h"
+#include "tests/support/layoutcheck.h"
 #include "tests/support/scriptedplatform.h"
 #include "tests/support/testsupport.h"
 
@@ -77,6 +78,10 @@ TEST_P(Beispiellisten, CalculateToAListWithEverySectionOfTheirKind) {
     }
     EXPECT_EQ(text.find(cp850::toUtf8("Abbruch der Berechnung")), std::string::npos);
     EXPECT_TRUE(talp::test::matchesGolden(text, std::string("foundation/testdata/beispiel_") + b.ordner + ".txt"));
+    // The pages read: no text covers another, no rule or line of a drawing runs through a text.
+    const zavrender::Layout l = zavrender::layoutOf(dir.file(std::string(b.name) + ".ZAV"));
+    for (const std::string& f : talp::test::textsOverEachOther(l, 10)) ADD_FAILURE() << b.name << ", " << f;
+    for (const std::string& f : talp::test::linesThroughTexts(l, 40)) ADD_FAILURE() << b.name << ", " << f;
 }
 
 // A whole run of an example's data set, changed in the test, through the program's start-up and

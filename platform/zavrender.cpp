@@ -1144,8 +1144,9 @@ KopfPlatz kopfPlatz(const std::vector<double>& grenzen, size_t c, int ausLinie, 
     const int platz = std::max(1, ende - start);
     const int L = static_cast<int>(laenge);
     p.start = start;
-    // A head text keeps a quarter of a cell off the rules on either side of it.
-    const double vorn = c == 0 ? 0.0 : 0.25, hinten = c < grenzen.size() ? 0.25 : 0.0;
+    // A head text keeps half a cell off the rules on either side of it: its letters stand clear
+    // of them, as a blank keeps a value off them.
+    const double vorn = c == 0 ? 0.0 : 0.5, hinten = c < grenzen.size() ? 0.5 : 0.0;
     const double innen = std::max(0.5, static_cast<double>(platz) - vorn - hinten);
     if (ausLinie >= start + vorn && ausLinie + L <= ende - hinten)
         p.pos = ausLinie;
@@ -1829,6 +1830,45 @@ private:
         s_.layout->boxes.push_back(std::move(b));
     }
 
+    // A line of the page as the layout records it (the checks of the layout: which texts it
+    // runs through).
+    void linie(double x0, double y0, double x1, double y1, const char* kind, int block = -1) {
+        if (!s_.layout) return;
+        if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) return;
+        if (klipp_.aktiv) {
+            // Only the part inside the drawing's clip is on the page.
+            double t0 = 0, t1 = 1;
+            const double dx = x1 - x0, dy = y1 - y0;
+            const double p[4] = {-dx, dx, -dy, dy};
+            const double q[4] = {x0 - klipp_.x0, klipp_.x1 - x0, y0 - klipp_.y0, klipp_.y1 - y0};
+            for (int i = 0; i < 4; ++i) {
+                if (p[i] == 0) {
+                    if (q[i] < 0) return;
+                    continue;
+                }
+                const double t = q[i] / p[i];
+                if (p[i] < 0)
+                    t0 = std::max(t0, t);
+                else
+                    t1 = std::min(t1, t);
+            }
+            if (t0 > t1) return;
+            x1 = x0 + t1 * dx;
+            y1 = y0 + t1 * dy;
+            x0 += t0 * dx;
+            y0 += t0 * dy;
+        }
+        Line l;
+        l.page = s_.seite;
+        l.x0 = x0;
+        l.y0 = y0;
+        l.x1 = x1;
+        l.y1 = y1;
+        l.kind = kind;
+        l.block = block;
+        s_.layout->lines.push_back(std::move(l));
+    }
+
     void zeigen(const std::string& utf8) { cairo_show_text(cr(), gueltigesUtf8(utf8).c_str()); }
     double vorschub(const std::string& utf8) {
         cairo_text_extents_t ext;
@@ -1894,6 +1934,7 @@ private:
         cairo_move_to(cr(), kLinks, kKopfLinie);
         cairo_line_to(cr(), kRechts, kKopfLinie);
         cairo_stroke(cr());
+        linie(kLinks, kKopfLinie, kRechts, kKopfLinie, "page");
         // Page foot: "Seite n von m".
         char nr[64];
         if (s_.gesamt > 0)
@@ -1911,6 +1952,7 @@ private:
         cairo_move_to(cr(), kLinks, kFussLinie);
         cairo_line_to(cr(), kRechts, kFussLinie);
         cairo_stroke(cr());
+        linie(kLinks, kFussLinie, kRechts, kFussLinie, "page");
         cairo_restore(cr());
         if (s_.zaehlen) {
             cairo_destroy(s_.cr);
@@ -1961,10 +2003,18 @@ private:
     // Draws a line of text pieces from x at the baseline y; returns the end x. In monospaced
     // tables (zelle > 0) every shown character takes one whole cell, whatever its style, so that
     // the columns stay on the character grid the writer counted.
+    //
+    // A table row passes the room its table keeps at its column rules (luft: per character of
+    // the row, how far it stands right of its cell on the grid).
     double stuecke(const std::vector<Stueck>& teile, double x, double y, double groesse, bool mono, bool fettImmer,
                    const std::vector<double>& tabs, double raster, double zelle = 0, const char* art = "text",
-                   int block = -1) {
+                   int block = -1, const std::vector<double>* luft = nullptr) {
         const double x0 = x;
+        size_t zeichenNr = 0;  // the shown characters before the piece
+        auto raum = [&](size_t k) {
+            if (!luft || luft->empty()) return 0.0;
+            return (*luft)[std::min(zeichenNr + k, luft->size() - 1)];
+        };
         // After an index or exponent that ends inside its last cell, the text that follows it
         // without a blank ("f_lck/250)", "(b·d_cal)") closes up to it; from its first blank on it
         // is back on the grid.
@@ -1973,6 +2023,7 @@ private:
             const double nachlaufHier = nachlauf;
             nachlauf = 0;
             if (t.tab) {
+                ++zeichenNr;
                 double ziel = -1;
                 for (double p : tabs)
                     if (x0 + p > x + 0.05) {
@@ -2007,7 +2058,7 @@ private:
                 size_t ersteLuecke = 0;  // the cells before the first blank of a plain piece
                 while (!klein && ersteLuecke < cps.size() && cps[ersteLuecke] != U' ') ++ersteLuecke;
                 auto versatz = [&](size_t k) {
-                    return klein ? (k == 0 ? nachlaufHier : 0.0) : k < ersteLuecke ? nachlaufHier : 0.0;
+                    return (klein ? (k == 0 ? nachlaufHier : 0.0) : k < ersteLuecke ? nachlaufHier : 0.0) - raum(k);
                 };
                 if (!klein && ersteLuecke == cps.size()) nachlauf = nachlaufHier;  // no blank: the shift goes on
                 if (klein) {
@@ -2022,7 +2073,8 @@ private:
                         while (b < cps.size() && !(cps[b] == U' ' && (b + 1 >= cps.size() || cps[b + 1] == U' ')))
                             cp850::appendUtf8(wort, cps[b++]);
                         if (!wort.empty()) {
-                            const double xa = x + static_cast<double>(a) * zelle - (a == 0 ? nachlaufHier : 0.0);
+                            const double xa =
+                                x + static_cast<double>(a) * zelle - (a == 0 ? nachlaufHier : 0.0) + raum(a);
                             cairo_move_to(cr(), xa, y + dy);
                             zeigen(wort);
                             ende = std::max(ende, xa + vorschub(wort));
@@ -2052,13 +2104,14 @@ private:
                     if (b > a) {
                         std::string w;
                         for (size_t k = a; k < b; ++k) cp850::appendUtf8(w, cps[k]);
-                        double x1 = x + static_cast<double>(b) * zelle - versatz(a);
+                        double x1 = x + static_cast<double>(b) * zelle - versatz(a) - raum(a) + raum(b - 1);
                         if (klein) x1 = std::min(x1, x + static_cast<double>(a) * zelle - versatz(a) + vorschub(w));
                         box(x + static_cast<double>(a) * zelle - versatz(a), y - groesse, x1, y + 0.1 * groesse, w, art,
                             block);
                     }
                     a = b;
                 }
+                zeichenNr += cps.size();
             } else {
                 cairo_move_to(cr(), x, y + dy);
                 zeigen(t.text);
@@ -2076,6 +2129,7 @@ private:
                 cairo_line_to(cr(), x + weite, y + 0.06);
                 cairo_set_line_width(cr(), 0.012);
                 cairo_stroke(cr());
+                linie(x, y + 0.06, x + weite, y + 0.06, "underline", block);
             }
             x += weite;
         }
@@ -2284,12 +2338,19 @@ private:
         size_t laengste = 0;
         for (const std::string& z : e.zeilen) laengste = std::max(laengste, zeichenZahl(klartext(z)));
         for (double g : e.grenzen) laengste = std::max(laengste, static_cast<size_t>(g + 1));
+        // Room at the column rules, in cells: a rule that a row's text meets (the writer set a
+        // value or a head up to the column's boundary) gets half a cell on that side, so that
+        // the rule stands clear of the letters.
+        const std::vector<double> raumZellen = raumAnRegeln(e);
+        const double zellenBreit = static_cast<double>(laengste) + raumSumme(raumZellen);
         double g = groesse;
         const double verfuegbar = rechts() - links();
-        if (laengste > 0 && zeichen * static_cast<double>(laengste) > verfuegbar) {
-            g = groesse * verfuegbar / (zeichen * static_cast<double>(laengste));
+        if (laengste > 0 && zeichen * zellenBreit > verfuegbar) {
+            g = groesse * verfuegbar / (zeichen * zellenBreit);
             zeichen *= g / groesse;
         }
+        raumSetzen(e, raumZellen, laengste, zeichen);
+        const double tabellenBreite = zeichen * zellenBreit;
         const double zeile = std::max(0.34, g * 1.3);
         // Captions in the proportional font, wrapped within the margins (beside another block:
         // within the width of the tables above them).
@@ -2338,14 +2399,15 @@ private:
                 blockOben = y_;
                 // A table that goes on on the next page repeats its head lines there.
                 if (k >= kopfZeilen)
-                    for (size_t h = 0; h < kopfZeilen; ++h) tabellenZeile(e, h, g, zeile, zeichen, laengste);
+                    for (size_t h = 0; h < kopfZeilen; ++h)
+                        tabellenZeile(e, h, g, zeile, zeichen, laengste, tabellenBreite);
             }
             const bool kopf = static_cast<int>(k) < e.kopfZeilen;
             if (!kopf && ueberAlleSpalten(e.zeilen[k])) {
                 // A group head: a light band across the table, the rules broken around it.
                 spalten(e, blockOben, y_ - 0.02, zeichen);
                 cairo_set_source_rgb(cr(), 0.92, 0.92, 0.92);
-                cairo_rectangle(cr(), links(), y_ + 0.02, zeichen * static_cast<double>(laengste), zeile - 0.04);
+                cairo_rectangle(cr(), links(), y_ + 0.02, tabellenBreite, zeile - 0.04);
                 cairo_fill(cr());
                 stuecke(zerlegen(e.zeilen[k]), links(), y_ + zeile * 0.75, g, true, false, {}, 0, zeichen, "table",
                         e.tabelle);
@@ -2353,7 +2415,7 @@ private:
                 blockOben = y_;
                 continue;
             }
-            tabellenZeile(e, k, g, zeile, zeichen, laengste);
+            tabellenZeile(e, k, g, zeile, zeichen, laengste, tabellenBreite);
         }
         // Blank lines that close a table keep their room but get no column rules.
         size_t leer = 0;
@@ -2371,27 +2433,82 @@ private:
 
     // Row k of a table (a head line or a body line) at the current place; the rule under the head
     // after its last line.
-    void tabellenZeile(const Element& e, size_t k, double g, double zeile, double zeichen, size_t laengste) {
+    void tabellenZeile(const Element& e, size_t k, double g, double zeile, double zeichen, size_t laengste,
+                       double breite) {
         const bool kopf = static_cast<int>(k) < e.kopfZeilen;
         if (k < e.kopfSpalten.size() && !e.kopfSpalten[k].empty()) {
             for (size_t c = 0; c < e.kopfSpalten[k].size(); ++c) {
                 const auto& [ausLinie, t] = e.kopfSpalten[k][c];
                 const KopfPlatz p = kopfPlatz(e.grenzen, c, ausLinie, zeichenZahl(klartext(t)), laengste);
-                stuecke(zerlegen(t), links() + p.pos * zeichen, y_ + zeile * 0.75, g * std::min(1.0, p.faktor * 1.15),
-                        true, kopf, {}, 0, zeichen * p.faktor, "table", e.tabelle);
+                const double raum = luft_.empty() ? 0.0 : luft_[std::min<size_t>(p.start, luft_.size() - 1)];
+                stuecke(zerlegen(t), links() + p.pos * zeichen + raum, y_ + zeile * 0.75,
+                        g * std::min(1.0, p.faktor * 1.15), true, kopf, {}, 0, zeichen * p.faktor, "table", e.tabelle);
             }
         } else {
             stuecke(zerlegen(e.zeilen[k]), links(), y_ + zeile * 0.75, g, true, kopf, {}, 0, zeichen, "table",
-                    e.tabelle);
+                    e.tabelle, &luft_);
         }
         y_ += zeile;
         if (kopf && static_cast<int>(k) + 1 == e.kopfZeilen) {
             cairo_set_source_rgb(cr(), 0, 0, 0);
             cairo_set_line_width(cr(), 0.015);
             cairo_move_to(cr(), links(), y_ + 0.03);
-            cairo_line_to(cr(), links() + zeichen * static_cast<double>(laengste), y_ + 0.03);
+            cairo_line_to(cr(), links() + breite, y_ + 0.03);
             cairo_stroke(cr());
+            linie(links(), y_ + 0.03, links() + breite, y_ + 0.03, "rule", e.tabelle);
         }
+    }
+
+    // The room (in cells) that each column rule of the table gets: half a cell on each side
+    // where a row's text meets it. Rows are read as the writer set them (head lines that are set
+    // column by column keep their own distance to the rules); group heads run across the rules.
+    static std::vector<double> raumAnRegeln(const Element& e) {
+        std::vector<double> raum(2 * e.grenzen.size(), 0.0);
+        for (size_t k = 0; k < e.zeilen.size(); ++k) {
+            if (k < e.kopfSpalten.size() && !e.kopfSpalten[k].empty()) continue;
+            if (static_cast<int>(k) >= e.kopfZeilen && ueberAlleSpalten(e.zeilen[k])) continue;
+            const std::vector<char32_t> z = punkte(klartext(e.zeilen[k]));
+            auto belegt = [&](double i) {
+                if (i < 0 || i >= static_cast<double>(z.size())) return false;
+                const char32_t c = z[static_cast<size_t>(i)];
+                return c != U' ' && c != U'\t';
+            };
+            for (size_t r = 0; r < e.grenzen.size(); ++r) {
+                const double g = std::ceil(e.grenzen[r] - 1e-9);
+                // A word that runs over the boundary (a head across the columns) is not torn
+                // apart.
+                if (belegt(g - 1) && belegt(g)) continue;
+                if (belegt(g - 1)) raum[2 * r] = 0.5;
+                if (belegt(g)) raum[2 * r + 1] = 0.5;
+            }
+        }
+        return raum;
+    }
+
+    // The room of the rules in cm for the rows of the table being set: per shown character how
+    // far it stands right of its cell on the grid, per rule how far it stands right of its
+    // boundary.
+    void raumSetzen(const Element& e, const std::vector<double>& raumZellen, size_t laengste, double zeichen) {
+        luft_.assign(laengste + 1, 0.0);
+        regelVersatz_.assign(e.grenzen.size(), 0.0);
+        if (raumSumme(raumZellen) == 0) {
+            luft_.clear();
+            return;
+        }
+        double vorher = 0;
+        for (size_t r = 0; r < e.grenzen.size(); ++r) {
+            regelVersatz_[r] = (vorher + raumZellen[2 * r]) * zeichen;
+            vorher += raumZellen[2 * r] + raumZellen[2 * r + 1];
+            const double g = std::max(0.0, std::ceil(e.grenzen[r] - 1e-9));
+            for (size_t i = static_cast<size_t>(std::min<double>(g, static_cast<double>(laengste))); i < luft_.size();
+                 ++i)
+                luft_[i] = vorher * zeichen;
+        }
+    }
+    static double raumSumme(const std::vector<double>& r) {
+        double s = 0;
+        for (double x : r) s += x;
+        return s;
     }
 
     void spalten(const Element& e, double von, double bis, double zeichen) {
@@ -2403,10 +2520,11 @@ private:
         r.block = e.tabelle;
         r.top = von;
         r.bottom = bis;
-        for (double g : e.grenzen) {
-            const double x = links() + g * zeichen;
+        for (size_t i = 0; i < e.grenzen.size(); ++i) {
+            const double x = links() + e.grenzen[i] * zeichen + (i < regelVersatz_.size() ? regelVersatz_[i] : 0.0);
             cairo_move_to(cr(), x, von);
             cairo_line_to(cr(), x, bis);
+            linie(x, von, x, bis, "rule", e.tabelle);
             r.x.push_back(x);
         }
         cairo_stroke(cr());
@@ -2594,6 +2712,7 @@ private:
         cairo_save(cr());
         cairo_rectangle(cr(), links() - 0.1, y_ - 0.1, bw * k + 0.2, bh * k + 0.2);
         cairo_clip(cr());
+        klipp_ = {true, links() - 0.1, y_ - 0.1, links() + bw * k + 0.1, y_ + bh * k + 0.1};
         Zeichen z;
         std::vector<Text> texte;
         std::vector<Zeichen> gruppen;
@@ -2602,6 +2721,7 @@ private:
         for (const Text& t : texte) schriftzug(t, nullptr);
         bildPlatzhalter(e, px(e.x1), py(e.y1), px(e.x2), py(e.y2));
         cairo_restore(cr());
+        klipp_ = {};
         y_ += bh * k + 0.25;
         maxY_ = std::max(maxY_, y_);
     }
@@ -2733,10 +2853,12 @@ private:
             }
             // An area that cannot show a hatch (an arrow head, a mark, a short bar narrower than
             // a tile of the hatch) is filled solid; a larger one, however small its drawing,
-            // shows its hatch.
+            // shows its hatch. The size is the one the drawing was made with: a drawing set
+            // smaller to fit its place keeps its hatches.
             double a0, b0, a1, b1;
             cairo_fill_extents(c, &a0, &b0, &a1, &b1);
-            const double lang = std::max(a1 - a0, b1 - b0), kurz = std::min(a1 - a0, b1 - b0);
+            const double massstab = k > 0 && k < 1 ? k : 1.0;
+            const double lang = std::max(a1 - a0, b1 - b0) / massstab, kurz = std::min(a1 - a0, b1 - b0) / massstab;
             if (lang < 0.45 || (lang < 0.6 && kurz < 0.3)) {
                 cairo_set_source_rgb(c, z.stift[0], z.stift[1], z.stift[2]);
                 cairo_fill(c);
@@ -2753,6 +2875,7 @@ private:
         case 1:
             cairo_move_to(c, px(n(1)), py(n(2)));
             cairo_line_to(c, px(n(3)), py(n(4)));
+            if (!mass) linie(px(n(1)), py(n(2)), px(n(3)), py(n(4)), "drawing");
             strich();
             break;
         case 4:
@@ -2811,6 +2934,10 @@ private:
                     cairo_move_to(c, x, y);
                 else
                     cairo_line_to(c, x, y);
+                if (!mass && z.muster != 0) {
+                    const size_t j = static_cast<size_t>((i + 1) % m);
+                    linie(x, y, px(v[2 + 2 * j]), py(v[3 + 2 * j]), "outline");
+                }
             }
             cairo_close_path(c);
             fuellen();
@@ -2819,6 +2946,12 @@ private:
         case 24: {
             const double a = px(n(1)), b = py(n(2)), cc = px(n(3)), d = py(n(4));
             cairo_rectangle(c, std::min(a, cc), std::min(b, d), std::fabs(cc - a), std::fabs(d - b));
+            if (!mass && z.muster != 0) {
+                linie(a, b, cc, b, "outline");
+                linie(cc, b, cc, d, "outline");
+                linie(cc, d, a, d, "outline");
+                linie(a, d, a, b, "outline");
+            }
             fuellen();
             break;
         }
@@ -3056,6 +3189,7 @@ private:
                     cairo_move_to(cr(), px(a), py(b));
                     cairo_line_to(cr(), px(c), py(d));
                     cairo_stroke(cr());
+                    linie(px(a), py(b), px(c), py(d), "drawing");
                 } else if (code == 2 && !text.empty()) {
                     double a, b;
                     if (!(ss >> a >> b) || !std::isfinite(a + b)) continue;
@@ -3159,6 +3293,7 @@ private:
         for (const std::vector<double>& l : e.linien) {
             cairo_move_to(cr(), px(l[1]), py(l[2]));
             cairo_line_to(cr(), px(l[3]), py(l[4]));
+            linie(px(l[1]), py(l[2]), px(l[3]), py(l[4]), "drawing");
         }
         cairo_stroke(cr());
         cairo_restore(cr());
@@ -3200,6 +3335,13 @@ private:
     Blockrand block_, letzter_;      // the block being set, the last one set (text, table)
     std::vector<double> breiteBis_;  // per element: the right end of its lines (0: the margin)
     double rechtsBis_ = 0;           // that of the element being set
+    struct Klipp {
+        bool aktiv = false;
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    };
+    Klipp klipp_;                       // the clip of the drawing being drawn
+    std::vector<double> luft_;          // the table being set: the room of its rules per character (cm)
+    std::vector<double> regelVersatz_;  // and how far each rule stands right of its boundary (cm)
     double y_ = kOben;
     double maxY_ = 0;
     double randLinks_ = 0, randRechts_ = 0;

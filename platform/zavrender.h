@@ -73,11 +73,24 @@ struct TableRules {
     std::vector<double> x;  // the column rules
 };
 
+// A straight line drawn on a page.
+struct Line {
+    int page = 0;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    // "rule": a column rule of a table or the rule under its head; "underline": the underline
+    // of a text run (it belongs to its text); "drawing": a line of a drawing, a strip graphic or
+    // a contour plot; "outline": an edge of a filled area of a drawing; "page": the rules under
+    // the page head and over the page foot.
+    std::string kind;
+    int block = -1;  // tables: the table's number in the list (from 0)
+};
+
 struct Layout {
     int pages = 0;
     double left = 0, right = 0, top = 0, bottom = 0;  // the text area of a page
     std::vector<Box> boxes;
     std::vector<TableRules> rules;
+    std::vector<Line> lines;
     std::vector<std::string> damage;
 };
 

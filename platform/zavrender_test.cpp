@@ -25,6 +25,7 @@
 
 #include "platform/cp850.h"
 #include "platform/cp850utf8.h"
+#include "tests/support/layoutcheck.h"
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -451,6 +452,57 @@ TEST(GoldenLists, NoTextIsSetOverAnother) {
     }
 }
 
+// Lists whose drawings still set labels on their own lines, each with where: their findings are
+// left out of the check below until their writers place the labels apart. Tables, texts and
+// captions of these lists are checked all the same, and so is every other list of the tree (the
+// lists of the examples are checked as a whole where they are calculated).
+const std::map<std::string, const char*> kBeschriftungenAufLinien = {
+    {"boden/testdata/sohldruck_massgebend.zav", "the note beside the corner plan begins on the mark of its corner 2"},
+    {"durchst/testdata/situation_rand.zav", "the edge distances and the axis name stand on the plate's edge lines"},
+    {"fempl/testdata/elementierung.zav", "node numbers stand on the rings of their nodes"},
+    {"foundation/testdata/belastung.zav", "the load case's name stands on its moment arrow"},
+    {"report/testdata/biegeformen.zav", "a bar's label stands on its bend"},
+    {"report/testdata/grafik_mass.zav", "a dimension of the writer's test is set across a line"},
+    {"report/testdata/schnitt_fundament.zav", "bar labels stand on the bars and their leaders"},
+    {"report/testdata/zeichnen_grenzlinie.zav", "the signs of a boundary line stand on it"},
+    {"report/testdata/zeichnen_pfeile.zav", "the load's text stands on its arrows"},
+    {"report/testdata/zeichnen_symbole.zav", "a bar mark's text stands on its mark"},
+    {"steel/testdata/qimport_liste.zav", "the part numbers stand on the section's outline"},
+    {"stuetzenfuss/testdata/fussplatte_duebel.zav", "the axis names stand on the column's web and axes"},
+    {"stuetzenfuss/testdata/fussplatte_eingabe.zav", "the axis names stand on the column's web and axes"},
+    {"stuetzenfuss/testdata/fussplatte_gleiten.zav", "the axis names stand on the column's web and axes"},
+    {"stuetzenfuss/testdata/querschnittsbild.zav", "the axis names stand on the column's web and axes"},
+    {"tests/e2e/zavrender/bericht.zav", "bar labels stand on the bars and their leaders"},
+    {"tests/e2e/zavrender/schnitt.zav", "bar labels stand on the bars and their leaders"},
+};
+
+// No text run is crossed by a line: neither a table's rule nor a line of a drawing (its edges of
+// filled areas included) runs through a text, and a table's column rules keep off the cells
+// beside them (underlines and the rules of the page head and foot are not checked).
+TEST(GoldenLists, NoTextIsCrossedByALine) {
+    size_t linien = 0;
+    for (const auto& [liste, layout] : alleLayouts()) {
+        linien += layout.lines.size();
+        const bool offen = kBeschriftungenAufLinien.count(liste) > 0;
+        for (const std::string& f : talp::test::linesThroughTexts(layout, 100)) {
+            const bool zeichnung = f.find("(drawing) crossed by a drawing") != std::string::npos ||
+                                   f.find("(drawing) crossed by a outline") != std::string::npos ||
+                                   (liste == "boden/testdata/sohldruck_massgebend.zav" &&
+                                    f.find("(text) crossed by a outline") != std::string::npos);
+            if (offen && zeichnung) continue;
+            ADD_FAILURE() << liste << ", " << f;
+        }
+    }
+    EXPECT_GT(linien, 1000u);
+    // The lists left out above still have such findings (a list that no longer has any leaves the
+    // table).
+    for (const auto& [liste, grund] : kBeschriftungenAufLinien) {
+        const auto l = alleLayouts().find(liste);
+        ASSERT_NE(l, alleLayouts().end()) << liste;
+        EXPECT_FALSE(talp::test::linesThroughTexts(l->second, 1).empty()) << liste << ": " << grund;
+    }
+}
+
 // No number a list shows is a negative zero ("-0.00"): a value that rounds to zero is zero.
 TEST(GoldenLists, NoNumberShowsANegativeZero) {
     auto negativeNull = [](const std::string& t) {
@@ -527,6 +579,44 @@ TEST(ListRenderer, AMovedListFindsItsSideListsBesideIt) {
     EXPECT_FALSE(std::filesystem::exists(dir.file("kopie/POS1.pdf")));
     EXPECT_FALSE(std::filesystem::exists(dir.file("kopie/s-1.png")));
     EXPECT_FALSE(std::filesystem::exists(dir.file("kopie/POS1.txt")));
+}
+
+// A writer that sets values and heads up to its columns' boundaries ("-" right in the last cell
+// before the rule, a head word right after it): the rules stand clear of them, as if a blank
+// stood between, and the cells stay in their columns. The layout records every rule and line it
+// draws: a line of a drawing through its label is found.
+TEST(ListRenderer, ColumnRulesKeepOffTextSetUpToThem) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("t.zav");
+    writeFile(liste,
+              "#SHOWTABLE\n 0 0 0\n 2 1 -1 -1 2\n 4.000000 12.000000 20.000000\n"
+              "   Nr        Einheit Zusatz\n"
+              "  LK Wert    kN      -\n"
+              "    1       -       -       -\n"
+              "   12 1234.56    7.50    8.25\n"
+              "#END_OF_TEXT\n"
+              "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0.000000 10.000000 0.000000 5.000000\n"
+              " 13 0.300000\n"
+              " 2 1.000000 2.000000 \xAE"
+              "Beschriftung\xAF\n"
+              " 1  0.500000 2.050000 6.000000 2.050000\n"
+              " -1\n");
+    const zavrender::Layout l = zavrender::layoutOf(liste);
+    ASSERT_EQ(l.rules.size(), 1u);
+    ASSERT_EQ(l.rules[0].x.size(), 3u);
+    int zellen = 0;
+    for (const zavrender::Box& b : l.boxes) {
+        if (b.kind != "table") continue;
+        ++zellen;
+        for (double x : l.rules[0].x) {
+            EXPECT_FALSE(b.x0 - 0.06 < x && x < b.x1 + 0.06) << "\"" << b.text << "\" at the rule " << x;
+        }
+    }
+    EXPECT_GE(zellen, 12);
+    // The only finding is the drawing's line through its label.
+    const std::vector<std::string> funde = talp::test::linesThroughTexts(l, 10);
+    ASSERT_EQ(funde.size(), 1u);
+    EXPECT_NE(funde[0].find("\"Beschriftung\" (drawing) crossed by a drawing line"), std::string::npos) << funde[0];
 }
 
 // A table that runs over pages repeats its head lines at the top of every page it goes on on,

@@ -221,6 +221,8 @@ int ZavGrafikAnfang(std::FILE* file, double x1, double y1, double x2, double y2,
     g.textWinkel = 0;
     g.massEnden = 0;
     g.massToggle = 0;
+    g.massReiheBis = -1e300;
+    g.massReiheAnfang = 1e300;
     if (RundeDezimal(std::fabs(rotation), 3) != 0) gedrehtesFenster(x1, y1, x2, y2, rotation);
     g.fensterY1 = y1;
     g.fensterY2 = y2;
@@ -1066,6 +1068,8 @@ int ZavFuellmusterZeigen() {
 // ---------------------------------------------------------------------------------------------
 // Dimensions, arrows, level marks and labels
 
+void ZavMassReiheGegenueber(bool gegenueber) { G().massReiheGegenueber = gegenueber; }
+
 int ZavSetMassEnden(int flags) {
     G().massEnden = flags;
     return flags;
@@ -1134,7 +1138,7 @@ double ZavMassLinie(double x1, double y1, double x2, double y2, double h, const 
             tx = (x1 + x2) / 2 - s * o;
             ty = (y1 + y2) / 2 + c * o;
         }
-    } else {
+    } else if (!g.massReiheGegenueber) {
         double o;
         if (g.massToggle == 0) {
             g.massToggle = 1;
@@ -1147,6 +1151,35 @@ double ZavMassLinie(double x1, double y1, double x2, double y2, double h, const 
         }
         tx = (x1 + x2) / 2 - s * o;
         ty = (y1 + y2) / 2 + c * o;
+    } else {
+        if (g.massToggle == 0) {
+            g.massToggle = 1;
+            ergebnis = 2;
+        } else {
+            g.massToggle = 0;
+            ergebnis = 3.2;
+        }
+        // A text that does not fit between its extension lines stands on the far side of the
+        // line, beyond the stubs of the extension lines (a section's chains keep that side
+        // free: the side of the texts that fit faces the part or the next chain, and there the
+        // raised texts would run into it). Texts of neighbouring narrow dimensions of the same
+        // line go one after the other along it, apart.
+        const double o = -3.4 * h / sy;
+        const double ax = c * sx, ay = s * sy;  // along the line, paper cm per drawing unit
+        const double lage = -s * x1 * sx + c * y1 * sy;
+        const double anfang = ax * x1 + ay * y1;
+        const double breite = 1.68 * h * k + (hochText && hochText[0] ? 1.1 * h : 0.0);
+        double mitte = ax * (x1 + x2) / 2 + ay * (y1 + y2) / 2;
+        const bool selbeReihe = std::fabs(lage - g.massReiheLage) < 1e-3 && anfang >= g.massReiheAnfang - 1e-6;
+        double schieben = 0;
+        if (selbeReihe && mitte - breite / 2 < g.massReiheBis + 0.06)
+            schieben = g.massReiheBis + 0.06 - (mitte - breite / 2);
+        mitte += schieben;
+        g.massReiheLage = lage;
+        g.massReiheAnfang = anfang;
+        g.massReiheBis = mitte + breite / 2;
+        tx = (x1 + x2) / 2 + c * schieben / sx - s * o;
+        ty = (y1 + y2) / 2 + s * schieben / sy + c * o;
     }
     ZavTextRichtung(tx, ty, text);
     if (hochText && hochText[0]) {

@@ -39,6 +39,13 @@ struct ZavGrafikZustand {
     int musterFarbe = 0;
     int massEnden = 0;
     int massToggle = 0;
+    // The row of dimension texts that do not fit between their extension lines (paper cm): the
+    // line's distance from the origin, where its last text ends and where its last dimension
+    // began, along the line.
+    double massReiheLage = 0, massReiheBis = -1e300, massReiheAnfang = 1e300;
+    // Set by the chains of sections (they keep the far side of their lines free): texts that do
+    // not fit go there in one row; otherwise they alternate between two heights above the line.
+    bool massReiheGegenueber = false;
     // Plot file.
     std::FILE* plot = nullptr;
     double plotMassstab = 0;
@@ -167,6 +174,9 @@ int ZavSetMassEnden(int flags);
 double ZavMassLinie(double x1, double y1, double x2, double y2, double h, const char* text, const char* hochText,
                     double platz, int position);
 double ZavMassZahl(double x1, double y1, double x2, double y2, double h);
+// Where dimension texts that do not fit go: true, to the far side of the line in one row
+// (the chains of sections); false (the default), alternately at two heights above it.
+void ZavMassReiheGegenueber(bool gegenueber);
 double ZavMassZahlEinheit(double x1, double y1, double x2, double y2, double h, double schritt, int modus);
 double ZavMassZahlZehntel(double x1, double y1, double x2, double y2, double h, int modus);
 // The text and superscript ZavMassZahl writes for a distance in metres; false below 0.01.

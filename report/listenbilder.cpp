@@ -178,7 +178,12 @@ void ZavBildLastRichtung(std::FILE* l, double breite, double hoehe, LastBildArt 
             ZavTextPos5(lx + 0.45 * s, ly + 0.2 * s, "H╬\\x,St╬r");
         }
         kraft(lx, ly, lx + 0.6 * s * ux, ly + 0.6 * s * uy);
-        ZavTextPos5(lx + 0.35 * s * ux - 0.35 * s, ly + 0.35 * s * uy + 0.12 * s, wand ? "h╬\\W╬r" : "H╬\\y,St╬r");
+        // The wall's load stands below the arrow's point on the wall's face: left of the arrow
+        // runs the lever's dimension line.
+        if (wand)
+            ZavTextPos5(lx + 0.6 * s * ux + 0.25 * s, ly + 0.6 * s * uy - 0.2 * s, "h╬\\W╬r");
+        else
+            ZavTextPos5(lx + 0.35 * s * ux - 0.35 * s, ly + 0.35 * s * uy + 0.12 * s, "H╬\\y,St╬r");
     }
     if (momente) {
         moment(lx + 0.7 * s, ly, lx + 1.3 * s, ly);

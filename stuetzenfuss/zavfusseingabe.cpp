@@ -136,7 +136,12 @@ double ZavDraufsichtFussPlatte(std::FILE* liste, int modus, double breite, doubl
         ZavBogen(a.x, a.y, a.s, 0, 360);
         ZavLinie(a.x - 0.6 * a.s, a.y, a.x + 0.6 * a.s, a.y);
         ZavLinie(a.x, a.y - 0.6 * a.s, a.x, a.y + 0.6 * a.s);
-        if (modus == 1) ZavTextF(a.x + 2.0 / 3.0 * a.s, a.y - 2.0 / 3.0 * a.s, 9, 0, "%d", i + 1);
+        // The number stands beside its anchor on the side of the plate's middle, so that it
+        // keeps inside the plate's edge.
+        if (modus == 1 && a.x > 0)
+            ZavTextF(a.x - 2.0 / 3.0 * a.s, a.y - 2.0 / 3.0 * a.s, 9, 1, "%d", i + 1);
+        else if (modus == 1)
+            ZavTextF(a.x + 2.0 / 3.0 * a.s, a.y - 2.0 / 3.0 * a.s, 9, 0, "%d", i + 1);
     }
     // Local axes of the column.
     double ausdehnung = 0;

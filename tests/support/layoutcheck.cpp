@@ -1,0 +1,81 @@
+#include "tests/support/layoutcheck.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace talp::test {
+
+bool runsThrough(double x0, double y0, double x1, double y1, double bx0, double by0, double bx1, double by1) {
+    if (!(bx1 > bx0) || !(by1 > by0)) return false;
+    double t0 = 0, t1 = 1;
+    const double dx = x1 - x0, dy = y1 - y0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x0 - bx0, bx1 - x0, y0 - by0, by1 - y0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] <= 0) return false;  // parallel to that edge and outside it (or on it)
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 >= t1) return false;
+    }
+    return true;
+}
+
+namespace {
+
+bool istText(const zavrender::Box& b, bool mitZeichnung) {
+    if (b.kind != "text" && b.kind != "table" && b.kind != "caption" && !(mitZeichnung && b.kind == "drawing"))
+        return false;
+    return b.text.find_first_not_of(' ') != std::string::npos;
+}
+
+}  // namespace
+
+std::vector<std::string> linesThroughTexts(const zavrender::Layout& layout, size_t max) {
+    std::vector<std::string> out;
+    for (const zavrender::Line& l : layout.lines) {
+        if (l.kind == "underline" || l.kind == "page") continue;
+        for (const zavrender::Box& b : layout.boxes) {
+            if (out.size() >= max) return out;
+            if (b.page != l.page || !istText(b, true)) continue;
+            // Table texts are boxes of whole character cells, from the baseline one font height
+            // up: a rule keeps 0.6 mm off their sides and may pass above their capital letters
+            // (the rule under a table's head). Other texts are boxes of their letters.
+            const bool zelle = b.kind == "table";
+            const double seite = zelle ? 0.06 : -0.005;
+            const double oben = zelle ? -0.22 * (b.y1 - b.y0) : -0.005, unten = zelle ? 0.0 : -0.005;
+            if (runsThrough(l.x0, l.y0, l.x1, l.y1, b.x0 - seite, b.y0 - oben, b.x1 + seite, b.y1 + unten)) {
+                std::ostringstream m;
+                m << "page " << b.page << ": \"" << b.text << "\" (" << b.kind << ") crossed by a " << l.kind
+                  << " line from (" << l.x0 << ", " << l.y0 << ") to (" << l.x1 << ", " << l.y1 << ")";
+                out.push_back(m.str());
+            }
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> textsOverEachOther(const zavrender::Layout& layout, size_t max) {
+    std::vector<const zavrender::Box*> texte;
+    for (const zavrender::Box& b : layout.boxes)
+        if (istText(b, false)) texte.push_back(&b);
+    std::vector<std::string> out;
+    for (size_t i = 0; i < texte.size() && out.size() < max; ++i)
+        for (size_t k = i + 1; k < texte.size() && out.size() < max; ++k) {
+            const zavrender::Box& a = *texte[i];
+            const zavrender::Box& b = *texte[k];
+            if (a.page != b.page) continue;
+            const double breit = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
+            const double hoch = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+            if (breit > 0.05 && hoch > 0.06)
+                out.push_back("page " + std::to_string(a.page) + ": \"" + a.text + "\" over \"" + b.text + "\"");
+        }
+    return out;
+}
+
+}  // namespace talp::test
