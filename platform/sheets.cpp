@@ -2218,6 +2218,11 @@ scripted::SheetLayout scripted::sheetLayout() {
         c.kind = kind;
         absolute(*e, &c.x1, &c.y1, &c.x2, &c.y2);
         c.text = e->text;
+        // A radio button or check box is its knob; its text beside it is one of the sheet's texts.
+        if ((e->kind == Kind::Alternativ || e->kind == Kind::Logical) && !e->symbol) {
+            c.x2 = c.x1 + 12;
+            c.y2 = c.y1 + 12;
+        }
         l.controls.push_back(std::move(c));
     }
     // The texts still shown inside the sheet; a text drawn at the place of an earlier one stands
@@ -2271,7 +2276,14 @@ bool contains(const scripted::LaidOut& outer, const scripted::LaidOut& inner) {
 // once: its copies are one text).
 bool meet(const scripted::LaidOut& a, const scripted::LaidOut& b) {
     const bool boldCopy = a.text == b.text && a.lineY == b.lineY && std::abs(a.lineX - b.lineX) <= 1;
-    return !boldCopy && layer::inksMeet(a.text, a.font, a.lineX, a.lineY, b.text, b.font, b.lineX, b.lineY);
+    // A word of a line drawn again over itself (to set it apart) is no second text.
+    auto over = [](const scripted::LaidOut& line, const scripted::LaidOut& word) {
+        const std::size_t at = line.text.find(word.text);
+        return at != std::string::npos && line.font == word.font && line.lineY == word.lineY &&
+               std::abs(line.lineX + layer::textWidth(line.text.substr(0, at), line.font) - word.lineX) <= 1;
+    };
+    return !boldCopy && !over(a, b) && !over(b, a) &&
+           layer::inksMeet(a.text, a.font, a.lineX, a.lineY, b.text, b.font, b.lineX, b.lineY);
 }
 
 std::string named(const scripted::LaidOut& x) {
@@ -2287,9 +2299,19 @@ std::vector<std::string> scripted::layoutFaults(const SheetLayout& l) {
     std::vector<std::string> faults;
     if (l.x2 < l.x1) return faults;
     const LaidOut sheet{"sheet", l.x1, l.y1, l.x2, l.y2, l.title};
+    // Controls sharing one place (lists of which the program shows one at a time) count once, as
+    // the one drawn last.
     std::vector<const LaidOut*> controls;
-    for (const LaidOut& c : l.controls)
-        if (c.kind != "area") controls.push_back(&c);
+    for (const LaidOut& c : l.controls) {
+        if (c.kind == "area") continue;
+        auto same = std::find_if(controls.begin(), controls.end(), [&](const LaidOut* o) {
+            return o->kind == c.kind && o->x1 == c.x1 && o->y1 == c.y1 && o->x2 == c.x2 && o->y2 == c.y2;
+        });
+        if (same != controls.end())
+            *same = &c;
+        else
+            controls.push_back(&c);
+    }
     // The control a text belongs to: the one its middle lies in.
     auto owner = [&](const LaidOut& t) -> const LaidOut* {
         const int x = (t.x1 + t.x2) / 2, y = (t.y1 + t.y2) / 2;
