@@ -68,7 +68,7 @@ struct Clip {
         pxQVwp(&a, &b, &c, &d);
         int x, y;
         ursprung(&x, &y);
-        pxView(x + 263, y + 73, x + 545, y + 478);
+        pxView(x + 263, y + 73, x + 545 + Einw_Seitenmehrbreite(), y + 478);
     }
     ~Clip() { pxView(a, b, c, d); }
     Clip(const Clip&) = delete;
@@ -120,16 +120,17 @@ void loescheBereich() {
     int x, y;
     ursprung(&x, &y);
     pxFgc(GetGSUColor(-1));
-    pxRect(x + 263, y + 73, x + 545, y + 478);
+    const int rechts = 547 + Einw_Seitenmehrbreite();
+    pxRect(x + 263, y + 73, x + rechts - 2, y + 478);
     int a, b, c, d;
     pxQVwp(&a, &b, &c, &d);
     pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     pxFgc(GetGSUColor(-2));
-    pxLine(x + 261, y + 71, x + 547, y + 71);
+    pxLine(x + 261, y + 71, x + rechts, y + 71);
     pxLine(x + 261, y + 71, x + 261, y + 520);
     pxFgc(GetGSUColor(-3));
-    pxLine(x + 547, y + 71, x + 547, y + 520);
-    pxLine(x + 261, y + 520, x + 547, y + 520);
+    pxLine(x + rechts, y + 71, x + rechts, y + 520);
+    pxLine(x + 261, y + 520, x + rechts, y + 520);
     pxView(a, b, c, d);
 }
 
@@ -443,6 +444,18 @@ const char* Einw_Typlabel(int familie, int typ) {
     if (familie == 0) return kUntertyp0[typ - 1];
     if (familie == 1) return kUntertyp1[typ - 1];
     return " ";
+}
+
+int Einw_Seitenmehrbreite() {
+    // The subtype buttons stand at x 286 of the page, their texts 17 pixels right of them; the page
+    // ends at 547 where the sheet font lets the longest text end 6 pixels before it.
+    int breit = 0;
+    for (int f = 0; f < 6; ++f) {
+        for (int t = 1; t <= 11; ++t) breit = std::max(breit, PS_Inquire_Text_Width(Einw_Typlabel(f, t), 4096));
+        for (int a = 1; a <= 7; ++a)
+            breit = std::max(breit, PS_Inquire_Text_Width(Einw_Kategorielabel(f, a), 4096) - 14);
+    }
+    return std::max(0, 286 + 17 + breit + 6 - 547);
 }
 
 // ---- builders
@@ -1150,7 +1163,9 @@ void Darstellungsoptionen() {
     Draw_Funny_Text_to_PS("Die Eigenschaften der Einwirkungen", 15, 45, kNormal, 2, BLACK_CI);
     Draw_Funny_Text_to_PS("werden dargestellt, wie sie nach", 15, 60, kNormal, 2, BLACK_CI);
     int wahl = std::max(positionIn(familien, S().Normtyp), 0);
-    const int liste = Add_Stringlist_to_PS(15, 70, 28, 1, &wahl, 0, 1);
+    // The list stands under the second line, lower where the sheet font is taller.
+    const int liste =
+        Add_Stringlist_to_PS(15, std::max(70, 60 + PS_Inquire_Font_Metric(4096).height + 1), 28, 1, &wahl, 0, 1);
     Resize_Stringlist_of_PS(liste, std::max<int>(static_cast<int>(familien.size()), 1));
     for (int f : familien) Fill_Stringlist_of_PS(liste, Einw_Normtypname(f));
     Draw_Funny_Text_to_PS("berücksichtigt werden.", 15, 112, kNormal, 2, BLACK_CI);

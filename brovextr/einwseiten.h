@@ -92,6 +92,9 @@ void Zeige_Ohne_Einwirkung_Seite();
 void Setze_Kategorietexte(int anhaengen);
 const char* Einw_Kategorielabel(int familie, int art);
 const char* Einw_Typlabel(int familie, int typ);
+// Pixels the pages of the editor are wider than their 287 so that every category and subtype text
+// fits in the sheet font (0 where it fits).
+int Einw_Seitenmehrbreite();
 // Fills a folder choice list: "kein Lastfallordner", then the folders of the action that are
 // neither the excluded one nor below it (their Index from 1; all others get 0).  Result: the
 // number of folders offered.

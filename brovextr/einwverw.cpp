@@ -144,7 +144,9 @@ int Verwaltung_Einwirkungen(EinwirkVorgaben* vorgaben) {
     if (std::find(ed.Normtypen.begin(), ed.Normtypen.end(), s.Normtyp) == ed.Normtypen.end())
         s.Normtyp = ed.Normtypen.empty() ? -1 : ed.Normtypen.front();
 
-    int r[4] = {z.mx - 315, z.my - 265, z.mx + 314, z.my + 264};
+    // The pages right of the tree widen where their texts need more in the sheet font.
+    const int mehr = Einw_Seitenmehrbreite();
+    int r[4] = {z.mx - 315, z.my - 265, z.mx + 314 + mehr, z.my + 264};
     Check_Prop_Sheet_Frames(r);
     z.mx = r[0] + 315;
     z.my = r[1] + 265;
@@ -153,7 +155,7 @@ int Verwaltung_Einwirkungen(EinwirkVorgaben* vorgaben) {
     Define_Prop_Sheet(r[0], r[1], r[2], r[3], 1, 1, "Verwaltung der Einwirkungen", 150, 1);
     int dx = 0, dy = 0;
     Prop_Sheet_Displacement(&dx, &dy);
-    Draw_Prop_Sheet_Box(333, 71, 619, 520);
+    Draw_Prop_Sheet_Box(333, 71, 619 + mehr, 520);
     const bool zusatz = s.Zusatzfunktion != nullptr;
     struct Leiste {
         int code, x;
@@ -185,7 +187,7 @@ int Verwaltung_Einwirkungen(EinwirkVorgaben* vorgaben) {
         z.knoepfe[l.code] = h;
     }
     if (zusatz) {
-        const int h = Add_Single_Button_to_PS(585, 38, 32, 25, 1, 13, "Imp", -5, -7);
+        const int h = Add_Single_Button_to_PS(585 + mehr, 38, 32, 25, 1, 13, "Imp", -5, -7);
         Set_Comment_to_Button_PS(h, "Lastfälle importieren");
         z.knoepfe[13] = h;
     }

@@ -10,6 +10,7 @@
 #include "brovextr/nwrecord.h"
 #include "dialog/ienv.h"
 #include "platform/brovwin.h"
+#include "platform/fontmetric.h"
 #include "platform/modulereset.h"
 
 namespace {
@@ -96,7 +97,16 @@ int NW_DialogBenutzerExtremierung(NW_NACHWEIS* n, NW_EXTREMIERUNG* e) {
         u.my = NPIXEL_Y / 2;
         u.mitte = true;
     }
-    int r[4] = {u.mx - 296, u.my - 172, u.mx - 296 + 592, u.my - 172 + 344};
+    // The four choices, each a label over a list of two lines, every 49 pixels where the font
+    // lets the list fit under its label; with a taller font the rows (and below them the rest of
+    // the sheet) move down by what the lists need.
+    const PS_FontMetric fm = PS_Inquire_Font_Metric(4096);
+    const int liste = 2 * fm.height + 4;
+    const int abstand = std::max(49, 18 + liste + 1);
+    const int d = abstand - 49;
+    const int mehr = std::max(0, 213 + 3 * d + liste + 2 - 249);
+    auto zeile = [&](int i, int y) { return y + i * d; };
+    int r[4] = {u.mx - 296, u.my - 172, u.mx - 296 + 592, u.my - 172 + 344 + mehr};
     Check_Prop_Sheet_Frames(r);
     const int L = r[0], T = r[1];
     Listen li;
@@ -108,31 +118,31 @@ int NW_DialogBenutzerExtremierung(NW_NACHWEIS* n, NW_EXTREMIERUNG* e) {
     Define_Prop_Sheet(r[0], r[1], r[2], r[3], 1, 1, "Generierung benutzerdefinierter Extremierungsvorschriften", 20, 1);
     int dx = 0, dy = 0;
     Prop_Sheet_Displacement(&dx, &dy);
-    Draw_Funny_Text_to_PS("Überlagerungsregel:", 17, 48);
-    Draw_Funny_Text_to_PS("Überlagerungsbasis:", 17, 97);
-    Draw_Funny_Text_to_PS("Nachweistyp:", 17, 146);
-    Draw_Funny_Text_to_PS("Kombinationstyp:", 17, 195);
+    Draw_Funny_Text_to_PS("Überlagerungsregel:", 17, zeile(0, 48));
+    Draw_Funny_Text_to_PS("Überlagerungsbasis:", 17, zeile(1, 97));
+    Draw_Funny_Text_to_PS("Nachweistyp:", 17, zeile(2, 146));
+    Draw_Funny_Text_to_PS("Kombinationstyp:", 17, zeile(3, 195));
     // The two lines end before the "Std" button at x 144; where the sheet font is wider they take
     // the small font.
     const int stdFont = Env_TextWidthFont("auf Standard setzen", 4096) > 144 - 19 - 3 ? 4098 : 4096;
-    Draw_Funny_Text_to_PS("alle Einstellungen", 19, 249, stdFont);
-    Draw_Funny_Text_to_PS("auf Standard setzen", 19, 264, stdFont);
-    Draw_Funny_Text_to_PS("Standard", stdFont == 4096 ? 43 : 19 + Env_TextWidthFont("auf ", 4098), 264, stdFont);
-    Draw_Funny_Line_to_PS(0, 17, 290, 178, 290);
+    Draw_Funny_Text_to_PS("alle Einstellungen", 19, 249 + mehr, stdFont);
+    Draw_Funny_Text_to_PS("auf Standard setzen", 19, 264 + mehr, stdFont);
+    Draw_Funny_Text_to_PS("Standard", stdFont == 4096 ? 43 : 19 + Env_TextWidthFont("auf ", 4098), 264 + mehr, stdFont);
+    Draw_Funny_Line_to_PS(0, 17, 290 + mehr, 178, 290 + mehr);
     auto farbe = [](int maske, int i) { return (maske >> i) & 1 ? BLACK_CI : RED_CI; };
-    li.hRegel = Add_Stringlist_to_PS(17, 66, 20, 2, &li.regel, 1, 1);
+    li.hRegel = Add_Stringlist_to_PS(17, zeile(0, 66), 20, 2, &li.regel, 1, 1);
     const char* regeln[6] = {"DIN 1055-100", "Eurocode", "DIN 18800", "alte Norm", "DIN 1072", "FB 101"};
     for (int i = 0; i < 6; ++i) Fill_Stringlist_of_PS(li.hRegel, regeln[i], farbe(t->Regel, i));
-    li.hBasis = Add_Stringlist_to_PS(17, 115, 20, 2, &li.basis, 2, (t->Regel & (16 | 32)) ? -2 : 1);
+    li.hBasis = Add_Stringlist_to_PS(17, zeile(1, 115), 20, 2, &li.basis, 2, (t->Regel & (16 | 32)) ? -2 : 1);
     Fill_Stringlist_of_PS(li.hBasis, "Einwirkungen", BLACK_CI);
     Fill_Stringlist_of_PS(li.hBasis, "Lastfälle", BLACK_CI);
-    li.hArt = Add_Stringlist_to_PS(17, 164, 20, 2, &li.art, 3, 1);
+    li.hArt = Add_Stringlist_to_PS(17, zeile(2, 164), 20, 2, &li.art, 3, 1);
     Fill_Stringlist_of_PS(li.hArt, "Tragfähigkeit", farbe(t->Nachweisart, 0));
     Fill_Stringlist_of_PS(li.hArt, "Gebrauchstauglichkeit", farbe(t->Nachweisart, 1));
-    li.hKombination = Add_Stringlist_to_PS(17, 213, 20, 2, &li.kombination, 4, 1);
+    li.hKombination = Add_Stringlist_to_PS(17, zeile(3, 213), 20, 2, &li.kombination, 4, 1);
     const char* kombis[3] = {"selten", "häufig", "quasiständig"};
     for (int i = 0; i < 3; ++i) Fill_Stringlist_of_PS(li.hKombination, kombis[i], farbe(t->Kombination, i));
-    li.hVariante = Add_Stringlist_to_PS(17, 213, 20, 2, &li.variante, 0, 1);
+    li.hVariante = Add_Stringlist_to_PS(17, zeile(3, 213), 20, 2, &li.variante, 0, 1);
     for (const char* v : {"\xC0(G) = 1.00 / 1.35", "\xC0(G) = 0.90 / 1.10", "\xC0(G) = 0.95 / 1.05"})
         Fill_Stringlist_of_PS(li.hVariante, v, BLACK_CI);
     li.aktivitaeten();
@@ -144,24 +154,25 @@ int NW_DialogBenutzerExtremierung(NW_NACHWEIS* n, NW_EXTREMIERUNG* e) {
     ansicht.Verschiebung = 0;
     ansicht.DialogX = L;
     ansicht.DialogY = T;
-    Draw_Prop_Sheet_Box(191, 66, 574, 311);
-    Add_Escape_Area_to_PS(193, 68, 572, 309, 1, 5);
-    const int flaeche = Add_Scrollable_Area_to_PS(193, 68, 572, 309, 0, 0, 10, 10, NW_ListeScrollCallback, nullptr, 0);
+    Draw_Prop_Sheet_Box(191, 66, 574, 311 + mehr);
+    Add_Escape_Area_to_PS(193, 68, 572, 309 + mehr, 1, 5);
+    const int flaeche =
+        Add_Scrollable_Area_to_PS(193, 68, 572, 309 + mehr, 0, 0, 10, 10, NW_ListeScrollCallback, nullptr, 0);
     Add_HSlider_to_Scrollable_Area(flaeche, 0, 0, 0, 0);
     zeigeBasis(flaeche, li.basis);
-    Add_Single_Button_to_PS(144, 250, 34, 26, 1, 20, "Std", -5, -7);
-    const int ab = Add_Single_Button_to_PS(16, 301, 1, 30, 0, SYMBOLIC_BREAK_RASTER);
+    Add_Single_Button_to_PS(144, 250 + mehr, 34, 26, 1, 20, "Std", -5, -7);
+    const int ab = Add_Single_Button_to_PS(16, 301 + mehr, 1, 30, 0, SYMBOLIC_BREAK_RASTER);
     Set_Comment_to_Button_PS(ab, "abbrechen");
-    const int hi = Add_Single_Button_to_PS(64, 301, 34, 26, 1, 31, "?", -5, -7);
+    const int hi = Add_Single_Button_to_PS(64, 301 + mehr, 34, 26, 1, 31, "?", -5, -7);
     Set_Comment_to_Button_PS(hi, "Hilfe");
-    const int er = Add_Single_Button_to_PS(112, 301, 1, 32, 0, SYMBOLIC_OK_RASTER);
+    const int er = Add_Single_Button_to_PS(112, 301 + mehr, 1, 32, 0, SYMBOLIC_OK_RASTER);
     Set_Comment_to_Button_PS(er, "Extremierungstabelle\nentsprechend der\naktuellen Einstellungen\nerzeugen");
     Set_Windows_Break_Button(30);
     Set_MoveButton_ReturnCode(6);
     Connect_Menue_to_Property_Sheet(NW_Listenmenue());
     vorauswahl(e);
     Activate_Prop_Sheet();
-    pxDrawTransparentDIB("nchwexud.bmp", L + 16, T + 250, L + 200, T + 350, 1, -1, 192, 192, 192);
+    pxDrawTransparentDIB("nchwexud.bmp", L + 16, T + 250 + mehr, L + 200, T + 350 + mehr, 1, -1, 192, 192, 192);
     titel(L, T, li.basis);
     Listen vorher = li;
     int code = 0;
@@ -192,7 +203,7 @@ int NW_DialogBenutzerExtremierung(NW_NACHWEIS* n, NW_EXTREMIERUNG* e) {
             }
             break;
         case 5:
-            NW_ListeMarkieren(L + dx + 193, T + dy + 68, L + dx + 572, T + dy + 309);
+            NW_ListeMarkieren(L + dx + 193, T + dy + 68, L + dx + 572, T + dy + 309 + mehr);
             break;
         case 20:
             li.basis = std::clamp(e->Basis2, 0, 1);

@@ -105,3 +105,26 @@ TEST_F(UserRule, AClickInTheListAddsAnActionToTheCreatedTable) {
 }
 
 }  // namespace
+
+namespace {
+std::vector<std::string> gRegelFehler;
+bool gRegelGesehen = false;
+void regelAnsehen() {
+    if (gRegelGesehen) return;
+    gRegelGesehen = true;
+    gRegelFehler = scripted::layoutFaults(scripted::sheetLayout());
+}
+}  // namespace
+
+// The four choices stand each under its label, the "Std" lines under the last list, whatever the
+// height of the sheet font: no label is covered by a list.
+TEST_F(UserRule, EveryListStandsUnderItsLabel) {
+    gRegelFehler.clear();
+    gRegelGesehen = false;
+    scripted::setSheetWaitHook(regelAnsehen);
+    nextSheetReturns(30);
+    NW_DialogBenutzerExtremierung(n, e);
+    scripted::setSheetWaitHook(nullptr);
+    EXPECT_TRUE(gRegelGesehen);
+    EXPECT_TRUE(gRegelFehler.empty()) << ::testing::PrintToString(gRegelFehler);
+}

@@ -414,7 +414,7 @@ int EditStandsicherheitPropertySheet() {
     schicht.fill = schichtFuellen;
     schicht.check = schichtPruefen;
     schicht.rowDraw = schichtZeile;
-    schicht.hSlider = 0;
+    schicht.hSlider = 1;
     schicht.vSlider = 1;
     schicht.tableX = 30;
     schicht.tableY = 225;

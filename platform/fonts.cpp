@@ -16,6 +16,7 @@
 #include "platform/brovwin.h"
 #include "platform/cp850.h"
 #include "platform/layer.h"
+#include "platform/scripted.h"
 
 int RFONT_HEIGHT = 15;
 int RFONT_WIDTH = 8;
@@ -303,9 +304,67 @@ int drawText(int x, int y, std::string_view text, int ci, int font) {
     if (!text.empty() && ci != -10000) {
         auto& d = F().drawn;
         if (d.size() >= kKept) d.pop_front();
-        d.push_back(DrawnText{x, y - m.ascent, x + m.w - 1, y - m.ascent + std::max(m.h, 1) - 1, std::string(text)});
+        DrawnText t{x, y - m.ascent, x + m.w - 1, y - m.ascent + std::max(m.h, 1) - 1, std::string(text)};
+        t.font = font;
+        t.colour = resolveColour(ci);
+        pxQVwp(&t.viewX1, &t.viewY1, &t.viewX2, &t.viewY2);
+        d.push_back(std::move(t));
     }
     return m.w;
+}
+
+bool inkBox(std::string_view text, int font, int x, int y, int* x1, int* y1, int* x2, int* y2) {
+    DrawGuard g(drawLock());
+    const Mask m = render(text, font);
+    bool any = false;
+    for (int my = 0; my < m.h; ++my)
+        for (int mx = 0; mx < m.w; ++mx) {
+            if (!m.on[static_cast<std::size_t>(my) * m.w + mx]) continue;
+            if (!any) {
+                *x1 = *x2 = x + mx;
+                *y1 = *y2 = y + my;
+                any = true;
+            }
+            *x1 = std::min(*x1, x + mx);
+            *x2 = std::max(*x2, x + mx);
+            *y1 = std::min(*y1, y + my);
+            *y2 = std::max(*y2, y + my);
+        }
+    return any;
+}
+
+bool inksMeet(std::string_view a, int fontA, int ax, int ay, std::string_view b, int fontB, int bx, int by) {
+    DrawGuard g(drawLock());
+    const Mask ma = render(a, fontA), mb = render(b, fontB);
+    for (int my = 0; my < ma.h; ++my)
+        for (int mx = 0; mx < ma.w; ++mx) {
+            if (!ma.on[static_cast<std::size_t>(my) * ma.w + mx]) continue;
+            const int x = ax + mx - bx, y = ay + my - by;
+            if (x >= 0 && x < mb.w && y >= 0 && y < mb.h && mb.on[static_cast<std::size_t>(y) * mb.w + x]) return true;
+        }
+    return false;
+}
+
+bool textStillShown(const DrawnText& t, bool* cut) {
+    DrawGuard g(drawLock());
+    const Mask m = render(t.text, t.font);
+    int seen = 0, shown = 0;
+    bool outside = false;
+    for (int my = 0; my < m.h; ++my)
+        for (int mx = 0; mx < m.w; ++mx) {
+            if (!m.on[static_cast<std::size_t>(my) * m.w + mx]) continue;
+            const int x = t.x1 + mx, y = t.y1 + my;
+            if (x < t.viewX1 || x > t.viewX2 || y < t.viewY1 || y > t.viewY2) {
+                outside = true;
+                continue;
+            }
+            ++seen;
+            shown += scripted::pixel(x, y) == t.colour;
+        }
+    if (cut) *cut = outside;
+    // A label half under a control still shows; a text of a page that was cleared and drawn anew
+    // keeps only the pixels that the new texts happen to share with it.
+    return seen > 0 && shown * 100 >= seen * 40;
 }
 
 const std::deque<DrawnText>& drawnTexts() { return F().drawn; }

@@ -55,11 +55,23 @@ int fontAscent(int font);
 int drawText(int x, int y, std::string_view text, int ci, int font);
 // Unicode code point a byte shows as in the symbol font of sheets and lists.
 char32_t glyphCodePoint(unsigned char byte);
-// A text drawn on the screen, with its box (screen pixels).
+// A text drawn on the screen, with its box (screen pixels), its font and colour index, and the
+// viewport it was drawn in.
 struct DrawnText {
     int x1, y1, x2, y2;
     std::string text;
+    int font = 4096;
+    int colour = -1;
+    int viewX1 = 0, viewY1 = 0, viewX2 = -1, viewY2 = -1;
 };
+// Whether the text is still to be seen: most of its glyphs' pixels inside its viewport still show
+// its colour (a text painted over since is not); *cut tells whether glyph pixels lay outside it.
+bool textStillShown(const DrawnText& text, bool* cut);
+// The box of a text's glyph pixels drawn with its line box's top left at (x, y); false for a text
+// without any.
+bool inkBox(std::string_view text, int font, int x, int y, int* x1, int* y1, int* x2, int* y2);
+// Whether two texts, their line boxes' top left corners at the given points, share a glyph pixel.
+bool inksMeet(std::string_view a, int fontA, int ax, int ay, std::string_view b, int fontB, int bx, int by);
 // The latest texts drawn (bounded), oldest first; forgotten when a sheet is shown anew.
 const std::deque<DrawnText>& drawnTexts();
 void forgetDrawnTexts();

@@ -106,6 +106,42 @@ bool savePng(const std::string& path, int x1, int y1, int x2, int y2);
 bool elementFrame(int handle, int* x1, int* y1, int* x2, int* y2);
 
 // ---------------------------------------------------------------------------------------------
+// Layout of the sheet on top, as it stands on the screen now: its controls and the texts still
+// visible on it (a text painted over since is left out), in screen pixels.
+
+struct LaidOut {
+    std::string kind;  // controls: "button", "tab", "check", "radio", "field", "list", "column", "area"
+                       // (scroll areas and their sliders, mouse areas);
+                       // texts: "text", or "cut text" when glyphs of it fell outside the view it was drawn
+                       // in (the edge of an area)
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // a text: the box of its glyphs' pixels
+    std::string text;                    // CP850: a text, or a control's caption
+    int font = 4096;                     // a text: its font, and the top left of its line box
+    int lineX = 0, lineY = 0;
+};
+
+struct SheetLayout {
+    std::string title;
+    int x1 = 0, y1 = 0, x2 = -1, y2 = -1;  // the sheet's frame; empty when no sheet is shown
+    std::vector<LaidOut> controls;
+    std::vector<LaidOut> texts;
+    int breakCode = 0;  // what the sheet's close box (else its Esc key, else its cancel button) returns
+};
+SheetLayout sheetLayout();
+
+// A test's look at the sheets: called each time Edit_Prop_Sheet or Quick_Check_Prop_Sheet is about
+// to take an event (after the call-always function), whatever the program does with that
+// function; null switches it off.  A reset switches it off.
+void setSheetWaitHook(void (*hook)());
+
+// What a person would see wrong on the layout, one line each: a text cut by the sheet's or an
+// area's edge, a text wider than its field, list or button, a caption touching the edges of its
+// tab or button, a text covered by a control or by another text, two controls lying over each
+// other, a table column with no heading above it.  Areas ("area") hold drawings and are not
+// checked.
+std::vector<std::string> layoutFaults(const SheetLayout& layout);
+
+// ---------------------------------------------------------------------------------------------
 // Batch runs.  When the event source is dry, every wait delivers the close request once; a run
 // that still waits after that ends with this exit code and a line on standard error.
 constexpr int kDryScriptExitCode = 4;

@@ -1180,6 +1180,7 @@ namespace layer {
 void resetSheets() {
     Guard g(drawLock());
     P() = Sheets{};
+    scripted::setSheetWaitHook(nullptr);
 }
 
 bool elementFrame(int handle, int* x1, int* y1, int* x2, int* y2) {
@@ -1321,14 +1322,21 @@ void Activate_Prop_Sheet() {
 }
 
 // With TALP_SNAPSHOT_DIR set, every wait of a sheet first writes the screen as
-// sheet-NNNN.png into that folder (for looking at a batch run).
+// sheet-NNNN.png into that folder (for looking at a batch run), and beside it sheet-NNNN.txt with
+// the faults of its layout when it has any.
 static void snapshotForLooking() {
     const char* dir = std::getenv("TALP_SNAPSHOT_DIR");
     if (!dir || !*dir) return;
     static int number = 0;
     char name[32];
-    std::snprintf(name, sizeof name, "/sheet-%04d.png", ++number);
-    scripted::savePng(std::string(dir) + name);
+    std::snprintf(name, sizeof name, "/sheet-%04d", ++number);
+    scripted::savePng(std::string(dir) + name + ".png");
+    const std::vector<std::string> faults = scripted::layoutFaults(scripted::sheetLayout());
+    if (faults.empty()) return;
+    if (std::FILE* f = std::fopen((std::string(dir) + name + ".txt").c_str(), "wb")) {
+        for (const std::string& line : faults) std::fprintf(f, "%s\n", line.c_str());
+        std::fclose(f);
+    }
 }
 
 namespace {
@@ -1366,12 +1374,22 @@ void Connect_Menue_to_Property_Sheet(MENUE* menu) {
     if (Sheet* s = current()) s->menu = menu;
 }
 
+namespace {
+void (*gWaitHook)() = nullptr;
+void lookAtWait() {
+    if (gWaitHook) gWaitHook();
+}
+}  // namespace
+
+void scripted::setSheetWaitHook(void (*hook)()) { gWaitHook = hook; }
+
 int Edit_Prop_Sheet() {
     // A sheet that is edited is shown, also when its program did not show it before.
     if (const Sheet* s = current(); s && !s->active) Activate_Prop_Sheet();
     snapshotForLooking();
     for (;;) {
         layer::pollHooks(true);
+        lookAtWait();
         if (offerMenu()) continue;
         scripted::Event ev;
         if (!layer::take(&ev)) {
@@ -1386,6 +1404,7 @@ int Edit_Prop_Sheet() {
 
 int Quick_Check_Prop_Sheet() {
     layer::pollHooks(true);
+    lookAtWait();
     if (offerMenu()) return -1;
     scripted::Event ev;
     if (!layer::take(&ev)) {
@@ -2136,3 +2155,205 @@ void Draw_Funny_Text_to_PS(const char* text, int x, int y, int font, int style, 
     decorate(Decoration{3, style, x, y, x, y, text ? text : "", font, ci});
 }
 void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2) { decorate(Decoration{4, 0, x1, y1, x2, y2, {}, 4096, -6}); }
+
+// ----- the layout of the sheet on top, for checking it
+
+namespace {
+
+const char* layoutKind(Kind k) {
+    switch (k) {
+    case Kind::Button:
+    case Kind::Help:
+    case Kind::Copy:
+        return "button";
+    case Kind::Logical:
+        return "check";
+    case Kind::Alternativ:
+        return "radio";
+    case Kind::Member:
+        return "tab";
+    case Kind::Float:
+    case Kind::Text:
+        return "field";
+    case Kind::Stringlist:
+        return "list";
+    case Kind::Column:
+        return "column";
+    case Kind::VSlider:
+    case Kind::HSlider:
+    case Kind::Escape:
+    case Kind::Scroll:
+        return "area";
+    case Kind::Register:
+    case Kind::Table:
+        return nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+scripted::SheetLayout scripted::sheetLayout() {
+    Guard g(layer::drawLock());
+    SheetLayout l;
+    const Sheet* s = current();
+    if (!s || !s->active) return l;
+    l.title = s->title;
+    l.x1 = s->x1;
+    l.y1 = s->y1;
+    l.x2 = s->x2;
+    l.y2 = s->y2;
+    l.breakCode = s->breakCode ? s->breakCode : s->keyBreakCode;
+    for (int h : s->elements)
+        if (const Element* e = find(h); !l.breakCode && e && e->kind == Kind::Button && e->symbol == 2 && usable(*e))
+            l.breakCode = e->code;
+    for (int h : s->elements) {
+        const Element* e = find(h);
+        if (!e || !shown(*e)) continue;
+        const char* kind = layoutKind(e->kind);
+        if (!kind) continue;
+        if (e->kind == Kind::Column) {
+            const Element* t = find(e->owner);
+            if (t && t->activity == 0) continue;
+        }
+        LaidOut c;
+        c.kind = kind;
+        absolute(*e, &c.x1, &c.y1, &c.x2, &c.y2);
+        c.text = e->text;
+        // A radio button or check box is its knob; its text beside it is one of the sheet's texts.
+        if ((e->kind == Kind::Alternativ || e->kind == Kind::Logical) && !e->symbol) {
+            c.x2 = c.x1 + 12;
+            c.y2 = c.y1 + 12;
+        }
+        l.controls.push_back(std::move(c));
+    }
+    // The texts still shown inside the sheet; a text drawn at the place of an earlier one stands
+    // for it, and a text drawn twice a pixel apart (a bold look) is one text.
+    for (const layer::DrawnText& t : layer::drawnTexts()) {
+        if (t.x2 < l.x1 || t.x1 > l.x2 || t.y2 < l.y1 || t.y1 > l.y2) continue;
+        bool cut = false;
+        if (!layer::textStillShown(t, &cut)) continue;
+        // Clipped by a scroll area with a slider, the rest of it is scrolled to.
+        if (cut)
+            for (int h : s->elements)
+                if (const Element* e = find(h);
+                    e && (e->kind == Kind::VSlider || e->kind == Kind::HSlider) && shown(*e))
+                    if (const Element* a = find(e->owner)) {
+                        int ax1, ay1, ax2, ay2;
+                        absolute(*a, &ax1, &ay1, &ax2, &ay2);
+                        if (t.viewX1 >= ax1 - 1 && t.viewX2 <= ax2 + 1 && t.viewY1 >= ay1 - 1 && t.viewY2 <= ay2 + 1)
+                            cut = false;
+                    }
+        LaidOut x{cut ? "cut text" : "text", t.x1, t.y1, t.x2, t.y2, t.text, t.font, t.x1, t.y1};
+        if (!layer::inkBox(t.text, t.font, t.x1, t.y1, &x.x1, &x.y1, &x.x2, &x.y2)) continue;
+        bool same = false;
+        for (LaidOut& o : l.texts)
+            if (o.lineX == x.lineX && o.lineY == x.lineY) {  // drawn anew at its place
+                o = x;
+                same = true;
+                break;
+            } else if (o.text == x.text && o.lineY == x.lineY && std::abs(o.lineX - x.lineX) <= 1) {
+                o.x1 = std::min(o.x1, x.x1);
+                o.x2 = std::max(o.x2, x.x2);
+                same = true;
+                break;
+            }
+        if (!same) l.texts.push_back(std::move(x));
+    }
+    return l;
+}
+
+namespace {
+
+bool overlaps(const scripted::LaidOut& a, const scripted::LaidOut& b, int least = 2) {
+    return std::min(a.x2, b.x2) - std::max(a.x1, b.x1) + 1 >= least &&
+           std::min(a.y2, b.y2) - std::max(a.y1, b.y1) + 1 >= least;
+}
+
+bool contains(const scripted::LaidOut& outer, const scripted::LaidOut& inner) {
+    return inner.x1 >= outer.x1 && inner.x2 <= outer.x2 && inner.y1 >= outer.y1 && inner.y2 <= outer.y2;
+}
+
+// Whether two texts share a glyph pixel (a text drawn twice a pixel apart for a bold look counts
+// once: its copies are one text).
+bool meet(const scripted::LaidOut& a, const scripted::LaidOut& b) {
+    const bool boldCopy = a.text == b.text && a.lineY == b.lineY && std::abs(a.lineX - b.lineX) <= 1;
+    // A word of a line drawn again over itself (to set it apart) is no second text.
+    auto over = [](const scripted::LaidOut& line, const scripted::LaidOut& word) {
+        const std::size_t at = line.text.find(word.text);
+        return at != std::string::npos && line.font == word.font && line.lineY == word.lineY &&
+               std::abs(line.lineX + layer::textWidth(line.text.substr(0, at), line.font) - word.lineX) <= 1;
+    };
+    return !boldCopy && !over(a, b) && !over(b, a) &&
+           layer::inksMeet(a.text, a.font, a.lineX, a.lineY, b.text, b.font, b.lineX, b.lineY);
+}
+
+std::string named(const scripted::LaidOut& x) {
+    std::string n = x.kind;
+    if (!x.text.empty()) n += " \"" + x.text + "\"";
+    return n + " at (" + std::to_string(x.x1) + "," + std::to_string(x.y1) + ")-(" + std::to_string(x.x2) + "," +
+           std::to_string(x.y2) + ")";
+}
+
+}  // namespace
+
+std::vector<std::string> scripted::layoutFaults(const SheetLayout& l) {
+    std::vector<std::string> faults;
+    if (l.x2 < l.x1) return faults;
+    const LaidOut sheet{"sheet", l.x1, l.y1, l.x2, l.y2, l.title};
+    // Controls sharing one place (lists of which the program shows one at a time) count once, as
+    // the one drawn last.
+    std::vector<const LaidOut*> controls;
+    for (const LaidOut& c : l.controls) {
+        if (c.kind == "area") continue;
+        auto same = std::find_if(controls.begin(), controls.end(), [&](const LaidOut* o) {
+            return o->kind == c.kind && o->x1 == c.x1 && o->y1 == c.y1 && o->x2 == c.x2 && o->y2 == c.y2;
+        });
+        if (same != controls.end())
+            *same = &c;
+        else
+            controls.push_back(&c);
+    }
+    // The control a text belongs to: the one its middle lies in.
+    auto owner = [&](const LaidOut& t) -> const LaidOut* {
+        const int x = (t.x1 + t.x2) / 2, y = (t.y1 + t.y2) / 2;
+        for (const LaidOut* c : controls)
+            if (x >= c->x1 && x <= c->x2 && y >= c->y1 && y <= c->y2) return c;
+        return nullptr;
+    };
+    for (const LaidOut& t : l.texts) {
+        if (!contains(sheet, t)) faults.push_back(named(t) + " is cut by the edge of the sheet");
+        if (t.kind == "cut text") faults.push_back(named(t) + " is cut by the edge of its area");
+        const LaidOut* own = owner(t);
+        if (own) {
+            const bool framed = own->kind == "button" || own->kind == "tab";
+            const int margin = framed ? 2 : 0;
+            if (t.x1 < own->x1 || t.x2 > own->x2 || t.y1 < own->y1 - 1 || t.y2 > own->y2 + 1)
+                faults.push_back(named(t) + " is wider than its " + named(*own));
+            else if (t.x1 < own->x1 + margin || t.x2 > own->x2 - margin)
+                faults.push_back(named(t) + " touches the edge of its " + named(*own));
+        }
+        for (const LaidOut* c : controls)
+            if (c != own && overlaps(t, *c)) faults.push_back(named(t) + " is covered by " + named(*c));
+    }
+    for (std::size_t i = 0; i < l.texts.size(); ++i)
+        for (std::size_t j = i + 1; j < l.texts.size(); ++j)
+            if (overlaps(l.texts[i], l.texts[j], 1) && owner(l.texts[i]) == owner(l.texts[j]) &&
+                meet(l.texts[i], l.texts[j]))
+                faults.push_back(named(l.texts[i]) + " and " + named(l.texts[j]) + " overlap");
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        for (std::size_t j = i + 1; j < controls.size(); ++j)
+            if (overlaps(*controls[i], *controls[j]))
+                faults.push_back(named(*controls[i]) + " and " + named(*controls[j]) + " overlap");
+    // Every column of a table stands under a heading: a text just above it that it lies under.
+    const int pitch = layer::fontHeight(4096) + 2;
+    for (const LaidOut* c : controls) {
+        if (c->kind != "column") continue;
+        bool headed = false;
+        for (const LaidOut& t : l.texts)
+            if (t.y2 < c->y1 && c->y1 - t.y2 <= 2 * pitch && std::min(t.x2, c->x2) >= std::max(t.x1, c->x1))
+                headed = true;
+        if (!headed) faults.push_back(named(*c) + " has no heading above it");
+    }
+    return faults;
+}

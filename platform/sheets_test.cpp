@@ -1,5 +1,6 @@
 #include <cairo.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -530,5 +531,81 @@ TEST_F(Sheets, TheCloseBoxOfASheetWithAWindowBreakCodeEndsIt) {
     Activate_Prop_Sheet();
     click(409 - 12, 110);
     EXPECT_EQ(Edit_Prop_Sheet(), 500);
+    Undefine_Prop_Sheet();
+}
+
+namespace {
+
+// The layout faults of the sheet on top that mention a text.
+std::vector<std::string> faultsNaming(const std::string& text) {
+    std::vector<std::string> found;
+    for (const std::string& f : scripted::layoutFaults(scripted::sheetLayout()))
+        if (f.find(text) != std::string::npos) found.push_back(f);
+    return found;
+}
+
+}  // namespace
+
+TEST_F(Sheets, TheLayoutCheckFindsCoveredCutAndOverlappingTextsOnTheShownSheet) {
+    const int h = layer::fontHeight(4096);
+    int wahl = 0;
+    Define_Prop_Sheet(100, 100, 500, 400, 1, 0, "Probe", 4, 1);
+    Draw_Funny_Text_to_PS("frei stehend", 20, 40);
+    // A label with its lower third under the list below it.
+    Draw_Funny_Text_to_PS("verdeckt", 20, 80);
+    const int liste = Add_Stringlist_to_PS(20, 80 + 2 * h / 3, 20, 2, &wahl, 0, 1);
+    Fill_Stringlist_of_PS(liste, "kurz", BLACK_CI);
+    Fill_Stringlist_of_PS(liste, "ein Eintrag, viel zu lang für die Liste", BLACK_CI);
+    // Two labels on the same line, the second starting inside the first.
+    Draw_Funny_Text_to_PS("links stehend", 20, 200);
+    Draw_Funny_Text_to_PS("darüber", 20 + layer::textWidth("links", 4096), 200);
+    // A label running out of the sheet's right edge.
+    Draw_Funny_Text_to_PS("über den Rand", 400 - layer::textWidth("über", 4096), 250);
+    // A button caption wider than its button.
+    Add_Single_Button_to_PS(300, 150, 30, 26, 1, 7, "Standard", -5, -7);
+    Activate_Prop_Sheet();
+
+    EXPECT_TRUE(faultsNaming("frei stehend").empty());
+    EXPECT_TRUE(faultsNaming("\"kurz\"").empty());
+    const auto verdeckt = faultsNaming("verdeckt");
+    ASSERT_EQ(verdeckt.size(), 1u);
+    EXPECT_NE(verdeckt[0].find("is covered by list"), std::string::npos) << verdeckt[0];
+    const auto lang = faultsNaming("viel zu lang");
+    ASSERT_EQ(lang.size(), 1u);
+    EXPECT_NE(lang[0].find("is wider than its list"), std::string::npos) << lang[0];
+    const auto links = faultsNaming("links stehend");
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_NE(links[0].find("overlap"), std::string::npos) << links[0];
+    const auto rand = faultsNaming("über den Rand");
+    ASSERT_EQ(rand.size(), 1u);
+    EXPECT_NE(rand[0].find("cut by the edge of the sheet"), std::string::npos) << rand[0];
+    const auto knopf = faultsNaming("Standard");
+    ASSERT_EQ(knopf.size(), 1u);
+    EXPECT_NE(knopf[0].find("is wider than its button"), std::string::npos) << knopf[0];
+    Undefine_Prop_Sheet();
+}
+
+TEST_F(Sheets, TheLayoutCheckLeavesOutTextsPaintedOverAndFindsControlsOnEachOther) {
+    double a = 1, b = 2;
+    Define_Prop_Sheet(100, 100, 500, 400, 1, 0, "Probe", 4, 1);
+    Add_Float_to_PS(20, 50, &a, "%6.2f", 1, 1);
+    Add_Float_to_PS(20 + 3 * layer::textWidth("0", 4096), 52, &b, "%6.2f", 2, 1);
+    Activate_Prop_Sheet();
+    // A text drawn and then painted over (a page that was left) is no longer on the sheet.
+    pxFgc(BLACK_CI);
+    pxText(120, 300, "vorige Seite");
+    const scripted::SheetLayout vorher = scripted::sheetLayout();
+    const bool gesehen = std::any_of(vorher.texts.begin(), vorher.texts.end(),
+                                     [](const scripted::LaidOut& t) { return t.text == "vorige Seite"; });
+    EXPECT_TRUE(gesehen);
+    pxFgc(-1);
+    pxRect(110, 280, 400, 320);
+    const scripted::SheetLayout nachher = scripted::sheetLayout();
+    EXPECT_TRUE(std::none_of(nachher.texts.begin(), nachher.texts.end(),
+                             [](const scripted::LaidOut& t) { return t.text == "vorige Seite"; }));
+    const std::vector<std::string> faults = scripted::layoutFaults(nachher);
+    EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), [](const std::string& f) {
+        return f.find("field at") != std::string::npos && f.find("overlap") != std::string::npos;
+    })) << ::testing::PrintToString(faults);
     Undefine_Prop_Sheet();
 }

@@ -1,0 +1,203 @@
+// A walk through every sheet the index sheet leads to, as an engineer opens them on an example
+// component: each entry of the index sheet, the pages of its sheet and the sheets opened from it.
+// Every sheet waited in is checked for what a person would see wrong on it (a text cut or
+// covered, controls on each other, a column without its heading), and with
+// TALP_TEST_SNAPSHOT_DIR set it is written as a PNG for looking at.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/ibauteil.h"
+#include "foundation/beispiele.h"
+#include "foundation/nachweisset.h"
+#include "foundation/talpallgparam.h"
+#include "foundation/talpdaten.h"
+#include "foundation/talpindex.h"
+#include "foundation/talpkoechersheet.h"
+#include "foundation/talplastsheet.h"
+#include "foundation/talpplattesheet.h"
+#include "foundation/talpshell.h"
+#include "foundation/talpstandsheet.h"
+#include "platform/brovwin.h"
+#include "platform/cp850.h"
+#include "platform/scripted.h"
+#include "stuetzenfuss/fussblatt.h"
+#include "tests/support/scriptedplatform.h"
+#include "tests/support/testsupport.h"
+
+void TalpStartEinrichten();
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Schritt = std::function<void(const scripted::SheetLayout&)>;
+
+// The walk: whenever a sheet waits with no event queued, its layout is checked and the next step
+// queues its events; after the last step each sheet is left through its close box (or Esc).
+struct Rundgang {
+    std::deque<Schritt> schritte;
+    std::vector<std::string> titel;  // the sheets waited in, in order
+    std::set<std::string> fehler;    // "title: fault"
+    int auswege = 0;
+};
+Rundgang& R() {
+    static Rundgang r;
+    return r;
+}
+
+void warten() {
+    if (scripted::pending() > 0) return;
+    const scripted::SheetLayout l = scripted::sheetLayout();
+    if (R().titel.empty() || R().titel.back() != l.title) R().titel.push_back(l.title);
+    for (const std::string& f : scripted::layoutFaults(l)) R().fehler.insert(l.title + ": " + f);
+    if (!R().schritte.empty()) {
+        Schritt s = std::move(R().schritte.front());
+        R().schritte.pop_front();
+        s(l);
+        return;
+    }
+    if (++R().auswege > 100) {
+        ADD_FAILURE() << "the sheet \"" << cp850::toUtf8(l.title) << "\" cannot be left";
+        scripted::pushClose();
+        return;
+    }
+    if (l.breakCode)
+        scripted::pushSheetResult(l.breakCode);
+    else
+        scripted::pushKey(27);
+}
+
+// The middle of the control or text of that caption on the sheet (CP850 text).
+bool finde(const scripted::SheetLayout& l, const std::string& text, int* x, int* y) {
+    for (const scripted::LaidOut& c : l.controls)
+        if (c.text == text) {
+            *x = (c.x1 + c.x2) / 2;
+            *y = (c.y1 + c.y2) / 2;
+            return true;
+        }
+    for (const scripted::LaidOut& t : l.texts)
+        if (t.text == text) {
+            *x = (t.x1 + t.x2) / 2;
+            *y = (t.y1 + t.y2) / 2;
+            return true;
+        }
+    return false;
+}
+
+std::string utf8(const std::string& cp850Text) { return cp850::toUtf8(cp850Text); }
+
+// A click on the control or text of that caption.
+Schritt klick(const std::string& text) {
+    return [text](const scripted::SheetLayout& l) {
+        int x = 0, y = 0;
+        if (!finde(l, text, &x, &y)) {
+            ADD_FAILURE() << "no \"" << utf8(text) << "\" on the sheet \"" << utf8(l.title) << "\"";
+            if (l.breakCode) scripted::pushSheetResult(l.breakCode);
+            return;
+        }
+        scripted::pushClick(x, y);
+    };
+}
+
+// The sheet returns this code as if one of its buttons had been clicked.
+Schritt code(int c) {
+    return [c](const scripted::SheetLayout&) { scripted::pushSheetResult(c); };
+}
+
+// Leaves the sheet through its close box.
+Schritt zurueck() {
+    return [](const scripted::SheetLayout& l) {
+        if (l.breakCode)
+            scripted::pushSheetResult(l.breakCode);
+        else
+            scripted::pushKey(27);
+    };
+}
+
+struct Fall {
+    const char* name;
+    const char* beispiel;  // folder of the example component below examples/
+    std::function<void()> oeffnen;
+    std::vector<Schritt> schritte;
+    std::vector<std::string> blaetter;  // titles of sheets the walk must have shown
+};
+
+std::ostream& operator<<(std::ostream& o, const Fall& f) { return o << f.name; }
+
+class Rundgaenge : public talp::test::ScriptedPlatform, public ::testing::WithParamInterface<Fall> {
+protected:
+    void SetUp() override {
+        ScriptedPlatform::SetUp();
+        // The run's working folder is its program folder, with the shipped pictures.
+        fs::copy(talp::test::sourceDir() / "foundation/exec/7Q-TALP", dir.file("7Q-TALP"), fs::copy_options::recursive);
+        fs::copy_file(talp::test::sourceDir() / "data" / "NACH0057.DEF", dir.file("NACH0057.DEF"));
+        vorher = fs::current_path();
+        fs::current_path(dir.file("7Q-TALP"));
+        Set_CurOb_Privat_Datapath(dir.str().c_str());
+        SetComponentPath(dir.file("POS1").c_str());
+        Set_CurOb_Basicname("POS1");
+        TalpStartEinrichten();
+        for (const BEISPIEL& b : Beispiele())
+            if (std::string(b.ordner) == GetParam().beispiel) b.setzen();
+        R() = Rundgang{};
+        scripted::setSheetWaitHook(warten);
+    }
+    void TearDown() override {
+        scripted::setSheetWaitHook(nullptr);
+        fs::current_path(vorher);
+        ScriptedPlatform::TearDown();
+    }
+    talp::test::TempDir dir;
+    fs::path vorher;
+};
+
+TEST_P(Rundgaenge, EverySheetIsShownWithEachTextAndControlInItsPlace) {
+    const Fall& f = GetParam();
+    for (const Schritt& s : f.schritte) R().schritte.push_back(s);
+    f.oeffnen();
+    EXPECT_TRUE(R().schritte.empty()) << R().schritte.size() << " steps were not taken";
+    std::string gesehen;
+    for (const std::string& t : R().titel) gesehen += " [" + utf8(t) + "]";
+    for (const std::string& b : f.blaetter) {
+        bool da = false;
+        for (const std::string& t : R().titel) da = da || t == b;
+        EXPECT_TRUE(da) << "\"" << utf8(b) << "\" was not shown; shown:" << gesehen;
+    }
+    for (const std::string& fehler : R().fehler) ADD_FAILURE() << utf8(fehler);
+}
+
+const Fall kFaelle[] = {
+    {"Index_Einzelfundament", "einzelfundament-stuetze", [] { EditIndexPropertySheet(); }, {code(kIndexAbbrechen)}, {}},
+    {"Index_Koecher", "koecherfundament", [] { EditIndexPropertySheet(); }, {code(kIndexAbbrechen)}, {}},
+    {"Index_Fussplatte", "fussplatte", [] { EditIndexPropertySheet(); }, {code(kIndexAbbrechen)}, {}},
+    {"Index_Streifen", "streifenfundament", [] { EditIndexPropertySheet(); }, {code(kIndexAbbrechen)}, {}},
+    {"Berechnungsoptionen", "einzelfundament-stuetze", [] { EditAllgParamPropertySheet(); }, {}, {}},
+    {"Fundamentplatte", "einzelfundament-stuetze", [] { EditPlattePropertySheet(); }, {}, {}},
+    {"Koecher", "koecherfundament", [] { EditKoecherPropertySheet(); }, {}, {}},
+    {"Stuetzenfuss", "fussplatte", [] { EditStuetzenfussPropertySheet(0); }, {}, {}},
+    {"Standsicherheit",
+     "einzelfundament-stuetze",
+     [] { EditStandsicherheitPropertySheet(); },
+     {klick("Nachweisparameter"), klick("Bodenkennwerte"), zurueck()},
+     {"Standsicherheit"}},
+    {"Einwirkungen",
+     "einzelfundament-stuetze",
+     [] { EditEinwirkungenLastfaelle(); },
+     {klick("2: Nutzlast Büro"), klick("A-J"), zurueck(), klick("Ans")},
+     {"Verwaltung der Einwirkungen"}},
+    {"Lastbilder", "einzelfundament-stuetze", [] { EditLastPropertySheet2(); }, {}, {}},
+    {"Nachweise", "einzelfundament-stuetze", [] { EditNachweisVerwaltung(); }, {}, {}},
+    {"Lastimport", "einzelfundament-stuetze", [] { LastimportAusfuehren(); }, {}, {}},
+    {"Ende", "einzelfundament-stuetze", [] { BearbeitungBeenden(); }, {}, {"BEARBEITUNG BEENDEN"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Blaetter, Rundgaenge, ::testing::ValuesIn(kFaelle),
+                         [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
+
+}  // namespace
