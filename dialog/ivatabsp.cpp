@@ -30,6 +30,7 @@ void Voreinstellungen(std::vector<VA_TabSpalte>* spalten, int kapazitaet) {
 
 // The head row; the line under it ends at ende (relative to x).
 void Kopfzeile(int x, int y, int anzahl, const VA_TabSpalte* spalten, int ende) {
+    // No module reset: the texts' state int is a constant 1 that the items point at.
     static int zustand = 1;
     VA_SetColor(BLACK_CI);
     VA_SetFont(kFett);
@@ -126,6 +127,7 @@ void VA_TabSpalten_DrawList(int x, int y, const VA_TabSpalten* l) {
 }
 
 void VA_LabelValueList(int x, int y, int anzahl, const VA_TabSpalte* spalten) {
+    // No module reset: the texts' state int is a constant 1 that the items point at.
     static int zustand = 1;
     VA_SetColor(Nearest_Color_Index(128, 128, 128));
     VA_SetFont(kNormal);
