@@ -572,3 +572,57 @@ TEST_F(InputFile, AChangedSteelBaseIsWrittenFromItsRecords) {
         EXPECT_TRUE(f.zurueck());
     }
 }
+
+// A finite number too large for any component (its magnitude above 1e15) is refused like a
+// non-finite one, in the fields of the reader itself and in the nested sections and the load
+// values that other readers take from the same file, with the line and the section named; the
+// bound itself and every value of the shipped files still load.
+TEST_F(InputFile, HugeMagnitudesAreRefusedInEverySectionWithTheirPlace) {
+    Talp().Platte.PlatteBx = 2.25;         // " 2.250000e+000 " in the plate section
+    StahlFussPlatte().tp = 61.5;           // " 6.150000e+001 " in the steel-base section
+    StahlFussPlatteTalpa().BlockH = 0.85;  // " 8.500000e-001 " in the steel base's concrete block
+    addLoadCase(850.0);                    // " 850.0000" among the load values
+    const std::string text = written();
+    auto zeileVon = [&text](std::size_t pos) {
+        return 1 + static_cast<long>(std::count(text.begin(), text.begin() + static_cast<long>(pos), '\n'));
+    };
+    struct Fall {
+        const char* wert;  // the text put in place of the number
+        const char* alt;   // the number as written
+        const char* abschnitt;
+        const char* grund;  // nullptr: the value is read
+    };
+    const char* zuGross = "Betrag der Zahl über 1e15";
+    const std::vector<Fall> faelle = {
+        {"1e308", " 2.250000e+000 ", "Fundamentplatte", zuGross},
+        {"-1.000001e+015", " 2.250000e+000 ", "Fundamentplatte", zuGross},
+        {"1e15", " 2.250000e+000 ", nullptr, nullptr},
+        {"-1e15", " 2.250000e+000 ", nullptr, nullptr},
+        {"1e20", " 6.150000e+001 ", "Stahlstützenfuß", zuGross},
+        {"nan", " 6.150000e+001 ", "Stahlstützenfuß", "Zahl nicht endlich"},
+        {"-1e300", " 8.500000e-001 ", "Stahlstützenfuß", zuGross},
+        {"1e300", " 850.0000", "Lastfälle", zuGross},
+        {"inf", " 850.0000", "Lastfälle", "Zahl nicht endlich"},
+        {"999999999999999", " 850.0000", nullptr, nullptr},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.wert) + " for" + f.alt);
+        const std::size_t pos = text.find(f.alt);
+        ASSERT_NE(pos, std::string::npos);
+        const std::string kaputt =
+            text.substr(0, pos + 1) + f.wert + " " + text.substr(pos + std::string(f.alt).size());
+        TempDir dir;
+        const std::string path = dir.file("POS1.INP");
+        ASSERT_TRUE(talp::test::writeFile(path, kaputt));
+        InitDatensatz();
+        if (f.grund == nullptr) {
+            EXPECT_EQ(LadeDatensatz(path), 0) << DatensatzLesefehler();
+            continue;
+        }
+        EXPECT_EQ(LadeDatensatz(path), 1);
+        const std::string ort = "Zeile " + std::to_string(zeileVon(pos)) + ", Abschnitt \"" + f.abschnitt + "\": ";
+        EXPECT_EQ(DatensatzLesefehler(), ort + f.grund);
+    }
+    // The bound holds only while the data set is read.
+    EXPECT_EQ(DatenZahlgrenze(), 0.0);
+}
