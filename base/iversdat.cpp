@@ -1,6 +1,7 @@
 #include "base/iversdat.h"
 
 #include <climits>
+#include <cmath>
 #include <cstring>
 
 #include "base/ingo.h"
@@ -19,6 +20,8 @@ struct VersdatState {
     std::FILE* out = nullptr;
     double stack[kMaxStrukturEbenen + 1] = {};
     int level = 0;
+    double zahlgrenze = 0.0;  // bound on the magnitude of the numbers read; 0: none
+    int zahlfehler = 0;       // why the last number tested failed (DatenZahlFehler)
 };
 
 VersdatState& st() {
@@ -169,6 +172,7 @@ int versdat_detail::lies(void* dest, std::size_t size, int type, char kind, doub
     case 'd': {
         double v;
         if (!readDouble(f, &v)) return 1;
+        if (!DatenZahlZulaessig(v)) return 1;
         *static_cast<double*>(dest) = v;
         return 0;
     }
@@ -274,6 +278,22 @@ int LiesDatenfeld(void* dest, char kind, double introduced, double deflt, std::s
 int LiesDatenfeldText(std::string* dest, char kind, double introduced) {
     return versdat_detail::lies(dest, 0, versdat_detail::kString, kind, introduced, 0.0);
 }
+
+void SetDatenZahlgrenze(double grenze) { st().zahlgrenze = grenze > 0.0 ? grenze : 0.0; }
+double DatenZahlgrenze() { return st().zahlgrenze; }
+
+bool DatenZahlZulaessig(double v) {
+    VersdatState& s = st();
+    s.zahlfehler = 0;
+    if (s.zahlgrenze <= 0.0) return true;
+    if (!std::isfinite(v))
+        s.zahlfehler = 1;
+    else if (std::fabs(v) > s.zahlgrenze)
+        s.zahlfehler = 2;
+    return s.zahlfehler == 0;
+}
+
+int DatenZahlFehler() { return st().zahlfehler; }
 
 long TellDatenDatei() {
     std::FILE* f = st().in;

@@ -93,6 +93,17 @@ int LiesDatenfeld(D&& dest, char kind) {
     return LiesDatenfeld(std::forward<D>(dest), kind, AktuelleDatenversion(), 0.0);
 }
 
+// A bound on the numbers read, set by a reader for the data it reads (the input file's reader
+// sets it for the whole data set): while it is above 0, a 'd' field whose value is not finite
+// ("nan", "inf", a number beyond the range of a double) or whose magnitude exceeds the bound fails
+// as a field that holds no number does.  0 (the start): no bound.  DatenZahlZulaessig applies the
+// same test to a number another reader of the same data took from the stream; DatenZahlFehler
+// tells why the last number tested failed: 0 it did not, 1 not finite, 2 beyond the bound.
+void SetDatenZahlgrenze(double grenze);
+double DatenZahlgrenze();
+bool DatenZahlZulaessig(double v);
+int DatenZahlFehler();
+
 // Position of the input stream (ftell) and fseek back to a position from its start.
 long TellDatenDatei();
 int SeekDatenDatei(long position);

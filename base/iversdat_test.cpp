@@ -324,3 +324,37 @@ TEST(VersdatMisc, InitIntPaare) {
 }
 
 }  // namespace
+
+namespace {
+
+// While a bound is set, a double beyond it or not finite fails its field and leaves the
+// destination as it was; DatenZahlFehler tells which.  Without a bound every number is taken.
+TEST_F(Versdat, ABoundRefusesNumbersBeyondItAndNonFiniteOnes) {
+    struct Fall {
+        const char* text;
+        int fehler;  // DatenZahlFehler with the bound 1e15; 0: read
+    };
+    const Fall faelle[] = {{"1e15", 0},   {"-1e15", 0}, {"2.5e-300", 0}, {"1.0000001e15", 2},
+                           {"-1e308", 2}, {"nan", 1},   {"-inf", 1},     {"1e999", 1}};
+    for (const Fall& f : faelle) {
+        for (const double grenze : {1e15, 0.0}) {
+            SCOPED_TRACE(std::string(f.text) + (grenze > 0 ? " with the bound" : " without a bound"));
+            setText(std::string(" 1.0 \n ") + f.text + " 7 ");
+            ASSERT_EQ(LiesDatenversion(f_, 1.0), 0);
+            SetDatenZahlgrenze(grenze);
+            double v = 42.0;
+            const bool gelesen = grenze == 0.0 || f.fehler == 0;
+            EXPECT_EQ(LiesDatenfeld(&v, 'd'), gelesen ? 0 : 1);
+            EXPECT_EQ(DatenZahlFehler(), grenze > 0 ? f.fehler : 0);
+            if (!gelesen) {
+                EXPECT_EQ(v, 42.0);
+            }
+            int danach = 0;  // the stream stands behind the refused number
+            EXPECT_EQ(LiesDatenfeld(&danach, 'i'), 0);
+            EXPECT_EQ(danach, 7);
+        }
+    }
+    SetDatenZahlgrenze(0.0);
+}
+
+}  // namespace

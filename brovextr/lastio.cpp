@@ -5,6 +5,8 @@
 #include <climits>
 #include <cstdlib>
 
+#include "base/iversdat.h"
+
 namespace lastio {
 
 namespace {
@@ -97,6 +99,8 @@ bool ReadDouble(FILE* f, double* out) {
     if (!f) return false;
     double v = 0.0;
     if (std::fscanf(f, " %lf", &v) != 1) return false;
+    // The bound of the data being read (the input file's numbers) holds for these numbers too.
+    if (!DatenZahlZulaessig(v)) return false;
     if (out) *out = v;
     return true;
 }

@@ -17,7 +17,8 @@ void SkipWhite(FILE* f);
 bool ReadInt(FILE* f, int* out);
 // " %i": decimal, hexadecimal with 0x or octal with a leading 0; 32-bit words wrap.
 bool ReadIntAuto(FILE* f, int* out);
-// " %lf": a double.
+// " %lf": a double; false too for one that breaks the bound on the numbers of the data being read
+// (DatenZahlgrenze of base/iversdat.h).
 bool ReadDouble(FILE* f, double* out);
 // The rest of the current line, at most max characters; a line end read is not stored.
 // False only at the end of the stream before any character.

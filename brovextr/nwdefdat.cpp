@@ -252,7 +252,7 @@ int NW_LiesDefinitionen() {
     std::FILE* f = std::fopen(pfad.c_str(), "r");
     if (!f) {
         Init_Message();
-        Fill_Message("Dateier÷ffungsfehler:");
+        Fill_Message("Dateieröffungsfehler:");
         Fill_Message(pfad.c_str());
         Draw_Message();
         return 0;

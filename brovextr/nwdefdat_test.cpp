@@ -126,7 +126,10 @@ TEST_F(DefinitionsTest, ShippedFileParsesToItsTypesAndTree) {
 TEST_F(DefinitionsTest, MissingFileIsReportedAndTriedAgain) {
     ASSERT_EQ(NW_LiesDefinitionen(), 0);
     ASSERT_FALSE(scripted::messages().empty());
-    EXPECT_EQ(scripted::messages().back().lines.at(0), "Dateier÷ffungsfehler:");
+    // In code page 850, as every text of the program: the "ö" is the byte 0x94 (0xF6 is "÷" there).
+    EXPECT_EQ(scripted::messages().back().lines.at(0),
+              "Dateier\x94"
+              "ffungsfehler:");
     EXPECT_EQ(scripted::messages().back().lines.at(1), dir.file("nachweis.def"));
     talp::test::writeFile(dir.file("nachweis.def"), std::string(kKopf) + kTypA);
     EXPECT_EQ(NW_LiesDefinitionen(), 1);

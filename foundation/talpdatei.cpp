@@ -39,6 +39,12 @@ struct Zustand {
 // exhaust the memory.
 constexpr long long kMaxListeOhneGroesse = 100000;
 
+// Largest magnitude of a number of the data set.  The records hold lengths in m, cm and mm,
+// forces in kN, stresses in kN/m² and moduli up to some 2.1e8 kN/m²; the calculation squares and
+// multiplies such values, and 1e15 keeps every product of a few of them far from the range of a
+// double while lying many orders above any value a component could hold.
+constexpr double kGroessteZahl = 1e15;
+
 Zustand& zustand() {
     static Zustand z;
     return z;
@@ -431,6 +437,36 @@ void editionsHinweis() {
     MsgBuffer_Close(n);
 }
 
+// The steel-base sections just read, from their heading line "# STAHL_FUSSPLATTE" to the end of
+// the line of their last field, taken from the stream between `anfang` (behind the field before
+// them) and the current position, which is left as it was.  Empty where the stream cannot tell
+// its positions (a pipe) or the bytes are not laid out as a save writes them: the sections are
+// then written from the records.
+std::string stahlfussText(std::FILE* f, long anfang) {
+    constexpr long kGroesstesText = 1L << 20;  // far beyond the sections' some 30 kB
+    const long ende = f ? std::ftell(f) : -1;
+    if (anfang < 0 || ende <= anfang || ende - anfang > kGroesstesText) return {};
+    std::string text(static_cast<std::size_t>(ende - anfang), '\0');
+    bool ok = std::fseek(f, anfang, SEEK_SET) == 0 && std::fread(text.data(), 1, text.size(), f) == text.size();
+    // The rest of the last line: blanks up to its line break.
+    for (int c = ok ? std::fgetc(f) : EOF;; c = std::fgetc(f)) {
+        if (c == ' ') {
+            text += ' ';
+        } else {
+            ok = ok && c == '\n';
+            if (ok) text += '\n';
+            break;
+        }
+    }
+    std::clearerr(f);
+    if (std::fseek(f, ende, SEEK_SET) != 0) return {};
+    if (!ok) return {};
+    const std::string kopf = "# STAHL_FUSSPLATTE\n";
+    const std::size_t start = text.find(kopf);
+    if (start == std::string::npos || text.find_first_not_of(" \n", 0) != start) return {};
+    return text.substr(start);
+}
+
 // Groups after the version line; the load cases and what follows them are handled by the callers.
 void abschnitt(const Feldgang& g, const char* name) {
     if (g.lesen() && g.ok()) zustand().abschnitt = name;
@@ -452,8 +488,16 @@ int datensatz(Feldgang& g) {
         SetFussPlatteBetonNorm(t.Param.NormBeton);
         abschnitt(g, "Stahlstützenfuß");
         if (g.lesen()) {
+            std::FILE* ein = DatenEingabe();
+            const long anfang = ein ? std::ftell(ein) : -1;
             g.pruefe(LiesSTAHL_FUSSPLATTE(&StahlFussPlatte()));
             if (g.ok()) g.pruefe(LiesSTAHL_FUSSPLATTE_TALPA(&StahlFussPlatteTalpa()));
+            MerkeFussPlatteText(g.ok() ? stahlfussText(ein, anfang) : std::string());
+        } else if (const std::string* text = FussPlatteText(); text && g.version() == kTalpDateiVersion) {
+            // Nothing changed since the read: the sections go back as they were read.
+            std::FILE* aus = DatenAusgabe();
+            g.pruefe(aus && std::fwrite(text->data(), 1, text->size(), aus) == text->size() && !std::ferror(aus) ? 0
+                                                                                                                 : 1);
         } else {
             g.pruefe(SchreibSTAHL_FUSSPLATTE(&StahlFussPlatte()));
             if (g.ok()) g.pruefe(SchreibSTAHL_FUSSPLATTE_TALPA(&StahlFussPlatteTalpa()));
@@ -547,6 +591,7 @@ int InitDatensatz() {
     SetFussPlatteBetonNorm(t.Param.NormBeton);
     InitSTAHL_FUSSPLATTE(&StahlFussPlatte());
     InitSTAHL_FUSSPLATTE_TALPA(&StahlFussPlatteTalpa());
+    MerkeFussPlatteText(std::string());
     ResetFussPlatteErgebnisse();
     t.LfAutomatisch = 1;
     t.LfStandard = 0;
@@ -585,6 +630,7 @@ long zeileAn(std::FILE* f) {
 }
 
 int liesDatensatz(std::FILE* f) {
+    MerkeFussPlatteText(std::string());
     if (LiesDatenversion(f, kTalpDateiVersion) != 0) return 1;
     if (AktuelleDatenversion() < kTalpDateiAeltesteVersion) {
         MsgM(kMsgBox, "%s", "Alte Fundamentversion nicht lesbar!");
@@ -642,7 +688,10 @@ int LiesDatensatz(std::FILE* f) {
         z.lesefehler = "Datei nicht geöffnet";
         return 1;
     }
+    const double grenze = DatenZahlgrenze();
+    SetDatenZahlgrenze(kGroessteZahl);
     const int r = liesDatensatz(f);
+    SetDatenZahlgrenze(grenze);
     if (r == 0) {
         z.lesefehler.clear();
         return 0;
@@ -650,6 +699,9 @@ int LiesDatensatz(std::FILE* f) {
     std::string ort;
     if (const long zeile = zeileAn(f); zeile > 0) ort = "Zeile " + std::to_string(zeile) + ", ";
     ort += "Abschnitt \"" + z.abschnitt + "\"";
+    // A number refused by the bound of the data set, in whichever section it stood.
+    if (z.lesefehler.empty() && DatenZahlFehler() == 1) z.lesefehler = "Zahl nicht endlich";
+    if (z.lesefehler.empty() && DatenZahlFehler() == 2) z.lesefehler = "Betrag der Zahl über 1e15";
     if (!z.lesefehler.empty()) ort += ": " + z.lesefehler;
     z.lesefehler = ort;
     return 1;

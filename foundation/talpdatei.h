@@ -24,8 +24,9 @@ int InitDatensatz();
 int LiesDatensatz(std::FILE* f);
 // Where the last LiesDatensatz failed: the line (where the stream can tell it), the section and
 // what was wrong ("Zeile 12, Abschnitt "Fundamentplatte": Zahl nicht endlich"); empty after a
-// successful read.  A double that is not finite, a list count beyond what the rest of the file can
-// hold and data left unread behind a load-case count of 0 fail the read.
+// successful read.  A double that is not finite or whose magnitude exceeds 1e15 ("Betrag der Zahl
+// über 1e15"), in any section and among the load values, a list count beyond what the rest of the
+// file can hold and data left unread behind a load-case count of 0 fail the read.
 const std::string& DatensatzLesefehler();
 int SchreibDatensatz(std::FILE* f);
 void SetDatensatzLesenErlaubt(int erlaubt);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -491,3 +492,137 @@ TEST_F(InputFile, TheTempBackupIsFoundUntilItIsBlanked) {
 }
 
 }  // namespace
+
+// Every shipped example, loaded and saved without a change, comes back byte for byte, with the
+// profile table at hand: reading takes the dimensions of the standard profile from the table
+// (HE280B: h = b = 28 cm where the file holds 20 and 10), which a save must not write into the
+// unchanged steel-base sections, used or not.
+TEST_F(InputFile, EveryShippedExampleRoundTripsByteForByte) {
+    namespace fs = std::filesystem;
+    setEnv("DATA", (talp::test::sourceDir() / "data").string());
+    std::vector<fs::path> beispiele;
+    for (const auto& e : fs::recursive_directory_iterator(talp::test::sourceDir() / "examples"))
+        if (e.path().extension() == ".INP") beispiele.push_back(e.path());
+    std::sort(beispiele.begin(), beispiele.end());
+    ASSERT_GE(beispiele.size(), 6u);
+    beispiele.push_back(talp::test::sourceDir() / "foundation" / "exec" / "7Q-TALP" / "TALP.INP");
+    for (const fs::path& p : beispiele) {
+        SCOPED_TRACE(p.string());
+        resetModules();
+        InitDatensatz();
+        SetDatensatzLesenErlaubt(1);
+        SetDatensatzSchreibenErlaubt(1);
+        const std::string gelesen = talp::test::readFile(p.string());
+        TempDir dir;
+        const std::string path = dir.file(p.filename().string());
+        ASSERT_TRUE(talp::test::writeFile(path, gelesen));
+        ASSERT_EQ(LadeDatensatz(path), 0) << DatensatzLesefehler();
+        ASSERT_EQ(SpeichereDatensatz(path), 0);
+        const std::string geschrieben = talp::test::readFile(path);
+        EXPECT_EQ(geschrieben.size(), gelesen.size());
+        const auto [a, b] = std::mismatch(gelesen.begin(), gelesen.end(), geschrieben.begin(), geschrieben.end());
+        if (a != gelesen.end() || b != geschrieben.end()) {
+            const std::size_t at = static_cast<std::size_t>(a - gelesen.begin());
+            const long zeile = 1 + std::count(gelesen.begin(), a, '\n');
+            ADD_FAILURE() << "first difference in line " << zeile << ": read \"" << gelesen.substr(at, 60)
+                          << "\", written \"" << geschrieben.substr(at, 60) << "\"";
+        }
+    }
+}
+
+// What changed after the read is saved: a change of either steel-base record, or of the concrete
+// standard that decides the layout of the concrete block, writes the sections from the records
+// (the profile then with the table's dimensions), and the change comes back.
+TEST_F(InputFile, AChangedSteelBaseIsWrittenFromItsRecords) {
+    setEnv("DATA", (talp::test::sourceDir() / "data").string());
+    struct Fall {
+        const char* name;
+        std::function<void()> aendern;
+        std::function<bool()> zurueck;
+    };
+    const std::vector<Fall> faelle = {
+        {"plate thickness", [] { StahlFussPlatte().tp = 45.0; }, [] { return StahlFussPlatte().tp == 45.0; }},
+        {"anchor", [] { StahlFussPlatte().Anker[1].x = -75.0; }, [] { return StahlFussPlatte().Anker[1].x == -75.0; }},
+        {"concrete block", [] { StahlFussPlatteTalpa().BlockH = 1.25; },
+         [] { return StahlFussPlatteTalpa().BlockH == 1.25; }},
+        {"concrete standard", [] { Talp().Param.NormBeton = 1 - Talp().Param.NormBeton; },
+         [] { return Talp().Param.NormBeton == 0; }},
+    };
+    const std::string gelesen =
+        talp::test::readFile((talp::test::sourceDir() / "examples" / "einzelfundament-stuetze" / "POS1.INP").string());
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        resetModules();
+        InitDatensatz();
+        SetDatensatzLesenErlaubt(1);
+        SetDatensatzSchreibenErlaubt(1);
+        TempDir dir;
+        const std::string path = dir.file("POS1.INP");
+        ASSERT_TRUE(talp::test::writeFile(path, gelesen));
+        ASSERT_EQ(LadeDatensatz(path), 0) << DatensatzLesefehler();
+        ASSERT_EQ(Talp().Param.NormBeton, 1);
+        f.aendern();
+        ASSERT_EQ(SpeichereDatensatz(path), 0);
+        const std::string geschrieben = talp::test::readFile(path);
+        EXPECT_NE(geschrieben, gelesen);
+        // The profile written from the record, with h and b of HE280B from the table.
+        EXPECT_NE(geschrieben.find(" 0  1  HE280B \n 0  2.800000e+001  0  2.800000e+001 "), std::string::npos);
+        InitDatensatz();
+        ASSERT_EQ(LadeDatensatz(path), 0) << DatensatzLesefehler();
+        EXPECT_TRUE(f.zurueck());
+    }
+}
+
+// A finite number too large for any component (its magnitude above 1e15) is refused like a
+// non-finite one, in the fields of the reader itself and in the nested sections and the load
+// values that other readers take from the same file, with the line and the section named; the
+// bound itself and every value of the shipped files still load.
+TEST_F(InputFile, HugeMagnitudesAreRefusedInEverySectionWithTheirPlace) {
+    Talp().Platte.PlatteBx = 2.25;         // " 2.250000e+000 " in the plate section
+    StahlFussPlatte().tp = 61.5;           // " 6.150000e+001 " in the steel-base section
+    StahlFussPlatteTalpa().BlockH = 0.85;  // " 8.500000e-001 " in the steel base's concrete block
+    addLoadCase(850.0);                    // " 850.0000" among the load values
+    const std::string text = written();
+    auto zeileVon = [&text](std::size_t pos) {
+        return 1 + static_cast<long>(std::count(text.begin(), text.begin() + static_cast<long>(pos), '\n'));
+    };
+    struct Fall {
+        const char* wert;  // the text put in place of the number
+        const char* alt;   // the number as written
+        const char* abschnitt;
+        const char* grund;  // nullptr: the value is read
+    };
+    const char* zuGross = "Betrag der Zahl über 1e15";
+    const std::vector<Fall> faelle = {
+        {"1e308", " 2.250000e+000 ", "Fundamentplatte", zuGross},
+        {"-1.000001e+015", " 2.250000e+000 ", "Fundamentplatte", zuGross},
+        {"1e15", " 2.250000e+000 ", nullptr, nullptr},
+        {"-1e15", " 2.250000e+000 ", nullptr, nullptr},
+        {"1e20", " 6.150000e+001 ", "Stahlstützenfuß", zuGross},
+        {"nan", " 6.150000e+001 ", "Stahlstützenfuß", "Zahl nicht endlich"},
+        {"-1e300", " 8.500000e-001 ", "Stahlstützenfuß", zuGross},
+        {"1e300", " 850.0000", "Lastfälle", zuGross},
+        {"inf", " 850.0000", "Lastfälle", "Zahl nicht endlich"},
+        {"999999999999999", " 850.0000", nullptr, nullptr},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.wert) + " for" + f.alt);
+        const std::size_t pos = text.find(f.alt);
+        ASSERT_NE(pos, std::string::npos);
+        const std::string kaputt =
+            text.substr(0, pos + 1) + f.wert + " " + text.substr(pos + std::string(f.alt).size());
+        TempDir dir;
+        const std::string path = dir.file("POS1.INP");
+        ASSERT_TRUE(talp::test::writeFile(path, kaputt));
+        InitDatensatz();
+        if (f.grund == nullptr) {
+            EXPECT_EQ(LadeDatensatz(path), 0) << DatensatzLesefehler();
+            continue;
+        }
+        EXPECT_EQ(LadeDatensatz(path), 1);
+        const std::string ort = "Zeile " + std::to_string(zeileVon(pos)) + ", Abschnitt \"" + f.abschnitt + "\": ";
+        EXPECT_EQ(DatensatzLesefehler(), ort + f.grund);
+    }
+    // The bound holds only while the data set is read.
+    EXPECT_EQ(DatenZahlgrenze(), 0.0);
+}

@@ -12,6 +12,7 @@
 #include "foundation/talpdatei.h"
 #include "fuzz/eingabe.h"
 #include "platform/modulereset.h"
+#include "platform/scripted.h"
 
 namespace {
 void still(int, const char*) {}
@@ -43,6 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SetBasisMeldung(still);
     InitDatensatz();
     SetDatensatzLesenErlaubt(1);
+    // The notice on the 2001 edition of DIN 1045-1 (a file without the edition switch) is a sheet
+    // that waits for its user, once for the data set and once for a backup behind it: the user
+    // confirms it, as at the program's start.  What is left unused goes with the reset below.
+    scripted::pushSheetResult(100);
+    scripted::pushSheetResult(100);
     long position = 0;
     if (FindeTempSicherung(f, &position) == 1) LiesDatensatz(f);
     std::fclose(f);

@@ -1,6 +1,8 @@
 #include "stuetzenfuss/fussplatte.h"
 
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 #include "base/iversdat.h"
 #include "steel/profdef.h"
@@ -22,6 +24,14 @@ namespace {
 constexpr double kVersionFussplatte = 2.1;
 constexpr double kVersionTalpa = 1.2;
 
+// The sections as read and the state that read left (see MerkeFussPlatteText).
+struct Gelesen {
+    std::string text;
+    STAHL_FUSSPLATTE platte;  // a copy for comparison only: it holds no use of the section
+    STAHL_FUSSPLATTE_TALPA talpa;
+    int neueNorm = 1;
+};
+
 // Everything this module keeps for the run.
 struct Zustand {
     STAHL_FUSSPLATTE platte;
@@ -29,6 +39,7 @@ struct Zustand {
     double ergebnisse[5] = {-1.0, -1.0, -1.0, -1.0, -1.0};
     bool qimportsGeladen = false;
     int neueNorm = 1;
+    std::optional<Gelesen> gelesen;
 };
 
 Zustand& Z() {
@@ -323,6 +334,21 @@ int LiesSTAHL_FUSSPLATTE_TALPA(STAHL_FUSSPLATTE_TALPA* t) {
     ok = ok && liesD(&t->Ecm, 1.1, 2990.0) && liesD(&t->fck, 1.1, 3.5);
     EndeStrukturversion();
     return ok ? 0 : 1;
+}
+
+void MerkeFussPlatteText(std::string text) {
+    Zustand& z = Z();
+    z.gelesen.reset();
+    if (text.empty()) return;
+    z.gelesen = Gelesen{std::move(text), z.platte, z.talpa, z.neueNorm};
+}
+
+const std::string* FussPlatteText() {
+    const Zustand& z = Z();
+    if (!z.gelesen || !(z.gelesen->platte == z.platte) || !(z.gelesen->talpa == z.talpa) ||
+        z.gelesen->neueNorm != z.neueNorm)
+        return nullptr;
+    return &z.gelesen->text;
 }
 
 void ResetFussPlatteModul() { Z() = Zustand{}; }

@@ -48,6 +48,8 @@ struct STAHLPROFIL {
     double LinienDicke[STAHLPROFIL_MAX_LINIEN] = {};  // mm
     double LinienWert[STAHLPROFIL_MAX_LINIEN] = {};   // reference value of the analysis (not stored)
     int Zellen = 0;
+
+    bool operator==(const STAHLPROFIL&) const = default;
 };
 
 struct STAHL_ANKER {
@@ -64,6 +66,8 @@ struct STAHL_ANKER {
     double ASp = 3.03;  // cm²
     double s = 39.0;    // mm, width across flats
     std::string Text;   // at most 55 characters, from SetAnkerBezeichnung
+
+    bool operator==(const STAHL_ANKER&) const = default;
 };
 
 struct STAHL_FUSSPLATTE {
@@ -108,6 +112,8 @@ struct STAHL_FUSSPLATTE {
     int AutoFeder = 1;
     double Feder = 1000.0;  // kN/cm
     int ZellHinweis = 1;    // 1: the hint on multi-cell sections is shown
+
+    bool operator==(const STAHL_FUSSPLATTE&) const = default;
 };
 
 struct STAHL_FUSSPLATTE_TALPA {
@@ -118,6 +124,8 @@ struct STAHL_FUSSPLATTE_TALPA {
     STB_MATERIAL Beton;
     double Ecm = 2990.0;  // kN/cm²
     double fck = 3.5;     // kN/cm²
+
+    bool operator==(const STAHL_FUSSPLATTE_TALPA&) const = default;
 };
 
 struct ANKER_GROESSE {
@@ -160,6 +168,18 @@ int SchreibSTAHL_FUSSPLATTE(STAHL_FUSSPLATTE* f);
 int InitSTAHL_FUSSPLATTE_TALPA(STAHL_FUSSPLATTE_TALPA* t);
 int LiesSTAHL_FUSSPLATTE_TALPA(STAHL_FUSSPLATTE_TALPA* t);
 int SchreibSTAHL_FUSSPLATTE_TALPA(const STAHL_FUSSPLATTE_TALPA* t);
+
+// The two sections as the input file held them (from the line "# STAHL_FUSSPLATTE" to the end of
+// the line of the last field of "STAHL_FUSSPLATTE_TALPA"), kept by the reader of the input file
+// together with the two records, the concrete-standard switch and the use of the imported section
+// as that read left them.  Reading recomputes parts of the records (the dimensions of a standard
+// profile from the profile table, the line model of the section), so writing the records would
+// change a file that nobody changed.  While nothing differs from the state of the read, the text
+// is what a save writes (FussPlatteText gives it); once anything differs (or nothing was kept:
+// a file without the sections, a stream whose positions are unknown) it gives nullptr and the
+// sections are written from the records.
+void MerkeFussPlatteText(std::string text);
+const std::string* FussPlatteText();
 
 // Back to the state at program start: default records, no results, imported sections not loaded
 // (tests and the reset registry).

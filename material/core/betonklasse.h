@@ -21,6 +21,8 @@ struct BETONKLASSE {
     double Dichte = 0.0;   // density
     int gueltig = 0;       // 1 when the record has been filled (modulus computed from fck)
     double Ecm = 0.0;      // mean modulus of elasticity
+
+    bool operator==(const BETONKLASSE&) const = default;
 };
 
 // Reinforcing steel of the new codes.
@@ -30,6 +32,8 @@ struct STAHLKLASSE {
     double ftk = 0.0;     // characteristic tensile strength
     double eps_su = 0.0;  // strain limit used in design
     double Es = 0.0;      // modulus
+
+    bool operator==(const STAHLKLASSE&) const = default;
 };
 
 // Concrete of DIN 1045 (7.88).
@@ -43,6 +47,8 @@ struct BETON_DIN1045 {
     double tau_4 = 0.0;  // allowable bond stress, good bond conditions
     double tau_5 = 0.0;  // allowable bond stress, poor bond conditions
     double E_b = 0.0;    // modulus
+
+    bool operator==(const BETON_DIN1045&) const = default;
 };
 
 // Reinforcing steel of DIN 1045 (7.88).
@@ -52,6 +58,8 @@ struct STAHL_DIN1045 {
     double eps_s = 0.0;   // steel strain limit
     double Faktor = 0.0;  // grade factor (1.01, 1.3, 1.4)
     double E_s = 0.0;
+
+    bool operator==(const STAHL_DIN1045&) const = default;
 };
 
 // Number of concrete classes of the new codes (class index 0 .. 14).

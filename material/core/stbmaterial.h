@@ -23,6 +23,8 @@ struct STB_MATERIAL {
     STAHLKLASSE StahlBiegungNeu;
     STAHLKLASSE StahlSchubNeu;
     unsigned char reserve[20] = {};
+
+    bool operator==(const STB_MATERIAL&) const = default;
 };
 
 // Factors per design situation: 0 permanent and transient, 1 accidental, 2 earthquake,
