@@ -13,6 +13,9 @@ python3 scripts/check-layers.py
 build="${TALP_BUILD_DIR:-build}"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALP_WERROR=ON >/dev/null
 cmake --build "$build" -j "$(nproc)"
+# Module state check: every file that keeps mutable file-level state registers its reset (or says
+# why it needs none).
+python3 scripts/check-module-state.py "$build"
 ctest --test-dir "$build" -j "$(nproc)" --output-on-failure --timeout 300
 # Formatting check: the tree keeps the formatting of .clang-format; the files that differ are
 # named (scripts/format.sh formats them) and the run fails.
