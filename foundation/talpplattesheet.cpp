@@ -124,15 +124,6 @@ void bild(const char* datei, int sx, int sy, int x1, int y1, int x2, int y2) {
                                 -1, 255, 255, 255);
 }
 
-const char* streifenBild(int art) {
-    return art == 0 ? "PlatteStreifenDurch.bmp" : art == 1 ? "PlatteStreifenEnde.bmp" : "PlatteStreifenLuecke.bmp";
-}
-const char* streifenMasse(int art) {
-    return art == 0   ? "PlatteStreifenDurchAbmessungen.bmp"
-           : art == 1 ? "PlatteStreifenEndeAbmessungen.bmp"
-                      : "PlatteStreifenLueckeAbmessungen.bmp";
-}
-
 bool koecherBild(const KOECHER& k) {
     return Talp().Param.Stuetzenanschluss == 1 && RundeDezimal(k.KoecherHoehe - 0.1, 3) > 0;
 }
@@ -449,8 +440,8 @@ void seite1Bilder(int x, int y, bool mitMassen, bool kreis, const KOECHER& k) {
     };
     if (streifen()) {
         x += 30;
-        zeichne(streifenBild(streifenart()));
-        if (mitMassen) zeichne(streifenMasse(streifenart()));
+        zeichne(PlatteStreifenBild(streifenart()));
+        if (mitMassen) zeichne(PlatteStreifenMasse(streifenart()));
         return;
     }
     zeichne("PlatteRechteck.bmp");
@@ -502,7 +493,7 @@ void zeichneSeite1() {
     setze(106, s);
     setze(105, s);
     // Without the pictures of the sheet the fields are named beside them.
-    const bool bilder = streifen() ? vorhanden(streifenBild(streifenart())) : vorhanden("PlatteRechteck.bmp");
+    const bool bilder = streifen() ? vorhanden(PlatteStreifenBild(streifenart())) : vorhanden("PlatteRechteck.bmp");
     if (!bilder)
         for (const auto& b : z.beschriftungen)
             if (int h = handle(b.code); h && ActivState_of_Button_PS(h) != 0) text(b.text, b.x, b.y, 4098);
@@ -819,7 +810,7 @@ void verlassen() {
 
 void DrawPlatteSkizze(double x, double y, int mitMassen, int kreis) {
     const int ix = static_cast<int>(x), iy = static_cast<int>(y);
-    const bool streifenBildDa = streifen() && vorhanden(streifenBild(Talp().Platte.Streifenart));
+    const bool streifenBildDa = streifen() && vorhanden(PlatteStreifenBild(Talp().Platte.Streifenart));
     if (!streifenBildDa && !vorhanden("PlatteRechteck.bmp")) {
         // Without the pictures of the sheets a plain elevation of plate and column stands in.
         pxFgc(Nearest_RGB_Color(200, 200, 200));
@@ -837,8 +828,8 @@ void DrawPlatteSkizze(double x, double y, int mitMassen, int kreis) {
     };
     if (streifen()) {
         const int art = Talp().Platte.Streifenart;
-        zeichne(streifenBild(art), 30);
-        if (mitMassen) zeichne(streifenMasse(art), 30);
+        zeichne(PlatteStreifenBild(art), 30);
+        if (mitMassen) zeichne(PlatteStreifenMasse(art), 30);
         return;
     }
     zeichne("PlatteRechteck.bmp", 0);
@@ -1061,3 +1052,13 @@ int PlatteSheetFeld(int code) { return handle(code); }
 void ResetPlatteSheet() { Z() = Zustand{}; }
 
 TALP_MODULE_RESET(Foundation, "foundation/talpplattesheet", ResetPlatteSheet)
+
+const char* PlatteStreifenBild(int art) {
+    return art == 0 ? "PlatteStreifenDurch.bmp" : art == 1 ? "PlatteStreifenEnde.bmp" : "PlatteStreifenLuecke.bmp";
+}
+
+const char* PlatteStreifenMasse(int art) {
+    return art == 0   ? "PlatteStreifenDurchAbmessungen.bmp"
+           : art == 1 ? "PlatteStreifenEndeAbmessungen.bmp"
+                      : "PlatteStreifenLueckeAbmessungen.bmp";
+}

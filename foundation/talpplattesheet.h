@@ -32,3 +32,8 @@ int PlatteSheetSeite();
 int PlatteSheetFeld(int code);
 
 void ResetPlatteSheet();
+
+// The pictures of a strip footing by its kind (0 through, 1 wall end, 2 wall gap): the footing and
+// its dimensions.
+const char* PlatteStreifenBild(int art);
+const char* PlatteStreifenMasse(int art);

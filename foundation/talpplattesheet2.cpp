@@ -162,15 +162,6 @@ void zeileAnhaengen(int table, int nr, int art, double x, double y) {
     Tab_AppendRow(table, &r);
 }
 
-const char* streifenBild(int art) {
-    return art == 0 ? "PlatteStreifenDurch.bmp" : art == 1 ? "PlatteStreifenEnde.bmp" : "PlatteStreifenLuecke.bmp";
-}
-const char* streifenMasse(int art) {
-    return art == 0   ? "PlatteStreifenDurchAbmessungen.bmp"
-           : art == 1 ? "PlatteStreifenEndeAbmessungen.bmp"
-                      : "PlatteStreifenLueckeAbmessungen.bmp";
-}
-
 // The page: the foundation picture of the plate sheet (512 x 365) at its left, the dimension fields
 // beside the picture's dimension labels, the column shape, the concrete grade and the centring in
 // a column of their own at its right.
@@ -185,8 +176,8 @@ void bild(int area, const char* datei) {
 void bilder(int area) {
     const PLATTE& p = platte();
     if (streifen()) {
-        bild(area, streifenBild(p.Streifenart));
-        bild(area, streifenMasse(p.Streifenart));
+        bild(area, PlatteStreifenBild(p.Streifenart));
+        bild(area, PlatteStreifenMasse(p.Streifenart));
         return;
     }
     bild(area, "PlatteRechteck.bmp");

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "nad/inadec0.h"
 #include "boden/boden.h"
 #include "nad/inadmitgeliefert.h"
 #include "platform/brovwin.h"
@@ -1025,18 +1026,7 @@ void ec0Tafeln(int w, int) {
     const char* gruppen[3] = {"Nutzlasten im Hochbau", "Verkehrs- und Dachlasten", "weitere Einwirkungen"};
     const int gruppenY[3] = {1061, 1149, 1237};
     for (int g = 0; g < 3; ++g) text(10, gruppenY[g], gruppen[g], kSchwarz, 4098 | 0x10000);
-    const char* kategorie[12] = {"Wohn-, Büroräume",
-                                 "Versammlungs-, Verkaufsräume",
-                                 "Lagerräume",
-                                 "Fahrzeuge bis 30 kN",
-                                 "Fahrzeuge bis 160 kN",
-                                 "Dächer",
-                                 "Schnee/Eis bis 1000 m ü.NN",
-                                 "Schnee/Eis über 1000 m ü.NN",
-                                 "Wind",
-                                 "Temperatur",
-                                 "Baugrundsetzungen",
-                                 "sonstige Einwirkungen"};
+    const char* const* kategorie = NAD_EC0_KategorieName;  // the annex sheet's own names
     const char* buchstabe[6] = {"A, B", "C, D", "E", "F", "G", "H"};
     const int ky[12] = {1083, 1105, 1127, 1171, 1193, 1215, 1259, 1281, 1303, 1325, 1347, 1369};
     for (int k = 0; k < 12; ++k) {
