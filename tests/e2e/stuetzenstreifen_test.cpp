@@ -5,72 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <functional>
 #include <string>
-#include <utility>
-#include <vector>
 
-#include "base/ibauteil.h"
-#include "dialog/imsg.h"
-#include "foundation/talpcalc.h"
 #include "foundation/talpdaten.h"
-#include "foundation/talpdatei.h"
-#include "foundation/talpstart.h"
+#include "material/core/stbmaterial.h"
 #include "platform/cp850.h"
-#include "platform/gsu.h"
-#include "platform/scripted.h"
-#include "platform/zavrender.h"
-#include "steel/profilgen.h"
-#include "stuetzenfuss/fussplatte.h"
-#include "tests/support/scriptedplatform.h"
-#include "tests/support/testsupport.h"
+#include "tests/e2e/beispiellauf.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class Stuetzenstreifen : public talp::test::ScriptedPlatform {
-protected:
-    // The example folder and its component.
-    virtual std::pair<std::string, std::string> beispiel() const { return {"einzelfundament-stuetze", "POS1"}; }
-
-    void SetUp() override {
-        const auto [ordner, pos] = beispiel();
-        name = pos;
-        ScriptedPlatform::SetUp();
-        MsgSetMode(kMsgVerwerfen);
-        ASSERT_TRUE(Schreib_PROFIL_Datei(dataDir() + "/PROFIL", PROFIL_Standardsaetze()));
-        fs::copy_file(talp::test::sourceDir() / "data" / "NACH0057.DEF", dir.file("NACH0057.DEF"));
-        fs::copy_file(talp::test::sourceDir() / "examples" / ordner / (pos + ".INP"), dir.file(pos + ".INP"));
-        Set_CurOb_Privat_Datapath(dir.str().c_str());
-        SetComponentPath(dir.file(pos).c_str());
-        Set_CurOb_Basicname(pos.c_str());
-        SetDatensatzLesenErlaubt(1);
-        TalpStartEinrichten();
-        ASSERT_EQ(LadeDatensatz(dir.file(pos + ".INP")), 0);
-    }
-    void TearDown() override {
-        Set_CurOb_Privat_Datapath(nullptr);
-        SetComponentPath(nullptr);
-        ScriptedPlatform::TearDown();
-    }
-
-    // Calculates the component as it stands (the reinforcement choice between the passes takes
-    // the bars as proposed) and returns the text of the list from its summary on.
-    std::string liste() {
-        TalpProgramm().Veraltet = 1;
-        scripted::pushSheetResult(200);
-        EXPECT_EQ(StartCalc(0), 0);
-        std::vector<std::string> schaden;
-        const std::string text = zavrender::textOf(dir.file(name + ".ZAV"), &schaden);
-        EXPECT_TRUE(schaden.empty());
-        return text;
-    }
-
-    talp::test::TempDir dir;
-    std::string name;
-};
+class Stuetzenstreifen : public talp::test::BeispielLauf {};
 
 // The number after the text in the list (UTF-8), or -1.
 double zahlNach(const std::string& text, const char* vor) {

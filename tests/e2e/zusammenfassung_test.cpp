@@ -22,6 +22,7 @@
 #include "platform/zavrender.h"
 #include "steel/profilgen.h"
 #include "stuetzenfuss/fussplatte.h"
+#include "tests/e2e/beispiellauf.h"
 #include "tests/support/scriptedplatform.h"
 #include "tests/support/testsupport.h"
 
@@ -32,47 +33,14 @@ namespace fs = std::filesystem;
 const char* const kErfolgreich = "Alle geführten Nachweise und Bemessungen konnten erfolgreich durchgeführt werden.";
 const char* const kNichtErfolgreich = "erfolgreich durchgeführt werden!";
 
-class Zusammenfassung : public talp::test::ScriptedPlatform {
+class Zusammenfassung : public talp::test::BeispielLauf {
 protected:
-    // The example folder and its component.
-    virtual std::pair<std::string, std::string> beispiel() const { return {"einzelfundament-stuetze", "POS1"}; }
-
-    void SetUp() override {
-        const auto [ordner, pos] = beispiel();
-        name = pos;
-        ScriptedPlatform::SetUp();
-        MsgSetMode(kMsgVerwerfen);
-        ASSERT_TRUE(Schreib_PROFIL_Datei(dataDir() + "/PROFIL", PROFIL_Standardsaetze()));
-        fs::copy_file(talp::test::sourceDir() / "data" / "NACH0057.DEF", dir.file("NACH0057.DEF"));
-        fs::copy_file(talp::test::sourceDir() / "examples" / ordner / (pos + ".INP"), dir.file(pos + ".INP"));
-        Set_CurOb_Privat_Datapath(dir.str().c_str());
-        SetComponentPath(dir.file(pos).c_str());
-        Set_CurOb_Basicname(pos.c_str());
-        SetDatensatzLesenErlaubt(1);
-        TalpStartEinrichten();
-        ASSERT_EQ(LadeDatensatz(dir.file(pos + ".INP")), 0);
-    }
-    void TearDown() override {
-        Set_CurOb_Privat_Datapath(nullptr);
-        SetComponentPath(nullptr);
-        ScriptedPlatform::TearDown();
-    }
-
-    // Calculates the component as it stands (the reinforcement choice between the passes takes
-    // the bars as proposed) and returns the text of the list from its summary on.
+    // The text of the list from its summary on.
     std::string zusammenfassung() {
-        TalpProgramm().Veraltet = 1;
-        scripted::pushSheetResult(200);
-        EXPECT_EQ(StartCalc(0), 0);
-        std::vector<std::string> schaden;
-        const std::string text = zavrender::textOf(dir.file(name + ".ZAV"), &schaden);
-        EXPECT_TRUE(schaden.empty());
+        const std::string text = liste();
         const std::size_t k = text.rfind(cp850::toUtf8("Zusammenfassung"));
         return k == std::string::npos ? std::string{} : text.substr(k);
     }
-
-    talp::test::TempDir dir;
-    std::string name;
 };
 
 std::string utf8(const char* cp850Text) { return cp850::toUtf8(cp850Text); }
