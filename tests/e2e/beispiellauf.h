@@ -37,7 +37,8 @@ protected:
         MsgSetMode(kMsgVerwerfen);
         ASSERT_TRUE(Schreib_PROFIL_Datei(dataDir() + "/PROFIL", PROFIL_Standardsaetze()));
         std::filesystem::copy_file(talp::test::sourceDir() / "data" / "NACH0057.DEF", dir.file("NACH0057.DEF"));
-        std::filesystem::copy_file(talp::test::sourceDir() / "examples" / ordner / (pos + ".INP"), dir.file(pos + ".INP"));
+        std::filesystem::copy_file(talp::test::sourceDir() / "examples" / ordner / (pos + ".INP"),
+                                   dir.file(pos + ".INP"));
         Set_CurOb_Privat_Datapath(dir.str().c_str());
         SetComponentPath(dir.file(pos).c_str());
         Set_CurOb_Basicname(pos.c_str());
