@@ -177,6 +177,7 @@ void pxDrawDIB(const char* file, int x1, int y1, int x2, int y2) {
 }
 
 void pxDrawTransparentDIB(const char* file, int x1, int y1, int x2, int y2, int, int ci, int r, int g, int b) {
+    if (layer::keepPictureOnSheet(file, x1, y1, x2, y2, ci, r, g, b)) return;
     draw(file, 0, 0, kBig, kBig, x1, y1, x2, y2, ci, r, g, b);
 }
 

@@ -115,6 +115,9 @@ int currentBreakCode();
 // A text drawn onto the screen inside a sheet that is defined but not shown yet is kept with the
 // sheet and shown over its elements (true: kept, not drawn now).
 bool keepTextOnSheet(int x, int y, const std::string& text, int ci, int font);
+// The same for a picture drawn with a transparent ground (the tab picture of a register): it is
+// kept with the sheet and drawn over its elements whenever the screen texts are.
+bool keepPictureOnSheet(const char* file, int x1, int y1, int x2, int y2, int ci, int r, int g, int b);
 
 // ----- messages (messages.cpp)
 void resetMessages();

@@ -135,6 +135,25 @@ TEST_F(Screen, AGroundNamedByItsPaletteColourIsTransparent) {
     EXPECT_EQ(scripted::pixel(23, 20), BLUE_CI);
 }
 
+// A register's tab picture is drawn while its sheet is being built, before the tabs are: it is kept
+// with the sheet and lies over the tabs once the sheet is shown, with the tabs' faces showing
+// through its ground.
+TEST_F(Screen, APictureDrawnIntoASheetBeingBuiltLiesOverItsTabs) {
+    const std::string file = tempDir() + "/reiter.bmp";
+    ASSERT_TRUE(talp::test::writeFile(
+        file, bmp(4, 1, [](int x, int) -> std::uint32_t { return x == 0 ? 0xFF0000u : 0xC0C0C0u; })));
+    Define_Prop_Sheet(10, 10, 300, 200, 0, 0, "", 10, 1);
+    pxDrawTransparentDIB(file.c_str(), 40, 30, 43, 30, 201, -1, 192, 192, 192);
+    Add_Register_to_PS(20, 10, 280, 180, 40);
+    Add_Member_to_Register(20, 80, 1000);
+    Activate_Prop_Sheet();
+    EXPECT_EQ(scripted::pixel(40, 30), RED_CI);  // the picture over the tab
+    const int face = scripted::pixel(41, 30);
+    EXPECT_NE(face, RED_CI);  // the ground lets the tab's face through
+    EXPECT_EQ(face, scripted::pixel(50, 30));
+    Undefine_Prop_Sheet();
+}
+
 TEST_F(Screen, DrawingFromASecondThreadIsSerialised) {
     const intptr_t t = GSUBeginThread(
         [](void*) {

@@ -94,12 +94,13 @@ struct Element {
 };
 
 struct Decoration {
-    int kind = 0;  // 1 area, 2 line, 3 text, 4 box, 5 screen text kept over the elements
+    int kind = 0;  // 1 area, 2 line, 3 text, 4 box, 5 screen text, 6 picture kept over the elements
     int style = 0;
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     std::string text;
     int font = 4096;
     int ci = -6;
+    int r = -1, g = -1, b = -1;  // kind 6: the transparent ground
 };
 
 struct SavedScreen {
@@ -503,6 +504,10 @@ void drawDecoration(const Sheet& s, const Decoration& d) {
 // Screen texts drawn onto the sheet before it was shown (the captions of register members): they
 // lie over the elements and are drawn again whenever the register is.
 void drawScreenTexts(const Sheet& s) {
+    for (const Decoration& d : s.decorations)
+        if (d.kind == 6)
+            pxDrawTransparentDIB(d.text.c_str(), s.x1 + d.x1, s.y1 + d.y1, s.x1 + d.x2, s.y1 + d.y2, 201, d.ci, d.r,
+                                 d.g, d.b);
     for (const Decoration& d : s.decorations)
         if (d.kind == 5) drawDecoration(s, d);
 }
@@ -1232,6 +1237,25 @@ bool keepTextOnSheet(int x, int y, const std::string& text, int ci, int font) {
             return true;
         }
     s->decorations.push_back(Decoration{5, 0, rx, ry, rx, ry, text, font, ci});
+    return true;
+}
+
+bool keepPictureOnSheet(const char* file, int x1, int y1, int x2, int y2, int ci, int r, int g, int b) {
+    Guard lock(layer::drawLock());
+    Sheet* s = current();
+    if (!file || !s || s->active || x1 < s->x1 || x1 > s->x2 || y1 < s->y1 || y1 > s->y2) return false;
+    Decoration d;
+    d.kind = 6;
+    d.x1 = x1 - s->x1;
+    d.y1 = y1 - s->y1;
+    d.x2 = x2 - s->x1;
+    d.y2 = y2 - s->y1;
+    d.text = file;
+    d.ci = ci;
+    d.r = r;
+    d.g = g;
+    d.b = b;
+    s->decorations.push_back(d);
     return true;
 }
 }  // namespace layer
