@@ -34,7 +34,7 @@ namespace {
 constexpr int kSeiten = 8;
 constexpr int kSeiteBerechnung = 6;
 constexpr int kMenueEintraege = 6;
-constexpr const char* kMenueBild = "stahl/specbutts.bmp";
+constexpr const char* kMenueBild = "stahl/menueknoepfe.bmp";
 constexpr const char* kRegisterBild = "stahl/registerreiter.bmp";
 
 struct Zustand {

@@ -1781,7 +1781,7 @@ std::vector<Bild> bilder() {
     add("stahl/Typisiert_MSH_PROFIL.bmp", 351, 284, kWeiss, typisiertMSH);
     add("stahl/Typisiert_R_PROFIL.bmp", 351, 284, kWeiss, typisiertRohr);
     add("stahl/LastFplTabKopf.bmp", 741, 146, kHell, stahlLastKopf);
-    add("stahl/specbutts.bmp", 300, 204, {192, 192, 192}, stahlMenue);
+    add("stahl/menueknoepfe.bmp", 300, 204, {192, 192, 192}, stahlMenue);
     add("stahl/registerreiter.bmp", 7 * 51, 45, {192, 192, 192}, stahlRegister);
     // The material panels, on the colour they draw as transparent.
     add("tools/bemop_fyk.bmp", 217, 142, {239, 253, 238}, stahlArbeitslinie);

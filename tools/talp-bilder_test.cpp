@@ -109,7 +109,7 @@ TEST(Bilder, ThePicturesHoldEveryCellTheSheetsCutFromThem) {
     };
     const Fall faelle[] = {
         // The column base menu: cells of 39 x 37 at the columns x 1 ... 259 and the rows 51 ... 165.
-        {"foundation/exec/7Q-TALP/stahl/specbutts.bmp", 259 + 39, 165 + 37},
+        {"foundation/exec/7Q-TALP/stahl/menueknoepfe.bmp", 259 + 39, 165 + 37},
         // A picture button holds four frames of its size side by side: 144 x 22 ...
         {"foundation/exec/7Q-TALP/stahl/profil_edit.bmp", 4 * 144, 22},
         // ... and the annex dialogs' buttons 20 x 20 from rows 435 and 458, 24 x 12 from 587 and 598.
