@@ -1244,6 +1244,9 @@ bool keepPictureOnSheet(const char* file, int x1, int y1, int x2, int y2, int ci
     Guard lock(layer::drawLock());
     Sheet* s = current();
     if (!file || !s || s->active || x1 < s->x1 || x1 > s->x2 || y1 < s->y1 || y1 > s->y2) return false;
+    // A picture drawn again at its place replaces the one kept there.
+    const int rx = x1 - s->x1, ry = y1 - s->y1;
+    std::erase_if(s->decorations, [&](const Decoration& d) { return d.kind == 6 && d.x1 == rx && d.y1 == ry; });
     Decoration d;
     d.kind = 6;
     d.x1 = x1 - s->x1;
