@@ -26,8 +26,12 @@ struct BTN_BemessungErgebnis {
     int code = 0;
 };
 
+// 1 when the design's load search ended with status 0, 0 otherwise; erg->code says which case
+// (BTN_BEM_*).
 int Calc_BTN_Querschnitt_Bemessung(BTN_Querschnitt* q, const double lasten[3], const double vorgabe[4],
                                    const BTN_Grenzwerte* limits, BTN_BemessungErgebnis* erg);
+// 1 = done (also with gamma > 0 and no extrema asked for), 0 = an argument missing or no strain
+// extrema.
 int Calc_BTN_Sicherheitsbeiwert(BTN_Querschnitt* q, const BTN_Dehnungsebene* e, double gamma, double* out,
                                 BTN_Dehnungsextrema* extrema);
 void Residuum_BTN_Bemessung(int* n, double* x, double* fvec, double* fjac, int* ldfjac, int* iflag);

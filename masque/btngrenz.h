@@ -36,6 +36,8 @@ struct BTN_Randdehnungen {
     double oben = 0.0;
 };
 
+// Each returns 1 when done and 0 when an argument is missing or the section gives no result (no
+// strain limits, a zero direction).
 int Calc_BTN_Querschnitt_Dehnungsextrema(BTN_Querschnitt* q, const BTN_Dehnungsebene* e, BTN_Dehnungsextrema* out);
 int Calc_BTN_Querschnitt_Ausnutzung(BTN_Querschnitt* q, const BTN_Dehnungsebene* e, BTN_Ausnutzung* out);
 int Calc_BTN_Querschnitt_Grenzdehnung_Standard(BTN_Querschnitt* q, const BTN_Grenzparameter* p, BTN_Dehnungsebene* out);

@@ -80,6 +80,7 @@ struct Spannungsdehnungslinie {
     int anzahl_abschnitte = 0;
     Abschnitt abschnitte[BTN_MAX_ABSCHNITTE];
 
+    // The line's kind (low bits of flags) and its law number (bits 24..31).
     int typ() const { return static_cast<int>(flags & 0x7fffu); }
     int fkt() const { return static_cast<int>((flags >> 24) & 0xffu); }
 };
@@ -87,10 +88,14 @@ struct Spannungsdehnungslinie {
 Spannungsdehnungslinie* Create_BTN_Spannungsdehnungslinie(int id, uint32_t flags, const char* name,
                                                           const double* parameter);
 void Destroy_BTN_Spannungsdehnungslinie(Spannungsdehnungslinie* linie);
+// Set, Link and Abschnitte return 1 when done and 0 when an argument is missing or no piece list
+// could be built.
 int Set_BTN_Spannungsdehnungslinie(Spannungsdehnungslinie* linie, const Spannungsdehnungslinie* quelle);
 Spannungsdehnungslinie* Copy_BTN_Spannungsdehnungslinie(const Spannungsdehnungslinie* linie);
 int Link_BTN_Spannungsdehnungslinie(Spannungsdehnungslinie* linie, Spannungsdehnungslinie* andere, double faktor);
 const Spannungsdehnungslinie* Suche_BTN_Spannungsdehnungslinie(const char* name);
+// Strain limits of a line: 2 for a steel-like line (limits ±epsu), 1 for a concrete-like one (max
+// unbounded), 0 when an argument is missing.
 int Grenzdehnungen_BTN_Spannungsdehnungslinie(const Spannungsdehnungslinie* linie, double* min, double* max);
 int Calc_BTN_Spannungsdehnungslinie_Abschnitte(Spannungsdehnungslinie* linie, const BTN_Optionen* optionen);
 

@@ -90,7 +90,8 @@ struct BTN_Querschnitt {
     std::string name;
 };
 
-// Objects.
+// Objects.  The int functions here return 1 when done and 0 when an argument is missing or the
+// group is of another kind; a Count is the number of elements held (0 for another kind of group).
 BTN_Querschnitt* Create_BTN_QuerschnittEx(int id, int name_kapazitaet);
 void Destroy_BTN_Querschnitt(BTN_Querschnitt* q);
 Querschnittsknoten* Create_BTN_Querschnittsknoten(int id, double y, double z);
@@ -124,6 +125,8 @@ BTN_Linienparameter Set_BTN_Querschnittsgruppe_Parameter(Querschnittsgruppe* g, 
 
 // Containers, one family per element kind: Add appends (a nummer <= 0 gets max_nummer + 1),
 // Remove takes the element at an index out without freeing it, Index is -1 when absent.
+// Add returns 1, or 0 when the section or the element is missing; Count is the number held (0
+// without a section).
 int Add_BTN_Querschnitt_Knoten(BTN_Querschnitt* q, Querschnittsknoten* e);
 Querschnittsknoten* Remove_BTN_Querschnitt_Knoten(BTN_Querschnitt* q, int index);
 int Count_BTN_Querschnitt_Knoten(const BTN_Querschnitt* q);
@@ -153,8 +156,9 @@ Querschnittsgruppe* Get_BTN_Querschnitt_Gruppe(const BTN_Querschnitt* q, int ind
 Querschnittsgruppe* FindId_BTN_Querschnitt_Gruppe(const BTN_Querschnitt* q, int id);
 Querschnittsgruppe* FindNummer_BTN_Querschnitt_Gruppe(const BTN_Querschnitt* q, int nummer);
 
-// Settings and derived data.
+// Settings and derived data.  Unless said otherwise, 1 = done, 0 = section missing or step failed.
 const char* Get_BTN_Querschnitt_Name(const BTN_Querschnitt* q);
+// The section's own strain limits on or off; returns the switch as it was before (1 = was on).
 int Set_BTN_Querschnitt_Schalter(BTN_Querschnitt* q, int ein);
 int Set_BTN_Querschnitt_Transformation(BTN_Querschnitt* q, double y0, double z0, double winkel, int invert);
 int Set_BTN_Querschnitt_TransformationRec(BTN_Querschnitt* q, const BTN_Transformation* t, int invert);

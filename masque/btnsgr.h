@@ -32,6 +32,7 @@ inline constexpr int BTN_FILTER_ANDERE = 1 << 16;
 inline constexpr int BTN_FILTER_ALLE =
     BTN_FILTER_BETON | BTN_FILTER_STAHL_VARIABEL | BTN_FILTER_STAHL_FEST | BTN_FILTER_ANDERE;
 
+// Unless said otherwise, 1 = done, 0 = an argument missing or a group not integrated.
 int Calc_BTN_Querschnitt_Integral(BTN_Querschnitt* q, const BTN_Dehnungsebene* e, BTN_Schnittgroessen* s,
                                   double stahlfaktor, int flags);
 int Calc_BTN_Querschnitt_Schnittgroessen(BTN_Querschnitt* q, const BTN_Dehnungsebene* e, double stahlfaktor,

@@ -27,6 +27,9 @@ struct BTN_GrenzzustandErgebnis {
 inline constexpr int BTN_TRAG_START = 1;       // option bit 0: start from the result
 inline constexpr int BTN_TRAG_NUR_ERSTER = 2;  // option bit 1: first attempt only
 
+// The searches and solvers return 1 when the ultimate load was found (erg holds it) and 0 when
+// not (erg->status says why) or when an argument is missing; Referenz is 1 when a reference
+// state was found.
 // Search with the limits before the steel factor (the engine's own order) ...
 int Calc_BTN_Querschnitt_Traglast(BTN_Querschnitt* q, const double lasten[3], const BTN_Grenzwerte* limits,
                                   double stahlfaktor, BTN_TraglastErgebnis* erg, int optionen);

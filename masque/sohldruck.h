@@ -9,6 +9,7 @@
 int Eps0(int n, const double* x, const double* y, double N, double Mx, double My, double* eps0, double* gx, double* gy,
          double* skala);
 double Sigma0Punkt(int n, const double* x, const double* y, double N, double Mx, double My, double x0, double y0);
+// Pressures at the points p[0..n-1]; returns Eps0's code (0 = success, 1 = no plane: all -1).
 int Sigma0Punkte(int n, const double* x, const double* y, double N, double Mx, double My, double* p);
 double ASigma0EdMax(int n, const double* x, const double* y, double N, double Mx, double My);
 // Where the pressure-plane solver starts: from the plane of the plan in full contact (the
