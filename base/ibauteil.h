@@ -40,7 +40,8 @@ std::FILE* OpenComponentFile(const char* suffix, const char* mode);
 int ComponentFileExists(const char* suffix);
 // 0 removed; 1 removing failed or the name is too long.
 int RemoveComponentFile(const char* suffix);
-// Copies file 1 onto file 2 with the platform's GSUCopyFile (flag handed through); 1 or 0.
+// Copies file 1 onto file 2 with the platform's GSUCopyFile (flag handed through); 1 copied,
+// 0 failed.
 int CopyComponentFile(const char* suffix1, const char* suffix2, int flag);
 // Removes the files matching base path + pattern (wildcards '*' and '?' in the last component).
 // Returns the number of files removed, -1 when base path + pattern exceeds 260 characters; a

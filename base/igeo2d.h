@@ -74,6 +74,7 @@ void PolygonSpiegeln(int n, const double* x, const double* y, double c, double* 
 
 // ---- Local frames (in place) ----------------------------------------------------------------
 
+// Returns n (0 for n <= 0).
 int TransformPunkte(double* x, double* y, int n, double x0, double y0, double alpha, double s);
 void RuecktransformPunkte(double* x, double* y, int n, double x0, double y0, double alpha, double s);
 // TransformPunkte, then each coordinate rounded half away from zero into ix and iy.
@@ -90,6 +91,8 @@ double WinkelZwischenStrecken(double x1, double y1, double x2, double y2, double
 
 void PunktAbStart(double* x, double* y, double x1, double y1, double x2, double y2, double L);
 void PunktAufGerade(double x1, double y1, double x2, double y2, double L, int vomEnde, double* x, double* y);
+// The point at distance L from the start (L < 0: back from the end); 1 when it lies beyond the
+// segment's length, 0 when on it.
 int PunktAufStrecke(double x1, double y1, double x2, double y2, double L, double* x, double* y);
 void ParallelStrecke(double* x1, double* y1, double* x2, double* y2, double d);
 void VerschiebeStrecke(double* x, double* y, double d);  // x[2], y[2]
@@ -98,18 +101,23 @@ double AusdehnungInRichtung(int n, const double* x, const double* y, double alph
 double AbstandPunktGerade(double px, double py, double x1, double y1, double x2, double y2);
 double Spiegelwert(double a, double b);
 
+// The common part a-b of two segments on one line; 1 when there is one, 0 when they are not
+// parallel or do not overlap.
 int UeberdeckungParallelerStrecken(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                                    double y4, double* xa, double* ya, double* xb, double* yb);
 
 // ---- Circles --------------------------------------------------------------------------------
 
+// 1 when the circles overlap (area, width and chord of the lens), 0 when they lie apart.
 int KreisKreisUeberschneidung(double r1, double r2, double d, double* area, double* width, double* chord);
 double KreisKreisFlaeche(double r1, double r2, double d);
 
 // ---- Intersections of lines and segments ----------------------------------------------------
 
+// Mind the sense: 0 when the lines cut (xs, ys the point), 1 when they are parallel (xs = ys = 0).
 int SchnittpunktGeraden(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
                         double* xs, double* ys);
+// Segments and a ray (from P1 through P2) against a segment: 1 when they cut within both, else 0.
 int SchnittpunktStrecken(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
                          double* xs, double* ys);
 int SchnittpunktStrahlStrecke(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
@@ -118,7 +126,9 @@ int SchnittpunktStrahlStrecke(double x1, double y1, double x2, double y2, double
 int SchnittpunktStreckenFeld(double* xs, double* ys, const double* lx, const double* ly, const double* sx,
                              const double* sy);
 
+// 0 outside, 1 inside, 2 on the circle.
 int PunktInKreis(double cx, double cy, double r, double px, double py);
+// Each returns the number of points written (0, 1 or 2).
 int SchnittpunkteGeradeKreis(double cx, double cy, double r, const double* lx, const double* ly, double* ox,
                              double* oy);
 int SchnittpunkteStreckeKreis(double cx, double cy, double r, const double* sx, const double* sy, double* ox,
@@ -128,6 +138,7 @@ int SchnittpunkteStrahlKreis(double cx, double cy, double r, const double* sx, c
 
 // ---- Intersections with polygons ------------------------------------------------------------
 
+// The intersections with polygons return the number of points found.
 int SchnittpunktPolygonKreis(int n, const double* x, const double* y, int closed, double cx, double cy, double r,
                              std::vector<double>& ox, std::vector<double>& oy);
 // Stops after the first edge that brings the number above 9; never writes more than capacity.
@@ -161,14 +172,16 @@ int SchnittflaechePolygonPolygon(int na, const double* x1, const double* y1, int
 double SchnittflaechePolygone(int na, const double* x1, const double* y1, int nb, const double* x2, const double* y2);
 // Length of polygon 1's closed outline that lies inside or on polygon 2.
 double LaengePolygon1inPolygon2(int na, const double* x1, const double* y1, int nb, const double* x2, const double* y2);
+// Number of crossings of the polygon's edges with each other.
 int PolygonSelbstschnitte(int n, const double* x, const double* y, int closed);
 
 // ---- Building and bounding ------------------------------------------------------------------
 
-// Regular n-gon of the circle's area, vertex 0 on the positive x side, counter-clockwise.
+// Regular n-gon of the circle's area, vertex 0 on the positive x side, counter-clockwise; always 0.
 int KreisPolygon(double r, double cx, double cy, int n, double* x, double* y);
 // x[4], y[4], counter-clockwise from the lower left corner.
 void RechteckPolygon(double w, double h, double cx, double cy, double* x, double* y);
+// Always 0.
 int Umgebungsrechteck(int n, const double* x, const double* y, double* xmin, double* ymin, double* xmax, double* ymax);
 
 // The part of the polygon to the left of the directed line lx/ly[2]; returns 1 when the line cuts
@@ -178,18 +191,22 @@ int TeilPolygon(int n, const double* x, const double* y, const double* lx, const
 
 // ---- Changing polygons (in place) -----------------------------------------------------------
 
+// PolygonSkalieren and PolygonVergroessern always return 0.
 int PolygonSkalieren(int n, double* x, double* y, double f);
 int PolygonVergroessern(int n, double* x, double* y, double a, double b);
 // Moves every corner by the distance d along the bisector of its corner; a test point decides
-// the side, so the corner always moves out of the polygon.
+// the side, so the corner always moves out of the polygon.  Always 0.
 int PolygonEckenVerschieben(int n, double* x, double* y, double d);
 // Offset by d to the left of each segment: a polyline for count < 0 (-count points), a closed
 // polygon for count > 0; nothing for |count| <= 1 or |count| >= 100.
 void PolygonParallel(double* x, double* y, int count, double d);
+// The convex hull in place; returns its number of corners.
 int MakePolygonKonvex(int n, double* x, double* y);
+// Drops corners that repeat the next one (to 5 digits); returns the number left.
 int PolygonNulllinenRed(int n, double* x, double* y);
 
 // ---- Point lists: comparisons for SortPtrArray over PUNKT2D items ---------------------------
+// As for qsort: negative, 0 or positive when a sorts before, with or after b.
 
 int VergleichXAuf(const void* a, const void* b);
 int VergleichXAb(const void* a, const void* b);

@@ -104,7 +104,8 @@ double DatenZahlgrenze();
 bool DatenZahlZulaessig(double v);
 int DatenZahlFehler();
 
-// Position of the input stream (ftell) and fseek back to a position from its start.
+// Position of the input stream (ftell) and fseek back to a position from its start (0 done, else
+// not; -1 without an input stream).
 long TellDatenDatei();
 int SeekDatenDatei(long position);
 // The current input stream (null before LiesDatenversion).

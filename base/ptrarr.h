@@ -24,8 +24,8 @@ void FreePtrArray(PtrArray* array);          // releases the block; record stays
 void DestroyPtrArray(PtrArray* array);       // FreePtrArray and releases the record; null ignored
 
 // Access.
-int GetPtrArrayCount(const PtrArray* array);
-int GetPtrArrayCapacity(const PtrArray* array);
+int GetPtrArrayCount(const PtrArray* array);                // items held (0 for null)
+int GetPtrArrayCapacity(const PtrArray* array);             // room allocated (0 for null)
 void* GetPtrArrayItem(const PtrArray* array, int i);        // null outside 0 .. count-1
 void* SetPtrArrayItem(PtrArray* array, int i, void* p);     // the replaced item or null
 void* InsertPtrArrayItem(PtrArray* array, int i, void* p);  // p, or null on failure
