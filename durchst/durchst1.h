@@ -232,16 +232,21 @@ double DurchstNutzhoehe(double s);
 double DurchstHquer();
 
 // Critical perimeter.
+// Class 0..3 of the critical section: 3 for a load area of kind 3, 2 for kinds 2 and 4, else from
+// the distances rx, ry against t (both within t: 3, only rx: 2, only ry: 1, neither: 0; always 0
+// for plate kind 2).
 int SituationsklasseSchnitt(int area, const DQM* problem, double t);
 double RundschnittDIN1045neu(int area, const DQM* problem, const DQM_OPTION* options, double d, double s, int limit,
                              DQM_SCHNITT* section);
 double LaengeRundschnitt(int n, const int* kinds, const double* starts, const double* ends, const double* centres,
                          int nOpenings, const double* shadowStart, const double* shadowEnd);
+// 1 when the point lies in the shadow of an opening, else 0.
 int PunktImSchatten(double x, double y, int nOpenings, const double* shadowStart, const double* shadowEnd);
 void AussparungSchatten(int area, const DQM* problem, int shape, double x, double y, double lx, double ly,
                         double rotation, double* start, double* end, int* reduced);
 double AbstandAussparung(int area, const DQM* problem, int opening);
 double FlaecheRundschnitt(int area, const DQM* problem, double s);
+// 1 when the point lies inside the perimeter at distance s, else 0.
 int PunktInRundschnitt(int area, const DQM* problem, double s, double x, double y);
 // Closed perimeter polygon at distance s around the load-area polygon (counter-clockwise,
 // seven points per vertex at most; only the points that exist are returned).
@@ -261,6 +266,8 @@ double GetSigmaBodenFundament(int standard, int area, const DQM* problem, double
                               double g);
 
 // Resistance and punching reinforcement.
+// 0 checked (the result holds it), 1 the check cannot be made (bar diameter or rows of
+// reinforcement; the reason is in the list).
 int DurchstanzNachweisDIN1045neu(int area, const DQM* problem, double VEdcal, double VEddyn, double sigmacdx,
                                  double sigmacdy, const DQM_OPTION* options, DQM_ERGEBNIS_NEU* result);
 double VRdsySchraegstaebe(int area, const DQM* problem, double As, double alpha, double u);
@@ -269,6 +276,7 @@ double VRdctDIN1045neu(const DQM* problem, double d, double rho, double kappa, d
 
 // Minimum moments.
 void MindestmomenteDIN1045neu(int area, const DQM* problem, double VEd, DQM_MINDESTMOMENTE* block);
+// BiegeBemQuerschnitt's code: 0 designed, negative designed with a remark, positive failed.
 int BiegeBemMindestmoment(double h, double dm, double m, const BETONKLASSE& concrete, const STAHLKLASSE& steel,
                           double gammaC, double gammaS, double* area1, double* area2);
 

@@ -25,11 +25,15 @@ double RundschnittUmfangAlt(int i, const DQM* p, double dr, double* redu, int* l
 double AbzugsflaecheAlt(int i, const DQM* p, int lage, double r);
 double AbstandAussparungAlt(int i, const DQM* p, int k);
 double AussparungsflaecheAlt(int i, const DQM* p, double dst, double h);
+// 1 when the point lies in one of the openings, else 0.
 int PunktInAussparung(double x, double y, const DQM* p);
 double NegQuotient(double a, double b);
+// Always 0: the outcome stands in the record.
 int DurchstanzNachweisAlt(int i, const DQM* p, double dst, double h, double u, const DQM_LAST* L, double kappaEx,
                           double Qr, double taurcal, const DQM_OPTION* o, DQM_ERGEBNIS_ALT* r);
-// records: room for one record per column and one per inner perimeter.
+// records: room for one record per column and one per inner perimeter.  0 done (the outcome of
+// each check stands in its record), 100 when several load areas are to be checked
+// together ("Noch nicht implementiert!").
 int DurchstanzenDIN1045alt(const DQM* p, const DQM_LAST* L, const DQM_OPTION* o, DQM_ERGEBNIS_ALT* records);
 
 // List section of the check of one case (records as DurchstanzenDIN1045alt filled them).

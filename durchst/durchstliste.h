@@ -21,7 +21,7 @@ void SpaltenTextLoeschen();
 void SpaltenTextZeile(const char* text);
 void SpaltenTextZeileF(const char* format, double a, double b);
 void SpaltenTextZeileFS(const char* format, const char* text, double a, double b);
-int SpaltenTextAnzahl();
+int SpaltenTextAnzahl();  // rows collected so far
 // Writes the list in columns and returns the reserved height in cm.
 double ZavSpaltenText(FILE* list, int columns, double leftMargin, double columnStep);
 

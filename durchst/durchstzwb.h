@@ -33,5 +33,6 @@ DurchstZwbZustand& DurchstZwb();
 void DurchstZwbZuruecksetzen();
 
 void InitZwischenbereiche();
+// Always 0: the outcome stands in the slot's record.
 int QuerkraftZwischenbereich(int slot, const DQM* problem, const DQM_OPTION* options, double vEdQ, double sigmacd,
                              double as);
