@@ -30,7 +30,10 @@ void GammaFaktorenNorm(int code, double fck, int situation, double* gamma_c, dou
 double GammaFaktorHochfest(int situation, double fck, double gamma_c);
 double TauRdBetonklasse(int index, double fck);
 double FckBetonklasse(int code, int index);
+// Row of the class table for fck: the class of that strength (to 0.001), else the first above it,
+// else the last row.
 int KlassenPosition(double fck);
+// The same in the six classes of the old code (index 5 above them all).
 int AltKlassenIndex(double fck);
 double AlphaI_Norm(int code, double fcm);
 double Fcm_Norm(int code, double fck, double dichte);

@@ -20,6 +20,7 @@ void PSStahlButtonFree();
 // leicht: 0 normal, 1 lightweight, negative: no lightweight controls.  Returns the slot or -1.
 int PSBetonButtonAdd(int xBasis, int xOffset, int y, int yOffset, int neueNorm, int leicht, int guete,
                      const BETON_DIN1045* alt, const BETONKLASSE* beton, double dichte);
+// The same for a steel grade: the slot, or -1 when every slot is taken.
 int PSStahlButtonAdd(int xBasis, int xOffset, int y, int yOffset, int neueNorm, int guete, const STAHL_DIN1045* alt,
                      const STAHLKLASSE* stahl);
 void PSBetonButtonSetValues(int slot, int neueNorm, int leicht, int guete, const BETON_DIN1045* alt,

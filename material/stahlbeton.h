@@ -73,13 +73,17 @@ struct StahlBeton {
 // else Norm.
 int NormNummer_StahlBeton(const StahlBeton* set);
 
+// 0 done, 1 without a set.
 int Make_StahlBeton_Struct(StahlBeton* set, int nBeton, int nStahl);
 void Free_StahlBeton_Struct(StahlBeton* set);
 void Reset_StahlBeton_Struct(StahlBeton* set);
 void Init_StahlBeton_Struct(StahlBeton* set);
 void Copy_StahlBeton_Struct(const StahlBeton* quelle, StahlBeton* ziel);
 void Copy_StahlBeton_Stahl(const StahlBetonStahl* quelle, StahlBetonStahl* ziel);
+// Brings the set's choices into their ranges; always 0.
 int Pruefe_StahlBeton_Struct(StahlBeton* set);
+// Derives the design values; 1 when a steel's design yield strain exceeded its limit strain by
+// more than 0.001 (it is then set to the limit), else 0.
 int Berechne_StahlBeton_Struct(StahlBeton* set);
 void SetzeWerte_StahlBeton(StahlBeton* set, int art, int stahl, double a, double b, double c, double d, double e,
                            double f, double g);
