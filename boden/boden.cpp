@@ -890,6 +890,63 @@ int PruefeZeile_BODEN_SCHICHT(BODEN_SCHICHT_ZEILE* z) {
     return f ? 1 : 0;
 }
 
+// Takes the values of the switched-on columns 3 .. 30 from one set of layer values into another
+// (the column numbers of the layer table).  kilo: the strengths, moduli and bedding moduli come
+// from the sheet in MN and go into the profile in kN (times 1000); otherwise they are copied.
+namespace {
+
+template <class An>
+void spaltenUebernehmen(BODEN_SCHICHT_WERTE& s, const BODEN_SCHICHT_WERTE& w, An an, bool kilo) {
+    auto kN = [kilo](double v) { return kilo ? v * 1000.0 : v; };
+    if (an(3)) s.d = w.d;
+    if (an(4)) s.Gamma = w.Gamma;
+    if (an(5)) s.GammaS = w.GammaS;
+    if (an(6)) s.Phi = w.Phi;
+    if (an(7)) s.c = w.c;
+    if (an(8)) s.cu = w.cu;
+    if (an(9)) s.qc = kN(w.qc);
+    if (an(10)) s.qu = kN(w.qu);
+    for (int k = 0; k < 3; ++k)
+        if (an(11 + k)) s.qbk[k] = w.qbk[k];
+    if (an(14)) s.qskSsgStern = w.qskSsgStern;
+    if (an(15)) s.qskSsg = w.qskSsg;
+    if (an(16)) s.EsO = kN(w.EsO);
+    if (an(17)) s.EsU = kN(w.EsU);
+    if (an(18)) s.Kappa = w.Kappa;
+    if (an(19)) s.EmO = kN(w.EmO);
+    if (an(20)) s.EmU = kN(w.EmU);
+    if (an(21)) s.ksO = kN(w.ksO);
+    if (an(22)) s.ksU = kN(w.ksU);
+    if (an(23)) {
+        s.EigenDeltaA = w.EigenDeltaA;
+        s.DeltaA = w.DeltaA;
+    }
+    if (an(24)) s.fA = w.fA;
+    if (an(25)) {
+        s.EigenDeltaP = w.EigenDeltaP;
+        s.DeltaP = w.DeltaP;
+    }
+    if (an(26)) s.fP = w.fP;
+    if (an(27)) {
+        s.EigenKagh = w.EigenKagh;
+        s.Kagh = w.Kagh;
+    }
+    if (an(28)) {
+        s.EigenKach = w.EigenKach;
+        s.Kach = w.Kach;
+    }
+    if (an(29)) {
+        s.EigenKpgh = w.EigenKpgh;
+        s.Kpgh = w.Kpgh;
+    }
+    if (an(30)) {
+        s.EigenKpch = w.EigenKpch;
+        s.Kpch = w.Kpch;
+    }
+}
+
+}  // namespace
+
 int GetValues_BODEN_SCHICHT(const std::vector<BODEN_SCHICHT_ZEILE>& zeilen, int neu, BODEN_PROFIL* p,
                             const int* auswahl) {
     if (!p) return 1;
@@ -911,51 +968,7 @@ int GetValues_BODEN_SCHICHT(const std::vector<BODEN_SCHICHT_ZEILE>& zeilen, int 
         if (an(0)) s.Typ = z.Typ;
         if (an(1)) s.Name = text(z.Name);
         if (an(2)) s.KurzName = text(z.KurzName);
-        if (an(3)) s.d = w.d;
-        if (an(4)) s.Gamma = w.Gamma;
-        if (an(5)) s.GammaS = w.GammaS;
-        if (an(6)) s.Phi = w.Phi;
-        if (an(7)) s.c = w.c;
-        if (an(8)) s.cu = w.cu;
-        if (an(9)) s.qc = w.qc * 1000.0;
-        if (an(10)) s.qu = w.qu * 1000.0;
-        for (int k = 0; k < 3; ++k)
-            if (an(11 + k)) s.qbk[k] = w.qbk[k];
-        if (an(14)) s.qskSsgStern = w.qskSsgStern;
-        if (an(15)) s.qskSsg = w.qskSsg;
-        if (an(16)) s.EsO = w.EsO * 1000.0;
-        if (an(17)) s.EsU = w.EsU * 1000.0;
-        if (an(18)) s.Kappa = w.Kappa;
-        if (an(19)) s.EmO = w.EmO * 1000.0;
-        if (an(20)) s.EmU = w.EmU * 1000.0;
-        if (an(21)) s.ksO = w.ksO * 1000.0;
-        if (an(22)) s.ksU = w.ksU * 1000.0;
-        if (an(23)) {
-            s.EigenDeltaA = w.EigenDeltaA;
-            s.DeltaA = w.DeltaA;
-        }
-        if (an(24)) s.fA = w.fA;
-        if (an(25)) {
-            s.EigenDeltaP = w.EigenDeltaP;
-            s.DeltaP = w.DeltaP;
-        }
-        if (an(26)) s.fP = w.fP;
-        if (an(27)) {
-            s.EigenKagh = w.EigenKagh;
-            s.Kagh = w.Kagh;
-        }
-        if (an(28)) {
-            s.EigenKach = w.EigenKach;
-            s.Kach = w.Kach;
-        }
-        if (an(29)) {
-            s.EigenKpgh = w.EigenKpgh;
-            s.Kpgh = w.Kpgh;
-        }
-        if (an(30)) {
-            s.EigenKpch = w.EigenKpch;
-            s.Kpch = w.Kpch;
-        }
+        spaltenUebernehmen(s, w, an, true);
     }
     p->Anzahl = n;
     return 0;
@@ -985,56 +998,10 @@ void KopiereSpalten_BODEN_SCHICHT(std::vector<BODEN_SCHICHT_ZEILE>* a, const std
         for (const BODEN_SCHICHT_ZEILE& zb : b) {
             if (za.Nr != zb.Nr) continue;
             auto an = [&](int i) { return wahl[i] > 0; };
-            BODEN_SCHICHT_WERTE& s = za.Werte;
-            const BODEN_SCHICHT_WERTE& w = zb.Werte;
             if (an(0)) za.Typ = zb.Typ;
             if (an(1)) std::memcpy(za.Name, zb.Name, sizeof za.Name);
             if (an(2)) std::memcpy(za.KurzName, zb.KurzName, sizeof za.KurzName);
-            if (an(3)) s.d = w.d;
-            if (an(4)) s.Gamma = w.Gamma;
-            if (an(5)) s.GammaS = w.GammaS;
-            if (an(6)) s.Phi = w.Phi;
-            if (an(7)) s.c = w.c;
-            if (an(8)) s.cu = w.cu;
-            if (an(9)) s.qc = w.qc;
-            if (an(10)) s.qu = w.qu;
-            for (int k = 0; k < 3; ++k)
-                if (an(11 + k)) s.qbk[k] = w.qbk[k];
-            if (an(14)) s.qskSsgStern = w.qskSsgStern;
-            if (an(15)) s.qskSsg = w.qskSsg;
-            if (an(16)) s.EsO = w.EsO;
-            if (an(17)) s.EsU = w.EsU;
-            if (an(18)) s.Kappa = w.Kappa;
-            if (an(19)) s.EmO = w.EmO;
-            if (an(20)) s.EmU = w.EmU;
-            if (an(21)) s.ksO = w.ksO;
-            if (an(22)) s.ksU = w.ksU;
-            if (an(23)) {
-                s.EigenDeltaA = w.EigenDeltaA;
-                s.DeltaA = w.DeltaA;
-            }
-            if (an(24)) s.fA = w.fA;
-            if (an(25)) {
-                s.EigenDeltaP = w.EigenDeltaP;
-                s.DeltaP = w.DeltaP;
-            }
-            if (an(26)) s.fP = w.fP;
-            if (an(27)) {
-                s.EigenKagh = w.EigenKagh;
-                s.Kagh = w.Kagh;
-            }
-            if (an(28)) {
-                s.EigenKach = w.EigenKach;
-                s.Kach = w.Kach;
-            }
-            if (an(29)) {
-                s.EigenKpgh = w.EigenKpgh;
-                s.Kpgh = w.Kpgh;
-            }
-            if (an(30)) {
-                s.EigenKpch = w.EigenKpch;
-                s.Kpch = w.Kpch;
-            }
+            spaltenUebernehmen(za.Werte, zb.Werte, an, false);
         }
     }
 }

@@ -581,6 +581,93 @@ TEST_F(BodenTest, CopyColumnsBetweenTables) {
     EXPECT_DOUBLE_EQ(a[1].Werte.Phi, 32.5);
 }
 
+// Every column of the layer table stands for its own values (the column headings: 3 d, 4 γ, 5 γ',
+// 6 φ, 7 c, 8 c_u, 9 q_c, 10 q_u, 11..13 q_bk, 14 q_sk,ssg*, 15 q_sk,ssg, 16/17 E_s top/bottom,
+// 18 κ, 19/20 E_m, 21/22 k_s, 23 δ_a with its switch, 24 f_a, 25 δ_p with its switch, 26 f_p,
+// 27..30 K_agh, K_ach, K_pgh, K_pch with their switches).  Copying one column between tables
+// takes exactly its values; taking the rows back into the profile turns the strengths and moduli
+// from MN into kN.
+TEST_F(BodenTest, EachColumnCarriesItsOwnValues) {
+    struct Feld {
+        int spalte;
+        double* (*wert)(BODEN_SCHICHT_WERTE&);
+        int* (*schalter)(BODEN_SCHICHT_WERTE&);
+        bool kilo;  // held in kN in the profile, in MN in the table
+    };
+#define W(f) [](BODEN_SCHICHT_WERTE& w) { return &w.f; }
+#define E(f) [](BODEN_SCHICHT_WERTE& w) { return &w.f; }
+    const Feld felder[] = {
+        {3, W(d), nullptr, false},
+        {4, W(Gamma), nullptr, false},
+        {5, W(GammaS), nullptr, false},
+        {6, W(Phi), nullptr, false},
+        {7, W(c), nullptr, false},
+        {8, W(cu), nullptr, false},
+        {9, W(qc), nullptr, true},
+        {10, W(qu), nullptr, true},
+        {11, W(qbk[0]), nullptr, false},
+        {12, W(qbk[1]), nullptr, false},
+        {13, W(qbk[2]), nullptr, false},
+        {14, W(qskSsgStern), nullptr, false},
+        {15, W(qskSsg), nullptr, false},
+        {16, W(EsO), nullptr, true},
+        {17, W(EsU), nullptr, true},
+        {18, W(Kappa), nullptr, false},
+        {19, W(EmO), nullptr, true},
+        {20, W(EmU), nullptr, true},
+        {21, W(ksO), nullptr, true},
+        {22, W(ksU), nullptr, true},
+        {23, W(DeltaA), E(EigenDeltaA), false},
+        {24, W(fA), nullptr, false},
+        {25, W(DeltaP), E(EigenDeltaP), false},
+        {26, W(fP), nullptr, false},
+        {27, W(Kagh), E(EigenKagh), false},
+        {28, W(Kach), E(EigenKach), false},
+        {29, W(Kpgh), E(EigenKpgh), false},
+        {30, W(Kpch), E(EigenKpch), false},
+    };
+#undef W
+#undef E
+    BODEN_PROFIL p;
+    InitBODEN_PROFIL(&p);
+    const std::vector<BODEN_SCHICHT_ZEILE> leer = SetValues_BODEN_SCHICHT(&p);
+    std::vector<BODEN_SCHICHT_ZEILE> voll = leer;
+    for (const Feld& f : felder) {
+        *f.wert(voll[0].Werte) = 1000.0 + f.spalte;
+        if (f.schalter) *f.schalter(voll[0].Werte) = 1;
+    }
+    for (const Feld& f : felder) {
+        SCOPED_TRACE(f.spalte);
+        int wahl[BODEN_SPALTEN] = {};
+        wahl[f.spalte] = 1;
+        std::vector<BODEN_SCHICHT_ZEILE> a = leer;
+        KopiereSpalten_BODEN_SCHICHT(&a, voll, wahl);
+        for (const Feld& g : felder) {
+            BODEN_SCHICHT_WERTE vorher = leer[0].Werte;
+            const double erwartet = g.spalte == f.spalte ? 1000.0 + f.spalte : *g.wert(vorher);
+            EXPECT_EQ(*g.wert(a[0].Werte), erwartet) << "column " << g.spalte;
+            if (g.schalter) {
+                EXPECT_EQ(*g.schalter(a[0].Werte), g.spalte == f.spalte ? 1 : *g.schalter(vorher));
+            }
+        }
+
+        BODEN_PROFIL q;
+        InitBODEN_PROFIL(&q);
+        q.Spalten.fill(1);  // the profile shows every column; the choice picks one
+        const BODEN_SCHICHT alt = q.Schicht[0];
+        int auswahl[BODEN_SPALTEN] = {};
+        auswahl[f.spalte] = 1;
+        ASSERT_EQ(GetValues_BODEN_SCHICHT(voll, 0, &q, auswahl), 0);
+        for (const Feld& g : felder) {
+            BODEN_SCHICHT_WERTE vorher = alt;
+            BODEN_SCHICHT_WERTE nachher = q.Schicht[0];
+            const double erwartet =
+                g.spalte == f.spalte ? (1000.0 + f.spalte) * (f.kilo ? 1000.0 : 1.0) : *g.wert(vorher);
+            EXPECT_EQ(*g.wert(nachher), erwartet) << "column " << g.spalte;
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Lists.
 
