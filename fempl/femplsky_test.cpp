@@ -372,6 +372,38 @@ TEST(FemPlSky, BlockweiseLoesungDerPlatteSoGenauWieDiePortable) {
     }
 }
 
+// A plate without bedding and anchors floats: its system is singular (three rigid motions). The
+// pivots of its last columns keep round-off of the diagonal's size (5e-14 of it at 12 x 12,
+// 1e-12 at 40 x 40), with the plate's stiffness of order 1e4 some 1e-9 and more: far above the
+// absolute floor, which alone passed the floating plate as sound. The share of the diagonal
+// finds it with both kernels.
+TEST(FemPlSky, SchwimmendePlatteIstSingulaer) {
+    for (const int netz : {12, 40}) {
+        FemPlEingabe e;
+        e.Lx = e.Ly = 50.0;
+        e.t = 3.0;
+        e.E = 21000.0;
+        e.nx = e.ny = netz;
+        e.c = 0.0;
+        e.knotenX = {15, 35};
+        e.knotenY = {25, 25};
+        e.linien = {{0, 1, 5.0, -2.0, 0.0, 0.0}};
+        e.iterationen = 1;
+        FemPlLoesung L;
+        FemPlSystem s;
+        EXPECT_EQ(FemPlRechnen(e, &L, &s), FemPlStatusSingulaer);
+        ASSERT_GT(s.n, 0);
+        for (const SkyKern kern : {SkyKern::Portabel, SkyKern::Avx2}) {
+            std::vector<double> K = s.K;
+            const int fehler = SkyZerlegenMit(K.data(), s.adr.data(), s.n, kern);
+            ASSERT_GT(fehler, s.n - 6) << netz;  // one of the last node's freedoms
+            if (netz == 40) {                    // the floor alone would have passed it
+                EXPECT_GT(K[static_cast<size_t>(s.adr[static_cast<size_t>(fehler - 1)] - 1)], SkyPivotGrenze);
+            }
+        }
+    }
+}
+
 // Three freedoms joined by two springs k1, k2 and tied to the ground by k0 at freedom 1:
 //   K = [k0 + k1, -k1, 0; -k1, k1 + k2, -k2; 0, -k2, k2].
 // Without k0 the chain floats: its rows sum to zero, K is singular and the third pivot is zero;
