@@ -526,7 +526,7 @@ bool SkyKernVerfuegbar(SkyKern kern) {
 #endif
 }
 
-SkyKern SkyKernStandard() { return SkyKern::Portabel; }
+SkyKern SkyKernStandard() { return SkyKernVerfuegbar(SkyKern::Avx2) ? SkyKern::Avx2 : SkyKern::Portabel; }
 
 int SkyZerlegenMit(double* K, const int32_t* adr, int n, SkyKern kern) {
 #ifdef TALP_SKY_AVX2

@@ -21,7 +21,8 @@ constexpr double SkyPivotRelativ = 1e-10;
 // multiply-adds for processors that have them (x86-64-v3), chosen at run time.
 enum class SkyKern { Portabel, Avx2 };
 bool SkyKernVerfuegbar(SkyKern kern);
-// The kernel SkyZerlegen, SkyRueckwaerts and SkyLoesen take.
+// The kernel SkyZerlegen, SkyRueckwaerts and SkyLoesen take: the blocked one where the processor
+// has it.
 SkyKern SkyKernStandard();
 
 void IntFuellen(int32_t* start, int stride, int anzahl, int32_t wert);
