@@ -1,5 +1,6 @@
-// Factorisation and solution of the same plate system by the solver's profile kernels and by
-// the banded Cholesky solver dpbsv of the reference LAPACK and of the single-threaded OpenBLAS,
+// Factorisation and solution of the same plate system by the solver's profile kernels (the one
+// the processor gets, and the portable one beside it) and by the banded Cholesky solver dpbsv
+// of the reference LAPACK and of the single-threaded OpenBLAS,
 // on square and elongated meshes. The system is the one of the first contact iteration (plate on
 // full bedding); each iteration times all solvers on fresh copies, one after the other, and
 // reports their CPU times and the ratios. OpenBLAS is loaded at run time from the build folder,
@@ -68,7 +69,7 @@ void BM_ProfilGegenDpbsv(benchmark::State& state) {
     FemPlSystemBand(s, &kd, &band);
     const Dpbsv openblas = openblas_dpbsv();
     std::vector<double> K, v, ab, b;
-    double profil = 0.0, lapack = 0.0, ob = 0.0;
+    double profil = 0.0, portabel = 0.0, lapack = 0.0, ob = 0.0;
     const int n = s.n, nrhs = 1, ldab = kd + 1;
     for (auto _ : state) {
         K = s.K;
@@ -77,6 +78,12 @@ void BM_ProfilGegenDpbsv(benchmark::State& state) {
         benchmark::DoNotOptimize(SkyLoesen(K.data(), s.adr.data(), v.data(), s.n));
         benchmark::ClobberMemory();
         profil += cpu_sekunden() - t0;
+        K = s.K;
+        v = s.rechts;
+        t0 = cpu_sekunden();
+        benchmark::DoNotOptimize(SkyLoesenMit(K.data(), s.adr.data(), v.data(), s.n, SkyKern::Portabel));
+        benchmark::ClobberMemory();
+        portabel += cpu_sekunden() - t0;
         ab = band;
         b = s.rechts;
         int info = 0;
@@ -99,6 +106,8 @@ void BM_ProfilGegenDpbsv(benchmark::State& state) {
     state.counters["OpenBLAS_ms"] = 1e3 * ob / it;
     state.counters["Profil/dpbsv"] = lapack > 0.0 ? profil / lapack : 0.0;
     state.counters["Profil/OpenBLAS"] = ob > 0.0 ? profil / ob : 0.0;
+    state.counters["Portabel_ms"] = 1e3 * portabel / it;
+    state.counters["Portabel/OpenBLAS"] = ob > 0.0 ? portabel / ob : 0.0;
     state.counters["kd"] = kd;
 }
 

@@ -1,9 +1,14 @@
 #include "fempl/femplsky.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <vector>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -139,7 +144,18 @@ void SkyFedernAddieren(double* K, const double* feder, const int32_t* adr, int n
     }
 }
 
-int SkyZerlegen(double* K, const int32_t* adr, int n) {
+namespace {
+
+// A pivot fails when it is not above the absolute floor, or when the reduction has taken all but
+// a trace of the column's own diagonal: a singular system leaves there only the round-off of the
+// sums that cancelled, which is a small multiple of the diagonal and may well exceed the floor.
+inline bool pivot_fehlt(double pivot, double diagonale) {
+    return !(pivot > SkyPivotGrenze) || !(pivot > SkyPivotRelativ * std::fabs(diagonale));
+}
+
+// The portable factorisation: columns in pairs, each column with the dot products and sums of a
+// column on its own.
+int zerlegen_portabel(double* K, const int32_t* adr, int n) {
     int fehler = 0;
     // The pivots side by side, so that a column's division reads them in a run.
     std::vector<double> pivot(static_cast<size_t>(std::max(n, 0)));
@@ -168,9 +184,10 @@ int SkyZerlegen(double* K, const int32_t* adr, int n) {
                 e = 0.0;
             }
         }
+        const double original = *dj;
         *dj -= summe;
         pivot[static_cast<size_t>(j - 1)] = *dj;
-        if (!(*dj > SkyPivotGrenze)) fehler = j;
+        if (pivot_fehlt(*dj, original)) fehler = j;
     };
     // Columns go in pairs: the dot products of both with each earlier column read that column
     // once. Each column is reduced in the order and with the sums of a column on its own; a
@@ -215,7 +232,7 @@ int SkyZerlegen(double* K, const int32_t* adr, int n) {
     return fehler;
 }
 
-void SkyRueckwaerts(const double* K, const int32_t* adr, double* v, int n) {
+void rueckwaerts_portabel(const double* K, const int32_t* adr, double* v, int n) {
     // Forward reduction: U^T z = v.
     for (int j = 2; j <= n; ++j) {
         const double* diag_j = K + (adr[j - 1] - 1);
@@ -240,9 +257,302 @@ void SkyRueckwaerts(const double* K, const int32_t* adr, double* v, int n) {
     }
 }
 
-int SkyLoesen(double* K, const int32_t* adr, double* v, int n) {
-    const int fehler = SkyZerlegen(K, adr, n);
+}  // namespace
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define TALP_SKY_AVX2 1
+#endif
+
+#ifdef TALP_SKY_AVX2
+namespace {
+
+// The blocked factorisation: the columns go in blocks of twelve, copied for their reduction into
+// a row-wise work block (twelve values of a row side by side, zero above a column's top). The
+// earlier columns reach the block in tiles of ZeilenBlock rows: each row of the work block,
+// loaded once, is multiplied by one value of every tile row with fused multiply-adds into AVX2
+// registers, so that every value loaded is used several times. The rows where a tile's profiles
+// differ and the rows inside the tile follow in the same registers; the block's own rows go
+// column by column as in the portable form.
+constexpr int SpaltenBlock = 12;
+constexpr int Viertel = SpaltenBlock / 4;  // registers of four across the block
+constexpr int ZeilenBlock = 4;
+
+__attribute__((target("avx2,fma"))) inline double summe4(__m256d v) {
+    const __m128d lo = _mm256_castpd256_pd128(v), hi = _mm256_extractf128_pd(v, 1);
+    const __m128d a = _mm_add_sd(lo, _mm_unpackhi_pd(lo, lo));
+    const __m128d b = _mm_add_sd(hi, _mm_unpackhi_pd(hi, hi));
+    return _mm_cvtsd_f64(_mm_add_sd(a, b));  // (l0 + l1) + (l2 + l3)
+}
+
+__attribute__((target("avx2,fma"))) double punkt_avx2(const double* a, const double* b, int n) {
+    __m256d s0 = _mm256_setzero_pd(), s1 = _mm256_setzero_pd();
+    int k = 0;
+    for (; k + 8 <= n; k += 8) {
+        s0 = _mm256_fmadd_pd(_mm256_loadu_pd(a + k), _mm256_loadu_pd(b + k), s0);
+        s1 = _mm256_fmadd_pd(_mm256_loadu_pd(a + k + 4), _mm256_loadu_pd(b + k + 4), s1);
+    }
+    if (k + 4 <= n) {
+        s0 = _mm256_fmadd_pd(_mm256_loadu_pd(a + k), _mm256_loadu_pd(b + k), s0);
+        k += 4;
+    }
+    double s = summe4(_mm256_add_pd(s0, s1));
+    for (; k < n; ++k) s += a[k] * b[k];
+    return s;
+}
+
+// The common rows of a tile, `anzahl` rows of the work block from P on: s[q][h] = sum over them of
+// a[q][k] * P[k][4h .. 4h + 3], the
+// twelve sums in registers, each row of the work block loaded once for the four tile rows.
+__attribute__((target("avx2,fma"))) inline void kachel(const double* const* a, const double* P, int anzahl,
+                                                       __m256d (*s)[Viertel]) {
+    static_assert(ZeilenBlock == 4 && SpaltenBlock == 12, "the tile is written out for 4 x 12");
+    const double *a0 = a[0], *a1 = a[1], *a2 = a[2], *a3 = a[3];
+    __m256d c00 = _mm256_setzero_pd(), c01 = c00, c02 = c00, c10 = c00, c11 = c00, c12 = c00;
+    __m256d c20 = c00, c21 = c00, c22 = c00, c30 = c00, c31 = c00, c32 = c00;
+    for (int k = 0; k < anzahl; ++k) {
+        const double* y = P + static_cast<std::ptrdiff_t>(k) * SpaltenBlock;
+        const __m256d y0 = _mm256_loadu_pd(y), y1 = _mm256_loadu_pd(y + 4), y2 = _mm256_loadu_pd(y + 8);
+        __m256d x = _mm256_broadcast_sd(a0 + k);
+        c00 = _mm256_fmadd_pd(x, y0, c00);
+        c01 = _mm256_fmadd_pd(x, y1, c01);
+        c02 = _mm256_fmadd_pd(x, y2, c02);
+        x = _mm256_broadcast_sd(a1 + k);
+        c10 = _mm256_fmadd_pd(x, y0, c10);
+        c11 = _mm256_fmadd_pd(x, y1, c11);
+        c12 = _mm256_fmadd_pd(x, y2, c12);
+        x = _mm256_broadcast_sd(a2 + k);
+        c20 = _mm256_fmadd_pd(x, y0, c20);
+        c21 = _mm256_fmadd_pd(x, y1, c21);
+        c22 = _mm256_fmadd_pd(x, y2, c22);
+        x = _mm256_broadcast_sd(a3 + k);
+        c30 = _mm256_fmadd_pd(x, y0, c30);
+        c31 = _mm256_fmadd_pd(x, y1, c31);
+        c32 = _mm256_fmadd_pd(x, y2, c32);
+    }
+    s[0][0] = c00;
+    s[0][1] = c01;
+    s[0][2] = c02;
+    s[1][0] = c10;
+    s[1][1] = c11;
+    s[1][2] = c12;
+    s[2][0] = c20;
+    s[2][1] = c21;
+    s[2][2] = c22;
+    s[3][0] = c30;
+    s[3][1] = c31;
+    s[3][2] = c32;
+}
+
+// Divides entries 1 .. h of a column by the pivots d[1 .. h] of their rows (a zero pivot, of a
+// fixed freedom, clears the entry) and returns the sum of the entries times their quotients.
+__attribute__((target("avx2,fma"))) double teilen_avx2(double* dj, int h, const double* d) {
+    __m256d sv = _mm256_setzero_pd();
+    const __m256d null = _mm256_setzero_pd();
+    int k = 1;
+    for (; k + 3 <= h; k += 4) {
+        const __m256d t = _mm256_loadu_pd(dj + k), dd = _mm256_loadu_pd(d + k);
+        const __m256d e = _mm256_and_pd(_mm256_div_pd(t, dd), _mm256_cmp_pd(dd, null, _CMP_NEQ_UQ));
+        _mm256_storeu_pd(dj + k, e);
+        sv = _mm256_fmadd_pd(t, e, sv);
+    }
+    double summe = summe4(sv);
+    for (; k <= h; ++k) {
+        const double t = dj[k];
+        if (d[k] != 0.0) {
+            dj[k] = t / d[k];
+            summe += t * dj[k];
+        } else {
+            dj[k] = 0.0;
+        }
+    }
+    return summe;
+}
+
+__attribute__((target("avx2,fma"))) int zerlegen_blockweise(double* K, const int32_t* adr, int n) {
+    int fehler = 0;
+    // The pivots side by side backwards (row r at rueck[n - r]), so that a column's division reads
+    // them in a run in the order of its entries.
+    std::vector<double> rueck(static_cast<size_t>(std::max(n, 0)) + 1);
+    auto oben = [adr](int j) { return j - static_cast<int>(adr[j] - adr[j - 1] - 1); };  // top row of column j
+    auto diagonale = [K, adr](int j) { return K + (adr[j - 1] - 1); };  // diagonale(j)[j - r] = K(r, j)
+    // Divides column j by the pivots and reduces its diagonal; its dot products are done.
+    auto abschliessen = [&](int j) {
+        double* dj = diagonale(j);
+        const int hj = j - oben(j);
+        const double summe = teilen_avx2(dj, hj, rueck.data() + (n - j));
+        const double original = *dj;
+        *dj -= summe;
+        rueck[static_cast<size_t>(n - j)] = *dj;
+        if (pivot_fehlt(*dj, original)) fehler = j;
+    };
+    // Work block: row r of the block's columns at P[(j0 - 1 - r) * SpaltenBlock + p].
+    std::vector<double> arbeit;
+    for (int j0 = 1; j0 <= n; j0 += SpaltenBlock) {
+        const int j1 = std::min(n + 1, j0 + SpaltenBlock);
+        // The block's columns to reduce; a fixed freedom (zero diagonal) passes through with pivot 0.
+        int spalte[SpaltenBlock];
+        int ns = 0;
+        for (int j = j0; j < j1; ++j)
+            if (*diagonale(j) != 0.0) spalte[ns++] = j;
+        int tiefste = j0;  // smallest top row of the block's columns
+        for (int p = 0; p < ns; ++p) tiefste = std::min(tiefste, oben(spalte[p]));
+        if (ns > 0 && tiefste + 1 < j0) {
+            const int zeilen = j0 - tiefste;  // rows j0 - 1 down to tiefste
+            arbeit.assign(static_cast<size_t>(zeilen) * SpaltenBlock, 0.0);
+            double* P = arbeit.data();
+            for (int p = 0; p < ns; ++p) {
+                const int j = spalte[p];
+                const double* dj = diagonale(j);
+                for (int r = std::max(oben(j), tiefste); r < j0; ++r) P[(j0 - 1 - r) * SpaltenBlock + p] = dj[j - r];
+            }
+            // The next block's columns lie in one run behind this block's; they are fetched into
+            // the cache a few lines per tile while this block is reduced.
+            const char* vorab = reinterpret_cast<const char*>(K + (adr[j1 - 1] - 1));
+            const char* vorabEnde = reinterpret_cast<const char*>(K + (adr[std::min(n, j1 + SpaltenBlock - 1)] - 1));
+            for (int i0 = tiefste + 1; i0 < j0; i0 += ZeilenBlock) {
+                for (int z = 0; z < 8 && vorab < vorabEnde; ++z, vorab += 64) _mm_prefetch(vorab, _MM_HINT_T0);
+                const int nz = std::min(j0 - i0, ZeilenBlock);
+                int rc = tiefste;  // the tile's common rows: rc .. i0 - 1
+                for (int q = 0; q < nz; ++q) rc = std::max(rc, oben(i0 + q));
+                // a[q][k - von]: row j0 - 1 - k of tile row i0 + q, from the row above the tile on
+                // (a short tile repeats its last row)
+                const int von = j0 - i0;
+                const double* a[ZeilenBlock];
+                for (int q = 0; q < ZeilenBlock; ++q) {
+                    const int i = i0 + std::min(q, nz - 1);
+                    a[q] = diagonale(i) + (i - i0 + 1);
+                }
+                __m256d s[ZeilenBlock][Viertel];
+                kachel(a, P + static_cast<std::ptrdiff_t>(von) * SpaltenBlock, i0 - rc, s);
+                for (int q = 0; q < nz; ++q) {
+                    const int i = i0 + q;
+                    // the rows of column i below the common ones
+                    const int kbis = j0 - 1 - std::max(oben(i), tiefste);
+                    for (int k = std::max(j0 - 1 - rc + 1, j0 - i0); k <= kbis; ++k) {
+                        const __m256d x = _mm256_broadcast_sd(a[q] + (k - von));
+                        for (int h = 0; h < Viertel; ++h)
+                            s[q][h] = _mm256_fmadd_pd(x, _mm256_loadu_pd(P + k * SpaltenBlock + 4 * h), s[q][h]);
+                    }
+                    // the rows of the tile above: done already
+                    for (int r = std::max(i0, oben(i)); r < i; ++r) {
+                        const double* y = P + (j0 - 1 - r) * SpaltenBlock;
+                        const __m256d x = _mm256_set1_pd(diagonale(i)[i - r]);
+                        for (int h = 0; h < Viertel; ++h)
+                            s[q][h] = _mm256_fmadd_pd(x, _mm256_loadu_pd(y + 4 * h), s[q][h]);
+                    }
+                    // only the columns that reach row i with a dot product take it
+                    alignas(32) double maske[SpaltenBlock] = {};
+                    for (int p = 0; p < ns; ++p)
+                        if (i > oben(spalte[p])) maske[p] = 1.0;
+                    double* y = P + (j0 - 1 - i) * SpaltenBlock;
+                    for (int h = 0; h < Viertel; ++h) {
+                        const __m256d m =
+                            _mm256_cmp_pd(_mm256_load_pd(maske + 4 * h), _mm256_setzero_pd(), _CMP_NEQ_OQ);
+                        _mm256_storeu_pd(y + 4 * h,
+                                         _mm256_sub_pd(_mm256_loadu_pd(y + 4 * h), _mm256_and_pd(s[q][h], m)));
+                    }
+                }
+            }
+            for (int p = 0; p < ns; ++p) {
+                const int j = spalte[p];
+                double* dj = diagonale(j);
+                for (int r = std::max(oben(j), tiefste); r < j0; ++r) dj[j - r] = P[(j0 - 1 - r) * SpaltenBlock + p];
+            }
+        }
+        // The block's own rows, column by column.
+        for (int i = j0; i < j1; ++i) {
+            bool reduziert = false;
+            for (int p = 0; p < ns; ++p) reduziert = reduziert || spalte[p] == i;
+            if (reduziert) abschliessen(i);
+            for (int p = 0; p < ns; ++p) {
+                const int j = spalte[p];
+                if (j <= i || i <= oben(j)) continue;
+                const int r0 = std::max(oben(i), oben(j));
+                double* dj = diagonale(j);
+                dj[j - i] -= punkt_avx2(diagonale(i) + 1, dj + (j - i) + 1, i - r0);
+            }
+        }
+    }
+    return fehler;
+}
+
+// Forward reduction, diagonal scaling and back substitution with AVX2: the rows of v run
+// backwards against a column's entries, so each run of four is turned round in its register.
+__attribute__((target("avx2,fma"))) void rueckwaerts_avx2(const double* K, const int32_t* adr, double* v, int n) {
+    for (int j = 2; j <= n; ++j) {
+        const double* dj = K + (adr[j - 1] - 1);
+        const int hj = adr[j] - adr[j - 1] - 1;
+        __m256d sv = _mm256_setzero_pd();
+        int k = 1;
+        for (; k + 3 <= hj; k += 4) {
+            const __m256d x = _mm256_permute4x64_pd(_mm256_loadu_pd(v + (j - 4 - k)), 0x1B);  // v(j-k) .. v(j-k-3)
+            sv = _mm256_fmadd_pd(_mm256_loadu_pd(dj + k), x, sv);
+        }
+        double s = summe4(sv);
+        for (; k <= hj; ++k) s += dj[k] * v[j - k - 1];
+        v[j - 1] -= s;
+    }
+    for (int j = 1; j <= n; ++j) {
+        const double d = K[adr[j - 1] - 1];
+        v[j - 1] = d > 0.0 ? v[j - 1] / d : 0.0;
+    }
+    for (int j = n; j >= 2; --j) {
+        const double* dj = K + (adr[j - 1] - 1);
+        const int hj = adr[j] - adr[j - 1] - 1;
+        const double vj = v[j - 1];
+        if (vj == 0.0) continue;
+        const __m256d w = _mm256_set1_pd(vj);
+        int k = 1;
+        for (; k + 3 <= hj; k += 4) {
+            double* z = v + (j - 4 - k);
+            const __m256d d = _mm256_permute4x64_pd(_mm256_loadu_pd(dj + k), 0x1B);
+            _mm256_storeu_pd(z, _mm256_fnmadd_pd(d, w, _mm256_loadu_pd(z)));
+        }
+        for (; k <= hj; ++k) v[j - k - 1] -= dj[k] * vj;
+    }
+}
+
+}  // namespace
+#endif
+
+bool SkyKernVerfuegbar(SkyKern kern) {
+    if (kern == SkyKern::Portabel) return true;
+#ifdef TALP_SKY_AVX2
+    // No module reset: the processor's features are read once and never change.
+    static const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+    return avx2;
+#else
+    return false;
+#endif
+}
+
+SkyKern SkyKernStandard() { return SkyKernVerfuegbar(SkyKern::Avx2) ? SkyKern::Avx2 : SkyKern::Portabel; }
+
+int SkyZerlegenMit(double* K, const int32_t* adr, int n, SkyKern kern) {
+#ifdef TALP_SKY_AVX2
+    if (kern == SkyKern::Avx2 && SkyKernVerfuegbar(SkyKern::Avx2)) return zerlegen_blockweise(K, adr, n);
+#endif
+    return zerlegen_portabel(K, adr, n);
+}
+
+int SkyZerlegen(double* K, const int32_t* adr, int n) { return SkyZerlegenMit(K, adr, n, SkyKernStandard()); }
+
+void SkyRueckwaerts(const double* K, const int32_t* adr, double* v, int n) {
+    SkyRueckwaertsMit(K, adr, v, n, SkyKernStandard());
+}
+
+void SkyRueckwaertsMit(const double* K, const int32_t* adr, double* v, int n, SkyKern kern) {
+#ifdef TALP_SKY_AVX2
+    if (kern == SkyKern::Avx2 && SkyKernVerfuegbar(SkyKern::Avx2)) return rueckwaerts_avx2(K, adr, v, n);
+#endif
+    rueckwaerts_portabel(K, adr, v, n);
+}
+
+int SkyLoesen(double* K, const int32_t* adr, double* v, int n) { return SkyLoesenMit(K, adr, v, n, SkyKernStandard()); }
+
+int SkyLoesenMit(double* K, const int32_t* adr, double* v, int n, SkyKern kern) {
+    const int fehler = SkyZerlegenMit(K, adr, n, kern);
     if (fehler > 0) return fehler;
-    SkyRueckwaerts(K, adr, v, n);
+    SkyRueckwaertsMit(K, adr, v, n, kern);
     return 0;
 }

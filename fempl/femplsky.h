@@ -10,8 +10,20 @@
 
 #include <cstdint>
 
-// Smallest pivot a column may have.
+// Smallest pivot a column may have, and the smallest share of its own diagonal (before the
+// reduction) that must be left of it: below that the column depends on the earlier ones up to
+// round-off, and the system is singular. (A floating plate of 80 x 80 elements leaves some
+// 5e-12 of the diagonal; a plate on a bedding a millionth of the usual one keeps 2e-9.)
 constexpr double SkyPivotGrenze = 1e-15;
+constexpr double SkyPivotRelativ = 1e-10;
+
+// The factorisation's kernels: the portable one, and the blocked one with AVX2 and fused
+// multiply-adds for processors that have them (x86-64-v3), chosen at run time.
+enum class SkyKern { Portabel, Avx2 };
+bool SkyKernVerfuegbar(SkyKern kern);
+// The kernel SkyZerlegen, SkyRueckwaerts and SkyLoesen take: the blocked one where the processor
+// has it.
+SkyKern SkyKernStandard();
 
 void IntFuellen(int32_t* start, int stride, int anzahl, int32_t wert);
 void RealFuellen(double* start, int stride, int anzahl, double wert);
@@ -33,8 +45,12 @@ void SkyAssemblieren(double* K, const int32_t* adr, const double* ke, const int3
 void SkyFedernAddieren(double* K, const double* feder, const int32_t* adr, int n);
 // Factorises in place: 0, or the number of the last column whose pivot failed.
 int SkyZerlegen(double* K, const int32_t* adr, int n);
+// The same with the given kernel (the portable one where the processor lacks it).
+int SkyZerlegenMit(double* K, const int32_t* adr, int n, SkyKern kern);
 // Factorises and, when that succeeded, overwrites v with the solution. Returns the error of the
 // factorisation.
 int SkyLoesen(double* K, const int32_t* adr, double* v, int n);
+int SkyLoesenMit(double* K, const int32_t* adr, double* v, int n, SkyKern kern);
 // Forward reduction, diagonal scaling and back substitution on a factorised matrix.
 void SkyRueckwaerts(const double* K, const int32_t* adr, double* v, int n);
+void SkyRueckwaertsMit(const double* K, const int32_t* adr, double* v, int n, SkyKern kern);

@@ -1,5 +1,7 @@
 #include "fempl/femplsky.h"
 
+#include "fempl/femplsol.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -196,13 +198,14 @@ int zerlegen_spaltenweise(double* K, const int32_t* adr, int n) {
             e = d != 0.0 ? t / d : 0.0;
             if (d != 0.0) summe += t * e;
         }
+        const double original = *dj;
         *dj -= summe;
-        if (!(*dj > SkyPivotGrenze)) fehler = j;
+        if (!(*dj > SkyPivotGrenze) || !(*dj > SkyPivotRelativ * std::fabs(original))) fehler = j;
     }
     return fehler;
 }
 
-// Profiles of random heights, with fixed freedoms and a failing pivot among them: the
+// Profiles of random heights, with fixed freedoms and a failing pivot among them: the portable
 // factorisation gives the bits and the error of the column-by-column one.
 TEST(FemPlSky, ZerlegungGleichDerSpaltenweisen) {
     std::mt19937 zufall(815);
@@ -224,11 +227,222 @@ TEST(FemPlSky, ZerlegungGleichDerSpaltenweisen) {
         if (fall % 4 == 1) K[static_cast<size_t>(adr[static_cast<size_t>(n / 2)] - 1)] = 1e-300;  // a failing pivot
         std::vector<double> erwartet = K;
         const int fehlerErwartet = zerlegen_spaltenweise(erwartet.data(), adr.data(), n);
-        EXPECT_EQ(SkyZerlegen(K.data(), adr.data(), n), fehlerErwartet) << "case " << fall;
+        EXPECT_EQ(SkyZerlegenMit(K.data(), adr.data(), n, SkyKern::Portabel), fehlerErwartet) << "case " << fall;
         ASSERT_EQ(K.size(), erwartet.size());
         for (size_t p = 0; p < K.size(); ++p)
             ASSERT_TRUE(K[p] == erwartet[p] || (std::isnan(K[p]) && std::isnan(erwartet[p])))
                 << "case " << fall << " entry " << p;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A random symmetric positive definite profile matrix: random heights, off-diagonal entries in
+// [-1, 1], each diagonal the sum of the magnitudes in its row and column plus one (diagonally
+// dominant); in `fest` cases every seventh freedom fixed as a negative spring fixes it.
+struct Profil {
+    int n = 0;
+    std::vector<int32_t> adr;
+    std::vector<double> K;
+};
+
+Profil zufallsprofil(std::mt19937& zufall, int n, int hmax, bool fest) {
+    std::uniform_real_distribution<double> wert(-1.0, 1.0);
+    Profil p;
+    p.n = n;
+    p.adr.assign(static_cast<size_t>(n) + 1, 1);
+    for (int j = 1; j <= n; ++j) {
+        const int h = std::min(j - 1, static_cast<int>(zufall() % static_cast<unsigned>(hmax + 1)));
+        p.adr[static_cast<size_t>(j)] = p.adr[static_cast<size_t>(j - 1)] + h + 1;
+    }
+    p.K.assign(static_cast<size_t>(p.adr[static_cast<size_t>(n)] - 1), 0.0);
+    std::vector<double> zeile(static_cast<size_t>(n), 1.0);
+    for (int j = 1; j <= n; ++j) {
+        const int h = p.adr[static_cast<size_t>(j)] - p.adr[static_cast<size_t>(j - 1)] - 1;
+        for (int k = 1; k <= h; ++k) {
+            const double x = wert(zufall);
+            p.K[static_cast<size_t>(p.adr[static_cast<size_t>(j - 1)] - 1 + k)] = x;
+            zeile[static_cast<size_t>(j - 1)] += std::fabs(x);
+            zeile[static_cast<size_t>(j - 1 - k)] += std::fabs(x);
+        }
+    }
+    for (int j = 1; j <= n; ++j)
+        p.K[static_cast<size_t>(p.adr[static_cast<size_t>(j - 1)] - 1)] = zeile[static_cast<size_t>(j - 1)];
+    if (fest) {
+        std::vector<double> feder(static_cast<size_t>(n), 0.0);
+        for (int j = 3; j <= n; j += 7) feder[static_cast<size_t>(j - 1)] = -1.0;
+        SkyFedernAddieren(p.K.data(), feder.data(), p.adr.data(), n);
+    }
+    return p;
+}
+
+// Largest difference of two vectors relative to the largest magnitude of the second.
+double relativ(const std::vector<double>& a, const std::vector<double>& b) {
+    double d = 0.0, m = 0.0;
+    for (size_t k = 0; k < a.size(); ++k) {
+        d = std::max(d, std::fabs(a[k] - b[k]));
+        m = std::max(m, std::fabs(b[k]));
+    }
+    return m > 0.0 ? d / m : d;
+}
+
+// The blocked kernel sums in another order (and with fused multiply-adds) than the portable one;
+// on well-conditioned matrices of every height pattern, also the short blocks at the end and
+// the fixed freedoms among them, factors and solutions agree to round-off.
+TEST(FemPlSky, BlockweiseZerlegungWieDiePortable) {
+    if (!SkyKernVerfuegbar(SkyKern::Avx2)) GTEST_SKIP() << "processor without AVX2 and FMA";
+    std::mt19937 zufall(2718);
+    std::uniform_real_distribution<double> wert(-1.0, 1.0);
+    for (int fall = 0; fall < 40; ++fall) {
+        const int n = 1 + fall * 9;
+        const Profil p = zufallsprofil(zufall, n, 1 + (fall * 13) % 70, fall % 3 == 1);
+        std::vector<double> b(static_cast<size_t>(n));
+        for (auto& x : b) x = wert(zufall);
+        std::vector<double> K1 = p.K, K2 = p.K, x1 = b, x2 = b;
+        ASSERT_EQ(SkyLoesenMit(K1.data(), p.adr.data(), x1.data(), n, SkyKern::Portabel), 0) << "case " << fall;
+        ASSERT_EQ(SkyLoesenMit(K2.data(), p.adr.data(), x2.data(), n, SkyKern::Avx2), 0) << "case " << fall;
+        // Every column's entries against the column's largest: the factors are of order one.
+        for (int j = 1; j <= n; ++j) {
+            const size_t a = static_cast<size_t>(p.adr[static_cast<size_t>(j - 1)] - 1);
+            const size_t e = static_cast<size_t>(p.adr[static_cast<size_t>(j)] - 1);
+            const std::vector<double> s1(K1.begin() + a, K1.begin() + e), s2(K2.begin() + a, K2.begin() + e);
+            ASSERT_LE(relativ(s2, s1), 1e-13) << "case " << fall << " column " << j;
+        }
+        EXPECT_LE(relativ(x2, x1), 1e-13) << "case " << fall;
+    }
+}
+
+// y = K x for the symmetric profile matrix, summed in long double.
+std::vector<double> residuum(const FemPlSystem& s, const std::vector<double>& x) {
+    std::vector<long double> y(static_cast<size_t>(s.n), 0.0L);
+    for (int j = 1; j <= s.n; ++j) {
+        const double* d = s.K.data() + (s.adr[static_cast<size_t>(j - 1)] - 1);
+        const int h = s.adr[static_cast<size_t>(j)] - s.adr[static_cast<size_t>(j - 1)] - 1;
+        y[static_cast<size_t>(j - 1)] += static_cast<long double>(d[0]) * x[static_cast<size_t>(j - 1)];
+        for (int k = 1; k <= h; ++k) {
+            y[static_cast<size_t>(j - 1)] += static_cast<long double>(d[k]) * x[static_cast<size_t>(j - 1 - k)];
+            y[static_cast<size_t>(j - 1 - k)] += static_cast<long double>(d[k]) * x[static_cast<size_t>(j - 1)];
+        }
+    }
+    std::vector<double> r(static_cast<size_t>(s.n));
+    for (size_t i = 0; i < r.size(); ++i) r[i] = static_cast<double>(static_cast<long double>(s.rechts[i]) - y[i]);
+    return r;
+}
+
+// The plate systems of square and elongated meshes (the first contact iteration). Their
+// condition lets the round-off of any order of the sums grow to some 1e-12 of the solution at
+// 40 x 40, so the two kernels are held against the solution refined by three correction steps
+// with residuals in long double: the blocked one's error is of the size of the portable one's.
+TEST(FemPlSky, BlockweiseLoesungDerPlatteSoGenauWieDiePortable) {
+    if (!SkyKernVerfuegbar(SkyKern::Avx2)) GTEST_SKIP() << "processor without AVX2 and FMA";
+    const int netze[][2] = {{4, 4}, {12, 12}, {20, 20}, {5, 30}, {30, 5}, {40, 40}};
+    for (const auto& netz : netze) {
+        FemPlEingabe e;
+        e.Lx = e.Ly = 50.0;
+        e.t = 3.0;
+        e.E = 21000.0;
+        e.nx = netz[0];
+        e.ny = netz[1];
+        e.c = 2.0;
+        e.knotenX = {15, 35};
+        e.knotenY = {25, 25};
+        e.linien = {{0, 1, 5.0, -2.0, 0.0, 0.0}};
+        e.iterationen = 1;
+        FemPlLoesung L;
+        FemPlSystem s;
+        FemPlRechnen(e, &L, &s);
+        ASSERT_GT(s.n, 0);
+        std::vector<double> K1 = s.K, K2 = s.K, x1 = s.rechts, x2 = s.rechts;
+        ASSERT_EQ(SkyLoesenMit(K1.data(), s.adr.data(), x1.data(), s.n, SkyKern::Portabel), 0);
+        ASSERT_EQ(SkyLoesenMit(K2.data(), s.adr.data(), x2.data(), s.n, SkyKern::Avx2), 0);
+        std::vector<double> genau = x1;
+        for (int schritt = 0; schritt < 3; ++schritt) {
+            std::vector<double> r = residuum(s, genau);
+            SkyRueckwaertsMit(K1.data(), s.adr.data(), r.data(), s.n, SkyKern::Portabel);
+            for (size_t i = 0; i < r.size(); ++i) genau[i] += r[i];
+        }
+        const double f1 = relativ(x1, genau), f2 = relativ(x2, genau);
+        EXPECT_LE(f2, 3.0 * f1 + 1e-13) << netz[0] << " x " << netz[1] << ": portable " << f1;
+        EXPECT_LE(f2, 1e-11) << netz[0] << " x " << netz[1];
+        if (netz[0] <= 20 && netz[1] <= 20) {  // the smaller meshes agree to 1e-12 outright
+            EXPECT_LE(relativ(x2, x1), 1e-12) << netz[0] << " x " << netz[1];
+        }
+    }
+}
+
+// A plate without bedding and anchors floats: its system is singular (three rigid motions). The
+// pivots of its last columns keep round-off of the diagonal's size (5e-14 of it at 12 x 12,
+// 1e-12 at 40 x 40), with the plate's stiffness of order 1e4 some 1e-9 and more: far above the
+// absolute floor, which alone passed the floating plate as sound. The share of the diagonal
+// finds it with both kernels.
+TEST(FemPlSky, SchwimmendePlatteIstSingulaer) {
+    for (const int netz : {12, 40}) {
+        FemPlEingabe e;
+        e.Lx = e.Ly = 50.0;
+        e.t = 3.0;
+        e.E = 21000.0;
+        e.nx = e.ny = netz;
+        e.c = 0.0;
+        e.knotenX = {15, 35};
+        e.knotenY = {25, 25};
+        e.linien = {{0, 1, 5.0, -2.0, 0.0, 0.0}};
+        e.iterationen = 1;
+        FemPlLoesung L;
+        FemPlSystem s;
+        EXPECT_EQ(FemPlRechnen(e, &L, &s), FemPlStatusSingulaer);
+        ASSERT_GT(s.n, 0);
+        for (const SkyKern kern : {SkyKern::Portabel, SkyKern::Avx2}) {
+            std::vector<double> K = s.K;
+            const int fehler = SkyZerlegenMit(K.data(), s.adr.data(), s.n, kern);
+            ASSERT_GT(fehler, s.n - 6) << netz;  // one of the last node's freedoms
+            if (netz == 40) {                    // the floor alone would have passed it
+                EXPECT_GT(K[static_cast<size_t>(s.adr[static_cast<size_t>(fehler - 1)] - 1)], SkyPivotGrenze);
+            }
+        }
+    }
+}
+
+// Three freedoms joined by two springs k1, k2 and tied to the ground by k0 at freedom 1:
+//   K = [k0 + k1, -k1, 0; -k1, k1 + k2, -k2; 0, -k2, k2].
+// Without k0 the chain floats: its rows sum to zero, K is singular and the third pivot is zero;
+// in floating point the reduction leaves round-off of the size of k2 * 1e-16 there, which is
+// above the absolute floor 1e-15 for k of order 1e3 (k1 = 1e4 / 3, k2 = 1e4 / 7). With k0 the
+// third pivot is the stiffness of the three springs in series, 1 / (1/k0 + 1/k1 + 1/k2), and a
+// load F at freedom 3 moves the freedoms by u1 = F/k0, u2 = u1 + F/k1, u3 = u2 + F/k2.
+Profil kette(double k0, double k1, double k2) {
+    Profil p;
+    p.n = 3;
+    p.adr = {1, 2, 4, 6};
+    p.K = {k0 + k1, k1 + k2, -k1, k2, -k2};
+    return p;
+}
+
+TEST(FemPlSky, SingulaereKetteWirdErkannt) {
+    const double k1 = 1e4 / 3.0, k2 = 1e4 / 7.0;
+    for (const SkyKern kern : {SkyKern::Portabel, SkyKern::Avx2}) {
+        Profil p = kette(0.0, k1, k2);
+        EXPECT_EQ(SkyZerlegenMit(p.K.data(), p.adr.data(), p.n, kern), 3);
+        // What is left of the third pivot is round-off the absolute floor alone would accept.
+        EXPECT_GT(std::fabs(p.K[3]), SkyPivotGrenze);
+        EXPECT_LT(std::fabs(p.K[3]), SkyPivotRelativ * k2);
+    }
+}
+
+TEST(FemPlSky, FastSingulaereKetteWirdGeloest) {
+    // k0 = 1e-4: the third pivot is about k0, some 1e-7 of its diagonal k2, a sound system.
+    const double k0 = 1e-4, k1 = 1e4 / 3.0, k2 = 1e4 / 7.0, F = 2.0;
+    for (const SkyKern kern : {SkyKern::Portabel, SkyKern::Avx2}) {
+        Profil p = kette(k0, k1, k2);
+        std::vector<double> v = {0.0, 0.0, F};
+        ASSERT_EQ(SkyLoesenMit(p.K.data(), p.adr.data(), v.data(), p.n, kern), 0);
+        const double u1 = F / k0, u2 = u1 + F / k1, u3 = u2 + F / k2;  // 2e4, 2e4 + 6e-4, 2e4 + 2e-3
+        // the condition number is about k2 / k0 = 1.4e7: a relative error of 1e-8 is round-off
+        EXPECT_NEAR(v[0], u1, 1e-8 * u1);
+        EXPECT_NEAR(v[1], u2, 1e-8 * u2);
+        EXPECT_NEAR(v[2], u3, 1e-8 * u3);
+        EXPECT_NEAR(v[2] - v[1], F / k2, 1e-6);
     }
 }
 
