@@ -122,6 +122,25 @@ Schritt ohneText(const std::string& text) {
     };
 }
 
+// Checks that the rightmost button without caption in the sheet's top bar (the check manager's
+// extra button) still shows its picture: dark lines inside its face, which alone is brown.
+Schritt bildAufZusatzknopf() {
+    return [](const scripted::SheetLayout& l) {
+        const scripted::LaidOut* knopf = nullptr;
+        for (const scripted::LaidOut& c : l.controls)
+            if (c.kind == "button" && c.text.empty() && c.y1 < l.y1 + 70 && (!knopf || c.x1 > knopf->x1)) knopf = &c;
+        ASSERT_NE(knopf, nullptr);
+        int dunkel = 0;
+        for (int y = knopf->y1 + 4; y <= knopf->y2 - 4; ++y)
+            for (int x = knopf->x1 + 4; x <= knopf->x2 - 4; ++x) {
+                const std::uint32_t c = scripted::pixelRGB(x, y);
+                dunkel += ((c >> 16) & 0xFF) < 90 && ((c >> 8) & 0xFF) < 90 && (c & 0xFF) < 90;
+            }
+        EXPECT_GT(dunkel, 10) << "the extra button's picture is gone on \"" << utf8(l.title) << "\"";
+        scripted::pushKey(0);
+    };
+}
+
 Schritt code(int c) {
     return [c](const scripted::SheetLayout&) { scripted::pushSheetResult(c); };
 }
@@ -149,7 +168,7 @@ std::ostream& operator<<(std::ostream& o, const Fall& f) { return o << f.name; }
 STAHLKLASSE gStahl;
 void stahlSeite(int area, int) {
     static std::unique_ptr<VA_StrLstMaterial, void (*)(VA_StrLstMaterial*)> liste(VA_StrLstMaterial_Create_Stahl(1),
-                                                                            VA_StrLstMaterial_Destroy);
+                                                                                  VA_StrLstMaterial_Destroy);
     static int wahl = 0;
     wahl = VA_StrLstMaterial_Find(liste.get(), 5, 0);  // "frei"
     VA_SetArea(area);
@@ -238,7 +257,8 @@ const Fall kFaelle[] = {
          EditNachweisVerwaltung();
      },
      // The check's page with the type's description, then its generation rule's page.
-     {klick("101: DIN 1054 2005 Regelfallbemessung GZ 2"), klick("1: LF1")},
+     // The extra button keeps its picture when the selection redraws the bar.
+     {klick("101: DIN 1054 2005 Regelfallbemessung GZ 2"), bildAufZusatzknopf(), klick("1: LF1")},
      {"Verwaltung der Nachweise"}},
     {"BetonFrei",
      "einzelfundament-stuetze",
