@@ -955,6 +955,24 @@ int GetValues_BODEN_SCHICHT(const std::vector<BODEN_SCHICHT_ZEILE>& zeilen, int 
         MsgFehlerM(0, "Es muß mindestens eine Schicht beschrieben werden");
         return 1;
     }
+    // A row holds 19 characters of its layer's name: a longer name whose row was left as it was
+    // shown is kept whole, instead of being cut to the row's characters when taken back.
+    std::vector<std::string> langeNamen;
+    for (const BODEN_SCHICHT& alt : p->Schicht)
+        if (alt.Name.size() > static_cast<std::size_t>(BODEN_ZEILE_NAME)) langeNamen.push_back(alt.Name);
+    auto name = [&](const BODEN_SCHICHT_ZEILE& z, const std::string& bisher) {
+        const std::string t = text(z.Name);
+        auto gezeigt = [&](const std::string& lang) { return lang.compare(0, t.size(), t) == 0; };
+        if (t.size() != static_cast<std::size_t>(BODEN_ZEILE_NAME)) return t;
+        if (bisher.size() > t.size() && gezeigt(bisher)) return bisher;
+        const std::string* treffer = nullptr;
+        for (const std::string& lang : langeNamen)
+            if (gezeigt(lang)) {
+                if (treffer && *treffer != lang) return t;  // not one layer's name: the row's text
+                treffer = &lang;
+            }
+        return treffer ? *treffer : t;
+    };
     int n = static_cast<int>(zeilen.size());
     if (neu)
         InitAllocBODEN_SCHICHT(n, &p->Schicht);
@@ -966,7 +984,7 @@ int GetValues_BODEN_SCHICHT(const std::vector<BODEN_SCHICHT_ZEILE>& zeilen, int 
         BODEN_SCHICHT& s = p->Schicht[static_cast<std::size_t>(i)];
         const BODEN_SCHICHT_WERTE& w = z.Werte;
         if (an(0)) s.Typ = z.Typ;
-        if (an(1)) s.Name = text(z.Name);
+        if (an(1)) s.Name = name(z, neu ? std::string() : s.Name);
         if (an(2)) s.KurzName = text(z.KurzName);
         spaltenUebernehmen(s, w, an, true);
     }

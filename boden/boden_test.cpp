@@ -493,6 +493,31 @@ TEST_F(BodenTest, RowsCarryMegaNewtonsAndPaddedNames) {
     EXPECT_EQ(p.Schicht[0].Name, "Ton                ");
 }
 
+// A row holds 19 characters of its layer's name.  Taking the rows back must not cut a longer name
+// the user left as it was shown; a name typed into the row is taken as typed.
+TEST_F(BodenTest, ALongLayerNameLeftAsShownIsKeptWhole) {
+    const std::string lang = "Auffüllung, Sand schluffig";  // 26 characters
+    struct Fall {
+        int neu;
+        bool andererName;    // the row's name was typed over
+        bool zeileEntfernt;  // the first row was deleted, so the rows move up by one
+    };
+    for (const Fall f : {Fall{0, false, false}, Fall{1, false, false}, Fall{1, false, true}, Fall{0, true, false}}) {
+        BODEN_PROFIL p;
+        InitBODEN_PROFIL(&p);
+        p.Spalten.fill(1);
+        p.Schicht[1].Name = lang;
+        std::vector<BODEN_SCHICHT_ZEILE> z = SetValues_BODEN_SCHICHT(&p);
+        ASSERT_EQ(std::string(z[1].Name), lang.substr(0, 19));  // "Auffüllung, Sand sc"
+        if (f.andererName) std::memcpy(z[1].Name, "Auffüllung, Sand sx", 19);
+        if (f.zeileEntfernt) z.erase(z.begin());
+        ASSERT_EQ(GetValues_BODEN_SCHICHT(z, f.neu, &p, nullptr), 0);
+        const std::size_t i = f.zeileEntfernt ? 0 : 1;
+        EXPECT_EQ(p.Schicht[i].Name, f.andererName ? "Auffüllung, Sand sx" : lang)
+            << "neu " << f.neu << ", removed " << f.zeileEntfernt;
+    }
+}
+
 TEST_F(BodenTest, RebuildWithHiddenColumnsGivesDefaults) {
     BODEN_PROFIL p;
     InitBODEN_PROFIL(&p);

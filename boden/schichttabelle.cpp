@@ -39,6 +39,7 @@ struct TabellenZustand {
     bool mitAuswahl = false;
     int neu = 1;
     int kopfX = 30, kopfY = 50;  // where the installed page draws the column head
+    bool kopfImBild = false;     // the page's picture carries the head instead
     // The current columns and their total width.
     std::array<int, BODEN_SPALTEN> spalten{};
     int breite = 0;
@@ -166,7 +167,7 @@ void zeileZeichnen(int modus, int area, int x, int y, void* record) {
 void seiteInit(int table) { SetValues_BODEN_SCHICHT(table, 1, T().profil); }
 void seiteFuellen(int area, int table) {
     SetSpalten_BODEN_SCHICHT(area, table, T().profil, auswahlZeiger());
-    KopfZeichnen_BODEN_SCHICHT(T().kopfX, T().kopfY);
+    if (!T().kopfImBild) KopfZeichnen_BODEN_SCHICHT(T().kopfX, T().kopfY);
 }
 int seitePruefen(int table) { return GetValues_BODEN_SCHICHT(table, T().neu, T().profil, auswahlZeiger()); }
 
@@ -353,6 +354,7 @@ void SchichtTabelleSeite(VA_RegisterPage* seite, BODEN_PROFIL* p, const int* aus
     s.auswahl.fill(0);
     if (auswahl) std::copy(auswahl, auswahl + BODEN_SPALTEN, s.auswahl.begin());
     s.neu = neu;
+    s.kopfImBild = false;
     if (!seite) return;
     seite->tableRecordSize = static_cast<int>(sizeof(BODEN_SCHICHT_ZEILE));
     // The fields start 45 pixels into a row; a little room after the last one.
@@ -369,6 +371,8 @@ void SchichtTabelleSeite(VA_RegisterPage* seite, BODEN_PROFIL* p, const int* aus
     seite->fill = seiteFuellen;
     seite->check = seitePruefen;
 }
+
+void SchichtTabelleKopfImBild() { T().kopfImBild = true; }
 
 void SchichtTabelleZuruecksetzen() { T() = TabellenZustand{}; }
 

@@ -30,5 +30,10 @@ int LegendeZeichnen_BODEN_SCHICHT(int x, int y);
 // init, fill and check callbacks.  The profile and the selection (null: the profile's own
 // columns) must outlive the sheet; neu is handed to GetValues_BODEN_SCHICHT.
 void SchichtTabelleSeite(VA_RegisterPage* seite, BODEN_PROFIL* p, const int* auswahl, int neu);
+// The page's head picture carries the column head (the stability sheet's "tab_kopf_schichten.bmp",
+// whose heads stand over the columns of the moved table): the installed page draws none of its
+// own, which would stand at the table's first place over the picture.  Set after
+// SchichtTabelleSeite, which draws its head again.
+void SchichtTabelleKopfImBild();
 // Forgets the installed profile and the module state (for tests).
 void SchichtTabelleZuruecksetzen();

@@ -213,13 +213,16 @@ bool NW_VerwaltungDerNachweise(Nachweiseditor_Auftrag* auftrag) {
     Set_MoveButton_ReturnCode(12);
     Set_Keyboard_Break_ReturnCode(9);
     Set_Prop_Sheet_Edit_Float_Auto_Mode(1);
-    Activate_Prop_Sheet();
-    w.aktiv = true;
+    // The extra buttons' pictures are drawn into the sheet being built, so that the sheet keeps
+    // them over their buttons when it draws a button again (drawn after it was shown, a button
+    // whose state changed lost its picture).
     for (int i = 0; i < n; ++i) {
         const int x = left + xz + 37 * i;
         pxDrawTransparentDIB(w.knoepfe[static_cast<std::size_t>(i)].bild.c_str(), x + 2, top + 40, x + 33, top + 65, 1,
                              -1, 192, 192, 192);
     }
+    Activate_Prop_Sheet();
+    w.aktiv = true;
     int code = 8;
     const bool ohneLastfaelle = NW_HinweisKeineLastfaelle(ed.X0, ed.Y0) != 0;
     if (!ohneLastfaelle) {

@@ -83,9 +83,9 @@ void text(int dx, int dy, const std::string& t, int font = kNormal, int ci = BLA
 }
 
 // Headings stand twice, one pixel apart.
-void fett(int dx, int dy, const std::string& t, int ci = BLACK_CI) {
-    text(dx, dy, t, kNormal, ci);
-    text(dx + 1, dy, t, kNormal, ci);
+void fett(int dx, int dy, const std::string& t, int ci = BLACK_CI, int font = kNormal) {
+    text(dx, dy, t, font, ci);
+    text(dx + 1, dy, t, font, ci);
 }
 
 // A page heading "WORT   (Nummer und Bezeichnung)" in bold, ending before `rechts`. Where the
@@ -443,19 +443,40 @@ void NW_ZeigeNachweistyp() {
     }
     SVA_AddText(f, 10, y, "NACHWEISTYP:", kKlein, gruen, 0);
     SVA_AddText(f, 25, y + 14, NW_MaterialText(t->Material), kNormal, BLACK_CI, 0);
-    SVA_AddText(f, 25, y + 26, getrimmt(t->Beschreibung).c_str(), kKlein, BLACK_CI, 0);
+    // A description wider than the area (where the sheet font is wider) goes on at a blank in a
+    // second line; the gaps before the three groups below give up the room it takes (at most 6 of
+    // their 20 pixels each), so the last rows stay inside the area.
+    const int yVor = y;
+    {
+        std::string rest = getrimmt(t->Beschreibung);
+        constexpr int kRaum = 295 - 25 - 8;
+        while (Env_TextWidthFont(rest.c_str(), kKlein) > kRaum) {
+            std::size_t b = rest.rfind(' ');
+            while (b != std::string::npos && b > 0 && Env_TextWidthFont(rest.substr(0, b).c_str(), kKlein) > kRaum)
+                b = rest.rfind(' ', b - 1);
+            if (b == std::string::npos || b == 0) break;
+            SVA_AddText(f, 25, y + 26, rest.substr(0, b).c_str(), kKlein, BLACK_CI, 0);
+            rest = rest.substr(b + 1);
+            y += 12;
+        }
+        SVA_AddText(f, 25, y + 26, rest.c_str(), kKlein, BLACK_CI, 0);
+    }
+    const int r = std::min(6, (y - yVor + 2) / 3);
     SVA_AddText(f, 25, y + 41, NW_NachweisartText(t->Nachweisart, true), kNormal, BLACK_CI, 0);
     int tt = y + 41;
     if (t->Nachweisart == 2) {
         SVA_AddText(f, 25, y + 56, NW_KombinationText(t->Kombination, true), kNormal, BLACK_CI, 0);
         tt = y + 56;
     }
+    tt -= r;
     SVA_AddText(f, 10, tt + 20, "LASTKOMBINATIONEN:", kKlein, gruen, 0);
     SVA_AddText(f, 25, tt + 34, NW_ExtremierungText(t), kNormal, BLACK_CI, 0);
     SVA_AddText(f, 25, tt + 48, NW_LastkollektivText(t), kNormal, BLACK_CI, 0);
     SVA_AddText(f, 25, tt + 62, NW_RegelText(t->Regel, true), kNormal, BLACK_CI, 0);
+    tt -= r;
     SVA_AddText(f, 10, tt + 82, "RECHENMODUS:", kKlein, gruen, 0);
     SVA_AddText(f, 25, tt + 96, NW_RechenmodusText(t->Rechenmodus), kNormal, BLACK_CI, 0);
+    tt -= r;
     SVA_AddText(f, 10, tt + 116, "OPTIONALE EINSTELLUNGEN:", kKlein, gruen, 0);
     const int anzahl = std::min(t->AnzahlOptionen, NW_MAX_OPTIONSKNOEPFE);
     if (anzahl <= 0) {
@@ -514,7 +535,12 @@ void NW_SeiteNachweis(NW_NACHWEIS* n) {
         ueberschrift(270, 96, "Nachweis", 538 - 20);  // before the box of "aktiviert"
         text(538, 96, "aktiviert");
         text(272, 145, "Typ:");
-        if (n->Typ) text(305, 145, getrimmt(n->Typ->Name));
+        // The type's name ends before the help button at x 562; where the sheet font makes it
+        // wider it takes the small font.
+        if (n->Typ) {
+            const std::string typ = getrimmt(n->Typ->Name);
+            text(305, 145, typ, endetVor(305, typ.c_str(), 562));
+        }
         text(272, 180, "optionale Einstellungen", endetVor(272, "optionale Einstellungen", 414));
         linie(273, 157, 586, 157);
         for (int i = 0; i < 4; ++i) aktivitaet(k.nw[i], 1);
@@ -713,22 +739,36 @@ void NW_SeiteLkGenerierungsvorschrift(NW_LKGENERIERUNG* g) {
         fett(272, 92, "Lastkollektiv-Generierungsvorschrift  (Nr und Bez.)");
         text(273, 92, "Lastkollektiv-Generierungsvorschrift");
         text(274, 141, "für den Nachweis:");
-        linie(275, 153, 588, 153);
-        if (g->Nachweis) fett(386, 141, getrimmt(g->Nachweis->Name));
+        // The check's name follows its label and ends before the page's edge at x 596; where the
+        // sheet font is wider it stands in a line of its own under the label, over the rule.
+        int regel = 153;
+        if (g->Nachweis) {
+            const std::string name = getrimmt(g->Nachweis->Name);
+            const int nx = std::max(386, 274 + Env_TextWidthFont("für den Nachweis:", kNormal) + 5);
+            if (nx + 1 + Env_TextWidthFont(name.c_str(), kNormal) <= 596 - 3) {
+                fett(nx, 141, name);
+            } else {
+                fett(290, 158, name, BLACK_CI, endetVor(291, name.c_str(), 596));
+                regel = 170;
+            }
+        }
+        linie(275, regel, 588, regel);
         text(324, 231, "Entsprechend der aktuellen optionalen");
         text(317, 251, "Einstellungen der Generierungsvorschrift");
         text(339, 271, "ergeben sich");
+        // The count stands after "ergeben sich", at 417 or further right where the font is wider.
+        const int ax = std::max(417, 339 + Env_TextWidthFont("ergeben sich", kNormal) + 5);
         const int n = g->AnzahlLastkollektive;
         char zeile[64];
         if (n > S().lkLimit) {
-            flaeche(415, 259, 550, 275, RED_CI);
-            fett(417, 271, "zu viele Lastkollektive", WHITE_CI);
+            flaeche(ax - 2, 259, ax + 133, 275, RED_CI);
+            fett(ax, 271, "zu viele Lastkollektive", WHITE_CI);
         } else {
             if (n >= 1)
                 std::snprintf(zeile, sizeof zeile, "%d Lastkollektive", n);
             else
                 std::snprintf(zeile, sizeof zeile, "über %d Lastkollektive", -n);
-            fett(417, 271, zeile);
+            fett(ax, 271, zeile);
         }
         for (int h : k.gen) aktivitaet(h, 1);
     }
@@ -749,9 +789,14 @@ void NW_Startseite() {
         zeichneBildNachweis(320, 145);
         pfeil(346, 140, 338);
         if (NW_Editor().ErsterNachweis) {
-            text(350, 220, "Klicken Sie im Baumfenster auf einen");
-            text(350, 235, "der bereits eingerichteten Nachweise,");
-            text(350, 250, "um dessen Eigenschaften zu bearbeiten.");
+            // The three lines end inside the page (x 596); where the font is wider they take the
+            // small one together.
+            const char* zeilen[3] = {"Klicken Sie im Baumfenster auf einen", "der bereits eingerichteten Nachweise,",
+                                     "um dessen Eigenschaften zu bearbeiten."};
+            int font = kNormal;
+            for (const char* z : zeilen)
+                if (endetVor(350, z, 596) == kKlein) font = kKlein;
+            for (int i = 0; i < 3; ++i) text(350, 220 + 15 * i, zeilen[i], font);
             pfeil(330, 217, 270);
         }
     }
@@ -776,7 +821,12 @@ int NW_HinweisKeineLastfaelle(int x0, int y0) {
     Pop_RFont(kNormal);
     pxFgc(BLACK_CI);
     for (int i = 0; i < 6; ++i) pxText(x + 372, y + 135 + 15 * i, zeilen[i]);
-    pxText(x + 372, y + 235, "Weitere Informationen zu diesem Themenbereich:");
+    // The line ends inside the page's view (x 599); where the font is wider it takes the small one.
+    const char* weitere = "Weitere Informationen zu diesem Themenbereich:";
+    const bool klein = 372 + Env_TextWidthFont(weitere, kNormal) > 599 - 3;
+    if (klein) Pop_RFont(kKlein);
+    pxText(x + 372, y + 235, weitere);
+    if (klein) Push_RFont();
     pxText(x + 372, y + 250, "siehe Online-Hilfe");
     Push_RFont();
     pxView(va, vb, vc, vd);

@@ -406,6 +406,7 @@ int EditStandsicherheitPropertySheet() {
     VA_RegisterPage& schicht = seiten[n++];
     schicht.caption2 = "Bodenkennwerte";
     SchichtTabelleSeite(&schicht, &b.Profil, z.spalten.data(), 0);
+    SchichtTabelleKopfImBild();  // the head picture holds the column heads over the moved table
     z.tabelleInit = schicht.init;
     z.tabelleFuellen = schicht.fill;
     z.tabellePruefen = schicht.check;

@@ -1,5 +1,6 @@
 // The choice dialog "Nationale Anwendungsdokumente", the warning sheet about a missing annex and
 // the display options of the national-annex views.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -171,32 +172,43 @@ int NADAuswahlDialog() {
 
 void NADWarnungBlatt(const char* gewuenscht, const char* inGebrauch) {
     DialogState& d = D();
+    constexpr int kSchrift = 266243, kNameSchrift = 69635;
+    const char* zeilen[9] = {
+        "Das mit dem Programm verknüpfte NAD", gewuenscht ? gewuenscht : "",      "kann nicht gefunden werden.",
+        "Um die Stabilität des Programms zu",  "gewährleisten, wird auf das NAD", inGebrauch ? inGebrauch : "",
+        "umgeschaltet. Wenn Sie dies",         "nicht wünschen, wählen Sie",      "bitte ein anderes NAD aus."};
+    const int zeileY[9] = {20, 38, 56, 79, 95, 113, 131, 147, 163};
+    // The sheet is 260 wide where its texts fit; where this platform's font is wider it grows with
+    // the widest line, and the choice button keeps its place right of the line it stands beside.
+    int breit = 0;
+    for (int i = 0; i < 9; ++i) {
+        const bool name = i == 1 || i == 5;
+        breit = std::max(breit, Env_TextWidthFont(zeilen[i], name ? kNameSchrift : kSchrift) + (name ? 4 : 0));
+    }
+    const int knopfX = std::max(173, 10 + Env_TextWidthFont(zeilen[6], kSchrift) + 6);
+    const int innen = std::max({220, breit, knopfX + 24 - 10});  // text room of the area
+    const int w = std::max(260, innen + 40);
     mitte(d.warnMitteX, d.warnMitteY);
-    int x1 = d.warnMitteX - 130, y1 = d.warnMitteY - 112, x2 = x1 + 260, y2 = y1 + 224;
+    int x1 = d.warnMitteX - w / 2, y1 = d.warnMitteY - 112, x2 = x1 + w, y2 = y1 + 224;
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
     d.warnMitteX = (x1 + x2) / 2;
     d.warnMitteY = (y1 + y2) / 2;
-    const int w = x2 - x1, h = y2 - y1;
+    const int h = y2 - y1;
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Warnung", 4, 1);
     int dx = 0, dy = 0;
     Prop_Sheet_Displacement(&dx, &dy);
-    const int feld = Add_Escape_Area_to_PS(10, 40, w - 10, h - 10, 1);
+    const int feld = Add_Escape_Area_to_PS(10, 40, (x2 - x1) - 10, h - 10, 1);
     Set_Escape_Area_to_MouseMoveEvent(feld, 1);
-    const int a = SVA_Create(10, 40, w - 10, h - 10, 0, 0);
+    const int a = SVA_Create(10, 40, (x2 - x1) - 10, h - 10, 0, 0);
     const int gelb = Nearest_RGB_Color(232, 232, 0);
-    SVA_AddText(a, 10, 20, "Das mit dem Programm verknüpfte NAD", 266243, BLACK_CI, 0);
-    SVA_AddRect(a, 10, 27, 230, 42, gelb);
-    SVA_AddText(a, 14, 38, gewuenscht ? gewuenscht : "", 69635, BLACK_CI, 0);
-    SVA_AddText(a, 10, 56, "kann nicht gefunden werden.", 266243, BLACK_CI, 0);
-    SVA_AddText(a, 10, 79, "Um die Stabilität des Programms zu", 266243, BLACK_CI, 0);
-    SVA_AddText(a, 10, 95, "gewährleisten, wird auf das NAD", 266243, BLACK_CI, 0);
-    SVA_AddRect(a, 10, 102, 230, 117, gelb);
-    SVA_AddText(a, 14, 113, inGebrauch ? inGebrauch : "", 69635, BLACK_CI, 0);
-    SVA_AddText(a, 10, 131, "umgeschaltet. Wenn Sie dies", 266243, BLACK_CI, 0);
-    SVA_AddText(a, 10, 147, "nicht wünschen, wählen Sie", 266243, BLACK_CI, 0);
-    SVA_AddText(a, 10, 163, "bitte ein anderes NAD aus.", 266243, BLACK_CI, 0);
+    const int rechts = 10 + std::max(220, breit);
+    for (int i = 0; i < 9; ++i) {
+        const bool name = i == 1 || i == 5;
+        if (name) SVA_AddRect(a, 10, zeileY[i] - 11, rechts, zeileY[i] + 4, gelb);
+        SVA_AddText(a, name ? 14 : 10, zeileY[i], zeilen[i], name ? kNameSchrift : kSchrift, BLACK_CI, 0);
+    }
     int waehlen = 0;
-    SVA_AddButton(a, 173, 124, 24, 12, "NAD/Buttons.bmp", 598, SVA_GetBackColor(a), 18,
+    SVA_AddButton(a, knopfX, 124, 24, 12, "NAD/Buttons.bmp", 598, SVA_GetBackColor(a), 18,
                   "Anwendungs-\ndokument\nauswählen", 1, &waehlen, nullptr);
     SVA_Refresh(a);
     Set_Windows_OK_Button(2);
