@@ -1591,7 +1591,9 @@ std::vector<Bild> bilder() {
         text(212, 26, "Situation", kSchwarz, 4098);
         lastKoepfe(335, 20, kWandKoepfe);
     });
-    add("Lasteinleitungshoehe_koecher.bmp", 67, 51, kBlau, [](int, int) {
+    // Drawn over the column-load picture with the sheets' blue (palette slot BLUE_CI, 0/0/129)
+    // transparent: the ground is that blue, so only the pocket and its height show.
+    add("Lasteinleitungshoehe_koecher.bmp", 67, 51, RGB{0, 0, 129}, [](int, int) {
         rechteck(8, 30, 58, 48, kBetonVorn);
         rahmen(8, 30, 58, 48, kSchwarz);
         mass(4, 30, 4, 6, "h", nullptr, 3, 2);
@@ -1699,14 +1701,11 @@ std::vector<Bild> bilder() {
         }
         text(20, 96, "Nachweise", kSchwarz, 4098);
     });
-    add("Einwbuts.bmp", 526, 33, {192, 192, 192}, [](int, int) {
-        const char* k[5] = {"neu", "kopieren", "löschen", "umbenennen", "Eigenschaften"};
-        for (int i = 0; i < 5; ++i) {
-            rechteck(2 + 104 * i, 2, 100 + 104 * i, 30, kKnopf);
-            rahmen(2 + 104 * i, 2, 100 + 104 * i, 30, {110, 110, 110});
-            mitteText(2 + 104 * i, 2, 100 + 104 * i, 30, k[i], kSchwarz, 4098);
-        }
-    });
+    // The load-structure editor draws this picture over its toolbar with its ground colour
+    // transparent; the toolbar's buttons carry their own faces ("S/L", "E+", ... "OK") at their
+    // own places, so the picture is the ground alone (faces of other buttons drawn into it lay
+    // over the real ones).
+    add("Einwbuts.bmp", 526, 33, {192, 192, 192}, [](int, int) {});
     // The extra buttons of the checks editor (34 x 26): the detail check points, the annex values.
     add("dtlnchwb.bmp", 34, 26, kKnopf, [](int, int) {
         rechteck(5, 4, 22, 21, kWeiss);
