@@ -94,7 +94,7 @@ bool finde(const scripted::SheetLayout& l, const std::string& text, int* x, int*
 }
 
 // A click on the control or text of that caption.
-[[maybe_unused]] Schritt klick(const std::string& text) {
+Schritt klick(const std::string& text) {
     return [text](const scripted::SheetLayout& l) {
         int x = 0, y = 0;
         if (!finde(l, text, &x, &y)) {
@@ -132,7 +132,7 @@ Schritt zurueck() {
 
 struct Fall {
     const char* name;
-    const char* beispiel;  // folder of the example component below examples/
+    const char* beispiel;          // folder of the example component below examples/
     std::function<void()> vorher;  // settings made before the sheet opens
     std::function<void()> oeffnen;
     std::vector<Schritt> schritte;
@@ -187,17 +187,39 @@ TEST_P(LastRundgaenge, EveryPageIsShownWithEachTextAndControlInItsPlace) {
 // The pages of the loads sheet, from 0: characteristic column load, design values, single loads,
 // line loads, design situations.
 const Fall kFaelle[] = {
-    {"Kombination", "einzelfundament-stuetze", [] { Talp().Param.BemessungslastenDirekt = 0; },
-     [] { EditLastPropertySheet2(); }, {reiter(1), reiter(2), reiter(3), reiter(4), zurueck()}, {"Belastung"}},
-    {"DirektUndVoreinstellung", "einzelfundament-stuetze",
+    {"Kombination",
+     "einzelfundament-stuetze",
+     [] { Talp().Param.BemessungslastenDirekt = 0; },
+     [] { EditLastPropertySheet2(); },
+     {reiter(1), reiter(2), reiter(3), reiter(4), zurueck()},
+     {"Belastung"}},
+    {"DirektUndVoreinstellung",
+     "einzelfundament-stuetze",
      [] {
          Talp().Param.BemessungslastenDirekt = 1;
          Talp().LfAutomatisch = 0;
      },
-     [] { EditLastPropertySheet2(); }, {reiter(1), reiter(4), zurueck()}, {"Belastung"}},
-    {"Wand", "streifenfundament", nullptr, [] { EditLastPropertySheet2(); }, {reiter(1), reiter(2), zurueck()},
+     [] { EditLastPropertySheet2(); },
+     {reiter(1), reiter(4), zurueck()},
+     {"Belastung"}},
+    {"Wand",
+     "streifenfundament",
+     nullptr,
+     [] { EditLastPropertySheet2(); },
+     {reiter(1), reiter(2), zurueck()},
      {"Belastung"}},
     {"Koecher", "koecherfundament", nullptr, [] { EditLastPropertySheet2(); }, {zurueck()}, {"Belastung"}},
+    // The load-structure editor: an action, a load case and the whole load in the tree, then each
+    // sheet its toolbar opens ("Ans" stays inactive with one set of action kinds).
+    {"Einwirkungen",
+     "einzelfundament-stuetze",
+     nullptr,
+     [] { EditEinwirkungenLastfaelle(); },
+     {klick("1: Eigengewicht"), klick("2: q Nutzlast"), klick("Gesamte Belastung"), klick("5: w Wind"), klick("A-J"),
+      zurueck(), klick("\xFE"), zurueck(), klick("?!"), zurueck(), klick("123"), zurueck(), klick("S/L"), zurueck()},
+     {"Verwaltung der Einwirkungen", "Bezeichnungen der alternativen Gruppen",
+      "Übersicht über alle definierten Lastfälle", "Überpüfung des aktuellen Zustandes", "Objekte neu durchnumerieren",
+      "Import / Export"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Belastung, LastRundgaenge, ::testing::ValuesIn(kFaelle),
