@@ -27,6 +27,8 @@ namespace {
 // The walk: whenever a sheet waits with no event queued, its layout is checked and the next code
 // is returned as if its button had been clicked; after the last code each sheet is left through
 // its close box (or Esc).
+constexpr int kVerlassen = -1;  // the sheet is left through its close box (or Esc)
+
 struct Gang {
     std::deque<int> codes;
     std::vector<std::string> titel;
@@ -44,11 +46,14 @@ void warten() {
     if (G().titel.empty() || G().titel.back() != l.title) G().titel.push_back(l.title);
     for (const std::string& f : scripted::layoutFaults(l)) G().fehler.insert(l.title + ": " + f);
     if (!G().codes.empty()) {
-        scripted::pushSheetResult(G().codes.front());
+        const int c = G().codes.front();
         G().codes.pop_front();
-        return;
+        if (c != kVerlassen) {
+            scripted::pushSheetResult(c);
+            return;
+        }
     }
-    if (++G().auswege > 50) {
+    if (G().codes.empty() && ++G().auswege > 50) {
         ADD_FAILURE() << "the sheet \"" << cp850::toUtf8(l.title) << "\" cannot be left";
         scripted::pushClose();
         return;
@@ -136,11 +141,13 @@ TEST_F(LastkollektivBlaetter, TheCollectiveTableSheetShowsEachTextAndControlInIt
     pruefen({"Programmgestütze Erzeugung von Lastkollektiv-Tabellen"});
 }
 
-// The general sheet of the generator, its second sheet (code 2), back (11) and cancelled (3).
+// The generator's tabs "Faktorisierung", "Lastfallgruppierungen", "Die Lastfälle wirken ..." and
+// "allgemein" (codes 1004, 1002, 1003, 1001), its second sheet (code 2), from there the overview
+// of the collectives (2, left through its close box), back (11) and cancelled (3).
 TEST_F(LastkollektivBlaetter, TheGeneratorSheetsShowEachTextAndControlInItsPlace) {
-    G().codes = {2, 11, 3};
+    G().codes = {1004, 1002, 1003, 1001, 2, 2, kVerlassen, 11, 3};
     Dialog_LkGenerierung(nullptr);
-    pruefen({"Generierung von Lastkollektiven"});
+    pruefen({"Generierung von Lastkollektiven", "Übernahmemodus"});
 }
 
 }  // namespace
