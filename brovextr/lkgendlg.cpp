@@ -339,11 +339,15 @@ void Fuelle_Faktorseite(int area) {
                 situationen[1] = g.Sonderlast ? 1 : -1;
                 situationen[2] = g.Erdbeben && (g.Regel == 0 || g.Regel == 1) ? 1 : -1;
             }
-            SVA_AddRadio(area, 115, 47, "ständige und vorübergehende Bemessungssituation", 4096, BLACK_CI, 0,
-                         &g.Situation, &situationen[0]);
-            SVA_AddRadio(area, 115, 63, "außergewöhnliche Bemessungssituation", 4096, BLACK_CI, 1, &g.Situation,
+            // The three choices end inside the band (x 425, the width the area shows): where the
+            // sheet font makes the longest one run past it (its circle and gap 16 pixels), all three
+            // take the small font.
+            const char* const kSituation = "ständige und vorübergehende Bemessungssituation";
+            const int font = 115 + 16 + Env_TextWidthFont(kSituation, 4096) > 425 ? 4098 : 4096;
+            SVA_AddRadio(area, 115, 47, kSituation, font, BLACK_CI, 0, &g.Situation, &situationen[0]);
+            SVA_AddRadio(area, 115, 63, "außergewöhnliche Bemessungssituation", font, BLACK_CI, 1, &g.Situation,
                          &situationen[1]);
-            SVA_AddRadio(area, 115, 79, "Erdbeben-Bemessungssituation", 4096, BLACK_CI, 2, &g.Situation,
+            SVA_AddRadio(area, 115, 79, "Erdbeben-Bemessungssituation", font, BLACK_CI, 2, &g.Situation,
                          &situationen[2]);
             y = 142;
         }
