@@ -1666,13 +1666,20 @@ std::vector<Bild> bilder() {
             rechteck(w / 2 - 1, h / 2 - 1, w / 2 + 1, h / 2 + 1, kSchwarz);
         });
     }
-    add("copysave.bmp", 520, 29, {192, 192, 192}, [](int, int) {
-        const char* k[4] = {"kopieren", "einfügen", "speichern", "laden"};
-        for (int i = 0; i < 4; ++i) {
-            rechteck(4 + 90 * i, 2, 86 + 90 * i, 26, kKnopf);
-            rahmen(4 + 90 * i, 2, 86 + 90 * i, 26, {110, 110, 110});
-            mitteText(4 + 90 * i, 2, 86 + 90 * i, 26, k[i], kSchwarz, 4098);
-        }
+    // The head of the sheet "Import / Export" (290 x 28 pixels between its edges): the stored
+    // definitions as a disk and the current ones as a sheet of paper, with arrows both ways.  No
+    // faces of buttons: the sheet's tabs and buttons are its controls.
+    add("copysave.bmp", 290, 28, {192, 192, 192}, [](int, int) {
+        const int x0 = 101;  // the group stands in the middle
+        rechteck(x0, 3, x0 + 21, 24, {40, 70, 140});
+        rahmen(x0, 3, x0 + 21, 24, kSchwarz);
+        rechteck(x0 + 5, 3, x0 + 16, 10, {220, 220, 220});
+        rechteck(x0 + 4, 15, x0 + 17, 24, kWeiss);
+        pfeil(x0 + 28, 10, x0 + 60, 10, kSchwarz, 1, 6);
+        pfeil(x0 + 60, 17, x0 + 28, 17, kSchwarz, 1, 6);
+        rechteck(x0 + 67, 2, x0 + 85, 25, kWeiss);
+        rahmen(x0 + 67, 2, x0 + 85, 25, kSchwarz);
+        for (int i = 0; i < 4; ++i) linie(x0 + 70, 7 + 5 * i, x0 + 82, 7 + 5 * i, {110, 110, 110});
     });
     add("infospot.bmp", 61, 61, {192, 192, 192}, [](int w, int) {
         std::vector<double> xs, ys;
