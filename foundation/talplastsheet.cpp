@@ -245,7 +245,13 @@ void bemessungFuellen(int area, int) {
                    &z.aktiv);
     if (p.BemessungslastenDirekt == 0) VA_TextSmall(20, 56, " ( nach DIN 1055-100, Abschnitt 9.4 )", &z.aktiv);
     VA_RadioButton(20, 72, "direkt vorgeben", 1, &p.BemessungslastenDirekt, &z.aktiv);
-    SVA_AddPicture(area, wand() ? "LastWandSkizze.bmp" : "LastStuetzeSkizze.bmp", 500, 5, 740, 100, -1);
+    // The sketch at the page's right edge: the wall's sheet is 90 pixels narrower than the
+    // column's, its page shows up to about x 645; the sketch (the middle of the picture) stands
+    // there, right of the first choice's text.
+    if (wand())
+        SVA_AddPicture(area, "LastWandSkizze.bmp", 440, 5, 680, 100, -1);
+    else
+        SVA_AddPicture(area, "LastStuetzeSkizze.bmp", 500, 5, 740, 100, -1);
     const int bem = position(LASTBILD_BEMESSUNG);
     if (p.BemessungslastenDirekt == 1) {
         VA_SetPageTableFlag(bem, 1);

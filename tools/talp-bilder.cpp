@@ -1231,7 +1231,8 @@ void schichtKopf(int w, int) {
 // with the failure surface of the ground that the situations LF 1 to LF 3 are checked for, at the
 // bottom the heads of the rows' columns (name at 29, the boxes at 289, 349, 409).
 void bemessungssituationKopf(int, int) {
-    const int x0 = 470, gok = 60;
+    // The sketch ends before x 645, where the wall's narrower sheet (665 pixels) ends its page.
+    const int x0 = 390, gok = 60;
     rechteck(x0, gok, x0 + 240, 112, kBoden);
     linie(x0, gok, x0 + 240, gok, {120, 100, 70}, 2);
     rechteck(x0 + 70, gok - 4, x0 + 150, gok + 16, kBetonVorn);
@@ -1249,7 +1250,7 @@ void bemessungssituationKopf(int, int) {
     }
     for (std::size_t i = 0; i + 1 < xs.size(); ++i) linie(xs[i], ys[i], xs[i + 1], ys[i + 1], kLast, 2);
     linie(x0 + 210, gok + 16, x0 + 232, gok, kLast, 2);
-    text(x0 + 160, 40, "LF 1, LF 2, LF 3", kSchwarz, 4098);
+    text(x0 + 154, 40, "LF 1, LF 2, LF 3", kSchwarz, 4098);
     // The table covers the picture from about row 136: the heads stand above it.
     linie(25, 134, 440, 134, {150, 150, 150});
     text(29, 131, "Lastfall", kSchwarz, 4098);
@@ -1571,7 +1572,9 @@ std::vector<Bild> bilder() {
     auto lastSeite = [](bool wand, const char* titel) {
         return [wand, titel](int w, int) {
             text(10, 20, titel, kSchwarz, 4096 | 0x10000);
-            lastSkizze(w - 120, 36, 1.0, wand);
+            // The wall's sheet is 665 pixels wide (the column's 755): its page shows the picture
+            // only up to about x 645, so the wall's sketch stands further left.
+            lastSkizze(wand ? 560 : w - 120, 36, 1.0, wand);
             rechteck(0, 114, w - 1, 145, kMenue);
             text(12, 130, "Lastfall", kSchwarz, 4098);
             lastKoepfe(265, 122, wand ? kWandKoepfe : kStuetzenKoepfe);
