@@ -437,7 +437,8 @@ int Blatt2(bool bearbeiten, bool hatKollektive, int* loeschen) {
           "Generierungsvorschrift erfolgt im Rechenprogramm.", "Vorteil:  Die Generierungsvorschrift kann zu einem"})
         breite = std::max(breite, 119 + Env_TextWidthFont(t, 4096) + 12);
     const int mehr = breite - 427;
-    int r[4] = {z.mx2 - breite / 2, z.my2 - 190, z.mx2 - breite / 2 + breite, z.my2 - 190 + 379};
+    // Its left edge stays where the 427 pixels put it; a wider sheet grows to the right.
+    int r[4] = {z.mx2 - 214, z.my2 - 190, z.mx2 - 214 + breite, z.my2 - 190 + 379};
     Check_Prop_Sheet_Frames(r);
     Define_Prop_Sheet(r[0], r[1], r[2], r[3], 1, 1, "Übernahmemodus", 4, 1);
     int dx = 0, dy = 0;
