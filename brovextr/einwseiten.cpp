@@ -1109,7 +1109,26 @@ std::string Einw_Gruppentext_Kuerzen(const std::string& text) {
 
 void Lastfalluebersicht() {
     const Laststruktur& s = S();
-    const int w = NPIXEL_X <= 715 ? NPIXEL_X - 16 : 699;
+    static const char* const kurz[6] = {"(DIN 1055-100)", "(Eurocode)",     "(DIN 18800)",
+                                        "(DIN 1045 '88)", "(DIN 1052 '88)", ""};
+    int breite = 0;
+    for (const EINW_LASTFALL* l = s.Lastfaelle.head; l; l = l->next)
+        breite = std::max(breite, textBreite(Einw_Trim(l->Bezeichnung)));
+    const int xg = 40 + breite + 20, xe = xg + 60;
+    // The assignment texts of the last column, as wide as this platform's font makes them.
+    std::vector<std::string> zuordnung;
+    int zuordnungBreite = 0;
+    for (const EINW_LASTFALL* l = s.Lastfaelle.head; l; l = l->next) {
+        zuordnung.push_back(l->Einwirkung
+                                ? std::to_string(l->Einwirkung->Nummer) + ": " + Einw_Trim(l->Einwirkung->Bezeichnung) +
+                                      " (" + Einwirkung_Kategorietext(l->Einwirkung->Art, l->Einwirkung->Typ) + ")"
+                                : "keine Zuordnung (wird bei den Nachweisen nicht berücksichtigt)");
+        zuordnungBreite = std::max(zuordnungBreite, textBreite(zuordnung.back()));
+    }
+    // 699 pixels wide, wider (up to the screen) where the longest assignment would run past the
+    // sheet's edge: its area begins 10 pixels in and ends 10 pixels before the edge.
+    const int w =
+        NPIXEL_X <= 715 ? NPIXEL_X - 16 : std::min(NPIXEL_X - 16, std::max(699, 10 + xe + zuordnungBreite + 10 + 20));
     const int h = std::min(17 * s.Lastfaelle.Anzahl + 105, NPIXEL_Y - 15);
     int r[4];
     seitenblatt(0, w, h, r);
@@ -1117,20 +1136,15 @@ void Lastfalluebersicht() {
     Add_Single_Button_to_PS(r[2] - r[0] - 40, r[3] - r[1] - 34, 1, 1, 0, SYMBOLIC_OK_RASTER);
     Set_Windows_OK_Button(1);
     Set_Windows_Break_Button(1);
-    int breite = 0;
-    for (const EINW_LASTFALL* l = s.Lastfaelle.head; l; l = l->next)
-        breite = std::max(breite, textBreite(Einw_Trim(l->Bezeichnung)));
-    const int xg = 40 + breite + 20, xe = xg + 60;
     const int area = SVA_Create(10, 30, r[2] - r[0] - 10, r[3] - r[1] - 45, 0, 1);
-    static const char* const kurz[6] = {"(DIN 1055-100)", "(Eurocode)",     "(DIN 18800)",
-                                        "(DIN 1045 '88)", "(DIN 1052 '88)", ""};
     SVA_AddText(area, 10, 14, "Lastfall", kNormal, BLACK_CI, 0);
     SVA_AddText(area, xg, 14, "Gruppe", kNormal, BLACK_CI, 0);
     std::string kopf = "Einwirkungszuordnung";
     if (s.Normtyp >= 0 && s.Normtyp < 5) kopf += std::string(" ") + kurz[s.Normtyp];
     SVA_AddText(area, xe, 14, kopf.c_str(), kNormal, BLACK_CI, 0);
     int y = 34;
-    for (const EINW_LASTFALL* l = s.Lastfaelle.head; l; l = l->next, y += 17) {
+    std::size_t zeile = 0;
+    for (const EINW_LASTFALL* l = s.Lastfaelle.head; l; l = l->next, y += 17, ++zeile) {
         char nr[16];
         std::snprintf(nr, sizeof nr, "%3d", l->Nummer);
         SVA_AddText(area, 10, y, nr, kNormal, BLACK_CI, 0);
@@ -1138,14 +1152,7 @@ void Lastfalluebersicht() {
         const std::string gruppe =
             l->Lastfalltyp == 1 ? "-" : std::string(1, static_cast<char>('A' + std::clamp(l->Gruppe, 1, 10) - 1));
         SVA_AddText(area, xg + 15, y, gruppe.c_str(), kNormal, BLACK_CI, 0);
-        if (l->Einwirkung) {
-            const std::string t = std::to_string(l->Einwirkung->Nummer) + ": " + Einw_Trim(l->Einwirkung->Bezeichnung) +
-                                  " (" + Einwirkung_Kategorietext(l->Einwirkung->Art, l->Einwirkung->Typ) + ")";
-            SVA_AddText(area, xe, y, t.c_str(), kNormal, BLACK_CI, 0);
-        } else {
-            SVA_AddText(area, xe, y, "keine Zuordnung (wird bei den Nachweisen nicht berücksichtigt)", kNormal, RED_CI,
-                        0);
-        }
+        SVA_AddText(area, xe, y, zuordnung[zeile].c_str(), kNormal, l->Einwirkung ? BLACK_CI : RED_CI, 0);
     }
     SVA_Refresh(area);
     Activate_Prop_Sheet();

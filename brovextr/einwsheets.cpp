@@ -10,6 +10,7 @@
 #include "dialog/ienv.h"
 #include "dialog/isva.h"
 #include "platform/brovwin.h"
+#include "platform/fontmetric.h"
 #include "platform/modulereset.h"
 
 namespace {
@@ -102,12 +103,18 @@ void Zustand_Ueberpruefen() {
 
 void Objekte_Neu_Nummerieren() {
     Laststruktur& s = Get_Laststruktur();
+    static const char* const kErklaerung[4] = {
+        "Bei Bestätigung des Eigenschaftsblattes werden", "die unten ausgewählten Objekttypen in der",
+        "Reihenfolge ihres Auftretens im Baumfenster", "mit '1' beginnend neu durchnumeriert."};
+    // 313 pixels wide, or wider where this platform's font makes the explanation wider than the
+    // sheet (its first line alone needs more than 313 - 2 x 15 in a wide font).
+    int breite = 313;
+    for (const char* t : kErklaerung) breite = std::max(breite, 15 + PS_Inquire_Text_Width(t, 4096) + 15);
     int r[4];
-    rechteck(Z().nummern, 313, 232, r);
+    rechteck(Z().nummern, breite, 232, r);
     Define_Prop_Sheet(r[0], r[1], r[2], r[3], 1, 1, "Objekte neu durchnumerieren", 20, 1);
     int y = 45;
-    for (const char* t : {"Bei Bestätigung des Eigenschaftsblattes werden", "die unten ausgewählten Objekttypen in der",
-                          "Reihenfolge ihres Auftretens im Baumfenster", "mit '1' beginnend neu durchnumeriert."}) {
+    for (const char* t : kErklaerung) {
         Draw_Funny_Text_to_PS(t, 15, y, 4096, 2, BLACK_CI);
         y += 15;
     }
@@ -119,8 +126,8 @@ void Objekte_Neu_Nummerieren() {
         Draw_Funny_Text_to_PS(namen[i], 55, 108 + 22 * i, 4096, 2, wahl[i] ? BLACK_CI : grau);
     }
     Add_Single_Button_to_PS(15, 190, 1, 2, 0, SYMBOLIC_BREAK_RASTER);
-    Add_Help_to_PS(140, 190, "XEINW_RENUMBER");
-    Add_Single_Button_to_PS(260, 190, 1, 1, 0, SYMBOLIC_OK_RASTER);
+    Add_Help_to_PS(140 + (breite - 313) / 2, 190, "XEINW_RENUMBER");
+    Add_Single_Button_to_PS(260 + breite - 313, 190, 1, 1, 0, SYMBOLIC_OK_RASTER);
     Set_Windows_Break_Button(2);
     Activate_Prop_Sheet();
     const int code = Edit_Prop_Sheet();

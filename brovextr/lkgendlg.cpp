@@ -339,11 +339,15 @@ void Fuelle_Faktorseite(int area) {
                 situationen[1] = g.Sonderlast ? 1 : -1;
                 situationen[2] = g.Erdbeben && (g.Regel == 0 || g.Regel == 1) ? 1 : -1;
             }
-            SVA_AddRadio(area, 115, 47, "ständige und vorübergehende Bemessungssituation", 4096, BLACK_CI, 0,
-                         &g.Situation, &situationen[0]);
-            SVA_AddRadio(area, 115, 63, "außergewöhnliche Bemessungssituation", 4096, BLACK_CI, 1, &g.Situation,
+            // The three choices end inside the band (x 425, the width the area shows): where the
+            // sheet font makes the longest one run past it (its circle and gap 16 pixels), all three
+            // take the small font.
+            const char* const kSituation = "ständige und vorübergehende Bemessungssituation";
+            const int font = 115 + 16 + Env_TextWidthFont(kSituation, 4096) > 425 ? 4098 : 4096;
+            SVA_AddRadio(area, 115, 47, kSituation, font, BLACK_CI, 0, &g.Situation, &situationen[0]);
+            SVA_AddRadio(area, 115, 63, "außergewöhnliche Bemessungssituation", font, BLACK_CI, 1, &g.Situation,
                          &situationen[1]);
-            SVA_AddRadio(area, 115, 79, "Erdbeben-Bemessungssituation", 4096, BLACK_CI, 2, &g.Situation,
+            SVA_AddRadio(area, 115, 79, "Erdbeben-Bemessungssituation", font, BLACK_CI, 2, &g.Situation,
                          &situationen[2]);
             y = 142;
         }
@@ -422,13 +426,25 @@ int Blatt2(bool bearbeiten, bool hatKollektive, int* loeschen) {
         z.my2 = NPIXEL_Y / 2;
         z.mitte2 = true;
     }
-    int r[4] = {z.mx2 - 214, z.my2 - 190, z.mx2 - 214 + 427, z.my2 - 190 + 379};
+    // The explanations of the two ways stand right of the choice list at 118; the sheet is 427
+    // pixels wide, or wider where this platform's font makes their longest line run past it.
+    int breite = 427;
+    for (const char* t :
+         {"Es existiert im aktuell bearbeiteten Modul", "keine Methode, die so viele Lastkollektive",
+          "Verringern Sie die Anzahl der Lastkollektive!", "Alle sich ergebenden Lastkollektive werden jetzt",
+          "erzeugt und erscheinen sofort im Objektfenster", "Vorteil:  Lastkollektive können einzeln augewählt,",
+          "Im Objektfenster der Nachweisverwaltung erscheint", "das nebenstehende Symbol. Die Durchführung der",
+          "Generierungsvorschrift erfolgt im Rechenprogramm.", "Vorteil:  Die Generierungsvorschrift kann zu einem"})
+        breite = std::max(breite, 119 + Env_TextWidthFont(t, 4096) + 12);
+    const int mehr = breite - 427;
+    // Its left edge stays where the 427 pixels put it; a wider sheet grows to the right.
+    int r[4] = {z.mx2 - 214, z.my2 - 190, z.mx2 - 214 + breite, z.my2 - 190 + 379};
     Check_Prop_Sheet_Frames(r);
     Define_Prop_Sheet(r[0], r[1], r[2], r[3], 1, 1, "Übernahmemodus", 4, 1);
     int dx = 0, dy = 0;
     Prop_Sheet_Displacement(&dx, &dy);
     Text("Wählen Sie eine der folgenden Möglichkeiten", 117, 117);
-    Draw_Funny_Line_to_PS(0, 1, 281, 427, 281);
+    Draw_Funny_Line_to_PS(0, 1, 281, 427 + mehr, 281);
     Text("Klicken Sie auf das nebenstehende Symbol, um die", 82, 308);
     Text("sich aktuell ergebenden Lastkollektive einzusehen.", 82, 325);
     Draw_Funny_Area_to_PS(1, 28, 45, 398, 92);
@@ -457,9 +473,9 @@ int Blatt2(bool bearbeiten, bool hatKollektive, int* loeschen) {
     if (darfSpeichern)
         Fill_Stringlist_of_PS(hListe, "Generierungsvorschrift speichern", n > speichern ? RED_CI : BLACK_CI);
     Add_Single_Button_to_PS(27, 294, 40, 36, 1, 2, "", -5, -7);
-    const int ok = Add_Single_Button_to_PS(380, 352, 1, 10, 0, SYMBOLIC_OK_RASTER);
+    const int ok = Add_Single_Button_to_PS(380 + mehr, 352, 1, 10, 0, SYMBOLIC_OK_RASTER);
     Add_Single_Button_to_PS(24, 352, 1, 11, 0, SYMBOLIC_BREAK_RASTER);
-    Add_Help_to_PS(202, 352, "");
+    Add_Help_to_PS(202 + mehr / 2, 352, "");
     Set_Windows_Break_Button(11);
     if (keinWeg) {
         Fill_Stringlist_of_PS(hListe, " ");
@@ -488,7 +504,7 @@ int Blatt2(bool bearbeiten, bool hatKollektive, int* loeschen) {
         Activate_Prop_Sheet();
         Leere(26, 132, 98, 234);
         if (wahl == 2) return;
-        Leere(117, 166, 424, 242);
+        Leere(117, 166, 424 + mehr, 242);
         if (wahl == 0) {
             Text("Alle sich ergebenden Lastkollektive werden jetzt", 118, 178);
             Text("erzeugt und erscheinen sofort im Objektfenster", 118, 192);
@@ -727,10 +743,19 @@ void Dialog_LkGenerierung(NW_LKGENERIERUNG* regel) {
     b.reiter[3] = Add_Member_to_Register(94, 203, 1004, 1, "Faktorisierung");
     b.reiter[1] = Add_Member_to_Register(204, 353, 1002, 1, "Lastfallgruppierungen");
     b.reiter[2] = Add_Member_to_Register(354, 503, 1003, 1, "Die Lastfälle wirken ...");
-    Text("allgemein", 26, 86);
-    Text("Faktorisierung", 107, 86);
-    Text("Lastfallgruppierungen", 216, 86);
-    Text("Die Lastfälle wirken ...", 367, 86);
+    // Captions centred on their tabs, in the small font where the sheet's font leaves less than 4
+    // pixels to a tab's edges.
+    const struct {
+        const char* text;
+        int x1, x2;
+    } kReiter[4] = {{"allgemein", 13, 92},
+                    {"Faktorisierung", 94, 203},
+                    {"Lastfallgruppierungen", 204, 353},
+                    {"Die Lastfälle wirken ...", 354, 503}};
+    for (const auto& k : kReiter) {
+        const int font = Env_TextWidthFont(k.text, 4096) <= k.x2 - k.x1 - 8 ? 4096 : 4098;
+        Text(k.text, k.x1 + (k.x2 - k.x1 + 1 - Env_TextWidthFont(k.text, font)) / 2, 86, font);
+    }
 
     b.hNachweis = Add_Stringlist_to_PS(29, 130, 28, 1, &b.e.nachweis, 101, Aktiv(!regel));
     for (NW_NACHWEIS* m = NW_Editor().ErsterNachweis; m; m = m->next)

@@ -8,6 +8,7 @@
 #include "brovextr/nwrecord.h"
 #include "dialog/ienv.h"
 #include "platform/brovwin.h"
+#include "platform/fontmetric.h"
 #include "platform/modulereset.h"
 
 namespace {
@@ -177,10 +178,14 @@ void Dialog_LkTabellen(NACHWEISTYP* typ, NW_LASTKOLLEKTIV* k) {
     Define_Prop_Sheet(r[0], r[1], r[2], r[3], 1, 1, "Programmgestütze Erzeugung von Lastkollektiv-Tabellen", 24, 1);
     int dx = 0, dy = 0;
     Prop_Sheet_Displacement(&dx, &dy);
-    Draw_Funny_Text_to_PS("Überlagerungsregel:", 17, 44);
-    Draw_Funny_Text_to_PS("führende Einwirkung:", 17, 98);
-    Draw_Funny_Text_to_PS("Nachweistyp:", 17, 152);
-    Draw_Funny_Text_to_PS("Kombinationstyp:", 17, 206);
+    // Each label stands above its two-row list (the lists at 58, 112, 166, 220, each 37 pixels
+    // high): 14 pixels above it, or, where this platform's font is higher, so that the label's line
+    // (the font's height) ends just above the list and its lower letters stay clear of the frame.
+    const int ueber = std::max(14, PS_Inquire_Font_Metric(4096).height - 1);
+    Draw_Funny_Text_to_PS("Überlagerungsregel:", 17, 58 - ueber);
+    Draw_Funny_Text_to_PS("führende Einwirkung:", 17, 112 - ueber);
+    Draw_Funny_Text_to_PS("Nachweistyp:", 17, 166 - ueber);
+    Draw_Funny_Text_to_PS("Kombinationstyp:", 17, 220 - ueber);
     // The two lines end before the "Std" button at x 144; where the sheet font is wider they take
     // the small font.
     const int stdFont = Env_TextWidthFont("auf Standard setzen", 4096) > 144 - 19 - 3 ? 4098 : 4096;

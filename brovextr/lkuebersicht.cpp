@@ -104,7 +104,15 @@ void Dialog_LkUebersicht(NW_NACHWEIS* n, NW_LKGENERIERUNG* /*g*/) {
     for (int j = 0; j < n->AnzahlLastkollektive && k; ++j, k = k->next) kollektive.push_back(k);
     const int K = static_cast<int>(kollektive.size());
 
-    const int w = Lk_Uebersicht_Breite(L, I, mitImp, NPIXEL_X);
+    std::string titel;
+    if (n->Nummer < 1)
+        titel = "Übersicht über die generierten Lastkollektive entspr. der aktuellen Einstellungen";
+    else
+        titel = "Übersicht über alle Lastkollektive zum Nachweis: " + OhneRand(n->Name);
+    // As wide as the table needs, and at least as its title in the sheets' bold title font (left
+    // of the close box), up to the screen: with few load cases the title ran past the sheet's edge.
+    const int w = std::max(Lk_Uebersicht_Breite(L, I, mitImp, NPIXEL_X),
+                           std::min(NPIXEL_X - 15, 6 + Env_TextWidthFont(titel.c_str(), 0x11000) + 30));
     int h = kZeile * K + 135 + l.LastfallBreite;
     if (h >= NPIXEL_Y - 14) h = NPIXEL_Y - 15;
     if (!z.mitte) {
@@ -114,11 +122,6 @@ void Dialog_LkUebersicht(NW_NACHWEIS* n, NW_LKGENERIERUNG* /*g*/) {
     }
     int r[4] = {z.mx - w / 2, z.my - h / 2, z.mx - w / 2 + w - 1, z.my - h / 2 + h - 1};
     Check_Prop_Sheet_Frames(r);
-    std::string titel;
-    if (n->Nummer < 1)
-        titel = "Übersicht über die generierten Lastkollektive entspr. der aktuellen Einstellungen";
-    else
-        titel = "Übersicht über alle Lastkollektive zum Nachweis: " + OhneRand(n->Name);
     Define_Prop_Sheet(r[0], r[1], r[2], r[3], 1, 1, titel.c_str(), 4, 1);
     int dx = 0, dy = 0;
     Prop_Sheet_Displacement(&dx, &dy);

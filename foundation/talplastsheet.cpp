@@ -1,6 +1,7 @@
 #include "foundation/talplastsheet.h"
 #include "foundation/zavzusatzlast.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -63,6 +64,19 @@ void name(char* ziel, const char* quelle, int breite) {
     std::memcpy(ziel, s.c_str(), static_cast<std::size_t>(breite) + 1);
 }
 
+// The whole name of a load case from the sheet's name table, without its padding: the rows keep
+// only the first 24 characters of it, which cut the longer names in the middle of a word.
+std::string lastfallName(int index) {
+    if (index < 0 || index >= AnzahlLastfaelle()) return {};
+    const char* n = Get_LastfallName(index);
+    std::string s = n ? n : "";
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+// The left inset of the row names, so that their first letter stands clear of the row's edge.
+constexpr int kNamenEinzug = 4;
+
 int position(int art) {
     const Zustand& z = Z();
     for (int i = 0; i < z.seiten; ++i)
@@ -108,12 +122,14 @@ void stuetzenZeile(int, int area, int x, int y, void* record) {
     Zustand& z = Z();
     VA_SetArea(area);
     const bool bemessung =
-        z.tabellen[LASTBILD_BEMESSUNG] >= 0 && Tab_RowIndex(z.tabellen[LASTBILD_BEMESSUNG], record) >= 0;
+        z.tabellen[LASTBILD_BEMESSUNG] >= 0 && Tab_RowIndex(z.tabellen[LASTBILD_BEMESSUNG], record) > 0;
     // Fixed columns: name, (situation,) N, Hx, Hy, Mx, My, h; the design rows leave room for the
     // row icons.
-    const int nameX = bemessung ? x + 30 : x;
+    const int nameX = (bemessung ? x + 30 : x) + kNamenEinzug;
     int* nameZustand = r->Situation < 0 ? &z.grau : &z.nurLesen;
-    VA_Text(nameX, y + 14, r->Name, nameZustand);
+    // A characteristic row shows its load case's whole name; a design row its own.
+    const std::string ganz = bemessung ? std::string() : lastfallName(r->Index);
+    VA_Text(nameX, y + 14, ganz.empty() ? r->Name : ganz.c_str(), nameZustand);
     if (bemessung)
         VA_StrLst(x + 200, y + 14, z.situationen.c_str(), nullptr, kSituationBreite, 3, &r->Situation, &z.aktiv);
     const int wertX = bemessung ? x + 300 : x + 230;
@@ -229,7 +245,13 @@ void bemessungFuellen(int area, int) {
                    &z.aktiv);
     if (p.BemessungslastenDirekt == 0) VA_TextSmall(20, 56, " ( nach DIN 1055-100, Abschnitt 9.4 )", &z.aktiv);
     VA_RadioButton(20, 72, "direkt vorgeben", 1, &p.BemessungslastenDirekt, &z.aktiv);
-    SVA_AddPicture(area, wand() ? "LastWandSkizze.bmp" : "LastStuetzeSkizze.bmp", 500, 5, 740, 100, -1);
+    // The sketch at the page's right edge: the wall's sheet is 90 pixels narrower than the
+    // column's, its page shows up to about x 645; the sketch (the middle of the picture) stands
+    // there, right of the first choice's text.
+    if (wand())
+        SVA_AddPicture(area, "LastWandSkizze.bmp", 440, 5, 680, 100, -1);
+    else
+        SVA_AddPicture(area, "LastStuetzeSkizze.bmp", 500, 5, 740, 100, -1);
     const int bem = position(LASTBILD_BEMESSUNG);
     if (p.BemessungslastenDirekt == 1) {
         VA_SetPageTableFlag(bem, 1);
@@ -425,7 +447,11 @@ void situationZeile(int, int area, int x, int y, void* record) {
         }
     }
     int* zustand = r->Zustand == 1 ? &z.aktiv : r->Zustand == -1 ? &z.nurLesen : &z.grau;
-    VA_Text(x, y + 14, r->Name, &z.nurLesen);
+    // The row's load case (its running index kept beside the rows) gives the whole name.
+    const int zeile = z.tabellen[4] >= 0 ? Tab_RowIndex(z.tabellen[4], record) : 0;
+    const std::string ganz =
+        zeile > 0 && zeile <= static_cast<int>(z.lfIndex.size()) ? lastfallName(z.lfIndex[zeile - 1]) : std::string();
+    VA_Text(x + kNamenEinzug, y + 14, ganz.empty() ? r->Name : ganz.c_str(), &z.nurLesen);
     VA_CheckBox(x + 260, y + 14, "", &r->Lf1, zustand);
     SVA_SetCallback(area, lf1Geklickt);
     VA_CheckBox(x + 320, y + 14, "", &r->Lf2, zustand);
@@ -493,13 +519,20 @@ void situationFuellen(int area, int) {
         VA_SetFont(4096 | 0x10000);
         VA_Text(20, 66, "Voreinstellung für neue Lastfälle:", &z.aktiv);
         VA_SetFont(4096);
-        VA_CheckBox(30, 86, "LF 1", &z.lf1, &z.aktiv);
-        VA_TextSmall(90, 86, "(ständig und vorübergehend)", &z.aktiv);
-        VA_CheckBox(30, 104, "LF 2", &z.lf2, &z.aktiv);
-        VA_TextSmall(90, 104, "(vorübergehend im Bauzustand)", &z.aktiv);
+        // Three lines between the heading and the table's head in the picture (which begins
+        // 118 pixels down the page): at the pitch of 18 the third line's box, as high as this
+        // platform's font makes it, reaches into the head's "Lastfall", so the lines close up to
+        // what the room allows.
+        const int letzteZeile = 114;
+        const int ersteZeile = z.lf3Verfuegbar ? 82 : 86;
+        const int abstand = z.lf3Verfuegbar ? std::min(18, (letzteZeile - ersteZeile) / 2) : 18;
+        VA_CheckBox(30, ersteZeile, "LF 1", &z.lf1, &z.aktiv);
+        VA_TextSmall(90, ersteZeile, "(ständig und vorübergehend)", &z.aktiv);
+        VA_CheckBox(30, ersteZeile + abstand, "LF 2", &z.lf2, &z.aktiv);
+        VA_TextSmall(90, ersteZeile + abstand, "(vorübergehend im Bauzustand)", &z.aktiv);
         if (z.lf3Verfuegbar) {
-            VA_CheckBox(30, 122, "LF 3", &z.lf3, &z.aktiv);
-            VA_TextSmall(90, 122, "(außergewöhnlich)", &z.aktiv);
+            VA_CheckBox(30, ersteZeile + 2 * abstand, "LF 3", &z.lf3, &z.aktiv);
+            VA_TextSmall(90, ersteZeile + 2 * abstand, "(außergewöhnlich)", &z.aktiv);
         }
     }
     z.lf3Hinweis = true;

@@ -1,5 +1,6 @@
 #include "foundation/talplastsheet.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <functional>
@@ -293,6 +294,48 @@ TEST_F(LastSheet, ThePreviewListsTheTableRowsAsTheyStandInThePreviewList) {
     EXPECT_NE(l.find("╬bLF 1: g"), std::string::npos);
     EXPECT_NE(l.find("75.00"), std::string::npos);
     EXPECT_EQ(saetze(LASTBILD_EINZELLAST)[0].werte[0], 50.0);  // cancelled: the record is as it was
+}
+
+// A characteristic row is a load case of its own: it shows the load case's whole name (longer than
+// the 24 characters a row keeps) and its six values, with no design-situation choice; the design
+// rows have that choice.  The sheet is looked at as it waits, with its rows drawn.
+struct Blick {
+    int wartet = 0;
+    std::vector<std::string> texte[2];  // texts on the characteristic, the design page
+};
+Blick& B() {
+    static Blick b;
+    return b;
+}
+
+TEST_F(LastSheet, CharacteristicRowsShowTheWholeNameAndNoSituationChoice) {
+    // The load case "g" gets the longer name.
+    const EinwirkungsGruppe* gruppe = Talp().Lastfaelle;
+    for (int i = 0; i < Count_TeilEinwirkungen_Gesamt(gruppe); ++i)
+        if (TeilEinwirkung* t = Get_TeilEinwirkung_Gesamt(gruppe, i); t->Name && *t->Name == "g")
+            t->Name = "g Eigengewicht und Ausbau";
+    Talp().Boden.Standsicherheit = 1;  // the characteristic page is enabled
+    SetEingabeBeobachter(nullptr);
+    B() = Blick{};
+    scripted::setSheetWaitHook([] {
+        if (scripted::pending() > 0) return;
+        Blick& b = B();
+        const int n = b.wartet++;
+        if (n < 2) {
+            const scripted::SheetLayout l = scripted::sheetLayout();
+            for (const scripted::LaidOut& t : l.texts) b.texte[n].push_back(t.text);
+        }
+        scripted::pushSheetResult(n == 0 ? 1001 : 100);  // to the design page, then cancel
+    });
+    EditLastPropertySheet2();
+    scripted::setSheetWaitHook(nullptr);
+    auto zahl = [](const std::vector<std::string>& v, const std::string& x) {
+        return static_cast<int>(std::count(v.begin(), v.end(), x));
+    };
+    EXPECT_EQ(zahl(B().texte[0], "ständig"), 0);
+    EXPECT_EQ(zahl(B().texte[0], "g Eigengewicht und Ausbau"), 1);
+    // The situation choice shows its entry ("ständig") as a text.
+    EXPECT_EQ(zahl(B().texte[1], "ständig"), 1);  // the design row "LK 1"
 }
 
 }  // namespace

@@ -1231,7 +1231,8 @@ void schichtKopf(int w, int) {
 // with the failure surface of the ground that the situations LF 1 to LF 3 are checked for, at the
 // bottom the heads of the rows' columns (name at 29, the boxes at 289, 349, 409).
 void bemessungssituationKopf(int, int) {
-    const int x0 = 470, gok = 60;
+    // The sketch ends before x 645, where the wall's narrower sheet (665 pixels) ends its page.
+    const int x0 = 390, gok = 60;
     rechteck(x0, gok, x0 + 240, 112, kBoden);
     linie(x0, gok, x0 + 240, gok, {120, 100, 70}, 2);
     rechteck(x0 + 70, gok - 4, x0 + 150, gok + 16, kBetonVorn);
@@ -1249,7 +1250,7 @@ void bemessungssituationKopf(int, int) {
     }
     for (std::size_t i = 0; i + 1 < xs.size(); ++i) linie(xs[i], ys[i], xs[i + 1], ys[i + 1], kLast, 2);
     linie(x0 + 210, gok + 16, x0 + 232, gok, kLast, 2);
-    text(x0 + 160, 40, "LF 1, LF 2, LF 3", kSchwarz, 4098);
+    text(x0 + 154, 40, "LF 1, LF 2, LF 3", kSchwarz, 4098);
     // The table covers the picture from about row 136: the heads stand above it.
     linie(25, 134, 440, 134, {150, 150, 150});
     text(29, 131, "Lastfall", kSchwarz, 4098);
@@ -1571,7 +1572,9 @@ std::vector<Bild> bilder() {
     auto lastSeite = [](bool wand, const char* titel) {
         return [wand, titel](int w, int) {
             text(10, 20, titel, kSchwarz, 4096 | 0x10000);
-            lastSkizze(w - 120, 36, 1.0, wand);
+            // The wall's sheet is 665 pixels wide (the column's 755): its page shows the picture
+            // only up to about x 645, so the wall's sketch stands further left.
+            lastSkizze(wand ? 560 : w - 120, 36, 1.0, wand);
             rechteck(0, 114, w - 1, 145, kMenue);
             text(12, 130, "Lastfall", kSchwarz, 4098);
             lastKoepfe(265, 122, wand ? kWandKoepfe : kStuetzenKoepfe);
@@ -1591,7 +1594,9 @@ std::vector<Bild> bilder() {
         text(212, 26, "Situation", kSchwarz, 4098);
         lastKoepfe(335, 20, kWandKoepfe);
     });
-    add("Lasteinleitungshoehe_koecher.bmp", 67, 51, kBlau, [](int, int) {
+    // Drawn over the column-load picture with the sheets' blue (palette slot BLUE_CI, 0/0/129)
+    // transparent: the ground is that blue, so only the pocket and its height show.
+    add("Lasteinleitungshoehe_koecher.bmp", 67, 51, RGB{0, 0, 129}, [](int, int) {
         rechteck(8, 30, 58, 48, kBetonVorn);
         rahmen(8, 30, 58, 48, kSchwarz);
         mass(4, 30, 4, 6, "h", nullptr, 3, 2);
@@ -1664,13 +1669,20 @@ std::vector<Bild> bilder() {
             rechteck(w / 2 - 1, h / 2 - 1, w / 2 + 1, h / 2 + 1, kSchwarz);
         });
     }
-    add("copysave.bmp", 520, 29, {192, 192, 192}, [](int, int) {
-        const char* k[4] = {"kopieren", "einfügen", "speichern", "laden"};
-        for (int i = 0; i < 4; ++i) {
-            rechteck(4 + 90 * i, 2, 86 + 90 * i, 26, kKnopf);
-            rahmen(4 + 90 * i, 2, 86 + 90 * i, 26, {110, 110, 110});
-            mitteText(4 + 90 * i, 2, 86 + 90 * i, 26, k[i], kSchwarz, 4098);
-        }
+    // The head of the sheet "Import / Export" (290 x 28 pixels between its edges): the stored
+    // definitions as a disk and the current ones as a sheet of paper, with arrows both ways.  No
+    // faces of buttons: the sheet's tabs and buttons are its controls.
+    add("copysave.bmp", 290, 28, {192, 192, 192}, [](int, int) {
+        const int x0 = 101;  // the group stands in the middle
+        rechteck(x0, 3, x0 + 21, 24, {40, 70, 140});
+        rahmen(x0, 3, x0 + 21, 24, kSchwarz);
+        rechteck(x0 + 5, 3, x0 + 16, 10, {220, 220, 220});
+        rechteck(x0 + 4, 15, x0 + 17, 24, kWeiss);
+        pfeil(x0 + 28, 10, x0 + 60, 10, kSchwarz, 1, 6);
+        pfeil(x0 + 60, 17, x0 + 28, 17, kSchwarz, 1, 6);
+        rechteck(x0 + 67, 2, x0 + 85, 25, kWeiss);
+        rahmen(x0 + 67, 2, x0 + 85, 25, kSchwarz);
+        for (int i = 0; i < 4; ++i) linie(x0 + 70, 7 + 5 * i, x0 + 82, 7 + 5 * i, {110, 110, 110});
     });
     add("infospot.bmp", 61, 61, {192, 192, 192}, [](int w, int) {
         std::vector<double> xs, ys;
@@ -1699,14 +1711,11 @@ std::vector<Bild> bilder() {
         }
         text(20, 96, "Nachweise", kSchwarz, 4098);
     });
-    add("Einwbuts.bmp", 526, 33, {192, 192, 192}, [](int, int) {
-        const char* k[5] = {"neu", "kopieren", "löschen", "umbenennen", "Eigenschaften"};
-        for (int i = 0; i < 5; ++i) {
-            rechteck(2 + 104 * i, 2, 100 + 104 * i, 30, kKnopf);
-            rahmen(2 + 104 * i, 2, 100 + 104 * i, 30, {110, 110, 110});
-            mitteText(2 + 104 * i, 2, 100 + 104 * i, 30, k[i], kSchwarz, 4098);
-        }
-    });
+    // The load-structure editor draws this picture over its toolbar with its ground colour
+    // transparent; the toolbar's buttons carry their own faces ("S/L", "E+", ... "OK") at their
+    // own places, so the picture is the ground alone (faces of other buttons drawn into it lay
+    // over the real ones).
+    add("Einwbuts.bmp", 526, 33, {192, 192, 192}, [](int, int) {});
     // The extra buttons of the checks editor (34 x 26): the detail check points, the annex values.
     add("dtlnchwb.bmp", 34, 26, kKnopf, [](int, int) {
         rechteck(5, 4, 22, 21, kWeiss);
