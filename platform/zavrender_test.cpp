@@ -460,7 +460,6 @@ const std::map<std::string, const char*> kBeschriftungenAufLinien = {
     {"boden/testdata/sohldruck_massgebend.zav", "the note beside the corner plan begins on the mark of its corner 2"},
     {"durchst/testdata/situation_rand.zav", "the edge distances and the axis name stand on the plate's edge lines"},
     {"fempl/testdata/elementierung.zav", "node numbers stand on the rings of their nodes"},
-    {"foundation/testdata/belastung.zav", "the load case's name stands on its moment arrow"},
     {"report/testdata/biegeformen.zav", "a bar's label stands on its bend"},
     {"report/testdata/grafik_mass.zav", "a dimension of the writer's test is set across a line"},
     {"report/testdata/schnitt_fundament.zav", "bar labels stand on the bars and their leaders"},
