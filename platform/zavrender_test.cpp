@@ -458,7 +458,8 @@ TEST(GoldenLists, NoTextIsSetOverAnother) {
 // lists of the examples are checked as a whole where they are calculated).
 const std::map<std::string, const char*> kBeschriftungenAufLinien = {
     {"boden/testdata/sohldruck_massgebend.zav", "the note beside the corner plan begins on the mark of its corner 2"},
-    {"durchst/testdata/situation_rand.zav", "the edge distances and the axis name stand on the plate's edge lines"},
+    {"durchst/testdata/situation_rand.zav",
+     "the raised half of a short dimension (22 with its 5) reaches over the next extension line"},
     {"fempl/testdata/elementierung.zav", "node numbers stand on the rings of their nodes"},
     {"report/testdata/biegeformen.zav", "a bar's label stands on its bend"},
     {"report/testdata/grafik_mass.zav", "a dimension of the writer's test is set across a line"},
