@@ -457,7 +457,6 @@ TEST(GoldenLists, NoTextIsSetOverAnother) {
 // captions of these lists are checked all the same, and so is every other list of the tree (the
 // lists of the examples are checked as a whole where they are calculated).
 const std::map<std::string, const char*> kBeschriftungenAufLinien = {
-    {"boden/testdata/sohldruck_massgebend.zav", "the note beside the corner plan begins on the mark of its corner 2"},
     {"durchst/testdata/situation_rand.zav",
      "the raised half of a short dimension (22 with its 5) reaches over the next extension line"},
     {"fempl/testdata/elementierung.zav", "node numbers stand on the rings of their nodes"},
@@ -486,9 +485,7 @@ TEST(GoldenLists, NoTextIsCrossedByALine) {
         const bool offen = kBeschriftungenAufLinien.count(liste) > 0;
         for (const std::string& f : talp::test::linesThroughTexts(layout, 100)) {
             const bool zeichnung = f.find("(drawing) crossed by a drawing") != std::string::npos ||
-                                   f.find("(drawing) crossed by a outline") != std::string::npos ||
-                                   (liste == "boden/testdata/sohldruck_massgebend.zav" &&
-                                    f.find("(text) crossed by a outline") != std::string::npos);
+                                   f.find("(drawing) crossed by a outline") != std::string::npos;
             if (offen && zeichnung) continue;
             ADD_FAILURE() << liste << ", " << f;
         }
