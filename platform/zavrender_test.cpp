@@ -465,7 +465,6 @@ const std::map<std::string, const char*> kBeschriftungenAufLinien = {
     {"report/testdata/schnitt_fundament.zav", "bar labels stand on the bars and their leaders"},
     {"report/testdata/zeichnen_symbole.zav",
      "the diameter sign is drawn into the leading blanks of its bar text, on purpose"},
-    {"steel/testdata/qimport_liste.zav", "the part numbers stand on the section's outline"},
     {"stuetzenfuss/testdata/fussplatte_duebel.zav",
      "the numbering plan is too small for the name y' to clear the column's flange"},
     {"stuetzenfuss/testdata/fussplatte_gleiten.zav",
