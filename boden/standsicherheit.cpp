@@ -542,13 +542,14 @@ void StandSohldruckVerteilung(std::FILE* liste, int ebene, STAND* s, int n, cons
         zahlSpalte(&sp[k + 1], koepfe[k], "kN/m\316/2", extremTabelle ? 7 : 8, spaltenWerte[k].data());
     ZavTabelleSUEK(liste, nSp, n, sp.data(), o.AlleZeilen ? nullptr : marken.data(), 0, 0, nullptr, nullptr, 0,
                    nullptr);
+    // The note goes below the corner plan beside the table, at the list's margin: beside the
+    // table it would begin on the plan's corner.
+    if (rechteck) ZAV_setYPositionCM(liste, 4, -1.0);
+    ZavSetLinkerRand(liste, rand);
     if (ohneEbene) {
         ZavTxtZeileMarkiert(liste, "\316bn.e.: Die Sohldruckresultierende liegt au\341erhalb der Sohlfl\204che.", 0);
         ZavListeZeile(fehlerListe, "Die Sohldruckresultierende liegt au\341erhalb der Sohlfl\204che.");
     }
-
-    if (rechteck) ZAV_setYPositionCM(liste, 4, -1.0);
-    ZavSetLinkerRand(liste, rand);
     ZAV_setFlags(liste, 896);
 }
 

@@ -678,8 +678,7 @@ void grundriss(const DQM* p, const SystemGeometrie& g, const DurchstSystemRahmen
     const double a = 0.25 / r.s;
     const bool fern = lage == 3 && p->rx[0] < 1.5 / r.s && p->ry[0] < 1.5 / r.s;
     const double ox = fern ? W - 3.0 * a : a, oy = fern ? W - 3.0 * a : a;
-    ZavPfeilMitText(ox, oy, "x", "", 0.5, 0.0);
-    ZavPfeilMitText(ox, oy, "y", "", 0.5, 90.0);
+    ZavPfeilMitText(ox, oy, "x", "y", 0.5, 0.0);
 }
 
 // Vertical section through the column centre; inX: the section along x.
@@ -743,7 +742,8 @@ double schnittZeichnen(FILE* list, const DQM* p, const SystemGeometrie& g, const
     const double xd = W - 0.5 * M;
     ZavMassZahl(xd, Z(zb), xd, Z(zt), kMassEnde);
     if (g.hs > 0.0) ZavMassZahl(m + c + ls + 0.5 * M, Z(zt), m + c + ls + 0.5 * M, Z(zs), kMassEnde);
-    ZavMassZahl(0.5 * M, Z(zb), 0.5 * M, Z(zb + p->dm), kMassEnde);
+    // The effective depth is dimensioned inside the plate, its text clear of the plate's edge.
+    ZavMassZahl(M, Z(zb), M, Z(zb + p->dm), kMassEnde);
     OptFprintf(list, " -1\n");
     gSystemDatei = nullptr;
     return (H + 2.0 * M) * s;

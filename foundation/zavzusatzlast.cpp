@@ -100,7 +100,8 @@ void _ZavZusatzlast(std::FILE* l, int nE, const double* E, int nL, const double*
         kreuz(v[1], v[2], d);
         char text[16];
         std::snprintf(text, sizeof text, "Q%d", i + 1);
-        ZavText(v[1], v[2] - d, text);
+        // The name stands right beside the load's mark, clear of its circle and cross.
+        ZavTextF(v[1] + 0.75 * d, v[2], 4, 3, "%s", text);
     }
     for (int i = 0; i < nL; ++i) {
         const double* v = L + 5 * i;

@@ -457,21 +457,18 @@ TEST(GoldenLists, NoTextIsSetOverAnother) {
 // captions of these lists are checked all the same, and so is every other list of the tree (the
 // lists of the examples are checked as a whole where they are calculated).
 const std::map<std::string, const char*> kBeschriftungenAufLinien = {
-    {"boden/testdata/sohldruck_massgebend.zav", "the note beside the corner plan begins on the mark of its corner 2"},
-    {"durchst/testdata/situation_rand.zav", "the edge distances and the axis name stand on the plate's edge lines"},
+    {"durchst/testdata/situation_rand.zav",
+     "the raised half of a short dimension (22 with its 5) reaches over the next extension line"},
     {"fempl/testdata/elementierung.zav", "node numbers stand on the rings of their nodes"},
-    {"foundation/testdata/belastung.zav", "the load case's name stands on its moment arrow"},
     {"report/testdata/biegeformen.zav", "a bar's label stands on its bend"},
     {"report/testdata/grafik_mass.zav", "a dimension of the writer's test is set across a line"},
     {"report/testdata/schnitt_fundament.zav", "bar labels stand on the bars and their leaders"},
-    {"report/testdata/zeichnen_grenzlinie.zav", "the signs of a boundary line stand on it"},
-    {"report/testdata/zeichnen_pfeile.zav", "the load's text stands on its arrows"},
-    {"report/testdata/zeichnen_symbole.zav", "a bar mark's text stands on its mark"},
-    {"steel/testdata/qimport_liste.zav", "the part numbers stand on the section's outline"},
-    {"stuetzenfuss/testdata/fussplatte_duebel.zav", "the axis names stand on the column's web and axes"},
-    {"stuetzenfuss/testdata/fussplatte_eingabe.zav", "the axis names stand on the column's web and axes"},
-    {"stuetzenfuss/testdata/fussplatte_gleiten.zav", "the axis names stand on the column's web and axes"},
-    {"stuetzenfuss/testdata/querschnittsbild.zav", "the axis names stand on the column's web and axes"},
+    {"report/testdata/zeichnen_symbole.zav",
+     "the diameter sign is drawn into the leading blanks of its bar text, on purpose"},
+    {"stuetzenfuss/testdata/fussplatte_duebel.zav",
+     "the numbering plan is too small for the name y' to clear the column's flange"},
+    {"stuetzenfuss/testdata/fussplatte_gleiten.zav",
+     "the numbering plan is too small for the name y' to clear the column's flange"},
     {"tests/e2e/zavrender/bericht.zav", "bar labels stand on the bars and their leaders"},
     {"tests/e2e/zavrender/schnitt.zav", "bar labels stand on the bars and their leaders"},
 };
@@ -486,9 +483,7 @@ TEST(GoldenLists, NoTextIsCrossedByALine) {
         const bool offen = kBeschriftungenAufLinien.count(liste) > 0;
         for (const std::string& f : talp::test::linesThroughTexts(layout, 100)) {
             const bool zeichnung = f.find("(drawing) crossed by a drawing") != std::string::npos ||
-                                   f.find("(drawing) crossed by a outline") != std::string::npos ||
-                                   (liste == "boden/testdata/sohldruck_massgebend.zav" &&
-                                    f.find("(text) crossed by a outline") != std::string::npos);
+                                   f.find("(drawing) crossed by a outline") != std::string::npos;
             if (offen && zeichnung) continue;
             ADD_FAILURE() << liste << ", " << f;
         }

@@ -534,11 +534,19 @@ void ZavGrenzline(const ZAV_GRENZLINIE* g) {
         const bool wechsel = zeichen(vorher) != zeichen(d);
         if (i == 0 || i == n - 1 || wechsel) ZavTextF(tx[i], ty[i], 4, 4, format, g->Wert[i]);
         if (wechsel && i != n - 1) {
-            const double mx = (bx[i] + ux[i]) / 2, my = (by[i] + uy[i]) / 2;
+            // The circled sign stands in the area it signs, beside its ordinate towards the
+            // previous one (the first towards the next), and its ring is wide enough for the sign.
+            double mx = (bx[i] + ux[i]) / 2, my = (by[i] + uy[i]) / 2;
+            const int j = i > 0 ? i - 1 : i + 1;
+            const double wx = (bx[j] - bx[i]) * z.sx, wy = (by[j] - by[i]) * z.sy, wl = std::hypot(wx, wy);
+            if (wl > 1e-9 && z.sx > 0 && z.sy > 0) {
+                mx += 0.25 * wx / wl / z.sx;
+                my += 0.25 * wy / wl / z.sy;
+            }
             ZavSetFuellmuster(0);
-            ZavKreis(mx, my, 0.25 / z.sy);
+            ZavKreis(mx, my, 0.4 / z.sy);
             stift(1);
-            ZavBogen(mx, my, 0.25 / z.sy, 0, 360);
+            ZavBogen(mx, my, 0.4 / z.sy, 0, 360);
             ZavTextF(mx, my, 4, 4, "%s", g->Wert[i] < 0 ? "-" : "+");
         }
         vorher = d;
@@ -604,7 +612,23 @@ void ZavBogenPfeil(double x, double y, double r, double a1, double a2, double H,
     ZavBogen(x, y, 2 * std::fabs(r), a1 * 180 / kPi, (a2 - a1) * 180 / kPi);
     const double ex = x + r * std::cos(a2), ey = y + r * std::sin(a2);
     const double b = a2 + kPi / 2;
-    ZavPfeilBeschriftung(ex + H * std::cos(b), ey + H * std::sin(b), b, H, H, W, art, textHoehe, text);
+    ZavPfeilBeschriftung(ex + H * std::cos(b), ey + H * std::sin(b), b, H, H, W, art, textHoehe, "");
+    // The text stands outside the arc at its middle, away from the arrow's head and tail.
+    const double smax = ZavGrafik().smax;
+    if (smax > 0 && text && *text) {
+        const double am = (a1 + a2) / 2, c = std::cos(am), s = std::sin(am);
+        const double rt = std::fabs(r) + 0.1 / smax;
+        texthoehe(textHoehe);
+        ZavSetTextWinkel(0);
+        ZavTextRichtungF(x + rt * c, y + rt * s,
+                         s > 0.3    ? 2
+                         : s < -0.3 ? 0
+                                    : 4,
+                         c > 0.3    ? 3
+                         : c < -0.3 ? 1
+                                    : 4,
+                         "%s", text);
+    }
     ZavGruppeEnde();
 }
 
@@ -658,12 +682,10 @@ void ZavStreckenlast(double x1, double y1, double x2, double y2, double hoehe, d
     ZavLinie(x1, y1, x2, y2);
     ZavLinie(x1, y1 + hoehe, x2, y2 + hoehe);
     ZavSetFuellmuster(0);
-    const double bh = 1.3 * textHoehe / smax, bw = laenge(text) * textHoehe / smax * 0.75;
-    const double cx = (x1 + x2) / 2, cy = (y1 + y2 + hoehe) / 2;
-    ZavSetFuellmuster(0);
-    ZavRechteckGefuellt(cx - bw / 2, cy - bh / 2, cx + bw / 2, cy + bh / 2);
+    // The load's text stands centred above its upper line, clear of the arrows.
+    const double cx = (x1 + x2) / 2, cy = std::max(y1, y2) + hoehe + 0.1 / smax;
     ZavSetTextWinkel(0);
-    ZavTextRichtung(cx, cy, text ? text : "");
+    ZavTextRichtungF(cx, cy, 2, 4, "%s", text ? text : "");
     ZavGruppeEnde();
 }
 
@@ -676,7 +698,9 @@ void ZavDoppelpfeil(double x1, double y1, double x2, double y2, const char* text
     const double c = std::cos(a), s = std::sin(a);
     const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
     const bool ohneText1 = laenge(text1) == 0;
-    const double g = ohneText1 ? laenge(text2) * 0.25 / z.smax * 0.25 : 0;
+    // The line leaves a gap for a text set on it: half the text's width (about 0.6 of its
+    // height a sign) and a little air at each side.
+    const double g = ohneText1 ? (laenge(text2) * 0.6 * 0.25 / 2 + 0.08) / z.smax : 0;
     ZavLinie(x1, y1, mx - g * c, my - g * s);
     ZavLinie(mx + g * c, my + g * s, x2, y2);
     const double k = 0.35 / z.smax;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -318,6 +319,50 @@ void Write_QImport1_to_ZAV(std::FILE* f, QImport* q) {
         *fl = {a.y * 10, a.z * 10, e.y * 10, e.z * 10, wd.dicke / 2 * uz * 10, -wd.dicke / 2 * uy * 10};
         return true;
     };
+    // A wall's number stands beside the wall on the side of the section's middle, a node's
+    // number outside the section, away from its middle, clear of the walls that meet there
+    // (the picture's y runs to the left of the page and its z down).
+    // Where the principal axes are drawn from the centroid (along +y and +z), a wall's number
+    // that would stand on one of them moves along its wall.
+    const double cy = (yMin + yMax) * 5, cz = (zMin + zMax) * 5;
+    double achseY = 0, achseZ = 0;
+    const bool achsen = Get_QImport_Value(q, ".EY_", &achseY) && Get_QImport_Value(q, ".EZ_", &achseZ);
+    const auto aufAchse = [&](double y, double z) {
+        const double sy = achseY * 10, sz = achseZ * 10, n = 0.4 * w;
+        return achsen && ((std::fabs(z - sz) < n && y > sy - n) || (std::fabs(y - sy) < n && z > sz - n));
+    };
+    auto wandMarke = [&](const Wand& wd, double ay, double az, double ey, double ez, double ny, double nz) {
+        const double t = std::hypot(ny, nz);
+        double uy = t > 0.0 ? ny / t : 0.0, uz = t > 0.0 ? nz / t : 0.0;
+        if (uy * ((ay + ey) / 2 - cy) + uz * ((az + ez) / 2 - cz) > 1e-9) uy = -uy, uz = -uz;
+        const double a = t > 0.0 ? wd.dicke / 2 * 10 + 0.22 * w : 0.0;
+        const auto marke = [&](double u) {
+            return std::pair{ay + u * (ey - ay) + a * uy, az + u * (ez - az) + a * uz};
+        };
+        for (double u : {0.5, 0.3, 0.7}) {
+            const auto m = marke(u);
+            if (!aufAchse(m.first, m.second)) return m;
+        }
+        return marke(0.5);
+    };
+    struct KnotenMarke {
+        double y, z;
+        int ausrichtung;
+    };
+    auto knotenMarke = [&](size_t i) {
+        const Knoten& k = knoten[i];
+        double halb = 0;
+        for (const Wand& wd : waende)
+            if (static_cast<size_t>(wd.a) == i || static_cast<size_t>(wd.e) == i)
+                halb = std::max(halb, wd.dicke / 2 * 10);
+        const double dy = k.y * 10 - cy, dz = k.z * 10 - cz, r = std::hypot(dy, dz);
+        const double uy = r > 1e-9 ? dy / r : 0.0, uz = r > 1e-9 ? dz / r : -1.0;
+        const double a = halb + 0.08 * w;
+        const double rechts = -uy, hoch = -uz;  // on the page
+        const int waagerecht = rechts > 0.3 ? 1 : rechts < -0.3 ? 4 : 2;
+        const int senkrecht = hoch > 0.3 ? 32 : hoch < -0.3 ? 8 : 16;
+        return KnotenMarke{k.y * 10 + a * uy, k.z * 10 + a * uz, 192 + waagerecht + senkrecht};
+    };
     Flaeche fl;
     for (const Wand& wd : waende) {
         if (!flaeche(wd, &fl)) continue;
@@ -338,14 +383,21 @@ void Write_QImport1_to_ZAV(std::FILE* f, QImport* q) {
         std::fprintf(f, " 6 0.03\n");
         std::fprintf(f, " 1 %f %f %f %f\n", fl.ay, fl.az, fl.ey, fl.ez);
         std::fprintf(f, " 4 1\n");
-        const double my = (fl.ay + fl.ey) / 2, mz = (fl.az + fl.ez) / 2;
+        const auto [my, mz] = wandMarke(wd, fl.ay, fl.az, fl.ey, fl.ez, fl.ny, fl.nz);
         std::fprintf(f, " 9 %f %f %f %f 210 \xAE%d \xAF\n", my, mz, my, mz, wd.nummer);
     }
     std::fprintf(f, " 7 2\n");
-    for (const Knoten& k : knoten) {
+    for (size_t i = 0; i < knoten.size(); ++i) {
+        const Knoten& k = knoten[i];
         std::fprintf(f, " 34 %f %f Global_Node_Mask\n", k.y * 10, k.z * 10);
-        const double ty = k.y * 10 - 0.2 * w, tz = k.z * 10 - 0.1 * w;
-        std::fprintf(f, " 9 %f %f %f %f 210 \xAE %d  \xAF\n", ty, tz, ty, tz, k.nummer);
+        // Nodes at one point share one label, their numbers joined by commas.
+        const auto gleich = [&](const Knoten& o) { return o.y == k.y && o.z == k.z; };
+        if (std::any_of(knoten.begin(), knoten.begin() + static_cast<std::ptrdiff_t>(i), gleich)) continue;
+        std::string nummern = std::to_string(k.nummer);
+        for (size_t j = i + 1; j < knoten.size(); ++j)
+            if (gleich(knoten[j])) nummern += "," + std::to_string(knoten[j].nummer);
+        const KnotenMarke m = knotenMarke(i);
+        std::fprintf(f, " 9 %f %f %f %f %d \xAE%s\xAF\n", m.y, m.z, m.y, m.z, m.ausrichtung, nummern.c_str());
     }
     double sy, sz;
     if (Get_QImport_Value(q, ".EY_", &sy) && Get_QImport_Value(q, ".EZ_", &sz)) {
@@ -354,9 +406,12 @@ void Write_QImport1_to_ZAV(std::FILE* f, QImport* q) {
         for (const Wand& wd : waende) {
             if (!flaeche(wd, &fl)) continue;
             belegung.waende.push_back({fl.ay, fl.az, fl.ey, fl.ez, wd.dicke / 2 * 10});
-            belegung.marken.emplace_back((fl.ay + fl.ey) / 2, (fl.az + fl.ez) / 2);
+            belegung.marken.push_back(wandMarke(wd, fl.ay, fl.az, fl.ey, fl.ez, fl.ny, fl.nz));
         }
-        for (const Knoten& k : knoten) belegung.marken.emplace_back(k.y * 10 - 0.2 * w, k.z * 10 - 0.1 * w);
+        for (size_t i = 0; i < knoten.size(); ++i) {
+            const KnotenMarke m = knotenMarke(i);
+            belegung.marken.emplace_back(m.y, m.z);
+        }
         pfeil(f, s, {0, sy + 1000, sz}, "m", fenster, 10.0, w, &belegung);
         pfeil(f, s, {0, sy, sz + 1000}, "n", fenster, 10.0, w, &belegung);
         std::fprintf(f, " 34 %f %f Global_Node_Mask\n", sy * 10, sz * 10);

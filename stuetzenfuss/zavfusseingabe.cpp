@@ -150,18 +150,46 @@ double ZavDraufsichtFussPlatte(std::FILE* liste, int modus, double breite, doubl
     if (ausdehnung <= 0) ausdehnung = 0.25 * std::min(f.bx, f.by);
     const double laenge = ausdehnung * 0.5 + 0.15 * std::min(f.bx, f.by);
     const double phi = p.Winkel * 0.017453292519943295;
-    auto pfeil = [&](double wx, double wy, const char* text) {
-        const double ex = p.dx + laenge * wx, ey = p.dy + laenge * wy, k = 0.16 * laenge;
+    // How far the section reaches from its point along x' and y' (the strips' half thickness
+    // included), so that an axis name past its arrow's end stands clear of the section.
+    double dicke = 0;
+    for (int i = 0; i < std::clamp(p.Linienzahl, 0, STAHLPROFIL_MAX_LINIEN); ++i)
+        dicke = std::max(dicke, p.LinienDicke[i]);
+    double reichtX = 0, reichtY = 0;
+    for (int k = 0; k < std::clamp(p.Knotenzahl, 0, STAHLPROFIL_MAX_KNOTEN); ++k) {
+        reichtX = std::max(reichtX, -p.KnotenY[k] + 0.5 * dicke);
+        reichtY = std::max(reichtY, p.KnotenZ[k] + 0.5 * dicke);
+    }
+    if (p.Art == STAHLPROFIL_ROHR && p.Normprofil == 0) reichtX = reichtY = std::max(reichtX, 5 * p.Mass[0]);
+    const double proCm = 1.0 / s;  // plate millimetres per centimetre of the page
+    auto pfeil = [&](double wx, double wy, double reicht, const char* text) {
+        const double k = 0.16 * laenge;
+        double l = laenge;
+        // (The numbering plan is drawn too small for that: there the arrow keeps its length.)
+        if (modus == 0 && l < reicht + 0.1 * proCm) l = reicht + 0.15 * proCm;
+        // The name keeps off the plate's edge: where it would stand on the edge it goes past it
+        // (the arrow then reaches over the edge).
+        const double kante = std::fabs(wx) >= std::fabs(wy) ? (wx > 0 ? bx - p.dx : bx + p.dx) / std::fabs(wx)
+                                                            : (wy > 0 ? by - p.dy : by + p.dy) / std::fabs(wy);
+        const double anfang = l + 0.5 * k, ende = anfang + 0.11 * std::strlen(text) * proCm;
+        if (anfang < kante && ende > kante) l = kante + 0.15 * proCm;
+        const double ex = p.dx + l * wx, ey = p.dy + l * wy;
         ZavLinie(p.dx, p.dy, ex, ey);
         // Head: two strokes back from the tip, turned by +-25 degrees.
         for (double w : {0.436, -0.436}) {
             const double hx = -(wx * std::cos(w) - wy * std::sin(w)), hy = -(wx * std::sin(w) + wy * std::cos(w));
             ZavLinie(ex, ey, ex + 0.5 * k * hx, ey + 0.5 * k * hy);
         }
-        ZavText(ex + 0.5 * k * wx, ey + 0.5 * k * wy, text);
+        // The name runs on away from the tip: right-aligned past a tip pointing left, hanging
+        // below a tip pointing down.
+        const double tx = ex + 0.5 * k * wx, ty = ey + 0.5 * k * wy;
+        if (wx < -0.5 || wy < -0.5)
+            ZavTextF(tx, ty, wy < -0.5 ? 0 : 2, wx < -0.5 ? 1 : 3, "%s", text);
+        else
+            ZavText(tx, ty, text);
     };
-    pfeil(std::cos(phi), std::sin(phi), "x'");
-    pfeil(-std::sin(phi), std::cos(phi), "y'");
+    pfeil(std::cos(phi), std::sin(phi), reichtX, "x'");
+    pfeil(-std::sin(phi), std::cos(phi), reichtY, "y'");
     std::fputs(" -1\n", liste);
     return f.bx * s;
 }
@@ -252,12 +280,35 @@ void ZavQuerschnittsbild(std::FILE* l, const STAHL_FUSSPLATTE& f) {
         for (int c = 0; c < 4; ++c)
             std::fprintf(l, "1 %f %f %f %f\n", q[c][0], q[c][1], q[(c + 1) % 4][0], q[(c + 1) % 4][1]);
         std::fprintf(l, "6 0.03\n1 %f %f %f %f\n", px(a), py(a), px(e), py(e));
-        std::fprintf(l, "30\n20 0\n4 1\n9 %f %f %f %f %d \xAE%d\xAF\n31\n", (px(a) + px(e)) / 2.0,
-                     (py(a) + py(e)) / 2.0, 0.0, 0.0, 210, p.LinienNr[i]);
+        // The line's number stands beside the strip, on the side of the section's middle (the
+        // node numbers stand outside).
+        const double mx = (px(a) + px(e)) / 2.0, my = (py(a) + py(e)) / 2.0;
+        const double len = std::hypot(px(e) - px(a), py(e) - py(a));
+        double nx = -(py(e) - py(a)) / len, ny = (px(e) - px(a)) / len;
+        if (nx * mx + ny * my > 1e-9) nx = -nx, ny = -ny;
+        const double abstand = 0.5 * p.LinienDicke[i] * fak + 0.22;
+        std::fprintf(l, "30\n20 0\n4 1\n9 %f %f %f %f %d \xAE%d\xAF\n31\n", mx + abstand * nx, my + abstand * ny, 0.0,
+                     0.0, 210, p.LinienNr[i]);
+    }
+    // A node's number stands outside, away from the section's middle, clear of the strips that
+    // meet there.
+    std::vector<double> halbeDicke(nk, 0.0);
+    for (int i = 0; i < nl; ++i) {
+        if (!gueltig(i)) continue;
+        for (int k : {p.LinienA[i], p.LinienE[i]})
+            halbeDicke[k] = std::max(halbeDicke[k], 0.5 * p.LinienDicke[i] * fak);
     }
     std::fprintf(l, "7 %d\n20 0\n", 10);
-    for (int k = 0; k < nk; ++k)
-        std::fprintf(l, "4 1\n9 %f %f %f %f %d \xAE%d\xAF\n", px(k), py(k), 0.0, 0.0, 65746, p.KnotenNr[k]);
+    for (int k = 0; k < nk; ++k) {
+        const double r = std::hypot(px(k), py(k));
+        const double wx = r > 1e-9 ? px(k) / r : 0.0, wy = r > 1e-9 ? py(k) / r : 1.0;
+        const double a = halbeDicke[k] + 0.08;
+        // Alignment: left, centred or right of the point and above it, at its middle or below it.
+        const int waagerecht = wx > 0.3 ? 1 : wx < -0.3 ? 4 : 2;
+        const int senkrecht = wy > 0.3 ? 32 : wy < -0.3 ? 8 : 16;
+        std::fprintf(l, "4 1\n9 %f %f %f %f %d \xAE%d\xAF\n", px(k) + a * wx, py(k) + a * wy, 0.0, 0.0,
+                     192 + waagerecht + senkrecht, p.KnotenNr[k]);
+    }
     std::fprintf(l, "-1\n\n");
 
     // The node and line tables beside the picture.
