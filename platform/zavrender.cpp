@@ -10,6 +10,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <charconv>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -206,25 +207,8 @@ std::string trim(const std::string& s) {
     return s.substr(a, b - a + 1);
 }
 
-// The blank-separated numbers of a line (blanks as in the C locale); false when a word is no
-// number. Each word is read by strtod in place; a word that holds a zero byte counts up to it.
-bool zahlen(const std::string& line, std::vector<double>& out) {
-    out.clear();
-    auto leer = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; };
-    const char* p = line.c_str();
-    const char* const ende = p + line.size();
-    while (true) {
-        while (p < ende && leer(*p)) ++p;
-        if (p == ende) return true;
-        const char* q = p;
-        while (q < ende && !leer(*q)) ++q;
-        char* end = nullptr;
-        const double v = std::strtod(p, &end);
-        if (end == p || (end != q && *end != '\0')) return false;
-        out.push_back(v);
-        p = q;
-    }
-}
+// The numbers of a line (lineNumbers).
+bool zahlen(const std::string& line, std::vector<double>& out) { return zavrender::lineNumbers(line, out); }
 
 bool hex(const std::string& line, unsigned& v) {
     const std::string t = trim(line);
@@ -1295,6 +1279,9 @@ struct Schriften {
     cairo_font_face_t* mono = nullptr;
     cairo_font_face_t* monoFett = nullptr;
     std::vector<FT_Face> faces;
+    // The glyph of a character in a face, looked up once: the index depends on the face's
+    // character map only, not on the size (-1: the character takes no single glyph).
+    std::map<std::pair<cairo_font_face_t*, char32_t>, long> glyphen;
 
     Schriften() {
         if (FT_Init_FreeType(&lib) != 0) return;
@@ -1870,6 +1857,26 @@ private:
     }
 
     void zeigen(const std::string& utf8) { cairo_show_text(cr(), gueltigesUtf8(utf8).c_str()); }
+    // The glyph cairo_show_text sets for one character in the current font, or -1 when the
+    // character does not come out as one glyph at the current point.
+    long glyphVon(cairo_font_face_t* f, char32_t c) {
+        const auto key = std::make_pair(f, c);
+        auto& cache = schriften().glyphen;
+        if (const auto it = cache.find(key); it != cache.end()) return it->second;
+        std::string ch;
+        cp850::appendUtf8(ch, c);
+        ch = gueltigesUtf8(ch);
+        cairo_glyph_t* g = nullptr;
+        int n = 0;
+        long index = -1;
+        if (cairo_scaled_font_text_to_glyphs(cairo_get_scaled_font(cr()), 0, 0, ch.data(), static_cast<int>(ch.size()),
+                                             &g, &n, nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS &&
+            n == 1 && g[0].x == 0 && g[0].y == 0)
+            index = static_cast<long>(g[0].index);
+        cairo_glyph_free(g);
+        cache.emplace(key, index);
+        return index;
+    }
     double vorschub(const std::string& utf8) {
         cairo_text_extents_t ext;
         cairo_text_extents(cr(), gueltigesUtf8(utf8).c_str(), &ext);
@@ -2083,6 +2090,35 @@ private:
                     }
                     const double gitter = x + static_cast<double>(cps.size()) * zelle;
                     if (!cps.empty() && cps.back() != U' ') nachlauf = std::max(0.0, gitter - ende);
+                } else if ((s_.pdf || s_.zaehlen) && s_.optionen.glyphRuns) {
+                    // The characters of the piece go out as one run of glyphs, each at its cell,
+                    // as if each were shown at its own point (a character that is no single
+                    // glyph is shown by itself, in its turn). Image pages show them one by one,
+                    // as the edges of neighbouring glyphs blend there one after the other.
+                    std::vector<cairo_glyph_t> lauf;
+                    lauf.reserve(cps.size());
+                    auto ausgeben = [&] {
+                        if (!lauf.empty()) cairo_show_glyphs(cr(), lauf.data(), static_cast<int>(lauf.size()));
+                        lauf.clear();
+                    };
+                    for (size_t k = 0; k < cps.size(); ++k) {
+                        if (cps[k] == U' ') continue;
+                        double gx = x + static_cast<double>(k) * zelle - versatz(k), gy = y + dy;
+                        cairo_move_to(cr(), gx, gy);
+                        const long index = glyphVon(f, cps[k]);
+                        if (index >= 0) {
+                            // The point as cairo keeps it (on its fixed-point grid), where the
+                            // glyph would be shown from.
+                            cairo_get_current_point(cr(), &gx, &gy);
+                            lauf.push_back(cairo_glyph_t{static_cast<unsigned long>(index), gx, gy});
+                            continue;
+                        }
+                        ausgeben();
+                        std::string ch;
+                        cp850::appendUtf8(ch, cps[k]);
+                        zeigen(ch);
+                    }
+                    ausgeben();
                 } else {
                     for (size_t k = 0; k < cps.size(); ++k) {
                         std::string ch;
@@ -3438,6 +3474,35 @@ bool eingabePruefen(const std::string& listPath, std::string* error, Dokument* d
 }
 
 }  // namespace
+
+// Each word is read in place, by strtod or, for a plain decimal word, by from_chars.
+bool lineNumbers(const std::string& line, std::vector<double>& out) {
+    out.clear();
+    auto leer = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; };
+    const char* p = line.c_str();
+    const char* const ende = p + line.size();
+    while (true) {
+        while (p < ende && leer(*p)) ++p;
+        if (p == ende) return true;
+        const char* q = p;
+        while (q < ende && !leer(*q)) ++q;
+        // A plain decimal word (digits, point, sign, exponent) is read by from_chars, which rounds
+        // as strtod does; every other word (a leading plus, hex, inf, nan, a zero byte, a value
+        // out of range) and every word from_chars does not take whole goes to strtod.
+        double v = 0;
+        const bool schlicht = std::all_of(
+            p, q, [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == 'e' || c == 'E'; });
+        const auto [bis, ec] =
+            schlicht ? std::from_chars(p, q, v) : std::from_chars_result{p, std::errc::invalid_argument};
+        if (ec != std::errc() || bis != q) {
+            char* end = nullptr;
+            v = std::strtod(p, &end);
+            if (end == p || (end != q && *end != '\0')) return false;
+        }
+        out.push_back(v);
+        p = q;
+    }
+}
 
 bool checkInput(const std::string& listPath, std::string* error) {
     Dokument doc;

@@ -30,7 +30,14 @@ struct Result {
 struct Options {
     std::string component;  // name of the component (code page 850); empty: none shown
     std::string date;       // date of the list as shown (code page 850); empty: the list file's date
+    // The characters of a monospaced table row go to a PDF page as one run of glyphs; false
+    // shows each by itself, as image pages do (the same page, drawn in more steps).
+    bool glyphRuns = true;
 };
+
+// The blank-separated numbers of a list line (blanks and numbers as in the C locale) into out;
+// false when a word is no number (a word that holds a zero byte counts up to it).
+bool lineNumbers(const std::string& line, std::vector<double>& out);
 
 // Renders the list file to a PDF file (the positions and bookmarks as its outline).
 Result toPdf(const std::string& listPath, const std::string& pdfPath);

@@ -1566,3 +1566,95 @@ TEST(ListRenderer, AHeadingGoesToThePageOfTheDrawingAfterIt) {
     EXPECT_EQ(kopf, 2);
     EXPECT_NE(fussText.find("von " + std::to_string(l.pages)), std::string::npos) << fussText;
 }
+
+// The numbers of a list line: plain decimal words (read by the fast path), the forms only
+// strtod takes (a leading plus, hex, inf, nan) and words that are no number.
+TEST(ListRenderer, LineNumbersReadEachWordAsTheCLibraryDoes) {
+    struct Fall {
+        const char* zeile;
+        bool ok;
+        std::vector<double> zahlen;
+    };
+    const std::vector<Fall> faelle = {
+        {" 1  0.000000 -0.250000 3.466667 0.933333", true, {1, 0, -0.25, 3.466667, 0.933333}},
+        {"\t18 1e3 -2.5E-1 .5 5. -0", true, {18, 1000, -0.25, 0.5, 5, -0.0}},
+        {"+2 0x10 0X1p-1", true, {2, 16, 0.5}},  // hex 0x1p-1 = 1 * 2^-1
+        {"", true, {}},
+        {"   ", true, {}},
+        {"1.5e", false, {}},  // the exponent lacks its digits
+        {"1 2x", false, {}},
+        {"-", false, {}},
+        {"1..2", false, {}},
+    };
+    for (const Fall& f : faelle) {
+        std::vector<double> v{99};
+        EXPECT_EQ(zavrender::lineNumbers(f.zeile, v), f.ok) << f.zeile;
+        if (!f.ok) continue;
+        ASSERT_EQ(v.size(), f.zahlen.size()) << f.zeile;
+        for (size_t i = 0; i < v.size(); ++i) {
+            EXPECT_EQ(v[i], f.zahlen[i]) << f.zeile << " word " << i;
+            EXPECT_EQ(std::signbit(v[i]), std::signbit(f.zahlen[i])) << f.zeile << " word " << i;
+        }
+    }
+    // Out of range and special values as strtod gives them: 1e400 overflows to infinity,
+    // 4.9e-324 is the smallest subnormal (2^-1074), inf and nan are taken in any case.
+    std::vector<double> v;
+    ASSERT_TRUE(zavrender::lineNumbers("1e400 -1e400 4.9e-324 1e-400 inf NaN", v));
+    ASSERT_EQ(v.size(), 6u);
+    EXPECT_EQ(v[0], HUGE_VAL);
+    EXPECT_EQ(v[1], -HUGE_VAL);
+    EXPECT_EQ(v[2], std::ldexp(1.0, -1074));
+    EXPECT_EQ(v[3], 0.0);
+    EXPECT_TRUE(std::isinf(v[4]));
+    EXPECT_TRUE(std::isnan(v[5]));
+    // A word with a zero byte counts up to it.
+    ASSERT_TRUE(zavrender::lineNumbers(std::string("2.5\0x 3", 7), v));
+    EXPECT_EQ(v, (std::vector<double>{2.5, 3}));
+
+    // Words as writers print them (%f, %g, %.17g, %e of values over many magnitudes), bit for bit
+    // as strtod reads them.
+    std::mt19937_64 zufall(53);
+    std::uniform_real_distribution<double> mantisse(-1.0, 1.0);
+    std::uniform_int_distribution<int> exponent(-30, 30);
+    const char* formate[] = {"%f", "%g", "%.17g", "%.3e", "%.0f", "%.12f"};
+    for (int i = 0; i < 20000; ++i) {
+        char wort[64];
+        std::snprintf(wort, sizeof wort, formate[i % 6], std::ldexp(mantisse(zufall), exponent(zufall)));
+        std::vector<double> gelesen;
+        ASSERT_TRUE(zavrender::lineNumbers(std::string(" ") + wort + " ", gelesen)) << wort;
+        ASSERT_EQ(gelesen.size(), 1u) << wort;
+        const double soll = std::strtod(wort, nullptr);
+        EXPECT_EQ(std::memcmp(&gelesen[0], &soll, sizeof soll), 0) << wort;
+    }
+}
+
+// The characters of a monospaced table row go to the PDF as one run of glyphs: its pages come out
+// the same, pixel for pixel, as with each character shown by itself (the pages rasterised by
+// pdftoppm, when the system has it).
+TEST(ListRenderer, GlyphRunsDrawThePdfPagesAsCharacterByCharacter) {
+    if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftoppm is missing";
+    talp::test::TempDir dir;
+    for (const char* rel : {"foundation/testdata/einzelfundament.zav", "foundation/testdata/standsicherheit.zav",
+                            "report/testdata/listen_rahmen.zav"}) {
+        std::vector<std::string> seiten[2];
+        for (int lauf = 0; lauf < 2; ++lauf) {
+            zavrender::Options o;
+            o.date = "01.01.2000";
+            o.glyphRuns = lauf == 0;
+            const std::string pdf = dir.file("l" + std::to_string(lauf) + ".pdf");
+            const zavrender::Result r = zavrender::toPdf(quelle(rel), pdf, o);
+            ASSERT_TRUE(r.ok) << rel << ": " << r.error;
+            const std::string prefix = dir.file("s" + std::to_string(lauf));
+            ASSERT_EQ(std::system(("pdftoppm -r 60 -png '" + pdf + "' '" + prefix + "'").c_str()), 0) << rel;
+            for (int n = 1; n <= r.pages; ++n) {
+                char nr[16];
+                std::snprintf(nr, sizeof nr, r.pages >= 10 ? "-%02d.png" : "-%d.png", n);
+                seiten[lauf].push_back(readFile(prefix + nr));
+                ASSERT_FALSE(seiten[lauf].back().empty()) << rel << " page " << n;
+            }
+        }
+        ASSERT_EQ(seiten[0].size(), seiten[1].size()) << rel;
+        for (size_t n = 0; n < seiten[0].size(); ++n)
+            EXPECT_TRUE(seiten[0][n] == seiten[1][n]) << rel << ": page " << n + 1 << " differs";
+    }
+}
