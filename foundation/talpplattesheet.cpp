@@ -727,10 +727,13 @@ void seite2Felder() {
     z.feld[209] = Add_Alternativ_Button_to_PS(355, 115, 0, 209, 2, 2, 0, RADIO_BUTTON_LAYOUT, &a.SchnittLage);
     Set_Alternativ_Button_Text_PS(z.feld[208], streifen() ? "Wandschwerpunkt" : "Stützenschwerpunkt");
     Set_Alternativ_Button_Text_PS(z.feld[209], streifen() ? "Wandanschnitt" : "Stützen-/Köcherrand");
-    z.feld[210] = Add_Logical_Button_to_PS(354, 133, &a.ZusatzEin, SYMBOLIC_YES_RASTER);
+    // The row of the extra sections stands below the second choice's text, which reaches its
+    // button where the sheet font is higher than 13 pixels.
+    const int unten = std::max(0, 115 + PS_Inquire_Font_Metric(4096).height - 128);
+    z.feld[210] = Add_Logical_Button_to_PS(354, 133 + unten, &a.ZusatzEin, SYMBOLIC_YES_RASTER);
     Change_Activity_PS(z.feld[210], 0);
     Add_Aligned_Connected_Text_to_Button_of_PS(z.feld[210], "zusätzliche");
-    z.feld[211] = Add_Single_Button_to_PS(450, 128, 0, 211, 0, SYMBOLIC_MORE_RASTER);
+    z.feld[211] = Add_Single_Button_to_PS(450, 128 + unten, 0, 211, 0, SYMBOLIC_MORE_RASTER);
     z.feld[215] = Add_Escape_Area_to_PS(348, 183, 525 + mehrBreite(), 436 + kTiefer, 1, 215);
     Change_Activity_PS(z.feld[215], 0);
     z.optionenBiegung = SVA_Create(348, 183, 525 + mehrBreite(), 436 + kTiefer, 0, 0);
