@@ -23,10 +23,13 @@
 #include "foundation/talpplattesheet.h"
 #include "foundation/talpshell.h"
 #include "foundation/talpstandsheet.h"
+#include "dialog/ivatools.h"
 #include "platform/brovwin.h"
 #include "platform/cp850.h"
 #include "platform/scripted.h"
+#include "steel/profil.h"
 #include "stuetzenfuss/fussblatt.h"
+#include "stuetzenfuss/fussplatte.h"
 #include "tests/support/scriptedplatform.h"
 #include "tests/support/testsupport.h"
 
@@ -110,6 +113,32 @@ Schritt code(int c) {
     return [c](const scripted::SheetLayout&) { scripted::pushSheetResult(c); };
 }
 
+// A click on the n-th tab of the sheet (from 0, in the order the sheet shows them).
+Schritt reiter(int n) {
+    return [n](const scripted::SheetLayout& l) {
+        int i = 0;
+        for (const scripted::LaidOut& c : l.controls)
+            if (c.kind == "tab" && i++ == n) {
+                scripted::pushClick((c.x1 + c.x2) / 2, (c.y1 + c.y2) / 2);
+                return;
+            }
+        ADD_FAILURE() << "no tab " << n << " on the sheet \"" << utf8(l.title) << "\"";
+        if (l.breakCode) scripted::pushSheetResult(l.breakCode);
+    };
+}
+
+// The tabs 1 .. n-1 one after the other (the first is shown on opening).
+std::vector<Schritt> reiter1bis(int n) {
+    std::vector<Schritt> s;
+    for (int i = 1; i < n; ++i) s.push_back(reiter(i));
+    return s;
+}
+
+std::vector<Schritt> mit(std::vector<Schritt> a, const std::vector<Schritt>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 // Leaves the sheet through its close box.
 Schritt zurueck() {
     return [](const scripted::SheetLayout& l) {
@@ -117,6 +146,15 @@ Schritt zurueck() {
             scripted::pushSheetResult(l.breakCode);
         else
             scripted::pushKey(27);
+    };
+}
+
+// The stand-alone column base fills the screen and has no close box: it is left as its menu's
+// "Beenden" leaves it without saving.
+Schritt verlassen() {
+    return [](const scripted::SheetLayout&) {
+        VA_RequestCancel();
+        scripted::pushSheetResult(9999);  // a code of no control, after which the request counts
     };
 }
 
@@ -137,6 +175,9 @@ protected:
         // The run's working folder is its program folder, with the shipped pictures.
         fs::copy(talp::test::sourceDir() / "foundation/exec/7Q-TALP", dir.file("7Q-TALP"), fs::copy_options::recursive);
         fs::copy_file(talp::test::sourceDir() / "data" / "NACH0057.DEF", dir.file("NACH0057.DEF"));
+        // The standard steel sections, as the DATA folder holds them.
+        fs::copy_file(talp::test::sourceDir() / "data" / "PROFIL", fs::path(dataDir()) / "PROFIL");
+        Reset_PROFIL_Cache();
         vorher = fs::current_path();
         fs::current_path(dir.file("7Q-TALP"));
         Set_CurOb_Privat_Datapath(dir.str().c_str());
@@ -150,6 +191,7 @@ protected:
     }
     void TearDown() override {
         scripted::setSheetWaitHook(nullptr);
+        Reset_PROFIL_Cache();
         fs::current_path(vorher);
         ScriptedPlatform::TearDown();
     }
@@ -177,10 +219,20 @@ const Fall kFaelle[] = {
     {"Index_Koecher", "koecherfundament", [] { EditIndexPropertySheet(); }, {code(kIndexAbbrechen)}, {}},
     {"Index_Fussplatte", "fussplatte", [] { EditIndexPropertySheet(); }, {code(kIndexAbbrechen)}, {}},
     {"Index_Streifen", "streifenfundament", [] { EditIndexPropertySheet(); }, {code(kIndexAbbrechen)}, {}},
-    {"Berechnungsoptionen", "einzelfundament-stuetze", [] { EditAllgParamPropertySheet(); }, {}, {}},
-    {"Fundamentplatte", "einzelfundament-stuetze", [] { EditPlattePropertySheet(); }, {}, {}},
-    {"Koecher", "koecherfundament", [] { EditKoecherPropertySheet(); }, {}, {}},
-    {"Stuetzenfuss", "fussplatte", [] { EditStuetzenfussPropertySheet(0); }, {}, {}},
+    {"Berechnungsoptionen", "einzelfundament-stuetze", [] { EditAllgParamPropertySheet(); }, reiter1bis(3), {}},
+    {"Berechnungsoptionen_Streifen", "streifenfundament", [] { EditAllgParamPropertySheet(); }, reiter1bis(3), {}},
+    {"Berechnungsoptionen_Fussplatte", "fussplatte", [] { EditAllgParamPropertySheet(); }, reiter1bis(3), {}},
+    {"Fundamentplatte", "einzelfundament-stuetze", [] { EditPlattePropertySheet(); }, reiter1bis(4), {}},
+    {"Fundamentplatte_Streifen", "streifenfundament", [] { EditPlattePropertySheet(); }, reiter1bis(4), {}},
+    {"Fundamentplatte_Koecher", "koecherfundament", [] { EditPlattePropertySheet(); }, reiter1bis(4), {}},
+    {"Fundamentplatte_Fussplatte", "fussplatte", [] { EditPlattePropertySheet(); }, reiter1bis(4), {}},
+    {"Koecher", "koecherfundament", [] { EditKoecherPropertySheet(); }, reiter1bis(4), {}},
+    {"Stuetzenfuss", "fussplatte", [] { EditStuetzenfussPropertySheet(0); }, reiter1bis(5), {}},
+    {"Stuetzenfuss_eigenstaendig",
+     "fussplatte",
+     [] { EditStuetzenfussPropertySheet(1); },
+     mit(reiter1bis(7), {verlassen()}),
+     {}},
     {"Standsicherheit",
      "einzelfundament-stuetze",
      [] { EditStandsicherheitPropertySheet(); },
