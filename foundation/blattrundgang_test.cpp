@@ -158,6 +158,16 @@ Schritt verlassen() {
     };
 }
 
+// The column base on a footing with a typified section of that kind (the example's is a standard
+// rolled section).
+std::function<void()> fussMitQuerschnitt(int art) {
+    return [art] {
+        StahlFussPlatte().Profil.Normprofil = 0;
+        StahlFussPlatte().Profil.Art = art;
+        EditStuetzenfussPropertySheet(0);
+    };
+}
+
 struct Fall {
     const char* name;
     const char* beispiel;  // folder of the example component below examples/
@@ -228,6 +238,10 @@ const Fall kFaelle[] = {
     {"Fundamentplatte_Fussplatte", "fussplatte", [] { EditPlattePropertySheet(); }, reiter1bis(4), {}},
     {"Koecher", "koecherfundament", [] { EditKoecherPropertySheet(); }, reiter1bis(4), {}},
     {"Stuetzenfuss", "fussplatte", [] { EditStuetzenfussPropertySheet(0); }, reiter1bis(5), {}},
+    // The section choices: each kind of typified section shows its own rows on the column's page.
+    {"Stuetzenfuss_I_Profil", "fussplatte", fussMitQuerschnitt(STAHLPROFIL_I), reiter1bis(2), {}},
+    {"Stuetzenfuss_Hohlprofil", "fussplatte", fussMitQuerschnitt(STAHLPROFIL_MSH), reiter1bis(2), {}},
+    {"Stuetzenfuss_Rohr", "fussplatte", fussMitQuerschnitt(STAHLPROFIL_ROHR), reiter1bis(2), {}},
     {"Stuetzenfuss_eigenstaendig",
      "fussplatte",
      [] { EditStuetzenfussPropertySheet(1); },
