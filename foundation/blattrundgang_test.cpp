@@ -178,6 +178,19 @@ struct Fall {
 
 std::ostream& operator<<(std::ostream& o, const Fall& f) { return o << f.name; }
 
+// Findings that stay, each with its reason; the walk fails when one of them is no longer found.
+struct Bleibend {
+    const char* fall;
+    const char* befund;  // a part of the finding's line
+    const char* grund;
+};
+const Bleibend kBleibend[] = {
+    // The row numbers' columns of the extra sections' tables are counters and carry no heading of
+    // their own; the value columns beside them stand under "x"/"y" and "cm".
+    {"Zusatzschnitte", "column at (411,350)-(432,444) has no heading", "a count column"},
+    {"Zusatzschnitte", "column at (529,350)-(550,444) has no heading", "a count column"},
+};
+
 class Rundgaenge : public talp::test::ScriptedPlatform, public ::testing::WithParamInterface<Fall> {
 protected:
     void SetUp() override {
@@ -221,7 +234,19 @@ TEST_P(Rundgaenge, EverySheetIsShownWithEachTextAndControlInItsPlace) {
         for (const std::string& t : R().titel) da = da || t == b;
         EXPECT_TRUE(da) << "\"" << utf8(b) << "\" was not shown; shown:" << gesehen;
     }
-    for (const std::string& fehler : R().fehler) ADD_FAILURE() << utf8(fehler);
+    std::set<std::string> bekannt;
+    for (const std::string& fehler : R().fehler) {
+        bool hingenommen = false;
+        for (const Bleibend& b : kBleibend)
+            if (f.name == std::string(b.fall) && fehler.find(b.befund) != std::string::npos) {
+                hingenommen = true;
+                bekannt.insert(b.befund);
+            }
+        if (!hingenommen) ADD_FAILURE() << utf8(fehler);
+    }
+    for (const Bleibend& b : kBleibend)
+        if (f.name == std::string(b.fall) && !bekannt.count(b.befund))
+            ADD_FAILURE() << "\"" << b.befund << "\" is no longer found: take it out of the table";
 }
 
 const Fall kFaelle[] = {
@@ -232,6 +257,13 @@ const Fall kFaelle[] = {
     {"Berechnungsoptionen", "einzelfundament-stuetze", [] { EditAllgParamPropertySheet(); }, reiter1bis(3), {}},
     {"Berechnungsoptionen_Streifen", "streifenfundament", [] { EditAllgParamPropertySheet(); }, reiter1bis(3), {}},
     {"Berechnungsoptionen_Fussplatte", "fussplatte", [] { EditAllgParamPropertySheet(); }, reiter1bis(3), {}},
+    // The plate sheet's small sheets: the extra design sections and the mats' direction.
+    {"Zusatzschnitte",
+     "einzelfundament-stuetze",
+     [] { EditZusatzschnittePropertySheet(); },
+     {},
+     {"zusätzliche Bemessunsschnitte"}},
+    {"Mattenrichtung", "einzelfundament-stuetze", [] { AskMattenRichtung(); }, {code(4)}, {}},
     {"Fundamentplatte", "einzelfundament-stuetze", [] { EditPlattePropertySheet(); }, reiter1bis(4), {}},
     {"Fundamentplatte_Streifen", "streifenfundament", [] { EditPlattePropertySheet(); }, reiter1bis(4), {}},
     {"Fundamentplatte_Koecher", "koecherfundament", [] { EditPlattePropertySheet(); }, reiter1bis(4), {}},

@@ -596,18 +596,22 @@ int AskMattenRichtung() {
         z.my = NPIXEL_Y / 2;
         z.mattenZentrum = true;
     }
-    int x1 = z.mx - 122, y1 = z.my - 45, x2 = x1 + 243, y2 = y1 + 89;
+    // As wide as the question needs in the sheet font, 243 pixels at least.
+    const int breite = std::max(243, 21 + PS_Inquire_Text_Width("Längsrichtung der Matte entspricht", 4096) + 10);
+    int x1 = z.mx - breite / 2, y1 = z.my - 45, x2 = x1 + breite, y2 = y1 + 89;
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "NO TITLE", 6, 1);
     int wahl = 1;
     int dx = 0, dy = 0;
     Prop_Sheet_Displacement(&dx, &dy);
     Draw_Funny_Text_to_PS("Längsrichtung der Matte entspricht", 21, 25);
-    const int b1 = Add_Alternativ_Button_to_PS(28, 36, 1, 2, 1, 1, 0, RADIO_BUTTON_LAYOUT, &wahl);
-    const int b2 = Add_Alternativ_Button_to_PS(28, 56, 1, 3, 1, 2, 0, RADIO_BUTTON_LAYOUT, &wahl);
+    // The choices stand below the question where the sheet font is higher than 9 pixels.
+    const int tiefer = std::max(0, 27 + PS_Inquire_Font_Metric(4096).height - 36);
+    const int b1 = Add_Alternativ_Button_to_PS(28, 36 + tiefer, 1, 2, 1, 1, 0, RADIO_BUTTON_LAYOUT, &wahl);
+    const int b2 = Add_Alternativ_Button_to_PS(28, 56 + tiefer, 1, 3, 1, 2, 0, RADIO_BUTTON_LAYOUT, &wahl);
     Set_Alternativ_Button_Text_PS(b1, "x-Achse");
     Set_Alternativ_Button_Text_PS(b2, "y-Achse");
-    const int ok = Add_Single_Button_to_PS(201, 56, 1, 4, 0, SYMBOLIC_OK_RASTER);
+    const int ok = Add_Single_Button_to_PS(breite - 42, 56, 1, 4, 0, SYMBOLIC_OK_RASTER);
     Set_Comment_to_Button_PS(ok, "bestätigen");
     Move_Mouse_Cursor_to_Button_of_PS(ok);
     Activate_Prop_Sheet();
@@ -874,10 +878,14 @@ void EditZusatzschnittePropertySheet() {
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "zusätzliche Bemessunsschnitte", 12, 1);
     int dx = 0, dy = 0;
     Prop_Sheet_Displacement(&dx, &dy);
-    Draw_Funny_Text_to_PS("x", 72, 52);
-    Draw_Funny_Text_to_PS("y", 190, 52);
-    Draw_Funny_Text_to_PS("cm", 70, 63, 4098);
-    Draw_Funny_Text_to_PS("cm", 188, 63, 4098);
+    // The headings stand on the columns' top at 68: the unit's line right above it, the
+    // direction's above that (where the fonts are higher than 5 and 11 pixels, further up).
+    const int yCm = std::min(63, 68 - 1 - PS_Inquire_Font_Metric(4098).height);
+    const int yRichtung = std::min(52, yCm - PS_Inquire_Font_Metric(4096).height + 3);
+    Draw_Funny_Text_to_PS("x", 72, yRichtung);
+    Draw_Funny_Text_to_PS("y", 190, yRichtung);
+    Draw_Funny_Text_to_PS("cm", 70, yCm, 4098);
+    Draw_Funny_Text_to_PS("cm", 188, yCm, 4098);
     Draw_Funny_Line_to_PS(1, 121, 32, 121, 171);
     std::vector<double> xs, ys;
     for (double v : w.ZusatzX) xs.push_back(v * 100.0);
