@@ -596,9 +596,7 @@ int AskMattenRichtung() {
         z.my = NPIXEL_Y / 2;
         z.mattenZentrum = true;
     }
-    // As wide as the question needs in the sheet font, 243 pixels at least.
-    const int breite = std::max(243, 21 + PS_Inquire_Text_Width("Längsrichtung der Matte entspricht", 4096) + 10);
-    int x1 = z.mx - breite / 2, y1 = z.my - 45, x2 = x1 + breite, y2 = y1 + 89;
+    int x1 = z.mx - 122, y1 = z.my - 45, x2 = x1 + 243, y2 = y1 + 89;
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "NO TITLE", 6, 1);
     int wahl = 1;
@@ -611,7 +609,7 @@ int AskMattenRichtung() {
     const int b2 = Add_Alternativ_Button_to_PS(28, 56 + tiefer, 1, 3, 1, 2, 0, RADIO_BUTTON_LAYOUT, &wahl);
     Set_Alternativ_Button_Text_PS(b1, "x-Achse");
     Set_Alternativ_Button_Text_PS(b2, "y-Achse");
-    const int ok = Add_Single_Button_to_PS(breite - 42, 56, 1, 4, 0, SYMBOLIC_OK_RASTER);
+    const int ok = Add_Single_Button_to_PS(201, 56, 1, 4, 0, SYMBOLIC_OK_RASTER);
     Set_Comment_to_Button_PS(ok, "bestätigen");
     Move_Mouse_Cursor_to_Button_of_PS(ok);
     Activate_Prop_Sheet();
