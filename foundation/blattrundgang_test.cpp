@@ -23,10 +23,13 @@
 #include "foundation/talpplattesheet.h"
 #include "foundation/talpshell.h"
 #include "foundation/talpstandsheet.h"
+#include "dialog/ivatools.h"
 #include "platform/brovwin.h"
 #include "platform/cp850.h"
 #include "platform/scripted.h"
+#include "steel/profil.h"
 #include "stuetzenfuss/fussblatt.h"
+#include "stuetzenfuss/fussplatte.h"
 #include "tests/support/scriptedplatform.h"
 #include "tests/support/testsupport.h"
 
@@ -110,6 +113,32 @@ Schritt code(int c) {
     return [c](const scripted::SheetLayout&) { scripted::pushSheetResult(c); };
 }
 
+// A click on the n-th tab of the sheet (from 0, in the order the sheet shows them).
+Schritt reiter(int n) {
+    return [n](const scripted::SheetLayout& l) {
+        int i = 0;
+        for (const scripted::LaidOut& c : l.controls)
+            if (c.kind == "tab" && i++ == n) {
+                scripted::pushClick((c.x1 + c.x2) / 2, (c.y1 + c.y2) / 2);
+                return;
+            }
+        ADD_FAILURE() << "no tab " << n << " on the sheet \"" << utf8(l.title) << "\"";
+        if (l.breakCode) scripted::pushSheetResult(l.breakCode);
+    };
+}
+
+// The tabs 1 .. n-1 one after the other (the first is shown on opening).
+std::vector<Schritt> reiter1bis(int n) {
+    std::vector<Schritt> s;
+    for (int i = 1; i < n; ++i) s.push_back(reiter(i));
+    return s;
+}
+
+std::vector<Schritt> mit(std::vector<Schritt> a, const std::vector<Schritt>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 // Leaves the sheet through its close box.
 Schritt zurueck() {
     return [](const scripted::SheetLayout& l) {
@@ -117,6 +146,25 @@ Schritt zurueck() {
             scripted::pushSheetResult(l.breakCode);
         else
             scripted::pushKey(27);
+    };
+}
+
+// The stand-alone column base fills the screen and has no close box: it is left as its menu's
+// "Beenden" leaves it without saving.
+Schritt verlassen() {
+    return [](const scripted::SheetLayout&) {
+        VA_RequestCancel();
+        scripted::pushSheetResult(9999);  // a code of no control, after which the request counts
+    };
+}
+
+// The column base on a footing with a typified section of that kind (the example's is a standard
+// rolled section).
+std::function<void()> fussMitQuerschnitt(int art) {
+    return [art] {
+        StahlFussPlatte().Profil.Normprofil = 0;
+        StahlFussPlatte().Profil.Art = art;
+        EditStuetzenfussPropertySheet(0);
     };
 }
 
@@ -130,6 +178,19 @@ struct Fall {
 
 std::ostream& operator<<(std::ostream& o, const Fall& f) { return o << f.name; }
 
+// Findings that stay, each with its reason; the walk fails when one of them is no longer found.
+struct Bleibend {
+    const char* fall;
+    const char* befund;  // a part of the finding's line
+    const char* grund;
+};
+const Bleibend kBleibend[] = {
+    // The row numbers' columns of the extra sections' tables are counters and carry no heading of
+    // their own; the value columns beside them stand under "x"/"y" and "cm".
+    {"Zusatzschnitte", "column at (411,350)-(432,444) has no heading", "a count column"},
+    {"Zusatzschnitte", "column at (529,350)-(550,444) has no heading", "a count column"},
+};
+
 class Rundgaenge : public talp::test::ScriptedPlatform, public ::testing::WithParamInterface<Fall> {
 protected:
     void SetUp() override {
@@ -137,6 +198,9 @@ protected:
         // The run's working folder is its program folder, with the shipped pictures.
         fs::copy(talp::test::sourceDir() / "foundation/exec/7Q-TALP", dir.file("7Q-TALP"), fs::copy_options::recursive);
         fs::copy_file(talp::test::sourceDir() / "data" / "NACH0057.DEF", dir.file("NACH0057.DEF"));
+        // The standard steel sections, as the DATA folder holds them.
+        fs::copy_file(talp::test::sourceDir() / "data" / "PROFIL", fs::path(dataDir()) / "PROFIL");
+        Reset_PROFIL_Cache();
         vorher = fs::current_path();
         fs::current_path(dir.file("7Q-TALP"));
         Set_CurOb_Privat_Datapath(dir.str().c_str());
@@ -150,6 +214,7 @@ protected:
     }
     void TearDown() override {
         scripted::setSheetWaitHook(nullptr);
+        Reset_PROFIL_Cache();
         fs::current_path(vorher);
         ScriptedPlatform::TearDown();
     }
@@ -169,7 +234,19 @@ TEST_P(Rundgaenge, EverySheetIsShownWithEachTextAndControlInItsPlace) {
         for (const std::string& t : R().titel) da = da || t == b;
         EXPECT_TRUE(da) << "\"" << utf8(b) << "\" was not shown; shown:" << gesehen;
     }
-    for (const std::string& fehler : R().fehler) ADD_FAILURE() << utf8(fehler);
+    std::set<std::string> bekannt;
+    for (const std::string& fehler : R().fehler) {
+        bool hingenommen = false;
+        for (const Bleibend& b : kBleibend)
+            if (f.name == std::string(b.fall) && fehler.find(b.befund) != std::string::npos) {
+                hingenommen = true;
+                bekannt.insert(b.befund);
+            }
+        if (!hingenommen) ADD_FAILURE() << utf8(fehler);
+    }
+    for (const Bleibend& b : kBleibend)
+        if (f.name == std::string(b.fall) && !bekannt.count(b.befund))
+            ADD_FAILURE() << "\"" << b.befund << "\" is no longer found: take it out of the table";
 }
 
 const Fall kFaelle[] = {
@@ -177,10 +254,31 @@ const Fall kFaelle[] = {
     {"Index_Koecher", "koecherfundament", [] { EditIndexPropertySheet(); }, {code(kIndexAbbrechen)}, {}},
     {"Index_Fussplatte", "fussplatte", [] { EditIndexPropertySheet(); }, {code(kIndexAbbrechen)}, {}},
     {"Index_Streifen", "streifenfundament", [] { EditIndexPropertySheet(); }, {code(kIndexAbbrechen)}, {}},
-    {"Berechnungsoptionen", "einzelfundament-stuetze", [] { EditAllgParamPropertySheet(); }, {}, {}},
-    {"Fundamentplatte", "einzelfundament-stuetze", [] { EditPlattePropertySheet(); }, {}, {}},
-    {"Koecher", "koecherfundament", [] { EditKoecherPropertySheet(); }, {}, {}},
-    {"Stuetzenfuss", "fussplatte", [] { EditStuetzenfussPropertySheet(0); }, {}, {}},
+    {"Berechnungsoptionen", "einzelfundament-stuetze", [] { EditAllgParamPropertySheet(); }, reiter1bis(3), {}},
+    {"Berechnungsoptionen_Streifen", "streifenfundament", [] { EditAllgParamPropertySheet(); }, reiter1bis(3), {}},
+    {"Berechnungsoptionen_Fussplatte", "fussplatte", [] { EditAllgParamPropertySheet(); }, reiter1bis(3), {}},
+    // The plate sheet's small sheets: the extra design sections and the mats' direction.
+    {"Zusatzschnitte",
+     "einzelfundament-stuetze",
+     [] { EditZusatzschnittePropertySheet(); },
+     {},
+     {"zusätzliche Bemessunsschnitte"}},
+    {"Mattenrichtung", "einzelfundament-stuetze", [] { AskMattenRichtung(); }, {code(4)}, {}},
+    {"Fundamentplatte", "einzelfundament-stuetze", [] { EditPlattePropertySheet(); }, reiter1bis(4), {}},
+    {"Fundamentplatte_Streifen", "streifenfundament", [] { EditPlattePropertySheet(); }, reiter1bis(4), {}},
+    {"Fundamentplatte_Koecher", "koecherfundament", [] { EditPlattePropertySheet(); }, reiter1bis(4), {}},
+    {"Fundamentplatte_Fussplatte", "fussplatte", [] { EditPlattePropertySheet(); }, reiter1bis(4), {}},
+    {"Koecher", "koecherfundament", [] { EditKoecherPropertySheet(); }, reiter1bis(4), {}},
+    {"Stuetzenfuss", "fussplatte", [] { EditStuetzenfussPropertySheet(0); }, reiter1bis(5), {}},
+    // The section choices: each kind of typified section shows its own rows on the column's page.
+    {"Stuetzenfuss_I_Profil", "fussplatte", fussMitQuerschnitt(STAHLPROFIL_I), reiter1bis(2), {}},
+    {"Stuetzenfuss_Hohlprofil", "fussplatte", fussMitQuerschnitt(STAHLPROFIL_MSH), reiter1bis(2), {}},
+    {"Stuetzenfuss_Rohr", "fussplatte", fussMitQuerschnitt(STAHLPROFIL_ROHR), reiter1bis(2), {}},
+    {"Stuetzenfuss_eigenstaendig",
+     "fussplatte",
+     [] { EditStuetzenfussPropertySheet(1); },
+     mit(reiter1bis(7), {verlassen()}),
+     {}},
     {"Standsicherheit",
      "einzelfundament-stuetze",
      [] { EditStandsicherheitPropertySheet(); },

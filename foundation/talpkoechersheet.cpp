@@ -18,6 +18,7 @@
 #include "material/bewflaeche.h"
 #include "material/psbutton.h"
 #include "platform/brovwin.h"
+#include "platform/fontmetric.h"
 #include "platform/modulereset.h"
 
 namespace {
@@ -295,10 +296,13 @@ void felder() {
          "Randabstand Köcherbew.", "cm");
     feld(KF_SCHENKEL, 220, 162, &a.Schenkel, "%4.1f", "Abstand der Bew.schenkel (bei zweischnittiger Bew.)",
          "Abstand Bew.schenkel", "cm");
-    feld(KF_AS_ERF_12, 220, 110, &a.AsErf12, "%6.1f", "erforderliche Bewehrung As1=As2", "erf. As1 = As2", "cm²");
-    feld(KF_AS_ERF_34, 220, 146, &a.AsErf34, "%6.1f", "erforderliche Bewehrung As3=As4", "erf. As3 = As4", "cm²");
-    feld(KF_AS_VORH_12, 220, 222, &a.AsVorh12, "%6.1f", "vorhandene Bewehrung As1=As2", "vorh. As1 = As2", "cm²");
-    feld(KF_AS_VORH_34, 220, 258, &a.AsVorh34, "%6.1f", "vorhandene Bewehrung As3=As4", "vorh. As3 = As4", "cm²");
+    // The reinforcement rows keep their unit left of the buttons at 290 that compute them: where
+    // the sheet font writes "cm²" wider than 6 pixels, their fields move left by the difference.
+    const int xAs = 220 - std::max(0, 220 + 60 + PS_Inquire_Text_Width("cm²", 4096) + 4 - 290);
+    feld(KF_AS_ERF_12, xAs, 110, &a.AsErf12, "%6.1f", "erforderliche Bewehrung As1=As2", "erf. As1 = As2", "cm²");
+    feld(KF_AS_ERF_34, xAs, 146, &a.AsErf34, "%6.1f", "erforderliche Bewehrung As3=As4", "erf. As3 = As4", "cm²");
+    feld(KF_AS_VORH_12, xAs, 222, &a.AsVorh12, "%6.1f", "vorhandene Bewehrung As1=As2", "vorh. As1 = As2", "cm²");
+    feld(KF_AS_VORH_34, xAs, 258, &a.AsVorh34, "%6.1f", "vorhandene Bewehrung As3=As4", "vorh. As3 = As4", "cm²");
     feld(KF_DS_MAX, 220, 310, &a.DsMax, "%2.0f", "Max.Stabdurchmesser", "Max.Stabdurchmesser", "mm");
     z.feld[kAutomatisch] = Add_Logical_Button_to_PS(30, 180, 0, kAutomatisch, &a.Automatisch, CHECKBOX_LAYOUT);
     Add_Aligned_Connected_Text_to_Button_of_PS(z.feld[kAutomatisch], "automatisch ermitteln");

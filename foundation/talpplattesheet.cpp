@@ -603,8 +603,10 @@ int AskMattenRichtung() {
     int dx = 0, dy = 0;
     Prop_Sheet_Displacement(&dx, &dy);
     Draw_Funny_Text_to_PS("Längsrichtung der Matte entspricht", 21, 25);
-    const int b1 = Add_Alternativ_Button_to_PS(28, 36, 1, 2, 1, 1, 0, RADIO_BUTTON_LAYOUT, &wahl);
-    const int b2 = Add_Alternativ_Button_to_PS(28, 56, 1, 3, 1, 2, 0, RADIO_BUTTON_LAYOUT, &wahl);
+    // The choices stand below the question where the sheet font is higher than 9 pixels.
+    const int tiefer = std::max(0, 27 + PS_Inquire_Font_Metric(4096).height - 36);
+    const int b1 = Add_Alternativ_Button_to_PS(28, 36 + tiefer, 1, 2, 1, 1, 0, RADIO_BUTTON_LAYOUT, &wahl);
+    const int b2 = Add_Alternativ_Button_to_PS(28, 56 + tiefer, 1, 3, 1, 2, 0, RADIO_BUTTON_LAYOUT, &wahl);
     Set_Alternativ_Button_Text_PS(b1, "x-Achse");
     Set_Alternativ_Button_Text_PS(b2, "y-Achse");
     const int ok = Add_Single_Button_to_PS(201, 56, 1, 4, 0, SYMBOLIC_OK_RASTER);
@@ -727,10 +729,13 @@ void seite2Felder() {
     z.feld[209] = Add_Alternativ_Button_to_PS(355, 115, 0, 209, 2, 2, 0, RADIO_BUTTON_LAYOUT, &a.SchnittLage);
     Set_Alternativ_Button_Text_PS(z.feld[208], streifen() ? "Wandschwerpunkt" : "Stützenschwerpunkt");
     Set_Alternativ_Button_Text_PS(z.feld[209], streifen() ? "Wandanschnitt" : "Stützen-/Köcherrand");
-    z.feld[210] = Add_Logical_Button_to_PS(354, 133, &a.ZusatzEin, SYMBOLIC_YES_RASTER);
+    // The row of the extra sections stands below the second choice's text, which reaches its
+    // button where the sheet font is higher than 13 pixels.
+    const int unten = std::max(0, 115 + PS_Inquire_Font_Metric(4096).height - 128);
+    z.feld[210] = Add_Logical_Button_to_PS(354, 133 + unten, &a.ZusatzEin, SYMBOLIC_YES_RASTER);
     Change_Activity_PS(z.feld[210], 0);
     Add_Aligned_Connected_Text_to_Button_of_PS(z.feld[210], "zusätzliche");
-    z.feld[211] = Add_Single_Button_to_PS(450, 128, 0, 211, 0, SYMBOLIC_MORE_RASTER);
+    z.feld[211] = Add_Single_Button_to_PS(450, 128 + unten, 0, 211, 0, SYMBOLIC_MORE_RASTER);
     z.feld[215] = Add_Escape_Area_to_PS(348, 183, 525 + mehrBreite(), 436 + kTiefer, 1, 215);
     Change_Activity_PS(z.feld[215], 0);
     z.optionenBiegung = SVA_Create(348, 183, 525 + mehrBreite(), 436 + kTiefer, 0, 0);
@@ -871,10 +876,14 @@ void EditZusatzschnittePropertySheet() {
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "zusätzliche Bemessunsschnitte", 12, 1);
     int dx = 0, dy = 0;
     Prop_Sheet_Displacement(&dx, &dy);
-    Draw_Funny_Text_to_PS("x", 72, 52);
-    Draw_Funny_Text_to_PS("y", 190, 52);
-    Draw_Funny_Text_to_PS("cm", 70, 63, 4098);
-    Draw_Funny_Text_to_PS("cm", 188, 63, 4098);
+    // The headings stand on the columns' top at 68: the unit's line right above it, the
+    // direction's above that (where the fonts are higher than 5 and 11 pixels, further up).
+    const int yCm = std::min(63, 68 - 1 - PS_Inquire_Font_Metric(4098).height);
+    const int yRichtung = std::min(52, yCm - PS_Inquire_Font_Metric(4096).height + 3);
+    Draw_Funny_Text_to_PS("x", 72, yRichtung);
+    Draw_Funny_Text_to_PS("y", 190, yRichtung);
+    Draw_Funny_Text_to_PS("cm", 70, yCm, 4098);
+    Draw_Funny_Text_to_PS("cm", 188, yCm, 4098);
     Draw_Funny_Line_to_PS(1, 121, 32, 121, 171);
     std::vector<double> xs, ys;
     for (double v : w.ZusatzX) xs.push_back(v * 100.0);

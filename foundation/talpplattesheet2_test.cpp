@@ -1,5 +1,6 @@
 #include "foundation/talpplattesheet2.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -21,6 +22,7 @@
 #include "foundation/talpvorschau.h"
 #include "material/lagermatten.h"
 #include "platform/brovwin.h"
+#include "platform/fontmetric.h"
 #include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"
 
@@ -487,7 +489,9 @@ TEST_F(PlatteSheet2, AMatWithUnequalAreasAsksItsDirectionOnASingleFooting) {
         matteR257();
         // The direction dialog of 244 x 90 pixels around the screen centre: "y-Achse", confirm.
         const int x1 = NPIXEL_X / 2 - 122, y1 = NPIXEL_Y / 2 - 45;
-        scripted::pushClick(x1 + 34, y1 + 61);
+        // Its choices stand below the question, lower where the sheet font is higher than 9 pixels.
+        const int tiefer = std::max(0, 27 + PS_Inquire_Font_Metric(4096).height - 36);
+        scripted::pushClick(x1 + 34, y1 + 61 + tiefer);
         scripted::pushSheetResult(4);
     });
     schritt([&](int) {

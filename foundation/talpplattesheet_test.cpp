@@ -1,5 +1,6 @@
 #include "foundation/talpplattesheet.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "foundation/talpplattenwerte.h"
 #include "material/lagermatten.h"
 #include "platform/brovwin.h"
+#include "platform/fontmetric.h"
 #include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"
 
@@ -264,7 +266,9 @@ TEST_F(PlatteSheet, AMatWithUnequalAreasAsksItsDirectionOnASingleFooting) {
     schritt([] {
         // The direction dialog of 244 x 90 pixels around the screen centre: "y-Achse", confirm.
         const int x1 = NPIXEL_X / 2 - 122, y1 = NPIXEL_Y / 2 - 45;
-        click(x1 + 34, y1 + 61);
+        // Its choices stand below the question, lower where the sheet font is higher than 9 pixels.
+        const int tiefer = std::max(0, 27 + PS_Inquire_Font_Metric(4096).height - 36);
+        click(x1 + 34, y1 + 61 + tiefer);
         nextSheetReturns(4);
     });
     code(1002);

@@ -348,6 +348,30 @@ bool inksMeet(std::string_view a, int fontA, int ax, int ay, std::string_view b,
 bool textStillShown(const DrawnText& t, bool* cut) {
     DrawGuard g(drawLock());
     const Mask m = render(t.text, t.font);
+    // The texts drawn after it in its colour across its box: a pixel of theirs shows nothing of
+    // this text (a page cleared and drawn anew shows a new label where an old one stood).
+    struct Later {
+        const DrawnText* text;
+        Mask mask;
+    };
+    std::vector<Later> later;
+    const auto& drawn = F().drawn;
+    for (auto it = drawn.begin(); it != drawn.end(); ++it)
+        if (&*it == &t) {
+            for (++it; it != drawn.end(); ++it)
+                if (it->colour == t.colour && it->x1 <= t.x2 && it->x2 >= t.x1 && it->y1 <= t.y2 && it->y2 >= t.y1)
+                    later.push_back({&*it, render(it->text, it->font)});
+            break;
+        }
+    auto coveredLater = [&](int x, int y) {
+        for (const Later& l : later) {
+            const int lx = x - l.text->x1, ly = y - l.text->y1;
+            if (lx >= 0 && lx < l.mask.w && ly >= 0 && ly < l.mask.h &&
+                l.mask.on[static_cast<std::size_t>(ly) * l.mask.w + lx])
+                return true;
+        }
+        return false;
+    };
     int seen = 0, shown = 0;
     bool outside = false;
     for (int my = 0; my < m.h; ++my)
@@ -358,12 +382,13 @@ bool textStillShown(const DrawnText& t, bool* cut) {
                 outside = true;
                 continue;
             }
+            if (coveredLater(x, y)) continue;
             ++seen;
             shown += scripted::pixel(x, y) == t.colour;
         }
     if (cut) *cut = outside;
     // A label half under a control still shows; a text of a page that was cleared and drawn anew
-    // keeps only the pixels that the new texts happen to share with it.
+    // shows none of the pixels that no later text explains.
     return seen > 0 && shown * 100 >= seen * 40;
 }
 

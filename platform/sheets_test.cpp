@@ -609,3 +609,27 @@ TEST_F(Sheets, TheLayoutCheckLeavesOutTextsPaintedOverAndFindsControlsOnEachOthe
     })) << ::testing::PrintToString(faults);
     Undefine_Prop_Sheet();
 }
+
+TEST_F(Sheets, ALabelOfAPageClearedAndDrawnAnewIsNotTakenForTheNewLabelsOverIt) {
+    Define_Prop_Sheet(100, 100, 500, 400, 1, 0, "Probe", 4, 1);
+    Activate_Prop_Sheet();
+    // The first page's heading; the page is cleared and the next page writes its own heading a
+    // little further right on the same line, so that most of the old heading's pixels are ink of
+    // the new one.
+    pxFgc(BLACK_CI);
+    pxText(120, 200, "Fundamenttyp");
+    pxFgc(-1);
+    pxRect(110, 180, 480, 230);
+    pxFgc(BLACK_CI);
+    pxText(120 + layer::textWidth("Fu", 4096), 200, "Innere Tragfähigkeit nachweisen");
+    const scripted::SheetLayout l = scripted::sheetLayout();
+    EXPECT_TRUE(std::none_of(l.texts.begin(), l.texts.end(),
+                             [](const scripted::LaidOut& t) { return t.text == "Fundamenttyp"; }));
+    EXPECT_TRUE(faultsNaming("Innere").empty()) << ::testing::PrintToString(faultsNaming("Innere"));
+    // Drawn over without clearing, the old heading still shows and the two overlap.
+    pxText(120, 200, "Fundamenttyp");
+    const auto beide = faultsNaming("Fundamenttyp");
+    ASSERT_EQ(beide.size(), 1u) << ::testing::PrintToString(beide);
+    EXPECT_NE(beide[0].find("overlap"), std::string::npos) << beide[0];
+    Undefine_Prop_Sheet();
+}

@@ -101,7 +101,9 @@ void Fussplatte_Seite(int area, int) {
     y += 30;
     VA_Text(x, y, "Bettung und zulässige Pressung", &z.aktiv);
     y += 22;
-    xx = x + 10 + VA_RadioButton(x + 10, y, "", 0, &t.EigeneBettung, &z.aktiv);
+    // The text beside the knob stands where a radio button writes its own text: 20 pixels on.
+    VA_RadioButton(x + 10, y, "", 0, &t.EigeneBettung, &z.aktiv);
+    xx = x + 10 + 20;
     if (seite::Eigenstaendig() && t.EigeneBettung == 0) {
         xx += VA_Text(xx, y, "entsprechend der", &z.aktiv) + 6;
         y += VA_BetonAuswahl(area, xx, y, &z.klasse, z.betone, &z.beton);

@@ -1421,20 +1421,22 @@ std::vector<Bild> bilder() {
         }
         mitteText(0, 2, w - 1, 18, "Kopfbolzendübel", kSchwarz, 4098);
     });
-    add("schubschnitte.bmp", 530, 180, kWeiss, [](int, int) {
+    // The shear-section page shows it at (30, 15) of its area of 427 pixels, above the table's
+    // headings at 183: 390 × 160 fits.
+    add("schubschnitte.bmp", 390, 160, kWeiss, [](int, int) {
         // The plate in plan with an x-section and a y-section.
-        rechteck(60, 20, 420, 170, kBetonOben);
-        rahmen(60, 20, 420, 170, kSchwarz);
-        rechteck(215, 75, 265, 115, kBetonSeite);
-        rahmen(215, 75, 265, 115, kSchwarz);
-        for (int x = 60; x < 420; x += 12) linie(x, 140, x + 6, 140, kLast, 2);
-        for (int y = 20; y < 170; y += 12) linie(330, y, 330, y + 6, kMasse, 2);
-        text(425, 144, "x-Schnitt", kLast, 4098);
-        text(334, 16, "y-Schnitt", kMasse, 4098);
-        pfeil(20, 160, 60, 160, kSchwarz);
-        pfeil(20, 160, 20, 120, kSchwarz);
-        text(50, 174, "x", kSchwarz, 4098);
-        text(8, 126, "y", kSchwarz, 4098);
+        rechteck(50, 18, 310, 138, kBetonOben);
+        rahmen(50, 18, 310, 138, kSchwarz);
+        rechteck(155, 58, 205, 98, kBetonSeite);
+        rahmen(155, 58, 205, 98, kSchwarz);
+        for (int x = 50; x < 310; x += 12) linie(x, 114, x + 6, 114, kLast, 2);
+        for (int y = 18; y < 138; y += 12) linie(250, y, 250, y + 6, kMasse, 2);
+        text(315, 118, "x-Schnitt", kLast, 4098);
+        text(254, 14, "y-Schnitt", kMasse, 4098);
+        pfeil(14, 132, 50, 132, kSchwarz);
+        pfeil(14, 132, 14, 96, kSchwarz);
+        text(42, 146, "x", kSchwarz, 4098);
+        text(4, 100, "y", kSchwarz, 4098);
     });
     // The pocket sheet: layers of 310 × 300 on white.
     auto koecherSchnitt = [](bool rau) {
