@@ -1,5 +1,6 @@
-// The shear design by the new codes, cut into steps, against the body it replaces: both run on
-// the same records and must leave every field and the status word bit for bit the same.
+// The shear designs by the new and the old codes, cut into steps, against the bodies they
+// replace: both run on the same records and must leave every field and the status word bit for
+// bit the same.
 #include "concrete/schubbem.h"
 
 #include <cmath>
@@ -16,6 +17,7 @@
 #include "nad/inorm.h"
 
 int SchubBemNeu_vorher(SCHUBBEMESSUNG* s);
+int SchubBemAlt_vorher(SCHUBBEMESSUNG* s);
 
 namespace {
 
@@ -154,6 +156,8 @@ void MaterialZiehen(Wahl& w, Fall& f) {
     static const double eta1[] = {1.0, 1.0, 0.85, 0.0};
     bt.eta1 = w(eta1);
     bt.Leichtbeton = w.Ja(20) ? 1 : 0;
+    // A concrete without strength leaves V_Rd,max at 0.
+    if (w.Ja(3)) bt.fcd = 1e-9;
     static const int guete[] = {0, 2, 4, 5, 8, 12, 16, 20, 24, 29, 30, 33};
     bt.Guete = w(guete);
     m.Stahl[0].fyd = 435.0;
@@ -170,6 +174,10 @@ void MaterialZiehen(Wahl& w, Fall& f) {
         e.Wahl_nu_1 = w.Ja(50);
         e.Wahl_nu_1l = w.Ja(50);
         if (w.Ja(10)) e.k_p = 0.0;
+        // Strut limits of other national annexes (the lower one stays below the upper one).
+        static const double cotMin[] = {0, 0, 0.4, 1.0}, cotMax[] = {0, 0, 1.3, 7.0};
+        if (const double c = w(cotMin); c > 0) e.cot_theta_min = c;
+        if (const double c = w(cotMax); c > 0) e.cot_theta_max = c;
     }
     f.ausgabe = w.Ja(30) ? 1 : 0;
 }
@@ -182,22 +190,29 @@ void RecordZiehen(Wahl& w, Fall& f) {
     s.Material = &f.m;
     static const int art[] = {0, 0, 1, 2, 3, 4};
     s.Querschnitt = w(art);
+    // Kinds the entry refuses still take a way through the rules.
+    if (w.Ja(3)) s.Querschnitt = w.Ja(50) ? 5 : -1;
     static const double b[] = {20, 30, 50, 100, 300}, h[] = {20, 30, 60, 100, 150};
     s.b = w(b);
     s.h = w(h);
+    if (w.Ja(2)) s.h = 0.0;
+    if (w.Ja(2)) s.b = 0.0;
     static const double a[] = {2, 4, 6, 25};
     s.ao = w(a);
     s.au = w(a);
+    // Negative distances and flange depths, which only the entry's checks keep out.
+    if (w.Ja(2)) s.ao = -2.0;
     s.d = s.h - s.au;
     if (s.d < 1.0) s.d = 0.8 * s.h;
     s.A = s.b * s.h;
     s.I = s.b * s.h * s.h * s.h / 12.0;
     s.zs = s.h / 2.0;
-    static const double bf[] = {0, 20, 80, 150, 250}, hf[] = {0, 8, 15, 25};
+    static const double bf[] = {0, 20, 80, 150, 250}, hf[] = {0, 8, 15, 25, 60};
     s.bf1 = w(bf);
     s.bf2 = w(bf);
     s.hf1 = w(hf);
     s.hf2 = w(hf);
+    if (w.Ja(2)) s.hf1 = -10.0;
     if (s.Querschnitt == 3) {
         s.hf1 = s.h / 2.0;
         static const double innen[] = {0.0, 0.0, 0.5, 0.9, 1.0};
@@ -234,7 +249,7 @@ void RecordZiehen(Wahl& w, Fall& f) {
     static const double vred[] = {1.0, 1.0, 0.8, 0.0};
     s.Vred = s.V * w(vred);
     if (w.Ja(5)) s.Vred = 100.0;
-    static const double T[] = {0, 0, 0, 2, 15, 60, 300, 2000};
+    static const double T[] = {0, 0, 0, 0.005, 2, 15, 60, 300, 2000};
     s.T = w(T);
     static const double av[] = {0, 1.0, 2.5}, dM[] = {0, 50, 400, 3000};
     s.a_v = w(av);
@@ -291,8 +306,102 @@ TEST(SchubNeuVergleich, StepsGiveTheResultsOfTheOldBody) {
         const std::string u = Unterschiede(alt, neu);
         ASSERT_TRUE(u.empty()) << "record " << n << ":\n" << u;
         ++verglichen;
+        // The same record with a shear force a little above the V_Rd,max it gave (within the
+        // tolerance of 0.001 N that is taken as reached).
+        if (alt.Grenze > 0.0 && (alt.Querschnitt != 0 || std::fabs(alt.V2) <= 0.001)) {
+            SCHUBBEMESSUNG alt2 = f.s, neu2 = f.s;
+            alt2.V = neu2.V = alt.Grenze + 5e-7;
+            ASSERT_EQ(SchubBemNeu_vorher(&alt2), SchubBemNeu(&neu2)) << "record " << n << " at V_Rd,max";
+            const std::string u2 = Unterschiede(alt2, neu2);
+            ASSERT_TRUE(u2.empty()) << "record " << n << " at V_Rd,max:\n" << u2;
+        }
     }
     EXPECT_EQ(200000, verglichen);
+}
+
+// The same records under the old rules: their grade indices, the force factor in the tension
+// reinforcement field, the slab factor choice and the option without the first shear zone.
+void AltZiehen(Wahl& w, Fall& f) {
+    static const int guete[] = {0, 1, 2, 3, 4, 0, 1, 2, 3, 4, -1, 5};
+    f.m.Beton[0].Guete = w(guete);
+    static const double gam[] = {1.75, 1.75, 2.1, 1.0, 0.0, 0.0005, -1.75};
+    f.s.Asl = w(gam);
+    static const int guete2[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9, 9, -1, 10};
+    f.s.StahlGuete = w(guete2);
+    static const int bauteil[] = {0, 0, 1, 1, 2, 3, -1};
+    f.s.Bauteil = w(bauteil);
+    static const int winkel[] = {0, 1};
+    f.s.Winkel = w(winkel);
+    static const int variante[] = {0, 1, 2};
+    f.s.Variante = w(variante);
+    static const int option[] = {0, 1, 2};
+    f.s.Option = w(option);
+    static const double V[] = {0, 0.5, 10, 40, 100, 250, 700, 2500}, T[] = {0, 0, 1, 5, 20, 80, 400};
+    f.s.V = w(V);
+    static const double vred[] = {1.0, 1.0, 0.6, 0.0};
+    f.s.Vred = f.s.V * w(vred);
+    if (w.Ja(5)) f.s.Vred = 100.0;
+    f.s.T = w(T);
+    if (w.Ja(5)) f.s.N = -20000.0;
+}
+
+TEST(SchubAltVergleich, StepsGiveTheResultsOfTheOldBody) {
+    Wahl w;
+    int verglichen = 0;
+    for (int n = 0; n < 200000; ++n) {
+        Fall f;
+        MaterialZiehen(w, f);
+        RecordZiehen(w, f);
+        AltZiehen(w, f);
+        SCHUBBEMESSUNG alt = f.s, neu = f.s;
+        const int stAlt = SchubBemAlt_vorher(&alt);
+        const int stNeu = SchubBemAlt(&neu);
+        ASSERT_EQ(stAlt, stNeu) << "record " << n;
+        const std::string u = Unterschiede(alt, neu);
+        ASSERT_TRUE(u.empty()) << "record " << n << ":\n" << u;
+        ++verglichen;
+    }
+    EXPECT_EQ(200000, verglichen);
+}
+
+// Sections whose torsion shares come out negative, which only the entry's checks (or none) keep
+// out: a T-section with a negative flange depth (the flange's share is negative) and a circle of
+// negative radius with a negative reinforcement distance (the web's share is negative).
+TEST(SchubAltVergleich, NegativeTorsionShares) {
+    struct Zeile {
+        int art;
+        double b, h, bf1, hf1, au, teff;
+    };
+    const Zeile zeilen[] = {{1, 100, 60, 20, -10, 2, 40}, {3, 20, 20, 0, -1, -5, 0}};
+    for (const Zeile& z : zeilen) {
+        Fall f;
+        Wahl w;
+        MaterialZiehen(w, f);
+        f.m.Beton[0].Guete = 1;
+        InitSCHUBBEMESSUNG(&f.s);
+        SCHUBBEMESSUNG& s = f.s;
+        s.Material = &f.m;
+        s.Querschnitt = z.art;
+        s.b = z.b;
+        s.h = z.h;
+        s.bf1 = z.bf1;
+        s.hf1 = z.hf1;
+        s.ao = 2.0;
+        s.au = z.au;
+        s.d = z.h - 2.0;
+        s.A = z.b * z.h;
+        s.I = z.b * z.h * z.h * z.h / 12.0;
+        s.t_eff = z.teff;
+        s.Asl = 1.75;
+        s.V = 100.0;
+        s.Vred = 100.0;
+        s.T = 100.0;
+        s.StahlGuete = 2;
+        SCHUBBEMESSUNG alt = s, neu = s;
+        const int stAlt = SchubBemAlt_vorher(&alt);
+        EXPECT_EQ(stAlt, SchubBemAlt(&neu)) << z.art;
+        EXPECT_EQ("", Unterschiede(alt, neu)) << z.art;
+    }
 }
 
 }  // namespace
