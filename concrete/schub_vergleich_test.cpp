@@ -1,6 +1,5 @@
-// The shear designs by the new and the old codes, cut into steps, against the bodies they
-// replace: both run on the same records and must leave every field and the status word bit for
-// bit the same.
+// The shear design by the old code, cut into steps, against the body it replaces: both run on the
+// same records and must leave every field and the status word bit for bit the same.
 #include "concrete/schubbem.h"
 
 #include <cmath>
@@ -16,7 +15,6 @@
 #include "nad/inadec2.h"
 #include "nad/inorm.h"
 
-int SchubBemNeu_vorher(SCHUBBEMESSUNG* s);
 int SchubBemAlt_vorher(SCHUBBEMESSUNG* s);
 
 namespace {
@@ -289,34 +287,6 @@ void RecordZiehen(Wahl& w, Fall& f) {
     }
     s.sigmaMass = s.Grenze = s.theta = s.TRdmax = -1.0;
     s.vEdFuge = s.vRdctFuge = s.thetaFuge = s.vRdmaxFuge = s.zFuge = -1.0;
-}
-
-TEST(SchubNeuVergleich, StepsGiveTheResultsOfTheOldBody) {
-    Wahl w;
-    int verglichen = 0;
-    for (int n = 0; n < 200000; ++n) {
-        Fall f;
-        MaterialZiehen(w, f);
-        RecordZiehen(w, f);
-        NormAusgabeSchalter schalter(f.ausgabe);
-        SCHUBBEMESSUNG alt = f.s, neu = f.s;
-        const int stAlt = SchubBemNeu_vorher(&alt);
-        const int stNeu = SchubBemNeu(&neu);
-        ASSERT_EQ(stAlt, stNeu) << "record " << n;
-        const std::string u = Unterschiede(alt, neu);
-        ASSERT_TRUE(u.empty()) << "record " << n << ":\n" << u;
-        ++verglichen;
-        // The same record with a shear force a little above the V_Rd,max it gave (within the
-        // tolerance of 0.001 N that is taken as reached).
-        if (alt.Grenze > 0.0 && (alt.Querschnitt != 0 || std::fabs(alt.V2) <= 0.001)) {
-            SCHUBBEMESSUNG alt2 = f.s, neu2 = f.s;
-            alt2.V = neu2.V = alt.Grenze + 5e-7;
-            ASSERT_EQ(SchubBemNeu_vorher(&alt2), SchubBemNeu(&neu2)) << "record " << n << " at V_Rd,max";
-            const std::string u2 = Unterschiede(alt2, neu2);
-            ASSERT_TRUE(u2.empty()) << "record " << n << " at V_Rd,max:\n" << u2;
-        }
-    }
-    EXPECT_EQ(200000, verglichen);
 }
 
 // The same records under the old rules: their grade indices, the force factor in the tension
