@@ -67,6 +67,9 @@ struct SchubNeu {
         dinNat = din || nat;
         empf = ec2 && !nat;
     }
+    // The EC2 set may be the state's own default set: a copy would point into the original.
+    SchubNeu(const SchubNeu&) = delete;
+    SchubNeu& operator=(const SchubNeu&) = delete;
 
     bool Stahl();
     void Materialwerte();
