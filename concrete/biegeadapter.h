@@ -15,7 +15,7 @@ int BiegeBemRechteckInt(double h, double b, double c_o, double c_u, STB_MATERIAL
                         double gamma_s, double N, double M, int unbenutzt, int Modus, double* AsOben, double* AsUnten,
                         double* epsOben, double* epsUnten);
 // Box of height h, flange width b, flanges t_o and t_u, two webs t_w; areas come back divided
-// by b.
+// by b.  Result as for the rectangle.
 int BiegeBemKastenInt(double h, double b, double t_o, double t_u, double t_w, double c_o, double c_u,
                       STB_MATERIAL material, double gamma_c, double gamma_s, double N, double M, int unbenutzt,
                       int Modus, double* asOben, double* asUnten);
@@ -29,7 +29,8 @@ int BiegeBemRechteckIntDIN1045(double h, double b, double c_o, double c_u, const
 int BiegeBemKastenIntDIN1045(double h, double b, double t_o, double t_u, double t_w, double c_o, double c_u,
                              const STB_MATERIAL& material, double N, double M, int Modus, double* asOben,
                              double* asUnten);
-// The same with (web value, bottom flange) in places four and five; the box gets 2 x web.
+// The same with (web value, bottom flange) in places four and five; the box gets 2 x web.  Result
+// as BiegeBemKastenInt.
 int BiegeBemKastenIntAlt(double h, double b, double t_o, double steg, double t_u, double c_o, double c_u,
                          STB_MATERIAL material, double gamma_c, double gamma_s, double N, double M, int unbenutzt,
                          int Modus, double* asOben, double* asUnten);

@@ -12,6 +12,6 @@ int BiegeBemQuerschnitt(BIEGEQUERSCHNITT* section, double N, double M, double ga
                         BIEGEERGEBNIS* result);
 
 // The two-bar procedure of mode 0 with its final evaluation on the given section, which becomes
-// the working copy of the context.
+// the working copy of the context.  Result as BiegeBemQuerschnitt.
 int BiegeBemZweiStabVerfahren(BiegeKontext& k, const BIEGEQUERSCHNITT& section, double N, double M, double gammaVorgabe,
                               int Modus, BIEGEERGEBNIS* result);

@@ -7,7 +7,7 @@
 // On the working copy of the context: 0 converged, -1 from the two-bar fallback (areas made
 // equal), -2 best state without convergence, 1 none found.
 int BiegeBemSymmetrisch(BiegeKontext& k, int n, BIEGEERGEBNIS* e, double N, double M, double gamma);
-// The two-bar procedure on a copy of the section.
+// The two-bar procedure on a copy of the section; result as BiegeBemQuerschnitt.
 int BiegeBemGetrennt(BiegeKontext& k, const BIEGEQUERSCHNITT* kopie, BIEGEERGEBNIS* e, double N, double M,
                      double gamma);
 // Raises the bar areas As[0..n-1] (depths z) to the minimum reinforcement rhoMin of the section.

@@ -14,6 +14,7 @@ double DehnungAufGerade(double z1, double e1, double z2, double e2, double z);
 // lower StahlUnten, otherwise every bar takes StahlAllg.  Always 1.
 int QuerschnittSchnittkraefte(const BIEGEQUERSCHNITT* q, const double* As, const double* z, int n, double e_o,
                               double e_u, int flag, double* N, double* M);
+// The same for the two bars of the section (areas A_oben, A_unten at its bar depths).  Always 1.
 int SchnittkraefteZweiStaebe(const BIEGEQUERSCHNITT* q, double A_oben, double A_unten, double e_o, double e_u, int flag,
                              double* N, double* M);
 // One common design-bar area that balances N; returns the residual normal force.

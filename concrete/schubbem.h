@@ -104,11 +104,19 @@ struct SCHUBBEMESSUNG {
 void InitSCHUBBEMESSUNG(SCHUBBEMESSUNG* s);
 
 // Single entry: code switch non-zero for DIN 1045-1 and the Eurocode variants, 0 for DIN 1045 (7.88).
+// Returns the status bits above (0: designed without remark); missing or unusable input gives 1
+// with 8 for a shear force, 0x20 for a torsional moment and 0x40 for both.  A negative Variante
+// returns the result of HauptdruckspannungNachweis.
 int SchubBemQuerschnitt(int neueNorm, SCHUBBEMESSUNG* s);
 
-// The rule sets (called by the entry after its input checks).
+// The rule sets (called by the entry after its input checks), returning the status bits above.
+// SchubBemNeu gives 0x29 for a steel grade outside 0 .. 9 and for a section without web width or
+// lever arm; SchubBemAlt refuses unknown grades and negative member kinds like the entry refuses
+// missing input.
 int SchubBemNeu(SCHUBBEMESSUNG* s);
 int SchubBemAlt(SCHUBBEMESSUNG* s);
+// Principal compressive stress against its admissible value: 0 held (within 0.01 above it the
+// stress is set to the limit), 9 exceeded.
 int HauptdruckspannungNachweis(SCHUBBEMESSUNG* s);
 
 // Small operations.
@@ -122,6 +130,8 @@ double SchubFywd(const SCHUBBEMESSUNG* s, double* fywk);
 // whole height is uncracked, 8192 only the part above the neutral axis, 9 cracked or reinforced.
 int VRdctUngerissen(SCHUBBEMESSUNG* s);
 double VRdsyBuegel(SCHUBBEMESSUNG* s, double flaeche, int fuge);
+// Shear and principal stresses over the height (null outputs allowed): 0 evaluated, 1 for section
+// kind 4 (no section; outputs 0).
 int SchubspannungsverlaufPruefen(int art, double h, double b, double hf, double bf, double, double, double, double,
                                  double N, double M, double V, double* sigma1, double* sigma2, double* taumax,
                                  double* summax);

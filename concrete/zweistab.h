@@ -49,8 +49,10 @@ int BiegeBemZweiStaebeAlt(BiegeKontext& k, BIEGEERGEBNIS* e, double N, double M,
 // The strategy switch of the two-bar procedure: 0 (from the start) BiegeBemZweiStaebe, otherwise
 // BiegeBemZweiStaebeAlt.  Nothing in the program sets it.
 void SetZweiStabStrategie(int strategie);
+// The switch as set (0 from the start).
 int ZweiStabStrategie();
-// The two-bar strategy that the switch chooses.
+// The two-bar strategy that the switch chooses; its result (0 designed, 1 none found, or the code
+// of the compression-member search).
 int BiegeBemZweiStaebeGewaehlt(BiegeKontext& k, BIEGEERGEBNIS* e, double N, double M, double gamma);
 
 // Mirrored copy of a section (top and bottom exchanged).
