@@ -631,20 +631,6 @@ int Count_Lastfaelle_Ueberlagerungstyp(int code) {
     return n;
 }
 
-void Mask_Hochkomma(char* text) {
-    if (!text) return;
-    for (char* p = text; *p; ++p) {
-        if (*p == '\'') *p = '`';
-    }
-}
-
-void Mask_Hochkomma(std::string* text) {
-    if (!text) return;
-    for (char& c : *text) {
-        if (c == '\'') c = '`';
-    }
-}
-
 void Set_Lastbild_Zaehler(LastbildZaehler zaehler) { Z().Struktur.Lastbildzaehler = zaehler; }
 TALP_HOOK_OPTIONAL(Checks, "Set_Lastbild_Zaehler",
                    "the structure's load cases get their picture counts from the load model when it is read",

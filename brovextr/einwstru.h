@@ -219,8 +219,6 @@ struct EINW_FARBEINTRAG {
     const char* Text = nullptr;  // "(keine Zuordnung)" for the entry without action, else null
 };
 const EINW_FARBEINTRAG* Einwirkungsliste_Farben(int* anzahl, int flag);
-void Mask_Hochkomma(char* text);
-void Mask_Hochkomma(std::string* text);
 void Set_Lastbild_Zaehler(LastbildZaehler zaehler);
 void Lastbilder_Zaehlen();
 int Add_Extern_Lastfall(int einwPosition, const char* name, int lastbilder);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "brovextr/lastio.h"
 #include "platform/brovwin.h"
 #include "tests/support/scriptedplatform.h"
 

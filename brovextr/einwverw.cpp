@@ -10,6 +10,7 @@
 #include "brovextr/einwseiten.h"
 #include "brovextr/einwsheets.h"
 #include "brovextr/einwstru.h"
+#include "brovextr/lastio.h"
 #include "brovextr/lastgraf.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"

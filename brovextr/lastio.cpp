@@ -158,3 +158,17 @@ bool WriteGuillemetName(FILE* f, const std::string* text) {
 }
 
 }  // namespace lastio
+
+void Mask_Hochkomma(char* text) {
+    if (!text) return;
+    for (char* p = text; *p; ++p) {
+        if (*p == '\'') *p = '`';
+    }
+}
+
+void Mask_Hochkomma(std::string* text) {
+    if (!text) return;
+    for (char& c : *text) {
+        if (c == '\'') c = '`';
+    }
+}

@@ -33,3 +33,8 @@ bool ReadGuillemetName(FILE* f, std::string* out, std::size_t max, bool* offen =
 bool WriteGuillemetName(FILE* f, const std::string* text);
 
 }  // namespace lastio
+
+// Names stand between apostrophes in the engine input and the editors' texts: an apostrophe
+// inside a name becomes a backquote.  Nothing for null.
+void Mask_Hochkomma(char* text);
+void Mask_Hochkomma(std::string* text);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "brovextr/einwstru.h"
+#include "brovextr/lastio.h"
 #include "brovextr/nwbaum.h"
 #include "brovextr/nwfaktab.h"
 #include "brovextr/nwseiten.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "brovextr/einwstru.h"
+#include "brovextr/lastio.h"
 
 #include "brovextr/nwabfrag.h"
 #include "brovextr/nwdefdat.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "brovextr/einwstru.h"
+#include "brovextr/lastio.h"
 #include "brovextr/nwabfrag.h"
 #include "brovextr/nwaktual.h"
 #include "brovextr/nwbaum.h"
