@@ -7,11 +7,11 @@
 
 #include <string>
 
-#include "brovextr/lkgen.h"
-#include "brovextr/lkgenvor.h"
-#include "brovextr/nwdefdat.h"
-#include "brovextr/nwlisten.h"
-#include "brovextr/nwrecord.h"
+#include "nachweisverw/lkgen.h"
+#include "nachweisverw/lkgenvor.h"
+#include "nachweisverw/nwdefdat.h"
+#include "nachweisverw/nwlisten.h"
+#include "nachweisverw/nwrecord.h"
 
 namespace {
 

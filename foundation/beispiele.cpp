@@ -1,6 +1,6 @@
 #include "foundation/beispiele.h"
 
-#include "brovextr/loadcase.h"
+#include "lastmodell/loadcase.h"
 #include "foundation/lastfall.h"
 #include "foundation/talpdatei.h"
 #include "foundation/talpdaten.h"

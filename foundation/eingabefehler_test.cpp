@@ -8,7 +8,7 @@
 #include <string>
 
 #include "base/ibauteil.h"
-#include "brovextr/loadcase.h"
+#include "lastmodell/loadcase.h"
 #include "dialog/imsg.h"
 #include "foundation/beispiele.h"
 #include "foundation/lastfall.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "base/ptrarr.h"
-#include "brovextr/lastio.h"
-#include "brovextr/loadcase.h"
+#include "lastmodell/lastio.h"
+#include "lastmodell/loadcase.h"
 #include "foundation/talpdaten.h"
 #include "platform/modulereset.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "brovextr/loadcase.h"
+#include "lastmodell/loadcase.h"
 #include "foundation/standnachweis.h"
 #include "foundation/talpdaten.h"
 

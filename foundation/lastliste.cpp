@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/ingo.h"
-#include "brovextr/loadcase.h"
+#include "lastmodell/loadcase.h"
 #include "foundation/lastfall.h"
 #include "foundation/nachweisset.h"
 #include "nad/inorm.h"

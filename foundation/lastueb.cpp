@@ -9,7 +9,7 @@
 #include "base/ibauteil.h"
 #include "base/idatei.h"
 #include "base/iversdat.h"
-#include "brovextr/loadcase.h"
+#include "lastmodell/loadcase.h"
 #include "foundation/lastfall.h"
 #include "foundation/talpdaten.h"
 #include "platform/brovwin.h"

@@ -11,7 +11,7 @@
 
 #include "base/ibauteil.h"
 #include "base/iversdat.h"
-#include "brovextr/loadcase.h"
+#include "lastmodell/loadcase.h"
 #include "foundation/lastfall.h"
 #include "foundation/talpdaten.h"
 #include "tests/support/scriptedplatform.h"

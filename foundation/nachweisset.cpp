@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "base/ingo.h"
-#include "brovextr/brovextr.h"
-#include "brovextr/brovnchw.h"
-#include "brovextr/brovnwfc.h"
-#include "brovextr/einwbeiw.h"
-#include "brovextr/loadnchw.h"
-#include "brovextr/nwgncalc.h"
+#include "lastmodell/brovextr.h"
+#include "lastaustausch/brovnchw.h"
+#include "lastmodell/brovnwfc.h"
+#include "nachweisverw/einwbeiw.h"
+#include "lastmodell/loadnchw.h"
+#include "lastmodell/nwgncalc.h"
 #include "dialog/imsg.h"
 #include "dialog/imsgfort.h"
 #include "foundation/lastfall.h"

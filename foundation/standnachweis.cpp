@@ -6,7 +6,7 @@
 
 #include "base/igeo2d.h"
 #include "base/ingo.h"
-#include "brovextr/loadcase.h"
+#include "lastmodell/loadcase.h"
 #include "boden/boden.h"
 #include "boden/standgleiten.h"
 #include "boden/standgrundbruch.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "base/ilesen.h"
-#include "brovextr/lastgraf.h"
-#include "brovextr/loadcase.h"
+#include "laststruktur/lastgraf.h"
+#include "lastmodell/loadcase.h"
 #include "foundation/lastliste.h"
 #include "foundation/lastfall.h"
 #include "foundation/talpcalc.h"

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "brovextr/lastgraf.h"
-#include "brovextr/loadcase.h"
+#include "laststruktur/lastgraf.h"
+#include "lastmodell/loadcase.h"
 #include "foundation/lastfall.h"
 #include "foundation/talpcalc.h"
 #include "foundation/talpdaten.h"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "base/ibauteil.h"
-#include "brovextr/lastgraf.h"
-#include "brovextr/loadcase.h"
+#include "laststruktur/lastgraf.h"
+#include "lastmodell/loadcase.h"
 #include "dialog/imsg.h"
 #include "dialog/imsgbuffer.h"
 #include "dialog/imsgfort.h"

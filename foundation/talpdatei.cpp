@@ -12,7 +12,7 @@
 
 #include "base/idatei.h"
 #include "base/iversdat.h"
-#include "brovextr/loadcase.h"
+#include "lastmodell/loadcase.h"
 #include "dialog/imsg.h"
 #include "dialog/imsgbuffer.h"
 #include "foundation/lastfall.h"

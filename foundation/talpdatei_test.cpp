@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "base/iversdat.h"
-#include "brovextr/loadcase.h"
+#include "lastmodell/loadcase.h"
 #include "foundation/lastfall.h"
 #include "foundation/nachweisset.h"
 #include "foundation/talpdaten.h"

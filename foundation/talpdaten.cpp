@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "base/iversdat.h"
-#include "brovextr/loadcase.h"
+#include "lastmodell/loadcase.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "base/ibauteil.h"
-#include "brovextr/loadcase.h"
+#include "lastmodell/loadcase.h"
 #include "dialog/imsg.h"
 #include "dialog/isva.h"
 #include "dialog/ivatools.h"

@@ -9,7 +9,7 @@
 
 #include "base/ilesen.h"
 #include "base/ingo.h"
-#include "brovextr/loadcase.h"
+#include "lastmodell/loadcase.h"
 #include "dialog/ilistwahl.h"
 #include "dialog/isva.h"
 #include "dialog/itabtools.h"

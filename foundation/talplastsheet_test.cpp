@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "base/ibauteil.h"
-#include "brovextr/loadcase.h"
+#include "lastmodell/loadcase.h"
 #include "dialog/isva.h"
 #include "dialog/itabtools.h"
 #include "dialog/ivatools.h"

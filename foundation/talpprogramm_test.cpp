@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-#include "brovextr/loadcase.h"
+#include "lastmodell/loadcase.h"
 #include "foundation/lastfall.h"
 #include "foundation/lastueb.h"
 #include "foundation/talpshell.h"

@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 #include "base/ibauteil.h"
-#include "brovextr/loadcase.h"
+#include "lastmodell/loadcase.h"
 #include "dialog/imsg.h"
 #include "dialog/imsgbuffer.h"
 #include "dialog/imsgfort.h"

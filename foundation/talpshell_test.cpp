@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "base/ibauteil.h"
-#include "brovextr/loadcase.h"
+#include "lastmodell/loadcase.h"
 #include "dialog/imsg.h"
 #include "foundation/lastfall.h"
 #include "foundation/lastueb.h"

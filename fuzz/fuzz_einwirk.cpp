@@ -1,5 +1,5 @@
 // The action and load-case section of a component from elsewhere.
-#include "brovextr/loadcase.h"
+#include "lastmodell/loadcase.h"
 #include "fuzz/eingabe.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,6 +1,6 @@
 // The input file of the extreme-value engine: load sections and checks.
-#include "brovextr/extrinput.h"
-#include "brovextr/nwgncalc.h"
+#include "lastmodell/extrinput.h"
+#include "lastmodell/nwgncalc.h"
 #include "fuzz/eingabe.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/ingo.h"
-#include "brovextr/loadcase.h"
+#include "lastmodell/loadcase.h"
 #include "foundation/lastfall.h"
 #include "foundation/lastueb.h"
 #include "fuzz/eingabe.h"

@@ -32,7 +32,7 @@ enum class ResetLayer {
     Material,
     Masque,
     Concrete,
-    Checks,  // durchst, boden, brovextr
+    Checks,  // durchst, boden, lastmodell, nachweisverw, laststruktur, lastaustausch
     Steel,
     Fempl,
     Stuetzenfuss,

@@ -65,7 +65,7 @@ seeds() {
   case "$1" in
     liste) find . -path ./build -prune -o \( -path '*/testdata/*.zav' -o -path './tests/e2e/*.zav' \) -print ;;
     profil) echo steel/testdata/PROFIL ;;
-    einwirk) echo brovextr/testdata/einwirkungsgruppe.txt ;;
+    einwirk) echo lastmodell/testdata/einwirkungsgruppe.txt ;;
     querschnitt) echo masque/testdata/querschnitt.txt ;;
     eingabe | eingabe_pipe) find examples -name '*.INP'; echo foundation/exec/7Q-TALP/TALP.INP; find fuzz/seeds/eingabe -type f ;;
     *) [ -d "fuzz/seeds/$1" ] && find "fuzz/seeds/$1" -type f ;;

@@ -9,7 +9,7 @@
 #include <limits>
 #include <numbers>
 
-#include "brovextr/brovextr.h"
+#include "lastmodell/brovextr.h"
 #include "platform/modulereset.h"
 #include "report/ioliwrt.h"
 #include "steel/dwqb.h"

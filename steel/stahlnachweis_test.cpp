@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "brovextr/brovextr.h"
+#include "lastmodell/brovextr.h"
 #include "platform/modulereset.h"
 #include "steel/profil.h"
 #include "steel/profilgen.h"

@@ -26,7 +26,8 @@ std::set<std::string> genannteBilder() {
     std::set<std::string> namen;
     const std::regex bild(R"re("([A-Za-z0-9_\-\\/]+\.[bB][mM][pP])")re");
     for (const char* ordner : {"platform", "base", "dialog", "report", "nad", "material", "masque", "concrete",
-                               "durchst", "boden", "brovextr", "steel", "fempl", "stuetzenfuss", "foundation"}) {
+                               "durchst", "boden", "lastmodell", "nachweisverw", "laststruktur", "lastaustausch",
+                               "steel", "fempl", "stuetzenfuss", "foundation"}) {
         for (const auto& e : fs::recursive_directory_iterator(talp::test::sourceDir() / ordner)) {
             const std::string p = e.path().string();
             if (!e.is_regular_file() || p.ends_with("_test.cpp") || p.find("/tools/") != std::string::npos ||

@@ -11,7 +11,7 @@
 #include <iterator>
 #include <string>
 
-#include "brovextr/loadcase.h"
+#include "lastmodell/loadcase.h"
 #include "foundation/beispiele.h"
 #include "foundation/lastfall.h"
 #include "foundation/talpdatei.h"

@@ -1,0 +1,818 @@
+#include "lastmodell/extrcheck.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "base/ibauteil.h"
+
+namespace {
+
+struct Umfeld {
+    Nachweis_Data* d = nullptr;
+    const Nachweis_Eval_Hooks* h = nullptr;
+    void* benutzer = nullptr;
+    const Nachweis_A_Teil* a = nullptr;
+    const Nachweis_Row_Hooks* b = nullptr;
+    int zeilen = 0;
+};
+
+Umfeld UmfeldVon(Nachweis* n, int teil) {
+    Umfeld u;
+    u.d = Get_Nachweis_Daten(n);
+    if (!u.d || !u.d->Beschreibung) return u;
+    const Nachweis_Beschreibung* b = u.d->Beschreibung;
+    u.h = static_cast<const Nachweis_Eval_Hooks*>(b->Auswertung);
+    u.benutzer = u.h ? u.h->Benutzer : nullptr;
+    u.b = static_cast<const Nachweis_Row_Hooks*>(b->TeilB);
+    if (teil != -1) b = (teil >= 0 && teil < b->AnzahlUnter && b->Unter) ? &b->Unter[teil] : nullptr;
+    if (b) {
+        u.a = static_cast<const Nachweis_A_Teil*>(b->TeilA);
+        u.zeilen = std::max(b->Zeilen, 0);
+    }
+    return u;
+}
+
+double* Zeile(const Lin_Result_Block& v, int r) { return Lin_Row(&v, r); }
+
+}  // namespace
+
+int Eval_Nachweis_Extremierung(Nachweis* n, Extremierung* r, Nachweis_Result* nr, int teil) {
+    if (!n || !r) return 0;
+    if (Count_Unterextremierungen(r) <= 0) {
+        Extremierung_Result* e = nullptr;
+        const int ok = Eval_Extremierung(n, r, nr, &e, teil);
+        Destroy_Extremierung_Result(e);
+        return ok;
+    }
+    const Umfeld u = UmfeldVon(n, teil);
+    Nachweis_Result* ebene = Create_Nachweis_Result(n, teil);
+    if (!ebene) return 0;
+    int ok = 1;
+    if (u.h && u.h->VorOberregel && !u.h->VorOberregel(u.d, n, r, u.benutzer, teil)) {
+        Destroy_Nachweis_Result(ebene);
+        return 0;
+    }
+    for (int i = 0; i < Count_Unterextremierungen(r) && ok; ++i) {
+        Extremierung* s = Get_Unterextremierung(r, i);
+        if (!s) continue;
+        Extremierung_Result* e = nullptr;
+        ok = Eval_Extremierung(n, s, ebene, &e, teil);
+        Destroy_Extremierung_Result(e);
+    }
+    if (u.h && u.h->NachOberregel && !u.h->NachOberregel(u.d, n, r, ebene, u.benutzer, teil)) ok = 0;
+    if (nr) Add_Nachweis_Result(ebene, nr);
+    Destroy_Nachweis_Result(ebene);
+    return ok;
+}
+
+int Eval_Nachweis_Lastkollektiv(Nachweis* n, Lastkollektiv* k, Nachweis_Result* nr, int teil) {
+    if (!n || !k) return 0;
+    const Umfeld u = UmfeldVon(n, teil);
+    if (u.h && u.h->VorKollektiv && !u.h->VorKollektiv(u.d, n, k, u.benutzer, teil)) return 0;
+    if (!u.a) {
+        if (u.h && u.h->NachKollektiv) u.h->NachKollektiv(u.d, n, k, nullptr, u.benutzer, teil);
+        return 0;
+    }
+    Lastkollektiv_Result* e = Create_Lastkollektiv_Result(n, teil);
+    if (!e) return 0;
+    Lastkollektiv_Kontext c;
+    if (u.a->Wert1) c.lastfall = Call_ValueHook1;
+    if (u.a->Wert2) c.kollektiv = Call_ValueHook2;
+    c.daten = const_cast<Nachweis_A_Teil*>(u.a);
+    c.result = e->A;
+    c.origins = e->herkunft;
+    int ok = Calc_LastkollektivResults(k, &c);
+    const bool werte = ok && c.flag;
+    if (werte && teil == -1 && u.b) {
+        for (int r = 0; r < e->A.rows; ++r) {
+            if (!Is_Nachweis_Zeile_Aktiv(u.d, r)) continue;
+            if (u.b->KollektivZeile)
+                e->maske[r] |= u.b->KollektivZeile(u.d, r, Zeile(e->A, r), Zeile(e->B, r), k,
+                                                   Get_Extr_Result_RowItem(e->herkunft, r, 0));
+            if (u.b->NachTeilzeile) e->maske[r] |= u.b->NachTeilzeile(u.d, r, e->maske[r], Zeile(e->B, r));
+        }
+    }
+    e->initialisiert = werte ? 1 : 0;
+    ok = werte ? 1 : 0;
+    if (u.h && u.h->NachKollektiv && !u.h->NachKollektiv(u.d, n, k, e, u.benutzer, teil)) ok = 0;
+    if (nr && werte) {
+        if (e->herkunft && !u.a->Wert2) {
+            const Extr_Origin_Record rec{kExtrLastkollektiv, 1.0f, 1.0f, k};
+            for (int r = 0; r < e->A.rows; ++r)
+                Insert_Extr_Result_Item(&rec, Get_Extr_Result_RowItem(e->herkunft, r, 0));
+        }
+        Add_Lastkollektiv_Result(e, nr);
+    }
+    Destroy_Lastkollektiv_Result(e);
+    return ok;
+}
+
+int Eval_Nachweis_LastkollektivGruppe(Nachweis* n, LastkollektivGruppe* g, Nachweis_Result* nr, int teil) {
+    if (!n || !g) return 0;
+    const Umfeld u = UmfeldVon(n, teil);
+    if (u.h && u.h->VorGruppe && !u.h->VorGruppe(u.d, n, g, u.benutzer, teil)) return 0;
+    if (!u.a) {
+        if (u.h && u.h->NachGruppe) u.h->NachGruppe(u.d, n, g, nullptr, u.benutzer, teil);
+        return 0;
+    }
+    LastkollektivGruppe_Result* e = Create_LastkollektivGruppe_Result(g, teil);
+    if (!e) return 0;
+    const bool einzeln = (e->flagwort & 1) != 0;
+    LastkollektivGruppe_Kontext c;
+    c.modus = einzeln ? 1 : 0;
+    if (u.a->Wert1) c.lastfall = Call_ValueHook1;
+    if (u.a->Wert2) c.kollektiv = Call_ValueHook2;
+    c.daten = const_cast<Nachweis_A_Teil*>(u.a);
+    c.behalten = e->Awerte;
+    c.result = e->A;
+    c.origins = e->herkunftA;
+    int ok = Calc_LastkollektivGruppeResults(g, &c);
+    const int nA = e->A.components, m = e->B.components;
+    if (ok && c.flag && teil == -1 && u.b) {
+        if (einzeln && u.b->KollektivZeile) {
+            // Collective by collective: each member's row hook and its B vector.
+            const int anzahl = Count_GruppenLastkollektive(g);
+            for (int i = 0; i < anzahl; ++i) {
+                Lastkollektiv* k = Get_GruppenLastkollektiv(g, i);
+                if (!k) continue;
+                if (u.h && u.h->KollektivFilter && !u.h->KollektivFilter(u.d, n, g, k, u.benutzer, -1)) continue;
+                Extr_Origin_Composite z;
+                z.group = g;
+                z.collective = k;
+                z.component = i;
+                const Extr_Origin_Record rec{0x68000000, 1.0f, 1.0f, &z};
+                for (int r = 0; r < e->A.rows; ++r) {
+                    if (!Is_Nachweis_Zeile_Aktiv(u.d, r)) continue;
+                    double* a = Zeile(e->Awerte, r) + static_cast<std::ptrdiff_t>(i) * nA;
+                    double* b = Zeile(e->Bwerte, r) + static_cast<std::ptrdiff_t>(i) * m;
+                    const int t = u.b->KollektivZeile(u.d, r, a, b, k, nullptr);
+                    if (t) {
+                        Lin_Result_Block q{b, 1, m, m};
+                        if (e->herkunftB) {
+                            if (!e->maske[r])
+                                Lin_Init_Extr_Inf(&q, 0, m, &e->B, r, 0, 1, 1, &rec, &rec, e->herkunftB);
+                            else
+                                Lin_Alt_Extr_Inf(&q, 0, m, &e->B, r, 0, 1, 1, &rec, &rec, e->herkunftB);
+                        } else if (!e->maske[r]) {
+                            Lin_Init_Extr(&q, 0, m, &e->B, r, 0, 1, 1);
+                        } else {
+                            Lin_Alt_Extr(&q, 0, m, &e->B, r, 0, 1, 1);
+                        }
+                        e->maske[r] |= t;
+                    }
+                    if (u.b->NachTeilzeile) e->maske[r] |= u.b->NachTeilzeile(u.d, r, e->maske[r], b);
+                }
+            }
+        } else if (!einzeln && u.b->GruppenExtrem) {
+            for (int r = 0; r < e->A.rows; ++r) {
+                if (!Is_Nachweis_Zeile_Aktiv(u.d, r)) continue;
+                for (int j = 0; j < nA; ++j)
+                    for (int s = 0; s <= 1; ++s) {
+                        double* a =
+                            (s ? Extr_Max_Row(&e->A, r) : Extr_Min_Row(&e->A, r)) + static_cast<std::ptrdiff_t>(nA) * j;
+                        double* b = Zeile(e->Bwerte, r) + static_cast<std::ptrdiff_t>(s * nA + j) * m;
+                        const int t = u.b->GruppenExtrem(u.d, r, j, s, b, a, g->Innen,
+                                                         Get_Extr_Result_Item(e->herkunftA, r, j, s));
+                        if (!t) continue;
+                        Lin_Result_Block q{b, 1, m, m};
+                        Extr_Origin_Composite z;
+                        z.group = g;
+                        z.component = j;
+                        z.side = s;
+                        const Extr_Origin_Record rec{kExtrZusammengesetzt, 1.0f, 1.0f, &z};
+                        if (e->herkunftB) {
+                            if (!e->maske[r])
+                                Lin_Init_Extr_Inf(&q, 0, m, &e->B, r, 0, 1, 1, &rec, &rec, e->herkunftB);
+                            else
+                                Lin_Alt_Extr_Inf(&q, 0, m, &e->B, r, 0, 1, 1, &rec, &rec, e->herkunftB);
+                        } else if (!e->maske[r]) {
+                            Lin_Init_Extr(&q, 0, m, &e->B, r, 0, 1, 1);
+                        } else {
+                            Lin_Alt_Extr(&q, 0, m, &e->B, r, 0, 1, 1);
+                        }
+                        e->maske[r] |= t;
+                    }
+            }
+            if (u.b->NachTeilzeile || u.b->NachZeile)
+                Postprocess_Extr_Result(u.d, e->maske, &e->B, u.b->NachTeilzeile, u.b->NachZeile);
+        }
+    }
+    // A group that produced nothing is not enveloped into the check (its zeros are no extremes).
+    e->initialisiert = (ok && c.flag) ? 1 : 0;
+    if (u.h && u.h->NachGruppe && !u.h->NachGruppe(u.d, n, g, e, u.benutzer, teil)) ok = 0;
+    if (nr && e->initialisiert) {
+        if (e->herkunftA && !einzeln) {
+            for (int r = 0; r < e->A.rows; ++r)
+                for (int j = 0; j < nA; ++j)
+                    for (int s = 0; s <= 1; ++s) {
+                        Extr_Origin_Composite z;
+                        z.group = g;
+                        z.component = j;
+                        z.side = s;
+                        const Extr_Origin_Record rec{kExtrZusammengesetzt, 1.0f, 1.0f, &z};
+                        Insert_Extr_Result_Item(&rec, Get_Extr_Result_Item(e->herkunftA, r, j, s));
+                    }
+        }
+        Add_LastkollektivGruppe_Result(e, nr);
+    }
+    Destroy_LastkollektivGruppe_Result(e);
+    return ok;
+}
+
+int Eval_Nachweis(Nachweis* n, Nachweis_Total_Result* total, int teil) {
+    if (!n) return 0;
+    const Umfeld u = UmfeldVon(n, teil);
+    if (u.h && u.h->BeginNachweis && !u.h->BeginNachweis(u.d, n, u.benutzer, teil)) return 0;
+    int ok = 1;
+    Nachweis_Result* nr = nullptr;
+    if (u.b && u.b->ZeilenAuswertung) {
+        ok = Eval_Nachweis_Spooled(n, &nr, teil);
+        if (!nr) return 0;
+    }
+    auto ergebnis = [&]() {
+        if (!nr) nr = Create_Nachweis_Result(n, teil);
+        return nr;
+    };
+    const bool direkt = !(u.b && u.b->ZeilenAuswertung);
+    for (int i = 0; direkt && i < Count_Extremierungen(n); ++i) {
+        Extremierung* r = Get_Extremierung(n, i);
+        if (!r) continue;
+        if (!Eval_Nachweis_Extremierung(n, r, ergebnis(), teil)) {
+            ok = 0;
+            break;
+        }
+    }
+    for (int i = 0; direkt && i < Count_Lastkollektive(n); ++i) {
+        Lastkollektiv* k = Get_Lastkollektiv(n, i);
+        if (!k) continue;
+        if (!Eval_Nachweis_Lastkollektiv(n, k, ergebnis(), teil)) {
+            ok = 0;
+            break;
+        }
+    }
+    for (int i = 0; direkt && i < Count_LastkollektivGruppen(n); ++i) {
+        LastkollektivGruppe* g = Get_LastkollektivGruppe(n, i);
+        if (!g) continue;
+        if (!Eval_Nachweis_LastkollektivGruppe(n, g, ergebnis(), teil)) {
+            ok = 0;
+            break;
+        }
+    }
+    if (nr && u.b && (u.b->NachTeilzeile || u.b->NachZeile))
+        Postprocess_Extr_Result(u.d, nr->maske, &nr->B, u.b->NachTeilzeile, u.b->NachZeile);
+    if (u.h && u.h->EndeNachweis && !u.h->EndeNachweis(u.d, n, nr, u.benutzer, teil)) ok = 0;
+    if (total && nr) Add_Nachweis_Total_Result(u.d, n, nr, total, u.b ? u.b->Mischen : nullptr);
+    Destroy_Nachweis_Result(nr);
+    return ok;
+}
+
+int Eval_NachweisGruppe(NachweisGruppe* g, Nachweis_Total_Result* total, int teil, NachweisAuswahl filter,
+                        void* filterDaten) {
+    if (!g) return 0;
+    for (int i = 0; i < Count_Nachweise(g); ++i) {
+        Nachweis* n = Get_Nachweis(g, i);
+        if (!n) continue;
+        if (filter && !filter(n, filterDaten)) continue;
+        if (!Eval_Nachweis(n, total, teil)) return 0;
+    }
+    return 1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Totals.
+
+int Add_Nachweis_Total_Result(Nachweis_Data* d, Nachweis* n, const Nachweis_Result* nr, Nachweis_Total_Result* total,
+                              TotalMischHook hook) {
+    if (!nr || !total) return 0;
+    if (!nr->initialisiert) return 1;
+    Set_Extr_Aktueller_Nachweis(n);
+    const int m = nr->B.components;
+    const int zeilen = std::min(total->zeilen, nr->B.rows);
+    for (int r = 0; r < zeilen; ++r) {
+        int maske = total->maske[r];
+        if (hook && Is_Nachweis_Zeile_Aktiv(d, r)) {
+            int erster = total->initialisiert;
+            double* summe = total->werte ? total->werte + static_cast<std::ptrdiff_t>(r) * total->stride : nullptr;
+            for (int s = 0; s <= 1; ++s)
+                for (int j = 0; j < m; ++j) {
+                    const double* w =
+                        (s ? Extr_Max_Row(&nr->B, r) : Extr_Min_Row(&nr->B, r)) + static_cast<std::ptrdiff_t>(m) * j;
+                    Extr_Result_Item* item =
+                        (nr->herkunftB && total->herkunft) ? Get_Extr_Result_Item(nr->herkunftB, r, j, s) : nullptr;
+                    maske |= hook(erster, d, r, w, summe, item, total->herkunft);
+                    erster = 1;
+                }
+        }
+        total->maske[r] = maske | nr->maske[r];
+    }
+    total->initialisiert = 1;
+    Set_Extr_Aktueller_Nachweis(nullptr);
+    return 1;
+}
+
+int Fill_Nachweis_Total_Result(Nachweis_Total_Result* total, TotalFuellHook hook, void* benutzer) {
+    if (!total || !hook) return 0;
+    Set_Extr_Aktueller_Nachweis(nullptr);
+    for (int r = 0; r < total->zeilen; ++r) {
+        double* w = total->werte ? total->werte + static_cast<std::ptrdiff_t>(r) * total->stride : nullptr;
+        total->maske[r] |= hook(total->initialisiert, r, w, total->herkunft, benutzer);
+    }
+    total->initialisiert = 1;
+    return 1;
+}
+
+int Merge_Nachweis_Total_Result(const Nachweis_Total_Result* quelle, Nachweis_Total_Result* ziel, int ersteZeile,
+                                TotalZusammenHook hook) {
+    if (!quelle || !ziel || ersteZeile < 0 || !hook) return 0;
+    Set_Extr_Aktueller_Nachweis(nullptr);
+    const bool beide = quelle->herkunft && ziel->herkunft;
+    int gemischt = 0;
+    for (int r = 0; r < quelle->zeilen && ersteZeile + r < ziel->zeilen; ++r) {
+        const int z = ersteZeile + r;
+        const double* q = quelle->werte ? quelle->werte + static_cast<std::ptrdiff_t>(r) * quelle->stride : nullptr;
+        double* w = ziel->werte ? ziel->werte + static_cast<std::ptrdiff_t>(z) * ziel->stride : nullptr;
+        ziel->maske[z] |= hook(quelle->maske[r], ziel->maske[z], r, z, q, w, beide ? quelle->herkunft : nullptr,
+                               beide ? ziel->herkunft : nullptr);
+        ++gemischt;
+    }
+    if (gemischt) ziel->initialisiert = 1;
+    return 1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Node data and the spool.
+
+int Is_Knoten_Aussergewoehnlich(const Nachweis_Node* k) {
+    return (k && k->objekt && (k->objekt->Flagwort & 0x100000)) ? 1 : 0;
+}
+
+int Is_Knoten_Erdbeben(const Nachweis_Node* k) { return (k && k->objekt && (k->objekt->Flagwort & 0x200000)) ? 1 : 0; }
+
+void Init_Nachweis_Node_Data(Nachweis_Node_Data* d) {
+    if (!d) return;
+    d->tabellen.clear();
+    *d = Nachweis_Node_Data{};
+}
+
+void Free_Nachweis_Node_Data(Nachweis_Node_Data* d) {
+    if (!d) return;
+    for (Extr_Result_Info* t : d->tabellen) Destroy_Extr_Result_Info(t);
+    d->tabellen.clear();
+    *d = Nachweis_Node_Data{};
+}
+
+void Clear_Nachweis_Node_Data(Nachweis_Node_Data* d) {
+    if (!d) return;
+    std::fill(d->werte.begin(), d->werte.end(), 0.0);
+    std::fill(d->flags.begin(), d->flags.end(), 0);
+    for (Extr_Result_Info* t : d->tabellen) Reset_Extr_Result_Info(t);
+}
+
+int Fill_Nachweis_Node_Data(Nachweis* nw, Nachweis_Node_Data* d) {
+    if (!nw || !d) return 0;
+    const Umfeld u = UmfeldVon(nw, -1);
+    const int n = u.a ? std::max(u.a->Komponenten, 0) : 0;
+    const int m = u.b ? std::max(u.b->Komponenten, 0) : 0;
+    const int R = Count_Extremierungen(nw), L = Count_Lastkollektive(nw), G = Count_LastkollektivGruppen(nw);
+    std::vector<int> mitglieder;
+    long long knoten = static_cast<long long>(R) * 2 * n + L;
+    long long werte = static_cast<long long>(R) * (2 * n * n + 2 * n * m) + static_cast<long long>(L) * (n + m);
+    for (int i = 0; i < G; ++i) {
+        const int o = std::max(Count_GruppenLastkollektive(Get_LastkollektivGruppe(nw, i)), 0);
+        mitglieder.push_back(o);
+        knoten += 2 * n + o;
+        werte += 2 * n * n + static_cast<long long>(o) * n + 2 * n * m + static_cast<long long>(o) * m;
+    }
+    for (Extr_Result_Info* t : d->tabellen) Destroy_Extr_Result_Info(t);
+    d->tabellen.clear();
+    try {
+        d->knoten.assign(static_cast<std::size_t>(knoten), Nachweis_Node{});
+        d->werte.assign(static_cast<std::size_t>(std::max(werte, 1LL)), 0.0);
+        d->flags.assign(static_cast<std::size_t>(2 * knoten), 0);
+    } catch (const std::bad_alloc&) {
+        Free_Nachweis_Node_Data(d);
+        return 0;
+    }
+    d->zeile = 0;
+    d->anzahl = static_cast<int>(knoten);
+    d->wertAnzahl = static_cast<int>(werte);
+    d->flagAnzahl = static_cast<int>(2 * knoten);
+    const bool herkunft = Get_Extr_Herkunft_Schalter() != 0;
+    bool ok = true;
+    auto tabelle = [&](int komponenten, int extra) -> Extr_Result_Info* {
+        if (!herkunft) return nullptr;
+        Extr_Result_Info* t = Create_Extr_Result_Info(1, komponenten, extra);
+        if (!t)
+            ok = false;
+        else
+            d->tabellen.push_back(t);
+        return t;
+    };
+    double* w = d->werte.data();
+    int k = 0;
+    auto knotenSetzen = [&](int komp, int seite, double* a, double* b, LastName* objekt, Extr_Result_Item* h) {
+        Nachweis_Node& x = d->knoten[static_cast<std::size_t>(k)];
+        x.komponente = komp;
+        x.seite = seite;
+        x.flags = &d->flags[static_cast<std::size_t>(2 * k)];
+        x.a = a;
+        x.b = b;
+        x.objekt = objekt;
+        x.herkunft = h;
+        ++k;
+    };
+    // Rule-like parts: min part, max part, then per component the B values of its min and max state.
+    auto regelKnoten = [&](LastName* objekt) {
+        Extr_Result_Info* t = tabelle(n, 0);
+        double* bBasis = w + 2 * n * n;
+        for (int j = 0; j < n; ++j)
+            for (int s = 0; s <= 1; ++s)
+                knotenSetzen(j, s, w + (s ? n * n : 0) + n * j, bBasis + (2 * j + s) * m, objekt,
+                             Get_Extr_Result_Item(t, 0, j, s));
+    };
+    for (int i = 0; i < R; ++i) {
+        regelKnoten(Get_Extremierung(nw, i));
+        w += 2 * n * n + 2 * n * m;
+    }
+    for (int i = 0; i < L; ++i) {
+        Extr_Result_Info* t = tabelle(0, 1);
+        knotenSetzen(-1, -1, w, w + n, Get_Lastkollektiv(nw, i), Get_Extr_Result_RowItem(t, 0, 0));
+        w += n + m;
+    }
+    for (int i = 0; i < G; ++i) {
+        LastkollektivGruppe* g = Get_LastkollektivGruppe(nw, i);
+        const int o = mitglieder[static_cast<std::size_t>(i)];
+        // Group parts, members' A vectors, the group's B values, members' B vectors.
+        Extr_Result_Info* t = tabelle(n, 0);
+        double* aMitglieder = w + 2 * n * n;
+        double* bGruppe = aMitglieder + o * n;
+        double* bMitglieder = bGruppe + 2 * n * m;
+        for (int j = 0; j < n; ++j)
+            for (int s = 0; s <= 1; ++s)
+                knotenSetzen(j, s, w + (s ? n * n : 0) + n * j, bGruppe + (2 * j + s) * m, g->Innen,
+                             Get_Extr_Result_Item(t, 0, j, s));
+        for (int c = 0; c < o; ++c) {
+            Extr_Result_Info* tm = tabelle(0, 1);
+            knotenSetzen(c, -1, aMitglieder + c * n, bMitglieder + c * m, Get_GruppenLastkollektiv(g, c),
+                         Get_Extr_Result_RowItem(tm, 0, 0));
+        }
+        w = bMitglieder + o * m;
+    }
+    tabelle(n, 0);
+    if (!ok) {
+        Free_Nachweis_Node_Data(d);
+        return 0;
+    }
+    return 1;
+}
+
+namespace {
+
+bool Schreib32(FILE* f, std::uint32_t v) {
+    const unsigned char b[4] = {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8),
+                                static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 24)};
+    return std::fwrite(b, 1, 4, f) == 4;
+}
+bool Lies32(FILE* f, std::uint32_t* v) {
+    unsigned char b[4];
+    if (std::fread(b, 1, 4, f) != 4) return false;
+    *v = b[0] | (static_cast<std::uint32_t>(b[1]) << 8) | (static_cast<std::uint32_t>(b[2]) << 16) |
+         (static_cast<std::uint32_t>(b[3]) << 24);
+    return true;
+}
+
+}  // namespace
+
+int Write_Nachweis_Node_Data(FILE* f, const Nachweis_Node_Data* d) {
+    if (!f || !d) return 0;
+    if (!Schreib32(f, static_cast<std::uint32_t>(d->zeile))) return 0;
+    for (int i = 0; i < d->wertAnzahl; ++i) {
+        std::uint64_t u = 0;
+        std::memcpy(&u, &d->werte[static_cast<std::size_t>(i)], 8);
+        if (!Schreib32(f, static_cast<std::uint32_t>(u)) || !Schreib32(f, static_cast<std::uint32_t>(u >> 32)))
+            return 0;
+    }
+    for (int i = 0; i < d->flagAnzahl; ++i)
+        if (!Schreib32(f, static_cast<std::uint32_t>(d->flags[static_cast<std::size_t>(i)]))) return 0;
+    for (const Extr_Result_Info* t : d->tabellen)
+        if (!Write_Extr_Result_Info(f, t)) return 0;
+    return 1;
+}
+
+int Read_Nachweis_Node_Data(FILE* f, Nachweis_Node_Data* d) {
+    if (!f || !d) return 0;
+    std::uint32_t z = 0;
+    if (!Lies32(f, &z)) return 0;
+    d->zeile = static_cast<int>(static_cast<std::int32_t>(z));
+    for (int i = 0; i < d->wertAnzahl; ++i) {
+        std::uint32_t lo = 0, hi = 0;
+        if (!Lies32(f, &lo) || !Lies32(f, &hi)) return 0;
+        const std::uint64_t u = lo | (static_cast<std::uint64_t>(hi) << 32);
+        std::memcpy(&d->werte[static_cast<std::size_t>(i)], &u, 8);
+    }
+    for (int i = 0; i < d->flagAnzahl; ++i) {
+        std::uint32_t v = 0;
+        if (!Lies32(f, &v)) return 0;
+        d->flags[static_cast<std::size_t>(i)] = static_cast<int>(static_cast<std::int32_t>(v));
+    }
+    for (Extr_Result_Info* t : d->tabellen)
+        if (!Read_Extr_Result_Info(f, t)) return 0;
+    return 1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The spooled evaluation.
+
+namespace {
+
+constexpr const char* kSpool = "temp.xtr";
+
+// Value hooks narrowed to one result row.
+struct ZeilenWerte {
+    const Nachweis_A_Teil* a;
+    int zeile;
+};
+
+int ZeileLastfall(TeilEinwirkung* t, void* daten, Lin_Result_Block* v) {
+    auto* z = static_cast<ZeilenWerte*>(daten);
+    if (!Call_ValueHook1(t, const_cast<Nachweis_A_Teil*>(z->a), v) || z->zeile >= v->rows) return 0;
+    v->values += static_cast<std::ptrdiff_t>(z->zeile) * v->stride;
+    v->rows = 1;
+    return 1;
+}
+int ZeileKollektiv(Lastkollektiv* k, void* daten, Lin_Result_Block* v) {
+    auto* z = static_cast<ZeilenWerte*>(daten);
+    if (!Call_ValueHook2(k, const_cast<Nachweis_A_Teil*>(z->a), v) || z->zeile >= v->rows) return 0;
+    v->values += static_cast<std::ptrdiff_t>(z->zeile) * v->stride;
+    v->rows = 1;
+    return 1;
+}
+int ZeileAktion(Einwirkung* e, void* daten, Extr_Result_Block* v) {
+    auto* z = static_cast<ZeilenWerte*>(daten);
+    if (!Call_ValueHook3(e, const_cast<Nachweis_A_Teil*>(z->a), v) || z->zeile >= v->rows) return 0;
+    v->values += static_cast<std::ptrdiff_t>(z->zeile) * v->stride;
+    v->rows = 1;
+    return 1;
+}
+
+struct SpoolWeg {
+    void operator()(FILE* f) const { std::fclose(f); }
+};
+
+// B values of a node into a B extreme block at row r (initialising while the mask entry is 0).
+void BDazu(const Nachweis_Node& k, Extr_Result_Block* B, int* maske, int r, Extr_Result_Info* herkunft,
+           const Extr_Origin_Record* rec) {
+    const int m = B->components;
+    Lin_Result_Block q{k.b, 1, m, m};
+    if (herkunft && rec) {
+        if (!maske[r])
+            Lin_Init_Extr_Inf(&q, 0, m, B, r, 0, 1, 1, rec, rec, herkunft);
+        else
+            Lin_Alt_Extr_Inf(&q, 0, m, B, r, 0, 1, 1, rec, rec, herkunft);
+    } else if (!maske[r]) {
+        Lin_Init_Extr(&q, 0, m, B, r, 0, 1, 1);
+    } else {
+        Lin_Alt_Extr(&q, 0, m, B, r, 0, 1, 1);
+    }
+    maske[r] |= k.flags[1];
+}
+
+}  // namespace
+
+int Eval_Nachweis_Spooled(Nachweis* nw, Nachweis_Result** ergebnis, int teil) {
+    if (!nw || !ergebnis) return 0;
+    const Umfeld u = UmfeldVon(nw, teil);
+    if (!u.a) return 0;
+    Nachweis_Node_Data nd;
+    if (!Fill_Nachweis_Node_Data(nw, &nd)) return 0;
+    struct Frei {
+        Nachweis_Node_Data* d;
+        ~Frei() { Free_Nachweis_Node_Data(d); }
+    } frei{&nd};
+    RemoveComponentFile(kSpool);
+    std::unique_ptr<FILE, SpoolWeg> spool(OpenComponentFile(kSpool, "w+b"));
+    if (!spool) return 0;
+    const int n = std::max(u.a->Komponenten, 0);
+    const int R = Count_Extremierungen(nw), L = Count_Lastkollektive(nw), G = Count_LastkollektivGruppen(nw);
+
+    // Every row into the node data and the spool.
+    for (int r = 0; r < u.zeilen; ++r) {
+        Clear_Nachweis_Node_Data(&nd);
+        nd.zeile = r;
+        ZeilenWerte zw{u.a, r};
+        bool werte = false;
+        int p = 0;
+        for (int i = 0; i < R; ++i, p += 2 * n) {
+            if (n == 0) continue;
+            Extremierung_Kontext k;
+            if (u.a->Wert1) k.lastfall = ZeileLastfall;
+            if (u.a->Wert3) k.einwirkung = ZeileAktion;
+            k.daten = &zw;
+            k.result = Extr_Result_Block{nd.knoten[static_cast<std::size_t>(p)].a, 1, n, 2 * n * n, 0, n * n};
+            k.origins = nd.knoten[static_cast<std::size_t>(p)].herkunft
+                            ? nd.knoten[static_cast<std::size_t>(p)].herkunft->table
+                            : nullptr;
+            if (!Calc_ExtremierungResults(Get_Extremierung(nw, i), &k)) return 0;
+            if (k.flag) {
+                werte = true;
+                for (int j = 0; j < 2 * n; ++j) nd.knoten[static_cast<std::size_t>(p + j)].flags[0] = 1;
+            }
+        }
+        for (int i = 0; i < L; ++i, ++p) {
+            Nachweis_Node& x = nd.knoten[static_cast<std::size_t>(p)];
+            Lastkollektiv* kol = Get_Lastkollektiv(nw, i);
+            x.kollektivNummer = kol ? kol->Nummer : -1;
+            x.kollektivLfdNr = kol ? kol->LfdNr : -1;
+            Lastkollektiv_Kontext k;
+            if (u.a->Wert1) k.lastfall = ZeileLastfall;
+            if (u.a->Wert2) k.kollektiv = ZeileKollektiv;
+            k.daten = &zw;
+            k.result = Lin_Result_Block{x.a, 1, n, n};
+            k.origins = x.herkunft ? x.herkunft->table : nullptr;
+            if (!Calc_LastkollektivResults(kol, &k)) return 0;
+            if (k.flag) {
+                werte = true;
+                x.flags[0] = 1;
+            }
+        }
+        for (int i = 0; i < G; ++i) {
+            LastkollektivGruppe* g = Get_LastkollektivGruppe(nw, i);
+            const int o = std::max(Count_GruppenLastkollektive(g), 0);
+            const bool einzeln = (Get_LastkollektivGruppe_Flags(g) & 1) != 0;
+            LastkollektivGruppe_Kontext k;
+            k.modus = einzeln ? 1 : 0;
+            if (u.a->Wert1) k.lastfall = ZeileLastfall;
+            if (u.a->Wert2) k.kollektiv = ZeileKollektiv;
+            k.daten = &zw;
+            Nachweis_Node& erster = nd.knoten[static_cast<std::size_t>(p)];
+            k.result = Extr_Result_Block{n > 0 ? erster.a : nullptr, 1, n, 2 * n * n, 0, n * n};
+            if (o > 0) k.behalten = Lin_Result_Block{nd.knoten[static_cast<std::size_t>(p + 2 * n)].a, 1, n, o * n};
+            k.origins = (n > 0 && erster.herkunft) ? erster.herkunft->table : nullptr;
+            if (n > 0 && !Calc_LastkollektivGruppeResults(g, &k)) return 0;
+            if (k.flag) {
+                werte = true;
+                if (einzeln) {
+                    for (int c = 0; c < o; ++c) {
+                        Nachweis_Node& x = nd.knoten[static_cast<std::size_t>(p + 2 * n + c)];
+                        x.flags[0] = 1;
+                        if (x.herkunft) {
+                            Extr_Origin_Composite z;
+                            z.group = g;
+                            z.collective = Get_GruppenLastkollektiv(g, c);
+                            z.component = c;
+                            const Extr_Origin_Record rec{0x68000000, 1.0f, 1.0f, &z};
+                            Set_Extr_Result_Item(&rec, x.herkunft);
+                        }
+                    }
+                } else {
+                    for (int j = 0; j < 2 * n; ++j) nd.knoten[static_cast<std::size_t>(p + j)].flags[0] = 1;
+                }
+            }
+            p += 2 * n + o;
+        }
+        if (!werte) continue;
+        if (u.b && u.b->ZeilenAuswertung && Is_Nachweis_Zeile_Aktiv(u.d, r)) u.b->ZeilenAuswertung(u.d, r, &nd);
+        if (!Write_Nachweis_Node_Data(spool.get(), &nd) || std::fflush(spool.get()) != 0) return 0;
+    }
+
+    if (!*ergebnis) *ergebnis = Create_Nachweis_Result(nw, teil);
+    Nachweis_Result* nr = *ergebnis;
+    if (!nr) return 0;
+    int ok = 1;
+    auto lesen = [&](auto&& proSatz) {
+        std::rewind(spool.get());
+        while (Read_Nachweis_Node_Data(spool.get(), &nd)) {
+            if (nd.zeile < 0 || nd.zeile >= u.zeilen) continue;
+            proSatz(nd.zeile);
+        }
+        std::clearerr(spool.get());
+    };
+
+    // Rules.
+    int p = 0;
+    for (int i = 0; i < R; ++i, p += 2 * n) {
+        Extremierung* regel = Get_Extremierung(nw, i);
+        if (u.h && u.h->VorRegel && !u.h->VorRegel(u.d, nw, regel, u.benutzer, teil)) return 0;
+        Extremierung_Result* e = Create_Extremierung_Result(nw, teil);
+        if (!e) return 0;
+        lesen([&](int r) {
+            for (int s = 0; s <= 1; ++s)
+                for (int j = 0; j < n; ++j) {
+                    const Nachweis_Node& x = nd.knoten[static_cast<std::size_t>(p + 2 * j + s)];
+                    Extr_Origin_Composite z;
+                    z.item = x.herkunft;
+                    z.component = j;
+                    z.side = s;
+                    z.rule = regel;
+                    const Extr_Origin_Record rec{kExtrZusammengesetzt, 1.0f, 1.0f, &z};
+                    if (x.flags[0]) {
+                        double* ziel = (s ? Extr_Max_Row(&e->A, r) : Extr_Min_Row(&e->A, r)) + n * j;
+                        std::memcpy(ziel, x.a, sizeof(double) * static_cast<std::size_t>(n));
+                        if (e->herkunftA) Set_Extr_Result_Item(&rec, Get_Extr_Result_Item(e->herkunftA, r, j, s));
+                    }
+                    if (x.flags[1] && e->B.components > 0) {
+                        std::memcpy(Lin_Row(&e->Bwerte, r) + (s * n + j) * e->B.components, x.b,
+                                    sizeof(double) * static_cast<std::size_t>(e->B.components));
+                        BDazu(x, &e->B, e->maske, r, e->herkunftB, &rec);
+                    }
+                }
+            e->initialisiert = 1;
+        });
+        if (u.b && (u.b->NachTeilzeile || u.b->NachZeile))
+            Postprocess_Extr_Result(u.d, e->maske, &e->B, u.b->NachTeilzeile, u.b->NachZeile);
+        if (u.h && u.h->NachRegel && !u.h->NachRegel(u.d, nw, regel, e, u.benutzer, teil)) ok = 0;
+        Add_Extremierung_Result(e, nr);
+        Destroy_Extremierung_Result(e);
+        if (!ok) return 0;
+    }
+
+    // Direct collectives.
+    for (int i = 0; i < L; ++i, ++p) {
+        Lastkollektiv* kol = Get_Lastkollektiv(nw, i);
+        if (u.h && u.h->VorKollektiv && !u.h->VorKollektiv(u.d, nw, kol, u.benutzer, teil)) return 0;
+        Lastkollektiv_Result* e = Create_Lastkollektiv_Result(nw, teil);
+        if (!e) return 0;
+        lesen([&](int r) {
+            const Nachweis_Node& x = nd.knoten[static_cast<std::size_t>(p)];
+            if (!x.flags[0]) return;
+            std::memcpy(Lin_Row(&e->A, r), x.a, sizeof(double) * static_cast<std::size_t>(e->A.components));
+            if (e->herkunft) {
+                Extr_Origin_Composite z;
+                z.item = x.herkunft;
+                z.collective = kol;
+                const Extr_Origin_Record rec{kExtrZusammengesetzt, 1.0f, 1.0f, &z};
+                Set_Extr_Result_Item(&rec, Get_Extr_Result_RowItem(e->herkunft, r, 0));
+            }
+            if (e->B.components > 0)
+                std::memcpy(Lin_Row(&e->B, r), x.b, sizeof(double) * static_cast<std::size_t>(e->B.components));
+            e->maske[r] |= x.flags[1];
+            e->initialisiert = 1;
+        });
+        if (u.b && u.b->NachTeilzeile)
+            for (int r = 0; r < e->A.rows; ++r)
+                if (Is_Nachweis_Zeile_Aktiv(u.d, r))
+                    e->maske[r] |= u.b->NachTeilzeile(u.d, r, e->maske[r], Lin_Row(&e->B, r));
+        if (u.h && u.h->NachKollektiv && !u.h->NachKollektiv(u.d, nw, kol, e, u.benutzer, teil)) ok = 0;
+        Add_Lastkollektiv_Result(e, nr);
+        Destroy_Lastkollektiv_Result(e);
+        if (!ok) return 0;
+    }
+
+    // Groups.
+    for (int i = 0; i < G; ++i) {
+        LastkollektivGruppe* g = Get_LastkollektivGruppe(nw, i);
+        const int o = std::max(Count_GruppenLastkollektive(g), 0);
+        if (u.h && u.h->VorGruppe && !u.h->VorGruppe(u.d, nw, g, u.benutzer, teil)) return 0;
+        LastkollektivGruppe_Result* e = Create_LastkollektivGruppe_Result(g, teil);
+        if (!e) return 0;
+        const bool einzeln = (e->flagwort & 1) != 0;
+        const int erster = einzeln ? p + 2 * n : p;
+        const int anzahl = einzeln ? o : 2 * n;
+        std::vector<char> gesehen(static_cast<std::size_t>(u.zeilen), 0);
+        lesen([&](int r) {
+            for (int c = 0; c < anzahl; ++c) {
+                const Nachweis_Node& x = nd.knoten[static_cast<std::size_t>(erster + c)];
+                Extr_Origin_Composite z;
+                z.item = x.herkunft;
+                z.group = g;
+                z.component = x.komponente;
+                z.side = x.seite;
+                const Extr_Origin_Record rec{kExtrZusammengesetzt, 1.0f, 1.0f, &z};
+                if (x.flags[0] && n > 0) {
+                    Lin_Result_Block q{x.a, 1, n, n};
+                    const bool inf = e->herkunftA != nullptr;
+                    if (!gesehen[static_cast<std::size_t>(r)]) {
+                        if (inf)
+                            Lin_Init_Extr_Inf(&q, 0, n, &e->A, r, 0, 1, 1, &rec, &rec, e->herkunftA);
+                        else
+                            Lin_Init_Extr(&q, 0, n, &e->A, r, 0, 1, 1);
+                        gesehen[static_cast<std::size_t>(r)] = 1;
+                    } else if (inf) {
+                        Lin_Alt_Extr_Inf(&q, 0, n, &e->A, r, 0, 1, 1, &rec, &rec, e->herkunftA);
+                    } else {
+                        Lin_Alt_Extr(&q, 0, n, &e->A, r, 0, 1, 1);
+                    }
+                    if (einzeln)
+                        std::memcpy(Lin_Row(&e->Awerte, r) + c * n, x.a, sizeof(double) * static_cast<std::size_t>(n));
+                }
+                if (x.flags[1] && e->B.components > 0) {
+                    const int m = e->B.components;
+                    std::memcpy(Lin_Row(&e->Bwerte, r) + c * m, x.b, sizeof(double) * static_cast<std::size_t>(m));
+                    BDazu(x, &e->B, e->maske, r, e->herkunftB, &rec);
+                }
+            }
+            e->initialisiert = 1;
+        });
+        if (u.b && (u.b->NachTeilzeile || u.b->NachZeile))
+            Postprocess_Extr_Result(u.d, e->maske, &e->B, u.b->NachTeilzeile, u.b->NachZeile);
+        if (u.h && u.h->NachGruppe && !u.h->NachGruppe(u.d, nw, g, e, u.benutzer, teil)) ok = 0;
+        Add_LastkollektivGruppe_Result(e, nr);
+        Destroy_LastkollektivGruppe_Result(e);
+        if (!ok) return 0;
+        p += 2 * n + o;
+    }
+    return ok;
+}

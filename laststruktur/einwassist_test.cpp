@@ -1,0 +1,208 @@
+#include "laststruktur/einwassist.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "laststruktur/einwbruecke.h"
+#include "laststruktur/einwschema.h"
+#include "laststruktur/einwstru.h"
+#include "platform/brovwin.h"
+#include "platform/scripted.h"
+#include "tests/support/scriptedplatform.h"
+
+namespace {
+
+class Assistent : public talp::test::ScriptedPlatform {
+protected:
+    void SetUp() override {
+        ScriptedPlatform::SetUp();
+        baeume = 0;
+        Set_Assistent_Baumhook([] { ++baeume; });
+    }
+    // The set-up call of this program: only the first scheme.
+    static void Programm() {
+        const int flags[5] = {1, 0, 0, 0, 0};
+        Set_Lastschemata(flags, 0, 5);
+    }
+    // Screen pixel of a point of the assistant's frame at the screen centre.
+    static void klick(int x, int y) { click(NPIXEL_X / 2 - 166 + x, NPIXEL_Y / 2 - 210 + y); }
+    static void weiter() { klick(196 + 40, 371 + 12); }
+    static void fertig() { klick(217 + 40, 378 + 12); }
+    static void zurueck() { klick(120 + 40, 378 + 12); }
+    static void abbrechen() { key(27); }
+
+    static inline int baeume = 0;
+};
+
+TEST_F(Assistent, TheSchemeTableFollowsTheEnableFlags) {
+    Fuelle_Lastschemata();
+    struct Fall {
+        std::vector<int> flags;
+        int preselect;
+        int n;
+        std::vector<std::string> liste;
+        int auswahl;
+    };
+    const std::vector<std::string> alle = {"DIN 1055-100 / Eurocode",   "Straßenbrücken (FB 101)",
+                                           "Stahlbau nach DIN 18800",   "Eisenbahnbrücken (FB 101)",
+                                           "Straßenbrücken (DIN 1072)", "Gehwegbrücken (DIN 1072)",
+                                           "Gehwegbrücken (FB 101)",    "Eisenbahnbrücken (DIN 1072)"};
+    const Fall faelle[] = {
+        {{1, 0, 0, 0, 0}, 0, 5, {"DIN 1055-100 / Eurocode"}, 0},
+        {{0, 0, 1, 1}, 3, 4, {"Stahlbau nach DIN 18800", "Eisenbahnbrücken (FB 101)"}, 1},
+        // A preselected scheme that is not enabled: the nearest enabled one before it, or none.
+        {{1, 0, 1}, 1, 3, {"DIN 1055-100 / Eurocode", "Stahlbau nach DIN 18800"}, 0},
+        {{0, 0, 1}, 1, 3, {"Stahlbau nach DIN 18800"}, -1},
+        // Twelve flags: only the first ten count; entries 8 and 9 have no page and stay hidden.
+        {{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 11, 12, alle, -1},  // selection as before
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.n);
+        const int null[10] = {};
+        Set_Lastschemata(null, -1, 10);
+        Set_Lastschemata(f.flags.data(), f.preselect, f.n);
+        EXPECT_EQ(Lastschema_Liste(), f.liste);
+        EXPECT_EQ(Get_Schemaauswahl(), f.auswahl);
+    }
+    EXPECT_EQ(Get_Lastschemata()[9].Freigabe, 1);
+    // n 0 changes nothing.
+    const int null[10] = {};
+    Set_Lastschemata(null, -1, 10);
+    Programm();
+    const int eins[1] = {1};
+    Set_Lastschemata(eins, 0, 0);
+    Set_Lastschemata(nullptr, 0, 3);
+    EXPECT_EQ(Lastschema_Liste(), std::vector<std::string>{"DIN 1055-100 / Eurocode"});
+    EXPECT_EQ(Get_Schemaauswahl(), 0);
+}
+
+TEST_F(Assistent, WithoutAnEnabledSchemeNothingIsShown) {
+    Assistent_Laststrukturierung();
+    EXPECT_FALSE(Get_Lastschemata()[0].Bezeichnung.empty());
+    EXPECT_EQ(Get_Aktuelles_Lastschema(), nullptr);
+    EXPECT_EQ(baeume, 0);
+}
+
+TEST_F(Assistent, CancelOnEitherPageLeavesTheListsAlone) {
+    Programm();
+    Lastschema_Hochbau().Anzahl[0] = 2;
+    abbrechen();
+    Assistent_Laststrukturierung();
+    weiter();
+    abbrechen();
+    Assistent_Laststrukturierung();
+    EXPECT_EQ(scripted::pending(), 0u);
+    EXPECT_EQ(Get_Laststruktur().Einwirkungen.Anzahl, 0);
+    EXPECT_EQ(baeume, 0);
+    EXPECT_EQ(Get_Aktuelles_Lastschema(), &Get_Lastschemata()[0]);
+}
+
+// "zurück" and "weiter" again show the page with its values; "fertig" generates once and has the
+// editor's tree rebuilt.
+TEST_F(Assistent, DoneGeneratesTheChosenScheme) {
+    Programm();
+    Lastschema_Hochbau().Anzahl[0] = 2;
+    Lastschema_Hochbau().Anzahl[6] = 1;
+    weiter();
+    zurueck();
+    weiter();
+    fertig();
+    Assistent_Laststrukturierung();
+    EXPECT_EQ(scripted::pending(), 0u);
+    const Laststruktur& s = Get_Laststruktur();
+    EXPECT_EQ(s.Einwirkungen.Anzahl, 2);
+    EXPECT_EQ(s.Lastfaelle.Anzahl, 3);
+    EXPECT_EQ(s.Normtyp, 0);
+    EXPECT_EQ(baeume, 1);
+}
+
+// The second list entry chosen through the list's value: the steel scheme's generator runs.
+TEST_F(Assistent, TheSelectionChoosesTheScheme) {
+    const int flags[3] = {1, 0, 1};
+    Set_Lastschemata(flags, 2, 3);
+    Lastschema_Stahlbau().Anzahl[1] = 1;
+    Set_Einwirkung_Normtyp(0, 0);
+    weiter();
+    fertig();
+    Assistent_Laststrukturierung();
+    EXPECT_EQ(Get_Aktuelles_Lastschema(), &Get_Lastschemata()[2]);
+    EXPECT_EQ(Get_Laststruktur().Normtyp, 2);
+    ASSERT_EQ(Get_Laststruktur().Einwirkungen.Anzahl, 1);
+    EXPECT_EQ(Get_Laststruktur().Einwirkungen.head->Bezeichnung, Einw_Name("allg. Verkehrslasten", 24));
+}
+
+// The description of the chosen scheme stays inside its box (5, 210)-(327, 310): no line runs
+// into the box's right edge, where it would be cut.
+std::vector<int> gRandPunkte;  // black pixels near the right edge, and anywhere in the box
+void beschreibungPruefen() {
+    if (!gRandPunkte.empty()) return;
+    const int x0 = NPIXEL_X / 2 - 166, y0 = NPIXEL_Y / 2 - 210;
+    int rand = 0, innen = 0;
+    for (int y = y0 + 215; y <= y0 + 305; ++y)
+        for (int x = x0 + 6; x <= x0 + 326; ++x)
+            if (scripted::pixelRGB(x, y) == 0) (x >= x0 + 324 ? rand : innen) += 1;
+    gRandPunkte = {rand, innen};
+}
+
+TEST_F(Assistent, TheDescriptionStaysInsideItsBox) {
+    for (int wahl : {0, 2}) {
+        SCOPED_TRACE(wahl);
+        const int flags[3] = {1, 0, 1};
+        Set_Lastschemata(flags, wahl, 3);
+        gRandPunkte.clear();
+        Define_Call_Allways_Function(beschreibungPruefen);
+        Activate_Call_Allways_Function(1);
+        abbrechen();
+        Assistent_Laststrukturierung();
+        Activate_Call_Allways_Function(0);
+        ASSERT_EQ(gRandPunkte.size(), 2u);
+        EXPECT_EQ(gRandPunkte[0], 0);
+        EXPECT_GT(gRandPunkte[1], 100);
+    }
+}
+
+// A moved window opens the next page and the next assistant where the user left it.
+TEST_F(Assistent, TheWindowStaysWhereTheUserMovedIt) {
+    Programm();
+    Lastschema_Hochbau().Anzahl[0] = 1;
+    scripted::pushDragSheet(30, -20);
+    abbrechen();
+    Assistent_Laststrukturierung();
+    click(NPIXEL_X / 2 - 166 + 30 + 236, NPIXEL_Y / 2 - 210 - 20 + 383);  // "weiter", moved
+    scripted::pushDragSheet(-10, 40);
+    click(NPIXEL_X / 2 - 166 + 20 + 257, NPIXEL_Y / 2 - 210 + 20 + 390);  // "fertig", moved again
+    Assistent_Laststrukturierung();
+    EXPECT_EQ(scripted::pending(), 0u);
+    EXPECT_EQ(Get_Laststruktur().Lastfaelle.Anzahl, 1);
+    EXPECT_EQ(baeume, 1);
+}
+
+// Snapshots of the pages: the choice with the description of the first scheme, the building
+// page with two lanes of light vehicles, and the railway bridge page (each sheet's wait writes
+// one picture into the snapshot folder).
+TEST_F(Assistent, SnapshotsOfThePages) {
+    const std::string dir = tempDir() + "/bilder";
+    std::filesystem::create_directories(dir);
+    setEnv("TALP_SNAPSHOT_DIR", dir);
+    const int flags[8] = {1, 0, 1, 0, 0, 0, 0, 1};
+    Set_Lastschemata(flags, 0, 8);
+    Lastschema_Hochbau().Spuren30 = 2;
+    weiter();
+    abbrechen();
+    Assistent_Laststrukturierung();
+    Set_Lastschemata(flags, 7, 8);
+    weiter();
+    abbrechen();
+    Assistent_Laststrukturierung();
+    EXPECT_EQ(scripted::pending(), 0u);
+    EXPECT_EQ(Get_Aktuelles_Lastschema(), &Get_Lastschemata()[7]);
+    int bilder = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) bilder += e.path().extension() == ".png";
+    EXPECT_GE(bilder, 4);
+}
+
+}  // namespace

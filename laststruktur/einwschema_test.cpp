@@ -1,0 +1,227 @@
+#include "laststruktur/einwschema.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "laststruktur/einwstru.h"
+#include "dialog/isva.h"
+#include "platform/brovwin.h"
+#include "tests/support/scriptedplatform.h"
+
+namespace {
+
+class Bauschema : public talp::test::ScriptedPlatform {};
+
+struct Lf {
+    int id, nummer;
+    std::string name;
+    int einw;  // number of the action
+    std::string ordner;
+    int typ, gruppe;
+    bool operator==(const Lf&) const = default;
+};
+
+std::vector<Lf> Lastfaelle() {
+    std::vector<Lf> r;
+    for (const EINW_LASTFALL* l = Get_Laststruktur().Lastfaelle.head; l; l = l->next)
+        r.push_back({l->Id, l->Nummer, Einw_Trim(l->Bezeichnung), l->Einwirkung ? l->Einwirkung->Nummer : 0,
+                     l->Ordner ? Einw_Trim(l->Ordner->Bezeichnung) : "", l->Lastfalltyp, l->Gruppe});
+    return r;
+}
+
+std::vector<std::string> Einwirkungen() {
+    std::vector<std::string> r;
+    for (const EINW_EINWIRKUNG* e = Get_Laststruktur().Einwirkungen.head; e; e = e->next)
+        r.push_back(std::to_string(e->Nummer) + " " + e->Bezeichnung + " " + std::to_string(e->Art) + "/" +
+                    std::to_string(e->Typ));
+    return r;
+}
+
+std::string N24(const std::string& s) { return Einw_Name(s, kEinwNameLaenge); }
+
+TEST_F(Bauschema, AllCountsZeroOnlySetTheFamily) {
+    Get_Laststruktur().Normtyp = 3;
+    Generiere_Lastschema_Hochbau();
+    EXPECT_EQ(Get_Laststruktur().Einwirkungen.Anzahl + Get_Laststruktur().Lastfaelle.Anzahl, 0);
+    EXPECT_EQ(Get_Laststruktur().Normtyp, 0);
+    Generiere_Lastschema_Stahlbau();
+    EXPECT_EQ(Get_Laststruktur().Einwirkungen.Anzahl, 0);
+    EXPECT_EQ(Get_Laststruktur().Normtyp, 2);
+}
+
+TEST_F(Bauschema, PermanentAndAlternativeRoofLoads) {
+    LASTSCHEMA_HOCHBAU& p = Lastschema_Hochbau();
+    p.Anzahl[0] = 2;
+    p.Anzahl[6] = 3;
+    Generiere_Lastschema_Hochbau();
+    EXPECT_EQ(Einwirkungen(),
+              (std::vector<std::string>{"1 " + N24("ständige Lasten") + " 1/1", "2 " + N24("Dachlasten") + " 2/6"}));
+    EXPECT_EQ(Lastfaelle(), (std::vector<Lf>{{1, 1, "Eigengewicht (1)", 1, "", 1, 1},
+                                             {2, 2, "Eigengewicht (2)", 1, "", 1, 1},
+                                             {3, 3, "Dachlast (1)", 2, "", 2, 1},
+                                             {4, 4, "Dachlast (2)", 2, "", 2, 1},
+                                             {5, 5, "Dachlast (3)", 2, "", 2, 1}}));
+    EXPECT_EQ(Get_Laststruktur().Gruppenname[0], "A: " + Einw_Name("Dachlast-Stellungen", 41));
+    EXPECT_EQ(Get_Laststruktur().Gruppenname[1], "B: ");
+    const EINW_EINWIRKUNG* e = Get_Laststruktur().Einwirkungen.head;
+    EXPECT_EQ(e->Baumzustand, 2);
+    EXPECT_EQ(e->Id, 1);
+}
+
+TEST_F(Bauschema, VehicleLanesBecomeFolders) {
+    LASTSCHEMA_HOCHBAU& p = Lastschema_Hochbau();
+    p.Spuren30 = 2;
+    p.Lastfaelle30[0] = 2;
+    p.Lastfaelle30[1] = 1;
+    p.Alternativ30[1] = 0;
+    Generiere_Lastschema_Hochbau();
+    EXPECT_EQ(Einwirkungen(), std::vector<std::string>{"1 Verkehr 30 kN Fahrzeuge  2/4"});
+    EXPECT_EQ(Lastfaelle(), (std::vector<Lf>{{1, 1, "30 kN Fahrzeug (1/1)", 1, "Spur 1", 1, 1},
+                                             {2, 2, "30 kN Fahrzeug (1/2)", 1, "Spur 1", 1, 1},
+                                             {3, 3, "30 kN Fahrzeug (2/1)", 1, "Spur 2", 1, 1}}));
+    const EINW_ORDNER* o = Get_Laststruktur().Ordner.head;
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->Ordnertyp, 1);
+    EXPECT_EQ(o->Bezeichnung.size(), 31u);
+    EXPECT_EQ(o->next->Ordnertyp, 0);
+    EXPECT_EQ(o->Oberordner, nullptr);
+}
+
+// Every alternative kind takes the next group; counts are rounded up; the useful-load kinds carry
+// their kind in name and subtype.
+TEST_F(Bauschema, AlternativeKindsTakeTheGroupsInOrder) {
+    LASTSCHEMA_HOCHBAU& p = Lastschema_Hochbau();
+    for (int k : {2, 6, 7, 8, 17, 18}) p.Anzahl[k] = 1;
+    p.Anzahl[7] = 1.5;
+    p.Alternativ[8] = 0;
+    Generiere_Lastschema_Hochbau();
+    const Laststruktur& s = Get_Laststruktur();
+    EXPECT_EQ(Einwirkungen(),
+              (std::vector<std::string>{"1 " + N24("Nutzlasten (2)") + " 2/2", "2 " + N24("Dachlasten") + " 2/6",
+                                        "3 " + N24("Schneelasten") + " 2/7", "4 " + N24("Windlasten") + " 2/8",
+                                        "5 " + N24("Sonderlasten") + " 6/1", "6 " + N24("Erdbeben") + " 7/1"}));
+    const std::vector<Lf> l = Lastfaelle();
+    ASSERT_EQ(l.size(), 7u);
+    EXPECT_EQ(l[0].name, "Nutzlasten (2/1)");
+    EXPECT_EQ(l[2].name + "|" + l[3].name, "Schneelast (1)|Schneelast (2)");
+    EXPECT_EQ(l[3].gruppe, 2);
+    EXPECT_EQ(l[4].typ, 1) << "wind without its switch is additive";
+    EXPECT_EQ(l[5].gruppe, 3);
+    EXPECT_EQ(l[6].gruppe, 4);
+    const char* namen[4] = {"Dachlast-Stellungen", "unterschiedliche Schneefelder", "unterschiedliche Sonderlasten",
+                            "unterschiedliche Erdbebenlasten"};
+    for (int g = 0; g < 4; ++g) EXPECT_EQ(s.Gruppenname[g], std::string(1, 'A' + g) + ": " + Einw_Name(namen[g], 41));
+}
+
+// Load cases that exist before keep their ids; the generated ones continue after them.
+TEST_F(Bauschema, IdsAndNumbersContinueAfterExistingLoadCases) {
+    Laststruktur& s = Get_Laststruktur();
+    for (int i = 1; i <= 2; ++i) {
+        EINW_LASTFALL* l = Create_Editor_Lastfall();
+        l->Id = ++s.LastfallId;
+        l->Nummer = i;
+    }
+    Lastschema_Hochbau().Anzahl[0] = 2;
+    Generiere_Lastschema_Hochbau();
+    std::vector<int> ids, nummern;
+    for (const Lf& l : Lastfaelle()) {
+        ids.push_back(l.id);
+        nummern.push_back(l.nummer);
+    }
+    EXPECT_EQ(ids, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(nummern, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(s.Einwirkungen.head->Id, 1);
+}
+
+// Lane and runway numbers beyond the arrays are limited to their capacities.
+TEST_F(Bauschema, LaneAndRunwayNumbersAreLimited) {
+    LASTSCHEMA_HOCHBAU& p = Lastschema_Hochbau();
+    p.Spuren30 = 20;
+    p.Spuren160 = 1e9;
+    for (double& n : p.Lastfaelle30) n = 1;
+    for (double& n : p.Lastfaelle160) n = 1;
+    Generiere_Lastschema_Hochbau();
+    EXPECT_EQ(Get_Laststruktur().Ordner.Anzahl, 12 + 9);
+    EXPECT_EQ(Get_Laststruktur().Lastfaelle.Anzahl, 21);
+
+    Free_Laststruktur();
+    Lastschema_Stahlbau().Kranbahnen = 40;
+    Generiere_Lastschema_Stahlbau();
+    EXPECT_EQ(Get_Laststruktur().Einwirkungen.Anzahl, 9);
+    EXPECT_EQ(Get_Laststruktur().Lastfaelle.Anzahl, 90);
+
+    // The page puts the limited numbers back into the block.
+    Define_Prop_Sheet(10, 10, 400, 500, 1, 1, "Seite", 10, 1);
+    const int f = SVA_Create(10, 40, 380, 480, 0, 1);
+    Dialog_Lastschema_Hochbau(f, 1);
+    EXPECT_EQ(p.Spuren30, 12);
+    EXPECT_EQ(p.Spuren160, 9);
+    Dialog_Lastschema_Stahlbau(f, 1);
+    EXPECT_EQ(Lastschema_Stahlbau().Kranbahnen, 9);
+    SVA_Delete(f);
+    Undefine_Prop_Sheet();
+}
+
+TEST_F(Bauschema, RunwaysWithoutPositionsCreateNothing) {
+    LASTSCHEMA_STAHLBAU& p = Lastschema_Stahlbau();
+    p.Anzahl[0] = 1;
+    p.Kranbahnen = 3;
+    p.Stellungen[0] = 0;
+    p.Stellungen[1] = 2;
+    p.Stellungen[2] = 1;
+    p.Anzahl[7] = 1;
+    Generiere_Lastschema_Stahlbau();
+    EXPECT_EQ(Einwirkungen(),
+              (std::vector<std::string>{"1 " + N24("ständige Lasten") + " 1/1", "2 " + N24("Kranbahn 2") + " 2/11",
+                                        "3 " + N24("Kranbahn 3") + " 2/11", "4 " + N24("Sonderlasten") + " 6/11"}));
+    EXPECT_EQ(Lastfaelle(), (std::vector<Lf>{{1, 1, "Eigengewicht (1)", 1, "", 1, 1},
+                                             {2, 2, "Kranbahn (2/1)", 2, "alt. Stellungen Kranbahn 2", 1, 1},
+                                             {3, 3, "Kranbahn (2/2)", 2, "alt. Stellungen Kranbahn 2", 1, 1},
+                                             {4, 4, "Kranbahn (3/1)", 3, "alt. Stellungen Kranbahn 3", 1, 1},
+                                             {5, 5, "Sonderlast (1)", 4, "", 2, 1}}));
+    EXPECT_EQ(Get_Laststruktur().Ordner.head->Ordnertyp, 1);
+    EXPECT_EQ(Get_Laststruktur().Gruppenname[0], "A: " + Einw_Name("unterschiedliche Sonderlasten", 41));
+}
+
+TEST_F(Bauschema, ImperfectionsAreManualWithoutFactors) {
+    Lastschema_Hochbau().Anzahl[19] = 2;
+    Generiere_Lastschema_Hochbau();
+    const Laststruktur& s = Get_Laststruktur();
+    ASSERT_EQ(s.Imperfektionen.Anzahl, 2);
+    const EINW_IMPERFEKTION* i = s.Imperfektionen.tail;
+    EXPECT_EQ(i->Nummer, 2);
+    EXPECT_EQ(i->Bezeichnung, N24("Imperfektion (2)"));
+    EXPECT_EQ(i->Imperfektionstyp, 1);
+    EXPECT_EQ(i->AnzahlFaktoren, 0);
+    EXPECT_EQ(i->Eigenform, 1);
+    EXPECT_DOUBLE_EQ(i->Kriechzahl, 2.5);
+    EXPECT_EQ(s.Einwirkungen.Anzahl, 0);
+}
+
+// The page is rebuilt on a changed lane number only.
+TEST_F(Bauschema, ThePageIsRebuiltForANewLaneNumber) {
+    Define_Prop_Sheet(10, 10, 400, 500, 1, 1, "Seite", 10, 1);
+    const int f = SVA_Create(10, 40, 380, 480, 0, 1);
+    const auto felder = [&] {
+        int n = 0;
+        for (const SVA_Item* i = SVA_GetArea(f)->first; i; i = i->next) n += i->kind == SVA_FLOAT;
+        return n;
+    };
+    Dialog_Lastschema_Hochbau(f, 1);
+    const int vorher = felder();
+    EXPECT_EQ(vorher, 1 + 3 + 2 + 6 + 1 + 3 + 3);
+    LASTSCHEMA_HOCHBAU& p = Lastschema_Hochbau();
+    p.Anzahl[0] = 5;
+    const SVA_Item* erstes = SVA_GetArea(f)->first;
+    Dialog_Lastschema_Hochbau(f, 0);
+    EXPECT_EQ(SVA_GetArea(f)->first, erstes) << "no rebuild";
+    p.Spuren30 = 3;
+    Dialog_Lastschema_Hochbau(f, 0);
+    EXPECT_EQ(felder(), vorher + 3);
+    SVA_Delete(f);
+    Undefine_Prop_Sheet();
+}
+
+}  // namespace

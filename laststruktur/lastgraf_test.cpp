@@ -1,0 +1,89 @@
+#include "laststruktur/lastgraf.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "tests/support/testsupport.h"
+
+namespace {
+
+std::string Zeichne(const LS_Struktur& s, int flags, LastfallFilter filter) {
+    FILE* f = tmpfile();
+    ZavLastStrukturGrafik_Struktur(f, s, flags, filter);
+    std::fflush(f);
+    long n = std::ftell(f);
+    std::string text(static_cast<std::size_t>(n), '\0');
+    std::rewind(f);
+    text.resize(std::fread(text.data(), 1, text.size(), f));
+    std::fclose(f);
+    return text;
+}
+
+int Bemessungswerte(int lfdnr) { return lfdnr >= 90 ? 1 : 0; }
+
+LS_Struktur Beispiel() {
+    LS_Struktur s;
+    s.Einwirkungen = {{"Eigengewicht", 1, 1, 1}, {"Schnee", 2, 2, 7}, {"Bemessungswerte", 3, 1, 1000000}};
+    s.Ordner = {{"Ausbau", 0, 0, -1, 0}, {"Brücke", 2, 13, -1, 0}, {"innen", 1, 0, 1, 0}};
+    s.Lastfaelle = {{"Decke", 1, 1, 1, 0, 0, 0},       {"Gehweg", 2, 2, 1, 0, 2, 0}, {"Schnee A", 3, 3, 2, 3, -1, 1},
+                    {"Schnee B", 4, 4, 999, 0, -1, 1}, {"NEd", 90, 90, 1, 0, -1, 2}, {"frei", 5, 5, 1, 0, -1, -1}};
+    s.Imperfektionen = {{"Schiefstellung", 1}, {"Vorkrümmung", 2}};
+    s.Gruppennamen[2] = "C: Schneeverteilung";
+    s.Gruppennamen[4] = "E: ";
+    return s;
+}
+
+TEST(LastStrukturGrafikTest, WholeStructure) {
+    EXPECT_TRUE(
+        talp::test::matchesGolden(Zeichne(Beispiel(), 0, Bemessungswerte), "laststruktur/testdata/laststruktur.zav"));
+}
+
+TEST(LastStrukturGrafikTest, EdgeCases) {
+    LS_Struktur s;
+    s.Einwirkungen = {{"G", 1, 1, 1}};
+    s.Lastfaelle = {{"g", 1, 1, 1, 0, -1, 0}};
+    std::string ohne = Zeichne(s, 0, nullptr);
+    EXPECT_NE(ohne.find("0 0 3\n"), std::string::npos);
+    EXPECT_NE(ohne.find("27 785 89 %FONT%\\LOADCASE.OCM\n 2 870 46 \xAELastfall\xAF\n"), std::string::npos);
+    EXPECT_EQ(ohne.find("LCSEFOLDER"), std::string::npos);
+    EXPECT_EQ(ohne.find("#SHOWTABLE"), std::string::npos);
+
+    LS_Struktur b = Beispiel();
+    std::string ohneImperfektionen = Zeichne(b, 2, Bemessungswerte);
+    EXPECT_EQ(ohneImperfektionen.find("IMPRFOLDER"), std::string::npos);
+    EXPECT_EQ(ohneImperfektionen.find("Bemessungswerte"), std::string::npos);
+    EXPECT_NE(ohneImperfektionen.find("    C    Schneeverteilung\n#END_OF_TEXT\n\n"), std::string::npos);
+    EXPECT_EQ(ohneImperfektionen.find("    E"), std::string::npos);
+}
+
+TEST(LastStrukturGrafikTest, DeepNestingKeepsTheParentsConnectors) {
+    LS_Struktur s;
+    s.Einwirkungen = {{"G", 1, 1, 1}};
+    const int tiefe = 600;
+    for (int i = 0; i < tiefe; ++i) s.Ordner.push_back({"o", 0, 0, i - 1, 0});
+    s.Lastfaelle = {{"g", 1, 1, 1, 0, tiefe - 1, 0}, {"h", 2, 2, 1, 0, -1, 0}};
+    std::string text = Zeichne(s, 0, nullptr);
+    // the action's own connector (x 25) is still drawn in the rows of the deepest levels
+    std::size_t letzteZeile = text.rfind(
+        "\xAE"
+        "1: g\xAF");
+    ASSERT_NE(letzteZeile, std::string::npos);
+    std::size_t zeilenEnde = text.find("\n0\n", letzteZeile);
+    EXPECT_NE(text.substr(letzteZeile, zeilenEnde - letzteZeile).find(" 1 25 0 25 58\n"), std::string::npos);
+}
+
+TEST(LastStrukturGrafikTest, Texts) {
+    EXPECT_STREQ(Einwirkungsart_Text(2, 7), "veränderliche Schneelasten");
+    EXPECT_STREQ(Einwirkungsart_Text(4, 1), "????????");
+    EXPECT_STREQ(Einwirkungsart_Text(3, 0), "Flüssigkeitsdruck/Maschinenlasten (\xC0=1.35)");
+    EXPECT_STREQ(Einwirkungsart_Text(2, 5, 1), "sonstige veränderliche Einwirkungen");
+    LS_Ordner o{"x", 2, 27, -1, 0};
+    EXPECT_EQ(Ueberlagerungstext_Ordner(&o), "Brückenbau:  ??? ");
+    EXPECT_EQ(Ueberlagerungstext_Ordner(nullptr), "additiv");
+    o.Ueberlagerung = 5;
+    EXPECT_EQ(Ueberlagerungstext_Ordner(&o), "?????");
+}
+
+}  // namespace

@@ -1,0 +1,485 @@
+#include "nachweisverw/lkgen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "nachweisverw/lkgenvor.h"
+#include "nachweisverw/nwbeiwrt.h"
+#include "nachweisverw/nwdefdat.h"
+#include "nachweisverw/nwlisten.h"
+#include "tests/support/scriptedplatform.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+using talp::test::MemoryFile;
+using talp::test::writtenBy;
+
+class Generator : public talp::test::ScriptedPlatform {
+protected:
+    void SetUp() override {
+        ScriptedPlatform::SetUp();
+        Aufraeumen();
+        typ.Id = 5;
+        typ.StandardRegel = 1;
+        typ.StandardNachweisart = 1;
+        typ.StandardKombination = 2;
+        typ.Faktor = 1.0;
+        nachweis = NW_NeuerNachweis();
+        nachweis->Typ = &typ;
+    }
+    void TearDown() override {
+        Aufraeumen();
+        ScriptedPlatform::TearDown();
+    }
+    static void Aufraeumen() {
+        Reset_LkGenerierung_Zustand();
+        NW_ResetRecords();
+        NW_ResetListen();
+        NW_ResetBeiwerte();
+    }
+    // Actions {kind} and load cases {number, action position, group code}.
+    static void Listen(const std::vector<int>& arten, const std::vector<std::array<int, 3>>& lastfaelle,
+                       int maxGruppe = 10) {
+        NW_InitEinwirkungsListe(static_cast<int>(arten.size()));
+        for (std::size_t i = 0; i < arten.size(); ++i) {
+            NW_AddEinwirkung(static_cast<int>(i) + 1, ("E" + std::to_string(i + 1)).c_str(), arten[i], 0, 0, 0);
+        }
+        NW_InitLastfallGruppenListe(0);
+        NW_InitLastfallListe(static_cast<int>(lastfaelle.size()));
+        for (const auto& l : lastfaelle) NW_AddLastfall(l[0], ("L" + std::to_string(l[0])).c_str(), l[1], l[2]);
+        NW_InitImperfektionsListe(0);
+        NW_Listen().MaxGruppe = maxGruppe;
+    }
+    // Factors per action (basis 1, user-defined): f1, f2, f3, f4 for every action.
+    static void Faktoren(const std::vector<std::array<double, 4>>& f) {
+        Load_Generierungsvorschrift(nullptr);
+        Init_LkGenerierung_Listen();
+        LkGenerierung& g = Get_LkGenerierung();
+        g.Definition = 2;
+        g.Basis = 1;
+        for (std::size_t i = 0; i < f.size(); ++i) {
+            g.Einwirkungstabelle[i].Wirkt = 1;
+            for (int k = 0; k < 4; ++k) g.Einwirkungstabelle[i].F[k] = f[i][static_cast<std::size_t>(k)];
+        }
+    }
+    // The generated collectives as "number:product ..." per collective.
+    static std::vector<std::string> Kollektive() {
+        std::vector<std::string> v;
+        for (const NW_LASTKOLLEKTIV* k = Get_LkGenerierung().Sammelnachweis.ErstesLastkollektiv; k; k = k->next) {
+            std::string s;
+            for (const NW_LkZeile& z : k->Zeilen) {
+                char b[40];
+                std::snprintf(b, sizeof b, "%s%d:%.2f", s.empty() ? "" : " ", z.Lastfall, z.Faktor);
+                s += b;
+            }
+            v.push_back(s);
+        }
+        return v;
+    }
+    static std::string Zustaende() {
+        std::string s;
+        for (int z : Get_LkGenerierung().LfZustand) s += std::to_string(z);
+        return s;
+    }
+    NACHWEISTYP typ;
+    NW_NACHWEIS* nachweis = nullptr;
+};
+
+TEST_F(Generator, LoadCaseStatesRunLikeAnOdometer) {
+    Listen({2}, {{1, 0, 0}, {2, 0, 0}});
+    Load_Generierungsvorschrift(nullptr);
+    Reset_LkGenerierung();
+    std::vector<std::string> folge;
+    for (int w = Naechster_Lastfallzustand(1); w; w = Naechster_Lastfallzustand(0)) folge.push_back(Zustaende());
+    EXPECT_EQ(folge, (std::vector<std::string>{"11", "21", "12", "22"}));
+}
+
+TEST_F(Generator, OldRuleDropsTheEmptyCollectiveAndNamesTheOthers) {
+    Listen({2}, {{1, 0, 0}, {2, 0, 0}});
+    Faktoren({{1.0, 1.0, 1.5, 0.0}});
+    Get_LkGenerierung().Regel = 3;
+    Generiere_Lastkollektive();
+    EXPECT_EQ(Get_LkGenerierung().Ergebnis, 3);
+    EXPECT_EQ(Kollektive(), (std::vector<std::string>{"1:1.50", "2:1.50", "1:1.50 2:1.50"}));
+    const NW_LASTKOLLEKTIV* k = Get_LkGenerierung().Sammelnachweis.LetztesLastkollektiv;
+    EXPECT_EQ(k->Name, "Lastkollektiv Auto #3         ");
+    EXPECT_EQ(k->Nummer, 3);
+    EXPECT_EQ(k->Regel, 8);
+    EXPECT_EQ(k->Zeilen[0].Wert2, 0);
+    EXPECT_EQ(Get_LkGenerierung().Sammelnachweis.AnzahlLastkollektive, 3);
+}
+
+TEST_F(Generator, PermanentAndVariableActionGiveTheFourDesignCombinations) {
+    Listen({1, 2}, {{1, 0, 0}, {2, 1, 0}});
+    Faktoren({{1.0, 1.0, 1.35, 1.0}, {1.0, 0.7, 1.5, 0.0}});
+    NW_Listen().Einwirkungen[1].Ausgewaehlt = 1;
+    Get_LkGenerierung().Regel = 0;
+    Generiere_Lastkollektive();
+    EXPECT_EQ(Kollektive(), (std::vector<std::string>{"1:1.00", "1:1.35", "1:1.00 2:1.50", "1:1.35 2:1.50"}));
+    EXPECT_EQ(Get_LkGenerierung().Sammelnachweis.ErstesLastkollektiv->EineEinwirkung, 1);
+    // With the leading action unfavourable only its unfavourable states stay.
+    Get_LkGenerierung().LeitendUnguenstig = 1;
+    Generiere_Lastkollektive();
+    EXPECT_EQ(Kollektive(), (std::vector<std::string>{"1:1.00 2:1.50", "1:1.35 2:1.50"}));
+}
+
+TEST_F(Generator, StandardRuleOfPlainPermanentAndVariableLoads) {
+    Listen({1, 2}, {{1, 0, 0}, {2, 1, 0}});
+    NW_Listen().Einwirkungen[1].Kategorie = 0;
+    NW_Listen().Einwirkungen[1].Ausgewaehlt = 1;
+    NW_LKGENERIERUNG* r = Create_Standardgenerierungsvorschrift(nachweis);
+    ASSERT_NE(r, nullptr);
+    Load_Generierungsvorschrift(r);
+    Init_LkGenerierung_Listen();
+    Apply_Generierungsvorschrift(r);
+    Generiere_Lastkollektive();
+    const auto k = Kollektive();
+    EXPECT_NE(std::find(k.begin(), k.end(), std::string("1:1.35 2:1.50")), k.end()) << ::testing::PrintToString(k);
+}
+
+TEST_F(Generator, MembersOfAnAlternativeGroupActInTurn) {
+    Listen({2}, {{1, 0, 3}, {2, 0, 3}, {3, 0, 3}});
+    Faktoren({{1.0, 1.0, 1.5, 0.0}});
+    Get_LkGenerierung().Regel = 3;
+    Generiere_Lastkollektive();
+    EXPECT_EQ(Kollektive(), (std::vector<std::string>{"1:1.50", "2:1.50", "3:1.50"}));
+}
+
+// Permanent G (1), imposed Q (2) and wind with two directions that exclude each other (3, 4 in
+// alternative group 1), after DIN 1055-100.  "No wind" comes once per direction (the acting
+// member favourable) and stays only once; the leading wind gives each direction with 1.5.
+TEST_F(Generator, WindDirectionsOfAnAlternativeGroupGiveNoRepeatedCollective) {
+    struct Fall {
+        int leitendUnguenstig;
+        std::vector<std::string> erwartet;
+    };
+    const Fall faelle[] = {
+        {0,
+         {"1:1.00",
+          "1:1.35",
+          "1:1.00 2:1.50",
+          "1:1.35 2:1.50",
+          "1:1.00 3:0.90",
+          "1:1.35 3:0.90",
+          "1:1.00 2:1.50 3:0.90",
+          "1:1.35 2:1.50 3:0.90",
+          "1:1.00 4:0.90",
+          "1:1.35 4:0.90",
+          "1:1.00 2:1.50 4:0.90",
+          "1:1.35 2:1.50 4:0.90",
+          "1:1.00 2:1.05",
+          "1:1.35 2:1.05",
+          "1:1.00 3:1.50",
+          "1:1.35 3:1.50",
+          "1:1.00 2:1.05 3:1.50",
+          "1:1.35 2:1.05 3:1.50",
+          "1:1.00 4:1.50",
+          "1:1.35 4:1.50",
+          "1:1.00 2:1.05 4:1.50",
+          "1:1.35 2:1.05 4:1.50"}},
+        {1,
+         {"1:1.00 2:1.50", "1:1.35 2:1.50", "1:1.00 2:1.50 3:0.90", "1:1.35 2:1.50 3:0.90", "1:1.00 2:1.50 4:0.90",
+          "1:1.35 2:1.50 4:0.90", "1:1.00 3:1.50", "1:1.35 3:1.50", "1:1.00 2:1.05 3:1.50", "1:1.35 2:1.05 3:1.50",
+          "1:1.00 4:1.50", "1:1.35 4:1.50", "1:1.00 2:1.05 4:1.50", "1:1.35 2:1.05 4:1.50"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.leitendUnguenstig);
+        Listen({1, 2, 2}, {{1, 0, 0}, {2, 1, 0}, {3, 2, 1}, {4, 2, 1}});
+        Faktoren({{1.0, 1.0, 1.35, 1.0}, {1.0, 0.7, 1.5, 0.0}, {1.0, 0.6, 1.5, 0.0}});
+        NW_Listen().Einwirkungen[1].Ausgewaehlt = 1;
+        NW_Listen().Einwirkungen[2].Ausgewaehlt = 1;
+        LkGenerierung& g = Get_LkGenerierung();
+        g.Regel = 0;
+        g.LeitendUnguenstig = f.leitendUnguenstig;
+        Generiere_Lastkollektive();
+        const std::vector<std::string> k = Kollektive();
+        EXPECT_EQ(k, f.erwartet);
+        EXPECT_EQ(g.Ergebnis, static_cast<int>(f.erwartet.size()));
+        std::vector<std::string> sortiert = k;
+        std::sort(sortiert.begin(), sortiert.end());
+        EXPECT_EQ(std::adjacent_find(sortiert.begin(), sortiert.end()), sortiert.end());
+    }
+}
+
+TEST_F(Generator, GroupNumbersAboveTwoHundredFiftyStillAlternate) {
+    Listen({2}, {{1, 0, 260}, {2, 0, 260}}, 260);
+    Faktoren({{1.0, 1.0, 1.5, 0.0}});
+    Get_LkGenerierung().Regel = 3;
+    Generiere_Lastkollektive();
+    EXPECT_EQ(Kollektive(), (std::vector<std::string>{"1:1.50", "2:1.50"}));
+}
+
+TEST_F(Generator, LoadCasesBelowANonActingFolderStayOut) {
+    // Two alternative folders (group 11) inside nothing; load case 1 in the first, 2 in the second.
+    NW_InitEinwirkungsListe(1);
+    NW_AddEinwirkung(1, "E", 1, 0, 0, 0);
+    NW_InitLastfallGruppenListe(3);
+    NW_AddLastfallGruppe("F", 0, -1, 1, 0);
+    NW_AddLastfallGruppe("A", 0, 0, 0, 1);
+    NW_AddLastfallGruppe("B", 0, 0, 0, 2);
+    NW_InitLastfallListe(2);
+    NW_AddLastfall(1, "a", 0, -2);
+    NW_AddLastfall(2, "b", 0, -3);
+    NW_InitImperfektionsListe(0);
+    NW_Laststruktur& nw = NW_Listen();
+    for (auto& g : nw.Gruppen) g.Eltern = g.Elternindex >= 0 ? &nw.Gruppen[0] : nullptr;
+    nw.Gruppen[0].Gruppe = 0;
+    nw.Gruppen[1].Gruppe = 11;
+    nw.Gruppen[2].Gruppe = 11;
+    nw.MaxGruppe = 11;
+    // Permanent factors: favourable 1.0 also acts, so a wrongly taken load case would show.
+    Faktoren({{1.0, 1.0, 1.35, 1.0}});
+    Get_LkGenerierung().Regel = 3;
+    Generiere_Lastkollektive();
+    EXPECT_EQ(Kollektive(), (std::vector<std::string>{"1:1.00", "1:1.35", "2:1.00", "2:1.35"}));
+}
+
+TEST_F(Generator, AGroupingKeepsItsMembersInOneState) {
+    Listen({2}, {{1, 0, 0}, {2, 0, 0}});
+    Faktoren({{1.0, 1.0, 1.5, 0.5}});
+    LkGenerierung& g = Get_LkGenerierung();
+    g.Gruppierungslisten[0] = {{2, 0}, {2, 1}};
+    g.Regel = 3;
+    Generiere_Lastkollektive();
+    EXPECT_EQ(Kollektive(), (std::vector<std::string>{"1:0.50 2:0.50", "1:1.50 2:1.50"}));
+}
+
+TEST_F(Generator, ModeOneAndTwoFixTheState) {
+    Listen({2}, {{1, 0, 0}, {2, 0, 0}});
+    Faktoren({{1.0, 1.0, 1.5, 0.5}});
+    LkGenerierung& g = Get_LkGenerierung();
+    g.LfModus = {1, 2};
+    g.Regel = 3;
+    Generiere_Lastkollektive();
+    EXPECT_EQ(Kollektive(), (std::vector<std::string>{"1:0.50 2:1.50"}));
+}
+
+TEST_F(Generator, TheMaximumEndsTheRunWithOneMore) {
+    Listen({2}, {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}});
+    Faktoren({{1.0, 1.0, 1.5, 0.0}});
+    Set_LkGenerierung_Grenzen(2, 2, 2, 2);
+    LkGenerierung& g = Get_LkGenerierung();
+    g.Regel = 3;
+    Generiere_Lastkollektive();
+    EXPECT_EQ(g.Ergebnis, 3);
+    EXPECT_EQ(g.Ende, LkGenEnde::Maximum);
+    NW_LKGENERIERUNG* r = Create_Generierungsvorschrift(nachweis, nullptr);
+    EXPECT_EQ(r->AnzahlLastkollektive, -3);
+}
+
+struct Regelfall {
+    const char* name;
+    int regel;
+    int haupt;
+};
+
+class Arbeitsgrenze : public Generator, public ::testing::WithParamInterface<Regelfall> {};
+
+TEST_P(Arbeitsgrenze, EndsEveryRuleAndCountsAsTooMany) {
+    Listen({2, 2}, {{1, 0, 0}, {2, 0, 0}, {3, 1, 0}, {4, 1, 0}});
+    Faktoren({{1.0, 1.0, 1.5, 0.0}, {1.0, 1.0, 1.5, 0.0}});
+    for (auto& e : NW_Listen().Einwirkungen) e.Ausgewaehlt = 1;
+    LkGenerierung& g = Get_LkGenerierung();
+    g.Regel = GetParam().regel;
+    g.Hauptkombinationen = GetParam().haupt;
+    Set_LkGenerierung_Arbeitsgrenze(5);
+    Generiere_Lastkollektive();
+    EXPECT_EQ(g.Ende, LkGenEnde::Arbeitsgrenze);
+    EXPECT_EQ(g.Kombinationen, 6);
+    EXPECT_EQ(g.Ergebnis, g.Maximum + 1);
+}
+
+const Regelfall kRegeln[] = {{"DIN_1055_100", 0, 0},
+                             {"Eurocode", 1, 0},
+                             {"DIN_18800", 2, 1},
+                             {"DIN_18800_secondary", 2, 0},
+                             {"alte_Norm", 3, 0}};
+
+INSTANTIATE_TEST_SUITE_P(Regeln, Arbeitsgrenze, ::testing::ValuesIn(kRegeln),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Generator, EscEndsARunThatIsWatched) {
+    Listen({2}, {{1, 0, 0},
+                 {2, 0, 0},
+                 {3, 0, 0},
+                 {4, 0, 0},
+                 {5, 0, 0},
+                 {6, 0, 0},
+                 {7, 0, 0},
+                 {8, 0, 0},
+                 {9, 0, 0},
+                 {10, 0, 0},
+                 {11, 0, 0},
+                 {12, 0, 0}});
+    Faktoren({{1.0, 1.0, 1.5, 0.0}});
+    NW_Verwaltung().Fortschrittsanzeige = 1;
+    key(27);
+    LkGenerierung& g = Get_LkGenerierung();
+    g.Regel = 3;
+    Generiere_Lastkollektive();
+    EXPECT_EQ(g.Ende, LkGenEnde::Abbruch);
+    EXPECT_EQ(g.Kombinationen, 1024);
+    EXPECT_LT(g.Ergebnis, 1024);
+}
+
+TEST_F(Generator, DuplicatesAreProductsCloserThanOneThousandth) {
+    Listen({2}, {{1, 0, 0}});
+    Reset_LkGenerierung();
+    LkGenerierung& g = Get_LkGenerierung();
+    auto neu = [&g](double faktor) {
+        NW_LASTKOLLEKTIV* k = NW_NeuesLastkollektiv(&g.Sammelnachweis);
+        k->Zeilen.push_back({1, 0, 1.0, faktor, faktor});
+        ++g.Sammelnachweis.AnzahlLastkollektive;
+        return Pruefe_Lastkollektiv_Doppelt();
+    };
+    EXPECT_EQ(neu(1.0), 1);
+    EXPECT_EQ(neu(1.0005), 0);
+    EXPECT_EQ(neu(1.001), 1);
+    EXPECT_EQ(g.Sammelnachweis.AnzahlLastkollektive, 2);
+}
+
+TEST_F(Generator, LimitsAreOrdered) {
+    struct Fall {
+        int ein[4], aus[4];
+    };
+    const Fall faelle[] = {{{50000, 50000, 1000, 100}, {50000, 50000, 1000, 100}},
+                           {{50, 50, 50, 50}, {50, 50, 50, 50}},
+                           {{10, 300, 500, 200}, {200, 300, 300, 200}}};
+    for (const Fall& f : faelle) {
+        Set_LkGenerierung_Grenzen(f.ein[0], f.ein[1], f.ein[2], f.ein[3]);
+        int a[4];
+        Get_LkGenerierung_Grenzen(&a[0], &a[1], &a[2], &a[3]);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(a[i], f.aus[i]) << f.ein[0] << " " << i;
+    }
+}
+
+TEST_F(Generator, RuleRowsNamesAndNumbers) {
+    NW_InitEinwirkungsListe(3);
+    for (int i = 1; i <= 3; ++i) NW_AddEinwirkung(i, "E", i == 1 ? 1 : 2, 0, 0, 0);
+    NW_InitLastfallGruppenListe(0);
+    NW_InitLastfallListe(5);
+    for (int i = 1; i <= 5; ++i) NW_AddLastfall(i, "L", (i - 1) % 3, 0);
+    NW_InitImperfektionsListe(1);
+    NW_AddImperfektion(1, "I");
+    Load_Generierungsvorschrift(nullptr);
+    Init_LkGenerierung_Listen();
+    NW_LKGENERIERUNG* r = Create_Generierungsvorschrift(nachweis, nullptr);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->Name, "Generierungsvorschrift 1" + std::string(6, ' '));
+    ASSERT_EQ(r->Zeilen.size(), 9u);
+    EXPECT_EQ(r->Zeilen[2].Art, 1);
+    EXPECT_EQ(r->Zeilen[2].Wert, 1);
+    EXPECT_EQ(r->Zeilen[3].Art, 2);
+    EXPECT_EQ(r->Zeilen[3].Wert, 3);
+    EXPECT_EQ(r->Zeilen[8].Art, 3);
+    EXPECT_EQ(nachweis->AnzahlLkGenerierungen, 1);
+    r->Nummer = 4;
+    EXPECT_EQ(Create_Generierungsvorschrift(nachweis, nullptr)->Nummer, 5);
+}
+
+TEST_F(Generator, FactorTableTextRoundTrip) {
+    NW_LKGENERIERUNG standard;
+    standard.Definition = 1;
+    standard.Situation = 0;
+    EXPECT_EQ(writtenBy([&](FILE* f) { Schreib_Faktortabelle(f, &standard); }), "0 0 1 0 0\n");
+
+    NW_LKGENERIERUNG r;
+    r.Definition = 2;
+    r.Situation = 2;
+    r.Einwirkungstabelle = {{1, 1, {1.0, 0.7, 1.5, 0.0}}, {2, 0, {0, 0, 0, 0}}};
+    r.Lastfalltabelle = {{7, 1, {1.0, 0.7, 1.5, 0.0}}, {8, 1, {1, 1, 1.35, 1}}, {9, 0, {0, 0, 0, 0}}};
+    const std::string text = writtenBy([&](FILE* f) { Schreib_Faktortabelle(f, &r); });
+    EXPECT_EQ(text.substr(0, text.find('\n')), "3 2 2 2 0");
+    EXPECT_NE(text.find("\n 1 1 1.000000 0.700000 1.500000 0.000000\n 2 0"), std::string::npos);
+    MemoryFile datei(text);
+    NW_LKGENERIERUNG zurueck;
+    EXPECT_EQ(Lies_Faktortabelle(datei.f(), &zurueck), 1);
+    EXPECT_EQ(zurueck.Definition, 2);
+    EXPECT_EQ(zurueck.Situation, 2);
+    ASSERT_EQ(zurueck.Lastfalltabelle.size(), 3u);
+    ASSERT_EQ(zurueck.Einwirkungstabelle.size(), 2u);
+    EXPECT_EQ(zurueck.Lastfalltabelle[0].Nummer, 7);
+    EXPECT_EQ(zurueck.Lastfalltabelle[0].Wirkt, 1);
+    EXPECT_DOUBLE_EQ(zurueck.Lastfalltabelle[0].F[1], 0.7);
+    EXPECT_DOUBLE_EQ(zurueck.Lastfalltabelle[1].F[2], 1.35);
+
+    MemoryFile kurz("3 2 2");
+    EXPECT_EQ(Lies_Faktortabelle(kurz.f(), &zurueck), 0);
+    EXPECT_EQ(zurueck.Definition, 1);
+    EXPECT_EQ(zurueck.Situation, 1);
+    EXPECT_TRUE(zurueck.Lastfalltabelle.empty());
+}
+
+TEST_F(Generator, ApplyingAUserRuleMatchesRowsByNumber) {
+    Listen({2}, {{1, 0, 0}, {9, 0, 0}});
+    Load_Generierungsvorschrift(nullptr);
+    Init_LkGenerierung_Listen();
+    NW_LKGENERIERUNG r;
+    r.Definition = 2;
+    r.Situation = 2;
+    r.Lastfalltabelle = {{1, 1, {1.0, 0.7, 1.5, 0.0}}, {3, 1, {1, 1, 1, 1}}};
+    Apply_Generierungsvorschrift(&r);
+    const LkGenerierung& g = Get_LkGenerierung();
+    EXPECT_EQ(g.Basis, 2);
+    EXPECT_EQ(g.Lastfalltabelle[0].Wirkt, 1);
+    EXPECT_DOUBLE_EQ(g.Lastfalltabelle[0].F[2], 1.5);
+    EXPECT_EQ(g.Lastfalltabelle[1].Wirkt, 0);
+    EXPECT_DOUBLE_EQ(g.Lastfalltabelle[1].F[2], 0.0);
+    // A standard rule in the earthquake situation without earthquake action falls back to 0.
+    NW_LKGENERIERUNG s;
+    s.Definition = 1;
+    s.Situation = 2;
+    Apply_Generierungsvorschrift(&s);
+    EXPECT_EQ(Get_LkGenerierung().Situation, 0);
+}
+
+TEST_F(Generator, SignsOfTwoAppliedImperfectionsRunThroughAllFour) {
+    typ.Rechenmodus = 2;
+    Listen({1}, {});
+    NW_InitImperfektionsListe(2);
+    NW_AddImperfektion(1, "I1");
+    NW_AddImperfektion(2, "I2");
+    Load_Generierungsvorschrift(nullptr);
+    Reset_LkGenerierung();
+    LkGenerierung& g = Get_LkGenerierung();
+    g.ImperfektionVorzeichen = 1;
+    std::vector<std::string> beide;
+    for (int w = Naechster_Lastfallzustand(1); w; w = Naechster_Lastfallzustand(0)) {
+        if (g.ImpZustand[0] == 2 && g.ImpZustand[1] == 2) {
+            beide.push_back(std::string(g.ImpVorzeichen[0] > 0 ? "+" : "-") + (g.ImpVorzeichen[1] > 0 ? "+" : "-"));
+        }
+    }
+    EXPECT_EQ(beide, (std::vector<std::string>{"++", "-+", "+-", "--"}));
+}
+
+TEST_F(Generator, StandardFactorsKeepTheSelectionAndLeaveAccidentalActionsOutForSomeTypes) {
+    typ.Id = 81;
+    Listen({99, 2}, {{1, 0, 0}, {2, 1, 0}});
+    Load_Generierungsvorschrift(nullptr);
+    Init_LkGenerierung_Listen();
+    NW_Listen().Einwirkungen[0].Ausgewaehlt = 1;
+    LkGenerierung& g = Get_LkGenerierung();
+    g.Situation = 1;
+    Setze_Standardfaktoren();
+    EXPECT_EQ(g.Einwirkungstabelle[0].Wirkt, 0);
+    EXPECT_EQ(g.Lastfalltabelle[0].Wirkt, 0);
+    EXPECT_EQ(NW_Listen().Einwirkungen[0].Ausgewaehlt, 1);
+    EXPECT_EQ(NW_Listen().Einwirkungen[1].Ausgewaehlt, 1);
+    EXPECT_EQ(g.Basis, 1);
+}
+
+TEST_F(Generator, AccidentalAndEarthquakeCollectives) {
+    Listen({99, 100}, {{1, 0, 0}, {2, 1, 0}});
+    NW_LASTKOLLEKTIV k;
+    k.Zeilen = {{2, 0, 1, 1, 1}, {-1, 0, 1, 1, 1}};
+    EXPECT_EQ(Has_Lastkollektiv_Sonderlast(&k), 0);
+    EXPECT_EQ(Has_Lastkollektiv_Erdbebenlast(&k), 1);
+    EXPECT_EQ(Has_Lastkollektiv_Sonderlast(nullptr), 0);
+}
+
+}  // namespace

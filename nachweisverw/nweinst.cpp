@@ -1,0 +1,290 @@
+#include "nachweisverw/nweinst.h"
+
+#include <algorithm>
+#include <string>
+
+#include "nachweisverw/nwabfrag.h"
+#include "nachweisverw/nwdefdat.h"
+#include "nachweisverw/nwrechen.h"
+#include "nachweisverw/nwseiten.h"
+#include "dialog/ienv.h"
+#include "dialog/isva.h"
+#include "platform/brovwin.h"
+#include "platform/modulereset.h"
+
+namespace {
+
+struct Einstellzustand {
+    bool offen[5] = {true, true, true, true, true};
+};
+
+Einstellzustand& E() {
+    static Einstellzustand z;
+    return z;
+}
+
+void resetEinst() { E() = Einstellzustand{}; }
+
+// Section order on the sheet and the bit of the section flags that shows it.
+constexpr int kBits[5] = {0, 1, 2, 4, 3};
+
+// One pass of the content: everything the scroll area shows for the working copies.
+struct Inhalt {
+    int flaeche = -1;
+    int blau = 0;
+    int klick = 0;  // section bar clicked: its index + 1
+    int y = 9;
+    void balken(int abschnitt, const char* titel) {
+        SVA_AddRect(flaeche, 15, y, 310, y + 14, blau);
+        SVA_AddText(flaeche, 38, y + 11, titel, 0x11000, WHITE_CI, 0);
+        SVA_AddText(flaeche, 20, y + 11, E().offen[abschnitt] ? "-" : "+", 0x11000, WHITE_CI, 0);
+        SVA_AddClickArea(flaeche, 20, y + 3, 28, y + 11, abschnitt + 1, &klick);
+        y += E().offen[abschnitt] ? 32 : 18;
+    }
+    void zeile(int x, const char* t, int ci = BLACK_CI, int font = 4096) { SVA_AddText(flaeche, x, y, t, font, ci, 0); }
+    // A row label that has to end before the field at `bis`: where the sheet font makes it reach
+    // the field it takes the small font.
+    void label(int x, const char* t, int bis, int ci = BLACK_CI) {
+        zeile(x, t, ci, x + Env_TextWidthFont(t, 4096) > bis - 3 ? 4098 : 4096);
+    }
+};
+
+int aktiv = 1;
+
+}  // namespace
+
+TALP_MODULE_RESET(Checks, "nachweisverw/nweinst", resetEinst)
+
+bool NW_EinstellungsAbschnittOffen(int abschnitt) { return abschnitt >= 0 && abschnitt < 5 && E().offen[abschnitt]; }
+
+void NW_EinstellungenStandards(NW_EINSTELLUNGEN* w, bool beton) {
+    if (!w) return;
+    if (w->HolzStandard) {
+        w->GammaM[0] = 1.3;
+        w->GammaM[1] = 1.3;
+        w->GammaM[2] = 1.0;
+    }
+    if (w->KmodStandard) {
+        static const double kmod12[5] = {0.6, 0.7, 0.8, 0.9, 1.1};
+        static const double kmod3[5] = {0.5, 0.55, 0.65, 0.7, 0.9};
+        static const double kdef[3] = {0.6, 0.8, 2.0};
+        const int k = std::clamp(w->Nutzungsklasse, 0, 2);
+        std::copy(k == 2 ? kmod3 : kmod12, (k == 2 ? kmod3 : kmod12) + 5, w->Kmod);
+        w->Kdef = kdef[k];
+    }
+    if (beton) {
+        static const double b[8] = {1.5, 1.15, 1.3, 1.0, 1.5, 1.15, 1.5, 1.15};
+        std::copy(b, b + 8, w->Beton);
+    }
+    if (w->DurchbiegungStandard) {
+        static const double d[6] = {300, 150, 200, 100, 200, 100};
+        std::copy(d, d + 6, w->Durchbiegung);
+    }
+}
+
+void NW_DialogAllgemeineEinstellungen() {
+    const int abschnitte = NW_EinstellungsAbschnitte();
+    if (abschnitte == 0) return;
+    int r[4] = {NPIXEL_X / 2 - 180, NPIXEL_Y / 2 - 250, NPIXEL_X / 2 + 179, NPIXEL_Y / 2 + 249};
+    Check_Prop_Sheet_Frames(r);
+    const int links = r[0], oben = r[1], rechts = r[2], unten = r[3];
+    Define_Prop_Sheet(links, oben, rechts, unten, 1, 1, "Allgemeine Nachweiseinstellungen", 11, 1);
+    const int b = rechts - links, h = unten - oben;
+    Add_Single_Button_to_PS(b - 35, h - 28, 1, 1, 0, SYMBOLIC_OK_RASTER);
+    Add_Single_Button_to_PS(15, h - 28, 1, 2, 0, SYMBOLIC_BREAK_RASTER);
+    Add_Help_to_PS(b / 2 - 15, h - 28, "XNCHW_GLOBALS");
+    Add_Escape_Area_to_PS(9, 41, b - 29, h - 40, 3);
+    Set_Windows_Break_Button(2);
+    Inhalt in;
+    in.flaeche = SVA_Create(9, 41, b - 9, h - 40, 0, 1);
+    in.blau = Nearest_Color_Index(0, 128, 255);
+    NW_EINSTELLUNGEN w = NW_Einstellungen();
+    if (w.Snow == -1) w.Snow = 0;
+    int schnee = w.Snow == 1 ? 1 : 2;
+    int stahl = w.StahlRegel == 4 ? 1 : 2;
+    int betonStandard = 0;
+    msStCu(links + 40, unten - 38);
+    Activate_Prop_Sheet();
+    int code = 0;
+    for (;;) {
+        SVA_Clear(in.flaeche);
+        if (in.klick > 0) E().offen[in.klick - 1] = !E().offen[in.klick - 1];
+        in.klick = 0;
+        in.y = 9;
+        NW_EinstellungenStandards(&w, betonStandard != 0);
+        static int holzAktiv = 1, kmodAktiv = 1, betonAktiv = 1, durchAktiv = 1;
+        holzAktiv = !w.HolzStandard;
+        kmodAktiv = !w.KmodStandard;
+        betonAktiv = !betonStandard;
+        durchAktiv = !w.DurchbiegungStandard;
+        const int f = in.flaeche;
+        auto zahl = [&](int x, double* v, int* st, const char* fmt = "%5.2f") {
+            SVA_AddFloatField(f, x, in.y, v, fmt, 4096, BLACK_CI, st);
+        };
+        for (int a = 0; a < 5; ++a) {
+            if (!((abschnitte >> kBits[a]) & 1)) continue;
+            static const char* titel[5] = {
+                "Höhe über NN:", "Überlagerungsregel im Stahlbau:", "Materialsicherheitsbeiwerte (DIN 1045-1):",
+                "Holzbau DIN 1052:2008:", "Teilsicherheitsbeiwerte \xC0  :"};
+            const int balkenY = in.y;
+            in.balken(a, titel[a]);
+            if (a == 4) SVA_AddText(f, 38 + SVA_TextWidthN(titel[4], 26) + 2, balkenY + 13, "G", 4098, WHITE_CI, 0);
+            if (!E().offen[a]) continue;
+            switch (a) {
+            case 0:
+                in.zeile(20, "Zur Festlegung der Kombinationsbeiwerte für", in.blau);
+                in.y += 15;
+                in.zeile(20, "Schneeeinwirkungen nach DIN 1055-100.", in.blau);
+                in.y += 20;
+                in.label(20, "Das Bauwerk wird erstellt", 200 - 20);  // the button stands before its text
+                SVA_AddRadio(f, 200, in.y, "über NN + 1000m", 4096, BLACK_CI, 1, &schnee, &aktiv);
+                in.y += 18;
+                SVA_AddRadio(f, 200, in.y, "bis  NN + 1000m", 4096, BLACK_CI, 2, &schnee, &aktiv);
+                in.y += 22;
+                break;
+            case 1:
+                in.zeile(20, "Bei Nachweisen nach DIN 18800 werden die");
+                in.y += 15;
+                in.zeile(20, "Schnittgrößen kombiniert nach den Regeln");
+                in.y += 20;
+                SVA_AddRadio(f, 40, in.y, "gemäß DIN 18800", 4096, BLACK_CI, 1, &stahl, &aktiv);
+                in.y += 15;
+                in.label(60, "Prinzip: Haupt- und Nebenkombinationen", 312, in.blau);
+                in.y += 20;
+                SVA_AddRadio(f, 40, in.y, "gemäß DIN 1055-100", 4096, BLACK_CI, 2, &stahl, &aktiv);
+                in.y += 15;
+                in.label(60, "Prinzip: führende und nichtführ. Einwirkungen", 312, in.blau);
+                in.y += 22;
+                break;
+            case 2: {
+                in.zeile(20, "Für Tragfähigkeitsnachweise nach DIN 1045-1", in.blau);
+                in.y += 20;
+                SVA_AddCheckBox(f, 40, in.y, "standard", 4096, BLACK_CI, &betonStandard, &aktiv);
+                in.y += 20;
+                in.zeile(20, "Bemessungssituation");
+                in.zeile(200,
+                         "\xC0"
+                         "c");
+                in.zeile(254,
+                         "\xC0"
+                         "s");
+                in.y += 18;
+                static const char* zeilen[4] = {"ständig u. vorübergehend", "Ermüdungsnachweis", "Erdbeben",
+                                                "außergewöhnlich"};
+                static const int paar[4] = {0, 2, 3, 1};  // pairs: persistent, accidental, fatigue, earthquake
+                for (int z = 0; z < 4; ++z) {
+                    in.label(20, zeilen[z], 185);
+                    zahl(185, &w.Beton[2 * paar[z]], &betonAktiv);
+                    zahl(239, &w.Beton[2 * paar[z] + 1], &betonAktiv);
+                    in.y += 18;
+                }
+                in.y += 4;
+                break;
+            }
+            case 3: {
+                static const SVA_StrLstEntry klassen[3] = {{BLACK_CI, "1"}, {BLACK_CI, "2"}, {BLACK_CI, "3"}};
+                in.label(20, "Nutzungsklasse des Bauwerks:", 215);
+                SVA_AddStrLst(f, 215, in.y, klassen, 4096, 3, 3, &w.Nutzungsklasse, &aktiv);
+                in.y += 22;
+                in.label(20, "Materialsicherheitsbeiwerte:", 210 - 20);
+                SVA_AddCheckBox(f, 210, in.y, "standard", 4096, BLACK_CI, &w.HolzStandard, &aktiv);
+                in.y += 18;
+                in.zeile(20, "Bemessungssituation");
+                in.zeile(190, "\xC0");
+                in.zeile(198, "M", BLACK_CI, 4098);
+                in.y += 18;
+                static const char* gm[3] = {"ständig u. vorübergehend", "Erdbeben", "außergewöhnlich"};
+                for (int z = 0; z < 3; ++z) {
+                    in.label(20, gm[z], 185);
+                    zahl(185, &w.GammaM[z], &holzAktiv);
+                    in.y += 18;
+                }
+                in.y += 4;
+                in.label(20, "Modifikationsbeiwerte:", 180 - 20);
+                SVA_AddCheckBox(f, 180, in.y, "standard", 4096, BLACK_CI, &w.KmodStandard, &aktiv);
+                in.y += 18;
+                in.zeile(20, "Lasteinwirkungsdauer");
+                in.zeile(190, "k");
+                in.zeile(197, "mod", BLACK_CI, 4098);
+                in.y += 18;
+                static const char* dauer[5] = {"ständig", "lang", "mittel", "kurz", "sehr kurz"};
+                for (int z = 0; z < 5; ++z) {
+                    in.label(20, dauer[z], 185);
+                    zahl(185, &w.Kmod[z], &kmodAktiv);
+                    in.y += 18;
+                }
+                in.label(20, "Verform.-beiwert:", 150);
+                in.zeile(150, "k");
+                in.zeile(157, "def", BLACK_CI, 4098);
+                zahl(185, &w.Kdef, &kmodAktiv);
+                in.y += 24;
+                in.zeile(20, "Grenzwerte für Gebrauchstauglichkeitsnachweise:");
+                in.y += 18;
+                SVA_AddCheckBox(f, 40, in.y, "nach Norm empfohlene Richtwerte verwenden", 4096, BLACK_CI,
+                                &w.DurchbiegungStandard, &aktiv);
+                in.y += 20;
+                static const char* grenz[3] = {"w", "w", "w"};
+                static const char* index[3] = {"Q,inst", "fin", "fin"};
+                static const char* rest[3] = {"", "- w", "- w"};
+                static const char* rest2[3] = {"", "G,inst", "0"};
+                for (int z = 0; z < 3; ++z) {
+                    if (z == 0) {
+                        in.zeile(20, "für seltene Bemessungssituation:");
+                        in.y += 18;
+                    } else if (z == 2) {
+                        in.zeile(20, "für quasiständige Bemessungssituation:");
+                        in.y += 18;
+                    }
+                    in.zeile(30, grenz[z]);
+                    in.zeile(40, index[z], BLACK_CI, 4098);
+                    if (*rest[z]) {
+                        in.zeile(58, rest[z]);
+                        in.zeile(76, rest2[z], BLACK_CI, 4098);
+                    }
+                    in.zeile(110, "\xF3 l /");
+                    zahl(145, &w.Durchbiegung[2 * z], &durchAktiv, "%3.0f");
+                    in.zeile(200, "Kragarm: l  /");
+                    zahl(280, &w.Durchbiegung[2 * z + 1], &durchAktiv, "%3.0f");
+                    in.y += 18;
+                }
+                in.y += 4;
+                break;
+            }
+            case 4:
+                in.zeile(20, "Für die Standardkombination nach DIN 1055-100", in.blau);
+                in.y += 20;
+                in.zeile(40, "\xC0");
+                in.zeile(48, "G,sup", BLACK_CI, 4098);
+                in.zeile(80, "/ \xC0");
+                in.zeile(98, "G,inf", BLACK_CI, 4098);
+                in.y += 18;
+                SVA_AddRadio(f, 150, in.y, "1.35 / 1.00", 4096, BLACK_CI, 1, &w.GammaWahl, &aktiv);
+                in.y += 18;
+                SVA_AddRadio(f, 150, in.y, "1.10 / 0.90", 4096, BLACK_CI, 2, &w.GammaWahl, &aktiv);
+                in.y += 18;
+                SVA_AddRadio(f, 150, in.y, "1.05 / 0.95", 4096, BLACK_CI, 3, &w.GammaWahl, &aktiv);
+                in.y += 22;
+                break;
+            default:
+                break;
+            }
+        }
+        SVA_Refresh(f);
+        code = Edit_Prop_Sheet();
+        if (code == 2 || code == 1) break;
+        if (code == 3) SVA_Event(f);
+    }
+    SVA_Delete(in.flaeche);
+    Undefine_Prop_Sheet();
+    if (code != 1) return;
+    w.Snow = schnee == 1 ? 1 : 0;
+    w.StahlRegel = stahl == 1 ? 4 : 1;
+    NW_Einstellungen() = w;
+    for (NACHWEISTYP* t = NW_Typen().Kopf; t; t = t->next)
+        if (t->Material == 2) t->StandardRegel = w.StahlRegel;
+    NW_StandardFaktorenAktualisieren();
+    if (NW_Editor().Extremierung)
+        NW_SeiteExtremierung(NW_Editor().Extremierung);
+    else if (NW_Editor().Nachweis)
+        NW_ZeigeNachweistyp();
+}

@@ -1,0 +1,465 @@
+#include "nachweisverw/nwfenster.h"
+#include "platform/hookregistry.h"
+
+#include <string>
+#include <vector>
+
+#include "lastmodell/lastio.h"
+#include "nachweisverw/nwabfrag.h"
+#include "nachweisverw/nwaktual.h"
+#include "nachweisverw/nwbaum.h"
+#include "nachweisverw/nwbenutz.h"
+#include "nachweisverw/nwdefdat.h"
+#include "nachweisverw/nwdialog.h"
+#include "nachweisverw/nweinst.h"
+#include "nachweisverw/nwgenops.h"
+#include "nachweisverw/nwobjaus.h"
+#include "nachweisverw/nwpruef.h"
+#include "nachweisverw/nwrecord.h"
+#include "nachweisverw/nwseiten.h"
+#include "nachweisverw/nwzav.h"
+#include "nad/inadnw.h"
+#include "platform/brovwin.h"
+#include "platform/modulereset.h"
+
+namespace {
+
+struct Zusatzknopf {
+    std::string bild;
+    std::string text;
+    NW_ZusatzknopfFct fct = nullptr;
+};
+
+struct Fenster {
+    bool mitte = false;
+    int mx = 0, my = 0;
+    bool aktiv = false;
+    int flags = 0;
+    int weitere[4] = {-1, -1, -1, -1};
+    std::vector<Zusatzknopf> knoepfe;
+    NW_FensterDialoge dialoge;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+Fenster& W() {
+    static Fenster f;
+    return f;
+}
+
+void resetFenster() { W() = Fenster{}; }
+
+bool flag(int bit) { return (W().flags >> bit) & 1; }
+
+void nadFaktoren() { Uebernimm_NAD_Lastfaktoren(); }
+
+// Shows the node's item in the tree and its page again after a change of its number or name.
+template <typename Aenderung>
+void mitNeuemBaum(Aenderung aenderung, void** element) {
+    const int puffer = pxBuff(-1);
+    NW_LeereNachweisbaum(0);
+    aenderung();
+    NW_BaueNachweisbaum(0);
+    redrawTreeView(NW_Nachweisbaum());
+    pxBuff(puffer);
+    if (element && *element) NW_ZeigeBaumelement(*element);
+}
+
+// Whether the current page's node may be deleted.
+bool loeschbar() {
+    const NW_EditorAktuell& ed = NW_Editor();
+    if (ed.Nachweis) return !flag(1);
+    if (ed.Extremierung) return !flag(2);
+    if (ed.Lastkollektiv) return !flag(3);
+    if (ed.LkGenerierung) return !flag(11);
+    return false;
+}
+
+void lkNachbar(bool naechstes) {
+    NW_LASTKOLLEKTIV* k = NW_Editor().Lastkollektiv;
+    NW_LASTKOLLEKTIV* z = k ? (naechstes ? k->next : k->prev) : nullptr;
+    if (!z) return;
+    if (z->Baumelement)
+        NW_ZeigeBaumelement(z->Baumelement);
+    else
+        NW_SeiteLastkollektiv(z);
+}
+
+// Rules and collectives are found by their number within their check: a number that another node
+// of the list has is refused.
+template <typename T>
+bool vergeben(const T* erster, const T* selbst, int nummer) {
+    for (const T* x = erster; x; x = x->next)
+        if (x != selbst && x->Nummer == nummer) {
+            NW_MeldeNummerVergeben("Die Nummer", nummer);
+            return true;
+        }
+    return false;
+}
+
+void objektauswahl(int code) {
+    NW_NACHWEIS* n = NW_Editor().Nachweis;
+    if (flag(7) || !n || !n->Typ) return;
+    const int b = NW_BereichDerListe(code - 3, std::min(n->Typ->AnzahlBereiche, NW_MAX_BEREICHE));
+    if (b < 0) return;
+    const NW_Bereich& bereich = n->Typ->Bereiche[b];
+    bool leer = true;
+    std::vector<int> neu = NW_DialogObjektAuswahl(bereich.Objektart, bereich.Name.c_str(), n->Bereichsliste[b], &leer);
+    if (!leer) n->Bereichsliste[b] = std::move(neu);
+}
+
+}  // namespace
+
+TALP_MODULE_RESET(Checks, "nachweisverw/nwfenster", resetFenster)
+
+void NW_RegistriereZusatzknopf(const char* bild, const char* text, NW_ZusatzknopfFct fct) {
+    if (W().knoepfe.size() >= 4) return;
+    Zusatzknopf z;
+    z.bild = std::string(bild ? bild : "").substr(0, 50);
+    z.text = std::string(text ? text : "").substr(0, 87);
+    z.fct = fct;
+    W().knoepfe.push_back(std::move(z));
+}
+
+int NW_AnzahlZusatzknoepfe() { return static_cast<int>(W().knoepfe.size()); }
+void NW_SetFensterDialoge(const NW_FensterDialoge& d) { W().dialoge = d; }
+TALP_HOOK(Checks, "NW_SetFensterDialoge",
+          [] { return W().dialoge.Dialog_LkGenerierung != nullptr && W().dialoge.Dialog_LkUebersicht != nullptr; })
+bool NW_FensterAktiv() { return W().aktiv; }
+
+void NW_FensterRahmen(int* x1, int* y1, int* x2, int* y2) {
+    if (x1) *x1 = W().x1;
+    if (y1) *y1 = W().y1;
+    if (x2) *x2 = W().x2;
+    if (y2) *y2 = W().y2;
+}
+
+bool NW_VerwaltungOhneAuftrag() { return NW_VerwaltungDerNachweise(nullptr); }
+bool NW_VerwaltungStandard() { return NW_VerwaltungOhneAuftrag(); }
+
+bool NW_VerwaltungDerNachweise(Nachweiseditor_Auftrag* auftrag) {
+    Fenster& w = W();
+    if (!w.mitte) {
+        w.mx = NPIXEL_X / 2;
+        w.my = NPIXEL_Y / 2;
+        w.mitte = true;
+    }
+    if (!NW_LiesDefinitionen()) return false;
+    TREEVIEW_COLOURS farben{};
+    const bool farbenGesichert = getTreeViewColours(&farben) != 0;
+    const Nachweiseditor_Auftrag start = auftrag ? *auftrag : Nachweiseditor_Auftrag{};
+    NW_EditorAktuell& ed = NW_Editor();
+    ed.MerkNachweis = start.Nachweis;
+    ed.MerkExtremierung = start.Extremierung;
+    ed.MerkLastkollektiv = start.Lastkollektiv;
+    ed.MerkLkGenerierung = start.LkGenerierung;
+    w.flags = start.Flags;
+    for (int i = 0; i < 4; ++i) w.weitere[i] = flag(10) ? start.Weitere[i] : -1;
+    ed.Typfilter = start.Filter;
+    ed.OhneObjektauswahl = 0;
+    NW_SetzeFensterflags(w.flags);
+    int r[4] = {w.mx - 346, w.my - 220, w.mx + 346, w.my + 219};
+    Check_Prop_Sheet_Frames(r);
+    w.mx = r[0] + 346;
+    w.my = r[1] + 220;
+    const int left = r[0], top = r[1], right = r[2];
+    w.x1 = r[0], w.y1 = r[1], w.x2 = r[2], w.y2 = r[3];
+    Define_Prop_Sheet(r[0], r[1], r[2], r[3], 1, 1, "Verwaltung der Nachweise", 99, 1);
+    int dx = 0, dy = 0;
+    Prop_Sheet_Displacement(&dx, &dy);
+    Draw_Prop_Sheet_Box(341, 71, 681, 426);
+    struct Leiste {
+        int x, code;
+        const char* tip;
+        const char* gesicht;
+        bool inaktiv;
+    };
+    const bool ohneAbschnitte = NW_EinstellungsAbschnitte() == 0;
+    const Leiste leiste[10] = {
+        {10, 1, "einen neuen\nNachweis erzeugen", "N+", flag(1)},
+        {47, 2, "eine neue\nExtremierungsvorschrift\nhinzufügen", "E+", flag(2)},
+        {84, 3, "ein neues\nLastkollektiv\nhinzufügen", "L+", flag(3)},
+        {121, 5, "Lastkollektive generieren", "G", flag(5)},
+        {163, 6, "aktuelles Objekt\nlöschen", "X", false},
+        {205, 4, "allgemeine Nachweiseinstellungen", "\xC0", ohneAbschnitte},
+        {242, 7, "aktuellen\nZustand\nüberprüfen", "?!", false},
+        {284, 8, "Nachweisbearbeitung\nabbrechen", "Esc", false},
+        {321, 10, "Hilfe", "?", false},
+        {358, 11, "Ende Nachweise", "OK", false},
+    };
+    int loeschknopf = 0;
+    for (const Leiste& l : leiste) {
+        const int h = Add_Single_Button_to_PS(l.x, 38, 34, 26, l.inaktiv ? -1 : 1, l.code, l.gesicht, -5, -7);
+        Set_Comment_to_Button_PS(h, l.tip);
+        if (l.code == 6) loeschknopf = h;
+    }
+    const int n = NW_AnzahlZusatzknoepfe();
+    const int xz = right - left - 10 - 37 * n;
+    for (int i = 0; i < n; ++i) {
+        const int h = Add_Single_Button_to_PS(xz + 37 * i, 38, 34, 26, 1, 46 + i, "", -5, -7);
+        Set_Comment_to_Button_PS(h, w.knoepfe[static_cast<std::size_t>(i)].text.c_str());
+    }
+    if (n > 0) Draw_Funny_Line_to_PS(0, xz - 8, 39, xz - 8, 65);
+    ed.X0 = 78;
+    ed.Y0 = 0;
+    NW_BaueSeiteNachweis(ed.X0, ed.Y0);
+    NW_BaueSeiteExtremierung(ed.X0, ed.Y0);
+    NW_BaueSeiteLastkollektiv(ed.X0, ed.Y0);
+    NW_BaueSeiteLkGenerierung(ed.X0, ed.Y0);
+    NW_BaueNachweisbaum(1);
+    NW_InitNachweisbaum(left + 11, top + 71, left + 332, top + 427);
+    Uebernimm_NAD_Lastfaktoren();
+    if (NW_LkGenerator().Init_LkGenerierung_Listen) NW_LkGenerator().Init_LkGenerierung_Listen();
+    Set_Windows_Break_Button(8);
+    Set_MoveButton_ReturnCode(12);
+    Set_Keyboard_Break_ReturnCode(9);
+    Set_Prop_Sheet_Edit_Float_Auto_Mode(1);
+    // The extra buttons' pictures are drawn into the sheet being built, so that the sheet keeps
+    // them over their buttons when it draws a button again (drawn after it was shown, a button
+    // whose state changed lost its picture).
+    for (int i = 0; i < n; ++i) {
+        const int x = left + xz + 37 * i;
+        pxDrawTransparentDIB(w.knoepfe[static_cast<std::size_t>(i)].bild.c_str(), x + 2, top + 40, x + 33, top + 65, 1,
+                             -1, 192, 192, 192);
+    }
+    Activate_Prop_Sheet();
+    w.aktiv = true;
+    int code = 8;
+    const bool ohneLastfaelle = NW_HinweisKeineLastfaelle(ed.X0, ed.Y0) != 0;
+    if (!ohneLastfaelle) {
+        if (flag(6)) {
+            NW_SetEinstellungsAbschnitte(NW_EinstellungsAbschnitte() & ~1);
+            NW_Einstellungen().Snow = 0;
+        }
+        TREEVIEW_ELEMENT* gewaehlt = getTreeViewSelection(NW_Nachweisbaum());
+        if (gewaehlt)
+            NW_ZeigeBaumelement(gewaehlt);
+        else
+            NW_Startseite();
+        for (;;) {
+            Change_Activity_PS(loeschknopf, loeschbar() ? 1 : -1);
+            code = Edit_Prop_Sheet();
+            if (code >= TREEVIEW_SHEET_CODE) {
+                updateTreeView(NW_Nachweisbaum(), 0, 0, code);
+                continue;
+            }
+            if (code == 8 || code == 11) break;
+            NW_Seitenwerte& v = NW_Werte();
+            switch (code) {
+            case 1:
+                NW_DialogNeuerNachweis();
+                break;
+            case 2:
+                NW_DialogNeueExtremierung();
+                break;
+            case 3:
+                NW_DialogNeuesLastkollektiv();
+                break;
+            case 4:
+                NW_DialogAllgemeineEinstellungen();
+                nadFaktoren();
+                break;
+            case 5:
+                if (w.dialoge.Dialog_LkGenerierung) w.dialoge.Dialog_LkGenerierung(nullptr);
+                break;
+            case 6:
+                if (loeschbar()) NW_Loeschen();
+                break;
+            case 7:
+                NW_DialogZustandPruefen();
+                break;
+            case 9:
+                if (NW_BaumTasten() == 0) break;
+                break;
+            case 10:
+                Helpview("XNCHW_GLOBAL");
+                break;
+            case 12:
+                NW_VerschiebeNachweisbaum(left + dx + 11, top + dy + 71);
+                break;
+            case 13:
+                NW_NummerGeaendert();
+                break;
+            case 14:
+                if (NW_NACHWEIS* c = ed.Nachweis; c && v.NachweisName != c->Name) {
+                    std::string name = v.NachweisName.substr(0, 50);
+                    Mask_Hochkomma(&name);
+                    mitNeuemBaum(
+                        [&] {
+                            c->Name = name;
+                            NW_SortiereNachweise();
+                        },
+                        &c->Baumelement);
+                }
+                break;
+            case 15:
+                if (NW_NACHWEIS* c = ed.Nachweis) {
+                    c->Flags = v.Aktiviert ? (c->Flags | 1) : (c->Flags & ~1);
+                    NW_ZeigeNachweistyp();
+                }
+                break;
+            case 16:
+                if (ed.Nachweis && ed.Nachweis->Typ) Helpview(ed.Nachweis->Typ->Hilfeschluessel.c_str());
+                break;
+            case 17:
+                if (ed.Nachweis && ed.Nachweis->Typ && ed.Nachweis->Typ->AnzahlOptionen > 0)
+                    NW_DialogOptionen(ed.Nachweis->Typ, ed.Nachweis->Optionswerte);
+                break;
+            case 18:
+            case 19:
+            case 20:
+                NW_ObjektmodusGeaendert(code);
+                break;
+            case 21:
+            case 22:
+            case 23:
+                objektauswahl(code);
+                break;
+            case 24:
+                if (NW_EXTREMIERUNG* e = ed.Extremierung; e && e->Nachweis) {
+                    if (vergeben(e->Nachweis->ErsteExtremierung, e, static_cast<int>(v.ExtremierungNummer))) {
+                        v.ExtremierungNummer = e->Nummer;
+                        break;
+                    }
+                    mitNeuemBaum(
+                        [&] {
+                            e->Nummer = static_cast<int>(v.ExtremierungNummer);
+                            NW_SortiereExtremierungen(&e->Nachweis->ErsteExtremierung,
+                                                      &e->Nachweis->LetzteExtremierung);
+                        },
+                        &e->Baumelement);
+                }
+                break;
+            case 25:
+                if (NW_EXTREMIERUNG* e = ed.Extremierung) {
+                    std::string name = NW_Aufgefuellt(v.ExtremierungName.substr(0, 30), 30);
+                    Mask_Hochkomma(&name);
+                    mitNeuemBaum([&] { e->Name = name; }, &e->Baumelement);
+                }
+                break;
+            case 26:
+            case 27:
+                NW_ExtremierungModus(code - 25);
+                break;
+            case 28:
+                if (NW_EXTREMIERUNG* e = ed.Extremierung) {
+                    NW_DialogBenutzerExtremierung(e->Nachweis, e);
+                    NW_SeiteExtremierung(e);
+                }
+                break;
+            case 29:
+                NW_UebernimmExtremierungstabelle();
+                break;
+            case 30:
+                if (NW_LASTKOLLEKTIV* k = ed.Lastkollektiv; k && k->Nachweis) {
+                    if (vergeben(k->Nachweis->ErstesLastkollektiv, k, static_cast<int>(v.LkNummer))) {
+                        v.LkNummer = k->Nummer;
+                        break;
+                    }
+                    mitNeuemBaum(
+                        [&] {
+                            k->Nummer = static_cast<int>(v.LkNummer);
+                            NW_SortiereLastkollektive(&k->Nachweis->ErstesLastkollektiv,
+                                                      &k->Nachweis->LetztesLastkollektiv);
+                        },
+                        &k->Baumelement);
+                }
+                break;
+            case 31:
+                NW_LkNameGeaendert();
+                break;
+            case 32:
+            case 33:
+                lkNachbar(code == 32);
+                break;
+            case 34:
+                NW_LastkollektivDuplizieren();
+                break;
+            case 35:
+                if (ed.Lastkollektiv && w.dialoge.Dialog_LkUebersicht)
+                    w.dialoge.Dialog_LkUebersicht(ed.Lastkollektiv->Nachweis, nullptr);
+                break;
+            case 36:
+            case 38:
+            case 39:
+            case 40:
+                NW_LkTabellenModus(code == 36 ? 0 : code - 37);
+                break;
+            case 37:
+                if (NW_LASTKOLLEKTIV* k = ed.Lastkollektiv; k && k->Nachweis) {
+                    if (NW_LkTabellenFct f = NW_DialogLkTabellen()) f(k->Nachweis->Typ, k);
+                    NW_SeiteLastkollektiv(k);
+                }
+                break;
+            case 41:
+                NW_UebernimmLastkollektivtabelle();
+                break;
+            case 42:
+                if (NW_LKGENERIERUNG* g = ed.LkGenerierung; g && g->Nachweis) {
+                    if (vergeben(g->Nachweis->ErsteLkGenerierung, g, static_cast<int>(v.LkGenNummer))) {
+                        v.LkGenNummer = g->Nummer;
+                        break;
+                    }
+                    mitNeuemBaum(
+                        [&] {
+                            g->Nummer = static_cast<int>(v.LkGenNummer);
+                            NW_SortiereLkGenerierungsvorschriften(&g->Nachweis->ErsteLkGenerierung,
+                                                                  &g->Nachweis->LetzteLkGenerierung);
+                        },
+                        &g->Baumelement);
+                }
+                break;
+            case 43:
+                NW_LkGenNameGeaendert();
+                break;
+            case 44:
+                if (NW_LKGENERIERUNG* g = ed.LkGenerierung) {
+                    const NW_LkGeneratorOps& gen = NW_LkGenerator();
+                    if (gen.Load_Generierungsvorschrift) gen.Load_Generierungsvorschrift(g);
+                    if (gen.Apply_Generierungsvorschrift) gen.Apply_Generierungsvorschrift(g);
+                    if (gen.Generiere_Lastkollektive) gen.Generiere_Lastkollektive();
+                    if (w.dialoge.Dialog_LkUebersicht) w.dialoge.Dialog_LkUebersicht(g->Nachweis, g);
+                    if (gen.Reset_LkGenerierung) gen.Reset_LkGenerierung();
+                }
+                break;
+            case 45:
+                if (ed.LkGenerierung && w.dialoge.Dialog_LkGenerierung)
+                    w.dialoge.Dialog_LkGenerierung(ed.LkGenerierung);
+                break;
+            case 46:
+            case 47:
+            case 48:
+            case 49:
+                if (code - 46 < n) {
+                    if (NW_ZusatzknopfFct f = w.knoepfe[static_cast<std::size_t>(code - 46)].fct) f();
+                    nadFaktoren();
+                }
+                break;
+            default:
+                break;
+            }
+        }
+        NW_LkGrenzeWarnung();
+    }
+    w.mx += dx;
+    w.my += dy;
+    NW_VerlasseSeiteNachweis();
+    NW_VerlasseSeiteExtremierung();
+    NW_VerlasseSeiteLastkollektiv();
+    NW_VerlasseSeiteLkGenerierung();
+    NW_LeereNachweisbaum(0);
+    NW_VergissSeiten();
+    Undefine_Prop_Sheet();
+    if (farbenGesichert) setTreeViewColours(&farben);
+    const bool ende = code == 11 && !ohneLastfaelle;
+    if (ende && auftrag) {
+        auftrag->Nachweis = ed.MerkNachweis;
+        auftrag->Extremierung = ed.MerkExtremierung;
+        auftrag->Lastkollektiv = ed.MerkLastkollektiv;
+    }
+    for (int& x : w.weitere) x = -1;
+    w.flags = 0;
+    NW_SetzeFensterflags(0);
+    ed.Typfilter = nullptr;
+    w.aktiv = false;
+    return ende;
+}

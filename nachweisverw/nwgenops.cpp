@@ -1,0 +1,38 @@
+#include "nachweisverw/nwgenops.h"
+#include "platform/hookregistry.h"
+
+#include "nachweisverw/lkgen.h"
+#include "nachweisverw/lkgenvor.h"
+#include "platform/modulereset.h"
+
+namespace {
+
+NW_LkGeneratorOps Generator() {
+    NW_LkGeneratorOps o;
+    o.Lies_Faktortabelle = [](std::FILE* f, NW_LKGENERIERUNG* g) { Lies_Faktortabelle(f, g); };
+    o.Schreib_Faktortabelle = Schreib_Faktortabelle;
+    o.Load_Generierungsvorschrift = Load_Generierungsvorschrift;
+    o.Init_LkGenerierung_Listen = Init_LkGenerierung_Listen;
+    o.Apply_Generierungsvorschrift = Apply_Generierungsvorschrift;
+    o.Generiere_Lastkollektive = Generiere_Lastkollektive;
+    o.Ergebnisliste = [] { return Get_LkGenerierung().Sammelnachweis.ErstesLastkollektiv; };
+    o.Reset_LkGenerierung = Reset_LkGenerierung;
+    o.Create_Generierungsvorschrift = Create_Generierungsvorschrift;
+    o.Has_Lastkollektiv_Sonderlast = Has_Lastkollektiv_Sonderlast;
+    o.Has_Lastkollektiv_Erdbebenlast = Has_Lastkollektiv_Erdbebenlast;
+    return o;
+}
+
+NW_LkGeneratorOps& Zustand() {
+    static NW_LkGeneratorOps z = Generator();
+    return z;
+}
+
+}  // namespace
+
+void NW_SetLkGenerator(const NW_LkGeneratorOps& ops) { Zustand() = ops; }
+TALP_HOOK(Checks, "NW_SetLkGenerator", [] { return Zustand().Generiere_Lastkollektive != nullptr; })
+const NW_LkGeneratorOps& NW_LkGenerator() { return Zustand(); }
+void NW_ResetLkGenerator() { Zustand() = Generator(); }
+
+TALP_MODULE_RESET(Checks, "nachweisverw/nwgenops", NW_ResetLkGenerator)
