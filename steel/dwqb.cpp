@@ -663,6 +663,309 @@ void Create_Strands(Analyse& an) {
     }
 }
 
+// The analysis in its steps, in the order Calc_DWQB_Querschnitt takes them.
+
+// The working view of the model: the nodes in list order (each marked with its position) and the
+// walls in list order.
+void Ordne_Modell(DwqbZustand& z, Analyse& an) {
+    for (auto& k : z.knoten) {
+        k.marke = static_cast<int>(an.K.size());
+        an.K.push_back(&k);
+    }
+    for (auto& l : z.linien) an.W.push_back(&l);
+}
+
+// Every wall needs a length and a thickness: 0, or DWQB_Laenge / DWQB_Dicke for the first wall
+// that lacks one.
+int Pruefe_Waende(const Analyse& an) {
+    for (const Linie* l : an.W) {
+        const double dy = l->b->y - l->a->y, dz = l->b->z - l->a->z;
+        if (!(std::sqrt(dy * dy + dz * dz) > 0)) return DWQB_Laenge;
+        if (!(l->t > 0)) return DWQB_Dicke;
+    }
+    return 0;
+}
+
+// The node positions of both ends of every wall and the walls ending at every node.
+void Ordne_Anschluesse(Analyse& an) {
+    const size_t nk = an.K.size(), nw = an.W.size();
+    an.anKnoten.assign(nk, {});
+    for (size_t w = 0; w < nw; ++w) {
+        an.idxA.push_back(an.W[w]->a->marke);
+        an.idxB.push_back(an.W[w]->b->marke);
+        an.anKnoten[an.idxA[w]].push_back(static_cast<int>(w));
+        if (an.idxB[w] != an.idxA[w]) an.anKnoten[an.idxB[w]].push_back(static_cast<int>(w));
+    }
+}
+
+// The computed area values (the record may hold given ones instead).
+struct Flaechenwerte {
+    double A = 0, Sy = 0, Sz = 0, tmax = 0;
+};
+
+// Length and area of every wall, the section's area, first moments and centroid (kept in the
+// working view), the extent of the wall outlines and the largest thickness.
+Flaechenwerte Flaechenwerte_Berechnen(Analyse& an, DWQB_Ergebnis& e) {
+    Flaechenwerte f;
+    for (Linie* l : an.W) {
+        const double dy = l->b->y - l->a->y, dz = l->b->z - l->a->z;
+        l->L = std::sqrt(dy * dy + dz * dz);
+        l->A = l->L * l->t;
+        f.A += l->A;
+        f.Sy += l->A * (l->a->y + l->b->y) / 2;
+        f.Sz += l->A * (l->a->z + l->b->z) / 2;
+        f.tmax = std::max(f.tmax, l->t);
+    }
+    an.yS = f.A != 0 ? f.Sy / f.A : 0;
+    an.zS = f.A != 0 ? f.Sz / f.A : 0;
+    an.A = f.A;
+    Calc_Bounding_Box(&e.yMin, &e.zMin, &e.yMax, &e.zMax);
+    e.tMax = f.tmax;
+    return f;
+}
+
+// The area values of the record: the computed ones (a centroid coordinate below 1e-10 counts as
+// 0), or with given area values only the first moments that follow from them.
+void Flaechenwerte_Eintragen(const Analyse& an, const Flaechenwerte& f, bool gegebenFlaeche, DWQB_Ergebnis& e) {
+    if (!gegebenFlaeche) {
+        e.A = f.A;
+        e.yS = an.yS;
+        e.zS = an.zS;
+        e.Sy = f.Sy;
+        e.Sz = f.Sz;
+        if (std::fabs(e.yS) < 1e-10) {
+            e.yS = 0;
+            e.Sy = 0;
+        }
+        if (std::fabs(e.zS) < 1e-10) {
+            e.zS = 0;
+            e.Sz = 0;
+        }
+    } else {
+        e.Sy = e.yS * e.A;
+        e.Sz = e.zS * e.A;
+    }
+}
+
+// Shear coefficients from the unit shear flows: A times the sum of the integrals of q^2 / t.
+void Schubbeiwerte(const Analyse& an, DWQB_Ergebnis& e) {
+    if (an.A != 0) {
+        double ky = 0, kz = 0;
+        for (const Linie* l : an.W) {
+            double qy2[kP], qz2[kP];
+            for (int p = 0; p < kP; ++p) {
+                qy2[p] = l->qy[p] * l->qy[p];
+                qz2[p] = l->qz[p] * l->qz[p];
+            }
+            ky += Simpson(qy2, l->L) / l->t;
+            kz += Simpson(qz2, l->L) / l->t;
+        }
+        e.kappay = an.A * ky;
+        e.kappaz = an.A * kz;
+    }
+}
+
+// Shear centre: the moments of the unit shear flows about the centroid, each wall's flow acting
+// at the signed distance of its line; a coordinate below 1e-10 counts as 0.
+void Schubmittelpunkt(const Analyse& an, DWQB_Ergebnis& e) {
+    const double yS = an.yS, zS = an.zS;
+    double my = 0, mz = 0;
+    for (const Linie* l : an.W) {
+        const double r = ((zS - l->a->z) * (l->b->y - l->a->y) - (yS - l->a->y) * (l->b->z - l->a->z)) / l->L;
+        my += r * Simpson(l->qz, l->L);
+        mz += r * Simpson(l->qy, l->L);
+    }
+    e.yM = yS - my;
+    e.zM = zS + mz;
+    if (std::fabs(e.yM) < 1e-10) e.yM = 0;
+    if (std::fabs(e.zM) < 1e-10) e.zM = 0;
+}
+
+// Smallest and largest unit shear flow and shear stress over both flows of every wall (the
+// running values start at 0).
+void Schubflussgrenzen(const Analyse& an, DWQB_Ergebnis& e) {
+    double qmin = 0, qmax = 0, tmin = 0, tmx = 0;
+    for (const Linie* l : an.W) {
+        for (const double* q : {l->qy, l->qz}) {
+            for (int p = 0; p < kP; ++p) {
+                qmin = std::min(qmin, q[p]);
+                qmax = std::max(qmax, q[p]);
+                tmin = std::min(tmin, q[p] / l->t);
+                tmx = std::max(tmx, q[p] / l->t);
+            }
+        }
+    }
+    e.qMin = qmin;
+    e.qMax = qmax;
+    e.tauMin = tmin;
+    e.tauMax = tmx;
+}
+
+// Sectorial coordinates about the centroid, walked breadth first from the first node (each wall
+// once); a wall of a cell takes off the cell's torsion flow times L / t and carries its share of
+// the torsion flow.
+void Sektorkoordinaten(Analyse& an, const std::vector<Zelle>& zellen, double ITwert) {
+    const double yS = an.yS, zS = an.zS;
+    const size_t nk = an.K.size(), nw = an.W.size();
+    std::unordered_map<int, std::vector<std::pair<int, int>>> zellenJeLinie;
+    for (int i = 0; i < static_cast<int>(zellen.size()); ++i)
+        for (auto [w, sg] : zellen[i].kanten) zellenJeLinie[w].push_back({i, sg});
+    for (Linie* l : an.W) l->torsion = 0;
+    std::vector<char> erreicht(nk, 0), gelaufen(nw, 0);
+    std::deque<int> q{0};
+    erreicht[0] = 1;
+    an.K[0]->omega = 0;
+    while (!q.empty()) {
+        const int k = q.front();
+        q.pop_front();
+        for (int w : an.anKnoten[k]) {
+            if (gelaufen[w]) continue;
+            gelaufen[w] = 1;
+            Linie& l = *an.W[w];
+            const bool vorwaerts = an.idxA[w] == k;
+            const Knoten& von = vorwaerts ? *l.a : *l.b;
+            const Knoten& nach = vorwaerts ? *l.b : *l.a;
+            double om = von.omega + (zS - von.z) * (nach.y - von.y) - (yS - von.y) * (nach.z - von.z);
+            const auto it = zellenJeLinie.find(w);
+            if (it != zellenJeLinie.end()) {
+                for (auto [i, sg] : it->second) {
+                    om -= (vorwaerts ? sg : -sg) * zellen[i].psi * l.L / l.t;
+                    if (ITwert != 0) l.torsion += sg * zellen[i].psi / ITwert;
+                }
+            }
+            if (vorwaerts) {
+                l.omegaA = von.omega;
+                l.omegaE = om;
+            } else {
+                l.omegaE = von.omega;
+                l.omegaA = om;
+            }
+            const int x = vorwaerts ? an.idxB[w] : an.idxA[w];
+            if (!erreicht[x]) {
+                erreicht[x] = 1;
+                an.K[x]->omega = om;
+                q.push_back(x);
+            }
+        }
+    }
+}
+
+// The area mean of the sectorial coordinate is taken off at both ends of every wall.
+void Omega_Mittel_Abziehen(Analyse& an) {
+    double s = 0;
+    for (const Linie* l : an.W) s += l->A * (l->omegaA + l->omegaE) / 2;
+    const double m = an.A != 0 ? s / an.A : 0;
+    for (Linie* l : an.W) {
+        l->omegaA -= m;
+        l->omegaE -= m;
+    }
+}
+
+// Smallest and largest torsion flow of the walls (starting from the first wall).
+void Torsionsflussgrenzen(const Analyse& an, DWQB_Ergebnis& e) {
+    e.torsionMin = e.torsionMax = an.W[0]->torsion;
+    for (const Linie* l : an.W) {
+        e.torsionMin = std::min(e.torsionMin, l->torsion);
+        e.torsionMax = std::max(e.torsionMax, l->torsion);
+    }
+}
+
+// The warping values while they are worked out.
+struct Woelbwerte {
+    double Iwy = 0, Iwz = 0, Iw = 0;
+    double wmin = 0, wmax = 0, R = 0;
+};
+
+// Sectorial products with the centroidal coordinates and the warping constant from them (below
+// 1e-6 it counts as 0).
+Woelbwerte Woelbprodukte(const Analyse& an, const DWQB_Ergebnis& e) {
+    const double yS = an.yS, zS = an.zS;
+    Woelbwerte w;
+    double Q = 0;
+    for (const Linie* l : an.W) {
+        const double za_ = l->a->z - zS, zb_ = l->b->z - zS, ya_ = l->a->y - yS, yb_ = l->b->y - yS;
+        const double wa = l->omegaA, wb = l->omegaE;
+        w.Iwy += l->A * (2 * (za_ * wa + zb_ * wb) + za_ * wb + zb_ * wa) / 6;
+        w.Iwz += l->A * (2 * (ya_ * wa + yb_ * wb) + ya_ * wb + yb_ * wa) / 6;
+        Q += l->A * (wa * wa + wa * wb + wb * wb) / 3;
+    }
+    w.Iw = w.Iwz * (e.zM - zS) + (yS - e.yM) * w.Iwy + Q;
+    if (std::fabs(w.Iw) < 1e-6) w.Iw = 0;
+    return w;
+}
+
+// The sectorial coordinate at both wall ends referred to the shear centre instead of the centroid.
+void Omega_Auf_Schubmittelpunkt(Analyse& an, const DWQB_Ergebnis& e) {
+    const double yS = an.yS, zS = an.zS;
+    for (Linie* l : an.W) {
+        l->omegaA += (l->a->y - yS) * (e.zM - zS) - (l->a->z - zS) * (e.yM - yS);
+        l->omegaE += (l->b->y - yS) * (e.zM - zS) - (l->b->z - zS) * (e.yM - yS);
+    }
+}
+
+// Smallest and largest sectorial coordinate of the wall ends (starting from the first wall) and
+// the sum R of the warping radius.
+void Omegagrenzen_Und_R(const Analyse& an, Woelbwerte* w) {
+    const double yS = an.yS, zS = an.zS;
+    double wmin = an.W[0]->omegaA, wmax = wmin, R = 0;
+    for (const Linie* l : an.W) {
+        wmin = std::min({wmin, l->omegaA, l->omegaE});
+        wmax = std::max({wmax, l->omegaA, l->omegaE});
+        const double ya_ = l->a->y - yS, yb_ = l->b->y - yS, za_ = l->a->z - zS, zb_ = l->b->z - zS;
+        R += l->A * ((l->omegaA + l->omegaE) * ((ya_ + yb_) * (ya_ + yb_) + (za_ + zb_) * (za_ + zb_)) +
+                     2 * ((ya_ * ya_ + za_ * za_) * l->omegaA + (yb_ * yb_ + zb_ * zb_) * l->omegaE));
+    }
+    w->wmin = wmin;
+    w->wmax = wmax;
+    w->R = R;
+}
+
+// A given warping constant (mask bit, > 0, computed one not near 0) scales the sectorial
+// coordinate and every value made of it by the root of the ratio and replaces the computed one.
+void Auf_Gegebene_Woelbkonstante(Analyse& an, const DWQB_Ergebnis& e, Woelbwerte* w) {
+    const double IwGegeben = e.Iomega;
+    if ((e.gegeben & DWQB_Gegeben_Woelb) != 0 && IwGegeben > 0 && std::fabs(w->Iw) > 0.001) {
+        const double f = std::sqrt(std::fabs(IwGegeben / w->Iw));
+        w->wmin *= f;
+        w->wmax *= f;
+        w->Iwy *= f;
+        w->Iwz *= f;
+        w->R *= f;
+        for (Linie* l : an.W) {
+            l->omegaA *= f;
+            l->omegaE *= f;
+        }
+        w->Iw = IwGegeben;
+    }
+}
+
+// The warping values of the record, with the warping constant about the centroid and the warping
+// radius (0 for a warping constant near 0).
+void Woelbwerte_Eintragen(const Analyse& an, const Woelbwerte& w, DWQB_Ergebnis& e) {
+    const double yS = an.yS, zS = an.zS;
+    e.Iomega = w.Iw;
+    e.Iomegay = w.Iwy;
+    e.Iomegaz = w.Iwz;
+    e.IomegaS = (e.yM - yS) * w.Iwy + (zS - e.zM) * w.Iwz + w.Iw;
+    e.omegaMin = w.wmin;
+    e.omegaMax = w.wmax;
+    e.romega = std::fabs(w.Iw) > 0.001 ? w.R / (12 * w.Iw) : 0;
+}
+
+// Square of the polar radius of gyration from the record's principal values (0 for an area near 0).
+void Polarer_Traegheitsradius(DWQB_Ergebnis& e) { e.ip2 = std::fabs(e.A) > 0.001 ? (e.I1 + e.I2) / e.A : 0; }
+
+// Equal-area axes and plastic section moduli, unless both moduli are given.
+void Plastische_Werte(const Analyse& an, DWQB_Ergebnis& e) {
+    if ((e.gegeben & DWQB_Gegeben_Plastisch) != 0 && e.Wpl1 != 0 && e.Wpl2 != 0) return;
+    auto ky = [](const Knoten& k) { return k.y; };
+    auto kz = [](const Knoten& k) { return k.z; };
+    e.ypl = GleichFlaechenAchse(an, ky, an.yS);
+    e.zpl = GleichFlaechenAchse(an, kz, an.zS);
+    e.Wpl2 = PlastischesMoment(an, ky, e.ypl);
+    e.Wpl1 = PlastischesMoment(an, kz, e.zpl);
+}
+
 }  // namespace
 
 DWQB_Ergebnis& Get_DWQB_Ergebnis() { return Z().erg; }
@@ -837,237 +1140,48 @@ int Calc_DWQB_Querschnitt() {
     if (z.knoten.empty() || z.linien.empty()) return DWQB_Leer;
     DWQB_Ergebnis& e = z.erg;
 
+    // The model: walls with length and thickness, every node reached from the first one, the
+    // cells the walls close.
     Analyse an;
-    for (auto& k : z.knoten) {
-        k.marke = static_cast<int>(an.K.size());
-        an.K.push_back(&k);
-    }
-    for (auto& l : z.linien) an.W.push_back(&l);
-    const size_t nk = an.K.size(), nw = an.W.size();
-    for (const Linie* l : an.W) {
-        const double dy = l->b->y - l->a->y, dz = l->b->z - l->a->z;
-        if (!(std::sqrt(dy * dy + dz * dz) > 0)) return DWQB_Laenge;
-        if (!(l->t > 0)) return DWQB_Dicke;
-    }
-    an.anKnoten.assign(nk, {});
-    for (size_t w = 0; w < nw; ++w) {
-        an.idxA.push_back(an.W[w]->a->marke);
-        an.idxB.push_back(an.W[w]->b->marke);
-        an.anKnoten[an.idxA[w]].push_back(static_cast<int>(w));
-        if (an.idxB[w] != an.idxA[w]) an.anKnoten[an.idxB[w]].push_back(static_cast<int>(w));
-    }
-
+    Ordne_Modell(z, an);
+    if (const int f = Pruefe_Waende(an)) return f;
+    Ordne_Anschluesse(an);
     std::vector<Zelle> zellen;
     if (const int f = Calc_Number_of_Cells(an, &zellen)) return f;
     e.zellen = static_cast<int>(zellen.size());
 
-    // Area values.
-    double A = 0, Sy = 0, Sz = 0, tmax = 0;
-    for (Linie* l : an.W) {
-        const double dy = l->b->y - l->a->y, dz = l->b->z - l->a->z;
-        l->L = std::sqrt(dy * dy + dz * dz);
-        l->A = l->L * l->t;
-        A += l->A;
-        Sy += l->A * (l->a->y + l->b->y) / 2;
-        Sz += l->A * (l->a->z + l->b->z) / 2;
-        tmax = std::max(tmax, l->t);
-    }
-    const double yS = A != 0 ? Sy / A : 0, zS = A != 0 ? Sz / A : 0;
-    an.yS = yS;
-    an.zS = zS;
-    an.A = A;
-    Calc_Bounding_Box(&e.yMin, &e.zMin, &e.yMax, &e.zMax);
-    e.tMax = tmax;
+    // Area values and second moments.
     const bool gegebenFlaeche = (e.gegeben & DWQB_Gegeben_Flaeche) != 0;
-    if (!gegebenFlaeche) {
-        e.A = A;
-        e.yS = yS;
-        e.zS = zS;
-        e.Sy = Sy;
-        e.Sz = Sz;
-        if (std::fabs(e.yS) < 1e-10) {
-            e.yS = 0;
-            e.Sy = 0;
-        }
-        if (std::fabs(e.zS) < 1e-10) {
-            e.zS = 0;
-            e.Sz = 0;
-        }
-    } else {
-        e.Sy = e.yS * e.A;
-        e.Sz = e.zS * e.A;
-    }
-
+    const Flaechenwerte flaeche = Flaechenwerte_Berechnen(an, e);
+    Flaechenwerte_Eintragen(an, flaeche, gegebenFlaeche, e);
     const Linienmomente linie = Calc_Second_Moments(an, e, gegebenFlaeche);
 
+    // Shear flows for unit shear forces, torsion constant, shear coefficients and shear centre.
     Calc_Static_Moments(an);
     Create_TLines(an, zellen, linie, e);
     const double ITwert = e.IT;
+    Schubbeiwerte(an, e);
+    Schubmittelpunkt(an, e);
+    Schubflussgrenzen(an, e);
 
-    // Shear coefficients and shear centre.
-    if (A != 0) {
-        double ky = 0, kz = 0;
-        for (const Linie* l : an.W) {
-            double qy2[kP], qz2[kP];
-            for (int p = 0; p < kP; ++p) {
-                qy2[p] = l->qy[p] * l->qy[p];
-                qz2[p] = l->qz[p] * l->qz[p];
-            }
-            ky += Simpson(qy2, l->L) / l->t;
-            kz += Simpson(qz2, l->L) / l->t;
-        }
-        e.kappay = A * ky;
-        e.kappaz = A * kz;
-    }
-    {
-        double my = 0, mz = 0;
-        for (const Linie* l : an.W) {
-            const double r = ((zS - l->a->z) * (l->b->y - l->a->y) - (yS - l->a->y) * (l->b->z - l->a->z)) / l->L;
-            my += r * Simpson(l->qz, l->L);
-            mz += r * Simpson(l->qy, l->L);
-        }
-        e.yM = yS - my;
-        e.zM = zS + mz;
-        if (std::fabs(e.yM) < 1e-10) e.yM = 0;
-        if (std::fabs(e.zM) < 1e-10) e.zM = 0;
-    }
-    {
-        double qmin = 0, qmax = 0, tmin = 0, tmx = 0;
-        for (const Linie* l : an.W) {
-            for (const double* q : {l->qy, l->qz}) {
-                for (int p = 0; p < kP; ++p) {
-                    qmin = std::min(qmin, q[p]);
-                    qmax = std::max(qmax, q[p]);
-                    tmin = std::min(tmin, q[p] / l->t);
-                    tmx = std::max(tmx, q[p] / l->t);
-                }
-            }
-        }
-        e.qMin = qmin;
-        e.qMax = qmax;
-        e.tauMin = tmin;
-        e.tauMax = tmx;
-    }
+    // Sectorial coordinates and warping values.
+    Sektorkoordinaten(an, zellen, ITwert);
+    Omega_Mittel_Abziehen(an);
+    Torsionsflussgrenzen(an, e);
+    Woelbwerte woelb = Woelbprodukte(an, e);
+    Omega_Auf_Schubmittelpunkt(an, e);
+    Omega_Mittel_Abziehen(an);
+    Omegagrenzen_Und_R(an, &woelb);
+    Auf_Gegebene_Woelbkonstante(an, e, &woelb);
+    Woelbwerte_Eintragen(an, woelb, e);
+    Polarer_Traegheitsradius(e);
 
-    // Sectorial coordinates about the centroid.
-    std::unordered_map<int, std::vector<std::pair<int, int>>> zellenJeLinie;
-    for (int i = 0; i < static_cast<int>(zellen.size()); ++i)
-        for (auto [w, sg] : zellen[i].kanten) zellenJeLinie[w].push_back({i, sg});
-    for (Linie* l : an.W) l->torsion = 0;
-    {
-        std::vector<char> erreicht(nk, 0), gelaufen(nw, 0);
-        std::deque<int> q{0};
-        erreicht[0] = 1;
-        an.K[0]->omega = 0;
-        while (!q.empty()) {
-            const int k = q.front();
-            q.pop_front();
-            for (int w : an.anKnoten[k]) {
-                if (gelaufen[w]) continue;
-                gelaufen[w] = 1;
-                Linie& l = *an.W[w];
-                const bool vorwaerts = an.idxA[w] == k;
-                const Knoten& von = vorwaerts ? *l.a : *l.b;
-                const Knoten& nach = vorwaerts ? *l.b : *l.a;
-                double om = von.omega + (zS - von.z) * (nach.y - von.y) - (yS - von.y) * (nach.z - von.z);
-                const auto it = zellenJeLinie.find(w);
-                if (it != zellenJeLinie.end()) {
-                    for (auto [i, sg] : it->second) {
-                        om -= (vorwaerts ? sg : -sg) * zellen[i].psi * l.L / l.t;
-                        if (ITwert != 0) l.torsion += sg * zellen[i].psi / ITwert;
-                    }
-                }
-                if (vorwaerts) {
-                    l.omegaA = von.omega;
-                    l.omegaE = om;
-                } else {
-                    l.omegaE = von.omega;
-                    l.omegaA = om;
-                }
-                const int x = vorwaerts ? an.idxB[w] : an.idxA[w];
-                if (!erreicht[x]) {
-                    erreicht[x] = 1;
-                    an.K[x]->omega = om;
-                    q.push_back(x);
-                }
-            }
-        }
-    }
-    auto mittelAbziehen = [&]() {
-        double s = 0;
-        for (const Linie* l : an.W) s += l->A * (l->omegaA + l->omegaE) / 2;
-        const double m = A != 0 ? s / A : 0;
-        for (Linie* l : an.W) {
-            l->omegaA -= m;
-            l->omegaE -= m;
-        }
-    };
-    mittelAbziehen();
-    e.torsionMin = e.torsionMax = an.W[0]->torsion;
-    for (const Linie* l : an.W) {
-        e.torsionMin = std::min(e.torsionMin, l->torsion);
-        e.torsionMax = std::max(e.torsionMax, l->torsion);
-    }
-    double Iwy = 0, Iwz = 0, Q = 0;
-    for (const Linie* l : an.W) {
-        const double za_ = l->a->z - zS, zb_ = l->b->z - zS, ya_ = l->a->y - yS, yb_ = l->b->y - yS;
-        const double wa = l->omegaA, wb = l->omegaE;
-        Iwy += l->A * (2 * (za_ * wa + zb_ * wb) + za_ * wb + zb_ * wa) / 6;
-        Iwz += l->A * (2 * (ya_ * wa + yb_ * wb) + ya_ * wb + yb_ * wa) / 6;
-        Q += l->A * (wa * wa + wa * wb + wb * wb) / 3;
-    }
-    double Iw = Iwz * (e.zM - zS) + (yS - e.yM) * Iwy + Q;
-    if (std::fabs(Iw) < 1e-6) Iw = 0;
-    for (Linie* l : an.W) {
-        l->omegaA += (l->a->y - yS) * (e.zM - zS) - (l->a->z - zS) * (e.yM - yS);
-        l->omegaE += (l->b->y - yS) * (e.zM - zS) - (l->b->z - zS) * (e.yM - yS);
-    }
-    mittelAbziehen();
-    double wmin = an.W[0]->omegaA, wmax = wmin, R = 0;
-    for (const Linie* l : an.W) {
-        wmin = std::min({wmin, l->omegaA, l->omegaE});
-        wmax = std::max({wmax, l->omegaA, l->omegaE});
-        const double ya_ = l->a->y - yS, yb_ = l->b->y - yS, za_ = l->a->z - zS, zb_ = l->b->z - zS;
-        R += l->A * ((l->omegaA + l->omegaE) * ((ya_ + yb_) * (ya_ + yb_) + (za_ + zb_) * (za_ + zb_)) +
-                     2 * ((ya_ * ya_ + za_ * za_) * l->omegaA + (yb_ * yb_ + zb_ * zb_) * l->omegaE));
-    }
-    const double IwGegeben = e.Iomega;
-    if ((e.gegeben & DWQB_Gegeben_Woelb) != 0 && IwGegeben > 0 && std::fabs(Iw) > 0.001) {
-        const double f = std::sqrt(std::fabs(IwGegeben / Iw));
-        wmin *= f;
-        wmax *= f;
-        Iwy *= f;
-        Iwz *= f;
-        R *= f;
-        for (Linie* l : an.W) {
-            l->omegaA *= f;
-            l->omegaE *= f;
-        }
-        Iw = IwGegeben;
-    }
-    e.Iomega = Iw;
-    e.Iomegay = Iwy;
-    e.Iomegaz = Iwz;
-    e.IomegaS = (e.yM - yS) * Iwy + (zS - e.zM) * Iwz + Iw;
-    e.omegaMin = wmin;
-    e.omegaMax = wmax;
-    e.romega = std::fabs(Iw) > 0.001 ? R / (12 * Iw) : 0;
-    e.ip2 = std::fabs(e.A) > 0.001 ? (e.I1 + e.I2) / e.A : 0;
-
-    // Warping shear flows.
+    // Warping shear flows; the cells stay for Get_Cell_Line_Sign.
     Calc_Warping_Moments(an);
-    Create_TOLines(an, zellen, Iw);
+    Create_TOLines(an, zellen, woelb.Iw);
     z.zellen = zellen;
 
-    // Plastic values.
-    if (!((e.gegeben & DWQB_Gegeben_Plastisch) != 0 && e.Wpl1 != 0 && e.Wpl2 != 0)) {
-        auto ky = [](const Knoten& k) { return k.y; };
-        auto kz = [](const Knoten& k) { return k.z; };
-        e.ypl = GleichFlaechenAchse(an, ky, yS);
-        e.zpl = GleichFlaechenAchse(an, kz, zS);
-        e.Wpl2 = PlastischesMoment(an, ky, e.ypl);
-        e.Wpl1 = PlastischesMoment(an, kz, e.zpl);
-    }
+    Plastische_Werte(an, e);
     Create_Strands(an);
     return DWQB_OK;
 }

@@ -90,6 +90,8 @@ void Free_CellPolys();
 // Sets the thickness addition of the wall with that number (half of it is exported with t).
 void Set_Line_Zusatz(int nummer, double zusatz);
 
+// Number of nodes / walls in the model, and the status word (0, or DWQB_KnotenFehlt once a wall
+// named a node that does not exist).
 int DWQB_Knotenzahl();
 int DWQB_Linienzahl();
 int DWQB_Status();

@@ -36,35 +36,47 @@ struct Grundmasse {
     double g[10] = {};
 };
 
+// 1, or 0 for a null definition.
 int Init_ProfilDefinition(ProfilDefinition* def);
+// 1, or 0 when either definition is null.
 int Copy_ProfilDefinition(ProfilDefinition* dst, const ProfilDefinition* src);
 // Gives back the definition's use of its imported section (and forgets the section).
 void Release_ProfilDefinition(ProfilDefinition* def);
+// The three set functions return 0 always (also for a null definition).
 int Set_ProfilDefinition_Normprofil(ProfilDefinition* def, int wert1, int wert2, const char* name);
 int Set_ProfilDefinition_Typisiert(ProfilDefinition* def, int wert1, int wert2, int typ, int anlauf,
                                    const Grundmasse* start, const Grundmasse* ende);
 int Set_ProfilDefinition_QImport(ProfilDefinition* def, int wert1, int wert2, QImport* q);
+// 1, or 0 for a null definition.
 int Update_ProfilDefinition(ProfilDefinition* def);
 void Get_ProfilDefinition_Grundmasse(const ProfilDefinition* def, Grundmasse* start, Grundmasse* ende);
 void Set_ProfilDefinition_Grundmasse(ProfilDefinition* def, const Grundmasse* start, const Grundmasse* ende);
+// 1, or 0 for a null definition.
 int Set_ProfilDefinition_Typ(int typ, ProfilDefinition* def);
+// Shape type named by the designation's first letter (0..6), -1 for none.
 int Get_Profiltyp_Buchstabe(const char* bezeichnung);
+// 0 always (also when nothing is tapered).
 int Set_ProfilDefinition_Anlauf(ProfilDefinition* def, double a, double b);
+// 1, or 0 when either definition is null.
 int Copy_ProfilDefinition_an_Stelle(ProfilDefinition* dst, const ProfilDefinition* src, double x);
 
-// The section-value request at position x: request, dimension row (8 floats) and designation
-// text (at least 21 characters). 1, or 0 when no request can be formed.
 // Kind of the section-value request of a typified shape type (0..12), -1 for any other type.
 int ProfilTyp_Anfrageart(int typ);
 
+// The section-value request at position x: request, dimension row (8 floats) and designation
+// text (at least 21 characters). 1, or 0 when no request can be formed.
 int Get_ProfilDefinition_Querschnitt(const ProfilDefinition* def, double x, Querschnitt_Anfrage* a, float* masse,
                                      char* text);
 // Section values of the definition at x: 1 on success, 0 on failure.
 int Calc_ProfilDefinition_Werte(const ProfilDefinition* def, double x, const Querschnitt_Lage* lage, int modus);
 
+// Text form of a definition.  Reading: 1, or 0 (the definition unchanged) for an incomplete text
+// or an imported-section number that is not known.  Writing: 1 when everything was written, else 0.
 int Lies_ProfilDefinition(std::FILE* f, ProfilDefinition* def);
 int Schreib_ProfilDefinition(std::FILE* f, const ProfilDefinition* def);
 
+// 1 always.
 int Init_QImports();
 int Save_QImports();
+// 1, or 0 for a null definition or one that is not an imported section.
 int Edit_ProfilDefinition_QImport(ProfilDefinition* def);

@@ -24,6 +24,7 @@ int PROFIL_Anzahl_Saetze(std::FILE* file);
 // at its first blank. Found: values (35 floats) and type (4 characters + zero) filled, 1-based
 // record number returned. Not found: values 0, type "ERR", result 0.
 int Suche_PROFIL(std::string& name, std::FILE* file, int n, float* values, char* type);
+// The same search the other way round: 1 when the name is not found, 0 when it is.
 int Fehlt_PROFIL(std::string& name, std::FILE* file, int n, float* values, char* type);
 
 // Cached lookup in DATA/PROFIL. name is cut at its first blank. Returns the record number, 0 when

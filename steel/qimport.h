@@ -20,13 +20,19 @@ void Free_QImport(QImport* q);
 QImport* Duplicate_QImport(const QImport* q);
 void Use_QImport(QImport* q, int n);
 void Free_Unused_QImports();
+// 0 when both sections are the same (kind, name and text), 1 when they differ or one is null.
 int Compare_QImports(const QImport* a, const QImport* b);
 QImport* Merge_QImport(QImport* q);
+// The section's kind (1, 2), 0 for null.
 int Get_QImport_Kind(const QImport* q);
+// 1-based position of the section in the list, 0 when null or not in the list.
 int Get_QImport_Number(const QImport* q);
 QImport* Get_QImport_by_Number(int n);
 const char* Get_QImport_Name(const QImport* q);
+// Number of sections in the list.
 int Count_QImports();
+// 1 when the name was also written into the exchange text, 0 when the text has no name field
+// for it (the record's name is set all the same unless a pointer is null).
 int Rename_QImport(QImport* q, const char* name);
 void Clear_QImport_Marks();
 void Mark_QImport(QImport* q);
@@ -57,8 +63,10 @@ std::FILE* Open_MIRL_EIN(const char* mode);
 int Write_MIRL_EIN();
 
 // Lookups in a section's exchange text with the one line cursor.
+// 1 when the keyword line was found (the cursor then stands on the line after it), else 0.
 int Find_QImport_Keyword(QImport* q, const char* keyword, int* wert);
 const char* Next_QImport_Line();
+// 1 when the key was found in the VALUES part with a number, else 0.
 int Get_QImport_Value(QImport* q, const char* key, double* wert);
 
 // Back to the initial state: empty list, default file names (tests).

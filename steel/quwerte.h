@@ -25,6 +25,7 @@ struct Querschnitt_Lage {
 constexpr int Quelle_Profil_Flaeche = 0x2, Quelle_Profil_Torsion = 0x4, Quelle_Profil_Woelb = 0x8,
               Quelle_Profil_Plastisch = 0x10;
 constexpr int Quelle_Typ_Verschiebung = 12;  // typified bits are the profile bits << 12
+// The source bits set (Quelle_*).
 int Get_Querschnittsquelle();
 void Set_Querschnittsquelle(int bits);
 
@@ -61,6 +62,7 @@ void Get_Typ_Querschnittsname(int art, const float* masse, float* zeile, std::st
 // only); meldungen: receives one-line messages " %s\n" when not null.
 int Calc_Profil_Querschnittswerte(const Querschnitt_Lage* lage, Querschnitt_Anfrage* anfrage, const char* text,
                                   const float* masse, int modus, std::FILE* eingabe, std::FILE* meldungen);
+// The same without a position change (the same results).
 int Calc_Profil_Querschnittswerte_Datei(Querschnitt_Anfrage* anfrage, const char* text, const float* masse, int modus,
                                         std::FILE* eingabe, std::FILE* meldungen);
 // 1 on success, else 0; kind 99 uses the cross-section input file, opened here when needed.

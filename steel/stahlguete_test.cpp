@@ -30,6 +30,58 @@ TEST(StahlGuete, CodeWaehltTabelleUndZeile) {
     EXPECT_EQ(Get_StahlGuete(35)->code, 0);
 }
 
+// Table 1 (high word 1) carries the yield strengths of the current steel standard, 235 and
+// 355 N/mm² for S235 and S355 in place of the older 240 and 360, and the grade names of rows
+// 5 to 7 without the old designations; every other row and value is the one of table 0.
+TEST(StahlGuete, Tabelle1WeichtNurInDenGenanntenZeilenAb) {
+    struct Abweichend {
+        int32_t zeile;
+        const char* name;
+        double fyk1;
+    };
+    const Abweichend abweichend[] = {
+        {0, "S235JR (St37-2)", 235},
+        {1, "S235JRG1 (USt37-2)", 235},
+        {2, "S235JRG2 (RSt37-2)", 235},
+        {3, "S235J0 (St37-3)", 235},
+        {4, "S355J0 (St52-3)", 355},
+        {5, "S235", 235},
+        {6, "S275", 275},
+        {7, "S355", 355},
+        {10, "S355 N/NL", 355},
+        {11, "S355 M/ML", 355},
+    };
+    for (int32_t zeile = 0; zeile < StahlGuete_Anzahl; ++zeile) {
+        SCOPED_TRACE(zeile);
+        const StahlGuete& g0 = *Get_StahlGuete(zeile);
+        const StahlGuete& g1 = *Get_StahlGuete(0x10000 | zeile);
+        const Abweichend* ab = nullptr;
+        for (const auto& a : abweichend)
+            if (a.zeile == zeile) ab = &a;
+        EXPECT_EQ(g1.code, zeile);
+        EXPECT_EQ(g0.code, zeile);
+        EXPECT_EQ(std::string(g1.name), ab ? std::string(ab->name) : std::string(g0.name));
+        EXPECT_EQ(g1.fyk1, ab ? ab->fyk1 : g0.fyk1);
+        if (ab) {
+            // A stated row really differs from table 0.
+            EXPECT_FALSE(g1.fyk1 == g0.fyk1 && std::string(g1.name) == g0.name);
+        }
+        EXPECT_EQ(g1.E, g0.E);
+        EXPECT_EQ(g1.G, g0.G);
+        EXPECT_EQ(g1.nu, g0.nu);
+        EXPECT_EQ(g1.alpha_T, g0.alpha_T);
+        EXPECT_EQ(g1.fyk2, g0.fyk2);
+        EXPECT_EQ(g1.t1, g0.t1);
+        EXPECT_EQ(g1.t2, g0.t2);
+        EXPECT_EQ(g1.fuk, g0.fuk);
+        EXPECT_EQ(g1.alpha_w, g0.alpha_w);
+    }
+    // Table 0 keeps the older values in those rows.
+    EXPECT_EQ(Get_StahlGuete(4)->fyk1, 360.0);
+    EXPECT_EQ(Get_StahlGuete(11)->fyk1, 360.0);
+    EXPECT_EQ(std::string(Get_StahlGuete(6)->name), "S275 (St44)");
+}
+
 TEST(StahlGuete, StreckgrenzeNachDicke) {
     EXPECT_EQ(Get_StahlGuete_fyk(0, 40.0), 240.0);
     EXPECT_EQ(Get_StahlGuete_fyk(0, 40.1), 215.0);
