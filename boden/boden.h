@@ -141,6 +141,8 @@ void CopyBODEN_SICHERHEIT_GLOBAL(BODEN_SICHERHEIT_GLOBAL* ziel, const BODEN_SICH
 
 constexpr double BODEN_GAMMA_VERSION = 1.3;
 constexpr double BODEN_SICHERHEIT_GLOBAL_VERSION = 1.0;
+// Sections of the typed-field data file on the current stream: 0 success, 1 failure (also for a
+// null record).
 int SchreibBODEN_GAMMA(const BODEN_GAMMA* g);
 int LiesBODEN_GAMMA(BODEN_GAMMA* g);
 int SchreibBODEN_SICHERHEIT_GLOBAL(const BODEN_SICHERHEIT_GLOBAL* s);
@@ -162,7 +164,8 @@ int SeitenHoeheBODEN_GAMMA_E(int flags);
 int SeitenHoeheBODEN_GAMMA_R(int flags);
 int SheetHoeheSicherheitsbeiwerte(const BODEN_GAMMA* g, int konzept);
 // A field is drawn red when its value differs from the standard value at all (the restore link
-// compares after rounding to 2 decimals).
+// compares after rounding to 2 decimals): 1 = red, 0 = standard value or a row or load case
+// outside the record.
 int RotBODEN_GAMMA_E(const BODEN_GAMMA* g, int zeile, int lf);  // rows 1 .. 11; row 0: GZ 2 (lf 0 G, 1 Q)
 int RotBODEN_GAMMA_R(const BODEN_GAMMA* g, int zeile, int lf);  // rows 12 .. 23
 int RotBODEN_SICHERHEIT_GLOBAL(const BODEN_SICHERHEIT_GLOBAL* s, int zeile, int lf);  // rows 1 .. 9
@@ -206,15 +209,15 @@ void SetSpaltenEinheit_BODEN_SCHICHT(int spalte, const char* text);
 void SetSpaltenText_BODEN_SCHICHT(int spalte, const char* text);
 // Character widths of the fields back to their start values.
 void ResetSpaltenBreiten_BODEN_SCHICHT();
-int SpaltenZeichen_BODEN_SCHICHT(int spalte);
+int SpaltenZeichen_BODEN_SCHICHT(int spalte);  // character width of the column's field; 0 outside 0 .. 30
 // The current columns: the profile's flags, or with a selection the entries set in both.
 std::array<int, BODEN_SPALTEN> AktuelleSpalten_BODEN_SCHICHT(const BODEN_PROFIL* p, const int* auswahl);
 // Layout in pixels; returns the total width (the type column counted as 142).  x of a hidden
 // column is -1000.
 int _SpaltenLayout_BODEN_SCHICHT(const int* flags);
-int SpaltenLayout_BODEN_SCHICHT(const int* flags);
-int SpaltenX_BODEN_SCHICHT(int spalte);
-int SpaltenBreite_BODEN_SCHICHT(int spalte);
+int SpaltenLayout_BODEN_SCHICHT(const int* flags);  // the same, the total width
+int SpaltenX_BODEN_SCHICHT(int spalte);             // x of the last layout; -1000 outside 0 .. 30
+int SpaltenBreite_BODEN_SCHICHT(int spalte);        // width of the last layout; 0 outside 0 .. 30
 // Width of the type list field in pixels, as the dialog measured it (default 120).
 void SetTypListenBreite_BODEN_SCHICHT(int pixel);
 
@@ -278,6 +281,8 @@ double BPSchichtMittel_cal(double a, double b, int n, const double* dicken, cons
 double BPFlaecheRechteck_cal(double N, double M1, double M2, double seite1, double seite2, double* red1, double* red2);
 // Reduced circle; the reduced radius is not below 0.
 double BPFlaecheKreis_cal(double N, double M1, double M2, double radius, double* redRadius);
+// Soil kind of the whole profile: the kind (0 nicht bindig, 1 bindig, 2 felsig) all layers share,
+// 3 when they differ, -1 without layers or with a layer of unknown kind.
 int BPBodenart(const BODEN_PROFIL* p);
 const BODEN_SCHICHT* BPSchichtInTiefe(const BODEN_PROFIL* p, double z1, double z2);
 double BPSchichtOberkante(const BODEN_PROFIL* p, const BODEN_SCHICHT* s);

@@ -901,38 +901,86 @@ struct Knick {
 
 }  // namespace
 
-void _Erdd_Zav_Diagramm_Flaeche(int n, const ERDDR_ORDINATE* o, int fuellmuster, double massstab, int randmuster,
-                                int farbmodus, double keinWert, int art, int zweiteKurve, int seite, double xAchse,
-                                double wertebereich, double abstandText, double texthoehe, double pfeilbreite,
-                                double tiefenmassstab, const double* zOben, const double* zUnten) {
-    if (!(massstab > 0.0) || !o || n <= 0 || !zOben || !zUnten) return;
-    const double richtung = seite ? 1.0 : -1.0;
-    const bool stufenRegel = art == 0 || art == 3 || art == 5;
-    const bool zweite = zweiteKurve || art == 5;
-    if (fuellmuster < 0) fuellmuster = (art == 3 || art == 5) ? 32 : 19;
-    if (randmuster < 0) randmuster = (art == 3 || art == 5) ? 29 : 11;
-    const int rot = Farbe(farbmodus, 255, 0, 0), hellrot = Farbe(farbmodus, 255, 100, 100);
-    const int blau = Farbe(farbmodus, 0, 0, 255), hellblau = Farbe(farbmodus, 100, 100, 255);
-    // The label column stands at the outer edge of the figure: positive values are drawn away from
-    // the axis on the figure's side, negative ones across it, so only the positive part counts.
-    double aussen = 0.0;
-    for (int i = 0; i < n; ++i)
-        for (int w : {Wort(art, true), Wort(art, false)})
-            if (o[i].w[w] != keinWert) aussen = std::max(aussen, o[i].w[w] * massstab);
-    const double xText = xAchse + richtung * (abstandText + std::min(wertebereich, aussen));
-    const int textart = seite ? 1 : 3;
-    const double abstandOben = tiefenmassstab / 15.0;
-    const double genug = texthoehe + 2.0 / 15.0 * tiefenmassstab;
+namespace {
 
-    // Depths at which a label stands.
-    std::vector<double> beschriftet;
-    auto schonBeschriftet = [&](double z) {
+// One figure of pressure ordinates on one side of the axis: its drawing parameters, the values
+// derived from them and what the records drawn so far left for the labels at the end.
+struct Diagrammflaeche {
+    int n;
+    const ERDDR_ORDINATE* o;
+    int fuellmuster;
+    double massstab;
+    int randmuster;
+    int farbmodus;
+    double keinWert;
+    int art;
+    int zweiteKurve;
+    int seite;
+    double xAchse, wertebereich, abstandText, texthoehe, pfeilbreite, tiefenmassstab;
+    const double* zOben;
+    const double* zUnten;
+
+    double richtung = seite ? 1.0 : -1.0;
+    // Step figures (earth pressure by layers) label their ends, steps, kinks and the largest
+    // value of every run; the others label each record.
+    bool stufenRegel = art == 0 || art == 3 || art == 5;
+    bool zweite = zweiteKurve || art == 5;
+    int rot = 0, hellrot = 0, blau = 0, hellblau = 0;
+    double xText = 0.0;
+    int textart = seite ? 1 : 3;
+    double abstandOben = tiefenmassstab / 15.0;
+    double genug = texthoehe + 2.0 / 15.0 * tiefenmassstab;
+    double zeichenBreite = tiefenmassstab > 0.0 ? 0.6 * texthoehe / tiefenmassstab* pfeilbreite : 0.0;
+
+    std::vector<double> beschriftet = {};  // depths at which a label stands
+    int erster = -1, letzter = -1;         // the records that are drawn
+    double zFigurOben = 0.0;
+    std::vector<Lauf> laeufe = {};
+    std::vector<Knick> knicke = {};
+    bool offenerLauf = false;
+    bool vorher = false;  // the record above carried values
+    double vZa = 0.0, vEa = 0.0, vZb = 0.0, vEb = 0.0;
+    double zLetzt = 0.0, eLetzt = 0.0, laengeLetzt = 0.0;
+
+    // Patterns and colours by the kind of figure, and the label column at the outer edge of the
+    // figure: positive values are drawn away from the axis on the figure's side, negative ones
+    // across it, so only the positive part counts.
+    void Vorbereiten() {
+        if (fuellmuster < 0) fuellmuster = (art == 3 || art == 5) ? 32 : 19;
+        if (randmuster < 0) randmuster = (art == 3 || art == 5) ? 29 : 11;
+        rot = Farbe(farbmodus, 255, 0, 0), hellrot = Farbe(farbmodus, 255, 100, 100);
+        blau = Farbe(farbmodus, 0, 0, 255), hellblau = Farbe(farbmodus, 100, 100, 255);
+        double aussen = 0.0;
+        for (int i = 0; i < n; ++i)
+            for (int w : {Wort(art, true), Wort(art, false)})
+                if (o[i].w[w] != keinWert) aussen = std::max(aussen, o[i].w[w] * massstab);
+        xText = xAchse + richtung * (abstandText + std::min(wertebereich, aussen));
+    }
+
+    bool sichtbar(int i) const { return !(o[i].w[ERDD_Z_UNTEN] < *zOben || o[i].w[ERDD_Z_OBEN] > *zUnten); }
+
+    // The first and last record within the depth range; false when none is.
+    bool Sichtbereich() {
+        for (int i = 0; i < n; ++i)
+            if (sichtbar(i)) {
+                if (erster < 0) erster = i;
+                letzter = i;
+            }
+        if (erster < 0) return false;
+        zFigurOben = std::max(o[erster].w[ERDD_Z_OBEN], *zOben);
+        return true;
+    }
+
+    // ---- Labels and lines -----------------------------------------------------------------------
+
+    bool schonBeschriftet(double z) const {
         return std::any_of(beschriftet.begin(), beschriftet.end(),
                            [&](double b) { return RundeDezimal(z - b, 1) == 0.0; });
-    };
+    }
+
     // How far the figure reaches out from the axis on its side between the depths z1 and z2 (the
     // line is straight within a record, so its ends in the band tell).
-    auto ausladung = [&](double z1, double z2) {
+    double ausladung(double z1, double z2) const {
         double weit = 0.0;
         for (int i = 0; i < n; ++i) {
             const double za = o[i].w[ERDD_Z_OBEN], zb = o[i].w[ERDD_Z_UNTEN];
@@ -944,13 +992,13 @@ void _Erdd_Zav_Diagramm_Flaeche(int n, const ERDDR_ORDINATE* o, int fuellmuster,
             weit = std::max({weit, bei(std::max(za, z1)) * massstab, bei(std::min(zb, z2)) * massstab});
         }
         return std::min(weit, wertebereich);
-    };
+    }
+
     // A label is aligned towards the axis by the figure's side; below its line it hangs from the
     // point (alignment row 0), above it it stands on the point (row 2). Where the figure reaches
     // into the label's height, the label moves outwards by its own width beyond the line, so that
     // the line never strikes it; a narrow figure keeps it clear of the axis the same way.
-    const double zeichenBreite = tiefenmassstab > 0.0 ? 0.6 * texthoehe / tiefenmassstab * pfeilbreite : 0.0;
-    auto wert = [&](double y, bool unter, double e) {
+    void wert(double y, bool unter, double e) const {
         char text[64];
         std::snprintf(text, sizeof text, "%.1f", e / massstab);
         const double breite = zeichenBreite * static_cast<double>(std::strlen(text));
@@ -972,54 +1020,38 @@ void _Erdd_Zav_Diagramm_Flaeche(int n, const ERDDR_ORDINATE* o, int fuellmuster,
         }
         ZavTextRichtungF(x, unter ? -(punkt + abstandOben) : -(punkt - abstandOben), unter ? 0 : 2, textart, "%s",
                          text);
-    };
-    auto textUnter = [&](double z, double e) {
+    }
+    void textUnter(double z, double e) {
         ZavSetStiftFarbe(BLACK_CI);
         wert(-(z + abstandOben), true, e);
         beschriftet.push_back(z);
-    };
-    auto textUeber = [&](double z, double e) {
+    }
+    void textUeber(double z, double e) {
         ZavSetStiftFarbe(BLACK_CI);
         wert(-(z - abstandOben), false, e);
         beschriftet.push_back(z);
-    };
+    }
     // Horizontal line from the pressure line to the label column.
-    auto linieVonFlaeche = [&](double z, double e) {
+    void linieVonFlaeche(double z, double e) const {
         ZavSetStiftFarbe(BLACK_CI);
         ZavLinie(xAchse + richtung * e, -z, xText, -z);
-    };
+    }
     // Horizontal line from the axis, or from the pressure line where it lies beyond the axis.
-    auto linieVonAchse = [&](double z, double e) {
+    void linieVonAchse(double z, double e) const {
         ZavSetStiftFarbe(BLACK_CI);
         ZavLinie(e < 0.0 ? xAchse + richtung * e : xAchse, -z, xText, -z);
-    };
-    auto pfeilSpitzen = [&](double z, double e, double laenge) {
+    }
+    void pfeilSpitzen(double z, double e, double laenge) const {
         if (!(std::fabs(e) > 0.1 * pfeilbreite) || !(laenge > 0.1 * tiefenmassstab)) return;
         const double xs = xAchse + (e < 0.0 ? -richtung : richtung) * 0.1 * pfeilbreite;
         ZavSetStiftFarbe(BLACK_CI);
         ZavLinie(xAchse, -z, xs, -(z + 0.05 * tiefenmassstab));
         ZavLinie(xAchse, -z, xs, -(z - 0.05 * tiefenmassstab));
-    };
+    }
 
-    // The records that are drawn.
-    auto sichtbar = [&](int i) { return !(o[i].w[ERDD_Z_UNTEN] < *zOben || o[i].w[ERDD_Z_OBEN] > *zUnten); };
-    int erster = -1, letzter = -1;
-    for (int i = 0; i < n; ++i)
-        if (sichtbar(i)) {
-            if (erster < 0) erster = i;
-            letzter = i;
-        }
-    if (erster < 0) return;
-    const double zFigurOben = std::max(o[erster].w[ERDD_Z_OBEN], *zOben);
+    // ---- One record -----------------------------------------------------------------------------
 
-    std::vector<Lauf> laeufe;
-    std::vector<Knick> knicke;
-    bool offenerLauf = false;
-    bool vorher = false;  // the record above carried values
-    double vZa = 0.0, vEa = 0.0, vZb = 0.0, vEb = 0.0;
-    double zLetzt = 0.0, eLetzt = 0.0, laengeLetzt = 0.0;
-
-    auto laufStueck = [&](double z1, double e1, double z2, double e2) {
+    void laufStueck(double z1, double e1, double z2, double e2) {
         const double s = e1 + e2;
         if (s == 0.0) return;
         const bool negativ = s < 0.0;
@@ -1035,10 +1067,9 @@ void _Erdd_Zav_Diagramm_Flaeche(int n, const ERDDR_ORDINATE* o, int fuellmuster,
         l.stuecke.push_back({z1, e1, z2, e2});
         if (std::fabs(e1) > std::fabs(l.groesste)) l.groesste = e1, l.zGroesste = z1;
         if (std::fabs(e2) > std::fabs(l.groesste)) l.groesste = e2, l.zGroesste = z2;
-    };
+    }
 
-    for (int i = erster; i <= letzter; ++i) {
-        if (!sichtbar(i)) continue;
+    void Datensatz(int i) {
         double za = o[i].w[ERDD_Z_OBEN], zb = o[i].w[ERDD_Z_UNTEN];
         double ea = o[i].w[Wort(art, true)], eb = o[i].w[Wort(art, false)];
         double fa = zweite ? o[i].w[ERDD_EV_O] : 0.0, fb = zweite ? o[i].w[ERDD_EV_U] : 0.0;
@@ -1046,44 +1077,59 @@ void _Erdd_Zav_Diagramm_Flaeche(int n, const ERDDR_ORDINATE* o, int fuellmuster,
         const bool zweiteOhne = fa == keinWert || fb == keinWert;
         if (zweiteOhne) fa = fb = 0.0;
         if (ohne) {
-            za = std::max(za, *zOben);
-            zb = std::min(zb, *zUnten);
-            const double zahl = tiefenmassstab > 0.0 ? (zb - za) * 3.0 / tiefenmassstab : 1.0;
-            const int k = std::max(1, static_cast<int>(std::lround(std::min(zahl, 1000.0))));
-            for (int j = 0; j < k; ++j)
-                Erdd_Zav_Blitz(seite, xAchse, -(za + (zb - za) * j / k), pfeilbreite, tiefenmassstab);
-            Erdd_Zav_Blitz(seite, xAchse, -zb, pfeilbreite, tiefenmassstab);
-            offenerLauf = false;
-            vorher = false;
-            laengeLetzt = -1.0;
-            continue;
+            OhneWerte(za, zb);
+            return;
         }
         ea *= massstab;
         eb *= massstab;
         fa *= massstab;
         fb *= massstab;
-        {
-            // Values at the clipped ends, from the record's own interval.
-            const double za0 = za, zb0 = zb;
-            auto bei = [&](double a, double b, double z) {
-                return zb0 - za0 > 0.0 ? a + (b - a) * (z - za0) / (zb0 - za0)
-                                       : (a == b ? a : (b > a ? 1e100 : -1e100));
-            };
-            const double ea0 = ea, eb0 = eb, fa0 = fa, fb0 = fb;
-            if (za < *zOben) {
-                ea = bei(ea0, eb0, *zOben);
-                fa = bei(fa0, fb0, *zOben);
-                za = *zOben;
-            }
-            if (zb > *zUnten) {
-                eb = bei(ea0, eb0, *zUnten);
-                fb = bei(fa0, fb0, *zUnten);
-                zb = *zUnten;
-            }
-        }
+        Beschneiden(&za, &ea, &fa, &zb, &eb, &fb);
         const double laenge = zb - za;
+        Laeufe(za, ea, zb, eb, laenge);
+        Flaechen(za, ea, fa, eb, fb, laenge);
+        LinienUndPfeile(i, za, ea, zb, eb, laenge);
+        Beschriftung(i, za, ea, zb, eb, laenge);
+        vorher = true;
+        vZa = za, vEa = ea, vZb = zb, vEb = eb;
+        zLetzt = zb, eLetzt = eb, laengeLetzt = laenge;
+    }
 
-        // Runs of the pressure line, split at its zero crossing.
+    // A stretch without values: zig-zag markers along it; it ends the run above.
+    void OhneWerte(double za, double zb) {
+        za = std::max(za, *zOben);
+        zb = std::min(zb, *zUnten);
+        const double zahl = tiefenmassstab > 0.0 ? (zb - za) * 3.0 / tiefenmassstab : 1.0;
+        const int k = std::max(1, static_cast<int>(std::lround(std::min(zahl, 1000.0))));
+        for (int j = 0; j < k; ++j)
+            Erdd_Zav_Blitz(seite, xAchse, -(za + (zb - za) * j / k), pfeilbreite, tiefenmassstab);
+        Erdd_Zav_Blitz(seite, xAchse, -zb, pfeilbreite, tiefenmassstab);
+        offenerLauf = false;
+        vorher = false;
+        laengeLetzt = -1.0;
+    }
+
+    // Values at the ends clipped to the depth range, from the record's own interval.
+    void Beschneiden(double* za, double* ea, double* fa, double* zb, double* eb, double* fb) const {
+        const double za0 = *za, zb0 = *zb;
+        auto bei = [&](double a, double b, double z) {
+            return zb0 - za0 > 0.0 ? a + (b - a) * (z - za0) / (zb0 - za0) : (a == b ? a : (b > a ? 1e100 : -1e100));
+        };
+        const double ea0 = *ea, eb0 = *eb, fa0 = *fa, fb0 = *fb;
+        if (*za < *zOben) {
+            *ea = bei(ea0, eb0, *zOben);
+            *fa = bei(fa0, fb0, *zOben);
+            *za = *zOben;
+        }
+        if (*zb > *zUnten) {
+            *eb = bei(ea0, eb0, *zUnten);
+            *fb = bei(fa0, fb0, *zUnten);
+            *zb = *zUnten;
+        }
+    }
+
+    // Runs of the pressure line, split at its zero crossing.
+    void Laeufe(double za, double ea, double zb, double eb, double laenge) {
         if ((ea < 0.0 && eb > 0.0) || (ea > 0.0 && eb < 0.0)) {
             const double z0 = za + laenge * ea / (ea - eb);
             laufStueck(za, ea, z0, 0.0);
@@ -1091,8 +1137,11 @@ void _Erdd_Zav_Diagramm_Flaeche(int n, const ERDDR_ORDINATE* o, int fuellmuster,
         } else {
             laufStueck(za, ea, zb, eb);
         }
+    }
 
-        // Areas: split where either line changes sign and where they cross.
+    // Areas: split where either line changes sign and where they cross; the nearer line fills
+    // the area of its sign, the farther one beyond it is filled in the edge pattern.
+    void Flaechen(double za, double ea, double fa, double eb, double fb, double laenge) const {
         std::vector<double> teile{0.0, 1.0};
         auto schnitt = [&](double a, double b) {
             if ((a < 0.0 && b > 0.0) || (a > 0.0 && b < 0.0)) teile.push_back(a / (a - b));
@@ -1137,8 +1186,10 @@ void _Erdd_Zav_Diagramm_Flaeche(int n, const ERDDR_ORDINATE* o, int fuellmuster,
         }
         ZavGruppeEnde();
         ZavSetStiftFarbe(BLACK_CI);
+    }
 
-        // Lines at the top and the arrows.
+    // Lines at the top and the arrows (a vertical one for the vertical component).
+    void LinienUndPfeile(int i, double za, double ea, double zb, double eb, double laenge) const {
         if (i == erster || !stufenRegel) linieVonAchse(za, ea);
         if (art == 1 || art == 4) pfeilSpitzen(za, ea, laenge);
         if (art == 2 && laenge > 0.2 * tiefenmassstab) {
@@ -1150,8 +1201,10 @@ void _Erdd_Zav_Diagramm_Flaeche(int n, const ERDDR_ORDINATE* o, int fuellmuster,
             ZavLinie(xp, -zs, xAchse - richtung * 0.05 * pfeilbreite, -zk);
             ZavLinie(xp, -zs, xAchse - richtung * 0.15 * pfeilbreite, -zk);
         }
+    }
 
-        // Labels.
+    // Labels of the record; a step figure also notes the kinks for the end.
+    void Beschriftung(int i, double za, double ea, double zb, double eb, double laenge) {
         if (!stufenRegel) {
             if (laenge > genug) {
                 if (laenge > 2.0 * texthoehe + 2.0 / 15.0 * tiefenmassstab) {
@@ -1164,80 +1217,105 @@ void _Erdd_Zav_Diagramm_Flaeche(int n, const ERDDR_ORDINATE* o, int fuellmuster,
                         textUeber(zb, eb);
                 }
             }
-        } else {
-            if (i == erster) textUnter(za, ea);
-            if (vorher && RundeDezimal(std::fabs(ea - vEb), 2) > 0.05 * wertebereich) {
-                linieVonFlaeche(za, std::fabs(ea) > std::fabs(vEb) ? ea : vEb);
-                if (!schonBeschriftet(za)) {
-                    textUeber(za, vEb);
-                    wert(-(za + abstandOben), true, ea);
-                }
-            }
-            // Kinks: the pressure line grows less steeply below the boundary.
-            if (vorher && std::fabs(ea) > 0.1 * wertebereich && vZb - vZa > 0.0 && laenge > 0.0 && pfeilbreite != 0.0) {
-                const double f = tiefenmassstab / pfeilbreite;
-                const double ueber = (vEb - vEa) / (vZb - vZa) * f, unter = (eb - ea) / laenge * f;
-                if (unter < ueber) knicke.push_back(Knick{std::fabs(unter - ueber), za, ea});
-            }
-            if (i == letzter) textUeber(zb, eb);
+            return;
         }
-        vorher = true;
-        vZa = za, vEa = ea, vZb = zb, vEb = eb;
-        zLetzt = zb, eLetzt = eb, laengeLetzt = laenge;
+        if (i == erster) textUnter(za, ea);
+        if (vorher && RundeDezimal(std::fabs(ea - vEb), 2) > 0.05 * wertebereich) {
+            linieVonFlaeche(za, std::fabs(ea) > std::fabs(vEb) ? ea : vEb);
+            if (!schonBeschriftet(za)) {
+                textUeber(za, vEb);
+                wert(-(za + abstandOben), true, ea);
+            }
+        }
+        // Kinks: the pressure line grows less steeply below the boundary.
+        if (vorher && std::fabs(ea) > 0.1 * wertebereich && vZb - vZa > 0.0 && laenge > 0.0 && pfeilbreite != 0.0) {
+            const double f = tiefenmassstab / pfeilbreite;
+            const double ueber = (vEb - vEa) / (vZb - vZa) * f, unter = (eb - ea) / laenge * f;
+            if (unter < ueber) knicke.push_back(Knick{std::fabs(unter - ueber), za, ea});
+        }
+        if (i == letzter) textUeber(zb, eb);
     }
+
+    // ---- The end of the figure ------------------------------------------------------------------
 
     // The line at the last bottom.
-    if (laengeLetzt >= 0.0) {
-        linieVonAchse(zLetzt, eLetzt);
-        if (art == 1) pfeilSpitzen(zLetzt, eLetzt, laengeLetzt);
+    void LetzteUnterkante() const {
+        if (laengeLetzt >= 0.0) {
+            linieVonAchse(zLetzt, eLetzt);
+            if (art == 1) pfeilSpitzen(zLetzt, eLetzt, laengeLetzt);
+        }
     }
-    if (!stufenRegel) return;
 
     // The largest value of every run, and its sign mark in colour.
-    for (const Lauf& l : laeufe) {
-        if (!schonBeschriftet(l.zGroesste)) {
-            linieVonFlaeche(l.zGroesste, l.groesste);
-            if (RundeDezimal(l.zGroesste - zFigurOben, 1) == 0.0)
-                textUnter(l.zGroesste, l.groesste);
-            else
-                textUeber(l.zGroesste, l.groesste);
-        }
-        if (farbmodus && tiefenmassstab > 0.0) {
-            const double r = pfeilbreite * texthoehe / tiefenmassstab;
-            const double zm = l.zAnfang + (l.zEnde - l.zAnfang) / 2.0, e = l.wertBei(zm);
-            if (std::fabs(e) > r) {
-                const double cx = xAchse + richtung * e / 2.0, cy = -zm;
-                if (farbmodus == 1) {
-                    ZavCode61();
-                    ZavCode59();
+    void LaufMaxima() {
+        for (const Lauf& l : laeufe) {
+            if (!schonBeschriftet(l.zGroesste)) {
+                linieVonFlaeche(l.zGroesste, l.groesste);
+                if (RundeDezimal(l.zGroesste - zFigurOben, 1) == 0.0)
+                    textUnter(l.zGroesste, l.groesste);
+                else
+                    textUeber(l.zGroesste, l.groesste);
+            }
+            if (farbmodus && tiefenmassstab > 0.0) {
+                const double r = pfeilbreite * texthoehe / tiefenmassstab;
+                const double zm = l.zAnfang + (l.zEnde - l.zAnfang) / 2.0, e = l.wertBei(zm);
+                if (std::fabs(e) > r) {
+                    const double cx = xAchse + richtung * e / 2.0, cy = -zm;
+                    if (farbmodus == 1) {
+                        ZavCode61();
+                        ZavCode59();
+                    }
+                    ZavSetStiftFarbe(l.negativ ? rot : blau);
+                    ZavKreisDiagramm(cx, cy, 2.0 * r);
+                    ZavBogenDiagramm(cx, cy, 2.0 * r, 0.0, 360.0);
+                    ZavTextRichtung(cx, cy, l.negativ ? "-" : "+");
+                    if (farbmodus == 1) ZavCode60();
+                    ZavSetStiftFarbe(BLACK_CI);
                 }
-                ZavSetStiftFarbe(l.negativ ? rot : blau);
-                ZavKreisDiagramm(cx, cy, 2.0 * r);
-                ZavBogenDiagramm(cx, cy, 2.0 * r, 0.0, 360.0);
-                ZavTextRichtung(cx, cy, l.negativ ? "-" : "+");
-                if (farbmodus == 1) ZavCode60();
-                ZavSetStiftFarbe(BLACK_CI);
             }
         }
     }
 
-    // The strongest kinks.
-    if (knicke.empty()) return;
-    const int nk = static_cast<int>(knicke.size());
-    std::vector<double> staerken(knicke.size());
-    std::vector<int> index(knicke.size());
-    for (std::size_t k = 0; k < knicke.size(); ++k) staerken[k] = knicke[k].staerke;
-    QsortIndexDRichtung(nk, staerken.data(), index.data(), 0);
-    const int m = std::min(3, static_cast<int>(std::lround(nk / 3.0)));
-    for (int j = 0; j < m; ++j) {
-        const Knick& k = knicke[static_cast<std::size_t>(index[static_cast<std::size_t>(j)])];
-        if (k.staerke < 0.5) break;
-        if (k.z - zFigurOben < 2.0 * texthoehe + 2.0 / 15.0 * tiefenmassstab) continue;
-        if (std::any_of(beschriftet.begin(), beschriftet.end(), [&](double b) { return std::fabs(k.z - b) < genug; }))
-            continue;
-        linieVonFlaeche(k.z, k.wert);
-        textUeber(k.z, k.wert);
+    // The strongest kinks, where no other label stands near.
+    void Knicke() {
+        if (knicke.empty()) return;
+        const int nk = static_cast<int>(knicke.size());
+        std::vector<double> staerken(knicke.size());
+        std::vector<int> index(knicke.size());
+        for (std::size_t k = 0; k < knicke.size(); ++k) staerken[k] = knicke[k].staerke;
+        QsortIndexDRichtung(nk, staerken.data(), index.data(), 0);
+        const int m = std::min(3, static_cast<int>(std::lround(nk / 3.0)));
+        for (int j = 0; j < m; ++j) {
+            const Knick& k = knicke[static_cast<std::size_t>(index[static_cast<std::size_t>(j)])];
+            if (k.staerke < 0.5) break;
+            if (k.z - zFigurOben < 2.0 * texthoehe + 2.0 / 15.0 * tiefenmassstab) continue;
+            if (std::any_of(beschriftet.begin(), beschriftet.end(),
+                            [&](double b) { return std::fabs(k.z - b) < genug; }))
+                continue;
+            linieVonFlaeche(k.z, k.wert);
+            textUeber(k.z, k.wert);
+        }
     }
+};
+
+}  // namespace
+
+void _Erdd_Zav_Diagramm_Flaeche(int n, const ERDDR_ORDINATE* o, int fuellmuster, double massstab, int randmuster,
+                                int farbmodus, double keinWert, int art, int zweiteKurve, int seite, double xAchse,
+                                double wertebereich, double abstandText, double texthoehe, double pfeilbreite,
+                                double tiefenmassstab, const double* zOben, const double* zUnten) {
+    if (!(massstab > 0.0) || !o || n <= 0 || !zOben || !zUnten) return;
+    Diagrammflaeche f{n,           o,         fuellmuster, massstab,       randmuster, farbmodus,
+                      keinWert,    art,       zweiteKurve, seite,          xAchse,     wertebereich,
+                      abstandText, texthoehe, pfeilbreite, tiefenmassstab, zOben,      zUnten};
+    f.Vorbereiten();
+    if (!f.Sichtbereich()) return;
+    for (int i = f.erster; i <= f.letzter; ++i)
+        if (f.sichtbar(i)) f.Datensatz(i);
+    f.LetzteUnterkante();
+    if (!f.stufenRegel) return;
+    f.LaufMaxima();
+    f.Knicke();
 }
 
 void Erdd_Zav_Diagramm(std::FILE* liste, ERDDR_DIAGRAMMLAYOUT L, const ERDDR_PROFIL* profil, int nD,

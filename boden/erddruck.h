@@ -103,8 +103,8 @@ void Erdd_Init_ERDDR_WAND(ERDDR_WAND* w, const ERDDR_HOOKS* hooks);
 void Erdd_Copy_ERDDR_LAST(ERDDR_LAST* ziel, const ERDDR_LAST* quelle, const ERDDR_HOOKS* hooks);
 void Erdd_Copy_ERDDR_SCHICHT(ERDDR_SCHICHT* ziel, const ERDDR_SCHICHT* quelle, const ERDDR_HOOKS* hooks);
 void Erdd_Copy_ERDDR_WAND(ERDDR_WAND* ziel, const ERDDR_WAND* quelle, const ERDDR_HOOKS* hooks);
-int Erdd_Free_ERDDR_SCHICHT(ERDDR_SCHICHT* s, const ERDDR_HOOKS* hooks);
-int Erdd_Free_ERDDR_WAND(ERDDR_WAND* w, const ERDDR_HOOKS* hooks);
+int Erdd_Free_ERDDR_SCHICHT(ERDDR_SCHICHT* s, const ERDDR_HOOKS* hooks);  // always 0
+int Erdd_Free_ERDDR_WAND(ERDDR_WAND* w, const ERDDR_HOOKS* hooks);        // always 0
 
 // The library's working profile and wall record.
 ERDDR_PROFIL& Erdd_Arbeitsprofil();
@@ -152,15 +152,16 @@ void Erdd_ErsatzbreitenRaeumlich(int aktiv, double* bG, double* bC, double t, do
 double Erdd_ErsatzbreiteG(double h, double phi, double b, double t);
 double Erdd_ErsatzbreiteC(double h, double phi, double b, double t);
 
-// Distribution from soil weight and cohesion on a wall of unlimited width.  The ordinates are
-// replaced; returns their number.
 // Layer preparation alone; the prepared layers stay in the working profile.  Their number.
 int Erdd_Schichten_BetaCalc(int aktiv, const ERDDR_PROFIL* profil, const ERDDR_WAND* wand);
+// Distribution from soil weight and cohesion on a wall of unlimited width.  The ordinates are
+// replaced; returns their number.
 int Erdd_Egh(int aktiv, const ERDDR_PROFIL* profil, const ERDDR_WAND* wand, std::vector<ERDDR_ORDINATE>* ordinaten);
 
 // Pressure from surcharge load number last of the profile (start xA and end xB from the wall,
 // width b, spreading angle winkel, level w[0], intensity w[3]; i[0], i[1], v[0], v[1] the load type,
-// spread switch and lengths, i[2] the coefficient rule of the load ordinates).
+// spread switch and lengths, i[2] the coefficient rule of the load ordinates).  The ordinates are
+// replaced; returns their number (0 for a load number the profile does not hold).
 int Erdd_Elh(int aktiv, int last, const ERDDR_PROFIL* profil, const ERDDR_WAND* wand,
              std::vector<ERDDR_ORDINATE>* ordinaten);
 
@@ -216,6 +217,7 @@ void Erdd_Zav_Diagramm(std::FILE* liste, ERDDR_DIAGRAMMLAYOUT layout, const ERDD
 constexpr int ERDD_SP_NR = 0, ERDD_SP_TIEFE = 2, ERDD_SP_SPANNUNG = 4, ERDD_SP_C = 6, ERDD_SP_KGH = 8;
 constexpr int ERDD_SP_KCH = 10, ERDD_SP_KPH = 12, ERDD_SP_LG = 14, ERDD_SP_LC = 16, ERDD_SP_LP = 18;
 constexpr int ERDD_SP_EH = 20, ERDD_SP_EV = 22, ERDD_SP_ERES = 24, ERDD_SP_EHW = 26, ERDD_SP_RES = 28;
+// The table of the ordinates in the list; always 0.
 int Erdd_Zav_Tabelle(std::FILE* liste, char seite, const ERDDR_PROFIL* profil, const ERDDR_WAND* wand, int n,
                      const ERDDR_ORDINATE* o, double tiefenBezug, int nExtra, const OLITABSPALTE* extra, int satz,
                      int schalter);
@@ -233,7 +235,7 @@ int Schreib_ERDDR_PROFIL(std::FILE* datei, const ERDDR_PROFIL* profil, const ERD
 // ---- Further operations on pressure figures ---------------------------------------------------
 
 // Active minus passive (horizontal) or their sum (vertical), split where either changes and at
-// every zero crossing.
+// every zero crossing; Erdd_ResAktiv and Erdd_ResPassiv return the number of records.
 void _Erdd_ResAktivPassiv(int nAktiv, const ERDDR_ORDINATE* aktiv, int nPassiv, const ERDDR_ORDINATE* passiv,
                           std::vector<ERDDR_ORDINATE>* ergebnis, int horizontal);
 int Erdd_ResAktiv(int nAktiv, const ERDDR_ORDINATE* aktiv, int nPassiv, const ERDDR_ORDINATE* passiv,
@@ -244,7 +246,8 @@ int Erdd_ResPassiv(int nAktiv, const ERDDR_ORDINATE* aktiv, int nPassiv, const E
 int Erdd_ResAdd(int m, const ERDDR_ORDINATE* dazu, int n, std::vector<ERDDR_ORDINATE>* feld);
 // Horizontal pressure just above and just below the depth z.
 void Erdd_EhInTiefe(int n, const ERDDR_ORDINATE* o, double z, double* eOben, double* eUnten);
-// Water pressure on the wall over the layers of the profile within bereich[0] .. bereich[1].
+// Water pressure on the wall over the layers of the profile within bereich[0] .. bereich[1].  The
+// ordinates are replaced; returns their number.
 int Erdd_Ewh(const ERDDR_PROFIL* profil, const double bereich[2], double z1, double z2, double w1, double w2,
              std::vector<ERDDR_ORDINATE>* ordinaten);
 

@@ -8,7 +8,8 @@
 #include "boden/erddruck.h"
 #include "boden/standsicherheit.h"
 
-// Passive earth resistance per metre between two depths of the working profile.
+// Passive earth resistance per metre between two depths of the working profile.  Always 0 (ep
+// and zp are 0 without a working profile).
 int _CalcErdwiderstand(double* ep, double* zp, double zOben, double zUnten);
 
 // Resisting force of the outline against the load (Hx, Hy) and its moments about the base.  Every

@@ -59,63 +59,135 @@ const GLEITEN_WERTE* GleitenWerte(int* n) {
     return Gz().werte.data();
 }
 
-int StandGleiten(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* lastenD, const STAND_LAST* lastenK,
-                 const STAND_FAKTOREN* faktoren, const double* gammaG, const double* gammaEp, const double* gammaGl,
-                 const STAND_GLEITEN* o, int fehlerListe, double* ergebnis) {
-    STAND_ZUSTAND& z = StandZustand();
-    z.Liste = liste;
-    StandSetFundament(s, o->ErstesLK, fehlerListe);
-    const bool streifen = z.Form == STAND_STREIFEN;
-    const bool partiell = z.Konzept == 1;
-    const double t = z.t;
+namespace {
 
-    // Soil at the base.
+// Soil of the layer the base lies in; a layer without friction angle is unconsolidated and
+// resists by its undrained cohesion.
+struct SohlBoden {
     double phiB = 0.0, cu = 0.0;
     bool unkonsolidiert = false;
+};
+
+SohlBoden BodenInDerSohle(const STAND_ZUSTAND& z) {
+    SohlBoden r;
     if (z.Profil.n > 0) {
         int k = z.Profil.n - 1;
         double unten = 0.0;
         for (int i = 0; i < z.Profil.n; ++i) {
             unten += z.Profil.d[i];
-            if (RundeDezimal(unten - t, 3) >= 0.0) {
+            if (RundeDezimal(unten - z.t, 3) >= 0.0) {
                 k = i;
                 break;
             }
         }
-        phiB = z.Profil.Phi[k];
-        if (RundeDezimal(phiB, 3) == 0.0) {
-            unkonsolidiert = true;
-            cu = z.Profil.c[k];
+        r.phiB = z.Profil.Phi[k];
+        if (RundeDezimal(r.phiB, 3) == 0.0) {
+            r.unkonsolidiert = true;
+            r.cu = z.Profil.c[k];
         }
     }
+    return r;
+}
 
-    Zustand& g = Gz();
-    const GLEITEN_WERTE leer = GleitenWerteMarkiert();
-    g.werte.assign(static_cast<std::size_t>(std::max(n, 0)), leer);
-    z.MassgebendLK = -1;
+// Extremes over the collectives: the one of zero effective width, the number with horizontal
+// load, the governing one of the substitute joint, the smallest ratios and largest utilisations.
+struct GleitExtreme {
     int nullLK = -1, mitH = 0, lkE = -1;
     double qBmin = 1e100, qEmin = 1e100, muBmax = -1e100, muEmax = -1e100;
-    const double alpha = streifen ? o->Sohlneigung : 0.0;
+};
 
-    // Progress line 1 counts the collectives; one of zero effective width does not advance it.
-    MsgFortschritt_SetMax(1, n);
-    for (int i = 0; i < n; ++i) {
-        GLEITEN_WERTE& w = g.werte[static_cast<std::size_t>(i)];
+void GleitSpalte(OLITABSPALTE* c, const std::string& kopf, const char* einheit, int breite, int nk, const double* d,
+                 int schritt, int extrem = 0) {
+    c->Symbol = kopf;
+    c->Typ = einheit;
+    c->Breite = breite;
+    c->Nachkomma = nk;
+    c->Daten = d;
+    c->Schrittweite = schritt;
+    c->Unterstrichen = extrem;
+}
+
+void GleitLkSpalte(OLITABSPALTE* c, int n, int erstesLK) {
+    c->Symbol = "LK";
+    c->Typ = "ZZ";
+    c->Breite = std::max(3, AnzahlZiffern(n));
+    c->Nachkomma = std::max(erstesLK, 1);
+}
+
+// One call of the check: its inputs, the set-up state and what the collectives gave.
+struct Gleitnachweis {
+    std::FILE* liste;
+    int L;
+    STAND* s;
+    int n;
+    const STAND_LAST* lastenD;
+    const STAND_LAST* lastenK;
+    const STAND_FAKTOREN* faktoren;
+    const double* gammaG;
+    const double* gammaEp;
+    const double* gammaGl;
+    const STAND_GLEITEN* o;
+    int fehlerListe;
+    STAND_ZUSTAND& z;
+    bool streifen = z.Form == STAND_STREIFEN;
+    bool partiell = z.Konzept == 1;
+    double alpha = streifen ? o->Sohlneigung : 0.0;  // inclination of a strip base, degrees
+    bool geneigt = streifen && RundeDezimal(alpha, 3) != 0.0;
+    SohlBoden boden = BodenInDerSohle(z);
+    GleitExtreme ex{};
+
+    // ---- Working quantities per collective ----------------------------------------------------
+
+    void Kollektive() {
+        Gz().werte.assign(static_cast<std::size_t>(std::max(n, 0)), GleitenWerteMarkiert());
+        z.MassgebendLK = -1;
+        // Progress line 1 counts the collectives; one of zero effective width does not advance it.
+        MsgFortschritt_SetMax(1, n);
+        for (int i = 0; i < n; ++i) Kollektiv(i);
+        if (ex.nullLK >= 0) z.MassgebendLK = ex.nullLK;
+    }
+
+    void Kollektiv(int i) {
+        GLEITEN_WERTE& w = Gz().werte[static_cast<std::size_t>(i)];
         w.N0 = lastenK[i].N + z.G - z.Na;
         w.Nd = lastenD[i].N + (z.G - z.Na) * gammaG[i];
         w.Hx = lastenD[i].Hx;
         w.Hy = lastenD[i].Hy;
         w.Mx = lastenK[i].Mx;
         w.My = lastenK[i].My;
-        const bool ohneN = std::fabs(w.N0) <= 1e-5;
         double Hpar = 0.0, Hsenk = 0.0;
+        Ersatzflaeche(w, &Hpar, &Hsenk);
+        w.H = std::sqrt(w.Hx * w.Hx + w.Hy * w.Hy);
+        w.etaErf = faktoren[i].f[3];
+        if (std::fabs(w.H) <= 1e-5) {
+            w.alpha = w.Epd = w.Rtd = w.etaB = w.qB = w.muB = -kMarke;
+            MsgFortschritt_Step(1);
+            return;
+        }
+        ++ex.mitH;
+        w.alpha = streifen ? -vz(w.Hy) * alpha : 0.0;
+        if (!(RundeDezimal(w.b, 2) > 0.0)) {
+            OhneErsatzbreite(i, w);
+            return;
+        }
+        Erdwiderstand(i, w, Hpar, Hsenk);
+        Gleitwiderstand(i, w);
+        Sicherheiten(w);
+        Vergleiche(i, w);
+        MsgFortschritt_Step(1);
+    }
+
+    // Effective area A', widths b' <= l' (and b'x, b'y of a rectangle) under the eccentric
+    // load; for a circle also the horizontal load along and across the eccentricity.
+    void Ersatzflaeche(GLEITEN_WERTE& w, double* Hpar, double* Hsenk) const {
+        const bool ohneN = std::fabs(w.N0) <= 1e-5;
         if (z.Form == STAND_KREIS) {
             double e, psi;
             if (!ohneN) {
-                const double ex = w.My / w.N0, ey = w.Mx / w.N0;
-                e = std::sqrt(ex * ex + ey * ey);
+                const double ex_ = w.My / w.N0, ey = w.Mx / w.N0;
+                e = std::sqrt(ex_ * ex_ + ey * ey);
                 // Under a centric load the direction of x is taken.
-                psi = ex == 0.0 ? (ey == 0.0 ? 0.0 : vz(ey) * 90.0 * kGrad) : std::atan(ey / ex);
+                psi = ex_ == 0.0 ? (ey == 0.0 ? 0.0 : vz(ey) * 90.0 * kGrad) : std::atan(ey / ex_);
             } else {
                 e = 1.414213562373095e100;
                 psi = 45.0 * kGrad;
@@ -125,8 +197,8 @@ int StandGleiten(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* las
             w.A = A;
             w.b = b;
             w.l = l;
-            Hpar = w.Hx * std::cos(psi) + w.Hy * std::sin(psi);
-            Hsenk = w.Hy * std::cos(psi) - w.Hx * std::sin(psi);
+            *Hpar = w.Hx * std::cos(psi) + w.Hy * std::sin(psi);
+            *Hsenk = w.Hy * std::cos(psi) - w.Hx * std::sin(psi);
         } else if (streifen) {
             w.b = w.A = ohneN ? 0.0 : std::max(0.0, z.b - 2.0 * std::fabs(w.Mx / w.N0));
             w.l = 0.0;
@@ -140,34 +212,24 @@ int StandGleiten(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* las
             w.b = std::min(w.bx, w.by);
             w.l = std::max(w.bx, w.by);
         }
-        w.H = std::sqrt(w.Hx * w.Hx + w.Hy * w.Hy);
-        w.etaErf = faktoren[i].f[3];
-        if (std::fabs(w.H) <= 1e-5) {
-            w.alpha = w.Epd = w.Rtd = w.etaB = w.qB = w.muB = -kMarke;
-            MsgFortschritt_Step(1);
-            continue;
-        }
-        ++mitH;
-        w.alpha = streifen ? -vz(w.Hy) * alpha : 0.0;
-        if (!(RundeDezimal(w.b, 2) > 0.0)) {
-            w.qB = w.qE = 0.0;
-            w.muB = w.muE = 999.99;
-            nullLK = i;
-            z.MassgebendLK = i;
-            qBmin = qEmin = 0.0;
-            muBmax = muEmax = 999.99;
-            continue;
-        }
+    }
+
+    // No effective width left: the check cannot be made, the collective governs.
+    void OhneErsatzbreite(int i, GLEITEN_WERTE& w) {
+        w.qB = w.qE = 0.0;
+        w.muB = w.muE = 999.99;
+        ex.nullLK = i;
+        z.MassgebendLK = i;
+        ex.qBmin = ex.qEmin = 0.0;
+        ex.muBmax = ex.muEmax = 999.99;
+    }
+
+    // Characteristic passive resistance on the faces the horizontal load meets.
+    double ErdwiderstandCharakteristisch(int i, const GLEITEN_WERTE& w, double Hpar, double Hsenk) const {
         double Epk = 0.0;
-        bool direkt = false;
         if (streifen) {
-            if (RundeDezimal(lastenD[i].Ep, 3) >= 0.0) {
-                w.Epd = lastenD[i].Ep;
-                direkt = true;
-            } else {
-                // Only the load across the strip meets a face of the foundation.
-                Epk = z.ep * std::fabs(w.Hy) / w.H;
-            }
+            // Only the load across the strip meets a face of the foundation.
+            Epk = z.ep * std::fabs(w.Hy) / w.H;
         } else if (z.Form == STAND_RECHTECK) {
             Epk = (std::fabs(w.Hy) * w.bx + std::fabs(w.Hx) * w.by) / w.H * z.ep;
         } else if (z.Form == STAND_KREIS) {
@@ -175,33 +237,52 @@ int StandGleiten(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* las
         } else {
             const int m = std::min({z.Form, static_cast<int>(s->x.size()), static_cast<int>(s->y.size())});
             std::vector<double> xs(s->x.begin(), s->x.begin() + m), ys(s->y.begin(), s->y.begin() + m);
-            const double ex = std::fabs(w.Nd) <= 1e-5 ? 1e100 : lastenD[i].My / w.Nd;
+            const double ex_ = std::fabs(w.Nd) <= 1e-5 ? 1e100 : lastenD[i].My / w.Nd;
             const double ey = std::fabs(w.Nd) <= 1e-5 ? 1e100 : lastenD[i].Mx / w.Nd;
             std::vector<double> xv(xs), yv(ys);
             for (int k = 0; k < m; ++k) {
-                xv[static_cast<std::size_t>(k)] += ex;
+                xv[static_cast<std::size_t>(k)] += ex_;
                 yv[static_cast<std::size_t>(k)] += ey;
             }
             double A = 0, wx = 0, wy = 0;
             if (SchnittflaechePolygonPolygon(m, xv.data(), yv.data(), m, xs.data(), ys.data(), &A, &wx, &wy))
                 Epk = (std::fabs(w.Hy) * wx + std::fabs(w.Hx) * wy) / w.H * z.ep;
         }
-        if (!direkt) w.Epd = std::min(Epk * o->Mobilisierung, w.H) / gammaEp[i];
+        return Epk;
+    }
+
+    // Design value of the mobilised passive resistance, limited to the load; a strip takes a
+    // given value as it stands.  Below an inclined base the substitute joint adds the wedge
+    // down to the lower edge.
+    void Erdwiderstand(int i, GLEITEN_WERTE& w, double Hpar, double Hsenk) const {
+        if (streifen && RundeDezimal(lastenD[i].Ep, 3) >= 0.0)
+            w.Epd = lastenD[i].Ep;
+        else
+            w.Epd = std::min(ErdwiderstandCharakteristisch(i, w, Hpar, Hsenk) * o->Mobilisierung, w.H) / gammaEp[i];
         w.Eprd = w.Epd;
         if (streifen && w.alpha > 0.0) {
             double epE = 0.0, zpE = 0.0;
-            _CalcErdwiderstand(&epE, &zpE, t, t + std::tan(w.alpha * kGrad) * w.b);
+            _CalcErdwiderstand(&epE, &zpE, z.t, z.t + std::tan(w.alpha * kGrad) * w.b);
             w.Eprd = std::min(w.Epd * gammaEp[i] + epE * o->Mobilisierung, w.H) / gammaEp[i];
         }
+    }
+
+    // Sliding resistance in the base joint (Rtk) and in the horizontal substitute joint (S).
+    void Gleitwiderstand(int i, GLEITEN_WERTE& w) const {
         const double ar = w.alpha * kGrad;
-        if (unkonsolidiert) {
-            w.Rtk = w.S = w.A * cu;
+        if (boden.unkonsolidiert) {
+            w.Rtk = w.S = w.A * boden.cu;
         } else {
             w.Rtk = (w.N0 * std::cos(ar) + w.H * std::sin(ar)) * std::tan(o->Sohlreibungswinkel * kGrad);
-            w.S = w.N0 * std::tan(phiB * kGrad);
+            w.S = w.N0 * std::tan(boden.phiB * kGrad);
         }
         w.Rtd = w.Rtk / gammaGl[i];
         w.Sd = w.S / gammaGl[i];
+    }
+
+    // Safeties, ratios to the required safety and utilisations of both joints.
+    static void Sicherheiten(GLEITEN_WERTE& w) {
+        const double ar = w.alpha * kGrad;
         w.hd = w.H * std::cos(ar) - w.N0 * std::sin(ar);
         if (w.hd > 1e-5) {
             w.etaB = (w.Rtd + w.Epd) / w.hd;
@@ -216,206 +297,198 @@ int StandGleiten(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* las
         w.etaE = (w.Eprd + w.Sd) / w.H;
         w.qE = w.etaE / w.etaErf;
         w.muE = w.qE <= 0.001 ? 999.99 : 1.0 / w.qE;
-        qBmin = std::min(qBmin, w.qB);
-        qEmin = std::min(qEmin, w.qE);
-        if (w.muB > muBmax) {
-            muBmax = w.muB;
-            if (nullLK < 0) z.MassgebendLK = i;
-        }
-        if (w.muE > muEmax) {
-            muEmax = w.muE;
-            lkE = i;
-        }
-        MsgFortschritt_Step(1);
     }
-    if (nullLK >= 0) z.MassgebendLK = nullLK;
 
-    // ---- List --------------------------------------------------------------------------------
-    const bool geneigt = streifen && RundeDezimal(alpha, 3) != 0.0;
-    ZavUeberschrift(liste, L, "Nachweis der Gleitsicherheit");
-    if (n == 0 || mitH == 0) {
-        _ZavTxtZeile(liste, "Es sind keine Horizontlasten vorhanden \316b%s Der Nachweis entf\204llt.", kPfeil);
-        Ergebnis(ergebnis, n, geneigt);
-        return 0;
-    }
-    const char* N0 = z.N0.c_str();
-    if (!partiell) {
-        if (streifen && !geneigt) {
-            ZavHinweisZeile(
-                liste, "Die Sicherheit gegen Gleiten ergibt sich zu %s\316\\vorh\316r = (s+e\316\\pr\316r)/h", kEta);
-        } else if (streifen) {
-            ZavUeberschrift(liste, L + 1, "Gleitsicherheit in der schr\204gen Sohlfuge");
-            ZavHinweisZeile(liste,
-                            "Die Sicherheit gegen Gleiten ergibt sich zu %s\316\\vorh\316r = "
-                            "(s+e\316\\pr\316r)/(cos(%s)\316/.\316rh-sin(%s)\316/.\316r%s)",
-                            kEta, kBeta, kBeta, N0);
-        } else {
-            ZavHinweisZeile(
-                liste,
-                "Die Sicherheit gegen Gleiten ergibt sich zu %s\316\\vorh\316r = (S+E\316\\pr\316r)/H\316\\Res\316r.",
-                kEta);
+    void Vergleiche(int i, const GLEITEN_WERTE& w) {
+        ex.qBmin = std::min(ex.qBmin, w.qB);
+        ex.qEmin = std::min(ex.qEmin, w.qE);
+        if (w.muB > ex.muBmax) {
+            ex.muBmax = w.muB;
+            if (ex.nullLK < 0) z.MassgebendLK = i;
         }
-        if (streifen) {
-            if (unkonsolidiert)
-                ZavHinweisZeile(liste, "Sohlwiderstand bei unkonsolidiertem Boden  s = b'\316/.\316rc\316\\u\316r");
+        if (w.muE > ex.muEmax) {
+            ex.muEmax = w.muE;
+            ex.lkE = i;
+        }
+    }
+
+    // ---- List ---------------------------------------------------------------------------------
+
+    // The formulas of the safety concept and the base shape.
+    void ListeFormeln() const {
+        const char* N0 = z.N0.c_str();
+        if (!partiell) {
+            if (streifen && !geneigt) {
+                ZavHinweisZeile(liste,
+                                "Die Sicherheit gegen Gleiten ergibt sich zu %s\316\\vorh\316r = (s+e\316\\pr\316r)/h",
+                                kEta);
+            } else if (streifen) {
+                ZavUeberschrift(liste, L + 1, "Gleitsicherheit in der schr\204gen Sohlfuge");
+                ZavHinweisZeile(liste,
+                                "Die Sicherheit gegen Gleiten ergibt sich zu %s\316\\vorh\316r = "
+                                "(s+e\316\\pr\316r)/(cos(%s)\316/.\316rh-sin(%s)\316/.\316r%s)",
+                                kEta, kBeta, kBeta, N0);
+            } else {
+                ZavHinweisZeile(liste,
+                                "Die Sicherheit gegen Gleiten ergibt sich zu %s\316\\vorh\316r = "
+                                "(S+E\316\\pr\316r)/H\316\\Res\316r.",
+                                kEta);
+            }
+            if (streifen) {
+                if (boden.unkonsolidiert)
+                    ZavHinweisZeile(liste, "Sohlwiderstand bei unkonsolidiertem Boden  s = b'\316/.\316rc\316\\u\316r");
+                else if (geneigt)
+                    ZavHinweisZeile(liste,
+                                    "Sohlwiderstand bei konsolidiertem Boden  s = "
+                                    "(sin(%s)\316/.\316rh+cos(%s)\316/.\316r%s)\316/.\316rtan(%s\316\\s\316r)",
+                                    kBeta, kBeta, N0, kDelta);
+                else
+                    ZavHinweisZeile(liste,
+                                    "Sohlwiderstand bei konsolidiertem Boden  s = %s\316/.\316rtan(%s\316\\s\316r)", N0,
+                                    kDelta);
+                ZavHinweisZeile(liste, "Reduzierter st\201tzender Erddruck  e\316\\pr\316r = e\316\\p,mob\316r");
+                ZavLegendeEintrag("b'", "Ersatzbreite infolge exzentr. Belastung");
+            } else {
+                if (boden.unkonsolidiert)
+                    ZavHinweisZeile(liste, "Sohlwiderstand bei unkonsolidiertem Boden  S = A'\316/.\316rc\316\\u\316r");
+                else
+                    ZavHinweisZeile(liste,
+                                    "Sohlwiderstand bei konsolidiertem Boden  S = %s\316/.\316rtan(%s\316\\s\316r)", N0,
+                                    kDelta);
+                ZavLegendeEintrag("A'", "Ersatzfl\204che infolge exzentr. Belastung");
+                ZavHinweisZeile(liste, "Reduzierter st\201tzender Erddruck  E\316\\pr\316r = E\316\\p,mob\316r");
+            }
+        } else if (streifen) {
+            if (geneigt) ZavUeberschrift(liste, L + 1, "Gleiten in der schr\204gen Sohlfuge");
+            if (boden.unkonsolidiert)
+                ZavHinweisZeile(
+                    liste, "Gleitwiderstand bei unkonsolidiertem Boden  R\316\\t,k\316r = b'\316/.\316rc\316\\u\316r");
             else if (geneigt)
                 ZavHinweisZeile(liste,
-                                "Sohlwiderstand bei konsolidiertem Boden  s = "
-                                "(sin(%s)\316/.\316rh+cos(%s)\316/.\316r%s)\316/.\316rtan(%s\316\\s\316r)",
+                                "Gleitwiderstand bei konsolidiertem Boden  R\316\\t,k\316r = "
+                                "(sin(%s)\316/.\316rh+cos(%s)\316/.\316r%s\316\\,k\316r)\316/.\316rtan(%s\316\\s\316r)",
                                 kBeta, kBeta, N0, kDelta);
             else
-                ZavHinweisZeile(liste, "Sohlwiderstand bei konsolidiertem Boden  s = %s\316/.\316rtan(%s\316\\s\316r)",
+                ZavHinweisZeile(liste,
+                                "Gleitwiderstand bei konsolidiertem Boden  R\316\\t,k\316r = "
+                                "%s\316\\,k\316r\316/.\316rtan(%s\316\\s\316r)",
                                 N0, kDelta);
-            ZavHinweisZeile(liste, "Reduzierter st\201tzender Erddruck  e\316\\pr\316r = e\316\\p,mob\316r");
+            ZavHinweisZeile(
+                liste, "Bemessungswert des Gleitwiderstandes  R\316\\t,d\316r = R\316\\t,k\316r/\300\316\\Gl\316r");
+            ZavHinweisZeile(liste,
+                            "Bemessungswert des mobilisierten Erdwiderstandes  e\316\\p,d\316r = "
+                            "e\316\\p,k,mob\316r/\300\316\\Ep\316r");
+            if (geneigt)
+                ZavHinweisZeile(liste,
+                                "Beanspruchung in der schr\204gen Sohle  h\316\\d\316r\316/*\316r = "
+                                "cos(%s)\316/.\316rh\316\\d\316r-sin(%s)\316/.\316r%s\316\\,d\316r",
+                                kBeta, kBeta, N0);
             ZavLegendeEintrag("b'", "Ersatzbreite infolge exzentr. Belastung");
         } else {
-            if (unkonsolidiert)
-                ZavHinweisZeile(liste, "Sohlwiderstand bei unkonsolidiertem Boden  S = A'\316/.\316rc\316\\u\316r");
+            if (boden.unkonsolidiert)
+                ZavHinweisZeile(
+                    liste, "Gleitwiderstand bei unkonsolidiertem Boden  R\316\\t,k\316r = A'\316/.\316rc\316\\u\316r");
             else
-                ZavHinweisZeile(liste, "Sohlwiderstand bei konsolidiertem Boden  S = %s\316/.\316rtan(%s\316\\s\316r)",
+                ZavHinweisZeile(liste,
+                                "Gleitwiderstand bei konsolidiertem Boden  R\316\\t,k\316r = "
+                                "%s\316\\,k\316r\316/.\316rtan(%s\316\\s\316r)",
                                 N0, kDelta);
+            ZavHinweisZeile(
+                liste, "Bemessungswert des Gleitwiderstandes  R\316\\t,d\316r = R\316\\t,k\316r/\300\316\\Gl\316r");
+            ZavHinweisZeile(liste,
+                            "Bemessungswert des mobilisierten Erdwiderstandes  E\316\\p,d\316r = "
+                            "E\316\\p,k,mob\316r/\300\316\\Ep\316r");
             ZavLegendeEintrag("A'", "Ersatzfl\204che infolge exzentr. Belastung");
-            ZavHinweisZeile(liste, "Reduzierter st\201tzender Erddruck  E\316\\pr\316r = E\316\\p,mob\316r");
         }
-    } else if (streifen) {
-        if (geneigt) ZavUeberschrift(liste, L + 1, "Gleiten in der schr\204gen Sohlfuge");
-        if (unkonsolidiert)
-            ZavHinweisZeile(liste,
-                            "Gleitwiderstand bei unkonsolidiertem Boden  R\316\\t,k\316r = b'\316/.\316rc\316\\u\316r");
-        else if (geneigt)
-            ZavHinweisZeile(liste,
-                            "Gleitwiderstand bei konsolidiertem Boden  R\316\\t,k\316r = "
-                            "(sin(%s)\316/.\316rh+cos(%s)\316/.\316r%s\316\\,k\316r)\316/.\316rtan(%s\316\\s\316r)",
-                            kBeta, kBeta, N0, kDelta);
-        else
-            ZavHinweisZeile(liste,
-                            "Gleitwiderstand bei konsolidiertem Boden  R\316\\t,k\316r = "
-                            "%s\316\\,k\316r\316/.\316rtan(%s\316\\s\316r)",
-                            N0, kDelta);
-        ZavHinweisZeile(liste,
-                        "Bemessungswert des Gleitwiderstandes  R\316\\t,d\316r = R\316\\t,k\316r/\300\316\\Gl\316r");
-        ZavHinweisZeile(liste,
-                        "Bemessungswert des mobilisierten Erdwiderstandes  e\316\\p,d\316r = "
-                        "e\316\\p,k,mob\316r/\300\316\\Ep\316r");
-        if (geneigt)
-            ZavHinweisZeile(liste,
-                            "Beanspruchung in der schr\204gen Sohle  h\316\\d\316r\316/*\316r = "
-                            "cos(%s)\316/.\316rh\316\\d\316r-sin(%s)\316/.\316r%s\316\\,d\316r",
-                            kBeta, kBeta, N0);
-        ZavLegendeEintrag("b'", "Ersatzbreite infolge exzentr. Belastung");
-    } else {
-        if (unkonsolidiert)
-            ZavHinweisZeile(liste,
-                            "Gleitwiderstand bei unkonsolidiertem Boden  R\316\\t,k\316r = A'\316/.\316rc\316\\u\316r");
-        else
-            ZavHinweisZeile(liste,
-                            "Gleitwiderstand bei konsolidiertem Boden  R\316\\t,k\316r = "
-                            "%s\316\\,k\316r\316/.\316rtan(%s\316\\s\316r)",
-                            N0, kDelta);
-        ZavHinweisZeile(liste,
-                        "Bemessungswert des Gleitwiderstandes  R\316\\t,d\316r = R\316\\t,k\316r/\300\316\\Gl\316r");
-        ZavHinweisZeile(liste,
-                        "Bemessungswert des mobilisierten Erdwiderstandes  E\316\\p,d\316r = "
-                        "E\316\\p,k,mob\316r/\300\316\\Ep\316r");
-        ZavLegendeEintrag("A'", "Ersatzfl\204che infolge exzentr. Belastung");
-    }
-    ZavZeilenVorschub(liste, 0.3);
-    if (o->Notiz && liste) o->Notiz(liste);
-    if (geneigt) _ZavTxtZeile(liste, "Sohlneigungswinkel %s = %.2f \370", kBeta, alpha);
-    if (!unkonsolidiert) {
-        _ZavTxtZeile(liste, "Sohlreibungswinkel %s\316\\s\316r = %.1f \370", kDelta, o->Sohlreibungswinkel);
-    } else {
-        _ZavTxtZeile(liste, "Die Sohle liegt innerhalb einer unkonsoliderten Bodenschicht (%s = 0).", kPhi);
-        _ZavTxtZeile(
-            liste, "Koh\204sion des unkonsolidierten Bodens dieser Schicht:  c\316\\u\316r = %.1f kN/m\316/2\316r", cu);
     }
 
-    const GLEITEN_WERTE* w = g.werte.data();
-    const int st = static_cast<int>(sizeof(GLEITEN_WERTE));
-    std::vector<double> gGl(gammaGl, gammaGl + n), gEp(gammaEp, gammaEp + n);
-    auto spalte = [&](OLITABSPALTE* c, const std::string& kopf, const char* einheit, int breite, int nk,
-                      const double* d, int schritt, int extrem = 0) {
-        c->Symbol = kopf;
-        c->Typ = einheit;
-        c->Breite = breite;
-        c->Nachkomma = nk;
-        c->Daten = d;
-        c->Schrittweite = schritt;
-        c->Unterstrichen = extrem;
-    };
-    auto lk = [&](OLITABSPALTE* c) {
-        c->Symbol = "LK";
-        c->Typ = "ZZ";
-        c->Breite = std::max(3, AnzahlZiffern(n));
-        c->Nachkomma = std::max(z.ErstesLK, 1);
-    };
-    std::vector<int> marken(static_cast<std::size_t>(n), 0);
-    if (!o->AlleZeilen && z.MassgebendLK >= 0) marken[static_cast<std::size_t>(z.MassgebendLK)] = 1;
-    const std::string N0k = partiell ? z.N0 + "\316\\,k\316r" : z.N0;
-    const std::string M0k = partiell ? z.M0 + "\316\\,k\316r" : z.M0;
-    const std::string M0xk = partiell ? z.M0x + "\316\\,k\316r" : z.M0x;
-    const std::string M0yk = partiell ? z.M0y + "\316\\,k\316r" : z.M0y;
-    {
+    // The note, the base inclination and the soil values of the base joint.
+    void ListeBodenwerte() const {
+        ZavZeilenVorschub(liste, 0.3);
+        if (o->Notiz && liste) o->Notiz(liste);
+        if (geneigt) _ZavTxtZeile(liste, "Sohlneigungswinkel %s = %.2f \370", kBeta, alpha);
+        if (!boden.unkonsolidiert) {
+            _ZavTxtZeile(liste, "Sohlreibungswinkel %s\316\\s\316r = %.1f \370", kDelta, o->Sohlreibungswinkel);
+        } else {
+            _ZavTxtZeile(liste, "Die Sohle liegt innerhalb einer unkonsoliderten Bodenschicht (%s = 0).", kPhi);
+            _ZavTxtZeile(
+                liste, "Koh\204sion des unkonsolidierten Bodens dieser Schicht:  c\316\\u\316r = %.1f kN/m\316/2\316r",
+                boden.cu);
+        }
+    }
+
+    // The table of the base joint.
+    void TabelleSohlfuge() const {
+        const GLEITEN_WERTE* w = Gz().werte.data();
+        const int st = static_cast<int>(sizeof(GLEITEN_WERTE));
+        std::vector<double> gGl(gammaGl, gammaGl + n), gEp(gammaEp, gammaEp + n);
+        std::vector<int> marken(static_cast<std::size_t>(n), 0);
+        if (!o->AlleZeilen && z.MassgebendLK >= 0) marken[static_cast<std::size_t>(z.MassgebendLK)] = 1;
+        const std::string N0k = partiell ? z.N0 + "\316\\,k\316r" : z.N0;
+        const std::string M0k = partiell ? z.M0 + "\316\\,k\316r" : z.M0;
+        const std::string M0xk = partiell ? z.M0x + "\316\\,k\316r" : z.M0x;
+        const std::string M0yk = partiell ? z.M0y + "\316\\,k\316r" : z.M0y;
         std::vector<OLITABSPALTE> sp;
         InitAllocOLITABSPALTE(18, &sp);
         int c = 0;
-        lk(&sp[c++]);
-        spalte(&sp[c++], N0k, streifen ? "kN/m" : "kN", 8, 2, &w->N0, st);
+        GleitLkSpalte(&sp[c++], n, z.ErstesLK);
+        GleitSpalte(&sp[c++], N0k, streifen ? "kN/m" : "kN", 8, 2, &w->N0, st);
         ZavLegendeEintrag(z.N0.c_str(), "Normalkraft in Sohlfuge");
-        if (unkonsolidiert) {
+        if (boden.unkonsolidiert) {
             if (streifen) {
-                spalte(&sp[c++], M0k, "kNm/m", 8, 2, &w->Mx, st);
+                GleitSpalte(&sp[c++], M0k, "kNm/m", 8, 2, &w->Mx, st);
             } else {
-                spalte(&sp[c++], M0xk, "kNm", 8, 2, &w->Mx, st);
-                spalte(&sp[c++], M0yk, "kNm", 8, 2, &w->My, st);
+                GleitSpalte(&sp[c++], M0xk, "kNm", 8, 2, &w->Mx, st);
+                GleitSpalte(&sp[c++], M0yk, "kNm", 8, 2, &w->My, st);
             }
             ZavLegendeEintrag(z.M0.c_str(), "Momentenbelastung im Schwerpunkt der Sohlfuge");
             if (streifen) {
-                spalte(&sp[c++], "b'", "m", 6, 2, &w->b, st);
+                GleitSpalte(&sp[c++], "b'", "m", 6, 2, &w->b, st);
             } else if (z.Form == STAND_RECHTECK) {
-                spalte(&sp[c++], "b\316\\x\316r'", "m", 6, 2, &w->bx, st);
-                spalte(&sp[c++], "b\316\\y\316r'", "m", 6, 2, &w->by, st);
+                GleitSpalte(&sp[c++], "b\316\\x\316r'", "m", 6, 2, &w->bx, st);
+                GleitSpalte(&sp[c++], "b\316\\y\316r'", "m", 6, 2, &w->by, st);
                 ZavLegendeEintrag("b\316\\x\316r'/b\316\\y\316r'", "Ersatzbreiten infolge exzentr. Belastung");
             } else {
-                spalte(&sp[c++], "A'", "m\316/2", 6, 3, &w->A, st);
+                GleitSpalte(&sp[c++], "A'", "m\316/2", 6, 3, &w->A, st);
             }
         }
         if (partiell) {
-            spalte(&sp[c++], "R\316\\t,k\316r", "kN", 8, 2, &w->Rtk, st);
-            spalte(&sp[c++], ZavFormat("%s\316\\Gl\316r", kGamma), "-", 5, 2, gGl.data(), -1);
-            spalte(&sp[c++], ZavFormat("%s\316\\Ep\316r", kGamma), "-", 5, 2, gEp.data(), -1);
+            GleitSpalte(&sp[c++], "R\316\\t,k\316r", "kN", 8, 2, &w->Rtk, st);
+            GleitSpalte(&sp[c++], ZavFormat("%s\316\\Gl\316r", kGamma), "-", 5, 2, gGl.data(), -1);
+            GleitSpalte(&sp[c++], ZavFormat("%s\316\\Ep\316r", kGamma), "-", 5, 2, gEp.data(), -1);
             if (streifen) {
-                spalte(&sp[c++], "R\316\\t,d\316r", "kN/m", 8, 2, &w->Rtd, st);
-                spalte(&sp[c++], "e\316\\p,d\316r", "kN/m", 7, 2, &w->Epd, st);
+                GleitSpalte(&sp[c++], "R\316\\t,d\316r", "kN/m", 8, 2, &w->Rtd, st);
+                GleitSpalte(&sp[c++], "e\316\\p,d\316r", "kN/m", 7, 2, &w->Epd, st);
                 if (geneigt)
-                    spalte(&sp[c++], "h\316\\d\316r\316/*\316r", "kN/m", 7, 2, &w->hd, st);
+                    GleitSpalte(&sp[c++], "h\316\\d\316r\316/*\316r", "kN/m", 7, 2, &w->hd, st);
                 else
-                    spalte(&sp[c++], "h\316\\d\316r", "kN/m", 7, 2, &w->Hy, st);
+                    GleitSpalte(&sp[c++], "h\316\\d\316r", "kN/m", 7, 2, &w->Hy, st);
             } else {
-                spalte(&sp[c++], "R\316\\t,d\316r", "kN", 8, 2, &w->Rtd, st);
-                spalte(&sp[c++], "E\316\\p,d\316r", "kN", 7, 2, &w->Epd, st);
-                spalte(&sp[c++], "H\316\\Res,d\316r", "kN", 7, 2, &w->H, st);
+                GleitSpalte(&sp[c++], "R\316\\t,d\316r", "kN", 8, 2, &w->Rtd, st);
+                GleitSpalte(&sp[c++], "E\316\\p,d\316r", "kN", 7, 2, &w->Epd, st);
+                GleitSpalte(&sp[c++], "H\316\\Res,d\316r", "kN", 7, 2, &w->H, st);
             }
-            spalte(&sp[c++], kMu, "-", 5, 2, &w->muB, st, 1);
+            GleitSpalte(&sp[c++], kMu, "-", 5, 2, &w->muB, st, 1);
         } else {
             if (streifen) {
-                spalte(&sp[c++], "s", "kN/m", 8, 2, &w->Rtd, st);
-                spalte(&sp[c++], "e\316\\pr\316r", "kN/m", 7, 2, &w->Epd, st);
-                spalte(&sp[c++], "h", "kN/m", 7, 2, &w->Hy, st);
+                GleitSpalte(&sp[c++], "s", "kN/m", 8, 2, &w->Rtd, st);
+                GleitSpalte(&sp[c++], "e\316\\pr\316r", "kN/m", 7, 2, &w->Epd, st);
+                GleitSpalte(&sp[c++], "h", "kN/m", 7, 2, &w->Hy, st);
             } else {
-                spalte(&sp[c++], "S", "kN", 8, 2, &w->Rtd, st);
-                spalte(&sp[c++], "E\316\\pr\316r", "kN", 7, 2, &w->Epd, st);
-                spalte(&sp[c++], "H\316\\Res\316r", "kN", 7, 2, &w->H, st);
+                GleitSpalte(&sp[c++], "S", "kN", 8, 2, &w->Rtd, st);
+                GleitSpalte(&sp[c++], "E\316\\pr\316r", "kN", 7, 2, &w->Epd, st);
+                GleitSpalte(&sp[c++], "H\316\\Res\316r", "kN", 7, 2, &w->H, st);
             }
-            spalte(&sp[c++], ZavFormat("%s\316\\vorh", kEta), "-", 6, 2, &w->etaB, st);
-            spalte(&sp[c++], ZavFormat("%s\316\\erf", kEta), "-", 5, 2, &w->etaErf, st);
-            spalte(&sp[c++], ZavFormat("%s\316\\vorh\316r/%s\316\\erf", kEta, kEta), "-", 5, 2, &w->qB, st, -1);
+            GleitSpalte(&sp[c++], ZavFormat("%s\316\\vorh", kEta), "-", 6, 2, &w->etaB, st);
+            GleitSpalte(&sp[c++], ZavFormat("%s\316\\erf", kEta), "-", 5, 2, &w->etaErf, st);
+            GleitSpalte(&sp[c++], ZavFormat("%s\316\\vorh\316r/%s\316\\erf", kEta, kEta), "-", 5, 2, &w->qB, st, -1);
         }
         ZavTabelleSUEK(liste, c, n, sp.data(), o->AlleZeilen ? nullptr : marken.data(), 0, 0, nullptr, nullptr, 0,
                        nullptr);
     }
 
-    auto urteil = [&](double qmin, double mumax, const char* fehlerGlobal) {
+    // The verdict of one joint; a failure goes into the failure list.
+    void Urteil(double qmin, double mumax, const char* fehlerGlobal) const {
         const bool ok = RundeDezimal(qmin - 1.0, 2) >= 0.0;
         const char* pre = ok ? "" : "\316b";
         const std::string wert =
@@ -437,79 +510,108 @@ int StandGleiten(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* las
                                 0);
             ZavListeZeile(fehlerListe, "%s", partiell ? "Der Gleitwiderstand ist \201berschritten." : fehlerGlobal);
         }
-    };
-    if (nullLK >= 0) {
-        _ZavTxtZeile(liste, "\316bDie Erstzbreite im Lastkollektiv %d wird Null!", nullLK + 1);
-        ZavTxtZeileMarkiert(liste, ZavFormat("\316b%s Nachweis kann nicht gef\201hrt werden.", kPfeil).c_str(), 0);
-        ZavListeZeile(fehlerListe, "Nachweis gegen Gleiten konnte nicht gef\201hrt werden.");
-    } else {
-        urteil(qBmin, muBmax, "Keine aussreichende Sicherheit gegen Gleiten vorhanden.");
-        if (geneigt) {
-            if (!partiell) {
-                ZavUeberschrift(liste, L + 1, "Gleitsicherheit in der horizontalen Ersatzscherfuge");
-                ZavHinweisZeile(liste,
-                                "Die Sicherheit gegen Gleiten ergibt sich zu %s\316\\vorh\316r = (s+e\316\\pr\316r)/h",
-                                kEta);
-                if (!unkonsolidiert) {
-                    ZavHinweisZeile(liste,
-                                    "Sohlwiderstand bei konsolidiertem Boden  s = %s\316/.\316rtan(%s\316\\s\316r)", N0,
-                                    kDelta);
-                    ZavHinweisZeile(liste,
-                                    "Reduzierter st\201tzender Erddruck  e\316\\pr\316r = "
-                                    "f\316\\Red\316r\316/.\316r(e\316\\p\316r+e\316\\p,Ersatz\316r");
-                    ZavHinweisZeile(liste, "Sohlreibungswinkel %s\316\\s\316r = %s = %.1f \370", kDelta, kPhi, phiB);
-                } else {
-                    ZavHinweisZeile(liste, "Sohlwiderstand bei unkonsolidiertem Boden  s = b'\316/.\316rc\316\\u\316r");
-                    ZavHinweisZeile(liste,
-                                    "Reduzierter st\201tzender Erddruck  e\316\\pr\316r = "
-                                    "f\316\\Red\316r\316/.\316r(e\316\\p\316r+e\316\\p,Ersatz\316r");
-                }
-            } else {
-                ZavUeberschrift(liste, L + 1, "Gleiten in der horizontalen Ersatzscherfuge");
-                ZavHinweisZeile(liste,
-                                "Bemessungswert des mobilsierten Erdwiderstandes  e\316\\p,d\316r = "
-                                "f\316\\Red\316r\316/.\316r(e\316\\p,k\316r+e\316\\p,k,Ersatz\316r)/\300\316\\Ep\316r");
-                if (!unkonsolidiert) {
-                    ZavHinweisZeile(liste,
-                                    "Gleitwiderstand bei konsolidiertem Boden  R\316\\t,k\316r = "
-                                    "%s\316\\,k\316r\316/.\316rtan(%s\316\\s\316r)",
-                                    N0, kDelta);
-                    ZavHinweisZeile(liste, "Sohlreibungswinkel %s\316\\s\316r = %s = %.1f \370", kDelta, kPhi, phiB);
-                }
-            }
-            std::vector<int> markenE(static_cast<std::size_t>(n), 0);
-            if (!o->AlleZeilen && lkE >= 0) markenE[static_cast<std::size_t>(lkE)] = 1;
-            std::vector<OLITABSPALTE> sp;
-            InitAllocOLITABSPALTE(15, &sp);
-            int c = 0;
-            lk(&sp[c++]);
-            spalte(&sp[c++], z.N0, "kN/m", 8, 2, &w->N0, st);
-            if (partiell) {
-                spalte(&sp[c++], "R\316\\t,k\316r", "kN/m", 8, 2, &w->S, st);
-                spalte(&sp[c++], ZavFormat("%s\316\\Gl\316r", kGamma), "-", 5, 2, gGl.data(), -1);
-                spalte(&sp[c++], ZavFormat("%s\316\\Ep\316r", kGamma), "-", 5, 2, gEp.data(), -1);
-            }
-            if (unkonsolidiert) {
-                spalte(&sp[c++], z.M0, "kNm/m", 8, 2, &w->Mx, st);
-                spalte(&sp[c++], "b'", "m", 6, 2, &w->b, st);
-            }
-            spalte(&sp[c++], partiell ? "R\316\\t,d\316r" : "s", "kN/m", 8, 2, &w->Sd, st);
-            spalte(&sp[c++], partiell ? "e\316\\p,d\316r" : "e\316\\pr\316r", "kN/m", 7, 2, &w->Eprd, st);
-            spalte(&sp[c++], "h", "kN/m", 7, 2, &w->Hy, st);
-            if (partiell) {
-                spalte(&sp[c++], kMu, "-", 5, 2, &w->muE, st, 1);
-            } else {
-                spalte(&sp[c++], ZavFormat("%s\316\\vorh", kEta), "-", 6, 2, &w->etaE, st);
-                spalte(&sp[c++], ZavFormat("%s\316\\erf", kEta), "-", 5, 2, &w->etaErf, st);
-                spalte(&sp[c++], ZavFormat("%s\316\\vorh\316r/%s\316\\erf", kEta, kEta), "-", 5, 2, &w->qE, st, -1);
-            }
-            ZavTabelleSUEK(liste, c, n, sp.data(), o->AlleZeilen ? nullptr : markenE.data(), 0, 0, nullptr, nullptr, 0,
-                           nullptr);
-            urteil(qEmin, muEmax, "Keine aussreichende Sicherheit gegen Gleiten in der Ersatzscherfuge.");
-        }
     }
 
-    Ergebnis(ergebnis, n, geneigt);
+    void UrteilOhneErsatzbreite() const {
+        _ZavTxtZeile(liste, "\316bDie Erstzbreite im Lastkollektiv %d wird Null!", ex.nullLK + 1);
+        ZavTxtZeileMarkiert(liste, ZavFormat("\316b%s Nachweis kann nicht gef\201hrt werden.", kPfeil).c_str(), 0);
+        ZavListeZeile(fehlerListe, "Nachweis gegen Gleiten konnte nicht gef\201hrt werden.");
+    }
+
+    // The horizontal substitute joint below an inclined strip base: formulas, table, verdict.
+    void Ersatzscherfuge() const {
+        const char* N0 = z.N0.c_str();
+        if (!partiell) {
+            ZavUeberschrift(liste, L + 1, "Gleitsicherheit in der horizontalen Ersatzscherfuge");
+            ZavHinweisZeile(
+                liste, "Die Sicherheit gegen Gleiten ergibt sich zu %s\316\\vorh\316r = (s+e\316\\pr\316r)/h", kEta);
+            if (!boden.unkonsolidiert) {
+                ZavHinweisZeile(liste, "Sohlwiderstand bei konsolidiertem Boden  s = %s\316/.\316rtan(%s\316\\s\316r)",
+                                N0, kDelta);
+                ZavHinweisZeile(liste,
+                                "Reduzierter st\201tzender Erddruck  e\316\\pr\316r = "
+                                "f\316\\Red\316r\316/.\316r(e\316\\p\316r+e\316\\p,Ersatz\316r");
+                ZavHinweisZeile(liste, "Sohlreibungswinkel %s\316\\s\316r = %s = %.1f \370", kDelta, kPhi, boden.phiB);
+            } else {
+                ZavHinweisZeile(liste, "Sohlwiderstand bei unkonsolidiertem Boden  s = b'\316/.\316rc\316\\u\316r");
+                ZavHinweisZeile(liste,
+                                "Reduzierter st\201tzender Erddruck  e\316\\pr\316r = "
+                                "f\316\\Red\316r\316/.\316r(e\316\\p\316r+e\316\\p,Ersatz\316r");
+            }
+        } else {
+            ZavUeberschrift(liste, L + 1, "Gleiten in der horizontalen Ersatzscherfuge");
+            ZavHinweisZeile(liste,
+                            "Bemessungswert des mobilsierten Erdwiderstandes  e\316\\p,d\316r = "
+                            "f\316\\Red\316r\316/.\316r(e\316\\p,k\316r+e\316\\p,k,Ersatz\316r)/\300\316\\Ep\316r");
+            if (!boden.unkonsolidiert) {
+                ZavHinweisZeile(liste,
+                                "Gleitwiderstand bei konsolidiertem Boden  R\316\\t,k\316r = "
+                                "%s\316\\,k\316r\316/.\316rtan(%s\316\\s\316r)",
+                                N0, kDelta);
+                ZavHinweisZeile(liste, "Sohlreibungswinkel %s\316\\s\316r = %s = %.1f \370", kDelta, kPhi, boden.phiB);
+            }
+        }
+        const GLEITEN_WERTE* w = Gz().werte.data();
+        const int st = static_cast<int>(sizeof(GLEITEN_WERTE));
+        std::vector<double> gGl(gammaGl, gammaGl + n), gEp(gammaEp, gammaEp + n);
+        std::vector<int> markenE(static_cast<std::size_t>(n), 0);
+        if (!o->AlleZeilen && ex.lkE >= 0) markenE[static_cast<std::size_t>(ex.lkE)] = 1;
+        std::vector<OLITABSPALTE> sp;
+        InitAllocOLITABSPALTE(15, &sp);
+        int c = 0;
+        GleitLkSpalte(&sp[c++], n, z.ErstesLK);
+        GleitSpalte(&sp[c++], z.N0, "kN/m", 8, 2, &w->N0, st);
+        if (partiell) {
+            GleitSpalte(&sp[c++], "R\316\\t,k\316r", "kN/m", 8, 2, &w->S, st);
+            GleitSpalte(&sp[c++], ZavFormat("%s\316\\Gl\316r", kGamma), "-", 5, 2, gGl.data(), -1);
+            GleitSpalte(&sp[c++], ZavFormat("%s\316\\Ep\316r", kGamma), "-", 5, 2, gEp.data(), -1);
+        }
+        if (boden.unkonsolidiert) {
+            GleitSpalte(&sp[c++], z.M0, "kNm/m", 8, 2, &w->Mx, st);
+            GleitSpalte(&sp[c++], "b'", "m", 6, 2, &w->b, st);
+        }
+        GleitSpalte(&sp[c++], partiell ? "R\316\\t,d\316r" : "s", "kN/m", 8, 2, &w->Sd, st);
+        GleitSpalte(&sp[c++], partiell ? "e\316\\p,d\316r" : "e\316\\pr\316r", "kN/m", 7, 2, &w->Eprd, st);
+        GleitSpalte(&sp[c++], "h", "kN/m", 7, 2, &w->Hy, st);
+        if (partiell) {
+            GleitSpalte(&sp[c++], kMu, "-", 5, 2, &w->muE, st, 1);
+        } else {
+            GleitSpalte(&sp[c++], ZavFormat("%s\316\\vorh", kEta), "-", 6, 2, &w->etaE, st);
+            GleitSpalte(&sp[c++], ZavFormat("%s\316\\erf", kEta), "-", 5, 2, &w->etaErf, st);
+            GleitSpalte(&sp[c++], ZavFormat("%s\316\\vorh\316r/%s\316\\erf", kEta, kEta), "-", 5, 2, &w->qE, st, -1);
+        }
+        ZavTabelleSUEK(liste, c, n, sp.data(), o->AlleZeilen ? nullptr : markenE.data(), 0, 0, nullptr, nullptr, 0,
+                       nullptr);
+        Urteil(ex.qEmin, ex.muEmax, "Keine aussreichende Sicherheit gegen Gleiten in der Ersatzscherfuge.");
+    }
+};
+
+}  // namespace
+
+int StandGleiten(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* lastenD, const STAND_LAST* lastenK,
+                 const STAND_FAKTOREN* faktoren, const double* gammaG, const double* gammaEp, const double* gammaGl,
+                 const STAND_GLEITEN* o, int fehlerListe, double* ergebnis) {
+    STAND_ZUSTAND& z = StandZustand();
+    z.Liste = liste;
+    StandSetFundament(s, o->ErstesLK, fehlerListe);
+    Gleitnachweis g{liste, L, s, n, lastenD, lastenK, faktoren, gammaG, gammaEp, gammaGl, o, fehlerListe, z};
+    g.Kollektive();
+
+    ZavUeberschrift(liste, L, "Nachweis der Gleitsicherheit");
+    if (n == 0 || g.ex.mitH == 0) {
+        _ZavTxtZeile(liste, "Es sind keine Horizontlasten vorhanden \316b%s Der Nachweis entf\204llt.", kPfeil);
+    } else {
+        g.ListeFormeln();
+        g.ListeBodenwerte();
+        g.TabelleSohlfuge();
+        if (g.ex.nullLK >= 0) {
+            g.UrteilOhneErsatzbreite();
+        } else {
+            g.Urteil(g.ex.qBmin, g.ex.muBmax, "Keine aussreichende Sicherheit gegen Gleiten vorhanden.");
+            if (g.geneigt) g.Ersatzscherfuge();
+        }
+    }
+    Ergebnis(ergebnis, n, g.geneigt);
     return 0;
 }
 

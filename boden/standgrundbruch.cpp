@@ -58,6 +58,42 @@ Beiwerte Faktoren(double a, double b, double phiM, double g1, double p1, double 
     return f;
 }
 
+// What the chosen reference quantity gave in its governing direction (a: along the longer
+// side, b: across it), with the factors that quantity applies.
+struct Bezugsergebnis {
+    const char* bezug;
+    bool richtungA;
+    const Beiwerte& f;
+    double ds, pm, g2, c2, iD, iB, iC, etaP, etaR, etaC, R, Rzul;
+};
+
+// Takes the values of the chosen reference quantity into the collective's row; along the longer
+// side the base inclination does not act (xi = 1).
+void Uebernehmen(GRUNDBRUCH_WERTE* w, const Bezugsergebnis& e) {
+    w->Bezug = e.bezug;
+    w->Richtung = e.richtungA ? 'a' : 'b';
+    w->ds = e.ds;
+    w->pm = e.pm;
+    w->g2 = e.g2;
+    w->c2 = e.c2;
+    w->NC = e.f.NC;
+    w->ND = e.f.ND;
+    w->NB = e.f.NB;
+    w->nuC = e.f.nuC;
+    w->nuD = e.f.nuD;
+    w->nuB = e.f.nuB;
+    w->iD = e.iD;
+    w->iB = e.iB;
+    w->iC = e.iC;
+    w->dT = e.f.dD;
+    w->xi = e.richtungA ? 1.0 : e.f.xi;
+    w->etaP = e.etaP;
+    w->etaR = e.etaR;
+    w->etaC = e.etaC;
+    w->R = e.R;
+    w->Rzul = e.Rzul;
+}
+
 double Widerstand(double A, double b, double t, double g1, double g2, double c2, const Beiwerte& f, double iD,
                   double iB, double iC, double xi) {
     return A * (g1 * t * f.ND * f.nuD * iD * f.dD + c2 * f.NC * f.nuC * iC * f.dC + g2 * b * f.NB * f.nuB * iB) * xi;
@@ -271,55 +307,17 @@ int StandGrundbruch(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* 
             last = RzulLast >= RzulS;
 
         if (last) {
-            w.Bezug = "Last";
-            w.Richtung = richtungA ? 'a' : 'b';
-            const Beiwerte& f = richtungA ? fa : fb;
-            w.ds = richtungA ? dsA : ds;
-            w.pm = richtungA ? phiA : phiM;
-            w.g2 = richtungA ? g2A : g2;
-            w.c2 = richtungA ? c2A : c2;
-            w.NC = f.NC;
-            w.ND = f.ND;
-            w.NB = f.NB;
-            w.nuC = f.nuC;
-            w.nuD = f.nuD;
-            w.nuB = f.nuB;
-            w.iD = richtungA ? aD : iD;
-            w.iB = richtungA ? aB : iB;
-            w.iC = richtungA ? aC : iC;
-            w.dT = f.dD;
-            w.xi = richtungA ? 1.0 : f.xi;
-            w.etaP = etaP;
-            w.etaR = ZAV_LEER;
-            w.etaC = ZAV_LEER;
-            w.R = RLast;
-            w.Rzul = RzulLast;
+            Uebernehmen(&w, Bezugsergebnis{"Last", richtungA, richtungA ? fa : fb, richtungA ? dsA : ds,
+                                           richtungA ? phiA : phiM, richtungA ? g2A : g2, richtungA ? c2A : c2,
+                                           richtungA ? aD : iD, richtungA ? aB : iB, richtungA ? aC : iC, etaP,
+                                           ZAV_LEER, ZAV_LEER, RLast, RzulLast});
         } else {
-            w.Bezug = "Scherbeiw.";
-            w.Richtung = richtungAS ? 'a' : 'b';
-            const Beiwerte& f = richtungAS ? fsa : fs;
             w.p1 = p1c;
             w.c1 = c1c;
-            w.ds = richtungAS ? dsSA : dsS;
-            w.pm = richtungAS ? phiSAc : phiSc;
-            w.g2 = richtungAS ? g2SA : g2S;
-            w.c2 = richtungAS ? c2SAc : c2Sc;
-            w.NC = f.NC;
-            w.ND = f.ND;
-            w.NB = f.NB;
-            w.nuC = f.nuC;
-            w.nuD = f.nuD;
-            w.nuB = f.nuB;
-            w.iD = richtungAS ? tD : sD;
-            w.iB = richtungAS ? tB : sB;
-            w.iC = richtungAS ? tC : sC;
-            w.dT = f.dD;
-            w.xi = richtungAS ? 1.0 : f.xi;
-            w.etaP = ZAV_LEER;
-            w.etaR = etaR;
-            w.etaC = etaC;
-            w.R = RS;
-            w.Rzul = RzulS;
+            Uebernehmen(&w, Bezugsergebnis{"Scherbeiw.", richtungAS, richtungAS ? fsa : fs, richtungAS ? dsSA : dsS,
+                                           richtungAS ? phiSAc : phiSc, richtungAS ? g2SA : g2S,
+                                           richtungAS ? c2SAc : c2Sc, richtungAS ? tD : sD, richtungAS ? tB : sB,
+                                           richtungAS ? tC : sC, ZAV_LEER, etaR, etaC, RS, RzulS});
         }
         if (w.Nd >= 0.0) {
             w.r = (w.Nd > 0.0) ? w.Rzul / w.Nd : 1e100;

@@ -94,6 +94,47 @@ TEST_F(GrundbruchTest, ReferenceQuantitiesAndTieRule) {
     EXPECT_STREQ(GrundbruchWerte(&n)[0].Bezug, "Last");
 }
 
+// The chosen reference quantity fills the row with its own factors. Centric vertical load on the
+// 2 m square of CentricSquareFooting (R = 3116 kN, no inclination, no depth factors, so xi = 1 and
+// d = 1): "Last" divides R by eta_p = 2 and leaves the shear-parameter factors blank;
+// "Scherbeiwerte" reduces tan(phi) and c by eta_r = eta_c = 1 instead (phi_1 stays 30 degrees), so
+// the admissible load is R itself and eta_p stays blank. Without a load along the longer side
+// both take the direction b across it.
+TEST_F(GrundbruchTest, ChosenReferenceQuantityFillsItsFields) {
+    struct Fall {
+        int bezug;
+        const char* name;
+        double etaP, etaR, etaC, Rzul;
+    };
+    for (const Fall& f :
+         {Fall{1, "Last", 2.0, ZAV_LEER, ZAV_LEER, 1558.0}, Fall{2, "Scherbeiw.", ZAV_LEER, 1.0, 1.0, 3116.0}}) {
+        SCOPED_TRACE(f.name);
+        STAND s = Fundament(STAND_RECHTECK, 2.0, 2.0);
+        STAND_LAST l;
+        l.N = 500.0;
+        o.Bezugsgroesse = f.bezug;
+        Rechne(&s, {l}, 2.0, 0);
+        int n = 0;
+        const GRUNDBRUCH_WERTE& w = GrundbruchWerte(&n)[0];
+        EXPECT_STREQ(w.Bezug, f.name);
+        EXPECT_EQ(w.Richtung, 'b');
+        EXPECT_EQ(w.etaP, f.etaP);
+        EXPECT_EQ(w.etaR, f.etaR);
+        EXPECT_EQ(w.etaC, f.etaC);
+        EXPECT_NEAR(w.R, 3116.0, 0.5);
+        EXPECT_NEAR(w.Rzul, f.Rzul, 0.5);
+        EXPECT_NEAR(w.p1, 30.0, 1e-9);
+        EXPECT_EQ(w.c1, ZAV_LEER);  // no cohesion
+        EXPECT_NEAR(w.ds, 3.171, 5e-4);
+        EXPECT_NEAR(w.nuD, 1.5, 1e-12);
+        EXPECT_NEAR(w.nuB, 0.7, 1e-12);
+        EXPECT_EQ(w.dT, 1.0);
+        EXPECT_NEAR(w.xi, 1.0, 1e-12);
+        EXPECT_EQ(w.iD, 1.0);
+        EXPECT_EQ(w.iB, 1.0);
+    }
+}
+
 TEST_F(GrundbruchTest, NegativeDesignLoadAndZeroWidth) {
     STAND s = Fundament(STAND_STREIFEN, 1.0, 2.0);
     STAND_LAST zug, rand;

@@ -309,102 +309,116 @@ double SetzungGrenztiefe(double sigma0) {
     return zt;
 }
 
-int StandSetzungen(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* lasten, const STAND_SETZUNG* opt,
-                   int fehlerListe, double* verhaeltnis, double* bettungsmodul) {
-    STAND_ZUSTAND& z = Zs();
-    z.Liste = liste;
-    StandSetFundament(s, opt->ErstesLK, fehlerListe);
-    if (z.Profil.n == 0) return 1;
-    const bool streifen = z.Form == STAND_STREIFEN;
-    const bool kreis = z.Form == STAND_KREIS;
-    const bool polygon = z.Form >= 3;
-    const bool partiell = z.Konzept == 1;
-    const std::string kN = partiell ? z.N0 + "\316\\,k\316r" : z.N0;
-    const std::string kM = partiell ? z.M0 + "\316\\,k\316r" : z.M0;
-    const std::string kMx = partiell ? z.M0x + "\316\\,k\316r" : z.M0x;
-    const std::string kMy = partiell ? z.M0y + "\316\\,k\316r" : z.M0y;
-    const bool dsVorgabe = RundeDezimal(opt->Grenztiefe, 2) > 0.0;
-    const std::size_t un = static_cast<std::size_t>(std::max(n, 0));
+namespace {
 
+// One call of the settlement check: its inputs, the symbols of the safety concept and the
+// values of every collective.
+struct Setzungsnachweis {
+    std::FILE* liste;
+    int L;
+    int n;
+    const STAND_LAST* lasten;
+    const STAND_SETZUNG* opt;
+    STAND_ZUSTAND& z;
+    bool streifen = z.Form == STAND_STREIFEN;
+    bool kreis = z.Form == STAND_KREIS;
+    bool polygon = z.Form >= 3;
+    bool partiell = z.Konzept == 1;
+    std::string kN = partiell ? z.N0 + "\316\\,k\316r" : z.N0;
+    std::string kM = partiell ? z.M0 + "\316\\,k\316r" : z.M0;
+    std::string kMx = partiell ? z.M0x + "\316\\,k\316r" : z.M0x;
+    std::string kMy = partiell ? z.M0y + "\316\\,k\316r" : z.M0y;
+    bool dsVorgabe = RundeDezimal(opt->Grenztiefe, 2) > 0.0;
+    std::size_t un = static_cast<std::size_t>(std::max(n, 0));
     // Sides of the rigid rectangle the settlement is computed on: the rectangle itself, the
     // equivalent rectangle of a polygon, the square of equal area of a circle.
-    double aR = z.a, bR = z.b;
-    if (kreis) aR = bR = z.r * std::sqrt(std::numbers::pi);
+    double aR = kreis ? z.r * std::sqrt(std::numbers::pi) : z.a;
+    double bR = kreis ? z.r * std::sqrt(std::numbers::pi) : z.b;
+    double sigmaA = 0.0;  // excavation relief
+    std::vector<double> N = std::vector<double>(un), Mx = N, My = N, s0 = N, s0s = N, ds = N, smax = N;
+    // Settlements of the corners (strip: edges) and the centre.
+    std::vector<double> sv[5] = {N, N, N, N, N};
+    std::vector<double> al = std::vector<double>(un, 0.0), alx = al, aly = al, u = al;
+    std::vector<int> marken = std::vector<int>(un, 1);
+    const int* auswahl = nullptr;  // the listed collectives; null: all
 
-    // Excavation relief.
-    const double sigmaA = z.t > 0.0 ? Ueberlagerung(z.t) : 0.0;
-
-    std::vector<double> N(un), Mx(un), My(un), s0(un), s0s(un), ds(un), smax(un);
-    std::vector<double> sv[5];
-    for (auto& v : sv) v.assign(un, 0.0);
-    std::vector<double> al(un, 0.0), alx(un, 0.0), aly(un, 0.0), u(un, 0.0);
-    for (int i = 0; i < n; ++i) {
-        const STAND_LAST& l = lasten[i];
-        double Rx, Ry, dMx, dMy;
-        StandErdwiderstandAnsatz(&Rx, &Ry, &dMx, opt->Mobilisierung, l.Hx, l.Hy, &dMy);
-        N[i] = z.G + l.N - z.Na;
-        Mx[i] = l.Mx + dMx;
-        My[i] = l.My + dMy;
-        s0[i] = std::max(N[i], 0.0) / z.A;
-        s0s[i] = SetzungSohlspannung(s0[i], sigmaA);
-        ds[i] = dsVorgabe ? opt->Grenztiefe : SetzungGrenztiefe(s0s[i]);
+    // Loads in the base, mean and settlement-producing base stress and limit depth.
+    void Sohlspannungen() {
+        sigmaA = z.t > 0.0 ? Ueberlagerung(z.t) : 0.0;
+        for (int i = 0; i < n; ++i) {
+            const STAND_LAST& l = lasten[i];
+            double Rx, Ry, dMx, dMy;
+            StandErdwiderstandAnsatz(&Rx, &Ry, &dMx, opt->Mobilisierung, l.Hx, l.Hy, &dMy);
+            N[i] = z.G + l.N - z.Na;
+            Mx[i] = l.Mx + dMx;
+            My[i] = l.My + dMy;
+            s0[i] = std::max(N[i], 0.0) / z.A;
+            s0s[i] = SetzungSohlspannung(s0[i], sigmaA);
+            ds[i] = dsVorgabe ? opt->Grenztiefe : SetzungGrenztiefe(s0s[i]);
+        }
+        if (opt->LKIndex >= 0) {
+            std::fill(marken.begin(), marken.end(), 0);
+            if (opt->LKIndex < n) marken[static_cast<std::size_t>(opt->LKIndex)] = 1;
+            auswahl = marken.data();
+        }
     }
 
-    // --- Introduction ----------------------------------------------------------------------
-    ZavUeberschrift(liste, L, "Setzungen");
-    const int lit1 = ZavLiteraturNr(
-        "DIN 4019 Teil 1: Baugrund, Setzungsberechnungen bei lotrechter, mittiger Belastung, April 1979");
-    const int lit2 = ZavLiteraturNr(
-        "DIN 4019 Teil 2: Baugrund, Setzungsberechnungen bei schr\204g und au\341ermittig wirkender Belastung, Februar "
-        "1981");
-    ZavHinweisZeile(liste, "Ermittlung der Setzung unter Anwendung geschlossener Formeln entsprechend [%d] und [%d]",
-                    lit1, lit2);
-    ZavZeilenVorschub(liste, 0.3);
-    if (opt->Notiz && liste) opt->Notiz(liste);
-    if (dsVorgabe) {
-        _ZavTxtZeile(liste, "Grenztiefe (Benutzervorgabe)  d\316\\s\316r = %.2f m", opt->Grenztiefe);
-        ZavLegendeEintrag("d\316\\s\316r",
-                          "Grenztiefe bzw. Dicke der zusammendr\201ckbaren Schicht unter der Fundamentsohle");
-    }
-    _ZavTxtZeile(liste, "Zul\204ssige maximale Setzung  zul s\316\\max\316r = %.1f cm", opt->ZulSetzung * 100.0);
-    if (streifen) {
-        _ZavTxtZeile(liste, "Zul\204ssige Schiefstellung    zul %s = %.1f \370", kAlpha, opt->ZulNeigungX * kRadGrad);
-    } else {
-        _ZavTxtZeile(liste, "Zul\204ssige Schiefstellung um die x-Achse  zul %s\316\\x\316r = %.1f \370", kAlpha,
-                     opt->ZulNeigungX * kRadGrad);
-        _ZavTxtZeile(liste, "Zul\204ssige Schiefstellung um die y-Achse  zul %s\316\\y\316r = %.1f \370", kAlpha,
-                     opt->ZulNeigungY * kRadGrad);
-    }
-
-    ZavUeberschrift(liste, L + 1, "Ermittlung von setzungserzeugender Sohlspannung und Grenztiefe");
-    ZavHinweisZeile(liste,
-                    "Mittlere setzungserzeugende Sohlspannung  %s\316\\0\316r' = %s\316\\0\316r - %s\316\\a\316r, wenn "
-                    "2\316/.\316r%s\316\\a\316r > %s\316\\0\316r dann %s\316\\0'\316r = %s\316\\0\316r ",
-                    kSigma, kSigma, kSigma, kSigma, kSigma, kSigma, kSigma);
-    ZavLegendeEintrag(ZavFormat("%s\316\\0\316r", kSigma).c_str(), "mittlere Sohlnormalspannung");
-    if (!dsVorgabe) {
+    // The standards, the note and the admissible settlement and tilt.
+    void Einleitung() const {
+        ZavUeberschrift(liste, L, "Setzungen");
+        const int lit1 = ZavLiteraturNr(
+            "DIN 4019 Teil 1: Baugrund, Setzungsberechnungen bei lotrechter, mittiger Belastung, April 1979");
+        const int lit2 = ZavLiteraturNr(
+            "DIN 4019 Teil 2: Baugrund, Setzungsberechnungen bei schr\204g und au\341ermittig wirkender Belastung, "
+            "Februar "
+            "1981");
         ZavHinweisZeile(liste,
-                        "Die Grenztiefe d\316\\s\316r ergibt sich aus d\316\\s\316r = z, wenn %s\316\\B\316r(z) = "
-                        "0.2\316/.\316r%s\316\\\201\316r(z) unter dem kennzeichnenden Punkt.",
-                        kSigma, kSigma);
-        ZavLegendeEintrag(ZavFormat("%s\316\\B\316r", kSigma).c_str(), "Bodenspannungen aus Bauwerkslasten");
-        ZavLegendeEintrag(ZavFormat("%s\316\\\201\316r", kSigma).c_str(),
-                          "\232berlagerungsspannungen aus Eigenlast des Bodens");
-        ZavLegendeEintrag("d\316\\s\316r",
-                          "Grenztiefe bzw. Dicke der zusammendr\201ckbaren Schicht unter der Fundamentsohle");
-        ZavLegendeEintrag("z", "Tiefe ab Fundamentunterkante");
+                        "Ermittlung der Setzung unter Anwendung geschlossener Formeln entsprechend [%d] und [%d]", lit1,
+                        lit2);
+        ZavZeilenVorschub(liste, 0.3);
+        if (opt->Notiz && liste) opt->Notiz(liste);
+        if (dsVorgabe) {
+            _ZavTxtZeile(liste, "Grenztiefe (Benutzervorgabe)  d\316\\s\316r = %.2f m", opt->Grenztiefe);
+            ZavLegendeEintrag("d\316\\s\316r",
+                              "Grenztiefe bzw. Dicke der zusammendr\201ckbaren Schicht unter der Fundamentsohle");
+        }
+        _ZavTxtZeile(liste, "Zul\204ssige maximale Setzung  zul s\316\\max\316r = %.1f cm", opt->ZulSetzung * 100.0);
+        if (streifen) {
+            _ZavTxtZeile(liste, "Zul\204ssige Schiefstellung    zul %s = %.1f \370", kAlpha,
+                         opt->ZulNeigungX * kRadGrad);
+        } else {
+            _ZavTxtZeile(liste, "Zul\204ssige Schiefstellung um die x-Achse  zul %s\316\\x\316r = %.1f \370", kAlpha,
+                         opt->ZulNeigungX * kRadGrad);
+            _ZavTxtZeile(liste, "Zul\204ssige Schiefstellung um die y-Achse  zul %s\316\\y\316r = %.1f \370", kAlpha,
+                         opt->ZulNeigungY * kRadGrad);
+        }
     }
-    ZavZeilenVorschub(liste, 0.3);
-    _ZavTxtZeile(liste, "Aushubentlastung infolge Gr\201ndungstiefe  %s\316\\a\316r = %.2f kN/m\316/2\316r", kSigma,
-                 sigmaA);
 
-    std::vector<int> marken(un, 1);
-    if (opt->LKIndex >= 0) {
-        std::fill(marken.begin(), marken.end(), 0);
-        if (opt->LKIndex < n) marken[static_cast<std::size_t>(opt->LKIndex)] = 1;
-    }
-    const int* auswahl = opt->LKIndex >= 0 ? marken.data() : nullptr;
-    {
+    // Section: settlement-producing base stress and limit depth, with its table.
+    void TabelleSohlspannungen() const {
+        ZavUeberschrift(liste, L + 1, "Ermittlung von setzungserzeugender Sohlspannung und Grenztiefe");
+        ZavHinweisZeile(liste,
+                        "Mittlere setzungserzeugende Sohlspannung  %s\316\\0\316r' = %s\316\\0\316r - %s\316\\a\316r, "
+                        "wenn "
+                        "2\316/.\316r%s\316\\a\316r > %s\316\\0\316r dann %s\316\\0'\316r = %s\316\\0\316r ",
+                        kSigma, kSigma, kSigma, kSigma, kSigma, kSigma, kSigma);
+        ZavLegendeEintrag(ZavFormat("%s\316\\0\316r", kSigma).c_str(), "mittlere Sohlnormalspannung");
+        if (!dsVorgabe) {
+            ZavHinweisZeile(liste,
+                            "Die Grenztiefe d\316\\s\316r ergibt sich aus d\316\\s\316r = z, wenn %s\316\\B\316r(z) = "
+                            "0.2\316/.\316r%s\316\\\201\316r(z) unter dem kennzeichnenden Punkt.",
+                            kSigma, kSigma);
+            ZavLegendeEintrag(ZavFormat("%s\316\\B\316r", kSigma).c_str(), "Bodenspannungen aus Bauwerkslasten");
+            ZavLegendeEintrag(ZavFormat("%s\316\\\201\316r", kSigma).c_str(),
+                              "\232berlagerungsspannungen aus Eigenlast des Bodens");
+            ZavLegendeEintrag("d\316\\s\316r",
+                              "Grenztiefe bzw. Dicke der zusammendr\201ckbaren Schicht unter der Fundamentsohle");
+            ZavLegendeEintrag("z", "Tiefe ab Fundamentunterkante");
+        }
+        ZavZeilenVorschub(liste, 0.3);
+        _ZavTxtZeile(liste, "Aushubentlastung infolge Gr\201ndungstiefe  %s\316\\a\316r = %.2f kN/m\316/2\316r", kSigma,
+                     sigmaA);
+
         std::vector<OLITABSPALTE> sp;
         InitAllocOLITABSPALTE(7, &sp);
         int k = 0;
@@ -424,72 +438,96 @@ int StandSetzungen(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* l
         ZavLegendeEintrag(kM.c_str(), "Momentenbelastung im Schwerpunkt der Sohlfuge");
     }
 
-    // --- Coefficients and shares per layer --------------------------------------------------
-    ZavUeberschrift(liste, L + 1, "Ermittlung von Setzungsbeiwerten und Setzungsanteilen je Bodenschicht");
-    const int litBuch = ZavLiteraturNr("Berechnung von Fl\204chengr\201ndungen, 2. Auflage 1974");
-    ZavHinweisZeile(liste, "Beiwert f f\201r Setzung unter dem kennzeichnenden Punkt nach [%d], Bnd. 2, Tab. 4",
-                    litBuch);
-    const int litPlatten = ZavLiteraturNr("Platten und Balken auf nachgiebigem Baugrund, 1975");
-    ZavHinweisZeile(
-        liste,
-        "Beiwerte f\316\\x\316r/f\316\\y\316r f\201r Schiefstellung eines starren Fundamentes nach [%d], Abb. 19",
-        litPlatten);
-    ZavHinweisZeile(
-        liste,
-        "Setzungsanteile aus mittiger Last  s\316\\m,i\316r = "
-        "%s\316\\0\316r'\316/.\316rb\316\\y\316r\316/.\316r(f\316\\i\316r - f\316\\i-1\316r)/E\316\\m,i\316r",
-        kSigma);
-    if (streifen) {
-        ZavHinweisZeile(liste,
-                        "Setzungsanteile aus %s  s\316\\r,i\316r = b/2 \316/.\316r "
-                        "%s/(E\316\\m,i\316r\316/.\316rb\316/2\316r)\316/.\316r(f\316\\y,i\316r - f\316\\y,i-1\316r)",
-                        kM.c_str(), kM.c_str());
-    } else {
-        if (kreis)
+    // Section head: the sources of the coefficients and the formulas of the shares per layer.
+    void BeiwerteKopf() const {
+        ZavUeberschrift(liste, L + 1, "Ermittlung von Setzungsbeiwerten und Setzungsanteilen je Bodenschicht");
+        const int litBuch = ZavLiteraturNr("Berechnung von Fl\204chengr\201ndungen, 2. Auflage 1974");
+        ZavHinweisZeile(liste, "Beiwert f f\201r Setzung unter dem kennzeichnenden Punkt nach [%d], Bnd. 2, Tab. 4",
+                        litBuch);
+        const int litPlatten = ZavLiteraturNr("Platten und Balken auf nachgiebigem Baugrund, 1975");
+        ZavHinweisZeile(
+            liste,
+            "Beiwerte f\316\\x\316r/f\316\\y\316r f\201r Schiefstellung eines starren Fundamentes nach [%d], Abb. 19",
+            litPlatten);
+        ZavHinweisZeile(
+            liste,
+            "Setzungsanteile aus mittiger Last  s\316\\m,i\316r = "
+            "%s\316\\0\316r'\316/.\316rb\316\\y\316r\316/.\316r(f\316\\i\316r - f\316\\i-1\316r)/E\316\\m,i\316r",
+            kSigma);
+        if (streifen) {
             ZavHinweisZeile(liste,
-                            "Kreisfundament: Berechnung am fl\204chengleichen Ersatzquadrat  b\316\\x\316r = "
-                            "b\316\\y\316r = %.2f m",
-                            aR);
-        if (polygon)
-            ZavHinweisZeile(
-                liste, "Polygonfundament: Berechnung am Ersatzrechteck  b\316\\x\316r = %.2f m, b\316\\y\316r = %.2f m",
-                aR, bR);
-        ZavHinweisZeile(liste,
-                        "Setzungsanteile aus %s  s\316\\x,i\316r = b\316\\x\316r/2 \316/.\316r "
-                        "%s/(E\316\\m,i\316r\316/.\316rb\316\\y\316r\316/.\316rb\316\\x\316r\316/2\316r)\316/"
-                        ".\316r(f\316\\x,i\316r - f\316\\x,i-1\316r)",
-                        kMy.c_str(), kMy.c_str());
-        ZavHinweisZeile(liste,
-                        "Setzungsanteile aus %s  s\316\\y,i\316r = b\316\\y\316r/2 \316/.\316r "
-                        "%s/(E\316\\m,i\316r\316/.\316rb\316\\x\316r\316/.\316rb\316\\y\316r\316/2\316r)\316/"
-                        ".\316r(f\316\\y,i\316r - f\316\\y,i-1\316r)",
-                        kMx.c_str(), kMx.c_str());
-    }
-    ZavZeilenVorschub(liste, 0.3);
-
-    MsgFortschritt_SetMax(1, n);
-    for (int i = 0; i < n; ++i) {
-        const std::size_t ui = static_cast<std::size_t>(i);
-        std::FILE* lf = (opt->LKIndex >= 0 && opt->LKIndex != i) ? nullptr : liste;
-        z.Liste = lf;
-        double rand = 0.0;
-        int slot = -1;
-        if (lf) {
-            slot = ZavPositionMerken(lf);
-            ZavPlatzReservieren(lf, z.Profil.n + 3);
-            _ZavTxtZeile(lf, "\316_LK %d:", i + 1);
-            if (streifen) {
-                _ZavTxtZeile(lf, "%s\316\\0\316r' = %.2f kN/m\316/2", kSigma, s0s[ui]);
-                _ZavTxtZeile(lf, "%s  = %.2f kNm/m", kM.c_str(), Mx[ui]);
-            } else {
-                _ZavTxtZeile(lf, "%s\316\\0\316r'  = %.2f kN/m\316/2", kSigma, s0s[ui]);
-                _ZavTxtZeile(lf, "%s = %.2f kNm", kMx.c_str(), Mx[ui]);
-                _ZavTxtZeile(lf, "%s = %.2f kNm", kMy.c_str(), My[ui]);
-            }
-            rand = ZavGetLinkerRand();
-            ZavSetLinkerRand(lf, rand + 3.5);
-            ZavPositionZurueck(lf, slot);
+                            "Setzungsanteile aus %s  s\316\\r,i\316r = b/2 \316/.\316r "
+                            "%s/(E\316\\m,i\316r\316/.\316rb\316/2\316r)\316/.\316r(f\316\\y,i\316r - "
+                            "f\316\\y,i-1\316r)",
+                            kM.c_str(), kM.c_str());
+        } else {
+            if (kreis)
+                ZavHinweisZeile(liste,
+                                "Kreisfundament: Berechnung am fl\204chengleichen Ersatzquadrat  b\316\\x\316r = "
+                                "b\316\\y\316r = %.2f m",
+                                aR);
+            if (polygon)
+                ZavHinweisZeile(
+                    liste,
+                    "Polygonfundament: Berechnung am Ersatzrechteck  b\316\\x\316r = %.2f m, b\316\\y\316r = %.2f m",
+                    aR, bR);
+            ZavHinweisZeile(liste,
+                            "Setzungsanteile aus %s  s\316\\x,i\316r = b\316\\x\316r/2 \316/.\316r "
+                            "%s/(E\316\\m,i\316r\316/.\316rb\316\\y\316r\316/.\316rb\316\\x\316r\316/2\316r)\316/"
+                            ".\316r(f\316\\x,i\316r - f\316\\x,i-1\316r)",
+                            kMy.c_str(), kMy.c_str());
+            ZavHinweisZeile(liste,
+                            "Setzungsanteile aus %s  s\316\\y,i\316r = b\316\\y\316r/2 \316/.\316r "
+                            "%s/(E\316\\m,i\316r\316/.\316rb\316\\x\316r\316/.\316rb\316\\y\316r\316/2\316r)\316/"
+                            ".\316r(f\316\\y,i\316r - f\316\\y,i-1\316r)",
+                            kMx.c_str(), kMx.c_str());
         }
+        ZavZeilenVorschub(liste, 0.3);
+    }
+
+    // Settlements and tilt of the rigid foundation for every collective; a listed collective
+    // gets its block of layer shares beside its loads.
+    void Setzungen() {
+        MsgFortschritt_SetMax(1, n);
+        for (int i = 0; i < n; ++i) {
+            std::FILE* lf = (opt->LKIndex >= 0 && opt->LKIndex != i) ? nullptr : liste;
+            z.Liste = lf;
+            double rand = 0.0;
+            int slot = -1;
+            if (lf) KollektivKopf(lf, i, &rand, &slot);
+            Kollektiv(i);
+            if (lf) {
+                ZavZeilenVorschub(lf, 0.5);
+                ZavSetLinkerRand(lf, rand);
+                ZavPositionFreigeben(slot);
+            }
+            MsgFortschritt_Step(1);
+        }
+        z.Liste = liste;
+    }
+
+    void KollektivKopf(std::FILE* lf, int i, double* rand, int* slot) const {
+        const std::size_t ui = static_cast<std::size_t>(i);
+        *slot = ZavPositionMerken(lf);
+        ZavPlatzReservieren(lf, z.Profil.n + 3);
+        _ZavTxtZeile(lf, "\316_LK %d:", i + 1);
+        if (streifen) {
+            _ZavTxtZeile(lf, "%s\316\\0\316r' = %.2f kN/m\316/2", kSigma, s0s[ui]);
+            _ZavTxtZeile(lf, "%s  = %.2f kNm/m", kM.c_str(), Mx[ui]);
+        } else {
+            _ZavTxtZeile(lf, "%s\316\\0\316r'  = %.2f kN/m\316/2", kSigma, s0s[ui]);
+            _ZavTxtZeile(lf, "%s = %.2f kNm", kMx.c_str(), Mx[ui]);
+            _ZavTxtZeile(lf, "%s = %.2f kNm", kMy.c_str(), My[ui]);
+        }
+        *rand = ZavGetLinkerRand();
+        ZavSetLinkerRand(lf, *rand + 3.5);
+        ZavPositionZurueck(lf, *slot);
+    }
+
+    // Settlements, tilts and the utilisation u of collective i (a polygon's moments turned to
+    // the axes of its equivalent rectangle).
+    void Kollektiv(int i) {
+        const std::size_t ui = static_cast<std::size_t>(i);
         double sl[5] = {0, 0, 0, 0, 0};
         if (streifen) {
             _SetzungStreifenStarr(sl, &smax[ui], &al[ui], Mx[ui], z.b, s0s[ui], ds[ui]);
@@ -507,121 +545,145 @@ int StandSetzungen(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* l
         }
         for (int k = 0; k < 5; ++k) sv[k][ui] = sl[k];
         if (u[ui] < 0.0) u[ui] = 0.0;
-        if (lf) {
-            ZavZeilenVorschub(lf, 0.5);
-            ZavSetLinkerRand(lf, rand);
+    }
+
+    // The collective of the largest utilisation governs.
+    void Massgebend() const {
+        z.MassgebendLK = -1;
+        double uMax = 0.0;
+        for (int i = 0; i < n; ++i)
+            if (u[static_cast<std::size_t>(i)] > uMax) {
+                uMax = u[static_cast<std::size_t>(i)];
+                z.MassgebendLK = i;
+            }
+    }
+
+    // Section: resulting settlements and tilt per collective, with its table.
+    void TabelleErgebnisse() const {
+        ZAV_reserveSpaceCM(liste, 5.0);
+        ZavUeberschrift(liste, L + 1, "Resultierende Setzungen und Schiefstellung je LK");
+        if (streifen) {
+            ZavHinweisZeile(liste,
+                            "s\316\\1\316r = \262(s\316\\m,i\316r - s\316\\r,i\316r)   s\316\\2\316r = "
+                            "\262(s\316\\m,i\316r + s\316\\r,i\316r)   s\316\\3\316r = \262s\316\\m,i\316r");
+            ZavHinweisZeile(liste, "tan %s = 2\316/.\316r\262s\316\\y,i\316r/b\316\\y\316r", kAlpha);
+            std::vector<OLITABSPALTE> sp;
+            InitAllocOLITABSPALTE(6, &sp);
+            lkSpalte(&sp[0], n, z.ErstesLK);
+            spalte(&sp[1], "s\316\\1", "cm", 6, 1, sv[0].data(), 100.0);
+            spalte(&sp[2], "s\316\\2", "cm", 6, 1, sv[1].data(), 100.0);
+            spalte(&sp[3], "s\316\\3", "cm", 6, 1, sv[2].data(), 100.0);
+            spalte(&sp[4], "s\316\\max", "cm", 6, 1, smax.data(), 100.0, 1);
+            spalte(&sp[5], kAlpha, "\370", 6, 1, al.data(), kRadGrad, 2);
+            ZavTabelleSUEK(liste, 6, n, sp.data(), auswahl, 0, 0, nullptr, nullptr, 0, nullptr);
+        } else {
+            ZavHinweisZeile(
+                liste,
+                "s\316\\1\316r = \262(s\316\\m,i\316r + s\316\\x,i\316r - s\316\\y,i\316r)   s\316\\2\316r = "
+                "\262(s\316\\m,i\316r - s\316\\x,i\316r - s\316\\y,i\316r)   s\316\\3\316r = \262(s\316\\m,i\316r - "
+                "s\316\\x,i\316r + s\316\\y,i\316r)   s\316\\4\316r = \262(s\316\\m,i\316r + s\316\\x,i\316r + "
+                "s\316\\y,i\316r)   s\316\\5\316r = \262s\316\\m,i\316r");
+            ZavHinweisZeile(liste,
+                            "tan %s\316\\x\316r = 2\316/.\316r\262s\316\\y,i\316r/b\316\\y\316r   tan %s\316\\y\316r = "
+                            "2\316/.\316r\262s\316\\x,i\316r/b\316\\x\316r",
+                            kAlpha, kAlpha);
+            const double rand = ZavGetLinkerRand();
+            const int slot = ZavPositionMerken(liste);
+            ZavBildEckpunkte(liste, 2.5, 2.5, "s");
+            ZavPositionZurueck(liste, slot);
             ZavPositionFreigeben(slot);
+            ZavSetLinkerRand(liste, rand + 2.5);
+            std::vector<OLITABSPALTE> sp;
+            InitAllocOLITABSPALTE(9, &sp);
+            lkSpalte(&sp[0], n, z.ErstesLK);
+            const char* namen[5] = {"s\316\\1", "s\316\\2", "s\316\\3", "s\316\\4", "s\316\\5"};
+            for (int k = 0; k < 5; ++k) spalte(&sp[k + 1], namen[k], "cm", 6, 1, sv[k].data(), 100.0);
+            spalte(&sp[6], "s\316\\max", "cm", 6, 1, smax.data(), 100.0, 1);
+            spalte(&sp[7], ZavFormat("%s\316\\x", kAlpha), "\370", 6, 1, alx.data(), kRadGrad, 2);
+            spalte(&sp[8], ZavFormat("%s\316\\y", kAlpha), "\370", 6, 1, aly.data(), kRadGrad, 2);
+            ZavTabelleSUEK(liste, 9, n, sp.data(), auswahl, 0, 0, nullptr, nullptr, 0, nullptr);
+            ZavSetLinkerRand(liste, rand);
+            ZAV_setYPositionCM(liste, 4, -0.4);
         }
-        MsgFortschritt_Step(1);
     }
+
+    // The largest settlement and tilts of the listed collectives against the admissible ones.
+    void Urteil(int fehlerListe) const {
+        double maxS = 0.0, maxA = 0.0, maxAx = 0.0, maxAy = 0.0;
+        for (int i = 0; i < n; ++i) {
+            if (auswahl && !auswahl[i]) continue;
+            const std::size_t ui = static_cast<std::size_t>(i);
+            maxS = std::max(maxS, smax[ui]);
+            maxA = std::max(maxA, std::fabs(al[ui]));
+            maxAx = std::max(maxAx, std::fabs(alx[ui]));
+            maxAy = std::max(maxAy, std::fabs(aly[ui]));
+        }
+        auto ueber = [](double w, double g) { return RundeDezimal(w - g, 3) > 0.0; };
+        const double zs = opt->ZulSetzung;
+        const bool sUeber = ueber(maxS, zs);
+        bool aUeber;
+        std::string zeile;
+        auto pre = [](bool b) { return b ? "\316b" : ""; };
+        if (streifen) {
+            const double za = opt->ZulNeigungX;
+            aUeber = ueber(maxA, za);
+            zeile = ZavFormat("max s\316\\max\316r = %s%.1f %c %.1f\316r cm    max |%s| = %s%.1f\370 %c %.1f\370\316r",
+                              pre(sUeber), maxS * 100.0, ZavVergleichZeichen(maxS, zs, 3), zs * 100.0, kAlpha,
+                              pre(aUeber), maxA * kRadGrad, ZavVergleichZeichen(maxA, za, 3), za * kRadGrad);
+        } else {
+            const bool axU = ueber(maxAx, opt->ZulNeigungX), ayU = ueber(maxAy, opt->ZulNeigungY);
+            aUeber = axU || ayU;
+            zeile = ZavFormat(
+                "max s\316\\max\316r = %s%.1f %c %.1f\316r cm    max |%s\316\\x\316r| = %s%.1f\370 %c "
+                "%.1f\370\316r    max "
+                "|%s\316\\y\316r| = %s%.1f\370 %c %.1f\370\316r",
+                pre(sUeber), maxS * 100.0, ZavVergleichZeichen(maxS, zs, 3), zs * 100.0, kAlpha, pre(axU),
+                maxAx * kRadGrad, ZavVergleichZeichen(maxAx, opt->ZulNeigungX, 3), opt->ZulNeigungX * kRadGrad, kAlpha,
+                pre(ayU), maxAy * kRadGrad, ZavVergleichZeichen(maxAy, opt->ZulNeigungY, 3),
+                opt->ZulNeigungY * kRadGrad);
+        }
+        ZavTxtZeileMarkiert(liste, zeile.c_str(), (sUeber || aUeber) ? 0 : 1);
+        ZavZeilenVorschub(liste, 0.3);
+        if (!sUeber && !aUeber) {
+            _ZavTxtZeile(liste, "\316b%s zul\204ssige Setzung und Schiefstellung eingehalten", kPfeil);
+        } else {
+            if (sUeber) _ZavTxtZeile(liste, "\316b%s zul\204ssige Setzung wird \201berschritten", kPfeil);
+            if (aUeber) _ZavTxtZeile(liste, "\316b%s zul\204ssige Schiefstellung wird \201berschritten", kPfeil);
+            ZavListeZeile(fehlerListe,
+                          "Die zul\204ssige Setzung und/oder die zul\204ssige Schiefstellung werden \201berschritten.");
+        }
+    }
+
+    // Safety against the admissible values and the modulus of subgrade reaction per collective.
+    void Ergebnisse(double* verhaeltnis, double* bettungsmodul) const {
+        for (int i = 0; i < n; ++i) {
+            const std::size_t ui = static_cast<std::size_t>(i);
+            if (verhaeltnis) verhaeltnis[i] = u[ui] <= 0.001 ? 999.99 : 1.0 / u[ui];
+            if (bettungsmodul) {
+                const double sm = streifen ? sv[2][ui] : sv[4][ui];
+                bettungsmodul[i] = sm != 0.0 ? s0s[ui] / sm : 0.0;
+            }
+        }
+    }
+};
+
+}  // namespace
+
+int StandSetzungen(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* lasten, const STAND_SETZUNG* opt,
+                   int fehlerListe, double* verhaeltnis, double* bettungsmodul) {
+    STAND_ZUSTAND& z = Zs();
     z.Liste = liste;
-
-    // Governing collective.
-    z.MassgebendLK = -1;
-    double uMax = 0.0;
-    for (int i = 0; i < n; ++i)
-        if (u[static_cast<std::size_t>(i)] > uMax) {
-            uMax = u[static_cast<std::size_t>(i)];
-            z.MassgebendLK = i;
-        }
-
-    // --- Results ----------------------------------------------------------------------------
-    ZAV_reserveSpaceCM(liste, 5.0);
-    ZavUeberschrift(liste, L + 1, "Resultierende Setzungen und Schiefstellung je LK");
-    if (streifen) {
-        ZavHinweisZeile(liste,
-                        "s\316\\1\316r = \262(s\316\\m,i\316r - s\316\\r,i\316r)   s\316\\2\316r = "
-                        "\262(s\316\\m,i\316r + s\316\\r,i\316r)   s\316\\3\316r = \262s\316\\m,i\316r");
-        ZavHinweisZeile(liste, "tan %s = 2\316/.\316r\262s\316\\y,i\316r/b\316\\y\316r", kAlpha);
-        std::vector<OLITABSPALTE> sp;
-        InitAllocOLITABSPALTE(6, &sp);
-        lkSpalte(&sp[0], n, z.ErstesLK);
-        spalte(&sp[1], "s\316\\1", "cm", 6, 1, sv[0].data(), 100.0);
-        spalte(&sp[2], "s\316\\2", "cm", 6, 1, sv[1].data(), 100.0);
-        spalte(&sp[3], "s\316\\3", "cm", 6, 1, sv[2].data(), 100.0);
-        spalte(&sp[4], "s\316\\max", "cm", 6, 1, smax.data(), 100.0, 1);
-        spalte(&sp[5], kAlpha, "\370", 6, 1, al.data(), kRadGrad, 2);
-        ZavTabelleSUEK(liste, 6, n, sp.data(), auswahl, 0, 0, nullptr, nullptr, 0, nullptr);
-    } else {
-        ZavHinweisZeile(
-            liste,
-            "s\316\\1\316r = \262(s\316\\m,i\316r + s\316\\x,i\316r - s\316\\y,i\316r)   s\316\\2\316r = "
-            "\262(s\316\\m,i\316r - s\316\\x,i\316r - s\316\\y,i\316r)   s\316\\3\316r = \262(s\316\\m,i\316r - "
-            "s\316\\x,i\316r + s\316\\y,i\316r)   s\316\\4\316r = \262(s\316\\m,i\316r + s\316\\x,i\316r + "
-            "s\316\\y,i\316r)   s\316\\5\316r = \262s\316\\m,i\316r");
-        ZavHinweisZeile(liste,
-                        "tan %s\316\\x\316r = 2\316/.\316r\262s\316\\y,i\316r/b\316\\y\316r   tan %s\316\\y\316r = "
-                        "2\316/.\316r\262s\316\\x,i\316r/b\316\\x\316r",
-                        kAlpha, kAlpha);
-        const double rand = ZavGetLinkerRand();
-        const int slot = ZavPositionMerken(liste);
-        ZavBildEckpunkte(liste, 2.5, 2.5, "s");
-        ZavPositionZurueck(liste, slot);
-        ZavPositionFreigeben(slot);
-        ZavSetLinkerRand(liste, rand + 2.5);
-        std::vector<OLITABSPALTE> sp;
-        InitAllocOLITABSPALTE(9, &sp);
-        lkSpalte(&sp[0], n, z.ErstesLK);
-        const char* namen[5] = {"s\316\\1", "s\316\\2", "s\316\\3", "s\316\\4", "s\316\\5"};
-        for (int k = 0; k < 5; ++k) spalte(&sp[k + 1], namen[k], "cm", 6, 1, sv[k].data(), 100.0);
-        spalte(&sp[6], "s\316\\max", "cm", 6, 1, smax.data(), 100.0, 1);
-        spalte(&sp[7], ZavFormat("%s\316\\x", kAlpha), "\370", 6, 1, alx.data(), kRadGrad, 2);
-        spalte(&sp[8], ZavFormat("%s\316\\y", kAlpha), "\370", 6, 1, aly.data(), kRadGrad, 2);
-        ZavTabelleSUEK(liste, 9, n, sp.data(), auswahl, 0, 0, nullptr, nullptr, 0, nullptr);
-        ZavSetLinkerRand(liste, rand);
-        ZAV_setYPositionCM(liste, 4, -0.4);
-    }
-
-    // Comparison over the listed collectives.
-    double maxS = 0.0, maxA = 0.0, maxAx = 0.0, maxAy = 0.0;
-    for (int i = 0; i < n; ++i) {
-        if (auswahl && !auswahl[i]) continue;
-        const std::size_t ui = static_cast<std::size_t>(i);
-        maxS = std::max(maxS, smax[ui]);
-        maxA = std::max(maxA, std::fabs(al[ui]));
-        maxAx = std::max(maxAx, std::fabs(alx[ui]));
-        maxAy = std::max(maxAy, std::fabs(aly[ui]));
-    }
-    auto ueber = [](double w, double g) { return RundeDezimal(w - g, 3) > 0.0; };
-    const double zs = opt->ZulSetzung;
-    const bool sUeber = ueber(maxS, zs);
-    bool aUeber;
-    std::string zeile;
-    auto pre = [](bool b) { return b ? "\316b" : ""; };
-    if (streifen) {
-        const double za = opt->ZulNeigungX;
-        aUeber = ueber(maxA, za);
-        zeile = ZavFormat("max s\316\\max\316r = %s%.1f %c %.1f\316r cm    max |%s| = %s%.1f\370 %c %.1f\370\316r",
-                          pre(sUeber), maxS * 100.0, ZavVergleichZeichen(maxS, zs, 3), zs * 100.0, kAlpha, pre(aUeber),
-                          maxA * kRadGrad, ZavVergleichZeichen(maxA, za, 3), za * kRadGrad);
-    } else {
-        const bool axU = ueber(maxAx, opt->ZulNeigungX), ayU = ueber(maxAy, opt->ZulNeigungY);
-        aUeber = axU || ayU;
-        zeile = ZavFormat(
-            "max s\316\\max\316r = %s%.1f %c %.1f\316r cm    max |%s\316\\x\316r| = %s%.1f\370 %c %.1f\370\316r    max "
-            "|%s\316\\y\316r| = %s%.1f\370 %c %.1f\370\316r",
-            pre(sUeber), maxS * 100.0, ZavVergleichZeichen(maxS, zs, 3), zs * 100.0, kAlpha, pre(axU), maxAx * kRadGrad,
-            ZavVergleichZeichen(maxAx, opt->ZulNeigungX, 3), opt->ZulNeigungX * kRadGrad, kAlpha, pre(ayU),
-            maxAy * kRadGrad, ZavVergleichZeichen(maxAy, opt->ZulNeigungY, 3), opt->ZulNeigungY * kRadGrad);
-    }
-    ZavTxtZeileMarkiert(liste, zeile.c_str(), (sUeber || aUeber) ? 0 : 1);
-    ZavZeilenVorschub(liste, 0.3);
-    if (!sUeber && !aUeber) {
-        _ZavTxtZeile(liste, "\316b%s zul\204ssige Setzung und Schiefstellung eingehalten", kPfeil);
-    } else {
-        if (sUeber) _ZavTxtZeile(liste, "\316b%s zul\204ssige Setzung wird \201berschritten", kPfeil);
-        if (aUeber) _ZavTxtZeile(liste, "\316b%s zul\204ssige Schiefstellung wird \201berschritten", kPfeil);
-        ZavListeZeile(fehlerListe,
-                      "Die zul\204ssige Setzung und/oder die zul\204ssige Schiefstellung werden \201berschritten.");
-    }
-
-    for (int i = 0; i < n; ++i) {
-        const std::size_t ui = static_cast<std::size_t>(i);
-        if (verhaeltnis) verhaeltnis[i] = u[ui] <= 0.001 ? 999.99 : 1.0 / u[ui];
-        if (bettungsmodul) {
-            const double sm = streifen ? sv[2][ui] : sv[4][ui];
-            bettungsmodul[i] = sm != 0.0 ? s0s[ui] / sm : 0.0;
-        }
-    }
+    StandSetFundament(s, opt->ErstesLK, fehlerListe);
+    if (z.Profil.n == 0) return 1;
+    Setzungsnachweis g{liste, L, n, lasten, opt, z};
+    g.Sohlspannungen();
+    g.Einleitung();
+    g.TabelleSohlspannungen();
+    g.BeiwerteKopf();
+    g.Setzungen();
+    g.Massgebend();
+    g.TabelleErgebnisse();
+    g.Urteil(fehlerListe);
+    g.Ergebnisse(verhaeltnis, bettungsmodul);
     return 0;
 }

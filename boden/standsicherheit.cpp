@@ -1032,246 +1032,281 @@ double StandRegelfallTabelle1(double* f, std::string* meldung, double a, double 
     return ergebnis;
 }
 
-int StandRegelfallbem(std::FILE* liste, int ebene, STAND* s, int n, const STAND_LAST* lasten,
-                      const STAND_REGELFALL* opt, int ausmitteErfuellt, int fehlerListe, double* eta) {
-    if (!s) return 0;
-    STAND_REGELFALL o;
-    if (opt) o = *opt;
-    STAND_ZUSTAND& z = Zs();
-    z.Liste = liste;
-    StandSetFundament(s, o.ErstesLK, fehlerListe);
-    ZavListeLoeschen(8);
-    n = lasten ? std::max(n, 0) : 0;
-    const bool teil = z.Konzept == 1;
-    const bool tabelle = o.Sohldruck < 0.0;
-    const bool streifen = istStreifen();
-    const std::string N0 = mitK(z.N0);
+namespace {
 
-    // Heading and explanation.
-    if (tabelle) {
-        ZavUeberschrift(
-            liste, ebene, "%s",
-            teil ? "Ermittlung des aufnehmbaren Sohldruckes" : "Ermittlung der zul\204ssigen Bodenpressung");
-        const int nr = ZavLiteraturNr(teil ? kDin1054_2005 : kDin1054_1976);
-        if (teil)
-            _ZavTxtZeile(
-                liste,
-                "Ermittlung des aufnehmbaren Sohldruckes f\201r einfache F\204lle nach [%d], Abschn. 7.7 und Anhang A:",
-                nr);
-        else
-            _ZavTxtZeile(liste, "Verfahren f\201r Regelf\204lle mit Hilfe der Tabellen aus [%d], Abschn. 4.2:", nr);
-    } else {
-        ZavUeberschrift(liste, ebene, "%s",
-                        teil ? "Nachweis des aufnehmbaren Sohldruckes" : "Nachweis der zul\204ssigen Bodenpressung");
-    }
-    if (streifen) {
-        _ZavTxtZeile(liste, "Zur Ber\201cksichtigung einer Lastexzentrizit\204t wird die Ersatzbreite b' ermittelt.");
-        _ZavTxtZeile(liste,
-                     teil ? "Der vorhandene Sohldruck ergibt sich zu %s\316\\0,vorh\316r = %s/b'."
-                          : "Die vorhandene Bodenpressung ergibt sich zu %s\316\\0,vorh\316r = %s/b'.",
-                     kSigma, N0.c_str());
-    } else {
-        _ZavTxtZeile(liste,
-                     "Zur Ber\201cksichtigung von Lastexzentrizit\204ten werden die Ersatzbreiten a' > b' ermittelt.");
-        _ZavTxtZeile(liste,
-                     teil ? "Der vorhandene Sohldruck ergibt sich zu %s\316\\0,vorh\316r = %s/(a'\316/.\316rb')."
-                          : "Die vorhandene Bodenpressung ergibt sich zu %s\316\\0,vorh\316r = %s/(a'\316/.\316rb').",
-                     kSigma, N0.c_str());
-    }
-    if (tabelle) {
-        _ZavTxtZeile(liste,
-                     "Mit dem Faktor f ist der ausgelesene Wert %s\316\\Tab\316r zu erh\224hen bzw. abzumindern.",
-                     kSigma);
-        _ZavTxtZeile(
-            liste, "Der Faktor f ist abh\204ngig von Seitenverh\204ltnis, Breite, Einbindetiefe und Grundwasserstand.");
-        _ZavTxtZeile(liste,
-                     teil ? "Der ma\341gebende aufnehmbare Sohldruck ergibt sich zu  %s\316\\0,zul\316r = "
-                            "f\316/.\316r%s\316\\Tab\316r."
-                          : "Die ma\341gebende zul\204ssigen Bodenpressung sich zu  %s\316\\0,zul\316r = "
-                            "f\316/.\316r%s\316\\Tab\316r.",
-                     kSigma, kSigma);
-    }
-    if (teil)
-        _ZavTxtZeile(liste, "Der Ausnutzungsgrad ergibt sich zu  %s = %s\316\\0,vorh\316r/%s\316\\0,zul\316r.", kMu,
-                     kSigma, kSigma);
-    else
-        _ZavTxtZeile(liste, "Die Sicherheit ergibt sich zu  %s = %s\316\\0,zul\316r/%s\316\\0,vorh\316r.", kEta, kSigma,
-                     kSigma);
-    ZavZeilenVorschub(liste, 0.5);
-    if (o.Notiz && liste) o.Notiz(liste);
+// Values of the collectives, one entry each, as the tables show them.
+struct RegelfallWerte {
+    explicit RegelfallWerte(std::size_t nn)
+        : N(nn), Mx(nn), My(nn), a(nn), b(nn), Ha(nn), Hb(nn), vorh(nn), tab(nn), f(nn), zul(nn), my(nn) {}
+    std::vector<double> N, Mx, My, a, b, Ha, Hb, vorh, tab, f, zul, my;
+};
 
-    // Preconditions.
-    bool gegeben = true;
-    if (!ausmitteErfuellt) {
-        _ZavTxtZeile(liste, "Nachweis der zul\204ssigen Ausmitte nicht erbracht (s.o.).");
-        gegeben = false;
-    } else if (!tabelle) {
-        _ZavTxtZeile(liste,
-                     "Der aufnehmbare Sohldruck betr\204gt laut Bodengutachten %s\316\\0,zul\316r = %.2f kN/m\316/2",
-                     kSigma, o.Sohldruck);
-    } else {
-        _ZavTxtZeile(liste, "Beschaffenheit des Baugrundes:");
-        if (o.Bodenart == 1) {
-            _ZavTxtZeile(liste, "\316/o\316r Bodentyp (Bindiger Boden): %s", kBindigTyp[std::clamp(o.BindigTyp, 0, 3)]);
-            _ZavTxtZeile(liste, "\316/o\316r Konsistenz: %s", kKonsistenz[std::clamp(o.Konsistenz, 0, 2)]);
-        } else if (o.Bodenart == 2) {
-            _ZavTxtZeile(liste, "\316/o\316r Fels");
-            _ZavTxtZeile(liste, "\316/o\316r Lagerungszustand: %s", kLagerung[o.FelsLagerung == 0 ? 0 : 1]);
-            _ZavTxtZeile(liste, "\316/o\316r Zustand des Gesteins: %s", kZustand[o.FelsZustand == 0 ? 0 : 1]);
-        } else {
-            _ZavTxtZeile(liste, "\316/o\316r nichtbindiger Boden");
-            _ZavTxtZeile(liste, o.Setzungsempfindlich ? "\316/o\316r setzungsempfindliches Bauwerk"
-                                                      : "\316/o\316r setzungsunempfindliches Bauwerk");
-            if (o.HoheFestigkeit) {
-                if (teil)
-                    _ZavTxtZeile(
-                        liste,
-                        "\316/o\316r Boden weist hohe Festigkeit gem. [%d] 7.7.2.2 (3) auf (Erh\224hung um %.0f%%%%) ",
-                        ZavLiteraturNr(kDin1054_2005), (o.Erhoehung - 1.0) * 100.0);
-                else
-                    _ZavTxtZeile(liste,
-                                 "\316/o\316r Boden weist hohe Festigkeit auf (Erh\224hung des aufnehmbaren "
-                                 "Sohldruckes um %.0f%%%%) ",
-                                 (o.Erhoehung - 1.0) * 100.0);
-            }
-        }
-        _ZavTxtZeile(liste, "\316/o\316r Einbindetiefe des Fundamentes  t = %.2f m ", z.t);
-        if (o.Bodenart == 0 && RundeDezimal(z.tw - z.t, 2) <= 0.0) {
-            ZavZeilenVorschub(liste, 0.3);
-            const double breite = std::min(z.a, z.b);
-            const bool tief = RundeDezimal(z.t, 2) >= 0.8;
-            if (!(tief && RundeDezimal(z.t, 2) >= RundeDezimal(breite, 2))) {
-                _ZavTxtZeile(liste, "\316b%s Der Grundwasserspiegel liegt oberhalb der Gr\201ndungssohle", kPfeil);
-                ZavTxtZeileMarkiert(liste,
-                                    tief ? "\316b  und die Einbindetiefe ist geringer als die Fundamentbreite."
-                                         : "\316b  und die Einbindetiefe ist geringer als 0.8 m.",
-                                    0);
-                gegeben = false;
-            }
-        }
-    }
-
-    const std::size_t nn = static_cast<std::size_t>(n);
-    std::vector<double> eig(nn, ZAV_NICHT_ERMITTELT);
-    double* etaZiel = eta ? eta : eig.data();
-    for (int i = 0; i < n; ++i) etaZiel[i] = ZAV_NICHT_ERMITTELT;
+// One call of the check by the table method (or against a given admissible soil pressure).
+struct Regelfall {
+    std::FILE* liste;
+    int ebene;
+    int n;
+    const STAND_LAST* lasten;
+    const STAND_REGELFALL& o;
+    STAND_ZUSTAND& z;
+    bool teil = z.Konzept == 1;
+    bool tabelle = o.Sohldruck < 0.0;
+    bool streifen = istStreifen();
+    std::string N0 = mitK(z.N0);
     bool alleAnwendbar = true;
     double etaMin = 1e100, myMax = 0.0;
-    if (gegeben) {
-        std::vector<double> N(nn), Mx(nn), My(nn), a(nn), b(nn), Ha(nn), Hb(nn), vorh(nn), tab(nn), f(nn), zul(nn),
-            my(nn);
+
+    // Heading and the lines that explain the method.
+    void Einleitung() const {
+        if (tabelle) {
+            ZavUeberschrift(
+                liste, ebene, "%s",
+                teil ? "Ermittlung des aufnehmbaren Sohldruckes" : "Ermittlung der zul\204ssigen Bodenpressung");
+            const int nr = ZavLiteraturNr(teil ? kDin1054_2005 : kDin1054_1976);
+            if (teil)
+                _ZavTxtZeile(liste,
+                             "Ermittlung des aufnehmbaren Sohldruckes f\201r einfache F\204lle nach [%d], Abschn. 7.7 "
+                             "und Anhang A:",
+                             nr);
+            else
+                _ZavTxtZeile(liste, "Verfahren f\201r Regelf\204lle mit Hilfe der Tabellen aus [%d], Abschn. 4.2:", nr);
+        } else {
+            ZavUeberschrift(
+                liste, ebene, "%s",
+                teil ? "Nachweis des aufnehmbaren Sohldruckes" : "Nachweis der zul\204ssigen Bodenpressung");
+        }
+        if (streifen) {
+            _ZavTxtZeile(liste,
+                         "Zur Ber\201cksichtigung einer Lastexzentrizit\204t wird die Ersatzbreite b' ermittelt.");
+            _ZavTxtZeile(liste,
+                         teil ? "Der vorhandene Sohldruck ergibt sich zu %s\316\\0,vorh\316r = %s/b'."
+                              : "Die vorhandene Bodenpressung ergibt sich zu %s\316\\0,vorh\316r = %s/b'.",
+                         kSigma, N0.c_str());
+        } else {
+            _ZavTxtZeile(
+                liste,
+                "Zur Ber\201cksichtigung von Lastexzentrizit\204ten werden die Ersatzbreiten a' > b' ermittelt.");
+            _ZavTxtZeile(liste,
+                         teil ? "Der vorhandene Sohldruck ergibt sich zu %s\316\\0,vorh\316r = %s/(a'\316/.\316rb')."
+                              : "Die vorhandene Bodenpressung ergibt sich zu %s\316\\0,vorh\316r = "
+                                "%s/(a'\316/.\316rb').",
+                         kSigma, N0.c_str());
+        }
+        if (tabelle) {
+            _ZavTxtZeile(liste,
+                         "Mit dem Faktor f ist der ausgelesene Wert %s\316\\Tab\316r zu erh\224hen bzw. abzumindern.",
+                         kSigma);
+            _ZavTxtZeile(
+                liste,
+                "Der Faktor f ist abh\204ngig von Seitenverh\204ltnis, Breite, Einbindetiefe und Grundwasserstand.");
+            _ZavTxtZeile(liste,
+                         teil ? "Der ma\341gebende aufnehmbare Sohldruck ergibt sich zu  %s\316\\0,zul\316r = "
+                                "f\316/.\316r%s\316\\Tab\316r."
+                              : "Die ma\341gebende zul\204ssigen Bodenpressung sich zu  %s\316\\0,zul\316r = "
+                                "f\316/.\316r%s\316\\Tab\316r.",
+                         kSigma, kSigma);
+        }
+        if (teil)
+            _ZavTxtZeile(liste, "Der Ausnutzungsgrad ergibt sich zu  %s = %s\316\\0,vorh\316r/%s\316\\0,zul\316r.", kMu,
+                         kSigma, kSigma);
+        else
+            _ZavTxtZeile(liste, "Die Sicherheit ergibt sich zu  %s = %s\316\\0,zul\316r/%s\316\\0,vorh\316r.", kEta,
+                         kSigma, kSigma);
+        ZavZeilenVorschub(liste, 0.5);
+        if (o.Notiz && liste) o.Notiz(liste);
+    }
+
+    // The preconditions of the method and the description of the ground; true when they hold.
+    bool Voraussetzungen(int ausmitteErfuellt) const {
+        bool gegeben = true;
+        if (!ausmitteErfuellt) {
+            _ZavTxtZeile(liste, "Nachweis der zul\204ssigen Ausmitte nicht erbracht (s.o.).");
+            gegeben = false;
+        } else if (!tabelle) {
+            _ZavTxtZeile(liste,
+                         "Der aufnehmbare Sohldruck betr\204gt laut Bodengutachten %s\316\\0,zul\316r = %.2f "
+                         "kN/m\316/2",
+                         kSigma, o.Sohldruck);
+        } else {
+            _ZavTxtZeile(liste, "Beschaffenheit des Baugrundes:");
+            if (o.Bodenart == 1) {
+                _ZavTxtZeile(liste, "\316/o\316r Bodentyp (Bindiger Boden): %s",
+                             kBindigTyp[std::clamp(o.BindigTyp, 0, 3)]);
+                _ZavTxtZeile(liste, "\316/o\316r Konsistenz: %s", kKonsistenz[std::clamp(o.Konsistenz, 0, 2)]);
+            } else if (o.Bodenart == 2) {
+                _ZavTxtZeile(liste, "\316/o\316r Fels");
+                _ZavTxtZeile(liste, "\316/o\316r Lagerungszustand: %s", kLagerung[o.FelsLagerung == 0 ? 0 : 1]);
+                _ZavTxtZeile(liste, "\316/o\316r Zustand des Gesteins: %s", kZustand[o.FelsZustand == 0 ? 0 : 1]);
+            } else {
+                _ZavTxtZeile(liste, "\316/o\316r nichtbindiger Boden");
+                _ZavTxtZeile(liste, o.Setzungsempfindlich ? "\316/o\316r setzungsempfindliches Bauwerk"
+                                                          : "\316/o\316r setzungsunempfindliches Bauwerk");
+                if (o.HoheFestigkeit) {
+                    if (teil)
+                        _ZavTxtZeile(
+                            liste,
+                            "\316/o\316r Boden weist hohe Festigkeit gem. [%d] 7.7.2.2 (3) auf (Erh\224hung um "
+                            "%.0f%%%%) ",
+                            ZavLiteraturNr(kDin1054_2005), (o.Erhoehung - 1.0) * 100.0);
+                    else
+                        _ZavTxtZeile(liste,
+                                     "\316/o\316r Boden weist hohe Festigkeit auf (Erh\224hung des aufnehmbaren "
+                                     "Sohldruckes um %.0f%%%%) ",
+                                     (o.Erhoehung - 1.0) * 100.0);
+                }
+            }
+            _ZavTxtZeile(liste, "\316/o\316r Einbindetiefe des Fundamentes  t = %.2f m ", z.t);
+            if (o.Bodenart == 0 && RundeDezimal(z.tw - z.t, 2) <= 0.0) {
+                ZavZeilenVorschub(liste, 0.3);
+                const double breite = std::min(z.a, z.b);
+                const bool tief = RundeDezimal(z.t, 2) >= 0.8;
+                if (!(tief && RundeDezimal(z.t, 2) >= RundeDezimal(breite, 2))) {
+                    _ZavTxtZeile(liste, "\316b%s Der Grundwasserspiegel liegt oberhalb der Gr\201ndungssohle", kPfeil);
+                    ZavTxtZeileMarkiert(liste,
+                                        tief ? "\316b  und die Einbindetiefe ist geringer als die Fundamentbreite."
+                                             : "\316b  und die Einbindetiefe ist geringer als 0.8 m.",
+                                        0);
+                    gegeben = false;
+                }
+            }
+        }
+        return gegeben;
+    }
+
+    // Normal force, moments, effective widths a' >= b' with the horizontal loads along them,
+    // and the effective area of collective i.
+    double Ersatzflaeche(int i, RegelfallWerte& w) const {
+        const std::size_t k = static_cast<std::size_t>(i);
+        const STAND_LAST& q = lasten[i];
+        w.N[k] = z.G + q.N - z.Na;
+        w.Mx[k] = q.Mx;
+        w.My[k] = q.My;
+        double flaeche;
+        if (streifen) {
+            const double e = std::fabs(w.N[k]) < kEps ? 1e100 : std::fabs(q.Mx / w.N[k]);
+            w.b[k] = std::max(z.b - 2.0 * e, 0.0);
+            w.a[k] = 0.0;
+            flaeche = w.b[k];
+            w.Ha[k] = 0.0;
+            w.Hb[k] = q.Hy;
+        } else if (z.Form == STAND_KREIS) {
+            double rr = 0.0;
+            flaeche = BPFlaecheKreis_cal(w.N[k], q.Mx, q.My, z.r, &rr);
+            w.a[k] = -1.0;
+            w.b[k] = rr;
+            w.Ha[k] = 0.0;
+            w.Hb[k] = std::sqrt(q.Hx * q.Hx + q.Hy * q.Hy);
+        } else {
+            const double c = std::cos(z.Winkel), si = std::sin(z.Winkel);
+            const double H1 = c * q.Hx + si * q.Hy, H2 = c * q.Hy - si * q.Hx;
+            const double M1 = c * q.Mx + si * q.My, M2 = c * q.My - si * q.Mx;
+            double r1 = 0, r2 = 0;
+            flaeche = BPFlaecheRechteck_cal(w.N[k], M1, M2, z.a, z.b, &r1, &r2);
+            if (r1 >= r2) {
+                w.a[k] = r1;
+                w.b[k] = r2;
+                w.Ha[k] = H1;
+                w.Hb[k] = H2;
+            } else {
+                w.a[k] = r2;
+                w.b[k] = r1;
+                w.Ha[k] = H2;
+                w.Hb[k] = H1;
+            }
+        }
+        return flaeche;
+    }
+
+    // Table value and factor of collective i by the kind of ground; a negative table value
+    // means the table does not apply, with the reason in meldung.
+    void Tabellenwert(int i, RegelfallWerte& w, std::string* meldung) const {
+        const std::size_t k = static_cast<std::size_t>(i);
+        const double H = std::sqrt(w.Ha[k] * w.Ha[k] + w.Hb[k] * w.Hb[k]);
+        if (o.Bodenart == 1) {
+            if (H > kEps && (std::fabs(w.N[k]) < kEps || RundeDezimal(H / w.N[k] - 0.25, 3) > 0.0)) {
+                *meldung = ZavFormat(
+                    "Res. Horizontallast im Verh\204ltnis zur Vertikallast zu gro\341 (H\316\\Res\316r/%s > "
+                    "1/4)",
+                    N0.c_str());
+                w.tab[k] = -2.0;
+            } else {
+                w.tab[k] = tabelleBindig(&w.f[k], meldung, o, w.a[k], w.b[k]);
+            }
+        } else if (o.Bodenart == 2) {
+            w.tab[k] = tabelleFels(o);
+        } else {
+            const double breite = std::min(z.a, z.b);
+            if (H > kEps && (std::fabs(w.N[k]) < kEps || RundeDezimal(z.t - 1.4 * breite * H / w.N[k], 2) < 0.0)) {
+                *meldung = ZavFormat(
+                    "Res. Horizontallast im Verh\204ltnis zur Vertikallast zu gro\341 "
+                    "(t < 1.4\316/.\316rb\316/.\316rH\316\\Res\316r/%s)",
+                    N0.c_str());
+                ZavLegendeEintrag("b", "kleinste Fundamentbreite");
+                w.tab[k] = -2.0;
+            } else {
+                // Table 1 (bearing capacity), for a settlement-sensitive structure table 2
+                // (settlement) where that gives less.
+                double f1 = 1.0;
+                std::string m1;
+                const double s1 = StandRegelfallTabelle1(&f1, &m1, w.a[k], w.b[k], w.N[k], w.Ha[k], w.Hb[k]);
+                w.tab[k] = s1;
+                w.f[k] = f1;
+                *meldung = m1;
+                if (o.Setzungsempfindlich) {
+                    double f2 = 1.0;
+                    std::string m2;
+                    const double s2 = tabelle2(&f2, &m2, w.a[k], w.b[k]);
+                    if (!(s2 * f2 >= s1 * f1)) {
+                        w.tab[k] = s2;
+                        w.f[k] = f2;
+                        *meldung = m2;
+                    }
+                }
+                if (o.HoheFestigkeit) w.f[k] *= o.Erhoehung;
+            }
+        }
+    }
+
+    // Existing and admissible soil pressure, safety and utilisation of every collective.
+    void Kollektive(RegelfallWerte& w, double* etaZiel) {
         fortschrittMax(1, n);
         z.MassgebendLK = -1;
-        const double c = std::cos(z.Winkel), si = std::sin(z.Winkel);
         for (int i = 0; i < n; ++i) {
             const std::size_t k = static_cast<std::size_t>(i);
-            const STAND_LAST& q = lasten[i];
-            N[k] = z.G + q.N - z.Na;
-            Mx[k] = q.Mx;
-            My[k] = q.My;
-            double flaeche;
-            if (streifen) {
-                const double e = std::fabs(N[k]) < kEps ? 1e100 : std::fabs(q.Mx / N[k]);
-                b[k] = std::max(z.b - 2.0 * e, 0.0);
-                a[k] = 0.0;
-                flaeche = b[k];
-                Ha[k] = 0.0;
-                Hb[k] = q.Hy;
-            } else if (z.Form == STAND_KREIS) {
-                double rr = 0.0;
-                flaeche = BPFlaecheKreis_cal(N[k], q.Mx, q.My, z.r, &rr);
-                a[k] = -1.0;
-                b[k] = rr;
-                Ha[k] = 0.0;
-                Hb[k] = std::sqrt(q.Hx * q.Hx + q.Hy * q.Hy);
-            } else {
-                const double H1 = c * q.Hx + si * q.Hy, H2 = c * q.Hy - si * q.Hx;
-                const double M1 = c * q.Mx + si * q.My, M2 = c * q.My - si * q.Mx;
-                double r1 = 0, r2 = 0;
-                flaeche = BPFlaecheRechteck_cal(N[k], M1, M2, z.a, z.b, &r1, &r2);
-                if (r1 >= r2) {
-                    a[k] = r1;
-                    b[k] = r2;
-                    Ha[k] = H1;
-                    Hb[k] = H2;
-                } else {
-                    a[k] = r2;
-                    b[k] = r1;
-                    Ha[k] = H2;
-                    Hb[k] = H1;
-                }
-            }
+            const double flaeche = Ersatzflaeche(i, w);
             // No effective area left: the resultant lies at or beyond the edge.
-            vorh[k] = flaeche > 1e-9 ? N[k] / flaeche : ZAV_NICHT_ERMITTELT;
+            w.vorh[k] = flaeche > 1e-9 ? w.N[k] / flaeche : ZAV_NICHT_ERMITTELT;
             std::string meldung;
-            f[k] = 1.0;
+            w.f[k] = 1.0;
             if (!tabelle) {
-                zul[k] = o.Sohldruck;
-                tab[k] = ZAV_LEER;
+                w.zul[k] = o.Sohldruck;
+                w.tab[k] = ZAV_LEER;
             } else {
-                const double H = std::sqrt(Ha[k] * Ha[k] + Hb[k] * Hb[k]);
-                if (o.Bodenart == 1) {
-                    if (H > kEps && (std::fabs(N[k]) < kEps || RundeDezimal(H / N[k] - 0.25, 3) > 0.0)) {
-                        meldung = ZavFormat(
-                            "Res. Horizontallast im Verh\204ltnis zur Vertikallast zu gro\341 (H\316\\Res\316r/%s > "
-                            "1/4)",
-                            N0.c_str());
-                        tab[k] = -2.0;
-                    } else {
-                        tab[k] = tabelleBindig(&f[k], &meldung, o, a[k], b[k]);
-                    }
-                } else if (o.Bodenart == 2) {
-                    tab[k] = tabelleFels(o);
-                } else {
-                    const double breite = std::min(z.a, z.b);
-                    if (H > kEps && (std::fabs(N[k]) < kEps || RundeDezimal(z.t - 1.4 * breite * H / N[k], 2) < 0.0)) {
-                        meldung = ZavFormat(
-                            "Res. Horizontallast im Verh\204ltnis zur Vertikallast zu gro\341 "
-                            "(t < 1.4\316/.\316rb\316/.\316rH\316\\Res\316r/%s)",
-                            N0.c_str());
-                        ZavLegendeEintrag("b", "kleinste Fundamentbreite");
-                        tab[k] = -2.0;
-                    } else {
-                        double f1 = 1.0;
-                        std::string m1;
-                        const double s1 = StandRegelfallTabelle1(&f1, &m1, a[k], b[k], N[k], Ha[k], Hb[k]);
-                        tab[k] = s1;
-                        f[k] = f1;
-                        meldung = m1;
-                        if (o.Setzungsempfindlich) {
-                            double f2 = 1.0;
-                            std::string m2;
-                            const double s2 = tabelle2(&f2, &m2, a[k], b[k]);
-                            if (!(s2 * f2 >= s1 * f1)) {
-                                tab[k] = s2;
-                                f[k] = f2;
-                                meldung = m2;
-                            }
-                        }
-                        if (o.HoheFestigkeit) f[k] *= o.Erhoehung;
-                    }
-                }
-                zul[k] = f[k] * tab[k];
+                Tabellenwert(i, w, &meldung);
+                w.zul[k] = w.f[k] * w.tab[k];
             }
-            if (zul[k] < 0.0) {
-                zul[k] = ZAV_NICHT_ERMITTELT;
+            if (w.zul[k] < 0.0) {
+                w.zul[k] = ZAV_NICHT_ERMITTELT;
                 etaZiel[i] = ZAV_NICHT_ERMITTELT;
-                my[k] = 0.0;
+                w.my[k] = 0.0;
                 alleAnwendbar = false;
                 ZavListeZeile(8, "LK %d: %s", i + 1, meldung.c_str());
             } else {
-                etaZiel[i] = vorh[k] == ZAV_NICHT_ERMITTELT ? 0.0 : vorh[k] > 0.0 ? zul[k] / vorh[k] : 1e100;
+                etaZiel[i] = w.vorh[k] == ZAV_NICHT_ERMITTELT ? 0.0 : w.vorh[k] > 0.0 ? w.zul[k] / w.vorh[k] : 1e100;
                 etaMin = std::min(etaMin, etaZiel[i]);
-                my[k] = etaZiel[i] > 0.001 ? 1.0 / etaZiel[i] : 999.99;
-                if (my[k] > myMax) {
-                    myMax = my[k];
+                w.my[k] = etaZiel[i] > 0.001 ? 1.0 / etaZiel[i] : 999.99;
+                if (w.my[k] > myMax) {
+                    myMax = w.my[k];
                     z.MassgebendLK = i;
                 }
             }
             fortschrittSchritt(1);
         }
+    }
 
-        // Tables.
+    // The table of loads and widths (with the table values) and the table of the pressures.
+    void Tabellen(const RegelfallWerte& w, const double* etaZiel) const {
+        const std::size_t nn = static_cast<std::size_t>(n);
         std::vector<int> marken(nn, 0);
         if (z.MassgebendLK >= 0) marken[static_cast<std::size_t>(z.MassgebendLK)] = 1;
         const int* auswahl = o.AlleZeilen ? nullptr : marken.data();
@@ -1280,24 +1315,24 @@ int StandRegelfallbem(std::FILE* liste, int ebene, STAND* s, int n, const STAND_
         InitAllocOLITABSPALTE(12, &sp);
         int k = 0;
         lkSpalte(&sp[static_cast<std::size_t>(k++)], n, z.ErstesLK);
-        zahlSpalte(&sp[static_cast<std::size_t>(k++)], N0, streifen ? "kN/m" : "kN", 8, N.data());
+        zahlSpalte(&sp[static_cast<std::size_t>(k++)], N0, streifen ? "kN/m" : "kN", 8, w.N.data());
         if (streifen) {
-            zahlSpalte(&sp[static_cast<std::size_t>(k++)], mitK(z.M0), "kNm/m", 8, Mx.data());
+            zahlSpalte(&sp[static_cast<std::size_t>(k++)], mitK(z.M0), "kNm/m", 8, w.Mx.data());
         } else {
-            zahlSpalte(&sp[static_cast<std::size_t>(k++)], mitK(z.M0x), "kNm", 8, Mx.data());
-            zahlSpalte(&sp[static_cast<std::size_t>(k++)], mitK(z.M0y), "kNm", 8, My.data());
-            zahlSpalte(&sp[static_cast<std::size_t>(k++)], "a'", "m", 6, a.data());
+            zahlSpalte(&sp[static_cast<std::size_t>(k++)], mitK(z.M0x), "kNm", 8, w.Mx.data());
+            zahlSpalte(&sp[static_cast<std::size_t>(k++)], mitK(z.M0y), "kNm", 8, w.My.data());
+            zahlSpalte(&sp[static_cast<std::size_t>(k++)], "a'", "m", 6, w.a.data());
         }
-        zahlSpalte(&sp[static_cast<std::size_t>(k++)], "b'", "m", 6, b.data());
+        zahlSpalte(&sp[static_cast<std::size_t>(k++)], "b'", "m", 6, w.b.data());
         if (tabelle) {
             if (!streifen) {
-                zahlSpalte(&sp[static_cast<std::size_t>(k++)], "H\316\\a'\316r", "kN", 7, Ha.data());
-                zahlSpalte(&sp[static_cast<std::size_t>(k++)], "H\316\\b'\316r", "kN", 7, Hb.data());
+                zahlSpalte(&sp[static_cast<std::size_t>(k++)], "H\316\\a'\316r", "kN", 7, w.Ha.data());
+                zahlSpalte(&sp[static_cast<std::size_t>(k++)], "H\316\\b'\316r", "kN", 7, w.Hb.data());
                 ZavLegendeEintrag("H\316\\a\316r/H\316\\b\316r", "Horizontallasten in Richtung der entspr. Breiten");
             }
             zahlSpalte(&sp[static_cast<std::size_t>(k++)], ZavFormat("%s\316\\Tab\316r", kSigma), "kN/m\316/2", 8,
-                       tab.data());
-            zahlSpalte(&sp[static_cast<std::size_t>(k++)], "f", "-", 5, f.data());
+                       w.tab.data());
+            zahlSpalte(&sp[static_cast<std::size_t>(k++)], "f", "-", 5, w.f.data());
             ZavLegendeEintrag(ZavFormat("%s\316\\Tab\316r", kSigma).c_str(),
                               "Tabellenwert f\201r aufnehmbaren Sohldruck");
         }
@@ -1310,11 +1345,11 @@ int StandRegelfallbem(std::FILE* liste, int ebene, STAND* s, int n, const STAND_
         InitAllocOLITABSPALTE(4, &sb);
         const std::string zulS = ZavFormat("%s\316\\0,zul\316r", kSigma);
         lkSpalte(&sb[0], n, z.ErstesLK);
-        zahlSpalte(&sb[1], zulS, "kN/m\316/2", 8, zul.data());
-        zahlSpalte(&sb[2], ZavFormat("%s\316\\0,vorh\316r", kSigma), "kN/m\316/2", 8, vorh.data());
+        zahlSpalte(&sb[1], zulS, "kN/m\316/2", 8, w.zul.data());
+        zahlSpalte(&sb[2], ZavFormat("%s\316\\0,vorh\316r", kSigma), "kN/m\316/2", 8, w.vorh.data());
         std::vector<double> etaSpalte(etaZiel, etaZiel + n);
         if (teil) {
-            zahlSpalte(&sb[3], kMu, "-", 6, my.data());
+            zahlSpalte(&sb[3], kMu, "-", 6, w.my.data());
             ZavLegendeEintrag(zulS.c_str(), "aufnehmbarer Sohldruck");
         } else {
             zahlSpalte(&sb[3], kEta, "-", 6, etaSpalte.data());
@@ -1324,8 +1359,8 @@ int StandRegelfallbem(std::FILE* liste, int ebene, STAND* s, int n, const STAND_
         ZavTabelleSUEK(liste, 4, n, sb.data(), auswahl, teil ? 4 : -4, 0, nullptr, nullptr, 0, nullptr);
     }
 
-    // Verdict.
-    if (gegeben && alleAnwendbar) {
+    // The verdict over all collectives; a failure goes into the failure list.
+    void Urteil(int fehlerListe) const {
         const bool ok = RundeDezimal(etaMin - 1.0, 2) >= 0.0;
         const char* fett = ok ? "" : "\316b";
         std::string zeile;
@@ -1346,7 +1381,10 @@ int StandRegelfallbem(std::FILE* liste, int ebene, STAND* s, int n, const STAND_
         if (!ok)
             ZavListeZeile(fehlerListe, teil ? "Der aufnehmbare Sohldruck wird \201berschritten."
                                             : "Die zul\204ssige Bodenpressung wird \201berschritten.");
-    } else {
+    }
+
+    // The method does not apply: the reasons collected, and the failure.
+    void NichtAnwendbar(int fehlerListe) const {
         if (ZavListeAnzahl(8) > 0) {
             _ZavTxtZeile(liste, "\316bAnmerkungen:");
             ZavListe(8, 0, liste);
@@ -1358,6 +1396,37 @@ int StandRegelfallbem(std::FILE* liste, int ebene, STAND* s, int n, const STAND_
         ZavTxtZeileMarkiert(liste, zeile.c_str(), 0);
         ZavListeZeile(fehlerListe, "Die Vorraussetzungen f\201r eine Regelfallbemessung sind nicht gegeben.");
     }
+};
+
+}  // namespace
+
+int StandRegelfallbem(std::FILE* liste, int ebene, STAND* s, int n, const STAND_LAST* lasten,
+                      const STAND_REGELFALL* opt, int ausmitteErfuellt, int fehlerListe, double* eta) {
+    if (!s) return 0;
+    STAND_REGELFALL o;
+    if (opt) o = *opt;
+    STAND_ZUSTAND& z = Zs();
+    z.Liste = liste;
+    StandSetFundament(s, o.ErstesLK, fehlerListe);
+    ZavListeLoeschen(8);
+    n = lasten ? std::max(n, 0) : 0;
+    Regelfall r{liste, ebene, n, lasten, o, z};
+
+    r.Einleitung();
+    const bool gegeben = r.Voraussetzungen(ausmitteErfuellt);
+    const std::size_t nn = static_cast<std::size_t>(n);
+    std::vector<double> eig(nn, ZAV_NICHT_ERMITTELT);
+    double* etaZiel = eta ? eta : eig.data();
+    for (int i = 0; i < n; ++i) etaZiel[i] = ZAV_NICHT_ERMITTELT;
+    if (gegeben) {
+        RegelfallWerte w(nn);
+        r.Kollektive(w, etaZiel);
+        r.Tabellen(w, etaZiel);
+    }
+    if (gegeben && r.alleAnwendbar)
+        r.Urteil(fehlerListe);
+    else
+        r.NichtAnwendbar(fehlerListe);
     return 0;
 }
 

@@ -166,13 +166,13 @@ void StandSetFundament(STAND* s, int erstesLK, int fehlerListe);
 int _CalcBodenProfil(int n, const STAND_SCHICHT* schichten, double tw, double tiefe);
 // Mean unit weight from the ground surface down to z (the state's working profile stays).
 double StandMittlereWichte(int n, const STAND_SCHICHT* schichten, double tw, double z);
-int StandMassgebendesLK();
+int StandMassgebendesLK();  // index of the governing collective of the last check; -1 none
 void StandErdwiderstandAnsatz(double* Rx, double* Ry, double* dMx, double mobilisierung, double Hx, double Hy,
                               double* dMy);
 void StandTiefenfaktor(double* fd, double* fc, double b, double g1, double p1, double c1, double g2, double p2,
                        double c2);
 double StandAuftriebskraft(std::FILE* liste);
-int StandSystemsteifigkeit(std::FILE* liste, STAND* s, int fehlerListe, double* Kx, double* Ky);
+int StandSystemsteifigkeit(std::FILE* liste, STAND* s, int fehlerListe, double* Kx, double* Ky);  // always 0
 
 // Checks.
 void StandSohldruckVerteilung(std::FILE* liste, int ebene, STAND* s, int n, const STAND_LAST* lasten,
@@ -181,6 +181,8 @@ double StandAusmitteStaendig(std::FILE* liste, int ebene, STAND* s, STAND_LAST l
                              int fehlerListe);
 double StandKippenGesamt(std::FILE* liste, int ebene, STAND* s, int n, const STAND_LAST* lasten,
                          const STAND_KIPPEN* opt, int fehlerListe, double* werte);
+// The checks below return 0 always; their results go into the list, the failure list and the
+// result arrays.
 int StandRegelfallbem(std::FILE* liste, int ebene, STAND* s, int n, const STAND_LAST* lasten,
                       const STAND_REGELFALL* opt, int ausmitteErfuellt, int fehlerListe, double* eta);
 // Table 1 with its factor; -1 with the message, or 150.
@@ -196,5 +198,5 @@ int StandAuftrieb(std::FILE* liste, int ebene, STAND* s, int n, const STAND_LAST
 int StandSchichtMuster(const STAND_SCHICHT& s, int index);
 void ZavBodenprofilGrafik(std::FILE* liste, int n, const STAND_SCHICHT* schichten, double tw, double t, double d,
                           double zMax, double h);
-int ZavEigengewichtErdauflast(std::FILE* liste, int ebene, STAND* s, int fehlerListe);
+int ZavEigengewichtErdauflast(std::FILE* liste, int ebene, STAND* s, int fehlerListe);  // always 0
 void ZavBodenSchichtProtokollTab(std::FILE* liste, int n, const STAND_SCHICHT* schichten, int ebene);
