@@ -105,7 +105,381 @@ void Drucke_NAD_EC2(std::FILE* f) {
     Drucke_NAD_EC2_Brandfall(f);
 }
 
+namespace {
+
+// The printout of the general rules, one clause group after the other.
+struct GrundnormDruck {
+    std::FILE* f;
+    const NAD_EC2* e;
+    Sicht s;
+    bool national;
+
+    // Title table of the standard and the column heading.
+    void kopf() const {
+        titelTabelle(f, NormName(NORM_EC2, 0, 0));
+        ZAV_setYPositionCM(f, 1, -0.5);
+        ZAV_setMarginsCM(f, 1, 0, 0);
+        parameterKopf(f);
+    }
+    // 2.4.2.4(1): partial factors of concrete and reinforcing steel by design situation.
+    void teilsicherheitsbeiwerte() const {
+        schreib(f, " 2.4.2.4(1)                                 Teilsicherheitsbeiwerte für Beton und Betonstahl\n");
+        schreib(f,
+                "              └╬\\c╬r = %-5.2lf  └╬\\s╬r = %-5.2lf        ständige und vorübergehende "
+                "Bemessungssituation\n",
+                e->gamma_c[0], e->gamma_s[0]);
+        if (s.nichtFuer({58, 150, 152})) {
+            static const char* const ende[3] = {"Bemessungssituation für Ermüdung\n",
+                                                "Bemessungssituation für Erdbeben\n",
+                                                "außergewöhnliche Bemessungssituation\n"};
+            for (int i = 1; i < 4; ++i)
+                schreib(f, "              └╬\\c╬r = %-5.2lf  └╬\\s╬r = %-5.2lf        %s", e->gamma_c[i], e->gamma_s[i],
+                        ende[i - 1]);
+        }
+    }
+    // 3.1.6(1)P: reduction of the compressive strength.
+    void betondruckfestigkeit() const {
+        schreib(f,
+                " 3.1.6(1)P    Ó╬\\cc╬r = %-5.2lf                   Abminderungsbeiwert für die Betondruckfestigkeit\n",
+                e->alpha_cc);
+    }
+    // 3.1.6(2)P: reduction of the tensile strength.
+    void betonzugfestigkeit() const {
+        schreib(f,
+                " 3.1.6(2)P    Ó╬\\ct╬r = %-5.2lf                   Abminderungsbeiwert für die Betonzugfestigkeit\n",
+                e->alpha_ct);
+    }
+    // 4.4.1.2 and 4.4.1.3: concrete cover by exposure class, additions and allowance.
+    void betondeckung() const {
+        schreib(f,
+                " 4.4.1.2(5)   Exp.Kl.  C╬\\min,dur╬r  úc╬\\dur,└╬r    Mindestbetondeckung in Abhängigkeit von der\n");
+        for (int i = 0; i < 12; ++i) {
+            const char* muster = i == 0   ? "              %5s      %-5.2lf     %-5.2lf    Expositionsklasse "
+                                            "C╬\\min,dur╬r [cm]\n"
+                                 : i == 1 ? " 4.4.1.2(6)   %5s      %-5.2lf     %-5.2lf    Mindestbetondeckung: "
+                                            "additives Sicherheitselement úc╬\\dur,└╬r [cm]\n"
+                                          : "              %5s      %-5.2lf     %-5.2lf    \n";
+            schreib(f, muster, e->ExpKlasse[i], e->cmin_dur[i], e->dc_dur_gamma[i]);
+        }
+        schreib(f,
+                " 4.4.1.2(7)   úc╬\\dur,st╬r  = %-5.2lf             Mindestbetondeckung: Verwendung von rostfreiem "
+                "Stahl [cm]\n",
+                e->dc_dur_st);
+        schreib(f,
+                " 4.4.1.2(8)   úc╬\\dur,add╬r = %-5.2lf             Mindestbetondeckung: Beton mit zusätzlichem "
+                "Schutz [cm]\n",
+                e->dc_dur_add);
+        schreib(f, " 4.4.1.3(1)P  úc╬\\dev╬r     = %-5.2lf             Vorhaltemaß für die Betondeckung [cm]\n",
+                e->dc_dev);
+    }
+    // 5.5(4): factors of the permitted redistribution.
+    void umlagerung() const {
+        schreib(
+            f, " 5.5(4)       k╬\\1╬r = %-5.2lf                    Umlagerung: Beiwerte zur Ermittlung des erlaubten\n",
+            e->k1_Uml);
+        if (e->Wahl_k2 == 1)
+            schreib(f, "              k╬\\2╬r = %-5.2lf                    ", e->k2_Uml);
+        else
+            schreib(f, "              k╬\\2╬r = %-5.2lf(0.6+0.0014/¥╬\\cu2╬r)   ", e->k2_Uml);
+        schreib(f, "            Umlagerungsverhältnisses\n");
+        schreib(f, "              k╬\\3╬r = %-5.2lf                                \n", e->k3_Uml);
+        if (e->Wahl_k4 == 1)
+            schreib(f, "              k╬\\4╬r = %-5.2lf                    ", e->k4_Uml);
+        else
+            schreib(f, "              k╬\\4╬r = %-5.2lf(0.6+0.0014/¥╬\\cu2╬r)   ", e->k4_Uml);
+        schreib(f, "            \n");
+        schreib(f, "              k╬\\5╬r = %-5.2lf                                \n", e->k5_Uml);
+        schreib(f, "              k╬\\6╬r = %-5.2lf                                \n", e->k6_Uml);
+    }
+    // 5.8.3.1(1): slenderness limit of isolated members.
+    void schlankheit() const {
+        if (e->Wahl_lambda_lim == 1)
+            schreib(f, " 5.8.3.1(1)   ┼╬\\lim╬r = %-5.2lf                  ", e->lambda_lim);
+        else if (national)
+            schreib(f, " 5.8.3.1(1)   ┼╬\\lim╬r s. NA-DE                 ");
+        else
+            schreib(f, " 5.8.3.1(1)   ┼╬\\lim╬r = %-5.2lf / n╬/1/2╬r           ", e->lambda_lim);
+        schreib(f, "Grenzwert der Schlankheit für Einzeldruckglieder\n");
+    }
+    // 5.8.6(3): partial factor of the modulus for the buckling check.
+    void knicksicherheit() const {
+        schreib(f,
+                " 5.8.6(3)     └╬\\cE╬r = %-5.2lf                   Teilsicherheitsbeiwert für den E-Modul beim "
+                "Nachweis\n",
+                e->gamma_cE);
+        schreib(f, "                                            der Knicksicherheit (Th. II. O. im Zust. 2)\n");
+    }
+    // 6.2.2: shear resistance without shear reinforcement and the reduction for shear.
+    void querkraftOhneBewehrung() const {
+        schreib(f,
+                " 6.2.2(1)     C╬\\Rd,c╬r = %5.2lf / └╬\\c╬r            Beiwerte zur Ermittlung des "
+                "Querkraftwiderstandes\n",
+                e->CRd_c);
+        if (e->Wahl_v_min == 1)
+            schreib(f, "              Ã╬\\min╬r = %-5.3lf                  \n", e->v_min);
+        else
+            schreib(f, "              Ã╬\\min╬r = %6.4lf/└╬\\c╬r k╬/3/2╬r f╬\\ck╬r╬/1/2╬r  \n", e->v_min);
+        schreib(f, "              k╬\\1╬r = %-5.2lf                    \n", e->k1_Querkraft);
+
+        if (e->Wahl_nu_V == 1)
+            schreib(f, " 6.2.2(6)     Ã╬\\V╬r = %-5.3lf                    ", e->nu_V);
+        else
+            schreib(f, " 6.2.2(6)     Ã╬\\V╬r = %-5.3lf(1 - f╬\\ck╬r/250)       ", e->nu_V);
+        schreib(f, "Festigkeitsabminderungsbeiwert für Querkraft\n");
+    }
+    // 6.3.2(4): reduction of the strength for torsion.
+    void torsion() const {
+        if (e->Wahl_nu_V == 1)
+            schreib(f, " 6.3.2(4)     Ã╬\\T╬r = %-5.3lf                    ", e->nu_T);
+        else
+            schreib(f, " 6.3.2(4)     Ã╬\\T╬r = %-5.3lf(1 - f╬\\ck╬r/250)       ", e->nu_T);
+        schreib(f, "Festigkeitsabminderungsbeiwert für Torsion\n");
+    }
+    // 6.2.3: strut inclination limits and the factors of the maximum shear resistance.
+    void druckstreben() const {
+        schreib(f, " 6.2.3(2)     min cot ░ = %-5.2lf             untere Grenze der Druckstrebenneigung\n",
+                e->cot_theta_min);
+        schreib(f, "              max cot ░ = %-5.2lf             obere Grenze der Druckstrebenneigung\n",
+                e->cot_theta_max);
+        schreib(f,
+                " 6.2.3(3)     Ó╬\\cw╬r = %-5.2lf                   Beiwert zur Berücksichtigung des "
+                "Spannungszustands im Druckgurt\n",
+                e->alpha_cw);
+        if (e->Wahl_nu_1 == 1)
+            schreib(f, "              Ã╬\\1╬r = %-5.3lf                    ", e->nu_1);
+        else
+            schreib(f, "              Ã╬\\1╬r = %-5.3lf(1 - f╬\\ck╬r/250)       ", e->nu_1);
+        schreib(f, "Beiwert zur Ermittlung der maximalen Querkrafttragfähigkeit\n");
+    }
+    // 6.2.4 and 6.2.5: flange connections and roughness factors of joints.
+    void anschluesseUndFugen() const {
+        schreib(f, " 6.2.4(4)     cot ░╬\\fz╬r = %-5.2lf               Anschlüsse: Druckstrebenneigung für Zuggurte\n",
+                e->cot_theta_fz);
+        schreib(f,
+                "              cot ░╬\\fd╬r = %-5.2lf               Anschlüsse: Druckstrebenneigung für Druckgurte\n",
+                e->cot_theta_fd);
+        schreib(f,
+                " 6.2.4(6)     k = %-5.2lf                     Anschlüsse: Beiwert für die aufnehmbare Zugspannung "
+                "ohne\n",
+                e->k_Gurt);
+        schreib(f, "                                                        Anschlussbewehrung\n");
+        for (int i = 0; i < 4; ++i)
+            schreib(f,
+                    i == 0 ? " 6.2.5(2)     %-10s: c= %-4.2lf, ã= %-4.2lf  Fugen: Rauhigkeitsbeiwerte\n"
+                           : "              %-10s: c= %-4.2lf, ã= %-4.2lf\n",
+                    e->FugenName[i], e->c_Fuge[i], e->mu_Fuge[i]);
+    }
+    // 6.8.4 and 6.8.7: fatigue factors.
+    void ermuedung() const {
+        schreib(
+            f, " 6.8.4(1)     └╬\\F,fat╬r = %-5.2lf                Ermüdung: Sicherheitsbeiwert für die Einwirkungen\n",
+            e->gamma_F_fat);
+        schreib(f,
+                " 6.8.7(1)     k╬\\1╬r = %-5.2lf                    Ermüdung: Beiwert zur Ermittlung der "
+                "Bemessungsfestigkeit des\n",
+                e->k1_fat);
+        schreib(f, "                                                      Betons\n");
+    }
+    // 7.3.4(3): factors of the maximum crack spacing.
+    void rissabstand() const {
+        schreib(f,
+                " 7.3.4(3)     k╬\\3╬r = %-5.2lf                    Risse: Beiwert zur Ermittlung des maximalen "
+                "Rissabstands bei\n",
+                e->k3_Riss);
+        schreib(f, "                                                   abgeschlossenem Rissbild\n");
+        schreib(f,
+                "              k╬\\4╬r = %-5.3lf                    Risse: Beiwert zur Ermittlung des maximalen "
+                "Rissabstands bei\n",
+                e->k4_Riss);
+        schreib(f, "                                                   abgeschlossenem Rissbild\n");
+    }
+    // 7.4.2(2) and 8.2(2): slenderness factors by system and the bar spacing factor.
+    void biegeschlankheitUndStababstand() const {
+        static const char* const systeme[5] = {"Einfeld", "Endfeld", "Mittelfeld", "Flachdecke", "Kragträger"};
+        schreib(f,
+                " 7.4.2(2)     K╬\\%-11.11s╬r = %-5.2lf          Verformungen ohne direkte Berechnung "
+                "(Biegeschlankheit):\n",
+                systeme[0], e->K_Schlankheit[0]);
+        schreib(f,
+                "              K╬\\%-11.11s╬r = %-5.2lf          Beiwert zur Berücksichtigung des statischen Systems\n",
+                systeme[1], e->K_Schlankheit[1]);
+        for (int i = 2; i < 5; ++i)
+            schreib(f, "              K╬\\%-11.11s╬r = %-5.2lf\n", systeme[i], e->K_Schlankheit[i]);
+        schreib(f,
+                " 8.2(2)       k╬\\1╬r = %-5.2lf                    Stababstände: Beiwert für den lichten Abstand "
+                "zwischen\n",
+                e->k1_Stababstand);
+        schreib(f,
+                "                                                          parallelen Betonstählen oder Stahllagen\n");
+    }
+    // 9.2.1.1(1): minimum reinforcement of beams.
+    void mindestbewehrungBalken() const {
+        if (e->Wahl_As_min_Balken == 1)
+            schreib(f, " 9.2.1.1(1)   A╬\\s,min╬r = %-5.2lf cm²            ", e->As_min_Balken);
+        else if (national)
+            schreib(f, " 9.2.1.1(1)   A╬\\s,min╬r s. NA-DE               ");
+        else {
+            schreib(f, " 9.2.1.1(1)   A╬\\s,min╬r = %5.2lf f╬\\ctm╬r/f╬\\yk╬r b╬\\t╬r d\n", e->As_min_Balken);
+            schreib(f, "                     ‗ 0.0013 b╬\\t╬r d          ");
+        }
+        schreib(f, "Mindestbewehrung für Balken [cm²]\n");
+    }
+    // 9.2.1.2 and 9.2.1.4: support moments and anchorage at end supports.
+    void endauflager() const {
+        schreib(f,
+                " 9.2.1.2(1)   ╗╬\\1╬r = %-5.2lf                    Mindeststützmomente an gelenkigen "
+                "Endauflagern:\n",
+                e->beta_1);
+        schreib(f, "                                            Anteil des größten Feldmoments am Stützmoment\n");
+        schreib(f,
+                " 9.2.1.4(1)   ╗╬\\2╬r = %-5.2lf                    Verankerung der unteren Bewehrung an "
+                "Endauflagern:\n",
+                e->beta_2);
+        schreib(f,
+                "                                            Mindestanteil der größten Feldbewehrung an der unteren "
+                "Bew.\n");
+    }
+    // 9.2.2(5): minimum ratio of shear reinforcement.
+    void querkraftbewehrungsgrad() const {
+        if (e->Wahl_rho_w_min == 1)
+            schreib(f, " 9.2.2(5)     ╦╬\\w,min╬r = %-5.3lf                ", e->rho_w_min);
+        else if (national)
+            schreib(f, " 9.2.2(5)     ╦╬\\w,min╬r s. NA-DE               ");
+        else
+            schreib(f, " 9.2.2(5)     ╦╬\\w,min╬r = %5.3lf f╬\\ck╬r╬/1/2╬r / f╬\\yk╬r   ", e->rho_w_min);
+        schreib(f, "Mindestbewehrungsgrad der Querkraftbewehrung\n");
+    }
+    // 9.5.2(2): minimum reinforcement of columns.
+    void mindestbewehrungStuetzen() const {
+        if (e->Wahl_As_min_Stuetze == 1)
+            schreib(f, " 9.5.2(2)     A╬\\s,min╬r = %-5.2lf                ", e->As_min_Stuetze);
+        else
+            schreib(f, " 9.5.2(2)     A╬\\s,min╬r = %5.3lf N╬\\Ed╬r/f╬\\yd╬r\n", e->As_min_Stuetze);
+        schreib(f, "                     ‗ %-5.3lf A╬\\c╬r             Mindestbewehrung für Stützen [cm²]\n",
+                e->As_min_Stuetze_Ac);
+    }
+    // 9.6.2(1): vertical minimum reinforcement of walls.
+    void mindestbewehrungWaende() const {
+        if (e->Wahl_As_vmin_Wand == 1)
+            schreib(f, " 9.6.2(1)     A╬\\s,vmin╬r = %-5.3lf               ", e->As_vmin_Wand);
+        else if (national)
+            schreib(f, " 9.6.2(1)     A╬\\s,vmin╬r s. NA-DE              ");
+        else
+            schreib(f, " 9.6.2(1)     A╬\\s,vmin╬r = %5.3lf h╬\\c╬r            ", e->As_vmin_Wand);
+        schreib(f, "Vertikale Mindestbewehrung für Wände [cm²]\n");
+    }
+    // 11.3.5: lightweight concrete, reduction of compressive and tensile strength.
+    void leichtbetonFestigkeit() const {
+        schreib(f,
+                " 11.3.5(1)    Ó╬\\lcc╬r = %-5.2lf                  Leichtbeton: Abminderungsbeiwert für die "
+                "Betondruckfestigkeit\n",
+                e->alpha_lcc);
+        schreib(f,
+                " 11.3.5(2)    Ó╬\\lct╬r = %-5.2lf                  Leichtbeton: Abminderungsbeiwert für die "
+                "Betonzugfestigkeit\n",
+                e->alpha_lct);
+    }
+    // 11.6.1: lightweight concrete, shear resistance and reduction for shear.
+    void leichtbetonQuerkraft() const {
+        schreib(f,
+                " 11.6.1(1)    C╬\\lRd,c╬r = %4.2lf / └╬\\c╬r            Leichtbeton: Beiwerte zur Ermittlung des "
+                "Querkraftwiderstandes\n",
+                e->ClRd_c);
+        if (e->Wahl_vl_min == 1)
+            schreib(f, "              Ã╬\\l,min╬r = %-5.3lf                ", e->vl_min);
+        else
+            schreib(f, "              Ã╬\\l,min╬r = %6.4lf k╬/3/2╬r f╬\\lck╬r╬/1/2╬r  ", e->vl_min);
+        schreib(f, "             \n");
+        schreib(f, "              k╬\\l1╬r = %4.2lf                                 \n", e->kl1);
+
+        if (e->Wahl_nu_l == 1)
+            schreib(f, " 11.6.1(2)    Ã╬\\l╬r = %-5.3lf ┴╬\\1╬r                 ", e->nu_l_V);
+        else
+            schreib(f, " 11.6.1(2)    Ã╬\\l╬r = %5.3lf ┴╬\\1╬r (1 - f╬\\lck╬r/250)  ", e->nu_l_V);
+        schreib(f, "Leichtbeton: Festigkeitsabminderungsbeiwert für Querkraft\n");
+    }
+    // 11.6.1(2): lightweight concrete, reduction for torsion.
+    void leichtbetonTorsion() const {
+        if (e->Wahl_nu_l == 1)
+            schreib(f, "              Ã╬\\l╬r = %-5.3lf ┴╬\\1╬r                 ", e->nu_l_T);
+        else
+            schreib(f, "              Ã╬\\l╬r = %5.3lf ┴╬\\1╬r (1 - f╬\\lck╬r/250)  ", e->nu_l_T);
+        schreib(f, "Leichtbeton: Festigkeitsabminderungsbeiwert für Torsion\n");
+    }
+    // 11.6.2(1): lightweight concrete, factor of the maximum shear resistance.
+    void leichtbetonDruckstreben() const {
+        if (e->Wahl_nu_1l == 1)
+            schreib(f, " 11.6.2(1)    Ã╬\\1l╬r = %-5.3lf ┴╬\\1╬r                ", e->nu_1l);
+        else
+            schreib(f, " 11.6.2(1)    Ã╬\\1l╬r = %5.3lf ┴╬\\1╬r (1 - f╬\\lck╬r/250) ", e->nu_1l);
+        schreib(f, "Leichtbeton: Beiwert zur Ermittlung der maximalen\n");
+        schreib(f, "                                                         Querkrafttragfähigkeit\n");
+    }
+    // 12.3.1 and 12.6.3: plain concrete.
+    void unbewehrterBeton() const {
+        schreib(f,
+                " 12.3.1(1)    Ó╬\\cc,pl╬r = %-5.2lf                unbew.Beton: Abminderungsbeiwert für die "
+                "Betondruckfestigkeit\n",
+                e->alpha_cc_pl);
+        schreib(f,
+                "              Ó╬\\ct,pl╬r = %-5.2lf                unbew.Beton: Abminderungsbeiwert für die "
+                "Betonzugfestigkeit\n",
+                e->alpha_ct_pl);
+        if (national)
+            schreib(f,
+                    " 12.6.3(2)    k╬\\p╬r s. NA-DE                   unbew.Beton: Beiwert zur Ermittlung der "
+                    "Bemessungsspannung\n");
+        else
+            schreib(f,
+                    " 12.6.3(2)    k╬\\p╬r = %-5.2lf                    unbew.Beton: Beiwert zur Ermittlung der "
+                    "Bemessungsspannung\n",
+                    e->k_p);
+        schreib(f, "                                                         bei der Querkraftbemessung\n");
+    }
+};
+
+}  // namespace
+
 void Drucke_NAD_EC2_Grundnorm(std::FILE* f) {
+    const NAD_EC2* e = Get_Aktiv_NAD_EC2();
+    if (!f || !e) return;
+    const GrundnormDruck d{f, e, sicht(), e->Modus != 0};
+    const Sicht& s = d.s;
+    d.kopf();
+    d.teilsicherheitsbeiwerte();
+    d.betondruckfestigkeit();
+    if (!s.nichtFuer({150, 152})) {  // the steel applications stop after the compressive strength
+        schreib(f, "#END_OF_TEXT\n");
+        return;
+    }
+    d.betonzugfestigkeit();
+    if (s.nur({32, 58})) d.betondeckung();
+    if (s.nur({32})) d.umlagerung();
+    if (s.nur({94})) d.schlankheit();
+    if (s.nur({220})) d.knicksicherheit();
+    if (s.nichtFuer({94})) d.querkraftOhneBewehrung();
+    if (s.nichtFuer({94, 58, 121})) d.torsion();
+    if (s.nichtFuer({94})) d.druckstreben();
+    if (s.nichtFuer({94, 56, 58, 121, 242})) d.anschluesseUndFugen();
+    if (s.nichtFuer({94, 56, 58})) d.ermuedung();
+    d.rissabstand();
+    if (s.nur({32})) d.biegeschlankheitUndStababstand();
+    if (s.nichtFuer({56, 94, 121})) d.mindestbewehrungBalken();
+    if (s.nur({32})) d.endauflager();
+    if (s.nichtFuer({56, 94, 121})) d.querkraftbewehrungsgrad();
+    if (s.nichtFuer({32, 56, 58, 121})) d.mindestbewehrungStuetzen();
+    if (s.nichtFuer({32, 58, 121})) d.mindestbewehrungWaende();
+    d.leichtbetonFestigkeit();
+    if (s.nichtFuer({94})) d.leichtbetonQuerkraft();
+    if (s.nichtFuer({94, 56, 58, 121})) d.leichtbetonTorsion();
+    if (s.nichtFuer({94})) d.leichtbetonDruckstreben();
+    if (s.nur({50})) d.unbewehrterBeton();
+    schreib(f, "#END_OF_TEXT\n");
+}
+
+// The body before it was cut into steps, kept for the comparison test.
+void Drucke_NAD_EC2_Grundnorm_vorher(std::FILE* f);
+void Drucke_NAD_EC2_Grundnorm_vorher(std::FILE* f) {
     const NAD_EC2* e = Get_Aktiv_NAD_EC2();
     if (!f || !e) return;
     const Sicht s = sicht();
