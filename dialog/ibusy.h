@@ -16,7 +16,7 @@ void Env_Sandclock_Init(int x, int y, int backColour);
 void Env_Sandclock_Step();
 
 void Env_TimerStart(double seconds);
-int Env_TimerElapsed();
+int Env_TimerElapsed();  // 1 when the time set by Env_TimerStart has run out, else 0
 
 // Progress bars: slot 0 … 5, -1 when all are used.
 int Env_ProgressBar_Open(int x, int y, int length, int boxed);
@@ -32,6 +32,7 @@ void Env_SetZoomSteps(int steps, int pauseMs);
 void Env_ZoomFrame(int fx0, int fy0, int fx1, int fy1, int tx0, int ty0, int tx1, int ty1);
 void Env_DragFrame(int x, int y, int* outX, int* outY);
 
+// 1 when the point lies within 3 pixels of the segment (0 for a segment of length 0).
 int Env_PointNearLine(int x1, int y1, int x2, int y2, int px, int py);
 void Env_ResetButton(int button, int snap, const char* comment);
 void Env_ShowPicture(const char* title, const char* picture, int width, int height);

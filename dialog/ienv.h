@@ -18,12 +18,12 @@ int Env_SkipBlanks(std::FILE* f);
 // valid until the next call of the same operation.
 const char* Env_TrimBlanks(const char* text);
 const char* Env_PadBlanks(const char* text, int length);
-int Env_LenNoTrailingBlanks(const char* text);
+int Env_LenNoTrailingBlanks(const char* text);  // length without trailing blanks (0 for null)
 void Env_BlanksToQuestion(char* text);
 void Env_QuestionToBlanks(char* text);
 const char* Env_AnsiToOem(const char* text);
 const char* Env_OemToAnsi(const char* text);
-int Env_Sign(double value);
+int Env_Sign(double value);  // 1 for value >= 0, else -1
 
 // Pixel width of the text in the current font (0 for a null text), and in the given font flags
 // (the font is selected for the measure and restored afterwards).

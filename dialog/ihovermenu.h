@@ -33,7 +33,7 @@ void HoverMenu_SetClearBackground(int on);
 // The code of the entry chosen, 0 when none.
 int HoverMenu_Run(const HoverMenu* menu);
 void HoverMenu_ShowTip(const HoverMenu_Item* item);
-int HoverMenu_ShowSub(const HoverMenu* sub);
+int HoverMenu_ShowSub(const HoverMenu* sub);  // 1 when the submenu was drawn, 0 for none (hides it)
 // Screen rectangle of the help box shown, false when none (for tests).
 bool HoverMenu_TipRect(int* x1, int* y1, int* x2, int* y2);
 

@@ -27,17 +27,21 @@ struct VA_StrLstMaterial {
 };
 
 // A list choice at (x + 7, y) of count strings stored stride bytes apart; colours may be null.
+// Its width in pixels, 0 without a current area or strings.
 int VA_StrLst(int x, int y, const char* strings, const int* colours, int stride, int count, int* selected, int* state);
 
 VA_StrLstMaterial* VA_StrLstMaterial_Create_Beton(int kind, int flags);
 VA_StrLstMaterial* VA_StrLstMaterial_Create_Stahl(int kind);
 void VA_StrLstMaterial_Destroy(VA_StrLstMaterial* list);
+// Index of the entry whose value matches under the mask, -1 when none.
 int VA_StrLstMaterial_Find(const VA_StrLstMaterial* list, int value, int mask);
 void VA_StrLstMaterial_Get(const VA_StrLstMaterial* list, int n, int* value, int* flags);
 // Moves a selection resting on a separator back to the entry before it.
 void VA_StrLstMaterial_OffSeparator(const VA_StrLstMaterial* list, int* selected);
+// The list choice of the material list: its width in pixels as VA_StrLst, 0 without a list.
 int VA_StrLstMaterialChoice(int x, int y, const VA_StrLstMaterial* list, int* selected, int* state);
+// Label and list choice of a grade; always 0.
 int VA_StrLstStahlguete(int ignored, int x, int y, int ignored2, const VA_StrLstMaterial* list, int* selected);
 int VA_StrLstBetonguete(int ignored, int x, int y, int ignored2, const VA_StrLstMaterial* list, int* selected);
 void VA_StrLstMaterial_SetLinkMode(int flag);
-int VA_StrLstMaterial_GetLinkMode();
+int VA_StrLstMaterial_GetLinkMode();  // the flag set by VA_StrLstMaterial_SetLinkMode

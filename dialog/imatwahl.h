@@ -7,10 +7,12 @@
 #include "dialog/ilistwahl.h"
 #include "material/core/betonklasse.h"
 
+// The parameter rows of the grade; the height in pixels they take (107 steel, 183 concrete).
 int VA_StahlParameter(int area, int x, int y, STAHLKLASSE* steel);
 int VA_BetonParameter(int area, int x, int y, BETONKLASSE* concrete);
 // Sheets of the free definition: they show the record as it is (a record never filled starts
 // from the default grade); cancel puts back the values the record had before the sheet opened.
+// 1 confirmed, 0 cancelled or no record.
 int VA_StahlParameterSheet(STAHLKLASSE* steel);
 int VA_BetonParameterSheet(BETONKLASSE* concrete);
 void VA_StahlParameter_Fill(int area, int table);

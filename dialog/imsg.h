@@ -40,14 +40,14 @@ void MsgHinweisM(int mode, const char* format, ...) TALP_MSG_PRINTF(2, 3);
 void MsgText(const char* text);
 
 void MsgSetMode(int mode);  // mode 4 resets the draw position to 15, 20
-int MsgGetMode();
+int MsgGetMode();           // the output mode set by MsgSetMode
 
 // Buffers (index 0 .. 9).
 int MsgBuffer_Open();                             // lowest free buffer made current, or -1
 int MsgBuffer_Select(int n);                      // 0 done, 1 not open, 2 index out of range
 int MsgBuffer_SetTitle(int n, const char* text);  // 0 done, 1 not open, 2 index out of range
 int MsgBuffer_Count(int n);                       // line count; 0 when not open or out of range
-int MsgBuffer_CountCurrent();
+int MsgBuffer_CountCurrent();                     // number of lines in the current buffer
 void MsgBuffer_SetSymbol(int n, int symbol);
 void MsgBuffer_Close(int n);  // frees lines and title; nothing when not open
 

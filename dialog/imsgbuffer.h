@@ -12,10 +12,10 @@ void MsgBuffer_SetBackColor(int colour);
 // Mode 1 console, 4 the buffer sheet, others the message box.  Result: the box's answer or the
 // sheet's end code; 0 for a buffer that is not open.
 int MsgBuffer_Show(int n, int mode);
-int MsgBuffer_ShowCurrent(int mode);
+int MsgBuffer_ShowCurrent(int mode);  // as MsgBuffer_Show for the current buffer
 // 1 when the check box was left unticked, 0 when the user ticked it.
 int MsgBuffer_ShowOnce();
-int MsgBuffer_AskYes(int flag);
+int MsgBuffer_AskYes(int flag);  // 1 when answered yes; 0 for no, no open buffer or the console
 // Writes the current buffer's lines into the list as a framed box, through the writer the list
 // output registers (MsgBuffer_SetZavWriter); without a writer nothing is written.
 void MsgBuffer_ToZav(std::FILE* file);

@@ -22,7 +22,7 @@ constexpr int kMsgFortschrittZeilen = 5;
 
 void MsgFortschritt_Init(MsgFortschritt* array, int n);
 void MsgFortschritt_Open(MsgFortschritt* array);
-int MsgFortschritt_IsOpen();
+int MsgFortschritt_IsOpen();  // 1 while the progress box is open, else 0
 // Line index i from 0 for the array's line i + 1; negative indexes are ignored, above 4 invalid.
 void MsgFortschritt_SetText(int i, const char* text);
 void MsgFortschritt_SetMax(int i, int maximum);
@@ -47,7 +47,7 @@ void MsgWarten(const char* format, ...) TALP_MSG_PRINTF(1, 2);
 void MsgWarten_Update(const char* format, ...) TALP_MSG_PRINTF(1, 2);
 void MsgWarten_Show(const char* text);
 void MsgWarten_Close();
-int MsgWarten_IsOpen();
+int MsgWarten_IsOpen();  // 1 while the wait box is open, else 0
 
 // Closes both and forgets the placement (for tests).
 void MsgFortschrittResetState();

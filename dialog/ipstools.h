@@ -60,7 +60,7 @@ void PSDimensionTexts(double length, char* text, int textSize, char* text2, int 
 
 // ---- texts (font = library font number plus 0x10000 for bold) ----------------------------------
 
-int PSTextWidth(const char* text, int font);
+int PSTextWidth(const char* text, int font);  // width in pixels of the text as a sheet text
 void PXTextAt(double x, double y, const char* text, int font);
 void PXTextLeftOf(double x, double y, const char* text, int font);
 void PXTextCentered(double x, double y, const char* text, int font, int position, int kind);

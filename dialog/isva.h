@@ -109,6 +109,7 @@ struct Scrollable_View_Area {
 
 // ---- creation and lifetime --------------------------------------------------------------------
 
+// Index of the new area, -1 when all areas are in use.
 int SVA_Create(int x1, int y1, int x2, int y2, int hSlider, int vSlider);
 int SVA_Reserve();
 void SVA_CreateReserved(int index, int x1, int y1, int x2, int y2, int hSlider, int vSlider);
@@ -119,7 +120,7 @@ void SVA_Refresh(int index);
 void SVA_Reshape(int index, int x1, int y1, int x2, int y2);  // screen coordinates
 void SVA_SetActive(int index, int flag);
 void SVA_SetBackColor(int index, int colour);
-int SVA_GetBackColor(int index);
+int SVA_GetBackColor(int index);  // colour index of the background, -1 for no area
 void SVA_SetFrame(int index, int flag);
 void SVA_SetStopOnKey(int index, int flag);
 void SVA_SetHoverRect(int index, int x1, int y1, int x2, int y2);
@@ -187,10 +188,10 @@ void SVA_DrawArea(int unused, int scrollX, int scrollY, int left, int top, int r
 
 // ---- clicks, editing, drop-down lists, mouse-over ---------------------------------------------
 
-int SVA_Event(int index);
+int SVA_Event(int index);  // 1 when the click changed an item or ran an edit, else 0
 void SVA_MouseMove(int index);
 void SVA_ShowTip(const char* text, int show);
-int SVA_TextWidthN(const char* text, int n);
+int SVA_TextWidthN(const char* text, int n);  // width in pixels of the first n characters
 
 // Placement of a drop-down list (screen pixels).
 struct SVA_PopupLayout {
@@ -209,9 +210,10 @@ SVA_PopupLayout SVA_StrLstLayout(int viewTop, int viewBottom, int ys, int n, int
 // Placement of the drop-down of a picture list (pictures of height h).
 SVA_PopupLayout SVA_TextListLayout(int viewTop, int viewBottom, int ys, int n, int h, int selected);
 
+// Popups: 1 when the choice was taken with Enter, else 0 (a click stores the choice too).
 int SVA_PopupStrLst(int viewTop, int viewBottom, int xs, int ys, SVA_Item* item);
 void SVA_DrawStrLst(int xs, int ys, const SVA_Item* item, const SVA_PopupLayout& layout, int highlighted);
-int SVA_PopupTextList(int viewTop, int viewBottom, int xs, int ys, SVA_Item* item);
+int SVA_PopupTextList(int viewTop, int viewBottom, int xs, int ys, SVA_Item* item);  // as SVA_PopupStrLst
 void SVA_DrawTextList(int xs, int ys, const SVA_Item* item, const SVA_PopupLayout& layout, int highlighted);
 
 // Frees every item and every slot and forgets the colours looked up (for tests).

@@ -9,6 +9,7 @@ constexpr int kTabMaxTables = 55;
 
 using Tab_RowFct = void (*)(int mode, int area, int x, int y, void* record);
 
+// Handle of the new table, -1 when all tables are in use.
 int Tab_Create(int area, int top, int left, int right, int rowHeight, int rowSize, Tab_RowFct row);
 // kind: 1 delete icon, 2 insert icon, 3 append icon, 4 row numbers.
 void Tab_SetOption(int table, int kind, int dx, int dy);
@@ -19,10 +20,10 @@ void Tab_AppendRow(int table, const void* record);
 // column's double in the row record.
 void Tab_AddColumn(int table, int x, int y, int width, int flags, const char* format, int offset);
 void Tab_Move(int table, int top, int left);
-int Tab_RowCount(int table);
+int Tab_RowCount(int table);  // number of rows (0 for no table)
 void* Tab_FirstRow(int table);
 void* Tab_NextRow(int table);
-int Tab_RowIndex(int table, const void* record);
+int Tab_RowIndex(int table, const void* record);  // index of the row holding the record; 0 when none
 void Tab_ClearRows(int table);
 void Tab_Delete(int table);
 void Tab_DeleteOfArea(int area);

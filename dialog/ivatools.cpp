@@ -1278,116 +1278,156 @@ struct Geometry {
 
 bool visible(const VA_RegisterPage& p, bool edit2) { return !(edit2 && p.state == -2); }
 
-int runSheet(int kind, int height, int width, const char* title, int count, VA_RegisterPage* pages,
-             void (*infoText)(char*), const char* helpKey, VA_SheetDescriptor* d) {
-    State& s = st();
-    const bool edit2 = kind == 1;
-    _VA_CheckMousePos();
-    if (count < 1 || !pages) return 0;
-    if (s.depth >= kVaMaxLevels) return 0;  // the sheet stack is full: refused, nothing changed
-    const int type = edit2 ? (d->type >= 0 && d->type <= 4 ? d->type : 0) : 0;
-    const int buff = pxBuff(-1);
-
-    // Geometry.
+// One run of a sheet: what the steps of building it, of its event loop and of closing it share.
+struct SheetRun {
+    State& s;
+    int kind;
+    bool edit2;
+    int height, width;
+    const char* title;
+    int count;
+    VA_RegisterPage* pages;
+    void (*infoText)(char*);
+    const char* helpKey;
+    VA_SheetDescriptor* d;
+    int type = 0;
     Geometry g;
-    int t = 0, b = 0, lm = 0, rm = 0, nVisible = count;
-    if (edit2) {
-        t = d->top;
-        b = d->bottom;
-        lm = d->left;
-        rm = d->right;
-        nVisible = 0;
-        for (int i = 0; i < count; ++i) nVisible += visible(pages[i], true);
-        nVisible = std::max(nVisible, 1);
-        g.m = count > 1 ? 10 : 0;
-        g.T = type == 4 ? 0 : 33;
-        g.R = count > 1 ? (d->registerHeight < 1 ? 30 : d->registerHeight) : 0;
-        g.B = (type == 2 || type == 4) ? 0 : 27;
-        g.w = std::min(d->width, NPIXEL_X - 2 * g.m - lm - rm - 15);
-        g.h = std::min(d->height, NPIXEL_Y - 2 * g.m - g.R - g.T - t - 30 - b - g.B);
-        g.sheetW = g.w + 2 * g.m + lm + rm;
-        g.sheetH = g.h + t + b + g.T + 2 * g.m + g.R + g.B;
-        g.tw = d->tabWidth < 1 ? (g.w + 2 * g.m + 1 - nVisible) / nVisible : d->tabWidth;
-        g.tabL = lm;
-        g.tabR = g.sheetW - 1 - rm;
-        g.tabT = t + g.T;
-        g.tabB = t + g.T + g.R;
-        g.pageL = lm + g.m;
-        g.pageR = g.sheetW - 1 - g.m - rm;
-        g.pageT = g.T + t + g.m + g.R;
-        g.pageB = g.sheetH - 1 - g.m - b - g.B;
-    } else {
-        g.m = count > 1 ? 10 : 7;
-        g.T = count > 1 ? 40 : 35;
-        g.R = count > 1 ? 30 : 0;
-        g.B = count > 1 ? 35 : 30;
-        g.w = std::min(width, NPIXEL_X - 2 * g.m - 30);
-        g.h = std::min(height, NPIXEL_Y - g.T - g.B - 45 - g.R);
-        g.sheetW = g.w + 4 * g.m;
-        g.sheetH = g.h + g.T + g.R + g.B + 2 * g.m;
-        g.tw = (g.w + 2 * g.m + 1 - count) / count;
-        g.tabL = g.m;
-        g.tabR = g.sheetW - 1 - g.m;
-        g.tabT = g.T;
-        g.tabB = g.T + g.R;
-        g.pageL = 2 * g.m;
-        g.pageR = g.sheetW - 1 - 2 * g.m;
-        g.pageT = g.T + g.R + g.m;
-        g.pageB = g.sheetH - 1 - g.B - g.m;
-    }
-    if (!s.centreSet[kind]) {
-        s.centreSet[kind] = true;
-        s.centreX[kind] = NPIXEL_X / 2;
-        s.centreY[kind] = NPIXEL_Y / 2;
-    }
-    int x0 = s.centreX[kind] - g.sheetW / 2, y0 = s.centreY[kind] - g.sheetH / 2;
-    int x1 = x0 + g.sheetW - 1, y1 = y0 + g.sheetH - 1;
-    if (type == 4) {
-        Init_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-        Set_Prop_Sheet_Screen_Base(2, 2, NPIXEL_X - 10, NPIXEL_Y - 10);
-        x0 = y0 = 0;
-        x1 = NPIXEL_X - 1;
-        y1 = NPIXEL_Y - 1;
-        Set_NoFrameFlag_to_Next_PropSheet();
-    } else {
-        Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
-        s.centreX[kind] = (x0 + x1) / 2;
-        s.centreY[kind] = (y0 + y1) / 2;
-    }
-    const int cx = (x1 - x0) / 2;  // centre, relative to the sheet
-    const int W = x1 - x0;         // right edge, relative
-    const int H = y1 - y0;         // bottom edge, relative
-    if (edit2)
-        Define_Prop_Sheet(x0, y0, x1, y1, type == 4 ? 0 : 1, 0, type == 4 ? "" : d->title.c_str(),
-                          5 * count + d->elementReserve, 1);
-    else
-        Define_Prop_Sheet(x0, y0, x1, y1, 1, 0, title ? title : "", 40, 1);
-    s.sheetX = x0;
-    s.sheetY = y0;
+    int t = 0, b = 0, lm = 0, rm = 0, nVisible = 0;  // descriptor margins (edit 2), visible tabs
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;              // the sheet on the screen
+    int cx = 0, W = 0, H = 0;                        // centre, right and bottom edge, relative
+    int levelNo = 0;
+    Level* level = nullptr;
+    int cancelBtn = 0, confirmBtn = 0, helpX = 0, confirmX = 0;
+    int shown = -1;  // the page shown last
+    int passBuff = 0;
+    int result = 0;
+    bool clearRequests = true;
 
-    // The level.
-    const int levelNo = ++s.depth;
-    Level& L = s.levels[static_cast<size_t>(levelNo - 1)];
-    L = Level{};
-    L.count = count;
-    L.pages = pages;
-    L.descriptor = edit2 ? d : nullptr;
-    L.members.assign(static_cast<size_t>(count), 0);
-    L.memberState.assign(static_cast<size_t>(count), 1);
-    L.tables.assign(static_cast<size_t>(count), -1);
-    L.rebuild.assign(static_cast<size_t>(count), 1);
-    L.areas.assign(static_cast<size_t>(count), -1);
-    L.escapes.assign(static_cast<size_t>(count), -1);
-    L.x0 = x0;
-    L.y0 = y0;
-    if (edit2)
-        L.selected = d->startPage < 0 ? 0 : std::min(d->startPage, count - 1);
-    else
-        L.selected = count > 1 ? std::min(s.rememberedSelection[static_cast<size_t>(levelNo - 1)], count - 1) : 0;
+    SheetRun(State& state, int sheetKind, int h, int w, const char* sheetTitle, int pageCount, VA_RegisterPage* p,
+             void (*info)(char*), const char* help, VA_SheetDescriptor* descriptor)
+        : s(state),
+          kind(sheetKind),
+          edit2(sheetKind == 1),
+          height(h),
+          width(w),
+          title(sheetTitle),
+          count(pageCount),
+          pages(p),
+          infoText(info),
+          helpKey(help),
+          d(descriptor) {}
 
-    // Register.
-    if (count > 1) {
-        const int tabW = g.tabR - g.tabL;
+    // The sizes of frame, register and page area, by the kind of sheet.
+    void geometrie() {
+        nVisible = count;
+        if (edit2) {
+            t = d->top;
+            b = d->bottom;
+            lm = d->left;
+            rm = d->right;
+            nVisible = 0;
+            for (int i = 0; i < count; ++i) nVisible += visible(pages[i], true);
+            nVisible = std::max(nVisible, 1);
+            g.m = count > 1 ? 10 : 0;
+            g.T = type == 4 ? 0 : 33;
+            g.R = count > 1 ? (d->registerHeight < 1 ? 30 : d->registerHeight) : 0;
+            g.B = (type == 2 || type == 4) ? 0 : 27;
+            g.w = std::min(d->width, NPIXEL_X - 2 * g.m - lm - rm - 15);
+            g.h = std::min(d->height, NPIXEL_Y - 2 * g.m - g.R - g.T - t - 30 - b - g.B);
+            g.sheetW = g.w + 2 * g.m + lm + rm;
+            g.sheetH = g.h + t + b + g.T + 2 * g.m + g.R + g.B;
+            g.tw = d->tabWidth < 1 ? (g.w + 2 * g.m + 1 - nVisible) / nVisible : d->tabWidth;
+            g.tabL = lm;
+            g.tabR = g.sheetW - 1 - rm;
+            g.tabT = t + g.T;
+            g.tabB = t + g.T + g.R;
+            g.pageL = lm + g.m;
+            g.pageR = g.sheetW - 1 - g.m - rm;
+            g.pageT = g.T + t + g.m + g.R;
+            g.pageB = g.sheetH - 1 - g.m - b - g.B;
+        } else {
+            g.m = count > 1 ? 10 : 7;
+            g.T = count > 1 ? 40 : 35;
+            g.R = count > 1 ? 30 : 0;
+            g.B = count > 1 ? 35 : 30;
+            g.w = std::min(width, NPIXEL_X - 2 * g.m - 30);
+            g.h = std::min(height, NPIXEL_Y - g.T - g.B - 45 - g.R);
+            g.sheetW = g.w + 4 * g.m;
+            g.sheetH = g.h + g.T + g.R + g.B + 2 * g.m;
+            g.tw = (g.w + 2 * g.m + 1 - count) / count;
+            g.tabL = g.m;
+            g.tabR = g.sheetW - 1 - g.m;
+            g.tabT = g.T;
+            g.tabB = g.T + g.R;
+            g.pageL = 2 * g.m;
+            g.pageR = g.sheetW - 1 - 2 * g.m;
+            g.pageT = g.T + g.R + g.m;
+            g.pageB = g.sheetH - 1 - g.B - g.m;
+        }
+    }
+
+    // The sheet around the centre kept for its kind (the whole screen for type 4), defined.
+    void platzieren() {
+        if (!s.centreSet[kind]) {
+            s.centreSet[kind] = true;
+            s.centreX[kind] = NPIXEL_X / 2;
+            s.centreY[kind] = NPIXEL_Y / 2;
+        }
+        x0 = s.centreX[kind] - g.sheetW / 2;
+        y0 = s.centreY[kind] - g.sheetH / 2;
+        x1 = x0 + g.sheetW - 1;
+        y1 = y0 + g.sheetH - 1;
+        if (type == 4) {
+            Init_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+            Set_Prop_Sheet_Screen_Base(2, 2, NPIXEL_X - 10, NPIXEL_Y - 10);
+            x0 = y0 = 0;
+            x1 = NPIXEL_X - 1;
+            y1 = NPIXEL_Y - 1;
+            Set_NoFrameFlag_to_Next_PropSheet();
+        } else {
+            Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
+            s.centreX[kind] = (x0 + x1) / 2;
+            s.centreY[kind] = (y0 + y1) / 2;
+        }
+        cx = (x1 - x0) / 2;
+        W = x1 - x0;
+        H = y1 - y0;
+        if (edit2)
+            Define_Prop_Sheet(x0, y0, x1, y1, type == 4 ? 0 : 1, 0, type == 4 ? "" : d->title.c_str(),
+                              5 * count + d->elementReserve, 1);
+        else
+            Define_Prop_Sheet(x0, y0, x1, y1, 1, 0, title ? title : "", 40, 1);
+        s.sheetX = x0;
+        s.sheetY = y0;
+    }
+
+    // The sheet's level on the stack, with the page selected at the start.
+    void ebeneAnlegen() {
+        levelNo = ++s.depth;
+        level = &s.levels[static_cast<size_t>(levelNo - 1)];
+        Level& L = *level;
+        L = Level{};
+        L.count = count;
+        L.pages = pages;
+        L.descriptor = edit2 ? d : nullptr;
+        L.members.assign(static_cast<size_t>(count), 0);
+        L.memberState.assign(static_cast<size_t>(count), 1);
+        L.tables.assign(static_cast<size_t>(count), -1);
+        L.rebuild.assign(static_cast<size_t>(count), 1);
+        L.areas.assign(static_cast<size_t>(count), -1);
+        L.escapes.assign(static_cast<size_t>(count), -1);
+        L.x0 = x0;
+        L.y0 = y0;
+        if (edit2)
+            L.selected = d->startPage < 0 ? 0 : std::min(d->startPage, count - 1);
+        else
+            L.selected = count > 1 ? std::min(s.rememberedSelection[static_cast<size_t>(levelNo - 1)], count - 1) : 0;
+    }
+
+    // The register of a sheet of several pages: one tab per page (hidden pages get an empty
+    // member), the captions, the selected tab.
+    void registerZeichnen() {
+        Level& L = *level;
         Draw_Funny_Area_to_PS(0, g.tabL, g.tabT, g.tabR, g.tabB);
         if (edit2 && !d->registerPicture.empty())
             pxDrawTransparentDIB(d->registerPicture.c_str(), x0 + g.tabL, y0 + g.tabT, x0 + g.tabR, y0 + g.tabB, 201,
@@ -1405,7 +1445,6 @@ int runSheet(int kind, int height, int width, const char* title, int count, VA_R
             int mx2 = g.tabL + k + (k + 1) * g.tw;
             const bool last = edit2 ? (j == nVisible - 1) : (i == count - 1);
             if (last && (!edit2 || d->tabWidth < 1)) mx2 = g.tabR;
-            (void)tabW;
             const int state = edit2 ? 1 : (p.state ? 1 : -1);
             L.members[static_cast<size_t>(i)] = Add_Member_to_Register(mx1, mx2, 1000 + i, state);
             L.memberState[static_cast<size_t>(i)] = p.state;
@@ -1425,104 +1464,109 @@ int runSheet(int kind, int height, int width, const char* title, int count, VA_R
             Set_Selected_Register_Member(type == 4 ? L.selected : L.members[static_cast<size_t>(L.selected)]);
     }
 
-    // Page areas.
-    for (int i = 0; i < count; ++i) {
-        VA_RegisterPage& p = pages[i];
-        if (edit2 && (!visible(p, true) || !p.fill)) continue;
-        int ax1 = g.pageL, ay1 = g.pageT, ax2 = g.pageR, ay2 = g.pageB;
-        if (p.areaX >= 0 && p.areaW > 0) {
-            ax1 = g.pageL + p.areaX;
-            ax2 = std::min(ax1 + p.areaW - 1, g.pageR);
+    // Each page's scroll area (its own part of the page area when it asks for one) with its
+    // escape area, hover area and table.
+    void seitenFlaechen() {
+        Level& L = *level;
+        for (int i = 0; i < count; ++i) {
+            VA_RegisterPage& p = pages[i];
+            if (edit2 && (!visible(p, true) || !p.fill)) continue;
+            int ax1 = g.pageL, ay1 = g.pageT, ax2 = g.pageR, ay2 = g.pageB;
+            if (p.areaX >= 0 && p.areaW > 0) {
+                ax1 = g.pageL + p.areaX;
+                ax2 = std::min(ax1 + p.areaW - 1, g.pageR);
+            }
+            if (p.areaY >= 0 && p.areaH > 0) {
+                ay1 = g.pageT + p.areaY;
+                ay2 = std::min(ay1 + p.areaH - 1, g.pageB);
+            }
+            const int esc =
+                Add_Escape_Area_to_PS(ax1, ay1, ax2 - (p.vSlider ? 17 : 0), ay2 - (p.hSlider ? 17 : 0), 1, 2000 + i);
+            Set_Escape_Area_to_MouseMoveEvent(esc, 1);
+            const int area = SVA_Create(ax1, ay1, ax2, ay2, p.hSlider, p.vSlider);
+            L.areas[static_cast<size_t>(i)] = area;
+            L.escapes[static_cast<size_t>(i)] = esc;
+            if (area >= 0 && !(edit2 && (type == 1 || type == 3)))
+                VA_AddHoverArea(esc, area, x0 + ax1, y0 + ay1, x0 + ax2, y0 + ay2, &L.dx, &L.dy);
+            if (area >= 0) {
+                int vw = 0, vh = 0;
+                SVA_GetViewSize(area, &vw, &vh);
+                const int right = p.tableWidth > 0 ? p.tableX + p.tableWidth : vw - 10;
+                L.tables[static_cast<size_t>(i)] =
+                    Tab_Create(area, p.tableY, p.tableX, right, 20, p.tableRecordSize, p.rowDraw);
+            }
         }
-        if (p.areaY >= 0 && p.areaH > 0) {
-            ay1 = g.pageT + p.areaY;
-            ay2 = std::min(ay1 + p.areaH - 1, g.pageB);
-        }
-        const int esc =
-            Add_Escape_Area_to_PS(ax1, ay1, ax2 - (p.vSlider ? 17 : 0), ay2 - (p.hSlider ? 17 : 0), 1, 2000 + i);
-        Set_Escape_Area_to_MouseMoveEvent(esc, 1);
-        const int area = SVA_Create(ax1, ay1, ax2, ay2, p.hSlider, p.vSlider);
-        L.areas[static_cast<size_t>(i)] = area;
-        L.escapes[static_cast<size_t>(i)] = esc;
-        if (area >= 0 && !(edit2 && (type == 1 || type == 3)))
-            VA_AddHoverArea(esc, area, x0 + ax1, y0 + ay1, x0 + ax2, y0 + ay2, &L.dx, &L.dy);
-        if (area >= 0) {
-            int vw = 0, vh = 0;
-            SVA_GetViewSize(area, &vw, &vh);
-            const int right = p.tableWidth > 0 ? p.tableX + p.tableWidth : vw - 10;
-            L.tables[static_cast<size_t>(i)] =
-                Tab_Create(area, p.tableY, p.tableX, right, 20, p.tableRecordSize, p.rowDraw);
-        }
+        // Only the selected page's area and escape area take the mouse.
+        for (int i = 0; i < count; ++i)
+            if (i != L.selected && L.areas[static_cast<size_t>(i)] >= 0) {
+                SVA_SetActive(L.areas[static_cast<size_t>(i)], 0);
+                Change_Activity_PS(L.escapes[static_cast<size_t>(i)], 0);
+            }
     }
 
-    // Only the selected page's area and escape area take the mouse.
-    for (int i = 0; i < count; ++i)
-        if (i != L.selected && L.areas[static_cast<size_t>(i)] >= 0) {
-            SVA_SetActive(L.areas[static_cast<size_t>(i)], 0);
-            Change_Activity_PS(L.escapes[static_cast<size_t>(i)], 0);
-        }
-
-    // Buttons.
-    const int by = H - 29;
-    int cancelBtn = 0, confirmBtn = 0;
-    int helpX = 0, confirmX = 0;
-    if (edit2) {
-        const bool hasInfo = d->infoText != nullptr;
-        helpX = hasInfo ? lm + 32 : cx - 23;
-        confirmX = W - 23 - rm;
-        if (type == 0) {
-            cancelBtn = Add_Single_Button_to_PS(lm - 3, by, 1, 100, 0, SYMBOLIC_BREAK_RASTER);
-            confirmBtn = Add_Single_Button_to_PS(confirmX, by, 1, 200, 0, SYMBOLIC_OK_RASTER);
+    // Cancel, help and confirm by the kind of sheet; the descriptor's own drawing.
+    void knoepfe() {
+        const int by = H - 29;
+        if (edit2) {
+            const bool hasInfo = d->infoText != nullptr;
+            helpX = hasInfo ? lm + 32 : cx - 23;
+            confirmX = W - 23 - rm;
+            if (type == 0) {
+                cancelBtn = Add_Single_Button_to_PS(lm - 3, by, 1, 100, 0, SYMBOLIC_BREAK_RASTER);
+                confirmBtn = Add_Single_Button_to_PS(confirmX, by, 1, 200, 0, SYMBOLIC_OK_RASTER);
+                Set_Comment_to_Button_PS(cancelBtn, "abbrechen");
+                Set_Comment_to_Button_PS(confirmBtn, "bestätigen");
+                Set_Keyboard_Break_ReturnCode(100);  // Esc cancels, as the cancel button does
+            } else if (type == 1 || type == 3) {
+                cancelBtn = Add_Single_Button_to_PS(cx - 50, by, 100, 22, 1, type == 1 ? 100 : 200, "Weiter      ",
+                                                    BLACK_CI, BUTTON_CI);
+                if (type == 1) Set_Keyboard_Break_ReturnCode(100);
+            }
+            if ((type == 0 || type == 1 || type == 3) && !d->helpKey.empty()) {
+                const int hb = Add_Help_to_PS(helpX, by, 1, 0, 0, d->helpKey.c_str());
+                Set_Comment_to_Button_PS(hb, "Hilfe");
+            }
+            if (d->extraDraw) d->extraDraw(x0, y0, x1, y1);
+        } else {
+            helpX = infoText ? g.m + 30 : cx;
+            confirmX = W - 20 - g.m;
+            cancelBtn = Add_Single_Button_to_PS(g.m - 3, by, 1, 1, 0, SYMBOLIC_BREAK_RASTER);
+            const int hb = Add_Help_to_PS(helpX, by, 1, 0, 0, helpKey ? helpKey : "");
+            confirmBtn = Add_Single_Button_to_PS(confirmX, by, 1, 2, 0, SYMBOLIC_OK_RASTER);
             Set_Comment_to_Button_PS(cancelBtn, "abbrechen");
-            Set_Comment_to_Button_PS(confirmBtn, "bestätigen");
-            Set_Keyboard_Break_ReturnCode(100);  // Esc cancels, as the cancel button does
-        } else if (type == 1 || type == 3) {
-            cancelBtn = Add_Single_Button_to_PS(cx - 50, by, 100, 22, 1, type == 1 ? 100 : 200, "Weiter      ",
-                                                BLACK_CI, BUTTON_CI);
-            if (type == 1) Set_Keyboard_Break_ReturnCode(100);
-        }
-        if ((type == 0 || type == 1 || type == 3) && !d->helpKey.empty()) {
-            const int hb = Add_Help_to_PS(helpX, by, 1, 0, 0, d->helpKey.c_str());
             Set_Comment_to_Button_PS(hb, "Hilfe");
+            Set_Comment_to_Button_PS(confirmBtn, "bestätigen");
+            Set_Keyboard_Break_ReturnCode(1);  // Esc cancels, as the cancel button does
         }
-        if (d->extraDraw) d->extraDraw(x0, y0, x1, y1);
-    } else {
-        helpX = infoText ? g.m + 30 : cx;
-        confirmX = W - 20 - g.m;
-        cancelBtn = Add_Single_Button_to_PS(g.m - 3, by, 1, 1, 0, SYMBOLIC_BREAK_RASTER);
-        const int hb = Add_Help_to_PS(helpX, by, 1, 0, 0, helpKey ? helpKey : "");
-        confirmBtn = Add_Single_Button_to_PS(confirmX, by, 1, 2, 0, SYMBOLIC_OK_RASTER);
-        Set_Comment_to_Button_PS(cancelBtn, "abbrechen");
-        Set_Comment_to_Button_PS(hb, "Hilfe");
-        Set_Comment_to_Button_PS(confirmBtn, "bestätigen");
-        Set_Keyboard_Break_ReturnCode(1);  // Esc cancels, as the cancel button does
     }
 
-    for (int i = 0; i < count; ++i)
-        if (pages[i].init) pages[i].init(L.tables[static_cast<size_t>(i)]);
+    // The pages' init callbacks, then the sheet goes on the screen.
+    void eroeffnen(int buff) {
+        Level& L = *level;
+        for (int i = 0; i < count; ++i)
+            if (pages[i].init) pages[i].init(L.tables[static_cast<size_t>(i)]);
+        if (cancelBtn > 0) Move_Mouse_Cursor_to_Button_of_PS(cancelBtn);
+        Activate_Prop_Sheet();
+        pxBuff(buff);
+        Prop_Sheet_Displacement(&L.dx, &L.dy);
+    }
 
-    if (cancelBtn > 0) Move_Mouse_Cursor_to_Button_of_PS(cancelBtn);
-    Activate_Prop_Sheet();
-    pxBuff(buff);
-    Prop_Sheet_Displacement(&L.dx, &L.dy);
-
-    int shown = -1;
-    int result = 0;
-    bool clearRequests = true;
-    auto hasPage = [&](int i) {
-        return L.areas[static_cast<size_t>(i)] >= 0 && L.tables[static_cast<size_t>(i)] >= -1;
-    };
+    bool hasPage(int i) const {
+        return level->areas[static_cast<size_t>(i)] >= 0 && level->tables[static_cast<size_t>(i)] >= -1;
+    }
     // Confirm: this level's conversions, the page checks, the confirm veto.
-    auto tryConfirm = [&]() {
+    bool tryConfirm() {
         convertBack(levelNo);
         for (int i = 0; i < count; ++i)
-            if (pages[i].check && pages[i].check(L.tables[static_cast<size_t>(i)])) return false;
+            if (pages[i].check && pages[i].check(level->tables[static_cast<size_t>(i)])) return false;
         if (edit2 && d->confirmVeto && d->confirmVeto()) return false;
         return true;
-    };
-    auto tryCancel = [&]() { return !(edit2 && d->cancelVeto && d->cancelVeto()); };
+    }
+    bool tryCancel() const { return !(edit2 && d->cancelVeto && d->cancelVeto()); }
 
-    for (;;) {
+    // Before each event: the requests of the last round cleared, the info line.
+    void infoZeigen() {
+        Level& L = *level;
         if (edit2 && clearRequests) {
             L.cancelRequest = L.confirmRequest = false;
             clearRequests = false;
@@ -1535,7 +1579,12 @@ int runSheet(int kind, int height, int width, const char* title, int count, VA_R
             PSInfoBox(x0 + helpX + 30 + L.dx, y0 + H - 26 + L.dy, x0 + right + L.dx, y0 + H - 9 + L.dy, buffer, 209, 1,
                       4096, BLACK_CI, BUTTON_CI);
         }
-        int passBuff = 0;
+    }
+
+    // The page left is put to sleep; edit 2 asks its page callback and the page-change veto.
+    void seiteVerlassen() {
+        Level& L = *level;
+        passBuff = 0;
         if (shown >= 0 && L.selected != shown && L.areas[static_cast<size_t>(shown)] >= 0) {
             SVA_SetActive(L.areas[static_cast<size_t>(shown)], 0);
             Change_Activity_PS(L.escapes[static_cast<size_t>(shown)], 0);
@@ -1552,68 +1601,82 @@ int runSheet(int kind, int height, int width, const char* title, int count, VA_R
                 }
             }
         }
+    }
+
+    // Keep the selection off disabled pages and paint the captions of the tabs not selected.
+    void auswahlPruefen() {
+        Level& L = *level;
+        if (!edit2) {
+            for (int i = 0; i < count; ++i)
+                if (pages[i].state != L.memberState[static_cast<size_t>(i)]) {
+                    Change_Activity_PS(L.members[static_cast<size_t>(i)], pages[i].state ? 1 : -1);
+                    L.memberState[static_cast<size_t>(i)] = pages[i].state;
+                }
+            if (!pages[L.selected].state) {
+                L.selected = L.selected == 0 ? 1 : L.selected - 1;
+                Set_Selected_Register_Member(L.members[static_cast<size_t>(L.selected)]);
+            }
+        } else if (pages[L.selected].state != 1) {
+            int next = -1;
+            if (shown >= 0 && shown != L.selected && pages[shown].state == 1)
+                next = shown;
+            else
+                for (int i = 0; i < count && next < 0; ++i)
+                    if (pages[i].state == 1) next = i;
+            if (next >= 0) {
+                L.selected = next;
+                if (L.members[static_cast<size_t>(next)] > 0)
+                    Set_Selected_Register_Member(L.members[static_cast<size_t>(next)]);
+            }
+        }
+        for (int i = 0; i < count; ++i) {
+            if (i == L.selected) continue;
+            if (edit2 && (pages[i].state != 0 || !visible(pages[i], true))) continue;
+            const int k = i;
+            const int colour = pages[i].state ? pages[i].captionColour : pages[i].disabledCaptionColour;
+            const int capX = x0 + L.dx + g.tabL + k * (g.tw + 1) + 8;
+            const int capY = y0 + L.dy + g.tabB;
+            if (!pages[i].caption1.empty()) {
+                PXScreenText(capX, capY - 18, pages[i].caption1.c_str(), 4098, GetGSUColor(colour));
+                PXScreenText(capX, capY - 6, pages[i].caption2.c_str(), 4096, GetGSUColor(colour));
+            } else {
+                PXScreenText(capX, capY - 10, pages[i].caption2.c_str(), 4096, GetGSUColor(colour));
+            }
+        }
+    }
+
+    // The selected page filled anew, its table rebuilt, its saved scroll position applied.
+    void seiteFuellen() {
+        Level& L = *level;
+        const int sel = L.selected;
+        const int area = L.areas[static_cast<size_t>(sel)];
+        if (area >= 0 && hasPage(sel) && pages[sel].fill) {
+            SVA_Clear(area);
+            VA_SetArea(area);
+            pages[sel].fill(area, L.tables[static_cast<size_t>(sel)]);
+            if (L.rebuild[static_cast<size_t>(sel)]) Tab_Fill(L.tables[static_cast<size_t>(sel)]);
+            VA_RegisterPage& p = pages[sel];
+            if (p.scrollX > 0 || p.scrollY > 0) {
+                int sx = 0, sy = 0;
+                SVA_GetScrollPos(area, &sx, &sy);
+                int ddx = std::max(p.scrollX, 0) - sx, ddy = std::max(p.scrollY, 0) - sy;
+                SVA_ScrollBy(area, &ddx, &ddy);
+                p.scrollX = p.scrollY = -1;
+            }
+            SVA_SetActive(area, 1);
+            SVA_Refresh(area);
+            Change_Activity_PS(L.escapes[static_cast<size_t>(sel)], 1);
+        }
+        shown = sel;
+    }
+
+    // Shows the selected page, again while a fill of the standard sheet changed the pages'
+    // states (bounded).
+    void auswahlZeigen() {
+        Level& L = *level;
         for (int guard = 0; guard < 2 * count + 2; ++guard) {
-            // Keep the selection off disabled pages.
-            if (count > 1) {
-                if (!edit2) {
-                    for (int i = 0; i < count; ++i)
-                        if (pages[i].state != L.memberState[static_cast<size_t>(i)]) {
-                            Change_Activity_PS(L.members[static_cast<size_t>(i)], pages[i].state ? 1 : -1);
-                            L.memberState[static_cast<size_t>(i)] = pages[i].state;
-                        }
-                    if (!pages[L.selected].state) {
-                        L.selected = L.selected == 0 ? 1 : L.selected - 1;
-                        Set_Selected_Register_Member(L.members[static_cast<size_t>(L.selected)]);
-                    }
-                } else if (pages[L.selected].state != 1) {
-                    int next = -1;
-                    if (shown >= 0 && shown != L.selected && pages[shown].state == 1)
-                        next = shown;
-                    else
-                        for (int i = 0; i < count && next < 0; ++i)
-                            if (pages[i].state == 1) next = i;
-                    if (next >= 0) {
-                        L.selected = next;
-                        if (L.members[static_cast<size_t>(next)] > 0)
-                            Set_Selected_Register_Member(L.members[static_cast<size_t>(next)]);
-                    }
-                }
-                for (int i = 0; i < count; ++i) {
-                    if (i == L.selected) continue;
-                    if (edit2 && (pages[i].state != 0 || !visible(pages[i], true))) continue;
-                    const int k = i;
-                    const int colour = pages[i].state ? pages[i].captionColour : pages[i].disabledCaptionColour;
-                    const int capX = x0 + L.dx + g.tabL + k * (g.tw + 1) + 8;
-                    const int capY = y0 + L.dy + g.tabB;
-                    if (!pages[i].caption1.empty()) {
-                        PXScreenText(capX, capY - 18, pages[i].caption1.c_str(), 4098, GetGSUColor(colour));
-                        PXScreenText(capX, capY - 6, pages[i].caption2.c_str(), 4096, GetGSUColor(colour));
-                    } else {
-                        PXScreenText(capX, capY - 10, pages[i].caption2.c_str(), 4096, GetGSUColor(colour));
-                    }
-                }
-            }
-            // Show the selected page.
-            const int sel = L.selected;
-            const int area = L.areas[static_cast<size_t>(sel)];
-            if (area >= 0 && hasPage(sel) && pages[sel].fill) {
-                SVA_Clear(area);
-                VA_SetArea(area);
-                pages[sel].fill(area, L.tables[static_cast<size_t>(sel)]);
-                if (L.rebuild[static_cast<size_t>(sel)]) Tab_Fill(L.tables[static_cast<size_t>(sel)]);
-                VA_RegisterPage& p = pages[sel];
-                if (p.scrollX > 0 || p.scrollY > 0) {
-                    int sx = 0, sy = 0;
-                    SVA_GetScrollPos(area, &sx, &sy);
-                    int ddx = std::max(p.scrollX, 0) - sx, ddy = std::max(p.scrollY, 0) - sy;
-                    SVA_ScrollBy(area, &ddx, &ddy);
-                    p.scrollX = p.scrollY = -1;
-                }
-                SVA_SetActive(area, 1);
-                SVA_Refresh(area);
-                Change_Activity_PS(L.escapes[static_cast<size_t>(sel)], 1);
-            }
-            shown = sel;
+            if (count > 1) auswahlPruefen();
+            seiteFuellen();
             bool changed = false;
             if (!edit2 && count > 1)
                 for (int i = 0; i < count; ++i)
@@ -1621,7 +1684,11 @@ int runSheet(int kind, int height, int width, const char* title, int count, VA_R
             if (!changed) break;
         }
         if (edit2) pxBuff(passBuff);
+    }
 
+    // The next event: edit 2's start event once, else the sheet's; the sheet's place kept.
+    int naechstesEreignis() {
+        Level& L = *level;
         int code;
         if (edit2 && d->startEvent >= 0) {
             code = d->startEvent;
@@ -1631,95 +1698,130 @@ int runSheet(int kind, int height, int width, const char* title, int count, VA_R
         }
         s.sheetX = L.x0 + L.dx;
         s.sheetY = L.y0 + L.dy;
-        const int cancelCode = edit2 ? 100 : 1, confirmCode = edit2 ? 200 : 2;
-        if (code == cancelCode) {
-            if (tryCancel()) {
-                result = 0;
-                break;
-            }
-            clearRequests = true;
-            continue;
+        return code;
+    }
+
+    // Cancel or confirm when the vetoes allow; true when the sheet closes (result set).
+    bool abbrechen() {
+        if (tryCancel()) {
+            result = 0;
+            return true;
         }
-        if (code == confirmCode) {
-            if (tryConfirm()) {
-                result = 1;
-                break;
-            }
-            clearRequests = true;
-            continue;
+        clearRequests = true;
+        return false;
+    }
+    bool bestaetigen() {
+        if (tryConfirm()) {
+            result = 1;
+            return true;
         }
+        clearRequests = true;
+        return false;
+    }
+
+    // A code that is not cancel or confirm: edit 2's event handler first, then a tab or a page area.
+    void verteilen(int code) {
+        Level& L = *level;
         bool handled = false;
         if (edit2 && d->event) {
             Activate_Call_Allways_Function(0);
             handled = d->event(code) != 0;
             if (!s.hoverAreas.empty()) Activate_Call_Allways_Function(1);
         }
-        if (!handled) {
-            if (count > 1 && code >= 1000 && code < 2000) {
-                const int page = code - 1000;
-                if (page < count) {
-                    L.selected = page;
-                    // The register shows the chosen page also when the code did not come from
-                    // a click on its tab.
-                    if (L.members[static_cast<size_t>(page)] > 0)
-                        Set_Selected_Register_Member(L.members[static_cast<size_t>(page)]);
-                }
-            } else if (code >= 2000 && code < 3000) {
-                const int page = code - 2000;
-                if (page < count && L.areas[static_cast<size_t>(page)] >= 0) {
-                    int r = 0;
-                    if (L.tables[static_cast<size_t>(page)] >= 0) r = Tab_Event(L.tables[static_cast<size_t>(page)]);
-                    if (r == 0) SVA_Event(L.areas[static_cast<size_t>(page)]);
-                }
+        if (handled) return;
+        if (count > 1 && code >= 1000 && code < 2000) {
+            const int page = code - 1000;
+            if (page < count) {
+                L.selected = page;
+                // The register shows the chosen page also when the code did not come from
+                // a click on its tab.
+                if (L.members[static_cast<size_t>(page)] > 0)
+                    Set_Selected_Register_Member(L.members[static_cast<size_t>(page)]);
             }
-        }
-        if (edit2 && L.cancelRequest) {
-            if (tryCancel()) {
-                result = 0;
-                break;
+        } else if (code >= 2000 && code < 3000) {
+            const int page = code - 2000;
+            if (page < count && L.areas[static_cast<size_t>(page)] >= 0) {
+                int r = 0;
+                if (L.tables[static_cast<size_t>(page)] >= 0) r = Tab_Event(L.tables[static_cast<size_t>(page)]);
+                if (r == 0) SVA_Event(L.areas[static_cast<size_t>(page)]);
             }
-            clearRequests = true;
-        } else if (edit2 && L.confirmRequest) {
-            if (tryConfirm()) {
-                result = 1;
-                break;
-            }
-            clearRequests = true;
         }
     }
 
-    // Closing.
-    convertBack(levelNo);
-    dropRanges(levelNo);
-    for (int i = 0; i < count; ++i) {
-        const int area = L.areas[static_cast<size_t>(i)];
-        if (area < 0) continue;
-        SVA_GetScrollPos(area, &pages[i].scrollX, &pages[i].scrollY);
-        Tab_DeleteOfArea(area);
-        SVA_Delete(area);
-        if (!(edit2 && (type == 1 || type == 3))) VA_HoverRelease();
+    // True when the event closes the sheet.
+    bool bearbeiten(int code) {
+        const int cancelCode = edit2 ? 100 : 1, confirmCode = edit2 ? 200 : 2;
+        if (code == cancelCode) return abbrechen();
+        if (code == confirmCode) return bestaetigen();
+        verteilen(code);
+        // Requests of the callbacks (edit 2).
+        if (edit2 && level->cancelRequest) return abbrechen();
+        if (edit2 && level->confirmRequest) return bestaetigen();
+        return false;
     }
-    if (s.area >= 0 && std::find(L.areas.begin(), L.areas.end(), s.area) != L.areas.end()) s.area = -1;
-    if (edit2) {
-        if (d->end) d->end();
-        d->startPage = L.selected;
-    } else {
-        s.rememberedSelection[static_cast<size_t>(levelNo - 1)] = L.selected;
+
+    // The closing: conversions, scroll positions kept, areas and level freed, the outer sheet current.
+    void schliessen() {
+        Level& L = *level;
+        convertBack(levelNo);
+        dropRanges(levelNo);
+        for (int i = 0; i < count; ++i) {
+            const int area = L.areas[static_cast<size_t>(i)];
+            if (area < 0) continue;
+            SVA_GetScrollPos(area, &pages[i].scrollX, &pages[i].scrollY);
+            Tab_DeleteOfArea(area);
+            SVA_Delete(area);
+            if (!(edit2 && (type == 1 || type == 3))) VA_HoverRelease();
+        }
+        if (s.area >= 0 && std::find(L.areas.begin(), L.areas.end(), s.area) != L.areas.end()) s.area = -1;
+        if (edit2) {
+            if (d->end) d->end();
+            d->startPage = L.selected;
+        } else {
+            s.rememberedSelection[static_cast<size_t>(levelNo - 1)] = L.selected;
+        }
+        Undefine_Prop_Sheet();
+        if (type != 4) {
+            s.centreX[kind] += L.dx;
+            s.centreY[kind] += L.dy;
+        }
+        L = Level{};
+        --s.depth;
+        // The outer sheet's area becomes current again for its next rebuild.
+        if (s.depth > 0) {
+            Level& outer = s.levels[static_cast<size_t>(s.depth - 1)];
+            s.sheetX = outer.x0 + outer.dx;
+            s.sheetY = outer.y0 + outer.dy;
+        }
     }
-    Undefine_Prop_Sheet();
-    if (type != 4) {
-        s.centreX[kind] += L.dx;
-        s.centreY[kind] += L.dy;
+};
+
+int runSheet(int kind, int height, int width, const char* title, int count, VA_RegisterPage* pages,
+             void (*infoText)(char*), const char* helpKey, VA_SheetDescriptor* d) {
+    State& s = st();
+    const bool edit2 = kind == 1;
+    _VA_CheckMousePos();
+    if (count < 1 || !pages) return 0;
+    if (s.depth >= kVaMaxLevels) return 0;  // the sheet stack is full: refused, nothing changed
+    SheetRun r(s, kind, height, width, title, count, pages, infoText, helpKey, d);
+    r.type = edit2 ? (d->type >= 0 && d->type <= 4 ? d->type : 0) : 0;
+    const int buff = pxBuff(-1);
+
+    r.geometrie();
+    r.platzieren();
+    r.ebeneAnlegen();
+    if (count > 1) r.registerZeichnen();
+    r.seitenFlaechen();
+    r.knoepfe();
+    r.eroeffnen(buff);
+    for (;;) {
+        r.infoZeigen();
+        r.seiteVerlassen();
+        r.auswahlZeigen();
+        if (r.bearbeiten(r.naechstesEreignis())) break;
     }
-    L = Level{};
-    --s.depth;
-    // The outer sheet's area becomes current again for its next rebuild.
-    if (s.depth > 0) {
-        Level& outer = s.levels[static_cast<size_t>(s.depth - 1)];
-        s.sheetX = outer.x0 + outer.dx;
-        s.sheetY = outer.y0 + outer.dy;
-    }
-    return result;
+    r.schliessen();
+    return r.result;
 }
 
 }  // namespace

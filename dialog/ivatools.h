@@ -74,9 +74,9 @@ void VA_InitSheetDescriptor(VA_SheetDescriptor* descriptor);
 
 // Operations on the top sheet (for callbacks of a running sheet).
 void VA_SetPageActive(int page, int state);
-int VA_GetPageActive(int page);
+int VA_GetPageActive(int page);  // the page's state (1, 0, -2); 0 without a sheet or page
 void VA_SelectPage(int page);
-int VA_GetSelectedPage();
+int VA_GetSelectedPage();  // index of the selected page; 0 without a sheet
 void VA_SetPageTableFlag(int page, int flag);
 void VA_GetSheetPos(int* x, int* y);
 void VA_RequestCancel();
@@ -86,22 +86,25 @@ int VA_SheetLevel();  // number of open sheets
 // 1 confirmed, 0 cancelled (also: no page, or the sheet stack is full).
 int VA_EditPropertySheetRegister(int height, int width, const char* title, int count, VA_RegisterPage* pages,
                                  void (*infoText)(char* buffer200), const char* helpKey);
+// The same for a described sheet (0 also without a descriptor).
 int VA_EditPropertySheetRegister2(VA_SheetDescriptor* descriptor, int count, VA_RegisterPage* pages);
+// Runs the page checks of all open sheets: 0 when all accept, else the first check's nonzero result.
 int VA_CommitAll();
 
 // ---- drawing state and text items --------------------------------------------------------------
 
 void VA_SetArea(int area);
-int VA_GetArea();
-int VA_GetPreviousArea();
+int VA_GetArea();          // the current scroll area, -1 when none
+int VA_GetPreviousArea();  // the area current before it, -1 when none
 void VA_SetFont(int flags);
-int VA_GetFont();
+int VA_GetFont();  // font flags of the next items
 void VA_SetColor(int colour);
-int VA_GetColor();
+int VA_GetColor();  // colour index of the next texts
 void VA_SetBackColor(int colour);
-int VA_GetBackColor();
-int VA_TextWidth(const char* text, int font);
+int VA_GetBackColor();                         // colour index of the next backgrounds
+int VA_TextWidth(const char* text, int font);  // width in pixels the text item takes
 
+// Text items: each returns the width in pixels it takes, 0 without a current area.
 int VA_Text(int x, int y, const char* text, int* state);
 int VA_TextShadow(int x, int y, const char* text, int* state);
 int VA_TextSmall(int x, int y, const char* text, int* state);
@@ -120,8 +123,10 @@ int VA_EditText(int x, int y, char* buffer, int ignored, int* state);
 // Makes the text exactly n characters long (n at most 254), then as VA_EditText.  The string
 // keeps the text, so the caller's storage is never written past its size.
 int VA_EditTextFixed(int x, int y, std::string* text, int n, int* state);
+// Radio and check items: the width in pixels they take, 0 without a current area.
 int VA_RadioButton(int x, int y, const char* text, int value, int* target, int* state);
 int VA_CheckBox(int x, int y, const char* text, int* value, int* state);
+// Width in pixels of a list choice of these strings (33 for an empty list).
 int VA_StrLstWidth(const char* strings, int stride, int count, int font);
 
 // Last field-like item: the rectangle a hover text belongs to.
@@ -130,15 +135,18 @@ void VA_GetLastItem(int* left, int* right, int* top, int* bottom, int* state);
 void VA_Stufen_Default();
 void VA_Stufen_SetBase(double base);
 void VA_Stufen_SetStep(double step);
-int VA_Stufen_Value(int i);
+int VA_Stufen_Value(int i);  // the value of step i: base + i * step, cut to an int
 void VA_Stufen_InitColors();
 void VA_Stufen_SetColorA(int index, int colour);
 void VA_Stufen_SetColorB(int index, int colour);
+// Colour index of the step the value falls in (below base + step, below base + 2 step, above).
 int VA_Stufen_ColorA(double value);
 int VA_Stufen_ColorB(double value);
 
 // ---- value fields ---------------------------------------------------------------------------
 
+// Field items: each returns the width in pixels it takes (with label and unit where it has them),
+// 0 without a current area or with a width below 1.
 int VA_FloatField(int x, int y, double* value, double factor, int w, int d, int* state);
 int VA_FloatFieldPlain(int x, int y, double* value, int w, int d, int* state);
 int VA_FloatFieldColor(int x, int y, double* value, int w, int d, int colour, int* state);
@@ -153,7 +161,7 @@ void VA_ClampToRange(double* value);
 int VA_IntField(int x, int y, int* value, int w, int* state);
 int VA_IntFieldRange(int x, int y, int* value, int w, int min, int max, int* state);
 void VA_SetIntField(int* value, int v);
-int VA_GetIntField(int* value);
+int VA_GetIntField(int* value);  // the int an open sheet edits there, -99999999 when none does
 
 // Entries of the three lists (all levels), for callers that check the bookkeeping.
 int VA_ScaleCount();
@@ -168,12 +176,12 @@ double VA_ScaleFactor(const double* value);
 void VA_AddHoverArea(int escape, int area, int left, int top, int right, int bottom, int* dx, int* dy);
 void VA_HoverRelease();
 void VA_HoverEnable(int flag);
-int VA_HoverAreaCount();
+int VA_HoverAreaCount();  // number of hover areas registered
 void VA_HoverText(const char* text, int vertical, int horizontal);
 // Lines, width and height of the hover text entry k of the current area (false when none).
 bool VA_HoverTextInfo(int k, int* lines, int* width, int* height, std::string* line1);
-int VA_HoverTextCount();
-int VA_RollOverCount();
+int VA_HoverTextCount();  // number of hover texts registered
+int VA_RollOverCount();   // number of roll-over items registered
 void _VA_CheckMousePos();
 
 void VA_PictureLink(int area, double x, double y, double height, double width, int vertical, int horizontal,
@@ -206,7 +214,7 @@ void VA_AreaToWorld(double* x, double* y);
 double VA_Distance(double x1, double y1, double x2, double y2);
 void VA_SetLineMode(int mode);
 void VA_Line(double x1, double y1, double x2, double y2);
-int VA_TextUnderline(int x, int y, const char* text, int* state);
+int VA_TextUnderline(int x, int y, const char* text, int* state);  // width in pixels; 4 without a current area
 void VA_RectOutline(double x1, double y1, double x2, double y2);
 void VA_RectFill(double x1, double y1, double x2, double y2);
 void VA_Circle(double cx, double cy, double r);

@@ -26,11 +26,12 @@ struct NAD {
 // Stores name into NAD::Name; a longer name is cut to 27 characters.
 void SetzeNADName(NAD* nad, const char* name);
 
+// Loads the record of the active name (unknown names: "Deutschland"): 1 read, 0 not.
 int Lade_AktivesNAD();
 void Aktiviere_NAD(const char* name);
 const char* AktivesNADName();
 const char* NADAnzeigeName();
-int AktivesNADFlagge();
+int AktivesNADFlagge();  // flag number of the active record's entry
 void ZeichneAktivesNADFlagge(int x, int y);
 NAD_EC0* Get_Aktiv_NAD_EC0();
 NAD_EC1* Get_Aktiv_NAD_EC1();
@@ -50,7 +51,7 @@ NAD* AktivesNAD();
 // interactive shell sets this) as the warning sheet, otherwise as a warning in the current
 // message buffer, so that a run without a user never waits.
 void SetNADInteraktiv(int interactive);
-int GetNADInteraktiv();
+int GetNADInteraktiv();  // the switch set by SetNADInteraktiv
 
 // The warning sheet itself (the choice list module draws it): requested name, annex in use.
 void NADWarnung(const char* requested, const char* inUse);

@@ -13,7 +13,7 @@ struct NADAnwendung {
 
 // Scans the "APP<nnnn>.DEF" files in the subfolders of EXEC once per run.
 void LiesAnwendungsDefinitionen();
-int NADAnwendungenAnzahl();
+int NADAnwendungenAnzahl();  // number of applications read
 const NADAnwendung* NADAnwendungEintrag(int i);
 // The application number the views are optimised for (0: all rules); decided from the current
 // component on first use.

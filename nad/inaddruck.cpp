@@ -105,39 +105,52 @@ void Drucke_NAD_EC2(std::FILE* f) {
     Drucke_NAD_EC2_Brandfall(f);
 }
 
-void Drucke_NAD_EC2_Grundnorm(std::FILE* f) {
-    const NAD_EC2* e = Get_Aktiv_NAD_EC2();
-    if (!f || !e) return;
-    const Sicht s = sicht();
-    const bool national = e->Modus != 0;
+namespace {
 
-    titelTabelle(f, NormName(NORM_EC2, 0, 0));
-    ZAV_setYPositionCM(f, 1, -0.5);
-    ZAV_setMarginsCM(f, 1, 0, 0);
-    parameterKopf(f);
+// The printout of the general rules, one clause group after the other.
+struct GrundnormDruck {
+    std::FILE* f;
+    const NAD_EC2* e;
+    Sicht s;
+    bool national;
 
-    schreib(f, " 2.4.2.4(1)                                 Teilsicherheitsbeiwerte für Beton und Betonstahl\n");
-    schreib(f,
-            "              └╬\\c╬r = %-5.2lf  └╬\\s╬r = %-5.2lf        ständige und vorübergehende "
-            "Bemessungssituation\n",
-            e->gamma_c[0], e->gamma_s[0]);
-    if (s.nichtFuer({58, 150, 152})) {
-        static const char* const ende[3] = {"Bemessungssituation für Ermüdung\n", "Bemessungssituation für Erdbeben\n",
-                                            "außergewöhnliche Bemessungssituation\n"};
-        for (int i = 1; i < 4; ++i)
-            schreib(f, "              └╬\\c╬r = %-5.2lf  └╬\\s╬r = %-5.2lf        %s", e->gamma_c[i], e->gamma_s[i],
-                    ende[i - 1]);
+    // Title table of the standard and the column heading.
+    void kopf() const {
+        titelTabelle(f, NormName(NORM_EC2, 0, 0));
+        ZAV_setYPositionCM(f, 1, -0.5);
+        ZAV_setMarginsCM(f, 1, 0, 0);
+        parameterKopf(f);
     }
-    schreib(f, " 3.1.6(1)P    Ó╬\\cc╬r = %-5.2lf                   Abminderungsbeiwert für die Betondruckfestigkeit\n",
-            e->alpha_cc);
-    if (!s.nichtFuer({150, 152})) {
-        schreib(f, "#END_OF_TEXT\n");
-        return;
+    // 2.4.2.4(1): partial factors of concrete and reinforcing steel by design situation.
+    void teilsicherheitsbeiwerte() const {
+        schreib(f, " 2.4.2.4(1)                                 Teilsicherheitsbeiwerte für Beton und Betonstahl\n");
+        schreib(f,
+                "              └╬\\c╬r = %-5.2lf  └╬\\s╬r = %-5.2lf        ständige und vorübergehende "
+                "Bemessungssituation\n",
+                e->gamma_c[0], e->gamma_s[0]);
+        if (s.nichtFuer({58, 150, 152})) {
+            static const char* const ende[3] = {"Bemessungssituation für Ermüdung\n",
+                                                "Bemessungssituation für Erdbeben\n",
+                                                "außergewöhnliche Bemessungssituation\n"};
+            for (int i = 1; i < 4; ++i)
+                schreib(f, "              └╬\\c╬r = %-5.2lf  └╬\\s╬r = %-5.2lf        %s", e->gamma_c[i], e->gamma_s[i],
+                        ende[i - 1]);
+        }
     }
-    schreib(f, " 3.1.6(2)P    Ó╬\\ct╬r = %-5.2lf                   Abminderungsbeiwert für die Betonzugfestigkeit\n",
-            e->alpha_ct);
-
-    if (s.nur({32, 58})) {
+    // 3.1.6(1)P: reduction of the compressive strength.
+    void betondruckfestigkeit() const {
+        schreib(f,
+                " 3.1.6(1)P    Ó╬\\cc╬r = %-5.2lf                   Abminderungsbeiwert für die Betondruckfestigkeit\n",
+                e->alpha_cc);
+    }
+    // 3.1.6(2)P: reduction of the tensile strength.
+    void betonzugfestigkeit() const {
+        schreib(f,
+                " 3.1.6(2)P    Ó╬\\ct╬r = %-5.2lf                   Abminderungsbeiwert für die Betonzugfestigkeit\n",
+                e->alpha_ct);
+    }
+    // 4.4.1.2 and 4.4.1.3: concrete cover by exposure class, additions and allowance.
+    void betondeckung() const {
         schreib(f,
                 " 4.4.1.2(5)   Exp.Kl.  C╬\\min,dur╬r  úc╬\\dur,└╬r    Mindestbetondeckung in Abhängigkeit von der\n");
         for (int i = 0; i < 12; ++i) {
@@ -159,8 +172,8 @@ void Drucke_NAD_EC2_Grundnorm(std::FILE* f) {
         schreib(f, " 4.4.1.3(1)P  úc╬\\dev╬r     = %-5.2lf             Vorhaltemaß für die Betondeckung [cm]\n",
                 e->dc_dev);
     }
-
-    if (s.nur({32})) {
+    // 5.5(4): factors of the permitted redistribution.
+    void umlagerung() const {
         schreib(
             f, " 5.5(4)       k╬\\1╬r = %-5.2lf                    Umlagerung: Beiwerte zur Ermittlung des erlaubten\n",
             e->k1_Uml);
@@ -178,8 +191,8 @@ void Drucke_NAD_EC2_Grundnorm(std::FILE* f) {
         schreib(f, "              k╬\\5╬r = %-5.2lf                                \n", e->k5_Uml);
         schreib(f, "              k╬\\6╬r = %-5.2lf                                \n", e->k6_Uml);
     }
-
-    if (s.nur({94})) {
+    // 5.8.3.1(1): slenderness limit of isolated members.
+    void schlankheit() const {
         if (e->Wahl_lambda_lim == 1)
             schreib(f, " 5.8.3.1(1)   ┼╬\\lim╬r = %-5.2lf                  ", e->lambda_lim);
         else if (national)
@@ -188,16 +201,16 @@ void Drucke_NAD_EC2_Grundnorm(std::FILE* f) {
             schreib(f, " 5.8.3.1(1)   ┼╬\\lim╬r = %-5.2lf / n╬/1/2╬r           ", e->lambda_lim);
         schreib(f, "Grenzwert der Schlankheit für Einzeldruckglieder\n");
     }
-
-    if (s.nur({220})) {
+    // 5.8.6(3): partial factor of the modulus for the buckling check.
+    void knicksicherheit() const {
         schreib(f,
                 " 5.8.6(3)     └╬\\cE╬r = %-5.2lf                   Teilsicherheitsbeiwert für den E-Modul beim "
                 "Nachweis\n",
                 e->gamma_cE);
         schreib(f, "                                            der Knicksicherheit (Th. II. O. im Zust. 2)\n");
     }
-
-    if (s.nichtFuer({94})) {
+    // 6.2.2: shear resistance without shear reinforcement and the reduction for shear.
+    void querkraftOhneBewehrung() const {
         schreib(f,
                 " 6.2.2(1)     C╬\\Rd,c╬r = %5.2lf / └╬\\c╬r            Beiwerte zur Ermittlung des "
                 "Querkraftwiderstandes\n",
@@ -214,16 +227,16 @@ void Drucke_NAD_EC2_Grundnorm(std::FILE* f) {
             schreib(f, " 6.2.2(6)     Ã╬\\V╬r = %-5.3lf(1 - f╬\\ck╬r/250)       ", e->nu_V);
         schreib(f, "Festigkeitsabminderungsbeiwert für Querkraft\n");
     }
-
-    if (s.nichtFuer({94, 58, 121})) {
+    // 6.3.2(4): reduction of the strength for torsion.
+    void torsion() const {
         if (e->Wahl_nu_V == 1)
             schreib(f, " 6.3.2(4)     Ã╬\\T╬r = %-5.3lf                    ", e->nu_T);
         else
             schreib(f, " 6.3.2(4)     Ã╬\\T╬r = %-5.3lf(1 - f╬\\ck╬r/250)       ", e->nu_T);
         schreib(f, "Festigkeitsabminderungsbeiwert für Torsion\n");
     }
-
-    if (s.nichtFuer({94})) {
+    // 6.2.3: strut inclination limits and the factors of the maximum shear resistance.
+    void druckstreben() const {
         schreib(f, " 6.2.3(2)     min cot ░ = %-5.2lf             untere Grenze der Druckstrebenneigung\n",
                 e->cot_theta_min);
         schreib(f, "              max cot ░ = %-5.2lf             obere Grenze der Druckstrebenneigung\n",
@@ -238,8 +251,8 @@ void Drucke_NAD_EC2_Grundnorm(std::FILE* f) {
             schreib(f, "              Ã╬\\1╬r = %-5.3lf(1 - f╬\\ck╬r/250)       ", e->nu_1);
         schreib(f, "Beiwert zur Ermittlung der maximalen Querkrafttragfähigkeit\n");
     }
-
-    if (s.nichtFuer({94, 56, 58, 121, 242})) {
+    // 6.2.4 and 6.2.5: flange connections and roughness factors of joints.
+    void anschluesseUndFugen() const {
         schreib(f, " 6.2.4(4)     cot ░╬\\fz╬r = %-5.2lf               Anschlüsse: Druckstrebenneigung für Zuggurte\n",
                 e->cot_theta_fz);
         schreib(f,
@@ -256,8 +269,8 @@ void Drucke_NAD_EC2_Grundnorm(std::FILE* f) {
                            : "              %-10s: c= %-4.2lf, ã= %-4.2lf\n",
                     e->FugenName[i], e->c_Fuge[i], e->mu_Fuge[i]);
     }
-
-    if (s.nichtFuer({94, 56, 58})) {
+    // 6.8.4 and 6.8.7: fatigue factors.
+    void ermuedung() const {
         schreib(
             f, " 6.8.4(1)     └╬\\F,fat╬r = %-5.2lf                Ermüdung: Sicherheitsbeiwert für die Einwirkungen\n",
             e->gamma_F_fat);
@@ -267,19 +280,21 @@ void Drucke_NAD_EC2_Grundnorm(std::FILE* f) {
                 e->k1_fat);
         schreib(f, "                                                      Betons\n");
     }
-
-    schreib(f,
-            " 7.3.4(3)     k╬\\3╬r = %-5.2lf                    Risse: Beiwert zur Ermittlung des maximalen "
-            "Rissabstands bei\n",
-            e->k3_Riss);
-    schreib(f, "                                                   abgeschlossenem Rissbild\n");
-    schreib(f,
-            "              k╬\\4╬r = %-5.3lf                    Risse: Beiwert zur Ermittlung des maximalen "
-            "Rissabstands bei\n",
-            e->k4_Riss);
-    schreib(f, "                                                   abgeschlossenem Rissbild\n");
-
-    if (s.nur({32})) {
+    // 7.3.4(3): factors of the maximum crack spacing.
+    void rissabstand() const {
+        schreib(f,
+                " 7.3.4(3)     k╬\\3╬r = %-5.2lf                    Risse: Beiwert zur Ermittlung des maximalen "
+                "Rissabstands bei\n",
+                e->k3_Riss);
+        schreib(f, "                                                   abgeschlossenem Rissbild\n");
+        schreib(f,
+                "              k╬\\4╬r = %-5.3lf                    Risse: Beiwert zur Ermittlung des maximalen "
+                "Rissabstands bei\n",
+                e->k4_Riss);
+        schreib(f, "                                                   abgeschlossenem Rissbild\n");
+    }
+    // 7.4.2(2) and 8.2(2): slenderness factors by system and the bar spacing factor.
+    void biegeschlankheitUndStababstand() const {
         static const char* const systeme[5] = {"Einfeld", "Endfeld", "Mittelfeld", "Flachdecke", "Kragträger"};
         schreib(f,
                 " 7.4.2(2)     K╬\\%-11.11s╬r = %-5.2lf          Verformungen ohne direkte Berechnung "
@@ -297,8 +312,8 @@ void Drucke_NAD_EC2_Grundnorm(std::FILE* f) {
         schreib(f,
                 "                                                          parallelen Betonstählen oder Stahllagen\n");
     }
-
-    if (s.nichtFuer({56, 94, 121})) {
+    // 9.2.1.1(1): minimum reinforcement of beams.
+    void mindestbewehrungBalken() const {
         if (e->Wahl_As_min_Balken == 1)
             schreib(f, " 9.2.1.1(1)   A╬\\s,min╬r = %-5.2lf cm²            ", e->As_min_Balken);
         else if (national)
@@ -309,8 +324,8 @@ void Drucke_NAD_EC2_Grundnorm(std::FILE* f) {
         }
         schreib(f, "Mindestbewehrung für Balken [cm²]\n");
     }
-
-    if (s.nur({32})) {
+    // 9.2.1.2 and 9.2.1.4: support moments and anchorage at end supports.
+    void endauflager() const {
         schreib(f,
                 " 9.2.1.2(1)   ╗╬\\1╬r = %-5.2lf                    Mindeststützmomente an gelenkigen "
                 "Endauflagern:\n",
@@ -324,8 +339,8 @@ void Drucke_NAD_EC2_Grundnorm(std::FILE* f) {
                 "                                            Mindestanteil der größten Feldbewehrung an der unteren "
                 "Bew.\n");
     }
-
-    if (s.nichtFuer({56, 94, 121})) {
+    // 9.2.2(5): minimum ratio of shear reinforcement.
+    void querkraftbewehrungsgrad() const {
         if (e->Wahl_rho_w_min == 1)
             schreib(f, " 9.2.2(5)     ╦╬\\w,min╬r = %-5.3lf                ", e->rho_w_min);
         else if (national)
@@ -334,8 +349,8 @@ void Drucke_NAD_EC2_Grundnorm(std::FILE* f) {
             schreib(f, " 9.2.2(5)     ╦╬\\w,min╬r = %5.3lf f╬\\ck╬r╬/1/2╬r / f╬\\yk╬r   ", e->rho_w_min);
         schreib(f, "Mindestbewehrungsgrad der Querkraftbewehrung\n");
     }
-
-    if (s.nichtFuer({32, 56, 58, 121})) {
+    // 9.5.2(2): minimum reinforcement of columns.
+    void mindestbewehrungStuetzen() const {
         if (e->Wahl_As_min_Stuetze == 1)
             schreib(f, " 9.5.2(2)     A╬\\s,min╬r = %-5.2lf                ", e->As_min_Stuetze);
         else
@@ -343,8 +358,8 @@ void Drucke_NAD_EC2_Grundnorm(std::FILE* f) {
         schreib(f, "                     ‗ %-5.3lf A╬\\c╬r             Mindestbewehrung für Stützen [cm²]\n",
                 e->As_min_Stuetze_Ac);
     }
-
-    if (s.nichtFuer({32, 58, 121})) {
+    // 9.6.2(1): vertical minimum reinforcement of walls.
+    void mindestbewehrungWaende() const {
         if (e->Wahl_As_vmin_Wand == 1)
             schreib(f, " 9.6.2(1)     A╬\\s,vmin╬r = %-5.3lf               ", e->As_vmin_Wand);
         else if (national)
@@ -353,17 +368,19 @@ void Drucke_NAD_EC2_Grundnorm(std::FILE* f) {
             schreib(f, " 9.6.2(1)     A╬\\s,vmin╬r = %5.3lf h╬\\c╬r            ", e->As_vmin_Wand);
         schreib(f, "Vertikale Mindestbewehrung für Wände [cm²]\n");
     }
-
-    schreib(f,
-            " 11.3.5(1)    Ó╬\\lcc╬r = %-5.2lf                  Leichtbeton: Abminderungsbeiwert für die "
-            "Betondruckfestigkeit\n",
-            e->alpha_lcc);
-    schreib(f,
-            " 11.3.5(2)    Ó╬\\lct╬r = %-5.2lf                  Leichtbeton: Abminderungsbeiwert für die "
-            "Betonzugfestigkeit\n",
-            e->alpha_lct);
-
-    if (s.nichtFuer({94})) {
+    // 11.3.5: lightweight concrete, reduction of compressive and tensile strength.
+    void leichtbetonFestigkeit() const {
+        schreib(f,
+                " 11.3.5(1)    Ó╬\\lcc╬r = %-5.2lf                  Leichtbeton: Abminderungsbeiwert für die "
+                "Betondruckfestigkeit\n",
+                e->alpha_lcc);
+        schreib(f,
+                " 11.3.5(2)    Ó╬\\lct╬r = %-5.2lf                  Leichtbeton: Abminderungsbeiwert für die "
+                "Betonzugfestigkeit\n",
+                e->alpha_lct);
+    }
+    // 11.6.1: lightweight concrete, shear resistance and reduction for shear.
+    void leichtbetonQuerkraft() const {
         schreib(f,
                 " 11.6.1(1)    C╬\\lRd,c╬r = %4.2lf / └╬\\c╬r            Leichtbeton: Beiwerte zur Ermittlung des "
                 "Querkraftwiderstandes\n",
@@ -381,16 +398,16 @@ void Drucke_NAD_EC2_Grundnorm(std::FILE* f) {
             schreib(f, " 11.6.1(2)    Ã╬\\l╬r = %5.3lf ┴╬\\1╬r (1 - f╬\\lck╬r/250)  ", e->nu_l_V);
         schreib(f, "Leichtbeton: Festigkeitsabminderungsbeiwert für Querkraft\n");
     }
-
-    if (s.nichtFuer({94, 56, 58, 121})) {
+    // 11.6.1(2): lightweight concrete, reduction for torsion.
+    void leichtbetonTorsion() const {
         if (e->Wahl_nu_l == 1)
             schreib(f, "              Ã╬\\l╬r = %-5.3lf ┴╬\\1╬r                 ", e->nu_l_T);
         else
             schreib(f, "              Ã╬\\l╬r = %5.3lf ┴╬\\1╬r (1 - f╬\\lck╬r/250)  ", e->nu_l_T);
         schreib(f, "Leichtbeton: Festigkeitsabminderungsbeiwert für Torsion\n");
     }
-
-    if (s.nichtFuer({94})) {
+    // 11.6.2(1): lightweight concrete, factor of the maximum shear resistance.
+    void leichtbetonDruckstreben() const {
         if (e->Wahl_nu_1l == 1)
             schreib(f, " 11.6.2(1)    Ã╬\\1l╬r = %-5.3lf ┴╬\\1╬r                ", e->nu_1l);
         else
@@ -398,8 +415,8 @@ void Drucke_NAD_EC2_Grundnorm(std::FILE* f) {
         schreib(f, "Leichtbeton: Beiwert zur Ermittlung der maximalen\n");
         schreib(f, "                                                         Querkrafttragfähigkeit\n");
     }
-
-    if (s.nur({50})) {
+    // 12.3.1 and 12.6.3: plain concrete.
+    void unbewehrterBeton() const {
         schreib(f,
                 " 12.3.1(1)    Ó╬\\cc,pl╬r = %-5.2lf                unbew.Beton: Abminderungsbeiwert für die "
                 "Betondruckfestigkeit\n",
@@ -419,6 +436,44 @@ void Drucke_NAD_EC2_Grundnorm(std::FILE* f) {
                     e->k_p);
         schreib(f, "                                                         bei der Querkraftbemessung\n");
     }
+};
+
+}  // namespace
+
+void Drucke_NAD_EC2_Grundnorm(std::FILE* f) {
+    const NAD_EC2* e = Get_Aktiv_NAD_EC2();
+    if (!f || !e) return;
+    const GrundnormDruck d{f, e, sicht(), e->Modus != 0};
+    const Sicht& s = d.s;
+    d.kopf();
+    d.teilsicherheitsbeiwerte();
+    d.betondruckfestigkeit();
+    if (!s.nichtFuer({150, 152})) {  // the steel applications stop after the compressive strength
+        schreib(f, "#END_OF_TEXT\n");
+        return;
+    }
+    d.betonzugfestigkeit();
+    if (s.nur({32, 58})) d.betondeckung();
+    if (s.nur({32})) d.umlagerung();
+    if (s.nur({94})) d.schlankheit();
+    if (s.nur({220})) d.knicksicherheit();
+    if (s.nichtFuer({94})) d.querkraftOhneBewehrung();
+    if (s.nichtFuer({94, 58, 121})) d.torsion();
+    if (s.nichtFuer({94})) d.druckstreben();
+    if (s.nichtFuer({94, 56, 58, 121, 242})) d.anschluesseUndFugen();
+    if (s.nichtFuer({94, 56, 58})) d.ermuedung();
+    d.rissabstand();
+    if (s.nur({32})) d.biegeschlankheitUndStababstand();
+    if (s.nichtFuer({56, 94, 121})) d.mindestbewehrungBalken();
+    if (s.nur({32})) d.endauflager();
+    if (s.nichtFuer({56, 94, 121})) d.querkraftbewehrungsgrad();
+    if (s.nichtFuer({32, 56, 58, 121})) d.mindestbewehrungStuetzen();
+    if (s.nichtFuer({32, 58, 121})) d.mindestbewehrungWaende();
+    d.leichtbetonFestigkeit();
+    if (s.nichtFuer({94})) d.leichtbetonQuerkraft();
+    if (s.nichtFuer({94, 56, 58, 121})) d.leichtbetonTorsion();
+    if (s.nichtFuer({94})) d.leichtbetonDruckstreben();
+    if (s.nur({50})) d.unbewehrterBeton();
     schreib(f, "#END_OF_TEXT\n");
 }
 

@@ -21,7 +21,8 @@ void Drucke_NAD_EC5(std::FILE* list);
 void Drucke_NAD_Parameter(std::FILE* list);
 
 // Active checks of the component: concrete (types 41, 42, 43, 44, 47, 48, 49, 81, 82), steel
-// (211, 212, 213), timber (221, 222, 224, 225) and the types 988, 989, 998, 999.
+// (211, 212, 213), timber (221, 222, 224, 225) and the types 988, 989, 998, 999.  Each returns
+// the number of such checks (0 without the counter hook).
 int AnzahlNachweiseEC2();
 int AnzahlNachweiseEC3();
 int AnzahlNachweiseEC5();

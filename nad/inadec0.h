@@ -28,5 +28,5 @@ void Schreib_NAD_EC0(std::FILE* f, const NAD_EC0* set);
 // searched before the next "#NAD". Returns 0 when everything expected was read, 1 when a value
 // could not be scanned (the values read so far stay), 2 when the heading was not found.
 int Lies_NAD_EC0(std::FILE* f, NAD_EC0* set, int blockMode);
-int Vergleich_NAD_EC0(const NAD_EC0* a, const NAD_EC0* b);
+int Vergleich_NAD_EC0(const NAD_EC0* a, const NAD_EC0* b);  // 0 equal, 1 different (or a null set)
 void Copy_NAD_EC0(NAD_EC0* dst, const NAD_EC0* src);

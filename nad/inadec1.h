@@ -47,6 +47,6 @@ void Schreib_EC1_Werte(std::FILE* f, const NAD_EC1* set);
 // 1 when KOLT is not set or the file cannot be opened or written.
 int Speichere_EC1_Werte(int append, const char* name, const NAD_EC1* set);
 void SetModus_NAD_EC1(NAD_EC1* set, int mode);
-int Vergleich_NAD_EC1(const NAD_EC1* a, const NAD_EC1* b);
+int Vergleich_NAD_EC1(const NAD_EC1* a, const NAD_EC1* b);  // 0 equal, 1 different (or a null set)
 void Copy_NAD_EC1(NAD_EC1* dst, const NAD_EC1* src);
 void Free_NAD_EC1(NAD_EC1* set);

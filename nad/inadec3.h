@@ -31,8 +31,10 @@ void SetModus_NAD_EC3(NAD_EC3* set, int mode);
 void Schreib_NAD_EC3(std::FILE* f, const NAD_EC3* set);
 // 0 when both parts were read, non-zero otherwise.
 int Lies_NAD_EC3(std::FILE* f, NAD_EC3* set, int blockMode);
+// The parts: 0 read, 1 a value missing or not a number.
 int Lies_NAD_EC3_1(std::FILE* f, NAD_EC3_1* part);
 int Lies_NAD_EC3_8(std::FILE* f, NAD_EC3_8* part);
+// 0 equal, 1 different (or a null set); parts of an old version count as equal.
 int Vergleich_NAD_EC3(const NAD_EC3* a, const NAD_EC3* b);
 int Vergleich_NAD_EC3_1(const NAD_EC3_1* a, const NAD_EC3_1* b);
 int Vergleich_NAD_EC3_8(const NAD_EC3_8* a, const NAD_EC3_8* b);

@@ -48,5 +48,6 @@ int Schreib_NAD_EC5(std::FILE* f, const NAD_EC5* set);
 // Reads any format version 0 to 10. Returns 0 when the block was read completely, 1 when a value
 // could not be scanned (values read so far stay), 2 when the heading was not found.
 int Lies_NAD_EC5(std::FILE* f, NAD_EC5* set, int blockMode);
+// 0 equal, 1 different (or a null set); sets of an older format version count as equal.
 int Vergleich_NAD_EC5(const NAD_EC5* a, const NAD_EC5* b);
 void Copy_NAD_EC5(NAD_EC5* dst, const NAD_EC5* src);

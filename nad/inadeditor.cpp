@@ -220,25 +220,25 @@ struct EC2Seite {
 
 }  // namespace
 
-void EC2Editor_Fuellen(int area, NAD_EC2* set, int editierbar) {
-    EditorState& s = farben();
-    s.ec2Aktiv = editierbar != 0;
-    SVA_Clear(area);
-    if (!set) {
-        SVA_Refresh(area);
-        return;
+namespace {
+
+// The rows of the EC2 page, one clause group after the other, on the page's builder.
+struct EC2Fuellung {
+    EC2Seite& p;
+    int area;
+    NAD_EC2* e;
+    EditorState& s;
+    int editierbar;
+
+    // The check box that opens the general rules.
+    void grundnormKopf() {
+        SVA_AddRect(area, 4, 7, 382, 26, s.band);
+        SVA_AddCheckBox(area, 26, 20, "EN 1992-1-1 (Eurocode 2, Grundnorm)", kFettFont, BLACK_CI, &s.EN1992_1_1_offen,
+                        &s.immer);
+        p.y = 20;
     }
-    EC2Seite p{area, set, s, DarstellungsAnwendung(), AlleRegelnDarstellenWert() != 0, set->Modus != 0};
-    NAD_EC2* e = set;
-    const bool beton = p.eine({150, 152}) && !p.alle;  // only the partial factors and alpha_cc
-
-    SVA_AddRect(area, 4, 7, 382, 26, s.band);
-    SVA_AddCheckBox(area, 26, 20, "EN 1992-1-1 (Eurocode 2, Grundnorm)", kFettFont, BLACK_CI, &s.EN1992_1_1_offen,
-                    &s.immer);
-    p.y = 20;
-    if (s.EN1992_1_1_offen) {
-        p.kopfZeile();
-
+    // 2.4.2.4 (1): partial factors of concrete and steel by design situation.
+    void teilsicherheitsbeiwerte() {
         p.klausel("2.4.2.4 (1)", "Teilsicherheitsbeiwerte für", "Beton und Betonstahl");
         p.zeile(16, "", "", "Bemessungssituation:");
         symbol(area, 86, p.y - 16, "\xC0", "c");
@@ -251,14 +251,15 @@ void EC2Editor_Fuellen(int area, NAD_EC2* set, int editierbar) {
             feld(area, 76, p.y - 18, &e->gamma_c[i], "%5.2f", p.aktiv());
             feld(area, 136, p.y - 18, &e->gamma_s[i], "%5.2f", p.aktiv());
         }
-
+    }
+    // 3.1.6 (1)P: reduction of the compressive strength.
+    void betondruckfestigkeit() {
         p.klausel("3.1.6 (1)P", "Bemessungswerte der Betondruck-", "und Betonzugfestigkeit");
         p.wert("\xBA", "cc", &e->alpha_cc, "%5.2f", 96, "", "Abminderungsbeiwert für die");
         p.zeile(12, "", "", "Betondruckfestigkeit");
-        if (beton) {
-            SVA_Refresh(area);
-            return;
-        }
+    }
+    // 3.1.6 (2)P and 11.3.5: tensile strength, lightweight concrete.
+    void zugfestigkeitUndLeichtbeton() {
         p.klausel("3.1.6 (2)P", "");
         p.wert("\xBA", "ct", &e->alpha_ct, "%5.2f", 96, "", "Abminderungsbeiwert für die");
         p.zeile(12, "", "", "Betonzugfestigkeit");
@@ -271,291 +272,369 @@ void EC2Editor_Fuellen(int area, NAD_EC2* set, int editierbar) {
         p.wert("\xBA", "lct", &e->alpha_lct, "%5.2f", 96, "", "Abminderungsbeiwert für die");
         p.zeile(12, "", "", "Betonzugfestigkeit bei");
         p.zeile(12, "", "", "Leichtbeton");
+    }
+    // 12.3.1 (1): strengths of plain concrete.
+    void unbewehrterBetonFestigkeit() {
+        p.klausel("12.3.1 (1)", "");
+        p.wert("\xBA", "cc,pl", &e->alpha_cc_pl, "%5.2f", 96, "", "Abminderungsbeiwert für die");
+        p.zeile(12, "", "", "Betondruckfestigkeit bei");
+        p.zeile(12, "", "", "unbewehrtem Beton");
+        p.wert("\xBA", "ct,pl", &e->alpha_ct_pl, "%5.2f", 96, "", "Abminderungsbeiwert für die");
+        p.zeile(12, "", "", "Betonzugfestigkeit bei");
+        p.zeile(12, "", "", "unbewehrtem Beton");
+    }
+    // 4.4.1.2 and 4.4.1.3: concrete cover by exposure class, additions and allowance.
+    void betondeckung() {
+        p.klausel("4.4.1.2 (5)", "Mindestbetondeckung");
+        p.zeile(16, "", "Exp.", "Mindestbetondeckung in Abhängig-");
+        symbol(area, 94, p.y - 16, "C", "min,dur");
+        symbol(area, 150, p.y - 16,
+               "\xA3"
+               "c",
+               "dur,\xC0");
+        SVA_AddLine(area, 56, p.y + 1, 200, p.y + 1, s.grau);
+        p.zeile(12, "", "", "keit von der Expositionsklasse [cm]");
+        if (!editierbar) {
+            p.zeile(12, "", "", "für die Anforderungsklasse S4");
+            p.zeile(12, "", "", "(vgl. Tabelle 4.4N)");
+        }
+        for (int i = 0; i < 12; ++i) {
+            p.zeile(18, i == 1 ? "(6)" : "", e->ExpKlasse[i], i == 1 ? "Mindestbetondeckung: additives" : "");
+            feld(area, 94, p.y - 18, &e->cmin_dur[i], "%5.2f", p.aktiv());
+            feld(area, 150, p.y - 18, &e->dc_dur_gamma[i], "%5.2f", p.aktiv());
+            if (i == 1) p.zeile(12, "", "", "Sicherheitselement [cm]");
+        }
+        p.klausel("4.4.1.2 (7)", "");
+        p.wert(
+            "\xA3"
+            "c",
+            "dur,st", &e->dc_dur_st, "%5.2f", 96, "", "Mindestbetondeckung: Verwendung");
+        p.zeile(12, "", "", "von rostfreiem Stahl [cm]");
+        p.klausel("4.4.1.2 (8)", "");
+        p.wert(
+            "\xA3"
+            "c",
+            "dur,add", &e->dc_dur_add, "%5.2f", 96, "", "Mindestbetondeckung: Beton mit");
+        p.zeile(12, "", "", "zusätzlichem Schutz [cm]");
+        p.klausel("4.4.1.3 (1)P", "Vorhaltemaß");
+        p.wert(
+            "\xA3"
+            "c",
+            "dev", &e->dc_dev, "%5.2f", 96, "", "Vorhaltemaß für die");
+        p.zeile(12, "", "", "Betondeckung [cm]");
+    }
+    // 5.5 (4): linear-elastic analysis with limited redistribution.
+    void umlagerung() {
+        p.klausel("5.5 (4)", "Linear-elastische Berechnung mit", "begrenzter Umlagerung");
+        p.wert("k", "1", &e->k1_Uml, "%5.2f");
+        p.bild("NAD_Func1.bmp");
+        p.wahl("k", "2", &e->Wahl_k2, &e->k2_Uml, "%5.2f", "= Funktion von x", "   x    ");
+        p.wert("k", "3", &e->k3_Uml, "%5.2f");
+        p.wahl("k", "4", &e->Wahl_k4, &e->k4_Uml, "%5.2f", "= Funktion von x", "   x    ");
+        p.wert("k", "5", &e->k5_Uml, "%5.2f");
+        p.wert("k", "6", &e->k6_Uml, "%5.2f");
+    }
+    // 5.8.3.1 (1): slenderness limit of isolated members.
+    void schlankheit() {
+        p.klausel("5.8.3.1 (1)", "Grenzwerte der Schlankheit für", "Einzeldruckglieder");
+        if (p.national) {
+            p.zeile(18, "", "", "");
+            symbol(area, 55, p.y - 18, "\xC5", "lim");
+            text(area, 90, p.y - 18, "s. NA-DE", kKleinFont);
+        } else {
+            p.bild("NAD_Func8.bmp");
+            p.wahl("\xC5", "lim", &e->Wahl_lambda_lim, &e->lambda_lim, "%5.2f", "= Funktion von x", "   x    ");
+        }
+    }
+    // 5.8.6 (3): partial factor of the modulus for the buckling check.
+    void knicksicherheit() {
+        p.klausel("5.8.6 (3)", "Allgemeines Verfahren zur Ermittlung", "der Knicksicherheit (Th.II.O. im Zust.2)");
+        p.wert("\xC0", "cE", &e->gamma_cE, "%5.2f", 96, "", "Sicherheitsbeiwert für den E-Modul");
+    }
+    // 6.2.2: members not requiring shear reinforcement.
+    void querkraftOhneBewehrung() {
+        p.klausel("6.2.2 (1)", "Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung");
+        p.wert("C", "Rd,c", &e->CRd_c, "%5.2f", 96,
+               "/\xC0"
+               "c");
+        p.bild("NAD_Func2a.bmp");
+        p.wahl("\xC7", "min", &e->Wahl_v_min, &e->v_min, e->Wahl_v_min == 1 ? "%5.3f" : "%6.4f", "= Funktion von x",
+               "   x    ",
+               e->Wahl_v_min == 1 ? ""
+                                  : "/\xC0"
+                                    "c");
+        p.wert("k", "1", &e->k1_Querkraft, "%5.2f");
 
-        if (p.nur({50})) {
-            p.klausel("12.3.1 (1)", "");
-            p.wert("\xBA", "cc,pl", &e->alpha_cc_pl, "%5.2f", 96, "", "Abminderungsbeiwert für die");
-            p.zeile(12, "", "", "Betondruckfestigkeit bei");
-            p.zeile(12, "", "", "unbewehrtem Beton");
-            p.wert("\xBA", "ct,pl", &e->alpha_ct_pl, "%5.2f", 96, "", "Abminderungsbeiwert für die");
-            p.zeile(12, "", "", "Betonzugfestigkeit bei");
-            p.zeile(12, "", "", "unbewehrtem Beton");
+        p.klausel("6.2.2 (6)", "Festigkeitsabminderungsbeiwert", "für Querkraft");
+        p.bild("NAD_Func2b.bmp");
+        p.wahl("\xC7", "", &e->Wahl_nu_V, &e->nu_V, "%5.3f", "= Funktion von x", "   x    ");
+    }
+    // 6.3.2 (4): reduction of the strength for torsion (shown, set with shear).
+    void torsion() {
+        p.klausel("6.3.2(4)", "Festigkeitsabminderungsbeiwert", "für Torsion");
+        p.bild("NAD_Func2b.bmp");
+        p.wahl("\xC7", "", &e->Wahl_nu_V, &e->nu_T, "%5.3f", "= Funktion von x", "   x    ", "", EC2Seite::KEINE,
+               &s.nie);
+    }
+    // 11.6.1: shear of lightweight concrete.
+    void leichtbetonQuerkraft() {
+        p.klausel("11.6.1 (1)", "Beiwerte zur Ermittlung des Quer-", "kraftwiderstandes bei Leichtbeton");
+        p.wert("C", "lRd,c", &e->ClRd_c, "%5.2f", 96,
+               "/\xC0"
+               "c");
+        p.bild("NAD_Func2c.bmp");
+        p.wahl("\xC7", "l,min", &e->Wahl_vl_min, &e->vl_min, e->Wahl_vl_min == 1 ? "%5.3f" : "%6.4f",
+               "= Funktion von x", "   x    ",
+               e->Wahl_vl_min == 1 ? ""
+                                   : "/\xC0"
+                                     "c");
+        p.wert("k", "l1", &e->kl1, "%5.2f");
+        p.klausel("11.6.1 (2)", "Festigkeitsabminderungsbeiwert", "bei Leichtbeton für Querkraft");
+        p.bild("NAD_Func2d.bmp");
+        p.wahl("\xC7", "l", &e->Wahl_nu_l, &e->nu_l_V, "%5.3f", "= Funkt. von x", "   x",
+               "\xC1"
+               "1");
+    }
+    // 11.6.1 (2): lightweight concrete, torsion (shown, set with shear).
+    void leichtbetonTorsion() {
+        p.klausel("", "Festigkeitsabminderungsbeiwert", "bei Leichtbeton für Torsion");
+        p.bild("NAD_Func2d.bmp");
+        p.wahl("\xC7", "l", &e->Wahl_nu_l, &e->nu_l_T, "%5.3f", "= Funkt. von x", "   x",
+               "\xC1"
+               "1",
+               EC2Seite::KEINE, &s.nie);
+    }
+    // 12.6.3 (2): shear of plain concrete.
+    void unbewehrterBetonQuerkraft() {
+        p.klausel("12.6.3 (2)", "Querkraftbemesung, Bauteile aus", "unbewehrtem Beton");
+        if (p.national) {
+            p.zeile(18, "", "", "");
+            symbol(area, 55, p.y - 18, "k", "p");
+            text(area, 90, p.y - 18, "s. NA-DE", kKleinFont);
+        } else {
+            p.wert("k", "p", &e->k_p, "%5.2f");
         }
-
-        if (p.nur({32, 58})) {
-            p.klausel("4.4.1.2 (5)", "Mindestbetondeckung");
-            p.zeile(16, "", "Exp.", "Mindestbetondeckung in Abhängig-");
-            symbol(area, 94, p.y - 16, "C", "min,dur");
-            symbol(area, 150, p.y - 16,
-                   "\xA3"
-                   "c",
-                   "dur,\xC0");
-            SVA_AddLine(area, 56, p.y + 1, 200, p.y + 1, s.grau);
-            p.zeile(12, "", "", "keit von der Expositionsklasse [cm]");
-            if (!editierbar) {
-                p.zeile(12, "", "", "für die Anforderungsklasse S4");
-                p.zeile(12, "", "", "(vgl. Tabelle 4.4N)");
-            }
-            for (int i = 0; i < 12; ++i) {
-                p.zeile(18, i == 1 ? "(6)" : "", e->ExpKlasse[i], i == 1 ? "Mindestbetondeckung: additives" : "");
-                feld(area, 94, p.y - 18, &e->cmin_dur[i], "%5.2f", p.aktiv());
-                feld(area, 150, p.y - 18, &e->dc_dur_gamma[i], "%5.2f", p.aktiv());
-                if (i == 1) p.zeile(12, "", "", "Sicherheitselement [cm]");
-            }
-            p.klausel("4.4.1.2 (7)", "");
-            p.wert(
-                "\xA3"
-                "c",
-                "dur,st", &e->dc_dur_st, "%5.2f", 96, "", "Mindestbetondeckung: Verwendung");
-            p.zeile(12, "", "", "von rostfreiem Stahl [cm]");
-            p.klausel("4.4.1.2 (8)", "");
-            p.wert(
-                "\xA3"
-                "c",
-                "dur,add", &e->dc_dur_add, "%5.2f", 96, "", "Mindestbetondeckung: Beton mit");
-            p.zeile(12, "", "", "zusätzlichem Schutz [cm]");
-            p.klausel("4.4.1.3 (1)P", "Vorhaltemaß");
-            p.wert(
-                "\xA3"
-                "c",
-                "dev", &e->dc_dev, "%5.2f", 96, "", "Vorhaltemaß für die");
-            p.zeile(12, "", "", "Betondeckung [cm]");
-
-            if (p.nur({32})) {
-                p.klausel("5.5 (4)", "Linear-elastische Berechnung mit", "begrenzter Umlagerung");
-                p.wert("k", "1", &e->k1_Uml, "%5.2f");
-                p.bild("NAD_Func1.bmp");
-                p.wahl("k", "2", &e->Wahl_k2, &e->k2_Uml, "%5.2f", "= Funktion von x", "   x    ");
-                p.wert("k", "3", &e->k3_Uml, "%5.2f");
-                p.wahl("k", "4", &e->Wahl_k4, &e->k4_Uml, "%5.2f", "= Funktion von x", "   x    ");
-                p.wert("k", "5", &e->k5_Uml, "%5.2f");
-                p.wert("k", "6", &e->k6_Uml, "%5.2f");
-            }
+    }
+    // 6.2.3 and 11.6.2: members requiring shear reinforcement.
+    void druckstreben() {
+        p.klausel("6.2.3 (2)", "Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung");
+        p.zeile(14, "", "", "Grenzen für die Druckstrebenneigung");
+        p.wert("min cot \xB0", "", &e->cot_theta_min, "%5.2f", 142, "", "untere Grenze");
+        p.wert("max cot \xB0", "", &e->cot_theta_max, "%5.2f", 142, "", "obere Grenze");
+        p.klausel("6.2.3 (3)", "");
+        p.wert("\xBA", "cw", &e->alpha_cw, "%5.2f");
+        p.bild("NAD_Func7.bmp");
+        p.wahl("\xC7", "1", &e->Wahl_nu_1, &e->nu_1, "%5.3f", "= Funktion von x", "   x    ");
+        p.zeile(12, "", "", "unter Querkraft gerissenem Beton");
+        p.klausel("11.6.2 (1)", "");
+        p.bild("NAD_Func7.bmp");
+        p.wahl("\xC7", "1l", &e->Wahl_nu_1l, &e->nu_1l, "%5.3f", "= Funkt. von x", "   x",
+               "\xC1"
+               "1");
+        p.zeile(12, "", "", "unter Querkraft geriss. Leichtbeton");
+    }
+    // 6.2.4 and 6.2.5: flange connections and joints.
+    void anschluesseUndFugen() {
+        p.klausel("6.2.4 (4)", "Schubkräfte zwischen Balkensteg", "und Gurten (Plattenbalken, Doppel-T)");
+        p.wert("cot \xB0", "fz", &e->cot_theta_fz, "%5.2f", 100);
+        p.wert("cot \xB0", "fd", &e->cot_theta_fd, "%5.2f", 100);
+        p.klausel("6.2.4 (6)", "");
+        p.wert("k", "", &e->k_Gurt, "%5.2f");
+        p.klausel("6.2.5 (2)", "Schubkraftübertragung in Fugen", "Rauhigkeitsbeiwerte c und \xC6",
+                  "in Abhängigkeit von der");
+        p.zeile(14, "", "Oberfl.", "Oberflächenkategorie");
+        text(area, 112, p.y - 14, "c");
+        text(area, 160, p.y - 14, "\xC6");
+        SVA_AddLine(area, 56, p.y + 1, 200, p.y + 1, s.grau);
+        for (int i = 0; i < 4; ++i) {
+            p.zeile(18, "", e->FugenName[i], "");
+            feld(area, 112, p.y - 18, &e->c_Fuge[i], "%4.2f", p.aktiv());
+            feld(area, 160, p.y - 18, &e->mu_Fuge[i], "%4.2f", p.aktiv());
         }
-
-        if (p.nur({94})) {
-            p.klausel("5.8.3.1 (1)", "Grenzwerte der Schlankheit für", "Einzeldruckglieder");
-            if (p.national) {
-                p.zeile(18, "", "", "");
-                symbol(area, 55, p.y - 18, "\xC5", "lim");
-                text(area, 90, p.y - 18, "s. NA-DE", kKleinFont);
-            } else {
-                p.bild("NAD_Func8.bmp");
-                p.wahl("\xC5", "lim", &e->Wahl_lambda_lim, &e->lambda_lim, "%5.2f", "= Funktion von x", "   x    ");
-            }
-        }
-
-        if (p.nur({220})) {
-            p.klausel("5.8.6 (3)", "Allgemeines Verfahren zur Ermittlung", "der Knicksicherheit (Th.II.O. im Zust.2)");
-            p.wert("\xC0", "cE", &e->gamma_cE, "%5.2f", 96, "", "Sicherheitsbeiwert für den E-Modul");
-        }
-
-        const bool querkraft = p.nichtFuer({94});
-        const bool torsion = querkraft && p.nichtFuer({121});
-        if (querkraft) {
-            p.klausel("6.2.2 (1)", "Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung");
-            p.wert("C", "Rd,c", &e->CRd_c, "%5.2f", 96,
-                   "/\xC0"
-                   "c");
-            p.bild("NAD_Func2a.bmp");
-            p.wahl("\xC7", "min", &e->Wahl_v_min, &e->v_min, e->Wahl_v_min == 1 ? "%5.3f" : "%6.4f", "= Funktion von x",
-                   "   x    ",
-                   e->Wahl_v_min == 1 ? ""
-                                      : "/\xC0"
-                                        "c");
-            p.wert("k", "1", &e->k1_Querkraft, "%5.2f");
-
-            p.klausel("6.2.2 (6)", "Festigkeitsabminderungsbeiwert", "für Querkraft");
-            p.bild("NAD_Func2b.bmp");
-            p.wahl("\xC7", "", &e->Wahl_nu_V, &e->nu_V, "%5.3f", "= Funktion von x", "   x    ");
-        }
-        if (torsion) {
-            p.klausel("6.3.2(4)", "Festigkeitsabminderungsbeiwert", "für Torsion");
-            p.bild("NAD_Func2b.bmp");
-            p.wahl("\xC7", "", &e->Wahl_nu_V, &e->nu_T, "%5.3f", "= Funktion von x", "   x    ", "", EC2Seite::KEINE,
-                   &s.nie);
-        }
-        if (querkraft) {
-            p.klausel("11.6.1 (1)", "Beiwerte zur Ermittlung des Quer-", "kraftwiderstandes bei Leichtbeton");
-            p.wert("C", "lRd,c", &e->ClRd_c, "%5.2f", 96,
-                   "/\xC0"
-                   "c");
-            p.bild("NAD_Func2c.bmp");
-            p.wahl("\xC7", "l,min", &e->Wahl_vl_min, &e->vl_min, e->Wahl_vl_min == 1 ? "%5.3f" : "%6.4f",
-                   "= Funktion von x", "   x    ",
-                   e->Wahl_vl_min == 1 ? ""
-                                       : "/\xC0"
-                                         "c");
-            p.wert("k", "l1", &e->kl1, "%5.2f");
-            p.klausel("11.6.1 (2)", "Festigkeitsabminderungsbeiwert", "bei Leichtbeton für Querkraft");
-            p.bild("NAD_Func2d.bmp");
-            p.wahl("\xC7", "l", &e->Wahl_nu_l, &e->nu_l_V, "%5.3f", "= Funkt. von x", "   x",
-                   "\xC1"
-                   "1");
-        }
-        if (torsion) {
-            p.klausel("", "Festigkeitsabminderungsbeiwert", "bei Leichtbeton für Torsion");
-            p.bild("NAD_Func2d.bmp");
-            p.wahl("\xC7", "l", &e->Wahl_nu_l, &e->nu_l_T, "%5.3f", "= Funkt. von x", "   x",
-                   "\xC1"
-                   "1",
-                   EC2Seite::KEINE, &s.nie);
-            if (p.nur({50})) {
-                p.klausel("12.6.3 (2)", "Querkraftbemesung, Bauteile aus", "unbewehrtem Beton");
-                if (p.national) {
-                    p.zeile(18, "", "", "");
-                    symbol(area, 55, p.y - 18, "k", "p");
-                    text(area, 90, p.y - 18, "s. NA-DE", kKleinFont);
-                } else {
-                    p.wert("k", "p", &e->k_p, "%5.2f");
-                }
-            }
-        }
-        if (querkraft) {
-            p.klausel("6.2.3 (2)", "Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung");
-            p.zeile(14, "", "", "Grenzen für die Druckstrebenneigung");
-            p.wert("min cot \xB0", "", &e->cot_theta_min, "%5.2f", 142, "", "untere Grenze");
-            p.wert("max cot \xB0", "", &e->cot_theta_max, "%5.2f", 142, "", "obere Grenze");
-            p.klausel("6.2.3 (3)", "");
-            p.wert("\xBA", "cw", &e->alpha_cw, "%5.2f");
-            p.bild("NAD_Func7.bmp");
-            p.wahl("\xC7", "1", &e->Wahl_nu_1, &e->nu_1, "%5.3f", "= Funktion von x", "   x    ");
-            p.zeile(12, "", "", "unter Querkraft gerissenem Beton");
-            p.klausel("11.6.2 (1)", "");
-            p.bild("NAD_Func7.bmp");
-            p.wahl("\xC7", "1l", &e->Wahl_nu_1l, &e->nu_1l, "%5.3f", "= Funkt. von x", "   x",
-                   "\xC1"
-                   "1");
-            p.zeile(12, "", "", "unter Querkraft geriss. Leichtbeton");
-        }
-        if (querkraft && p.nichtFuer({56, 58, 121, 242})) {
-            p.klausel("6.2.4 (4)", "Schubkräfte zwischen Balkensteg", "und Gurten (Plattenbalken, Doppel-T)");
-            p.wert("cot \xB0", "fz", &e->cot_theta_fz, "%5.2f", 100);
-            p.wert("cot \xB0", "fd", &e->cot_theta_fd, "%5.2f", 100);
-            p.klausel("6.2.4 (6)", "");
-            p.wert("k", "", &e->k_Gurt, "%5.2f");
-            p.klausel("6.2.5 (2)", "Schubkraftübertragung in Fugen", "Rauhigkeitsbeiwerte c und \xC6",
-                      "in Abhängigkeit von der");
-            p.zeile(14, "", "Oberfl.", "Oberflächenkategorie");
-            text(area, 112, p.y - 14, "c");
-            text(area, 160, p.y - 14, "\xC6");
-            SVA_AddLine(area, 56, p.y + 1, 200, p.y + 1, s.grau);
-            for (int i = 0; i < 4; ++i) {
-                p.zeile(18, "", e->FugenName[i], "");
-                feld(area, 112, p.y - 18, &e->c_Fuge[i], "%4.2f", p.aktiv());
-                feld(area, 160, p.y - 18, &e->mu_Fuge[i], "%4.2f", p.aktiv());
-            }
-        }
-        if (querkraft && p.nichtFuer({56, 58})) {
-            p.klausel("6.8.4 (1)", "Nachweis gegen Ermüdung für", "Beton- und Spannstahl");
-            p.wert("\xC0", "F,fat", &e->gamma_F_fat, "%5.2f");
-            p.klausel("6.8.7 (1)", "Nachweis gegen Ermüdung des", "Betons unter Druck- oder", "Querkraftbeanspruchung");
-            p.wert("k", "1", &e->k1_fat, "%5.2f");
-        }
-
+    }
+    // 6.8.4 and 6.8.7: fatigue.
+    void ermuedung() {
+        p.klausel("6.8.4 (1)", "Nachweis gegen Ermüdung für", "Beton- und Spannstahl");
+        p.wert("\xC0", "F,fat", &e->gamma_F_fat, "%5.2f");
+        p.klausel("6.8.7 (1)", "Nachweis gegen Ermüdung des", "Betons unter Druck- oder", "Querkraftbeanspruchung");
+        p.wert("k", "1", &e->k1_fat, "%5.2f");
+    }
+    // 7.3.4 (3): crack width.
+    void rissbreite() {
         p.klausel("7.3.4 (3)", "Berechnung der Rissbreite");
         p.wert("k", "3", &e->k3_Riss, "%5.2f");
         p.wert("k", "4", &e->k4_Riss, "%5.3f");
-
-        if (p.nur({32})) {
-            p.klausel("7.4.2 (2)", "Begrenzung der Verformungen", "ohne direkte Berechnung");
-            p.zeile(14, "", "Biegeschlankheit:", editierbar ? "" : "(vgl. Tabelle 7.4N)");
-            static const char* const systeme[5] = {"Einfeld", "Endfeld", "Mittelfeld", "Flachdecke", "Kragträger"};
-            for (int i = 0; i < 5; ++i) {
-                p.zeile(18, "", "", "");
-                symbol(area, 55, p.y - 18, "K", systeme[i]);
-                feld(area, 141, p.y - 18, &e->K_Schlankheit[i], "%5.2f", p.aktiv());
-            }
-            p.klausel("8.2 (2)", "Stababstände von Betonstählen");
-            p.wert("k", "1", &e->k1_Stababstand, "%5.2f", 96, "", "Beiwert für den lichten Abstand zw.");
-            p.zeile(12, "", "", "parellelen Einzelstählen od. Stahllagen");
-        }
-
-        if (p.nichtFuer({56, 94, 121})) {
-            p.klausel("9.2.1.1 (1)", "Mindestbewehrung für Balken [cm²]");
-            p.bild("NAD_Func5.bmp");
-            p.wahl("A", "s,min", &e->Wahl_As_min_Balken, &e->As_min_Balken, "%5.2f", "= Funktion von x", "   x    ", "",
-                   EC2Seite::BALKEN);
-        }
-        if (p.nur({32})) {
-            p.klausel("9.2.1.2 (1)", "Mindeststützmomente", "an gelenkigen Endauflagern");
-            p.wert("\xBB", "1", &e->beta_1, "%5.3f");
-            p.klausel("9.2.1.4 (1)", "Verankerung der unteren", "Bewehrung an Endauflagern");
-            p.wert("\xBB", "2", &e->beta_2, "%5.3f");
-        }
-        if (p.nichtFuer({94})) {
-            p.klausel("9.2.2 (5)", "Mindestbewehrungsgrad der", "Querkraftbewehrung");
-            p.bild("NAD_Func6.bmp");
-            p.wahl("\xCB", "w,min", &e->Wahl_rho_w_min, &e->rho_w_min, "%5.3f", "= Funktion von x", "   x    ", "",
-                   EC2Seite::BALKEN);
-        }
-        if (p.nichtFuer({32, 56, 58, 121})) {
-            p.klausel("9.5.2 (2)", "Mindestbewehrung für Stützen [cm²]");
-            p.bild("NAD_Func3a.bmp");
-            p.wahl("A", "s,min", &e->Wahl_As_min_Stuetze, &e->As_min_Stuetze,
-                   e->Wahl_As_min_Stuetze == 1 ? "%5.2f" : "%5.3f", "= Funktion von x", "   x    ");
-            p.zeile(18, "", "", "");
-            text(area, 55, p.y - 18, "   min A   ", kNormalFont);
-            text(area, 100, p.y - 16, "s,min", kKleinFont);
-            feld(area, 140, p.y - 18, &e->As_min_Stuetze_Ac, "%5.3f", p.aktiv());
-            symbol(area, 188, p.y - 18, "A", "c");
-        }
-        if (p.nichtFuer({32, 58, 121})) {
-            p.klausel("9.6.2 (1)", "Mindestbewehrung für Wände [cm²]");
-            p.bild("NAD_Func3b.bmp");
-            p.wahl("A", "s,vmin", &e->Wahl_As_vmin_Wand, &e->As_vmin_Wand,
-                   e->Wahl_As_vmin_Wand == 1 ? "%5.2f" : "%5.3f", "= Funktion von x", "   x    ", "", EC2Seite::WAND);
-        }
     }
-
-    if (p.nur({32, 33, 50})) {
+    // 7.4.2 (2) and 8.2 (2): span-depth factors and bar spacing.
+    void verformungUndStababstand() {
+        p.klausel("7.4.2 (2)", "Begrenzung der Verformungen", "ohne direkte Berechnung");
+        p.zeile(14, "", "Biegeschlankheit:", editierbar ? "" : "(vgl. Tabelle 7.4N)");
+        static const char* const systeme[5] = {"Einfeld", "Endfeld", "Mittelfeld", "Flachdecke", "Kragträger"};
+        for (int i = 0; i < 5; ++i) {
+            p.zeile(18, "", "", "");
+            symbol(area, 55, p.y - 18, "K", systeme[i]);
+            feld(area, 141, p.y - 18, &e->K_Schlankheit[i], "%5.2f", p.aktiv());
+        }
+        p.klausel("8.2 (2)", "Stababstände von Betonstählen");
+        p.wert("k", "1", &e->k1_Stababstand, "%5.2f", 96, "", "Beiwert für den lichten Abstand zw.");
+        p.zeile(12, "", "", "parellelen Einzelstählen od. Stahllagen");
+    }
+    // 9.2.1.1 (1): minimum reinforcement of beams.
+    void mindestbewehrungBalken() {
+        p.klausel("9.2.1.1 (1)", "Mindestbewehrung für Balken [cm²]");
+        p.bild("NAD_Func5.bmp");
+        p.wahl("A", "s,min", &e->Wahl_As_min_Balken, &e->As_min_Balken, "%5.2f", "= Funktion von x", "   x    ", "",
+               EC2Seite::BALKEN);
+    }
+    // 9.2.1.2 and 9.2.1.4: end supports.
+    void endauflager() {
+        p.klausel("9.2.1.2 (1)", "Mindeststützmomente", "an gelenkigen Endauflagern");
+        p.wert("\xBB", "1", &e->beta_1, "%5.3f");
+        p.klausel("9.2.1.4 (1)", "Verankerung der unteren", "Bewehrung an Endauflagern");
+        p.wert("\xBB", "2", &e->beta_2, "%5.3f");
+    }
+    // 9.2.2 (5): minimum ratio of shear reinforcement.
+    void querkraftbewehrungsgrad() {
+        p.klausel("9.2.2 (5)", "Mindestbewehrungsgrad der", "Querkraftbewehrung");
+        p.bild("NAD_Func6.bmp");
+        p.wahl("\xCB", "w,min", &e->Wahl_rho_w_min, &e->rho_w_min, "%5.3f", "= Funktion von x", "   x    ", "",
+               EC2Seite::BALKEN);
+    }
+    // 9.5.2 (2): minimum reinforcement of columns.
+    void mindestbewehrungStuetzen() {
+        p.klausel("9.5.2 (2)", "Mindestbewehrung für Stützen [cm²]");
+        p.bild("NAD_Func3a.bmp");
+        p.wahl("A", "s,min", &e->Wahl_As_min_Stuetze, &e->As_min_Stuetze,
+               e->Wahl_As_min_Stuetze == 1 ? "%5.2f" : "%5.3f", "= Funktion von x", "   x    ");
+        p.zeile(18, "", "", "");
+        text(area, 55, p.y - 18, "   min A   ", kNormalFont);
+        text(area, 100, p.y - 16, "s,min", kKleinFont);
+        feld(area, 140, p.y - 18, &e->As_min_Stuetze_Ac, "%5.3f", p.aktiv());
+        symbol(area, 188, p.y - 18, "A", "c");
+    }
+    // 9.6.2 (1): minimum reinforcement of walls.
+    void mindestbewehrungWaende() {
+        p.klausel("9.6.2 (1)", "Mindestbewehrung für Wände [cm²]");
+        p.bild("NAD_Func3b.bmp");
+        p.wahl("A", "s,vmin", &e->Wahl_As_vmin_Wand, &e->As_vmin_Wand, e->Wahl_As_vmin_Wand == 1 ? "%5.2f" : "%5.3f",
+               "= Funktion von x", "   x    ", "", EC2Seite::WAND);
+    }
+    // The check box that opens the fire rules.
+    void brandfallKopf() {
         p.y += 17;
         SVA_AddRect(area, 4, p.y - 13, 382, p.y + 6, s.band);
         SVA_AddCheckBox(area, 26, p.y, "EN 1992-1-2 (Eurocode 2, Brandfall)", kFettFont, BLACK_CI, &s.EN1992_1_2_offen,
                         &s.immer);
+    }
+    // 3.2.3 (5): class of the reinforcing steel.
+    void betonstahlklasse() {
+        p.klausel("3.2.3 (5)", "Betonstahl", "Betonstahl-Klasse");
+        p.zeile(18, "", "Klasse", "");
+        SVA_AddRadio(area, 130, p.y - 18, "N", kNormalFont, BLACK_CI, 0, &e->Brand_Stahlklasse, p.aktiv());
+        SVA_AddRadio(area, 180, p.y - 18, "X", kNormalFont, BLACK_CI, 1, &e->Brand_Stahlklasse, p.aktiv());
+    }
+    // 3.3.3 (1): thermal conductivity of concrete.
+    void waermeleitfaehigkeit() {
+        p.klausel("3.3.3 (1)", "thermische Leitfähigkeit des Betons");
+        p.bild("NAD_Func4.bmp");
+        const bool grenz = e->Brand_Lambda_Wahl == 1;
+        p.zeile(18, "", "", "");
+        SVA_AddRadio(area, 55, p.y - 18, "\xC5", kNormalFont, BLACK_CI, 1, &e->Brand_Lambda_Wahl, p.aktiv());
+        text(area, 63, p.y - 16, "c", kKleinFont);
+        text(area, 76, p.y - 18, grenz ? "=  Grenzwert" : "= Funkt. von x", kKleinFont);
+        p.zeile(18, "", "", "");
+        SVA_AddRadio(area, 55, p.y - 18, "", kNormalFont, BLACK_CI, 2, &e->Brand_Lambda_Wahl, p.aktiv());
+        if (grenz) {
+            text(area, 100, p.y - 18, "(Funktion wird ignoriert)", kKleinFont);
+        } else {
+            text(area, 67, p.y - 18, "   mit x =", kKleinFont);
+            feld(area, 130, p.y - 18, &e->lambda_c_Faktor, "%5.3f", p.aktiv());
+        }
+    }
+    // 6.1 (5) and 6.4.2: high-strength concrete.
+    void hochfesterBeton() {
+        p.klausel("6.1 (5)", "Hochfester Beton", "Beton-Klasse für hochfesten Beton");
+        p.zeile(18, "", "Klasse", "");
+        for (int k = 1; k <= 3; ++k)
+            SVA_AddRadio(area, 100 + 40 * k, p.y - 18,
+                         k == 1   ? "1"
+                         : k == 2 ? "2"
+                                  : "3",
+                         kNormalFont, BLACK_CI, k, &e->Brand_HFB_Klasse, p.aktiv());
+        int* brandZustand = p.national ? &s.nie : p.aktiv();
+        if (p.nur({33, 50})) {
+            p.klausel("6.4.2.1 (3)", "Stützen und Wände");
+            p.wert("k", "", &e->k_Brand_Querschnitt, "%5.3f", 96, "", "Beiwert für die Querschnittsreduktion",
+                   brandZustand);
+            p.zeile(12, "", "", "bei hochfestem Beton");
+        }
+        if (p.nur({32, 50})) {
+            p.klausel("6.4.2.2 (2)", "Balken und Platten");
+            p.wert("k", "m", &e->k_m_Brand, "%5.3f", 96, "", "Beiwert für die Momententragfähigkeit", brandZustand);
+            p.zeile(12, "", "", "bei hochfestem Beton");
+        }
+    }
+};
+
+}  // namespace
+
+void EC2Editor_Fuellen(int area, NAD_EC2* set, int editierbar) {
+    EditorState& s = farben();
+    s.ec2Aktiv = editierbar != 0;
+    SVA_Clear(area);
+    if (!set) {
+        SVA_Refresh(area);
+        return;
+    }
+    EC2Seite p{area, set, s, DarstellungsAnwendung(), AlleRegelnDarstellenWert() != 0, set->Modus != 0};
+    NAD_EC2* e = set;
+    const bool beton = p.eine({150, 152}) && !p.alle;  // only the partial factors and alpha_cc
+    EC2Fuellung d{p, area, e, s, editierbar};
+    d.grundnormKopf();
+    if (s.EN1992_1_1_offen) {
+        p.kopfZeile();
+        d.teilsicherheitsbeiwerte();
+        d.betondruckfestigkeit();
+        if (beton) {
+            SVA_Refresh(area);
+            return;
+        }
+        d.zugfestigkeitUndLeichtbeton();
+        if (p.nur({50})) d.unbewehrterBetonFestigkeit();
+        if (p.nur({32, 58})) {
+            d.betondeckung();
+            if (p.nur({32})) d.umlagerung();
+        }
+        if (p.nur({94})) d.schlankheit();
+        if (p.nur({220})) d.knicksicherheit();
+        const bool querkraft = p.nichtFuer({94});
+        const bool torsion = querkraft && p.nichtFuer({121});
+        if (querkraft) d.querkraftOhneBewehrung();
+        if (torsion) d.torsion();
+        if (querkraft) d.leichtbetonQuerkraft();
+        if (torsion) {
+            d.leichtbetonTorsion();
+            if (p.nur({50})) d.unbewehrterBetonQuerkraft();
+        }
+        if (querkraft) d.druckstreben();
+        if (querkraft && p.nichtFuer({56, 58, 121, 242})) d.anschluesseUndFugen();
+        if (querkraft && p.nichtFuer({56, 58})) d.ermuedung();
+        d.rissbreite();
+        if (p.nur({32})) d.verformungUndStababstand();
+        if (p.nichtFuer({56, 94, 121})) d.mindestbewehrungBalken();
+        if (p.nur({32})) d.endauflager();
+        if (p.nichtFuer({94})) d.querkraftbewehrungsgrad();
+        if (p.nichtFuer({32, 56, 58, 121})) d.mindestbewehrungStuetzen();
+        if (p.nichtFuer({32, 58, 121})) d.mindestbewehrungWaende();
+    }
+
+    if (p.nur({32, 33, 50})) {
+        d.brandfallKopf();
         if (s.EN1992_1_2_offen) {
             p.kopfZeile();
-            p.klausel("3.2.3 (5)", "Betonstahl", "Betonstahl-Klasse");
-            p.zeile(18, "", "Klasse", "");
-            SVA_AddRadio(area, 130, p.y - 18, "N", kNormalFont, BLACK_CI, 0, &e->Brand_Stahlklasse, p.aktiv());
-            SVA_AddRadio(area, 180, p.y - 18, "X", kNormalFont, BLACK_CI, 1, &e->Brand_Stahlklasse, p.aktiv());
-
-            p.klausel("3.3.3 (1)", "thermische Leitfähigkeit des Betons");
-            p.bild("NAD_Func4.bmp");
-            const bool grenz = e->Brand_Lambda_Wahl == 1;
-            p.zeile(18, "", "", "");
-            SVA_AddRadio(area, 55, p.y - 18, "\xC5", kNormalFont, BLACK_CI, 1, &e->Brand_Lambda_Wahl, p.aktiv());
-            text(area, 63, p.y - 16, "c", kKleinFont);
-            text(area, 76, p.y - 18, grenz ? "=  Grenzwert" : "= Funkt. von x", kKleinFont);
-            p.zeile(18, "", "", "");
-            SVA_AddRadio(area, 55, p.y - 18, "", kNormalFont, BLACK_CI, 2, &e->Brand_Lambda_Wahl, p.aktiv());
-            if (grenz) {
-                text(area, 100, p.y - 18, "(Funktion wird ignoriert)", kKleinFont);
-            } else {
-                text(area, 67, p.y - 18, "   mit x =", kKleinFont);
-                feld(area, 130, p.y - 18, &e->lambda_c_Faktor, "%5.3f", p.aktiv());
-            }
-
-            p.klausel("6.1 (5)", "Hochfester Beton", "Beton-Klasse für hochfesten Beton");
-            p.zeile(18, "", "Klasse", "");
-            for (int k = 1; k <= 3; ++k)
-                SVA_AddRadio(area, 100 + 40 * k, p.y - 18,
-                             k == 1   ? "1"
-                             : k == 2 ? "2"
-                                      : "3",
-                             kNormalFont, BLACK_CI, k, &e->Brand_HFB_Klasse, p.aktiv());
-            int* brandZustand = p.national ? &s.nie : p.aktiv();
-            if (p.nur({33, 50})) {
-                p.klausel("6.4.2.1 (3)", "Stützen und Wände");
-                p.wert("k", "", &e->k_Brand_Querschnitt, "%5.3f", 96, "", "Beiwert für die Querschnittsreduktion",
-                       brandZustand);
-                p.zeile(12, "", "", "bei hochfestem Beton");
-            }
-            if (p.nur({32, 50})) {
-                p.klausel("6.4.2.2 (2)", "Balken und Platten");
-                p.wert("k", "m", &e->k_m_Brand, "%5.3f", 96, "", "Beiwert für die Momententragfähigkeit", brandZustand);
-                p.zeile(12, "", "", "bei hochfestem Beton");
-            }
+            d.betonstahlklasse();
+            d.waermeleitfaehigkeit();
+            d.hochfesterBeton();
         }
     }
     if (set->Modus != 0) {

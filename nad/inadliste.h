@@ -12,7 +12,7 @@ struct NADListenEintrag {
 // Builds the list: "EC-Standardparameter", "Deutschland" and the user files 1, 2, ... below
 // KOLT/NADS (up to the first missing number, at most NAD_LISTE_MAX entries in all).
 void Lies_NADListe();
-int NADListeAnzahl();
+int NADListeAnzahl();  // number of entries
 // Entry i (0 .. count - 1); null outside.
 const NADListenEintrag* NADListeEintrag(int i);
 // Index of the entry of that name, or -1.

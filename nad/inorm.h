@@ -25,7 +25,7 @@ enum NormCode {
 // Edition switch of DIN 1045-1 and the DIN-Fachberichte: 1 (the start value) selects the
 // edition of July 2001, 0 the edition of August 2008.
 void SetNormAusgabe(int value);
-int GetNormAusgabe();
+int GetNormAusgabe();  // the edition switch (1 July 2001, 0 August 2008)
 
 // Edition switch of the fire part: non-zero selects the prestandard DIN V ENV 1992-1-2.
 void SetBrandNormAusgabe(intptr_t value);
