@@ -54,256 +54,306 @@ std::string fmt(const char* f, const char* a) {
 
 }  // namespace
 
-void ZavDurchstanzenAlt(FILE* f, double rand, const DQM* p, const DQM_LAST* L, const DQM_OPTION* o,
-                        const DQM_ERGEBNIS_ALT* rec) {
-    if (!f) return;
-    const int i = 0;
+namespace {
+
+// What the steps of one list section share: the inputs, the two records with the governing one,
+// and the words formed while writing.
+struct AltListe {
+    FILE* f;
+    const DQM* p;
+    const DQM_LAST* L;
+    const DQM_OPTION* o;
+    const DQM_ERGEBNIS_ALT& r0;  // the record of the perimeter outside the strengthening
+    const DQM_ERGEBNIS_ALT& ri;  // the inner record, r0 when there is none
+    const DQM_ERGEBNIS_ALT& G;   // the governing record
+    bool zwei;                   // the inner record exists
+    char hl;                     // depth letter of the ratio formulas
+    int vk = 0;                  // kind of the column-head strengthening
+    char fall = 'a';             // case a), b) or c) of the strengthening
+    const char* tauIdx = "r";    // stress index, "r,cal" once increase factors are printed
+    const char* muIdx = "G";     // ratio index, "G,cal" once the ratio is limited
+    std::string kWort{};         // plate-thickness factor before the tau_011 term
+    bool keineBemessung = false;
+};
+
+// Governing record: the inner one unless its shear stress is the smaller.
+const DQM_ERGEBNIS_ALT& massgebend(const DQM_ERGEBNIS_ALT* rec) {
     const DQM_ERGEBNIS_ALT& r0 = rec[0];
-    const bool zwei = r0.Innen > 0;
-    const DQM_ERGEBNIS_ALT& ri = zwei ? rec[r0.Innen] : r0;
-    const bool innenMassg = zwei && !(ri.taurcal < r0.taurcal);
-    const DQM_ERGEBNIS_ALT& G = innenMassg ? ri : r0;
-    const char hl = innenMassg ? 'r' : 'm';
+    if (r0.Innen <= 0) return r0;
+    const DQM_ERGEBNIS_ALT& ri = rec[r0.Innen];
+    return ri.taurcal < r0.taurcal ? r0 : ri;
+}
 
-    ZavSetLinkerRand(f, rand);
-    ZAV_setFlags(f, 640);
+void blockOeffnen(const AltListe& s, double rand) {
+    ZavSetLinkerRand(s.f, rand);
+    ZAV_setFlags(s.f, 640);
     ZavListeLoeschen(0);
-    ZAV_setYPositionCM(f, 1, -0.4);
-    if (p->Plattenart == 2)
-        out(f, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n");
+    ZAV_setYPositionCM(s.f, 1, -0.4);
+    if (s.p->Plattenart == 2)
+        out(s.f, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n");
     else
-        out(f, "#SHOWTABLE\n 0 1 0\n Schubbemessung\n 0 0 -1 -1\n");
+        out(s.f, "#SHOWTABLE\n 0 1 0\n Schubbemessung\n 0 0 -1 -1\n");
+}
 
-    // Column-head strengthening: its projections against h_s and 1.5(h_m + h_s).
-    const int vk = p->Verstaerkung[i];
-    char fall = 'a';
-    if (vk != 0) {
-        legende("l\316\\s\316r", "Länge der Stützenkopfverstärkung ab Stützenkante");
-        legende("h\316\\s\316r", "Höhe der Stützenkopfverstärkung");
-        const double hs = p->hs[i], grenze = 1.5 * (p->dm + hs);
-        int klasse = 0;
-        auto zeile = [&](const char* name, double l) {
-            if (l <= hs) {
-                out(f, "  %s %s h\316\\s\316r\n", name, kKleinerGleich);
-                return 0;
-            }
-            if (l < grenze) {
-                out(f, "  1.5\316/.\316r(h\316\\m\316r+h\316\\s\316r) = %.1f cm %s %s > h\316\\s\316r\n",
-                    grenze * 100.0, kGroesserGleich, name);
-                return 1;
-            }
-            out(f, "  %s > 1.5\316/.\316r(h\316\\m\316r+h\316\\s\316r) = %.1f cm\n", name, grenze * 100.0);
-            return 2;
-        };
-        if (vk == 2) {
-            klasse = zeile("l\316\\s\316r", p->lsx[i]);
-        } else {
-            klasse = zeile("l\316\\s,x\316r", p->lsx[i]);
-            klasse = std::max(klasse, zeile("l\316\\s,y\316r", p->lsy[i]));
+// Column-head strengthening: its projections against h_s and 1.5(h_m + h_s) give case a), b) or c).
+void verstaerkungsFall(AltListe& s) {
+    const DQM* p = s.p;
+    FILE* f = s.f;
+    const int vk = s.vk;
+    if (vk == 0) return;
+    legende("l\316\\s\316r", "Länge der Stützenkopfverstärkung ab Stützenkante");
+    legende("h\316\\s\316r", "Höhe der Stützenkopfverstärkung");
+    const double hs = p->hs[0], grenze = 1.5 * (p->dm + hs);
+    int klasse = 0;
+    auto zeile = [&](const char* name, double l) {
+        if (l <= hs) {
+            out(f, "  %s %s h\316\\s\316r\n", name, kKleinerGleich);
+            return 0;
         }
-        fall = static_cast<char>('a' + klasse);
-        out(f, "  \316s%s entstpricht Fall %c) nach [%d],\n    \316sAbschn.3.6.1.2\n", kPfeil, fall,
-            ZavLiteraturNr(kHeft240));
-    }
-
-    if (r0.Kegel) {
-        // The punching cone cuts the footing's side faces: no check.
-        out(f, "  d\316\\k\316r = d\316\\st\316r + 2\316/.\316rh\316\\m\316r = %.1f cm\n", r0.dk * 100.0);
-        out(f, " \316b%s Nachweis nicht erforderlich\n", kPfeil);
-        out(f, "#END_OF_TEXT\n");
-        return;
-    }
-
-    legende("h\316\\m\316r", "mittl. Nutzhöhe");
-    const int n = zwei ? 2 : 1;
-    for (int k = n - 1; k >= 0; --k) {
-        const bool innen = zwei && k == 1;
-        const DQM_ERGEBNIS_ALT& r = innen ? ri : r0;
-        if (zwei) {
-            out(f, "\n");
-            if (innen) {
-                out(f, "  Schubspannung Verstärkung\n");
-                ZavLegendeMerken();
-            } else {
-                out(f, "  Schubspannung Platte\n");
-            }
+        if (l < grenze) {
+            out(f, "  1.5\316/.\316r(h\316\\m\316r+h\316\\s\316r) = %.1f cm %s %s > h\316\\s\316r\n", grenze * 100.0,
+                kGroesserGleich, name);
+            return 1;
         }
-        const bool aussen = vk != 0 && !innen;
-        const char* ls2 = fall == 'b' ? "h\316\\s\316r" : "l\316\\s\316r";
-        if (p->Art[i] != 1 && aussen && vk == 1) {
-            legende("b,d", "Seitenlängen der Stütze mit b < d");
-            out(f, "  b\316\\cal\316r = b + 2\316/.\316r%s = %.1f cm\n", ls2, r.b * 100.0);
-            if (r.dcal < r.d - 1e-5)
-                out(f, "  d\316\\cal\316r = 1.5\316/.\316rb\316\\cal\316r = %.1f cm\n", r.dcal * 100.0);
-            else
-                out(f, "  d\316\\cal\316r = d + 2\316/.\316r%s = %.1f cm\n", ls2, r.dcal * 100.0);
-            legende("b\316\\cal\316r", "Rechn. Wert für kürzere Seite");
+        out(f, "  %s > 1.5\316/.\316r(h\316\\m\316r+h\316\\s\316r) = %.1f cm\n", name, grenze * 100.0);
+        return 2;
+    };
+    if (vk == 2) {
+        klasse = zeile("l\316\\s\316r", p->lsx[0]);
+    } else {
+        klasse = zeile("l\316\\s,x\316r", p->lsx[0]);
+        klasse = std::max(klasse, zeile("l\316\\s,y\316r", p->lsy[0]));
+    }
+    s.fall = static_cast<char>('a' + klasse);
+    out(f, "  \316s%s entstpricht Fall %c) nach [%d],\n    \316sAbschn.3.6.1.2\n", kPfeil, s.fall,
+        ZavLiteraturNr(kHeft240));
+}
+
+// The punching cone cuts the footing's side faces: no check, and the block closes.
+bool kegelOhneNachweis(const AltListe& s) {
+    if (!s.r0.Kegel) return false;
+    out(s.f, "  d\316\\k\316r = d\316\\st\316r + 2\316/.\316rh\316\\m\316r = %.1f cm\n", s.r0.dk * 100.0);
+    out(s.f, " \316b%s Nachweis nicht erforderlich\n", kPfeil);
+    out(s.f, "#END_OF_TEXT\n");
+    return true;
+}
+
+// Column diameter and the diameter of the perimeter of one record.
+void durchmesser(const AltListe& s, const DQM_ERGEBNIS_ALT& r, bool innen) {
+    const DQM* p = s.p;
+    FILE* f = s.f;
+    const int vk = s.vk;
+    const bool aussen = vk != 0 && !innen;
+    const char* ls2 = s.fall == 'b' ? "h\316\\s\316r" : "l\316\\s\316r";
+    if (p->Art[0] != 1 && aussen && vk == 1) {
+        legende("b,d", "Seitenlängen der Stütze mit b < d");
+        out(f, "  b\316\\cal\316r = b + 2\316/.\316r%s = %.1f cm\n", ls2, r.b * 100.0);
+        if (r.dcal < r.d - 1e-5)
+            out(f, "  d\316\\cal\316r = 1.5\316/.\316rb\316\\cal\316r = %.1f cm\n", r.dcal * 100.0);
+        else
+            out(f, "  d\316\\cal\316r = d + 2\316/.\316r%s = %.1f cm\n", ls2, r.dcal * 100.0);
+        legende("b\316\\cal\316r", "Rechn. Wert für kürzere Seite");
+        out(f,
+            "  d\316\\st\316r = 1.13\316/.\316r(b\316\\cal\316r\316/.\316rd\316\\cal\316r)\316/1/2\316r = %.1f "
+            "cm\n",
+            r.dst * 100.0);
+        legende("d\316\\cal\316r", "Rechn. Ansetzbarer Wert für längere Seite");
+        legende("d\316\\st\316r", "Ersatzdurchmesser der Stütze");
+    } else if (p->Art[0] != 1) {
+        legende("b,d", "Seitenlängen der Stütze mit b < d");
+        if (r.d - 1e-5 <= r.dcal)
+            out(f, "  d\316\\cal\316r = d = %.1f cm\n", r.dcal * 100.0);
+        else
+            out(f, "  d\316\\cal\316r = 1.5\316/.\316rb = %.1f cm\n", r.dcal * 100.0);
+        out(f, "  d\316\\st\316r = 1.13\316/.\316r(b\316/.\316rd\316\\cal\316r)\316/1/2\316r = %.1f cm\n",
+            r.dst * 100.0);
+        legende("d\316\\cal\316r", "Rechn. Ansetzbarer Wert für längere Seite");
+        legende("d\316\\st\316r", "Ersatzdurchmesser der Stütze");
+    } else {
+        legende("d\316\\st\316r", "Stützendurchmesser");
+    }
+    if (innen) {
+        if (p->Voute[0] && vk == 1)
             out(f,
-                "  d\316\\st\316r = 1.13\316/.\316r(b\316\\cal\316r\316/.\316rd\316\\cal\316r)\316/1/2\316r = %.1f "
-                "cm\n",
-                r.dst * 100.0);
-            legende("d\316\\cal\316r", "Rechn. Ansetzbarer Wert für längere Seite");
-            legende("d\316\\st\316r", "Ersatzdurchmesser der Stütze");
-        } else if (p->Art[i] != 1) {
-            legende("b,d", "Seitenlängen der Stütze mit b < d");
-            if (r.d - 1e-5 <= r.dcal)
-                out(f, "  d\316\\cal\316r = d = %.1f cm\n", r.dcal * 100.0);
-            else
-                out(f, "  d\316\\cal\316r = 1.5\316/.\316rb = %.1f cm\n", r.dcal * 100.0);
-            out(f, "  d\316\\st\316r = 1.13\316/.\316r(b\316/.\316rd\316\\cal\316r)\316/1/2\316r = %.1f cm\n",
-                r.dst * 100.0);
-            legende("d\316\\cal\316r", "Rechn. Ansetzbarer Wert für längere Seite");
-            legende("d\316\\st\316r", "Ersatzdurchmesser der Stütze");
-        } else {
-            legende("d\316\\st\316r", "Stützendurchmesser");
-        }
-        if (innen) {
-            if (p->Voute[i] && vk == 1)
-                out(f,
-                    "  h\316\\r\316r = "
-                    "h\316\\m\316r+h\316\\s\316r-(h\316\\m\316r+h\316\\s\316r)/(l\316\\s,x\316r+l\316\\s,y\316r)\316/"
-                    ".\316rh\316\\s\316r = %.1f cm\n",
-                    r.h * 100.0);
-            else if (p->Voute[i] && vk == 2)
-                out(f,
-                    "  h\316\\r\316r = "
-                    "h\316\\m\316r+h\316\\s\316r-(h\316\\m\316r+h\316\\s\316r)/(2\316/.\316rl\316\\s\316r)\316/"
-                    ".\316rh\316\\s\316r = %.1f cm\n",
-                    r.h * 100.0);
-            else
-                out(f, "  h\316\\r\316r = h\316\\m\316r + h\316\\s\316r = %.1f cm\n", r.h * 100.0);
-            out(f, "  d\316\\r\316r = d\316\\st\316r + h\316\\r\316r = %.1f cm\n", r.dr * 100.0);
-        } else if (aussen && p->Art[i] == 1) {
-            out(f, "  d\316\\r\316r = d\316\\st\316r + 2\316/.\316r%s + h\316\\m\316r = %.1f cm\n", ls2, r.dr * 100.0);
-        } else {
-            out(f, "  d\316\\r\316r = d\316\\st\316r + h\316\\m\316r = %.1f cm\n", r.dr * 100.0);
-        }
-        legende("d\316\\r\316r", "Durchmesser des Rundschnittes");
+                "  h\316\\r\316r = "
+                "h\316\\m\316r+h\316\\s\316r-(h\316\\m\316r+h\316\\s\316r)/(l\316\\s,x\316r+l\316\\s,y\316r)\316/"
+                ".\316rh\316\\s\316r = %.1f cm\n",
+                r.h * 100.0);
+        else if (p->Voute[0] && vk == 2)
+            out(f,
+                "  h\316\\r\316r = "
+                "h\316\\m\316r+h\316\\s\316r-(h\316\\m\316r+h\316\\s\316r)/(2\316/.\316rl\316\\s\316r)\316/"
+                ".\316rh\316\\s\316r = %.1f cm\n",
+                r.h * 100.0);
+        else
+            out(f, "  h\316\\r\316r = h\316\\m\316r + h\316\\s\316r = %.1f cm\n", r.h * 100.0);
+        out(f, "  d\316\\r\316r = d\316\\st\316r + h\316\\r\316r = %.1f cm\n", r.dr * 100.0);
+    } else if (aussen && p->Art[0] == 1) {
+        out(f, "  d\316\\r\316r = d\316\\st\316r + 2\316/.\316r%s + h\316\\m\316r = %.1f cm\n", ls2, r.dr * 100.0);
+    } else {
+        out(f, "  d\316\\r\316r = d\316\\st\316r + h\316\\m\316r = %.1f cm\n", r.dr * 100.0);
+    }
+    legende("d\316\\r\316r", "Durchmesser des Rundschnittes");
+}
 
-        // Perimeter.
-        const int lage = r.Lage;
-        if (lage == 0 || p->Plattenart == 2) {
-            if (r.redu < 1.0) {
-                out(f, "  u\316\\0\316r = %s\316/.\316rd\316\\r\316r = %.2f m\n", kPi, r.u / r.redu);
-                out(f, "  red\316\\u\316r = %.2f  \316snach [%d], Abschn. 6.5.3\n", r.redu, ZavLiteraturNr(kVorlesung));
-                out(f, "  u = red\316\\u\316r\316/.\316ru\316\\0\316r = %.2f m\n", r.u);
-                legende("u", "infolge Randsituation red. Wert u0");
-            } else {
-                out(f, "  u = u\316\\0\316r = %s\316/.\316rd\316\\r\316r = %.2f m\n", kPi, r.u);
-                legende("u", "Umfang des Rundschnittes");
-            }
-        } else {
-            out(f, "  u\316\\0\316r = %s\316/.\316rd\316\\r\316r = %.2f m\n", kPi, r.redu > 0 ? r.u / r.redu : 0.0);
-            legende("u\316\\0\316r", "Umfang des Rundschnittes");
-            if (lage == 1)
-                out(f, "  r\316\\y\316r < 0.3\316/.\316rL\316\\y\316r\n");
-            else if (lage == 2)
-                out(f, "  r\316\\x\316r < 0.3\316/.\316rL\316\\x\316r\n");
-            else
-                out(f, "  r\316\\x\316r < 0.3\316/.\316rL\316\\x\316r  r\316\\y\316r < 0.3\316/.\316rL\316\\y\316r\n");
-            if (lage == 4) {
-                legende("r\316\\x\316r,r\316\\y\316r", "Abstände Stützenkopfaussenkante/Einspr.ecke");
-                out(f, "  %s red\316\\u\316r = %.2f\n", kPfeil, r.redu);
-            } else {
-                legende("r\316\\x\316r,r\316\\y\316r", "Abstände Stützenkopfaussenkante/Plattenrand");
-                out(f, "  %s red\316\\u\316r = %.2f  \316snach [%d], Abschn. 6.5.3\n", kPfeil, r.redu,
-                    ZavLiteraturNr(kVorlesung));
-            }
+// Perimeter of one record, reduced at edges, corners and re-entrant corners.
+void umfang(const AltListe& s, const DQM_ERGEBNIS_ALT& r) {
+    FILE* f = s.f;
+    const int lage = r.Lage;
+    if (lage == 0 || s.p->Plattenart == 2) {
+        if (r.redu < 1.0) {
+            out(f, "  u\316\\0\316r = %s\316/.\316rd\316\\r\316r = %.2f m\n", kPi, r.u / r.redu);
+            out(f, "  red\316\\u\316r = %.2f  \316snach [%d], Abschn. 6.5.3\n", r.redu, ZavLiteraturNr(kVorlesung));
             out(f, "  u = red\316\\u\316r\316/.\316ru\316\\0\316r = %.2f m\n", r.u);
             legende("u", "infolge Randsituation red. Wert u0");
-        }
-
-        // Shear force.
-        if (p->Plattenart == 2) {
-            out(f, "  d\316\\k\316r = d\316\\st\316r + 2\316/.\316rh\316\\m\316r = %.1f cm\n", r.dk * 100.0);
-            legende("d\316\\k\316r", "Durchmesser des Fusskreises");
-            out(f, "  A\316\\k\316r(d\316\\k\316r) = %.3f m\316/2\316r\n", r.Ar);
-            legende("A\316\\k\316r", "maßgeb. Fläche des Fusskreises");
-            out(f, "  %s\316\\Bm\316r  = %.3f kN/m\316/2\316r\n", kSigma, r.sigmaBm);
-            ZavLegendeEintragF("%s\316\\Bm\316r", "mittl. Bodenepressung innerhalb von A\316\\k\316r", kSigma);
-            out(f, "  Q\316\\r\316r = N\316\\St\316r-%s\316\\Bm\316r\316/.\316rA\316\\k\316r = %.2f kN\n", kSigma,
-                r.Qr);
-        } else if (L->pEd <= 0.0) {
-            out(f, "  Q\316\\r\316r = N\316\\St\316r = %.2f kN\n", r.Qr);
-        } else if (p->Plattenart == 0) {
-            if (lage == 0) {
-                out(f,
-                    "  Q\316\\r\316r = N\316\\St\316r-q\316/.\316r%s\316/.\316rd\316\\r\316r\316/2\316r/4 = %.2f kN\n",
-                    kPi, r.Qr);
-            } else {
-                out(f, "  A\316\\r\316r(d\316\\r\316r) = %.4f m\316/2\316r\n", r.Ar);
-                legende("A\316\\r\316r", "maßgeb. Fläche innerhalb von d\316\\r\316r");
-                out(f, "  Q\316\\r\316r = N\316\\St\316r-q\316/.\316rA\316\\r\316r = %.2f kN\n", r.Qr);
-            }
         } else {
-            if (r.redu < 1.0)
-                out(f,
-                    "  d\316\\k\316r = (d\316\\st\316r + 2\316/.\316rh\316\\m\316r)\316/.\316rred\316\\u\316r = %.1f "
-                    "cm\n",
-                    r.dk * r.redu * 100.0);
-            else
-                out(f, "  d\316\\k\316r = d\316\\st\316r + 2\316/.\316rh\316\\m\316r = %.1f cm\n", r.dk * 100.0);
-            legende("d\316\\k\316r", "Durchmesser des Fusskreises");
-            if (lage == 0) {
-                out(f,
-                    "  Q\316\\r\316r = N\316\\St\316r-%s\316\\B\316r\316/.\316r%s\316/.\316rd\316\\k\316r\316/2\316r/4 "
-                    "= "
-                    "%.2f kN\n",
-                    kSigma, kPi, r.Qr);
-            } else {
-                out(f, "  A\316\\k\316r(d\316\\k\316r) = %.4f m\316/2\316r\n", r.Ar);
-                legende("A\316\\k\316r", "maßgeb. Fläche innerhalb von d\316\\k\316r");
-                out(f, "  Q\316\\r\316r = N\316\\St\316r-%s\316\\B\316r\316/.\316rA\316\\k\316r = %.2f kN\n", kSigma,
-                    r.Qr);
-            }
+            out(f, "  u = u\316\\0\316r = %s\316/.\316rd\316\\r\316r = %.2f m\n", kPi, r.u);
+            legende("u", "Umfang des Rundschnittes");
         }
-        legende("Q\316\\r\316r", "maßgeb. Wert der Querkraft im Rundschnitt");
-
-        // Shear stress.
-        if (innen)
-            out(f, "  %s\316\\r\316r = Q\316\\r\316r/(u\316/.\316rh\316\\r\316r) = ", kTau);
-        else
-            out(f, "  %s\316\\r\316r = Q\316\\r\316r/(u\316/.\316rh\316\\m\316r) = ", kTau);
-        ZavLegendeEintragF("%s\316\\r\316r", "rechn. Schubspannung", kTau);
-        const bool erhoeht = r.kappaEx > 1.00001 || p->nAussparungen > 0;
-        if (erhoeht) {
-            ZavLegendeEintragF("%s\316\\r\316r", "Grundwert der rechn. Schubspannung", kTau);
-            ZavLegendeEintragF("%s\316\\r,cal\316r", "erhöhte  rechn. Schubspannung ", kTau);
-            out(f, "%.3f N/mm\316/2\316r\n", r.taur * 0.001);
-            if (p->nAussparungen > 0) {
-                legende("A\316\\Lf\316r", "Summe der Aussparungen im krit. Bereich");
-                out(f, "  A\316\\Lf\316r = %.2f cm\316/2\316r  \316snach [%d], Abschn. 5.5.4\n", r.ALf * 10000.0,
-                    ZavLiteraturNr(kVorlesung));
-                out(f,
-                    "  %s %s\316\\Lf\316r = 1+0.5\316/.\316r(A\316\\Lf\316r/(0.25\316/.\316rb\316/.\316rd)) = %.2f\n",
-                    kPfeil, kKappa, r.kappaLf);
-            }
-            out(f, "  %s\316\\%s\316r = ", kTau, "r,cal");
-            if (r.kappaEx > 1.00001) out(f, "%s\316\\ex\316r\316/.\316r", kKappa);
-            if (p->nAussparungen > 0) out(f, "%s\316\\Lf\316r\316/.\316r", kKappa);
-            out(f, "%s\316\\r\316r = ", kTau);
-        }
-        if (zwei && &r == &G)
-            out(f, "\316_%.3f\316r N/mm\316/2\316r (maßgeb.)\n", r.taurcal * 0.001);
-        else
-            out(f, "%.3f N/mm\316/2\316r\n", r.taurcal * 0.001);
+        return;
     }
-    const char* tauIdx = (G.kappaEx > 1.00001 || p->nAussparungen > 0) ? "r,cal" : "r";
+    out(f, "  u\316\\0\316r = %s\316/.\316rd\316\\r\316r = %.2f m\n", kPi, r.redu > 0 ? r.u / r.redu : 0.0);
+    legende("u\316\\0\316r", "Umfang des Rundschnittes");
+    if (lage == 1)
+        out(f, "  r\316\\y\316r < 0.3\316/.\316rL\316\\y\316r\n");
+    else if (lage == 2)
+        out(f, "  r\316\\x\316r < 0.3\316/.\316rL\316\\x\316r\n");
+    else
+        out(f, "  r\316\\x\316r < 0.3\316/.\316rL\316\\x\316r  r\316\\y\316r < 0.3\316/.\316rL\316\\y\316r\n");
+    if (lage == 4) {
+        legende("r\316\\x\316r,r\316\\y\316r", "Abstände Stützenkopfaussenkante/Einspr.ecke");
+        out(f, "  %s red\316\\u\316r = %.2f\n", kPfeil, r.redu);
+    } else {
+        legende("r\316\\x\316r,r\316\\y\316r", "Abstände Stützenkopfaussenkante/Plattenrand");
+        out(f, "  %s red\316\\u\316r = %.2f  \316snach [%d], Abschn. 6.5.3\n", kPfeil, r.redu,
+            ZavLiteraturNr(kVorlesung));
+    }
+    out(f, "  u = red\316\\u\316r\316/.\316ru\316\\0\316r = %.2f m\n", r.u);
+    legende("u", "infolge Randsituation red. Wert u0");
+}
 
+// Shear force in the perimeter: the column load less the load or soil pressure inside it.
+void querkraft(const AltListe& s, const DQM_ERGEBNIS_ALT& r) {
+    const DQM* p = s.p;
+    FILE* f = s.f;
+    const int lage = r.Lage;
+    if (p->Plattenart == 2) {
+        out(f, "  d\316\\k\316r = d\316\\st\316r + 2\316/.\316rh\316\\m\316r = %.1f cm\n", r.dk * 100.0);
+        legende("d\316\\k\316r", "Durchmesser des Fusskreises");
+        out(f, "  A\316\\k\316r(d\316\\k\316r) = %.3f m\316/2\316r\n", r.Ar);
+        legende("A\316\\k\316r", "maßgeb. Fläche des Fusskreises");
+        out(f, "  %s\316\\Bm\316r  = %.3f kN/m\316/2\316r\n", kSigma, r.sigmaBm);
+        ZavLegendeEintragF("%s\316\\Bm\316r", "mittl. Bodenepressung innerhalb von A\316\\k\316r", kSigma);
+        out(f, "  Q\316\\r\316r = N\316\\St\316r-%s\316\\Bm\316r\316/.\316rA\316\\k\316r = %.2f kN\n", kSigma, r.Qr);
+    } else if (s.L->pEd <= 0.0) {
+        out(f, "  Q\316\\r\316r = N\316\\St\316r = %.2f kN\n", r.Qr);
+    } else if (p->Plattenart == 0) {
+        if (lage == 0) {
+            out(f, "  Q\316\\r\316r = N\316\\St\316r-q\316/.\316r%s\316/.\316rd\316\\r\316r\316/2\316r/4 = %.2f kN\n",
+                kPi, r.Qr);
+        } else {
+            out(f, "  A\316\\r\316r(d\316\\r\316r) = %.4f m\316/2\316r\n", r.Ar);
+            legende("A\316\\r\316r", "maßgeb. Fläche innerhalb von d\316\\r\316r");
+            out(f, "  Q\316\\r\316r = N\316\\St\316r-q\316/.\316rA\316\\r\316r = %.2f kN\n", r.Qr);
+        }
+    } else {
+        if (r.redu < 1.0)
+            out(f,
+                "  d\316\\k\316r = (d\316\\st\316r + 2\316/.\316rh\316\\m\316r)\316/.\316rred\316\\u\316r = %.1f "
+                "cm\n",
+                r.dk * r.redu * 100.0);
+        else
+            out(f, "  d\316\\k\316r = d\316\\st\316r + 2\316/.\316rh\316\\m\316r = %.1f cm\n", r.dk * 100.0);
+        legende("d\316\\k\316r", "Durchmesser des Fusskreises");
+        if (lage == 0) {
+            out(f,
+                "  Q\316\\r\316r = N\316\\St\316r-%s\316\\B\316r\316/.\316r%s\316/.\316rd\316\\k\316r\316/2\316r/4 "
+                "= "
+                "%.2f kN\n",
+                kSigma, kPi, r.Qr);
+        } else {
+            out(f, "  A\316\\k\316r(d\316\\k\316r) = %.4f m\316/2\316r\n", r.Ar);
+            legende("A\316\\k\316r", "maßgeb. Fläche innerhalb von d\316\\k\316r");
+            out(f, "  Q\316\\r\316r = N\316\\St\316r-%s\316\\B\316r\316/.\316rA\316\\k\316r = %.2f kN\n", kSigma, r.Qr);
+        }
+    }
+    legende("Q\316\\r\316r", "maßgeb. Wert der Querkraft im Rundschnitt");
+}
+
+// Shear stress of one record with the increase for eccentricity and openings.
+void schubspannung(const AltListe& s, const DQM_ERGEBNIS_ALT& r, bool innen) {
+    const DQM* p = s.p;
+    FILE* f = s.f;
+    if (innen)
+        out(f, "  %s\316\\r\316r = Q\316\\r\316r/(u\316/.\316rh\316\\r\316r) = ", kTau);
+    else
+        out(f, "  %s\316\\r\316r = Q\316\\r\316r/(u\316/.\316rh\316\\m\316r) = ", kTau);
+    ZavLegendeEintragF("%s\316\\r\316r", "rechn. Schubspannung", kTau);
+    const bool erhoeht = r.kappaEx > 1.00001 || p->nAussparungen > 0;
+    if (erhoeht) {
+        ZavLegendeEintragF("%s\316\\r\316r", "Grundwert der rechn. Schubspannung", kTau);
+        ZavLegendeEintragF("%s\316\\r,cal\316r", "erhöhte  rechn. Schubspannung ", kTau);
+        out(f, "%.3f N/mm\316/2\316r\n", r.taur * 0.001);
+        if (p->nAussparungen > 0) {
+            legende("A\316\\Lf\316r", "Summe der Aussparungen im krit. Bereich");
+            out(f, "  A\316\\Lf\316r = %.2f cm\316/2\316r  \316snach [%d], Abschn. 5.5.4\n", r.ALf * 10000.0,
+                ZavLiteraturNr(kVorlesung));
+            out(f, "  %s %s\316\\Lf\316r = 1+0.5\316/.\316r(A\316\\Lf\316r/(0.25\316/.\316rb\316/.\316rd)) = %.2f\n",
+                kPfeil, kKappa, r.kappaLf);
+        }
+        out(f, "  %s\316\\%s\316r = ", kTau, "r,cal");
+        if (r.kappaEx > 1.00001) out(f, "%s\316\\ex\316r\316/.\316r", kKappa);
+        if (p->nAussparungen > 0) out(f, "%s\316\\Lf\316r\316/.\316r", kKappa);
+        out(f, "%s\316\\r\316r = ", kTau);
+    }
+    if (s.zwei && &r == &s.G)
+        out(f, "\316_%.3f\316r N/mm\316/2\316r (maßgeb.)\n", r.taurcal * 0.001);
+    else
+        out(f, "%.3f N/mm\316/2\316r\n", r.taurcal * 0.001);
+}
+
+// One critical perimeter: the inner one under "Schubspannung Verstärkung", the outer one under
+// "Schubspannung Platte" when there are two.
+void rundschnitt(const AltListe& s, bool innen) {
+    const DQM_ERGEBNIS_ALT& r = innen ? s.ri : s.r0;
+    if (s.zwei) {
+        out(s.f, "\n");
+        if (innen) {
+            out(s.f, "  Schubspannung Verstärkung\n");
+            ZavLegendeMerken();
+        } else {
+            out(s.f, "  Schubspannung Platte\n");
+        }
+    }
+    durchmesser(s, r, innen);
+    umfang(s, r);
+    querkraft(s, r);
+    schubspannung(s, r, innen);
+}
+
+// After the perimeters: the inner perimeter's legend gives way to h_r; footings show the given
+// longitudinal reinforcement.
+void rundschnitteAbschliessen(const AltListe& s) {
+    FILE* f = s.f;
     out(f, "\n");
-    if (zwei) {
+    if (s.zwei) {
         ZavLegendeZurueck();
         legende("h\316\\r\316r", "maßgeb. Nutzhöhe im Bereich der Verstärkung");
     }
-    if (p->Plattenart == 2) {
-        out(f, "  vorh A\316\\sx,r\316r = %.1f cm\316/2\n", o->asx * 10000.0);
-        out(f, "  vorh A\316\\sy,r\316r = %.1f cm\316/2\n", o->asy * 10000.0);
+    if (s.p->Plattenart == 2) {
+        out(f, "  vorh A\316\\sx,r\316r = %.1f cm\316/2\n", s.o->asx * 10000.0);
+        out(f, "  vorh A\316\\sy,r\316r = %.1f cm\316/2\n", s.o->asy * 10000.0);
         legende("vorh A\316\\sx,r\316r/vorh A\316\\sy,r\316r", "vorh. Längsbewehrung im Rundschnitt");
     }
-    // Ratios.
-    const char* muIdx = "G";
+}
+
+// Longitudinal reinforcement ratio of G, with the ideal ratio of the longitudinal stresses.
+void bewehrungsgrad(const AltListe& s) {
+    const DQM_ERGEBNIS_ALT& G = s.G;
+    FILE* f = s.f;
+    const char hl = s.hl;
     if (std::fabs(G.muvi) >= 1e-5) {
-        if (p->Plattenart == 2)
+        if (s.p->Plattenart == 2)
             out(f,
                 "  %s\316\\s\316r = "
                 "(A\316\\sx,r\316r+A\316\\sy,r\316r)/(2\316/.\316rd\316\\r\316r\316/.\316rh\316\\%c\316r) = "
@@ -326,7 +376,7 @@ void ZavDurchstanzenAlt(FILE* f, double rand, const DQM* p, const DQM_LAST* L, c
                           ZavLiteraturNr(kDIN4227));
             ZavListeZeile(0, "%s", "für Zugspannungen vorgesehen!");
         }
-    } else if (p->Plattenart == 2) {
+    } else if (s.p->Plattenart == 2) {
         out(f,
             "  %s\316\\G\316r = "
             "(A\316\\sx,r\316r+A\316\\sy,r\316r)/(2\316/.\316rd\316\\r\316r\316/.\316rh\316\\%c\316r) = "
@@ -337,7 +387,12 @@ void ZavDurchstanzenAlt(FILE* f, double rand, const DQM* p, const DQM_LAST* L, c
             G.mus * 100.0);
     }
     ZavLegendeEintragF("%s\316\\G\316r", "vorh. Längsbew.grad", kMu);
-    // Limit of the ratio.
+}
+
+// The ratio against its limit 25 beta_WN/beta_s and 1.5 %; a limited ratio is printed as G,cal.
+void grenzeBewehrungsgrad(AltListe& s) {
+    const DQM_ERGEBNIS_ALT& G = s.G;
+    FILE* f = s.f;
     const double mu = G.mus + G.muvi;
     bool gekappt = false;
     if (G.muMax <= 0.015) {
@@ -360,203 +415,282 @@ void ZavDurchstanzenAlt(FILE* f, double rand, const DQM* p, const DQM_LAST* L, c
     if (gekappt) {
         out(f, "  %s %s\316\\G,cal\316r = %.2f%%\n", kPfeil, kMu, G.muG * 100.0);
         ZavLegendeEintragF("%s\316\\G,cal\316r", "ansetzbarer Längsbew.grad", kMu);
-        muIdx = "G,cal";
+        s.muIdx = "G,cal";
     }
-    if (p->Plattenart == 2) out(f, " \n");
-    // Plate-thickness factor.
-    std::string kWort;
-    if (o->AltKFaktor == 1 || o->AltKFaktor == 2) {
-        const bool eins = o->AltKFaktor == 1;
-        const double kv = eins ? G.k1 : G.k2;
-        const double unten = eins ? 0.496 : 0.696;
-        if (eins)
-            out(f, "  k\316\\1\316r = 0.2/d\316\\0\316r + 0.33 = %.2f", kv);
-        else
-            out(f, "  k\316\\2\316r = 0.12/d\316\\0\316r + 0.6 = %.2f", kv);
-        if (kv < unten)
-            out(f, eins ? " < 0.5\n  %s k\316\\1\316r = 0.50\n" : " < 0.7\n  %s k\316\\2\316r = 0.70\n", kPfeil);
-        else if (kv <= 1.004)
-            out(f, "\n");
-        else
-            out(f, eins ? " > 1.0\n  %s k\316\\1\316r = 1.00\n" : " > 1.0\n  %s k\316\\2\316r = 1.00\n", kPfeil);
-        legende(eins ? "k\316\\1\316r" : "k\316\\2\316r", "Beiwert zur Berücksichtigung der Plattendicke");
-        legende("d\316\\0\316r", "Plattendicke");
-        kWort = eins ? "k\316\\1\316r\316/.\316r" : "k\316\\2\316r\316/.\316r";
-    }
-    out(f, "  %s\316\\1\316r = 1.3\316/.\316r%s\316\\s\316r\316/.\316r%s\316\\%s\316r\316/1/2\316r  = %.3f\n", kKappa,
-        kAlpha, kMu, muIdx, G.kappa1);
-    {
-        char t[160];
-        std::snprintf(t, sizeof t, "Beiwert für Stahlgüte (%.1f für %s)", p->StahlAlt.Faktor, p->StahlAlt.Name.c_str());
-        ZavLegendeEintrag(fmt("%s\316\\s\316r", kAlpha).c_str(), "%s", t);
-    }
-    // Verdict.
-    const double tau011 = o->AltTau011 ? p->BetonAlt.tau011 : p->BetonAlt.tau012;
-    const char* kw = kWort.c_str();
-    auto tau011Zeile = [&]() { out(f, "  %s\316\\011\316r = %.2f N/mm\316/2\316r\n", kTau, tau011 * 0.001); };
-    bool keineBemessung = false;
-    if (G.Verh1 >= 0.999) {
-        tau011Zeile();
-        ZavLegendeEintragF("%s\316\\011\316r", "zul. Wert der Schubspannung Bereich 1 (Tab.13)", kTau);
-        out(f, "  %s\316\\r\316r %s %s%s\316\\1\316r\316/.\316r%s\316\\011\316r = %.3f N/mm\316/2\316r\n", kTau,
-            kKleinerGleich, kw, kKappa, kTau, G.tau1zul * 0.001);
+}
+
+// Plate-thickness factor k_1 or k_2 by the option switch (0 writes nothing).
+void plattendickenFaktor(AltListe& s) {
+    const DQM_OPTION* o = s.o;
+    FILE* f = s.f;
+    if (o->AltKFaktor != 1 && o->AltKFaktor != 2) return;
+    const bool eins = o->AltKFaktor == 1;
+    const double kv = eins ? s.G.k1 : s.G.k2;
+    const double unten = eins ? 0.496 : 0.696;
+    if (eins)
+        out(f, "  k\316\\1\316r = 0.2/d\316\\0\316r + 0.33 = %.2f", kv);
+    else
+        out(f, "  k\316\\2\316r = 0.12/d\316\\0\316r + 0.6 = %.2f", kv);
+    if (kv < unten)
+        out(f, eins ? " < 0.5\n  %s k\316\\1\316r = 0.50\n" : " < 0.7\n  %s k\316\\2\316r = 0.70\n", kPfeil);
+    else if (kv <= 1.004)
         out(f, "\n");
-        out(f, " \316b%s \316_keine\316r\316b zusätzliche Bewehrung erforderlich\n\n", kPfeil);
+    else
+        out(f, eins ? " > 1.0\n  %s k\316\\1\316r = 1.00\n" : " > 1.0\n  %s k\316\\2\316r = 1.00\n", kPfeil);
+    legende(eins ? "k\316\\1\316r" : "k\316\\2\316r", "Beiwert zur Berücksichtigung der Plattendicke");
+    legende("d\316\\0\316r", "Plattendicke");
+    s.kWort = eins ? "k\316\\1\316r\316/.\316r" : "k\316\\2\316r\316/.\316r";
+}
+
+void kappa1Zeile(const AltListe& s) {
+    out(s.f, "  %s\316\\1\316r = 1.3\316/.\316r%s\316\\s\316r\316/.\316r%s\316\\%s\316r\316/1/2\316r  = %.3f\n", kKappa,
+        kAlpha, kMu, s.muIdx, s.G.kappa1);
+    char t[160];
+    std::snprintf(t, sizeof t, "Beiwert für Stahlgüte (%.1f für %s)", s.p->StahlAlt.Faktor, s.p->StahlAlt.Name.c_str());
+    ZavLegendeEintrag(fmt("%s\316\\s\316r", kAlpha).c_str(), "%s", t);
+}
+
+double tau011(const AltListe& s) { return s.o->AltTau011 ? s.p->BetonAlt.tau011 : s.p->BetonAlt.tau012; }
+
+void tau011Zeile(const AltListe& s) {
+    out(s.f, "  %s\316\\011\316r = %.2f N/mm\316/2\316r\n", kTau, tau011(s) * 0.001);
+}
+
+// Verdict, range 1 holds: no additional reinforcement.
+void keineZusatzbewehrung(const AltListe& s) {
+    FILE* f = s.f;
+    tau011Zeile(s);
+    ZavLegendeEintragF("%s\316\\011\316r", "zul. Wert der Schubspannung Bereich 1 (Tab.13)", kTau);
+    out(f, "  %s\316\\r\316r %s %s%s\316\\1\316r\316/.\316r%s\316\\011\316r = %.3f N/mm\316/2\316r\n", kTau,
+        kKleinerGleich, s.kWort.c_str(), kKappa, kTau, s.G.tau1zul * 0.001);
+    out(f, "\n");
+    out(f, " \316b%s \316_keine\316r\316b zusätzliche Bewehrung erforderlich\n\n", kPfeil);
+    out(f, "#END_OF_TEXT\n");
+}
+
+// Verdict, remedy 1: more longitudinal reinforcement brings the stress into range 1.
+void laengsbewehrungErhoehen(const AltListe& s) {
+    const DQM_ERGEBNIS_ALT& G = s.G;
+    const DQM_OPTION* o = s.o;
+    FILE* f = s.f;
+    const char* kw = s.kWort.c_str();
+    tau011Zeile(s);
+    ZavLegendeEintragF("%s\316\\011\316r", "zul. Wert der Schubspannung Bereich 1 (Tab.13)", kTau);
+    out(f, "  %s\316\\%s\316r > %s%s\316\\1\316r\316/.\316r%s\316\\011\316r = %.3f N/mm\316/2\316r\n", kTau, s.tauIdx,
+        kw, kKappa, kTau, G.tau1zul * 0.001);
+    out(f, "\n");
+    if (o->BewWahl) {
+        // The bar-choice run: the block closes, and the additional areas per direction that
+        // the chosen bars of the perimeter have to hold follow as text lines.
         out(f, "#END_OF_TEXT\n");
-    } else if (G.das1 > 0.0 && o->LaengsOption) {
-        tau011Zeile();
-        ZavLegendeEintragF("%s\316\\011\316r", "zul. Wert der Schubspannung Bereich 1 (Tab.13)", kTau);
-        out(f, "  %s\316\\%s\316r > %s%s\316\\1\316r\316/.\316r%s\316\\011\316r = %.3f N/mm\316/2\316r\n", kTau, tauIdx,
-            kw, kKappa, kTau, G.tau1zul * 0.001);
+        ZavZeilenVorschub(f, -0.5);
+        _ZavTxtZeile(f, "\316b%s Erhöhung der Längsbewehrung\n", kPfeil);
+        _ZavTxtZeile(f,
+                     " %s\316\\G,erf\316r = "
+                     "(%s\316\\%s\316r/(1.3\316/.\316r%s\316\\s\316r\316/.\316r%s%s\316\\011\316r))\316/2\316r = "
+                     "%.2f%%\n",
+                     kMu, kTau, s.tauIdx, kAlpha, kw, kTau, G.muGerf1 * 100.0);
+        zusatzZeilen(f, G.dAsx1, G.dAsy1, s.hl);
+        ZavZeilenVorschub(f, 1.0);
+    } else {
+        out(f, " \316b%s Erhöhung der Längsbewehrung\n", kPfeil);
+        out(f,
+            "  %s\316\\G,erf\316r = "
+            "(%s\316\\%s\316r/(1.3\316/.\316r%s\316\\s\316r\316/.\316r%s%s\316\\011\316r))\316/2\316r = "
+            "%.2f%%\n",
+            kMu, kTau, s.tauIdx, kAlpha, kw, kTau, G.muGerf1 * 100.0);
+        out(f, "  a\316\\s,erf\316r = \316u%.2f\316r cm\316/2\316r/m (je Richtung)\n",
+            ((o->asx + o->asy) / 2.0 + G.das1) * 10000.0);
+        legende("a\316\\s,erf\316r", "erforderliche Flächenbew. inkl. vorh. Bew.(je Richtung)");
+        out(f, "#END_OF_TEXT\n");
+    }
+}
+
+void asbueZeile(const AltListe& s) {
+    const DQM_ERGEBNIS_ALT& G = s.G;
+    out(s.f, "  A\316\\sbü,erf\316r = 1.31\316/.\316rQ\316\\r\316r/%s\316\\s\316r/sin(%s) = ", kBeta, kAlpha);
+    if (G.Asbue > G.AsbueDyn)
+        out(s.f, "\316u%.2f\316r cm\316/2\316r\n", G.Asbue * 10000.0);
+    else
+        out(s.f, "%.2f cm\316/2\316r\n", G.Asbue * 10000.0);
+    legende("A\316\\sbü,erf\316r", "erforderliche Schubbewehrung");
+}
+
+// Range 3 in the bar-choice run: additional longitudinal bars per direction and the shear
+// reinforcement as text lines after the closed block.
+void schubbewehrungBewWahl(const AltListe& s) {
+    const DQM_ERGEBNIS_ALT& G = s.G;
+    const DQM_OPTION* o = s.o;
+    FILE* f = s.f;
+    out(f, "#END_OF_TEXT\n");
+    ZavZeilenVorschub(f, -0.5);
+    _ZavTxtZeile(f, "\316b%s Erhöhung der Längsbewehrung und Schubbewehrung erforderlich\n", kPfeil);
+    _ZavTxtZeile(f,
+                 "  %s\316\\G,erf\316r = "
+                 "(%s\316\\%s\316r/(0.45\316/.\316r%s\316\\s\316r\316/.\316r%s%s\316\\02\316r))"
+                 "\316/2\316r = %.2f%%\n",
+                 kMu, kTau, s.tauIdx, kAlpha, s.kWort.c_str(), kTau, G.muGerf2 * 100.0);
+    zusatzZeilen(f, G.dAsx2, G.dAsy2, s.hl);
+    ZavZeilenVorschub(f, 0.3);
+    const double alpha = o->BewArt == 1 ? o->alphaSchraeg : 90.0;
+    if (RundeDezimal(alpha - 90.0, 1) < 0.0) {
+        _ZavTxtZeile(f, " Neigungswinkel für Schubbewehrung:  %s = %.1f°", kAlpha, alpha);
+        _ZavTxtZeile(f,
+                     " A\316\\sbü,erf\316r = 1.31\316/.\316rQ\316\\r\316r/%s\316\\s\316r/sin(%s) = %.2f "
+                     "cm\316/2\316r\n",
+                     kBeta, kAlpha, G.Asbue * 10000.0);
+    } else {
+        _ZavTxtZeile(f, " A\316\\sbü,erf\316r = 1.31\316/.\316rQ\316\\r\316r/%s\316\\s\316r = %.2f cm\316/2\316r\n",
+                     kBeta, G.Asbue * 10000.0);
+    }
+    legende("A\316\\sbü,erf\316r", "erforderliche Schubbewehrung");
+    ZavZeilenVorschub(f, 1.0);
+}
+
+// Verdict, shear reinforcement: range 2, or range 3 with more longitudinal reinforcement, or no
+// design possible.
+void schubbewehrung(AltListe& s) {
+    const DQM_ERGEBNIS_ALT& G = s.G;
+    const DQM_OPTION* o = s.o;
+    FILE* f = s.f;
+    const char* kw = s.kWort.c_str();
+    bool offen = true;  // the text block is still open
+    out(f, "  %s\316\\2\316r = 0.45\316/.\316r%s\316\\s\316r\316/.\316r%s\316\\%s\316r\316/1/2\316r = %.3f\n", kKappa,
+        kAlpha, kMu, s.muIdx, G.kappa2);
+    tau011Zeile(s);
+    out(f, "  %s\316\\02\316r  = %.2f N/mm\316/2\316r\n", kTau, s.p->BetonAlt.tau02 * 0.001);
+    {
+        char sym[60];
+        std::snprintf(sym, sizeof sym, "%s\316\\011\316r, %s\316\\02\316r", kTau, kTau);
+        legende(sym, "zul. Werte der Schubspannung Bereich 1 u. 2 (Tab.13)");
+    }
+    if (G.Verh2 >= 0.999) {
+        out(f, "  %s\316\\%s\316r > %s%s\316\\1\316r\316/.\316r%s\316\\011\316r = %.3f N/mm\316/2\316r\n", kTau,
+            s.tauIdx, kw, kKappa, kTau, G.tau1zul * 0.001);
+        out(f, "  %s\316\\%s\316r < %s\316\\2\316r\316/.\316r%s\316\\02\316r = %.3f N/mm\316/2\316r\n", kTau, s.tauIdx,
+            kKappa, kTau, G.tau2zul * 0.001);
         out(f, "\n");
-        if (o->BewWahl) {
-            // The bar-choice run: the block closes, and the additional areas per direction that
-            // the chosen bars of the perimeter have to hold follow as text lines.
-            out(f, "#END_OF_TEXT\n");
-            ZavZeilenVorschub(f, -0.5);
-            _ZavTxtZeile(f, "\316b%s Erhöhung der Längsbewehrung\n", kPfeil);
-            _ZavTxtZeile(f,
-                         " %s\316\\G,erf\316r = "
-                         "(%s\316\\%s\316r/(1.3\316/.\316r%s\316\\s\316r\316/.\316r%s%s\316\\011\316r))\316/2\316r = "
-                         "%.2f%%\n",
-                         kMu, kTau, tauIdx, kAlpha, kw, kTau, G.muGerf1 * 100.0);
-            zusatzZeilen(f, G.dAsx1, G.dAsy1, hl);
-            ZavZeilenVorschub(f, 1.0);
+        out(f, " \316b%s Schubbewehrung erforderlich\n", kPfeil);
+        asbueZeile(s);
+    } else {
+        out(f, "  %s\316\\%s\316r > %s\316\\2\316r\316/.\316r%s\316\\02\316r = %.3f N/mm\316/2\316r\n", kTau, s.tauIdx,
+            kKappa, kTau, G.tau2zul * 0.001);
+        if (G.das2 == -1.0) {
+            out(f, "\n");
+            out(f, " \316b%s keine Bemessung möglich!\n", kPfeil);
+            s.keineBemessung = true;
+        } else if (o->BewWahl) {
+            schubbewehrungBewWahl(s);
+            offen = false;
         } else {
-            out(f, " \316b%s Erhöhung der Längsbewehrung\n", kPfeil);
+            out(f, "\n");
+            out(f, " \316b%s Erhöhung der Längsbewehrung\n  \316bund Schubbewehrung erforderlich\n", kPfeil);
             out(f,
                 "  %s\316\\G,erf\316r = "
-                "(%s\316\\%s\316r/(1.3\316/.\316r%s\316\\s\316r\316/.\316r%s%s\316\\011\316r))\316/2\316r = "
-                "%.2f%%\n",
-                kMu, kTau, tauIdx, kAlpha, kw, kTau, G.muGerf1 * 100.0);
-            out(f, "  a\316\\s,erf\316r = \316u%.2f\316r cm\316/2\316r/m (je Richtung)\n",
-                ((o->asx + o->asy) / 2.0 + G.das1) * 10000.0);
+                "(%s\316\\%s\316r/(0.45\316/.\316r%s\316\\s\316r\316/.\316r%s%s\316\\02\316r))"
+                "\316/2\316r = %.2f%%\n",
+                kMu, kTau, s.tauIdx, kAlpha, kw, kTau, G.muGerf2 * 100.0);
+            out(f, "  %s a\316\\s,erf\316r = \316u%.2f\316r cm\316/2\316r/m (je Richtung)\n", kPfeil,
+                ((o->asx + o->asy) / 2.0 + G.das2) * 10000.0);
             legende("a\316\\s,erf\316r", "erforderliche Flächenbew. inkl. vorh. Bew.(je Richtung)");
-            out(f, "#END_OF_TEXT\n");
+            asbueZeile(s);
         }
-    } else {
-        bool offen = true;  // the text block is still open
-        out(f, "  %s\316\\2\316r = 0.45\316/.\316r%s\316\\s\316r\316/.\316r%s\316\\%s\316r\316/1/2\316r = %.3f\n",
-            kKappa, kAlpha, kMu, muIdx, G.kappa2);
-        tau011Zeile();
-        out(f, "  %s\316\\02\316r  = %.2f N/mm\316/2\316r\n", kTau, p->BetonAlt.tau02 * 0.001);
-        {
-            char sym[60];
-            std::snprintf(sym, sizeof sym, "%s\316\\011\316r, %s\316\\02\316r", kTau, kTau);
-            legende(sym, "zul. Werte der Schubspannung Bereich 1 u. 2 (Tab.13)");
-        }
-        auto asbue = [&]() {
-            out(f, "  A\316\\sbü,erf\316r = 1.31\316/.\316rQ\316\\r\316r/%s\316\\s\316r/sin(%s) = ", kBeta, kAlpha);
-            if (G.Asbue > G.AsbueDyn)
-                out(f, "\316u%.2f\316r cm\316/2\316r\n", G.Asbue * 10000.0);
-            else
-                out(f, "%.2f cm\316/2\316r\n", G.Asbue * 10000.0);
-            legende("A\316\\sbü,erf\316r", "erforderliche Schubbewehrung");
-        };
-        if (G.Verh2 >= 0.999) {
-            out(f, "  %s\316\\%s\316r > %s%s\316\\1\316r\316/.\316r%s\316\\011\316r = %.3f N/mm\316/2\316r\n", kTau,
-                tauIdx, kw, kKappa, kTau, G.tau1zul * 0.001);
-            out(f, "  %s\316\\%s\316r < %s\316\\2\316r\316/.\316r%s\316\\02\316r = %.3f N/mm\316/2\316r\n", kTau,
-                tauIdx, kKappa, kTau, G.tau2zul * 0.001);
-            out(f, "\n");
-            out(f, " \316b%s Schubbewehrung erforderlich\n", kPfeil);
-            asbue();
-        } else {
-            out(f, "  %s\316\\%s\316r > %s\316\\2\316r\316/.\316r%s\316\\02\316r = %.3f N/mm\316/2\316r\n", kTau,
-                tauIdx, kKappa, kTau, G.tau2zul * 0.001);
-            if (G.das2 == -1.0) {
-                out(f, "\n");
-                out(f, " \316b%s keine Bemessung möglich!\n", kPfeil);
-                keineBemessung = true;
-            } else if (o->BewWahl) {
-                // The bar-choice run: additional longitudinal bars per direction and the shear
-                // reinforcement as text lines after the block.
-                out(f, "#END_OF_TEXT\n");
-                offen = false;
-                ZavZeilenVorschub(f, -0.5);
-                _ZavTxtZeile(f, "\316b%s Erhöhung der Längsbewehrung und Schubbewehrung erforderlich\n", kPfeil);
-                _ZavTxtZeile(f,
-                             "  %s\316\\G,erf\316r = "
-                             "(%s\316\\%s\316r/(0.45\316/.\316r%s\316\\s\316r\316/.\316r%s%s\316\\02\316r))"
-                             "\316/2\316r = %.2f%%\n",
-                             kMu, kTau, tauIdx, kAlpha, kw, kTau, G.muGerf2 * 100.0);
-                zusatzZeilen(f, G.dAsx2, G.dAsy2, hl);
-                ZavZeilenVorschub(f, 0.3);
-                const double alpha = o->BewArt == 1 ? o->alphaSchraeg : 90.0;
-                if (RundeDezimal(alpha - 90.0, 1) < 0.0) {
-                    _ZavTxtZeile(f, " Neigungswinkel für Schubbewehrung:  %s = %.1f°", kAlpha, alpha);
-                    _ZavTxtZeile(f,
-                                 " A\316\\sbü,erf\316r = 1.31\316/.\316rQ\316\\r\316r/%s\316\\s\316r/sin(%s) = %.2f "
-                                 "cm\316/2\316r\n",
-                                 kBeta, kAlpha, G.Asbue * 10000.0);
-                } else {
-                    _ZavTxtZeile(
-                        f, " A\316\\sbü,erf\316r = 1.31\316/.\316rQ\316\\r\316r/%s\316\\s\316r = %.2f cm\316/2\316r\n",
-                        kBeta, G.Asbue * 10000.0);
-                }
-                legende("A\316\\sbü,erf\316r", "erforderliche Schubbewehrung");
-                ZavZeilenVorschub(f, 1.0);
-            } else {
-                out(f, "\n");
-                out(f, " \316b%s Erhöhung der Längsbewehrung\n  \316bund Schubbewehrung erforderlich\n", kPfeil);
-                out(f,
-                    "  %s\316\\G,erf\316r = "
-                    "(%s\316\\%s\316r/(0.45\316/.\316r%s\316\\s\316r\316/.\316r%s%s\316\\02\316r))"
-                    "\316/2\316r = %.2f%%\n",
-                    kMu, kTau, tauIdx, kAlpha, kw, kTau, G.muGerf2 * 100.0);
-                out(f, "  %s a\316\\s,erf\316r = \316u%.2f\316r cm\316/2\316r/m (je Richtung)\n", kPfeil,
-                    ((o->asx + o->asy) / 2.0 + G.das2) * 10000.0);
-                legende("a\316\\s,erf\316r", "erforderliche Flächenbew. inkl. vorh. Bew.(je Richtung)");
-                asbue();
-            }
-        }
-        if (offen) out(f, "#END_OF_TEXT\n");
     }
-    // Minimum bending reinforcement (slabs).
-    if (p->Plattenart == 0 && !keineBemessung) {
-        ZAV_setYPositionCM(f, 1, -0.1);
-        out(f, "#SHOWTABLE\n 0 1 0\n Mindestbiegebewehrung\n 0 0 -1 -1\n");
-        out(f, "  %s\316\\x\316r = a\316\\s,x\316r/h\316\\%c\316r =", kMu, hl);
-        if (RundeDezimal(G.mux - 0.005, 7) < 0.0) {
-            out(f, " %.2f < %.2f%%", G.mux * 100.0, 0.5);
-            out(f,
-                " \316b%s Erhöhung der Bewehrung in x-Richtung:\316r a\316\\s,x,erf\316r = \316u%.2f\316r "
-                "cm\316/2\316r/m\n",
-                kPfeil, G.asxmin * 10000.0);
-        } else {
-            out(f, " %.2f > %.2f%%\n", G.mux * 100.0, 0.5);
-        }
-        out(f, "  %s\316\\y\316r = a\316\\s,y\316r/h\316\\%c\316r =", kMu, hl);
-        if (RundeDezimal(G.muy - 0.005, 7) < 0.0) {
-            out(f, " %.2f < %.2f%%", G.muy * 100.0, 0.5);
-            out(f,
-                " \316b%s Erhöhung der Bewehrung in y-Richtung:\316r a\316\\s,y,erf\316r = \316u%.2f\316r "
-                "cm\316/2\316r/m\n",
-                kPfeil, G.asymin * 10000.0);
-        } else {
-            out(f, " %.2f > %.2f%%\n", G.muy * 100.0, 0.5);
-        }
-        out(f, "#END_OF_TEXT\n");
-    }
-    // Fatigue check of the shear reinforcement.
-    auto braucht = [&](const DQM_ERGEBNIS_ALT& r) { return r.Asbue > 1e-5 && !(r.das1 > 0.0 && o->LaengsOption); };
-    if (L->VEddyn[i] > 1e-5 && (braucht(r0) || (zwei && braucht(ri)))) {
-        ZAV_setYPositionCM(f, 1, -0.1);
-        out(f, "#SHOWTABLE\n 0 1 0\n Schwingnachweis\n 0 0 -1 -1\n");
+    if (offen) out(f, "#END_OF_TEXT\n");
+}
+
+void urteil(AltListe& s) {
+    if (s.G.Verh1 >= 0.999)
+        keineZusatzbewehrung(s);
+    else if (s.G.das1 > 0.0 && s.o->LaengsOption)
+        laengsbewehrungErhoehen(s);
+    else
+        schubbewehrung(s);
+}
+
+// Minimum bending reinforcement of slabs (kind 0) per direction against 0.5 %.
+void mindestbiegebewehrung(const AltListe& s) {
+    if (s.p->Plattenart != 0 || s.keineBemessung) return;
+    const DQM_ERGEBNIS_ALT& G = s.G;
+    FILE* f = s.f;
+    ZAV_setYPositionCM(f, 1, -0.1);
+    out(f, "#SHOWTABLE\n 0 1 0\n Mindestbiegebewehrung\n 0 0 -1 -1\n");
+    out(f, "  %s\316\\x\316r = a\316\\s,x\316r/h\316\\%c\316r =", kMu, s.hl);
+    if (RundeDezimal(G.mux - 0.005, 7) < 0.0) {
+        out(f, " %.2f < %.2f%%", G.mux * 100.0, 0.5);
         out(f,
-            "  A\316\\sbü,dyn,erf\316r = 0.75\316/.\316r0.6\316/.\316rN\316\\st,dyn\316r/\243%s\316\\sbü\316r/sin(%s) "
-            "= ",
-            kSigma, kAlpha);
-        if (G.Asbue <= G.AsbueDyn)
-            out(f, "\316u%.2f\316r cm\316/2\316r > %.2f cm\316/2\316r\n", G.AsbueDyn * 10000.0, G.Asbue * 10000.0);
-        else
-            out(f, "%.2f cm\316/2\316r < \316u%.2f\316r cm\316/2\316r\n", G.AsbueDyn * 10000.0, G.Asbue * 10000.0);
-        legende("A\316\\sbü,dyn,erf\316r", "erf. Schubbew. zur Einhaltung der zul. Schwingbreite");
-        out(f, "#END_OF_TEXT\n");
+            " \316b%s Erhöhung der Bewehrung in x-Richtung:\316r a\316\\s,x,erf\316r = \316u%.2f\316r "
+            "cm\316/2\316r/m\n",
+            kPfeil, G.asxmin * 10000.0);
+    } else {
+        out(f, " %.2f > %.2f%%\n", G.mux * 100.0, 0.5);
     }
+    out(f, "  %s\316\\y\316r = a\316\\s,y\316r/h\316\\%c\316r =", kMu, s.hl);
+    if (RundeDezimal(G.muy - 0.005, 7) < 0.0) {
+        out(f, " %.2f < %.2f%%", G.muy * 100.0, 0.5);
+        out(f,
+            " \316b%s Erhöhung der Bewehrung in y-Richtung:\316r a\316\\s,y,erf\316r = \316u%.2f\316r "
+            "cm\316/2\316r/m\n",
+            kPfeil, G.asymin * 10000.0);
+    } else {
+        out(f, " %.2f > %.2f%%\n", G.muy * 100.0, 0.5);
+    }
+    out(f, "#END_OF_TEXT\n");
+}
+
+// Fatigue check of the shear reinforcement under a dynamic column load.
+void schwingnachweis(const AltListe& s) {
+    auto braucht = [&](const DQM_ERGEBNIS_ALT& r) { return r.Asbue > 1e-5 && !(r.das1 > 0.0 && s.o->LaengsOption); };
+    if (!(s.L->VEddyn[0] > 1e-5 && (braucht(s.r0) || (s.zwei && braucht(s.ri))))) return;
+    const DQM_ERGEBNIS_ALT& G = s.G;
+    FILE* f = s.f;
+    ZAV_setYPositionCM(f, 1, -0.1);
+    out(f, "#SHOWTABLE\n 0 1 0\n Schwingnachweis\n 0 0 -1 -1\n");
+    out(f,
+        "  A\316\\sbü,dyn,erf\316r = 0.75\316/.\316r0.6\316/.\316rN\316\\st,dyn\316r/\243%s\316\\sbü\316r/sin(%s) "
+        "= ",
+        kSigma, kAlpha);
+    if (G.Asbue <= G.AsbueDyn)
+        out(f, "\316u%.2f\316r cm\316/2\316r > %.2f cm\316/2\316r\n", G.AsbueDyn * 10000.0, G.Asbue * 10000.0);
+    else
+        out(f, "%.2f cm\316/2\316r < \316u%.2f\316r cm\316/2\316r\n", G.AsbueDyn * 10000.0, G.Asbue * 10000.0);
+    legende("A\316\\sbü,dyn,erf\316r", "erf. Schubbew. zur Einhaltung der zul. Schwingbreite");
+    out(f, "#END_OF_TEXT\n");
+}
+
+void anmerkungen(FILE* f) {
     if (ZavListeAnzahl(0) > 0) {
         _ZavTxtZeile(f, "%s", "\316bAnmerkungen:");
         ZavListe(0, 0, f);
     }
-    (void)kGroesserGleich;
+}
+
+}  // namespace
+
+void ZavDurchstanzenAlt(FILE* f, double rand, const DQM* p, const DQM_LAST* L, const DQM_OPTION* o,
+                        const DQM_ERGEBNIS_ALT* rec) {
+    if (!f) return;
+    const DQM_ERGEBNIS_ALT& r0 = rec[0];
+    const bool zwei = r0.Innen > 0;
+    const DQM_ERGEBNIS_ALT& G = massgebend(rec);
+    AltListe s{f, p, L, o, r0, zwei ? rec[r0.Innen] : r0, G, zwei, zwei && &G != &r0 ? 'r' : 'm'};
+    s.vk = p->Verstaerkung[0];
+    s.tauIdx = (G.kappaEx > 1.00001 || p->nAussparungen > 0) ? "r,cal" : "r";
+
+    blockOeffnen(s, rand);
+    verstaerkungsFall(s);
+    if (kegelOhneNachweis(s)) return;
+    legende("h\316\\m\316r", "mittl. Nutzhöhe");
+    if (zwei) rundschnitt(s, true);
+    rundschnitt(s, false);
+    rundschnitteAbschliessen(s);
+    bewehrungsgrad(s);
+    grenzeBewehrungsgrad(s);
+    if (p->Plattenart == 2) out(f, " \n");
+    plattendickenFaktor(s);
+    kappa1Zeile(s);
+    urteil(s);
+    mindestbiegebewehrung(s);
+    schwingnachweis(s);
+    anmerkungen(f);
 }

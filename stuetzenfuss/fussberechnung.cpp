@@ -131,7 +131,7 @@ double FussPlatteTeilflaechenFestigkeit(double fcd) {
 
 BETONKLASSE FussPlatteBettungsbeton() {
     const STAHL_FUSSPLATTE_TALPA& talpa = StahlFussPlatteTalpa();
-    BETONKLASSE beton;
+    BETONKLASSE beton{};
     const int code = talpa.Beton.Betonguete;
     if (code == BETONGUETE_FREI)
         beton = talpa.Beton.Beton;
@@ -203,29 +203,26 @@ void StuetzenPunktSpannungen(float* sigma, float* sigmaV, float* tau, double N, 
     }
 }
 
-int StahlFussPlatteClc(std::FILE* liste, int level, const double gammaM[5], const double gammaC[5],
-                       const double gammaMu[5], const FUSSPLATTE_LASTGRUPPE& last) {
-    Zustand& z = Z();
-    STAHL_FUSSPLATTE& f = StahlFussPlatte();
-    const STAHL_FUSSPLATTE_TALPA& talpa = StahlFussPlatteTalpa();
-    ResetFussPlatteErgebnisse();
-    z.status = 0;
+namespace {
 
-    int n = static_cast<int>(last.lk.size());
-    if (n > FUSSPLATTE_MAX_LK) {
-        const int b = MsgBuffer_Open();
-        MsgBuffer_SetTitle(b, "Warnung: Zu viele Lastkollektive");
-        MsgAddBuffer("Die Anzahl der Lastkollektive für die FEM-Berechnung ist %d.", n);
-        MsgAddBuffer("Es können aber nur maximal %d berechnet werden", FUSSPLATTE_MAX_LK);
-        MsgBuffer_SetBackColor(Nearest_RGB_Color(255, 150, 100));
-        MsgBuffer_Show(b, 4);
-        MsgBuffer_Close(b);
-        n = FUSSPLATTE_MAX_LK;
-    }
-    z.anzahl = 0;
+// The number of collectives the run calculates: those of the check group, at most
+// FUSSPLATTE_MAX_LK, with a warning when there are more.
+int anzahlBegrenzt(const FUSSPLATTE_LASTGRUPPE& last) {
+    const int n = static_cast<int>(last.lk.size());
+    if (n <= FUSSPLATTE_MAX_LK) return n;
+    const int b = MsgBuffer_Open();
+    MsgBuffer_SetTitle(b, "Warnung: Zu viele Lastkollektive");
+    MsgAddBuffer("Die Anzahl der Lastkollektive für die FEM-Berechnung ist %d.", n);
+    MsgAddBuffer("Es können aber nur maximal %d berechnet werden", FUSSPLATTE_MAX_LK);
+    MsgBuffer_SetBackColor(Nearest_RGB_Color(255, 150, 100));
+    MsgBuffer_Show(b, 4);
+    MsgBuffer_Close(b);
+    return FUSSPLATTE_MAX_LK;
+}
 
-    // Section model and its stress coefficients.
-    Querschnitt& q = Q();
+// The line model and the stress coefficients of the column section; false when the section cannot
+// be analysed.
+bool querschnittAnalysieren(STAHL_FUSSPLATTE& f, Querschnitt& q) {
     for (auto* v : {&q.kN, &q.kMx, &q.kMy, &q.kVx, &q.kVy, &q.y, &q.z}) v->assign(STAHLPROFIL_MAX_PUNKTE, 0.0f);
     STAHLPROFIL_QUERSCHNITT aus;
     aus.punkte = &q.punkte;
@@ -248,59 +245,74 @@ int StahlFussPlatteClc(std::FILE* liste, int level, const double gammaM[5], cons
     aus.stationen = &q.stationen;
     aus.zellen = &q.zellen;
     aus.linienWert = q.wert;
-    if (!Calc_STAHLPROFIL_Querschnitt(&f.Profil, &aus, STAHLPROFIL_MAX_PUNKTE, 100, 100)) {
-        // The section cannot be analysed: the design step fails visibly instead of passing silently.
-        MsgFehler("Der Stützenquerschnitt kann nicht berechnet werden");
-        ZavListeZeile(2, "Der Stützenquerschnitt %s kann nicht berechnet werden.", Get_STAHLPROFIL_Name(&f.Profil));
-        z.status = 1;
-        return 2;
-    }
-    Update_STAHLPROFIL(&f.Profil);
+    if (!Calc_STAHLPROFIL_Querschnitt(&f.Profil, &aus, STAHLPROFIL_MAX_PUNKTE, 100, 100)) return false;
     // The record's line model now is the one of the analysis.
+    Update_STAHLPROFIL(&f.Profil);
+    return true;
+}
 
-    // Steel values.
-    const double fykPlatte = fykFuer(f.PlattenGuete, f.tp);
-    double tStuetze = 0;
-    for (int i = 0; i < q.linien; ++i) tStuetze = std::max(tStuetze, q.dicke[i]);
-    const double fykStuetze = fykFuer(f.StuetzenGuete, tStuetze);
+// The section cannot be analysed: the design step fails visibly instead of passing silently.
+int querschnittFehlt(const STAHL_FUSSPLATTE& f, Zustand& z) {
+    MsgFehler("Der Stützenquerschnitt kann nicht berechnet werden");
+    ZavListeZeile(2, "Der Stützenquerschnitt %s kann nicht berechnet werden.", Get_STAHLPROFIL_Name(&f.Profil));
+    z.status = 1;
+    return 2;
+}
+
+// f_y,k (kN/cm²) of plate, column and shear connector, each for its largest thickness.
+struct Stahlwerte {
+    double fykPlatte = 0, fykStuetze = 0, fykDuebel = 0;
+    double tStuetze = 0, tDuebel = 0;  // mm
+};
+
+Stahlwerte stahlwerte(const STAHL_FUSSPLATTE& f, const Querschnitt& q) {
+    Stahlwerte w;
+    w.fykPlatte = fykFuer(f.PlattenGuete, f.tp);
+    for (int i = 0; i < q.linien; ++i) w.tStuetze = std::max(w.tStuetze, q.dicke[i]);
+    w.fykStuetze = fykFuer(f.StuetzenGuete, w.tStuetze);
     STAHLPROFIL* duebel = Create_STAHLPROFIL_Normprofil(f.DuebelBezeichnung.c_str());
-    const double tDuebel = duebel != nullptr ? groessteDicke(*duebel) : 0.0;
-    const double fykDuebel = fykFuer(f.DuebelGuete, tDuebel);
+    w.tDuebel = duebel != nullptr ? groessteDicke(*duebel) : 0.0;
+    w.fykDuebel = fykFuer(f.DuebelGuete, w.tDuebel);
     if (duebel != nullptr) {
         FreeSTAHLPROFIL(duebel);
         delete duebel;
     }
+    return w;
+}
+
+// The weaker of the two joined parts gives the weld's material, with its thickness range: the
+// column weld joins column and plate, the connector weld connector and plate.
+void nahtMaterial(Zustand& z, const STAHL_FUSSPLATTE& f, const Stahlwerte& w) {
     const double awPlatte = Get_StahlGuete(f.PlattenGuete)->alpha_w;
     const double awStuetze = Get_StahlGuete(f.StuetzenGuete)->alpha_w;
     const double awDuebel = Get_StahlGuete(f.DuebelGuete)->alpha_w;
-    // The weaker of the two joined parts gives the weld's material, with its thickness range.
     auto bereich = [](int guete, double tMm, double* grenze, int* dicker) {
         *grenze = Get_StahlGuete(guete)->t1;
         *dicker = tMm > *grenze ? 1 : 0;
     };
-    if (awStuetze * fykStuetze >= awPlatte * fykPlatte) {
+    if (awStuetze * w.fykStuetze >= awPlatte * w.fykPlatte) {
         z.alphaW = awPlatte;
-        z.fyk = fykPlatte;
+        z.fyk = w.fykPlatte;
         bereich(f.PlattenGuete, f.tp, &z.tGrenze, &z.dicker);
     } else {
         z.alphaW = awStuetze;
-        z.fyk = fykStuetze;
-        bereich(f.StuetzenGuete, tStuetze, &z.tGrenze, &z.dicker);
+        z.fyk = w.fykStuetze;
+        bereich(f.StuetzenGuete, w.tStuetze, &z.tGrenze, &z.dicker);
     }
-    if (awDuebel * fykDuebel >= awPlatte * fykPlatte) {
+    if (awDuebel * w.fykDuebel >= awPlatte * w.fykPlatte) {
         z.alphaWDuebel = awPlatte;
-        z.fykDuebel = fykPlatte;
+        z.fykDuebel = w.fykPlatte;
         bereich(f.PlattenGuete, f.tp, &z.tGrenzeDuebel, &z.dickerDuebel);
     } else {
         z.alphaWDuebel = awDuebel;
-        z.fykDuebel = fykDuebel;
-        bereich(f.DuebelGuete, tDuebel, &z.tGrenzeDuebel, &z.dickerDuebel);
+        z.fykDuebel = w.fykDuebel;
+        bereich(f.DuebelGuete, w.tDuebel, &z.tGrenzeDuebel, &z.dickerDuebel);
     }
+}
 
-    const BETONKLASSE beton = FussPlatteBettungsbeton();
-
-    // Plate model.
-    const int nAnker = std::clamp(f.Ankerzahl, 0, FUSSPLATTE_MAX_ANKER);
+// The plate model of the solver: plate, mesh, bedding, anchor springs, the column's nodes and
+// lines on the plate and the solver settings (cm, kN).
+void plattenmodell(Zustand& z, const STAHL_FUSSPLATTE& f, const Querschnitt& q, int nAnker, double Ebettung) {
     FemPlModell& modell = z.modell;
     InitFemPlModell(&modell, nAnker, q.knoten, q.linien);
     modell.Lx = 0.1 * f.bx;
@@ -317,7 +329,6 @@ int StahlFussPlatteClc(std::FILE* liste, int level, const double gammaM[5], cons
     }
     modell.nx = z.nx;
     modell.ny = z.ny;
-    const double Ebettung = talpa.EigeneBettung ? talpa.Ecm : EcmBeton(beton.fck) * 0.0001;
     modell.Bettungsmodul = Ebettung;
     for (int i = 0; i < nAnker; ++i) {
         const STAHL_ANKER& a = f.Anker[i];
@@ -346,6 +357,259 @@ int StahlFussPlatteClc(std::FILE* liste, int level, const double gammaM[5], cons
     modell.Glaetten = f.Glaettung;
     modell.GlaettungAbfall = f.GlaettungGewicht;
     modell.GlaettungRadiusFaktor = f.GlaettungRadius;
+}
+
+// What the steps of one calculation share beside the module state.
+struct Lauf {
+    const STAHL_FUSSPLATTE& f;
+    const STAHL_FUSSPLATTE_TALPA& talpa;
+    const Querschnitt& q;
+    const FUSSPLATTE_LASTGRUPPE& last;
+    const double* gammaM;
+    const double* gammaC;
+    Stahlwerte stahl;
+    BETONKLASSE beton{};
+    double Ebettung = 0;
+    int nAnker = 0;
+    double phi = 0;        // column angle
+    bool gedreht = false;  // the connector is turned by 90°
+    // The point stresses of the collective prepared last, and the stress block of the line model.
+    std::vector<float> sigma{}, sigmaV{}, tau{};
+    std::vector<double> block{};
+};
+
+// The column forces of one collective in the section axes.
+struct Spannungen {
+    double N = 0, Hx1 = 0, Hy1 = 0, Mx1 = 0, My1 = 0;
+};
+
+// Design values of collective situation s: materials, bedding limit, anchors, connector and welds.
+void bemessungswerte(const Lauf& l, int s, FUSSPLATTE_LK_ERGEBNIS& r) {
+    const STAHL_FUSSPLATTE& f = l.f;
+    const Zustand& z = Z();
+    const double gM = l.gammaM[s];
+    const double gC = FussPlatteGammaC(l.gammaC, s);
+    r.gammaM = gM;
+    r.Ebettung = l.Ebettung;
+    r.fcd = l.talpa.EigeneBettung ? l.talpa.fck / gC : l.beton.fck * l.beton.alpha / gC * 0.0001;
+    r.limSigma = f.GrenzArt == 1 ? f.SigmaCk * 0.0001 / gC : FussPlatteTeilflaechenFestigkeit(r.fcd);
+    r.fydStuetze = l.stahl.fykStuetze / gM;
+    r.fydPlatte = l.stahl.fykPlatte / gM;
+    r.tauRdPlatte = l.stahl.fykPlatte / (gM * 1.7320508075688772);
+    for (int j = 0; j < l.nAnker; ++j) {
+        const STAHL_ANKER& a = f.Anker[j];
+        const StahlGuete* g = Get_StahlGuete(a.Guete);
+        const double fyb = a.FreieGuete ? a.fybk : 0.1 * g->fyk1;
+        const double fub = a.FreieGuete ? a.fubk : 0.1 * g->fuk;
+        const double A = f.Anker[0].OhneSchaft ? a.ASp : std::numbers::pi / 4.0 * std::pow(0.1 * a.ds, 2);
+        r.ZRd[j] = std::min(fyb * A / (1.1 * gM), fub * a.ASp / (1.25 * gM));
+    }
+    r.duebelSigmaRd = l.stahl.fykDuebel / gM;
+    r.duebelTauRd = l.stahl.fykDuebel / (std::sqrt(3.0) * gM);
+    r.duebelSigmaWRd = z.alphaWDuebel * z.fykDuebel / gM;
+    r.sigmaWRd = z.alphaW * z.fyk / gM;
+}
+
+// Shear connector under a horizontal force: its check, and the moments dM_x, dM_y it adds to the
+// column moments.
+void schubduebel(const Lauf& l, double Hx, double Hy, FUSSPLATTE_LK_ERGEBNIS& r, double& dMx, double& dMy) {
+    const STAHL_FUSSPLATTE& f = l.f;
+    if (!(f.Schubart == 1 && (std::fabs(Hx) >= kNull || std::fabs(Hy) >= kNull))) return;
+    r.duebelGeprueft = 1;
+    SCHUBDUEBEL_DATEN d;
+    d.Bezeichnung = f.DuebelBezeichnung;
+    d.l = 0.1 * f.DuebelLaenge;
+    d.sigmaRd = r.duebelSigmaRd;
+    d.tauRd = r.duebelTauRd;
+    d.sigmaWRd = r.duebelSigmaWRd;
+    d.fcd = r.fcd;
+    d.StegFaktor = f.DuebelStegFaktor;
+    d.Fuge = 0.1 * (f.tFZusatz + f.tF);
+    d.tp = 0.1 * f.tp;
+    if (l.gedreht)
+        Schubduebel_Nachweis(d, Hy, Hx, r.duebel);
+    else
+        Schubduebel_Nachweis(d, Hx, Hy, r.duebel);
+    if (l.gedreht) {
+        dMx = r.duebel[4];
+        dMy = r.duebel[3];
+    } else {
+        dMx = -r.duebel[3];
+        dMy = -r.duebel[4];
+    }
+}
+
+// Line loads of the solver run k: the stress at the first point of each line's first and last
+// station over the line's thickness.
+void linienlasten(const Lauf& l, int k, FemPlLinienlasten& lasten) {
+    const Querschnitt& q = l.q;
+    InitFemPlLinienlasten(&lasten, q.linien);
+    lasten.Kollektiv = k;
+    const int pjl = STAHLPROFIL_PUNKTE_JE_STATION * q.stationen;
+    for (int i = 0; i < q.linien; ++i) {
+        const int erster = pjl * i, letzter = pjl * i + STAHLPROFIL_PUNKTE_JE_STATION * (q.stationen - 1);
+        lasten.p1i[i] = 0.1 * q.dicke[i] * (erster < q.punkte ? l.sigma[erster] : 0.0f);
+        lasten.p1j[i] = 0.1 * q.dicke[i] * (letzter >= 0 && letzter < q.punkte ? l.sigma[letzter] : 0.0f);
+    }
+}
+
+// Collective i: design values, connector and point stresses, and from them the line loads of its
+// solver run; the result is the bedding limit of the run (-1 without).
+double kollektivVorbereiten(Lauf& l, int i, FUSSPLATTE_LK_ERGEBNIS& r, Spannungen& sp, FemPlLinienlasten& lasten) {
+    const FUSSPLATTE_LASTKOLLEKTIV& lk = l.last.lk[i];
+    const int s = std::clamp(lk.Situation, 0, 4);
+    const double N = lk.N;
+    double Hx = -lk.Hx, Hy = lk.Hy, Mx = 100.0 * lk.Mx, My = -100.0 * lk.My;
+    bemessungswerte(l, s, r);
+    double dMx = 0, dMy = 0;
+    schubduebel(l, Hx, Hy, r, dMx, dMy);
+    Mx = korrigiere(Mx, dMx);
+    My = korrigiere(My, dMy);
+
+    // Forces in the section axes and the point stresses.
+    const double c = std::cos(l.phi), sn = std::sin(l.phi);
+    const double Hx1 = c * Hx - sn * Hy, Hy1 = sn * Hx + c * Hy;
+    const double Mx1 = c * Mx - sn * My, My1 = sn * Mx + c * My;
+    StuetzenPunktSpannungen(l.sigma.data(), l.sigmaV.data(), l.tau.data(), N, Hx1, Hy1, Mx1, My1, l.q.punkte);
+    sp = Spannungen{N, Hx1, Hy1, Mx1, My1};
+
+    linienlasten(l, i + 1, lasten);
+    return l.f.PressungBegrenzen ? r.limSigma * l.f.GrenzFaktor : -1.0;
+}
+
+// The solver runs of the collectives from i on, solved ahead side by side as one batch.
+void stapelVorausBerechnen(Lauf& l, const FemPlModell& modell, int i, int n, int threads, int stapel) {
+    std::vector<FemPlAuftrag> auftraege(static_cast<size_t>(std::min(stapel, n - i)));
+    for (size_t j = 0; j < auftraege.size(); ++j) {
+        FUSSPLATTE_LK_ERGEBNIS werte;
+        Spannungen sp;
+        FemPlAuftrag& a = auftraege[j];
+        a.bettungsgrenze = kollektivVorbereiten(l, i + static_cast<int>(j), werte, sp, a.lasten);
+        a.druckgrenze = static_cast<float>(werte.fcd);
+    }
+    FemPlVorausBerechnen(modell, auftraege, threads, i == 0);
+}
+
+// The weld of the column on the plate: by the section kind, or on the line model of a section with
+// at most one cell; the result of the weld design (> 0 on a failure).
+int stuetzenNaht(Lauf& l, const Spannungen& sp, FUSSPLATTE_LK_ERGEBNIS& r) {
+    const STAHL_FUSSPLATTE& f = l.f;
+    const Querschnitt& q = l.q;
+    const double N = sp.N, Hx1 = sp.Hx1, Hy1 = sp.Hy1, Mx1 = sp.Mx1, My1 = sp.My1;
+    int nahtErgebnis = 0;
+    std::string name = f.Profil.Bezeichnung;
+    float pw[35] = {};
+    char typ[8] = {};
+    const bool norm = f.Profil.Normprofil != 0;
+    const bool bekannt = !norm || Lies_PROFIL_Werte(name, pw, typ) > 0;
+    const int art = f.Profil.Art;
+    NAHT_EINGABE e;
+    if (norm) {
+        e.h = pw[0];
+        e.b = pw[1];
+        e.s = pw[2];
+        e.t = pw[3];
+        e.r = pw[25];
+    } else {
+        e.h = f.Profil.Mass[0];
+        e.b = f.Profil.Mass[1];
+        e.s = f.Profil.Mass[6];
+        e.t = f.Profil.Mass[5];
+    }
+    e.tp = 0.1 * f.tp;
+    e.sigmaWRd = r.sigmaWRd;
+    if (bekannt && art == STAHLPROFIL_I) {
+        nahtErgebnis = Schweissnaht_IProfil(e, f.NahtEmpfehlung, -N, f.NahtAnteilN, -Hx1, -Hy1, -Mx1, -My1, &r.naht);
+    } else if (bekannt && art == STAHLPROFIL_MSH) {
+        nahtErgebnis = Schweissnaht_Hohlprofil(e, f.NahtEmpfehlung, -N, f.NahtAnteilN, -Hx1, -Hy1, -Mx1, -My1, &r.naht);
+    } else if (bekannt && art == STAHLPROFIL_ROHR) {
+        NAHT_EINGABE_ROHR er{e.h, norm ? pw[2] : f.Profil.Mass[5], e.tp, e.sigmaWRd};
+        nahtErgebnis = Schweissnaht_Rundrohr(er, f.NahtEmpfehlung, -N, f.NahtAnteilN, -Hx1, -Hy1, -Mx1, -My1, &r.naht);
+    } else if (q.zellen <= 1) {
+        NAHT_LINIENMODELL m;
+        m.linien = q.linien;
+        for (int i = 0; i < q.linien; ++i) {
+            m.knotenA[i] = q.linienA[i];
+            m.knotenE[i] = q.linienE[i];
+            m.dicke[i] = 0.1 * q.dicke[i];
+            m.beidseitig[i] = q.wert[i] == 0.0 ? 1.0 : 0.0;
+        }
+        m.knoten = q.knoten;
+        m.y = q.knotenY;
+        m.z = q.knotenZ;
+        m.stationen = q.stationen;
+        m.punkte = STAHLPROFIL_PUNKTE_JE_STATION;
+        m.sigmaWRd = r.sigmaWRd;
+        m.tp = e.tp;
+        std::fill(l.block.begin(), l.block.end(), 0.0);
+        for (int p = 0; p < q.punkte && p < NAHT_SPANNUNGSBLOCK / 2; ++p) {
+            l.block[p] = l.sigma[p];
+            l.block[NAHT_SPANNUNGSBLOCK / 2 + p] = l.tau[p];
+        }
+        nahtErgebnis = Schweissnaht_Linienmodell(m, f.NahtEmpfehlung, l.block.data(), NAHT_SPANNUNGSBLOCK, &r.linien);
+    }
+    return nahtErgebnis;
+}
+
+// The solver run of collective k failed: the step fails in the list as well, so that the run cannot
+// end as passed; i collectives stand in the store.
+int femFehlgeschlagen(Zustand& z, int i, int k) {
+    MsgFehler("Fehler bei der FEM-Berchnung in LK %d", k);
+    ZavListeZeile(2, "Fehler bei der FEM-Berchnung in LK %d", k);
+    z.status = 1;
+    z.anzahl = i;
+    FemPlFortschrittRegistrieren(FemPlFortschritt{});
+    FemPlVorausVergessen();
+    return 1;
+}
+
+// The results of solver run i: plate stress, contact area and pressures, anchor forces, the
+// compression in the joint and the sliding resistance.
+void ergebnisse(const Lauf& l, int i, double N, double gMu, FUSSPLATTE_LK_ERGEBNIS& r) {
+    const FUSSPLATTE_LASTKOLLEKTIV& lk = l.last.lk[i];
+    r.element = FemPlMaxVergleichsspannungElement(i, r.fydPlatte, &r.sigmaPlV, &r.ausnutzungPl);
+    double kraft = 0;
+    r.ADruck = std::max(FemPlDruckflaeche(i, &kraft), 0.0);
+    r.sigmaCmax = FemPlMaxPressungElement(i).sb;
+    if (r.ADruck > 0.1) {
+        r.anteilFcd = 100.0 * std::max(FemPlPressungsflaecheUeber(i, r.fcd), 0.0) / r.ADruck;
+        r.anteilLim = 100.0 * std::max(FemPlPressungsflaecheUeber(i, r.limSigma), 0.0) / r.ADruck;
+    }
+    // The solver gives anchor tension as a negative force: N - sum Z adds the anchor tension
+    // to the compression in the joint.
+    double summe = 0.0;
+    for (int j = 0; j < l.nAnker; ++j) {
+        r.Zd[j] = FemPlAnkerErgebnis(i, j).kraft;
+        summe += r.Zd[j];
+    }
+    r.Nc = N - summe;
+    r.sigmaCm = r.ADruck > 0.1 ? r.Nc / r.ADruck : 0.0;
+    r.Hres = std::hypot(lk.Hx, lk.Hy);
+    r.HRd = std::fabs(r.Nc) >= kNull ? r.Nc * 0.6 / gMu : 0.0;
+}
+
+}  // namespace
+
+int StahlFussPlatteClc(std::FILE* liste, int level, const double gammaM[5], const double gammaC[5],
+                       const double gammaMu[5], const FUSSPLATTE_LASTGRUPPE& last) {
+    Zustand& z = Z();
+    STAHL_FUSSPLATTE& f = StahlFussPlatte();
+    const STAHL_FUSSPLATTE_TALPA& talpa = StahlFussPlatteTalpa();
+    ResetFussPlatteErgebnisse();
+    z.status = 0;
+    const int n = anzahlBegrenzt(last);
+    z.anzahl = 0;
+
+    // Section, steel and weld materials, bedding and the plate model.
+    Querschnitt& q = Q();
+    if (!querschnittAnalysieren(f, q)) return querschnittFehlt(f, z);
+    Lauf l{f, talpa, q, last, gammaM, gammaC, stahlwerte(f, q)};
+    nahtMaterial(z, f, l.stahl);
+    l.beton = FussPlatteBettungsbeton();
+    l.nAnker = std::clamp(f.Ankerzahl, 0, FUSSPLATTE_MAX_ANKER);
+    l.Ebettung = talpa.EigeneBettung ? talpa.Ecm : EcmBeton(l.beton.fck) * 0.0001;
+    plattenmodell(z, f, q, l.nAnker, l.Ebettung);
+    FemPlModell& modell = z.modell;
 
     FemPlFortschritt hooks;
     hooks.iterationAnzeigen = fortschrittIterationen;
@@ -354,94 +618,13 @@ int StahlFussPlatteClc(std::FILE* liste, int level, const double gammaM[5], cons
     MsgFortschritt_SetMax(1, n);
 
     if (static_cast<int>(z.store.size()) < n) z.store.resize(n);
-    std::vector<float> sigma(STAHLPROFIL_MAX_PUNKTE), sigmaV(STAHLPROFIL_MAX_PUNKTE), tau(STAHLPROFIL_MAX_PUNKTE);
-    std::vector<double> block(NAHT_SPANNUNGSBLOCK);
+    l.sigma.assign(STAHLPROFIL_MAX_PUNKTE, 0.0f);
+    l.sigmaV.assign(STAHLPROFIL_MAX_PUNKTE, 0.0f);
+    l.tau.assign(STAHLPROFIL_MAX_PUNKTE, 0.0f);
+    l.block.assign(NAHT_SPANNUNGSBLOCK, 0.0);
+    l.phi = f.Profil.Winkel * std::numbers::pi / 180.0;
+    l.gedreht = f.DuebelWinkel > 89.99999 && f.DuebelWinkel < 90.00001;
     FemPlLinienlasten lasten;
-    const double phi = f.Profil.Winkel * std::numbers::pi / 180.0;
-    const bool gedreht = f.DuebelWinkel > 89.99999 && f.DuebelWinkel < 90.00001;
-
-    // Design values, connector and point stresses of collective i, and from them the line
-    // loads and the bedding limit of its solver run.
-    struct Spannungen {
-        double N = 0, Hx1 = 0, Hy1 = 0, Mx1 = 0, My1 = 0;
-    };
-    auto vorbereiten = [&](int i, FUSSPLATTE_LK_ERGEBNIS& r, Spannungen& sp, FemPlLinienlasten& lasten) {
-        const FUSSPLATTE_LASTKOLLEKTIV& lk = last.lk[i];
-        const int k = i + 1;
-        const int s = std::clamp(lk.Situation, 0, 4);
-        const double N = lk.N;
-        double Hx = -lk.Hx, Hy = lk.Hy, Mx = 100.0 * lk.Mx, My = -100.0 * lk.My;
-        const double gM = gammaM[s];
-        const double gC = FussPlatteGammaC(gammaC, s);
-        r.gammaM = gM;
-        r.Ebettung = Ebettung;
-        r.fcd = talpa.EigeneBettung ? talpa.fck / gC : beton.fck * beton.alpha / gC * 0.0001;
-        r.limSigma = f.GrenzArt == 1 ? f.SigmaCk * 0.0001 / gC : FussPlatteTeilflaechenFestigkeit(r.fcd);
-        r.fydStuetze = fykStuetze / gM;
-        r.fydPlatte = fykPlatte / gM;
-        r.tauRdPlatte = fykPlatte / (gM * 1.7320508075688772);
-        const double Aschaft = std::numbers::pi / 4.0 * std::pow(0.1 * f.Anker[0].ds, 2);
-        for (int j = 0; j < nAnker; ++j) {
-            const STAHL_ANKER& a = f.Anker[j];
-            const StahlGuete* g = Get_StahlGuete(a.Guete);
-            const double fyb = a.FreieGuete ? a.fybk : 0.1 * g->fyk1;
-            const double fub = a.FreieGuete ? a.fubk : 0.1 * g->fuk;
-            const double A = f.Anker[0].OhneSchaft ? a.ASp : std::numbers::pi / 4.0 * std::pow(0.1 * a.ds, 2);
-            r.ZRd[j] = std::min(fyb * A / (1.1 * gM), fub * a.ASp / (1.25 * gM));
-        }
-        (void)Aschaft;
-        r.duebelSigmaRd = fykDuebel / gM;
-        r.duebelTauRd = fykDuebel / (std::sqrt(3.0) * gM);
-        r.duebelSigmaWRd = z.alphaWDuebel * z.fykDuebel / gM;
-        r.sigmaWRd = z.alphaW * z.fyk / gM;
-
-        // Shear connector.
-        double dMx = 0, dMy = 0;
-        if (f.Schubart == 1 && (std::fabs(Hx) >= kNull || std::fabs(Hy) >= kNull)) {
-            r.duebelGeprueft = 1;
-            SCHUBDUEBEL_DATEN d;
-            d.Bezeichnung = f.DuebelBezeichnung;
-            d.l = 0.1 * f.DuebelLaenge;
-            d.sigmaRd = r.duebelSigmaRd;
-            d.tauRd = r.duebelTauRd;
-            d.sigmaWRd = r.duebelSigmaWRd;
-            d.fcd = r.fcd;
-            d.StegFaktor = f.DuebelStegFaktor;
-            d.Fuge = 0.1 * (f.tFZusatz + f.tF);
-            d.tp = 0.1 * f.tp;
-            if (gedreht)
-                Schubduebel_Nachweis(d, Hy, Hx, r.duebel);
-            else
-                Schubduebel_Nachweis(d, Hx, Hy, r.duebel);
-            if (gedreht) {
-                dMx = r.duebel[4];
-                dMy = r.duebel[3];
-            } else {
-                dMx = -r.duebel[3];
-                dMy = -r.duebel[4];
-            }
-        }
-        Mx = korrigiere(Mx, dMx);
-        My = korrigiere(My, dMy);
-
-        // Forces in the section axes and the point stresses.
-        const double c = std::cos(phi), sn = std::sin(phi);
-        const double Hx1 = c * Hx - sn * Hy, Hy1 = sn * Hx + c * Hy;
-        const double Mx1 = c * Mx - sn * My, My1 = sn * Mx + c * My;
-        StuetzenPunktSpannungen(sigma.data(), sigmaV.data(), tau.data(), N, Hx1, Hy1, Mx1, My1, q.punkte);
-        sp = Spannungen{N, Hx1, Hy1, Mx1, My1};
-
-        // Line loads of the solver run.
-        InitFemPlLinienlasten(&lasten, q.linien);
-        lasten.Kollektiv = k;
-        const int pjl = STAHLPROFIL_PUNKTE_JE_STATION * q.stationen;
-        for (int l = 0; l < q.linien; ++l) {
-            const int erster = pjl * l, letzter = pjl * l + STAHLPROFIL_PUNKTE_JE_STATION * (q.stationen - 1);
-            lasten.p1i[l] = 0.1 * q.dicke[l] * (erster < q.punkte ? sigma[erster] : 0.0f);
-            lasten.p1j[l] = 0.1 * q.dicke[l] * (letzter >= 0 && letzter < q.punkte ? sigma[letzter] : 0.0f);
-        }
-        return f.PressungBegrenzen ? r.limSigma * f.GrenzFaktor : -1.0;
-    };
 
     // The solver runs of the collectives, solved ahead side by side in batches; the runs
     // themselves, their files, messages and results follow one by one in collective order.
@@ -450,120 +633,22 @@ int StahlFussPlatteClc(std::FILE* liste, int level, const double gammaM[5], cons
     FemPlVorausVergessen();
 
     for (int i = 0; i < n; ++i) {
-        const FUSSPLATTE_LASTKOLLEKTIV& lk = last.lk[i];
         const int k = i + 1;
-        const int s = std::clamp(lk.Situation, 0, 4);
+        const int s = std::clamp(last.lk[i].Situation, 0, 4);
         FUSSPLATTE_LK_ERGEBNIS& r = z.store[i];
         r = FUSSPLATTE_LK_ERGEBNIS{};
         MsgFortschritt_Step(1);
         MsgFortschritt_SetMax(2, f.MaxIterationen);
-        if (threads > 1 && i % stapel == 0 && n - i >= 2) {
-            std::vector<FemPlAuftrag> auftraege(static_cast<size_t>(std::min(stapel, n - i)));
-            for (size_t j = 0; j < auftraege.size(); ++j) {
-                FUSSPLATTE_LK_ERGEBNIS werte;
-                Spannungen sp;
-                FemPlAuftrag& a = auftraege[j];
-                a.bettungsgrenze = vorbereiten(i + static_cast<int>(j), werte, sp, a.lasten);
-                a.druckgrenze = static_cast<float>(werte.fcd);
-            }
-            FemPlVorausBerechnen(modell, auftraege, threads, i == 0);
-        }
+        if (threads > 1 && i % stapel == 0 && n - i >= 2) stapelVorausBerechnen(l, modell, i, n, threads, stapel);
         Spannungen sp;
-        const double grenze = vorbereiten(i, r, sp, lasten);
-        const double N = sp.N, Hx1 = sp.Hx1, Hy1 = sp.Hy1, Mx1 = sp.Mx1, My1 = sp.My1;
-        const double gMu = gammaMu[s];
+        const double grenze = kollektivVorbereiten(l, i, r, sp, lasten);
 
-        // Weld of the column.
-        int nahtErgebnis = 0;
-        std::string name = f.Profil.Bezeichnung;
-        float pw[35] = {};
-        char typ[8] = {};
-        const bool norm = f.Profil.Normprofil != 0;
-        const bool bekannt = !norm || Lies_PROFIL_Werte(name, pw, typ) > 0;
-        const int art = f.Profil.Art;
-        NAHT_EINGABE e;
-        if (norm) {
-            e.h = pw[0];
-            e.b = pw[1];
-            e.s = pw[2];
-            e.t = pw[3];
-            e.r = pw[25];
-        } else {
-            e.h = f.Profil.Mass[0];
-            e.b = f.Profil.Mass[1];
-            e.s = f.Profil.Mass[6];
-            e.t = f.Profil.Mass[5];
-        }
-        e.tp = 0.1 * f.tp;
-        e.sigmaWRd = r.sigmaWRd;
-        if (bekannt && art == STAHLPROFIL_I) {
-            nahtErgebnis =
-                Schweissnaht_IProfil(e, f.NahtEmpfehlung, -N, f.NahtAnteilN, -Hx1, -Hy1, -Mx1, -My1, &r.naht);
-        } else if (bekannt && art == STAHLPROFIL_MSH) {
-            nahtErgebnis =
-                Schweissnaht_Hohlprofil(e, f.NahtEmpfehlung, -N, f.NahtAnteilN, -Hx1, -Hy1, -Mx1, -My1, &r.naht);
-        } else if (bekannt && art == STAHLPROFIL_ROHR) {
-            NAHT_EINGABE_ROHR er{e.h, norm ? pw[2] : f.Profil.Mass[5], e.tp, e.sigmaWRd};
-            nahtErgebnis =
-                Schweissnaht_Rundrohr(er, f.NahtEmpfehlung, -N, f.NahtAnteilN, -Hx1, -Hy1, -Mx1, -My1, &r.naht);
-        } else if (q.zellen <= 1) {
-            NAHT_LINIENMODELL m;
-            m.linien = q.linien;
-            for (int l = 0; l < q.linien; ++l) {
-                m.knotenA[l] = q.linienA[l];
-                m.knotenE[l] = q.linienE[l];
-                m.dicke[l] = 0.1 * q.dicke[l];
-                m.beidseitig[l] = q.wert[l] == 0.0 ? 1.0 : 0.0;
-            }
-            m.knoten = q.knoten;
-            m.y = q.knotenY;
-            m.z = q.knotenZ;
-            m.stationen = q.stationen;
-            m.punkte = STAHLPROFIL_PUNKTE_JE_STATION;
-            m.sigmaWRd = r.sigmaWRd;
-            m.tp = e.tp;
-            std::fill(block.begin(), block.end(), 0.0);
-            for (int p = 0; p < q.punkte && p < NAHT_SPANNUNGSBLOCK / 2; ++p) {
-                block[p] = sigma[p];
-                block[NAHT_SPANNUNGSBLOCK / 2 + p] = tau[p];
-            }
-            nahtErgebnis = Schweissnaht_Linienmodell(m, f.NahtEmpfehlung, block.data(), NAHT_SPANNUNGSBLOCK, &r.linien);
-        }
-        if (nahtErgebnis > 0) MsgFehler("Fehler bei der Schweißnahtbemessung in LK %d", k);
+        if (stuetzenNaht(l, sp, r) > 0) MsgFehler("Fehler bei der Schweißnahtbemessung in LK %d", k);
 
-        // Solver run.
         modell.Bettungsgrenze = grenze;
-        if (FemPlBerechnen(z.param.Prozess, &modell, &lasten, -1, static_cast<float>(r.fcd)) != 0) {
-            MsgFehler("Fehler bei der FEM-Berchnung in LK %d", k);
-            // The step fails in the list as well, so that the run cannot end as passed.
-            ZavListeZeile(2, "Fehler bei der FEM-Berchnung in LK %d", k);
-            z.status = 1;
-            z.anzahl = i;
-            FemPlFortschrittRegistrieren(FemPlFortschritt{});
-            FemPlVorausVergessen();
-            return 1;
-        }
-
-        // Results.
-        r.element = FemPlMaxVergleichsspannungElement(i, r.fydPlatte, &r.sigmaPlV, &r.ausnutzungPl);
-        double kraft = 0;
-        r.ADruck = std::max(FemPlDruckflaeche(i, &kraft), 0.0);
-        r.sigmaCmax = FemPlMaxPressungElement(i).sb;
-        if (r.ADruck > 0.1) {
-            r.anteilFcd = 100.0 * std::max(FemPlPressungsflaecheUeber(i, r.fcd), 0.0) / r.ADruck;
-            r.anteilLim = 100.0 * std::max(FemPlPressungsflaecheUeber(i, r.limSigma), 0.0) / r.ADruck;
-        }
-        // The solver gives anchor tension as a negative force: N - sum Z adds the anchor tension
-        // to the compression in the joint.
-        double summe = 0.0;
-        for (int j = 0; j < nAnker; ++j) {
-            r.Zd[j] = FemPlAnkerErgebnis(i, j).kraft;
-            summe += r.Zd[j];
-        }
-        r.Nc = N - summe;
-        r.sigmaCm = r.ADruck > 0.1 ? r.Nc / r.ADruck : 0.0;
-        r.Hres = std::hypot(lk.Hx, lk.Hy);
-        r.HRd = std::fabs(r.Nc) >= kNull ? r.Nc * 0.6 / gMu : 0.0;
+        if (FemPlBerechnen(z.param.Prozess, &modell, &lasten, -1, static_cast<float>(r.fcd)) != 0)
+            return femFehlgeschlagen(z, i, k);
+        ergebnisse(l, i, sp.N, gammaMu[s], r);
         z.anzahl = i + 1;
     }
     FemPlFortschrittRegistrieren(FemPlFortschritt{});

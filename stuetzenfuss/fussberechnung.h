@@ -76,6 +76,7 @@ struct FUSSPLATTE_LK_ERGEBNIS {
 const FUSSPLATTE_LK_ERGEBNIS& FussPlatteLkErgebnis(int i);
 // The element counts in x and y with which the last calculation meshed the plate.
 void FussPlatteElementierung(int* nx, int* ny);
+// The number of collectives in the store (those calculated before a failed solver run).
 int FussPlatteAnzahlLk();
 // 0, or 1 after a failed solver run.
 int FussPlatteRechenStatus();

@@ -23,7 +23,7 @@ struct StuetzenfussDienste {
     int (*lastZeilenGroesse)() = nullptr;         // the design-value table of the loads page
     void (*lastInit)(int table) = nullptr;
     void (*lastZelle)(int mode, int area, int x, int y, void* record) = nullptr;
-    int (*lastExit)(int table) = nullptr;
+    int (*lastExit)(int table) = nullptr;  // check of the loads page: 0 accept, else stay
     std::string (*modusTeil)() = nullptr;  // "" or "_%2.2d" of the column-base mode
 };
 void SetStuetzenfussDienste(const StuetzenfussDienste& dienste);
@@ -39,10 +39,12 @@ int Stuetzenfuss_Geaendert();
 // The file names of the snapshot (".bak") and of the comparison (".cmp").
 std::string Stuetzenfuss_SchnappschussDatei(const char* endung);
 
+// 0 when the page may change; non-zero (the refusing field check) keeps the old page.
 int Stuetzenfuss_Seitenwechsel(int alteSeite, int neueSeite);
 // 1 when a menu action ran, 0 otherwise.
 int Stuetzenfuss_Menue(int code);
-// The action of a menu entry (code 1 settings, 2 view, 3 print, 5 save, 6 help, 7 end).
+// The action of a menu entry (code 1 settings, 2 view, 3 print, 5 save, 6 help, 7 end): 1 when
+// the code is one of these, 0 for any other code.
 int Stuetzenfuss_MenueAktion(int code);
 void Stuetzenfuss_MenueBereich(int breite);
 void Stuetzenfuss_MenueZeichnen(int seite);
@@ -54,7 +56,9 @@ struct StuetzenfussMenueZustand {
     int vorschau = 0, drucken = 0, sichern = 0;
 };
 StuetzenfussMenueZustand Stuetzenfuss_MenueZustand();
+// The unsaved-changes flag (non-zero while the input differs from the saved file).
 int& Stuetzenfuss_Ungesichert();
+// The index of the page shown (0 column ... 6 utilisation).
 int Stuetzenfuss_AktuelleSeite();
 // The help key of a page ("Index" for any other index).
 const char* Stuetzenfuss_Hilfe(int seite);

@@ -155,8 +155,11 @@ void ResetFussPlatteErgebnisse();
 // Concrete-standard switch of the project (1 the new codes, 0 DIN 1045 (7.88)) with which the
 // concrete block of STAHL_FUSSPLATTE_TALPA is initialised, read and written.  Default 1.
 void SetFussPlatteBetonNorm(int neueNorm);
-int FussPlatteBetonNorm();
+int FussPlatteBetonNorm();  // the switch above
 
+// Of the records' functions below, the Init ones return 0 and the Free ones 1 whatever they did
+// (also for a null record); the Lies and Schreib ones 0 when the section was read or written,
+// 1 when not (or for a null record).
 int InitSTAHLPROFIL(STAHLPROFIL* p);
 int FreeSTAHLPROFIL(STAHLPROFIL* p);
 int FreeSTAHL_FUSSPLATTE(STAHL_FUSSPLATTE* f);

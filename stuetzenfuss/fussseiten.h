@@ -20,12 +20,15 @@ int Profilname_Pruefen(std::string* bezeichnung, const char* buchstaben);
 // 0 when the profile manager answered (the designation is then its answer, padded to 16
 // characters), 1 when not (not installed, not started, or no answer).
 int Profilmanager_Aufrufen(std::string* bezeichnung);
+// Runs the sheet of the typified dimensions; 0.
 int Typquerschnitt_Init();
 void Typquerschnitt_Seite(int area, int table);
+// Always 0 (accept; the dimensions raised to their least values).
 int Typquerschnitt_Pruefen(int table);
 
 // The grade list of the column, plate and shear-connector grades (codes 5 to 13).
 constexpr int kStahlGueteListe = 9;
+// The grade code of a list index (clamped to the list).
 int StahlGueteListeCode(int index);
 const char* StahlGueteListeName(int index);
 // The list index of a grade code, or `vorher` when the code is not in the list.
@@ -46,12 +49,14 @@ StuetzenSeite& StuetzenSeiteWerte();
 
 void Fussplatte_Init(int table);
 void Fussplatte_Seite(int area, int table);
+// Always 0 (accept).
 int Fussplatte_Pruefen(int table);
 
 // ---- anchor page ------------------------------------------------------------------------------
 
 void Anker_Init(int table);
 void Anker_Seite(int area, int table);
+// 0 accept, 1 stay (an anchor lies outside the plate).
 int Anker_Seite_Pruefen(int table);
 // The regular grid of the record's counts and edge distances.
 void Anker_Regelmaessig();
@@ -60,6 +65,7 @@ int Anker_Lage_Pruefen();
 void AnkerKoordinaten_Init(int table);
 void AnkerKoordinaten_Kopf(int area, int table);
 void AnkerKoordinaten_Zeile(int mode, int area, int x, int y, void* record);
+// 0 accept, 1 stay.
 int AnkerKoordinaten_Pruefen(int table);
 // The coordinates sheet (1 confirmed).
 int AnkerKoordinaten_Bearbeiten();
@@ -78,8 +84,10 @@ AnkerSeite& AnkerSeiteWerte();
 
 // ---- shear-transfer page ----------------------------------------------------------------------
 
+// The kind of the connector length: 1 given, 0 found by the check.
 int Schub_Init(int table = -1);
 void Schub_Seite(int area, int table);
+// Always 0 (accept).
 int Schub_Pruefen(int table);
 
 struct SchubSeite {
@@ -95,6 +103,7 @@ SchubSeite& SchubSeiteWerte();
 
 void FemParameter_Init(int table);
 void FemParameter_Seite(int area, int table);
+// Always 0 (accept).
 int FemParameter_Pruefen(int table);
 void FemParameter_AnzahlX(double wert);
 void FemParameter_AnzahlY(double wert);

@@ -37,6 +37,7 @@ struct STAHLPROFIL_QUERSCHNITT {
     double* linienWert = nullptr;
 };
 
+// 1 the definition was set, 0 not (null argument or a typified kind without a definition).
 int Set_ProfilDefinition_STAHLPROFIL(ProfilDefinition* def, const STAHLPROFIL* p);
 void Update_STAHLPROFIL(STAHLPROFIL* p);
 // 1 computed, 0 failed.  The limits bound the per-point arrays and the node and line arrays.
@@ -46,12 +47,15 @@ int Calc_STAHLPROFIL_Querschnitt(const STAHLPROFIL* p, const STAHLPROFIL_QUERSCH
 // releases it with FreeSTAHLPROFIL and deletes it.
 STAHLPROFIL* Create_STAHLPROFIL_Normprofil(const char* bezeichnung);
 void Edit_STAHLPROFIL_QImport(STAHLPROFIL* p);
+// 1 when the line model became the record's imported section, 0 when there is none or the export failed.
 int Export_STAHLPROFIL_QImport(STAHLPROFIL* p, const char* name, int objekt);
+// Node or line i of the record's line model (the sources of the export): 1 given, 0 no such one.
 int STAHLPROFIL_Knoten(int i, int* nummer, double* y, double* z, void* profil);
 int STAHLPROFIL_Linie(int i, int* nummer, int* knotenA, int* knotenE, double* dicke, void* profil);
 // At most 16 characters in a buffer of its own that the next call overwrites.
 const char* Get_STAHLPROFIL_Name(const STAHLPROFIL* p);
-// Kind of a standard profile from the first character of its designation.
+// Kind of a standard profile from the first character of its designation: 1 M, 2 C or U, 3 T,
+// 4 L, 6 R, otherwise 0 (I).
 int STAHLPROFIL_ArtAusBezeichnung(const std::string& bezeichnung);
 
 // Forgets the name buffer (tests and the reset registry).
