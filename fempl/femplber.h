@@ -18,7 +18,8 @@ int FemPlEingabeSchreiben(const std::string& datei, const FemPlModell& m, int nK
                           const std::vector<int>& knotenI, const std::vector<int>& knotenJ,
                           const FemPlLinienlasten& lasten, float druckgrenze);
 
-// The same input as text (the file's content).
+// The same input as text (the file's content): 0, or 2 too many anchors (the text is then
+// incomplete).
 int FemPlEingabeText(std::string* text, const FemPlModell& m, int nKnoten, const std::vector<double>& knotenX,
                      const std::vector<double>& knotenY, int nLinien, const std::vector<int>& knotenI,
                      const std::vector<int>& knotenJ, const FemPlLinienlasten& lasten, float druckgrenze);
@@ -41,7 +42,7 @@ void FemPlVorausBerechnen(const FemPlModell& modell, const std::vector<FemPlAuft
                           bool ersterAllein);
 // Forgets the solutions made ahead that no run took; their count.
 void FemPlVorausVergessen();
-int FemPlVorausAnzahl();
+int FemPlVorausAnzahl();  // number of solutions made ahead and not yet taken
 // Number of runs that took a solution made ahead (since the module was reset).
 int FemPlVorausGenutzt();
 

@@ -81,6 +81,7 @@ FemPlExtrem FemPlExtremwert(int k, int werttyp, int extremaltyp);
 // Coordinates: kind 1 the anchors, 2 the load points, any other the mesh nodes. 1 when the mesh
 // cannot be read, else 0.
 int FemPlKnotenKoord(int* anzahl, std::vector<double>* x, std::vector<double>* y, int art);
+// The element node table: 1 when the mesh cannot be read, else 0.
 int FemPlElementKnoten(int* nElemente, int* knotenProElement, std::vector<int>* tabelle);
 
 // Record accessors; each reads collective k first and returns a copy (the empty record, or

@@ -7,6 +7,7 @@
 #include <string>
 
 // ---- file-handle table: 20 slots (0..19); results -1 on failure ----
+// Opening gives the slot, reading and writing the number of bytes moved, closing and flushing 0.
 constexpr int FemPlDateiSlots = 20;
 
 int DateiNeuAnlegen(const std::string& name);
@@ -19,7 +20,7 @@ int64_t DateiSchreiben(int slot, const void* puffer, int64_t anzahl);
 // origin 0 start, 1 current position, 2 end; the new position or -1.
 int64_t DateiPositionieren(int slot, int64_t abstand, int ursprung);
 int DateiLeeren(int slot);
-int DateiExistiert(const std::string& name);
+int DateiExistiert(const std::string& name);  // 1 = the file exists, 0 = not
 // The runtime's delete: 0 when deleted.
 int DateiLoeschen(const std::string& name);
 // Closes every open slot (tests and program end).
@@ -32,7 +33,7 @@ constexpr int FemPlSpeicherSlots = 10;
 // SpeicherBlockAdresse(slot), aligned for 8-byte reals.
 int SpeicherBlockHolen(int64_t s, int64_t n);
 void* SpeicherBlockAdresse(int slot);
-int SpeicherBlockFreigeben(int slot);
+int SpeicherBlockFreigeben(int slot);  // 0 freed, -1 no such block
 void SpeicherBloeckeFreigeben();
 // Largest count n of s-byte elements for which one more block can still be had, or -1.
 int64_t SpeicherVerfuegbar(int64_t s);

@@ -20,7 +20,7 @@ constexpr double SkyPivotRelativ = 1e-10;
 // The factorisation's kernels: the portable one, and the blocked one with AVX2 and fused
 // multiply-adds for processors that have them (x86-64-v3), chosen at run time.
 enum class SkyKern { Portabel, Avx2 };
-bool SkyKernVerfuegbar(SkyKern kern);
+bool SkyKernVerfuegbar(SkyKern kern);  // true when this processor can run the kernel
 // The kernel SkyZerlegen, SkyRueckwaerts and SkyLoesen take: the blocked one where the processor
 // has it.
 SkyKern SkyKernStandard();
@@ -50,7 +50,7 @@ int SkyZerlegenMit(double* K, const int32_t* adr, int n, SkyKern kern);
 // Factorises and, when that succeeded, overwrites v with the solution. Returns the error of the
 // factorisation.
 int SkyLoesen(double* K, const int32_t* adr, double* v, int n);
-int SkyLoesenMit(double* K, const int32_t* adr, double* v, int n, SkyKern kern);
+int SkyLoesenMit(double* K, const int32_t* adr, double* v, int n, SkyKern kern);  // results as SkyLoesen
 // Forward reduction, diagonal scaling and back substitution on a factorised matrix.
 void SkyRueckwaerts(const double* K, const int32_t* adr, double* v, int n);
 void SkyRueckwaertsMit(const double* K, const int32_t* adr, double* v, int n, SkyKern kern);

@@ -635,276 +635,389 @@ int FemPlRechnen(const FemPlEingabe& e, FemPlLoesung* ergebnis, FemPlSystem* sys
     return FemPlRechnen(k, e, ergebnis, system);
 }
 
-int FemPlRechnen(FemPlKontext& kontext, const FemPlEingabe& e, FemPlLoesung* ergebnis, FemPlSystem* system) {
-    FemPlLoesung& L = *ergebnis;
-    L = FemPlLoesung{};
-    const int nx = std::clamp(e.nx, FemPlMinElemente, FemPlMaxElemente);
-    const int ny = std::clamp(e.ny, FemPlMinElemente, FemPlMaxElemente);
-    const int nank = std::min(static_cast<int>(e.anker.size()), FemPlMaxAnker);
-    const int nkoor = (nx + 1) * (ny + 1);
-    const int nele = nx * ny;
-    const int ndof = 3 * nkoor;
-    const float dxf = f32(e.Lx) / static_cast<float>(nx);
-    const float dyf = f32(e.Ly) / static_cast<float>(ny);
-    const double dx = dxf, dy = dyf;
-    const double cStrich = e.c / 0.96;
-    const double grenze = 100.0 * e.v;
-    const double nu = static_cast<double>(static_cast<float>(FemPlQuerdehnzahl));
-    L.nx = nx;
-    L.ny = ny;
-    L.nkoor = nkoor;
-    L.nele = nele;
-    L.nank = nank;
-    L.dx = dx;
-    L.dy = dy;
+namespace {
 
-    // Column heights and addresses of the profile, known from the mesh alone. The equations are
-    // numbered along the shorter side of the mesh; everything else keeps the node numbers.
-    const std::vector<int32_t> position = FemPlGleichungsfolge(nx, ny);
-    std::vector<int32_t> hoehe(static_cast<size_t>(ndof), 0), adr(static_cast<size_t>(ndof) + 1);
-    std::vector<int32_t> ek(static_cast<size_t>(4 * nele));
+// The state of one solve, shared by its steps: the sizes derived from the input, the profile
+// layout, the work block, the load points, the anchors and the contact state.
+struct Lauf {
+    FemPlKontext& kontext;
+    const FemPlEingabe& e;
+    FemPlLoesung& L;
+    FemPlSystem* system;
+    int nx = 0, ny = 0, nank = 0, nkoor = 0, nele = 0, ndof = 0;
+    float dxf = 0, dyf = 0;
+    double dx = 0, dy = 0;
+    double cStrich = 0;  // bedding modulus of the solves
+    double grenze = 0;   // upper bedding limit
+    double nu = 0;
+    std::vector<int32_t> position;  // equation block of each node
+    std::vector<int32_t> hoehe, adr, ek;
+    int64_t profil = 0;
+    Arbeit A;
+    std::vector<FemPlLastpunkt> punkte;
+    std::vector<FemPlStrecke> strecken;
+    std::vector<AnkerOrt> orte;
+    std::vector<double> ankerK;
+    double* querFaktor = nullptr;   // shear factor of each node
+    double xr[4] = {}, yr[4] = {};  // corners of the reference element
+    bool geteilt = false;           // the first iteration takes the shared factorisation
+    std::vector<double> faktor;     // stiffening factors, kept for the shared factorisation
+    std::vector<char> aktiv;        // per anchor: active in the last solve
+    std::vector<double> gFeder, gLoesung;
+    int status = FemPlStatusIteration;
+
+    Lauf(FemPlKontext& k, const FemPlEingabe& eingabe, FemPlLoesung& loesung, FemPlSystem* s)
+        : kontext(k), e(eingabe), L(loesung), system(s) {}
+};
+
+// Mesh sizes clamped to the limits, element sizes in single precision, bedding values.
+void groessenBestimmen(Lauf& r) {
+    const FemPlEingabe& e = r.e;
+    r.nx = std::clamp(e.nx, FemPlMinElemente, FemPlMaxElemente);
+    r.ny = std::clamp(e.ny, FemPlMinElemente, FemPlMaxElemente);
+    r.nank = std::min(static_cast<int>(e.anker.size()), FemPlMaxAnker);
+    r.nkoor = (r.nx + 1) * (r.ny + 1);
+    r.nele = r.nx * r.ny;
+    r.ndof = 3 * r.nkoor;
+    r.dxf = f32(e.Lx) / static_cast<float>(r.nx);
+    r.dyf = f32(e.Ly) / static_cast<float>(r.ny);
+    r.dx = r.dxf;
+    r.dy = r.dyf;
+    r.cStrich = e.c / 0.96;
+    r.grenze = 100.0 * e.v;
+    r.nu = static_cast<double>(static_cast<float>(FemPlQuerdehnzahl));
+    FemPlLoesung& L = r.L;
+    L.nx = r.nx;
+    L.ny = r.ny;
+    L.nkoor = r.nkoor;
+    L.nele = r.nele;
+    L.nank = r.nank;
+    L.dx = r.dx;
+    L.dy = r.dy;
+}
+
+// The freedoms of an element's four corners in equation order (1-based).
+void freiheitenInGleichungen(const std::vector<int32_t>& position, const int32_t* k, int32_t* fl) {
+    for (int c = 0; c < 4; ++c)
+        for (int d = 0; d < 3; ++d) fl[3 * c + d] = 3 * position[static_cast<size_t>(k[c])] + d + 1;
+}
+
+// Element node table, column heights and addresses of the profile, known from the mesh alone.
+// The equations are numbered along the shorter side of the mesh; everything else keeps the node
+// numbers.
+void profilAnlegen(Lauf& r) {
+    const int nx = r.nx, ny = r.ny;
+    r.position = FemPlGleichungsfolge(nx, ny);
+    r.hoehe.assign(static_cast<size_t>(r.ndof), 0);
+    r.adr.resize(static_cast<size_t>(r.ndof) + 1);
+    r.ek.resize(static_cast<size_t>(4 * r.nele));
     for (int i = 1; i <= nx; ++i)
         for (int j = 1; j <= ny; ++j) {
             const int el = (i - 1) * ny + (j - 1);
             const int f = (i - 1) * (ny + 1) + (j - 1);
-            int32_t* k = &ek[static_cast<size_t>(4 * el)];
+            int32_t* k = &r.ek[static_cast<size_t>(4 * el)];
             k[0] = f;
             k[1] = f + ny + 1;
             k[2] = f + ny + 2;
             k[3] = f + 1;
             int32_t fl[12];
-            for (int c = 0; c < 4; ++c)
-                for (int d = 0; d < 3; ++d) fl[3 * c + d] = 3 * position[static_cast<size_t>(k[c])] + d + 1;
-            SkySpaltenhoehen(hoehe.data(), 12, fl);
+            freiheitenInGleichungen(r.position, k, fl);
+            SkySpaltenhoehen(r.hoehe.data(), 12, fl);
         }
-    int64_t profil = 0;
-    SkyDiagonalAdressen(adr.data(), hoehe.data(), ndof, &profil);
+    SkyDiagonalAdressen(r.adr.data(), r.hoehe.data(), r.ndof, &r.profil);
+}
 
-    Arbeit A;
-    if (!arbeit_anlegen(A, nkoor, nele, nank, profil, kontext.eigenerSpeicher)) return L.status = FemPlStatusSpeicher;
-    std::copy(ek.begin(), ek.end(), A.elementKnoten);
-    std::copy(hoehe.begin(), hoehe.end(), A.hoehe);
-    std::copy(adr.begin(), adr.end(), A.adr);
+// The work block with the profile layout; false when its memory cannot be had.
+bool arbeitAnlegen(Lauf& r) {
+    if (!arbeit_anlegen(r.A, r.nkoor, r.nele, r.nank, r.profil, r.kontext.eigenerSpeicher)) return false;
+    std::copy(r.ek.begin(), r.ek.end(), r.A.elementKnoten);
+    std::copy(r.hoehe.begin(), r.hoehe.end(), r.A.hoehe);
+    std::copy(r.adr.begin(), r.adr.end(), r.A.adr);
+    return true;
+}
 
-    // Mesh nodes.
-    for (int i = 0; i <= nx; ++i)
-        for (int j = 0; j <= ny; ++j) {
-            const int n = i * (ny + 1) + j;
-            A.koord[2 * n] = static_cast<double>(static_cast<float>(i) * dxf);
-            A.koord[2 * n + 1] = static_cast<double>(static_cast<float>(j) * dyf);
+void netzKnoten(Lauf& r) {
+    for (int i = 0; i <= r.nx; ++i)
+        for (int j = 0; j <= r.ny; ++j) {
+            const int n = i * (r.ny + 1) + j;
+            r.A.koord[2 * n] = static_cast<double>(static_cast<float>(i) * r.dxf);
+            r.A.koord[2 * n + 1] = static_cast<double>(static_cast<float>(j) * r.dyf);
         }
+}
 
-    // Line loads to load points.
-    const std::vector<FemPlLastpunkt> punkte = FemPlLinienlastPunkte(e.linien, e.knotenX, e.knotenY, FemPlSegmente);
-    std::vector<FemPlStrecke> strecken;
+// Line loads to load points, and the lines as segments for the stiffening.
+void lastpunkteBilden(Lauf& r) {
+    const FemPlEingabe& e = r.e;
+    r.punkte = FemPlLinienlastPunkte(e.linien, e.knotenX, e.knotenY, FemPlSegmente);
     for (const auto& l : e.linien)
-        strecken.push_back({e.knotenX[static_cast<size_t>(l.i)], e.knotenY[static_cast<size_t>(l.i)],
-                            e.knotenX[static_cast<size_t>(l.j)], e.knotenY[static_cast<size_t>(l.j)]});
-    L.nlast = static_cast<int>(punkte.size());
+        r.strecken.push_back({e.knotenX[static_cast<size_t>(l.i)], e.knotenY[static_cast<size_t>(l.i)],
+                              e.knotenX[static_cast<size_t>(l.j)], e.knotenY[static_cast<size_t>(l.j)]});
+    r.L.nlast = static_cast<int>(r.punkte.size());
+}
 
-    // Stiffening factors.
-    {
-        std::vector<double> kx(static_cast<size_t>(nkoor)), ky(static_cast<size_t>(nkoor));
-        for (int n = 0; n < nkoor; ++n) {
-            kx[static_cast<size_t>(n)] = A.koord[2 * n];
-            ky[static_cast<size_t>(n)] = A.koord[2 * n + 1];
-        }
-        std::vector<int> ki(ek.begin(), ek.end());
-        if (dx * dy > 0.0)
-            FemPlVersteifung(ki.data(), nele, kx.data(), ky.data(), strecken, dx, dy, FemPlVersteifungKonstante,
-                             A.faktor);
-        else
-            RealFuellen(A.faktor, 1, nele, 1.0);
+// Stiffening factors of the elements under the line loads (1 on a mesh without area).
+void versteifungBestimmen(Lauf& r) {
+    std::vector<double> kx(static_cast<size_t>(r.nkoor)), ky(static_cast<size_t>(r.nkoor));
+    for (int n = 0; n < r.nkoor; ++n) {
+        kx[static_cast<size_t>(n)] = r.A.koord[2 * n];
+        ky[static_cast<size_t>(n)] = r.A.koord[2 * n + 1];
     }
+    std::vector<int> ki(r.ek.begin(), r.ek.end());
+    if (r.dx * r.dy > 0.0)
+        FemPlVersteifung(ki.data(), r.nele, kx.data(), ky.data(), r.strecken, r.dx, r.dy, FemPlVersteifungKonstante,
+                         r.A.faktor);
+    else
+        RealFuellen(r.A.faktor, 1, r.nele, 1.0);
+}
 
-    // Anchors: location, weights and the shear factors of the nodes.
-    std::vector<AnkerOrt> orte(static_cast<size_t>(nank));
-    std::vector<double> ankerK(static_cast<size_t>(nank));
-    double* querFaktor = A.ankerGewicht + 4 * nank;
-    RealFuellen(querFaktor, 1, nkoor, 1.0);
+// Anchors: location, weights and the shear factors of the nodes.
+void ankerPlatzieren(Lauf& r) {
+    Arbeit& A = r.A;
+    const int nank = r.nank, nkoor = r.nkoor;
+    r.orte.resize(static_cast<size_t>(nank));
+    r.ankerK.resize(static_cast<size_t>(nank));
+    r.querFaktor = A.ankerGewicht + 4 * nank;
+    RealFuellen(r.querFaktor, 1, nkoor, 1.0);
     for (int a = 0; a < nank; ++a) {
-        const auto& an = e.anker[static_cast<size_t>(a)];
-        ankerK[static_cast<size_t>(a)] = an.k == -1.0 ? FemPlAnkerFederStandard : an.k;
+        const auto& an = r.e.anker[static_cast<size_t>(a)];
+        r.ankerK[static_cast<size_t>(a)] = an.k == -1.0 ? FemPlAnkerFederStandard : an.k;
         double xi = 0, eta = 0;
-        auto& o = orte[static_cast<size_t>(a)];
-        o.element = element_suchen(A.koord, A.elementKnoten, nele, an.x, an.y, 0.001, xi, eta);
+        auto& o = r.orte[static_cast<size_t>(a)];
+        o.element = element_suchen(A.koord, A.elementKnoten, r.nele, an.x, an.y, 0.001, xi, eta);
         if (o.element >= 0) gewichte(xi, eta, o.gewicht);
         for (int g = 0; g < 4; ++g) A.ankerGewicht[4 * a + g] = o.gewicht[g];
         const double radius = (an.r1 + an.r2) / 2.0;
         for (int n = 0; n < nkoor; ++n) {
             const double d = std::hypot(A.koord[2 * n] - an.x, A.koord[2 * n + 1] - an.y);
             const double f = d < radius ? d / radius : 1.0;
-            querFaktor[n] = std::min(querFaktor[n], f);
+            r.querFaktor[n] = std::min(r.querFaktor[n], f);
         }
     }
+}
 
-    // Mesh of the result.
-    L.knotenX.resize(static_cast<size_t>(nkoor));
-    L.knotenY.resize(static_cast<size_t>(nkoor));
-    for (int n = 0; n < nkoor; ++n) {
-        L.knotenX[static_cast<size_t>(n)] = A.koord[2 * n];
-        L.knotenY[static_cast<size_t>(n)] = A.koord[2 * n + 1];
+// The mesh and the load points into the result.
+void netzUebernehmen(Lauf& r) {
+    FemPlLoesung& L = r.L;
+    L.knotenX.resize(static_cast<size_t>(r.nkoor));
+    L.knotenY.resize(static_cast<size_t>(r.nkoor));
+    for (int n = 0; n < r.nkoor; ++n) {
+        L.knotenX[static_cast<size_t>(n)] = r.A.koord[2 * n];
+        L.knotenY[static_cast<size_t>(n)] = r.A.koord[2 * n + 1];
     }
-    L.elementKnoten.assign(ek.begin(), ek.end());
-    for (const auto& p : punkte) {
+    L.elementKnoten.assign(r.ek.begin(), r.ek.end());
+    for (const auto& p : r.punkte) {
         L.lastX.push_back(p.x);
         L.lastY.push_back(p.y);
     }
+}
 
-    // Assembly of the plate.
-    const double xr[4] = {0.0, dx, dx, 0.0}, yr[4] = {0.0, 0.0, dy, dy};
+// Whether the kept factorisation belongs to this plate: same mesh, material, bedding and
+// stiffening, and no system to copy out.
+bool zerlegungPasst(const Lauf& r) {
+    const GeteilteZerlegung& z = g_zerlegung;
+    return !r.system && z.gueltig && z.nx == r.nx && z.ny == r.ny && z.dx == r.dx && z.dy == r.dy && z.E == r.e.E &&
+           z.t == r.e.t && z.nu == r.nu && z.cStrich == r.cStrich && static_cast<int64_t>(z.K.size()) == r.profil &&
+           std::equal(z.faktor.begin(), z.faktor.end(), r.A.faktor, r.A.faktor + r.nele);
+}
+
+// Assembly of the plate on full bedding: one reference element matrix, scaled by each element's
+// stiffening factor; the assembled matrix is kept in the backup area.
+void plattenAssemblieren(Lauf& r) {
+    Arbeit& A = r.A;
+    const double xr[4] = {0.0, r.dx, r.dx, 0.0}, yr[4] = {0.0, 0.0, r.dy, r.dy};
+    std::copy(xr, xr + 4, r.xr);
+    std::copy(yr, yr + 4, r.yr);
     RealFuellen(A.ke, 1, 144, 0.0);
     RealFuellen(A.keZeile, 1, 144, 0.0);
-    FemPlElementSteifigkeit(FemPlElementTypDKQ, xr, yr, e.E, nu, e.t, A.ke);
+    FemPlElementSteifigkeit(FemPlElementTypDKQ, r.xr, r.yr, r.e.E, r.nu, r.e.t, A.ke);
     FemPlMatrixUmpacken(A.ke, A.keZeile, 12);
-    RealFuellen(A.K, 1, static_cast<int>(profil), 0.0);
-    RealFuellen(A.last, 1, ndof, 0.0);
-    const GeteilteZerlegung& z = g_zerlegung;
-    const bool geteilt = !system && z.gueltig && z.nx == nx && z.ny == ny && z.dx == dx && z.dy == dy && z.E == e.E &&
-                         z.t == e.t && z.nu == nu && z.cStrich == cStrich &&
-                         static_cast<int64_t>(z.K.size()) == profil &&
-                         std::equal(z.faktor.begin(), z.faktor.end(), A.faktor, A.faktor + nele);
-    std::vector<double> faktor(A.faktor, A.faktor + nele);
-    for (int el = 0; el < nele; ++el) {
-        const int32_t* k = A.elementKnoten + 4 * el;
-        for (int c = 0; c < 4; ++c)
-            for (int d = 0; d < 3; ++d) A.freiheiten[3 * c + d] = 3 * position[static_cast<size_t>(k[c])] + d + 1;
-        A.bettung[el] = cStrich;
+    RealFuellen(A.K, 1, static_cast<int>(r.profil), 0.0);
+    RealFuellen(A.last, 1, r.ndof, 0.0);
+    r.geteilt = zerlegungPasst(r);
+    r.faktor.assign(A.faktor, A.faktor + r.nele);
+    for (int el = 0; el < r.nele; ++el) {
+        freiheitenInGleichungen(r.position, A.elementKnoten + 4 * el, A.freiheiten);
+        A.bettung[el] = r.cStrich;
         VekOperation(A.keZeile, 1, A.ke, 1, 78, A.faktor[el]);
         SkyAssemblieren(A.K, A.adr, A.ke, A.freiheiten, 12);
-        A.faktor[el] = cStrich;  // from here on: the bedding of the last solve
+        A.faktor[el] = r.cStrich;  // from here on: the bedding of the last solve
     }
-    VekKopieren(A.K, A.Ksich, static_cast<int>(profil));
+    VekKopieren(A.K, A.Ksich, static_cast<int>(r.profil));
+}
 
-    // Loads.
-    FemPlLastpunkteVerteilen(A.elementKnoten, nele, A.koord, punkte, A.last);
-    for (int el = 0; el < nele; ++el)
+// Load points, self-weight and area load to the load vector.
+void lastenVerteilen(Lauf& r) {
+    Arbeit& A = r.A;
+    const FemPlEingabe& e = r.e;
+    const double dx = r.dx, dy = r.dy;
+    FemPlLastpunkteVerteilen(A.elementKnoten, r.nele, A.koord, r.punkte, A.last);
+    for (int el = 0; el < r.nele; ++el)
         for (int c = 0; c < 4; ++c) {
             const int n = A.elementKnoten[4 * el + c];
             if (e.gamma > 0.0) A.last[3 * n] += e.t * dx * dy * e.gamma / 4.0;
             if (e.q > 0.0) A.last[3 * n] += dx * dy * e.q / 4.0;
         }
+}
 
-    // Contact iteration. Springs, loads and displacements are held by node; the system takes
-    // them in its equation order.
-    RealFuellen(A.wAlt, 1, nkoor, 0.0);
-    RealFuellen(A.u, 1, ndof, 0.0);
-    std::vector<double> gFeder(static_cast<size_t>(ndof)), gLoesung(static_cast<size_t>(ndof));
-    auto in_gleichungen = [&](const double* von, double* nach) {
-        for (int n = 0; n < nkoor; ++n)
-            for (int d = 0; d < 3; ++d) nach[3 * position[static_cast<size_t>(n)] + d] = von[3 * n + d];
-    };
-    auto aus_gleichungen = [&](const double* von, double* nach) {
-        for (int n = 0; n < nkoor; ++n)
-            for (int d = 0; d < 3; ++d) nach[3 * n + d] = von[3 * position[static_cast<size_t>(n)] + d];
-    };
-    const FemPlRaster raster{nx, ny, dx, dy};
-    std::vector<char> aktiv(static_cast<size_t>(nank), 0);
-    int status = FemPlStatusIteration;
+// Springs, loads and displacements are held by node; the system takes them in its equation
+// order.
+void inGleichungen(const Lauf& r, const double* von, double* nach) {
+    for (int n = 0; n < r.nkoor; ++n)
+        for (int d = 0; d < 3; ++d) nach[3 * r.position[static_cast<size_t>(n)] + d] = von[3 * n + d];
+}
+
+void ausGleichungen(const Lauf& r, const double* von, double* nach) {
+    for (int n = 0; n < r.nkoor; ++n)
+        for (int d = 0; d < 3; ++d) nach[3 * n + d] = von[3 * r.position[static_cast<size_t>(n)] + d];
+}
+
+// The vertical springs of the bedding of this solve (also kept per node).
+void bettungsFedern(Lauf& r) {
+    Arbeit& A = r.A;
+    RealFuellen(A.feder, 1, r.ndof, 0.0);
+    for (int el = 0; el < r.nele; ++el) {
+        const double b = A.bettung[el];
+        if (b <= 0.0) continue;
+        const double s = static_cast<double>(f32(b * r.dx * r.dy / 4.0));
+        for (int c = 0; c < 4; ++c) A.feder[3 * A.elementKnoten[4 * el + c]] += s;
+    }
+    VekOperation(A.feder, 3, A.knotenFeder, 1, r.nkoor, 1.0);
+}
+
+// From the second iteration on: the anchors lifted by the last solve act, with their springs
+// spread over the corners of their element.
+void ankerFedern(Lauf& r) {
+    Arbeit& A = r.A;
+    for (int a = 0; a < r.nank; ++a) {
+        r.aktiv[static_cast<size_t>(a)] = 0;
+        const auto& o = r.orte[static_cast<size_t>(a)];
+        if (o.element < 0) continue;
+        double s = 0.0;
+        for (int c = 0; c < 4; ++c) s += o.gewicht[c] * A.u[3 * A.elementKnoten[4 * o.element + c]];
+        if (s < 0.0) {
+            r.aktiv[static_cast<size_t>(a)] = 1;
+            const double kr = r.e.anker[static_cast<size_t>(a)].kr;
+            for (int c = 0; c < 4; ++c) {
+                const int n = A.elementKnoten[4 * o.element + c];
+                A.feder[3 * n] += o.gewicht[c] * r.ankerK[static_cast<size_t>(a)];
+                A.feder[3 * n + 1] += o.gewicht[c] * kr;
+                A.feder[3 * n + 2] += o.gewicht[c] * kr;
+            }
+        }
+    }
+}
+
+// Keeps the factorisation of the first iteration for the next collective of the same plate.
+void zerlegungMerken(const Lauf& r) {
+    GeteilteZerlegung& z = g_zerlegung;
+    const int treffer = z.treffer;
+    z = GeteilteZerlegung{};
+    z.gueltig = true;
+    z.nx = r.nx;
+    z.ny = r.ny;
+    z.dx = r.dx;
+    z.dy = r.dy;
+    z.E = r.e.E;
+    z.t = r.e.t;
+    z.nu = r.nu;
+    z.cStrich = r.cStrich;
+    z.faktor = r.faktor;
+    z.K.assign(r.A.K, r.A.K + r.profil);
+    z.treffer = treffer;
+}
+
+// One solve of the contact iteration; false on a singular system.
+bool loesen(Lauf& r, int it) {
+    Arbeit& A = r.A;
+    const int profil = static_cast<int>(r.profil);
+    const bool zerlegt = it == 1 && r.geteilt;
+    if (zerlegt) {
+        VekKopieren(g_zerlegung.K.data(), A.K, profil);
+    } else {
+        inGleichungen(r, A.feder, r.gFeder.data());
+        SkyFedernAddieren(A.K, r.gFeder.data(), A.adr, r.ndof);
+    }
+    inGleichungen(r, A.last, r.gLoesung.data());
+    VekKopieren(A.bettung, A.faktor, r.nele);  // the bedding of this solve
+    if (r.system && it == 1) {
+        r.system->n = r.ndof;
+        r.system->adr.assign(A.adr, A.adr + r.ndof + 1);
+        r.system->K.assign(A.K, A.K + r.profil);
+        r.system->rechts = r.gLoesung;
+    }
+    if (zerlegt) {
+        if (r.kontext.merktZerlegung)
+            ++g_zerlegung.treffer;
+        else
+            ++r.kontext.treffer;
+        SkyRueckwaerts(A.K, A.adr, r.gLoesung.data(), r.ndof);
+    } else {
+        if (SkyLoesen(A.K, A.adr, r.gLoesung.data(), r.ndof) > 0) return false;
+        if (it == 1 && r.kontext.merktZerlegung) zerlegungMerken(r);
+    }
+    ausGleichungen(r, r.gLoesung.data(), A.u);
+    return true;
+}
+
+// Whether the displacements changed by no more than 0.2 % of their range since the last solve.
+bool konvergiert(Lauf& r) {
+    Arbeit& A = r.A;
+    float wmin = 0, wmax = 0, dw = 0;
+    for (int n = 0; n < r.nkoor; ++n) {
+        const float w = f32(A.u[3 * n]);
+        if (n == 0 || w < wmin) wmin = w;
+        if (n == 0 || w > wmax) wmax = w;
+        dw = std::max(dw, std::fabs(w - f32(A.wAlt[n])));
+        A.wAlt[n] = A.u[3 * n];
+    }
+    const float tol = 0.002f * (wmax - wmin);
+    double aenderung = dw, toleranz = tol;
+    if (r.kontext.meldet) FemPlLeerlauf(aenderung, toleranz);  // a notification: its values are not read back
+    return dw <= tol;
+}
+
+// The contact iteration: compression-only bedding, tension-only anchors. False on a singular
+// system (the iterations done are in the result).
+bool kontaktIteration(Lauf& r) {
+    Arbeit& A = r.A;
+    RealFuellen(A.wAlt, 1, r.nkoor, 0.0);
+    RealFuellen(A.u, 1, r.ndof, 0.0);
+    r.gFeder.assign(static_cast<size_t>(r.ndof), 0.0);
+    r.gLoesung.assign(static_cast<size_t>(r.ndof), 0.0);
+    const FemPlRaster raster{r.nx, r.ny, r.dx, r.dy};
+    r.aktiv.assign(static_cast<size_t>(r.nank), 0);
+    r.status = FemPlStatusIteration;
     int it = 1;
-    for (; it <= e.iterationen; ++it) {
-        if (kontext.meldet) FemPlIterationAnzeigen(it);
-        if (it >= 2) VekKopieren(A.Ksich, A.K, static_cast<int>(profil));
-        RealFuellen(A.feder, 1, ndof, 0.0);
-        for (int el = 0; el < nele; ++el) {
-            const double b = A.bettung[el];
-            if (b <= 0.0) continue;
-            const double s = static_cast<double>(f32(b * dx * dy / 4.0));
-            for (int c = 0; c < 4; ++c) A.feder[3 * A.elementKnoten[4 * el + c]] += s;
+    for (; it <= r.e.iterationen; ++it) {
+        if (r.kontext.meldet) FemPlIterationAnzeigen(it);
+        if (it >= 2) VekKopieren(A.Ksich, A.K, static_cast<int>(r.profil));
+        bettungsFedern(r);
+        if (it >= 2) ankerFedern(r);
+        if (!loesen(r, it)) {
+            r.L.iterationen = it;
+            return false;
         }
-        VekOperation(A.feder, 3, A.knotenFeder, 1, nkoor, 1.0);
-        if (it >= 2) {
-            for (int a = 0; a < nank; ++a) {
-                aktiv[static_cast<size_t>(a)] = 0;
-                const auto& o = orte[static_cast<size_t>(a)];
-                if (o.element < 0) continue;
-                double s = 0.0;
-                for (int c = 0; c < 4; ++c) s += o.gewicht[c] * A.u[3 * A.elementKnoten[4 * o.element + c]];
-                if (s < 0.0) {
-                    aktiv[static_cast<size_t>(a)] = 1;
-                    const double kr = e.anker[static_cast<size_t>(a)].kr;
-                    for (int c = 0; c < 4; ++c) {
-                        const int n = A.elementKnoten[4 * o.element + c];
-                        A.feder[3 * n] += o.gewicht[c] * ankerK[static_cast<size_t>(a)];
-                        A.feder[3 * n + 1] += o.gewicht[c] * kr;
-                        A.feder[3 * n + 2] += o.gewicht[c] * kr;
-                    }
-                }
-            }
-        }
-        const bool zerlegt = it == 1 && geteilt;
-        if (zerlegt) {
-            VekKopieren(z.K.data(), A.K, static_cast<int>(profil));
-        } else {
-            in_gleichungen(A.feder, gFeder.data());
-            SkyFedernAddieren(A.K, gFeder.data(), A.adr, ndof);
-        }
-        in_gleichungen(A.last, gLoesung.data());
-        VekKopieren(A.bettung, A.faktor, nele);  // the bedding of this solve
-        if (system && it == 1) {
-            system->n = ndof;
-            system->adr.assign(A.adr, A.adr + ndof + 1);
-            system->K.assign(A.K, A.K + profil);
-            system->rechts = gLoesung;
-        }
-        if (zerlegt) {
-            if (kontext.merktZerlegung)
-                ++g_zerlegung.treffer;
-            else
-                ++kontext.treffer;
-            SkyRueckwaerts(A.K, A.adr, gLoesung.data(), ndof);
-        } else {
-            if (SkyLoesen(A.K, A.adr, gLoesung.data(), ndof) > 0) {
-                L.iterationen = it;
-                return L.status = FemPlStatusSingulaer;
-            }
-            if (it == 1 && kontext.merktZerlegung) {
-                // Kept for the next collective of the same plate.
-                GeteilteZerlegung& z = g_zerlegung;
-                const int treffer = z.treffer;
-                z = GeteilteZerlegung{};
-                z.gueltig = true;
-                z.nx = nx;
-                z.ny = ny;
-                z.dx = dx;
-                z.dy = dy;
-                z.E = e.E;
-                z.t = e.t;
-                z.nu = nu;
-                z.cStrich = cStrich;
-                z.faktor = faktor;
-                z.K.assign(A.K, A.K + profil);
-                z.treffer = treffer;
-            }
-        }
-        aus_gleichungen(gLoesung.data(), A.u);
-        float wmin = 0, wmax = 0, dw = 0;
-        for (int n = 0; n < nkoor; ++n) {
-            const float w = f32(A.u[3 * n]);
-            if (n == 0 || w < wmin) wmin = w;
-            if (n == 0 || w > wmax) wmax = w;
-            dw = std::max(dw, std::fabs(w - f32(A.wAlt[n])));
-            A.wAlt[n] = A.u[3 * n];
-        }
-        const float tol = 0.002f * (wmax - wmin);
-        double aenderung = dw, toleranz = tol;
-        if (kontext.meldet) FemPlLeerlauf(aenderung, toleranz);  // a notification: its values are not read back
-        if (dw <= tol) {
-            status = FemPlStatusOk;
+        if (konvergiert(r)) {
+            r.status = FemPlStatusOk;
             break;
         }
-        FemPlBettungAnpassen(raster, A.koord, nkoor, A.knotenFeder, A.u, A.elementKnoten, nele, A.faktor, A.bettung,
-                             cStrich, grenze, it);
+        FemPlBettungAnpassen(raster, A.koord, r.nkoor, A.knotenFeder, A.u, A.elementKnoten, r.nele, A.faktor, A.bettung,
+                             r.cStrich, r.grenze, it);
     }
-    L.iterationen = std::min(it, e.iterationen);
+    r.L.iterationen = std::min(it, r.e.iterationen);
+    return true;
+}
 
-    // Results: anchor forces and the anchor moment test.
-    L.ane.assign(static_cast<size_t>(nank), 0.0);
-    L.ankerAktiv.assign(static_cast<size_t>(nank), 0);
+// Anchor forces of the active anchors and the anchor moment test.
+void ankerKraefte(Lauf& r) {
+    Arbeit& A = r.A;
+    FemPlLoesung& L = r.L;
+    L.ane.assign(static_cast<size_t>(r.nank), 0.0);
+    L.ankerAktiv.assign(static_cast<size_t>(r.nank), 0);
     double momente = 0.0;
-    for (int a = 0; a < nank; ++a) {
-        const auto& o = orte[static_cast<size_t>(a)];
-        if (!aktiv[static_cast<size_t>(a)] || o.element < 0) continue;
+    for (int a = 0; a < r.nank; ++a) {
+        const auto& o = r.orte[static_cast<size_t>(a)];
+        if (!r.aktiv[static_cast<size_t>(a)] || o.element < 0) continue;
         L.ankerAktiv[static_cast<size_t>(a)] = 1;
         double s = 0, bx = 0, by = 0;
         for (int c = 0; c < 4; ++c) {
@@ -913,28 +1026,35 @@ int FemPlRechnen(FemPlKontext& kontext, const FemPlEingabe& e, FemPlLoesung* erg
             bx += o.gewicht[c] * A.u[3 * n + 1];
             by += o.gewicht[c] * A.u[3 * n + 2];
         }
-        const double kr = e.anker[static_cast<size_t>(a)].kr;
+        const double kr = r.e.anker[static_cast<size_t>(a)].kr;
         momente += std::fabs(kr * bx) + std::fabs(kr * by);
-        const double kandidat = ankerK[static_cast<size_t>(a)] * s;
+        const double kandidat = r.ankerK[static_cast<size_t>(a)] * s;
         if (kandidat < 0.0) L.ane[static_cast<size_t>(a)] = f32(kandidat);
     }
-    if (momente > 1.0) status = FemPlStatusAnkermoment;
+    if (momente > 1.0) r.status = FemPlStatusAnkermoment;
+}
 
+// Element values (centre, mean resultants, bed pressure) and the extremes of the corner
+// resultants and the mean pressure at the nodes.
+void schnittgroessen(Lauf& r) {
+    Arbeit& A = r.A;
+    FemPlLoesung& L = r.L;
+    const int nkoor = r.nkoor;
     // Stress recovery is linear in the displacements and equal for all elements: its 20 x 12
     // matrix is formed once.
     double R[20][12] = {};
     for (int c = 0; c < 12; ++c) {
         double einheit[12] = {}, erg[20] = {};
         einheit[c] = 1.0;
-        FemPlElementSchnittkraefte(FemPlElementTypDKQ, xr, yr, e.E, nu, e.t, einheit, erg);
-        for (int r = 0; r < 20; ++r) R[r][c] = erg[r];
+        FemPlElementSchnittkraefte(FemPlElementTypDKQ, r.xr, r.yr, r.e.E, r.nu, r.e.t, einheit, erg);
+        for (int z = 0; z < 20; ++z) R[z][c] = erg[z];
     }
     RealFuellen(A.knotenDruck, 1, nkoor, 0.0);
     IntFuellen(A.knotenZaehler, 1, nkoor, 0);
     RealFuellen(A.knotenMoment, 1, 3 * nkoor, 0.0);
     RealFuellen(A.knotenQuer, 1, 2 * nkoor, 0.0);
-    L.ele.resize(static_cast<size_t>(10 * nele));
-    for (int el = 0; el < nele; ++el) {
+    L.ele.resize(static_cast<size_t>(10 * r.nele));
+    for (int el = 0; el < r.nele; ++el) {
         const int32_t* k = A.elementKnoten + 4 * el;
         const double xc = (A.koord[2 * k[0]] + A.koord[2 * k[1]] + A.koord[2 * k[2]] + A.koord[2 * k[3]]) / 4.0;
         const double yc =
@@ -942,13 +1062,13 @@ int FemPlRechnen(FemPlKontext& kontext, const FemPlEingabe& e, FemPlLoesung* erg
         for (int c = 0; c < 4; ++c)
             for (int d = 0; d < 3; ++d) A.freiheiten[3 * c + d] = 3 * k[c] + d + 1;
         VekSammeln(A.freiheiten, A.eleU, 12, A.u);
-        for (int r = 0; r < 20; ++r) {
+        for (int z = 0; z < 20; ++z) {
             double s = 0.0;
-            for (int c = 0; c < 12; ++c) s += R[r][c] * A.eleU[c];
-            A.eleErg[r] = s;
+            for (int c = 0; c < 12; ++c) s += R[z][c] * A.eleU[c];
+            A.eleErg[z] = s;
         }
         for (int c = 0; c < 4; ++c) {
-            const double qf = querFaktor[k[c]];
+            const double qf = r.querFaktor[k[c]];
             if (qf != 1.0) {
                 A.eleErg[5 * c + 3] *= qf;
                 A.eleErg[5 * c + 4] *= qf;
@@ -981,11 +1101,39 @@ int FemPlRechnen(FemPlKontext& kontext, const FemPlEingabe& e, FemPlLoesung* erg
         for (int v = 0; v < 3; ++v) z[1 + v] = f32(A.knotenMoment[3 * n + v]);
         for (int v = 0; v < 2; ++v) z[4 + v] = f32(A.knotenQuer[2 * n + v]);
     }
-    L.w.assign(A.u, A.u + ndof);
-    L.knotenFeder.assign(A.knotenFeder, A.knotenFeder + nkoor);
-    L.bettung.assign(A.faktor, A.faktor + nele);
-    L.last.assign(A.last, A.last + ndof);
-    return L.status = status;
+}
+
+// Displacements, springs, bedding and loads of the last solve into the result.
+void zustandUebernehmen(Lauf& r) {
+    Arbeit& A = r.A;
+    FemPlLoesung& L = r.L;
+    L.w.assign(A.u, A.u + r.ndof);
+    L.knotenFeder.assign(A.knotenFeder, A.knotenFeder + r.nkoor);
+    L.bettung.assign(A.faktor, A.faktor + r.nele);
+    L.last.assign(A.last, A.last + r.ndof);
+}
+
+}  // namespace
+
+int FemPlRechnen(FemPlKontext& kontext, const FemPlEingabe& e, FemPlLoesung* ergebnis, FemPlSystem* system) {
+    FemPlLoesung& L = *ergebnis;
+    L = FemPlLoesung{};
+    Lauf r(kontext, e, L, system);
+    groessenBestimmen(r);
+    profilAnlegen(r);
+    if (!arbeitAnlegen(r)) return L.status = FemPlStatusSpeicher;
+    netzKnoten(r);
+    lastpunkteBilden(r);
+    versteifungBestimmen(r);
+    ankerPlatzieren(r);
+    netzUebernehmen(r);
+    plattenAssemblieren(r);
+    lastenVerteilen(r);
+    if (!kontaktIteration(r)) return L.status = FemPlStatusSingulaer;
+    ankerKraefte(r);
+    schnittgroessen(r);
+    zustandUebernehmen(r);
+    return L.status = r.status;
 }
 
 int FemPlRechenThreads() {

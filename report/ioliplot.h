@@ -64,6 +64,8 @@ void ZavGrafikReset();
 // without a block (drawing operations then write nothing) and the result is 1; else 0.
 int ZavGrafikAnfang(std::FILE* file, double x1, double y1, double x2, double y2, double sx, double sy, double rotation,
                     const ZAV_GRAFIKTITEL* titel);
+// The same with one scale for both axes (Massstab), or without rotation and title (Alt); results
+// as ZavGrafikAnfang.
 int ZavGrafikAnfangMassstab(std::FILE* file, double x1, double y1, double x2, double y2, double massstab,
                             double rotation, const ZAV_GRAFIKTITEL* titel);
 int ZavGrafikAnfangAlt(std::FILE* file, double x1, double y1, double x2, double y2, double sx, double sy);
@@ -73,7 +75,7 @@ std::FILE* ZavResetDatei();
 void ZavSetFuellung(int on);
 void ZavSetFuellmuster(int n);
 void ZavSetFarbModus(int on);
-int ZavGetFarbModus();
+int ZavGetFarbModus();  // the colour mode last set (nonzero = on)
 // Paper length (cm) in world units; 1 when no block with positive scales is open (wx, wy 0).
 int ZavMassstabUmrechnen(double laenge, double* wx, double* wy);
 void ZavSetTextWinkel(double winkel);
@@ -170,7 +172,7 @@ int ZavFuellmusterZeigen();
 
 // ---- Dimensions, arrows, level marks and labels ----------------------------------------------
 
-int ZavSetMassEnden(int flags);
+int ZavSetMassEnden(int flags);  // sets the end marks of dimension lines; returns the flags
 double ZavMassLinie(double x1, double y1, double x2, double y2, double h, const char* text, const char* hochText,
                     double platz, int position);
 double ZavMassZahl(double x1, double y1, double x2, double y2, double h);

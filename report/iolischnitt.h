@@ -79,6 +79,7 @@ int ZavBetonSchnitt(std::FILE* liste, OLIS_SCHICHTEN& schichten, const OLIS_STRE
 void ZavBetonXYSchnitt(const OLIS_SCHICHTEN& schichten, const OLIS_STREIFEN& streifen, const OLIS_ANSICHT& ansicht,
                        double achseX, double achseY, int pass);
 
+// 0 done; 1 when drawing stops at a layer without section above one without section.
 int ZavBetonXZSchnitt(int n, const int* nEcken, const double* dicke, const double* uUnten, const double* vUnten,
                       const double* uOben, const double* vOben, double streifenUnten, double streifenOben,
                       int nStreifenPunkte, const double* streifenU, double schnitt, int gestricheltUnten,
@@ -86,7 +87,7 @@ int ZavBetonXZSchnitt(int n, const int* nEcken, const double* dicke, const doubl
                       double uKettenPos, int nExtra, const double* eu1, const double* ez1, const double* eu2,
                       const double* ez2, int ketteU, int ketteZ, int schraffur, int pass);
 
-int ZavAs(const OLIS_BEWEHRUNG& bewehrung, int art, double schnitt, int pass);
+int ZavAs(const OLIS_BEWEHRUNG& bewehrung, int art, double schnitt, int pass);  // always 0
 void ZavVerteilungslinie(int nummer, int anzahl, int durchmesser, double x1, double y1, double x2, double y2);
 void ZavStabzeichen(double x, double y, double x0, double y0, double winkel);
 

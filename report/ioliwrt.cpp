@@ -933,6 +933,392 @@ char* ZavZelle(const char* typ, const void* daten, int zeile, int w, int d, int 
     return puffer;
 }
 
+namespace {
+
+// What the steps of one table share: the copied column records, the gathered numbers, the row
+// marks, and what the columns come to (extreme rows, widths, sums, head lines, chosen cells).
+struct Tabelle {
+    std::vector<OLITABSPALTE> sp;
+    int nZeilen = 0;
+    std::size_t nz = 0;
+    int flags = 0;
+    std::vector<SpaltenArt> art;
+    std::vector<std::vector<double>> werte;  // numeric columns only
+    std::vector<int> marken;                 // 1 = the row is written
+    std::vector<std::vector<int>> unterRows, fettRows;
+    std::vector<int> minBreite;
+    std::vector<double> summe;
+    std::vector<std::string> symbol;
+    std::vector<int> symbolAb;  // -1 centred, 0 left, 1 right
+    std::vector<int> breite;
+    std::string titelZeile, symbolZeile, einheitZeile;
+    bool titelGeschrieben = false;
+    // The emphasised cells of the extremes selector.
+    int wahlSpalte = -1, wahlZeile = -1, wahlSpalte2 = -1, wahlZeile2 = -1;
+    bool wahlFett = false, wahlUnter = false;
+
+    bool zahl(std::size_t c) const { return art[c] == SpaltenArt::ZAHL; }
+    bool gespannt(std::size_t c) const { return !sp[c].Titel.empty() && sp[c].Titel[0] == '='; }
+};
+
+// The numbers of the numeric columns, strided data gathered; a column without data holds -3e100.
+void zahlenSammeln(Tabelle& t) {
+    t.art.resize(t.sp.size());
+    t.werte.resize(t.sp.size());
+    for (std::size_t c = 0; c < t.sp.size(); ++c) {
+        const OLITABSPALTE& s = t.sp[c];
+        t.art[c] = spaltenArt(s.Typ);
+        if (!t.zahl(c)) continue;
+        t.werte[c].assign(t.nz, -3e100);
+        if (!s.Daten) continue;
+        for (std::size_t i = 0; i < t.nz; ++i) {
+            if (s.Schrittweite > 0)
+                std::memcpy(&t.werte[c][i],
+                            static_cast<const char*>(s.Daten) + i * static_cast<std::size_t>(s.Schrittweite),
+                            sizeof(double));
+            else
+                t.werte[c][i] = static_cast<const double*>(s.Daten)[i];
+        }
+    }
+}
+
+// Flag 0x10: the first and the last row and the turning points of every numeric column.
+void wendepunkteMarkieren(Tabelle& t) {
+    t.marken.front() = 1;
+    t.marken.back() = 1;
+    const int nZeilen = t.nZeilen;
+    for (std::size_t c = 0; c < t.sp.size(); ++c) {
+        if (!t.zahl(c) || nZeilen < 3) continue;
+        const std::vector<double>& v = t.werte[c];
+        const int k = t.sp[c].Nachkomma;
+        auto null = [&](int i) {
+            return RundeDezimal(v[static_cast<std::size_t>(i)] - v[static_cast<std::size_t>(i - 1)], k) == 0.0;
+        };
+        int j = 1;
+        while (j < nZeilen - 1) {
+            while (j < nZeilen - 2 && null(j)) ++j;
+            const double vor = v[static_cast<std::size_t>(j)] - v[static_cast<std::size_t>(j - 1)];
+            int m = j;
+            while (m < nZeilen - 2 && null(m + 1)) ++m;
+            const double nach = v[static_cast<std::size_t>(m + 1)] - v[static_cast<std::size_t>(m)];
+            if (vorzeichen(vor) != vorzeichen(nach)) t.marken[static_cast<std::size_t>(j)] = 1;
+            ++j;
+        }
+    }
+}
+
+// Flag 0x100: the first row of the largest and of the smallest value of every numeric column.
+void extremeMarkieren(Tabelle& t) {
+    for (std::size_t c = 0; c < t.sp.size(); ++c) {
+        if (!t.zahl(c)) continue;
+        int imax = -1, imin = -1;
+        double vmax = -1e100, vmin = 1e100;
+        for (std::size_t i = 0; i < t.nz; ++i) {
+            if (t.werte[c][i] > vmax) {
+                vmax = t.werte[c][i];
+                imax = static_cast<int>(i);
+            }
+            if (t.werte[c][i] < vmin) {
+                vmin = t.werte[c][i];
+                imin = static_cast<int>(i);
+            }
+        }
+        if (imax >= 0) t.marken[static_cast<std::size_t>(imax)] = 1;
+        if (imin >= 0) t.marken[static_cast<std::size_t>(imin)] = 1;
+    }
+}
+
+// The rows to write: by the flags, then narrowed by the caller's selection.
+void zeilenMarkieren(Tabelle& t, const int* zeilenAuswahl) {
+    t.marken.assign(t.nz, 0);
+    if (t.flags & 0x10)
+        wendepunkteMarkieren(t);
+    else if (t.flags & 0x100)
+        extremeMarkieren(t);
+    else
+        std::fill(t.marken.begin(), t.marken.end(), 1);
+    if (zeilenAuswahl)
+        for (std::size_t i = 0; i < t.nz; ++i)
+            if (!zeilenAuswahl[i]) t.marken[i] = 0;
+}
+
+// The sum of a column: +2e100 as soon as one scaled value is +2e100; the other markers are
+// left out.
+double spaltenSumme(const OLITABSPALTE& s, const std::vector<double>& werte) {
+    double summe = 0.0;
+    for (double v : werte) {
+        const double x = s.Faktor * v;
+        if (RundeDezimal(x - 2e100, 3) == 0.0) return 2e100;
+        if (RundeDezimal(x + 2e100, 3) == 0.0 || RundeDezimal(x + 3e100, 3) == 0.0 || RundeDezimal(x - 3e100, 3) == 0.0)
+            continue;
+        summe += x;
+    }
+    return summe;
+}
+
+// Per numeric column: the rows of its underline and bold kinds, its minimum width (flag 0x20)
+// and its sum.
+void spaltenAuswerten(Tabelle& t) {
+    const std::size_t n = t.sp.size();
+    t.unterRows.assign(n, {});
+    t.fettRows.assign(n, {});
+    t.minBreite.assign(n, 0);
+    t.summe.assign(n, 0.0);
+    for (std::size_t c = 0; c < n; ++c) {
+        if (!t.zahl(c)) continue;
+        const OLITABSPALTE& s = t.sp[c];
+        t.unterRows[c] = extremZeilen(s.Unterstrichen, t.werte[c], t.marken);
+        t.fettRows[c] = extremZeilen(s.Fett, t.werte[c], t.marken);
+        if (t.flags & 0x20) {
+            const int i = ZavExtremZeile(2, t.nZeilen, t.werte[c].data(), t.marken.data());
+            if (i >= 0 && !sentinel(t.werte[c][static_cast<std::size_t>(i)])) {
+                const std::string text = zahlText(t.werte[c][static_cast<std::size_t>(i)] * s.Faktor,
+                                                  s.Nachkomma == 0 ? 0x10 : 0, 0, s.Nachkomma);
+                t.minBreite[c] = static_cast<int>(text.size()) + 1;
+            }
+        }
+        if (s.Summe) t.summe[c] = spaltenSumme(s, t.werte[c]);
+    }
+}
+
+// The symbols without their alignment sign, and the column widths.
+void spaltenBreiten(Tabelle& t) {
+    const std::size_t n = t.sp.size();
+    t.symbol.resize(n);
+    t.symbolAb.assign(n, -1);
+    t.breite.resize(n);
+    for (std::size_t c = 0; c < n; ++c) {
+        std::string& symbol = t.symbol[c];
+        symbol = t.sp[c].Symbol;
+        if (!symbol.empty() && symbol[0] == '-') {
+            symbol.erase(0, 1);
+            t.symbolAb[c] = 0;
+        } else if (!symbol.empty() && symbol[0] == '+') {
+            symbol.erase(0, 1);
+            t.symbolAb[c] = 1;
+        }
+        int b = t.sp[c].Breite;
+        if (!(t.flags & 0x80)) {
+            if (c > 0) b = std::max(b, sichtbar(symbol) + 1);
+            b = std::max(b, sichtbar(einheit(t.sp[c])) + 1);
+        }
+        t.breite[c] = std::max(b, t.minBreite[c]);
+    }
+}
+
+// The title line: each title centred over its column and the columns it spans.
+void titelZeileBauen(Tabelle& t) {
+    for (std::size_t c = 0; c < t.sp.size(); ++c) {
+        const std::string& titel = t.sp[c].Titel;
+        if (t.gespannt(c) || (titel.empty() && !t.titelGeschrieben)) continue;
+        int S = t.breite[c];
+        for (std::size_t e = c + 1; e < t.sp.size() && t.gespannt(e); ++e) S += 1 + t.breite[e];
+        const int L = lang(titel);
+        const int o = halb(S, L);
+        t.titelZeile += blanks(o) +
+                        "\xCE"
+                        "r" +
+                        titel + blanks(S + 1 - L - o);
+        t.titelGeschrieben = true;
+    }
+}
+
+// One column's piece of the symbol or the unit line (ab: -1 centred, 0 left, 1 right); a
+// centred text of a column with decimals ends no earlier than above the decimal point.
+std::string kopfStueck(const Tabelle& t, const std::string& text, int ab, std::size_t c) {
+    const int b = t.breite[c];
+    const int V = sichtbar(text);
+    int off;
+    if (ab == 0)
+        off = 1;
+    else if (ab == 1)
+        off = b - V;
+    else {
+        off = halb(b, V);
+        const int k = t.sp[c].Nachkomma;
+        if (t.zahl(c) && k > 0) off = std::max(off, b - k - V);
+    }
+    return blanks(off) +
+           "\xCE"
+           "r" +
+           text + blanks(1 + b - std::max(off, 0) - lang(text));
+}
+
+void kopfZeilenBauen(Tabelle& t) {
+    titelZeileBauen(t);
+    for (std::size_t c = 0; c < t.sp.size(); ++c) {
+        t.symbolZeile += kopfStueck(t, t.symbol[c], t.symbolAb[c], c);
+        const std::string e = einheit(t.sp[c]);
+        t.einheitZeile += e.empty() ? blanks(1 + t.breite[c]) : kopfStueck(t, e, -1, c);
+    }
+}
+
+// The block head, the column line, the boundaries and the head lines.
+int kopfSchreiben(std::FILE* file, const Tabelle& t, const int* titelAnzahl, const char* const* titelZeilen) {
+    int r = 0;
+    if (titelAnzahl && titelZeilen) {
+        r |= ZavSchreibenF(file, "#SHOWTABLE\n %d %d %d\n", titelAnzahl[0], titelAnzahl[1], titelAnzahl[2]);
+        const int n = std::max(titelAnzahl[0], 0) + std::max(titelAnzahl[1], 0) + std::max(titelAnzahl[2], 0);
+        for (int i = 0; i < n; ++i) r |= ZavSchreibenF(file, " %s\n", titelZeilen[i] ? titelZeilen[i] : "");
+    } else {
+        r |= ZavSchreiben(file, "#SHOWTABLE\n 0 0 0\n");
+    }
+    const int nSpalten = static_cast<int>(t.sp.size());
+    r |= ZavSchreibenF(file, (t.flags & 0x1) ? " %d 0 -1 -1 %d" : " %d 1 -1 -1 %d", t.titelGeschrieben ? 2 : 1,
+                       nSpalten - 1);
+    if (t.flags & 0x8) r |= ZavSchreibenF(file, " 0 0 0 0 0 0 0 %d", 2);
+    r |= ZavSchreiben(file, "\n");
+    if (nSpalten >= 2) {
+        // A spanned column repeats the boundary before it.
+        std::string grenzen;
+        double summeBreiten = 0.0, vorige = 0.0;
+        for (std::size_t c = 0; c + 1 < t.sp.size(); ++c) {
+            summeBreiten += t.breite[c] + 1;
+            const double g = t.gespannt(c + 1) ? vorige : summeBreiten;
+            grenzen += ZavFormat(" %f", g);
+            vorige = g;
+        }
+        r |= ZavSchreiben(file, grenzen + "\n");
+    }
+    if (t.titelGeschrieben) r |= ZavSchreiben(file, " " + t.titelZeile + "\n");
+    r |= ZavSchreiben(file, " " + t.symbolZeile + "\n");
+    if (!(t.flags & 0x1)) r |= ZavSchreiben(file, " " + t.einheitZeile + "\n");
+    return r;
+}
+
+// The cells the extremes selector emphasises: the greatest maximum and the smallest minimum over
+// the numeric columns (the first strictly better column wins), or the extreme of one column.
+void extremWahlBestimmen(Tabelle& t, int extremWahl) {
+    if (extremWahl == 0) return;
+    const int nSpalten = static_cast<int>(t.sp.size());
+    int maxC = -1, maxR = -1, minC = -1, minR = -1;
+    double maxV = 0, minV = 0;
+    for (std::size_t c = 0; c < t.sp.size(); ++c) {
+        if (!t.zahl(c)) continue;
+        const int i = ZavExtremZeile(0, t.nZeilen, t.werte[c].data(), t.marken.data());
+        if (i >= 0 && (maxC < 0 || t.werte[c][static_cast<std::size_t>(i)] > maxV)) {
+            maxC = static_cast<int>(c);
+            maxR = i;
+            maxV = t.werte[c][static_cast<std::size_t>(i)];
+        }
+        const int j = ZavExtremZeile(1, t.nZeilen, t.werte[c].data(), t.marken.data());
+        if (j >= 0 && (minC < 0 || t.werte[c][static_cast<std::size_t>(j)] < minV)) {
+            minC = static_cast<int>(c);
+            minR = j;
+            minV = t.werte[c][static_cast<std::size_t>(j)];
+        }
+    }
+    if (extremWahl == 999) {
+        t.wahlSpalte = maxC;
+        t.wahlZeile = maxR;
+        t.wahlFett = true;
+    } else if (extremWahl == -999) {
+        t.wahlSpalte = minC;
+        t.wahlZeile = minR;
+        t.wahlFett = true;
+    } else if (extremWahl == 999999 || extremWahl == 9999) {
+        t.wahlSpalte = maxC;
+        t.wahlZeile = maxR;
+        t.wahlSpalte2 = minC;
+        t.wahlZeile2 = minR;
+        (extremWahl == 999999 ? t.wahlFett : t.wahlUnter) = true;
+    } else if (extremWahl > nSpalten) {
+        t.wahlSpalte = maxC;
+        t.wahlZeile = maxR;
+        t.wahlUnter = true;
+    } else if (extremWahl < -nSpalten) {
+        t.wahlSpalte = minC;
+        t.wahlZeile = minR;
+        t.wahlUnter = true;
+    } else {
+        // A column of its own (counted from 1): its maximum, or for a negative selector its
+        // minimum, is set bold.
+        const std::size_t c = static_cast<std::size_t>(std::abs(extremWahl) - 1);
+        if (t.zahl(c)) {
+            t.wahlSpalte = static_cast<int>(c);
+            t.wahlZeile = ZavExtremZeile(extremWahl > 0 ? 0 : 1, t.nZeilen, t.werte[c].data(), t.marken.data());
+            t.wahlFett = true;
+        }
+    }
+}
+
+bool gewaehlt(const Tabelle& t, std::size_t c, int i) {
+    return (static_cast<int>(c) == t.wahlSpalte && i == t.wahlZeile) ||
+           (static_cast<int>(c) == t.wahlSpalte2 && i == t.wahlZeile2);
+}
+
+// Flag 0x2: a row whose numbers all round to 0 is left out.
+bool alleNull(const Tabelle& t, std::size_t i) {
+    for (std::size_t c = 0; c < t.sp.size(); ++c)
+        if (t.zahl(c) && RundeDezimal(t.werte[c][i] * t.sp[c].Faktor, t.sp[c].Nachkomma) != 0.0) return false;
+    return true;
+}
+
+// One body line per marked row.
+int rumpfSchreiben(std::FILE* file, const Tabelle& t) {
+    int r = 0;
+    for (int i = 0; i < t.nZeilen; ++i) {
+        const std::size_t ii = static_cast<std::size_t>(i);
+        if (!t.marken[ii]) continue;
+        if ((t.flags & 0x2) && alleNull(t, ii)) continue;
+        std::string zeile;
+        for (std::size_t c = 0; c < t.sp.size(); ++c) {
+            const OLITABSPALTE& s = t.sp[c];
+            const bool unter = enthaelt(t.unterRows[c], i) || (t.wahlUnter && gewaehlt(t, c, i));
+            const bool fett =
+                enthaelt(t.fettRows[c], i) || (s.FettZeilen && s.FettZeilen[i]) || (t.wahlFett && gewaehlt(t, c, i));
+            const void* daten = t.zahl(c) ? static_cast<const void*>(t.werte[c].data()) : s.Daten;
+            zeile +=
+                zelleText(t.art[c], s.Typ, daten, i, t.breite[c], s.Breite, s.Nachkomma, s.Faktor, unter, fett, c == 0);
+        }
+        r |= ZavSchreiben(file, zeile + "\n");
+    }
+    return r;
+}
+
+// The sum line, when a column asks for its sum; the first column without a sum carries the sum
+// mark.
+int summenZeileSchreiben(std::FILE* file, const Tabelle& t) {
+    if (std::none_of(t.sp.begin(), t.sp.end(), [](const OLITABSPALTE& s) { return s.Summe != 0; })) return 0;
+    std::string zeile;
+    bool markeGesetzt = false;
+    for (std::size_t c = 0; c < t.sp.size(); ++c) {
+        const int b = t.breite[c];
+        std::string zelle;
+        if (!t.sp[c].Summe || !t.zahl(c)) {
+            zelle = blanks(b);
+            if (!markeGesetzt && b > 0) {
+                const std::size_t pos = t.art[c] == SpaltenArt::ZZ
+                                            ? static_cast<std::size_t>(b - 1)
+                                            : std::min<std::size_t>(1, static_cast<std::size_t>(b - 1));
+                zelle[pos] = '\xB2';
+                markeGesetzt = true;
+            }
+        } else if (t.summe[c] == 2e100) {
+            zelle = rechtsBuendig("n.e. ", b);
+        } else {
+            zelle = zahlText(t.summe[c], t.sp[c].Nachkomma == 0 ? 0x10 : 0, b, t.sp[c].Nachkomma);
+        }
+        zeile += " " + zelle;
+    }
+    zeile += ZavFormat(" \xCE{\xCEL 0 -1 -1 %f %f }", 0.0, 0.0);
+    return ZavSchreiben(file, zeile + "\n");
+}
+
+// The footnotes below the table as note lines; -1 when one of them could not be written.
+int fussnotenSchreiben(std::FILE* file, int nFussnoten, const char* const* fussnoten) {
+    if (nFussnoten <= 0 || !fussnoten) return 0;
+    int r = 0;
+    ZAV_reserveSpaceCM(file, nFussnoten * 0.286);
+    ZAV_setYPositionCM(file, 1, -0.19);
+    for (int i = 0; i < nFussnoten; ++i)
+        if (ZavHinweisZeile(file, "%s", ZavProzentZusammenfassen(fussnoten[i] ? fussnoten[i] : "").c_str()) < 0) r = -1;
+    ZAV_setYPositionCM(file, 1, 0.19);
+    return r;
+}
+
+}  // namespace
+
 int ZavTabelleSUEK(std::FILE* file, int nSpalten, int nZeilen, const OLITABSPALTE* spalten, const int* zeilenAuswahl,
                    int extremWahl, int flags, const int* titelAnzahl, const char* const* titelZeilen, int nFussnoten,
                    const char* const* fussnoten) {
@@ -943,320 +1329,28 @@ int ZavTabelleSUEK(std::FILE* file, int nSpalten, int nZeilen, const OLITABSPALT
     }
     if (nSpalten > w.allokierteSpalten) spaltenAbbruch();
 
-    const std::vector<OLITABSPALTE> sp(spalten, spalten + nSpalten);
+    Tabelle t;
+    t.sp.assign(spalten, spalten + nSpalten);
+    t.nZeilen = nZeilen;
+    t.nz = static_cast<std::size_t>(nZeilen);
+    t.flags = flags;
     if ((flags & 0x40) || nZeilen >= w.zeilenGrenze) ZAV_setFlags(file, 640);
-    const std::size_t nz = static_cast<std::size_t>(nZeilen);
 
-    // Numbers of the numeric columns (strided data gathered).
-    std::vector<SpaltenArt> art(sp.size());
-    std::vector<std::vector<double>> werte(sp.size());
-    for (std::size_t c = 0; c < sp.size(); ++c) {
-        art[c] = spaltenArt(sp[c].Typ);
-        if (art[c] != SpaltenArt::ZAHL) continue;
-        werte[c].assign(nz, -3e100);
-        if (!sp[c].Daten) continue;
-        for (std::size_t i = 0; i < nz; ++i) {
-            if (sp[c].Schrittweite > 0)
-                std::memcpy(&werte[c][i],
-                            static_cast<const char*>(sp[c].Daten) + i * static_cast<std::size_t>(sp[c].Schrittweite),
-                            sizeof(double));
-            else
-                werte[c][i] = static_cast<const double*>(sp[c].Daten)[i];
-        }
-    }
-
-    // Row marks.
-    std::vector<int> marken(nz, 0);
-    if (flags & 0x10) {
-        marken.front() = 1;
-        marken.back() = 1;
-        for (std::size_t c = 0; c < sp.size(); ++c) {
-            if (art[c] != SpaltenArt::ZAHL || nZeilen < 3) continue;
-            const std::vector<double>& v = werte[c];
-            const int k = sp[c].Nachkomma;
-            auto null = [&](int i) {
-                return RundeDezimal(v[static_cast<std::size_t>(i)] - v[static_cast<std::size_t>(i - 1)], k) == 0.0;
-            };
-            int j = 1;
-            while (j < nZeilen - 1) {
-                while (j < nZeilen - 2 && null(j)) ++j;
-                const double vor = v[static_cast<std::size_t>(j)] - v[static_cast<std::size_t>(j - 1)];
-                int m = j;
-                while (m < nZeilen - 2 && null(m + 1)) ++m;
-                const double nach = v[static_cast<std::size_t>(m + 1)] - v[static_cast<std::size_t>(m)];
-                if (vorzeichen(vor) != vorzeichen(nach)) marken[static_cast<std::size_t>(j)] = 1;
-                ++j;
-            }
-        }
-    } else if (flags & 0x100) {
-        for (std::size_t c = 0; c < sp.size(); ++c) {
-            if (art[c] != SpaltenArt::ZAHL) continue;
-            int imax = -1, imin = -1;
-            double vmax = -1e100, vmin = 1e100;
-            for (std::size_t i = 0; i < nz; ++i) {
-                if (werte[c][i] > vmax) {
-                    vmax = werte[c][i];
-                    imax = static_cast<int>(i);
-                }
-                if (werte[c][i] < vmin) {
-                    vmin = werte[c][i];
-                    imin = static_cast<int>(i);
-                }
-            }
-            if (imax >= 0) marken[static_cast<std::size_t>(imax)] = 1;
-            if (imin >= 0) marken[static_cast<std::size_t>(imin)] = 1;
-        }
-    } else {
-        std::fill(marken.begin(), marken.end(), 1);
-    }
-    if (zeilenAuswahl)
-        for (std::size_t i = 0; i < nz; ++i)
-            if (!zeilenAuswahl[i]) marken[i] = 0;
-
-    // Per column: extremes, minimum width, sums.
-    std::vector<std::vector<int>> unterRows(sp.size()), fettRows(sp.size());
-    std::vector<int> minBreite(sp.size(), 0);
-    std::vector<double> summe(sp.size(), 0.0);
-    for (std::size_t c = 0; c < sp.size(); ++c) {
-        if (art[c] != SpaltenArt::ZAHL) continue;
-        unterRows[c] = extremZeilen(sp[c].Unterstrichen, werte[c], marken);
-        fettRows[c] = extremZeilen(sp[c].Fett, werte[c], marken);
-        if (flags & 0x20) {
-            const int i = ZavExtremZeile(2, nZeilen, werte[c].data(), marken.data());
-            if (i >= 0 && !sentinel(werte[c][static_cast<std::size_t>(i)])) {
-                const std::string t = zahlText(werte[c][static_cast<std::size_t>(i)] * sp[c].Faktor,
-                                               sp[c].Nachkomma == 0 ? 0x10 : 0, 0, sp[c].Nachkomma);
-                minBreite[c] = static_cast<int>(t.size()) + 1;
-            }
-        }
-        if (sp[c].Summe) {
-            double s = 0.0;
-            for (double v : werte[c]) {
-                const double x = sp[c].Faktor * v;
-                if (RundeDezimal(x - 2e100, 3) == 0.0) {
-                    s = 2e100;
-                    break;
-                }
-                if (RundeDezimal(x + 2e100, 3) == 0.0 || RundeDezimal(x + 3e100, 3) == 0.0 ||
-                    RundeDezimal(x - 3e100, 3) == 0.0)
-                    continue;
-                s += x;
-            }
-            summe[c] = s;
-        }
-    }
-
-    // Column widths.
-    std::vector<std::string> symbol(sp.size());
-    std::vector<int> symbolAb(sp.size(), -1);  // -1 centred, 0 left, 1 right
-    std::vector<int> breite(sp.size());
-    for (std::size_t c = 0; c < sp.size(); ++c) {
-        symbol[c] = sp[c].Symbol;
-        if (!symbol[c].empty() && symbol[c][0] == '-') {
-            symbol[c].erase(0, 1);
-            symbolAb[c] = 0;
-        } else if (!symbol[c].empty() && symbol[c][0] == '+') {
-            symbol[c].erase(0, 1);
-            symbolAb[c] = 1;
-        }
-        int b = sp[c].Breite;
-        if (!(flags & 0x80)) {
-            if (c > 0) b = std::max(b, sichtbar(symbol[c]) + 1);
-            b = std::max(b, sichtbar(einheit(sp[c])) + 1);
-        }
-        breite[c] = std::max(b, minBreite[c]);
-    }
-
-    // Head lines.
-    std::string titelZeile, symbolZeile, einheitZeile;
-    bool titelGeschrieben = false;
-    for (std::size_t c = 0; c < sp.size(); ++c) {
-        const std::string& t = sp[c].Titel;
-        const bool gleich = !t.empty() && t[0] == '=';
-        if (gleich || (t.empty() && !titelGeschrieben)) continue;
-        int S = breite[c];
-        for (std::size_t e = c + 1; e < sp.size() && !sp[e].Titel.empty() && sp[e].Titel[0] == '='; ++e)
-            S += 1 + breite[e];
-        const int L = lang(t);
-        const int o = halb(S, L);
-        titelZeile += blanks(o) +
-                      "\xCE"
-                      "r" +
-                      t + blanks(S + 1 - L - o);
-        titelGeschrieben = true;
-    }
-    auto kopfStueck = [&](const std::string& text, int ab, std::size_t c) {
-        const int b = breite[c];
-        const int V = sichtbar(text);
-        int off;
-        if (ab == 0)
-            off = 1;
-        else if (ab == 1)
-            off = b - V;
-        else {
-            off = halb(b, V);
-            const int k = sp[c].Nachkomma;
-            if (art[c] == SpaltenArt::ZAHL && k > 0) off = std::max(off, b - k - V);
-        }
-        return blanks(off) +
-               "\xCE"
-               "r" +
-               text + blanks(1 + b - std::max(off, 0) - lang(text));
-    };
-    for (std::size_t c = 0; c < sp.size(); ++c) {
-        symbolZeile += kopfStueck(symbol[c], symbolAb[c], c);
-        const std::string e = einheit(sp[c]);
-        einheitZeile += e.empty() ? blanks(1 + breite[c]) : kopfStueck(e, -1, c);
-    }
+    zahlenSammeln(t);
+    zeilenMarkieren(t, zeilenAuswahl);
+    spaltenAuswerten(t);
+    spaltenBreiten(t);
+    kopfZeilenBauen(t);
 
     int r = 0;
     if (!(flags & 0x4)) ZAV_setYPositionCM(file, 1, 0.1);
-    if (titelAnzahl && titelZeilen) {
-        r |= ZavSchreibenF(file, "#SHOWTABLE\n %d %d %d\n", titelAnzahl[0], titelAnzahl[1], titelAnzahl[2]);
-        const int n = std::max(titelAnzahl[0], 0) + std::max(titelAnzahl[1], 0) + std::max(titelAnzahl[2], 0);
-        for (int i = 0; i < n; ++i) r |= ZavSchreibenF(file, " %s\n", titelZeilen[i] ? titelZeilen[i] : "");
-    } else {
-        r |= ZavSchreiben(file, "#SHOWTABLE\n 0 0 0\n");
-    }
-    r |= ZavSchreibenF(file, (flags & 0x1) ? " %d 0 -1 -1 %d" : " %d 1 -1 -1 %d", titelGeschrieben ? 2 : 1,
-                       nSpalten - 1);
-    if (flags & 0x8) r |= ZavSchreibenF(file, " 0 0 0 0 0 0 0 %d", 2);
-    r |= ZavSchreiben(file, "\n");
-    if (nSpalten >= 2) {
-        std::string grenzen;
-        double summeBreiten = 0.0, vorige = 0.0;
-        for (std::size_t c = 0; c + 1 < sp.size(); ++c) {
-            summeBreiten += breite[c] + 1;
-            const bool gespannt = !sp[c + 1].Titel.empty() && sp[c + 1].Titel[0] == '=';
-            const double g = gespannt ? vorige : summeBreiten;
-            grenzen += ZavFormat(" %f", g);
-            vorige = g;
-        }
-        r |= ZavSchreiben(file, grenzen + "\n");
-    }
-    if (titelGeschrieben) r |= ZavSchreiben(file, " " + titelZeile + "\n");
-    r |= ZavSchreiben(file, " " + symbolZeile + "\n");
-    if (!(flags & 0x1)) r |= ZavSchreiben(file, " " + einheitZeile + "\n");
-
-    // Emphasised cell of the extremes selector.
-    int wahlSpalte = -1, wahlZeile = -1, wahlSpalte2 = -1, wahlZeile2 = -1;
-    bool wahlFett = false, wahlUnter = false;
-    if (extremWahl != 0) {
-        int maxC = -1, maxR = -1, minC = -1, minR = -1;
-        double maxV = 0, minV = 0;
-        for (std::size_t c = 0; c < sp.size(); ++c) {
-            if (art[c] != SpaltenArt::ZAHL) continue;
-            const int i = ZavExtremZeile(0, nZeilen, werte[c].data(), marken.data());
-            if (i >= 0 && (maxC < 0 || werte[c][static_cast<std::size_t>(i)] > maxV)) {
-                maxC = static_cast<int>(c);
-                maxR = i;
-                maxV = werte[c][static_cast<std::size_t>(i)];
-            }
-            const int j = ZavExtremZeile(1, nZeilen, werte[c].data(), marken.data());
-            if (j >= 0 && (minC < 0 || werte[c][static_cast<std::size_t>(j)] < minV)) {
-                minC = static_cast<int>(c);
-                minR = j;
-                minV = werte[c][static_cast<std::size_t>(j)];
-            }
-        }
-        if (extremWahl == 999) {
-            wahlSpalte = maxC;
-            wahlZeile = maxR;
-            wahlFett = true;
-        } else if (extremWahl == -999) {
-            wahlSpalte = minC;
-            wahlZeile = minR;
-            wahlFett = true;
-        } else if (extremWahl == 999999 || extremWahl == 9999) {
-            wahlSpalte = maxC;
-            wahlZeile = maxR;
-            wahlSpalte2 = minC;
-            wahlZeile2 = minR;
-            (extremWahl == 999999 ? wahlFett : wahlUnter) = true;
-        } else if (extremWahl > nSpalten) {
-            wahlSpalte = maxC;
-            wahlZeile = maxR;
-            wahlUnter = true;
-        } else if (extremWahl < -nSpalten) {
-            wahlSpalte = minC;
-            wahlZeile = minR;
-            wahlUnter = true;
-        } else {
-            // A column of its own (counted from 1): its maximum, or for a negative selector its
-            // minimum, is set bold.
-            const std::size_t c = static_cast<std::size_t>(std::abs(extremWahl) - 1);
-            if (art[c] == SpaltenArt::ZAHL) {
-                wahlSpalte = static_cast<int>(c);
-                wahlZeile = ZavExtremZeile(extremWahl > 0 ? 0 : 1, nZeilen, werte[c].data(), marken.data());
-                wahlFett = true;
-            }
-        }
-    }
-    auto gewaehlt = [&](std::size_t c, int i) {
-        return (static_cast<int>(c) == wahlSpalte && i == wahlZeile) ||
-               (static_cast<int>(c) == wahlSpalte2 && i == wahlZeile2);
-    };
-
-    // Body.
-    for (int i = 0; i < nZeilen; ++i) {
-        const std::size_t ii = static_cast<std::size_t>(i);
-        if (!marken[ii]) continue;
-        if (flags & 0x2) {
-            bool alleNull = true;
-            for (std::size_t c = 0; c < sp.size() && alleNull; ++c)
-                if (art[c] == SpaltenArt::ZAHL && RundeDezimal(werte[c][ii] * sp[c].Faktor, sp[c].Nachkomma) != 0.0)
-                    alleNull = false;
-            if (alleNull) continue;
-        }
-        std::string zeile;
-        for (std::size_t c = 0; c < sp.size(); ++c) {
-            const bool unter = enthaelt(unterRows[c], i) || (wahlUnter && gewaehlt(c, i));
-            const bool fett =
-                enthaelt(fettRows[c], i) || (sp[c].FettZeilen && sp[c].FettZeilen[i]) || (wahlFett && gewaehlt(c, i));
-            const void* daten = art[c] == SpaltenArt::ZAHL ? static_cast<const void*>(werte[c].data()) : sp[c].Daten;
-            zeile += zelleText(art[c], sp[c].Typ, daten, i, breite[c], sp[c].Breite, sp[c].Nachkomma, sp[c].Faktor,
-                               unter, fett, c == 0);
-        }
-        r |= ZavSchreiben(file, zeile + "\n");
-    }
-
-    // Sum line.
-    if (std::any_of(sp.begin(), sp.end(), [](const OLITABSPALTE& s) { return s.Summe != 0; })) {
-        std::string zeile;
-        bool markeGesetzt = false;
-        for (std::size_t c = 0; c < sp.size(); ++c) {
-            const int b = breite[c];
-            std::string zelle;
-            if (!sp[c].Summe || art[c] != SpaltenArt::ZAHL) {
-                zelle = blanks(b);
-                if (!markeGesetzt && b > 0) {
-                    const std::size_t pos = art[c] == SpaltenArt::ZZ
-                                                ? static_cast<std::size_t>(b - 1)
-                                                : std::min<std::size_t>(1, static_cast<std::size_t>(b - 1));
-                    zelle[pos] = '\xB2';
-                    markeGesetzt = true;
-                }
-            } else if (summe[c] == 2e100) {
-                zelle = rechtsBuendig("n.e. ", b);
-            } else {
-                zelle = zahlText(summe[c], sp[c].Nachkomma == 0 ? 0x10 : 0, b, sp[c].Nachkomma);
-            }
-            zeile += " " + zelle;
-        }
-        zeile += ZavFormat(" \xCE{\xCEL 0 -1 -1 %f %f }", 0.0, 0.0);
-        r |= ZavSchreiben(file, zeile + "\n");
-    }
-
+    r |= kopfSchreiben(file, t, titelAnzahl, titelZeilen);
+    extremWahlBestimmen(t, extremWahl);
+    r |= rumpfSchreiben(file, t);
+    r |= summenZeileSchreiben(file, t);
     r |= ZavSchreiben(file, "#END_OF_TEXT\n");
     if (!(flags & 0x4)) ZAV_setYPositionCM(file, 1, -0.4);
-    if (nFussnoten > 0 && fussnoten) {
-        ZAV_reserveSpaceCM(file, nFussnoten * 0.286);
-        ZAV_setYPositionCM(file, 1, -0.19);
-        for (int i = 0; i < nFussnoten; ++i)
-            if (ZavHinweisZeile(file, "%s", ZavProzentZusammenfassen(fussnoten[i] ? fussnoten[i] : "").c_str()) < 0)
-                r = -1;
-        ZAV_setYPositionCM(file, 1, 0.19);
-    }
+    if (fussnotenSchreiben(file, nFussnoten, fussnoten) < 0) r = -1;
     if (flags & 0x40) ZAV_setFlags(file, 896);
     return r < 0 ? -1 : 0;
 }

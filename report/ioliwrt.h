@@ -54,7 +54,7 @@ int ZavTxtNTabZeileF(std::FILE* file, const char* format, ...) TALP_ZAV_PRINTF(2
 
 // Number tidying (0 at start): when 1, _ZavTxtZeile removes trailing zeros of decimal numbers.
 void ZavSetZahlenKuerzen(int on);
-int ZavGetZahlenKuerzen();
+int ZavGetZahlenKuerzen();  // the value last set
 // The tidying rule itself: "12.500 m" -> "12.5 m", "3.000" -> "3", "Abb. 3" unchanged.
 std::string ZavZahlenKuerzen(const std::string& text);
 
@@ -64,14 +64,15 @@ std::string ZavZahlenKuerzen(const std::string& text);
 // Numbered heading of level 1 to 4 (5 and more count as 4) with bookmarks for levels 1 and 2;
 // nothing for a level below 1 or a null file.  0, or -1 on a write failure.
 int ZavUeberschrift(std::FILE* file, int level, const char* format, ...) TALP_ZAV_PRINTF(3, 4);
+// The same without bookmarks; results as ZavUeberschrift.
 int ZavUeberschriftOhneMarke(std::FILE* file, int level, const char* format, ...) TALP_ZAV_PRINTF(3, 4);
 // levels = min(levels, 4); all counters 0; digits of each level; flags bit 0: numbers in front of
 // the text, bit 1: no numbers.
 void ZavInitUeberschriften(int levels, int digits, int flags);
 void ZavSetUeberschriftStellen(const int* digits);
 void ZavUeberschriftZaehlen(int level);
-int ZavGetUeberschriftNr(int level);
-int ZavSetUeberschriftNr(int level, int number);
+int ZavGetUeberschriftNr(int level);              // the counter of the level (clamped to 1 .. 4)
+int ZavSetUeberschriftNr(int level, int number);  // the level set, clamped to 1 .. 4
 
 // ---------------------------------------------------------------------------------------------
 // Check lines and comparisons.
@@ -153,6 +154,7 @@ void InitAllocOLITABSPALTE(int n, std::vector<OLITABSPALTE>* columns);
 int ZavTabelleSUEK(std::FILE* file, int nSpalten, int nZeilen, const OLITABSPALTE* spalten, const int* zeilenAuswahl,
                    int extremWahl, int flags, const int* titelAnzahl, const char* const* titelZeilen, int nFussnoten,
                    const char* const* fussnoten);
+// Writes the transposed table.  0, or -1 on a write failure.
 int ZavTabelleTransponiert(std::FILE* file, int nGroessen, int nWerte, const ZAV_TABZEILE* zeilen);
 // One cell; the text without length limit.
 std::string ZavZelleText(const char* typ, const void* daten, int zeile, int w, int d, int k, double faktor,
@@ -162,7 +164,7 @@ char* ZavZelle(const char* typ, const void* daten, int zeile, int w, int d, int 
                int fett, char* puffer);
 // kind 0 maximum, 1 minimum, 2 largest absolute, 3 smallest absolute; index or -1.
 int ZavExtremZeile(int kind, int n, const double* werte, const int* marken);
-int ZavSpalteNumerisch(const OLITABSPALTE* spalte);
+int ZavSpalteNumerisch(const OLITABSPALTE* spalte);  // 1 = a numeric column, 0 = none or another type
 void ZavSetTabZeilenGrenze(int n);
 
 // ---------------------------------------------------------------------------------------------
@@ -175,7 +177,8 @@ constexpr int ZAV_LISTEN_ANZAHL = 16;
 constexpr int ZAV_LISTE_ZEILEN_MAX = 100;
 
 void ZavLegendeLoeschen();
-// Adds "symbol\xCEr - text\xCEr"; 0 when the symbol is listed already or the legend is full.
+// Adds "symbol\xCEr - text\xCEr": the length of the added line, 0 when the symbol is listed
+// already or the legend is full (so for the three variants below).
 int ZavLegendeEintrag(const char* symbol, const char* format, ...) TALP_ZAV_PRINTF(2, 3);
 int ZavLegendeEintragF(const char* symbolFormat, const char* textFormat, const char* argument);
 int ZavLegendeQuelle(const char* symbol, const char* textFormat, const char* quelle);
@@ -183,7 +186,8 @@ int ZavLegendeQuelleF(const char* symbolFormat, const char* textFormat, const ch
 void ZavLegendeMerken();
 void ZavLegendeZurueck();
 void ZavLegendeEntfernen(int n);
-int ZavLegendeAnzahl();
+int ZavLegendeAnzahl();  // number of entries
+// Writes the legend.  0, or -1 on a write failure.
 int ZavLegende(std::FILE* file);
 
 // The citation register numbers its sources per list. Opening a list does not empty it (a side
@@ -193,7 +197,7 @@ int ZavLegende(std::FILE* file);
 void ZavLiteraturLoeschen();
 // Number (from 1) of the text, added when new; 0 when the literature list is full.
 int ZavLiteraturNr(const char* text);
-int ZavLiteratur(std::FILE* file);
+int ZavLiteratur(std::FILE* file);  // 0, or -1 on a write failure
 
 // Collected lists: lines go only into lists 0 .. 8 and at most 100 per list; further lines and
 // lines for other lists are refused.
@@ -202,18 +206,21 @@ void ZavListeZeile(int liste, const char* format, ...) TALP_ZAV_PRINTF(2, 3);
 void ZavListeZeileF1(int liste, const char* format, const char* argument);
 void ZavListeZeileF2(int liste, const char* format, double argument);
 void ZavListeZeileF3(int liste, const char* format, double argument1, double argument2);
-int ZavListe(int liste, int stil, std::FILE* file);  // styles 0 plain, 1 bullets, 2 numbered, 3 warnings
+// Writes a collected list; styles 0 plain, 1 bullets, 2 numbered, 3 warnings.  0, or -1 on a
+// write failure (so ZavListeRahmen).
+int ZavListe(int liste, int stil, std::FILE* file);
 int ZavListeRahmen(std::FILE* file, int liste, double breite);
-int ZavListeAnzahl(int liste);
+int ZavListeAnzahl(int liste);  // number of lines, 0 for a list that does not exist
 // Line i of a collected list as it was added; null outside the list.
 const char* ZavListeEintrag(int liste, int i);
 
-// Symbol pictures of the list font's picture folder.
+// Symbol pictures of the list font's picture folder.  0, or -1 on a write failure.
 void ZavSetSymbolOrdner(const char* ordner);
 int ZavSymbolBild(std::FILE* file, double breite, double hoehe, const char* name);
 int ZavSymbolBildRahmen(std::FILE* file, double breite, double hoehe, const char* name);
 
-// In-line drawings written into the current text line.
+// In-line drawings written into the current text line.  0 (also for a null file), or -1 on a
+// write failure.
 int ZavInlineLinie(std::FILE* file, double x1, double x2, double y1, double y2);
 int ZavInlineQuerlinie(std::FILE* file, double y);
 int ZavInlineDoppellinie(std::FILE* file, double y);
@@ -242,15 +249,19 @@ std::FILE* ZavListeDateiOeffnen(const char* pfad);
 int ZavListeSchliessen(std::FILE* file);
 
 std::FILE* ZavTempListeOeffnen(const char* suffix);
+// Writes the text as a line of the error list; returns code unchanged.
 int ZavFehlerZeile(std::FILE* stream, int code, const char* text);
 void ZavTempListeZeigen(std::FILE* stream);
+// Appends the text file as one closed table block.  1 when a stream is null, else 0.
 int ZavDateiAnhaengen(std::FILE* liste, std::FILE* textDatei);
+// The line "Der Nachweis kann nicht geführt werden" and the text file.  1 for a null list, else 0.
 int ZavNachweisNichtFuehrbar(std::FILE* liste, std::FILE* textDatei);
+// Sets the table colours once: 1 set now or before, 0 when the colours could not be read.
 int ZavTabellenFarbenSetzen();
 void MsgTextBox(const char* text);
 // Reads a text between the bytes 0xAE and 0xAF (white space before it skipped); 0 when one was read.
 int LiesGuillemetText(std::FILE* stream, std::string* text);
-int SchreibGuillemetText(std::FILE* stream, const char* text);
+int SchreibGuillemetText(std::FILE* stream, const char* text);  // 0 written, 1 null or a write failure
 // Folder of the program's pictures (set by the shell).
 void ZavSetBildOrdner(const char* ordner);
 void ZavBildDatei(const char* name, int x, int y);

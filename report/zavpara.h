@@ -77,6 +77,7 @@ int ZavParaPrintf(std::FILE* file, const char* format, ...) TALP_ZAV_PRINTF(2, 3
 // Writes a finished text into the current paragraph without any format interpretation and
 // without a length limit (the path of the text writers).  Results as ZavParaPrintf.
 int ZavParaText(std::FILE* file, std::string_view text);
+// Closes the open paragraph block.  0, or -1 when none is open, the file is null or a write fails.
 int ZavParaEnde(std::FILE* file);
 void ZavParaAnfang();
 
@@ -92,7 +93,7 @@ void ZavParaSetEndeMarke();
 void ZavParaSetTabs(int unitFlags, const int* unitFlagList, const double* positions, int n);
 void ZavParaSetTabRaster(int unitFlags, double step);
 void ZavParaTabsLoeschen();
-int ZavParaGetStil();
+int ZavParaGetStil();  // the style of the current record
 double ZavParaGetEinzelwert();
 double ZavParaGetFaktor();
 double ZavParaGetPaarwert1();
