@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 struct PtrArray;
@@ -73,6 +74,53 @@ template <class T>
 T* Objekt_Aus(void* item) {
     return static_cast<T*>(static_cast<LastName*>(item));
 }
+
+// The list accessors of the load and check model, written once for every owner and item kind.
+namespace lastliste_intern {
+// An object as a list item: objects with a header are held by their LastName part.
+template <class T>
+void* ItemOf(T* x) {
+    if constexpr (std::is_base_of_v<LastName, T>)
+        return x ? static_cast<void*>(static_cast<LastName*>(x)) : nullptr;
+    else
+        return x;
+}
+template <class T>
+const void* CItemOf(const T* x) {
+    if constexpr (std::is_base_of_v<LastName, T>)
+        return static_cast<const LastName*>(x);
+    else
+        return x;
+}
+// A list item as its object.
+template <class T>
+T* ObjOf(void* p) {
+    if constexpr (std::is_base_of_v<LastName, T>)
+        return p ? static_cast<T*>(static_cast<LastName*>(p)) : nullptr;
+    else
+        return static_cast<T*>(p);
+}
+}  // namespace lastliste_intern
+
+// Defines ADD, REMOVE, COUNT, INDEXOF, GET, INSERT and SWAP of the list LIST of T in OWNER (all
+// null-tolerant: 0, null or -1 without an owner).
+#define LASTLISTE_ZUGRIFFE(OWNER, LIST, T, ADD, REMOVE, COUNT, INDEXOF, GET, INSERT, SWAP)                         \
+    int ADD(OWNER* o, T* x) { return o ? PtrListe_Add(o->LIST, lastliste_intern::ItemOf(x)) : 0; }                 \
+    T* REMOVE(OWNER* o, int i) { return o ? lastliste_intern::ObjOf<T>(PtrListe_Remove(o->LIST, i)) : nullptr; }   \
+    int COUNT(const OWNER* o) { return o ? PtrListe_Count(o->LIST) : 0; }                                          \
+    int INDEXOF(const OWNER* o, const T* x) {                                                                      \
+        return (o && x) ? PtrListe_IndexOf(o->LIST, lastliste_intern::CItemOf(x)) : -1;                            \
+    }                                                                                                              \
+    T* GET(const OWNER* o, int i) { return o ? lastliste_intern::ObjOf<T>(PtrListe_Get(o->LIST, i)) : nullptr; }   \
+    int INSERT(OWNER* o, int i, T* x) { return o ? PtrListe_Insert(o->LIST, i, lastliste_intern::ItemOf(x)) : 0; } \
+    int SWAP(OWNER* o, int a, int b) { return o ? PtrListe_Swap(o->LIST, a, b) : 0; }
+
+// Defines the searches by number, sequence number and name of the list LIST of T in OWNER (null
+// when not found or without an owner).
+#define LASTLISTE_SUCHE(OWNER, LIST, T, FNR, FLFD, FNAME)                                                    \
+    T* FNR(const OWNER* o, int n) { return o ? static_cast<T*>(PtrListe_FindNummer(o->LIST, n)) : nullptr; } \
+    T* FLFD(const OWNER* o, int n) { return o ? static_cast<T*>(PtrListe_FindLfdNr(o->LIST, n)) : nullptr; } \
+    T* FNAME(const OWNER* o, const char* s) { return o ? static_cast<T*>(PtrListe_FindName(o->LIST, s)) : nullptr; }
 
 // ---------------------------------------------------------------------------------------------
 // Load model.
