@@ -149,6 +149,25 @@ void Postprocess_Extr_Result(Nachweis_Data* d, int* maske, const Extr_Result_Blo
                              int (*teilzeile)(Nachweis_Data*, int, int, double*),
                              int (*zeile)(Nachweis_Data*, int, int, int, double*, double*));
 
+// Steps the evaluation of a rule (here) and of a group of collectives (extrcheck.cpp) share.
+namespace extr_intern {
+// Envelopes the vector q of the m B components into row `zeile` of B: the row's first vector
+// (erste) sets it, later ones widen it; with an origin table rec goes with the values.
+void HuelleB(const Lin_Result_Block* q, int m, const Extr_Result_Block* B, int zeile, bool erste,
+             const Extr_Origin_Record* rec, Extr_Result_Info* herkunftB);
+// The group-extreme pass: for every active row, A component j and side the check type's hook
+// fills the B vector that goes with that A extreme (in Bwerte: per row the min-side vectors, then
+// the max-side ones); a vector it answers for (non-zero, or-ed into the row's mask) is enveloped
+// into B with a composite origin made from `quelle` (its rule or group).
+void GruppenExtreme(Nachweis_Data* d, const Nachweis_Row_Hooks* b, Extremierung* innen,
+                    const Extr_Origin_Composite& quelle, const Extr_Result_Block* A, Extr_Result_Info* herkunftA,
+                    const Lin_Result_Block* Bwerte, const Extr_Result_Block* B, Extr_Result_Info* herkunftB,
+                    int* maske);
+// Puts the composite origin made from `quelle` (its rule or group) in front of the origin of
+// every A extreme, so that the check's result tells where its values come from.
+void HerkunftVoran(const Extr_Result_Block* A, Extr_Result_Info* herkunftA, const Extr_Origin_Composite& quelle);
+}  // namespace extr_intern
+
 // Adapters from the evaluation's hooks to the A part's value hooks.
 int Call_ValueHook1(TeilEinwirkung* t, void* kontext, Lin_Result_Block* werte);
 int Call_ValueHook2(Lastkollektiv* k, void* kontext, Lin_Result_Block* werte);
