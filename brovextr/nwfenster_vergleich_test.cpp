@@ -100,7 +100,8 @@ struct Ergebnis {
 };
 
 int filterAlle(int) { return 1; }
-constexpr int kJa = -1000;  // the answer yes to the next question
+constexpr int kJa = -1000;     // the answer yes to the next question
+constexpr int kTaste = -2000;  // kTaste - k: the key k
 
 class Vergleich : public ScriptedPlatform {
 protected:
@@ -154,6 +155,7 @@ protected:
             NW_AddLastfall(1, "Eigengewicht", 0, 0);
         }
         if (f.ohneAbschnitte) NW_SetEinstellungsAbschnitte(0);
+        if (f.ohneDienste) NW_SetLkGenerator(NW_LkGeneratorOps{});
         if (!f.ohneDienste) {
             NW_LkGeneratorOps ops;
             ops.Init_LkGenerierung_Listen = [] { gLog += "listen\n"; };
@@ -192,6 +194,8 @@ protected:
         for (int c : f.codes) {
             if (c == kJa)
                 answerYes();
+            else if (c <= kTaste)
+                key(kTaste - c);
             else
                 nextSheetReturns(c == 0 ? 46 : c);
         }
@@ -287,7 +291,9 @@ TEST_F(Vergleich, OpeningAndLeaving) {
          .zusatz = 0,
          .codes = {5, 35, 44, 45, 46, 11}},
         {.name = "four extra buttons", .zusatz = 4, .codes = {47, 48, 49, 0, 8}},
-        {.name = "tree codes, keys, help, move", .nachweis = 3, .codes = {50, 57, 9, 10, 12, 0, 0, 8}},
+        {.name = "tree codes, keys, help, move",
+         .nachweis = 3,
+         .codes = {50, 57, 9, 9, kTaste - 65, 9, kTaste - 336, 9, kTaste - 328, 10, 12, 0, 0, 8}},
     };
     for (const Fall& f : faelle) vergleiche(f);
 }
