@@ -2,6 +2,8 @@
 // load-collective group, one per check and one total over all checks; their accumulation into a
 // check result, the evaluation of one rule into its result, the post-processing of a result's
 // second part, the adapters to the check type's value hooks and two index records of a run.
+// Functions returning int give 1 when done and 0 on failure (a null argument, a missing part, a hook that refused, no
+// memory) unless their comment says otherwise.
 #pragma once
 
 #include <vector>
@@ -67,6 +69,7 @@ struct Nachweis_Eval_Hooks {
 
 // While on, result records carry origin tables.
 void Set_Extr_Herkunft_Schalter(int an);
+// 1 while result records carry origin tables, else 0
 int Get_Extr_Herkunft_Schalter();
 // The check whose origins are merged into a total (set by the check level while it merges).
 void Set_Extr_Aktueller_Nachweis(Nachweis* n);
@@ -168,7 +171,8 @@ void GruppenExtreme(Nachweis_Data* d, const Nachweis_Row_Hooks* b, Extremierung*
 void HerkunftVoran(const Extr_Result_Block* A, Extr_Result_Info* herkunftA, const Extr_Origin_Composite& quelle);
 }  // namespace extr_intern
 
-// Adapters from the evaluation's hooks to the A part's value hooks.
+// Adapters from the evaluation's hooks to the A part's value hooks: the answer of Wert1, Wert2 or
+// Wert3; 0 without context or hook.
 int Call_ValueHook1(TeilEinwirkung* t, void* kontext, Lin_Result_Block* werte);
 int Call_ValueHook2(Lastkollektiv* k, void* kontext, Lin_Result_Block* werte);
 int Call_ValueHook3(Einwirkung* e, void* kontext, Extr_Result_Block* werte);
@@ -177,14 +181,18 @@ struct Nachweis_Wert_Kontext {
     void* wert = nullptr;
     const Nachweis_A_Teil* teil = nullptr;
 };
+// the answer of hook 4 (5, 6 below) of the A part; 0 without object, context or hook
 int Call_ValueHook4(LastName* objekt, void* kontext, void* argument);
 int Call_ValueHook5(LastName* objekt, void* kontext, void* argument);
 int Call_ValueHook6(LastName* objekt, void* kontext, void* argument);
 
+// 1 with v narrowed to row zeile of the hook's block; 0 (v emptied) when the hook fails or the row is missing
 int Get_Result_Row_Lin(int (*hook)(void*, int, int, Lin_Result_Block*), void* benutzer, int erstes, int zeile,
                        int zweites, Lin_Result_Block* v);
+// as Get_Result_Row_Lin, for an extreme-value block
 int Get_Result_Row_Extr(int (*hook)(void*, int, int, Extr_Result_Block*), void* benutzer, int erstes, int zeile,
                         int zweites, Extr_Result_Block* v);
+// 1 when the origin went into the table's item (behind the current check's record when one is set), else 0
 int Put_Extr_Result_RowItem(const Extr_Result_Item* item, Extr_Result_Info* tabelle, int zeile, int k);
 
 // Whether a result row takes part: no row list, an index outside the items, or bit 0 of the item.
