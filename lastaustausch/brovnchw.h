@@ -33,6 +33,7 @@ void Init_Nachweis_DefDatei();
 
 // true when the stream shows no write error.
 bool Write_KARST_EINWIRKUNGEN(std::FILE* f);
+// true when the section was written without a write error
 bool Write_KARST_NACHWEISE(std::FILE* f);
 // true when the section was read; the global check group is then replaced.  On failure the old
 // group stays.  The load-collective groups the section does not carry (all but the generation
@@ -73,6 +74,7 @@ struct Nachweisbearbeitung_Anfrage {
 // Runs the check editor's window on the checks; true when the user confirmed and the edited checks
 // were read back (a failed read-back is a failure, reported to the error hook with code 2).
 bool Bearbeite_Nachweise(Nachweisbearbeitung_Anfrage* anfrage);
+// the result of Bearbeite_Nachweise with the object as the current one (Bearbeite_* below likewise)
 bool Bearbeite_Nachweis(Nachweis* n);
 bool Bearbeite_Extremierung(Extremierung* e);
 bool Bearbeite_Lastkollektiv(Lastkollektiv* k);
@@ -84,7 +86,9 @@ bool Zav_Nachweise_Editor(std::FILE* liste);
 
 // The filter of check-type codes the host installs (none in this program) and the queries on it.
 void Set_Nachweistyp_Filter(int (*filter)(int typ));
+// true when the editor's type filter lets the type through (always without a filter)
 bool Nachweistyp_Zulaessig(int typ);
+// true for a check with data whose type the filter lets through
 bool Nachweis_Zulaessig(const Nachweis* n);
 // The national-annex switch (off in this program) and the detail hook of the extra button.
 void Set_NAD_Schalter(bool an);
@@ -115,8 +119,10 @@ void Set_ZavLaststruktur(ZavLaststrukturFkt fkt);
 // The actions and load cases through the action editor's window; true when the user confirmed
 // and the edited structure was read back (the checks are then synchronised).
 bool Bearbeite_Einwirkungen(Einwirkungsbearbeitung_Anfrage* anfrage);
+// the result of Bearbeite_Einwirkungen with the object as the current one (the load case likewise)
 bool Bearbeite_Einwirkung(Einwirkung* e);
 bool Bearbeite_Lastfall(TeilEinwirkung* t);
 // The request of the host's menu entry (actions and load cases).
 Einwirkungsbearbeitung_Anfrage Einwirkungsbearbeitung_Standard();
+// true when the load structure was listed without a write error
 bool Zav_Laststruktur_Editor(std::FILE* liste);

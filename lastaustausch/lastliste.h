@@ -20,10 +20,14 @@ constexpr int kListeTextLaenge = 29;
 std::string Einwirkung_Listentext(const Einwirkung* e, int flags);
 std::string TeilEinwirkung_Listentext(const TeilEinwirkung* t, int flags);
 
+// the index of the current action in the list (0 when it is not there or the list is empty)
 int Fill_Einwirkungen_Stringlist(int liste, const EinwirkungsGruppe* g, const Einwirkung* aktuell, int flags);
+// the action's index in the list, 0 when it is not shown
 int Index_Einwirkung_Stringlist(const EinwirkungsGruppe* g, const Einwirkung* e, int flags);
 Einwirkung* Einwirkung_aus_Stringlist(int position, const EinwirkungsGruppe* g, int flags);
+// the index of the current load case in the list (0 when it is not there)
 int Fill_TeilEinwirkungen_Stringlist(int liste, const Einwirkung* e, const TeilEinwirkung* aktuell, int flags);
+// the load case's index in the list, 0 when it is not shown
 int Index_TeilEinwirkung_Stringlist(const Einwirkung* e, const TeilEinwirkung* t, int flags);
 TeilEinwirkung* TeilEinwirkung_aus_Stringlist(int position, const Einwirkung* e, int flags);
 

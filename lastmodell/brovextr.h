@@ -37,8 +37,11 @@ void Destroy_Nachweis_Data(Nachweis_Data* d);
 void Destroy_Nachweis_Data_Alle(NachweisGruppe* g);
 Nachweis_Data* Get_Nachweis_Daten(const Nachweis* n);
 const Nachweis_Beschreibung* Get_Nachweis_Beschreibung(const Nachweis* n);
+// the check type of the check's data; 0 without data
 int Get_Nachweis_Typ(const Nachweis* n);
+// 1 when every model item was selected, 0 without data
 int Markiere_Nachweisobjekte_Alle(Nachweis_Data* d);
+// the index of the number in the sorted list, -1 when it is not there
 int Find_Nachweisobjekt(int nummer, const int* nummern, int anzahl);
 
 // ---------------------------------------------------------------------------------------------
@@ -57,6 +60,7 @@ struct NachweisBesucher {
 
 using NachweisFilter = int (*)(Nachweis* n, void* filterDaten);
 
+// 1 when the walk went through, 0 when a callback (of the check, its group) answered 0 (Visit_* likewise)
 int Visit_NachweisGruppe(NachweisGruppe* g, const NachweisBesucher* besucher, NachweisFilter filter, void* filterDaten);
 int Visit_Nachweis(NachweisGruppe* g, Nachweis* n, const NachweisBesucher* besucher);
 int Visit_LastkollektivGruppe(NachweisGruppe* g, Nachweis* n, LastkollektivGruppe* lg,

@@ -29,6 +29,7 @@ const NachweisOps* Get_BROV_NACHWEIS_GRUPPE_Ops();
 void* BROV_NACHWEIS_GRUPPE_create(void* besitzer);
 void BROV_NACHWEIS_GRUPPE_destroy(void* daten, const NachweisOps* ops);
 void* BROV_NACHWEIS_GRUPPE_lies(FILE* f, void* besitzer);
+// 1 when the group's data were written, else 0
 int BROV_NACHWEIS_GRUPPE_schreib(FILE* f, void* daten, const NachweisOps* ops);
 // The group's parameter record when its operations are this table, else null.
 const BROV_NACHWEIS_GRUPPE* Get_BROV_NACHWEIS_GRUPPE(const NachweisGruppe* g);

@@ -21,11 +21,13 @@ const NachweisOps* Get_Brov_NachweisOps();
 void* Brov_Nachweis_create(void* nachweis);
 void Brov_Nachweis_destroy(void* daten, const NachweisOps* ops);
 void* Brov_Nachweis_lies(FILE* f, void* nachweis);
+// 1 when the check's data were written, else 0
 int Brov_Nachweis_schreib(FILE* f, void* daten, const NachweisOps* ops);
 const Nachweis_Beschreibung* Brov_Nachweis_Definition(int typ);
 
 Brov_Nachweis_Data* Create_Brov_Nachweis_Data();
 void Destroy_Brov_Nachweis_Data(Brov_Nachweis_Data* d);
+// 1 when the rows have room for n entries (grown where needed), 0 without data (LkSup likewise)
 int Resize_Brov_Nachweis_Data(Brov_Nachweis_Data* d, int n);
 int Resize_Brov_Nachweis_Data_LkSup(Brov_Nachweis_Data* d, int n);
 int* Use_Brov_Nachweis_Zeile(Brov_Nachweis_Data* d, int index);

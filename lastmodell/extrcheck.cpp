@@ -150,52 +150,18 @@ int Eval_Nachweis_LastkollektivGruppe(Nachweis* n, LastkollektivGruppe* g, Nachw
                     double* b = Zeile(e->Bwerte, r) + static_cast<std::ptrdiff_t>(i) * m;
                     const int t = u.b->KollektivZeile(u.d, r, a, b, k, nullptr);
                     if (t) {
-                        Lin_Result_Block q{b, 1, m, m};
-                        if (e->herkunftB) {
-                            if (!e->maske[r])
-                                Lin_Init_Extr_Inf(&q, 0, m, &e->B, r, 0, 1, 1, &rec, &rec, e->herkunftB);
-                            else
-                                Lin_Alt_Extr_Inf(&q, 0, m, &e->B, r, 0, 1, 1, &rec, &rec, e->herkunftB);
-                        } else if (!e->maske[r]) {
-                            Lin_Init_Extr(&q, 0, m, &e->B, r, 0, 1, 1);
-                        } else {
-                            Lin_Alt_Extr(&q, 0, m, &e->B, r, 0, 1, 1);
-                        }
+                        const Lin_Result_Block q{b, 1, m, m};
+                        extr_intern::HuelleB(&q, m, &e->B, r, !e->maske[r], &rec, e->herkunftB);
                         e->maske[r] |= t;
                     }
                     if (u.b->NachTeilzeile) e->maske[r] |= u.b->NachTeilzeile(u.d, r, e->maske[r], b);
                 }
             }
         } else if (!einzeln && u.b->GruppenExtrem) {
-            for (int r = 0; r < e->A.rows; ++r) {
-                if (!Is_Nachweis_Zeile_Aktiv(u.d, r)) continue;
-                for (int j = 0; j < nA; ++j)
-                    for (int s = 0; s <= 1; ++s) {
-                        double* a =
-                            (s ? Extr_Max_Row(&e->A, r) : Extr_Min_Row(&e->A, r)) + static_cast<std::ptrdiff_t>(nA) * j;
-                        double* b = Zeile(e->Bwerte, r) + static_cast<std::ptrdiff_t>(s * nA + j) * m;
-                        const int t = u.b->GruppenExtrem(u.d, r, j, s, b, a, g->Innen,
-                                                         Get_Extr_Result_Item(e->herkunftA, r, j, s));
-                        if (!t) continue;
-                        Lin_Result_Block q{b, 1, m, m};
-                        Extr_Origin_Composite z;
-                        z.group = g;
-                        z.component = j;
-                        z.side = s;
-                        const Extr_Origin_Record rec{kExtrZusammengesetzt, 1.0f, 1.0f, &z};
-                        if (e->herkunftB) {
-                            if (!e->maske[r])
-                                Lin_Init_Extr_Inf(&q, 0, m, &e->B, r, 0, 1, 1, &rec, &rec, e->herkunftB);
-                            else
-                                Lin_Alt_Extr_Inf(&q, 0, m, &e->B, r, 0, 1, 1, &rec, &rec, e->herkunftB);
-                        } else if (!e->maske[r]) {
-                            Lin_Init_Extr(&q, 0, m, &e->B, r, 0, 1, 1);
-                        } else {
-                            Lin_Alt_Extr(&q, 0, m, &e->B, r, 0, 1, 1);
-                        }
-                        e->maske[r] |= t;
-                    }
-            }
+            Extr_Origin_Composite quelle;
+            quelle.group = g;
+            extr_intern::GruppenExtreme(u.d, u.b, g->Innen, quelle, &e->A, e->herkunftA, &e->Bwerte, &e->B,
+                                        e->herkunftB, e->maske);
             if (u.b->NachTeilzeile || u.b->NachZeile)
                 Postprocess_Extr_Result(u.d, e->maske, &e->B, u.b->NachTeilzeile, u.b->NachZeile);
         }
@@ -205,16 +171,9 @@ int Eval_Nachweis_LastkollektivGruppe(Nachweis* n, LastkollektivGruppe* g, Nachw
     if (u.h && u.h->NachGruppe && !u.h->NachGruppe(u.d, n, g, e, u.benutzer, teil)) ok = 0;
     if (nr && e->initialisiert) {
         if (e->herkunftA && !einzeln) {
-            for (int r = 0; r < e->A.rows; ++r)
-                for (int j = 0; j < nA; ++j)
-                    for (int s = 0; s <= 1; ++s) {
-                        Extr_Origin_Composite z;
-                        z.group = g;
-                        z.component = j;
-                        z.side = s;
-                        const Extr_Origin_Record rec{kExtrZusammengesetzt, 1.0f, 1.0f, &z};
-                        Insert_Extr_Result_Item(&rec, Get_Extr_Result_Item(e->herkunftA, r, j, s));
-                    }
+            Extr_Origin_Composite quelle;
+            quelle.group = g;
+            extr_intern::HerkunftVoran(&e->A, e->herkunftA, quelle);
         }
         Add_LastkollektivGruppe_Result(e, nr);
     }

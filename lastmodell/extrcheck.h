@@ -1,5 +1,7 @@
 // The check level of the extreme-value engine: one check of a check group into its results, with
 // the check type's hooks at fixed points, and the merge of check results into a total.
+// Functions returning int give 1 when done (a part evaluated and every hook agreed, a record written or read) and 0
+// otherwise, unless their comment says otherwise.
 #pragma once
 
 #include "lastmodell/extrresult.h"
@@ -52,7 +54,9 @@ struct Nachweis_Node_Data {
     std::vector<Extr_Result_Info*> tabellen;  // owned
 };
 
+// 1 for a node of an accidental object, else 0
 int Is_Knoten_Aussergewoehnlich(const Nachweis_Node* k);
+// 1 for a node of a seismic object, else 0
 int Is_Knoten_Erdbeben(const Nachweis_Node* k);
 
 void Init_Nachweis_Node_Data(Nachweis_Node_Data* d);

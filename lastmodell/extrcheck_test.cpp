@@ -79,21 +79,32 @@ Nachweis_Eval_Hooks gHooks = [] {
     h.EndeNachweis = Ende;
     return h;
 }();
+// Collective by collective: the B value of a member is twice its A value.
+int KollektivZeile(Nachweis_Data*, int, const double* a, double* b, Lastkollektiv*, Extr_Result_Item*) {
+    b[0] = 2.0 * a[0];
+    return 8;
+}
+Nachweis_Row_Hooks gEinzeln = [] {
+    Nachweis_Row_Hooks b;
+    b.Komponenten = 1;
+    b.KollektivZeile = KollektivZeile;
+    return b;
+}();
 const int kZeilenObjekte[] = {0, 1};
 const int kObjektNummern[] = {1, 2};
 
 const Nachweis_Beschreibung* Beschreibung(int typ) {
-    static Nachweis_Beschreibung b[2];
-    for (int i = 0; i < 2; ++i) {
+    static Nachweis_Beschreibung b[3];
+    for (int i = 0; i < 3; ++i) {
         b[i].Zeilen = 2;
         b[i].TeilA = &gA;
-        b[i].TeilB = i == 0 ? &gDirekt : &gSpool;
+        b[i].TeilB = i == 0 ? &gDirekt : (i == 1 ? &gSpool : &gEinzeln);
         b[i].Auswertung = &gHooks;
         b[i].ZeilenObjekte = kZeilenObjekte;
         b[i].AnzahlObjekte = 2;
         b[i].ObjektNummern = kObjektNummern;
     }
-    return &b[typ == 2 ? 1 : 0];
+    return &b[typ == 2 ? 1 : (typ == 3 ? 2 : 0)];
 }
 
 struct ModellWeg {
@@ -196,6 +207,62 @@ TEST_F(Nachweisebene, HooksMasksAndTotals) {
     EXPECT_DOUBLE_EQ(gAuf.a[1], 5.85);  // E2 only: the collective's 6.75 is not there
     EXPECT_DOUBLE_EQ(gAuf.a[0], 1.0);
     Destroy_Nachweis_Total_Result(total);
+}
+
+// A group of the collectives K4 (1.35 * Lf5) and K6 (Lf3); the group kind 1 works collective by
+// collective, kind 2 over the group's extremes.
+Lastkollektiv* gMitglieder[2];
+int MitgliederZahl(LastkollektivGruppe*, const LkGruppenOps*) { return 2; }
+Lastkollektiv* Mitglied(LastkollektivGruppe*, int i, const LkGruppenOps*) { return gMitglieder[i]; }
+int Einzeln(LastkollektivGruppe*, const LkGruppenOps*) { return 1; }
+const LkGruppenOps kEinzeln{1, nullptr, nullptr, nullptr, nullptr, nullptr, MitgliederZahl, Mitglied, Einzeln};
+const LkGruppenOps kExtreme{2, nullptr, nullptr, nullptr, nullptr, nullptr, MitgliederZahl, Mitglied, nullptr};
+const LkGruppenOps* GruppenArt(int art) { return art == 1 ? &kEinzeln : (art == 2 ? &kExtreme : nullptr); }
+
+TEST_F(Nachweisebene, AGroupGivesTheBValuesOfItsExtremesOrOfEachMember) {
+    // Row r: K4 = 1.35 * 5 * (r + 1), K6 = 3 * (r + 1); so A is 3 / 6.75 in row 0, 6 / 13.5 in
+    // row 1.  Over the extremes the type's hook takes B = the A extreme (mask 4): B as A.
+    // Member by member B = 2 * A of the member (mask 8): 6 / 13.5 in row 0, 12 / 27 in row 1.
+    struct Fall {
+        int typ, art;
+        double bMin[2], bMax[2];
+        int maske;
+    };
+    const Fall faelle[] = {
+        {1, 2, {3.0, 6.0}, {6.75, 13.5}, 4},
+        {3, 1, {6.0, 12.0}, {13.5, 27.0}, 8},
+    };
+    NachweisOpsLookups l;
+    l.LkGruppe = GruppenArt;
+    Set_Programm_NachweisOps(l);
+    for (int herkunft : {0, 1}) {
+        Set_Extr_Herkunft_Schalter(herkunft);
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(testing::Message() << "type " << f.typ << " origins " << herkunft);
+            Nachweis* n = Neu(f.typ);
+            gMitglieder[0] = Find_Lastkollektiv_Nummer(n, 4);
+            gMitglieder[1] = New_Lastkollektiv(n, 0, 6, 6, "K6");
+            Create_LastkollektivElement(gMitglieder[1], 2, Find_TeilEinwirkung_Nummer(modell.get(), 3), 1.0, 1.0);
+            LastkollektivGruppe* g = New_LastkollektivGruppe(n, 0, 9, 9, "G", f.art, nullptr);
+            ASSERT_TRUE(g);
+            Nachweis_Result* nr = Create_Nachweis_Result(n, -1);
+            ASSERT_EQ(Eval_Nachweis_LastkollektivGruppe(n, g, nr, -1), 1);
+            EXPECT_EQ(nr->initialisiert, 1);
+            for (int r = 0; r < 2; ++r) {
+                EXPECT_DOUBLE_EQ(Extr_Min_Row(&nr->A, r)[0], 3.0 * (r + 1));
+                EXPECT_DOUBLE_EQ(Extr_Max_Row(&nr->A, r)[0], 6.75 * (r + 1));
+                EXPECT_DOUBLE_EQ(Extr_Min_Row(&nr->B, r)[0], f.bMin[r]);
+                EXPECT_DOUBLE_EQ(Extr_Max_Row(&nr->B, r)[0], f.bMax[r]);
+                EXPECT_EQ(nr->maske[r], f.maske);
+                if (herkunft) {
+                    EXPECT_GT(Get_Extr_Result_Item(nr->herkunftB, r, 0, 1)->count, 0);
+                    EXPECT_GT(Get_Extr_Result_Item(nr->herkunftA, r, 0, 0)->count, 0);
+                }
+            }
+            Destroy_Nachweis_Result(nr);
+        }
+    }
+    Set_Programm_NachweisOps({});
 }
 
 TEST_F(Nachweisebene, NodeDataLayoutAndSpoolRecord) {

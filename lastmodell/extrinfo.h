@@ -2,6 +2,8 @@
 // check, rule, collective, group, action or load case it comes from and with which factors.
 // All entries of one table live in one pool; an item is a singly linked chain in that pool and
 // the free entries form one more chain, headed by the last item of the table.
+// Functions returning int give 1 on success and 0 on failure (a null argument, a table without room, a broken chain, a
+// bad block) unless their comment says otherwise.
 #pragma once
 
 #include <cstdio>
@@ -108,4 +110,5 @@ int Print_Extr_Result_Item(FILE* f, const Extr_Result_Item* item, int options, c
                            const char* const* componentNames);
 
 // Entry point kept for the callers of the module; does nothing.
+// always 0
 int Extr_Result_Info_Dummy();

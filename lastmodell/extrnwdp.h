@@ -21,13 +21,18 @@ int NWDP_Remove();
 // file shows no write error.
 int NWDP_Append(FILE* f, const char* prefix);
 
+// 1 when the begin line of the key was written (or that section is open already), 0 for b < 0 or a write error
 int NWDP_BeginSection_File(FILE* f, int a, int b, int c);
+// as NWDP_BeginSection_File, on the scratch file
 int NWDP_BeginSection(int a, int b, int c);
+// 1 when the open section was ended (or none is open), 0 without scratch file or on a write error
 int NWDP_EndSection();
+// with flag 0: 0 and nothing ends; else as NWDP_EndSection (1 without an open section)
 int NWDP_EndSection_If(int flag);
 // Copies every section of the key from source to destination (marker lines left out); 1, or 0
 // on a write error.
 int NWDP_CopySection(FILE* source, FILE* destination, int a, int b, int c);
+// as NWDP_CopySection, from the scratch file
 int NWDP_Extract(FILE* destination, int a, int b, int c);
 
 void Reset_NWDP_Zustand();

@@ -107,91 +107,100 @@ int Is_Nachweis_Zeile_Aktiv(const Nachweis_Data* d, int zeile) {
 // ---------------------------------------------------------------------------------------------
 // Creation and destruction.
 
+namespace {
+
+// The skeleton of the part results: the counts of the part, the record, its storage of R rows of
+// the stride the layout gives, then the layout's views and origin tables; null when the part does
+// not exist or anything fails (what was made is destroyed).
+template <class R, class Stride, class Sichten>
+R* NeuesErgebnis(Nachweis* nw, int teil, Stride stride, Sichten sichten, void (*destroy)(R*)) {
+    Teil t;
+    if (!TeilVon(nw, teil, &t)) return nullptr;
+    auto r = std::unique_ptr<R>(new (std::nothrow) R);
+    if (!r) return nullptr;
+    const int s = stride(*r, t);
+    bool ok = Speicher(r.get(), t.R, s);
+    if (ok) ok = sichten(*r, t, s);
+    if (!ok) {
+        destroy(r.release());
+        return nullptr;
+    }
+    return r.release();
+}
+
+}  // namespace
+
+// Per row: the n A values and the m B values of the collective.
 Lastkollektiv_Result* Create_Lastkollektiv_Result(Nachweis* nw, int teil) {
-    Teil t;
-    if (!TeilVon(nw, teil, &t)) return nullptr;
-    auto r = std::unique_ptr<Lastkollektiv_Result>(new (std::nothrow) Lastkollektiv_Result);
-    if (!r) return nullptr;
-    const int stride = t.n + t.m;
-    bool ok = Speicher(r.get(), t.R, stride);
-    if (ok) {
-        r->A = LinSicht(r->speicher.data(), t.R, t.n, stride);
-        r->B = LinSicht(r->speicher.data() + t.n, t.R, t.m, stride);
-        if (Z().herkunft) ok = (r->herkunft = Create_Extr_Result_Info(t.R, 0, 1)) != nullptr;
-    }
-    if (!ok) {
-        Destroy_Lastkollektiv_Result(r.release());
-        return nullptr;
-    }
-    return r.release();
+    return NeuesErgebnis<Lastkollektiv_Result>(
+        nw, teil, [](Lastkollektiv_Result&, const Teil& t) { return t.n + t.m; },
+        [](Lastkollektiv_Result& r, const Teil& t, int stride) {
+            r.A = LinSicht(r.speicher.data(), t.R, t.n, stride);
+            r.B = LinSicht(r.speicher.data() + t.n, t.R, t.m, stride);
+            if (Z().herkunft) return (r.herkunft = Create_Extr_Result_Info(t.R, 0, 1)) != nullptr;
+            return true;
+        },
+        Destroy_Lastkollektiv_Result);
 }
 
+// Per row: the extremes of A, the B values of every A extreme, the extremes of B.
 Extremierung_Result* Create_Extremierung_Result(Nachweis* nw, int teil) {
-    Teil t;
-    if (!TeilVon(nw, teil, &t)) return nullptr;
-    auto r = std::unique_ptr<Extremierung_Result>(new (std::nothrow) Extremierung_Result);
-    if (!r) return nullptr;
-    const int n = t.n, m = t.m;
-    const int stride = 2 * n * n + 2 * n * m + 2 * m * m;
-    bool ok = Speicher(r.get(), t.R, stride);
-    if (ok) {
-        double* p = r->speicher.data();
-        r->A = ExtrSicht(p, t.R, n, stride);
-        r->Bwerte = LinSicht(p + 2 * n * n, t.R, m, stride);
-        r->B = ExtrSicht(p + 2 * n * n + 2 * n * m, t.R, m, stride);
-        ok = Tabellen(t.R, n, m, &r->herkunftA, &r->herkunftB);
-    }
-    if (!ok) {
-        Destroy_Extremierung_Result(r.release());
-        return nullptr;
-    }
-    return r.release();
+    return NeuesErgebnis<Extremierung_Result>(
+        nw, teil,
+        [](Extremierung_Result&, const Teil& t) {
+            const int n = t.n, m = t.m;
+            return 2 * n * n + 2 * n * m + 2 * m * m;
+        },
+        [](Extremierung_Result& r, const Teil& t, int stride) {
+            const int n = t.n, m = t.m;
+            double* p = r.speicher.data();
+            r.A = ExtrSicht(p, t.R, n, stride);
+            r.Bwerte = LinSicht(p + 2 * n * n, t.R, m, stride);
+            r.B = ExtrSicht(p + 2 * n * n + 2 * n * m, t.R, m, stride);
+            return Tabellen(t.R, n, m, &r.herkunftA, &r.herkunftB);
+        },
+        Destroy_Extremierung_Result);
 }
 
+// Per row: the kept A values (one column per member when the group works collective by
+// collective, else two per component), the extremes of A, the kept B values, the extremes of B.
 LastkollektivGruppe_Result* Create_LastkollektivGruppe_Result(LastkollektivGruppe* g, int teil) {
     if (!g) return nullptr;
-    Teil t;
-    if (!TeilVon(g->BesitzerNachweis, teil, &t)) return nullptr;
-    auto r = std::unique_ptr<LastkollektivGruppe_Result>(new (std::nothrow) LastkollektivGruppe_Result);
-    if (!r) return nullptr;
-    r->flagwort = Get_LastkollektivGruppe_Flags(g);
-    const int n = t.n, m = t.m;
-    const int w = (r->flagwort & 1) ? std::max(Count_GruppenLastkollektive(g), 0) : 2 * n;
-    const int stride = w * n + 2 * n * n + w * m + 2 * m * m;
-    bool ok = Speicher(r.get(), t.R, stride);
-    if (ok) {
-        double* p = r->speicher.data();
-        r->Awerte = LinSicht(p, t.R, n, stride);
-        r->A = ExtrSicht(p + w * n, t.R, n, stride);
-        r->Bwerte = LinSicht(p + w * n + 2 * n * n, t.R, m, stride);
-        r->B = ExtrSicht(p + w * n + 2 * n * n + w * m, t.R, m, stride);
-        ok = Tabellen(t.R, n, m, &r->herkunftA, &r->herkunftB);
-    }
-    if (!ok) {
-        Destroy_LastkollektivGruppe_Result(r.release());
-        return nullptr;
-    }
-    return r.release();
+    int w = 0;
+    return NeuesErgebnis<LastkollektivGruppe_Result>(
+        g->BesitzerNachweis, teil,
+        [g, &w](LastkollektivGruppe_Result& r, const Teil& t) {
+            r.flagwort = Get_LastkollektivGruppe_Flags(g);
+            const int n = t.n, m = t.m;
+            w = (r.flagwort & 1) ? std::max(Count_GruppenLastkollektive(g), 0) : 2 * n;
+            return w * n + 2 * n * n + w * m + 2 * m * m;
+        },
+        [&w](LastkollektivGruppe_Result& r, const Teil& t, int stride) {
+            const int n = t.n, m = t.m;
+            double* p = r.speicher.data();
+            r.Awerte = LinSicht(p, t.R, n, stride);
+            r.A = ExtrSicht(p + w * n, t.R, n, stride);
+            r.Bwerte = LinSicht(p + w * n + 2 * n * n, t.R, m, stride);
+            r.B = ExtrSicht(p + w * n + 2 * n * n + w * m, t.R, m, stride);
+            return Tabellen(t.R, n, m, &r.herkunftA, &r.herkunftB);
+        },
+        Destroy_LastkollektivGruppe_Result);
 }
 
+// Per row: the extremes of A and of B.
 Nachweis_Result* Create_Nachweis_Result(Nachweis* nw, int teil) {
-    Teil t;
-    if (!TeilVon(nw, teil, &t)) return nullptr;
-    auto r = std::unique_ptr<Nachweis_Result>(new (std::nothrow) Nachweis_Result);
-    if (!r) return nullptr;
-    const int n = t.n, m = t.m;
-    const int stride = 2 * n * n + 2 * m * m;
-    bool ok = Speicher(r.get(), t.R, stride);
-    if (ok) {
-        r->A = ExtrSicht(r->speicher.data(), t.R, n, stride);
-        r->B = ExtrSicht(r->speicher.data() + 2 * n * n, t.R, m, stride);
-        ok = Tabellen(t.R, n, m, &r->herkunftA, &r->herkunftB);
-    }
-    if (!ok) {
-        Destroy_Nachweis_Result(r.release());
-        return nullptr;
-    }
-    return r.release();
+    return NeuesErgebnis<Nachweis_Result>(
+        nw, teil,
+        [](Nachweis_Result&, const Teil& t) {
+            const int n = t.n, m = t.m;
+            return 2 * n * n + 2 * m * m;
+        },
+        [](Nachweis_Result& r, const Teil& t, int stride) {
+            r.A = ExtrSicht(r.speicher.data(), t.R, t.n, stride);
+            r.B = ExtrSicht(r.speicher.data() + 2 * t.n * t.n, t.R, t.m, stride);
+            return Tabellen(t.R, t.n, t.m, &r.herkunftA, &r.herkunftB);
+        },
+        Destroy_Nachweis_Result);
 }
 
 Nachweis_Total_Result* Create_Nachweis_Total_Result(int zeilen, int breite) {
@@ -406,6 +415,59 @@ void Postprocess_Extr_Result(Nachweis_Data* d, int* maske, const Extr_Result_Blo
     }
 }
 
+void extr_intern::HuelleB(const Lin_Result_Block* q, int m, const Extr_Result_Block* B, int zeile, bool erste,
+                          const Extr_Origin_Record* rec, Extr_Result_Info* herkunftB) {
+    if (herkunftB) {
+        if (erste)
+            Lin_Init_Extr_Inf(q, 0, m, B, zeile, 0, 1, 1, rec, rec, herkunftB);
+        else
+            Lin_Alt_Extr_Inf(q, 0, m, B, zeile, 0, 1, 1, rec, rec, herkunftB);
+    } else if (erste) {
+        Lin_Init_Extr(q, 0, m, B, zeile, 0, 1, 1);
+    } else {
+        Lin_Alt_Extr(q, 0, m, B, zeile, 0, 1, 1);
+    }
+}
+
+void extr_intern::GruppenExtreme(Nachweis_Data* d, const Nachweis_Row_Hooks* b, Extremierung* innen,
+                                 const Extr_Origin_Composite& quelle, const Extr_Result_Block* A,
+                                 Extr_Result_Info* herkunftA, const Lin_Result_Block* Bwerte,
+                                 const Extr_Result_Block* B, Extr_Result_Info* herkunftB, int* maske) {
+    const int n = A->components, m = B->components;
+    for (int row = 0; row < A->rows; ++row) {
+        if (!Is_Nachweis_Zeile_Aktiv(d, row)) continue;
+        for (int j = 0; j < n; ++j) {
+            for (int seite = 0; seite <= 1; ++seite) {
+                double* a = (seite ? Extr_Max_Row(A, row) : Extr_Min_Row(A, row)) + static_cast<std::ptrdiff_t>(n) * j;
+                double* bw = Lin_Row(Bwerte, row) + static_cast<std::ptrdiff_t>(seite * n + j) * m;
+                const int antwort =
+                    b->GruppenExtrem(d, row, j, seite, bw, a, innen, Get_Extr_Result_Item(herkunftA, row, j, seite));
+                if (!antwort) continue;
+                const Lin_Result_Block q = LinSicht(bw, 1, m, m);
+                Extr_Origin_Composite z = quelle;
+                z.component = j;
+                z.side = seite;
+                const Extr_Origin_Record rec{kExtrZusammengesetzt, 1.0f, 1.0f, &z};
+                HuelleB(&q, m, B, row, maske[row] == 0, &rec, herkunftB);
+                maske[row] |= antwort;
+            }
+        }
+    }
+}
+
+void extr_intern::HerkunftVoran(const Extr_Result_Block* A, Extr_Result_Info* herkunftA,
+                                const Extr_Origin_Composite& quelle) {
+    for (int row = 0; row < A->rows; ++row)
+        for (int j = 0; j < A->components; ++j)
+            for (int seite = 0; seite <= 1; ++seite) {
+                Extr_Origin_Composite z = quelle;
+                z.component = j;
+                z.side = seite;
+                const Extr_Origin_Record rec{kExtrZusammengesetzt, 1.0f, 1.0f, &z};
+                Insert_Extr_Result_Item(&rec, Get_Extr_Result_Item(herkunftA, row, j, seite));
+            }
+}
+
 int Eval_Extremierung(Nachweis* nw, Extremierung* r, Nachweis_Result* nr, Extremierung_Result** rr, int teil) {
     if (!nw || !r || !rr) return 0;
     Nachweis_Data* d = Get_Nachweis_Daten(nw);
@@ -430,37 +492,10 @@ int Eval_Extremierung(Nachweis* nw, Extremierung* r, Nachweis_Result* nr, Extrem
             if (ok && k.flag) {
                 const Nachweis_Row_Hooks* b = t.hooks;
                 if (teil == -1 && b && b->GruppenExtrem) {
-                    const int n = t.n, m = t.m;
-                    for (int row = 0; row < t.R; ++row) {
-                        if (!Is_Nachweis_Zeile_Aktiv(d, row)) continue;
-                        for (int j = 0; j < n; ++j) {
-                            for (int seite = 0; seite <= 1; ++seite) {
-                                double* a = (seite ? Extr_Max_Row(&e->A, row) : Extr_Min_Row(&e->A, row)) +
-                                            static_cast<std::ptrdiff_t>(n) * j;
-                                double* bw = Lin_Row(&e->Bwerte, row) + static_cast<std::ptrdiff_t>(seite * n + j) * m;
-                                const int antwort = b->GruppenExtrem(d, row, j, seite, bw, a, r,
-                                                                     Get_Extr_Result_Item(e->herkunftA, row, j, seite));
-                                if (!antwort) continue;
-                                Lin_Result_Block quelle = LinSicht(bw, 1, m, m);
-                                if (e->herkunftB) {
-                                    Extr_Origin_Composite z;
-                                    z.rule = r;
-                                    z.component = j;
-                                    z.side = seite;
-                                    const Extr_Origin_Record rec{kExtrZusammengesetzt, 1.0f, 1.0f, &z};
-                                    if (e->maske[row] == 0)
-                                        Lin_Init_Extr_Inf(&quelle, 0, m, &e->B, row, 0, 1, 1, &rec, &rec, e->herkunftB);
-                                    else
-                                        Lin_Alt_Extr_Inf(&quelle, 0, m, &e->B, row, 0, 1, 1, &rec, &rec, e->herkunftB);
-                                } else if (e->maske[row] == 0) {
-                                    Lin_Init_Extr(&quelle, 0, m, &e->B, row, 0, 1, 1);
-                                } else {
-                                    Lin_Alt_Extr(&quelle, 0, m, &e->B, row, 0, 1, 1);
-                                }
-                                e->maske[row] |= antwort;
-                            }
-                        }
-                    }
+                    Extr_Origin_Composite quelle;
+                    quelle.rule = r;
+                    extr_intern::GruppenExtreme(d, b, r, quelle, &e->A, e->herkunftA, &e->Bwerte, &e->B, e->herkunftB,
+                                                e->maske);
                 }
                 if (b && (b->NachTeilzeile || b->NachZeile))
                     Postprocess_Extr_Result(d, e->maske, &e->B, b->NachTeilzeile, b->NachZeile);
@@ -473,16 +508,9 @@ int Eval_Extremierung(Nachweis* nw, Extremierung* r, Nachweis_Result* nr, Extrem
     if (nr && *rr) {
         Extremierung_Result* e = *rr;
         if (e->herkunftA) {
-            for (int row = 0; row < e->A.rows; ++row)
-                for (int j = 0; j < e->A.components; ++j)
-                    for (int seite = 0; seite <= 1; ++seite) {
-                        Extr_Origin_Composite z;
-                        z.rule = r;
-                        z.component = j;
-                        z.side = seite;
-                        const Extr_Origin_Record rec{kExtrZusammengesetzt, 1.0f, 1.0f, &z};
-                        Insert_Extr_Result_Item(&rec, Get_Extr_Result_Item(e->herkunftA, row, j, seite));
-                    }
+            Extr_Origin_Composite quelle;
+            quelle.rule = r;
+            extr_intern::HerkunftVoran(&e->A, e->herkunftA, quelle);
         }
         Add_Extremierung_Result(e, nr);
     }

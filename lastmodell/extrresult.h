@@ -2,6 +2,8 @@
 // load-collective group, one per check and one total over all checks; their accumulation into a
 // check result, the evaluation of one rule into its result, the post-processing of a result's
 // second part, the adapters to the check type's value hooks and two index records of a run.
+// Functions returning int give 1 when done and 0 on failure (a null argument, a missing part, a hook that refused, no
+// memory) unless their comment says otherwise.
 #pragma once
 
 #include <vector>
@@ -67,6 +69,7 @@ struct Nachweis_Eval_Hooks {
 
 // While on, result records carry origin tables.
 void Set_Extr_Herkunft_Schalter(int an);
+// 1 while result records carry origin tables, else 0
 int Get_Extr_Herkunft_Schalter();
 // The check whose origins are merged into a total (set by the check level while it merges).
 void Set_Extr_Aktueller_Nachweis(Nachweis* n);
@@ -149,7 +152,27 @@ void Postprocess_Extr_Result(Nachweis_Data* d, int* maske, const Extr_Result_Blo
                              int (*teilzeile)(Nachweis_Data*, int, int, double*),
                              int (*zeile)(Nachweis_Data*, int, int, int, double*, double*));
 
-// Adapters from the evaluation's hooks to the A part's value hooks.
+// Steps the evaluation of a rule (here) and of a group of collectives (extrcheck.cpp) share.
+namespace extr_intern {
+// Envelopes the vector q of the m B components into row `zeile` of B: the row's first vector
+// (erste) sets it, later ones widen it; with an origin table rec goes with the values.
+void HuelleB(const Lin_Result_Block* q, int m, const Extr_Result_Block* B, int zeile, bool erste,
+             const Extr_Origin_Record* rec, Extr_Result_Info* herkunftB);
+// The group-extreme pass: for every active row, A component j and side the check type's hook
+// fills the B vector that goes with that A extreme (in Bwerte: per row the min-side vectors, then
+// the max-side ones); a vector it answers for (non-zero, or-ed into the row's mask) is enveloped
+// into B with a composite origin made from `quelle` (its rule or group).
+void GruppenExtreme(Nachweis_Data* d, const Nachweis_Row_Hooks* b, Extremierung* innen,
+                    const Extr_Origin_Composite& quelle, const Extr_Result_Block* A, Extr_Result_Info* herkunftA,
+                    const Lin_Result_Block* Bwerte, const Extr_Result_Block* B, Extr_Result_Info* herkunftB,
+                    int* maske);
+// Puts the composite origin made from `quelle` (its rule or group) in front of the origin of
+// every A extreme, so that the check's result tells where its values come from.
+void HerkunftVoran(const Extr_Result_Block* A, Extr_Result_Info* herkunftA, const Extr_Origin_Composite& quelle);
+}  // namespace extr_intern
+
+// Adapters from the evaluation's hooks to the A part's value hooks: the answer of Wert1, Wert2 or
+// Wert3; 0 without context or hook.
 int Call_ValueHook1(TeilEinwirkung* t, void* kontext, Lin_Result_Block* werte);
 int Call_ValueHook2(Lastkollektiv* k, void* kontext, Lin_Result_Block* werte);
 int Call_ValueHook3(Einwirkung* e, void* kontext, Extr_Result_Block* werte);
@@ -158,14 +181,18 @@ struct Nachweis_Wert_Kontext {
     void* wert = nullptr;
     const Nachweis_A_Teil* teil = nullptr;
 };
+// the answer of hook 4 (5, 6 below) of the A part; 0 without object, context or hook
 int Call_ValueHook4(LastName* objekt, void* kontext, void* argument);
 int Call_ValueHook5(LastName* objekt, void* kontext, void* argument);
 int Call_ValueHook6(LastName* objekt, void* kontext, void* argument);
 
+// 1 with v narrowed to row zeile of the hook's block; 0 (v emptied) when the hook fails or the row is missing
 int Get_Result_Row_Lin(int (*hook)(void*, int, int, Lin_Result_Block*), void* benutzer, int erstes, int zeile,
                        int zweites, Lin_Result_Block* v);
+// as Get_Result_Row_Lin, for an extreme-value block
 int Get_Result_Row_Extr(int (*hook)(void*, int, int, Extr_Result_Block*), void* benutzer, int erstes, int zeile,
                         int zweites, Extr_Result_Block* v);
+// 1 when the origin went into the table's item (behind the current check's record when one is set), else 0
 int Put_Extr_Result_RowItem(const Extr_Result_Item* item, Extr_Result_Info* tabelle, int zeile, int k);
 
 // Whether a result row takes part: no row list, an index outside the items, or bit 0 of the item.

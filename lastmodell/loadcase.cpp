@@ -805,87 +805,28 @@ EinwirkungsGruppe* Lies_EinwirkungsGruppe_Ops(FILE* f, const LastOpsTabelle* tab
 // Accessors
 // =============================================================================================
 
-#define LC_ACCESSORS(OWNER, LIST, T, ADD, REMOVE, COUNT, INDEXOF, GET, INSERT, SWAP)                        \
-    int ADD(OWNER* o, T* x) { return o ? PtrListe_Add(o->LIST, ITEM(x)) : 0; }                              \
-    T* REMOVE(OWNER* o, int i) { return o ? OBJ(T, PtrListe_Remove(o->LIST, i)) : nullptr; }                \
-    int COUNT(const OWNER* o) { return o ? PtrListe_Count(o->LIST) : 0; }                                   \
-    int INDEXOF(const OWNER* o, const T* x) { return (o && x) ? PtrListe_IndexOf(o->LIST, CITEM(x)) : -1; } \
-    T* GET(const OWNER* o, int i) { return o ? OBJ(T, PtrListe_Get(o->LIST, i)) : nullptr; }                \
-    int INSERT(OWNER* o, int i, T* x) { return o ? PtrListe_Insert(o->LIST, i, ITEM(x)) : 0; }              \
-    int SWAP(OWNER* o, int a, int b) { return o ? PtrListe_Swap(o->LIST, a, b) : 0; }
+LASTLISTE_ZUGRIFFE(EinwirkungsGruppe, Einwirkungen, Einwirkung, Add_Einwirkung, Remove_Einwirkung, Count_Einwirkungen,
+                   IndexOf_Einwirkung, Get_Einwirkung, Insert_Einwirkung, Swap_Einwirkungen)
+LASTLISTE_ZUGRIFFE(Einwirkung, Lastfaelle, TeilEinwirkung, Add_TeilEinwirkung, Remove_TeilEinwirkung,
+                   Count_TeilEinwirkungen, IndexOf_TeilEinwirkung, Get_TeilEinwirkung, Insert_TeilEinwirkung,
+                   Swap_TeilEinwirkungen)
+LASTLISTE_ZUGRIFFE(Einwirkung, Ordner, TeilEinwirkungsGruppe, Add_TeilEinwirkungsGruppe, Remove_TeilEinwirkungsGruppe,
+                   Count_TeilEinwirkungsGruppen, IndexOf_TeilEinwirkungsGruppe, Get_TeilEinwirkungsGruppe,
+                   Insert_TeilEinwirkungsGruppe, Swap_TeilEinwirkungsGruppen)
+LASTLISTE_ZUGRIFFE(TeilEinwirkung, Lastbilder, Lastbild, Add_Lastbild, Remove_Lastbild, Count_Lastbilder,
+                   IndexOf_Lastbild, Get_Lastbild, Insert_Lastbild, Swap_Lastbilder)
+LASTLISTE_SUCHE(EinwirkungsGruppe, Einwirkungen, Einwirkung, Find_Einwirkung_Nummer, Find_Einwirkung_LfdNr,
+                Find_Einwirkung_Name)
+LASTLISTE_SUCHE(Einwirkung, Lastfaelle, TeilEinwirkung, Einwirkung_Find_TeilEinwirkung_Nummer,
+                Einwirkung_Find_TeilEinwirkung_LfdNr, Einwirkung_Find_TeilEinwirkung_Name)
+LASTLISTE_SUCHE(Einwirkung, Ordner, TeilEinwirkungsGruppe, Find_TeilEinwirkungsGruppe_Nummer,
+                Find_TeilEinwirkungsGruppe_LfdNr, Find_TeilEinwirkungsGruppe_Name)
 
-namespace {
-template <class T>
-void* ItemOf(T* x) {
-    if constexpr (std::is_base_of_v<LastName, T>)
-        return x ? static_cast<void*>(static_cast<LastName*>(x)) : nullptr;
-    else
-        return x;
-}
-template <class T>
-const void* CItemOf(const T* x) {
-    if constexpr (std::is_base_of_v<LastName, T>)
-        return static_cast<const LastName*>(x);
-    else
-        return x;
-}
-template <class T>
-T* ObjOf(void* p) {
-    if constexpr (std::is_base_of_v<LastName, T>)
-        return p ? static_cast<T*>(static_cast<LastName*>(p)) : nullptr;
-    else
-        return static_cast<T*>(p);
-}
-}  // namespace
-
-#define ITEM(x) ItemOf(x)
-#define CITEM(x) CItemOf(x)
-#define OBJ(T, p) ObjOf<T>(p)
-
-LC_ACCESSORS(EinwirkungsGruppe, Einwirkungen, Einwirkung, Add_Einwirkung, Remove_Einwirkung, Count_Einwirkungen,
-             IndexOf_Einwirkung, Get_Einwirkung, Insert_Einwirkung, Swap_Einwirkungen)
-LC_ACCESSORS(Einwirkung, Lastfaelle, TeilEinwirkung, Add_TeilEinwirkung, Remove_TeilEinwirkung, Count_TeilEinwirkungen,
-             IndexOf_TeilEinwirkung, Get_TeilEinwirkung, Insert_TeilEinwirkung, Swap_TeilEinwirkungen)
-LC_ACCESSORS(Einwirkung, Ordner, TeilEinwirkungsGruppe, Add_TeilEinwirkungsGruppe, Remove_TeilEinwirkungsGruppe,
-             Count_TeilEinwirkungsGruppen, IndexOf_TeilEinwirkungsGruppe, Get_TeilEinwirkungsGruppe,
-             Insert_TeilEinwirkungsGruppe, Swap_TeilEinwirkungsGruppen)
-LC_ACCESSORS(TeilEinwirkung, Lastbilder, Lastbild, Add_Lastbild, Remove_Lastbild, Count_Lastbilder, IndexOf_Lastbild,
-             Get_Lastbild, Insert_Lastbild, Swap_Lastbilder)
-
-#undef LC_ACCESSORS
-
-Einwirkung* Find_Einwirkung_Nummer(const EinwirkungsGruppe* g, int n) {
-    return g ? static_cast<Einwirkung*>(PtrListe_FindNummer(g->Einwirkungen, n)) : nullptr;
-}
-Einwirkung* Find_Einwirkung_LfdNr(const EinwirkungsGruppe* g, int n) {
-    return g ? static_cast<Einwirkung*>(PtrListe_FindLfdNr(g->Einwirkungen, n)) : nullptr;
-}
-Einwirkung* Find_Einwirkung_Name(const EinwirkungsGruppe* g, const char* name) {
-    return g ? static_cast<Einwirkung*>(PtrListe_FindName(g->Einwirkungen, name)) : nullptr;
-}
 void Sort_Einwirkungen(EinwirkungsGruppe* g) {
     if (g) PtrListe_SortNummer(g->Einwirkungen);
 }
-TeilEinwirkung* Einwirkung_Find_TeilEinwirkung_Nummer(const Einwirkung* e, int n) {
-    return e ? static_cast<TeilEinwirkung*>(PtrListe_FindNummer(e->Lastfaelle, n)) : nullptr;
-}
-TeilEinwirkung* Einwirkung_Find_TeilEinwirkung_LfdNr(const Einwirkung* e, int n) {
-    return e ? static_cast<TeilEinwirkung*>(PtrListe_FindLfdNr(e->Lastfaelle, n)) : nullptr;
-}
-TeilEinwirkung* Einwirkung_Find_TeilEinwirkung_Name(const Einwirkung* e, const char* name) {
-    return e ? static_cast<TeilEinwirkung*>(PtrListe_FindName(e->Lastfaelle, name)) : nullptr;
-}
 void Sort_TeilEinwirkungen(Einwirkung* e) {
     if (e) PtrListe_SortNummer(e->Lastfaelle);
-}
-TeilEinwirkungsGruppe* Find_TeilEinwirkungsGruppe_Nummer(const Einwirkung* e, int n) {
-    return e ? static_cast<TeilEinwirkungsGruppe*>(PtrListe_FindNummer(e->Ordner, n)) : nullptr;
-}
-TeilEinwirkungsGruppe* Find_TeilEinwirkungsGruppe_LfdNr(const Einwirkung* e, int n) {
-    return e ? static_cast<TeilEinwirkungsGruppe*>(PtrListe_FindLfdNr(e->Ordner, n)) : nullptr;
-}
-TeilEinwirkungsGruppe* Find_TeilEinwirkungsGruppe_Name(const Einwirkung* e, const char* name) {
-    return e ? static_cast<TeilEinwirkungsGruppe*>(PtrListe_FindName(e->Ordner, name)) : nullptr;
 }
 void Sort_TeilEinwirkungsGruppen(Einwirkung* e) {
     if (e) PtrListe_SortNummer(e->Ordner);

@@ -1,10 +1,13 @@
 // Load library: object header, parameter block, pointer lists and the load model (actions,
 // load-case folders, load cases, load pictures) with its native text, queries, walkers and copy.
+// Functions returning int give 1 when done and 0 on failure (a null argument, a bad index, a failed read or write)
+// unless their comment says otherwise.
 #pragma once
 
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 struct PtrArray;
@@ -22,6 +25,7 @@ struct LastName {
 int Init_LastName(LastName* kopf);
 int Set_LastName(int flagwort, int nummer, int lfdnr, const char* name, LastName* kopf);
 void Destroy_LastName(LastName* kopf);
+// the kind code (the low four bits of the flag word); 0 without a header
 int Get_LastName_Art(const LastName* kopf);
 int Lies_LastName(FILE* f, LastName* kopf);
 int Schreib_LastName(FILE* f, const LastName* kopf);
@@ -37,7 +41,9 @@ int Init_LastParam(LastParam* p);
 int Realloc_LastParam(LastParam* p, int nInts, int nDoubles, int nStrings);
 void Destroy_LastParam(LastParam* p);
 int Copy_LastParam(LastParam* ziel, const LastParam* quelle);
+// 1 when the block holds a non-zero number or a string, else 0
 int Belegt_LastParam(const LastParam* p);
+// 1 when the values were handed out (missing ones from the defaults), 0 without a block
 int Get_LastParam(const LastParam* p, int* ints, const int* intDefaults, int nInts, double* doubles,
                   const double* doubleDefaults, int nDoubles, const char** strings, const char* const* stringDefaults,
                   int nStrings);
@@ -51,8 +57,10 @@ int PtrListe_Add(PtrArray* liste, void* item);
 int PtrListe_Insert(PtrArray* liste, int index, void* item);
 void* PtrListe_Remove(PtrArray* liste, int index);
 int PtrListe_Swap(PtrArray* liste, int a, int b);
+// the number of items (0 without a list)
 int PtrListe_Count(const PtrArray* liste);
 void* PtrListe_Get(const PtrArray* liste, int index);
+// the index of the item, -1 when the list does not hold it
 int PtrListe_IndexOf(const PtrArray* liste, const void* item);
 LastName* PtrListe_FindNummer(const PtrArray* liste, int nummer);
 LastName* PtrListe_FindLfdNr(const PtrArray* liste, int lfdnr);
@@ -60,11 +68,14 @@ LastName* PtrListe_FindName(const PtrArray* liste, const char* name);
 void PtrListe_SortNummer(PtrArray* liste);
 void PtrListe_SortLfdNr(PtrArray* liste);
 
+// 1 when item and key are the same object, else 0 (the Gleich_* likewise)
 int Gleich_Zeiger(void* item, void* key);
 int Gleich_Nummer(void* item, void* key);  // key points at an int
 int Gleich_LfdNr(void* item, void* key);   // key points at an int
 int Gleich_Name(void* item, void* key);    // key is a char*
+// negative, 0 or positive as a comes before, with or after b (null last)
 int Vergleich_Nummer(const void* a, const void* b);
+// as Vergleich_Nummer, by sequence number
 int Vergleich_LfdNr(const void* a, const void* b);
 
 // Conversions between an object and its list item.
@@ -73,6 +84,53 @@ template <class T>
 T* Objekt_Aus(void* item) {
     return static_cast<T*>(static_cast<LastName*>(item));
 }
+
+// The list accessors of the load and check model, written once for every owner and item kind.
+namespace lastliste_intern {
+// An object as a list item: objects with a header are held by their LastName part.
+template <class T>
+void* ItemOf(T* x) {
+    if constexpr (std::is_base_of_v<LastName, T>)
+        return x ? static_cast<void*>(static_cast<LastName*>(x)) : nullptr;
+    else
+        return x;
+}
+template <class T>
+const void* CItemOf(const T* x) {
+    if constexpr (std::is_base_of_v<LastName, T>)
+        return static_cast<const LastName*>(x);
+    else
+        return x;
+}
+// A list item as its object.
+template <class T>
+T* ObjOf(void* p) {
+    if constexpr (std::is_base_of_v<LastName, T>)
+        return p ? static_cast<T*>(static_cast<LastName*>(p)) : nullptr;
+    else
+        return static_cast<T*>(p);
+}
+}  // namespace lastliste_intern
+
+// Defines ADD, REMOVE, COUNT, INDEXOF, GET, INSERT and SWAP of the list LIST of T in OWNER (all
+// null-tolerant: 0, null or -1 without an owner).
+#define LASTLISTE_ZUGRIFFE(OWNER, LIST, T, ADD, REMOVE, COUNT, INDEXOF, GET, INSERT, SWAP)                         \
+    int ADD(OWNER* o, T* x) { return o ? PtrListe_Add(o->LIST, lastliste_intern::ItemOf(x)) : 0; }                 \
+    T* REMOVE(OWNER* o, int i) { return o ? lastliste_intern::ObjOf<T>(PtrListe_Remove(o->LIST, i)) : nullptr; }   \
+    int COUNT(const OWNER* o) { return o ? PtrListe_Count(o->LIST) : 0; }                                          \
+    int INDEXOF(const OWNER* o, const T* x) {                                                                      \
+        return (o && x) ? PtrListe_IndexOf(o->LIST, lastliste_intern::CItemOf(x)) : -1;                            \
+    }                                                                                                              \
+    T* GET(const OWNER* o, int i) { return o ? lastliste_intern::ObjOf<T>(PtrListe_Get(o->LIST, i)) : nullptr; }   \
+    int INSERT(OWNER* o, int i, T* x) { return o ? PtrListe_Insert(o->LIST, i, lastliste_intern::ItemOf(x)) : 0; } \
+    int SWAP(OWNER* o, int a, int b) { return o ? PtrListe_Swap(o->LIST, a, b) : 0; }
+
+// Defines the searches by number, sequence number and name of the list LIST of T in OWNER (null
+// when not found or without an owner).
+#define LASTLISTE_SUCHE(OWNER, LIST, T, FNR, FLFD, FNAME)                                                    \
+    T* FNR(const OWNER* o, int n) { return o ? static_cast<T*>(PtrListe_FindNummer(o->LIST, n)) : nullptr; } \
+    T* FLFD(const OWNER* o, int n) { return o ? static_cast<T*>(PtrListe_FindLfdNr(o->LIST, n)) : nullptr; } \
+    T* FNAME(const OWNER* o, const char* s) { return o ? static_cast<T*>(PtrListe_FindName(o->LIST, s)) : nullptr; }
 
 // ---------------------------------------------------------------------------------------------
 // Load model.
@@ -190,6 +248,7 @@ Lastbild* Lies_Lastbild(FILE* f, TeilEinwirkung* besitzer);
 
 // ---------------------------------------------------------------------------------------------
 // Accessors.
+// Add, Insert, Swap: 1 when done, else 0; Count: the number of items; IndexOf: the index, -1 when not held.
 int Add_Einwirkung(EinwirkungsGruppe* g, Einwirkung* e);
 Einwirkung* Remove_Einwirkung(EinwirkungsGruppe* g, int index);
 int Count_Einwirkungen(const EinwirkungsGruppe* g);
@@ -235,53 +294,70 @@ int Insert_Lastbild(TeilEinwirkung* t, int index, Lastbild* b);
 int Swap_Lastbilder(TeilEinwirkung* t, int a, int b);
 
 // Queries.
+// the largest load-case number of the action, imperfections left out (0 for none)
 int Max_Nummer_TeilEinwirkungen(const Einwirkung* e);
+// the largest sequence number of the action's load cases (0 for none)
 int Max_LfdNr_TeilEinwirkungen(const Einwirkung* e);
+// the largest load-case number of the model (0 for none; the Max_* below likewise)
 int Max_TeilEinwirkung_Nummer(const EinwirkungsGruppe* g);
 int Max_TeilEinwirkung_LfdNr(const EinwirkungsGruppe* g);
 int Max_Einwirkung_Nummer(const EinwirkungsGruppe* g);
 int Max_Einwirkung_LfdNr(const EinwirkungsGruppe* g);
 TeilEinwirkung* Find_TeilEinwirkung_Nummer(const EinwirkungsGruppe* g, int nummer);
 TeilEinwirkung* Find_TeilEinwirkung_LfdNr(const EinwirkungsGruppe* g, int lfdnr);
+// the number of load cases of all actions
 int Count_TeilEinwirkungen_Gesamt(const EinwirkungsGruppe* g);
 TeilEinwirkung* Get_TeilEinwirkung_Gesamt(const EinwirkungsGruppe* g, int index);
+// the running index over all actions, -1 when the model does not hold it
 int IndexOf_TeilEinwirkung_Gesamt(const EinwirkungsGruppe* g, const TeilEinwirkung* t);
 
 // Walkers: the visitor answers 0 to stop, -1 to destroy the visited object, else goes on.
 // Index: actions int[1]; folders and load cases int[2] (action, inside); pictures int[1].
 using LastBesucher = int (*)(void* objekt, int* index, void* benutzer);
+// the visitor's last answer; 0 when it stopped the walk or without a model (the ForEach_* likewise)
 int ForEach_Einwirkung(EinwirkungsGruppe* g, LastBesucher besucher, void* benutzer);
 int ForEach_TeilEinwirkungsGruppe(EinwirkungsGruppe* g, LastBesucher besucher, void* benutzer);
 int ForEach_TeilEinwirkung(EinwirkungsGruppe* g, LastBesucher besucher, void* benutzer);
 int ForEach_Lastbild(EinwirkungsGruppe* g, LastBesucher besucher, void* benutzer, int flags);
 
+// 1 when the object was found and deleted, else 0 (the Delete_* of folders and load cases likewise)
 int Delete_Einwirkung(EinwirkungsGruppe* g, Einwirkung* e);
 int Delete_TeilEinwirkungsGruppe(EinwirkungsGruppe* g, TeilEinwirkungsGruppe* o);
 int Delete_TeilEinwirkung(EinwirkungsGruppe* g, TeilEinwirkung* t);
 void Delete_Lastbild(Lastbild* b);
 void Delete_Lastbilder(EinwirkungsGruppe* g, int flags);
+// the walk's result (ForEach_Lastbild); 0 without a model (likewise for the action)
 int Delete_Lastbilder_TeilEinwirkung(EinwirkungsGruppe* g, TeilEinwirkung* t, int flags);
 int Delete_Lastbilder_Einwirkung(EinwirkungsGruppe* g, Einwirkung* e, int flags);
 void Delete_Summe_Staendig(EinwirkungsGruppe* g);
 
+// the number of items left; -1 without the object (the Bereinige_* likewise)
 int Bereinige_TeilEinwirkung(TeilEinwirkung* t);
 int Bereinige_Einwirkung(Einwirkung* e, int flags);
 int Bereinige_EinwirkungsGruppe(EinwirkungsGruppe* g, int flags);
+// visitor: 1 for a picture with data, -1 (destroy) for one without
 int Lastbild_Hat_Daten(void* bild, int* index, void* benutzer);
 
 // Superposition category.
 struct Nachweis;
 struct ExtremierungsElement;
 using UeberlagerungFkt = int (*)(TeilEinwirkungsGruppe* ordner, Nachweis* nachweis);
+// the superposition category by the folder: 0, 56 for an alternative folder, else 1; without folder the load case's own
+// flag word
 int Ueberlagerung_TeilEinwirkung(const TeilEinwirkung* t);
+// the category as Ueberlagerung_TeilEinwirkung, asking the host for the folder of the element's check
 int Ueberlagerung_TeilEinwirkung_Nachweis(const TeilEinwirkung* t, const ExtremierungsElement* el);
+// the host's category of the folder, else 30 for an alternative folder and 1 otherwise
 int Ueberlagerung_TeilEinwirkungsGruppe(TeilEinwirkungsGruppe* o, Nachweis* n);
+// the category of the parent folder: 0, 56 (alternative) or 1; 1 without a parent
 int Ueberlagerung_Elterngruppe(const TeilEinwirkungsGruppe* o);
+// the folder type (101 + type for folders of kind 1000); -1 without a folder
 int Get_Lastfall_Ueberlagerungstyp(const void* unbenutzt, const TeilEinwirkung* t);
 UeberlagerungFkt Set_Ueberlagerung_Fkt(UeberlagerungFkt fkt);
 UeberlagerungFkt Get_Ueberlagerung_Fkt();
 
 int Erzeuge_Summe_Staendig(EinwirkungsGruppe* g);
+// 1 when done, or the sum hook's answer for a permanent load case; 0 without one
 int Entferne_Unter_Einwirkung(TeilEinwirkung* t);
 
 // Deep copy.

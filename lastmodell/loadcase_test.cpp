@@ -375,6 +375,43 @@ TEST_F(LoadCaseTest, ListOperationsAtTheEdges) {
     EXPECT_EQ(Einwirkung_Find_TeilEinwirkung_Name(b, "q"), nullptr);
 }
 
+// The searches of actions, load cases and folders by number, sequence number and name: the item
+// found, null for a value no item has and without an owner.
+TEST_F(LoadCaseTest, SearchesByNumberSequenceNumberAndName) {
+    GruppePtr g = ZweiAktionen();
+    Einwirkung* a = Get_Einwirkung(g.get(), 0);
+    Einwirkung* b = Get_Einwirkung(g.get(), 1);
+    TeilEinwirkungsGruppe* o1 = Create_Add_TeilEinwirkungsGruppe(b, 0, 0, 7, 8, "Wind", 0, nullptr, nullptr);
+    TeilEinwirkungsGruppe* o2 = Create_Add_TeilEinwirkungsGruppe(b, 0, 0, 9, 6, "Schnee", 0, nullptr, nullptr);
+    ASSERT_TRUE(o1 && o2);
+    struct Fall {
+        const void* gefunden;
+        const void* erwartet;
+    };
+    const Fall faelle[] = {
+        {Find_Einwirkung_Nummer(g.get(), 2), b},
+        {Find_Einwirkung_LfdNr(g.get(), 1), a},
+        {Find_Einwirkung_Name(g.get(), "Q"), b},
+        {Find_Einwirkung_Nummer(g.get(), 4), nullptr},
+        {Find_Einwirkung_Name(nullptr, "G"), nullptr},
+        {Einwirkung_Find_TeilEinwirkung_Nummer(b, 5), Get_TeilEinwirkung(b, 1)},
+        {Einwirkung_Find_TeilEinwirkung_LfdNr(b, 5), Get_TeilEinwirkung(b, 2)},
+        {Einwirkung_Find_TeilEinwirkung_Nummer(a, 5), nullptr},
+        {Einwirkung_Find_TeilEinwirkung_LfdNr(nullptr, 1), nullptr},
+        {Find_TeilEinwirkungsGruppe_Nummer(b, 9), o2},
+        {Find_TeilEinwirkungsGruppe_LfdNr(b, 8), o1},
+        {Find_TeilEinwirkungsGruppe_Name(b, "Wind"), o1},
+        {Find_TeilEinwirkungsGruppe_Name(a, "Wind"), nullptr},
+        {Find_TeilEinwirkungsGruppe_Nummer(nullptr, 7), nullptr},
+    };
+    for (std::size_t i = 0; i < std::size(faelle); ++i)
+        EXPECT_EQ(faelle[i].gefunden, faelle[i].erwartet) << "case " << i;
+    EXPECT_EQ(Count_TeilEinwirkungsGruppen(b), 2);
+    EXPECT_EQ(IndexOf_TeilEinwirkungsGruppe(b, o2), 1);
+    EXPECT_EQ(Count_TeilEinwirkungsGruppen(nullptr), 0);
+    EXPECT_EQ(IndexOf_TeilEinwirkungsGruppe(b, nullptr), -1);
+}
+
 int AlleLoeschen(void*, int*, void* zaehler) {
     ++*static_cast<int*>(zaehler);
     return -1;

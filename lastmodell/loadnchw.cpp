@@ -41,27 +41,9 @@ void Verworfen(int art, int nummer) {
 
 const char* NameOf(const LastName* k) { return k->Name ? k->Name->c_str() : nullptr; }
 
-template <class T>
-void* ItemOf(T* x) {
-    if constexpr (std::is_base_of_v<LastName, T>)
-        return x ? static_cast<void*>(static_cast<LastName*>(x)) : nullptr;
-    else
-        return x;
-}
-template <class T>
-const void* CItemOf(const T* x) {
-    if constexpr (std::is_base_of_v<LastName, T>)
-        return static_cast<const LastName*>(x);
-    else
-        return x;
-}
-template <class T>
-T* ObjOf(void* p) {
-    if constexpr (std::is_base_of_v<LastName, T>)
-        return p ? static_cast<T*>(static_cast<LastName*>(p)) : nullptr;
-    else
-        return static_cast<T*>(p);
-}
+using lastliste_intern::CItemOf;
+using lastliste_intern::ItemOf;
+using lastliste_intern::ObjOf;
 
 }  // namespace
 
@@ -636,32 +618,23 @@ NachweisGruppe* Lies_NachweisGruppe_Dazu(FILE* f, EinwirkungsGruppe* modell, Nac
 // Accessors
 // =============================================================================================
 
-#define LN_ACCESSORS(OWNER, LIST, T, ADD, REMOVE, COUNT, INDEXOF, GET, INSERT, SWAP, FNR, FLFD, FNAME)        \
-    int ADD(OWNER* o, T* x) { return o ? PtrListe_Add(o->LIST, ItemOf(x)) : 0; }                              \
-    T* REMOVE(OWNER* o, int i) { return o ? ObjOf<T>(PtrListe_Remove(o->LIST, i)) : nullptr; }                \
-    int COUNT(const OWNER* o) { return o ? PtrListe_Count(o->LIST) : 0; }                                     \
-    int INDEXOF(const OWNER* o, const T* x) { return (o && x) ? PtrListe_IndexOf(o->LIST, CItemOf(x)) : -1; } \
-    T* GET(const OWNER* o, int i) { return o ? ObjOf<T>(PtrListe_Get(o->LIST, i)) : nullptr; }                \
-    int INSERT(OWNER* o, int i, T* x) { return o ? PtrListe_Insert(o->LIST, i, ItemOf(x)) : 0; }              \
-    int SWAP(OWNER* o, int a, int b) { return o ? PtrListe_Swap(o->LIST, a, b) : 0; }                         \
-    T* FNR(const OWNER* o, int n) { return o ? static_cast<T*>(PtrListe_FindNummer(o->LIST, n)) : nullptr; }  \
-    T* FLFD(const OWNER* o, int n) { return o ? static_cast<T*>(PtrListe_FindLfdNr(o->LIST, n)) : nullptr; }  \
-    T* FNAME(const OWNER* o, const char* s) { return o ? static_cast<T*>(PtrListe_FindName(o->LIST, s)) : nullptr; }
-
-LN_ACCESSORS(NachweisGruppe, Nachweise, Nachweis, Add_Nachweis, Remove_Nachweis, Count_Nachweise, IndexOf_Nachweis,
-             Get_Nachweis, Insert_Nachweis, Swap_Nachweise, Find_Nachweis_Nummer, Find_Nachweis_LfdNr,
-             Find_Nachweis_Name)
-LN_ACCESSORS(Nachweis, Extremierungen, Extremierung, Add_Extremierung, Remove_Extremierung, Count_Extremierungen,
-             IndexOf_Extremierung, Get_Extremierung, Insert_Extremierung, Swap_Extremierungen, Find_Extremierung_Nummer,
-             Find_Extremierung_LfdNr, Find_Extremierung_Name)
-LN_ACCESSORS(Nachweis, Lastkollektive, Lastkollektiv, Add_Lastkollektiv, Remove_Lastkollektiv, Count_Lastkollektive,
-             IndexOf_Lastkollektiv, Get_Lastkollektiv, Insert_Lastkollektiv, Swap_Lastkollektive,
-             Find_Lastkollektiv_Nummer, Find_Lastkollektiv_LfdNr, Find_Lastkollektiv_Name)
-LN_ACCESSORS(Nachweis, LkGruppen, LastkollektivGruppe, Add_LastkollektivGruppe, Remove_LastkollektivGruppe,
-             Count_LastkollektivGruppen, IndexOf_LastkollektivGruppe, Get_LastkollektivGruppe,
-             Insert_LastkollektivGruppe, Swap_LastkollektivGruppen, Find_LastkollektivGruppe_Nummer,
-             Find_LastkollektivGruppe_LfdNr, Find_LastkollektivGruppe_Name)
-#undef LN_ACCESSORS
+LASTLISTE_ZUGRIFFE(NachweisGruppe, Nachweise, Nachweis, Add_Nachweis, Remove_Nachweis, Count_Nachweise,
+                   IndexOf_Nachweis, Get_Nachweis, Insert_Nachweis, Swap_Nachweise)
+LASTLISTE_SUCHE(NachweisGruppe, Nachweise, Nachweis, Find_Nachweis_Nummer, Find_Nachweis_LfdNr, Find_Nachweis_Name)
+LASTLISTE_ZUGRIFFE(Nachweis, Extremierungen, Extremierung, Add_Extremierung, Remove_Extremierung, Count_Extremierungen,
+                   IndexOf_Extremierung, Get_Extremierung, Insert_Extremierung, Swap_Extremierungen)
+LASTLISTE_SUCHE(Nachweis, Extremierungen, Extremierung, Find_Extremierung_Nummer, Find_Extremierung_LfdNr,
+                Find_Extremierung_Name)
+LASTLISTE_ZUGRIFFE(Nachweis, Lastkollektive, Lastkollektiv, Add_Lastkollektiv, Remove_Lastkollektiv,
+                   Count_Lastkollektive, IndexOf_Lastkollektiv, Get_Lastkollektiv, Insert_Lastkollektiv,
+                   Swap_Lastkollektive)
+LASTLISTE_SUCHE(Nachweis, Lastkollektive, Lastkollektiv, Find_Lastkollektiv_Nummer, Find_Lastkollektiv_LfdNr,
+                Find_Lastkollektiv_Name)
+LASTLISTE_ZUGRIFFE(Nachweis, LkGruppen, LastkollektivGruppe, Add_LastkollektivGruppe, Remove_LastkollektivGruppe,
+                   Count_LastkollektivGruppen, IndexOf_LastkollektivGruppe, Get_LastkollektivGruppe,
+                   Insert_LastkollektivGruppe, Swap_LastkollektivGruppen)
+LASTLISTE_SUCHE(Nachweis, LkGruppen, LastkollektivGruppe, Find_LastkollektivGruppe_Nummer,
+                Find_LastkollektivGruppe_LfdNr, Find_LastkollektivGruppe_Name)
 
 void Sort_Nachweise_Nummer(NachweisGruppe* g) {
     if (g) PtrListe_SortNummer(g->Nachweise);

@@ -1,5 +1,7 @@
 // Check model of the load library: check groups, checks, extremisation rules, load collectives
 // and load-collective groups, their native text and the operations on them.
+// Functions returning int give 1 when done and 0 on failure (a null argument, a bad index, a failed read or write)
+// unless their comment says otherwise.
 #pragma once
 
 #include <cstdio>
@@ -157,6 +159,7 @@ NachweisGruppe* Lies_NachweisGruppe_Dazu(FILE* f, EinwirkungsGruppe* modell, Nac
 
 // ---------------------------------------------------------------------------------------------
 // Accessors.
+// Add, Insert, Swap: 1 when done, else 0; Count: the number of items; IndexOf: the index, -1 when not held.
 #define LN_ACCESSOR_DECL(OWNER, T, ADD, REMOVE, COUNT, INDEXOF, GET, INSERT, SWAP, FNR, FLFD, FNAME) \
     int ADD(OWNER* o, T* x);                                                                         \
     T* REMOVE(OWNER* o, int i);                                                                      \
@@ -190,6 +193,7 @@ void Sort_Extremierungen_Nummer(Nachweis* n);
 void Sort_Lastkollektive_Nummer(Nachweis* n);
 void Sort_LastkollektivGruppen_Nummer(Nachweis* n);
 
+// the number of elements (Count_*: the number of items, 0 without an owner)
 int Count_ExtremierungsElemente(const Extremierung* r);
 ExtremierungsElement* Get_ExtremierungsElement(const Extremierung* r, int index);
 int Count_LastkollektivElemente(const Lastkollektiv* k);
@@ -217,25 +221,37 @@ void Delete_Nachweis_Referenzen(Nachweis* n, void* objekt);
 void Delete_NachweisGruppe_Referenzen(NachweisGruppe* g, void* objekt);
 void Forget_LastkollektivGruppe_Objekt(LastkollektivGruppe* g, void* objekt);
 
+// non-zero (the flag bit 0x100000) for an accidental collective, else 0
 int Is_Lastkollektiv_Aussergewoehnlich(const Lastkollektiv* k);
+// non-zero (0x100000) for an accidental object, else 0
 int Is_Aussergewoehnlich(const LastName* objekt);
+// non-zero (the flag bit 0x200000) for a seismic collective, else 0
 int Is_Lastkollektiv_Erdbeben(const Lastkollektiv* k);
+// non-zero (0x200000) for a seismic object, else 0
 int Is_Erdbeben(const LastName* objekt);
+// 1 for an object that takes part (flag bit 0x1000 clear), else 0
 int Is_Aktiv(const LastName* objekt);
+// whether the object was active before (1/0); 0 without one
 int Set_Aktiv(LastName* objekt, int an);
 
+// the number of collectives the group's kind gives (0 without operations)
 int Count_GruppenLastkollektive(LastkollektivGruppe* g);
+// the sum of the group collectives of the check (of the group of checks below)
 int Count_Nachweis_GruppenLastkollektive(const Nachweis* n);
 int Count_NachweisGruppe_GruppenLastkollektive(const NachweisGruppe* g);
+// the number of further alternatives: per rule with u >= 2 sub-rules, u - 1
 int Count_Nachweis_Unteralternativen(const Nachweis* n);
+// the number of parts chosen by flags (1 rules, 2 collectives, 4 groups, 0x1000 alternatives)
 int Count_Nachweis_Teile(const Nachweis* n, int flags);
 int Count_NachweisGruppe_Teile(const NachweisGruppe* g, int flags);
 
 Lastkollektiv* Get_GruppenLastkollektiv(LastkollektivGruppe* g, int index);
 Lastkollektiv* Find_GruppenLastkollektiv_Nummer(LastkollektivGruppe* g, int nummer);
+// the flag word of the group's kind (bit 0: member by member); 0 without operations
 int Get_LastkollektivGruppe_Flags(LastkollektivGruppe* g);
 
 using NachweisBesucherFkt = int (*)(Nachweis* n, int* index, void* benutzer);
+// the visitor's last answer; 0 when it stopped or without checks, -1 when the last check was destroyed
 int ForEach_Nachweis(NachweisGruppe* g, NachweisBesucherFkt besucher, void* benutzer);
 
 // Path label "1/2/4" of a nested rule.  The buffer form writes at most size-1 characters and

@@ -29,6 +29,7 @@ LASTFALL_FAKTORTABELLE* Refresh_Lastfall_Faktortabelle(LASTFALL_FAKTORTABELLE* t
 LASTFALL_FAKTORTABELLE* Reset_Lastfall_Faktortabelle(LASTFALL_FAKTORTABELLE* tabelle, int typ);
 // The dialog on the table (the result of the refresh when cancelled, a new table on OK).
 LASTFALL_FAKTORTABELLE* Edit_Lastfall_Faktortabelle(const char* titel, LASTFALL_FAKTORTABELLE* tabelle);
+// 1 when the table was written, 0 without file or table
 int Schreib_Lastfall_Faktortabelle(FILE* f, const LASTFALL_FAKTORTABELLE* tabelle);
 LASTFALL_FAKTORTABELLE* Lies_Lastfall_Faktortabelle(FILE* f, LASTFALL_FAKTORTABELLE* alt);
 void Free_Lastfall_Faktortabelle(LASTFALL_FAKTORTABELLE* tabelle);
@@ -37,6 +38,7 @@ void Zeige_Lastfall_Hinweis(int sva, int* y);
 
 // Working rows (one per entry of the check editor's load-case list) and settings.
 const std::vector<LASTFALL_FAKTOR>& Get_Lastfall_Arbeitszeilen();
+// the factor type last set with Set_Lastfall_Faktortyp
 int Get_Lastfall_Faktortyp();
 void Set_Lastfall_Faktortyp(int typ);
 // 0: psi and gamma are edited, 1: the product is edited.

@@ -136,16 +136,39 @@ void NW_FensterRahmen(int* x1, int* y1, int* x2, int* y2) {
 bool NW_VerwaltungOhneAuftrag() { return NW_VerwaltungDerNachweise(nullptr); }
 bool NW_VerwaltungStandard() { return NW_VerwaltungOhneAuftrag(); }
 
-bool NW_VerwaltungDerNachweise(Nachweiseditor_Auftrag* auftrag) {
-    Fenster& w = W();
-    if (!w.mitte) {
-        w.mx = NPIXEL_X / 2;
-        w.my = NPIXEL_Y / 2;
-        w.mitte = true;
-    }
-    if (!NW_LiesDefinitionen()) return false;
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// The steps of one opening of the window.
+
+// What the steps of one opening share.  The sheet keeps pointers to dx and dy and moves them
+// with the window, so the record stays where it is while the window is open.
+struct Sitzung {
+    Nachweiseditor_Auftrag* auftrag = nullptr;
     TREEVIEW_COLOURS farben{};
-    const bool farbenGesichert = getTreeViewColours(&farben) != 0;
+    bool farbenGesichert = false;
+    int left = 0, top = 0, right = 0;
+    int dx = 0, dy = 0;
+    int loeschknopf = 0;  // handle of the delete button
+    int zusatz = 0;       // number of the host's extra buttons
+    int xz = 0;           // x of the first extra button from the left edge
+    int code = 8;         // the code that ended the edit loop
+    bool ohneLastfaelle = false;
+};
+
+// At the first call the window stands in the middle of the screen, later where it was left.
+void merkeBildschirmmitte() {
+    Fenster& w = W();
+    if (w.mitte) return;
+    w.mx = NPIXEL_X / 2;
+    w.my = NPIXEL_Y / 2;
+    w.mitte = true;
+}
+
+// The start record (the caller's or the default one) gives the current objects, the window's
+// restrictions and the check-type filter.
+void uebernimmAuftrag(const Nachweiseditor_Auftrag* auftrag) {
+    Fenster& w = W();
     const Nachweiseditor_Auftrag start = auftrag ? *auftrag : Nachweiseditor_Auftrag{};
     NW_EditorAktuell& ed = NW_Editor();
     ed.MerkNachweis = start.Nachweis;
@@ -157,15 +180,25 @@ bool NW_VerwaltungDerNachweise(Nachweiseditor_Auftrag* auftrag) {
     ed.Typfilter = start.Filter;
     ed.OhneObjektauswahl = 0;
     NW_SetzeFensterflags(w.flags);
+}
+
+// 693 x 440 pixels around the remembered centre, moved onto the screen by the sheet library;
+// the corrected centre is remembered.
+void platziereFenster(Sitzung& s) {
+    Fenster& w = W();
     int r[4] = {w.mx - 346, w.my - 220, w.mx + 346, w.my + 219};
     Check_Prop_Sheet_Frames(r);
     w.mx = r[0] + 346;
     w.my = r[1] + 220;
-    const int left = r[0], top = r[1], right = r[2];
+    s.left = r[0], s.top = r[1], s.right = r[2];
     w.x1 = r[0], w.y1 = r[1], w.x2 = r[2], w.y2 = r[3];
     Define_Prop_Sheet(r[0], r[1], r[2], r[3], 1, 1, "Verwaltung der Nachweise", 99, 1);
-    int dx = 0, dy = 0;
-    Prop_Sheet_Displacement(&dx, &dy);
+    Prop_Sheet_Displacement(&s.dx, &s.dy);
+}
+
+// The page area and the ten buttons of the bar; the restrictions of the start record make
+// their buttons inactive.
+void baueKnopfleiste(Sitzung& s) {
     Draw_Prop_Sheet_Box(341, 71, 681, 426);
     struct Leiste {
         int x, code;
@@ -186,19 +219,29 @@ bool NW_VerwaltungDerNachweise(Nachweiseditor_Auftrag* auftrag) {
         {321, 10, "Hilfe", "?", false},
         {358, 11, "Ende Nachweise", "OK", false},
     };
-    int loeschknopf = 0;
+    s.loeschknopf = 0;
     for (const Leiste& l : leiste) {
         const int h = Add_Single_Button_to_PS(l.x, 38, 34, 26, l.inaktiv ? -1 : 1, l.code, l.gesicht, -5, -7);
         Set_Comment_to_Button_PS(h, l.tip);
-        if (l.code == 6) loeschknopf = h;
+        if (l.code == 6) s.loeschknopf = h;
     }
-    const int n = NW_AnzahlZusatzknoepfe();
-    const int xz = right - left - 10 - 37 * n;
-    for (int i = 0; i < n; ++i) {
-        const int h = Add_Single_Button_to_PS(xz + 37 * i, 38, 34, 26, 1, 46 + i, "", -5, -7);
+}
+
+// The host's extra buttons stand right-aligned (codes 46 to 49), a separator left of them.
+void baueZusatzknoepfe(Sitzung& s) {
+    Fenster& w = W();
+    s.zusatz = NW_AnzahlZusatzknoepfe();
+    s.xz = s.right - s.left - 10 - 37 * s.zusatz;
+    for (int i = 0; i < s.zusatz; ++i) {
+        const int h = Add_Single_Button_to_PS(s.xz + 37 * i, 38, 34, 26, 1, 46 + i, "", -5, -7);
         Set_Comment_to_Button_PS(h, w.knoepfe[static_cast<std::size_t>(i)].text.c_str());
     }
-    if (n > 0) Draw_Funny_Line_to_PS(0, xz - 8, 39, xz - 8, 65);
+    if (s.zusatz > 0) Draw_Funny_Line_to_PS(0, s.xz - 8, 39, s.xz - 8, 65);
+}
+
+// The four pages and the tree "Nachweise", which selects the element the current numbers name.
+void baueSeitenUndBaum(const Sitzung& s) {
+    NW_EditorAktuell& ed = NW_Editor();
     ed.X0 = 78;
     ed.Y0 = 0;
     NW_BaueSeiteNachweis(ed.X0, ed.Y0);
@@ -206,7 +249,13 @@ bool NW_VerwaltungDerNachweise(Nachweiseditor_Auftrag* auftrag) {
     NW_BaueSeiteLastkollektiv(ed.X0, ed.Y0);
     NW_BaueSeiteLkGenerierung(ed.X0, ed.Y0);
     NW_BaueNachweisbaum(1);
-    NW_InitNachweisbaum(left + 11, top + 71, left + 332, top + 427);
+    NW_InitNachweisbaum(s.left + 11, s.top + 71, s.left + 332, s.top + 427);
+}
+
+// The national annex's load factors, the generator's lists, the sheet's return codes; then the
+// sheet is shown.
+void aktiviereFenster(const Sitzung& s) {
+    Fenster& w = W();
     Uebernimm_NAD_Lastfaktoren();
     if (NW_LkGenerator().Init_LkGenerierung_Listen) NW_LkGenerator().Init_LkGenerierung_Listen();
     Set_Windows_Break_Button(8);
@@ -216,232 +265,294 @@ bool NW_VerwaltungDerNachweise(Nachweiseditor_Auftrag* auftrag) {
     // The extra buttons' pictures are drawn into the sheet being built, so that the sheet keeps
     // them over their buttons when it draws a button again (drawn after it was shown, a button
     // whose state changed lost its picture).
-    for (int i = 0; i < n; ++i) {
-        const int x = left + xz + 37 * i;
-        pxDrawTransparentDIB(w.knoepfe[static_cast<std::size_t>(i)].bild.c_str(), x + 2, top + 40, x + 33, top + 65, 1,
-                             -1, 192, 192, 192);
+    for (int i = 0; i < s.zusatz; ++i) {
+        const int x = s.left + s.xz + 37 * i;
+        pxDrawTransparentDIB(w.knoepfe[static_cast<std::size_t>(i)].bild.c_str(), x + 2, s.top + 40, x + 33, s.top + 65,
+                             1, -1, 192, 192, 192);
     }
     Activate_Prop_Sheet();
     w.aktiv = true;
-    int code = 8;
-    const bool ohneLastfaelle = NW_HinweisKeineLastfaelle(ed.X0, ed.Y0) != 0;
-    if (!ohneLastfaelle) {
-        if (flag(6)) {
-            NW_SetEinstellungsAbschnitte(NW_EinstellungsAbschnitte() & ~1);
-            NW_Einstellungen().Snow = 0;
-        }
-        TREEVIEW_ELEMENT* gewaehlt = getTreeViewSelection(NW_Nachweisbaum());
-        if (gewaehlt)
-            NW_ZeigeBaumelement(gewaehlt);
-        else
-            NW_Startseite();
-        for (;;) {
-            Change_Activity_PS(loeschknopf, loeschbar() ? 1 : -1);
-            code = Edit_Prop_Sheet();
-            if (code >= TREEVIEW_SHEET_CODE) {
-                updateTreeView(NW_Nachweisbaum(), 0, 0, code);
-                continue;
-            }
-            if (code == 8 || code == 11) break;
-            NW_Seitenwerte& v = NW_Werte();
-            switch (code) {
-            case 1:
-                NW_DialogNeuerNachweis();
-                break;
-            case 2:
-                NW_DialogNeueExtremierung();
-                break;
-            case 3:
-                NW_DialogNeuesLastkollektiv();
-                break;
-            case 4:
-                NW_DialogAllgemeineEinstellungen();
-                nadFaktoren();
-                break;
-            case 5:
-                if (w.dialoge.Dialog_LkGenerierung) w.dialoge.Dialog_LkGenerierung(nullptr);
-                break;
-            case 6:
-                if (loeschbar()) NW_Loeschen();
-                break;
-            case 7:
-                NW_DialogZustandPruefen();
-                break;
-            case 9:
-                if (NW_BaumTasten() == 0) break;
-                break;
-            case 10:
-                Helpview("XNCHW_GLOBAL");
-                break;
-            case 12:
-                NW_VerschiebeNachweisbaum(left + dx + 11, top + dy + 71);
-                break;
-            case 13:
-                NW_NummerGeaendert();
-                break;
-            case 14:
-                if (NW_NACHWEIS* c = ed.Nachweis; c && v.NachweisName != c->Name) {
-                    std::string name = v.NachweisName.substr(0, 50);
-                    Mask_Hochkomma(&name);
-                    mitNeuemBaum(
-                        [&] {
-                            c->Name = name;
-                            NW_SortiereNachweise();
-                        },
-                        &c->Baumelement);
-                }
-                break;
-            case 15:
-                if (NW_NACHWEIS* c = ed.Nachweis) {
-                    c->Flags = v.Aktiviert ? (c->Flags | 1) : (c->Flags & ~1);
-                    NW_ZeigeNachweistyp();
-                }
-                break;
-            case 16:
-                if (ed.Nachweis && ed.Nachweis->Typ) Helpview(ed.Nachweis->Typ->Hilfeschluessel.c_str());
-                break;
-            case 17:
-                if (ed.Nachweis && ed.Nachweis->Typ && ed.Nachweis->Typ->AnzahlOptionen > 0)
-                    NW_DialogOptionen(ed.Nachweis->Typ, ed.Nachweis->Optionswerte);
-                break;
-            case 18:
-            case 19:
-            case 20:
-                NW_ObjektmodusGeaendert(code);
-                break;
-            case 21:
-            case 22:
-            case 23:
-                objektauswahl(code);
-                break;
-            case 24:
-                if (NW_EXTREMIERUNG* e = ed.Extremierung; e && e->Nachweis) {
-                    if (vergeben(e->Nachweis->ErsteExtremierung, e, static_cast<int>(v.ExtremierungNummer))) {
-                        v.ExtremierungNummer = e->Nummer;
-                        break;
-                    }
-                    mitNeuemBaum(
-                        [&] {
-                            e->Nummer = static_cast<int>(v.ExtremierungNummer);
-                            NW_SortiereExtremierungen(&e->Nachweis->ErsteExtremierung,
-                                                      &e->Nachweis->LetzteExtremierung);
-                        },
-                        &e->Baumelement);
-                }
-                break;
-            case 25:
-                if (NW_EXTREMIERUNG* e = ed.Extremierung) {
-                    std::string name = NW_Aufgefuellt(v.ExtremierungName.substr(0, 30), 30);
-                    Mask_Hochkomma(&name);
-                    mitNeuemBaum([&] { e->Name = name; }, &e->Baumelement);
-                }
-                break;
-            case 26:
-            case 27:
-                NW_ExtremierungModus(code - 25);
-                break;
-            case 28:
-                if (NW_EXTREMIERUNG* e = ed.Extremierung) {
-                    NW_DialogBenutzerExtremierung(e->Nachweis, e);
-                    NW_SeiteExtremierung(e);
-                }
-                break;
-            case 29:
-                NW_UebernimmExtremierungstabelle();
-                break;
-            case 30:
-                if (NW_LASTKOLLEKTIV* k = ed.Lastkollektiv; k && k->Nachweis) {
-                    if (vergeben(k->Nachweis->ErstesLastkollektiv, k, static_cast<int>(v.LkNummer))) {
-                        v.LkNummer = k->Nummer;
-                        break;
-                    }
-                    mitNeuemBaum(
-                        [&] {
-                            k->Nummer = static_cast<int>(v.LkNummer);
-                            NW_SortiereLastkollektive(&k->Nachweis->ErstesLastkollektiv,
-                                                      &k->Nachweis->LetztesLastkollektiv);
-                        },
-                        &k->Baumelement);
-                }
-                break;
-            case 31:
-                NW_LkNameGeaendert();
-                break;
-            case 32:
-            case 33:
-                lkNachbar(code == 32);
-                break;
-            case 34:
-                NW_LastkollektivDuplizieren();
-                break;
-            case 35:
-                if (ed.Lastkollektiv && w.dialoge.Dialog_LkUebersicht)
-                    w.dialoge.Dialog_LkUebersicht(ed.Lastkollektiv->Nachweis, nullptr);
-                break;
-            case 36:
-            case 38:
-            case 39:
-            case 40:
-                NW_LkTabellenModus(code == 36 ? 0 : code - 37);
-                break;
-            case 37:
-                if (NW_LASTKOLLEKTIV* k = ed.Lastkollektiv; k && k->Nachweis) {
-                    if (NW_LkTabellenFct f = NW_DialogLkTabellen()) f(k->Nachweis->Typ, k);
-                    NW_SeiteLastkollektiv(k);
-                }
-                break;
-            case 41:
-                NW_UebernimmLastkollektivtabelle();
-                break;
-            case 42:
-                if (NW_LKGENERIERUNG* g = ed.LkGenerierung; g && g->Nachweis) {
-                    if (vergeben(g->Nachweis->ErsteLkGenerierung, g, static_cast<int>(v.LkGenNummer))) {
-                        v.LkGenNummer = g->Nummer;
-                        break;
-                    }
-                    mitNeuemBaum(
-                        [&] {
-                            g->Nummer = static_cast<int>(v.LkGenNummer);
-                            NW_SortiereLkGenerierungsvorschriften(&g->Nachweis->ErsteLkGenerierung,
-                                                                  &g->Nachweis->LetzteLkGenerierung);
-                        },
-                        &g->Baumelement);
-                }
-                break;
-            case 43:
-                NW_LkGenNameGeaendert();
-                break;
-            case 44:
-                if (NW_LKGENERIERUNG* g = ed.LkGenerierung) {
-                    const NW_LkGeneratorOps& gen = NW_LkGenerator();
-                    if (gen.Load_Generierungsvorschrift) gen.Load_Generierungsvorschrift(g);
-                    if (gen.Apply_Generierungsvorschrift) gen.Apply_Generierungsvorschrift(g);
-                    if (gen.Generiere_Lastkollektive) gen.Generiere_Lastkollektive();
-                    if (w.dialoge.Dialog_LkUebersicht) w.dialoge.Dialog_LkUebersicht(g->Nachweis, g);
-                    if (gen.Reset_LkGenerierung) gen.Reset_LkGenerierung();
-                }
-                break;
-            case 45:
-                if (ed.LkGenerierung && w.dialoge.Dialog_LkGenerierung)
-                    w.dialoge.Dialog_LkGenerierung(ed.LkGenerierung);
-                break;
-            case 46:
-            case 47:
-            case 48:
-            case 49:
-                if (code - 46 < n) {
-                    if (NW_ZusatzknopfFct f = w.knoepfe[static_cast<std::size_t>(code - 46)].fct) f();
-                    nadFaktoren();
-                }
-                break;
-            default:
-                break;
-            }
-        }
-        NW_LkGrenzeWarnung();
+}
+
+// Flag bit 6 takes the snow section away; then the page of the element selected in the tree,
+// or the start page.
+void zeigeErsteSeite() {
+    if (flag(6)) {
+        NW_SetEinstellungsAbschnitte(NW_EinstellungsAbschnitte() & ~1);
+        NW_Einstellungen().Snow = 0;
     }
-    w.mx += dx;
-    w.my += dy;
+    TREEVIEW_ELEMENT* gewaehlt = getTreeViewSelection(NW_Nachweisbaum());
+    if (gewaehlt)
+        NW_ZeigeBaumelement(gewaehlt);
+    else
+        NW_Startseite();
+}
+
+// A changed number of a rule, collective or generation rule: a number another node of its check
+// has is refused (the field shows the old one again); otherwise it is stored, the list sorted
+// again and the tree rebuilt.
+template <typename T, typename Sortiere>
+void neueNummer(T* x, const T* erster, double& feld, Sortiere sortiere) {
+    if (vergeben(erster, x, static_cast<int>(feld))) {
+        feld = x->Nummer;
+        return;
+    }
+    mitNeuemBaum(
+        [&] {
+            x->Nummer = static_cast<int>(feld);
+            sortiere();
+        },
+        &x->Baumelement);
+}
+
+// Codes 1 to 12: the button bar, keys, help and the window's move.
+void allgemeinerCode(const Sitzung& s, int code) {
+    switch (code) {
+    case 1:
+        NW_DialogNeuerNachweis();
+        break;
+    case 2:
+        NW_DialogNeueExtremierung();
+        break;
+    case 3:
+        NW_DialogNeuesLastkollektiv();
+        break;
+    case 4:
+        NW_DialogAllgemeineEinstellungen();
+        nadFaktoren();
+        break;
+    case 5:
+        if (W().dialoge.Dialog_LkGenerierung) W().dialoge.Dialog_LkGenerierung(nullptr);
+        break;
+    case 6:
+        if (loeschbar()) NW_Loeschen();
+        break;
+    case 7:
+        NW_DialogZustandPruefen();
+        break;
+    case 9:
+        NW_BaumTasten();
+        break;
+    case 10:
+        Helpview("XNCHW_GLOBAL");
+        break;
+    case 12:
+        NW_VerschiebeNachweisbaum(s.left + s.dx + 11, s.top + s.dy + 71);
+        break;
+    default:
+        break;
+    }
+}
+
+// Codes 13 to 23: the check page (number, name, activation, help, options, scopes).
+void nachweisCode(int code) {
+    NW_Seitenwerte& v = NW_Werte();
+    NW_NACHWEIS* c = NW_Editor().Nachweis;
+    switch (code) {
+    case 13:
+        NW_NummerGeaendert();
+        break;
+    case 14:
+        if (c && v.NachweisName != c->Name) {
+            std::string name = v.NachweisName.substr(0, 50);
+            Mask_Hochkomma(&name);
+            mitNeuemBaum(
+                [&] {
+                    c->Name = name;
+                    NW_SortiereNachweise();
+                },
+                &c->Baumelement);
+        }
+        break;
+    case 15:
+        if (c) {
+            c->Flags = v.Aktiviert ? (c->Flags | 1) : (c->Flags & ~1);
+            NW_ZeigeNachweistyp();
+        }
+        break;
+    case 16:
+        if (c && c->Typ) Helpview(c->Typ->Hilfeschluessel.c_str());
+        break;
+    case 17:
+        if (c && c->Typ && c->Typ->AnzahlOptionen > 0) NW_DialogOptionen(c->Typ, c->Optionswerte);
+        break;
+    case 18:
+    case 19:
+    case 20:
+        NW_ObjektmodusGeaendert(code);
+        break;
+    case 21:
+    case 22:
+    case 23:
+        objektauswahl(code);
+        break;
+    default:
+        break;
+    }
+}
+
+// Codes 24 to 29: the page of an extremisation rule.
+void extremierungsCode(int code) {
+    NW_Seitenwerte& v = NW_Werte();
+    NW_EXTREMIERUNG* e = NW_Editor().Extremierung;
+    switch (code) {
+    case 24:
+        if (e && e->Nachweis)
+            neueNummer(e, e->Nachweis->ErsteExtremierung, v.ExtremierungNummer, [&] {
+                NW_SortiereExtremierungen(&e->Nachweis->ErsteExtremierung, &e->Nachweis->LetzteExtremierung);
+            });
+        break;
+    case 25:
+        if (e) {
+            std::string name = NW_Aufgefuellt(v.ExtremierungName.substr(0, 30), 30);
+            Mask_Hochkomma(&name);
+            mitNeuemBaum([&] { e->Name = name; }, &e->Baumelement);
+        }
+        break;
+    case 26:
+    case 27:
+        NW_ExtremierungModus(code - 25);
+        break;
+    case 28:
+        if (e) {
+            NW_DialogBenutzerExtremierung(e->Nachweis, e);
+            NW_SeiteExtremierung(e);
+        }
+        break;
+    case 29:
+        NW_UebernimmExtremierungstabelle();
+        break;
+    default:
+        break;
+    }
+}
+
+// Codes 30 to 41: the page of a load collective.
+void lastkollektivCode(int code) {
+    NW_Seitenwerte& v = NW_Werte();
+    NW_LASTKOLLEKTIV* k = NW_Editor().Lastkollektiv;
+    switch (code) {
+    case 30:
+        if (k && k->Nachweis)
+            neueNummer(k, k->Nachweis->ErstesLastkollektiv, v.LkNummer, [&] {
+                NW_SortiereLastkollektive(&k->Nachweis->ErstesLastkollektiv, &k->Nachweis->LetztesLastkollektiv);
+            });
+        break;
+    case 31:
+        NW_LkNameGeaendert();
+        break;
+    case 32:
+    case 33:
+        lkNachbar(code == 32);
+        break;
+    case 34:
+        NW_LastkollektivDuplizieren();
+        break;
+    case 35:
+        if (k && W().dialoge.Dialog_LkUebersicht) W().dialoge.Dialog_LkUebersicht(k->Nachweis, nullptr);
+        break;
+    case 36:
+    case 38:
+    case 39:
+    case 40:
+        NW_LkTabellenModus(code == 36 ? 0 : code - 37);
+        break;
+    case 37:
+        if (k && k->Nachweis) {
+            if (NW_LkTabellenFct f = NW_DialogLkTabellen()) f(k->Nachweis->Typ, k);
+            NW_SeiteLastkollektiv(k);
+        }
+        break;
+    case 41:
+        NW_UebernimmLastkollektivtabelle();
+        break;
+    default:
+        break;
+    }
+}
+
+// Codes 42 to 45: the page of a generation rule.
+void generierungsCode(int code) {
+    NW_Seitenwerte& v = NW_Werte();
+    NW_LKGENERIERUNG* g = NW_Editor().LkGenerierung;
+    const NW_FensterDialoge& dialoge = W().dialoge;
+    switch (code) {
+    case 42:
+        if (g && g->Nachweis)
+            neueNummer(g, g->Nachweis->ErsteLkGenerierung, v.LkGenNummer, [&] {
+                NW_SortiereLkGenerierungsvorschriften(&g->Nachweis->ErsteLkGenerierung,
+                                                      &g->Nachweis->LetzteLkGenerierung);
+            });
+        break;
+    case 43:
+        NW_LkGenNameGeaendert();
+        break;
+    case 44:
+        // The collectives the rule generates: load it into the generator, apply it, generate,
+        // show them, reset the generator.
+        if (g) {
+            const NW_LkGeneratorOps& gen = NW_LkGenerator();
+            if (gen.Load_Generierungsvorschrift) gen.Load_Generierungsvorschrift(g);
+            if (gen.Apply_Generierungsvorschrift) gen.Apply_Generierungsvorschrift(g);
+            if (gen.Generiere_Lastkollektive) gen.Generiere_Lastkollektive();
+            if (dialoge.Dialog_LkUebersicht) dialoge.Dialog_LkUebersicht(g->Nachweis, g);
+            if (gen.Reset_LkGenerierung) gen.Reset_LkGenerierung();
+        }
+        break;
+    case 45:
+        if (g && dialoge.Dialog_LkGenerierung) dialoge.Dialog_LkGenerierung(g);
+        break;
+    default:
+        break;
+    }
+}
+
+// Codes 46 to 49: the host's extra buttons; their actions may change the national annex.
+void zusatzknopfCode(const Sitzung& s, int code) {
+    if (code - 46 >= s.zusatz) return;
+    if (NW_ZusatzknopfFct f = W().knoepfe[static_cast<std::size_t>(code - 46)].fct) f();
+    nadFaktoren();
+}
+
+// One code of the sheet, by the page or bar it belongs to.
+void bearbeiteCode(const Sitzung& s, int code) {
+    if (code <= 12)
+        allgemeinerCode(s, code);
+    else if (code <= 23)
+        nachweisCode(code);
+    else if (code <= 29)
+        extremierungsCode(code);
+    else if (code <= 41)
+        lastkollektivCode(code);
+    else if (code <= 45)
+        generierungsCode(code);
+    else if (code <= 49)
+        zusatzknopfCode(s, code);
+}
+
+// Until "Nachweisbearbeitung abbrechen" (8) or "Ende Nachweise" (11); the tree's codes go to
+// the tree view.  The delete button is active only where the current page's node may go.
+void editiere(Sitzung& s) {
+    for (;;) {
+        Change_Activity_PS(s.loeschknopf, loeschbar() ? 1 : -1);
+        s.code = Edit_Prop_Sheet();
+        if (s.code >= TREEVIEW_SHEET_CODE) {
+            updateTreeView(NW_Nachweisbaum(), 0, 0, s.code);
+            continue;
+        }
+        if (s.code == 8 || s.code == 11) break;
+        bearbeiteCode(s, s.code);
+    }
+}
+
+// Leaving: the centre follows the user's move, the pages and the tree go, the sheet is undefined
+// and the colours restored; on "Ende Nachweise" a caller's record gets the current numbers.
+// The start record's restrictions end with the window.  True on "Ende Nachweise".
+bool verlasseFenster(const Sitzung& s) {
+    Fenster& w = W();
+    NW_EditorAktuell& ed = NW_Editor();
+    w.mx += s.dx;
+    w.my += s.dy;
     NW_VerlasseSeiteNachweis();
     NW_VerlasseSeiteExtremierung();
     NW_VerlasseSeiteLastkollektiv();
@@ -449,12 +560,12 @@ bool NW_VerwaltungDerNachweise(Nachweiseditor_Auftrag* auftrag) {
     NW_LeereNachweisbaum(0);
     NW_VergissSeiten();
     Undefine_Prop_Sheet();
-    if (farbenGesichert) setTreeViewColours(&farben);
-    const bool ende = code == 11 && !ohneLastfaelle;
-    if (ende && auftrag) {
-        auftrag->Nachweis = ed.MerkNachweis;
-        auftrag->Extremierung = ed.MerkExtremierung;
-        auftrag->Lastkollektiv = ed.MerkLastkollektiv;
+    if (s.farbenGesichert) setTreeViewColours(&s.farben);
+    const bool ende = s.code == 11 && !s.ohneLastfaelle;
+    if (ende && s.auftrag) {
+        s.auftrag->Nachweis = ed.MerkNachweis;
+        s.auftrag->Extremierung = ed.MerkExtremierung;
+        s.auftrag->Lastkollektiv = ed.MerkLastkollektiv;
     }
     for (int& x : w.weitere) x = -1;
     w.flags = 0;
@@ -462,4 +573,28 @@ bool NW_VerwaltungDerNachweise(Nachweiseditor_Auftrag* auftrag) {
     ed.Typfilter = nullptr;
     w.aktiv = false;
     return ende;
+}
+
+}  // namespace
+
+bool NW_VerwaltungDerNachweise(Nachweiseditor_Auftrag* auftrag) {
+    merkeBildschirmmitte();
+    if (!NW_LiesDefinitionen()) return false;
+    Sitzung s;
+    s.auftrag = auftrag;
+    s.farbenGesichert = getTreeViewColours(&s.farben) != 0;
+    uebernimmAuftrag(auftrag);
+    platziereFenster(s);
+    baueKnopfleiste(s);
+    baueZusatzknoepfe(s);
+    baueSeitenUndBaum(s);
+    aktiviereFenster(s);
+    // Without actions or load cases the hint page says so and the window closes at once.
+    s.ohneLastfaelle = NW_HinweisKeineLastfaelle(NW_Editor().X0, NW_Editor().Y0) != 0;
+    if (!s.ohneLastfaelle) {
+        zeigeErsteSeite();
+        editiere(s);
+        NW_LkGrenzeWarnung();
+    }
+    return verlasseFenster(s);
 }
