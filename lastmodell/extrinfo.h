@@ -76,6 +76,9 @@ struct Extr_Result_Info {
     std::vector<Extr_Pool_Entry> pool;
 };
 
+// The int functions of the table and its items return 1 on success and 0 on failure (a null or
+// unusable argument, no memory, a broken chain, a failed write or read); Sprint_Extr_Result_Item
+// and Extr_Result_Info_Dummy say their own.
 int Init_Extr_Result_Info(int rows, int components, int extra, Extr_Result_Info* table);
 Extr_Result_Info* Create_Extr_Result_Info(int rows, int components, int extra);
 void Free_Extr_Result_Info(Extr_Result_Info* table);
@@ -109,6 +112,5 @@ int Print_Extr_Result_Item(FILE* f, const Extr_Result_Item* item, int options, c
                            const char* continuationPrefix, int continuationWidth, char fill,
                            const char* const* componentNames);
 
-// Entry point kept for the callers of the module; does nothing.
-// always 0
+// Entry point kept for the callers of the module; does nothing and returns 0.
 int Extr_Result_Info_Dummy();

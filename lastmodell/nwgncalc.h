@@ -61,23 +61,25 @@ const LkGruppenOps* Get_LkGruppenOps(int art);
 
 CALC_LGRP_FCT_0* CREATE_CALC_LGRP_FCT_0(int kapazitaet);
 void DESTROY_CALC_LGRP_FCT_0(CALC_LGRP_FCT_0* d);
-int Count_CalcGruppe_Lastkollektive(const CALC_LGRP_FCT_0* d);
+int Count_CalcGruppe_Lastkollektive(const CALC_LGRP_FCT_0* d);  // number of collectives, 0 for null
 Lastkollektiv* Get_CalcGruppe_Lastkollektiv(const CALC_LGRP_FCT_0* d, int index);
+// 1 when the collective was added to the kind-0 group, 0 otherwise (null, another kind).
 int Add_GruppenLastkollektiv(LastkollektivGruppe* g, Lastkollektiv* k);
 
 void* CALC_LGRP_FCT_0_create(LastkollektivGruppe* g);
 void CALC_LGRP_FCT_0_destroy(void* daten, const LkGruppenOps* ops);
 void* CALC_LGRP_FCT_0_lies(FILE* f, LastkollektivGruppe* g, EinwirkungsGruppe* modell);
-int CALC_LGRP_FCT_0_schreib(FILE* f, void* daten, const LkGruppenOps* ops);
+int CALC_LGRP_FCT_0_schreib(FILE* f, void* daten, const LkGruppenOps* ops);  // 1 written, 0 failed
 
 BROV_LGRP_FCT_0* CREATE_BROV_LGRP_FCT_0(int zeilen, int einwirkungszeilen, int lastfallzeilen, int imperfektionszeilen);
 void DESTROY_BROV_LGRP_FCT_0(BROV_LGRP_FCT_0* d);
+// Resizes the tables, keeping the rows that still fit; 1, or 0 for null.
 int RESIZE_BROV_LGRP_FCT_0(BROV_LGRP_FCT_0* d, int zeilen, int einwirkungszeilen, int lastfallzeilen,
                            int imperfektionszeilen);
 void* BROV_LGRP_FCT_0_create(LastkollektivGruppe* g);
 void BROV_LGRP_FCT_0_destroy(void* daten, const LkGruppenOps* ops);
 void* BROV_LGRP_FCT_0_lies(FILE* f, LastkollektivGruppe* g, EinwirkungsGruppe* modell);
-int BROV_LGRP_FCT_0_schreib(FILE* f, void* daten, const LkGruppenOps* ops);
+int BROV_LGRP_FCT_0_schreib(FILE* f, void* daten, const LkGruppenOps* ops);  // 1 written, 0 failed
 
 LastkollektivGruppe* Create_LastkollektivGruppe_Generierung(int flagwort, int nummer, int lfdnr, const char* name,
                                                             int unbenutzt, const LkGenerierung_Einstellungen* e);
@@ -85,6 +87,7 @@ LastkollektivGruppe* New_LastkollektivGruppe_Generierung(Nachweis* n, int flagwo
                                                          const char* name, int unbenutzt,
                                                          const LkGenerierung_Einstellungen* e);
 BROV_LGRP_FCT_0* Get_LastkollektivGruppe_Generierung(const LastkollektivGruppe* g);
+// Takes the permanent-load choice and the snow switch of the check group into the settings; always 1.
 int Adjust_Generierung_Parameter(LkGenerierung_Einstellungen* e, const NachweisGruppe* g);
 
 // The generation of a kind-100 group's collectives on demand (group, data, all) -> 1 or 0; the
@@ -97,8 +100,8 @@ int Get_LastkollektivGruppe_Generierungsstatus(const LastkollektivGruppe* g);
 void Reset_NwGnCalc_Zustand();
 
 // Imperfections: load cases numbered above 50000.
-int Is_Imperfektion(const TeilEinwirkung* t);
-int Get_Imperfektion_Nummer(const TeilEinwirkung* t);
-int Get_Imperfektion_LfdNr(const TeilEinwirkung* t);
-int Imperfektion_Nummer_Intern(int n);
-int Imperfektion_LfdNr_Intern(int n);
+int Is_Imperfektion(const TeilEinwirkung* t);          // 1 = an imperfection, 0 = not (or null)
+int Get_Imperfektion_Nummer(const TeilEinwirkung* t);  // its own number, -1 when no imperfection
+int Get_Imperfektion_LfdNr(const TeilEinwirkung* t);   // its own running number, -1 when none
+int Imperfektion_Nummer_Intern(int n);                 // the internal number n + 50000
+int Imperfektion_LfdNr_Intern(int n);                  // the internal running number n + 50000

@@ -27,7 +27,7 @@ void Baumansicht_Verschieben(int left, int top);
 void Baue_Laststrukturbaum(int renew);
 // Clears the selection and removes the elements of all objects and the special nodes.
 void Loese_Baumelemente(int redraw);
-// The tree's event function.
+// The tree's event function; the result is that of the default handling (0).
 int Baum_Ereignis(TREEVIEW* tree, TREEVIEW_ELEMENT* item, int event, int extra);
 // Shows the page of the tree's selection (the start page without one).
 void Baum_Auswahl_Zeigen(TREEVIEW* tree);
@@ -44,7 +44,7 @@ TREEVIEW_ELEMENT* Einw_Baumwurzel();
 TREEVIEW_ELEMENT* Einw_Baum_Imperfektionsknoten();
 TREEVIEW_ELEMENT* Einw_Baum_Ohneknoten();
 // The node "Lastfälle ohne Nachweis" chosen in the tree (the delete button then removes every load
-// case without action).
+// case without action); true when it is chosen.
 bool Einw_Ohne_Einwirkung_Gewaehlt();
 void Einw_Set_Ohne_Einwirkung_Gewaehlt(bool gewaehlt);
 

@@ -35,7 +35,7 @@ int Lies_EinwirkDefListe();
 // The index of the last reading.
 const std::vector<EinwirkDefEintrag>& EinwirkDef_Index();
 
-// Results of the batch operations.
+// Results of the batch operations (EinwirkDef_Sichern, _Laden, _Umbenennen, _Loeschen).
 constexpr int kEinwDefOk = 0;
 constexpr int kEinwDefKeinName = 1;   // the name is nothing but blanks
 constexpr int kEinwDefKeinOrt = 2;    // KOLT not set, the file or the entry missing

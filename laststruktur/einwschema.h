@@ -50,7 +50,7 @@ LASTSCHEMA_STAHLBAU& Lastschema_Stahlbau();
 // The editor's settings word (bit value 8: no imperfection row on the pages); set by the main
 // dialog of the editor.  Default 8.
 void Set_Lastschema_Vorgaben(int vorgaben);
-int Get_Lastschema_Vorgaben();
+int Get_Lastschema_Vorgaben();  // the settings word set
 
 // Parameter pages (area: index of a scrollable view area; first non-zero: first build).  The
 // pages limit the lane and runway numbers to the capacities above.

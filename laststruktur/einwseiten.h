@@ -72,10 +72,11 @@ void Einw_Vergiss_Seiten();
 // Handle of a page control by its return code (0 when not built); for the dialog and tests.  For
 // the button groups (20, 21, 34, 40) the handle of choice n is given by Einw_Seitenknopf.
 int Einw_Seitenkontrolle(int code);
-int Einw_Seitenknopf(int code, int wahl);
+int Einw_Seitenknopf(int code, int wahl);  // 0 when not built or choice n does not exist
 
 // Show a page, make its object the current one of its kind (the other kinds none) and set the
-// current ids; result: the delete lock.
+// current ids; result: the delete lock (1 = the object may not be deleted, 0 = it may; for a
+// null object the lock as it stands).
 int Zeige_Einwirkungsseite(EINW_EINWIRKUNG* e);
 int Zeige_Ordnerseite(EINW_ORDNER* o);
 int Zeige_Lastfallseite(EINW_LASTFALL* l);

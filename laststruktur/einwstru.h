@@ -188,11 +188,11 @@ int Ordner_Ueberlagerungscode(const EINW_ORDNER* o);
 // kind 0 for actions).
 EINW_EINWIRKUNG* Einwirkung_an_Position(int position);
 void Anzahl_Laststrukturobjekte(int* einwirkungen, int* lastfaelle, int* imperfektionen);
-int Anzahl_Objekte(int art);
-int Position_von_Id(int art, int id);
-int Id_an_Position(int art, int position);
-int Id_von_Nummer(int art, int nummer);
-int Nummer_von_Id(int art, int id);
+int Anzahl_Objekte(int art);                // count of load cases (1) or imperfections (2); 0 else
+int Position_von_Id(int art, int id);       // list position from 0; -1 when not found
+int Id_an_Position(int art, int position);  // -1 when there is no object at the position
+int Id_von_Nummer(int art, int nummer);     // 0 when no object has the number
+int Nummer_von_Id(int art, int id);         // 0 when no object has the id
 void* Objekt_von_Id(int art, int id);
 void* Lastfall_Daten_von_Id(int id);
 void* Imperfektion_Daten_von_Id(int id);
@@ -200,8 +200,10 @@ void Lastfall_Info(int id, int* nummer, std::string* name, int* typ, int* gruppe
                    std::string* einwName, std::string* kategorie);
 void Lastfall_Ueberlagerung_von_Id(int id, std::string* label, int* nummer, int* typ, int* gruppe);
 void Imperfektion_Info(int id, std::string* label, int* nummer, int* typ);
+// The folder's Index (from 1 when the last folder list offered it, else 0); 0 for null.
 int Ordner_Index(const EINW_ORDNER* o);
 EINW_ORDNER* Ordner_von_Index(int index);
+// Numbers of folders, and of load cases in folders, whose superposition code is code.
 int Count_Ordner_Ueberlagerungstyp(int code);
 int Count_Lastfaelle_Ueberlagerungstyp(int code);
 // String lists of the editor's pages (kind 0 actions, 1 load cases, 2 imperfections).
@@ -221,9 +223,13 @@ struct EINW_FARBEINTRAG {
 const EINW_FARBEINTRAG* Einwirkungsliste_Farben(int* anzahl, int flag);
 void Set_Lastbild_Zaehler(LastbildZaehler zaehler);
 void Lastbilder_Zaehlen();
+// A load case of the host (next free number) below the action at that position; its id, 0 when
+// none could be made.
 int Add_Extern_Lastfall(int einwPosition, const char* name, int lastbilder);
+// Mode 1 hands the host's load case to the structure, any other mode deletes it; always 0.
 int Release_Extern_Lastfall(int id, int modus);
 void Mark_Extern_Lastfall(int id);
+// The current ids (-1 none); the setters return the id that was current before.
 int Set_Aktuelle_EinwirkungsId(int id);
 int Set_Aktuelle_LastfallId(int id);
 int Set_Aktuelle_ImperfektionsId(int id);

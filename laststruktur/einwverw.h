@@ -39,7 +39,7 @@ constexpr int EINW_ORDNERTYPEN = 0x800;
 // 1 when the user ended with "Bearbeitung\nbeenden" (code 12), 0 for "Bearbeitung\nabbrechen" or
 // the close box (code 10).  Null: the built-in record (flags 0, ids -1, the default lists).
 int Verwaltung_Einwirkungen(EinwirkVorgaben* vorgaben);
-int Verwaltung_Einwirkungen_Standard();
+int Verwaltung_Einwirkungen_Standard();  // with the built-in record; 1 or 0 as above
 // The dialog on the packed words of the checks' request: flags, three current ids, three fixed
 // ids, then each list as its count followed by its entries (families, load-case types, folder
 // types).  With result 1 words 1 to 3 receive the current ids.  Null: the built-in record.

@@ -654,7 +654,7 @@ F4 Schema12(const Zeilen& z, int c) {
 F4 Schema13bis20(const Zeilen& z, int schema, int c) {
     constexpr F4 E{1, 1, 1, 1}, H{1, 1, 0, 0}, V{1, 1, 1, 0};
     // rows 101 ... 127, columns schemes 13 ... 20
-    static const F4 kTabelle[27][8] = {
+    static constexpr F4 kTabelle[27][8] = {
         /*101*/ {E, H, E, E, E, E, E, E},
         /*102*/ {E, H, E, H, E, E, E, E},
         /*103*/ {E, H, E, H, E, E, E, E},
@@ -696,75 +696,26 @@ struct Wahl {
     int satz;    // prestress set of schemes 5 to 7
 };
 
+// Check type -> factor scheme of the bridge superposition types.  Type 61 takes scheme 1, 2 or 3
+// by the design situation of the current selection.
+struct SchemaZeile {
+    int typ;
+    Wahl wahl;
+};
+constexpr SchemaZeile kSchemata[] = {
+    {331, {1, 0}},  {336, {1, 0}},  {332, {2, 0}},  {337, {2, 0}},  {333, {3, 0}},  {338, {3, 0}},  {350, {4, 0}},
+    {351, {4, 0}},  {62, {5, 0}},   {353, {5, 0}},  {372, {5, 0}},  {380, {5, 1}},  {352, {6, 0}},  {371, {6, 0}},
+    {64, {6, 1}},   {341, {6, 1}},  {361, {6, 1}},  {363, {6, 1}},  {355, {7, 0}},  {373, {7, 0}},  {362, {7, 1}},
+    {364, {8, 1}},  {360, {9, 0}},  {342, {10, 0}}, {63, {11, 0}},  {343, {11, 0}}, {301, {12, 0}}, {317, {12, 0}},
+    {1, {13, 0}},   {2, {13, 0}},   {3, {13, 0}},   {311, {13, 0}}, {312, {14, 0}}, {316, {15, 0}}, {321, {16, 0}},
+    {322, {17, 0}}, {323, {18, 0}}, {324, {19, 0}}, {999, {20, 0}},
+};
+
 Wahl WaehleSchema(int typ) {
-    switch (typ) {
-    case 331:
-    case 336:
-        return {1, 0};
-    case 61:
-        return {Zustand().Auswahl_Situation == 1 ? 2 : Zustand().Auswahl_Situation == 2 ? 3 : 1, 0};
-    case 332:
-    case 337:
-        return {2, 0};
-    case 333:
-    case 338:
-        return {3, 0};
-    case 350:
-    case 351:
-        return {4, 0};
-    case 62:
-    case 353:
-    case 372:
-        return {5, 0};
-    case 380:
-        return {5, 1};
-    case 352:
-    case 371:
-        return {6, 0};
-    case 64:
-    case 341:
-    case 361:
-    case 363:
-        return {6, 1};
-    case 355:
-    case 373:
-        return {7, 0};
-    case 362:
-        return {7, 1};
-    case 364:
-        return {8, 1};
-    case 360:
-        return {9, 0};
-    case 342:
-        return {10, 0};
-    case 63:
-    case 343:
-        return {11, 0};
-    case 301:
-    case 317:
-        return {12, 0};
-    case 1:
-    case 2:
-    case 3:
-    case 311:
-        return {13, 0};
-    case 312:
-        return {14, 0};
-    case 316:
-        return {15, 0};
-    case 321:
-        return {16, 0};
-    case 322:
-        return {17, 0};
-    case 323:
-        return {18, 0};
-    case 324:
-        return {19, 0};
-    case 999:
-        return {20, 0};
-    default:
-        return {0, 0};
-    }
+    if (typ == 61) return {Zustand().Auswahl_Situation == 1 ? 2 : Zustand().Auswahl_Situation == 2 ? 3 : 1, 0};
+    for (const SchemaZeile& z : kSchemata)
+        if (z.typ == typ) return z.wahl;
+    return {0, 0};
 }
 
 }  // namespace

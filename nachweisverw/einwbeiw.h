@@ -25,8 +25,12 @@ using EinwirkungBeiwerteFkt = int (*)(const BEIWERT_ANFRAGE* anfrage, double* ps
 void Set_Einwirkung_Beiwerte_Hook(EinwirkungBeiwerteFkt hook);
 EinwirkungBeiwerteFkt Get_Einwirkung_Beiwerte_Hook();
 
+// The library's lookup (null query: the standard query; null outputs are skipped).  1 when the
+// action takes part with these factors, 0 when it does not (the factors are then 0, or zeroed
+// pairwise: no psi means no gamma and the other way round).
 int Calc_Einwirkung_Beiwerte(const BEIWERT_ANFRAGE* anfrage, double* psiLead, double* psi, double* gammaSup,
                              double* gammaInf);
+// The host's hook when set, else the library's lookup, then the pair rule; 1 or 0 as above.
 int Get_Einwirkung_Beiwerte(const BEIWERT_ANFRAGE* anfrage, double* psiLead, double* psi, double* gammaSup,
                             double* gammaInf);
 
@@ -66,10 +70,13 @@ void Get_Brueckenlast_Beiwerte(int nachweistyp, int ueberlagerungstyp, const int
                                double* psi, double* gammaSup, double* gammaInf);
 void Set_Brueckenlast_Parameter(const BRUECKENLAST_PARAMETER* block);
 const BRUECKENLAST_PARAMETER* Get_Brueckenlast_Parameter();
+// 1 when the superposition type forms a group (115, 118 to 121), 0 otherwise.
 int Is_Gruppen_Ueberlagerungstyp(int code);
+// Design situation a superposition type brings: 2 earthquake (119), 1 accidental (120), 0 none.
 int Get_Situation_Ueberlagerungstyp(int code);
+// Keeps the design situation of the selection (for applications 114 and 115 only).
 void Set_Anwendungsflag(int situation);
-int Get_Auswahl_Situation();
+int Get_Auswahl_Situation();  // kept: -1 not set, 0 persistent, 1 accidental, 2 earthquake
 
 // Number of load cases of the action editor whose folder has the superposition type code
 // (the load-structure editor registers it; without it the count is 0).

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "nachweisverw/nwbeiwrt.h"
 #include "platform/gsu.h"
 #include "tests/support/testsupport.h"
@@ -191,6 +193,44 @@ TEST_F(BeiwerteTest, GroupAndSituationCodes) {
     EXPECT_DOUBLE_EQ(pl, 1.0);
     EXPECT_DOUBLE_EQ(gs, 1.0);
     Set_CurOb_Application_Number(57);
+}
+
+// The check types that share a factor scheme of the bridge superposition types give the same
+// factors for every code and bridge kind; types of different schemes (or prestress sets) differ
+// for some code (343 shares the scheme of 63 but sets gamma of code 121 itself); a type without a
+// scheme leaves every code at psi 1 / 1, gamma 1 / 0.
+TEST_F(BeiwerteTest, CheckTypesOfOneSchemeGiveTheSameFactors) {
+    const std::vector<std::vector<int>> schemata = {
+        {331, 336, 61}, {332, 337}, {333, 338}, {350, 351}, {62, 353, 372}, {380}, {352, 371}, {64, 341, 361, 363},
+        {355, 373},     {362},      {364},      {360},      {342},          {63},  {343},      {301, 317},
+        {1, 2, 3, 311}, {312},      {316},      {321},      {322},          {323}, {324},      {999},
+    };
+    // Factors of every code 100 to 128 for the three bridge kinds, one after the other.
+    auto faktoren = [](int typ) {
+        std::vector<double> v;
+        for (int art = 0; art < 3; ++art) {
+            BRUECKENLAST_PARAMETER p = Standard_Brueckenlast_Parameter;
+            p.Brueckenart = art;
+            Set_Brueckenlast_Parameter(&p);
+            for (int c = 100; c <= 128; ++c) {
+                double f[4];
+                Get_Brueckenlast_Beiwerte(typ, c, nullptr, &f[0], &f[1], &f[2], &f[3]);
+                v.insert(v.end(), f, f + 4);
+            }
+        }
+        return v;
+    };
+    std::vector<std::vector<double>> vertreter;
+    for (const std::vector<int>& s : schemata) {
+        const std::vector<double> erster = faktoren(s[0]);
+        for (int typ : s) EXPECT_EQ(faktoren(typ), erster) << typ << " takes the scheme of " << s[0];
+        for (std::size_t i = 0; i < vertreter.size(); ++i)
+            EXPECT_NE(vertreter[i], erster) << s[0] << " and " << schemata[i][0];
+        vertreter.push_back(erster);
+    }
+    std::vector<double> ohne;
+    for (int i = 0; i < 3 * 29; ++i) ohne.insert(ohne.end(), {1.0, 1.0, 1.0, 0.0});
+    for (int typ : {0, 4, 60, 65, 300, 330, 339, 365, 370, 374, 381, 998, 1000}) EXPECT_EQ(faktoren(typ), ohne) << typ;
 }
 
 // ---------------------------------------------------------------------------------------------

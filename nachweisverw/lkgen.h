@@ -101,10 +101,16 @@ void Init_LkGen_Fenster();
 void Generiere_Lastkollektive();
 
 // Internal steps, open for the dialog and for tests.
+// Counts the state of the load cases, groups and imperfections one step on (erster: sets up the
+// first state); 1 while there is a next state, 0 when every state was passed.
 int Naechster_Lastfallzustand(int erster);
+// 1 when the members of every grouping are in the same state (for leit: those of the leading and
+// the permanent actions), 0 otherwise.
 int Pruefe_Gruppierungen(const NW_EINWIRKUNG* leit);
 void Get_LkGen_Faktoren(int lastfall, double* f1, double* f2, double* f3, double* f4);
 NW_LASTKOLLEKTIV* Erzeuge_Auto_Lastkollektiv(int nummer, int leit);
+// 1 when the last collective made is kept; 0 when it was empty or the same as one made before
+// (it is then freed).
 int Pruefe_Lastkollektiv_Doppelt();
 void Generiere_Lastkollektive_Leiteinwirkung();
 

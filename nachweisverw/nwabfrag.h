@@ -27,9 +27,10 @@ void NW_GetHolzEinstellungen(int** nutzungsklasse, int** holzStandard, int** kmo
 void NW_GetHolzGammaM(double* staendig, double* erdbeben, double* aussergewoehnlich);
 
 // Configuration of the editor by its host.
-void NW_SetLinear(int linear);  // 1: extremisation rules take part in the calculation
-int NW_Linear();
+void NW_SetLinear(int linear);                 // 1: extremisation rules take part in the calculation
+int NW_Linear();                               // the value set, initially 1
 void NW_SetEinstellungsAbschnitte(int flags);  // sections of the general settings, initially 31
-int NW_EinstellungsAbschnitte();
+int NW_EinstellungsAbschnitte();               // the section flags set, initially 31
+// 1: a new check whose type allows no extremisation gets a standard generation rule.
 void NW_SetStandardGenerierung(int an);
-int NW_StandardGenerierung();
+int NW_StandardGenerierung();  // the value set, initially 0

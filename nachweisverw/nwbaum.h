@@ -18,7 +18,10 @@ constexpr int NW_BAUM_LKGENERIERUNG = 3;
 void NW_InitNachweisbaum(int left, int top, int right, int bottom);
 void NW_VerschiebeNachweisbaum(int left, int top);
 void NW_BaueNachweisbaum(int neu);
+// Removes every item of the checks from the tree (redrawn when redraw is set); always 0.
 int NW_LeereNachweisbaum(int redraw);
+// The tree's event function: selecting or toggling an item shows its record's page; the result
+// is that of the default handling (0).
 int NW_BaumCallback(TREEVIEW* tree, TREEVIEW_ELEMENT* item, int event, int extra);
 // Handles a waiting key while the tree is active: Delete deletes the current node, cursor up and
 // down move the selection; any other key is returned (0 when none is waiting).

@@ -16,5 +16,6 @@ void NW_DialogAllgemeineEinstellungen();
 // material factors of DIN 1045-1 (that box is not stored).
 void NW_EinstellungenStandards(NW_EINSTELLUNGEN* w, bool beton);
 
-// Open flags of the five sections (snow, steel rule, DIN 1045-1, timber, gamma G), kept for the run.
+// Open flags of the five sections (snow, steel rule, DIN 1045-1, timber, gamma G), kept for the
+// run; true when the section is open.
 bool NW_EinstellungsAbschnittOffen(int abschnitt);

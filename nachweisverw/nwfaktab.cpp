@@ -25,78 +25,67 @@ void Meldung(const char* titel, std::initializer_list<const char*> zeilen) {
     Draw_Message();
 }
 
-// psi0, psi1, psi2 of DIN 1055-100, with the snow switch the tables of sites above NN + 1000 m.
-const double* DinPsi(int i) {
-    const NW_Faktortabellen& t = NW_Beiwerte();
-    if (Schnee()) return i == 0 ? t.DIN1045_psi_0snow : i == 1 ? t.DIN1045_psi_1snow : t.DIN1045_psi_2snow;
-    return i == 0 ? t.DIN1045_psi_0 : i == 1 ? t.DIN1045_psi_1 : t.DIN1045_psi_2;
-}
+using Tabelle6 = double (NW_Faktortabellen::*)[6];
+using Tabelle11 = double (NW_Faktortabellen::*)[11];
 
-const double* EcPsi(int i) {
-    const NW_Faktortabellen& t = NW_Beiwerte();
-    return i == 0 ? t.Eurocode_psi_0 : i == 1 ? t.Eurocode_psi_1 : t.Eurocode_psi_2;
-}
+// psi0, psi1, psi2 of DIN 1055-100; with the snow switch the tables of sites above NN + 1000 m.
+constexpr Tabelle11 kDinPsi[2][3] = {
+    {&NW_Faktortabellen::DIN1045_psi_0, &NW_Faktortabellen::DIN1045_psi_1, &NW_Faktortabellen::DIN1045_psi_2},
+    {&NW_Faktortabellen::DIN1045_psi_0snow, &NW_Faktortabellen::DIN1045_psi_1snow,
+     &NW_Faktortabellen::DIN1045_psi_2snow},
+};
+constexpr Tabelle11 kEcPsi[3] = {&NW_Faktortabellen::Eurocode_psi_0, &NW_Faktortabellen::Eurocode_psi_1,
+                                 &NW_Faktortabellen::Eurocode_psi_2};
 
-// Serviceability: combination 1 psiX / psi0, 2 psi1 / psi2, 4 psi2 / psi2.
+const double* DinPsi(int i) { return NW_Beiwerte().*kDinPsi[Schnee() ? 1 : 0][i]; }
+const double* EcPsi(int i) { return NW_Beiwerte().*kEcPsi[i]; }
+
+// Serviceability by combination: 1 rare psiX / psi0, 2 frequent psi1 / psi2, 4 quasi-permanent
+// psi2 / psi2 (-1 stands for psiX).
+struct GebrauchZeile {
+    int kombination;
+    int dom;
+    int sub;
+};
+constexpr GebrauchZeile kGebrauch[] = {{1, -1, 0}, {2, 1, 2}, {4, 2, 2}};
+
 bool GebrauchPsi(int kombination, const double* psiX, const double* (*psi)(int), Tabellen* t) {
-    switch (kombination) {
-    case 1:
-        t->pDom = psiX;
-        t->pSub = psi(0);
+    for (const GebrauchZeile& z : kGebrauch) {
+        if (z.kombination != kombination) continue;
+        t->pDom = z.dom < 0 ? psiX : psi(z.dom);
+        t->pSub = psi(z.sub);
         return true;
-    case 2:
-        t->pDom = psi(1);
-        t->pSub = psi(2);
-        return true;
-    case 4:
-        t->pDom = psi(2);
-        t->pSub = psi(2);
-        return true;
-    default:
-        return false;
     }
+    return false;
 }
 
-// DIN 1055-100 gamma tables of the permanent-load variant 0, 1, 2.
-bool DinNorm(int variante, Tabellen* t) {
+// DIN 1055-100 gamma tables (favourable, unfavourable) of the permanent-load variant 0, 1, 2:
+// persistent/transient and accidental situations.
+struct GammaPaar {
+    Tabelle6 inf;
+    Tabelle6 sup;
+};
+constexpr GammaPaar kDinNorm[3] = {
+    {&NW_Faktortabellen::DIN1045_gamma_inf1_linear_norm, &NW_Faktortabellen::DIN1045_gamma_sup1_linear_norm},
+    {&NW_Faktortabellen::DIN1045_gamma_inf1_linear_nor1, &NW_Faktortabellen::DIN1045_gamma_sup1_linear_nor1},
+    {&NW_Faktortabellen::DIN1045_gamma_inf1_linear_nor2, &NW_Faktortabellen::DIN1045_gamma_sup1_linear_nor2},
+};
+constexpr GammaPaar kDinSpec[3] = {
+    {&NW_Faktortabellen::DIN1045_gamma_inf1_linear_spec, &NW_Faktortabellen::DIN1045_gamma_sup1_linear_spec},
+    {&NW_Faktortabellen::DIN1045_gamma_inf1_linear_spe1, &NW_Faktortabellen::DIN1045_gamma_sup1_linear_spe1},
+    {&NW_Faktortabellen::DIN1045_gamma_inf1_linear_spe2, &NW_Faktortabellen::DIN1045_gamma_sup1_linear_spe2},
+};
+
+bool GammaVariante(const GammaPaar (&paare)[3], int variante, Tabellen* t) {
+    if (variante < 0 || variante > 2) return false;
     const NW_Faktortabellen& b = NW_Beiwerte();
-    switch (variante) {
-    case 0:
-        t->gInf = b.DIN1045_gamma_inf1_linear_norm;
-        t->gSup = b.DIN1045_gamma_sup1_linear_norm;
-        return true;
-    case 1:
-        t->gInf = b.DIN1045_gamma_inf1_linear_nor1;
-        t->gSup = b.DIN1045_gamma_sup1_linear_nor1;
-        return true;
-    case 2:
-        t->gInf = b.DIN1045_gamma_inf1_linear_nor2;
-        t->gSup = b.DIN1045_gamma_sup1_linear_nor2;
-        return true;
-    default:
-        return false;
-    }
+    t->gInf = b.*paare[variante].inf;
+    t->gSup = b.*paare[variante].sup;
+    return true;
 }
 
-bool DinSpec(int variante, Tabellen* t) {
-    const NW_Faktortabellen& b = NW_Beiwerte();
-    switch (variante) {
-    case 0:
-        t->gInf = b.DIN1045_gamma_inf1_linear_spec;
-        t->gSup = b.DIN1045_gamma_sup1_linear_spec;
-        return true;
-    case 1:
-        t->gInf = b.DIN1045_gamma_inf1_linear_spe1;
-        t->gSup = b.DIN1045_gamma_sup1_linear_spe1;
-        return true;
-    case 2:
-        t->gInf = b.DIN1045_gamma_inf1_linear_spe2;
-        t->gSup = b.DIN1045_gamma_sup1_linear_spe2;
-        return true;
-    default:
-        return false;
-    }
-}
+bool DinNorm(int variante, Tabellen* t) { return GammaVariante(kDinNorm, variante, t); }
+bool DinSpec(int variante, Tabellen* t) { return GammaVariante(kDinSpec, variante, t); }
 
 void AlteNorm(int typ, Tabellen* t) {
     const NW_Faktortabellen& b = NW_Beiwerte();

@@ -22,8 +22,8 @@ struct Nachweiseditor_Auftrag {
 // Runs the window; true when the user left with "Ende Nachweise" (code 11).  With a record and
 // code 11 its words 1 to 3 receive the numbers of the current check, rule and collective.
 bool NW_VerwaltungDerNachweise(Nachweiseditor_Auftrag* auftrag);
-bool NW_VerwaltungOhneAuftrag();
-bool NW_VerwaltungStandard();
+bool NW_VerwaltungOhneAuftrag();  // the window without a start record; true as above
+bool NW_VerwaltungStandard();     // the same as NW_VerwaltungOhneAuftrag
 // True while the window is open.
 bool NW_FensterAktiv();
 
@@ -31,7 +31,7 @@ bool NW_FensterAktiv();
 // most 50 characters, the tooltip at most 87.
 using NW_ZusatzknopfFct = void (*)();
 void NW_RegistriereZusatzknopf(const char* bild, const char* text, NW_ZusatzknopfFct fct);
-int NW_AnzahlZusatzknoepfe();
+int NW_AnzahlZusatzknoepfe();  // number of extra buttons registered (0 to 4)
 
 // The load-structure editor's dialogs the window opens: the generator (rule null for a new one),
 // the overview of the collectives of a check or of the generated ones.

@@ -20,6 +20,7 @@ struct NW_LkGeneratorOps {
     NW_LASTKOLLEKTIV* (*Ergebnisliste)() = nullptr;
     void (*Reset_LkGenerierung)() = nullptr;
     NW_LKGENERIERUNG* (*Create_Generierungsvorschrift)(NW_NACHWEIS* n, NW_LKGENERIERUNG* g) = nullptr;
+    // 1 when a row of the collective is a load case of an accidental / earthquake action.
     int (*Has_Lastkollektiv_Sonderlast)(const NW_LASTKOLLEKTIV* k) = nullptr;
     int (*Has_Lastkollektiv_Erdbebenlast)(const NW_LASTKOLLEKTIV* k) = nullptr;
 };

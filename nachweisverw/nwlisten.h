@@ -95,6 +95,7 @@ NW_EINWIRKUNG* NW_FindEinwirkung(int nummer);
 NW_LASTFALL* NW_FindLastfall(int nummer);
 NW_IMPERFEKTION* NW_FindImperfektion(int nummer);
 
+// Numbers of entries in the four lists.
 int NW_AnzahlEinwirkungen();
 int NW_AnzahlLastfallGruppen();
 int NW_AnzahlLastfaelle();

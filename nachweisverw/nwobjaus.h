@@ -17,6 +17,7 @@ constexpr int NW_OBJ_LISTEN = 9;
 
 void NW_InitObjAuswahlListe(int index, int kapazitaet);
 void NW_AddObjAuswahl(int index, int nummer, const char* name);
+// 1 when list index holds an object of the number, 0 otherwise (also for an index outside 0 to 8).
 int NW_ObjAuswahlEnthaelt(int nummer, int index);
 // Number of objects in list index (0 for an index outside 0 to 8).
 int NW_ObjAuswahlAnzahl(int index);

@@ -210,4 +210,79 @@ TEST_F(RechenTest, FactorTablesByRuleAndChoice) {
     EXPECT_EQ(NW_FaktortabellenVergleich(nullptr, 0, nullptr, 0), 0);
 }
 
+// The permanent-load variant picks the gamma pair of its own: under DIN 1055-100 the permanent
+// action G gets gamma sup / inf 1.35 / 1.00 (table A.3, persistent and transient), 1.10 / 0.90
+// and 1.05 / 0.95 (the reduced pairs of variants 1 and 2); a fourth variant has no table.
+TEST_F(RechenTest, PermanentLoadVariantPicksItsGammaPair) {
+    NW_NACHWEIS* n = Nachweis(5);
+    n->Typ->StandardKombination = 3;  // not the fatigue tables of combination 1
+    NW_Verwaltung().Standardfaktorflag = 1;
+    NW_Listen().Einwirkungen[0].Ausgewaehlt = 1;
+    struct Fall {
+        int variante;
+        double sup, inf;
+    };
+    for (const Fall& f : {Fall{0, 1.35, 1.0}, Fall{1, 1.10, 0.90}, Fall{2, 1.05, 0.95}}) {
+        std::vector<NW_Faktorzeile> s = NW_StandardFaktorenLastkollektiv(n, 1, 0, 1, 1, f.variante);
+        ASSERT_EQ(s.size(), 1u) << f.variante;
+        EXPECT_DOUBLE_EQ(s[0].GammaSup, f.sup) << f.variante;
+        EXPECT_DOUBLE_EQ(s[0].GammaInf, f.inf) << f.variante;
+    }
+    EXPECT_TRUE(NW_StandardFaktorenLastkollektiv(n, 1, 0, 1, 1, 3).empty());
+    EXPECT_TRUE(NW_StandardFaktorenLastkollektiv(n, 1, 0, 1, 1, -1).empty());
+}
+
+// With an accidental action selected the variant picks one of the three accidental tables; their
+// built-in values nearly agree, so each gets a mark of its own here (1.01, 1.02, 1.03 on G).
+TEST_F(RechenTest, AccidentalVariantPicksItsGammaPair) {
+    NW_NACHWEIS* n = Nachweis(5);
+    NW_Verwaltung().Standardfaktorflag = 1;
+    NW_Listen().Einwirkungen[0].Ausgewaehlt = 1;
+    NW_Listen().Einwirkungen[2].Ausgewaehlt = 1;
+    NW_Faktortabellen& b = NW_Beiwerte();
+    b.DIN1045_gamma_sup1_linear_spec[0] = 1.01;
+    b.DIN1045_gamma_inf1_linear_spec[0] = 0.01;
+    b.DIN1045_gamma_sup1_linear_spe1[0] = 1.02;
+    b.DIN1045_gamma_inf1_linear_spe1[0] = 0.02;
+    b.DIN1045_gamma_sup1_linear_spe2[0] = 1.03;
+    b.DIN1045_gamma_inf1_linear_spe2[0] = 0.03;
+    for (int v = 0; v < 3; ++v) {
+        std::vector<NW_Faktorzeile> s = NW_StandardFaktorenLastkollektiv(n, 1, 0, 1, 1, v);
+        ASSERT_EQ(s.size(), 2u) << v;
+        EXPECT_DOUBLE_EQ(s[0].GammaSup, 1.01 + 0.01 * v) << v;
+        EXPECT_DOUBLE_EQ(s[0].GammaInf, 0.01 + 0.01 * v) << v;
+    }
+    EXPECT_TRUE(NW_StandardFaktorenLastkollektiv(n, 1, 0, 1, 1, 3).empty());
+}
+
+// Serviceability rows of a variable action by combination (1 rare, 2 frequent, 4 quasi-permanent):
+// psi lead / psi accompanying are psiX / psi0, psi1 / psi2 and psi2 / psi2.  Category A (living
+// rooms), DIN 1055-100 table A.2 and EN 1990 table A1.1 alike: psi0 0.7, psi1 0.5, psi2 0.3, psiX 1;
+// snow below NN + 1000 m 0.5, 0.2, 0, above 0.7, 0.5, 0.2.  Combination 3 has no table.
+TEST_F(RechenTest, ServiceabilityCombinationPicksItsPsiPair) {
+    NW_NACHWEIS* n = Nachweis(5);
+    NW_Verwaltung().Standardfaktorflag = 1;
+    NW_Listen().Einwirkungen[1].Ausgewaehlt = 1;
+    struct Fall {
+        int regel, kategorie, snow, kombination;
+        double dom, sub;
+    };
+    const Fall faelle[] = {
+        {1, 0, 0, 1, 1.0, 0.7}, {1, 0, 0, 2, 0.5, 0.3}, {1, 0, 0, 4, 0.3, 0.3}, {1, 6, 0, 1, 1.0, 0.5},
+        {1, 6, 0, 2, 0.2, 0.0}, {1, 6, 0, 4, 0.0, 0.0}, {1, 6, 1, 1, 1.0, 0.7}, {1, 6, 1, 2, 0.5, 0.2},
+        {1, 6, 1, 4, 0.2, 0.2}, {2, 0, 0, 1, 1.0, 0.7}, {2, 0, 0, 2, 0.5, 0.3}, {2, 0, 0, 4, 0.3, 0.3},
+        {2, 6, 0, 1, 1.0, 0.5}, {2, 6, 0, 2, 0.2, 0.0}, {2, 6, 1, 4, 0.0, 0.0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.regel << "/" << f.kategorie << "/" << f.snow << "/" << f.kombination);
+        NW_Listen().Einwirkungen[1].Kategorie = f.kategorie;
+        NW_Einstellungen().Snow = f.snow;
+        std::vector<NW_Faktorzeile> s = NW_StandardFaktorenLastkollektiv(n, f.regel, 0, 2, f.kombination, 0);
+        ASSERT_EQ(s.size(), 1u);
+        EXPECT_DOUBLE_EQ(s[0].PsiDom, f.dom);
+        EXPECT_DOUBLE_EQ(s[0].PsiSub, f.sub);
+        EXPECT_TRUE(NW_StandardFaktorenLastkollektiv(n, f.regel, 0, 2, 3, 0).empty());
+    }
+}
+
 }  // namespace

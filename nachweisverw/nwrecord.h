@@ -197,9 +197,11 @@ void NW_SortiereExtremierungen(NW_EXTREMIERUNG** kopf, NW_EXTREMIERUNG** ende);
 void NW_SortiereLastkollektive(NW_LASTKOLLEKTIV** kopf, NW_LASTKOLLEKTIV** ende);
 void NW_SortiereLkGenerierungsvorschriften(NW_LKGENERIERUNG** kopf, NW_LKGENERIERUNG** ende);
 
-int NW_AnzahlNachweise();
-int NW_AnzahlAktiveNachweise();
+int NW_AnzahlNachweise();        // number of checks of the editor
+int NW_AnzahlAktiveNachweise();  // number of checks with flag bit 0 (activated)
+// Position of the check in the editor's list, from 0; 0 as well for a check not in the list.
 int NW_NachweisIndex(const NW_NACHWEIS* n);
+// The highest number of the check's generation rules; 0 when it has none (or for null).
 int NW_MaxLkGenNummer(const NW_NACHWEIS* n);
 
 // The largest kmod of the load-duration classes of the rows' load cases; rows without a load case

@@ -41,13 +41,13 @@ void NW_BaueSeiteLastkollektiv(int x0, int y0);
 void NW_BaueSeiteLkGenerierung(int x0, int y0);
 // Forgets the controls (the window's sheet is gone) and deletes the description area.
 void NW_VergissSeiten();
-bool NW_SeitenGebaut();
+bool NW_SeitenGebaut();  // true while the controls of the pages are built
 // Takes the rows of the page tables that the user edited into the bound values.
 void NW_LiesSeitentabellen();
 // Fills the load-collective table of the page from the bound rows again.
 void NW_FuelleLastkollektivtabelle();
 
-// Draws the hint page; 1 (after a message) when actions or load cases are missing.
+// Draws the hint page; 1 (after a message) when actions or load cases are missing, 0 otherwise.
 int NW_HinweisKeineLastfaelle(int x0, int y0);
 // Fills the description area of the check page for the current check.
 void NW_ZeigeNachweistyp();
@@ -67,7 +67,8 @@ int NW_Optionswert(const NACHWEISTYP* t, const int* werte, int k);
 int NW_SeitenKontrolle(int code);
 // Index of the description area of the check page (-1 when not built).
 int NW_BeschreibungsFlaeche();
-// Selections of the three scope lists (for the window's object selection).
+// Selections of the three scope lists (for the window's object selection): the entry chosen in
+// list code 18, 19 or 20 (0 to 2); 0 for any other code.
 int NW_ScopeListenWahl(int code);
 // Limit of the generator on the number of collectives (shown on the generation-rule page).
 void NW_SetLkGeneratorLimit(int limit);
@@ -95,4 +96,4 @@ void NW_LkTabellenModus(int modus);
 // Flag word of the window's start record: bits 1, 2, 3 and 11 forbid deleting checks,
 // extremisation rules, load collectives and generation rules.
 void NW_SetzeFensterflags(int flags);
-int NW_Fensterflags();
+int NW_Fensterflags();  // the flag word set
