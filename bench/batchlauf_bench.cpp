@@ -21,9 +21,9 @@
 #include <vector>
 
 #include "base/ibauteil.h"
-#include "foundation/talpcalc.h"
-#include "foundation/talpdatei.h"
-#include "foundation/talpstart.h"
+#include "foundation/rechnung/berechnung.h"
+#include "foundation/modell/eingabedatei.h"
+#include "foundation/shell/verdrahtung.h"
 #include "platform/gsu.h"
 #include "platform/modulereset.h"
 #include "platform/zavrender.h"

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "base/ibauteil.h"
-#include "foundation/beispiele.h"
-#include "foundation/talpcalc.h"
-#include "foundation/talpdatei.h"
-#include "foundation/talpstart.h"
+#include "foundation/modell/beispiele.h"
+#include "foundation/rechnung/berechnung.h"
+#include "foundation/modell/eingabedatei.h"
+#include "foundation/shell/verdrahtung.h"
 #include "platform/gsu.h"
 #include "platform/modulereset.h"
 #include "steel/profilgen.h"

@@ -11,10 +11,10 @@
 #include <string>
 
 #include "base/ibauteil.h"
-#include "foundation/talpcalc.h"
-#include "foundation/talpdatei.h"
-#include "foundation/talpfortschritt.h"
-#include "foundation/talpstart.h"
+#include "foundation/rechnung/berechnung.h"
+#include "foundation/modell/eingabedatei.h"
+#include "foundation/rechnung/fortschritt.h"
+#include "foundation/shell/verdrahtung.h"
 #include "platform/gsu.h"
 #include "platform/modulereset.h"
 #include "steel/profilgen.h"

@@ -2,7 +2,7 @@
 // pocket, soil, reinforcement choice, column base), its load cases and design-check data, and the
 // "#temp" backup of a calculation behind it, read as the program reads the file at its start.
 #include "base/ingo.h"
-#include "foundation/talpdatei.h"
+#include "foundation/modell/eingabedatei.h"
 #include "fuzz/eingabe.h"
 #include "platform/modulereset.h"
 #include "platform/scripted.h"

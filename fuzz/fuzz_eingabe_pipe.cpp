@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "base/ingo.h"
-#include "foundation/talpdatei.h"
+#include "foundation/modell/eingabedatei.h"
 #include "fuzz/eingabe.h"
 #include "platform/modulereset.h"
 #include "platform/scripted.h"

@@ -6,8 +6,8 @@
 
 #include "base/ingo.h"
 #include "lastmodell/loadcase.h"
-#include "foundation/lastfall.h"
-#include "foundation/lastueb.h"
+#include "foundation/modell/lastfall.h"
+#include "foundation/modell/lastueb.h"
 #include "fuzz/eingabe.h"
 #include "platform/modulereset.h"
 

@@ -5,7 +5,8 @@ Every folder is a static library made by talp_library() in its CMakeLists.txt, l
 libraries below it (DEPS, PRIVATE_DEPS; its tests also to TEST_DEPS and tests/support). Every
 library gets the whole tree as include folder, so the compiler lets an upward include through;
 this walk does not. A header belongs to the library whose folder is the longest prefix of its
-path (material/core/... is material_core, material/... is material). Files outside the library
+path (material/core/... is material_core, material/... is material; the SUBDIRS of a library,
+foundation/rechnung/... and the others, are folders of that one library). Files outside the library
 folders (tests/, tools/, bench/, fuzz/) are not checked.
 
 Usage: check-layers.py [source tree]   (exit 0: clean, 1: upward includes, listed)
@@ -29,7 +30,7 @@ def libraries():
         text = open(os.path.join(folder, "CMakeLists.txt"), encoding="utf-8").read()
         for call in re.finditer(r"talp_library\(([^)]*)\)", text, re.S):
             words = call.group(1).split()
-            name, lists, key = words[0], {"DEPS": [], "PRIVATE_DEPS": [], "TEST_DEPS": [], "DIR": []}, None
+            name, lists, key = words[0], {"DEPS": [], "PRIVATE_DEPS": [], "TEST_DEPS": [], "DIR": [], "SUBDIRS": []}, None
             for w in words[1:]:
                 if w in lists:
                     key = w

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "foundation/talpshell.h"
-#include "foundation/talpstart.h"
+#include "foundation/shell/shell.h"
+#include "foundation/shell/verdrahtung.h"
 #include "platform/cp850.h"
 #include "platform/window.h"
 

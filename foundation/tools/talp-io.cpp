@@ -12,10 +12,10 @@
 #include <string>
 
 #include "lastmodell/loadcase.h"
-#include "foundation/beispiele.h"
-#include "foundation/lastfall.h"
-#include "foundation/talpdatei.h"
-#include "foundation/talpdaten.h"
+#include "foundation/modell/beispiele.h"
+#include "foundation/modell/lastfall.h"
+#include "foundation/modell/eingabedatei.h"
+#include "foundation/modell/projektdaten.h"
 #include "steel/profilgen.h"
 
 namespace {

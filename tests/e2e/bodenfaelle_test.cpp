@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <numbers>
 
-#include "foundation/talpdaten.h"
+#include "foundation/modell/projektdaten.h"
 #include "tests/e2e/bodenrechnung.h"
 
 namespace {

@@ -18,9 +18,9 @@
 
 #include "base/ibauteil.h"
 #include "dialog/imsg.h"
-#include "foundation/talpcalc.h"
-#include "foundation/talpdatei.h"
-#include "foundation/talpstart.h"
+#include "foundation/rechnung/berechnung.h"
+#include "foundation/modell/eingabedatei.h"
+#include "foundation/shell/verdrahtung.h"
 #include "platform/cp850.h"
 #include "platform/gsu.h"
 #include "platform/scripted.h"

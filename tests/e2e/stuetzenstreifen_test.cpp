@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "foundation/talpdaten.h"
+#include "foundation/modell/projektdaten.h"
 #include "material/core/stbmaterial.h"
 #include "platform/cp850.h"
 #include "tests/e2e/beispiellauf.h"

@@ -1,0 +1,341 @@
+#include "foundation/blaetter/belastungsblatt.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "base/ibauteil.h"
+#include "lastmodell/loadcase.h"
+#include "dialog/isva.h"
+#include "dialog/itabtools.h"
+#include "dialog/ivatools.h"
+#include "foundation/blaetter/eingabebeobachter.h"
+#include "foundation/modell/lastfall.h"
+#include "foundation/rechnung/berechnung.h"
+#include "foundation/modell/projektdaten.h"
+#include "foundation/shell/shell.h"
+#include "platform/scripted.h"
+#include "tests/support/scriptedplatform.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+struct Lauf {
+    std::deque<std::function<void(int seite)>> schritte;
+    std::vector<int> seiten;
+    int ueberzaehlig = 0;
+} lauf;
+
+void beobachte(int area, int seite) {
+    if (scripted::pending() > 0) return;
+    lauf.seiten.push_back(seite);
+    if (const char* d = std::getenv("EINGABE_PNG"))
+        scripted::savePng(std::string(d) + "/last-" + std::to_string(lauf.seiten.size()) + ".png");
+    (void)area;
+    if (lauf.schritte.empty()) {
+        ++lauf.ueberzaehlig;
+        scripted::pushSheetResult(100);
+        return;
+    }
+    auto s = std::move(lauf.schritte.front());
+    lauf.schritte.pop_front();
+    s(seite);
+}
+
+// The records of a kind: running index of the load case and the six values.
+struct Satz {
+    int index;
+    std::vector<double> werte;
+    bool operator==(const Satz&) const = default;
+};
+
+std::vector<Satz> saetze(int art) {
+    std::vector<Satz> v;
+    FuerAlleLastbildWerte(
+        art,
+        [](int i, LASTBILD_WERTE* w, void* u) {
+            static_cast<std::vector<Satz>*>(u)->push_back({i, std::vector<double>(w->Werte, w->Werte + 6)});
+        },
+        &v);
+    return v;
+}
+
+LASTBILD_WERTE werte(int art, std::vector<double> w) {
+    LASTBILD_WERTE r;
+    InitLASTBILD_WERTE(art, &r);
+    for (std::size_t k = 0; k < w.size(); ++k) r.Werte[k] = w[k];
+    return r;
+}
+
+void anhaengen(int index, int art, std::vector<double> w) {
+    const LASTBILD_WERTE r = werte(art, std::move(w));
+    AddLastbildWerte(index, &r);
+}
+
+class LastSheet : public talp::test::ScriptedPlatform {
+protected:
+    void SetUp() override {
+        ScriptedPlatform::SetUp();
+        lauf = Lauf{};
+        SetEingabeBeobachter(beobachte);
+        RegistriereLastfallDaten();
+        TALP_DATEN& t = Talp();
+        t.Lastfaelle = Create_EinwirkungsGruppe();
+        Einwirkung* g = Create_Add_Einwirkung(t.Lastfaelle, 1, 0, 1, 1, 1, "Eigengewicht", 0, nullptr);
+        Create_Add_TeilEinwirkung(g, 1, 1, 1, "g", kLastfallDatenTypcode, nullptr, nullptr);
+        Einwirkung* q = Create_Add_Einwirkung(t.Lastfaelle, 1, 0, 2, 2, 2, "Nutzlast", 0, nullptr);
+        Create_Add_TeilEinwirkung(q, 1, 2, 2, "q", kLastfallDatenTypcode, nullptr, nullptr);
+        LastbildWertePruefen();
+        anhaengen(0, LASTBILD_EINZELLAST, {50.0, 1.0, 2.0});
+        LASTBILD_WERTE b = werte(LASTBILD_BEMESSUNG, {900.0, 0, 0, 20.0, 0, -0.5});
+        Add_Bemessungslastfall(&b, "LK 1", 0);
+        t.Param.BemessungslastenDirekt = 1;
+        TalpProgramm().Veraltet = 0;
+    }
+    void TearDown() override {
+        EXPECT_EQ(lauf.ueberzaehlig, 0);
+        ScriptedPlatform::TearDown();
+    }
+    void schritt(std::function<void(int)> f) { lauf.schritte.push_back(std::move(f)); }
+    static void bestaetigen() { scripted::pushSheetResult(200); }
+    static void abbrechen() { scripted::pushSheetResult(100); }
+    static void seite(int n) { scripted::pushSheetResult(1000 + n); }
+    template <class T>
+    static T* zeile(int seite, int nr) {
+        const int tab = LastSheetTabelle(seite);
+        void* r = Tab_FirstRow(tab);
+        for (int i = 0; i < nr && r; ++i) r = Tab_NextRow(tab);
+        return static_cast<T*>(r);
+    }
+};
+
+TEST_F(LastSheet, ConfirmingUnchangedTablesKeepsEveryRecord) {
+    const auto stuetze = saetze(LASTBILD_STUETZENLAST), bem = saetze(LASTBILD_BEMESSUNG),
+               einzel = saetze(LASTBILD_EINZELLAST);
+    schritt([](int) { bestaetigen(); });
+    EXPECT_NE(EditLastPropertySheet2(), 0);
+    EXPECT_EQ(saetze(LASTBILD_STUETZENLAST), stuetze);
+    EXPECT_EQ(saetze(LASTBILD_EINZELLAST), einzel);
+    ASSERT_EQ(saetze(LASTBILD_BEMESSUNG).size(), 1u);
+    EXPECT_EQ(saetze(LASTBILD_BEMESSUNG)[0].werte, bem[0].werte);
+    EXPECT_EQ(AnzahlBemessungslastfaelle(), 1);
+    EXPECT_EQ(TalpProgramm().Veraltet, 1);
+}
+
+TEST_F(LastSheet, CalledModeKeepsTheTransferredColumnLoadsAndDesignValues) {
+    anhaengen(1, LASTBILD_STUETZENLAST, {300.0});
+    Shell().modus = kModusAufgerufen;
+    const auto stuetze = saetze(LASTBILD_STUETZENLAST);
+    schritt([](int s) {
+        EXPECT_EQ(s, kLastSeiteEinzel);  // the sheet starts with the single loads
+        bestaetigen();
+    });
+    EXPECT_NE(EditLastPropertySheet2(), 0);
+    EXPECT_EQ(saetze(LASTBILD_STUETZENLAST), stuetze);
+    EXPECT_EQ(AnzahlBemessungslastfaelle(), 1);
+    EXPECT_EQ(saetze(LASTBILD_EINZELLAST).size(), 1u);
+}
+
+TEST_F(LastSheet, StripFootingKeepsItsSingleLoadsWithoutShowingThem) {
+    Talp().Param.Fundamenttyp = 1;
+    schritt([](int) { bestaetigen(); });
+    EXPECT_NE(EditLastPropertySheet2(), 0);
+    EXPECT_EQ(saetze(LASTBILD_EINZELLAST).size(), 1u);
+}
+
+TEST_F(LastSheet, DesignRowsWithoutLoadsAreDropped) {
+    schritt([](int) { seite(1); });
+    schritt([](int s) {
+        ASSERT_EQ(s, kLastSeiteBemessung);
+        const int tab = LastSheetTabelle(kLastSeiteBemessung);
+        STUETZENLAST_ZEILE klein;
+        klein.Situation = 1;
+        std::snprintf(klein.Name, sizeof klein.Name, "%s", "klein");
+        klein.Werte[0] = 0.004;
+        klein.Werte[3] = -0.004;
+        klein.Werte[5] = 1.2;  // only h
+        Tab_AppendRow(tab, &klein);
+        STUETZENLAST_ZEILE gross = klein;
+        std::snprintf(gross.Name, sizeof gross.Name, "%s", "gross");
+        gross.Werte[4] = 0.005;
+        Tab_AppendRow(tab, &gross);
+        bestaetigen();
+    });
+    EXPECT_NE(EditLastPropertySheet2(), 0);
+    EXPECT_EQ(AnzahlBemessungslastfaelle(), 2);
+    const auto bem = saetze(LASTBILD_BEMESSUNG);
+    ASSERT_EQ(bem.size(), 2u);
+    EXPECT_DOUBLE_EQ(bem[1].werte[4], 0.005);
+    EXPECT_DOUBLE_EQ(bem[1].werte[5], -1.2);
+}
+
+TEST_F(LastSheet, CancelLeavesTheRecordsAndRestoresTheOptions) {
+    const auto stuetze = saetze(LASTBILD_STUETZENLAST);
+    schritt([](int) { seite(1); });
+    schritt([](int) {
+        zeile<STUETZENLAST_ZEILE>(kLastSeiteBemessung, 0)->Werte[0] = 1.0;
+        Talp().Param.BemessungslastenDirekt = 0;
+        Talp().Param.Momentenzuwachsfaktor = 1.5;
+        abbrechen();
+    });
+    EXPECT_EQ(EditLastPropertySheet2(), 0);
+    EXPECT_EQ(saetze(LASTBILD_STUETZENLAST), stuetze);
+    EXPECT_DOUBLE_EQ(saetze(LASTBILD_BEMESSUNG)[0].werte[0], 900.0);
+    EXPECT_EQ(Talp().Param.BemessungslastenDirekt, 1);
+    EXPECT_DOUBLE_EQ(Talp().Param.Momentenzuwachsfaktor, 1.1);
+    EXPECT_EQ(TalpProgramm().Veraltet, 0);
+}
+
+TEST_F(LastSheet, SingleLoadPositionsAreTypedInCentimetres) {
+    schritt([](int) { seite(2); });
+    schritt([](int s) {
+        ASSERT_EQ(s, kLastSeiteEinzel);
+        EINZELLAST_ZEILE* r = zeile<EINZELLAST_ZEILE>(kLastSeiteEinzel, 0);
+        ASSERT_NE(r, nullptr);
+        EXPECT_DOUBLE_EQ(r->x, 100.0);
+        r->x = 150.0;
+        r->Index = 1;
+        bestaetigen();
+    });
+    EXPECT_NE(EditLastPropertySheet2(), 0);
+    const auto e = saetze(LASTBILD_EINZELLAST);
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_EQ(e[0].index, 1);
+    EXPECT_DOUBLE_EQ(e[0].werte[1], 1.5);
+}
+
+int lfBits(int index) { return LastfallDaten(Get_TeilEinwirkung_Gesamt(Talp().Lastfaelle, index))->LfBits; }
+
+TEST_F(LastSheet, AutomaticSituationsWithAnAccidentalAction) {
+    Einwirkung* a = Create_Add_Einwirkung(Talp().Lastfaelle, 1, 0, 6, 3, 3, "Anprall", 0, nullptr);
+    Create_Add_TeilEinwirkung(a, 1, 3, 3, "A", kLastfallDatenTypcode, nullptr, nullptr);
+    Talp().LfStandard = 1;
+    schritt([](int) { seite(4); });
+    schritt([](int) { scripted::pushSheetResult(7); });  // rows drawn once
+    schritt([](int) { bestaetigen(); });
+    EXPECT_NE(EditLastPropertySheet2(), 0);
+    EXPECT_EQ(lfBits(0), LF_BIT_2 | LF_BIT_3);
+    EXPECT_EQ(lfBits(1), LF_BIT_2 | LF_BIT_3);
+    EXPECT_EQ(lfBits(3), LF_BIT_3);  // (index 2 is the design-value load case)
+}
+
+TEST_F(LastSheet, ManualRowWithoutSituationGetsLf2AndDefaultsAreStored) {
+    Talp().LfAutomatisch = 0;
+    Talp().LfVorgabeNeu = LF_BIT_2 | 0x100;
+    LastfallDaten(Get_TeilEinwirkung_Gesamt(Talp().Lastfaelle, 0))->LfBits = 0x200;
+    LastfallDaten(Get_TeilEinwirkung_Gesamt(Talp().Lastfaelle, 1))->LfBits = LF_BIT_1;
+    schritt([](int) { seite(4); });
+    schritt([](int) { scripted::pushSheetResult(7); });
+    schritt([](int) { bestaetigen(); });
+    EXPECT_NE(EditLastPropertySheet2(), 0);
+    EXPECT_EQ(lfBits(0), LF_BIT_2);  // other bits are replaced
+    EXPECT_EQ(lfBits(1), LF_BIT_1);
+    EXPECT_EQ(Talp().LfVorgabeNeu, LF_BIT_2 | 0x100);
+    EXPECT_EQ(Talp().LfAutomatisch, 0);
+}
+
+TEST_F(LastSheet, NoPagesInCalledModeWithoutChecks) {
+    Shell().modus = kModusAufgerufen;
+    Talp().Platte.InnereTragfaehigkeit = 0;
+    Talp().Boden.Standsicherheit = 0;
+    EXPECT_EQ(EditLastPropertySheet2(), 0);
+    EXPECT_TRUE(lauf.seiten.empty());
+}
+
+TEST_F(LastSheet, TheDesignTableShownOutsideTheLoadsSheetListsTheSituations) {
+    // The loads page of the column-base sheet shows this table without the loads sheet.
+    const int area = SVA_Create(0, 0, 800, 300, 0, 1);
+    VA_SetArea(area);
+    const int t = Tab_Create(area, 145, 30, 760, 20, StuetzenLastZeilenGroesse(), BemLastTabelle_Zelle);
+    BemLastTabelle_Init(t);
+    ASSERT_EQ(Tab_RowCount(t), 1);
+    BemLastTabelle_Zelle(0, area, 30, 145, Tab_FirstRow(t));
+    const SVA_Item* liste = nullptr;
+    for (const SVA_Item* it = SVA_GetArea(area)->first; it; it = it->next)
+        if (it->kind == SVA_STRLST) liste = it;
+    ASSERT_NE(liste, nullptr);
+    ASSERT_EQ(liste->entries.size(), 3u);
+    EXPECT_EQ(liste->entries[0].second.substr(0, 7), "ständig");
+    EXPECT_EQ(liste->entries[2].second.substr(0, 7), "Erdbeb.");
+    EXPECT_EQ(BemLastTabelle_Exit(t), 0);
+    EXPECT_EQ(AnzahlBemessungslastfaelle(), 1);
+    Tab_Delete(t);
+    SVA_Delete(area);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LastSheet, ThePreviewListsTheTableRowsAsTheyStandInThePreviewList) {
+    SetComponentPath((tempDir() + "/POS1").c_str());
+    schritt([](int) { seite(2); });
+    schritt([](int area) {
+        EINZELLAST_ZEILE* r = zeile<EINZELLAST_ZEILE>(kLastSeiteEinzel, 0);
+        ASSERT_NE(r, nullptr);
+        r->P = 75.0;  // typed, not yet taken over
+        int ox = 0, oy = 0;
+        SVA_GetScreenOrigin(area, &ox, &oy);
+        scripted::pushPress(ox + 680, oy + 45);
+        scripted::pushRelease(ox + 680, oy + 45);
+        scripted::pushSheetResult(7);  // a code the sheet ignores: the page is filled again
+    });
+    schritt([](int) { abbrechen(); });
+    EXPECT_EQ(EditLastPropertySheet2(), 0);
+    ASSERT_EQ(scripted::viewerCalls().size(), 1u);
+    EXPECT_EQ(scripted::viewerCalls()[0].listFile, tempDir() + "/POS1_vorschau.ZAV");
+    const std::string l = talp::test::readFile(tempDir() + "/POS1_vorschau.ZAV");
+    EXPECT_NE(l.find("Einzel- und Linienlasten"), std::string::npos);
+    EXPECT_NE(l.find("╬bLF 1: g"), std::string::npos);
+    EXPECT_NE(l.find("75.00"), std::string::npos);
+    EXPECT_EQ(saetze(LASTBILD_EINZELLAST)[0].werte[0], 50.0);  // cancelled: the record is as it was
+}
+
+// A characteristic row is a load case of its own: it shows the load case's whole name (longer than
+// the 24 characters a row keeps) and its six values, with no design-situation choice; the design
+// rows have that choice.  The sheet is looked at as it waits, with its rows drawn.
+struct Blick {
+    int wartet = 0;
+    std::vector<std::string> texte[2];  // texts on the characteristic, the design page
+};
+Blick& B() {
+    static Blick b;
+    return b;
+}
+
+TEST_F(LastSheet, CharacteristicRowsShowTheWholeNameAndNoSituationChoice) {
+    // The load case "g" gets the longer name.
+    const EinwirkungsGruppe* gruppe = Talp().Lastfaelle;
+    for (int i = 0; i < Count_TeilEinwirkungen_Gesamt(gruppe); ++i)
+        if (TeilEinwirkung* t = Get_TeilEinwirkung_Gesamt(gruppe, i); t->Name && *t->Name == "g")
+            t->Name = "g Eigengewicht und Ausbau";
+    Talp().Boden.Standsicherheit = 1;  // the characteristic page is enabled
+    SetEingabeBeobachter(nullptr);
+    B() = Blick{};
+    scripted::setSheetWaitHook([] {
+        if (scripted::pending() > 0) return;
+        Blick& b = B();
+        const int n = b.wartet++;
+        if (n < 2) {
+            const scripted::SheetLayout l = scripted::sheetLayout();
+            for (const scripted::LaidOut& t : l.texts) b.texte[n].push_back(t.text);
+        }
+        scripted::pushSheetResult(n == 0 ? 1001 : 100);  // to the design page, then cancel
+    });
+    EditLastPropertySheet2();
+    scripted::setSheetWaitHook(nullptr);
+    auto zahl = [](const std::vector<std::string>& v, const std::string& x) {
+        return static_cast<int>(std::count(v.begin(), v.end(), x));
+    };
+    EXPECT_EQ(zahl(B().texte[0], "ständig"), 0);
+    EXPECT_EQ(zahl(B().texte[0], "g Eigengewicht und Ausbau"), 1);
+    // The situation choice shows its entry ("ständig") as a text.
+    EXPECT_EQ(zahl(B().texte[1], "ständig"), 1);  // the design row "LK 1"
+}
+
+}  // namespace

@@ -1,0 +1,301 @@
+// A walk through every sheet the index sheet leads to, as an engineer opens them on an example
+// component: each entry of the index sheet, the pages of its sheet and the sheets opened from it.
+// Every sheet waited in is checked for what a person would see wrong on it (a text cut or
+// covered, controls on each other, a column without its heading), and with
+// TALP_TEST_SNAPSHOT_DIR set it is written as a PNG for looking at.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/ibauteil.h"
+#include "foundation/modell/beispiele.h"
+#include "foundation/rechnung/nachweisset.h"
+#include "foundation/blaetter/einstellungsblatt.h"
+#include "foundation/modell/projektdaten.h"
+#include "foundation/shell/indexblatt.h"
+#include "foundation/blaetter/koecherblatt.h"
+#include "foundation/blaetter/belastungsblatt.h"
+#include "foundation/blaetter/plattenblatt.h"
+#include "foundation/shell/shell.h"
+#include "foundation/blaetter/standsicherheitsblatt.h"
+#include "dialog/ivatools.h"
+#include "platform/brovwin.h"
+#include "platform/cp850.h"
+#include "platform/scripted.h"
+#include "steel/profil.h"
+#include "stuetzenfuss/fussblatt.h"
+#include "stuetzenfuss/fussplatte.h"
+#include "tests/support/scriptedplatform.h"
+#include "tests/support/testsupport.h"
+
+void TalpStartEinrichten();
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Schritt = std::function<void(const scripted::SheetLayout&)>;
+
+// The walk: whenever a sheet waits with no event queued, its layout is checked and the next step
+// queues its events; after the last step each sheet is left through its close box (or Esc).
+struct Rundgang {
+    std::deque<Schritt> schritte;
+    std::vector<std::string> titel;  // the sheets waited in, in order
+    std::set<std::string> fehler;    // "title: fault"
+    int auswege = 0;
+};
+Rundgang& R() {
+    static Rundgang r;
+    return r;
+}
+
+void warten() {
+    if (scripted::pending() > 0) return;
+    const scripted::SheetLayout l = scripted::sheetLayout();
+    if (R().titel.empty() || R().titel.back() != l.title) R().titel.push_back(l.title);
+    for (const std::string& f : scripted::layoutFaults(l)) R().fehler.insert(l.title + ": " + f);
+    if (!R().schritte.empty()) {
+        Schritt s = std::move(R().schritte.front());
+        R().schritte.pop_front();
+        s(l);
+        return;
+    }
+    if (++R().auswege > 100) {
+        ADD_FAILURE() << "the sheet \"" << cp850::toUtf8(l.title) << "\" cannot be left";
+        scripted::pushClose();
+        return;
+    }
+    if (l.breakCode)
+        scripted::pushSheetResult(l.breakCode);
+    else
+        scripted::pushKey(27);
+}
+
+// The middle of the control or text of that caption on the sheet (CP850 text).
+bool finde(const scripted::SheetLayout& l, const std::string& text, int* x, int* y) {
+    for (const scripted::LaidOut& c : l.controls)
+        if (c.text == text) {
+            *x = (c.x1 + c.x2) / 2;
+            *y = (c.y1 + c.y2) / 2;
+            return true;
+        }
+    for (const scripted::LaidOut& t : l.texts)
+        if (t.text == text) {
+            *x = (t.x1 + t.x2) / 2;
+            *y = (t.y1 + t.y2) / 2;
+            return true;
+        }
+    return false;
+}
+
+std::string utf8(const std::string& cp850Text) { return cp850::toUtf8(cp850Text); }
+
+// A click on the control or text of that caption.
+Schritt klick(const std::string& text) {
+    return [text](const scripted::SheetLayout& l) {
+        int x = 0, y = 0;
+        if (!finde(l, text, &x, &y)) {
+            ADD_FAILURE() << "no \"" << utf8(text) << "\" on the sheet \"" << utf8(l.title) << "\"";
+            if (l.breakCode) scripted::pushSheetResult(l.breakCode);
+            return;
+        }
+        scripted::pushClick(x, y);
+    };
+}
+
+// The sheet returns this code as if one of its buttons had been clicked.
+Schritt code(int c) {
+    return [c](const scripted::SheetLayout&) { scripted::pushSheetResult(c); };
+}
+
+// A click on the n-th tab of the sheet (from 0, in the order the sheet shows them).
+Schritt reiter(int n) {
+    return [n](const scripted::SheetLayout& l) {
+        int i = 0;
+        for (const scripted::LaidOut& c : l.controls)
+            if (c.kind == "tab" && i++ == n) {
+                scripted::pushClick((c.x1 + c.x2) / 2, (c.y1 + c.y2) / 2);
+                return;
+            }
+        ADD_FAILURE() << "no tab " << n << " on the sheet \"" << utf8(l.title) << "\"";
+        if (l.breakCode) scripted::pushSheetResult(l.breakCode);
+    };
+}
+
+// The tabs 1 .. n-1 one after the other (the first is shown on opening).
+std::vector<Schritt> reiter1bis(int n) {
+    std::vector<Schritt> s;
+    for (int i = 1; i < n; ++i) s.push_back(reiter(i));
+    return s;
+}
+
+std::vector<Schritt> mit(std::vector<Schritt> a, const std::vector<Schritt>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// Leaves the sheet through its close box.
+Schritt zurueck() {
+    return [](const scripted::SheetLayout& l) {
+        if (l.breakCode)
+            scripted::pushSheetResult(l.breakCode);
+        else
+            scripted::pushKey(27);
+    };
+}
+
+// The stand-alone column base fills the screen and has no close box: it is left as its menu's
+// "Beenden" leaves it without saving.
+Schritt verlassen() {
+    return [](const scripted::SheetLayout&) {
+        VA_RequestCancel();
+        scripted::pushSheetResult(9999);  // a code of no control, after which the request counts
+    };
+}
+
+// The column base on a footing with a typified section of that kind (the example's is a standard
+// rolled section).
+std::function<void()> fussMitQuerschnitt(int art) {
+    return [art] {
+        StahlFussPlatte().Profil.Normprofil = 0;
+        StahlFussPlatte().Profil.Art = art;
+        EditStuetzenfussPropertySheet(0);
+    };
+}
+
+struct Fall {
+    const char* name;
+    const char* beispiel;  // folder of the example component below examples/
+    std::function<void()> oeffnen;
+    std::vector<Schritt> schritte;
+    std::vector<std::string> blaetter;  // titles of sheets the walk must have shown
+};
+
+std::ostream& operator<<(std::ostream& o, const Fall& f) { return o << f.name; }
+
+// Findings that stay, each with its reason; the walk fails when one of them is no longer found.
+struct Bleibend {
+    const char* fall;
+    const char* befund;  // a part of the finding's line
+    const char* grund;
+};
+const Bleibend kBleibend[] = {
+    // The row numbers' columns of the extra sections' tables are counters and carry no heading of
+    // their own; the value columns beside them stand under "x"/"y" and "cm".
+    {"Zusatzschnitte", "column at (411,350)-(432,444) has no heading", "a count column"},
+    {"Zusatzschnitte", "column at (529,350)-(550,444) has no heading", "a count column"},
+};
+
+class Rundgaenge : public talp::test::ScriptedPlatform, public ::testing::WithParamInterface<Fall> {
+protected:
+    void SetUp() override {
+        ScriptedPlatform::SetUp();
+        // The run's working folder is its program folder, with the shipped pictures.
+        fs::copy(talp::test::sourceDir() / "foundation/exec/7Q-TALP", dir.file("7Q-TALP"), fs::copy_options::recursive);
+        fs::copy_file(talp::test::sourceDir() / "data" / "NACH0057.DEF", dir.file("NACH0057.DEF"));
+        // The standard steel sections, as the DATA folder holds them.
+        fs::copy_file(talp::test::sourceDir() / "data" / "PROFIL", fs::path(dataDir()) / "PROFIL");
+        Reset_PROFIL_Cache();
+        vorher = fs::current_path();
+        fs::current_path(dir.file("7Q-TALP"));
+        Set_CurOb_Privat_Datapath(dir.str().c_str());
+        SetComponentPath(dir.file("POS1").c_str());
+        Set_CurOb_Basicname("POS1");
+        TalpStartEinrichten();
+        for (const BEISPIEL& b : Beispiele())
+            if (std::string(b.ordner) == GetParam().beispiel) b.setzen();
+        R() = Rundgang{};
+        scripted::setSheetWaitHook(warten);
+    }
+    void TearDown() override {
+        scripted::setSheetWaitHook(nullptr);
+        Reset_PROFIL_Cache();
+        fs::current_path(vorher);
+        ScriptedPlatform::TearDown();
+    }
+    talp::test::TempDir dir;
+    fs::path vorher;
+};
+
+TEST_P(Rundgaenge, EverySheetIsShownWithEachTextAndControlInItsPlace) {
+    const Fall& f = GetParam();
+    for (const Schritt& s : f.schritte) R().schritte.push_back(s);
+    f.oeffnen();
+    EXPECT_TRUE(R().schritte.empty()) << R().schritte.size() << " steps were not taken";
+    std::string gesehen;
+    for (const std::string& t : R().titel) gesehen += " [" + utf8(t) + "]";
+    for (const std::string& b : f.blaetter) {
+        bool da = false;
+        for (const std::string& t : R().titel) da = da || t == b;
+        EXPECT_TRUE(da) << "\"" << utf8(b) << "\" was not shown; shown:" << gesehen;
+    }
+    std::set<std::string> bekannt;
+    for (const std::string& fehler : R().fehler) {
+        bool hingenommen = false;
+        for (const Bleibend& b : kBleibend)
+            if (f.name == std::string(b.fall) && fehler.find(b.befund) != std::string::npos) {
+                hingenommen = true;
+                bekannt.insert(b.befund);
+            }
+        if (!hingenommen) ADD_FAILURE() << utf8(fehler);
+    }
+    for (const Bleibend& b : kBleibend)
+        if (f.name == std::string(b.fall) && !bekannt.count(b.befund))
+            ADD_FAILURE() << "\"" << b.befund << "\" is no longer found: take it out of the table";
+}
+
+const Fall kFaelle[] = {
+    {"Index_Einzelfundament", "einzelfundament-stuetze", [] { EditIndexPropertySheet(); }, {code(kIndexAbbrechen)}, {}},
+    {"Index_Koecher", "koecherfundament", [] { EditIndexPropertySheet(); }, {code(kIndexAbbrechen)}, {}},
+    {"Index_Fussplatte", "fussplatte", [] { EditIndexPropertySheet(); }, {code(kIndexAbbrechen)}, {}},
+    {"Index_Streifen", "streifenfundament", [] { EditIndexPropertySheet(); }, {code(kIndexAbbrechen)}, {}},
+    {"Berechnungsoptionen", "einzelfundament-stuetze", [] { EditAllgParamPropertySheet(); }, reiter1bis(3), {}},
+    {"Berechnungsoptionen_Streifen", "streifenfundament", [] { EditAllgParamPropertySheet(); }, reiter1bis(3), {}},
+    {"Berechnungsoptionen_Fussplatte", "fussplatte", [] { EditAllgParamPropertySheet(); }, reiter1bis(3), {}},
+    // The plate sheet's small sheets: the extra design sections and the mats' direction.
+    {"Zusatzschnitte",
+     "einzelfundament-stuetze",
+     [] { EditZusatzschnittePropertySheet(); },
+     {},
+     {"zusätzliche Bemessunsschnitte"}},
+    {"Mattenrichtung", "einzelfundament-stuetze", [] { AskMattenRichtung(); }, {code(4)}, {}},
+    {"Fundamentplatte", "einzelfundament-stuetze", [] { EditPlattePropertySheet(); }, reiter1bis(4), {}},
+    {"Fundamentplatte_Streifen", "streifenfundament", [] { EditPlattePropertySheet(); }, reiter1bis(4), {}},
+    {"Fundamentplatte_Koecher", "koecherfundament", [] { EditPlattePropertySheet(); }, reiter1bis(4), {}},
+    {"Fundamentplatte_Fussplatte", "fussplatte", [] { EditPlattePropertySheet(); }, reiter1bis(4), {}},
+    {"Koecher", "koecherfundament", [] { EditKoecherPropertySheet(); }, reiter1bis(4), {}},
+    {"Stuetzenfuss", "fussplatte", [] { EditStuetzenfussPropertySheet(0); }, reiter1bis(5), {}},
+    // The section choices: each kind of typified section shows its own rows on the column's page.
+    {"Stuetzenfuss_I_Profil", "fussplatte", fussMitQuerschnitt(STAHLPROFIL_I), reiter1bis(2), {}},
+    {"Stuetzenfuss_Hohlprofil", "fussplatte", fussMitQuerschnitt(STAHLPROFIL_MSH), reiter1bis(2), {}},
+    {"Stuetzenfuss_Rohr", "fussplatte", fussMitQuerschnitt(STAHLPROFIL_ROHR), reiter1bis(2), {}},
+    {"Stuetzenfuss_eigenstaendig",
+     "fussplatte",
+     [] { EditStuetzenfussPropertySheet(1); },
+     mit(reiter1bis(7), {verlassen()}),
+     {}},
+    {"Standsicherheit",
+     "einzelfundament-stuetze",
+     [] { EditStandsicherheitPropertySheet(); },
+     {klick("Nachweisparameter"), klick("Bodenkennwerte"), zurueck()},
+     {"Standsicherheit"}},
+    {"Einwirkungen",
+     "einzelfundament-stuetze",
+     [] { EditEinwirkungenLastfaelle(); },
+     {klick("2: Nutzlast Büro"), klick("A-J"), zurueck(), klick("Ans")},
+     {"Verwaltung der Einwirkungen"}},
+    {"Lastbilder", "einzelfundament-stuetze", [] { EditLastPropertySheet2(); }, {}, {}},
+    {"Nachweise", "einzelfundament-stuetze", [] { EditNachweisVerwaltung(); }, {}, {}},
+    {"Lastimport", "einzelfundament-stuetze", [] { LastimportAusfuehren(); }, {}, {}},
+    {"Ende", "einzelfundament-stuetze", [] { BearbeitungBeenden(); }, {}, {"BEARBEITUNG BEENDEN"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Blaetter, Rundgaenge, ::testing::ValuesIn(kFaelle),
+                         [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
+
+}  // namespace

@@ -1,0 +1,18 @@
+#include "foundation/blaetter/eingabebeobachter.h"
+
+#include "platform/modulereset.h"
+
+namespace {
+EingabeBeobachter& beobachter() {
+    static EingabeBeobachter b = nullptr;
+    return b;
+}
+}  // namespace
+
+void SetEingabeBeobachter(EingabeBeobachter b) { beobachter() = b; }
+
+void EingabeBeobachten(int area, int seite) {
+    if (beobachter()) beobachter()(area, seite);
+}
+
+TALP_MODULE_RESET(Foundation, "foundation/blaetter/eingabebeobachter", [] { beobachter() = nullptr; })

@@ -1,0 +1,207 @@
+#include "foundation/blaetter/einstellungsblatt.h"
+
+#include <cstdlib>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "boden/boden.h"
+#include "dialog/isva.h"
+#include "foundation/blaetter/blattlauf_test.h"
+#include "foundation/blaetter/eingabebeobachter.h"
+#include "foundation/rechnung/berechnung.h"
+#include "foundation/modell/projektdaten.h"
+#include "foundation/shell/shell.h"
+#include "platform/scripted.h"
+#include "tests/support/scriptedplatform.h"
+
+namespace {
+
+bool nimmAllg(const SVA_Item& it) { return it.kind == SVA_TEXT || it.kind == SVA_CHECKBOX || it.kind == SVA_RADIO; }
+
+using blattlauf::Bild;
+using blattlauf::Lauf;
+blattlauf::Lauf lauf;
+
+void beobachte(int area, int seite) { blattlauf::Beobachte(lauf, {nimmAllg, "EINGABE_PNG", "allg", 1}, area, seite); }
+
+const SVA_Item* element(int area, const std::string& text, int nr = 0) {
+    for (const SVA_Item* it = SVA_GetArea(area)->first; it; it = it->next)
+        if ((it->kind == SVA_CHECKBOX || it->kind == SVA_RADIO) && it->text == text && nr-- == 0) return it;
+    return nullptr;
+}
+
+// Clicks the check box or radio button with the text; the page is filled again.
+void klicke(int area, const std::string& text, int nr = 0) {
+    const SVA_Item* it = element(area, text, nr);
+    ASSERT_NE(it, nullptr) << text;
+    int ox = 0, oy = 0;
+    SVA_GetScreenOrigin(area, &ox, &oy);
+    scripted::pushPress(ox + it->x1 - 10, oy + it->y1 - 4);
+    scripted::pushRelease(ox + it->x1 - 10, oy + it->y1 - 4);
+    scripted::pushSheetResult(7);  // a code the sheet ignores
+}
+
+// Types into the number field bound to the int (its double copy) next to the text.
+void tippeNachText(int area, const std::string& text, const std::string& wert) {
+    const SVA_Item* t = nullptr;
+    for (const SVA_Item* it = SVA_GetArea(area)->first; it; it = it->next)
+        if (it->kind == SVA_TEXT && it->text == text) t = it;
+    ASSERT_NE(t, nullptr) << text;
+    const SVA_Item* f = nullptr;
+    for (const SVA_Item* it = t; it && !f; it = it->next)
+        if (it->kind == SVA_FLOAT) f = it;
+    ASSERT_NE(f, nullptr);
+    int ox = 0, oy = 0;
+    SVA_GetScreenOrigin(area, &ox, &oy);
+    scripted::pushPress(ox + f->x1 + 12, oy + f->y1 - 4);
+    scripted::pushRelease(ox + f->x1 + 12, oy + f->y1 - 4);
+    scripted::pushText(wert);
+    scripted::pushSheetResult(7);
+}
+
+bool hat(const Bild& b, const std::string& text) {
+    for (const auto& t : b.texte)
+        if (t == text) return true;
+    return false;
+}
+
+class AllgParamSheet : public talp::test::ScriptedPlatform {
+protected:
+    void SetUp() override {
+        ScriptedPlatform::SetUp();
+        lauf = Lauf{};
+        SetEingabeBeobachter(beobachte);
+        TalpProgramm().Veraltet = 0;
+    }
+    void TearDown() override {
+        EXPECT_EQ(lauf.ueberzaehlig, 0) << "the sheet was filled more often than the steps expect";
+        ScriptedPlatform::TearDown();
+    }
+    void schritt(std::function<void(int)> f) { lauf.schritte.push_back(std::move(f)); }
+    static void seite(int n) { scripted::pushSheetResult(1000 + n); }
+    static void bestaetigen() { scripted::pushSheetResult(2); }
+    static void abbrechen() { scripted::pushSheetResult(1); }
+};
+
+TEST_F(AllgParamSheet, SteelProfileForcesTheBasePlateAndConcreteTurnsItMonolithic) {
+    schritt([](int a) { klicke(a, "Stahlprofil"); });
+    schritt([](int a) { klicke(a, "Stahlbeton"); });
+    schritt([](int) { bestaetigen(); });
+    EXPECT_EQ(EditAllgParamPropertySheet(), 1);
+    ASSERT_EQ(lauf.bilder.size(), 3u);
+    EXPECT_TRUE(hat(lauf.bilder[1], "mit Fußplatte"));
+    EXPECT_EQ(Talp().Param.Stuetzenanschluss, 0);
+    EXPECT_EQ(TalpProgramm().Veraltet, 1);
+}
+
+TEST_F(AllgParamSheet, StoredSteelColumnInPocketOpensAsSteelProfileWithBasePlate) {
+    Talp().Param.Stuetzenanschluss = 3;
+    schritt([](int) { bestaetigen(); });
+    EXPECT_EQ(EditAllgParamPropertySheet(), 1);
+    EXPECT_EQ(AllgParamStahlstuetze(), 1);
+    EXPECT_EQ(Talp().Param.Stuetzenanschluss, 2);
+}
+
+TEST_F(AllgParamSheet, CalledModeOffersNoBasePlate) {
+    Shell().modus = kModusAufgerufen;
+    Talp().Param.Stuetzenanschluss = 2;
+    Talp().Param.Fundamenttyp = 1;
+    schritt([](int) { bestaetigen(); });
+    EXPECT_EQ(EditAllgParamPropertySheet(), 1);
+    EXPECT_EQ(Talp().Param.Stuetzenanschluss, 0);
+    EXPECT_EQ(Talp().Param.Fundamenttyp, 0);
+    EXPECT_FALSE(hat(lauf.bilder[0], "Streifenfundament"));
+}
+
+TEST_F(AllgParamSheet, ConcreteColumnKeepsOneOfTheTwoChecks) {
+    schritt([](int) { seite(1); });
+    schritt([](int a) { klicke(a, "Äußere Tragfähigkeit nachweisen"); });
+    schritt([](int a) { klicke(a, "Innere Tragfähigkeit nachweisen"); });
+    schritt([](int) { bestaetigen(); });
+    EXPECT_EQ(EditAllgParamPropertySheet(), 1);
+    EXPECT_EQ(Talp().Platte.InnereTragfaehigkeit, 0);
+    EXPECT_EQ(Talp().Boden.Standsicherheit, 1);
+    // The plate's own checks follow the plate design on confirmation.
+    EXPECT_EQ(Talp().Platte.Durchstanzen, 0);
+    EXPECT_EQ(Talp().Platte.Schubbemessung, 0);
+}
+
+TEST_F(AllgParamSheet, SteelColumnMayHaveBothChecksOff) {
+    Talp().Param.Stuetzenanschluss = 2;
+    schritt([](int) { seite(1); });
+    schritt([](int a) { klicke(a, "Äußere Tragfähigkeit nachweisen"); });
+    schritt([](int a) { klicke(a, "Innere Tragfähigkeit nachweisen"); });
+    schritt([](int) { bestaetigen(); });
+    EXPECT_EQ(EditAllgParamPropertySheet(), 1);
+    EXPECT_EQ(Talp().Platte.InnereTragfaehigkeit, 0);
+    EXPECT_EQ(Talp().Boden.Standsicherheit, 0);
+}
+
+TEST_F(AllgParamSheet, CancelPutsBackParametersAndTheCheckSwitches) {
+    BODEN_GAMMA& g = Talp().Param.GammaBoden;
+    g.E[0][0] = 1.7;  // a factor the user changed earlier
+    const PARAM vorher = Talp().Param;
+    schritt([](int a) { klicke(a, "Streifenfundament"); });
+    schritt([](int) { seite(1); });
+    schritt([](int a) { klicke(a, "Innere Tragfähigkeit nachweisen"); });
+    schritt([](int a) { klicke(a, "DIN 1054 (11.76)"); });
+    schritt([](int) { abbrechen(); });
+    EXPECT_EQ(EditAllgParamPropertySheet(), 0);
+    EXPECT_EQ(Talp().Param.Fundamenttyp, vorher.Fundamenttyp);
+    EXPECT_EQ(Talp().Param.NormBoden, vorher.NormBoden);
+    EXPECT_DOUBLE_EQ(Talp().Param.GammaBoden.E[0][0], 1.7);
+    EXPECT_EQ(Talp().Platte.InnereTragfaehigkeit, 1);
+    EXPECT_EQ(Talp().Boden.Standsicherheit, 1);
+    EXPECT_EQ(TalpProgramm().Veraltet, 0);
+}
+
+TEST_F(AllgParamSheet, SoilCodeRadioResetsThePartialFactors) {
+    Talp().Param.GammaBoden.E[0][0] = 1.7;
+    schritt([](int) { seite(1); });
+    schritt([](int a) { klicke(a, "DIN 1054 (1.05)"); });
+    schritt([](int) { bestaetigen(); });
+    EXPECT_EQ(EditAllgParamPropertySheet(), 1);
+    EXPECT_EQ(Talp().Param.NormBoden, 1);
+    EXPECT_DOUBLE_EQ(Talp().Param.GammaBoden.E[0][0], StandardBODEN_GAMMA().E[0][0]);
+}
+
+TEST_F(AllgParamSheet, EverythingOnTicksTheOutputSwitches) {
+    PARAM& p = Talp().Param;
+    p.AusgabeZusammenfassung = 0;
+    p.SystemgrafikFuellmuster = 0;
+    p.AusgabeSchweissnaehte = 0;
+    schritt([](int) { seite(2); });
+    schritt([](int a) { klicke(a, "Alles eingeschaltet"); });
+    schritt([](int) { bestaetigen(); });
+    EXPECT_EQ(EditAllgParamPropertySheet(), 1);
+    EXPECT_EQ(p.AusgabeZusammenfassung, 1);
+    EXPECT_EQ(p.SystemgrafikFuellmuster, 1);
+    EXPECT_EQ(p.AusgabeSchweissnaehte, 1);
+    EXPECT_EQ(p.AusgabePressungenAlle, 1);
+}
+
+TEST_F(AllgParamSheet, CollectiveLimitBelowOneBecomesOne) {
+    schritt([](int) { seite(2); });
+    schritt([](int a) { tippeNachText(a, "Maximale Anzahl für tabellarische Ausgabe", "0"); });
+    schritt([](int) { bestaetigen(); });
+    EXPECT_EQ(EditAllgParamPropertySheet(), 1);
+    EXPECT_EQ(Talp().Param.MaxTabellenLastkollektive, 1);
+}
+
+TEST_F(AllgParamSheet, ColumnBaseModeHasOnlyTheOutputPage) {
+    Shell().modus = kModusStuetzenfuss;
+    schritt([](int) { bestaetigen(); });
+    EXPECT_EQ(EditAllgParamPropertySheet(), 1);
+    ASSERT_EQ(lauf.bilder.size(), 1u);
+    const Bild& b = lauf.bilder[0];
+    EXPECT_EQ(b.seite, 2);
+    EXPECT_TRUE(hat(b, "Konturendarstellung"));
+    EXPECT_FALSE(hat(b, "Faktorisierung der Lastkollektive"));
+    EXPECT_FALSE(hat(b, "Beschränkung der Lastkollektivanzahl"));
+}
+
+}  // namespace

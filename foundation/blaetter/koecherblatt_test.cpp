@@ -1,0 +1,191 @@
+#include "foundation/blaetter/koecherblatt.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "base/ibauteil.h"
+#include "dialog/ipstools.h"
+#include "foundation/rechnung/berechnung.h"
+#include "foundation/modell/projektdaten.h"
+#include "platform/brovwin.h"
+#include "platform/scripted.h"
+#include "tests/support/scriptedplatform.h"
+
+namespace {
+
+class KoecherSheet : public talp::test::ScriptedPlatform {
+protected:
+    void SetUp() override {
+        ScriptedPlatform::SetUp();
+        Talp().Param.Stuetzenanschluss = 1;
+        TalpProgramm().Veraltet = 0;
+        SetComponentPath((tempDir() + "/POS1").c_str());
+    }
+    static KOECHER_ANZEIGE& a() { return KoecherAnzeige(); }
+    static std::vector<std::string> meldungen() {
+        std::vector<std::string> t;
+        for (const auto& m : messages())
+            for (const auto& l : m.lines) t.push_back(l);
+        return t;
+    }
+};
+
+TEST_F(KoecherSheet, LowerJointsAreShownAndTakenBackAsLowerWalls) {
+    KOECHER& k = Talp().Koecher;
+    k.KoecherHoehe = 1.0;
+    k.KoecherTiefe = 0.0;
+    k.FugeObenX = 0.15;
+    k.WandObenX = 0.25;
+    k.WandUntenX = 0.35;
+    KoecherWerteOeffnen();
+    // j_u = j_o + (h + t)(w_o - w_u) / h
+    EXPECT_NEAR(a().FugeUntenX, 5.0, 1e-9);
+    a().FugeUntenX = 10.0;
+    KoecherWerteUebernehmen();
+    KoecherEingabePruefen(0);
+    EXPECT_TRUE(KoecherFehlerFelder().empty());
+}
+
+TEST_F(KoecherSheet, WithoutHeightAndDepthTheLowerWallsStayAsTheyAre) {
+    KoecherWerteOeffnen();
+    a().Hoehe = 0.0;
+    a().Tiefe = 0.0;
+    a().FugeUntenX = 3.0;
+    KoecherWerteUebernehmen();  // the preview converts without checking
+    EXPECT_EQ(KoecherEingabePruefen(1), KF_HOEHE_X);
+    const std::vector<std::string> m = meldungen();
+    ASSERT_FALSE(m.empty());
+    EXPECT_EQ(m[0], "FEHLER: Köcherhöhe und Köchertiefe gleich Null!");
+}
+
+// The depth below the plate top with the model "Heft 411".
+struct TiefeFall {
+    const char* name;
+    double tiefe;  // cm
+    bool erlaubt;
+};
+
+class KoecherTiefe : public KoecherSheet, public ::testing::WithParamInterface<TiefeFall> {};
+
+TEST_P(KoecherTiefe, Heft411OnlyForAPocketOnThePlate) {
+    KoecherWerteOeffnen();
+    a().Hoehe = 40.0;
+    a().Tiefe = GetParam().tiefe;
+    a().Modell = 1;
+    KoecherEingabePruefen(1);
+    const std::vector<std::string> m = meldungen();
+    const bool heft =
+        !m.empty() &&
+        m[0] == "FEHLER: Glatte Fugenausbildung bzw. Bemessungsmodell 'Heft 411' nur für aufgesetzte Köcher zulässig!";
+    EXPECT_EQ(heft, !GetParam().erlaubt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, KoecherTiefe,
+                         ::testing::Values(TiefeFall{"Aufgesetzt", 0.0, true}, TiefeFall{"Eingelassen", 5.0, false},
+                                           TiefeFall{"Gerundet", 0.004, true}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(KoecherSheet, TheChecksRunInTheirOrder) {
+    KoecherWerteOeffnen();
+    a().FugeObenX = -1.0;
+    a().RandStuetze = 30.0;  // more than half the column
+    a().Automatisch = 0;
+    a().AsErf12 = -1.0;
+    a().DsMax = 5.994;
+    EXPECT_EQ(KoecherEingabePruefen(1), KF_FUGE_OBEN_X);
+    const std::vector<std::string> erwartet = {"FEHLER: Fugenbreite kleiner Null nicht zulässig!",
+                                               "FEHLER: Stahlrandabstand muß kleiner als halbe Stützenbreite sein!",
+                                               "FEHLER: Erforderliche Stützenbewehrung muß größer Null sein!",
+                                               "FEHLER: Stabdurchmesser < 6 mm nicht zulässig!"};
+    EXPECT_EQ(meldungen(), erwartet);
+    EXPECT_EQ(KoecherFehlerFelder(), (std::vector<int>{KF_FUGE_OBEN_X, KF_RAND_STUETZE, KF_AS_ERF_12, KF_DS_MAX}));
+}
+
+TEST_F(KoecherSheet, ASmoothJointForcesHeft411AndNoHeightForcesAConstantWall) {
+    KoecherWerteOeffnen();
+    a().Fuge = 2;
+    a().Modell = 2;
+    a().Hoehe = 0.0;
+    a().Wand = 2;
+    KoecherZwaenge();
+    EXPECT_EQ(a().Modell, 1);
+    EXPECT_EQ(a().Wand, 1);
+    a().Fuge = 1;
+    KoecherZwaenge();
+    EXPECT_EQ(a().Modell, 2);
+}
+
+TEST_F(KoecherSheet, ConfirmTakesTheValuesAndCancelLeavesTheRecords) {
+    const KOECHER vorher = Talp().Koecher;
+    nextSheetReturns(1000);
+    EXPECT_EQ(EditKoecherPropertySheet(), 0);
+    EXPECT_DOUBLE_EQ(Talp().Koecher.WandUntenX, vorher.WandUntenX);
+    EXPECT_EQ(TalpProgramm().Veraltet, 0);
+
+    nextSheetReturns(1002);
+    EXPECT_EQ(EditKoecherPropertySheet(), 1);
+    EXPECT_EQ(TalpProgramm().Veraltet, 1);
+    EXPECT_EQ(Talp().Stuetze.StuetzeMaterial.StahlSchub, Talp().Stuetze.StuetzeMaterial.StahlBiegung);
+}
+
+TEST_F(KoecherSheet, ThePreviewWritesThePreviewListOnly) {
+    nextSheetReturns(2000);
+    nextSheetReturns(1000);
+    EXPECT_EQ(EditKoecherPropertySheet(), 0);
+    ASSERT_EQ(scripted::viewerCalls().size(), 1u);
+    EXPECT_EQ(scripted::viewerCalls()[0].listFile, tempDir() + "/POS1_vorschau.ZAV");
+    EXPECT_EQ(ComponentFileExists(".ZAV"), 0);
+}
+
+// The screen around the visual-check button while the sheet waits (screen pixels from the sheet's
+// corner + (430, 490), 60 x 40); then a click on the button and the cancel code are queued.
+std::vector<int> gKnopf;
+int gEckeX = 0, gEckeY = 0;
+void knopfMerken() {
+    if (!gKnopf.empty()) return;
+    int x2, y2;
+    Inquire_Prop_Sheet_Frame(&gEckeX, &gEckeY, &x2, &y2);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x) gKnopf.push_back(scripted::pixel(gEckeX + 430 + x, gEckeY + 490 + y));
+    scripted::pushClick(gEckeX + 430 + 12, gEckeY + 490 + 10);
+    scripted::pushSheetResult(1000);
+}
+
+TEST_F(KoecherSheet, TheVisualCheckButtonShowsTheEyeAndOpensThePreview) {
+    gKnopf.clear();
+    Define_Call_Allways_Function(knopfMerken);
+    Activate_Call_Allways_Function(1);
+    EXPECT_EQ(EditKoecherPropertySheet(), 0);
+    Activate_Call_Allways_Function(0);
+    EXPECT_EQ(scripted::viewerCalls().size(), 1u);
+    ASSERT_EQ(gKnopf.size(), 60u * 40u);
+    // The same button of the dialog toolkit on an empty sheet at the same place looks the same.
+    const int x1 = gEckeX, y1 = gEckeY;
+    Define_Prop_Sheet(x1, y1, x1 + 533, y1 + 523, 1, 1, "Köcher", 4, 1);
+    const int knopf = PSButtonOptischeKontrolle(430, 490, 2000);
+    Activate_Prop_Sheet();
+    int bx1, by1, bx2, by2;
+    ASSERT_TRUE(scripted::elementFrame(knopf, &bx1, &by1, &bx2, &by2));
+    ASSERT_LT(bx2 - x1 - 430, 60);
+    ASSERT_LT(by2 - y1 - 490, 40);
+    int anders = 0;
+    for (int y = by1; y <= by2; ++y)
+        for (int x = bx1; x <= bx2; ++x)
+            anders += scripted::pixel(x, y) != gKnopf[static_cast<std::size_t>((y - y1 - 490) * 60 + x - x1 - 430)];
+    EXPECT_EQ(anders, 0);
+    Undefine_Prop_Sheet();
+}
+
+TEST_F(KoecherSheet, SnapshotOfTheSheet) {
+    const char* d = std::getenv("KOECHER_PNG");
+    const std::string png = (d ? std::string(d) : tempDir()) + "/koecher.png";
+    snapshotAtNextWait(png);
+    nextSheetReturns(1000);
+    EXPECT_EQ(EditKoecherPropertySheet(), 0);
+    EXPECT_FALSE(snapshotPending());
+}
+
+}  // namespace

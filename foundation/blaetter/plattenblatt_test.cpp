@@ -1,0 +1,344 @@
+#include "foundation/blaetter/plattenblatt.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <deque>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "base/ibauteil.h"
+#include "foundation/rechnung/berechnung.h"
+#include "foundation/modell/projektdaten.h"
+#include "foundation/blaetter/plattenwerte.h"
+#include "material/lagermatten.h"
+#include "platform/brovwin.h"
+#include "platform/fontmetric.h"
+#include "platform/scripted.h"
+#include "tests/support/scriptedplatform.h"
+
+namespace {
+
+// The run of the sheet: whenever it waits with no event queued, the next step queues its events.
+// A wait after the last step cancels the sheet, so a wrong step cannot leave it waiting.
+struct Lauf {
+    std::deque<std::function<void()>> schritte;
+    int ueberzaehlig = 0;
+} lauf;
+
+void warten() {
+    if (scripted::pending() > 0) return;
+    if (lauf.schritte.empty()) {
+        ++lauf.ueberzaehlig;
+        scripted::pushSheetResult(1000);
+        return;
+    }
+    auto s = std::move(lauf.schritte.front());
+    lauf.schritte.pop_front();
+    s();
+}
+
+std::string lesen(const std::string& pfad) {
+    std::ifstream in(pfad, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class PlatteSheet : public talp::test::ScriptedPlatform {
+protected:
+    void SetUp() override {
+        ScriptedPlatform::SetUp();
+        lauf = Lauf{};
+        SetPlattenUmriss(&Talp().Platte);
+        Talp().Stuetze.StuetzeX = 1.5;
+        Talp().Stuetze.StuetzeY = 1.5;
+        TalpProgramm().Veraltet = 0;
+        SetComponentPath((tempDir() + "/POS1").c_str());
+        Define_Call_Allways_Function(warten);
+        Activate_Call_Allways_Function(1);
+    }
+    void TearDown() override {
+        Activate_Call_Allways_Function(0);
+        EXPECT_EQ(lauf.ueberzaehlig, 0) << "the sheet waited more often than the steps expect";
+        ScriptedPlatform::TearDown();
+    }
+    static void schritt(std::function<void()> f) { lauf.schritte.push_back(std::move(f)); }
+    // Types a value into the field of the code (the sheet then runs a pass).
+    static void tippe(int code, const std::string& wert) {
+        schritt([code, wert] {
+            const int h = PlatteSheetFeld(code);
+            ASSERT_NE(h, 0) << code;
+            clickElement(h);
+            type(wert);
+        });
+    }
+    static void code(int c) {
+        schritt([c] { nextSheetReturns(c); });
+    }
+    static std::vector<std::string> meldungen() {
+        std::vector<std::string> t;
+        for (const auto& m : messages())
+            for (const auto& l : m.lines) t.push_back(l);
+        return t;
+    }
+};
+
+TEST_F(PlatteSheet, ConfirmTakesOverThePlateAndGivesThePocketThePlateMaterials) {
+    tippe(107, "320");
+    tippe(104, "280");
+    tippe(105, "90");
+    code(1002);
+    EXPECT_EQ(EditPlattePropertySheet(), 1);
+    const TALP_DATEN& d = Talp();
+    EXPECT_DOUBLE_EQ(d.Platte.PlatteBx, 3.2);
+    EXPECT_DOUBLE_EQ(d.Platte.PlatteBy, 2.8);
+    EXPECT_DOUBLE_EQ(d.Platte.PlatteH, 0.9);
+    ASSERT_EQ(d.Platte.UmrissX.size(), 4u);
+    EXPECT_DOUBLE_EQ(d.Platte.UmrissX[1], 3.2);
+    EXPECT_DOUBLE_EQ(d.Platte.UmrissY[0], 2.8);
+    EXPECT_EQ(d.Koecher.KoecherMaterial.Betonguete, d.Platte.Material.Betonguete);
+    EXPECT_EQ(TalpProgramm().Veraltet, 1);
+}
+
+TEST_F(PlatteSheet, CancelAfterAPreviewLeavesRecordsAndOutputList) {
+    {
+        std::ofstream alt(tempDir() + "/POS1.ZAV");
+        alt << "berechnet";
+    }
+    const PLATTE vorher = Talp().Platte;
+    tippe(107, "500");
+    code(2000);
+    code(1000);
+    EXPECT_EQ(EditPlattePropertySheet(), 0);
+    EXPECT_DOUBLE_EQ(Talp().Platte.PlatteBx, vorher.PlatteBx);
+    EXPECT_EQ(Talp().Platte.UmrissX, vorher.UmrissX);
+    EXPECT_EQ(TalpProgramm().Veraltet, 0);
+    EXPECT_EQ(lesen(tempDir() + "/POS1.ZAV"), "berechnet");
+    ASSERT_EQ(scripted::viewerCalls().size(), 1u);
+    EXPECT_EQ(scripted::viewerCalls()[0].listFile, tempDir() + "/POS1_vorschau.ZAV");
+    EXPECT_FALSE(lesen(tempDir() + "/POS1_vorschau.ZAV").empty());
+}
+
+// The visual-check button of the dialog toolkit stands at (590, 427) of the sheet with its eye
+// face; a click on it opens the preview.
+TEST_F(PlatteSheet, TheVisualCheckButtonShowsTheEyeAndOpensThePreview) {
+    Talp().Platte.InnereTragfaehigkeit = 1;
+    int x1 = 0, y1 = 0, x2 = 0, bx1 = 0, by1 = 0, bx2 = 0, by2 = 0;
+    schritt([&] {
+        int y2;
+        Inquire_Prop_Sheet_Frame(&x1, &y1, &x2, &y2);
+        ASSERT_TRUE(scripted::elementFrame(PlatteSheetFeld(2000), &bx1, &by1, &bx2, &by2));
+        EXPECT_GE(bx2 - bx1 + 1, 35) << "as wide as the eye face";
+        scripted::pushClick((bx1 + bx2) / 2, (by1 + by2) / 2);
+    });
+    code(1000);
+    EXPECT_EQ(EditPlattePropertySheet(), 0);
+    // 590 pixels into the 632 wide sheet: the button keeps its place from the right edge where the
+    // sheet grows for a wider font.
+    EXPECT_EQ(x2 - bx1, 631 - 590);
+    EXPECT_EQ(by1 - y1, 427);
+    ASSERT_EQ(scripted::viewerCalls().size(), 1u);
+    EXPECT_EQ(scripted::viewerCalls()[0].listFile, tempDir() + "/POS1_vorschau.ZAV");
+}
+
+TEST_F(PlatteSheet, FailingChecksShowEachMessageAndKeepTheSheetOpen) {
+    tippe(105, "-5");
+    tippe(103, "10");
+    code(1002);
+    code(1000);
+    EXPECT_EQ(EditPlattePropertySheet(), 0);
+    // The negative height also leaves no room between the edge distances.
+    const std::vector<std::string> m = meldungen();
+    ASSERT_EQ(m.size(), 4u);
+    EXPECT_EQ(m[0], "FEHLER: Negative Plattenhöhe nicht zulässig!");
+    EXPECT_EQ(m[1], "FEHLER: Stütze in x-Richtung ausserhalb der Plattenabemessungen!");
+    EXPECT_EQ(m[2], "FEHLER: Überlappung der Randabstäande in x-Richtung!");
+    EXPECT_DOUBLE_EQ(Talp().Platte.PlatteH, 0.8);
+}
+
+TEST_F(PlatteSheet, APreviewWithFailingChecksWritesNothing) {
+    tippe(107, "0");
+    code(2000);
+    code(1000);
+    EXPECT_EQ(EditPlattePropertySheet(), 0);
+    EXPECT_TRUE(scripted::viewerCalls().empty());
+    EXPECT_FALSE(meldungen().empty());
+}
+
+// Which pages can be selected, by foundation kind, strip kind and the two switches.
+struct SeitenFall {
+    const char* name;
+    int fundamenttyp, streifenart, innere, durchstanzen;
+    bool biegung, durch;
+};
+
+class PlatteSeiten : public PlatteSheet, public ::testing::WithParamInterface<SeitenFall> {};
+
+TEST_P(PlatteSeiten, OnlyActivePagesCanBeShown) {
+    const SeitenFall& f = GetParam();
+    Talp().Param.Fundamenttyp = f.fundamenttyp;
+    Talp().Platte.Streifenart = f.streifenart;
+    Talp().Platte.InnereTragfaehigkeit = f.innere;
+    Talp().Platte.Durchstanzen = f.durchstanzen;
+    int seite2 = 0, seite3 = 0, seite4 = 0;
+    code(10002);
+    schritt([&] {
+        seite2 = PlatteSheetSeite();
+        nextSheetReturns(10003);
+    });
+    schritt([&] {
+        seite3 = PlatteSheetSeite();
+        nextSheetReturns(10004);
+    });
+    schritt([&] {
+        seite4 = PlatteSheetSeite();
+        nextSheetReturns(1000);
+    });
+    EditPlattePropertySheet();
+    EXPECT_EQ(seite2, f.biegung ? 2 : 1);
+    EXPECT_EQ(seite3, f.durch ? 3 : seite2);
+    EXPECT_EQ(seite4, f.biegung ? 4 : seite3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, PlatteSeiten,
+                         ::testing::Values(SeitenFall{"Einzelfundament", 0, 0, 1, 1, true, true},
+                                           SeitenFall{"OhneInnereTragfaehigkeit", 0, 0, 0, 1, false, true},
+                                           SeitenFall{"OhneDurchstanzen", 0, 0, 1, 0, true, false},
+                                           SeitenFall{"DurchlaufenderStreifen", 1, 0, 1, 1, true, false},
+                                           SeitenFall{"StreifenMitWandende", 1, 1, 1, 1, true, true}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(PlatteSheet, TheSheetReopensOnPageOneWhenTheLastPageBecameInactive) {
+    code(10004);
+    code(1000);
+    EditPlattePropertySheet();
+    EXPECT_EQ(PlatteSheetSeite(), 4);
+    Talp().Platte.InnereTragfaehigkeit = 0;
+    int seite = 0;
+    schritt([&] {
+        seite = PlatteSheetSeite();
+        nextSheetReturns(1000);
+    });
+    EditPlattePropertySheet();
+    EXPECT_EQ(seite, 1);
+}
+
+TEST_F(PlatteSheet, CentringMovesTheColumnToThePlateMiddleAndTheWallOnlyAcross) {
+    Talp().Platte.PlatteBx = 4.0;
+    Talp().Platte.PlatteBy = 2.0;
+    SetPlattenUmriss(&Talp().Platte);
+    code(141);
+    code(1002);
+    ASSERT_EQ(EditPlattePropertySheet(), 1);
+    EXPECT_DOUBLE_EQ(Talp().Stuetze.StuetzeX, 2.0);
+    EXPECT_DOUBLE_EQ(Talp().Stuetze.StuetzeY, 1.0);
+
+    Talp().Param.Fundamenttyp = 1;
+    Talp().Platte.Streifenart = 1;
+    Talp().Stuetze.Wandabstand = 0.3;
+    Talp().Stuetze.StuetzeY = 0.4;
+    code(141);
+    code(1002);
+    ASSERT_EQ(EditPlattePropertySheet(), 1);
+    EXPECT_DOUBLE_EQ(Talp().Stuetze.StuetzeY, 1.0);
+    EXPECT_DOUBLE_EQ(Talp().Stuetze.Wandabstand, 0.3);
+}
+
+// In the mat picker: the row of "R257 A" (2.57 cm²/m lengthwise, 1.13 cm²/m across), then confirm.
+void matteR257() {
+    int x = 0, y = 0;
+    LagermattenZentrum(&x, &y);
+    x -= 175;
+    y -= 200;
+    scripted::pushPress(x + 160, y + 41 + 87 + 7 * 30 - 9);
+    scripted::pushRelease(x + 160, y + 41 + 87 + 7 * 30 - 9);
+    scripted::pushClick(x + 315 + 13, y + 372 + 11);
+}
+
+TEST_F(PlatteSheet, AMatWithUnequalAreasAsksItsDirectionOnASingleFooting) {
+    code(10002);
+    code(207);
+    schritt(matteR257);
+    schritt([] {
+        // The direction dialog of 244 x 90 pixels around the screen centre: "y-Achse", confirm.
+        const int x1 = NPIXEL_X / 2 - 122, y1 = NPIXEL_Y / 2 - 45;
+        // Its choices stand below the question, lower where the sheet font is higher than 9 pixels.
+        const int tiefer = std::max(0, 27 + PS_Inquire_Font_Metric(4096).height - 36);
+        click(x1 + 34, y1 + 61 + tiefer);
+        nextSheetReturns(4);
+    });
+    code(1002);
+    ASSERT_EQ(EditPlattePropertySheet(), 1);
+    EXPECT_NEAR(Talp().Platte.GrundbewehrungX, 0.000113, 1e-12);
+    EXPECT_NEAR(Talp().Platte.GrundbewehrungY, 0.000257, 1e-12);
+}
+
+TEST_F(PlatteSheet, OnAStripFootingTheMatsTransverseAreaGoesToXWithoutAsking) {
+    Talp().Param.Fundamenttyp = 1;
+    code(10002);
+    code(207);
+    schritt(matteR257);
+    code(1002);
+    ASSERT_EQ(EditPlattePropertySheet(), 1);
+    EXPECT_NEAR(Talp().Platte.GrundbewehrungX, 0.000113, 1e-12);
+    EXPECT_NEAR(Talp().Platte.GrundbewehrungY, 0.000257, 1e-12);
+}
+
+TEST_F(PlatteSheet, ShearSectionsSurviveTheSheetWithTheColumnPositionTakenOver) {
+    PLATTE& p = Talp().Platte;
+    p.Schubschnitte.resize(2);
+    p.Schubschnitte[0].Art = 1;
+    p.Schubschnitte[0].y = 1.2;
+    p.Schubschnitte[1].Art = 2;
+    p.Schubschnitte[1].x = 0.9;
+    tippe(103, "140");
+    code(1002);
+    ASSERT_EQ(EditPlattePropertySheet(), 1);
+    ASSERT_EQ(p.Schubschnitte.size(), 2u);
+    EXPECT_EQ(p.Schubschnitte[0].Art, 1);
+    EXPECT_DOUBLE_EQ(p.Schubschnitte[0].x, 1.4);
+    EXPECT_DOUBLE_EQ(p.Schubschnitte[0].y, 1.2);
+    EXPECT_EQ(p.Schubschnitte[1].Art, 2);
+    EXPECT_DOUBLE_EQ(p.Schubschnitte[1].x, 0.9);
+    EXPECT_DOUBLE_EQ(p.Schubschnitte[1].y, 1.5);
+}
+
+TEST_F(PlatteSheet, ExtraSectionsEnteredInTheDialogBecomeDesignSections) {
+    code(10002);
+    schritt([] { clickElement(PlatteSheetFeld(210)); });  // "zusätzliche" on
+    code(211);
+    schritt([] {
+        // The y table of the dialog: first cell.
+        click(NPIXEL_X / 2 - 120 + 175, NPIXEL_Y / 2 - 102 + 72);
+        type("100");
+    });
+    schritt([] { nextSheetReturns(9); });
+    code(1002);
+    ASSERT_EQ(EditPlattePropertySheet(), 1);
+    const PLATTE& p = Talp().Platte;
+    ASSERT_EQ(p.Schnitte.size(), 3u);  // two at the column centroid and the extra one
+    EXPECT_EQ(p.Schnitte[2].Art, 1);
+    EXPECT_DOUBLE_EQ(p.Schnitte[2].y, 1.0);
+    EXPECT_DOUBLE_EQ(p.Schnitte[2].x, 1.5);
+}
+
+TEST_F(PlatteSheet, SnapshotsOfThePages) {
+    const char* d = std::getenv("PLATTE_PNG");
+    const std::string dir = d ? d : tempDir();
+    for (int s = 1; s <= 4; ++s) {
+        if (s > 1) code(10000 + s);
+        schritt([dir, s] {
+            scripted::savePng(dir + "/platte-" + std::to_string(s) + ".png");
+            nextSheetReturns(7);  // a code the sheet ignores: the page is drawn again
+        });
+    }
+    code(1000);
+    EditPlattePropertySheet();
+    for (int s = 1; s <= 4; ++s) EXPECT_FALSE(lesen(dir + "/platte-" + std::to_string(s) + ".png").empty());
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+// The values of the plate sheet "Fundamentplatte": the block of display values (cm, cm²/m, choices
+// counted from 1) that the sheet's controls are bound to, its filling from the project records,
+// its conversion into the sheet's working copies of PLATTE and STUETZE (GetLocalvalue), the design
+// sections built from it, the shear sections of the shear table, the input checks and the range
+// limits of the punching values.
+//
+// The working copies are complete copies of the global records; nothing here changes the global
+// records.  Main thread only; the state lives in this module.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "foundation/modell/projektdaten.h"
+
+struct PLATTEN_ANZEIGE {
+    int Querschnitt = 1;                                   // 1 rectangle, 2 circle
+    double StuetzeBx = 0.0;                                // column x dimension, or wall-gap length (strip kind 2), cm
+    double StuetzeBy = 0.0;                                // column y dimension or wall thickness, cm
+    double StuetzeX = 0.0;                                 // column x position, or wall-end distance (strip kind 1), cm
+    double StuetzeY = 0.0;                                 // column y position or wall position, cm
+    double PlatteBx = 0.0, PlatteBy = 0.0, PlatteH = 0.0;  // cm
+    double RandXOben = 0.0, RandYOben = 0.0, RandXUnten = 0.0, RandYUnten = 0.0;  // cm
+    double GrundbewehrungX = 0.0, GrundbewehrungY = 0.0;                          // cm²/m
+    int SchnittLage = 1;                                                          // 1 centroid, 2 faces
+    int ZusatzAnzahl = 0;
+    int ZusatzEin = 0;
+    int UnbewehrtPruefen = 0;
+    int Teilflaechenbelastung = 0;
+    int Mindestbewehrung = 0;
+    int SohldruckAusgeben = 0;
+    int Verteilung = 1;  // 1 "gleichmäßig", 2 "nach Heft 240"
+    int AbhebendeBereiche = 0;
+    int WandendeBemessen = 0;
+    double Lasteinleitungslaenge = 0.0;
+    int DurchstanzBewehrungsart = 1;  // 1 stirrups, 2 bent-up bars, 3 studs
+    double Aufbiegewinkel = 0.0;
+    int LaengsbewehrungZweck = 1;
+    int SchubspannungNach = 1;  // 1 "DIN 1045", 2 "Heft 326", 3 "Heft 399"
+    double Erhoehungsfaktor = 0.0;
+    double Bewehrungsbereich = 0.0;
+    int ErsteReiheArt = 1;
+    double ErsteReihe = 0.0;
+    double Reihenabstand = 0.0;
+    int Heft525Hinweise = 0;
+    int AcritRegel = 1;
+    int BetaArt = 1;
+    double Beta = 0.0;
+};
+
+// A row of the shear-section table: row number, kind (1 x-section at a y position, 2 y-section at
+// an x position) and position in cm.
+struct SCHUBSCHNITT_ZEILE {
+    int Nr = 0;
+    int Art = 1;
+    double Lage = 0.0;
+};
+
+// The sheet's working state.
+struct PLATTEN_WERTE {
+    PLATTE Platte;
+    STUETZE Stuetze;
+    KOECHER Koecher;
+    PLATTEN_ANZEIGE Anzeige;
+    std::vector<double> ZusatzX;  // x positions of extra sections of kind 2, m
+    std::vector<double> ZusatzY;  // y positions of extra sections of kind 1, m
+    bool StuetzeEditierbar = true;
+    bool BiegungAktiv = true;  // the page "Biegebemessung" can be shown
+};
+
+PLATTEN_WERTE& PlattenWerte();
+
+// Copies the global PLATTE, STUETZE and KOECHER into the working copies and fills the display
+// block and the extra-section lists from them (and from the column-base record for a single
+// footing with the steel base plate).
+void PlattenWerteOeffnen();
+// Display block → working copies (outline and design sections rebuilt).
+void GetLocalvalue();
+// A design section; the standard sections of a column (or wall) at its centroid (schnittLage 0:
+// one of kind 1 of width by, one of kind 2 of width bx) or at its faces (1: two of kind 1 at
+// y -/+ by/2, two of kind 2 at x -/+ bx/2).
+BIEGESCHNITT Biegeschnitt(double x, double y, double breite, double winkel, int art);
+std::vector<BIEGESCHNITT> PlattenStandardschnitte(const STUETZE& stuetze, int schnittLage);
+// The shear-section rows → the working PLATTE's shear sections (after GetLocalvalue).
+void _GetValuesSchubbemessung(const std::vector<SCHUBSCHNITT_ZEILE>& zeilen);
+// The shear-section rows of the working PLATTE at opening (kinds 1 and 2).
+std::vector<SCHUBSCHNITT_ZEILE> SchubschnittZeilen();
+
+// One failing check: its field code (101 .. 107, 201 .. 204; 0 when the failure has no field of
+// its own), a second field for the overlap of two edge distances (else 0) and its message.
+struct PLATTEN_FEHLER {
+    int Feld = 0;
+    int Feld2 = 0;
+    std::string Text;
+};
+
+// Runs the input checks on the display block, in their order.  A field may appear twice.
+std::vector<PLATTEN_FEHLER> PlattenwerteFehler();
+// The same checks on any block of display values (cm): the column checks count the column
+// dimension fields only when they are editable, the edge distances only with the bending design.
+std::vector<PLATTEN_FEHLER> PlattenwerteFehlerVon(const PLATTEN_ANZEIGE& a, bool stuetzeEditierbar, bool biegungAktiv);
+
+// Colour hooks of the running sheet: the field colours are reset before the checks and the
+// failing ones coloured; in report mode the first failing field is edited.  Null: no sheet.
+struct PLATTEN_FELDER {
+    void (*farbe)(int feld, int colour) = nullptr;
+    void (*editieren)(int feld) = nullptr;
+};
+void SetPlattenFelder(const PLATTEN_FELDER& f);
+
+// mode 0 colours the failing fields; mode 1 also shows each message ("FEHLER: …!") and edits the
+// first failing field that has one.  Result: 0 when every check passes, else the field code of
+// the first failure (-1 when that failure has no field).
+int CheckPlatteValues(int mode);
+
+// Corrects the punching values outside their limits, each with its message ("Minimalwert 2.0!").
+void DurchstanzGrenzenAnwenden();
+
+// Back to the start state.
+void ResetPlattenWerte();

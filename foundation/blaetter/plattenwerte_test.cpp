@@ -1,0 +1,357 @@
+#include "foundation/blaetter/plattenwerte.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/brovwin.h"
+#include "platform/modulereset.h"
+#include "platform/scripted.h"
+#include "stuetzenfuss/fussplatte.h"
+#include "tests/support/scriptedplatform.h"
+#include <numbers>
+
+namespace {
+
+// What the checks did to the fields of the sheet.
+struct Felder {
+    std::vector<std::pair<int, int>> farben;  // field, colour
+    std::vector<int> editiert;
+} felder;
+
+class Plattenwerte : public talp::test::ScriptedPlatform {
+protected:
+    void SetUp() override {
+        ScriptedPlatform::SetUp();
+        felder = Felder{};
+        PLATTEN_FELDER f;
+        f.farbe = [](int feld, int c) { felder.farben.push_back({feld, c}); };
+        f.editieren = [](int feld) { felder.editiert.push_back(feld); };
+        SetPlattenFelder(f);
+        SetPlattenUmriss(&Talp().Platte);
+    }
+    static PLATTEN_ANZEIGE& a() { return PlattenWerte().Anzeige; }
+    static std::vector<std::string> fehlerTexte() {
+        std::vector<std::string> t;
+        for (const auto& m : messages())
+            for (const auto& l : m.lines) t.push_back(l);
+        return t;
+    }
+    static std::vector<int> rot() {
+        std::vector<int> r;
+        for (auto [feld, c] : felder.farben)
+            if (c == RED_CI) r.push_back(feld);
+        return r;
+    }
+};
+
+TEST_F(Plattenwerte, DisplayBlockShowsCentimetresAndChoicesFromOne) {
+    TALP_DATEN& d = Talp();
+    d.Platte.PlatteBx = 2.5;
+    d.Platte.RandYUnten = 0.07;
+    d.Platte.GrundbewehrungX = 1.88e-4;
+    d.Platte.SchubspannungNach = 2;
+    d.Platte.BetaArt = 3;
+    d.Platte.AcritRegel = 0;
+    d.Platte.DurchstanzBewehrungsart = 1;
+    d.Stuetze.StuetzeX = 1.2;
+    PlattenWerteOeffnen();
+    EXPECT_DOUBLE_EQ(a().PlatteBx, 250.0);
+    EXPECT_DOUBLE_EQ(a().RandYUnten, 7.0);
+    EXPECT_DOUBLE_EQ(a().GrundbewehrungX, 1.88);
+    EXPECT_DOUBLE_EQ(a().StuetzeX, 120.0);
+    EXPECT_EQ(a().SchubspannungNach, 3);
+    EXPECT_EQ(a().BetaArt, 4);
+    EXPECT_EQ(a().AcritRegel, 2);
+    EXPECT_EQ(a().DurchstanzBewehrungsart, 2);
+
+    GetLocalvalue();
+    const PLATTE& w = PlattenWerte().Platte;
+    EXPECT_DOUBLE_EQ(w.PlatteBx, 2.5);
+    EXPECT_NEAR(w.GrundbewehrungX, 1.88e-4, 1e-15);
+    EXPECT_EQ(w.SchubspannungNach, 2);
+    EXPECT_EQ(w.BetaArt, 3);
+    EXPECT_EQ(w.AcritRegel, 0);
+    EXPECT_EQ(w.DurchstanzBewehrungsart, 1);
+    // The global record is untouched until the sheet takes the copies over.
+    a().PlatteBx = 400.0;
+    GetLocalvalue();
+    EXPECT_DOUBLE_EQ(PlattenWerte().Platte.PlatteBx, 4.0);
+    EXPECT_DOUBLE_EQ(d.Platte.PlatteBx, 2.5);
+    EXPECT_EQ(PlattenWerte().Platte.UmrissX, (std::vector<double>{0.0, 4.0, 4.0, 0.0}));
+}
+
+TEST_F(Plattenwerte, StudsAndUnknownBetaChoiceKeepWhatTheRecordCannotHold) {
+    PlattenWerteOeffnen();
+    a().DurchstanzBewehrungsart = 3;
+    a().SchubspannungNach = 1;
+    a().BetaArt = 7;
+    const int beta = Talp().Platte.BetaArt;
+    GetLocalvalue();
+    EXPECT_EQ(PlattenWerte().Platte.DurchstanzBewehrungsart, 0);
+    EXPECT_EQ(PlattenWerte().Platte.SchubspannungNach, 0);
+    EXPECT_EQ(PlattenWerte().Platte.BetaArt, beta);
+}
+
+TEST_F(Plattenwerte, StripFootingKeepsWallGapAndWallEndInTheDistanceField) {
+    TALP_DATEN& d = Talp();
+    d.Param.Fundamenttyp = 1;
+    d.Platte.Streifenart = 2;
+    d.Stuetze.Wandabstand = 0.9;
+    PlattenWerteOeffnen();
+    EXPECT_DOUBLE_EQ(a().StuetzeBx, 90.0);
+    a().StuetzeBx = 120.0;
+    GetLocalvalue();
+    EXPECT_DOUBLE_EQ(PlattenWerte().Stuetze.Wandabstand, 1.2);
+    EXPECT_DOUBLE_EQ(PlattenWerte().Stuetze.StuetzeBx, d.Stuetze.StuetzeBx);
+
+    d.Platte.Streifenart = 1;
+    PlattenWerteOeffnen();
+    EXPECT_DOUBLE_EQ(a().StuetzeX, 90.0);
+    a().StuetzeX = 30.0;
+    GetLocalvalue();
+    EXPECT_DOUBLE_EQ(PlattenWerte().Stuetze.Wandabstand, 0.3);
+    EXPECT_DOUBLE_EQ(PlattenWerte().Stuetze.StuetzeX, d.Stuetze.StuetzeX);
+}
+
+TEST_F(Plattenwerte, SteelBasePlateGivesTheColumnDimensions) {
+    Talp().Param.Stuetzenanschluss = 2;
+    Talp().Stuetze.Querschnitt = 1;
+    StahlFussPlatte().bx = 350.0;
+    StahlFussPlatte().by = 500.0;
+    PlattenWerteOeffnen();
+    EXPECT_EQ(a().Querschnitt, 1);
+    EXPECT_DOUBLE_EQ(a().StuetzeBx, 35.0);
+    EXPECT_DOUBLE_EQ(a().StuetzeBy, 50.0);
+    EXPECT_FALSE(PlattenWerte().StuetzeEditierbar);
+}
+
+TEST_F(Plattenwerte, CircularColumnTakesItsDiameterForBothDimensions) {
+    PlattenWerteOeffnen();
+    a().Querschnitt = 2;
+    a().StuetzeBx = 50.0;
+    a().StuetzeBy = 30.0;
+    GetLocalvalue();
+    EXPECT_EQ(PlattenWerte().Stuetze.Querschnitt, 1);
+    EXPECT_DOUBLE_EQ(PlattenWerte().Stuetze.StuetzeBy, 0.5);
+}
+
+TEST_F(Plattenwerte, DesignSectionsAtFacesOrCentroidThenTheExtraOnes) {
+    PlattenWerteOeffnen();
+    a().StuetzeX = 150.0;
+    a().StuetzeY = 100.0;
+    a().StuetzeBx = 40.0;
+    a().StuetzeBy = 60.0;
+    a().SchnittLage = 2;
+    a().ZusatzEin = 1;
+    PlattenWerte().ZusatzX = {0.5};
+    PlattenWerte().ZusatzY = {2.0, 2.5};
+    GetLocalvalue();
+    const std::vector<BIEGESCHNITT>& s = PlattenWerte().Platte.Schnitte;
+    ASSERT_EQ(s.size(), 7u);
+    EXPECT_EQ(PlattenWerte().Platte.SchnittLage, 1);
+    EXPECT_DOUBLE_EQ(s[0].y, 0.7);
+    EXPECT_DOUBLE_EQ(s[1].y, 1.3);
+    EXPECT_DOUBLE_EQ(s[0].Breite, 0.6);
+    EXPECT_DOUBLE_EQ(s[2].x, 1.3);
+    EXPECT_DOUBLE_EQ(s[3].x, 1.7);
+    EXPECT_EQ(s[3].Art, 2);
+    EXPECT_DOUBLE_EQ(s[4].x, 0.5);
+    EXPECT_EQ(s[4].Art, 2);
+    EXPECT_DOUBLE_EQ(s[4].y, 1.0);
+    EXPECT_DOUBLE_EQ(s[6].y, 2.5);
+    EXPECT_EQ(s[6].Art, 1);
+
+    // Reopened, the extra sections come back into the lists; switched off they are dropped.
+    Talp().Platte = PlattenWerte().Platte;
+    PlattenWerteOeffnen();
+    EXPECT_EQ(a().ZusatzAnzahl, 3);
+    EXPECT_EQ(PlattenWerte().ZusatzY, (std::vector<double>{2.0, 2.5}));
+    a().SchnittLage = 1;
+    a().ZusatzEin = 0;
+    a().StuetzeBx = 40.0;
+    a().StuetzeBy = 60.0;
+    GetLocalvalue();
+    ASSERT_EQ(PlattenWerte().Platte.Schnitte.size(), 2u);
+    EXPECT_DOUBLE_EQ(PlattenWerte().Platte.Schnitte[0].x, 1.5);
+    // Through the centre the moment is rounded over the support width across the section line:
+    // the y design (kind 1, the line along x) over the column's 0.60 m in y, the x design over 0.40 m.
+    EXPECT_EQ(PlattenWerte().Platte.Schnitte[0].Art, 1);
+    EXPECT_DOUBLE_EQ(PlattenWerte().Platte.Schnitte[0].Breite, 0.6);
+    EXPECT_EQ(PlattenWerte().Platte.Schnitte[1].Art, 2);
+    EXPECT_DOUBLE_EQ(PlattenWerte().Platte.Schnitte[1].Breite, 0.4);
+    EXPECT_DOUBLE_EQ(PlattenWerte().Platte.Schnitte[1].Winkel, std::numbers::pi / 2);
+}
+
+TEST_F(Plattenwerte, ShearRowsBecomeShearSectionsAtTheColumn) {
+    PlattenWerteOeffnen();
+    GetLocalvalue();
+    _GetValuesSchubbemessung({{0, 1, 80.0}, {1, 2, 220.0}});
+    const std::vector<SCHUBSCHNITTLAGE>& s = PlattenWerte().Platte.Schubschnitte;
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_DOUBLE_EQ(s[0].y, 0.8);
+    EXPECT_DOUBLE_EQ(s[0].x, PlattenWerte().Stuetze.StuetzeX);
+    EXPECT_DOUBLE_EQ(s[1].x, 2.2);
+    EXPECT_EQ(s[1].Art, 2);
+    const std::vector<SCHUBSCHNITT_ZEILE> z = SchubschnittZeilen();
+    ASSERT_EQ(z.size(), 2u);
+    EXPECT_DOUBLE_EQ(z[1].Lage, 220.0);
+    _GetValuesSchubbemessung({});
+    EXPECT_TRUE(PlattenWerte().Platte.Schubschnitte.empty());
+}
+
+struct Lage {
+    const char* name;
+    double x;
+    bool gut;
+};
+
+class Stuetzenlage : public Plattenwerte, public ::testing::WithParamInterface<Lage> {};
+
+TEST_P(Stuetzenlage, FortyCentimetreColumnOnThreeMetrePlate) {
+    PlattenWerteOeffnen();
+    a().PlatteBx = 300.0;
+    a().StuetzeBx = 40.0;
+    a().StuetzeX = GetParam().x;
+    const int r = CheckPlatteValues(1);
+    if (GetParam().gut) {
+        EXPECT_EQ(r, 0);
+        EXPECT_TRUE(messages().empty());
+    } else {
+        EXPECT_EQ(r, 103);
+        EXPECT_EQ(fehlerTexte(),
+                  (std::vector<std::string>{"FEHLER: Stütze in x-Richtung ausserhalb der Plattenabemessungen!"}));
+        EXPECT_EQ(felder.editiert, (std::vector<int>{103}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Stuetzenlage,
+                         ::testing::Values(Lage{"At20", 20.0, true}, Lage{"At280", 280.0, true},
+                                           Lage{"At10", 10.0, false}, Lage{"At280_5", 280.5, false}),
+                         [](const ::testing::TestParamInfo<Lage>& i) { return std::string(i.param.name); });
+
+TEST_F(Plattenwerte, FailuresComeInCheckOrderAndOnlyReportModeTalks) {
+    PlattenWerteOeffnen();
+    a().StuetzeBx = -10.0;
+    a().PlatteH = -5.0;
+    a().RandXOben = 0.0;
+    EXPECT_EQ(CheckPlatteValues(0), 101);
+    EXPECT_TRUE(messages().empty());
+    EXPECT_TRUE(felder.editiert.empty());
+    EXPECT_EQ(rot(), (std::vector<int>{101, 105, 202, 202, 204, 201, 203}));
+
+    felder = Felder{};
+    EXPECT_EQ(CheckPlatteValues(1), 101);
+    EXPECT_EQ(fehlerTexte(), (std::vector<std::string>{
+                                 "FEHLER: Negative Stützenabmessungen nicht zulässig!",
+                                 "FEHLER: Negative Plattenhöhe nicht zulässig!",
+                                 "FEHLER: Randabstand (x-Richtung, oben) muß größer Null sein!",
+                                 "FEHLER: Überlappung der Randabstäande in x-Richtung!",
+                                 "FEHLER: Überlappung der Randabstäande in y-Richtung!",
+                             }));
+    EXPECT_EQ(felder.editiert, (std::vector<int>{101}));
+    // Every field is set back to the standard colour before the checks.
+    EXPECT_EQ(felder.farben.front(), (std::pair<int, int>{101, -11}));
+}
+
+TEST_F(Plattenwerte, EdgeDistancesAreCheckedOnlyWithThePlateDesign) {
+    Talp().Platte.InnereTragfaehigkeit = 0;
+    PlattenWerteOeffnen();
+    a().RandXOben = 0.0;
+    EXPECT_EQ(CheckPlatteValues(0), 0);
+}
+
+TEST_F(Plattenwerte, ZeroPlateOrColumnIsRefused) {
+    PlattenWerteOeffnen();
+    a().PlatteBy = 0.0;
+    a().StuetzeBy = 0.0;
+    EXPECT_EQ(CheckPlatteValues(0), 102);
+    const std::vector<PLATTEN_FEHLER> f = PlattenwerteFehler();
+    ASSERT_GE(f.size(), 2u);
+    EXPECT_EQ(f[0].Text, "Negative Stützenabmessungen nicht zulässig");
+    EXPECT_EQ(f[1].Feld, 104);
+    EXPECT_EQ(f[1].Text, "Negative Plattenabmessungen nicht zulässig");
+}
+
+TEST_F(Plattenwerte, StripWallThickerThanThePlateFails) {
+    Talp().Param.Fundamenttyp = 1;
+    PlattenWerteOeffnen();
+    a().StuetzeBy = 320.0;
+    a().StuetzeY = 150.0;
+    a().StuetzeX = -500.0;  // no test of the wall-end distance of a strip footing
+    const std::vector<PLATTEN_FEHLER> f = PlattenwerteFehler();
+    ASSERT_EQ(f.size(), 2u);
+    EXPECT_EQ(f[0].Feld, 102);
+    EXPECT_EQ(f[0].Text, "Stützenabmessungen (y-Richtung) größer Plattenbreite");
+    EXPECT_EQ(f[1].Feld, 106);
+}
+
+TEST_F(Plattenwerte, SteelBasePlateWiderThanThePlateFailsWithoutAField) {
+    Talp().Param.Stuetzenanschluss = 2;
+    StahlFussPlatte().bx = 3200.0;
+    StahlFussPlatte().by = 400.0;
+    Talp().Stuetze.StuetzeX = 1.5;
+    PlattenWerteOeffnen();
+    a().StuetzeX = 150.0;
+    a().PlatteBx = 400.0;  // the column now fits in x position, not in width
+    a().StuetzeX = 200.0;
+    a().PlatteBx = 300.0;
+    const int r = CheckPlatteValues(1);
+    EXPECT_EQ(r, -1);
+    EXPECT_EQ(fehlerTexte().front(), "FEHLER: Stützenabmessungen (x-Richtung) größer Plattenbreite!");
+    // The position failure that follows has a field: it is the one edited.
+    EXPECT_EQ(felder.editiert, (std::vector<int>{103}));
+}
+
+TEST_F(Plattenwerte, EveryFailureIsKeptHoweverManyThereAre) {
+    PlattenWerteOeffnen();
+    a().StuetzeBx = -1;
+    a().StuetzeBy = -1;
+    a().PlatteBx = -2;
+    a().PlatteBy = -1;
+    a().PlatteH = -3;
+    a().StuetzeX = a().StuetzeY = -100;
+    a().RandXOben = a().RandYOben = a().RandXUnten = a().RandYUnten = -1;
+    EXPECT_EQ(PlattenwerteFehler().size(), 14u);
+    EXPECT_EQ(CheckPlatteValues(1), 101);
+    EXPECT_EQ(rot().size(), 16u);
+    EXPECT_EQ(messages().size(), 14u);
+}
+
+struct Grenze {
+    const char* name;
+    double PLATTEN_ANZEIGE::*feld;
+    double wert;
+    double danach;
+    const char* text;  // null: no message
+};
+
+class Durchstanzgrenzen : public Plattenwerte, public ::testing::WithParamInterface<Grenze> {};
+
+TEST_P(Durchstanzgrenzen, CorrectedWithMessage) {
+    PlattenWerteOeffnen();
+    const Grenze& g = GetParam();
+    a().*g.feld = g.wert;
+    DurchstanzGrenzenAnwenden();
+    EXPECT_DOUBLE_EQ(a().*g.feld, g.danach);
+    if (g.text)
+        EXPECT_EQ(fehlerTexte(), (std::vector<std::string>{g.text}));
+    else
+        EXPECT_TRUE(messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Durchstanzgrenzen,
+    ::testing::Values(Grenze{"LoadLengthLow", &PLATTEN_ANZEIGE::Lasteinleitungslaenge, 1.5, 2.0, "Minimalwert 2.0!"},
+                      Grenze{"LoadLengthHighStays", &PLATTEN_ANZEIGE::Lasteinleitungslaenge, 9.0, 9.0, nullptr},
+                      Grenze{"RowSpacingLow", &PLATTEN_ANZEIGE::Reihenabstand, 0.4, 0.5, "Minimalwert 0.50!"},
+                      Grenze{"RowSpacingHigh", &PLATTEN_ANZEIGE::Reihenabstand, 0.8, 0.75, "Maximalwert 0.75!"},
+                      Grenze{"FirstRowHigh", &PLATTEN_ANZEIGE::ErsteReihe, 0.6, 0.5, "Maximalwert 0.50!"},
+                      Grenze{"AngleLow", &PLATTEN_ANZEIGE::Aufbiegewinkel, 30.0, 45.0, "Minimalwert 45!"},
+                      Grenze{"AngleHigh", &PLATTEN_ANZEIGE::Aufbiegewinkel, 61.0, 60.0, "Maximalwert 60!"},
+                      Grenze{"ZoneHigh", &PLATTEN_ANZEIGE::Bewehrungsbereich, 2.0, 1.5, "Maximalwert 1.50!"},
+                      Grenze{"ZoneInside", &PLATTEN_ANZEIGE::Bewehrungsbereich, 1.0, 1.0, nullptr}),
+    [](const ::testing::TestParamInfo<Grenze>& i) { return std::string(i.param.name); });
+
+}  // namespace

@@ -1,0 +1,285 @@
+// A walk through the stability sheet, the check manager, the material sheets and the annex warning,
+// as an engineer reaches them on an example component: every page and every sheet opened from one
+// is checked for what a person would see wrong on it (a text cut or covered, controls on each
+// other, a column without its heading), with the program folder's pictures in place.  With
+// TALP_TEST_SNAPSHOT_DIR set each sheet is written as a PNG for looking at.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/ibauteil.h"
+#include "dialog/ilistwahl.h"
+#include "dialog/imatwahl.h"
+#include "dialog/isva.h"
+#include "dialog/ivatools.h"
+#include "foundation/modell/beispiele.h"
+#include "foundation/rechnung/nachweisset.h"
+#include "foundation/blaetter/plattenblatt.h"
+#include "foundation/shell/shell.h"
+#include "foundation/blaetter/standsicherheitsblatt.h"
+#include "material/psbutton.h"
+#include "nad/inaddialog.h"
+#include "platform/brovwin.h"
+#include "platform/cp850.h"
+#include "platform/scripted.h"
+#include "tests/support/scriptedplatform.h"
+#include "tests/support/testsupport.h"
+
+void TalpStartEinrichten();
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Schritt = std::function<void(const scripted::SheetLayout&)>;
+
+struct Gang {
+    std::deque<Schritt> schritte;
+    std::vector<std::string> titel;  // the sheets waited in, in order
+    std::set<std::string> fehler;    // "title: fault"
+    int auswege = 0;
+};
+Gang& G() {
+    static Gang g;
+    return g;
+}
+
+std::string utf8(const std::string& cp850Text) { return cp850::toUtf8(cp850Text); }
+
+void warten() {
+    if (scripted::pending() > 0) return;
+    const scripted::SheetLayout l = scripted::sheetLayout();
+    if (G().titel.empty() || G().titel.back() != l.title) G().titel.push_back(l.title);
+    for (const std::string& f : scripted::layoutFaults(l)) G().fehler.insert(l.title + ": " + f);
+    if (!G().schritte.empty()) {
+        Schritt s = std::move(G().schritte.front());
+        G().schritte.pop_front();
+        s(l);
+        return;
+    }
+    if (++G().auswege > 100) {
+        ADD_FAILURE() << "the sheet \"" << utf8(l.title) << "\" cannot be left";
+        scripted::pushClose();
+        return;
+    }
+    if (l.breakCode)
+        scripted::pushSheetResult(l.breakCode);
+    else
+        scripted::pushKey(27);
+}
+
+bool finde(const scripted::SheetLayout& l, const std::string& text, int* x, int* y) {
+    for (const auto* liste : {&l.controls, &l.texts})
+        for (const scripted::LaidOut& c : *liste)
+            if (c.text == text) {
+                *x = (c.x1 + c.x2) / 2;
+                *y = (c.y1 + c.y2) / 2;
+                return true;
+            }
+    return false;
+}
+
+Schritt klick(const std::string& text) {
+    return [text](const scripted::SheetLayout& l) {
+        int x = 0, y = 0;
+        if (!finde(l, text, &x, &y)) {
+            ADD_FAILURE() << "no \"" << utf8(text) << "\" on the sheet \"" << utf8(l.title) << "\"";
+            if (l.breakCode) scripted::pushSheetResult(l.breakCode);
+            return;
+        }
+        scripted::pushClick(x, y);
+    };
+}
+
+// A click that far left of the text of that caption (the box that opens a branch of a tree).
+[[maybe_unused]] Schritt klickLinks(const std::string& text, int dx) {
+    return [text, dx](const scripted::SheetLayout& l) {
+        for (const scripted::LaidOut& t : l.texts)
+            if (t.text == text) {
+                scripted::pushClick(t.x1 - dx, (t.y1 + t.y2) / 2);
+                return;
+            }
+        ADD_FAILURE() << "no \"" << utf8(text) << "\" on the sheet \"" << utf8(l.title) << "\"";
+        if (l.breakCode) scripted::pushSheetResult(l.breakCode);
+    };
+}
+
+// Checks that the sheet lays out no text of that caption (one its picture carries), then lets the
+// walk go on with the same sheet.
+Schritt ohneText(const std::string& text) {
+    return [text](const scripted::SheetLayout& l) {
+        for (const scripted::LaidOut& t : l.texts)
+            EXPECT_NE(t.text, text) << "\"" << utf8(text) << "\" drawn again at (" << t.x1 << "," << t.y1 << ") on \""
+                                    << utf8(l.title) << "\"";
+        scripted::pushKey(0);
+    };
+}
+
+// Checks that the rightmost button without caption in the sheet's top bar (the check manager's
+// extra button) still shows its picture: dark lines inside its face, which alone is brown.
+Schritt bildAufZusatzknopf() {
+    return [](const scripted::SheetLayout& l) {
+        const scripted::LaidOut* knopf = nullptr;
+        for (const scripted::LaidOut& c : l.controls)
+            if (c.kind == "button" && c.text.empty() && c.y1 < l.y1 + 70 && (!knopf || c.x1 > knopf->x1)) knopf = &c;
+        ASSERT_NE(knopf, nullptr);
+        int dunkel = 0;
+        for (int y = knopf->y1 + 4; y <= knopf->y2 - 4; ++y)
+            for (int x = knopf->x1 + 4; x <= knopf->x2 - 4; ++x) {
+                const std::uint32_t c = scripted::pixelRGB(x, y);
+                dunkel += ((c >> 16) & 0xFF) < 90 && ((c >> 8) & 0xFF) < 90 && (c & 0xFF) < 90;
+            }
+        EXPECT_GT(dunkel, 10) << "the extra button's picture is gone on \"" << utf8(l.title) << "\"";
+        scripted::pushKey(0);
+    };
+}
+
+Schritt code(int c) {
+    return [c](const scripted::SheetLayout&) { scripted::pushSheetResult(c); };
+}
+
+Schritt zurueck() {
+    return [](const scripted::SheetLayout& l) {
+        if (l.breakCode)
+            scripted::pushSheetResult(l.breakCode);
+        else
+            scripted::pushKey(27);
+    };
+}
+
+struct Fall {
+    const char* name;
+    const char* beispiel;
+    std::function<void()> oeffnen;
+    std::vector<Schritt> schritte;
+    std::vector<std::string> blaetter;  // titles the walk must have shown
+};
+
+std::ostream& operator<<(std::ostream& o, const Fall& f) { return o << f.name; }
+
+// The steel panel in a page of its own, as a steel choice without link shows it for "frei".
+STAHLKLASSE gStahl;
+void stahlSeite(int area, int) {
+    static std::unique_ptr<VA_StrLstMaterial, void (*)(VA_StrLstMaterial*)> liste(VA_StrLstMaterial_Create_Stahl(1),
+                                                                                  VA_StrLstMaterial_Destroy);
+    static int wahl = 0;
+    wahl = VA_StrLstMaterial_Find(liste.get(), 5, 0);  // "frei"
+    VA_SetArea(area);
+    VA_StahlAuswahl(area, 20, 20, &gStahl, liste.get(), &wahl);
+}
+
+int stahlBlatt() {
+    InitStahlklasse(&gStahl, 0);
+    VA_RegisterPage p[1];
+    VA_InitRegisterPages(1, p);
+    p[0].caption2 = "Betonstahl";
+    p[0].fill = stahlSeite;
+    VA_SheetDescriptor d;
+    VA_InitSheetDescriptor(&d);
+    d.title = "Material";
+    d.height = 220;
+    d.width = 520;
+    return VA_EditPropertySheetRegister2(&d, 1, p);
+}
+
+// Findings that stay, with their reason: the check manager's tree has the fixed width of its
+// window, and an entry "number: name" longer than it is cut at the tree's edge as in any list
+// (the selected check's whole name stands on its page beside it); the layout check measures such a
+// cut entry unclipped, so it also meets the page's texts beside the tree.
+// The plate sheet the material sheets are opened from has a walk of its own.
+bool bekannt(const std::string& fehler) {
+    static const std::regex baumEintrag("^Verwaltung der Nachweise: cut text \"[0-9]+: [^\"]*\" at \\(240,");
+    return std::regex_search(fehler, baumEintrag) || fehler.rfind("Fundamentplatte: ", 0) == 0;
+}
+
+class Gaenge : public talp::test::ScriptedPlatform, public ::testing::WithParamInterface<Fall> {
+protected:
+    void SetUp() override {
+        ScriptedPlatform::SetUp();
+        // The run's working folder is its program folder, with the shipped pictures.
+        fs::copy(talp::test::sourceDir() / "foundation/exec/7Q-TALP", dir.file("7Q-TALP"), fs::copy_options::recursive);
+        fs::copy_file(talp::test::sourceDir() / "data" / "NACH0057.DEF", dir.file("NACH0057.DEF"));
+        vorher = fs::current_path();
+        fs::current_path(dir.file("7Q-TALP"));
+        Set_CurOb_Privat_Datapath(dir.str().c_str());
+        SetComponentPath(dir.file("POS1").c_str());
+        Set_CurOb_Basicname("POS1");
+        TalpStartEinrichten();
+        for (const BEISPIEL& b : Beispiele())
+            if (std::string(b.ordner) == GetParam().beispiel) b.setzen();
+        G() = Gang{};
+        scripted::setSheetWaitHook(warten);
+    }
+    void TearDown() override {
+        scripted::setSheetWaitHook(nullptr);
+        fs::current_path(vorher);
+        ScriptedPlatform::TearDown();
+    }
+    talp::test::TempDir dir;
+    fs::path vorher;
+};
+
+TEST_P(Gaenge, EachPageAndSheetShowsItsTextsAndPicturesInPlace) {
+    const Fall& f = GetParam();
+    for (const Schritt& s : f.schritte) G().schritte.push_back(s);
+    f.oeffnen();
+    EXPECT_TRUE(G().schritte.empty()) << G().schritte.size() << " steps were not taken";
+    std::string gesehen;
+    for (const std::string& t : G().titel) gesehen += " [" + utf8(t) + "]";
+    for (const std::string& b : f.blaetter) {
+        bool da = false;
+        for (const std::string& t : G().titel) da = da || t == b;
+        EXPECT_TRUE(da) << "\"" << utf8(b) << "\" was not shown; shown:" << gesehen;
+    }
+    for (const std::string& fehler : G().fehler)
+        if (!bekannt(fehler)) ADD_FAILURE() << utf8(fehler);
+}
+
+const Fall kFaelle[] = {
+    {"Standsicherheit",
+     "einzelfundament-stuetze",
+     [] { EditStandsicherheitPropertySheet(); },
+     // The soil page's head picture holds the column heads: the page draws none of its own
+     // (they stood at the table's first place, over the picture's legend).
+     {klick("Nachweisparameter"), klick("Bodenkennwerte"), ohneText("Bezeichnung"), zurueck()},
+     {"Standsicherheit"}},
+    {"Nachweise",
+     "einzelfundament-stuetze",
+     [] {
+         TalpLastaufbau();
+         EditNachweisVerwaltung();
+     },
+     // The check's page with the type's description, then its generation rule's page.
+     // The extra button keeps its picture when the selection redraws the bar.
+     {klick("101: DIN 1054 2005 Regelfallbemessung GZ 2"), bildAufZusatzknopf(), klick("1: LF1")},
+     {"Verwaltung der Nachweise"}},
+    {"BetonFrei",
+     "einzelfundament-stuetze",
+     [] { EditPlattePropertySheet(); },
+     // The concrete's free definition from the first page, the bending steel's from the second.
+     {code(PSBETON_MEHR_CODE), zurueck(), code(10002), code(PSSTAHL_MEHR_CODE), zurueck()},
+     {"Freie Definition des Betons", "Freie Definition des Betonstahls"}},
+    {"StahlFrei", "einzelfundament-stuetze", [] { stahlBlatt(); }, {}, {"Material"}},
+    {"StahlParameter",
+     "einzelfundament-stuetze",
+     [] {
+         STAHLKLASSE s;
+         InitStahlklasse(&s, 0);
+         VA_StahlParameterSheet(&s);
+     },
+     {},
+     {"Freie Definition des Stahls"}},
+    {"NADWarnung", "einzelfundament-stuetze", [] { NADWarnungBlatt("Deutschland", "Standard"); }, {}, {"Warnung"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Blaetter, Gaenge, ::testing::ValuesIn(kFaelle),
+                         [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
+
+}  // namespace

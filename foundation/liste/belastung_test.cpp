@@ -1,0 +1,147 @@
+#include "foundation/liste/belastung.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "laststruktur/lastgraf.h"
+#include "lastmodell/loadcase.h"
+#include "foundation/modell/lastfall.h"
+#include "foundation/rechnung/berechnung.h"
+#include "foundation/modell/projektdaten.h"
+#include "report/ioliwrt.h"
+#include "tests/support/scriptedplatform.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+void anhaengen(int index, int art, std::vector<double> w) {
+    LASTBILD_WERTE r;
+    InitLASTBILD_WERTE(art, &r);
+    for (std::size_t k = 0; k < w.size(); ++k) r.Werte[k] = w[k];
+    AddLastbildWerte(index, &r);
+}
+
+bool enthaelt(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }
+
+// Load cases 1 "g" (permanent) and 2 "q" (imposed) with their column loads, a single and a line
+// load on load case 2.
+class Belastung : public talp::test::ScriptedPlatform {
+protected:
+    void SetUp() override {
+        ScriptedPlatform::SetUp();
+        RegistriereLastfallDaten();
+        // The chapter is written without the program's tree of the load structure, whatever other
+        // tests of the run wired.
+        Set_Laststruktur_Quelle(nullptr);
+        TALP_DATEN& t = Talp();
+        t.Lastfaelle = Create_EinwirkungsGruppe();
+        Einwirkung* g = Create_Add_Einwirkung(t.Lastfaelle, 1, 0, 1, 1, 1, "Eigengewicht", 0, nullptr);
+        Create_Add_TeilEinwirkung(g, 1, 1, 1, "g", kLastfallDatenTypcode, nullptr, nullptr);
+        Einwirkung* q = Create_Add_Einwirkung(t.Lastfaelle, 1, 0, 2, 2, 2, "Nutzlast", 0, nullptr);
+        Create_Add_TeilEinwirkung(q, 1, 2, 2, "q", kLastfallDatenTypcode, nullptr, nullptr);
+        LastbildWertePruefen();
+        LastfallDaten(Get_TeilEinwirkung_Gesamt(t.Lastfaelle, 0))->LfBits = LF_BIT_1;
+        LastfallDaten(Get_TeilEinwirkung_Gesamt(t.Lastfaelle, 1))->LfBits = LF_BIT_1 | LF_BIT_2;
+        FuerAlleLastbildWerte(
+            LASTBILD_STUETZENLAST,
+            [](int i, LASTBILD_WERTE* w, void*) {
+                const double werte[2][6] = {{800.0, 10.0, 0.0, 25.0, 5.0, -0.5}, {300.0, 0.0, 15.0, 0.0, 12.0, -0.5}};
+                for (int k = 0; k < 6; ++k) w->Werte[k] = werte[i][k];
+            },
+            nullptr);
+        anhaengen(1, LASTBILD_EINZELLAST, {50.0, 1.0, 2.0});
+        anhaengen(1, LASTBILD_LINIENLAST, {12.5, 0.5, 0.5, 2.5, 0.5});
+    }
+    static std::string liste(int ebene = 1) {
+        return talp::test::writtenBy([ebene](std::FILE* f) { ZavProtokollBelastung(f, ebene); });
+    }
+};
+
+TEST_F(Belastung, TheChapterOfASingleFootingWithExtraLoads) {
+    Talp().Boden.Standsicherheit = 1;
+    const std::string l = liste();
+    // The column loads of load case 1 as given (N, H_x, H_y, M_x, M_y), with the distance h of
+    // their point of application above the footing: the load picture's -0.5 shown as 0.50 m.
+    const size_t z = l.find("\n      1   800.00");
+    ASSERT_NE(z, std::string::npos) << l;
+    double w[7] = {};
+    ASSERT_EQ(
+        std::sscanf(l.c_str() + z, "%lf %lf %lf %lf %lf %lf %lf", &w[0], &w[1], &w[2], &w[3], &w[4], &w[5], &w[6]), 7);
+    EXPECT_EQ(std::vector<double>(w, w + 7), (std::vector<double>{1, 800, 10, 0, 25, 5, 0.5}));
+    // Load case 2 (imposed) counts in both situations of the soil checks, load case 1 in the first.
+    EXPECT_TRUE(enthaelt(l, "\n      2  q              x      x  \n"));
+    EXPECT_TRUE(talp::test::matchesGolden(l, "foundation/testdata/belastung.zav"));
+}
+
+TEST_F(Belastung, DirectDesignValuesWithoutExternalChecksListNoStructureAndNoCharacteristicLoads) {
+    Talp().Boden.Standsicherheit = 0;
+    Talp().Param.BemessungslastenDirekt = 1;
+    LASTBILD_WERTE b;
+    InitLASTBILD_WERTE(LASTBILD_BEMESSUNG, &b);
+    b.Werte[0] = 1200.0;
+    ASSERT_EQ(Add_Bemessungslastfall(&b, "LK 1", 3), 0);
+    const std::string l = liste();
+    EXPECT_FALSE(enthaelt(l, "Einwirkungsstruktur"));
+    EXPECT_FALSE(enthaelt(l, "Charakteristische Stützenlast"));
+    EXPECT_TRUE(enthaelt(l, "Bemessungswerte der Stützenlast"));
+    EXPECT_FALSE(enthaelt(l, "Bemessungswerte der Stützenlast für"));
+    EXPECT_TRUE(enthaelt(l, "Ermüdung"));
+    EXPECT_FALSE(enthaelt(l, "Erhöhungsfaktor"));
+}
+
+// Which columns the characteristic column-load table has.
+struct SpaltenFall {
+    const char* name;
+    int unverschieblich, ausgesteift;
+    bool h, m;
+};
+
+class BelastungSpalten : public Belastung, public ::testing::WithParamInterface<SpaltenFall> {};
+
+TEST_P(BelastungSpalten, FixedAndStiffenedFootingsDropTheirColumns) {
+    const SpaltenFall& f = GetParam();
+    Talp().Param.Unverschieblich = f.unverschieblich;
+    Talp().Param.Ausgesteift = f.ausgesteift;
+    const std::string l = liste();
+    EXPECT_TRUE(enthaelt(l, "N╬\\St"));
+    EXPECT_EQ(enthaelt(l, "H╬\\x,St"), f.h);
+    EXPECT_EQ(enthaelt(l, "M╬\\x,St"), f.m);
+    EXPECT_EQ(enthaelt(l, "Das Fundament ist horizontal unverschieblich gelagert."), f.unverschieblich != 0);
+    EXPECT_EQ(enthaelt(l, "Das Fundament ist gegen Biegung ausgesteift."), f.ausgesteift != 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, BelastungSpalten,
+                         ::testing::Values(SpaltenFall{"Frei", 0, 0, true, true},
+                                           SpaltenFall{"Unverschieblich", 1, 0, false, true},
+                                           SpaltenFall{"Ausgesteift", 0, 1, true, false},
+                                           SpaltenFall{"Beides", 1, 1, false, false}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(Belastung, WithoutSpecialActionsTheSituationTableHasNoLf3) {
+    Talp().Boden.Standsicherheit = 1;
+    EXPECT_FALSE(enthaelt(liste(), "LF 3"));
+    Einwirkung* e = Create_Add_Einwirkung(Talp().Lastfaelle, 1, 0, 6, 3, 3, "Anprall", 0, nullptr);
+    Create_Add_TeilEinwirkung(e, 1, 3, 3, "a", kLastfallDatenTypcode, nullptr, nullptr);
+    LastbildWertePruefen();
+    EXPECT_TRUE(enthaelt(liste(), "LF 3"));
+}
+
+TEST_F(Belastung, ZeroSingleLoadsKeepTheirSectionAndNumbers) {
+    anhaengen(0, LASTBILD_EINZELLAST, {0.0, 1.0, 1.0});
+    anhaengen(0, LASTBILD_EINZELLAST, {20.0, 2.0, 1.0});
+    const std::string l = liste();
+    EXPECT_TRUE(enthaelt(l, "╬bLastfall 1: g"));
+    EXPECT_TRUE(enthaelt(l, "╬bLastfall 2: q"));
+}
+
+TEST(BelastungSituation, DesignValueActionsAreNamedByTheirId) {
+    const std::vector<std::pair<int, std::string>> faelle = {{1000000, "ständig"},  {1000001, "außergew."},
+                                                             {1000002, "Erdbeben"}, {1000003, "Ermüdung"},
+                                                             {1000004, "Brand"},    {42, "ständig"}};
+    for (const auto& [id, text] : faelle) EXPECT_EQ(BemessungssituationText(id), text) << id;
+}
+
+}  // namespace

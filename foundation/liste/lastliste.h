@@ -1,0 +1,33 @@
+// The listing of the design loads of one check group: the table of load-case factors per
+// collective, the column (or wall) loads, the single and line loads and the whole design-load
+// section with its counts block.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "foundation/modell/projektdaten.h"
+#include "report/ioliwrt.h"
+
+// Factor text of collective k of the group, like "1.35╬/.╬r(Lf1+Lf2)+1.50╬/.╬rLf3"; load cases
+// whose number is at most limit carry the mark "╬/*╬r" (*fussnote is then set when given).
+std::string LastkollektivFaktorText(const LAST& g, int k, int limit, bool* fussnote = nullptr);
+
+// index < 0: the factor table of all collectives; index >= 0: the note line of collective index
+// (nothing when the full table is part of the design-load section).  before and after are line
+// feeds written around the output.
+void ZavProtokollLastkollektiveFaktorisierung(std::FILE* l, const LAST& g, int index, int limit, double before,
+                                              double after);
+
+void _ZavProtokollLastkollektiveStuetzenlast(std::FILE* l, const LAST& g, const char* suffix);
+int _ZavProtokollLastkollektiveEinzellasten(std::FILE* l, const LAST& g, const char* suffix);
+int _ZavProtokollLastkollektiveLinienlasten(std::FILE* l, const LAST& g, const char* suffix);
+
+// The design-load section "Bemessungswerte ..." of one group.  e: mobilised earth resistance
+// factor (negative: no line); note: when given, it replaces the tables.
+// A number column of a list table: symbol, unit, width and decimals, its values (times faktor).
+OLITABSPALTE Zahlspalte(const std::string& symbol, const char* einheit, int breite, int nachkomma,
+                        const std::vector<double>& daten, double faktor = 1.0);
+void ZavProtokollLastkollektive(std::FILE* l, int level, const char* suffix, const LAST& g, const LAST* charakt,
+                                int limit, double e, int mitLasten, const char* note);

@@ -1,0 +1,180 @@
+#include "foundation/liste/sohldrliste.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "base/ingo.h"
+#include "boden/standerdwiderstand.h"
+#include "foundation/rechnung/lastresult.h"
+#include "foundation/modell/projektdaten.h"
+#include "masque/sohldruck.h"
+#include "platform/brovgrft.h"
+#include "report/ioliwrt.h"
+#include "report/listenbilder.h"
+
+void _ZavSohldruck(std::FILE* l, double q, double mob) {
+    TALP_DATEN& t = Talp();
+    const PARAM& pa = t.Param;
+    const PLATTE& p = t.Platte;
+    const bool streifen = pa.Fundamenttyp == 1;
+    const double m0 = ZavGetLinkerRand();
+    const double a2 = p.PlatteBx / 2.0, b2 = p.PlatteBy / 2.0;
+    const double xc = t.Stuetze.StuetzeX, yc = t.Stuetze.StuetzeY;
+    bool aussermittig = RundeDezimal(std::fabs(b2 - yc), 2) != 0.0;
+    if (!streifen && RundeDezimal(std::fabs(a2 - xc), 2) != 0.0) aussermittig = true;
+
+    if (pa.NormBoden == 1) {
+        ZavUeberschrift(l, 2, "%s", "Sohldruck");
+        ZavHinweisZeile(l, "%s", "Ermittlung der Sohldrücke unter Annahme linearer Bodenspannungen und Zugausfall");
+    } else {
+        ZavUeberschrift(l, 2, "%s", "Bodenpressung");
+        ZavHinweisZeile(l, "%s",
+                        "Ermittlung der Bodenpressungen unter Annahme linearer Bodenspannungen und Zugausfall");
+    }
+    // What the pressures hold: these are those of the plate design, which takes the weight of the
+    // plate and its cover as one surface load over the whole base and no buoyancy (the soil
+    // checks' table says what it holds in its own line).
+    ZavHinweisZeile(l, "Mit Platte und Bodenauflast g = %.2f kN/m╬/2╬r auf der ganzen Fläche, ohne Auftrieb", q);
+    if (streifen) {
+        ZavHinweisZeile(
+            l, "%s",
+            "Minimale und maximal Spannungen: ╠╬\\Min╬r, ╠╬\\Max╬r, Spannung im Schwerpunkt der Platte: ╠╬\\SP╬r");
+    } else {
+        ZavHinweisZeile(l, "Spannung in den Eckpunkten: %s╬\\1╬r bis %s╬\\4╬r, Spannung im Schwerpunkt: %s╬\\5╬r", "╠",
+                        "╠", "╠");
+        int pos = ZavPositionMerken(l);
+        ZavBildEckpunkte(l, 2.5, 2.5, "╠");
+        ZavPositionZurueck(l, pos);
+        ZavSetLinkerRand(l, m0 + 3.5);
+    }
+    if (aussermittig) ZavHinweisZeile(l, "%s", "Spannung im Schwerpunkt der Stütze: ╠╬\\ST╬r");
+
+    // The base about the centre of its bounding dimensions, x and y as in the plate's frame.  A
+    // rectangle has its corners numbered as the settlement check sums its shares: 1 at (-a/2, -b/2),
+    // 2 at (a/2, -b/2), 3 at (a/2, b/2), 4 at (-a/2, b/2); other outlines keep their own order.
+    const bool rechteck = streifen || p.Plattenform == 0 || p.UmrissAnzahl() < 3;
+    const int n = rechteck ? 4 : p.UmrissAnzahl();
+    std::vector<double> X(n), Y(n);
+    if (rechteck) {
+        X = {-a2, a2, a2, -a2};
+        Y = {-b2, -b2, b2, b2};
+    } else {
+        for (int j = 0; j < n; ++j) {
+            X[j] = p.UmrissX[j] - a2;
+            Y[j] = p.UmrissY[j] - b2;
+        }
+    }
+    const double sxc = xc - a2, syc = yc - b2;
+    const LAST& g = t.LastStahlbeton();
+    const int nk = g.Anzahl();
+    const int w = n + 2;
+    std::vector<double> werte(static_cast<size_t>(nk) * w, 2e100);
+    for (int i = 0; i < nk; ++i) {
+        STUETZENLAST r = LastResultierendeSohle(a2, b2, p.PlatteH, g.Kollektive[i], q);
+        if (RundeDezimal(mob, 2) > 0.0) {
+            double dMx = 0, dMy = 0;
+            StandErdwiderstand(n, X.data(), Y.data(), mob, r.Hx, r.Hy, nullptr, nullptr, &dMx, &dMy);
+            r.Mx += dMx;
+            r.My += dMy;
+        }
+        double* z = &werte[static_cast<size_t>(i) * w];
+        std::vector<double> ecken(n);
+        if (Sigma0Punkte(n, X.data(), Y.data(), r.N, r.Mx, r.My, ecken.data()) != 0) continue;
+        for (int j = 0; j < n; ++j) z[j] = ecken[j];
+        z[n] = Sigma0Punkt(n, X.data(), Y.data(), r.N, r.Mx, r.My, 0.0, 0.0);
+        z[n + 1] = Sigma0Punkt(n, X.data(), Y.data(), r.N, r.Mx, r.My, sxc, syc);
+    }
+    const double m1 = ZavGetLinkerRand();
+
+    std::vector<OLITABSPALTE> sp;
+    std::vector<std::string> titel;
+    std::vector<std::vector<double>> spalten;
+    titel.reserve(w + 4);
+    auto spalte = [&](const std::string& t1, std::vector<double> daten, int breite) {
+        titel.push_back(t1);
+        spalten.push_back(std::move(daten));
+        OLITABSPALTE s;
+        s.Titel = "";
+        s.Symbol = t1;
+        s.Typ = "kN/m╬/2";
+        s.Breite = breite;
+        s.Nachkomma = 2;
+        sp.push_back(s);
+    };
+    OLITABSPALTE lk;
+    lk.Titel = "LK";
+    lk.Symbol = "Nr";
+    lk.Typ = "ZZ";
+    lk.Breite = std::max(3, AnzahlZiffern(nk));
+    lk.Nachkomma = 1;
+    sp.push_back(lk);
+    std::vector<int> auswahl(nk, 0);
+    const bool alle = pa.AusgabeAlleLastkollektive && nk <= pa.MaxTabellenLastkollektive;
+    if (!streifen) {
+        for (int j = 0; j < w; ++j) {
+            if (j == n + 1 && !aussermittig) {
+                // Still a governing row when the column is not shown.
+            }
+            std::vector<double> c(nk);
+            for (int i = 0; i < nk; ++i) c[i] = werte[static_cast<size_t>(i) * w + j];
+            int best = -1;
+            double mx = -1e100;
+            for (int i = 0; i < nk; ++i)
+                if (c[i] > mx) {
+                    mx = c[i];
+                    best = i;
+                }
+            if (best >= 0) auswahl[best] = 1;
+            if (j < n)
+                spalte("╠╬\\" + std::to_string(j + 1) + "╬r", c, 8);
+            else if (j == n)
+                spalte("╠╬\\5╬r", c, 8);
+            else if (aussermittig)
+                spalte("╠╬\\ST╬r", c, 8);
+        }
+    } else {
+        std::vector<double> mn(nk, 2e100), mx(nk, 2e100), sp5(nk), st(nk);
+        int iMin = -1, iMax = -1;
+        double vMin = 1e100, vMax = -1e100;
+        for (int i = 0; i < nk; ++i) {
+            const double* z = &werte[static_cast<size_t>(i) * w];
+            sp5[i] = z[n];
+            st[i] = z[n + 1];
+            if (z[0] < 1e99) {
+                double a = 1e100, b = -1e100;
+                for (int j = 0; j < n; ++j) {
+                    a = std::min(a, z[j]);
+                    b = std::max(b, z[j]);
+                }
+                mn[i] = a;
+                mx[i] = b;
+            }
+            if (mn[i] < vMin) {
+                vMin = mn[i];
+                iMin = i;
+            }
+            if (mx[i] > vMax) {
+                vMax = mx[i];
+                iMax = i;
+            }
+        }
+        if (iMin >= 0) auswahl[iMin] = 1;
+        if (iMax >= 0) auswahl[iMax] = 1;
+        spalte("╠╬\\Min╬r", mn, 7);
+        spalte("╠╬\\Max╬r", mx, 7);
+        spalte("╠╬\\SP╬r", sp5, 7);
+        if (aussermittig) spalte("╠╬\\ST╬r", st, 7);
+    }
+    std::vector<OLITABSPALTE> tab;
+    InitAllocOLITABSPALTE(static_cast<int>(sp.size()), &tab);
+    for (size_t k = 0; k < sp.size(); ++k) {
+        tab[k] = sp[k];
+        if (k > 0) tab[k].Daten = spalten[k - 1].data();
+    }
+    ZavTabelleSUEK(l, static_cast<int>(tab.size()), nk, tab.data(), alle ? nullptr : auswahl.data(), 999, 0, nullptr,
+                   nullptr, 0, nullptr);
+    ZavSetLinkerRand(l, m1);
+    ZAV_setYPositionCM(l, 4, -0.5);
+    ZAV_setFlags(l, 896);
+}

@@ -1,0 +1,243 @@
+#include "foundation/liste/zavsystem.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <numeric>
+#include <string>
+
+#include "foundation/modell/projektdaten.h"
+#include "platform/modulereset.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+using talp::test::readFile;
+using talp::test::TempDir;
+
+class SystemZeichnung : public ::testing::Test {
+protected:
+    void SetUp() override { talp::resetAllModuleState(); }
+    void TearDown() override { talp::resetAllModuleState(); }
+
+    SYSTEM_ZEICHNUNG aufbauen() {
+        SYSTEM_ZEICHNUNG z;
+        SystemZeichnungAufbauen(1.0, &z);
+        return z;
+    }
+    static double hoehe(const SYSTEM_ZEICHNUNG& z) {
+        return std::accumulate(z.teile.dicke.begin(), z.teile.dicke.end(), 0.0);
+    }
+    static std::string schalter(const SYSTEM_ZEICHNUNG& z, int i) {
+        const size_t k = static_cast<size_t>(i);
+        return std::to_string(z.teile.xBemassung[k]) + std::to_string(z.teile.yBemassung[k]) +
+               std::to_string(z.teile.zBemassung[k]);
+    }
+    // The list the drawing writes into.
+    std::string zeichnen(int* ergebnis) {
+        const std::string name = dir.file("liste.zav");
+        std::FILE* f = std::fopen(name.c_str(), "w");
+        *ergebnis = ZavPlotSystem(f, 1.0);
+        std::fclose(f);
+        return readFile(name);
+    }
+    static int bloecke(const std::string& s) {
+        int n = 0;
+        for (size_t p = s.find("#SHOWGRAFIC"); p != std::string::npos; p = s.find("#SHOWGRAFIC", p + 1)) ++n;
+        return n;
+    }
+    TempDir dir;
+};
+
+struct StummelFall {
+    const char* name;
+    double h, stummel;
+};
+
+class ColumnStub : public SystemZeichnung, public ::testing::WithParamInterface<StummelFall> {};
+
+TEST_P(ColumnStub, TheColumnRisesHalfThePlateHeightButAtLeastHalfAMetre) {
+    Talp().Platte.PlatteH = GetParam().h;
+    const SYSTEM_ZEICHNUNG z = aufbauen();
+    ASSERT_EQ(z.teile.nSchichten, 2);
+    EXPECT_DOUBLE_EQ(z.teile.dicke[0], GetParam().h);
+    EXPECT_DOUBLE_EQ(z.teile.dicke[1], GetParam().stummel);
+    EXPECT_EQ(schalter(z, 0), "111");
+    EXPECT_EQ(schalter(z, 1), "110");  // the stub's height is not dimensioned
+}
+
+INSTANTIATE_TEST_SUITE_P(Hoehen, ColumnStub,
+                         ::testing::Values(StummelFall{"Platte60", 0.6, 0.5}, StummelFall{"Platte140", 1.4, 0.7}),
+                         [](const ::testing::TestParamInfo<StummelFall>& i) { return std::string(i.param.name); });
+
+TEST_F(SystemZeichnung, ACircularColumnIsA32Gon) {
+    TALP_DATEN& t = Talp();
+    t.Stuetze.Querschnitt = 1;
+    t.Stuetze.StuetzeBx = t.Stuetze.StuetzeBy = 0.4;
+    const SYSTEM_ZEICHNUNG z = aufbauen();
+    ASSERT_EQ(z.teile.nSchichten, 2);
+    EXPECT_EQ(z.teile.nEcken[1], 32);
+    const size_t k = static_cast<size_t>(z.teile.nEcken[0]);  // the first corner of the column
+    EXPECT_NEAR(z.teile.xUnten[k] - t.Stuetze.StuetzeX, 0.2, 1e-12);
+    EXPECT_NEAR(z.teile.yUnten[k + 8] - t.Stuetze.StuetzeY, 0.2, 1e-12);  // a quarter turn on
+}
+
+struct RingFall {
+    const char* name;
+    double hoehe, tiefe;
+    int ringe;
+};
+
+class ToothedPocket : public SystemZeichnung, public ::testing::WithParamInterface<RingFall> {};
+
+// Walls, one ring per 0.15 m of opening depth, the joint under the column foot and the column:
+// the stack reaches the pocket top plus the stub, and the rings step inwards ring by ring.
+TEST_P(ToothedPocket, TheOpeningIsDrawnAsProfilingRings) {
+    const RingFall& f = GetParam();
+    TALP_DATEN& t = Talp();
+    t.Param.Stuetzenanschluss = 1;
+    KOECHER& k = t.Koecher;
+    k.Fuge = 2;
+    k.KoecherHoehe = f.hoehe;
+    k.KoecherTiefe = f.tiefe;
+    const SYSTEM_ZEICHNUNG z = aufbauen();
+    EXPECT_EQ(z.ringe, f.ringe);
+    // Plate, walls, the top of the opening (no height: it only carries its dimensions), the rings.
+    ASSERT_EQ(z.teile.nSchichten, 3 + f.ringe + 2);
+    EXPECT_EQ(z.teile.dicke[2], 0.0);
+    EXPECT_EQ(schalter(z, 2), "110");
+    EXPECT_EQ(schalter(z, 3), "000");
+    const int erster = 3;
+    double ringTiefe = 0.0;
+    for (int i = erster; i < erster + f.ringe; ++i) ringTiefe += z.teile.dicke[static_cast<size_t>(i)];
+    EXPECT_NEAR(ringTiefe, -(f.hoehe + f.tiefe), 1e-12);
+    EXPECT_EQ(z.teile.nEcken[static_cast<size_t>(erster + f.ringe)], 0);  // the joint has no outline
+    EXPECT_DOUBLE_EQ(z.teile.dicke[static_cast<size_t>(erster + f.ringe)], k.FugeUnten);
+    EXPECT_NEAR(hoehe(z), t.Platte.PlatteH + f.hoehe + z.stummel, 1e-12);
+    // Ring tops: widened by FugeObenX at the top, then (WandUnten - WandOben)/k less per ring.
+    size_t e = static_cast<size_t>(z.teile.nEcken[0] + z.teile.nEcken[1] + z.teile.nEcken[2]);
+    const double x0 = t.Stuetze.StuetzeX - t.Stuetze.StuetzeBx / 2.0;
+    EXPECT_NEAR(x0 - z.teile.xUnten[e], k.FugeObenX, 1e-12);
+    e += 4;
+    EXPECT_NEAR(x0 - z.teile.xUnten[e], k.FugeObenX - (k.WandUntenX - k.WandObenX) / f.ringe, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tiefen, ToothedPocket,
+                         ::testing::Values(RingFall{"Tiefe100", 1.0, 0.0, 7}, RingFall{"Tiefe45", 0.3, 0.15, 3},
+                                           RingFall{"Tiefe90", 0.9, 0.0, 6}),
+                         [](const ::testing::TestParamInfo<RingFall>& i) { return std::string(i.param.name); });
+
+TEST_F(SystemZeichnung, ASmoothPocketOpeningTapersToTheLowerWalls) {
+    TALP_DATEN& t = Talp();
+    t.Param.Stuetzenanschluss = 1;
+    KOECHER& k = t.Koecher;
+    k.Fuge = 1;
+    const SYSTEM_ZEICHNUNG z = aufbauen();
+    ASSERT_EQ(z.teile.nSchichten, 5);  // plate, walls, opening, joint, column
+    EXPECT_NEAR(z.teile.dicke[2], -(k.KoecherHoehe + k.KoecherTiefe), 1e-12);
+    const size_t e = static_cast<size_t>(z.teile.nEcken[0] + z.teile.nEcken[1]);
+    const double x0 = t.Stuetze.StuetzeX - t.Stuetze.StuetzeBx / 2.0;
+    EXPECT_NEAR(x0 - z.teile.xUnten[e], k.FugeObenX, 1e-12);
+    EXPECT_NEAR(x0 - z.teile.xOben[e], k.FugeObenX + k.WandObenX - k.WandUntenX, 1e-12);
+    // Walls around the column: d_x + 2 (joint + wall).
+    const size_t w = static_cast<size_t>(z.teile.nEcken[0]);
+    EXPECT_NEAR(z.teile.xUnten[w + 1] - z.teile.xUnten[w], t.Stuetze.StuetzeBx + 2 * (k.FugeObenX + k.WandObenX),
+                1e-12);
+}
+
+TEST_F(SystemZeichnung, AStripFootingIsDrawnOverOneAndAHalfWidths) {
+    TALP_DATEN& t = Talp();
+    t.Param.Fundamenttyp = 1;
+    t.Platte.PlatteBy = 1.2;
+    SYSTEM_ZEICHNUNG z = aufbauen();
+    EXPECT_DOUBLE_EQ(z.laenge, 1.8);
+    ASSERT_EQ(z.teile.nSchichten, 2);
+    EXPECT_EQ(schalter(z, 0), "011");
+    EXPECT_EQ(schalter(z, 1), "010");
+    EXPECT_DOUBLE_EQ(z.teile.xUnten[0], -0.25);
+
+    // A wall gap: two wall pieces with the gap between them, which goes back down to the plate.
+    t.Platte.Streifenart = 2;
+    t.Stuetze.StuetzeBy = 0.3;
+    t.Stuetze.Wandabstand = 1.0;
+    z = aufbauen();
+    EXPECT_DOUBLE_EQ(z.laenge, 2.2);  // 4 d + w
+    ASSERT_EQ(z.teile.nSchichten, 4);
+    EXPECT_EQ(schalter(z, 1), "110");
+    EXPECT_EQ(schalter(z, 2), "000");
+    EXPECT_DOUBLE_EQ(z.teile.dicke[2], -z.teile.dicke[1]);
+    EXPECT_DOUBLE_EQ(z.teile.xUnten[8], 0.6);  // the gap from (T - w)/2
+    EXPECT_DOUBLE_EQ(z.teile.xUnten[9], 1.6);  // to (T + w)/2
+}
+
+TEST_F(SystemZeichnung, ASingleFootingGetsThreeViewsAndTheScaleCaption) {
+    TALP_DATEN& t = Talp();
+    t.Param.Stuetzenanschluss = 1;
+    t.Koecher.Fuge = 2;
+    int r = -1;
+    const std::string s = zeichnen(&r);
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(bloecke(s), 3);
+    EXPECT_NE(s.find("Maßstab 1:75, Profilierung nicht maßstäblich"), std::string::npos);
+}
+
+TEST_F(SystemZeichnung, AStripFootingGetsPlanAndCrossSection) {
+    Talp().Param.Fundamenttyp = 1;
+    Talp().Platte.PlatteBy = 1.2;
+    int r = -1;
+    const std::string s = zeichnen(&r);
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(bloecke(s), 2);
+    EXPECT_NE(s.find("Maßstab 1:50"), std::string::npos);
+}
+
+// When the stability checks read the soil layers, the soil profile stands beside the drawing:
+// back at the drawing's top, 12 cm from the left, and the list goes on below the drawing.
+TEST_F(SystemZeichnung, TheSoilProfileStandsBesideTheDrawingWhenTheChecksReadTheLayers) {
+    TALP_DATEN& t = Talp();
+    InitBODEN(&t.Boden);
+    BODEN_PROFIL& p = t.Boden.Profil;
+    p.Anzahl = 3;
+    p.Schicht.resize(3);
+    const char* namen[] = {"Auffüllung", "Schluff", "Kies"};
+    const double dicken[] = {1.0, 2.5, 4.0};
+    for (size_t i = 0; i < 3; ++i) {
+        p.Schicht[i].Name = namen[i];
+        p.Schicht[i].d = dicken[i];
+    }
+    t.Boden.Einbindetiefe = 1.5;
+    t.Boden.Grundwasser = 2.2;
+    t.Boden.Standsicherheit = 1;
+    t.Boden.Nachweisfuehrung = 0;  // the simple check reads no layers
+    int r = -1;
+    EXPECT_EQ(zeichnen(&r).find("Bodenprofil"), std::string::npos);
+    t.Boden.Nachweisfuehrung = 1;
+    const std::string s = zeichnen(&r);
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(bloecke(s), 4);
+    const size_t profil = s.find("Bodenprofil");
+    ASSERT_NE(profil, std::string::npos);
+    const size_t rand = s.rfind("@@ZAV MARGINS 1 12", profil);
+    ASSERT_NE(rand, std::string::npos);
+    EXPECT_NE(s.rfind("@@ZAV RESTOREY", profil), std::string::npos);
+    EXPECT_NE(s.find("@@ZAV RESTOREY", profil), std::string::npos);  // back below the drawing
+    EXPECT_TRUE(talp::test::matchesGolden(s, "foundation/testdata/system_bodenprofil.zav"));
+    // The previews show the drawing alone.
+    const std::string name = dir.file("vorschau.zav");
+    std::FILE* f = std::fopen(name.c_str(), "w");
+    EXPECT_EQ(ZavPlotSystemVorschau(f, 1.0), 0);
+    std::fclose(f);
+    EXPECT_EQ(readFile(name).find("Bodenprofil"), std::string::npos);
+}
+
+TEST_F(SystemZeichnung, NoFittingScaleDrawsNothing) {
+    Talp().Platte.PlatteBx = 21.0;
+    Talp().Platte.UmrissX = {0.0, 21.0, 21.0, 0.0};
+    int r = -1;
+    const std::string s = zeichnen(&r);
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(bloecke(s), 0);
+    EXPECT_EQ(s.find("Maßstab"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,836 @@
+#include "foundation/modell/eingabedatei.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+
+#include "base/idatei.h"
+#include "base/iversdat.h"
+#include "lastmodell/loadcase.h"
+#include "dialog/imsg.h"
+#include "dialog/imsgbuffer.h"
+#include "foundation/modell/lastfall.h"
+#include "foundation/rechnung/nachweisset.h"
+#include "foundation/modell/projektdaten.h"
+#include "nad/inorm.h"
+#include "platform/brovwin.h"
+#include "stuetzenfuss/fussplatte.h"
+#include "platform/modulereset.h"
+
+namespace {
+
+// The module state.
+struct Zustand {
+    bool lesenErlaubt = false;
+    bool schreibenErlaubt = false;
+    double schreibVersion = kTalpDateiVersion;  // data version of the file being written
+    std::string abschnitt;                      // the section being read (for the error place)
+    std::string lesefehler;                     // where the last read failed, empty after success
+};
+
+// Longest lists a file of unknown size (a pipe, a FIFO) may announce: far above what the sheets
+// let a user make (an outline of a few dozen corners, a few dozen sections), far below what would
+// exhaust the memory.
+constexpr long long kMaxListeOhneGroesse = 100000;
+
+// Largest magnitude of a number of the data set.  The records hold lengths in m, cm and mm,
+// forces in kN, stresses in kN/m² and moduli up to some 2.1e8 kN/m²; the calculation squares and
+// multiplies such values, and 1e15 keeps every product of a few of them far from the range of a
+// double while lying many orders above any value a component could hold.
+constexpr double kGroessteZahl = 1e15;
+
+Zustand& zustand() {
+    static Zustand z;
+    return z;
+}
+
+constexpr double kImmer = 0.0;  // a field of every accepted file
+
+// One pass over the fields, reading or writing: both directions walk the same code, so the
+// order of the fields can never differ between them.  Every call records the first failure.
+class Feldgang {
+public:
+    explicit Feldgang(bool lesen, double schreibVersion = kTalpDateiVersion)
+        : lesen_(lesen), schreibVersion_(schreibVersion) {}
+
+    bool lesen() const { return lesen_; }
+    bool ok() const { return fehler_ == 0; }
+    int ergebnis() const { return fehler_; }
+    // The version of the data: the stored one when reading, the one written when writing.
+    double version() const { return lesen_ ? AktuelleDatenversion() : schreibVersion_; }
+    void fehler() { fehler_ = 1; }
+    // The result of a nested section.
+    void pruefe(int r) {
+        if (r != 0) fehler_ = 1;
+    }
+
+    void i(int& wert, double seit = kImmer, double standard = 0.0) {
+        if (!ok() || (!lesen_ && seit > schreibVersion_)) return;
+        fehler_ = lesen_ ? LiesDatenfeld(&wert, 'i', seit, standard) : SchreibDatenfeld(&wert, 'i');
+    }
+    void d(double& wert, double seit = kImmer, double standard = 0.0) {
+        if (!ok() || (!lesen_ && seit > schreibVersion_)) return;
+        if (!lesen_) {
+            fehler_ = SchreibDatenfeld(&wert, 'd');
+            return;
+        }
+        double v = wert;
+        fehler_ = LiesDatenfeld(&v, 'd', seit, standard);
+        // "nan", "inf" and numbers beyond the range of a double are no value any sheet takes: the
+        // field is refused as damaged and the record keeps what it held.
+        if (fehler_ == 0 && !std::isfinite(v)) {
+            zustand().lesefehler = "Zahl nicht endlich";
+            fehler_ = 1;
+        }
+        if (fehler_ == 0) wert = v;
+    }
+    // A count of list entries read: refused before anything is allocated when the rest of the file
+    // cannot hold that many entries of at least `bytes` bytes each.
+    void anzahl(int& n, long bytes, double seit = kImmer, double standard = 0.0) {
+        i(n, seit, standard);
+        if (ok() && lesen_ && !AnzahlMoeglich(DatenEingabe(), n, bytes, kMaxListeOhneGroesse)) {
+            zustand().lesefehler = "Anzahl " + std::to_string(n) + " unmöglich";
+            fehler();
+        }
+    }
+    void zeile() {
+        if (!ok() || lesen_) return;
+        fehler_ = SchreibZeilenende();
+    }
+
+private:
+    bool lesen_;
+    double schreibVersion_;
+    int fehler_ = 0;
+};
+
+// --- nested sections --------------------------------------------------------------------------
+
+void stahlZeile(Feldgang& g, SICHERHEIT_STAHL& rec, double nurNach) {
+    if (!g.ok()) return;
+    if (g.version() <= nurNach) return;
+    g.pruefe(g.lesen() ? LiesSICHERHEIT_STAHL(&rec) : SchreibSICHERHEIT_STAHL(&rec));
+}
+
+void material(Feldgang& g, STB_MATERIAL& m) {
+    if (!g.ok()) return;
+    const int neu = Talp().Param.NormBeton;
+    g.pruefe(g.lesen() ? LiesSTB_MATERIAL(&m, neu) : SchreibSTB_MATERIAL(&m, neu));
+}
+
+void param(Feldgang& g, PARAM& p) {
+    g.i(p.Fundamenttyp, 2.57, 0);
+    g.i(p.Stuetzenanschluss, 2.58, 0);
+    g.i(p.Unverschieblich, 5.3, 0);
+    g.i(p.Ausgesteift, 7.6, 0);
+    g.i(p.LastuebernahmeArt, 6.3, 1);
+    g.i(p.Stahlbemessungswerte, 6.6, 0);
+    g.i(p.NormBeton, 2.53, 1);
+    g.i(p.NormStahl, 2.53, 0);
+    g.i(p.NormBoden, 2.53, 1);
+    g.i(p.InteraktiveBewehrungswahl, 4.9, 1);
+    g.zeile();
+
+    g.i(p.BemessungslastenDirekt, 3.1, 0);
+    g.d(p.Momentenzuwachsfaktor, 5.0, 1.0);
+    g.i(p.MaxLastkollektive, 7.0, 5000);
+    stahlZeile(g, p.GammaStahlM, 6.3);
+    stahlZeile(g, p.GammaStahl2, 6.4);
+    if (g.ok()) g.pruefe(g.lesen() ? LiesSTB_GAMMA(&p.GammaBeton) : SchreibSTB_GAMMA(&p.GammaBeton));
+    if (g.ok()) g.pruefe(g.lesen() ? LiesBODEN_GAMMA(&p.GammaBoden) : SchreibBODEN_GAMMA(&p.GammaBoden));
+    if (g.ok())
+        g.pruefe(g.lesen() ? LiesBODEN_SICHERHEIT_GLOBAL(&p.SicherheitBodenGlobal)
+                           : SchreibBODEN_SICHERHEIT_GLOBAL(&p.SicherheitBodenGlobal));
+    g.zeile();
+
+    g.i(p.Grenzwerte.Wert1, 2.53, 0);
+    g.i(p.Grenzwerte.Wert2, 2.53, 0);
+    for (int k = 0; k < 6; ++k) g.d(p.Grenzwerte.Grenze[k], 2.53, (k % 2) ? 99.0 : -99.0);
+    int n = static_cast<int>(p.Farbe.size());
+    g.i(n, 2.53, -1);
+    if (g.ok() && g.lesen() && n > 0 && !AnzahlMoeglich(DatenEingabe(), n, 4, kMaxListeOhneGroesse)) {
+        zustand().lesefehler = "Anzahl " + std::to_string(n) + " unmöglich";
+        g.fehler();
+    }
+    if (g.ok() && g.lesen()) {
+        if (n < 0) {
+            p.FarbAnzahl = 5;  // the table stays as it is
+        } else {
+            p.FarbAnzahl = n;
+            p.Farbe.assign(n, 0);
+            p.FarbNummer.assign(n, 0);
+        }
+    }
+    for (int k = 0; k < n && k < static_cast<int>(p.Farbe.size()); ++k) {
+        g.i(p.Farbe[k]);
+        g.i(p.FarbNummer[k]);
+    }
+    g.zeile();
+
+    g.i(p.SystemgrafikMassstaeblich, 2.53, 1);
+    g.i(p.SystemgrafikFuellmuster, 2.53, 1);
+    g.i(p.SystemgrafikGroesseNach, 7.4, 1);
+    g.i(p.SystemgrafikMassstab, 7.4, 1);
+    g.d(p.SystemgrafikBreite, 7.3, 7.5);
+    g.d(p.SystemgrafikHoehe, 7.3, 7.5);
+    g.i(p.Querschnittsbeschreibung, 7.1, 1);
+    g.i(p.AusgabeFaktorisierung, 5.8, 1);
+    g.i(p.AusgabeKompakt, 5.9, 0);
+    g.i(p.AusgabeBemessungslasten, 5.7, 1);
+    g.i(p.AusgabeAlleLastkollektive, 5.7, 1);
+    g.i(p.AusgabePlattenspannungen, 7.2, 1);
+    g.i(p.AusgabePlattenspannungenAlle, 7.2, 0);
+    g.i(p.AusgabePressungen, 7.2, 1);
+    g.i(p.AusgabePressungenAlle, 7.2, 0);
+    g.i(p.AusgabeSchweissnaehte, 7.5, 1);
+    g.i(p.AusgabeErlaeuterungen, 2.53, 1);
+    g.i(p.AusgabeZusammenfassung, 2.53, 1);
+    g.i(p.ReserveParam, 5.2, 0);
+    g.i(p.MaxTabellenLastkollektive, 6.9, 1000);
+    g.zeile();
+}
+
+void platte(Feldgang& g, PLATTE& p) {
+    g.i(p.Plattenform);
+    g.i(p.Streifenart, 1.9, 0);
+    g.d(p.PlatteH);
+    g.d(p.PlatteBx);
+    g.d(p.PlatteBy);
+    int n = p.UmrissAnzahl();
+    if (g.lesen())
+        g.anzahl(n, 4);  // two doubles of at least two bytes each
+    else
+        g.i(n);
+    if (g.ok() && g.lesen()) {
+        p.UmrissX.assign(n, 0.0);
+        p.UmrissY.assign(n, 0.0);
+    }
+    for (int k = 0; k < n && g.ok(); ++k) {
+        g.d(p.UmrissX[k]);
+        g.d(p.UmrissY[k]);
+    }
+    g.zeile();
+
+    material(g, p.Material);
+    g.d(p.RandXOben);
+    g.d(p.RandYOben);
+    g.d(p.RandXUnten);
+    g.d(p.RandYUnten);
+    g.d(p.ReservePlatte1);
+    g.d(p.ReservePlatte2);
+    g.d(p.GrundbewehrungX);
+    g.d(p.GrundbewehrungY);
+    g.zeile();
+
+    g.i(p.SchnittLage);
+    n = static_cast<int>(p.Schnitte.size());
+    if (g.lesen())
+        g.anzahl(n, 10);  // four doubles and an int
+    else
+        g.i(n);
+    if (g.ok() && g.lesen()) {
+        p.Schnitte.assign(n, BIEGESCHNITT{});
+    }
+    for (int k = 0; k < n && g.ok(); ++k) {
+        BIEGESCHNITT& s = p.Schnitte[k];
+        g.d(s.x);
+        g.d(s.y);
+        g.d(s.Breite);
+        g.d(s.Winkel);
+        g.i(s.Art);
+    }
+    g.zeile();
+
+    g.i(p.UnbewehrtPruefen);
+    g.i(p.Teilflaechenbelastung, 2.46, 1);
+    g.zeile();
+    g.i(p.InnereTragfaehigkeit);
+    g.i(p.SohldruckAusgeben, 5.4, 0);
+    g.i(p.Mindestbewehrung, 1.8, 1);
+    g.i(p.Verteilung);
+    g.i(p.AbhebendeBereiche);
+    g.i(p.WandendeBemessen, 2.3, 1);
+    g.zeile();
+    g.i(p.Durchstanzen);
+    g.d(p.Lasteinleitungslaenge, 2.2, 2.0);
+    g.i(p.DurchstanzBewehrungsart);
+    g.d(p.Aufbiegewinkel);
+    g.i(p.LaengsbewehrungZweck);
+    g.zeile();
+    g.i(p.SchubspannungNach);
+    g.d(p.Erhoehungsfaktor);
+    g.zeile();
+    g.i(p.Heft525Hinweise, 1.7, 1);
+    g.i(p.AcritRegel, 2.45, 1);
+    g.d(p.Bewehrungsbereich);
+    g.i(p.ErsteReiheArt);
+    g.d(p.ErsteReihe);
+    g.d(p.Reihenabstand);
+    g.i(p.BetaArt);
+    g.d(p.Beta);
+    g.zeile();
+
+    g.i(p.Schubbemessung, 2.52, 0);
+    n = static_cast<int>(p.Schubschnitte.size());
+    if (g.lesen() && AktuelleDatenversion() >= 2.52) {
+        // A negative count has always been read as no section.
+        g.i(n, 2.52, 0);
+        if (g.ok() && n > 0 && !AnzahlMoeglich(DatenEingabe(), n, 8, kMaxListeOhneGroesse)) {
+            zustand().lesefehler = "Anzahl " + std::to_string(n) + " unmöglich";
+            g.fehler();
+        }
+    } else {
+        g.i(n, 2.52, 0);
+    }
+    if (g.ok() && g.lesen() && n > 0) p.Schubschnitte.assign(n, SCHUBSCHNITTLAGE{});
+    for (int k = 0; k < n && g.ok(); ++k) {
+        SCHUBSCHNITTLAGE& s = p.Schubschnitte[k];
+        g.d(s.x);
+        g.d(s.y);
+        g.d(s.Winkel);
+        g.i(s.Art);
+    }
+    g.zeile();
+}
+
+void stuetzeKoecher(Feldgang& g, STUETZE& s, KOECHER& k) {
+    g.i(s.Querschnitt);
+    g.d(s.StuetzeBx);
+    g.d(s.StuetzeBy);
+    g.d(s.StuetzeX);
+    g.d(s.StuetzeY);
+    g.d(s.Wandabstand, 2.0, 0.0);
+    g.zeile();
+    material(g, s.StuetzeMaterial);
+    if (g.ok() && g.lesen()) {
+        s.StuetzeMaterial.StahlSchub = s.StuetzeMaterial.StahlBiegung;
+        s.StuetzeMaterial.StahlSchubAlt = s.StuetzeMaterial.StahlBiegungAlt;
+        s.StuetzeMaterial.StahlSchubNeu = s.StuetzeMaterial.StahlBiegungNeu;
+    }
+    g.i(k.Fuge);
+    g.zeile();
+    g.i(k.Achsensymmetrisch);
+    g.i(k.Konisch);
+    g.d(k.WandObenX);
+    g.d(k.WandObenY);
+    g.d(k.WandUntenX);
+    g.d(k.WandUntenY);
+    g.zeile();
+    g.d(k.KoecherHoehe);
+    g.d(k.KoecherTiefe);
+    g.zeile();
+    g.d(k.FugeObenX);
+    g.d(k.FugeObenY);
+    g.d(k.FugeUnten);
+    g.zeile();
+    material(g, k.KoecherMaterial);
+    g.d(k.RandStuetzenbewehrung);
+    g.i(k.StuetzenbewehrungGegeben, 5.5, 1);
+    g.d(k.AsErf1, 5.5, 0.00251);
+    g.d(k.AsErf2, 5.5, 0.00251);
+    g.d(k.AsErf3, 5.5, 0.00251);
+    g.d(k.AsErf4, 5.5, 0.00251);
+    g.d(k.AsVorh1);
+    g.d(k.AsVorh2);
+    g.d(k.AsVorh3);
+    g.d(k.AsVorh4);
+    g.d(k.DsMax);
+    g.i(k.Verbund1);
+    g.i(k.Verbund2);
+    g.d(k.CnomStuetze);
+    g.zeile();
+    g.i(k.Bemessungsmodell);
+    g.d(k.Druckstrebenwinkel);
+    g.i(k.Mindesteinbindung, 5.6, 1);
+    g.d(k.Heft411Wert);
+    g.i(k.BauzustandDurchstanzen);
+    g.d(k.BauzustandLast);
+    g.zeile();
+    g.i(k.KoecherSchalter);
+    g.d(k.RandKoecherbewehrung);
+    g.d(k.Schenkelabstand);
+    g.i(k.KoecherSchalter2);
+    g.zeile();
+}
+
+void boden(Feldgang& g, BODEN& b) {
+    g.i(b.Standsicherheit);
+    g.d(b.WichtePlatte);
+    g.d(b.Einbindetiefe);
+    g.zeile();
+    g.d(b.Grundwasser);
+    if (g.ok()) {
+        if (g.version() > 3.8) g.pruefe(g.lesen() ? LiesBODEN_PROFIL(1, &b.Profil) : SchreibBODEN_PROFIL(1, &b.Profil));
+    }
+    g.i(b.Erdwiderstand, 4.2, 0);
+    g.i(b.ErddruckModus, 4.3, 0);
+    g.d(b.MindestReibungswinkel, 4.4, 30.0);
+    g.d(b.Wandreibungsfaktor, 3.6, 2.0 / 3.0);
+    g.i(b.Nachweisfuehrung);
+    g.i(b.SohldruckAusGutachten, 1.1, 0);
+    g.d(b.SigmaZul, 1.1, 250.0);
+    g.zeile();
+    g.i(b.Kippen, 4.0, 1);
+    g.i(b.KippenSohldruck, 3.3, 1);
+    g.i(b.KippenStahlbetonLasten, 7.7, 0);
+    g.d(b.MobilKippen, 3.5, 0.0);
+    g.zeile();
+    g.i(b.Regelfall, 3.2, 1);
+    g.i(b.Baugrund);
+    g.d(b.WichteUeberPlatte);
+    g.i(b.Setzungsempfindlich);
+    g.i(b.HoheFestigkeit, 6.0, 0);
+    // Up to 7.7 the factor was stored as an int token (a factor of 1.5 came back as 1); from 7.8
+    // on it is a double.
+    if (g.version() < kTalpDateiVersionFaktorDouble) {
+        int alt = static_cast<int>(b.HoheFestigkeitFaktor);
+        g.i(alt, 6.0, 1);
+        if (g.ok() && g.lesen()) b.HoheFestigkeitFaktor = alt;
+    } else {
+        g.d(b.HoheFestigkeitFaktor, kTalpDateiVersionFaktorDouble, 1.0);
+    }
+    g.i(b.Bodenzusammensetzung);
+    g.i(b.Bodenkonsistenz);
+    g.i(b.Lagerungszustand);
+    g.i(b.Gesteinszustand);
+    g.zeile();
+    g.i(b.Grundbruch, 3.2, 1);
+    g.i(b.Bezugsgroesse);
+    g.d(b.MobilGrundbruch, 3.5, 0.5);
+    g.zeile();
+    g.i(b.Gleiten, 3.2, 1);
+    g.d(b.Sohlreibungswinkel);
+    g.d(b.MobilGleiten);
+    g.zeile();
+    g.i(b.Resultierende, 3.2, 1);
+    g.i(b.ResultierendeSohldruck, 3.4, 1);
+    g.zeile();
+    g.i(b.Setzungen, 1.3, 1);
+    g.i(b.GrenztiefeVorgeben, 4.1, 0);
+    g.d(b.Grenztiefe);
+    g.d(b.SetzungZul);
+    g.d(b.SchiefstellungX);
+    g.d(b.SchiefstellungY);
+    g.d(b.MobilSetzung, 3.5, 0.0);
+    g.zeile();
+    g.d(b.MobilZusatz, 6.2, 0.0);
+    g.zeile();
+}
+
+void editionsHinweis() {
+    const int n = MsgBuffer_Open();
+    if (n < 0) return;
+    MsgBuffer_SetTitle(n, "Hinweis zu Ausgabe 2001 der DIN 1045-1 ");
+    MsgAddBuffer("%s", "Die Ausgabe der DIN 1045-1 von 2001 wird ");
+    MsgAddBuffer("%s", "vom Programm nicht weiter unterstützt!");
+    MsgAddBuffer("%s", "");
+    MsgAddBuffer("%s", "Die Berechung erfolgt stattdessen auf Basis");
+    MsgAddBuffer("%s", "der Ausgabe 2008 von DIN 1045-1.");
+    MsgBuffer_SetBackColor(Nearest_Color_Index(255, 255, 120));
+    MsgBuffer_Show(n, 4);
+    MsgBuffer_Close(n);
+}
+
+// The steel-base sections just read, from their heading line "# STAHL_FUSSPLATTE" to the end of
+// the line of their last field, taken from the stream between `anfang` (behind the field before
+// them) and the current position, which is left as it was.  Empty where the stream cannot tell
+// its positions (a pipe) or the bytes are not laid out as a save writes them: the sections are
+// then written from the records.
+std::string stahlfussText(std::FILE* f, long anfang) {
+    constexpr long kGroesstesText = 1L << 20;  // far beyond the sections' some 30 kB
+    const long ende = f ? std::ftell(f) : -1;
+    if (anfang < 0 || ende <= anfang || ende - anfang > kGroesstesText) return {};
+    std::string text(static_cast<std::size_t>(ende - anfang), '\0');
+    bool ok = std::fseek(f, anfang, SEEK_SET) == 0 && std::fread(text.data(), 1, text.size(), f) == text.size();
+    // The rest of the last line: blanks up to its line break.
+    for (int c = ok ? std::fgetc(f) : EOF;; c = std::fgetc(f)) {
+        if (c == ' ') {
+            text += ' ';
+        } else {
+            ok = ok && c == '\n';
+            if (ok) text += '\n';
+            break;
+        }
+    }
+    std::clearerr(f);
+    if (std::fseek(f, ende, SEEK_SET) != 0) return {};
+    if (!ok) return {};
+    const std::string kopf = "# STAHL_FUSSPLATTE\n";
+    const std::size_t start = text.find(kopf);
+    if (start == std::string::npos || text.find_first_not_of(" \n", 0) != start) return {};
+    return text.substr(start);
+}
+
+// Groups after the version line; the load cases and what follows them are handled by the callers.
+void abschnitt(const Feldgang& g, const char* name) {
+    if (g.lesen() && g.ok()) zustand().abschnitt = name;
+}
+
+int datensatz(Feldgang& g) {
+    TALP_DATEN& t = Talp();
+    abschnitt(g, "Parameter");
+    param(g, t.Param);
+    abschnitt(g, "Fundamentplatte");
+    platte(g, t.Platte);
+    abschnitt(g, "Stütze und Köcher");
+    stuetzeKoecher(g, t.Stuetze, t.Koecher);
+    abschnitt(g, "Boden");
+    boden(g, t.Boden);
+    abschnitt(g, "Bewehrungswahl");
+    if (g.ok()) g.pruefe(g.lesen() ? LiesBEWEHRUNGSWAHL() : SchreibBEWEHRUNGSWAHL());
+    if (g.ok() && g.version() > 6.6) {
+        SetFussPlatteBetonNorm(t.Param.NormBeton);
+        abschnitt(g, "Stahlstützenfuß");
+        if (g.lesen()) {
+            std::FILE* ein = DatenEingabe();
+            const long anfang = ein ? std::ftell(ein) : -1;
+            g.pruefe(LiesSTAHL_FUSSPLATTE(&StahlFussPlatte()));
+            if (g.ok()) g.pruefe(LiesSTAHL_FUSSPLATTE_TALPA(&StahlFussPlatteTalpa()));
+            MerkeFussPlatteText(g.ok() ? stahlfussText(ein, anfang) : std::string());
+        } else if (const std::string* text = FussPlatteText(); text && g.version() == kTalpDateiVersion) {
+            // Nothing changed since the read: the sections go back as they were read.
+            std::FILE* aus = DatenAusgabe();
+            g.pruefe(aus && std::fwrite(text->data(), 1, text->size(), aus) == text->size() && !std::ferror(aus) ? 0
+                                                                                                                 : 1);
+        } else {
+            g.pruefe(SchreibSTAHL_FUSSPLATTE(&StahlFussPlatte()));
+            if (g.ok()) g.pruefe(SchreibSTAHL_FUSSPLATTE_TALPA(&StahlFussPlatteTalpa()));
+        }
+    }
+    return g.ergebnis();
+}
+
+}  // namespace
+
+// --- BEWEHRUNGSWAHL ---------------------------------------------------------------------------
+
+namespace {
+
+int bewwahl(bool lesen, BEWEHRUNGSWAHL& w) {
+    Feldgang g(lesen, zustand().schreibVersion);
+    auto liste = [&](int n, BEWWAHLPOS* p) {
+        if (g.ok()) g.pruefe(lesen ? LiesBEWWAHLPOS(n, p) : SchreibBEWWAHLPOS(n, p));
+    };
+    // A list of three positions of which only the first is kept.
+    auto ersteVonDrei = [&](BEWWAHLPOS& erste, const BEWWAHLPOS& zweite) {
+        BEWWAHLPOS drei[3] = {erste, zweite, w.ObenX};
+        liste(3, drei);
+        if (lesen && g.ok()) erste = drei[0];
+    };
+    g.i(w.KoecherEinheitlich, 4.7, 0);
+    liste(3, w.Koecher);
+    liste(3, w.Stuetze);
+    g.i(w.ObenEinheitlich, 4.7, 0);
+    g.i(w.UntenEinheitlich, 4.7, 0);
+    ersteVonDrei(w.ObenX, w.ObenX);
+    ersteVonDrei(w.UntenX, w.ObenX);
+    g.i(w.StreifenXEinheitlich, 4.6, 0);
+    g.i(w.StreifenXAnzahl, 4.5, 0);
+    liste(8, w.StreifenX);
+    liste(1, &w.ObenY);
+    liste(1, &w.UntenY);
+    g.i(w.StreifenYEinheitlich, 4.6, 0);
+    g.i(w.StreifenYAnzahl, 4.5, 0);
+    liste(8, w.StreifenY);
+    g.i(w.RundschnittEinheitlich, 4.7, 0);
+    liste(2, w.Rundschnitt);
+    liste(3, w.Durchstanz);
+    liste(1, &w.DurchstanzZusatz);
+    g.i(w.ReihenEinheitlich, 4.6, 0);
+    int n = 15;
+    g.i(n);
+    if (g.ok()) {
+        if (n < 0) return 1;
+        if (lesen) {
+            // Every position takes at least one field of two bytes: a count beyond what the rest
+            // of the file can hold (or, where its size is unknown, beyond 65536) is damage.
+            if (!AnzahlMoeglich(DatenEingabe(), n, 2, 65536)) {
+                zustand().lesefehler = "Anzahl " + std::to_string(n) + " unmöglich";
+                return 1;
+            }
+            std::vector<BEWWAHLPOS> reihen(n);
+            liste(n, reihen.data());
+            for (int k = 0; k < n && k < 15; ++k) w.Reihen[k] = reihen[k];
+        } else {
+            liste(15, w.Reihen);
+        }
+    }
+    g.zeile();
+    return g.ergebnis();
+}
+
+}  // namespace
+
+int LiesBEWEHRUNGSWAHL() { return bewwahl(true, Talp().Bewehrungswahl); }
+int SchreibBEWEHRUNGSWAHL() { return bewwahl(false, Talp().Bewehrungswahl); }
+
+// --- the data set -----------------------------------------------------------------------------
+
+void SetDatensatzLesenErlaubt(int erlaubt) { zustand().lesenErlaubt = erlaubt != 0; }
+void SetDatensatzSchreibenErlaubt(int erlaubt) { zustand().schreibenErlaubt = erlaubt != 0; }
+void ResetTalpDatei() { zustand() = Zustand{}; }
+
+int InitDatensatz() {
+    TALP_DATEN& t = Talp();
+    RegistriereLastfallDaten();
+    t.Din1045Ausgabe2008 = 1;
+    SetNormAusgabe(0);
+    InitPARAM(&t.Param);
+    InitPLATTE(&t.Platte);
+    InitSTUETZE(&t.Stuetze);
+    InitKOECHER(&t.Koecher);
+    InitBODEN(&t.Boden);
+    SetLastTitel();
+    InitBEWEHRUNGSWAHL(&t.Bewehrungswahl);
+    SetFussPlatteBetonNorm(t.Param.NormBeton);
+    InitSTAHL_FUSSPLATTE(&StahlFussPlatte());
+    InitSTAHL_FUSSPLATTE_TALPA(&StahlFussPlatteTalpa());
+    MerkeFussPlatteText(std::string());
+    ResetFussPlatteErgebnisse();
+    t.LfAutomatisch = 1;
+    t.LfStandard = 0;
+    t.LfVorgabeNeu = 2;
+    return 0;
+}
+
+namespace {
+
+// What may follow a data set without load cases: nothing but white space, a comment line or the
+// "#temp" line of a backup, or the rest of a blanked backup (its data version line, of which the
+// blanking left the word "Datenversionsnummer").  Anything else (a number) is data the count
+// would leave unread: the fields before it were shifted, and the file is damaged.
+bool nichtsDahinter(std::FILE* f) {
+    int c = std::fgetc(f);
+    while (c != EOF && c <= 0x20) c = std::fgetc(f);
+    if (c == EOF) return true;
+    std::ungetc(c, f);
+    if (c == '#' || c == 'D') return true;
+    zustand().lesefehler = "Daten hinter der Lastfallanzahl 0";
+    return false;
+}
+
+// The line of the stream's position (from 1), or 0 where the stream cannot go back (a pipe).
+long zeileAn(std::FILE* f) {
+    const long pos = std::ftell(f);
+    if (pos < 0 || std::fseek(f, 0, SEEK_SET) != 0) return 0;
+    long zeile = 1;
+    for (long k = 0; k < pos; ++k) {
+        const int c = std::fgetc(f);
+        if (c == EOF) break;
+        if (c == '\n') ++zeile;
+    }
+    std::fseek(f, pos, SEEK_SET);
+    return zeile;
+}
+
+int liesDatensatz(std::FILE* f) {
+    MerkeFussPlatteText(std::string());
+    if (LiesDatenversion(f, kTalpDateiVersion) != 0) return 1;
+    if (AktuelleDatenversion() < kTalpDateiAeltesteVersion) {
+        MsgM(kMsgBox, "%s", "Alte Fundamentversion nicht lesbar!");
+        return 1;
+    }
+    Feldgang g(true);
+    if (datensatz(g) != 0) return 1;
+
+    TALP_DATEN& t = Talp();
+    int ausgabe = 0;
+    g.i(ausgabe, 3.8, 0);
+    if (!g.ok()) return 1;
+    if (ausgabe == 0) editionsHinweis();
+    t.Din1045Ausgabe2008 = 1;
+    SetNormAusgabe(0);
+
+    int anzahl = 0;
+    zustand().abschnitt = "Anzahl der Lastfälle";
+    g.i(anzahl, 4.8, 1);
+    if (!g.ok()) return 1;
+    if (anzahl <= 0) return nichtsDahinter(f) ? 0 : 1;
+    zustand().abschnitt = "Lastfälle";
+    LastfallDatenLeseFehler(true);
+    EinwirkungsGruppe* gruppe = Lies_EinwirkungsGruppe_Ops(f, TalpLastOpsTabelle());
+    if (!gruppe || LastfallDatenLeseFehler(true)) {
+        if (gruppe) Destroy_EinwirkungsGruppe(gruppe);
+        return 1;
+    }
+    if (t.Lastfaelle) Destroy_EinwirkungsGruppe(t.Lastfaelle);
+    t.Lastfaelle = gruppe;
+
+    int nachweisdaten = 1;
+    zustand().abschnitt = "Nachweisdaten";
+    g.i(nachweisdaten, 5.1, 1);
+    if (!g.ok()) return 1;
+    if (nachweisdaten == 0) {
+        Registriere_TALPA_Nachweisdefinition();
+    } else if (LiesNachweisdaten(f) != 0) {
+        return 1;
+    }
+    g.i(t.LfAutomatisch, 6.1, 0);
+    g.i(t.LfStandard, 6.1, 0);
+    g.i(t.LfVorgabeNeu, 3.7, 2);
+    return g.ergebnis();
+}
+
+}  // namespace
+
+int LiesDatensatz(std::FILE* f) {
+    if (!zustand().lesenErlaubt) return 0;
+    Zustand& z = zustand();
+    z.lesefehler.clear();
+    z.abschnitt = "Datenversion";
+    if (!f) {
+        z.lesefehler = "Datei nicht geöffnet";
+        return 1;
+    }
+    const double grenze = DatenZahlgrenze();
+    SetDatenZahlgrenze(kGroessteZahl);
+    const int r = liesDatensatz(f);
+    SetDatenZahlgrenze(grenze);
+    if (r == 0) {
+        z.lesefehler.clear();
+        return 0;
+    }
+    std::string ort;
+    if (const long zeile = zeileAn(f); zeile > 0) ort = "Zeile " + std::to_string(zeile) + ", ";
+    ort += "Abschnitt \"" + z.abschnitt + "\"";
+    // A number refused by the bound of the data set, in whichever section it stood.
+    if (z.lesefehler.empty() && DatenZahlFehler() == 1) z.lesefehler = "Zahl nicht endlich";
+    if (z.lesefehler.empty() && DatenZahlFehler() == 2) z.lesefehler = "Betrag der Zahl über 1e15";
+    if (!z.lesefehler.empty()) ort += ": " + z.lesefehler;
+    z.lesefehler = ort;
+    return 1;
+}
+
+const std::string& DatensatzLesefehler() { return zustand().lesefehler; }
+
+int SchreibDatensatz(std::FILE* f) {
+    if (!zustand().schreibenErlaubt) return 0;
+    return SchreibDatensatzAlsVersion(f, kTalpDateiVersion);
+}
+
+int SchreibDatensatzAlsVersion(std::FILE* f, double version) {
+    if (!f) return 1;
+    if (SchreibDatenversion(f, version) != 0) return 1;
+    zustand().schreibVersion = version;
+    struct Zurueck {
+        ~Zurueck() { zustand().schreibVersion = kTalpDateiVersion; }
+    } zurueck;
+    Feldgang g(false, version);
+    if (datensatz(g) != 0) return 1;
+    TALP_DATEN& t = Talp();
+    int ausgabe = t.Din1045Ausgabe2008;
+    g.i(ausgabe, 3.8);
+    int anzahl = AnzahlLastfaelle();
+    g.i(anzahl, 4.8);
+    g.zeile();
+    if (!g.ok()) return 1;
+    if (anzahl <= 0 && version >= 4.8) return std::ferror(f) ? 1 : 0;
+    // Files without the count always hold a container.
+    EinwirkungsGruppe* leer = t.Lastfaelle ? nullptr : Create_EinwirkungsGruppe();
+    const int geschrieben = Schreib_EinwirkungsGruppe(f, t.Lastfaelle ? t.Lastfaelle : leer);
+    if (leer) Destroy_EinwirkungsGruppe(leer);
+    if (!geschrieben) return 1;
+    int nachweisdaten = 0;
+    g.i(nachweisdaten, 5.1);
+    g.zeile();
+    g.i(t.LfAutomatisch, 6.1);
+    g.i(t.LfStandard, 6.1);
+    g.i(t.LfVorgabeNeu, 3.7);
+    g.zeile();
+    if (!g.ok()) return 1;
+    return std::ferror(f) ? 1 : 0;
+}
+
+// --- files ------------------------------------------------------------------------------------
+
+int SpeichereDatensatz(const std::string& pfad) {
+    // Before the program start enabled writing, the file is left as it is.
+    if (!zustand().schreibenErlaubt) return 0;
+    if (pfad.empty()) return 1;
+    // Through a side file in the same folder that replaces the old file only when complete.
+    SichereDatei datei(pfad);
+    if (!datei.datei()) return 1;
+    if (SchreibDatensatz(datei.datei()) != 0) return 1;
+    return datei.Abschliessen();
+}
+
+int LadeDatensatz(const std::string& pfad) {
+    std::FILE* f = std::fopen(pfad.c_str(), "r");
+    if (!f) return 1;
+    const int r = LiesDatensatz(f);
+    std::fclose(f);
+    return r;
+}
+
+long AnhaengenTempSicherung(const std::string& pfad) { return SchreibTempSicherung(pfad, -1); }
+
+long SchreibTempSicherung(const std::string& pfad, long an) {
+    std::FILE* f = std::fopen(pfad.c_str(), "r+");
+    if (!f) return -1;
+    long position = -1;
+    if (std::fseek(f, 0, SEEK_END) == 0) position = std::ftell(f);
+    // Over the earlier backup: the file is cut back first, so nothing of it stays behind.
+    if (an >= 0 && position >= an && std::fflush(f) == 0 && ::ftruncate(fileno(f), static_cast<off_t>(an)) == 0 &&
+        std::fseek(f, an, SEEK_SET) == 0)
+        position = an;
+    bool ok = position >= 0 && std::fputs("\n#temp\n", f) != EOF && SchreibDatensatz(f) == 0 && std::fflush(f) == 0 &&
+              ::fsync(fileno(f)) == 0;
+    if (std::fclose(f) != 0) ok = false;
+    if (ok) return position;
+    // A backup that could not be written whole (a full disk, a file size limit) is cut back out
+    // at once: closing has flushed what stdio still held, so the cut is the last word.  A half
+    // section behind the regular data would be offered at the next start and could not be read.
+    if (position >= 0) {
+        struct stat st {};
+        if (::stat(pfad.c_str(), &st) == 0 && st.st_size > position)
+            ::truncate(pfad.c_str(), static_cast<off_t>(position));
+    }
+    return -1;
+}
+
+int LeerenTempSicherung(const std::string& pfad, long position) {
+    if (position < 0) return 1;
+    std::FILE* f = std::fopen(pfad.c_str(), "r+");
+    if (!f) return 1;
+    static const char leer[] = "\n                 \n";  // 19 bytes
+    bool ok = std::fseek(f, position, SEEK_SET) == 0 && std::fwrite(leer, 1, 19, f) == 19 && std::fflush(f) == 0;
+    if (std::fclose(f) != 0) ok = false;
+    return ok ? 0 : 1;
+}
+
+int EntfernenTempSicherung(const std::string& pfad, long position) {
+    if (position < 0) return 1;
+    struct stat st {};
+    if (::stat(pfad.c_str(), &st) != 0 || st.st_size < position) return 1;
+    return ::truncate(pfad.c_str(), static_cast<off_t>(position)) == 0 ? 0 : 1;
+}
+
+int FindeTempSicherung(std::FILE* f, long* position) {
+    if (!f) return -1;
+    if (LiesDatensatz(f) != 0) return -1;
+    // The rest of the regular data: look for a line that is exactly "#temp".
+    std::string zeile;
+    long zeilenStart = std::ftell(f);
+    for (int c = std::fgetc(f);; c = std::fgetc(f)) {
+        if (c == EOF || c == '\n') {
+            if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
+            if (zeile == "#temp") {
+                if (position) *position = zeilenStart - 1;
+                return 1;
+            }
+            if (c == EOF) return 0;
+            zeile.clear();
+            zeilenStart = std::ftell(f);
+            continue;
+        }
+        zeile.push_back(static_cast<char>(c));
+    }
+}
+
+TALP_MODULE_RESET(Foundation, "foundation/modell/eingabedatei", ResetTalpDatei)

@@ -1,0 +1,628 @@
+#include "foundation/modell/eingabedatei.h"
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "base/iversdat.h"
+#include "lastmodell/loadcase.h"
+#include "foundation/modell/lastfall.h"
+#include "foundation/rechnung/nachweisset.h"
+#include "foundation/modell/projektdaten.h"
+#include "nad/inorm.h"
+#include "platform/scripted.h"
+#include "stuetzenfuss/fussplatte.h"
+#include "tests/support/scriptedplatform.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+using talp::test::MemoryFile;
+using talp::test::TempDir;
+
+class InputFile : public talp::test::ScriptedPlatform {
+protected:
+    void SetUp() override {
+        ScriptedPlatform::SetUp();
+        resetModules();
+        InitDatensatz();
+        SetDatensatzLesenErlaubt(1);
+        SetDatensatzSchreibenErlaubt(1);
+    }
+    void TearDown() override {
+        resetModules();
+        ScriptedPlatform::TearDown();
+    }
+    static void resetModules() {
+        ResetTalpDaten();
+        ResetTalpDatei();
+        ResetLastfallDaten();
+        ResetNachweisset();
+        ResetFussPlatteModul();
+        ResetDatenDatei();
+    }
+
+    static std::string written(double version = kTalpDateiVersion) {
+        return talp::test::writtenBy([version](std::FILE* f) { ASSERT_EQ(SchreibDatensatzAlsVersion(f, version), 0); });
+    }
+    // Defaults, then the text read; the reader's result.
+    static int readBack(const std::string& text) {
+        InitDatensatz();
+        MemoryFile file(text);
+        return LiesDatensatz(file.f());
+    }
+
+    // Whether a message or sheet text shown so far holds the text.
+    static bool shown(const std::string& text) {
+        for (const auto& m : messages()) {
+            if (m.title.find(text) != std::string::npos) return true;
+            for (const auto& l : m.lines)
+                if (l.find(text) != std::string::npos) return true;
+        }
+        return false;
+    }
+
+    // One action "Eigengewicht" with one load case carrying a column load.
+    static void addLoadCase(double n) {
+        TALP_DATEN& t = Talp();
+        if (!t.Lastfaelle) t.Lastfaelle = Create_EinwirkungsGruppe();
+        Einwirkung* e = Create_Add_Einwirkung(t.Lastfaelle, 1, 0, 1, 1, 1, "Eigengewicht", 0, nullptr);
+        ASSERT_NE(e, nullptr);
+        TeilEinwirkung* lf = Create_Add_TeilEinwirkung(e, 1, 1, 1, "g Ausbau", kLastfallDatenTypcode, nullptr, nullptr);
+        ASSERT_NE(lf, nullptr);
+        LASTBILD_WERTE w;
+        w.Werte[0] = n;
+        w.Werte[3] = 12.5;
+        ASSERT_EQ(AddLastbildWerteNr(1, &w), 1);
+    }
+};
+
+TEST_F(InputFile, TheDefaultDataSetRoundTripsByteForByte) {
+    addLoadCase(850.0);
+    const std::string first = written();
+    ASSERT_EQ(readBack(first), 0);
+    EXPECT_EQ(written(), first);
+    EXPECT_EQ(first.rfind(" 7.800000", 0), 0u) << first.substr(0, 40);
+}
+
+TEST_F(InputFile, ChangedValuesOfEveryRecordComeBack) {
+    TALP_DATEN& t = Talp();
+    t.Param.Ausgesteift = 1;
+    t.Param.Momentenzuwachsfaktor = 1.25;
+    t.Param.MaxLastkollektive = 777;
+    t.Param.GammaStahl2.Wert[1] = 1.3;
+    t.Param.Farbe = {7, 8};
+    t.Param.FarbNummer = {2, 1};
+    t.Platte.PlatteBx = 2.4;
+    t.Platte.UmrissX = {0, 1, 2, 2, 0};
+    t.Platte.UmrissY = {0, 0, 1, 2, 2};
+    t.Platte.Schnitte.resize(3);
+    t.Platte.Schnitte[2].Breite = 0.35;
+    t.Platte.Schubschnitte.resize(2);
+    t.Platte.Schubschnitte[1].Art = 2;
+    t.Stuetze.StuetzeBx = 0.3;
+    t.Koecher.AsVorh3 = 0.0031;
+    t.Boden.HoheFestigkeitFaktor = 1.25;
+    t.Boden.Sohlreibungswinkel = 22.5;
+    t.Boden.Erdwiderstand = 1;
+    t.Bewehrungswahl.ObenX.name = "oben in x";
+    t.Bewehrungswahl.Reihen[14].anzahl = 9;
+    t.LfStandard = 1;
+    StahlFussPlatteTalpa().BlockH = 0.65;
+    addLoadCase(400.0);
+
+    ASSERT_EQ(readBack(written()), 0);
+    EXPECT_EQ(t.Param.Ausgesteift, 1);
+    EXPECT_DOUBLE_EQ(t.Param.Momentenzuwachsfaktor, 1.25);
+    EXPECT_EQ(t.Param.MaxLastkollektive, 777);
+    EXPECT_DOUBLE_EQ(t.Param.GammaStahl2.Wert[1], 1.3);
+    EXPECT_EQ(t.Param.Farbe, (std::vector<int>{7, 8}));
+    EXPECT_EQ(t.Param.FarbNummer, (std::vector<int>{2, 1}));
+    EXPECT_DOUBLE_EQ(t.Platte.PlatteBx, 2.4);
+    EXPECT_EQ(t.Platte.UmrissAnzahl(), 5);
+    EXPECT_DOUBLE_EQ(t.Platte.UmrissY[4], 2.0);
+    ASSERT_EQ(t.Platte.Schnitte.size(), 3u);
+    EXPECT_DOUBLE_EQ(t.Platte.Schnitte[2].Breite, 0.35);
+    ASSERT_EQ(t.Platte.Schubschnitte.size(), 2u);
+    EXPECT_EQ(t.Platte.Schubschnitte[1].Art, 2);
+    EXPECT_DOUBLE_EQ(t.Stuetze.StuetzeBx, 0.3);
+    EXPECT_DOUBLE_EQ(t.Koecher.AsVorh3, 0.0031);
+    EXPECT_DOUBLE_EQ(t.Boden.HoheFestigkeitFaktor, 1.25);
+    EXPECT_DOUBLE_EQ(t.Boden.Sohlreibungswinkel, 22.5);
+    EXPECT_EQ(t.Boden.Erdwiderstand, 1);
+    EXPECT_EQ(t.Bewehrungswahl.ObenX.name, "oben in x");
+    EXPECT_EQ(t.Bewehrungswahl.Reihen[14].anzahl, 9);
+    EXPECT_EQ(t.LfStandard, 1);
+    EXPECT_DOUBLE_EQ(StahlFussPlatteTalpa().BlockH, 0.65);
+    ASSERT_EQ(AnzahlLastfaelle(), 1);
+    int arten[4];
+    ZaehleLastbildArten(arten);
+    EXPECT_EQ(arten[LASTBILD_STUETZENLAST], 1);
+}
+
+// The increase factor for high soil strength was an int token up to 7.7: a factor of 1.5 came
+// back as 1.  From 7.8 on the double is stored; the old token is still read.
+TEST_F(InputFile, TheHighStrengthFactorKeepsItsFractionFromVersion78On) {
+    Talp().Boden.HoheFestigkeitFaktor = 1.5;
+    ASSERT_EQ(readBack(written(7.7)), 0);
+    EXPECT_DOUBLE_EQ(Talp().Boden.HoheFestigkeitFaktor, 1.0);
+    Talp().Boden.HoheFestigkeitFaktor = 1.5;
+    ASSERT_EQ(readBack(written()), 0);
+    EXPECT_DOUBLE_EQ(Talp().Boden.HoheFestigkeitFaktor, 1.5);
+}
+
+// Older files: the fields introduced later take the defaults of the file format, which are not
+// always those of a new data set.
+struct OlderVersion {
+    const char* name;
+    double version;
+    bool gammaM, gamma2, maxKollektive, zuwachs, fussplatte;  // true: the changed value is read
+};
+
+class OlderFiles : public InputFile, public ::testing::WithParamInterface<OlderVersion> {};
+
+TEST_P(OlderFiles, FieldsIntroducedLaterTakeTheirDefaults) {
+    const OlderVersion& v = GetParam();
+    TALP_DATEN& t = Talp();
+    t.Param.GammaStahlM.Wert[0] = 1.4;
+    t.Param.GammaStahl2.Wert[0] = 1.45;
+    t.Param.MaxLastkollektive = 123;
+    t.Param.Momentenzuwachsfaktor = 1.3;
+    StahlFussPlatteTalpa().BlockH = 0.65;
+    ASSERT_EQ(readBack(written(v.version)), 0);
+    EXPECT_DOUBLE_EQ(t.Param.GammaStahlM.Wert[0], v.gammaM ? 1.4 : 1.1);
+    EXPECT_DOUBLE_EQ(t.Param.GammaStahl2.Wert[0], v.gamma2 ? 1.45 : 1.2);
+    EXPECT_EQ(t.Param.MaxLastkollektive, v.maxKollektive ? 123 : 5000);
+    EXPECT_DOUBLE_EQ(t.Param.Momentenzuwachsfaktor, v.zuwachs ? 1.3 : 1.0);
+    EXPECT_DOUBLE_EQ(StahlFussPlatteTalpa().BlockH, v.fussplatte ? 0.65 : 0.8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, OlderFiles,
+                         ::testing::Values(OlderVersion{"v4_9", 4.9, false, false, false, false, false},
+                                           OlderVersion{"v6_3", 6.3, false, false, false, true, false},
+                                           OlderVersion{"v6_4", 6.4, true, false, false, true, false},
+                                           OlderVersion{"v6_6", 6.6, true, true, false, true, false},
+                                           OlderVersion{"v6_9", 6.9, true, true, false, true, true},
+                                           OlderVersion{"v7_7", 7.7, true, true, true, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InputFile, AFileOlderThan299IsRefused) {
+    const std::string text = written(2.99);
+    std::string older = text;
+    older.replace(0, 9, " 2.980000");
+    EXPECT_EQ(readBack(older), 1);
+    EXPECT_TRUE(shown("Alte Fundamentversion nicht lesbar!"));
+}
+
+TEST_F(InputFile, AFileWithoutTheEditionSwitchShowsTheNoticeAndCalculatesWith2008) {
+    nextSheetReturns(100);
+    Talp().Din1045Ausgabe2008 = 0;
+    // 3.7 has no edition switch; its check data are read by the check library (not here).
+    readBack(written(3.7));
+    EXPECT_EQ(Talp().Din1045Ausgabe2008, 1);
+    EXPECT_EQ(GetNormAusgabe(), 0);
+    // The notice sheet was shown: it took the queued sheet result.
+    EXPECT_EQ(scripted::pending(), 0u);
+}
+
+TEST_F(InputFile, AFileWithTheEditionSwitchShowsNoNotice) {
+    nextSheetReturns(100);
+    ASSERT_EQ(readBack(written()), 0);
+    EXPECT_EQ(scripted::pending(), 1u);
+}
+
+TEST_F(InputFile, AComponentWithoutLoadCasesEndsAfterTheCount) {
+    const std::string text = written();
+    addLoadCase(100.0);
+    Talp().LfVorgabeNeu = 8;
+    MemoryFile file(text);
+    ASSERT_EQ(LiesDatensatz(file.f()), 0);
+    EXPECT_EQ(file.rest().find_first_not_of(" \n"), std::string::npos);
+    // The container and the situation settings stay as they were.
+    EXPECT_EQ(AnzahlLastfaelle(), 1);
+    EXPECT_EQ(Talp().LfVorgabeNeu, 8);
+}
+
+TEST_F(InputFile, AMalformedLoadCaseRecordFailsTheFile) {
+    addLoadCase(100.0);
+    std::string text = written();
+    // The load case's record "2   0 ..." with an unknown version 3.
+    const std::size_t at = text.find("\n2   0 ");
+    ASSERT_NE(at, std::string::npos);
+    text[at + 1] = '3';
+    EXPECT_EQ(readBack(text), 1);
+}
+
+TEST_F(InputFile, ATruncatedFileFailsAtTheFirstMissingField) {
+    const std::string text = written();
+    EXPECT_EQ(readBack(text.substr(0, text.size() / 2)), 1);
+}
+
+// The number of bar rows of the reinforcement choice sizes the list read: a number beyond what
+// the file can hold is damage, refused before anything is allocated for it.
+TEST_F(InputFile, ARowCountBeyondTheFileIsRefused) {
+    Talp().Bewehrungswahl.ReihenEinheitlich = 4711;  // written just before the count
+    const std::string text = written();
+    const std::size_t marke = text.find(" 4711 ");
+    ASSERT_NE(marke, std::string::npos);
+    const std::size_t zahl = text.find("15", marke + 6);
+    ASSERT_NE(zahl, std::string::npos);
+    ASSERT_EQ(text.find_first_not_of(' ', marke + 6), zahl);
+    EXPECT_EQ(readBack(text), 0);
+    for (const char* anzahl : {"999999999", "2147483647"}) {
+        SCOPED_TRACE(anzahl);
+        const std::string kaputt = text.substr(0, zahl) + anzahl + text.substr(zahl + 2);
+        EXPECT_EQ(readBack(kaputt), 1);  // a stream of unknown size
+        TempDir dir;
+        const std::string path = dir.file("POS1.INP");
+        ASSERT_TRUE(talp::test::writeFile(path, kaputt));
+        InitDatensatz();
+        EXPECT_EQ(LadeDatensatz(path), 1);  // a file: bounded by its size
+    }
+}
+
+// Damage that a file can carry, each read from a file (whose size bounds every count) and from a
+// pipe (where fixed limits do): a count of 10^9 for the outline, the design sections and the
+// colour table is refused before anything is allocated for it; "nan", "inf" and a number beyond
+// the range of a double are refused; both with the line and the section named.
+TEST_F(InputFile, DamageIsRefusedWithItsPlaceFromAFileAndFromAPipe) {
+    Talp().Platte.PlatteBx = 2.25;  // written as 2.250000e+000: the outline follows its count
+    const std::string text = written();
+    const std::size_t breite = text.find(" 2.250000e+000 ");
+    ASSERT_NE(breite, std::string::npos);
+    auto zeileVon = [&text](std::size_t pos) {
+        return 1 + static_cast<long>(std::count(text.begin(), text.begin() + static_cast<long>(pos), '\n'));
+    };
+    struct Fall {
+        const char* name;
+        std::string kaputt;
+        const char* abschnitt;
+        const char* grund;
+    };
+    auto ersetze = [&text](std::size_t pos, std::size_t laenge, const std::string& neu) {
+        return text.substr(0, pos) + neu + text.substr(pos + laenge);
+    };
+    // The outline count stands behind PlatteBy, the token after the width.
+    const std::size_t by = text.find_first_not_of(' ', breite + 15);
+    const std::size_t zahl = text.find_first_not_of(' ', text.find(' ', by));
+    ASSERT_EQ(text.substr(zahl, 2), "4 ");
+    const std::vector<Fall> faelle = {
+        {"Umriss 10^9", ersetze(zahl, 1, "1000000000"), "Fundamentplatte", "Anzahl 1000000000"},
+        {"nan", ersetze(breite + 1, 13, "nan"), "Fundamentplatte", "Zahl nicht endlich"},
+        {"inf", ersetze(breite + 1, 13, "-inf"), "Fundamentplatte", "Zahl nicht endlich"},
+        {"1e999", ersetze(breite + 1, 13, "1e999"), "Fundamentplatte", "Zahl nicht endlich"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::string ort = "Zeile " + std::to_string(zeileVon(breite)) + ", Abschnitt \"" + f.abschnitt + "\"";
+        TempDir dir;
+        const std::string path = dir.file("POS1.INP");
+        ASSERT_TRUE(talp::test::writeFile(path, f.kaputt));
+        InitDatensatz();
+        EXPECT_EQ(LadeDatensatz(path), 1);
+        EXPECT_NE(DatensatzLesefehler().find(ort), std::string::npos) << DatensatzLesefehler();
+        EXPECT_NE(DatensatzLesefehler().find(f.grund), std::string::npos) << DatensatzLesefehler();
+        EXPECT_TRUE(std::isfinite(Talp().Platte.PlatteBx));  // a refused value is not taken
+        // The same through a pipe: the section is named (a pipe cannot tell the line).
+        std::signal(SIGPIPE, SIG_IGN);  // a reader that stops early must not end the writer's process
+        int rohr[2];
+        ASSERT_EQ(::pipe(rohr), 0);
+        std::thread schreiber([&] {
+            const ssize_t n = ::write(rohr[1], f.kaputt.data(), f.kaputt.size());
+            (void)n;  // the reader may stop early; what was written is enough
+            ::close(rohr[1]);
+        });
+        std::FILE* in = ::fdopen(rohr[0], "rb");
+        InitDatensatz();
+        EXPECT_EQ(LiesDatensatz(in), 1);
+        std::fclose(in);
+        schreiber.join();
+        EXPECT_NE(DatensatzLesefehler().find(std::string("Abschnitt \"") + f.abschnitt), std::string::npos)
+            << DatensatzLesefehler();
+    }
+    InitDatensatz();
+    EXPECT_EQ(readBack(text), 0);
+    EXPECT_EQ(DatensatzLesefehler(), "");
+}
+
+// A file without load cases ends after the count; data behind a count of 0 (fields shifted by a
+// damaged line) are refused instead of read as "no load cases", while a backup behind the data,
+// whole or blanked, is no damage.
+TEST_F(InputFile, DataLeftBehindALoadCaseCountOfZeroAreDamage) {
+    const std::string text = written();
+    ASSERT_EQ(readBack(text), 0);
+    EXPECT_EQ(readBack(text + " 1\n 5 0 0\n"), 1);
+    EXPECT_NE(DatensatzLesefehler().find("Anzahl der Lastfälle"), std::string::npos) << DatensatzLesefehler();
+    EXPECT_EQ(readBack(text + "\n#temp\n" + text), 0);
+    TempDir dir;
+    const std::string path = dir.file("POS1.INP");
+    ASSERT_EQ(SpeichereDatensatz(path), 0);
+    const long position = AnhaengenTempSicherung(path);
+    ASSERT_GT(position, 0);
+    ASSERT_EQ(LeerenTempSicherung(path, position), 0);
+    EXPECT_EQ(LadeDatensatz(path), 0) << DatensatzLesefehler();
+}
+
+TEST_F(InputFile, ReadingAndWritingDoNothingUntilEnabled) {
+    ResetTalpDatei();
+    MemoryFile file;
+    EXPECT_EQ(SchreibDatensatz(file.f()), 0);
+    EXPECT_EQ(file.text(), "");
+    MemoryFile garbage("kein Datensatz");
+    EXPECT_EQ(LiesDatensatz(garbage.f()), 0);
+}
+
+TEST_F(InputFile, SavingReplacesTheFileWhole) {
+    TempDir dir;
+    const std::string path = dir.file("POS1.INP");
+    ASSERT_TRUE(talp::test::writeFile(path, "alter Inhalt"));
+    Talp().Platte.PlatteH = 0.95;
+    ASSERT_EQ(SpeichereDatensatz(path), 0);
+    ASSERT_EQ(LadeDatensatz(path), 0);
+    EXPECT_DOUBLE_EQ(Talp().Platte.PlatteH, 0.95);
+    // Nothing but the file itself is left in the folder.
+    int files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) files += e.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(files, 1);
+}
+
+TEST_F(InputFile, AFailedSaveLeavesTheOldFileAndNoSideFile) {
+    TempDir dir;
+    // The target is a folder: the final rename fails.
+    const std::string path = dir.file("POS1.INP");
+    std::filesystem::create_directory(path);
+    ASSERT_TRUE(talp::test::writeFile(path + "/inhalt", "bleibt"));
+    EXPECT_EQ(SpeichereDatensatz(path), 1);
+    EXPECT_EQ(talp::test::readFile(path + "/inhalt"), "bleibt");
+    int entries = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) entries += e.exists() ? 1 : 0;
+    EXPECT_EQ(entries, 1);
+    // A folder that does not exist.
+    EXPECT_EQ(SpeichereDatensatz(dir.file("fehlt/POS1.INP")), 1);
+}
+
+// A full disk (a file-size limit of the child) and a folder without write rights (the child drops
+// to an unprivileged user when the tests run as root): the save fails and the old file stays,
+// with no side file beside it.
+using InputFileDeathTest = InputFile;
+
+TEST_F(InputFileDeathTest, AFailedWriteKeepsTheOldFile) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const bool vollePlatte : {true, false}) {
+        SCOPED_TRACE(vollePlatte ? "Platte voll" : "Ordner schreibgeschützt");
+        TempDir dir;
+        const std::string path = dir.file("POS1.INP");
+        ASSERT_TRUE(talp::test::writeFile(path, "alt"));
+        ::chmod(path.c_str(), 0644);
+        if (!vollePlatte) {
+            // The unprivileged user must reach the folder: it lies in the fixture's TEMP folder.
+            ::chmod(dir.path().parent_path().c_str(), 0755);
+            ::chmod(dir.str().c_str(), 0555);
+        }
+        EXPECT_EXIT(
+            {
+                if (vollePlatte) {
+                    std::signal(SIGXFSZ, SIG_IGN);
+                    rlimit grenze{};
+                    grenze.rlim_cur = grenze.rlim_max = 1024;
+                    ::setrlimit(RLIMIT_FSIZE, &grenze);
+                } else if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+                    std::_Exit(2);
+                }
+                Talp().Platte.PlatteH = 0.95;
+                const int r = SpeichereDatensatz(path);
+                std::_Exit(r == 1 && talp::test::readFile(path) == "alt" ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "");
+        ::chmod(dir.str().c_str(), 0755);
+        EXPECT_EQ(talp::test::readFile(path), "alt");
+        int files = 0;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path())) files += e.is_regular_file() ? 1 : 0;
+        EXPECT_EQ(files, 1);
+    }
+}
+
+// A nearly full disk (a file-size limit a little above the regular data, set for the moment of
+// the write and lifted at once): the backup cannot be written whole and is cut back out, so the
+// file holds exactly the regular data again, and the next start finds no "#temp" line to offer.
+// The same for a second backup over the first one.
+TEST_F(InputFile, ABackupThatCannotBeWrittenWholeIsCutBackOut) {
+    for (const bool ueberErste : {false, true}) {
+        SCOPED_TRACE(ueberErste ? "über die erste Sicherung" : "angehängt");
+        TempDir dir;
+        const std::string path = dir.file("POS1.INP");
+        addLoadCase(250.0);
+        ASSERT_EQ(SpeichereDatensatz(path), 0);
+        const std::string regulaer = talp::test::readFile(path);
+        long erste = -1;
+        if (ueberErste) {
+            // A first backup stands; the second one goes over it and does not fit.
+            erste = AnhaengenTempSicherung(path);
+            ASSERT_EQ(erste, static_cast<long>(regulaer.size()));
+        }
+        const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit alt{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &alt), 0);
+        rlimit grenze = alt;
+        grenze.rlim_cur = regulaer.size() + 4096;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &grenze), 0);
+        const long r = SchreibTempSicherung(path, erste);
+        ::setrlimit(RLIMIT_FSIZE, &alt);
+        std::signal(SIGXFSZ, signal);
+        EXPECT_EQ(r, -1);
+        EXPECT_EQ(talp::test::readFile(path), regulaer);
+        std::FILE* f = std::fopen(path.c_str(), "r");
+        ASSERT_NE(f, nullptr);
+        long found = -1;
+        EXPECT_EQ(FindeTempSicherung(f, &found), 0);
+        std::fclose(f);
+    }
+}
+
+TEST_F(InputFile, TheTempBackupIsFoundUntilItIsBlanked) {
+    TempDir dir;
+    const std::string path = dir.file("POS1.INP");
+    ASSERT_EQ(SpeichereDatensatz(path), 0);
+    const long position = AnhaengenTempSicherung(path);
+    ASSERT_GT(position, 0);
+
+    std::FILE* f = std::fopen(path.c_str(), "r");
+    long found = -1;
+    EXPECT_EQ(FindeTempSicherung(f, &found), 1);
+    EXPECT_EQ(found, position);
+    EXPECT_EQ(LiesDatensatz(f), 0);  // the backup is a complete data set
+    std::fclose(f);
+
+    ASSERT_EQ(LeerenTempSicherung(path, position), 0);
+    f = std::fopen(path.c_str(), "r");
+    EXPECT_EQ(FindeTempSicherung(f, &found), 0);
+    std::fclose(f);
+    EXPECT_EQ(LadeDatensatz(path), 0);
+}
+
+}  // namespace
+
+// Every shipped example, loaded and saved without a change, comes back byte for byte, with the
+// profile table at hand: reading takes the dimensions of the standard profile from the table
+// (HE280B: h = b = 28 cm where the file holds 20 and 10), which a save must not write into the
+// unchanged steel-base sections, used or not.
+TEST_F(InputFile, EveryShippedExampleRoundTripsByteForByte) {
+    namespace fs = std::filesystem;
+    setEnv("DATA", (talp::test::sourceDir() / "data").string());
+    std::vector<fs::path> beispiele;
+    for (const auto& e : fs::recursive_directory_iterator(talp::test::sourceDir() / "examples"))
+        if (e.path().extension() == ".INP") beispiele.push_back(e.path());
+    std::sort(beispiele.begin(), beispiele.end());
+    ASSERT_GE(beispiele.size(), 6u);
+    beispiele.push_back(talp::test::sourceDir() / "foundation" / "exec" / "7Q-TALP" / "TALP.INP");
+    for (const fs::path& p : beispiele) {
+        SCOPED_TRACE(p.string());
+        resetModules();
+        InitDatensatz();
+        SetDatensatzLesenErlaubt(1);
+        SetDatensatzSchreibenErlaubt(1);
+        const std::string gelesen = talp::test::readFile(p.string());
+        TempDir dir;
+        const std::string path = dir.file(p.filename().string());
+        ASSERT_TRUE(talp::test::writeFile(path, gelesen));
+        ASSERT_EQ(LadeDatensatz(path), 0) << DatensatzLesefehler();
+        ASSERT_EQ(SpeichereDatensatz(path), 0);
+        const std::string geschrieben = talp::test::readFile(path);
+        EXPECT_EQ(geschrieben.size(), gelesen.size());
+        const auto [a, b] = std::mismatch(gelesen.begin(), gelesen.end(), geschrieben.begin(), geschrieben.end());
+        if (a != gelesen.end() || b != geschrieben.end()) {
+            const std::size_t at = static_cast<std::size_t>(a - gelesen.begin());
+            const long zeile = 1 + std::count(gelesen.begin(), a, '\n');
+            ADD_FAILURE() << "first difference in line " << zeile << ": read \"" << gelesen.substr(at, 60)
+                          << "\", written \"" << geschrieben.substr(at, 60) << "\"";
+        }
+    }
+}
+
+// What changed after the read is saved: a change of either steel-base record, or of the concrete
+// standard that decides the layout of the concrete block, writes the sections from the records
+// (the profile then with the table's dimensions), and the change comes back.
+TEST_F(InputFile, AChangedSteelBaseIsWrittenFromItsRecords) {
+    setEnv("DATA", (talp::test::sourceDir() / "data").string());
+    struct Fall {
+        const char* name;
+        std::function<void()> aendern;
+        std::function<bool()> zurueck;
+    };
+    const std::vector<Fall> faelle = {
+        {"plate thickness", [] { StahlFussPlatte().tp = 45.0; }, [] { return StahlFussPlatte().tp == 45.0; }},
+        {"anchor", [] { StahlFussPlatte().Anker[1].x = -75.0; }, [] { return StahlFussPlatte().Anker[1].x == -75.0; }},
+        {"concrete block", [] { StahlFussPlatteTalpa().BlockH = 1.25; },
+         [] { return StahlFussPlatteTalpa().BlockH == 1.25; }},
+        {"concrete standard", [] { Talp().Param.NormBeton = 1 - Talp().Param.NormBeton; },
+         [] { return Talp().Param.NormBeton == 0; }},
+    };
+    const std::string gelesen =
+        talp::test::readFile((talp::test::sourceDir() / "examples" / "einzelfundament-stuetze" / "POS1.INP").string());
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        resetModules();
+        InitDatensatz();
+        SetDatensatzLesenErlaubt(1);
+        SetDatensatzSchreibenErlaubt(1);
+        TempDir dir;
+        const std::string path = dir.file("POS1.INP");
+        ASSERT_TRUE(talp::test::writeFile(path, gelesen));
+        ASSERT_EQ(LadeDatensatz(path), 0) << DatensatzLesefehler();
+        ASSERT_EQ(Talp().Param.NormBeton, 1);
+        f.aendern();
+        ASSERT_EQ(SpeichereDatensatz(path), 0);
+        const std::string geschrieben = talp::test::readFile(path);
+        EXPECT_NE(geschrieben, gelesen);
+        // The profile written from the record, with h and b of HE280B from the table.
+        EXPECT_NE(geschrieben.find(" 0  1  HE280B \n 0  2.800000e+001  0  2.800000e+001 "), std::string::npos);
+        InitDatensatz();
+        ASSERT_EQ(LadeDatensatz(path), 0) << DatensatzLesefehler();
+        EXPECT_TRUE(f.zurueck());
+    }
+}
+
+// A finite number too large for any component (its magnitude above 1e15) is refused like a
+// non-finite one, in the fields of the reader itself and in the nested sections and the load
+// values that other readers take from the same file, with the line and the section named; the
+// bound itself and every value of the shipped files still load.
+TEST_F(InputFile, HugeMagnitudesAreRefusedInEverySectionWithTheirPlace) {
+    Talp().Platte.PlatteBx = 2.25;         // " 2.250000e+000 " in the plate section
+    StahlFussPlatte().tp = 61.5;           // " 6.150000e+001 " in the steel-base section
+    StahlFussPlatteTalpa().BlockH = 0.85;  // " 8.500000e-001 " in the steel base's concrete block
+    addLoadCase(850.0);                    // " 850.0000" among the load values
+    const std::string text = written();
+    auto zeileVon = [&text](std::size_t pos) {
+        return 1 + static_cast<long>(std::count(text.begin(), text.begin() + static_cast<long>(pos), '\n'));
+    };
+    struct Fall {
+        const char* wert;  // the text put in place of the number
+        const char* alt;   // the number as written
+        const char* abschnitt;
+        const char* grund;  // nullptr: the value is read
+    };
+    const char* zuGross = "Betrag der Zahl über 1e15";
+    const std::vector<Fall> faelle = {
+        {"1e308", " 2.250000e+000 ", "Fundamentplatte", zuGross},
+        {"-1.000001e+015", " 2.250000e+000 ", "Fundamentplatte", zuGross},
+        {"1e15", " 2.250000e+000 ", nullptr, nullptr},
+        {"-1e15", " 2.250000e+000 ", nullptr, nullptr},
+        {"1e20", " 6.150000e+001 ", "Stahlstützenfuß", zuGross},
+        {"nan", " 6.150000e+001 ", "Stahlstützenfuß", "Zahl nicht endlich"},
+        {"-1e300", " 8.500000e-001 ", "Stahlstützenfuß", zuGross},
+        {"1e300", " 850.0000", "Lastfälle", zuGross},
+        {"inf", " 850.0000", "Lastfälle", "Zahl nicht endlich"},
+        {"999999999999999", " 850.0000", nullptr, nullptr},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.wert) + " for" + f.alt);
+        const std::size_t pos = text.find(f.alt);
+        ASSERT_NE(pos, std::string::npos);
+        const std::string kaputt =
+            text.substr(0, pos + 1) + f.wert + " " + text.substr(pos + std::string(f.alt).size());
+        TempDir dir;
+        const std::string path = dir.file("POS1.INP");
+        ASSERT_TRUE(talp::test::writeFile(path, kaputt));
+        InitDatensatz();
+        if (f.grund == nullptr) {
+            EXPECT_EQ(LadeDatensatz(path), 0) << DatensatzLesefehler();
+            continue;
+        }
+        EXPECT_EQ(LadeDatensatz(path), 1);
+        const std::string ort = "Zeile " + std::to_string(zeileVon(pos)) + ", Abschnitt \"" + f.abschnitt + "\": ";
+        EXPECT_EQ(DatensatzLesefehler(), ort + f.grund);
+    }
+    // The bound holds only while the data set is read.
+    EXPECT_EQ(DatenZahlgrenze(), 0.0);
+}

@@ -1,0 +1,163 @@
+#include "foundation/modell/lastfall.h"
+
+#include <gtest/gtest.h>
+
+#include "lastmodell/loadcase.h"
+#include "foundation/rechnung/standnachweis.h"
+#include "foundation/modell/projektdaten.h"
+
+namespace {
+
+class DesignValueLoadCases : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetTalpDaten();
+        ResetLastfallDaten();
+        Reset_LoadCase_Zustand();
+        RegistriereLastfallDaten();
+        Talp().LfVorgabeNeu = 4;
+        TALP_DATEN& t = Talp();
+        t.Lastfaelle = Create_EinwirkungsGruppe();
+        Einwirkung* g = Create_Add_Einwirkung(t.Lastfaelle, 1, 0, 1, 1, 1, "Eigengewicht", 0, nullptr);
+        Create_Add_TeilEinwirkung(g, 1, 1, 1, "g", kLastfallDatenTypcode, nullptr, nullptr);
+        Einwirkung* q = Create_Add_Einwirkung(t.Lastfaelle, 1, 0, 2, 2, 2, "Nutzlast", 0, nullptr);
+        Create_Add_TeilEinwirkung(q, 1, 2, 2, "q", kLastfallDatenTypcode, nullptr, nullptr);
+    }
+    void TearDown() override {
+        ResetLastfallDaten();
+        ResetTalpDaten();
+        Reset_LoadCase_Zustand();
+    }
+
+    static LASTBILD_WERTE werte(double n) {
+        LASTBILD_WERTE w;
+        InitLASTBILD_WERTE(LASTBILD_BEMESSUNG, &w);
+        w.Werte[0] = n;
+        return w;
+    }
+    static std::vector<double> bemessungsN() {
+        std::vector<double> n;
+        FuerAlleLastbildWerte(
+            LASTBILD_BEMESSUNG,
+            [](int, LASTBILD_WERTE* rec, void* user) {
+                static_cast<std::vector<double>*>(user)->push_back(rec->Werte[0]);
+            },
+            &n);
+        return n;
+    }
+};
+
+TEST_F(DesignValueLoadCases, AreAddedUnderOneActionPerSituation) {
+    const LASTBILD_WERTE a = werte(1200.0), b = werte(900.0), c = werte(1500.0);
+    ASSERT_EQ(Add_Bemessungslastfall(&a, "Bemessung 1", 0), 0);
+    ASSERT_EQ(Add_Bemessungslastfall(&b, "Bemessung 2", 1), 0);
+    ASSERT_EQ(Add_Bemessungslastfall(&c, "Bemessung 3", 7), 0);  // counts as situation 0
+    EXPECT_EQ(AnzahlLastfaelle(), 5);
+    EXPECT_EQ(AnzahlBemessungslastfaelle(), 3);
+    const EinwirkungsGruppe* g = Talp().Lastfaelle;
+    ASSERT_EQ(Count_Einwirkungen(g), 4);
+    const Einwirkung* e = Get_Einwirkung(g, 2);
+    EXPECT_EQ(e->Flagwort, kBemessungslastEinwirkung);
+    EXPECT_EQ(*e->Name, "Bemessung DIN 1045-1");
+    EXPECT_EQ(e->Nummer, 3);
+    EXPECT_EQ(Count_TeilEinwirkungen(e), 2);
+    const TeilEinwirkung* t = Get_TeilEinwirkung(e, 0);
+    EXPECT_EQ(t->Flagwort, kBemessungslastfallKennung);
+    EXPECT_EQ(t->Nummer, 3);
+    // A design-value load case gets no LF bits; an ordinary one the preset for new load cases.
+    EXPECT_EQ(LastfallDaten(t)->LfBits, 0);
+    EXPECT_EQ(LastfallDaten(Get_TeilEinwirkung(Get_Einwirkung(g, 0), 0))->LfBits, 4);
+    EXPECT_EQ(bemessungsN(), (std::vector<double>{1200.0, 1500.0, 900.0}));
+}
+
+TEST_F(DesignValueLoadCases, ComeBackAfterTheEditorWithNamesAndValues) {
+    const LASTBILD_WERTE a = werte(1200.0), b = werte(900.0);
+    Add_Bemessungslastfall(&a, "Bemessung 1", 0);
+    Add_Bemessungslastfall(&b, "Bemessung 2", 1);
+    ASSERT_EQ(BemessungslastfaelleAuslagern(), 1);
+    EXPECT_EQ(AnzahlBemessungslastfaelle(), 0);
+    EXPECT_EQ(AnzahlLastfaelle(), 2);
+    // The editor removes the imposed load.
+    Destroy_Einwirkung(Remove_Einwirkung(Talp().Lastfaelle, 1));
+    BemessungslastfaelleEinfuegen();
+    EXPECT_EQ(AnzahlBemessungslastfaelle(), 2);
+    EXPECT_EQ(bemessungsN(), (std::vector<double>{1200.0, 900.0}));
+    Init_LastfallNamen(11);
+    EXPECT_STREQ(Get_LastfallName(1), "Bemessung 1");
+    EXPECT_STREQ(Get_LastfallName(2), "Bemessung 2");
+    // Renumbered after the remaining action.
+    EXPECT_EQ(Get_Einwirkung(Talp().Lastfaelle, 1)->Nummer, 2);
+}
+
+// A move-out that cannot copy changes nothing, and the following insertion must not add the
+// values saved by an earlier move-out a second time.
+TEST_F(DesignValueLoadCases, AFailedMoveOutAddsNothingOnInsertion) {
+    const LASTBILD_WERTE a = werte(1200.0);
+    Add_Bemessungslastfall(&a, "Bemessung 1", 0);
+    ASSERT_EQ(BemessungslastfaelleAuslagern(), 1);
+    BemessungslastfaelleEinfuegen();
+    ASSERT_EQ(AnzahlBemessungslastfaelle(), 1);
+
+    EinwirkungsGruppe* g = Talp().Lastfaelle;
+    Talp().Lastfaelle = nullptr;  // nothing to copy
+    EXPECT_EQ(BemessungslastfaelleAuslagern(), 0);
+    Talp().Lastfaelle = g;
+    BemessungslastfaelleEinfuegen();
+    EXPECT_EQ(AnzahlBemessungslastfaelle(), 1);
+}
+
+TEST_F(DesignValueLoadCases, EveryLoadCaseCarriesExactlyOneRecordOfItsKind) {
+    LASTBILD_WERTE s;
+    InitLASTBILD_WERTE(LASTBILD_STUETZENLAST, &s);
+    s.Werte[0] = 100.0;
+    AddLastbildWerteNr(1, &s);
+    s.Werte[0] = 200.0;
+    AddLastbildWerteNr(1, &s);
+    LASTBILD_WERTE einzel;
+    InitLASTBILD_WERTE(LASTBILD_EINZELLAST, &einzel);
+    AddLastbildWerteNr(1, &einzel);
+    const LASTBILD_WERTE a = werte(1200.0);
+    Add_Bemessungslastfall(nullptr, "leer", 0);
+
+    LastbildWertePruefen();
+    int arten[4];
+    ZaehleLastbildArten(arten);
+    EXPECT_EQ(arten[LASTBILD_STUETZENLAST], 2);  // one each for g and q
+    EXPECT_EQ(arten[LASTBILD_EINZELLAST], 1);    // other kinds stay
+    EXPECT_EQ(arten[LASTBILD_BEMESSUNG], 1);
+    const TeilEinwirkung* g = Find_TeilEinwirkung_LfdNr(Talp().Lastfaelle, 1);
+    EXPECT_DOUBLE_EQ(LastbildWerte(Get_Lastbild(g, 0))->Werte[0], 100.0);  // the first is kept
+    (void)a;
+}
+
+TEST_F(DesignValueLoadCases, NamesOutsideTheTableAreQuestionMarks) {
+    Init_LastfallNamen(3);
+    EXPECT_STREQ(Get_LastfallName(0), "g  ");
+    EXPECT_STREQ(Get_LastfallName(-1), "?????");
+    EXPECT_STREQ(Get_LastfallName(2), "?????");
+    Init_LastfallNamen(-4);
+    EXPECT_STREQ(Get_LastfallName(1), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The bearing-capacity check's walk records the first load case whose settings hold class 0:
+// with "g" (number 1) of class 3 and "q" (number 2) of class 0 that is q, index 2 - 1 = 1.
+TEST_F(DesignValueLoadCases, TheWalkFindsTheFirstLoadCaseOfClassZero) {
+    TALP_DATEN& t = Talp();
+    LastfallDaten(Get_TeilEinwirkung(Get_Einwirkung(t.Lastfaelle, 0), 0))->Klasse = 3;
+    LastfallDaten(Get_TeilEinwirkung(Get_Einwirkung(t.Lastfaelle, 1), 0))->Klasse = 0;
+    StandnachweisZustand().LastfallIndex = -1;
+    ForEach_TeilEinwirkung(t.Lastfaelle, _ErsterLastfallKlasse0, nullptr);
+    EXPECT_EQ(StandnachweisZustand().LastfallIndex, 1);
+    // Without a load case of class 0 the index stays -1.
+    LastfallDaten(Get_TeilEinwirkung(Get_Einwirkung(t.Lastfaelle, 1), 0))->Klasse = 2;
+    StandnachweisZustand().LastfallIndex = -1;
+    ForEach_TeilEinwirkung(t.Lastfaelle, _ErsterLastfallKlasse0, nullptr);
+    EXPECT_EQ(StandnachweisZustand().LastfallIndex, -1);
+    ResetStandnachweis();
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+#include "foundation/modell/projektdaten.h"
+
+#include <gtest/gtest.h>
+
+#include "lastmodell/loadcase.h"
+#include "foundation/modell/lastfall.h"
+
+namespace {
+
+class ProjectRecords : public ::testing::Test {
+protected:
+    void SetUp() override { ResetTalpDaten(); }
+    void TearDown() override { ResetTalpDaten(); }
+
+    static void loadCases(int n) {
+        TALP_DATEN& t = Talp();
+        t.Lastfaelle = Create_EinwirkungsGruppe();
+        Einwirkung* e = Create_Add_Einwirkung(t.Lastfaelle, 1, 0, 1, 1, 1, "Eigengewicht", 0, nullptr);
+        for (int i = 1; i <= n; ++i) Create_Add_TeilEinwirkung(e, 1, i, i, "g", 0, nullptr, nullptr);
+    }
+};
+
+TEST_F(ProjectRecords, SoilGroupTitlesCarryTheLimitStateOnlyUnderTheCodeOf2005) {
+    Talp().Param.NormBoden = 1;
+    SetLastTitel();
+    EXPECT_EQ(Talp().LastStahl().Titel, "Stahlnachweise");
+    EXPECT_EQ(Talp().LastStahl().Art, LAST_ART_STAHL);
+    EXPECT_EQ(Talp().LastKoecher().Titel, "Köcherbemessung");
+    EXPECT_EQ(Talp().LastAusmitteGesamt().Titel, "Ausmitte unter Gesamtlast (GZ 1A)");
+    EXPECT_EQ(Talp().LastGrundbruch().Titel, "Grundbruch (GZ 1B)");
+    EXPECT_EQ(Talp().LastGleiten2().Titel, "Gleiten (GZ 2)");
+    EXPECT_EQ(Talp().LastSetzung().Art, LAST_ART_BODEN);
+
+    Talp().Param.NormBoden = 0;
+    SetLastTitel();
+    EXPECT_EQ(Talp().LastAusmitteStaendig().Titel, "Ausmitte unter ständiger Last");
+    EXPECT_EQ(Talp().LastGrundbruch().Titel, Talp().LastGrundbruch2().Titel);
+    EXPECT_EQ(Talp().LastGleiten().Titel, "Gleiten");
+}
+
+TEST_F(ProjectRecords, ACopiedCollectiveHasAFactorPerCurrentLoadCase) {
+    loadCases(3);
+    LK quelle;
+    quelle.Faktor = {1.35, 1.5};            // made when there were two load cases
+    quelle.Faktor2 = {1.0, 0.7, 1.0, 9.0};  // longer than the current count
+    quelle.Einzellasten = {{10.0, 0.5, 0.5}};
+    LK ziel;
+    ziel.Linienlasten = {{5.0, 0, 0, 1, 0}};
+    CopyLK(&ziel, &quelle);
+    EXPECT_EQ(ziel.Faktor, (std::vector<double>{1.35, 1.5, 0.0}));
+    EXPECT_EQ(ziel.Faktor2, (std::vector<double>{1.0, 0.7, 1.0}));
+    EXPECT_EQ(ziel.EinzellastAnzahl(), 1);
+    // A source without line loads leaves the destination without them.
+    EXPECT_EQ(ziel.LinienlastAnzahl(), 0);
+    ziel.Einzellasten[0].F = 99.0;
+    EXPECT_DOUBLE_EQ(quelle.Einzellasten[0].F, 10.0);
+}
+
+TEST_F(ProjectRecords, CopiesNeverShareArrays) {
+    PLATTE a;
+    InitPLATTE(&a);
+    a.UmrissX.push_back(7.0);
+    a.UmrissY.push_back(8.0);
+    PLATTE b;
+    CopyPLATTE(&b, &a);
+    EXPECT_EQ(b.UmrissAnzahl(), 5);
+    b.UmrissX[4] = 1.0;
+    EXPECT_DOUBLE_EQ(a.UmrissX[4], 7.0);
+
+    PARAM p;
+    InitPARAM(&p);
+    p.Ausgesteift = 1;
+    PARAM sicherung;
+    CopyPARAM(&sicherung, &p);
+    p.Ausgesteift = 0;
+    p.Farbe[0] = -5;
+    CopyPARAM(&p, &sicherung);  // cancelling a sheet
+    EXPECT_EQ(p.Ausgesteift, 1);
+    EXPECT_NE(p.Farbe[0], -5);
+}
+
+TEST_F(ProjectRecords, DefaultsOfTheRecords) {
+    PLATTE p;
+    InitPLATTE(&p);
+    EXPECT_EQ(p.UmrissX, (std::vector<double>{0.0, 3.0, 3.0, 0.0}));
+    EXPECT_EQ(p.UmrissY, (std::vector<double>{3.0, 3.0, 0.0, 0.0}));
+    ASSERT_EQ(p.Schnitte.size(), 2u);
+    EXPECT_EQ(p.Schnitte[1].Art, 2);
+    EXPECT_NEAR(p.Schnitte[1].Winkel, 0.7853981634, 1e-9);
+    PARAM par;
+    InitPARAM(&par);
+    EXPECT_DOUBLE_EQ(par.GammaStahlM.Wert[3], 1.1);
+    EXPECT_DOUBLE_EQ(par.GammaStahl2.Wert[4], 1.2);
+    EXPECT_EQ(par.FarbNummer, (std::vector<int>{1, 2, 3, 4, 5}));
+    BEWEHRUNGSWAHL w;
+    InitBEWEHRUNGSWAHL(&w);
+    EXPECT_EQ(w.Koecher[0].name, "horizontal je Köcherseitenwand");
+    EXPECT_EQ(w.Stuetze[2].schnitte, 1);
+    EXPECT_EQ(w.Durchstanz[2].name, "Durchstanzbewehrung");
+    EXPECT_EQ(w.Reihen[14].schnitte, 2);
+}
+
+// A new component never runs the sliding check with a base friction angle of 0, and the passive
+// earth pressure of a previous component does not carry over.
+TEST_F(ProjectRecords, InitialisingTheSoilGivesAUsableFrictionAngle) {
+    BODEN b;
+    b.Sohlreibungswinkel = 0.0;
+    b.Erdwiderstand = 1;
+    InitBODEN(&b);
+    EXPECT_GE(b.Sohlreibungswinkel, 1.0);
+    EXPECT_LE(b.Sohlreibungswinkel, 45.0);
+    EXPECT_EQ(b.Erdwiderstand, 0);
+    EXPECT_EQ(b.Profil.Anzahl, 4);
+    EXPECT_EQ(b.Profil.Spalten[19], 1);
+    EXPECT_EQ(b.Profil.Spalten[2], 0);
+}
+
+}  // namespace

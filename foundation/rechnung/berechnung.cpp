@@ -1,0 +1,1020 @@
+#include "foundation/rechnung/berechnung.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+
+#include "base/ibauteil.h"
+#include "base/idatei.h"
+#include "base/ingo.h"
+#include "dialog/imsg.h"
+#include "material/zavmaterial.h"
+#include "platform/brovwin.h"
+#include "platform/cp850.h"
+#include "platform/cp850utf8.h"
+#include "platform/gsu.h"
+#include "platform/window.h"
+#include "foundation/blaetter/bewehrungsblatt.h"
+#include "foundation/rechnung/bemhilfen.h"
+#include "foundation/rechnung/fundbieg.h"
+#include "foundation/modell/lastfall.h"
+#include "foundation/liste/lastliste.h"
+#include "foundation/rechnung/nachweisset.h"
+#include "foundation/rechnung/unbewehrt.h"
+#include "foundation/liste/sohldrliste.h"
+#include "foundation/rechnung/standnachweis.h"
+#include "foundation/modell/eingabedatei.h"
+#include "foundation/rechnung/fortschritt.h"
+#include "foundation/blaetter/plattenwerte.h"
+#include "foundation/modell/projektdaten.h"
+#include "foundation/rechnung/schubbemessung.h"
+#include "foundation/rechnung/stahlstuetzenfuss.h"
+#include "foundation/liste/belastung.h"
+#include "foundation/modell/standregeln.h"
+#include "boden/standerdwiderstand.h"
+#include "boden/standsicherheit.h"
+#include "foundation/liste/zavsystem.h"
+#include "nad/inorm.h"
+#include "platform/brovgrft.h"
+#include "report/ioliwrt.h"
+#include "report/zavtext.h"
+#include "platform/modulereset.h"
+#include "dialog/imsgfort.h"
+#include "dialog/imsgbuffer.h"
+#include "stuetzenfuss/fussplatte.h"
+#include "stuetzenfuss/stahlprofil.h"
+#include "stuetzenfuss/zavfusseingabe.h"
+
+namespace {
+
+int biegung(std::FILE* l, double g);
+int schub(std::FILE* l, double g);
+int unbewehrt(std::FILE* l, double) {
+    ZavLegendeLoeschen();
+    int r = UnbewBemZulaessig(l);
+    ZavLegende(l);
+    return r;
+}
+
+// Size and time of the last change of the input file, to tell whether anything else wrote it.
+struct SicherungsStand {
+    long long groesse = -1;
+    long long zeit = 0;
+    bool operator==(const SicherungsStand&) const = default;
+};
+
+SicherungsStand sicherungsStand(const std::string& pfad) {
+    struct stat st {};
+    if (pfad.empty() || ::stat(pfad.c_str(), &st) != 0) return {};
+    return {static_cast<long long>(st.st_size),
+            static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + static_cast<long long>(st.st_mtim.tv_nsec)};
+}
+
+// The lines of the collected lists 0 (notes) and 1 (the summary's points) from a mark on.
+struct Sammelpunkte {
+    std::vector<std::string> zeilen[2];
+
+    static Sammelpunkte ab(const int (&von)[2]) {
+        Sammelpunkte p;
+        for (int k = 0; k < 2; ++k)
+            for (int i = von[k]; i < ZavListeAnzahl(k); ++i) p.zeilen[k].emplace_back(ZavListeEintrag(k, i));
+        return p;
+    }
+    void anhaengen() const {
+        for (int k = 0; k < 2; ++k)
+            for (const std::string& z : zeilen[k]) ZavListeZeile(k, "%s", z.c_str());
+    }
+};
+
+struct CalcZustand {
+    TALP_PROGRAMM programm;
+    std::FILE* liste = nullptr;
+    std::FILE* ausgabe = nullptr;
+    std::FILE* fehler = nullptr;
+    long sicherung = -1;  // offset of the "#temp" backup of the last calculation, -1 none
+    std::string sicherungsDatei;
+    SicherungsStand stand;
+    TalpLastaufbauFn lastaufbau = nullptr;
+    TalpSchrittFn schritte[SCHRITT_ANZAHL] = {nullptr, nullptr, &unbewehrt, &biegung, nullptr, &schub};
+    int bewehrungBemessen = 0;
+    PLATTENBEWEHRUNG bewehrung;
+    int gz2Ueberschrift = 0;   // the soil checks of the side list wrote their second level-1 heading
+    bool abgebrochen = false;  // a calculation of this run ended with an error
+    // What the notes (0) and the summary's points (1) held after the load set-up of the first pass,
+    // and what the step of each side list added to them: a later pass starts from the former and
+    // takes the latter over with a side list it does not write again.
+    Sammelpunkte nachAufbau;
+    std::map<std::string, Sammelpunkte> seitenlisten;
+};
+
+// Bytes of the head that the list writer puts into a new error list.
+constexpr long kLeereFehlerliste = static_cast<long>(sizeof("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n") - 1);
+
+CalcZustand& Z() {
+    static CalcZustand z;
+    return z;
+}
+
+std::string modusTeil();
+
+// The PDF beside the component's list (the list name with ".pdf").
+void pdfEntfernen() {
+    const TALP_PROGRAMM& p = Z().programm;
+    std::string liste;
+    if (p.Modus == 1) {
+        liste = std::string(GetComponentPath() ? GetComponentPath() : "") + "_tal.ZAV";
+    } else {
+        const char* name = ComponentFileName((modusTeil() + ".ZAV").c_str());
+        liste = name ? name : "";
+    }
+    if (liste.size() < 4) return;
+    std::remove((liste.substr(0, liste.size() - 4) + ".pdf").c_str());
+}
+
+std::string modusTeil() {
+    const TALP_PROGRAMM& p = Z().programm;
+    return ComponentModePart(p.Modus == 2 ? 2 : (p.Modus == 1 ? 1 : 0), p.ProzessNr);
+}
+
+bool hatKollektive(const LAST& g) { return g.Anzahl() > 0; }
+
+void historie(int ergebnis, int pass) {
+    const int modus = Z().programm.Modus;
+    if (ergebnis > 0) {
+        AppendHistory(modus == 1   ? "Fundamentberechnung mit Fehler abgebrochenührt"
+                      : modus == 2 ? "Stützenfußberechnung mit Fehler abgebrochen"
+                                   : "Berechnung mit Fehler abgebrochen");
+    } else if (pass == 0) {
+        AppendHistory(modus == 1   ? "Fundamentberechnung durchgeführt"
+                      : modus == 2 ? "Stützenfußberechnung durchgeführt"
+                                   : "Berechnung durchgeführt");
+    }
+}
+
+void inhaltsblock(std::FILE* l, const std::string& titel) {
+    TALP_DATEN& t = Talp();
+    const PARAM& pa = t.Param;
+    const PLATTE& pl = t.Platte;
+    const BODEN& bo = t.Boden;
+    const int modus = Z().programm.Modus;
+    const bool stahl = pa.Fundamenttyp == 0 && pa.Stuetzenanschluss == 2;
+    const bool beton = pl.InnereTragfaehigkeit || pl.Durchstanzen;
+    if (modus == 0) {
+        std::fprintf(l, "#CONTENTS\n");
+        // The component's name is a file name (UTF-8); the list is code page 850.
+        const char* name = CurOb_Basicname();
+        std::fprintf(l, " %s\n", cp850::fromUtf8(name ? name : "").c_str());
+    } else if (modus == 1) {
+        std::fprintf(l, "#CONTENTS\n");
+        const char* text = std::strcmp(Z().programm.Aufrufer, "7Q-KORV") == 0 ? "Fundamentbemessung für Auflager A"
+                                                                              : "Fundamentbemessung";
+        std::fprintf(l, " %s\n", text);
+        ZAV_setBookmark(l, 3, text);
+        ZAV_setBookmark(l, 15, "");
+    }
+    ZAV_AUSGABESCHALTER& s = ZavAusgabeSchalter();
+    s.hinweis = s.legende = s.literatur = pa.AusgabeErlaeuterungen ? 1 : 0;
+    ZavInitUeberschriften(3, 1, modus == 1 ? 2 : 0);
+    int zeilen = bo.Standsicherheit + (stahl ? 1 : 0) + (beton ? 1 : 0);
+    std::fprintf(l, modus == 1 ? "#SHOWTABLE\n 0 %d %d\n" : "#SHOWTABLE\n 1 %d %d\n", zeilen, titel.empty() ? 0 : 1);
+    if (modus != 1) {
+        if (pa.Fundamenttyp == 1) {
+            std::fprintf(l, "%s",
+                         pl.Streifenart == 1   ? " Streifenfundament mit Wandende\n"
+                         : pl.Streifenart == 2 ? " Streifenfundament mit Wandlücke\n"
+                                               : " Streifenfundament\n");
+        } else if (pa.Stuetzenanschluss == 2) {
+            std::fprintf(l, "%s",
+                         (beton || bo.Standsicherheit) ? " Stahlstützenfuß mit Fußplatte auf Einzelfundament\n"
+                                                       : " Stahlstützenfuß mit Fußplatte\n");
+        } else if (pa.Stuetzenanschluss == 1) {
+            std::fprintf(l, " Einzelfundament mit Köcher\n");
+        } else {
+            std::fprintf(l, " Einzelfundament\n");
+        }
+    }
+    if (stahl) std::fprintf(l, " Stahlnachweise nach %s\n", "DIN 18800-1 (11.08)");
+    if (beton)
+        std::fprintf(l, " Stahlbetonbemessung nach %s\n", NormName(pa.NormBeton ? NORM_DIN1045_1 : NORM_DIN1045, 1, 0));
+    if (bo.Standsicherheit) {
+        std::fprintf(l, " Standsicherheit nach %s", pa.NormBoden == 1 ? "DIN 1054 (1.05)" : "DIN 1054 (11.76)");
+        if (bo.Grundbruch || bo.Setzungen) std::fprintf(l, ",");
+        if (bo.Grundbruch) std::fprintf(l, " %s", pa.NormBoden == 1 ? "DIN 4017 (3.06)" : "DIN 4017 (8.79)");
+        if (bo.Grundbruch && bo.Setzungen) std::fprintf(l, " und");
+        if (bo.Setzungen) std::fprintf(l, " %s", "DIN 4019 (4.79/2.81)");
+        std::fprintf(l, "\n");
+    }
+    if (!titel.empty()) std::fprintf(l, " (%s)\n", titel.c_str());
+    std::fprintf(l, " 0 0 -1 -1\n#END_OF_TEXT\n");
+}
+
+void abmessungen(std::FILE* l) {
+    TALP_DATEN& t = Talp();
+    const PLATTE& p = t.Platte;
+    const STUETZE& s = t.Stuetze;
+    ZavZeilenVorschub(l, -2.0);
+    ZAV_setBookmark(l, 2, "Abmessungen");
+    ZAV_setBookmark(l, 15, "");
+    if (t.Param.Fundamenttyp == 0 && t.Param.Stuetzenanschluss == 2) ZavStuetzenfussEingabe(l);
+    if (t.Param.Fundamenttyp == 1) {
+        _ZavTxtZeile(l, "Fundamentbreite  b = %.1f cm,  Höhe  h = %.1f cm", p.PlatteBy * 100.0, p.PlatteH * 100.0);
+        _ZavTxtZeile(l, "Wanddicke  d = %.1f cm,  Lage der Wand  y = %.1f cm", s.StuetzeBy * 100.0, s.StuetzeY * 100.0);
+    } else {
+        _ZavTxtZeile(l, "Platte  b╬\\x╬r/b╬\\y╬r/h = %.1f/%.1f/%.1f cm", p.PlatteBx * 100.0, p.PlatteBy * 100.0,
+                     p.PlatteH * 100.0);
+        if (t.Param.Fundamenttyp == 0 && t.Param.Stuetzenanschluss == 2) {
+            // A steel column: its section and base plate are those of the column-base records
+            // (mm there), not the concrete column's dimensions.
+            const STAHL_FUSSPLATTE& f = StahlFussPlatte();
+            _ZavTxtZeile(l, "Stütze  %s,  Fußplatte  b╬\\x╬r/b╬\\y╬r/t = %.1f/%.1f/%.1f cm  bei  x/y = %.1f/%.1f cm",
+                         Get_STAHLPROFIL_Name(&f.Profil), f.bx / 10.0, f.by / 10.0, f.tp / 10.0, s.StuetzeX * 100.0,
+                         s.StuetzeY * 100.0);
+        } else if (s.Querschnitt == 1)
+            _ZavTxtZeile(l, "Stütze  D = %.1f cm  bei  x/y = %.1f/%.1f cm", s.StuetzeBx * 100.0, s.StuetzeX * 100.0,
+                         s.StuetzeY * 100.0);
+        else
+            _ZavTxtZeile(l, "Stütze  b╬\\x╬r/b╬\\y╬r = %.1f/%.1f cm  bei  x/y = %.1f/%.1f cm", s.StuetzeBx * 100.0,
+                         s.StuetzeBy * 100.0, s.StuetzeX * 100.0, s.StuetzeY * 100.0);
+    }
+    // The drawing of the footing; when no scale fits it, the blocks below it are left out.
+    int ohneZeichnung = 0;
+    if (t.Param.SystemgrafikMassstaeblich && (p.InnereTragfaehigkeit || t.Boden.Standsicherheit)) {
+        ZavZeilenVorschub(l, 0.5);
+        if (t.Param.Fundamenttyp == 0 && t.Param.Stuetzenanschluss == 2)
+            _ZavTxtZeile(l, "%s", "Ansicht, Draufsicht Einzelfundament");
+        ohneZeichnung = ZavPlotSystem(l, 1.0);
+    }
+    if (ohneZeichnung == 0 && (p.InnereTragfaehigkeit || p.Durchstanzen)) {
+        ZavZeilenVorschub(l, 0.5);
+        ZavSTB_MATERIAL(l, p.Material, t.Param.NormBeton, "");
+    }
+    ZavSetLinkerRand(l, 0.0);
+    ZAV_setYPositionCM(l, 4, -0.8);
+}
+
+// The soil situation under the footing: self-weight of the plate, soil cover, embedment and
+// ground water (with the buoyancy), the layer table when the checks need the soil's values and
+// the passive earth pressure.  A positive result ends the run.
+int bodensituation(std::FILE* l) {
+    TALP_DATEN& t = Talp();
+    ZavUeberschrift(l, 1, "%s", "Bodensituation");
+    STAND s;
+    Init_STAND(&s);
+    _SetStand(&s);
+    int r = ZavEigengewichtErdauflast(l, 2, &s, 2);
+    if (r > 0) return r;
+    if (BodenkennwerteErforderlich()) ZavBodenSchichtProtokollTab(l, s.nSchichten, s.Schicht.data(), 2);
+    if (t.Boden.Erdwiderstand) {
+        r = ZavErdwiderstand(l, 2, &s, 2);
+        if (r > 0) return r;
+    }
+    return 0;
+}
+
+// Bending of the plate.  With the sections at the faces of a toothed pocket without depth below
+// the plate top the four outer faces of the pocket become the design sections of the run.
+int biegung(std::FILE* l, double g) {
+    TALP_DATEN& t = Talp();
+    PLATTE& p = t.Platte;
+    const STUETZE& s = t.Stuetze;
+    const KOECHER& k = t.Koecher;
+    Z().bewehrung = PLATTENBEWEHRUNG{};
+    ZavLegendeLoeschen();
+    if (p.SchnittLage == 1 && t.Param.Stuetzenanschluss == 1 && k.Fuge == 2 && std::fabs(k.KoecherTiefe) < 0.001) {
+        const double ox = k.FugeObenX + k.WandObenX, oy = k.FugeObenY + k.WandObenY;
+        p.Schnitte.assign(4, BIEGESCHNITT{});
+        p.Schnitte[0] = {s.StuetzeX, s.StuetzeY - oy - s.StuetzeBy / 2.0, 2.0 * oy + s.StuetzeBy, 0.0, 1};
+        p.Schnitte[1] = {s.StuetzeX, s.StuetzeY + oy + s.StuetzeBy / 2.0, 2.0 * oy + s.StuetzeBy, 0.0, 1};
+        p.Schnitte[2] = {s.StuetzeX - ox - s.StuetzeBx / 2.0, s.StuetzeY, 2.0 * ox + s.StuetzeBx, 0.0, 2};
+        p.Schnitte[3] = {s.StuetzeX + ox + s.StuetzeBx / 2.0, s.StuetzeY, 2.0 * ox + s.StuetzeBx, 0.0, 2};
+    }
+    const double d = p.PlatteH - (p.RandXUnten + p.RandYUnten) / 2.0;
+    const double a = t.Param.NormBeton == 1 ? 1.5 * d : 0.5 * d;
+    const LAST& grp = t.LastStahlbeton();
+    int r = BiegeBemRechteck(l, grp.Anzahl(), grp.Kollektive.data(), g, t.Boden.MobilZusatz, a, &Z().bewehrung);
+    if (r == 0) ZavLegende(l);
+    return r;
+}
+
+// Shear in the shear sections, with the bars of the bending and punching steps.
+int schub(std::FILE* l, double g) {
+    ZavLegendeLoeschen();
+    const int r = _SchubInt(l, Talp().LastStahlbeton().Anzahl(), &Z().bewehrung, g, Talp().Boden.MobilZusatz);
+    if (r == 0) ZavLegende(l);
+    return r;
+}
+
+int schritt(TalpSchritt k, double g) {
+    TalpSchrittFn f = Z().schritte[k];
+    return f ? f(Z().liste, g) : 0;
+}
+
+// Side lists of the column base and the soil checks: a step writes into its side list when the
+// list does not exist yet, otherwise the list of an earlier pass is taken as it stands (only the
+// heading numbers the step would have used are counted on).  Either way the output list includes
+// it.  A step that fails leaves the output list current, so that the error block goes there;
+// its side list is included as far as it got and dropped by the next run.
+constexpr const char* kSeitenlisteStahl = "_stl.zav";
+constexpr const char* kSeitenlisteBoden = "_grd.zav";
+
+int seitenliste(const char* suffix, TalpSchritt k, double g, int legende, void (*vorhanden)()) {
+    CalcZustand& z = Z();
+    const char* n = ComponentFileName(suffix);
+    const std::string name = n ? n : "";
+    if (name.empty()) {
+        ZavListeZeile(2, "Der Dateiname der Liste %s ist zu lang.", suffix);
+        return 1;
+    }
+    int r = 0;
+    if (ComponentFileExists(suffix) && !IstNormaleDatei(name.c_str())) {
+        // A folder or a device of that name is no list to include, and none can be written there.
+        ZavListeZeile(2, "Die Liste %s kann nicht geschrieben werden (keine normale Datei).", name.c_str());
+        return 1;
+    }
+    if (!ComponentFileExists(suffix)) {
+        // A side list that failed leaves no file, so that it is written again next time.
+        std::FILE* s = ZavListeDateiOeffnen(name.c_str());
+        if (!s) {
+            ZavListeZeile(2, "Die Liste %s kann nicht geschrieben werden.", name.c_str());
+            return 1;
+        }
+        z.liste = s;
+        ZavSetLinkerRand(s, 0.0);
+        if (legende) ZavLegendeLoeschen();
+        const int vorher[2] = {ZavListeAnzahl(0), ZavListeAnzahl(1)};
+        r = schritt(k, g);
+        z.seitenlisten[suffix] = Sammelpunkte::ab(vorher);
+        if (legende && r == 0) ZavLegende(s);
+        z.liste = z.ausgabe;
+        if (ZavListeSchliessen(s) != 0 && r == 0) {
+            r = 102;
+            ZavListeZeile(2, "Die Liste %s konnte nicht vollständig geschrieben werden (Schreibfehler).", name.c_str());
+        }
+    } else {
+        // The side list of an earlier pass stands as it was written: what its checks found
+        // wanting is said in this summary too.
+        if (auto p = z.seitenlisten.find(suffix); p != z.seitenlisten.end()) p->second.anhaengen();
+        if (vorhanden) vorhanden();
+    }
+    // Only a side list that is there whole is included: a failed one left no file.
+    if (ComponentFileExists(suffix) && ZavListeEinbinden(z.ausgabe, name.c_str()) != 0 && r == 0) r = 102;
+    return r;
+}
+
+// Why the checks and their design loads could not be built: the definition file that cannot be
+// read, the work file of the exchange with the check library that cannot be written (a full disk,
+// a folder without write rights), else the definition file's content.
+std::string lastaufbauUrsache() {
+    const std::string vorne = "Die Nachweise und ihre Bemessungslasten können nicht erstellt werden (";
+    const char* daten = CurOb_Privat_Datapath();
+    const std::string definition = std::string(daten ? daten : ".") + "/" + kTalpaNachweisDatei;
+    if (std::FILE* d = std::fopen(definition.c_str(), "r")) {
+        std::fclose(d);
+    } else {
+        return vorne + "Definitionsdatei " + definition + " fehlt: " + std::strerror(errno) + ").";
+    }
+    if (const char* arbeit = ComponentFileName("KRST.TMP")) {
+        const std::string name = arbeit;
+        std::FILE* a = std::fopen(name.c_str(), "w");
+        int fehler = a ? 0 : errno;
+        if (a) {
+            if (std::fputs("0\n", a) == EOF || std::fflush(a) != 0) fehler = errno ? errno : EIO;
+            std::fclose(a);
+            std::remove(name.c_str());
+        }
+        if (fehler != 0)
+            return vorne + "Arbeitsdatei " + name + " kann nicht geschrieben werden: " + std::strerror(fehler) + ").";
+    }
+    return vorne + "Definitionsdatei " + kTalpaNachweisDatei + " fehlt oder ist fehlerhaft).";
+}
+
+// The plate sheet's input checks on the project records as they stand, each as "Eingabefehler
+// (field): message"; the field is named as the sheet labels it.
+std::vector<std::string> plattenEingabefehler() {
+    const bool streifen = Talp().Param.Fundamenttyp == 1;
+    const auto feldname = [streifen](int feld) -> std::string {
+        switch (feld) {
+        case 101:
+            return streifen ? "Länge der Wandlücke" : "Abmessungen der Stütze in x-Richtung";
+        case 102:
+            return streifen ? "Dicke der Wand" : "Abmessungen der Stütze in y-Richtung";
+        case 103:
+            return streifen ? "Randabstand des Wandendes" : "Position der Stütze in x-Richtung";
+        case 104:
+            return "Abmessungen der Platte in y-Richtung";
+        case 105:
+            return "Höhe der Fundamentplatte";
+        case 106:
+            return streifen ? "Position der Wand auf der Platte" : "Position der Stütze in y-Richtung";
+        case 107:
+            return "Abmessungen der Platte in x-Richtung";
+        case 201:
+            return "Stahlrandabstand in y-Richtung, oben";
+        case 202:
+            return "Stahlrandabstand in x-Richtung, oben";
+        case 203:
+            return "Stahlrandabstand in y-Richtung, unten";
+        case 204:
+            return "Stahlrandabstand in x-Richtung, unten";
+        default:
+            return "Fundamentplatte";
+        }
+    };
+    PlattenWerteOeffnen();
+    std::vector<std::string> texte;
+    // The values no footing can have (negative or zero dimensions, edge distances not above zero);
+    // a column beside or larger than the plate is the geometry check's (TalpGeometriePruefen).
+    for (const PLATTEN_FEHLER& f : PlattenwerteFehler())
+        if (f.Text.rfind("Negative", 0) == 0 || f.Text.find("größer Null") != std::string::npos)
+            texte.push_back("Eingabefehler (" + feldname(f.Feld) + "): " + f.Text);
+    return texte;
+}
+
+void stahlVorhanden() {
+    MsgFortschritt_TextStep(0, "Stüzenanschluss");
+    MsgFortschritt_SetCount(1, 0);
+    ZavUeberschriftZaehlen(1);
+}
+
+void bodenVorhanden() {
+    MsgFortschritt_TextStep(0, "Grundbaunachweise");
+    MsgFortschritt_SetCount(1, 0);
+    ZavUeberschriftZaehlen(1);
+    if (Z().gz2Ueberschrift) ZavUeberschriftZaehlen(1);
+}
+
+// The texts of the error block as plain lines on standard error, so that a batch run says why it
+// stopped: the error list of the run and the collected error texts, without list markup.
+void konsolenZeilen(std::FILE* quelle) {
+    std::rewind(quelle);
+    std::string zeile;
+    auto ausgeben = [&] {
+        std::string t;
+        for (std::size_t i = 0; i < zeile.size(); ++i) {
+            if (zeile[i] == '\xCE') {  // a font switch and its letter
+                ++i;
+                continue;
+            }
+            t += zeile[i];
+        }
+        const std::size_t a = t.find_first_not_of(' ');
+        // Table heads of the list ("0 0 0", "0 0 -1 -1") carry no text.
+        const bool kopf = t.find_first_not_of(" 0123456789-") == std::string::npos;
+        if (a != std::string::npos && t[0] != '#' && !kopf) {
+            t = t.substr(a);
+            if (t.compare(0, 4, ">>> ") == 0) t = t.substr(4);
+            std::fprintf(stderr, "%s\n", cp850::toUtf8(t).c_str());
+        }
+        zeile.clear();
+    };
+    for (int c = std::fgetc(quelle); c != EOF; c = std::fgetc(quelle)) {
+        if (c == '\n')
+            ausgeben();
+        else
+            zeile += static_cast<char>(c);
+    }
+    if (!zeile.empty()) ausgeben();
+}
+
+void listeAufKonsole(int liste) {
+    if (ZavListeAnzahl(liste) < 1) return;
+    std::FILE* t = std::tmpfile();
+    if (!t) return;
+    ZavListe(liste, 0, t);
+    konsolenZeilen(t);
+    std::fclose(t);
+}
+
+void fehlerAufKonsole(std::FILE* fehlerliste) {
+    if (fehlerliste && std::fflush(fehlerliste) == 0) konsolenZeilen(fehlerliste);
+    listeAufKonsole(2);
+}
+
+// A message buffer shown when something is over: as its sheet when the program has a screen to
+// show it on; a run without one (a batch run) writes its lines to standard error instead, so that
+// no sheet waits for an answer nobody gives.
+void pufferZeigen(int puffer, int farbe) {
+    if (MsgBuffer_Count(puffer) <= 0) return;
+    if (window::isOpen()) {
+        MsgBuffer_SetBackColor(farbe);
+        MsgBuffer_Show(puffer, kMsgZeichnen);
+        return;
+    }
+    std::fprintf(stderr, "%s:\n", cp850::toUtf8(MsgBuffer_Title(puffer)).c_str());
+    for (int i = 0; i < MsgBuffer_Count(puffer); ++i) {
+        std::string z = MsgSkipFormatPairs(MsgBuffer_Line(puffer, i));
+        while (!z.empty() && z.back() == '\n') z.pop_back();
+        // Format pairs inside the text ("^b", "^p", "^2") are the sheet's own.
+        std::string t;
+        for (std::size_t k = 0; k < z.size(); ++k) {
+            if (z[k] == '^' && k + 1 < z.size()) {
+                ++k;
+                continue;
+            }
+            t += z[k];
+        }
+        if (!t.empty()) std::fprintf(stderr, "  %s\n", cp850::toUtf8(t).c_str());
+    }
+}
+
+// The messages of a run are collected in a buffer of their own, titled "Fehler und Warnungen",
+// and shown together when the run is over.  The output mode and the current buffer of the caller
+// are put back afterwards.
+struct LaufMeldungen {
+    int puffer = -1;
+    int modus = kMsgBox;
+    int vorher = 0;
+    LaufMeldungen() {
+        modus = MsgGetMode();
+        vorher = MsgBuffer_Current();
+        puffer = MsgBuffer_Open();
+        if (puffer < 0) return;  // every buffer taken: the messages go where they went
+        MsgBuffer_SetTitle(puffer, "Fehler und Warnungen");
+        MsgSetMode(kMsgPuffer);
+    }
+    LaufMeldungen(const LaufMeldungen&) = delete;
+    LaufMeldungen& operator=(const LaufMeldungen&) = delete;
+    void zeigen() {
+        if (puffer < 0) return;
+        MsgSetMode(modus);
+        pufferZeigen(puffer, Nearest_RGB_Color(255, 150, 150));
+        MsgBuffer_Close(puffer);
+        MsgBuffer_Select(vorher);
+        puffer = -1;
+    }
+    ~LaufMeldungen() {
+        if (puffer >= 0) {
+            MsgBuffer_Close(puffer);
+            MsgBuffer_Select(vorher);
+            MsgSetMode(modus);
+        }
+    }
+};
+
+// A shear connector of given length that does not reach through the mortar joint: the check
+// finds a length of its own, and the engineer is told so before the run goes on.
+void duebelHinweis() {
+    const STAHL_FUSSPLATTE& f = StahlFussPlatte();
+    if (!(f.DuebelLaenge > 0.0) || RundeDezimal(f.DuebelLaenge - f.tF, 2) > 0.0) return;
+    const int modus = MsgGetMode();
+    const int vorher = MsgBuffer_Current();
+    const int n = MsgBuffer_Open();
+    if (n < 0) return;
+    MsgBuffer_SetTitle(n, "Hinweis: Dübellänge zu kurz");
+    MsgSetMode(kMsgPuffer);
+    MsgText("Die Vorgegebene Dübellänge ist kleiner als die Höhe der Mörtelfuge");
+    MsgText("Vom Programm wird eine ausreichende Länge ermittelt.");
+    MsgSetMode(modus);
+    pufferZeigen(n, Nearest_RGB_Color(255, 255, 120));
+    MsgBuffer_Close(n);
+    MsgBuffer_Select(vorher);
+}
+
+}  // namespace
+
+int TalpGeometriePruefen() {
+    const TALP_DATEN& t = Talp();
+    const PLATTE& p = t.Platte;
+    const STUETZE& s = t.Stuetze;
+    constexpr double eps = 1e-6;
+    if (t.Param.Fundamenttyp == 1) {
+        if (s.StuetzeY - s.StuetzeBy / 2.0 < -eps || s.StuetzeY + s.StuetzeBy / 2.0 > p.PlatteBy + eps) {
+            ZavListeZeile(2, "%s", "Die Wand steht nicht vollständig auf dem Streifenfundament.");
+            return 6;
+        }
+        return 0;
+    }
+    if (p.UmrissX.empty() || p.UmrissX.size() != p.UmrissY.size()) return 0;
+    const auto [x0, x1] = std::minmax_element(p.UmrissX.begin(), p.UmrissX.end());
+    const auto [y0, y1] = std::minmax_element(p.UmrissY.begin(), p.UmrissY.end());
+    const double bx = s.StuetzeBx / 2.0, by = (s.Querschnitt == 1 ? s.StuetzeBx : s.StuetzeBy) / 2.0;
+    if (s.StuetzeX - bx < *x0 - eps || s.StuetzeX + bx > *x1 + eps || s.StuetzeY - by < *y0 - eps ||
+        s.StuetzeY + by > *y1 + eps) {
+        ZavListeZeile(2, "%s", "Die Stütze steht nicht vollständig auf der Fundamentplatte.");
+        return 6;
+    }
+    return 0;
+}
+
+TALP_PROGRAMM& TalpProgramm() { return Z().programm; }
+bool TalpBerechnungAbgebrochen() { return Z().abgebrochen; }
+std::FILE* TalpListe() { return Z().liste; }
+std::FILE* TalpFehlerliste() { return Z().fehler; }
+double TalpFlaechenlast() {
+    TALP_DATEN& t = Talp();
+    const PLATTE& pl = t.Platte;
+    BODEN& b = t.Boden;
+    const double q = std::max(b.Einbindetiefe - pl.PlatteH, 0.0);
+    double c = b.WichteUeberPlatte;
+    if (BodenkennwerteErforderlich()) {
+        int n = 0;
+        std::vector<STAND_SCHICHT> schichten;
+        _ConvertBODEN_SCHICHT2STAND_SCHICHT(&n, &schichten);
+        // Without a layer the checks stop with their own message; the cover keeps the sheet's value.
+        if (n > 0) c = StandMittlereWichte(n, schichten.data(), b.Grundwasser, q);
+    } else {
+        b.MobilZusatz = 0.0;
+    }
+    return pl.PlatteH * b.WichtePlatte + c * q;
+}
+
+void SetTalpLastaufbau(TalpLastaufbauFn fn) { Z().lastaufbau = fn; }
+void SetTalpSchritt(TalpSchritt k, TalpSchrittFn fn) {
+    if (k >= 0 && k < SCHRITT_ANZAHL) Z().schritte[k] = fn;
+}
+void TalpCalcReset() { Z() = CalcZustand{}; }
+PLATTENBEWEHRUNG& TalpPlattenbewehrung() { return Z().bewehrung; }
+
+void TalpArbeitsdatenAnpassen() {
+    TALP_DATEN& t = Talp();
+    PARAM& pa = t.Param;
+    PLATTE& pl = t.Platte;
+    STUETZE& st = t.Stuetze;
+    BODEN& bo = t.Boden;
+    if (Z().programm.Modus == 2) {
+        pa.Fundamenttyp = 0;
+        pa.Stuetzenanschluss = 2;
+        pa.BemessungslastenDirekt = 1;
+        pa.InteraktiveBewehrungswahl = 0;
+        pl.InnereTragfaehigkeit = pl.Durchstanzen = pl.Schubbemessung = 0;
+        bo.Standsicherheit = 0;
+    }
+    if (pa.Fundamenttyp == 1) {
+        pa.Stuetzenanschluss = 0;
+        st.Querschnitt = 0;
+        if (pl.Streifenart == 1 || pl.Streifenart == 2) {
+            double d = pl.PlatteH - (pl.RandXUnten + pl.RandYUnten) / 2.0;
+            double Y = StreifenLasteinleitungsbreite(d, st.StuetzeBy);
+            st.StuetzeBx = Y / 2.0;
+            pl.PlatteBx = st.Wandabstand + Y / 2.0;
+            st.StuetzeX = st.Wandabstand + Y / 4.0;
+        } else {
+            pl.Durchstanzen = 0;
+            pl.PlatteBx = 1.0;
+            st.StuetzeX = 0.5;
+        }
+        pl.UmrissX = {0.0, pl.PlatteBx, pl.PlatteBx, 0.0};
+        pl.UmrissY = {pl.PlatteBy, pl.PlatteBy, 0.0, 0.0};
+        pl.Verteilung = 0;
+    }
+    if (pa.Fundamenttyp == 0 && pa.Stuetzenanschluss == 2) duebelHinweis();
+    if (st.Querschnitt == 1) st.StuetzeBy = st.StuetzeBx;
+    if (pa.Stuetzenanschluss == 1) pl.UnbewehrtPruefen = 0;
+    if (bo.Erdwiderstand) {
+        const double m[5] = {bo.MobilKippen, bo.MobilGrundbruch, bo.MobilGleiten, bo.MobilSetzung, bo.MobilZusatz};
+        bool alleNull = true;
+        for (double v : m) alleNull = alleNull && RundeDezimal(std::fabs(v), 2) == 0.0;
+        if (alleNull) bo.Erdwiderstand = 0;
+    } else {
+        bo.MobilKippen = bo.MobilGrundbruch = bo.MobilGleiten = bo.MobilSetzung = bo.MobilZusatz = 0.0;
+    }
+    // The pocket stands on the plate with its outer footprint and its weight (concrete 25 kN/m³).
+    KoecherGrundflaeche() = KoecherEigengewicht() = 0.0;
+    if (pa.Fundamenttyp == 0 && pa.Stuetzenanschluss == 1) {
+        const KOECHER& k = t.Koecher;
+        const double a =
+            (2.0 * (k.FugeObenY + k.WandObenY) + st.StuetzeBy) * (2.0 * (k.FugeObenX + k.WandObenX) + st.StuetzeBx);
+        KoecherGrundflaeche() = a;
+        KoecherEigengewicht() = a * 25.0 * k.KoecherHoehe;
+    }
+}
+
+int CalcTalpa(int pass) {
+    CalcZustand& z = Z();
+    TALP_DATEN& t = Talp();
+    std::string titel;
+    if (const char* v = LiesVersionsDatei("7Q-TALP")) titel = std::string(v).substr(0, 200);
+    if (z.programm.Modus == 2) {
+        std::size_t k = titel.find("7Q-TALP");
+        if (k != std::string::npos) titel = "7Q-TORVE-FEM-Stützenfuß" + titel.substr(k + 7);
+    }
+    if (!z.programm.Veraltet) {
+        if (pass == 0) historie(0, 0);
+        MsgFortschritt_Close();
+        return 0;
+    }
+    z.programm.Veraltet = 0;
+    SetNormAusgabe(t.Din1045Ausgabe2008 ? 0 : 1);
+
+    // The user's records, restored at the end whatever happens.
+    PARAM sParam;
+    PLATTE sPlatte;
+    BODEN sBoden;
+    CopyPARAM(&sParam, &t.Param);
+    CopyPLATTE(&sPlatte, &t.Platte);
+    CopyBODEN(&sBoden, &t.Boden);
+    STUETZE sStuetze = t.Stuetze;
+    KOECHER sKoecher = t.Koecher;
+
+    if (pass == 0) {
+        ZavListeLoeschen(1);
+        ZavListeLoeschen(0);
+        ZavLiteraturLoeschen();
+        // Stale results: side lists of an earlier run are never taken over into a new list,
+        // whichever way the calculation was started.
+        RemoveComponentFile(kSeitenlisteStahl);
+        RemoveComponentFile(kSeitenlisteBoden);
+        z.gz2Ueberschrift = 0;
+        z.seitenlisten.clear();
+    }
+    ZavListeLoeschen(2);
+    const std::string teil = modusTeil();
+    LaufMeldungen meldungen;
+    z.fehler = ZavTempListeOeffnen((teil + ".ERR").c_str());
+
+    // The values the plate sheet refuses are refused here too, whatever wrote them (a file from
+    // elsewhere, an edited input file): nothing is calculated on them.
+    const std::vector<std::string> eingabefehler =
+        z.programm.Modus != 2 && pass == 0 ? plattenEingabefehler() : std::vector<std::string>{};
+    TalpArbeitsdatenAnpassen();
+    // The footing as the block under a steel base plate, and the list options of the column base.
+    const StuetzenfussLauf stuetzenfuss(t, z.programm.Modus, z.programm.ProzessNr);
+
+    int ergebnis = 0;
+    if (pass != 0) {
+        // A later pass designs again: its notes and points start from those of the load set-up,
+        // so that nothing of the pass before is said twice or stays when it no longer holds.
+        ZavListeLoeschen(0);
+        ZavListeLoeschen(1);
+        z.nachAufbau.anhaengen();
+    }
+    if (!eingabefehler.empty()) {
+        ergebnis = 7;
+        for (const std::string& e : eingabefehler) ZavListeZeile(2, "%s", e.c_str());
+    }
+    // Building the check set takes a while with many load cases: the wait box says so.
+    const bool warten = ergebnis == 0 && pass == 0 && z.lastaufbau && AnzahlLastfaelle() > 6;
+    if (warten) MsgWarten("%s", "Erstelle Nachweise");
+    const int aufbau = ergebnis == 0 && pass == 0 && z.lastaufbau ? z.lastaufbau() : 0;
+    if (warten) MsgWarten_Close();
+    if (aufbau != 0) {
+        // The list is written all the same, with the error block, so that no list of an earlier
+        // run stays behind as if it were the result.  The block names what failed.
+        ergebnis = 5;
+        ZavListeZeile(2, "%s", lastaufbauUrsache().c_str());
+    }
+    if (pass == 0) {
+        const int anfang[2] = {0, 0};
+        z.nachAufbau = Sammelpunkte::ab(anfang);
+    }
+
+    // A strip footing is one metre of a wall along x: what acts across the wall (the wall's h and
+    // m, Hy and Mx) is designed for, the components along the wall (Hx, My) and the extra loads
+    // of a single-footing plan take no part.
+    if (ergebnis == 0 && t.Param.Fundamenttyp == 1) {
+        for (int g : {LAST_KOECHER, LAST_STAHLBETON, LAST_AUSMITTE_STAENDIG, LAST_AUSMITTE_GESAMT, LAST_REGELFALL,
+                      LAST_GRUNDBRUCH, LAST_GRUNDBRUCH2, LAST_GLEITEN, LAST_GLEITEN2, LAST_SETZUNG}) {
+            for (LK& lk : t.Gruppen[g].Kollektive) {
+                lk.Stuetzenlast.My = 0.0;
+                lk.Stuetzenlast.Hx = 0.0;
+                lk.Einzellasten.clear();
+                lk.Linienlasten.clear();
+                if (g == LAST_KOECHER || g == LAST_STAHLBETON) lk.LkKennung = 0;
+            }
+        }
+    }
+
+    std::FILE* l = nullptr;
+    // A failed set-up (5) and refused input (7) still get their list, with the error block, so that
+    // no list of an earlier run stays behind as if it were the result.
+    const bool mitListe = ergebnis == 0 || ergebnis == 5 || ergebnis == 7;
+    if (mitListe) {
+        if (z.programm.Modus == 1) {
+            std::string name = std::string(GetComponentPath() ? GetComponentPath() : "") + "_tal.ZAV";
+            l = ZavListeDateiOeffnen(name.c_str());
+        } else if (z.programm.Modus == 2) {
+            ZavSetListenSuffix((teil + ".ZAV").c_str());
+            l = ZavListeOeffnen(z.programm.PositionNr, z.programm.PositionTitel, 1);
+        } else {
+            ZavSetListenSuffix((teil + ".ZAV").c_str());
+            const char* name = ComponentFileName((teil + ".ZAV").c_str());
+            l = name ? ZavListeDateiOeffnen(name) : nullptr;
+        }
+        if (!l) {
+            PrintMessage("Fehler beim öffnen des Ergebnisfiles!");
+            if (ergebnis == 0) ergebnis = 1;
+        }
+    }
+    z.ausgabe = z.liste = l;
+    bool fertig = false;  // the run ended before the summary
+    if (l && mitListe) {
+        ZAV_setLayout(l, 4115);
+        ZAV_setFlags(l, 896);
+        ZavPositionenLoeschen();
+        ZavSetTabZeilenGrenze(8);
+        ZAV_reserveSpaceCM(l, 16.5);
+        inhaltsblock(l, titel);
+        abmessungen(l);
+        if (ergebnis == 0 && z.programm.Modus != 2) ergebnis = TalpGeometriePruefen();
+        if (ergebnis == 0 && !t.Lastfaelle && t.LastStahlbeton().Anzahl() == 0) {
+            // No load case: the list ends after the dimensions, and says why.
+            fertig = true;
+            ZavZeilenVorschub(l, 1.0);
+            _ZavTxtZeile(l, "%s", "╬bEs sind keine Lastfälle vorhanden: es wird nichts nachgewiesen.");
+            std::fprintf(stderr, "%s\n",
+                         cp850::toUtf8("Es sind keine Lastfälle vorhanden: es wird nichts nachgewiesen.").c_str());
+        }
+    }
+    const PLATTE& pl = t.Platte;
+    if (l && ergebnis == 0 && !fertig) {
+        ZavProtokollBelastung(l, 1);
+        if (pl.InnereTragfaehigkeit || t.Boden.Standsicherheit) ergebnis = bodensituation(l);
+    }
+    if (l && ergebnis == 0 && !fertig) TalpFortschrittOeffnen();
+    if (l && ergebnis == 0 && !fertig) {
+        if (t.Param.Fundamenttyp == 0 && t.Param.Stuetzenanschluss == 2 && hatKollektive(t.LastStahl())) {
+            if (z.programm.Modus == 2)
+                ergebnis = schritt(SCHRITT_STUETZENFUSS, 0.0);
+            else
+                ergebnis = seitenliste(kSeitenlisteStahl, SCHRITT_STUETZENFUSS, 0.0, 0, &stahlVorhanden);
+        }
+        if (t.Param.Fundamenttyp == 0 && t.Param.Stuetzenanschluss == 2) {
+            // The footing's column is the base plate.
+            t.Stuetze.StuetzeBx = StahlFussPlatte().bx / 1000.0;
+            t.Stuetze.StuetzeBy = StahlFussPlatte().by / 1000.0;
+            t.Stuetze.Querschnitt = 0;
+        }
+    }
+    if (l && ergebnis == 0 && !fertig && (pl.InnereTragfaehigkeit || pl.Durchstanzen || pl.Schubbemessung)) {
+        z.bewehrungBemessen = 0;
+        if (!hatKollektive(t.LastStahlbeton())) {
+            ZavListeZeile(1, "%s", "Für die Stahlbetonbemessung liegen keine Bemessungslasten vor.");
+        } else {
+            const double g = TalpFlaechenlast();
+            if (t.Param.Stuetzenanschluss == 1) {
+                ZavSetLinkerRand(l, 0.0);
+                ZavUeberschrift(l, 1, "%s", "Kraftübertragung von der Stütze auf das Fundament");
+                ergebnis = schritt(SCHRITT_KOECHER, g);
+            }
+            if (ergebnis == 0) {
+                ZavSetLinkerRand(l, 0.0);
+                ZavUeberschrift(l, 1, "%s", "Bemessung der Fundamentplatte");
+                // Load cases from the first transferred design-value load case on are marked.
+                ZavProtokollLastkollektive(l, 2, t.Param.NormBeton == 1 ? "d" : "", t.LastStahlbeton(), nullptr,
+                                           ErsterUebernommenerBemessungslastfall() - 1, t.Boden.MobilZusatz, 1,
+                                           nullptr);
+                if (pl.SohldruckAusgeben) _ZavSohldruck(l, g, t.Boden.MobilZusatz);
+                int unbewehrt = 0;
+                if (pl.UnbewehrtPruefen && t.Param.Stuetzenanschluss == 0) unbewehrt = schritt(SCHRITT_UNBEWEHRT, g);
+                if (unbewehrt != 1) {
+                    if (pl.InnereTragfaehigkeit) ergebnis = schritt(SCHRITT_BIEGUNG, g);
+                    if (ergebnis == 0 && pl.Durchstanzen) ergebnis = schritt(SCHRITT_DURCHSTANZEN, g);
+                    if (ergebnis == 0 && t.Param.NormBeton == 1 && pl.Schubbemessung)
+                        ergebnis = schritt(SCHRITT_SCHUB, g);
+                    if (ergebnis == 0) z.bewehrungBemessen = 1;
+                }
+            }
+        }
+    }
+    if (l && ergebnis == 0 && !fertig && t.Boden.Standsicherheit &&
+        (hatKollektive(t.LastAusmitteStaendig()) || hatKollektive(t.LastAusmitteGesamt()) ||
+         hatKollektive(t.LastRegelfall()) || hatKollektive(t.LastGrundbruch()) || hatKollektive(t.LastGleiten()) ||
+         hatKollektive(t.LastSetzung()))) {
+        ZavSetLinkerRand(l, 0.0);
+        const bool neu = !ComponentFileExists(kSeitenlisteBoden);
+        ergebnis = seitenliste(kSeitenlisteBoden, SCHRITT_STANDSICHERHEIT, 0.0, 1, &bodenVorhanden);
+        if (neu) z.gz2Ueberschrift = StandnachweisZustand().GZ2Ueberschrift;
+    }
+    // A step that wrote into a side list hands the output list back before anything else.
+    z.liste = l;
+    if (l && ergebnis == 0 && !fertig && t.Param.AusgabeZusammenfassung) {
+        ZavSetLinkerRand(l, 0.0);
+        ZavUeberschrift(l, 1, "%s", z.programm.Modus == 1 ? "Zusammenfassung Fundamentbemessung" : "Zusammenfassung");
+        if (ZavListeAnzahl(1) > 0) {
+            ZavListe(1, 1, l);
+            ZavZeilenVorschub(l, -1.0);
+            _ZavTxtZeile(l, "%s", "╬bBemessung konnte ╬_nicht╬r╬b erfolgreich durchgeführt werden!");
+        } else {
+            _ZavTxtZeile(l, "%s",
+                         "╬bAlle geführten Nachweise und Bemessungen konnten erfolgreich durchgeführt werden.");
+        }
+        ZavZeilenVorschub(l, 2.0);
+    }
+    if (l && ergebnis == 0 && !fertig) {
+        if (ZavListeAnzahl(0) > 0) {
+            std::fprintf(l, " ╬bAnmerkungen:\n");
+            _ZavTxtZeile(l, "%s", "╬bAnmerkungen:");
+            ZavListe(0, 1, l);
+        }
+        ZavSetLinkerRand(l, 0.0);
+        ZavLiteratur(l);
+    }
+    if (ergebnis == 999) {
+        PrintMessage("Bemessung durch Benutzer abgebrochen!\n");
+    } else if (ergebnis > 0 && l) {
+        ZavSetLinkerRand(l, 0.0);
+        ZavZeilenVorschub(l, 3.0);
+        _ZavTxtZeile(l, "%s", "╬bAbbruch der Berechnung nach folgendem Fehler im Bemessungsprozeß:\n");
+        // The error list's table only when a step wrote a line into it (an empty table says nothing).
+        if (z.fehler && std::fflush(z.fehler) == 0 && std::fseek(z.fehler, 0, SEEK_END) == 0 &&
+            std::ftell(z.fehler) > kLeereFehlerliste)
+            ZavDateiAnhaengen(l, z.fehler);
+        if (ZavListeAnzahl(2) > 0) ZavListe(2, 3, l);
+    }
+    if (ergebnis > 0) {
+        std::fprintf(stderr, "Berechnung mit Fehler abgebrochen (%d)\n", ergebnis);
+        fehlerAufKonsole(z.fehler);
+    } else if (l && !fertig && ZavListeAnzahl(1) > 0) {
+        // The run went through, but not every check could be passed or made: the summary's
+        // points are said on standard error as well.
+        std::fprintf(stderr, "%s\n", cp850::toUtf8("Bemessung konnte nicht erfolgreich durchgeführt werden:").c_str());
+        listeAufKonsole(1);
+    }
+
+    if (z.fehler) {
+        std::fclose(z.fehler);
+        RemoveComponentFile((teil + ".ERR").c_str());
+        z.fehler = nullptr;
+    }
+    if (l) {
+        if (ZavListeSchliessen(l) != 0) {
+            if (ergebnis == 0) ergebnis = 102;  // the list is not complete; the old one stays
+        } else {
+            // A new list took the old one's place: a PDF rendered from the old list no longer
+            // belongs to it and goes (the viewer renders the new one).
+            pdfEntfernen();
+        }
+    }
+    z.liste = z.ausgabe = nullptr;
+    meldungen.zeigen();
+    if (ergebnis > 0 && ergebnis != 999) z.abgebrochen = true;
+
+    CopyPARAM(&t.Param, &sParam);
+    CopyPLATTE(&t.Platte, &sPlatte);
+    CopyBODEN(&t.Boden, &sBoden);
+    t.Stuetze = sStuetze;
+    t.Koecher = sKoecher;
+    if (ergebnis > 0) z.programm.Veraltet = 1;
+    historie(ergebnis, pass);
+    MsgFortschritt_Close();
+    return ergebnis;
+}
+
+int StartCalc(int flags) {
+    CalcZustand& z = Z();
+    const std::string teil = modusTeil();
+    const std::string eingabe =
+        ComponentFileName((teil + ".INP").c_str()) ? ComponentFileName((teil + ".INP").c_str()) : "";
+    // The backup goes over the one of the previous calculation unless the file was written by
+    // anything else since (then it is appended at the end).
+    const SicherungsStand vorher = sicherungsStand(eingabe);
+    const bool ueber = z.sicherung >= 0 && z.sicherungsDatei == eingabe && vorher == z.stand;
+    long pos = eingabe.empty() ? -1 : SchreibTempSicherung(eingabe, ueber ? z.sicherung : -1);
+    struct stat eingabeStat {};
+    if (pos < 0 && !eingabe.empty() && ::stat(eingabe.c_str(), &eingabeStat) == 0) {
+        // The file is there but the backup could not be written whole (it was cut out again): the
+        // calculation runs without it, and the user is told.
+        Init_Message("Schreibfehler");
+        Fill_Message("Die temporäre Sicherung der Eingabedaten konnte");
+        Fill_Message("nicht vollständig geschrieben werden und wurde");
+        Fill_Message("wieder entfernt:");
+        Fill_Message(eingabe.c_str());
+        Draw_Message();
+    }
+    z.sicherung = pos;
+    z.sicherungsDatei = eingabe;
+    if (z.programm.Veraltet) {
+        RemoveComponentFile("_stl.zav");
+        RemoveComponentFile("_grd.zav");
+    }
+    z.bewehrungBemessen = 0;
+    int r = CalcTalpa(0);
+    // The interactive reinforcement choice: the user chooses bars for what the first pass found
+    // necessary; a confirmed change is calculated once more with the chosen bars.
+    const TALP_DATEN& t = Talp();
+    const bool interaktiv = t.Param.InteraktiveBewehrungswahl &&
+                            (t.Platte.InnereTragfaehigkeit || t.Platte.Durchstanzen || t.Platte.Schubbemessung);
+    if (r == 0 && interaktiv && z.bewehrungBemessen && EditBewehrungswahlPropertySheet()) {
+        z.programm.Veraltet = 1;
+        r = CalcTalpa(1);
+    }
+    if (r != 0) {
+        // The calculation ended under control, with the data still in the program: its backup is
+        // not needed, and the input file is cut back to what it was.
+        if (pos >= 0 && EntfernenTempSicherung(eingabe, pos) == 0) z.sicherung = -1;
+        z.stand = sicherungsStand(eingabe);
+        return 1;
+    }
+    if (flags & 1) {
+        Quick_ZAV_View(GetComponentPath(), (teil + ".ZAV").c_str());
+    } else if (flags & 2) {
+        Quick_ZAV_Print(GetComponentPath(), (teil + ".ZAV").c_str());
+    }
+    // The backup is not needed any more: the file is cut back to what it was, or, where that
+    // fails, its marker is blanked so that no "#temp" line remains.
+    if (pos >= 0 && EntfernenTempSicherung(eingabe, pos) == 0)
+        z.sicherung = -1;
+    else if (pos >= 0)
+        LeerenTempSicherung(eingabe, pos);
+    z.stand = sicherungsStand(eingabe);
+    return 0;
+}
+
+TALP_MODULE_RESET(Foundation, "foundation/rechnung/berechnung", TalpCalcReset)

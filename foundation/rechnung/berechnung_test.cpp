@@ -1,0 +1,405 @@
+#include "foundation/rechnung/berechnung.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "base/ibauteil.h"
+#include "laststruktur/lastgraf.h"
+#include "lastmodell/loadcase.h"
+#include "dialog/imsg.h"
+#include "dialog/imsgbuffer.h"
+#include "dialog/imsgfort.h"
+#include "foundation/modell/lastfall.h"
+#include "stuetzenfuss/fussplatte.h"
+#include "foundation/modell/beispiele.h"
+#include "foundation/modell/eingabedatei.h"
+#include "foundation/modell/projektdaten.h"
+#include "platform/cp850.h"
+#include "platform/gsu.h"
+#include "platform/zavrender.h"
+#include "report/ioliwrt.h"
+#include "platform/scripted.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+using talp::test::readFile;
+using talp::test::TempDir;
+
+class Berechnung : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetTalpDaten();
+        TalpCalcReset();
+        ZavIoliwrtReset();
+        SetComponentPath(dir.file("POS1").c_str());
+        Set_CurOb_Basicname("POS1");
+        SetzeStandardeingabe();
+        // The tree of actions and load cases is the program's (wired at start-up): these lists
+        // are written without it, whatever other tests of the run wired.
+        Set_Laststruktur_Quelle(nullptr);
+        SetPlattenUmriss(&Talp().Platte);
+        Talp().Boden.Standsicherheit = 0;
+        Talp().Platte.SohldruckAusgeben = 1;
+        LK a, b;
+        a.Stuetzenlast = {900.0, 0.0, 0.0, 0.0, 0.0, 1.5, 1.5, 0.8};
+        b.Stuetzenlast = {1200.0, 30.0, 0.0, 0.0, -150.0, 1.5, 1.5, 0.8};
+        Talp().LastStahlbeton().Kollektive = {a, b};
+    }
+    void TearDown() override {
+        ResetTalpDaten();
+        TalpCalcReset();
+        ZavIoliwrtReset();
+    }
+    std::string liste() { return readFile(dir.file("POS1.ZAV")); }
+    TempDir dir;
+};
+
+TEST_F(Berechnung, SingleFootingWritesHeadDimensionsSoilPressureAndSummary) {
+    ASSERT_EQ(CalcTalpa(0), 0);
+    const std::string l = liste();
+    EXPECT_NE(l.find(" Einzelfundament\n"), std::string::npos);
+    EXPECT_NE(l.find(" Stahlbetonbemessung nach "), std::string::npos);
+    EXPECT_NE(l.find("Bemessung der Fundamentplatte"), std::string::npos);
+    EXPECT_NE(l.find("Sohldruck"), std::string::npos);
+    EXPECT_NE(l.find("Alle geführten Nachweise und Bemessungen konnten erfolgreich durchgeführt werden."),
+              std::string::npos);
+    EXPECT_TRUE(talp::test::matchesGolden(l, "foundation/testdata/einzelfundament.zav"));
+    EXPECT_EQ(TalpProgramm().Veraltet, 0);
+    EXPECT_NE(readFile(dir.file("POS1.HIS")).find("Berechnung durchgeführt"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("POS1.ERR")));
+}
+
+TEST_F(Berechnung, CurrentResultsCalculateNothingButTheHistoryLine) {
+    TalpProgramm().Veraltet = 0;
+    ASSERT_EQ(CalcTalpa(0), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("POS1.ZAV")));
+    EXPECT_NE(readFile(dir.file("POS1.HIS")).find("Berechnung durchgeführt"), std::string::npos);
+}
+
+TEST_F(Berechnung, StripFootingWorksOnAnAdaptedSliceAndRestoresTheRecords) {
+    TALP_DATEN& t = Talp();
+    t.Param.Fundamenttyp = 1;
+    t.Platte.Streifenart = 1;
+    t.Platte.PlatteH = 0.6;
+    t.Platte.RandXUnten = t.Platte.RandYUnten = 0.05;
+    t.Stuetze.StuetzeBy = 0.24;
+    t.Stuetze.Wandabstand = 0.3;
+    PLATTE vorher;
+    CopyPLATTE(&vorher, &t.Platte);
+    const STUETZE s = t.Stuetze;
+    TalpArbeitsdatenAnpassen();
+    EXPECT_NEAR(t.Stuetze.StuetzeBx, 0.24, 1e-12);
+    EXPECT_NEAR(t.Platte.PlatteBx, 0.54, 1e-12);
+    EXPECT_NEAR(t.Stuetze.StuetzeX, 0.42, 1e-12);
+    EXPECT_EQ(t.Platte.UmrissAnzahl(), 4);
+    CopyPLATTE(&t.Platte, &vorher);
+    t.Stuetze = s;
+    ASSERT_EQ(CalcTalpa(0), 0);
+    EXPECT_DOUBLE_EQ(t.Platte.PlatteBx, vorher.PlatteBx);
+    EXPECT_DOUBLE_EQ(t.Stuetze.StuetzeBx, s.StuetzeBx);
+    EXPECT_DOUBLE_EQ(t.Stuetze.StuetzeX, s.StuetzeX);
+    EXPECT_EQ(t.Platte.Durchstanzen, vorher.Durchstanzen);
+    EXPECT_NE(liste().find(" Streifenfundament mit Wandende\n"), std::string::npos);
+}
+
+TEST_F(Berechnung, ThroughWallIsAOneMetreSliceWithoutPunching) {
+    TALP_DATEN& t = Talp();
+    t.Param.Fundamenttyp = 1;
+    TalpArbeitsdatenAnpassen();
+    EXPECT_DOUBLE_EQ(t.Platte.PlatteBx, 1.0);
+    EXPECT_DOUBLE_EQ(t.Stuetze.StuetzeX, 0.5);
+    EXPECT_EQ(t.Platte.Durchstanzen, 0);
+}
+
+// One metre of a wall along x: the wall's horizontal load and moment across the wall (Hy, Mx)
+// are what the strip is designed for; what acts along the wall (Hx, My) is dropped.
+TEST_F(Berechnung, AStripFootingKeepsTheLoadsAcrossTheWallAndDropsThoseAlongIt) {
+    TALP_DATEN& t = Talp();
+    t.Param.Fundamenttyp = 1;
+    t.Platte.UnbewehrtPruefen = 0;
+    LK a;
+    a.Stuetzenlast = {300.0, 20.0, 6.0, 9.0, 40.0, 0.5, 1.1, 0.0};
+    t.LastStahlbeton().Kollektive = {a};
+    ASSERT_EQ(CalcTalpa(0), 0);
+    const STUETZENLAST& r = t.LastStahlbeton().Kollektive[0].Stuetzenlast;
+    EXPECT_DOUBLE_EQ(r.N, 300.0);
+    EXPECT_DOUBLE_EQ(r.Hy, 6.0);
+    EXPECT_DOUBLE_EQ(r.Mx, 9.0);
+    EXPECT_DOUBLE_EQ(r.Hx, 0.0);
+    EXPECT_DOUBLE_EQ(r.My, 0.0);
+    // The wall-load table of the design loads shows them.
+    const std::string l = zavrender::textOf(dir.file("POS1.ZAV"));
+    const std::size_t w = l.find("Wandlast", l.find("Bemessung der Fundamentplatte"));
+    ASSERT_NE(w, std::string::npos) << l;
+    const std::size_t z = l.find("\n  1 ", w);
+    ASSERT_NE(z, std::string::npos) << l.substr(w);
+    const std::string zeile = l.substr(z + 1, l.find('\n', z + 1) - z - 1);
+    EXPECT_NE(zeile.find("300.00"), std::string::npos) << zeile;
+    EXPECT_NE(zeile.find("6.00"), std::string::npos) << zeile;
+    EXPECT_NE(zeile.find("9.00"), std::string::npos) << zeile;
+}
+
+int fehlerSchritt(std::FILE* l, double) {
+    ZavListeZeile(2, "%s", "Der Schritt ist fehlgeschlagen");
+    return l ? 7 : 8;
+}
+
+TEST_F(Berechnung, AFailingStepEndsWithTheErrorBlockAndStaleResults) {
+    SetTalpSchritt(SCHRITT_BIEGUNG, &fehlerSchritt);
+    Talp().Platte.UnbewehrtPruefen = 0;
+    EXPECT_EQ(CalcTalpa(0), 7);
+    const std::string l = liste();
+    EXPECT_NE(l.find("Abbruch der Berechnung nach folgendem Fehler im Bemessungsprozeß:"), std::string::npos);
+    EXPECT_NE(l.find("Der Schritt ist fehlgeschlagen"), std::string::npos);
+    EXPECT_EQ(l.find("Zusammenfassung"), std::string::npos);
+    EXPECT_EQ(TalpProgramm().Veraltet, 1);
+    EXPECT_NE(readFile(dir.file("POS1.HIS")).find("Berechnung mit Fehler abgebrochen"), std::string::npos);
+}
+
+TEST_F(Berechnung, AListThatCannotBeOpenedFailsAndKeepsTheRecords) {
+    SetComponentPath(dir.file("fehlt/POS1").c_str());
+    const double bx = Talp().Platte.PlatteBx;
+    EXPECT_EQ(CalcTalpa(0), 1);
+    EXPECT_EQ(TalpProgramm().Veraltet, 1);
+    EXPECT_DOUBLE_EQ(Talp().Platte.PlatteBx, bx);
+}
+
+TEST_F(Berechnung, StartCalcLeavesTheInputFileWithoutBackupMarker) {
+    const std::string inp = dir.file("POS1.INP");
+    ASSERT_TRUE(talp::test::writeFile(inp, ""));
+    // The reinforcement choice between the passes takes the bars as proposed.
+    scripted::pushSheetResult(200);
+    ASSERT_EQ(StartCalc(0), 0);
+    EXPECT_EQ(readFile(inp).find("#temp"), std::string::npos);
+}
+
+// Sections at the faces of a toothed pocket without depth: the four outer faces of the pocket
+// (o_x = 15 + 25 cm, o_y = 10 + 25 cm beside the 40 cm column at 1.5 m) are designed, on a section list of their own
+// size; the user's two sections are back afterwards.
+TEST_F(Berechnung, TheFourPocketFacesAreTheDesignSectionsOfTheRun) {
+    TALP_DATEN& t = Talp();
+    t.Param.Stuetzenanschluss = 1;
+    t.Platte.SchnittLage = 1;
+    t.Platte.Durchstanzen = t.Platte.Schubbemessung = 0;
+    ASSERT_EQ(t.Platte.Schnitte.size(), 2u);
+    ASSERT_EQ(CalcTalpa(0), 0);
+    const std::string l = liste();
+    for (const char* s : {"x = 90.0 cm", "x = 210.0 cm", "y = 95.0 cm", "y = 205.0 cm"})
+        EXPECT_NE(l.find(s), std::string::npos) << s;
+    EXPECT_EQ(t.Platte.Schnitte.size(), 2u);
+}
+
+// The surface load on the plate that the plate steps get: self-weight plus the soil cover above
+// the plate, whose unit weight comes from the layers when the checks use them.
+double bekommeneFlaechenlast = -1.0;
+double bekommeneMobilisierung = -1.0;
+int flaechenlastMerken(std::FILE*, double g) {
+    bekommeneFlaechenlast = g;
+    bekommeneMobilisierung = Talp().Boden.MobilZusatz;
+    return 0;
+}
+
+struct Bodenfall {
+    const char* was;
+    int standsicherheit;  // soil checks on the layers' values
+    int biegung;          // bending design on (else punching only, which takes no passive earth pressure)
+    double einbindetiefe;
+    double g;            // expected surface load, kN/m²
+    double mobilZusatz;  // expected mobilisation of the plate design
+};
+
+class Flaechenlast : public Berechnung, public ::testing::WithParamInterface<Bodenfall> {};
+
+// Plate 0.5 m of 25 kN/m³.  Layers: 1.0 m of 18 (10 under buoyancy) over 20 (11), ground water
+// 1.2 m down; sheet value 17 kN/m³.  Bending with passive earth pressure, or the soil checks,
+// need the layers' values; punching alone does not.  By hand, embedment 2.0 m: cover q = 1.5 m, mean unit weight
+// (1.0·18 + 0.2·20 + 0.3·11)/1.5 = 16.87, g = 0.5·25 + 25.3 = 37.8; without the layers
+// g = 12.5 + 1.5·17 = 38.0.
+TEST_P(Flaechenlast, TheCoverTakesTheLayersWhenTheChecksUseThemElseTheSheetValue) {
+    const Bodenfall& f = GetParam();
+    TALP_DATEN& t = Talp();
+    t.Platte.PlatteH = 0.5;
+    t.Platte.UnbewehrtPruefen = 0;
+    t.Boden.WichtePlatte = 25.0;
+    t.Boden.WichteUeberPlatte = 17.0;
+    t.Boden.Einbindetiefe = f.einbindetiefe;
+    t.Boden.Grundwasser = 1.2;
+    t.Boden.Erdwiderstand = 1;
+    t.Boden.MobilZusatz = 0.3;
+    t.Boden.Standsicherheit = f.standsicherheit;
+    t.Platte.InnereTragfaehigkeit = f.biegung;
+    t.Platte.Durchstanzen = 1;
+    t.Boden.Nachweisfuehrung = 1;
+    BODEN_PROFIL& p = t.Boden.Profil;
+    p.Anzahl = 2;
+    p.Schicht.resize(2);
+    const double werte[2][3] = {{1.0, 18.0, 10.0}, {4.0, 20.0, 11.0}};
+    for (int i = 0; i < 2; ++i) {
+        InitBODEN_SCHICHT(&p.Schicht[i]);
+        p.Schicht[i].d = werte[i][0];
+        p.Schicht[i].Gamma = werte[i][1];
+        p.Schicht[i].GammaS = werte[i][2];
+    }
+    SetTalpSchritt(SCHRITT_BIEGUNG, &flaechenlastMerken);
+    SetTalpSchritt(SCHRITT_DURCHSTANZEN, &flaechenlastMerken);
+    bekommeneFlaechenlast = bekommeneMobilisierung = -1.0;
+    ASSERT_EQ(CalcTalpa(0), 0);
+    EXPECT_NEAR(bekommeneFlaechenlast, f.g, 1e-9) << f.was;
+    EXPECT_DOUBLE_EQ(bekommeneMobilisierung, f.mobilZusatz) << f.was;
+    // The user's record keeps its mobilisation.
+    EXPECT_DOUBLE_EQ(t.Boden.MobilZusatz, 0.3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boden, Flaechenlast,
+                         ::testing::Values(Bodenfall{"Schichten, Grundwasser in der Überdeckung", 1, 1, 2.0, 37.8, 0.3},
+                                           Bodenfall{"Schichten, Überdeckung über dem Grundwasser", 1, 1, 1.3,
+                                                     12.5 + 0.8 * 18.0, 0.3},
+                                           Bodenfall{"Erdwiderstand der Biegung: Schichten", 0, 1, 2.0, 37.8, 0.3},
+                                           Bodenfall{"ohne Schichtwerte: Wichte des Blatts", 0, 0, 2.0, 38.0, 0.0},
+                                           Bodenfall{"Einbindung kleiner als die Plattendicke", 1, 1, 0.4, 12.5, 0.3}));
+
+// After a calculation, failed or not, the input file is exactly what it was before: no backup
+// stays behind for the next start to offer.
+TEST_F(Berechnung, TheBackupIsTakenOutOfTheInputFileAfterEveryCalculation) {
+    const std::string inp = dir.file("POS1.INP");
+    const std::string vorher = "Eingabedaten\n";
+    ASSERT_TRUE(talp::test::writeFile(inp, vorher));
+    SetTalpSchritt(SCHRITT_BIEGUNG, &fehlerSchritt);
+    Talp().Platte.UnbewehrtPruefen = 0;
+    TalpProgramm().Veraltet = 1;
+    // The reinforcement choice between the passes takes the bars as proposed.
+    scripted::pushSheetResult(200);
+    EXPECT_EQ(StartCalc(0), 1);
+    EXPECT_EQ(readFile(inp), vorher);
+
+    TalpCalcReset();
+    for (int i = 0; i < 2; ++i) {
+        TalpProgramm().Veraltet = 1;
+        // The reinforcement choice between the passes takes the bars as proposed.
+        scripted::pushSheetResult(200);
+        ASSERT_EQ(StartCalc(0), 0);
+        EXPECT_EQ(readFile(inp), vorher);
+    }
+}
+
+// The backup itself: at the end of the file, or over an earlier one at its offset.
+TEST(TempSicherung, ABackupAtAnOffsetReplacesTheEarlierOneAndIsCutOffAgain) {
+    TempDir d;
+    const std::string inp = d.file("POS.INP");
+    ASSERT_TRUE(talp::test::writeFile(inp, "Daten\n"));
+    const long a = SchreibTempSicherung(inp, -1);
+    ASSERT_EQ(a, 6);
+    const std::string eins = readFile(inp);
+    EXPECT_EQ(eins.compare(6, 7, "\n#temp\n"), 0);
+    ASSERT_TRUE(talp::test::writeFile(inp, eins + "Rest einer älteren Sicherung\n"));
+    EXPECT_EQ(SchreibTempSicherung(inp, a), a);
+    EXPECT_EQ(readFile(inp), eins);
+    EXPECT_EQ(LeerenTempSicherung(inp, a), 0);
+    EXPECT_EQ(readFile(inp).find("#temp"), std::string::npos);
+    EXPECT_EQ(EntfernenTempSicherung(inp, a), 0);
+    EXPECT_EQ(readFile(inp), "Daten\n");
+    EXPECT_NE(EntfernenTempSicherung(inp, 100), 0);
+}
+
+}  // namespace
+
+namespace {
+
+int warnenderSchritt(std::FILE*, double) {
+    MsgWarnung("%s", "Die Platte ist sehr dünn");
+    MsgHinweis("%s", "Es wird weiter gerechnet");
+    return 0;
+}
+
+int stummerSchritt(std::FILE*, double) { return 0; }
+
+// The messages of a run are collected in the buffer "Fehler und Warnungen" and shown together
+// when the run is over; a run without a screen writes them to standard error under the buffer's
+// title (a sheet would wait there for an answer nobody gives).  Nothing goes to a message box on
+// the way, afterwards the messages go where they went before, and a run without messages says
+// nothing.
+TEST_F(Berechnung, TheMessagesOfARunAreShownTogetherAtItsEnd) {
+    struct Fall {
+        TalpSchrittFn schritt;
+        bool gemeldet;
+    };
+    for (const Fall& c : {Fall{&warnenderSchritt, true}, Fall{&stummerSchritt, false}}) {
+        scripted::reset();
+        TalpProgramm().Veraltet = 1;
+        SetTalpSchritt(SCHRITT_BIEGUNG, c.schritt);
+        Talp().Platte.UnbewehrtPruefen = 0;
+        const int modus = MsgGetMode();
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(CalcTalpa(0), 0);
+        const std::string fehler = ::testing::internal::GetCapturedStderr();
+        const std::size_t titel = fehler.find("Fehler und Warnungen:\n");
+        EXPECT_EQ(titel != std::string::npos, c.gemeldet) << fehler;
+        if (c.gemeldet) {
+            EXPECT_NE(fehler.find(cp850::toUtf8("  WARNUNG: Die Platte ist sehr dünn!\n"), titel), std::string::npos)
+                << fehler;
+            EXPECT_NE(fehler.find("  HINWEIS: Es wird weiter gerechnet.\n", titel), std::string::npos) << fehler;
+        }
+        EXPECT_TRUE(scripted::messages().empty());
+        EXPECT_EQ(MsgGetMode(), modus);
+        for (int n = 0; n < kMsgPufferAnzahl; ++n) EXPECT_EQ(MsgBuffer_IsOpen(n), 0) << n;
+    }
+}
+
+// A given shear connector shorter than the mortar joint (after rounding to 0.01 mm) is told
+// about before the run: the steel base keeps its length and the check finds one of its own.
+TEST_F(Berechnung, AShearConnectorShorterThanTheMortarJointIsToldAbout) {
+    struct Fall {
+        double laenge, fuge;
+        bool hinweis;
+    };
+    for (const Fall& c :
+         {Fall{15.0, 20.0, true}, Fall{20.004, 20.0, true}, Fall{20.01, 20.0, false}, Fall{0.0, 20.0, false}}) {
+        scripted::reset();
+        Talp().Param.Fundamenttyp = 0;
+        Talp().Param.Stuetzenanschluss = 2;
+        StahlFussPlatte().DuebelLaenge = c.laenge;
+        StahlFussPlatte().tF = c.fuge;
+        ::testing::internal::CaptureStderr();
+        TalpArbeitsdatenAnpassen();
+        const std::string fehler = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(
+            fehler.find(cp850::toUtf8("Hinweis: Dübellänge zu kurz:\n"
+                                      "  Die Vorgegebene Dübellänge ist kleiner als die Höhe der Mörtelfuge\n"
+                                      "  Vom Programm wird eine ausreichende Länge ermittelt.\n")) != std::string::npos,
+            c.hinweis)
+            << c.laenge << ": " << fehler;
+        EXPECT_DOUBLE_EQ(StahlFussPlatte().DuebelLaenge, c.laenge);
+        EXPECT_TRUE(scripted::messages().empty());
+    }
+    StahlFussPlatte() = STAHL_FUSSPLATTE{};
+}
+
+// Building the check set of more than six load cases opens the wait box, which is closed again
+// before the list is written.
+TEST_F(Berechnung, TheWaitBoxShowsWhileTheCheckSetOfManyLoadCasesIsBuilt) {
+    static bool offen = false;
+    SetTalpLastaufbau([] {
+        offen = MsgWarten_IsOpen() != 0;
+        return 0;
+    });
+    for (const int faelle : {7, 6}) {
+        ResetLastfallDaten();
+        RegistriereLastfallDaten();
+        Talp().Lastfaelle = Create_EinwirkungsGruppe();
+        Einwirkung* e = Create_Add_Einwirkung(Talp().Lastfaelle, 1, 0, 1, 1, 1, "Eigengewicht", 0, nullptr);
+        for (int i = 1; i <= faelle; ++i)
+            Create_Add_TeilEinwirkung(e, 1, i, i, "g", kLastfallDatenTypcode, nullptr, nullptr);
+        ASSERT_EQ(AnzahlLastfaelle(), faelle);
+        offen = false;
+        TalpProgramm().Veraltet = 1;
+        CalcTalpa(0);
+        EXPECT_EQ(offen, faelle > 6) << faelle;
+        EXPECT_EQ(MsgWarten_IsOpen(), 0);
+    }
+    SetTalpLastaufbau(nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,596 @@
+#include "foundation/rechnung/durchstanzen.h"
+#include "platform/modulereset.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "base/igeo2d.h"
+#include "base/ingo.h"
+#include "base/isort.h"
+#include "dialog/imsgfort.h"
+#include "durchst/durchst.h"
+#include "durchst/durchst1zav.h"
+#include "durchst/durchstzav.h"
+#include "foundation/rechnung/fundbieg.h"
+#include "foundation/modell/lastfall.h"
+#include "foundation/liste/lastliste.h"
+#include "foundation/rechnung/lastresult.h"
+#include "foundation/rechnung/berechnung.h"
+#include "foundation/modell/projektdaten.h"
+#include "foundation/liste/zavsystem.h"
+#include "platform/brovwin.h"
+#include "nad/inorm.h"
+#include "platform/brovgrft.h"
+#include "report/ioliwrt.h"
+
+namespace {
+
+constexpr double kKeinWert = -2e100;
+
+constexpr const char* kDin1045August2008 =
+    "DIN 1045-1: Tragwerke aus Beton, Stahlbeton und Spannbeton, Teil 1: Bemessung und Konstruktion, August 2008";
+constexpr const char* kDin1045Juli2001 =
+    "DIN 1045-1: Tragwerke aus Beton, Stahlbeton und Spannbeton, Teil 1: Bemessung und Konstruktion, Juli 2001";
+// The approach for the coefficient beta of sway systems.
+constexpr const char* kBetaVerschieblich =
+    "Durchstanzen von Platten bei ausmittiger Stützenlast, Beton- und Stahlbetonbau, 2001";
+
+struct DurchstanzStep {
+    BEWWAHLPOS positionen[DQM_POS_ANZAHL];
+    DQM problem;
+    DQM_LAST last;
+    DQM_OPTION option;
+    double d = 0.0;
+    double dBau = 0.0;  // effective depth in the construction state of a pocket
+};
+
+DurchstanzStep& S() {
+    static DurchstanzStep s;
+    return s;
+}
+
+// The 21 punching positions of the reinforcement choice in the check's order.
+std::vector<BEWWAHLPOS*> wahlPositionen(BEWEHRUNGSWAHL& w) {
+    std::vector<BEWWAHLPOS*> p{&w.Rundschnitt[0], &w.Rundschnitt[1], &w.Durchstanz[0],
+                               &w.Durchstanz[1],  &w.Durchstanz[2],  &w.DurchstanzZusatz};
+    for (BEWWAHLPOS& r : w.Reihen) p.push_back(&r);
+    return p;
+}
+
+void setOption(const PLATTENBEWEHRUNG& bw) {
+    const TALP_DATEN& t = Talp();
+    const PLATTE& p = t.Platte;
+    DQM_OPTION& o = S().option;
+    o = DQM_OPTION{};
+    o.Norm = t.Param.NormBeton;
+    o.MehrereFlaechen = 0;
+    o.BewWahl = 0;
+    o.AltVerfahren = p.SchubspannungNach;
+    o.AltFaktor = 0.7;
+    o.AltExzFaktor = p.Erhoehungsfaktor;
+    o.AltKFaktor = 0;
+    o.KompaktRegel = p.Heft525Hinweise;
+    o.RedAbstandRegel = p.AcritRegel;
+    o.lwFaktor = p.Bewehrungsbereich;
+    o.ErsteReiheRegel = p.ErsteReiheArt;
+    o.ErsteReiheFaktor = p.ErsteReihe;
+    o.swFaktor = p.Reihenabstand;
+    o.BetaMethode = p.BetaArt;
+    o.Beta = p.Beta;
+    o.SpannweitenDrucken = 0;
+    o.asx = bw.StreifenX;
+    o.asy = bw.StreifenY;
+    o.AltTau011 = 0;
+    o.Reserve20 = 0.0;
+    o.LaengsOption = p.LaengsbewehrungZweck;
+    o.AsSchraeg = 1e100;
+    o.BewArt = p.DurchstanzBewehrungsart;
+    o.Schnitte = 2;
+    o.Reserve25 = 2;
+    o.dsMax = 0.01;
+    o.alphaSchraeg = p.Aufbiegewinkel;
+    o.Reserve28 = 0.0;
+    o.Reserve29 = 0;
+    o.DeltaSigmaSw = 1e100;
+    o.ZwbWiederholung = 1;
+    o.kQ = 0.0;
+    o.ZwbWinkelAuto = 1;
+    o.ZwbTheta = 30.0;
+}
+
+void SetDQM(int row) {
+    TALP_DATEN& t = Talp();
+    const PLATTE& p = t.Platte;
+    const STUETZE& s = t.Stuetze;
+    const KOECHER& k = t.Koecher;
+    DQM& q = S().problem;
+    const bool streifen = t.Param.Fundamenttyp != 0;
+    q.Plattenart = 2;
+    q.h = p.PlatteH;
+    q.nFlaechen = 1;
+    q.Art[0] = streifen ? (p.Streifenart == 1 ? 2 : (p.Streifenart == 2 ? 4 : 0)) : s.Querschnitt;
+    double a = s.StuetzeBx, b = s.StuetzeBy;
+    if (!streifen && t.Param.Stuetzenanschluss == 1 && k.Fuge == 2 && std::fabs(k.KoecherTiefe) < 0.001) {
+        a = 2.0 * (k.FugeObenX + k.WandObenX) + s.StuetzeBx;
+        b = 2.0 * (k.FugeObenY + k.WandObenY) + s.StuetzeBy;
+    }
+    q.a[0] = a;
+    q.b[0] = b;
+    // The position kind of the load area follows the collective's mark (1 edge, 2 corner); the
+    // construction state is an interior case.  Any other mark keeps the kind of the row before.
+    if (row >= t.LastStahlbeton().Anzahl()) {
+        q.Lage[0] = 0;
+    } else {
+        const int kennung = t.LastStahlbeton().Kollektive[row].LkKennung;
+        if (kennung == 0 || kennung == 1) q.Lage[0] = kennung;
+        if (kennung == 2) q.Lage[0] = 3;
+    }
+    const int n = p.UmrissAnzahl();
+    const double xmin = p.UmrissX[IndexMinMaxD(n, p.UmrissX.data(), 0)];
+    const double xmax = p.UmrissX[IndexMinMaxD(n, p.UmrissX.data(), 1)];
+    const double ymin = p.UmrissY[IndexMinMaxD(n, p.UmrissY.data(), 0)];
+    const double ymax = p.UmrissY[IndexMinMaxD(n, p.UmrissY.data(), 1)];
+    double L = 0.0;
+    if (!streifen) {
+        q.rx[0] = std::min(s.StuetzeX - a / 2.0 - xmin, xmax - s.StuetzeX - a / 2.0);
+        q.ry[0] = std::min(s.StuetzeY - b / 2.0 - ymin, ymax - s.StuetzeY - b / 2.0);
+        // The edge distances of the area the perimeter is drawn round (with a toothed pocket its
+        // outer faces, whichever section position the bending design uses).
+        double mm[2];
+        if (GetMinMaxRandabstandLastflaeche(a, b, mm) != 0) GetMinMaxRandabstand(mm);
+        q.aRmin = mm[0];
+        q.aRmax = mm[1];
+        q.Wandlaenge = s.Wandabstand;
+    } else {
+        q.rx[0] = q.ry[0] = 0.0;
+        const double Q = s.StuetzeY - b / 2.0 - ymin, R = ymax - s.StuetzeY - b / 2.0;
+        q.aRmin = std::min(Q, R);
+        q.aRmax = std::max(Q, R);
+        if (p.Streifenart == 1) {
+            q.aRmin = std::min(q.aRmin, s.Wandabstand);
+            q.aRmax = std::max(q.aRmax, s.Wandabstand);
+        }
+        q.Wandlaenge = s.Wandabstand;
+        L = std::max(a + 2.0 * s.Wandabstand, 5.0 * a);
+    }
+    q.Lx[0] = q.Ly[0] = 0.0;
+    q.Verstaerkung[0] = 0;
+    q.nAussparungen = 0;
+    // Soil polygon in the check's frame (y mirrored at the plate width).
+    if (!streifen) {
+        q.xFundament.assign(n, 0.0);
+        q.yFundament.assign(n, 0.0);
+        PolygonSpiegeln(n, p.UmrissX.data(), p.UmrissY.data(), p.PlatteBy, q.xFundament.data(), q.yFundament.data());
+    } else {
+        q.xFundament.assign(4, 0.0);
+        q.yFundament.assign(4, 0.0);
+        RechteckPolygon(L, p.PlatteBy, L / 2.0, p.PlatteBy / 2.0, q.xFundament.data(), q.yFundament.data());
+    }
+    if (!streifen && q.Art[0] != 0) {
+        q.xLast.assign(32, 0.0);
+        q.yLast.assign(32, 0.0);
+        KreisPolygon(s.StuetzeBx / 2.0, s.StuetzeX, p.PlatteBy - s.StuetzeY, 32, q.xLast.data(), q.yLast.data());
+    } else {
+        const double cx = streifen ? L - a / 2.0 - s.Wandabstand : s.StuetzeX;
+        const double cy = streifen ? p.PlatteBy / 2.0 : p.PlatteBy - s.StuetzeY;
+        q.xLast.assign(4, 0.0);
+        q.yLast.assign(4, 0.0);
+        RechteckPolygon(a, b, cx, cy, q.xLast.data(), q.yLast.data());
+    }
+    q.Reserve = 0;
+    const bool bau = row >= t.LastStahlbeton().Anzahl();  // the construction state of a pocket
+    q.dm = bau ? S().dBau : S().d;
+    if (bau) q.h = p.PlatteH - k.KoecherTiefe;
+    q.Betonklasse = p.Material.Betonguete;
+    q.Stahlklasse = p.Material.StahlBiegung;
+    q.BetonAlt = p.Material.BetonAlt;
+    q.StahlAlt = p.Material.StahlBiegungAlt;
+    q.Beton = p.Material.Beton;
+    q.Stahl = p.Material.StahlBiegungNeu;
+    const int sit = bau ? 0 : std::clamp(t.LastStahlbeton().Kollektive[row].Situation, 0, 4);
+    q.Situation = sit;
+    const double fck = p.Material.Beton.fck;
+    q.gamma_c = t.Param.GammaBeton.gamma_c[sit] * std::max(1.0, 1.0 / (1.1 - 2e-6 * fck));
+    q.gamma_s = t.Param.GammaBeton.gamma_s[sit];
+}
+
+void SetDQMLast(int row, double g) {
+    TALP_DATEN& t = Talp();
+    const PLATTE& p = t.Platte;
+    const STUETZE& s = t.Stuetze;
+    const bool streifen = t.Param.Fundamenttyp != 0;
+    DQM_LAST& l = S().last;
+    l = DQM_LAST{};
+    if (row >= t.LastStahlbeton().Anzahl()) {  // construction state: the column load only
+        l.VEd[0] = t.Koecher.BauzustandLast;
+        return;
+    }
+    const LK& lk = t.LastStahlbeton().Kollektive[row];
+    STUETZENLAST last = lk.Stuetzenlast;
+    // The wall load of a strip stands on the wall: its reference point in the middle of the working
+    // slice is no lever along the wall (the strip carries no moment along its wall), so the wall
+    // end or gap gets the load without a moment from the slice's overhang.
+    if (streifen) last.x = s.StuetzeX;
+    const STUETZENLAST r = LastResultierendeVersetzen(last, s.StuetzeX, s.StuetzeY, p.PlatteH);
+    double f = streifen ? p.Lasteinleitungslaenge * s.StuetzeBy : 1.0;
+    // The check works in the plan mirrored at the plate width (y' = By - y, see the soil polygon
+    // of SetDQM): a moment about x turns its sense with the mirror, and the check counts the moment
+    // about y as N·e_x where the foundation counts -N·e_x.  Both moments are handed over in the
+    // check's frame, so that its soil deduction puts the larger pressure on the loaded side.
+    l.VEd[0] = r.N * f;
+    l.MEdx[0] = -r.Mx * f;
+    l.MEdy[0] = -r.My * f;
+    if (t.Param.Ausgesteift) l.MEdx[0] = l.MEdy[0] = 0.0;
+    l.pEd = streifen ? r.N / p.PlatteBy : 0.0;
+    l.g = g;
+    l.Reserve = p.Lasteinleitungslaenge;
+}
+
+// The mark of a position whose required area the final run has not set.
+constexpr double kNichtGefragt = -7.25e7;
+
+// A position the run asked for whose chosen bars hold less than it requires (to the printed
+// hundredth of a cm²).
+bool zuWenigGewaehlt(const BEWWAHLPOS& q) {
+    if (!q.aktiv || BEWWAHLPOS_AsErfLeer(&q) || !(q.as_erf > 0.0) || q.as_vorh < 0.0) return false;
+    return RundeDezimal((q.as_vorh - q.as_erf) * 10000.0, 2) < 0.0;
+}
+
+// Scale of the punching drawings (paper cm per m): the scale of the system drawing; when none of
+// its scales fits, the plate is fitted into the 5 cm window with a margin.
+double zeichenMassstab() {
+    if (ZavPlotSystemMassstab() == 0 && SystemMassstabFaktor() > 0.0) return SystemMassstabFaktor();
+    const PLATTE& p = Talp().Platte;
+    const double b = std::max({p.PlatteBx, p.PlatteBy, 0.5});
+    return 5.0 / (1.2 * b);
+}
+
+// With a wall gap the narrower perimeters of the compact rule seldom give a less favourable
+// design: the user is told to compare with a run without that option.
+void wandluckeHinweis() {
+    Init_Message("Hinweis zum Durchstanznachweis nach Heft 525:");
+    Fill_Message("");
+    Fill_Message("Das Vorgehen nach Heft 525 führt bei Wandöffnungen meist nicht zu einer ungünstigeren Bemessung.");
+    Fill_Message(
+        "Insbesondere da sich durch die engere Rundschnittführung geringerer Überschneidungsbereiche ergeben.");
+    Fill_Message("");
+    Fill_Message("Es wird daher empfohlen, das Ergebnis mit einer Berechnung ohne diese Option zu vergleichen.");
+    Set_Message_Symbol(1, 1, 0, 0);
+    Draw_Message();
+}
+
+}  // namespace
+
+BEWWAHLPOS* DurchstanzPositionenTalp() { return S().positionen; }
+
+int DurchstanzenInt(std::FILE* l, double g) {
+    TALP_DATEN& t = Talp();
+    const PLATTE& p = t.Platte;
+    PLATTENBEWEHRUNG& bw = TalpPlattenbewehrung();
+    const bool neu = t.Param.NormBeton == 1;
+    if (t.Param.Fundamenttyp == 1 && p.Streifenart == 2 && p.Heft525Hinweise) wandluckeHinweis();
+    ZavLegendeLoeschen();
+    ZavUeberschrift(l, 2, "%s", "Durchstanznachweis");
+    if (bw.Status == 0) {
+        ZavZeilenVorschub(l, 0.5);
+        _ZavTxtZeile(l, "%s", "Die Biegebemessung ist fehlgeschlagen.");
+        ZavTxtZeileMarkiert(l, "╬b\x88 Der Nachweis kann nicht geführt werden.", 0);
+        ZavListeZeile(1, "%s", "Durchstanznachweis konnte nicht geführt werden.");
+        ZavZeilenVorschub(l, 1.0);
+        ZavLegende(l);
+        return 0;
+    }
+    const double massstab = zeichenMassstab();
+    setOption(bw);
+    const int n = t.LastStahlbeton().Anzahl();
+    // Rows: the collectives, and the construction state of a pocket foundation after them.
+    const bool bauzustand =
+        t.Param.Fundamenttyp == 0 && t.Param.Stuetzenanschluss == 1 && t.Koecher.BauzustandDurchstanzen != 0;
+    const int zeilen = n + (bauzustand ? 1 : 0);
+    std::vector<DQM_ERGEBNIS> erg(zeilen);
+    std::vector<double> beta(zeilen, kKeinWert), verh(zeilen, kKeinWert), das(zeilen, 0.0), asw(zeilen, 0.0);
+    S().d = p.PlatteH - (p.RandXUnten + p.RandYUnten) / 2.0;
+    S().dBau = S().d - t.Koecher.KoecherTiefe;
+    MsgFortschritt_TextStep(0, "Durchstanzen");
+    MsgFortschritt_SetMax(1, zeilen);
+    MsgFortschritt_SetCount(1, 0);
+    int massg = -1, moeglich = 1, kegel = 0, kegelBau = 0;
+    bool ungueltig = false;  // a row whose check gave no number
+    int rangModus = 1;       // DIN 1045 (7.88): rank by the first ratio until one passes
+    double minimum = 1e100;
+    for (int i = 0; i < zeilen; ++i) {
+        SetDQM(i);
+        SetDQMLast(i, g);
+        if (!(RundeDezimal(S().last.VEd[0], 3) > 0.0)) continue;
+        int r = DurchstanzBerechnung(&S().problem, &S().last, &S().option, &erg[i], TalpFehlerliste());
+        // A ratio that is no number (a material record without strengths) can neither govern
+        // nor pass: the check of that row is not made, and the summary says so.
+        if (std::isnan(neu ? erg[i].Neu[0].Verhaeltnis : erg[i].Alt[0].Verh1)) {
+            ungueltig = true;
+            MsgFortschritt_Step(1);
+            continue;
+        }
+        if (r > 0) {
+            ZavLegende(l);
+            return r;
+        }
+        double rang = 1e100;
+        int istKegel;
+        bool gesetzt = false;
+        if (neu) {
+            const DQM_ERGEBNIS_NEU& e = erg[i].Neu[0];
+            beta[i] = e.beta;
+            verh[i] = e.Verhaeltnis;
+            if (e.dAs > 0.0) {
+                das[i] = e.dAsx + e.dAsy;
+                asw[i] = 0.0;
+            } else {
+                das[i] = e.dAsxMax + e.dAsyMax;
+                asw[i] = e.SummeAsw;
+            }
+            if (e.Status == 3) {
+                asw[i] = 2e100;
+                moeglich = 0;
+            }
+            istKegel = e.Entfaellt;
+            rang = e.Verhaeltnis;
+        } else {
+            const DQM_ERGEBNIS_ALT& e = erg[i].Alt[0];
+            verh[i] = e.Verh1;
+            if (e.das1 > 0.0) {
+                das[i] = e.dAsx1 + e.dAsy1;
+            } else {
+                das[i] = e.dAsx2 + e.dAsy2;
+                asw[i] = e.Asbue < 0.0 ? 2e100 : e.Asbue;
+                if (e.Asbue < 0.0) moeglich = 0;
+            }
+            istKegel = e.Kegel;
+            if (!istKegel) {
+                if (rangModus && e.Verh1 <= 0.999) {
+                    // The first row that passes governs at once; later rows compete by the
+                    // second ratio.
+                    massg = i;
+                    minimum = e.Verh2;
+                    rangModus = 0;
+                    gesetzt = true;
+                } else {
+                    rang = rangModus ? e.Verh1 : e.Verh2;
+                }
+            }
+        }
+        if (istKegel) {
+            if (i < n) {
+                kegel = 1;
+                if (bauzustand) {
+                    // The remaining final-state rows are left out; the construction state is checked.
+                    if (massg < 0) massg = i;
+                    i = n - 1;
+                    MsgFortschritt_Step(1);
+                    continue;
+                }
+                massg = i;
+            } else {
+                kegelBau = 1;
+                if (massg < 0) massg = i;
+            }
+            break;
+        }
+        if (!gesetzt && rang < minimum) {
+            minimum = rang;
+            massg = i;
+        }
+        // A construction state that passes where the final state is a cone case governs.
+        if (i == n && kegel && !gesetzt) massg = i;
+        MsgFortschritt_Step(1);
+    }
+    if (ungueltig) ZavListeZeile(1, "%s", "Durchstanznachweis konnte nicht geführt werden.");
+    if (massg < 0 && ungueltig) {
+        ZavTxtZeileMarkiert(l, "╬b\x88 Der Nachweis kann nicht geführt werden.", 0);
+        ZavLegende(l);
+        return 0;
+    }
+    if (massg < 0) {
+        _ZavTxtZeile(l, "%s", "Keine Durchstanzbeanspruchung aus Stützenlast vorhanden. ");
+        _ZavTxtZeile(l, "╬b%s Der Nachweis entfällt.", "\x88");
+        ZavLegende(l);
+        return 0;
+    }
+    const bool bauMassg = massg >= n;
+    if (t.Param.Fundamenttyp == 1 && p.Streifenart == 1) {
+        ZavHinweisZeile(l, "%s",
+                        "Annahme: die Bodenpressung unter dem Plattenüberstand ist mindestens halb so groß wie "
+                        "unter der Wand.");
+        ZavZeilenVorschub(l, 0.3);
+    } else if (t.Param.Fundamenttyp == 1 && p.Streifenart == 2) {
+        ZavHinweisZeile(l, "%s",
+                        "Annahme: die Bodenpressung unter dem Wandöffnung ist genauso groß wie unter der Wand.");
+        ZavZeilenVorschub(l, 0.3);
+    }
+    // Final run of the governing row with the chosen bars.
+    SetDQM(massg);
+    SetDQMLast(massg, g);
+    S().option.BewWahl = 1;
+    std::vector<BEWWAHLPOS*> wahl = wahlPositionen(t.Bewehrungswahl);
+    for (int k = 0; k < DQM_POS_ANZAHL; ++k) CopyBEWWAHLPOS(&S().positionen[k], wahl[k]);
+    // The positions the final run asks for are told apart from the others by a mark on the
+    // required area; the others get their area back afterwards.
+    std::vector<double> erfVorher(DQM_POS_ANZAHL);
+    for (int k = 0; k < DQM_POS_ANZAHL; ++k) {
+        erfVorher[k] = S().positionen[k].as_erf;
+        S().positionen[k].as_erf = kNichtGefragt;
+    }
+    int r = DurchstanzBerechnung(&S().problem, &S().last, &S().option, &erg[massg], TalpFehlerliste());
+    for (int k = 0; k < DQM_POS_ANZAHL; ++k) {
+        BEWWAHLPOS& q = S().positionen[k];
+        if (q.as_erf == kNichtGefragt) {
+            q.as_erf = erfVorher[k];
+        } else if (r == 0 && zuWenigGewaehlt(q)) {
+            ZavListeZeile(1, "Die gewählte Bewehrung des Durchstanznachweises (%s) ist geringer als die erforderliche.",
+                          q.name.c_str());
+        }
+    }
+    if (r > 0) {
+        ZavLegende(l);
+        return r;
+    }
+    if (!moeglich)
+        ZavListeZeile(1, "%s",
+                      "Nachweis gegen Durchstanzen nicht erbracht, maximale Querkrafttragfähigkeit überschritten.");
+    if (t.Param.Fundamenttyp == 1 && (p.Streifenart == 1 || p.Streifenart == 2))
+        _ZavTxtZeile(l, "Länge der Lasteinleitungsfläche a = %.1f╬/.╬rb╬\\w╬r = %.1f cm", p.Lasteinleitungslaenge,
+                     p.Lasteinleitungslaenge * t.Stuetze.StuetzeBy * 100.0);
+    _ZavTxtZeile(l, "Mittlere statische Nutzhöhe %s╬\\m╬r = %.1f cm", neu ? "d" : "h", S().d * 100.0);
+    if (neu && p.BetaArt == 0)
+        _ZavTxtZeile(l, "Beiwert %s gewählt für nichtrotationssymmetrische Beanspruchung  (%s = 1.0 für alle LK)",
+                     "\xBB", "\xBB");
+    else if (neu && p.BetaArt == 1)
+        _ZavTxtZeile(l, "Beiwert %s gewählt für unverschiebliche Systeme (entspr. Bild 44 aus [%d])", "\xBB",
+                     ZavLiteraturNr(GetNormAusgabe() == 1 ? kDin1045Juli2001 : kDin1045August2008));
+    else if (neu && p.BetaArt == 2)
+        _ZavTxtZeile(l, "Beiwert %s gewählt für verschiebliche Systeme (Ansatz nach [%d])", "\xBB",
+                     ZavLiteraturNr(kBetaVerschieblich));
+    else if (neu && p.BetaArt == 3)
+        _ZavTxtZeile(l, "Beiwert %s Benutzerdefiniert (für alle LK  %s = %.2f)", "\xBB", "\xBB", p.Beta);
+    else if (!neu)
+        _ZavTxtZeile(l, "Erhöhungsfaktor für nichtrotationssymmetrische Beanspruchung  %s╬\\ex╬r = %.1f", "\xD5",
+                     p.Erhoehungsfaktor);
+    ZAV_setFlags(l, 640);
+    double m = ZavGetLinkerRand();
+    // Columns of the summary tables: LK, (beta), the ratio, the additional bars, the punching bars.
+    auto spalten = [&](bool mitBeta, const double* b, const double* v, const double* a, const double* w, int anzahl) {
+        std::vector<OLITABSPALTE> sp;
+        InitAllocOLITABSPALTE(mitBeta ? 5 : 4, &sp);
+        int c = 0;
+        sp[c].Titel = "LK";
+        sp[c].Symbol = "Nr";
+        sp[c].Typ = "ZZ";
+        sp[c].Breite = std::max(3, AnzahlZiffern(anzahl));
+        sp[c].Nachkomma = 1;
+        ++c;
+        auto zahl = [&](const char* sym, const char* unit, int wd, int dec, const double* d, double f) {
+            sp[c].Titel = "";
+            sp[c].Symbol = sym;
+            sp[c].Typ = unit;
+            sp[c].Breite = wd;
+            sp[c].Nachkomma = dec;
+            sp[c].Daten = d;
+            sp[c].Faktor = f;
+            ++c;
+        };
+        if (mitBeta) zahl("\xBB", "-", 5, 2, b, 1.0);
+        zahl(neu ? "V╬\\Rd,ct╬r/V╬\\Ed╬r" : "\xC1", "-", 8, 2, v, 1.0);
+        zahl(
+            "erf \xA3"
+            "A╬\\s",
+            "cm╬/2", 8, 2, a, 10000.0);
+        zahl("erf A╬\\sw", "cm╬/2", 8, 2, w, 10000.0);
+        return sp;
+    };
+    bool tabelle = false;
+    if (!kegel) {
+        tabelle = true;
+        const bool alle = t.Param.AusgabeAlleLastkollektive && n <= t.Param.MaxTabellenLastkollektive;
+        std::vector<int> auswahl(n, 0);
+        if (!bauMassg) auswahl[massg] = 1;
+        std::vector<OLITABSPALTE> sp = spalten(neu, beta.data(), verh.data(), das.data(), asw.data(), n);
+        // The governing collective has the smallest ratio: that minimum is underlined.
+        if (!bauMassg) sp[neu ? 2 : 1].Unterstrichen = -1;
+        ZavTabelleSUEK(l, static_cast<int>(sp.size()), n, sp.data(), alle ? nullptr : auswahl.data(), 0, 0, nullptr,
+                       nullptr, 0, nullptr);
+    }
+    if (bauzustand && tabelle) {
+        _ZavTxtZeile(l, "╬bBauzustand:╬r N = %.2f kN aus Einstellen der Stütze auf geschwächte Platte",
+                     t.Koecher.BauzustandLast);
+        _ZavTxtZeile(l,
+                     neu ? "            mittlere statische Nutzhöhe im Bauzustand  d╬\\m╬r = %.1f cm"
+                         : "            mittlere statische Nutzhöhe im Bauzustand  h╬\\m╬r = %.1f cm",
+                     S().dBau * 100.0);
+        ZavSetLinkerRand(l, m + 1.7);
+        std::vector<OLITABSPALTE> sp = spalten(false, nullptr, &verh[n], &das[n], &asw[n], 1);
+        // The construction state has no collective number: its table shows the three values only.
+        sp.erase(sp.begin());
+        if (bauMassg) sp[0].Unterstrichen = -1;
+        ZavTabelleSUEK(l, static_cast<int>(sp.size()), 1, sp.data(), nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
+        ZavSetLinkerRand(l, m);
+    }
+    ZAV_setFlags(l, 896);
+    if (!bauMassg)
+        ZavProtokollLastkollektiveFaktorisierung(l, t.LastStahlbeton(), massg,
+                                                 ErsterUebernommenerBemessungslastfall() - 1, 0.0, 0.0);
+    m = ZavGetLinkerRand();
+    if (!kegel || (bauzustand && !kegelBau && bauMassg)) {
+        if (bauMassg)
+            ZavUeberschrift(l, 3, "%s", "Maßgebender Nachweis im Bauzustand");
+        else
+            ZavUeberschrift(l, 3, "Maßgebendes Lastkollektiv %d", massg + 1);
+        ZavZeilenVorschub(l, 1.5);
+        SetDurchstanzZeichenrahmen(massstab);
+        if (neu)
+            ZavDurchstanzenDIN1045neu(l, m, &S().problem, &S().last, &S().option, &erg[massg].Neu[0]);
+        else
+            ZavDurchstanzenAlt(l, m, &S().problem, &S().last, &S().option, &erg[massg].Alt[0]);
+    } else {
+        ZavZeilenVorschub(l, 0.5);
+        const int position = ZavPositionMerken(l);
+        if (neu) {
+            const double f = p.Heft525Hinweise ? 1.0 : 1.5;
+            if (kegelBau)
+                _ZavTxtZeile(
+                    l, "Sowohl im End- als auch im Bauzustand ist der Randabstand kleiner als %.1f╬/.╬rd╬\\m╬r", f);
+            else
+                _ZavTxtZeile(l, "Randabstand kleiner als %.1f╬/.╬rd╬\\m╬r", f);
+            _ZavTxtZeile(l, "%s Nachweis kann entfallen.", "\x88");
+            const DQM_ERGEBNIS_NEU& e = erg[massg].Neu[0];
+            if (e.Schnitt[0].Status == 2) {
+                // A section at f·d lies inside the footing at some edges: the shear there is left
+                // to a check of its own, and the drawing shows where the section runs.
+                ZavZeilenVorschub(l, 0.5);
+                _ZavTxtZeile(l, "╬bHinweis: Da ein Schnitt im Abstand %.1f╬/.╬r╬bd╬\\m╬r╬b nicht an allen", f);
+                _ZavTxtZeile(l, "%s", "╬b         Fundamenträndern außerhalb liegt, wird empfohlen die");
+                _ZavTxtZeile(l, "%s", "╬b         Querkrafttragfähigkeit in den betroffenen Schnittbereichen");
+                _ZavTxtZeile(l, "%s", "╬b         gesondert nachzuweisen!");
+                SetDurchstanzZeichenrahmen(massstab);
+                if (position >= 0) ZavPositionZurueck(l, position);
+                ZavZeilenVorschub(l, -0.5);
+                ZavSetLinkerRand(l, m + 11.7);
+                ZavNachweisschnitte(l, &S().problem, &S().option, &e, 1);
+                ZavSetLinkerRand(l, m);
+            }
+            if (position >= 0) ZavPositionFreigeben(position);
+        } else {
+            _ZavTxtZeile(l, "%s",
+                         kegelBau ? "Sowohl im End- als auch im Bauzustand schneidet der Durchstanzkegel die "
+                                    "Seitenflächen des Fundamentes"
+                                  : "Der Durchstanzkegel schneidet die Seitenflächen des Fundamentes");
+            _ZavTxtZeile(l, "%s Nachweis kann entfallen.", "\x88");
+            if (erg[massg].Alt[0].KegelUmfang == 2) {
+                ZavZeilenVorschub(l, 0.5);
+                _ZavTxtZeile(l, "%s", "╬bHinweis: Da der Durchstanzkegel nicht alle Seitenflächen schneidet ");
+                _ZavTxtZeile(l, "%s", "╬b         wird empfohlen, die Querkrafttragfähigkeit an den Stellen");
+                _ZavTxtZeile(l, "%s", "╬b         gesondert nachzuweisen , an denen der Durchstanzkegel");
+                _ZavTxtZeile(l, "%s", "╬b         innerhalb der Fundamentabmessungen bleibt!");
+            }
+            if (position >= 0) ZavPositionFreigeben(position);
+        }
+    }
+    // Hand-back of the chosen bars and the additional longitudinal bars for the shear step.
+    for (int k = 0; k < DQM_POS_ANZAHL; ++k) CopyBEWWAHLPOS(wahl[k], &S().positionen[k]);
+    const double v1 = neu ? erg[massg].Neu[0].dAs : erg[massg].Alt[0].das1;
+    const double v2 = neu ? erg[massg].Neu[0].dAsMax : erg[massg].Alt[0].das2;
+    if (v1 > 1e-7) {
+        bw.ZusatzX = t.Bewehrungswahl.Rundschnitt[0].as_vorh;
+        bw.ZusatzY = t.Bewehrungswahl.Rundschnitt[1].as_vorh;
+    } else if (v2 > 1e-7) {
+        bw.ZusatzX = t.Bewehrungswahl.Durchstanz[0].as_vorh;
+        bw.ZusatzY = t.Bewehrungswahl.Durchstanz[1].as_vorh;
+    }
+    S().problem.xFundament.clear();
+    S().problem.yFundament.clear();
+    S().problem.xLast.clear();
+    S().problem.yLast.clear();
+    ZavLegende(l);
+    return 0;
+}
+
+TALP_MODULE_RESET(Foundation, "foundation/rechnung/durchstanzen", [] { S() = DurchstanzStep{}; })

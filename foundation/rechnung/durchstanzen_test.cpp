@@ -1,0 +1,356 @@
+#include "foundation/rechnung/durchstanzen.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "base/ibauteil.h"
+#include "durchst/durchst1.h"
+#include "foundation/modell/beispiele.h"
+#include "foundation/rechnung/fundbieg.h"
+#include "foundation/rechnung/berechnung.h"
+#include "foundation/modell/projektdaten.h"
+#include "foundation/shell/verdrahtung.h"
+#include "platform/gsu.h"
+#include "platform/scripted.h"
+#include "platform/zavrender.h"
+#include "report/ioliwrt.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+using talp::test::readFile;
+using talp::test::TempDir;
+
+// A single square footing 2.6 x 2.6 x 0.7 m with a centred column 0.4 x 0.4 m, DIN 1045-1.
+class Durchstanzen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetTalpDaten();
+        TalpCalcReset();
+        ZavIoliwrtReset();
+        DurchstanzZuruecksetzen();
+        SetComponentPath(dir.file("POS1").c_str());
+        Set_CurOb_Basicname("POS1");
+        SetzeStandardeingabe();
+        SetPlattenUmriss(&Talp().Platte);
+        TalpStartEinrichten();
+        SetTalpLastaufbau(nullptr);  // the check groups are filled directly
+        Talp().Boden.Standsicherheit = 0;
+        Talp().Param.NormBeton = 1;
+        Talp().Platte.InnereTragfaehigkeit = 1;
+        Talp().Platte.Durchstanzen = 1;
+        Talp().Platte.Schubbemessung = 0;
+    }
+    void TearDown() override {
+        ResetTalpDaten();
+        TalpCalcReset();
+        ZavIoliwrtReset();
+        DurchstanzZuruecksetzen();
+    }
+    void kollektive(std::initializer_list<double> n) {
+        std::vector<LK> lk;
+        for (double v : n) {
+            LK a;
+            a.Stuetzenlast = {
+                v, 0.0, 0.0, 0.0, 0.0, Talp().Stuetze.StuetzeX, Talp().Stuetze.StuetzeY, Talp().Platte.PlatteH};
+            lk.push_back(a);
+        }
+        Talp().LastStahlbeton().Kollektive = lk;
+    }
+    std::string liste() { return readFile(dir.file("POS1.ZAV")); }
+    TempDir dir;
+};
+
+std::size_t finde(const std::string& l, const char* text) { return l.find(text); }
+
+TEST_F(Durchstanzen, SingleFootingWritesTheSectionWithTheGoverningCollective) {
+    kollektive({900.0, 1500.0, 1200.0});
+    ASSERT_EQ(CalcTalpa(0), 0);
+    const std::string l = liste();
+    const std::size_t kopf = l.find("#SHOWPARA", finde(l, "Durchstanznachweis\n"));
+    ASSERT_NE(kopf, std::string::npos);
+    EXPECT_NE(l.find("Mittlere statische Nutzhöhe d╬\\m╬r = ", kopf), std::string::npos);
+    // The heaviest collective has the smallest V_Rd,ct/V_Ed and governs; its ratio is the one
+    // underlined in the summary table (1500 kN: 1.70 against 2.83 and 2.13).
+    EXPECT_NE(l.find("Maßgebendes Lastkollektiv 2", kopf), std::string::npos);
+    const std::size_t tab = l.find("#SHOWTABLE", kopf);
+    ASSERT_NE(tab, std::string::npos);
+    const std::size_t z1 = l.find("\n   1 ", tab), z2 = l.find("\n   2 ", tab), z3 = l.find("\n   3 ", tab);
+    ASSERT_TRUE(z1 != std::string::npos && z2 != std::string::npos && z3 != std::string::npos);
+    EXPECT_EQ(l.substr(z1, z2 - z1).find("╬u"), std::string::npos);
+    EXPECT_NE(l.substr(z2, z3 - z2).find("╬u"), std::string::npos);
+    EXPECT_TRUE(talp::test::matchesGolden(l.substr(kopf), "foundation/testdata/durchstanzen.zav"));
+}
+
+TEST_F(Durchstanzen, EqualRatiosKeepTheEarlierCollective) {
+    kollektive({1500.0, 1500.0});
+    ASSERT_EQ(CalcTalpa(0), 0);
+    EXPECT_NE(liste().find("Maßgebendes Lastkollektiv 1"), std::string::npos);
+}
+
+TEST_F(Durchstanzen, NoPositiveColumnLoadWritesOnlyTheNoteAndLeavesTheBarsAtZero) {
+    kollektive({0.0004, -20.0});
+    ASSERT_EQ(CalcTalpa(0), 0);
+    const std::string l = liste();
+    EXPECT_NE(l.find("Keine Durchstanzbeanspruchung aus Stützenlast vorhanden. "), std::string::npos);
+    EXPECT_NE(l.find("Der Nachweis entfällt."), std::string::npos);
+    EXPECT_EQ(l.find("Maßgebendes Lastkollektiv"), std::string::npos);
+    EXPECT_EQ(TalpPlattenbewehrung().ZusatzX, 0.0);
+    EXPECT_EQ(TalpPlattenbewehrung().ZusatzY, 0.0);
+}
+
+// A small thick footing: the punching cone leaves the plate (edge distance 0.4 m < 1.5 d).
+void kleinesDickesFundament() {
+    TALP_DATEN& t = Talp();
+    t.Platte.PlatteBx = t.Platte.PlatteBy = 1.2;
+    t.Platte.PlatteH = 1.0;
+    t.Stuetze.StuetzeX = t.Stuetze.StuetzeY = 0.6;
+    SetPlattenUmriss(&t.Platte);
+    for (BIEGESCHNITT& s : t.Platte.Schnitte) s.x = s.y = 0.6;
+}
+
+TEST_F(Durchstanzen, AConeCaseWithoutPocketEndsTheRowsAndWritesOnlyTheConeTexts) {
+    kleinesDickesFundament();
+    // So thick a plate could stay unreinforced and would not be checked for punching.
+    Talp().Platte.UnbewehrtPruefen = 0;
+    kollektive({400.0, 500.0});
+    ASSERT_EQ(CalcTalpa(0), 0);
+    const std::string l = liste();
+    const std::size_t k = l.find("Durchstanznachweis\n");
+    ASSERT_NE(k, std::string::npos);
+    EXPECT_NE(l.find("Randabstand kleiner als ", k), std::string::npos);
+    EXPECT_NE(l.find("Nachweis kann entfallen.", k), std::string::npos);
+    EXPECT_EQ(l.find("Maßgebendes Lastkollektiv", k), std::string::npos);
+    EXPECT_EQ(l.find("Bauzustand", k), std::string::npos);
+}
+
+// A pocket foundation with the construction state: the column set into the plate weakened by the
+// pocket depth.  (The pocket design itself is left out here.)
+class DurchstanzenBauzustand : public Durchstanzen {
+protected:
+    void SetUp() override {
+        Durchstanzen::SetUp();
+        SetTalpSchritt(SCHRITT_KOECHER, nullptr);
+        TALP_DATEN& t = Talp();
+        t.Param.Stuetzenanschluss = 1;
+        t.Koecher.BauzustandDurchstanzen = 1;
+        t.Koecher.BauzustandLast = 300.0;
+        t.Koecher.Fuge = 1;
+    }
+};
+
+TEST_F(DurchstanzenBauzustand, TheConstructionStateIsListedBelowTheSummaryOfTheCollectives) {
+    Talp().Koecher.KoecherTiefe = 0.5;
+    kollektive({900.0, 1500.0});
+    ASSERT_EQ(CalcTalpa(0), 0);
+    const std::string l = liste();
+    const std::size_t k = l.find("Durchstanznachweis\n");
+    ASSERT_NE(k, std::string::npos);
+    const std::size_t bau = l.find("Bauzustand:╬r N = 300.00 kN aus Einstellen der Stütze auf geschwächte Platte", k);
+    ASSERT_NE(bau, std::string::npos);
+    // d_B = d - pocket depth = 74.5 - 50 cm.
+    EXPECT_NE(l.find("mittlere statische Nutzhöhe im Bauzustand  d╬\\m╬r = 24.5 cm", bau), std::string::npos);
+    EXPECT_NE(l.find("Maßgebend", bau), std::string::npos);
+}
+
+TEST_F(DurchstanzenBauzustand, AConeCaseOfTheFinalStateLeadsToTheConstructionState) {
+    kleinesDickesFundament();
+    Talp().Koecher.KoecherTiefe = 0.7;  // d_B = 0.25 m: the cone stays inside the plate
+    Talp().Koecher.BauzustandLast = 150.0;
+    kollektive({400.0, 500.0});
+    ASSERT_EQ(CalcTalpa(0), 0);
+    const std::string l = liste();
+    const std::size_t k = l.find("Durchstanznachweis\n");
+    ASSERT_NE(k, std::string::npos);
+    EXPECT_NE(l.find("Maßgebender Nachweis im Bauzustand", k), std::string::npos);
+    EXPECT_EQ(l.find("Maßgebendes Lastkollektiv", k), std::string::npos);
+    // Without a cone in the construction state the texts of a cone in both states do not appear.
+    EXPECT_EQ(l.find("Sowohl im End- als auch im Bauzustand", k), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The position kind of the load area follows the collective's mark: the coefficient beta of
+// DIN 1045-1 (unshifted systems) is 1.05 inside, 1.4 at an edge and 1.5 at a corner; a mark the
+// check does not know keeps the kind of the row before.
+TEST_F(Durchstanzen, TheCollectivesMarkGivesThePositionOfTheColumn) {
+    kollektive({900.0, 900.0, 900.0, 900.0});
+    const int kennung[] = {0, 1, 2, 5};
+    for (int i = 0; i < 4; ++i) Talp().LastStahlbeton().Kollektive[i].LkKennung = kennung[i];
+    ASSERT_EQ(CalcTalpa(0), 0);
+    const std::string l = zavrender::textOf(dir.file("POS1.ZAV"));
+    const std::size_t k = l.find("Durchstanznachweis\n");
+    ASSERT_NE(k, std::string::npos);
+    const char* beta[] = {"1.05", "1.40", "1.50", "1.50"};
+    for (int i = 0; i < 4; ++i) {
+        const std::string anfang = "\n  " + std::to_string(i + 1) + " ";
+        const std::size_t z = l.find(anfang, k);
+        ASSERT_NE(z, std::string::npos) << i;
+        const std::string zeile = l.substr(z + 1, l.find('\n', z + 1) - z - 1);
+        EXPECT_NE(zeile.find(beta[i]), std::string::npos) << zeile;
+    }
+}
+
+// A strip footing with a wall gap under the compact rule: the hint window comes before the
+// section; other strips and the gap without the rule show nothing.
+TEST_F(Durchstanzen, AWallGapWithTheCompactRuleShowsItsHintFirst) {
+    struct Fall {
+        int streifenart, heft525;
+        bool hinweis;
+    };
+    for (const Fall f : {Fall{2, 1, true}, Fall{2, 0, false}, Fall{1, 1, false}}) {
+        TALP_DATEN& t = Talp();
+        t.Param.Fundamenttyp = 1;
+        t.Platte.Streifenart = f.streifenart;
+        t.Platte.Heft525Hinweise = f.heft525;
+        t.Stuetze.Wandabstand = 0.5;
+        t.Stuetze.StuetzeBy = 0.3;
+        kollektive({300.0});
+        TalpProgramm().Veraltet = 1;
+        const std::size_t vorher = scripted::messages().size();
+        // A punching check that fails says why in the error block of the list.
+        if (CalcTalpa(0) != 0) {
+            const std::string l = liste();
+            const std::size_t a = l.find("Abbruch der Berechnung");
+            ASSERT_NE(a, std::string::npos);
+            EXPECT_NE(l.find(">>> ", a), std::string::npos) << l.substr(a);
+        }
+        bool gezeigt = false;
+        for (std::size_t i = vorher; i < scripted::messages().size(); ++i)
+            gezeigt = gezeigt || scripted::messages()[i].title == "Hinweis zum Durchstanznachweis nach Heft 525:";
+        EXPECT_EQ(gezeigt, f.hinweis) << f.streifenart << " " << f.heft525;
+    }
+}
+
+// A narrow, thick footing: the punching cone leaves it at its long sides but not at its ends.
+// The check is left out with the note to check the shear where the section stays inside (with
+// the section drawing under DIN 1045-1).
+TEST_F(Durchstanzen, AConeThatLeavesTheFootingAtSomeEdgesOnlyAsksForTheShearThere) {
+    struct Fall {
+        int norm;
+        const char* hinweis;
+    };
+    for (const Fall f : {Fall{1, "Hinweis: Da ein Schnitt im Abstand"},
+                         Fall{0, "Hinweis: Da der Durchstanzkegel nicht alle Seitenflächen schneidet"}}) {
+        TALP_DATEN& t = Talp();
+        t.Param.NormBeton = f.norm;
+        t.Platte.PlatteBx = 1.2;
+        t.Platte.PlatteBy = 4.0;
+        t.Platte.PlatteH = 1.0;
+        t.Stuetze.StuetzeX = 0.6;
+        t.Stuetze.StuetzeY = 2.0;
+        SetPlattenUmriss(&t.Platte);
+        for (BIEGESCHNITT& s : t.Platte.Schnitte) {
+            s.x = 0.6;
+            s.y = 2.0;
+        }
+        kollektive({600.0});
+        TalpProgramm().Veraltet = 1;
+        ASSERT_EQ(CalcTalpa(0), 0);
+        const std::string l = liste();
+        const std::size_t k = l.find("Durchstanznachweis\n");
+        ASSERT_NE(k, std::string::npos);
+        const std::size_t h = l.find(f.hinweis, k);
+        EXPECT_NE(h, std::string::npos) << zavrender::textOf(dir.file("POS1.ZAV")).substr(k);
+        EXPECT_NE(l.find("Nachweis kann entfallen.", k), std::string::npos);
+        EXPECT_EQ(l.find("Maßgebendes Lastkollektiv", k), std::string::npos);
+        // DIN 1045-1 draws the sections beside the note.
+        if (f.norm == 1 && h != std::string::npos) {
+            EXPECT_NE(l.find("Nachweisschnitt", h), std::string::npos);
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A column 0.4 x 0.4 m in a pocket in the middle of the 3.0 m plate of the standard input, pocket
+// walls 0.25 m and top joints 0.05 m: with a toothed joint and no pocket depth the pocket's outer
+// faces, 1.0 x 1.0 m, are the loaded area that the perimeters are drawn round, so the edge
+// distance is (3.0 - 1.0)/2 = 1.00 m whichever section position the bending design uses; with a
+// smooth joint the column is, (3.0 - 0.4)/2 = 1.30 m.
+struct TaschenFall {
+    int fuge, schnittLage;
+    const char* randabstand;
+};
+
+class DurchstanzenKoecher : public Durchstanzen, public ::testing::WithParamInterface<TaschenFall> {};
+
+TEST_P(DurchstanzenKoecher, TheEdgeDistanceIsThatOfTheLoadedArea) {
+    const TaschenFall& f = GetParam();
+    SetTalpSchritt(SCHRITT_KOECHER, nullptr);
+    TALP_DATEN& t = Talp();
+    t.Param.Stuetzenanschluss = 1;
+    t.Koecher.Fuge = f.fuge;
+    t.Koecher.KoecherTiefe = 0.0;
+    t.Koecher.BauzustandDurchstanzen = 0;
+    t.Koecher.WandObenX = t.Koecher.WandObenY = 0.25;
+    t.Koecher.FugeObenX = t.Koecher.FugeObenY = 0.05;
+    t.Platte.SchnittLage = f.schnittLage;
+    kollektive({1500.0});
+    TalpProgramm().Veraltet = 1;
+    ASSERT_EQ(CalcTalpa(0), 0);
+    const std::string text = zavrender::textOf(dir.file("POS1.ZAV"));
+    const std::size_t k = text.find("Durchstanznachweis\n");
+    ASSERT_NE(k, std::string::npos);
+    EXPECT_NE(text.find(std::string("a_R = ") + f.randabstand + " < ", k), std::string::npos) << text.substr(k);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fugen, DurchstanzenKoecher,
+                         ::testing::Values(TaschenFall{2, 0, "1.00"}, TaschenFall{2, 1, "1.00"},
+                                           TaschenFall{1, 0, "1.30"}));
+
+}  // namespace
+
+namespace {
+
+// The soil deduction of the punching check under a column that stands 0.30 m off the centre in y
+// (DIN 1045 (7.88), the mean soil pressure inside the foot circle is printed as sigma_Bm).
+// Footing 3.0 x 3.0 m: A = 9.0 m², I = 3.0^4/12 = 6.75 m^4, centre y = 1.50 m; column at
+// y = 1.20 m, N = 1000 kN with M_x = +/-100 kNm about the column (M_x = N*e_y: the resultant stands
+// at y = 1.20 + M_x/N, inside the kern |e| < 0.50 m).  The pressure is linear, and the mean over the
+// circle about the column (radius 0.97 m, inside the footing) is the pressure at the column:
+//   sigma = N/A + N*(y_R - 1.50)*(1.20 - 1.50)/I
+//   M_x = +100: y_R = 1.30, sigma = 111.111 + 1000*0.2*0.3/6.75 = 111.111 +  8.889 = 120.000 kN/m²
+//   M_x = -100: y_R = 1.10, sigma = 111.111 + 1000*0.4*0.3/6.75 = 111.111 + 17.778 = 128.889 kN/m²
+// (with the moment's sign turned the two values change places).  The plate's own weight is uniform
+// and is taken off again, so it does not enter sigma_Bm.
+TEST_F(Durchstanzen, TheSoilDeductionTakesTheMomentAboutXWithItsSignOffTheCentre) {
+    struct Fall {
+        double Mx, sigma;
+    };
+    for (const Fall f : {Fall{100.0, 120.000}, Fall{-100.0, 128.889}}) {
+        SCOPED_TRACE(f.Mx);
+        TalpCalcReset();
+        ZavIoliwrtReset();
+        DurchstanzZuruecksetzen();
+        TalpStartEinrichten();
+        SetTalpLastaufbau(nullptr);
+        Talp().Param.NormBeton = 0;
+        ASSERT_DOUBLE_EQ(Talp().Platte.PlatteBy, 3.0);
+        Talp().Stuetze.StuetzeY = 1.2;
+        for (BIEGESCHNITT& s : Talp().Platte.Schnitte) s.y = 1.2;
+        LK a;
+        a.Stuetzenlast = {1000.0, 0.0, 0.0, f.Mx, 0.0, Talp().Stuetze.StuetzeX, 1.2, Talp().Platte.PlatteH};
+        Talp().LastStahlbeton().Kollektive = {a};
+        ASSERT_EQ(CalcTalpa(0), 0);
+        const std::string l = zavrender::textOf(dir.file("POS1.ZAV"));
+        const std::size_t k = l.find("Durchstanznachweis\n");
+        ASSERT_NE(k, std::string::npos);
+        const std::size_t z = l.find(
+            "\xCF\x83"
+            "_Bm  = ",
+            k);
+        ASSERT_NE(z, std::string::npos) << l.substr(k, 3000);
+        const std::size_t gl = l.find(" = ", z);
+        ASSERT_NE(gl, std::string::npos);
+        EXPECT_NEAR(std::strtod(l.c_str() + gl + 3, nullptr), f.sigma, 0.002);
+    }
+}
+
+}  // namespace

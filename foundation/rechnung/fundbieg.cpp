@@ -1,0 +1,736 @@
+#include "foundation/rechnung/fundbieg.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "base/ingo.h"
+#include "concrete/biegeadapter.h"
+#include "base/igeo2d.h"
+#include "dialog/imsg.h"
+#include "dialog/imsgfort.h"
+#include "foundation/rechnung/bemhilfen.h"
+#include "foundation/modell/lastfall.h"
+#include "foundation/liste/lastliste.h"
+#include "foundation/rechnung/schnittgr.h"
+#include "material/core/betonklasse.h"
+#include "material/core/bewwahlpos.h"
+#include "material/core/staebe.h"
+#include "material/zavbewwahl.h"
+#include "report/ioliwrt.h"
+
+#include <numbers>
+
+namespace {
+
+struct Fall {
+    int lk = -1;
+    double M = 0, Ao = 0, Au = 0, eo = 0, eu = 0;
+};
+
+double gammaCFaktor(double fck) { return std::max(1.0, 1.0 / (1.1 - 2e-6 * fck)); }
+
+constexpr const char* kHeft240 =
+    "DAfStb Heft 240: Hilfsmittel zur Berech. der Schnittgr. und Formänderungen von Stahlbetontragwerken, "
+    "Beuth Verlag, 3.Aufl., 1991";
+constexpr const char* kNetzbewehrung =
+    "Baumann, T.: Zur Frage der Netzbewehrung von Flächentragwerken, Der Bauingenieur 74, Okt. 1972";
+constexpr const char* kDin1045August2008 =
+    "DIN 1045-1: Tragwerke aus Beton, Stahlbeton und Spannbeton, Teil 1: Bemessung und Konstruktion, August 2008";
+constexpr const char* kDin1045Juli2001 =
+    "DIN 1045-1: Tragwerke aus Beton, Stahlbeton und Spannbeton, Teil 1: Bemessung und Konstruktion, Juli 2001";
+
+// Partial factors of a collective's design situation: under DIN 1045-1 gamma_c (raised for high
+// strengths) and gamma_s; under DIN 1045 (7.88) the section design carries the code's global
+// safety itself (see bemessen).
+void teilsicherheiten(int situation, double fck, double* gc, double* gs) {
+    const PARAM& pa = Talp().Param;
+    *gc = *gs = 1.0;
+    if (pa.NormBeton != 1) return;
+    const int sit = std::clamp(situation, 0, 4);
+    *gc = gammaCFaktor(fck) * pa.GammaBeton.gamma_c[sit];
+    *gs = pa.GammaBeton.gamma_s[sit];
+}
+
+// The rectangular section design of the plate: under DIN 1045-1 with the partial factors and the
+// design moment; under DIN 1045 (7.88) the moment is a service moment and the design takes the
+// code's laws and its variable global safety (1.75 at a steel strain of 3 per mille and more,
+// up to 2.1 at 0).
+int bemessen(double h, double b, double cO, double cU, double gc, double gs, double M, double* Ao, double* Au,
+             double* eo, double* eu) {
+    const PLATTE& p = Talp().Platte;
+    if (Talp().Param.NormBeton == 0)
+        return BiegeBemRechteckIntDIN1045(h, b, cO, cU, p.Material, 0.0, M, 0, Ao, Au, eo, eu);
+    return BiegeBemRechteckInt(h, b, cO, cU, p.Material, gc, gs, 0.0, M, 0, 0, Ao, Au, eo, eu);
+}
+
+// The factor line of collective k of the plate's group, with the line feeds given.
+void faktorisierung(std::FILE* l, int k, double vor, double nach) {
+    const LAST& g = Talp().LastStahlbeton();
+    if (k < 0 || k >= g.Anzahl()) return;
+    ZavProtokollLastkollektiveFaktorisierung(l, g, k, ErsterUebernommenerBemessungslastfall() - 1, vor, nach);
+}
+
+// The progress bar of a direction: k of `gesamt` moments evaluated, shown on a scale of n.
+void fortschritt(int k, int gesamt, int n) {
+    if (gesamt <= 0) return;
+    MsgFortschritt_SetCount(1, static_cast<int>(std::lround(static_cast<double>(k) * n / gesamt)));
+}
+
+const char* stahlName() {
+    const STB_MATERIAL& m = Talp().Platte.Material;
+    return Talp().Param.NormBeton == 0 ? m.StahlBiegungAlt.Name.c_str() : m.StahlBiegungNeu.Name.c_str();
+}
+
+void _BiegeBemRechteckZavErgebnis(std::FILE* l, const std::string& label, const Fall& f, bool streifen) {
+    const bool o = std::fabs(f.Ao) > 1e-10, u = std::fabs(f.Au) > 1e-10;
+    std::string s = "╬b" + label + ":╬r  \xBE╬\\o╬r/\xBE╬\\u╬r = ";
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.2f/%.2f\x89", f.eo * 1000.0, f.eu * 1000.0);
+    s += buf;
+    const char* A = streifen ? "a" : "A";
+    const char* einheit = streifen ? "cm╬/2╬r/m" : "cm╬/2";
+    const double fak = 10000.0;
+    if (o) {
+        std::snprintf(buf, sizeof buf, streifen ? "   ╬berf %s╬\\s,o╬r╬b = %.2f %s" : "   ╬berf %s╬\\s,o╬r╬b = %.1f %s",
+                      A, f.Ao * fak, einheit);
+        s += buf;
+    }
+    if (u || !o) {
+        std::snprintf(buf, sizeof buf, streifen ? "   ╬berf %s╬\\s,u╬r╬b = %.2f %s" : "   ╬berf %s╬\\s,u╬r╬b = %.1f %s",
+                      A, f.Au * fak, einheit);
+        s += buf;
+    }
+    _ZavTxtZeile(l, "%s", s.c_str());
+}
+
+// One direction; returns 0 or 1 (Heft 240 failed).  erfO / erfU are 2e100 without a moment.
+int _BiegeBemRechteckRichtung(std::FILE* l, int n, const LK* lk, char achse, double g, double mob, double* erfO,
+                              double* erfU, HEFT240_STREIFEN* streifen) {
+    TALP_DATEN& t = Talp();
+    const PARAM& pa = t.Param;
+    const PLATTE& p = t.Platte;
+    const STUETZE& s = t.Stuetze;
+    const bool strip = pa.Fundamenttyp == 1;
+    const bool x = achse == 'x';
+    const double cO = x ? p.RandXOben : p.RandYOben;
+    const double cU = x ? p.RandXUnten : p.RandYUnten;
+    const double as0 = x ? p.GrundbewehrungX : p.GrundbewehrungY;
+    const double B = strip ? 1.0 : (x ? p.PlatteBy : p.PlatteBx);
+    const double c = strip ? 1.0 : (x ? s.StuetzeBy : s.StuetzeBx);
+    const double sc = x ? s.StuetzeY : s.StuetzeX;
+    const int art = x ? 2 : 1;
+    const double winkel = x ? 1.5707963267948966 : 0.0;
+    const double h = p.PlatteH, d = h - cU;
+    const double fck = p.Material.Beton.fck;
+    ZavUeberschrift(
+        l, 3, strip ? "Längsbewehrung in %c-Richtung (senkrecht zur Wand)" : "Längsbewehrung in %c-Richtung", achse);
+    _ZavTxtZeile(l, "Stahlrandabstand oben/unten h╬\\so╬r/h╬\\su╬r = %.1f/%.1f cm", cO * 100.0, cU * 100.0);
+    if (RundeDezimal(as0, 6) > 0.0) _ZavTxtZeile(l, "Grundbewehrung unten a╬\\s0,u╬r = %.2f cm╬/2/╬rm", as0 * 10000.0);
+
+    std::vector<int> schnitte;
+    for (int i = 0; i < static_cast<int>(p.Schnitte.size()); ++i)
+        if (p.Schnitte[i].Art == art) schnitte.push_back(i);
+    const int ns = static_cast<int>(schnitte.size());
+    std::vector<std::vector<double>> mom(ns, std::vector<double>(n, 0.0));
+    Fall pos, neg;
+    pos.lk = neg.lk = -1;
+    double sumPos = -1.0, sumNeg = -1.0;
+    std::vector<int> versagt(static_cast<std::size_t>(std::max(n, 0)), 0);
+    MsgFortschritt_SetMax(1, n);
+    MsgFortschritt_SetCount(1, 0);
+    int ausgewertet = 0;
+    for (int k = 0; k < ns; ++k) {
+        const BIEGESCHNITT& sch = p.Schnitte[schnitte[k]];
+        for (int j = 0; j < n; ++j) {
+            fortschritt(ausgewertet++, n * ns, n);
+            double gc = 1.0, gs = 1.0;
+            teilsicherheiten(lk[j].Situation, fck, &gc, &gs);
+            double M = GetMSchnitt(lk[j], g, mob, sch.x, sch.y, winkel);
+            const double lage = x ? sch.x : sch.y;
+            const double mitte = x ? s.StuetzeX : s.StuetzeY;
+            if (M != -1e100 && std::fabs(mitte - lage) <= 1e-5) {
+                for (double dv : {-0.0001, 0.0001}) {
+                    double m2 = GetMSchnitt(lk[j], g, mob, sch.x + (x ? dv : 0.0), sch.y + (x ? 0.0 : dv), winkel);
+                    if (m2 != -1e100 && std::fabs(m2) > std::fabs(M)) M = m2;
+                }
+            }
+            if (RundeDezimal(M, 3) == -1e100 || M == -1e100) {
+                mom[k][j] = 2e100;
+                MsgFehler("Bei der Berechnung der Biegebemessungsmomente (LK %d), kein Gleichgewicht in der Bodenfuge",
+                          j + 1);
+                pos.lk = j;
+                pos.Ao = pos.Au = 1e100;
+                pos.M = 2e100;
+                sumPos = 1e200;
+                continue;
+            }
+            if (schnitte[k] < 2 && p.SchnittLage == 0 && lk[j].Stuetzenlast.N > 0.0) {
+                double a = std::fabs(M) - lk[j].Stuetzenlast.N * 0.125 * sch.Breite;
+                M = (M < 0 ? -1.0 : 1.0) * a;
+            }
+            mom[k][j] = M;
+            Fall f;
+            f.lk = j;
+            f.M = M;
+            // A section that cannot carry the moment (no strain state within the ultimate strains,
+            // not even with compression bars) is a failed design, never a collective that needs no
+            // steel: it takes no part in the governing cases and is reported below.
+            if (bemessen(h, B, cO, cU, gc, gs, M, &f.Ao, &f.Au, &f.eo, &f.eu) > 0) {
+                versagt[static_cast<std::size_t>(j)] = 1;
+                continue;
+            }
+            double summe = f.Ao + f.Au;
+            if (RundeDezimal(M, 3) < 0.0 && summe > sumNeg) {
+                neg = f;
+                sumNeg = summe;
+            } else if (RundeDezimal(M, 3) > 0.0 && summe > sumPos) {
+                pos = f;
+                sumPos = summe;
+            }
+        }
+    }
+    fortschritt(ausgewertet, n * ns, n);
+    // Minimum moment for ductile behaviour.
+    bool mindestMassgebend = false;
+    double Mcr = -1.0;
+    if (pa.NormBeton == 1 && p.Mindestbewehrung) {
+        double fctm = FctmBeton(fck, p.Material.Beton.Dichte);
+        Mcr = h * h * B * fctm / 6.0;
+        Fall f;
+        f.lk = n;
+        f.M = Mcr;
+        BiegeBemRechteckInt(h, B, cO, cU, p.Material, gammaCFaktor(fck) * pa.GammaBeton.gamma_c[0],
+                            pa.GammaBeton.gamma_s[0], 0.0, Mcr, 0, 0, &f.Ao, &f.Au, &f.eo, &f.eu);
+        if (f.Ao + f.Au > sumPos && pos.M != 2e100) {
+            pos = f;
+            sumPos = f.Ao + f.Au;
+            mindestMassgebend = true;
+        }
+    }
+    // Moment table.
+    ZavZeilenVorschub(l, 0.5);
+    _ZavTxtZeile(l, "%s", "╬bMomente in den Bemessungsschnitten");
+    ZavZeilenVorschub(l, -0.2);
+    std::vector<OLITABSPALTE> sp;
+    InitAllocOLITABSPALTE(ns + 1, &sp);
+    sp[0].Titel = "LK";
+    sp[0].Symbol = "Nr";
+    sp[0].Typ = "ZZ";
+    sp[0].Breite = std::max(3, AnzahlZiffern(n));
+    sp[0].Nachkomma = 1;
+    for (int k = 0; k < ns; ++k) {
+        const BIEGESCHNITT& sch = p.Schnitte[schnitte[k]];
+        char buf[80];
+        std::snprintf(buf, sizeof buf, "%c = %.1f cm", achse, (x ? sch.x : sch.y) * 100.0);
+        sp[k + 1].Titel = buf;
+        if (k == 0 && p.SchnittLage == 0) sp[k + 1].Titel += " ╬/1)╬r";
+        sp[k + 1].Symbol = "M";
+        sp[k + 1].Typ = strip ? "kNm/m" : "kNm";
+        sp[k + 1].Breite = 12;
+        sp[k + 1].Nachkomma = 2;
+        sp[k + 1].Daten = mom[k].data();
+    }
+    std::vector<int> auswahl(n, 0);
+    if (pos.lk >= 0 && pos.lk < n) auswahl[pos.lk] = 1;
+    if (neg.lk >= 0 && neg.lk < n) auswahl[neg.lk] = 1;
+    const bool alle = pa.AusgabeAlleLastkollektive && n <= pa.MaxTabellenLastkollektive;
+    const char* fuss[] = {"1) ausgerundetes Moment unter Stützenmittelpunkt"};
+    ZavTabelleSUEK(l, ns + 1, n, sp.data(), alle ? nullptr : auswahl.data(), 0, 0, nullptr, nullptr,
+                   p.SchnittLage == 0 ? 1 : 0, fuss);
+    if (pa.NormBeton == 1 && p.Mindestbewehrung) {
+        _ZavTxtZeile(l, "%s", "╬bMindestbemessungsmoment zur Sicherstellung eines duktilen Bauteilverhaltens");
+        if (strip)
+            _ZavTxtZeile(l, "m╬\\cr╬r = f╬\\ctm╬r╬/.╬rh╬/2╬r/6 = %s%.1f╬r kNm/m", mindestMassgebend ? "╬b" : "", Mcr);
+        else
+            _ZavTxtZeile(l, "M╬\\cr╬r = f╬\\ctm╬r╬/.╬rb╬\\x╬r╬/.╬rh╬/2╬r/6 = %s%.1f╬r kNm",
+                         mindestMassgebend ? "╬b" : "", Mcr);
+        ZavLegendeEintrag("f╬\\ctm", "%s", "Mittelwert der zentrischen Zugfestigkeit des Betons");
+        ZavZeilenVorschub(l, 0.5);
+    }
+    std::string versagtLK;
+    for (int j = 0; j < n; ++j) {
+        if (!versagt[static_cast<std::size_t>(j)]) continue;
+        if (!versagtLK.empty()) versagtLK += ", ";
+        versagtLK += std::to_string(j + 1);
+    }
+    if (!versagtLK.empty()) {
+        const std::string z = "╬b\x88 Der Querschnitt kann das Moment nicht aufnehmen (LK " + versagtLK + ").";
+        ZavTxtZeileMarkiert(l, z.c_str(), 0);
+        ZavListeZeile(1, "Biegebemessung in %c-Richtung nicht möglich (LK %s).", achse, versagtLK.c_str());
+        ZavZeilenVorschub(l, 0.3);
+    }
+    if (pos.M == 2e100) {
+        *erfO = *erfU = 2e100;
+        return 0;
+    }
+    char label[80];
+    if (neg.lk >= 0 && RundeDezimal(neg.M, 3) < 0.0) {
+        std::snprintf(label, sizeof label, "Bemessung für LK %d", neg.lk + 1);
+        _BiegeBemRechteckZavErgebnis(l, label, neg, strip);
+        faktorisierung(l, neg.lk, 0.0, 0.3);
+    }
+    if (pos.lk < 0 || RundeDezimal(pos.M, 3) <= 0.0) {
+        _ZavTxtZeile(l, "%s", "Keine Biegebelastung in dieser Richtung vorhanden.");
+        pos = Fall{};
+    } else {
+        if (mindestMassgebend)
+            std::snprintf(label, sizeof label, "%s", "Bemessung für Mindestbemessungsmoment");
+        else
+            std::snprintf(label, sizeof label, "Bemessung für LK %d", pos.lk + 1);
+        _BiegeBemRechteckZavErgebnis(l, label, pos, strip);
+        if (!mindestMassgebend) faktorisierung(l, pos.lk, 0.0, 0.0);
+    }
+    ZavLegendeEintrag("\xBE╬\\o╬r/\xBE╬\\u", "%s", "Dehnungen in den Randfasern (oben/unten)");
+    *erfO = std::max(neg.lk >= 0 ? neg.Ao : 0.0, pos.Ao);
+    *erfU = std::max(neg.lk >= 0 ? neg.Au : 0.0, pos.Au);
+
+    BEWEHRUNGSWAHL& w = t.Bewehrungswahl;
+    BEWWAHLPOS& oben = x ? w.ObenX : w.ObenY;
+    BEWWAHLPOS& unten = x ? w.UntenX : w.UntenY;
+    if (pa.InteraktiveBewehrungswahl && std::fabs(*erfO) > 1e-10) {
+        char buf[80];
+        std::snprintf(buf, sizeof buf, "in %c-Richtung gleichmäßig zu verteilen", achse);
+        oben.name = buf;
+        BewWahlBerechnen(1, &oben, erfO, 0);
+    }
+    if (p.Verteilung == 1) {
+        int r = MomVertHeft240(B, c, sc, d, streifen);
+        if (r == 1) {
+            ZavListeZeile(2, "%s", "Stützenrand ausserhalb des Plattenrandes");
+            return 1;
+        }
+        if (r == 2) {
+            ZavListeZeile(2, "%s", "Kontrolle in Fkt. MomVertHeft240 fehlgeschlagen");
+            MsgFehler("%s", ">>> Kontrolle in Fkt. MomVertHeft240 fehlgeschlagen!");
+            return 1;
+        }
+        BEWWAHLPOS* st = x ? w.StreifenX : w.StreifenY;
+        double start = 0.0;
+        double zus[8];
+        for (int k = 0; k < streifen->Anzahl; ++k) {
+            double basis = as0 * streifen->Breite[k];
+            double erf = *erfU * streifen->Anteil[k];
+            zus[k] = std::max(0.0, erf - basis);
+            char buf[80];
+            char andere = x ? 'y' : 'x';
+            std::snprintf(buf, sizeof buf, "%c = %5.1f cm  bis  %c = %5.1f cm", andere, start * 100.0, andere,
+                          (start + streifen->Breite[k]) * 100.0);
+            st[k].name = buf;
+            start += streifen->Breite[k];
+        }
+        BewWahlBerechnen(streifen->Anzahl, st, zus, 0);
+    } else if (pa.InteraktiveBewehrungswahl) {
+        char buf[80];
+        double basis = strip ? as0 : as0 * B;
+        if (strip)
+            std::snprintf(buf, sizeof buf, "%s", "senkrecht zur Wand einzulegen");
+        else
+            std::snprintf(buf, sizeof buf, "in %c-Richtung gleichmäßig zu verteilen", achse);
+        unten.name = buf;
+        double zus = std::max(0.0, *erfU - basis);
+        if (RundeDezimal(zus, 6) > 0.0) BewWahlBerechnen(1, &unten, &zus, strip ? 1 : 0);
+        streifen->Anzahl = 1;
+        streifen->Breite[0] = B;
+        streifen->Anteil[0] = 1.0;
+    }
+    return 0;
+}
+
+// The bottom reinforcement inside the column strip [s - c/2 - a, s + c/2 + a] that the punching
+// check counts. With the choice on: the chosen bars of each strip by the strip's share in the
+// column strip, with that share of the basic reinforcement. With the choice off no bars are chosen
+// and the positions hold no required areas of this run: the required reinforcement itself is
+// counted, each strip (or the plate width B of the uniform distribution) by its share in the
+// column strip, at least the basic reinforcement there. erfU is the required bottom
+// reinforcement of the direction over its whole width.
+double _BiegeBemRechteckAsStuetzenstreifen(const HEFT240_STREIFEN& st, const BEWWAHLPOS* positionen,
+                                           const BEWWAHLPOS& einzel, bool verteilt, double as0, double s, double c,
+                                           double a, bool wahl, double erfU, double B) {
+    double e = s - c / 2.0 - a, f = s + c / 2.0 + a;
+    if (!wahl && !verteilt) return StuetzenstreifenAnteil(0.0, B, e, f) * std::max(erfU, as0 * B);
+    double summe = 0.0, p = 0.0;
+    int anzahl = verteilt ? st.Anzahl : 1;
+    for (int k = 0; k < anzahl; ++k) {
+        const BEWWAHLPOS& pos = verteilt ? positionen[k] : einzel;
+        double w = verteilt ? st.Breite[k] : (st.Anzahl > 0 ? st.Breite[0] : 0.0);
+        double phi = StuetzenstreifenAnteil(p, p + w, e, f);
+        if (wahl) {
+            double ds = StabDurchmesser(pos.dm_index);
+            double stueck = std::round(phi * std::max(pos.anzahl, 0));
+            summe += stueck * std::numbers::pi / 4.0 * ds * ds + phi * as0 * w;
+        } else {
+            summe += phi * std::max(erfU * st.Anteil[k], as0 * w);
+        }
+        p += w;
+    }
+    return summe;
+}
+
+// The list block of the uniform bottom reinforcement: basic amount a, required amount R and the
+// additional amount delta the position's bars are chosen for.
+void _BiegeBemRechteckZavBewUnten(std::FILE* l, const BEWWAHLPOS& pos, const char* stahl, double a, double R,
+                                  double delta, bool streifen) {
+    if (RundeDezimal(a, 6) > 0.0) {
+        if (RundeDezimal(delta, 6) > 0.0) {
+            if (streifen) {
+                _ZavTxtZeile(l, "erf %sa╬\\s╬r = erf a╬\\s╬r - vorh a╬\\s0╬r = %.2f cm╬/2╬r/m", "\xA3",
+                             delta * 10000.0);
+            } else {
+                _ZavTxtZeile(l, "vorh A╬\\s0╬r = a╬\\s0╬r╬/.╬rb╬\\x╬r = %.1f cm╬/2", a * 10000.0);
+                _ZavTxtZeile(l, "erf %sA╬\\s╬r = erf A╬\\s╬r - vorh A╬\\s0╬r = %.1f cm╬/2", "\xA3", delta * 10000.0);
+            }
+        } else {
+            const char c = ZavVergleichZeichen(a, R, 6);
+            if (streifen)
+                _ZavTxtZeile(l, "vorh a╬\\s0╬r = %.2f %c %.2f cm╬/2╬r/m  ╬b%s keine weitere Bewehrung erforderlich.",
+                             a * 10000.0, c, R * 10000.0, "\x88");
+            else
+                _ZavTxtZeile(l,
+                             "vorh A╬\\s0╬r = a╬\\s0╬r╬/.╬rb╬\\x╬r = %.1f cm╬/2╬r %c %.1f cm╬/2╬r  ╬b%s keine weitere "
+                             "Bewehrung erforderlich.",
+                             a * 10000.0, c, R * 10000.0, "\x88");
+        }
+    }
+    ZavZeilenVorschub(l, -0.5);
+    ZavBEWWAHLPOS(l, stahl, &pos, "Unten");
+}
+
+// The list block of the bottom reinforcement distributed after Heft 240.
+void _BiegeBemRechteckZavBewUntenHeft240(std::FILE* l, const HEFT240_STREIFEN& st, double erfU, const double* basis,
+                                         const BEWWAHLPOS* pos) {
+    const int n = std::min(st.Anzahl, 8);
+    if (n <= 0) return;
+    std::vector<double> breite(n), anteil(n), erf(n), grund(n), vorh(n);
+    double summe = 0.0, erfSumme = 0.0;
+    for (int k = 0; k < n; ++k) {
+        breite[k] = st.Breite[k];
+        anteil[k] = st.Anteil[k];
+        erf[k] = erfU * st.Anteil[k];
+        grund[k] = basis ? basis[k] : 0.0;
+        vorh[k] = grund[k] + std::max(pos[k].as_vorh, 0.0);
+        summe += vorh[k];
+        erfSumme += erf[k];
+    }
+    _ZavTxtZeile(l, "╬bUnten╬r (Verteilung nach [%d])", ZavLiteraturNr(kHeft240));
+    ZavZeilenVorschub(l, 0.3);
+    std::vector<ZAV_TABZEILE> z;
+    auto zeile = [&](const char* name, const char* typ, int nachkomma, const void* daten, double faktor) {
+        ZAV_TABZEILE r;
+        r.Name = name;
+        r.Typ = typ;
+        r.Breite = 7;
+        r.Nachkomma = nachkomma;
+        r.Daten = daten;
+        r.Faktor = faktor;
+        z.push_back(r);
+    };
+    zeile("Breite", "cm", 1, breite.data(), 100.0);
+    zeile("Verteilung", "%", 1, anteil.data(), 100.0);
+    zeile("erf A╬\\s", "cm╬/2", 1, erf.data(), 10000.0);
+    if (basis) zeile("vorh A╬\\s0", "cm╬/2", 1, grund.data(), 10000.0);
+    const bool gewaehlt = RundeDezimal(summe, 6) > 0.0;
+    if (gewaehlt) {
+        zeile("gewählt", "GEW", 0, pos, 1.0);
+        zeile("vorh A╬\\s", "cm╬/2", 1, vorh.data(), 10000.0);
+    }
+    ZavTabelleTransponiert(l, static_cast<int>(z.size()), n, z.data());
+    if (gewaehlt) {
+        ZavZeilenVorschub(l, -0.3);
+        _ZavTxtZeile(l, "Vorhandene untere Bewehrung insgesamt: %s A╬\\s╬r = %.1f %c %.1f cm╬/2", "\xB2",
+                     summe * 10000.0, ZavVergleichZeichen(summe, erfSumme, 6), erfSumme * 10000.0);
+    }
+}
+
+// The transverse reinforcement of a strip footing, parallel to the wall: 20 % of the required
+// bottom reinforcement across the wall.  Returns the required amount.
+double querbewehrung(std::FILE* l, double erfUy, PLATTENBEWEHRUNG* erg) {
+    TALP_DATEN& t = Talp();
+    const PLATTE& p = t.Platte;
+    BEWEHRUNGSWAHL& w = t.Bewehrungswahl;
+    ZavUeberschrift(l, 3, "%s", "Längsbewehrung in x-Richtung (parallel zur Wand)");
+    _ZavTxtZeile(l,
+                 "Nach [%d], Abschn. 13.3.2(2), ist bei einachsig gespannten Platten eine Mindesquerbewehrung von "
+                 "20%%%% vorzusehen.",
+                 ZavLiteraturNr(t.Din1045Ausgabe2008 ? kDin1045August2008 : kDin1045Juli2001));
+    ZavZeilenVorschub(l, 0.3);
+    _ZavTxtZeile(l, "Stahlrandabstand oben/unten h╬\\so╬r/h╬\\su╬r = %.1f/%.1f cm", p.RandXOben * 100.0,
+                 p.RandXUnten * 100.0);
+    if (RundeDezimal(p.GrundbewehrungX, 6) > 0.0)
+        _ZavTxtZeile(l, "Grundbewehrung unten a╬\\s0,u╬r = %.2f cm╬/2/╬rm", p.GrundbewehrungX * 10000.0);
+    ZavZeilenVorschub(l, 0.3);
+    const double quer = 0.2 * erfUy;
+    _ZavTxtZeile(l, "erf a╬\\s,u,x╬r = 0.2╬/.╬rerf a╬\\s,u,y╬r = %.2f cm╬/2╬r/m", quer * 10000.0);
+    w.UntenX.name = "parallel zur Wand einzulegen";
+    if (!t.Param.InteraktiveBewehrungswahl) return quer;
+    // Choice on: the bars of both bottom positions stand on top of the basic reinforcement.
+    double zus = std::max(0.0, quer - p.GrundbewehrungX);
+    if (RundeDezimal(zus, 6) > 0.0) {
+        BewWahlBerechnen(1, &w.UntenX, &zus, 0);
+    } else {
+        w.UntenX.as_erf = 0.0;
+        w.UntenX.as_vorh = 0.0;
+    }
+    erg->UntenY = p.GrundbewehrungY + std::max(w.UntenY.as_vorh, 0.0);
+    erg->UntenX = p.GrundbewehrungX + std::max(w.UntenX.as_vorh, 0.0);
+    erg->StreifenY = erg->UntenY;
+    erg->StreifenX = erg->UntenX;
+    if (w.UntenY.as_vorh > 0.0) erg->DmUntenY = StabDurchmesser(w.UntenY.dm_index);
+    if (w.UntenX.as_vorh > 0.0) erg->DmUntenX = StabDurchmesser(w.UntenX.dm_index);
+    return quer;
+}
+
+// The top reinforcement of plate parts that lift off the soil: the moment in the zero line of
+// the soil pressure, per metre, transformed onto the bar directions.  Raises the required top
+// amounts *oX and *oY.
+void abhebendeBereiche(std::FILE* l, int n, const LK* lk, double g, double* oX, double* oY) {
+    TALP_DATEN& t = Talp();
+    const PARAM& pa = t.Param;
+    const PLATTE& p = t.Platte;
+    const bool strip = pa.Fundamenttyp == 1;
+    const double fck = p.Material.Beton.fck;
+    ZavUeberschrift(l, 3, "%s", "Bewehrung infolge abhebender Plattenbereiche");
+    ZavHinweisZeile(l, "%s", "Bemessung der oberen Bewehrungslagen für das Moment in der Bodenpressungsnulline");
+    if (!strip)
+        ZavHinweisZeile(l, "Transformation des Bemessungsmomentes auf die Bewehrungsrichtungen nach [%d]",
+                        ZavLiteraturNr(kNetzbewehrung));
+    ZavZeilenVorschub(l, 0.3);
+    MsgFortschritt_TextStep(0, "Bemessung abhebender Plattenteile");
+    MsgFortschritt_SetMax(1, n);
+    MsgFortschritt_SetCount(1, 0);
+    std::vector<double> x1(n, -2e100), y1(n, -2e100), x2(n, -2e100), y2(n, -2e100), fl(n, -2e100), mom(n, -2e100),
+        asx(n, -2e100), asy(n, -2e100);
+    int maxX = -1, maxY = -1;
+    double aX = -1.0, aY = -1.0;
+    std::string versagtLK;
+    for (int j = 0; j < n; ++j) {
+        MsgFortschritt_SetCount(1, j + 1);
+        double F = 0.0, X[2] = {0, 0}, Y[2] = {0, 0};
+        const double m0 = GetMNullLinie(lk[j], g, &F, X, Y);
+        if (RundeDezimal(m0 + 1.0, 5) == 0.0) {
+            MsgFehler(
+                "Bei der Berechnung des Bemessungsmomentes für abhebende Palttenteile (LK %d), kein "
+                "Gleichgewicht in der Bodenfuge",
+                j + 1);
+            continue;
+        }
+        // Nothing lifts; a plate lifting as a whole has no zero line to carry it.
+        if (RundeDezimal(m0, 5) <= 0.0 || m0 >= 1e99) continue;
+        double gc = 1.0, gs = 1.0;
+        teilsicherheiten(lk[j].Situation, fck, &gc, &gs);
+        const double phi = WinkelStrecke(X[0], Y[0], X[1], Y[1]);
+        double mBarX = 0.0, mBarY = 0.0;
+        NullLinienMomentTransformieren(-m0, phi, &mBarX, &mBarY);
+        double Ao = 0, Au = 0, eo = 0, eu = 0;
+        // A top section that cannot carry its moment is a failed design (shown without a value).
+        const bool xVersagt =
+            bemessen(p.PlatteH, 1.0, p.RandXOben, p.RandXUnten, gc, gs, -mBarX, &Ao, &Au, &eo, &eu) > 0;
+        asx[j] = xVersagt ? -2e100 : Ao;
+        const bool yVersagt =
+            bemessen(p.PlatteH, 1.0, p.RandYOben, p.RandYUnten, gc, gs, -mBarY, &Ao, &Au, &eo, &eu) > 0;
+        asy[j] = yVersagt ? -2e100 : Ao;
+        if (xVersagt || yVersagt) {
+            if (!versagtLK.empty()) versagtLK += ", ";
+            versagtLK += std::to_string(j + 1);
+        }
+        x1[j] = X[0];
+        y1[j] = Y[0];
+        x2[j] = X[1];
+        y2[j] = Y[1];
+        fl[j] = F;
+        mom[j] = m0;
+        if (asx[j] > aX) {
+            aX = asx[j];
+            maxX = j;
+        }
+        if (asy[j] > aY) {
+            aY = asy[j];
+            maxY = j;
+        }
+    }
+    _ZavTxtZeile(l, "Flächenlast aus Eigengewicht und Boden  g╬\\Ek╬r = %.2f kN/m╬/2", g);
+    if (!versagtLK.empty()) {
+        ZavZeilenVorschub(l, 0.3);
+        const std::string z =
+            "╬b\x88 Der Querschnitt kann das Moment in der Bodenpressungsnulllinie nicht aufnehmen (LK " + versagtLK +
+            ").";
+        ZavTxtZeileMarkiert(l, z.c_str(), 0);
+        ZavListeZeile(1, "Bemessung abhebender Plattenbereiche nicht möglich (LK %s).", versagtLK.c_str());
+        if (aX <= 0.0 && aY <= 0.0) return;
+    }
+    if (aX <= 0.0 && aY <= 0.0) {
+        ZavZeilenVorschub(l, 0.5);
+        _ZavTxtZeile(l, "╬b%s keine abhebenden Plattenbereiche vorhanden, keine zusätzliche Bewehrung erforderlich.",
+                     "\x88");
+        return;
+    }
+    std::vector<OLITABSPALTE> sp;
+    InitAllocOLITABSPALTE(9, &sp);
+    sp[0].Titel = "LK";
+    sp[0].Symbol = "Nr";
+    sp[0].Typ = "ZZ";
+    sp[0].Breite = std::max(3, AnzahlZiffern(n));
+    sp[0].Nachkomma = 1;
+    auto zahl = [&](int c, const char* symbol, const char* einheit, int breite, int nachkomma, const double* daten,
+                    double faktor) {
+        sp[c].Titel = "";
+        sp[c].Symbol = symbol;
+        sp[c].Typ = einheit;
+        sp[c].Breite = breite;
+        sp[c].Nachkomma = nachkomma;
+        sp[c].Daten = daten;
+        sp[c].Faktor = faktor;
+    };
+    zahl(1,
+         "x╬\\1,\xCC"
+         "B=0",
+         "cm", 8, 1, x1.data(), 100.0);
+    zahl(2,
+         "y╬\\1,\xCC"
+         "B=0",
+         "cm", 8, 1, y1.data(), 100.0);
+    zahl(3,
+         "x╬\\2,\xCC"
+         "B=0",
+         "cm", 8, 1, x2.data(), 100.0);
+    zahl(4,
+         "y╬\\2,\xCC"
+         "B=0",
+         "cm", 8, 1, y2.data(), 100.0);
+    zahl(5, "A╬\\abhebend", "m╬/2", 8, 3, fl.data(), 1.0);
+    zahl(6, pa.NormBeton == 0 ? "m╬\\vorh" : "m╬\\Ed", "kNm/m", 9, 2, mom.data(), 1.0);
+    zahl(7, "a╬\\sx,o╬r", "cm╬/2╬r/m", 8, 2, asx.data(), 10000.0);
+    zahl(8, "a╬\\sy,o╬r", "cm╬/2╬r/m", 8, 2, asy.data(), 10000.0);
+    sp[7].Unterstrichen = 1;
+    sp[8].Unterstrichen = 1;
+    std::vector<int> auswahl(n, 0);
+    if (maxX >= 0) auswahl[maxX] = 1;
+    if (maxY >= 0) auswahl[maxY] = 1;
+    const bool alle = pa.AusgabeAlleLastkollektive && n <= pa.MaxTabellenLastkollektive;
+    ZavTabelleSUEK(l, 9, n, sp.data(), alle ? nullptr : auswahl.data(), 0, 0, nullptr, nullptr, 0, nullptr);
+    ZavLegendeEintrag(
+        "(x╬\\1╬r/y╬\\1╬r)╬\\\xCC"
+        "B=0╬r und (x╬\\2╬r/y╬\\2╬r)╬\\\xCC"
+        "B=0",
+        "%s", "Schnittpunkte der Bodenpressungsnulllinie mit der Fundamentkante");
+    double Ax = (maxX >= 0 ? aX : 0.0) * p.PlatteBy, Ay = (maxY >= 0 ? aY : 0.0) * p.PlatteBx;
+    if (std::fabs(Ax) <= 1e-6) Ax = -1.0;
+    if (std::fabs(Ay) <= 1e-6) Ay = -1.0;
+    _ZavTxtZeile(l,
+                 "erforderliche Bewehrung (x-/y-Richtung): erf A╬\\so╬r = (erf a╬\\so╬r)╬\\max╬r╬/.╬rb = "
+                 "╬b%.1f/%.1f╬r cm╬/2╬r",
+                 std::max(Ax, 0.0) * 10000.0, std::max(Ay, 0.0) * 10000.0);
+    // The top amounts of this run's direction designs (a recorded amount may stem from an earlier
+    // run of the stored choice).
+    const double obenX = *oX, obenY = *oY;
+    *oX = std::max(*oX, Ax);
+    *oY = std::max(*oY, Ay);
+    faktorisierung(l, maxX, 0.3, 0.0);
+    if (maxY != maxX) faktorisierung(l, maxY, 0.3, 0.0);
+    if (!pa.InteraktiveBewehrungswahl) return;
+    BEWEHRUNGSWAHL& w = t.Bewehrungswahl;
+    for (int r = 0; r < 2; ++r) {
+        BEWWAHLPOS& pos = r == 0 ? w.ObenX : w.ObenY;
+        const double A = r == 0 ? Ax : Ay;
+        const double ausRichtung = r == 0 ? obenX : obenY;
+        double erf = std::max(ausRichtung, A);
+        if (!(A > 0.0)) continue;
+        if (std::fabs(ausRichtung) <= 1e-10) {
+            char buf[80];
+            std::snprintf(buf, sizeof buf, "in %c-Richtung gleichmäßig zu verteilen", r == 0 ? 'x' : 'y');
+            pos.name = buf;
+        }
+        BewWahlBerechnen(1, &pos, &erf, 0);
+    }
+}
+
+}  // namespace
+
+int BiegeBemRechteck(std::FILE* l, int n, const LK* lk, double g, double mob, double a, PLATTENBEWEHRUNG* erg) {
+    TALP_DATEN& t = Talp();
+    const PARAM& pa = t.Param;
+    const PLATTE& p = t.Platte;
+    BEWEHRUNGSWAHL& w = t.Bewehrungswahl;
+    const bool strip = pa.Fundamenttyp == 1;
+    const bool wahl = pa.InteraktiveBewehrungswahl != 0;
+    double oX = 0, uX = 0, oY = 0, uY = 0;
+    const char* stahl = stahlName();
+    ZavUeberschrift(l, 2, "%s", "Bemessung für Biegung");
+    HEFT240_STREIFEN sx, sy;
+    if (!strip) {
+        MsgFortschritt_TextStep(0, "Biegebemessung X-Richtung");
+        if (_BiegeBemRechteckRichtung(l, n, lk, 'x', g, mob, &oX, &uX, &sx) != 0) return 1;
+        w.StreifenXAnzahl = sx.Anzahl;
+        if (oX == 2e100 || uX == 2e100) {
+            erg->Status = 0;
+        } else {
+            erg->StreifenX =
+                _BiegeBemRechteckAsStuetzenstreifen(sx, w.StreifenX, w.UntenX, p.Verteilung == 1, p.GrundbewehrungX,
+                                                    t.Stuetze.StuetzeY, t.Stuetze.StuetzeBy, a, wahl, uX, p.PlatteBy);
+        }
+    }
+    MsgFortschritt_TextStep(0, "Biegebemessung Y-Richtung");
+    if (_BiegeBemRechteckRichtung(l, n, lk, 'y', g, mob, &oY, &uY, &sy) != 0) return 1;
+    w.StreifenYAnzahl = sy.Anzahl;
+    if (oY == 2e100 || uY == 2e100 || erg->Status == 0) {
+        erg->Status = 0;
+        ZavZeilenVorschub(l, 0.3);
+        _ZavTxtZeile(l, "%s", "Nicht für alle Lastkollektive konnte ein Bemessungsmoment ermittelt werden.");
+        ZavTxtZeileMarkiert(l, "╬b\x88 Eine Biegebemessung ist nicht möglich.", 0);
+        ZavListeZeile(1, "%s", "Biegebemessung konnte nicht geführt werden.");
+        ZavZeilenVorschub(l, 1.0);
+        return 0;
+    }
+    if (!strip)
+        erg->StreifenY =
+            _BiegeBemRechteckAsStuetzenstreifen(sy, w.StreifenY, w.UntenY, p.Verteilung == 1, p.GrundbewehrungY,
+                                                t.Stuetze.StuetzeX, t.Stuetze.StuetzeBx, a, wahl, uY, p.PlatteBx);
+    if (strip) uX = querbewehrung(l, uY, erg);
+    if (p.AbhebendeBereiche) abhebendeBereiche(l, n, lk, g, &oX, &oY);
+    if (!wahl) {
+        erg->ObenX = oX;
+        erg->ObenY = oY;
+        // The transverse bars of a strip footing are not counted without the choice.
+        erg->UntenX = strip ? 0.0 : uX;
+        erg->UntenY = uY;
+        erg->DmObenX = erg->DmObenY = erg->DmUntenX = erg->DmUntenY = 0.01;
+        return 0;
+    }
+    for (char achse : {'x', 'y'}) {
+        const bool x = achse == 'x';
+        ZavUeberschrift(l, 3, "Gewählte Bewehrung in %c-Richtung", achse);
+        ZavZeilenVorschub(l, -0.5);
+        ZavBEWWAHLPOS(l, stahl, x ? &w.ObenX : &w.ObenY, "Oben");
+        ZavZeilenVorschub(l, 0.5);
+        const HEFT240_STREIFEN& st = x ? sx : sy;
+        const double as0 = x ? p.GrundbewehrungX : p.GrundbewehrungY;
+        const double erfU = x ? uX : uY;
+        double summe = 0.0, dm = 0.0;
+        if (p.Verteilung == 1 && !(strip && x)) {
+            const BEWWAHLPOS* pos = x ? w.StreifenX : w.StreifenY;
+            double basis[8] = {};
+            for (int k = 0; k < st.Anzahl && k < 8; ++k) {
+                basis[k] = as0 * st.Breite[k];
+                summe += basis[k] + std::max(pos[k].as_vorh, 0.0);
+                dm = std::max(dm, StabDurchmesser(pos[k].dm_index));
+            }
+            _BiegeBemRechteckZavBewUntenHeft240(l, st, erfU, RundeDezimal(as0, 6) > 0.0 ? basis : nullptr, pos);
+        } else {
+            const BEWWAHLPOS& u = x ? w.UntenX : w.UntenY;
+            const double basis = strip ? as0 : as0 * (x ? p.PlatteBy : p.PlatteBx);
+            summe = basis + std::max(u.as_vorh, 0.0);
+            dm = StabDurchmesser(u.dm_index);
+            _BiegeBemRechteckZavBewUnten(l, u, stahl, basis, erfU, std::max(0.0, erfU - basis), strip);
+        }
+        if (!strip) {
+            (x ? erg->UntenX : erg->UntenY) = summe;
+            (x ? erg->DmUntenX : erg->DmUntenY) = dm;
+        }
+    }
+    erg->ObenX = std::max(w.ObenX.as_vorh, 0.0);
+    erg->ObenY = std::max(w.ObenY.as_vorh, 0.0);
+    erg->DmObenX = StabDurchmesser(w.ObenX.dm_index);
+    erg->DmObenY = StabDurchmesser(w.ObenY.dm_index);
+    return 0;
+}

@@ -1,0 +1,228 @@
+#include "foundation/rechnung/fundbieg.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "foundation/modell/projektdaten.h"
+#include "material/core/stbmaterial.h"
+#include "platform/cp850.h"
+#include "report/ioliwrt.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+class Biegung : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetTalpDaten();
+        ZavIoliwrtReset();
+        InitPARAM(&Talp().Param);
+        InitPLATTE(&Talp().Platte);
+        SetPlattenUmriss(&Talp().Platte);
+        Talp().Param.InteraktiveBewehrungswahl = 0;
+        lk.Stuetzenlast = {900.0, 0.0, 0.0, 0.0, 0.0, 1.5, 1.5, 0.8};
+    }
+    void TearDown() override {
+        ResetTalpDaten();
+        ZavIoliwrtReset();
+    }
+    std::string rechnen(PLATTENBEWEHRUNG* erg, double g = 0.0) {
+        return talp::test::writtenBy(
+            [&](std::FILE* f) { EXPECT_EQ(BiegeBemRechteck(f, 1, &lk, g, 0.0, 1.1, erg), 0); });
+    }
+    // DIN 1045 (7.88) with B 25 and BSt 500 S.
+    void alteNorm() {
+        Talp().Param.NormBeton = 0;
+        InitSTB_MATERIAL(&Talp().Platte.Material, 0);
+    }
+    static bool enthaelt(const std::string& l, const char* text) { return l.find(text) != std::string::npos; }
+    LK lk;
+};
+
+TEST_F(Biegung, WithoutChoiceTheRequiredAmountsAndDefaultDiametersGoToTheResult) {
+    Talp().Platte.Mindestbewehrung = 0;
+    PLATTENBEWEHRUNG erg;
+    const std::string l = rechnen(&erg);
+    EXPECT_EQ(erg.Status, 1);
+    EXPECT_GT(erg.UntenX, 0.0);
+    EXPECT_GT(erg.UntenY, 0.0);
+    EXPECT_DOUBLE_EQ(erg.ObenX, 0.0);
+    EXPECT_DOUBLE_EQ(erg.DmUntenX, 0.01);
+    EXPECT_DOUBLE_EQ(erg.DmObenY, 0.01);
+    // 100 kN/m² over 1.5 m of a 3 m wide plate, less 900 * 0.125 * 0.4 under the column.
+    EXPECT_NE(l.find("292.50"), std::string::npos);
+    EXPECT_NE(l.find("ausgerundetes Moment unter Stützenmittelpunkt"), std::string::npos);
+    EXPECT_EQ(l.find("Gewählte Bewehrung"), std::string::npos);
+}
+
+TEST_F(Biegung, SectionsAtTheFacesAreNotRounded) {
+    PLATTE& p = Talp().Platte;
+    p.SchnittLage = 1;
+    p.Mindestbewehrung = 0;
+    p.Schnitte[0].y = 1.7;
+    p.Schnitte[1].x = 1.7;
+    PLATTENBEWEHRUNG erg;
+    const std::string l = rechnen(&erg);
+    EXPECT_NE(l.find("253.50"), std::string::npos);  // 100 * 3.0 * 1.3² / 2
+    EXPECT_EQ(l.find("ausgerundetes Moment"), std::string::npos);
+}
+
+TEST_F(Biegung, NoEquilibriumMakesTheDesignImpossible) {
+    lk.Stuetzenlast.My = -900.0 * 2.0;
+    PLATTENBEWEHRUNG erg;
+    const std::string l = rechnen(&erg);
+    EXPECT_EQ(erg.Status, 0);
+    EXPECT_NE(l.find("Eine Biegebemessung ist nicht möglich."), std::string::npos);
+    EXPECT_EQ(ZavListeAnzahl(1), 1);
+}
+
+// A plate far too thin for its moment: N = 900 kN on 3.0 x 3.0 m gives M = 292.5 kNm at the column
+// (see above); 0.12 m thick, d = 0.07 m: mu_Eds = 0.2925/(3.0*0.07^2*14.17) = 1.40, far beyond the
+// 0.37 a singly reinforced section reaches at the yield strain, and the top bars, 0.05 m below the
+// top, lie only 0.02 m above the bottom bars.  The section design finds no strain state: the design fails, it does not
+// turn into a collective without steel, and the failure reaches the summary.
+TEST_F(Biegung, ASectionThatCannotCarryTheMomentIsAFailedDesign) {
+    PLATTE& p = Talp().Platte;
+    p.PlatteH = 0.12;
+    PLATTENBEWEHRUNG erg;
+    const std::string l = rechnen(&erg);
+    EXPECT_NE(l.find("Der Querschnitt kann das Moment nicht aufnehmen (LK 1)."), std::string::npos) << l;
+    EXPECT_EQ(ZavListeAnzahl(1), 2);
+    // Only the minimum moment was designed; it is not presented as the plate's design.
+    EXPECT_EQ(l.find("Bemessung für LK 1:"), std::string::npos) << l;
+}
+
+TEST_F(Biegung, Heft240StripsGetTheirLabels) {
+    Talp().Platte.Verteilung = 1;
+    PLATTENBEWEHRUNG erg;
+    rechnen(&erg);
+    EXPECT_EQ(Talp().Bewehrungswahl.StreifenXAnzahl, 8);
+    EXPECT_EQ(Talp().Bewehrungswahl.StreifenX[0].name, "y =   0.0 cm  bis  y =  37.5 cm");
+}
+
+// DIN 1045 (7.88), 17.2: the service moment is designed with the global safety gamma = 1.75 (the
+// steel strain is 5 per mille >= 3 per mille), beta_R = 17.5 MN/m2 (B 25) on the
+// parabola-rectangle, beta_S = 500 MN/m2.
+// Centric N = 900 kN on 3.0 x 3.0 m: sigma = 100 kN/m2, moment at the column centre of the whole
+// width M = 100 * 3.0 * 1.5^2 / 2 - 900 * 0.125 * 0.4 = 292.5 kNm, M_u = 1.75 * 292.5 = 511.9 kNm.
+//   x bars, d = 0.80 - 0.05 = 0.75 m, b = 3.0 m: eps_b = 0.459 per mille at eps_s = 5 per mille,
+//   alpha_R = eps_b/2 - eps_b^2/12 = 0.2121, k_a = (8 - eps_b)/(4 (6 - eps_b)) = 0.3402,
+//   x = eps_b/(eps_b + 5) d = 0.0631 m, D = 0.2121 * 0.0631 * 3.0 * 17500 = 702.6 kN,
+//   z = d - k_a x = 0.7285 m (D z = 511.9 kNm), A_s = D/beta_S = 14.05 cm2.
+//   y bars, d = 0.74 m: the same way A_s = 14.25 cm2.
+// Without the safety factor the same section gets about 8 cm2.
+TEST_F(Biegung, TheOldCodeDesignsTheServiceMomentWithItsGlobalSafety) {
+    alteNorm();
+    PLATTENBEWEHRUNG erg;
+    const std::string l = rechnen(&erg);
+    EXPECT_EQ(erg.Status, 1);
+    EXPECT_NEAR(erg.UntenX * 1e4, 14.05, 0.02);
+    EXPECT_NEAR(erg.UntenY * 1e4, 14.25, 0.02);
+    EXPECT_NEAR(erg.ObenX, 0.0, 1e-9);
+    EXPECT_TRUE(enthaelt(l, "erf A╬\\s,u╬r╬b = 14.2 cm"));  // the y bars
+}
+
+// The uniform bottom block with a basic reinforcement (choice on, old code for the hand values
+// above: erf A_s,u,y = 14.25 cm2).
+//   a_s0 = 1.0 cm2/m: vorh A_s0 = 1.0 * 3.0 = 3.0 cm2, erf dA_s = 14.25 - 3.0 = 11.25 cm2.
+//   a_s0 = 10.0 cm2/m: vorh A_s0 = 30.0 cm2 > 14.25 cm2, no further bars.
+TEST_F(Biegung, TheUniformBlockWeighsTheBasicReinforcement) {
+    alteNorm();
+    Talp().Param.InteraktiveBewehrungswahl = 1;
+    struct Fall {
+        double as0;
+        const char* zeile;
+    } faelle[] = {
+        {1.0e-4, "vorh A╬\\s0╬r = a╬\\s0╬r╬/.╬rb╬\\x╬r = 3.0 cm╬/2"},
+        {1.0e-4,
+         "erf \xA3"
+         "A╬\\s╬r = erf A╬\\s╬r - vorh A╬\\s0╬r = 11.2 cm╬/2"},
+        {10.0e-4,
+         "vorh A╬\\s0╬r = a╬\\s0╬r╬/.╬rb╬\\x╬r = 30.0 cm╬/2╬r > 14.2 cm╬/2╬r  ╬b\x88 keine weitere "
+         "Bewehrung erforderlich."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        Talp().Platte.GrundbewehrungX = Talp().Platte.GrundbewehrungY = f.as0;
+        Talp().Bewehrungswahl = BEWEHRUNGSWAHL{};
+        PLATTENBEWEHRUNG erg;
+        const std::string l = rechnen(&erg);
+        EXPECT_TRUE(enthaelt(l, f.zeile));
+        EXPECT_TRUE(enthaelt(l, "Gewählte Bewehrung in x-Richtung"));
+    }
+}
+
+// Heft 240, c/b = 0.4/3.0 = 0.133: shares of the eighths between the rows 0.1 and 0.2 of the
+// table, edge 0.07 + 0.333 * 0.01 = 0.0733, second 0.10, third 0.14, centre 0.19 - 0.333 * 0.01 =
+// 0.1867 (sum over both halves 1.0); eight strips of 3.0/8 = 37.5 cm.  The bars of the strips
+// cover their share: in total at least the required amount.
+TEST_F(Biegung, TheHeft240BlockListsTheStripsAndTheirTotal) {
+    Talp().Param.InteraktiveBewehrungswahl = 1;
+    Talp().Platte.Verteilung = 1;
+    PLATTENBEWEHRUNG erg;
+    const std::string l = rechnen(&erg);
+    for (const char* s : {"╬bUnten╬r (Verteilung nach [", "Breite", "Verteilung", "erf A╬\\s", "gewählt", " 7.3 ",
+                          " 18.7 ", " 37.5 ", "Vorhandene untere Bewehrung insgesamt: \xB2 A╬\\s╬r = "})
+        EXPECT_TRUE(enthaelt(l, s)) << s;
+    EXPECT_FALSE(enthaelt(l, "vorh A╬\\s0"));  // no basic reinforcement
+    EXPECT_GE(erg.UntenX, 0.0);
+}
+
+// A plate part lifting off the soil (old code for the hand values).  N = 900 kN, M_y = -1350 kNm
+// at the centre, g = 100 kN/m2: N = 900 + 100 * 9 = 1800 kN, e = 1350/1800 = 0.75 m > a/6:
+// contact length 3 (1.5 - 0.75) = 2.25 m, the zero line x = 0.75 m from edge to edge.  The part
+// x < 0.75 m carries only g: m_0 = 100 * 0.75^2 / 2 = 28.13 kNm/m about the zero line, which runs
+// along y: the x bars carry it all (the y bars nothing).
+// Top x bars, d = 0.75 m, M_u = 1.75 * 28.125 = 49.22 kNm/m: eps_b = 0.235 per mille,
+// alpha_R = 0.1130, x = 0.0337 m, D = 66.63 kN, z = 0.7387 m, a_sx,o = 1.33 cm2/m;
+// A_x = 1.333 * 3.0 = 4.0 cm2 (the design's strain iteration lands within 0.5 % of this at so
+// small a concrete strain).
+TEST_F(Biegung, LiftingPlatePartsGetTopBarsForTheMomentInTheZeroLine) {
+    alteNorm();
+    lk.Stuetzenlast.My = -1350.0;
+    PLATTENBEWEHRUNG erg;
+    const std::string l = rechnen(&erg, 100.0);
+    for (const char* s :
+         {"Bewehrung infolge abhebender Plattenbereiche",
+          "Bemessung der oberen Bewehrungslagen für das Moment in der Bodenpressungsnulline",
+          "Transformation des Bemessungsmomentes auf die Bewehrungsrichtungen nach [",
+          "Flächenlast aus Eigengewicht und Boden  g╬\\Ek╬r = 100.00 kN/m╬/2", "28.13", "75.0", "300.0", "2.250",
+          "erforderliche Bewehrung (x-/y-Richtung): erf A╬\\so╬r = (erf a╬\\so╬r)╬\\max╬r╬/.╬rb = "
+          "╬b4.0/0.0╬r cm╬/2╬r"})
+        EXPECT_TRUE(enthaelt(l, s)) << s;
+    EXPECT_NEAR(erg.ObenX * 1e4, 4.00, 0.02);
+    EXPECT_NEAR(erg.ObenY, 0.0, 1e-9);
+}
+
+// The same lifting part on a 12 cm plate (DIN 1045-1): m_0 = 100 * 0.75^2/2 = 28.13 kNm/m on the top
+// x bars at d = 0.12 - 0.05 = 0.07 m, mu_Eds = 0.02813/(1.0*0.07^2*14.17) = 0.41, beyond the 0.37 of a
+// section at the yield strain, with the bottom bars 0.02 m from the top ones: the top design fails
+// and says so, instead of "keine abhebenden Plattenbereiche vorhanden".
+TEST_F(Biegung, ALiftingPartTheSectionCannotCarryIsAFailedDesign) {
+    Talp().Platte.PlatteH = 0.12;
+    lk.Stuetzenlast.My = -1350.0;
+    PLATTENBEWEHRUNG erg;
+    const std::string l = rechnen(&erg, 100.0);
+    EXPECT_TRUE(enthaelt(l, "Der Querschnitt kann das Moment in der Bodenpressungsnulllinie nicht aufnehmen (LK 1)."))
+        << l;
+    EXPECT_FALSE(enthaelt(l, "keine abhebenden Plattenbereiche vorhanden")) << l;
+    bool genannt = false;
+    for (int i = 0; i < ZavListeAnzahl(1); ++i)
+        genannt = genannt || std::string(ZavListeEintrag(1, i)).find("abhebender Plattenbereiche") != std::string::npos;
+    EXPECT_TRUE(genannt);
+}
+
+// Nothing lifts under a centric load: only the surface load and the conclusion; the top amounts
+// stay as the direction designs left them.
+TEST_F(Biegung, WithoutLiftingPartsOnlyTheConclusionIsWritten) {
+    PLATTENBEWEHRUNG erg;
+    const std::string l = rechnen(&erg, 20.0);
+    EXPECT_TRUE(enthaelt(l, "keine abhebenden Plattenbereiche vorhanden, keine zusätzliche Bewehrung erforderlich."));
+    EXPECT_FALSE(enthaelt(l, "A╬\\abhebend"));
+    EXPECT_NEAR(erg.ObenX, 0.0, 1e-12);
+    Talp().Platte.AbhebendeBereiche = 0;
+    EXPECT_FALSE(enthaelt(rechnen(&erg, 20.0), "Bewehrung infolge abhebender Plattenbereiche"));
+}
+
+}  // namespace

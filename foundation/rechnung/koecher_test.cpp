@@ -1,0 +1,347 @@
+#include "foundation/rechnung/koecher.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "base/ibauteil.h"
+#include "durchst/durchst1.h"
+#include "foundation/modell/beispiele.h"
+#include "foundation/rechnung/berechnung.h"
+#include "foundation/modell/projektdaten.h"
+#include "foundation/shell/verdrahtung.h"
+#include "foundation/liste/zavsystem.h"
+#include "platform/gsu.h"
+#include "report/ioliwrt.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+using talp::test::readFile;
+using talp::test::TempDir;
+
+LK kollektiv(double N, double Hx, double Hy, double Mx, double My, double g = 1.35, double q = 1.5) {
+    LK lk;
+    lk.Stuetzenlast = {N, Hx, Hy, Mx, My, 1.4, 1.4, 0.8};
+    // The combination the design values stand for, as the list shows it.
+    lk.Faktor = {g, q};
+    lk.Faktor2 = {1.0, 1.0};
+    return lk;
+}
+
+// The pocket footing of the examples (2.8 x 2.8 x 0.8 m, column 45 x 45 cm in a pocket with walls
+// 0.9 m above the plate, DIN 1045-1), calculated through the program's start-up.  The design
+// loads are given to the pocket and concrete groups directly.
+class Koecher : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reset();
+        SetComponentPath(dir.file("POS3").c_str());
+        Set_CurOb_Basicname("POS3");
+        for (const BEISPIEL& b : Beispiele())
+            if (std::string(b.ordner) == "koecherfundament") b.setzen();
+        TalpStartEinrichten();
+        SetTalpLastaufbau(nullptr);  // the check groups are filled directly
+        TALP_DATEN& t = Talp();
+        t.Boden.Standsicherheit = 0;
+        t.Param.NormBeton = 1;
+        InitSTB_GAMMA(1, 0, &t.Param.GammaBeton);
+        t.Platte.InnereTragfaehigkeit = 1;
+        t.Platte.Durchstanzen = 0;
+        t.Platte.Schubbemessung = 0;
+        t.LastKoecher().Kollektive = {kollektiv(1700.0, 20.0, 0.0, 0.0, 60.0),
+                                      kollektiv(1600.0, 55.0, 0.0, 0.0, 320.0, 1.0),
+                                      kollektiv(1550.0, 0.0, 40.0, -220.0, 0.0, 1.35, 0.0)};
+        t.LastStahlbeton().Kollektive = t.LastKoecher().Kollektive;
+    }
+    void TearDown() override { reset(); }
+    static void reset() {
+        ResetTalpDaten();
+        TalpCalcReset();
+        ZavIoliwrtReset();
+        DurchstanzZuruecksetzen();
+        KoecherReset();
+        ZavSystemReset();
+    }
+    std::string liste() { return readFile(dir.file("POS3.ZAV")); }
+    static std::vector<STUETZENLAST> lasten() {
+        std::vector<STUETZENLAST> v;
+        for (const LK& lk : Talp().LastKoecher().Kollektive) v.push_back(lk.Stuetzenlast);
+        return v;
+    }
+    TempDir dir;
+};
+
+TEST_F(Koecher, TheExampleListsThePocketDesignBeforeThePlate) {
+    ASSERT_EQ(CalcTalpa(0), 0);
+    const std::string l = liste();
+    const std::size_t k = l.find("Kraftübertragung von der Stütze auf das Fundament");
+    ASSERT_NE(k, std::string::npos);
+    EXPECT_LT(k, l.find("Bemessung der Fundamentplatte"));
+    for (const char* s :
+         {"Eingangswerte", "Bemessung in x/z-Ebene", "Bemessung in y/z-Ebene",
+          "Resultierende horizontale Köcherbewehrung", "Mindesteinbindetiefe", "Verankerung der lotrechten Bügel"})
+        EXPECT_NE(l.find(s), std::string::npos) << s;
+    // The chosen bars name the pocket's steel grade before their position.
+    EXPECT_NE(l.find("BSt 500 S(A)╬r╬u,  vertikal für Seite 1 und 2 jeweils"), std::string::npos);
+    EXPECT_EQ(l.find("╬b╬r╬u,  "), std::string::npos);
+    EXPECT_TRUE(talp::test::matchesGolden(l, "foundation/testdata/koecherfundament.zav"));
+}
+
+// Given column reinforcement of 10 cm² per side and the wall variant: F_s = A·f_yd = 434.8 kN,
+// z = 36 cm, a = 7.5 + 5 + 4 + 15/2 = 24 cm, T_v2 = F_s·z/(z+a) = 260.9 kN = T_h2 (45°),
+// t = 85 cm = a_w, so T_v1 = T_h1 = |H_x| = 35 kN.
+TEST_F(Koecher, TheStrutAndTieModelGivesTheTiesOfAHandCalculation) {
+    KOECHER& k = Talp().Koecher;
+    k.StuetzenbewehrungGegeben = 0;
+    k.AsErf1 = k.AsErf3 = 0.001;
+    Talp().LastKoecher().Kollektive = {kollektiv(1600.0, 35.0, 0.0, 0.0, 300.0)};
+    ASSERT_EQ(KoecherBemessungDBV(1, lasten(), 0), 0);
+    const KOECHER_ERGEBNIS& e = KoecherErgebnis();
+    const double fyd = 500000.0 / 1.15;
+    EXPECT_NEAR(e.FsX[0], 0.001 * fyd, 1e-9);
+    EXPECT_NEAR(e.zX, 0.36, 1e-12);
+    EXPECT_NEAR(e.a, 0.24, 1e-12);
+    EXPECT_NEAR(e.Tv2X[0], 0.001 * fyd * 0.36 / 0.60, 1e-9);
+    EXPECT_NEAR(e.Th2X[0], e.Tv2X[0], 1e-9);
+    EXPECT_NEAR(e.Tv1X[0], 35.0, 1e-9);
+    EXPECT_NEAR(e.Th1X[0], 35.0, 1e-9);
+    EXPECT_NEAR(e.AsvX[0], (35.0 + e.Tv2X[0]) / fyd, 1e-12);
+    EXPECT_NEAR(e.AshX[0], (35.0 + e.Tv2X[0]) / fyd, 1e-12);
+    EXPECT_NEAR(e.Tv2FsX, 0.6, 1e-12);
+    // The block has no horizontal loads.
+    ASSERT_EQ(KoecherBemessungDBV(1, lasten(), 1), 0);
+    EXPECT_DOUBLE_EQ(e.Th1X[0], 0.0);
+    EXPECT_DOUBLE_EQ(e.Tv1X[0], 0.0);
+}
+
+TEST_F(Koecher, WithTheCheckSwitchedOnTheColumnBarsAreAnchoredInThePocket) {
+    Talp().Koecher.Mindesteinbindung = 1;
+    ASSERT_EQ(CalcTalpa(0), 0);
+    const std::string l = liste();
+    const std::size_t v = l.find("Verankerung der Stützenlängsbewehrung");
+    ASSERT_NE(v, std::string::npos);
+    EXPECT_LT(v, l.find("Verankerung der lotrechten Bügel"));
+    for (const char* s : {"Vorhandene Verankerungslänge vorh l╬\\b╬r = t - c╬\\nom,St,u╬r = 82.0 cm",
+                          "durch die Vergussfuge ist diese Betondeckung gesichert", "Verankerung als Druckbewehrung",
+                          "Verankerung als Biegezugbewehrung",
+                          "Übergreifungslänge der Biegezugbewehrung mit den vertikalen Stehbügelschenkeln"})
+        EXPECT_NE(l.find(s), std::string::npos) << s;
+}
+
+TEST_F(Koecher, UnderTheOldCodeTheColumnBarsAreAnchoredWithItsRules) {
+    TALP_DATEN& t = Talp();
+    t.Param.NormBeton = 0;
+    InitSTB_GAMMA(0, 0, &t.Param.GammaBeton);
+    for (STB_MATERIAL* m : {&t.Platte.Material, &t.Stuetze.StuetzeMaterial, &t.Koecher.KoecherMaterial})
+        InitSTB_MATERIAL(m, 0);
+    t.Koecher.Mindesteinbindung = 1;
+    ASSERT_EQ(CalcTalpa(0), 0);
+    const std::string l = liste();
+    for (const char* s : {"Vorhandene Verankerungslänge vorh l╬\\1╬r = t - c╬\\nom,St,u╬r = 82.0 cm",
+                          "Übergreifungslänge mit den vertikalen Stehbügelschenkeln",
+                          "Verankerung der lotrechten Bügel", "Übergreifungslänge mit der Stützenlängsbewehrung"})
+        EXPECT_NE(l.find(s), std::string::npos) << s;
+}
+
+// A steel grade without yield strength cannot carry a tie: the design stops with a message
+// instead of dividing by zero.
+TEST_F(Koecher, ASteelWithoutYieldStrengthStopsTheDesign) {
+    Talp().Koecher.KoecherMaterial.StahlBiegungNeu.fyk = 0.0;
+    EXPECT_EQ(CalcTalpa(0), 2);
+    EXPECT_NE(liste().find("Keine Streckgrenze des Betonstahls von Stütze oder Köcher vorhanden"), std::string::npos);
+}
+
+// A pocket that hardly rises above the plate is a block: no horizontal ties, the offset without
+// the leg distance, surrounding stirrups, and the embedment without the pocket height.
+TEST_F(Koecher, ABlockHasItsOwnTablesStirrupsAndEmbedment) {
+    KOECHER& k = Talp().Koecher;
+    k.KoecherHoehe = 0.05;
+    k.KoecherTiefe = 0.7;
+    ASSERT_EQ(CalcTalpa(0), 0);
+    const std::string l = liste();
+    for (const char* s : {"Bemessung mit einem Stabwerksmodell nach [1], Abschnitt 11:",
+                          "a = d╬\\1,St╬r + t╬\\F,x╬r + d╬\\1,K╬r = 16.5 cm", "horizontale Umfassungsbügel",
+                          "min t = 1.5╬/.╬rh╬\\St╬r = ╬b67.5 cm > 65.0 cm"})
+        EXPECT_NE(l.find(s), std::string::npos) << s;
+    EXPECT_EQ(l.find("Resultierende horizontale Köcherbewehrung"), std::string::npos);
+    EXPECT_NE(l.find("Die Mindesteinbindetiefe der Stütze wird nicht eingehalten."), std::string::npos);
+}
+
+// The pocket with walls: the offset of the tie reaches the middle between the two legs of the
+// pocket bars.  a = d_1,St + t_F,x + d_1,K + s_K/2 = 5 + 7.5 + 4 + 15/2 = 24.0 cm; the list names
+// the legs' distance it adds and gives its value among the input values.
+TEST_F(Koecher, TheWallOffsetNamesTheLegDistanceItAdds) {
+    KOECHER& k = Talp().Koecher;
+    k.RandStuetzenbewehrung = 0.05;
+    k.FugeObenX = 0.075;
+    k.RandKoecherbewehrung = 0.04;
+    k.Schenkelabstand = 0.15;
+    ASSERT_EQ(CalcTalpa(0), 0);
+    const std::string l = liste();
+    EXPECT_NE(l.find("Abstand der Bew.schenkel s╬\\K╬r = 15.0 cm"), std::string::npos);
+    EXPECT_NE(l.find("a = d╬\\1,St╬r + t╬\\F,x╬r + d╬\\1,K╬r + s╬\\K╬r/2 = 24.0 cm"), std::string::npos);
+    EXPECT_EQ(l.find("d╬\\w,x╬r/2"), std::string::npos);
+}
+
+TEST_F(Koecher, GivenColumnReinforcementIsTakenForEveryCollective) {
+    KOECHER& k = Talp().Koecher;
+    k.StuetzenbewehrungGegeben = 0;
+    k.AsErf1 = 0.0012;
+    k.AsErf3 = 0.0008;
+    KoecherErgebnis().n = 3;
+    AllocErgMem();
+    ASSERT_EQ(_KoecherStuetzenbewehrung(lasten()), 0);
+    const KOECHER_ERGEBNIS& e = KoecherErgebnis();
+    for (int j = 0; j < 3; ++j) {
+        EXPECT_DOUBLE_EQ(e.AsStZugX[j], 0.0012);
+        EXPECT_DOUBLE_EQ(e.AsStDruckY[j], 0.0008);
+    }
+    EXPECT_DOUBLE_EQ(e.MaxZugY, 0.0008);
+}
+
+TEST_F(Koecher, AMomentOnSidesWithoutBarsStopsTheDesignWithItsMessage) {
+    KOECHER& k = Talp().Koecher;
+    k.AsVorh3 = 0.0;
+    Talp().LastKoecher().Kollektive = {kollektiv(200.0, 0.0, 40.0, -400.0, 0.0)};
+    KoecherErgebnis().n = 1;
+    AllocErgMem();
+    EXPECT_EQ(_KoecherStuetzenbewehrung(lasten()), 1);
+    // In the calculation the run ends with the error block.
+    Talp().LastStahlbeton().Kollektive = Talp().LastKoecher().Kollektive;
+    EXPECT_EQ(CalcTalpa(0), 1);
+    const std::string l = liste();
+    EXPECT_NE(l.find("Abbruch der Berechnung"), std::string::npos);
+    EXPECT_NE(l.find("Keine Stützenbewehrung zur Übertragung von Mx vorhanden"), std::string::npos);
+}
+
+TEST_F(Koecher, ASmoothPocketIsRefusedByTheStrutAndTieModel) {
+    Talp().Koecher.Fuge = 1;
+    EXPECT_EQ(CalcTalpa(0), 4);
+    EXPECT_NE(liste().find("Modell nach DBV nicht fuer glatte Koecherbemessung zulässig"), std::string::npos);
+}
+
+TEST_F(Koecher, AColumnInTensionSkipsThePocketDesignAndGoesOn) {
+    Talp().LastKoecher().Kollektive[1].Stuetzenlast.N = -10.0;
+    ASSERT_EQ(CalcTalpa(0), 0);
+    const std::string l = liste();
+    EXPECT_NE(l.find("Köcherbemessung unter Zugbeanspruchung nicht möglich."), std::string::npos);
+    EXPECT_NE(l.find("Die Köcherbemessung ist nicht möglich."), std::string::npos);
+    EXPECT_EQ(l.find("Mindesteinbindetiefe"), std::string::npos);
+}
+
+TEST_F(Koecher, Heft411ListsStirrupsDimensionsAndEmbedment) {
+    Talp().Koecher.Bemessungsmodell = 0;
+    ASSERT_EQ(CalcTalpa(0), 0);
+    const std::string l = liste();
+    for (const char* s :
+         {"Horizontalbügel", "Vertikalbügel", "Mindestbewehrung", "Köcherabmessungen",
+          "erforderliche Einspanntiefe der Stütze für bezogene Exzentrizitäten bis 2.5", "erforderliche Wanddicken"})
+        EXPECT_NE(l.find(s), std::string::npos) << s;
+    EXPECT_TRUE(talp::test::matchesGolden(l, "foundation/testdata/koecherheft411.zav"));
+}
+
+// A column force that rounds to no force: the moment acts at an infinite lever arm, so the
+// high-eccentricity force 0.42 (|N| + 2|H| + Z_s) governs instead of a division by zero.
+TEST_F(Koecher, Heft411TakesAVanishingColumnForceAsHighEccentricity) {
+    KOECHER& k = Talp().Koecher;
+    k.StuetzenbewehrungGegeben = 0;
+    k.AsErf1 = k.AsErf3 = 0.0;
+    Talp().LastKoecher().Kollektive = {kollektiv(-0.0004, 30.0, 0.0, 0.0, 80.0)};
+    ASSERT_EQ(KoecherBemessungHeft411(1, lasten()), 0);
+    const KOECHER_ERGEBNIS& e = KoecherErgebnis();
+    EXPECT_TRUE(std::isfinite(e.eX[0]));
+    EXPECT_NEAR(e.BhX[0], 0.42 * (0.0004 + 60.0), 1e-9);
+    EXPECT_NEAR(e.BhY[0], 0.4 * 0.0004, 1e-12);
+}
+
+TEST(KoecherEinspanntiefe, IsOneAndAHalfColumnWidthsAndAtLeastHalfAMetre) {
+    EXPECT_NEAR(KoecherEinspanntiefeErf(0.45, 1.0, 1.0), 0.675, 1e-12);
+    EXPECT_NEAR(KoecherEinspanntiefeErf(0.30, 1.0, 1.0), 0.5, 1e-12);
+    EXPECT_NEAR(KoecherEinspanntiefeErf(0.40, 35156.25 / 25000.0, 1.0), 0.84375, 1e-12);
+}
+
+// The grade factors of the embedment depth belong to the pocket's concrete (the column is set
+// into it): a weak pocket concrete raises t_erf, a strong column concrete does not lower it.
+TEST_F(Koecher, Heft411GradeFactorsComeFromThePocketConcrete) {
+    TALP_DATEN& t = Talp();
+    t.Koecher.Bemessungsmodell = 0;
+    InitSTB_MATERIAL(&t.Stuetze.StuetzeMaterial, 1);
+    t.Stuetze.StuetzeMaterial.Beton.fck = 50000.0;
+    t.Koecher.KoecherMaterial.Beton.fck = 25000.0;
+    ASSERT_EQ(CalcTalpa(0), 0);
+    const std::string l = liste();
+    EXPECT_NE(l.find("Betongüte schlechter als B45"), std::string::npos);
+    EXPECT_NE(l.find("f╬\\ck,B45╬r/f╬\\ck╬r"), std::string::npos);
+}
+
+struct MassstabFall {
+    const char* name;
+    double a, b, h;
+    int ergebnis, index;
+    double faktor;
+};
+
+class SystemMassstab : public ::testing::TestWithParam<MassstabFall> {
+protected:
+    void SetUp() override {
+        ResetTalpDaten();
+        ZavSystemReset();
+    }
+    void TearDown() override {
+        ResetTalpDaten();
+        ZavSystemReset();
+    }
+};
+
+TEST_P(SystemMassstab, TheFirstScaleAtWhichTheFootingFitsIsShared) {
+    const MassstabFall& f = GetParam();
+    TALP_DATEN& t = Talp();
+    t.Platte.PlatteBx = f.a;
+    t.Platte.PlatteBy = f.b;
+    t.Platte.PlatteH = f.h;
+    t.Koecher.KoecherHoehe = 1.0;
+    EXPECT_EQ(ZavPlotSystemMassstab(), f.ergebnis);
+    EXPECT_EQ(SystemMassstabIndex(), f.index);
+    EXPECT_NEAR(SystemMassstabFaktor(), f.faktor, 1e-4);
+}
+
+// A failed choice leaves no scale behind (not the 1:400 of the last scale tried), so a reader
+// that draws all the same takes its own fallback.
+INSTANTIATE_TEST_SUITE_P(Faelle, SystemMassstab,
+                         ::testing::Values(MassstabFall{"Platte3m", 3.0, 3.0, 0.8, 0, 2, 1.3333},
+                                           MassstabFall{"Platte21m", 21.0, 21.0, 0.8, 1, -1, 0.0},
+                                           MassstabFall{"Platte1m", 1.0, 1.0, 0.5, 0, 0, 4.0}),
+                         [](const ::testing::TestParamInfo<MassstabFall>& i) { return std::string(i.param.name); });
+
+TEST(SystemMassstabLeser, AFailedChoiceGivesTheReaderItsFallback) {
+    ResetTalpDaten();
+    Talp().Platte.PlatteBx = 3.0;
+    Talp().Platte.PlatteBy = 3.0;
+    ASSERT_EQ(ZavPlotSystemMassstab(), 0);
+    EXPECT_NEAR(SystemMassstabFaktorOder(2.0), 4.0 / 3.0, 1e-12);
+    Talp().Platte.PlatteBx = 21.0;
+    ASSERT_EQ(ZavPlotSystemMassstab(), 1);
+    EXPECT_DOUBLE_EQ(SystemMassstabFaktorOder(2.0), 2.0);
+    ResetTalpDaten();
+    ZavSystemReset();
+}
+
+TEST(SkaliereGeometrie, ScalesPlateColumnAndPocketLengths) {
+    ResetTalpDaten();
+    TALP_DATEN& t = Talp();
+    t.Platte.UmrissX = {0.0, 3.0};
+    t.Platte.UmrissY = {0.0, 2.0};
+    const double h = t.Platte.PlatteH, k = t.Koecher.KoecherHoehe, s = t.Stuetze.StuetzeX;
+    SkaliereGeometrie(100.0);
+    EXPECT_DOUBLE_EQ(t.Platte.PlatteH, h * 100.0);
+    EXPECT_DOUBLE_EQ(t.Koecher.KoecherHoehe, k * 100.0);
+    EXPECT_DOUBLE_EQ(t.Stuetze.StuetzeX, s * 100.0);
+    EXPECT_DOUBLE_EQ(t.Platte.UmrissX[1], 300.0);
+    SkaliereGeometrie(0.01);
+    EXPECT_NEAR(t.Platte.PlatteH, h, 1e-12);
+    ResetTalpDaten();
+}
+
+}  // namespace

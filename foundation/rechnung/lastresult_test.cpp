@@ -1,0 +1,126 @@
+#include "foundation/rechnung/lastresult.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LastResultierende : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetTalpDaten();
+        SetPlattenUmriss(&Talp().Platte);
+    }
+    void TearDown() override { ResetTalpDaten(); }
+    const double qx[4] = {0, 3, 3, 0};
+    const double qy[4] = {0, 0, 3, 3};
+};
+
+TEST_F(LastResultierende, MovingAResultantAddsTheLeverArms) {
+    STUETZENLAST r;
+    r.N = 1000;
+    r.Hy = 50;
+    r.x = 1.5;
+    r.y = 1.5;
+    STUETZENLAST o = LastResultierendeVersetzen(r, 1.5, 1.0, 0.8);
+    EXPECT_DOUBLE_EQ(o.Mx, 540.0);
+    EXPECT_DOUBLE_EQ(o.My, 0.0);
+    EXPECT_DOUBLE_EQ(o.N, 1000.0);
+    EXPECT_DOUBLE_EQ(o.z, 0.8);
+}
+
+TEST_F(LastResultierende, SumOfTwoResultantsAtAPoint) {
+    STUETZENLAST a, b;
+    a.N = 100;
+    a.x = 1.0;
+    b.N = 100;
+    b.x = 3.0;
+    b.Hx = 10;
+    b.z = 0.0;
+    STUETZENLAST s = LastResultierendeSumme(a, b, 2.0, 0.0, 1.0);
+    EXPECT_DOUBLE_EQ(s.N, 200.0);
+    EXPECT_DOUBLE_EQ(s.Hx, 10.0);
+    EXPECT_DOUBLE_EQ(s.My, 100.0 * 1.0 + 100.0 * -1.0 - 10.0 * 1.0);
+}
+
+TEST_F(LastResultierende, OnlyLoadsInsideThePolygonCount) {
+    LK lk;
+    lk.Stuetzenlast.N = 500;
+    lk.Stuetzenlast.x = 5.0;  // outside
+    lk.Stuetzenlast.y = 1.0;
+    lk.Einzellasten = {{100.0, 1.0, 1.0}, {50.0, 4.0, 1.0}};
+    // A line load of 10 kN/m from (2, 1) to (5, 1): 1 m lies inside.
+    lk.Linienlasten = {{10.0, 2.0, 1.0, 5.0, 1.0}};
+    STUETZENLAST r = LastResultierendeImPolygon(4, qx, qy, lk, 0.0);
+    EXPECT_NEAR(r.N, 110.0, 1e-9);
+    EXPECT_NEAR(r.x, (100.0 * 1.0 + 10.0 * 2.5) / 110.0, 1e-9);
+    EXPECT_NEAR(r.y, 1.0, 1e-9);
+    EXPECT_DOUBLE_EQ(r.Mx, 0.0);  // the column load stands outside
+}
+
+TEST_F(LastResultierende, SurfaceLoadActsAtTheCentroidAndNoLoadGivesTheCentroid) {
+    LK lk;
+    STUETZENLAST r = LastResultierendeImPolygon(4, qx, qy, lk, 10.0);
+    EXPECT_NEAR(r.N, 90.0, 1e-9);
+    EXPECT_NEAR(r.x, 1.5, 1e-9);
+    lk.Stuetzenlast.Mx = 20;
+    lk.Stuetzenlast.x = 1.5;
+    lk.Stuetzenlast.y = 1.5;
+    r = LastResultierendeImPolygon(4, qx, qy, lk, 0.0);
+    EXPECT_NEAR(r.x, 1.5, 1e-9);  // not the undivided moment sum
+    EXPECT_NEAR(r.y, 1.5, 1e-9);
+    EXPECT_DOUBLE_EQ(r.Mx, 20.0);
+    const double leer[3] = {0, 1, 2};
+    EXPECT_DOUBLE_EQ(LastResultierendeImPolygon(3, leer, leer, lk, 10.0).N, 0.0);
+}
+
+TEST_F(LastResultierende, BaseResultantOfACentricColumnOnTheDefaultPlate) {
+    LK lk;
+    lk.Stuetzenlast.N = 1000;
+    lk.Stuetzenlast.Hx = 20;
+    lk.Stuetzenlast.x = 1.5;
+    lk.Stuetzenlast.y = 1.5;
+    lk.Stuetzenlast.z = 0.0;
+    STUETZENLAST r = LastResultierendeSohle(1.5, 1.5, 0.8, lk, 0.0);
+    EXPECT_NEAR(r.N, 1000.0, 1e-9);
+    EXPECT_NEAR(r.My, -20.0 * 0.8, 1e-9);
+    Talp().Param.Ausgesteift = 1;
+    r = LastResultierendeSohle(1.5, 1.5, 0.8, lk, 0.0);
+    EXPECT_NEAR(r.My, 0.0, 1e-9);  // braced: uniform pressure, no moment at the centroid
+}
+
+TEST_F(LastResultierende, EdgeDistancesOfACentredColumnAreEqual) {
+    double d[2];
+    GetMinMaxRandabstand(d);
+    EXPECT_NEAR(d[0], 1.3, 1e-9);
+    EXPECT_NEAR(d[1], 1.3, 1e-9);
+    Talp().Stuetze.StuetzeX = 1.0;
+    GetMinMaxRandabstand(d);
+    EXPECT_NEAR(d[0], 0.8, 1e-9);
+    EXPECT_NEAR(d[1], 1.8, 1e-9);
+}
+
+// The distances of a loaded area larger than the column (a pocket's outer faces), and the cases
+// the rectangle does not describe, which leave the result to the column's own distances.
+TEST_F(LastResultierende, EdgeDistancesOfALoadedAreaAroundTheColumn) {
+    double d[2] = {-1.0, -1.0};
+    ASSERT_EQ(GetMinMaxRandabstandLastflaeche(1.0, 1.0, d), 0);
+    EXPECT_NEAR(d[0], 1.0, 1e-9);
+    EXPECT_NEAR(d[1], 1.0, 1e-9);
+    Talp().Stuetze.StuetzeX = 1.0;
+    ASSERT_EQ(GetMinMaxRandabstandLastflaeche(1.0, 0.6, d), 0);
+    EXPECT_NEAR(d[0], 0.5, 1e-9);
+    EXPECT_NEAR(d[1], 1.5, 1e-9);
+    const struct {
+        int fundamenttyp, querschnitt;
+        double dx;
+    } abgelehnt[] = {{1, 0, 1.0}, {0, 1, 1.0}, {0, 0, 0.0}};
+    for (const auto& f : abgelehnt) {
+        Talp().Param.Fundamenttyp = f.fundamenttyp;
+        Talp().Stuetze.Querschnitt = f.querschnitt;
+        double e[2] = {-1.0, -1.0};
+        EXPECT_EQ(GetMinMaxRandabstandLastflaeche(f.dx, 1.0, e), 1);
+        EXPECT_EQ(e[0], -1.0);
+    }
+}
+
+}  // namespace

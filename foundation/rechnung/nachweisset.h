@@ -1,0 +1,79 @@
+// The foundation's design-check set: the check definitions of the program, the building of the
+// set in the check library from the component's load cases, the design loads of the eleven check
+// groups taken from the generated load collectives, and the registration of the program's check
+// definition.
+#pragma once
+
+#include <cstdio>
+
+#include "foundation/modell/projektdaten.h"
+
+struct NachweisGruppe;
+struct BEIWERT_ANFRAGE;
+struct NachweisOps;
+struct LkGruppenOps;
+
+// Name of the program's check-definition file.
+constexpr const char* kTalpaNachweisDatei = "NACH0057.DEF";
+
+// Registers the program's check definition once per run.
+void Registriere_TALPA_Nachweisdefinition();
+int TALPA_NachweisdefinitionRegistriert();
+// Registers if not yet done and reads the check data of an older input file; 0 success, 1 failure.
+int LiesNachweisdaten(std::FILE* f);
+// Writes the set in the library's text; 1 when written or when there is no set.
+int SchreibNachweisdaten(std::FILE* f);
+
+// The operation lookups the check library calls (registered at start-up): check groups carry no
+// data of their own (null for every type); every check carries the library's check parameter
+// record; the load-collective groups are the library's kinds 0 and 100 (null for other kinds).
+const NachweisOps* GetNachweisGruppeOps(int typ);
+const NachweisOps* GetNachweisOps(int typ);
+const LkGruppenOps* GetLastkollektivGruppeOps(int art);
+
+// Whether the check of the type takes part in the current data.
+int IstNachweisAktiv(int typ);
+// Builds the set from the load cases of the component; non-zero success, 0 failure (the message
+// buffer holds the reason).
+int Create_TALPA_Nachweise(int normStahl, int normBeton, int normBoden);
+void Destroy_TALPA_Nachweise();
+// Index-sheet code 6: the load-structure editor on the component's load cases; 1 when the user
+// confirmed and the edited structure was taken over.
+int EditEinwirkungenLastfaelle();
+// Index-sheet code 9: the check manager on the component's checks; 1 when confirmed and taken.
+int EditNachweisVerwaltung();
+NachweisGruppe* TALPA_Nachweise();
+// Gives the load cases back their sequence numbers from before the build.
+void TeilEinwirkung_ID_Zuruecksetzen();
+// The factor callback of the check library.
+int Einwirkungsbeiwerte(const BEIWERT_ANFRAGE* anfrage, double* psiLead, double* psi, double* gammaSup,
+                        double* gammaInf);
+// The soil tables of the callback: global safety (DIN 1054 (11.76)) and partial factors of
+// DIN 1054 (1.05) taken from the project's factors.  f: psi lead, psi, gamma unfavourable,
+// gamma favourable; the result is 0 when the action takes no part.
+int Bodenbeiwerte1976(const BEIWERT_ANFRAGE* anfrage, double* f);
+int Bodenbeiwerte2005(const BEIWERT_ANFRAGE* anfrage, const BODEN_GAMMA& gamma, double* f);
+
+// The note on the load combinations with earthquake loads, written when the last build left the
+// earthquake load cases out of the LF 3 combinations with wind, snow and temperature.
+void ZavHinweisErdbeben(std::FILE* l);
+// Whether the last build set that note.
+bool ErdbebenHinweisGesetzt();
+
+// Fills the check groups from the set; 1 when every check was walked.
+int BemessungslastenErmitteln();
+// Drops empty and repeated collectives (the first is always kept).
+void LastkollektiveBereinigen(LAST* gruppe);
+// Long name of a situation for the group kind (static buffer, overwritten by the next call).
+const char* SituationsName(int art, int index);
+// Index of the first permanent load case met by the last walk (-1 none) and the pocket weight
+// (kN) that the pocket group adds to it; the pocket's outer footprint (m²).  Both are 0 but for a
+// single footing with a pocket, set by every calculation run.
+int& ErsterStaendigerLastfall();
+double& KoecherEigengewicht();
+double& KoecherGrundflaeche();
+
+// The builder of pass 0 of the calculation: groups, set, design loads; 0 success.
+int TalpLastaufbau();
+
+void ResetNachweisset();

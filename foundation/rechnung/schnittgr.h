@@ -1,0 +1,16 @@
+// Section forces of the footing plate under one load collective: moment and shear force in a
+// straight design section (for the part beyond the section seen from the column) and the moment
+// per metre along the zero line of the soil pressure for a lifting plate part.
+#pragma once
+
+#include "foundation/modell/projektdaten.h"
+
+// (x0, y0) a point of the section line, alpha its direction angle (radians).  0 success; 1 when
+// the base joint has no equilibrium (M and V stay -1).
+int GetQMSchnitt(const LK& lk, double q, double mob, double x0, double y0, double alpha, double* M, double* V);
+// The moment of GetQMSchnitt, or -1e100 without equilibrium.
+double GetMSchnitt(const LK& lk, double q, double mob, double x0, double y0, double alpha);
+// Moment per metre along the zero line of the lifting part: 1e100 when the whole plate lifts,
+// 0.0 when nothing lifts (also when the zero line only touches the plate), -1.0 without
+// equilibrium.  F the lifting area; X, Y the zero line's end points on the outline.
+double GetMNullLinie(const LK& lk, double q, double* F, double X[2], double Y[2]);

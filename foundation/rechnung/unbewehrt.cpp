@@ -1,0 +1,356 @@
+#include "foundation/rechnung/unbewehrt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "base/igeo2d.h"
+#include "base/ingo.h"
+#include "dialog/imsgfort.h"
+#include "foundation/rechnung/bemhilfen.h"
+#include "foundation/modell/lastfall.h"
+#include "foundation/liste/lastliste.h"
+#include "foundation/rechnung/lastresult.h"
+#include "foundation/modell/projektdaten.h"
+#include "material/core/betonklasse.h"
+#include "platform/brovwin.h"
+#include "report/ioliwrt.h"
+
+namespace {
+
+const char* const kHeft240 =
+    "DAfStb Heft 240: Hilfsmittel zur Berech. der Schnittgr. und Formänderungen von Stahlbetontragwerken, "
+    "Beuth Verlag, 3.Aufl., 1991";
+const char* const kLehrbuch = "Stahlbetonbau, Teil 2: Stützen, Sondergebiete, 8. Auflage 2008";
+const char* const kVorlesungen =
+    "Vorlesungen über Massivbau, Teil 2: Sonderfälle der Bemessung im Stahlbetonbau, 3. Auflage 1986";
+const char* const kDin1045Juli1988 = "DIN 1045: Beton und Stahlbeton, Bemessung und Ausführung, Juli 1988";
+const char* const kDin1045August2008 =
+    "DIN 1045-1: Tragwerke aus Beton, Stahlbeton und Spannbeton, Teil 1: Bemessung und Konstruktion, August 2008";
+const char* const kDin1045Juli2001 =
+    "DIN 1045-1: Tragwerke aus Beton, Stahlbeton und Spannbeton, Teil 1: Bemessung und Konstruktion, Juli 2001";
+constexpr int kKreisEcken = 32;
+
+OLITABSPALTE spalte(const char* titel, const char* einheit, int breite, int nachkomma, const double* daten) {
+    OLITABSPALTE s;
+    s.Titel = titel;
+    s.Symbol = "";
+    s.Typ = einheit;
+    s.Breite = breite;
+    s.Nachkomma = nachkomma;
+    s.Daten = daten;
+    return s;
+}
+
+// The factor line of the governing collective of the group, 0.3 lines below the check.
+void faktorisierung(std::FILE* l, const LAST& g, int k) {
+    if (k < 0 || k >= g.Anzahl()) return;
+    ZavProtokollLastkollektiveFaktorisierung(l, g, k, ErsterUebernommenerBemessungslastfall() - 1, 0.3, 0.0);
+}
+
+// Area of the loaded area (a rectangle bx x by, or for a circular column the 32-gon of diameter
+// bx) around (x, y).
+double lastflaeche(bool kreis, double bx, double by, double x, double y) {
+    double px[kKreisEcken], py[kKreisEcken];
+    if (kreis) {
+        KreisPolygon(bx / 2.0, x, y, kKreisEcken, px, py);
+        return PolygonFlaeche(kKreisEcken, px, py);
+    }
+    RechteckPolygon(bx, by, x, y, px, py);
+    return PolygonFlaeche(4, px, py);
+}
+
+// The partial-area loading under the column (DIN 1045 (7.88) 17.3.3, DIN 1045-1 10.7): the
+// column load on its effective area, which the eccentricity of the resultant narrows, against the
+// resistance of the distribution area that fits into the plate.  true when it holds.
+bool teilflaechenpressung(std::FILE* l) {
+    TALP_DATEN& t = Talp();
+    const PARAM& pa = t.Param;
+    const PLATTE& p = t.Platte;
+    const STUETZE& st = t.Stuetze;
+    const LAST& g = t.LastStahlbeton();
+    const int n = g.Anzahl();
+    const bool alt = pa.NormBeton == 0;
+    const bool kreis = st.Querschnitt == 1;
+    const bool leicht = !alt && p.Material.Beton.Leichtbeton != 0;
+    const double rho = p.Material.Beton.Dichte;
+    ZavUeberschrift(l, 3, "%s",
+                    alt ? "Zulässige Druckspannung bei Teilflächenpressung" : "Zulässige Teilflächenbelastung");
+    if (alt) {
+        _ZavTxtZeile(l, "Ermittlung der max. aufnehmbaren Stützenlast nach [%d], Abschn. 17.3.3:",
+                     ZavLiteraturNr(kDin1045Juli1988));
+    } else {
+        ZavHinweisZeile(l, "Ermittlung der max. aufnehmbaren Stützenlast nach [%d], Abschn. 10.7:",
+                        ZavLiteraturNr(t.Din1045Ausgabe2008 ? kDin1045August2008 : kDin1045Juli2001));
+        if (leicht) ZavLegendeEintrag("\xCB╬\\c", "%s", "Rechenwert der Trockenrhodichte des Leichtbetons");
+        ZavLegendeEintrag("F╬\\Rdu", "%s", "zul Teilflächenbelastung");
+    }
+    ZavLegendeEintrag("A╬\\c1", "%s", "Belastungsfläche");
+    ZavLegendeEintrag("A╬\\c2", "%s", "rechn. Verteilungsfläche");
+    if (alt)
+        ZavHinweisZeile(l, "zul %s╬\\1╬r = %s╬\\R╬r/2.1╬/.╬r(A╬\\c2╬r/A╬\\c1╬r)╬/0.5╬r %s 1.4╬/.╬r%s╬\\R╬r", "\xCC",
+                        "\xBB", "\xF3", "\xBB");
+    else if (leicht)
+        ZavHinweisZeile(l,
+                        "F╬\\Rdu╬r = A╬\\c1╬/.╬rf╬\\cd╬r╬/.╬r(A╬\\c2╬r/A╬\\c1╬r)╬/%s╬\\c╬r╬//4800╬r %s "
+                        "%s╬\\c╬r/800╬/.╬rf╬\\cd╬r╬/.╬rA╬\\c1╬r",
+                        "\xCB", "\xF3", "\xCB");
+    else
+        ZavHinweisZeile(
+            l, "F╬\\Rdu╬r = A╬\\c1╬/.╬rf╬\\cd╬r╬/.╬r(A╬\\c2╬r/A╬\\c1╬r)╬/0.5╬r %s 3.0╬/.╬rf╬\\cd╬r╬/.╬rA╬\\c1╬r",
+            "\xF3");
+    const double Ac1 = lastflaeche(kreis, st.StuetzeBx, st.StuetzeBy, st.StuetzeX, st.StuetzeY);
+    ZavZeilenVorschub(l, 0.3);
+    _ZavTxtZeile(l, "Vorhandene Belastungsfläche (Stützenquerschnitt)  A╬\\c1╬r = %.3f m╬/2", Ac1);
+
+    double pxmin = 0, pymin = 0, pxmax = 0, pymax = 0;
+    Umgebungsrechteck(p.UmrissAnzahl(), p.UmrissX.data(), p.UmrissY.data(), &pxmin, &pymin, &pxmax, &pymax);
+    MsgFortschritt_TextStep(0, "Teilflächenpressung");
+    MsgFortschritt_SetMax(1, n);
+    MsgFortschritt_SetCount(1, 0);
+    std::vector<double> ac1eff(n), ac2(n), zul(n), vorh(n), frdu(n), verh(n), invers(n);
+    bool effektiv = false, ausserhalb = false;
+    double minVerh = 1e100;
+    int massg = -1;
+    for (int j = 0; j < n; ++j) {
+        MsgFortschritt_Step(1);
+        const STUETZENLAST& L = g.Kollektive[j].Stuetzenlast;
+        const double N = L.N;
+        const double ex = N != 0.0 ? L.My / N : 1e100, ey = N != 0.0 ? L.Mx / N : 1e100;
+        const double xr = st.StuetzeX - ex, yr = st.StuetzeY + ey;
+        double bx, by;
+        if (kreis) {
+            bx = by = st.StuetzeBx - std::hypot(ex, ey);
+        } else {
+            bx = st.StuetzeBx - std::fabs(2.0 * ex);
+            by = st.StuetzeBy - std::fabs(2.0 * ey);
+        }
+        if (!(N > 0.0) || bx < 0.0 || by < 0.0) {
+            // The resultant lies outside the column (or the column carries no compression).
+            ac1eff[j] = ac2[j] = zul[j] = vorh[j] = frdu[j] = verh[j] = invers[j] = 2e100;
+            ausserhalb = true;
+            continue;
+        }
+        ac1eff[j] = lastflaeche(kreis, bx, by, xr, yr);
+        if (RundeDezimal(ac1eff[j] - Ac1, 4) < 0.0) effektiv = true;
+        const double ax = std::min(xr - bx / 2.0 - pxmin, pxmax - xr - bx / 2.0);
+        const double ay = std::min(yr - by / 2.0 - pymin, pymax - yr - by / 2.0);
+        const double b2x = std::min(bx + std::min(2.0 * ax, p.PlatteH), 3.0 * bx);
+        const double b2y = std::min(by + std::min(2.0 * ay, p.PlatteH), 3.0 * by);
+        ac2[j] = kreis ? lastflaeche(true, std::min(b2x, b2y), 0.0, xr, yr) : lastflaeche(false, b2x, b2y, xr, yr);
+        const double w = ac1eff[j] > 0.0 ? std::sqrt(ac2[j] / ac1eff[j]) : 0.0;
+        if (alt) {
+            const double bR = p.Material.BetonAlt.beta_R;
+            zul[j] = std::min(bR / 2.1 * w, 1.4 * bR);
+            vorh[j] = N / ac1eff[j];
+            verh[j] = zul[j] / vorh[j];
+        } else {
+            const double fck = p.Material.Beton.fck;
+            const int sit = std::clamp(g.Kollektive[j].Situation, 0, 4);
+            const double fcd =
+                p.Material.Beton.alpha * fck / (pa.GammaBeton.gamma_c[sit] * std::max(1.0, 1.0 / (1.1 - 2e-6 * fck)));
+            if (leicht)
+                frdu[j] = std::min(ac1eff[j] * fcd * std::pow(ac2[j] / ac1eff[j], rho / 4800.0),
+                                   rho / 800.0 * fcd * ac1eff[j]);
+            else
+                frdu[j] = std::min(ac1eff[j] * fcd * w, 3.0 * fcd * ac1eff[j]);
+            verh[j] = frdu[j] / N;
+        }
+        invers[j] = verh[j] > 0.001 ? 1.0 / verh[j] : 999.99;
+        if (verh[j] < minVerh) {
+            minVerh = verh[j];
+            massg = j;
+        }
+    }
+    std::vector<OLITABSPALTE> sp;
+    InitAllocOLITABSPALTE(6, &sp);
+    int k = 0;
+    sp[k].Titel = "LK";
+    sp[k].Typ = "ZZ";
+    sp[k].Breite = std::max(3, AnzahlZiffern(n));
+    sp[k++].Nachkomma = 1;
+    if (effektiv) sp[k++] = spalte("A╬\\c1,eff╬r╬/1)╬r", "m╬/2", 8, 3, ac1eff.data());
+    sp[k++] = spalte("A╬\\c2╬r", "m╬/2", 8, 3, ac2.data());
+    if (alt) {
+        sp[k] = spalte("vorh \xCC╬\\1╬r", "MN/m╬/2", 8, 3, vorh.data());
+        sp[k++].Faktor = 0.001;
+        sp[k] = spalte("zul \xCC╬\\1╬r", "MN/m╬/2", 8, 3, zul.data());
+        sp[k++].Faktor = 0.001;
+        sp[k] = spalte("zul \xCC╬\\1╬r/vorh \xCC╬\\1╬r", "-", 8, 2, verh.data());
+        sp[k++].Unterstrichen = -1;
+    } else {
+        sp[k++] = spalte("F╬\\Rdu╬r", "kN", 9, 2, frdu.data());
+        sp[k] = spalte("N╬\\st╬r/F╬\\Rdu╬r", "-", 8, 2, invers.data());
+        sp[k++].Unterstrichen = 1;
+    }
+    char fuss[200];
+    std::snprintf(fuss, sizeof fuss,
+                  "╬/1)╬r A╬\\c1,eff╬r < A╬\\c1╬r aus exzentrischer Belastung, entsprech. [%d], Abschn.4.5",
+                  effektiv ? ZavLiteraturNr(kVorlesungen) : 0);
+    const char* fussnoten[] = {fuss};
+    ZavTabelleSUEK(l, k, n, sp.data(), nullptr, 0, 0, nullptr, nullptr, effektiv ? 1 : 0, fussnoten);
+    if (effektiv || ausserhalb) ZavLegendeEintrag("A╬\\c1,eff", "%s", "effektive Belastungsfläche");
+    bool bestanden = false;
+    if (ausserhalb) {
+        ZavZeilenVorschub(l, 0.5);
+        _ZavTxtZeile(l, "%s", "Die Resultierende Stützenlast eines oder mehrerer Lastkombinationen liegt ausserhalb");
+        ZavTxtZeileMarkiert(l, "der Lasteinleitungsfläche. ╬b\x88 Die effektive Belastungsfläche wird kleiner Null.╬r",
+                            0);
+    } else {
+        bestanden = RundeDezimal(minVerh - 1.0, 2) >= 0.0;
+        char kopf[160];
+        if (alt) {
+            std::snprintf(kopf, sizeof kopf, "%s╬\\min╬r = ╬b%.2f %c 1.0╬r", "(zul \xCC╬\\1╬r/vorh \xCC╬\\1╬r)",
+                          minVerh, ZavVergleichZeichen(minVerh, 1.0, 2));
+            if (bestanden)
+                _ZavTxtZeile(l, "%s   %s zulässige Teilflächenpressung eingehalten.", kopf, "\x88");
+            else
+                _ZavTxtZeile(l, "%s   ╬b%s zulässige Teilflächenpressung überschritten.", kopf, "\x88");
+        } else {
+            const double inv = minVerh > 0.001 ? 1.0 / minVerh : 999.99;
+            std::snprintf(kopf, sizeof kopf, "(N╬\\st╬r/F╬\\Rdu╬r)╬\\max╬r = ╬b%.2f %c 1.0╬r", inv,
+                          ZavVergleichZeichen(inv, 1.0, 2));
+            if (bestanden)
+                _ZavTxtZeile(l, "%s   %s zulässige Teilflächenbelastung eingehalten.", kopf, "\x88");
+            else
+                _ZavTxtZeile(l, "%s   ╬b%s zulässige Teilflächenbelastung überschritten.", kopf, "\x88");
+        }
+        faktorisierung(l, g, massg);
+    }
+    return bestanden;
+}
+
+}  // namespace
+
+int UnbewBemZulaessig(std::FILE* l) {
+    TALP_DATEN& t = Talp();
+    const PARAM& pa = t.Param;
+    const PLATTE& p = t.Platte;
+    const LAST& g = t.LastStahlbeton();
+    const bool strip = pa.Fundamenttyp == 1;
+    const int n = g.Anzahl();
+    const double A = strip ? p.PlatteBy : PolygonFlaeche(p.UmrissAnzahl(), p.UmrissX.data(), p.UmrissY.data());
+    std::vector<double> sigma(n);
+    double sigmaMax = -1e100;
+    for (int i = 0; i < n; ++i) {
+        STUETZENLAST r =
+            LastResultierendeImPolygon(p.UmrissAnzahl(), p.UmrissX.data(), p.UmrissY.data(), g.Kollektive[i], 0.0);
+        if (RundeDezimal(r.N, 3) < 0.0) {
+            PrintMessage(
+                "Zugbeanspruchte Fundament müssen grundsätlich bewehrt ausgefürht werden.\n\n=> Die Überprüfung, ob "
+                "die "
+                "Platte unbewehrt ausgeführt werden darf, entfällt!");
+            return 0;
+        }
+        sigma[i] = r.N / A;
+        sigmaMax = std::max(sigmaMax, sigma[i]);
+    }
+    ZavUeberschrift(l, 2, "%s", "Überprüfung, ob Platte unbewehrt ausgeführt werden darf");
+    const char* bauteil = strip ? "Wand" : "Stütze";
+    double rand[2];
+    GetMinMaxRandabstand(rand);
+    const double a = rand[1], h = p.PlatteH;
+    bool bestanden = false;
+    std::vector<int> nr(n);
+    OLITABSPALTE lk;
+    lk.Titel = "LK";
+    lk.Typ = "ZZ";
+    lk.Breite = std::max(3, AnzahlZiffern(n));
+    lk.Nachkomma = 1;
+    if (pa.NormBeton == 0) {
+        ZavUeberschrift(l, 3, "%s", "Zulässige Bodenpressung");
+        if (n > 1) {
+            std::vector<OLITABSPALTE> sp;
+            InitAllocOLITABSPALTE(2, &sp);
+            sp[0] = lk;
+            sp[1] = spalte("\xCC╬\\bm", "kN/m╬/2", 8, 2, sigma.data());
+            ZavTabelleSUEK(l, 2, n, sp.data(), nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
+        }
+        ZavLegendeEintrag("\xCC╬\\bm", "%s", "mittl. Bodenpressung unter der Platte");
+        const int lit = ZavLiteraturNr(kHeft240);
+        if (RundeDezimal(sigmaMax - 500.0, 3) > 0.0) {
+            _ZavTxtZeile(l, "%s╬\\bm╬r = %.2f > %.0f kN/m╬/2╬r", "\xCC", sigmaMax, 500.0);
+            _ZavTxtZeile(l, "%s Max. Bodenpressung laut Tafel 2.8 aus [%d] überschritten.", "\x88", lit);
+        } else {
+            _ZavTxtZeile(l, "Eingangsparameter zum Auslesen der untere Grenze von d/a aus Tafel 2.8 in [%d]:", lit);
+            const double minDa = Tafel28MinDa(p.Material.BetonAlt.beta_WN, sigmaMax);
+            _ZavTxtZeile(l, "╬/o╬r %s╬\\bm╬r = %.2f kN/m╬/2╬r            %s min (d/a) = %.2f", "\xCC", sigmaMax, "\x88",
+                         minDa);
+            ZavZeilenVorschub(l, 0.3);
+            _ZavTxtZeile(l, "Abstand zwischen %s und Plattenrand  a = %.1f cm", bauteil, a * 100.0);
+            const double vorh = h / a;
+            _ZavTxtZeile(l, "vorh (d/a) = %.2f %c %.2f", vorh, ZavVergleichZeichen(vorh, minDa, 2), minDa);
+            bestanden = RundeDezimal(vorh - minDa, 2) >= 0.0;
+        }
+    } else {
+        const double fck = p.Material.Beton.fck;
+        std::vector<double> fctd(n), herf(n), verh(n);
+        int massg = -1;
+        double maxV = 0.0;
+        MsgFortschritt_TextStep(0, "Nachweis Unbewehrt");
+        MsgFortschritt_SetMax(1, n);
+        MsgFortschritt_SetCount(1, 0);
+        for (int i = 0; i < n; ++i) {
+            MsgFortschritt_Step(1);
+            const int sit = std::clamp(g.Kollektive[i].Situation, 0, 4);
+            const double gc = pa.GammaBeton.gamma_c[sit];
+            const double f005 = Fctk005Beton(fck, p.Material.Beton.Dichte);
+            const double gc2 = std::max(1.0, 1.0 / (1.1 - 2e-6 * fck));
+            fctd[i] = f005 / (1.2 * gc * gc2);
+            herf[i] = UnbewehrtHErf(a, sigma[i], fctd[i]);
+            verh[i] = herf[i] / h;
+            if (verh[i] > maxV) {
+                maxV = verh[i];
+                massg = i;
+            }
+        }
+        ZavUeberschrift(l, 3, "%s", "Erforderliche Fundamenthöhe");
+        if (RundeDezimal(fck - 35000.0, 2) > 0.0) {
+            ZavZeilenVorschub(l, 0.3);
+            _ZavTxtZeile(l, "%s", "Bei Betonfestigkeiten höher als C35/45 ist keine unbewehrte Ausfuehrung möglich.");
+        } else {
+            ZavHinweisZeile(l, "Ermittlung der erforderlichen Fundamenthöhe nach [%d]:", ZavLiteraturNr(kLehrbuch));
+            ZavHinweisZeile(l,
+                            "h╬\\erf╬r = a╬/.╬r(3╬/.╬r%s╬\\bm╬r/f╬\\ctd╬r)╬/0.5╬r╬/.╬r1/0.85 %s a   mit f╬\\ctd╬r = "
+                            "f╬\\ctk;0.05╬r/(1.2╬/.╬r%s╬\\c╬r)",
+                            "\xCC", "\xF2", "\xC0");
+            ZavLegendeEintrag("\xCC╬\\Bm", "%s", "mittl. Bodenpressung unter der Platte");
+            ZavLegendeEintrag("f╬\\ctd", "%s", "Bemessungswert der Betonzugfestigkeit für unbew. Bauteil");
+            ZavZeilenVorschub(l, 0.3);
+            _ZavTxtZeile(l, "Abstand zwischen %s und Plattenrand  a = %.1f cm", bauteil, a * 100.0);
+            _ZavTxtZeile(l, "Vorhandene Fundamenthöhe  h╬\\vorh╬r = %.1f cm", h * 100.0);
+            std::vector<double> fctdMN(n);
+            for (int i = 0; i < n; ++i) fctdMN[i] = fctd[i] / 1000.0;
+            std::vector<OLITABSPALTE> sp;
+            InitAllocOLITABSPALTE(5, &sp);
+            sp[0] = lk;
+            sp[1] = spalte("\xCC╬\\Bm", "kN/m╬/2", 8, 2, sigma.data());
+            sp[2] = spalte("f╬\\ctd", "N/mm╬/2", 7, 2, fctdMN.data());
+            sp[3] = spalte("h╬\\erf", "cm", 7, 1, herf.data());
+            sp[3].Faktor = 100.0;
+            sp[4] = spalte("h╬\\erf╬r/h╬\\vorh", "-", 8, 2, verh.data());
+            sp[4].Unterstrichen = 1;
+            ZavTabelleSUEK(l, 5, n, sp.data(), nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
+            bestanden = RundeDezimal(maxV - 1.0, 2) < 0.0;
+            char kopf[120];
+            std::snprintf(kopf, sizeof kopf, "(h╬\\erf╬r/h╬\\vorh╬r)╬\\max╬r = ╬b%.2f %c 1.0╬r", maxV,
+                          ZavVergleichZeichen(maxV, 1.0, 2));
+            if (bestanden)
+                _ZavTxtZeile(l, "%s   %s vorhandene Fundamenthöhe aussreichend.", kopf, "\x88");
+            else
+                _ZavTxtZeile(l, "%s   ╬b%s Fundamenthöhe nicht aussreichend.", kopf, "\x88");
+            faktorisierung(l, g, massg);
+        }
+    }
+    // A single footing that passed is checked for the partial-area loading under its column where
+    // that check is asked for.
+    if (bestanden && !strip && p.Teilflaechenbelastung) bestanden = teilflaechenpressung(l);
+    ZavZeilenVorschub(l, 0.5);
+    if (bestanden) {
+        _ZavTxtZeile(l, "╬b%s Die Fundamentplatte darf unbewehrt ausgeführt werden.", "\x88");
+        return 1;
+    }
+    _ZavTxtZeile(l, "╬b%s Die Fundamentplatte muss bewehrt ausgeführt werden.", "\x88");
+    return 0;
+}

@@ -1,0 +1,148 @@
+#include "foundation/shell/verdrahtung.h"
+
+#include "base/ingo.h"
+#include "lastaustausch/brovnchw.h"
+#include "lastmodell/brovnwfc.h"
+#include "laststruktur/einwassist.h"
+#include "laststruktur/einwbaum.h"
+#include "laststruktur/einwdef.h"
+#include "nachweisverw/einwbeiw.h"
+#include "laststruktur/einwstru.h"
+#include "laststruktur/einwverw.h"
+#include "laststruktur/lkgendlg.h"
+#include "laststruktur/lkuebersicht.h"
+#include "lastmodell/loadnchw.h"
+#include "nachweisverw/nwzav.h"
+#include "nachweisverw/nwfenster.h"
+#include "nachweisverw/nwdialog.h"
+#include "laststruktur/lkzav.h"
+#include "nachweisverw/nwrecord.h"
+#include "laststruktur/einwstru.h"
+#include "laststruktur/lastgraf.h"
+#include "lastaustausch/lastgrafmodell.h"
+#include "laststruktur/lktabellen.h"
+#include "laststruktur/einwzav.h"
+#include "nachweisverw/nwabfrag.h"
+#include "lastmodell/nwgncalc.h"
+#include "lastaustausch/nwgnbrov.h"
+#include "concrete/verankerung.h"
+#include "durchst/durchst1.h"
+#include "foundation/rechnung/koecher.h"
+#include "foundation/rechnung/nachweisset.h"
+#include "foundation/rechnung/standnachweis.h"
+#include "foundation/rechnung/berechnung.h"
+#include "foundation/rechnung/durchstanzen.h"
+#include "foundation/modell/lastfall.h"
+#include "foundation/blaetter/einstellungsblatt.h"
+#include "foundation/modell/eingabedatei.h"
+#include "foundation/shell/indexblatt.h"
+#include "foundation/blaetter/belastungsblatt.h"
+#include "foundation/shell/shell.h"
+#include "foundation/rechnung/stahlstuetzenfuss.h"
+#include "foundation/blaetter/vorschau.h"
+#include "foundation/liste/zavsystem.h"
+#include "material/matmeldung.h"
+#include "nad/inaddruck.h"
+#include "platform/treeview.h"
+#include "stuetzenfuss/fussberechnung.h"
+#include "stuetzenfuss/fussblatt.h"
+#include "foundation/liste/lastliste.h"
+#include "foundation/modell/projektdaten.h"
+
+namespace {
+// The calculation cites DIN 1045-1 in the 2008 edition only (the project's switch is always 1).
+int ausgabe2008() { return 1; }
+
+// The tree of actions and load cases in the list: the component's load cases as the load-structure
+// editor reads them.
+// No module reset: the structure is rebuilt from the load cases at every call.
+const LS_Struktur* laststruktur() {
+    static LS_Struktur s;
+    s = LS_Struktur_aus_Lastmodell(Talp().Lastfaelle);
+    return &s;
+}
+
+// The column base lists the factors of its governing collective with the foundation's factor
+// line of the check group it was handed.
+void fussPlatteFaktoren(std::FILE* l, const void* gruppe, int index, int limit, double abstand) {
+    if (gruppe)
+        ZavProtokollLastkollektiveFaktorisierung(l, *static_cast<const LAST*>(gruppe), index, limit, abstand, 0.0);
+}
+
+// What the column-base sheet takes of the program.
+void stuetzenfussblattEinrichten() {
+    StuetzenfussDienste d;
+    d.allgParam = EditAllgParamPropertySheet;
+    d.berechnen = StartCalc;
+    d.beenden = BearbeitungBeenden;
+    d.datensatz = SchreibDatensatz;
+    d.eingabeSichern = InputDateiSchreiben;
+    d.bemessungslastfaelle = AnzahlBemessungslastfaelle;
+    d.lastfallNamen = Init_LastfallNamen;
+    d.veraltet = [] { TalpProgramm().Veraltet = 1; };
+    d.lastZeilenGroesse = StuetzenLastZeilenGroesse;
+    d.lastInit = BemLastTabelle_Init;
+    d.lastZelle = BemLastTabelle_Zelle;
+    d.lastExit = BemLastTabelle_Exit;
+    d.modusTeil = [] { return Shell().modus == kModusStuetzenfuss ? Shell().modusTeil : std::string(); };
+    SetStuetzenfussDienste(d);
+}
+}  // namespace
+
+void TalpStartEinrichten() {
+    InstallSpeicherFehlerHandler();
+    MaterialMeldungenEinrichten();
+    SetAusgabe2008Quelle(&ausgabe2008);
+    SetDurchstanzAusgabe2008(ausgabe2008());
+    Set_Brov_Nachweis_Zeilenschalter(1);
+    NachweisOpsLookups ops;
+    ops.Gruppe = GetNachweisGruppeOps;
+    ops.Nachweis = GetNachweisOps;
+    ops.LkGruppe = GetLastkollektivGruppeOps;
+    Set_Programm_NachweisOps(ops);
+    // The load-structure editor's window behind the library's editing of the actions.
+    Set_Verwaltung_Einwirkungen(Verwaltung_Einwirkungen_Auftrag);
+    // Its stored definitions and its load assistant; a loaded definition shows in its tree.
+    EinwVerwaltungHooks editor;
+    editor.Dialog_EinwirkDef = Dialog_EinwirkDef;
+    editor.Assistent_Laststrukturierung = Assistent_Laststrukturierung;
+    Set_Verwaltung_Hooks(editor);
+    // The check manager's dialogs and lists of the collectives, and the list of the load structure.
+    NW_SetDialogLkTabellen(Dialog_LkTabellen);
+    NW_FensterDialoge dialoge;
+    dialoge.Dialog_LkGenerierung = Dialog_LkGenerierung;
+    dialoge.Dialog_LkUebersicht = Dialog_LkUebersicht;
+    NW_SetFensterDialoge(dialoge);
+    NW_SetZavGenerierteLastkollektive(ZavGenerierteLastkollektive);
+    Set_ZavLaststruktur(ZavLaststruktur);
+    Set_Laststruktur_Quelle(&laststruktur);
+    // The classes of load duration of snow follow the site's altitude of the check settings.
+    Set_Schneehoehe_Quelle([] { return NW_Einstellungen().Snow; });
+    // The program's records behind the load cases of the load library.
+    RegistriereLastfallDaten();
+    Set_EinwirkDef_Ladehook([] {
+        if (!Einw_Baum()) return;
+        Loese_Baumelemente(0);
+        Baue_Laststrukturbaum(0);
+        redrawTreeView(Einw_Baum());
+        Baum_Auswahl_Zeigen(Einw_Baum());
+    });
+    // The printouts of the national annex choose their parts by the checks of each kind.
+    SetNADNachweisZaehler(NW_AnzahlNachweiseVomTyp);
+    Registriere_LkGenerierung();
+    Set_Count_Lastfaelle_Ueberlagerungstyp(Count_Lastfaelle_Ueberlagerungstyp);
+    Registriere_TALPA_Nachweisdefinition();
+    SetTalpLastaufbau(TalpLastaufbau);
+    SetDurchstanzPositionen(DurchstanzPositionenTalp());
+    SetTalpSchritt(SCHRITT_DURCHSTANZEN, &DurchstanzenInt);
+    SetTalpSchritt(SCHRITT_STANDSICHERHEIT, &StandsicherheitSchritt);
+    // The pocket design.
+    SetTalpSchritt(SCHRITT_KOECHER, &KoecherInt);
+    // The steel column base on its footing.
+    SetTalpSchritt(SCHRITT_STUETZENFUSS, &StahlStuetzenfussSchritt);
+    SetFussPlatteFaktorTabelle(&fussPlatteFaktoren);
+    // The column-base sheet.
+    stuetzenfussblattEinrichten();
+    // The previews of the input sheets show the system drawing.
+    SetSystemZeichnung(&ZavPlotSystemVorschau);
+}
