@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "foundation/shell/hauptprogramm.h"
 #include "foundation/shell/shell.h"
 #include "foundation/shell/verdrahtung.h"
 #include "platform/cp850.h"

@@ -9,6 +9,7 @@
 #include "dialog/imsg.h"
 #include "foundation/liste/koecherbilder.h"
 #include "foundation/rechnung/koecherintern.h"
+#include "foundation/rechnung/koecherschritt.h"
 #include "material/core/bewwahlpos.h"
 #include "material/zavbewwahl.h"
 #include "platform/brovgrft.h"

@@ -49,20 +49,7 @@ int KoecherBemessungDBV(int n, const std::vector<STUETZENLAST>& lasten, int bloc
 void ZavKoecherModellDBV(std::FILE* liste, int block);
 int ZavKoecherDBV(std::FILE* liste, int ebene, int block);
 
-// Design after DAfStb Heft 411.
-void ZavKoecherLiteraturHeft411(std::FILE* liste);
-int KoecherBemessungHeft411(int n, const std::vector<STUETZENLAST>& lasten);
-int ZavKoecherHeft411(std::FILE* liste, int ebene);
-
-// Required embedment depth after Heft 411 for the largest column width and the grade factors
-// of the pocket: steel factor x 1.5 h_St,max x concrete factor, at least 0.5 m.
-double KoecherEinspanntiefeErf(double hStMax, double betonFaktor, double stahlFaktor);
-
 // Design steel strength for the code (0 DIN 1045 (7.88): beta_s/1.75, 1: f_yk/gamma_s).
 double KoecherStahlfestigkeit(const STB_MATERIAL& m, int normBeton, double gamma_s);
-
-// The pocket step of the calculation (design loads of the pocket group, refusals, the chosen
-// model and its listing).  0, 4 parameters not allowed, or the first error of the design.
-int KoecherInt(std::FILE* liste, double g);
 
 void KoecherReset();

@@ -1,6 +1,8 @@
 // Pocket design after DAfStb Heft 411: horizontal stirrups from the design force B_h, vertical
 // stirrups from a box-section design of the pocket at the plate top, minimum reinforcement and
 // the checks of embedment depth, wall thickness and wall inclination.
+#include "foundation/rechnung/koecher411.h"
+
 #include <algorithm>
 #include <cstdarg>
 #include <cmath>

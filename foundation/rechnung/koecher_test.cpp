@@ -1,4 +1,5 @@
 #include "foundation/rechnung/koecher.h"
+#include "foundation/rechnung/koecher411.h"
 
 #include <gtest/gtest.h>
 

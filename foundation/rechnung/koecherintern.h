@@ -27,6 +27,3 @@ int KoecherDin10451Literatur();
 const char* KoecherStahlName();
 // A design steel strength that is not positive: message and error 2.
 int KoecherStahlFehlt();
-// Anchorage of the column bars in the pocket and of the vertical pocket bars (heading level L).
-void KoecherVerankerungStuetzenbewehrung(std::FILE* liste, int L, int block);
-void KoecherVerankerungKoecherbewehrung(std::FILE* liste, int L, int block);

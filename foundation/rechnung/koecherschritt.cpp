@@ -1,4 +1,6 @@
 // The pocket step of the foundation calculation and the anchorage of the vertical pocket bars.
+#include "foundation/rechnung/koecherschritt.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -7,6 +9,7 @@
 #include "concrete/verankerung.h"
 #include "dialog/imsg.h"
 #include "foundation/rechnung/koecher.h"
+#include "foundation/rechnung/koecher411.h"
 #include "foundation/rechnung/koecherintern.h"
 #include "foundation/modell/lastfall.h"
 #include "foundation/liste/lastliste.h"

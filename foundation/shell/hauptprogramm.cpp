@@ -1,5 +1,7 @@
 // The program's main function: start-up in the mode of the run, reading the component's input
 // (with the recovery of a backup left by an interrupted calculation), the main loop and leaving.
+#include "foundation/shell/hauptprogramm.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>

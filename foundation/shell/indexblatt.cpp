@@ -13,6 +13,7 @@
 #include "foundation/modell/projektdaten.h"
 #include "foundation/blaetter/lastuebernahmeblatt.h"
 #include "foundation/blaetter/belastungsblatt.h"
+#include "foundation/shell/hauptprogramm.h"
 #include "foundation/shell/shell.h"
 #include "foundation/blaetter/koecherblatt.h"
 #include "foundation/blaetter/plattenblatt.h"

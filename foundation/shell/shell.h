@@ -37,17 +37,8 @@ void ResetTalpShell();
 // the refusal text that goes to standard output (the program then ends with exit code 0).
 int AufrufAuswerten(int argc, const char* const* argv, int applicationNumber, TalpShell* out, std::string* refusal);
 
-// The program's main function: start-up, main loop, leaving.  1 after leaving with saving, 0 in
-// every other case; refusals before the graphic mode end the process with exit code 0.
-int TalpMain(int argc, char** argv);
-
 // The history line of a save in the current mode.
 const char* SicherungsHistorie();
-
-// Writes the component's input file in one piece: into a new file beside it that takes its place
-// only when everything was written, so that a failed write leaves the old file as it was.
-// 0 written, 1 the file could not be made or written.
-int InputDateiSchreiben();
 
 // Reads the position file; 0 read, 1 not read (number and title stay empty or as far as read).
 int LiesPositionDatei(const char* fileName);
