@@ -12,6 +12,7 @@
 
 int ZAV_setYPositionCM(std::FILE* list, int mode, double cm);
 int ZAV_reserveSpaceCM(std::FILE* list, double cm);
+// ZAV_storeYPosition and ZAV_restoreYPosition take slots 0..9; another slot writes nothing, -1.
 int ZAV_storeYPosition(std::FILE* list, int slot);
 int ZAV_restoreYPosition(std::FILE* list, int slot);
 int ZAV_setMarginsCM(std::FILE* list, int flags, double leftCm, double rightCm);

@@ -21,7 +21,8 @@
 extern int NPIXEL_X;
 extern int NPIXEL_Y;
 
-// Opens the graphic mode; 0 on success.  The argument is the token of GSUSetStdioFctPtr.
+// Opens the graphic mode; 0 on success, 1 when the event script is wrong or the window asked for
+// cannot be opened (the reason on standard error).  The argument is the token of GSUSetStdioFctPtr.
 int Init_Grafik_Mode(intptr_t stdioToken = 0);
 void Exit_Grafik_Mode();
 
@@ -63,6 +64,7 @@ constexpr int NO_COLOR_CI = -10000;
 
 void pxSCR(int index, int r, int g, int b);
 void pxQCR(int index, int* r, int* g, int* b);
+// The palette index nearest to an RGB colour (all three the same).
 int Nearest_Color_Index(int r, int g, int b);
 int Nearest_RGB_Color(int r, int g, int b);
 int GetVOVColor(int r, int g, int b);
@@ -72,6 +74,8 @@ int GetGSUColor(int code);
 // =============================================================================================
 // Pixel drawing (current colour, viewport, drawing mode, line and fill pattern, font)
 
+// The current foreground and background colours: pxFgc and pxBgc set them, pxQFgc and pxQBgc
+// give their colour index.
 void pxFgc(int ci);
 int pxQFgc();
 void pxBgc(int ci);
@@ -113,6 +117,7 @@ void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int len, int flags
 // Text extent of a text at (0, 0): four corners (x[0..3], y[0..3]) from the top left clockwise;
 // width = x[1] - x[0].
 void pxQTxX(const char* text, int* xs, int* ys, int len = -1);
+// Sets the current font; pxQFnt gives its code.
 void pxSFnt(int font);
 int pxQFnt();
 
@@ -167,7 +172,7 @@ extern int M_LEFT;  // 1 while the left button is down
 extern int M_RIGHT;
 
 // Takes the next mouse event of the event source and updates M_XPOS, M_YPOS, M_LEFT; result 1
-// when an event was taken, 0 when none was waiting.
+// when an event was taken (or a dry event source let the left button go), 0 when none was waiting.
 int Get_Mouse_Event();
 void Init_Mouse_Position(int x, int y);
 void msStCu(int x, int y);
@@ -189,7 +194,8 @@ constexpr int KEY_RIGHT = 0x14D;
 constexpr int KEY_DELETE = 0x153;
 constexpr int KEY_ENTER = 13;
 constexpr int KEY_ESC = 27;
-// Blocks for the next key.
+// Blocks for the next key: its code; Esc when the event source is dry or a close request came and
+// the program goes on.
 int getkey();
 // The key waiting at the front of the event source, -1 when none is waiting (it stays waiting).
 int hitkey();
@@ -223,7 +229,8 @@ using SIGNAL_RESPONSE_FCT = void (*)();
 int Put_Signal_Response_to_Event_Loop(volatile int* flag, SIGNAL_RESPONSE_FCT fct);
 
 // =============================================================================================
-// Property sheets
+// Property sheets.  Every Add_* call gives the handle of the new element (> 0); a slider gives 0
+// when its area is unknown.
 
 // A picture for a button: a bit raster (MSB leftmost; bytesPerRow 0 = empty face) or one of the
 // symbolic pictures (symbol != 0).
@@ -255,11 +262,13 @@ void Set_Prop_Sheet_Shadow(int dx, int dy, int ci, int pattern);
 void Check_Prop_Sheet_Frames(int* x1, int* y1, int* x2, int* y2);
 void Check_Prop_Sheet_Frames(int* rect4);
 void Activate_Prop_Sheet();
-// Waits for an event and returns the code of the element that fired.
+// Waits for an event and returns the code of the element that fired (or the break code of the
+// sheet when a close request on a dry event source ends the wait).
 int Edit_Prop_Sheet();
 // Polls: the code of an element that fired, -1 when nothing happened.
 int Quick_Check_Prop_Sheet();
-// Starts editing one field (the next typed text goes into it).
+// Starts editing one field (the next typed text goes into it); 1 when the field is on the current
+// sheet, 0 otherwise.
 int Quick_Edit_Prop_Sheet(int field);
 void Quick_Mark_Next_WinTextBuffer();
 void Undefine_Prop_Sheet();
@@ -277,6 +286,7 @@ void Set_Prop_Sheet_Edit_Float_Auto_Mode(int on = 1);
 
 // Activity of any element: 1 active, 0 hidden, -1 (and -2, -3) shown grey, not usable.
 void Change_Activity_PS(int handle, int state);
+// The activity of an element (0 for an unknown handle).
 int ActivState_of_Button_PS(int handle);
 
 // Buttons.  A click on an active button ends Edit_Prop_Sheet with its code.
@@ -307,6 +317,7 @@ void Set_Alternativ_Button_Text_PS(int button, const char* text, int ci = -6);
 int Add_Register_to_PS(int left, int top, int right, int pagesBottom, int tabRowBottom);
 int Add_Member_to_Register(int x1, int x2, int code, int state = 1, const char* comment = nullptr);
 void Set_Selected_Register_Member(int member);
+// Handle of the selected member of the sheet's last register; 0 when none is selected.
 int Inquire_Selected_Register_Member();
 
 // Escape areas: a click ends Edit_Prop_Sheet with the code; with the mouse-move event on, the mouse
@@ -352,6 +363,7 @@ int Add_Stringlist_to_PS(int x, int y, int widthChars, int lines, int* selection
 void Fill_Stringlist_of_PS(int list, const char* text, int ci = -9);
 void Truncate_Stringlist_of_PS(int list, int from = 0, int count = 0);
 void Resize_Stringlist_of_PS(int list, int entries);
+// Number of entries of the list (0 for an unknown handle).
 int Inquire_Stringlist_Length(int list);
 
 // Tables of double columns.  Columns belong to the last table added.
@@ -359,7 +371,9 @@ int Add_Tabel_to_PS(int flags, int visibleRows, int rowsReserve);
 int Add_Doub_Column_to_Tabel(int x, int y, const char* format, int width, int code = 0, int activity = 1);
 int Add_Count_Column_to_Tabel(int width);
 void Fill_Doub_Column_of_Tabel(int column, const double* values, int n);
+// Copies at most max values of the column into values: the number copied.
 int Get_Doub_Column_of_Tabel(int column, double* values, int max);
+// Number of rows of the table: the longest of its columns (0 for an unknown handle).
 int Inquire_Tabel_Length(int table);
 
 // Captions and decoration, drawn into the current sheet (relative positions).
@@ -443,7 +457,9 @@ std::string formatNumber(double value, int flags, int width, int unused, int dec
 int formatNumber(double value, int flags, int width, int unused, int decimals, char* out, std::size_t outSize = 64);
 
 // =============================================================================================
-// List viewer and printer: record the call (component path, list file) and return.
+// List viewer and printer: record the call (component path, list file) and write the list as PDF
+// beside it; the viewer also shows the pages when the window is open.  0 done (also when no list
+// is named), 1 when the PDF could not be written (the reason on standard error).
 
 int Quick_ZAV_View(const char* componentPath, const char* listFile);
 int Quick_ZAV_Print(const char* componentPath, const char* listFile);

@@ -129,7 +129,8 @@ void DOSFindClose(DOSFIND_HANDLE handle);
 // a second thread is serialised inside the layer.  Result: thread handle (> 0), 0 on failure.
 using GSU_THREAD_FCT = void (*)(void*);
 intptr_t GSUBeginThread(GSU_THREAD_FCT fct, unsigned stackSize, void* arg);
-// Waits for a thread started by GSUBeginThread; 0 when done.
+// Waits for a thread started by GSUBeginThread; 0 when done, -1 for a handle that is unknown or
+// already waited for.
 int GSUWaitThread(intptr_t handle);
 
 // ---------------------------------------------------------------------------------------------

@@ -30,6 +30,7 @@ void plot(int x, int y, int ci);
 void fillRect(int x1, int y1, int x2, int y2, int ci);
 void frameRect(int x1, int y1, int x2, int y2, int ci);
 void line(int x1, int y1, int x2, int y2, int ci);
+// Colour index of a screen pixel, -1 outside the screen.
 int rawPixel(int x, int y);
 void graphicTextSettings(int* chH, double* expF, double* spac, double* orient);
 void setRawPixel(int x, int y, int ci);
@@ -47,7 +48,9 @@ private:
 
 // ----- fonts (fonts.cpp)
 void resetFonts();
+// Code of the current font.
 int currentFont();
+// In pixels: the width of a text in a font, the font's height and its ascent.
 int textWidth(std::string_view text, int font);
 int fontHeight(int font);
 int fontAscent(int font);
@@ -104,7 +107,7 @@ bool windowInput(bool block);
 
 // ----- sheets (sheets.cpp)
 void resetSheets();
-// Handle frames of elements for the test control.
+// Handle frames of elements for the test control; false for an unknown handle.
 bool elementFrame(int handle, int* x1, int* y1, int* x2, int* y2);
 // An escape area that shows a view of its own (a tree view): the sheet calls draw with the
 // area's screen rectangle whenever it draws the area.  False for a handle that is no escape area.
@@ -116,14 +119,14 @@ int currentBreakCode();
 // sheet and shown over its elements (true: kept, not drawn now).
 bool keepTextOnSheet(int x, int y, const std::string& text, int ci, int font);
 // The same for a picture drawn with a transparent ground (the tab picture of a register): it is
-// kept with the sheet and drawn over its elements whenever the screen texts are.
+// kept with the sheet and drawn over its elements whenever the screen texts are (true: kept).
 bool keepPictureOnSheet(const char* file, int x1, int y1, int x2, int y2, int ci, int r, int g, int b);
 
 // ----- messages (messages.cpp)
 void resetMessages();
 void recordMessage(const scripted::ShownMessage& message);
 // A modal box with OK, answered like a message box; it leaves the program's message untouched.
-// quiet: an unanswered box writes nothing to standard error.
+// quiet: an unanswered box writes nothing to standard error.  Result 1 (OK).
 int showBox(const char* kind, const std::string& title, const std::vector<std::string>& lines, bool quiet);
 
 // ----- menus, help, viewer, gsu, layout

@@ -91,7 +91,7 @@ int getTreeViewElementCount(TREEVIEW* tree);
 void setTreeViewImages(TREEVIEW_SETTINGS* settings, int kinds, const int* stateTable, int images,
                        const TREEVIEW_IMAGE* symbols);
 // Takes the configuration, places the tree on the current sheet (when one is current) and draws
-// it.  1 on success.
+// it.  1 on success, 0 for a stale tree or null settings.
 int activateTreeView(TREEVIEW* tree, const TREEVIEW_SETTINGS* settings);
 // An inactive tree takes no events (updateTreeView does nothing).
 void setTreeViewActivity(TREEVIEW* tree, int active);
@@ -118,8 +118,9 @@ int updateTreeView(TREEVIEW* tree, int unused1, int unused2, int code);
 // tree is redrawn.  Result 0.
 int Default_TreeView_Check_Event_Fct(TREEVIEW* tree, TREEVIEW_ELEMENT* element, int event, int extra);
 
-// Screen rectangles of an element that is shown and lies in the view: its row, and its opener
-// (false when it has none).  For test control.
+// Screen rectangles of an element that is shown and lies in the view: its row, and its opener.
+// True when the rectangle was given; false for an element not shown in the view (the opener's
+// also when the element has none).  For test control.
 bool getTreeViewElementFrame(TREEVIEW* tree, TREEVIEW_ELEMENT* element, int* x1, int* y1, int* x2, int* y2);
 bool getTreeViewOpenerFrame(TREEVIEW* tree, TREEVIEW_ELEMENT* element, int* x1, int* y1, int* x2, int* y2);
 // Current vertical scroll offset in pixels.

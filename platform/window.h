@@ -16,12 +16,14 @@ bool available();
 
 // The program wants the window when it opens the graphic mode without a script.
 void request(bool on);
+// True when the window was asked for (the last request was true).
 bool requested();
 
 // Opens the window over the framebuffer (NPIXEL_X x NPIXEL_Y, one window pixel per screen pixel).
 // False with the reason (UTF-8) when there is no display or the build has no window.
 bool open(std::string* why);
 void close();
+// True while the window is open (never in a build without the window).
 bool isOpen();
 
 // Shows the framebuffer now (the window also shows it whenever the program waits for input).
