@@ -35,9 +35,11 @@ struct LF_ZEILE {
 
 // Nonzero when confirmed (the results are then stale), 0 when cancelled.
 int EditLastPropertySheet2();
+// Size in bytes of a row of the column-load tables (STUETZENLAST_ZEILE).
 int StuetzenLastZeilenGroesse();
 // The table of design-value load cases (rows STUETZENLAST_ZEILE), also the loads page of the
-// column-base sheet: init, row cells, and the exit that turns the rows into design-value load cases.
+// column-base sheet: init, row cells, and the exit that turns the rows into design-value load cases
+// (always 0: the page is taken).
 void BemLastTabelle_Init(int tabelle);
 void BemLastTabelle_Zelle(int mode, int area, int x, int y, void* record);
 int BemLastTabelle_Exit(int tabelle);

@@ -11,8 +11,8 @@
 // 1 confirmed (the results are then stale), 0 cancelled.
 int EditStandsicherheitPropertySheet();
 
-// The entries of the wall-friction list of the opening (four, or five with a stored factor that
-// is none of them) and the selected index, for tests.
+// The selected index of the wall-friction list of the opening and the number of its entries
+// (four, or five with a stored factor that is none of them), for tests.
 int StandSheetWandreibungAuswahl();
 int StandSheetWandreibungEintraege();
 

@@ -17,7 +17,7 @@ void VorschauZeigen(std::FILE* liste);
 
 // The system drawing of the footing (plan and sections), written into a list with a length
 // factor; 0 drawn, 1 no scale fits.  The drawing registers itself at start-up; while none is
-// registered the preview holds a note instead of the drawing.
+// registered the preview holds a note instead of the drawing and the result is 0.
 using SYSTEM_ZEICHNER = int (*)(std::FILE* liste, double faktor);
 void SetSystemZeichnung(SYSTEM_ZEICHNER zeichnung);
 int VorschauSystemzeichnung(std::FILE* liste, double faktor);
@@ -26,7 +26,7 @@ struct PLATTE;
 struct STUETZE;
 struct KOECHER;
 // The system drawing of a sheet's working copies: they stand in the component's records while the
-// drawing is written, which then get their own values back.
+// drawing is written, which then get their own values back.  Results as VorschauSystemzeichnung.
 int VorschauSystemzeichnungVon(std::FILE* liste, const PLATTE& platte, const STUETZE& stuetze, const KOECHER& koecher);
 
 void ResetVorschau();

@@ -21,13 +21,15 @@ void ZavProtokollLastkollektiveFaktorisierung(std::FILE* l, const LAST& g, int i
                                               double after);
 
 void _ZavProtokollLastkollektiveStuetzenlast(std::FILE* l, const LAST& g, const char* suffix);
+// The tables of the single and line loads of all collectives: the number of rows written (0: the
+// group has none, nothing is written).
 int _ZavProtokollLastkollektiveEinzellasten(std::FILE* l, const LAST& g, const char* suffix);
 int _ZavProtokollLastkollektiveLinienlasten(std::FILE* l, const LAST& g, const char* suffix);
 
-// The design-load section "Bemessungswerte ..." of one group.  e: mobilised earth resistance
-// factor (negative: no line); note: when given, it replaces the tables.
 // A number column of a list table: symbol, unit, width and decimals, its values (times faktor).
 OLITABSPALTE Zahlspalte(const std::string& symbol, const char* einheit, int breite, int nachkomma,
                         const std::vector<double>& daten, double faktor = 1.0);
+// The design-load section "Bemessungswerte ..." of one group.  e: mobilised earth resistance
+// factor (negative: no line); note: when given, it replaces the tables.
 void ZavProtokollLastkollektive(std::FILE* l, int level, const char* suffix, const LAST& g, const LAST* charakt,
                                 int limit, double e, int mitLasten, const char* note);

@@ -31,7 +31,7 @@ const std::string& DatensatzLesefehler();
 int SchreibDatensatz(std::FILE* f);
 void SetDatensatzLesenErlaubt(int erlaubt);
 // The data set as the program of an older data version wrote it (fields introduced later are left
-// out); for tests and conversions.  Ignores the enabling switch.
+// out); for tests and conversions.  Ignores the enabling switch.  0 success, 1 failure.
 int SchreibDatensatzAlsVersion(std::FILE* f, double version);
 void SetDatensatzSchreibenErlaubt(int erlaubt);
 
@@ -49,17 +49,21 @@ int LadeDatensatz(const std::string& pfad);
 // The "#temp" backup of a running calculation: a line break, the line "#temp" and a second data
 // set appended at the end of the regular data.  Anhaengen gives the offset of the section (the
 // line break before "#temp"), or -1 on failure; Leeren overwrites the 19 bytes there with a line
-// break, 17 blanks and a line break.  Finden reads the regular data set of an open file and tells
-// whether a "#temp" line follows it (1), none (0), or the data set failed (-1); on 1 the stream
-// stands at the start of the backup data set and *position holds the section's offset.
+// break, 17 blanks and a line break (0 success, 1 failure).  Finden reads the regular data set of
+// an open file and tells whether a "#temp" line follows it (1), none (0), or the data set failed
+// (-1); on 1 the stream stands at the start of the backup data set and *position holds the
+// section's offset.
 long AnhaengenTempSicherung(const std::string& pfad);
 int LeerenTempSicherung(const std::string& pfad, long position);
 // The backup at `position` (not past the end of the file) instead of the end, over an earlier
 // backup of the same run; a negative position appends.  A backup that cannot be written whole is
 // cut back out before the call returns -1: the file then ends where the backup would have begun.
+// Success gives the offset of the section, as Anhaengen does.
 long SchreibTempSicherung(const std::string& pfad, long position);
-// Cuts the file back to `position`, so that the backup written there is gone entirely; 0 success.
+// Cuts the file back to `position`, so that the backup written there is gone entirely; 0 success,
+// 1 failure (also for a negative position or one past the end of the file).
 int EntfernenTempSicherung(const std::string& pfad, long position);
+// Results as told for Finden above: 1 a backup follows, 0 none, -1 the data set failed.
 int FindeTempSicherung(std::FILE* f, long* position);
 
 // Back to the start state of this module (reading and writing disabled).

@@ -67,6 +67,9 @@ const LastObjektOps* GetLastbildOps(int typcode);
 const LastOpsTabelle* TalpLastOpsTabelle();
 void RegistriereLastfallDaten();
 
+// The operations of the two user-data types.  The writers give 1 when written, 0 on a write
+// failure; a load case without its record writes nothing (1), a picture without one the empty
+// record.
 void* CreateLASTFALL_DATEN(void* lastfall);
 void FreeLASTFALL_DATEN(void* daten, const LastObjektOps* ops);
 void* LiesLASTFALL_DATEN(FILE* f, void* lastfall);
@@ -96,6 +99,7 @@ void FreeLastfallNamen();
 void ZaehleLastbildArten(int anzahl[4]);
 // Visits records of a kind: kinds 0 and 3 the first record of that kind of each load case in
 // running order, other kinds every record; fn(running index of the load case, record, user).
+// Always 1.
 using LastbildWerteFkt = void (*)(int index, LASTBILD_WERTE* rec, void* user);
 int FuerAlleLastbildWerte(int art, LastbildWerteFkt fn, void* user);
 void Get_AktLastbildWerte(LASTBILD_WERTE* dst);
@@ -104,6 +108,8 @@ void Get_AktLastbildWerte(LASTBILD_WERTE* dst);
 int AddLastbildWerteNr(int lfdnr, const LASTBILD_WERTE* werte);
 int AddLastbildWerte(int index, const LASTBILD_WERTE* werte);
 
+// Whether the action is a design-value action (identifier 1000000 .. 1000004); the number of
+// load cases of such actions in the container.
 bool IstBemessungslastEinwirkung(const Einwirkung* e);
 int AnzahlBemessungslastfaelle();
 void LoescheBemessungslastEinwirkungen();

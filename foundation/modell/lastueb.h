@@ -81,9 +81,11 @@ int LastUeb_SucheKomponenten(const std::string& projektordner, std::vector<LASTU
 int LiesLASTUEB_LAST(LASTUEB_LAST* rec);
 int SchreibLASTUEB_LAST(const LASTUEB_LAST* rec);
 
+// Number of the groups of list 2 (0 for null records); group i, null outside the range.
 int LastUeb_AnzahlGruppen(const LASTUEB_DATEN* d);
 const LASTUEB_GRUPPE* LastUeb_GetGruppe(const LASTUEB_DATEN* d, int i);
 
+// The return record (version line and status) on the stream; 0 success, 1 failure.
 int SchreibRUECKGABE(std::FILE* f, const RUECKGABE* r);
 int LiesRUECKGABE(std::FILE* f, RUECKGABE* r);
 
@@ -117,6 +119,7 @@ const LastOpsTabelle* LastuebOpsTabelle();
 
 // The sibling's side: writes "<basis>_tal.lst" with the action group (copied without user data),
 // the records (null: two empty lists and the flag 0) and the values (null: ten times -1.0).
+// Through a side file: 0 written, 1 failure (an old transfer file then stays as it was).
 int SchreibLastuebergabe(const std::string& basis, const std::string& bauteil, const EinwirkungsGruppe* gruppe,
                          const LASTUEB_DATEN* daten, const LASTUEB_WERTE* werte, const int* extra);
 

@@ -180,6 +180,7 @@ struct PLATTE {
     int Schubbemessung = 1;
     std::vector<SCHUBSCHNITTLAGE> Schubschnitte;
 
+    // Number of outline points.
     int UmrissAnzahl() const { return static_cast<int>(UmrissX.size()); }
 };
 
@@ -339,6 +340,7 @@ struct LK {
     int Situation = 0;  // concrete/steel: 0..4 (-1 none decides); soil: 0 LF 1, 1 LF 2, 2 LF 3
     int LkKennung = 0;
 
+    // Numbers of the single and the line loads.
     int EinzellastAnzahl() const { return static_cast<int>(Einzellasten.size()); }
     int LinienlastAnzahl() const { return static_cast<int>(Linienlasten.size()); }
 };
@@ -353,6 +355,7 @@ struct LAST {
     int Art = 0;        // 0 concrete and pocket, 1 soil, 2 steel
     std::vector<LK> Kollektive;
 
+    // Number of collectives.
     int Anzahl() const { return static_cast<int>(Kollektive.size()); }
 };
 

@@ -76,6 +76,6 @@ double TalpFlaechenlast();
 // abort 999): a scripted run then ends with exit code 5.
 bool TalpBerechnungAbgebrochen();
 
-// The column (or wall) of the working data stands entirely on the plate; otherwise the error text
-// goes into the collected error list and the result is 6, which ends the run.
+// 0 when the column (or wall) of the working data stands entirely on the plate; otherwise the
+// error text goes into the collected error list and the result is 6, which ends the run.
 int TalpGeometriePruefen();

@@ -47,6 +47,7 @@ void _KoecherZavStuetzenbewehrung(std::FILE* liste, int seiten);
 // of the column reinforcement.
 int KoecherBemessungDBV(int n, const std::vector<STUETZENLAST>& lasten, int block);
 void ZavKoecherModellDBV(std::FILE* liste, int block);
+// The list section of the DBV design, its headings one level below ebene.  Always 0.
 int ZavKoecherDBV(std::FILE* liste, int ebene, int block);
 
 // Design steel strength for the code (0 DIN 1045 (7.88): beta_s/1.75, 1: f_yk/gamma_s).

@@ -22,6 +22,8 @@ void KoecherAuswahlFreigeben();
 // gamma_c of the material for the situation (raised for high strengths) and gamma_s.
 double KoecherGammaC(const STB_MATERIAL& m, int situation);
 double KoecherGammaS(int situation);
+// Number of the DIN 1045-1 reference (the project's edition) in the list's literature; 0 when
+// that list is full.
 int KoecherDin10451Literatur();
 // Name of the pocket's reinforcing steel grade by the code, heading the chosen bars.
 const char* KoecherStahlName();

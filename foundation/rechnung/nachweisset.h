@@ -18,10 +18,12 @@ constexpr const char* kTalpaNachweisDatei = "NACH0057.DEF";
 
 // Registers the program's check definition once per run.
 void Registriere_TALPA_Nachweisdefinition();
+// 1 when the definition is registered, else 0.
 int TALPA_NachweisdefinitionRegistriert();
 // Registers if not yet done and reads the check data of an older input file; 0 success, 1 failure.
 int LiesNachweisdaten(std::FILE* f);
-// Writes the set in the library's text; 1 when written or when there is no set.
+// Writes the set in the library's text; 1 when written or when there is no set, 0 when writing
+// failed.
 int SchreibNachweisdaten(std::FILE* f);
 
 // The operation lookups the check library calls (registered at start-up): check groups carry no
@@ -45,12 +47,13 @@ int EditNachweisVerwaltung();
 NachweisGruppe* TALPA_Nachweise();
 // Gives the load cases back their sequence numbers from before the build.
 void TeilEinwirkung_ID_Zuruecksetzen();
-// The factor callback of the check library.
+// The factor callback of the check library: 1 when the action takes part with the factors given,
+// 0 when it takes no part (or the query is null).
 int Einwirkungsbeiwerte(const BEIWERT_ANFRAGE* anfrage, double* psiLead, double* psi, double* gammaSup,
                         double* gammaInf);
 // The soil tables of the callback: global safety (DIN 1054 (11.76)) and partial factors of
 // DIN 1054 (1.05) taken from the project's factors.  f: psi lead, psi, gamma unfavourable,
-// gamma favourable; the result is 0 when the action takes no part.
+// gamma favourable; the result is 1 when the action takes part, 0 (f all 0) when it takes none.
 int Bodenbeiwerte1976(const BEIWERT_ANFRAGE* anfrage, double* f);
 int Bodenbeiwerte2005(const BEIWERT_ANFRAGE* anfrage, const BODEN_GAMMA& gamma, double* f);
 
@@ -73,7 +76,8 @@ int& ErsterStaendigerLastfall();
 double& KoecherEigengewicht();
 double& KoecherGrundflaeche();
 
-// The builder of pass 0 of the calculation: groups, set, design loads; 0 success.
+// The builder of pass 0 of the calculation: groups, set, design loads; 0 success (also without
+// load cases), 1 when the set or its design loads cannot be built.
 int TalpLastaufbau();
 
 void ResetNachweisset();

@@ -19,7 +19,9 @@ void _SetStand(STAND* s);
 void _SetLastTitelNorm();
 // The stability step into the list; always 0.
 int _CallStandsicherheit(std::FILE* liste);
-// The step in the form the calculation registers (the surface load is not used).
+// The step in the form the calculation registers (the surface load is not used): 0, or 7 when
+// the checks need the soil's values and no soil layer is given (the message goes into collected
+// list 2).
 int StandsicherheitSchritt(std::FILE* liste, double g);
 
 // What the last step left for the calculation and the other checks.

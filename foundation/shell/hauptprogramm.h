@@ -4,7 +4,8 @@
 #pragma once
 
 // The program's main function: start-up, main loop, leaving.  1 after leaving with saving, 0 in
-// every other case; refusals before the graphic mode end the process with exit code 0.
+// every other case, either of them 5 in a scripted run in which a calculation failed
+// (ScriptExitCode); refusals before the graphic mode end the process with exit code 0.
 int TalpMain(int argc, char** argv);
 
 // Writes the component's input file in one piece: into a new file beside it that takes its place

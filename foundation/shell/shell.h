@@ -42,6 +42,8 @@ const char* SicherungsHistorie();
 
 // Reads the position file; 0 read, 1 not read (number and title stay empty or as far as read).
 int LiesPositionDatei(const char* fileName);
+// The same for the position file of a component: the path's first four characters and the mode
+// part's ".TXT" name; results as LiesPositionDatei.
 int LiesPosition(const char* componentPath);
 
 // Fatal signals (bad memory access, illegal instruction, bus error) end the run with a line on
