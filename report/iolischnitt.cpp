@@ -990,9 +990,11 @@ void ZavVerteilungslinie(int nummer, int anzahl, int durchmesser, double x1, dou
     const double fr = RundeDezimal(l100 - std::trunc(l100), 2);
     const bool halb = fr >= 0.25 && fr < 0.74999;
     if (halb && L < 1) std::snprintf(laenge, sizeof laenge, "%d", static_cast<int>(std::trunc(l100)));
+    // The count before the mark and the diameter after it, each with its blank beside the mark:
+    // the two read "%d  %d".
     char vorn[32], hinten[32], nr[32];
-    std::snprintf(vorn, sizeof vorn, "%d ", anzahl);           // with the blanks around the mark the
-    std::snprintf(hinten, sizeof hinten, " %d", durchmesser);  // two read "%d  %d"
+    std::snprintf(vorn, sizeof vorn, "%d ", anzahl);
+    std::snprintf(hinten, sizeof hinten, " %d", durchmesser);
     std::snprintf(nr, sizeof nr, "%d", nummer);
     const double u = U / Sk, luecke = 0.3 * u, R = 0.95 * u;
     const double kl = static_cast<double>(std::strlen(laenge));
@@ -1027,9 +1029,10 @@ void ZavVerteilungslinie(int nummer, int anzahl, int durchmesser, double x1, dou
         }
         return g;
     };
-    // Beside the line where the bars leave room (bars cut by the plane are dots on the line: at
-    // its middle, else as far towards either end as the line is long), else beyond one of its ends on the line drawn on
-    // as a leader (bars lying in the plane cross the line): the first place where nothing runs through the label.
+    // Beside the line where the bars leave room (bars cut by the plane are dots on the line): at
+    // its middle, else as far towards either end as the line is long; else beyond one of its
+    // ends on the line drawn on as a leader (bars lying in the plane cross the line). The first
+    // place where nothing runs through the label, or the one with the fewest crossings.
     std::vector<Lage> lagen;
     const double spiel = std::max(0.0, L / 2 - block);  // the label along the line, each way
     for (double v : {0.0, spiel, -spiel})
