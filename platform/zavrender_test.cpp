@@ -460,17 +460,13 @@ const std::map<std::string, const char*> kBeschriftungenAufLinien = {
     {"durchst/testdata/situation_rand.zav",
      "the raised half of a short dimension (22 with its 5) reaches over the next extension line"},
     {"fempl/testdata/elementierung.zav", "node numbers stand on the rings of their nodes"},
-    {"report/testdata/biegeformen.zav", "a bar's label stands on its bend"},
     {"report/testdata/grafik_mass.zav", "a dimension of the writer's test is set across a line"},
-    {"report/testdata/schnitt_fundament.zav", "bar labels stand on the bars and their leaders"},
     {"report/testdata/zeichnen_symbole.zav",
      "the diameter sign is drawn into the leading blanks of its bar text, on purpose"},
     {"stuetzenfuss/testdata/fussplatte_duebel.zav",
      "the numbering plan is too small for the name y' to clear the column's flange"},
     {"stuetzenfuss/testdata/fussplatte_gleiten.zav",
      "the numbering plan is too small for the name y' to clear the column's flange"},
-    {"tests/e2e/zavrender/bericht.zav", "bar labels stand on the bars and their leaders"},
-    {"tests/e2e/zavrender/schnitt.zav", "bar labels stand on the bars and their leaders"},
 };
 
 // No text run is crossed by a line: neither a table's rule nor a line of a drawing (its edges of

@@ -1069,6 +1069,10 @@ int ZavFuellmusterZeigen() {
 // Dimensions, arrows, level marks and labels
 
 void ZavMassReiheGegenueber(bool gegenueber) { G().massReiheGegenueber = gegenueber; }
+void ZavMassTextLage(double abstand, double laengs) {
+    G().massTextAbstand = std::isfinite(abstand) ? abstand : 0.0;
+    G().massTextLaengs = std::isfinite(laengs) ? laengs : 0.0;
+}
 
 int ZavSetMassEnden(int flags) {
     G().massEnden = flags;
@@ -1127,7 +1131,7 @@ double ZavMassLinie(double x1, double y1, double x2, double y2, double h, const 
     double tx, ty, ergebnis = 0;
     if (L >= platz || position != 0) {
         g.massToggle = 0;
-        const double o = 1.6 * h / sy;
+        const double o = (g.massTextAbstand != 0 ? g.massTextAbstand : 1.6 * h) / sy;
         if (position == -1) {
             tx = x1 - s * o - c * k * h / sx;
             ty = y1 + c * o - s * k * h / sy;
@@ -1135,8 +1139,8 @@ double ZavMassLinie(double x1, double y1, double x2, double y2, double h, const 
             tx = x2 - s * o + c * k * h / sx;
             ty = y2 + c * o + s * k * h / sy;
         } else {
-            tx = (x1 + x2) / 2 - s * o;
-            ty = (y1 + y2) / 2 + c * o;
+            tx = (x1 + x2) / 2 + c * g.massTextLaengs / sx - s * o;
+            ty = (y1 + y2) / 2 + s * g.massTextLaengs / sy + c * o;
         }
     } else if (!g.massReiheGegenueber) {
         double o;

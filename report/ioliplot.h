@@ -46,6 +46,11 @@ struct ZavGrafikZustand {
     // Set by the chains of sections (they keep the far side of their lines free): texts that do
     // not fit go there in one row; otherwise they alternate between two heights above the line.
     bool massReiheGegenueber = false;
+    // Distance (paper cm) from a dimension line to the middle of its text where the text fits
+    // between the extension lines: positive on the usual side (left of the line's direction),
+    // negative on the far side; 0 is the usual 1.6 h. And its shift along the line from its
+    // middle (paper cm).
+    double massTextAbstand = 0, massTextLaengs = 0;
     // Plot file.
     std::FILE* plot = nullptr;
     double plotMassstab = 0;
@@ -179,6 +184,13 @@ double ZavMassZahl(double x1, double y1, double x2, double y2, double h);
 // Where dimension texts that do not fit go: true, to the far side of the line in one row
 // (the chains of sections); false (the default), alternately at two heights above it.
 void ZavMassReiheGegenueber(bool gegenueber);
+// Where the text of a dimension that fits between its extension lines stands: abstand, the
+// distance in cm of paper from the line to the text's middle (its point), positive on the usual
+// side (left of the line's direction), negative on the far side, 0 (the default) the usual 1.6
+// times h; laengs, the shift of the text from the middle of the line along it in cm of paper.
+// Drawings that place a sloping dimension clear of their lines set it for that one dimension
+// and back to (0, 0).
+void ZavMassTextLage(double abstand, double laengs);
 double ZavMassZahlEinheit(double x1, double y1, double x2, double y2, double h, double schritt, int modus);
 double ZavMassZahlZehntel(double x1, double y1, double x2, double y2, double h, int modus);
 // The text and superscript ZavMassZahl writes for a distance in metres; false below 0.01.

@@ -257,6 +257,37 @@ TEST_F(Grafik, DimensionTextsThatDoNotFitAlternate) {
     EXPECT_EQ(ZavGrafik().massToggle, 0);
 }
 
+// A drawing may set where the text of one dimension stands (a sloping dimension kept clear of
+// the lines around it): at a distance from the line on either side and shifted along it.
+TEST_F(Grafik, DimensionTextAtAGivenPlace) {
+    // Scale 2 (1 m of drawing is 2 cm of paper), a line 2 m long along x: the text "2.00"
+    // stands over its middle x = 1 m, i.e. 2 cm of paper.
+    struct Fall {
+        double abstand, laengs;  // paper cm
+        const char* punkt;       // the text's point on the paper
+    };
+    const Fall faelle[] = {
+        {0, 0, " 2.000000 0.160000 "},        // the usual 1.6 h = 1.6 x 0.1 cm above the line
+        {0.5, 0, " 2.000000 0.500000 "},      // 0.5 cm above
+        {-0.4, 0, " 2.000000 -0.400000 "},    // on the far side, below the line
+        {-0.4, 0.6, " 2.600000 -0.400000 "},  // and 0.6 cm further along: 2 + 0.6
+    };
+    for (const Fall& f : faelle) {
+        Liste l;
+        ZavGrafikAnfangMassstab(l.f(), -1, -2, 3, 2, 2.0, 0, nullptr);
+        ZavMassTextLage(f.abstand, f.laengs);
+        ZavMassZahl(0, 0, 2, 0, 0.1);
+        ZavMassTextLage(0, 0);
+        const std::string s = l.text();
+        EXPECT_NE(s.find(std::string(" 10") + f.punkt), std::string::npos) << f.abstand << " " << f.laengs << "\n" << s;
+    }
+    // Back to (0, 0) the next dimension stands at the usual place again.
+    Liste l;
+    ZavGrafikAnfangMassstab(l.f(), -1, -2, 3, 2, 2.0, 0, nullptr);
+    ZavMassZahl(0, 0, 2, 0, 0.1);
+    EXPECT_NE(l.text().find(" 10 2.000000 0.160000 "), std::string::npos);
+}
+
 TEST_F(Grafik, DimensionLinesWithEndFlags) {
     ZavGrafikAnfangAlt(liste_.f(), 0, 0, 10, 10, 1, 1);
     ZavMassZahl(0, 0, 0.366, 0, 0.2);

@@ -11,6 +11,7 @@
 #include "base/isort.h"
 #include "platform/modulereset.h"
 #include "report/ioliplot.h"
+#include "report/zavfreiraum.h"
 #include "report/zavpara.h"
 #include <numbers>
 
@@ -26,15 +27,69 @@ struct Schraffurlage {
     int lauf;  // contiguous run of layers with a section
 };
 
+using freiraum::gedrehterKasten;
+using freiraum::groesser;
+using freiraum::Kasten;
+using freiraum::kreuzt;
+using freiraum::Strecke;
+using freiraum::textBreite;
+using freiraum::ueberlappen;
+
 struct Zustand {
     ZavSchnittZustand s;
     std::vector<Polygon> planSchraffur;
     std::vector<Schraffurlage> xzSchraffur;
+    // What a drawing has put down so far, for the labels to keep clear of: its lines (the
+    // outlines, the bars, the distribution lines) and the boxes of its texts and marks, and the
+    // extent of the body alone (without the chains around it).
+    double drehung = 0;
+    std::vector<Strecke> linien;
+    std::vector<Kasten> belegt;
+    Kasten koerper;
 };
 
 Zustand& Z() {
     static Zustand z;
     return z;
+}
+
+// A drawing point in the frame of the block.
+void imRahmen(double& x, double& y) {
+    if (Z().drehung == 0) return;
+    double xs[1] = {x}, ys[1] = {y};
+    TransformPunkte(xs, ys, 1, 0, 0, Z().drehung, 1.0);
+    x = xs[0];
+    y = ys[0];
+}
+
+void merkeStrecke(double x0, double y0, double x1, double y1) { Z().linien.push_back({x0, y0, x1, y1}); }
+
+// A line of the view (drawing coordinates): remembered and drawn.
+void linie(double x0, double y0, double x1, double y1) {
+    double a0 = x0, b0 = y0, a1 = x1, b1 = y1;
+    imRahmen(a0, b0);
+    imRahmen(a1, b1);
+    merkeStrecke(a0, b0, a1, b1);
+    ZavLinie(x0, y0, x1, y1);
+}
+
+// How many of the drawing's lines run through the boxes, how many of its boxes they cover, and
+// whether the new lines run through its texts; a box outside the body counts as well (there
+// stand the chains, which are not remembered).
+int hindernisse(const std::vector<Kasten>& kaesten, const std::vector<Strecke>& neu) {
+    const Zustand& z = Z();
+    int n = 0;
+    for (const Kasten& k : kaesten) {
+        const Kasten innen = groesser(k, -0.005 / std::max(z.s.massstab, 1e-9));
+        for (const Strecke& l : z.linien) n += kreuzt(l, innen);
+        for (const Kasten& b : z.belegt) n += ueberlappen(k, b);
+        if (!z.koerper.leer() &&
+            (k.x0 < z.koerper.x0 || k.x1 > z.koerper.x1 || k.y0 < z.koerper.y0 || k.y1 > z.koerper.y1))
+            ++n;
+    }
+    for (const Strecke& l : neu)
+        for (const Kasten& b : z.belegt) n += kreuzt(l, b);
+    return n;
 }
 
 ZavSchnittZustand& S() { return Z().s; }
@@ -57,9 +112,119 @@ void breite(int klasse) {
     if (f) ZavSchreibenF(f, " 4 %d\n", klasse);
 }
 
+// The axis arrow of a view (ZavPfeilMitText of size 0.5 at (x, y), turned by w): its two
+// arrows and the boxes of their letters.
+void merkePfeil(double x, double y, double w) {
+    const double S0 = std::max(S().massstab, 1e-9);
+    const double f = 0.5 / S0, g = 0.2 * f, r = 0.12 / S0;
+    const double c = std::cos(w), sn = std::sin(w);
+    auto P = [&](double s, double t, double& px, double& py) {
+        px = x + s * c - t * sn;
+        py = y + s * sn + t * c;
+        imRahmen(px, py);
+    };
+    double ax, ay, bx, by;
+    P(0, 0, ax, ay);
+    P(f, 0, bx, by);
+    merkeStrecke(ax, ay, bx, by);
+    P(0, f, bx, by);
+    merkeStrecke(ax, ay, bx, by);
+    for (const auto& [s, t] : {std::pair{f, -g}, std::pair{-g, f}}) {
+        double px, py;
+        P(s, t, px, py);
+        Kasten k;
+        k.um(px - r, py - r);
+        k.um(px + r, py + r);
+        Z().belegt.push_back(k);
+    }
+}
+
+// An extra dimension of a view (often sloping): its text stands beside the line on the side and
+// at the distance where no line of the drawing runs through it and it covers no other text. A
+// sloping text's box on the page is wider than the text, so the text keeps further off its own
+// line the steeper the line runs.
+void freiesMass(double x1, double y1, double x2, double y2) {
+    const double h = 0.1, H = 2.1 * h;  // paper cm, as ZavMassZahl sets them
+    const double S0 = std::max(S().massstab, 1e-9);
+    char text[64], hoch[8];
+    if (!ZavMassZahlText(std::hypot(x2 - x1, y2 - y1), text, sizeof text, hoch, sizeof hoch)) return;
+    double a0 = x1, b0 = y1, a1 = x2, b1 = y2;
+    imRahmen(a0, b0);
+    imRahmen(a1, b1);
+    const double L = std::hypot(a1 - a0, b1 - b0);
+    const double k = static_cast<double>(std::strlen(text));
+    double abstand = 0, laengs = 0;
+    if (L * S0 >= 1.68 * h * k) {  // the text fits between the extension lines
+        const double w = WinkelStrecke(a0, b0, a1, b1);
+        const double m = L / 2, breite = textBreite(text) * H / S0;
+        const double ende = hoch[0] ? m + (0.4 * H * k + 0.5 * H) / S0 : m + breite / 2;
+        // The text is set about its middle; the small "5" of a half centimetre rises above it.
+        const double unten = 0.38 * H / S0, oben = (hoch[0] ? 0.8 : 0.38) * H / S0;
+        // The line with its extension strokes, which the text must not touch either.
+        std::vector<Strecke> eigene;
+        const double c = std::cos(w), sn = std::sin(w);
+        auto P = [&](double s, double t, double& px, double& py) {
+            px = a0 + s * c - t * sn;
+            py = b0 + s * sn + t * c;
+        };
+        auto strecke = [&](double s0, double t0, double s1, double t1) {
+            Strecke l{};
+            P(s0, t0, l.x0, l.y0);
+            P(s1, t1, l.x1, l.y1);
+            eigene.push_back(l);
+        };
+        strecke(-h / S0, 0, L + h / S0, 0);
+        strecke(0, -2 * h / S0, 0, 4 * h / S0);
+        strecke(L, -2 * h / S0, L, 4 * h / S0);
+        // From the usual place on, step by step further off the line on either side, until the
+        // text's box is clear.
+        int besteZahl = 1 << 30;
+        double bestePunkt = 0, besteVerschiebung = 0;
+        const double spiel = std::max(0.0, std::min(m - breite / 2, L - ende));  // along, each way
+        for (double frei = 1.6 * h - 0.38 * H; frei < 1.2 && besteZahl > 0; frei += 0.02) {
+            for (double anteil : {0.0, -0.5, 0.5, -1.0, 1.0}) {
+                for (int seite : {1, -1}) {
+                    const double punkt = seite > 0 ? frei / S0 + unten : -frei / S0 - oben;
+                    const double v = anteil * spiel;
+                    const Kasten kasten =
+                        gedrehterKasten(m + v - breite / 2, punkt - unten, ende + v, punkt + oben, a0, b0, w);
+                    const Kasten innen = groesser(kasten, -0.005 / S0);
+                    int n = hindernisse({kasten}, {});
+                    for (const Strecke& l : eigene) n += kreuzt(l, innen);
+                    if (n < besteZahl) {
+                        besteZahl = n;
+                        bestePunkt = punkt;
+                        besteVerschiebung = v;
+                    }
+                    if (n == 0) break;
+                }
+                if (besteZahl == 0) break;
+            }
+        }
+        abstand = bestePunkt * S0;
+        laengs = besteVerschiebung * S0;
+        for (const Strecke& l : eigene) merkeStrecke(l.x0, l.y0, l.x1, l.y1);
+        Z().belegt.push_back(gedrehterKasten(m + besteVerschiebung - breite / 2, bestePunkt - unten,
+                                             ende + besteVerschiebung, bestePunkt + oben, a0, b0, w));
+    }
+    ZavMassTextLage(abstand, laengs);
+    ZavMassZahl(x1, y1, x2, y2, h);
+    ZavMassTextLage(0, 0);
+}
+
 // Margins for the dimension chains at the end of a measuring pass.
 void kettenRaender(double X, double Y, bool mehrere) {
     ZavSchnittZustand& s = S();
+    if (s.xHigh >= s.xLow && s.yHigh >= s.yLow) {
+        Kasten k;
+        for (double x : {s.xLow, s.xHigh})
+            for (double y : {s.yLow, s.yHigh}) {
+                double a = x, b = y;
+                imRahmen(a, b);
+                k.um(a, b);
+            }
+        Z().koerper = k;
+    }
     s.xLow -= 0.2;
     s.yLow -= 0.2;
     s.xHigh += 0.2;
@@ -252,7 +417,7 @@ void ZavBetonXYSchnitt(const OLIS_SCHICHTEN& l, const OLIS_STREIFEN& st, const O
         for (size_t j = 0; j < m; ++j) {
             const Ecke& p = ecken[(j + m - 1) % m];
             const Ecke& q = ecken[j];
-            ZavLinie(p.x, p.y, q.x, q.y);
+            linie(p.x, p.y, q.x, q.y);
             xs.push_back(q.x);
             ys.push_back(q.y);
         }
@@ -337,14 +502,10 @@ void ZavBetonXYSchnitt(const OLIS_SCHICHTEN& l, const OLIS_STREIFEN& st, const O
             ZavMassZahl(s.vertikaleKette == 3.0 ? X - 0.65 : X + 0.65, yListe.front(),
                         s.vertikaleKette == 3.0 ? X - 0.65 : X + 0.65, yListe.back(), 0.1);
     }
-    for (int k = 0; k < a.nExtra && static_cast<size_t>(k) < a.x1.size(); ++k) {
-        const size_t kk = static_cast<size_t>(k);
-        ZavMassZahl(a.x1[kk], a.y1[kk], a.x2[kk], a.y2[kk], 0.1);
-    }
     breite(3);
     linienart(2, "0.1 0.1");
-    if (RundeDezimal(std::fabs(s.xLow - a.clipVon), 6) == 0) ZavLinie(s.xLow, s.yLow, s.xLow, s.yHigh);
-    if (RundeDezimal(std::fabs(s.xHigh - a.clipBis), 6) == 0) ZavLinie(s.xHigh, s.yLow, s.xHigh, s.yHigh);
+    if (RundeDezimal(std::fabs(s.xLow - a.clipVon), 6) == 0) linie(s.xLow, s.yLow, s.xLow, s.yHigh);
+    if (RundeDezimal(std::fabs(s.xHigh - a.clipBis), 6) == 0) linie(s.xHigh, s.yLow, s.xHigh, s.yHigh);
     ZavSetTextWinkel(0);
     if (a.spiegelY)
         ZavPfeilMitText(achseX, achseY, "y", "x", 0.5, -std::numbers::pi / 2);
@@ -352,6 +513,13 @@ void ZavBetonXYSchnitt(const OLIS_SCHICHTEN& l, const OLIS_STREIFEN& st, const O
         ZavPfeilMitText(achseX, achseY, "y", "x", 0.5, std::numbers::pi / 2);
     else
         ZavPfeilMitText(achseX, achseY, "x", "y", 0.5, 0);
+    merkePfeil(achseX, achseY, a.spiegelY ? -std::numbers::pi / 2 : a.spiegelX ? std::numbers::pi / 2 : 0.0);
+    // The extra dimensions last: their texts keep clear of everything drawn before (the bars
+    // were measured out in the measuring pass).
+    for (int k = 0; k < a.nExtra && static_cast<size_t>(k) < a.x1.size(); ++k) {
+        const size_t kk = static_cast<size_t>(k);
+        freiesMass(a.x1[kk], a.y1[kk], a.x2[kk], a.y2[kk]);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -448,7 +616,7 @@ int ZavBetonXZSchnitt(int n, const int* nEcken, const double* dicke, const doubl
                 ++lauf;
             } else {
                 if (untenOhne && i > 0) return 1;
-                if (gibtUnten && !untenOhne) ZavLinie(untenTop.lo, z0, untenTop.hi, z0);
+                if (gibtUnten && !untenOhne) linie(untenTop.lo, z0, untenTop.hi, z0);
                 if (zBem) {
                     zListe.insert(zListe.end(), {z0, z0, z1});
                     ++zLagen;
@@ -480,14 +648,14 @@ int ZavBetonXZSchnitt(int n, const int* nEcken, const double* dicke, const doubl
                     linienart(2, "0.1 0.1");
                     if (eintrag) eintrag[0] = eintrag[1] = eintrag[2];
                 }
-                ZavLinie(bmin, z0, bmax, z0);
+                linie(bmin, z0, bmax, z0);
                 linienart(0, " ");
             } else if (untenOhne) {
-                ZavLinie(bmin, z0, bmax, z0);
+                linie(bmin, z0, bmax, z0);
                 linienart(0, " ");
             } else {
-                ZavLinie(bmin, z0, untenBot.lo, z0);
-                ZavLinie(bmax, z0, untenBot.hi, z0);
+                linie(bmin, z0, untenBot.lo, z0);
+                linie(bmax, z0, untenBot.hi, z0);
             }
         };
         auto oberkante = [&](double tmin, double tmax, double* eintrag) {
@@ -496,7 +664,7 @@ int ZavBetonXZSchnitt(int n, const int* nEcken, const double* dicke, const doubl
                 linienart(2, "0.1 0.1");
                 if (eintrag) eintrag[2] = z0;
             }
-            ZavLinie(tmin, z1, tmax, z1);
+            linie(tmin, z1, tmax, z1);
             linienart(0, " ");
         };
         double ecken[4] = {0, 0, 0, 0};
@@ -506,8 +674,8 @@ int ZavBetonXZSchnitt(int n, const int* nEcken, const double* dicke, const doubl
                 weiten(std::max(bot.hi, top.hi), z1);
                 if (schraffur) zs.xzSchraffur.push_back({{bot.lo, top.lo}, {z0, z1}, {bot.hi, top.hi}, {z0, z1}, lauf});
             } else {
-                ZavLinie(bot.lo, z0, top.lo, z1);
-                ZavLinie(bot.hi, z0, top.hi, z1);
+                linie(bot.lo, z0, top.lo, z1);
+                linie(bot.hi, z0, top.hi, z1);
                 double* eintrag = nullptr;
                 if (zBem) {
                     zListe.insert(zListe.end(), {z0, z0, z1});
@@ -524,9 +692,9 @@ int ZavBetonXZSchnitt(int n, const int* nEcken, const double* dicke, const doubl
                 weiten(std::min(bot.lo, su.lo), z0);
                 weiten(std::max(bot.hi, su.hi), std::max(sz.lo, sz.hi));
             } else {
-                ZavLinie(bot.lo, z0, su.lo, sz.lo);
-                ZavLinie(bot.hi, z0, su.hi, sz.hi);
-                ZavLinie(su.lo, sz.lo, su.hi, sz.hi);
+                linie(bot.lo, z0, su.lo, sz.lo);
+                linie(bot.hi, z0, su.hi, sz.hi);
+                linie(su.lo, sz.lo, su.hi, sz.hi);
                 double* eintrag = nullptr;
                 if (zBem) {
                     zListe.insert(zListe.end(), {z0, std::min(sz.lo, sz.hi), std::max(sz.lo, sz.hi)});
@@ -536,7 +704,7 @@ int ZavBetonXZSchnitt(int n, const int* nEcken, const double* dicke, const doubl
                 if (unterste && gestricheltUnten && eintrag) {
                     linienart(2, "0.1 0.1");
                     eintrag[0] = eintrag[1];
-                    ZavLinie(bot.lo, z0, bot.hi, z0);
+                    linie(bot.lo, z0, bot.hi, z0);
                     linienart(0, " ");
                 } else {
                     unterkante(bot.lo, bot.hi, nullptr);
@@ -549,9 +717,9 @@ int ZavBetonXZSchnitt(int n, const int* nEcken, const double* dicke, const doubl
                 weiten(std::min(top.lo, su.lo), std::min(sz.lo, sz.hi));
                 weiten(std::max(top.hi, su.hi), z1);
             } else {
-                ZavLinie(su.lo, sz.lo, top.lo, z1);
-                ZavLinie(su.hi, sz.hi, top.hi, z1);
-                ZavLinie(su.lo, sz.lo, su.hi, sz.hi);
+                linie(su.lo, sz.lo, top.lo, z1);
+                linie(su.hi, sz.hi, top.hi, z1);
+                linie(su.lo, sz.lo, su.hi, sz.hi);
                 double* eintrag = nullptr;
                 if (zBem) {
                     zListe.insert(zListe.end(), {std::min(sz.lo, sz.hi), std::max(sz.lo, sz.hi), z1});
@@ -590,7 +758,7 @@ int ZavBetonXZSchnitt(int n, const int* nEcken, const double* dicke, const doubl
             ZavMassZahl(s.vertikaleKette == 3.0 ? X - 0.65 : X + 0.65, zListe.front(),
                         s.vertikaleKette == 3.0 ? X - 0.65 : X + 0.65, zListe.back(), 0.1);
     }
-    for (int k = 0; k < nExtra && eu1 && ez1 && eu2 && ez2; ++k) ZavMassZahl(eu1[k], ez1[k], eu2[k], ez2[k], 0.1);
+    for (int k = 0; k < nExtra && eu1 && ez1 && eu2 && ez2; ++k) freiesMass(eu1[k], ez1[k], eu2[k], ez2[k]);
     if (streifenUnten >= 0 && nStreifenPunkte > 0 && streifenU) {
         const int np = std::min(nStreifenPunkte, OLIS_STREIFEN_MAX);
         const double lo = *std::min_element(streifenU, streifenU + np);
@@ -674,7 +842,9 @@ int ZavAs(const OLIS_BEWEHRUNG& b, int art, double c, int pass) {
                 y = yy + b.oy[rr];
                 z = zz + b.oz[rr];
             };
-            if (zeichnen && anzahl >= 1 && punkt0 + static_cast<size_t>(np) <= b.form1.size()) {
+            // The measuring pass remembers the bars (their lines and the boxes of their circles)
+            // for the texts that are placed clear of them; the drawing pass draws them.
+            if (anzahl >= 1 && punkt0 + static_cast<size_t>(np) <= b.form1.size()) {
                 // Is the row's orientation vector parallel to the plane?
                 double ox0, oy0, oz0;
                 const bool richtungParallel = SchnittpunktGeradeEbene(0, 0, 0, ra, rb, rc, q[0], q[1], q[2], q[3], q[4],
@@ -700,13 +870,27 @@ int ZavAs(const OLIS_BEWEHRUNG& b, int art, double c, int pass) {
                             if (t >= -1e-9 && t <= 1 + 1e-9) {
                                 double u, v;
                                 projizieren(art, ix, iy, iz, u, v);
-                                ZavKreis(u, v, d);
+                                if (zeichnen) {
+                                    ZavKreis(u, v, d);
+                                } else {
+                                    const double r = std::max(d, 0.04 / std::max(S().massstab, 1e-9)) / 2;
+                                    double ex[4] = {u - r, u + r, u + r, u - r}, ey[4] = {v - r, v - r, v + r, v + r};
+                                    for (int e = 0; e < 4; ++e) imRahmen(ex[e], ey[e]);
+                                    for (int e = 0; e < 4; ++e)
+                                        merkeStrecke(ex[e], ey[e], ex[(e + 1) % 4], ey[(e + 1) % 4]);
+                                }
                             }
                         } else if ((art != 1 && art != 2) || richtungParallel) {
                             double u1, v1, u2, v2;
                             projizieren(art, xs[a0], ys[a0], zs[a0], u1, v1);
                             projizieren(art, xs[a1], ys[a1], zs[a1], u2, v2);
-                            ZavLinie(u1, v1, u2, v2);
+                            if (zeichnen) {
+                                ZavLinie(u1, v1, u2, v2);
+                            } else {
+                                imRahmen(u1, v1);
+                                imRahmen(u2, v2);
+                                merkeStrecke(u1, v1, u2, v2);
+                            }
                         }
                     }
                 }
@@ -784,36 +968,122 @@ void ZavVerteilungslinie(int nummer, int anzahl, int durchmesser, double x1, dou
         P(L - 0.03, -0.03, hx[2], hy[2]);
         ZavPolygonGefuellt(3, hx, hy);
     }
+    const double D = 0.8 * U / Sk;  // the bar mark
+    for (double sL : {0.0, L}) {
+        P(sL, 0.03, ax, ay);
+        P(sL, -0.03, bx, by);
+        merkeStrecke(ax, ay, bx, by);
+    }
+    P(0, 0, ax, ay);
+    P(L, 0, bx, by);
+    merkeStrecke(ax, ay, bx, by);
+
+    // The label: the length of the line next to it, the bar count and diameter with the bar mark
+    // between them beyond that, the position number in its circle outermost, all on one side of
+    // the line and reading along it.
+    char laenge[64];
+    const double l100 = 100 * L;
+    if (L < 1)
+        std::snprintf(laenge, sizeof laenge, "%.0f", l100);
+    else
+        std::snprintf(laenge, sizeof laenge, "%.2f", L);
+    const double fr = RundeDezimal(l100 - std::trunc(l100), 2);
+    const bool halb = fr >= 0.25 && fr < 0.74999;
+    if (halb && L < 1) std::snprintf(laenge, sizeof laenge, "%d", static_cast<int>(std::trunc(l100)));
+    // The count before the mark and the diameter after it, each with its blank beside the mark:
+    // the two read "%d  %d".
+    char vorn[32], hinten[32], nr[32];
+    std::snprintf(vorn, sizeof vorn, "%d ", anzahl);
+    std::snprintf(hinten, sizeof hinten, " %d", durchmesser);
+    std::snprintf(nr, sizeof nr, "%d", nummer);
+    const double u = U / Sk, luecke = 0.3 * u, R = 0.95 * u;
+    const double kl = static_cast<double>(std::strlen(laenge));
+    const double bLaenge = textBreite(laenge) * u, bVorn = textBreite(vorn) * u, bHinten = textBreite(hinten) * u;
+    // Per row: its extent along the line from the row's middle, and across it from its centre
+    // line (the small "5" of a half centimetre rises above the length).
+    struct Zeile {
+        double s0, s1, t0, t1;
+    };
+    const Zeile zeilen[3] = {
+        {-bLaenge / 2, halb ? 0.4 * u * kl + 0.5 * u : bLaenge / 2, -0.38 * u, halb ? 0.8 * u : 0.38 * u},
+        {-D / 2 - bVorn, D / 2 + bHinten, -0.4 * u, 0.4 * u},
+        {-R, R, -R, R}};
+    double block = 0;
+    for (const Zeile& z : zeilen) block = std::max(block, std::max(-z.s0, z.s1));
+    const double vor = 0.5 * u;  // the leader beyond the last bar before the label begins
+    struct Lage {
+        double mitte;      // along the line
+        double leiter;     // the line drawn on to here beyond an end (0: none)
+        double mitteT[3];  // the rows' centres across the line
+        std::vector<Kasten> kaesten;
+    };
+    auto lage = [&](double mitte, double leiter, int seite) {
+        Lage g{mitte, leiter, {}, {}};
+        double rand = seite * luecke;
+        for (int i = 0; i < 3; ++i) {
+            const Zeile& z = zeilen[i];
+            g.mitteT[i] = seite > 0 ? rand - z.t0 : rand - z.t1;
+            rand = seite > 0 ? g.mitteT[i] + z.t1 + luecke : g.mitteT[i] + z.t0 - luecke;
+            g.kaesten.push_back(
+                gedrehterKasten(mitte + z.s0, g.mitteT[i] + z.t0, mitte + z.s1, g.mitteT[i] + z.t1, x1, y1, th));
+        }
+        return g;
+    };
+    // Beside the line where the bars leave room (bars cut by the plane are dots on the line): at
+    // its middle, else as far towards either end as the line is long; else beyond one of its
+    // ends on the line drawn on as a leader (bars lying in the plane cross the line). The first
+    // place where nothing runs through the label, or the one with the fewest crossings.
+    std::vector<Lage> lagen;
+    const double spiel = std::max(0.0, L / 2 - block);  // the label along the line, each way
+    for (double v : {0.0, spiel, -spiel})
+        for (int seite : {1, -1}) lagen.push_back(lage(L / 2 + v, 0, seite));
+    for (int seite : {1, -1}) lagen.push_back(lage(L + vor + block, L + vor + 2 * block, seite));
+    for (int seite : {1, -1}) lagen.push_back(lage(-vor - block, -vor - 2 * block, seite));
+    size_t beste = 0;
+    int besteZahl = 1 << 30;
+    for (size_t i = 0; i < lagen.size() && besteZahl > 0; ++i) {
+        std::vector<Strecke> neu;
+        if (lagen[i].leiter != 0) {
+            Strecke l{};
+            P(lagen[i].leiter > 0 ? L : 0.0, 0, l.x0, l.y0);
+            P(lagen[i].leiter, 0, l.x1, l.y1);
+            neu.push_back(l);
+        }
+        const int n = hindernisse(lagen[i].kaesten, neu);
+        if (n < besteZahl) {
+            besteZahl = n;
+            beste = i;
+        }
+    }
+    const Lage& g = lagen[beste];
+    if (g.leiter != 0) {
+        P(g.leiter > 0 ? L : 0.0, 0, ax, ay);
+        P(g.leiter, 0, bx, by);
+        ZavLinie(ax, ay, bx, by);
+        merkeStrecke(ax, ay, bx, by);
+    }
+    for (const Kasten& k : g.kaesten) Z().belegt.push_back(k);
     ZavSetTextWinkel(th);
     if (f) {
         ZavSchreibenF(f, " 13 %lf\n", U);
         ZavSchreibenF(f, " 8 %d\n", 3);
     }
-    char text[64];
-    std::snprintf(text, sizeof text, "%d  %d", anzahl, durchmesser);
     double tx, ty;
-    P(L / 2, 0.08, tx, ty);
-    ZavTextRichtung(tx, ty, text);
+    P(g.mitte - D / 2, g.mitteT[1], tx, ty);
+    ZavTextRichtungF(tx, ty, 4, 1, "%s", vorn);
+    P(g.mitte + D / 2, g.mitteT[1], tx, ty);
+    ZavTextRichtungF(tx, ty, 4, 3, "%s", hinten);
     if (f) ZavSchreibenF(f, " 4 %d\n", 2);
-    ZavStabzeichen(anzahl <= 9 ? L / 2 - 0.4 * U / Sk : L / 2, 0.09, x1, y1, th);
-    std::snprintf(text, sizeof text, "%d", nummer);
-    P(L / 2, 0.28, tx, ty);
-    ZavTextRichtung(tx, ty, text);
+    ZavStabzeichen(g.mitte, g.mitteT[1], x1, y1, th);
+    P(g.mitte, g.mitteT[2], tx, ty);
+    ZavTextRichtung(tx, ty, nr);
     if (f) ZavSchreibenF(f, " 4 %d\n", 1);
-    ZavBogen(tx, ty, 1.9 * U / Sk, 0, 360);
-    const double l100 = 100 * L;
-    if (L < 1)
-        std::snprintf(text, sizeof text, "%.0f", l100);
-    else
-        std::snprintf(text, sizeof text, "%.2f", L);
-    const double fr = RundeDezimal(l100 - std::trunc(l100), 2);
-    const bool halb = fr >= 0.25 && fr < 0.74999;
-    if (halb && L < 1) std::snprintf(text, sizeof text, "%d", static_cast<int>(std::trunc(l100)));
-    P(L / 2, -0.088, tx, ty);
-    ZavTextRichtung(tx, ty, text);
+    ZavBogen(tx, ty, 2 * R, 0, 360);
+    P(g.mitte, g.mitteT[0], tx, ty);
+    ZavTextRichtung(tx, ty, laenge);
     if (halb) {
         if (f) ZavSchreibenF(f, " 13 %lf\n", 0.75 * U);
-        P(L / 2 + 0.4 * U * static_cast<double>(std::strlen(text)) / Sk, -0.088 + (U - 0.75 * U) / Sk, tx, ty);
+        P(g.mitte + 0.4 * u * kl, g.mitteT[0] + 0.25 * u, tx, ty);
         ZavTextGedreht(tx, ty, "5");
     }
     ZavGruppeEnde();
@@ -823,6 +1093,10 @@ void ZavVerteilungslinie(int nummer, int anzahl, int durchmesser, double x1, dou
 void ZavSchnittZustandSetzen(double massstab) {
     ZavSchnittZustand& s = S();
     s = ZavSchnittZustand{};
+    Z().drehung = 0;
+    Z().linien.clear();
+    Z().belegt.clear();
+    Z().koerper = Kasten{};
     s.massstab = massstab;
     s.beschriftung = 0.21;
     s.rahmenBeschriftung = massstab != 0 ? 0.21 / massstab : 0.21;
@@ -838,6 +1112,10 @@ int ZavBetonSchnitt(std::FILE* liste, OLIS_SCHICHTEN& l, const OLIS_STREIFEN& st
     z.s.massstab = a.massstab;
     z.s.beschriftung = 0.21;
     z.s.rahmenBeschriftung = a.massstab != 0 ? 0.21 / a.massstab : 0.21;
+    z.drehung = a.rotation;
+    z.linien.clear();
+    z.belegt.clear();
+    z.koerper = Kasten{};
     if (breiteOut) *breiteOut = 0.0;
     int ecken = 0;
     for (int i = 0; i < l.nSchichten && static_cast<size_t>(i) < l.nEcken.size(); ++i)
@@ -870,6 +1148,7 @@ int ZavBetonSchnitt(std::FILE* liste, OLIS_SCHICHTEN& l, const OLIS_STREIFEN& st
             const std::vector<double>& eu2 = xz ? a.x2 : a.y2;
             const int nExtra =
                 std::min<int>(a.nExtra, static_cast<int>(std::min({eu1.size(), eu2.size(), a.z1.size(), a.z2.size()})));
+            if (pass == 1 && xz) merkePfeil(0, a.achseZ, -std::numbers::pi / 2);
             ergebnis = ZavBetonXZSchnitt(
                 l.nSchichten, l.nEcken.data(), l.dicke.data(), u0.data(), v0.data(), u1.data(), v1.data(), st.unten,
                 st.oben, st.nPunkte, xz ? st.px : st.py, a.schnitt, a.gestricheltUnten, a.gestricheltOben,

@@ -1,12 +1,16 @@
 #include "report/iolischnitt.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <numbers>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "platform/modulereset.h"
+#include "platform/zavrender.h"
 #include "report/ioliplot.h"
+#include "tests/support/layoutcheck.h"
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -114,13 +118,76 @@ TEST_F(Schnitt, FootingInPlanAndInBothSections) {
     EXPECT_TRUE(talp::test::matchesGolden(s, "report/testdata/schnitt_fundament.zav"));
     EXPECT_EQ(zaehle(s, "#SHOWGRAFIC"), 3);
     EXPECT_EQ(zaehle(s, " -1\n"), 3);
+    // Bar count and diameter, the bar mark between them: "5 " before it and " 12" after it.
     EXPECT_NE(s.find("\xAE"
-                     "5  12\xAF"),
-              std::string::npos);  // bar count and diameter
+                     "5 \xAF"),
+              std::string::npos);
+    EXPECT_NE(s.find("\xAE"
+                     " 12\xAF"),
+              std::string::npos);
     EXPECT_NE(s.find("\xAE"
                      "60\xAF"),
               std::string::npos);                       // 5 bars at 0.15
     EXPECT_NE(s.find(" 20  59\n"), std::string::npos);  // hatching
+}
+
+// The footing's three views laid out as the list shows them: the bar labels stand beside their
+// distribution line where the bars leave room (bars cut by the plane are dots on the line) and
+// else beyond its end on the line drawn on (bars in the plane cross the line), the sloping
+// dimension texts beside their lines; nothing runs through a text, no text covers another. The
+// same with the block turned by 90 degrees (as the lists set the section along y) and mirrored.
+TEST_F(Schnitt, LabelsStandClearOfTheLines) {
+    struct Fall {
+        int art;
+        double schnitt, rotation;
+        int spiegelX;
+    };
+    const Fall faelle[] = {{0, 0.25, 0, 0},
+                           {1, 0.8, 0, 0},
+                           {2, 1.0, 0, 0},
+                           {2, 1.0, std::numbers::pi / 2, 0},
+                           {0, 0.25, std::numbers::pi / 2, 0},
+                           {0, 0.25, 0, 1}};
+    for (const Fall& fall : faelle) {
+        talp::resetAllModuleState();
+        Fundament f;
+        f.a.art = fall.art;
+        f.a.schnitt = fall.schnitt;
+        f.a.rotation = fall.rotation;
+        f.a.spiegelX = fall.spiegelX;
+        f.a.achseZ = 0.9;
+        Liste liste;
+        double w = 0, h = 0;
+        ASSERT_EQ(ZavBetonSchnitt(liste.f(), f.l, f.s, f.b, f.a, &w, &h), 0);
+        talp::test::TempDir dir;
+        const std::string datei = dir.file("schnitt.zav");
+        ASSERT_TRUE(talp::test::writeFile(datei, liste.text()));
+        const zavrender::Layout layout = zavrender::layoutOf(datei);
+        const std::string name = "Ansicht " + std::to_string(fall.art) + ", Drehung " + std::to_string(fall.rotation) +
+                                 ", gespiegelt " + std::to_string(fall.spiegelX);
+        EXPECT_EQ(talp::test::linesThroughTexts(layout, 5), std::vector<std::string>{}) << name;
+        EXPECT_EQ(talp::test::textsOverEachOther(layout, 5), std::vector<std::string>{}) << name;
+        // The bar mark (diameter 0.8 x 0.21 = 0.168 cm) stands between "5 " and " 12": their
+        // boxes are at least that far apart, and no further than the mark and two blanks and
+        // a little (0.5 cm), so that the two read as one label. (The plan cut at 0.25 m above
+        // the bars and the section across them show the row; the section along the bars shows
+        // the five bars on top of each other and no distribution line.)
+        const zavrender::Box *anzahl = nullptr, *durchmesser = nullptr;
+        for (const zavrender::Box& b : layout.boxes) {
+            if (b.text == "5 ") anzahl = &b;
+            if (b.text == " 12") durchmesser = &b;
+        }
+        if (fall.art == 1) {
+            EXPECT_EQ(anzahl, nullptr) << name;
+            continue;
+        }
+        ASSERT_NE(anzahl, nullptr) << name;
+        ASSERT_NE(durchmesser, nullptr) << name;
+        const double abstand = std::max({durchmesser->x0 - anzahl->x1, anzahl->x0 - durchmesser->x1,
+                                         durchmesser->y0 - anzahl->y1, anzahl->y0 - durchmesser->y1});
+        EXPECT_GE(abstand, 0.168) << name;
+        EXPECT_LE(abstand, 0.5) << name;
+    }
 }
 
 TEST_F(Schnitt, MirroredCornersComeBack) {

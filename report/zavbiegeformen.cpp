@@ -4,12 +4,14 @@
 #include <cmath>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "base/igeo2d.h"
 #include "base/ingo.h"
 #include "platform/brovgrft.h"
 #include "report/ioliplot.h"
 #include "report/iolischnitt.h"
+#include "report/zavfreiraum.h"
 #include "report/zavpara.h"
 
 namespace {
@@ -18,8 +20,15 @@ void rec(std::FILE* f, const char* format, double v) {
     if (f) ZavSchreibenF(f, format, v);
 }
 
-// One straight piece drawn along its direction with its length written above it.
-void stueck(std::FILE* f, double x1, double y1, double x2, double y2, double U, double S) {
+using freiraum::Kasten;
+using freiraum::Strecke;
+
+// One straight piece drawn along its direction with its length written beside it: on the
+// left of it, else on the right, at the distance from the usual one on where no piece of the
+// shape runs through the text and it covers no text placed before (a sloping text's box on the
+// page is wider than the text, so it keeps further off the steeper the piece runs).
+void stueck(std::FILE* f, double x1, double y1, double x2, double y2, double U, double S,
+            const std::vector<Strecke>& form, std::vector<Kasten>& belegt) {
     if (x2 < x1 || (x2 == x1 && y2 < y1)) {
         std::swap(x1, x2);
         std::swap(y1, y2);
@@ -55,12 +64,35 @@ void stueck(std::FILE* f, double x1, double y1, double x2, double y2, double U, 
     const double fr = RundeDezimal(l100 - std::trunc(l100), 2);
     const bool halb = fr >= 0.25 && fr < 0.74999;
     if (halb && L < 1) std::snprintf(text, sizeof text, "%d", static_cast<int>(std::trunc(l100)));
+    // The text is set about its middle (height 0.9 U); the small "5" rises above it.
+    const double k = static_cast<double>(std::strlen(text));
+    const double h = 0.9 * U / S, breite = freiraum::textBreite(text) * h;
+    const double s0 = L / 2 - breite / 2, s1 = halb ? L / 2 + (0.4 * U * k + 0.5 * U) / S : L / 2 + breite / 2;
+    const double unten = 0.38 * h, oben = halb ? (0.25 + 0.55) * U / S : 0.38 * h;
+    double mitte = 0.08;
+    int besteZahl = 1 << 30;
+    for (double frei = 0.08 - unten; frei < 1.0 / S && besteZahl > 0; frei += 0.02 / S) {
+        for (int seite : {1, -1}) {
+            const double t = seite > 0 ? frei + unten : -frei - oben;
+            const Kasten kasten = freiraum::gedrehterKasten(s0, t - unten, s1, t + oben, x1, y1, th);
+            const Kasten innen = freiraum::groesser(kasten, -0.005 / S);
+            int n = 0;
+            for (const Strecke& l : form) n += freiraum::kreuzt(l, innen);
+            for (const Kasten& b : belegt) n += freiraum::ueberlappen(kasten, b);
+            if (n < besteZahl) {
+                besteZahl = n;
+                mitte = t;
+            }
+            if (n == 0) break;
+        }
+    }
+    belegt.push_back(freiraum::gedrehterKasten(s0, mitte - unten, s1, mitte + oben, x1, y1, th));
     double tx, ty;
-    P(L / 2, 0.08, tx, ty);
+    P(L / 2, mitte, tx, ty);
     ZavTextRichtung(tx, ty, text);
     if (halb) {
         rec(f, " 13 %lf\n", 0.75 * U);
-        P(L / 2 + 0.4 * U * static_cast<double>(std::strlen(text)) / S, 0.08 + (U - 0.75 * U) / S, tx, ty);
+        P(L / 2 + 0.4 * U * k / S, mitte + (U - 0.75 * U) / S, tx, ty);
         ZavTextGedreht(tx, ty, "5");
     }
     ZavGruppeEnde();
@@ -96,9 +128,12 @@ int ZavBiegeformen(std::FILE* liste, const OLIS_BEWEHRUNG& b, double S) {
         ZavGrafikAnfangMassstab(liste, xl, yl, xh, yh, S, 0, nullptr);
         rec(liste, " 5 %lf\n", d * ZavGrafik().smax);
         double T = 0;
+        std::vector<Strecke> form;
+        for (int p = 1; p < n; ++p) form.push_back({xs[p - 1], ys[p - 1], xs[p], ys[p]});
+        std::vector<Kasten> belegt;
         for (int p = 1; p < n; ++p) {
             T += std::hypot(xs[p] - xs[p - 1], ys[p] - ys[p - 1]);
-            stueck(liste, xs[p - 1], ys[p - 1], xs[p], ys[p], U, S);
+            stueck(liste, xs[p - 1], ys[p - 1], xs[p], ys[p], U, S, form, belegt);
         }
         const double X = xl + U, Y = yl + 0.45 * U;
         rec(liste, " 13 %lf\n", U);
@@ -108,11 +143,18 @@ int ZavBiegeformen(std::FILE* liste, const OLIS_BEWEHRUNG& b, double S) {
         ZavTextRichtung(X, Y + 0.5 * U / S, text);
         if (liste) ZavSchreibenF(liste, " 4 %d\n", 1);
         ZavBogen(X, Y + 0.5 * U / S, 1.9 * U / S, 0, 360);
-        std::snprintf(text, sizeof text, "%d  %d L=%.2fm", N, static_cast<int>(1000 * d), T);
-        ZavTextGedreht(X + 2 * U / S, Y, text);
+        // The bar count, the bar mark and the diameter with the total length: the count ends
+        // before the mark and the rest begins after it, so that the mark stands between the
+        // two numbers whatever their widths (the two texts read "%d  %d L=%.2fm").
+        char vorn[32];
+        std::snprintf(vorn, sizeof vorn, "%d ", N);
+        std::snprintf(text, sizeof text, " %d L=%.2fm", static_cast<int>(1000 * d), T);
+        const double D = 0.8 * U / S;
+        const double marke = X + 2 * U / S + freiraum::textBreite(vorn) * U / S + D / 2;
+        ZavTextRichtungF(marke - D / 2, Y, 2, 1, "%s", vorn);
+        ZavTextRichtungF(marke + D / 2, Y, 2, 3, "%s", text);
         if (liste) ZavSchreibenF(liste, " 4 %d\n", 2);
-        const double k = N <= 9 ? 1.7 : 2.7;
-        ZavStabzeichen(X + 2 * U / S + 0.8 * k * U / S, Y + 0.4 * U / S, 0, 0, 0);
+        ZavStabzeichen(marke, Y + 0.37 * U / S, 0, 0, 0);
         if (liste) ZavSchreibenF(liste, "%s", " -1\n");
         punkt0 += n;
         reihe0 += std::max(nr, 0);

@@ -1,12 +1,18 @@
 #include "report/zavbiegeformen.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/zavrender.h"
 #include "report/ioliplot.h"
 #include "report/iolischnitt.h"
 #include "report/zavpara.h"
+#include "tests/support/layoutcheck.h"
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -32,12 +38,19 @@ TEST(BiegeformenListe, ScheduleGoldenAndLabels) {
     const OLIS_BEWEHRUNG b = zweiGruppen();
     EXPECT_EQ(ZavBiegeformen(liste.f(), b, 2.0), 0);
     const std::string s = liste.text();
+    // The count before the bar mark, the diameter and the length after it.
     EXPECT_NE(s.find("\xAE"
-                     "4  12 L=0.00m\xAF"),
+                     "4 \xAF"),
+              std::string::npos);
+    EXPECT_NE(s.find("\xAE"
+                     " 12 L=0.00m\xAF"),
               std::string::npos);
     // 0.30 + 1.50 + the sloping 0.64 m.
     EXPECT_NE(s.find("\xAE"
-                     "11  16 L=2.44m\xAF"),
+                     "11 \xAF"),
+              std::string::npos);
+    EXPECT_NE(s.find("\xAE"
+                     " 16 L=2.44m\xAF"),
               std::string::npos);
     EXPECT_NE(s.find("\xAE"
                      "1.50\xAF"),
@@ -46,6 +59,45 @@ TEST(BiegeformenListe, ScheduleGoldenAndLabels) {
                      "30\xAF"),
               std::string::npos);
     EXPECT_TRUE(talp::test::matchesGolden(s, "report/testdata/biegeformen.zav"));
+    ZavGrafikReset();
+    ZavSchnittReset();
+}
+
+// Laid out as the list shows it: the bar mark stands between the count and the diameter of
+// each group, nothing runs through a text (the sloping piece's length keeps off its piece) and
+// no text covers another.
+TEST(BiegeformenListe, TheBarMarkStandsBetweenCountAndDiameter) {
+    ZavGrafikReset();
+    ZavSchnittReset();
+    talp::test::MemoryFile liste;
+    ZavBiegeformen(liste.f(), zweiGruppen(), 2.0);
+    talp::test::TempDir dir;
+    const std::string datei = dir.file("biegeformen.zav");
+    ASSERT_TRUE(talp::test::writeFile(datei, liste.text()));
+    const zavrender::Layout layout = zavrender::layoutOf(datei);
+    EXPECT_EQ(talp::test::linesThroughTexts(layout, 5), std::vector<std::string>{});
+    EXPECT_EQ(talp::test::textsOverEachOther(layout, 5), std::vector<std::string>{});
+    // The mark's stroke is the diagonal of a square of D = 0.8 U = 0.8 x 0.21 = 0.168 cm of
+    // paper: a line 0.168 cm wide that lies between the count's box and the diameter's box.
+    const std::pair<const char*, const char*> gruppen[] = {{"4 ", " 12 L=0.00m"}, {"11 ", " 16 L=2.44m"}};
+    for (const auto& [vorn, hinten] : gruppen) {
+        const zavrender::Box *a = nullptr, *b = nullptr;
+        for (const zavrender::Box& x : layout.boxes) {
+            if (x.text == vorn) a = &x;
+            if (x.text == hinten) b = &x;
+        }
+        ASSERT_NE(a, nullptr) << vorn;
+        ASSERT_NE(b, nullptr) << hinten;
+        int striche = 0;
+        for (const zavrender::Line& l : layout.lines) {
+            const double x0 = std::min(l.x0, l.x1), x1 = std::max(l.x0, l.x1);
+            if (std::fabs(x1 - x0 - 0.168) < 0.003 && std::fabs(std::fabs(l.y1 - l.y0) - 0.168) < 0.003 &&
+                x0 >= a->x1 && x1 <= b->x0 && std::min(l.y0, l.y1) >= a->y0 - 0.05 &&
+                std::max(l.y0, l.y1) <= a->y1 + 0.05)
+                ++striche;
+        }
+        EXPECT_EQ(striche, 1) << vorn << hinten;
+    }
     ZavGrafikReset();
     ZavSchnittReset();
 }
@@ -60,7 +112,7 @@ TEST(BiegeformenListe, NoGroupsWritesOnlyTheFlags) {
     b.nFormpunkte[1] = 9;
     ZavBiegeformen(mit.f(), b, 2.0);
     const std::string s = mit.text();
-    EXPECT_NE(s.find("4  12 L=0.00m"), std::string::npos);
+    EXPECT_NE(s.find(" 12 L=0.00m"), std::string::npos);
     EXPECT_EQ(s.find("16 L="), std::string::npos);
     ZavGrafikReset();
     ZavSchnittReset();
