@@ -21,6 +21,7 @@
 #include <ctime>
 #include <filesystem>
 #include <map>
+#include <tuple>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -727,6 +728,8 @@ private:
     // pictures write them): those lines are joined to the record until it holds its n points.
     std::string flaechenSatz() {
         std::string satz = zeile();
+        // Most records are no area: the first word alone tells (read as lineNumbers reads it).
+        if (std::strtod(satz.c_str(), nullptr) != 18) return satz;
         std::vector<double> v;
         if (!zahlen(satz, v) || v.size() < 2 || v[0] != 18) return satz;
         int n = 0;
@@ -1324,6 +1327,10 @@ struct Schriften {
     // The glyph of a character in a face, looked up once: the index depends on the face's
     // character map only, not on the size (-1: the character takes no single glyph).
     std::map<std::pair<cairo_font_face_t*, char32_t>, long> glyphen;
+    // The extents of a text in a face at a size, measured once: the passes that lay out a list
+    // measure the same texts again and again. Key: the face, the font size, the page's scale
+    // and the kind of page (the extents follow the device's grid and its glyph rounding).
+    std::map<std::tuple<cairo_font_face_t*, double, double, int, std::string>, cairo_text_extents_t> masse;
 
     Schriften() {
         if (FT_Init_FreeType(&lib) != 0) return;
@@ -1919,11 +1926,28 @@ private:
         cache.emplace(key, index);
         return index;
     }
-    double vorschub(const std::string& utf8) {
+    // The extents of a text (valid UTF-8) in the current font, measured from the origin (not
+    // from the current point, so that the same text measures the same wherever it stands).
+    cairo_text_extents_t ausmessen(const std::string& text) {
+        cairo_scaled_font_t* sf = cairo_get_scaled_font(cr());
+        cairo_matrix_t m, seite;
+        cairo_get_font_matrix(cr(), &m);
+        cairo_get_matrix(cr(), &seite);
         cairo_text_extents_t ext;
-        cairo_text_extents(cr(), gueltigesUtf8(utf8).c_str(), &ext);
-        return ext.x_advance;
+        if (m.xy != 0 || m.yx != 0 || m.xx != m.yy || seite.xy != 0 || seite.yx != 0 || seite.xx != seite.yy) {
+            cairo_scaled_font_text_extents(sf, text.c_str(), &ext);
+            return ext;
+        }
+        auto& masse = schriften().masse;
+        auto key = std::make_tuple(cairo_get_font_face(cr()), m.xx, seite.xx,
+                                   static_cast<int>(cairo_surface_get_type(cairo_get_target(cr()))), text);
+        if (const auto it = masse.find(key); it != masse.end()) return it->second;
+        cairo_scaled_font_text_extents(sf, text.c_str(), &ext);
+        if (masse.size() >= 100000) masse.clear();  // bounded over many lists in one run
+        masse.emplace(std::move(key), ext);
+        return ext;
     }
+    double vorschub(const std::string& utf8) { return ausmessen(gueltigesUtf8(utf8)).x_advance; }
 
     void neueSeite() {
         if (s_.seite > 0) seiteAbschliessen();
@@ -2835,8 +2859,7 @@ private:
         cairo_save(cr());
         schrift(schriften().normal, 0.2);
         const std::string t = gueltigesUtf8(u8(name));
-        cairo_text_extents_t ext;
-        cairo_text_extents(cr(), t.c_str(), &ext);
+        const cairo_text_extents_t ext = ausmessen(t);
         const double bw = ext.x_advance + 0.2, bh = 0.34;
         if (bw < x1 - x0 - 0.4 && bh < y1 - y0) {
             const double bx = (x0 + x1 - bw) / 2 - 0.1, by = (y0 + y1 - bh) / 2;
@@ -3180,7 +3203,7 @@ private:
                 teil.hoch = 0.18 * hoehe;
             }
             schrift(teil.schrift, teil.groesse);
-            cairo_text_extents(cr(), teil.text.c_str(), &teil.ext);
+            teil.ext = ausmessen(teil.text);
             vor += teil.ext.x_advance;
             alles += teil.text;
             teile.push_back(teil);

@@ -1785,3 +1785,27 @@ TEST(ListRenderer, ALineInManyPiecesIsOneLineInThePdf) {
     }
     EXPECT_LT(groesse[1], groesse[0] + 64) << groesse[0] << " bytes for the line, " << groesse[1] << " in pieces";
 }
+
+// The texts measured for one list are kept for the lists after it in the same run: a list
+// rendered again after others comes out as it did the first time, byte for byte, as PDF and as
+// PNG pages.
+TEST(ListRenderer, AListRenderedAgainAfterOthersComesOutTheSame) {
+    talp::test::TempDir dir;
+    zavrender::Options o;
+    o.date = "01.01.2000";
+    const std::string a = quelle("foundation/testdata/einzelfundament.zav");
+    const std::string b = quelle("report/testdata/ueberschriften.zav");
+    std::string pdf[2], png[2];
+    for (int i = 0; i < 2; ++i) {
+        const std::string p = dir.file("a" + std::to_string(i) + ".pdf");
+        ASSERT_TRUE(zavrender::toPdf(a, p, o).ok);
+        pdf[i] = readFile(p);
+        const zavrender::Result r = zavrender::toPng(a, dir.file("a" + std::to_string(i)), 50, o);
+        ASSERT_TRUE(r.ok && !r.files.empty());
+        png[i] = readFile(r.files.back());
+        ASSERT_TRUE(zavrender::toPdf(b, dir.file("b.pdf"), o).ok);
+        ASSERT_TRUE(zavrender::toPng(b, dir.file("b"), 72, o).ok);
+    }
+    EXPECT_TRUE(pdf[0] == pdf[1]);
+    EXPECT_TRUE(png[0] == png[1]);
+}
