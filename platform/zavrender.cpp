@@ -3248,12 +3248,26 @@ private:
             cairo_move_to(cr(), dx + teil.x, dy + teil.hoch);
             cairo_text_path(cr(), teil.text.c_str());
         }
-        cairo_set_source_rgb(cr(), 1, 1, 1);
         cairo_set_line_width(cr(), hoehe * 0.22);
         cairo_set_line_join(cr(), CAIRO_LINE_JOIN_ROUND);
-        cairo_stroke_preserve(cr());
-        cairo_set_source_rgb(cr(), t.farbe[0], t.farbe[1], t.farbe[2]);
-        cairo_fill(cr());
+        if (s_.pdf) {
+            // The ground is the outline stroked wide in white; the letters themselves go to the
+            // PDF as text in the embedded font (the same outlines, a fraction of the page's
+            // content, and the labels can be searched).
+            cairo_set_source_rgb(cr(), 1, 1, 1);
+            cairo_stroke(cr());
+            cairo_set_source_rgb(cr(), t.farbe[0], t.farbe[1], t.farbe[2]);
+            for (const Teil& teil : teile) {
+                schrift(teil.schrift, teil.groesse);
+                cairo_move_to(cr(), dx + teil.x, dy + teil.hoch);
+                cairo_show_text(cr(), teil.text.c_str());
+            }
+        } else {
+            cairo_set_source_rgb(cr(), 1, 1, 1);
+            cairo_stroke_preserve(cr());
+            cairo_set_source_rgb(cr(), t.farbe[0], t.farbe[1], t.farbe[2]);
+            cairo_fill(cr());
+        }
         cairo_restore(cr());
         if (eigen.x1 >= eigen.x0) box(eigen.x0, eigen.y0, eigen.x1, eigen.y1, alles, "drawing");
     }

@@ -1809,3 +1809,21 @@ TEST(ListRenderer, AListRenderedAgainAfterOthersComesOutTheSame) {
     EXPECT_TRUE(pdf[0] == pdf[1]);
     EXPECT_TRUE(png[0] == png[1]);
 }
+
+// The labels of a drawing go to the PDF as text: a reader finds them, and the page carries their
+// letters once (not as outlines drawn twice, for the white ground and the letters).
+TEST(ListRenderer, DrawingLabelsAreTextInThePdf) {
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext is missing";
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("b.zav"), pdf = dir.file("b.pdf"), txt = dir.file("b.txt");
+    writeFile(liste,
+              "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0.000000 10.000000 0.000000 5.000000\n"
+              " 1  1.000000 1.000000 9.000000 1.000000\n"
+              " 2 3.000000 1.000000 0 0 \xAE"
+              "Schnitt A-A\xAF\n"
+              " -1\n");
+    const zavrender::Result r = zavrender::toPdf(liste, pdf);
+    ASSERT_TRUE(r.ok) << r.error;
+    ASSERT_EQ(std::system(("pdftotext '" + pdf + "' '" + txt + "'").c_str()), 0);
+    EXPECT_NE(readFile(txt).find("Schnitt A-A"), std::string::npos) << readFile(txt);
+}
