@@ -1905,7 +1905,14 @@ private:
         s_.layout->lines.push_back(std::move(l));
     }
 
-    void zeigen(const std::string& utf8) { cairo_show_text(cr(), gueltigesUtf8(utf8).c_str()); }
+    // A pass that only counts the pages: its pages are clipped away whole and nothing records
+    // their layout, so it shows no text (cairo would only turn it into glyphs to drop them) and
+    // draws no drawing.
+    bool nurZaehlen() const { return s_.zaehlen && !s_.layout; }
+    // A text shown at the current point.
+    void zeigen(const std::string& utf8) {
+        if (!nurZaehlen()) cairo_show_text(cr(), gueltigesUtf8(utf8).c_str());
+    }
     // The glyph cairo_show_text sets for one character in the current font, or -1 when the
     // character does not come out as one glyph at the current point.
     long glyphVon(cairo_font_face_t* f, char32_t c) {
@@ -2164,7 +2171,8 @@ private:
                     std::vector<cairo_glyph_t> lauf;
                     lauf.reserve(cps.size());
                     auto ausgeben = [&] {
-                        if (!lauf.empty()) cairo_show_glyphs(cr(), lauf.data(), static_cast<int>(lauf.size()));
+                        if (!lauf.empty() && !nurZaehlen())
+                            cairo_show_glyphs(cr(), lauf.data(), static_cast<int>(lauf.size()));
                         lauf.clear();
                     };
                     for (size_t k = 0; k < cps.size(); ++k) {
@@ -2812,6 +2820,12 @@ private:
         const double ox = links() - a.x0 * k, oy = y_ - a.y0 * k;
         auto px = [&](double x) { return ox + px0(x) * k; };
         auto py = [&](double y) { return oy + py0(y) * k; };
+        // A pass that only counts the pages takes the drawing's room and draws nothing.
+        if (nurZaehlen()) {
+            y_ += bh * k + 0.25;
+            maxY_ = std::max(maxY_, y_);
+            return;
+        }
         cairo_save(cr());
         cairo_rectangle(cr(), links() - 0.1, y_ - 0.1, bw * k + 0.2, bh * k + 0.2);
         cairo_clip(cr());
@@ -3238,6 +3252,7 @@ private:
             }
             return;
         }
+        if (nurZaehlen()) return;
         cairo_save(cr());
         cairo_translate(cr(), t.x, t.y);
         cairo_rotate(cr(), wink);
