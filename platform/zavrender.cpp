@@ -21,6 +21,7 @@
 #include <ctime>
 #include <filesystem>
 #include <map>
+#include <tuple>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -102,6 +103,16 @@ struct KonturElement {
     std::vector<std::pair<int, double>> knoten;  // node number and value
 };
 
+// A record of a drawing read into its numbers, once for all the passes that lay out and draw
+// the list: its values, the name of a symbol or mark ("27 x y NAME", "34 x y NAME") and the
+// text between the guillemets.
+struct Zeichensatz {
+    std::vector<double> v;
+    std::string symbol, text;
+    int code = 0;
+    bool gilt = false;  // false: a record the viewer does not know, left unshown
+};
+
 struct Element {
     Art art = Art::Absatz;
     // Paragraphs: style, tab stops (cm), space before and after (cm), text lines (CP850).
@@ -122,6 +133,7 @@ struct Element {
     // Drawings: the window in cm and the records.
     double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
     std::vector<std::string> saetze;
+    std::vector<Zeichensatz> gelesen;  // the records read into their numbers
     // Strip graphics.
     std::vector<Streifen> streifen;
     // Contour plots: nodes, size, window, bounds, elements, lines.
@@ -209,6 +221,35 @@ std::string trim(const std::string& s) {
 
 // The numbers of a line (lineNumbers).
 bool zahlen(const std::string& line, std::vector<double>& out) { return zavrender::lineNumbers(line, out); }
+
+// Reads a drawing record (see Zeichensatz).
+Zeichensatz zeichensatz(const std::string& zeile) {
+    Zeichensatz s;
+    std::string t = trim(zeile);
+    const size_t auf = t.find('\xAE');
+    if (auf != std::string::npos) {
+        const size_t zu = t.find('\xAF', auf + 1);
+        s.text = t.substr(auf + 1, zu == std::string::npos ? std::string::npos : zu - auf - 1);
+        t = t.substr(0, auf);
+    }
+    if (!zahlen(t, s.v) || s.v.empty()) {
+        // A symbol record names its picture after the numbers: "27 x y %FONT%\NAME".
+        std::istringstream ss(t);
+        double a = 0, b = 0, c = 0;
+        if (ss >> a >> b >> c && a == 27) {
+            ss >> s.symbol;
+            s.v = {a, b, c};
+        } else if (std::istringstream s34(t); s34 >> a >> b >> c && a == 34 && s34 >> s.symbol) {
+            // A named mark of the viewer at a point: "34 x y Okay_Box".
+            s.v = {a, b, c};
+        } else {
+            return s;
+        }
+    }
+    if (!std::all_of(s.v.begin(), s.v.end(), [](double x) { return std::isfinite(x) && std::fabs(x) < 1e9; })) return s;
+    s.gilt = ganz(s.v[0], -1000, 1000, s.code);
+    return s;
+}
 
 bool hex(const std::string& line, unsigned& v) {
     const std::string t = trim(line);
@@ -677,7 +718,9 @@ private:
             if (!t.empty()) e.saetze.push_back(flaechenSatz());
             ++i_;
         }
-        doc_.elemente.push_back(e);
+        e.gelesen.reserve(e.saetze.size());
+        for (const std::string& satz : e.saetze) e.gelesen.push_back(zeichensatz(satz));
+        doc_.elemente.push_back(std::move(e));
         if (!beendet) schaden("Grafik ohne Abschluss");
     }
 
@@ -685,6 +728,8 @@ private:
     // pictures write them): those lines are joined to the record until it holds its n points.
     std::string flaechenSatz() {
         std::string satz = zeile();
+        // Most records are no area: the first word alone tells (read as lineNumbers reads it).
+        if (std::strtod(satz.c_str(), nullptr) != 18) return satz;
         std::vector<double> v;
         if (!zahlen(satz, v) || v.size() < 2 || v[0] != 18) return satz;
         int n = 0;
@@ -1282,6 +1327,10 @@ struct Schriften {
     // The glyph of a character in a face, looked up once: the index depends on the face's
     // character map only, not on the size (-1: the character takes no single glyph).
     std::map<std::pair<cairo_font_face_t*, char32_t>, long> glyphen;
+    // The extents of a text in a face at a size, measured once: the passes that lay out a list
+    // measure the same texts again and again. Key: the face, the font size, the page's scale
+    // and the kind of page (the extents follow the device's grid and its glyph rounding).
+    std::map<std::tuple<cairo_font_face_t*, double, double, int, std::string>, cairo_text_extents_t> masse;
 
     Schriften() {
         if (FT_Init_FreeType(&lib) != 0) return;
@@ -1856,7 +1905,14 @@ private:
         s_.layout->lines.push_back(std::move(l));
     }
 
-    void zeigen(const std::string& utf8) { cairo_show_text(cr(), gueltigesUtf8(utf8).c_str()); }
+    // A pass that only counts the pages: its pages are clipped away whole and nothing records
+    // their layout, so it shows no text (cairo would only turn it into glyphs to drop them) and
+    // draws no drawing.
+    bool nurZaehlen() const { return s_.zaehlen && !s_.layout; }
+    // A text shown at the current point.
+    void zeigen(const std::string& utf8) {
+        if (!nurZaehlen()) cairo_show_text(cr(), gueltigesUtf8(utf8).c_str());
+    }
     // The glyph cairo_show_text sets for one character in the current font, or -1 when the
     // character does not come out as one glyph at the current point.
     long glyphVon(cairo_font_face_t* f, char32_t c) {
@@ -1877,11 +1933,28 @@ private:
         cache.emplace(key, index);
         return index;
     }
-    double vorschub(const std::string& utf8) {
+    // The extents of a text (valid UTF-8) in the current font, measured from the origin (not
+    // from the current point, so that the same text measures the same wherever it stands).
+    cairo_text_extents_t ausmessen(const std::string& text) {
+        cairo_scaled_font_t* sf = cairo_get_scaled_font(cr());
+        cairo_matrix_t m, seite;
+        cairo_get_font_matrix(cr(), &m);
+        cairo_get_matrix(cr(), &seite);
         cairo_text_extents_t ext;
-        cairo_text_extents(cr(), gueltigesUtf8(utf8).c_str(), &ext);
-        return ext.x_advance;
+        if (m.xy != 0 || m.yx != 0 || m.xx != m.yy || seite.xy != 0 || seite.yx != 0 || seite.xx != seite.yy) {
+            cairo_scaled_font_text_extents(sf, text.c_str(), &ext);
+            return ext;
+        }
+        auto& masse = schriften().masse;
+        auto key = std::make_tuple(cairo_get_font_face(cr()), m.xx, seite.xx,
+                                   static_cast<int>(cairo_surface_get_type(cairo_get_target(cr()))), text);
+        if (const auto it = masse.find(key); it != masse.end()) return it->second;
+        cairo_scaled_font_text_extents(sf, text.c_str(), &ext);
+        if (masse.size() >= 100000) masse.clear();  // bounded over many lists in one run
+        masse.emplace(std::move(key), ext);
+        return ext;
     }
+    double vorschub(const std::string& utf8) { return ausmessen(gueltigesUtf8(utf8)).x_advance; }
 
     void neueSeite() {
         if (s_.seite > 0) seiteAbschliessen();
@@ -2098,7 +2171,8 @@ private:
                     std::vector<cairo_glyph_t> lauf;
                     lauf.reserve(cps.size());
                     auto ausgeben = [&] {
-                        if (!lauf.empty()) cairo_show_glyphs(cr(), lauf.data(), static_cast<int>(lauf.size()));
+                        if (!lauf.empty() && !nurZaehlen())
+                            cairo_show_glyphs(cr(), lauf.data(), static_cast<int>(lauf.size()));
                         lauf.clear();
                     };
                     for (size_t k = 0; k < cps.size(); ++k) {
@@ -2720,7 +2794,8 @@ private:
             Zeichen z;
             std::vector<Text> texte;
             std::vector<Zeichen> gruppen;
-            for (const std::string& satzZeile : e.saetze) zeichne(satzZeile, z, gruppen, px0, py0, 1.0, &a, texte);
+            for (const Zeichensatz& satz : e.gelesen) zeichne(satz, z, gruppen, px0, py0, 1.0, &a, texte);
+            linienZiehen(z, 1.0, &a);
             cairo_restore(cr());
         }
         const double bw = a.x1 - a.x0, bh = a.y1 - a.y0;
@@ -2745,6 +2820,12 @@ private:
         const double ox = links() - a.x0 * k, oy = y_ - a.y0 * k;
         auto px = [&](double x) { return ox + px0(x) * k; };
         auto py = [&](double y) { return oy + py0(y) * k; };
+        // A pass that only counts the pages takes the drawing's room and draws nothing.
+        if (nurZaehlen()) {
+            y_ += bh * k + 0.25;
+            maxY_ = std::max(maxY_, y_);
+            return;
+        }
         cairo_save(cr());
         cairo_rectangle(cr(), links() - 0.1, y_ - 0.1, bw * k + 0.2, bh * k + 0.2);
         cairo_clip(cr());
@@ -2752,7 +2833,8 @@ private:
         Zeichen z;
         std::vector<Text> texte;
         std::vector<Zeichen> gruppen;
-        for (const std::string& satzZeile : e.saetze) zeichne(satzZeile, z, gruppen, px, py, kZeichen, nullptr, texte);
+        for (const Zeichensatz& satz : e.gelesen) zeichne(satz, z, gruppen, px, py, kZeichen, nullptr, texte);
+        linienZiehen(z, kZeichen, nullptr);
         // Texts last, each on a white ground, so that no line runs through a label.
         for (const Text& t : texte) schriftzug(t, nullptr);
         bildPlatzhalter(e, px(e.x1), py(e.y1), px(e.x2), py(e.y2));
@@ -2791,8 +2873,7 @@ private:
         cairo_save(cr());
         schrift(schriften().normal, 0.2);
         const std::string t = gueltigesUtf8(u8(name));
-        cairo_text_extents_t ext;
-        cairo_text_extents(cr(), t.c_str(), &ext);
+        const cairo_text_extents_t ext = ausmessen(t);
         const double bw = ext.x_advance + 0.2, bh = 0.34;
         if (bw < x1 - x0 - 0.4 && bh < y1 - y0) {
             const double bx = (x0 + x1 - bw) / 2 - 0.1, by = (y0 + y1 - bh) / 2;
@@ -2808,66 +2889,95 @@ private:
         cairo_restore(cr());
     }
 
-    template <typename PX, typename PY>
-    void zeichne(const std::string& zeile, Zeichen& z, std::vector<Zeichen>& gruppen, PX px, PY py, double k,
-                 Ausdehnung* mass, std::vector<Text>& texte) {
-        std::string t = trim(zeile);
-        std::string text;
-        const size_t auf = t.find('\xAE');
-        if (auf != std::string::npos) {
-            const size_t zu = t.find('\xAF', auf + 1);
-            text = t.substr(auf + 1, zu == std::string::npos ? std::string::npos : zu - auf - 1);
-            t = t.substr(0, auf);
-        }
-        std::vector<double> v;
-        std::string symbol;
-        if (!zahlen(t, v) || v.empty()) {
-            // A symbol record names its picture after the numbers: "27 x y %FONT%\NAME".
-            std::istringstream ss(t);
-            double a = 0, b = 0, c = 0;
-            if (ss >> a >> b >> c && a == 27) {
-                ss >> symbol;
-                v = {a, b, c};
-            } else if (std::istringstream s34(t); s34 >> a >> b >> c && a == 34 && s34 >> symbol) {
-                // A named mark of the viewer at a point: "34 x y Okay_Box".
-                v = {a, b, c};
-            } else {
-                return;  // records the viewer does not know stay unshown
-            }
-        }
-        if (!std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x) && std::fabs(x) < 1e9; })) return;
-        int code = 0;
-        if (!ganz(v[0], -1000, 1000, code)) return;
-        auto n = [&](size_t i) { return i < v.size() ? v[i] : 0.0; };
-        cairo_t* c = cr();
-        auto stift = [&] {
-            cairo_set_source_rgb(c, z.stift[0], z.stift[1], z.stift[2]);
-            // On PNG pages no line is thinner than one pixel.
-            const double duennste = s_.pdf ? 0.006 : 2.54 / s_.dpi;
-            cairo_set_line_width(c, std::clamp(z.breite * k, duennste, 1.0));
-            if (z.strich.empty())
-                cairo_set_dash(c, nullptr, 0, 0);
-            else {
-                std::vector<double> d = z.strich;
-                for (double& x : d) x = std::max(0.005, x * k);
-                cairo_set_dash(c, d.data(), static_cast<int>(d.size()), 0);
-            }
-        };
-        auto strich = [&] {
-            if (mass) {
-                double a0, b0, a1, b1;
-                cairo_set_line_width(c, 0.02);
-                cairo_stroke_extents(c, &a0, &b0, &a1, &b1);
-                if (a1 > a0 || b1 > b0) {
-                    mass->um(a0, b0);
-                    mass->um(a1, b1);
-                }
-                cairo_new_path(c);
+    // A line of a drawing added to the path of the lines gathered for one stroke. With
+    // `fortsetzen` (a solid pen, drawn on a page) a line that goes straight on from the end of
+    // the one before lengthens it: the writers draw long straight lines as many short pieces,
+    // and one line looks the same with a fraction of the path. "Straight on" holds while every
+    // joint passed lies within kGerade of the lengthened line: the directions from the run's
+    // start that keep each joint that close narrow to an interval of angles, and a new end must
+    // lie in it.
+    void linieAnhaengen(double x0, double y0, double x1, double y1, bool fortsetzen) {
+        constexpr double kGerade = 1e-4;  // cm on the page
+        ++offeneLinien_;
+        if (lauf_.offen && fortsetzen && x0 == lauf_.ex && y0 == lauf_.ey) {
+            const double dx = x1 - lauf_.sx, dy = y1 - lauf_.sy;
+            const double d = std::hypot(dx, dy);
+            const double phi = std::atan2(lauf_.ux * dy - lauf_.uy * dx, lauf_.ux * dx + lauf_.uy * dy);
+            if (d > lauf_.weite && phi >= lauf_.lo && phi <= lauf_.hi) {
+                const double h = std::asin(std::min(1.0, kGerade / d));
+                lauf_.lo = std::max(lauf_.lo, phi - h);
+                lauf_.hi = std::min(lauf_.hi, phi + h);
+                lauf_.ex = x1;
+                lauf_.ey = y1;
+                lauf_.weite = d;
                 return;
             }
-            stift();
-            cairo_stroke(c);
-        };
+        }
+        laufSchliessen();
+        const double d = std::hypot(x1 - x0, y1 - y0);
+        if (!fortsetzen || !(d > 10 * kGerade) || !std::isfinite(d)) {
+            cairo_move_to(cr(), x0, y0);
+            cairo_line_to(cr(), x1, y1);
+            return;
+        }
+        const double h = std::asin(kGerade / d);
+        lauf_ = {true, x0, y0, x1, y1, (x1 - x0) / d, (y1 - y0) / d, d, -h, h};
+    }
+
+    void laufSchliessen() {
+        if (!lauf_.offen) return;
+        cairo_move_to(cr(), lauf_.sx, lauf_.sy);
+        cairo_line_to(cr(), lauf_.ex, lauf_.ey);
+        lauf_.offen = false;
+    }
+
+    // Strokes the lines gathered by the line records with the pen in force (or measures them
+    // into *mass).
+    void linienZiehen(const Zeichen& z, double k, Ausdehnung* mass) {
+        if (offeneLinien_ == 0) return;
+        offeneLinien_ = 0;
+        laufSchliessen();
+        cairo_t* c = cr();
+        if (mass) {
+            double a0, b0, a1, b1;
+            cairo_set_line_width(c, 0.02);
+            cairo_stroke_extents(c, &a0, &b0, &a1, &b1);
+            if (a1 > a0 || b1 > b0) {
+                mass->um(a0, b0);
+                mass->um(a1, b1);
+            }
+            cairo_new_path(c);
+            return;
+        }
+        cairo_set_source_rgb(c, z.stift[0], z.stift[1], z.stift[2]);
+        // On PNG pages no line is thinner than one pixel.
+        const double duennste = s_.pdf ? 0.006 : 2.54 / s_.dpi;
+        cairo_set_line_width(c, std::clamp(z.breite * k, duennste, 1.0));
+        if (z.strich.empty())
+            cairo_set_dash(c, nullptr, 0, 0);
+        else {
+            std::vector<double> d = z.strich;
+            for (double& x : d) x = std::max(0.005, x * k);
+            cairo_set_dash(c, d.data(), static_cast<int>(d.size()), 0);
+        }
+        cairo_stroke(c);
+    }
+
+    template <typename PX, typename PY>
+    void zeichne(const Zeichensatz& satz, Zeichen& z, std::vector<Zeichen>& gruppen, PX px, PY py, double k,
+                 Ausdehnung* mass, std::vector<Text>& texte) {
+        if (!satz.gilt) return;  // records the viewer does not know stay unshown
+        const std::vector<double>& v = satz.v;
+        const std::string& symbol = satz.symbol;
+        const std::string& text = satz.text;
+        const int code = satz.code;
+        auto n = [&](size_t i) { return i < v.size() ? v[i] : 0.0; };
+        cairo_t* c = cr();
+        // A line record only adds its line to the path; the lines that follow one another with
+        // the same pen are stroked together, as one path, before the next record of another
+        // kind (or the drawing's end). Each line stays a subpath of its own with its own caps
+        // and its dash begun afresh.
+        if (code != 1) linienZiehen(z, k, mass);
         auto fuellen = [&] {
             if (mass) {
                 double a0, b0, a1, b1;
@@ -2909,10 +3019,8 @@ private:
         };
         switch (code) {
         case 1:
-            cairo_move_to(c, px(n(1)), py(n(2)));
-            cairo_line_to(c, px(n(3)), py(n(4)));
+            linieAnhaengen(px(n(1)), py(n(2)), px(n(3)), py(n(4)), !mass && z.strich.empty());
             if (!mass) linie(px(n(1)), py(n(2)), px(n(3)), py(n(4)), "drawing");
-            strich();
             break;
         case 4:
             z.breite = n(1) >= 4 ? 0.035 : n(1) >= 2 ? 0.022 : 0.01;
@@ -3109,7 +3217,7 @@ private:
                 teil.hoch = 0.18 * hoehe;
             }
             schrift(teil.schrift, teil.groesse);
-            cairo_text_extents(cr(), teil.text.c_str(), &teil.ext);
+            teil.ext = ausmessen(teil.text);
             vor += teil.ext.x_advance;
             alles += teil.text;
             teile.push_back(teil);
@@ -3144,6 +3252,7 @@ private:
             }
             return;
         }
+        if (nurZaehlen()) return;
         cairo_save(cr());
         cairo_translate(cr(), t.x, t.y);
         cairo_rotate(cr(), wink);
@@ -3154,12 +3263,26 @@ private:
             cairo_move_to(cr(), dx + teil.x, dy + teil.hoch);
             cairo_text_path(cr(), teil.text.c_str());
         }
-        cairo_set_source_rgb(cr(), 1, 1, 1);
         cairo_set_line_width(cr(), hoehe * 0.22);
         cairo_set_line_join(cr(), CAIRO_LINE_JOIN_ROUND);
-        cairo_stroke_preserve(cr());
-        cairo_set_source_rgb(cr(), t.farbe[0], t.farbe[1], t.farbe[2]);
-        cairo_fill(cr());
+        if (s_.pdf) {
+            // The ground is the outline stroked wide in white; the letters themselves go to the
+            // PDF as text in the embedded font (the same outlines, a fraction of the page's
+            // content, and the labels can be searched).
+            cairo_set_source_rgb(cr(), 1, 1, 1);
+            cairo_stroke(cr());
+            cairo_set_source_rgb(cr(), t.farbe[0], t.farbe[1], t.farbe[2]);
+            for (const Teil& teil : teile) {
+                schrift(teil.schrift, teil.groesse);
+                cairo_move_to(cr(), dx + teil.x, dy + teil.hoch);
+                cairo_show_text(cr(), teil.text.c_str());
+            }
+        } else {
+            cairo_set_source_rgb(cr(), 1, 1, 1);
+            cairo_stroke_preserve(cr());
+            cairo_set_source_rgb(cr(), t.farbe[0], t.farbe[1], t.farbe[2]);
+            cairo_fill(cr());
+        }
         cairo_restore(cr());
         if (eigen.x1 >= eigen.x0) box(eigen.x0, eigen.y0, eigen.x1, eigen.y1, alles, "drawing");
     }
@@ -3375,7 +3498,16 @@ private:
         bool aktiv = false;
         double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     };
-    Klipp klipp_;                       // the clip of the drawing being drawn
+    Klipp klipp_;           // the clip of the drawing being drawn
+    int offeneLinien_ = 0;  // lines of the drawing added to the path, not yet stroked
+    struct Lauf {           // the straight run of lines being lengthened
+        bool offen = false;
+        double sx = 0, sy = 0, ex = 0, ey = 0;  // its start and end
+        double ux = 1, uy = 0;                  // the direction of its first line
+        double weite = 0;                       // the distance of its end from its start
+        double lo = 0, hi = 0;                  // the directions (from ux, uy) it may still take
+    };
+    Lauf lauf_;
     std::vector<double> luft_;          // the table being set: the room of its rules per character (cm)
     std::vector<double> regelVersatz_;  // and how far each rule stands right of its boundary (cm)
     double y_ = kOben;

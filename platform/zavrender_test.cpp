@@ -1654,3 +1654,172 @@ TEST(ListRenderer, GlyphRunsDrawThePdfPagesAsCharacterByCharacter) {
             EXPECT_TRUE(seiten[0][n] == seiten[1][n]) << rel << ": page " << n + 1 << " differs";
     }
 }
+
+// The lines of a drawing are stroked together while the pen stays the same, and a line that goes
+// straight on from the one before is drawn as one with it. The drawings (window 10 x 5 cm, lines
+// inside it, set at scale 1 at the left margin 2 cm, its top 2.35 cm down the page) are checked
+// at points worked out from their records: page x = 2 + x, page y = 2.35 + (5 - y).
+namespace linien {
+
+struct Punkt {
+    double x, y;  // drawing coordinates (cm)
+};
+
+std::string zeichnung(const std::string& saetze) {
+    return "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0.000000 10.000000 0.000000 5.000000\n" + saetze + " -1\n";
+}
+
+std::string linie(double x0, double y0, double x1, double y1) {
+    char z[128];
+    std::snprintf(z, sizeof z, " 1 %.6f %.6f %.6f %.6f\n", x0, y0, x1, y1);
+    return z;
+}
+
+// A line from a to b in n pieces, each beginning where the one before ends.
+std::string stuecke(Punkt a, Punkt b, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) {
+        const double t0 = static_cast<double>(i) / n, t1 = static_cast<double>(i + 1) / n;
+        s += linie(a.x + t0 * (b.x - a.x), a.y + t0 * (b.y - a.y), a.x + t1 * (b.x - a.x), a.y + t1 * (b.y - a.y));
+    }
+    return s;
+}
+
+// An arc of radius 20 cm through (1, 1) and (9, 1) in 4000 pieces: its centre lies
+// sqrt(20^2 - 4^2) = 19.5959 cm below the chord, at (5, -18.5959), so its top (5, 1.4041) stands
+// 0.404 cm above the middle of the chord (5, 1).
+std::string bogen() {
+    const double cy = 1.0 - std::sqrt(400.0 - 16.0), phi = std::asin(4.0 / 20.0);
+    std::string s;
+    double x0 = 0, y0 = 0;
+    for (int i = 0; i <= 4000; ++i) {
+        const double p = -phi + 2 * phi * i / 4000.0;
+        char a[32], b[32];
+        std::snprintf(a, sizeof a, "%.6f", 5.0 + 20.0 * std::sin(p));
+        std::snprintf(b, sizeof b, "%.6f", cy + 20.0 * std::cos(p));
+        const double x = std::stod(a), y = std::stod(b);
+        if (i > 0) s += linie(x0, y0, x, y);
+        x0 = x;
+        y0 = y;
+    }
+    return s;
+}
+
+struct Fall {
+    const char* name;
+    std::string saetze;
+    std::vector<Punkt> dunkel;    // on a line: its darkest pixel nearby below 100
+    std::vector<Punkt> leer;      // off every line: white
+    std::vector<Punkt> rot = {};  // on a red line: the darkest pixel that of full red (85)
+};
+
+}  // namespace linien
+
+TEST(ListRenderer, LinesDrawnTogetherKeepTheirShapePenAndDashes) {
+    using namespace linien;
+    const std::vector<Fall> faelle = {
+        // 800 pieces of 0.01 cm along y = 4: the whole line is drawn.
+        {"gerade in Stuecken", "6 0.06\n" + stuecke({1, 4}, {9, 4}, 800), {{1.05, 4}, {5, 4}, {8.95, 4}}, {{5, 3.7}}},
+        // The arc keeps its bow: its top is drawn, the chord's middle 0.4 cm below stays white.
+        {"flacher Bogen",
+         "6 0.06\n" + bogen(),
+         {{5, 1.4041}, {1.05, 1.0}, {8.95, 1.0}, {3, 1.3}},
+         {{5, 1.0}, {3, 1.1}}},
+        // A corner: both legs are drawn, not the diagonal from (1, 1) to (5, 4.5) through (3, 2.75).
+        {"Ecke", "6 0.06\n" + linie(1, 1, 5, 1) + linie(5, 1, 5, 4.5), {{3, 1}, {5, 3}}, {{3, 2.75}}},
+        // Dashes 0.3 on, 0.3 off begin afresh on each line: the first line (1 to 1.5) is drawn
+        // from 1 to 1.3, the second (1.5 to 2) from 1.5 to 1.8; a dash run on over both lines
+        // would leave 1.3 to 1.6 empty.
+        {"Strichelung je Linie",
+         "6 0.06\n38 2 0.3 0.3\n" + linie(1, 2.5, 1.5, 2.5) + linie(1.5, 2.5, 2, 2.5),
+         {{1.15, 2.5}, {1.55, 2.5}, {1.7, 2.5}},
+         {{1.4, 2.5}, {1.9, 2.5}}},
+        // A pen change between two lines that go straight on: the first black, the second red.
+        {"Stiftwechsel",
+         "6 0.1\n" + linie(1, 3, 5, 3) + "50 255 0 0\n" + linie(5, 3, 9, 3),
+         {{3, 3}},
+         {{7, 3.4}},
+         {{7, 3}}},
+    };
+    talp::test::TempDir dir;
+    const double oben = 2.3 + 0.05;
+    for (const Fall& f : faelle) {
+        const std::string liste = dir.file("l.zav");
+        writeFile(liste, zeichnung(f.saetze));
+        const zavrender::Result r = zavrender::toPng(liste, dir.file(f.name));
+        ASSERT_TRUE(r.ok && r.files.size() == 1) << f.name << ": " << r.error;
+        for (const Punkt& p : f.dunkel)
+            EXPECT_LT(dunkelstes(r.files[0], 2 + p.x, oben + 5 - p.y), 100) << f.name << " at " << p.x << "/" << p.y;
+        for (const Punkt& p : f.leer)
+            EXPECT_GT(dunkelstes(r.files[0], 2 + p.x, oben + 5 - p.y), 240) << f.name << " at " << p.x << "/" << p.y;
+        for (const Punkt& p : f.rot) {
+            const int d = dunkelstes(r.files[0], 2 + p.x, oben + 5 - p.y);
+            EXPECT_TRUE(d > 70 && d < 100) << f.name << " at " << p.x << "/" << p.y << ": " << d;
+        }
+        if (f.rot.empty()) continue;
+        // The black line stays black.
+        EXPECT_LT(dunkelstes(r.files[0], 2 + 3, oben + 5 - 3), 30) << f.name;
+    }
+}
+
+// A straight line that a writer draws as 800 short pieces takes no more room in the PDF than
+// the same line drawn at once, give or take the few bytes of the path's numbers.
+TEST(ListRenderer, ALineInManyPiecesIsOneLineInThePdf) {
+    using namespace linien;
+    talp::test::TempDir dir;
+    std::uintmax_t groesse[2] = {0, 0};
+    const std::string saetze[2] = {linie(1, 4, 9, 4), stuecke({1, 4}, {9, 4}, 800)};
+    for (int i = 0; i < 2; ++i) {
+        const std::string liste = dir.file("l" + std::to_string(i) + ".zav"),
+                          pdf = dir.file(std::to_string(i) + ".pdf");
+        writeFile(liste, zeichnung(saetze[i]));
+        zavrender::Options o;
+        o.date = "01.01.2000";
+        const zavrender::Result r = zavrender::toPdf(liste, pdf, o);
+        ASSERT_TRUE(r.ok) << r.error;
+        groesse[i] = std::filesystem::file_size(pdf);
+    }
+    EXPECT_LT(groesse[1], groesse[0] + 64) << groesse[0] << " bytes for the line, " << groesse[1] << " in pieces";
+}
+
+// The texts measured for one list are kept for the lists after it in the same run: a list
+// rendered again after others comes out as it did the first time, byte for byte, as PDF and as
+// PNG pages.
+TEST(ListRenderer, AListRenderedAgainAfterOthersComesOutTheSame) {
+    talp::test::TempDir dir;
+    zavrender::Options o;
+    o.date = "01.01.2000";
+    const std::string a = quelle("foundation/testdata/einzelfundament.zav");
+    const std::string b = quelle("report/testdata/ueberschriften.zav");
+    std::string pdf[2], png[2];
+    for (int i = 0; i < 2; ++i) {
+        const std::string p = dir.file("a" + std::to_string(i) + ".pdf");
+        ASSERT_TRUE(zavrender::toPdf(a, p, o).ok);
+        pdf[i] = readFile(p);
+        const zavrender::Result r = zavrender::toPng(a, dir.file("a" + std::to_string(i)), 50, o);
+        ASSERT_TRUE(r.ok && !r.files.empty());
+        png[i] = readFile(r.files.back());
+        ASSERT_TRUE(zavrender::toPdf(b, dir.file("b.pdf"), o).ok);
+        ASSERT_TRUE(zavrender::toPng(b, dir.file("b"), 72, o).ok);
+    }
+    EXPECT_TRUE(pdf[0] == pdf[1]);
+    EXPECT_TRUE(png[0] == png[1]);
+}
+
+// The labels of a drawing go to the PDF as text: a reader finds them, and the page carries their
+// letters once (not as outlines drawn twice, for the white ground and the letters).
+TEST(ListRenderer, DrawingLabelsAreTextInThePdf) {
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext is missing";
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("b.zav"), pdf = dir.file("b.pdf"), txt = dir.file("b.txt");
+    writeFile(liste,
+              "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0.000000 10.000000 0.000000 5.000000\n"
+              " 1  1.000000 1.000000 9.000000 1.000000\n"
+              " 2 3.000000 1.000000 0 0 \xAE"
+              "Schnitt A-A\xAF\n"
+              " -1\n");
+    const zavrender::Result r = zavrender::toPdf(liste, pdf);
+    ASSERT_TRUE(r.ok) << r.error;
+    ASSERT_EQ(std::system(("pdftotext '" + pdf + "' '" + txt + "'").c_str()), 0);
+    EXPECT_NE(readFile(txt).find("Schnitt A-A"), std::string::npos) << readFile(txt);
+}
