@@ -104,9 +104,31 @@ Schritt klick(const std::string& text) {
             if (l.breakCode) scripted::pushSheetResult(l.breakCode);
             return;
         }
+        // The mouse comes to the control first, as a hand brings it: an area that follows the
+        // mouse takes the press in its own loop.
+        scripted::pushMove(x, y);
         scripted::pushClick(x, y);
     };
 }
+
+// A click at a distance from a text of the sheet (for a control in an area, whose caption is part
+// of its picture).
+Schritt klickNeben(const std::string& text, int dx, int dy) {
+    return [text, dx, dy](const scripted::SheetLayout& l) {
+        for (const scripted::LaidOut& t : l.texts)
+            if (t.text == text) {
+                scripted::pushMove(t.x1 + dx, t.y1 + dy);
+                scripted::pushClick(t.x1 + dx, t.y1 + dy);
+                return;
+            }
+        ADD_FAILURE() << "no \"" << utf8(text) << "\" on the sheet \"" << utf8(l.title) << "\"";
+        if (l.breakCode) scripted::pushSheetResult(l.breakCode);
+    };
+}
+
+// The column page's button that edits the typified section's dimensions ("Bearbeiten ..." on its
+// picture) lies below the section's name, 147 px right of and 46 px below "Querschnitt".
+Schritt abmessungenBearbeiten() { return klickNeben("Querschnitt", 147, 46); }
 
 // The sheet returns this code as if one of its buttons had been clicked.
 Schritt code(int c) {
@@ -255,6 +277,21 @@ const Fall kFaelle[] = {
     {"Index_Fussplatte", "fussplatte", [] { EditIndexPropertySheet(); }, {code(kIndexAbbrechen)}, {}},
     {"Index_Streifen", "streifenfundament", [] { EditIndexPropertySheet(); }, {code(kIndexAbbrechen)}, {}},
     {"Berechnungsoptionen", "einzelfundament-stuetze", [] { EditAllgParamPropertySheet(); }, reiter1bis(3), {}},
+    // The partial safety factors of the soil code, from the design page's button: both pages of
+    // the newer code, the one page of global factors of the older code.
+    {"Sicherheitsbeiwerte",
+     "einzelfundament-stuetze",
+     [] { EditAllgParamPropertySheet(); },
+     {reiter(1), klick("Sicherheitsbeiwerte editieren"), reiter(1), zurueck()},
+     {"Sicherheitsbeiwerte DIN 1054 (1.05)"}},
+    {"Sicherheitsbeiwerte_global",
+     "einzelfundament-stuetze",
+     [] {
+         Talp().Param.NormBoden = 0;
+         EditAllgParamPropertySheet();
+     },
+     {reiter(1), klick("Sicherheitsbeiwerte editieren"), zurueck()},
+     {"Sicherheitsbeiwerte DIN 1054 (11.76)"}},
     {"Berechnungsoptionen_Streifen", "streifenfundament", [] { EditAllgParamPropertySheet(); }, reiter1bis(3), {}},
     {"Berechnungsoptionen_Fussplatte", "fussplatte", [] { EditAllgParamPropertySheet(); }, reiter1bis(3), {}},
     // The plate sheet's small sheets: the extra design sections and the mats' direction.
@@ -274,6 +311,22 @@ const Fall kFaelle[] = {
     {"Stuetzenfuss_I_Profil", "fussplatte", fussMitQuerschnitt(STAHLPROFIL_I), reiter1bis(2), {}},
     {"Stuetzenfuss_Hohlprofil", "fussplatte", fussMitQuerschnitt(STAHLPROFIL_MSH), reiter1bis(2), {}},
     {"Stuetzenfuss_Rohr", "fussplatte", fussMitQuerschnitt(STAHLPROFIL_ROHR), reiter1bis(2), {}},
+    // The typified section's dimensions, in the sheet its page's button opens.
+    {"Querschnittswerte_I_Profil",
+     "fussplatte",
+     fussMitQuerschnitt(STAHLPROFIL_I),
+     {abmessungenBearbeiten()},
+     {"Querschnittswerte"}},
+    {"Querschnittswerte_Hohlprofil",
+     "fussplatte",
+     fussMitQuerschnitt(STAHLPROFIL_MSH),
+     {abmessungenBearbeiten()},
+     {"Querschnittswerte"}},
+    {"Querschnittswerte_Rohr",
+     "fussplatte",
+     fussMitQuerschnitt(STAHLPROFIL_ROHR),
+     {abmessungenBearbeiten()},
+     {"Querschnittswerte"}},
     {"Stuetzenfuss_eigenstaendig",
      "fussplatte",
      [] { EditStuetzenfussPropertySheet(1); },
