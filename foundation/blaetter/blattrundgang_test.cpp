@@ -59,6 +59,10 @@ void warten() {
     const scripted::SheetLayout l = scripted::sheetLayout();
     if (R().titel.empty() || R().titel.back() != l.title) R().titel.push_back(l.title);
     for (const std::string& f : scripted::layoutFaults(l)) R().fehler.insert(l.title + ": " + f);
+    // The title in the title bar ends left of the close box (the bar's last 20 pixels).
+    for (const scripted::LaidOut& t : l.texts)
+        if (t.text == l.title && t.y1 < l.y1 + 20 && t.x2 > l.x2 - 20)
+            R().fehler.insert(l.title + ": the title reaches the place of the close box");
     if (!R().schritte.empty()) {
         Schritt s = std::move(R().schritte.front());
         R().schritte.pop_front();
@@ -211,6 +215,8 @@ const Bleibend kBleibend[] = {
     // their own; the value columns beside them stand under "x"/"y" and "cm".
     {"Zusatzschnitte", "column at (411,350)-(432,444) has no heading", "a count column"},
     {"Zusatzschnitte", "column at (529,350)-(550,444) has no heading", "a count column"},
+    // This small sheet has no close box: its title may use the bar to its end.
+    {"Zusatzschnitte", "the title reaches the place of the close box", "a sheet without a close box"},
 };
 
 class Rundgaenge : public talp::test::ScriptedPlatform, public ::testing::WithParamInterface<Fall> {
@@ -344,6 +350,21 @@ const Fall kFaelle[] = {
      {"Verwaltung der Einwirkungen"}},
     {"Lastbilder", "einzelfundament-stuetze", [] { EditLastPropertySheet2(); }, {}, {}},
     {"Nachweise", "einzelfundament-stuetze", [] { EditNachweisVerwaltung(); }, {}, {}},
+    // The manager on the checks the calculation builds: the rule of the load collectives with its
+    // list of collectives ("Liste") and its generation sheet ("Regel", every page), a new load
+    // collective through its small sheet and the table of the program's generation, and the new
+    // collective's page.
+    {"Nachweise_erzeugt",
+     "einzelfundament-stuetze",
+     [] {
+         const PARAM& p = Talp().Param;
+         Create_TALPA_Nachweise(p.NormStahl, p.NormBeton, p.NormBoden);
+         EditNachweisVerwaltung();
+     },
+     {klick("1: standard"), klick("Liste"), zurueck(), klick("Regel"), reiter(1), reiter(2), reiter(3), zurueck(),
+      klick("L+"), code(1)},
+     {"Übersicht über alle Lastkollektive zum Nachweis: DIN 1045-1 Bemessung", "Generierung von Lastkollektiven",
+      "ein neues Lastkollektiv hinzufügen", "Programmgestütze Erzeugung von Lastkollektiv-Tabellen"}},
     {"Lastimport", "einzelfundament-stuetze", [] { LastimportAusfuehren(); }, {}, {}},
     {"Ende", "einzelfundament-stuetze", [] { BearbeitungBeenden(); }, {}, {"BEARBEITUNG BEENDEN"}},
 };
