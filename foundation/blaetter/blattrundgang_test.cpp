@@ -19,6 +19,7 @@
 #include "foundation/modell/projektdaten.h"
 #include "foundation/shell/indexblatt.h"
 #include "foundation/blaetter/koecherblatt.h"
+#include "foundation/blaetter/rundgangumgebung_test.h"
 #include "foundation/blaetter/belastungsblatt.h"
 #include "foundation/blaetter/plattenblatt.h"
 #include "foundation/shell/shell.h"
@@ -32,8 +33,6 @@
 #include "stuetzenfuss/fussplatte.h"
 #include "tests/support/scriptedplatform.h"
 #include "tests/support/testsupport.h"
-
-void TalpStartEinrichten();
 
 namespace {
 
@@ -223,31 +222,16 @@ class Rundgaenge : public talp::test::ScriptedPlatform, public ::testing::WithPa
 protected:
     void SetUp() override {
         ScriptedPlatform::SetUp();
-        // The run's working folder is its program folder, with the shipped pictures.
-        fs::copy(talp::test::sourceDir() / "foundation/exec/7Q-TALP", dir.file("7Q-TALP"), fs::copy_options::recursive);
-        fs::copy_file(talp::test::sourceDir() / "data" / "NACH0057.DEF", dir.file("NACH0057.DEF"));
-        // The standard steel sections, as the DATA folder holds them.
-        fs::copy_file(talp::test::sourceDir() / "data" / "PROFIL", fs::path(dataDir()) / "PROFIL");
-        Reset_PROFIL_Cache();
-        vorher = fs::current_path();
-        fs::current_path(dir.file("7Q-TALP"));
-        Set_CurOb_Privat_Datapath(dir.str().c_str());
-        SetComponentPath(dir.file("POS1").c_str());
-        Set_CurOb_Basicname("POS1");
-        TalpStartEinrichten();
-        for (const BEISPIEL& b : Beispiele())
-            if (std::string(b.ordner) == GetParam().beispiel) b.setzen();
+        umgebung.einrichten(dir, GetParam().beispiel, dataDir(), true);
         R() = Rundgang{};
-        scripted::setSheetWaitHook(warten);
+        rundgang::Umgebung::beobachten(warten);
     }
     void TearDown() override {
-        scripted::setSheetWaitHook(nullptr);
-        Reset_PROFIL_Cache();
-        fs::current_path(vorher);
+        umgebung.aufraeumen();
         ScriptedPlatform::TearDown();
     }
     talp::test::TempDir dir;
-    fs::path vorher;
+    rundgang::Umgebung umgebung;
 };
 
 TEST_P(Rundgaenge, EverySheetIsShownWithEachTextAndControlInItsPlace) {
