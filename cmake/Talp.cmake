@@ -25,7 +25,7 @@ endfunction()
 # test program NAME_tests, run by ctest.  A folder below that is not named in SUBDIRS (a
 # program's own sources, tools, data) takes no part in the library.
 function(talp_library name)
-  cmake_parse_arguments(ARG "" "DIR" "SUBDIRS;DEPS;PRIVATE_DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR;WINDOW_TESTS" "SUBDIRS;DEPS;PRIVATE_DEPS;TEST_DEPS" ${ARGN})
   set(dir "${CMAKE_CURRENT_SOURCE_DIR}")
   if(ARG_DIR)
     set(dir "${dir}/${ARG_DIR}")
@@ -60,10 +60,28 @@ function(talp_library name)
     talp_target_settings(${name}_tests)
     target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPS} testsupport
       GTest::gmock GTest::gtest_main)
+    set(env "TALP_SOURCE_DIR=${PROJECT_SOURCE_DIR};TALP_FONT_DIR=/usr/share/fonts/truetype/dejavu")
+    set(filter "")
+    if(ARG_WINDOW_TESTS)
+      set(filter TEST_FILTER "-${ARG_WINDOW_TESTS}")
+    endif()
     gtest_discover_tests(${name}_tests
       DISCOVERY_MODE PRE_TEST
       NO_PRETTY_VALUES
       WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
-      PROPERTIES ENVIRONMENT "TALP_SOURCE_DIR=${PROJECT_SOURCE_DIR};TALP_FONT_DIR=/usr/share/fonts/truetype/dejavu")
+      ${filter}
+      PROPERTIES ENVIRONMENT "${env}")
+    if(ARG_WINDOW_TESTS)
+      # The tests in a real window (WINDOW_TESTS: their gtest filter) drive an X server with
+      # xdotool and wait for the program's state step by step: on a loaded machine that takes
+      # long, so they have a timeout of their own above the suite's.
+      gtest_discover_tests(${name}_tests
+        DISCOVERY_MODE PRE_TEST
+        NO_PRETTY_VALUES
+        WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
+        TEST_FILTER "${ARG_WINDOW_TESTS}"
+        TEST_LIST ${name}_window_tests
+        PROPERTIES ENVIRONMENT "${env}" TIMEOUT 3000)
+    endif()
   endif()
 endfunction()

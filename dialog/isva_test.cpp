@@ -514,6 +514,23 @@ TEST_F(Sva, ButtonStoresItsValueWhereverReleased) {
     EXPECT_EQ(target, 0);
 }
 
+// The mouse rests on a button (the mouse-over holds it and its frame) when the button goes down:
+// the mouse-over ends at the press and leaves the release queued, so that the click reaches the
+// button.  Taking the next event first would swallow the release and with it the click.
+TEST_F(Sva, APressOnTheButtonTheMouseRestsOnEndsTheMouseOverAndReachesTheButton) {
+    int target = 0, state = 1;
+    SVA_AddButton(index, 100, 100, 30, 20, "knopf.bmp", 0, WHITE_CI, 18, nullptr, 7, &target, &state);
+    refresh();
+    move(L + 110, T + 110);
+    click(L + 110, T + 110);
+    SVA_MouseMove(index);
+    EXPECT_EQ(M_LEFT, 1);
+    EXPECT_EQ(scripted::pending(), 1u);  // the release
+    EXPECT_EQ(SVA_Event(index), 1);
+    EXPECT_EQ(target, 7);
+    EXPECT_EQ(scripted::pending(), 0u);
+}
+
 TEST_F(Sva, EditWalkOverTheFields) {
     double a = 1, b = 2;
     int sel = 0, on = 1;

@@ -224,7 +224,9 @@ void mouseOver(Scrollable_View_Area* a) {
                 if (cursor) setMouseCursor(0);
                 SVA_ShowTip(tip.c_str(), 0);
             }
-            if (closed) return;
+            // A press (or a key that ends the wait) belongs to the caller: the next event is not
+            // taken here, or the release and with it the click would be lost.
+            if (closed || M_LEFT || keyStops(a)) return;
         }
     }
 }

@@ -87,11 +87,12 @@ TEST(Fenster, TheWindowShowsTheFramebufferPixelForPixel) {
     const fs::path src = talp::test::sourceDir();
     fs::copy(src / "foundation/exec/7Q-TALP", work.path() / "EXEC/7Q-TALP", fs::copy_options::recursive);
     fs::copy_file(src / "examples/einzelfundament-stuetze/POS1.INP", work.path() / "B/POS1.INP");
-    const std::string cmd = "timeout 60 xvfb-run -a -s '-screen 0 1280x1024x24' bash '" +
+    const std::string cmd = "timeout 600 xvfb-run -a -s '-screen 0 1280x1024x24' bash '" +
                             (src / "scripts/window-session.sh").string() + "' '" + TALP_EXE + "' '" + work.str() +
                             "' '" + work.file("B/POS1") + "' >'" + work.file("session.log") + "' 2>&1";
-    // The session steps by time (the window manager of xvfb answers when it does); on a loaded
-    // machine a step can come too early, so a session that did not get through is tried again.
+    // Each step of the session waits until the program took its input and waits again, however
+    // long that takes on a loaded machine; a session that still did not get through (the X server
+    // did not start) is tried again.
     int xw = 0, xh = 0, pw = 0, ph = 0;
     std::vector<std::uint32_t> shot, frame;
     bool durch = false;
@@ -163,7 +164,7 @@ TEST(Fenster, MessageBoxesWaitForTheUserTypedTextShowsBeforeEnterAndABadNumberIs
     fs::copy(src / "foundation/exec/7Q-TALP", work.path() / "EXEC/7Q-TALP", fs::copy_options::recursive);
     fs::copy(src / "data", work.path() / "DATA", fs::copy_options::recursive);
     fs::copy_file(src / "examples/einzelfundament-stuetze/POS1.INP", work.path() / "B/POS1.INP");
-    const std::string cmd = "timeout 180 xvfb-run -a -s '-screen 0 1280x1024x24' bash '" +
+    const std::string cmd = "timeout 900 xvfb-run -a -s '-screen 0 1280x1024x24' bash '" +
                             (src / "scripts/window-interact.sh").string() + "' '" + TALP_EXE + "' '" + work.str() +
                             "' '" + work.file("B/POS1") + "' >'" + work.file("session.log") + "' 2>&1";
     const char* names[] = {"help", "index",  "plate",  "typed",    "refused",
@@ -174,8 +175,8 @@ TEST(Fenster, MessageBoxesWaitForTheUserTypedTextShowsBeforeEnterAndABadNumberIs
     int lw = 0, lh = 0;
     int w = 0, h = 0;
     bool durch = false;
-    // The session steps by time; on a loaded machine a step can come too early, so a session
-    // whose frames do not show the boxes where they must be is tried again.
+    // Each step of the session waits for the program's state, not for a time; a session whose
+    // frames still do not show the boxes where they must be is tried again.
     for (int versuch = 0; versuch < 3 && !durch; ++versuch) {
         for (const char* n : {"B/POS1.ZAV", "B/POS1.pdf", "B/POS1.HIS"}) fs::remove(work.file(n));
         fs::copy_file(src / "examples/einzelfundament-stuetze/POS1.INP", work.path() / "B/POS1.INP",
@@ -191,7 +192,8 @@ TEST(Fenster, MessageBoxesWaitForTheUserTypedTextShowsBeforeEnterAndABadNumberIs
                 seitenzeile(liste, lw, lh) > 1000u;
     }
     ASSERT_TRUE(durch) << talp::test::readFile(work.file("session.log")) << talp::test::readFile(work.file("talp.err"));
-    // The help box waited two seconds for Enter, and Enter closed it.
+    // The help box waited for Enter (the program waited for input with it shown), and Enter
+    // closed it.
     EXPECT_LT(titleBarRun(f[1], w, 512, 100, 700), 16);
     // What was typed stands in one field before Enter: a small changed spot with dark text in it.
     const Diff typed = diff(f[2], f[3], w);

@@ -113,7 +113,16 @@ void Dialog_LkUebersicht(NW_NACHWEIS* n, NW_LKGENERIERUNG* /*g*/) {
     // of the close box), up to the screen: with few load cases the title ran past the sheet's edge.
     const int w = std::max(Lk_Uebersicht_Breite(L, I, mitImp, NPIXEL_X),
                            std::min(NPIXEL_X - 15, 6 + Env_TextWidthFont(titel.c_str(), 0x11000) + 30));
-    int h = kZeile * K + 135 + l.LastfallBreite;
+    // The turned names of the columns hang below the table: as high as the longest of them in the
+    // font they are drawn in (the lists' own measure may come from another font).
+    int namenHoehe = l.LastfallBreite;
+    for (const NW_LASTFALL& lf : l.Lastfaelle)
+        namenHoehe = std::max(namenHoehe, Env_TextWidthFont(lf.Bezeichnung.c_str(), kWert));
+    if (mitImp)
+        for (const NW_IMPERFEKTION& im : l.Imperfektionen)
+            namenHoehe = std::max(namenHoehe, Env_TextWidthFont(im.Bezeichnung.c_str(), kWert));
+    // An empty table still takes one row's place.
+    int h = kZeile * std::max(K, 1) + 135 + namenHoehe;
     if (h >= NPIXEL_Y - 14) h = NPIXEL_Y - 15;
     if (!z.mitte) {
         z.mx = NPIXEL_X / 2;
@@ -130,7 +139,9 @@ void Dialog_LkUebersicht(NW_NACHWEIS* n, NW_LKGENERIERUNG* /*g*/) {
     const int area = SVA_Create(8, 40, w - 9, h - 9, 1, 1);
 
     SVA_AddText(area, 15, 35, "Faktoren", kWert, z.wert, 0);
-    int namen = 0;
+    // The first column holds the collectives' names under "Faktoren": at least as wide as that
+    // heading, so that the columns of the load cases start right of it.
+    int namen = Env_TextWidthFont("Faktoren", kWert);
     for (int j = 0; j < K; ++j) {
         const std::string name = OhneRand(kollektive[static_cast<std::size_t>(j)]->Name);
         SVA_AddText(area, 10, 59 + kZeile * j, name.c_str(), kSchwarz, BLACK_CI, 0);

@@ -377,8 +377,11 @@ NW_NACHWEIS* kindDialog(const Kindtexte& tx, double* nummer, std::string* name) 
     for (std::size_t i = 0; i < nachweise.size(); ++i)
         if (nachweise[i] == vorwahl) wahl = static_cast<int>(i);
     const int vorwahlIndex = wahl;
+    // As wide as the title needs in the sheets' bold title font, left of the close box: the font
+    // of this platform is wider than the fixed width allows for the longer titles.
+    const int mehr = std::max(0, 6 + Env_TextWidthFont(tx.titel, 0x11000) + 30 - 277);
     int r[4];
-    rahmenUm(tx.index, -138, 138, -94, 93, r);
+    rahmenUm(tx.index, -138 - mehr / 2, 138 + (mehr - mehr / 2), -94, 93, r);
     const int puffer = pxBuff(-1);
     Define_Prop_Sheet(r[0], r[1], r[2], r[3], 1, 1, tx.titel, 6, 1);
     int dx = 0, dy = 0;
@@ -392,10 +395,10 @@ NW_NACHWEIS* kindDialog(const Kindtexte& tx, double* nummer, std::string* name) 
     for (const NW_NACHWEIS* n : nachweise)
         Fill_Stringlist_of_PS(liste, getrimmt(n->Name).c_str(), tx.erlaubt(n) ? BLACK_CI : RED_CI);
     Add_Single_Button_to_PS(17, 159, 1, 2, 0, SYMBOLIC_BREAK_RASTER);
-    Add_Single_Button_to_PS(235, 159, 1, 1, 0, SYMBOLIC_OK_RASTER);
-    Add_Help_to_PS(127, 159, tx.hilfe);
+    Add_Single_Button_to_PS(235 + mehr, 159, 1, 1, 0, SYMBOLIC_OK_RASTER);
+    Add_Help_to_PS(127 + mehr / 2, 159, tx.hilfe);
     Set_Windows_Break_Button(2);
-    msStCu(r[0] + 245, r[1] + 167);
+    msStCu(r[0] + 245 + mehr, r[1] + 167);
     pxBuff(puffer);
     Activate_Prop_Sheet();
     NW_NACHWEIS* ziel = nullptr;

@@ -574,6 +574,7 @@ int getkey() {
     for (;;) {
         layer::pollHooks(false);  // hooks run without the event lock
         if (fillFromWindow(true)) continue;
+        if (queueEmpty()) layer::sheetWaits();
         Guard g(eventLock());
         if (e.queue.empty()) {
             layer::dryWait("getkey");
@@ -625,6 +626,7 @@ unsigned GetGSUMessage(unsigned mask, GSU_MESSAGE* msg) {
     for (;;) {
         layer::pollHooks(false);  // hooks run without the event lock
         if (fillFromWindow(true)) continue;
+        if (queueEmpty()) layer::sheetWaits();
         Guard g(eventLock());
         GSU_MESSAGE m;
         if (e.queue.empty()) {

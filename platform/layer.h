@@ -113,6 +113,10 @@ bool elementFrame(int handle, int* x1, int* y1, int* x2, int* y2);
 // area's screen rectangle whenever it draws the area.  False for a handle that is no escape area.
 using EscapeDrawFct = void (*)(void* user, int x1, int y1, int x2, int y2);
 bool setEscapeAreaDraw(int handle, EscapeDrawFct draw, void* user);
+// A wait for input with nothing queued while a sheet is shown (the waits of the dialogs' own
+// loops inside a sheet, such as a hover or a drop-down list): the test's look at the sheets runs
+// as in the sheet loop, so that it can answer them.
+void sheetWaits();
 // Break code of the current sheet for a close request without handler (0 none).
 int currentBreakCode();
 // A text drawn onto the screen inside a sheet that is defined but not shown yet is kept with the

@@ -1410,6 +1410,10 @@ void lookAtWait() {
 
 void scripted::setSheetWaitHook(void (*hook)()) { gWaitHook = hook; }
 
+void layer::sheetWaits() {
+    if (const Sheet* s = current(); s && s->active) lookAtWait();
+}
+
 int Edit_Prop_Sheet() {
     // A sheet that is edited is shown, also when its program did not show it before.
     if (const Sheet* s = current(); s && !s->active) Activate_Prop_Sheet();

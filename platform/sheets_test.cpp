@@ -231,6 +231,34 @@ TEST_F(Sheets, CallAllwaysFunctionRunsWhileTheSheetWaits) {
     Undefine_Prop_Sheet();
 }
 
+// The dialogs' own waits inside a shown sheet (a hover, a drop-down list) wait in GetGSUMessage
+// and getkey: with nothing queued the test's look at the sheets runs there as in the sheet loop,
+// and what it queues is the answer.  Without a shown sheet it does not run.
+TEST_F(Sheets, TheWaitsOfTheDialogsInsideASheetCallTheSheetWaitHook) {
+    static int calls;
+    calls = 0;
+    scripted::setSheetWaitHook([] {
+        ++calls;
+        if (scripted::pending() == 0) scripted::pushKey('k');
+    });
+    GSU_MESSAGE msg;
+    InitGSUMessage(&msg);
+    EXPECT_EQ(GetGSUMessage(GSU_MSG_ANY, &msg), GSU_MSG_CLOSE);  // no sheet: the dry wait
+    EXPECT_EQ(calls, 0);
+    Define_Prop_Sheet(0, 0, 200, 100, 1, 0, "Warten", 1, 1);
+    Activate_Prop_Sheet();
+    EXPECT_EQ(GetGSUMessage(GSU_MSG_KEY, &msg), GSU_MSG_KEY);
+    EXPECT_EQ(msg.key, 'k');
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(getkey(), 'k');
+    EXPECT_EQ(calls, 2);
+    move(20, 20);  // something queued: no look
+    EXPECT_EQ(GetGSUMessage(GSU_MSG_ANY, &msg), GSU_MSG_MOUSEMOVE);
+    EXPECT_EQ(calls, 2);
+    scripted::setSheetWaitHook(nullptr);
+    Undefine_Prop_Sheet();
+}
+
 TEST_F(Sheets, UndefineRestoresTheScreenUnderTheSheet) {
     pxFgc(RED_CI);
     pxRect(0, 0, 300, 300);

@@ -80,6 +80,11 @@ struct Win {
     bool forceNext = true;
     std::string title;  // UTF-8 title last set
     int snapshotNumber = 0;
+    // What the window gave the program, for a session driven from outside (TALP_SNAPSHOT_DIR):
+    // keys (typed characters and keys), presses and releases of the left button, the last mouse
+    // position, and the number of waits for input with nothing left to do.
+    long keys = 0, buttons = 0, waits = 0;
+    int mouseX = -1, mouseY = -1;
 };
 Win& V() {
     static Win v;
@@ -112,10 +117,29 @@ bool grabFrame() {
     v.forceNext = false;
     v.shown.swap(frame);
     if (const char* dir = std::getenv("TALP_SNAPSHOT_DIR"); dir && *dir) {
-        scripted::savePng(std::string(dir) + "/window.png");
+        // Written beside and renamed, so that a reader never finds half a picture.
+        const std::string png = std::string(dir) + "/window.png";
+        if (scripted::savePng(png + ".neu")) std::rename((png + ".neu").c_str(), png.c_str());
         ++v.snapshotNumber;
     }
     return true;
+}
+
+// With TALP_SNAPSHOT_DIR set, each wait for input with nothing left to do writes the file
+// "warten" there: "WAITS KEYS BUTTONS MOUSEX MOUSEY FRAMES", one line, renamed into place.  A
+// session driven from outside waits for the program to have taken its input and to wait again,
+// instead of for a fixed time.
+void writeWaitState() {
+    const char* dir = std::getenv("TALP_SNAPSHOT_DIR");
+    if (!dir || !*dir) return;
+    Win& v = V();
+    ++v.waits;
+    const std::string path = std::string(dir) + "/warten";
+    if (std::FILE* f = std::fopen((path + ".neu").c_str(), "wb")) {
+        std::fprintf(f, "%ld %ld %ld %d %d %d\n", v.waits, v.keys, v.buttons, v.mouseX, v.mouseY, v.snapshotNumber);
+        const bool ok = std::fclose(f) == 0;
+        if (ok) std::rename((path + ".neu").c_str(), path.c_str());
+    }
 }
 
 void showFrame() {
@@ -175,8 +199,12 @@ bool queueEvent(const SDL_Event& ev) {
         return false;
     case SDL_MOUSEMOTION:
         scripted::pushMove(ev.motion.x, ev.motion.y);
+        v.mouseX = ev.motion.x;
+        v.mouseY = ev.motion.y;
         return true;
     case SDL_MOUSEBUTTONDOWN:
+        v.mouseX = ev.button.x;
+        v.mouseY = ev.button.y;
         if (ev.button.button == SDL_BUTTON_RIGHT) {
             scripted::pushMove(ev.button.x, ev.button.y);
             scripted::pushKey(window::kMenuKey);
@@ -184,15 +212,18 @@ bool queueEvent(const SDL_Event& ev) {
         }
         if (ev.button.button != SDL_BUTTON_LEFT) return false;
         scripted::pushPress(ev.button.x, ev.button.y);
+        ++v.buttons;
         return true;
     case SDL_MOUSEBUTTONUP:
         if (ev.button.button != SDL_BUTTON_LEFT) return false;
         scripted::pushRelease(ev.button.x, ev.button.y);
+        ++v.buttons;
         return true;
     case SDL_TEXTINPUT: {
         // Each typed character is a key of its own, so that the field being edited shows it at once.
         const std::string typed = cp850Of(ev.text.text);
         for (const char c : typed) scripted::pushKey(static_cast<unsigned char>(c));
+        v.keys += static_cast<long>(typed.size());
         return !typed.empty();
     }
     case SDL_KEYDOWN: {
@@ -202,6 +233,7 @@ bool queueEvent(const SDL_Event& ev) {
         // Printable keys arrive as text input.
         if (code >= 0x20 && code < 0x100) return false;
         scripted::pushKey(code);
+        ++v.keys;
         return true;
     }
     default:
@@ -370,6 +402,7 @@ bool pump(bool block) {
         SDL_Event ev;
         while (SDL_PollEvent(&ev)) queued = queueEvent(ev) || queued;
         if (queued || !block) break;
+        writeWaitState();
         if (SDL_WaitEventTimeout(&ev, kIdleTickMs)) {
             queued = queueEvent(ev);
             continue;
@@ -472,6 +505,7 @@ bool viewPages(const std::string& listPath, const std::string& title, std::strin
             scrollY -= ev.wheel.y * 60;
             break;
         case SDL_KEYDOWN:
+            ++V().keys;  // the viewer's keys count with the program's
             switch (ev.key.keysym.sym) {
             case SDLK_ESCAPE:
             case SDLK_q:

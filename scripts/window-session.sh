@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # One session of talp in a real window, run inside an X server (xvfb-run): starts the program on
 # a component without a script, waits for its window, chooses "Ende" with the mouse, sends keys,
-# and takes a screenshot of the window while the finish dialog is open.
+# and takes a screenshot of the window while the finish dialog is open.  Each step waits until
+# the program took its input and waits again (scripts/window-steps.sh).
 #
 #   window-session.sh TALP WORK COMPONENT
 #
@@ -9,25 +10,24 @@
 # snapshot of the frame it showed then to WORK/shown.png.
 set -euo pipefail
 talp=$1 work=$2 component=$3
-mkdir -p "$work/snap"
+snap=$work/snap
+rm -rf "$snap"                # nothing left of a session before
+mkdir -p "$snap"
+. "$(dirname "$0")/window-steps.sh"
 ( cd "$work/EXEC/7Q-TALP" &&
   exec env -u TALP_SCRIPT DATA="$work/DATA" EXEC="$work/EXEC" TEMP="$work/TEMP" \
-    TALP_SNAPSHOT_DIR="$work/snap" TALP_BASICNAME=POS1 "$talp" "$component" ) \
+    TALP_SNAPSHOT_DIR="$snap" TALP_BASICNAME=POS1 "$talp" "$component" ) \
   >"$work/talp.out" 2>"$work/talp.err" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
-wid=$(timeout 20 xdotool search --sync --name '7Q-TALP' | head -n 1)
-sleep 0.5
+start_window
 # Onto the bar (the sheet opens the menu on entry), then a click on "Ende".
-xdotool mousemove --window "$wid" 900 23
-sleep 0.3
-xdotool mousemove --window "$wid" 998 23
-sleep 0.5
-xdotool click 1
-sleep 0.5
-# Keys go through the same queue; the finish dialog ignores them.
+move 900 23
+move 998 23
+click
+# Keys sent to the window itself (not through XTEST): the finish dialog ignores them.
 xdotool key --window "$wid" a Tab
-sleep 1.5
+settle
 xwd -silent -id "$wid" -out "$work/shot.xwd"
-cp "$work/snap/window.png" "$work/shown.png"
+cp "$snap/window.png" "$work/shown.png"
 kill -0 $pid   # the program still runs

@@ -274,25 +274,28 @@ void Stuetze_Seite(int area, int) {
     VA_Text(x, y, "Stahlgüte", &z.aktiv);
     VA_StrLst(x + 75, y, z.gueten.c_str(), nullptr, kGueteBreite, kStahlGueteListe, &z.w.stuetze, &z.aktiv);
     y += 30;
-    VA_Text(x, y, "Querschnitt", &z.aktiv);
+    const int querschnittBreite = VA_Text(x, y, "Querschnitt", &z.aktiv);
     const int arten = IstQuerschnittsprogrammVorhanden() ? 5 : 4;
     SVA_AddTextList(area, x, y + 6, "stahl/profiltypen.bmp", 40, 36, arten, 0, &z.w.art, &z.aktiv);
     const int xn = 465;
+    // The kind's small label stands after "Querschnitt" on its line, a gap after it where the font
+    // is wider than the fixed place allows.
+    const int xArt = std::max(xn, x + querschnittBreite + 8);
     VA_SetColor(Nearest_Color_Index(113, 109, 167));
     if (z.w.art == 0) {
-        VA_TextSmall(xn, y - 2, "(normiert)", &z.aktiv);
+        VA_TextSmall(xArt, y - 2, "(normiert)", &z.aktiv);
         VA_SetColor(BLACK_CI);
         VA_EditTextFixed(xn, y + 16, &z.w.name, kNameBreite, &z.aktiv);
         SVA_AddButton(area, xn, y + 24, 144, 22, "stahl/profil_edit.bmp", 0, -1, 1, "Profilmanager aufrufen", 1,
                       &z.w.knopf, &z.aktiv);
     } else if (z.w.art <= 3) {
-        VA_TextSmall(xn, y - 2, "(Typisiert)", &z.aktiv);
+        VA_TextSmall(xArt, y - 2, "(Typisiert)", &z.aktiv);
         VA_SetColor(BLACK_CI);
         VA_Text(xn, y + 16, Stuetzenprofil_Name(), &z.aktiv);
         SVA_AddButton(area, xn, y + 24, 144, 22, "stahl/profil_edit.bmp", 0, -1, 1, "Abmessungen editieren", 2,
                       &z.w.knopf, &z.aktiv);
     } else {
-        VA_TextSmall(xn, y - 2, "(7Q-Mirl-Import)", &z.aktiv);
+        VA_TextSmall(xArt, y - 2, "(7Q-Mirl-Import)", &z.aktiv);
         VA_SetColor(BLACK_CI);
         VA_EditTextFixed(xn, y + 16, &z.w.name, kNameBreite, &z.nurLesen);
         SVA_AddButton(area, xn, y + 24, 144, 22, "stahl/profil_edit.bmp", 0, -1, 1, "7Q-Mirl aufrufen", 3, &z.w.knopf,

@@ -19,6 +19,7 @@
 #include "foundation/modell/projektdaten.h"
 #include "foundation/shell/indexblatt.h"
 #include "foundation/blaetter/koecherblatt.h"
+#include "foundation/blaetter/rundgangumgebung_test.h"
 #include "foundation/blaetter/belastungsblatt.h"
 #include "foundation/blaetter/plattenblatt.h"
 #include "foundation/shell/shell.h"
@@ -32,8 +33,6 @@
 #include "stuetzenfuss/fussplatte.h"
 #include "tests/support/scriptedplatform.h"
 #include "tests/support/testsupport.h"
-
-void TalpStartEinrichten();
 
 namespace {
 
@@ -59,6 +58,10 @@ void warten() {
     const scripted::SheetLayout l = scripted::sheetLayout();
     if (R().titel.empty() || R().titel.back() != l.title) R().titel.push_back(l.title);
     for (const std::string& f : scripted::layoutFaults(l)) R().fehler.insert(l.title + ": " + f);
+    // The title in the title bar ends left of the close box (the bar's last 20 pixels).
+    for (const scripted::LaidOut& t : l.texts)
+        if (t.text == l.title && t.y1 < l.y1 + 20 && t.x2 > l.x2 - 20)
+            R().fehler.insert(l.title + ": the title reaches the place of the close box");
     if (!R().schritte.empty()) {
         Schritt s = std::move(R().schritte.front());
         R().schritte.pop_front();
@@ -104,9 +107,31 @@ Schritt klick(const std::string& text) {
             if (l.breakCode) scripted::pushSheetResult(l.breakCode);
             return;
         }
+        // The mouse comes to the control first, as a hand brings it: an area that follows the
+        // mouse takes the press in its own loop.
+        scripted::pushMove(x, y);
         scripted::pushClick(x, y);
     };
 }
+
+// A click at a distance from a text of the sheet (for a control in an area, whose caption is part
+// of its picture).
+Schritt klickNeben(const std::string& text, int dx, int dy) {
+    return [text, dx, dy](const scripted::SheetLayout& l) {
+        for (const scripted::LaidOut& t : l.texts)
+            if (t.text == text) {
+                scripted::pushMove(t.x1 + dx, t.y1 + dy);
+                scripted::pushClick(t.x1 + dx, t.y1 + dy);
+                return;
+            }
+        ADD_FAILURE() << "no \"" << utf8(text) << "\" on the sheet \"" << utf8(l.title) << "\"";
+        if (l.breakCode) scripted::pushSheetResult(l.breakCode);
+    };
+}
+
+// The column page's button that edits the typified section's dimensions ("Bearbeiten ..." on its
+// picture) lies below the section's name, 147 px right of and 46 px below "Querschnitt".
+Schritt abmessungenBearbeiten() { return klickNeben("Querschnitt", 147, 46); }
 
 // The sheet returns this code as if one of its buttons had been clicked.
 Schritt code(int c) {
@@ -189,37 +214,24 @@ const Bleibend kBleibend[] = {
     // their own; the value columns beside them stand under "x"/"y" and "cm".
     {"Zusatzschnitte", "column at (411,350)-(432,444) has no heading", "a count column"},
     {"Zusatzschnitte", "column at (529,350)-(550,444) has no heading", "a count column"},
+    // This small sheet has no close box: its title may use the bar to its end.
+    {"Zusatzschnitte", "the title reaches the place of the close box", "a sheet without a close box"},
 };
 
 class Rundgaenge : public talp::test::ScriptedPlatform, public ::testing::WithParamInterface<Fall> {
 protected:
     void SetUp() override {
         ScriptedPlatform::SetUp();
-        // The run's working folder is its program folder, with the shipped pictures.
-        fs::copy(talp::test::sourceDir() / "foundation/exec/7Q-TALP", dir.file("7Q-TALP"), fs::copy_options::recursive);
-        fs::copy_file(talp::test::sourceDir() / "data" / "NACH0057.DEF", dir.file("NACH0057.DEF"));
-        // The standard steel sections, as the DATA folder holds them.
-        fs::copy_file(talp::test::sourceDir() / "data" / "PROFIL", fs::path(dataDir()) / "PROFIL");
-        Reset_PROFIL_Cache();
-        vorher = fs::current_path();
-        fs::current_path(dir.file("7Q-TALP"));
-        Set_CurOb_Privat_Datapath(dir.str().c_str());
-        SetComponentPath(dir.file("POS1").c_str());
-        Set_CurOb_Basicname("POS1");
-        TalpStartEinrichten();
-        for (const BEISPIEL& b : Beispiele())
-            if (std::string(b.ordner) == GetParam().beispiel) b.setzen();
+        umgebung.einrichten(dir, GetParam().beispiel, dataDir(), true);
         R() = Rundgang{};
-        scripted::setSheetWaitHook(warten);
+        rundgang::Umgebung::beobachten(warten);
     }
     void TearDown() override {
-        scripted::setSheetWaitHook(nullptr);
-        Reset_PROFIL_Cache();
-        fs::current_path(vorher);
+        umgebung.aufraeumen();
         ScriptedPlatform::TearDown();
     }
     talp::test::TempDir dir;
-    fs::path vorher;
+    rundgang::Umgebung umgebung;
 };
 
 TEST_P(Rundgaenge, EverySheetIsShownWithEachTextAndControlInItsPlace) {
@@ -255,6 +267,21 @@ const Fall kFaelle[] = {
     {"Index_Fussplatte", "fussplatte", [] { EditIndexPropertySheet(); }, {code(kIndexAbbrechen)}, {}},
     {"Index_Streifen", "streifenfundament", [] { EditIndexPropertySheet(); }, {code(kIndexAbbrechen)}, {}},
     {"Berechnungsoptionen", "einzelfundament-stuetze", [] { EditAllgParamPropertySheet(); }, reiter1bis(3), {}},
+    // The partial safety factors of the soil code, from the design page's button: both pages of
+    // the newer code, the one page of global factors of the older code.
+    {"Sicherheitsbeiwerte",
+     "einzelfundament-stuetze",
+     [] { EditAllgParamPropertySheet(); },
+     {reiter(1), klick("Sicherheitsbeiwerte editieren"), reiter(1), zurueck()},
+     {"Sicherheitsbeiwerte DIN 1054 (1.05)"}},
+    {"Sicherheitsbeiwerte_global",
+     "einzelfundament-stuetze",
+     [] {
+         Talp().Param.NormBoden = 0;
+         EditAllgParamPropertySheet();
+     },
+     {reiter(1), klick("Sicherheitsbeiwerte editieren"), zurueck()},
+     {"Sicherheitsbeiwerte DIN 1054 (11.76)"}},
     {"Berechnungsoptionen_Streifen", "streifenfundament", [] { EditAllgParamPropertySheet(); }, reiter1bis(3), {}},
     {"Berechnungsoptionen_Fussplatte", "fussplatte", [] { EditAllgParamPropertySheet(); }, reiter1bis(3), {}},
     // The plate sheet's small sheets: the extra design sections and the mats' direction.
@@ -274,6 +301,22 @@ const Fall kFaelle[] = {
     {"Stuetzenfuss_I_Profil", "fussplatte", fussMitQuerschnitt(STAHLPROFIL_I), reiter1bis(2), {}},
     {"Stuetzenfuss_Hohlprofil", "fussplatte", fussMitQuerschnitt(STAHLPROFIL_MSH), reiter1bis(2), {}},
     {"Stuetzenfuss_Rohr", "fussplatte", fussMitQuerschnitt(STAHLPROFIL_ROHR), reiter1bis(2), {}},
+    // The typified section's dimensions, in the sheet its page's button opens.
+    {"Querschnittswerte_I_Profil",
+     "fussplatte",
+     fussMitQuerschnitt(STAHLPROFIL_I),
+     {abmessungenBearbeiten()},
+     {"Querschnittswerte"}},
+    {"Querschnittswerte_Hohlprofil",
+     "fussplatte",
+     fussMitQuerschnitt(STAHLPROFIL_MSH),
+     {abmessungenBearbeiten()},
+     {"Querschnittswerte"}},
+    {"Querschnittswerte_Rohr",
+     "fussplatte",
+     fussMitQuerschnitt(STAHLPROFIL_ROHR),
+     {abmessungenBearbeiten()},
+     {"Querschnittswerte"}},
     {"Stuetzenfuss_eigenstaendig",
      "fussplatte",
      [] { EditStuetzenfussPropertySheet(1); },
@@ -291,6 +334,21 @@ const Fall kFaelle[] = {
      {"Verwaltung der Einwirkungen"}},
     {"Lastbilder", "einzelfundament-stuetze", [] { EditLastPropertySheet2(); }, {}, {}},
     {"Nachweise", "einzelfundament-stuetze", [] { EditNachweisVerwaltung(); }, {}, {}},
+    // The manager on the checks the calculation builds: the rule of the load collectives with its
+    // list of collectives ("Liste") and its generation sheet ("Regel", every page), a new load
+    // collective through its small sheet and the table of the program's generation, and the new
+    // collective's page.
+    {"Nachweise_erzeugt",
+     "einzelfundament-stuetze",
+     [] {
+         const PARAM& p = Talp().Param;
+         Create_TALPA_Nachweise(p.NormStahl, p.NormBeton, p.NormBoden);
+         EditNachweisVerwaltung();
+     },
+     {klick("1: standard"), klick("Liste"), zurueck(), klick("Regel"), reiter(1), reiter(2), reiter(3), zurueck(),
+      klick("L+"), code(1)},
+     {"Übersicht über alle Lastkollektive zum Nachweis: DIN 1045-1 Bemessung", "Generierung von Lastkollektiven",
+      "ein neues Lastkollektiv hinzufügen", "Programmgestütze Erzeugung von Lastkollektiv-Tabellen"}},
     {"Lastimport", "einzelfundament-stuetze", [] { LastimportAusfuehren(); }, {}, {}},
     {"Ende", "einzelfundament-stuetze", [] { BearbeitungBeenden(); }, {}, {"BEARBEITUNG BEENDEN"}},
 };

@@ -20,13 +20,12 @@
 #include "foundation/rechnung/nachweisset.h"
 #include "foundation/modell/projektdaten.h"
 #include "foundation/blaetter/belastungsblatt.h"
+#include "foundation/blaetter/rundgangumgebung_test.h"
 #include "platform/brovwin.h"
 #include "platform/cp850.h"
 #include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"
 #include "tests/support/testsupport.h"
-
-void TalpStartEinrichten();
 
 namespace {
 
@@ -145,28 +144,17 @@ class LastRundgaenge : public talp::test::ScriptedPlatform, public ::testing::Wi
 protected:
     void SetUp() override {
         ScriptedPlatform::SetUp();
-        // The run's working folder is its program folder, with the shipped pictures.
-        fs::copy(talp::test::sourceDir() / "foundation/exec/7Q-TALP", dir.file("7Q-TALP"), fs::copy_options::recursive);
-        fs::copy_file(talp::test::sourceDir() / "data" / "NACH0057.DEF", dir.file("NACH0057.DEF"));
-        vorher = fs::current_path();
-        fs::current_path(dir.file("7Q-TALP"));
-        Set_CurOb_Privat_Datapath(dir.str().c_str());
-        SetComponentPath(dir.file("POS1").c_str());
-        Set_CurOb_Basicname("POS1");
-        TalpStartEinrichten();
-        for (const BEISPIEL& b : Beispiele())
-            if (std::string(b.ordner) == GetParam().beispiel) b.setzen();
+        umgebung.einrichten(dir, GetParam().beispiel);
         if (GetParam().vorher) GetParam().vorher();
         R() = Rundgang{};
-        scripted::setSheetWaitHook(warten);
+        rundgang::Umgebung::beobachten(warten);
     }
     void TearDown() override {
-        scripted::setSheetWaitHook(nullptr);
-        fs::current_path(vorher);
+        umgebung.aufraeumen();
         ScriptedPlatform::TearDown();
     }
     talp::test::TempDir dir;
-    fs::path vorher;
+    rundgang::Umgebung umgebung;
 };
 
 TEST_P(LastRundgaenge, EveryPageIsShownWithEachTextAndControlInItsPlace) {

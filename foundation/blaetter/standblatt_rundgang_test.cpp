@@ -22,6 +22,7 @@
 #include "foundation/modell/beispiele.h"
 #include "foundation/rechnung/nachweisset.h"
 #include "foundation/blaetter/plattenblatt.h"
+#include "foundation/blaetter/rundgangumgebung_test.h"
 #include "foundation/shell/shell.h"
 #include "foundation/blaetter/standsicherheitsblatt.h"
 #include "material/psbutton.h"
@@ -31,8 +32,6 @@
 #include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"
 #include "tests/support/testsupport.h"
-
-void TalpStartEinrichten();
 
 namespace {
 
@@ -203,27 +202,16 @@ class Gaenge : public talp::test::ScriptedPlatform, public ::testing::WithParamI
 protected:
     void SetUp() override {
         ScriptedPlatform::SetUp();
-        // The run's working folder is its program folder, with the shipped pictures.
-        fs::copy(talp::test::sourceDir() / "foundation/exec/7Q-TALP", dir.file("7Q-TALP"), fs::copy_options::recursive);
-        fs::copy_file(talp::test::sourceDir() / "data" / "NACH0057.DEF", dir.file("NACH0057.DEF"));
-        vorher = fs::current_path();
-        fs::current_path(dir.file("7Q-TALP"));
-        Set_CurOb_Privat_Datapath(dir.str().c_str());
-        SetComponentPath(dir.file("POS1").c_str());
-        Set_CurOb_Basicname("POS1");
-        TalpStartEinrichten();
-        for (const BEISPIEL& b : Beispiele())
-            if (std::string(b.ordner) == GetParam().beispiel) b.setzen();
+        umgebung.einrichten(dir, GetParam().beispiel);
         G() = Gang{};
-        scripted::setSheetWaitHook(warten);
+        rundgang::Umgebung::beobachten(warten);
     }
     void TearDown() override {
-        scripted::setSheetWaitHook(nullptr);
-        fs::current_path(vorher);
+        umgebung.aufraeumen();
         ScriptedPlatform::TearDown();
     }
     talp::test::TempDir dir;
-    fs::path vorher;
+    rundgang::Umgebung umgebung;
 };
 
 TEST_P(Gaenge, EachPageAndSheetShowsItsTextsAndPicturesInPlace) {
