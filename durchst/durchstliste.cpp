@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -557,17 +558,38 @@ double oeffnungsKante(const DQM* p, const SystemGeometrie& g, bool inX, double a
     return kante;
 }
 
+// A dimension of the plan's rows. Its text stands between the extension lines only where it
+// fits there together with its raised half ("22" with its "5"). A text that does not fit is set
+// outside the row, past the dimension's free end (frei: 1 its end, -1 its start, where no other
+// dimension of the row joins it); a text with a raised half is set past an end only (the half
+// follows the text and would reach back over the start), else it goes to the far side of the
+// dimension line, beyond the stubs of the extension lines.
+void planMass(double x1, double y1, double x2, double y2, int frei) {
+    char text[64], hoch[8];
+    if (!ZavMassZahlText(std::hypot(x2 - x1, y2 - y1), text, sizeof text, hoch, sizeof hoch)) return;
+    // Paper cm the text needs: it is centred on the line, and its raised half follows its last
+    // letter, so the half's width (1.1 h) is needed on both sides of the middle.
+    const double breite =
+        1.68 * kMassEnde * static_cast<double>(std::strlen(text)) + (hoch[0] ? 2.0 * 1.1 * kMassEnde : 0.0);
+    const double platz = breite / ZavGrafik().sx;
+    const bool passt = RundeDezimal(std::hypot(x2 - x1, y2 - y1), 2) >= platz;
+    const int position = passt || (frei < 0 && hoch[0]) ? 0 : frei;
+    ZavMassReiheGegenueber(true);
+    ZavMassLinie(x1, y1, x2, y2, kMassEnde, text, hoch, platz, position);
+    ZavMassReiheGegenueber(false);
+}
+
 // Distances of an opening extent [a1, a2] to the column edges [c1, c2] along a dimension line at
 // the fixed coordinate q (horizontal when inX). Thin extension lines lead from each point of the
 // row, a tick's length beyond it, to the edge it measures: kanteA of the openings, kanteC of the
 // column.
 void massReihe(bool inX, double q, double a1, double a2, double c1, double c2, double kanteA, double kanteC,
                double ueberstand) {
-    auto mass = [&](double u1, double u2) {
+    auto mass = [&](double u1, double u2, int frei) {
         if (inX)
-            ZavMassZahl(u1, q, u2, q, kMassEnde);
+            planMass(u1, q, u2, q, frei);
         else
-            ZavMassZahl(q, u1, q, u2, kMassEnde);
+            planMass(q, u1, q, u2, frei);
     };
     auto hilfslinie = [&](double u, double kante) {
         const double von = inX ? q - ueberstand : q + ueberstand;
@@ -583,9 +605,11 @@ void massReihe(bool inX, double q, double a1, double a2, double c1, double c2, d
     hilfslinie(a1, kanteA);
     hilfslinie(a2, kanteA);
     systemStift(2);
-    if (a1 >= c2) mass(c2, a1);
-    if (a2 <= c1) mass(a2, c1);
-    mass(a1, a2);
+    // The row runs from the column's edge to the opening or from the opening to the column's
+    // edge; the column's edge and the far edge of the opening are the row's free ends.
+    if (a1 >= c2) mass(c2, a1, -1);
+    if (a2 <= c1) mass(a2, c1, 1);
+    mass(a1, a2, a1 >= c2 ? 1 : a2 <= c1 ? -1 : 1);
 }
 
 void grundriss(const DQM* p, const SystemGeometrie& g, const DurchstSystemRahmen& r) {

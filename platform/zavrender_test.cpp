@@ -457,8 +457,6 @@ TEST(GoldenLists, NoTextIsSetOverAnother) {
 // captions of these lists are checked all the same, and so is every other list of the tree (the
 // lists of the examples are checked as a whole where they are calculated).
 const std::map<std::string, const char*> kBeschriftungenAufLinien = {
-    {"durchst/testdata/situation_rand.zav",
-     "the raised half of a short dimension (22 with its 5) reaches over the next extension line"},
     {"fempl/testdata/elementierung.zav", "node numbers stand on the rings of their nodes"},
     {"report/testdata/biegeformen.zav", "a bar's label stands on its bend"},
     {"report/testdata/grafik_mass.zav", "a dimension of the writer's test is set across a line"},
