@@ -457,7 +457,6 @@ TEST(GoldenLists, NoTextIsSetOverAnother) {
 // captions of these lists are checked all the same, and so is every other list of the tree (the
 // lists of the examples are checked as a whole where they are calculated).
 const std::map<std::string, const char*> kBeschriftungenAufLinien = {
-    {"fempl/testdata/elementierung.zav", "node numbers stand on the rings of their nodes"},
     {"report/testdata/biegeformen.zav", "a bar's label stands on its bend"},
     {"report/testdata/grafik_mass.zav", "a dimension of the writer's test is set across a line"},
     {"report/testdata/schnitt_fundament.zav", "bar labels stand on the bars and their leaders"},
