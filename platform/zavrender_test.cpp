@@ -462,10 +462,6 @@ const std::map<std::string, const char*> kBeschriftungenAufLinien = {
     {"report/testdata/schnitt_fundament.zav", "bar labels stand on the bars and their leaders"},
     {"report/testdata/zeichnen_symbole.zav",
      "the diameter sign is drawn into the leading blanks of its bar text, on purpose"},
-    {"stuetzenfuss/testdata/fussplatte_duebel.zav",
-     "the numbering plan is too small for the name y' to clear the column's flange"},
-    {"stuetzenfuss/testdata/fussplatte_gleiten.zav",
-     "the numbering plan is too small for the name y' to clear the column's flange"},
     {"tests/e2e/zavrender/bericht.zav", "bar labels stand on the bars and their leaders"},
     {"tests/e2e/zavrender/schnitt.zav", "bar labels stand on the bars and their leaders"},
 };
