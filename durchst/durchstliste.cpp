@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -557,17 +559,54 @@ double oeffnungsKante(const DQM* p, const SystemGeometrie& g, bool inX, double a
     return kante;
 }
 
+// A dimension of the plan's rows. Its text stands between the extension lines only where it
+// fits there together with its raised half ("22" with its "5"). A text that does not fit is set
+// outside the row, past the dimension's free end (frei: 1 its end, -1 its start, where no other
+// dimension of the row joins it). The raised half follows the text: past the start the text
+// keeps the half's width more off the start's extension line.
+void planMass(double x1, double y1, double x2, double y2, int frei) {
+    char text[64], hoch[8];
+    if (!ZavMassZahlText(std::hypot(x2 - x1, y2 - y1), text, sizeof text, hoch, sizeof hoch)) return;
+    const double h = kMassEnde;
+    const double k = static_cast<double>(std::strlen(text));
+    // Paper cm the text needs: it is centred on the line, and its raised half follows its last
+    // letter, so the half's width (1.1 h) is needed on both sides of the middle.
+    const double breite = 1.68 * h * k + (hoch[0] ? 2.0 * 1.1 * h : 0.0);
+    const ZavGrafikZustand& g = ZavGrafik();
+    const double platz = breite / g.sx;
+    const bool passt = RundeDezimal(std::hypot(x2 - x1, y2 - y1), 2) >= platz;
+    if (passt || frei > 0 || !hoch[0]) {
+        ZavMassLinie(x1, y1, x2, y2, h, text, hoch, platz, passt ? 0 : frei);
+        return;
+    }
+    // Past the start with a raised half: the line and its ends, then the text on the side of the
+    // texts that fit, its middle half its letters, the half and a gap before the start.
+    ZavMassLinie(x1, y1, x2, y2, h, "", "", 0.0, 0);
+    const double a = WinkelStrecke(x1, y1, x2, y2), c = std::cos(a), sn = std::sin(a);
+    const double o = 1.6 * h / g.sy, vor = 0.84 * h * k + 1.4 * h;
+    const double tx = x1 - sn * o - c * vor / g.sx, ty = y1 + c * o - sn * vor / g.sy;
+    const double H = 2.1 * h;  // the dimension texts' height and the half's, as on the line
+    ZavGruppeAnfang();
+    ZavSetTextWinkel(g.yUmgekehrt ? a + std::numbers::pi : a);
+    OptFprintf(gSystemDatei, " 13 %lf\n 8 %d\n", H, 6);
+    ZavTextRichtung(tx, ty, text);
+    OptFprintf(gSystemDatei, " 13 %lf\n", 0.75 * H);
+    const double d = 0.25 * H / g.sy, t = 0.4 * H * g.vorzeichen * k / g.sx;
+    ZavTextGedreht(tx - sn * d + c * t, ty + c * d + sn * t, hoch);
+    ZavGruppeEnde();
+}
+
 // Distances of an opening extent [a1, a2] to the column edges [c1, c2] along a dimension line at
 // the fixed coordinate q (horizontal when inX). Thin extension lines lead from each point of the
 // row, a tick's length beyond it, to the edge it measures: kanteA of the openings, kanteC of the
 // column.
 void massReihe(bool inX, double q, double a1, double a2, double c1, double c2, double kanteA, double kanteC,
                double ueberstand) {
-    auto mass = [&](double u1, double u2) {
+    auto mass = [&](double u1, double u2, int frei) {
         if (inX)
-            ZavMassZahl(u1, q, u2, q, kMassEnde);
+            planMass(u1, q, u2, q, frei);
         else
-            ZavMassZahl(q, u1, q, u2, kMassEnde);
+            planMass(q, u1, q, u2, frei);
     };
     auto hilfslinie = [&](double u, double kante) {
         const double von = inX ? q - ueberstand : q + ueberstand;
@@ -583,9 +622,11 @@ void massReihe(bool inX, double q, double a1, double a2, double c1, double c2, d
     hilfslinie(a1, kanteA);
     hilfslinie(a2, kanteA);
     systemStift(2);
-    if (a1 >= c2) mass(c2, a1);
-    if (a2 <= c1) mass(a2, c1);
-    mass(a1, a2);
+    // The row runs from the column's edge to the opening or from the opening to the column's
+    // edge; the column's edge and the far edge of the opening are the row's free ends.
+    if (a1 >= c2) mass(c2, a1, -1);
+    if (a2 <= c1) mass(a2, c1, 1);
+    mass(a1, a2, a1 >= c2 ? 1 : a2 <= c1 ? -1 : 1);
 }
 
 void grundriss(const DQM* p, const SystemGeometrie& g, const DurchstSystemRahmen& r) {

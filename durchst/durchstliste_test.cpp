@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <ostream>
@@ -18,6 +19,7 @@
 #include "platform/modulereset.h"
 #include "report/ioliplot.h"
 #include "report/ioliwrt.h"
+#include "tests/support/layoutcheck.h"
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -399,6 +401,43 @@ TEST_F(SystemTest, KeepsThePositionsAroundTheDrawingAndEndsBelowIt) {
     const std::string zurueck = "@@ZAV RESTOREY " + std::to_string(lage.SlotUnter) + "\n";
     ASSERT_GE(text.size(), zurueck.size());
     EXPECT_EQ(text.substr(text.size() - zurueck.size()), zurueck);
+}
+
+// A short distance of an opening to the 40 x 30 column, its text with a raised half ("12" with
+// its "5"), does not fit between its extension lines: it stands outside them, clear of every
+// line of the plan, whichever side of the column the opening lies on.
+TEST_F(SystemTest, ShortDistanceTextsStandClearOfTheExtensionLines) {
+    struct Fall {
+        const char* was;
+        double x, y;  // middle of the 10 x 10 opening from the column's centre
+    };
+    const Fall faelle[] = {
+        // 0.15 + 0.125 + 0.05: 12.5 cm above the column's edge, the row's free end at the column
+        {"above", 0.9, 0.325},
+        {"below", 0.9, -0.325},
+        // 0.20 + 0.125 + 0.05: 12.5 cm beside it
+        {"right", 0.375, 0.9},
+        {"left", -0.375, 0.9},
+        {"22.5 cm above", 0.9, 0.425},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        SetUp();
+        oeffnung(1, f.x, f.y, 0.1, 0.1);
+        const std::string text = zeichnen();
+        const talp::test::TempDir dir;
+        const std::string datei = dir.file("plan.zav");
+        std::FILE* d = std::fopen(datei.c_str(), "wb");
+        ASSERT_NE(d, nullptr);
+        std::fwrite(text.data(), 1, text.size(), d);
+        std::fclose(d);
+        const zavrender::Layout l = zavrender::layoutOf(datei);
+        int haelften = 0;
+        for (const zavrender::Box& b : l.boxes) haelften += b.kind == "drawing" && b.text == "5";
+        EXPECT_GE(haelften, 1);
+        for (const std::string& fund : talp::test::linesThroughTexts(l, 10)) ADD_FAILURE() << fund;
+        for (const std::string& fund : talp::test::textsOverEachOther(l, 10)) ADD_FAILURE() << fund;
+    }
 }
 
 TEST_F(SystemTest, EdgeColumnWithStrengtheningAndOpenings) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "base/igeo2d.h"
 #include "base/ingo.h"
@@ -51,6 +53,68 @@ double elementwert(int typ, int e, const FemPlKonturplot& p) {
     default:
         return FemPlVergleichsspannung(e, glatt);  // 6, 12
     }
+}
+
+// A mark drawn on the element plan: a ring of radius r, or a cross reaching hx, hy from its point.
+struct Marke {
+    double x, y, hx, hy, r;
+};
+
+// How far the box [x0, x1] x [y0, y1] keeps off a mark (negative: it covers it).
+double abstand(double x0, double y0, double x1, double y1, const Marke& m) {
+    const double dx = std::max({x0 - m.x, m.x - x1, 0.0}), dy = std::max({y0 - m.y, m.y - y1, 0.0});
+    if (m.r > 0.0) return std::hypot(dx, dy) - m.r;
+    const double ax = std::max(x0 - (m.x + m.hx), (m.x - m.hx) - x1),
+                 ay = std::max(y0 - (m.y + m.hy), (m.y - m.hy) - y1);
+    return std::max(ax, ay);
+}
+
+// The middle of an element's label (half extents halbB, halbH) in the element [x1, x3] x
+// [y1, y3]: its middle where the label keeps the gap luft off every mark; else the place nearest
+// the middle that does, inside the element's edges; where none does, the place that keeps
+// farthest off the marks and the element's edges alike (a label squeezed between an edge and a
+// mark stands in the middle of the room between them).
+std::pair<double, double> beschriftungsPlatz(double x1, double y1, double x3, double y3, double halbB, double halbH,
+                                             double luft, const std::vector<Marke>& marken) {
+    const double xm = (x1 + x3) / 2.0, ym = (y1 + y3) / 2.0;
+    const double bx = std::fabs(x3 - x1) / 2.0, by = std::fabs(y3 - y1) / 2.0;
+    std::vector<const Marke*> nah;  // the marks that reach into the element
+    for (const Marke& m : marken)
+        if (abstand(xm - bx, ym - by, xm + bx, ym + by, m) < luft) nah.push_back(&m);
+    auto frei = [&](double x, double y) {
+        double f = 1e300;
+        for (const Marke* m : nah) f = std::min(f, abstand(x - halbB, y - halbH, x + halbB, y + halbH, *m));
+        return f;
+    };
+    if (frei(xm, ym) >= luft) return {xm, ym};
+    const double rand = 0.2 * luft;  // off the element's own edges
+    constexpr int kSchritte = 24;
+    std::pair<double, double> naechster{xm, ym}, weitester{xm, ym};
+    double naechsterWeg = 1e300, weitesterAbstand = -1e300, weitesterWeit = -1e300, weitesterWeg = 1e300;
+    for (int i = 0; i <= kSchritte; ++i)
+        for (int k = 0; k <= kSchritte; ++k) {
+            const double dx = bx * (2.0 * i / kSchritte - 1.0), dy = by * (2.0 * k / kSchritte - 1.0);
+            const double f = frei(xm + dx, ym + dy);
+            // off the element's edges (negative: over them)
+            const double kante = std::min(bx - halbB - std::fabs(dx), by - halbH - std::fabs(dy));
+            const double weg = std::hypot(dx / bx, dy / by);
+            if (f >= luft && kante >= rand - 1e-12 && weg < naechsterWeg - 1e-9) {
+                naechsterWeg = weg;
+                naechster = {xm + dx, ym + dy};
+            }
+            // (of equally far places the one farther off the other, too, then the one nearest the
+            // middle)
+            const double knapp = std::min(f, kante), weit = std::max(f, kante);
+            const bool gleich = knapp > weitesterAbstand - 1e-9;
+            if (knapp > weitesterAbstand + 1e-9 || (gleich && weit > weitesterWeit + 1e-9) ||
+                (gleich && weit > weitesterWeit - 1e-9 && weg < weitesterWeg)) {
+                weitesterAbstand = knapp;
+                weitesterWeit = weit;
+                weitesterWeg = weg;
+                weitester = {xm + dx, ym + dy};
+            }
+        }
+    return naechsterWeg < 1e300 ? naechster : weitester;
 }
 
 bool ist_elementtyp(int typ) { return typ >= 0 && typ <= 12; }
@@ -309,6 +373,19 @@ int ZavFemPlElementierung(FILE* liste, double breite, double hoehe, int markiert
     ZavMassstabUmrechnen(0.09, &grenze, &gy);
     const bool klein = grenze > h;
     std::fprintf(liste, " 12 %lf\n", (klein ? 1.2 * h : h) * massstab);
+    double kx = 0.0, ky = 0.0;
+    ZavMassstabUmrechnen(0.1, &kx, &ky);  // the crosses of the load points
+    // The marks of the supports and load points, which the element numbers keep clear of.
+    std::vector<Marke> marken;
+    for (int a = 0; a < n.nAnker; ++a)
+        marken.push_back({n.ankerX[static_cast<size_t>(a)], n.ankerY[static_cast<size_t>(a)], 0.0, 0.0,
+                          std::max(radius(1, a), radius(2, a))});
+    for (int p = 0; p < n.nLastpunkte; ++p)
+        marken.push_back({n.lastX[static_cast<size_t>(p)], n.lastY[static_cast<size_t>(p)], kx / 2.0, ky / 2.0, 0.0});
+    // A label is set at least 1.2 mm high, however small its element.
+    double lesbar = 0.0;
+    ZavMassstabUmrechnen(0.12, &lesbar, &gy);
+    const double schrift = std::max(klein ? 1.2 * h : h, lesbar);
     for (int e = 0; e < n.nElemente; ++e) {
         const int* kn = &n.elementKnoten[static_cast<size_t>(e * n.knotenProElement)];
         const auto k1 = static_cast<size_t>(kn[0]), k3 = static_cast<size_t>(kn[2]);
@@ -319,8 +396,15 @@ int ZavFemPlElementierung(FILE* liste, double breite, double hoehe, int markiert
         }
         ZavSetStiftFarbeRGB(34, 177, 76);
         ZavRechteck(x1, y1, x3, y3);
-        const double xm = (x1 + x3) / 2.0, ym = (y1 + y3) / 2.0;
         char text[32];
+        // The number's place in its element: the middle, or beside the marks that stand there.
+        // (Small labels are hundreds above the rest, each 0.55 h off the place.)
+        const bool zweiZeilig = klein && (e % 100 != 0 || e == 0);
+        const int ziffern =
+            zweiZeilig ? 2 : std::snprintf(text, sizeof text, klein ? "%dh" : "%d", klein ? e / 100 : e);
+        const double halbB = (0.32 * ziffern + 0.08) * schrift;
+        const double halbH = 0.45 * schrift + (zweiZeilig ? 0.55 * h : 0.0);
+        const auto [xm, ym] = beschriftungsPlatz(x1, y1, x3, y3, halbB, halbH, 0.3 * schrift, marken);
         if (!klein) {
             std::snprintf(text, sizeof text, "%d", e);
             ZavTextRichtung(xm, ym, text);
@@ -346,8 +430,6 @@ int ZavFemPlElementierung(FILE* liste, double breite, double hoehe, int markiert
     }
     ZavSetStiftFarbeRGB(128, 0, 0);
     std::fprintf(liste, " 4 %d\n", 2);
-    double kx = 0.0, ky = 0.0;
-    ZavMassstabUmrechnen(0.1, &kx, &ky);
     for (int p = 0; p < n.nLastpunkte; ++p) {
         const double x = n.lastX[static_cast<size_t>(p)], y = n.lastY[static_cast<size_t>(p)];
         ZavLinie(x - kx / 2.0, y - ky / 2.0, x + kx / 2.0, y + ky / 2.0);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "base/ibauteil.h"
 #include "dialog/imsg.h"
 #include "fempl/femplber.h"
@@ -9,6 +11,7 @@
 #include "platform/modulereset.h"
 #include "platform/scripted.h"
 #include "report/ioliwrt.h"
+#include "tests/support/layoutcheck.h"
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -137,6 +140,52 @@ TEST_F(FemPlListe, Elementierung) {
     const std::string t = schreibe([&](FILE* f) { EXPECT_EQ(ZavFemPlElementierung(f, 4.0, 4.0, 44), 0); });
     EXPECT_TRUE(matchesGolden(t, "fempl/testdata/elementierung.zav"));
     EXPECT_EQ(schreibe([&](FILE* f) { EXPECT_EQ(ZavFemPlElementierung(f, -4.0, 4.0, 0), 1); }), "");
+}
+
+// The element numbers stand beside the rings and crosses of the anchors and the crosses of the
+// load points, inside their elements (10 x 10 elements of 4 x 3): anchors with rings of 0.75 in
+// the middles of elements 24 and 67, drawn at 1:5 (elements of 0.8 x 0.6 cm, the labels 1.7 mm
+// high); load lines through the middles of the columns 3 and 5, drawn at 1:8 (elements of
+// 0.5 x 0.375 cm, the labels 1.2 mm high, the crosses of 1 mm of the load points one chain).
+TEST_F(FemPlListe, ElementNumbersStandBesideTheMarks) {
+    struct Fall {
+        const char* was;
+        double groesse;
+        std::vector<double> ankerX, ankerY, knotenX, knotenY;
+    };
+    const Fall faelle[] = {
+        // element 24: column 2 (x 8..12), row 4 (y 12..15); element 67: column 6, row 7
+        {"anchors in the middles of elements", 8.0, {10, 26}, {13.5, 22.5}, {30, 30, 12, 12}, {6, 24, 6, 24}},
+        // the columns x 12..16 and 20..24 halved by the lines
+        {"load lines through the middles", 5.0, {4, 4}, {6, 24}, {22, 22, 14, 14}, {3, 27, 3, 27}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        modell.Iterationen = 1;
+        modell.AnkerX = f.ankerX;
+        modell.AnkerY = f.ankerY;
+        modell.AnkerRadius1 = {0.4, 0.4};
+        modell.AnkerRadius2 = {0.75, 0.75};
+        modell.KnotenX = f.knotenX;
+        modell.KnotenY = f.knotenY;
+        lasten.Kollektiv = 1;
+        lasten.p1i = lasten.p1j = {0.0, 0.0};
+        ASSERT_EQ(FemPlBerechnen(-1, &modell, &lasten, -1, 0.0f), 0) << FemPlLetzterFehler();
+        ASSERT_EQ(FemPlNetzLesen(), 0);
+        ASSERT_EQ(FemPlAktuellesNetz().nElemente, 100);
+        ASSERT_EQ(FemPlAktuellesNetz().nAnker, 2);
+        ASSERT_GT(FemPlAktuellesNetz().nLastpunkte, 4);
+        schreibe([&](FILE* d) { EXPECT_EQ(ZavFemPlElementierung(d, f.groesse, f.groesse, -1), 0); });
+        const zavrender::Layout l = zavrender::layoutOf(dir.file("liste.zav"));
+        int nummern = 0;
+        for (const zavrender::Box& b : l.boxes)
+            if (b.kind == "drawing" && !b.text.empty() && std::isdigit(static_cast<unsigned char>(b.text[0])))
+                ++nummern;
+        EXPECT_EQ(nummern, 100);
+        // Neither a ring nor a cross nor an element's edge runs through a number.
+        for (const std::string& fund : talp::test::linesThroughTexts(l, 10)) ADD_FAILURE() << fund;
+        for (const std::string& fund : talp::test::textsOverEachOther(l, 10)) ADD_FAILURE() << fund;
+    }
 }
 
 TEST_F(FemPlListe, ElementierungKleineSchrift) {

@@ -452,21 +452,14 @@ TEST(GoldenLists, NoTextIsSetOverAnother) {
     }
 }
 
-// Lists whose drawings still set labels on their own lines, each with where: their findings are
-// left out of the check below until their writers place the labels apart. Tables, texts and
-// captions of these lists are checked all the same, and so is every other list of the tree (the
-// lists of the examples are checked as a whole where they are calculated).
+// Lists of the drawing writers' own tests that set a label across a line on purpose, each with
+// where: their drawings' findings are left out of the check below. Tables, texts and captions of
+// these lists are checked all the same, and so is every other list of the tree (the lists of the
+// examples are checked as a whole where they are calculated).
 const std::map<std::string, const char*> kBeschriftungenAufLinien = {
-    {"durchst/testdata/situation_rand.zav",
-     "the raised half of a short dimension (22 with its 5) reaches over the next extension line"},
-    {"fempl/testdata/elementierung.zav", "node numbers stand on the rings of their nodes"},
     {"report/testdata/grafik_mass.zav", "a dimension of the writer's test is set across a line"},
     {"report/testdata/zeichnen_symbole.zav",
      "the diameter sign is drawn into the leading blanks of its bar text, on purpose"},
-    {"stuetzenfuss/testdata/fussplatte_duebel.zav",
-     "the numbering plan is too small for the name y' to clear the column's flange"},
-    {"stuetzenfuss/testdata/fussplatte_gleiten.zav",
-     "the numbering plan is too small for the name y' to clear the column's flange"},
 };
 
 // No text run is crossed by a line: neither a table's rule nor a line of a drawing (its edges of

@@ -47,8 +47,19 @@ void zuKlein() {
     Msg("Benötigter Maßstab für Systemdarstellung  zu klein!\n  -> Geometriedaten überprüfen und korrigieren.");
 }
 
-// Filled strips along the lines of a line model placed on the plate.
-void streifen(const STAHLPROFIL& p, double winkel, double dx, double dy, int umriss) {
+// What a name in the numbering plan keeps clear of (plate millimetres): bars (a segment with
+// its half thickness r; a point with r is a ring) and boxes (the other names).
+struct Hindernis {
+    double x1, y1, x2, y2, r;
+};
+struct Kasten {
+    double x0, y0, x1, y1;
+};
+
+// Filled strips along the lines of a line model placed on the plate (with balken: each also as a
+// bar the names of the numbering plan keep clear of).
+void streifen(const STAHLPROFIL& p, double winkel, double dx, double dy, int umriss,
+              std::vector<Hindernis>* balken = nullptr) {
     const double phi = winkel * 0.017453292519943295;
     auto lage = [&](int k, double* x, double* y) {
         const double yn = p.KnotenY[k], zn = p.KnotenZ[k];
@@ -63,7 +74,51 @@ void streifen(const STAHLPROFIL& p, double winkel, double dx, double dy, int umr
         lage(e, &x2, &y2);
         // A strip reaches five times its width value to each side: a bar of the line's thickness.
         ZavStreifen(x1, y1, x2, y2, 0.1 * p.LinienDicke[i], umriss);
+        if (balken) balken->push_back({x1, y1, x2, y2, 0.5 * p.LinienDicke[i]});
     }
+}
+
+double punktStrecke(double px, double py, const Hindernis& h) {
+    const double dx = h.x2 - h.x1, dy = h.y2 - h.y1, l2 = dx * dx + dy * dy;
+    const double t = l2 > 0.0 ? std::clamp(((px - h.x1) * dx + (py - h.y1) * dy) / l2, 0.0, 1.0) : 0.0;
+    return std::hypot(px - (h.x1 + t * dx), py - (h.y1 + t * dy));
+}
+
+// How far the box keeps off the bar (negative: it covers it).
+double abstand(const Kasten& k, const Hindernis& h) {
+    // the segment's points inside the box (clipped as a line through a window)
+    double t0 = 0.0, t1 = 1.0;
+    const double dx = h.x2 - h.x1, dy = h.y2 - h.y1;
+    const double pp[4] = {-dx, dx, -dy, dy};
+    const double qq[4] = {h.x1 - k.x0, k.x1 - h.x1, h.y1 - k.y0, k.y1 - h.y1};
+    bool innen = true;
+    for (int i = 0; i < 4 && innen; ++i) {
+        if (pp[i] == 0.0) {
+            innen = qq[i] >= 0.0;
+            continue;
+        }
+        const double t = qq[i] / pp[i];
+        if (pp[i] < 0.0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        innen = t0 <= t1;
+    }
+    if (innen) return -h.r;
+    double d =
+        std::min(std::hypot(std::max({k.x0 - h.x1, h.x1 - k.x1, 0.0}), std::max({k.y0 - h.y1, h.y1 - k.y1, 0.0})),
+                 std::hypot(std::max({k.x0 - h.x2, h.x2 - k.x1, 0.0}), std::max({k.y0 - h.y2, h.y2 - k.y1, 0.0})));
+    for (const double ex : {k.x0, k.x1})
+        for (const double ey : {k.y0, k.y1}) d = std::min(d, punktStrecke(ex, ey, h));
+    return d - h.r;
+}
+
+bool frei(const Kasten& k, const std::vector<Hindernis>& balken, const std::vector<Kasten>& kaesten, double luft) {
+    for (const Hindernis& h : balken)
+        if (abstand(k, h) < luft) return false;
+    for (const Kasten& b : kaesten)
+        if (k.x0 < b.x1 + luft && b.x0 < k.x1 + luft && k.y0 < b.y1 + luft && b.y0 < k.y1 + luft) return false;
+    return true;
 }
 
 }  // namespace
@@ -108,12 +163,15 @@ double ZavDraufsichtFussPlatte(std::FILE* liste, int modus, double breite, doubl
     const double bx = f.bx / 2, by = f.by / 2;
     if (ZavGrafikAnfangMassstab(liste, -bx, -by, bx, by, s, 0.0, modus == 0 ? &titel : nullptr) != 0) return 0.0;
     ZavRechteck(-bx, -by, bx, by);
+    // What the names of the axes keep clear of in the numbering plan.
+    std::vector<Hindernis> balken;
+    std::vector<Kasten> kaesten;
 
     if (f.Schubart == 1) {
         STAHLPROFIL* d = Create_STAHLPROFIL_Normprofil(f.DuebelBezeichnung.c_str());
         if (d != nullptr) {
             ZavSetFuellmuster(11);
-            streifen(*d, f.DuebelWinkel, 0.0, 0.0, 0);
+            streifen(*d, f.DuebelWinkel, 0.0, 0.0, 0, &balken);
             FreeSTAHLPROFIL(d);
             delete d;
         }
@@ -125,8 +183,9 @@ double ZavDraufsichtFussPlatte(std::FILE* liste, int modus, double breite, doubl
         ZavEllipse(p.dx, p.dy, D, d);
         ZavBogen(p.dx, p.dy, D, 0, 360);
         ZavBogen(p.dx, p.dy, d, 0, 360);
+        balken.push_back({p.dx, p.dy, p.dx, p.dy, D / 2});
     } else {
-        streifen(p, p.Winkel, p.dx, p.dy, 1);
+        streifen(p, p.Winkel, p.dx, p.dy, 1, &balken);
         streifen(p, p.Winkel, p.dx, p.dy, 0);
     }
     ZavSetFuellmuster(0);
@@ -142,6 +201,12 @@ double ZavDraufsichtFussPlatte(std::FILE* liste, int modus, double breite, doubl
             ZavTextF(a.x - 2.0 / 3.0 * a.s, a.y - 2.0 / 3.0 * a.s, 9, 1, "%d", i + 1);
         else if (modus == 1)
             ZavTextF(a.x + 2.0 / 3.0 * a.s, a.y - 2.0 / 3.0 * a.s, 9, 0, "%d", i + 1);
+        // the anchor's cross and its number (about 1.4 mm a digit, 2.4 mm high about the anchor)
+        balken.push_back({a.x, a.y, a.x, a.y, 0.6 * a.s});
+        const double ziffern = i + 1 >= 10 ? 2.0 : 1.0, breit = (0.03 + 0.14 * ziffern) / s;
+        const double innen = a.x > 0 ? a.x - 2.0 / 3.0 * a.s : a.x + 2.0 / 3.0 * a.s;
+        kaesten.push_back(
+            {a.x > 0 ? innen - breit : innen, a.y - 0.12 / s, a.x > 0 ? innen : innen + breit, a.y + 0.12 / s});
     }
     // Local axes of the column.
     double ausdehnung = 0;
@@ -162,10 +227,22 @@ double ZavDraufsichtFussPlatte(std::FILE* liste, int modus, double breite, doubl
     }
     if (p.Art == STAHLPROFIL_ROHR && p.Normprofil == 0) reichtX = reichtY = std::max(reichtX, 5 * p.Mass[0]);
     const double proCm = 1.0 / s;  // plate millimetres per centimetre of the page
-    auto pfeil = [&](double wx, double wy, double reicht, const char* text) {
+    const double luft = 0.03 * proCm;
+    // The box of a name written from (tx, ty) to the right: 1.15 mm a letter, from 0.7 mm below
+    // its baseline to 2.3 mm above it.
+    auto namensKasten = [&](double tx, double ty, const char* text) {
+        return Kasten{tx, ty - 0.07 * proCm, tx + 0.115 * static_cast<double>(std::strlen(text)) * proCm,
+                      ty + 0.23 * proCm};
+    };
+    auto aufDerPlatte = [&](const Kasten& k) {
+        return k.x0 >= -bx + luft && k.x1 <= bx - luft && k.y0 >= -by + luft && k.y1 <= by - luft;
+    };
+    // ersteSeite: the side of the arrow a name beside it tries first (1 its right, -1 its left).
+    auto pfeil = [&](double wx, double wy, double reicht, const char* text, double ersteSeite) {
         const double k = 0.16 * laenge;
         double l = laenge;
-        // (The numbering plan is drawn too small for that: there the arrow keeps its length.)
+        // (The numbering plan is drawn too small for that: there the arrow keeps its length, unless
+        // its name goes past the section's end, below.)
         if (modus == 0 && l < reicht + 0.1 * proCm) l = reicht + 0.15 * proCm;
         // The name keeps off the plate's edge: where it would stand on the edge it goes past it
         // (the arrow then reaches over the edge).
@@ -173,6 +250,48 @@ double ZavDraufsichtFussPlatte(std::FILE* liste, int modus, double breite, doubl
                                                             : (wy > 0 ? by - p.dy : by + p.dy) / std::fabs(wy);
         const double anfang = l + 0.5 * k, ende = anfang + 0.11 * std::strlen(text) * proCm;
         if (anfang < kante && ende > kante) l = kante + 0.15 * proCm;
+        // The name runs on away from the tip: right-aligned past a tip pointing left, hanging
+        // below a tip pointing down.
+        const bool rechts = !(wx < -0.5 || wy < -0.5);
+        double tx = p.dx + (l + 0.5 * k) * wx, ty = p.dy + (l + 0.5 * k) * wy;
+        bool daneben = false;
+        // In the numbering plan a name past the tip that would stand on the section, an anchor
+        // or the other axis goes past the section's end, where the plate has room for it, else
+        // beside its arrow, clear of the section (first on the side away from the other axis).
+        if (modus == 1 && rechts && !frei(namensKasten(tx, ty, text), balken, kaesten, luft)) {
+            const double l2 = reicht + luft;
+            const double tx2 = p.dx + (l2 + 0.5 * k) * wx, ty2 = p.dy + (l2 + 0.5 * k) * wy;
+            const Kasten hinter = namensKasten(tx2, ty2 + 0.07 * proCm * (wy > 0.5 ? 1.0 : 0.0), text);
+            if (l2 > l && aufDerPlatte(hinter) && frei(hinter, balken, kaesten, luft)) {
+                l = l2;
+                tx = hinter.x0;
+                ty = hinter.y0 + 0.07 * proCm;
+            } else {
+                std::vector<Hindernis> mitSchaft = balken;
+                mitSchaft.push_back({p.dx, p.dy, p.dx + l * wx, p.dy + l * wy, 0.0});
+                const Kasten k0 = namensKasten(0.0, 0.0, text);
+                const double b = k0.x1 - k0.x0, h = k0.y1 - k0.y0;
+                // off the shaft as little as may be, from the tip back along the arrow
+                for (int weiter = 0; weiter <= 8 && !daneben; ++weiter)
+                    for (int schritt = 0; schritt <= 12 && !daneben; ++schritt) {
+                        const double t = l * (1.0 - 0.05 * schritt);
+                        for (const double seite : {ersteSeite, -ersteSeite}) {
+                            // the middle of the name, off the shaft by its half extent across it
+                            const double nx = wy * seite, ny = -wx * seite;
+                            const double quer =
+                                std::fabs(nx) * b / 2 + std::fabs(ny) * h / 2 + (2.0 + 1.5 * weiter) * luft;
+                            const double mx = p.dx + t * wx + quer * nx, my = p.dy + t * wy + quer * ny;
+                            const Kasten kk{mx - b / 2, my - h / 2, mx + b / 2, my + h / 2};
+                            if (aufDerPlatte(kk) && frei(kk, mitSchaft, kaesten, luft)) {
+                                tx = kk.x0;
+                                ty = kk.y0 + 0.07 * proCm;
+                                daneben = true;
+                                break;
+                            }
+                        }
+                    }
+            }
+        }
         const double ex = p.dx + l * wx, ey = p.dy + l * wy;
         ZavLinie(p.dx, p.dy, ex, ey);
         // Head: two strokes back from the tip, turned by +-25 degrees.
@@ -180,16 +299,17 @@ double ZavDraufsichtFussPlatte(std::FILE* liste, int modus, double breite, doubl
             const double hx = -(wx * std::cos(w) - wy * std::sin(w)), hy = -(wx * std::sin(w) + wy * std::cos(w));
             ZavLinie(ex, ey, ex + 0.5 * k * hx, ey + 0.5 * k * hy);
         }
-        // The name runs on away from the tip: right-aligned past a tip pointing left, hanging
-        // below a tip pointing down.
-        const double tx = ex + 0.5 * k * wx, ty = ey + 0.5 * k * wy;
-        if (wx < -0.5 || wy < -0.5)
+        balken.push_back({p.dx, p.dy, ex, ey, 0.0});
+        if (!rechts) {
             ZavTextF(tx, ty, wy < -0.5 ? 0 : 2, wx < -0.5 ? 1 : 3, "%s", text);
-        else
+        } else {
             ZavText(tx, ty, text);
+            kaesten.push_back(namensKasten(tx, ty, text));
+        }
     };
-    pfeil(std::cos(phi), std::sin(phi), reichtX, "x'");
-    pfeil(-std::sin(phi), std::cos(phi), reichtY, "y'");
+    // (each name beside its arrow first on the side away from the other axis)
+    pfeil(std::cos(phi), std::sin(phi), reichtX, "x'", 1.0);
+    pfeil(-std::sin(phi), std::cos(phi), reichtY, "y'", -1.0);
     std::fputs(" -1\n", liste);
     return f.bx * s;
 }

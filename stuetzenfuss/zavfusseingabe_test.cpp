@@ -1,6 +1,7 @@
 #include "stuetzenfuss/zavfusseingabe.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -16,6 +17,7 @@
 #include "steel/quwerte.h"
 #include "stuetzenfuss/fussberechnung.h"
 #include "stuetzenfuss/stahlprofil.h"
+#include "tests/support/layoutcheck.h"
 #include "tests/support/scriptedplatform.h"
 
 namespace {
@@ -67,6 +69,49 @@ TEST_F(FussEingabe, ScaleIsTheFirstThatFits) {
     // A plate without size never fits instead of dividing by zero.
     f.bx = 0;
     EXPECT_DOUBLE_EQ(FussPlatteMassstab(&f, 7.5, 7.5), -1.0);
+}
+
+// The numbering plan of the anchors is drawn small (3 cm for four anchors): the names of the
+// column's axes stand clear of the section, the shear dowel, the anchors and their numbers,
+// past the section's end where the plate has room, else beside the arrow.
+TEST_F(FussEingabe, AxisNamesOfTheNumberingPlanStandClear) {
+    struct Fall {
+        const char* was;
+        void (*aendern)(STAHL_FUSSPLATTE&);
+    };
+    const Fall faelle[] = {
+        // 300 x 600 at 1:25: 14 mm from the flange to the anchor numbers, the name needs 30
+        {"I section with its shear dowel", [](STAHL_FUSSPLATTE&) {}},
+        {"I section without dowel", [](STAHL_FUSSPLATTE& f) { f.Schubart = 0; }},
+        {"hollow section 200 x 200",
+         [](STAHL_FUSSPLATTE& f) {
+             f.Schubart = 0;
+             f.Profil.Normprofil = 0;
+             f.Profil.Art = STAHLPROFIL_MSH;
+             f.Profil.Mass[0] = f.Profil.Mass[1] = 20;
+             f.Profil.Mass[5] = f.Profil.Mass[6] = 1.0;
+             Update_STAHLPROFIL(&f.Profil);
+         }},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.was);
+        InitSTAHL_FUSSPLATTE(&StahlFussPlatte());
+        c.aendern(StahlFussPlatte());
+        ZavGrafikReset();
+        const std::string text =
+            talp::test::writtenBy([](std::FILE* l) { EXPECT_GT(ZavDraufsichtFussPlatte(l, 1, 3.0, 3.0), 0.0); });
+        const std::string datei = tempDir() + "/nummerierung.zav";
+        std::FILE* d = std::fopen(datei.c_str(), "wb");
+        ASSERT_NE(d, nullptr);
+        std::fwrite(text.data(), 1, text.size(), d);
+        std::fclose(d);
+        const zavrender::Layout l = zavrender::layoutOf(datei);
+        int namen = 0;
+        for (const zavrender::Box& b : l.boxes) namen += b.kind == "drawing" && (b.text == "x'" || b.text == "y'");
+        EXPECT_EQ(namen, 2);
+        for (const std::string& f : talp::test::linesThroughTexts(l, 10)) ADD_FAILURE() << f;
+        for (const std::string& f : talp::test::textsOverEachOther(l, 10)) ADD_FAILURE() << f;
+    }
 }
 
 TEST_F(FussEingabe, InputListingOfATurnedEccentricColumn) {
