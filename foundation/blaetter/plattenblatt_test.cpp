@@ -326,6 +326,30 @@ TEST_F(PlatteSheet, ExtraSectionsEnteredInTheDialogBecomeDesignSections) {
     EXPECT_DOUBLE_EQ(p.Schnitte[2].x, 1.5);
 }
 
+// Each heading of the bending page stands on its bar inside its frame, whatever the width of the
+// sheet font: the bar's colour goes on for a few pixels right of the heading's last glyph pixel
+// (before, "Grundbewehrung (unten)" ran over its frame's right edge into the page).
+TEST_F(PlatteSheet, TheBendingPageHeadingsEndOnTheirBars) {
+    code(10002);
+    schritt([] {
+        const scripted::SheetLayout l = scripted::sheetLayout();
+        for (const char* kopf : {"Randabstände der Bewehrung", "Bemessungsschnitte", "Bemessungsparameter", "Stahlgüte",
+                                 "Grundbewehrung (unten)"}) {
+            const scripted::LaidOut* t = nullptr;
+            for (const scripted::LaidOut& x : l.texts)
+                if (x.text == kopf) t = &x;
+            ASSERT_NE(t, nullptr) << kopf;
+            const int y = (t->y1 + t->y2) / 2;
+            const std::uint32_t balken = scripted::pixelRGB(t->x1 - 2, y);
+            for (int dx = 1; dx <= 3; ++dx)
+                EXPECT_EQ(scripted::pixelRGB(t->x2 + dx, y), balken) << kopf << " at " << t->x2 + dx;
+        }
+        nextSheetReturns(7);
+    });
+    code(1000);
+    EditPlattePropertySheet();
+}
+
 TEST_F(PlatteSheet, SnapshotsOfThePages) {
     const char* d = std::getenv("PLATTE_PNG");
     const std::string dir = d ? d : tempDir();
