@@ -609,20 +609,24 @@ int AskMattenRichtung() {
         z.my = NPIXEL_Y / 2;
         z.mattenZentrum = true;
     }
-    int x1 = z.mx - 122, y1 = z.my - 45, x2 = x1 + 243, y2 = y1 + 89;
+    // 243 pixels wide where the question fits with 21 pixels on either side; with a wider font the
+    // sheet grows on the right by what the question needs, the OK button with it.
+    const char* frage = "Längsrichtung der Matte entspricht";
+    const int mehr = std::max(0, 21 + PS_Inquire_Text_Width(frage, 4096) + 21 - 243);
+    int x1 = z.mx - 122, y1 = z.my - 45, x2 = x1 + 243 + mehr, y2 = y1 + 89;
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "NO TITLE", 6, 1);
     int wahl = 1;
     int dx = 0, dy = 0;
     Prop_Sheet_Displacement(&dx, &dy);
-    Draw_Funny_Text_to_PS("Längsrichtung der Matte entspricht", 21, 25);
+    Draw_Funny_Text_to_PS(frage, 21, 25);
     // The choices stand below the question where the sheet font is higher than 9 pixels.
     const int tiefer = std::max(0, 27 + PS_Inquire_Font_Metric(4096).height - 36);
     const int b1 = Add_Alternativ_Button_to_PS(28, 36 + tiefer, 1, 2, 1, 1, 0, RADIO_BUTTON_LAYOUT, &wahl);
     const int b2 = Add_Alternativ_Button_to_PS(28, 56 + tiefer, 1, 3, 1, 2, 0, RADIO_BUTTON_LAYOUT, &wahl);
     Set_Alternativ_Button_Text_PS(b1, "x-Achse");
     Set_Alternativ_Button_Text_PS(b2, "y-Achse");
-    const int ok = Add_Single_Button_to_PS(201, 56, 1, 4, 0, SYMBOLIC_OK_RASTER);
+    const int ok = Add_Single_Button_to_PS(201 + mehr, 56, 1, 4, 0, SYMBOLIC_OK_RASTER);
     Set_Comment_to_Button_PS(ok, "bestätigen");
     Move_Mouse_Cursor_to_Button_of_PS(ok);
     Activate_Prop_Sheet();

@@ -277,6 +277,24 @@ TEST_F(PlatteSheet, AMatWithUnequalAreasAsksItsDirectionOnASingleFooting) {
     EXPECT_NEAR(Talp().Platte.GrundbewehrungY, 0.000257, 1e-12);
 }
 
+// The question of the direction dialog ends inside the dialog, with room to spare before its
+// frame, however wide the sheet font draws it (it ran into the frame of the 243 pixels).
+TEST_F(PlatteSheet, TheMatDirectionQuestionEndsInsideItsDialog) {
+    schritt([] {
+        const scripted::SheetLayout l = scripted::sheetLayout();
+        bool gefunden = false;
+        for (const scripted::LaidOut& t : l.texts)
+            if (t.text == "Längsrichtung der Matte entspricht") {
+                gefunden = true;
+                EXPECT_GE(t.x1 - l.x1, 8);
+                EXPECT_GE(l.x2 - t.x2, 8) << "the question ends at " << t.x2 << ", the dialog at " << l.x2;
+            }
+        EXPECT_TRUE(gefunden);
+        nextSheetReturns(4);
+    });
+    EXPECT_EQ(AskMattenRichtung(), 1);
+}
+
 TEST_F(PlatteSheet, OnAStripFootingTheMatsTransverseAreaGoesToXWithoutAsking) {
     Talp().Param.Fundamenttyp = 1;
     code(10002);
