@@ -1554,20 +1554,31 @@ std::vector<Bild> bilder() {
         linie(110, 14, 110, 90, kSchwarz, 2);
         pfeil(70, 40, 108, 40, kLast, 2);
     });
-    // The stability sheet.
+    // The stability sheet.  The embedment picture lies at (60, 80) of the page under the rows
+    // "Einbindetiefe" and "Grundwasserstand unter OK Boden" (texts from x 20, fields at x 250 to
+    // about 305, baselines at y 150 and 230 of the page): its drawing keeps out of their bands (y 55
+    // to 78 and 135 to 158 of the picture, x up to 245), so the footing stands below the second
+    // row, the column rises right of the fields, and the ground water is drawn just under its row.
     add("einbindung.bmp", 356, 269, kWeiss, [](int w, int) {
-        rechteck(0, 90, w - 1, 268, kBoden);
-        linie(0, 90, w - 1, 90, {120, 100, 70}, 2);
-        rechteck(110, 150, 250, 190, kBetonVorn);
-        rahmen(110, 150, 250, 190, kSchwarz);
-        rechteck(165, 30, 195, 150, kBetonOben);
-        rahmen(165, 30, 195, 150, kSchwarz);
-        mass(280, 90, 280, 190, "d", nullptr, 8, 4);
-        text(8, 84, "Geländeoberfläche", kSchwarz, 4098);
+        const int gok = 90, gw = 170, oben = 178, sohle = 220;
+        rechteck(0, gok, w - 1, 268, kBoden);
+        linie(0, gok, w - 1, gok, {120, 100, 70}, 2);
+        text(8, gok - 4, "Geländeoberfläche", kSchwarz, 4098);
+        linie(0, gw, 190, gw, kBlau);
+        flaeche({12.0, 24.0, 18.0}, {gw - 9.0, gw - 9.0, gw - 1.0}, {0, 0, 255}, kBlau);
+        rechteck(200, oben, 336, sohle, kBetonVorn);
+        rahmen(200, oben, 336, sohle, kSchwarz);
+        rechteck(256, 20, 282, oben, kBetonOben);
+        rahmen(256, 20, 282, oben, kSchwarz);
+        // The embedment depth, from the ground surface to the footing's base.
+        mass(346, gok, 346, sohle, "d", nullptr, -14, 4);
     });
-    add("epgh.bmp", 81, 211, kWeiss, [](int, int) {
-        flaeche({10, 10, 70}, {10, 200, 200}, {200, 220, 240}, kMasse);
-        symbol(30, 150, "e", "ph");
+    // The passive earth pressure against the footing's side, laid over the embedment picture at
+    // (180, 80) of the page: its right edge is the footing's left face.
+    add("epgh.bmp", 81, 221, kWeiss, [](int, int) {
+        flaeche({80, 62, 20, 80}, {178, 178, 220, 220}, {200, 220, 240}, kMasse);
+        for (int y : {190, 202, 214}) pfeil(44, y, 78, y, kMasse);
+        symbol(2, 212, "e", "ph");
     });
     add("tab_kopf_schichten.bmp", 712, 209, kWeiss, schichtKopf);
     // The loads sheet.

@@ -100,7 +100,8 @@ void geoFuellen(int area, int) {
     BODEN& b = boden();
     // Left panel.
     SVA_AddPicture(area, "einbindung.bmp", 60, 80, 415, 348, WHITE_CI);
-    if (b.Erdwiderstand) SVA_AddPicture(area, "epgh.bmp", 60, 80, 140, 290, WHITE_CI);
+    // The earth pressure against the footing's left face in the picture.
+    if (b.Erdwiderstand) SVA_AddPicture(area, "epgh.bmp", 180, 80, 260, 300, WHITE_CI);
     ueberschrift(20, 30, "Fundamenteinbindung");
     VA_TextSmall(20, 50, "Alle Angaben in [m]", &z.aktiv);
     VA_Text(20, 150, "Einbindetiefe", &z.aktiv);
