@@ -1438,17 +1438,20 @@ std::vector<Bild> bilder() {
         text(42, 146, "x", kSchwarz, 4098);
         text(4, 100, "y", kSchwarz, 4098);
     });
-    // The pocket sheet: layers of 310 × 300 on white.
+    // The pocket sheet: layers of 310 × 300 on white, at (12, 71) of the page.  The page's rows lie
+    // over them (texts from x 8 of the picture, fields from 208, units from 268 to 288, at
+    // y 17 to 39, 53 to 75, ... every 36 pixels); the pictures' texts and dimension lines keep to
+    // the bands between the rows, the top above the first row and the strip right of the units.
     auto koecherSchnitt = [](bool rau) {
         rechteck(20, 230, 290, 280, kBetonVorn);
-        rechteck(70, 110, 100, 230, kBetonVorn);
-        rechteck(210, 110, 240, 230, kBetonVorn);
-        rechteck(128, 40, 182, 200, kBetonOben);
+        rechteck(70, 86, 100, 230, kBetonVorn);
+        rechteck(210, 86, 240, 230, kBetonVorn);
+        rechteck(128, 20, 182, 200, kBetonOben);
         rahmen(20, 230, 290, 280, kSchwarz);
-        rahmen(70, 110, 100, 230, kSchwarz);
-        rahmen(210, 110, 240, 230, kSchwarz);
-        rahmen(128, 40, 182, 200, kSchwarz);
-        for (int y = 112; y < 228; y += 8) {
+        rahmen(70, 86, 100, 230, kSchwarz);
+        rahmen(210, 86, 240, 230, kSchwarz);
+        rahmen(128, 20, 182, 200, kSchwarz);
+        for (int y = 88; y < 228; y += 8) {
             if (rau) {
                 linie(100, y, 106, y + 4, kSchwarz);
                 linie(106, y + 4, 100, y + 8, kSchwarz);
@@ -1456,29 +1459,32 @@ std::vector<Bild> bilder() {
                 linie(204, y + 4, 210, y + 8, kSchwarz);
             }
         }
-        text(20, 20, rau ? "Fuge rau / verzahnt" : "Fuge glatt", kSchwarz, 4098);
+        text(4, 12, rau ? "Fuge rau / verzahnt" : "Fuge glatt", kSchwarz, 4098);
     };
     add("Koecher_rauh.bmp", 310, 300, kWeiss, [koecherSchnitt](int, int) { koecherSchnitt(true); });
     add("Koecher_glatt.bmp", 310, 300, kWeiss, [koecherSchnitt](int, int) { koecherSchnitt(false); });
     add("Koecher_Abmessungen.bmp", 310, 300, kWeiss, [](int, int) {
-        mass(70, 95, 100, 95, "d", "w", -8, -6);
-        mass(100, 95, 128, 95, "t", "F", -6, -6);
-        mass(128, 25, 182, 25, "h", "St", -12, -6);
-        mass(255, 110, 255, 230, "t", nullptr, 6, 4);
+        // Wall and joint on the wall's top edge, between the second and third rows; the column's
+        // width above it, in the top band; the pocket's height right of the units.
+        mass(70, 82, 100, 82, "d", "w", -38, 4);
+        mass(100, 82, 128, 82, "t", "F", 30, 4);
+        mass(128, 8, 182, 8, "h", "St", 30, 5);
+        mass(300, 86, 300, 230, "t", nullptr, 3, 4);
     });
     add("Koecher_Stahlabstand.bmp", 310, 300, kWeiss, [](int, int) {
-        linie(76, 114, 76, 270, kLast, 2);
-        linie(234, 114, 234, 270, kLast, 2);
-        mass(70, 100, 76, 100, "d", "1", -12, -6);
+        linie(76, 90, 76, 270, kLast, 2);
+        linie(234, 90, 234, 270, kLast, 2);
+        mass(70, 82, 76, 82, "d", "1", -30, 4);
     });
     add("KoecherVertBew2.bmp", 310, 300, kWeiss, [](int, int) {
-        for (int x : {76, 84, 226, 234}) linie(x, 114, x, 270, kLast, 2);
-        text(20, 20, "lotrechte Bewehrung", kSchwarz, 4098);
+        for (int x : {76, 84, 226, 234}) linie(x, 90, x, 270, kLast, 2);
+        text(150, 12, "lotrechte Bewehrung", kSchwarz, 4098);
     });
     add("KoecherBewStuetze.bmp", 310, 300, kWeiss, [](int, int) {
         linie(134, 44, 134, 196, kLast, 2);
         linie(176, 44, 176, 196, kLast, 2);
-        text(190, 60, "Stützenbewehrung", kSchwarz, 4098);
+        // Between the rows of the required and of the present reinforcement.
+        text(190, 112, "Stützenbewehrung", kSchwarz, 4098);
     });
     // The general settings.
     auto option = [&](std::string name, std::function<void()> f) {
