@@ -349,7 +349,12 @@ void schichtInit(int tabelle) {
 void schichtFuellen(int area, int tabelle) {
     Zustand& z = Z();
     if (BodenkennwerteErforderlich()) {
-        SVA_AddPicture(area, "tab_kopf_schichten.bmp", 30, 10, 741, 218, WHITE_CI);
+        // The head picture's column heads stand over a name column of 167 pixels: where the names
+        // widen it, the picture moves right by as much and the rule under the heads is drawn on
+        // over the name column's added width.
+        const int mehr = NamenBreite_BODEN_SCHICHT() - 167;
+        SVA_AddPicture(area, "tab_kopf_schichten.bmp", 30 + mehr, 10, 741 + mehr, 218, WHITE_CI);
+        if (mehr > 0) SVA_AddLine(area, 75, 216, 75 + mehr, 216, BLACK_CI);
         if (z.tabelleFuellen) z.tabelleFuellen(area, tabelle);
     } else {
         Tab_ClearRows(tabelle);
