@@ -1466,15 +1466,23 @@ std::vector<Bild> bilder() {
     add("Koecher_Abmessungen.bmp", 310, 300, kWeiss, [](int, int) {
         // Wall and joint on the wall's top edge, between the second and third rows; the column's
         // width above it, in the top band; the pocket's height right of the units.
-        mass(70, 82, 100, 82, "d", "w", -38, 4);
-        mass(100, 82, 128, 82, "t", "F", 30, 4);
+        // The band between those rows is 11 pixels high: short ticks and the small font there.
+        linie(70, 83, 128, 83, kMasse);
+        for (int x : {70, 100, 128}) linie(x - 3, 86, x + 3, 80, kMasse);
+        const int dw = text(50, 87, "d", kMasse, 4098 | 0x10000);
+        text(51 + dw, 87, "w", kMasse, 4098);
+        const int tf = text(132, 87, "t", kMasse, 4098 | 0x10000);
+        text(133 + tf, 87, "F", kMasse, 4098);
         mass(128, 8, 182, 8, "h", "St", 30, 5);
         mass(300, 86, 300, 230, "t", nullptr, 3, 4);
     });
     add("Koecher_Stahlabstand.bmp", 310, 300, kWeiss, [](int, int) {
         linie(76, 90, 76, 270, kLast, 2);
         linie(234, 90, 234, 270, kLast, 2);
-        mass(70, 82, 76, 82, "d", "1", -30, 4);
+        linie(70, 83, 76, 83, kMasse);
+        for (int x : {70, 76}) linie(x - 3, 86, x + 3, 80, kMasse);
+        const int d1 = text(50, 87, "d", kMasse, 4098 | 0x10000);
+        text(51 + d1, 87, "1", kMasse, 4098);
     });
     add("KoecherVertBew2.bmp", 310, 300, kWeiss, [](int, int) {
         for (int x : {76, 84, 226, 234}) linie(x, 90, x, 270, kLast, 2);
