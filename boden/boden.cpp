@@ -24,6 +24,7 @@ struct BodenZustand {
     std::array<int, BODEN_SPALTEN> x{};
     std::array<int, BODEN_SPALTEN> breite{};
     int typListe = 120;
+    int namen = 167;  // width of the name column
 };
 
 BodenZustand& Z() {
@@ -675,6 +676,9 @@ std::array<int, BODEN_SPALTEN> AktuelleSpalten_BODEN_SCHICHT(const BODEN_PROFIL*
 
 void SetTypListenBreite_BODEN_SCHICHT(int pixel) { Z().typListe = pixel; }
 
+void SetNamenBreite_BODEN_SCHICHT(int pixel) { Z().namen = std::max(167, pixel); }
+int NamenBreite_BODEN_SCHICHT() { return Z().namen; }
+
 int _SpaltenLayout_BODEN_SCHICHT(const int* flags) {
     BodenZustand& z = Z();
     ResetSpaltenBreiten_BODEN_SCHICHT();
@@ -696,7 +700,7 @@ int _SpaltenLayout_BODEN_SCHICHT(const int* flags) {
                 return;
             }
     };
-    platz(1, 167, 170);
+    platz(1, z.namen, z.namen + 3);
     platz(2, 47, 50);
     luecke({1, 2});
     if (an(0)) {
@@ -772,6 +776,13 @@ void gepolstert(char (&ziel)[N], const std::string& text, std::size_t n) {
     std::memset(ziel + n, 0, N - n);
 }
 
+// A row's name: padded with blanks to the 19 characters of the field, a longer one kept whole up
+// to what the row holds.
+template <std::size_t N>
+void nameGepolstert(char (&ziel)[N], const std::string& text) {
+    gepolstert(ziel, text, std::clamp(text.size(), static_cast<std::size_t>(BODEN_ZEILE_NAME), N - 1));
+}
+
 // The text of a row's array, up to its terminator (an unterminated array ends at its size).
 template <std::size_t N>
 std::string text(const char (&quelle)[N]) {
@@ -834,7 +845,7 @@ BODEN_SCHICHT_ZEILE NeueZeile_BODEN_SCHICHT() {
 
 void NamenAuffuellen_BODEN_SCHICHT(BODEN_SCHICHT_ZEILE* z) {
     if (!z) return;
-    gepolstert(z->Name, text(z->Name), BODEN_ZEILE_NAME);
+    nameGepolstert(z->Name, text(z->Name));
     gepolstert(z->KurzName, text(z->KurzName), BODEN_ZEILE_KURZNAME);
 }
 
@@ -845,7 +856,7 @@ std::vector<BODEN_SCHICHT_ZEILE> SetValues_BODEN_SCHICHT(const BODEN_PROFIL* p) 
         const BODEN_SCHICHT& s = p->Schicht[static_cast<std::size_t>(i)];
         BODEN_SCHICHT_ZEILE z;
         z.Nr = i;
-        gepolstert(z.Name, s.Name, BODEN_ZEILE_NAME);
+        nameGepolstert(z.Name, s.Name);
         gepolstert(z.KurzName, s.KurzName, BODEN_ZEILE_KURZNAME);
         z.Typ = s.Typ;
         z.Werte = static_cast<const BODEN_SCHICHT_WERTE&>(s);
@@ -955,15 +966,16 @@ int GetValues_BODEN_SCHICHT(const std::vector<BODEN_SCHICHT_ZEILE>& zeilen, int 
         MsgFehlerM(0, "Es muß mindestens eine Schicht beschrieben werden");
         return 1;
     }
-    // A row holds 19 characters of its layer's name: a longer name whose row was left as it was
-    // shown is kept whole, instead of being cut to the row's characters when taken back.
+    // A row holds BODEN_ZEILE_NAME_MAX characters of its layer's name: a longer name whose row
+    // was left as it was shown is kept whole, instead of being cut to the row's characters when
+    // taken back.
     std::vector<std::string> langeNamen;
     for (const BODEN_SCHICHT& alt : p->Schicht)
-        if (alt.Name.size() > static_cast<std::size_t>(BODEN_ZEILE_NAME)) langeNamen.push_back(alt.Name);
+        if (alt.Name.size() > static_cast<std::size_t>(BODEN_ZEILE_NAME_MAX)) langeNamen.push_back(alt.Name);
     auto name = [&](const BODEN_SCHICHT_ZEILE& z, const std::string& bisher) {
         const std::string t = text(z.Name);
         auto gezeigt = [&](const std::string& lang) { return lang.compare(0, t.size(), t) == 0; };
-        if (t.size() != static_cast<std::size_t>(BODEN_ZEILE_NAME)) return t;
+        if (t.size() != static_cast<std::size_t>(BODEN_ZEILE_NAME_MAX)) return t;
         if (bisher.size() > t.size() && gezeigt(bisher)) return bisher;
         const std::string* treffer = nullptr;
         for (const std::string& lang : langeNamen)

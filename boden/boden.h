@@ -220,15 +220,20 @@ int SpaltenX_BODEN_SCHICHT(int spalte);             // x of the last layout; -10
 int SpaltenBreite_BODEN_SCHICHT(int spalte);        // width of the last layout; 0 outside 0 .. 30
 // Width of the type list field in pixels, as the dialog measured it (default 120).
 void SetTypListenBreite_BODEN_SCHICHT(int pixel);
+// Width of the name column in pixels (167, or more where the names' fields need it, as the dialog
+// measured them; the column advances 3 more), and the width set.
+void SetNamenBreite_BODEN_SCHICHT(int pixel);
+int NamenBreite_BODEN_SCHICHT();
 
 // One row of the layer table.  The table keeps its rows as raw bytes, so the record is plain
 // data: the texts are blank-padded, zero-terminated character arrays.
-constexpr int BODEN_ZEILE_NAME = 19;     // characters of the name in a row
-constexpr int BODEN_ZEILE_KURZNAME = 4;  // characters of the short name in a row
+constexpr int BODEN_ZEILE_NAME = 19;      // characters of the name field: shorter names are padded
+constexpr int BODEN_ZEILE_NAME_MAX = 49;  // characters of a name a row holds whole
+constexpr int BODEN_ZEILE_KURZNAME = 4;   // characters of the short name in a row
 struct BODEN_SCHICHT_ZEILE {
     int Nr = 0;
-    char Name[20] = {};     // padded with blanks to 19 characters
-    char KurzName[8] = {};  // padded to 4 characters
+    char Name[BODEN_ZEILE_NAME_MAX + 1] = {};  // padded with blanks to 19 characters, a longer name whole
+    char KurzName[8] = {};                     // padded to 4 characters
     int Typ = 0;
     BODEN_SCHICHT_WERTE Werte;  // q_c, q_u, E_s, E_m in MN/m², k_s in MN/m³
     int Bindig = 0, NichtBindig = 0, Felsig = 0;
@@ -237,9 +242,11 @@ static_assert(std::is_trivially_copyable_v<BODEN_SCHICHT_ZEILE>);
 
 // The template of a new row.
 BODEN_SCHICHT_ZEILE NeueZeile_BODEN_SCHICHT();
-// Pads the row's name and short name with blanks to their full 19 and 4 characters again.
+// Pads the row's name and short name with blanks to their full 19 and 4 characters again (a
+// longer name stays as it is).
 void NamenAuffuellen_BODEN_SCHICHT(BODEN_SCHICHT_ZEILE* z);
-// The rows of the profile's layers (units changed, names padded or cut).
+// The rows of the profile's layers (units changed, names padded, a name longer than a row holds
+// and the short name cut).
 std::vector<BODEN_SCHICHT_ZEILE> SetValues_BODEN_SCHICHT(const BODEN_PROFIL* p);
 // The derived moduli and activity flags of a row as the row editor shows them: the soil-type
 // flags; in mode 1 (E_s typed) E_m = E_s / kappa, in mode 2 E_s = kappa * E_m, when columns 16, 18

@@ -474,7 +474,8 @@ TEST_F(BodenTest, RowsCarryMegaNewtonsAndPaddedNames) {
     InitBODEN_PROFIL(&p);
     p.Schicht[0].KurzName = "ST*";
     p.Schicht[2].KurzName = "LANGNAME";
-    p.Schicht[3].Name = std::string(30, 'x');
+    p.Schicht[1].Name = "Auffüllung, Sand schluffig";  // 26 characters
+    p.Schicht[3].Name = std::string(60, 'x');
     p.Spalten.fill(1);
     std::vector<BODEN_SCHICHT_ZEILE> z = SetValues_BODEN_SCHICHT(&p);
     ASSERT_EQ(z.size(), 4u);
@@ -482,7 +483,9 @@ TEST_F(BodenTest, RowsCarryMegaNewtonsAndPaddedNames) {
     EXPECT_STREQ(z[0].Name, "Ton                ");
     EXPECT_STREQ(z[0].KurzName, "ST* ");
     EXPECT_STREQ(z[2].KurzName, "LANG");
-    EXPECT_EQ(std::string(z[3].Name), std::string(19, 'x'));  // cut to the row's 19 characters
+    // A longer name than the field's 19 characters is held whole, up to the row's 49.
+    EXPECT_EQ(std::string(z[1].Name), "Auffüllung, Sand schluffig");
+    EXPECT_EQ(std::string(z[3].Name), std::string(49, 'x'));  // cut to the row's 49 characters
     EXPECT_EQ(z[3].Werte.EModus, 1);
     EXPECT_EQ(z[0].Bindig, 1);
     z[1].Werte.qc = 7.5;
@@ -493,10 +496,10 @@ TEST_F(BodenTest, RowsCarryMegaNewtonsAndPaddedNames) {
     EXPECT_EQ(p.Schicht[0].Name, "Ton                ");
 }
 
-// A row holds 19 characters of its layer's name.  Taking the rows back must not cut a longer name
+// A row holds 49 characters of its layer's name.  Taking the rows back must not cut a longer name
 // the user left as it was shown; a name typed into the row is taken as typed.
 TEST_F(BodenTest, ALongLayerNameLeftAsShownIsKeptWhole) {
-    const std::string lang = "Auffüllung, Sand schluffig";  // 26 characters
+    const std::string lang = "Auffüllung, Sand schluffig, mit Bauschutt und Ziegelresten";  // 58 characters
     struct Fall {
         int neu;
         bool andererName;    // the row's name was typed over
@@ -508,12 +511,14 @@ TEST_F(BodenTest, ALongLayerNameLeftAsShownIsKeptWhole) {
         p.Spalten.fill(1);
         p.Schicht[1].Name = lang;
         std::vector<BODEN_SCHICHT_ZEILE> z = SetValues_BODEN_SCHICHT(&p);
-        ASSERT_EQ(std::string(z[1].Name), lang.substr(0, 19));  // "Auffüllung, Sand sc"
-        if (f.andererName) std::memcpy(z[1].Name, "Auffüllung, Sand sx", 19);
+        ASSERT_EQ(std::string(z[1].Name), lang.substr(0, 49));  // "Auffüllung, ... und Ziege"
+        std::string getippt = lang.substr(0, 49);
+        getippt[18] = 'x';  // "Auffüllung, Sand sxhluffig, ..."
+        if (f.andererName) std::memcpy(z[1].Name, getippt.data(), 49);
         if (f.zeileEntfernt) z.erase(z.begin());
         ASSERT_EQ(GetValues_BODEN_SCHICHT(z, f.neu, &p, nullptr), 0);
         const std::size_t i = f.zeileEntfernt ? 0 : 1;
-        EXPECT_EQ(p.Schicht[i].Name, f.andererName ? "Auffüllung, Sand sx" : lang)
+        EXPECT_EQ(p.Schicht[i].Name, f.andererName ? getippt : lang)
             << "neu " << f.neu << ", removed " << f.zeileEntfernt;
     }
 }

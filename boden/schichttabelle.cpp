@@ -4,8 +4,10 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
+#include "dialog/ienv.h"
 #include "dialog/ilistwahl.h"
 #include "dialog/isva.h"
 #include "dialog/itabtools.h"
@@ -173,8 +175,27 @@ int seitePruefen(int table) { return GetValues_BODEN_SCHICHT(table, T().neu, T()
 
 }  // namespace
 
+namespace {
+
+// The name column as wide as the widest name field of the profile's rows needs (a text field is
+// its text's width and 16 pixels), with 2 to spare before the next column; 167 at least.
+void namenBreiteMessen(const BODEN_PROFIL* p) {
+    int breit = 0;
+    if (p)
+        for (const BODEN_SCHICHT& s : p->Schicht) {
+            // The name as its row holds it: padded to the field's characters, whole up to the row's.
+            std::string n = s.Name.substr(0, BODEN_ZEILE_NAME_MAX);
+            if (n.size() < static_cast<std::size_t>(BODEN_ZEILE_NAME)) n.resize(BODEN_ZEILE_NAME, ' ');
+            breit = std::max(breit, Env_TextWidthFont(n.c_str(), 0) + 16 + 2);
+        }
+    SetNamenBreite_BODEN_SCHICHT(breit);
+}
+
+}  // namespace
+
 void SetValues_BODEN_SCHICHT(int table, int optionen, const BODEN_PROFIL* p) {
     TabellenZustand& s = T();
+    namenBreiteMessen(p);
     const char* texte[kTypen] = {"nicht bindig", "bindig", "felsig"};
     for (int i = 0; i < kTypen; ++i) {
         std::memset(s.typText[i], 0, kTypZeichen);
@@ -358,6 +379,7 @@ void SchichtTabelleSeite(VA_RegisterPage* seite, BODEN_PROFIL* p, const int* aus
     if (!seite) return;
     seite->tableRecordSize = static_cast<int>(sizeof(BODEN_SCHICHT_ZEILE));
     // The fields start 45 pixels into a row; a little room after the last one.
+    namenBreiteMessen(p);
     const std::array<int, BODEN_SPALTEN> spalten = AktuelleSpalten_BODEN_SCHICHT(p, auswahlZeiger());
     seite->tableWidth = SpaltenLayout_BODEN_SCHICHT(spalten.data()) + 50;
     seite->hSlider = 1;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dialog/ienv.h"
 #include "dialog/imsg.h"
 #include "dialog/isva.h"
 #include "dialog/itabtools.h"
@@ -186,6 +187,38 @@ TEST_F(SchichtTabelle, RowsShowMegaNewtonsAndPaddedNamesAndStoreThemBack) {
     EXPECT_EQ(profil.Schicht[0].KurzName, "ST* ");
     EXPECT_EQ(profil.Schicht[2].KurzName, "LANG");
     EXPECT_EQ(profil.Schicht[3].Name, "Kies               ");  // typed, padded again
+}
+
+// Every layer's name stands whole in its row's field (up to the 49 characters a row holds; the
+// field keeps the padding of 19), and the name column is as wide as the widest name's field
+// needs: each name field ends before the thickness field of its row.  Before, a row held the
+// first 19 characters ("Auffüllung, Sand sc") in a column of 167 pixels.
+TEST_F(SchichtTabelle, EachNameStandsWholeInItsFieldBeforeTheNextColumn) {
+    zeige({1, 3});
+    const std::string namen[] = {"Auffüllung, Sand schluffig", "Ton",
+                                 "Geschiebemergel, steif bis halbfest, kiesig, mit Steinen"};  // 56 characters
+    for (int i = 0; i < 3; ++i) profil.Schicht[static_cast<std::size_t>(i)].Name = namen[i];
+    const std::string gezeigt[] = {namen[0], "Ton                ", namen[2].substr(0, 49)};
+    int gesehen = 0;
+    nachZeile = [&](int area, int x, int y, BODEN_SCHICHT_ZEILE* z) {
+        if (z->Nr > 2) return;
+        const SVA_Item* name = feld(area, x, y, 1);
+        const SVA_Item* dicke = feld(area, x, y, 3);
+        ASSERT_NE(name, nullptr);
+        ASSERT_NE(dicke, nullptr);
+        EXPECT_EQ(std::string(name->buffer), gezeigt[z->Nr]);
+        // The text field shows its text from its left edge; the thickness field's frame begins a
+        // few pixels before its value.
+        EXPECT_LT(name->x1 + Env_TextWidthFont(name->buffer, 0) + 4, dicke->x1 - 7) << z->Nr;
+        if (++gesehen == 3) ende(200);
+    };
+    EXPECT_EQ(bearbeite(), 1);
+    EXPECT_EQ(gesehen, 3);
+    // Confirmed unchanged, the names come back whole (the one longer than a row holds too), the
+    // short one padded as its field held it.
+    EXPECT_EQ(profil.Schicht[0].Name, namen[0]);
+    EXPECT_EQ(profil.Schicht[1].Name, "Ton                ");
+    EXPECT_EQ(profil.Schicht[2].Name, namen[2]);
 }
 
 TEST_F(SchichtTabelle, ModulusModeChoosesTheTypedAndTheDerivedModuli) {

@@ -38,6 +38,7 @@ struct Zustand {
     int seite = 0;
     Fensterplatz fenster[6] = {{21, 28, 133}, {22, 184, 133}, {23, 340, 133},
                                {31, 28, 133}, {32, 184, 133}, {33, 340, 133}};
+    int breite = 128;  // of each drag-and-drop window, as the entries' font needs it
     int hintergrund = -1;
 };
 Zustand& Z() {
@@ -45,8 +46,41 @@ Zustand& Z() {
     return z;
 }
 
-constexpr int kBreite = 128;
 constexpr int kHoehe = 194;
+
+// The drag-and-drop windows are 128 pixels wide, three in a row from x 28 with 28 pixels between
+// them.  Where the sheet font draws an entry wider (its text starts 24 pixels into the window,
+// with 4 to spare), they grow by what it needs, the gaps shrinking to 16 pixels (which still hold
+// each window's slider), up to x 486, whose slider ends at the register's inner edge; an entry
+// still wider is drawn in the small font, and only where that does not fit either is it cut, with
+// "..." (it is dragged with its whole name).
+constexpr int kFensterLinks = 28, kFensterRechts = 486, kMindestLuecke = 16;
+constexpr int kEintragEinzug = 24;
+constexpr int kMaxBreite = (kFensterRechts - kFensterLinks - 2 * kMindestLuecke) / 3;
+
+int Textbreite(const std::string& text, int font) { return Env_TextWidthFont(text.c_str(), font); }
+
+// Lays the six windows out for the entries the dialog shows.
+void FensterAuslegen(const std::vector<std::string>& eintraege) {
+    Zustand& z = Z();
+    int breit = 0;
+    for (const std::string& e : eintraege) breit = std::max(breit, Textbreite(e, 4096));
+    z.breite = std::clamp(kEintragEinzug + breit + 4, 128, kMaxBreite);
+    const int luecke = std::max(kMindestLuecke, 156 - z.breite);
+    for (int i = 0; i < 6; ++i) z.fenster[i].x = kFensterLinks + (i % 3) * (z.breite + luecke);
+}
+
+// The text of an entry as it fits into room pixels: whole in the sheet font, else whole in the
+// small font, else cut in the small font with "..." after it.
+std::string Passend(const std::string& text, int room, int* font) {
+    *font = 4096;
+    if (Textbreite(text, 4096) <= room) return text;
+    *font = 4098;
+    if (Textbreite(text, 4098) <= room) return text;
+    std::string t = text;
+    while (!t.empty() && Textbreite(t + "...", 4098) > room) t.pop_back();
+    return t + "...";
+}
 
 bool Erlaubt(const NW_NACHWEIS* n) {
     return n && n->Typ && (n->Typ->LastkollektivMaske & (1 << NW_Verwaltung().Regelindex));
@@ -197,15 +231,21 @@ void Zeichne_LkGen_Fenster(int code, int verschiebung, int left, int top, int ri
     if (code == 32 || code == 33) {
         const std::string d = std::to_string(z.paar + (code == 32 ? 1 : 2));
         pxFgc(Nearest_Color_Index(200, 200, 220));
-        pxText(left + 56, top + 110, d.c_str());
+        pxText(left + (z.breite - 16) / 2, top + 110, d.c_str());
     }
     if (const std::vector<LkGenEintrag>* l = LkGen_Fensterliste(code)) {
         int y = top + 17 - verschiebung;
         pxFgc(BLACK_CI);
+        const int room = z.breite - kEintragEinzug - 4;
+        const int font = pxQFnt();
         for (const LkGenEintrag& e : *l) {
-            pxText(left + 24, y, LkGen_Eintragstext(e).c_str());
+            int f = 4096;
+            const std::string t = Passend(LkGen_Eintragstext(e), room, &f);
+            pxSFnt(f);
+            pxText(left + kEintragEinzug, y, t.c_str());
             y += 16;
         }
+        pxSFnt(font);
     }
     pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
 }
@@ -270,27 +310,27 @@ void ZeigeSeite(Blatt1& b, int seite) {
     } else if (seite == 2 || seite == 3) {
         if (seite == 3) Uebernimm_Wirkungsfenster();
         if (seite == 2) {
-            Text("unabhängig, einzeln", 27, 121);
-            Text("treten gleichwirkend nur gemeinsam auf", 182, 121);
+            Text("unabhängig, einzeln", z.fenster[3].x - 1, 121);
+            Text("treten gleichwirkend nur gemeinsam auf", z.fenster[4].x - 2, 121);
             Text("Drag and Drop", 27, 345);
             const char* paare[8] = {"1-2", "2-3", "3-4", "4-5", "5-6", "6-7", "7-8", "8-9"};
             const int xs[8] = {189, 226, 264, 301, 339, 376, 414, 451};
             for (int i = 0; i < 8; ++i) Text(paare[i], xs[i], 355, 4098);
             Change_Activity_PS(b.schieber, 1);
         } else {
-            Text("günstig und ungünstig", 25, 124);
-            Text("... immer ungünstig", 181, 124);
-            Text("... immer günstig", 337, 124);
+            Text("günstig und ungünstig", z.fenster[0].x - 3, 124);
+            Text("... immer ungünstig", z.fenster[1].x - 3, 124);
+            Text("... immer günstig", z.fenster[2].x - 3, 124);
             Text("Verschieben Sie die Lastfälle von Fenster zu Fenster (Drag and Drop)", 26, 348);
         }
         const int erster = seite == 3 ? 0 : 3;
         for (int i = erster; i < erster + 3; ++i) {
             const Fensterplatz& f = z.fenster[i];
-            Rahmen(f.x - 1, f.y - 1, f.x + kBreite, f.y + kHoehe);
+            Rahmen(f.x - 1, f.y - 1, f.x + z.breite, f.y + kHoehe);
             Change_Activity_PS(b.bereiche[i], 1);
             if (b.klick[i] >= 0) Change_Activity_PS(b.klick[i], 1);
             const std::vector<LkGenEintrag>* l = LkGen_Fensterliste(f.code);
-            Resize_Origin_of_Scrollable_Area_PS(b.bereiche[i], kBreite, 16 * static_cast<int>(l ? l->size() : 0) + 12);
+            Resize_Origin_of_Scrollable_Area_PS(b.bereiche[i], z.breite, 16 * static_cast<int>(l ? l->size() : 0) + 12);
             Refresh_Scrollable_Area_PS(b.bereiche[i]);
         }
     } else if (seite == 4) {
@@ -644,14 +684,14 @@ void LkGen_DragAndDrop(int fenster) {
     int ziel = 0;
     for (const Fensterplatz& f : z.fenster) {
         if (f.code / 10 != fenster / 10) continue;
-        if (M_XPOS >= sx + f.x && M_XPOS < sx + f.x + kBreite && M_YPOS >= sy + f.y && M_YPOS < sy + f.y + kHoehe)
+        if (M_XPOS >= sx + f.x && M_XPOS < sx + f.x + z.breite && M_YPOS >= sy + f.y && M_YPOS < sy + f.y + kHoehe)
             ziel = f.code;
     }
     const bool bewegt = ziel && LkGen_Verschiebe(fenster, treffer, ziel) == 0;
     for (const Fensterplatz& f : z.fenster)
         if ((f.code == fenster || (bewegt && f.code == ziel)) && f.bereich >= 0) {
             const std::vector<LkGenEintrag>* l = LkGen_Fensterliste(f.code);
-            Resize_Origin_of_Scrollable_Area_PS(f.bereich, kBreite, 16 * static_cast<int>(l ? l->size() : 0) + 12);
+            Resize_Origin_of_Scrollable_Area_PS(f.bereich, z.breite, 16 * static_cast<int>(l ? l->size() : 0) + 12);
             Refresh_Scrollable_Area_PS(f.bereich);
         }
 }
@@ -700,6 +740,14 @@ void Dialog_LkGenerierung(NW_LKGENERIERUNG* regel) {
     g.AktNachweis = b.e.nachweis;
     Init_LkGen_Fenster();
     Init_LkGenerierung_Listen();
+    {
+        // Every entry can be dragged into every window of its page.
+        std::vector<std::string> eintraege;
+        for (int code : {21, 22, 23, 31, 32, 33})
+            if (const std::vector<LkGenEintrag>* l = LkGen_Fensterliste(code))
+                for (const LkGenEintrag& e : *l) eintraege.push_back(LkGen_Eintragstext(e));
+        FensterAuslegen(eintraege);
+    }
     z.paar = 0;
     z.seite = 0;
 
@@ -774,7 +822,7 @@ void Dialog_LkGenerierung(NW_LKGENERIERUNG* regel) {
     for (int i = 0; i < 6; ++i) {
         Fensterplatz& f = z.fenster[i];
         f.bereich =
-            Add_Scrollable_Area_to_PS(f.x, f.y, f.x + kBreite - 1, f.y + kHoehe - 1, 0, 0, 16, 16,
+            Add_Scrollable_Area_to_PS(f.x, f.y, f.x + z.breite - 1, f.y + kHoehe - 1, 0, 0, 16, 16,
                                       LkGen_Fenster_Callback, reinterpret_cast<void*>(std::intptr_t{f.code}), 0);
         const int s = Add_VSlider_to_Scrollable_Area(f.bereich, 0, 0, 0, 0);
         Set_VSlider_Speed(s, 16);
@@ -787,7 +835,7 @@ void Dialog_LkGenerierung(NW_LKGENERIERUNG* regel) {
     for (int i = 0; i < 6; ++i) {
         const Fensterplatz& f = z.fenster[i];
         b.klick[i] =
-            Add_Escape_Area_to_PS(f.x, f.y, f.x + kBreite - 1, f.y + kHoehe - 1, 1, (f.code / 10) * 100 + f.code % 10);
+            Add_Escape_Area_to_PS(f.x, f.y, f.x + z.breite - 1, f.y + kHoehe - 1, 1, (f.code / 10) * 100 + f.code % 10);
     }
     b.faktorKlick = Add_Escape_Area_to_PS(28, 125, 485, 345, 1, 401);
     b.faktoren = SVA_Create(28, 125, 485, 345, 0, 1);

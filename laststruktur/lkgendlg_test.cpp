@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -341,6 +342,63 @@ TEST_F(GeneratorDialog, DraggingALoadCaseChangesItsMode) {
     nextSheetReturns(3);
     Dialog_LkGenerierung(nullptr);
     EXPECT_EQ(Get_LkGenerierung().LfModus, (std::vector<int>{3, 2, 3}));
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<scripted::SheetLayout> gGesehen;
+void merken() {
+    if (scripted::pending() > 0) return;
+    gGesehen.push_back(scripted::sheetLayout());
+    scripted::pushSheetResult(gGesehen.size() == 1 ? 1003 : 3);  // the page of the modes, then cancel
+}
+
+// The drag-and-drop windows on the page of the modes show each load case inside the window: a name
+// the sheet font draws wider than the 128 pixels leave (text 24 pixels into the window) widens the
+// windows, in the room the register has; one wider still is drawn in the small font and cut with
+// "..." only where it does not fit in that either.  Before, every name was clipped at 128 pixels
+// ("1: g Eigengewich").
+TEST_F(GeneratorDialog, TheWindowsShowEachLoadCaseWholeOrMarkedAsCut) {
+    struct Fall {
+        const char* name;
+        bool ganz;  // drawn whole
+    };
+    const Fall faelle[] = {{"g Eigengewicht", true}, {"Q1", true}, {"q Nutzlast Versammlungs-, Verkaufsräume", false}};
+    NW_InitLastfallListe(3);
+    for (int i = 0; i < 3; ++i) NW_AddLastfall(i + 1, faelle[i].name, i == 0 ? 0 : 1, 0);
+    gGesehen.clear();
+    scripted::setSheetWaitHook(merken);
+    Dialog_LkGenerierung(nullptr);
+    scripted::setSheetWaitHook(nullptr);
+    ASSERT_GE(gGesehen.size(), 2u);
+    const scripted::SheetLayout& l = gGesehen[1];
+    std::vector<const scripted::LaidOut*> fenster;  // the three windows (their sliders are narrow areas)
+    for (const scripted::LaidOut& c : l.controls)
+        if (c.kind == "area" && c.y2 - c.y1 > 150 && c.x2 - c.x1 > 100 &&
+            std::none_of(fenster.begin(), fenster.end(), [&](const scripted::LaidOut* f) { return f->x1 == c.x1; }))
+            fenster.push_back(&c);
+    ASSERT_EQ(fenster.size(), 3u);
+    EXPECT_GT(fenster[0]->x2 - fenster[0]->x1 + 1, 128) << "the windows did not grow for \"1: g Eigengewicht\"";
+    for (int i = 0; i < 3; ++i) {
+        const std::string ganz = std::to_string(i + 1) + ": " + faelle[i].name;
+        const scripted::LaidOut* t = nullptr;
+        for (const scripted::LaidOut& x : l.texts)
+            if (x.text.rfind(std::to_string(i + 1) + ": ", 0) == 0) t = &x;
+        ASSERT_NE(t, nullptr) << ganz;
+        if (faelle[i].ganz) {
+            EXPECT_EQ(t->text, ganz);
+        } else {
+            ASSERT_GE(t->text.size(), 3u);
+            EXPECT_EQ(t->text.substr(t->text.size() - 3), "...");
+            EXPECT_EQ(ganz.rfind(t->text.substr(0, t->text.size() - 3), 0), 0u) << t->text;
+            EXPECT_EQ(t->font, 4098);
+        }
+        bool drin = false;
+        for (const scripted::LaidOut* f : fenster) drin = drin || (t->x1 >= f->x1 && t->x2 <= f->x2 - 2);
+        EXPECT_TRUE(drin) << t->text << " at " << t->x1 << "-" << t->x2;
+    }
 }
 
 }  // namespace

@@ -1438,17 +1438,20 @@ std::vector<Bild> bilder() {
         text(42, 146, "x", kSchwarz, 4098);
         text(4, 100, "y", kSchwarz, 4098);
     });
-    // The pocket sheet: layers of 310 × 300 on white.
+    // The pocket sheet: layers of 310 × 300 on white, at (12, 71) of the page.  The page's rows lie
+    // over them (texts from x 8 of the picture, fields from 208, units from 268 to 288, at
+    // y 17 to 39, 53 to 75, ... every 36 pixels); the pictures' texts and dimension lines keep to
+    // the bands between the rows, the top above the first row and the strip right of the units.
     auto koecherSchnitt = [](bool rau) {
         rechteck(20, 230, 290, 280, kBetonVorn);
-        rechteck(70, 110, 100, 230, kBetonVorn);
-        rechteck(210, 110, 240, 230, kBetonVorn);
-        rechteck(128, 40, 182, 200, kBetonOben);
+        rechteck(70, 86, 100, 230, kBetonVorn);
+        rechteck(210, 86, 240, 230, kBetonVorn);
+        rechteck(128, 20, 182, 200, kBetonOben);
         rahmen(20, 230, 290, 280, kSchwarz);
-        rahmen(70, 110, 100, 230, kSchwarz);
-        rahmen(210, 110, 240, 230, kSchwarz);
-        rahmen(128, 40, 182, 200, kSchwarz);
-        for (int y = 112; y < 228; y += 8) {
+        rahmen(70, 86, 100, 230, kSchwarz);
+        rahmen(210, 86, 240, 230, kSchwarz);
+        rahmen(128, 20, 182, 200, kSchwarz);
+        for (int y = 88; y < 228; y += 8) {
             if (rau) {
                 linie(100, y, 106, y + 4, kSchwarz);
                 linie(106, y + 4, 100, y + 8, kSchwarz);
@@ -1456,29 +1459,40 @@ std::vector<Bild> bilder() {
                 linie(204, y + 4, 210, y + 8, kSchwarz);
             }
         }
-        text(20, 20, rau ? "Fuge rau / verzahnt" : "Fuge glatt", kSchwarz, 4098);
+        text(4, 12, rau ? "Fuge rau / verzahnt" : "Fuge glatt", kSchwarz, 4098);
     };
     add("Koecher_rauh.bmp", 310, 300, kWeiss, [koecherSchnitt](int, int) { koecherSchnitt(true); });
     add("Koecher_glatt.bmp", 310, 300, kWeiss, [koecherSchnitt](int, int) { koecherSchnitt(false); });
     add("Koecher_Abmessungen.bmp", 310, 300, kWeiss, [](int, int) {
-        mass(70, 95, 100, 95, "d", "w", -8, -6);
-        mass(100, 95, 128, 95, "t", "F", -6, -6);
-        mass(128, 25, 182, 25, "h", "St", -12, -6);
-        mass(255, 110, 255, 230, "t", nullptr, 6, 4);
+        // Wall and joint on the wall's top edge, between the second and third rows; the column's
+        // width above it, in the top band; the pocket's height right of the units.
+        // The band between those rows is 11 pixels high: short ticks and the small font there.
+        linie(70, 83, 128, 83, kMasse);
+        for (int x : {70, 100, 128}) linie(x - 3, 86, x + 3, 80, kMasse);
+        const int dw = text(50, 87, "d", kMasse, 4098 | 0x10000);
+        text(51 + dw, 87, "w", kMasse, 4098);
+        const int tf = text(132, 87, "t", kMasse, 4098 | 0x10000);
+        text(133 + tf, 87, "F", kMasse, 4098);
+        mass(128, 8, 182, 8, "h", "St", 30, 5);
+        mass(300, 86, 300, 230, "t", nullptr, 3, 4);
     });
     add("Koecher_Stahlabstand.bmp", 310, 300, kWeiss, [](int, int) {
-        linie(76, 114, 76, 270, kLast, 2);
-        linie(234, 114, 234, 270, kLast, 2);
-        mass(70, 100, 76, 100, "d", "1", -12, -6);
+        linie(76, 90, 76, 270, kLast, 2);
+        linie(234, 90, 234, 270, kLast, 2);
+        linie(70, 83, 76, 83, kMasse);
+        for (int x : {70, 76}) linie(x - 3, 86, x + 3, 80, kMasse);
+        const int d1 = text(50, 87, "d", kMasse, 4098 | 0x10000);
+        text(51 + d1, 87, "1", kMasse, 4098);
     });
     add("KoecherVertBew2.bmp", 310, 300, kWeiss, [](int, int) {
-        for (int x : {76, 84, 226, 234}) linie(x, 114, x, 270, kLast, 2);
-        text(20, 20, "lotrechte Bewehrung", kSchwarz, 4098);
+        for (int x : {76, 84, 226, 234}) linie(x, 90, x, 270, kLast, 2);
+        text(150, 12, "lotrechte Bewehrung", kSchwarz, 4098);
     });
     add("KoecherBewStuetze.bmp", 310, 300, kWeiss, [](int, int) {
         linie(134, 44, 134, 196, kLast, 2);
         linie(176, 44, 176, 196, kLast, 2);
-        text(190, 60, "Stützenbewehrung", kSchwarz, 4098);
+        // Between the rows of the required and of the present reinforcement.
+        text(190, 112, "Stützenbewehrung", kSchwarz, 4098);
     });
     // The general settings.
     auto option = [&](std::string name, std::function<void()> f) {
@@ -1554,20 +1568,31 @@ std::vector<Bild> bilder() {
         linie(110, 14, 110, 90, kSchwarz, 2);
         pfeil(70, 40, 108, 40, kLast, 2);
     });
-    // The stability sheet.
+    // The stability sheet.  The embedment picture lies at (60, 80) of the page under the rows
+    // "Einbindetiefe" and "Grundwasserstand unter OK Boden" (texts from x 20, fields at x 250 to
+    // about 305, baselines at y 150 and 230 of the page): its drawing keeps out of their bands (y 55
+    // to 78 and 135 to 158 of the picture, x up to 245), so the footing stands below the second
+    // row, the column rises right of the fields, and the ground water is drawn just under its row.
     add("einbindung.bmp", 356, 269, kWeiss, [](int w, int) {
-        rechteck(0, 90, w - 1, 268, kBoden);
-        linie(0, 90, w - 1, 90, {120, 100, 70}, 2);
-        rechteck(110, 150, 250, 190, kBetonVorn);
-        rahmen(110, 150, 250, 190, kSchwarz);
-        rechteck(165, 30, 195, 150, kBetonOben);
-        rahmen(165, 30, 195, 150, kSchwarz);
-        mass(280, 90, 280, 190, "d", nullptr, 8, 4);
-        text(8, 84, "Geländeoberfläche", kSchwarz, 4098);
+        const int gok = 90, gw = 170, oben = 178, sohle = 220;
+        rechteck(0, gok, w - 1, 268, kBoden);
+        linie(0, gok, w - 1, gok, {120, 100, 70}, 2);
+        text(8, gok - 4, "Geländeoberfläche", kSchwarz, 4098);
+        linie(0, gw, 190, gw, kBlau);
+        flaeche({12.0, 24.0, 18.0}, {gw - 9.0, gw - 9.0, gw - 1.0}, {0, 0, 255}, kBlau);
+        rechteck(200, oben, 336, sohle, kBetonVorn);
+        rahmen(200, oben, 336, sohle, kSchwarz);
+        rechteck(256, 20, 282, oben, kBetonOben);
+        rahmen(256, 20, 282, oben, kSchwarz);
+        // The embedment depth, from the ground surface to the footing's base.
+        mass(346, gok, 346, sohle, "d", nullptr, -14, 4);
     });
-    add("epgh.bmp", 81, 211, kWeiss, [](int, int) {
-        flaeche({10, 10, 70}, {10, 200, 200}, {200, 220, 240}, kMasse);
-        symbol(30, 150, "e", "ph");
+    // The passive earth pressure against the footing's side, laid over the embedment picture at
+    // (180, 80) of the page: its right edge is the footing's left face.
+    add("epgh.bmp", 81, 221, kWeiss, [](int, int) {
+        flaeche({80, 62, 20, 80}, {178, 178, 220, 220}, {200, 220, 240}, kMasse);
+        for (int y : {190, 202, 214}) pfeil(44, y, 78, y, kMasse);
+        symbol(2, 212, "e", "ph");
     });
     add("tab_kopf_schichten.bmp", 712, 209, kWeiss, schichtKopf);
     // The loads sheet.

@@ -1,6 +1,10 @@
 #include "foundation/blaetter/koecherblatt.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,6 +17,7 @@
 #include "platform/brovwin.h"
 #include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"
+#include "tests/support/testsupport.h"
 
 namespace {
 
@@ -186,6 +191,101 @@ TEST_F(KoecherSheet, SnapshotOfTheSheet) {
     nextSheetReturns(1000);
     EXPECT_EQ(EditKoecherPropertySheet(), 0);
     EXPECT_FALSE(snapshotPending());
+}
+
+}  // namespace
+
+namespace {
+
+// The dimension marks of the pocket picture (its blue labels and lines) stand clear of the first
+// page's rows (label, field and unit): the page is shown with and without the program folder's
+// pictures, and a blue pixel that only the pictures bring must not lie in a row's box.  Before,
+// the wall's and the joint's dimension ran through "obere Köcherwand" and the height's "t" stood
+// on the unit "cm".
+struct Aufnahme {
+    std::vector<std::array<int, 4>> zeilen;  // the rows' boxes, from the sheet's top left
+    int x0 = 0, y0 = 0, breite = 0, hoehe = 0;
+    std::vector<std::uint32_t> pixel;  // the sheet, row by row
+};
+Aufnahme gAufnahme;
+
+void aufnehmen() {
+    if (scripted::pending() > 0) return;
+    const scripted::SheetLayout l = scripted::sheetLayout();
+    Aufnahme& a = gAufnahme;
+    a = Aufnahme{};
+    a.x0 = l.x1;
+    a.y0 = l.y1;
+    a.breite = l.x2 - l.x1 + 1;
+    a.hoehe = l.y2 - l.y1 + 1;
+    for (const scripted::LaidOut& f : l.controls) {
+        if (f.kind != "field") continue;
+        std::array<int, 4> b = {f.x1, f.y1, f.x2, f.y2};
+        const int mitte = (f.y1 + f.y2) / 2;
+        for (const scripted::LaidOut& t : l.texts)
+            if (std::abs((t.y1 + t.y2) / 2 - mitte) <= 6 && t.x2 <= f.x2 + 60 && t.x1 > f.x1 - 260) {  // label and unit
+                b[0] = std::min(b[0], t.x1);
+                b[1] = std::min(b[1], t.y1);
+                b[2] = std::max(b[2], t.x2);
+                b[3] = std::max(b[3], t.y2);
+            }
+        a.zeilen.push_back({b[0] - 2 - l.x1, b[1] - 2 - l.y1, b[2] + 2 - l.x1, b[3] + 2 - l.y1});
+    }
+    for (int y = l.y1; y <= l.y2; ++y)
+        for (int x = l.x1; x <= l.x2; ++x) a.pixel.push_back(scripted::pixelRGB(x, y));
+    scripted::pushSheetResult(1000);  // cancel
+}
+
+class KoecherSeitenbild : public talp::test::ScriptedPlatform {
+protected:
+    void SetUp() override {
+        ScriptedPlatform::SetUp();
+        Talp().Param.Stuetzenanschluss = 1;
+        SetComponentPath((tempDir() + "/POS1").c_str());
+        std::filesystem::copy(talp::test::sourceDir() / "foundation/exec/7Q-TALP", dir.file("7Q-TALP"),
+                              std::filesystem::copy_options::recursive);
+        vorher = std::filesystem::current_path();
+        std::filesystem::current_path(dir.file("7Q-TALP"));
+    }
+    void TearDown() override {
+        scripted::setSheetWaitHook(nullptr);
+        std::filesystem::current_path(vorher);
+        ScriptedPlatform::TearDown();
+    }
+    static Aufnahme zeigen() {
+        scripted::setSheetWaitHook(aufnehmen);
+        EditKoecherPropertySheet();
+        scripted::setSheetWaitHook(nullptr);
+        return gAufnahme;
+    }
+    talp::test::TempDir dir;
+    std::filesystem::path vorher;
+};
+
+TEST_F(KoecherSeitenbild, TheDimensionMarksStandBetweenTheRows) {
+    const Aufnahme mit = zeigen();
+    for (const auto& e : std::filesystem::directory_iterator("."))
+        if (e.path().extension() == ".bmp") std::filesystem::remove(e.path());
+    const Aufnahme ohne = zeigen();
+    ASSERT_GE(mit.zeilen.size(), 5u);
+    ASSERT_EQ(mit.breite, ohne.breite);
+    ASSERT_EQ(mit.hoehe, ohne.hoehe);
+    auto blau = [](std::uint32_t c) {
+        const int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
+        return b >= 100 && b > r + 60 && b > g + 60;
+    };
+    int marken = 0;
+    for (std::size_t i = 0; i < mit.pixel.size(); ++i) marken += mit.pixel[i] != ohne.pixel[i] && blau(mit.pixel[i]);
+    ASSERT_GT(marken, 0) << "the picture's dimension marks are not shown";
+    for (const auto& b : mit.zeilen) {
+        int bedeckt = 0;
+        for (int y = std::max(0, b[1]); y <= std::min(mit.hoehe - 1, b[3]); ++y)
+            for (int x = std::max(0, b[0]); x <= std::min(mit.breite - 1, b[2]); ++x) {
+                const std::size_t i = static_cast<std::size_t>(y * mit.breite + x);
+                bedeckt += mit.pixel[i] != ohne.pixel[i] && blau(mit.pixel[i]);
+            }
+        EXPECT_EQ(bedeckt, 0) << "a dimension mark in the row at y " << b[1] + mit.y0;
+    }
 }
 
 }  // namespace

@@ -348,6 +348,17 @@ void alleAus() {
 // material buttons are list boxes of six rows, which need the room below them.
 constexpr int kTiefer = 50;
 
+// The bending page's frame of the basic reinforcement (181 to 338) holds its heading
+// "Grundbewehrung (unten)", drawn bold as two copies one pixel apart from 4 pixels into the
+// frame, with 4 pixels to spare on the right.  With a wider font the frame grows on the right by
+// what the heading needs, the frame of the edge distances above it with it, and the page's right
+// column moves by as much (the sheet grows by at least that, so the right column keeps its width).
+int grundMehr() {
+    static const int mehr =
+        std::max(0, 4 + Env_TextWidthFont("Grundbewehrung (unten)", 4096) + 1 + 4 - (338 - 181 + 1));
+    return mehr;
+}
+
 // The punching page's options area is 288 pixels wide where its longest heading and option fit;
 // with a wider font the sheet grows on the right by what they need (headings start 10 pixels into
 // the area, option texts 30, the slider takes 14 on the right), and everything right of the pages
@@ -365,7 +376,7 @@ int mehrBreite() {
                               "zur Vermeidung von Durchstanzbewehrung", "zur Steigerung der Tragfähigkeit",
                               "0.5*dm (0.3*dm wenn gedrungen) "})
             breit = std::max(breit, 30 + PS_Inquire_Text_Width(t, 4096));
-        return std::max(0, breit + 4 + 14 - 288);
+        return std::max({0, breit + 4 + 14 - 288, grundMehr()});
     }();
     return mehr;
 }
@@ -375,22 +386,23 @@ void dekoration(int seite) {
     Zustand& z = Z();
     const int u = kTiefer;
     switch (seite) {
-    case 2:
-        rahmen(16, 72, 338, 332);
+    case 2: {
+        const int g = grundMehr();
+        rahmen(16, 72, 338 + g, 332);
         rahmen(16, 339, 175, 437 + u);
-        rahmen(181, 339, 338, 437 + u);
-        rahmen(345, 72, 526 + mehrBreite(), 156);
-        rahmen(346, 163, 526 + mehrBreite(), 437 + u);
+        rahmen(181, 339, 338 + g, 437 + u);
+        rahmen(345 + g, 72, 526 + mehrBreite(), 156);
+        rahmen(346 + g, 163, 526 + mehrBreite(), 437 + u);
         bild("Untergrund.bmp", 0, 0, 17, 73, 337, 331);
         bild("RandabstandRechteck.bmp", -50, 0, 17, 73, 337, 331);
-        balken(17, 73, 338, 91);
-        balken(346, 73, 525 + mehrBreite(), 91);
-        balken(347, 164, 525 + mehrBreite(), 182);
+        balken(17, 73, 338 + g, 91);
+        balken(346 + g, 73, 525 + mehrBreite(), 91);
+        balken(347 + g, 164, 525 + mehrBreite(), 182);
         balken(16, 340, 174, 358);
-        balken(181, 340, 337, 358);
+        balken(181, 340, 337 + g, 358);
         schrift("Randabstände der Bewehrung", 20, 86);
-        schrift("Bemessungsschnitte", 349, 86);
-        schrift("Bemessungsparameter", 350, 177);
+        schrift("Bemessungsschnitte", 349 + g, 86);
+        schrift("Bemessungsparameter", 350 + g, 177);
         schrift("Stahlgüte", 20, 353);
         schrift("Grundbewehrung (unten)", 185, 353);
         schrift("a      =", 185, 377);
@@ -409,6 +421,7 @@ void dekoration(int seite) {
             text("y unten [cm]", std::min(277, 338 - 4 - Env_TextWidthFont("y unten [cm]", 4098)), 224, 4098);
         }
         break;
+    }
     case 3:
         rahmen(40, 79, 206, 177 + 60);
         rahmen(214, 79, 507 + mehrBreite(), 425 + u);
@@ -596,20 +609,24 @@ int AskMattenRichtung() {
         z.my = NPIXEL_Y / 2;
         z.mattenZentrum = true;
     }
-    int x1 = z.mx - 122, y1 = z.my - 45, x2 = x1 + 243, y2 = y1 + 89;
+    // 243 pixels wide where the question fits with 21 pixels on either side; with a wider font the
+    // sheet grows on the right by what the question needs, the OK button with it.
+    const char* frage = "Längsrichtung der Matte entspricht";
+    const int mehr = std::max(0, 21 + PS_Inquire_Text_Width(frage, 4096) + 21 - 243);
+    int x1 = z.mx - 122, y1 = z.my - 45, x2 = x1 + 243 + mehr, y2 = y1 + 89;
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "NO TITLE", 6, 1);
     int wahl = 1;
     int dx = 0, dy = 0;
     Prop_Sheet_Displacement(&dx, &dy);
-    Draw_Funny_Text_to_PS("Längsrichtung der Matte entspricht", 21, 25);
+    Draw_Funny_Text_to_PS(frage, 21, 25);
     // The choices stand below the question where the sheet font is higher than 9 pixels.
     const int tiefer = std::max(0, 27 + PS_Inquire_Font_Metric(4096).height - 36);
     const int b1 = Add_Alternativ_Button_to_PS(28, 36 + tiefer, 1, 2, 1, 1, 0, RADIO_BUTTON_LAYOUT, &wahl);
     const int b2 = Add_Alternativ_Button_to_PS(28, 56 + tiefer, 1, 3, 1, 2, 0, RADIO_BUTTON_LAYOUT, &wahl);
     Set_Alternativ_Button_Text_PS(b1, "x-Achse");
     Set_Alternativ_Button_Text_PS(b2, "y-Achse");
-    const int ok = Add_Single_Button_to_PS(201, 56, 1, 4, 0, SYMBOLIC_OK_RASTER);
+    const int ok = Add_Single_Button_to_PS(201 + mehr, 56, 1, 4, 0, SYMBOLIC_OK_RASTER);
     Set_Comment_to_Button_PS(ok, "bestätigen");
     Move_Mouse_Cursor_to_Button_of_PS(ok);
     Activate_Prop_Sheet();
@@ -725,20 +742,22 @@ void seite2Felder() {
     z.feld[206] = Add_Float_to_PS(228, 386, &a.GrundbewehrungY, "%5.2f", 206, 0);
     z.feld[207] = Add_Single_Button_to_PS(306, 410, 0, 207, 0, SYMBOLIC_MORE_RASTER);  // beside "Matte wählen"
     Set_Comment_to_Button_PS(z.feld[207], "Grundbew. entspr.\nMatte wählen");
-    z.feld[208] = Add_Alternativ_Button_to_PS(355, 98, 0, 208, 2, 1, 0, RADIO_BUTTON_LAYOUT, &a.SchnittLage);
-    z.feld[209] = Add_Alternativ_Button_to_PS(355, 115, 0, 209, 2, 2, 0, RADIO_BUTTON_LAYOUT, &a.SchnittLage);
+    // The right column stands right of the basic reinforcement's frame.
+    const int g = grundMehr();
+    z.feld[208] = Add_Alternativ_Button_to_PS(355 + g, 98, 0, 208, 2, 1, 0, RADIO_BUTTON_LAYOUT, &a.SchnittLage);
+    z.feld[209] = Add_Alternativ_Button_to_PS(355 + g, 115, 0, 209, 2, 2, 0, RADIO_BUTTON_LAYOUT, &a.SchnittLage);
     Set_Alternativ_Button_Text_PS(z.feld[208], streifen() ? "Wandschwerpunkt" : "Stützenschwerpunkt");
     Set_Alternativ_Button_Text_PS(z.feld[209], streifen() ? "Wandanschnitt" : "Stützen-/Köcherrand");
     // The row of the extra sections stands below the second choice's text, which reaches its
     // button where the sheet font is higher than 13 pixels.
     const int unten = std::max(0, 115 + PS_Inquire_Font_Metric(4096).height - 128);
-    z.feld[210] = Add_Logical_Button_to_PS(354, 133 + unten, &a.ZusatzEin, SYMBOLIC_YES_RASTER);
+    z.feld[210] = Add_Logical_Button_to_PS(354 + g, 133 + unten, &a.ZusatzEin, SYMBOLIC_YES_RASTER);
     Change_Activity_PS(z.feld[210], 0);
     Add_Aligned_Connected_Text_to_Button_of_PS(z.feld[210], "zusätzliche");
-    z.feld[211] = Add_Single_Button_to_PS(450, 128 + unten, 0, 211, 0, SYMBOLIC_MORE_RASTER);
-    z.feld[215] = Add_Escape_Area_to_PS(348, 183, 525 + mehrBreite(), 436 + kTiefer, 1, 215);
+    z.feld[211] = Add_Single_Button_to_PS(450 + g, 128 + unten, 0, 211, 0, SYMBOLIC_MORE_RASTER);
+    z.feld[215] = Add_Escape_Area_to_PS(348 + g, 183, 525 + mehrBreite(), 436 + kTiefer, 1, 215);
     Change_Activity_PS(z.feld[215], 0);
-    z.optionenBiegung = SVA_Create(348, 183, 525 + mehrBreite(), 436 + kTiefer, 0, 0);
+    z.optionenBiegung = SVA_Create(348 + g, 183, 525 + mehrBreite(), 436 + kTiefer, 0, 0);
 }
 
 void seite3Felder() {

@@ -277,6 +277,24 @@ TEST_F(PlatteSheet, AMatWithUnequalAreasAsksItsDirectionOnASingleFooting) {
     EXPECT_NEAR(Talp().Platte.GrundbewehrungY, 0.000257, 1e-12);
 }
 
+// The question of the direction dialog ends inside the dialog, with room to spare before its
+// frame, however wide the sheet font draws it (it ran into the frame of the 243 pixels).
+TEST_F(PlatteSheet, TheMatDirectionQuestionEndsInsideItsDialog) {
+    schritt([] {
+        const scripted::SheetLayout l = scripted::sheetLayout();
+        bool gefunden = false;
+        for (const scripted::LaidOut& t : l.texts)
+            if (t.text == "Längsrichtung der Matte entspricht") {
+                gefunden = true;
+                EXPECT_GE(t.x1 - l.x1, 8);
+                EXPECT_GE(l.x2 - t.x2, 8) << "the question ends at " << t.x2 << ", the dialog at " << l.x2;
+            }
+        EXPECT_TRUE(gefunden);
+        nextSheetReturns(4);
+    });
+    EXPECT_EQ(AskMattenRichtung(), 1);
+}
+
 TEST_F(PlatteSheet, OnAStripFootingTheMatsTransverseAreaGoesToXWithoutAsking) {
     Talp().Param.Fundamenttyp = 1;
     code(10002);
@@ -324,6 +342,30 @@ TEST_F(PlatteSheet, ExtraSectionsEnteredInTheDialogBecomeDesignSections) {
     EXPECT_EQ(p.Schnitte[2].Art, 1);
     EXPECT_DOUBLE_EQ(p.Schnitte[2].y, 1.0);
     EXPECT_DOUBLE_EQ(p.Schnitte[2].x, 1.5);
+}
+
+// Each heading of the bending page stands on its bar inside its frame, whatever the width of the
+// sheet font: the bar's colour goes on for a few pixels right of the heading's last glyph pixel
+// (before, "Grundbewehrung (unten)" ran over its frame's right edge into the page).
+TEST_F(PlatteSheet, TheBendingPageHeadingsEndOnTheirBars) {
+    code(10002);
+    schritt([] {
+        const scripted::SheetLayout l = scripted::sheetLayout();
+        for (const char* kopf : {"Randabstände der Bewehrung", "Bemessungsschnitte", "Bemessungsparameter", "Stahlgüte",
+                                 "Grundbewehrung (unten)"}) {
+            const scripted::LaidOut* t = nullptr;
+            for (const scripted::LaidOut& x : l.texts)
+                if (x.text == kopf) t = &x;
+            ASSERT_NE(t, nullptr) << kopf;
+            const int y = (t->y1 + t->y2) / 2;
+            const std::uint32_t balken = scripted::pixelRGB(t->x1 - 2, y);
+            for (int dx = 1; dx <= 3; ++dx)
+                EXPECT_EQ(scripted::pixelRGB(t->x2 + dx, y), balken) << kopf << " at " << t->x2 + dx;
+        }
+        nextSheetReturns(7);
+    });
+    code(1000);
+    EditPlattePropertySheet();
 }
 
 TEST_F(PlatteSheet, SnapshotsOfThePages) {

@@ -100,7 +100,8 @@ void geoFuellen(int area, int) {
     BODEN& b = boden();
     // Left panel.
     SVA_AddPicture(area, "einbindung.bmp", 60, 80, 415, 348, WHITE_CI);
-    if (b.Erdwiderstand) SVA_AddPicture(area, "epgh.bmp", 60, 80, 140, 290, WHITE_CI);
+    // The earth pressure against the footing's left face in the picture.
+    if (b.Erdwiderstand) SVA_AddPicture(area, "epgh.bmp", 180, 80, 260, 300, WHITE_CI);
     ueberschrift(20, 30, "Fundamenteinbindung");
     VA_TextSmall(20, 50, "Alle Angaben in [m]", &z.aktiv);
     VA_Text(20, 150, "Einbindetiefe", &z.aktiv);
@@ -348,7 +349,12 @@ void schichtInit(int tabelle) {
 void schichtFuellen(int area, int tabelle) {
     Zustand& z = Z();
     if (BodenkennwerteErforderlich()) {
-        SVA_AddPicture(area, "tab_kopf_schichten.bmp", 30, 10, 741, 218, WHITE_CI);
+        // The head picture's column heads stand over a name column of 167 pixels: where the names
+        // widen it, the picture moves right by as much and the rule under the heads is drawn on
+        // over the name column's added width.
+        const int mehr = NamenBreite_BODEN_SCHICHT() - 167;
+        SVA_AddPicture(area, "tab_kopf_schichten.bmp", 30 + mehr, 10, 741 + mehr, 218, WHITE_CI);
+        if (mehr > 0) SVA_AddLine(area, 75, 216, 75 + mehr, 216, BLACK_CI);
         if (z.tabelleFuellen) z.tabelleFuellen(area, tabelle);
     } else {
         Tab_ClearRows(tabelle);

@@ -1,7 +1,12 @@
 #include "foundation/blaetter/standsicherheitsblatt.h"
 
+#include <array>
+#include <map>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,6 +21,7 @@
 #include "foundation/modell/projektdaten.h"
 #include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"
+#include "tests/support/testsupport.h"
 
 namespace {
 
@@ -168,5 +174,103 @@ TEST_F(StandSheet, TheIndividualModeShowsTheCheckParameters) {
     EXPECT_TRUE(hat(b, "Sohlreibungswinkel"));
     EXPECT_TRUE(hat(b, "\xF8  (um die x-Achse)"));
 }
+
+}  // namespace
+
+namespace {
+
+// The first page with the program folder's pictures: its rows "Einbindetiefe" and
+// "Grundwasserstand unter OK Boden" (label and field) stand clear of the picture's drawing, with and
+// without the earth pressure laid over it.  The page is shown twice, with and without the picture
+// files; where the two differ in a row's box, the picture shows there, which is allowed only for
+// the plain ground (the colour the picture shows most).  Before, the second row stood over the
+// footing and its column.
+struct Zeilenbild {
+    std::vector<std::array<int, 4>> kaesten;  // the rows' boxes, from the page's top left
+    std::array<int, 4> seite{};               // the page's area
+    std::vector<int> pixel;                   // the page's pixels, row by row
+};
+Zeilenbild gZeilenbild;
+
+void zeilenAufnehmen() {
+    if (scripted::pending() > 0) return;
+    const scripted::SheetLayout l = scripted::sheetLayout();
+    Zeilenbild& z = gZeilenbild;
+    z = Zeilenbild{};
+    for (const scripted::LaidOut& c : l.controls)
+        if (c.kind == "area") z.seite = {c.x1, c.y1, c.x2, c.y2};
+    for (const char* zeile : {"Einbindetiefe", "Grundwasserstand unter OK Boden"}) {
+        const scripted::LaidOut* text = nullptr;
+        const scripted::LaidOut* wert = nullptr;  // the field's value on the same line
+        for (const scripted::LaidOut& t : l.texts)
+            if (t.text == zeile) text = &t;
+        ASSERT_NE(text, nullptr) << zeile;
+        for (const scripted::LaidOut& t : l.texts)
+            if (&t != text && std::abs(t.lineY - text->lineY) <= 2 && t.x1 > text->x2) wert = &t;
+        ASSERT_NE(wert, nullptr) << zeile;
+        // The field's frame lies a few pixels around its value.
+        z.kaesten.push_back({text->x1 - 2 - z.seite[0], std::min(text->y1, wert->y1) - 6 - z.seite[1],
+                             wert->x2 + 10 - z.seite[0], std::max(text->y2, wert->y2) + 6 - z.seite[1]});
+    }
+    for (int y = z.seite[1]; y <= z.seite[3]; ++y)
+        for (int x = z.seite[0]; x <= z.seite[2]; ++x) z.pixel.push_back(scripted::pixel(x, y));
+    scripted::pushSheetResult(100);
+}
+
+class StandBild : public talp::test::ScriptedPlatform, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        ScriptedPlatform::SetUp();
+        std::filesystem::copy(talp::test::sourceDir() / "foundation/exec/7Q-TALP", dir.file("7Q-TALP"),
+                              std::filesystem::copy_options::recursive);
+        vorher = std::filesystem::current_path();
+        std::filesystem::current_path(dir.file("7Q-TALP"));
+        Talp().Boden.Standsicherheit = 1;
+        Talp().Boden.Nachweisfuehrung = 2;
+        Talp().Boden.Erdwiderstand = GetParam();
+    }
+    void TearDown() override {
+        scripted::setSheetWaitHook(nullptr);
+        std::filesystem::current_path(vorher);
+        ScriptedPlatform::TearDown();
+    }
+    static Zeilenbild aufnehmen() {
+        scripted::setSheetWaitHook(zeilenAufnehmen);
+        EditStandsicherheitPropertySheet();
+        scripted::setSheetWaitHook(nullptr);
+        return gZeilenbild;
+    }
+    talp::test::TempDir dir;
+    std::filesystem::path vorher;
+};
+
+TEST_P(StandBild, TheEmbedmentRowsStandClearOfThePicture) {
+    const Zeilenbild mit = aufnehmen();
+    for (const char* datei : {"einbindung.bmp", "epgh.bmp"}) std::filesystem::remove(datei);
+    const Zeilenbild ohne = aufnehmen();
+    ASSERT_EQ(mit.kaesten.size(), 2u);
+    // The sheet may open a pixel away from where it stood: the pages are compared from their top left.
+    ASSERT_EQ(mit.seite[2] - mit.seite[0], ohne.seite[2] - ohne.seite[0]);
+    ASSERT_EQ(mit.pixel.size(), ohne.pixel.size());
+    std::map<int, int> haeufig;
+    for (std::size_t i = 0; i < mit.pixel.size(); ++i)
+        if (mit.pixel[i] != ohne.pixel[i]) ++haeufig[mit.pixel[i]];
+    ASSERT_FALSE(haeufig.empty()) << "the picture is not shown";
+    const int boden =
+        std::max_element(haeufig.begin(), haeufig.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    const int breite = mit.seite[2] - mit.seite[0] + 1;
+    for (std::size_t k = 0; k < mit.kaesten.size(); ++k) {
+        const auto& b = mit.kaesten[k];
+        int bedeckt = 0;
+        for (int y = b[1]; y <= b[3]; ++y)
+            for (int x = b[0]; x <= b[2]; ++x) {
+                const std::size_t i = static_cast<std::size_t>(y * breite + x);
+                bedeckt += mit.pixel[i] != ohne.pixel[i] && mit.pixel[i] != boden;
+            }
+        EXPECT_EQ(bedeckt, 0) << "row " << k + 1 << " stands over the picture's drawing";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Erdwiderstand, StandBild, ::testing::Values(0, 1));
 
 }  // namespace
