@@ -450,10 +450,10 @@ TEST_F(SystemTest, EdgeColumnWithStrengtheningAndOpenings) {
 
 namespace {
 
-class KopfTest : public ::testing::Test {
+class KopfTest : public talp::test::FreshState {
 protected:
     void SetUp() override {
-        talp::resetAllModuleState();
+        FreshState::SetUp();
         DurchstZeichnung() = DurchstZeichnungsLage{};
         ZavPositionenLoeschen();
         ZavLegendeLoeschen();
