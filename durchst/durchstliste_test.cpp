@@ -103,10 +103,10 @@ TEST(SpaltenText, KeepsAtMostHundredLinesOf119Characters) {
     EXPECT_FALSE(enthaelt(text, "z99\n"));
 }
 
-class EingabeTest : public ::testing::Test {
+class EingabeTest : public talp::test::FreshState {
 protected:
     void SetUp() override {
-        DurchstZavZuruecksetzen();
+        FreshState::SetUp();
         DurchstZeichnung() = DurchstZeichnungsLage{};
         ZavPositionenLoeschen();
         p.a[0] = 0.4;
@@ -347,10 +347,10 @@ TEST(DurchstanzStuetzenText, NamesKindPositionStrengtheningAndOpenings) {
 
 namespace {
 
-class SystemTest : public ::testing::Test {
+class SystemTest : public talp::test::FreshState {
 protected:
     void SetUp() override {
-        DurchstZavZuruecksetzen();
+        FreshState::SetUp();
         DurchstZeichnung() = DurchstZeichnungsLage{};
         ZavPositionenLoeschen();
         ZavGrafikReset();

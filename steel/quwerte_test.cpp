@@ -238,17 +238,14 @@ std::string ImportBlock(int knoten) {
     return s;
 }
 
-class ImportierteWerte : public ::testing::Test {
+class ImportierteWerte : public talp::test::FreshState {
 protected:
     void SetUp() override {
-        Reset_Querschnittswerte_Cache();
+        FreshState::SetUp();
         Set_Querschnittsquelle(0);
     }
-    void TearDown() override {
-        Reset_Querschnittswerte_Cache();
-        Set_Querschnittsquelle(0x1e);
-        Reset_DWQB();
-    }
+    // The registry leaves the source of the section values as the test set it.
+    void alsoReset() override { Set_Querschnittsquelle(0x1e); }
     int Rechne(const std::string& inhalt, std::string* meldung) {
         talp::test::writeFile(dir_.file("MIRL.EIN"), inhalt);
         std::FILE* f = std::fopen(dir_.file("MIRL.EIN").c_str(), "r");
