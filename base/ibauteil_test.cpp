@@ -10,16 +10,15 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/modulereset.h"
 #include "platform/scripted.h"
 #include "tests/support/testsupport.h"
 
 namespace {
 
-class Bauteil : public ::testing::Test {
+class Bauteil : public talp::test::FreshState {
 protected:
     void SetUp() override {
-        talp::resetAllModuleState();
+        FreshState::SetUp();
         const char* t = std::getenv("TEMP");
         hadTemp_ = t != nullptr;
         if (t) oldTemp_ = t;
@@ -27,7 +26,7 @@ protected:
         scripted::reset();  // the layer reads the environment again
     }
     void TearDown() override {
-        ResetComponentFiles();
+        FreshState::TearDown();  // with the component's files, while TEMP still names the test's folder
         if (hadTemp_)
             setenv("TEMP", oldTemp_.c_str(), 1);
         else

@@ -13,6 +13,7 @@
 
 #include "platform/brovwin.h"
 #include "platform/scripted.h"
+#include "tests/support/testsupport.h"
 
 namespace {
 
@@ -22,16 +23,11 @@ void abortFn() {
     std::fputs("Abbruch der Anwendung\n", stderr);
 }
 
-class Signale : public ::testing::Test {
+class Signale : public talp::test::FreshState {
 protected:
-    void SetUp() override {
-        scripted::reset();
+    void alsoReset() override {
         ResetSignalBehandlung();
         g_abortCalls = 0;
-    }
-    void TearDown() override {
-        ResetSignalBehandlung();
-        scripted::reset();
     }
 };
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "base/ingo.h"
+#include "tests/support/testsupport.h"
 
 namespace {
 
@@ -14,10 +15,10 @@ std::vector<std::string> g_meldungen;
 void merkeMeldung(int mode, const char* text) { g_meldungen.push_back(std::to_string(mode) + ":" + text); }
 
 // A scratch stream with the module state reset around each test.
-class Versdat : public ::testing::Test {
+class Versdat : public talp::test::FreshState {
 protected:
     void SetUp() override {
-        ResetDatenDatei();
+        FreshState::SetUp();
         g_meldungen.clear();
         SetBasisMeldung(merkeMeldung);
         f_ = std::tmpfile();
@@ -25,7 +26,7 @@ protected:
     }
     void TearDown() override {
         SetBasisMeldung(nullptr);
-        ResetDatenDatei();
+        FreshState::TearDown();
         if (f_) std::fclose(f_);
     }
     // Replaces the stream's contents and rewinds it.

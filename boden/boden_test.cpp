@@ -10,7 +10,6 @@
 
 #include "base/iversdat.h"
 #include "dialog/imsg.h"
-#include "platform/modulereset.h"
 #include "platform/scripted.h"
 #include "report/ioliwrt.h"
 #include "report/zavpara.h"
@@ -19,12 +18,10 @@
 
 namespace {
 
-class BodenTest : public ::testing::Test {
+class BodenTest : public talp::test::FreshState {
 protected:
-    void SetUp() override { ruecksetzen(); }
-    void TearDown() override { ruecksetzen(); }
-    static void ruecksetzen() {
-        talp::resetAllModuleState();
+    // The messages go to a fresh buffer.
+    void alsoReset() override {
         MsgSetMode(kMsgPuffer);
         MsgBuffer_Open();
     }

@@ -11,11 +11,7 @@
 #include "report/ioliplot.h"
 #include "tests/support/testsupport.h"
 
-class ErddruckTest : public ::testing::Test {
-protected:
-    void SetUp() override { Erdd_Reset(); }
-    void TearDown() override { Erdd_Reset(); }
-};
+class ErddruckTest : public talp::test::FreshState {};
 
 TEST_F(ErddruckTest, CoefficientsOfTheWorkedCase) {
     EXPECT_NEAR(Erdd_KghEben(1, 0, 0, 0, 30), 1.0 / 3.0, 1e-12);

@@ -14,7 +14,6 @@
 #include "dialog/itabtools.h"
 #include "dialog/ivatools.h"
 #include "platform/brovwin.h"
-#include "platform/modulereset.h"
 #include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"
 
@@ -52,15 +51,9 @@ class SchichtTabelle : public talp::test::ScriptedPlatform {
 protected:
     void SetUp() override {
         ScriptedPlatform::SetUp();
-        reset();
         InitBODEN_PROFIL(&profil);
     }
-    void TearDown() override {
-        reset();
-        ScriptedPlatform::TearDown();
-    }
-    static void reset() {
-        talp::resetAllModuleState();
+    void alsoReset() override {
         nachZeile = nullptr;
         nachFuellung = nullptr;
         fuellungen = 0;

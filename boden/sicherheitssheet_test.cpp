@@ -100,7 +100,6 @@ class Sicherheitssheet : public talp::test::ScriptedPlatform {
 protected:
     void SetUp() override {
         ScriptedPlatform::SetUp();
-        reset();
         lauf = Lauf{};
         SetSicherheitsbeiwerteBeobachter(beobachte);
         InitBODEN_SICHERHEIT_GLOBAL(&global);
@@ -108,7 +107,6 @@ protected:
     }
     void TearDown() override {
         EXPECT_EQ(lauf.ueberzaehlig, 0) << "the sheet was filled more often than the steps expect";
-        reset();
         ScriptedPlatform::TearDown();
     }
     static void reset() { talp::resetAllModuleState(); }

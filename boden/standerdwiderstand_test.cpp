@@ -5,6 +5,8 @@
 #include <numbers>
 #include <gtest/gtest.h>
 
+#include "tests/support/testsupport.h"
+
 namespace {
 
 STAND Platte(double kpgh, int art) {
@@ -27,11 +29,7 @@ STAND Platte(double kpgh, int art) {
     return s;
 }
 
-class ErdwiderstandTest : public ::testing::Test {
-protected:
-    void SetUp() override { ResetStandZustand(); }
-    void TearDown() override { ResetStandZustand(); }
-};
+class ErdwiderstandTest : public talp::test::FreshState {};
 
 }  // namespace
 
@@ -79,7 +77,6 @@ TEST_F(ErdwiderstandTest, ResistingForceOfARectangle) {
 
 #include "report/ioliplot.h"
 #include "report/ioliwrt.h"
-#include "tests/support/testsupport.h"
 
 namespace {
 

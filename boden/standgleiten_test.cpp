@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "dialog/imsgfort.h"
-#include "platform/modulereset.h"
 #include "report/ioliwrt.h"
 #include "tests/support/testsupport.h"
 #include <numbers>
@@ -38,14 +37,13 @@ STAND Fundament(int form, double a, double b, double phi = 30.0, double c = 0.0)
     return s;
 }
 
-class GleitenTest : public ::testing::Test {
+class GleitenTest : public talp::test::FreshState {
 protected:
     void SetUp() override {
-        talp::resetAllModuleState();
+        FreshState::SetUp();
         ZavListeLoeschen(1);
         Init_STAND_GLEITEN(&o);
     }
-    void TearDown() override { ResetStandZustand(); }
 
     std::vector<double> Rechne(STAND* s, const std::vector<STAND_LAST>& l, double ep, int konzept,
                                std::FILE* liste = nullptr, double etaErf = 1.0) {

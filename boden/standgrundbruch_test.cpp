@@ -37,14 +37,13 @@ STAND Fundament(int form, double a, double b) {
     return s;
 }
 
-class GrundbruchTest : public ::testing::Test {
+class GrundbruchTest : public talp::test::FreshState {
 protected:
     void SetUp() override {
-        talp::resetAllModuleState();
+        FreshState::SetUp();
         ZavListeLoeschen(1);
         Init_STAND_GRUNDBRUCH(&o);
     }
-    void TearDown() override { ResetStandZustand(); }
 
     std::vector<double> Rechne(STAND* s, const std::vector<STAND_LAST>& l, double etaP, int konzept,
                                std::FILE* liste = nullptr) {

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "dialog/imsgfort.h"
-#include "platform/modulereset.h"
 #include "report/ioliwrt.h"
 #include "tests/support/testsupport.h"
 
@@ -38,11 +37,7 @@ STAND Fundament(int form, double a, double b, double t, int nSchichten = 1, doub
     return s;
 }
 
-class SetzungTest : public ::testing::Test {
-protected:
-    void SetUp() override { talp::resetAllModuleState(); }
-    void TearDown() override { ResetStandZustand(); }
-};
+class SetzungTest : public talp::test::FreshState {};
 
 }  // namespace
 

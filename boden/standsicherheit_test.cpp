@@ -24,12 +24,8 @@ namespace {
 
 constexpr int kFehlerListe = 3;
 
-class StandTest : public ::testing::Test {
+class StandTest : public talp::test::FreshState {
 protected:
-    void SetUp() override { ruecksetzen(); }
-    void TearDown() override { ruecksetzen(); }
-    static void ruecksetzen() { talp::resetAllModuleState(); }
-
     std::string liste(const std::function<void(std::FILE*)>& calls) {
         const std::string pfad = dir.file("liste.zav");
         std::FILE* f = std::fopen(pfad.c_str(), "w");

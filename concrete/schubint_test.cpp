@@ -5,17 +5,16 @@
 #include <gtest/gtest.h>
 
 #include "nad/inorm.h"
-#include "platform/modulereset.h"
 #include "report/ioliwrt.h"
 #include "report/zavpara.h"
 #include "tests/support/testsupport.h"
 
 namespace {
 
-class SchubIntTest : public ::testing::Test {
+class SchubIntTest : public talp::test::FreshState {
 protected:
     void SetUp() override {
-        talp::resetAllModuleState();
+        FreshState::SetUp();
         SetNormAusgabe(0);
         InitSTB_MATERIAL(&mat, 1);
         InitSTB_MATERIAL(&matAlt, 0);
@@ -36,10 +35,6 @@ protected:
         set.WinkelFrei = 1;
         set.n = 3;
         set.Schnitte = schnitte;
-    }
-    void TearDown() override {
-        SetNormAusgabe(0);
-        ZavIoliwrtReset();
     }
     STB_MATERIAL mat, matAlt;
     SCHUBSCHNITT schnitte[4];

@@ -4,21 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/modulereset.h"
 #include "report/ioliwrt.h"
 #include "report/zavpara.h"
 #include "tests/support/testsupport.h"
 
 namespace {
 
-class VerankerungTest : public ::testing::Test {
+class VerankerungTest : public talp::test::FreshState {
 protected:
-    void SetUp() override { reset(); }
-    void TearDown() override { reset(); }
-    static void reset() {
-        talp::resetAllModuleState();
-        SetAusgabe2008Quelle(nullptr);
-    }
+    // The source of the 2008 edition is not in the registry.
+    void alsoReset() override { SetAusgabe2008Quelle(nullptr); }
 };
 
 int ausgabe2001() { return 0; }

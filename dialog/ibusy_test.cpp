@@ -12,12 +12,7 @@ class EnvScreenTools : public talp::test::ScriptedPlatform {
 protected:
     void SetUp() override {
         ScriptedPlatform::SetUp();
-        Env_ScreenResetState();
         pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-    }
-    void TearDown() override {
-        Env_ScreenResetState();
-        ScriptedPlatform::TearDown();
     }
     static int count(int x1, int y1, int x2, int y2, int ci) {
         int n = 0;

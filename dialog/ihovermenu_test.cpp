@@ -14,7 +14,6 @@ class HoverMenuRun : public talp::test::ScriptedPlatform {
 protected:
     void SetUp() override {
         ScriptedPlatform::SetUp();
-        HoverMenu_ResetState();
         subItems[0] = item(0, 0, 21);
         sub = HoverMenu{1, 150, 55, 250, 95, "menue.bmp", subItems};
         items[0] = item(0, 0, 11);
@@ -24,10 +23,6 @@ protected:
         items[2] = item(100, 0, 13);
         items[2].available = 0;
         menu = HoverMenu{3, 100, 10, 300, 50, "menue.bmp", items};
-    }
-    void TearDown() override {
-        HoverMenu_ResetState();
-        ScriptedPlatform::TearDown();
     }
     static HoverMenu_Item item(int x, int y, int code) {
         HoverMenu_Item it;

@@ -10,7 +10,6 @@
 #include "dialog/isva.h"
 #include "dialog/ivatools.h"
 #include "platform/brovwin.h"
-#include "platform/modulereset.h"
 #include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"
 
@@ -18,18 +17,7 @@ namespace {
 
 class MatWahl : public talp::test::ScriptedPlatform {
 protected:
-    void SetUp() override {
-        ScriptedPlatform::SetUp();
-        reset();
-    }
-    void TearDown() override {
-        reset();
-        ScriptedPlatform::TearDown();
-    }
-    static void reset() {
-        talp::resetAllModuleState();
-        VA_StrLstMaterial_SetLinkMode(0);
-    }
+    void alsoReset() override { VA_StrLstMaterial_SetLinkMode(0); }
 };
 
 using ListPtr = std::unique_ptr<VA_StrLstMaterial, void (*)(VA_StrLstMaterial*)>;

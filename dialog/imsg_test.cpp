@@ -8,24 +8,24 @@
 
 #include "base/ingo.h"
 #include "base/iversdat.h"
-#include "platform/modulereset.h"
 #include "platform/scripted.h"
+#include "tests/support/testsupport.h"
 
 namespace {
 
 std::vector<std::string> g_drawn;
 void drawLine(const char* text) { g_drawn.push_back(text); }
 
-class Meldungen : public ::testing::Test {
+class Meldungen : public talp::test::FreshState {
 protected:
     void SetUp() override {
-        talp::resetAllModuleState();
+        FreshState::SetUp();
         g_drawn.clear();
     }
     void TearDown() override {
         for (int n = 0; n < kMsgPufferAnzahl; ++n) MsgBuffer_Close(n);
         MsgSetZeichneZeile(nullptr);
-        talp::resetAllModuleState();
+        FreshState::TearDown();
     }
     static std::string lastBox() {
         const auto& m = scripted::messages();

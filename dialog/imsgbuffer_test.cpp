@@ -16,15 +16,7 @@ namespace {
 
 class MsgBufferDisplay : public talp::test::ScriptedPlatform {
 protected:
-    void SetUp() override {
-        ScriptedPlatform::SetUp();
-        reset();
-    }
-    void TearDown() override {
-        reset();
-        MsgBuffer_SetZavWriter(nullptr);
-        ScriptedPlatform::TearDown();
-    }
+    void alsoReset() override { MsgBuffer_SetZavWriter(nullptr); }
     static void reset() { talp::resetAllModuleState(); }
     // Opens a buffer and collects the lines into it.
     static int collect(std::initializer_list<const char*> lines) {

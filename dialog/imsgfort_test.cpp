@@ -8,7 +8,6 @@
 #include "dialog/ibusy.h"
 #include "dialog/isva.h"
 #include "platform/brovwin.h"
-#include "platform/modulereset.h"
 #include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"
 
@@ -18,17 +17,12 @@ class Fortschritt : public talp::test::ScriptedPlatform {
 protected:
     void SetUp() override {
         ScriptedPlatform::SetUp();
-        talp::resetAllModuleState();
         MsgFortschritt_Init(desc, 3);
         desc[0].text = "Berechnung";
         desc[0].number = 300;
         desc[1] = {"Nachweise", 12, 0};
         desc[2] = {"Lastkollektive", -1, 1};
         desc[3] = {"Iterationen", -1, 0};
-    }
-    void TearDown() override {
-        talp::resetAllModuleState();
-        ScriptedPlatform::TearDown();
     }
     // Texts of the area's text items.
     static std::vector<std::string> texts() {

@@ -21,14 +21,12 @@ class PsTools : public talp::test::ScriptedPlatform {
 protected:
     void SetUp() override {
         ScriptedPlatform::SetUp();
-        PSResetState();
         pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
         pxFgc(WHITE_CI);
         pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
         pxFgc(BLACK_CI);
     }
     void TearDown() override {
-        PSResetState();
         pxSLn(0);
         ScriptedPlatform::TearDown();
     }

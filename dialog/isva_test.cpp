@@ -43,15 +43,10 @@ class Sva : public talp::test::ScriptedPlatform {
 protected:
     void SetUp() override {
         ScriptedPlatform::SetUp();
-        SVA_ResetState();
         Define_Prop_Sheet(100, 100, 700, 600, 1, 0, "Test", 40, 1);
         Activate_Prop_Sheet();
         index = SVA_Create(20, 40, 420, 340, 1, 1);
         ASSERT_EQ(index, 0);
-    }
-    void TearDown() override {
-        SVA_ResetState();
-        ScriptedPlatform::TearDown();
     }
     void refresh() { SVA_Refresh(index); }
     // Presses the left button at a screen pixel (the release stays queued) and runs the event.

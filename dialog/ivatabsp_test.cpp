@@ -8,7 +8,6 @@
 #include "dialog/isva.h"
 #include "dialog/ivatools.h"
 #include "platform/brovwin.h"
-#include "platform/modulereset.h"
 #include "tests/support/scriptedplatform.h"
 
 namespace {
@@ -17,7 +16,6 @@ class Spaltenkoepfe : public talp::test::ScriptedPlatform {
 protected:
     void SetUp() override {
         ScriptedPlatform::SetUp();
-        talp::resetAllModuleState();
         Define_Prop_Sheet(100, 100, 700, 600, 1, 0, "T", 40, 1);
         area_ = SVA_Create(10, 10, 500, 300, 0, 0);
         VA_SetArea(area_);

@@ -9,7 +9,6 @@
 #include "dialog/imsg.h"
 #include "dialog/isva.h"
 #include "dialog/itabtools.h"
-#include "platform/modulereset.h"
 #include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"
 #include <numbers>
@@ -18,15 +17,6 @@ namespace {
 
 class Va : public talp::test::ScriptedPlatform {
 protected:
-    void SetUp() override {
-        ScriptedPlatform::SetUp();
-        reset();
-    }
-    void TearDown() override {
-        reset();
-        ScriptedPlatform::TearDown();
-    }
-    static void reset() { talp::resetAllModuleState(); }
     static int countKind(int area, int kind) {
         int n = 0;
         const Scrollable_View_Area* a = SVA_GetArea(area);

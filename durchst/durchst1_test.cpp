@@ -9,6 +9,7 @@
 #include "dialog/imsg.h"
 #include "durchst/durchstzwb.h"
 #include "platform/modulereset.h"
+#include "tests/support/testsupport.h"
 #include <numbers>
 
 namespace {
@@ -44,10 +45,10 @@ DQM fundament(double L, double c, double h, double dm) {
     return p;
 }
 
-class DurchstTest : public ::testing::Test {
+class DurchstTest : public talp::test::FreshState {
 protected:
     void SetUp() override {
-        talp::resetAllModuleState();
+        FreshState::SetUp();
         MsgSetMode(kMsgVerwerfen);
     }
     void setzeLf(double a, double b, int art = 0, double rx = 1e100, double ry = 1e100, double dm = 0.4) {

@@ -61,12 +61,10 @@ DQM_SCHNITT rechteckSchnitt(int klasse) {
     return s;
 }
 
-class DurchstListeTest : public ::testing::Test {
+class DurchstListeTest : public talp::test::FreshState {
 protected:
     void SetUp() override {
-        talp::resetAllModuleState();
-        ZavIoliwrtReset();  // margins and stored positions of the list writer
-        talp::resetAllModuleState();
+        FreshState::SetUp();  // with the margins and stored positions of the list writer
         ZavLegendeLoeschen();
         ZavLiteraturLoeschen();
         MsgSetMode(kMsgVerwerfen);

@@ -105,10 +105,10 @@ TEST(SpaltenText, KeepsAtMostHundredLinesOf119Characters) {
     EXPECT_FALSE(enthaelt(text, "z99\n"));
 }
 
-class EingabeTest : public ::testing::Test {
+class EingabeTest : public talp::test::FreshState {
 protected:
     void SetUp() override {
-        DurchstZavZuruecksetzen();
+        FreshState::SetUp();
         DurchstZeichnung() = DurchstZeichnungsLage{};
         ZavPositionenLoeschen();
         p.a[0] = 0.4;
@@ -349,10 +349,10 @@ TEST(DurchstanzStuetzenText, NamesKindPositionStrengtheningAndOpenings) {
 
 namespace {
 
-class SystemTest : public ::testing::Test {
+class SystemTest : public talp::test::FreshState {
 protected:
     void SetUp() override {
-        DurchstZavZuruecksetzen();
+        FreshState::SetUp();
         DurchstZeichnung() = DurchstZeichnungsLage{};
         ZavPositionenLoeschen();
         ZavGrafikReset();
@@ -489,10 +489,10 @@ TEST_F(SystemTest, EdgeColumnWithStrengtheningAndOpenings) {
 
 namespace {
 
-class KopfTest : public ::testing::Test {
+class KopfTest : public talp::test::FreshState {
 protected:
     void SetUp() override {
-        talp::resetAllModuleState();
+        FreshState::SetUp();
         DurchstZeichnung() = DurchstZeichnungsLage{};
         ZavPositionenLoeschen();
         ZavLegendeLoeschen();

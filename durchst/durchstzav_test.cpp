@@ -32,10 +32,10 @@ DQM kleinesFundament() {
     return p;
 }
 
-class DurchstZavTest : public ::testing::Test {
+class DurchstZavTest : public talp::test::FreshState {
 protected:
     void SetUp() override {
-        talp::resetAllModuleState();
+        FreshState::SetUp();
         MsgSetMode(kMsgVerwerfen);
         SetDurchstanzZeichenrahmen(5.0);  // 1 m window
     }

@@ -39,10 +39,10 @@ DQM platte() {
     return p;
 }
 
-class DurchstZwbTest : public ::testing::Test {
+class DurchstZwbTest : public talp::test::FreshState {
 protected:
     void SetUp() override {
-        talp::resetAllModuleState();
+        FreshState::SetUp();
         MsgSetMode(kMsgVerwerfen);
     }
 };

@@ -31,10 +31,10 @@ void le_schreiben(const std::string& name, const std::vector<double>& v) {
 
 // A 10 x 10 mesh of a plate 40 x 40 x 2 from a solver run; the tests then write the result
 // blocks they need.
-class FemPlAbfrage : public ::testing::Test {
+class FemPlAbfrage : public talp::test::FreshState {
 protected:
     void SetUp() override {
-        talp::resetAllModuleState();
+        FreshState::SetUp();
         pfad = dir.file("Fussplatte");
         SetComponentPath(pfad.c_str());
         InitFemPlModell(&modell, 2, 2, 1);
@@ -60,7 +60,7 @@ protected:
     }
     void TearDown() override {
         FreeFemPlModell(&modell);
-        FemPlErgebnisZuruecksetzen();
+        FreshState::TearDown();
     }
     // Element value v (0 x, 1 y, 2 m1, 3 q1, 4 sb, 5 mx, 6 my, 7 mxy, 8 qx, 9 qy).
     void setze(int e, int v, double w) { ele[static_cast<size_t>(10 * e + v)] = w; }

@@ -38,10 +38,10 @@ void platte(FemPlModell& m, int anker = 0, int linien = 1) {
     }
 }
 
-class FemPlLauf : public ::testing::Test {
+class FemPlLauf : public talp::test::FreshState {
 protected:
     void SetUp() override {
-        talp::resetAllModuleState();
+        FreshState::SetUp();
         pfad = dir.file("Stuetzenfuss Position 12");
         SetComponentPath(pfad.c_str());
         InitFemPlLinienlasten(&lasten, 1);
@@ -50,7 +50,7 @@ protected:
     void TearDown() override {
         FreeFemPlModell(&modell);
         FreeFemPlLinienlasten(&lasten);
-        FemPlErgebnisZuruecksetzen();
+        FreshState::TearDown();
     }
     int rechnen(int lk, int prozess = -1) {
         lasten.Kollektiv = lk;

@@ -22,10 +22,10 @@ using talp::test::TempDir;
 
 // Plate 40 x 30 under a large moment on 10 x 10 elements with two anchors on the tension side,
 // three collectives of growing load.
-class FemPlListe : public ::testing::Test {
+class FemPlListe : public talp::test::FreshState {
 protected:
     void SetUp() override {
-        talp::resetAllModuleState();
+        FreshState::SetUp();
         pfad = dir.file("Position 7");
         SetComponentPath(pfad.c_str());
         InitFemPlModell(&modell, 2, 4, 2);
@@ -55,7 +55,7 @@ protected:
     }
     void TearDown() override {
         FreeFemPlModell(&modell);
-        FemPlErgebnisZuruecksetzen();
+        FreshState::TearDown();
     }
     std::string schreibe(const std::function<void(FILE*)>& f) {
         const std::string name = dir.file("liste.zav");

@@ -26,17 +26,15 @@ using talp::test::TempDir;
 
 const NachweisOps* ProgrammOps(int) { return Get_Brov_NachweisOps(); }
 
-class AbgleichTest : public ::testing::Test {
+class AbgleichTest : public talp::test::FreshState {
 protected:
-    void SetUp() override {
-        scripted::reset();
-        Reset_BrovNchw_Zustand();
+    // The whole state of these modules, more than the registry puts back.
+    void alsoReset() override {
         Reset_LoadCase_Zustand();
         Reset_LoadNchw_Zustand();
-        NW_ResetRecords();
-        NW_ResetListen();
-        NW_ResetDefinitionen();
-        NW_ResetBeiwerte();
+    }
+    void SetUp() override {
+        FreshState::SetUp();
         NachweisOpsLookups l;
         l.Nachweis = ProgrammOps;
         l.LkGruppe = Get_LkGruppenOps;
@@ -52,16 +50,9 @@ protected:
         Set_Lastmodell(m);
     }
     void TearDown() override {
-        Reset_BrovNchw_Zustand();
-        NW_ResetRecords();
-        NW_ResetListen();
-        NW_ResetDefinitionen();
-        NW_ResetBeiwerte();
-        Reset_LoadNchw_Zustand();
-        Reset_LoadCase_Zustand();
         Set_CurOb_Privat_Datapath(nullptr);
         SetComponentPath(nullptr);
-        scripted::reset();
+        FreshState::TearDown();
     }
     // The native text of a check group with two checks.
     static std::string Eingabe() {

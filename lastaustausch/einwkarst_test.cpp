@@ -26,10 +26,6 @@ class EinwKarst : public talp::test::ScriptedPlatform {
 protected:
     void SetUp() override {
         ScriptedPlatform::SetUp();
-        Reset_BrovNchw_Zustand();
-        Reset_EinwKarst_Zustand();
-        Reset_Laststruktur_Zustand();
-        Reset_EinwDatei_Zustand();
         // Actions 1 (G) and 2 (Q), load cases 1 in G and 2, 3 in Q, a folder in Q, one imperfection.
         EinwirkungsGruppe* m = Create_EinwirkungsGruppe();
         g = Create_Add_Einwirkung(m, 0, 1, 1, 1, 1, "G", 0, nullptr);
@@ -51,13 +47,6 @@ protected:
         Create_LastkollektivElement(kollektiv, 2, lf3, 1.5, 1);
         Create_LastkollektivElement(kollektiv, 2, lf1, 1.35, 1);
         Set_Globale_NachweisGruppe(n);
-    }
-    void TearDown() override {
-        Reset_BrovNchw_Zustand();
-        Reset_EinwKarst_Zustand();
-        Reset_Laststruktur_Zustand();
-        Reset_EinwDatei_Zustand();
-        ScriptedPlatform::TearDown();
     }
     static EinwirkungsGruppe* M() { return Get_Lastmodell(); }
     Einwirkung *g = nullptr, *q = nullptr;

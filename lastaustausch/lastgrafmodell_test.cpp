@@ -19,8 +19,6 @@ class LastgrafModell : public talp::test::ScriptedPlatform {
 protected:
     void SetUp() override {
         ScriptedPlatform::SetUp();
-        Reset_BrovNchw_Zustand();
-        Reset_Laststruktur_Zustand();
         // Actions 1 "Eigengewicht" (permanent) and 2 "Wind" (variable, subtype 8); load case 1 in
         // the first, the alternative load cases 2 and 3 in a folder of the second, load case 4
         // directly under the second.
@@ -35,8 +33,6 @@ protected:
     }
     void TearDown() override {
         Destroy_EinwirkungsGruppe(modell);
-        Reset_BrovNchw_Zustand();
-        Reset_Laststruktur_Zustand();
         ScriptedPlatform::TearDown();
     }
     EinwirkungsGruppe* modell = nullptr;

@@ -23,19 +23,16 @@ using talp::test::TempDir;
 
 const NachweisOps* ProgrammOps(int) { return Get_Brov_NachweisOps(); }
 
-class GenerierungTest : public ::testing::Test {
+class GenerierungTest : public talp::test::FreshState {
 protected:
-    void SetUp() override {
-        scripted::reset();
-        Reset_BrovNchw_Zustand();
+    // The whole state of these modules, more than the registry puts back.
+    void alsoReset() override {
         Reset_LoadCase_Zustand();
         Reset_LoadNchw_Zustand();
         Reset_NwGnCalc_Zustand();
-        Reset_LkGenerierung_Zustand();
-        NW_ResetRecords();
-        NW_ResetListen();
-        NW_ResetDefinitionen();
-        NW_ResetBeiwerte();
+    }
+    void SetUp() override {
+        FreshState::SetUp();
         NachweisOpsLookups l;
         l.Nachweis = ProgrammOps;
         l.LkGruppe = Get_LkGruppenOps;
@@ -57,19 +54,9 @@ protected:
         b = Gruppe(New_Nachweis(ng, 0, 2, 2, "DIN 18800 Tragfähigkeit", 11, nullptr), 2);
     }
     void TearDown() override {
-        NW_ResetLkGenerator();
-        Reset_BrovNchw_Zustand();
-        Reset_LkGenerierung_Zustand();
-        NW_ResetRecords();
-        NW_ResetListen();
-        NW_ResetDefinitionen();
-        NW_ResetBeiwerte();
-        Reset_NwGnCalc_Zustand();
-        Reset_LoadNchw_Zustand();
-        Reset_LoadCase_Zustand();
         Set_CurOb_Privat_Datapath(nullptr);
         SetComponentPath(nullptr);
-        scripted::reset();
+        FreshState::TearDown();
     }
     // A generation-rule group: DIN 1055-100, ultimate limit state, Q may lead, both load cases
     // favourable and unfavourable.

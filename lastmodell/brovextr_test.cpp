@@ -35,11 +35,15 @@ const NachweisBesucher kBesucher = {
     nullptr,
 };
 
-class BesucherTest : public ::testing::Test {
+class BesucherTest : public talp::test::FreshState {
 protected:
-    void SetUp() override {
+    // The whole state of these modules, more than the registry puts back.
+    void alsoReset() override {
         Reset_LoadNchw_Zustand();
         Reset_NwGnCalc_Zustand();
+    }
+    void SetUp() override {
+        FreshState::SetUp();
         NachweisOpsLookups l;
         l.LkGruppe = Get_LkGruppenOps;
         Set_Programm_NachweisOps(l);
@@ -61,8 +65,7 @@ protected:
     void TearDown() override {
         Destroy_NachweisGruppe(ng);
         Destroy_EinwirkungsGruppe(modell);
-        Reset_LoadNchw_Zustand();
-        Reset_NwGnCalc_Zustand();
+        FreshState::TearDown();
     }
     std::string Besuche(const std::string& stop, NachweisFilter filter = nullptr, int* ergebnis = nullptr) {
         Protokoll p{"", stop};

@@ -21,13 +21,12 @@ std::string Inhalt(FILE* f) {
     return s;
 }
 
-class Abschnittsdatei : public ::testing::Test {
+class Abschnittsdatei : public talp::test::FreshState {
 protected:
     void SetUp() override {
-        Reset_NWDP_Zustand();
+        FreshState::SetUp();
         SetComponentPath(dir.file("POS1").c_str());
     }
-    void TearDown() override { Reset_NWDP_Zustand(); }
     talp::test::TempDir dir;
 };
 

@@ -96,10 +96,10 @@ GruppePtr Lies(const std::string& text) {
     return GruppePtr(Lies_EinwirkungsGruppe(s.f()));
 }
 
-class LoadCaseTest : public ::testing::Test {
+class LoadCaseTest : public talp::test::FreshState {
 protected:
-    void SetUp() override { Reset_LoadCase_Zustand(); }
-    void TearDown() override { Reset_LoadCase_Zustand(); }
+    // The whole state of these modules, more than the registry puts back.
+    void alsoReset() override { Reset_LoadCase_Zustand(); }
     void MitProgrammOps() {
         LastOpsTabelle t;
         t.TeilEinwirkung = LookupLastfall;

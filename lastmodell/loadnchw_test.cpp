@@ -29,13 +29,16 @@ struct ModellWeg {
 };
 using ModellPtr = std::unique_ptr<EinwirkungsGruppe, ModellWeg>;
 
-class NachweisTest : public ::testing::Test {
+class NachweisTest : public talp::test::FreshState {
 protected:
-    void SetUp() override {
+    // The whole state of these modules, more than the registry puts back.
+    void alsoReset() override {
         Reset_LoadCase_Zustand();
         Reset_LoadNchw_Zustand();
-        Reset_BrovNwfc_Zustand();
         Reset_NwGnCalc_Zustand();
+    }
+    void SetUp() override {
+        FreshState::SetUp();
         NachweisOpsLookups l;
         l.Gruppe = KeineGruppenOps;
         l.Nachweis = NachweisDaten;
@@ -49,10 +52,7 @@ protected:
     }
     void TearDown() override {
         modell.reset();
-        Reset_LoadCase_Zustand();
-        Reset_LoadNchw_Zustand();
-        Reset_BrovNwfc_Zustand();
-        Reset_NwGnCalc_Zustand();
+        FreshState::TearDown();
     }
     std::string Schreib(const NachweisGruppe* ng) {
         Stream s;

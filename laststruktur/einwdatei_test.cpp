@@ -12,17 +12,6 @@ using talp::test::writtenBy;
 
 class EinwirkAbschnitt : public talp::test::ScriptedPlatform {
 protected:
-    void SetUp() override {
-        ScriptedPlatform::SetUp();
-        Reset_Laststruktur_Zustand();
-        Reset_EinwDatei_Zustand();
-    }
-    void TearDown() override {
-        Reset_Laststruktur_Zustand();
-        Reset_EinwDatei_Zustand();
-        ScriptedPlatform::TearDown();
-    }
-
     // Two actions, an alternative folder inside an additive one, three load cases (one without
     // action), an eigenmode imperfection with two entries and two named groups.
     static void Beispiel() {

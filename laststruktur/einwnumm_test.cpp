@@ -6,13 +6,12 @@
 #include <vector>
 
 #include "laststruktur/einwstru.h"
+#include "tests/support/testsupport.h"
 
 namespace {
 
-class Neunummerierung : public ::testing::Test {
+class Neunummerierung : public talp::test::FreshState {
 protected:
-    void SetUp() override { Reset_Laststruktur_Zustand(); }
-    void TearDown() override { Reset_Laststruktur_Zustand(); }
     static EINW_LASTFALL* Lastfall(const char* name, int nummer, EINW_EINWIRKUNG* e, EINW_ORDNER* o) {
         EINW_LASTFALL* l = Create_Editor_Lastfall();
         l->Bezeichnung = name;

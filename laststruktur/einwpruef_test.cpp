@@ -22,17 +22,10 @@ class Laststrukturpruefung : public talp::test::ScriptedPlatform {
 protected:
     void SetUp() override {
         ScriptedPlatform::SetUp();
-        SVA_ResetState();
-        Reset_Laststruktur_Zustand();
         Define_Prop_Sheet(10, 10, 600, 400, 1, 0, "Test", 40, 1);
         Activate_Prop_Sheet();
         area = SVA_Create(0, 0, 540, 340, 0, 1);
         ASSERT_GE(area, 0);
-    }
-    void TearDown() override {
-        Reset_Laststruktur_Zustand();
-        SVA_ResetState();
-        ScriptedPlatform::TearDown();
     }
     std::vector<Zeile> Zeilen() const {
         std::vector<Zeile> z;

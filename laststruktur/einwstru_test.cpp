@@ -10,14 +10,6 @@ namespace {
 
 class Laststrukturmodell : public talp::test::ScriptedPlatform {
 protected:
-    void SetUp() override {
-        ScriptedPlatform::SetUp();
-        Reset_Laststruktur_Zustand();
-    }
-    void TearDown() override {
-        Reset_Laststruktur_Zustand();
-        ScriptedPlatform::TearDown();
-    }
     static EINW_LASTFALL* Lastfall(int nummer) {
         EINW_LASTFALL* l = Create_Editor_Lastfall();
         l->Nummer = nummer;

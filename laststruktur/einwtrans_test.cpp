@@ -4,23 +4,19 @@
 
 #include "laststruktur/einwstru.h"
 #include "nachweisverw/nwlisten.h"
+#include "tests/support/testsupport.h"
 
 namespace {
 
-class Uebergabe : public ::testing::Test {
+class Uebergabe : public talp::test::FreshState {
 protected:
     void SetUp() override {
-        Reset_Laststruktur_Zustand();
-        NW_ResetListen();
+        FreshState::SetUp();
         e = Create_Editor_Einwirkung();
         e->Nummer = 1;
         e->Art = 2;
         e->Typ = 8;
         e->Bezeichnung = Einw_Name("Wind", kEinwNameLaenge);
-    }
-    void TearDown() override {
-        Reset_Laststruktur_Zustand();
-        NW_ResetListen();
     }
     EINW_ORDNER* Ordner(int typ, EINW_ORDNER* eltern, int bruecke = 0) {
         EINW_ORDNER* o = Create_Editor_Ordner();

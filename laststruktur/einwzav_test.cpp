@@ -15,10 +15,6 @@ using talp::test::writtenBy;
 
 class StructureList : public talp::test::ScriptedPlatform {
 protected:
-    void TearDown() override {
-        Reset_Laststruktur_Zustand();
-        ScriptedPlatform::TearDown();
-    }
     static EINW_EINWIRKUNG* Einwirkung(int nummer, const char* name, int art, int typ) {
         EINW_EINWIRKUNG* e = Create_Editor_Einwirkung();
         e->Nummer = nummer;

@@ -21,19 +21,6 @@ using talp::test::writtenBy;
 
 class Faktortabelle : public talp::test::ScriptedPlatform {
 protected:
-    void SetUp() override {
-        ScriptedPlatform::SetUp();
-        Reset_Laststruktur_Zustand();
-        NW_ResetListen();
-        Reset_LastFakt_Zustand();
-    }
-    void TearDown() override {
-        Reset_Laststruktur_Zustand();
-        NW_ResetListen();
-        Reset_LastFakt_Zustand();
-        ScriptedPlatform::TearDown();
-    }
-
     EINW_ORDNER* Ordner(int code) {
         EINW_ORDNER* o = Create_Editor_Ordner();
         o->Ordnertyp = code >= 101 ? 2 : code;

@@ -54,12 +54,6 @@ protected:
         NW_InitImperfektionsListe(1);
         NW_AddImperfektion(1, "Schiefstellung");
     }
-    void TearDown() override {
-        NW_ResetListen();
-        NW_ResetRecords();
-        Reset_LkTabellen();
-        ScriptedPlatform::TearDown();
-    }
     // Ticks the load cases; load case 2 is the permanent one used as favourable.
     static void Ankreuzen(const std::vector<int>& lastfaelle, bool imperfektion = false) {
         for (NW_LASTFALL& l : NW_Listen().Lastfaelle) {

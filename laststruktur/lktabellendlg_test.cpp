@@ -49,11 +49,6 @@ protected:
         s.Lastfall = 3;
         k->Zeilen = {g, s};
     }
-    void TearDown() override {
-        NW_ResetListen();
-        NW_ResetRecords();
-        ScriptedPlatform::TearDown();
-    }
     static std::string look(const std::string& name) {
         const char* dir = std::getenv("TALP_LOOK_DIR");
         return std::string(dir ? dir : ::testing::TempDir().c_str()) + "/" + name + ".png";

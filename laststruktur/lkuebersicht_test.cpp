@@ -33,14 +33,7 @@ TEST(LkUebersichtBreite, GrowsWithTheLoadCasesButNeverBelow550ForFewOnes) {
     }
 }
 
-class LkUebersicht : public talp::test::ScriptedPlatform {
-protected:
-    void TearDown() override {
-        NW_ResetListen();
-        NW_ResetRecords();
-        ScriptedPlatform::TearDown();
-    }
-};
+class LkUebersicht : public talp::test::ScriptedPlatform {};
 
 // Collectives with a repeated load case, an imperfection row and no rows at all; the check uses
 // imperfections.  The sheet waits for its close box.

@@ -17,11 +17,6 @@ using talp::test::writtenBy;
 
 class CollectiveList : public talp::test::ScriptedPlatform {
 protected:
-    void TearDown() override {
-        NW_ResetListen();
-        NW_ResetRecords();
-        ScriptedPlatform::TearDown();
-    }
     // Actions: 1 permanent, 2 imposed (load-duration class 2), 3 accidental, 4 earthquake; load
     // cases 1 to 4 belong to them; further load cases up to lastfaelle belong to action 2.
     void Listen(int lastfaelle, int imperfektionen) {

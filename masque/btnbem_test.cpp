@@ -6,15 +6,16 @@
 
 #include "masque/btnkontext.h"
 #include "masque/btnpoly.h"
+#include "tests/support/testsupport.h"
 
 namespace {
 
 const Spannungsdehnungslinie* linie(const char* n) { return Suche_BTN_Spannungsdehnungslinie(n); }
 
-class Bemessung : public ::testing::Test {
+class Bemessung : public talp::test::FreshState {
 protected:
     void SetUp() override {
-        Reset_BTN_Kontext();
+        FreshState::SetUp();
         const double y[4] = {-0.15, 0.15, 0.15, -0.15}, z[4] = {-0.25, -0.25, 0.25, 0.25};
         const double ys[4] = {-0.1, 0.1, -0.1, 0.1}, zs[4] = {-0.2, -0.2, 0.2, 0.2}, as[4] = {5e-4, 5e-4, 5e-4, 5e-4};
         q = Create_BTN_QuerschnittPolygon(1, 4, y, z, 4, ys, zs, as, linie("B25"), linie("BSt 500 S"));
@@ -23,7 +24,7 @@ protected:
     }
     void TearDown() override {
         Destroy_BTN_Querschnitt(q);
-        Reset_BTN_Kontext();
+        FreshState::TearDown();
     }
     BTN_Querschnitt* q = nullptr;
     // Steel force of the four bars at -2 permille, per unit factor.

@@ -8,6 +8,7 @@
 #include "masque/btnkontext.h"
 #include "masque/btnpoly.h"
 #include "masque/btnsgr.h"
+#include "tests/support/testsupport.h"
 
 namespace {
 
@@ -25,11 +26,7 @@ BTN_Querschnitt* rechteck(const Spannungsdehnungslinie* beton, int nStaebe = 0, 
     return Create_BTN_QuerschnittPolygon(1, 4, y, z, nStaebe, ys, zs, as, beton, linie("BSt 500 S"));
 }
 
-class Dehnungsebene : public ::testing::Test {
-protected:
-    void SetUp() override { Reset_BTN_Kontext(); }
-    void TearDown() override { Reset_BTN_Kontext(); }
-};
+class Dehnungsebene : public talp::test::FreshState {};
 
 TEST_F(Dehnungsebene, LinearElasticRectangleInClosedForm) {
     Spannungsdehnungslinie* l = elastisch();

@@ -8,22 +8,23 @@
 #include "dialog/imsg.h"
 #include "masque/btnkontext.h"
 #include "masque/btnpoly.h"
+#include "tests/support/testsupport.h"
 
 namespace {
 
 const Spannungsdehnungslinie* linie(const char* n) { return Suche_BTN_Spannungsdehnungslinie(n); }
 
-class Grenzdehnung : public ::testing::Test {
+class Grenzdehnung : public talp::test::FreshState {
 protected:
     void SetUp() override {
-        Reset_BTN_Kontext();
+        FreshState::SetUp();
         const double y[4] = {-0.15, 0.15, 0.15, -0.15}, z[4] = {-0.25, -0.25, 0.25, 0.25};
         const double ys[2] = {0.0, 0.0}, zs[2] = {-0.2, 0.2}, as[2] = {1e-3, 1e-3};
         q = Create_BTN_QuerschnittPolygon(1, 4, y, z, 2, ys, zs, as, linie("B25"), linie("BSt 500 S"));
     }
     void TearDown() override {
         Destroy_BTN_Querschnitt(q);
-        Reset_BTN_Kontext();
+        FreshState::TearDown();
     }
     BTN_Querschnitt* q = nullptr;
     // Strain of a plane at height z (gradient along z).

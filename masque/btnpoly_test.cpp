@@ -9,6 +9,7 @@
 #include "masque/btnkontext.h"
 #include "masque/btnsgr.h"
 #include "masque/btntrag.h"
+#include "tests/support/testsupport.h"
 
 namespace {
 
@@ -20,10 +21,10 @@ bool leer(const Querschnittsauswertung& a) {
     return a.anzahl_fasern == 0;
 }
 
-class Auswertung : public ::testing::Test {
+class Auswertung : public talp::test::FreshState {
 protected:
     void SetUp() override {
-        Reset_BTN_Kontext();
+        FreshState::SetUp();
         const double y[4] = {-0.15, 0.15, 0.15, -0.15}, z[4] = {-0.25, -0.25, 0.25, 0.25};
         const double ys[2] = {0.0, 0.0}, zs[2] = {-0.2, 0.2}, as[2] = {1e-3, 1e-3};
         q = Create_BTN_QuerschnittPolygon(1, 4, y, z, 2, ys, zs, as, linie("B25"), linie("BSt 500 S"));
@@ -32,7 +33,7 @@ protected:
     void TearDown() override {
         Reset_BTN_Querschnitt_Aktuell();
         Destroy_BTN_Querschnitt(q);
-        Reset_BTN_Kontext();
+        FreshState::TearDown();
     }
     BTN_Querschnitt* q = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "masque/btnint.h"
 #include "masque/btnkontext.h"
 #include "masque/btnpoly.h"
+#include "tests/support/testsupport.h"
 
 namespace {
 
@@ -30,10 +31,7 @@ BTN_Querschnitt* rechteckMitStaeben() {
     return Create_BTN_QuerschnittPolygon(1, 4, y, z, 4, ys, zs, as, linie("B25"), linie("BSt 500 S"));
 }
 
-class Schnittgroessen : public ::testing::Test {
-protected:
-    void SetUp() override { Reset_BTN_Kontext(); }
-};
+class Schnittgroessen : public talp::test::FreshState {};
 
 TEST_F(Schnittgroessen, UnitSquareByOrientation) {
     Spannungsdehnungslinie* l = einsLinie();

@@ -8,6 +8,7 @@
 #include "masque/btnkontext.h"
 #include "masque/btnpoly.h"
 #include "masque/btnsgr.h"
+#include "tests/support/testsupport.h"
 
 namespace {
 
@@ -18,12 +19,11 @@ BTN_Querschnitt* rechteck(int nStaebe, const double* ys, const double* zs, const
     return Create_BTN_QuerschnittPolygon(1, 4, y, z, nStaebe, ys, zs, as, linie("B25"), linie(stahl));
 }
 
-class Traglast : public ::testing::Test {
+class Traglast : public talp::test::FreshState {
 protected:
-    void SetUp() override { Reset_BTN_Kontext(); }
     void TearDown() override {
         Destroy_BTN_Querschnitt(q);
-        Reset_BTN_Kontext();
+        FreshState::TearDown();
     }
     BTN_Querschnitt* q = nullptr;
 };

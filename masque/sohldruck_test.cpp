@@ -10,14 +10,13 @@
 
 #include "dialog/imsg.h"
 #include "masque/btnkontext.h"
+#include "tests/support/testsupport.h"
 #include <numbers>
 
 namespace {
 
-class Sohldruck : public ::testing::Test {
+class Sohldruck : public talp::test::FreshState {
 protected:
-    void SetUp() override { Reset_BTN_Kontext(); }
-    void TearDown() override { Reset_BTN_Kontext(); }
     // Square 2 m x 2 m about the origin, counter-clockwise or clockwise.
     std::vector<double> x{-1, 1, 1, -1}, y{-1, -1, 1, 1};
     void umkehren() {
@@ -236,17 +235,7 @@ const Fall kFaelle[] = {
     {"PolygonAusserhalb", false, 300, 1.2, 0.3, -1.0},
 };
 
-class SohldruckFall : public ::testing::TestWithParam<Fall> {
-protected:
-    void SetUp() override {
-        Reset_BTN_Kontext();
-        Reset_Sohldruck();
-    }
-    void TearDown() override {
-        Reset_BTN_Kontext();
-        Reset_Sohldruck();
-    }
-};
+class SohldruckFall : public talp::test::FreshState, public ::testing::WithParamInterface<Fall> {};
 
 TEST_P(SohldruckFall, MaximumPressureAndIterations) {
     const Fall& f = GetParam();

@@ -8,16 +8,12 @@
 #include "material/bewwahl.h"
 #include "material/core/staebe.h"
 #include "platform/brovwin.h"
-#include "platform/modulereset.h"
 #include "platform/scripted.h"
+#include "tests/support/testsupport.h"
 
 namespace {
 
-class Stabflaeche : public ::testing::Test {
-protected:
-    void SetUp() override { talp::resetAllModuleState(); }
-    void TearDown() override { talp::resetAllModuleState(); }
-};
+class Stabflaeche : public talp::test::FreshState {};
 
 TEST_F(Stabflaeche, CancelGivesMinusOneAndTakeOverTheSum) {
     scripted::pushSheetResult(1);

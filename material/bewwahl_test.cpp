@@ -11,7 +11,6 @@
 #include "dialog/isva.h"
 #include "dialog/ivatools.h"
 #include "material/core/staebe.h"
-#include "platform/modulereset.h"
 #include "tests/support/scriptedplatform.h"
 
 namespace {
@@ -20,13 +19,8 @@ class BewWahlKopf : public talp::test::ScriptedPlatform {
 protected:
     void SetUp() override {
         ScriptedPlatform::SetUp();
-        talp::resetAllModuleState();
         area_ = SVA_Create(0, 0, 900, 300, 0, 0);
         VA_SetArea(area_);
-    }
-    void TearDown() override {
-        talp::resetAllModuleState();
-        ScriptedPlatform::TearDown();
     }
     // x of the first text item exactly equal to `text`, -1 when none.
     int textX(const std::string& text) const {
@@ -197,11 +191,7 @@ TEST_F(BewWahlKopf, CountAndSpacingFieldsLieBetweenSwitchAndDiameter) {
     }
 }
 
-class BewWahlZeile : public ::testing::Test {
-protected:
-    void SetUp() override { ResetBewWahl(); }
-    void TearDown() override { ResetBewWahl(); }
-};
+class BewWahlZeile : public talp::test::FreshState {};
 
 TEST_F(BewWahlZeile, AutomaticCountMadeEvenAndFixedCountKept) {
     BEWWAHLPOS p;

@@ -8,15 +8,15 @@
 
 #include "dialog/imsg.h"
 #include "platform/brovwin.h"
-#include "platform/modulereset.h"
 #include "platform/scripted.h"
+#include "tests/support/testsupport.h"
 
 namespace {
 
-class MaterialButtons : public ::testing::Test {
+class MaterialButtons : public talp::test::FreshState {
 protected:
     void SetUp() override {
-        talp::resetAllModuleState();
+        FreshState::SetUp();
         puffer = MsgBuffer_Open();
         MsgSetMode(kMsgPuffer);
         Define_Prop_Sheet(100, 100, 700, 500, 1, 0, "Platte", 80, 0);
@@ -32,7 +32,7 @@ protected:
         PSStahlButtonFree();
         Undefine_Prop_Sheet();
         MsgBuffer_Close(puffer);
-        talp::resetAllModuleState();
+        FreshState::TearDown();
     }
     int puffer = -1;
     BETON_DIN1045 alt;

@@ -7,21 +7,21 @@
 #include <gtest/gtest.h>
 
 #include "dialog/imsg.h"
-#include "platform/modulereset.h"
 #include "platform/scripted.h"
+#include "tests/support/testsupport.h"
 
 namespace {
 
-class FreiDefinition : public ::testing::Test {
+class FreiDefinition : public talp::test::FreshState {
 protected:
     void SetUp() override {
-        talp::resetAllModuleState();
+        FreshState::SetUp();
         puffer = MsgBuffer_Open();
         MsgSetMode(kMsgPuffer);
     }
     void TearDown() override {
         MsgBuffer_Close(puffer);
-        talp::resetAllModuleState();
+        FreshState::TearDown();
     }
     std::string meldung(int i) {
         const char* z = MsgBuffer_Line(puffer, i);

@@ -6,18 +6,19 @@
 #include <gtest/gtest.h>
 
 #include "nad/inorm.h"
+#include "tests/support/testsupport.h"
 
 namespace {
 
-class StahlBetonSatz : public ::testing::Test {
+class StahlBetonSatz : public talp::test::FreshState {
 protected:
     void SetUp() override {
-        ResetStahlBetonModul();
+        FreshState::SetUp();
         ASSERT_EQ(Make_StahlBeton_Struct(&sb, 1, 2), 0);
     }
     void TearDown() override {
         Free_StahlBeton_Struct(&sb);
-        ResetStahlBetonModul();
+        FreshState::TearDown();
     }
     // C25/30 with two BSt 500 (A) under DIN 1045-1.
     void neu() {

@@ -10,7 +10,6 @@
 #include "dialog/imsg.h"
 #include "material/core/staebe.h"
 #include "material/zavbewwahl.h"
-#include "platform/modulereset.h"
 #include "platform/scripted.h"
 #include "report/ioliwrt.h"
 #include "report/zavpara.h"
@@ -18,11 +17,8 @@
 
 namespace {
 
-class ZavMaterial : public ::testing::Test {
+class ZavMaterial : public talp::test::FreshState {
 protected:
-    void SetUp() override { ruecksetzen(); }
-    void TearDown() override { ruecksetzen(); }
-    static void ruecksetzen() { talp::resetAllModuleState(); }
     std::string schreibe(const std::function<void(std::FILE*)>& calls) {
         const std::string pfad = dir.file("liste.zav");
         std::FILE* f = std::fopen(pfad.c_str(), "w");

@@ -10,7 +10,6 @@
 #include "dialog/imsg.h"
 #include "material/stahlbeton.h"
 #include "platform/brovgrft.h"
-#include "platform/modulereset.h"
 #include "platform/scripted.h"
 #include "report/ioliwrt.h"
 #include "report/zavpara.h"
@@ -18,17 +17,16 @@
 
 namespace {
 
-class ZavStahlBetonTest : public ::testing::Test {
+class ZavStahlBetonTest : public talp::test::FreshState {
 protected:
     void SetUp() override {
-        ruecksetzen();
+        FreshState::SetUp();
         ASSERT_EQ(Make_StahlBeton_Struct(&sb, 1, 2), 0);
     }
     void TearDown() override {
         Free_StahlBeton_Struct(&sb);
-        ruecksetzen();
+        FreshState::TearDown();
     }
-    static void ruecksetzen() { talp::resetAllModuleState(); }
     std::string schreibe(const std::function<void(std::FILE*)>& calls) {
         const std::string pfad = dir.file("liste.zav");
         std::FILE* f = std::fopen(pfad.c_str(), "w");

@@ -10,16 +10,10 @@
 
 namespace {
 
-class BeiwerteTest : public ::testing::Test {
+class BeiwerteTest : public talp::test::FreshState {
 protected:
-    void SetUp() override {
-        Reset_EinwBeiw_Zustand();
-        NW_ResetBeiwerte();
-    }
-    void TearDown() override {
-        Reset_EinwBeiw_Zustand();
-        NW_ResetBeiwerte();
-    }
+    // The whole state of these modules, more than the registry puts back.
+    void alsoReset() override { Reset_EinwBeiw_Zustand(); }
 };
 
 struct Fall {

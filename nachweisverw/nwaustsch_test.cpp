@@ -28,28 +28,18 @@ const char* const kDefinitionen =
     "121 4 1 1 1 1 1 1 1 1 1 «Holz» «B» «H» 0 0 0 -1 0 1.0\n"
     "#COLORS\n#STRUCTURE\n#\n";
 
-class AustauschTest : public ::testing::Test {
+class AustauschTest : public talp::test::FreshState {
 protected:
     void SetUp() override {
-        scripted::reset();
-        NW_ResetRecords();
-        NW_ResetListen();
-        NW_ResetDefinitionen();
-        NW_ResetBeiwerte();
-        NW_ResetLkGenerator();
+        FreshState::SetUp();
         Set_NAD_Lastfaktorziel(nullptr);
         talp::test::writeFile(dir.file("nachweis.def"), kDefinitionen);
         Set_CurOb_Privat_Datapath(dir.str().c_str());
     }
     void TearDown() override {
-        NW_ResetRecords();
-        NW_ResetListen();
-        NW_ResetDefinitionen();
-        NW_ResetBeiwerte();
         Set_NAD_Lastfaktorziel(nullptr);
-        ResetAktivesNAD();
         Set_CurOb_Privat_Datapath(nullptr);
-        scripted::reset();
+        FreshState::TearDown();
     }
     static std::string Geschrieben() {
         return talp::test::writtenBy([](std::FILE* f) { NW_SchreibNachweise(f); });

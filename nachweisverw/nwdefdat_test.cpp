@@ -74,19 +74,15 @@ std::string Dump() {
     return s;
 }
 
-class DefinitionsTest : public ::testing::Test {
+class DefinitionsTest : public talp::test::FreshState {
 protected:
     void SetUp() override {
-        scripted::reset();
-        NW_ResetDefinitionen();
-        NW_ResetBeiwerte();
+        FreshState::SetUp();
         Set_CurOb_Privat_Datapath(dir.str().c_str());
     }
     void TearDown() override {
-        NW_ResetDefinitionen();
-        NW_ResetBeiwerte();
         Set_CurOb_Privat_Datapath(nullptr);
-        scripted::reset();
+        FreshState::TearDown();
     }
     // Reads the text as the definition file and returns what went to standard output.
     std::string Lies(const std::string& text, int* ergebnis = nullptr) {

@@ -3,17 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/scripted.h"
+#include "tests/support/testsupport.h"
 
 namespace {
 
-class ListenTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        scripted::reset();
-        NW_ResetListen();
-    }
-    void TearDown() override { NW_ResetListen(); }
-};
+class ListenTest : public talp::test::FreshState {};
 
 TEST_F(ListenTest, AddersKeepCapacityLabelsAndCounts) {
     NW_InitEinwirkungsListe(2);

@@ -61,15 +61,10 @@ struct Generator {
     }
 };
 
-class RechenTest : public ::testing::Test {
+class RechenTest : public talp::test::FreshState {
 protected:
     void SetUp() override {
-        scripted::reset();
-        NW_ResetRecords();
-        NW_ResetListen();
-        NW_ResetDefinitionen();
-        NW_ResetBeiwerte();
-        NW_ResetLkGenerator();
+        FreshState::SetUp();
         talp::test::writeFile(dir.file("nachweis.def"), kDefinitionen);
         Set_CurOb_Privat_Datapath(dir.str().c_str());
         NW_InitEinwirkungsListe(4);
@@ -84,13 +79,8 @@ protected:
     }
     void TearDown() override {
         Generator::Reset();
-        NW_ResetLkGenerator();
-        NW_ResetRecords();
-        NW_ResetListen();
-        NW_ResetDefinitionen();
-        NW_ResetBeiwerte();
         Set_CurOb_Privat_Datapath(nullptr);
-        scripted::reset();
+        FreshState::TearDown();
     }
     NW_NACHWEIS* Nachweis(int typ) {
         NW_LiesDefinitionen();

@@ -4,20 +4,12 @@
 
 #include "nachweisverw/nwlisten.h"
 #include "platform/scripted.h"
+#include "tests/support/testsupport.h"
 
 namespace {
 
-class RecordTest : public ::testing::Test {
+class RecordTest : public talp::test::FreshState {
 protected:
-    void SetUp() override {
-        scripted::reset();
-        NW_ResetRecords();
-        NW_ResetListen();
-    }
-    void TearDown() override {
-        NW_ResetRecords();
-        NW_ResetListen();
-    }
     static NW_NACHWEIS* Nachweis(int nummer) {
         NW_NACHWEIS* n = NW_NeuerNachweis();
         n->Nummer = nummer;

@@ -15,7 +15,6 @@
 #include "nad/inadliste.h"
 #include "nad/inadmitgeliefert.h"
 #include "nad/inorm.h"
-#include "platform/modulereset.h"
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -41,7 +40,7 @@ std::string abschnitt(const std::string& name, double q, double s8, double s9) {
     return buf;
 }
 
-class NADUmgebung : public ::testing::Test {
+class NADUmgebung : public talp::test::FreshState {
 protected:
     void SetUp() override {
         data_ = dir_.file("data");
@@ -50,7 +49,7 @@ protected:
         fs::create_directories(kolt_);
         setenv("DATA", data_.c_str(), 1);
         setenv("KOLT", kolt_.c_str(), 1);
-        reset();
+        FreshState::SetUp();
         writeFile(data_ + "/NAD/ZIDI-Tabs.def", kTabDef);
         writeFile(data_ + "/NAD/ZIDI-Tabs.val", abschnitt("EC-Standardparameter", 0.1, 0.2, 0.3) +
                                                     abschnitt("Deutschland", 1.1, 1.2, 1.3) +
@@ -67,11 +66,10 @@ protected:
         schreibe(data_ + "/NAD/Deutschland.NAD", de);
     }
     void TearDown() override {
-        reset();
+        FreshState::TearDown();
         unsetenv("DATA");
         unsetenv("KOLT");
     }
-    static void reset() { talp::resetAllModuleState(); }
     static void schreibe(const std::string& path, const NAD& nad) {
         std::FILE* f = std::fopen(path.c_str(), "wb");
         ASSERT_NE(f, nullptr);
@@ -439,7 +437,7 @@ TEST(NADMitgeliefert, TheShippedFilesAreWrittenFromTheValueSets) {
     EXPECT_TRUE(talp::test::matchesGolden(NADDateiText(deutschland), "data/NAD/Deutschland.NAD"));
 }
 
-class NADAusDemBaum : public ::testing::Test {
+class NADAusDemBaum : public talp::test::FreshState {
 protected:
     void SetUp() override {
         data_ = dir_.file("data");
@@ -447,10 +445,10 @@ protected:
         fs::create_directories(dir_.file("kolt"));
         setenv("DATA", data_.c_str(), 1);
         setenv("KOLT", dir_.file("kolt").c_str(), 1);
-        talp::resetAllModuleState();
+        FreshState::SetUp();
     }
     void TearDown() override {
-        talp::resetAllModuleState();
+        FreshState::TearDown();
         unsetenv("DATA");
         unsetenv("KOLT");
     }

@@ -10,15 +10,15 @@
 
 namespace {
 
-class Anwendungen : public ::testing::Test {
+class Anwendungen : public talp::test::FreshState {
 protected:
     void SetUp() override {
-        ResetNADAnwendungen();
+        FreshState::SetUp();
         setenv("EXEC", dir_.str().c_str(), 1);
         oldApp_ = CurOb_Application_Number();
     }
     void TearDown() override {
-        ResetNADAnwendungen();
+        FreshState::TearDown();
         Set_CurOb_Application_Number(oldApp_);
     }
     void app(const std::string& rel, const std::string& text) {

@@ -29,15 +29,10 @@ protected:
         fs::create_directories(kolt_ + "/NADS");
         fs::create_directories(dataDir() + "/NAD");
         setEnv("KOLT", kolt_);
-        reset();
+        talp::resetAllModuleState();  // once more, now that KOLT is set
         schreibe(dataDir() + "/NAD/Deutschland.NAD", "Deutschland", 18, 1);
         schreibe(kolt_ + "/NADS/1.NAD", "Österreich", 5, 0);
     }
-    void TearDown() override {
-        reset();
-        ScriptedPlatform::TearDown();
-    }
-    static void reset() { talp::resetAllModuleState(); }
     static void schreibe(const std::string& path, const char* name, int flagge, int modus) {
         NAD n;
         n.Flagge = flagge;

@@ -29,11 +29,7 @@ std::string mitVersion(std::string body, int v) {
     return body.replace(pos, end - pos, " " + std::to_string(v));
 }
 
-class EC2Set : public ::testing::Test {
-protected:
-    void SetUp() override { ResetNormKatalog(); }
-    void TearDown() override { ResetNormKatalog(); }
-};
+class EC2Set : public talp::test::FreshState {};
 
 TEST_F(EC2Set, DinCodesGiveOneSetAndCode4TheRecommendedValues) {
     NAD_EC2 ec, din0, din1, din7, norm4;

@@ -26,15 +26,10 @@ class NADEditor : public talp::test::ScriptedPlatform {
 protected:
     void SetUp() override {
         ScriptedPlatform::SetUp();
-        SVA_ResetState();
         Define_Prop_Sheet(100, 20, 540, 760, 1, 0, "Editor", 40, 1);
         Activate_Prop_Sheet();
         area = SVA_Create(20, 40, 420, 740, 0, 1);
         ASSERT_EQ(area, 0);
-    }
-    void TearDown() override {
-        SVA_ResetState();
-        ScriptedPlatform::TearDown();
     }
     void anwendung(int nummer) {
         if (nummer != 0) {

@@ -4,6 +4,7 @@
 
 #include "nad/inad.h"
 #include "platform/scripted.h"
+#include "tests/support/testsupport.h"
 
 namespace {
 
@@ -15,11 +16,10 @@ struct Tabellen {
 
 int danach = 0;
 
-class NadLastfaktorTest : public ::testing::Test {
+class NadLastfaktorTest : public talp::test::FreshState {
 protected:
     void SetUp() override {
-        scripted::reset();
-        ResetAktivesNAD();
+        FreshState::SetUp();
         danach = 0;
         NAD_Lastfaktorziel z;
         z.GammaSupNorm = t.g[0];
@@ -39,8 +39,7 @@ protected:
     }
     void TearDown() override {
         Set_NAD_Lastfaktorziel(nullptr);
-        ResetAktivesNAD();
-        scripted::reset();
+        FreshState::TearDown();
     }
     Tabellen t;
 };

@@ -9,11 +9,7 @@
 
 namespace {
 
-class NormKatalog : public ::testing::Test {
-protected:
-    void SetUp() override { ResetNormKatalog(); }
-    void TearDown() override { ResetNormKatalog(); }
-};
+class NormKatalog : public talp::test::FreshState {};
 
 struct NameCase {
     int code, mitAusgabe, kurz, ausgabe;

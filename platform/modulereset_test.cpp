@@ -1,6 +1,7 @@
 #include "platform/modulereset.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 
 #include "platform/layer.h"
 #include "platform/scripted.h"
+#include "tests/support/scriptedplatform.h"
+#include "tests/support/testsupport.h"
 
 namespace {
 
@@ -45,6 +48,44 @@ TEST(ModuleReset, ResetsThePlatformLayer) {
     layer::setRawPixel(5, 5, leer == 3 ? 4 : 3);
     talp::resetAllModuleState();
     EXPECT_EQ(layer::rawPixel(5, 5), leer);  // the screen is cleared
+}
+
+// The tests' shared fixture: before the test and again at its end the registry's resets run
+// (here "test/high" and the platform layer), then the fixture's own.
+class FrischerTest : public talp::test::FreshState {
+protected:
+    FrischerTest() { calls().clear(); }
+    void alsoReset() override { calls().push_back("also"); }
+};
+
+TEST_F(FrischerTest, ResetsTheRegistryThenItsOwnBeforeAndAfterTheTest) {
+    for (int lauf : {0, 1}) {
+        SCOPED_TRACE(lauf == 0 ? "before the test" : "at its end");
+        ASSERT_FALSE(calls().empty());
+        EXPECT_EQ(calls().back(), "also");
+        EXPECT_EQ(std::count(calls().begin(), calls().end(), "also"), 1);
+        EXPECT_EQ(std::count(calls().begin(), calls().end(), "high"), 1);
+        calls().clear();
+        const int leer = layer::rawPixel(5, 5);
+        layer::setRawPixel(5, 5, leer == 3 ? 4 : 3);
+        TearDown();  // as the test's end does
+        EXPECT_EQ(layer::rawPixel(5, 5), leer);
+    }
+}
+
+// The scripted fixture is one: its own resets run once the run's folders are in the environment.
+class FrischesSkript : public talp::test::ScriptedPlatform {
+protected:
+    void alsoReset() override {
+        const char* d = std::getenv("DATA");
+        dataBeimReset = d ? d : "";
+    }
+    std::string dataBeimReset;
+};
+
+TEST_F(FrischesSkript, ResetsWithTheFoldersOfTheRunInPlace) {
+    EXPECT_FALSE(dataBeimReset.empty());
+    EXPECT_EQ(dataBeimReset, dataDir());
 }
 
 }  // namespace

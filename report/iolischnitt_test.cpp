@@ -74,11 +74,7 @@ struct Fundament {
     }
 };
 
-class Schnitt : public ::testing::Test {
-protected:
-    void SetUp() override { talp::resetAllModuleState(); }
-    void TearDown() override { talp::resetAllModuleState(); }
-};
+class Schnitt : public talp::test::FreshState {};
 
 TEST_F(Schnitt, InitialisedRecords) {
     OLIS_SCHICHTEN l;

@@ -18,11 +18,8 @@
 
 namespace {
 
-class ZavTabelleTest : public ::testing::Test {
+class ZavTabelleTest : public talp::test::FreshState {
 protected:
-    void SetUp() override { ruecksetzen(); }
-    void TearDown() override { ruecksetzen(); }
-    static void ruecksetzen() { talp::resetAllModuleState(); }
     static std::string schreibe(const std::function<void(std::FILE*)>& calls) { return talp::test::writtenBy(calls); }
     talp::test::TempDir dir;
 };

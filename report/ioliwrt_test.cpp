@@ -26,12 +26,8 @@
 
 namespace {
 
-class IoliwrtTest : public ::testing::Test {
+class IoliwrtTest : public talp::test::FreshState {
 protected:
-    void SetUp() override { ruecksetzen(); }
-    void TearDown() override { ruecksetzen(); }
-    static void ruecksetzen() { talp::resetAllModuleState(); }
-
     static std::string schreibe(const std::function<void(std::FILE*)>& calls) { return talp::test::writtenBy(calls); }
 
     talp::test::TempDir dir;

@@ -29,11 +29,8 @@ struct Gelesen {
     std::string datei;
 };
 
-class ListenBild : public ::testing::Test {
+class ListenBild : public talp::test::FreshState {
 protected:
-    void SetUp() override { talp::resetAllModuleState(); }
-    void TearDown() override { talp::resetAllModuleState(); }
-
     Gelesen lesen(const std::function<void(std::FILE*)>& bild, const std::vector<std::string>& koepfe) {
         Gelesen g;
         g.datei = dir.file("bild" + std::to_string(++n) + ".zav");

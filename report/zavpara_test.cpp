@@ -13,11 +13,8 @@
 
 namespace {
 
-class ZavParaTest : public ::testing::Test {
+class ZavParaTest : public talp::test::FreshState {
 protected:
-    void SetUp() override { talp::resetAllModuleState(); }
-    void TearDown() override { ZavParaReset(); }
-
     // Runs the writer calls into a fresh list file and gives back its bytes.
     std::string schreibe(const std::function<void(std::FILE*)>& calls) {
         const std::string pfad = dir.file("liste.zav");

@@ -1,4 +1,5 @@
 #include "steel/dwqb.h"
+#include "tests/support/testsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +8,8 @@
 
 namespace {
 
-class Dwqb : public ::testing::Test {
+class Dwqb : public talp::test::FreshState {
 protected:
-    void SetUp() override { Reset_DWQB(); }
-    void TearDown() override { Reset_DWQB(); }
     const DWQB_Ergebnis& E() { return Get_DWQB_Ergebnis(); }
 };
 

@@ -5,13 +5,12 @@
 #include <cmath>
 
 #include "steel/dwqb.h"
+#include "tests/support/testsupport.h"
 
 namespace {
 
-class Linmod : public ::testing::Test {
+class Linmod : public talp::test::FreshState {
 protected:
-    void SetUp() override { Reset_DWQB(); }
-    void TearDown() override { Reset_DWQB(); }
     const Linienmodell& M() { return Get_DWQB_Ergebnis().modell; }
     void Baue(const char* name, std::initializer_list<float> w) {
         Reset_DWQB();

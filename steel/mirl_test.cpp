@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "base/ibauteil.h"
-#include "platform/modulereset.h"
 #include "platform/scripted.h"
 #include "tests/support/testsupport.h"
 
@@ -15,10 +14,10 @@ namespace {
 using talp::test::readFile;
 using talp::test::writeFile;
 
-class Austausch : public ::testing::Test {
+class Austausch : public talp::test::FreshState {
 protected:
     void SetUp() override {
-        talp::resetAllModuleState();
+        FreshState::SetUp();
         SetComponentPath((dir_.str() + "/BT1").c_str());
         const char* alt = std::getenv("EXEC");
         hatte_ = alt != nullptr;
@@ -30,7 +29,7 @@ protected:
             setenv("EXEC", alt_.c_str(), 1);
         else
             unsetenv("EXEC");
-        talp::resetAllModuleState();
+        FreshState::TearDown();
     }
     std::string Xprt() { return dir_.str() + "/BT1XPRT.TMP"; }
     talp::test::TempDir dir_;

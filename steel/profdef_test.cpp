@@ -7,7 +7,6 @@
 #include <cstdlib>
 
 #include "base/ibauteil.h"
-#include "platform/modulereset.h"
 #include "steel/profil.h"
 #include "steel/profilgen.h"
 #include "steel/quwerte.h"
@@ -15,10 +14,10 @@
 
 namespace {
 
-class Profildefinition : public ::testing::Test {
+class Profildefinition : public talp::test::FreshState {
 protected:
     void SetUp() override {
-        talp::resetAllModuleState();
+        FreshState::SetUp();
         Set_Querschnittsquelle(0);
         ASSERT_TRUE(Schreib_PROFIL_Datei(dir_.file("PROFIL"), PROFIL_Standardsaetze()));
         const char* alt = std::getenv("DATA");
@@ -32,10 +31,10 @@ protected:
             setenv("DATA", alt_.c_str(), 1);
         else
             unsetenv("DATA");
-        talp::resetAllModuleState();
-        Set_Querschnittsquelle(0x1e);
-        ResetComponentFiles();
+        FreshState::TearDown();
     }
+    // The registry leaves the source of the section values as the test set it.
+    void alsoReset() override { Set_Querschnittsquelle(0x1e); }
     talp::test::TempDir dir_;
     std::string alt_;
     bool hatte_ = false;

@@ -38,10 +38,10 @@ std::vector<PROFIL_Eintrag> VolleDatei() {
     return alle;
 }
 
-class ProfilDatei : public ::testing::Test {
+class ProfilDatei : public talp::test::FreshState {
 protected:
     void SetUp() override {
-        Reset_PROFIL_Cache();
+        FreshState::SetUp();
         saetze_ = VolleDatei();
         ASSERT_TRUE(Schreib_PROFIL_Datei(dir_.file("PROFIL"), saetze_));
         const char* alt = std::getenv("DATA");
@@ -54,7 +54,7 @@ protected:
             setenv("DATA", altData_.c_str(), 1);
         else
             unsetenv("DATA");
-        Reset_PROFIL_Cache();
+        FreshState::TearDown();
     }
     int Suche(std::string name, float* w, char* typ) {
         std::FILE* f = std::fopen(dir_.file("PROFIL").c_str(), "rb");

@@ -39,11 +39,7 @@ const char* kFlach =
     "\nLINES 3\n1 1 3 1.2\n2 3 2 1.2\n3 3 4 0.8\n"
     "\nVALUES\n.EY_ 10.0\n.EZ_ 1.5\n";
 
-class ImportBilder : public ::testing::Test {
-protected:
-    void SetUp() override { talp::resetAllModuleState(); }
-    void TearDown() override { talp::resetAllModuleState(); }
-};
+class ImportBilder : public talp::test::FreshState {};
 
 TEST_F(ImportBilder, ListOfMarkedSectionsMatchesGolden) {
     Neu(1, "Rinne", kRinne);

@@ -12,7 +12,6 @@
 #include <filesystem>
 
 #include "base/ibauteil.h"
-#include "platform/modulereset.h"
 #include "platform/scripted.h"
 #include "tests/support/testsupport.h"
 
@@ -21,13 +20,12 @@ namespace {
 using talp::test::readFile;
 using talp::test::writeFile;
 
-class Importquerschnitte : public ::testing::Test {
+class Importquerschnitte : public talp::test::FreshState {
 protected:
     void SetUp() override {
-        talp::resetAllModuleState();
+        FreshState::SetUp();
         SetComponentPath((dir_.str() + "/BT1").c_str());
     }
-    void TearDown() override { talp::resetAllModuleState(); }
     QImport* Neu(int kind, const char* name, const std::string& text) {
         QImport* q = Make_QImport();
         q->kind = kind;

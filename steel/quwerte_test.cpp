@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/modulereset.h"
 #include "steel/profil.h"
 #include "steel/profilgen.h"
 #include "steel/spannpkt.h"
@@ -15,10 +14,10 @@
 
 namespace {
 
-class Querschnittswerte : public ::testing::Test {
+class Querschnittswerte : public talp::test::FreshState {
 protected:
     void SetUp() override {
-        talp::resetAllModuleState();
+        FreshState::SetUp();
         Set_Querschnittsquelle(0);
         ASSERT_TRUE(Schreib_PROFIL_Datei(dir_.file("PROFIL"), PROFIL_Standardsaetze()));
         const char* alt = std::getenv("DATA");
@@ -31,10 +30,10 @@ protected:
             setenv("DATA", alt_.c_str(), 1);
         else
             unsetenv("DATA");
-        talp::resetAllModuleState();
-        Set_Querschnittsquelle(0x1e);
-        Reset_DWQB();
+        FreshState::TearDown();
     }
+    // The registry leaves the source of the section values as the test set it.
+    void alsoReset() override { Set_Querschnittsquelle(0x1e); }
     // A standard profile by its name and record number.
     int Standard(const char* name, const char* dreh = "    ", int modus = 1) {
         std::string n = name;
@@ -239,17 +238,14 @@ std::string ImportBlock(int knoten) {
     return s;
 }
 
-class ImportierteWerte : public ::testing::Test {
+class ImportierteWerte : public talp::test::FreshState {
 protected:
     void SetUp() override {
-        Reset_Querschnittswerte_Cache();
+        FreshState::SetUp();
         Set_Querschnittsquelle(0);
     }
-    void TearDown() override {
-        Reset_Querschnittswerte_Cache();
-        Set_Querschnittsquelle(0x1e);
-        Reset_DWQB();
-    }
+    // The registry leaves the source of the section values as the test set it.
+    void alsoReset() override { Set_Querschnittsquelle(0x1e); }
     int Rechne(const std::string& inhalt, std::string* meldung) {
         talp::test::writeFile(dir_.file("MIRL.EIN"), inhalt);
         std::FILE* f = std::fopen(dir_.file("MIRL.EIN").c_str(), "r");

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "platform/modulereset.h"
 #include "steel/dwqb.h"
 #include "steel/quwerte.h"
 #include "steel/spannpkt.h"
 #include "steel/stahlplast.h"
+#include "tests/support/testsupport.h"
 
 namespace {
 
@@ -137,14 +137,7 @@ TEST(Grenzwerte, PartsWithoutCompressionAndBadInput) {
     EXPECT_NEAR(g[2], 33.0, 1e-12);
 }
 
-class GrenzwerteProfil : public ::testing::Test {
-protected:
-    void SetUp() override { talp::resetAllModuleState(); }
-    void TearDown() override {
-        talp::resetAllModuleState();
-        Reset_DWQB();
-    }
-};
+class GrenzwerteProfil : public talp::test::FreshState {};
 
 // A welded I section (h = 40, b = 20, s = 0.8, t = 1.2 cm) under compression and under bending:
 // the walls' c/t of the line model against their limits.

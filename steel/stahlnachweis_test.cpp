@@ -19,11 +19,7 @@
 
 namespace {
 
-class StahlNachweis : public ::testing::Test {
-protected:
-    void SetUp() override { talp::resetAllModuleState(); }
-    void TearDown() override { talp::resetAllModuleState(); }
-};
+class StahlNachweis : public talp::test::FreshState {};
 
 TEST_F(StahlNachweis, NormModeFromTheDesignCheck) {
     struct Fall {

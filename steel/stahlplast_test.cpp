@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/modulereset.h"
 #include "steel/profdef.h"
 #include "steel/profilgen.h"
 #include "steel/quwerte.h"
@@ -419,10 +418,10 @@ TEST_F(Blechverfahren, TwoPlateTeeSection) {
 
 namespace {
 
-class Blechmodell : public ::testing::Test {
+class Blechmodell : public talp::test::FreshState {
 protected:
     void SetUp() override {
-        talp::resetAllModuleState();
+        FreshState::SetUp();
         ASSERT_TRUE(Schreib_PROFIL_Datei(dir_.file("PROFIL"), PROFIL_Standardsaetze()));
         const char* alt = std::getenv("DATA");
         hatte_ = alt != nullptr;
@@ -434,7 +433,7 @@ protected:
             setenv("DATA", alt_.c_str(), 1);
         else
             unsetenv("DATA");
-        talp::resetAllModuleState();
+        FreshState::TearDown();
     }
     // A typified shape with its start dimensions T0..T9.
     static ProfilDefinition Typ(int typ, std::initializer_list<double> T) {

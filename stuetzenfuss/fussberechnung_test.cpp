@@ -53,14 +53,6 @@ protected:
         InitSTAHL_FUSSPLATTE_TALPA(&StahlFussPlatteTalpa());
         for (int l = 0; l < ZAV_LISTEN_MIT_SPEICHER; ++l) ZavListeLoeschen(l);
     }
-    void TearDown() override {
-        ResetFussBerechnungModul();
-        ResetFussPlatteModul();
-        FemPlErgebnisZuruecksetzen();
-        Reset_QImports();
-        Reset_PROFIL_Cache();
-        ScriptedPlatform::TearDown();
-    }
     static FUSSPLATTE_LASTGRUPPE gruppe(std::initializer_list<FUSSPLATTE_LASTKOLLEKTIV> lk) {
         FUSSPLATTE_LASTGRUPPE g;
         g.lk = lk;

@@ -126,7 +126,6 @@ protected:
     void TearDown() override {
         EXPECT_EQ(lauf.ueberzaehlig, 0) << "the sheet was filled more often than the steps expect";
         seite::SetBeobachter(nullptr);
-        Reset_PROFIL_Cache();
         ScriptedPlatform::TearDown();
     }
     static void schritt(std::function<void(int)> f) { lauf.schritte.push_back(std::move(f)); }

@@ -27,13 +27,6 @@ protected:
         ResetDatenDatei();
         ResetFussPlatteModul();
     }
-    void TearDown() override {
-        ResetFussPlatteModul();
-        ResetDatenDatei();
-        Reset_QImports();
-        Reset_PROFIL_Cache();
-        ScriptedPlatform::TearDown();
-    }
 
     // Writes the section into a fresh stream and returns the stream rewound behind the data
     // version, ready for the reader.

@@ -25,10 +25,6 @@ protected:
         d.Fuge = 2.0;
         d.tp = 3.0;
     }
-    void TearDown() override {
-        Reset_PROFIL_Cache();
-        ScriptedPlatform::TearDown();
-    }
     SCHUBDUEBEL_DATEN d;
     double erg[SCHUBDUEBEL_ERGEBNISSE] = {};
 };

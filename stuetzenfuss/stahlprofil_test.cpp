@@ -25,12 +25,6 @@ protected:
         ResetFussPlatteModul();
         ResetStahlprofilModul();
     }
-    void TearDown() override {
-        ResetFussPlatteModul();
-        Reset_QImports();
-        Reset_PROFIL_Cache();
-        ScriptedPlatform::TearDown();
-    }
     static STAHLPROFIL normprofil(const char* name) {
         STAHLPROFIL p;
         InitSTAHLPROFIL(&p);

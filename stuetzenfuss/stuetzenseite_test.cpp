@@ -29,10 +29,6 @@ protected:
         fs::copy_file(talp::test::sourceDir() / "data" / "PROFIL", fs::path(dataDir()) / "PROFIL");
         Reset_PROFIL_Cache();
     }
-    void TearDown() override {
-        Reset_PROFIL_Cache();
-        ScriptedPlatform::TearDown();
-    }
 };
 
 struct Bezeichnung {

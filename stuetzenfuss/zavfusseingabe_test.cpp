@@ -39,13 +39,6 @@ protected:
         InitSTAHL_FUSSPLATTE(&StahlFussPlatte());
         InitSTAHL_FUSSPLATTE_TALPA(&StahlFussPlatteTalpa());
     }
-    void TearDown() override {
-        ResetFussBerechnungModul();
-        ResetFussPlatteModul();
-        Reset_QImports();
-        Reset_PROFIL_Cache();
-        ScriptedPlatform::TearDown();
-    }
 };
 
 TEST_F(FussEingabe, ScaleIsTheFirstThatFits) {

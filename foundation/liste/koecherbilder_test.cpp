@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/modulereset.h"
 #include "report/ioliwrt.h"
 #include "tests/support/testsupport.h"
 
@@ -14,10 +13,8 @@ namespace {
 using talp::test::readFile;
 using talp::test::TempDir;
 
-class KoecherBild : public ::testing::Test {
+class KoecherBild : public talp::test::FreshState {
 protected:
-    void SetUp() override { talp::resetAllModuleState(); }
-    void TearDown() override { talp::resetAllModuleState(); }
     template <typename F>
     std::string schreiben(F f) {
         const std::string name = dir.file("liste.zav");

@@ -53,19 +53,14 @@ const FaktorFall kFaelle[] = {
 INSTANTIATE_TEST_SUITE_P(Faelle, FaktorText, ::testing::ValuesIn(kFaelle),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class Abschnitt : public ::testing::Test {
+class Abschnitt : public talp::test::FreshState {
 protected:
     void SetUp() override {
-        ResetTalpDaten();
-        ZavIoliwrtReset();
+        FreshState::SetUp();
         g = Gruppe({{1.35, 1.5}, {1.0, 0.0}, {1.0, 1.0}}, {{1.0, 1.0}, {1.0, 1.0}, {1.0, 1.0}});
         g.Titel = "Stahlbetonbemessung";
         g.Kollektive[2].Situation = 1;
         g.Kollektive[0].Stuetzenlast.N = 1234.5;
-    }
-    void TearDown() override {
-        ResetTalpDaten();
-        ZavIoliwrtReset();
     }
     std::string Liste(int level, const char* note = nullptr, double e = -1.0) {
         return talp::test::writtenBy(

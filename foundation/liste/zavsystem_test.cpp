@@ -7,7 +7,6 @@
 #include <string>
 
 #include "foundation/modell/projektdaten.h"
-#include "platform/modulereset.h"
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -15,11 +14,8 @@ namespace {
 using talp::test::readFile;
 using talp::test::TempDir;
 
-class SystemZeichnung : public ::testing::Test {
+class SystemZeichnung : public talp::test::FreshState {
 protected:
-    void SetUp() override { talp::resetAllModuleState(); }
-    void TearDown() override { talp::resetAllModuleState(); }
-
     SYSTEM_ZEICHNUNG aufbauen() {
         SYSTEM_ZEICHNUNG z;
         SystemZeichnungAufbauen(1.0, &z);

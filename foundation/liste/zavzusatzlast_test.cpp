@@ -9,7 +9,6 @@
 #include "foundation/modell/projektdaten.h"
 #include "foundation/liste/zavsystem.h"
 #include "platform/brovgrft.h"
-#include "platform/modulereset.h"
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -17,10 +16,8 @@ namespace {
 using talp::test::readFile;
 using talp::test::TempDir;
 
-class Zusatzlast : public ::testing::Test {
+class Zusatzlast : public talp::test::FreshState {
 protected:
-    void SetUp() override { talp::resetAllModuleState(); }
-    void TearDown() override { talp::resetAllModuleState(); }
     std::string schreiben(int nE, const double* E, int nL, const double* L) {
         const std::string name = dir.file("liste.zav");
         std::FILE* f = std::fopen(name.c_str(), "w");

@@ -15,21 +15,12 @@ namespace {
 
 using talp::test::MemoryFile;
 
-class ShippedData : public ::testing::Test {
+class ShippedData : public talp::test::FreshState {
 protected:
     void SetUp() override {
-        reset();
+        FreshState::SetUp();
         SetDatensatzLesenErlaubt(1);
         SetDatensatzSchreibenErlaubt(1);
-    }
-    void TearDown() override { reset(); }
-    static void reset() {
-        ResetTalpDaten();
-        ResetTalpDatei();
-        ResetLastfallDaten();
-        ResetNachweisset();
-        ResetFussPlatteModul();
-        ResetDatenDatei();
     }
     static std::string written() {
         return talp::test::writtenBy([](std::FILE* f) { ASSERT_EQ(SchreibDatensatz(f), 0); });

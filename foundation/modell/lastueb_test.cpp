@@ -25,7 +25,6 @@ class LoadTransfer : public talp::test::ScriptedPlatform {
 protected:
     void SetUp() override {
         ScriptedPlatform::SetUp();
-        reset();
         RegistriereLastfallDaten();
         TALP_DATEN& t = Talp();
         t.Lastfaelle = Create_EinwirkungsGruppe();
@@ -34,16 +33,8 @@ protected:
         Create_Add_TeilEinwirkung(e, 1, 2, 2, "g2", kLastfallDatenTypcode, nullptr, nullptr);
         basis_ = dir_.file("POS7");
     }
-    void TearDown() override {
-        reset();
-        ScriptedPlatform::TearDown();
-    }
-    static void reset() {
-        ResetTalpDaten();
-        ResetLastfallDaten();
-        Reset_LoadCase_Zustand();
-        ResetDatenDatei();
-    }
+    // The whole state of the load model, more than the registry puts back.
+    void alsoReset() override { Reset_LoadCase_Zustand(); }
     static LASTUEB_LAST last(int lfdnr, double n, int situation, const char* name) {
         LASTUEB_LAST rec;
         rec.LfdNr = rec.Nummer = lfdnr;

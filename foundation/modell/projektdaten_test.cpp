@@ -4,14 +4,12 @@
 
 #include "lastmodell/loadcase.h"
 #include "foundation/modell/lastfall.h"
+#include "tests/support/testsupport.h"
 
 namespace {
 
-class ProjectRecords : public ::testing::Test {
+class ProjectRecords : public talp::test::FreshState {
 protected:
-    void SetUp() override { ResetTalpDaten(); }
-    void TearDown() override { ResetTalpDaten(); }
-
     static void loadCases(int n) {
         TALP_DATEN& t = Talp();
         t.Lastfaelle = Create_EinwirkungsGruppe();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/modell/projektdaten.h"
+#include "tests/support/testsupport.h"
 
 namespace {
 
@@ -18,11 +19,7 @@ void setzen(BODEN& b, int v) {
     b.Regelfall = b.Resultierende = b.Kippen = b.Setzungen = b.Gleiten = b.Grundbruch = b.Erdwiderstand = v;
 }
 
-class StandNachweisRegeln : public ::testing::Test {
-protected:
-    void SetUp() override { ResetTalpDaten(); }
-    void TearDown() override { ResetTalpDaten(); }
-};
+class StandNachweisRegeln : public talp::test::FreshState {};
 
 TEST_F(StandNachweisRegeln, CheckModeSetsTheSwitchesOfItsMode) {
     for (int start : {0, 1}) {

@@ -28,12 +28,10 @@ namespace {
 using talp::test::readFile;
 using talp::test::TempDir;
 
-class Berechnung : public ::testing::Test {
+class Berechnung : public talp::test::FreshState {
 protected:
     void SetUp() override {
-        ResetTalpDaten();
-        TalpCalcReset();
-        ZavIoliwrtReset();
+        FreshState::SetUp();
         SetComponentPath(dir.file("POS1").c_str());
         Set_CurOb_Basicname("POS1");
         SetzeStandardeingabe();
@@ -47,11 +45,6 @@ protected:
         a.Stuetzenlast = {900.0, 0.0, 0.0, 0.0, 0.0, 1.5, 1.5, 0.8};
         b.Stuetzenlast = {1200.0, 30.0, 0.0, 0.0, -150.0, 1.5, 1.5, 0.8};
         Talp().LastStahlbeton().Kollektive = {a, b};
-    }
-    void TearDown() override {
-        ResetTalpDaten();
-        TalpCalcReset();
-        ZavIoliwrtReset();
     }
     std::string liste() { return readFile(dir.file("POS1.ZAV")); }
     TempDir dir;

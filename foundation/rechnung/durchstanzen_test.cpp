@@ -24,13 +24,10 @@ using talp::test::readFile;
 using talp::test::TempDir;
 
 // A single square footing 2.6 x 2.6 x 0.7 m with a centred column 0.4 x 0.4 m, DIN 1045-1.
-class Durchstanzen : public ::testing::Test {
+class Durchstanzen : public talp::test::FreshState {
 protected:
     void SetUp() override {
-        ResetTalpDaten();
-        TalpCalcReset();
-        ZavIoliwrtReset();
-        DurchstanzZuruecksetzen();
+        FreshState::SetUp();
         SetComponentPath(dir.file("POS1").c_str());
         Set_CurOb_Basicname("POS1");
         SetzeStandardeingabe();
@@ -42,12 +39,6 @@ protected:
         Talp().Platte.InnereTragfaehigkeit = 1;
         Talp().Platte.Durchstanzen = 1;
         Talp().Platte.Schubbemessung = 0;
-    }
-    void TearDown() override {
-        ResetTalpDaten();
-        TalpCalcReset();
-        ZavIoliwrtReset();
-        DurchstanzZuruecksetzen();
     }
     void kollektive(std::initializer_list<double> n) {
         std::vector<LK> lk;

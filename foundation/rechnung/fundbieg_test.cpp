@@ -12,20 +12,15 @@
 
 namespace {
 
-class Biegung : public ::testing::Test {
+class Biegung : public talp::test::FreshState {
 protected:
     void SetUp() override {
-        ResetTalpDaten();
-        ZavIoliwrtReset();
+        FreshState::SetUp();
         InitPARAM(&Talp().Param);
         InitPLATTE(&Talp().Platte);
         SetPlattenUmriss(&Talp().Platte);
         Talp().Param.InteraktiveBewehrungswahl = 0;
         lk.Stuetzenlast = {900.0, 0.0, 0.0, 0.0, 0.0, 1.5, 1.5, 0.8};
-    }
-    void TearDown() override {
-        ResetTalpDaten();
-        ZavIoliwrtReset();
     }
     std::string rechnen(PLATTENBEWEHRUNG* erg, double g = 0.0) {
         return talp::test::writtenBy(

@@ -34,10 +34,10 @@ LK kollektiv(double N, double Hx, double Hy, double Mx, double My, double g = 1.
 // The pocket footing of the examples (2.8 x 2.8 x 0.8 m, column 45 x 45 cm in a pocket with walls
 // 0.9 m above the plate, DIN 1045-1), calculated through the program's start-up.  The design
 // loads are given to the pocket and concrete groups directly.
-class Koecher : public ::testing::Test {
+class Koecher : public talp::test::FreshState {
 protected:
     void SetUp() override {
-        reset();
+        FreshState::SetUp();
         SetComponentPath(dir.file("POS3").c_str());
         Set_CurOb_Basicname("POS3");
         for (const BEISPIEL& b : Beispiele())
@@ -55,15 +55,6 @@ protected:
                                       kollektiv(1600.0, 55.0, 0.0, 0.0, 320.0, 1.0),
                                       kollektiv(1550.0, 0.0, 40.0, -220.0, 0.0, 1.35, 0.0)};
         t.LastStahlbeton().Kollektive = t.LastKoecher().Kollektive;
-    }
-    void TearDown() override { reset(); }
-    static void reset() {
-        ResetTalpDaten();
-        TalpCalcReset();
-        ZavIoliwrtReset();
-        DurchstanzZuruecksetzen();
-        KoecherReset();
-        ZavSystemReset();
     }
     std::string liste() { return readFile(dir.file("POS3.ZAV")); }
     static std::vector<STUETZENLAST> lasten() {
@@ -284,17 +275,7 @@ struct MassstabFall {
     double faktor;
 };
 
-class SystemMassstab : public ::testing::TestWithParam<MassstabFall> {
-protected:
-    void SetUp() override {
-        ResetTalpDaten();
-        ZavSystemReset();
-    }
-    void TearDown() override {
-        ResetTalpDaten();
-        ZavSystemReset();
-    }
-};
+class SystemMassstab : public talp::test::FreshState, public ::testing::WithParamInterface<MassstabFall> {};
 
 TEST_P(SystemMassstab, TheFirstScaleAtWhichTheFootingFitsIsShared) {
     const MassstabFall& f = GetParam();

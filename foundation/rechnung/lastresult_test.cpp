@@ -1,16 +1,16 @@
 #include "foundation/rechnung/lastresult.h"
+#include "tests/support/testsupport.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class LastResultierende : public ::testing::Test {
+class LastResultierende : public talp::test::FreshState {
 protected:
     void SetUp() override {
-        ResetTalpDaten();
+        FreshState::SetUp();
         SetPlattenUmriss(&Talp().Platte);
     }
-    void TearDown() override { ResetTalpDaten(); }
     const double qx[4] = {0, 3, 3, 0};
     const double qy[4] = {0, 0, 3, 3};
 };

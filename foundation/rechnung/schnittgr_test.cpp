@@ -1,4 +1,5 @@
 #include "foundation/rechnung/schnittgr.h"
+#include "tests/support/testsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -6,16 +7,15 @@
 
 namespace {
 
-class Schnittgroessen : public ::testing::Test {
+class Schnittgroessen : public talp::test::FreshState {
 protected:
     void SetUp() override {
-        ResetTalpDaten();
+        FreshState::SetUp();
         SetPlattenUmriss(&Talp().Platte);  // 3.0 x 3.0 m, column 0.4 x 0.4 m in the middle
         lk.Stuetzenlast.N = 900.0;
         lk.Stuetzenlast.x = 1.5;
         lk.Stuetzenlast.y = 1.5;
     }
-    void TearDown() override { ResetTalpDaten(); }
     LK lk;
     const double pi2 = 1.5707963267948966;
 };

@@ -29,10 +29,10 @@ LK kollektiv(double N, double Hx, double My) {
 
 // The single footing of the default input (3.0 x 3.0 x 0.8 m, column 40 x 40 cm in the middle,
 // DIN 1045-1) with two collectives of the concrete group.
-class Schub : public ::testing::Test {
+class Schub : public talp::test::FreshState {
 protected:
     void SetUp() override {
-        reset();
+        FreshState::SetUp();
         SetComponentPath(dir.file("POS1").c_str());
         Set_CurOb_Basicname("POS1");
         SetzeStandardeingabe();
@@ -44,13 +44,7 @@ protected:
         bew.DmObenX = bew.DmObenY = 0.01;
         bew.DmUntenX = bew.DmUntenY = 0.016;
     }
-    void TearDown() override { reset(); }
-    static void reset() {
-        ResetTalpDaten();
-        TalpCalcReset();
-        ZavIoliwrtReset();
-        MsgSetMode(kMsgBox);
-    }
+    void alsoReset() override { MsgSetMode(kMsgBox); }
     std::string schub(int n) {
         return talp::test::writtenBy([&](std::FILE* f) { EXPECT_EQ(_SchubInt(f, n, &bew, 20.0, 0.0), 0); });
     }

@@ -12,18 +12,13 @@
 
 namespace {
 
-class UnbewehrtePlatte : public ::testing::Test {
+class UnbewehrtePlatte : public talp::test::FreshState {
 protected:
     void SetUp() override {
-        ResetTalpDaten();
-        ZavIoliwrtReset();
+        FreshState::SetUp();
         InitPARAM(&Talp().Param);
         InitPLATTE(&Talp().Platte);
         SetPlattenUmriss(&Talp().Platte);  // 3.0 x 3.0 m: a = 1.30 m beside the 0.4 m column
-    }
-    void TearDown() override {
-        ResetTalpDaten();
-        ZavIoliwrtReset();
     }
     // ex: eccentricity of the column load in x (M_y = -N ex).
     int pruefen(double sigma, std::string* liste, double ex = 0.0) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "base/iversdat.h"
+#include "tests/support/testsupport.h"
 
 namespace {
 
@@ -51,17 +52,14 @@ TEST(StbMaterial, PartialFactorsByTypeAndKind) {
 }
 
 // The block and the factors written into a data file and read back.
-class StbDatei : public ::testing::Test {
+class StbDatei : public talp::test::FreshState {
 protected:
-    void SetUp() override {
-        ResetDatenDatei();
-        SetMaterialMeldung(nullptr);
-    }
     void TearDown() override {
         if (f_) std::fclose(f_);
-        ResetDatenDatei();
-        SetMaterialMeldung(nullptr);
+        FreshState::TearDown();
     }
+    // The message hook is wired at start-up, not reset by the registry.
+    void alsoReset() override { SetMaterialMeldung(nullptr); }
     void schreibeAnfang() {
         f_ = std::tmpfile();
         ASSERT_NE(f_, nullptr);

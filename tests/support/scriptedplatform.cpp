@@ -6,7 +6,6 @@
 #include <string>
 
 #include "platform/brovwin.h"
-#include "platform/modulereset.h"
 
 namespace talp::test {
 
@@ -65,12 +64,12 @@ void ScriptedPlatform::SetUp() {
         std::filesystem::create_directories(dir, ec);
         ::setenv("TALP_SNAPSHOT_DIR", dir.c_str(), 1);
     }
-    talp::resetAllModuleState();
+    FreshState::SetUp();
 }
 
 void ScriptedPlatform::TearDown() {
     gSnapshotPfad.clear();
-    talp::resetAllModuleState();
+    FreshState::TearDown();
     for (const auto& [name, value] : saved_) {
         if (value)
             ::setenv(name.c_str(), value->c_str(), 1);

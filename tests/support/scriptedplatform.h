@@ -1,7 +1,8 @@
 // Test fixture on the headless platform layer: every test starts with all module state reset
-// (talp::resetAllModuleState: the layer and every module linked into the test), with DATA, EXEC and
-// TEMP set to fresh temporary folders, and drives sheets and message boxes through the scripted
-// event queue.
+// (a FreshState: the layer and every module linked into the test, then the fixture's alsoReset()),
+// with DATA, EXEC and TEMP set to fresh temporary folders, and drives sheets and message boxes
+// through the scripted event queue.  The reset runs again at the end of the test, before the
+// environment is restored.
 #pragma once
 
 #include <map>
@@ -15,7 +16,7 @@
 
 namespace talp::test {
 
-class ScriptedPlatform : public ::testing::Test {
+class ScriptedPlatform : public FreshState {
 protected:
     void SetUp() override;
     void TearDown() override;

@@ -8,9 +8,21 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/modulereset.h"
+
 namespace talp::test {
 
 namespace fs = std::filesystem;
+
+void FreshState::SetUp() {
+    talp::resetAllModuleState();
+    alsoReset();
+}
+
+void FreshState::TearDown() {
+    talp::resetAllModuleState();
+    alsoReset();
+}
 
 TempDir::TempDir() {
     std::string templ = (fs::temp_directory_path() / "talp_test_XXXXXX").string();

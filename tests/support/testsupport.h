@@ -1,4 +1,5 @@
-// Shared helpers of the unit and end-to-end tests: temporary folders and golden-file comparison.
+// Shared helpers of the unit and end-to-end tests: the fixture on fresh module state, temporary
+// folders and golden-file comparison.
 #pragma once
 
 #include <cstdio>
@@ -9,6 +10,22 @@
 #include <gtest/gtest.h>
 
 namespace talp::test {
+
+// Fixture of a test that starts and ends on the program's state after start-up: SetUp() and
+// TearDown() each call talp::resetAllModuleState() (every module state registered in the test
+// program, see platform/modulereset.h) and then alsoReset().  alsoReset() is the hook for what a
+// test needs put back beyond the registry, such as a hook or mode the test's module was given.
+// A fixture that does more derives from this one and calls FreshState::SetUp() and
+// FreshState::TearDown() from its own: as a rule first in SetUp() and last in TearDown(), after
+// what the test owns is freed; a fixture whose test set an environment variable resets before it
+// puts the variable back.  ScriptedPlatform is one.
+class FreshState : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Runs after each reset of the registry, before and after every test; nothing by default.
+    virtual void alsoReset() {}
+};
 
 // A fresh folder below the system's temporary folder, removed with everything in it on destruction.
 class TempDir {
