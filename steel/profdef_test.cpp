@@ -33,8 +33,6 @@ protected:
             unsetenv("DATA");
         FreshState::TearDown();
     }
-    // The registry leaves the source of the section values as the test set it.
-    void alsoReset() override { Set_Querschnittsquelle(0x1e); }
     talp::test::TempDir dir_;
     std::string alt_;
     bool hatte_ = false;

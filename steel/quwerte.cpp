@@ -542,4 +542,5 @@ TALP_MODULE_RESET(
     Steel, "steel/quwerte", +[] {
         Reset_Querschnittswerte();
         Reset_Querschnittswerte_Cache();
+        Z().quelle = 0x1e;  // the sources of the section values as at start-up
     })

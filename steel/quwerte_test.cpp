@@ -8,11 +8,21 @@
 
 #include "steel/profil.h"
 #include "steel/profilgen.h"
+#include "platform/modulereset.h"
 #include "steel/spannpkt.h"
 #include "tests/support/testsupport.h"
 #include <numbers>
 
 namespace {
+
+// The reset of the module state puts the sources of the section values back as at start-up
+// (area, plastic, torsion and warping values from the section file: 0x1e), whatever a component
+// set before.
+TEST(QuerschnittswerteZustand, TheResetPutsTheSourcesBackAsAtStartUp) {
+    Set_Querschnittsquelle(0);
+    talp::resetAllModuleState();
+    EXPECT_EQ(Get_Querschnittsquelle(), 0x1e);
+}
 
 class Querschnittswerte : public talp::test::FreshState {
 protected:
@@ -32,8 +42,6 @@ protected:
             unsetenv("DATA");
         FreshState::TearDown();
     }
-    // The registry leaves the source of the section values as the test set it.
-    void alsoReset() override { Set_Querschnittsquelle(0x1e); }
     // A standard profile by its name and record number.
     int Standard(const char* name, const char* dreh = "    ", int modus = 1) {
         std::string n = name;
@@ -244,8 +252,6 @@ protected:
         FreshState::SetUp();
         Set_Querschnittsquelle(0);
     }
-    // The registry leaves the source of the section values as the test set it.
-    void alsoReset() override { Set_Querschnittsquelle(0x1e); }
     int Rechne(const std::string& inhalt, std::string* meldung) {
         talp::test::writeFile(dir_.file("MIRL.EIN"), inhalt);
         std::FILE* f = std::fopen(dir_.file("MIRL.EIN").c_str(), "r");
