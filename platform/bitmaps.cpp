@@ -141,6 +141,9 @@ void draw(const char* file, int sx1, int sy1, int sx2, int sy2, int dx1, int dy1
                                                  static_cast<int>((key >> 8) & 0xFF), static_cast<int>(key & 0xFF))
                            : -1;
     std::map<std::uint32_t, int> nearest;
+    bool haveLast = false;
+    std::uint32_t lastV = 0;
+    int lastIndex = -1;
     for (int y = sy1; y <= sy2; ++y) {
         const int ty = dy1 + (y - sy1);
         if (ty > dy2) break;
@@ -149,14 +152,21 @@ void draw(const char* file, int sx1, int sy1, int sx2, int sy2, int dx1, int dy1
             if (tx > dx2) break;
             const std::uint32_t v = p->rgb[static_cast<std::size_t>(y) * p->w + x];
             if (rgbTransparent && v == key) continue;
-            auto it = nearest.find(v);
-            if (it == nearest.end())
-                it = nearest
-                         .emplace(v, Nearest_Color_Index(static_cast<int>((v >> 16) & 0xFF),
-                                                         static_cast<int>((v >> 8) & 0xFF), static_cast<int>(v & 0xFF)))
-                         .first;
-            if (it->second == transparentIndex) continue;
-            layer::plot(tx, ty, it->second);
+            // Neighbouring pixels mostly share their colour: the last one's index is kept at hand.
+            if (!haveLast || v != lastV) {
+                auto it = nearest.find(v);
+                if (it == nearest.end())
+                    it = nearest
+                             .emplace(
+                                 v, Nearest_Color_Index(static_cast<int>((v >> 16) & 0xFF),
+                                                        static_cast<int>((v >> 8) & 0xFF), static_cast<int>(v & 0xFF)))
+                             .first;
+                lastV = v;
+                lastIndex = it->second;
+                haveLast = true;
+            }
+            if (lastIndex == transparentIndex) continue;
+            layer::plot(tx, ty, lastIndex);
         }
     }
 }

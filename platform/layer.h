@@ -34,6 +34,10 @@ void line(int x1, int y1, int x2, int y2, int ci);
 int rawPixel(int x, int y);
 void graphicTextSettings(int* chH, double* expF, double* spac, double* orient);
 void setRawPixel(int x, int y, int ci);
+// The pixels x1..x2 of row y (x1 <= x2) into out, -1 for those outside the screen; and back from in,
+// where a value below 0 or a place outside the screen leaves the pixel as it is.
+void rawRow(int x1, int x2, int y, int* out);
+void setRawRow(int x1, int x2, int y, const int* in);
 // Viewport of the whole screen for layer drawing; restores the previous one on destruction.
 class FullView {
 public:

@@ -296,6 +296,32 @@ void setRawPixel(int x, int y, int ci) {
     s.px[static_cast<std::size_t>(y) * s.w + x] = static_cast<std::uint8_t>(ci & 0xFF);
 }
 
+void rawRow(int x1, int x2, int y, int* out) {
+    const Screen& s = S();
+    if (x2 < x1) return;
+    if (y < 0 || y >= s.h) {
+        std::fill(out, out + (x2 - x1 + 1), -1);
+        return;
+    }
+    const std::uint8_t* row = s.px.data() + static_cast<std::size_t>(y) * s.w;
+    const int a = std::clamp(x1, 0, s.w), b = std::clamp(x2 + 1, 0, s.w);  // inside: a..b-1
+    if (a >= b) {
+        std::fill(out, out + (x2 - x1 + 1), -1);
+        return;
+    }
+    out = std::fill_n(out, a - x1, -1);
+    out = std::copy(row + a, row + b, out);
+    std::fill_n(out, x2 + 1 - b, -1);
+}
+
+void setRawRow(int x1, int x2, int y, const int* in) {
+    Screen& s = S();
+    if (x2 < x1 || y < 0 || y >= s.h) return;
+    std::uint8_t* row = s.px.data() + static_cast<std::size_t>(y) * s.w;
+    for (int x = x1; x <= x2; ++x, ++in)
+        if (x >= 0 && x < s.w && *in >= 0) row[x] = static_cast<std::uint8_t>(*in & 0xFF);
+}
+
 FullView::FullView() {
     Screen& s = S();
     x1_ = s.vx1;

@@ -1,4 +1,5 @@
 #include <thread>
+#include <vector>
 
 #include "platform/brovgrft.h"
 #include "platform/brovwin.h"
@@ -98,6 +99,37 @@ TEST_F(Screen, SaveAndRestoreRectangles) {
     EXPECT_EQ(scripted::pixel(40, 40), BLUE_CI);
     pxStRc(buffer.data());
     EXPECT_EQ(scripted::pixel(3, 3), RED_CI);
+}
+
+// A row of pixels read and written at once, across the screen's edges: a place outside the
+// 1024 × 768 screen reads as -1, and writing leaves the pixels given as -1 as they are.
+TEST_F(Screen, RowsReadAndWrittenAcrossTheScreensEdges) {
+    for (int x = 0; x < 4; ++x) layer::setRawPixel(x, 5, 10 + x);  // 10 11 12 13 at x = 0..3
+    layer::setRawPixel(1021, 5, 6);
+    layer::setRawPixel(1022, 5, 7);
+    layer::setRawPixel(1023, 5, 8);
+    struct Fall {
+        int x1, x2, y;
+        std::vector<int> expected;
+    };
+    const Fall faelle[] = {
+        {-2, 2, 5, {-1, -1, 10, 11, 12}},    // two places left of the screen
+        {1021, 1025, 5, {6, 7, 8, -1, -1}},  // x 1024 and 1025 lie right of it
+        {0, 1, -1, {-1, -1}},                // a row above the screen
+        {3, 3, 768, {-1}},                   // a row below it
+        {-3, -1, 5, {-1, -1, -1}},           // wholly left of it
+    };
+    for (const Fall& f : faelle) {
+        std::vector<int> row(f.expected.size(), 99);
+        layer::rawRow(f.x1, f.x2, f.y, row.data());
+        EXPECT_EQ(row, f.expected) << f.x1 << ".." << f.x2 << " row " << f.y;
+    }
+    const std::vector<int> in = {1, -1, 3, 4, 5};  // x = -1..3: -1 off screen, x = 0 kept
+    layer::setRawRow(-1, 3, 5, in.data());
+    std::vector<int> row(5, 99);
+    layer::rawRow(-1, 3, 5, row.data());
+    EXPECT_EQ(row, (std::vector<int>{-1, 10, 3, 4, 5}));
+    layer::setRawRow(0, 1, 768, in.data());  // below the screen: nothing written, nothing broken
 }
 
 TEST_F(Screen, BitmapsWithTransparencyAndMissingFiles) {

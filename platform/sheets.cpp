@@ -570,19 +570,18 @@ void redraw(const Element& e) {
 
 void saveUnder(Sheet& s) {
     s.under = SavedScreen{s.x1, s.y1, s.x2, s.y2, {}};
-    if (s.x2 >= s.x1 && s.y2 >= s.y1)
-        s.under.px.reserve(static_cast<std::size_t>(s.x2 - s.x1 + 1) * static_cast<std::size_t>(s.y2 - s.y1 + 1));
-    for (int y = s.y1; y <= s.y2; ++y)
-        for (int x = s.x1; x <= s.x2; ++x) s.under.px.push_back(layer::rawPixel(x, y));
+    if (s.x2 < s.x1 || s.y2 < s.y1) return;
+    const std::size_t w = static_cast<std::size_t>(s.x2 - s.x1 + 1);
+    s.under.px.resize(w * static_cast<std::size_t>(s.y2 - s.y1 + 1));
+    int* out = s.under.px.data();
+    for (int y = s.y1; y <= s.y2; ++y, out += w) layer::rawRow(s.x1, s.x2, y, out);
 }
 
 void restoreUnder(const Sheet& s) {
-    std::size_t i = 0;
-    for (int y = s.under.y1; y <= s.under.y2; ++y)
-        for (int x = s.under.x1; x <= s.under.x2; ++x) {
-            const int p = s.under.px[i++];
-            if (p >= 0) layer::setRawPixel(x, y, p);
-        }
+    if (s.under.x2 < s.under.x1 || s.under.y2 < s.under.y1) return;
+    const std::size_t w = static_cast<std::size_t>(s.under.x2 - s.under.x1 + 1);
+    const int* in = s.under.px.data();
+    for (int y = s.under.y1; y <= s.under.y2; ++y, in += w) layer::setRawRow(s.under.x1, s.under.x2, y, in);
 }
 
 // ----- event handling

@@ -176,34 +176,41 @@ bool zeilenLesen(const std::string& path, std::vector<std::string>& out, std::st
         grund = "keine Datei";
         return false;
     }
-    std::FILE* f = ::fdopen(fd, "rb");
-    if (!f) {
-        grund = std::strerror(errno);
-        ::close(fd);
-        return false;
-    }
-    std::string line;
-    int c;
-    bool offen = false;
-    while ((c = std::fgetc(f)) != EOF) {
-        offen = true;
-        if (c == '\n') {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            out.push_back(std::move(line));
-            line.clear();
-            offen = false;
+    // The file is read in blocks into memory and split into lines there.
+    std::string daten;
+    if (st.st_size > 0) daten.reserve(static_cast<std::size_t>(st.st_size));
+    char block[65536];
+    bool fehler = false;
+    for (;;) {
+        const ssize_t n = ::read(fd, block, sizeof block);
+        if (n > 0) {
+            daten.append(block, static_cast<std::size_t>(n));
             continue;
         }
-        if (line.size() < kMaxZeile)
-            line += static_cast<char>(c);
-        else
-            gekuerzt = true;
+        if (n < 0 && errno == EINTR) continue;
+        fehler = n < 0;
+        break;
     }
-    const bool fehler = std::ferror(f) != 0;
-    std::fclose(f);
-    if (offen) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        out.push_back(std::move(line));
+    ::close(fd);
+    // A line: its text up to the line end (cut at kMaxZeile characters), without a closing CR.
+    auto zeile = [&](std::size_t a, std::size_t e) {
+        std::size_t n = e - a;
+        if (n > kMaxZeile) {
+            n = kMaxZeile;
+            gekuerzt = true;
+        }
+        if (n > 0 && daten[a + n - 1] == '\r') --n;
+        out.emplace_back(daten, a, n);
+    };
+    std::size_t a = 0;
+    while (a < daten.size()) {
+        const std::size_t e = daten.find('\n', a);
+        if (e == std::string::npos) {
+            zeile(a, daten.size());
+            break;
+        }
+        zeile(a, e);
+        a = e + 1;
     }
     if (fehler) {
         grund = "Lesefehler";
