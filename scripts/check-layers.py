@@ -75,7 +75,7 @@ def main():
                 rel = os.path.relpath(os.path.join(base, f), ROOT).replace(os.sep, "/")
                 if owner(libs, rel) != name:
                     continue  # a sub-library's own file
-                test = f.endswith("_test.cpp")
+                test = f.endswith(("_test.cpp", "_test.h"))  # tests and their own helpers
                 allowed = below | (closure(libs, testdeps) if test else set())
                 text = open(os.path.join(base, f), encoding="utf-8", errors="replace").read()
                 for m in include.finditer(text):
