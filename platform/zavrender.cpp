@@ -28,6 +28,8 @@
 
 #include "platform/cp850.h"
 #include "platform/gsu.h"
+
+#include "platform/strecke.h"
 #include "platform/zavrecord.h"
 #include "platform/zavtable.h"
 #include <numbers>
@@ -1881,21 +1883,10 @@ private:
         if (klipp_.aktiv) {
             // Only the part inside the drawing's clip is on the page.
             double t0 = 0, t1 = 1;
+            if (!strecke::imKasten(x0, y0, x1, y1, klipp_.x0, klipp_.y0, klipp_.x1, klipp_.y1,
+                                   strecke::Rand::Geschlossen, t0, t1))
+                return;
             const double dx = x1 - x0, dy = y1 - y0;
-            const double p[4] = {-dx, dx, -dy, dy};
-            const double q[4] = {x0 - klipp_.x0, klipp_.x1 - x0, y0 - klipp_.y0, klipp_.y1 - y0};
-            for (int i = 0; i < 4; ++i) {
-                if (p[i] == 0) {
-                    if (q[i] < 0) return;
-                    continue;
-                }
-                const double t = q[i] / p[i];
-                if (p[i] < 0)
-                    t0 = std::max(t0, t);
-                else
-                    t1 = std::min(t1, t);
-            }
-            if (t0 > t1) return;
             x1 = x0 + t1 * dx;
             y1 = y0 + t1 * dy;
             x0 += t0 * dx;

@@ -2,27 +2,14 @@
 
 #include <cmath>
 
+#include "platform/strecke.h"
+
 namespace freiraum {
 
 bool kreuzt(const Strecke& l, const Kasten& k) {
     if (!(k.x1 > k.x0) || !(k.y1 > k.y0)) return false;
     double t0 = 0, t1 = 1;
-    const double dx = l.x1 - l.x0, dy = l.y1 - l.y0;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {l.x0 - k.x0, k.x1 - l.x0, l.y0 - k.y0, k.y1 - l.y0};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] <= 0) return false;  // parallel to that edge and outside it (or on it)
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 >= t1) return false;
-    }
-    return true;
+    return strecke::imKasten(l.x0, l.y0, l.x1, l.y1, k.x0, k.y0, k.x1, k.y1, strecke::Rand::Offen, t0, t1);
 }
 
 bool ueberlappen(const Kasten& a, const Kasten& b) {

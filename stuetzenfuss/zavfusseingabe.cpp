@@ -11,6 +11,7 @@
 
 #include "dialog/imsg.h"
 #include "platform/brovgrft.h"
+#include "platform/strecke.h"
 #include "report/ioliplot.h"
 #include "report/ioliwrt.h"
 #include "steel/stahlguete.h"
@@ -88,23 +89,8 @@ double punktStrecke(double px, double py, const Hindernis& h) {
 double abstand(const Kasten& k, const Hindernis& h) {
     // the segment's points inside the box (clipped as a line through a window)
     double t0 = 0.0, t1 = 1.0;
-    const double dx = h.x2 - h.x1, dy = h.y2 - h.y1;
-    const double pp[4] = {-dx, dx, -dy, dy};
-    const double qq[4] = {h.x1 - k.x0, k.x1 - h.x1, h.y1 - k.y0, k.y1 - h.y1};
-    bool innen = true;
-    for (int i = 0; i < 4 && innen; ++i) {
-        if (pp[i] == 0.0) {
-            innen = qq[i] >= 0.0;
-            continue;
-        }
-        const double t = qq[i] / pp[i];
-        if (pp[i] < 0.0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        innen = t0 <= t1;
-    }
-    if (innen) return -h.r;
+    if (strecke::imKasten(h.x1, h.y1, h.x2, h.y2, k.x0, k.y0, k.x1, k.y1, strecke::Rand::Geschlossen, t0, t1))
+        return -h.r;
     double d =
         std::min(std::hypot(std::max({k.x0 - h.x1, h.x1 - k.x1, 0.0}), std::max({k.y0 - h.y1, h.y1 - k.y1, 0.0})),
                  std::hypot(std::max({k.x0 - h.x2, h.x2 - k.x1, 0.0}), std::max({k.y0 - h.y2, h.y2 - k.y1, 0.0})));

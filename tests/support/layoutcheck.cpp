@@ -3,27 +3,14 @@
 #include <algorithm>
 #include <sstream>
 
+#include "platform/strecke.h"
+
 namespace talp::test {
 
 bool runsThrough(double x0, double y0, double x1, double y1, double bx0, double by0, double bx1, double by1) {
     if (!(bx1 > bx0) || !(by1 > by0)) return false;
     double t0 = 0, t1 = 1;
-    const double dx = x1 - x0, dy = y1 - y0;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x0 - bx0, bx1 - x0, y0 - by0, by1 - y0};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] <= 0) return false;  // parallel to that edge and outside it (or on it)
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 >= t1) return false;
-    }
-    return true;
+    return strecke::imKasten(x0, y0, x1, y1, bx0, by0, bx1, by1, strecke::Rand::Offen, t0, t1);
 }
 
 namespace {
