@@ -118,8 +118,9 @@ const Picture* load(const char* file) {
 void draw(const char* file, int sx1, int sy1, int sx2, int sy2, int dx1, int dy1, int dx2, int dy2, int transparentCI,
           int r, int g, int b) {
     layer::DrawGuard lock(layer::drawLock());
+    if (!B().painted) return;  // not even read: nothing else depends on the picture's pixels
     const Picture* p = load(file);
-    if (!p || !B().painted) return;
+    if (!p) return;
     if (sx1 > sx2) std::swap(sx1, sx2);
     if (sy1 > sy2) std::swap(sy1, sy2);
     if (dx1 > dx2) std::swap(dx1, dx2);
