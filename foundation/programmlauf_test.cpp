@@ -331,6 +331,27 @@ TEST_F(Programm, AnAbortedCalculationEndsAScriptedRunWithExitCodeFive) {
     EXPECT_NE(l.err.find("NACH0057.DEF fehlt"), std::string::npos) << l.err;
 }
 
+// A batch run draws its sheets without their pictures unless snapshots are asked for: the
+// example's calculation (the calculate entry, then the reinforcement choice taken as it is) gives
+// the same exit code and the same list, byte for byte, either way.
+TEST_F(Programm, TheBatchListIsTheSameWithAndWithoutThePicturesOfItsSheets) {
+    const std::string skript = "move 273 23\nclick 273 23\nsheet 200\n";
+    const std::vector<std::pair<std::string, std::string>> basis = {{"TALP_SICHERUNG", "nein"},
+                                                                    {"TALP_BASICNAME", "POS1"}};
+    const Lauf ohne = run({bauteil()}, skript, basis);
+    ASSERT_EQ(ohne.rc, 0) << ohne.err;
+    const std::string listeOhne = readFile(bauteil() + ".ZAV");
+    ASSERT_FALSE(listeOhne.empty());
+    fs::remove(bauteil() + ".ZAV");
+    fs::create_directories(work_.path() / "bilder");
+    auto mitBildern = basis;
+    mitBildern.emplace_back("TALP_SNAPSHOT_DIR", work_.file("bilder"));
+    const Lauf mit = run({bauteil()}, skript, mitBildern);
+    ASSERT_EQ(mit.rc, 0) << mit.err;
+    EXPECT_FALSE(fs::is_empty(work_.path() / "bilder"));  // the sheets were painted and saved
+    EXPECT_TRUE(readFile(bauteil() + ".ZAV") == listeOhne);
+}
+
 // TALP_CLOCK dates what the program writes: the history line of a save carries the chosen date
 // (1 March 2024 was a Friday).
 TEST_F(Programm, TheChosenClockDatesTheHistory) {

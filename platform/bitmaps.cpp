@@ -9,6 +9,7 @@
 
 #include "platform/brovwin.h"
 #include "platform/layer.h"
+#include "platform/scripted.h"
 
 namespace {
 
@@ -92,6 +93,7 @@ bool decode(const std::string& d, Picture* out) {
 
 struct Bitmaps {
     std::map<std::string, Picture> cache;
+    bool painted = true;  // pictures go into the framebuffer (see scripted::setPicturesPainted)
 };
 Bitmaps& B() {
     static Bitmaps b;
@@ -116,6 +118,7 @@ const Picture* load(const char* file) {
 void draw(const char* file, int sx1, int sy1, int sx2, int sy2, int dx1, int dy1, int dx2, int dy2, int transparentCI,
           int r, int g, int b) {
     layer::DrawGuard lock(layer::drawLock());
+    if (!B().painted) return;  // not even read: nothing else depends on the picture's pixels
     const Picture* p = load(file);
     if (!p) return;
     if (sx1 > sx2) std::swap(sx1, sx2);
@@ -179,8 +182,14 @@ namespace layer {
 void resetBitmaps() {
     DrawGuard lock(drawLock());
     B().cache.clear();
+    B().painted = true;
 }
 }  // namespace layer
+
+void scripted::setPicturesPainted(bool on) {
+    layer::DrawGuard lock(layer::drawLock());
+    B().painted = on;
+}
 
 void pxDrawDIB(const char* file, int x1, int y1, int x2, int y2) {
     draw(file, 0, 0, kBig, kBig, x1, y1, x2, y2, -1, -1, -1, -1);

@@ -4,6 +4,7 @@
 #include "platform/brovgrft.h"
 #include "platform/brovwin.h"
 #include "platform/layer.h"
+#include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"
 
 namespace {
@@ -184,6 +185,58 @@ TEST_F(Screen, APictureDrawnIntoASheetBeingBuiltLiesOverItsTabs) {
     EXPECT_NE(face, RED_CI);  // the ground lets the tab's face through
     EXPECT_EQ(face, scripted::pixel(50, 30));
     Undefine_Prop_Sheet();
+}
+
+// A batch run that nobody looks at leaves its pictures out: the framebuffer under a picture stays
+// as it was, while the sheet's layout (controls, texts still shown) and what a click on it returns
+// are the same as with the pictures painted. A reset paints them again.
+TEST_F(Screen, WithoutPicturesASheetKeepsItsLayoutAndItsAnswers) {
+    const std::string file = tempDir() + "/reiter.bmp";
+    ASSERT_TRUE(talp::test::writeFile(
+        file, bmp(4, 1, [](int x, int) -> std::uint32_t { return x == 0 ? 0xFF0000u : 0xC0C0C0u; })));
+    struct Lauf {
+        std::string layout;
+        int code = -1;
+        int picture = -1, face = -1;  // the picture's red pixel and the tab's face beside it
+    };
+    auto lauf = [&](bool bilder) {
+        scripted::setPicturesPainted(bilder);
+        Define_Prop_Sheet(10, 10, 300, 200, 1, 0, "Probe", 10, 1);
+        pxDrawTransparentDIB(file.c_str(), 40, 30, 43, 30, 201, -1, 192, 192, 192);
+        Add_Register_to_PS(20, 10, 280, 180, 40);
+        Add_Member_to_Register(20, 80, 1000);
+        const int ok = Add_Single_Button_to_PS(150, 150, 1, 2, 0, SYMBOLIC_OK_RASTER, 0);
+        Activate_Prop_Sheet();
+        pxFgc(BLACK_CI);
+        pxText(60, 120, "Fundament");
+        Lauf l;
+        const scripted::SheetLayout s = scripted::sheetLayout();
+        l.layout = s.title + " " + std::to_string(s.x1) + "," + std::to_string(s.y1) + "," + std::to_string(s.x2) +
+                   "," + std::to_string(s.y2);
+        for (const auto* teil : {&s.controls, &s.texts})
+            for (const scripted::LaidOut& o : *teil)
+                l.layout += "\n" + o.kind + " " + std::to_string(o.x1) + "," + std::to_string(o.y1) + "," +
+                            std::to_string(o.x2) + "," + std::to_string(o.y2) + " " + o.text;
+        l.picture = scripted::pixel(40, 30);
+        l.face = scripted::pixel(50, 30);
+        clickElement(ok);
+        l.code = Edit_Prop_Sheet();
+        Undefine_Prop_Sheet();
+        return l;
+    };
+    const Lauf mit = lauf(true);
+    const Lauf ohne = lauf(false);
+    EXPECT_NE(mit.layout.find("Fundament"), std::string::npos) << mit.layout;
+    EXPECT_EQ(ohne.layout, mit.layout);
+    EXPECT_EQ(mit.code, 2);
+    EXPECT_EQ(ohne.code, 2);
+    EXPECT_EQ(mit.picture, RED_CI);
+    EXPECT_EQ(ohne.picture, ohne.face);  // nothing painted over the tab's face
+    EXPECT_EQ(ohne.face, mit.face);
+
+    scripted::reset();
+    pxDrawDIB(file.c_str(), 10, 10, 10, 10);
+    EXPECT_EQ(scripted::pixel(10, 10), RED_CI);
 }
 
 TEST_F(Screen, DrawingFromASecondThreadIsSerialised) {

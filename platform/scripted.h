@@ -105,6 +105,13 @@ bool savePng(const std::string& path, int x1, int y1, int x2, int y2);
 // Screen rectangle of an element handle (buttons, fields, areas); false for an unknown handle.
 bool elementFrame(int handle, int* x1, int* y1, int* x2, int* y2);
 
+// Whether pictures (.bmp files) are painted into the framebuffer; on unless switched off. A batch
+// run that nobody looks at (no window, no snapshots) switches them off at its start: a picture
+// then leaves the framebuffer under it as it was, and everything recorded of the sheets (their
+// controls, texts, kept pictures, what clicks find) stays as with pictures painted. Texts and
+// fills are always painted, since whether a text is still shown is read from the framebuffer.
+void setPicturesPainted(bool on);
+
 // ---------------------------------------------------------------------------------------------
 // Layout of the sheet on top, as it stands on the screen now: its controls and the texts still
 // visible on it (a text painted over since is left out), in screen pixels.

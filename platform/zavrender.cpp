@@ -228,6 +228,49 @@ std::string trim(const std::string& s) {
     return s.substr(a, b - a + 1);
 }
 
+// A word "[-]digits[.digits]" (as %f writes it) whose digits form an integer m < 2^53 with at
+// most 22 places behind the point: m and 10^places are exact doubles, so their one quotient is
+// rounded as strtod rounds the word (an IEEE division is correctly rounded). False for every
+// other word, which the general path then reads or refuses.
+bool schlichteDezimalzahl(const char* p, const char* q, double& v) {
+    static constexpr double kZehner[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr std::uint64_t kGrenze = (std::uint64_t{1} << 53) - 10;  // m * 10 + 9 stays below 2^53
+    const bool minus = p < q && *p == '-';
+    if (minus) ++p;
+    std::uint64_t m = 0;
+    int ziffern = 0, stellen = 0;
+    bool punkt = false;
+    for (; p < q; ++p) {
+        const char c = *p;
+        if (c >= '0' && c <= '9') {
+            if (m > kGrenze / 10) return false;
+            m = m * 10 + static_cast<std::uint64_t>(c - '0');
+            ++ziffern;
+            if (punkt) ++stellen;
+        } else if (c == '.' && !punkt) {
+            punkt = true;
+        } else {
+            return false;
+        }
+    }
+    if (ziffern == 0 || stellen > 22) return false;
+    const double x = static_cast<double>(m) / kZehner[stellen];
+    v = minus ? -x : x;
+    return true;
+}
+
+// The first number of a line as strtod reads it from the line's start (0 when it opens with none).
+double ersteZahl(const std::string& line) {
+    const char* p = line.c_str();
+    const char* const ende = p + line.size();
+    while (p < ende && (*p == ' ' || *p == '\t')) ++p;
+    const char* q = p;
+    while (q < ende && *q != ' ' && *q != '\t') ++q;
+    double v = 0;
+    return schlichteDezimalzahl(p, q, v) ? v : std::strtod(line.c_str(), nullptr);
+}
+
 // The numbers of a line (lineNumbers).
 bool zahlen(const std::string& line, std::vector<double>& out) { return zavrender::lineNumbers(line, out); }
 
@@ -738,7 +781,7 @@ private:
     std::string flaechenSatz() {
         std::string satz = zeile();
         // Most records are no area: the first word alone tells (read as lineNumbers reads it).
-        if (std::strtod(satz.c_str(), nullptr) != 18) return satz;
+        if (ersteZahl(satz) != 18) return satz;
         std::vector<double> v;
         if (!zahlen(satz, v) || v.size() < 2 || v[0] != 18) return satz;
         int n = 0;
@@ -1933,21 +1976,22 @@ private:
     }
     // The extents of a text (valid UTF-8) in the current font, measured from the origin (not
     // from the current point, so that the same text measures the same wherever it stands).
+    // The scaled font (which cairo looks up per call) is fetched only when a text is measured
+    // afresh: a text measured before in the same face, size and page scale is taken as stored.
     cairo_text_extents_t ausmessen(const std::string& text) {
-        cairo_scaled_font_t* sf = cairo_get_scaled_font(cr());
         cairo_matrix_t m, seite;
         cairo_get_font_matrix(cr(), &m);
         cairo_get_matrix(cr(), &seite);
         cairo_text_extents_t ext;
         if (m.xy != 0 || m.yx != 0 || m.xx != m.yy || seite.xy != 0 || seite.yx != 0 || seite.xx != seite.yy) {
-            cairo_scaled_font_text_extents(sf, text.c_str(), &ext);
+            cairo_scaled_font_text_extents(cairo_get_scaled_font(cr()), text.c_str(), &ext);
             return ext;
         }
         auto& masse = schriften().masse;
         auto key = std::make_tuple(cairo_get_font_face(cr()), m.xx, seite.xx,
                                    static_cast<int>(cairo_surface_get_type(cairo_get_target(cr()))), text);
         if (const auto it = masse.find(key); it != masse.end()) return it->second;
-        cairo_scaled_font_text_extents(sf, text.c_str(), &ext);
+        cairo_scaled_font_text_extents(cairo_get_scaled_font(cr()), text.c_str(), &ext);
         if (masse.size() >= 100000) masse.clear();  // bounded over many lists in one run
         masse.emplace(std::move(key), ext);
         return ext;
@@ -3605,7 +3649,8 @@ bool eingabePruefen(const std::string& listPath, std::string* error, Dokument* d
 
 }  // namespace
 
-// Each word is read in place, by strtod or, for a plain decimal word, by from_chars.
+// Each word is read in place: a plain decimal word of few digits exactly by one division, any
+// other plain decimal word by from_chars, every other form by strtod.
 bool lineNumbers(const std::string& line, std::vector<double>& out) {
     out.clear();
     auto leer = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; };
@@ -3620,6 +3665,11 @@ bool lineNumbers(const std::string& line, std::vector<double>& out) {
         // as strtod does; every other word (a leading plus, hex, inf, nan, a zero byte, a value
         // out of range) and every word from_chars does not take whole goes to strtod.
         double v = 0;
+        if (schlichteDezimalzahl(p, q, v)) {
+            out.push_back(v);
+            p = q;
+            continue;
+        }
         const bool schlicht = std::all_of(
             p, q, [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == 'e' || c == 'E'; });
         const auto [bis, ec] =

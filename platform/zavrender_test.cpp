@@ -1617,6 +1617,42 @@ TEST(ListRenderer, LineNumbersReadEachWordAsTheCLibraryDoes) {
     }
 }
 
+// Plain decimal words at the edges of the exact short path (sixteen digits, 2^53 and beyond,
+// twenty-two and more places behind the point, zeros only, a lone point) read bit for bit as
+// strtod reads them, and the words that are no number stay refused.
+TEST(ListRenderer, LineNumbersReadLongAndShortDecimalsAsTheCLibraryDoes) {
+    const char* woerter[] = {
+        "9007199254740991",               // 2^53 - 1: the largest integer m of the short path
+        "9007199254740992",               // 2^53: exact, but beyond the short path
+        "9007199254740993",               // 2^53 + 1 rounds to even (2^53)
+        "-900719925474099.3",             // sixteen digits with a point
+        "0.1",                            // 1/10: the quotient rounds as the decimal does
+        "0.3000000000000000444",          // nineteen digits: the general path
+        "1.0000000000000000000001",       // twenty-two places
+        "0.00000000000000000000001",      // twenty-three places: the general path
+        "123456789.123456",               // %f of a large value
+        "-0.000000",                      // a negative zero
+        "000000000000000000000000042.5",  // leading zeros do not count as digits
+        "5.",
+        ".5",
+        "-.75",
+        "0",
+        "-0",
+    };
+    for (const char* wort : woerter) {
+        std::vector<double> v;
+        ASSERT_TRUE(zavrender::lineNumbers(std::string("  ") + wort + "\t7", v)) << wort;
+        ASSERT_EQ(v.size(), 2u) << wort;
+        const double soll = std::strtod(wort, nullptr);
+        EXPECT_EQ(std::memcmp(&v[0], &soll, sizeof soll), 0) << wort;
+        EXPECT_EQ(v[1], 7.0) << wort;
+    }
+    for (const char* keins : {".", "-.", "--1", "1.2.3", "1-2", "0.5-"}) {
+        std::vector<double> v;
+        EXPECT_FALSE(zavrender::lineNumbers(keins, v)) << keins;
+    }
+}
+
 // The characters of a monospaced table row go to the PDF as one run of glyphs: its pages come out
 // the same, pixel for pixel, as with each character shown by itself (the pages rasterised by
 // pdftoppm, when the system has it).

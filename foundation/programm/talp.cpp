@@ -2,6 +2,7 @@
 // whose result is the exit code (1 saved, 0 otherwise; 3 a fatal stop; 4 a scripted run that
 // still waits when its script is dry; 5 a scripted run whose calculation was aborted).
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "foundation/shell/shell.h"
 #include "foundation/shell/verdrahtung.h"
 #include "platform/cp850.h"
+#include "platform/scripted.h"
 #include "platform/window.h"
 
 namespace {
@@ -65,5 +67,10 @@ int main(int argc, char** argv) {
     InstallFatalSignalHandler();
     TalpStartEinrichten();
     window::request(true);
+    // A scripted run stays without a window; with no snapshots asked for, nobody sees its screen,
+    // so its sheets are drawn without their pictures.
+    const char* skript = std::getenv("TALP_SCRIPT");
+    const char* bilder = std::getenv("TALP_SNAPSHOT_DIR");
+    if (skript && *skript && !(bilder && *bilder)) scripted::setPicturesPainted(false);
     return TalpMain(argc, argv);
 }
