@@ -982,14 +982,7 @@ void ZavVerteilungslinie(int nummer, int anzahl, int durchmesser, double x1, dou
     // between them beyond that, the position number in its circle outermost, all on one side of
     // the line and reading along it.
     char laenge[64];
-    const double l100 = 100 * L;
-    if (L < 1)
-        std::snprintf(laenge, sizeof laenge, "%.0f", l100);
-    else
-        std::snprintf(laenge, sizeof laenge, "%.2f", L);
-    const double fr = RundeDezimal(l100 - std::trunc(l100), 2);
-    const bool halb = fr >= 0.25 && fr < 0.74999;
-    if (halb && L < 1) std::snprintf(laenge, sizeof laenge, "%d", static_cast<int>(std::trunc(l100)));
+    const bool halb = freiraum::laengenText(L, laenge, sizeof laenge);
     // The count before the mark and the diameter after it, each with its blank beside the mark:
     // the two read "%d  %d".
     char vorn[32], hinten[32], nr[32];

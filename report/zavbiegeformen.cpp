@@ -56,14 +56,7 @@ void stueck(std::FILE* f, double x1, double y1, double x2, double y2, double U, 
     rec(f, " 13 %lf\n", 0.9 * U);
     if (f) ZavSchreibenF(f, " 8 %d\n", 3);
     char text[64];
-    const double l100 = 100 * L;
-    if (L < 1)
-        std::snprintf(text, sizeof text, "%.0f", l100);
-    else
-        std::snprintf(text, sizeof text, "%.2f", L);
-    const double fr = RundeDezimal(l100 - std::trunc(l100), 2);
-    const bool halb = fr >= 0.25 && fr < 0.74999;
-    if (halb && L < 1) std::snprintf(text, sizeof text, "%d", static_cast<int>(std::trunc(l100)));
+    const bool halb = freiraum::laengenText(L, text, sizeof text);
     // The text is set about its middle (height 0.9 U); the small "5" rises above it.
     const double k = static_cast<double>(std::strlen(text));
     const double h = 0.9 * U / S, breite = freiraum::textBreite(text) * h;

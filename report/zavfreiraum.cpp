@@ -1,7 +1,9 @@
 #include "report/zavfreiraum.h"
 
 #include <cmath>
+#include <cstdio>
 
+#include "base/ingo.h"
 #include "platform/strecke.h"
 
 namespace freiraum {
@@ -34,6 +36,22 @@ double textBreite(const char* text) {
     for (const char* p = text; p && *p; ++p)
         b += (*p >= '0' && *p <= '9') ? 0.64 : (*p == ' ' || *p == '.') ? 0.32 : 0.8;
     return 1.04 * b;
+}
+
+}  // namespace freiraum
+
+namespace freiraum {
+
+bool laengenText(double l, char* text, std::size_t groesse) {
+    const double l100 = 100 * l;
+    if (l < 1)
+        std::snprintf(text, groesse, "%.0f", l100);
+    else
+        std::snprintf(text, groesse, "%.2f", l);
+    const double fr = RundeDezimal(l100 - std::trunc(l100), 2);
+    const bool halb = fr >= 0.25 && fr < 0.74999;
+    if (halb && l < 1) std::snprintf(text, groesse, "%d", static_cast<int>(std::trunc(l100)));
+    return halb;
 }
 
 }  // namespace freiraum

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 
 namespace freiraum {
 
@@ -34,5 +35,9 @@ Kasten gedrehterKasten(double s0, double t0, double s1, double t1, double x0, do
 // The width of a label text in units of its height (the digits, blanks and points of the list's
 // sans-serif font, a little generous; other signs as wide letters).
 double textBreite(const char* text);
+// The text of a length of l metres as the drawings write it beside a bar or a piece of a bar:
+// below 1 m in centimetres ("64"), else in metres with two decimals ("1.50"). True when a half
+// centimetre is set as the small raised "5" after it; the text then holds the whole centimetres.
+bool laengenText(double l, char* text, std::size_t groesse);
 
 }  // namespace freiraum
