@@ -1489,8 +1489,12 @@ std::vector<Bild> bilder() {
         text(150, 12, "lotrechte Bewehrung", kSchwarz, 4098);
     });
     add("KoecherBewStuetze.bmp", 310, 300, kWeiss, [](int, int) {
-        linie(134, 44, 134, 196, kLast, 2);
-        linie(176, 44, 176, 196, kLast, 2);
+        // The column's bars, broken where the check box "automatisch ermitteln" and its caption
+        // stand (its row from y 109 to 123 of the picture).
+        for (int x : {134, 176}) {
+            linie(x, 44, x, 104, kLast, 2);
+            linie(x, 127, x, 196, kLast, 2);
+        }
         // Between the rows of the required and of the present reinforcement.
         text(190, 112, "Stützenbewehrung", kSchwarz, 4098);
     });

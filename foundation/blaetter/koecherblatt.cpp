@@ -306,6 +306,9 @@ void felder() {
     feld(KF_DS_MAX, 220, 310, &a.DsMax, "%2.0f", "Max.Stabdurchmesser", "Max.Stabdurchmesser", "mm");
     z.feld[kAutomatisch] = Add_Logical_Button_to_PS(30, 180, 0, kAutomatisch, &a.Automatisch, CHECKBOX_LAYOUT);
     Add_Aligned_Connected_Text_to_Button_of_PS(z.feld[kAutomatisch], "automatisch ermitteln");
+    // The page's pictures are laid over the sheet after its controls: the check box's caption is
+    // written again over them, on the line of the box (12 pixels high from y 180).
+    z.beschriftungen.push_back({seiteVon(kAutomatisch), 30 + 12 + 4, 180 + 11, "automatisch ermitteln"});
     z.feld[403] = Add_Single_Button_to_PS(290, 222, 0, 403, 0, SYMBOLIC_MORE_RASTER);
     Set_Comment_to_Button_PS(z.feld[403], "vorhanden Bewehrung As1=As2 errechnen");
     z.feld[404] = Add_Single_Button_to_PS(290, 258, 0, 404, 0, SYMBOLIC_MORE_RASTER);

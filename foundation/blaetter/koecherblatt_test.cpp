@@ -289,3 +289,53 @@ TEST_F(KoecherSeitenbild, TheDimensionMarksStandBetweenTheRows) {
 }
 
 }  // namespace
+
+namespace {
+
+// On the column reinforcement page the pictures are laid over the sheet after its controls: the
+// check box "automatisch ermitteln" keeps its caption over them, and the column's bars drawn in
+// the picture stop short of it. Before, the caption was hidden under the page's background and
+// the bars ran through its place.
+struct Beschriftungsbild {
+    int schritt = 0;
+    bool gefunden = false;
+    int schwarz = 0, rot = 0;
+};
+Beschriftungsbild gBeschriftung;
+
+void vierteSeite() {
+    if (scripted::pending() > 0) return;
+    const scripted::SheetLayout l = scripted::sheetLayout();
+    Beschriftungsbild& b = gBeschriftung;
+    if (b.schritt++ == 0) {
+        int n = 0;
+        for (const scripted::LaidOut& c : l.controls)
+            if (c.kind == "tab" && n++ == 3) scripted::pushClick((c.x1 + c.x2) / 2, (c.y1 + c.y2) / 2);
+        if (scripted::pending() == 0) scripted::pushSheetResult(1000);
+        return;
+    }
+    for (const scripted::LaidOut& t : l.texts) {
+        if (t.text != "automatisch ermitteln") continue;
+        b.gefunden = true;
+        for (int y = t.y1; y <= t.y2; ++y)
+            for (int x = t.x1; x <= t.x2; ++x) {
+                const std::uint32_t c = scripted::pixelRGB(x, y);
+                const int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, bl = c & 0xFF;
+                b.schwarz += r < 80 && g < 80 && bl < 80;
+                b.rot += r > 150 && g < 60 && bl < 60;
+            }
+    }
+    scripted::pushSheetResult(1000);  // cancel
+}
+
+TEST_F(KoecherSeitenbild, TheCheckBoxCaptionStandsOverThePicturesWithNoBarThroughIt) {
+    gBeschriftung = Beschriftungsbild{};
+    scripted::setSheetWaitHook(vierteSeite);
+    EditKoecherPropertySheet();
+    scripted::setSheetWaitHook(nullptr);
+    ASSERT_TRUE(gBeschriftung.gefunden);
+    EXPECT_GT(gBeschriftung.schwarz, 40) << "the caption is not shown";
+    EXPECT_EQ(gBeschriftung.rot, 0) << "a bar of the picture runs through the caption";
+}
+
+}  // namespace
