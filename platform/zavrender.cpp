@@ -21,14 +21,13 @@
 #include <ctime>
 #include <filesystem>
 #include <map>
-#include <tuple>
 #include <memory>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "platform/cp850.h"
 #include "platform/gsu.h"
-
 #include "platform/strecke.h"
 #include "platform/zavrecord.h"
 #include "platform/zavtable.h"
@@ -178,42 +177,49 @@ bool zeilenLesen(const std::string& path, std::vector<std::string>& out, std::st
         grund = "keine Datei";
         return false;
     }
-    // The file is read in blocks into memory and split into lines there.
-    std::string daten;
-    if (st.st_size > 0) daten.reserve(static_cast<std::size_t>(st.st_size));
+    // The file is read in blocks and split into lines as it comes; a line holds at most
+    // kMaxZeile characters, so a file without line ends takes no more memory than that.
+    std::string line;
+    bool offen = false;  // characters read after the last line end
+    auto anfuegen = [&](const char* p, std::size_t n) {
+        const std::size_t platz = kMaxZeile - line.size();
+        if (n > platz) {
+            n = platz;
+            gekuerzt = true;
+        }
+        line.append(p, n);
+    };
+    auto abschliessen = [&] {  // the line without a closing CR
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        out.push_back(std::move(line));
+        line.clear();
+    };
     char block[65536];
     bool fehler = false;
     for (;;) {
         const ssize_t n = ::read(fd, block, sizeof block);
-        if (n > 0) {
-            daten.append(block, static_cast<std::size_t>(n));
-            continue;
-        }
         if (n < 0 && errno == EINTR) continue;
-        fehler = n < 0;
-        break;
-    }
-    ::close(fd);
-    // A line: its text up to the line end (cut at kMaxZeile characters), without a closing CR.
-    auto zeile = [&](std::size_t a, std::size_t e) {
-        std::size_t n = e - a;
-        if (n > kMaxZeile) {
-            n = kMaxZeile;
-            gekuerzt = true;
-        }
-        if (n > 0 && daten[a + n - 1] == '\r') --n;
-        out.emplace_back(daten, a, n);
-    };
-    std::size_t a = 0;
-    while (a < daten.size()) {
-        const std::size_t e = daten.find('\n', a);
-        if (e == std::string::npos) {
-            zeile(a, daten.size());
+        if (n <= 0) {
+            fehler = n < 0;
             break;
         }
-        zeile(a, e);
-        a = e + 1;
+        const char* p = block;
+        const char* const ende = block + n;
+        while (p < ende) {
+            const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(ende - p)));
+            if (!nl) {
+                anfuegen(p, static_cast<std::size_t>(ende - p));
+                offen = true;
+                break;
+            }
+            anfuegen(p, static_cast<std::size_t>(nl - p));
+            abschliessen();
+            offen = false;
+            p = nl + 1;
+        }
     }
+    ::close(fd);
+    if (offen) abschliessen();
     if (fehler) {
         grund = "Lesefehler";
         return false;

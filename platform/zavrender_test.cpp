@@ -717,6 +717,30 @@ TEST(ListRenderer, ADamagedLineHidesNothingAfterIt) {
     EXPECT_LT(dunkelstes(r.files[0], 10.0, 28.25), 200);
 }
 
+// A list is read in blocks: lines that end in CR LF lose their CR, a line longer than the reader
+// keeps (1 MiB) is cut and named as damage (its 2 MiB run over many blocks without a line end),
+// and a last line without a line end is read all the same.
+TEST(ListRenderer, LinesAreReadWholeAcrossBlocksAndAnOverlongLineIsCut) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("l.zav");
+    auto crlf = [](std::string t) {
+        std::string r;
+        for (char c : t) r += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        return r;
+    };
+    std::string zweiter = crlf(absatz("Zweiter Absatz"));
+    zweiter.resize(zweiter.size() - 2);  // the file ends without a line end
+    writeFile(liste, crlf(absatz("Erster Absatz")) + std::string(2u << 20, 'x') + "\n" + zweiter);
+    std::vector<std::string> schaden;
+    const std::string t = zavrender::textOf(liste, &schaden);
+    EXPECT_NE(t.find("Erster Absatz"), std::string::npos);
+    EXPECT_NE(t.find("Zweiter Absatz"), std::string::npos);
+    EXPECT_EQ(t.find('\r'), std::string::npos);
+    bool gekuerzt = false;
+    for (const std::string& s : schaden) gekuerzt = gekuerzt || s.find("Zu lange Zeile") != std::string::npos;
+    EXPECT_TRUE(gekuerzt);
+}
+
 TEST(ListRenderer, PageHeadAndFootOnEveryPage) {
     talp::test::TempDir dir;
     const std::string liste = dir.file("k.zav");
