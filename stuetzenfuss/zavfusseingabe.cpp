@@ -14,6 +14,7 @@
 #include "platform/strecke.h"
 #include "report/ioliplot.h"
 #include "report/ioliwrt.h"
+#include "report/zavfreiraum.h"
 #include "steel/stahlguete.h"
 #include "stuetzenfuss/fussberechnung.h"
 #include "stuetzenfuss/stahlprofil.h"
@@ -53,9 +54,7 @@ void zuKlein() {
 struct Hindernis {
     double x1, y1, x2, y2, r;
 };
-struct Kasten {
-    double x0, y0, x1, y1;
-};
+using freiraum::Kasten;
 
 // Filled strips along the lines of a line model placed on the plate (with balken: each also as a
 // bar the names of the numbering plan keep clear of).
