@@ -34,7 +34,7 @@ struct QuwerteZustand {
     Schluessel cache;
     int modus = 0;
     int quelle = 0x1e;
-    std::unique_ptr<Spannungspunkttabelle> tabelle = std::make_unique<Spannungspunkttabelle>();
+    std::unique_ptr<Spannungspunkttabelle> tabelle;  // some 320 KB: made when first used
 };
 
 QuwerteZustand& Z() {
@@ -48,7 +48,19 @@ void Meldung(std::FILE* f, const char* text) {
     if (f != nullptr) std::fprintf(f, " %s\n", text);
 }
 
-void TabelleLeeren() { *Z().tabelle = Spannungspunkttabelle{}; }
+Spannungspunkttabelle& Tabelle() {
+    std::unique_ptr<Spannungspunkttabelle>& t = Z().tabelle;
+    if (!t) t = std::make_unique<Spannungspunkttabelle>();
+    return *t;
+}
+
+// The table as a fresh one (cleared in place: no second table on the stack).
+void TabelleLeeren() {
+    if (Spannungspunkttabelle* t = Z().tabelle.get()) {
+        std::destroy_at(t);
+        std::construct_at(t);
+    }
+}
 
 // Name from bytes 4..18 of the designation text, up to the first blank.
 std::string NameAusText(const char* text) {
@@ -64,7 +76,7 @@ std::string NameAusText(const char* text) {
 
 int Build_Spannungspunkte() {
     const DWQB_Ergebnis& e = Get_DWQB_Ergebnis();
-    Spannungspunkttabelle& tb = *Z().tabelle;
+    Spannungspunkttabelle& tb = Tabelle();
     const Linienmodell& lm = e.modell;
     const double invA = Kehrwert(e.A), invI1 = Kehrwert(e.I1), invI2 = Kehrwert(e.I2);
     const double invIw = std::fabs(e.Iomega) > 1e-10 ? 1.0 / e.Iomega : 0;
@@ -126,7 +138,7 @@ int Build_Spannungspunkte() {
 
 int Build_Plattenelemente() {
     Linienmodell& lm = Get_DWQB_Ergebnis().modell;
-    Spannungspunkttabelle& tb = *Z().tabelle;
+    Spannungspunkttabelle& tb = Tabelle();
     for (int k = 0; k < lm.m; ++k) {
         lm.LinienArt[k] = -2;
         lm.LinienCT[k] = 0;
@@ -237,7 +249,7 @@ int LiesImportiert(std::FILE* f, const std::string& kopf, std::FILE* meldungen) 
 
 int Get_Querschnittsquelle() { return Z().quelle; }
 void Set_Querschnittsquelle(int bits) { Z().quelle = bits; }
-const Spannungspunkttabelle& Get_Spannungspunkttabelle() { return *Z().tabelle; }
+const Spannungspunkttabelle& Get_Spannungspunkttabelle() { return Tabelle(); }
 int Get_Querschnittsmodus() { return Z().modus; }
 
 void Get_Typ_Querschnittsname(int art, const float* masse, float* zeile, std::string& name, char* drehung) {
@@ -350,7 +362,7 @@ int Calc_Profil_Querschnittswerte(const Querschnitt_Lage* lage, Querschnitt_Anfr
     Reset_DWQB();
     TabelleLeeren();
     DWQB_Ergebnis& e = Get_DWQB_Ergebnis();
-    Spannungspunkttabelle& tb = *zs.tabelle;
+    Spannungspunkttabelle& tb = Tabelle();
     const auto& p = k.p;
 
     if (art < 0) {

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "base/igeo2d.h"
@@ -288,7 +290,10 @@ int DurchstanzenInt(std::FILE* l, double g) {
     const bool bauzustand =
         t.Param.Fundamenttyp == 0 && t.Param.Stuetzenanschluss == 1 && t.Koecher.BauzustandDurchstanzen != 0;
     const int zeilen = n + (bauzustand ? 1 : 0);
-    std::vector<DQM_ERGEBNIS> erg(zeilen);
+    // The outcome of the row being checked, and that of the governing row so far (the final run
+    // goes on from it): two records, however many rows (one is some 90 KB).
+    auto zeile = std::make_unique<DQM_ERGEBNIS>();
+    auto massgebend = std::make_unique<DQM_ERGEBNIS>();
     std::vector<double> beta(zeilen, kKeinWert), verh(zeilen, kKeinWert), das(zeilen, 0.0), asw(zeilen, 0.0);
     S().d = p.PlatteH - (p.RandXUnten + p.RandYUnten) / 2.0;
     S().dBau = S().d - t.Koecher.KoecherTiefe;
@@ -299,14 +304,20 @@ int DurchstanzenInt(std::FILE* l, double g) {
     bool ungueltig = false;  // a row whose check gave no number
     int rangModus = 1;       // DIN 1045 (7.88): rank by the first ratio until one passes
     double minimum = 1e100;
+    // When row i has become the governing one, its record is kept.
+    const auto merken = [&](int i) {
+        if (massg == i) std::swap(zeile, massgebend);
+    };
     for (int i = 0; i < zeilen; ++i) {
         SetDQM(i);
         SetDQMLast(i, g);
         if (!(RundeDezimal(S().last.VEd[0], 3) > 0.0)) continue;
-        int r = DurchstanzBerechnung(&S().problem, &S().last, &S().option, &erg[i], TalpFehlerliste());
+        *zeile = DQM_ERGEBNIS{};
+        DQM_ERGEBNIS& erg = *zeile;
+        int r = DurchstanzBerechnung(&S().problem, &S().last, &S().option, &erg, TalpFehlerliste());
         // A ratio that is no number (a material record without strengths) can neither govern
         // nor pass: the check of that row is not made, and the summary says so.
-        if (std::isnan(neu ? erg[i].Neu[0].Verhaeltnis : erg[i].Alt[0].Verh1)) {
+        if (std::isnan(neu ? erg.Neu[0].Verhaeltnis : erg.Alt[0].Verh1)) {
             ungueltig = true;
             MsgFortschritt_Step(1);
             continue;
@@ -319,7 +330,7 @@ int DurchstanzenInt(std::FILE* l, double g) {
         int istKegel;
         bool gesetzt = false;
         if (neu) {
-            const DQM_ERGEBNIS_NEU& e = erg[i].Neu[0];
+            const DQM_ERGEBNIS_NEU& e = erg.Neu[0];
             beta[i] = e.beta;
             verh[i] = e.Verhaeltnis;
             if (e.dAs > 0.0) {
@@ -336,7 +347,7 @@ int DurchstanzenInt(std::FILE* l, double g) {
             istKegel = e.Entfaellt;
             rang = e.Verhaeltnis;
         } else {
-            const DQM_ERGEBNIS_ALT& e = erg[i].Alt[0];
+            const DQM_ERGEBNIS_ALT& e = erg.Alt[0];
             verh[i] = e.Verh1;
             if (e.das1 > 0.0) {
                 das[i] = e.dAsx1 + e.dAsy1;
@@ -365,6 +376,7 @@ int DurchstanzenInt(std::FILE* l, double g) {
                 if (bauzustand) {
                     // The remaining final-state rows are left out; the construction state is checked.
                     if (massg < 0) massg = i;
+                    merken(i);
                     i = n - 1;
                     MsgFortschritt_Step(1);
                     continue;
@@ -374,6 +386,7 @@ int DurchstanzenInt(std::FILE* l, double g) {
                 kegelBau = 1;
                 if (massg < 0) massg = i;
             }
+            merken(i);
             break;
         }
         if (!gesetzt && rang < minimum) {
@@ -382,6 +395,7 @@ int DurchstanzenInt(std::FILE* l, double g) {
         }
         // A construction state that passes where the final state is a cone case governs.
         if (i == n && kegel && !gesetzt) massg = i;
+        merken(i);
         MsgFortschritt_Step(1);
     }
     if (ungueltig) ZavListeZeile(1, "%s", "Durchstanznachweis konnte nicht geführt werden.");
@@ -420,7 +434,7 @@ int DurchstanzenInt(std::FILE* l, double g) {
         erfVorher[k] = S().positionen[k].as_erf;
         S().positionen[k].as_erf = kNichtGefragt;
     }
-    int r = DurchstanzBerechnung(&S().problem, &S().last, &S().option, &erg[massg], TalpFehlerliste());
+    int r = DurchstanzBerechnung(&S().problem, &S().last, &S().option, massgebend.get(), TalpFehlerliste());
     for (int k = 0; k < DQM_POS_ANZAHL; ++k) {
         BEWWAHLPOS& q = S().positionen[k];
         if (q.as_erf == kNichtGefragt) {
@@ -527,9 +541,9 @@ int DurchstanzenInt(std::FILE* l, double g) {
         ZavZeilenVorschub(l, 1.5);
         SetDurchstanzZeichenrahmen(massstab);
         if (neu)
-            ZavDurchstanzenDIN1045neu(l, m, &S().problem, &S().last, &S().option, &erg[massg].Neu[0]);
+            ZavDurchstanzenDIN1045neu(l, m, &S().problem, &S().last, &S().option, &massgebend->Neu[0]);
         else
-            ZavDurchstanzenAlt(l, m, &S().problem, &S().last, &S().option, &erg[massg].Alt[0]);
+            ZavDurchstanzenAlt(l, m, &S().problem, &S().last, &S().option, &massgebend->Alt[0]);
     } else {
         ZavZeilenVorschub(l, 0.5);
         const int position = ZavPositionMerken(l);
@@ -541,7 +555,7 @@ int DurchstanzenInt(std::FILE* l, double g) {
             else
                 _ZavTxtZeile(l, "Randabstand kleiner als %.1f╬/.╬rd╬\\m╬r", f);
             _ZavTxtZeile(l, "%s Nachweis kann entfallen.", "\x88");
-            const DQM_ERGEBNIS_NEU& e = erg[massg].Neu[0];
+            const DQM_ERGEBNIS_NEU& e = massgebend->Neu[0];
             if (e.Schnitt[0].Status == 2) {
                 // A section at f·d lies inside the footing at some edges: the shear there is left
                 // to a check of its own, and the drawing shows where the section runs.
@@ -564,7 +578,7 @@ int DurchstanzenInt(std::FILE* l, double g) {
                                     "Seitenflächen des Fundamentes"
                                   : "Der Durchstanzkegel schneidet die Seitenflächen des Fundamentes");
             _ZavTxtZeile(l, "%s Nachweis kann entfallen.", "\x88");
-            if (erg[massg].Alt[0].KegelUmfang == 2) {
+            if (massgebend->Alt[0].KegelUmfang == 2) {
                 ZavZeilenVorschub(l, 0.5);
                 _ZavTxtZeile(l, "%s", "╬bHinweis: Da der Durchstanzkegel nicht alle Seitenflächen schneidet ");
                 _ZavTxtZeile(l, "%s", "╬b         wird empfohlen, die Querkrafttragfähigkeit an den Stellen");
@@ -576,8 +590,8 @@ int DurchstanzenInt(std::FILE* l, double g) {
     }
     // Hand-back of the chosen bars and the additional longitudinal bars for the shear step.
     for (int k = 0; k < DQM_POS_ANZAHL; ++k) CopyBEWWAHLPOS(wahl[k], &S().positionen[k]);
-    const double v1 = neu ? erg[massg].Neu[0].dAs : erg[massg].Alt[0].das1;
-    const double v2 = neu ? erg[massg].Neu[0].dAsMax : erg[massg].Alt[0].das2;
+    const double v1 = neu ? massgebend->Neu[0].dAs : massgebend->Alt[0].das1;
+    const double v2 = neu ? massgebend->Neu[0].dAsMax : massgebend->Alt[0].das2;
     if (v1 > 1e-7) {
         bw.ZusatzX = t.Bewehrungswahl.Rundschnitt[0].as_vorh;
         bw.ZusatzY = t.Bewehrungswahl.Rundschnitt[1].as_vorh;
