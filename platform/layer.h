@@ -38,6 +38,12 @@ void setRawPixel(int x, int y, int ci);
 // where a value below 0 or a place outside the screen leaves the pixel as it is.
 void rawRow(int x1, int x2, int y, int* out);
 void setRawRow(int x1, int x2, int y, const int* in);
+// The part of a rectangle (x1 <= x2, y1 <= y2) that lies on the screen; false when none does.
+bool clipToScreen(int* x1, int* y1, int* x2, int* y2);
+// The pixels of a rectangle on the screen (as clipToScreen gives it) row by row into out, and
+// back from in (rows of the same width; rows and columns no longer on the screen are left out).
+void copyOut(int x1, int y1, int x2, int y2, std::uint8_t* out);
+void copyIn(int x1, int y1, int x2, int y2, const std::uint8_t* in);
 // Viewport of the whole screen for layer drawing; restores the previous one on destruction.
 class FullView {
 public:

@@ -196,7 +196,11 @@ void order(int& a, int& b) {
 }
 
 void initScreen(Screen& s) {
+    // The pixels' storage is kept: the screen is set up at its first use and again when the
+    // graphic mode opens, and a new buffer would be touched page by page once more.
+    std::vector<std::uint8_t> keep = std::move(s.px);
     s = Screen{};
+    s.px = std::move(keep);
     int w = 1024, h = 768;
     if (const char* env = std::getenv("TALP_SCREEN")) {
         int ew = 0, eh = 0;
@@ -312,6 +316,33 @@ void rawRow(int x1, int x2, int y, int* out) {
     out = std::fill_n(out, a - x1, -1);
     out = std::copy(row + a, row + b, out);
     std::fill_n(out, x2 + 1 - b, -1);
+}
+
+bool clipToScreen(int* x1, int* y1, int* x2, int* y2) {
+    const Screen& s = S();
+    *x1 = std::max(*x1, 0);
+    *y1 = std::max(*y1, 0);
+    *x2 = std::min(*x2, s.w - 1);
+    *y2 = std::min(*y2, s.h - 1);
+    return *x1 <= *x2 && *y1 <= *y2;
+}
+
+void copyOut(int x1, int y1, int x2, int y2, std::uint8_t* out) {
+    const Screen& s = S();
+    const std::size_t w = static_cast<std::size_t>(x2 - x1 + 1);
+    for (int y = y1; y <= y2; ++y, out += w) std::memcpy(out, s.px.data() + static_cast<std::size_t>(y) * s.w + x1, w);
+}
+
+void copyIn(int x1, int y1, int x2, int y2, const std::uint8_t* in) {
+    Screen& s = S();
+    const std::size_t w = static_cast<std::size_t>(x2 - x1 + 1);
+    // The screen may have been set up anew (smaller) since the pixels were taken.
+    const int a = std::max(x1, 0), b = std::min(x2, s.w - 1);
+    for (int y = y1; y <= y2; ++y, in += w) {
+        if (y < 0 || y >= s.h || a > b) continue;
+        std::memcpy(s.px.data() + static_cast<std::size_t>(y) * s.w + a, in + (a - x1),
+                    static_cast<std::size_t>(b - a + 1));
+    }
 }
 
 void setRawRow(int x1, int x2, int y, const int* in) {

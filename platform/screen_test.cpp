@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <thread>
 #include <vector>
 
@@ -131,6 +132,55 @@ TEST_F(Screen, RowsReadAndWrittenAcrossTheScreensEdges) {
     layer::rawRow(-1, 3, 5, row.data());
     EXPECT_EQ(row, (std::vector<int>{-1, 10, 3, 4, 5}));
     layer::setRawRow(0, 1, 768, in.data());  // below the screen: nothing written, nothing broken
+}
+
+// A rectangle's pixels copied out and back: clipped to the screen first, and put back only where
+// the screen (set up anew and smaller in between) still has them.
+TEST_F(Screen, ARectangleCopiedOutComesBackWhereTheScreenStillHasIt) {
+    int x1 = 1000, y1 = -5, x2 = 1030, y2 = 3;
+    ASSERT_TRUE(layer::clipToScreen(&x1, &y1, &x2, &y2));
+    EXPECT_EQ(x1, 1000);
+    EXPECT_EQ(y1, 0);
+    EXPECT_EQ(x2, 1023);  // the 1024 × 768 screen's last column and first rows
+    EXPECT_EQ(y2, 3);
+    int a = -9, b = 5, c = -1, d = 9;
+    EXPECT_FALSE(layer::clipToScreen(&a, &b, &c, &d));  // wholly left of the screen
+
+    // Out and back on the same screen: 3 × 2 pixels at (10, 20), the pattern 10 + column + 3 × row.
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) layer::setRawPixel(10 + x, 20 + y, 10 + x + 3 * y);
+    std::vector<std::uint8_t> px(6);
+    layer::copyOut(10, 20, 12, 21, px.data());
+    EXPECT_EQ(px, (std::vector<std::uint8_t>{10, 11, 12, 13, 14, 15}));
+    pxFgc(RED_CI);
+    pxRect(0, 0, 50, 50);
+    layer::copyIn(10, 20, 12, 21, px.data());
+    EXPECT_EQ(scripted::pixel(10, 20), 10);
+    EXPECT_EQ(scripted::pixel(12, 21), 15);
+    EXPECT_EQ(scripted::pixel(13, 21), RED_CI);
+
+    // Taken at the right edge of 1024 × 768, put back on a 400 × 300 screen: nothing lies there
+    // any more, and nothing beyond the screen is written.
+    std::vector<std::uint8_t> edge(24 * 4);
+    layer::copyOut(x1, y1, x2, y2, edge.data());
+    setEnv("TALP_SCREEN", "400x300");
+    layer::resetScreen();
+    ASSERT_EQ(NPIXEL_X, 400);
+    std::fill(edge.begin(), edge.end(), 77);
+    layer::copyIn(x1, y1, x2, y2, edge.data());
+    int written = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x) written += scripted::pixel(x, y) == 77;
+    EXPECT_EQ(written, 0);
+    // Part of it on the smaller screen: columns 390..409 of rows 298..301 put back where they lie.
+    std::vector<std::uint8_t> part(20 * 4, 77);
+    layer::copyIn(390, 298, 409, 301, part.data());
+    EXPECT_EQ(scripted::pixel(390, 298), 77);
+    EXPECT_EQ(scripted::pixel(399, 299), 77);
+    EXPECT_NE(scripted::pixel(389, 298), 77);  // left of it: the desk as before
+    EXPECT_NE(scripted::pixel(390, 297), 77);  // above it
+    setEnv("TALP_SCREEN", std::nullopt);
+    layer::resetScreen();
 }
 
 TEST_F(Screen, BitmapsWithTransparencyAndMissingFiles) {
