@@ -242,6 +242,22 @@ Mask render(std::string_view text, int font, int extraSpacing = 0) {
 
 // Puts a mask with its top-left corner at (x, y), turned by quarter turns (1 = 90° counter-clockwise).
 void blit(const Mask& m, int x, int y, int quarter, int ci) {
+    if ((quarter & 3) == 0) {
+        // Upright: each run of set pixels of a row at one go.
+        for (int my = 0; my < m.h; ++my) {
+            const std::uint8_t* row = m.on.data() + static_cast<std::size_t>(my) * m.w;
+            for (int mx = 0; mx < m.w;) {
+                if (!row[mx]) {
+                    ++mx;
+                    continue;
+                }
+                const int start = mx;
+                while (mx < m.w && row[mx]) ++mx;
+                layer::plotSpan(x + start, x + mx - 1, y + my, ci);
+            }
+        }
+        return;
+    }
     for (int my = 0; my < m.h; ++my)
         for (int mx = 0; mx < m.w; ++mx) {
             if (!m.on[static_cast<std::size_t>(my) * m.w + mx]) continue;

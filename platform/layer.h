@@ -26,6 +26,8 @@ int resolveColour(int ci);
 std::uint32_t paletteRGB(int index);
 // Sets one pixel in the current drawing mode, inside the viewport.
 void plot(int x, int y, int ci);
+// plot for the pixels x1..x2 (x1 <= x2) of row y.
+void plotSpan(int x1, int x2, int y, int ci);
 // Fills a rectangle, clipped to the viewport, ignoring patterns (used for the plain look).
 void fillRect(int x1, int y1, int x2, int y2, int ci);
 void frameRect(int x1, int y1, int x2, int y2, int ci);

@@ -1,6 +1,7 @@
 // The framebuffer: palette, named colour slots, pixel drawing, viewport, modes and screen saves.
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -58,11 +59,21 @@ struct Screen {
 
 void initScreen(Screen& s);
 
-Screen& S() {
+// The screen, set up at its first use.  Every pixel drawn asks for it, so the common case is a
+// load that inlines; the set-up stays out of line.
+std::atomic<Screen*> theScreen{nullptr};
+
+[[gnu::noinline]] Screen& firstScreen() {
     static Screen s;
     static const bool ready = (initScreen(s), true);
     (void)ready;
+    theScreen.store(&s, std::memory_order_release);
     return s;
+}
+
+inline Screen& S() {
+    Screen* s = theScreen.load(std::memory_order_acquire);
+    return s ? *s : firstScreen();
 }
 
 std::uint32_t rgb(int r, int g, int b) {
@@ -259,6 +270,10 @@ std::uint32_t paletteRGB(int index) { return S().pal[static_cast<std::size_t>(in
 
 void plot(int x, int y, int ci) { put(x, y, resolveColour(ci)); }
 
+void plotSpan(int x1, int x2, int y, int ci) {
+    if (x1 <= x2) putSpan(x1, x2, y, resolveColour(ci));
+}
+
 void fillRect(int x1, int y1, int x2, int y2, int ci) {
     const int c = resolveColour(ci);
     if (c < 0) return;
@@ -277,6 +292,17 @@ void frameRect(int x1, int y1, int x2, int y2, int ci) {
 void line(int x1, int y1, int x2, int y2, int ci) {
     const int c = resolveColour(ci);
     if (c < 0) return;
+    // A row or a column sets the pixels the walk would, each once, at one go.
+    if (y1 == y2) {
+        order(x1, x2);
+        putSpan(x1, x2, y1, c);
+        return;
+    }
+    if (x1 == x2) {
+        order(y1, y2);
+        for (int y = y1; y <= y2; ++y) putSpan(x1, x1, y, c);
+        return;
+    }
     walkLine(x1, y1, x2, y2, [&](int x, int y, int) { put(x, y, c); });
 }
 

@@ -73,6 +73,35 @@ TEST_F(Screen, RectLineViewportAndXor) {
     pxSBop(0);
 }
 
+// A frame in XOR mode, cut by the viewport: its sides are rows and columns drawn either way; each
+// pixel of a side flips once, the corners where two sides meet flip twice and show the ground.
+TEST_F(Screen, AFrameInXorModeFlipsEachPixelOfItsSidesOnceInsideTheView) {
+    const int ground = scripted::pixel(0, 0);  // the desk
+    ASSERT_EQ(ground, 240);
+    pxView(0, 0, 19, 19);
+    pxSBop(3);
+    pxFgc(5);
+    // Top (4,6) → (30,6), right (30,6) → (30,12) beyond the view, bottom (30,12) → (4,12)
+    // leftwards, left (4,12) → (4,6) upwards.
+    pxFrame(4, 6, 30, 12);
+    pxSBop(0);
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    const int flipped = 240 ^ 5;  // 1111 0000 ^ 0000 0101 = 1111 0101 = 245
+    int wrong = 0;
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 36; ++x) {
+            const bool corner = x == 4 && (y == 6 || y == 12);
+            const bool row = (y == 6 || y == 12) && x >= 4 && x <= 19;
+            const bool column = x == 4 && y >= 6 && y <= 12;
+            const int want = corner ? ground : (row || column) ? flipped : ground;
+            if (scripted::pixel(x, y) != want) {
+                ++wrong;
+                ADD_FAILURE() << "(" << x << ", " << y << ") " << scripted::pixel(x, y) << " instead of " << want;
+            }
+            if (wrong > 5) return;
+        }
+}
+
 TEST_F(Screen, PolygonFillAndMask) {
     pxFgc(GREEN_CI);
     const int xs[] = {100, 140, 100};
