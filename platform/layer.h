@@ -46,6 +46,12 @@ bool clipToScreen(int* x1, int* y1, int* x2, int* y2);
 // back from in (rows of the same width; rows and columns no longer on the screen are left out).
 void copyOut(int x1, int y1, int x2, int y2, std::uint8_t* out);
 void copyIn(int x1, int y1, int x2, int y2, const std::uint8_t* in);
+// The same, packed row by row: a run of three to 128 pixels of one colour as two bytes (257 - length,
+// colour), other pixels as they are behind a byte (count - 1, up to 128).  The screen under a
+// sheet is mostly runs (the desk, the grounds of other sheets), so it keeps a few bytes a row.
+// unpackIn: false where the packed pixels do not fill the rectangle exactly (it stops there).
+std::vector<std::uint8_t> packOut(int x1, int y1, int x2, int y2);
+bool unpackIn(int x1, int y1, int x2, int y2, const std::vector<std::uint8_t>& packed);
 // Viewport of the whole screen for layer drawing; restores the previous one on destruction.
 class FullView {
 public:

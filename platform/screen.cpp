@@ -371,6 +371,87 @@ void copyIn(int x1, int y1, int x2, int y2, const std::uint8_t* in) {
     }
 }
 
+namespace {
+
+constexpr int kLongestPack = 128;
+
+void packRow(const std::uint8_t* r, int n, std::vector<std::uint8_t>& out) {
+    int i = 0;
+    while (i < n) {
+        const int limit = std::min(n, i + kLongestPack);
+        int j = i + 1;
+        // A whole run of the longest length is found at one go (the desk's rows are such runs).
+        if (limit - i == kLongestPack && std::memcmp(r + i, r + i + 1, kLongestPack - 1) == 0)
+            j = limit;
+        else
+            while (j < limit && r[j] == r[i]) ++j;
+        if (j - i >= 3) {
+            out.push_back(static_cast<std::uint8_t>(257 - (j - i)));
+            out.push_back(r[i]);
+            i = j;
+            continue;
+        }
+        // Pixels as they are, up to where a run of three begins.
+        int k = i;
+        while (k < limit && !(k + 2 < n && r[k] == r[k + 1] && r[k] == r[k + 2])) ++k;
+        out.push_back(static_cast<std::uint8_t>(k - i - 1));
+        out.insert(out.end(), r + i, r + k);
+        i = k;
+    }
+}
+
+// One row of n pixels from the packed bytes at *at; false when they end before the row does or
+// hold more than it.
+bool unpackRow(const std::vector<std::uint8_t>& in, std::size_t* at, std::uint8_t* row, int n) {
+    int x = 0;
+    std::size_t p = *at;
+    while (x < n) {
+        if (p >= in.size()) return false;
+        const int h = in[p++];
+        if (h < 128) {
+            const int count = h + 1;
+            if (x + count > n || p + static_cast<std::size_t>(count) > in.size()) return false;
+            std::memcpy(row + x, in.data() + p, static_cast<std::size_t>(count));
+            p += static_cast<std::size_t>(count);
+            x += count;
+        } else {
+            const int count = 257 - h;
+            if (h == 128 || x + count > n || p >= in.size()) return false;
+            std::memset(row + x, in[p++], static_cast<std::size_t>(count));
+            x += count;
+        }
+    }
+    *at = p;
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> packOut(int x1, int y1, int x2, int y2) {
+    const Screen& s = S();
+    std::vector<std::uint8_t> out;
+    const int w = x2 - x1 + 1;
+    for (int y = y1; y <= y2; ++y) packRow(s.px.data() + static_cast<std::size_t>(y) * s.w + x1, w, out);
+    return out;
+}
+
+bool unpackIn(int x1, int y1, int x2, int y2, const std::vector<std::uint8_t>& packed) {
+    Screen& s = S();
+    const int w = x2 - x1 + 1;
+    if (w <= 0) return false;
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(w));
+    // The screen may have been set up anew (smaller) since the pixels were taken.
+    const int a = std::max(x1, 0), b = std::min(x2, s.w - 1);
+    std::size_t at = 0;
+    for (int y = y1; y <= y2; ++y) {
+        if (!unpackRow(packed, &at, row.data(), w)) return false;
+        if (y < 0 || y >= s.h || a > b) continue;
+        std::memcpy(s.px.data() + static_cast<std::size_t>(y) * s.w + a, row.data() + (a - x1),
+                    static_cast<std::size_t>(b - a + 1));
+    }
+    return at == packed.size();
+}
+
 void setRawRow(int x1, int x2, int y, const int* in) {
     Screen& s = S();
     if (x2 < x1 || y < 0 || y >= s.h) return;

@@ -201,15 +201,72 @@ TEST_F(Screen, ARectangleCopiedOutComesBackWhereTheScreenStillHasIt) {
     for (int y = 0; y < 300; ++y)
         for (int x = 0; x < 400; ++x) written += scripted::pixel(x, y) == 77;
     EXPECT_EQ(written, 0);
-    // Part of it on the smaller screen: columns 390..409 of rows 298..301 put back where they lie.
+    // Part of it on the smaller screen: columns 390..409 of rows 298..301 put back where they lie,
+    // as they are and packed (each row one run of 20: 257 - 20 = 237).
     std::vector<std::uint8_t> part(20 * 4, 77);
     layer::copyIn(390, 298, 409, 301, part.data());
     EXPECT_EQ(scripted::pixel(390, 298), 77);
     EXPECT_EQ(scripted::pixel(399, 299), 77);
+    EXPECT_TRUE(layer::unpackIn(390, 296, 409, 297, {237, 78, 237, 78}));
+    EXPECT_EQ(scripted::pixel(390, 296), 78);
+    EXPECT_EQ(scripted::pixel(399, 297), 78);
+    EXPECT_NE(scripted::pixel(389, 296), 78);
     EXPECT_NE(scripted::pixel(389, 298), 77);  // left of it: the desk as before
     EXPECT_NE(scripted::pixel(390, 297), 77);  // above it
     setEnv("TALP_SCREEN", std::nullopt);
     layer::resetScreen();
+}
+
+// A row packed: runs of three or more pixels of one colour as (257 - length, colour), up to 128 a
+// run; other pixels behind (count - 1), up to 128 of them; and unpacked onto the screen again.
+TEST_F(Screen, ARowIsPackedIntoRunsAndPixelsAsTheyAreAndUnpackedAgain) {
+    using Bytes = std::vector<std::uint8_t>;
+    Bytes alternating;  // 1 2 1 2 ... 130 pixels: 128 as they are, then two more
+    for (int i = 0; i < 130; ++i) alternating.push_back(static_cast<std::uint8_t>(1 + i % 2));
+    Bytes packedAlternating{127};
+    packedAlternating.insert(packedAlternating.end(), alternating.begin(), alternating.begin() + 128);
+    packedAlternating.insert(packedAlternating.end(), {1, 1, 2});
+    const struct {
+        Bytes row, packed;
+    } cases[] = {
+        {Bytes(5, 240), {252, 240}},                       // 257 - 5 = 252
+        {{1, 2, 3}, {2, 1, 2, 3}},                         // three as they are
+        {{7, 7, 1, 1, 1, 1, 2}, {1, 7, 7, 253, 1, 0, 2}},  // a pair stays as it is; four 1: 253
+        {Bytes(300, 9), {129, 9, 129, 9, 213, 9}},         // 128 + 128 + 44 (257 - 44 = 213)
+        {{4, 4}, {1, 4, 4}},                               // two alike are no run
+        {alternating, packedAlternating},
+    };
+    for (const auto& c : cases) {
+        const int n = static_cast<int>(c.row.size());
+        for (int x = 0; x < n; ++x) layer::setRawPixel(100 + x, 50, c.row[static_cast<std::size_t>(x)]);
+        const Bytes packed = layer::packOut(100, 50, 100 + n - 1, 50);
+        EXPECT_EQ(packed, c.packed) << n << " pixels";
+        pxFgc(RED_CI);
+        pxRect(0, 50, NPIXEL_X - 1, 50);
+        EXPECT_TRUE(layer::unpackIn(100, 50, 100 + n - 1, 50, packed));
+        Bytes back;
+        for (int x = 0; x < n; ++x) back.push_back(static_cast<std::uint8_t>(scripted::pixel(100 + x, 50)));
+        EXPECT_EQ(back, c.row) << n << " pixels";
+        EXPECT_EQ(scripted::pixel(99, 50), RED_CI);
+        EXPECT_EQ(scripted::pixel(100 + n, 50), RED_CI);
+    }
+}
+
+// Packed pixels that do not fill the rectangle exactly are refused: cut short, longer than it, or
+// with the byte no packing writes (128).
+TEST_F(Screen, PackedPixelsThatDoNotFillTheRectangleAreRefused) {
+    using Bytes = std::vector<std::uint8_t>;
+    const Bytes cases[] = {
+        {252},           // a run without its colour
+        {253, 1},        // four pixels for a row of five
+        {4, 1, 2, 3},    // five as they are, three given
+        {252, 1, 0, 2},  // a sixth pixel
+        {128, 1},        // the byte no packing writes
+        {},
+    };
+    for (const Bytes& c : cases) EXPECT_FALSE(layer::unpackIn(10, 10, 14, 10, c)) << c.size() << " bytes";
+    EXPECT_TRUE(layer::unpackIn(10, 10, 14, 10, Bytes{252, 1}));
+    EXPECT_EQ(scripted::pixel(14, 10), 1);
 }
 
 TEST_F(Screen, BitmapsWithTransparencyAndMissingFiles) {

@@ -104,10 +104,10 @@ struct Decoration {
 };
 
 // The screen under a sheet: the part of its rectangle that lies on the screen (pixels off the
-// screen are never drawn, so there is nothing to restore there).
+// screen are never drawn, so there is nothing to restore there), packed row by row.
 struct SavedScreen {
     int x1 = 0, y1 = 0, x2 = -1, y2 = -1;
-    std::vector<std::uint8_t> px;
+    std::vector<std::uint8_t> packed;
 };
 
 struct Sheet {
@@ -574,14 +574,12 @@ void saveUnder(Sheet& s) {
     s.under = SavedScreen{};
     int x1 = s.x1, y1 = s.y1, x2 = s.x2, y2 = s.y2;
     if (x2 < x1 || y2 < y1 || !layer::clipToScreen(&x1, &y1, &x2, &y2)) return;
-    s.under = SavedScreen{x1, y1, x2, y2, {}};
-    s.under.px.resize(static_cast<std::size_t>(x2 - x1 + 1) * static_cast<std::size_t>(y2 - y1 + 1));
-    layer::copyOut(x1, y1, x2, y2, s.under.px.data());
+    s.under = SavedScreen{x1, y1, x2, y2, layer::packOut(x1, y1, x2, y2)};
 }
 
 void restoreUnder(const Sheet& s) {
     if (s.under.x2 < s.under.x1 || s.under.y2 < s.under.y1) return;
-    layer::copyIn(s.under.x1, s.under.y1, s.under.x2, s.under.y2, s.under.px.data());
+    layer::unpackIn(s.under.x1, s.under.y1, s.under.x2, s.under.y2, s.under.packed);
 }
 
 // ----- event handling
