@@ -2,6 +2,7 @@
 // colour and the metrics are the same on every run), the symbol map of the code page, the font
 // stack and the text calls.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <deque>
@@ -12,6 +13,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_SIZES_H
 
 #include "platform/brovwin.h"
 #include "platform/cp850.h"
@@ -33,12 +35,21 @@ struct FaceSize {
     int ascent = 10, height = 13, descent = 3;
 };
 
+// One pixel size of a face: FreeType's size object (the hinting program of the font runs once
+// per size, not again whenever another size was used in between), its metrics, and the glyphs of
+// the symbol map's bytes found so far.
+struct SizeOfFace {
+    FT_Size size = nullptr;
+    FaceSize metrics;
+    std::array<const Glyph*, 256> byByte{};
+};
+
 struct Fonts {
     FT_Library lib = nullptr;
     FT_Face faces[2] = {nullptr, nullptr};  // regular, bold
     bool tried = false;
     std::map<std::tuple<int, int, char32_t>, Glyph> glyphs;
-    std::map<std::pair<int, int>, FaceSize> sizes;
+    std::map<std::pair<int, int>, SizeOfFace> sizes;
     int current = 4096;
     std::vector<int> stack;
     std::deque<layer::DrawnText> drawn;  // the texts drawn last, newest at the back
@@ -117,13 +128,29 @@ FT_Face faceFor(int bold) {
     return face;
 }
 
-const FaceSize& sizeOf(int bold, int px) {
+// The size px of the face (0 regular, 1 bold), set up on first use; its FreeType size is the
+// face's active one afterwards.
+SizeOfFace& sizeEntry(int bold, int px) {
     Fonts& f = F();
-    auto key = std::make_pair(bold, px);
+    const auto key = std::make_pair(bold, px);
     auto it = f.sizes.find(key);
-    if (it != f.sizes.end()) return it->second;
-    FaceSize fs;
-    if (FT_Face face = faceFor(bold); face && FT_Set_Pixel_Sizes(face, 0, px) == 0) {
+    FT_Face face = faceFor(bold);
+    if (it != f.sizes.end()) {
+        if (it->second.size) FT_Activate_Size(it->second.size);
+        return it->second;
+    }
+    SizeOfFace entry;
+    FaceSize& fs = entry.metrics;
+    if (face && FT_New_Size(face, &entry.size) == 0) {
+        FT_Activate_Size(entry.size);
+        if (FT_Set_Pixel_Sizes(face, 0, px) != 0) {
+            FT_Done_Size(entry.size);
+            entry.size = nullptr;
+        }
+    } else {
+        entry.size = nullptr;
+    }
+    if (entry.size) {
         fs.ascent = static_cast<int>((face->size->metrics.ascender + 63) >> 6);
         fs.descent = static_cast<int>((-face->size->metrics.descender + 63) >> 6);
         fs.height = fs.ascent + fs.descent;
@@ -132,8 +159,10 @@ const FaceSize& sizeOf(int bold, int px) {
         fs.descent = px / 4 + 1;
         fs.height = fs.ascent + fs.descent;
     }
-    return f.sizes.emplace(key, fs).first->second;
+    return f.sizes.emplace(key, entry).first->second;
 }
+
+const FaceSize& sizeOf(int bold, int px) { return sizeEntry(bold, px).metrics; }
 
 const Glyph& glyph(int bold, int px, char32_t cp) {
     Fonts& f = F();
@@ -143,7 +172,7 @@ const Glyph& glyph(int bold, int px, char32_t cp) {
     Glyph g;
     g.advance = std::max(1, px * 6 / 10);
     FT_Face face = faceFor(bold);
-    if (face && FT_Set_Pixel_Sizes(face, 0, px) == 0) {
+    if (face && sizeEntry(bold, px).size) {
         FT_UInt index = FT_Get_Char_Index(face, cp);
         if (index == 0) index = FT_Get_Char_Index(face, U'?');
         if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_MONOCHROME | FT_LOAD_TARGET_MONO) == 0) {
@@ -168,6 +197,13 @@ const Glyph& glyph(int bold, int px, char32_t cp) {
     return f.glyphs.emplace(key, std::move(g)).first->second;
 }
 
+// The glyph a byte of a text shows in the size, found once per size and byte.
+const Glyph& glyphOfByte(SizeOfFace& size, int bold, int px, unsigned char byte) {
+    const Glyph*& g = size.byByte[byte];
+    if (!g) g = &glyph(bold, px, layer::glyphCodePoint(byte));
+    return *g;
+}
+
 void updateMetrics() {
     const auto [bold, px] = faceOf(F().current);
     RFONT_HEIGHT = sizeOf(bold, px).height;
@@ -183,7 +219,8 @@ struct Mask {
 
 Mask render(std::string_view text, int font, int extraSpacing = 0) {
     const auto [bold, px] = faceOf(font);
-    const FaceSize& fs = sizeOf(bold, px);
+    SizeOfFace& size = sizeEntry(bold, px);
+    const FaceSize& fs = size.metrics;
     Mask m;
     m.h = fs.height;
     m.ascent = fs.ascent;
@@ -191,7 +228,7 @@ Mask render(std::string_view text, int font, int extraSpacing = 0) {
     m.on.assign(static_cast<std::size_t>(std::max(m.w, 0)) * m.h, 0);
     int pen = 0;
     for (unsigned char c : text) {
-        const Glyph& g = glyph(bold, px, layer::glyphCodePoint(c));
+        const Glyph& g = glyphOfByte(size, bold, px, c);
         for (int y = 0; y < g.h; ++y)
             for (int x = 0; x < g.w; ++x) {
                 if (!g.on[static_cast<std::size_t>(y) * g.w + x]) continue;
@@ -205,6 +242,22 @@ Mask render(std::string_view text, int font, int extraSpacing = 0) {
 
 // Puts a mask with its top-left corner at (x, y), turned by quarter turns (1 = 90° counter-clockwise).
 void blit(const Mask& m, int x, int y, int quarter, int ci) {
+    if ((quarter & 3) == 0) {
+        // Upright: each run of set pixels of a row at one go.
+        for (int my = 0; my < m.h; ++my) {
+            const std::uint8_t* row = m.on.data() + static_cast<std::size_t>(my) * m.w;
+            for (int mx = 0; mx < m.w;) {
+                if (!row[mx]) {
+                    ++mx;
+                    continue;
+                }
+                const int start = mx;
+                while (mx < m.w && row[mx]) ++mx;
+                layer::plotSpan(x + start, x + mx - 1, y + my, ci);
+            }
+        }
+        return;
+    }
     for (int my = 0; my < m.h; ++my)
         for (int mx = 0; mx < m.w; ++mx) {
             if (!m.on[static_cast<std::size_t>(my) * m.w + mx]) continue;
@@ -278,8 +331,9 @@ int currentFont() { return F().current; }
 int textWidth(std::string_view text, int font) {
     DrawGuard g(drawLock());
     const auto [bold, px] = faceOf(font);
+    SizeOfFace& size = sizeEntry(bold, px);
     int w = 0;
-    for (unsigned char c : text) w += glyph(bold, px, glyphCodePoint(c)).advance;
+    for (unsigned char c : text) w += glyphOfByte(size, bold, px, c).advance;
     return w;
 }
 

@@ -1,3 +1,10 @@
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
 #include "platform/brovwin.h"
 #include "platform/layer.h"
 #include "tests/support/scriptedplatform.h"
@@ -58,6 +65,73 @@ TEST_F(Fonts, BoxTextIsCentred) {
             }
     ASSERT_GE(maxX, 0);
     EXPECT_NEAR((minX + maxX) / 2.0, 100, 4);
+}
+
+// A glyph as a face opened afresh and set to this one size alone renders it (one-bit, as the
+// layer draws), cut to the line box of one character: its advance wide, ascent + descent high.
+// '*' on for set pixels, '.' off; rows top to bottom.
+std::vector<std::string> freshGlyph(bool bold, int px, char32_t cp) {
+    const char* dir = std::getenv("TALP_FONT_DIR");
+    const std::string path = std::string(dir && *dir ? dir : "/usr/share/fonts/truetype/dejavu") +
+                             (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
+    FT_Library lib = nullptr;
+    FT_Face face = nullptr;
+    std::vector<std::string> rows;
+    if (FT_Init_FreeType(&lib) != 0) return rows;
+    if (FT_New_Face(lib, path.c_str(), 0, &face) == 0 && FT_Set_Pixel_Sizes(face, 0, px) == 0 &&
+        FT_Load_Char(face, cp, FT_LOAD_RENDER | FT_LOAD_MONOCHROME | FT_LOAD_TARGET_MONO) == 0) {
+        const int ascent = static_cast<int>((face->size->metrics.ascender + 63) >> 6);
+        const int descent = static_cast<int>((-face->size->metrics.descender + 63) >> 6);
+        const FT_GlyphSlot slot = face->glyph;
+        const int advance = static_cast<int>((slot->advance.x + 32) >> 6);
+        rows.assign(static_cast<std::size_t>(ascent + descent), std::string(static_cast<std::size_t>(advance), '.'));
+        const FT_Bitmap& bm = slot->bitmap;
+        for (int y = 0; y < static_cast<int>(bm.rows); ++y)
+            for (int x = 0; x < static_cast<int>(bm.width); ++x) {
+                const unsigned char* row = bm.buffer + static_cast<std::ptrdiff_t>(y) * bm.pitch;
+                const int mx = slot->bitmap_left + x, my = ascent - slot->bitmap_top + y;
+                if (((row[x / 8] >> (7 - x % 8)) & 1) && mx >= 0 && mx < advance && my >= 0 && my < ascent + descent)
+                    rows[static_cast<std::size_t>(my)][static_cast<std::size_t>(mx)] = '*';
+            }
+    }
+    if (face) FT_Done_Face(face);
+    FT_Done_FreeType(lib);
+    return rows;
+}
+
+// The pixels of colour ci in the w x h box at (x, y), in the same form.
+std::vector<std::string> screenBox(int x, int y, int w, int h, int ci) {
+    std::vector<std::string> rows(static_cast<std::size_t>(h), std::string(static_cast<std::size_t>(w), '.'));
+    for (int r = 0; r < h; ++r)
+        for (int c = 0; c < w; ++c)
+            if (scripted::pixel(x + c, y + r) == ci)
+                rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = '*';
+    return rows;
+}
+
+TEST_F(Fonts, EachGlyphIsTheOneOfAFaceSetToItsSizeAloneWhateverSizesCameBefore) {
+    // Graphic text (pxGBTt) in the character height chH draws the regular face at chH pixels; the
+    // sizes change from glyph to glyph, back and forth, so that a glyph drawn after another size
+    // must still be hinted for its own.  Each glyph is compared with a face opened afresh for it.
+    const struct {
+        int px;
+        char32_t cp;
+        const char* cp850;
+    } cases[] = {
+        {27, U'g', "g"}, {9, U'A', "A"},  {27, U'A', "A"}, {13, U'\u00E4', "\x84"},
+        {9, U'g', "g"},  {40, U'8', "8"}, {13, U'W', "W"}, {27, U'\u00DF', "\xE1"},
+    };
+    pxFgc(RED_CI);
+    int x = 10;
+    for (const auto& c : cases) {
+        const std::vector<std::string> want = freshGlyph(false, c.px, c.cp);
+        ASSERT_FALSE(want.empty()) << "the font cannot be opened";
+        const int w = static_cast<int>(want[0].size()), h = static_cast<int>(want.size());
+        pxChH(c.px);
+        pxGBTt(x, 20, x + w - 1, 20 + h - 1, c.cp850, -1, 0);
+        EXPECT_EQ(screenBox(x, 20, w, h, RED_CI), want) << c.px << " px, U+" << std::hex << int(c.cp);
+        x += w + 4;
+    }
 }
 
 }  // namespace

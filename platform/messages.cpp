@@ -26,7 +26,9 @@ struct Messages {
     std::vector<scripted::ShownMessage> log;
     struct Box {
         int x1, y1, x2, y2;
-        std::vector<int> under;
+        // The screen under the box: the part of it on the screen (ux1..uy2), packed.
+        int ux1, uy1, ux2, uy2;
+        std::vector<std::uint8_t> under;
         int yes[4];  // buttons (screen rectangles); yes doubles as OK
         int no[4];
     } box{};
@@ -54,8 +56,11 @@ void drawBox(bool question, bool buttons) {
     b.x2 = b.x1 + w - 1;
     b.y2 = b.y1 + h - 1;
     b.under.clear();
-    for (int y = b.y1; y <= b.y2; ++y)
-        for (int x = b.x1; x <= b.x2; ++x) b.under.push_back(layer::rawPixel(x, y));
+    b.ux1 = b.x1;
+    b.uy1 = b.y1;
+    b.ux2 = b.x2;
+    b.uy2 = b.y2;
+    if (layer::clipToScreen(&b.ux1, &b.uy1, &b.ux2, &b.uy2)) b.under = layer::packOut(b.ux1, b.uy1, b.ux2, b.uy2);
     layer::fillRect(b.x1, b.y1, b.x2, b.y2, -1);
     layer::frameRect(b.x1, b.y1, b.x2, b.y2, -3);
     layer::fillRect(b.x1 + 2, b.y1 + 2, b.x2 - 2, b.y1 + 19, -8);
@@ -92,12 +97,7 @@ void drawBox(bool question, bool buttons) {
 void removeBox() {
     layer::DrawGuard g(layer::drawLock());
     const auto& b = M().box;
-    std::size_t i = 0;
-    for (int y = b.y1; y <= b.y2 && i < b.under.size(); ++y)
-        for (int x = b.x1; x <= b.x2 && i < b.under.size(); ++x) {
-            const int p = b.under[i++];
-            if (p >= 0) layer::setRawPixel(x, y, p);
-        }
+    if (!b.under.empty()) layer::unpackIn(b.ux1, b.uy1, b.ux2, b.uy2, b.under);
 }
 
 bool within(const int* r, int x, int y) { return r[0] >= 0 && x >= r[0] && x <= r[2] && y >= r[1] && y <= r[3]; }

@@ -1,5 +1,6 @@
 #include "platform/frage.h"
 #include "platform/brovwin.h"
+#include "platform/layer.h"
 #include "tests/support/scriptedplatform.h"
 
 namespace {
@@ -18,6 +19,22 @@ TEST_F(Messages, YesNoQuestionIsAnsweredByTheScript) {
     EXPECT_EQ(messages()[0].title, "Nachfrage");
     EXPECT_EQ(messages()[0].lines, std::vector<std::string>{"Datei überschreiben?"});
     EXPECT_TRUE(messages()[0].scripted);
+}
+
+// The box stands over the screen while it waits and leaves it as it was, pixel for pixel.
+TEST_F(Messages, AnAnsweredBoxLeavesTheScreenUnderItAsItWas) {
+    auto patternAt = [](int x, int y) { return (x * 5 + y * 11) % 230; };
+    for (int y = 0; y < NPIXEL_Y; ++y)
+        for (int x = 0; x < NPIXEL_X; ++x) layer::setRawPixel(x, y, patternAt(x, y));
+    answerYes();
+    Init_Message();
+    Set_Message_Title("Nachfrage");
+    Fill_Message("Datei überschreiben?");
+    EXPECT_NE(Answer_is_Yes(1), 0);
+    int wrong = 0;
+    for (int y = 0; y < NPIXEL_Y; ++y)
+        for (int x = 0; x < NPIXEL_X; ++x) wrong += scripted::pixel(x, y) != patternAt(x, y);
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(Messages, UnansweredQuestionSaysNoAndGoesToStandardError) {

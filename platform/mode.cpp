@@ -3,12 +3,33 @@
 #include <cstdlib>
 #include <string>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/brovwin.h"
 #include "platform/cp850.h"
 #include "platform/layer.h"
 #include "platform/window.h"
 
 namespace {
+
+// The heap keeps what the program frees for its next allocations instead of handing it back to
+// the system at once: a run allocates and frees large blocks (load collectives, result tables,
+// the list's pages), and every page handed back is zeroed and faulted in again when the next
+// block takes it.  Blocks up to 32 MiB come from the heap, and up to 64 MiB of free memory at its
+// top stay with the process.
+void keepFreedMemory() {
+#ifdef __GLIBC__
+    static const bool done = [] {
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+        return true;
+    }();
+    (void)done;
+#endif
+}
+
 struct Mode {
     bool open = false;
     bool scriptLoaded = false;
@@ -26,6 +47,7 @@ Mode& Md() {
 // fail, with the reason on standard error).  When the program asked for the window and no script
 // is given, the screen is shown in the window; without a display the opening fails and says so.
 int Init_Grafik_Mode(intptr_t) {
+    keepFreedMemory();
     layer::resetScreen();
     layer::resetFonts();
     std::string error;

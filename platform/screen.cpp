@@ -1,6 +1,7 @@
 // The framebuffer: palette, named colour slots, pixel drawing, viewport, modes and screen saves.
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -58,11 +59,21 @@ struct Screen {
 
 void initScreen(Screen& s);
 
-Screen& S() {
+// The screen, set up at its first use.  Every pixel drawn asks for it, so the common case is a
+// load that inlines; the set-up stays out of line.
+std::atomic<Screen*> theScreen{nullptr};
+
+[[gnu::noinline]] Screen& firstScreen() {
     static Screen s;
     static const bool ready = (initScreen(s), true);
     (void)ready;
+    theScreen.store(&s, std::memory_order_release);
     return s;
+}
+
+inline Screen& S() {
+    Screen* s = theScreen.load(std::memory_order_acquire);
+    return s ? *s : firstScreen();
 }
 
 std::uint32_t rgb(int r, int g, int b) {
@@ -196,7 +207,11 @@ void order(int& a, int& b) {
 }
 
 void initScreen(Screen& s) {
+    // The pixels' storage is kept: the screen is set up at its first use and again when the
+    // graphic mode opens, and a new buffer would be touched page by page once more.
+    std::vector<std::uint8_t> keep = std::move(s.px);
     s = Screen{};
+    s.px = std::move(keep);
     int w = 1024, h = 768;
     if (const char* env = std::getenv("TALP_SCREEN")) {
         int ew = 0, eh = 0;
@@ -255,6 +270,10 @@ std::uint32_t paletteRGB(int index) { return S().pal[static_cast<std::size_t>(in
 
 void plot(int x, int y, int ci) { put(x, y, resolveColour(ci)); }
 
+void plotSpan(int x1, int x2, int y, int ci) {
+    if (x1 <= x2) putSpan(x1, x2, y, resolveColour(ci));
+}
+
 void fillRect(int x1, int y1, int x2, int y2, int ci) {
     const int c = resolveColour(ci);
     if (c < 0) return;
@@ -273,6 +292,17 @@ void frameRect(int x1, int y1, int x2, int y2, int ci) {
 void line(int x1, int y1, int x2, int y2, int ci) {
     const int c = resolveColour(ci);
     if (c < 0) return;
+    // A row or a column sets the pixels the walk would, each once, at one go.
+    if (y1 == y2) {
+        order(x1, x2);
+        putSpan(x1, x2, y1, c);
+        return;
+    }
+    if (x1 == x2) {
+        order(y1, y2);
+        for (int y = y1; y <= y2; ++y) putSpan(x1, x1, y, c);
+        return;
+    }
     walkLine(x1, y1, x2, y2, [&](int x, int y, int) { put(x, y, c); });
 }
 
@@ -312,6 +342,114 @@ void rawRow(int x1, int x2, int y, int* out) {
     out = std::fill_n(out, a - x1, -1);
     out = std::copy(row + a, row + b, out);
     std::fill_n(out, x2 + 1 - b, -1);
+}
+
+bool clipToScreen(int* x1, int* y1, int* x2, int* y2) {
+    const Screen& s = S();
+    *x1 = std::max(*x1, 0);
+    *y1 = std::max(*y1, 0);
+    *x2 = std::min(*x2, s.w - 1);
+    *y2 = std::min(*y2, s.h - 1);
+    return *x1 <= *x2 && *y1 <= *y2;
+}
+
+void copyOut(int x1, int y1, int x2, int y2, std::uint8_t* out) {
+    const Screen& s = S();
+    const std::size_t w = static_cast<std::size_t>(x2 - x1 + 1);
+    for (int y = y1; y <= y2; ++y, out += w) std::memcpy(out, s.px.data() + static_cast<std::size_t>(y) * s.w + x1, w);
+}
+
+void copyIn(int x1, int y1, int x2, int y2, const std::uint8_t* in) {
+    Screen& s = S();
+    const std::size_t w = static_cast<std::size_t>(x2 - x1 + 1);
+    // The screen may have been set up anew (smaller) since the pixels were taken.
+    const int a = std::max(x1, 0), b = std::min(x2, s.w - 1);
+    for (int y = y1; y <= y2; ++y, in += w) {
+        if (y < 0 || y >= s.h || a > b) continue;
+        std::memcpy(s.px.data() + static_cast<std::size_t>(y) * s.w + a, in + (a - x1),
+                    static_cast<std::size_t>(b - a + 1));
+    }
+}
+
+namespace {
+
+constexpr int kLongestPack = 128;
+
+void packRow(const std::uint8_t* r, int n, std::vector<std::uint8_t>& out) {
+    int i = 0;
+    while (i < n) {
+        const int limit = std::min(n, i + kLongestPack);
+        int j = i + 1;
+        // A whole run of the longest length is found at one go (the desk's rows are such runs).
+        if (limit - i == kLongestPack && std::memcmp(r + i, r + i + 1, kLongestPack - 1) == 0)
+            j = limit;
+        else
+            while (j < limit && r[j] == r[i]) ++j;
+        if (j - i >= 3) {
+            out.push_back(static_cast<std::uint8_t>(257 - (j - i)));
+            out.push_back(r[i]);
+            i = j;
+            continue;
+        }
+        // Pixels as they are, up to where a run of three begins.
+        int k = i;
+        while (k < limit && !(k + 2 < n && r[k] == r[k + 1] && r[k] == r[k + 2])) ++k;
+        out.push_back(static_cast<std::uint8_t>(k - i - 1));
+        out.insert(out.end(), r + i, r + k);
+        i = k;
+    }
+}
+
+// One row of n pixels from the packed bytes at *at; false when they end before the row does or
+// hold more than it.
+bool unpackRow(const std::vector<std::uint8_t>& in, std::size_t* at, std::uint8_t* row, int n) {
+    int x = 0;
+    std::size_t p = *at;
+    while (x < n) {
+        if (p >= in.size()) return false;
+        const int h = in[p++];
+        if (h < 128) {
+            const int count = h + 1;
+            if (x + count > n || p + static_cast<std::size_t>(count) > in.size()) return false;
+            std::memcpy(row + x, in.data() + p, static_cast<std::size_t>(count));
+            p += static_cast<std::size_t>(count);
+            x += count;
+        } else {
+            const int count = 257 - h;
+            if (h == 128 || x + count > n || p >= in.size()) return false;
+            std::memset(row + x, in[p++], static_cast<std::size_t>(count));
+            x += count;
+        }
+    }
+    *at = p;
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> packOut(int x1, int y1, int x2, int y2) {
+    const Screen& s = S();
+    std::vector<std::uint8_t> out;
+    const int w = x2 - x1 + 1;
+    for (int y = y1; y <= y2; ++y) packRow(s.px.data() + static_cast<std::size_t>(y) * s.w + x1, w, out);
+    return out;
+}
+
+bool unpackIn(int x1, int y1, int x2, int y2, const std::vector<std::uint8_t>& packed) {
+    Screen& s = S();
+    const int w = x2 - x1 + 1;
+    if (w <= 0) return false;
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(w));
+    // The screen may have been set up anew (smaller) since the pixels were taken.
+    const int a = std::max(x1, 0), b = std::min(x2, s.w - 1);
+    std::size_t at = 0;
+    for (int y = y1; y <= y2; ++y) {
+        if (!unpackRow(packed, &at, row.data(), w)) return false;
+        if (y < 0 || y >= s.h || a > b) continue;
+        std::memcpy(s.px.data() + static_cast<std::size_t>(y) * s.w + a, row.data() + (a - x1),
+                    static_cast<std::size_t>(b - a + 1));
+    }
+    return at == packed.size();
 }
 
 void setRawRow(int x1, int x2, int y, const int* in) {

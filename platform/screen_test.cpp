@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <thread>
 #include <vector>
 
@@ -72,6 +73,35 @@ TEST_F(Screen, RectLineViewportAndXor) {
     pxSBop(0);
 }
 
+// A frame in XOR mode, cut by the viewport: its sides are rows and columns drawn either way; each
+// pixel of a side flips once, the corners where two sides meet flip twice and show the ground.
+TEST_F(Screen, AFrameInXorModeFlipsEachPixelOfItsSidesOnceInsideTheView) {
+    const int ground = scripted::pixel(0, 0);  // the desk
+    ASSERT_EQ(ground, 240);
+    pxView(0, 0, 19, 19);
+    pxSBop(3);
+    pxFgc(5);
+    // Top (4,6) → (30,6), right (30,6) → (30,12) beyond the view, bottom (30,12) → (4,12)
+    // leftwards, left (4,12) → (4,6) upwards.
+    pxFrame(4, 6, 30, 12);
+    pxSBop(0);
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    const int flipped = 240 ^ 5;  // 1111 0000 ^ 0000 0101 = 1111 0101 = 245
+    int wrong = 0;
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 36; ++x) {
+            const bool corner = x == 4 && (y == 6 || y == 12);
+            const bool row = (y == 6 || y == 12) && x >= 4 && x <= 19;
+            const bool column = x == 4 && y >= 6 && y <= 12;
+            const int want = corner ? ground : (row || column) ? flipped : ground;
+            if (scripted::pixel(x, y) != want) {
+                ++wrong;
+                ADD_FAILURE() << "(" << x << ", " << y << ") " << scripted::pixel(x, y) << " instead of " << want;
+            }
+            if (wrong > 5) return;
+        }
+}
+
 TEST_F(Screen, PolygonFillAndMask) {
     pxFgc(GREEN_CI);
     const int xs[] = {100, 140, 100};
@@ -131,6 +161,112 @@ TEST_F(Screen, RowsReadAndWrittenAcrossTheScreensEdges) {
     layer::rawRow(-1, 3, 5, row.data());
     EXPECT_EQ(row, (std::vector<int>{-1, 10, 3, 4, 5}));
     layer::setRawRow(0, 1, 768, in.data());  // below the screen: nothing written, nothing broken
+}
+
+// A rectangle's pixels copied out and back: clipped to the screen first, and put back only where
+// the screen (set up anew and smaller in between) still has them.
+TEST_F(Screen, ARectangleCopiedOutComesBackWhereTheScreenStillHasIt) {
+    int x1 = 1000, y1 = -5, x2 = 1030, y2 = 3;
+    ASSERT_TRUE(layer::clipToScreen(&x1, &y1, &x2, &y2));
+    EXPECT_EQ(x1, 1000);
+    EXPECT_EQ(y1, 0);
+    EXPECT_EQ(x2, 1023);  // the 1024 × 768 screen's last column and first rows
+    EXPECT_EQ(y2, 3);
+    int a = -9, b = 5, c = -1, d = 9;
+    EXPECT_FALSE(layer::clipToScreen(&a, &b, &c, &d));  // wholly left of the screen
+
+    // Out and back on the same screen: 3 × 2 pixels at (10, 20), the pattern 10 + column + 3 × row.
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) layer::setRawPixel(10 + x, 20 + y, 10 + x + 3 * y);
+    std::vector<std::uint8_t> px(6);
+    layer::copyOut(10, 20, 12, 21, px.data());
+    EXPECT_EQ(px, (std::vector<std::uint8_t>{10, 11, 12, 13, 14, 15}));
+    pxFgc(RED_CI);
+    pxRect(0, 0, 50, 50);
+    layer::copyIn(10, 20, 12, 21, px.data());
+    EXPECT_EQ(scripted::pixel(10, 20), 10);
+    EXPECT_EQ(scripted::pixel(12, 21), 15);
+    EXPECT_EQ(scripted::pixel(13, 21), RED_CI);
+
+    // Taken at the right edge of 1024 × 768, put back on a 400 × 300 screen: nothing lies there
+    // any more, and nothing beyond the screen is written.
+    std::vector<std::uint8_t> edge(24 * 4);
+    layer::copyOut(x1, y1, x2, y2, edge.data());
+    setEnv("TALP_SCREEN", "400x300");
+    layer::resetScreen();
+    ASSERT_EQ(NPIXEL_X, 400);
+    std::fill(edge.begin(), edge.end(), 77);
+    layer::copyIn(x1, y1, x2, y2, edge.data());
+    int written = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x) written += scripted::pixel(x, y) == 77;
+    EXPECT_EQ(written, 0);
+    // Part of it on the smaller screen: columns 390..409 of rows 298..301 put back where they lie,
+    // as they are and packed (each row one run of 20: 257 - 20 = 237).
+    std::vector<std::uint8_t> part(20 * 4, 77);
+    layer::copyIn(390, 298, 409, 301, part.data());
+    EXPECT_EQ(scripted::pixel(390, 298), 77);
+    EXPECT_EQ(scripted::pixel(399, 299), 77);
+    EXPECT_TRUE(layer::unpackIn(390, 296, 409, 297, {237, 78, 237, 78}));
+    EXPECT_EQ(scripted::pixel(390, 296), 78);
+    EXPECT_EQ(scripted::pixel(399, 297), 78);
+    EXPECT_NE(scripted::pixel(389, 296), 78);
+    EXPECT_NE(scripted::pixel(389, 298), 77);  // left of it: the desk as before
+    EXPECT_NE(scripted::pixel(390, 297), 77);  // above it
+    setEnv("TALP_SCREEN", std::nullopt);
+    layer::resetScreen();
+}
+
+// A row packed: runs of three or more pixels of one colour as (257 - length, colour), up to 128 a
+// run; other pixels behind (count - 1), up to 128 of them; and unpacked onto the screen again.
+TEST_F(Screen, ARowIsPackedIntoRunsAndPixelsAsTheyAreAndUnpackedAgain) {
+    using Bytes = std::vector<std::uint8_t>;
+    Bytes alternating;  // 1 2 1 2 ... 130 pixels: 128 as they are, then two more
+    for (int i = 0; i < 130; ++i) alternating.push_back(static_cast<std::uint8_t>(1 + i % 2));
+    Bytes packedAlternating{127};
+    packedAlternating.insert(packedAlternating.end(), alternating.begin(), alternating.begin() + 128);
+    packedAlternating.insert(packedAlternating.end(), {1, 1, 2});
+    const struct {
+        Bytes row, packed;
+    } cases[] = {
+        {Bytes(5, 240), {252, 240}},                       // 257 - 5 = 252
+        {{1, 2, 3}, {2, 1, 2, 3}},                         // three as they are
+        {{7, 7, 1, 1, 1, 1, 2}, {1, 7, 7, 253, 1, 0, 2}},  // a pair stays as it is; four 1: 253
+        {Bytes(300, 9), {129, 9, 129, 9, 213, 9}},         // 128 + 128 + 44 (257 - 44 = 213)
+        {{4, 4}, {1, 4, 4}},                               // two alike are no run
+        {alternating, packedAlternating},
+    };
+    for (const auto& c : cases) {
+        const int n = static_cast<int>(c.row.size());
+        for (int x = 0; x < n; ++x) layer::setRawPixel(100 + x, 50, c.row[static_cast<std::size_t>(x)]);
+        const Bytes packed = layer::packOut(100, 50, 100 + n - 1, 50);
+        EXPECT_EQ(packed, c.packed) << n << " pixels";
+        pxFgc(RED_CI);
+        pxRect(0, 50, NPIXEL_X - 1, 50);
+        EXPECT_TRUE(layer::unpackIn(100, 50, 100 + n - 1, 50, packed));
+        Bytes back;
+        for (int x = 0; x < n; ++x) back.push_back(static_cast<std::uint8_t>(scripted::pixel(100 + x, 50)));
+        EXPECT_EQ(back, c.row) << n << " pixels";
+        EXPECT_EQ(scripted::pixel(99, 50), RED_CI);
+        EXPECT_EQ(scripted::pixel(100 + n, 50), RED_CI);
+    }
+}
+
+// Packed pixels that do not fill the rectangle exactly are refused: cut short, longer than it, or
+// with the byte no packing writes (128).
+TEST_F(Screen, PackedPixelsThatDoNotFillTheRectangleAreRefused) {
+    using Bytes = std::vector<std::uint8_t>;
+    const Bytes cases[] = {
+        {252},           // a run without its colour
+        {253, 1},        // four pixels for a row of five
+        {4, 1, 2, 3},    // five as they are, three given
+        {252, 1, 0, 2},  // a sixth pixel
+        {128, 1},        // the byte no packing writes
+        {},
+    };
+    for (const Bytes& c : cases) EXPECT_FALSE(layer::unpackIn(10, 10, 14, 10, c)) << c.size() << " bytes";
+    EXPECT_TRUE(layer::unpackIn(10, 10, 14, 10, Bytes{252, 1}));
+    EXPECT_EQ(scripted::pixel(14, 10), 1);
 }
 
 TEST_F(Screen, BitmapsWithTransparencyAndMissingFiles) {

@@ -103,9 +103,11 @@ struct Decoration {
     int r = -1, g = -1, b = -1;  // kind 6: the transparent ground
 };
 
+// The screen under a sheet: the part of its rectangle that lies on the screen (pixels off the
+// screen are never drawn, so there is nothing to restore there), packed row by row.
 struct SavedScreen {
     int x1 = 0, y1 = 0, x2 = -1, y2 = -1;
-    std::vector<int> px;
+    std::vector<std::uint8_t> packed;
 };
 
 struct Sheet {
@@ -569,19 +571,15 @@ void redraw(const Element& e) {
 }
 
 void saveUnder(Sheet& s) {
-    s.under = SavedScreen{s.x1, s.y1, s.x2, s.y2, {}};
-    if (s.x2 < s.x1 || s.y2 < s.y1) return;
-    const std::size_t w = static_cast<std::size_t>(s.x2 - s.x1 + 1);
-    s.under.px.resize(w * static_cast<std::size_t>(s.y2 - s.y1 + 1));
-    int* out = s.under.px.data();
-    for (int y = s.y1; y <= s.y2; ++y, out += w) layer::rawRow(s.x1, s.x2, y, out);
+    s.under = SavedScreen{};
+    int x1 = s.x1, y1 = s.y1, x2 = s.x2, y2 = s.y2;
+    if (x2 < x1 || y2 < y1 || !layer::clipToScreen(&x1, &y1, &x2, &y2)) return;
+    s.under = SavedScreen{x1, y1, x2, y2, layer::packOut(x1, y1, x2, y2)};
 }
 
 void restoreUnder(const Sheet& s) {
     if (s.under.x2 < s.under.x1 || s.under.y2 < s.under.y1) return;
-    const std::size_t w = static_cast<std::size_t>(s.under.x2 - s.under.x1 + 1);
-    const int* in = s.under.px.data();
-    for (int y = s.under.y1; y <= s.under.y2; ++y, in += w) layer::setRawRow(s.under.x1, s.under.x2, y, in);
+    layer::unpackIn(s.under.x1, s.under.y1, s.under.x2, s.under.y2, s.under.packed);
 }
 
 // ----- event handling

@@ -269,6 +269,31 @@ TEST_F(Sheets, UndefineRestoresTheScreenUnderTheSheet) {
     EXPECT_EQ(scripted::pixel(100, 100), RED_CI);
 }
 
+// A sheet reaching over the screen's edges: every pixel of the screen under it comes back when it
+// closes, each in its place (a pattern that differs from pixel to pixel, in rows of their own).
+TEST_F(Sheets, ASheetOverTheScreensEdgesRestoresEveryPixelUnderIt) {
+    auto patternAt = [](int x, int y) { return (x * 7 + y * 13) % 240; };
+    for (int y = 0; y < NPIXEL_Y; ++y)
+        for (int x = 0; x < NPIXEL_X; ++x) layer::setRawPixel(x, y, patternAt(x, y));
+    const struct {
+        int x1, y1, x2, y2;
+    } cases[] = {
+        {-40, -30, 300, 200},                      // over the top left corner
+        {900, 700, NPIXEL_X + 60, NPIXEL_Y + 50},  // over the bottom right corner
+        {-10, -10, NPIXEL_X + 10, NPIXEL_Y + 10},  // over the whole screen
+        {100, 100, 400, 300},                      // inside
+    };
+    for (const auto& c : cases) {
+        Define_Prop_Sheet(c.x1, c.y1, c.x2, c.y2, 1, 0, "Rand", 1, 1);
+        Activate_Prop_Sheet();
+        Undefine_Prop_Sheet();
+        int wrong = 0;
+        for (int y = 0; y < NPIXEL_Y; ++y)
+            for (int x = 0; x < NPIXEL_X; ++x) wrong += scripted::pixel(x, y) != patternAt(x, y);
+        EXPECT_EQ(wrong, 0) << c.x1 << "," << c.y1 << " .. " << c.x2 << "," << c.y2;
+    }
+}
+
 // A string list shows its selected entry: drawn like a list that holds just the entries in view.
 TEST_F(Sheets, StringListShowsTheSelectedEntry) {
     struct Case {

@@ -1,6 +1,10 @@
 // The interactive window (SDL2): shows the framebuffer one to one and turns the window's mouse and
 // keys into events of the layer's queue; the list viewer's page window.  A build without SDL2
 // keeps the same calls, and the window cannot be opened there.
+//
+// SDL2 is loaded when a window is first opened, not linked: it brings some thirty shared libraries
+// (sound, input, display servers) whose loading would slow every start, and a batch run draws
+// only into the framebuffer.  Without the library the window cannot be opened, as without a display.
 #include "platform/window.h"
 
 #include <algorithm>
@@ -21,6 +25,7 @@
 #if TALP_HAVE_SDL2
 #include <SDL.h>
 #include <cairo.h>
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include "platform/zavrender.h"
@@ -45,6 +50,7 @@ bool requested() { return W().on; }
 
 namespace window {
 bool available() { return false; }
+void useLibrary(const std::string&) {}
 bool open(std::string* why) {
     if (why) *why = "dieses Programm wurde ohne Fenster (SDL2) gebaut";
     return false;
@@ -65,6 +71,93 @@ bool windowInput(bool) { return false; }
 }  // namespace layer
 
 #else
+
+namespace {
+
+// The functions of SDL2 the window uses, looked up in the library when it is loaded.
+#define TALP_SDL_FUNCTIONS(X) \
+    X(CreateRenderer)         \
+    X(CreateTexture)          \
+    X(CreateWindow)           \
+    X(Delay)                  \
+    X(DestroyRenderer)        \
+    X(DestroyTexture)         \
+    X(DestroyWindow)          \
+    X(FlushEvents)            \
+    X(GetError)               \
+    X(GetRendererOutputSize)  \
+    X(InitSubSystem)          \
+    X(PollEvent)              \
+    X(QuitSubSystem)          \
+    X(RaiseWindow)            \
+    X(RenderClear)            \
+    X(RenderCopy)             \
+    X(RenderPresent)          \
+    X(SetRenderDrawColor)     \
+    X(SetWindowInputFocus)    \
+    X(SetWindowTitle)         \
+    X(StartTextInput)         \
+    X(StopTextInput)          \
+    X(UpdateTexture)          \
+    X(WaitEvent)              \
+    X(WaitEventTimeout)
+
+struct SdlLibrary {
+    void* handle = nullptr;
+#define TALP_SDL_MEMBER(name) decltype(&::SDL_##name) name = nullptr;
+    TALP_SDL_FUNCTIONS(TALP_SDL_MEMBER)
+#undef TALP_SDL_MEMBER
+};
+
+std::string& libraryName() {
+    static std::string name = "libSDL2-2.0.so.0";
+    return name;
+}
+
+SdlLibrary& sdlTable() {
+    static SdlLibrary lib;
+    return lib;
+}
+
+// The loaded library's functions (only after loadSdl succeeded).
+const SdlLibrary& sdl() { return sdlTable(); }
+
+// Loads SDL2 once; false with the reason when the library or one of its functions is missing.  A
+// loaded library stays for the rest of the run.
+bool loadSdl(std::string* why) {
+    SdlLibrary& lib = sdlTable();
+    if (lib.handle) return true;
+    void* handle = ::dlopen(libraryName().c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        const char* err = ::dlerror();
+        if (why)
+            *why = "die Bibliothek " + libraryName() + " lässt sich nicht laden: " + (err ? err : "unbekannter Fehler");
+        return false;
+    }
+    SdlLibrary loaded;
+    std::string missing;
+#define TALP_SDL_LOOKUP(name)                                                               \
+    loaded.name = reinterpret_cast<decltype(&::SDL_##name)>(::dlsym(handle, "SDL_" #name)); \
+    if (!loaded.name && missing.empty()) missing = "SDL_" #name;
+    TALP_SDL_FUNCTIONS(TALP_SDL_LOOKUP)
+#undef TALP_SDL_LOOKUP
+    if (!missing.empty()) {
+        ::dlclose(handle);
+        if (why) *why = "der Bibliothek " + libraryName() + " fehlt " + missing;
+        return false;
+    }
+    loaded.handle = handle;
+    lib = loaded;
+    return true;
+}
+
+}  // namespace
+
+namespace window {
+void useLibrary(const std::string& soname) {
+    if (!sdlTable().handle) libraryName() = soname;
+}
+}  // namespace window
 
 namespace {
 
@@ -97,7 +190,7 @@ void setTitle() {
     if (t.empty()) t = "talp";
     if (t != v.title) {
         v.title = t;
-        SDL_SetWindowTitle(v.window, t.c_str());
+        sdl().SetWindowTitle(v.window, t.c_str());
     }
 }
 
@@ -146,10 +239,10 @@ void showFrame() {
     Win& v = V();
     setTitle();
     if (!grabFrame()) return;
-    SDL_UpdateTexture(v.texture, nullptr, v.shown.data(), v.w * static_cast<int>(sizeof(std::uint32_t)));
-    SDL_RenderClear(v.renderer);
-    SDL_RenderCopy(v.renderer, v.texture, nullptr, nullptr);
-    SDL_RenderPresent(v.renderer);
+    sdl().UpdateTexture(v.texture, nullptr, v.shown.data(), v.w * static_cast<int>(sizeof(std::uint32_t)));
+    sdl().RenderClear(v.renderer);
+    sdl().RenderCopy(v.renderer, v.texture, nullptr, nullptr);
+    sdl().RenderPresent(v.renderer);
 }
 
 // UTF-8 text of the window's text input, as CP850 (characters the code page lacks are dropped).
@@ -279,8 +372,8 @@ SDL_Texture* pageLine(SDL_Renderer* r, const std::string& utf8, int* w, int* h) 
     cairo_show_text(c, utf8.c_str());
     cairo_destroy(c);
     cairo_surface_flush(s);
-    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, *w, *h);
-    if (t) SDL_UpdateTexture(t, nullptr, cairo_image_surface_get_data(s), cairo_image_surface_get_stride(s));
+    SDL_Texture* t = sdl().CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, *w, *h);
+    if (t) sdl().UpdateTexture(t, nullptr, cairo_image_surface_get_data(s), cairo_image_surface_get_stride(s));
     cairo_surface_destroy(s);
     return t;
 }
@@ -294,8 +387,8 @@ SDL_Texture* loadPage(SDL_Renderer* r, const std::string& png, int* w, int* h) {
     cairo_surface_flush(s);
     *w = cairo_image_surface_get_width(s);
     *h = cairo_image_surface_get_height(s);
-    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, *w, *h);
-    if (t) SDL_UpdateTexture(t, nullptr, cairo_image_surface_get_data(s), cairo_image_surface_get_stride(s));
+    SDL_Texture* t = sdl().CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, *w, *h);
+    if (t) sdl().UpdateTexture(t, nullptr, cairo_image_surface_get_data(s), cairo_image_surface_get_stride(s));
     cairo_surface_destroy(s);
     return t;
 }
@@ -356,22 +449,26 @@ bool open(std::string* why) {
         if (why) *why = "kein Bildschirm (DISPLAY ist nicht gesetzt)";
         return false;
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        if (why) *why = std::string("kein Bildschirm (") + SDL_GetError() + ")";
+    if (std::string reason; !loadSdl(&reason)) {
+        if (why) *why = "kein Bildschirm (" + reason + ")";
+        return false;
+    }
+    if (sdl().InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (why) *why = std::string("kein Bildschirm (") + sdl().GetError() + ")";
         return false;
     }
     v.w = NPIXEL_X;
     v.h = NPIXEL_Y;
-    v.window = SDL_CreateWindow("talp", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, v.w, v.h, 0);
-    if (v.window) v.renderer = SDL_CreateRenderer(v.window, -1, SDL_RENDERER_SOFTWARE);
+    v.window = sdl().CreateWindow("talp", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, v.w, v.h, 0);
+    if (v.window) v.renderer = sdl().CreateRenderer(v.window, -1, SDL_RENDERER_SOFTWARE);
     if (v.renderer)
-        v.texture = SDL_CreateTexture(v.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, v.w, v.h);
+        v.texture = sdl().CreateTexture(v.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, v.w, v.h);
     if (!v.texture) {
-        if (why) *why = std::string("das Fenster kann nicht geöffnet werden (") + SDL_GetError() + ")";
+        if (why) *why = std::string("das Fenster kann nicht geöffnet werden (") + sdl().GetError() + ")";
         close();
         return false;
     }
-    SDL_StartTextInput();
+    sdl().StartTextInput();
     v.forceNext = true;
     showFrame();
     return true;
@@ -379,11 +476,11 @@ bool open(std::string* why) {
 
 void close() {
     Win& v = V();
-    if (v.texture) SDL_DestroyTexture(v.texture);
-    if (v.renderer) SDL_DestroyRenderer(v.renderer);
+    if (v.texture) sdl().DestroyTexture(v.texture);
+    if (v.renderer) sdl().DestroyRenderer(v.renderer);
     if (v.window) {
-        SDL_DestroyWindow(v.window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        sdl().DestroyWindow(v.window);
+        sdl().QuitSubSystem(SDL_INIT_VIDEO);
     }
     v = Win{};
 }
@@ -400,10 +497,10 @@ bool pump(bool block) {
     for (;;) {
         showFrame();
         SDL_Event ev;
-        while (SDL_PollEvent(&ev)) queued = queueEvent(ev) || queued;
+        while (sdl().PollEvent(&ev)) queued = queueEvent(ev) || queued;
         if (queued || !block) break;
         writeWaitState();
-        if (SDL_WaitEventTimeout(&ev, kIdleTickMs)) {
+        if (sdl().WaitEventTimeout(&ev, kIdleTickMs)) {
             queued = queueEvent(ev);
             continue;
         }
@@ -411,15 +508,19 @@ bool pump(bool block) {
         queued = true;
         break;
     }
-    if (!queued && !block) SDL_Delay(5);  // a poll in a loop does not spin
+    if (!queued && !block) sdl().Delay(5);  // a poll in a loop does not spin
     return true;
 }
 
 bool viewPages(const std::string& listPath, const std::string& title, std::string* why) {
     namespace fs = std::filesystem;
     const bool ownVideo = !isOpen();
-    if (ownVideo && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        if (why) *why = std::string("kein Bildschirm (") + SDL_GetError() + ")";
+    if (std::string reason; !loadSdl(&reason)) {
+        if (why) *why = "kein Bildschirm (" + reason + ")";
+        return false;
+    }
+    if (ownVideo && sdl().InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (why) *why = std::string("kein Bildschirm (") + sdl().GetError() + ")";
         return false;
     }
     std::error_code ec;
@@ -428,7 +529,7 @@ bool viewPages(const std::string& listPath, const std::string& title, std::strin
     const zavrender::Result r = zavrender::toPng(listPath, (dir / "seite").string(), 100.0);
     auto cleanup = [&] {
         fs::remove_all(dir, ec);
-        if (ownVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (ownVideo) sdl().QuitSubSystem(SDL_INIT_VIDEO);
     };
     if (!r.ok || r.files.empty()) {
         if (why) *why = r.error.empty() ? "die Liste hat keine Seite" : r.error;
@@ -437,11 +538,11 @@ bool viewPages(const std::string& listPath, const std::string& title, std::strin
     }
     const int ww = std::max(NPIXEL_X, 640), wh = std::max(NPIXEL_Y, 480);
     SDL_Window* w =
-        SDL_CreateWindow("Liste", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh, SDL_WINDOW_RESIZABLE);
-    SDL_Renderer* rd = w ? SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+        sdl().CreateWindow("Liste", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh, SDL_WINDOW_RESIZABLE);
+    SDL_Renderer* rd = w ? sdl().CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE) : nullptr;
     if (!rd) {
-        if (why) *why = std::string("das Listenfenster kann nicht geöffnet werden (") + SDL_GetError() + ")";
-        if (w) SDL_DestroyWindow(w);
+        if (why) *why = std::string("das Listenfenster kann nicht geöffnet werden (") + sdl().GetError() + ")";
+        if (w) sdl().DestroyWindow(w);
         cleanup();
         return false;
     }
@@ -457,16 +558,16 @@ bool viewPages(const std::string& listPath, const std::string& title, std::strin
     bool running = !pages.empty();
     auto draw = [&] {
         int cw = 0, ch = 0;
-        SDL_GetRendererOutputSize(rd, &cw, &ch);
+        sdl().GetRendererOutputSize(rd, &cw, &ch);
         const Page& p = pages[static_cast<std::size_t>(page)];
         const double z = zoom > 0 ? zoom : std::max(0.1, (cw - 20.0) / p.w);
         const int dw = static_cast<int>(p.w * z), dh = static_cast<int>(p.h * z);
         scrollY = std::clamp(scrollY, 0, std::max(0, dh + 20 - ch));
         scrollX = std::clamp(scrollX, 0, std::max(0, dw + 20 - cw));
-        SDL_SetRenderDrawColor(rd, 128, 128, 128, 255);
-        SDL_RenderClear(rd);
+        sdl().SetRenderDrawColor(rd, 128, 128, 128, 255);
+        sdl().RenderClear(rd);
         const SDL_Rect dst{std::max(10, (cw - dw) / 2) - scrollX, 10 - scrollY, dw, dh};
-        SDL_RenderCopy(rd, p.texture, nullptr, &dst);
+        sdl().RenderCopy(rd, p.texture, nullptr, &dst);
         // The page number stands in the view itself, at its bottom, as well as in the title.
         char line[96];
         std::snprintf(line, sizeof line, "Seite %d von %zu   (%d %%)   Bild auf/ab: blättern, Esc: schließen", page + 1,
@@ -474,17 +575,17 @@ bool viewPages(const std::string& listPath, const std::string& title, std::strin
         int lw = 0, lh = 0;
         if (SDL_Texture* lt = pageLine(rd, cp850::toUtf8(line), &lw, &lh)) {
             const SDL_Rect at{(cw - lw) / 2, ch - lh - 6, lw, lh};
-            SDL_RenderCopy(rd, lt, nullptr, &at);
-            SDL_DestroyTexture(lt);
+            sdl().RenderCopy(rd, lt, nullptr, &at);
+            sdl().DestroyTexture(lt);
         }
-        SDL_RenderPresent(rd);
+        sdl().RenderPresent(rd);
         char t[64];
         std::snprintf(t, sizeof t, " - Seite %d/%zu (%d %%)", page + 1, pages.size(), static_cast<int>(z * 100 + 0.5));
-        SDL_SetWindowTitle(w, (title + t).c_str());
+        sdl().SetWindowTitle(w, (title + t).c_str());
     };
     auto zoomBy = [&](double f) {
         int cw = 0, ch = 0;
-        SDL_GetRendererOutputSize(rd, &cw, &ch);
+        sdl().GetRendererOutputSize(rd, &cw, &ch);
         const Page& p = pages[static_cast<std::size_t>(page)];
         const double z = zoom > 0 ? zoom : (cw - 20.0) / p.w;
         zoom = std::clamp(z * f, 0.2, 4.0);
@@ -492,7 +593,7 @@ bool viewPages(const std::string& listPath, const std::string& title, std::strin
     while (running) {
         draw();
         SDL_Event ev;
-        if (!SDL_WaitEvent(&ev)) break;
+        if (!sdl().WaitEvent(&ev)) break;
         const int last = static_cast<int>(pages.size()) - 1;
         switch (ev.type) {
         case SDL_QUIT:
@@ -561,20 +662,20 @@ bool viewPages(const std::string& listPath, const std::string& title, std::strin
             break;
         }
     }
-    for (Page& p : pages) SDL_DestroyTexture(p.texture);
-    SDL_DestroyRenderer(rd);
-    SDL_DestroyWindow(w);
+    for (Page& p : pages) sdl().DestroyTexture(p.texture);
+    sdl().DestroyRenderer(rd);
+    sdl().DestroyWindow(w);
     cleanup();
     if (isOpen()) {
         Win& v = V();
         v.forceNext = true;
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);  // what the view used stays with the view
+        sdl().FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);  // what the view used stays with the view
         // The keyboard comes back to the program's window: it is raised and takes the input focus,
         // and its text input starts anew (the view's window had both).
-        SDL_RaiseWindow(v.window);
-        SDL_SetWindowInputFocus(v.window);
-        SDL_StopTextInput();
-        SDL_StartTextInput();
+        sdl().RaiseWindow(v.window);
+        sdl().SetWindowInputFocus(v.window);
+        sdl().StopTextInput();
+        sdl().StartTextInput();
         showFrame();
     }
     return true;

@@ -14,6 +14,10 @@ namespace window {
 // True in a build that has the window (SDL2 found).
 bool available();
 
+// The shared library of the window, loaded when the window is first opened (libSDL2-2.0.so.0);
+// tests name one that does not exist.  No effect once the library is loaded.
+void useLibrary(const std::string& soname);
+
 // The program wants the window when it opens the graphic mode without a script.
 void request(bool on);
 // True when the window was asked for (the last request was true).

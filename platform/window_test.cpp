@@ -1,5 +1,6 @@
 #include "platform/window.h"
 
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -28,6 +29,46 @@ TEST_F(WindowStart, WithoutADisplayTheGraphicModeRefusesAndSaysWhy) {
     EXPECT_NE(err.find("kein Bildschirm"), std::string::npos) << err;
     EXPECT_NE(err.find("TALP_SCRIPT"), std::string::npos) << err;
     EXPECT_FALSE(window::isOpen());
+}
+
+// Without its library the window cannot be opened, as without a display: the graphic mode
+// refuses, says why and that only a script runs the program.
+TEST_F(WindowStart, WithoutTheWindowsLibraryTheGraphicModeRefusesAsWithoutADisplay) {
+    if (!window::available()) GTEST_SKIP() << "built without the window";
+    setEnv("DISPLAY", ":97");
+    window::useLibrary("libtalp-keine-fensterbibliothek.so.0");
+    window::request(true);
+    testing::internal::CaptureStderr();
+    const int rc = Init_Grafik_Mode();
+    const std::string err = testing::internal::GetCapturedStderr();
+    window::useLibrary("libSDL2-2.0.so.0");
+    EXPECT_EQ(rc, 1);
+    EXPECT_NE(err.find("kein Bildschirm"), std::string::npos) << err;
+    EXPECT_NE(err.find("libtalp-keine-fensterbibliothek.so.0"), std::string::npos) << err;
+    EXPECT_NE(err.find("TALP_SCRIPT"), std::string::npos) << err;
+    EXPECT_FALSE(window::isOpen());
+}
+
+// Whether a shared library of that name is mapped into this process.
+bool mapped(const std::string& name) {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line))
+        if (line.find(name) != std::string::npos) return true;
+    return false;
+}
+
+// A run without the window never loads the window's library: it is not linked, and the
+// graphic mode of a scripted run does not load it.
+TEST_F(WindowStart, AScriptedRunDoesNotLoadTheWindowsLibrary) {
+    talp::test::TempDir dir;
+    ASSERT_TRUE(talp::test::writeFile(dir.file("run.txt"), "key esc\n"));
+    setEnv("TALP_SCRIPT", dir.file("run.txt"));
+    setEnv("DISPLAY", ":97");
+    window::request(true);
+    EXPECT_EQ(Init_Grafik_Mode(), 0);
+    EXPECT_EQ(getkey(), KEY_ESC);
+    EXPECT_FALSE(mapped("libSDL2")) << "the window's library is loaded";
 }
 
 TEST_F(WindowStart, AScriptedRunStaysHeadlessEvenWhenTheWindowIsWanted) {

@@ -1,0 +1,59 @@
+#include <sys/resource.h>
+
+#include <cstddef>
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "platform/brovwin.h"
+#include "tests/support/scriptedplatform.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TALP_OWN_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer)
+#define TALP_OWN_HEAP 1
+#endif
+#endif
+
+namespace {
+
+class GraphicMode : public talp::test::ScriptedPlatform {};
+
+long minorFaults() {
+    rusage ru{};
+    getrusage(RUSAGE_SELF, &ru);
+    return ru.ru_minflt;
+}
+
+// Writes one byte in every page of the block, through a volatile pointer so that the block and
+// its writes stay.
+void touch(char* block, std::size_t size) {
+    volatile char* p = block;
+    for (std::size_t i = 0; i < size; i += 4096) p[i] = static_cast<char>(i >> 12);
+}
+
+// Once the graphic mode is open, a large block the program frees stays with the process: the
+// next block of that size takes its pages without faulting them in anew (8 MiB = 2048 pages; the
+// system's default would hand the block back on freeing and fault all of them in again).
+TEST_F(GraphicMode, ALargeBlockFreedIsTakenAgainWithoutFaultingItsPagesAnew) {
+#if defined(TALP_OWN_HEAP) || !defined(__GLIBC__)
+    GTEST_SKIP() << "a sanitizer's heap, or not the GNU C library's";
+#endif
+    ASSERT_EQ(Init_Grafik_Mode(), 0);
+    constexpr std::size_t kSize = 8u << 20;
+    char* first = static_cast<char*>(std::malloc(kSize));
+    ASSERT_NE(first, nullptr);
+    touch(first, kSize);
+    std::free(first);
+    const long before = minorFaults();
+    char* second = static_cast<char*>(std::malloc(kSize));
+    ASSERT_NE(second, nullptr);
+    touch(second, kSize);
+    const long faults = minorFaults() - before;
+    std::free(second);
+    EXPECT_LT(faults, 2048 / 10) << faults << " pages faulted in for the second block";
+    Exit_Grafik_Mode();
+}
+
+}  // namespace
