@@ -1389,6 +1389,9 @@ struct Schriften {
     // measure the same texts again and again. Key: the face, the font size, the page's scale
     // and the kind of page (the extents follow the device's grid and its glyph rounding).
     std::map<std::tuple<cairo_font_face_t*, double, double, int, std::string>, cairo_text_extents_t> masse;
+    // The convex hull of a glyph's outline (in units of the font size, y down from the glyph's
+    // origin), taken once per face and glyph: the white ground of a drawing's label.
+    std::map<std::pair<cairo_font_face_t*, unsigned long>, std::vector<std::pair<double, double>>> huellen;
 
     Schriften() {
         if (FT_Init_FreeType(&lib) != 0) return;
@@ -1415,6 +1418,64 @@ struct Schriften {
 Schriften& schriften() {
     static Schriften s;  // kept for the whole run: cairo may cache the faces
     return s;
+}
+
+// The convex hull (counter-clockwise on a y-up grid, without repeated points) of a set of points.
+std::vector<std::pair<double, double>> konvexeHuelle(std::vector<std::pair<double, double>> p) {
+    std::sort(p.begin(), p.end());
+    p.erase(std::unique(p.begin(), p.end()), p.end());
+    if (p.size() < 3) return p;
+    auto kreuz = [](const std::pair<double, double>& o, const std::pair<double, double>& a,
+                    const std::pair<double, double>& b) {
+        return (a.first - o.first) * (b.second - o.second) - (a.second - o.second) * (b.first - o.first);
+    };
+    std::vector<std::pair<double, double>> h(2 * p.size());
+    size_t k = 0;
+    for (size_t i = 0; i < p.size(); ++i) {  // lower chain
+        while (k >= 2 && kreuz(h[k - 2], h[k - 1], p[i]) <= 0) --k;
+        h[k++] = p[i];
+    }
+    for (size_t i = p.size() - 1, unten = k + 1; i > 0; --i) {  // upper chain
+        while (k >= unten && kreuz(h[k - 2], h[k - 1], p[i - 1]) <= 0) --k;
+        h[k++] = p[i - 1];
+    }
+    h.resize(k - 1);  // the last point is the first
+    return h;
+}
+
+// The hull of a glyph's outline, from its outline at a large size flattened into lines (hinting
+// off, so that the outline scales with the size).
+const std::vector<std::pair<double, double>>& glyphHuelle(cairo_font_face_t* f, unsigned long index) {
+    auto& cache = schriften().huellen;
+    const auto key = std::make_pair(f, index);
+    if (const auto it = cache.find(key); it != cache.end()) return it->second;
+    constexpr double kGroesse = 64;
+    std::vector<std::pair<double, double>> punkte;
+    cairo_surface_t* flaeche = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    cairo_t* c = cairo_create(flaeche);
+    cairo_font_options_t* o = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_NONE);
+    cairo_set_font_options(c, o);
+    cairo_font_options_destroy(o);
+    cairo_set_font_face(c, f);
+    cairo_set_font_size(c, kGroesse);
+    // Curves in chords that stay within 1/64 of the size of them: a round glyph gets some ten
+    // points on its hull, and the wide stroke around it covers far more than the chords cut.
+    cairo_set_tolerance(c, 1.0);
+    const cairo_glyph_t g{index, 0, 0};
+    cairo_glyph_path(c, &g, 1);
+    cairo_path_t* pfad = cairo_copy_path_flat(c);
+    if (pfad->status == CAIRO_STATUS_SUCCESS)
+        for (int i = 0; i < pfad->num_data; i += pfad->data[i].header.length) {
+            const cairo_path_data_t& d = pfad->data[i];
+            if (d.header.type == CAIRO_PATH_MOVE_TO || d.header.type == CAIRO_PATH_LINE_TO)
+                punkte.emplace_back(pfad->data[i + 1].point.x / kGroesse, pfad->data[i + 1].point.y / kGroesse);
+        }
+    cairo_path_destroy(pfad);
+    cairo_destroy(c);
+    cairo_surface_destroy(flaeche);
+    return cache.emplace(key, konvexeHuelle(std::move(punkte))).first->second;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -3240,6 +3301,36 @@ private:
         }
     }
 
+    // The hulls of the glyphs of a text (valid UTF-8) in the current font from (x, y) to the
+    // current path, each a closed polygon; a text that takes no glyphs goes in as its outline.
+    void grundAnhaengen(cairo_font_face_t* f, double x, double y, const std::string& text) {
+        cairo_glyph_t* glyphen = nullptr;
+        int n = 0;
+        if (cairo_scaled_font_text_to_glyphs(cairo_get_scaled_font(cr()), x, y, text.data(),
+                                             static_cast<int>(text.size()), &glyphen, &n, nullptr, nullptr,
+                                             nullptr) != CAIRO_STATUS_SUCCESS) {
+            cairo_move_to(cr(), x, y);
+            cairo_text_path(cr(), text.c_str());
+            return;
+        }
+        cairo_matrix_t m;
+        cairo_get_font_matrix(cr(), &m);
+        for (int i = 0; i < n; ++i) {
+            const auto& h = glyphHuelle(f, glyphen[i].index);
+            if (h.empty()) continue;  // a blank
+            for (size_t k = 0; k < h.size(); ++k) {
+                double px = h[k].first, py = h[k].second;
+                cairo_matrix_transform_distance(&m, &px, &py);
+                if (k == 0)
+                    cairo_move_to(cr(), glyphen[i].x + px, glyphen[i].y + py);
+                else
+                    cairo_line_to(cr(), glyphen[i].x + px, glyphen[i].y + py);
+            }
+            cairo_close_path(cr());
+        }
+        cairo_glyph_free(glyphen);
+    }
+
     // A text of a drawing: measured into *mass, or drawn on a white ground. Indices and
     // exponents are set smaller, lowered or raised, as in paragraphs.
     void schriftzug(const Text& t, Ausdehnung* mass) {
@@ -3305,32 +3396,32 @@ private:
         cairo_translate(cr(), t.x, t.y);
         cairo_rotate(cr(), wink);
         cairo_set_dash(cr(), nullptr, 0, 0);
+        // The white ground: each glyph's convex hull, filled and stroked wide with round joins,
+        // a smooth band around the letters that no line runs through (a few points per glyph
+        // where its outline has dozens of curves).
         cairo_new_path(cr());
         for (const Teil& teil : teile) {
             schrift(teil.schrift, teil.groesse);
-            cairo_move_to(cr(), dx + teil.x, dy + teil.hoch);
-            cairo_text_path(cr(), teil.text.c_str());
+            grundAnhaengen(teil.schrift, dx + teil.x, dy + teil.hoch, teil.text);
         }
         cairo_set_line_width(cr(), hoehe * 0.22);
         cairo_set_line_join(cr(), CAIRO_LINE_JOIN_ROUND);
-        if (s_.pdf) {
-            // The ground is the outline stroked wide in white; the letters themselves go to the
-            // PDF as text in the embedded font (the same outlines, a fraction of the page's
-            // content, and the labels can be searched).
-            cairo_set_source_rgb(cr(), 1, 1, 1);
-            cairo_stroke(cr());
-            cairo_set_source_rgb(cr(), t.farbe[0], t.farbe[1], t.farbe[2]);
-            for (const Teil& teil : teile) {
-                schrift(teil.schrift, teil.groesse);
-                cairo_move_to(cr(), dx + teil.x, dy + teil.hoch);
+        cairo_set_fill_rule(cr(), CAIRO_FILL_RULE_WINDING);
+        cairo_set_source_rgb(cr(), 1, 1, 1);
+        cairo_fill_preserve(cr());
+        cairo_stroke(cr());
+        cairo_set_source_rgb(cr(), t.farbe[0], t.farbe[1], t.farbe[2]);
+        for (const Teil& teil : teile) {
+            schrift(teil.schrift, teil.groesse);
+            cairo_move_to(cr(), dx + teil.x, dy + teil.hoch);
+            if (s_.pdf)
+                // The letters go to the PDF as text in the embedded font (the same outlines, a
+                // fraction of the page's content, and the labels can be searched).
                 cairo_show_text(cr(), teil.text.c_str());
-            }
-        } else {
-            cairo_set_source_rgb(cr(), 1, 1, 1);
-            cairo_stroke_preserve(cr());
-            cairo_set_source_rgb(cr(), t.farbe[0], t.farbe[1], t.farbe[2]);
-            cairo_fill(cr());
+            else
+                cairo_text_path(cr(), teil.text.c_str());
         }
+        if (!s_.pdf) cairo_fill(cr());
         cairo_restore(cr());
         if (eigen.x1 >= eigen.x0) box(eigen.x0, eigen.y0, eigen.x1, eigen.y1, alles, "drawing");
     }
