@@ -2072,7 +2072,7 @@ private:
                 (slotStand_[i] == gesetzt_ || (slotStand_[i] + 1 == gesetzt_ && y_ <= blockAnfangY_)))
                 slots_[i] = {s_.seite + 1, kOben};
         ++s_.seite;
-        if (!s_.pdf || s_.zaehlen) {
+        if (!s_.pdf) {
             const int w = s_.zaehlen ? 1 : static_cast<int>(std::lround(kBreite / 2.54 * s_.dpi));
             const int h = s_.zaehlen ? 1 : static_cast<int>(std::lround(kHoehe / 2.54 * s_.dpi));
             s_.surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
@@ -2086,6 +2086,15 @@ private:
             cairo_scale(s_.cr, s_.dpi / 2.54, s_.dpi / 2.54);
         } else {
             cairo_identity_matrix(s_.cr);
+            // A counting pass of a PDF lays its pages out on a PDF surface of the same scale,
+            // so that it measures as the real pass will (and the real pass finds the texts
+            // measured); its pages lie outside an empty clip.
+            if (s_.zaehlen) {
+                cairo_reset_clip(s_.cr);
+                cairo_new_path(s_.cr);
+                cairo_rectangle(s_.cr, 0, 0, 0, 0);
+                cairo_clip(s_.cr);
+            }
             cairo_scale(s_.cr, kPt, kPt);
         }
         schriftOptionen(s_.cr);
@@ -2143,7 +2152,10 @@ private:
         cairo_stroke(cr());
         linie(kLinks, kFussLinie, kRechts, kFussLinie, "page");
         cairo_restore(cr());
-        if (s_.zaehlen) {
+        if (s_.zaehlen && s_.pdf) {
+            // The pages of a counting pass of a PDF are never shown: the next one is laid out
+            // over it, and the pass drops the surface.
+        } else if (s_.zaehlen) {
             cairo_destroy(s_.cr);
             cairo_surface_destroy(s_.surface);
             s_.cr = nullptr;
@@ -3700,7 +3712,17 @@ Result rendern(const std::string& listPath, Seiten& s, const Options& o, Layout*
         z.optionen = s.optionen;
         z.datum = s.datum;
         z.kopfUmbruch = kopfUmbruch;
+        if (z.pdf) {
+            z.surface = cairo_pdf_surface_create_for_stream(
+                [](void*, const unsigned char*, unsigned int) { return CAIRO_STATUS_SUCCESS; }, nullptr, kBreite * kPt,
+                kHoehe * kPt);
+            z.cr = cairo_create(z.surface);
+        }
         Setzer(z).setzen(doc);
+        if (z.pdf) {
+            cairo_destroy(z.cr);
+            cairo_surface_destroy(z.surface);
+        }
         s.gesamt = z.seite;
         const size_t vorher = kopfUmbruch.size();
         if (runde < 3) kopfUmbruch.insert(z.verwaist.begin(), z.verwaist.end());
