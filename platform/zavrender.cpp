@@ -10,6 +10,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cctype>
 #include <cerrno>
@@ -24,6 +25,7 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <string_view>
 #include <tuple>
 
 #include "platform/cp850.h"
@@ -227,6 +229,14 @@ bool zeilenLesen(const std::string& path, std::vector<std::string>& out, std::st
     return true;
 }
 
+// The line without its leading and trailing blanks and tabs, in place.
+std::string_view getrimmt(const std::string& s) {
+    const size_t a = s.find_first_not_of(" \t");
+    if (a == std::string::npos) return {};
+    const size_t b = s.find_last_not_of(" \t");
+    return std::string_view(s).substr(a, b - a + 1);
+}
+
 std::string trim(const std::string& s) {
     const size_t a = s.find_first_not_of(" \t");
     if (a == std::string::npos) return "";
@@ -283,6 +293,7 @@ bool zahlen(const std::string& line, std::vector<double>& out) { return zavrende
 // Reads a drawing record (see Zeichensatz).
 Zeichensatz zeichensatz(const std::string& zeile) {
     Zeichensatz s;
+    s.v.reserve(8);  // a record's few numbers without growing
     std::string t = trim(zeile);
     const size_t auf = t.find('\xAE');
     if (auf != std::string::npos) {
@@ -765,13 +776,13 @@ private:
         ++i_;
         bool beendet = false;
         while (!ende()) {
-            const std::string t = trim(zeile());
+            const std::string_view t = getrimmt(zeile());
             if (t == "-1" || t == "0") {
                 ++i_;
                 beendet = true;
                 break;
             }
-            if (istAnweisung(t)) break;
+            if (!t.empty() && t[0] == '#') break;
             if (zav::isRecordLine(zeile())) break;
             if (!t.empty()) e.saetze.push_back(flaechenSatz());
             ++i_;
@@ -977,10 +988,26 @@ struct Stueck {
     bool tab = false;
 };
 
+// The UTF-8 of each byte of the list font, looked up once.
+struct SymbolTafel {
+    char bytes[256][4];
+    unsigned char laenge[256];
+    SymbolTafel() {
+        for (int c = 0; c < 256; ++c) {
+            // 0xEC is the infinity sign of the list font (the tables' sentinels of an infinite
+            // value).
+            const char32_t cp = c == 0xEC ? U'\u221E' : cp850::symbolToUnicode(static_cast<unsigned char>(c));
+            std::string u;
+            cp850::appendUtf8(u, cp == 0 ? U' ' : cp);
+            laenge[c] = static_cast<unsigned char>(std::min<size_t>(u.size(), 4));
+            std::memcpy(bytes[c], u.data(), laenge[c]);
+        }
+    }
+};
+
 void symbolAnhaengen(std::string& out, unsigned char c) {
-    // 0xEC is the infinity sign of the list font (the tables' sentinels of an infinite value).
-    const char32_t cp = c == 0xEC ? U'\u221E' : cp850::symbolToUnicode(c);
-    cp850::appendUtf8(out, cp == 0 ? U' ' : cp);
+    static const SymbolTafel tafel;
+    out.append(tafel.bytes[c], tafel.laenge[c]);
 }
 
 std::vector<Stueck> zerlegen(const std::string& line) {
@@ -988,7 +1015,7 @@ std::vector<Stueck> zerlegen(const std::string& line) {
     Stil s;
     Stueck cur;
     auto flush = [&] {
-        if (!cur.text.empty()) out.push_back(cur);
+        if (!cur.text.empty()) out.push_back(std::move(cur));
         cur = Stueck{};
         cur.stil = s;
     };
@@ -1043,9 +1070,26 @@ std::vector<Stueck> zerlegen(const std::string& line) {
     return out;
 }
 
+// The text of a line without its styles: what zerlegen's pieces hold one after the other, a tab
+// as "\t" (read in the same way, without building the pieces).
 std::string klartext(const std::string& line) {
     std::string out;
-    for (const Stueck& s : zerlegen(line)) out += s.tab ? std::string("\t") : s.text;
+    out.reserve(line.size());
+    for (size_t i = 0; i < line.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(line[i]);
+        if (c != 0xCE || i + 1 >= line.size()) {
+            if (c < 0x20 && c != '\t') continue;
+            symbolAnhaengen(out, c);
+            continue;
+        }
+        const char e = line[++i];
+        if (e == 't') {
+            out += '\t';
+        } else if (e == '{') {
+            const size_t zu = line.find('}', i);
+            i = zu == std::string::npos ? line.size() : zu;
+        }
+    }
     return out;
 }
 
@@ -1614,6 +1658,10 @@ struct Seiten {
     // of a page because the element after them went to the next one.
     std::set<size_t> kopfUmbruch;
     std::set<size_t> verwaist;
+    // The extents of the drawings as a pass measured them, for the passes after it (key: the
+    // drawing's element, the page's scale and the stroke's style the measure depends on).
+    std::map<std::tuple<const void*, double, int, int, double, int, double>, std::array<double, 4>>* bildMasse =
+        nullptr;
 };
 
 void schriftOptionen(cairo_t* cr) {
@@ -2910,7 +2958,21 @@ private:
         a.fy0 = -0.5 * h;
         a.fx1 = 1.5 * w;
         a.fy1 = 1.5 * h;
-        {
+        cairo_matrix_t seite;
+        cairo_get_matrix(cr(), &seite);
+        const auto key =
+            std::make_tuple(static_cast<const void*>(&e), seite.xx, static_cast<int>(cairo_get_line_join(cr())),
+                            static_cast<int>(cairo_get_line_cap(cr())), cairo_get_miter_limit(cr()),
+                            cairo_get_dash_count(cr()), cairo_get_tolerance(cr()));
+        const std::array<double, 4>* gemessen = nullptr;
+        if (s_.bildMasse)
+            if (const auto it = s_.bildMasse->find(key); it != s_.bildMasse->end()) gemessen = &it->second;
+        if (gemessen) {
+            a.x0 = (*gemessen)[0];
+            a.y0 = (*gemessen)[1];
+            a.x1 = (*gemessen)[2];
+            a.y1 = (*gemessen)[3];
+        } else {
             cairo_save(cr());
             Zeichen z;
             std::vector<Text> texte;
@@ -2918,6 +2980,13 @@ private:
             for (const Zeichensatz& satz : e.gelesen) zeichne(satz, z, gruppen, px0, py0, 1.0, &a, texte);
             linienZiehen(z, 1.0, &a);
             cairo_restore(cr());
+            // Kept when the measure left no path behind (the drawing then begins as it would
+            // after measuring).
+            cairo_path_t* rest = cairo_copy_path(cr());
+            if (s_.bildMasse && rest->status == CAIRO_STATUS_SUCCESS && rest->num_data == 0 &&
+                s_.bildMasse->size() < 100000)
+                s_.bildMasse->emplace(key, std::array<double, 4>{a.x0, a.y0, a.x1, a.y1});
+            cairo_path_destroy(rest);
         }
         const double bw = a.x1 - a.x0, bh = a.y1 - a.y0;
         const double titelH = 0.42 * static_cast<double>(e.titel.size());
@@ -3704,8 +3773,10 @@ Result rendern(const std::string& listPath, Seiten& s, const Options& o, Layout*
     // Counting passes: a heading that a pass leaves alone at a page foot begins a page in the
     // next pass (a few rounds at most, as each break can move later headings).
     std::set<size_t> kopfUmbruch;
+    std::map<std::tuple<const void*, double, int, int, double, int, double>, std::array<double, 4>> bildMasse;
     for (int runde = 0;; ++runde) {
         Seiten z;
+        z.bildMasse = &bildMasse;
         z.zaehlen = true;
         z.pdf = s.pdf;
         z.dpi = s.dpi;
@@ -3729,6 +3800,7 @@ Result rendern(const std::string& listPath, Seiten& s, const Options& o, Layout*
         if (kopfUmbruch.size() == vorher) break;
     }
     s.kopfUmbruch = kopfUmbruch;
+    s.bildMasse = &bildMasse;
     s.layout = layout;
     Setzer(s).setzen(doc);
     r.pages = s.seite;
