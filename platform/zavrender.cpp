@@ -27,6 +27,7 @@
 #include <sstream>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 
 #include "platform/cp850.h"
 #include "platform/gsu.h"
@@ -72,6 +73,13 @@ std::string gueltigesUtf8(const std::string& s) {
         }
     }
     return out;
+}
+
+// Whether the text is UTF-8 that gueltigesUtf8 keeps as it stands.
+bool istGueltigesUtf8(const std::string& s) {
+    for (unsigned char c : s)
+        if (c >= 0x80 || c == 0) return gueltigesUtf8(s) == s;  // the rare other text: checked in full
+    return true;
 }
 
 size_t zeichenZahl(const std::string& utf8) {
@@ -1005,9 +1013,27 @@ struct SymbolTafel {
     }
 };
 
-void symbolAnhaengen(std::string& out, unsigned char c) {
+const SymbolTafel& symbolTafel() {
     static const SymbolTafel tafel;
-    out.append(tafel.bytes[c], tafel.laenge[c]);
+    return tafel;
+}
+
+void symbolAnhaengen(std::string& out, unsigned char c) {
+    const SymbolTafel& t = symbolTafel();
+    out.append(t.bytes[c], t.laenge[c]);
+}
+
+// The end of the run of plain characters from i on: bytes that the list font shows as
+// themselves (printable ASCII), appended as they stand.
+size_t schlichtBis(const std::string& line, size_t i) {
+    while (i < line.size()) {
+        const unsigned char c = static_cast<unsigned char>(line[i]);
+        if (c < 0x20 || c >= 0x7F) break;
+        const SymbolTafel& t = symbolTafel();
+        if (t.laenge[c] != 1 || static_cast<unsigned char>(t.bytes[c][0]) != c) break;
+        ++i;
+    }
+    return i;
 }
 
 std::vector<Stueck> zerlegen(const std::string& line) {
@@ -1021,6 +1047,11 @@ std::vector<Stueck> zerlegen(const std::string& line) {
     };
     cur.stil = s;
     for (size_t i = 0; i < line.size(); ++i) {
+        if (const size_t bis = schlichtBis(line, i); bis > i) {
+            cur.text.append(line, i, bis - i);
+            i = bis - 1;
+            continue;
+        }
         const unsigned char c = static_cast<unsigned char>(line[i]);
         if (c != 0xCE || i + 1 >= line.size()) {
             if (c < 0x20 && c != '\t') continue;  // control bytes show nothing
@@ -1076,6 +1107,11 @@ std::string klartext(const std::string& line) {
     std::string out;
     out.reserve(line.size());
     for (size_t i = 0; i < line.size(); ++i) {
+        if (const size_t bis = schlichtBis(line, i); bis > i) {
+            out.append(line, i, bis - i);
+            i = bis - 1;
+            continue;
+        }
         const unsigned char c = static_cast<unsigned char>(line[i]);
         if (c != 0xCE || i + 1 >= line.size()) {
             if (c < 0x20 && c != '\t') continue;
@@ -1432,7 +1468,38 @@ struct Schriften {
     // The extents of a text in a face at a size, measured once: the passes that lay out a list
     // measure the same texts again and again. Key: the face, the font size, the page's scale
     // and the kind of page (the extents follow the device's grid and its glyph rounding).
-    std::map<std::tuple<cairo_font_face_t*, double, double, int, std::string>, cairo_text_extents_t> masse;
+    // (A text is looked up in place; only a text measured afresh is copied into the key.)
+    template <typename Text>
+    struct MassSchluesselVon {
+        cairo_font_face_t* schrift;
+        double groesse, seite;
+        int art;
+        Text text;
+    };
+    using MassSchluessel = MassSchluesselVon<std::string>;
+    using MassSicht = MassSchluesselVon<std::string_view>;
+    struct MassHash {
+        using is_transparent = void;
+        template <typename Text>
+        size_t operator()(const MassSchluesselVon<Text>& k) const {
+            size_t h = std::hash<std::string_view>{}(std::string_view(k.text));
+            auto mischen = [&h](size_t x) { h ^= x + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2); };
+            mischen(std::hash<const void*>{}(k.schrift));
+            mischen(std::hash<double>{}(k.groesse));
+            mischen(std::hash<double>{}(k.seite));
+            mischen(std::hash<int>{}(k.art));
+            return h;
+        }
+    };
+    struct MassGleich {
+        using is_transparent = void;
+        template <typename A, typename B>
+        bool operator()(const MassSchluesselVon<A>& a, const MassSchluesselVon<B>& b) const {
+            return a.schrift == b.schrift && a.groesse == b.groesse && a.seite == b.seite && a.art == b.art &&
+                   std::string_view(a.text) == std::string_view(b.text);
+        }
+    };
+    std::unordered_map<MassSchluessel, cairo_text_extents_t, MassHash, MassGleich> masse;
     // The convex hull of a glyph's outline (in units of the font size, y down from the glyph's
     // origin), taken once per face and glyph: the white ground of a drawing's label.
     std::map<std::pair<cairo_font_face_t*, unsigned long>, std::vector<std::pair<double, double>>> huellen;
@@ -2103,15 +2170,17 @@ private:
             return ext;
         }
         auto& masse = schriften().masse;
-        auto key = std::make_tuple(cairo_get_font_face(cr()), m.xx, seite.xx,
-                                   static_cast<int>(cairo_surface_get_type(cairo_get_target(cr()))), text);
-        if (const auto it = masse.find(key); it != masse.end()) return it->second;
+        const Schriften::MassSicht sicht{cairo_get_font_face(cr()), m.xx, seite.xx,
+                                         static_cast<int>(cairo_surface_get_type(cairo_get_target(cr()))), text};
+        if (const auto it = masse.find(sicht); it != masse.end()) return it->second;
         cairo_scaled_font_text_extents(cairo_get_scaled_font(cr()), text.c_str(), &ext);
         if (masse.size() >= 100000) masse.clear();  // bounded over many lists in one run
-        masse.emplace(std::move(key), ext);
+        masse.emplace(Schriften::MassSchluessel{sicht.schrift, sicht.groesse, sicht.seite, sicht.art, text}, ext);
         return ext;
     }
-    double vorschub(const std::string& utf8) { return ausmessen(gueltigesUtf8(utf8)).x_advance; }
+    double vorschub(const std::string& utf8) {
+        return (istGueltigesUtf8(utf8) ? ausmessen(utf8) : ausmessen(gueltigesUtf8(utf8))).x_advance;
+    }
 
     void neueSeite() {
         if (s_.seite > 0) seiteAbschliessen();
@@ -2332,6 +2401,9 @@ private:
                     }
                     const double gitter = x + static_cast<double>(cps.size()) * zelle;
                     if (!cps.empty() && cps.back() != U' ') nachlauf = std::max(0.0, gitter - ende);
+                } else if (nurZaehlen()) {
+                    // A pass that only counts the pages draws no characters: their cells are
+                    // known without them.
                 } else if ((s_.pdf || s_.zaehlen) && s_.optionen.glyphRuns) {
                     // The characters of the piece go out as one run of glyphs, each at its cell,
                     // as if each were shown at its own point (a character that is no single
