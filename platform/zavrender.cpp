@@ -1026,10 +1026,10 @@ void symbolAnhaengen(std::string& out, unsigned char c) {
 // The end of the run of plain characters from i on: bytes that the list font shows as
 // themselves (printable ASCII), appended as they stand.
 size_t schlichtBis(const std::string& line, size_t i) {
+    const SymbolTafel& t = symbolTafel();
     while (i < line.size()) {
         const unsigned char c = static_cast<unsigned char>(line[i]);
         if (c < 0x20 || c >= 0x7F) break;
-        const SymbolTafel& t = symbolTafel();
         if (t.laenge[c] != 1 || static_cast<unsigned char>(t.bytes[c][0]) != c) break;
         ++i;
     }
