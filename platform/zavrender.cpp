@@ -1571,9 +1571,10 @@ const std::vector<std::pair<double, double>>& glyphHuelle(cairo_font_face_t* f, 
     cairo_font_options_destroy(o);
     cairo_set_font_face(c, f);
     cairo_set_font_size(c, kGroesse);
-    // Curves in chords that stay within 1/64 of the size of them: a round glyph gets some ten
-    // points on its hull, and the wide stroke around it covers far more than the chords cut.
-    cairo_set_tolerance(c, 1.0);
+    // Curves in chords that stay within 3/64 of the size of them: a round glyph gets some ten
+    // points on its hull, and the wide stroke around it (0.11 of the size on each side) covers
+    // more than twice what the chords cut.
+    cairo_set_tolerance(c, 3.0);
     const cairo_glyph_t g{index, 0, 0};
     cairo_glyph_path(c, &g, 1);
     cairo_path_t* pfad = cairo_copy_path_flat(c);
