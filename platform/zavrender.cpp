@@ -302,6 +302,14 @@ bool zahlen(const std::string& line, std::vector<double>& out) { return zavrende
 Zeichensatz zeichensatz(const std::string& zeile) {
     Zeichensatz s;
     s.v.reserve(8);  // a record's few numbers without growing
+    // Most records are numbers only: read in place (the blanks around them count for nothing).
+    if (zeile.find('\xAE') == std::string::npos && zahlen(zeile, s.v) && !s.v.empty()) {
+        if (!std::all_of(s.v.begin(), s.v.end(), [](double x) { return std::isfinite(x) && std::fabs(x) < 1e9; }))
+            return s;
+        s.gilt = ganz(s.v[0], -1000, 1000, s.code);
+        return s;
+    }
+    s.v.clear();
     std::string t = trim(zeile);
     const size_t auf = t.find('\xAE');
     if (auf != std::string::npos) {
