@@ -10,6 +10,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cctype>
 #include <cerrno>
@@ -24,7 +25,9 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <string_view>
 #include <tuple>
+#include <unordered_map>
 
 #include "platform/cp850.h"
 #include "platform/gsu.h"
@@ -70,6 +73,13 @@ std::string gueltigesUtf8(const std::string& s) {
         }
     }
     return out;
+}
+
+// Whether the text is UTF-8 that gueltigesUtf8 keeps as it stands.
+bool istGueltigesUtf8(const std::string& s) {
+    for (unsigned char c : s)
+        if (c >= 0x80 || c == 0) return gueltigesUtf8(s) == s;  // the rare other text: checked in full
+    return true;
 }
 
 size_t zeichenZahl(const std::string& utf8) {
@@ -227,6 +237,14 @@ bool zeilenLesen(const std::string& path, std::vector<std::string>& out, std::st
     return true;
 }
 
+// The line without its leading and trailing blanks and tabs, in place.
+std::string_view getrimmt(const std::string& s) {
+    const size_t a = s.find_first_not_of(" \t");
+    if (a == std::string::npos) return {};
+    const size_t b = s.find_last_not_of(" \t");
+    return std::string_view(s).substr(a, b - a + 1);
+}
+
 std::string trim(const std::string& s) {
     const size_t a = s.find_first_not_of(" \t");
     if (a == std::string::npos) return "";
@@ -283,6 +301,15 @@ bool zahlen(const std::string& line, std::vector<double>& out) { return zavrende
 // Reads a drawing record (see Zeichensatz).
 Zeichensatz zeichensatz(const std::string& zeile) {
     Zeichensatz s;
+    s.v.reserve(8);  // a record's few numbers without growing
+    // Most records are numbers only: read in place (the blanks around them count for nothing).
+    if (zeile.find('\xAE') == std::string::npos && zahlen(zeile, s.v) && !s.v.empty()) {
+        if (!std::all_of(s.v.begin(), s.v.end(), [](double x) { return std::isfinite(x) && std::fabs(x) < 1e9; }))
+            return s;
+        s.gilt = ganz(s.v[0], -1000, 1000, s.code);
+        return s;
+    }
+    s.v.clear();
     std::string t = trim(zeile);
     const size_t auf = t.find('\xAE');
     if (auf != std::string::npos) {
@@ -765,13 +792,13 @@ private:
         ++i_;
         bool beendet = false;
         while (!ende()) {
-            const std::string t = trim(zeile());
+            const std::string_view t = getrimmt(zeile());
             if (t == "-1" || t == "0") {
                 ++i_;
                 beendet = true;
                 break;
             }
-            if (istAnweisung(t)) break;
+            if (!t.empty() && t[0] == '#') break;
             if (zav::isRecordLine(zeile())) break;
             if (!t.empty()) e.saetze.push_back(flaechenSatz());
             ++i_;
@@ -977,10 +1004,44 @@ struct Stueck {
     bool tab = false;
 };
 
+// The UTF-8 of each byte of the list font, looked up once.
+struct SymbolTafel {
+    char bytes[256][4];
+    unsigned char laenge[256];
+    SymbolTafel() {
+        for (int c = 0; c < 256; ++c) {
+            // 0xEC is the infinity sign of the list font (the tables' sentinels of an infinite
+            // value).
+            const char32_t cp = c == 0xEC ? U'\u221E' : cp850::symbolToUnicode(static_cast<unsigned char>(c));
+            std::string u;
+            cp850::appendUtf8(u, cp == 0 ? U' ' : cp);
+            laenge[c] = static_cast<unsigned char>(std::min<size_t>(u.size(), 4));
+            std::memcpy(bytes[c], u.data(), laenge[c]);
+        }
+    }
+};
+
+const SymbolTafel& symbolTafel() {
+    static const SymbolTafel tafel;
+    return tafel;
+}
+
 void symbolAnhaengen(std::string& out, unsigned char c) {
-    // 0xEC is the infinity sign of the list font (the tables' sentinels of an infinite value).
-    const char32_t cp = c == 0xEC ? U'\u221E' : cp850::symbolToUnicode(c);
-    cp850::appendUtf8(out, cp == 0 ? U' ' : cp);
+    const SymbolTafel& t = symbolTafel();
+    out.append(t.bytes[c], t.laenge[c]);
+}
+
+// The end of the run of plain characters from i on: bytes that the list font shows as
+// themselves (printable ASCII), appended as they stand.
+size_t schlichtBis(const std::string& line, size_t i) {
+    const SymbolTafel& t = symbolTafel();
+    while (i < line.size()) {
+        const unsigned char c = static_cast<unsigned char>(line[i]);
+        if (c < 0x20 || c >= 0x7F) break;
+        if (t.laenge[c] != 1 || static_cast<unsigned char>(t.bytes[c][0]) != c) break;
+        ++i;
+    }
+    return i;
 }
 
 std::vector<Stueck> zerlegen(const std::string& line) {
@@ -988,12 +1049,17 @@ std::vector<Stueck> zerlegen(const std::string& line) {
     Stil s;
     Stueck cur;
     auto flush = [&] {
-        if (!cur.text.empty()) out.push_back(cur);
+        if (!cur.text.empty()) out.push_back(std::move(cur));
         cur = Stueck{};
         cur.stil = s;
     };
     cur.stil = s;
     for (size_t i = 0; i < line.size(); ++i) {
+        if (const size_t bis = schlichtBis(line, i); bis > i) {
+            cur.text.append(line, i, bis - i);
+            i = bis - 1;
+            continue;
+        }
         const unsigned char c = static_cast<unsigned char>(line[i]);
         if (c != 0xCE || i + 1 >= line.size()) {
             if (c < 0x20 && c != '\t') continue;  // control bytes show nothing
@@ -1043,9 +1109,31 @@ std::vector<Stueck> zerlegen(const std::string& line) {
     return out;
 }
 
+// The text of a line without its styles: what zerlegen's pieces hold one after the other, a tab
+// as "\t" (read in the same way, without building the pieces).
 std::string klartext(const std::string& line) {
     std::string out;
-    for (const Stueck& s : zerlegen(line)) out += s.tab ? std::string("\t") : s.text;
+    out.reserve(line.size());
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (const size_t bis = schlichtBis(line, i); bis > i) {
+            out.append(line, i, bis - i);
+            i = bis - 1;
+            continue;
+        }
+        const unsigned char c = static_cast<unsigned char>(line[i]);
+        if (c != 0xCE || i + 1 >= line.size()) {
+            if (c < 0x20 && c != '\t') continue;
+            symbolAnhaengen(out, c);
+            continue;
+        }
+        const char e = line[++i];
+        if (e == 't') {
+            out += '\t';
+        } else if (e == '{') {
+            const size_t zu = line.find('}', i);
+            i = zu == std::string::npos ? line.size() : zu;
+        }
+    }
     return out;
 }
 
@@ -1388,7 +1476,41 @@ struct Schriften {
     // The extents of a text in a face at a size, measured once: the passes that lay out a list
     // measure the same texts again and again. Key: the face, the font size, the page's scale
     // and the kind of page (the extents follow the device's grid and its glyph rounding).
-    std::map<std::tuple<cairo_font_face_t*, double, double, int, std::string>, cairo_text_extents_t> masse;
+    // (A text is looked up in place; only a text measured afresh is copied into the key.)
+    template <typename Text>
+    struct MassSchluesselVon {
+        cairo_font_face_t* schrift;
+        double groesse, seite;
+        int art;
+        Text text;
+    };
+    using MassSchluessel = MassSchluesselVon<std::string>;
+    using MassSicht = MassSchluesselVon<std::string_view>;
+    struct MassHash {
+        using is_transparent = void;
+        template <typename Text>
+        size_t operator()(const MassSchluesselVon<Text>& k) const {
+            size_t h = std::hash<std::string_view>{}(std::string_view(k.text));
+            auto mischen = [&h](size_t x) { h ^= x + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2); };
+            mischen(std::hash<const void*>{}(k.schrift));
+            mischen(std::hash<double>{}(k.groesse));
+            mischen(std::hash<double>{}(k.seite));
+            mischen(std::hash<int>{}(k.art));
+            return h;
+        }
+    };
+    struct MassGleich {
+        using is_transparent = void;
+        template <typename A, typename B>
+        bool operator()(const MassSchluesselVon<A>& a, const MassSchluesselVon<B>& b) const {
+            return a.schrift == b.schrift && a.groesse == b.groesse && a.seite == b.seite && a.art == b.art &&
+                   std::string_view(a.text) == std::string_view(b.text);
+        }
+    };
+    std::unordered_map<MassSchluessel, cairo_text_extents_t, MassHash, MassGleich> masse;
+    // The convex hull of a glyph's outline (in units of the font size, y down from the glyph's
+    // origin), taken once per face and glyph: the white ground of a drawing's label.
+    std::map<std::pair<cairo_font_face_t*, unsigned long>, std::vector<std::pair<double, double>>> huellen;
 
     Schriften() {
         if (FT_Init_FreeType(&lib) != 0) return;
@@ -1415,6 +1537,65 @@ struct Schriften {
 Schriften& schriften() {
     static Schriften s;  // kept for the whole run: cairo may cache the faces
     return s;
+}
+
+// The convex hull (counter-clockwise on a y-up grid, without repeated points) of a set of points.
+std::vector<std::pair<double, double>> konvexeHuelle(std::vector<std::pair<double, double>> p) {
+    std::sort(p.begin(), p.end());
+    p.erase(std::unique(p.begin(), p.end()), p.end());
+    if (p.size() < 3) return p;
+    auto kreuz = [](const std::pair<double, double>& o, const std::pair<double, double>& a,
+                    const std::pair<double, double>& b) {
+        return (a.first - o.first) * (b.second - o.second) - (a.second - o.second) * (b.first - o.first);
+    };
+    std::vector<std::pair<double, double>> h(2 * p.size());
+    size_t k = 0;
+    for (size_t i = 0; i < p.size(); ++i) {  // lower chain
+        while (k >= 2 && kreuz(h[k - 2], h[k - 1], p[i]) <= 0) --k;
+        h[k++] = p[i];
+    }
+    for (size_t i = p.size() - 1, unten = k + 1; i > 0; --i) {  // upper chain
+        while (k >= unten && kreuz(h[k - 2], h[k - 1], p[i - 1]) <= 0) --k;
+        h[k++] = p[i - 1];
+    }
+    h.resize(k - 1);  // the last point is the first
+    return h;
+}
+
+// The hull of a glyph's outline, from its outline at a large size flattened into lines (hinting
+// off, so that the outline scales with the size).
+const std::vector<std::pair<double, double>>& glyphHuelle(cairo_font_face_t* f, unsigned long index) {
+    auto& cache = schriften().huellen;
+    const auto key = std::make_pair(f, index);
+    if (const auto it = cache.find(key); it != cache.end()) return it->second;
+    constexpr double kGroesse = 64;
+    std::vector<std::pair<double, double>> punkte;
+    cairo_surface_t* flaeche = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    cairo_t* c = cairo_create(flaeche);
+    cairo_font_options_t* o = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_NONE);
+    cairo_set_font_options(c, o);
+    cairo_font_options_destroy(o);
+    cairo_set_font_face(c, f);
+    cairo_set_font_size(c, kGroesse);
+    // Curves in chords that stay within 3/64 of the size of them: a round glyph gets some ten
+    // points on its hull, and the wide stroke around it (0.11 of the size on each side) covers
+    // more than twice what the chords cut.
+    cairo_set_tolerance(c, 3.0);
+    const cairo_glyph_t g{index, 0, 0};
+    cairo_glyph_path(c, &g, 1);
+    cairo_path_t* pfad = cairo_copy_path_flat(c);
+    if (pfad->status == CAIRO_STATUS_SUCCESS)
+        for (int i = 0; i < pfad->num_data; i += pfad->data[i].header.length) {
+            const cairo_path_data_t& d = pfad->data[i];
+            if (d.header.type == CAIRO_PATH_MOVE_TO || d.header.type == CAIRO_PATH_LINE_TO)
+                punkte.emplace_back(pfad->data[i + 1].point.x / kGroesse, pfad->data[i + 1].point.y / kGroesse);
+        }
+    cairo_path_destroy(pfad);
+    cairo_destroy(c);
+    cairo_surface_destroy(flaeche);
+    return cache.emplace(key, konvexeHuelle(std::move(punkte))).first->second;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1553,6 +1734,10 @@ struct Seiten {
     // of a page because the element after them went to the next one.
     std::set<size_t> kopfUmbruch;
     std::set<size_t> verwaist;
+    // The extents of the drawings as a pass measured them, for the passes after it (key: the
+    // drawing's element, the page's scale and the stroke's style the measure depends on).
+    std::map<std::tuple<const void*, double, int, int, double, int, double>, std::array<double, 4>>* bildMasse =
+        nullptr;
 };
 
 void schriftOptionen(cairo_t* cr) {
@@ -1994,15 +2179,17 @@ private:
             return ext;
         }
         auto& masse = schriften().masse;
-        auto key = std::make_tuple(cairo_get_font_face(cr()), m.xx, seite.xx,
-                                   static_cast<int>(cairo_surface_get_type(cairo_get_target(cr()))), text);
-        if (const auto it = masse.find(key); it != masse.end()) return it->second;
+        const Schriften::MassSicht sicht{cairo_get_font_face(cr()), m.xx, seite.xx,
+                                         static_cast<int>(cairo_surface_get_type(cairo_get_target(cr()))), text};
+        if (const auto it = masse.find(sicht); it != masse.end()) return it->second;
         cairo_scaled_font_text_extents(cairo_get_scaled_font(cr()), text.c_str(), &ext);
         if (masse.size() >= 100000) masse.clear();  // bounded over many lists in one run
-        masse.emplace(std::move(key), ext);
+        masse.emplace(Schriften::MassSchluessel{sicht.schrift, sicht.groesse, sicht.seite, sicht.art, text}, ext);
         return ext;
     }
-    double vorschub(const std::string& utf8) { return ausmessen(gueltigesUtf8(utf8)).x_advance; }
+    double vorschub(const std::string& utf8) {
+        return (istGueltigesUtf8(utf8) ? ausmessen(utf8) : ausmessen(gueltigesUtf8(utf8))).x_advance;
+    }
 
     void neueSeite() {
         if (s_.seite > 0) seiteAbschliessen();
@@ -2011,7 +2198,7 @@ private:
                 (slotStand_[i] == gesetzt_ || (slotStand_[i] + 1 == gesetzt_ && y_ <= blockAnfangY_)))
                 slots_[i] = {s_.seite + 1, kOben};
         ++s_.seite;
-        if (!s_.pdf || s_.zaehlen) {
+        if (!s_.pdf) {
             const int w = s_.zaehlen ? 1 : static_cast<int>(std::lround(kBreite / 2.54 * s_.dpi));
             const int h = s_.zaehlen ? 1 : static_cast<int>(std::lround(kHoehe / 2.54 * s_.dpi));
             s_.surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
@@ -2025,6 +2212,15 @@ private:
             cairo_scale(s_.cr, s_.dpi / 2.54, s_.dpi / 2.54);
         } else {
             cairo_identity_matrix(s_.cr);
+            // A counting pass of a PDF lays its pages out on a PDF surface of the same scale,
+            // so that it measures as the real pass will (and the real pass finds the texts
+            // measured); its pages lie outside an empty clip.
+            if (s_.zaehlen) {
+                cairo_reset_clip(s_.cr);
+                cairo_new_path(s_.cr);
+                cairo_rectangle(s_.cr, 0, 0, 0, 0);
+                cairo_clip(s_.cr);
+            }
             cairo_scale(s_.cr, kPt, kPt);
         }
         schriftOptionen(s_.cr);
@@ -2082,7 +2278,10 @@ private:
         cairo_stroke(cr());
         linie(kLinks, kFussLinie, kRechts, kFussLinie, "page");
         cairo_restore(cr());
-        if (s_.zaehlen) {
+        if (s_.zaehlen && s_.pdf) {
+            // The pages of a counting pass of a PDF are never shown: the next one is laid out
+            // over it, and the pass drops the surface.
+        } else if (s_.zaehlen) {
             cairo_destroy(s_.cr);
             cairo_surface_destroy(s_.surface);
             s_.cr = nullptr;
@@ -2211,6 +2410,9 @@ private:
                     }
                     const double gitter = x + static_cast<double>(cps.size()) * zelle;
                     if (!cps.empty() && cps.back() != U' ') nachlauf = std::max(0.0, gitter - ende);
+                } else if (nurZaehlen()) {
+                    // A pass that only counts the pages draws no characters: their cells are
+                    // known without them.
                 } else if ((s_.pdf || s_.zaehlen) && s_.optionen.glyphRuns) {
                     // The characters of the piece go out as one run of glyphs, each at its cell,
                     // as if each were shown at its own point (a character that is no single
@@ -2837,7 +3039,21 @@ private:
         a.fy0 = -0.5 * h;
         a.fx1 = 1.5 * w;
         a.fy1 = 1.5 * h;
-        {
+        cairo_matrix_t seite;
+        cairo_get_matrix(cr(), &seite);
+        const auto key =
+            std::make_tuple(static_cast<const void*>(&e), seite.xx, static_cast<int>(cairo_get_line_join(cr())),
+                            static_cast<int>(cairo_get_line_cap(cr())), cairo_get_miter_limit(cr()),
+                            cairo_get_dash_count(cr()), cairo_get_tolerance(cr()));
+        const std::array<double, 4>* gemessen = nullptr;
+        if (s_.bildMasse)
+            if (const auto it = s_.bildMasse->find(key); it != s_.bildMasse->end()) gemessen = &it->second;
+        if (gemessen) {
+            a.x0 = (*gemessen)[0];
+            a.y0 = (*gemessen)[1];
+            a.x1 = (*gemessen)[2];
+            a.y1 = (*gemessen)[3];
+        } else {
             cairo_save(cr());
             Zeichen z;
             std::vector<Text> texte;
@@ -2845,6 +3061,13 @@ private:
             for (const Zeichensatz& satz : e.gelesen) zeichne(satz, z, gruppen, px0, py0, 1.0, &a, texte);
             linienZiehen(z, 1.0, &a);
             cairo_restore(cr());
+            // Kept when the measure left no path behind (the drawing then begins as it would
+            // after measuring).
+            cairo_path_t* rest = cairo_copy_path(cr());
+            if (s_.bildMasse && rest->status == CAIRO_STATUS_SUCCESS && rest->num_data == 0 &&
+                s_.bildMasse->size() < 100000)
+                s_.bildMasse->emplace(key, std::array<double, 4>{a.x0, a.y0, a.x1, a.y1});
+            cairo_path_destroy(rest);
         }
         const double bw = a.x1 - a.x0, bh = a.y1 - a.y0;
         const double titelH = 0.42 * static_cast<double>(e.titel.size());
@@ -3240,6 +3463,36 @@ private:
         }
     }
 
+    // The hulls of the glyphs of a text (valid UTF-8) in the current font from (x, y) to the
+    // current path, each a closed polygon; a text that takes no glyphs goes in as its outline.
+    void grundAnhaengen(cairo_font_face_t* f, double x, double y, const std::string& text) {
+        cairo_glyph_t* glyphen = nullptr;
+        int n = 0;
+        if (cairo_scaled_font_text_to_glyphs(cairo_get_scaled_font(cr()), x, y, text.data(),
+                                             static_cast<int>(text.size()), &glyphen, &n, nullptr, nullptr,
+                                             nullptr) != CAIRO_STATUS_SUCCESS) {
+            cairo_move_to(cr(), x, y);
+            cairo_text_path(cr(), text.c_str());
+            return;
+        }
+        cairo_matrix_t m;
+        cairo_get_font_matrix(cr(), &m);
+        for (int i = 0; i < n; ++i) {
+            const auto& h = glyphHuelle(f, glyphen[i].index);
+            if (h.empty()) continue;  // a blank
+            for (size_t k = 0; k < h.size(); ++k) {
+                double px = h[k].first, py = h[k].second;
+                cairo_matrix_transform_distance(&m, &px, &py);
+                if (k == 0)
+                    cairo_move_to(cr(), glyphen[i].x + px, glyphen[i].y + py);
+                else
+                    cairo_line_to(cr(), glyphen[i].x + px, glyphen[i].y + py);
+            }
+            cairo_close_path(cr());
+        }
+        cairo_glyph_free(glyphen);
+    }
+
     // A text of a drawing: measured into *mass, or drawn on a white ground. Indices and
     // exponents are set smaller, lowered or raised, as in paragraphs.
     void schriftzug(const Text& t, Ausdehnung* mass) {
@@ -3305,32 +3558,32 @@ private:
         cairo_translate(cr(), t.x, t.y);
         cairo_rotate(cr(), wink);
         cairo_set_dash(cr(), nullptr, 0, 0);
+        // The white ground: each glyph's convex hull, filled and stroked wide with round joins,
+        // a smooth band around the letters that no line runs through (a few points per glyph
+        // where its outline has dozens of curves).
         cairo_new_path(cr());
         for (const Teil& teil : teile) {
             schrift(teil.schrift, teil.groesse);
-            cairo_move_to(cr(), dx + teil.x, dy + teil.hoch);
-            cairo_text_path(cr(), teil.text.c_str());
+            grundAnhaengen(teil.schrift, dx + teil.x, dy + teil.hoch, teil.text);
         }
         cairo_set_line_width(cr(), hoehe * 0.22);
         cairo_set_line_join(cr(), CAIRO_LINE_JOIN_ROUND);
-        if (s_.pdf) {
-            // The ground is the outline stroked wide in white; the letters themselves go to the
-            // PDF as text in the embedded font (the same outlines, a fraction of the page's
-            // content, and the labels can be searched).
-            cairo_set_source_rgb(cr(), 1, 1, 1);
-            cairo_stroke(cr());
-            cairo_set_source_rgb(cr(), t.farbe[0], t.farbe[1], t.farbe[2]);
-            for (const Teil& teil : teile) {
-                schrift(teil.schrift, teil.groesse);
-                cairo_move_to(cr(), dx + teil.x, dy + teil.hoch);
+        cairo_set_fill_rule(cr(), CAIRO_FILL_RULE_WINDING);
+        cairo_set_source_rgb(cr(), 1, 1, 1);
+        cairo_fill_preserve(cr());
+        cairo_stroke(cr());
+        cairo_set_source_rgb(cr(), t.farbe[0], t.farbe[1], t.farbe[2]);
+        for (const Teil& teil : teile) {
+            schrift(teil.schrift, teil.groesse);
+            cairo_move_to(cr(), dx + teil.x, dy + teil.hoch);
+            if (s_.pdf)
+                // The letters go to the PDF as text in the embedded font (the same outlines, a
+                // fraction of the page's content, and the labels can be searched).
                 cairo_show_text(cr(), teil.text.c_str());
-            }
-        } else {
-            cairo_set_source_rgb(cr(), 1, 1, 1);
-            cairo_stroke_preserve(cr());
-            cairo_set_source_rgb(cr(), t.farbe[0], t.farbe[1], t.farbe[2]);
-            cairo_fill(cr());
+            else
+                cairo_text_path(cr(), teil.text.c_str());
         }
+        if (!s_.pdf) cairo_fill(cr());
         cairo_restore(cr());
         if (eigen.x1 >= eigen.x0) box(eigen.x0, eigen.y0, eigen.x1, eigen.y1, alles, "drawing");
     }
@@ -3601,21 +3854,34 @@ Result rendern(const std::string& listPath, Seiten& s, const Options& o, Layout*
     // Counting passes: a heading that a pass leaves alone at a page foot begins a page in the
     // next pass (a few rounds at most, as each break can move later headings).
     std::set<size_t> kopfUmbruch;
+    std::map<std::tuple<const void*, double, int, int, double, int, double>, std::array<double, 4>> bildMasse;
     for (int runde = 0;; ++runde) {
         Seiten z;
+        z.bildMasse = &bildMasse;
         z.zaehlen = true;
         z.pdf = s.pdf;
         z.dpi = s.dpi;
         z.optionen = s.optionen;
         z.datum = s.datum;
         z.kopfUmbruch = kopfUmbruch;
+        if (z.pdf) {
+            z.surface = cairo_pdf_surface_create_for_stream(
+                [](void*, const unsigned char*, unsigned int) { return CAIRO_STATUS_SUCCESS; }, nullptr, kBreite * kPt,
+                kHoehe * kPt);
+            z.cr = cairo_create(z.surface);
+        }
         Setzer(z).setzen(doc);
+        if (z.pdf) {
+            cairo_destroy(z.cr);
+            cairo_surface_destroy(z.surface);
+        }
         s.gesamt = z.seite;
         const size_t vorher = kopfUmbruch.size();
         if (runde < 3) kopfUmbruch.insert(z.verwaist.begin(), z.verwaist.end());
         if (kopfUmbruch.size() == vorher) break;
     }
     s.kopfUmbruch = kopfUmbruch;
+    s.bildMasse = &bildMasse;
     s.layout = layout;
     Setzer(s).setzen(doc);
     r.pages = s.seite;

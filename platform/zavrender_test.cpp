@@ -1859,6 +1859,38 @@ TEST(ListRenderer, AListRenderedAgainAfterOthersComesOutTheSame) {
     EXPECT_TRUE(png[0] == png[1]);
 }
 
+// A line through a label is covered across the whole label: the white ground fills each
+// letter's hull, so no line shows through the inside of an "O" (where it would read as a theta);
+// beside the label the line is drawn.
+TEST(ListRenderer, ALabelHidesTheLineThroughItsLetters) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("o.zav");
+    writeFile(liste,
+              "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n 13 1.0\n 1 0 1 10 1\n"
+              " 9 5 1 0 0 210 \xAEO\xAF\n -1\n");
+    const zavrender::Layout l = zavrender::layoutOf(liste);
+    zavrender::Box o;
+    for (const zavrender::Box& b : l.boxes)
+        if (b.kind == "drawing" && b.text == "O") o = b;
+    ASSERT_GT(o.x1 - o.x0, 0.3) << "no label O";
+    double linieY = -1;
+    for (const zavrender::Line& li : l.lines)
+        if (li.kind == "drawing" && std::abs(li.y1 - li.y0) < 1e-9 && li.x1 - li.x0 > 5) linieY = li.y0;
+    ASSERT_GT(linieY, o.y0);  // the line runs through the letter
+    ASSERT_LT(linieY, o.y1);
+    const zavrender::Result r = zavrender::toPng(liste, dir.file("o"));
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_GT(dunkelstes(r.files[0], (o.x0 + o.x1) / 2, linieY), 250);  // the inside of the O
+    EXPECT_LT(dunkelstes(r.files[0], o.x0 - 1.0, linieY), 200);         // the line beside it
+    // The PDF page the same (its letters are text in the embedded font over the same ground).
+    if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftoppm is missing";
+    const std::string pdf = dir.file("o.pdf");
+    ASSERT_TRUE(zavrender::toPdf(liste, pdf).ok);
+    ASSERT_EQ(std::system(("pdftoppm -r 100 -png '" + pdf + "' '" + dir.file("p") + "'").c_str()), 0);
+    EXPECT_GT(dunkelstes(dir.file("p-1.png"), (o.x0 + o.x1) / 2, linieY), 250);
+    EXPECT_LT(dunkelstes(dir.file("p-1.png"), o.x0 - 1.0, linieY), 200);
+}
+
 // The labels of a drawing go to the PDF as text: a reader finds them, and the page carries their
 // letters once (not as outlines drawn twice, for the white ground and the letters).
 TEST(ListRenderer, DrawingLabelsAreTextInThePdf) {

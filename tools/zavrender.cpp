@@ -126,11 +126,13 @@ int main(int argc, char** argv) {
             dpi > zavrender::kMaxDpi)
             return fehler(u8("ungültige Auflösung --dpi ") + dpiText + u8(": erlaubt sind 20 bis 1200"));
     }
-    std::string grund;
-    if (!zavrender::checkInput(liste, &grund)) return fehler(grund);
+    // The PDF, the PNG pages and the text file check the list themselves as they read it (an
+    // unreadable list is an error before anything is written), so that it is read only once.
     if (art == "--pdf") return melden(zavrender::toPdf(liste, ziel, optionen));
     if (art == "--png") return melden(zavrender::toPng(liste, ziel, dpi, optionen));
     if (ziel == "-") {
+        std::string grund;
+        if (!zavrender::checkInput(liste, &grund)) return fehler(grund);
         std::vector<std::string> damage;
         const std::string t = zavrender::textOf(liste, &damage);
         for (const std::string& d : damage) std::fprintf(stderr, "Listenfehler: %s\n", d.c_str());

@@ -82,6 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Fehlerfall{"MissingSideList", "%D/mit.zav --pdf %D/out.pdf",
                                  "eingebundene Liste fehlt: %D/POS1_grd.zav"},
                       Fehlerfall{"MissingSideListAsText", "%D/mit.zav --text %D/out.txt", "POS1_grd.zav"},
+                      Fehlerfall{"MissingSideListAsPng", "%D/mit.zav --png %D/p", "eingebundene Liste fehlt"},
+                      Fehlerfall{"MissingSideListOnStandardOutput", "%D/mit.zav --text -", "eingebundene Liste fehlt"},
                       Fehlerfall{"OutputFolderMissing", "%D/l.zav --pdf %D/fehlt/out.pdf", "PDF-Datei"}),
     [](const ::testing::TestParamInfo<Fehlerfall>& i) { return std::string(i.param.name); });
 
