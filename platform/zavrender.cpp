@@ -3292,6 +3292,10 @@ private:
         case 1:
             linieAnhaengen(px(n(1)), py(n(2)), px(n(3)), py(n(4)), !mass && z.strich.empty());
             if (!mass) linie(px(n(1)), py(n(2)), px(n(3)), py(n(4)), "drawing");
+            // A drawing is measured a batch of lines at a time: each line is a subpath of its own,
+            // so the extents of the batches together are those of all its lines, and cairo's
+            // outline of the strokes stays small instead of holding every line of the drawing.
+            if (mass && offeneLinien_ >= kMessStapel) linienZiehen(z, k, mass);
             break;
         case 4:
             z.breite = n(1) >= 4 ? 0.035 : n(1) >= 2 ? 0.022 : 0.01;
@@ -3799,9 +3803,10 @@ private:
         bool aktiv = false;
         double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     };
-    Klipp klipp_;           // the clip of the drawing being drawn
-    int offeneLinien_ = 0;  // lines of the drawing added to the path, not yet stroked
-    struct Lauf {           // the straight run of lines being lengthened
+    Klipp klipp_;                            // the clip of the drawing being drawn
+    int offeneLinien_ = 0;                   // lines of the drawing added to the path, not yet stroked
+    static constexpr int kMessStapel = 256;  // lines measured at a time
+    struct Lauf {                            // the straight run of lines being lengthened
         bool offen = false;
         double sx = 0, sy = 0, ex = 0, ey = 0;  // its start and end
         double ux = 1, uy = 0;                  // the direction of its first line
