@@ -5,6 +5,9 @@
 
 #ifdef __GLIBC__
 #include <malloc.h>
+#include <sys/mman.h>
+
+#include <cstdint>
 #endif
 
 #include "platform/brovwin.h"
@@ -19,11 +22,25 @@ namespace {
 // the list's pages), and every page handed back is zeroed and faulted in again when the next
 // block takes it.  Blocks up to 32 MiB come from the heap, and up to 64 MiB of free memory at its
 // top stay with the process.
+//
+// The first 24 MiB of the heap are then offered to the system for huge pages (2 MiB) where it
+// grants them on request (transparent huge pages in "madvise" mode): a run's heap is faulted in
+// a few large pages instead of thousands of small ones, and its accesses miss the address cache
+// less. The block taken to extend the heap is given back to it at once; it stays with the
+// process (the trim threshold above), so the heap's later blocks come from the offered range.
 void keepFreedMemory() {
 #ifdef __GLIBC__
     static const bool done = [] {
         mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
         mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+        constexpr std::size_t kHeap = 24u << 20, kHuge = 2u << 20;
+        if (void* block = std::malloc(kHeap)) {
+            const auto from = (reinterpret_cast<std::uintptr_t>(block) + kHuge - 1) & ~std::uintptr_t{kHuge - 1};
+            const auto to = (reinterpret_cast<std::uintptr_t>(block) + kHeap) & ~std::uintptr_t{kHuge - 1};
+            // Refused (no such pages, an old system): the heap stays as it is.
+            if (to > from) (void)madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+            std::free(block);
+        }
         return true;
     }();
     (void)done;

@@ -1,7 +1,10 @@
 #include <sys/resource.h>
 
+#include <cctype>
 #include <cstddef>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +56,31 @@ TEST_F(GraphicMode, ALargeBlockFreedIsTakenAgainWithoutFaultingItsPagesAnew) {
     const long faults = minorFaults() - before;
     std::free(second);
     EXPECT_LT(faults, 2048 / 10) << faults << " pages faulted in for the second block";
+    Exit_Grafik_Mode();
+}
+
+// Where the system hands out huge pages on request, the graphic mode offers the heap for them:
+// a part of the heap is marked for huge pages ("hg" among the flags the system shows for it).
+TEST_F(GraphicMode, TheHeapIsOfferedForHugePagesWhereTheSystemGrantsThemOnRequest) {
+#if defined(TALP_OWN_HEAP) || !defined(__GLIBC__)
+    GTEST_SKIP() << "a sanitizer's heap, or not the GNU C library's";
+#endif
+    std::string modus;
+    std::getline(std::ifstream("/sys/kernel/mm/transparent_hugepage/enabled"), modus);
+    if (modus.empty() || modus.find("[never]") != std::string::npos)
+        GTEST_SKIP() << "the system has no huge pages to give";
+    ASSERT_EQ(Init_Grafik_Mode(), 0);
+    std::ifstream maps("/proc/self/smaps");
+    ASSERT_TRUE(maps) << "the process's map cannot be read";
+    bool heap = false, markiert = false;
+    for (std::string zeile; std::getline(maps, zeile);) {
+        if (!zeile.empty() && std::isxdigit(static_cast<unsigned char>(zeile[0])) &&
+            zeile.find(' ') != std::string::npos && zeile.find('-') < zeile.find(' '))
+            heap = zeile.size() >= 6 && zeile.compare(zeile.size() - 6, 6, "[heap]") == 0;
+        else if (heap && zeile.rfind("VmFlags:", 0) == 0 && (zeile + " ").find(" hg ") != std::string::npos)
+            markiert = true;
+    }
+    EXPECT_TRUE(markiert) << "no part of the heap is marked for huge pages";
     Exit_Grafik_Mode();
 }
 
