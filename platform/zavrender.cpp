@@ -457,7 +457,7 @@ private:
     }
     bool ende() const { return i_ >= z_.size(); }
     const std::string& zeile() const { return z_[i_]; }
-    bool istAnweisung(const std::string& l) const { return !l.empty() && l[0] == '#'; }
+    bool istAnweisung(std::string_view l) const { return !l.empty() && l[0] == '#'; }
 
     void block() {
         const std::string& l = z_[i_];
@@ -798,7 +798,7 @@ private:
                 beendet = true;
                 break;
             }
-            if (!t.empty() && t[0] == '#') break;
+            if (istAnweisung(t)) break;
             if (zav::isRecordLine(zeile())) break;
             if (!t.empty()) e.saetze.push_back(flaechenSatz());
             ++i_;
@@ -1715,6 +1715,10 @@ constexpr double kKopfLinie = 1.75, kFussLinie = 28.25;
 constexpr double kZeile = 0.42;
 constexpr double kPt = 72.0 / 2.54;
 
+// The extents (x0, y0, x1, y1) of drawings as measured. Key: the drawing's element, the page's
+// scale, and the line join, line cap, miter limit, dash count and tolerance the measure depends on.
+using BildMasse = std::map<std::tuple<const void*, double, int, int, double, int, double>, std::array<double, 4>>;
+
 struct Seiten {
     cairo_surface_t* surface = nullptr;  // PDF: one surface; PNG: one per page
     cairo_t* cr = nullptr;
@@ -1734,10 +1738,8 @@ struct Seiten {
     // of a page because the element after them went to the next one.
     std::set<size_t> kopfUmbruch;
     std::set<size_t> verwaist;
-    // The extents of the drawings as a pass measured them, for the passes after it (key: the
-    // drawing's element, the page's scale and the stroke's style the measure depends on).
-    std::map<std::tuple<const void*, double, int, int, double, int, double>, std::array<double, 4>>* bildMasse =
-        nullptr;
+    // The extents of the drawings as a pass measured them, for the passes after it.
+    BildMasse* bildMasse = nullptr;
 };
 
 void schriftOptionen(cairo_t* cr) {
@@ -3859,7 +3861,7 @@ Result rendern(const std::string& listPath, Seiten& s, const Options& o, Layout*
     // Counting passes: a heading that a pass leaves alone at a page foot begins a page in the
     // next pass (a few rounds at most, as each break can move later headings).
     std::set<size_t> kopfUmbruch;
-    std::map<std::tuple<const void*, double, int, int, double, int, double>, std::array<double, 4>> bildMasse;
+    BildMasse bildMasse;
     for (int runde = 0;; ++runde) {
         Seiten z;
         z.bildMasse = &bildMasse;
