@@ -42,13 +42,11 @@ void rawRow(int x1, int x2, int y, int* out);
 void setRawRow(int x1, int x2, int y, const int* in);
 // The part of a rectangle (x1 <= x2, y1 <= y2) that lies on the screen; false when none does.
 bool clipToScreen(int* x1, int* y1, int* x2, int* y2);
-// The pixels of a rectangle on the screen (as clipToScreen gives it) row by row into out, and
-// back from in (rows of the same width; rows and columns no longer on the screen are left out).
-void copyOut(int x1, int y1, int x2, int y2, std::uint8_t* out);
-void copyIn(int x1, int y1, int x2, int y2, const std::uint8_t* in);
-// The same, packed row by row: a run of three to 128 pixels of one colour as two bytes (257 - length,
-// colour), other pixels as they are behind a byte (count - 1, up to 128).  The screen under a
-// sheet is mostly runs (the desk, the grounds of other sheets), so it keeps a few bytes a row.
+// The pixels of a rectangle on the screen (as clipToScreen gives it), packed row by row, and
+// back onto the screen (rows and columns no longer on it are left out): a run of three to 128
+// pixels of one colour as two bytes (257 - length, colour), other pixels as they are behind a
+// byte (count - 1, up to 128).  The screen under a sheet is mostly runs (the desk, the grounds of
+// other sheets), so it keeps a few bytes a row.
 // unpackIn: false where the packed pixels do not fill the rectangle exactly (it stops there).
 std::vector<std::uint8_t> packOut(int x1, int y1, int x2, int y2);
 bool unpackIn(int x1, int y1, int x2, int y2, const std::vector<std::uint8_t>& packed);

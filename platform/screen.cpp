@@ -353,24 +353,6 @@ bool clipToScreen(int* x1, int* y1, int* x2, int* y2) {
     return *x1 <= *x2 && *y1 <= *y2;
 }
 
-void copyOut(int x1, int y1, int x2, int y2, std::uint8_t* out) {
-    const Screen& s = S();
-    const std::size_t w = static_cast<std::size_t>(x2 - x1 + 1);
-    for (int y = y1; y <= y2; ++y, out += w) std::memcpy(out, s.px.data() + static_cast<std::size_t>(y) * s.w + x1, w);
-}
-
-void copyIn(int x1, int y1, int x2, int y2, const std::uint8_t* in) {
-    Screen& s = S();
-    const std::size_t w = static_cast<std::size_t>(x2 - x1 + 1);
-    // The screen may have been set up anew (smaller) since the pixels were taken.
-    const int a = std::max(x1, 0), b = std::min(x2, s.w - 1);
-    for (int y = y1; y <= y2; ++y, in += w) {
-        if (y < 0 || y >= s.h || a > b) continue;
-        std::memcpy(s.px.data() + static_cast<std::size_t>(y) * s.w + a, in + (a - x1),
-                    static_cast<std::size_t>(b - a + 1));
-    }
-}
-
 namespace {
 
 constexpr int kLongestPack = 128;

@@ -163,9 +163,9 @@ TEST_F(Screen, RowsReadAndWrittenAcrossTheScreensEdges) {
     layer::setRawRow(0, 1, 768, in.data());  // below the screen: nothing written, nothing broken
 }
 
-// A rectangle's pixels copied out and back: clipped to the screen first, and put back only where
+// A rectangle's pixels taken and put back: clipped to the screen first, and put back only where
 // the screen (set up anew and smaller in between) still has them.
-TEST_F(Screen, ARectangleCopiedOutComesBackWhereTheScreenStillHasIt) {
+TEST_F(Screen, ARectangleTakenComesBackWhereTheScreenStillHasIt) {
     int x1 = 1000, y1 = -5, x2 = 1030, y2 = 3;
     ASSERT_TRUE(layer::clipToScreen(&x1, &y1, &x2, &y2));
     EXPECT_EQ(x1, 1000);
@@ -175,36 +175,34 @@ TEST_F(Screen, ARectangleCopiedOutComesBackWhereTheScreenStillHasIt) {
     int a = -9, b = 5, c = -1, d = 9;
     EXPECT_FALSE(layer::clipToScreen(&a, &b, &c, &d));  // wholly left of the screen
 
-    // Out and back on the same screen: 3 × 2 pixels at (10, 20), the pattern 10 + column + 3 × row.
+    // Out and back on the same screen: 3 × 2 pixels at (10, 20), the pattern 10 + column + 3 × row,
+    // each row three pixels as they are (2, then the three).
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x) layer::setRawPixel(10 + x, 20 + y, 10 + x + 3 * y);
-    std::vector<std::uint8_t> px(6);
-    layer::copyOut(10, 20, 12, 21, px.data());
-    EXPECT_EQ(px, (std::vector<std::uint8_t>{10, 11, 12, 13, 14, 15}));
+    const std::vector<std::uint8_t> px = layer::packOut(10, 20, 12, 21);
+    EXPECT_EQ(px, (std::vector<std::uint8_t>{2, 10, 11, 12, 2, 13, 14, 15}));
     pxFgc(RED_CI);
     pxRect(0, 0, 50, 50);
-    layer::copyIn(10, 20, 12, 21, px.data());
+    EXPECT_TRUE(layer::unpackIn(10, 20, 12, 21, px));
     EXPECT_EQ(scripted::pixel(10, 20), 10);
     EXPECT_EQ(scripted::pixel(12, 21), 15);
     EXPECT_EQ(scripted::pixel(13, 21), RED_CI);
 
-    // Taken at the right edge of 1024 × 768, put back on a 400 × 300 screen: nothing lies there
-    // any more, and nothing beyond the screen is written.
-    std::vector<std::uint8_t> edge(24 * 4);
-    layer::copyOut(x1, y1, x2, y2, edge.data());
+    // Taken at the right edge of 1024 × 768 (24 × 4 pixels), put back on a 400 × 300 screen:
+    // nothing lies there any more, and nothing beyond the screen is written.
+    ASSERT_EQ(layer::packOut(x1, y1, x2, y2).empty(), false);
     setEnv("TALP_SCREEN", "400x300");
     layer::resetScreen();
     ASSERT_EQ(NPIXEL_X, 400);
-    std::fill(edge.begin(), edge.end(), 77);
-    layer::copyIn(x1, y1, x2, y2, edge.data());
+    const std::vector<std::uint8_t> edge = {233, 77, 233, 77, 233, 77, 233, 77};  // rows of 24: 257 - 24
+    EXPECT_TRUE(layer::unpackIn(x1, y1, x2, y2, edge));
     int written = 0;
     for (int y = 0; y < 300; ++y)
         for (int x = 0; x < 400; ++x) written += scripted::pixel(x, y) == 77;
     EXPECT_EQ(written, 0);
-    // Part of it on the smaller screen: columns 390..409 of rows 298..301 put back where they lie,
-    // as they are and packed (each row one run of 20: 257 - 20 = 237).
-    std::vector<std::uint8_t> part(20 * 4, 77);
-    layer::copyIn(390, 298, 409, 301, part.data());
+    // Part of it on the smaller screen: columns 390..409 of rows 298..301 put back where they lie
+    // (each row one run of 20: 257 - 20 = 237).
+    EXPECT_TRUE(layer::unpackIn(390, 298, 409, 301, {237, 77, 237, 77, 237, 77, 237, 77}));
     EXPECT_EQ(scripted::pixel(390, 298), 77);
     EXPECT_EQ(scripted::pixel(399, 299), 77);
     EXPECT_TRUE(layer::unpackIn(390, 296, 409, 297, {237, 78, 237, 78}));
