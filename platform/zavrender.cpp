@@ -1979,6 +1979,107 @@ void farbskala(double t, double rgb[3]) {
     for (int k = 0; k < 3; ++k) rgb[k] = stufen[i][k] * (1 - u) + stufen[i + 1][k] * u;
 }
 
+// One character of valid UTF-8 at p (before ende) as a code point below U+D800 and not zero: its
+// length in bytes, 0 for any other byte sequence (longer forms, surrogates and the planes above
+// are left to cairo's own reading).
+int utf8Zeichen(const char* p, const char* ende, char32_t& u) {
+    const auto b = [&](std::ptrdiff_t i) { return static_cast<unsigned char>(p[i]); };
+    const std::ptrdiff_t rest = ende - p;
+    const unsigned char c = b(0);
+    if (c < 0x80) {
+        u = c;
+        return c != 0 ? 1 : 0;
+    }
+    if ((c >> 5) == 6 && rest >= 2 && (b(1) >> 6) == 2) {
+        u = (static_cast<char32_t>(c & 0x1F) << 6) | (b(1) & 0x3F);
+        return u >= 0x80 ? 2 : 0;
+    }
+    if ((c >> 4) == 14 && rest >= 3 && (b(1) >> 6) == 2 && (b(2) >> 6) == 2) {
+        u = (static_cast<char32_t>(c & 0x0F) << 12) | (static_cast<char32_t>(b(1) & 0x3F) << 6) | (b(2) & 0x3F);
+        return u >= 0x800 && u < 0xD800 ? 3 : 0;
+    }
+    return 0;
+}
+
+// The glyph and the advance of each character in one scaled font, as
+// cairo_scaled_font_text_to_glyphs gives them (user space).
+class GlyphTafel {
+public:
+    struct Mass {
+        unsigned long index = 0;
+        double dx = 0, dy = 0;
+        bool bekannt = false;  // looked up
+        bool gilt = false;     // one glyph with one cluster
+    };
+    // The character u (the n bytes at p) in the scaled font sf; nullptr when it is no single glyph.
+    const Mass* mass(cairo_scaled_font_t* sf, char32_t u, const char* p, int n) {
+        Mass& m = u < latein_.size() ? latein_[u] : weitere_[u];
+        if (!m.bekannt) m = nachschlagen(sf, p, n);
+        return m.gilt ? &m : nullptr;
+    }
+
+private:
+    static Mass nachschlagen(cairo_scaled_font_t* sf, const char* p, int n) {
+        Mass m;
+        m.bekannt = true;
+        cairo_glyph_t* g = nullptr;
+        int ng = 0, nc = 0;
+        cairo_text_cluster_t* cl = nullptr;
+        cairo_text_cluster_flags_t flags{};
+        if (cairo_scaled_font_text_to_glyphs(sf, 0, 0, p, n, &g, &ng, &cl, &nc, &flags) == CAIRO_STATUS_SUCCESS &&
+            ng == 1 && nc == 1 && cl[0].num_bytes == n && cl[0].num_glyphs == 1 && flags == 0 && g[0].x == 0 &&
+            g[0].y == 0) {
+            // The advance of a glyph set at the origin is its metrics' advance as it stands.
+            cairo_text_extents_t e;
+            cairo_scaled_font_glyph_extents(sf, g, 1, &e);
+            if (cairo_scaled_font_status(sf) == CAIRO_STATUS_SUCCESS) {
+                m.index = g[0].index;
+                m.dx = e.x_advance;
+                m.dy = e.y_advance;
+                m.gilt = true;
+            }
+        }
+        cairo_glyph_free(g);
+        cairo_text_cluster_free(cl);
+        return m;
+    }
+    std::array<Mass, 256> latein_{};
+    std::unordered_map<char32_t, Mass> weitere_;
+};
+
+// The glyph tables of the scaled fonts a pass shows texts in; each scaled font is held while its
+// table lives, so that its address names it.
+class GlyphTafeln {
+public:
+    GlyphTafeln() = default;
+    GlyphTafeln(const GlyphTafeln&) = delete;
+    GlyphTafeln& operator=(const GlyphTafeln&) = delete;
+    ~GlyphTafeln() { leeren(); }
+    // The table of sf; nullptr for a font in error.
+    GlyphTafel* von(cairo_scaled_font_t* sf) {
+        if (!sf || cairo_scaled_font_status(sf) != CAIRO_STATUS_SUCCESS) return nullptr;
+        if (letzte_ < tafeln_.size() && tafeln_[letzte_].first == sf) return tafeln_[letzte_].second.get();
+        for (size_t i = 0; i < tafeln_.size(); ++i)
+            if (tafeln_[i].first == sf) {
+                letzte_ = i;
+                return tafeln_[i].second.get();
+            }
+        if (tafeln_.size() >= 64) leeren();  // bounded: a pass uses a few faces and sizes
+        tafeln_.emplace_back(cairo_scaled_font_reference(sf), std::make_unique<GlyphTafel>());
+        letzte_ = tafeln_.size() - 1;
+        return tafeln_.back().second.get();
+    }
+
+private:
+    void leeren() {
+        for (auto& t : tafeln_) cairo_scaled_font_destroy(t.first);
+        tafeln_.clear();
+        letzte_ = 0;
+    }
+    std::vector<std::pair<cairo_scaled_font_t*, std::unique_ptr<GlyphTafel>>> tafeln_;
+    size_t letzte_ = 0;
+};
+
 class Setzer {
 public:
     explicit Setzer(Seiten& s) : s_(s) {}
@@ -2143,9 +2244,53 @@ private:
     // their layout, so it shows no text (cairo would only turn it into glyphs to drop them) and
     // draws no drawing.
     bool nurZaehlen() const { return s_.zaehlen && !s_.layout; }
-    // A text shown at the current point.
+    // A text shown at the current point, as cairo_show_text shows it: its characters as glyphs one
+    // advance after the other from the current point (the PDF keeps the text and its clusters),
+    // and the current point after the last glyph. The glyph and advance of each character are
+    // looked up once per scaled font.
     void zeigen(const std::string& utf8) {
-        if (!nurZaehlen()) cairo_show_text(cr(), gueltigesUtf8(utf8).c_str());
+        if (nurZaehlen()) return;
+        if (!glyphenZeigen(utf8)) cairo_show_text(cr(), gueltigesUtf8(utf8).c_str());
+    }
+    // False when the text is left to cairo_show_text: a character beyond the plain planes' first
+    // part (or bytes that are no UTF-8), or a font in error.
+    bool glyphenZeigen(const std::string& utf8) {
+        if (utf8.empty()) return true;  // no glyph: nothing is drawn and the point stays
+        cairo_t* c = cr();
+        cairo_scaled_font_t* sf = cairo_get_scaled_font(c);
+        GlyphTafel* tafel = glyphTafeln_.von(sf);
+        if (!tafel) return false;
+        double x, y;
+        cairo_get_current_point(c, &x, &y);
+        glyphen_.clear();
+        cluster_.clear();
+        const GlyphTafel::Mass* m = nullptr;
+        const char* p = utf8.data();
+        const char* const ende = p + utf8.size();
+        while (p < ende) {
+            char32_t u = 0;
+            const int n = utf8Zeichen(p, ende, u);
+            if (n == 0) return false;
+            m = tafel->mass(sf, u, p, n);
+            if (!m) return false;
+            glyphen_.push_back(cairo_glyph_t{m->index, x, y});
+            cluster_.push_back(cairo_text_cluster_t{n, 1});
+            x += m->dx;
+            y += m->dy;
+            p += n;
+        }
+        if (cairo_surface_has_show_text_glyphs(cairo_get_target(c)))
+            cairo_show_text_glyphs(c, utf8.data(), static_cast<int>(utf8.size()), glyphen_.data(),
+                                   static_cast<int>(glyphen_.size()), cluster_.data(),
+                                   static_cast<int>(cluster_.size()), static_cast<cairo_text_cluster_flags_t>(0));
+        else
+            cairo_show_glyphs(c, glyphen_.data(), static_cast<int>(glyphen_.size()));
+        // Where cairo_show_text leaves the point: the last glyph's origin plus its advance as its
+        // extents give it (measured from that origin).
+        const cairo_glyph_t& letzte = glyphen_.back();
+        const double ax = (letzte.x + m->dx) - letzte.x, ay = (letzte.y + m->dy) - letzte.y;
+        cairo_move_to(c, letzte.x + ax, letzte.y + ay);
+        return true;
     }
     // The glyph cairo_show_text sets for one character in the current font, or -1 when the
     // character does not come out as one glyph at the current point.
@@ -3798,6 +3943,9 @@ private:
     };
 
     Seiten& s_;
+    GlyphTafeln glyphTafeln_;
+    std::vector<cairo_glyph_t> glyphen_;  // the text being shown (zeigen)
+    std::vector<cairo_text_cluster_t> cluster_;
     Blockrand block_, letzter_;      // the block being set, the last one set (text, table)
     std::vector<double> breiteBis_;  // per element: the right end of its lines (0: the margin)
     double rechtsBis_ = 0;           // that of the element being set
