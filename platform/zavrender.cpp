@@ -2055,6 +2055,24 @@ public:
     GlyphTafeln(const GlyphTafeln&) = delete;
     GlyphTafeln& operator=(const GlyphTafeln&) = delete;
     ~GlyphTafeln() { leeren(); }
+    // The scaled font of cr's font face and size on its page, when the font and page matrices are
+    // plain scales (nullptr otherwise, or for a font in error). Found by the face, the two scales
+    // and the kind of surface, which fix the scaled font with the font options every page sets.
+    cairo_scaled_font_t* schriftVon(cairo_t* cr) {
+        cairo_matrix_t m, seite;
+        cairo_get_font_matrix(cr, &m);
+        cairo_get_matrix(cr, &seite);
+        if (m.xy != 0 || m.yx != 0 || m.xx != m.yy || seite.xy != 0 || seite.yx != 0 || seite.xx != seite.yy)
+            return nullptr;
+        const Schluessel k{cairo_get_font_face(cr), m.xx, seite.xx,
+                           static_cast<int>(cairo_surface_get_type(cairo_get_target(cr)))};
+        for (const auto& [a, sf] : schriften_)
+            if (a.schrift == k.schrift && a.groesse == k.groesse && a.seite == k.seite && a.art == k.art) return sf;
+        cairo_scaled_font_t* sf = cairo_get_scaled_font(cr);
+        if (!von(sf)) return nullptr;  // (holds sf)
+        schriften_.emplace_back(k, sf);
+        return sf;
+    }
     // The table of sf; nullptr for a font in error.
     GlyphTafel* von(cairo_scaled_font_t* sf) {
         if (!sf || cairo_scaled_font_status(sf) != CAIRO_STATUS_SUCCESS) return nullptr;
@@ -2074,9 +2092,16 @@ private:
     void leeren() {
         for (auto& t : tafeln_) cairo_scaled_font_destroy(t.first);
         tafeln_.clear();
+        schriften_.clear();
         letzte_ = 0;
     }
+    struct Schluessel {
+        cairo_font_face_t* schrift;
+        double groesse, seite;
+        int art;
+    };
     std::vector<std::pair<cairo_scaled_font_t*, std::unique_ptr<GlyphTafel>>> tafeln_;
+    std::vector<std::pair<Schluessel, cairo_scaled_font_t*>> schriften_;  // each held in tafeln_
     size_t letzte_ = 0;
 };
 
@@ -2335,7 +2360,31 @@ private:
         return ext;
     }
     double vorschub(const std::string& utf8) {
+        double v = 0;
+        if (vorschubAusGlyphen(utf8, v)) return v;
         return (istGueltigesUtf8(utf8) ? ausmessen(utf8) : ausmessen(gueltigesUtf8(utf8))).x_advance;
+    }
+    // The advance of a text as cairo measures it (its glyphs set one advance after the other from
+    // the origin: the sum of their advances, added in turn), from the glyph tables; false where
+    // zeigen would leave the text to cairo.
+    bool vorschubAusGlyphen(const std::string& utf8, double& v) {
+        cairo_scaled_font_t* sf = glyphTafeln_.schriftVon(cr());
+        GlyphTafel* tafel = sf ? glyphTafeln_.von(sf) : nullptr;
+        if (!tafel) return false;
+        double x = 0;
+        const char* p = utf8.data();
+        const char* const ende = p + utf8.size();
+        while (p < ende) {
+            char32_t u = 0;
+            const int n = utf8Zeichen(p, ende, u);
+            if (n == 0) return false;
+            const GlyphTafel::Mass* m = tafel->mass(sf, u, p, n);
+            if (!m) return false;
+            x += m->dx;
+            p += n;
+        }
+        v = x;
+        return true;
     }
 
     void neueSeite() {

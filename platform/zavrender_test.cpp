@@ -1979,3 +1979,23 @@ TEST(ListRenderer, AShownTextEndsWhereItsMeasuredWidthEnds) {
         EXPECT_GT(rechts, b.x1 - 0.05) << zeile;
     }
 }
+
+// The measured width of a text is the sum of its characters' advances in the font. The advance
+// widths of DejaVu Sans (its hmtx table, in units of 2048 to the em): "H" 1540, "l" 569, "W" 2025,
+// "ö" 1253. At whatever size the paragraph is set, "HHHHHHHHHHl" is (10·1540 + 569)/(1540 + 569)
+// = 15969/2109 = 7.57183 times as wide as "Hl", and "Wöl" (2025 + 1253 + 569)/2109 = 3847/2109
+// = 1.82409 times (the advances are kept to 1/65536 of the em, so the ratios hold to 1e-4).
+TEST(ListRenderer, AMeasuredWidthIsTheSumOfTheAdvancesOfTheFont) {
+    talp::test::TempDir dir;
+    auto breite = [&](const std::string& zeile) {
+        const std::string liste = dir.file("b.zav");
+        writeFile(liste, "\n#SHOWPARA\n0x0\n7\n-1\n " + zeile + "\n#END_OF_TEXT\n0x0\n-1\n");
+        for (const zavrender::Box& b : zavrender::layoutOf(liste).boxes)
+            if (b.kind == "text" && b.text == cp850::toUtf8(zeile)) return b.x1 - b.x0;
+        return -1.0;
+    };
+    const double hl = breite("Hl");
+    ASSERT_GT(hl, 0.1);
+    EXPECT_NEAR(breite("HHHHHHHHHHl") / hl, 15969.0 / 2109.0, 1e-4);
+    EXPECT_NEAR(breite("Wöl") / hl, 3847.0 / 2109.0, 1e-4);
+}
