@@ -2001,6 +2001,54 @@ int utf8Zeichen(const char* p, const char* ende, char32_t& u) {
     return 0;
 }
 
+// Where cairo_move_to puts a point of the page, read back as cairo_get_current_point gives it: to
+// device space by the page's matrix, onto cairo's fixed-point grid (24.8 bits, rounded to the
+// nearest by its magic-number addition) and back by the matrix's inverse, worked out here for a
+// page whose matrix is a plain scale and whose surface has no device transform (gilt false
+// otherwise: the caller asks cairo).
+struct Punktraster {
+    explicit Punktraster(cairo_t* c) {
+        cairo_matrix_t m;
+        cairo_get_matrix(c, &m);
+        cairo_surface_t* ziel = cairo_get_target(c);
+        double ox = 1, oy = 1, sx = 0, sy = 0;
+        cairo_surface_get_device_offset(ziel, &ox, &oy);
+        cairo_surface_get_device_scale(ziel, &sx, &sy);
+        // The inverse as cairo keeps it (built up with the matrix, not inverted here).
+        double ixx = 1, iyx = 0, ixy = 0, iyy = 1, ix0 = 0, iy0 = 0;
+        cairo_device_to_user_distance(c, &ixx, &iyx);
+        cairo_device_to_user_distance(c, &ixy, &iyy);
+        cairo_device_to_user(c, &ix0, &iy0);
+        gilt = cairo_status(c) == CAIRO_STATUS_SUCCESS && m.xy == 0 && m.yx == 0 && m.x0 == 0 && m.y0 == 0 && ox == 0 &&
+               oy == 0 && sx == 1 && sy == 1 && ixy == 0 && iyx == 0 && ix0 == 0 && iy0 == 0 && std::isfinite(m.xx) &&
+               std::isfinite(m.yy) && std::isfinite(ixx) && std::isfinite(iyy);
+        xx = m.xx;
+        yy = m.yy;
+        inv_xx = ixx;
+        inv_yy = iyy;
+    }
+    // The glyph at (x, y) appended to lauf at the point cairo keeps; false (nothing appended)
+    // for a point far off the page, which the caller leaves to cairo.
+    bool auf(double x, double y, std::vector<cairo_glyph_t>& lauf) const {
+        const double dx = xx * x, dy = yy * y;
+        if (!(std::fabs(dx) < 1e6 && std::fabs(dy) < 1e6)) return false;
+        lauf.push_back(cairo_glyph_t{0, inv_xx * (static_cast<double>(fest(dx)) / 256.0),
+                                     inv_yy * (static_cast<double>(fest(dy)) / 256.0)});
+        return true;
+    }
+    bool gilt = false;
+
+private:
+    // cairo's conversion to its fixed point: the low word of d + 1.5 · 2^44.
+    static int32_t fest(double d) {
+        const double t = d + 26388279066624.0;
+        uint64_t bits;
+        std::memcpy(&bits, &t, sizeof bits);
+        return static_cast<int32_t>(static_cast<uint32_t>(bits & 0xFFFFFFFFu));
+    }
+    double xx = 1, yy = 1, inv_xx = 1, inv_yy = 1;
+};
+
 // The glyph and the advance of each character in one scaled font, as
 // cairo_scaled_font_text_to_glyphs gives them (user space).
 class GlyphTafel {
@@ -2621,14 +2669,25 @@ private:
                             cairo_show_glyphs(cr(), lauf.data(), static_cast<int>(lauf.size()));
                         lauf.clear();
                     };
+                    const Punktraster raster(cr());
+                    bool punktOffen = false;  // the point of the last glyph is owed to the path
+                    double px = 0, py = 0;
                     for (size_t k = 0; k < cps.size(); ++k) {
                         if (cps[k] == U' ') continue;
                         double gx = x + static_cast<double>(k) * zelle - versatz(k), gy = y + dy;
-                        cairo_move_to(cr(), gx, gy);
                         const long index = glyphVon(f, cps[k]);
+                        // The point as cairo keeps it (on its fixed-point grid), where the glyph
+                        // would be shown from.
+                        if (index >= 0 && raster.gilt && raster.auf(gx, gy, lauf)) {
+                            lauf.back().index = static_cast<unsigned long>(index);
+                            punktOffen = true;
+                            px = gx;
+                            py = gy;
+                            continue;
+                        }
+                        cairo_move_to(cr(), gx, gy);
+                        punktOffen = false;
                         if (index >= 0) {
-                            // The point as cairo keeps it (on its fixed-point grid), where the
-                            // glyph would be shown from.
                             cairo_get_current_point(cr(), &gx, &gy);
                             lauf.push_back(cairo_glyph_t{static_cast<unsigned long>(index), gx, gy});
                             continue;
@@ -2638,6 +2697,8 @@ private:
                         cp850::appendUtf8(ch, cps[k]);
                         zeigen(ch);
                     }
+                    // The path's current point as moving to each glyph would have left it.
+                    if (punktOffen) cairo_move_to(cr(), px, py);
                     ausgeben();
                 } else {
                     for (size_t k = 0; k < cps.size(); ++k) {
