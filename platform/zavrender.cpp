@@ -1979,6 +1979,180 @@ void farbskala(double t, double rgb[3]) {
     for (int k = 0; k < 3; ++k) rgb[k] = stufen[i][k] * (1 - u) + stufen[i + 1][k] * u;
 }
 
+// One character of valid UTF-8 at p (before ende) as a code point below U+D800 and not zero: its
+// length in bytes, 0 for any other byte sequence (longer forms, surrogates and the planes above
+// are left to cairo's own reading).
+int utf8Zeichen(const char* p, const char* ende, char32_t& u) {
+    const auto b = [&](std::ptrdiff_t i) { return static_cast<unsigned char>(p[i]); };
+    const std::ptrdiff_t rest = ende - p;
+    const unsigned char c = b(0);
+    if (c < 0x80) {
+        u = c;
+        return c != 0 ? 1 : 0;
+    }
+    if ((c >> 5) == 6 && rest >= 2 && (b(1) >> 6) == 2) {
+        u = (static_cast<char32_t>(c & 0x1F) << 6) | (b(1) & 0x3F);
+        return u >= 0x80 ? 2 : 0;
+    }
+    if ((c >> 4) == 14 && rest >= 3 && (b(1) >> 6) == 2 && (b(2) >> 6) == 2) {
+        u = (static_cast<char32_t>(c & 0x0F) << 12) | (static_cast<char32_t>(b(1) & 0x3F) << 6) | (b(2) & 0x3F);
+        return u >= 0x800 && u < 0xD800 ? 3 : 0;
+    }
+    return 0;
+}
+
+// Where cairo_move_to puts a point of the page, read back as cairo_get_current_point gives it: to
+// device space by the page's matrix, onto cairo's fixed-point grid (24.8 bits, rounded to the
+// nearest by its magic-number addition) and back by the matrix's inverse, worked out here for a
+// page whose matrix is a plain scale and whose surface has no device transform (gilt false
+// otherwise: the caller asks cairo).
+struct Punktraster {
+    explicit Punktraster(cairo_t* c) {
+        cairo_matrix_t m;
+        cairo_get_matrix(c, &m);
+        cairo_surface_t* ziel = cairo_get_target(c);
+        double ox = 1, oy = 1, sx = 0, sy = 0;
+        cairo_surface_get_device_offset(ziel, &ox, &oy);
+        cairo_surface_get_device_scale(ziel, &sx, &sy);
+        // The inverse as cairo keeps it (built up with the matrix, not inverted here).
+        double ixx = 1, iyx = 0, ixy = 0, iyy = 1, ix0 = 0, iy0 = 0;
+        cairo_device_to_user_distance(c, &ixx, &iyx);
+        cairo_device_to_user_distance(c, &ixy, &iyy);
+        cairo_device_to_user(c, &ix0, &iy0);
+        gilt = cairo_status(c) == CAIRO_STATUS_SUCCESS && m.xy == 0 && m.yx == 0 && m.x0 == 0 && m.y0 == 0 && ox == 0 &&
+               oy == 0 && sx == 1 && sy == 1 && ixy == 0 && iyx == 0 && ix0 == 0 && iy0 == 0 && std::isfinite(m.xx) &&
+               std::isfinite(m.yy) && std::isfinite(ixx) && std::isfinite(iyy);
+        xx = m.xx;
+        yy = m.yy;
+        inv_xx = ixx;
+        inv_yy = iyy;
+    }
+    // The glyph at (x, y) appended to lauf at the point cairo keeps; false (nothing appended)
+    // for a point far off the page, which the caller leaves to cairo.
+    bool auf(double x, double y, std::vector<cairo_glyph_t>& lauf) const {
+        const double dx = xx * x, dy = yy * y;
+        if (!(std::fabs(dx) < 1e6 && std::fabs(dy) < 1e6)) return false;
+        lauf.push_back(cairo_glyph_t{0, inv_xx * (static_cast<double>(fest(dx)) / 256.0),
+                                     inv_yy * (static_cast<double>(fest(dy)) / 256.0)});
+        return true;
+    }
+    bool gilt = false;
+
+private:
+    // cairo's conversion to its fixed point: the low word of d + 1.5 · 2^44.
+    static int32_t fest(double d) {
+        const double t = d + 26388279066624.0;
+        uint64_t bits;
+        std::memcpy(&bits, &t, sizeof bits);
+        return static_cast<int32_t>(static_cast<uint32_t>(bits & 0xFFFFFFFFu));
+    }
+    double xx = 1, yy = 1, inv_xx = 1, inv_yy = 1;
+};
+
+// The glyph and the advance of each character in one scaled font, as
+// cairo_scaled_font_text_to_glyphs gives them (user space).
+class GlyphTafel {
+public:
+    struct Mass {
+        unsigned long index = 0;
+        double dx = 0, dy = 0;
+        bool bekannt = false;  // looked up
+        bool gilt = false;     // one glyph with one cluster
+    };
+    // The character u (the n bytes at p) in the scaled font sf; nullptr when it is no single glyph.
+    const Mass* mass(cairo_scaled_font_t* sf, char32_t u, const char* p, int n) {
+        Mass& m = u < latein_.size() ? latein_[u] : weitere_[u];
+        if (!m.bekannt) m = nachschlagen(sf, p, n);
+        return m.gilt ? &m : nullptr;
+    }
+
+private:
+    static Mass nachschlagen(cairo_scaled_font_t* sf, const char* p, int n) {
+        Mass m;
+        m.bekannt = true;
+        cairo_glyph_t* g = nullptr;
+        int ng = 0, nc = 0;
+        cairo_text_cluster_t* cl = nullptr;
+        cairo_text_cluster_flags_t flags{};
+        if (cairo_scaled_font_text_to_glyphs(sf, 0, 0, p, n, &g, &ng, &cl, &nc, &flags) == CAIRO_STATUS_SUCCESS &&
+            ng == 1 && nc == 1 && cl[0].num_bytes == n && cl[0].num_glyphs == 1 && flags == 0 && g[0].x == 0 &&
+            g[0].y == 0) {
+            // The advance of a glyph set at the origin is its metrics' advance as it stands.
+            cairo_text_extents_t e;
+            cairo_scaled_font_glyph_extents(sf, g, 1, &e);
+            if (cairo_scaled_font_status(sf) == CAIRO_STATUS_SUCCESS) {
+                m.index = g[0].index;
+                m.dx = e.x_advance;
+                m.dy = e.y_advance;
+                m.gilt = true;
+            }
+        }
+        cairo_glyph_free(g);
+        cairo_text_cluster_free(cl);
+        return m;
+    }
+    std::array<Mass, 256> latein_{};
+    std::unordered_map<char32_t, Mass> weitere_;
+};
+
+// The glyph tables of the scaled fonts a pass shows texts in; each scaled font is held while its
+// table lives, so that its address names it.
+class GlyphTafeln {
+public:
+    GlyphTafeln() = default;
+    GlyphTafeln(const GlyphTafeln&) = delete;
+    GlyphTafeln& operator=(const GlyphTafeln&) = delete;
+    ~GlyphTafeln() { leeren(); }
+    // The scaled font of cr's font face and size on its page, when the font and page matrices are
+    // plain scales (nullptr otherwise, or for a font in error). Found by the face, the two scales
+    // and the kind of surface, which fix the scaled font with the font options every page sets.
+    cairo_scaled_font_t* schriftVon(cairo_t* cr) {
+        cairo_matrix_t m, seite;
+        cairo_get_font_matrix(cr, &m);
+        cairo_get_matrix(cr, &seite);
+        if (m.xy != 0 || m.yx != 0 || m.xx != m.yy || seite.xy != 0 || seite.yx != 0 || seite.xx != seite.yy)
+            return nullptr;
+        const Schluessel k{cairo_get_font_face(cr), m.xx, seite.xx,
+                           static_cast<int>(cairo_surface_get_type(cairo_get_target(cr)))};
+        for (const auto& [a, sf] : schriften_)
+            if (a.schrift == k.schrift && a.groesse == k.groesse && a.seite == k.seite && a.art == k.art) return sf;
+        cairo_scaled_font_t* sf = cairo_get_scaled_font(cr);
+        if (!von(sf)) return nullptr;  // (holds sf)
+        schriften_.emplace_back(k, sf);
+        return sf;
+    }
+    // The table of sf; nullptr for a font in error.
+    GlyphTafel* von(cairo_scaled_font_t* sf) {
+        if (!sf || cairo_scaled_font_status(sf) != CAIRO_STATUS_SUCCESS) return nullptr;
+        if (letzte_ < tafeln_.size() && tafeln_[letzte_].first == sf) return tafeln_[letzte_].second.get();
+        for (size_t i = 0; i < tafeln_.size(); ++i)
+            if (tafeln_[i].first == sf) {
+                letzte_ = i;
+                return tafeln_[i].second.get();
+            }
+        if (tafeln_.size() >= 64) leeren();  // bounded: a pass uses a few faces and sizes
+        tafeln_.emplace_back(cairo_scaled_font_reference(sf), std::make_unique<GlyphTafel>());
+        letzte_ = tafeln_.size() - 1;
+        return tafeln_.back().second.get();
+    }
+
+private:
+    void leeren() {
+        for (auto& t : tafeln_) cairo_scaled_font_destroy(t.first);
+        tafeln_.clear();
+        schriften_.clear();
+        letzte_ = 0;
+    }
+    struct Schluessel {
+        cairo_font_face_t* schrift;
+        double groesse, seite;
+        int art;
+    };
+    std::vector<std::pair<cairo_scaled_font_t*, std::unique_ptr<GlyphTafel>>> tafeln_;
+    std::vector<std::pair<Schluessel, cairo_scaled_font_t*>> schriften_;  // each held in tafeln_
+    size_t letzte_ = 0;
+};
+
 class Setzer {
 public:
     explicit Setzer(Seiten& s) : s_(s) {}
@@ -2143,9 +2317,53 @@ private:
     // their layout, so it shows no text (cairo would only turn it into glyphs to drop them) and
     // draws no drawing.
     bool nurZaehlen() const { return s_.zaehlen && !s_.layout; }
-    // A text shown at the current point.
+    // A text shown at the current point, as cairo_show_text shows it: its characters as glyphs one
+    // advance after the other from the current point (the PDF keeps the text and its clusters),
+    // and the current point after the last glyph. The glyph and advance of each character are
+    // looked up once per scaled font.
     void zeigen(const std::string& utf8) {
-        if (!nurZaehlen()) cairo_show_text(cr(), gueltigesUtf8(utf8).c_str());
+        if (nurZaehlen()) return;
+        if (!glyphenZeigen(utf8)) cairo_show_text(cr(), gueltigesUtf8(utf8).c_str());
+    }
+    // False when the text is left to cairo_show_text: a character beyond the plain planes' first
+    // part (or bytes that are no UTF-8), or a font in error.
+    bool glyphenZeigen(const std::string& utf8) {
+        if (utf8.empty()) return true;  // no glyph: nothing is drawn and the point stays
+        cairo_t* c = cr();
+        cairo_scaled_font_t* sf = cairo_get_scaled_font(c);
+        GlyphTafel* tafel = glyphTafeln_.von(sf);
+        if (!tafel) return false;
+        double x, y;
+        cairo_get_current_point(c, &x, &y);
+        glyphen_.clear();
+        cluster_.clear();
+        const GlyphTafel::Mass* m = nullptr;
+        const char* p = utf8.data();
+        const char* const ende = p + utf8.size();
+        while (p < ende) {
+            char32_t u = 0;
+            const int n = utf8Zeichen(p, ende, u);
+            if (n == 0) return false;
+            m = tafel->mass(sf, u, p, n);
+            if (!m) return false;
+            glyphen_.push_back(cairo_glyph_t{m->index, x, y});
+            cluster_.push_back(cairo_text_cluster_t{n, 1});
+            x += m->dx;
+            y += m->dy;
+            p += n;
+        }
+        if (cairo_surface_has_show_text_glyphs(cairo_get_target(c)))
+            cairo_show_text_glyphs(c, utf8.data(), static_cast<int>(utf8.size()), glyphen_.data(),
+                                   static_cast<int>(glyphen_.size()), cluster_.data(),
+                                   static_cast<int>(cluster_.size()), static_cast<cairo_text_cluster_flags_t>(0));
+        else
+            cairo_show_glyphs(c, glyphen_.data(), static_cast<int>(glyphen_.size()));
+        // Where cairo_show_text leaves the point: the last glyph's origin plus its advance as its
+        // extents give it (measured from that origin).
+        const cairo_glyph_t& letzte = glyphen_.back();
+        const double ax = (letzte.x + m->dx) - letzte.x, ay = (letzte.y + m->dy) - letzte.y;
+        cairo_move_to(c, letzte.x + ax, letzte.y + ay);
+        return true;
     }
     // The glyph cairo_show_text sets for one character in the current font, or -1 when the
     // character does not come out as one glyph at the current point.
@@ -2190,7 +2408,31 @@ private:
         return ext;
     }
     double vorschub(const std::string& utf8) {
+        double v = 0;
+        if (vorschubAusGlyphen(utf8, v)) return v;
         return (istGueltigesUtf8(utf8) ? ausmessen(utf8) : ausmessen(gueltigesUtf8(utf8))).x_advance;
+    }
+    // The advance of a text as cairo measures it (its glyphs set one advance after the other from
+    // the origin: the sum of their advances, added in turn), from the glyph tables; false where
+    // zeigen would leave the text to cairo.
+    bool vorschubAusGlyphen(const std::string& utf8, double& v) {
+        cairo_scaled_font_t* sf = glyphTafeln_.schriftVon(cr());
+        GlyphTafel* tafel = sf ? glyphTafeln_.von(sf) : nullptr;
+        if (!tafel) return false;
+        double x = 0;
+        const char* p = utf8.data();
+        const char* const ende = p + utf8.size();
+        while (p < ende) {
+            char32_t u = 0;
+            const int n = utf8Zeichen(p, ende, u);
+            if (n == 0) return false;
+            const GlyphTafel::Mass* m = tafel->mass(sf, u, p, n);
+            if (!m) return false;
+            x += m->dx;
+            p += n;
+        }
+        v = x;
+        return true;
     }
 
     void neueSeite() {
@@ -2427,14 +2669,25 @@ private:
                             cairo_show_glyphs(cr(), lauf.data(), static_cast<int>(lauf.size()));
                         lauf.clear();
                     };
+                    const Punktraster raster(cr());
+                    bool punktOffen = false;  // the point of the last glyph is owed to the path
+                    double px = 0, py = 0;
                     for (size_t k = 0; k < cps.size(); ++k) {
                         if (cps[k] == U' ') continue;
                         double gx = x + static_cast<double>(k) * zelle - versatz(k), gy = y + dy;
-                        cairo_move_to(cr(), gx, gy);
                         const long index = glyphVon(f, cps[k]);
+                        // The point as cairo keeps it (on its fixed-point grid), where the glyph
+                        // would be shown from.
+                        if (index >= 0 && raster.gilt && raster.auf(gx, gy, lauf)) {
+                            lauf.back().index = static_cast<unsigned long>(index);
+                            punktOffen = true;
+                            px = gx;
+                            py = gy;
+                            continue;
+                        }
+                        cairo_move_to(cr(), gx, gy);
+                        punktOffen = false;
                         if (index >= 0) {
-                            // The point as cairo keeps it (on its fixed-point grid), where the
-                            // glyph would be shown from.
                             cairo_get_current_point(cr(), &gx, &gy);
                             lauf.push_back(cairo_glyph_t{static_cast<unsigned long>(index), gx, gy});
                             continue;
@@ -2444,6 +2697,8 @@ private:
                         cp850::appendUtf8(ch, cps[k]);
                         zeigen(ch);
                     }
+                    // The path's current point as moving to each glyph would have left it.
+                    if (punktOffen) cairo_move_to(cr(), px, py);
                     ausgeben();
                 } else {
                     for (size_t k = 0; k < cps.size(); ++k) {
@@ -3798,6 +4053,9 @@ private:
     };
 
     Seiten& s_;
+    GlyphTafeln glyphTafeln_;
+    std::vector<cairo_glyph_t> glyphen_;  // the text being shown (zeigen)
+    std::vector<cairo_text_cluster_t> cluster_;
     Blockrand block_, letzter_;      // the block being set, the last one set (text, table)
     std::vector<double> breiteBis_;  // per element: the right end of its lines (0: the margin)
     double rechtsBis_ = 0;           // that of the element being set

@@ -1908,3 +1908,94 @@ TEST(ListRenderer, DrawingLabelsAreTextInThePdf) {
     ASSERT_EQ(std::system(("pdftotext '" + pdf + "' '" + txt + "'").c_str()), 0);
     EXPECT_NE(readFile(txt).find("Schnitt A-A"), std::string::npos) << readFile(txt);
 }
+
+// ---- texts shown from cached glyphs ----
+
+// The texts of a page keep their characters in the PDF: a reader takes each back as the list
+// wrote it (code page 850 to Unicode: "ä" 0x84 → U+00E4, "ß" 0xE1 → U+00DF, "µ" 0xE6 → U+00B5
+// (the micro sign, not the Greek letter the font draws for both), "±" 0xF1 → U+00B1, "½" 0xAB
+// → U+00BD, "§" 0xF5 → U+00A7, "°" 0xF8 → U+00B0), in a paragraph and in the page head.
+TEST(ListRenderer, TextsReadBackFromThePdfAsTheListWroteThem) {
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext is missing";
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("t.zav"), pdf = dir.file("t.pdf"), txt = dir.file("t.txt");
+    writeFile(liste,
+              "\n#SHOWPARA\n0x0\n7\n-1\n Fläche Größe Maß µm ±5 ½ § 90°\n#END_OF_TEXT\n0x0\n-1\n"
+              "\n#SHOWPARA\n0x0\n7\n-1\n ÄÖÜ äöü ß\n#END_OF_TEXT\n0x0\n-1\n");
+    zavrender::Options o;
+    o.date = "01.01.2000";
+    o.component = "Stützenfuß";
+    const zavrender::Result r = zavrender::toPdf(liste, pdf, o);
+    ASSERT_TRUE(r.ok) << r.error;
+    ASSERT_EQ(std::system(("pdftotext -layout '" + pdf + "' '" + txt + "'").c_str()), 0);
+    const std::string t = readFile(txt);
+    for (const std::string& erwartet : {U8("Fläche Größe Maß µm ±5 ½ § 90°"), U8("ÄÖÜ äöü ß"), U8("Stützenfuß"),
+                                        std::string("Seite 1 von 1"), std::string("01.01.2000")})
+        EXPECT_NE(t.find(erwartet), std::string::npos) << erwartet << " not in:\n" << t;
+}
+
+// A text's glyphs stand one advance after the other: the ink of a line begins and ends inside
+// its measured width, short of its ends by no more than the side bearings of "H" and "l" (about
+// 0.03 cm at the paragraph size, under 0.05 cm), in plain, accented and wide characters alike
+// (one in a hundred off over the 32 letters of the last line would put its end 0.07 cm out).
+// The width is the layout's, measured for the whole text at once; the glyphs are set character
+// by character.
+TEST(ListRenderer, AShownTextEndsWhereItsMeasuredWidthEnds) {
+    talp::test::TempDir dir;
+    for (const std::string zeile : {"Hallo Well", "Höhe Größe Maß ½ µm ± § °l", "HHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHl"}) {
+        const std::string liste = dir.file("z.zav");
+        writeFile(liste, "\n#SHOWPARA\n0x0\n7\n-1\n " + zeile + "\n#END_OF_TEXT\n0x0\n-1\n");
+        const zavrender::Layout l = zavrender::layoutOf(liste);
+        // The line's extent: its words' boxes together.
+        zavrender::Box b;
+        b.x0 = b.y0 = 1e9;
+        b.x1 = b.y1 = -1e9;
+        for (const zavrender::Box& x : l.boxes)
+            if (x.kind == "text" && x.page == 1) {
+                b.x0 = std::min(b.x0, x.x0);
+                b.y0 = std::min(b.y0, x.y0);
+                b.x1 = std::max(b.x1, x.x1);
+                b.y1 = std::max(b.y1, x.y1);
+            }
+        ASSERT_GT(b.x1 - b.x0, 1.0) << zeile;
+        const double dpi = 200;
+        const zavrender::Result r = zavrender::toPng(liste, dir.file("z"), dpi);
+        ASSERT_TRUE(r.ok) << r.error;
+        // The first and last columns with ink between the box's top and bottom, looked for
+        // around the box's ends.
+        auto tinte = [&](double x) {
+            for (double y = b.y0; y <= b.y1; y += 2.54 / dpi)
+                if (hell(r.files[0], x, y, dpi) < 128) return true;
+            return false;
+        };
+        double links = 1e9, rechts = -1e9;
+        for (double x = b.x0 - 0.3; x <= b.x0 + 0.3; x += 2.54 / dpi)
+            if (tinte(x)) links = std::min(links, x);
+        for (double x = b.x1 - 0.3; x <= b.x1 + 0.3; x += 2.54 / dpi)
+            if (tinte(x)) rechts = std::max(rechts, x);
+        EXPECT_GE(links, b.x0) << zeile;
+        EXPECT_LT(links, b.x0 + 0.05) << zeile;
+        EXPECT_LE(rechts, b.x1) << zeile;
+        EXPECT_GT(rechts, b.x1 - 0.05) << zeile;
+    }
+}
+
+// The measured width of a text is the sum of its characters' advances in the font. The advance
+// widths of DejaVu Sans (its hmtx table, in units of 2048 to the em): "H" 1540, "l" 569, "W" 2025,
+// "ö" 1253. At whatever size the paragraph is set, "HHHHHHHHHHl" is (10·1540 + 569)/(1540 + 569)
+// = 15969/2109 = 7.57183 times as wide as "Hl", and "Wöl" (2025 + 1253 + 569)/2109 = 3847/2109
+// = 1.82409 times (the advances are kept to 1/65536 of the em, so the ratios hold to 1e-4).
+TEST(ListRenderer, AMeasuredWidthIsTheSumOfTheAdvancesOfTheFont) {
+    talp::test::TempDir dir;
+    auto breite = [&](const std::string& zeile) {
+        const std::string liste = dir.file("b.zav");
+        writeFile(liste, "\n#SHOWPARA\n0x0\n7\n-1\n " + zeile + "\n#END_OF_TEXT\n0x0\n-1\n");
+        for (const zavrender::Box& b : zavrender::layoutOf(liste).boxes)
+            if (b.kind == "text" && b.text == cp850::toUtf8(zeile)) return b.x1 - b.x0;
+        return -1.0;
+    };
+    const double hl = breite("Hl");
+    ASSERT_GT(hl, 0.1);
+    EXPECT_NEAR(breite("HHHHHHHHHHl") / hl, 15969.0 / 2109.0, 1e-4);
+    EXPECT_NEAR(breite("Wöl") / hl, 3847.0 / 2109.0, 1e-4);
+}
