@@ -24,6 +24,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string_view>
 #include <tuple>
@@ -172,9 +173,18 @@ constexpr int kMaxTiefe = 8;           // included lists inside included lists
 constexpr int kMaxEinbindungen = 256;
 constexpr std::uintmax_t kMaxEingebundeneBytes = std::uintmax_t{64} << 20;
 
+// The lines of a list file: the text of every line (without its line end and a closing CR) in
+// one buffer, each line a view into it. The views stay valid as long as the object lives and is
+// not moved.
+struct Zeilen {
+    std::string text;
+    std::vector<std::string_view> zeilen;
+};
+
 // The lines of a regular file; false (with the reason) when it cannot be read.
-bool zeilenLesen(const std::string& path, std::vector<std::string>& out, std::string& grund, bool& gekuerzt) {
-    out.clear();
+bool zeilenLesen(const std::string& path, Zeilen& out, std::string& grund, bool& gekuerzt) {
+    out.text.clear();
+    out.zeilen.clear();
     gekuerzt = false;
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
@@ -189,20 +199,23 @@ bool zeilenLesen(const std::string& path, std::vector<std::string>& out, std::st
     }
     // The file is read in blocks and split into lines as it comes; a line holds at most
     // kMaxZeile characters, so a file without line ends takes no more memory than that.
-    std::string line;
-    bool offen = false;  // characters read after the last line end
+    std::string& text = out.text;
+    if (st.st_size > 0) text.reserve(static_cast<size_t>(std::min<off_t>(st.st_size, off_t{1} << 26)));
+    std::vector<size_t> enden;  // where each line ends in text
+    size_t anfang = 0;          // where the open line begins in text
+    bool offen = false;         // characters read after the last line end
     auto anfuegen = [&](const char* p, std::size_t n) {
-        const std::size_t platz = kMaxZeile - line.size();
+        const std::size_t platz = kMaxZeile - (text.size() - anfang);
         if (n > platz) {
             n = platz;
             gekuerzt = true;
         }
-        line.append(p, n);
+        text.append(p, n);
     };
     auto abschliessen = [&] {  // the line without a closing CR
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        out.push_back(std::move(line));
-        line.clear();
+        if (text.size() > anfang && text.back() == '\r') text.pop_back();
+        enden.push_back(text.size());
+        anfang = text.size();
     };
     char block[65536];
     bool fehler = false;
@@ -234,110 +247,150 @@ bool zeilenLesen(const std::string& path, std::vector<std::string>& out, std::st
         grund = "Lesefehler";
         return false;
     }
+    out.zeilen.reserve(enden.size());
+    size_t a = 0;
+    for (size_t e : enden) {
+        out.zeilen.emplace_back(text.data() + a, e - a);
+        a = e;
+    }
     return true;
 }
 
 // The line without its leading and trailing blanks and tabs, in place.
-std::string_view getrimmt(const std::string& s) {
-    const size_t a = s.find_first_not_of(" \t");
-    if (a == std::string::npos) return {};
-    const size_t b = s.find_last_not_of(" \t");
-    return std::string_view(s).substr(a, b - a + 1);
+std::string_view getrimmt(std::string_view s) {
+    size_t a = 0, b = s.size();
+    while (a < b && (s[a] == ' ' || s[a] == '\t')) ++a;
+    while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t')) --b;
+    return s.substr(a, b - a);
 }
 
-std::string trim(const std::string& s) {
-    const size_t a = s.find_first_not_of(" \t");
-    if (a == std::string::npos) return "";
-    const size_t b = s.find_last_not_of(" \t");
-    return s.substr(a, b - a + 1);
-}
+std::string trim(std::string_view s) { return std::string(getrimmt(s)); }
 
-// A word "[-]digits[.digits]" (as %f writes it) whose digits form an integer m < 2^53 with at
-// most 22 places behind the point: m and 10^places are exact doubles, so their one quotient is
-// rounded as strtod rounds the word (an IEEE division is correctly rounded). False for every
-// other word, which the general path then reads or refuses.
-bool schlichteDezimalzahl(const char* p, const char* q, double& v) {
-    static constexpr double kZehner[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    constexpr std::uint64_t kGrenze = (std::uint64_t{1} << 53) - 10;  // m * 10 + 9 stays below 2^53
-    const bool minus = p < q && *p == '-';
-    if (minus) ++p;
-    std::uint64_t m = 0;
-    int ziffern = 0, stellen = 0;
-    bool punkt = false;
-    for (; p < q; ++p) {
-        const char c = *p;
-        if (c >= '0' && c <= '9') {
-            if (m > kGrenze / 10) return false;
-            m = m * 10 + static_cast<std::uint64_t>(c - '0');
-            ++ziffern;
-            if (punkt) ++stellen;
-        } else if (c == '.' && !punkt) {
-            punkt = true;
-        } else {
-            return false;
-        }
+// The exact powers of ten of the short decimal path (10^22 is the last exact double).
+constexpr double kZehner[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The blanks between the numbers of a line: those of the C locale's isspace.
+constexpr bool leer(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// A word that is no plain short decimal: a plain decimal word (digits, point, sign, exponent) is
+// read by from_chars, which rounds as strtod does; every other word (a leading plus, hex, inf,
+// nan, a zero byte, a value out of range) and every word from_chars does not take whole goes to
+// strtod, which reads it up to its end or a zero byte in it.
+bool allgemeineZahl(const char* p, const char* q, double& v) {
+    const bool schlicht = std::all_of(
+        p, q, [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == 'e' || c == 'E'; });
+    if (schlicht) {
+        const auto [bis, ec] = std::from_chars(p, q, v);
+        if (ec == std::errc() && bis == q) return true;
     }
-    if (ziffern == 0 || stellen > 22) return false;
-    const double x = static_cast<double>(m) / kZehner[stellen];
-    v = minus ? -x : x;
-    return true;
+    // strtod needs the word closed by a zero byte: the line is a view into the file's text.
+    char kurz[64];
+    std::string lang;
+    const size_t n = static_cast<size_t>(q - p);
+    const char* w = kurz;
+    if (n < sizeof kurz) {
+        std::memcpy(kurz, p, n);
+        kurz[n] = '\0';
+    } else {
+        lang.assign(p, n);
+        w = lang.c_str();
+    }
+    char* end = nullptr;
+    v = std::strtod(w, &end);
+    return end != w && *end == '\0';
 }
 
-// The first number of a line as strtod reads it from the line's start (0 when it opens with none).
-double ersteZahl(const std::string& line) {
-    const char* p = line.c_str();
+// The numbers of a line (as lineNumbers reads them). Each word is read in one pass: a word
+// "[-]digits[.digits]" (as %f writes it) of at most 15 digits is m / 10^places with the integer
+// m of its digits, both exact doubles (m < 10^15 < 2^53), so that their one quotient is rounded
+// as strtod rounds the word (an IEEE division is correctly rounded); every other word goes to
+// allgemeineZahl.
+bool zahlen(std::string_view line, std::vector<double>& out) {
+    out.clear();
+    const char* p = line.data();
     const char* const ende = p + line.size();
-    while (p < ende && (*p == ' ' || *p == '\t')) ++p;
-    const char* q = p;
-    while (q < ende && *q != ' ' && *q != '\t') ++q;
-    double v = 0;
-    return schlichteDezimalzahl(p, q, v) ? v : std::strtod(line.c_str(), nullptr);
+    for (;;) {
+        while (p < ende && leer(*p)) ++p;
+        if (p == ende) return true;
+        const char* const wort = p;
+        const bool minus = *p == '-';
+        if (minus) ++p;
+        // Digits before and behind the point into m; up to 15 digits m stays below 2^53.
+        std::uint64_t m = 0;
+        const char* const a = p;
+        for (unsigned d; p < ende && (d = static_cast<unsigned char>(*p) - unsigned{'0'}) < 10; ++p) m = m * 10 + d;
+        const std::ptrdiff_t vorne = p - a;
+        std::ptrdiff_t stellen = 0;  // places behind the point
+        if (p < ende && *p == '.') {
+            const char* const b = ++p;
+            for (unsigned d; p < ende && (d = static_cast<unsigned char>(*p) - unsigned{'0'}) < 10; ++p) m = m * 10 + d;
+            stellen = p - b;
+        }
+        const std::ptrdiff_t ziffern = vorne + stellen;
+        if ((p == ende || leer(*p)) && ziffern > 0 && ziffern <= 15) {
+            const double x = static_cast<double>(m) / kZehner[stellen];
+            out.push_back(minus ? -x : x);
+            continue;
+        }
+        while (p < ende && !leer(*p)) ++p;
+        double v = 0;
+        if (!allgemeineZahl(wort, p, v)) return false;
+        out.push_back(v);
+    }
 }
 
-// The numbers of a line (lineNumbers).
-bool zahlen(const std::string& line, std::vector<double>& out) { return zavrender::lineNumbers(line, out); }
+// A record whose numbers are read: it is shown when they are finite and below 1e9 and the
+// first, its code, is an integer of the viewer's range.
+void zeichensatzPruefen(Zeichensatz& s) {
+    if (!std::all_of(s.v.begin(), s.v.end(), [](double x) { return std::isfinite(x) && std::fabs(x) < 1e9; })) return;
+    s.gilt = ganz(s.v[0], -1000, 1000, s.code);
+}
+
+// A record of numbers only (no text between guillemets), from the numbers of its line.
+Zeichensatz zahlenSatz(const std::vector<double>& v) {
+    Zeichensatz s;
+    s.v = v;
+    zeichensatzPruefen(s);
+    return s;
+}
 
 // Reads a drawing record (see Zeichensatz).
-Zeichensatz zeichensatz(const std::string& zeile) {
+Zeichensatz zeichensatz(std::string_view zeile) {
     Zeichensatz s;
-    s.v.reserve(8);  // a record's few numbers without growing
     // Most records are numbers only: read in place (the blanks around them count for nothing).
-    if (zeile.find('\xAE') == std::string::npos && zahlen(zeile, s.v) && !s.v.empty()) {
-        if (!std::all_of(s.v.begin(), s.v.end(), [](double x) { return std::isfinite(x) && std::fabs(x) < 1e9; }))
-            return s;
-        s.gilt = ganz(s.v[0], -1000, 1000, s.code);
+    if (zeile.find('\xAE') == std::string_view::npos && zahlen(zeile, s.v) && !s.v.empty()) {
+        zeichensatzPruefen(s);
         return s;
     }
     s.v.clear();
-    std::string t = trim(zeile);
+    std::string_view t = getrimmt(zeile);
     const size_t auf = t.find('\xAE');
-    if (auf != std::string::npos) {
+    if (auf != std::string_view::npos) {
         const size_t zu = t.find('\xAF', auf + 1);
-        s.text = t.substr(auf + 1, zu == std::string::npos ? std::string::npos : zu - auf - 1);
+        s.text = t.substr(auf + 1, zu == std::string_view::npos ? std::string_view::npos : zu - auf - 1);
         t = t.substr(0, auf);
     }
     if (!zahlen(t, s.v) || s.v.empty()) {
         // A symbol record names its picture after the numbers: "27 x y %FONT%\NAME".
-        std::istringstream ss(t);
+        std::istringstream ss{std::string(t)};
         double a = 0, b = 0, c = 0;
         if (ss >> a >> b >> c && a == 27) {
             ss >> s.symbol;
             s.v = {a, b, c};
-        } else if (std::istringstream s34(t); s34 >> a >> b >> c && a == 34 && s34 >> s.symbol) {
+        } else if (std::istringstream s34{std::string(t)}; s34 >> a >> b >> c && a == 34 && s34 >> s.symbol) {
             // A named mark of the viewer at a point: "34 x y Okay_Box".
             s.v = {a, b, c};
         } else {
             return s;
         }
     }
-    if (!std::all_of(s.v.begin(), s.v.end(), [](double x) { return std::isfinite(x) && std::fabs(x) < 1e9; })) return s;
-    s.gilt = ganz(s.v[0], -1000, 1000, s.code);
+    zeichensatzPruefen(s);
     return s;
 }
 
-bool hex(const std::string& line, unsigned& v) {
-    const std::string t = trim(line);
+bool hex(std::string_view line, unsigned& v) {
+    const std::string t = trim(line);  // closed by a zero byte for strtoul
     char* end = nullptr;
     errno = 0;
     const unsigned long x = std::strtoul(t.c_str(), &end, 16);
@@ -418,7 +471,7 @@ public:
                 return;
             }
         }
-        std::vector<std::string> z;
+        Zeilen z;  // the views into its text are read until the file is done
         std::string grund;
         bool gekuerzt = false;
         if (!zeilenLesen(path, z, grund, gekuerzt)) {
@@ -433,7 +486,7 @@ public:
         ordner_ = fs::path(path).parent_path().string();
         const int tiefeVorher = tiefe_;
         tiefe_ = tiefe;
-        z_ = std::move(z);
+        z_ = z.zeilen;
         i_ = 0;
         while (i_ < z_.size()) block();
         stapel_.erase(kanon);
@@ -456,12 +509,12 @@ private:
         begrenzt_ = true;
     }
     bool ende() const { return i_ >= z_.size(); }
-    const std::string& zeile() const { return z_[i_]; }
+    std::string_view zeile() const { return z_[i_]; }
     bool istAnweisung(std::string_view l) const { return !l.empty() && l[0] == '#'; }
 
     void block() {
-        const std::string& l = z_[i_];
-        if (l.empty() || trim(l).empty()) {
+        const std::string_view l = z_[i_];
+        if (getrimmt(l).empty()) {
             ++i_;
             return;
         }
@@ -469,13 +522,13 @@ private:
             auto r = zav::parseRecord(l);
             ++i_;
             if (!r) {
-                schaden("Unlesbarer Layoutsatz: " + l.substr(0, 80));
+                schaden("Unlesbarer Layoutsatz: " + std::string(l.substr(0, 80)));
                 return;
             }
             Element e;
             e.art = Art::Satz;
             e.satz = *r;
-            doc_.elemente.push_back(e);
+            doc_.elemente.push_back(std::move(e));
             return;
         }
         const std::string t = trim(l);
@@ -573,9 +626,9 @@ private:
                 zuViel("Zu viele eingebundene Listen, nicht mehr gelesen ab: " + pfad);
                 return;
             }
-            auto gerettet = std::make_pair(std::move(z_), i_);
+            const auto gerettet = std::make_pair(z_, i_);
             datei(pfad, tiefe_ + 1);
-            z_ = std::move(gerettet.first);
+            z_ = gerettet.first;
             i_ = gerettet.second;
             return;
         }
@@ -591,13 +644,13 @@ private:
     // Text lines up to "#END_OF_TEXT"; false when the block ends without it (the caller notes it).
     bool textZeilen(std::vector<std::string>& out) {
         while (!ende()) {
-            const std::string& l = zeile();
-            if (trim(l) == "#END_OF_TEXT") {
+            const std::string_view l = zeile();
+            if (getrimmt(l) == "#END_OF_TEXT") {
                 ++i_;
                 return true;
             }
             if (istAnweisung(l) || zav::isRecordLine(l)) break;
-            out.push_back(!l.empty() && l[0] == ' ' ? l.substr(1) : l);
+            out.emplace_back(!l.empty() && l[0] == ' ' ? l.substr(1) : l);
             ++i_;
         }
         return false;
@@ -616,7 +669,7 @@ private:
             return true;
         };
         if (flags & 0x3) {  // head lines of a caller: passed over
-            while (!ende() && trim(zeile()) != "-1") ++i_;
+            while (!ende() && getrimmt(zeile()) != "-1") ++i_;
             if (ende()) return false;
             ++i_;
             return true;
@@ -643,9 +696,9 @@ private:
         if (flags & 0x400) naechste(1);
         if (flags & 0x800) naechste(2);
         if (flags & 0x200) naechste(2);
-        while (!ende() && trim(zeile()) != "-1") {
+        while (!ende() && getrimmt(zeile()) != "-1") {
             if (istAnweisung(zeile())) return false;
-            schaden("Unerwartete Zeile im Absatzkopf: " + zeile().substr(0, 60));
+            schaden("Unerwartete Zeile im Absatzkopf: " + std::string(zeile().substr(0, 60)));
             ++i_;
         }
         if (ende()) return false;
@@ -680,7 +733,7 @@ private:
             }
             doc_.elemente.push_back(teil);
             if (!(flags & 0x4)) {
-                if (!ende() && trim(zeile()) == "-1") ++i_;
+                if (!ende() && getrimmt(zeile()) == "-1") ++i_;
                 return;
             }
         }
@@ -704,9 +757,9 @@ private:
         const bool vollstaendig = zavReadTableBody(
             [this](std::string& out) {
                 if (ende()) return false;
-                if ((istAnweisung(zeile()) && trim(zeile()) != "#END_OF_TEXT") || zav::isRecordLine(zeile()))
+                if ((istAnweisung(zeile()) && getrimmt(zeile()) != "#END_OF_TEXT") || zav::isRecordLine(zeile()))
                     return false;
-                out = zeile();
+                out.assign(zeile());
                 ++i_;
                 return true;
             },
@@ -790,6 +843,15 @@ private:
         e.y1 = v[2];
         e.y2 = v[3];
         ++i_;
+        // Room for the records at once: at most one per line up to the drawing's end.
+        size_t platz = 0;
+        for (size_t k = i_; k < z_.size(); ++k) {
+            const std::string_view t = getrimmt(z_[k]);
+            if (t == "-1" || t == "0" || istAnweisung(t) || zav::isRecordLine(z_[k])) break;
+            if (!t.empty()) ++platz;
+        }
+        e.saetze.reserve(platz);
+        e.gelesen.reserve(platz);
         bool beendet = false;
         while (!ende()) {
             const std::string_view t = getrimmt(zeile());
@@ -800,41 +862,47 @@ private:
             }
             if (istAnweisung(t)) break;
             if (zav::isRecordLine(zeile())) break;
-            if (!t.empty()) e.saetze.push_back(flaechenSatz());
+            if (!t.empty()) grafikSatz(e);
             ++i_;
         }
-        e.gelesen.reserve(e.saetze.size());
-        for (const std::string& satz : e.saetze) e.gelesen.push_back(zeichensatz(satz));
         doc_.elemente.push_back(std::move(e));
         if (!beendet) schaden("Grafik ohne Abschluss");
     }
 
-    // A filled area "18 n" may give its points on the lines that follow it (as the section
-    // pictures write them): those lines are joined to the record until it holds its n points.
-    std::string flaechenSatz() {
-        std::string satz = zeile();
-        // Most records are no area: the first word alone tells (read as lineNumbers reads it).
-        if (ersteZahl(satz) != 18) return satz;
-        std::vector<double> v;
-        if (!zahlen(satz, v) || v.size() < 2 || v[0] != 18) return satz;
+    // A record of a drawing: its text and its numbers, the line read once. A filled area "18 n"
+    // may give its points on the lines that follow it (as the section pictures write them):
+    // those lines are joined to the record until it holds its n points.
+    void grafikSatz(Element& e) {
+        const std::string_view l = zeile();
+        const bool gelesen = zahlen(l, werte_);
         int n = 0;
-        if (!ganz(v[1], 2, 100000, n)) return satz;
-        size_t haben = v.size() - 2;
+        if (!(gelesen && werte_.size() >= 2 && werte_[0] == 18 && ganz(werte_[1], 2, 100000, n))) {
+            // Most records are numbers only: the numbers just read are the record's.
+            e.saetze.emplace_back(l);
+            e.gelesen.push_back(gelesen && !werte_.empty() && l.find('\xAE') == std::string_view::npos
+                                    ? zahlenSatz(werte_)
+                                    : zeichensatz(l));
+            return;
+        }
+        std::string satz(l);
+        size_t haben = werte_.size() - 2;
         const size_t soll = 2 * static_cast<size_t>(n);
         while (haben < soll && i_ + 1 < z_.size()) {
-            const std::string& naechste = z_[i_ + 1];
-            if (!zahlen(naechste, v) || v.empty() || haben + v.size() > soll) break;
-            satz += " " + trim(naechste);
-            haben += v.size();
+            const std::string_view naechste = z_[i_ + 1];
+            if (!zahlen(naechste, werte_) || werte_.empty() || haben + werte_.size() > soll) break;
+            satz += ' ';
+            satz += getrimmt(naechste);
+            haben += werte_.size();
             ++i_;
         }
         if (haben < soll) schaden("Fläche mit fehlenden Punkten: " + trim(satz).substr(0, 60));
-        return satz;
+        e.gelesen.push_back(zeichensatz(satz));
+        e.saetze.push_back(std::move(satz));
     }
 
     void ueberspringeGrafik() {
-        while (!ende() && trim(zeile()) != "-1" && !istAnweisung(zeile())) ++i_;
-        if (!ende() && trim(zeile()) == "-1") ++i_;
+        while (!ende() && getrimmt(zeile()) != "-1" && !istAnweisung(zeile())) ++i_;
+        if (!ende() && getrimmt(zeile()) == "-1") ++i_;
     }
 
     // "#STRIPEGRAFIC": captions (two groups of counted lines), "-2", then strips: a head line
@@ -850,11 +918,11 @@ private:
         }
         while (!e.titel.empty() && trim(e.titel.back()).empty()) e.titel.pop_back();
         std::vector<double> v;
-        if (!ende() && trim(zeile()) == "-2") ++i_;
+        if (!ende() && getrimmt(zeile()) == "-2") ++i_;
         while (!ende()) {
-            const std::string& l = zeile();
+            const std::string_view l = zeile();
             if (istAnweisung(l) || zav::isRecordLine(l)) break;
-            if (trim(l).empty()) {
+            if (getrimmt(l).empty()) {
                 ++i_;
                 continue;
             }
@@ -867,14 +935,14 @@ private:
             ++i_;
             bool zu = false;
             while (!ende()) {
-                const std::string t = trim(zeile());
+                const std::string_view t = getrimmt(zeile());
                 if (istAnweisung(t) || zav::isRecordLine(zeile())) break;
                 ++i_;
                 if (t == "0") {
                     zu = true;
                     break;
                 }
-                if (!t.empty()) s.saetze.push_back(t);
+                if (!t.empty()) s.saetze.emplace_back(t);
             }
             e.streifen.push_back(std::move(s));
             if (!zu) {
@@ -909,8 +977,8 @@ private:
             e.knoten.emplace_back(v[0], v[1]);
         }
         while (!ende() && zav::isRecordLine(zeile())) block();
-        while (!ende() && trim(zeile()).empty()) ++i_;
-        if (ende() || trim(zeile()) != "#SHOWCON") {
+        while (!ende() && getrimmt(zeile()).empty()) ++i_;
+        if (ende() || getrimmt(zeile()) != "#SHOWCON") {
             schaden("Konturplot ohne #SHOWCON");
             return;
         }
@@ -959,7 +1027,7 @@ private:
         // Lines up to " 0" (twice).
         int nullen = 0;
         while (!ende() && nullen < 2) {
-            const std::string t = trim(zeile());
+            const std::string_view t = getrimmt(zeile());
             if (istAnweisung(t) || zav::isRecordLine(zeile())) break;
             ++i_;
             if (t == "0") {
@@ -976,8 +1044,9 @@ private:
 
     Dokument& doc_;
     std::set<std::string> stapel_;
-    std::vector<std::string> z_;
+    std::span<const std::string_view> z_;  // the lines of the file being read
     size_t i_ = 0;
+    std::vector<double> werte_;  // the numbers of the line just read
     std::string ordner_;
     int tiefe_ = 0;
     int einbindungen_ = 0;
@@ -3930,38 +3999,7 @@ bool eingabePruefen(const std::string& listPath, std::string* error, Dokument* d
 
 // Each word is read in place: a plain decimal word of few digits exactly by one division, any
 // other plain decimal word by from_chars, every other form by strtod.
-bool lineNumbers(const std::string& line, std::vector<double>& out) {
-    out.clear();
-    auto leer = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; };
-    const char* p = line.c_str();
-    const char* const ende = p + line.size();
-    while (true) {
-        while (p < ende && leer(*p)) ++p;
-        if (p == ende) return true;
-        const char* q = p;
-        while (q < ende && !leer(*q)) ++q;
-        // A plain decimal word (digits, point, sign, exponent) is read by from_chars, which rounds
-        // as strtod does; every other word (a leading plus, hex, inf, nan, a zero byte, a value
-        // out of range) and every word from_chars does not take whole goes to strtod.
-        double v = 0;
-        if (schlichteDezimalzahl(p, q, v)) {
-            out.push_back(v);
-            p = q;
-            continue;
-        }
-        const bool schlicht = std::all_of(
-            p, q, [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == 'e' || c == 'E'; });
-        const auto [bis, ec] =
-            schlicht ? std::from_chars(p, q, v) : std::from_chars_result{p, std::errc::invalid_argument};
-        if (ec != std::errc() || bis != q) {
-            char* end = nullptr;
-            v = std::strtod(p, &end);
-            if (end == p || (end != q && *end != '\0')) return false;
-        }
-        out.push_back(v);
-        p = q;
-    }
-}
+bool lineNumbers(const std::string& line, std::vector<double>& out) { return zahlen(line, out); }
 
 bool checkInput(const std::string& listPath, std::string* error) {
     Dokument doc;
