@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cctype>
 #include <cerrno>
@@ -119,7 +120,7 @@ struct KonturElement {
 // the list: its values, the name of a symbol or mark ("27 x y NAME", "34 x y NAME") and the
 // text between the guillemets.
 struct Zeichensatz {
-    std::vector<double> v;
+    std::span<const double> v;  // kept by the document
     std::string symbol, text;
     int code = 0;
     bool gilt = false;  // false: a record the viewer does not know, left unshown
@@ -144,8 +145,8 @@ struct Element {
     std::vector<std::string> titel;  // captions of tables and drawings
     // Drawings: the window in cm and the records.
     double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-    std::vector<std::string> saetze;
-    std::vector<Zeichensatz> gelesen;  // the records read into their numbers
+    std::vector<std::string_view> saetze;  // the records' texts, kept by the document
+    std::vector<Zeichensatz> gelesen;      // the records read into their numbers
     // Strip graphics.
     std::vector<Streifen> streifen;
     // Contour plots: nodes, size, window, bounds, elements, lines.
@@ -164,6 +165,10 @@ struct Dokument {
     std::vector<std::string> schaeden;
     int tabellen = 0;
     std::string fehlendeListe;  // the path of the first included list that was not found, empty: none
+    // What the drawings' records view: the text of each list file that holds drawings, the
+    // records joined from several lines, and the numbers of each drawing's records in one block.
+    std::vector<std::unique_ptr<const std::string>> texte;
+    std::vector<std::unique_ptr<const std::vector<double>>> werte;
 };
 
 constexpr size_t kMaxZeile = 1 << 20;  // longer lines are cut (and noted)
@@ -174,16 +179,15 @@ constexpr int kMaxEinbindungen = 256;
 constexpr std::uintmax_t kMaxEingebundeneBytes = std::uintmax_t{64} << 20;
 
 // The lines of a list file: the text of every line (without its line end and a closing CR) in
-// one buffer, each line a view into it. The views stay valid as long as the object lives and is
-// not moved.
+// one buffer, each line a view into it (valid as long as the buffer, which moves with its owner).
 struct Zeilen {
-    std::string text;
+    std::unique_ptr<std::string> text = std::make_unique<std::string>();
     std::vector<std::string_view> zeilen;
 };
 
 // The lines of a regular file; false (with the reason) when it cannot be read.
 bool zeilenLesen(const std::string& path, Zeilen& out, std::string& grund, bool& gekuerzt) {
-    out.text.clear();
+    out.text->clear();
     out.zeilen.clear();
     gekuerzt = false;
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -199,7 +203,7 @@ bool zeilenLesen(const std::string& path, Zeilen& out, std::string& grund, bool&
     }
     // The file is read in blocks and split into lines as it comes; a line holds at most
     // kMaxZeile characters, so a file without line ends takes no more memory than that.
-    std::string& text = out.text;
+    std::string& text = *out.text;
     if (st.st_size > 0) text.reserve(static_cast<size_t>(std::min<off_t>(st.st_size, off_t{1} << 26)));
     std::vector<size_t> enden;  // where each line ends in text
     size_t anfang = 0;          // where the open line begins in text
@@ -270,6 +274,38 @@ std::string trim(std::string_view s) { return std::string(getrimmt(s)); }
 constexpr double kZehner[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                               1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+// The digits from p on (p is left behind them) appended to m; the number of digits. Eight bytes
+// at a time where the line holds them: the digits before the first other byte are found and
+// combined in a few word operations (the first digit the most significant, leading zero bytes
+// adding nothing).
+std::ptrdiff_t ziffernLesen(const char*& p, const char* const ende, std::uint64_t& m) {
+    static constexpr std::uint64_t kPotenz[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+    const char* const a = p;
+    if constexpr (std::endian::native == std::endian::little) {
+        while (ende - p >= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p, 8);
+            // Per byte b (up to the first that is no digit, where no carry or borrow comes in from
+            // below): b - '0' has its high bit set for b < '0' and for b of 0xBA and above, b +
+            // 0x46 for b from '9' + 1 up to 0xB9; a digit sets neither.
+            const std::uint64_t x = w - 0x3030303030303030u;
+            const std::uint64_t keine = (x | (w + 0x4646464646464646u)) & 0x8080808080808080u;
+            const int k = keine ? std::countr_zero(keine) / 8 : 8;
+            if (k == 0) break;
+            std::uint64_t d = x << (8 * (8 - k));  // the k digit values in the top bytes
+            d = d * 10 + (d >> 8);                 // pairs of digits
+            d = (((d & 0x000000FF000000FFu) * 0x000F424000000064u) +
+                 (((d >> 16) & 0x000000FF000000FFu) * 0x0000271000000001u)) >>
+                32;
+            m = m * kPotenz[k] + (d & 0xFFFFFFFFu);
+            p += k;
+            if (k < 8) return p - a;
+        }
+    }
+    for (unsigned d; p < ende && (d = static_cast<unsigned char>(*p) - unsigned{'0'}) < 10; ++p) m = m * 10 + d;
+    return p - a;
+}
+
 // The blanks between the numbers of a line: those of the C locale's isspace.
 constexpr bool leer(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
@@ -316,16 +352,14 @@ bool zahlen(std::string_view line, std::vector<double>& out) {
         const char* const wort = p;
         const bool minus = *p == '-';
         if (minus) ++p;
-        // Digits before and behind the point into m; up to 15 digits m stays below 2^53.
+        // Digits before and behind the point into m; up to 15 digits m stays below 2^53 (beyond,
+        // m may wrap around, and the word goes the general way).
         std::uint64_t m = 0;
-        const char* const a = p;
-        for (unsigned d; p < ende && (d = static_cast<unsigned char>(*p) - unsigned{'0'}) < 10; ++p) m = m * 10 + d;
-        const std::ptrdiff_t vorne = p - a;
+        const std::ptrdiff_t vorne = ziffernLesen(p, ende, m);
         std::ptrdiff_t stellen = 0;  // places behind the point
         if (p < ende && *p == '.') {
-            const char* const b = ++p;
-            for (unsigned d; p < ende && (d = static_cast<unsigned char>(*p) - unsigned{'0'}) < 10; ++p) m = m * 10 + d;
-            stellen = p - b;
+            ++p;
+            stellen = ziffernLesen(p, ende, m);
         }
         const std::ptrdiff_t ziffern = vorne + stellen;
         if ((p == ende || leer(*p)) && ziffern > 0 && ziffern <= 15) {
@@ -340,30 +374,22 @@ bool zahlen(std::string_view line, std::vector<double>& out) {
     }
 }
 
-// A record whose numbers are read: it is shown when they are finite and below 1e9 and the
-// first, its code, is an integer of the viewer's range.
-void zeichensatzPruefen(Zeichensatz& s) {
-    if (!std::all_of(s.v.begin(), s.v.end(), [](double x) { return std::isfinite(x) && std::fabs(x) < 1e9; })) return;
-    s.gilt = ganz(s.v[0], -1000, 1000, s.code);
+// A record with its numbers v: it is shown when they are finite and below 1e9 and the first,
+// its code, is an integer of the viewer's range.
+void zeichensatzPruefen(Zeichensatz& s, const std::vector<double>& v) {
+    if (!std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x) && std::fabs(x) < 1e9; })) return;
+    s.gilt = ganz(v[0], -1000, 1000, s.code);
 }
 
-// A record of numbers only (no text between guillemets), from the numbers of its line.
-Zeichensatz zahlenSatz(const std::vector<double>& v) {
-    Zeichensatz s;
-    s.v = v;
-    zeichensatzPruefen(s);
-    return s;
-}
-
-// Reads a drawing record (see Zeichensatz).
-Zeichensatz zeichensatz(std::string_view zeile) {
+// Reads a drawing record (see Zeichensatz); its numbers go to v.
+Zeichensatz zeichensatz(std::string_view zeile, std::vector<double>& v) {
     Zeichensatz s;
     // Most records are numbers only: read in place (the blanks around them count for nothing).
-    if (zeile.find('\xAE') == std::string_view::npos && zahlen(zeile, s.v) && !s.v.empty()) {
-        zeichensatzPruefen(s);
+    if (zeile.find('\xAE') == std::string_view::npos && zahlen(zeile, v) && !v.empty()) {
+        zeichensatzPruefen(s, v);
         return s;
     }
-    s.v.clear();
+    v.clear();
     std::string_view t = getrimmt(zeile);
     const size_t auf = t.find('\xAE');
     if (auf != std::string_view::npos) {
@@ -371,21 +397,21 @@ Zeichensatz zeichensatz(std::string_view zeile) {
         s.text = t.substr(auf + 1, zu == std::string_view::npos ? std::string_view::npos : zu - auf - 1);
         t = t.substr(0, auf);
     }
-    if (!zahlen(t, s.v) || s.v.empty()) {
+    if (!zahlen(t, v) || v.empty()) {
         // A symbol record names its picture after the numbers: "27 x y %FONT%\NAME".
         std::istringstream ss{std::string(t)};
         double a = 0, b = 0, c = 0;
         if (ss >> a >> b >> c && a == 27) {
             ss >> s.symbol;
-            s.v = {a, b, c};
+            v = {a, b, c};
         } else if (std::istringstream s34{std::string(t)}; s34 >> a >> b >> c && a == 34 && s34 >> s.symbol) {
             // A named mark of the viewer at a point: "34 x y Okay_Box".
-            s.v = {a, b, c};
+            v = {a, b, c};
         } else {
             return s;
         }
     }
-    zeichensatzPruefen(s);
+    zeichensatzPruefen(s, v);
     return s;
 }
 
@@ -471,7 +497,7 @@ public:
                 return;
             }
         }
-        Zeilen z;  // the views into its text are read until the file is done
+        Zeilen z;
         std::string grund;
         bool gekuerzt = false;
         if (!zeilenLesen(path, z, grund, gekuerzt)) {
@@ -488,7 +514,11 @@ public:
         tiefe_ = tiefe;
         z_ = z.zeilen;
         i_ = 0;
+        const bool behaltenVorher = behalten_;
+        behalten_ = false;
         while (i_ < z_.size()) block();
+        if (behalten_) doc_.texte.push_back(std::move(z.text));  // the drawings' records view it
+        behalten_ = behaltenVorher;
         stapel_.erase(kanon);
         ordner_ = ordnerVorher;
         tiefe_ = tiefeVorher;
@@ -852,6 +882,11 @@ private:
         }
         e.saetze.reserve(platz);
         e.gelesen.reserve(platz);
+        // The numbers of all records in one block, each record's place in it.
+        auto werte = std::make_unique<std::vector<double>>();
+        werte->reserve(5 * platz);  // a line's two points and its code
+        std::vector<std::pair<size_t, size_t>> lage;
+        lage.reserve(platz);
         bool beendet = false;
         while (!ende()) {
             const std::string_view t = getrimmt(zeile());
@@ -862,26 +897,37 @@ private:
             }
             if (istAnweisung(t)) break;
             if (zav::isRecordLine(zeile())) break;
-            if (!t.empty()) grafikSatz(e);
+            if (!t.empty()) {
+                grafikSatz(e);
+                lage.emplace_back(werte->size(), werte_.size());
+                werte->insert(werte->end(), werte_.begin(), werte_.end());
+            }
             ++i_;
         }
+        for (size_t k = 0; k < lage.size(); ++k) e.gelesen[k].v = {werte->data() + lage[k].first, lage[k].second};
+        if (!werte->empty()) doc_.werte.push_back(std::move(werte));
         doc_.elemente.push_back(std::move(e));
         if (!beendet) schaden("Grafik ohne Abschluss");
     }
 
-    // A record of a drawing: its text and its numbers, the line read once. A filled area "18 n"
-    // may give its points on the lines that follow it (as the section pictures write them):
-    // those lines are joined to the record until it holds its n points.
+    // A record of a drawing: its text and its numbers (left in werte_), the line read once. A
+    // filled area "18 n" may give its points on the lines that follow it (as the section pictures
+    // write them): those lines are joined to the record until it holds its n points.
     void grafikSatz(Element& e) {
         const std::string_view l = zeile();
         const bool gelesen = zahlen(l, werte_);
         int n = 0;
         if (!(gelesen && werte_.size() >= 2 && werte_[0] == 18 && ganz(werte_[1], 2, 100000, n))) {
-            // Most records are numbers only: the numbers just read are the record's.
-            e.saetze.emplace_back(l);
-            e.gelesen.push_back(gelesen && !werte_.empty() && l.find('\xAE') == std::string_view::npos
-                                    ? zahlenSatz(werte_)
-                                    : zeichensatz(l));
+            e.saetze.push_back(l);
+            behalten_ = true;
+            if (gelesen && !werte_.empty() && l.find('\xAE') == std::string_view::npos) {
+                // Most records are numbers only: the numbers just read are the record's.
+                Zeichensatz s;
+                zeichensatzPruefen(s, werte_);
+                e.gelesen.push_back(std::move(s));
+            } else {
+                e.gelesen.push_back(zeichensatz(l, werte_));
+            }
             return;
         }
         std::string satz(l);
@@ -896,8 +942,9 @@ private:
             ++i_;
         }
         if (haben < soll) schaden("Fläche mit fehlenden Punkten: " + trim(satz).substr(0, 60));
-        e.gelesen.push_back(zeichensatz(satz));
-        e.saetze.push_back(std::move(satz));
+        const std::string& gefuegt = *doc_.texte.emplace_back(std::make_unique<const std::string>(std::move(satz)));
+        e.saetze.push_back(gefuegt);
+        e.gelesen.push_back(zeichensatz(gefuegt, werte_));
     }
 
     void ueberspringeGrafik() {
@@ -1047,6 +1094,7 @@ private:
     std::span<const std::string_view> z_;  // the lines of the file being read
     size_t i_ = 0;
     std::vector<double> werte_;  // the numbers of the line just read
+    bool behalten_ = false;      // the records of a drawing view the text of the file being read
     std::string ordner_;
     int tiefe_ = 0;
     int einbindungen_ = 0;
@@ -3191,8 +3239,8 @@ private:
     // reader sees that a picture belongs there.
     void bildPlatzhalter(const Element& e, double xa, double ya, double xb, double yb) {
         std::string name;
-        for (const std::string& z : e.saetze) {
-            std::istringstream ss(z);
+        for (const std::string_view z : e.saetze) {
+            std::istringstream ss{std::string(z)};
             double code = 0, a = 0, b = 0;
             std::string n;
             if (!(ss >> code)) continue;
@@ -3309,7 +3357,7 @@ private:
     void zeichne(const Zeichensatz& satz, Zeichen& z, std::vector<Zeichen>& gruppen, PX px, PY py, double k,
                  Ausdehnung* mass, std::vector<Text>& texte) {
         if (!satz.gilt) return;  // records the viewer does not know stay unshown
-        const std::vector<double>& v = satz.v;
+        const std::span<const double> v = satz.v;
         const std::string& symbol = satz.symbol;
         const std::string& text = satz.text;
         const int code = satz.code;
