@@ -275,10 +275,10 @@ constexpr double kZehner[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e
                               1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 // The digits from p on (p is left behind them) appended to m; the number of digits. Eight bytes
-// at a time where the line holds them: the digits before the first other byte are found and
-// combined in a few word operations (the first digit the most significant, leading zero bytes
-// adding nothing).
-std::ptrdiff_t ziffernLesen(const char*& p, const char* const ende, std::uint64_t& m) {
+// at a time where the line holds them (the places behind the point, as %f writes six of them):
+// the digits before the first other byte are found and combined in a few word operations (the
+// first digit the most significant, leading zero bytes adding nothing).
+[[gnu::always_inline]] inline std::ptrdiff_t ziffernLesen(const char*& p, const char* const ende, std::uint64_t& m) {
     static constexpr std::uint64_t kPotenz[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
     const char* const a = p;
     if constexpr (std::endian::native == std::endian::little) {
@@ -355,7 +355,9 @@ bool zahlen(std::string_view line, std::vector<double>& out) {
         // Digits before and behind the point into m; up to 15 digits m stays below 2^53 (beyond,
         // m may wrap around, and the word goes the general way).
         std::uint64_t m = 0;
-        const std::ptrdiff_t vorne = ziffernLesen(p, ende, m);
+        const char* const a = p;
+        for (unsigned d; p < ende && (d = static_cast<unsigned char>(*p) - unsigned{'0'}) < 10; ++p) m = m * 10 + d;
+        const std::ptrdiff_t vorne = p - a;
         std::ptrdiff_t stellen = 0;  // places behind the point
         if (p < ende && *p == '.') {
             ++p;
@@ -377,7 +379,8 @@ bool zahlen(std::string_view line, std::vector<double>& out) {
 // A record with its numbers v: it is shown when they are finite and below 1e9 and the first,
 // its code, is an integer of the viewer's range.
 void zeichensatzPruefen(Zeichensatz& s, const std::vector<double>& v) {
-    if (!std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x) && std::fabs(x) < 1e9; })) return;
+    for (const double x : v)
+        if (!(std::fabs(x) < 1e9)) return;  // also infinite and NaN values
     s.gilt = ganz(v[0], -1000, 1000, s.code);
 }
 
@@ -578,7 +581,7 @@ private:
             ++i_;
             Element e;
             e.art = Art::NeueSeite;
-            doc_.elemente.push_back(e);
+            doc_.elemente.push_back(std::move(e));
             return;
         }
         if (t == "#CONTENTS") {
@@ -587,7 +590,7 @@ private:
                 Element e;
                 e.art = Art::Inhalt;
                 e.zeilen.push_back(trim(zeile()));
-                doc_.elemente.push_back(e);
+                doc_.elemente.push_back(std::move(e));
                 ++i_;
             }
             return;
@@ -624,7 +627,7 @@ private:
                 e.satz.left = v[1];
                 e.satz.right = v[2];
             }
-            doc_.elemente.push_back(e);
+            doc_.elemente.push_back(std::move(e));
             return;
         }
         if (t == "#INCLUDE") {
@@ -751,7 +754,7 @@ private:
             const bool vollstaendig = textZeilen(teil.zeilen);
             unsigned flags = 0;
             if (!vollstaendig || ende() || !hex(zeile(), flags)) {
-                doc_.elemente.push_back(teil);
+                doc_.elemente.push_back(std::move(teil));
                 schaden(vollstaendig ? "Absatz ohne Abschluss" : "Absatz ohne #END_OF_TEXT");
                 return;
             }
@@ -761,7 +764,7 @@ private:
                 teil.abstandNach = std::isfinite(v[1]) ? std::clamp(v[1], -30.0, 30.0) : 0.0;
                 ++i_;
             }
-            doc_.elemente.push_back(teil);
+            doc_.elemente.push_back(std::move(teil));
             if (!(flags & 0x4)) {
                 if (!ende() && getrimmt(zeile()) == "-1") ++i_;
                 return;
@@ -777,7 +780,7 @@ private:
         if (textBlock) {
             // "#SHOWTEXT": plain lines up to "#END_OF_TEXT".
             const bool vollstaendig = textZeilen(e.zeilen);
-            doc_.elemente.push_back(e);
+            doc_.elemente.push_back(std::move(e));
             if (!vollstaendig) schaden("Text ohne #END_OF_TEXT");
             return;
         }
@@ -794,7 +797,7 @@ private:
                 return true;
             },
             t, &notiz);
-        e.titel = t.captions;
+        e.titel = std::move(t.captions);
         // The title line leaves out the columns before the first title: it is set on as many
         // characters as the symbol line is longer, when that is where a column begins.
         if (t.titleLine && t.head.size() >= 2) {
@@ -816,11 +819,11 @@ private:
             auto teile = kopfStuecke(t.head[k]);
             if (teile.size() == t.bounds.size() + 1) e.kopfSpalten[k] = std::move(teile);
         }
-        e.zeilen = t.head;
-        e.zeilen.insert(e.zeilen.end(), t.rows.begin(), t.rows.end());
+        e.zeilen = std::move(t.head);
+        e.zeilen.insert(e.zeilen.end(), std::make_move_iterator(t.rows.begin()), std::make_move_iterator(t.rows.end()));
         for (double g : t.bounds)
             if (std::isfinite(g) && g > 0 && g < 1000) e.grenzen.push_back(g);
-        doc_.elemente.push_back(e);
+        doc_.elemente.push_back(std::move(e));
         if (!notiz.empty()) schaden(notiz);
         if (!vollstaendig) schaden("Tabelle ohne #END_OF_TEXT");
     }
@@ -997,7 +1000,7 @@ private:
                 break;
             }
         }
-        doc_.elemente.push_back(e);
+        doc_.elemente.push_back(std::move(e));
     }
 
     // "#LOADNODES": node count and nodes; the plot itself follows with "#SHOWCON".
@@ -1085,7 +1088,7 @@ private:
                 std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); }))
                 e.linien.push_back(v);
         }
-        doc_.elemente.push_back(e);
+        doc_.elemente.push_back(std::move(e));
         if (nullen < 2) schaden("Konturplot ohne Abschluss");
     }
 
