@@ -261,7 +261,7 @@ bool zeilenLesen(const std::string& path, Zeilen& out, std::string& grund, bool&
 }
 
 // The line without its leading and trailing blanks and tabs, in place.
-std::string_view getrimmt(std::string_view s) {
+inline std::string_view getrimmt(std::string_view s) {
     size_t a = 0, b = s.size();
     while (a < b && (s[a] == ' ' || s[a] == '\t')) ++a;
     while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t')) --b;
