@@ -2047,3 +2047,26 @@ TEST(ListRenderer, DrawingsOfSideListsAreDrawnAsTheirOwn) {
         EXPECT_EQ(la[k].y1, lb[k].y1) << k;
     }
 }
+
+#include "platform/zavrecord.h"
+
+// The lengths of layout records are C-locale numbers: every form strtod reads as a whole (a
+// plain decimal, an exponent, a sign, hex, a value beyond the doubles) gives strtod's value bit
+// for bit, and a word strtod does not read to its end makes the record unreadable.
+TEST(ListRenderer, LayoutRecordLengthsReadAsTheCLibraryDoes) {
+    for (const char* wort :
+         {"-0.76", "16.5", ".5", "-.5", "5.", "0", "-0", "1e-3", "2.5E+1", "+2", "0x10", "1e400", "-1e400", "4.9e-324",
+          "9007199254740993", "0.1", "1.0000000000000000000001", "123456789.123456789"}) {
+        const double soll = std::strtod(wort, nullptr);
+        const auto ypos = zav::parseRecord(std::string("@@ZAV YPOS 1 ") + wort);
+        ASSERT_TRUE(ypos.has_value()) << wort;
+        EXPECT_EQ(ypos->kind, zav::RecordKind::YPosition);
+        EXPECT_EQ(std::memcmp(&ypos->cm, &soll, sizeof soll), 0) << wort;
+        const auto raender = zav::parseRecord(std::string("@@ZAV MARGINS 3 ") + wort + " " + wort);
+        ASSERT_TRUE(raender.has_value()) << wort;
+        EXPECT_EQ(std::memcmp(&raender->left, &soll, sizeof soll), 0) << wort;
+        EXPECT_EQ(std::memcmp(&raender->right, &soll, sizeof soll), 0) << wort;
+    }
+    for (const char* keins : {"1.5x", "-", ".", "1..2", "1e", "0x", "1,5", "1-2", "--1", "e5"})
+        EXPECT_FALSE(zav::parseRecord(std::string("@@ZAV RESERVE ") + keins).has_value()) << keins;
+}
