@@ -1,5 +1,6 @@
 #include "platform/zavrecord.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +37,15 @@ bool toInt(std::string_view s, int* v) {
 }
 
 bool toDouble(std::string_view s, double* v) {
+    // A plain decimal word is read in place by from_chars, which rounds as strtod does; every
+    // other form (a leading plus, hex, inf, nan, a value out of range) goes to strtod.
+    const char* const ende = s.data() + s.size();
+    if (!s.empty() && std::all_of(s.begin(), s.end(), [](char c) {
+            return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == 'e' || c == 'E';
+        })) {
+        const auto [bis, ec] = std::from_chars(s.data(), ende, *v);
+        if (ec == std::errc() && bis == ende) return true;
+    }
     const std::string t(s);
     char* end = nullptr;
     *v = std::strtod(t.c_str(), &end);

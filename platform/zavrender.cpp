@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cctype>
 #include <cerrno>
@@ -24,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string_view>
 #include <tuple>
@@ -118,7 +120,7 @@ struct KonturElement {
 // the list: its values, the name of a symbol or mark ("27 x y NAME", "34 x y NAME") and the
 // text between the guillemets.
 struct Zeichensatz {
-    std::vector<double> v;
+    std::span<const double> v;  // kept by the document
     std::string symbol, text;
     int code = 0;
     bool gilt = false;  // false: a record the viewer does not know, left unshown
@@ -143,8 +145,8 @@ struct Element {
     std::vector<std::string> titel;  // captions of tables and drawings
     // Drawings: the window in cm and the records.
     double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-    std::vector<std::string> saetze;
-    std::vector<Zeichensatz> gelesen;  // the records read into their numbers
+    std::vector<std::string_view> saetze;  // the records' texts, kept by the document
+    std::vector<Zeichensatz> gelesen;      // the records read into their numbers
     // Strip graphics.
     std::vector<Streifen> streifen;
     // Contour plots: nodes, size, window, bounds, elements, lines.
@@ -163,6 +165,10 @@ struct Dokument {
     std::vector<std::string> schaeden;
     int tabellen = 0;
     std::string fehlendeListe;  // the path of the first included list that was not found, empty: none
+    // What the drawings' records view: the text of each list file that holds drawings, the
+    // records joined from several lines, and the numbers of each drawing's records in one block.
+    std::vector<std::unique_ptr<const std::string>> texte;
+    std::vector<std::unique_ptr<const std::vector<double>>> werte;
 };
 
 constexpr size_t kMaxZeile = 1 << 20;  // longer lines are cut (and noted)
@@ -172,9 +178,17 @@ constexpr int kMaxTiefe = 8;           // included lists inside included lists
 constexpr int kMaxEinbindungen = 256;
 constexpr std::uintmax_t kMaxEingebundeneBytes = std::uintmax_t{64} << 20;
 
+// The lines of a list file: the text of every line (without its line end and a closing CR) in
+// one buffer, each line a view into it (valid as long as the buffer, which moves with its owner).
+struct Zeilen {
+    std::unique_ptr<std::string> text = std::make_unique<std::string>();
+    std::vector<std::string_view> zeilen;
+};
+
 // The lines of a regular file; false (with the reason) when it cannot be read.
-bool zeilenLesen(const std::string& path, std::vector<std::string>& out, std::string& grund, bool& gekuerzt) {
-    out.clear();
+bool zeilenLesen(const std::string& path, Zeilen& out, std::string& grund, bool& gekuerzt) {
+    out.text->clear();
+    out.zeilen.clear();
     gekuerzt = false;
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
@@ -189,20 +203,23 @@ bool zeilenLesen(const std::string& path, std::vector<std::string>& out, std::st
     }
     // The file is read in blocks and split into lines as it comes; a line holds at most
     // kMaxZeile characters, so a file without line ends takes no more memory than that.
-    std::string line;
-    bool offen = false;  // characters read after the last line end
+    std::string& text = *out.text;
+    if (st.st_size > 0) text.reserve(static_cast<size_t>(std::min<off_t>(st.st_size, off_t{1} << 26)));
+    std::vector<size_t> enden;  // where each line ends in text
+    size_t anfang = 0;          // where the open line begins in text
+    bool offen = false;         // characters read after the last line end
     auto anfuegen = [&](const char* p, std::size_t n) {
-        const std::size_t platz = kMaxZeile - line.size();
+        const std::size_t platz = kMaxZeile - (text.size() - anfang);
         if (n > platz) {
             n = platz;
             gekuerzt = true;
         }
-        line.append(p, n);
+        text.append(p, n);
     };
     auto abschliessen = [&] {  // the line without a closing CR
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        out.push_back(std::move(line));
-        line.clear();
+        if (text.size() > anfang && text.back() == '\r') text.pop_back();
+        enden.push_back(text.size());
+        anfang = text.size();
     };
     char block[65536];
     bool fehler = false;
@@ -234,110 +251,175 @@ bool zeilenLesen(const std::string& path, std::vector<std::string>& out, std::st
         grund = "Lesefehler";
         return false;
     }
+    out.zeilen.reserve(enden.size());
+    size_t a = 0;
+    for (size_t e : enden) {
+        out.zeilen.emplace_back(text.data() + a, e - a);
+        a = e;
+    }
     return true;
 }
 
 // The line without its leading and trailing blanks and tabs, in place.
-std::string_view getrimmt(const std::string& s) {
-    const size_t a = s.find_first_not_of(" \t");
-    if (a == std::string::npos) return {};
-    const size_t b = s.find_last_not_of(" \t");
-    return std::string_view(s).substr(a, b - a + 1);
+inline std::string_view getrimmt(std::string_view s) {
+    size_t a = 0, b = s.size();
+    while (a < b && (s[a] == ' ' || s[a] == '\t')) ++a;
+    while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t')) --b;
+    return s.substr(a, b - a);
 }
 
-std::string trim(const std::string& s) {
-    const size_t a = s.find_first_not_of(" \t");
-    if (a == std::string::npos) return "";
-    const size_t b = s.find_last_not_of(" \t");
-    return s.substr(a, b - a + 1);
-}
+std::string trim(std::string_view s) { return std::string(getrimmt(s)); }
 
-// A word "[-]digits[.digits]" (as %f writes it) whose digits form an integer m < 2^53 with at
-// most 22 places behind the point: m and 10^places are exact doubles, so their one quotient is
-// rounded as strtod rounds the word (an IEEE division is correctly rounded). False for every
-// other word, which the general path then reads or refuses.
-bool schlichteDezimalzahl(const char* p, const char* q, double& v) {
-    static constexpr double kZehner[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    constexpr std::uint64_t kGrenze = (std::uint64_t{1} << 53) - 10;  // m * 10 + 9 stays below 2^53
-    const bool minus = p < q && *p == '-';
-    if (minus) ++p;
-    std::uint64_t m = 0;
-    int ziffern = 0, stellen = 0;
-    bool punkt = false;
-    for (; p < q; ++p) {
-        const char c = *p;
-        if (c >= '0' && c <= '9') {
-            if (m > kGrenze / 10) return false;
-            m = m * 10 + static_cast<std::uint64_t>(c - '0');
-            ++ziffern;
-            if (punkt) ++stellen;
-        } else if (c == '.' && !punkt) {
-            punkt = true;
-        } else {
-            return false;
+// The exact powers of ten of the short decimal path (10^22 is the last exact double).
+constexpr double kZehner[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The digits from p on (p is left behind them) appended to m; the number of digits. Eight bytes
+// at a time where the line holds them (the places behind the point, as %f writes six of them):
+// the digits before the first other byte are found and combined in a few word operations (the
+// first digit the most significant, leading zero bytes adding nothing).
+[[gnu::always_inline]] inline std::ptrdiff_t ziffernLesen(const char*& p, const char* const ende, std::uint64_t& m) {
+    static constexpr std::uint64_t kPotenz[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+    const char* const a = p;
+    if constexpr (std::endian::native == std::endian::little) {
+        while (ende - p >= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p, 8);
+            // Per byte b (up to the first that is no digit, where no carry or borrow comes in from
+            // below): b - '0' has its high bit set for b < '0' and for b of 0xBA and above, b +
+            // 0x46 for b from '9' + 1 up to 0xB9; a digit sets neither.
+            const std::uint64_t x = w - 0x3030303030303030u;
+            const std::uint64_t keine = (x | (w + 0x4646464646464646u)) & 0x8080808080808080u;
+            const int k = keine ? std::countr_zero(keine) / 8 : 8;
+            if (k == 0) break;
+            std::uint64_t d = x << (8 * (8 - k));  // the k digit values in the top bytes
+            d = d * 10 + (d >> 8);                 // pairs of digits
+            d = (((d & 0x000000FF000000FFu) * 0x000F424000000064u) +
+                 (((d >> 16) & 0x000000FF000000FFu) * 0x0000271000000001u)) >>
+                32;
+            m = m * kPotenz[k] + (d & 0xFFFFFFFFu);
+            p += k;
+            if (k < 8) return p - a;
         }
     }
-    if (ziffern == 0 || stellen > 22) return false;
-    const double x = static_cast<double>(m) / kZehner[stellen];
-    v = minus ? -x : x;
-    return true;
+    for (unsigned d; p < ende && (d = static_cast<unsigned char>(*p) - unsigned{'0'}) < 10; ++p) m = m * 10 + d;
+    return p - a;
 }
 
-// The first number of a line as strtod reads it from the line's start (0 when it opens with none).
-double ersteZahl(const std::string& line) {
-    const char* p = line.c_str();
+// The blanks between the numbers of a line: those of the C locale's isspace.
+constexpr bool leer(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// A word that is no plain short decimal: a plain decimal word (digits, point, sign, exponent) is
+// read by from_chars, which rounds as strtod does; every other word (a leading plus, hex, inf,
+// nan, a zero byte, a value out of range) and every word from_chars does not take whole goes to
+// strtod, which reads it up to its end or a zero byte in it.
+bool allgemeineZahl(const char* p, const char* q, double& v) {
+    const bool schlicht = std::all_of(
+        p, q, [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == 'e' || c == 'E'; });
+    if (schlicht) {
+        const auto [bis, ec] = std::from_chars(p, q, v);
+        if (ec == std::errc() && bis == q) return true;
+    }
+    // strtod needs the word closed by a zero byte: the line is a view into the file's text.
+    char kurz[64];
+    std::string lang;
+    const size_t n = static_cast<size_t>(q - p);
+    const char* w = kurz;
+    if (n < sizeof kurz) {
+        std::memcpy(kurz, p, n);
+        kurz[n] = '\0';
+    } else {
+        lang.assign(p, n);
+        w = lang.c_str();
+    }
+    char* end = nullptr;
+    v = std::strtod(w, &end);
+    return end != w && *end == '\0';
+}
+
+// The numbers of a line (as lineNumbers reads them). Each word is read in one pass: a word
+// "[-]digits[.digits]" (as %f writes it) of at most 15 digits is m / 10^places with the integer
+// m of its digits, both exact doubles (m < 10^15 < 2^53), so that their one quotient is rounded
+// as strtod rounds the word (an IEEE division is correctly rounded); every other word goes to
+// allgemeineZahl.
+bool zahlen(std::string_view line, std::vector<double>& out) {
+    out.clear();
+    const char* p = line.data();
     const char* const ende = p + line.size();
-    while (p < ende && (*p == ' ' || *p == '\t')) ++p;
-    const char* q = p;
-    while (q < ende && *q != ' ' && *q != '\t') ++q;
-    double v = 0;
-    return schlichteDezimalzahl(p, q, v) ? v : std::strtod(line.c_str(), nullptr);
+    for (;;) {
+        while (p < ende && leer(*p)) ++p;
+        if (p == ende) return true;
+        const char* const wort = p;
+        const bool minus = *p == '-';
+        if (minus) ++p;
+        // Digits before and behind the point into m; up to 15 digits m stays below 2^53 (beyond,
+        // m may wrap around, and the word goes the general way).
+        std::uint64_t m = 0;
+        const char* const a = p;
+        for (unsigned d; p < ende && (d = static_cast<unsigned char>(*p) - unsigned{'0'}) < 10; ++p) m = m * 10 + d;
+        const std::ptrdiff_t vorne = p - a;
+        std::ptrdiff_t stellen = 0;  // places behind the point
+        if (p < ende && *p == '.') {
+            ++p;
+            stellen = ziffernLesen(p, ende, m);
+        }
+        const std::ptrdiff_t ziffern = vorne + stellen;
+        if ((p == ende || leer(*p)) && ziffern > 0 && ziffern <= 15) {
+            const double x = static_cast<double>(m) / kZehner[stellen];
+            out.push_back(minus ? -x : x);
+            continue;
+        }
+        while (p < ende && !leer(*p)) ++p;
+        double v = 0;
+        if (!allgemeineZahl(wort, p, v)) return false;
+        out.push_back(v);
+    }
 }
 
-// The numbers of a line (lineNumbers).
-bool zahlen(const std::string& line, std::vector<double>& out) { return zavrender::lineNumbers(line, out); }
+// A record with its numbers v: it is shown when they are finite and below 1e9 and the first,
+// its code, is an integer of the viewer's range.
+void zeichensatzPruefen(Zeichensatz& s, const std::vector<double>& v) {
+    for (const double x : v)
+        if (!(std::fabs(x) < 1e9)) return;  // also infinite and NaN values
+    s.gilt = ganz(v[0], -1000, 1000, s.code);
+}
 
-// Reads a drawing record (see Zeichensatz).
-Zeichensatz zeichensatz(const std::string& zeile) {
+// Reads a drawing record (see Zeichensatz); its numbers go to v.
+Zeichensatz zeichensatz(std::string_view zeile, std::vector<double>& v) {
     Zeichensatz s;
-    s.v.reserve(8);  // a record's few numbers without growing
     // Most records are numbers only: read in place (the blanks around them count for nothing).
-    if (zeile.find('\xAE') == std::string::npos && zahlen(zeile, s.v) && !s.v.empty()) {
-        if (!std::all_of(s.v.begin(), s.v.end(), [](double x) { return std::isfinite(x) && std::fabs(x) < 1e9; }))
-            return s;
-        s.gilt = ganz(s.v[0], -1000, 1000, s.code);
+    if (zeile.find('\xAE') == std::string_view::npos && zahlen(zeile, v) && !v.empty()) {
+        zeichensatzPruefen(s, v);
         return s;
     }
-    s.v.clear();
-    std::string t = trim(zeile);
+    v.clear();
+    std::string_view t = getrimmt(zeile);
     const size_t auf = t.find('\xAE');
-    if (auf != std::string::npos) {
+    if (auf != std::string_view::npos) {
         const size_t zu = t.find('\xAF', auf + 1);
-        s.text = t.substr(auf + 1, zu == std::string::npos ? std::string::npos : zu - auf - 1);
+        s.text = t.substr(auf + 1, zu == std::string_view::npos ? std::string_view::npos : zu - auf - 1);
         t = t.substr(0, auf);
     }
-    if (!zahlen(t, s.v) || s.v.empty()) {
+    if (!zahlen(t, v) || v.empty()) {
         // A symbol record names its picture after the numbers: "27 x y %FONT%\NAME".
-        std::istringstream ss(t);
+        std::istringstream ss{std::string(t)};
         double a = 0, b = 0, c = 0;
         if (ss >> a >> b >> c && a == 27) {
             ss >> s.symbol;
-            s.v = {a, b, c};
-        } else if (std::istringstream s34(t); s34 >> a >> b >> c && a == 34 && s34 >> s.symbol) {
+            v = {a, b, c};
+        } else if (std::istringstream s34{std::string(t)}; s34 >> a >> b >> c && a == 34 && s34 >> s.symbol) {
             // A named mark of the viewer at a point: "34 x y Okay_Box".
-            s.v = {a, b, c};
+            v = {a, b, c};
         } else {
             return s;
         }
     }
-    if (!std::all_of(s.v.begin(), s.v.end(), [](double x) { return std::isfinite(x) && std::fabs(x) < 1e9; })) return s;
-    s.gilt = ganz(s.v[0], -1000, 1000, s.code);
+    zeichensatzPruefen(s, v);
     return s;
 }
 
-bool hex(const std::string& line, unsigned& v) {
-    const std::string t = trim(line);
+bool hex(std::string_view line, unsigned& v) {
+    const std::string t = trim(line);  // closed by a zero byte for strtoul
     char* end = nullptr;
     errno = 0;
     const unsigned long x = std::strtoul(t.c_str(), &end, 16);
@@ -418,7 +500,7 @@ public:
                 return;
             }
         }
-        std::vector<std::string> z;
+        Zeilen z;
         std::string grund;
         bool gekuerzt = false;
         if (!zeilenLesen(path, z, grund, gekuerzt)) {
@@ -433,9 +515,13 @@ public:
         ordner_ = fs::path(path).parent_path().string();
         const int tiefeVorher = tiefe_;
         tiefe_ = tiefe;
-        z_ = std::move(z);
+        z_ = z.zeilen;
         i_ = 0;
+        const bool behaltenVorher = behalten_;
+        behalten_ = false;
         while (i_ < z_.size()) block();
+        if (behalten_) doc_.texte.push_back(std::move(z.text));  // the drawings' records view it
+        behalten_ = behaltenVorher;
         stapel_.erase(kanon);
         ordner_ = ordnerVorher;
         tiefe_ = tiefeVorher;
@@ -456,12 +542,12 @@ private:
         begrenzt_ = true;
     }
     bool ende() const { return i_ >= z_.size(); }
-    const std::string& zeile() const { return z_[i_]; }
+    std::string_view zeile() const { return z_[i_]; }
     bool istAnweisung(std::string_view l) const { return !l.empty() && l[0] == '#'; }
 
     void block() {
-        const std::string& l = z_[i_];
-        if (l.empty() || trim(l).empty()) {
+        const std::string_view l = z_[i_];
+        if (getrimmt(l).empty()) {
             ++i_;
             return;
         }
@@ -469,13 +555,13 @@ private:
             auto r = zav::parseRecord(l);
             ++i_;
             if (!r) {
-                schaden("Unlesbarer Layoutsatz: " + l.substr(0, 80));
+                schaden("Unlesbarer Layoutsatz: " + std::string(l.substr(0, 80)));
                 return;
             }
             Element e;
             e.art = Art::Satz;
             e.satz = *r;
-            doc_.elemente.push_back(e);
+            doc_.elemente.push_back(std::move(e));
             return;
         }
         const std::string t = trim(l);
@@ -495,7 +581,7 @@ private:
             ++i_;
             Element e;
             e.art = Art::NeueSeite;
-            doc_.elemente.push_back(e);
+            doc_.elemente.push_back(std::move(e));
             return;
         }
         if (t == "#CONTENTS") {
@@ -504,7 +590,7 @@ private:
                 Element e;
                 e.art = Art::Inhalt;
                 e.zeilen.push_back(trim(zeile()));
-                doc_.elemente.push_back(e);
+                doc_.elemente.push_back(std::move(e));
                 ++i_;
             }
             return;
@@ -541,7 +627,7 @@ private:
                 e.satz.left = v[1];
                 e.satz.right = v[2];
             }
-            doc_.elemente.push_back(e);
+            doc_.elemente.push_back(std::move(e));
             return;
         }
         if (t == "#INCLUDE") {
@@ -573,9 +659,9 @@ private:
                 zuViel("Zu viele eingebundene Listen, nicht mehr gelesen ab: " + pfad);
                 return;
             }
-            auto gerettet = std::make_pair(std::move(z_), i_);
+            const auto gerettet = std::make_pair(z_, i_);
             datei(pfad, tiefe_ + 1);
-            z_ = std::move(gerettet.first);
+            z_ = gerettet.first;
             i_ = gerettet.second;
             return;
         }
@@ -591,13 +677,13 @@ private:
     // Text lines up to "#END_OF_TEXT"; false when the block ends without it (the caller notes it).
     bool textZeilen(std::vector<std::string>& out) {
         while (!ende()) {
-            const std::string& l = zeile();
-            if (trim(l) == "#END_OF_TEXT") {
+            const std::string_view l = zeile();
+            if (getrimmt(l) == "#END_OF_TEXT") {
                 ++i_;
                 return true;
             }
             if (istAnweisung(l) || zav::isRecordLine(l)) break;
-            out.push_back(!l.empty() && l[0] == ' ' ? l.substr(1) : l);
+            out.emplace_back(!l.empty() && l[0] == ' ' ? l.substr(1) : l);
             ++i_;
         }
         return false;
@@ -616,7 +702,7 @@ private:
             return true;
         };
         if (flags & 0x3) {  // head lines of a caller: passed over
-            while (!ende() && trim(zeile()) != "-1") ++i_;
+            while (!ende() && getrimmt(zeile()) != "-1") ++i_;
             if (ende()) return false;
             ++i_;
             return true;
@@ -643,9 +729,9 @@ private:
         if (flags & 0x400) naechste(1);
         if (flags & 0x800) naechste(2);
         if (flags & 0x200) naechste(2);
-        while (!ende() && trim(zeile()) != "-1") {
+        while (!ende() && getrimmt(zeile()) != "-1") {
             if (istAnweisung(zeile())) return false;
-            schaden("Unerwartete Zeile im Absatzkopf: " + zeile().substr(0, 60));
+            schaden("Unerwartete Zeile im Absatzkopf: " + std::string(zeile().substr(0, 60)));
             ++i_;
         }
         if (ende()) return false;
@@ -668,7 +754,7 @@ private:
             const bool vollstaendig = textZeilen(teil.zeilen);
             unsigned flags = 0;
             if (!vollstaendig || ende() || !hex(zeile(), flags)) {
-                doc_.elemente.push_back(teil);
+                doc_.elemente.push_back(std::move(teil));
                 schaden(vollstaendig ? "Absatz ohne Abschluss" : "Absatz ohne #END_OF_TEXT");
                 return;
             }
@@ -678,9 +764,9 @@ private:
                 teil.abstandNach = std::isfinite(v[1]) ? std::clamp(v[1], -30.0, 30.0) : 0.0;
                 ++i_;
             }
-            doc_.elemente.push_back(teil);
+            doc_.elemente.push_back(std::move(teil));
             if (!(flags & 0x4)) {
-                if (!ende() && trim(zeile()) == "-1") ++i_;
+                if (!ende() && getrimmt(zeile()) == "-1") ++i_;
                 return;
             }
         }
@@ -694,7 +780,7 @@ private:
         if (textBlock) {
             // "#SHOWTEXT": plain lines up to "#END_OF_TEXT".
             const bool vollstaendig = textZeilen(e.zeilen);
-            doc_.elemente.push_back(e);
+            doc_.elemente.push_back(std::move(e));
             if (!vollstaendig) schaden("Text ohne #END_OF_TEXT");
             return;
         }
@@ -704,14 +790,14 @@ private:
         const bool vollstaendig = zavReadTableBody(
             [this](std::string& out) {
                 if (ende()) return false;
-                if ((istAnweisung(zeile()) && trim(zeile()) != "#END_OF_TEXT") || zav::isRecordLine(zeile()))
+                if ((istAnweisung(zeile()) && getrimmt(zeile()) != "#END_OF_TEXT") || zav::isRecordLine(zeile()))
                     return false;
-                out = zeile();
+                out.assign(zeile());
                 ++i_;
                 return true;
             },
             t, &notiz);
-        e.titel = t.captions;
+        e.titel = std::move(t.captions);
         // The title line leaves out the columns before the first title: it is set on as many
         // characters as the symbol line is longer, when that is where a column begins.
         if (t.titleLine && t.head.size() >= 2) {
@@ -733,11 +819,11 @@ private:
             auto teile = kopfStuecke(t.head[k]);
             if (teile.size() == t.bounds.size() + 1) e.kopfSpalten[k] = std::move(teile);
         }
-        e.zeilen = t.head;
-        e.zeilen.insert(e.zeilen.end(), t.rows.begin(), t.rows.end());
+        e.zeilen = std::move(t.head);
+        e.zeilen.insert(e.zeilen.end(), std::make_move_iterator(t.rows.begin()), std::make_move_iterator(t.rows.end()));
         for (double g : t.bounds)
             if (std::isfinite(g) && g > 0 && g < 1000) e.grenzen.push_back(g);
-        doc_.elemente.push_back(e);
+        doc_.elemente.push_back(std::move(e));
         if (!notiz.empty()) schaden(notiz);
         if (!vollstaendig) schaden("Tabelle ohne #END_OF_TEXT");
     }
@@ -790,6 +876,20 @@ private:
         e.y1 = v[2];
         e.y2 = v[3];
         ++i_;
+        // Room for the records at once: at most one per line up to the drawing's end.
+        size_t platz = 0;
+        for (size_t k = i_; k < z_.size(); ++k) {
+            const std::string_view t = getrimmt(z_[k]);
+            if (t == "-1" || t == "0" || istAnweisung(t) || zav::isRecordLine(z_[k])) break;
+            if (!t.empty()) ++platz;
+        }
+        e.saetze.reserve(platz);
+        e.gelesen.reserve(platz);
+        // The numbers of all records in one block, each record's place in it.
+        auto werte = std::make_unique<std::vector<double>>();
+        werte->reserve(5 * platz);  // a line's two points and its code
+        std::vector<std::pair<size_t, size_t>> lage;
+        lage.reserve(platz);
         bool beendet = false;
         while (!ende()) {
             const std::string_view t = getrimmt(zeile());
@@ -800,41 +900,59 @@ private:
             }
             if (istAnweisung(t)) break;
             if (zav::isRecordLine(zeile())) break;
-            if (!t.empty()) e.saetze.push_back(flaechenSatz());
+            if (!t.empty()) {
+                grafikSatz(e);
+                lage.emplace_back(werte->size(), werte_.size());
+                werte->insert(werte->end(), werte_.begin(), werte_.end());
+            }
             ++i_;
         }
-        e.gelesen.reserve(e.saetze.size());
-        for (const std::string& satz : e.saetze) e.gelesen.push_back(zeichensatz(satz));
+        for (size_t k = 0; k < lage.size(); ++k) e.gelesen[k].v = {werte->data() + lage[k].first, lage[k].second};
+        if (!werte->empty()) doc_.werte.push_back(std::move(werte));
         doc_.elemente.push_back(std::move(e));
         if (!beendet) schaden("Grafik ohne Abschluss");
     }
 
-    // A filled area "18 n" may give its points on the lines that follow it (as the section
-    // pictures write them): those lines are joined to the record until it holds its n points.
-    std::string flaechenSatz() {
-        std::string satz = zeile();
-        // Most records are no area: the first word alone tells (read as lineNumbers reads it).
-        if (ersteZahl(satz) != 18) return satz;
-        std::vector<double> v;
-        if (!zahlen(satz, v) || v.size() < 2 || v[0] != 18) return satz;
+    // A record of a drawing: its text and its numbers (left in werte_), the line read once. A
+    // filled area "18 n" may give its points on the lines that follow it (as the section pictures
+    // write them): those lines are joined to the record until it holds its n points.
+    void grafikSatz(Element& e) {
+        const std::string_view l = zeile();
+        const bool gelesen = zahlen(l, werte_);
         int n = 0;
-        if (!ganz(v[1], 2, 100000, n)) return satz;
-        size_t haben = v.size() - 2;
+        if (!(gelesen && werte_.size() >= 2 && werte_[0] == 18 && ganz(werte_[1], 2, 100000, n))) {
+            e.saetze.push_back(l);
+            behalten_ = true;
+            if (gelesen && !werte_.empty() && l.find('\xAE') == std::string_view::npos) {
+                // Most records are numbers only: the numbers just read are the record's.
+                Zeichensatz s;
+                zeichensatzPruefen(s, werte_);
+                e.gelesen.push_back(std::move(s));
+            } else {
+                e.gelesen.push_back(zeichensatz(l, werte_));
+            }
+            return;
+        }
+        std::string satz(l);
+        size_t haben = werte_.size() - 2;
         const size_t soll = 2 * static_cast<size_t>(n);
         while (haben < soll && i_ + 1 < z_.size()) {
-            const std::string& naechste = z_[i_ + 1];
-            if (!zahlen(naechste, v) || v.empty() || haben + v.size() > soll) break;
-            satz += " " + trim(naechste);
-            haben += v.size();
+            const std::string_view naechste = z_[i_ + 1];
+            if (!zahlen(naechste, werte_) || werte_.empty() || haben + werte_.size() > soll) break;
+            satz += ' ';
+            satz += getrimmt(naechste);
+            haben += werte_.size();
             ++i_;
         }
         if (haben < soll) schaden("Fläche mit fehlenden Punkten: " + trim(satz).substr(0, 60));
-        return satz;
+        const std::string& gefuegt = *doc_.texte.emplace_back(std::make_unique<const std::string>(std::move(satz)));
+        e.saetze.push_back(gefuegt);
+        e.gelesen.push_back(zeichensatz(gefuegt, werte_));
     }
 
     void ueberspringeGrafik() {
-        while (!ende() && trim(zeile()) != "-1" && !istAnweisung(zeile())) ++i_;
-        if (!ende() && trim(zeile()) == "-1") ++i_;
+        while (!ende() && getrimmt(zeile()) != "-1" && !istAnweisung(zeile())) ++i_;
+        if (!ende() && getrimmt(zeile()) == "-1") ++i_;
     }
 
     // "#STRIPEGRAFIC": captions (two groups of counted lines), "-2", then strips: a head line
@@ -850,11 +968,11 @@ private:
         }
         while (!e.titel.empty() && trim(e.titel.back()).empty()) e.titel.pop_back();
         std::vector<double> v;
-        if (!ende() && trim(zeile()) == "-2") ++i_;
+        if (!ende() && getrimmt(zeile()) == "-2") ++i_;
         while (!ende()) {
-            const std::string& l = zeile();
+            const std::string_view l = zeile();
             if (istAnweisung(l) || zav::isRecordLine(l)) break;
-            if (trim(l).empty()) {
+            if (getrimmt(l).empty()) {
                 ++i_;
                 continue;
             }
@@ -867,14 +985,14 @@ private:
             ++i_;
             bool zu = false;
             while (!ende()) {
-                const std::string t = trim(zeile());
+                const std::string_view t = getrimmt(zeile());
                 if (istAnweisung(t) || zav::isRecordLine(zeile())) break;
                 ++i_;
                 if (t == "0") {
                     zu = true;
                     break;
                 }
-                if (!t.empty()) s.saetze.push_back(t);
+                if (!t.empty()) s.saetze.emplace_back(t);
             }
             e.streifen.push_back(std::move(s));
             if (!zu) {
@@ -882,7 +1000,7 @@ private:
                 break;
             }
         }
-        doc_.elemente.push_back(e);
+        doc_.elemente.push_back(std::move(e));
     }
 
     // "#LOADNODES": node count and nodes; the plot itself follows with "#SHOWCON".
@@ -909,8 +1027,8 @@ private:
             e.knoten.emplace_back(v[0], v[1]);
         }
         while (!ende() && zav::isRecordLine(zeile())) block();
-        while (!ende() && trim(zeile()).empty()) ++i_;
-        if (ende() || trim(zeile()) != "#SHOWCON") {
+        while (!ende() && getrimmt(zeile()).empty()) ++i_;
+        if (ende() || getrimmt(zeile()) != "#SHOWCON") {
             schaden("Konturplot ohne #SHOWCON");
             return;
         }
@@ -959,7 +1077,7 @@ private:
         // Lines up to " 0" (twice).
         int nullen = 0;
         while (!ende() && nullen < 2) {
-            const std::string t = trim(zeile());
+            const std::string_view t = getrimmt(zeile());
             if (istAnweisung(t) || zav::isRecordLine(zeile())) break;
             ++i_;
             if (t == "0") {
@@ -970,14 +1088,16 @@ private:
                 std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); }))
                 e.linien.push_back(v);
         }
-        doc_.elemente.push_back(e);
+        doc_.elemente.push_back(std::move(e));
         if (nullen < 2) schaden("Konturplot ohne Abschluss");
     }
 
     Dokument& doc_;
     std::set<std::string> stapel_;
-    std::vector<std::string> z_;
+    std::span<const std::string_view> z_;  // the lines of the file being read
     size_t i_ = 0;
+    std::vector<double> werte_;  // the numbers of the line just read
+    bool behalten_ = false;      // the records of a drawing view the text of the file being read
     std::string ordner_;
     int tiefe_ = 0;
     int einbindungen_ = 0;
@@ -3377,8 +3497,8 @@ private:
     // reader sees that a picture belongs there.
     void bildPlatzhalter(const Element& e, double xa, double ya, double xb, double yb) {
         std::string name;
-        for (const std::string& z : e.saetze) {
-            std::istringstream ss(z);
+        for (const std::string_view z : e.saetze) {
+            std::istringstream ss{std::string(z)};
             double code = 0, a = 0, b = 0;
             std::string n;
             if (!(ss >> code)) continue;
@@ -3495,7 +3615,7 @@ private:
     void zeichne(const Zeichensatz& satz, Zeichen& z, std::vector<Zeichen>& gruppen, PX px, PY py, double k,
                  Ausdehnung* mass, std::vector<Text>& texte) {
         if (!satz.gilt) return;  // records the viewer does not know stay unshown
-        const std::vector<double>& v = satz.v;
+        const std::span<const double> v = satz.v;
         const std::string& symbol = satz.symbol;
         const std::string& text = satz.text;
         const int code = satz.code;
@@ -4188,38 +4308,7 @@ bool eingabePruefen(const std::string& listPath, std::string* error, Dokument* d
 
 // Each word is read in place: a plain decimal word of few digits exactly by one division, any
 // other plain decimal word by from_chars, every other form by strtod.
-bool lineNumbers(const std::string& line, std::vector<double>& out) {
-    out.clear();
-    auto leer = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; };
-    const char* p = line.c_str();
-    const char* const ende = p + line.size();
-    while (true) {
-        while (p < ende && leer(*p)) ++p;
-        if (p == ende) return true;
-        const char* q = p;
-        while (q < ende && !leer(*q)) ++q;
-        // A plain decimal word (digits, point, sign, exponent) is read by from_chars, which rounds
-        // as strtod does; every other word (a leading plus, hex, inf, nan, a zero byte, a value
-        // out of range) and every word from_chars does not take whole goes to strtod.
-        double v = 0;
-        if (schlichteDezimalzahl(p, q, v)) {
-            out.push_back(v);
-            p = q;
-            continue;
-        }
-        const bool schlicht = std::all_of(
-            p, q, [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == 'e' || c == 'E'; });
-        const auto [bis, ec] =
-            schlicht ? std::from_chars(p, q, v) : std::from_chars_result{p, std::errc::invalid_argument};
-        if (ec != std::errc() || bis != q) {
-            char* end = nullptr;
-            v = std::strtod(p, &end);
-            if (end == p || (end != q && *end != '\0')) return false;
-        }
-        out.push_back(v);
-        p = q;
-    }
-}
+bool lineNumbers(const std::string& line, std::vector<double>& out) { return zahlen(line, out); }
 
 bool checkInput(const std::string& listPath, std::string* error) {
     Dokument doc;

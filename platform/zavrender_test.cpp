@@ -1999,3 +1999,165 @@ TEST(ListRenderer, AMeasuredWidthIsTheSumOfTheAdvancesOfTheFont) {
     EXPECT_NEAR(breite("HHHHHHHHHHl") / hl, 15969.0 / 2109.0, 1e-4);
     EXPECT_NEAR(breite("Wöl") / hl, 3847.0 / 2109.0, 1e-4);
 }
+
+// ---- reading a list: number words, drawing records, side lists -----------------------------
+
+// Decimal words of every length up to eighteen digits, the point at every place, with and
+// without a sign and at every offset in the line: each is read bit for bit as strtod reads it
+// when a blank, a tab or the line's end follows it, and refused when a byte that is no blank
+// follows it directly (strtod stops before that byte, so the word is no number as a whole). The
+// bytes right beside the digits ('/' and ':'), letters and bytes of the upper half are among
+// them.
+TEST(ListRenderer, LineNumbersReadWordsOfEveryLengthAndPlaceAsTheCLibraryDoes) {
+    const std::string ziffern = "907199254740993182";
+    const char* dahinter[] = {"", " ", "\t", " 7 7 7 7 7 7 7 7"};
+    const char* fremd[] = {"/", ":", "x", "\x80", "\xB9", "\xBA", "\xFF", "e", "+"};
+    int geprueft = 0;
+    for (size_t n = 1; n <= ziffern.size(); ++n) {
+        for (size_t punkt = 0; punkt <= n + 1; ++punkt) {  // n + 1: no point
+            std::string wort = ziffern.substr(ziffern.size() - n);
+            if (punkt <= n) wort.insert(punkt, ".");
+            for (const char* zeichen : {"", "-"}) {
+                const std::string w = zeichen + wort;
+                const double soll = std::strtod(w.c_str(), nullptr);
+                for (size_t vorne = 0; vorne < 10; ++vorne) {
+                    const std::string blanks(vorne, ' ');
+                    for (const char* d : dahinter) {
+                        std::vector<double> v;
+                        const std::string zeile = blanks + w + d;
+                        ASSERT_TRUE(zavrender::lineNumbers(zeile, v)) << zeile;
+                        ASSERT_EQ(v.size(), std::string(d).size() > 1 ? 9u : 1u) << zeile;
+                        EXPECT_EQ(std::memcmp(&v[0], &soll, sizeof soll), 0) << zeile;
+                        ++geprueft;
+                    }
+                    for (const char* f : fremd) {
+                        std::vector<double> v;
+                        const std::string zeile = blanks + w + f + " 1 2 3 4 5 6 7 8";
+                        EXPECT_FALSE(zavrender::lineNumbers(zeile, v)) << zeile;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(geprueft, 10000);
+}
+
+namespace {
+
+// A drawing of a 10 x 5 cm window with the given record lines.
+std::string zeichnung(const std::string& saetze) {
+    return "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0.000000 10.000000 0.000000 5.000000\n" + saetze + " -1\n";
+}
+
+std::vector<zavrender::Line> zeichnungsLinien(const zavrender::Layout& l) {
+    std::vector<zavrender::Line> out;
+    for (const zavrender::Line& li : l.lines)
+        if (li.kind == "drawing" || li.kind == "outline") out.push_back(li);
+    return out;
+}
+
+}  // namespace
+
+// A drawing's records mean their numbers, whatever form a number takes (a plain decimal, an
+// exponent, a sign, hex, surplus places) and wherever the points of a filled area stand (on the
+// record's line or on the lines after it): the drawing is the same, line for line.
+TEST(ListRenderer, DrawingRecordsMeanTheirNumbersInEveryForm) {
+    talp::test::TempDir dir;
+    const std::string schlicht = dir.file("schlicht.zav"), anders = dir.file("anders.zav");
+    writeFile(schlicht, zeichnung(" 1 1.000000 1.000000 9.000000 1.000000\n"
+                                  " 1 2.5 0.5 2.5 4.5\n"
+                                  " 18 3 3.000000 3.000000 6.000000 3.000000 4.500000 4.000000\n"
+                                  " 1 0.125 2 8.75 2\n"));
+    writeFile(anders, zeichnung("1 1e0 +1 9.000000000000000000000000 0x1p0\n"
+                                "\t1  25e-1 .5   2.50 4.5\t\n"
+                                " 18 3\n 3.0 3.0\n 6 3e0 4.5 4\n"
+                                " 1.0 0.125000000000000000000001 2.0 875e-2 0x2\n"));
+    const zavrender::Layout a = zavrender::layoutOf(schlicht), b = zavrender::layoutOf(anders);
+    EXPECT_TRUE(a.damage.empty());
+    EXPECT_TRUE(b.damage.empty()) << b.damage[0];
+    const auto la = zeichnungsLinien(a), lb = zeichnungsLinien(b);
+    ASSERT_EQ(la.size(), lb.size());
+    ASSERT_GE(la.size(), 3u + 3u);  // three lines and the triangle's three edges
+    for (size_t k = 0; k < la.size(); ++k) {
+        EXPECT_EQ(la[k].kind, lb[k].kind) << k;
+        EXPECT_EQ(la[k].x0, lb[k].x0) << k;
+        EXPECT_EQ(la[k].y0, lb[k].y0) << k;
+        EXPECT_EQ(la[k].x1, lb[k].x1) << k;
+        EXPECT_EQ(la[k].y1, lb[k].y1) << k;
+    }
+    // The first line runs 8 cm across the drawing, the second 4 cm down (the drawing is set at
+    // its window's size or scaled alike in both directions: the ratio holds).
+    const double quer = la[0].x1 - la[0].x0, hoch = std::fabs(la[1].y1 - la[1].y0);
+    EXPECT_NEAR(la[0].y1 - la[0].y0, 0.0, 1e-9);
+    EXPECT_NEAR(la[1].x1 - la[1].x0, 0.0, 1e-9);
+    EXPECT_NEAR(quer / hoch, 8.0 / 4.0, 1e-9);
+}
+
+// A damaged drawing names what it lacks in the order the reader meets it: a filled area whose
+// points run short (its points gathered from the lines after it up to a line that is no
+// numbers), a record that is no numbers (left unshown, no damage), and the drawing's missing end.
+TEST(ListRenderer, ADamagedDrawingNamesItsFaultsInTheirOrder) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("g.zav");
+    writeFile(liste,
+              "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n"
+              " 18 4 1 1\n 2 2 3 1\n Unsinn 1 2\n 1 1 1 9 1\n 18 3 1 1 2 2\n"
+              "#SHOWPARA\n0x0\n7\n-1\n Danach\n#END_OF_TEXT\n0x0\n-1\n");
+    std::vector<std::string> schaden;
+    const std::string t = zavrender::textOf(liste, &schaden);
+    ASSERT_EQ(schaden.size(), 3u);
+    EXPECT_EQ(schaden[0], U8("Fläche mit fehlenden Punkten: 18 4 1 1 2 2 3 1"));
+    EXPECT_EQ(schaden[1], U8("Fläche mit fehlenden Punkten: 18 3 1 1 2 2"));
+    EXPECT_EQ(schaden[2], "Grafik ohne Abschluss");
+    EXPECT_NE(t.find("Danach"), std::string::npos);
+    const auto linien = zeichnungsLinien(zavrender::layoutOf(liste));
+    EXPECT_FALSE(linien.empty());  // the line record between them is drawn
+}
+
+// The drawings of side lists are drawn as those of the list itself, also when several side
+// lists are read one after another (each side list's text is gone from the reader by then).
+TEST(ListRenderer, DrawingsOfSideListsAreDrawnAsTheirOwn) {
+    talp::test::TempDir dir;
+    const std::string linie = " 1 1.000000 1.000000 9.000000 1.000000\n 1 2 0.5 2 4.5\n";
+    writeFile(dir.file("allein.zav"), zeichnung(linie) + zeichnung(linie) + zeichnung(linie));
+    writeFile(dir.file("b.zav"), zeichnung(linie));
+    writeFile(dir.file("c.zav"), zeichnung(linie) + "#INCLUDE\nd.zav\n");
+    writeFile(dir.file("d.zav"), zeichnung(linie));
+    writeFile(dir.file("a.zav"), "#INCLUDE\nb.zav\n#INCLUDE\nc.zav\n");
+    const zavrender::Layout allein = zavrender::layoutOf(dir.file("allein.zav"));
+    const zavrender::Layout a = zavrender::layoutOf(dir.file("a.zav"));
+    EXPECT_TRUE(a.damage.empty());
+    const auto la = zeichnungsLinien(allein), lb = zeichnungsLinien(a);
+    ASSERT_EQ(la.size(), 6u);
+    ASSERT_EQ(lb.size(), la.size());
+    for (size_t k = 0; k < la.size(); ++k) {
+        EXPECT_EQ(la[k].page, lb[k].page) << k;
+        EXPECT_EQ(la[k].x0, lb[k].x0) << k;
+        EXPECT_EQ(la[k].y0, lb[k].y0) << k;
+        EXPECT_EQ(la[k].x1, lb[k].x1) << k;
+        EXPECT_EQ(la[k].y1, lb[k].y1) << k;
+    }
+}
+
+#include "platform/zavrecord.h"
+
+// The lengths of layout records are C-locale numbers: every form strtod reads as a whole (a
+// plain decimal, an exponent, a sign, hex, a value beyond the doubles) gives strtod's value bit
+// for bit, and a word strtod does not read to its end makes the record unreadable.
+TEST(ListRenderer, LayoutRecordLengthsReadAsTheCLibraryDoes) {
+    for (const char* wort :
+         {"-0.76", "16.5", ".5", "-.5", "5.", "0", "-0", "1e-3", "2.5E+1", "+2", "0x10", "1e400", "-1e400", "4.9e-324",
+          "9007199254740993", "0.1", "1.0000000000000000000001", "123456789.123456789"}) {
+        const double soll = std::strtod(wort, nullptr);
+        const auto ypos = zav::parseRecord(std::string("@@ZAV YPOS 1 ") + wort);
+        ASSERT_TRUE(ypos.has_value()) << wort;
+        EXPECT_EQ(ypos->kind, zav::RecordKind::YPosition);
+        EXPECT_EQ(std::memcmp(&ypos->cm, &soll, sizeof soll), 0) << wort;
+        const auto raender = zav::parseRecord(std::string("@@ZAV MARGINS 3 ") + wort + " " + wort);
+        ASSERT_TRUE(raender.has_value()) << wort;
+        EXPECT_EQ(std::memcmp(&raender->left, &soll, sizeof soll), 0) << wort;
+        EXPECT_EQ(std::memcmp(&raender->right, &soll, sizeof soll), 0) << wort;
+    }
+    for (const char* keins : {"1.5x", "-", ".", "1..2", "1e", "0x", "1,5", "1-2", "--1", "e5"})
+        EXPECT_FALSE(zav::parseRecord(std::string("@@ZAV RESERVE ") + keins).has_value()) << keins;
+}
