@@ -11,41 +11,12 @@
 #endif
 
 #include "platform/brovwin.h"
+#include "platform/heap.h"
 #include "platform/cp850.h"
 #include "platform/layer.h"
 #include "platform/window.h"
 
 namespace {
-
-// The heap keeps what the program frees for its next allocations instead of handing it back to
-// the system at once: a run allocates and frees large blocks (load collectives, result tables,
-// the list's pages), and every page handed back is zeroed and faulted in again when the next
-// block takes it.  Blocks up to 32 MiB come from the heap, and up to 64 MiB of free memory at its
-// top stay with the process.
-//
-// The first 24 MiB of the heap are then offered to the system for huge pages (2 MiB) where it
-// grants them on request (transparent huge pages in "madvise" mode): a run's heap is faulted in
-// a few large pages instead of thousands of small ones, and its accesses miss the address cache
-// less. The block taken to extend the heap is given back to it at once; it stays with the
-// process (the trim threshold above), so the heap's later blocks come from the offered range.
-void keepFreedMemory() {
-#ifdef __GLIBC__
-    static const bool done = [] {
-        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
-        constexpr std::size_t kHeap = 24u << 20, kHuge = 2u << 20;
-        if (void* block = std::malloc(kHeap)) {
-            const auto from = (reinterpret_cast<std::uintptr_t>(block) + kHuge - 1) & ~std::uintptr_t{kHuge - 1};
-            const auto to = (reinterpret_cast<std::uintptr_t>(block) + kHeap) & ~std::uintptr_t{kHuge - 1};
-            // Refused (no such pages, an old system): the heap stays as it is.
-            if (to > from) (void)madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
-            std::free(block);
-        }
-        return true;
-    }();
-    (void)done;
-#endif
-}
 
 struct Mode {
     bool open = false;
@@ -60,11 +31,61 @@ Mode& Md() {
 }
 }  // namespace
 
+// The heap keeps what the program frees for its next allocations instead of handing it back to
+// the system at once: a run allocates and frees large blocks (load collectives, result tables,
+// the list's pages), and every page handed back is zeroed and faulted in again when the next
+// block takes it.  Blocks up to 32 MiB come from the heap, and up to 64 MiB of free memory at its
+// top stay with the process.
+//
+// The first 24 MiB of the heap are then offered to the system for huge pages (2 MiB) where it
+// grants them on request (transparent huge pages in "madvise" mode): a run's heap is faulted in
+// a few large pages instead of thousands of small ones, and its accesses miss the address cache
+// less. The block taken to extend the heap is given back to it at once; it stays with the
+// process (the trim threshold above), so the heap's later blocks come from the offered range.
+//
+// Huge pages begin at a 2 MiB boundary, and the heap's top lies anywhere below the next one: the
+// blocks taken there would be faulted in page by page (up to 512 faults, each dear on a virtual
+// machine). A block that reaches from the top up to the boundary is therefore held for the whole
+// run, so that the heap goes on at the boundary. Nothing is written into it, so it takes no
+// memory, only addresses.
+void platform::keepFreedMemory() {
+#ifdef __GLIBC__
+    static void* const vorHugePages = []() -> void* {
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+        constexpr std::size_t kHeap = 24u << 20, kHuge = 2u << 20;
+        void* block = std::malloc(kHeap);
+        if (!block) return nullptr;
+        const auto at = reinterpret_cast<std::uintptr_t>(block);
+        const auto from = (at + kHuge - 1) & ~std::uintptr_t{kHuge - 1};
+        const auto to = (at + kHeap) & ~std::uintptr_t{kHuge - 1};
+        // Refused (no such pages, an old system): the heap stays as it is.
+        if (to <= from || madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE) != 0) {
+            std::free(block);
+            return nullptr;
+        }
+        std::free(block);
+        // The block returned to the top of the heap, so a block that ends at the boundary is
+        // taken from where it began: its size is the distance less the size word that follows
+        // it, so that the next block's data begin at the boundary (its head just below). A block
+        // found elsewhere (a free one of that size) is given back: the heap then stays as it is.
+        if (from - at < 64) return nullptr;
+        void* vor = std::malloc(from - at - sizeof(std::size_t));
+        if (vor != block) {
+            std::free(vor);
+            return nullptr;
+        }
+        return vor;
+    }();
+    (void)vorHugePages;
+#endif
+}
+
 // Opens the screen and loads the batch script named by TALP_SCRIPT (a bad script makes the opening
 // fail, with the reason on standard error).  When the program asked for the window and no script
 // is given, the screen is shown in the window; without a display the opening fails and says so.
 int Init_Grafik_Mode(intptr_t) {
-    keepFreedMemory();
+    platform::keepFreedMemory();
     layer::resetScreen();
     layer::resetFonts();
     std::string error;

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -81,6 +82,42 @@ TEST_F(GraphicMode, TheHeapIsOfferedForHugePagesWhereTheSystemGrantsThemOnReques
             markiert = true;
     }
     EXPECT_TRUE(markiert) << "no part of the heap is marked for huge pages";
+    Exit_Grafik_Mode();
+}
+
+// The heap's blocks after the opening come from the range offered for huge pages, not from the
+// pages between the heap's top and the first huge page's boundary (which would be faulted in one
+// by one). A block of 1 MiB is taken from the top of the heap.
+TEST_F(GraphicMode, TheHeapsNextBlocksLieInTheRangeOfferedForHugePages) {
+#if defined(TALP_OWN_HEAP) || !defined(__GLIBC__)
+    GTEST_SKIP() << "a sanitizer's heap, or not the GNU C library's";
+#endif
+    std::string modus;
+    std::getline(std::ifstream("/sys/kernel/mm/transparent_hugepage/enabled"), modus);
+    if (modus.empty() || modus.find("[never]") != std::string::npos)
+        GTEST_SKIP() << "the system has no huge pages to give";
+    ASSERT_EQ(Init_Grafik_Mode(), 0);
+    char* block = static_cast<char*>(std::malloc(1u << 20));
+    ASSERT_NE(block, nullptr);
+    const auto at = reinterpret_cast<std::uintptr_t>(block);
+    std::ifstream maps("/proc/self/smaps");
+    ASSERT_TRUE(maps) << "the process's map cannot be read";
+    bool drin = false, gefunden = false, markiert = false;
+    for (std::string zeile; std::getline(maps, zeile);) {
+        const std::size_t strich = zeile.find('-'), leer = zeile.find(' ');
+        if (!zeile.empty() && std::isxdigit(static_cast<unsigned char>(zeile[0])) && strich < leer &&
+            leer != std::string::npos) {
+            const auto von = std::stoull(zeile.substr(0, strich), nullptr, 16);
+            const auto bis = std::stoull(zeile.substr(strich + 1, leer - strich - 1), nullptr, 16);
+            drin = von <= at && at < bis;
+            gefunden = gefunden || drin;
+        } else if (drin && zeile.rfind("VmFlags:", 0) == 0) {
+            markiert = (zeile + " ").find(" hg ") != std::string::npos;
+        }
+    }
+    std::free(block);
+    EXPECT_TRUE(gefunden) << "the block lies in no mapping of the process";
+    EXPECT_TRUE(markiert) << "the block lies outside the range offered for huge pages";
     Exit_Grafik_Mode();
 }
 
