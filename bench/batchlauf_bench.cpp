@@ -3,7 +3,8 @@
 // by side with its calculation alone in this process (read from its input file, with the list
 // writing and the side lists, as in beispiele_bench) and with the PDF of its list alone. Each
 // iteration runs all three one after the other; the counters give their CPU times (the batch
-// run's as the child process's user and system time) and the ratio batch run / calculation.
+// run's as the child process's user and system time) and the ratio batch run / calculation. The
+// calculation and the PDF in this process run on the heap policy the batch run's graphic mode sets.
 //
 //     build/bench/batchlauf_bench --benchmark_repetitions=5
 #include <benchmark/benchmark.h>
@@ -25,6 +26,7 @@
 #include "foundation/modell/eingabedatei.h"
 #include "foundation/shell/verdrahtung.h"
 #include "platform/gsu.h"
+#include "platform/heap.h"
 #include "platform/modulereset.h"
 #include "platform/zavrender.h"
 #include "steel/profilgen.h"
@@ -98,7 +100,9 @@ double batchlauf(const fs::path& w) {
 void BM_BatchlaufGegenRechnung(benchmark::State& state) {
     const fs::path w = kTemp / "talp_batchlauf_bench";
     arbeitsordner(w);
-    // The calculation in this process, as in beispiele_bench.
+    // The calculation in this process, as in beispiele_bench, with the heap as a run keeps it
+    // (the graphic mode of the batch run sets the same).
+    platform::keepFreedMemory();
     const fs::path dir = w / "rechnung";
     talp::resetAllModuleState();
     ::setenv("DATA", (dir / "DATA").c_str(), 1);
