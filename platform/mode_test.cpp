@@ -1,11 +1,13 @@
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -60,28 +62,57 @@ TEST_F(GraphicMode, ALargeBlockFreedIsTakenAgainWithoutFaultingItsPagesAnew) {
     Exit_Grafik_Mode();
 }
 
+// The mappings of this process as the system lists them in /proc/self/smaps: their addresses,
+// the name at the end of the head line ("[heap]", a file, or none) and whether the system marks
+// them for huge pages ("hg" among their flags).
+struct Abbildung {
+    std::uintptr_t von = 0, bis = 0;
+    std::string name;
+    bool hugePages = false;
+};
+
+std::vector<Abbildung> abbildungen() {
+    std::vector<Abbildung> liste;
+    std::ifstream maps("/proc/self/smaps");
+    for (std::string zeile; std::getline(maps, zeile);) {
+        const std::size_t strich = zeile.find('-'), leer = zeile.find(' ');
+        if (!zeile.empty() && std::isxdigit(static_cast<unsigned char>(zeile[0])) && strich < leer &&
+            leer != std::string::npos) {
+            Abbildung m;
+            m.von = std::stoull(zeile.substr(0, strich), nullptr, 16);
+            m.bis = std::stoull(zeile.substr(strich + 1, leer - strich - 1), nullptr, 16);
+            const std::size_t ende = zeile.find_last_not_of(' ');
+            const std::size_t anfang = zeile.find_last_of(' ', ende);
+            // A head line has five fields before the name; an anonymous mapping has none.
+            if (std::count(zeile.begin(), zeile.begin() + static_cast<long>(ende) + 1, ' ') >= 5)
+                m.name = zeile.substr(anfang + 1, ende - anfang);
+            liste.push_back(m);
+        } else if (!liste.empty() && zeile.rfind("VmFlags:", 0) == 0) {
+            liste.back().hugePages = (zeile + " ").find(" hg ") != std::string::npos;
+        }
+    }
+    return liste;
+}
+
+bool systemGibtHugePages() {
+    std::string modus;
+    std::getline(std::ifstream("/sys/kernel/mm/transparent_hugepage/enabled"), modus);
+    return !modus.empty() && modus.find("[never]") == std::string::npos;
+}
+
 // Where the system hands out huge pages on request, the graphic mode offers the heap for them:
 // a part of the heap is marked for huge pages ("hg" among the flags the system shows for it).
 TEST_F(GraphicMode, TheHeapIsOfferedForHugePagesWhereTheSystemGrantsThemOnRequest) {
 #if defined(TALP_OWN_HEAP) || !defined(__GLIBC__)
     GTEST_SKIP() << "a sanitizer's heap, or not the GNU C library's";
 #endif
-    std::string modus;
-    std::getline(std::ifstream("/sys/kernel/mm/transparent_hugepage/enabled"), modus);
-    if (modus.empty() || modus.find("[never]") != std::string::npos)
-        GTEST_SKIP() << "the system has no huge pages to give";
+    if (!systemGibtHugePages()) GTEST_SKIP() << "the system has no huge pages to give";
     ASSERT_EQ(Init_Grafik_Mode(), 0);
-    std::ifstream maps("/proc/self/smaps");
-    ASSERT_TRUE(maps) << "the process's map cannot be read";
-    bool heap = false, markiert = false;
-    for (std::string zeile; std::getline(maps, zeile);) {
-        if (!zeile.empty() && std::isxdigit(static_cast<unsigned char>(zeile[0])) &&
-            zeile.find(' ') != std::string::npos && zeile.find('-') < zeile.find(' '))
-            heap = zeile.size() >= 6 && zeile.compare(zeile.size() - 6, 6, "[heap]") == 0;
-        else if (heap && zeile.rfind("VmFlags:", 0) == 0 && (zeile + " ").find(" hg ") != std::string::npos)
-            markiert = true;
-    }
-    EXPECT_TRUE(markiert) << "no part of the heap is marked for huge pages";
+    const std::vector<Abbildung> liste = abbildungen();
+    ASSERT_FALSE(liste.empty()) << "the process's map cannot be read";
+    EXPECT_TRUE(std::any_of(liste.begin(), liste.end(), [](const Abbildung& m) {
+        return m.name == "[heap]" && m.hugePages;
+    })) << "no part of the heap is marked for huge pages";
     Exit_Grafik_Mode();
 }
 
@@ -92,32 +123,17 @@ TEST_F(GraphicMode, TheHeapsNextBlocksLieInTheRangeOfferedForHugePages) {
 #if defined(TALP_OWN_HEAP) || !defined(__GLIBC__)
     GTEST_SKIP() << "a sanitizer's heap, or not the GNU C library's";
 #endif
-    std::string modus;
-    std::getline(std::ifstream("/sys/kernel/mm/transparent_hugepage/enabled"), modus);
-    if (modus.empty() || modus.find("[never]") != std::string::npos)
-        GTEST_SKIP() << "the system has no huge pages to give";
+    if (!systemGibtHugePages()) GTEST_SKIP() << "the system has no huge pages to give";
     ASSERT_EQ(Init_Grafik_Mode(), 0);
     char* block = static_cast<char*>(std::malloc(1u << 20));
     ASSERT_NE(block, nullptr);
     const auto at = reinterpret_cast<std::uintptr_t>(block);
-    std::ifstream maps("/proc/self/smaps");
-    ASSERT_TRUE(maps) << "the process's map cannot be read";
-    bool drin = false, gefunden = false, markiert = false;
-    for (std::string zeile; std::getline(maps, zeile);) {
-        const std::size_t strich = zeile.find('-'), leer = zeile.find(' ');
-        if (!zeile.empty() && std::isxdigit(static_cast<unsigned char>(zeile[0])) && strich < leer &&
-            leer != std::string::npos) {
-            const auto von = std::stoull(zeile.substr(0, strich), nullptr, 16);
-            const auto bis = std::stoull(zeile.substr(strich + 1, leer - strich - 1), nullptr, 16);
-            drin = von <= at && at < bis;
-            gefunden = gefunden || drin;
-        } else if (drin && zeile.rfind("VmFlags:", 0) == 0) {
-            markiert = (zeile + " ").find(" hg ") != std::string::npos;
-        }
-    }
+    const std::vector<Abbildung> liste = abbildungen();
     std::free(block);
-    EXPECT_TRUE(gefunden) << "the block lies in no mapping of the process";
-    EXPECT_TRUE(markiert) << "the block lies outside the range offered for huge pages";
+    const auto m =
+        std::find_if(liste.begin(), liste.end(), [at](const Abbildung& a) { return a.von <= at && at < a.bis; });
+    ASSERT_NE(m, liste.end()) << "the block lies in no mapping of the process";
+    EXPECT_TRUE(m->hugePages) << "the block lies outside the range offered for huge pages";
     Exit_Grafik_Mode();
 }
 
