@@ -2185,6 +2185,24 @@ public:
         if (!m.bekannt) m = nachschlagen(sf, p, n);
         return m.gilt ? &m : nullptr;
     }
+    // The characters of a text (UTF-8) in the scaled font sf, one after the other: f(entry, its
+    // length in bytes) for each. False at the first character that is no single glyph here (or
+    // bytes utf8Zeichen does not take), where the caller leaves the text to cairo.
+    template <typename F>
+    bool zeichenweise(cairo_scaled_font_t* sf, const std::string& utf8, F&& f) {
+        const char* p = utf8.data();
+        const char* const ende = p + utf8.size();
+        while (p < ende) {
+            char32_t u = 0;
+            const int n = utf8Zeichen(p, ende, u);
+            if (n == 0) return false;
+            const Mass* m = mass(sf, u, p, n);
+            if (!m) return false;
+            f(*m, n);
+            p += n;
+        }
+        return true;
+    }
 
 private:
     static Mass nachschlagen(cairo_scaled_font_t* sf, const char* p, int n) {
@@ -2457,21 +2475,15 @@ private:
         cairo_get_current_point(c, &x, &y);
         glyphen_.clear();
         cluster_.clear();
-        const GlyphTafel::Mass* m = nullptr;
-        const char* p = utf8.data();
-        const char* const ende = p + utf8.size();
-        while (p < ende) {
-            char32_t u = 0;
-            const int n = utf8Zeichen(p, ende, u);
-            if (n == 0) return false;
-            m = tafel->mass(sf, u, p, n);
-            if (!m) return false;
-            glyphen_.push_back(cairo_glyph_t{m->index, x, y});
-            cluster_.push_back(cairo_text_cluster_t{n, 1});
-            x += m->dx;
-            y += m->dy;
-            p += n;
-        }
+        const GlyphTafel::Mass* m = nullptr;  // the last character's
+        if (!tafel->zeichenweise(sf, utf8, [&](const GlyphTafel::Mass& z, int n) {
+                glyphen_.push_back(cairo_glyph_t{z.index, x, y});
+                cluster_.push_back(cairo_text_cluster_t{n, 1});
+                x += z.dx;
+                y += z.dy;
+                m = &z;
+            }))
+            return false;
         if (cairo_surface_has_show_text_glyphs(cairo_get_target(c)))
             cairo_show_text_glyphs(c, utf8.data(), static_cast<int>(utf8.size()), glyphen_.data(),
                                    static_cast<int>(glyphen_.size()), cluster_.data(),
@@ -2540,17 +2552,7 @@ private:
         GlyphTafel* tafel = sf ? glyphTafeln_.von(sf) : nullptr;
         if (!tafel) return false;
         double x = 0;
-        const char* p = utf8.data();
-        const char* const ende = p + utf8.size();
-        while (p < ende) {
-            char32_t u = 0;
-            const int n = utf8Zeichen(p, ende, u);
-            if (n == 0) return false;
-            const GlyphTafel::Mass* m = tafel->mass(sf, u, p, n);
-            if (!m) return false;
-            x += m->dx;
-            p += n;
-        }
+        if (!tafel->zeichenweise(sf, utf8, [&x](const GlyphTafel::Mass& z, int) { x += z.dx; })) return false;
         v = x;
         return true;
     }
