@@ -11,8 +11,8 @@
 #endif
 
 #include "platform/brovwin.h"
-#include "platform/heap.h"
 #include "platform/cp850.h"
+#include "platform/heap.h"
 #include "platform/layer.h"
 #include "platform/window.h"
 
@@ -60,11 +60,9 @@ void platform::keepFreedMemory() {
         const auto from = (at + kHuge - 1) & ~std::uintptr_t{kHuge - 1};
         const auto to = (at + kHeap) & ~std::uintptr_t{kHuge - 1};
         // Refused (no such pages, an old system): the heap stays as it is.
-        if (to <= from || madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE) != 0) {
-            std::free(block);
-            return nullptr;
-        }
+        const bool angeboten = to > from && madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE) == 0;
         std::free(block);
+        if (!angeboten) return nullptr;
         // The block returned to the top of the heap, so a block that ends at the boundary is
         // taken from where it began: its size is the distance less the size word that follows
         // it, so that the next block's data begin at the boundary (its head just below). A block
