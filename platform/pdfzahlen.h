@@ -1,0 +1,14 @@
+// The fixed-point numbers of the lists' PDF files (platform/pdfzahlen.cpp).
+#pragma once
+
+#include <cstddef>
+
+namespace pdfzahlen {
+
+// Prints d as snprintf(s, maxlen, format, …) would, for the formats "%f", "%.Nf" (N up to 40)
+// and "%.*f" (`stern` the star's precision) in a locale whose decimal point is '.'; returns the
+// length of the whole text as snprintf does.  -1 (and s untouched) for any other format, a
+// number that is not finite or a precision beyond 40: glibc prints those.
+int festkomma(char* s, std::size_t maxlen, const char* format, double d, int stern = 0);
+
+}  // namespace pdfzahlen
