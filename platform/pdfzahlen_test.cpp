@@ -8,6 +8,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ TEST(PdfZahlen, EveryDigitAsGlibcPrintsIt) {
         const double d = (i % 2 ? -1.0 : 1.0) * mantisse(zufall) * std::pow(10.0, exponent(zufall));
         ASSERT_EQ(schnell("%f", d), glibc("%f", d)) << d;
         ASSERT_EQ(schnell("%.18f", d), glibc("%.18f", d)) << d;
-        const int stellen = i % 19;
+        const int stellen = i % 41;
         ASSERT_EQ(schnell("%.*f", d, stellen), glibc("%.*f", d, stellen)) << d << " " << stellen;
     }
     // Every bit pattern of the doubles of a page, not only the round ones.
@@ -124,6 +125,33 @@ TEST(PdfZahlen, WhatItDoesNotTakeIsLeftToGlibc) {
     EXPECT_EQ(pdfzahlen::festkomma(b, sizeof b, "%f", std::numeric_limits<double>::infinity()), -1);
     EXPECT_EQ(pdfzahlen::festkomma(b, sizeof b, "%f", std::numeric_limits<double>::quiet_NaN()), -1);
     EXPECT_STREQ(b, "unberuehrt");
+}
+
+// Integers as glibc prints them, at the ends of their ranges too.
+TEST(PdfZahlen, IntegersAsGlibcPrintsThem) {
+    std::mt19937_64 zufall(7);
+    std::vector<long> werte = {0,
+                               1,
+                               -1,
+                               9,
+                               10,
+                               -10,
+                               std::numeric_limits<int>::max(),
+                               std::numeric_limits<int>::min(),
+                               std::numeric_limits<long>::max(),
+                               std::numeric_limits<long>::min()};
+    for (int i = 0; i < 2000; ++i) werte.push_back(static_cast<long>(zufall()) >> (i % 64));
+    for (long v : werte) {
+        char a[32], b[32];
+        const int i = static_cast<int>(v);
+        EXPECT_EQ(__wrap___snprintf_chk(a, sizeof a, 1, sizeof a, "%d", i), std::snprintf(b, sizeof b, "%d", i));
+        EXPECT_STREQ(a, b);
+        EXPECT_EQ(__wrap___snprintf_chk(a, sizeof a, 1, sizeof a, "%ld", v), std::snprintf(b, sizeof b, "%ld", v));
+        EXPECT_STREQ(a, b);
+    }
+    char a[4];
+    EXPECT_EQ(__wrap___snprintf_chk(a, sizeof a, 1, sizeof a, "%d", -12345), 6);
+    EXPECT_STREQ(a, "-12");
 }
 
 // The wrapped entry prints the forms it takes and hands every other call to glibc unchanged.
