@@ -12,13 +12,15 @@ if ! command -v "$formatter" >/dev/null; then
 fi
 mapfile -t files < <(git ls-files '*.cpp' '*.h')
 if [ "${1:-}" = "--check" ]; then
-  differ=0
-  for f in "${files[@]}"; do
-    if ! "$formatter" --style=file "$f" | cmp -s - "$f"; then
-      echo "$f"
-      differ=1
-    fi
-  done
-  exit "$differ"
+  # One formatter per processor, each on a share of the files; the files that differ are named
+  # in the tree's order.
+  differ=$(printf '%s\0' "${files[@]}" |
+    xargs -0 -n 16 -P "$(nproc)" sh -c 'for f; do "$0" --style=file "$f" | cmp -s - "$f" || echo "$f"; done' "$formatter" |
+    LC_ALL=C sort)
+  if [ -n "$differ" ]; then
+    printf '%s\n' "$differ"
+    exit 1
+  fi
+  exit 0
 fi
 "$formatter" --style=file -i "${files[@]}"
