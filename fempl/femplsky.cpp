@@ -7,6 +7,7 @@
 #include <vector>
 
 #if defined(__x86_64__) && defined(__GNUC__)
+#include <cpuid.h>
 #include <immintrin.h>
 #endif
 
@@ -266,6 +267,20 @@ void rueckwaerts_portabel(const double* K, const int32_t* adr, double* v, int n)
 #ifdef TALP_SKY_AVX2
 namespace {
 
+// Whether the processor has AVX2 and FMA and the system keeps the AVX registers (XCR0 holds the
+// SSE and AVX state), read the way the compiler's __builtin_cpu_supports reads them.  Asked only
+// when a plate is solved: the compiler's check would bring in the run-time library's processor
+// probe, which runs at every start of the program, whether it solves a plate or not.
+bool avx2UndFma() {
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    if (!__get_cpuid(1, &a, &b, &c, &d) || !(c & bit_OSXSAVE)) return false;
+    unsigned xcr0 = 0, oben = 0;
+    __asm__("xgetbv" : "=a"(xcr0), "=d"(oben) : "c"(0));
+    constexpr unsigned kSseUndAvx = 0x2 | 0x4;
+    if ((xcr0 & kSseUndAvx) != kSseUndAvx || !(c & bit_FMA)) return false;
+    return __get_cpuid_count(7, 0, &a, &b, &c, &d) && (b & bit_AVX2);
+}
+
 // The blocked factorisation: the columns go in blocks of twelve, copied for their reduction into
 // a row-wise work block (twelve values of a row side by side, zero above a column's top). The
 // earlier columns reach the block in tiles of ZeilenBlock rows: each row of the work block,
@@ -519,7 +534,7 @@ bool SkyKernVerfuegbar(SkyKern kern) {
     if (kern == SkyKern::Portabel) return true;
 #ifdef TALP_SKY_AVX2
     // No module reset: the processor's features are read once and never change.
-    static const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+    static const bool avx2 = avx2UndFma();
     return avx2;
 #else
     return false;

@@ -151,6 +151,18 @@ TEST(FemPlSky, NegativeFederHaeltFreiheitFest) {
     EXPECT_NEAR(v[3], 3.0, 1e-12);
 }
 
+// The blocked kernel is offered exactly where the compiler's own processor check finds AVX2 and FMA
+// (the test may bring that check in; the program reads the processor itself).
+TEST(FemPlSky, BlockweiserKernWoDerProzessorAvx2UndFmaHat) {
+    EXPECT_TRUE(SkyKernVerfuegbar(SkyKern::Portabel));
+#if defined(__x86_64__) && defined(__GNUC__)
+    __builtin_cpu_init();
+    const bool erwartet = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+    EXPECT_EQ(SkyKernVerfuegbar(SkyKern::Avx2), erwartet);
+    EXPECT_EQ(SkyKernStandard(), erwartet ? SkyKern::Avx2 : SkyKern::Portabel);
+#endif
+}
+
 TEST(FemPlSky, Vektorkerne) {
     std::vector<double> x = {1, 2, 3, 4, 5, 6}, y(2, 0.0);
     VekOperation(x.data(), 3, y.data(), 1, 2, 2.0);  // every third entry, doubled

@@ -184,6 +184,10 @@ void resetBitmaps() {
     B().cache.clear();
     B().painted = true;
 }
+bool picturesPainted() {
+    DrawGuard lock(drawLock());
+    return B().painted;
+}
 }  // namespace layer
 
 void scripted::setPicturesPainted(bool on) {

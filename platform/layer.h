@@ -170,6 +170,9 @@ std::string slashPath(std::string_view path);
 // exact spelling does not exist); empty when there is none.
 std::string findFile(std::string_view path);
 void resetBitmaps();
+// Whether pictures go into the framebuffer (scripted::setPicturesPainted): off in a batch run that
+// nobody looks at.
+bool picturesPainted();
 // ----- tree views (treeview.cpp)
 void resetTreeViews();
 

@@ -222,12 +222,19 @@ void toStderr(const scripted::ShownMessage& msg, const char* result) {
     std::fflush(stderr);
 }
 
+// A box that nobody sees and nothing answers: a batch run that nobody looks at (see
+// scripted::setPicturesPainted), no window, no event queued that could answer it (a dry script
+// queues none again).  It takes its fallback answer as a drawn box does, and is not drawn: the
+// screen would be put back as it was at once, and nothing reads it.
+bool unseenAndUnanswered() { return !window::isOpen() && !layer::picturesPainted() && !M().showing && !layer::peek(); }
+
 int run(const char* kind, bool question, int fallback) {
     Messages& m = M();
-    drawBox(question, true);
+    const bool drawn = !unseenAndUnanswered();
+    if (drawn) drawBox(question, true);
     bool byScript = false;
     const int result = answer(question, fallback, &byScript);
-    removeBox();
+    if (drawn) removeBox();
     scripted::ShownMessage shown{kind, m.title, m.lines, result, byScript};
     if (!byScript) toStderr(shown, question ? (result ? "Ja" : "Nein") : "OK");
     m.log.push_back(std::move(shown));
@@ -266,10 +273,11 @@ int showBox(const char* kind, const std::string& title, const std::vector<std::s
     const std::vector<std::string> keptLines = m.lines;
     m.title = title;
     m.lines = lines;
-    drawBox(false, true);
+    const bool drawn = !unseenAndUnanswered();
+    if (drawn) drawBox(false, true);
     bool byScript = false;
     const int result = answer(false, 1, &byScript);
-    removeBox();
+    if (drawn) removeBox();
     scripted::ShownMessage shown{kind, m.title, m.lines, result, byScript};
     if (!byScript && !quiet) toStderr(shown, "OK");
     m.log.push_back(std::move(shown));

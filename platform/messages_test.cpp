@@ -37,6 +37,66 @@ TEST_F(Messages, AnAnsweredBoxLeavesTheScreenUnderItAsItWas) {
     EXPECT_EQ(wrong, 0);
 }
 
+// In a batch run that nobody looks at (pictures off, no window) a box that no queued event can
+// answer takes its answer, its record and its line on standard error as a drawn box does, and
+// leaves the screen as it was, without being drawn (none of its texts is drawn). A box that an
+// event answers, and every box where pictures are painted, is drawn.
+TEST_F(Messages, ABoxThatNobodySeesAndNothingAnswersIsAnsweredWithoutBeingDrawn) {
+    auto patternAt = [](int x, int y) { return (x * 3 + y * 7) % 220; };
+    struct Lauf {
+        int answer = -1;
+        std::string err, title;
+        bool byScript = false;
+        std::size_t texts = 0;
+        int wrong = 0;
+    };
+    auto lauf = [&](bool bilder, bool ereignis, bool frage) {
+        scripted::setPicturesPainted(bilder);
+        for (int y = 0; y < NPIXEL_Y; ++y)
+            for (int x = 0; x < NPIXEL_X; ++x) layer::setRawPixel(x, y, patternAt(x, y));
+        layer::forgetDrawnTexts();
+        if (ereignis) answerNo();
+        Lauf l;
+        testing::internal::CaptureStderr();
+        if (frage) {
+            Init_Message();
+            Set_Message_Title("Nachfrage");
+            Fill_Message("Datei überschreiben?");
+            l.answer = Answer_is_Yes(1);
+        } else {
+            PrintMessage("Die Datei fehlt.");
+            l.answer = 1;
+        }
+        l.err = testing::internal::GetCapturedStderr();
+        l.title = messages().back().title;
+        l.byScript = messages().back().scripted;
+        l.texts = layer::drawnTexts().size();
+        for (int y = 0; y < NPIXEL_Y; ++y)
+            for (int x = 0; x < NPIXEL_X; ++x) l.wrong += scripted::pixel(x, y) != patternAt(x, y);
+        return l;
+    };
+    for (bool frage : {true, false}) {
+        SCOPED_TRACE(frage ? "question" : "message");
+        const Lauf gesehen = lauf(true, false, frage);
+        const Lauf ungesehen = lauf(false, false, frage);
+        EXPECT_GT(gesehen.texts, 0u);
+        EXPECT_EQ(ungesehen.texts, 0u);
+        EXPECT_EQ(ungesehen.answer, gesehen.answer);
+        EXPECT_EQ(ungesehen.err, gesehen.err);
+        EXPECT_FALSE(gesehen.err.empty());
+        EXPECT_EQ(ungesehen.title, gesehen.title);
+        EXPECT_FALSE(ungesehen.byScript);
+        EXPECT_EQ(gesehen.wrong, 0);
+        EXPECT_EQ(ungesehen.wrong, 0);
+    }
+    const Lauf beantwortet = lauf(false, true, true);
+    EXPECT_GT(beantwortet.texts, 0u);  // an event may click on it: the box is drawn
+    EXPECT_EQ(beantwortet.answer, 0);
+    EXPECT_TRUE(beantwortet.byScript);
+    EXPECT_TRUE(beantwortet.err.empty());
+    EXPECT_EQ(beantwortet.wrong, 0);
+}
+
 TEST_F(Messages, UnansweredQuestionSaysNoAndGoesToStandardError) {
     Init_Message();
     Fill_Message("Fußplatte speichern?");

@@ -1,6 +1,7 @@
 #include "platform/modulereset.h"
 
 #include <algorithm>
+#include <string_view>
 #include <tuple>
 
 #include "platform/scripted.h"
@@ -9,20 +10,31 @@ namespace talp {
 
 namespace {
 
+// The name is the caller's string, kept as it is (names are literals that live as long as the
+// program): a registration from a static initialiser then neither copies nor compares anything.
 struct Entry {
     ResetLayer layer;
-    std::string name;
+    std::string_view name;
     ModuleResetFn reset;
 };
 
 std::vector<Entry>& registry() {
-    static std::vector<Entry> entries;
+    static std::vector<Entry> entries = [] {
+        std::vector<Entry> e;
+        e.reserve(256);  // the program's modules, without growing the registry at start-up
+        return e;
+    }();
     return entries;
 }
 
 // Highest layer first, then by name, so the order does not depend on the order of initialisation.
+// A name registered more than once counts with its first registration.
 std::vector<Entry> ordered() {
     std::vector<Entry> entries = registry();
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
+    entries.erase(
+        std::unique(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name == b.name; }),
+        entries.end());
     std::sort(entries.begin(), entries.end(),
               [](const Entry& a, const Entry& b) { return std::tie(b.layer, a.name) < std::tie(a.layer, b.name); });
     return entries;
@@ -36,9 +48,7 @@ std::vector<Entry> ordered() {
 TALP_MODULE_RESET(Platform, "platform", scripted::reset)
 
 bool registerModuleReset(ResetLayer layer, const char* name, ModuleResetFn reset) {
-    std::vector<Entry>& entries = registry();
-    const bool known = std::any_of(entries.begin(), entries.end(), [name](const Entry& e) { return e.name == name; });
-    if (!known && reset) entries.push_back({layer, name, reset});
+    if (name && reset) registry().push_back({layer, name, reset});
     return true;
 }
 
@@ -48,7 +58,7 @@ void resetAllModuleState() {
 
 std::vector<std::string> registeredModuleResets() {
     std::vector<std::string> names;
-    for (const Entry& e : ordered()) names.push_back(e.name);
+    for (const Entry& e : ordered()) names.emplace_back(e.name);
     return names;
 }
 

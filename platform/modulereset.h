@@ -41,8 +41,9 @@ enum class ResetLayer {
 
 using ModuleResetFn = void (*)();
 
-// Registers the reset of one module state under its name ("folder/file").  A name that is already
-// registered is not added again.  Always returns true, so that it can initialise a static.
+// Registers the reset of one module state under its name ("folder/file", a string that lives as long
+// as the program, such as a literal).  A name that is already registered keeps its first reset.
+// Always returns true, so that it can initialise a static.
 bool registerModuleReset(ResetLayer layer, const char* name, ModuleResetFn reset);
 
 // Resets every registered module state: highest layer first, within a layer by name.

@@ -256,7 +256,11 @@ std::recursive_mutex& drawLock() {
 
 void resetScreen() {
     DrawGuard g(drawLock());
-    initScreen(S());
+    // A screen not yet used is set up by its first use; it is not filled a second time.
+    if (theScreen.load(std::memory_order_acquire))
+        initScreen(S());
+    else
+        firstScreen();
 }
 
 int resolveColour(int ci) {

@@ -109,7 +109,9 @@ bool elementFrame(int handle, int* x1, int* y1, int* x2, int* y2);
 // run that nobody looks at (no window, no snapshots) switches them off at its start: a picture
 // then leaves the framebuffer under it as it was, and everything recorded of the sheets (their
 // controls, texts, kept pictures, what clicks find) stays as with pictures painted. Texts and
-// fills are always painted, since whether a text is still shown is read from the framebuffer.
+// fills are always painted, since whether a text is still shown is read from the framebuffer. A
+// message box that no queued event can answer is then not drawn either: it takes its answer at
+// once, and the screen would be put back as it was.
 void setPicturesPainted(bool on);
 
 // ---------------------------------------------------------------------------------------------
