@@ -87,13 +87,17 @@ TEST(SichereDateiDeathTest, AFullDiskKeepsTheOldFile) {
             rlimit grenze{};
             grenze.rlim_cur = grenze.rlim_max = 4096;
             setrlimit(RLIMIT_FSIZE, &grenze);
-            SichereDatei d(ziel);
-            schreibe(d, std::string(100000, 'x'));
-            const int r = d.Abschliessen();
-            std::exit(r == 1 && readFile(ziel) == "alt" ? 0 : 1);
+            int r = 0;
+            {
+                SichereDatei d(ziel);
+                schreibe(d, std::string(100000, 'x'));
+                r = d.Abschliessen();
+            }
+            // The child runs the test anew, in a folder of its own: what the save left is looked at
+            // there, once the save is gone.
+            std::exit(r == 1 && readFile(ziel) == "alt" && nurZielImOrdner(dir) ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
-    EXPECT_TRUE(nurZielImOrdner(dir));
 }
 
 // A folder without write rights: no side file can be made, the save fails and the old file stays.

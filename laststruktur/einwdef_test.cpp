@@ -365,11 +365,12 @@ TEST_F(EinwirkDefTest, AFullDiskKeepsTheStoredDefinitions) {
             grenze.rlim_cur = grenze.rlim_max = vorher.size() + 200;
             setrlimit(RLIMIT_FSIZE, &grenze);
             const int r = EinwirkDef_Sichern("zu gross");
-            std::exit(r == kEinwDefSchreiben && readFile(datei()) == vorher ? 0 : 1);
+            // The child runs the test anew, in a folder of its own: no side file may stay there.
+            const bool allein = std::distance(std::filesystem::directory_iterator(kolt_), {}) == 1;
+            std::exit(r == kEinwDefSchreiben && readFile(datei()) == vorher && allein ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
     EXPECT_EQ(readFile(datei()), vorher);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(kolt_), {}), 1);
 }
 
 // A folder without write rights: no side file, every change refused, the file as it was.

@@ -54,11 +54,13 @@ TEST_F(CheckQueriesDeathTest, AFullDiskKeepsTheFactorsWrittenBefore) {
             grenze.rlim_cur = grenze.rlim_max = 20;
             ::setrlimit(RLIMIT_FSIZE, &grenze);
             NW_SchreibBOP("POS1");
-            std::exit(talp::test::readFile(bopFile()).rfind("V2\n 2.00", 0) == 0 ? 0 : 1);
+            // The child runs the test anew, in a folder of its own: no side file may stay there.
+            bool seitendatei = false;
+            for (const auto& e : std::filesystem::directory_iterator(tempDir()))
+                seitendatei = seitendatei || e.path().filename().string().rfind("POS1_BOP.EIN.", 0) == 0;
+            std::exit(talp::test::readFile(bopFile()).rfind("V2\n 2.00", 0) == 0 && !seitendatei ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
-    for (const auto& e : std::filesystem::directory_iterator(tempDir()))
-        EXPECT_EQ(e.path().filename().string().rfind("POS1_BOP.EIN.", 0), std::string::npos) << e.path();
 }
 
 TEST_F(CheckQueries, WithoutTheConcreteSectionNoFileIsWritten) {

@@ -222,13 +222,13 @@ TEST_F(ImportquerschnitteDeathTest, VolleFestplatteBehaeltAlteQuerschnittsdatei)
             const int r = Write_MIRL_EIN();
             const bool gemeldet =
                 !scripted::messages().empty() && scripted::messages().back().lines.at(0) == "Dateieröffnungsfehler:";
-            std::exit(r == 1 && gemeldet && readFile(mirl) == "alt" ? 0 : 1);
+            // The child runs the test anew, in a folder of its own: no side file may stay there.
+            int dateien = 0;
+            for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir_.str())) ++dateien;
+            std::exit(r == 1 && gemeldet && readFile(mirl) == "alt" && dateien == 1 ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
     EXPECT_EQ(readFile(mirl), "alt");
-    int dateien = 0;
-    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir_.str())) ++dateien;
-    EXPECT_EQ(dateien, 1);
 }
 
 TEST_F(ImportquerschnitteDeathTest, SchreibgeschuetzterOrdnerBehaeltAlteQuerschnittsdatei) {
