@@ -5,6 +5,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -23,6 +24,45 @@ void FreshState::TearDown() {
     talp::resetAllModuleState();
     alsoReset();
 }
+
+namespace {
+
+// Every test program keeps its temporary folders below one folder of its own run (the TMPDIR of
+// its tests), removed with everything in it when the tests end.  A death test's child runs its
+// test anew and ends with exit() or after dropping its rights, so its folders are not removed by
+// their destructors: they lie below the parent's run folder, and go with it.
+class LaufOrdner : public ::testing::Environment {
+public:
+    void SetUp() override {
+        std::string templ = (fs::temp_directory_path() / "talp_run_XXXXXX").string();
+        if (::mkdtemp(templ.data()) == nullptr) return;
+        // A child that drops to an unprivileged user still reaches its folders below.
+        ::chmod(templ.c_str(), 0755);
+        ordner_ = templ;
+        const char* alt = std::getenv("TMPDIR");
+        hatteAlt_ = alt != nullptr;
+        if (alt) alt_ = alt;
+        ::setenv("TMPDIR", ordner_.c_str(), 1);
+    }
+    void TearDown() override {
+        if (ordner_.empty()) return;
+        if (hatteAlt_)
+            ::setenv("TMPDIR", alt_.c_str(), 1);
+        else
+            ::unsetenv("TMPDIR");
+        std::error_code ec;
+        fs::remove_all(ordner_, ec);
+        ordner_.clear();
+    }
+
+private:
+    std::string ordner_, alt_;
+    bool hatteAlt_ = false;
+};
+
+[[maybe_unused]] ::testing::Environment* const kLaufOrdner = ::testing::AddGlobalTestEnvironment(new LaufOrdner);
+
+}  // namespace
 
 TempDir::TempDir() {
     std::string templ = (fs::temp_directory_path() / "talp_test_XXXXXX").string();
