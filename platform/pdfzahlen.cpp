@@ -151,13 +151,9 @@ bool punktAlsDezimalzeichen() {
     return punkt[0] == '.' && punkt[1] == '\0';
 }
 
-}  // namespace
-
-namespace pdfzahlen {
-
-int festkomma(char* s, std::size_t maxlen, const char* format, double d, int stern) {
-    int stellen = festkommaStellen(format);
-    if (stellen == kStern) stellen = stern < 0 ? 6 : stern;  // a negative star counts as none
+// d with the precision `art` of its format (festkommaStellen; for the star, `stern`), or -1.
+int festkommaMitStellen(char* s, std::size_t maxlen, int art, double d, int stern) {
+    const int stellen = art == kStern ? (stern < 0 ? 6 : stern) : art;  // a negative star counts as none
     if (stellen < 0 || stellen > kGroessteStellen || !std::isfinite(d) || !punktAlsDezimalzeichen()) return -1;
     // 309 digits before the point at most, the sign, the point and the places behind it.
     char text[320 + kGroessteStellen];
@@ -168,6 +164,14 @@ int festkomma(char* s, std::size_t maxlen, const char* format, double d, int ste
         ende = r.ptr;
     }
     return ausgeben(s, maxlen, text, static_cast<std::size_t>(ende - text));
+}
+
+}  // namespace
+
+namespace pdfzahlen {
+
+int festkomma(char* s, std::size_t maxlen, const char* format, double d, int stern) {
+    return festkommaMitStellen(s, maxlen, festkommaStellen(format), d, stern);
 }
 
 }  // namespace pdfzahlen
@@ -191,7 +195,7 @@ extern "C" int __wrap___snprintf_chk(char* s, std::size_t maxlen, int flag, std:
             const int stern = art == kStern ? va_arg(ap, int) : 0;
             const double d = va_arg(ap, double);
             va_end(ap);
-            const int n = pdfzahlen::festkomma(s, maxlen, format, d, stern);
+            const int n = festkommaMitStellen(s, maxlen, art, d, stern);
             if (n >= 0) return n;
         }
     }
