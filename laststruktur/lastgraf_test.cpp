@@ -36,8 +36,31 @@ LS_Struktur Beispiel() {
 }
 
 TEST(LastStrukturGrafikTest, WholeStructure) {
-    EXPECT_TRUE(
-        talp::test::matchesGolden(Zeichne(Beispiel(), 0, Bemessungswerte), "laststruktur/testdata/laststruktur.zav"));
+    const std::string text = Zeichne(Beispiel(), 0, Bemessungswerte);
+    EXPECT_TRUE(talp::test::matchesGolden(text, "laststruktur/testdata/laststruktur.zav"));
+    // Each level of the tree stands 45 units further right: the action at 90, its folder at 135,
+    // the folder's load case at 180; the properties all stand at 900.
+    const auto npos = std::string::npos;
+    const std::size_t aktion = text.find(
+        " 2 90 16 \xAE"
+        "1: Eigengewicht\xAF\n");
+    const std::size_t ordner = text.find(
+        " 2 135 16 \xAE"
+        "Ausbau\xAF\n");
+    const std::size_t lastfall = text.find(
+        " 2 180 16 \xAE"
+        "1: Decke\xAF\n");
+    ASSERT_NE(aktion, npos);
+    ASSERT_NE(ordner, npos);
+    ASSERT_NE(lastfall, npos);
+    EXPECT_LT(aktion, ordner);
+    EXPECT_LT(ordner, lastfall);
+    EXPECT_NE(text.find(" 2 900 16 \xAE"
+                        "st\x84ndige Lasten\xAF\n"),
+              npos);
+    EXPECT_NE(text.find(" 2 900 16 \xAE"
+                        "allgemein additiv\xAF\n"),
+              npos);
 }
 
 TEST(LastStrukturGrafikTest, EdgeCases) {

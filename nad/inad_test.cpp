@@ -435,6 +435,11 @@ TEST(NADMitgeliefert, TheShippedFilesAreWrittenFromTheValueSets) {
     NADDeutschlandSatz(&deutschland);
     EXPECT_TRUE(talp::test::matchesGolden(NADDateiText(standard), "data/NAD/Standard.NAD"));
     EXPECT_TRUE(talp::test::matchesGolden(NADDateiText(deutschland), "data/NAD/Deutschland.NAD"));
+    // Both files start their EC0 block with the partial factors of the permanent and variable
+    // actions in the STR/GEO verification, EN 1990 table A1.2(B): gamma_G,sup 1.35 (with
+    // gamma_G,inf 1.00) and gamma_Q 1.50, which the German annex keeps.
+    for (const NAD* satz : {&standard, &deutschland})
+        EXPECT_NE(NADDateiText(*satz).find("#EC0\n 1.35 1.00\n 1.50 0.00\n"), std::string::npos);
 }
 
 class NADAusDemBaum : public talp::test::FreshState {

@@ -442,6 +442,17 @@ TEST_F(ZavTabelleTest, SymbolPicturesAndInlineDrawings) {
         ZavSchreiben(f, "\n");
     });
     EXPECT_TRUE(talp::test::matchesGolden(bytes, "report/testdata/symbole_inline.zav"));
+    const auto npos = std::string::npos;
+    // The picture of 3 cm by 2 cm is taken from the symbol folder set above.
+    EXPECT_NE(bytes.find("0 3.0 0 2.0\n 27 0 2.0 %FONT%\\SYMBOLE\\LAGER.SYM\n"), npos);
+    // Its framed form is closed by the four sides of the same 3 by 2 box.
+    EXPECT_NE(bytes.find(" 1  0.000000 0.000000 0.000000 2.000000\n"
+                         " 1  0.000000 2.000000 3.000000 2.000000\n"
+                         " 1  3.000000 2.000000 3.000000 0.000000\n"
+                         " 1  3.000000 0.000000 0.000000 0.000000\n"),
+              npos);
+    // The filled cell keeps its grey (3845) and its part of the line (0.2 to 0.8).
+    EXPECT_NE(bytes.find("\xCE{\xCER 3845 0.000000 1.000000 0.200000 0.800000 }"), npos);
 }
 
 }  // namespace

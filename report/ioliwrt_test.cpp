@@ -74,6 +74,22 @@ TEST_F(IoliwrtTest, TabLinesAndMarkedLines) {
         ZavTxtZeileMarkiert(f, "nicht erf\x81llt", 0);
     });
     EXPECT_TRUE(talp::test::matchesGolden(bytes, "report/testdata/tabzeilen.zav"));
+    // The tab stops are the caller's positions in cm, one "2 position" record each, in front of
+    // the line they serve; a tab given in the text itself ("\xCEt%.1f") stands at its value.
+    const auto npos = std::string::npos;
+    EXPECT_NE(bytes.find("0x0 1\n2 3.5\n-1\n a\xCEtb\n"), npos);
+    EXPECT_NE(bytes.find("0x0 1\n2 6\n-1\n c\xCEt7\n"), npos);
+    EXPECT_NE(bytes.find("0x0 3\n2 2.5\n2 8\n2 12.25\n-1\n \xCEterste\xCEtzweite\xCEtdritte\n"), npos);
+    EXPECT_NE(bytes.find("0x0 1\n2 4\n-1\n ohne Tab \xCEtWert\n"), npos);
+    // The marked line's mark "!!" stands at the right margin (17.5 cm), and the left margin of
+    // 1.5 cm holds again after it.
+    const std::size_t marke = bytes.find("@@ZAV MARGINS 1 17.5 0\n");
+    ASSERT_NE(marke, npos);
+    EXPECT_NE(bytes.find(" \xCE"
+                         "b!!\n",
+                         marke),
+              npos);
+    EXPECT_NE(bytes.find("@@ZAV MARGINS 1 1.5 0\n", marke), npos);
 }
 
 TEST_F(IoliwrtTest, NumberTidying) {

@@ -63,6 +63,14 @@ TEST_F(ZavParaTest, ChangesLinesAndContinuationInOneBlock) {
         ZavParaEnde(f);
     });
     EXPECT_TRUE(talp::test::matchesGolden(bytes, "report/testdata/absatz_wechsel.zav"));
+    const auto npos = std::string::npos;
+    // The text without a line end goes on in the same line of the block.
+    EXPECT_NE(bytes.find("\n erste Zeile\n zweite Zeile\n ohne Zeilenende, fortgesetzt\n#END_OF_TEXT\n"), npos);
+    // The tabs at 2.5 and 7.25 cm and the single value 0.5 are written for the last block; a factor
+    // of 1 and a zero pair are not.
+    EXPECT_NE(bytes.find("0x0 2\n1 2.5\n1 7.25\n2 0.5\n-1\n mit Tabs\n"), npos);
+    // The tab grid of 1.5 cm stands in front of the text it serves.
+    EXPECT_NE(bytes.find("\n2 1.5\n-1\n Raster\n"), npos);
 }
 
 TEST_F(ZavParaTest, SameTabsAgainCountAsAChange) {

@@ -216,12 +216,13 @@ std::string visible(const std::string& line) {
     std::string expected = readFile(golden.string(), &ok);
     if (!ok)
         return ::testing::AssertionFailure()
-               << "golden file " << golden << " is missing (TALP_UPDATE_GOLDEN=1 writes it)";
+               << "golden file " << golden << " is missing (scripts/renew-goldens.sh writes it)";
     if (expected == actual) return ::testing::AssertionSuccess();
 
     std::vector<std::string> e = splitLines(expected), a = splitLines(actual);
     std::ostringstream msg;
-    msg << "output differs from golden file " << golden << " (TALP_UPDATE_GOLDEN=1 rewrites it)\n";
+    msg << "output differs from golden file " << golden
+        << " (scripts/renew-goldens.sh renews it and shows the old and new pages side by side)\n";
     size_t n = std::max(e.size(), a.size()), shown = 0;
     for (size_t i = 0; i < n && shown < 20; ++i) {
         const std::string* el = i < e.size() ? &e[i] : nullptr;

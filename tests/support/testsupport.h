@@ -95,7 +95,8 @@ std::filesystem::path sourceDir();
 
 // Compares actual bytes with the golden file (a path relative to the source tree or absolute).
 // On a difference the result is a failed assertion with a readable line diff; with
-// TALP_UPDATE_GOLDEN=1 in the environment the golden file is rewritten instead and the check passes.
+// TALP_UPDATE_GOLDEN=1 in the environment (as scripts/renew-goldens.sh runs the tests) the golden
+// file is rewritten instead and the check passes.
 // CP850 bytes are shown as they are; bytes below 0x20 other than tab and newline are shown as \xNN.
 ::testing::AssertionResult matchesGolden(const std::string& actual, const std::string& goldenPath);
 
