@@ -64,7 +64,7 @@ def owner(libs, path):
 
 def main():
     libs = libraries()
-    include = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+    include = re.compile(r'^[ \t]*#[ \t]*include[ \t]+"([^"]+)"', re.M)
     faults = []
     for name, (folder, deps, testdeps) in sorted(libs.items()):
         below = closure(libs, deps) | {name}

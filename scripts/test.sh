@@ -7,22 +7,13 @@ export CCACHE_BASEDIR="$PWD"
 # Builds in other folders (a fresh clone, a second work tree) share the cache: the debug info does
 # not hash the build folder.
 export CCACHE_NOHASHDIR=1
-# Layer check: no library includes a header of a library it does not link (the compiler would let
-# it through, every target sees the whole tree).
+# Layer check first, before anything is built: no library includes a header of a library it does
+# not link (the compiler would let it through, every target sees the whole tree). ctest runs it
+# again with the other checks of the tree.
 python3 scripts/check-layers.py
 build="${TALP_BUILD_DIR:-build}"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALP_WERROR=ON >/dev/null
 cmake --build "$build" -j "$(nproc)"
-# Module state check: every file that keeps mutable file-level state registers its reset (or says
-# why it needs none).
-python3 scripts/check-module-state.py "$build"
+# The tests, and with them the checks of the tree (tests/CMakeLists.txt): the layers, the module
+# state of the built objects and the formatting (scripts/format.sh formats what differs).
 ctest --test-dir "$build" -j "$(nproc)" --output-on-failure --timeout 300
-# Formatting check: the tree keeps the formatting of .clang-format; the files that differ are
-# named (scripts/format.sh formats them) and the run fails.
-if command -v clang-format-14 >/dev/null; then
-  if ! differ=$(bash scripts/format.sh --check); then
-    echo "Formatting differs from .clang-format in $(printf '%s\n' "$differ" | wc -l) files (scripts/format.sh formats them):"
-    printf '%s\n' "$differ"
-    exit 1
-  fi
-fi

@@ -1,0 +1,4 @@
+// The lower library of the layer check's test tree.
+#pragma once
+
+int unten();
