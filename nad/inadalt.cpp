@@ -13,6 +13,7 @@
 #include "nad/inadfile.h"
 #include "nad/nadtext.h"
 #include "platform/gsu.h"
+#include "platform/textzeile.h"
 #include "platform/modulereset.h"
 
 namespace {
@@ -42,19 +43,6 @@ NAD_Alt standardEintrag(int zustand) {
     Init_NAD_EC5(&e.EC5);
     Init_NAD_EC0(&e.EC0);
     return e;
-}
-
-// Reads one line; false at the end.
-bool zeile(std::FILE* f, std::string& line) {
-    line.clear();
-    int c;
-    bool any = false;
-    while ((c = std::fgetc(f)) != EOF) {
-        any = true;
-        if (c == '\n') break;
-        line += static_cast<char>(c);
-    }
-    return any;
 }
 
 void liesSaetze(std::FILE* f, NAD_Alt& e) {
@@ -92,7 +80,7 @@ void Lies_NADListe_Alt() {
     std::FILE* f = kolt ? std::fopen((std::string(kolt) + "/NADs-EC2.DEF").c_str(), "rb") : nullptr;
     if (f) {
         std::string line;
-        while (zeile(f, line)) {
+        while (LiesTextzeile(f, line)) {
             if (line.compare(0, 4, "#NAD") != 0) continue;
             NAD_Alt e = standardEintrag(1);
             nadtext::Ganzzahl(f, e.Kennung);
@@ -160,7 +148,7 @@ int Safeguard_Proper_Version() {
         } else if (std::FILE* f = std::fopen((fs::path(kolt) / "NADs-EC2.DEF").c_str(), "rb")) {
             std::string line;
             int n = 1;
-            while (zeile(f, line)) {
+            while (LiesTextzeile(f, line)) {
                 if (line.compare(0, 4, "#NAD") != 0) continue;
                 // Every entry starts from the standard values: what an entry does not hold is
                 // never taken over from the entry before.

@@ -6,6 +6,7 @@
 
 #include "base/idatei.h"
 #include "nad/nadtext.h"
+#include "platform/textzeile.h"
 
 namespace {
 
@@ -13,20 +14,6 @@ std::string envPath(const char* var, const char* rest) {
     const char* v = std::getenv(var);
     if (!v) return {};
     return std::string(v) + rest;
-}
-
-// Reads a line without its line end; false at the end of the file.
-bool zeile(std::FILE* f, std::string& line) {
-    line.clear();
-    int c;
-    bool any = false;
-    while ((c = std::fgetc(f)) != EOF) {
-        any = true;
-        if (c == '\n') break;
-        line += static_cast<char>(c);
-    }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return any;
 }
 
 bool beginntMit(const std::string& line, const char* prefix) {
@@ -61,12 +48,12 @@ int Lies_EC1_Tabellen(NAD_EC1* s) {
     int count = 0;
     std::string line;
     bool ok = true;
-    while (ok && zeile(f, line)) {
+    while (ok && LiesTextzeile(f, line)) {
         if (!beginntMit(line, "#TAB")) continue;
         const int n = tabNummer(line);
         if (n < 1 || n > NAD_EC1_TABELLEN) continue;
         auto t = std::make_unique<NAD_EC1_TABELLE>();
-        if (!zeile(f, t->Titel1) || !zeile(f, t->Titel2)) break;
+        if (!LiesTextzeile(f, t->Titel1) || !LiesTextzeile(f, t->Titel2)) break;
         for (int& b : t->Bild)
             if (!nadtext::Ganzzahl(f, b)) ok = false;
         if (!ok || !nadtext::Ganzzahl(f, t->Spalten) || !nadtext::Ganzzahl(f, t->Zeilen) || !nadtext::Wort(f, t->Name))
@@ -77,7 +64,7 @@ int Lies_EC1_Tabellen(NAD_EC1* s) {
         t->Bild[4] -= t->Bild[0];
         t->Bild[5] -= t->Bild[1];
         t->Werte.assign(static_cast<size_t>(t->Spalten) * static_cast<size_t>(t->Zeilen), 0.0);
-        zeile(f, line);  // rest of the size line
+        LiesTextzeile(f, line);  // rest of the size line
         s->Tabelle[n - 1] = std::move(t);
         ++count;
     }
@@ -88,7 +75,7 @@ int Lies_EC1_Tabellen(NAD_EC1* s) {
 void Lies_EC1_Werte(std::FILE* f, NAD_EC1* s) {
     if (!f || !s) return;
     std::string line;
-    while (zeile(f, line)) {
+    while (LiesTextzeile(f, line)) {
         if (beginntMit(line, "#NAD")) return;
         if (beginntMit(line, "~TAB99")) {
             int count = 0, unused = 0;
@@ -103,7 +90,7 @@ void Lies_EC1_Werte(std::FILE* f, NAD_EC1* s) {
         const int n = tabNummer(line);
         if (n < 1 || n > NAD_EC1_TABELLEN || !s->Tabelle[n - 1]) continue;
         NAD_EC1_TABELLE& t = *s->Tabelle[n - 1];
-        if (!zeile(f, t.WerteTitel)) return;
+        if (!LiesTextzeile(f, t.WerteTitel)) return;
         t.HatWerteTitel = true;
         for (double& v : t.Werte)
             if (!nadtext::Zahl(f, v)) break;
@@ -117,10 +104,10 @@ void SucheNADAbschnitt(const char* path, const char* name, NAD_EC1* s) {
     if (!f) return;
     std::string line, sectionName;
     bool pendingNad = false;
-    while (pendingNad || zeile(f, line)) {
+    while (pendingNad || LiesTextzeile(f, line)) {
         pendingNad = false;
         if (!beginntMit(line, "#NAD")) continue;
-        if (!zeile(f, sectionName)) break;
+        if (!LiesTextzeile(f, sectionName)) break;
         if (sectionName != name) continue;
         int mode = 0;
         if (nadtext::Ganzzahl(f, mode)) s->Modus = mode;

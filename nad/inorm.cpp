@@ -1,6 +1,7 @@
 #include "nad/inorm.h"
 
 #include "platform/modulereset.h"
+#include "platform/textzeile.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -179,20 +180,6 @@ std::vector<std::string> zitatZeilen(unsigned code, int ausgabe, intptr_t brand)
     }
 }
 
-// Reads one line without its line end; false at the end of the file.
-bool readLine(std::FILE* f, std::string& line) {
-    line.clear();
-    int c;
-    bool any = false;
-    while ((c = std::fgetc(f)) != EOF) {
-        any = true;
-        if (c == '\n') break;
-        line += static_cast<char>(c);
-    }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return any;
-}
-
 }  // namespace
 
 void SetNormAusgabe(int value) { state().ausgabe = value; }
@@ -246,10 +233,10 @@ const char* LiesVersionsDatei(const char* folder) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return nullptr;
     std::string line;
-    readLine(f, s.version);
+    LiesTextzeile(f, s.version);
     // A '<' followed by two characters puts them in place of the version's last two; the last
     // such mark in the file wins. A version text of fewer than two characters is left alone.
-    while (readLine(f, line)) {
+    while (LiesTextzeile(f, line)) {
         for (size_t lt = line.find('<'); lt != std::string::npos; lt = line.find('<', lt + 1)) {
             if (lt + 3 > line.size() || s.version.size() < 2) continue;
             s.version.replace(s.version.size() - 2, 2, line, lt + 1, 2);

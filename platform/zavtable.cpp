@@ -6,25 +6,13 @@
 
 #include "platform/cp850.h"
 #include "platform/modulereset.h"
+#include "platform/textzeile.h"
 
 namespace {
 
 std::vector<ZAV_TABLE_SHEET_CALL>& calls() {
     static std::vector<ZAV_TABLE_SHEET_CALL> c;
     return c;
-}
-
-bool line(std::FILE* f, std::string& out) {
-    out.clear();
-    int c;
-    bool any = false;
-    while ((c = std::fgetc(f)) != EOF) {
-        any = true;
-        if (c == '\n') break;
-        out += static_cast<char>(c);
-    }
-    if (!out.empty() && out.back() == '\r') out.pop_back();
-    return any;
 }
 
 std::string trim(const std::string& s) {
@@ -116,11 +104,11 @@ bool zavReadTableBody(const std::function<bool(std::string&)>& next, ZAV_TABLE& 
 ZAV_TABLE_HANDLE readZAVTableFromFILE(std::FILE* f) {
     if (!f) return nullptr;
     std::string l;
-    while (line(f, l) && trim(l).empty()) {
+    while (LiesTextzeile(f, l) && trim(l).empty()) {
     }
     if (trim(l) != "#SHOWTABLE") return nullptr;
     auto* t = new ZAV_TABLE;
-    zavReadTableBody([f](std::string& out) { return line(f, out); }, *t);
+    zavReadTableBody([f](std::string& out) { return LiesTextzeile(f, out); }, *t);
     return t;
 }
 
