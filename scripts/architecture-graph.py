@@ -10,36 +10,19 @@ Usage: architecture-graph.py [--check] [source tree]
   (exit 0: written, or --check and the graph is current; 1: --check and the graph differs)
 """
 import os
-import re
 import sys
 
 BEGIN = "<!-- layer graph: written by scripts/architecture-graph.py from the CMake files -->"
 END = "<!-- end of the layer graph -->"
-SKIP = {"build", ".git", "tests", "tools", "bench", "fuzz", "scripts", "docs", "examples", "data", "cmake"}
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import talplibs  # noqa: E402
 
 
 def libraries(root):
-    """name -> (folder, the tree's libraries it links directly)."""
-    libs = {}
-    for folder, dirs, files in os.walk(root):
-        rel = os.path.relpath(folder, root)
-        dirs[:] = sorted(d for d in dirs if not (rel == "." and d in SKIP) and not d.startswith("."))
-        if "CMakeLists.txt" not in files or rel == ".":
-            continue
-        text = open(os.path.join(folder, "CMakeLists.txt"), encoding="utf-8").read()
-        for call in re.finditer(r"talp_library\(([^)]*)\)", text, re.S):
-            words = call.group(1).split()
-            name, key, lists = words[0], None, {"DEPS": [], "PRIVATE_DEPS": [], "TEST_DEPS": [], "DIR": [], "SUBDIRS": []}
-            for w in words[1:]:
-                if w in lists:
-                    key = w
-                elif key:
-                    lists[key].append(w)
-            sub = lists["DIR"][0] if lists["DIR"] else ""
-            path = os.path.normpath(os.path.join(rel, sub)).replace(os.sep, "/")
-            libs[name] = (path, lists["DEPS"] + lists["PRIVATE_DEPS"])
-    # Only the tree's own libraries are layers (not CMINPACK and the other system libraries).
-    return {n: (p, sorted(d for d in deps if d in libs)) for n, (p, deps) in libs.items()}
+    """name -> (folder, the tree's libraries it links directly); not CMINPACK and the other
+    system libraries, which are no layers."""
+    libs = talplibs.libraries(root)
+    return {n: (p, sorted(d for d in deps if d in libs)) for n, (p, deps, _) in libs.items()}
 
 
 def levels(libs):

@@ -15,31 +15,15 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from talplibs import SKIP, libraries as tree_libraries  # noqa: E402
+
 ROOT = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
-SKIP = {"build", ".git", "tests", "tools", "bench", "fuzz", "scripts", "docs", "examples", "data", "cmake"}
 
 
 def libraries():
     """name -> (folder, deps, test deps) from the talp_library() calls of the tree."""
-    libs = {}
-    for folder, dirs, files in os.walk(ROOT):
-        rel = os.path.relpath(folder, ROOT)
-        dirs[:] = [d for d in dirs if not (rel == "." and d in SKIP) and not d.startswith(".")]
-        if "CMakeLists.txt" not in files or rel == ".":
-            continue
-        text = open(os.path.join(folder, "CMakeLists.txt"), encoding="utf-8").read()
-        for call in re.finditer(r"talp_library\(([^)]*)\)", text, re.S):
-            words = call.group(1).split()
-            name, lists, key = words[0], {"DEPS": [], "PRIVATE_DEPS": [], "TEST_DEPS": [], "DIR": [], "SUBDIRS": []}, None
-            for w in words[1:]:
-                if w in lists:
-                    key = w
-                elif key:
-                    lists[key].append(w)
-            sub = lists["DIR"][0] if lists["DIR"] else ""
-            path = os.path.normpath(os.path.join(rel, sub)).replace(os.sep, "/")
-            libs[name] = (path, lists["DEPS"] + lists["PRIVATE_DEPS"], lists["TEST_DEPS"])
-    return libs
+    return tree_libraries(ROOT)
 
 
 def closure(libs, start):

@@ -1,0 +1,34 @@
+"""The libraries of the tree, read from the talp_library() calls of its CMakeLists.txt files.
+
+Shared by the layer check (check-layers.py) and the layer graph of docs/architecture.md
+(architecture-graph.py).
+"""
+import os
+import re
+
+# Folders of the tree's root that hold no library.
+SKIP = {"build", ".git", "tests", "tools", "bench", "fuzz", "scripts", "docs", "examples", "data", "cmake"}
+
+
+def libraries(root):
+    """name -> (folder, deps, test deps): the folder relative to root, the libraries it links
+    (DEPS and PRIVATE_DEPS, system libraries among them) and those its tests link besides."""
+    libs = {}
+    for folder, dirs, files in os.walk(root):
+        rel = os.path.relpath(folder, root)
+        dirs[:] = sorted(d for d in dirs if not (rel == "." and d in SKIP) and not d.startswith("."))
+        if "CMakeLists.txt" not in files or rel == ".":
+            continue
+        text = open(os.path.join(folder, "CMakeLists.txt"), encoding="utf-8").read()
+        for call in re.finditer(r"talp_library\(([^)]*)\)", text, re.S):
+            words = call.group(1).split()
+            name, lists, key = words[0], {"DEPS": [], "PRIVATE_DEPS": [], "TEST_DEPS": [], "DIR": [], "SUBDIRS": []}, None
+            for w in words[1:]:
+                if w in lists:
+                    key = w
+                elif key:
+                    lists[key].append(w)
+            sub = lists["DIR"][0] if lists["DIR"] else ""
+            path = os.path.normpath(os.path.join(rel, sub)).replace(os.sep, "/")
+            libs[name] = (path, lists["DEPS"] + lists["PRIVATE_DEPS"], lists["TEST_DEPS"])
+    return libs
