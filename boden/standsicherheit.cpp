@@ -278,6 +278,23 @@ double StandMittlereWichte(int n, const STAND_SCHICHT* schichten, double tw, dou
 
 int StandMassgebendesLK() { return Zs().MassgebendLK; }
 
+int StandSignifikanteNachkomma(const double* werte, int n, double faktor, int mindestens) {
+    double groesste = 0.0;
+    for (int i = 0; werte && i < n; ++i) {
+        const double w = std::fabs(werte[i] * faktor);
+        if (std::isfinite(w) && w < 1e99) groesste = std::max(groesste, w);
+    }
+    if (!(groesste > 0.0)) return mindestens;
+    const int d = 2 - static_cast<int>(std::floor(std::log10(groesste)));
+    return std::clamp(d, mindestens, std::max(mindestens, 6));
+}
+
+bool StandKreisErsatzflaeche(double r, double e, double* A, double* b, double* a) {
+    if (KreisKreisUeberschneidung(r, r, 2.0 * std::fabs(e), A, b, a) && *b > 0.0) return true;
+    *A = *b = *a = 0.0;
+    return false;
+}
+
 void StandErdwiderstandAnsatz(double* Rx, double* Ry, double* dMx, double mobilisierung, double Hx, double Hy,
                               double* dMy) {
     const STAND_ZUSTAND& z = Zs();
