@@ -683,6 +683,9 @@ double _ZulAusmitteGesamtRechteck(std::FILE* liste, int n, const STAND_LAST* las
     }
     std::vector<int> marken(nn, 0);
     if (z.MassgebendLK >= 0) marken[static_cast<std::size_t>(z.MassgebendLK)] = 1;
+    // The squared ratios of a rectangle are small numbers: they are shown, and judged, with three
+    // significant digits of the largest, so that the utilisation can be read.
+    const int stellen = streifen ? 2 : StandSignifikanteNachkomma(&vmax, 1, 1.0, 2);
     std::vector<OLITABSPALTE> sp;
     const int nSp = streifen ? 5 : 7;
     InitAllocOLITABSPALTE(nSp, &sp);
@@ -699,7 +702,7 @@ double _ZulAusmitteGesamtRechteck(std::FILE* liste, int n, const STAND_LAST* las
         zahlSpalte(&sp[4], "e\316\\x\316r", "m", 6, ex.data());
         zahlSpalte(&sp[5], "e\316\\y\316r", "m", 6, ey.data());
         zahlSpalte(&sp[6], "(e\316\\x\316r/b\316\\x\316r)\316/2\316r + (e\316\\y\316r/b\316\\y\316r)\316/2\316r", "-",
-                   20, v.data());
+                   20, v.data(), stellen);
     }
     ZavTabelleSUEK(liste, nSp, n, sp.data(), o.AlleZeilen ? nullptr : marken.data(), nSp, 0, nullptr, nullptr, 0,
                    nullptr);
@@ -707,13 +710,13 @@ double _ZulAusmitteGesamtRechteck(std::FILE* liste, int n, const STAND_LAST* las
     ZavLegendeEintrag(z.M0.c_str(), "Momentenbelastung im Schwerpunkt der Sohlfuge");
     const double L = streifen ? 1.0 / 3.0 : 1.0 / 9.0;
     double s = L / vmax;
-    const bool ok = RundeDezimal(vmax - L, 2) <= 0.0;
-    const char vgl = ZavVergleichZeichen(vmax, L, 2);
+    const bool ok = RundeDezimal(vmax - L, stellen) <= 0.0;
+    const char vgl = ZavVergleichZeichen(vmax, L, stellen);
     const std::string zeile = streifen ? ZavFormat("(e/b)\316\\max\316r = %s%.2f %c 1/3", ok ? "" : "\316b", vmax, vgl)
                                        : ZavFormat(
                                              "((e\316\\x\316r/b\316\\x\316r)\316/2\316r + "
-                                             "(e\316\\y\316r/b\316\\y\316r)\316/2\316r)\316\\max\316r = %s%.2f %c 1/9",
-                                             ok ? "" : "\316b", vmax, vgl);
+                                             "(e\316\\y\316r/b\316\\y\316r)\316/2\316r)\316\\max\316r = %s%.*f %c 1/9",
+                                             ok ? "" : "\316b", stellen, vmax, vgl);
     ZavTxtZeileMarkiert(liste, zeile.c_str(), ok ? 1 : 0);
     ZavZeilenVorschub(liste, 0.3);
     if (ok) {
