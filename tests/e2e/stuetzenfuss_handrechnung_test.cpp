@@ -107,6 +107,8 @@ TEST_F(StuetzenfussHandrechnung, DesignLoads) {
     ASSERT_EQ(lk8.size(), 5u);
     EXPECT_NEAR(lk8[0], 1039.50, 0.005);
     EXPECT_NEAR(lk8[4], 0.0, 0.005);
+    // The increase is listed as one of the steel column base as well as of the footing.
+    EXPECT_TRUE(hat("1.4. Erhöhungsfaktor für Momente bei Stahlbeton- und Stahlstützenfußbemessung"));
 }
 
 // Weld of the column (DIN 18800-1, elements 519 and 829):
