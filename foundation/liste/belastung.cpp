@@ -347,8 +347,8 @@ void ZavProtokollBelastung(std::FILE* l, int ebene) {
     const bool stahl = p.Fundamenttyp == 0 && p.Stuetzenanschluss == 2;
     if ((innen || stahl) && p.BemessungslastenDirekt == 0) {
         ZavUeberschrift(l, u, "%s",
-                        innen && stahl ? "Erhöhungsfaktor für Momente bei Stahlbeton- und Stahlstützenfußbemessung"
-                        : stahl        ? "Erhöhungsfaktor für Momente bei Stahlstützenfußbemessung"
+                        innen && stahl ? "Erhöhungsfaktor für Momente bei Stahlbeton und Stahl"
+                        : stahl        ? "Erhöhungsfaktor für Momente bei Stahlbemessung"
                                        : "Erhöhungsfaktor für Momente bei Stahlbetonbemessung");
         ZavHinweisZeile(l, "%s", "Zur Berücksichtigung des Momentenzuwaches aus nichtlinearen Effekten");
         ZavZeilenVorschub(l, 0.3);

@@ -125,8 +125,8 @@ TEST_P(BelastungErhoehung, HeadingNamesTheChecksWhoseMomentsAreRaised) {
 
 const ErhoehungFall kErhoehungFaelle[] = {
     {"ConcreteOnly", 0, 1, "Erhöhungsfaktor für Momente bei Stahlbetonbemessung"},
-    {"ColumnBaseOnFooting", 2, 1, "Erhöhungsfaktor für Momente bei Stahlbeton- und Stahlstützenfußbemessung"},
-    {"ColumnBaseAlone", 2, 0, "Erhöhungsfaktor für Momente bei Stahlstützenfußbemessung"},
+    {"ColumnBaseOnFooting", 2, 1, "Erhöhungsfaktor für Momente bei Stahlbeton und Stahl"},
+    {"ColumnBaseAlone", 2, 0, "Erhöhungsfaktor für Momente bei Stahlbemessung"},
     {"NeitherDesign", 0, 0, nullptr},
 };
 

@@ -108,7 +108,7 @@ TEST_F(StuetzenfussHandrechnung, DesignLoads) {
     EXPECT_NEAR(lk8[0], 1039.50, 0.005);
     EXPECT_NEAR(lk8[4], 0.0, 0.005);
     // The increase is listed as one of the steel column base as well as of the footing.
-    EXPECT_TRUE(hat("1.4. Erhöhungsfaktor für Momente bei Stahlbeton- und Stahlstützenfußbemessung"));
+    EXPECT_TRUE(hat("1.4. Erhöhungsfaktor für Momente bei Stahlbeton und Stahl"));
 }
 
 // Weld of the column (DIN 18800-1, elements 519 and 829):
