@@ -144,7 +144,8 @@ bool nahtTabelle(std::FILE* liste, int n, const NahtSpalten& w, double grenze, i
     const double gebaut = aufrunden(amax, 0);
     bool zuDick = false;
     if (empfehlung) {
-        const double limit = grenze > 0 ? std::floor(grenze * 10.0 + 1e-6) / 10.0 : 0.0;
+        // (the tolerance takes the float digits of the profile table: 0.7 · 18 mm is 12.6 mm)
+        const double limit = grenze > 0 ? std::floor(grenze * 10.0 + 1e-3) / 10.0 : 0.0;
         const double j = std::max(limit > 0 ? gebaut / limit : -1.0, -1.0);
         *J = steg ? j : std::max(*J, j);
         zuDick = ZavNachweisZeile(liste, "Maximale Nahtdicke a╬\\w,max╬r =", gebaut, "<=", limit, 1,
