@@ -171,4 +171,22 @@ TEST_F(Grundwasserfundament, SoilPressureTablesNumberTheCornersAsTheSettlement) 
     EXPECT_DOUBLE_EQ(z[2], z[3]);
 }
 
+// Overturning of POS6 (b_x = b_y = 2.80 m), the squared ratios to three significant digits
+// (two decimals showed 0.00 in every row).  N_0,k = 980 + 234.96 - 54.88 = 1160.08 kN for g + w(+y),
+// M_0,x = -48 + 22·0.70 = -32.60 kNm:
+//   e_y = 32.60/1160.08 = 0.028102 m, (e_y/b_y)² = (0.028102/2.80)² = 0.000101.
+// The governing g + q + w(+y): N = 1160.08 + 410 = 1570.08 kN, M_0,y = 30 kNm:
+//   (30/1570.08/2.80)² + (32.60/1570.08/2.80)² = 0.0000466 + 0.0000550 = 0.000102 <= 1/9.
+TEST_F(Grundwasserfundament, OverturningShowsTheSquaredRatiosWithThreeDigits) {
+    const std::size_t kipp = finde("Nachweis der Sicherheit gegen Kippen", finde("Kippsicherheit (GZ 1A)"));
+    ASSERT_NE(kipp, std::string::npos);
+    const std::vector<double> z = zeileAb(kipp, kWindPlusY);
+    ASSERT_EQ(z.size(), 6u) << text.substr(kipp, 2000);
+    EXPECT_NEAR(z[0], 1160.08, 0.005);
+    EXPECT_NEAR(z[1], -32.60, 0.005);
+    EXPECT_NEAR(z[5], 0.000101, 5e-7);
+    EXPECT_NE(finde("((e_x/b_x)² + (e_y/b_y)²)_max = 0.000102 < 1/9", kipp), std::string::npos)
+        << text.substr(kipp, 2000);
+}
+
 }  // namespace
