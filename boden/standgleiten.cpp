@@ -193,7 +193,7 @@ struct Gleitnachweis {
                 psi = 45.0 * kGrad;
             }
             double A = 0, b = 0, l = 0;
-            if (!KreisKreisUeberschneidung(z.r, z.r, e, &A, &b, &l)) A = b = l = 0.0;
+            StandKreisErsatzflaeche(z.r, e, &A, &b, &l);
             w.A = A;
             w.b = b;
             w.l = l;

@@ -141,6 +141,26 @@ TEST_F(GleitenTest, CircleWithoutNormalForceHasZeroWidth) {
     EXPECT_EQ(ZavListeAnzahl(1), 1);
 }
 
+// The cohesion acts on the effective base: for a circle of r = 1 m with the resultant e = 0.5 m
+// off the centre (DIN 4017) the circle's overlap with its mirror about the line at e,
+// A' = 2 r² arccos(e/r) - 2 e sqrt(r² - e²) = 2·π/3 - 0.866025 = 1.228370 m², b' = 2 (r - e)
+// = 1.0 m, l' = 2 sqrt(r² - e²) = 1.732051 m.
+TEST_F(GleitenTest, CircleTakesTheEffectiveBaseAboutTheResultant) {
+    STAND s = Fundament(STAND_KREIS, 1.0, 0.0, 30.0, 10.0);
+    StandSetFundament(&s, 0, 1);
+    STAND_LAST l;
+    l.N = 400.0;
+    l.Hx = 20.0;
+    l.My = 0.5 * (StandZustand().G + l.N);
+    Rechne(&s, {l}, 0.0, 0);
+    int n = 0;
+    const GLEITEN_WERTE* w = GleitenWerte(&n);
+    ASSERT_EQ(n, 1);
+    EXPECT_NEAR(w[0].A, 1.228370, 5e-6);
+    EXPECT_NEAR(w[0].b, 1.0, 1e-9);
+    EXPECT_NEAR(w[0].l, 1.732051, 5e-6);
+}
+
 TEST_F(GleitenTest, UnconsolidatedSoilUsesTheUndrainedShearStrength) {
     STAND s = Fundament(STAND_RECHTECK, 2.0, 3.0, 0.0, 25.0);
     STAND_LAST l;

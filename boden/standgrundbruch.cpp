@@ -204,7 +204,7 @@ int StandGrundbruch(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* 
                 th = (e > 0.0) ? std::atan(ey / ex) : 0.0;
             }
             double A = 0, b = 0, a = 0;
-            if (!KreisKreisUeberschneidung(z.r, z.r, e, &A, &b, &a)) A = b = a = 0.0;
+            StandKreisErsatzflaeche(z.r, e, &A, &b, &a);
             w.A = A;
             w.b = b;
             w.a = a;

@@ -162,17 +162,38 @@ TEST_F(GrundbruchTest, NegativeDesignLoadAndZeroWidth) {
     EXPECT_NE(text.find("Lastkollektiv 2 wird Null!"), std::string::npos);
 }
 
-TEST_F(GrundbruchTest, CircleEffectiveBase) {
+// A circular footing of radius r = 1 m under three collectives whose resultants lie e = 0.25,
+// 0.50 and 0.7071 m off the centre (DIN 4017, effective base of a circle): the effective area is
+// the part of the circle whose centroid lies at the resultant, bounded by the circle and its
+// mirror image about the line at e, two circles of radius r with centres 2e apart:
+//   A' = 2 r² arccos(e/r) - 2 e sqrt(r² - e²),  b' = 2 (r - e),  a' = 2 sqrt(r² - e²).
+//   e = 0.25:   A' = 2·1.318116 - 0.5·0.968246 = 2.636232 - 0.484123 = 2.152109 m²,
+//               b' = 1.5 m, a' = 2·0.968246 = 1.936492 m;
+//   e = 0.50:   A' = 2·π/3 - 1.0·0.866025 = 2.094395 - 0.866025 = 1.228370 m²,
+//               b' = 1.0 m, a' = 1.732051 m;
+//   e = r/√2:   A' = 2·π/4 - 2·0.5 = 0.570796 m², b' = 2 - √2 = 0.585786 m, a' = √2 = 1.414214 m.
+// (Two circles only e apart would give 2.643, 2.152 and 1.757 m², about 2·e·r too much.)
+TEST_F(GrundbruchTest, CircleEffectiveBaseForThreeEccentricities) {
     STAND s = Fundament(STAND_KREIS, 1.0, 0.0);
     StandSetFundament(&s, 0, 1);
-    STAND_LAST l;
-    l.N = 400.0;
-    l.My = 0.5 * (StandZustand().G + l.N);
-    Rechne(&s, {l}, 2.0, 0);
+    const double e[3] = {0.25, 0.5, std::sqrt(0.5)};
+    std::vector<STAND_LAST> lasten(3);
+    for (int k = 0; k < 3; ++k) {
+        lasten[k].N = 400.0;
+        lasten[k].My = e[k] * (StandZustand().G + lasten[k].N);
+    }
+    Rechne(&s, lasten, 2.0, 0);
     int n = 0;
     const GRUNDBRUCH_WERTE* w = GrundbruchWerte(&n);
-    EXPECT_NEAR(w[0].b, 1.5, 1e-9);
-    EXPECT_NEAR(w[0].a, 1.936, 5e-4);
+    ASSERT_EQ(n, 3);
+    const double A[3] = {2.152109, 1.228370, 0.570796};
+    const double b[3] = {1.5, 1.0, 0.585786};
+    const double a[3] = {1.936492, 1.732051, 1.414214};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(w[k].A, A[k], 5e-6) << "e = " << e[k];
+        EXPECT_NEAR(w[k].b, b[k], 5e-6) << "e = " << e[k];
+        EXPECT_NEAR(w[k].a, a[k], 5e-6) << "e = " << e[k];
+    }
 }
 
 // A soil without shear strength carries nothing: the failure load is 0, not a division by zero.

@@ -34,6 +34,12 @@ void spalte(OLITABSPALTE* c, const std::string& kopf, const char* einheit, int b
     c->Unterstrichen = extrem;
 }
 
+// Decimals of a column of tilts (radians, shown in degrees): three significant digits of the
+// largest, at least one decimal.
+int winkelNachkomma(const std::vector<double>& w) {
+    return StandSignifikanteNachkomma(w.data(), static_cast<int>(w.size()), kRadGrad, 1);
+}
+
 void lkSpalte(OLITABSPALTE* c, int n, int erstes) {
     c->Symbol = "LK";
     c->Typ = "ZZ";
@@ -574,7 +580,7 @@ struct Setzungsnachweis {
             spalte(&sp[2], "s\316\\2", "cm", 6, 1, sv[1].data(), 100.0);
             spalte(&sp[3], "s\316\\3", "cm", 6, 1, sv[2].data(), 100.0);
             spalte(&sp[4], "s\316\\max", "cm", 6, 1, smax.data(), 100.0, 1);
-            spalte(&sp[5], kAlpha, "\370", 6, 1, al.data(), kRadGrad, 2);
+            spalte(&sp[5], kAlpha, "\370", 7, winkelNachkomma(al), al.data(), kRadGrad, 2);
             ZavTabelleSUEK(liste, 6, n, sp.data(), auswahl, 0, 0, nullptr, nullptr, 0, nullptr);
         } else {
             ZavHinweisZeile(
@@ -599,8 +605,8 @@ struct Setzungsnachweis {
             const char* namen[5] = {"s\316\\1", "s\316\\2", "s\316\\3", "s\316\\4", "s\316\\5"};
             for (int k = 0; k < 5; ++k) spalte(&sp[k + 1], namen[k], "cm", 6, 1, sv[k].data(), 100.0);
             spalte(&sp[6], "s\316\\max", "cm", 6, 1, smax.data(), 100.0, 1);
-            spalte(&sp[7], ZavFormat("%s\316\\x", kAlpha), "\370", 6, 1, alx.data(), kRadGrad, 2);
-            spalte(&sp[8], ZavFormat("%s\316\\y", kAlpha), "\370", 6, 1, aly.data(), kRadGrad, 2);
+            spalte(&sp[7], ZavFormat("%s\316\\x", kAlpha), "\370", 7, winkelNachkomma(alx), alx.data(), kRadGrad, 2);
+            spalte(&sp[8], ZavFormat("%s\316\\y", kAlpha), "\370", 7, winkelNachkomma(aly), aly.data(), kRadGrad, 2);
             ZavTabelleSUEK(liste, 9, n, sp.data(), auswahl, 0, 0, nullptr, nullptr, 0, nullptr);
             ZavSetLinkerRand(liste, rand);
             ZAV_setYPositionCM(liste, 4, -0.4);
@@ -624,23 +630,36 @@ struct Setzungsnachweis {
         bool aUeber;
         std::string zeile;
         auto pre = [](bool b) { return b ? "\316b" : ""; };
+        // A tilt is shown in degrees with three significant digits, its limit with as many
+        // decimals, and judged as shown.
+        struct Neigung {
+            double w, g;
+            int d;
+            bool ueber;
+            char vgl;
+        };
+        auto neigung = [](double wRad, double gRad) {
+            Neigung n{wRad * kRadGrad, gRad * kRadGrad, 1, false, '='};
+            n.d = StandSignifikanteNachkomma(&n.w, 1, 1.0, 1);
+            n.ueber = RundeDezimal(n.w - n.g, n.d) > 0.0;
+            n.vgl = ZavVergleichZeichen(n.w, n.g, n.d);
+            return n;
+        };
         if (streifen) {
-            const double za = opt->ZulNeigungX;
-            aUeber = ueber(maxA, za);
-            zeile = ZavFormat("max s\316\\max\316r = %s%.1f %c %.1f\316r cm    max |%s| = %s%.1f\370 %c %.1f\370\316r",
+            const Neigung a = neigung(maxA, opt->ZulNeigungX);
+            aUeber = a.ueber;
+            zeile = ZavFormat("max s\316\\max\316r = %s%.1f %c %.1f\316r cm    max |%s| = %s%.*f\370 %c %.*f\370\316r",
                               pre(sUeber), maxS * 100.0, ZavVergleichZeichen(maxS, zs, 3), zs * 100.0, kAlpha,
-                              pre(aUeber), maxA * kRadGrad, ZavVergleichZeichen(maxA, za, 3), za * kRadGrad);
+                              pre(aUeber), a.d, a.w, a.vgl, a.d, a.g);
         } else {
-            const bool axU = ueber(maxAx, opt->ZulNeigungX), ayU = ueber(maxAy, opt->ZulNeigungY);
-            aUeber = axU || ayU;
+            const Neigung ax = neigung(maxAx, opt->ZulNeigungX), ay = neigung(maxAy, opt->ZulNeigungY);
+            aUeber = ax.ueber || ay.ueber;
             zeile = ZavFormat(
-                "max s\316\\max\316r = %s%.1f %c %.1f\316r cm    max |%s\316\\x\316r| = %s%.1f\370 %c "
-                "%.1f\370\316r    max "
-                "|%s\316\\y\316r| = %s%.1f\370 %c %.1f\370\316r",
-                pre(sUeber), maxS * 100.0, ZavVergleichZeichen(maxS, zs, 3), zs * 100.0, kAlpha, pre(axU),
-                maxAx * kRadGrad, ZavVergleichZeichen(maxAx, opt->ZulNeigungX, 3), opt->ZulNeigungX * kRadGrad, kAlpha,
-                pre(ayU), maxAy * kRadGrad, ZavVergleichZeichen(maxAy, opt->ZulNeigungY, 3),
-                opt->ZulNeigungY * kRadGrad);
+                "max s\316\\max\316r = %s%.1f %c %.1f\316r cm    max |%s\316\\x\316r| = %s%.*f\370 %c "
+                "%.*f\370\316r    max "
+                "|%s\316\\y\316r| = %s%.*f\370 %c %.*f\370\316r",
+                pre(sUeber), maxS * 100.0, ZavVergleichZeichen(maxS, zs, 3), zs * 100.0, kAlpha, pre(ax.ueber), ax.d,
+                ax.w, ax.vgl, ax.d, ax.g, kAlpha, pre(ay.ueber), ay.d, ay.w, ay.vgl, ay.d, ay.g);
         }
         ZavTxtZeileMarkiert(liste, zeile.c_str(), (sUeber || aUeber) ? 0 : 1);
         ZavZeilenVorschub(liste, 0.3);

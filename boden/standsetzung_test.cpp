@@ -112,6 +112,55 @@ TEST_F(SetzungTest, StripTiltDoesNotGrowWithTheNumberOfSublayers) {
     EXPECT_NEAR(r1, r2, 1e-9 * r1);
 }
 
+struct NeigungFall {
+    const char* name;
+    double zulGrad;      // admissible tilt, degrees
+    const char* urteil;  // the tilt part of the verdict line as listed
+    bool eingehalten;
+};
+
+class SetzungNeigung : public SetzungTest, public ::testing::WithParamInterface<NeigungFall> {};
+
+// A rigid strip b = 2 m on a soil of E_m = 10 MN/m², 300 m deep, with the limit depth given as
+// d_s = 200 m, n = 200 kN/m and m = 20 kNm/m (DIN 4019-1, tilt of a rigid strip):
+//   tan α = f_y·m/(b²·E_m); at z/b = 100 the strip's coefficient is that of the half-space,
+//   f_y = 16/π = 5.09: tan α = 5.09·20/(4·10000) = 0.0025450, α = 0.14582°.
+// The tilt is listed with three significant digits, 0.146° (one decimal showed 0.1°), and it is
+// judged as listed: against 0.12° it is exceeded (the former judgement in radians to three
+// decimals let 0.00254 - 0.00209 = 0.0005 rad pass).
+TEST_P(SetzungNeigung, TiltIsListedAndJudgedWithThreeSignificantDigits) {
+    const NeigungFall& c = GetParam();
+    constexpr double kGrad = 3.14159265358979323846 / 180.0;
+    STAND s = Fundament(STAND_STREIFEN, 1.0, 2.0, 0.0, 1, 300.0);
+    STAND_SETZUNG o;
+    Init_STAND_SETZUNG(&o);
+    o.Grenztiefe = 200.0;
+    o.ZulSetzung = 100.0;
+    o.ZulNeigungX = c.zulGrad * kGrad;
+    STAND_LAST l;
+    l.N = 200.0;
+    l.Mx = 20.0;
+    double r = 0;
+    ZavListeLoeschen(1);
+    const std::string text =
+        talp::test::writtenBy([&](std::FILE* f) { ASSERT_EQ(StandSetzungen(f, 1, &s, 1, &l, &o, 1, &r, nullptr), 0); });
+    // The table row of the collective: s_1, s_2, s_3, s_max, then α.
+    const std::size_t zeile = text.find(" 0.146", text.find("Resultierende Setzungen und Schiefstellung je LK"));
+    EXPECT_NE(zeile, std::string::npos) << text;
+    EXPECT_NE(text.find(c.urteil), std::string::npos) << text;
+    EXPECT_EQ(ZavListeAnzahl(1) == 0, c.eingehalten);
+    // The utilisation handed on: tan α against the admissible angle.
+    EXPECT_NEAR(1.0 / r, std::atan(0.0025450) / (c.zulGrad * kGrad), 1e-4);
+}
+
+const NeigungFall kNeigungFaelle[] = {
+    {"WithinTheLimit", 0.2, "= 0.146\370 < 0.200\370", true},
+    {"AboveTheLimit", 0.12, "= \316b0.146\370 > 0.120\370", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Streifen, SetzungNeigung, ::testing::ValuesIn(kNeigungFaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SetzungTest, StripWithoutMomentHasNoTilt) {
     STAND s = Fundament(STAND_STREIFEN, 1.0, 2.0, 0.0);
     StandSetFundament(&s, 0, 1);

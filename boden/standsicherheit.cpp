@@ -278,6 +278,23 @@ double StandMittlereWichte(int n, const STAND_SCHICHT* schichten, double tw, dou
 
 int StandMassgebendesLK() { return Zs().MassgebendLK; }
 
+int StandSignifikanteNachkomma(const double* werte, int n, double faktor, int mindestens) {
+    double groesste = 0.0;
+    for (int i = 0; werte && i < n; ++i) {
+        const double w = std::fabs(werte[i] * faktor);
+        if (std::isfinite(w) && w < 1e99) groesste = std::max(groesste, w);
+    }
+    if (!(groesste > 0.0)) return mindestens;
+    const int d = 2 - static_cast<int>(std::floor(std::log10(groesste)));
+    return std::clamp(d, mindestens, std::max(mindestens, 6));
+}
+
+bool StandKreisErsatzflaeche(double r, double e, double* A, double* b, double* a) {
+    if (KreisKreisUeberschneidung(r, r, 2.0 * std::fabs(e), A, b, a) && *b > 0.0) return true;
+    *A = *b = *a = 0.0;
+    return false;
+}
+
 void StandErdwiderstandAnsatz(double* Rx, double* Ry, double* dMx, double mobilisierung, double Hx, double Hy,
                               double* dMy) {
     const STAND_ZUSTAND& z = Zs();
@@ -666,6 +683,9 @@ double _ZulAusmitteGesamtRechteck(std::FILE* liste, int n, const STAND_LAST* las
     }
     std::vector<int> marken(nn, 0);
     if (z.MassgebendLK >= 0) marken[static_cast<std::size_t>(z.MassgebendLK)] = 1;
+    // The squared ratios of a rectangle are small numbers: they are shown, and judged, with three
+    // significant digits of the largest, so that the utilisation can be read.
+    const int stellen = streifen ? 2 : StandSignifikanteNachkomma(&vmax, 1, 1.0, 2);
     std::vector<OLITABSPALTE> sp;
     const int nSp = streifen ? 5 : 7;
     InitAllocOLITABSPALTE(nSp, &sp);
@@ -682,7 +702,7 @@ double _ZulAusmitteGesamtRechteck(std::FILE* liste, int n, const STAND_LAST* las
         zahlSpalte(&sp[4], "e\316\\x\316r", "m", 6, ex.data());
         zahlSpalte(&sp[5], "e\316\\y\316r", "m", 6, ey.data());
         zahlSpalte(&sp[6], "(e\316\\x\316r/b\316\\x\316r)\316/2\316r + (e\316\\y\316r/b\316\\y\316r)\316/2\316r", "-",
-                   20, v.data());
+                   20, v.data(), stellen);
     }
     ZavTabelleSUEK(liste, nSp, n, sp.data(), o.AlleZeilen ? nullptr : marken.data(), nSp, 0, nullptr, nullptr, 0,
                    nullptr);
@@ -690,13 +710,13 @@ double _ZulAusmitteGesamtRechteck(std::FILE* liste, int n, const STAND_LAST* las
     ZavLegendeEintrag(z.M0.c_str(), "Momentenbelastung im Schwerpunkt der Sohlfuge");
     const double L = streifen ? 1.0 / 3.0 : 1.0 / 9.0;
     double s = L / vmax;
-    const bool ok = RundeDezimal(vmax - L, 2) <= 0.0;
-    const char vgl = ZavVergleichZeichen(vmax, L, 2);
+    const bool ok = RundeDezimal(vmax - L, stellen) <= 0.0;
+    const char vgl = ZavVergleichZeichen(vmax, L, stellen);
     const std::string zeile = streifen ? ZavFormat("(e/b)\316\\max\316r = %s%.2f %c 1/3", ok ? "" : "\316b", vmax, vgl)
                                        : ZavFormat(
                                              "((e\316\\x\316r/b\316\\x\316r)\316/2\316r + "
-                                             "(e\316\\y\316r/b\316\\y\316r)\316/2\316r)\316\\max\316r = %s%.2f %c 1/9",
-                                             ok ? "" : "\316b", vmax, vgl);
+                                             "(e\316\\y\316r/b\316\\y\316r)\316/2\316r)\316\\max\316r = %s%.*f %c 1/9",
+                                             ok ? "" : "\316b", stellen, vmax, vgl);
     ZavTxtZeileMarkiert(liste, zeile.c_str(), ok ? 1 : 0);
     ZavZeilenVorschub(liste, 0.3);
     if (ok) {

@@ -169,6 +169,15 @@ double StandMittlereWichte(int n, const STAND_SCHICHT* schichten, double tw, dou
 int StandMassgebendesLK();  // index of the governing collective of the last check; -1 none
 void StandErdwiderstandAnsatz(double* Rx, double* Ry, double* dMx, double mobilisierung, double Hx, double Hy,
                               double* dMy);
+// Decimals that show the largest magnitude of n values (each times faktor) with three
+// significant digits: at least `mindestens`, at most 6; values of 1e99 and more (the marks of a
+// vanishing normal force) and values that are not finite do not count.
+int StandSignifikanteNachkomma(const double* werte, int n, double faktor, int mindestens);
+// The effective base of a circular footing of radius r under a resultant at e from its centre
+// (DIN 4017): the part of the circle whose centroid lies at the resultant, the overlap of the
+// circle with its mirror about the line at e (centres 2e apart).  Area A', width b' = 2(r - e)
+// and chord a' = 2·sqrt(r² - e²); false with all three 0 when the resultant reaches the edge.
+bool StandKreisErsatzflaeche(double r, double e, double* A, double* b, double* a);
 void StandTiefenfaktor(double* fd, double* fc, double b, double g1, double p1, double c1, double g2, double p2,
                        double c2);
 double StandAuftriebskraft(std::FILE* liste);

@@ -427,6 +427,25 @@ TEST_F(StandTest, TotalLoadKern) {
     EXPECT_NE(keine.find("Keine ausmittige Beanspruchung vorhanden"), std::string::npos);
 }
 
+// A rectangle b_x = 2 m, b_y = 3 m under N = 600 kN with M_y = 120 kNm and M_x = 90 kNm:
+//   e_x = 120/600 = 0.20 m, e_y = 90/600 = 0.15 m,
+//   (e_x/b_x)² + (e_y/b_y)² = 0.10² + 0.05² = 0.0100 + 0.0025 = 0.0125 <= 1/9,
+// listed with three significant digits (two decimals showed 0.01); the safety value is
+// (1/9)/0.0125 = 8.89.
+TEST_F(StandTest, TotalLoadKernShowsTheSquaredRatiosWithThreeDigits) {
+    STAND s = rechteck(2, 3);
+    const STAND_LAST l = last(600, 0, 0, 90, 120);
+    STAND_KIPPEN o;
+    Init_STAND_KIPPEN(&o);
+    double sicherheit = 0;
+    const std::string text =
+        liste([&](std::FILE* f) { sicherheit = StandKippenGesamt(f, 2, &s, 1, &l, &o, kFehlerListe, nullptr); });
+    EXPECT_NEAR(sicherheit, (1.0 / 9.0) / 0.0125, 1e-9);
+    EXPECT_NE(text.find(" 0.0125"), std::string::npos) << text;
+    EXPECT_NE(text.find(")\316\\max\316r = 0.0125 < 1/9"), std::string::npos) << text;
+    EXPECT_EQ(ZavListeAnzahl(kFehlerListe), 0);
+}
+
 TEST_F(StandTest, PolygonAndCircleListTheirStresses) {
     STAND p = polygon(6, 1.0);
     const STAND_LAST l = last(100, 0, 0, 10, 0);

@@ -27,6 +27,9 @@ struct Zustand {
     // Kept collectives by their element numbers, for the duplicate test of a run.
     std::unordered_map<std::string, std::vector<NW_LASTKOLLEKTIV*>> Bekannt;
     int Fortschritt = -1;
+    // The status line of a running generation as it stands on the screen (empty: none).
+    std::string Status;
+    int StatusX = 0, StatusY = 0;
     Zustand();
 };
 
@@ -178,6 +181,7 @@ void Reset_LkGenerierung_Zustand() {
     z.Gruppen.clear();
     z.Gruppenzahl = 0;
     z.Fortschritt = -1;
+    z.Status.clear();
 }
 
 void Reset_LkGenerierung() {
@@ -536,6 +540,54 @@ bool EscGedrueckt() {
     return getkey() == 27;
 }
 
+// The status line of a watched run, 4 pixels above the status line position (above the centred
+// bar when there is none): the old text drawn over in the desktop's background, the new one in
+// black.  An empty text only erases.
+void StatusZeile(const std::string& text) {
+    Zustand& z = Z();
+    if (z.Status.empty() && text.empty()) return;
+    const LkGenerierung& g = G();
+    const int fg = pxQFgc();
+    Pop_RFont(4098);
+    if (!z.Status.empty()) {
+        pxFgc(GetGSUColor(-1));
+        pxText(z.StatusX, z.StatusY, z.Status.c_str());
+    }
+    z.StatusX = g.StatusX >= 0 ? g.StatusX : NPIXEL_X / 2 - 100;
+    z.StatusY = (g.StatusX >= 0 ? g.StatusY : NPIXEL_Y / 2 - 4) - 4;
+    z.Status = text;
+    if (!text.empty()) {
+        pxFgc(BLACK_CI);
+        pxText(z.StatusX, z.StatusY, text.c_str());
+    }
+    Push_RFont();
+    pxFgc(fg);
+    pxFlsh();
+}
+
+constexpr long long kMillion = 1000000;
+constexpr long long kMaxMillionen = 2000000000;
+
+// Every million combinations the status line says how far the run got; beyond two thousand
+// million millions the run ends (as at the work limit).
+bool Millionen(int anzahl) {
+    LkGenerierung& g = G();
+    if (g.Kombinationen % kMillion != 0) return true;
+    const long long millionen = g.Kombinationen / kMillion;
+    if (millionen > kMaxMillionen) {
+        g.Ende = LkGenEnde::Arbeitsgrenze;
+        return false;
+    }
+    if (NW_Verwaltung().Fortschrittsanzeige) {
+        char text[160];
+        std::snprintf(text, sizeof text,
+                      "%lld Millionen Fälle untersucht / %d Kollektive gefunden / abbrechen mit [Esc]", millionen,
+                      anzahl);
+        StatusZeile(text);
+    }
+    return true;
+}
+
 // One whole enumeration; false when the run has to end.
 bool Durchlauf(const NW_EINWIRKUNG* leit, const NW_EINWIRKUNG* aktion, bool neben, int leitWert, int* anzahl) {
     LkGenerierung& g = G();
@@ -544,6 +596,7 @@ bool Durchlauf(const NW_EINWIRKUNG* leit, const NW_EINWIRKUNG* aktion, bool nebe
             g.Ende = LkGenEnde::Arbeitsgrenze;
             return false;
         }
+        if (!Millionen(*anzahl)) return false;
         if ((g.Kombinationen & 1023) == 0 && EscGedrueckt()) {
             g.Ende = LkGenEnde::Abbruch;
             return false;
@@ -613,6 +666,7 @@ void Generiere_Lastkollektive() {
         g.Ergebnis = anzahl;
     }
     setMouseCursor(0);
+    StatusZeile("");
     // A run cut off by the work limit has not seen every combination: it counts as too many.
     if (g.Ende == LkGenEnde::Arbeitsgrenze) g.Ergebnis = g.Maximum + 1;
     g.OhneImperfektionen = merkOhne;

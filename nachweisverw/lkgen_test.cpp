@@ -11,6 +11,8 @@
 #include "nachweisverw/nwbeiwrt.h"
 #include "nachweisverw/nwdefdat.h"
 #include "nachweisverw/nwlisten.h"
+#include "platform/brovwin.h"
+#include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"
 #include "tests/support/testsupport.h"
 
@@ -325,6 +327,100 @@ TEST_F(Generator, EscEndsARunThatIsWatched) {
     EXPECT_EQ(g.Ende, LkGenEnde::Abbruch);
     EXPECT_EQ(g.Kombinationen, 1024);
     EXPECT_LT(g.Ergebnis, 1024);
+}
+
+// The status line of a watched run, at the position the dialog gives: every million examined
+// combinations it says how many were examined and how many collectives were kept, and that Esc
+// ends the run; it is taken away when the run ends.  21 load cases of one variable action give
+// 2^21 = 2,097,152 combinations; all but the first are fixed to favourable (mode 1), so only the
+// combinations with the others favourable pass, and one collective (the first load case
+// unfavourable) is kept.  Esc is polled every 1024 combinations; 1100 other keys come first, so
+// Esc ends the run at the 1101st poll, 1101·1024 = 1,127,424 combinations, after the first
+// million has been reported.
+struct Statusbild {
+    static constexpr int kX = 200, kY = 500;  // status line position of the dialog
+    // The line's place above the bar (whose frame begins 1 pixel above the position).
+    static constexpr int kX1 = kX - 2, kY1 = kY - 20, kX2 = kX + 480, kY2 = kY - 2;
+    static std::vector<int> bild() {
+        std::vector<int> v;
+        for (int y = kY1; y <= kY2; ++y)
+            for (int x = kX1; x <= kX2; ++x) v.push_back(scripted::pixel(x, y));
+        return v;
+    }
+    static int schwarz(const std::vector<int>& v) { return static_cast<int>(std::count(v.begin(), v.end(), BLACK_CI)); }
+    static std::vector<int>& waehrend() {
+        static std::vector<int> v;
+        return v;
+    }
+    // Called at every key poll of the run: the screen once the first million is reported.
+    static void beimAbfragen() {
+        if (waehrend().empty() && Get_LkGenerierung().Kombinationen > 1000000) waehrend() = bild();
+    }
+};
+
+TEST_F(Generator, StatusLineCountsTheMillionsAndEscEndsTheRun) {
+    std::vector<std::array<int, 3>> faelle;
+    for (int i = 1; i <= 21; ++i) faelle.push_back({i, 0, 0});
+    Listen({2}, faelle);
+    Faktoren({{1.0, 1.0, 1.5, 0.0}});
+    LkGenerierung& g = Get_LkGenerierung();
+    g.LfModus.assign(21, 1);
+    g.LfModus[0] = 3;
+    g.Regel = 3;
+    g.StatusX = Statusbild::kX;
+    g.StatusY = Statusbild::kY;
+    NW_Verwaltung().Fortschrittsanzeige = 1;
+    pxFgc(GetGSUColor(-1));
+    pxRect(Statusbild::kX1, Statusbild::kY1, Statusbild::kX2, Statusbild::kY2);
+    const std::vector<int> leer = Statusbild::bild();
+    for (int i = 0; i < 1100; ++i) key('x');
+    key(27);
+    Statusbild::waehrend().clear();
+    static volatile int immer = 1;
+    Put_Signal_Response_to_Event_Loop(&immer, &Statusbild::beimAbfragen);
+    Generiere_Lastkollektive();
+    Put_Signal_Response_to_Event_Loop(nullptr, nullptr);
+    EXPECT_EQ(g.Ende, LkGenEnde::Abbruch);
+    EXPECT_EQ(g.Kombinationen, 1101LL * 1024);
+    EXPECT_EQ(g.Ergebnis, 1);
+    // During the run the line stood there, in black; afterwards the place is empty again.
+    const std::vector<int> waehrend = Statusbild::waehrend();
+    ASSERT_FALSE(waehrend.empty());
+    EXPECT_GT(Statusbild::schwarz(waehrend), 100);
+    EXPECT_EQ(Statusbild::bild(), leer);
+    // It was this text, in the small font, 4 pixels above the position.
+    Pop_RFont(4098);
+    pxFgc(BLACK_CI);
+    pxText(Statusbild::kX, Statusbild::kY - 4,
+           "1 Millionen Fälle untersucht / 1 Kollektive gefunden / abbrechen mit [Esc]");
+    Push_RFont();
+    EXPECT_EQ(Statusbild::bild(), waehrend);
+}
+
+// Without a watcher no line is drawn (a batch run has no screen to speak to).
+TEST_F(Generator, UnwatchedRunDrawsNoStatusLine) {
+    std::vector<std::array<int, 3>> faelle;
+    for (int i = 1; i <= 21; ++i) faelle.push_back({i, 0, 0});
+    Listen({2}, faelle);
+    Faktoren({{1.0, 1.0, 1.5, 0.0}});
+    LkGenerierung& g = Get_LkGenerierung();
+    g.LfModus.assign(21, 1);
+    g.LfModus[0] = 3;
+    g.Regel = 3;
+    g.StatusX = Statusbild::kX;
+    g.StatusY = Statusbild::kY;
+    pxFgc(GetGSUColor(-1));
+    pxRect(Statusbild::kX1, Statusbild::kY1, Statusbild::kX2, Statusbild::kY2);
+    const std::vector<int> leer = Statusbild::bild();
+    Statusbild::waehrend().clear();
+    static volatile int immer = 1;
+    Put_Signal_Response_to_Event_Loop(&immer, &Statusbild::beimAbfragen);
+    Generiere_Lastkollektive();
+    Put_Signal_Response_to_Event_Loop(nullptr, nullptr);
+    EXPECT_EQ(g.Ende, LkGenEnde::Vollstaendig);
+    EXPECT_EQ(g.Kombinationen, 2097152);
+    EXPECT_EQ(g.Ergebnis, 1);
+    EXPECT_EQ(Statusbild::bild(), leer);
 }
 
 TEST_F(Generator, DuplicatesAreProductsCloserThanOneThousandth) {

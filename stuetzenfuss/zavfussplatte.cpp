@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -138,16 +139,22 @@ bool nahtTabelle(std::FILE* liste, int n, const NahtSpalten& w, double grenze, i
     t.spalte("U╬\\w,╠,max", "-", 5, 2, U, fu.data());
     t.schreib(liste, aus);
     bool ok = true;
+    // The check is made on the weld that is listed and built, the thickness rounded up to whole
+    // millimetres, against the limit rounded down to the tenth that the line prints.
+    const double gebaut = aufrunden(amax, 0);
+    bool zuDick = false;
     if (empfehlung) {
-        const double j = std::max(grenze > 0 ? amax / grenze : -1.0, -1.0);
+        // (the tolerance takes the float digits of the profile table: 0.7 · 18 mm is 12.6 mm)
+        const double limit = grenze > 0 ? std::floor(grenze * 10.0 + 1e-3) / 10.0 : 0.0;
+        const double j = std::max(limit > 0 ? gebaut / limit : -1.0, -1.0);
         *J = steg ? j : std::max(*J, j);
-        ZavNachweisZeile(liste, "Maximale Nahtdicke a╬\\w,max╬r =", aufrunden(amax, 1), "<=", grenze, 1,
-                         "mm = 0.7 min╬/.╬rt", "", "");
+        zuDick = ZavNachweisZeile(liste, "Maximale Nahtdicke a╬\\w,max╬r =", gebaut, "<=", limit, 1,
+                                  "mm = 0.7 min╬/.╬rt", "", "") != 1;
     } else {
-        _ZavTxtZeile(liste, "Maximale Nahtdicke a╬\\w,max╬r = %.0f mm", aufrunden(amax, 0));
+        _ZavTxtZeile(liste, "Maximale Nahtdicke a╬\\w,max╬r = %.0f mm", gebaut);
         if (steg) *J = -1.0;
     }
-    if (RundeDezimal((empfehlung ? amax / grenze : -1.0) - 1.0, 2) >= 0) {
+    if (zuDick) {
         ZavTxtZeileMarkiert(liste, "╬bê Zulässige Schweißnahtdicke überschritten", 0);
         ok = false;
     } else {
@@ -297,10 +304,43 @@ struct Kontur {
     std::string titel;
 };
 
+// The top of a contour plot's scale: the largest value of the plotted kind in the collective (or
+// in every collective of the envelope, kollektiv < 0).  The stresses are drawn from the element
+// values, averaged at the nodes: their largest element value; the pressures from the node values:
+// the larger of the largest node and element pressure, the latter being the one the table gives.
+// <= -1e100 when no collective can be read (the plot then takes its own largest value).
+double groessterPlotwert(int kollektiv, int werttyp, int32_t guete, double gammaM) {
+    const int von = kollektiv >= 0 ? kollektiv : 0;
+    const int bis = kollektiv >= 0 ? kollektiv : -kollektiv - 1;
+    double groesste = -1e100;
+    for (int k = von; k <= bis; ++k) {
+        if (FemPlErgebnisseLesen(k) != 0 || FemPlGehaltenesKollektiv() != k) continue;
+        if (werttyp == 17) {
+            groesste = std::max({groesste, FemPlMaxPressungElement(k).sb, FemPlMaxPressungKnoten(k).sb});
+            continue;
+        }
+        for (int e = 0; e < FemPlAktuellesNetz().nElemente; ++e) {
+            double v = 0.0;
+            if (werttyp == 11)
+                FemPlElementSpannungsnachweis(e, guete, gammaM, true, nullptr, nullptr, &v);
+            else
+                v = FemPlVergleichsspannung(e, werttyp == 12);
+            groesste = std::max(groesste, v);
+        }
+    }
+    return groesste;
+}
+
+// The number of collective i as the tables show it.
+int lkNummer(const FUSSPLATTE_LASTGRUPPE* last, int i) {
+    return last && i >= 0 && i < static_cast<int>(last->lk.size()) && last->lk[i].Nummer > 0 ? last->lk[i].Nummer
+                                                                                             : i + 1;
+}
+
 // Contour plots side by side, 4.75 cm apart; a row that would reach beyond 12.25 cm starts a new
 // row 0.3 cm lower at the margin.  Between the plots of all collectives the list flags keep them
 // together on one page.
-void konturplots(std::FILE* liste, const std::vector<Kontur>& plots, int werttyp, double obergrenze, double gammaM) {
+void konturplots(std::FILE* liste, const std::vector<Kontur>& plots, int werttyp) {
     const STAHL_FUSSPLATTE& f = StahlFussPlatte();
     const double rand = ZavGetLinkerRand();
     int slot = ZavPositionMerken(liste);
@@ -321,10 +361,10 @@ void konturplots(std::FILE* liste, const std::vector<Kontur>& plots, int werttyp
         p.titel[0] = plots[k].titel;
         p.werttyp = werttyp;
         p.kollektiv = plots[k].kollektiv;
-        p.obergrenze = obergrenze;
         p.breite = p.hoehe = 4.0;
         p.stahlguete = f.PlattenGuete;
-        p.gammaM = gammaM;
+        p.gammaM = E(std::max(plots[k].kollektiv, 0)).gammaM;
+        p.obergrenze = groessterPlotwert(plots[k].kollektiv, werttyp, p.stahlguete, p.gammaM);
         ZAV_setFlags(liste, k + 1 < plots.size() ? 898 : 896);
         ZavFemPlKonturplot(liste, &p);
         versatz += 4.75;
@@ -448,15 +488,13 @@ void ZavFussPlatteSpannungen(std::FILE* liste, int level, const char* art, const
     FussPlatteFaktorTabelle(liste, last, iMax);
     ZavLegende(liste);
     if (FussPlatteParam().AusgabePlattenspannungen && iMax >= 0) {
-        double groesste = 0.0;
-        for (double v : sv) groesste = std::max(groesste, std::fabs(v));
         const char* symbol = ee ? "╠╬\\V╬r" : "╠╬\\Pl,V╬r";
         std::vector<Kontur> plots;
         const bool alle = FussPlatteParam().AusgabePlattenspannungenAlle && alleKonturen(n);
         for (int i = 0; i < n; ++i) {
             if (!alle && i != iMax) continue;
             char titel[80];
-            std::snprintf(titel, sizeof titel, "LK %d %s", i + 1,
+            std::snprintf(titel, sizeof titel, "LK %d %s", lkNummer(last, i),
                           i == iMax ? (ee ? "(max ╠╬\\V╬r)" : "(max ╠╬\\Pl,V╬r)") : "");
             plots.push_back({i, titel});
         }
@@ -465,7 +503,7 @@ void ZavFussPlatteSpannungen(std::FILE* liste, int level, const char* art, const
         ZavZeilenVorschub(liste, 0.2);
         _ZavTxtZeile(liste, "╬bSpannungsverteilung - %s [kN/cm╬/2╬r]", symbol);
         ZavZeilenVorschub(liste, 0.2);
-        konturplots(liste, plots, ee ? 11 : (f.Glaettung ? 12 : 6), 0.9 * groesste, E(iMax).gammaM);
+        konturplots(liste, plots, ee ? 11 : (f.Glaettung ? 12 : 6));
     }
     *ergebnis(FUSSPLATTE_ERG_PLATTE) = Umax;
 }
@@ -541,7 +579,7 @@ void ZavBetonpressung(std::FILE* liste, int level, int n, const FUSSPLATTE_LASTG
         std::vector<Kontur> plots;
         for (int i = 0; i < n; ++i) {
             if (!alle && i != iMax) continue;
-            std::string titel = "LK " + std::to_string(i + 1);
+            std::string titel = "LK " + std::to_string(lkNummer(last, i));
             if (i == iM)
                 titel += " (max ╠╬\\c,m╬r)";
             else if (i == iA)
@@ -551,12 +589,13 @@ void ZavBetonpressung(std::FILE* liste, int level, int n, const FUSSPLATTE_LASTG
             plots.push_back({i, titel});
         }
         if (alle) plots.push_back({-n, "Extremale Pressungen"});
-        if (plots.empty()) plots.push_back({std::max(iMax, 0), "LK " + std::to_string(std::max(iMax, 0) + 1)});
+        if (plots.empty())
+            plots.push_back({std::max(iMax, 0), "LK " + std::to_string(lkNummer(last, std::max(iMax, 0)))});
         ZavPlatzReservieren(liste, 6.0 / 0.38);
         ZavZeilenVorschub(liste, 0.2);
         _ZavTxtZeile(liste, "╬bPressungsverteilung [kN/cm╬/2╬r]");
         ZavZeilenVorschub(liste, 0.2);
-        konturplots(liste, plots, 17, smax[iMaxP], -1.0);
+        konturplots(liste, plots, 17);
     }
     *ergebnis(FUSSPLATTE_ERG_PRESSUNG) = Umax;
 }

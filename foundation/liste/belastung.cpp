@@ -341,9 +341,15 @@ void ZavProtokollBelastung(std::FILE* l, int ebene) {
         ZavHinweisZeile(l, "%s", "ê Die Bodenpressungen werden als gleichmäßig verteilt angenommen.");
     }
 
-    // Moment increase.
-    if (innen && p.BemessungslastenDirekt == 0) {
-        ZavUeberschrift(l, u, "%s", "Erhöhungsfaktor für Momente bei Stahlbetonbemessung");
+    // Moment increase: the design moments of the concrete checks and of the steel column base are
+    // raised (the column's second-order effects act on the base plate as on the footing); the
+    // heading names the checks it applies to.
+    const bool stahl = p.Fundamenttyp == 0 && p.Stuetzenanschluss == 2;
+    if ((innen || stahl) && p.BemessungslastenDirekt == 0) {
+        ZavUeberschrift(l, u, "%s",
+                        innen && stahl ? "Erhöhungsfaktor für Momente bei Stahlbeton und Stahl"
+                        : stahl        ? "Erhöhungsfaktor für Momente bei Stahlbemessung"
+                                       : "Erhöhungsfaktor für Momente bei Stahlbetonbemessung");
         ZavHinweisZeile(l, "%s", "Zur Berücksichtigung des Momentenzuwaches aus nichtlinearen Effekten");
         ZavZeilenVorschub(l, 0.3);
         _ZavTxtZeile(l, "úM╬\\St,TH.II.O╬r = M╬\\St╬/.╬r╬b%.0f%%", (p.Momentenzuwachsfaktor - 1.0) * 100.0);

@@ -92,6 +92,47 @@ TEST_F(Belastung, DirectDesignValuesWithoutExternalChecksListNoStructureAndNoCha
     EXPECT_FALSE(enthaelt(l, "Erhöhungsfaktor"));
 }
 
+// The moments of the combined design values are raised for the concrete checks and for the steel
+// column base alike (the check set applies the factor to both groups); the heading names the
+// checks it applies to, and a steel column base without a footing design still gets it.
+struct ErhoehungFall {
+    const char* name;
+    int anschluss;  // 2 steel column base
+    int innen;
+    const char* ueberschrift;  // nullptr: no section
+};
+
+class BelastungErhoehung : public Belastung, public ::testing::WithParamInterface<ErhoehungFall> {};
+
+TEST_P(BelastungErhoehung, HeadingNamesTheChecksWhoseMomentsAreRaised) {
+    const ErhoehungFall& c = GetParam();
+    TALP_DATEN& t = Talp();
+    t.Param.Fundamenttyp = 0;
+    t.Param.Stuetzenanschluss = c.anschluss;
+    t.Param.BemessungslastenDirekt = 0;
+    t.Param.Momentenzuwachsfaktor = 1.1;
+    t.Platte.InnereTragfaehigkeit = c.innen;
+    t.Platte.Durchstanzen = 0;
+    t.Platte.Schubbemessung = 0;
+    const std::string l = liste();
+    if (!c.ueberschrift) {
+        EXPECT_FALSE(enthaelt(l, "Erhöhungsfaktor")) << l;
+        return;
+    }
+    EXPECT_TRUE(enthaelt(l, std::string(c.ueberschrift) + "\n")) << l;
+    EXPECT_TRUE(enthaelt(l, "M╬\\St╬/.╬r╬b10%")) << l;
+}
+
+const ErhoehungFall kErhoehungFaelle[] = {
+    {"ConcreteOnly", 0, 1, "Erhöhungsfaktor für Momente bei Stahlbetonbemessung"},
+    {"ColumnBaseOnFooting", 2, 1, "Erhöhungsfaktor für Momente bei Stahlbeton und Stahl"},
+    {"ColumnBaseAlone", 2, 0, "Erhöhungsfaktor für Momente bei Stahlbemessung"},
+    {"NeitherDesign", 0, 0, nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Faelle, BelastungErhoehung, ::testing::ValuesIn(kErhoehungFaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Which columns the characteristic column-load table has.
 struct SpaltenFall {
     const char* name;

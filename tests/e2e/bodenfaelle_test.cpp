@@ -65,6 +65,35 @@ TEST_P(Kreisfundament, GetsItsSoilPressureKernChecksTableMethodAndBearingCapacit
     EXPECT_NEAR(k[0], 958.35, 0.01);
 }
 
+// The bearing capacity of the same circular footing under three eccentric collectives (DIN 4017,
+// effective base of a circle): A' is the circle's overlap with its mirror about the line at e,
+//   A' = 2 r² arccos(e/r) - 2 e sqrt(r² - e²),  r = 1.295825 m (πr² = 5.275242 m²).
+// The moments about the base: M_0,y = M_y - H_x·d (d = 0.70 m).
+//   LK 3 = Lf1 + Lf2:        N = 958.354 + 380 = 1338.354 kN, M = 25.00 kNm,
+//                            e = 0.018680 m, A' = 5.178 m² (centres only e apart: 5.227);
+//   LK 9 = Lf1 + Lf4:        N = 958.354 kN, M = 42 - 18·0.70 = 29.40 kNm,
+//                            e = 0.030678 m, A' = 5.116 m² (5.196);
+//   LK 11 = Lf1 + Lf2 + Lf4: N = 1338.354 kN, M = 54.40 kNm,
+//                            e = 0.040647 m, A' = 5.065 m² (5.170).
+TEST_P(Kreisfundament, BearingCapacityTakesTheEffectiveBaseAboutTheResultant) {
+    rechne("einzelfundament-stuetze", "POS1",
+           [](std::vector<std::string>& z) { platteErsetzen(z, kreisplatte(GetParam())); });
+    const std::size_t ab = finde("Belastung und Ersatzabmessungen", finde("Nachweis der Grundbruchsicherheit"));
+    ASSERT_NE(ab, std::string::npos) << text;
+    struct Fall {
+        int lk;
+        double N, M, A;
+    };
+    for (const Fall& f :
+         {Fall{3, 1338.354, 25.00, 5.178}, Fall{9, 958.354, 29.40, 5.116}, Fall{11, 1338.354, 54.40, 5.065}}) {
+        const std::vector<double> z = zeileAb(text.find('\n', ab), f.lk);
+        ASSERT_EQ(z.size(), 4u) << "LK " << f.lk << text.substr(ab, 3000);
+        EXPECT_NEAR(z[0], f.N, 0.006) << "LK " << f.lk;
+        EXPECT_NEAR(z[2], f.M, 0.005) << "LK " << f.lk;
+        EXPECT_NEAR(z[3], f.A, 0.0006) << "LK " << f.lk;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Umlaufsinn, Kreisfundament, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& i) { return i.param ? "linksherum" : "rechtsherum"; });
 
@@ -140,6 +169,24 @@ TEST_F(Grundwasserfundament, SoilPressureTablesNumberTheCornersAsTheSettlement) 
     EXPECT_GT(z[0], z[2]);
     EXPECT_DOUBLE_EQ(z[0], z[1]);
     EXPECT_DOUBLE_EQ(z[2], z[3]);
+}
+
+// Overturning of POS6 (b_x = b_y = 2.80 m), the squared ratios to three significant digits
+// (two decimals showed 0.00 in every row).  N_0,k = 980 + 234.96 - 54.88 = 1160.08 kN for g + w(+y),
+// M_0,x = -48 + 22·0.70 = -32.60 kNm:
+//   e_y = 32.60/1160.08 = 0.028102 m, (e_y/b_y)² = (0.028102/2.80)² = 0.000101.
+// The governing g + q + w(+y): N = 1160.08 + 410 = 1570.08 kN, M_0,y = 30 kNm:
+//   (30/1570.08/2.80)² + (32.60/1570.08/2.80)² = 0.0000466 + 0.0000550 = 0.000102 <= 1/9.
+TEST_F(Grundwasserfundament, OverturningShowsTheSquaredRatiosWithThreeDigits) {
+    const std::size_t kipp = finde("Nachweis der Sicherheit gegen Kippen", finde("Kippsicherheit (GZ 1A)"));
+    ASSERT_NE(kipp, std::string::npos);
+    const std::vector<double> z = zeileAb(kipp, kWindPlusY);
+    ASSERT_EQ(z.size(), 6u) << text.substr(kipp, 2000);
+    EXPECT_NEAR(z[0], 1160.08, 0.005);
+    EXPECT_NEAR(z[1], -32.60, 0.005);
+    EXPECT_NEAR(z[5], 0.000101, 5e-7);
+    EXPECT_NE(finde("((e_x/b_x)² + (e_y/b_y)²)_max = 0.000102 < 1/9", kipp), std::string::npos)
+        << text.substr(kipp, 2000);
 }
 
 }  // namespace

@@ -107,6 +107,8 @@ TEST_F(StuetzenfussHandrechnung, DesignLoads) {
     ASSERT_EQ(lk8.size(), 5u);
     EXPECT_NEAR(lk8[0], 1039.50, 0.005);
     EXPECT_NEAR(lk8[4], 0.0, 0.005);
+    // The increase is listed as one of the steel column base as well as of the footing.
+    EXPECT_TRUE(hat("1.4. Erhöhungsfaktor für Momente bei Stahlbeton und Stahl"));
 }
 
 // Weld of the column (DIN 18800-1, elements 519 and 829):
@@ -119,7 +121,10 @@ TEST_F(StuetzenfussHandrechnung, DesignLoads) {
 //     τ = 13.5/(0.7246·46.2) = 0.40, σ_v = 16.02, U = 0.86; printed a_w = 8 mm (7.25 rounded up).
 //   LK 31 (M_y = 74.25 kNm, H = 45 kN): a grows in steps of 1 mm from 7.246 mm until σ < 18.57:
 //     at 10.246 mm σ = 3712.5/(192·1.0246) = 18.87, at 11.246 mm σ = 17.19: τ = 22.5/(1.1246·46.2)
-//     = 0.43, σ_v = 17.20, U = 0.93; printed a_w = 12 mm, a_w,max = 11.3 mm (11.25 rounded up).
+//     = 0.43, σ_v = 17.20, U = 0.93; printed a_w = 12 mm (11.25 rounded up to whole mm).
+//   The weld built is the one listed: a_w,max = 12 mm > 0.7·17 = 11.9 mm, the thickness limit of
+//   element 519 is exceeded (the design's 11.25 mm would keep it, the whole-millimetre weld does
+//   not), and the weld fails.
 TEST_F(StuetzenfussHandrechnung, WeldsOfTheColumn) {
     EXPECT_TRUE(hat("mit f_y,k(t>40mm)"));
     EXPECT_EQ(text.find("f_y,k(t\xE2\x89\xA4"
@@ -143,7 +148,9 @@ TEST_F(StuetzenfussHandrechnung, WeldsOfTheColumn) {
     EXPECT_NEAR(lk31[2], 0.43, 0.005);
     EXPECT_NEAR(lk31[3], 17.20, 0.005);
     EXPECT_NEAR(lk31[5], 0.93, 0.005);
-    EXPECT_NE(text.find("Maximale Nahtdicke a_w,max = 11.3 < 11.9 mm", flansch), std::string::npos);
+    EXPECT_NE(text.find("Maximale Nahtdicke a_w,max = 12.0 > 11.9 mm", flansch), std::string::npos);
+    EXPECT_NE(finde("Zulässige Schweißnahtdicke überschritten", flansch), std::string::npos);
+    EXPECT_TRUE(hat("Die Schweißnaht zwischen Stütze und Fußplatte kann die Belastung nicht aufnehmen."));
 }
 
 // Concrete pressure (DIN 1045-1, 9.1.6 and 10.7):

@@ -1,0 +1,176 @@
+#include "stuetzenfuss/zavfussplatte.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "base/ibauteil.h"
+#include "fempl/femplerg.h"
+#include "report/ioliplot.h"
+#include "report/ioliwrt.h"
+#include "report/zavpara.h"
+#include "steel/profil.h"
+#include "steel/profilgen.h"
+#include "steel/qimport.h"
+#include "steel/quwerte.h"
+#include "stuetzenfuss/fussberechnung.h"
+#include "stuetzenfuss/fussseiten.h"
+#include "stuetzenfuss/stahlprofil.h"
+#include "tests/support/scriptedplatform.h"
+
+namespace {
+
+const double kGammaM[5] = {1.1, 1.0, 1.0, 1.0, 1.0};
+const double kGammaC[5] = {1.5, 1.3, 1.5, 1.5, 1.0};
+const double kGammaMu[5] = {1.1, 1.0, 1.0, 1.0, 1.0};
+
+class FussPlatteListe : public talp::test::ScriptedPlatform {
+protected:
+    void SetUp() override {
+        ScriptedPlatform::SetUp();
+        ASSERT_TRUE(Schreib_PROFIL_Datei(dataDir() + "/PROFIL", PROFIL_Standardsaetze()));
+        Reset_PROFIL_Cache();
+        Reset_Querschnittswerte_Cache();
+        Reset_QImports();
+        FemPlErgebnisZuruecksetzen();
+        pfad_ = tempDir() + "/Stuetzenfuss";
+        SetComponentPath(pfad_.c_str());
+        ResetFussPlatteModul();
+        ResetFussBerechnungModul();
+        InitSTAHL_FUSSPLATTE(&StahlFussPlatte());
+        InitSTAHL_FUSSPLATTE_TALPA(&StahlFussPlatteTalpa());
+        for (int l = 0; l < ZAV_LISTEN_MIT_SPEICHER; ++l) ZavListeLoeschen(l);
+        ZavIoliwrtReset();
+        ZavParaReset();
+        ZavGrafikReset();
+    }
+    void TearDown() override {
+        SetComponentPath(nullptr);
+        ScriptedPlatform::TearDown();
+    }
+    std::string liste(const FUSSPLATTE_LASTGRUPPE& g) {
+        return talp::test::writtenBy(
+            [&](std::FILE* f) { EXPECT_EQ(StahlFussPlatteClc(f, 2, kGammaM, kGammaC, kGammaMu, g), 0); });
+    }
+    // The line that begins with `anfang`, from the weld section on.
+    static std::string zeile(const std::string& text, const std::string& anfang) {
+        const std::size_t naht = text.find("Schweißnaht zwischen Stützenschaft und Fußplatte");
+        const std::size_t p = naht == std::string::npos ? naht : text.find(anfang, naht);
+        return p == std::string::npos ? std::string() : text.substr(p, text.find('\n', p) - p);
+    }
+    std::string pfad_;
+};
+
+struct NahtFall {
+    const char* name;
+    double N;           // kN, compression
+    double aErf;        // cm, the weld the design needs
+    const char* zeile;  // the thickness check as listed
+    bool passt;
+};
+
+class FussPlatteNaht : public FussPlatteListe, public ::testing::WithParamInterface<NahtFall> {};
+
+// A square hollow section 200 x 200 mm with walls of 9.5 mm of S235 on a plate of S235, 25 mm
+// thick, under a centric compression N (DIN 18800-1, elements 519, 829 and 830):
+//   σ_w,R,d = α_w·f_y,k/γ_M = 0.95·24/1.1 = 20.73 kN/cm² (both parts thinner than 40 mm);
+//   a_min = √(max t) - 0.5 = √25 - 0.5 = 4.5 mm, a_max = 0.7·min t = 0.7·9.5 = 6.65 mm;
+//   the all-round weld of 4·200 mm carries N alone: σ_w = N/(2a·(b + h)) = N/(80 cm·a).
+//   N = 1000 kN: a = 4.5 mm gives 27.78, 5.5 mm 22.73, 6.5 mm 19.23 < 20.73 kN/cm²: the design
+//     needs 6.5 mm <= 6.65 mm, but the weld listed and built is 7 mm, more than 0.7·9.5 = 6.6
+//     (6.65 to the printed tenth, rounded down): the thickness check fails.
+//   N = 800 kN: 4.5 mm gives 22.22, 5.5 mm 18.18 < 20.73 kN/cm²: listed 6 mm <= 6.6 mm passes.
+TEST_P(FussPlatteNaht, TheListedWeldIsTheOneChecked) {
+    const NahtFall& c = GetParam();
+    STAHL_FUSSPLATTE& f = StahlFussPlatte();
+    f.Profil.Normprofil = 0;
+    f.Profil.Art = STAHLPROFIL_MSH;
+    f.Profil.Mass[0] = 20;
+    f.Profil.Mass[1] = 20;
+    f.Profil.Mass[5] = 0.95;
+    f.Profil.Mass[6] = 0.95;
+    Update_STAHLPROFIL(&f.Profil);
+    f.tp = 25.0;
+    f.NahtEmpfehlung = 1;
+    FUSSPLATTE_LASTGRUPPE g;
+    g.lk = {{1, 0, c.N, 0, 0, 0, 0}};
+    const std::string text = liste(g);
+    EXPECT_NEAR(FussPlatteLkErgebnis(0).naht.aF, c.aErf, 1e-9);
+    const std::string pruef = zeile(text, "Maximale Nahtdicke");
+    EXPECT_NE(pruef.find(c.zeile), std::string::npos) << pruef;
+    const bool ueberschritten = text.find("Zulässige Schweißnahtdicke überschritten") != std::string::npos;
+    EXPECT_EQ(ueberschritten, !c.passt);
+    const std::string befunde = talp::test::writtenBy([](std::FILE* f) { ZavListe(1, 0, f); });
+    EXPECT_EQ(befunde.find("Die Schweißnaht zwischen Stütze und Fußplatte kann die Belastung nicht aufnehmen.") ==
+                  std::string::npos,
+              c.passt);
+    // The utilisation handed on is that of the listed weld: 7/6.6 = 1.06 and 6/6.6 = 0.91 (the
+    // stress utilisation 18.18/20.73 = 0.88 is the smaller).
+    EXPECT_NEAR(FussPlatteErgebnisse()[FUSSPLATTE_ERG_NAHT], c.passt ? 6.0 / 6.6 : 7.0 / 6.6, 1e-9);
+}
+
+const NahtFall kNahtFaelle[] = {
+    {"RoundedWeldAboveTheLimit", 1000.0, 0.65, "7.0 > 6.6", false},
+    {"RoundedWeldWithinTheLimit", 800.0, 0.55, "6.0 < 6.6", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Hohlprofil, FussPlatteNaht, ::testing::ValuesIn(kNahtFaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The contour plots of a column base: title and scale of each, in the order written.
+struct Plot {
+    std::string titel;
+    double unten = 0, oben = 0;
+};
+
+std::vector<Plot> konturplots(const std::string& text) {
+    std::vector<Plot> v;
+    for (std::size_t p = text.find("#SHOWCON\n"); p != std::string::npos; p = text.find("#SHOWCON\n", p + 1)) {
+        std::istringstream in(text.substr(p));
+        std::string zeile;
+        std::vector<std::string> z;
+        for (int i = 0; i < 7 && std::getline(in, zeile); ++i) z.push_back(zeile);
+        if (z.size() < 7) break;
+        Plot plot;
+        plot.titel = z[2].substr(1);
+        std::istringstream(z[6]) >> plot.unten >> plot.oben;
+        v.push_back(plot);
+    }
+    return v;
+}
+
+// Two collectives numbered 31 and 8 as a check group may number them: the plate stresses and the
+// pressures of the governing one are drawn.  Each plot is titled with the collective's own number,
+// and its scale ends at the largest value it draws, the table's σ_Pl,V and σ_c,max of that
+// collective (not at 0.9 times the largest of all collectives, nor at another collective's).
+TEST_F(FussPlatteListe, ContourPlotsAreTitledAndScaledByTheirOwnCollective) {
+    FussPlatteParam().AusgabePlattenspannungen = 1;
+    FussPlatteParam().AusgabePressungen = 1;
+    FUSSPLATTE_LASTGRUPPE g;
+    g.lk = {{31, 0, 400, 0, 0, 0, 0}, {8, 0, 200, 20, 10, 15, 60}};
+    const std::string text = liste(g);
+    const std::vector<Plot> plots = konturplots(text);
+    ASSERT_EQ(plots.size(), 2u) << text;
+    // The eccentric collective 8 governs the plate stresses: the moment of 60 kNm bends the plate
+    // more than the centric 400 kN.
+    ASSERT_GT(FussPlatteLkErgebnis(1).ausnutzungPl, FussPlatteLkErgebnis(0).ausnutzungPl);
+    EXPECT_EQ(plots[0].titel.rfind("LK 8 (max ", 0), 0u) << plots[0].titel;
+    EXPECT_NEAR(plots[0].oben, FussPlatteLkErgebnis(1).sigmaPlV, 0.005);
+    // It governs the pressures, too (the larger mean pressure under the lifted plate).  The plot
+    // draws the node pressures, which reach beyond the largest element pressure of the table at
+    // the pressed edge: the scale covers both.
+    EXPECT_EQ(plots[1].titel.rfind("LK 8 (max ", 0), 0u) << plots[1].titel;
+    EXPECT_GE(plots[1].oben + 0.005, FussPlatteLkErgebnis(1).sigmaCmax);
+    FemPlErgebnisseLesen(1);
+    EXPECT_NEAR(plots[1].oben, std::max(FemPlMaxPressungKnoten(1).sb, FussPlatteLkErgebnis(1).sigmaCmax), 0.005);
+}
+
+}  // namespace
