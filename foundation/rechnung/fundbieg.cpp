@@ -464,10 +464,11 @@ double querbewehrung(std::FILE* l, double erfUy, PLATTENBEWEHRUNG* erg) {
     _ZavTxtZeile(l, "erf a╬\\s,u,x╬r = 0.2╬/.╬rerf a╬\\s,u,y╬r = %.2f cm╬/2╬r/m", quer * 10000.0);
     w.UntenX.name = "parallel zur Wand einzulegen";
     if (!t.Param.InteraktiveBewehrungswahl) return quer;
-    // Choice on: the bars of both bottom positions stand on top of the basic reinforcement.
+    // Choice on: the bars of both bottom positions stand on top of the basic reinforcement.  The
+    // amount is one per metre of wall, so its bars are chosen by spacing as those across the wall.
     double zus = std::max(0.0, quer - p.GrundbewehrungX);
     if (RundeDezimal(zus, 6) > 0.0) {
-        BewWahlBerechnen(1, &w.UntenX, &zus, 0);
+        BewWahlBerechnen(1, &w.UntenX, &zus, 1);
     } else {
         w.UntenX.as_erf = 0.0;
         w.UntenX.as_vorh = 0.0;
