@@ -657,6 +657,20 @@ int BiegeBemRechteck(std::FILE* l, int n, const LK* lk, double g, double mob, do
     const bool wahl = pa.InteraktiveBewehrungswahl != 0;
     double oX = 0, uX = 0, oY = 0, uY = 0;
     const char* stahl = stahlName();
+    // The column strip in which the punching check counts the bottom bars reaches a beyond the
+    // column's faces across the bars.  DIN 1045 (7.88), 22.5.2, takes the bars within the width
+    // d_r = d_st + h_m of the critical round section: the strip reaches a = h_m/2 beyond the
+    // column's diameter d_st there, whatever the column's own width.  A toothed pocket without
+    // depth below the plate top is the column of the punching check with its outer faces.
+    double cx = t.Stuetze.StuetzeBx, cy = t.Stuetze.StuetzeBy;
+    if (pa.NormBeton != 1) {
+        const KOECHER& k = t.Koecher;
+        if (pa.Stuetzenanschluss == 1 && k.Fuge == 2 && std::fabs(k.KoecherTiefe) < 0.001) {
+            cx += 2.0 * (k.FugeObenX + k.WandObenX);
+            cy += 2.0 * (k.FugeObenY + k.WandObenY);
+        }
+        cx = cy = DurchstanzStuetzendurchmesserAlt(cx, cy, t.Stuetze.Querschnitt == 1);
+    }
     ZavUeberschrift(l, 2, "%s", "Bemessung für Biegung");
     HEFT240_STREIFEN sx, sy;
     if (!strip) {
@@ -668,7 +682,7 @@ int BiegeBemRechteck(std::FILE* l, int n, const LK* lk, double g, double mob, do
         } else {
             erg->StreifenX =
                 _BiegeBemRechteckAsStuetzenstreifen(sx, w.StreifenX, w.UntenX, p.Verteilung == 1, p.GrundbewehrungX,
-                                                    t.Stuetze.StuetzeY, t.Stuetze.StuetzeBy, a, wahl, uX, p.PlatteBy);
+                                                    t.Stuetze.StuetzeY, cy, a, wahl, uX, p.PlatteBy);
         }
     }
     MsgFortschritt_TextStep(0, "Biegebemessung Y-Richtung");
@@ -686,7 +700,7 @@ int BiegeBemRechteck(std::FILE* l, int n, const LK* lk, double g, double mob, do
     if (!strip)
         erg->StreifenY =
             _BiegeBemRechteckAsStuetzenstreifen(sy, w.StreifenY, w.UntenY, p.Verteilung == 1, p.GrundbewehrungY,
-                                                t.Stuetze.StuetzeX, t.Stuetze.StuetzeBx, a, wahl, uY, p.PlatteBx);
+                                                t.Stuetze.StuetzeX, cx, a, wahl, uY, p.PlatteBx);
     if (strip) uX = querbewehrung(l, uY, erg);
     if (p.AbhebendeBereiche) abhebendeBereiche(l, n, lk, g, &oX, &oY);
     if (!wahl) {
