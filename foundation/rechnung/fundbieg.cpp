@@ -646,6 +646,28 @@ void abhebendeBereiche(std::FILE* l, int n, const LK* lk, double g, double* oX, 
     }
 }
 
+// Chosen bars that hold less than their position requires (a count or spacing the user fixed)
+// leave the plate short of its bending reinforcement: the summary says so, position by position.
+void zuWenigGewaehlt(bool strip, const HEFT240_STREIFEN& sx, const HEFT240_STREIFEN& sy) {
+    const TALP_DATEN& t = Talp();
+    const BEWEHRUNGSWAHL& w = t.Bewehrungswahl;
+    auto pruefen = [](const BEWWAHLPOS& p, const char* lage, char achse) {
+        if (BEWWAHLPOS_ZuWenigGewaehlt(&p))
+            ZavListeZeile(1, "Die gewählte Biegebewehrung %s in %c-Richtung (%s) ist geringer als die erforderliche.",
+                          lage, achse, p.name.c_str());
+    };
+    for (char achse : {'x', 'y'}) {
+        const bool x = achse == 'x';
+        pruefen(x ? w.ObenX : w.ObenY, "oben", achse);
+        if (t.Platte.Verteilung == 1 && !(strip && x)) {
+            const HEFT240_STREIFEN& st = x ? sx : sy;
+            for (int k = 0; k < st.Anzahl && k < 8; ++k) pruefen((x ? w.StreifenX : w.StreifenY)[k], "unten", achse);
+        } else {
+            pruefen(x ? w.UntenX : w.UntenY, "unten", achse);
+        }
+    }
+}
+
 }  // namespace
 
 int BiegeBemRechteck(std::FILE* l, int n, const LK* lk, double g, double mob, double a, PLATTENBEWEHRUNG* erg) {
@@ -743,6 +765,7 @@ int BiegeBemRechteck(std::FILE* l, int n, const LK* lk, double g, double mob, do
             (x ? erg->DmUntenX : erg->DmUntenY) = dm;
         }
     }
+    zuWenigGewaehlt(strip, sx, sy);
     erg->ObenX = std::max(w.ObenX.as_vorh, 0.0);
     erg->ObenY = std::max(w.ObenY.as_vorh, 0.0);
     erg->DmObenX = StabDurchmesser(w.ObenX.dm_index);
