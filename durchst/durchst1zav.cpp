@@ -252,9 +252,9 @@ void ZavKritischerRundschnitt(FILE* f, const DQM* p, const DQM_LAST* L, const DQ
     ZavRundschnittLaenge(f, p, &crit, r->Art, "crit", abstand.c_str(), 1);
     if (crit.uFundament >= 0.0) {
         // The section at 1.5 d leaves the footing: only its part on the footing is taken.
-        _ZavTxtZeile(f, "a\316\\R\316r = %.2f < %s = %.2f m: der Rundschnitt liegt au\341erhalb des Fundamentes,\n",
+        _ZavTxtZeile(f, "a\316\\R\316r = %.2f < %s = %.2f m: der Rundschnitt reicht \201ber den Fundamentrand,\n",
                      p->aRmin, abstand.c_str(), crit.s);
-        _ZavTxtZeile(f, "angesetzt wird seine L\204nge auf dem Fundament  u\316\\crit\316r = %.2f m\n",
+        _ZavTxtZeile(f, "angesetzt wird nur seine L\204nge auf dem Fundament  u\316\\crit\316r = %.2f m\n",
                      crit.uFundament);
     }
     ZavLegendeEintrag("d\316\\m\316r", "%s", "mittl. Nutzh\224he");

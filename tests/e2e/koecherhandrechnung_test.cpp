@@ -142,9 +142,10 @@ TEST_F(Koecherhandrechnung, PunchingOfTheCompactFooting) {
           u8"A_crit,red = 3.6475 m²", u8"κ_red = 0.92", u8"σ_m = 308.99 kN/m²", u8"= 1456.74 kN",
           u8"v_Ed,crit = V_Ed,crit/u_crit,red = 206.03 kN/m", u8"vorh A_s,x,crit = 22.62 cm²",
           u8"vorh A_s,y,crit = 22.62 cm²", u8"= 0.00108", u8"= 1.518", u8"·d_m = 220.78 kN/m",
-          u8"a_R = 0.85 < 1.5·d_m = 1.12 m: der Rundschnitt liegt außerhalb des Fundamentes,",
-          u8"angesetzt wird seine Länge auf dem Fundament  u_crit = 0.71 m", u8"k = max{u_crit/u_crit,red, 1.2} = 1.20",
-          u8"v_Rd,ct = k·V_Rd,ct = 264.94 kN/m", u8"keine zusätzliche Bewehrung erforderlich"}) {
+          u8"a_R = 0.85 < 1.5·d_m = 1.12 m: der Rundschnitt reicht über den Fundamentrand,",
+          u8"angesetzt wird nur seine Länge auf dem Fundament  u_crit = 0.71 m",
+          u8"k = max{u_crit/u_crit,red, 1.2} = 1.20", u8"v_Rd,ct = k·V_Rd,ct = 264.94 kN/m",
+          u8"keine zusätzliche Bewehrung erforderlich"}) {
         const std::string u(reinterpret_cast<const char*>(t));
         EXPECT_NE(d.find(u), std::string::npos) << u;
     }
