@@ -26,6 +26,7 @@ void Spalte(OLITABSPALTE& c, const char* symbol, const char* typ, int breite, in
 }  // namespace
 
 int IntSchubRechteck(std::FILE* file, const SCHUBSCHNITTE* q) {
+    if (q && q->Ergebnis) *q->Ergebnis = SCHUBERGEBNIS{};
     if (!q || q->n < 1 || !q->Schnitte || !q->Material) return 0;
     const NormAusgabeSchalter schalter(0);  // the tables use the 2008 edition
     const int n = q->n;
@@ -192,6 +193,12 @@ int IntSchubRechteck(std::FILE* file, const SCHUBSCHNITTE* q) {
         }
         _ZavTxtZeile(file, "╬bErforderliche Schubbewehrung im Schnitt:  erf a╬\\sw╬r╬b = %.1f cm²/m",
                      grossteAsw * 10000.0);
+        if (q->Ergebnis) {
+            q->Ergebnis->ErfAsw = grossteAsw;
+            q->Ergebnis->Zeilen.clear();
+            for (int i = 0; i < n; ++i)
+                if (RundeDezimal(asw[i] * 10000.0, 1) > 0.0) q->Ergebnis->Zeilen.push_back(i + 1);
+        }
         ZavLegendeEintrag("╦╬\\l,Zug", "Zuglängsbewehrung bezogen auf die stat. Höhe");
         ZavLegendeEintrag(pm ? "v╬\\Rd,ct" : "V╬\\Rd,ct",
                           "Bemessungswert der Querkrafttragfähigkeit ohne Querkraftbew.");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <vector>
 
 #include "material/core/stbmaterial.h"
 
@@ -13,6 +14,13 @@ struct SCHUBSCHNITT {
     double x = 0, z = 0;
     int Situation = 0;
     double gamma_c = 1.5, gamma_s = 1.15;
+};
+
+// What the design of a set needs beyond the concrete: the shear reinforcement of the table's
+// last line (m²/m) and the 1-based rows whose sections need it.
+struct SCHUBERGEBNIS {
+    double ErfAsw = 0.0;
+    std::vector<int> Zeilen;
 };
 
 // The section set of one direction of the footing, filled by the foundation calculation
@@ -35,6 +43,7 @@ struct SCHUBSCHNITTE {
     int n = 0;
     const SCHUBSCHNITT* Schnitte = nullptr;
     int KeineMarke = 0;
+    SCHUBERGEBNIS* Ergebnis = nullptr;  // when set, receives what the design needs (new codes)
 };
 
 // Designs every section and, under the new codes, writes the table.  Always 0.

@@ -176,6 +176,78 @@ double LaengeRundschnitt(int n, const int* kinds, const double* starts, const do
     return u;
 }
 
+double LaengeRundschnittImPolygon(const DQM_SCHNITT& sec, double xs, double ys, int n, const double* px,
+                                  const double* py) {
+    if (n < 3 || !px || !py) return 0.0;
+    const int nSeg = std::min<int>(sec.nSeg, static_cast<int>(sec.SegArt.size()));
+    double u = 0.0;
+    for (int i = 0; i < nSeg && 2 * i + 1 < static_cast<int>(sec.SegEnd.size()); ++i) {
+        const int art = sec.SegArt[static_cast<std::size_t>(i)];
+        if (art == 2) continue;
+        const double x1 = xs + sec.SegAnf[2 * i], y1 = ys + sec.SegAnf[2 * i + 1];
+        const double x2 = xs + sec.SegEnd[2 * i], y2 = ys + sec.SegEnd[2 * i + 1];
+        const bool bogen = art == 1;
+        double xm = 0.0, ym = 0.0, rho = 0.0, a1 = 0.0, da = 0.0;
+        if (bogen) {
+            xm = xs + sec.SegMitte[2 * i];
+            ym = ys + sec.SegMitte[2 * i + 1];
+            rho = std::hypot(x1 - xm, y1 - ym);
+            a1 = std::atan2(y1 - ym, x1 - xm);
+            da = std::atan2(y2 - ym, x2 - xm) - a1;
+            while (da > std::numbers::pi) da -= 2.0 * std::numbers::pi;
+            while (da < -std::numbers::pi) da += 2.0 * std::numbers::pi;
+        }
+        const double laenge = bogen ? rho * std::fabs(da) : std::hypot(x2 - x1, y2 - y1);
+        if (laenge <= 0.0) continue;
+        auto punkt = [&](double t, double* x, double* y) {
+            if (bogen) {
+                *x = xm + rho * std::cos(a1 + t * da);
+                *y = ym + rho * std::sin(a1 + t * da);
+            } else {
+                *x = x1 + t * (x2 - x1);
+                *y = y1 + t * (y2 - y1);
+            }
+        };
+        // Parameters along the piece where it crosses an edge of the polygon.
+        std::vector<double> t = {0.0, 1.0};
+        for (int e = 0; e < n; ++e) {
+            const int f = (e + 1) % n;
+            const double ex = px[f] - px[e], ey = py[f] - py[e];
+            if (bogen) {
+                // |P(v) - M| = rho for P(v) = E + v·(F - E), 0 <= v <= 1.
+                const double fx = px[e] - xm, fy = py[e] - ym;
+                const double A = ex * ex + ey * ey, B = 2.0 * (fx * ex + fy * ey), C = fx * fx + fy * fy - rho * rho;
+                const double D = B * B - 4.0 * A * C;
+                if (A <= 0.0 || D < 0.0) continue;
+                for (double v : {(-B - std::sqrt(D)) / (2.0 * A), (-B + std::sqrt(D)) / (2.0 * A)}) {
+                    if (v < 0.0 || v > 1.0) continue;
+                    double w = std::atan2(fy + v * ey, fx + v * ex) - a1;
+                    while (w > std::numbers::pi) w -= 2.0 * std::numbers::pi;
+                    while (w < -std::numbers::pi) w += 2.0 * std::numbers::pi;
+                    // The crossing lies on the arc when its angle runs the arc's way within it.
+                    const double s = da != 0.0 ? w / da : -1.0;
+                    if (s > 0.0 && s < 1.0) t.push_back(s);
+                }
+            } else {
+                const double sx = x2 - x1, sy = y2 - y1;
+                const double den = sx * ey - sy * ex;
+                if (std::fabs(den) < 1e-15) continue;
+                const double s = ((px[e] - x1) * ey - (py[e] - y1) * ex) / den;
+                const double v = ((px[e] - x1) * sy - (py[e] - y1) * sx) / den;
+                if (s > 0.0 && s < 1.0 && v >= 0.0 && v <= 1.0) t.push_back(s);
+            }
+        }
+        std::sort(t.begin(), t.end());
+        for (std::size_t k = 0; k + 1 < t.size(); ++k) {
+            if (t[k + 1] - t[k] <= 0.0) continue;
+            double x, y;
+            punkt(0.5 * (t[k] + t[k + 1]), &x, &y);
+            if (PunktInPolygon(n, px, py, x, y) != 0) u += (t[k + 1] - t[k]) * laenge;
+        }
+    }
+    return u;
+}
+
 namespace {
 
 double winkel2Pi(double phi) {
@@ -1025,8 +1097,24 @@ int DurchstanzNachweisDIN1045neu(int area, const DQM* p, double VEdcal, double V
     const double scrit = 1.5 * dq;
     r->Schnitt[0].s = scrit;
     double dcrit = DurchstNutzhoehe(scrit);
-    const double ucrit = RundschnittDIN1045neu(area, p, o, dcrit, scrit, 1, &r->Schnitt[0]);
+    double ucrit = RundschnittDIN1045neu(area, p, o, dcrit, scrit, 1, &r->Schnitt[0]);
     RundschnittDIN1045neu(area, p, o, dcrit, scrit, 0, &r->Schnitt[1]);
+    // A compact single footing whose edge lies nearer than 1.5 d: the critical perimeter leaves the
+    // footing, and of a section beyond the footing's edges nothing carries (as at the free edges of
+    // a slab, the parts outside do not count).  Its length on the footing is the u_crit of the
+    // increase u_crit/u_crit,red, which stays at least 1.2.
+    r->Schnitt[0].uFundament = -1.0;
+    if (p->Plattenart == 2 && r->Kompakt && (p->Art[area] == 0 || p->Art[area] == 1) &&
+        RundeDezimal(p->aRmin - scrit, 4) < 0.0) {
+        const int nS = static_cast<int>(std::min(p->xLast.size(), p->yLast.size()));
+        const int nF = static_cast<int>(std::min(p->xFundament.size(), p->yFundament.size()));
+        double xs = 0.0, ys = 0.0;
+        if (nS >= 3) PolygonSchwerpunkt(nS, p->xLast.data(), p->yLast.data(), &xs, &ys);
+        if (nS >= 3 && nF >= 3) {
+            ucrit = LaengeRundschnittImPolygon(r->Schnitt[0], xs, ys, nF, p->xFundament.data(), p->yFundament.data());
+            r->Schnitt[0].uFundament = ucrit;
+        }
+    }
     int xcut = r->Schnitt[0].xGekappt, ycut = r->Schnitt[0].yGekappt;
     int gov = 0;
     if (r->Kompakt) {

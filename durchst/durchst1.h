@@ -122,6 +122,7 @@ struct DQM_SCHNITT {
     double u = 0.0;  // effective length
     double uOhneAuss = 0.0;
     double uWandluecke = 0.0;
+    double uFundament = -1.0;  // a footing's section that leaves the footing: its length on it, else -1
     int Klasse = 0;
     int nSeg = 0;
     std::vector<int> SegArt;     // 0 straight, 1 arc, 2 free edge
@@ -240,6 +241,11 @@ double RundschnittDIN1045neu(int area, const DQM* problem, const DQM_OPTION* opt
                              DQM_SCHNITT* section);
 double LaengeRundschnitt(int n, const int* kinds, const double* starts, const double* ends, const double* centres,
                          int nOpenings, const double* shadowStart, const double* shadowEnd);
+// Length of the parts of a section's chain (coordinates about the point xs, ys) that lie inside
+// the closed polygon (n, px, py); free-edge segments do not count.  Each straight piece and arc is
+// cut where it crosses the polygon's edges, and a piece counts when its middle lies inside.
+double LaengeRundschnittImPolygon(const DQM_SCHNITT& section, double xs, double ys, int n, const double* px,
+                                  const double* py);
 // 1 when the point lies in the shadow of an opening, else 0.
 int PunktImSchatten(double x, double y, int nOpenings, const double* shadowStart, const double* shadowEnd);
 void AussparungSchatten(int area, const DQM* problem, int shape, double x, double y, double lx, double ly,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -512,6 +513,65 @@ TEST_F(DurchstTest, PolygonalLoadAreaHasAnArea) {
     const double exakt = 0.16 + 1.2 * 0.8 + std::numbers::pi * 0.36;
     EXPECT_GT(A, 0.97 * exakt);
     EXPECT_LT(A, exakt);
+}
+
+// The part of a critical perimeter that lies on a footing.  Square load area c = 1.10 m, section at
+// s = 1.5*0.745 = 1.1175 m: its length round the whole is 4*1.10 + 2*pi*1.1175 = 11.4215 m.
+//  - a footing 6.0 m wide holds it all;
+//  - a square footing of 2.80 m (edges 0.85 m from the load area) holds of it only the middles of
+//    the four corner arcs, between the angles acos(0.85/1.1175) = 0.706519 and asin(0.85/1.1175)
+//    = 0.864277: 4*1.1175*0.157758 = 0.705181 m;
+//  - one edge at 0.85 m, the others far: the straight side 1.10 m towards it and the outer
+//    0.706519 rad of each of its two arcs fall off: 11.421459 - 1.10 - 2*1.1175*0.706519 = 8.742389 m.
+TEST_F(DurchstTest, PerimeterOnTheFootingDropsWhatLiesBeyondItsEdges) {
+    const struct {
+        const char* name;
+        double x0, x1, y0, y1;
+        double u;
+    } faelle[] = {{"ganz", -3.0, 3.0, -3.0, 3.0, 4.4 + 2.0 * std::numbers::pi * 1.1175},
+                  {"Ecken", -1.40, 1.40, -1.40, 1.40, 0.705181},
+                  {"eine Seite", -1.40, 3.0, -3.0, 3.0, 8.742389}};
+    DQM p;
+    p.Plattenart = 2;
+    setzeLf(1.10, 1.10, 0, 1e100, 1e100, 0.745);
+    DQM_SCHNITT s;
+    const double voll = RundschnittDIN1045neu(0, &p, nullptr, 0.745, 1.1175, 1, &s);
+    EXPECT_NEAR(voll, 11.4215, 1e-4);
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const double x[4] = {f.x0, f.x1, f.x1, f.x0}, y[4] = {f.y0, f.y0, f.y1, f.y1};
+        EXPECT_NEAR(LaengeRundschnittImPolygon(s, 0.0, 0.0, 4, x, y), f.u, 1e-5);
+        // The load area's centre elsewhere moves the section with it.
+        const double xv[4] = {f.x0 + 2.0, f.x1 + 2.0, f.x1 + 2.0, f.x0 + 2.0};
+        EXPECT_NEAR(LaengeRundschnittImPolygon(s, 2.0, 0.0, 4, xv, y), f.u, 1e-5);
+    }
+}
+
+// The compact footing of 2.80 m under the load area of 1.10 m (d_m = 0.745 m, a_R = 0.85 m < 3 d_m):
+// the critical perimeter at 1.5 d_m leaves the footing, its 0.705 m on the footing are u_crit, and
+// the increase k = max(u_crit/u_crit,red, 1.2) stays at 1.2 (u_crit,red at min(0.5*0.85, 0.745)
+// = 0.425 m: 4.4 + 2*pi*0.425 = 7.070 m).
+TEST_F(DurchstTest, CompactFootingTakesThePerimeterOnTheFooting) {
+    const DQM q = fundament(2.80, 1.10, 0.80, 0.745);
+    DQM_LAST L;
+    L.VEd[0] = 2000.0;
+    DQM_OPTION o;
+    o.asx = o.asy = 0.002;
+    o.KompaktRegel = 1;
+    o.RedAbstandRegel = 1;
+    DQM_ERGEBNIS_NEU r[2];
+    ASSERT_EQ(DurchstanzenDIN1045neu(&q, &L, &o, r), 0);
+    ASSERT_NE(r[0].Kompakt, 0);
+    EXPECT_NEAR(r[0].Schnitt[0].u, 11.4215, 1e-4);
+    EXPECT_NEAR(r[0].Schnitt[0].uFundament, 0.705181, 1e-5);
+    EXPECT_NEAR(r[0].Schnitt[2].u, 4.4 + 2.0 * std::numbers::pi * 0.425, 1e-4);
+    EXPECT_DOUBLE_EQ(r[0].k, 1.2);
+    // A footing wide enough keeps the whole perimeter: 3*0.745 = 2.235 > a_R = 1.40 m > 1.1175 m.
+    const DQM weit = fundament(3.90, 1.10, 0.80, 0.745);
+    ASSERT_EQ(DurchstanzenDIN1045neu(&weit, &L, &o, r), 0);
+    ASSERT_NE(r[0].Kompakt, 0);
+    EXPECT_DOUBLE_EQ(r[0].Schnitt[0].uFundament, -1.0);
+    EXPECT_NEAR(r[0].k, std::max(11.4215 / r[0].Schnitt[2].u, 1.2), 1e-4);
 }
 
 }  // namespace

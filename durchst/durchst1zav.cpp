@@ -250,6 +250,13 @@ void ZavKritischerRundschnitt(FILE* f, const DQM* p, const DQM_LAST* L, const DQ
     const std::string abstand = format1("1.5\316/.\316rd\316\\m%s\316r", hs);
     _ZavTxtZeile(f, "\316bKritischer Rundschnitt im Abstand 1.5\316/.\316r\316bd\316\\m\316r\316b %s", z.Fall.c_str());
     ZavRundschnittLaenge(f, p, &crit, r->Art, "crit", abstand.c_str(), 1);
+    if (crit.uFundament >= 0.0) {
+        // The section at 1.5 d leaves the footing: only its part on the footing is taken.
+        _ZavTxtZeile(f, "a\316\\R\316r = %.2f < %s = %.2f m: der Rundschnitt reicht \201ber den Fundamentrand,\n",
+                     p->aRmin, abstand.c_str(), crit.s);
+        _ZavTxtZeile(f, "angesetzt wird nur seine L\204nge auf dem Fundament  u\316\\crit\316r = %.2f m\n",
+                     crit.uFundament);
+    }
     ZavLegendeEintrag("d\316\\m\316r", "%s", "mittl. Nutzh\224he");
     ZavLegendeEintrag("u\316\\crit\316r", "%s", "ma\341geb. L\204nge des krit. Rundschnittes f\201r Durchstanzen");
     ZavZeilenVorschub(f, 0.5);

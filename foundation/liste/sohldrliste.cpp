@@ -13,13 +13,33 @@
 #include "report/ioliwrt.h"
 #include "report/listenbilder.h"
 
+namespace {
+
+// The resultant of a strip footing's wall load per metre with the surface load q over one metre
+// of the strip's width b = 2·b2, about the strip's axis at the base joint (depth h): the wall's
+// n and h with its moment and the lever of its position across the strip; the components along
+// the wall take no part.  A braced structure carries no moment into the footing.
+STUETZENLAST wandlastJeMeter(double b2, double h, const LK& lk, double q) {
+    STUETZENLAST w = lk.Stuetzenlast;
+    w.Hx = w.My = 0.0;
+    STUETZENLAST r = LastResultierendeVersetzen(w, w.x, b2, h);
+    r.N += q * 2.0 * b2;
+    r.My = 0.0;
+    if (Talp().Param.Ausgesteift) r.Mx = 0.0;
+    return r;
+}
+
+}  // namespace
+
 void _ZavSohldruck(std::FILE* l, double q, double mob) {
     TALP_DATEN& t = Talp();
     const PARAM& pa = t.Param;
     const PLATTE& p = t.Platte;
     const bool streifen = pa.Fundamenttyp == 1;
     const double m0 = ZavGetLinkerRand();
-    const double a2 = p.PlatteBx / 2.0, b2 = p.PlatteBy / 2.0;
+    // A strip footing is listed per metre of wall, whatever slice of it the punching check works
+    // on at a wall end or gap: one metre of the strip under the wall load per metre.
+    const double a2 = streifen ? 0.5 : p.PlatteBx / 2.0, b2 = p.PlatteBy / 2.0;
     const double xc = t.Stuetze.StuetzeX, yc = t.Stuetze.StuetzeY;
     bool aussermittig = RundeDezimal(std::fabs(b2 - yc), 2) != 0.0;
     if (!streifen && RundeDezimal(std::fabs(a2 - xc), 2) != 0.0) aussermittig = true;
@@ -65,13 +85,14 @@ void _ZavSohldruck(std::FILE* l, double q, double mob) {
             Y[j] = p.UmrissY[j] - b2;
         }
     }
-    const double sxc = xc - a2, syc = yc - b2;
+    const double sxc = streifen ? 0.0 : xc - a2, syc = yc - b2;
     const LAST& g = t.LastStahlbeton();
     const int nk = g.Anzahl();
     const int w = n + 2;
     std::vector<double> werte(static_cast<size_t>(nk) * w, 2e100);
     for (int i = 0; i < nk; ++i) {
-        STUETZENLAST r = LastResultierendeSohle(a2, b2, p.PlatteH, g.Kollektive[i], q);
+        STUETZENLAST r = streifen ? wandlastJeMeter(b2, p.PlatteH, g.Kollektive[i], q)
+                                  : LastResultierendeSohle(a2, b2, p.PlatteH, g.Kollektive[i], q);
         if (RundeDezimal(mob, 2) > 0.0) {
             double dMx = 0, dMy = 0;
             StandErdwiderstand(n, X.data(), Y.data(), mob, r.Hx, r.Hy, nullptr, nullptr, &dMx, &dMy);

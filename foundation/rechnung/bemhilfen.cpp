@@ -175,3 +175,9 @@ double StreifenLasteinleitungsbreite(double d, double b) {
     double X = 5.6 * d - std::min(2.8 * d, b);
     return std::min(X, 2.0 * b);
 }
+
+double DurchstanzStuetzendurchmesserAlt(double bx, double by, bool kreis) {
+    if (kreis) return bx;
+    const double b = std::min(bx, by), d = std::max(bx, by);
+    return 1.13 * std::sqrt(b * std::min(d, 1.5 * b));
+}

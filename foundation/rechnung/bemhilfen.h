@@ -22,6 +22,11 @@ int MomVertHeft240(double B, double c, double s, double d, HEFT240_STREIFEN* str
 // Fraction of the strip [p, q] that lies inside the column strip [e, f].
 double StuetzenstreifenAnteil(double p, double q, double e, double f);
 
+// Diameter d_st of the column in the punching check of DIN 1045 (7.88), 22.5.1.1: a circular
+// column its diameter bx; a rectangle bx × by the circle 1.13·sqrt(b·d) of its shorter side b and
+// its longer side d, d taken at most 1.5·b.
+double DurchstanzStuetzendurchmesserAlt(double bx, double by, bool kreis);
+
 // Moment m in the zero line at the direction angle phi, transformed onto the bar directions.
 void NullLinienMomentTransformieren(double m, double phi, double* mBarX, double* mBarY);
 

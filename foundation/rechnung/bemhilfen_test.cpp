@@ -149,4 +149,23 @@ TEST(Streifen, WorkingWidthOfAWallEnd) {
     EXPECT_NEAR(0.3 + Y / 4, 0.42, 1e-12);
 }
 
+// The column's diameter d_st of the DIN 1045 (7.88) punching check (22.5.1.1): a circle its
+// diameter; a rectangle b x d the circle of 1.13 sqrt(b d), its longer side d taken at most 1.5 b.
+TEST(DurchstanzStuetzendurchmesserAlt, CircleSquareAndLongRectangle) {
+    const struct {
+        double bx, by;
+        bool kreis;
+        double dst;
+    } faelle[] = {
+        {0.40, 0.40, true, 0.40},
+        {0.40, 0.40, false, 0.452},             // 1.13*0.40
+        {0.30, 0.40, false, 0.391443},          // 1.13*sqrt(0.12)
+        {0.60, 0.30, false, 1.13 * 0.3674235},  // d = min(0.60, 1.5*0.30) = 0.45: 1.13*sqrt(0.135)
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.bx);
+        EXPECT_NEAR(DurchstanzStuetzendurchmesserAlt(f.bx, f.by, f.kreis), f.dst, 1e-6);
+    }
+}
+
 }  // namespace

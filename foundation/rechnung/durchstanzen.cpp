@@ -234,10 +234,7 @@ constexpr double kNichtGefragt = -7.25e7;
 
 // A position the run asked for whose chosen bars hold less than it requires (to the printed
 // hundredth of a cm²).
-bool zuWenigGewaehlt(const BEWWAHLPOS& q) {
-    if (!q.aktiv || BEWWAHLPOS_AsErfLeer(&q) || !(q.as_erf > 0.0) || q.as_vorh < 0.0) return false;
-    return RundeDezimal((q.as_vorh - q.as_erf) * 10000.0, 2) < 0.0;
-}
+bool zuWenigGewaehlt(const BEWWAHLPOS& q) { return BEWWAHLPOS_ZuWenigGewaehlt(&q) != 0; }
 
 // Scale of the punching drawings (paper cm per m): the scale of the system drawing; when none of
 // its scales fits, the plate is fitted into the 5 cm window with a margin.

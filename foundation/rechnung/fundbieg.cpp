@@ -464,10 +464,11 @@ double querbewehrung(std::FILE* l, double erfUy, PLATTENBEWEHRUNG* erg) {
     _ZavTxtZeile(l, "erf a╬\\s,u,x╬r = 0.2╬/.╬rerf a╬\\s,u,y╬r = %.2f cm╬/2╬r/m", quer * 10000.0);
     w.UntenX.name = "parallel zur Wand einzulegen";
     if (!t.Param.InteraktiveBewehrungswahl) return quer;
-    // Choice on: the bars of both bottom positions stand on top of the basic reinforcement.
+    // Choice on: the bars of both bottom positions stand on top of the basic reinforcement.  The
+    // amount is one per metre of wall, so its bars are chosen by spacing as those across the wall.
     double zus = std::max(0.0, quer - p.GrundbewehrungX);
     if (RundeDezimal(zus, 6) > 0.0) {
-        BewWahlBerechnen(1, &w.UntenX, &zus, 0);
+        BewWahlBerechnen(1, &w.UntenX, &zus, 1);
     } else {
         w.UntenX.as_erf = 0.0;
         w.UntenX.as_vorh = 0.0;
@@ -645,6 +646,28 @@ void abhebendeBereiche(std::FILE* l, int n, const LK* lk, double g, double* oX, 
     }
 }
 
+// Chosen bars that hold less than their position requires (a count or spacing the user fixed)
+// leave the plate short of its bending reinforcement: the summary says so, position by position.
+void zuWenigGewaehlt(bool strip, const HEFT240_STREIFEN& sx, const HEFT240_STREIFEN& sy) {
+    const TALP_DATEN& t = Talp();
+    const BEWEHRUNGSWAHL& w = t.Bewehrungswahl;
+    auto pruefen = [](const BEWWAHLPOS& p, const char* lage, char achse) {
+        if (BEWWAHLPOS_ZuWenigGewaehlt(&p))
+            ZavListeZeile(1, "Die gewählte Biegebewehrung %s in %c-Richtung (%s) ist geringer als die erforderliche.",
+                          lage, achse, p.name.c_str());
+    };
+    for (char achse : {'x', 'y'}) {
+        const bool x = achse == 'x';
+        pruefen(x ? w.ObenX : w.ObenY, "oben", achse);
+        if (t.Platte.Verteilung == 1 && !(strip && x)) {
+            const HEFT240_STREIFEN& st = x ? sx : sy;
+            for (int k = 0; k < st.Anzahl && k < 8; ++k) pruefen((x ? w.StreifenX : w.StreifenY)[k], "unten", achse);
+        } else {
+            pruefen(x ? w.UntenX : w.UntenY, "unten", achse);
+        }
+    }
+}
+
 }  // namespace
 
 int BiegeBemRechteck(std::FILE* l, int n, const LK* lk, double g, double mob, double a, PLATTENBEWEHRUNG* erg) {
@@ -656,6 +679,20 @@ int BiegeBemRechteck(std::FILE* l, int n, const LK* lk, double g, double mob, do
     const bool wahl = pa.InteraktiveBewehrungswahl != 0;
     double oX = 0, uX = 0, oY = 0, uY = 0;
     const char* stahl = stahlName();
+    // The column strip in which the punching check counts the bottom bars reaches a beyond the
+    // column's faces across the bars.  DIN 1045 (7.88), 22.5.2, takes the bars within the width
+    // d_r = d_st + h_m of the critical round section: the strip reaches a = h_m/2 beyond the
+    // column's diameter d_st there, whatever the column's own width.  A toothed pocket without
+    // depth below the plate top is the column of the punching check with its outer faces.
+    double cx = t.Stuetze.StuetzeBx, cy = t.Stuetze.StuetzeBy;
+    if (pa.NormBeton != 1) {
+        const KOECHER& k = t.Koecher;
+        if (pa.Stuetzenanschluss == 1 && k.Fuge == 2 && std::fabs(k.KoecherTiefe) < 0.001) {
+            cx += 2.0 * (k.FugeObenX + k.WandObenX);
+            cy += 2.0 * (k.FugeObenY + k.WandObenY);
+        }
+        cx = cy = DurchstanzStuetzendurchmesserAlt(cx, cy, t.Stuetze.Querschnitt == 1);
+    }
     ZavUeberschrift(l, 2, "%s", "Bemessung für Biegung");
     HEFT240_STREIFEN sx, sy;
     if (!strip) {
@@ -667,7 +704,7 @@ int BiegeBemRechteck(std::FILE* l, int n, const LK* lk, double g, double mob, do
         } else {
             erg->StreifenX =
                 _BiegeBemRechteckAsStuetzenstreifen(sx, w.StreifenX, w.UntenX, p.Verteilung == 1, p.GrundbewehrungX,
-                                                    t.Stuetze.StuetzeY, t.Stuetze.StuetzeBy, a, wahl, uX, p.PlatteBy);
+                                                    t.Stuetze.StuetzeY, cy, a, wahl, uX, p.PlatteBy);
         }
     }
     MsgFortschritt_TextStep(0, "Biegebemessung Y-Richtung");
@@ -685,7 +722,7 @@ int BiegeBemRechteck(std::FILE* l, int n, const LK* lk, double g, double mob, do
     if (!strip)
         erg->StreifenY =
             _BiegeBemRechteckAsStuetzenstreifen(sy, w.StreifenY, w.UntenY, p.Verteilung == 1, p.GrundbewehrungY,
-                                                t.Stuetze.StuetzeX, t.Stuetze.StuetzeBx, a, wahl, uY, p.PlatteBx);
+                                                t.Stuetze.StuetzeX, cx, a, wahl, uY, p.PlatteBx);
     if (strip) uX = querbewehrung(l, uY, erg);
     if (p.AbhebendeBereiche) abhebendeBereiche(l, n, lk, g, &oX, &oY);
     if (!wahl) {
@@ -728,6 +765,7 @@ int BiegeBemRechteck(std::FILE* l, int n, const LK* lk, double g, double mob, do
             (x ? erg->DmUntenX : erg->DmUntenY) = dm;
         }
     }
+    zuWenigGewaehlt(strip, sx, sy);
     erg->ObenX = std::max(w.ObenX.as_vorh, 0.0);
     erg->ObenY = std::max(w.ObenY.as_vorh, 0.0);
     erg->DmObenX = StabDurchmesser(w.ObenX.dm_index);

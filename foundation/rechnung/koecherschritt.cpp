@@ -96,6 +96,33 @@ void verankerungKoecherAlt(std::FILE* l, int ende, double ds, double erf, double
         ZavListeZeile(1, "%s", "Übergreifungslänge der lotrechten Köcherbewehrung ist nicht aussreichend.");
 }
 
+// What the pocket design needs beyond what column and pocket hold reaches the summary: the
+// column's longitudinal bars of the pocket sheet (per side pair, in compression and in tension),
+// and with the bar choice the pocket bars chosen (a count the user fixed).
+void bewehrungPruefen(bool heft411) {
+    const TALP_DATEN& t = Talp();
+    const KOECHER& k = t.Koecher;
+    const KOECHER_ERGEBNIS& e = KoecherErgebnis();
+    auto zuWenig = [](double erf, double vorh) { return RundeDezimal((vorh - erf) * 10000.0, 2) < 0.0; };
+    const struct {
+        const char* seiten;
+        double erf, vorh;
+    } seiten[] = {{"1 und 2", std::max(e.MaxDruckX, e.MaxZugX), k.AsVorh1},
+                  {"3 und 4", std::max(e.MaxDruckY, e.MaxZugY), k.AsVorh3}};
+    for (const auto& s : seiten)
+        if (RundeDezimal(s.erf, 8) > 0.0 && zuWenig(s.erf, s.vorh))
+            ZavListeZeile(1,
+                          "Die vorhandene Stützenlängsbewehrung (Seite %s: %.1f cm╬/2╬r) ist geringer als die "
+                          "erforderliche (%.1f cm╬/2╬r).",
+                          s.seiten, s.vorh * 10000.0, s.erf * 10000.0);
+    if (!t.Param.InteraktiveBewehrungswahl) return;
+    const BEWWAHLPOS* p = heft411 ? t.Bewehrungswahl.Koecher : t.Bewehrungswahl.Stuetze;
+    for (int i = 0; i < 3; ++i)
+        if (BEWWAHLPOS_ZuWenigGewaehlt(&p[i]))
+            ZavListeZeile(1, "Die gewählte Köcherbewehrung (%s) ist geringer als die erforderliche.",
+                          p[i].name.c_str());
+}
+
 }  // namespace
 
 void KoecherVerankerungKoecherbewehrung(std::FILE* l, int L, int /*block*/) {
@@ -314,6 +341,7 @@ int KoecherInt(std::FILE* l, double /*g*/) {
         if (r != 1) ZavListeZeile(2, "%s", "Bemessung der Köcherbewehrung nicht möglich");
         return r;
     }
+    bewehrungPruefen(!dbv);
     ZavLegende(l);
     return 0;
 }

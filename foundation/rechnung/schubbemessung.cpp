@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "base/igeo2d.h"
@@ -170,7 +171,18 @@ int _SchubInt(std::FILE* l, int n, const PLATTENBEWEHRUNG* b, double g, double m
         const double m0 = ZavGetLinkerRand();
         ZavSetLinkerRand(l, m0 + 4.5);
         if (pos >= 0) ZavPositionZurueck(l, pos);
+        SCHUBERGEBNIS erg;
+        satz.Ergebnis = &erg;
         IntSchubRechteck(l, &satz);
+        satz.Ergebnis = nullptr;
+        // The footing holds no shear reinforcement: a section that needs some is not designed
+        // through as it stands.
+        if (RundeDezimal(erg.ErfAsw * 10000.0, 1) > 0.0) {
+            std::string zeilen;
+            for (int z : erg.Zeilen) zeilen += (zeilen.empty() ? "" : ", ") + std::to_string(z);
+            ZavListeZeile(1, "Schubbewehrung im %s erforderlich (erf a╬\\sw╬r = %.1f cm²/m%s%s), aber nicht vorhanden.",
+                          text, erg.ErfAsw * 10000.0, zeilen.empty() ? "" : ", LK ", zeilen.c_str());
+        }
         ZavSetLinkerRand(l, m0);
         ZAV_setYPositionCM(l, 4, -0.7);
     }

@@ -438,7 +438,11 @@ void _SetStand(STAND* s) {
     s->GammaE = b.WichtePlatte;
     s->Eb = t.Param.NormBeton == 1 ? pl.Material.Beton.Ecm : pl.Material.BetonAlt.E_b;
     const STUETZE& st = t.Stuetze;
-    if (st.Querschnitt != 0)
+    if (streifen)
+        // The soil checks of a strip footing take one metre of it: the wall stands on 1 m × its
+        // thickness, whatever slice of the strip the punching check works on at a wall end or gap.
+        s->StuetzenFlaeche = 1.0 * st.StuetzeBy;
+    else if (st.Querschnitt != 0)
         s->StuetzenFlaeche = std::numbers::pi * (st.StuetzeBx / 2.0) * (st.StuetzeBx / 2.0);
     else if (t.Param.Stuetzenanschluss == 0)
         s->StuetzenFlaeche = st.StuetzeBx * st.StuetzeBy;

@@ -240,7 +240,12 @@ TEST_F(Standsicherheit, FoundationRecordFollowsTheProjectRecords) {
     EXPECT_EQ(s.KraftBuchstabe, 'n');
     EXPECT_EQ(s.MomentBuchstabe, 'm');
     EXPECT_EQ(s.y, std::vector<double>{t.Platte.PlatteBy});
-    EXPECT_DOUBLE_EQ(s.StuetzenFlaeche, std::numbers::pi * 0.25 * t.Stuetze.StuetzeBx * t.Stuetze.StuetzeBx);
+    // A strip footing is checked per metre: its wall stands on 1 m times its thickness, whatever
+    // the column's section or the slice of the strip the punching check works on.
+    EXPECT_DOUBLE_EQ(s.StuetzenFlaeche, 1.0 * t.Stuetze.StuetzeBy);
+    t.Stuetze.StuetzeBx = 0.3;
+    _SetStand(&s);
+    EXPECT_DOUBLE_EQ(s.StuetzenFlaeche, 1.0 * t.Stuetze.StuetzeBy);
 }
 
 // A pocket stands on the plate with its outer footprint and its weight, the part of its height

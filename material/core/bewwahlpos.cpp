@@ -29,6 +29,11 @@ void BEWWAHLPOS_AsErfLoeschen(BEWWAHLPOS* position) { position->as_erf = 1e100; 
 
 int BEWWAHLPOS_AsErfLeer(const BEWWAHLPOS* position) { return position->as_erf >= 9e99 ? 1 : 0; }
 
+int BEWWAHLPOS_ZuWenigGewaehlt(const BEWWAHLPOS* p) {
+    if (!p || !p->aktiv || BEWWAHLPOS_AsErfLeer(p) || !(p->as_erf > 0.0) || p->as_vorh < 0.0) return 0;
+    return RundeDezimal((p->as_vorh - p->as_erf) * 10000.0, 2) < 0.0 ? 1 : 0;
+}
+
 int BewWahlBerechnen(int n, BEWWAHLPOS positions[], const double asErf[], int nachAbstand) {
     if (!positions || !asErf) return 0;
     for (int i = 0; i < n; ++i) {

@@ -32,6 +32,9 @@ void CopyBEWWAHLPOS(BEWWAHLPOS* dst, const BEWWAHLPOS* src);
 int BEWWAHLPOS_AsErfVorhanden(const BEWWAHLPOS* position);
 void BEWWAHLPOS_AsErfLoeschen(BEWWAHLPOS* position);
 int BEWWAHLPOS_AsErfLeer(const BEWWAHLPOS* position);
+// 1 when the position is in use, holds a required area of its own and its bars provide less than
+// that, to the hundredth of a cm² (or cm²/m) that the lists print; 0 otherwise.
+int BEWWAHLPOS_ZuWenigGewaehlt(const BEWWAHLPOS* position);
 // Fills in the bars of each position for the required areas asErf[0 .. n-1].
 int BewWahlBerechnen(int n, BEWWAHLPOS positions[], const double asErf[], int nachAbstand);
 

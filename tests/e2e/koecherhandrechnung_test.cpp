@@ -121,8 +121,15 @@ TEST_F(Koecherhandrechnung, BendingOfThePlate) {
 // b_crit = 2.80 m (the perimeter is wider than the plate):
 //   rho_l = (22.62/280)/74.5 = 0.00108, kappa = 1 + sqrt(200/745) = 1.518,
 //   v_Rd,ct = 0.21/1.5 * 1.518 * (100*0.001084*25)^(1/3) * 745 = 220.78 kN/m;
-//   k = max(u_crit/u_crit,red, 1.2) = 1.615, k v_Rd,ct = 356.65 kN/m >= 206.03: no punching
-//   reinforcement, V_Rd,ct/V_Ed = 356.7/206.0 = 1.73, the smallest of all collectives.
+// The critical perimeter at 1.5 d_m = 1.1175 m does not fit on the footing: its straight parts lie
+// 1.1175 m beyond the faces of the footprint, the footing's edges 0.85 m.  Of a section beyond the
+// footing's edges nothing carries (as beyond the free edges of a slab, DIN 1045-1 10.5.2): on the
+// footing lie only the middles of the four corner arcs, radius r = 1.1175 m about the footprint's
+// corners, between the angles acos(0.85/1.1175) = 0.70652 and asin(0.85/1.1175) = 0.86428:
+//   u_crit = 4*1.1175*(0.86428 - 0.70652) = 0.705 m (11.42 m round the whole, outside the footing);
+//   k = max(u_crit/u_crit,red, 1.2) = max(0.705/7.07, 1.2) = 1.20, k v_Rd,ct = 1.2*220.78
+//   = 264.94 kN/m >= 206.03: no punching reinforcement, V_Rd,ct/V_Ed = 264.9/206.0 = 1.29, the
+//   smallest of all collectives.
 TEST_F(Koecherhandrechnung, PunchingOfTheCompactFooting) {
     const std::size_t von = finde("4.3. Durchstanznachweis");
     const std::size_t bis = finde("4.4. Schubbemessung", von);
@@ -134,15 +141,18 @@ TEST_F(Koecherhandrechnung, PunchingOfTheCompactFooting) {
           u8"u_crit = 2·(c_x+c_y+π·1.5·d_m) = 11.42 m", u8"u_crit,red = 2·(c_x+c_y+π·a_crit,red) = 7.07 m",
           u8"A_crit,red = 3.6475 m²", u8"κ_red = 0.92", u8"σ_m = 308.99 kN/m²", u8"= 1456.74 kN",
           u8"v_Ed,crit = V_Ed,crit/u_crit,red = 206.03 kN/m", u8"vorh A_s,x,crit = 22.62 cm²",
-          u8"vorh A_s,y,crit = 22.62 cm²", u8"= 0.00108", u8"= 1.518", u8"·d_m = 220.78 kN/m", u8"= 1.62",
-          u8"v_Rd,ct = k·V_Rd,ct = 356.65 kN/m", u8"keine zusätzliche Bewehrung erforderlich"}) {
+          u8"vorh A_s,y,crit = 22.62 cm²", u8"= 0.00108", u8"= 1.518", u8"·d_m = 220.78 kN/m",
+          u8"a_R = 0.85 < 1.5·d_m = 1.12 m: der Rundschnitt reicht über den Fundamentrand,",
+          u8"angesetzt wird nur seine Länge auf dem Fundament  u_crit = 0.71 m",
+          u8"k = max{u_crit/u_crit,red, 1.2} = 1.20", u8"v_Rd,ct = k·V_Rd,ct = 264.94 kN/m",
+          u8"keine zusätzliche Bewehrung erforderlich"}) {
         const std::string u(reinterpret_cast<const char*>(t));
         EXPECT_NE(d.find(u), std::string::npos) << u;
     }
     const std::vector<double> r = zeileAb(finde("4.3. Durchstanznachweis"), 28);
     ASSERT_GE(r.size(), 2u);
     EXPECT_NEAR(r[0], 1.05, 0.001);
-    EXPECT_NEAR(r[1], 1.73, 0.005);
+    EXPECT_NEAR(r[1], 1.29, 0.005);
 }
 
 // Bearing capacity (DIN 4017), the vertical collectives LK 1 (g) and LK 2 (1.35 g): a' = b' = 2.80 m,

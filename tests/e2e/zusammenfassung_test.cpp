@@ -161,4 +161,51 @@ INSTANTIATE_TEST_SUITE_P(Nachweise, ZusammenfassungFehler,
                                   "Es entsteht eine klaffende Fuge infolge ständiger Last."}),
                          [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
 
+// A design that needs reinforcement the component does not hold is no design that holds: each case
+// makes one design need more than the component has, and the summary names it in words of its own.
+INSTANTIATE_TEST_SUITE_P(
+    Bewehrung, ZusammenfassungFehler,
+    ::testing::Values(
+        // The reinforced strip POS5 as it stands.  The x-section at y = 164 cm, 0.56 m before the
+        // edge of the 2.20 m strip (the plate's weight and cover carry themselves):
+        //   LK 16 (1.35 g + 1.5 q + 0.5*1.5 s + 0.6*1.5 w): n = 418.5 + 180 + 18.75 + 16.2
+        //   = 633.45 kN/m, v_Ed = 633.45/2.20*0.56 = 161.24 kN/m; LK 8 (without w) 157.12 and
+        //   LK 12 (without s) 156.47 kN/m.
+        // Without shear reinforcement (DIN 1045-1 (2008) 10.3.3) d = 0.45 - 0.06 = 0.39 m,
+        // kappa = 1 + sqrt(200/390) = 1.716, rho_l = 9.05/(100*39) = 0.232 %: 0.10 kappa
+        // (100 rho_l f_ck)^(1/3) d = 0.10*1.716*(5.80)^(1/3)*0.39 = 120.3 kN/m, at least
+        // v_Rd,ct,min = (0.0525/1.5) sqrt(kappa^3 f_ck) d = 0.035*11.24*0.39 = 153.4 kN/m: these
+        // three collectives need stirrups, the others (at most 152.4 kN/m) do not.  With the lever
+        // arm z = 0.33 m of the table and cot theta = 3.0 (18.4 degrees):
+        //   a_sw = v_Ed/(z f_yd cot theta) = 161.24/(0.33*434.8*3.0) = 3.7 cm2/m.
+        // The footing holds no stirrups.
+        Fall{"Schubbewehrung", [](TALP_DATEN&) {},
+             "Schubbewehrung im x-Schnitt, bei y = 164.0 cm erforderlich (erf a_sw = 3.7 cm²/m, LK 8, 12, 16), aber "
+             "nicht vorhanden.",
+             "streifenfundament-bewehrt", "POS5"},
+        // POS1 needs 21.7 cm² at the bottom in x (the list's design line); two bars of 12 mm fixed
+        // in that position hold 2.26 cm².
+        Fall{"Biegebewehrung",
+             [](TALP_DATEN& t) {
+                 t.Bewehrungswahl.UntenX.anzahl = 2;
+                 t.Bewehrungswahl.UntenX.automatik = 0;
+             },
+             "Die gewählte Biegebewehrung unten in x-Richtung (in x-Richtung gleichmäßig zu verteilen) ist geringer "
+             "als die erforderliche."},
+        // The pocket of POS3 needs 9.6 cm² vertically on sides 1 and 2; one two-legged stirrup of
+        // 12 mm fixed there holds 2*1.13 = 2.26 cm².
+        Fall{"Koecherbewehrung",
+             [](TALP_DATEN& t) {
+                 t.Bewehrungswahl.Stuetze[0].anzahl = 1;
+                 t.Bewehrungswahl.Stuetze[0].automatik = 0;
+             },
+             "Die gewählte Köcherbewehrung (vertikal für Seite 1 und 2 jeweils) ist geringer als die erforderliche.",
+             "koecherfundament", "POS3"},
+        // The precast column of POS3 needs 7.3 cm² per side on sides 1 and 2 in tension (LK 16 of
+        // the pocket's table); given 25.1 cm² it holds them, given 5.0 cm² it does not.
+        Fall{"Stuetzenbewehrung", [](TALP_DATEN& t) { t.Koecher.AsVorh1 = 5.0e-4; },
+             "Die vorhandene Stützenlängsbewehrung (Seite 1 und 2: 5.0 cm²) ist geringer als die erforderliche",
+             "koecherfundament", "POS3"}),
+    [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
+
 }  // namespace
