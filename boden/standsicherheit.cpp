@@ -284,7 +284,9 @@ int StandSignifikanteNachkomma(const double* werte, int n, double faktor, int mi
         const double w = std::fabs(werte[i] * faktor);
         if (std::isfinite(w) && w < 1e99) groesste = std::max(groesste, w);
     }
-    if (!(groesste > 0.0)) return mindestens;
+    // A magnitude that the most decimals shown would print as zero (the rounding noise of a
+    // value that is zero, a tilt of 1e-12) is zero: it gets the fewest decimals, not the most.
+    if (!(groesste >= 0.5e-6)) return mindestens;
     const int d = 2 - static_cast<int>(std::floor(std::log10(groesste)));
     return std::clamp(d, mindestens, std::max(mindestens, 6));
 }

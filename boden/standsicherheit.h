@@ -171,7 +171,8 @@ void StandErdwiderstandAnsatz(double* Rx, double* Ry, double* dMx, double mobili
                               double* dMy);
 // Decimals that show the largest magnitude of n values (each times faktor) with three
 // significant digits: at least `mindestens`, at most 6; values of 1e99 and more (the marks of a
-// vanishing normal force) and values that are not finite do not count.
+// vanishing normal force) and values that are not finite do not count, and a largest magnitude
+// below 0.5e-6 (zero at six decimals) counts as zero: `mindestens` decimals.
 int StandSignifikanteNachkomma(const double* werte, int n, double faktor, int mindestens);
 // The effective base of a circular footing of radius r under a resultant at e from its centre
 // (DIN 4017): the part of the circle whose centroid lies at the resultant, the overlap of the

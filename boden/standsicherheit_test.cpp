@@ -92,6 +92,31 @@ protected:
 // ---------------------------------------------------------------------------------------------
 // Set-up.
 
+// The decimals of a listed column: three significant digits of its largest magnitude, between
+// the least asked for and six; a magnitude that six decimals print as zero (the rounding noise
+// of a tilt that is zero) takes the least, so that a zero column reads "0.0", not "0.000000".
+TEST(StandSignifikant, DecimalsOfAColumn) {
+    struct Fall {
+        std::vector<double> werte;
+        int mindestens, nachkomma;
+    };
+    const Fall faelle[] = {
+        {{0.146, -0.02}, 1, 3},  // 0.146
+        {{0.00902}, 1, 5},       // 0.00902
+        {{12.3}, 1, 1},          // 12.3
+        {{123.0}, 2, 2},         // never fewer than asked for
+        {{0.000012}, 1, 6},      // 0.0000120 would take seven: at most six
+        {{0.0}, 1, 1},           // zero
+        {{1e-12, -3e-9}, 1, 1},  // noise of a zero
+        {{4.9e-7}, 2, 2},        // 0.000000 at six decimals
+        {{1e100, 0.5}, 1, 3},    // the marks of 1e99 and more do not count
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(StandSignifikanteNachkomma(f.werte.data(), static_cast<int>(f.werte.size()), 1.0, f.mindestens),
+                  f.nachkomma)
+            << f.werte[0];
+}
+
 TEST_F(StandTest, SetUpByShape) {
     struct Fall {
         const char* name;
