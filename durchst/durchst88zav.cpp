@@ -1,3 +1,7 @@
+// List output of the punching check after DIN 1045 (7.88): the load area and its strengthening,
+// the critical round sections with their diameters, perimeters, shear forces and stresses, the
+// reinforcement ratio with its limits and the factors kappa_1 and tau_011, the shear
+// reinforcement, the verdict, the minimum bending reinforcement, the fatigue note and the remarks.
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>

@@ -1,19 +1,25 @@
 #!/usr/bin/env python3
-"""Writes the layer graph of docs/architecture.md from the libraries' CMake dependencies.
+"""Writes the layer graph and the file tables of docs/architecture.md from the tree itself.
 
 Every folder's talp_library() call names the libraries it links (DEPS, PRIVATE_DEPS); a library's
 level is one above the highest of them (platform, which links none of the tree, is level 1). The
-graph stands in docs/architecture.md between the two marker lines below, so that it cannot drift
-from the build: ctest's check.architecture_graph runs this script with --check.
+file tables give each source file of a library the first sentence of its head comment (of its
+header where it has one); they are written for every library whose files the document does not
+describe in a table of its own. Both stand in docs/architecture.md between marker lines, so that
+they cannot drift from the tree: ctest's check.architecture_graph runs this script with --check,
+which also fails when a library's source file is named nowhere in the document.
 
 Usage: architecture-graph.py [--check] [source tree]
   (exit 0: written, or --check and the graph is current; 1: --check and the graph differs)
 """
 import os
+import re
 import sys
 
 BEGIN = "<!-- layer graph: written by scripts/architecture-graph.py from the CMake files -->"
 END = "<!-- end of the layer graph -->"
+FILES_BEGIN = "<!-- file tables: written by scripts/architecture-graph.py from the files' head comments -->"
+FILES_END = "<!-- end of the file tables -->"
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import talplibs  # noqa: E402
 
@@ -73,6 +79,60 @@ def graph(root):
     return "\n".join(out)
 
 
+def head_comment(path):
+    """The first sentence of the comment lines a file starts with ('' when it has none)."""
+    if not os.path.exists(path):
+        return ""
+    words = []
+    for line in open(path, encoding="utf-8", errors="replace"):
+        s = line.strip()
+        if s.startswith("//"):
+            words.append(s[2:].strip())
+        elif words or (s and not s.startswith("#")):
+            break
+    text = " ".join(w for w in words if w)
+    return re.split(r"(?<=\.)\s+(?=[A-Z\"(])", text, maxsplit=1)[0] if text else ""
+
+
+def sources(root, libs, name):
+    """The library's own .cpp files (not its tests, not those of a sub-library's folder)."""
+    folder = libs[name][0]
+    inner = [p for n, (p, _) in libs.items() if n != name and p.startswith(folder + "/")]
+    files = []
+    for f in sorted(os.listdir(os.path.join(root, folder))):
+        if f.endswith(".cpp") and not f.endswith("_test.cpp"):
+            files.append(f)
+    return [f for f in files if not any(os.path.join(folder, f).startswith(p + "/") for p in inner)]
+
+
+def file_tables(root, libs, described):
+    """Tables for the libraries none of whose files the rest of the document names."""
+    lev = levels(libs)
+    out = [FILES_BEGIN, ""]
+    for name in sorted(libs, key=lambda n: (lev[n], n)):
+        folder = libs[name][0]
+        files = sources(root, libs, name)
+        if not files or any(f"`{f}`" in described for f in files):
+            continue
+        out += [f"`{folder}/` ({name}):", "", "| file | what it holds |", "|---|---|"]
+        for f in files:
+            base = f[:-4]
+            what = head_comment(os.path.join(root, folder, base + ".h")) or head_comment(os.path.join(root, folder, f))
+            what = what.replace("|", "\\|")
+            out.append(f"| `{f}` | {what} |")
+        out.append("")
+    out.append(FILES_END)
+    return "\n".join(out)
+
+
+def between(text, begin, end):
+    if begin not in text or end not in text:
+        raise SystemExit(f"docs/architecture.md: the marker lines {begin} ... {end} are missing")
+    head, rest = text.split(begin, 1)
+    _, tail = rest.split(end, 1)
+    return head, tail
+
+
 def main():
     args = sys.argv[1:]
     check = "--check" in args
@@ -80,20 +140,26 @@ def main():
     root = os.path.abspath(args[0] if args else os.path.join(os.path.dirname(__file__), ".."))
     doc = os.path.join(root, "docs", "architecture.md")
     text = open(doc, encoding="utf-8").read()
-    if BEGIN not in text or END not in text:
-        print(f"{doc}: the marker lines of the layer graph are missing", file=sys.stderr)
-        return 1
-    head, rest = text.split(BEGIN, 1)
-    _, tail = rest.split(END, 1)
+    head, tail = between(text, BEGIN, END)
     new = head + graph(root) + tail
+    head, tail = between(new, FILES_BEGIN, FILES_END)
+    libs = libraries(root)
+    new = head + file_tables(root, libs, head + tail) + tail
+    missing = [f"{libs[n][0]}/{f}" for n in sorted(libs) for f in sources(root, libs, n) if f"`{f}`" not in new]
     if check:
+        faults = 0
         if new != text:
-            print("docs/architecture.md: the layer graph differs from the CMake files (scripts/architecture-graph.py writes it)")
-            return 1
-        return 0
+            print("docs/architecture.md: the layer graph or the file tables differ from the tree (scripts/architecture-graph.py writes them)")
+            faults += 1
+        for m in missing:
+            print(f"docs/architecture.md: {m} is named in no file table")
+            faults += 1
+        return 1 if faults else 0
     if new != text:
         open(doc, "w", encoding="utf-8").write(new)
-    return 0
+    for m in missing:
+        print(f"docs/architecture.md: {m} is named in no file table: add it to its library's table", file=sys.stderr)
+    return 1 if missing else 0
 
 
 if __name__ == "__main__":
