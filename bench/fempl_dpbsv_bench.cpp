@@ -1,11 +1,11 @@
 // Factorisation and solution of the same plate system by the solver's profile kernels (the one
-// the processor gets, and the portable one beside it) and by the banded Cholesky solver dpbsv
-// of the reference LAPACK and of the single-threaded OpenBLAS,
-// on square and elongated meshes. The system is the one of the first contact iteration (plate on
-// full bedding); each iteration times all solvers on fresh copies, one after the other, and
-// reports their CPU times and the ratios. OpenBLAS is loaded at run time from the build folder,
-// where `bash scripts/bench-openblas.sh` unpacks it (or from the file TALP_OPENBLAS names);
-// without it its counters stay 0. The solution on a factorised system alone stands beside
+// the processor gets, and the portable one beside it) and by the banded Cholesky solver dpbsv of
+// the reference LAPACK and of the single-threaded OpenBLAS, on square and elongated meshes. The
+// system is the one of the first contact iteration (plate on full bedding); each iteration times
+// all solvers on fresh copies, one after the other, and reports their CPU times and the ratios,
+// and the factorisations alone beside OpenBLAS's dpbtrf. OpenBLAS is loaded at run time from the
+// build folder, where `bash scripts/bench-openblas.sh` unpacks it (or from the file TALP_OPENBLAS
+// names); without it its counters stay 0. The solution on a factorised system alone stands beside
 // OpenBLAS's dpbtrs in the same way.
 #include <benchmark/benchmark.h>
 
@@ -78,8 +78,9 @@ void BM_ProfilGegenDpbsv(benchmark::State& state) {
     std::vector<double> band;
     FemPlSystemBand(s, &kd, &band);
     const Dpbsv openblas = openblas_dpbsv();
+    const Dpbtrf trf = openblas_dpbtrf();
     std::vector<double> K, v, ab, b;
-    double profil = 0.0, portabel = 0.0, lapack = 0.0, ob = 0.0;
+    double profil = 0.0, portabel = 0.0, lapack = 0.0, ob = 0.0, zerlegung = 0.0, obZerlegung = 0.0;
     const int n = s.n, nrhs = 1, ldab = kd + 1;
     for (auto _ : state) {
         K = s.K;
@@ -109,6 +110,19 @@ void BM_ProfilGegenDpbsv(benchmark::State& state) {
             benchmark::ClobberMemory();
             ob += cpu_sekunden() - t0;
         }
+        // The factorisations alone.
+        K = s.K;
+        t0 = cpu_sekunden();
+        benchmark::DoNotOptimize(SkyZerlegen(K.data(), s.adr.data(), s.n));
+        benchmark::ClobberMemory();
+        zerlegung += cpu_sekunden() - t0;
+        if (trf) {
+            ab = band;
+            t0 = cpu_sekunden();
+            trf("U", &n, &kd, ab.data(), &ldab, &info);
+            benchmark::ClobberMemory();
+            obZerlegung += cpu_sekunden() - t0;
+        }
     }
     const double it = static_cast<double>(state.iterations());
     state.counters["Profil_ms"] = 1e3 * profil / it;
@@ -119,6 +133,9 @@ void BM_ProfilGegenDpbsv(benchmark::State& state) {
     state.counters["Portabel_ms"] = 1e3 * portabel / it;
     state.counters["Portabel/OpenBLAS"] = ob > 0.0 ? portabel / ob : 0.0;
     state.counters["kd"] = kd;
+    state.counters["Zerlegung_ms"] = 1e3 * zerlegung / it;
+    state.counters["dpbtrf_ms"] = 1e3 * obZerlegung / it;
+    state.counters["Zerlegung/dpbtrf"] = obZerlegung > 0.0 ? zerlegung / obZerlegung : 0.0;
 }
 
 // The solution on a factorised system alone: the solver's kernel (the widest the processor has)
