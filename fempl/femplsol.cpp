@@ -21,6 +21,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -443,6 +446,34 @@ namespace {
 // distances of one node to the row's elements lie side by side in a mirrored row of the table,
 // so each node adds to a run of elements at once; every element still adds its terms one by one
 // in node order, so the sums are the same to the last bit as taken element by element.
+#if defined(__x86_64__) && defined(__GNUC__)
+// Sixteen elements of a mesh row in four AVX registers: each lane takes its terms as the SSE2 and
+// the plain form take them, a product and then a sum, rounded each (no fused multiply-add: the
+// function is compiled for AVX2 alone), so the sums have the same bits.
+__attribute__((target("avx2"))) void bettung_sechzehn(int nx, int ny, const std::vector<double>& spiegel, size_t breite,
+                                                      const std::vector<int>& anfang, const std::vector<int>& spalte,
+                                                      const std::vector<double>& kraft, int ie, int je0, double* s) {
+    __m256d s0 = _mm256_setzero_pd(), s1 = _mm256_setzero_pd(), s2 = _mm256_setzero_pd(), s3 = _mm256_setzero_pd();
+    for (int in = 0; in <= nx; ++in) {
+        const int da = ie >= in ? ie - in : in - ie - 1;
+        const double* g = &spiegel[static_cast<size_t>(da) * breite] + ny + je0;
+        const int ende = anfang[static_cast<size_t>(in + 1)];
+        for (int p = anfang[static_cast<size_t>(in)]; p < ende; ++p) {
+            const double* r = g - spalte[static_cast<size_t>(p)];
+            const __m256d k = _mm256_set1_pd(kraft[static_cast<size_t>(p)]);
+            s0 = _mm256_add_pd(s0, _mm256_mul_pd(k, _mm256_loadu_pd(r)));
+            s1 = _mm256_add_pd(s1, _mm256_mul_pd(k, _mm256_loadu_pd(r + 4)));
+            s2 = _mm256_add_pd(s2, _mm256_mul_pd(k, _mm256_loadu_pd(r + 8)));
+            s3 = _mm256_add_pd(s3, _mm256_mul_pd(k, _mm256_loadu_pd(r + 12)));
+        }
+    }
+    _mm256_storeu_pd(s + je0, s0);
+    _mm256_storeu_pd(s + je0 + 4, s1);
+    _mm256_storeu_pd(s + je0 + 8, s2);
+    _mm256_storeu_pd(s + je0 + 12, s3);
+}
+#endif
+
 void bettung_summen(const FemPlRaster& raster, const std::vector<double>& einfluss, const std::vector<int>& anfang,
                     const std::vector<int>& spalte, const std::vector<double>& kraft, double* summen) {
     const int nx = raster.nx, ny = raster.ny, zeile = ny + 1;
@@ -455,9 +486,19 @@ void bettung_summen(const FemPlRaster& raster, const std::vector<double>& einflu
         for (int t = -ny; t < ny; ++t) g[ny + t] = t >= 0 ? E[t] : E[-t - 1];
     }
     constexpr int B = 8;  // elements of one mesh row held in registers
+#if defined(__x86_64__) && defined(__GNUC__)
+    const bool avx2 = SkyKernVerfuegbar(SkyKern::Avx2);
+#endif
     for (int ie = 0; ie < nx; ++ie) {
         double* s = summen + static_cast<size_t>(ie) * static_cast<size_t>(ny);
         for (int je0 = 0; je0 < ny; je0 += B) {
+#if defined(__x86_64__) && defined(__GNUC__)
+            if (avx2 && ny - je0 >= 2 * B) {
+                bettung_sechzehn(nx, ny, spiegel, breite, anfang, spalte, kraft, ie, je0, s);
+                je0 += B;  // and B more at the end of the step
+                continue;
+            }
+#endif
             const int nb = std::min(B, ny - je0);
 #if defined(__SSE2__)
             if (nb == B) {
