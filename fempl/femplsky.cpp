@@ -503,12 +503,15 @@ __attribute__((target("avx2,fma"))) int zerlegen_blockweise(double* K, const dou
         for (int p = 0; p < ns; ++p) tiefste = std::min(tiefste, oben(spalte[p]));
         if (ns > 0 && tiefste + 1 < j0) {
             const int zeilen = j0 - tiefste;  // rows j0 - 1 down to tiefste
-            arbeit.assign(static_cast<size_t>(zeilen) * SpaltenBlock, 0.0);
+            if (arbeit.size() < static_cast<size_t>(zeilen) * SpaltenBlock)
+                arbeit.resize(static_cast<size_t>(zeilen) * SpaltenBlock);
             double* P = arbeit.data();
-            for (int p = 0; p < ns; ++p) {
-                const int j = spalte[p];
-                const double* dj = diagonale(j);
-                for (int r = std::max(oben(j), tiefste); r < j0; ++r) P[(j0 - 1 - r) * SpaltenBlock + p] = dj[j - r];
+            // Each row of the block's columns, zero above a column's top and in the places of
+            // columns it does not reduce.
+            for (int r = tiefste; r < j0; ++r) {
+                double* y = P + (j0 - 1 - r) * SpaltenBlock;
+                for (int p = 0; p < SpaltenBlock; ++p)
+                    y[p] = p < ns && r >= oben(spalte[p]) ? diagonale(spalte[p])[spalte[p] - r] : 0.0;
             }
             // The next block's columns lie in one run behind this block's; they are fetched into
             // the cache a few lines per tile while this block is reduced.
