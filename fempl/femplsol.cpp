@@ -189,7 +189,7 @@ bool arbeit_anlegen(Arbeit& a, int64_t nkoor, int64_t nele, int64_t nank, int64_
         a.slot = SpeicherBlockHolen(8, worte);
         if (a.slot < 0) return false;
         const int64_t rest = SpeicherBudget();
-        if (rest >= 0 && (profil > rest / 16 || 16 * profil > rest)) return false;
+        if (rest >= 0 && profil > rest / 16) return false;
         basis = static_cast<unsigned char*>(SpeicherBlockAdresse(a.slot));
     }
     const int64_t ndof = 3 * nkoor;
@@ -440,12 +440,6 @@ std::vector<int32_t> FemPlGleichungsfolge(int nx, int ny) {
 
 namespace {
 
-// The element sums of the bedding update: for element (ie, je) the spring forces k of the pressed
-// nodes (in, jn), in node order, each times the reciprocal distance einfluss(|ie - in|', |je - jn|')
-// of the element centre from the node (|a - b|' = a - b or b - a - 1). Along a mesh row the
-// distances of one node to the row's elements lie side by side in a mirrored row of the table,
-// so each node adds to a run of elements at once; every element still adds its terms one by one
-// in node order, so the sums are the same to the last bit as taken element by element.
 #if defined(__x86_64__) && defined(__GNUC__)
 // Sixteen elements of a mesh row in four AVX registers: each lane takes its terms as the SSE2 and
 // the plain form take them, a product and then a sum, rounded each (no fused multiply-add: the
@@ -474,6 +468,12 @@ __attribute__((target("avx2"))) void bettung_sechzehn(int nx, int ny, const std:
 }
 #endif
 
+// The element sums of the bedding update: for element (ie, je) the spring forces k of the pressed
+// nodes (in, jn), in node order, each times the reciprocal distance einfluss(|ie - in|', |je - jn|')
+// of the element centre from the node (|a - b|' = a - b or b - a - 1). Along a mesh row the
+// distances of one node to the row's elements lie side by side in a mirrored row of the table,
+// so each node adds to a run of elements at once; every element still adds its terms one by one
+// in node order, so the sums are the same to the last bit as taken element by element.
 void bettung_summen(const FemPlRaster& raster, const std::vector<double>& einfluss, const std::vector<int>& anfang,
                     const std::vector<int>& spalte, const std::vector<double>& kraft, double* summen) {
     const int nx = raster.nx, ny = raster.ny, zeile = ny + 1;
@@ -919,8 +919,9 @@ bool zerlegungPasst(const Lauf& r) {
 
 // Assembly of the plate on full bedding: one reference element matrix, scaled by each element's
 // stiffening factor, into the kept plate stiffness, unless that holds this plate already (the
-// plain solves' one is taken by a solve beside others as it stands).
-void plattenAssemblieren(Lauf& r) {
+// plain solves' one is taken by a solve beside others as it stands). False when the memory of
+// the stiffness cannot be had.
+bool plattenAssemblieren(Lauf& r) {
     Arbeit& A = r.A;
     const double xr[4] = {0.0, r.dx, r.dx, 0.0}, yr[4] = {0.0, 0.0, r.dy, r.dy};
     std::copy(xr, xr + 4, r.xr);
@@ -939,7 +940,12 @@ void plattenAssemblieren(Lauf& r) {
         r.platte = s.platte.data();
     } else {
         s.gueltig = false;
-        double* K = profil_flaeche(s.platte, r.profil);
+        double* K = nullptr;
+        try {
+            K = profil_flaeche(s.platte, r.profil);
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
         RealFuellen(K, 1, static_cast<int>(r.profil), 0.0);
         for (int el = 0; el < r.nele; ++el) {
             freiheitenInGleichungen(r.position, A.elementKnoten + 4 * el, A.freiheiten);
@@ -961,6 +967,7 @@ void plattenAssemblieren(Lauf& r) {
         A.bettung[el] = r.cStrich;
         A.faktor[el] = r.cStrich;  // from here on: the bedding of the last solve
     }
+    return true;
 }
 
 // Load points, self-weight and area load to the load vector.
@@ -1258,7 +1265,7 @@ int FemPlRechnen(FemPlKontext& kontext, const FemPlEingabe& e, FemPlLoesung* erg
     versteifungBestimmen(r);
     ankerPlatzieren(r);
     netzUebernehmen(r);
-    plattenAssemblieren(r);
+    if (!plattenAssemblieren(r)) return L.status = FemPlStatusSpeicher;
     lastenVerteilen(r);
     if (!kontaktIteration(r)) return L.status = FemPlStatusSingulaer;
     ankerKraefte(r);
