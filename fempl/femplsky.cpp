@@ -341,47 +341,20 @@ __attribute__((target("avx2,fma"))) inline double summe4(__m256d v) {
     return _mm_cvtsd_f64(_mm_add_sd(a, b));  // (l0 + l1) + (l2 + l3)
 }
 
-// Dot products of one run a with several runs b[p] over n[p] entries. Each is summed as on its
-// own: two registers over chunks of eight, a last chunk of four into the first, the registers
-// added, the rest one by one. Their chunks of eight go side by side while all of them have one,
-// so that the dot products do not wait on each other's sums; each then goes on alone.
-__attribute__((target("avx2,fma"))) void punkte_avx2(const double* a, const double* const* b, const int* n, int anzahl,
-                                                     double* ergebnis) {
-    constexpr int G = 4;  // dot products side by side
-    for (int p0 = 0; p0 < anzahl; p0 += G) {
-        const int g = std::min(G, anzahl - p0);
-        int achter = INT32_MAX;
-        for (int q = 0; q < g; ++q) achter = std::min(achter, n[p0 + q] / 8);
-        __m256d s0[G], s1[G];
-        for (int q = 0; q < G; ++q) s0[q] = s1[q] = _mm256_setzero_pd();
-        int k = 0;
-        if (g == G) {
-            for (; k < 8 * achter; k += 8) {
-                const __m256d x0 = _mm256_loadu_pd(a + k), x1 = _mm256_loadu_pd(a + k + 4);
-                for (int q = 0; q < G; ++q) {
-                    s0[q] = _mm256_fmadd_pd(x0, _mm256_loadu_pd(b[p0 + q] + k), s0[q]);
-                    s1[q] = _mm256_fmadd_pd(x1, _mm256_loadu_pd(b[p0 + q] + k + 4), s1[q]);
-                }
-            }
-        }
-        for (int q = 0; q < g; ++q) {
-            const double* y = b[p0 + q];
-            const int m = n[p0 + q];
-            __m256d t0 = s0[q], t1 = s1[q];
-            int kk = k;
-            for (; kk + 8 <= m; kk += 8) {
-                t0 = _mm256_fmadd_pd(_mm256_loadu_pd(a + kk), _mm256_loadu_pd(y + kk), t0);
-                t1 = _mm256_fmadd_pd(_mm256_loadu_pd(a + kk + 4), _mm256_loadu_pd(y + kk + 4), t1);
-            }
-            if (kk + 4 <= m) {
-                t0 = _mm256_fmadd_pd(_mm256_loadu_pd(a + kk), _mm256_loadu_pd(y + kk), t0);
-                kk += 4;
-            }
-            double summe = summe4(_mm256_add_pd(t0, t1));
-            for (; kk < m; ++kk) summe += a[kk] * y[kk];
-            ergebnis[p0 + q] = summe;
-        }
+__attribute__((target("avx2,fma"))) double punkt_avx2(const double* a, const double* b, int n) {
+    __m256d s0 = _mm256_setzero_pd(), s1 = _mm256_setzero_pd();
+    int k = 0;
+    for (; k + 8 <= n; k += 8) {
+        s0 = _mm256_fmadd_pd(_mm256_loadu_pd(a + k), _mm256_loadu_pd(b + k), s0);
+        s1 = _mm256_fmadd_pd(_mm256_loadu_pd(a + k + 4), _mm256_loadu_pd(b + k + 4), s1);
     }
+    if (k + 4 <= n) {
+        s0 = _mm256_fmadd_pd(_mm256_loadu_pd(a + k), _mm256_loadu_pd(b + k), s0);
+        k += 4;
+    }
+    double s = summe4(_mm256_add_pd(s0, s1));
+    for (; k < n; ++k) s += a[k] * b[k];
+    return s;
 }
 
 // The common rows of a tile, `anzahl` rows of the work block from P on: s[q][h] = sum over them of
@@ -503,15 +476,12 @@ __attribute__((target("avx2,fma"))) int zerlegen_blockweise(double* K, const dou
         for (int p = 0; p < ns; ++p) tiefste = std::min(tiefste, oben(spalte[p]));
         if (ns > 0 && tiefste + 1 < j0) {
             const int zeilen = j0 - tiefste;  // rows j0 - 1 down to tiefste
-            if (arbeit.size() < static_cast<size_t>(zeilen) * SpaltenBlock)
-                arbeit.resize(static_cast<size_t>(zeilen) * SpaltenBlock);
+            arbeit.assign(static_cast<size_t>(zeilen) * SpaltenBlock, 0.0);
             double* P = arbeit.data();
-            // Each row of the block's columns, zero above a column's top and in the places of
-            // columns it does not reduce.
-            for (int r = tiefste; r < j0; ++r) {
-                double* y = P + (j0 - 1 - r) * SpaltenBlock;
-                for (int p = 0; p < SpaltenBlock; ++p)
-                    y[p] = p < ns && r >= oben(spalte[p]) ? diagonale(spalte[p])[spalte[p] - r] : 0.0;
+            for (int p = 0; p < ns; ++p) {
+                const int j = spalte[p];
+                const double* dj = diagonale(j);
+                for (int r = std::max(oben(j), tiefste); r < j0; ++r) P[(j0 - 1 - r) * SpaltenBlock + p] = dj[j - r];
             }
             // The next block's columns lie in one run behind this block's; they are fetched into
             // the cache a few lines per tile while this block is reduced.
@@ -575,23 +545,13 @@ __attribute__((target("avx2,fma"))) int zerlegen_blockweise(double* K, const dou
             for (int p = 0; p < ns; ++p) reduziert = reduziert || spalte[p] == i;
             if (reduziert) abschliessen(i);
             if (v && i >= 2) vorwaerts_spalte(diagonale(i), i - oben(i), v, i);
-            // The later columns of the block that reach row i take their dot products with column
-            // i side by side.
-            const double* b[SpaltenBlock];
-            int laenge[SpaltenBlock];
-            double* ziel[SpaltenBlock];
-            double summe[SpaltenBlock];
-            int nd = 0;
             for (int p = 0; p < ns; ++p) {
                 const int j = spalte[p];
                 if (j <= i || i <= oben(j)) continue;
+                const int r0 = std::max(oben(i), oben(j));
                 double* dj = diagonale(j);
-                b[nd] = dj + (j - i) + 1;
-                laenge[nd] = i - std::max(oben(i), oben(j));
-                ziel[nd++] = dj + (j - i);
+                dj[j - i] -= punkt_avx2(diagonale(i) + 1, dj + (j - i) + 1, i - r0);
             }
-            punkte_avx2(diagonale(i) + 1, b, laenge, nd, summe);
-            for (int q = 0; q < nd; ++q) *ziel[q] -= summe[q];
         }
     }
     return fehler;
