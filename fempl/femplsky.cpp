@@ -443,6 +443,9 @@ __attribute__((target("avx2,fma"))) inline void vorwaerts_spalte(const double* d
 
 // With v the forward reduction of v runs alongside: each column's step follows as soon as the
 // column is factorised, while it is in the cache.
+// The kernel is formed for each use (columns from a source or in place, with or without the
+// forward reduction), so that the plain factorisation carries nothing of the others.
+template <bool ausQuelle, bool vorwaerts>
 __attribute__((target("avx2,fma"))) int zerlegen_blockweise(double* K, const double* quelle, const double* feder,
                                                             const int32_t* adr, int n, double* v) {
     int fehler = 0;
@@ -466,7 +469,7 @@ __attribute__((target("avx2,fma"))) int zerlegen_blockweise(double* K, const dou
     std::vector<double> arbeit;
     for (int j0 = 1; j0 <= n; j0 += SpaltenBlock) {
         const int j1 = std::min(n + 1, j0 + SpaltenBlock);
-        spalten.bis(j1 - 1);
+        if constexpr (ausQuelle) spalten.bis(j1 - 1);
         // The block's columns to reduce; a fixed freedom (zero diagonal) passes through with pivot 0.
         int spalte[SpaltenBlock];
         int ns = 0;
@@ -485,7 +488,7 @@ __attribute__((target("avx2,fma"))) int zerlegen_blockweise(double* K, const dou
             }
             // The next block's columns lie in one run behind this block's; they are fetched into
             // the cache a few lines per tile while this block is reduced.
-            const double* naechste = spalten.quelle();
+            const double* naechste = ausQuelle ? spalten.quelle() : K;
             const char* vorab = reinterpret_cast<const char*>(naechste + (adr[j1 - 1] - 1));
             const char* vorabEnde =
                 reinterpret_cast<const char*>(naechste + (adr[std::min(n, j1 + SpaltenBlock - 1)] - 1));
@@ -544,7 +547,8 @@ __attribute__((target("avx2,fma"))) int zerlegen_blockweise(double* K, const dou
             bool reduziert = false;
             for (int p = 0; p < ns; ++p) reduziert = reduziert || spalte[p] == i;
             if (reduziert) abschliessen(i);
-            if (v && i >= 2) vorwaerts_spalte(diagonale(i), i - oben(i), v, i);
+            if constexpr (vorwaerts)
+                if (i >= 2) vorwaerts_spalte(diagonale(i), i - oben(i), v, i);
             for (int p = 0; p < ns; ++p) {
                 const int j = spalte[p];
                 if (j <= i || i <= oben(j)) continue;
@@ -750,9 +754,13 @@ int zerlegen(double* K, const double* quelle, const double* feder, const int32_t
 #ifdef TALP_SKY_AVX2
     // The AVX-512 kernel factorises with the blocked AVX2 one.
     if (kern != SkyKern::Portabel) {
-        if (!v) return zerlegen_blockweise(K, quelle, feder, adr, n, nullptr);
+        const bool ausQuelle = quelle != K || feder;
+        if (!v)
+            return ausQuelle ? zerlegen_blockweise<true, false>(K, quelle, feder, adr, n, nullptr)
+                             : zerlegen_blockweise<false, false>(K, K, nullptr, adr, n, nullptr);
         std::vector<double> z(v, v + std::max(n, 0));
-        const int fehler = zerlegen_blockweise(K, quelle, feder, adr, n, z.data());
+        const int fehler = ausQuelle ? zerlegen_blockweise<true, true>(K, quelle, feder, adr, n, z.data())
+                                     : zerlegen_blockweise<false, true>(K, K, nullptr, adr, n, z.data());
         if (fehler > 0) return fehler;
         std::copy(z.begin(), z.end(), v);
         skalieren(K, adr, v, n);
