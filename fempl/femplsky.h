@@ -19,8 +19,8 @@ constexpr double SkyPivotRelativ = 1e-10;
 
 // The kernels: the portable one; the blocked ones with AVX2 and fused multiply-adds for
 // processors that have them (x86-64-v3); the AVX-512 one, whose substitution goes in runs of
-// eight and whose factorisation is the AVX2 one. Chosen at run time; each agrees with the
-// portable one to round-off.
+// eight and whose factorisation is the AVX2 one (both give the same bits). Chosen at run time;
+// each agrees with the portable one to round-off.
 enum class SkyKern { Portabel, Avx2, Avx512 };
 bool SkyKernVerfuegbar(SkyKern kern);  // true when this processor can run the kernel
 // The kernel SkyZerlegen, SkyRueckwaerts and SkyLoesen take: the widest the processor has. A
@@ -47,7 +47,7 @@ void SkyAssemblieren(double* K, const int32_t* adr, const double* ke, const int3
 void SkyFedernAddieren(double* K, const double* feder, const int32_t* adr, int n);
 // Factorises in place: 0, or the number of the last column whose pivot failed.
 int SkyZerlegen(double* K, const int32_t* adr, int n);
-// The same with the given kernel (the portable one where the processor lacks it).
+// The same with the given kernel (the next narrower one where the processor lacks it).
 int SkyZerlegenMit(double* K, const int32_t* adr, int n, SkyKern kern);
 // Factorises quelle + diag(feder) into K and leaves quelle as it is (feder may be null; springs
 // that are not positive add nothing, so a fixing spring goes through SkyFedernAddieren and
