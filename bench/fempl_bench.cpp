@@ -4,10 +4,12 @@
 // same collective's factorisations and solves alone; a second collective of the same plate,
 // which starts from the shared factorisation of the first; 32 collectives of one 20 x 20 plate
 // one after another and side by side (counters: the cores, the threads used and the ratio of the
-// wall times serial / parallel).
+// wall times serial / parallel); a whole solve of the first and of the second collective of a
+// plate beside the factorisations and solutions it runs.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -172,6 +174,89 @@ void BM_FemPlKollektiveNebeneinander(benchmark::State& state) {
     state.counters["seriell/parallel"] = parallel > 0.0 ? seriell / parallel : 0.0;
 }
 
+double cpu_sekunden() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// A whole solve beside the factorisations and solutions it runs, in one process: the first
+// collective of a plate (FemPlBerechnen after the shared factorisation was forgotten) against as
+// many factorisations and solutions of its system as its contact iteration takes, and a second
+// collective of the same plate (its first iteration solves on the kept factorisation) against
+// its factorisations and solutions, the first of them a solution alone. The kernels' share is
+// timed on copies of the system, outside the copying; CPU time of this thread, page faults
+// included.
+void BM_FemPlLoesungGegenZerlegungen(benchmark::State& state) {
+    const std::string pfad = arbeitsordner() + "/Fussplatte";
+    SetComponentPath(pfad.c_str());
+    const int nx = static_cast<int>(state.range(0)), ny = static_cast<int>(state.range(1));
+    FemPlModell m = modell(nx, ny);
+    FemPlLinienlasten erstes = lasten(1), zweites = lasten(2);
+    zweites.p1i = {4.0};
+    zweites.p1j = {-2.5};
+    // The systems and iteration counts of both collectives: their input files solved in memory.
+    FemPlEingabe e1, e2;
+    FemPlGeteilteZerlegungVergessen();
+    FemPlBerechnen(-1, &m, &erstes, -1, 0.0f);
+    FemPlEingabeLesen(pfad + ".fin", &e1);
+    FemPlBerechnen(-1, &m, &zweites, -1, 0.0f);
+    FemPlEingabeLesen(pfad + ".fin", &e2);
+    FemPlLoesung L1, L2;
+    FemPlSystem s1, s2;
+    FemPlGeteilteZerlegungVergessen();
+    FemPlRechnen(e1, &L1, &s1);
+    FemPlRechnen(e2, &L2, &s2);
+    FemPlGeteilteZerlegungVergessen();
+    std::vector<double> K, v;
+    double erste = 0.0, ersteKern = 0.0, zweite = 0.0, zweiteKern = 0.0;
+    auto kerne = [&](const FemPlSystem& s, int iterationen, bool ersteGeteilt) {
+        double t = 0.0;
+        if (ersteGeteilt) {  // the kept factorisation of the first collective
+            K = s.K;
+            SkyZerlegen(K.data(), s.adr.data(), s.n);
+        }
+        for (int it = 0; it < iterationen; ++it) {
+            v = s.rechts;
+            if (it == 0 && ersteGeteilt) {
+                const double t0 = cpu_sekunden();
+                SkyRueckwaerts(K.data(), s.adr.data(), v.data(), s.n);
+                benchmark::ClobberMemory();
+                t += cpu_sekunden() - t0;
+                continue;
+            }
+            K = s.K;
+            const double t0 = cpu_sekunden();
+            benchmark::DoNotOptimize(SkyLoesen(K.data(), s.adr.data(), v.data(), s.n));
+            benchmark::ClobberMemory();
+            t += cpu_sekunden() - t0;
+        }
+        return t;
+    };
+    for (auto _ : state) {
+        FemPlGeteilteZerlegungVergessen();
+        double t0 = cpu_sekunden();
+        benchmark::DoNotOptimize(FemPlBerechnen(-1, &m, &erstes, -1, 0.0f));
+        double t1 = cpu_sekunden();
+        benchmark::DoNotOptimize(FemPlBerechnen(-1, &m, &zweites, -1, 0.0f));
+        double t2 = cpu_sekunden();
+        erste += t1 - t0;
+        zweite += t2 - t1;
+        ersteKern += kerne(s1, L1.iterationen, false);
+        zweiteKern += kerne(s2, L2.iterationen, true);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["Iterationen1"] = L1.iterationen;
+    state.counters["Iterationen2"] = L2.iterationen;
+    state.counters["Loesung1_ms"] = 1e3 * erste / n;
+    state.counters["Kerne1_ms"] = 1e3 * ersteKern / n;
+    state.counters["Loesung1/Kerne1"] = ersteKern > 0.0 ? erste / ersteKern : 0.0;
+    state.counters["Loesung2_ms"] = 1e3 * zweite / n;
+    state.counters["Kerne2_ms"] = 1e3 * zweiteKern / n;
+    state.counters["Loesung2/Kerne2"] = zweiteKern > 0.0 ? zweite / zweiteKern : 0.0;
+    FreeFemPlModell(&m);
+}
+
 void Netze(benchmark::internal::Benchmark* b) {
     for (const auto& [nx, ny] :
          {std::pair{10, 10}, std::pair{20, 20}, std::pair{40, 40}, std::pair{80, 10}, std::pair{10, 80}})
@@ -184,4 +269,11 @@ void Netze(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_FemPlBerechnen)->Apply(Netze);
 BENCHMARK(BM_FemPlBerechnenFolgekollektiv)->Apply(Netze);
 BENCHMARK(BM_FemPlNurZerlegungen)->Apply(Netze);
+BENCHMARK(BM_FemPlLoesungGegenZerlegungen)
+    ->Args({40, 40})
+    ->Args({60, 60})
+    ->Args({80, 80})
+    ->ArgNames({"nx", "ny"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK(BM_FemPlKollektiveNebeneinander)->Unit(benchmark::kMillisecond)->UseRealTime();

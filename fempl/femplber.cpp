@@ -168,8 +168,9 @@ void FemPlVorausBerechnen(const FemPlModell& modell, const std::vector<FemPlAuft
                           bool ersterAllein) {
     // With a work-memory budget the collectives run one after another, each within it.
     if (threads < 2 || auftraege.size() < 2 || SpeicherBudget() >= 0) return;
-    // Each solve beside others holds its own work block (about two profiles): no more of them
-    // than half of the free memory takes.
+    // Each solve beside others holds its own work block and matrices (at most two profiles: its
+    // work matrix, and the plate's stiffness where the plain solves hold another plate's): no more
+    // of them than half of the free memory takes.
     {
         const int64_t nx = std::clamp(modell.nx, FemPlMinElemente, FemPlMaxElemente);
         const int64_t ny = std::clamp(modell.ny, FemPlMinElemente, FemPlMaxElemente);

@@ -269,6 +269,23 @@ TEST_F(FemPlLauf, ZuWenigSpeicher) {
     SpeicherZuruecksetzen();
 }
 
+// The profiles lie beside the work block of the pool, and the budget holds them as well: with
+// 2 MB a 40 x 40 plate's block of some 0.5 MB fits, its two profiles of 5 MB each do not; a
+// 12 x 12 plate's (0.2 MB each) do.
+TEST_F(FemPlLauf, BudgetHaeltAuchDieProfile) {
+    ::setenv("RIRERID", "2", 1);
+    SpeicherZuruecksetzen();
+    platte(modell);
+    modell.nx = modell.ny = 40;
+    EXPECT_EQ(rechnen(1), 1);
+    EXPECT_EQ(FemPlLetzterFehler(), " Fehler bei der FE-Berechnung (LK 1): zu wenig Speicher!");
+    modell.nx = modell.ny = 12;
+    EXPECT_EQ(rechnen(1), 0) << FemPlLetzterFehler();
+    EXPECT_EQ(SpeicherBudget(), 2 << 20);  // the work block went back to the pool
+    ::unsetenv("RIRERID");
+    SpeicherZuruecksetzen();
+}
+
 TEST_F(FemPlLauf, LesenExtremeUndCache) {
     platte(modell);
     modell.Iterationen = 1;

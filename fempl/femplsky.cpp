@@ -64,6 +64,14 @@ inline void punkt2(const double* a, const double* b, const double* c, int nb, in
     rc = (t0 + t1) + (t2 + t3);
 }
 
+// Diagonal scaling of the substitution; a fixed freedom (pivot 0) gets 0.
+inline void skalieren(const double* K, const int32_t* adr, double* v, int n) {
+    for (int j = 1; j <= n; ++j) {
+        const double d = K[adr[j - 1] - 1];
+        v[j - 1] = d > 0.0 ? v[j - 1] / d : 0.0;
+    }
+}
+
 }  // namespace
 
 void IntFuellen(int32_t* start, int stride, int anzahl, int32_t wert) {
@@ -154,10 +162,43 @@ inline bool pivot_fehlt(double pivot, double diagonale) {
     return !(pivot > SkyPivotGrenze) || !(pivot > SkyPivotRelativ * std::fabs(diagonale));
 }
 
+// The columns of the matrix to factorise come from a source profile plus non-negative springs on
+// the diagonal; with the profile itself as the source and no springs nothing is moved. The
+// columns are fetched up to the one the factorisation is about to reduce, so that each arrives in
+// the cache just before its reduction reads it, instead of a copy of the whole profile ahead.
+class Spalten {
+public:
+    Spalten(double* K, const double* quelle, const double* feder, const int32_t* adr, int n)
+        : K_(K), quelle_(quelle), feder_(feder), adr_(adr), n_(n), bereit_(quelle == K && !feder ? n : 0) {}
+    // Columns 1 .. j are in K.
+    void bis(int j) {
+        j = std::min(j, n_);
+        if (j <= bereit_) return;
+        const size_t von = static_cast<size_t>(adr_[bereit_] - 1), bis = static_cast<size_t>(adr_[j] - 1);
+        if (quelle_ != K_) std::memcpy(K_ + von, quelle_ + von, (bis - von) * sizeof(double));
+        if (feder_)
+            for (int i = bereit_ + 1; i <= j; ++i) {
+                const double s = feder_[i - 1];
+                if (s > 0.0) K_[adr_[i - 1] - 1] += s;
+            }
+        bereit_ = j;
+    }
+    const double* quelle() const { return quelle_; }
+
+private:
+    double* K_;
+    const double* quelle_;
+    const double* feder_;
+    const int32_t* adr_;
+    int n_;
+    int bereit_;
+};
+
 // The portable factorisation: columns in pairs, each column with the dot products and sums of a
 // column on its own.
-int zerlegen_portabel(double* K, const int32_t* adr, int n) {
+int zerlegen_portabel(double* K, const double* quelle, const double* feder, const int32_t* adr, int n) {
     int fehler = 0;
+    Spalten spalten(K, quelle, feder, adr, n);
     // The pivots side by side, so that a column's division reads them in a run.
     std::vector<double> pivot(static_cast<size_t>(std::max(n, 0)));
     auto hoehe = [adr](int j) { return static_cast<int>(adr[j] - adr[j - 1] - 1); };
@@ -195,6 +236,7 @@ int zerlegen_portabel(double* K, const int32_t* adr, int n) {
     // fixed freedom (zero diagonal) passes through with pivot 0.
     int j = 1;
     while (j <= n) {
+        spalten.bis(j + 1);
         if (*diagonale(j) == 0.0) {
             ++j;
             continue;
@@ -383,8 +425,31 @@ __attribute__((target("avx2,fma"))) double teilen_avx2(double* dj, int h, const 
     return summe;
 }
 
-__attribute__((target("avx2,fma"))) int zerlegen_blockweise(double* K, const int32_t* adr, int n) {
+// The forward reduction of column j on the factorised columns before it: v(j) -= sum over the
+// column's entries K(j - k, j) v(j - k), the rows of v run backwards against the column's entries,
+// so each run of four is turned round in its register. The standalone substitution and the one
+// inside the factorisation take it alike, so both give the same bits.
+__attribute__((target("avx2,fma"))) inline void vorwaerts_spalte(const double* dj, int hj, double* v, int j) {
+    __m256d sv = _mm256_setzero_pd();
+    int k = 1;
+    for (; k + 3 <= hj; k += 4) {
+        const __m256d x = _mm256_permute4x64_pd(_mm256_loadu_pd(v + (j - 4 - k)), 0x1B);  // v(j-k) .. v(j-k-3)
+        sv = _mm256_fmadd_pd(_mm256_loadu_pd(dj + k), x, sv);
+    }
+    double s = summe4(sv);
+    for (; k <= hj; ++k) s += dj[k] * v[j - k - 1];
+    v[j - 1] -= s;
+}
+
+// With v the forward reduction of v runs alongside: each column's step follows as soon as the
+// column is factorised, while it is in the cache.
+// The kernel is formed for each use (columns from a source or in place, with or without the
+// forward reduction), so that the plain factorisation carries nothing of the others.
+template <bool ausQuelle, bool vorwaerts>
+__attribute__((target("avx2,fma"))) int zerlegen_blockweise(double* K, const double* quelle, const double* feder,
+                                                            const int32_t* adr, int n, double* v) {
     int fehler = 0;
+    Spalten spalten(K, quelle, feder, adr, n);
     // The pivots side by side backwards (row r at rueck[n - r]), so that a column's division reads
     // them in a run in the order of its entries.
     std::vector<double> rueck(static_cast<size_t>(std::max(n, 0)) + 1);
@@ -404,6 +469,7 @@ __attribute__((target("avx2,fma"))) int zerlegen_blockweise(double* K, const int
     std::vector<double> arbeit;
     for (int j0 = 1; j0 <= n; j0 += SpaltenBlock) {
         const int j1 = std::min(n + 1, j0 + SpaltenBlock);
+        if constexpr (ausQuelle) spalten.bis(j1 - 1);
         // The block's columns to reduce; a fixed freedom (zero diagonal) passes through with pivot 0.
         int spalte[SpaltenBlock];
         int ns = 0;
@@ -422,8 +488,10 @@ __attribute__((target("avx2,fma"))) int zerlegen_blockweise(double* K, const int
             }
             // The next block's columns lie in one run behind this block's; they are fetched into
             // the cache a few lines per tile while this block is reduced.
-            const char* vorab = reinterpret_cast<const char*>(K + (adr[j1 - 1] - 1));
-            const char* vorabEnde = reinterpret_cast<const char*>(K + (adr[std::min(n, j1 + SpaltenBlock - 1)] - 1));
+            const double* naechste = ausQuelle ? spalten.quelle() : K;
+            const char* vorab = reinterpret_cast<const char*>(naechste + (adr[j1 - 1] - 1));
+            const char* vorabEnde =
+                reinterpret_cast<const char*>(naechste + (adr[std::min(n, j1 + SpaltenBlock - 1)] - 1));
             for (int i0 = tiefste + 1; i0 < j0; i0 += ZeilenBlock) {
                 for (int z = 0; z < 8 && vorab < vorabEnde; ++z, vorab += 64) _mm_prefetch(vorab, _MM_HINT_T0);
                 const int nz = std::min(j0 - i0, ZeilenBlock);
@@ -479,6 +547,8 @@ __attribute__((target("avx2,fma"))) int zerlegen_blockweise(double* K, const int
             bool reduziert = false;
             for (int p = 0; p < ns; ++p) reduziert = reduziert || spalte[p] == i;
             if (reduziert) abschliessen(i);
+            if constexpr (vorwaerts)
+                if (i >= 2) vorwaerts_spalte(diagonale(i), i - oben(i), v, i);
             for (int p = 0; p < ns; ++p) {
                 const int j = spalte[p];
                 if (j <= i || i <= oben(j)) continue;
@@ -491,40 +561,161 @@ __attribute__((target("avx2,fma"))) int zerlegen_blockweise(double* K, const int
     return fehler;
 }
 
-// Forward reduction, diagonal scaling and back substitution with AVX2: the rows of v run
-// backwards against a column's entries, so each run of four is turned round in its register.
+// Back substitution of column j alone: v(j - k) -= K(j - k, j) v(j) with fused multiply-adds.
+__attribute__((target("avx2,fma"))) inline void rueckwaerts_spalte(const double* dj, int hj, double* v, int j) {
+    const double vj = v[j - 1];
+    if (vj == 0.0) return;
+    const __m256d w = _mm256_set1_pd(vj);
+    int k = 1;
+    for (; k + 3 <= hj; k += 4) {
+        double* z = v + (j - 4 - k);
+        const __m256d d = _mm256_permute4x64_pd(_mm256_loadu_pd(dj + k), 0x1B);
+        _mm256_storeu_pd(z, _mm256_fnmadd_pd(d, w, _mm256_loadu_pd(z)));
+    }
+    for (; k <= hj; ++k) v[j - k - 1] = std::fma(-dj[k], vj, v[j - k - 1]);
+}
+
+// The back substitution goes in blocks of Substitutionsblock columns, from the last block down:
+// the block's own rows column by column, then the rows below the block in runs held in a
+// register while every column of the block is subtracted from them, the last column first. Each
+// entry of v takes the same fused multiply-adds in the same order as column by column, so the
+// blocked form gives the same bits; it loads and stores v once per block instead of once per
+// column. A block with a zero value among its columns' (a fixed freedom) goes column by column,
+// which passes such a column over.
+constexpr int Substitutionsblock = 8;
+
+struct Rueckblock {
+    const double* spalte[Substitutionsblock];  // spalte[p][t]: entry of column j0 + p in row j0 - 1 - t
+    int laenge[Substitutionsblock];            // entries below the block
+    double wert[Substitutionsblock];           // v of the column
+    int gemeinsam = 0;                         // rows below the block that all columns reach
+};
+
+// The block's own rows; false when the block must go column by column.
+__attribute__((target("avx2,fma"))) inline bool rueckblock_anfangen(const double* K, const int32_t* adr, double* v,
+                                                                    int j0, int j1, Rueckblock& b) {
+    for (int c = j1 - 1; c >= j0; --c)
+        if (v[c - 1] == 0.0) return false;
+    for (int c = j1 - 1; c > j0; --c) {
+        const double* dc = K + (adr[c - 1] - 1);
+        const int hc = static_cast<int>(adr[c] - adr[c - 1] - 1);
+        const double vc = v[c - 1];
+        for (int k = 1; k <= std::min(c - j0, hc); ++k) v[c - k - 1] = std::fma(-dc[k], vc, v[c - k - 1]);
+    }
+    b.gemeinsam = INT32_MAX;
+    for (int p = 0; p < j1 - j0; ++p) {
+        const int c = j0 + p;
+        const int hc = static_cast<int>(adr[c] - adr[c - 1] - 1);
+        b.spalte[p] = K + (adr[c - 1] - 1) + (c - j0 + 1);
+        b.laenge[p] = std::max(0, hc - (c - j0));
+        b.wert[p] = v[c - 1];
+        b.gemeinsam = std::min(b.gemeinsam, b.laenge[p]);
+    }
+    return true;
+}
+
+// The rows below the block from t on that not all of its columns reach, each column over its own.
+__attribute__((target("avx2,fma"))) inline void rueckblock_rest(double* v, int j0, int nb, int t, const Rueckblock& b) {
+    for (int p = nb - 1; p >= 0; --p)
+        for (int u = t; u < b.laenge[p]; ++u) {
+            double& z = v[j0 - 2 - u];  // row j0 - 1 - u
+            z = std::fma(-b.spalte[p][u], b.wert[p], z);
+        }
+}
+
+__attribute__((target("avx2,fma"))) void rueckwaerts_bloecke_avx2(const double* K, const int32_t* adr, double* v,
+                                                                  int n) {
+    constexpr int B = Substitutionsblock;
+    for (int j1 = n + 1; j1 > 1; j1 -= B) {
+        const int j0 = std::max(1, j1 - B), nb = j1 - j0;
+        Rueckblock b;
+        if (nb < B || !rueckblock_anfangen(K, adr, v, j0, j1, b)) {
+            for (int c = j1 - 1; c >= std::max(j0, 2); --c)
+                rueckwaerts_spalte(K + (adr[c - 1] - 1), static_cast<int>(adr[c] - adr[c - 1] - 1), v, c);
+            continue;
+        }
+        __m256d w[B];
+        for (int p = 0; p < B; ++p) w[p] = _mm256_set1_pd(b.wert[p]);
+        int t = 0;
+        for (; t + 4 <= b.gemeinsam; t += 4) {
+            double* z = v + (j0 - 2 - t - 3);  // rows j0 - 1 - t - 3 .. j0 - 1 - t
+            __m256d x = _mm256_permute4x64_pd(_mm256_loadu_pd(z), 0x1B);
+            for (int p = B - 1; p >= 0; --p) x = _mm256_fnmadd_pd(_mm256_loadu_pd(b.spalte[p] + t), w[p], x);
+            _mm256_storeu_pd(z, _mm256_permute4x64_pd(x, 0x1B));
+        }
+        rueckblock_rest(v, j0, B, t, b);
+    }
+}
+
+// Forward reduction, diagonal scaling and back substitution with AVX2.
 __attribute__((target("avx2,fma"))) void rueckwaerts_avx2(const double* K, const int32_t* adr, double* v, int n) {
-    for (int j = 2; j <= n; ++j) {
-        const double* dj = K + (adr[j - 1] - 1);
-        const int hj = adr[j] - adr[j - 1] - 1;
-        __m256d sv = _mm256_setzero_pd();
-        int k = 1;
-        for (; k + 3 <= hj; k += 4) {
-            const __m256d x = _mm256_permute4x64_pd(_mm256_loadu_pd(v + (j - 4 - k)), 0x1B);  // v(j-k) .. v(j-k-3)
-            sv = _mm256_fmadd_pd(_mm256_loadu_pd(dj + k), x, sv);
+    for (int j = 2; j <= n; ++j)
+        vorwaerts_spalte(K + (adr[j - 1] - 1), static_cast<int>(adr[j] - adr[j - 1] - 1), v, j);
+    skalieren(K, adr, v, n);
+    rueckwaerts_bloecke_avx2(K, adr, v, n);
+}
+
+// The substitution column by column that the blocked one replaces (kept for comparisons).
+__attribute__((target("avx2,fma"))) void rueckwaerts_spaltenweise_avx2(const double* K, const int32_t* adr, double* v,
+                                                                       int n) {
+    for (int j = 2; j <= n; ++j)
+        vorwaerts_spalte(K + (adr[j - 1] - 1), static_cast<int>(adr[j] - adr[j - 1] - 1), v, j);
+    skalieren(K, adr, v, n);
+    for (int j = n; j >= 2; --j)
+        rueckwaerts_spalte(K + (adr[j - 1] - 1), static_cast<int>(adr[j] - adr[j - 1] - 1), v, j);
+}
+
+// Whether the processor has AVX-512 (the foundation set) and the system keeps its registers
+// (XCR0 holds the SSE, AVX, mask and upper ZMM state).
+bool avx512() {
+    if (!avx2UndFma()) return false;
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    unsigned xcr0 = 0, oben = 0;
+    __asm__("xgetbv" : "=a"(xcr0), "=d"(oben) : "c"(0));
+    constexpr unsigned kZustand = 0x2 | 0x4 | 0x20 | 0x40 | 0x80;
+    if ((xcr0 & kZustand) != kZustand) return false;
+    return __get_cpuid_count(7, 0, &a, &b, &c, &d) && (b & bit_AVX512F);
+}
+
+// The blocked back substitution in runs of eight rows (AVX-512); the same bits as the AVX2 one.
+__attribute__((target("avx512f,avx2,fma"))) void rueckwaerts_bloecke_avx512(const double* K, const int32_t* adr,
+                                                                            double* v, int n) {
+    constexpr int B = Substitutionsblock;
+    // Turns a run of eight round (the form with a zero mask keeps the compiler's header from
+    // reading an undefined register).
+    const __m512i reihenfolge = _mm512_set_epi64(0, 1, 2, 3, 4, 5, 6, 7);
+    auto umkehren = [reihenfolge](__m512d x) __attribute__((target("avx512f"))) {
+        return _mm512_maskz_permutexvar_pd(0xFF, reihenfolge, x);
+    };
+    for (int j1 = n + 1; j1 > 1; j1 -= B) {
+        const int j0 = std::max(1, j1 - B), nb = j1 - j0;
+        Rueckblock b;
+        if (nb < B || !rueckblock_anfangen(K, adr, v, j0, j1, b)) {
+            for (int c = j1 - 1; c >= std::max(j0, 2); --c)
+                rueckwaerts_spalte(K + (adr[c - 1] - 1), static_cast<int>(adr[c] - adr[c - 1] - 1), v, c);
+            continue;
         }
-        double s = summe4(sv);
-        for (; k <= hj; ++k) s += dj[k] * v[j - k - 1];
-        v[j - 1] -= s;
-    }
-    for (int j = 1; j <= n; ++j) {
-        const double d = K[adr[j - 1] - 1];
-        v[j - 1] = d > 0.0 ? v[j - 1] / d : 0.0;
-    }
-    for (int j = n; j >= 2; --j) {
-        const double* dj = K + (adr[j - 1] - 1);
-        const int hj = adr[j] - adr[j - 1] - 1;
-        const double vj = v[j - 1];
-        if (vj == 0.0) continue;
-        const __m256d w = _mm256_set1_pd(vj);
-        int k = 1;
-        for (; k + 3 <= hj; k += 4) {
-            double* z = v + (j - 4 - k);
-            const __m256d d = _mm256_permute4x64_pd(_mm256_loadu_pd(dj + k), 0x1B);
-            _mm256_storeu_pd(z, _mm256_fnmadd_pd(d, w, _mm256_loadu_pd(z)));
+        __m512d w[B];
+        for (int p = 0; p < B; ++p) w[p] = _mm512_set1_pd(b.wert[p]);
+        int t = 0;
+        for (; t + 8 <= b.gemeinsam; t += 8) {
+            double* z = v + (j0 - 2 - t - 7);  // rows j0 - 1 - t - 7 .. j0 - 1 - t
+            __m512d x = umkehren(_mm512_loadu_pd(z));
+            for (int p = B - 1; p >= 0; --p) x = _mm512_fnmadd_pd(_mm512_loadu_pd(b.spalte[p] + t), w[p], x);
+            _mm512_storeu_pd(z, umkehren(x));
         }
-        for (; k <= hj; ++k) v[j - k - 1] -= dj[k] * vj;
+        rueckblock_rest(v, j0, B, t, b);
     }
+}
+
+// Forward reduction (as with AVX2: the same bits), diagonal scaling and the blocked back
+// substitution in runs of eight.
+__attribute__((target("avx512f,avx2,fma"))) void rueckwaerts_avx512(const double* K, const int32_t* adr, double* v,
+                                                                    int n) {
+    for (int j = 2; j <= n; ++j)
+        vorwaerts_spalte(K + (adr[j - 1] - 1), static_cast<int>(adr[j] - adr[j - 1] - 1), v, j);
+    skalieren(K, adr, v, n);
+    rueckwaerts_bloecke_avx512(K, adr, v, n);
 }
 
 }  // namespace
@@ -535,22 +726,80 @@ bool SkyKernVerfuegbar(SkyKern kern) {
 #ifdef TALP_SKY_AVX2
     // No module reset: the processor's features are read once and never change.
     static const bool avx2 = avx2UndFma();
-    return avx2;
+    static const bool avx512f = avx512();
+    return kern == SkyKern::Avx2 ? avx2 : avx512f;
 #else
     return false;
 #endif
 }
 
-SkyKern SkyKernStandard() { return SkyKernVerfuegbar(SkyKern::Avx2) ? SkyKern::Avx2 : SkyKern::Portabel; }
+SkyKern SkyKernStandard() {
+    if (SkyKernVerfuegbar(SkyKern::Avx512)) return SkyKern::Avx512;
+    return SkyKernVerfuegbar(SkyKern::Avx2) ? SkyKern::Avx2 : SkyKern::Portabel;
+}
+
+namespace {
+
+// The kernel that runs for the one asked for: the next lower one the processor has.
+SkyKern verfuegbarer(SkyKern kern) {
+    if (kern == SkyKern::Avx512 && !SkyKernVerfuegbar(SkyKern::Avx512)) kern = SkyKern::Avx2;
+    if (kern == SkyKern::Avx2 && !SkyKernVerfuegbar(SkyKern::Avx2)) kern = SkyKern::Portabel;
+    return kern;
+}
+
+// Factorises quelle + diag(feder) into K; with v the solution follows (v is left as it was when
+// the factorisation fails).
+int zerlegen(double* K, const double* quelle, const double* feder, const int32_t* adr, int n, double* v, SkyKern kern) {
+    kern = verfuegbarer(kern);
+#ifdef TALP_SKY_AVX2
+    // The AVX-512 kernel factorises with the blocked AVX2 one.
+    if (kern != SkyKern::Portabel) {
+        const bool ausQuelle = quelle != K || feder;
+        if (!v)
+            return ausQuelle ? zerlegen_blockweise<true, false>(K, quelle, feder, adr, n, nullptr)
+                             : zerlegen_blockweise<false, false>(K, K, nullptr, adr, n, nullptr);
+        std::vector<double> z(v, v + std::max(n, 0));
+        const int fehler = ausQuelle ? zerlegen_blockweise<true, true>(K, quelle, feder, adr, n, z.data())
+                                     : zerlegen_blockweise<false, true>(K, K, nullptr, adr, n, z.data());
+        if (fehler > 0) return fehler;
+        std::copy(z.begin(), z.end(), v);
+        skalieren(K, adr, v, n);
+        if (kern == SkyKern::Avx512)
+            rueckwaerts_bloecke_avx512(K, adr, v, n);
+        else
+            rueckwaerts_bloecke_avx2(K, adr, v, n);
+        return 0;
+    }
+#endif
+    const int fehler = zerlegen_portabel(K, quelle, feder, adr, n);
+    if (fehler == 0 && v) rueckwaerts_portabel(K, adr, v, n);
+    return fehler;
+}
+
+}  // namespace
 
 int SkyZerlegenMit(double* K, const int32_t* adr, int n, SkyKern kern) {
-#ifdef TALP_SKY_AVX2
-    if (kern == SkyKern::Avx2 && SkyKernVerfuegbar(SkyKern::Avx2)) return zerlegen_blockweise(K, adr, n);
-#endif
-    return zerlegen_portabel(K, adr, n);
+    return zerlegen(K, K, nullptr, adr, n, nullptr, kern);
 }
 
 int SkyZerlegen(double* K, const int32_t* adr, int n) { return SkyZerlegenMit(K, adr, n, SkyKernStandard()); }
+
+int SkyZerlegenAus(double* K, const double* quelle, const double* feder, const int32_t* adr, int n) {
+    return SkyZerlegenAusMit(K, quelle, feder, adr, n, SkyKernStandard());
+}
+
+int SkyZerlegenAusMit(double* K, const double* quelle, const double* feder, const int32_t* adr, int n, SkyKern kern) {
+    return zerlegen(K, quelle, feder, adr, n, nullptr, kern);
+}
+
+int SkyLoesenAus(double* K, const double* quelle, const double* feder, const int32_t* adr, double* v, int n) {
+    return SkyLoesenAusMit(K, quelle, feder, adr, v, n, SkyKernStandard());
+}
+
+int SkyLoesenAusMit(double* K, const double* quelle, const double* feder, const int32_t* adr, double* v, int n,
+                    SkyKern kern) {
+    return zerlegen(K, quelle, feder, adr, n, v, kern);
+}
 
 void SkyRueckwaerts(const double* K, const int32_t* adr, double* v, int n) {
     SkyRueckwaertsMit(K, adr, v, n, SkyKernStandard());
@@ -558,7 +807,23 @@ void SkyRueckwaerts(const double* K, const int32_t* adr, double* v, int n) {
 
 void SkyRueckwaertsMit(const double* K, const int32_t* adr, double* v, int n, SkyKern kern) {
 #ifdef TALP_SKY_AVX2
-    if (kern == SkyKern::Avx2 && SkyKernVerfuegbar(SkyKern::Avx2)) return rueckwaerts_avx2(K, adr, v, n);
+    switch (verfuegbarer(kern)) {
+    case SkyKern::Avx512:
+        return rueckwaerts_avx512(K, adr, v, n);
+    case SkyKern::Avx2:
+        return rueckwaerts_avx2(K, adr, v, n);
+    case SkyKern::Portabel:
+        break;
+    }
+#else
+    (void)kern;
+#endif
+    rueckwaerts_portabel(K, adr, v, n);
+}
+
+void SkyRueckwaertsSpaltenweise(const double* K, const int32_t* adr, double* v, int n) {
+#ifdef TALP_SKY_AVX2
+    if (SkyKernVerfuegbar(SkyKern::Avx2)) return rueckwaerts_spaltenweise_avx2(K, adr, v, n);
 #endif
     rueckwaerts_portabel(K, adr, v, n);
 }
@@ -566,8 +831,5 @@ void SkyRueckwaertsMit(const double* K, const int32_t* adr, double* v, int n, Sk
 int SkyLoesen(double* K, const int32_t* adr, double* v, int n) { return SkyLoesenMit(K, adr, v, n, SkyKernStandard()); }
 
 int SkyLoesenMit(double* K, const int32_t* adr, double* v, int n, SkyKern kern) {
-    const int fehler = SkyZerlegenMit(K, adr, n, kern);
-    if (fehler > 0) return fehler;
-    SkyRueckwaertsMit(K, adr, v, n, kern);
-    return 0;
+    return zerlegen(K, K, nullptr, adr, n, v, kern);
 }

@@ -17,12 +17,14 @@
 constexpr double SkyPivotGrenze = 1e-15;
 constexpr double SkyPivotRelativ = 1e-10;
 
-// The factorisation's kernels: the portable one, and the blocked one with AVX2 and fused
-// multiply-adds for processors that have them (x86-64-v3), chosen at run time.
-enum class SkyKern { Portabel, Avx2 };
+// The kernels: the portable one; the blocked ones with AVX2 and fused multiply-adds for
+// processors that have them (x86-64-v3); the AVX-512 one, whose substitution goes in runs of
+// eight and whose factorisation is the AVX2 one (both give the same bits). Chosen at run time;
+// each agrees with the portable one to round-off.
+enum class SkyKern { Portabel, Avx2, Avx512 };
 bool SkyKernVerfuegbar(SkyKern kern);  // true when this processor can run the kernel
-// The kernel SkyZerlegen, SkyRueckwaerts and SkyLoesen take: the blocked one where the processor
-// has it.
+// The kernel SkyZerlegen, SkyRueckwaerts and SkyLoesen take: the widest the processor has. A
+// kernel asked for that the processor lacks gives way to the next narrower one.
 SkyKern SkyKernStandard();
 
 void IntFuellen(int32_t* start, int stride, int anzahl, int32_t wert);
@@ -45,12 +47,28 @@ void SkyAssemblieren(double* K, const int32_t* adr, const double* ke, const int3
 void SkyFedernAddieren(double* K, const double* feder, const int32_t* adr, int n);
 // Factorises in place: 0, or the number of the last column whose pivot failed.
 int SkyZerlegen(double* K, const int32_t* adr, int n);
-// The same with the given kernel (the portable one where the processor lacks it).
+// The same with the given kernel (the next narrower one where the processor lacks it).
 int SkyZerlegenMit(double* K, const int32_t* adr, int n, SkyKern kern);
+// Factorises quelle + diag(feder) into K and leaves quelle as it is (feder may be null; springs
+// that are not positive add nothing, so a fixing spring goes through SkyFedernAddieren and
+// SkyZerlegen). The result is that of SkyZerlegen on a copy of quelle with the springs added, bit
+// for bit; the columns are copied just before their reduction instead of all of them ahead.
+int SkyZerlegenAus(double* K, const double* quelle, const double* feder, const int32_t* adr, int n);
+int SkyZerlegenAusMit(double* K, const double* quelle, const double* feder, const int32_t* adr, int n, SkyKern kern);
 // Factorises and, when that succeeded, overwrites v with the solution. Returns the error of the
-// factorisation.
+// factorisation. The blocked kernels reduce v forward alongside the factorisation, column by
+// column as each is done; the solution has the bits of SkyZerlegen followed by SkyRueckwaerts.
 int SkyLoesen(double* K, const int32_t* adr, double* v, int n);
 int SkyLoesenMit(double* K, const int32_t* adr, double* v, int n, SkyKern kern);  // results as SkyLoesen
-// Forward reduction, diagonal scaling and back substitution on a factorised matrix.
+// The same on quelle + diag(feder), as SkyZerlegenAus.
+int SkyLoesenAus(double* K, const double* quelle, const double* feder, const int32_t* adr, double* v, int n);
+int SkyLoesenAusMit(double* K, const double* quelle, const double* feder, const int32_t* adr, double* v, int n,
+                    SkyKern kern);
+// Forward reduction, diagonal scaling and back substitution on a factorised matrix. The blocked
+// kernels subtract a block of eight columns at a time from the rows below it (AVX-512: in runs
+// of eight rows); every entry takes the same operations in the same order as column by column.
 void SkyRueckwaerts(const double* K, const int32_t* adr, double* v, int n);
 void SkyRueckwaertsMit(const double* K, const int32_t* adr, double* v, int n, SkyKern kern);
+// The substitution column by column that the blocked one replaced, with the widest kernel up to
+// AVX2 (kept for comparisons in tests and benchmarks).
+void SkyRueckwaertsSpaltenweise(const double* K, const int32_t* adr, double* v, int n);

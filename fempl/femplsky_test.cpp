@@ -326,6 +326,97 @@ TEST(FemPlSky, BlockweiseZerlegungWieDiePortable) {
     }
 }
 
+// The kernels to compare with each other; one the processor lacks runs as the next narrower one.
+constexpr SkyKern kKerne[] = {SkyKern::Portabel, SkyKern::Avx2, SkyKern::Avx512};
+
+// Non-negative springs for every freedom, every third one zero.
+std::vector<double> zufallsfedern(std::mt19937& zufall, int n) {
+    std::uniform_real_distribution<double> wert(0.0, 3.0);
+    std::vector<double> f(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) f[static_cast<size_t>(i)] = i % 3 == 0 ? 0.0 : wert(zufall);
+    return f;
+}
+
+// Factorising a source with springs gives the bits of the factorisation of a copy with the springs
+// added, solving it those of solving the copy; the source stays as it was.
+TEST(FemPlSky, ZerlegungAusDerQuelleWieAufDerKopie) {
+    std::mt19937 zufall(1618);
+    std::uniform_real_distribution<double> wert(-1.0, 1.0);
+    for (const SkyKern kern : kKerne)
+        for (int fall = 0; fall < 24; ++fall) {
+            const int n = 1 + fall * 13;
+            const Profil p = zufallsprofil(zufall, n, 1 + (fall * 11) % 60, fall % 4 == 2);
+            const std::vector<double> feder = zufallsfedern(zufall, n);
+            std::vector<double> b(static_cast<size_t>(n));
+            for (auto& x : b) x = wert(zufall);
+            std::vector<double> kopie = p.K;
+            SkyFedernAddieren(kopie.data(), feder.data(), p.adr.data(), n);
+            std::vector<double> K1 = kopie, K2(p.K.size(), -7.0), K3 = kopie, K4(p.K.size(), -7.0), x3 = b, x4 = b;
+            const std::vector<double> quelle = p.K;
+            const int f1 = SkyZerlegenMit(K1.data(), p.adr.data(), n, kern);
+            EXPECT_EQ(SkyZerlegenAusMit(K2.data(), quelle.data(), feder.data(), p.adr.data(), n, kern), f1);
+            EXPECT_TRUE(K1 == K2) << "case " << fall;
+            EXPECT_EQ(SkyLoesenMit(K3.data(), p.adr.data(), x3.data(), n, kern), 0);
+            EXPECT_EQ(SkyLoesenAusMit(K4.data(), quelle.data(), feder.data(), p.adr.data(), x4.data(), n, kern), 0);
+            EXPECT_TRUE(K3 == K4 && x3 == x4) << "case " << fall;
+            EXPECT_TRUE(quelle == p.K) << "case " << fall;
+        }
+}
+
+// The blocked substitution (AVX2, AVX-512) and the one that runs alongside the factorisation give
+// the bits of the substitution column by column that they replace: every entry takes the same
+// operations in the same order. The cases have every height pattern, blocks cut short at the
+// top, and fixed freedoms, whose zero values send their blocks column by column.
+TEST(FemPlSky, BlockweiseSubstitutionWieSpaltenweise) {
+    if (!SkyKernVerfuegbar(SkyKern::Avx2)) GTEST_SKIP() << "processor without AVX2 and FMA";
+    std::mt19937 zufall(31415);
+    std::uniform_real_distribution<double> wert(-1.0, 1.0);
+    for (int fall = 0; fall < 40; ++fall) {
+        const int n = 1 + fall * 11;
+        const Profil p = zufallsprofil(zufall, n, 1 + (fall * 17) % 90, fall % 3 == 1);
+        std::vector<double> b(static_cast<size_t>(n));
+        for (auto& x : b) x = wert(zufall);
+        std::vector<double> K = p.K;
+        ASSERT_EQ(SkyZerlegenMit(K.data(), p.adr.data(), n, SkyKern::Avx2), 0) << "case " << fall;
+        std::vector<double> spaltenweise = b;
+        SkyRueckwaertsSpaltenweise(K.data(), p.adr.data(), spaltenweise.data(), n);
+        for (const SkyKern kern : {SkyKern::Avx2, SkyKern::Avx512}) {
+            std::vector<double> x = b;
+            SkyRueckwaertsMit(K.data(), p.adr.data(), x.data(), n, kern);
+            EXPECT_TRUE(x == spaltenweise) << "case " << fall << " kernel " << static_cast<int>(kern);
+            std::vector<double> K2 = p.K, y = b;
+            ASSERT_EQ(SkyLoesenMit(K2.data(), p.adr.data(), y.data(), n, kern), 0);
+            EXPECT_TRUE(K2 == K && y == spaltenweise) << "case " << fall << " kernel " << static_cast<int>(kern);
+        }
+    }
+}
+
+// AVX-512 is offered exactly where the compiler's own processor check finds it beside AVX2 and
+// FMA, and then it is the kernel the solver takes.
+TEST(FemPlSky, Avx512KernWoDerProzessorEsHat) {
+    __builtin_cpu_init();
+    const bool erwartet =
+        __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+    EXPECT_EQ(SkyKernVerfuegbar(SkyKern::Avx512), erwartet);
+    EXPECT_EQ(SkyKernStandard() == SkyKern::Avx512, erwartet);
+}
+
+// A factorisation that fails leaves the right-hand side as it was, with every kernel, also where
+// the forward reduction runs alongside it.
+TEST(FemPlSky, FehlgeschlageneZerlegungLaesstDieRechteSeite) {
+    std::mt19937 zufall(99);
+    for (const SkyKern kern : kKerne) {
+        // A random system of 200 freedoms whose last freedom is coupled to none and has the
+        // diagonal 1e-300: its pivot lies below the floor, the factorisation fails at column 200.
+        Profil p = zufallsprofil(zufall, 200, 40, false);
+        for (int32_t a = p.adr[199]; a < p.adr[200]; ++a) p.K[static_cast<size_t>(a - 1)] = 0.0;
+        p.K[static_cast<size_t>(p.adr[199] - 1)] = 1e-300;
+        std::vector<double> v(200, 1.5);
+        EXPECT_EQ(SkyLoesenMit(p.K.data(), p.adr.data(), v.data(), 200, kern), 200);
+        EXPECT_TRUE(v == std::vector<double>(200, 1.5)) << static_cast<int>(kern);
+    }
+}
+
 // y = K x for the symmetric profile matrix, summed in long double.
 std::vector<double> residuum(const FemPlSystem& s, const std::vector<double>& x) {
     std::vector<long double> y(static_cast<size_t>(s.n), 0.0L);

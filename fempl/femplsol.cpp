@@ -21,6 +21,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -149,8 +152,6 @@ struct Arbeit {
     double* eleErg = nullptr;        // 24
     double* eleU = nullptr;          // ndof (12 used)
     double* ankerGewicht = nullptr;  // 4 nank + nkoor (then the shear factor of each node)
-    double* K = nullptr;             // profile
-    double* Ksich = nullptr;         // profile
     std::vector<double> eigen;       // the block when it does not come from the pool
 
     Arbeit() = default;
@@ -161,19 +162,21 @@ struct Arbeit {
     }
 };
 
-// Number of 8-byte words of the work block for the sizes.
-int64_t arbeit_worte(int64_t nkoor, int64_t nele, int64_t nank, int64_t profil) {
+// Number of 8-byte words of the work block for the sizes (the profiles are kept apart, see
+// FemPlProfilspeicher).
+int64_t arbeit_worte(int64_t nkoor, int64_t nele, int64_t nank) {
     const int64_t ndof = 3 * nkoor;
     const int64_t ints = 4 * nele + nkoor + 12 + ndof + (ndof + 1);
     const int64_t reals = 2 * nkoor + 144 + nkoor + 144 + nele + nele + ndof + nkoor + ndof + ndof + nkoor + 3 * nkoor +
-                          2 * nkoor + 24 + ndof + (4 * nank + nkoor) + 2 * profil;
+                          2 * nkoor + 24 + ndof + (4 * nank + nkoor);
     return (ints + 1) / 2 + reals;
 }
 
 // The block comes from the work-memory pool, or with `eigen` from the heap (a solve running
-// beside others must not touch the pool).
+// beside others must not touch the pool). Under a work-memory budget the two profiles the solve
+// holds beside the block must fit into what is left of it as well.
 bool arbeit_anlegen(Arbeit& a, int64_t nkoor, int64_t nele, int64_t nank, int64_t profil, bool eigen) {
-    const int64_t worte = arbeit_worte(nkoor, nele, nank, profil);
+    const int64_t worte = arbeit_worte(nkoor, nele, nank);
     unsigned char* basis = nullptr;
     if (eigen) {
         try {
@@ -185,6 +188,8 @@ bool arbeit_anlegen(Arbeit& a, int64_t nkoor, int64_t nele, int64_t nank, int64_
     } else {
         a.slot = SpeicherBlockHolen(8, worte);
         if (a.slot < 0) return false;
+        const int64_t rest = SpeicherBudget();
+        if (rest >= 0 && profil > rest / 16) return false;
         basis = static_cast<unsigned char*>(SpeicherBlockAdresse(a.slot));
     }
     const int64_t ndof = 3 * nkoor;
@@ -222,8 +227,6 @@ bool arbeit_anlegen(Arbeit& a, int64_t nkoor, int64_t nele, int64_t nank, int64_
     a.eleErg = nimm_d(24);
     a.eleU = nimm_d(ndof);
     a.ankerGewicht = nimm_d(4 * nank + nkoor);
-    a.K = nimm_d(profil);
-    a.Ksich = nimm_d(profil);
     return true;
 }
 
@@ -246,6 +249,35 @@ struct GeteilteZerlegung {
     int treffer = 0;
 };
 GeteilteZerlegung g_zerlegung;
+
+}  // namespace
+
+// The matrices of the solves, kept from one solve to the next: the collectives of a plate neither
+// allocate their profiles nor fault their pages in anew, and the plate's stiffness is assembled
+// once. Each iteration factorises `platte` with its springs into `arbeit`; the factorisation the
+// plain solves keep for the next collective changes places with `arbeit` instead of being copied.
+struct FemPlProfilspeicher {
+    std::vector<double> platte;  // the assembled stiffness of the plate, without springs
+    std::vector<double> arbeit;  // the matrix each iteration factorises
+    // The plate `platte` belongs to.
+    bool gueltig = false;
+    int nx = 0, ny = 0;
+    double dx = 0, dy = 0, E = 0, t = 0, nu = 0;
+    std::vector<double> faktor;  // stiffening factor of each element
+};
+
+namespace {
+
+FemPlProfilspeicher g_speicher;
+
+// A profile area of the given length; its entries are those it held (new ones are zero).
+double* profil_flaeche(std::vector<double>& v, int64_t laenge) {
+    if (static_cast<int64_t>(v.size()) != laenge) {
+        if (static_cast<int64_t>(v.capacity()) < laenge) std::vector<double>().swap(v);  // no copy of the old
+        v.resize(static_cast<size_t>(laenge));
+    }
+    return v.data();
+}
 
 // Location of a point in the regular mesh: the first element in element order whose rectangle,
 // widened by `tol`, contains it; -1 when none. Local coordinates go to xi, eta.
@@ -408,6 +440,34 @@ std::vector<int32_t> FemPlGleichungsfolge(int nx, int ny) {
 
 namespace {
 
+#if defined(__x86_64__) && defined(__GNUC__)
+// Sixteen elements of a mesh row in four AVX registers: each lane takes its terms as the SSE2 and
+// the plain form take them, a product and then a sum, rounded each (no fused multiply-add: the
+// function is compiled for AVX2 alone), so the sums have the same bits.
+__attribute__((target("avx2"))) void bettung_sechzehn(int nx, int ny, const std::vector<double>& spiegel, size_t breite,
+                                                      const std::vector<int>& anfang, const std::vector<int>& spalte,
+                                                      const std::vector<double>& kraft, int ie, int je0, double* s) {
+    __m256d s0 = _mm256_setzero_pd(), s1 = _mm256_setzero_pd(), s2 = _mm256_setzero_pd(), s3 = _mm256_setzero_pd();
+    for (int in = 0; in <= nx; ++in) {
+        const int da = ie >= in ? ie - in : in - ie - 1;
+        const double* g = &spiegel[static_cast<size_t>(da) * breite] + ny + je0;
+        const int ende = anfang[static_cast<size_t>(in + 1)];
+        for (int p = anfang[static_cast<size_t>(in)]; p < ende; ++p) {
+            const double* r = g - spalte[static_cast<size_t>(p)];
+            const __m256d k = _mm256_set1_pd(kraft[static_cast<size_t>(p)]);
+            s0 = _mm256_add_pd(s0, _mm256_mul_pd(k, _mm256_loadu_pd(r)));
+            s1 = _mm256_add_pd(s1, _mm256_mul_pd(k, _mm256_loadu_pd(r + 4)));
+            s2 = _mm256_add_pd(s2, _mm256_mul_pd(k, _mm256_loadu_pd(r + 8)));
+            s3 = _mm256_add_pd(s3, _mm256_mul_pd(k, _mm256_loadu_pd(r + 12)));
+        }
+    }
+    _mm256_storeu_pd(s + je0, s0);
+    _mm256_storeu_pd(s + je0 + 4, s1);
+    _mm256_storeu_pd(s + je0 + 8, s2);
+    _mm256_storeu_pd(s + je0 + 12, s3);
+}
+#endif
+
 // The element sums of the bedding update: for element (ie, je) the spring forces k of the pressed
 // nodes (in, jn), in node order, each times the reciprocal distance einfluss(|ie - in|', |je - jn|')
 // of the element centre from the node (|a - b|' = a - b or b - a - 1). Along a mesh row the
@@ -426,9 +486,19 @@ void bettung_summen(const FemPlRaster& raster, const std::vector<double>& einflu
         for (int t = -ny; t < ny; ++t) g[ny + t] = t >= 0 ? E[t] : E[-t - 1];
     }
     constexpr int B = 8;  // elements of one mesh row held in registers
+#if defined(__x86_64__) && defined(__GNUC__)
+    const bool avx2 = SkyKernVerfuegbar(SkyKern::Avx2);
+#endif
     for (int ie = 0; ie < nx; ++ie) {
         double* s = summen + static_cast<size_t>(ie) * static_cast<size_t>(ny);
         for (int je0 = 0; je0 < ny; je0 += B) {
+#if defined(__x86_64__) && defined(__GNUC__)
+            if (avx2 && ny - je0 >= 2 * B) {
+                bettung_sechzehn(nx, ny, spiegel, breite, anfang, spalte, kraft, ie, je0, s);
+                je0 += B;  // and B more at the end of the step
+                continue;
+            }
+#endif
             const int nb = std::min(B, ny - je0);
 #if defined(__SSE2__)
             if (nb == B) {
@@ -626,7 +696,12 @@ void FemPlBettungAnpassenReferenz(const FemPlRaster& raster, const double* /*koo
     }
 }
 
-void FemPlGeteilteZerlegungVergessen() { g_zerlegung = GeteilteZerlegung{}; }
+void FemPlGeteilteZerlegungVergessen() {
+    std::vector<double> K = std::move(g_zerlegung.K);
+    g_zerlegung = GeteilteZerlegung{};
+    g_zerlegung.K = std::move(K);
+    g_speicher.gueltig = false;
+}
 int FemPlGeteilteZerlegungTreffer() { return g_zerlegung.treffer; }
 void FemPlGeteilteZerlegungTrefferAddieren(int n) { g_zerlegung.treffer += n; }
 
@@ -658,11 +733,14 @@ struct Lauf {
     std::vector<FemPlStrecke> strecken;
     std::vector<AnkerOrt> orte;
     std::vector<double> ankerK;
-    double* querFaktor = nullptr;   // shear factor of each node
-    double xr[4] = {}, yr[4] = {};  // corners of the reference element
-    bool geteilt = false;           // the first iteration takes the shared factorisation
-    std::vector<double> faktor;     // stiffening factors, kept for the shared factorisation
-    std::vector<char> aktiv;        // per anchor: active in the last solve
+    double* querFaktor = nullptr;             // shear factor of each node
+    FemPlProfilspeicher* speicher = nullptr;  // the matrices of this solve
+    const double* platte = nullptr;           // the plate's stiffness: its own or the plain solves'
+    double* K = nullptr;                      // the matrix each iteration factorises
+    double xr[4] = {}, yr[4] = {};            // corners of the reference element
+    bool geteilt = false;                     // the first iteration takes the shared factorisation
+    std::vector<double> faktor;               // stiffening factors, kept for the shared factorisation
+    std::vector<char> aktiv;                  // per anchor: active in the last solve
     std::vector<double> gFeder, gLoesung;
     int status = FemPlStatusIteration;
 
@@ -727,9 +805,21 @@ void profilAnlegen(Lauf& r) {
     SkyDiagonalAdressen(r.adr.data(), r.hoehe.data(), r.ndof, &r.profil);
 }
 
-// The work block with the profile layout; false when its memory cannot be had.
+// The work block with the profile layout and the matrices of the solve; false when their memory
+// cannot be had.
 bool arbeitAnlegen(Lauf& r) {
     if (!arbeit_anlegen(r.A, r.nkoor, r.nele, r.nank, r.profil, r.kontext.eigenerSpeicher)) return false;
+    try {
+        if (r.kontext.eigenerSpeicher) {
+            if (!r.kontext.speicher) r.kontext.speicher = std::make_shared<FemPlProfilspeicher>();
+            r.speicher = r.kontext.speicher.get();
+        } else {
+            r.speicher = &g_speicher;
+        }
+        r.K = profil_flaeche(r.speicher->arbeit, r.profil);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
     std::copy(r.ek.begin(), r.ek.end(), r.A.elementKnoten);
     std::copy(r.hoehe.begin(), r.hoehe.end(), r.A.hoehe);
     std::copy(r.adr.begin(), r.adr.end(), r.A.adr);
@@ -811,6 +901,13 @@ void netzUebernehmen(Lauf& r) {
     }
 }
 
+// Whether the kept plate stiffness belongs to this plate: same mesh, material and stiffening.
+bool plattePasst(const Lauf& r, const FemPlProfilspeicher& s) {
+    return s.gueltig && s.nx == r.nx && s.ny == r.ny && s.dx == r.dx && s.dy == r.dy && s.E == r.e.E && s.t == r.e.t &&
+           s.nu == r.nu && static_cast<int64_t>(s.platte.size()) == r.profil &&
+           std::equal(s.faktor.begin(), s.faktor.end(), r.faktor.begin(), r.faktor.end());
+}
+
 // Whether the kept factorisation belongs to this plate: same mesh, material, bedding and
 // stiffening, and no system to copy out.
 bool zerlegungPasst(const Lauf& r) {
@@ -821,8 +918,10 @@ bool zerlegungPasst(const Lauf& r) {
 }
 
 // Assembly of the plate on full bedding: one reference element matrix, scaled by each element's
-// stiffening factor; the assembled matrix is kept in the backup area.
-void plattenAssemblieren(Lauf& r) {
+// stiffening factor, into the kept plate stiffness, unless that holds this plate already (the
+// plain solves' one is taken by a solve beside others as it stands). False when the memory of
+// the stiffness cannot be had.
+bool plattenAssemblieren(Lauf& r) {
     Arbeit& A = r.A;
     const double xr[4] = {0.0, r.dx, r.dx, 0.0}, yr[4] = {0.0, 0.0, r.dy, r.dy};
     std::copy(xr, xr + 4, r.xr);
@@ -831,18 +930,44 @@ void plattenAssemblieren(Lauf& r) {
     RealFuellen(A.keZeile, 1, 144, 0.0);
     FemPlElementSteifigkeit(FemPlElementTypDKQ, r.xr, r.yr, r.e.E, r.nu, r.e.t, A.ke);
     FemPlMatrixUmpacken(A.ke, A.keZeile, 12);
-    RealFuellen(A.K, 1, static_cast<int>(r.profil), 0.0);
     RealFuellen(A.last, 1, r.ndof, 0.0);
-    r.geteilt = zerlegungPasst(r);
     r.faktor.assign(A.faktor, A.faktor + r.nele);
+    r.geteilt = zerlegungPasst(r);
+    FemPlProfilspeicher& s = *r.speicher;
+    if (r.speicher != &g_speicher && plattePasst(r, g_speicher)) {
+        r.platte = g_speicher.platte.data();
+    } else if (plattePasst(r, s)) {
+        r.platte = s.platte.data();
+    } else {
+        s.gueltig = false;
+        double* K = nullptr;
+        try {
+            K = profil_flaeche(s.platte, r.profil);
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+        RealFuellen(K, 1, static_cast<int>(r.profil), 0.0);
+        for (int el = 0; el < r.nele; ++el) {
+            freiheitenInGleichungen(r.position, A.elementKnoten + 4 * el, A.freiheiten);
+            VekOperation(A.keZeile, 1, A.ke, 1, 78, A.faktor[el]);
+            SkyAssemblieren(K, A.adr, A.ke, A.freiheiten, 12);
+        }
+        s.gueltig = true;
+        s.nx = r.nx;
+        s.ny = r.ny;
+        s.dx = r.dx;
+        s.dy = r.dy;
+        s.E = r.e.E;
+        s.t = r.e.t;
+        s.nu = r.nu;
+        s.faktor = r.faktor;
+        r.platte = K;
+    }
     for (int el = 0; el < r.nele; ++el) {
-        freiheitenInGleichungen(r.position, A.elementKnoten + 4 * el, A.freiheiten);
         A.bettung[el] = r.cStrich;
-        VekOperation(A.keZeile, 1, A.ke, 1, 78, A.faktor[el]);
-        SkyAssemblieren(A.K, A.adr, A.ke, A.freiheiten, 12);
         A.faktor[el] = r.cStrich;  // from here on: the bedding of the last solve
     }
-    VekKopieren(A.K, A.Ksich, static_cast<int>(r.profil));
+    return true;
 }
 
 // Load points, self-weight and area load to the load vector.
@@ -907,11 +1032,18 @@ void ankerFedern(Lauf& r) {
     }
 }
 
-// Keeps the factorisation of the first iteration for the next collective of the same plate.
-void zerlegungMerken(const Lauf& r) {
+// Keeps the factorisation of the first iteration for the next collective of the same plate: it
+// changes places with the kept one, whose memory the next iterations factorise into.
+void zerlegungMerken(Lauf& r) {
     GeteilteZerlegung& z = g_zerlegung;
-    const int treffer = z.treffer;
-    z = GeteilteZerlegung{};
+    z.gueltig = false;
+    try {
+        profil_flaeche(z.K, r.profil);
+    } catch (const std::bad_alloc&) {
+        return;  // nothing kept: the next collective factorises its first iteration itself
+    }
+    std::swap(z.K, r.speicher->arbeit);
+    r.K = r.speicher->arbeit.data();
     z.gueltig = true;
     z.nx = r.nx;
     z.ny = r.ny;
@@ -922,27 +1054,26 @@ void zerlegungMerken(const Lauf& r) {
     z.nu = r.nu;
     z.cStrich = r.cStrich;
     z.faktor = r.faktor;
-    z.K.assign(r.A.K, r.A.K + r.profil);
-    z.treffer = treffer;
 }
 
-// One solve of the contact iteration; false on a singular system.
+// One solve of the contact iteration; false on a singular system. The plate's stiffness with the
+// springs of this solve is factorised into the work matrix; the first iteration of a collective
+// whose plate has a kept factorisation solves on that one.
 bool loesen(Lauf& r, int it) {
     Arbeit& A = r.A;
-    const int profil = static_cast<int>(r.profil);
     const bool zerlegt = it == 1 && r.geteilt;
-    if (zerlegt) {
-        VekKopieren(g_zerlegung.K.data(), A.K, profil);
-    } else {
+    bool fixiert = false;  // a negative spring fixes its freedom
+    if (!zerlegt) {
         inGleichungen(r, A.feder, r.gFeder.data());
-        SkyFedernAddieren(A.K, r.gFeder.data(), A.adr, r.ndof);
+        for (const double s : r.gFeder) fixiert = fixiert || s < 0.0;
     }
     inGleichungen(r, A.last, r.gLoesung.data());
     VekKopieren(A.bettung, A.faktor, r.nele);  // the bedding of this solve
     if (r.system && it == 1) {
         r.system->n = r.ndof;
         r.system->adr.assign(A.adr, A.adr + r.ndof + 1);
-        r.system->K.assign(A.K, A.K + r.profil);
+        r.system->K.assign(r.platte, r.platte + r.profil);
+        SkyFedernAddieren(r.system->K.data(), r.gFeder.data(), A.adr, r.ndof);
         r.system->rechts = r.gLoesung;
     }
     if (zerlegt) {
@@ -950,9 +1081,17 @@ bool loesen(Lauf& r, int it) {
             ++g_zerlegung.treffer;
         else
             ++r.kontext.treffer;
-        SkyRueckwaerts(A.K, A.adr, r.gLoesung.data(), r.ndof);
+        SkyRueckwaerts(g_zerlegung.K.data(), A.adr, r.gLoesung.data(), r.ndof);
     } else {
-        if (SkyLoesen(A.K, A.adr, r.gLoesung.data(), r.ndof) > 0) return false;
+        int fehler = 0;
+        if (fixiert) {
+            VekKopieren(r.platte, r.K, static_cast<int>(r.profil));
+            SkyFedernAddieren(r.K, r.gFeder.data(), A.adr, r.ndof);
+            fehler = SkyLoesen(r.K, A.adr, r.gLoesung.data(), r.ndof);
+        } else {
+            fehler = SkyLoesenAus(r.K, r.platte, r.gFeder.data(), A.adr, r.gLoesung.data(), r.ndof);
+        }
+        if (fehler > 0) return false;
         if (it == 1 && r.kontext.merktZerlegung) zerlegungMerken(r);
     }
     ausGleichungen(r, r.gLoesung.data(), A.u);
@@ -990,7 +1129,6 @@ bool kontaktIteration(Lauf& r) {
     int it = 1;
     for (; it <= r.e.iterationen; ++it) {
         if (r.kontext.meldet) FemPlIterationAnzeigen(it);
-        if (it >= 2) VekKopieren(A.Ksich, A.K, static_cast<int>(r.profil));
         bettungsFedern(r);
         if (it >= 2) ankerFedern(r);
         if (!loesen(r, it)) {
@@ -1127,7 +1265,7 @@ int FemPlRechnen(FemPlKontext& kontext, const FemPlEingabe& e, FemPlLoesung* erg
     versteifungBestimmen(r);
     ankerPlatzieren(r);
     netzUebernehmen(r);
-    plattenAssemblieren(r);
+    if (!plattenAssemblieren(r)) return L.status = FemPlStatusSpeicher;
     lastenVerteilen(r);
     if (!kontaktIteration(r)) return L.status = FemPlStatusSingulaer;
     ankerKraefte(r);

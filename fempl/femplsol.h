@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -136,13 +137,21 @@ void FemPlSystemBand(const FemPlSystem& s, int* kd, std::vector<double>* ab);
 // collective of the same plate. A solve that runs beside others on another thread takes memory
 // of its own, reports nothing and only reads the kept factorisation (nobody may change it while
 // such solves run); it counts its uses of it here.
+//
+// The matrices of the solves (the plate's assembled stiffness and the matrix each iteration
+// factorises) are kept from one solve to the next: the plain solves keep them in the solver's
+// module state, a context of its own keeps them in `speicher` for the solves it runs one after
+// another. A solve beside others reads the plate's stiffness kept by the plain solves when it is
+// that of its plate.
+struct FemPlProfilspeicher;
 struct FemPlKontext {
     bool eigenerSpeicher = false;
     bool meldet = true;
     bool merktZerlegung = true;
     int treffer = 0;
+    std::shared_ptr<FemPlProfilspeicher> speicher;  // with eigenerSpeicher: made by the first solve
     // The context of a solve beside others.
-    static FemPlKontext nebenlaeufig() { return FemPlKontext{true, false, false, 0}; }
+    static FemPlKontext nebenlaeufig() { return FemPlKontext{true, false, false, 0, nullptr}; }
 };
 
 // Solves one collective in memory. Returns the status (also in loesung->status); the result
@@ -186,7 +195,8 @@ void FemPlFortschrittRegistrieren(FemPlFortschritt hooks);
 void FemPlIterationAnzeigen(int& iteration);
 void FemPlLeerlauf(double& aenderung, double& toleranz);
 
-// Forgets the factorisation shared by the collectives of one plate (tests).
+// Forgets the factorisation shared by the collectives of one plate and the kept plate stiffness
+// (tests, and the module reset); their memory stays for the next plate.
 void FemPlGeteilteZerlegungVergessen();
 // Number of runs whose first iteration used the shared factorisation (tests and benchmark).
 int FemPlGeteilteZerlegungTreffer();

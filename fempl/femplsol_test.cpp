@@ -610,6 +610,37 @@ TEST(FemPlSolver, ZerlegungFuerDieKollektiveEinerPlatteGeteilt) {
     FemPlGeteilteZerlegungVergessen();
 }
 
+// The matrices kept from one solve to the next: a run of collectives on changing plates (another
+// mesh, other stiffened elements under moved line loads, another plate thickness, and back to the
+// first) gives every collective the bits of a solve that starts with nothing kept.
+TEST(FemPlSolver, GehalteneMatrizenWieFrisch) {
+    std::vector<FemPlEingabe> folge;
+    for (const Fall& f : {kFaelle[0], kFaelle[1], kFaelle[0]}) folge.push_back(eingabe(f));
+    FemPlEingabe verschoben = eingabe(kFaelle[0]);
+    for (auto& x : verschoben.knotenX) x *= 0.8;
+    folge.push_back(verschoben);
+    FemPlEingabe dicker = eingabe(kFaelle[0]);
+    dicker.t *= 1.5;
+    folge.push_back(dicker);
+    folge.push_back(eingabe(kFaelle[0]));
+    FemPlGeteilteZerlegungVergessen();
+    std::vector<std::vector<double>> gehalten;
+    for (const auto& e : folge) {
+        FemPlLoesung L;
+        FemPlRechnen(e, &L);
+        gehalten.push_back(ergebnisse(L));
+    }
+    for (size_t i = 0; i < folge.size(); ++i) {
+        FemPlGeteilteZerlegungVergessen();
+        FemPlLoesung L;
+        FemPlRechnen(folge[i], &L);
+        EXPECT_TRUE(ergebnisse(L) == gehalten[i]) << i;
+    }
+    // Moved line loads stiffen other elements: that plate's results are not those of the first.
+    EXPECT_FALSE(gehalten[3] == gehalten[0]);
+    FemPlGeteilteZerlegungVergessen();
+}
+
 }  // namespace
 
 namespace {
