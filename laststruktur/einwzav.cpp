@@ -18,7 +18,9 @@ struct Schreiber {
     std::vector<int> offen;  // x of the vertical lines of ancestors with children to come (0: done)
 
     void Symbol(int x, int y, const char* datei) const { std::fprintf(f, "27 %d %d %%FONT%%\\%s\n", x, y, datei); }
-    void Text(int x, const std::string& t) const { std::fprintf(f, " 2 %d 16 «%s»\n", x, ZavEinzeilig(t).c_str()); }
+    void Text(int x, const std::string& t) const {
+        std::fprintf(f, " 2 %d 16 «%s»\n", x, ZavZeichnungsText(t).c_str());
+    }
     void OffeneLinien() const {
         for (int e : offen)
             if (e != 0) std::fprintf(f, " 1 %d 0 %d 58\n", e, e);
