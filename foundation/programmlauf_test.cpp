@@ -458,13 +458,18 @@ protected:
             fs::permissions(inp(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
         // a folder where the PDF would go
         if (fall == "PdfNichtGeschrieben") fs::create_directories(work_.path() / "B/POS1.pdf");
+        // a FIFO where the list would go: it is never opened
+        if (fall == "ListeNichtGeoeffnet") {
+            ASSERT_EQ(::mkfifo(work_.file("B/POS1.ZAV").c_str(), 0644), 0);
+        }
     }
     // Runs the program on it.
     Lauf laufen(const std::string& fall) {
         if (fall == "SkriptFehlt") return run({bauteil()}, "", {{"TALP_SCRIPT", work_.file("fehlt.txt")}});
         if (fall == "SkriptzeileUnlesbar") return run({bauteil()}, "klick 1 2\n");
         if (fall == "SpeichernMisslingt") return run({bauteil()}, std::string(kEnde) + "sheet 1\n");
-        if (fall == "PdfNichtGeschrieben") return run({bauteil()}, kRechnen, {{"TALP_SICHERUNG", "nein"}});
+        if (fall == "PdfNichtGeschrieben" || fall == "ListeNichtGeoeffnet")
+            return run({bauteil()}, kRechnen, {{"TALP_SICHERUNG", "nein"}});
         return run({bauteil()}, "");
     }
 };
@@ -486,7 +491,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Fehlschlag{"EingabeUnlesbar", 6, "Datensatz korrupt!"},
                     Fehlschlag{"SpeichernMisslingt", 7,
                                "Die Eingabedatei kann nicht geschrieben werden: keine Schreibrechte"},
-                    Fehlschlag{"PdfNichtGeschrieben", 5, "keine normale Datei"}),
+                    Fehlschlag{"PdfNichtGeschrieben", 5, "keine normale Datei"},
+                    // "Fehler beim öffnen des Ergebnisfiles!" keeps its text; the file and the
+                    // cause stand beside it
+                    Fehlschlag{"ListeNichtGeoeffnet", 5, "B/POS1.ZAV: keine normale Datei"}),
     [](const testing::TestParamInfo<Fehlschlag>& i) { return std::string(i.param.name); });
 
 // In a window the same failures keep the codes the environment expects: 0 for every end without
@@ -524,6 +532,18 @@ TEST_F(Programm, SpecialFilesAreRefusedAtOnceInsteadOfWaitedFor) {
     EXPECT_NE(l.err.find("wird nicht fortgeschrieben: keine normale Datei (FIFO)"), std::string::npos) << l.err;
     EXPECT_EQ(readFile(inp()).find("#temp"), std::string::npos);
     EXPECT_TRUE(fs::is_fifo(work_.file("B/POS1.HIS")));
+}
+
+// The work file of the generation of collectives is a private temporary file: a symlink at the
+// name the component's work file once had is neither followed nor removed.
+TEST_F(Programm, TheWorkFileOfTheGenerationFollowsNoLink) {
+    writeFile(work_.file("ziel.txt"), "unber\xFChrt");
+    fs::create_symlink(work_.file("ziel.txt"), work_.file("B/POS1LGRP.TMP"));
+    const Lauf l = run({bauteil()}, kRechnen, {{"TALP_SICHERUNG", "nein"}});
+    EXPECT_EQ(l.rc, 0) << l.err;
+    EXPECT_EQ(readFile(work_.file("ziel.txt")), "unber\xFChrt");
+    EXPECT_TRUE(fs::is_symlink(work_.file("B/POS1LGRP.TMP")));
+    EXPECT_TRUE(fs::is_empty(work_.file("TEMP")));  // removed when the generation ended
 }
 
 // At a file-size limit the program is not killed by the signal: the writes fail as on a full
