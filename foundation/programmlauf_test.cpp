@@ -468,6 +468,7 @@ protected:
         if (fall == "SkriptFehlt") return run({bauteil()}, "", {{"TALP_SCRIPT", work_.file("fehlt.txt")}});
         if (fall == "SkriptzeileUnlesbar") return run({bauteil()}, "klick 1 2\n");
         if (fall == "SpeichernMisslingt") return run({bauteil()}, std::string(kEnde) + "sheet 1\n");
+        if (fall == "UebergabeFehlt") return run({bauteil(), "7Q-KORV", "INPUT"}, "", {{"TALP_APPLICATION", "33"}});
         if (fall == "PdfNichtGeschrieben" || fall == "ListeNichtGeoeffnet")
             return run({bauteil()}, kRechnen, {{"TALP_SICHERUNG", "nein"}});
         return run({bauteil()}, "");
@@ -489,6 +490,8 @@ INSTANTIATE_TEST_SUITE_P(
     Faelle, ProgrammFehlschlag,
     testing::Values(Fehlschlag{"SkriptFehlt", 2, "Ereignisskript"}, Fehlschlag{"SkriptzeileUnlesbar", 2, "Zeile 1"},
                     Fehlschlag{"EingabeUnlesbar", 6, "Datensatz korrupt!"},
+                    // the called mode without the data its caller transfers
+                    Fehlschlag{"UebergabeFehlt", 6, "Datei mit Daten f"},
                     Fehlschlag{"SpeichernMisslingt", 7,
                                "Die Eingabedatei kann nicht geschrieben werden: keine Schreibrechte"},
                     Fehlschlag{"PdfNichtGeschrieben", 5, "keine normale Datei"},
@@ -496,6 +499,31 @@ INSTANTIATE_TEST_SUITE_P(
                     // cause stand beside it
                     Fehlschlag{"ListeNichtGeoeffnet", 5, "B/POS1.ZAV: keine normale Datei"}),
     [](const testing::TestParamInfo<Fehlschlag>& i) { return std::string(i.param.name); });
+
+// The ends without a failure, in each mode: the close request leaves without saving with 0, in
+// the column-base mode with 1 (its environment's code), and no lock file stays.
+struct Ende {
+    const char* name;
+    const char* application;
+    std::vector<std::string> argumente;  // after the component
+    int code;
+};
+
+class ProgrammEnde : public Programm, public testing::WithParamInterface<Ende> {};
+
+TEST_P(ProgrammEnde, TheCloseRequestEndsWithTheCodeOfTheMode) {
+    std::vector<std::string> args = {bauteil()};
+    for (const std::string& a : GetParam().argumente) args.push_back(a);
+    if (std::string(GetParam().application) == "33") uebergabe();  // the caller's transfer file
+    const Lauf l = run(args, "", {{"TALP_APPLICATION", GetParam().application}});
+    EXPECT_EQ(l.rc, GetParam().code) << l.err;
+    EXPECT_FALSE(fs::exists(work_.file("B/POS1.LCK")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modi, ProgrammEnde,
+                         testing::Values(Ende{"Fundament", "57", {}, 0}, Ende{"Stuetzenfuss", "59", {"x", "1"}, 1},
+                                         Ende{"Aufgerufen", "33", {"7Q-KORV", "INPUT"}, 0}),
+                         [](const testing::TestParamInfo<Ende>& i) { return std::string(i.param.name); });
 
 // In a window the same failures keep the codes the environment expects: 0 for every end without
 // saving.  (Without a display the window cannot open; the refusal is the window run's.)

@@ -41,7 +41,7 @@ constexpr const char* kHilfe =
     "\n"
     "Exit-Codes:\n"
     "  0  ohne Sichern verlassen; im Fenster auch jede Ablehnung und jeder Fehler\n"
-    "  1  mit Sichern verlassen\n"
+    "  1  mit Sichern verlassen (Stützenfuß-Position: auch Schließen ohne Sichern)\n"
     "  2  Stapellauf abgelehnt: Aufruf, DATA/EXEC/TEMP fehlen, Ereignisskript unlesbar,\n"
     "     Grafikmodus nicht verfügbar (es wird nichts geschrieben)\n"
     "  3  Abbruch (Speichermangel, Signal)\n"
