@@ -784,8 +784,13 @@ const std::string& DatensatzSchreibfehler() { return zustand().schreibfehler; }
 const std::string& TempSicherungFehler() { return zustand().sicherungsfehler; }
 
 int LadeDatensatz(const std::string& pfad) {
-    std::FILE* f = std::fopen(pfad.c_str(), "r");
-    if (!f) return 1;
+    // Only an ordinary file: a FIFO would wait, a device would give bytes for ever.
+    std::string grund;
+    std::FILE* f = OeffneNormaleDatei(pfad.c_str(), "rb", &grund);
+    if (!f) {
+        zustand().lesefehler = grund;
+        return 1;
+    }
     const int r = LiesDatensatz(f);
     std::fclose(f);
     return r;
