@@ -1840,9 +1840,13 @@ int ZavListeSchliessen(std::FILE* file) {
     // Not a bare "Schreibfehler !!!": which list, and why.
     W().listenFehler = (name.empty() ? std::string("Die Liste") : "Die Liste " + name) +
                        " konnte nicht vollständig geschrieben werden: " + (grund.empty() ? "Schreibfehler" : grund);
+    // The box in short lines, so that a long path does not run off it.
+    const std::string ursache = grund.empty() ? std::string("Schreibfehler") : grund;
     Init_Message();
     Fill_Message("Schreibfehler !!!");
-    Fill_Message(W().listenFehler.c_str());
+    Fill_Message(name.empty() ? "Die Liste" : ("Die Liste " + name).c_str());
+    Fill_Message("konnte nicht vollständig geschrieben werden:");
+    Fill_Message(ursache.c_str());
     Draw_Message();
     return 102;
 }
