@@ -129,7 +129,7 @@ struct Schreiber {
             Symbol(45, 53, "LOADCASE.OCM");
             std::fputs("7 4\n", f);
             Text(135, Nummerntext(l->Nummer, l->Bezeichnung));
-            std::fprintf(f, "2 900 16 «%s»\n", Lastfalltext(l).c_str());
+            std::fprintf(f, "2 900 16 «%s»\n", ZavZeichnungsText(Lastfalltext(l)).c_str());
             if (l == kind)
                 std::fputs(" 1 25 30 25 58\n", f);
             else
@@ -152,7 +152,7 @@ struct Schreiber {
                     f);
                 kopf = true;
             }
-            std::fprintf(f, "    %c    %s\n", static_cast<char>('A' + i), text.c_str());
+            std::fprintf(f, "    %c    %s\n", static_cast<char>('A' + i), ZavZeichnungsText(text).c_str());
         }
         if (kopf) std::fputs("#END_OF_TEXT\n\n", f);
     }
