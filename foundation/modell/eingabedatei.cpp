@@ -836,7 +836,7 @@ long SchreibTempSicherung(const std::string& pfad, long an) {
 
 int LeerenTempSicherung(const std::string& pfad, long position) {
     if (position < 0) return 1;
-    std::FILE* f = std::fopen(pfad.c_str(), "r+");
+    std::FILE* f = OeffneNormaleDatei(pfad.c_str(), "r+b");
     if (!f) return 1;
     static const char leer[] = "\n                 \n";  // 19 bytes
     bool ok = std::fseek(f, position, SEEK_SET) == 0 && std::fwrite(leer, 1, 19, f) == 19 && std::fflush(f) == 0;
