@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/idatei.h"
+#include "platform/cp850.h"
 #include "platform/gsu.h"
 #include "platform/modulereset.h"
 
@@ -239,8 +241,17 @@ const char* TempFileName(std::FILE* stream) {
 int AppendHistory(const char* message) {
     if (!message) return 0;
     std::string name = st().base + ".HIS";
-    std::FILE* f = std::fopen(name.c_str(), "a");
-    if (!f) return 1;
+    // Only an ordinary file is appended to: a FIFO in its place would stop the run until someone
+    // reads it, a device would take the line somewhere else.
+    std::string grund;
+    std::FILE* f = OeffneNormaleDatei(name.c_str(), "a", &grund);
+    if (!f) {
+        // The path as the file system has it (UTF-8), the German text converted.
+        std::fputs(
+            ("talp: Die Historie " + name + cp850::toUtf8(" wird nicht fortgeschrieben: " + grund) + "\n").c_str(),
+            stderr);
+        return 1;
+    }
     static const char* const kTage[7] = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
     std::tm t = GSULocalTime();
     const char* tag = (t.tm_wday >= 0 && t.tm_wday < 7) ? kTage[t.tm_wday] : "";

@@ -2,13 +2,17 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <system_error>
 
+#include "platform/fehlertext.h"
 #include "platform/gsu.h"
 
 namespace {
@@ -59,14 +63,22 @@ SichereDatei::SichereDatei(std::string ziel, const char* mode) : ziel_(std::move
     if (ziel_.empty()) return;
     ziel_ = SchreibZiel(ziel_);
     const SchreibZielArt art = SchreibZielPruefen(ziel_);
-    if (art != SchreibZielArt::Neu && art != SchreibZielArt::Datei) return;
+    if (art != SchreibZielArt::Neu && art != SchreibZielArt::Datei) {
+        struct stat st {};
+        grund_ = ::stat(ziel_.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? "keine Schreibrechte" : "keine normale Datei";
+        return;
+    }
     std::string muster = ziel_ + kSeitendateiEndung;
     const int fd = ::mkstemp(muster.data());
-    if (fd < 0) return;
+    if (fd < 0) {
+        fehler(errno);
+        return;
+    }
     // mkstemp makes the file readable for its owner only; a saved file keeps the usual rights.
     ::fchmod(fd, static_cast<mode_t>(SchreibRechte(ziel_)));
     datei_ = ::fdopen(fd, "wb");
     if (!datei_) {
+        fehler(errno);
         ::close(fd);
         ::unlink(muster.c_str());
         return;
@@ -74,6 +86,7 @@ SichereDatei::SichereDatei(std::string ziel, const char* mode) : ziel_(std::move
     seite_ = muster;
     const bool anhaengen = mode && mode[0] == 'a';
     if (anhaengen && !kopiereAlt(ziel_, datei_)) {
+        fehler(errno);
         std::fclose(datei_);
         datei_ = nullptr;
         ::unlink(seite_.c_str());
@@ -86,17 +99,55 @@ SichereDatei::~SichereDatei() {
     if (!seite_.empty()) ::unlink(seite_.c_str());
 }
 
+void SichereDatei::fehler(int e) {
+    if (grund_.empty()) grund_ = platform::fehlerText(e ? e : EIO);
+}
+
 int SichereDatei::Abschliessen() {
-    if (!datei_) return 1;
-    bool gut = std::ferror(datei_) == 0;
-    gut = std::fflush(datei_) == 0 && gut;
-    gut = ::fsync(::fileno(datei_)) == 0 && gut;
-    gut = std::fclose(datei_) == 0 && gut;
+    if (!datei_) {
+        if (grund_.empty()) grund_ = "nicht geöffnet";
+        return 1;
+    }
+    // The first failure names the cause: a write that failed earlier left its errno in the
+    // stream's error flag only, so the flush and the sync tell it again.
+    const bool schreibfehler = std::ferror(datei_) != 0;
+    if (schreibfehler) grund_ = SchreibfehlerUrsache(datei_);
+    errno = 0;
+    bool gut = std::fflush(datei_) == 0;
+    if (!gut) fehler(errno);
+    if (::fsync(::fileno(datei_)) != 0 && errno != EINVAL && errno != EROFS) {
+        gut = false;
+        fehler(errno);
+    }
+    if (std::fclose(datei_) != 0) {
+        gut = false;
+        fehler(errno);
+    }
     datei_ = nullptr;
+    if (schreibfehler) gut = false;
     if (!gut) return 1;
-    if (std::rename(seite_.c_str(), ziel_.c_str()) != 0) return 1;
+    if (std::rename(seite_.c_str(), ziel_.c_str()) != 0) {
+        fehler(errno);
+        return 1;
+    }
     seite_.clear();
     return 0;
+}
+
+std::string SchreibfehlerUrsache(std::FILE* stream) {
+    const int fd = stream ? ::fileno(stream) : -1;
+    struct stat st {};
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        // The file reached the size limit of the process (a run under "ulimit -f").
+        struct rlimit grenze {};
+        if (::getrlimit(RLIMIT_FSIZE, &grenze) == 0 && grenze.rlim_cur != RLIM_INFINITY &&
+            static_cast<rlim_t>(st.st_size) >= grenze.rlim_cur)
+            return platform::fehlerText(EFBIG);
+        // The file system has no block left for the user.
+        struct statvfs fs {};
+        if (::fstatvfs(fd, &fs) == 0 && fs.f_bavail == 0) return platform::fehlerText(ENOSPC);
+    }
+    return platform::fehlerText(EIO);
 }
 
 int IstNormaleDatei(const char* path) {
@@ -122,15 +173,45 @@ bool AnzahlMoeglich(std::FILE* stream, long long anzahl, long bytesJeEintrag, lo
     return anzahl <= rest / je;
 }
 
-std::FILE* OeffneNormaleDatei(const char* path, const char* mode) {
-    if (!IstNormaleDatei(path)) return nullptr;
-    std::FILE* f = std::fopen(path, mode);
-    if (!f) return nullptr;
-    // The name may have been swapped between the check and the open: check the open file too.
-    struct stat st {};
-    if (::fstat(::fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
-        std::fclose(f);
+std::FILE* OeffneNormaleDatei(const char* path, const char* mode) { return OeffneNormaleDatei(path, mode, nullptr); }
+
+std::FILE* OeffneNormaleDatei(const char* path, const char* mode, std::string* grund) {
+    const auto nein = [grund](std::string text) -> std::FILE* {
+        if (grund) *grund = std::move(text);
         return nullptr;
+    };
+    if (grund) grund->clear();
+    if (!path || !*path || !mode || !*mode) return nein("kein Dateiname");
+    const bool plus = std::strchr(mode, '+') != nullptr;
+    int flags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    if (mode[0] == 'r')
+        flags |= plus ? O_RDWR : O_RDONLY;
+    else if (mode[0] == 'a')
+        flags |= (plus ? O_RDWR : O_WRONLY) | O_APPEND | O_CREAT;
+    else
+        return nein("keine Öffnungsart");  // a file to be replaced goes through SichereDatei
+    // Without blocking: a FIFO without a writer (or reader) would wait here for ever, a terminal
+    // or a device would be taken as the file.  What is opened is checked, not the name.
+    const int fd = ::open(path, flags, 0666);
+    if (fd < 0) {
+        if (errno == ENXIO) return nein("keine normale Datei (FIFO)");
+        return nein(platform::fehlerText(errno));
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return nein(S_ISDIR(st.st_mode)                          ? "ist ein Ordner"
+                    : S_ISFIFO(st.st_mode)                       ? "keine normale Datei (FIFO)"
+                    : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "keine normale Datei (Gerät)"
+                                                                 : "keine normale Datei");
+    }
+    // An ordinary file never blocks; the flag goes so that the stream behaves as usual.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* f = ::fdopen(fd, mode);
+    if (!f) {
+        const int e = errno;
+        ::close(fd);
+        return nein(platform::fehlerText(e));
     }
     return f;
 }

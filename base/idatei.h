@@ -45,12 +45,22 @@ public:
     std::FILE* datei() const { return datei_; }
     // 0 when the target now holds what was written, 1 otherwise (old target kept).
     int Abschliessen();
+    // Why the save failed, in German ("keine Schreibrechte", "kein Speicherplatz auf dem
+    // Datenträger", ...); empty while nothing failed.
+    const std::string& grund() const { return grund_; }
 
 private:
+    void fehler(int e);
     std::string ziel_;
     std::string seite_;
+    std::string grund_;
     std::FILE* datei_ = nullptr;
 };
+
+// Why writes to the stream failed (its error flag is set), in German: the size limit of the
+// process, a full file system, else an input/output error.  stdio keeps no errno of a failed
+// write, so the cause is looked up where it lies.
+std::string SchreibfehlerUrsache(std::FILE* stream);
 
 // 1 when path names an ordinary file (not a folder, a device or a FIFO), 0 otherwise.
 int IstNormaleDatei(const char* path);
@@ -62,5 +72,9 @@ long RestBytes(std::FILE* stream);
 // is unknown (a pipe, a FIFO) the fixed `grenzeOhneGroesse` bounds it.  A negative count is never
 // true.
 bool AnzahlMoeglich(std::FILE* stream, long long anzahl, long bytesJeEintrag, long long grenzeOhneGroesse);
-// Opens path for reading only when it names an ordinary file; null otherwise.
+// Opens path for reading ("r", "rb", "r+b") or appending ("a", "ab", "a+b") only when it is an
+// ordinary file; null otherwise.  The open itself never waits (a FIFO, a terminal), and what was
+// opened is checked, not the name.  With `grund`, a failure says why in German ("keine normale
+// Datei (FIFO)", "Datei oder Ordner nicht vorhanden", ...).
 std::FILE* OeffneNormaleDatei(const char* path, const char* mode = "rb");
+std::FILE* OeffneNormaleDatei(const char* path, const char* mode, std::string* grund);

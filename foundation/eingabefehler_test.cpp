@@ -133,6 +133,11 @@ INSTANTIATE_TEST_SUITE_P(
                                "Eingabefehler (Abmessungen der Platte in x-Richtung): Negative Plattenabmessungen "
                                "nicht zulässig",
                                "Eingabefehler (Abmessungen der Platte in x-Richtung)", true},
+                    // a layer of negative thickness (its level was drawn as "--0.80")
+                    Fehlerfall{"NegativeSchichtdicke", "einzelfundament-stuetze",
+                               [] { Talp().Boden.Profil.Schicht.at(0).d = -0.8; },
+                               "Eingabefehler (Schichtdicke der Bodenschicht 1): Negative Schichtdicke nicht zulässig",
+                               "Eingabefehler (Schichtdicke der Bodenschicht 1)", true},
                     Fehlerfall{"PlattenhoeheNull", "streifenfundament", [] { Talp().Platte.PlatteH = 0.0; },
                                "Eingabefehler (Höhe der Fundamentplatte): Negative Plattenhöhe nicht zulässig",
                                "Eingabefehler (Höhe der Fundamentplatte)", true}),

@@ -5,6 +5,10 @@
 #include <sys/file.h>
 #include <unistd.h>
 #include <sys/wait.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/resource.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -111,7 +115,24 @@ protected:
         posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
         pid_t pid = 0;
         Lauf l;
-        if (posix_spawn(&pid, TALP_EXE, &fa, nullptr, argv.data(), envp.data()) == 0) {
+        if (dateiGrenze_ > 0) {
+            // A file-size limit holds for the program's process only: set in a child of our own
+            // between fork and exec.
+            pid = ::fork();
+            if (pid == 0) {
+                const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+                const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+                const int n = ::open("/dev/null", O_RDONLY);
+                if (o < 0 || e < 0 || n < 0 || ::dup2(o, 1) < 0 || ::dup2(e, 2) < 0 || ::dup2(n, 0) < 0) ::_exit(126);
+                const struct rlimit grenze { static_cast<rlim_t>(dateiGrenze_), static_cast<rlim_t>(dateiGrenze_) };
+                if (::setrlimit(RLIMIT_FSIZE, &grenze) != 0) ::_exit(126);
+                ::execve(TALP_EXE, argv.data(), envp.data());
+                ::_exit(127);
+            }
+        } else if (posix_spawn(&pid, TALP_EXE, &fa, nullptr, argv.data(), envp.data()) != 0) {
+            pid = -1;
+        }
+        if (pid > 0) {
             int status = 0;
             waitpid(pid, &status, 0);
             l.rc = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
@@ -123,6 +144,7 @@ protected:
     }
 
     TempDir work_;
+    long dateiGrenze_ = 0;  // bytes of the file-size limit of the next runs (0: none)
 };
 
 struct Ablehnung {
@@ -134,16 +156,25 @@ struct Ablehnung {
 
 class ProgrammAblehnung : public Programm, public testing::WithParamInterface<Ablehnung> {};
 
-TEST_P(ProgrammAblehnung, RefusesBeforeTheGraphicModeWithExitCodeZero) {
+// A scripted run refused before the graphic mode ends with exit code 2 (a batch caller can tell
+// it from a run left without saving), says why on standard output and on standard error, and
+// writes nothing: not even the lock of a component.
+TEST_P(ProgrammAblehnung, RefusesBeforeTheGraphicModeWithExitCodeTwo) {
     const Ablehnung& c = GetParam();
     std::vector<std::string> args = c.args;
     const Lauf l = run(args, "", {{"TALP_APPLICATION", c.application}});
-    EXPECT_EQ(l.rc, 0) << l.err;
+    EXPECT_EQ(l.rc, 2) << l.err;
     EXPECT_NE(l.out.find(c.text), std::string::npos) << l.out;
+    EXPECT_NE(l.err.find(c.text), std::string::npos) << l.err;
+    EXPECT_FALSE(fs::exists(".LCK"));
+    EXPECT_FALSE(fs::exists(".HIS"));
+    EXPECT_FALSE(fs::exists(work_.file("B/POS1.LCK")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, ProgrammAblehnung,
                          testing::Values(Ablehnung{"OhneBauteil", {}, "57", "Bauteilkennung\n"},
+                                         // an empty path would name hidden files of the working folder
+                                         Ablehnung{"LeeresBauteil", {""}, "57", "Bauteilkennung leer"},
                                          Ablehnung{
                                              "PositionOhneProzessNr", {"/x/B1", "x"}, "59", "ProzessNr nicht lesbar"},
                                          Ablehnung{"AufrufZuWenig",
@@ -187,7 +218,7 @@ TEST_F(Programm, WithoutTheDefaultInputTheProgramGoesOnWithDefaults) {
 TEST_F(Programm, ACorruptInputFileStopsTheProgramAndStaysAsItWas) {
     writeFile(inp(), " 7.700000  # Datenversionsnummer\n kaputt\n");
     const Lauf l = run({bauteil()}, std::string(kEnde) + "sheet 1\n");
-    EXPECT_EQ(l.rc, 0);
+    EXPECT_EQ(l.rc, 6);
     EXPECT_NE(l.err.find("Datensatz korrupt!"), std::string::npos) << l.err;
     EXPECT_EQ(readFile(inp()), " 7.700000  # Datenversionsnummer\n kaputt\n");
 }
@@ -218,10 +249,13 @@ TEST_F(Programm, ABatchRunLoadsOrDropsTheBackupOnlyWhenItsScriptOrItsEnvironment
     EXPECT_EQ(readFile(inp()).find("#temp"), std::string::npos);
 }
 
+// Without its folders a scripted run stops with exit code 2 and names what is missing.
 TEST_F(Programm, WithoutItsFoldersTheProgramStops) {
-    const Lauf l = run({bauteil()}, "", {{"TEMP", ""}});
-    EXPECT_EQ(l.rc, 0);
+    const Lauf l = run({bauteil()}, "", {{"TEMP", ""}, {"DATA", ""}});
+    EXPECT_EQ(l.rc, 2);
     EXPECT_NE(l.err.find("GSU ist nicht korrekt installiert"), std::string::npos) << l.err;
+    EXPECT_NE(l.err.find("nicht gesetzt: DATA, TEMP"), std::string::npos) << l.err;
+    EXPECT_FALSE(fs::exists(work_.file("B/POS1.LCK")));
 }
 
 TEST_F(Programm, WithoutADisplayAndWithoutAScriptTheProgramSaysSo) {
@@ -285,20 +319,43 @@ TEST_F(Programm, AComponentGivenWithItsInputFileIsThatComponent) {
 }
 
 // While another run holds the component (its lock file), a second run says so in one line and
-// ends with exit code 0 without touching the component; once the lock is free it runs.
+// ends without touching the component (a scripted run with exit code 8); once the lock is free it
+// runs, and at its end it removes the lock file.
 TEST_F(Programm, ASecondRunOfTheSameComponentIsRefusedWhileTheFirstHoldsIt) {
     const std::string vorher = readFile(inp());
     const int fd = ::open(work_.file("B/POS1.LCK").c_str(), O_RDWR | O_CREAT, 0644);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
     Lauf l = run({bauteil()}, std::string(kEnde) + "sheet 1\n");
-    EXPECT_EQ(l.rc, 0) << l.err;
+    EXPECT_EQ(l.rc, 8) << l.err;
     EXPECT_EQ(l.out, "Die Position wird bereits bearbeitet.\n");
+    EXPECT_NE(l.err.find("Die Position wird bereits bearbeitet."), std::string::npos) << l.err;
     EXPECT_EQ(readFile(inp()), vorher);
     EXPECT_FALSE(fs::exists(work_.file("B/POS1.HIS")));
     ::close(fd);
     l = run({bauteil()}, std::string(kEnde) + "sheet 1\n");
     EXPECT_EQ(l.rc, 1) << l.err;
+    EXPECT_FALSE(fs::exists(work_.file("B/POS1.LCK")));
+}
+
+// One lock covers every mode's files of a component: a column-base position of POS1 (and the
+// called mode) is refused while a footing run of POS1 holds it, and its start-up clean-up does
+// not take the side list that the running footing calculation is writing.
+TEST_F(Programm, AColumnBaseRunBesideAFootingRunOfTheSameComponentIsRefused) {
+    const int fd = ::open(work_.file("B/POS1.LCK").c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    const std::string seitenliste = work_.file("B/POS1_grd.zav.talpAb12Cd");
+    writeFile(seitenliste, "die Bodenliste der laufenden Berechnung");
+    const Lauf stuetzenfuss = run({bauteil(), "x", "1"}, "", {{"TALP_APPLICATION", "59"}});
+    EXPECT_EQ(stuetzenfuss.rc, 8) << stuetzenfuss.err;
+    EXPECT_EQ(stuetzenfuss.out, "Die Position wird bereits bearbeitet.\n");
+    const Lauf aufgerufen = run({bauteil(), "7Q-KORV", "INPUT"}, "", {{"TALP_APPLICATION", "33"}});
+    EXPECT_EQ(aufgerufen.rc, 8) << aufgerufen.err;
+    EXPECT_EQ(readFile(seitenliste), "die Bodenliste der laufenden Berechnung");
+    EXPECT_FALSE(fs::exists(work_.file("B/POS1_01.LCK")));
+    EXPECT_FALSE(fs::exists(work_.file("B/POS1_tal.LCK")));
+    ::close(fd);
 }
 
 // Files a killed run left (side files of a save, a list and a PDF, the plate solver's work files,
@@ -371,11 +428,316 @@ TEST_F(Programm, AnUnreadableInputFileIsNamedWithItsPlace) {
     text.replace(feld, 13, "nan");
     writeFile(inp(), text);
     const Lauf l = run({bauteil()}, "");
-    EXPECT_EQ(l.rc, 0);
+    EXPECT_EQ(l.rc, 6);
     EXPECT_NE(l.err.find("Datensatz korrupt!"), std::string::npos) << l.err;
     EXPECT_NE(l.err.find(inp()), std::string::npos) << l.err;
     EXPECT_NE(l.err.find("Zeile 3, Abschnitt \"Parameter\""), std::string::npos) << l.err;
     EXPECT_EQ(readFile(inp()), text);
+}
+
+// The calculate entry of the left bar, then the reinforcement choice taken as it is: the list is
+// written and viewed (as PDF beside it).
+constexpr const char* kRechnen = "move 273 23\nclick 273 23\nsheet 200\n";
+
+// Every failure of a scripted run ends with a code of its own, other than 0 and 1, and says why
+// on standard error.  (Refusals before the graphic mode: ProgrammAblehnung; the dry script and
+// the unanswered backup question: 4; an aborted calculation: 5, above.)
+struct Fehlschlag {
+    const char* name;
+    int code;
+    const char* grund;  // on standard error
+};
+
+class ProgrammFehlschlag : public Programm, public testing::WithParamInterface<Fehlschlag> {
+protected:
+    // Makes the fault of the case in the work folder.
+    void vorbereiten(const std::string& fall) {
+        if (fall == "EingabeUnlesbar") writeFile(inp(), " 7.700000  # Datenversionsnummer\n kaputt\n");
+        // a read-only input file is never replaced, also not by a run of the superuser
+        if (fall == "SpeichernMisslingt")
+            fs::permissions(inp(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        // a folder where the PDF would go
+        if (fall == "PdfNichtGeschrieben") fs::create_directories(work_.path() / "B/POS1.pdf");
+        // a FIFO where the list would go: it is never opened
+        if (fall == "ListeNichtGeoeffnet") {
+            ASSERT_EQ(::mkfifo(work_.file("B/POS1.ZAV").c_str(), 0644), 0);
+        }
+    }
+    // Runs the program on it.
+    Lauf laufen(const std::string& fall) {
+        if (fall == "SkriptFehlt") return run({bauteil()}, "", {{"TALP_SCRIPT", work_.file("fehlt.txt")}});
+        if (fall == "SkriptzeileUnlesbar") return run({bauteil()}, "klick 1 2\n");
+        if (fall == "SpeichernMisslingt") return run({bauteil()}, std::string(kEnde) + "sheet 1\n");
+        if (fall == "UebergabeFehlt") return run({bauteil(), "7Q-KORV", "INPUT"}, "", {{"TALP_APPLICATION", "33"}});
+        if (fall == "PdfNichtGeschrieben" || fall == "ListeNichtGeoeffnet")
+            return run({bauteil()}, kRechnen, {{"TALP_SICHERUNG", "nein"}});
+        return run({bauteil()}, "");
+    }
+};
+
+TEST_P(ProgrammFehlschlag, EndsWithItsOwnCodeAndItsReason) {
+    const Fehlschlag& c = GetParam();
+    vorbereiten(c.name);
+    const std::string vorher = readFile(inp());
+    const Lauf l = laufen(c.name);
+    EXPECT_EQ(l.rc, c.code) << l.err;
+    EXPECT_NE(l.err.find(c.grund), std::string::npos) << l.err;
+    EXPECT_EQ(readFile(inp()), vorher);  // the input file stays as it was
+    EXPECT_FALSE(fs::exists(work_.file("B/POS1.LCK")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, ProgrammFehlschlag,
+    testing::Values(Fehlschlag{"SkriptFehlt", 2, "Ereignisskript"}, Fehlschlag{"SkriptzeileUnlesbar", 2, "Zeile 1"},
+                    Fehlschlag{"EingabeUnlesbar", 6, "Datensatz korrupt!"},
+                    // the called mode without the data its caller transfers
+                    Fehlschlag{"UebergabeFehlt", 6, "Datei mit Daten f"},
+                    Fehlschlag{"SpeichernMisslingt", 7,
+                               "Die Eingabedatei kann nicht geschrieben werden: keine Schreibrechte"},
+                    Fehlschlag{"PdfNichtGeschrieben", 5, "keine normale Datei"},
+                    // "Fehler beim öffnen des Ergebnisfiles!" keeps its text; the file and the
+                    // cause stand beside it
+                    Fehlschlag{"ListeNichtGeoeffnet", 5, "B/POS1.ZAV: keine normale Datei"}),
+    [](const testing::TestParamInfo<Fehlschlag>& i) { return std::string(i.param.name); });
+
+// The ends without a failure, in each mode: the close request leaves without saving with 0, in
+// the column-base mode with 1 (its environment's code), and no lock file stays.
+struct Ende {
+    const char* name;
+    const char* application;
+    std::vector<std::string> argumente;  // after the component
+    int code;
+};
+
+class ProgrammEnde : public Programm, public testing::WithParamInterface<Ende> {};
+
+TEST_P(ProgrammEnde, TheCloseRequestEndsWithTheCodeOfTheMode) {
+    std::vector<std::string> args = {bauteil()};
+    for (const std::string& a : GetParam().argumente) args.push_back(a);
+    if (std::string(GetParam().application) == "33") uebergabe();  // the caller's transfer file
+    const Lauf l = run(args, "", {{"TALP_APPLICATION", GetParam().application}});
+    EXPECT_EQ(l.rc, GetParam().code) << l.err;
+    EXPECT_FALSE(fs::exists(work_.file("B/POS1.LCK")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modi, ProgrammEnde,
+                         testing::Values(Ende{"Fundament", "57", {}, 0}, Ende{"Stuetzenfuss", "59", {"x", "1"}, 1},
+                                         Ende{"Aufgerufen", "33", {"7Q-KORV", "INPUT"}, 0}),
+                         [](const testing::TestParamInfo<Ende>& i) { return std::string(i.param.name); });
+
+// In a window the same failures keep the codes the environment expects: 0 for every end without
+// saving.  (Without a display the window cannot open; the refusal is the window run's.)
+TEST_F(Programm, AWindowRunKeepsExitCodeZeroForARefusal) {
+    const Lauf l = run({""}, "", {{"TALP_SCRIPT", ""}});
+    EXPECT_EQ(l.rc, 0) << l.err;
+    EXPECT_NE(l.out.find("Bauteilkennung leer"), std::string::npos) << l.out;
+}
+
+// What is read is opened only when it is an ordinary file: an input file that is a FIFO (which
+// would wait for a writer) or a device (which gives bytes for ever) is refused at once, in German,
+// and stays as it is; a history file that is a FIFO is not appended to (the run goes on, says so,
+// and leaves no backup in the input file).
+TEST_F(Programm, SpecialFilesAreRefusedAtOnceInsteadOfWaitedFor) {
+    fs::remove(inp());
+    ASSERT_EQ(::mkfifo(inp().c_str(), 0644), 0);
+    Lauf l = run({bauteil()}, "");
+    EXPECT_EQ(l.rc, 6) << l.err;
+    EXPECT_NE(l.err.find("keine normale Datei (FIFO)"), std::string::npos) << l.err;
+    EXPECT_TRUE(fs::is_fifo(inp()));
+    fs::remove(inp());
+    // A character device like /dev/zero (1, 5), made in the test's own folder.
+    if (::mknod(inp().c_str(), S_IFCHR | 0644, ::makedev(1, 5)) == 0) {
+        l = run({bauteil()}, "");
+        EXPECT_EQ(l.rc, 6) << l.err;
+        EXPECT_NE(l.err.find("keine normale Datei (Ger\xC3\xA4t)"), std::string::npos) << l.err;
+        EXPECT_TRUE(fs::is_character_file(inp()));
+        fs::remove(inp());
+    }
+    fs::copy_file(talp::test::sourceDir() / "examples/einzelfundament-stuetze/POS1.INP", inp());
+    ASSERT_EQ(::mkfifo(work_.file("B/POS1.HIS").c_str(), 0644), 0);
+    l = run({bauteil()}, kRechnen, {{"TALP_SICHERUNG", "nein"}});
+    EXPECT_EQ(l.rc, 0) << l.err;
+    EXPECT_NE(l.err.find("wird nicht fortgeschrieben: keine normale Datei (FIFO)"), std::string::npos) << l.err;
+    EXPECT_EQ(readFile(inp()).find("#temp"), std::string::npos);
+    EXPECT_TRUE(fs::is_fifo(work_.file("B/POS1.HIS")));
+}
+
+// The work file of the generation of collectives is a private temporary file: a symlink at the
+// name the component's work file once had is neither followed nor removed.
+TEST_F(Programm, TheWorkFileOfTheGenerationFollowsNoLink) {
+    writeFile(work_.file("ziel.txt"), "unber\xFChrt");
+    fs::create_symlink(work_.file("ziel.txt"), work_.file("B/POS1LGRP.TMP"));
+    const Lauf l = run({bauteil()}, kRechnen, {{"TALP_SICHERUNG", "nein"}});
+    EXPECT_EQ(l.rc, 0) << l.err;
+    EXPECT_EQ(readFile(work_.file("ziel.txt")), "unber\xFChrt");
+    EXPECT_TRUE(fs::is_symlink(work_.file("B/POS1LGRP.TMP")));
+    EXPECT_TRUE(fs::is_empty(work_.file("TEMP")));  // removed when the generation ended
+}
+
+// At a file-size limit the program is not killed by the signal: the writes fail as on a full
+// disk, the backup is cut out of the input file again, the run ends with its code and names the
+// cause, and the next run starts without a question about a broken backup.
+TEST_F(Programm, AFileSizeLimitEndsTheRunWithItsCauseAndLeavesNoHalfBackup) {
+    const std::string vorher = readFile(inp());
+    // Room for the input file, not for its backup beside it, nor for the list.
+    dateiGrenze_ = static_cast<long>(vorher.size()) + 4096;
+    const Lauf l = run({bauteil()}, kRechnen, {{"TALP_SICHERUNG", "nein"}});
+    dateiGrenze_ = 0;
+    EXPECT_EQ(l.rc, 5) << l.err;
+    EXPECT_NE(l.err.find("Datei zu gro\xC3\x9F"), std::string::npos) << l.err;
+    EXPECT_EQ(readFile(inp()), vorher);
+    EXPECT_FALSE(fs::exists(bauteil() + ".ZAV"));
+    const Lauf danach = run({bauteil()}, "");
+    EXPECT_EQ(danach.rc, 0) << danach.err;
+}
+
+// A backup that cannot be read is dropped with a message, and the regular data are loaded: the
+// question does not come back at every start.
+TEST_F(Programm, ABrokenBackupIsDroppedWithAMessage) {
+    const std::string regular = readFile(inp());
+    writeFile(inp(), regular + "\n#temp\n 7.700000  # Datenversionsnummer\n halb");
+    Lauf l = run({bauteil()}, "", {{"TALP_SICHERUNG", "ja"}});
+    EXPECT_EQ(l.rc, 0) << l.err;
+    EXPECT_NE(l.err.find("Die tempor\xC3\xA4re Sicherung ist fehlerhaft."), std::string::npos) << l.err;
+    EXPECT_NE(l.err.find("Sie wird verworfen"), std::string::npos) << l.err;
+    EXPECT_EQ(readFile(inp()).find("#temp"), std::string::npos);
+    l = run({bauteil()}, "");  // no answer needed any more
+    EXPECT_EQ(l.rc, 0) << l.err;
+}
+
+// The PDF of the list follows the savers' rule: what stands at its path is replaced only when it
+// is an ordinary file (or nothing); a symlink is written through, a device directly; a FIFO, a
+// folder and a read-only file stay as they are, and the run says why and ends with code 5.
+struct PdfZiel {
+    const char* name;
+    int code;
+};
+
+class ProgrammPdf : public Programm, public testing::WithParamInterface<PdfZiel> {};
+
+TEST_P(ProgrammPdf, ThePdfReplacesOnlyAnOrdinaryFile) {
+    const std::string fall = GetParam().name;
+    const std::string pdf = bauteil() + ".pdf";
+    const std::string ziel = work_.file("anderswo.pdf");
+    if (fall == "Symlink") {
+        writeFile(ziel, "alt");
+        fs::create_symlink(ziel, pdf);
+    } else if (fall == "Fifo") {
+        ASSERT_EQ(::mkfifo(pdf.c_str(), 0644), 0);
+    } else if (fall == "Ordner") {
+        fs::create_directories(pdf);
+    } else if (fall == "Schreibgeschuetzt") {
+        writeFile(pdf, "alt");
+        fs::permissions(pdf, fs::perms::owner_read);
+    } else if (fall == "Geraet") {
+        // like /dev/null (1, 3), in the test's own folder
+        if (::mknod(pdf.c_str(), S_IFCHR | 0644, ::makedev(1, 3)) != 0) GTEST_SKIP() << "mknod";
+    }
+    const Lauf l = run({bauteil()}, kRechnen, {{"TALP_SICHERUNG", "nein"}});
+    EXPECT_EQ(l.rc, GetParam().code) << l.err;
+    if (fall == "Symlink") {
+        EXPECT_TRUE(fs::is_symlink(pdf));
+        EXPECT_EQ(readFile(ziel).rfind("%PDF", 0), 0u);
+    } else if (fall == "Fifo") {
+        EXPECT_TRUE(fs::is_fifo(pdf));
+    } else if (fall == "Ordner") {
+        EXPECT_TRUE(fs::is_directory(pdf));
+    } else if (fall == "Schreibgeschuetzt") {
+        EXPECT_EQ(readFile(pdf), "alt");
+        EXPECT_NE(l.err.find("keine Schreibrechte"), std::string::npos) << l.err;
+    } else if (fall == "Geraet") {
+        EXPECT_TRUE(fs::is_character_file(pdf));
+    }
+    if (GetParam().code != 0) {
+        EXPECT_NE(l.err.find("PDF-Datei kann nicht angelegt werden: " + pdf), std::string::npos) << l.err;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, ProgrammPdf,
+                         testing::Values(PdfZiel{"Symlink", 0}, PdfZiel{"Geraet", 0}, PdfZiel{"Fifo", 5},
+                                         PdfZiel{"Ordner", 5}, PdfZiel{"Schreibgeschuetzt", 5}),
+                         [](const testing::TestParamInfo<PdfZiel>& i) { return std::string(i.param.name); });
+
+// A full disk, at several levels of free room (a tmpfs of that size mounted in the test's own
+// folder holds the component and the TEMP folder): each failure names its own cause and file,
+// never a bound of collectives that was not reached nor a definition file that is there; the
+// input file keeps no backup; and the list and PDF of the previous run do not stay beside a run
+// that aborted.
+class ProgrammVollePlatte : public Programm, public testing::WithParamInterface<int> {
+protected:
+    void TearDown() override {
+        if (eingehaengt_) ::umount2(platte_.c_str(), MNT_DETACH);
+    }
+    std::string platte_;
+    bool eingehaengt_ = false;
+};
+
+TEST_P(ProgrammVollePlatte, EachFailureNamesItsCauseAndNoOldListStays) {
+    platte_ = work_.file("platte");
+    fs::create_directories(platte_);
+    const std::string groesse = "size=" + std::to_string(GetParam()) + "k";
+    if (::mount("tmpfs", platte_.c_str(), "tmpfs", 0, groesse.c_str()) != 0) GTEST_SKIP() << "no tmpfs can be mounted";
+    eingehaengt_ = true;
+    fs::create_directories(platte_ + "/TEMP");
+    const std::string bauteil = platte_ + "/POS1";
+    fs::copy_file(inp(), bauteil + ".INP");
+    const std::string vorher = readFile(bauteil + ".INP");
+    writeFile(bauteil + ".ZAV", "die Liste der vorigen Berechnung");
+    writeFile(bauteil + ".pdf", "ihr PDF");
+    const Lauf l = run({bauteil}, kRechnen, {{"TALP_SICHERUNG", "nein"}, {"TEMP", platte_ + "/TEMP"}});
+    SCOPED_TRACE(l.err);
+    EXPECT_TRUE(l.rc == 0 || l.rc == 5) << l.rc;
+    EXPECT_EQ(l.err.find("50000 Lastkollektiven"), std::string::npos);
+    EXPECT_EQ(l.err.find("fehlt oder ist fehlerhaft"), std::string::npos);
+    EXPECT_EQ(readFile(bauteil + ".INP"), vorher);
+    if (l.rc != 0) {
+        EXPECT_NE(l.err.find("kein Speicherplatz auf dem Datentr\xC3\xA4ger"), std::string::npos);
+        EXPECT_NE(readFile(bauteil + ".ZAV"), "die Liste der vorigen Berechnung");
+        EXPECT_NE(readFile(bauteil + ".pdf"), "ihr PDF");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stufen, ProgrammVollePlatte, testing::Values(24, 40, 64, 96, 128, 192, 256, 384));
+
+// Names from a file reach no list as markup: an action and a load case whose names carry a line
+// break with "#INCLUDE" and a file beside the component, and the list escape "╬{" that would
+// swallow the rest, are calculated into a list (every chapter and side list that writes names)
+// that includes no such file and holds no escape of theirs, and its PDF is written; the names
+// are saved as they were cleaned, so nothing of the markup persists.
+TEST_F(Programm, NamesFromAFileCannotWriteIntoTheList) {
+    writeFile(work_.file("B/notiz.txt"), "GEHEIM\n");
+    std::string text = readFile(inp());
+    const std::string lastfall = "\xAEg Eigengewicht und Ausbau\xAF";
+    const std::string aktion =
+        "\xAE"
+        "Eigengewicht\xAF";
+    ASSERT_NE(text.find(lastfall), std::string::npos);
+    ASSERT_NE(text.find(aktion), std::string::npos);
+    text.replace(text.find(lastfall), lastfall.size(), "\xAEg Eigen\n#INCLUDE\nnotiz.txt\n\xCE{gewicht\xAF");
+    text.replace(text.find(aktion), aktion.size(),
+                 "\xAE"
+                 "Eigen\r\n#INCLUDE\r\n/etc/passwd\r\n\xCE"
+                 "bgewicht\xAF");
+    writeFile(inp(), text);
+    const Lauf l = run({bauteil()}, std::string(kRechnen) + kEnde + "sheet 1\n", {{"TALP_SICHERUNG", "nein"}});
+    EXPECT_EQ(l.rc, 1) << l.err;
+    for (const char* liste : {"B/POS1.ZAV", "B/POS1_grd.zav", "B/POS1_stl.zav"}) {
+        const std::string zav = readFile(work_.file(liste));
+        SCOPED_TRACE(liste);
+        EXPECT_EQ(zav.find("notiz.txt\n"), std::string::npos);
+        EXPECT_EQ(zav.find("/etc/passwd\n"), std::string::npos);
+        EXPECT_EQ(zav.find("\xCE{gewicht"), std::string::npos);
+        EXPECT_EQ(zav.find("\xCE"
+                           "bgewicht"),
+                  std::string::npos);
+    }
+    EXPECT_NE(readFile(work_.file("B/POS1.ZAV")).find("g Eigen #INCLUDE notiz.txt +{gewicht"), std::string::npos);
+    EXPECT_EQ(readFile(work_.file("B/POS1.pdf")).rfind("%PDF", 0), 0u);
+    const std::string gesichert = readFile(inp());
+    EXPECT_NE(gesichert.find("\xAEg Eigen #INCLUDE notiz.txt +{gewicht\xAF"), std::string::npos);
+    EXPECT_NE(gesichert.find("\xAE"
+                             "Eigen  #INCLUDE  /etc/passwd  +bgewicht\xAF"),
+              std::string::npos);
 }
 
 TEST(FatalStop, AFatalSignalEndsTheRunWithExitCodeThree) {

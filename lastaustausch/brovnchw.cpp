@@ -85,7 +85,15 @@ std::string NameOder(const LastName* k, const char* leer) {
     return k->Name && !k->Name->empty() ? *k->Name : std::string(leer);
 }
 
-void Name(std::FILE* f, const LastName* k) { std::fprintf(f, " \xAE%s\xAF\n", NameOder(k, " ").c_str()); }
+// A name between « and », as the editors read it: a « or » inside it would end it early (and the
+// editor would refuse the section), so it goes out as '"', as the editors write theirs; the
+// read-back gives an unchanged name its « and » again.
+void Name(std::FILE* f, const LastName* k) {
+    std::string n = NameOder(k, " ");
+    for (char& c : n)
+        if (c == '\xAE' || c == '\xAF') c = '"';
+    std::fprintf(f, " \xAE%s\xAF\n", n.c_str());
+}
 
 bool IstBehaelter(const Einwirkung* e) { return (e->Flags & kImperfektionen) != 0; }
 

@@ -160,6 +160,16 @@ int Artcode_Ordner(int code) {
 }
 
 // The application of a read section to the model, with the objects not yet matched.
+// The section writes a name between « and », so a « or » inside it goes out as '"'.  A name that
+// comes back as it went out is the name the object had: it keeps its « and ».
+std::string ZurueckName(const LastName* alt, const std::string& neu) {
+    if (!alt || !alt->Name) return neu;
+    std::string maskiert = *alt->Name;
+    for (char& c : maskiert)
+        if (c == '\xAE' || c == '\xAF') c = '"';
+    return maskiert == neu ? *alt->Name : neu;
+}
+
 struct Abgleich {
     EinwirkungsGruppe* g;
     std::set<const void*> alt;
@@ -207,7 +217,7 @@ struct Abgleich {
             if (!t) return;
         } else {
             t->Ordner = nullptr;
-            Set_LastName(art, nummer, lfd, name.c_str(), t);
+            Set_LastName(art, nummer, lfd, ZurueckName(t, name).c_str(), t);
         }
         if (!e) {
             if (neu) Destroy_TeilEinwirkung(t);
@@ -236,7 +246,7 @@ struct Abgleich {
             }
             int art = z.klasse != 1 ? 1 : 0;
             if (e) {
-                Set_LastName(art, z.nummer, z.lfd, z.name.c_str(), e);
+                Set_LastName(art, z.nummer, z.lfd, ZurueckName(e, z.name).c_str(), e);
                 e->Klasse = z.klasse;
                 e->Typ = z.typ;
                 int i = IndexOf_Einwirkung(g, e);

@@ -80,6 +80,25 @@ TEST_F(EinwKarst, RoundTripThroughTheEditorKeepsEveryObject) {
     EXPECT_EQ(Count_ExtremierungsElemente(regel), 1);
 }
 
+// The section writes names between « and », so a « or » in a name goes to the editor as '"'; a
+// name the editor hands back unchanged keeps its « and » (the OK of the editor once turned them
+// into '"'), a name changed in the editor is taken as it comes.
+TEST_F(EinwKarst, ANameComesBackFromTheEditorWithItsGuillemets) {
+    Set_LastName(lf1->Flagwort, lf1->Nummer, lf1->LfdNr, "g «Ausbau»", lf1);
+    Set_LastName(g->Flagwort, g->Nummer, g->LfdNr, "G «ständig»", g);
+    MemoryFile hin(writtenBy([](std::FILE* f) { Write_KARST_EINWIRKUNGEN(f); }));
+    ASSERT_EQ(Lies_EINWIRK(hin.f()), 1);
+    MemoryFile zurueck(writtenBy([](std::FILE* f) { Schreib_EINWIRK(f); }));
+    ASSERT_TRUE(Read_KARST_EINWIRKUNGEN(zurueck.f()));
+    EXPECT_EQ(*lf1->Name, "g «Ausbau»");
+    EXPECT_EQ(*g->Name, "G «ständig»");
+    MemoryFile geaendert(Kopf(1, 1, 0, 0) +
+                         " 1 1 1 1 0 0 0 2 «G \"neu\"»\n -1\n -1\n 1 1 1 1 0 0 «g \"Ausbau\"»\n -1\n -1\n -1\n");
+    ASSERT_TRUE(Read_KARST_EINWIRKUNGEN(geaendert.f()));
+    EXPECT_EQ(*g->Name, "G \"neu\"");
+    EXPECT_EQ(*lf1->Name, "g «Ausbau»");
+}
+
 TEST_F(EinwKarst, SectionReordersRenamesMovesAndSweeps) {
     // Q comes first and is renamed, G is gone (its load case 1 moves to Q), load case 3 is gone,
     // imperfection 3 is new, two folders of Q, the second inside the first.

@@ -1,38 +1,72 @@
 #include "lastaustausch/nwgnbrov.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <string>
 
 #include "base/ibauteil.h"
+#include "base/idatei.h"
 #include "lastaustausch/brovnchw.h"
 #include "laststruktur/einwdatei.h"
 #include "laststruktur/einwtrans.h"
 #include "nachweisverw/nwaustsch.h"
 #include "nachweisverw/nwrechen.h"
+#include "platform/fehlertext.h"
+#include "platform/modulereset.h"
 
 namespace {
 
+std::string& letzterFehler() {
+    static std::string f;
+    return f;
+}
+
+// The work file of one generation: a private temporary file of the TEMP folder (made new by
+// mkstemp, never a file or a link that stood there), emptied for each section and removed when
+// the generation ends.
 struct Datei {
-    char pfad[261] = {};
-    bool ok = false;
-    Datei() { ok = MakeComponentFileName(pfad, "LGRP.TMP", sizeof pfad) != nullptr; }
-    ~Datei() {
-        if (ok) std::remove(pfad);
+    std::FILE* f = OpenTempFile("w+b");
+    Datei() {
+        if (!f) fehler(errno);
+    }
+    ~Datei() { CloseTempFile(f); }
+    Datei(const Datei&) = delete;
+    Datei& operator=(const Datei&) = delete;
+    std::string name() const {
+        const char* n = TempFileName(f);
+        return n ? n : "LGRP.TMP";
+    }
+    // Empty again, at its start, ready to be written.
+    bool leeren() const {
+        if (!f) return false;
+        std::clearerr(f);
+        if (std::fflush(f) != 0 || ::ftruncate(::fileno(f), 0) != 0) return fehler(errno);
+        std::rewind(f);
+        return true;
+    }
+    // Written whole: flushed and at its start again to be read.
+    bool zumLesen() const {
+        if (std::ferror(f) || std::fflush(f) != 0) return fehler(0);
+        std::rewind(f);
+        return true;
+    }
+    bool fehler(int e) const {
+        const std::string grund = f && std::ferror(f) ? SchreibfehlerUrsache(f) : platform::fehlerText(e ? e : EIO);
+        letzterFehler() =
+            "Arbeitsdatei " + (f ? name() : std::string("im Ordner TEMP")) + " kann nicht geschrieben werden: " + grund;
+        return false;
     }
 };
 
 // The check editor writes the collectives of rule j of check i; the library reads them into d.
 bool SchreibUndLies(const Datei& t, int i, int j, LastkollektivGruppe* g, BROV_LGRP_FCT_0* d) {
-    std::FILE* f = std::fopen(t.pfad, "w");
-    if (!f) return false;
-    int anzahl = NW_SchreibLkGenerierung(i, j, f);
-    bool ok = std::ferror(f) == 0;
-    std::fclose(f);
-    if (!ok) return false;
+    if (!t.leeren()) return false;
+    int anzahl = NW_SchreibLkGenerierung(i, j, t.f);
+    if (!t.zumLesen()) return false;
     if (anzahl >= 1) {
-        f = std::fopen(t.pfad, "r");
-        if (!f) return false;
-        auto* liste = static_cast<CALC_LGRP_FCT_0*>(CALC_LGRP_FCT_0_lies(f, g, Get_Lastmodell()));
-        std::fclose(f);
+        auto* liste = static_cast<CALC_LGRP_FCT_0*>(CALC_LGRP_FCT_0_lies(t.f, g, Get_Lastmodell()));
         if (!liste) return false;
         d->Generiert = liste;
         d->AnzahlGeneriert = Count_CalcGruppe_Lastkollektive(liste);
@@ -59,23 +93,15 @@ int Generiere_LastkollektivGruppe(LastkollektivGruppe* g, BROV_LGRP_FCT_0* d, in
     int j = IndexOf_LastkollektivGruppe(n, g);
     int i = IndexOf_Nachweis(ng, n);
     if (i < 0 || j < 0) return 0;
+    letzterFehler().clear();
     Datei t;
-    if (!t.ok) return 0;
-    std::FILE* f = std::fopen(t.pfad, "w+");
-    if (!f) return 0;
-    bool ok = Write_KARST_EINWIRKUNGEN(f);
-    std::rewind(f);
-    ok = ok && Lies_EINWIRK(f) != 0;
-    std::fclose(f);
+    if (!t.f) return 0;
+    bool ok = t.leeren() && Write_KARST_EINWIRKUNGEN(t.f) && t.zumLesen();
+    ok = ok && Lies_EINWIRK(t.f) != 0;
     if (!ok) return 0;
     Transfer_Laststruktur_Nachweise(0);
-    std::remove(t.pfad);
-    f = std::fopen(t.pfad, "w+");
-    if (!f) return 0;
-    ok = Write_KARST_NACHWEISE(f);
-    std::rewind(f);
-    ok = ok && NW_LiesNachweise(f) == 1 && std::ferror(f) == 0;
-    std::fclose(f);
+    ok = t.leeren() && Write_KARST_NACHWEISE(t.f) && t.zumLesen();
+    ok = ok && NW_LiesNachweise(t.f) == 1 && std::ferror(t.f) == 0;
     if (!ok) return 0;
     NW_StandardFaktorenPruefen();
     if (!SchreibUndLies(t, i, j, g, d)) {
@@ -97,4 +123,8 @@ int Generiere_LastkollektivGruppe(LastkollektivGruppe* g, BROV_LGRP_FCT_0* d, in
     return 1;
 }
 
+const std::string& LkGenerierungFehler() { return letzterFehler(); }
+
 void Registriere_LkGenerierung() { Set_LkGenerierung_Fkt(Generiere_LastkollektivGruppe); }
+
+TALP_MODULE_RESET(Checks, "lastaustausch/nwgnbrov", [] { letzterFehler().clear(); })

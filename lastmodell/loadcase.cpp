@@ -1,4 +1,6 @@
 #include "lastmodell/loadcase.h"
+
+#include "base/itext.h"
 #include "platform/hookregistry.h"
 
 #include <cstring>
@@ -23,13 +25,18 @@ int Init_LastName(LastName* kopf) {
     return 1;
 }
 
+namespace {
+// The longest name a file may hold (far beyond what a sheet shows).
+constexpr std::size_t kNamenGrenze = 4000;
+}  // namespace
+
 int Set_LastName(int flagwort, int nummer, int lfdnr, const char* name, LastName* kopf) {
     if (!kopf) return 0;
     kopf->Flagwort = flagwort;
     kopf->Nummer = nummer;
     kopf->LfdNr = lfdnr;
     if (name)
-        kopf->Name = std::string(name);
+        kopf->Name = FremdtextBereinigen(name);
     else
         kopf->Name.reset();
     return 1;
@@ -45,8 +52,11 @@ int Lies_LastName(FILE* f, LastName* kopf) {
     if (!f || !kopf) return 0;
     int flagwort = 0, nummer = 0;
     if (!lastio::ReadIntAuto(f, &flagwort) || !lastio::ReadInt(f, &nummer)) return 0;
+    // A name is kept whole, as long as it was written; one beyond any sensible length is no name
+    // but a damaged file, and the reading fails (and says where).
     std::string name;
-    lastio::ReadGuillemetName(f, &name, 199);
+    lastio::ReadGuillemetName(f, &name, kNamenGrenze + 1);
+    if (name.size() > kNamenGrenze) return 0;
     std::string rest;
     int lfdnr = 0;
     if (lastio::ReadRestOfLine(f, &rest, 199)) {
@@ -55,7 +65,8 @@ int Lies_LastName(FILE* f, LastName* kopf) {
     kopf->Flagwort = flagwort;
     kopf->Nummer = nummer;
     kopf->LfdNr = lfdnr;
-    kopf->Name = name;
+    // Read from a file: what a list could take for markup goes (also from files written before).
+    kopf->Name = FremdtextBereinigen(name);
     return 1;
 }
 

@@ -11,6 +11,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 // ---------------------------------------------------------------------------------------------
 // Type operations in the form the host program gives its load cases and load pictures.
 struct Einstellung {
@@ -251,15 +253,34 @@ TEST_F(LoadCaseTest, HeaderLines) {
     LastName leer;
     ASSERT_EQ(Schreib_LastName(s.f(), &leer), 1);
     EXPECT_EQ(s.text(), "0x0 0 \xAE\xAF 0\n");
-    LastName lang;
-    Set_LastName(0, 1, 1, std::string(250, 'n').c_str(), &lang);
-    Stream t;
-    Schreib_LastName(t.f(), &lang);
-    std::rewind(t.f());
-    LastName zurueck;
-    ASSERT_EQ(Lies_LastName(t.f(), &zurueck), 1);
-    EXPECT_EQ(zurueck.Name->size(), 199u);
-    EXPECT_EQ(zurueck.LfdNr, 1);
+    // Long names come back whole (they were cut to 199 characters without a word once).
+    for (const std::size_t laenge : {200u, 250u, 300u, 4000u}) {
+        LastName lang;
+        Set_LastName(0, 1, 1, std::string(laenge, 'n').c_str(), &lang);
+        Stream t;
+        Schreib_LastName(t.f(), &lang);
+        std::rewind(t.f());
+        LastName zurueck;
+        ASSERT_EQ(Lies_LastName(t.f(), &zurueck), 1) << laenge;
+        EXPECT_EQ(*zurueck.Name, std::string(laenge, 'n'));
+        EXPECT_EQ(zurueck.LfdNr, 1);
+    }
+    // A name from a file keeps to one line and carries no list escape, NUL or control byte.
+    Stream v;
+    const std::string roh = "0x0 1 \xAEWind\n#INCLUDE x\0y\xCE{z\x01\xAF 1\n"s;
+    std::fwrite(roh.data(), 1, roh.size(), v.f());
+    std::rewind(v.f());
+    LastName fremd;
+    ASSERT_EQ(Lies_LastName(v.f(), &fremd), 1);
+    EXPECT_EQ(*fremd.Name, "Wind #INCLUDE x y+{z ");
+    // One beyond any sensible length is a damaged file: the reading fails instead of cutting it.
+    LastName riesig;
+    Set_LastName(0, 1, 1, std::string(4001, 'n').c_str(), &riesig);
+    Stream u;
+    Schreib_LastName(u.f(), &riesig);
+    std::rewind(u.f());
+    LastName nichts;
+    EXPECT_EQ(Lies_LastName(u.f(), &nichts), 0);
 }
 
 TEST_F(LoadCaseTest, ParameterBlockText) {

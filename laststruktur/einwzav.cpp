@@ -18,7 +18,9 @@ struct Schreiber {
     std::vector<int> offen;  // x of the vertical lines of ancestors with children to come (0: done)
 
     void Symbol(int x, int y, const char* datei) const { std::fprintf(f, "27 %d %d %%FONT%%\\%s\n", x, y, datei); }
-    void Text(int x, const std::string& t) const { std::fprintf(f, " 2 %d 16 «%s»\n", x, ZavEinzeilig(t).c_str()); }
+    void Text(int x, const std::string& t) const {
+        std::fprintf(f, " 2 %d 16 «%s»\n", x, ZavZeichnungsText(t).c_str());
+    }
     void OffeneLinien() const {
         for (int e : offen)
             if (e != 0) std::fprintf(f, " 1 %d 0 %d 58\n", e, e);
@@ -127,7 +129,7 @@ struct Schreiber {
             Symbol(45, 53, "LOADCASE.OCM");
             std::fputs("7 4\n", f);
             Text(135, Nummerntext(l->Nummer, l->Bezeichnung));
-            std::fprintf(f, "2 900 16 «%s»\n", Lastfalltext(l).c_str());
+            std::fprintf(f, "2 900 16 «%s»\n", ZavZeichnungsText(Lastfalltext(l)).c_str());
             if (l == kind)
                 std::fputs(" 1 25 30 25 58\n", f);
             else
@@ -150,7 +152,7 @@ struct Schreiber {
                     f);
                 kopf = true;
             }
-            std::fprintf(f, "    %c    %s\n", static_cast<char>('A' + i), text.c_str());
+            std::fprintf(f, "    %c    %s\n", static_cast<char>('A' + i), ZavZeichnungsText(text).c_str());
         }
         if (kopf) std::fputs("#END_OF_TEXT\n\n", f);
     }

@@ -85,6 +85,27 @@ TEST_F(StructureList, TreeOfActionsFoldersLoadCasesAndImperfections) {
     EXPECT_TRUE(talp::test::matchesGolden(text, "laststruktur/testdata/struktur_der_belastung.zav"));
 }
 
+// Every name of the list may come from a file or the keyboard: none starts a line of the list,
+// opens an escape or ends its text early.
+TEST_F(StructureList, NamesCannotWriteIntoTheList) {
+    const std::string boese = "x\n#INCLUDE\nnotiz.txt\r\n\xCE{y\xAFz";
+    Laststruktur& s = Get_Laststruktur();
+    s.Gruppenname[0] = "A: G " + boese;
+    EINW_EINWIRKUNG* e = Einwirkung(1, ("A " + boese).c_str(), 2, 1);
+    EINW_ORDNER* o = Ordner(("O " + boese).c_str(), e, nullptr, 0);
+    Lastfall(1, ("L " + boese).c_str(), e, o, 2, 1);
+    Lastfall(2, ("F " + boese).c_str(), nullptr, nullptr);
+    Imperfektion(1, ("I " + boese).c_str());
+    const std::string text = writtenBy(ZavLaststruktur);
+    EXPECT_EQ(text.find("\n#INCLUDE"), std::string::npos) << text;
+    EXPECT_EQ(text.find("\nnotiz.txt"), std::string::npos) << text;
+    EXPECT_EQ(text.find('\xCE'), std::string::npos) << text;
+    // each name on one line (as far as the editor keeps it: its names have a length of their own)
+    for (const char* art : {"A ", "O ", "L ", "F ", "I ", "G "})
+        EXPECT_NE(text.find(std::string(art) + "x #INCLUDE notiz.txt "), std::string::npos) << art << "\n" << text;
+    EXPECT_NE(text.find("O x #INCLUDE notiz.txt  +{y>z\xAF"), std::string::npos) << text;
+}
+
 TEST_F(StructureList, OneActionWritesTheHeadAndItsStripOnly) {
     Einwirkung(1, "Eigengewicht", 1, 0);
     const std::string text = writtenBy(ZavLaststruktur);

@@ -1,6 +1,8 @@
 #include "laststruktur/lastgraf.h"
 #include "platform/hookregistry.h"
 
+#include "report/zavtext.h"
+
 #include <vector>
 
 namespace {
@@ -69,11 +71,12 @@ struct Zeichner {
         int letzterLastfall = LetzterLastfallImOrdner(ordner);
         int letzterOrdner = letzterLastfall < 0 ? LetzterUnterordner(ordner, o.Einwirkung) : -1;
         std::fprintf(f, "58 58\n27 %d 53 %%FONT%%\\LCSEFOLDER.OCM\n7 4\n", x);
-        std::fprintf(f, " 2 %d 16 \xAE%s\xAF\n", x + 90, o.Name.c_str());
-        std::fprintf(f, " 2 %d 16 \xAE%s\xAF\n", x + 91, o.Name.c_str());
+        std::fprintf(f, " 2 %d 16 \xAE%s\xAF\n", x + 90, ZavZeichnungsText(o.Name).c_str());
+        std::fprintf(f, " 2 %d 16 \xAE%s\xAF\n", x + 91, ZavZeichnungsText(o.Name).c_str());
         const LS_Ordner* eltern = o.Eltern >= 0 ? &s.Ordner[static_cast<std::size_t>(o.Eltern)] : nullptr;
         std::string text = Ueberlagerungstext_Ordner(eltern);
-        std::fprintf(f, " 2 900 16 \xAE%s\xAF\n 2 901 16 \xAE%s\xAF\n", text.c_str(), text.c_str());
+        std::fprintf(f, " 2 900 16 \xAE%s\xAF\n 2 901 16 \xAE%s\xAF\n", ZavZeichnungsText(text).c_str(),
+                     ZavZeichnungsText(text).c_str());
         StapelLinien();
         if (letzt)
             std::fprintf(f, " 1 %d 30 %d 58\n", x - 20, x - 20);
@@ -97,8 +100,8 @@ struct Zeichner {
             const LS_Lastfall& t = s.Lastfaelle[i];
             if (t.Ordner != ordner) continue;
             std::fprintf(f, "58 58\n27 %d 53 %%FONT%%\\LOADCASE.OCM\n7 4\n", x + 45);
-            std::fprintf(f, " 2 %d 16 \xAE%d: %s\xAF\n", x + 135, t.Nummer, t.Name.c_str());
-            std::fprintf(f, " 2 900 16 \xAE%s\xAF\n", eigen.c_str());
+            std::fprintf(f, " 2 %d 16 \xAE%d: %s\xAF\n", x + 135, t.Nummer, ZavZeichnungsText(t.Name).c_str());
+            std::fprintf(f, " 2 900 16 \xAE%s\xAF\n", ZavZeichnungsText(eigen).c_str());
             StapelLinien();
             if (static_cast<int>(i) == letzterLastfall)
                 std::fprintf(f, " 1 %d 30 %d 58\n", x + 25, x + 25);
@@ -287,8 +290,8 @@ void ZavLastStrukturGrafik_Struktur(FILE* f, const LS_Struktur& s, int flags, La
         int letzterOrdner = letzterLastfall < 0 ? z.LetzterUnterordner(-1, ai) : -1;
         const LS_Einwirkung& e = s.Einwirkungen[a];
         std::fputs("65 260\n27 0 59 %FONT%\\EINWIRKUNG.OCM\n7 4\n", f);
-        std::fprintf(f, " 2 90 16 \xAE%d: %s\xAF\n 2 92 16 \xAE%d: %s\xAF\n", e.Nummer, e.Name.c_str(), e.Nummer,
-                     e.Name.c_str());
+        std::fprintf(f, " 2 90 16 \xAE%d: %s\xAF\n 2 92 16 \xAE%d: %s\xAF\n", e.Nummer,
+                     ZavZeichnungsText(e.Name).c_str(), e.Nummer, ZavZeichnungsText(e.Name).c_str());
         const char* art = Einwirkungsart_Text(e.Klasse, e.Typ);
         std::fprintf(f, " 2 900 16 \xAE%s\xAF\n 2 902 16 \xAE%s\xAF\n0\n", art, art);
         z.stapel.assign(1, 25);
@@ -302,8 +305,8 @@ void ZavLastStrukturGrafik_Struktur(FILE* f, const LS_Struktur& s, int flags, La
             const LS_Lastfall& t = s.Lastfaelle[i];
             if (t.Einwirkung != ai || t.Ordner >= 0 || !sichtbar(t)) continue;
             std::fputs("58 58\n27 45 53 %FONT%\\LOADCASE.OCM\n7 4\n", f);
-            std::fprintf(f, " 2 135 16 \xAE%d: %s\xAF\n", t.Nummer, t.Name.c_str());
-            std::fprintf(f, "2 900 16 \xAE%s\xAF\n", LastfallText(t).c_str());
+            std::fprintf(f, " 2 135 16 \xAE%d: %s\xAF\n", t.Nummer, ZavZeichnungsText(t.Name).c_str());
+            std::fprintf(f, "2 900 16 \xAE%s\xAF\n", ZavZeichnungsText(LastfallText(t)).c_str());
             std::fputs(static_cast<int>(i) == letzterLastfall ? " 1 25 30 25 58\n" : " 1 25  0 25 58\n", f);
             std::fputs(" 1 25 30 45 30\n0\n", f);
         }
@@ -311,7 +314,7 @@ void ZavLastStrukturGrafik_Struktur(FILE* f, const LS_Struktur& s, int flags, La
     for (const LS_Lastfall& t : s.Lastfaelle) {
         if (t.Einwirkung >= 0) continue;
         std::fputs("58 58\n27 0 53 %FONT%\\LOADCASE.OCM\n7 4\n", f);
-        std::fprintf(f, " 2 90 16 \xAE%d: %s\xAF\n", t.Nummer, t.Name.c_str());
+        std::fprintf(f, " 2 90 16 \xAE%d: %s\xAF\n", t.Nummer, ZavZeichnungsText(t.Name).c_str());
         std::fputs(
             "2 900 16 \xAE"
             "bleibt bei den Nachweisen unberücksichtigt\xAF\n0\n",
@@ -323,7 +326,7 @@ void ZavLastStrukturGrafik_Struktur(FILE* f, const LS_Struktur& s, int flags, La
         for (std::size_t i = 0; i < s.Imperfektionen.size(); ++i) {
             const LS_Imperfektion& m = s.Imperfektionen[i];
             std::fputs("58 58\n27 45 53 %FONT%\\IMPERFEKTION.OCM\n7 4\n", f);
-            std::fprintf(f, " 2 135 16 \xAE%d: %s\xAF\n", m.Nummer, m.Name.c_str());
+            std::fprintf(f, " 2 135 16 \xAE%d: %s\xAF\n", m.Nummer, ZavZeichnungsText(m.Name).c_str());
             std::fputs(i + 1 < s.Imperfektionen.size() ? " 1 25  0 25 58\n" : " 1 25 30 25 58\n", f);
             std::fputs(" 1 25 30 45 30\n0\n", f);
         }
@@ -339,7 +342,7 @@ void ZavLastStrukturGrafik_Struktur(FILE* f, const LS_Struktur& s, int flags, La
                 f);
             tabelle = true;
         }
-        std::fprintf(f, "    %c    %s\n", static_cast<char>('A' + g), name.c_str() + 3);
+        std::fprintf(f, "    %c    %s\n", static_cast<char>('A' + g), ZavZeichnungsText(name.substr(3)).c_str());
     }
     if (tabelle) std::fputs("#END_OF_TEXT\n\n", f);
 }

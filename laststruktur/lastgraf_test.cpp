@@ -81,6 +81,28 @@ TEST(LastStrukturGrafikTest, EdgeCases) {
     EXPECT_EQ(ohneImperfektionen.find("    E"), std::string::npos);
 }
 
+// Every name the drawing writes (action, folder, load case, imperfection, alternative group) may
+// come from a file or the keyboard: none can start a line of the list ("#INCLUDE" and the file on
+// the next line), open an escape ("╬{" would swallow the rest of the line) or end its text early.
+TEST(LastStrukturGrafikTest, NamesCannotWriteIntoTheList) {
+    const std::string boese = "x\n#INCLUDE\nnotiz.txt\r\n\xCE{y\xAFz";
+    LS_Struktur s;
+    s.Einwirkungen = {{"A " + boese, 1, 1, 1}};
+    s.Ordner = {{"O " + boese, 0, 0, -1, 0}};
+    s.Lastfaelle = {{"L " + boese, 1, 1, 1, 0, 0, 0}, {"F " + boese, 2, 2, 1, 0, -1, -1}};
+    s.Imperfektionen = {{"I " + boese, 1}};
+    s.Gruppennamen[0] = "A: G " + boese;
+    const std::string text = Zeichne(s, 0, nullptr);
+    EXPECT_EQ(text.find("\n#INCLUDE"), std::string::npos) << text;
+    EXPECT_EQ(text.find("\nnotiz.txt"), std::string::npos) << text;
+    EXPECT_EQ(text.find('\xCE'), std::string::npos) << text;
+    EXPECT_EQ(text.find('\r'), std::string::npos) << text;
+    // each name whole, on one line, within its text
+    for (const char* art : {"A ", "O ", "L ", "F ", "I ", "G "})
+        EXPECT_NE(text.find(std::string(art) + "x #INCLUDE notiz.txt  +{y>z"), std::string::npos) << art << "\n"
+                                                                                                  << text;
+}
+
 TEST(LastStrukturGrafikTest, DeepNestingKeepsTheParentsConnectors) {
     LS_Struktur s;
     s.Einwirkungen = {{"G", 1, 1, 1}};

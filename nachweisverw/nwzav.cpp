@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/itext.h"
 #include "nachweisverw/nwabfrag.h"
 #include "nachweisverw/nwdefdat.h"
 #include "nachweisverw/nwgenops.h"
@@ -141,7 +142,7 @@ void extremierung(std::FILE* f, const NW_NACHWEIS* n, const NW_EXTREMIERUNG* e) 
     }
     const Situation s = situationDerRegel(e);
     std::fprintf(f, "#SHOWTABLE\n0 1 %d\n ╬H%d: %s╬r\n \n", typ == 31 || typ == 121 ? 3 : 2, e->Nummer,
-                 e->Name.c_str());
+                 FremdtextBereinigen(e->Name).c_str());
     std::fprintf(f, " Extremalbildungsvorschrift zum Nachweis %d╬r, %s%s", n->Nummer,
                  e->Modus == 1 ? "Typ: standard, " : "Typ: benutzerdefiniert, ", regelText(e->Regel));
     const double* gm = NW_Einstellungen().GammaM;
@@ -185,7 +186,7 @@ void extremierung(std::FILE* f, const NW_NACHWEIS* n, const NW_EXTREMIERUNG* e) 
 void lastkollektiv(std::FILE* f, const NW_NACHWEIS* n, const NW_LASTKOLLEKTIV* k) {
     const int typ = typId(n);
     std::fprintf(f, "#SHOWTABLE\n0 1 %d\n ╬H%d: %s╬r \n", typ == 31 || typ == 121 || typ == 125 ? 2 : 1, k->Nummer,
-                 k->Name.c_str());
+                 FremdtextBereinigen(k->Name).c_str());
     std::fprintf(f, " Lastkollektiv zum Nachweis %d   -  negative Lastfallnummern beziehen sich auf Imperfektionen\n",
                  n->Nummer);
     const NW_LkGeneratorOps& ops = NW_LkGenerator();
@@ -219,7 +220,8 @@ void lastkollektiv(std::FILE* f, const NW_NACHWEIS* n, const NW_LASTKOLLEKTIV* k
 void generierung(std::FILE* f, NW_NACHWEIS* n, NW_LKGENERIERUNG* g) {
     const int typ = typId(n);
     static const int bits[6] = {1, 2, 4, 8, 16, 32};
-    std::fprintf(f, "#SHOWTABLE\n0 1 %d\n ╬H%d: %s╬r\n \n", typ == 31 ? 3 : 2, g->Nummer, g->Name.c_str());
+    std::fprintf(f, "#SHOWTABLE\n0 1 %d\n ╬H%d: %s╬r\n \n", typ == 31 ? 3 : 2, g->Nummer,
+                 FremdtextBereinigen(g->Name).c_str());
     std::fprintf(f, " Generierungsvorschrift zum Nachweis %d╬r, %s%s", n->Nummer,
                  g->Definition == 1 ? "Typ: standard, " : "Typ: benutzerdefiniert, ",
                  regelText(g->Regel >= 0 && g->Regel < 6 ? bits[g->Regel] : 0));
@@ -238,7 +240,7 @@ void nachweis(std::FILE* f, NW_NACHWEIS* n) {
     const std::string beschreibung = n->Typ ? n->Typ->Beschreibung : std::string();
     // Every table block is closed, so that the next block does not run into it.
     std::fprintf(f, "#SHOWTABLE\n 1 2 0\n Nachweis %d: %s\n \n ╬H╬_%s:╬r %s\n 0 0 0 0 0\n#END_OF_TEXT\n\n", n->Nummer,
-                 n->Name.c_str(), typName.c_str(), beschreibung.c_str());
+                 FremdtextBereinigen(n->Name).c_str(), typName.c_str(), beschreibung.c_str());
     const bool regeln = regelnZaehlen(n);
     if (!regeln && !n->ErstesLastkollektiv && !n->ErsteLkGenerierung) {
         std::fprintf(f, "#SHOWTEXT\n Bemerkung:\n");
@@ -354,7 +356,7 @@ void NW_ZavHolzGruppen(std::FILE* f, const NW_EXTREMIERUNG* e) {
 void NW_ZavDurchbiegungHolz(std::FILE* f, const NW_EXTREMIERUNG* e, int nr) {
     if (!f || !e) return;
     const double kdef = NW_Einstellungen().Kdef;
-    std::fprintf(f, "#SHOWTABLE\n0 1 3\n ╬H%d: %s╬r\n \n", e->Nummer, e->Name.c_str());
+    std::fprintf(f, "#SHOWTABLE\n0 1 3\n ╬H%d: %s╬r\n \n", e->Nummer, FremdtextBereinigen(e->Name).c_str());
     std::fprintf(f,
                  " ╬HA:╬r Extremalbildungsvorschrift zum Nachweis %d, ╬HTeilnachweis A:╬r  w╬TQ,inst╬r ¾ "
                  "w╬TA,zul╬r\n",
@@ -402,7 +404,7 @@ void NW_ZavDurchbiegungHolz(std::FILE* f, const NW_EXTREMIERUNG* e, int nr) {
 void NW_ZavDurchbiegungKriechen(std::FILE* f, const NW_EXTREMIERUNG* e, int nr) {
     if (!f || !e) return;
     const double kdef = NW_Einstellungen().Kdef;
-    std::fprintf(f, "#SHOWTABLE\n0 1 4\n ╬H%d: %s╬r\n \n", e->Nummer, e->Name.c_str());
+    std::fprintf(f, "#SHOWTABLE\n0 1 4\n ╬H%d: %s╬r\n \n", e->Nummer, FremdtextBereinigen(e->Name).c_str());
     std::fprintf(f,
                  " Extremalbildungsvorschrift zum Nachweis %d: w╬Tfin╬r ¾ w╬Tzul╬r mit w╬Tfin╬r = Durchbiegung "
                  "unter Berücksichtigung des Kriecheinflusses.\n",

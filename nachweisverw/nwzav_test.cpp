@@ -99,6 +99,27 @@ TEST_F(RequiredChecksList, TheChapterDescribesEveryActivatedCheck) {
     EXPECT_EQ(text.find("Nachweis 7:"), std::string::npos);
 }
 
+// The names of checks, rules and collectives are the user's: none starts a line of the list or
+// carries a list escape of its own.
+TEST_F(RequiredChecksList, NamesCannotWriteIntoTheList) {
+    const std::string boese = " x\n#INCLUDE\nnotiz.txt\n\xCE{y";
+    NW_NACHWEIS* n = check(1, 0);
+    n->Name += boese;
+    rule(n, {{1, 1.0, 1.0, 1.35, 1.0}})->Name = "Regel" + boese;
+    NW_LASTKOLLEKTIV* k = NW_NeuesLastkollektiv(n);
+    k->Nummer = 1;
+    k->Name = "Kollektiv" + boese;
+    k->Regel = 1;
+    k->Zeilen = {{1, 1, 1.0, 1.35, 1.35}};
+    ++n->AnzahlLastkollektive;
+    const std::string text = chapter();
+    EXPECT_EQ(text.find("\n#INCLUDE"), std::string::npos) << text;
+    EXPECT_EQ(text.find("\nnotiz.txt"), std::string::npos) << text;
+    EXPECT_EQ(text.find("\xCE{y"), std::string::npos) << text;
+    for (const char* name : {"Nachweis 1 x", "Regel x", "Kollektiv x"})
+        EXPECT_NE(text.find(std::string(name) + " #INCLUDE notiz.txt +{y"), std::string::npos) << name << "\n" << text;
+}
+
 TEST_F(RequiredChecksList, TimberRulesListTheirElementsByKmodGroups) {
     rule(check(2, 1), {{1, 1.0, 1.0, 1.35, 1.0}, {2, 1.0, 0.7, 1.5, 0.0}, {3, 1.0, 0.5, 1.5, 0.0}});
     const std::string text = chapter();

@@ -1,4 +1,5 @@
 #include "platform/zavrender.h"
+#include "platform/fehlertext.h"
 
 #include <cairo-ft.h>
 #include <cairo-pdf.h>
@@ -192,7 +193,7 @@ bool zeilenLesen(const std::string& path, Zeilen& out, std::string& grund, bool&
     gekuerzt = false;
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        grund = std::strerror(errno);
+        grund = platform::fehlerText(errno);
         return false;
     }
     struct stat st {};
@@ -471,32 +472,35 @@ public:
     void datei(const std::string& path, int tiefe) {
         std::error_code ec;
         const std::string kanon = fs::weakly_canonical(path, ec).string();
+        // The notes stand on the pages: they name a list by its file name (it lies beside the
+        // list that includes it), never by the folders of the machine that rendered it.
+        const std::string name = fs::path(path).filename().string();
         if (stapel_.count(kanon)) {
-            schaden("Die Liste " + path + " bindet sich selbst ein und wird nicht erneut gelesen");
+            schaden("Die Liste " + name + " bindet sich selbst ein und wird nicht erneut gelesen");
             return;
         }
         if (tiefe > kMaxTiefe) {
-            schaden("Eingebundene Listen zu tief verschachtelt, nicht gelesen: " + path);
+            schaden("Eingebundene Listen zu tief verschachtelt, nicht gelesen: " + name);
             return;
         }
         // Only regular files are read: a device, a FIFO or a folder is refused (stat does not
         // open, so a FIFO cannot block here).
         struct stat st {};
         if (::stat(path.c_str(), &st) != 0) {
-            schaden((tiefe == 0 ? "Liste nicht gefunden: " : "Eingebundene Liste nicht gefunden: ") + path);
+            schaden((tiefe == 0 ? "Liste nicht gefunden: " : "Eingebundene Liste nicht gefunden: ") + name);
             if (tiefe > 0 && doc_.fehlendeListe.empty()) doc_.fehlendeListe = path;
             return;
         }
         if (!S_ISREG(st.st_mode)) {
             schaden(std::string(tiefe == 0 ? "Liste" : "Eingebundene Liste") +
                     (S_ISDIR(st.st_mode) ? " ist ein Ordner" : " ist keine gewöhnliche Datei") +
-                    ", nicht gelesen: " + path);
+                    ", nicht gelesen: " + name);
             return;
         }
         if (tiefe > 0) {
             eingebundeneBytes_ += static_cast<std::uintmax_t>(st.st_size);
             if (eingebundeneBytes_ > kMaxEingebundeneBytes) {
-                zuViel("Eingebundene Listen zusammen zu groß, nicht mehr gelesen ab: " + path);
+                zuViel("Eingebundene Listen zusammen zu groß, nicht mehr gelesen ab: " + name);
                 return;
             }
         }
@@ -506,10 +510,10 @@ public:
         if (!zeilenLesen(path, z, grund, gekuerzt)) {
             schaden(
                 (tiefe == 0 ? "Liste kann nicht gelesen werden: " : "Eingebundene Liste kann nicht gelesen werden: ") +
-                path + " (" + grund + ")");
+                name + " (" + grund + ")");
             return;
         }
-        if (gekuerzt) schaden("Zu lange Zeile gekürzt in " + path);
+        if (gekuerzt) schaden("Zu lange Zeile gekürzt in " + name);
         stapel_.insert(kanon);
         const std::string ordnerVorher = ordner_;
         ordner_ = fs::path(path).parent_path().string();
@@ -656,7 +660,7 @@ private:
             pfad = ordner_.empty() ? name : (fs::path(ordner_) / name).string();
             if (begrenzt_) return;
             if (++einbindungen_ > kMaxEinbindungen) {
-                zuViel("Zu viele eingebundene Listen, nicht mehr gelesen ab: " + pfad);
+                zuViel("Zu viele eingebundene Listen, nicht mehr gelesen ab: " + name);
                 return;
             }
             const auto gerettet = std::make_pair(z_, i_);
@@ -1811,7 +1815,7 @@ private:
         return m;
     }
     void fehler(int e) {
-        if (grund_.empty()) grund_ = std::strerror(e ? e : EIO);
+        if (grund_.empty()) grund_ = u8(platform::fehlerText(e ? e : EIO));
     }
     std::string ziel_, temp_, grund_;
     std::FILE* f_ = nullptr;
@@ -4288,16 +4292,19 @@ bool eingabePruefen(const std::string& listPath, std::string* error, Dokument* d
     if (listPath.empty()) return fehler(u8("Keine Liste angegeben"));
     struct stat st {};
     if (::stat(listPath.c_str(), &st) != 0)
-        return fehler(u8("Liste nicht gefunden: ") + listPath + " (" + std::strerror(errno) + ")");
+        return fehler(u8("Liste nicht gefunden: ") + listPath + " (" + u8(platform::fehlerText(errno)) + ")");
     if (S_ISDIR(st.st_mode)) return fehler(u8("Die Liste ist ein Ordner: ") + listPath);
     if (!S_ISREG(st.st_mode)) return fehler(u8("Die Liste ist keine gewöhnliche Datei: ") + listPath);
     const int fd = ::open(listPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return fehler(u8("Liste kann nicht gelesen werden: ") + listPath + " (" + std::strerror(errno) + ")");
+    if (fd < 0)
+        return fehler(u8("Liste kann nicht gelesen werden: ") + listPath + " (" + u8(platform::fehlerText(errno)) +
+                      ")");
     char c;
     const ssize_t n = ::read(fd, &c, 1);
     const int e = errno;
     ::close(fd);
-    if (n < 0) return fehler(u8("Liste kann nicht gelesen werden: ") + listPath + " (" + std::strerror(e) + ")");
+    if (n < 0)
+        return fehler(u8("Liste kann nicht gelesen werden: ") + listPath + " (" + u8(platform::fehlerText(e)) + ")");
     // A list whose side list is missing would be rendered with pages left out.
     *doc = lesen(listPath);
     if (!doc->fehlendeListe.empty())

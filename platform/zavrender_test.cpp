@@ -1265,6 +1265,8 @@ TEST_P(BoundedInput, RendersWithoutHarm) {
         EXPECT_NE(alle.find(cp850::toUtf8(notiz)), std::string::npos) << alle;
     else
         EXPECT_TRUE(schaden.empty()) << alle;
+    // The notes stand on the pages: no folder of the machine that rendered them.
+    EXPECT_EQ(alle.find(dir.str()), std::string::npos) << alle;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -1289,11 +1291,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "99999999999 1\n 0\n 0\n 0\n",
                 ""},
         // An absolute path names a file beside the list: a device elsewhere is never opened.
-        Vorlage{"IncludeOfADevice", "#INCLUDE\n/dev/zero\n", "nicht gefunden: %D/zero", true},
+        Vorlage{"IncludeOfADevice", "#INCLUDE\n/dev/zero\n", "nicht gefunden: zero", true},
         Vorlage{"IncludeOfAFifo", "#INCLUDE\n%D/fifo\n", "keine gewöhnliche Datei"},
         Vorlage{"IncludeOfAFolder", "#INCLUDE\nordner\n", "ist ein Ordner"},
-        Vorlage{"IncludeOfStandardInput", "#INCLUDE\n/dev/stdin\n", "nicht gefunden: %D/stdin", true},
-        Vorlage{"IncludeOfAFileElsewhere", "#INCLUDE\n/etc/passwd\n", "nicht gefunden: %D/passwd", true},
+        Vorlage{"IncludeOfStandardInput", "#INCLUDE\n/dev/stdin\n", "nicht gefunden: stdin", true},
+        Vorlage{"IncludeOfAFileElsewhere", "#INCLUDE\n/etc/passwd\n", "nicht gefunden: passwd", true},
         Vorlage{"IncludesFanningOut", "#INCLUDE\nfaecher0.zav\n", "Zu viele eingebundene Listen"},
         Vorlage{"IncludesTooDeep", "#INCLUDE\nkette0.zav\n", "zu tief verschachtelt"},
         Vorlage{"RelativeIncludeBesideTheList", "#INCLUDE\nkette18.zav\n", ""}),

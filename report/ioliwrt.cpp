@@ -6,6 +6,7 @@
 #include "dialog/imsgbuffer.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -27,6 +28,7 @@
 #include "material/core/staebe.h"
 #include "platform/brovgrft.h"
 #include "platform/brovwin.h"
+#include "platform/fehlertext.h"
 #include "platform/gsu.h"
 
 namespace {
@@ -73,6 +75,7 @@ struct WrtState {
     std::string symbolOrdner;
     // List files.
     std::string listenSuffix = ".ZAV";
+    std::string listenFehler;  // which list could not be written last, and why
     std::string bildOrdner;
     int farbenGesetzt = 0;
     int tabellenBlattGesetzt = 0;
@@ -1804,20 +1807,51 @@ int ZavListeSchliessen(std::FILE* file) {
     if (!file) return 0;
     bool fehler = ZavSchreibFehlerDatei(file) != 0;
     ZavSchreibFehlerDateiLoeschen(file);
-    if (std::fflush(file) != 0) fehler = true;
+    // The cause of the first failure, looked up while the file is still open.
+    std::string grund;
+    if (fehler || std::ferror(file)) grund = SchreibfehlerUrsache(file);
+    errno = 0;
+    if (std::fflush(file) != 0) {
+        fehler = true;
+        if (grund.empty()) grund = platform::fehlerText(errno ? errno : EIO);
+    }
     if (std::ferror(file)) fehler = true;
     auto& listen = offeneListen();
     const auto it = std::find_if(listen.begin(), listen.end(), [file](const auto& l) { return l.first == file; });
-    if (it != listen.end() && ::fsync(::fileno(file)) != 0) fehler = true;
-    if (GSU_STDIO_FCT->fclose(file) != 0) fehler = true;
+    std::string name = it != listen.end() ? it->second.ziel : std::string();
+    if (it != listen.end() && ::fsync(::fileno(file)) != 0) {
+        if (grund.empty()) grund = platform::fehlerText(errno);
+        fehler = true;
+    }
+    if (GSU_STDIO_FCT->fclose(file) != 0) {
+        if (grund.empty()) grund = platform::fehlerText(errno ? errno : EIO);
+        fehler = true;
+    }
     if (it != listen.end()) {
         const OffeneListe liste = it->second;
         listen.erase(it);
-        if (!fehler && std::rename(liste.seite.c_str(), liste.ziel.c_str()) != 0) fehler = true;
+        if (!fehler && std::rename(liste.seite.c_str(), liste.ziel.c_str()) != 0) {
+            grund = platform::fehlerText(errno);
+            fehler = true;
+        }
         if (fehler) ::unlink(liste.seite.c_str());
     }
-    return fehler ? MsgSchreibfehler() : 0;
+    if (!fehler) return 0;
+    // Not a bare "Schreibfehler !!!": which list, and why.
+    W().listenFehler = (name.empty() ? std::string("Die Liste") : "Die Liste " + name) +
+                       " konnte nicht vollständig geschrieben werden: " + (grund.empty() ? "Schreibfehler" : grund);
+    // The box in short lines, so that a long path does not run off it.
+    const std::string ursache = grund.empty() ? std::string("Schreibfehler") : grund;
+    Init_Message();
+    Fill_Message("Schreibfehler !!!");
+    Fill_Message(name.empty() ? "Die Liste" : ("Die Liste " + name).c_str());
+    Fill_Message("konnte nicht vollständig geschrieben werden:");
+    Fill_Message(ursache.c_str());
+    Draw_Message();
+    return 102;
 }
+
+const std::string& ZavListenFehler() { return W().listenFehler; }
 
 std::FILE* ZavTempListeOeffnen(const char* suffix) {
     std::FILE* f = OpenComponentFile(suffix, "w+");

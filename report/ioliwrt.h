@@ -246,7 +246,11 @@ std::FILE* ZavListeDateiOeffnen(const char* pfad);
 // into this stream failed, the stream reports an error, or flushing or closing fails (a full disk
 // often shows only then).  A null file gives 0.  The calculation drivers close their lists with it
 // so that a report is never cut short without a message.
+// The message names the list and the cause ("Die Liste X konnte nicht vollständig geschrieben
+// werden: kein Speicherplatz auf dem Datenträger"), kept for ZavListenFehler.
 int ZavListeSchliessen(std::FILE* file);
+// The text of the last list that could not be written whole; empty before any failure.
+const std::string& ZavListenFehler();
 
 std::FILE* ZavTempListeOeffnen(const char* suffix);
 // Writes the text as a line of the error list; returns code unchanged.

@@ -1,4 +1,5 @@
 #include "report/zavpara.h"
+#include "base/itext.h"
 #include "report/zavtext.h"
 
 #include <algorithm>
@@ -156,6 +157,13 @@ std::string ZavEinzeilig(std::string_view text) {
     std::string out(text);
     for (char& c : out)
         if (c == '\n' || c == '\r') c = ' ';
+    return out;
+}
+
+std::string ZavZeichnungsText(std::string_view text) {
+    std::string out = FremdtextBereinigen(text);
+    for (char& c : out)
+        if (c == '\xAF') c = '>';
     return out;
 }
 

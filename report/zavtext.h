@@ -10,6 +10,10 @@
 // so that no part of it can stand at the start of a line of the list and be read as a directive
 // or a record. The table cells and the drawing texts of the writers go through it.
 std::string ZavEinzeilig(std::string_view text);
+// A text from outside (a name read from a file or typed) as it goes into a drawing text "«...»"
+// of a list: on one line, without list escapes (FremdtextBereinigen), and with no "»" that would
+// end the drawing text early (it becomes ">").
+std::string ZavZeichnungsText(std::string_view text);
 // The text with every number that shows as zero written without a minus sign ("-0.00" becomes
 // "0.00"; "-0.5", "x-0", "-0.00e+05" stay). The paragraph writer writes every text through it, so
 // that no list shows a negative zero.

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fehlertext.h"
 #include "platform/cp850.h"
 #include "platform/zavrender.h"
 
@@ -137,7 +138,8 @@ int main(int argc, char** argv) {
         const std::string t = zavrender::textOf(liste, &damage);
         for (const std::string& d : damage) std::fprintf(stderr, "Listenfehler: %s\n", d.c_str());
         if (std::fwrite(t.data(), 1, t.size(), stdout) != t.size() || std::fflush(stdout) != 0)
-            return fehler(u8("Standardausgabe kann nicht geschrieben werden: ") + std::strerror(errno));
+            return fehler(u8("Standardausgabe kann nicht geschrieben werden: ") +
+                          cp850::toUtf8(platform::fehlerText(errno)));
         return 0;
     }
     return melden(zavrender::toText(liste, ziel));

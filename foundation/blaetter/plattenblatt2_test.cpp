@@ -366,7 +366,7 @@ INSTANTIATE_TEST_SUITE_P(
                   platteBy,
                   "0",
                   {"FEHLER: Stützenabmessungen (y-Richtung) größer Plattenbreite!",
-                   "FEHLER: Negative Plattenabmessungen nicht zulässig!",
+                   "FEHLER: Plattenabmessungen müssen größer Null sein!",
                    "FEHLER: Stütze in y-Richtung ausserhalb der Plattenabemessungen!"}},
         // 10 cm from the edge, a column of 40 cm reaches 10 cm beyond it.
         PruefFall{

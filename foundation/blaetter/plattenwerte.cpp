@@ -267,8 +267,11 @@ std::vector<PLATTEN_FEHLER> PlattenwerteFehlerVon(const PLATTEN_ANZEIGE& a, bool
         fehler(101, "Stützenabmessungen (y-Richtung) größer Plattenbreite");
     }
     // A plate without area or height has nothing to calculate.
-    if (px <= 0) fehler(107, "Negative Plattenabmessungen nicht zulässig");
-    if (py <= 0) fehler(104, "Negative Plattenabmessungen nicht zulässig");
+    // (A width of zero is no negative one: the message says what is wrong with it.)
+    if (px < 0) fehler(107, "Negative Plattenabmessungen nicht zulässig");
+    if (px == 0) fehler(107, "Plattenabmessungen müssen größer Null sein");
+    if (py < 0) fehler(104, "Negative Plattenabmessungen nicht zulässig");
+    if (py == 0) fehler(104, "Plattenabmessungen müssen größer Null sein");
     if (ph <= 0) fehler(105, "Negative Plattenhöhe nicht zulässig");
     if (!str && (r2(xs - bx / 2) < 0 || r2(xs + bx / 2 - px) > 0))
         fehler(103, "Stütze in x-Richtung ausserhalb der Plattenabemessungen");

@@ -271,7 +271,8 @@ TEST_F(Plattenwerte, ZeroPlateOrColumnIsRefused) {
     ASSERT_GE(f.size(), 2u);
     EXPECT_EQ(f[0].Text, "Negative Stützenabmessungen nicht zulässig");
     EXPECT_EQ(f[1].Feld, 104);
-    EXPECT_EQ(f[1].Text, "Negative Plattenabmessungen nicht zulässig");
+    // a plate of no width is refused for what it is, not as a negative one
+    EXPECT_EQ(f[1].Text, "Plattenabmessungen müssen größer Null sein");
 }
 
 TEST_F(Plattenwerte, StripWallThickerThanThePlateFails) {

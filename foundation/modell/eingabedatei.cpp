@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -20,6 +21,7 @@
 #include "foundation/modell/projektdaten.h"
 #include "nad/inorm.h"
 #include "platform/brovwin.h"
+#include "platform/fehlertext.h"
 #include "stuetzenfuss/fussplatte.h"
 #include "platform/modulereset.h"
 
@@ -32,6 +34,8 @@ struct Zustand {
     double schreibVersion = kTalpDateiVersion;  // data version of the file being written
     std::string abschnitt;                      // the section being read (for the error place)
     std::string lesefehler;                     // where the last read failed, empty after success
+    std::string schreibfehler;                  // why the last save failed, empty after success
+    std::string sicherungsfehler;               // why the last backup could not be written
 };
 
 // Longest lists a file of unknown size (a pipe, a FIFO) may announce: far above what the sheets
@@ -752,17 +756,41 @@ int SchreibDatensatzAlsVersion(std::FILE* f, double version) {
 int SpeichereDatensatz(const std::string& pfad) {
     // Before the program start enabled writing, the file is left as it is.
     if (!zustand().schreibenErlaubt) return 0;
-    if (pfad.empty()) return 1;
+    std::string& grund = zustand().schreibfehler;
+    grund.clear();
+    if (pfad.empty()) {
+        grund = "kein Dateiname";
+        return 1;
+    }
     // Through a side file in the same folder that replaces the old file only when complete.
     SichereDatei datei(pfad);
-    if (!datei.datei()) return 1;
-    if (SchreibDatensatz(datei.datei()) != 0) return 1;
-    return datei.Abschliessen();
+    if (!datei.datei()) {
+        grund = "Die Eingabedatei kann nicht geschrieben werden: " + datei.grund();
+        return 1;
+    }
+    if (SchreibDatensatz(datei.datei()) != 0) {
+        grund = "Die Eingabedatei kann nicht geschrieben werden: " +
+                (std::ferror(datei.datei()) ? SchreibfehlerUrsache(datei.datei()) : std::string("Datenfehler"));
+        return 1;
+    }
+    if (datei.Abschliessen() != 0) {
+        grund = "Die Eingabedatei kann nicht geschrieben werden: " + datei.grund();
+        return 1;
+    }
+    return 0;
 }
 
+const std::string& DatensatzSchreibfehler() { return zustand().schreibfehler; }
+const std::string& TempSicherungFehler() { return zustand().sicherungsfehler; }
+
 int LadeDatensatz(const std::string& pfad) {
-    std::FILE* f = std::fopen(pfad.c_str(), "r");
-    if (!f) return 1;
+    // Only an ordinary file: a FIFO would wait, a device would give bytes for ever.
+    std::string grund;
+    std::FILE* f = OeffneNormaleDatei(pfad.c_str(), "rb", &grund);
+    if (!f) {
+        zustand().lesefehler = grund;
+        return 1;
+    }
     const int r = LiesDatensatz(f);
     std::fclose(f);
     return r;
@@ -771,7 +799,15 @@ int LadeDatensatz(const std::string& pfad) {
 long AnhaengenTempSicherung(const std::string& pfad) { return SchreibTempSicherung(pfad, -1); }
 
 long SchreibTempSicherung(const std::string& pfad, long an) {
-    std::FILE* f = std::fopen(pfad.c_str(), "r+");
+    // A file without write rights stays as it is, also for the superuser, who could open it: the
+    // save refuses it likewise.  Nor is anything appended to what is no ordinary file.
+    std::string& grund = zustand().sicherungsfehler;
+    grund.clear();
+    if (SchreibZielPruefen(pfad) != SchreibZielArt::Datei) {
+        grund = IstNormaleDatei(pfad.c_str()) ? "keine Schreibrechte" : "keine normale Datei";
+        return -1;
+    }
+    std::FILE* f = OeffneNormaleDatei(pfad.c_str(), "r+b", &grund);
     if (!f) return -1;
     long position = -1;
     if (std::fseek(f, 0, SEEK_END) == 0) position = std::ftell(f);
@@ -781,7 +817,11 @@ long SchreibTempSicherung(const std::string& pfad, long an) {
         position = an;
     bool ok = position >= 0 && std::fputs("\n#temp\n", f) != EOF && SchreibDatensatz(f) == 0 && std::fflush(f) == 0 &&
               ::fsync(fileno(f)) == 0;
-    if (std::fclose(f) != 0) ok = false;
+    if (!ok) grund = std::ferror(f) ? SchreibfehlerUrsache(f) : platform::fehlerText(errno ? errno : EIO);
+    if (std::fclose(f) != 0) {
+        if (ok) grund = platform::fehlerText(errno ? errno : EIO);
+        ok = false;
+    }
     if (ok) return position;
     // A backup that could not be written whole (a full disk, a file size limit) is cut back out
     // at once: closing has flushed what stdio still held, so the cut is the last word.  A half
@@ -796,7 +836,7 @@ long SchreibTempSicherung(const std::string& pfad, long an) {
 
 int LeerenTempSicherung(const std::string& pfad, long position) {
     if (position < 0) return 1;
-    std::FILE* f = std::fopen(pfad.c_str(), "r+");
+    std::FILE* f = OeffneNormaleDatei(pfad.c_str(), "r+b");
     if (!f) return 1;
     static const char leer[] = "\n                 \n";  // 19 bytes
     bool ok = std::fseek(f, position, SEEK_SET) == 0 && std::fwrite(leer, 1, 19, f) == 19 && std::fflush(f) == 0;

@@ -43,6 +43,12 @@ int SchreibBEWEHRUNGSWAHL();
 // side file of the same folder that is flushed and synced and then renamed over the file.  On any
 // failure the old file stays as it was and the side file is removed.  0 success, 1 failure.
 int SpeichereDatensatz(const std::string& pfad);
+// Why the last SpeichereDatensatz failed, in German ("Die Eingabedatei kann nicht geschrieben
+// werden: keine Schreibrechte"); empty after a successful save.
+const std::string& DatensatzSchreibfehler();
+// Why the last SchreibTempSicherung could not write the backup ("kein Speicherplatz auf dem
+// Datenträger", "keine Schreibrechte", ...); empty after success.
+const std::string& TempSicherungFehler();
 // Opens `pfad`, reads the data set; 0 success, 1 failure (also when the file cannot be opened).
 int LadeDatensatz(const std::string& pfad);
 

@@ -90,7 +90,8 @@ int SchreibLASTUEB_LAST(const LASTUEB_LAST* rec) {
 
 std::FILE* LiesLASTUEB_KOPF(const std::string& basis, LASTUEB_KOPF* kopf) {
     if (!kopf) return nullptr;
-    std::FILE* f = std::fopen(LastuebDateiName(basis).c_str(), "r");
+    // Only an ordinary file: a FIFO in its place would wait for a writer for ever.
+    std::FILE* f = OeffneNormaleDatei(LastuebDateiName(basis).c_str(), "rb");
     if (!f) return nullptr;
     auto fail = [f]() -> std::FILE* {
         std::fclose(f);
@@ -419,7 +420,7 @@ int ProgrammAufrufen(const char* modus, RUECKGABE* rueckgabe) {
     if (!eingabe) {
         if (rueckgabe) rueckgabe->Status = 0;
     } else if (rueckgabe) {
-        if (std::FILE* f = std::fopen(RueckgabeDateiName(bauteil).c_str(), "r")) {
+        if (std::FILE* f = OeffneNormaleDatei(RueckgabeDateiName(bauteil).c_str(), "rb")) {
             LiesRUECKGABE(f, rueckgabe);
             std::fclose(f);
         }

@@ -1,6 +1,7 @@
 // The entry point of the program talp: the run-time start-up, then the program's main function,
 // whose result is the exit code (1 saved, 0 otherwise; 3 a fatal stop; 4 a scripted run that
-// still waits when its script is dry; 5 a scripted run whose calculation was aborted).
+// still waits when its script is dry; 5 a scripted run whose calculation was aborted; 2, 6, 7, 8
+// the other failures of a scripted run, foundation/shell/hauptprogramm.h).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -39,12 +40,17 @@ constexpr const char* kHilfe =
     "  TALP_FONT_DIR         Ordner der DejaVu-Schriften\n"
     "\n"
     "Exit-Codes:\n"
-    "  0  jedes andere Ende: ohne Sichern verlassen, Ablehnung (Aufruf, Ordner, unlesbare\n"
-    "     Eingabe, Position wird bereits bearbeitet)\n"
-    "  1  mit Sichern verlassen\n"
+    "  0  ohne Sichern verlassen; im Fenster auch jede Ablehnung und jeder Fehler\n"
+    "  1  mit Sichern verlassen (Stützenfuß-Position: auch Schließen ohne Sichern)\n"
+    "  2  Stapellauf abgelehnt: Aufruf, DATA/EXEC/TEMP fehlen, Ereignisskript unlesbar,\n"
+    "     Grafikmodus nicht verfügbar (es wird nichts geschrieben)\n"
     "  3  Abbruch (Speichermangel, Signal)\n"
     "  4  Stapellauf: Ereignisskript zu Ende, das Programm wartet noch\n"
-    "  5  Stapellauf: eine Berechnung wurde mit Fehler abgebrochen\n";
+    "  5  Stapellauf: eine Berechnung wurde mit Fehler abgebrochen, oder ihre Liste\n"
+    "     oder ihr PDF konnte nicht geschrieben werden\n"
+    "  6  Stapellauf: die Eingabedatei (oder die übergebenen Daten) nicht lesbar\n"
+    "  7  Stapellauf: mit Sichern verlassen, die Eingabedatei konnte nicht geschrieben werden\n"
+    "  8  Stapellauf: die Position wird bereits bearbeitet\n";
 
 bool endetAufInp(const char* text) {
     const std::size_t n = std::strlen(text);

@@ -19,6 +19,7 @@
 #include "platform/brovwin.h"
 #include "platform/cp850.h"
 #include "platform/cp850utf8.h"
+#include "platform/fehlertext.h"
 #include "platform/gsu.h"
 #include "platform/window.h"
 #include "foundation/blaetter/bewehrungsblatt.h"
@@ -43,6 +44,7 @@
 #include "foundation/liste/zavsystem.h"
 #include "nad/inorm.h"
 #include "platform/brovgrft.h"
+#include "lastaustausch/nwgnbrov.h"
 #include "report/ioliwrt.h"
 #include "report/zavtext.h"
 #include "platform/modulereset.h"
@@ -124,18 +126,49 @@ CalcZustand& Z() {
 
 std::string modusTeil();
 
-// The PDF beside the component's list (the list name with ".pdf").
-void pdfEntfernen() {
+// The component's list of this mode.
+std::string listenPfad() {
     const TALP_PROGRAMM& p = Z().programm;
-    std::string liste;
-    if (p.Modus == 1) {
-        liste = std::string(GetComponentPath() ? GetComponentPath() : "") + "_tal.ZAV";
-    } else {
-        const char* name = ComponentFileName((modusTeil() + ".ZAV").c_str());
-        liste = name ? name : "";
+    if (p.Modus == 1) return std::string(GetComponentPath() ? GetComponentPath() : "") + "_tal.ZAV";
+    const char* name = ComponentFileName((modusTeil() + ".ZAV").c_str());
+    return name ? name : "";
+}
+
+// The PDF beside the component's list (the list name with ".pdf").
+std::string pdfPfad() {
+    const std::string liste = listenPfad();
+    return liste.size() < 4 ? std::string() : liste.substr(0, liste.size() - 4) + ".pdf";
+}
+
+// Removes what stands at the path only when it is an ordinary file the user may write, as a save
+// would replace it: a symlink stays (a save writes through it), and a device, a FIFO, a folder or
+// a read-only file is left as it is (the viewer refuses to write there and says so).
+bool normaleDateiEntfernen(const std::string& pfad) {
+    struct stat st {};
+    if (pfad.empty() || ::lstat(pfad.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (SchreibZielPruefen(pfad) != SchreibZielArt::Datei) return false;
+    return std::remove(pfad.c_str()) == 0;
+}
+
+void pdfEntfernen() { normaleDateiEntfernen(pdfPfad()); }
+
+// Why the list could not be opened: what stands at its name, else the system's cause.
+std::string ergebnisDateiGrund(const std::string& pfad, int fehlernummer) {
+    const std::string ziel = SchreibZiel(pfad);
+    if (SchreibZielPruefen(ziel) == SchreibZielArt::Abgelehnt) {
+        struct stat st {};
+        return ::stat(ziel.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? "keine Schreibrechte" : "keine normale Datei";
     }
-    if (liste.size() < 4) return;
-    std::remove((liste.substr(0, liste.size() - 4) + ".pdf").c_str());
+    return platform::fehlerText(fehlernummer ? fehlernummer : EIO);
+}
+
+// A run whose list could not be written whole leaves neither the list nor the PDF of an earlier
+// run beside it, as if they were its result.
+void alteListeEntfernen() {
+    if (normaleDateiEntfernen(listenPfad()))
+        std::fprintf(stderr, "%s\n",
+                     cp850::toUtf8("Die Liste der vorigen Berechnung wurde entfernt: " + listenPfad()).c_str());
+    pdfEntfernen();
 }
 
 std::string modusTeil() {
@@ -355,7 +388,11 @@ int seitenliste(const char* suffix, TalpSchritt k, double g, int legende, void (
         z.liste = z.ausgabe;
         if (ZavListeSchliessen(s) != 0 && r == 0) {
             r = 102;
-            ZavListeZeile(2, "Die Liste %s konnte nicht vollständig geschrieben werden (Schreibfehler).", name.c_str());
+            if (!ZavListenFehler().empty())
+                ZavListeZeile(2, "%s.", ZavListenFehler().c_str());
+            else
+                ZavListeZeile(2, "Die Liste %s konnte nicht vollständig geschrieben werden (Schreibfehler).",
+                              name.c_str());
         }
     } else {
         // The side list of an earlier pass stands as it was written: what its checks found
@@ -369,8 +406,8 @@ int seitenliste(const char* suffix, TalpSchritt k, double g, int legende, void (
 }
 
 // Why the checks and their design loads could not be built: the definition file that cannot be
-// read, the work file of the exchange with the check library that cannot be written (a full disk,
-// a folder without write rights), else the definition file's content.
+// read, the work file of the generation of the collectives that could not be written (a full
+// disk, a file-size limit), else the definition file's content.
 std::string lastaufbauUrsache() {
     const std::string vorne = "Die Nachweise und ihre Bemessungslasten können nicht erstellt werden (";
     const char* daten = CurOb_Privat_Datapath();
@@ -378,21 +415,24 @@ std::string lastaufbauUrsache() {
     if (std::FILE* d = std::fopen(definition.c_str(), "r")) {
         std::fclose(d);
     } else {
-        return vorne + "Definitionsdatei " + definition + " fehlt: " + std::strerror(errno) + ").";
+        return vorne + "Definitionsdatei " + definition + " fehlt: " + platform::fehlerText(errno) + ").";
     }
-    if (const char* arbeit = ComponentFileName("KRST.TMP")) {
-        const std::string name = arbeit;
-        std::FILE* a = std::fopen(name.c_str(), "w");
-        int fehler = a ? 0 : errno;
-        if (a) {
-            if (std::fputs("0\n", a) == EOF || std::fflush(a) != 0) fehler = errno ? errno : EIO;
-            std::fclose(a);
-            std::remove(name.c_str());
-        }
-        if (fehler != 0)
-            return vorne + "Arbeitsdatei " + name + " kann nicht geschrieben werden: " + std::strerror(fehler) + ").";
-    }
+    // The work file of the generation of the collectives, with the cause it met.
+    if (!LkGenerierungFehler().empty()) return vorne + LkGenerierungFehler() + ").";
     return vorne + "Definitionsdatei " + kTalpaNachweisDatei + " fehlt oder ist fehlerhaft).";
+}
+
+// The soil layers as the calculation takes them: a layer of negative thickness would put the
+// layers below above the ground (and be drawn with a level of "--0.80").
+std::vector<std::string> bodenEingabefehler() {
+    std::vector<std::string> fehler;
+    const BODEN_PROFIL& p = Talp().Boden.Profil;
+    const int n = std::min<int>(p.Anzahl, static_cast<int>(p.Schicht.size()));
+    for (int i = 0; i < n; ++i)
+        if (p.Schicht[static_cast<std::size_t>(i)].d < 0.0)
+            fehler.push_back("Eingabefehler (Schichtdicke der Bodenschicht " + std::to_string(i + 1) +
+                             "): Negative Schichtdicke nicht zulässig");
+    return fehler;
 }
 
 // The plate sheet's input checks on the project records as they stand, each as "Eingabefehler
@@ -731,8 +771,10 @@ int CalcTalpa(int pass) {
 
     // The values the plate sheet refuses are refused here too, whatever wrote them (a file from
     // elsewhere, an edited input file): nothing is calculated on them.
-    const std::vector<std::string> eingabefehler =
+    std::vector<std::string> eingabefehler =
         z.programm.Modus != 2 && pass == 0 ? plattenEingabefehler() : std::vector<std::string>{};
+    if (z.programm.Modus != 2 && pass == 0)
+        for (const std::string& e : bodenEingabefehler()) eingabefehler.push_back(e);
     TalpArbeitsdatenAnpassen();
     // The footing as the block under a steel base plate, and the list options of the column base.
     const StuetzenfussLauf stuetzenfuss(t, z.programm.Modus, z.programm.ProzessNr);
@@ -798,8 +840,13 @@ int CalcTalpa(int pass) {
             l = name ? ZavListeDateiOeffnen(name) : nullptr;
         }
         if (!l) {
+            const int e = errno;
             PrintMessage("Fehler beim öffnen des Ergebnisfiles!");
+            // The text stays as it is; which file, and why, on standard error.
+            std::fprintf(stderr, "talp: %s: %s\n", listenPfad().c_str(),
+                         cp850::toUtf8(ergebnisDateiGrund(listenPfad(), e)).c_str());
             if (ergebnis == 0) ergebnis = 1;
+            alteListeEntfernen();
         }
     }
     z.ausgabe = z.liste = l;
@@ -935,7 +982,10 @@ int CalcTalpa(int pass) {
     }
     if (l) {
         if (ZavListeSchliessen(l) != 0) {
-            if (ergebnis == 0) ergebnis = 102;  // the list is not complete; the old one stays
+            if (ergebnis == 0) ergebnis = 102;  // the list is not complete
+            if (!ZavListenFehler().empty())
+                std::fprintf(stderr, "talp: %s\n", cp850::toUtf8(ZavListenFehler()).c_str());
+            alteListeEntfernen();
         } else {
             // A new list took the old one's place: a PDF rendered from the old list no longer
             // belongs to it and goes (the viewer renders the new one).
@@ -976,6 +1026,7 @@ int StartCalc(int flags) {
         Fill_Message("nicht vollständig geschrieben werden und wurde");
         Fill_Message("wieder entfernt:");
         Fill_Message(eingabe.c_str());
+        if (!TempSicherungFehler().empty()) Fill_Message(TempSicherungFehler().c_str());
         Draw_Message();
     }
     z.sicherung = pos;
@@ -1002,11 +1053,15 @@ int StartCalc(int flags) {
         z.stand = sicherungsStand(eingabe);
         return 1;
     }
+    // A list that cannot be shown or printed (its PDF not written; the viewer said why) is a
+    // failed output: a scripted run must not end as if it had its report.
+    int gezeigt = 0;
     if (flags & 1) {
-        Quick_ZAV_View(GetComponentPath(), (teil + ".ZAV").c_str());
+        gezeigt = Quick_ZAV_View(GetComponentPath(), (teil + ".ZAV").c_str());
     } else if (flags & 2) {
-        Quick_ZAV_Print(GetComponentPath(), (teil + ".ZAV").c_str());
+        gezeigt = Quick_ZAV_Print(GetComponentPath(), (teil + ".ZAV").c_str());
     }
+    if (gezeigt != 0) z.abgebrochen = true;
     // The backup is not needed any more: the file is cut back to what it was, or, where that
     // fails, its marker is blanked so that no "#temp" line remains.
     if (pos >= 0 && EntfernenTempSicherung(eingabe, pos) == 0)

@@ -1,4 +1,5 @@
 #include "foundation/rechnung/nachweisset.h"
+#include "lastaustausch/nwgnbrov.h"
 
 #include <algorithm>
 #include <cmath>
@@ -387,6 +388,17 @@ void grenzeMelden(const char* name) {
     MsgAddBuffer("%s", "^b    >> erhöhen sie die zulässige Höchstzahl.");
 }
 
+void keineKollektiveMelden(const char* name) {
+    const std::string& grund = LkGenerierungFehler();
+    MsgAddBuffer("^bBeim Nachweis '%s'", name);
+    if (!grund.empty()) {
+        MsgAddBuffer("%s", "^bkönnen die Lastkollektive nicht gebildet werden:");
+        MsgAddBuffer("^b%s", grund.c_str());
+    } else {
+        MsgAddBuffer("%s", "^bergeben sich keine Lastkollektive !");
+    }
+}
+
 // Builds one check with its groups; false on failure.
 bool nachweisBauen(NachweisGruppe* ng, const Definition& def, int nummer, int art, int& gruppenNr, int lfGruppen) {
     Nachweis* n = Create_Nachweis(0, nummer, nummer, def.name, def.typ, nullptr);
@@ -412,7 +424,13 @@ bool nachweisBauen(NachweisGruppe* ng, const Definition& def, int nummer, int ar
             gruppeAnlegen(n, def, art, nr, art == 0 ? kLfGruppen[i] : kSituationGruppen[i], situation, zeilen);
         if (!g) return false;
         const int k = Count_GruppenLastkollektive(g);
-        if (k <= 0 || k > Talp().Param.MaxLastkollektive) {
+        if (k <= 0) {
+            // No collective at all is no bound exceeded: the generation failed (its work file
+            // could not be written) or the rules gave none.
+            keineKollektiveMelden(def.name);
+            return false;
+        }
+        if (k > Talp().Param.MaxLastkollektive) {
             grenzeMelden(def.name);
             return false;
         }

@@ -4,9 +4,11 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -31,6 +33,7 @@
 #include "platform/frage.h"
 #include "platform/scripted.h"
 #include "platform/gsu.h"
+#include "platform/modulereset.h"
 #include "steel/qimport.h"
 
 namespace {
@@ -40,26 +43,86 @@ void verlassen() {
     Exit_Grafik_Mode();
 }
 
-// Refusal before the graphic mode: the text on standard output, exit code 0.
-[[noreturn]] void ablehnen(const std::string& text) {
-    std::fputs(text.c_str(), stdout);
-    std::fflush(nullptr);
-    std::exit(0);
+// A scripted run (TALP_SCRIPT set): its caller is a batch job that can only tell by the exit code.
+bool skriptlauf() {
+    const char* skript = std::getenv("TALP_SCRIPT");
+    return skript && *skript;
 }
 
-// One run per component: an exclusive flock on the lock file beside the input file, held until the
-// process ends (a dead process leaves no stale lock).  False when another run holds it.  A lock
-// file that cannot be made (a read-only folder) takes no lock: such a run cannot write anyway.
-bool bauteilSperren(const std::string& modusTeil) {
-    const char* name = ComponentFileName((modusTeil + ".LCK").c_str());
+// The exit code of a failure: in a scripted run its own code, in a window the 0 of every end
+// without saving that the environment expects.
+int fehlerCode(int code) { return skriptlauf() ? code : 0; }
+
+// Refusal before the graphic mode: the text on standard output, in a scripted run also on
+// standard error; exit code 0 in a window, `code` in a scripted run.
+[[noreturn]] void ablehnen(const std::string& text, int code) {
+    std::fputs(text.c_str(), stdout);
+    if (skriptlauf()) std::fputs(cp850::toUtf8("talp: " + text).c_str(), stderr);
+    std::fflush(nullptr);
+    std::exit(fehlerCode(code));
+}
+
+// The lock of the component, held from the start to the end of the run.
+struct Sperre {
+    std::string name;
+    int fd = -1;
+};
+Sperre& sperre() {
+    static Sperre s;
+    return s;
+}
+
+// At the end of the run the lock file goes, while the lock is still held: a run that opened the
+// file meanwhile finds it gone from its folder once it holds the lock and takes a new one.
+void sperreFreigeben() {
+    Sperre& s = sperre();
+    if (s.fd < 0) return;
+    ::unlink(s.name.c_str());
+    ::close(s.fd);
+    s.fd = -1;
+}
+
+}  // namespace
+
+// A reset gives the lock back, as the end of the run does.
+TALP_MODULE_RESET(Foundation, "foundation/shell/hauptprogramm", sperreFreigeben)
+
+namespace {
+
+// One run per component, in every mode: an exclusive flock on the lock file of the component
+// (its bare path with ".LCK", the same file for the foundation, the column-base positions and the
+// called mode, whose files share the side lists and the history), held until the process ends, so
+// that a dead process leaves no stale lock.  False when another run holds it.  A lock file that
+// cannot be made (a read-only folder) or that is no ordinary file takes no lock: such a run cannot
+// write its files anyway.
+bool bauteilSperren() {
+    const char* name = ComponentFileName(".LCK");
     if (!name) return true;
-    const int fd = ::open(name, O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) return true;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const std::string pfad = name;
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        const int fd = ::open(pfad.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0666);
+        if (fd < 0) return true;
+        struct stat offen {};
+        if (::fstat(fd, &offen) != 0 || !S_ISREG(offen.st_mode)) {
+            ::close(fd);
+            return true;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);
+            return false;
+        }
+        // The run before may have removed the file between our open and our lock: only the file
+        // that still stands at the name is the lock.
+        struct stat dort {};
+        if (::stat(pfad.c_str(), &dort) == 0 && dort.st_dev == offen.st_dev && dort.st_ino == offen.st_ino) {
+            sperre().name = pfad;
+            sperre().fd = fd;
+            std::atexit(sperreFreigeben);
+            return true;  // the descriptor stays open for the whole run
+        }
         ::close(fd);
-        return false;
     }
-    return true;  // the descriptor stays open for the whole run
+    return false;
 }
 
 // Files a killed run of this component left behind: the side files of saves and lists that were
@@ -149,14 +212,25 @@ void leseOrt(const std::string& pfad) {
     if (!DatensatzLesefehler().empty()) PrintMessage(DatensatzLesefehler().c_str());
 }
 
-// Reads the component's input (or the default input of a new component).  False: main returns 0.
+// Reads the component's input (or the default input of a new component).  False: main ends
+// without saving (the input file cannot be read).
 bool eingabeLesen() {
     const std::string pfad = inputDatei();
-    std::FILE* f = pfad.empty() ? nullptr : std::fopen(pfad.c_str(), "rb");
+    std::string grund;
+    // Only an ordinary file is read: a FIFO would wait for a writer, a device would give bytes
+    // for ever.  Neither is opened for long.
+    std::FILE* f = pfad.empty() ? nullptr : OeffneNormaleDatei(pfad.c_str(), "rb", &grund);
+    if (!f && !pfad.empty() && ::access(pfad.c_str(), F_OK) == 0) {
+        MsgLesefehler();
+        PrintMessage(("Datei: " + pfad).c_str());
+        PrintMessage(("Die Eingabedatei kann nicht gelesen werden: " + grund).c_str());
+        PrintMessage("Programm wird abgebrochen!");
+        return false;
+    }
     if (!f) {
         if (!vorgaben()) return false;
         const std::string standard = Shell().exec + "/7Q-TALP/TALP.INP";
-        std::FILE* d = std::fopen(standard.c_str(), "rb");
+        std::FILE* d = OeffneNormaleDatei(standard.c_str(), "rb");
         if (!d || LiesDatensatz(d) != 0) {
             if (d) std::fclose(d);
             MsgLesefehler();
@@ -183,19 +257,46 @@ bool eingabeLesen() {
     }
     if (gefunden == 1) {
         if (sicherungLaden() && LiesDatensatz(f) != 0) {
-            std::fclose(f);
+            // A backup that cannot be read is of no use, and asked about at every start it would
+            // keep the component from being worked on: it is dropped, the regular data are read
+            // once more, and the user is told.
             MsgLesefehler();
             PrintMessage("Die temporäre Sicherung ist fehlerhaft.");
             leseOrt(pfad);
-            return false;
+            PrintMessage("Sie wird verworfen; die reguläre Sicherung wird geladen.");
+            std::rewind(f);
+            if (!vorgaben() || FindeTempSicherung(f, &position) != 1) {
+                std::fclose(f);
+                MsgLesefehler();
+                PrintMessage("Datensatz korrupt!");
+                leseOrt(pfad);
+                PrintMessage("Programm wird abgebrochen!");
+                return false;
+            }
         }
         std::fclose(f);
         // Rewritten from the data now held, without the backup section.
-        if (InputDateiSchreiben() != 0) MsgSchreibfehler();
+        if (InputDateiSchreiben() != 0) EingabeSchreibfehlerMelden();
         return true;
     }
     std::fclose(f);
     return true;
+}
+
+// What the environment lacks of DATA, EXEC and TEMP, on standard error ("GSU ist nicht korrekt
+// installiert" names none of them).
+void fehlendeOrdnerNennen() {
+    std::string fehlt;
+    for (const char* name : {"DATA", "EXEC", "TEMP"}) {
+        const char* wert = GSUGetEnv(name);
+        if (!wert || !*wert) fehlt += std::string(fehlt.empty() ? "" : ", ") + name;
+    }
+    if (fehlt.empty()) {
+        const char* privat = CurOb_Privat_Datapath();
+        if (!privat || !*privat) fehlt = "TALP_PRIVATE_DATA";
+    }
+    if (!fehlt.empty())
+        std::fputs(cp850::toUtf8("talp: nicht gesetzt: " + fehlt + " (die Ordner der Umgebung)\n").c_str(), stderr);
 }
 
 }  // namespace
@@ -213,6 +314,12 @@ void programmZustandTeilen() {
 }
 }  // namespace
 
+void EingabeSchreibfehlerMelden() {
+    MsgSchreibfehler();
+    PrintMessage(("Datei: " + inputDatei()).c_str());
+    if (!DatensatzSchreibfehler().empty()) PrintMessage(DatensatzSchreibfehler().c_str());
+}
+
 int InputDateiSchreiben() {
     const std::string pfad = inputDatei();
     if (pfad.empty()) return 1;
@@ -220,11 +327,18 @@ int InputDateiSchreiben() {
 }
 
 int TalpMain(int argc, char** argv) {
+    // At a file-size limit a write fails with EFBIG, like one on a full disk, and the program
+    // takes its clean way (the backup cut out, side files removed, the cause said) instead of
+    // dying silently by the signal.
+    std::signal(SIGXFSZ, SIG_IGN);
     TalpShell aufruf;
     std::string refusal;
-    if (AufrufAuswerten(argc, argv, CurOb_Application_Number(), &aufruf, &refusal) != 0) ablehnen(refusal);
+    if (AufrufAuswerten(argc, argv, CurOb_Application_Number(), &aufruf, &refusal) != 0)
+        ablehnen(refusal, kExitAbgelehnt);
+    // An empty path names no component: its files would be hidden files of the working folder.
+    if (!argv[1] || !*argv[1]) ablehnen("Bauteilkennung leer\n", kExitAbgelehnt);
     SetComponentPath(argv[1]);
-    if (!bauteilSperren(aufruf.modusTeil)) ablehnen("Die Position wird bereits bearbeitet.\n");
+    if (!bauteilSperren()) ablehnen("Die Position wird bereits bearbeitet.\n", kExitGesperrt);
     Shell() = aufruf;
     TalpShell& p = Shell();
     resteEntfernen(p);
@@ -235,8 +349,9 @@ int TalpMain(int argc, char** argv) {
 
     const intptr_t token = SetStdioFunktionen();
     if (Init_Grafik_Mode(token) != 0) {
+        // The graphic mode said why (a script that cannot be read, no display).
         std::fflush(nullptr);
-        std::exit(0);
+        std::exit(fehlerCode(kExitAbgelehnt));
     }
     SetTalpFortschrittsanzeige(1);
     Init_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
@@ -246,10 +361,11 @@ int TalpMain(int argc, char** argv) {
     Init_Prop_Sheets();
     shell::_farben_setzen();
     if (shell::_pfade_setzen() != 0) {
+        fehlendeOrdnerNennen();
         Undefine_Prop_Sheet();
         verlassen();
         std::fflush(nullptr);
-        std::exit(0);
+        std::exit(fehlerCode(kExitAbgelehnt));
     }
     Init_Helpview(p.privatPfad.c_str(), p.modus == kModusStuetzenfuss ? "DAVODUV.hlp" : "TALP.hlp");
     // The program's own short help on its bar and sheets, shipped in its folder: it answers the
@@ -279,7 +395,7 @@ int TalpMain(int argc, char** argv) {
     SetDatensatzSchreibenErlaubt(1);
     if (!eingabeLesen()) {
         verlassen();
-        return 0;
+        return fehlerCode(kExitEingabe);
     }
 
     TALP_DATEN& d = Talp();
@@ -292,7 +408,7 @@ int TalpMain(int argc, char** argv) {
     }
     if (p.modus == kModusAufgerufen && p.aufrufer == "7Q-KORV" && LastuebernahmeKorv() != 0) {
         verlassen();
-        return 0;
+        return fehlerCode(kExitEingabe);
     }
 
     TalpProgramm().Veraltet = 1;
@@ -307,9 +423,9 @@ int TalpMain(int argc, char** argv) {
             CalcTalpa(0);
         }
         if (InputDateiSchreiben() != 0) {
-            MsgSchreibfehler();
+            EingabeSchreibfehlerMelden();
             verlassen();
-            return 0;
+            return fehlerCode(kExitSpeichern);
         }
         AppendHistory(SicherungsHistorie());
         if (p.modus == kModusAufgerufen && p.untermodus == kUntermodusInput) {

@@ -3,12 +3,22 @@
 // and the save of the component's input file that the index sheet and the wiring use.
 #pragma once
 
+// The exit codes of a scripted run (TALP_SCRIPT set) that failed; a run in a window ends with 0
+// in each of these cases.  (3: a fatal stop, 4: a dry script, 5: an aborted calculation are
+// given elsewhere.)
+constexpr int kExitAbgelehnt = 2;  // refused before any work: arguments, folders, script, graphic mode
+constexpr int kExitEingabe = 6;    // the component's input (or the transferred data) cannot be read
+constexpr int kExitSpeichern = 7;  // leaving with saving, but the input file could not be written
+constexpr int kExitGesperrt = 8;   // the component is being worked on by another run
+
 // The program's main function: start-up, main loop, leaving.  1 after leaving with saving, 0 in
-// every other case, either of them 5 in a scripted run in which a calculation failed
-// (ScriptExitCode); refusals before the graphic mode end the process with exit code 0.
+// every other case; in a scripted run 5 when a calculation failed (ScriptExitCode) and the codes
+// above for the failures they name.  Refusals before the graphic mode end the process.
 int TalpMain(int argc, char** argv);
 
 // Writes the component's input file in one piece: into a new file beside it that takes its place
 // only when everything was written, so that a failed write leaves the old file as it was.
 // 0 written, 1 the file could not be made or written.
 int InputDateiSchreiben();
+// "Schreibfehler !!!" after InputDateiSchreiben failed, with the file and the cause beside it.
+void EingabeSchreibfehlerMelden();

@@ -62,7 +62,7 @@ IndexLage aktuelleLage() {
 // Save from the index sheet: the input file and the history line; the flag is cleared either way.
 void sichern() {
     if (InputDateiSchreiben() != 0)
-        MsgSchreibfehler();
+        EingabeSchreibfehlerMelden();
     else
         AppendHistory(SicherungsHistorie());
     st().ungesichert = 0;

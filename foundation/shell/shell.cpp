@@ -7,11 +7,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <map>
 #include <string>
 #include <unistd.h>
 
 #include "base/ibauteil.h"
+#include "base/idatei.h"
 #include "lastmodell/loadcase.h"
 #include "dialog/imsg.h"
 #include "dialog/imsgbuffer.h"
@@ -121,8 +123,14 @@ int LiesPositionDatei(const char* fileName) {
     TalpShell& p = state();
     p.positionNr.clear();
     p.positionTitel.clear();
-    std::ifstream in(fileName ? fileName : "", std::ios::binary);
-    if (!in) return 1;
+    // Only an ordinary file: a FIFO in its place would wait for a writer for ever.  The file holds
+    // three short lines; more than 64 KiB of it is never looked at.
+    std::FILE* f = OeffneNormaleDatei(fileName ? fileName : "", "rb");
+    if (!f) return 1;
+    std::string inhalt(64 * 1024, '\0');
+    inhalt.resize(std::fread(inhalt.data(), 1, inhalt.size(), f));
+    std::fclose(f);
+    std::istringstream in(inhalt);
     std::string first, second, third;
     if (!std::getline(in, first)) return 1;
     dropLineEnd(&first);

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "base/ibauteil.h"
@@ -152,6 +154,15 @@ INSTANTIATE_TEST_SUITE_P(
                                  "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n",
                                  0, "1", "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"}),
     [](const testing::TestParamInfo<PositionFall>& i) { return std::string(i.param.name); });
+
+// A FIFO where the position file would be is not read (it would wait for a writer for ever).
+TEST(PositionDatei, AFifoIsNotReadAndDoesNotWait) {
+    TempDir dir;
+    const std::string file = dir.file("P_07.TXT");
+    ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+    EXPECT_EQ(LiesPositionDatei(file.c_str()), 1);
+    EXPECT_EQ(Shell().positionNr, "");
+}
 
 TEST(PositionDatei, NameIsTheFirstFourCharactersOfThePathAndTheModePart) {
     TempDir dir;

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <string>
 
+#include "platform/cp850.h"
 #include "lastmodell/loadcase.h"
 #include "foundation/modell/beispiele.h"
 #include "foundation/modell/lastfall.h"
@@ -48,7 +49,8 @@ int main(int argc, char** argv) {
     SetDatensatzSchreibenErlaubt(1);
     if (cmd == "read") {
         if (LadeDatensatz(argv[2]) != 0) {
-            std::fprintf(stderr, "talp-io: %s not readable\n", argv[2]);
+            std::fprintf(stderr, "talp-io: %s not readable (%s)\n", argv[2],
+                         cp850::toUtf8(DatensatzLesefehler()).c_str());
             return 1;
         }
         const TALP_DATEN& t = Talp();

@@ -1,0 +1,13 @@
+#include "base/itext.h"
+
+std::string FremdtextBereinigen(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        const unsigned char b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F)
+            c = ' ';
+        else if (b == 0xCE)
+            c = '+';
+    }
+    return out;
+}
