@@ -17,6 +17,7 @@
 #include "platform/cp850.h"
 #include "platform/gsu.h"
 #include "platform/zavrender.h"
+#include "platform/zavseiten_test.h"
 #include "steel/profilgen.h"
 #include "platform/scripted.h"
 #include "tests/support/layoutcheck.h"
@@ -82,6 +83,10 @@ TEST_P(Beispiellisten, CalculateToAListWithEverySectionOfTheirKind) {
     const zavrender::Layout l = zavrender::layoutOf(dir.file(std::string(b.name) + ".ZAV"));
     for (const std::string& f : talp::test::textsOverEachOther(l, 10)) ADD_FAILURE() << b.name << ", " << f;
     for (const std::string& f : talp::test::linesThroughTexts(l, 40)) ADD_FAILURE() << b.name << ", " << f;
+    // Table heads keep their rule off the first row; no heading, verdict or legend is left alone
+    // at a page's edge.
+    for (const std::string& f : talp::test::kopfRegelnAufZeilen(l, 10)) ADD_FAILURE() << b.name << ", " << f;
+    for (const std::string& f : talp::test::alleinAmSeitenrand(l, 10)) ADD_FAILURE() << b.name << ", " << f;
 }
 
 // A whole run of an example's data set, changed in the test, through the program's start-up and

@@ -22,6 +22,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -2315,17 +2316,32 @@ public:
             const Element& e = doc.elemente[i];
             const bool inhalt = e.art != Art::Satz && e.art != Art::Inhalt;
             if (inhalt) {
-                if (s_.kopfUmbruch.count(i) && y_ > kOben + 0.01) {
+                // (A heading that follows headings which begin the page stays with them.)
+                if (s_.kopfUmbruch.count(i) && y_ > kOben + 0.01 && !nurKoepfe_) {
                     // A heading right before it goes along (a chapter heading before a section's).
                     if (kopf_ >= 0) s_.verwaist.insert(static_cast<size_t>(kopf_));
                     neueSeite();
                 }
                 imInhalt_ = true;
             }
-            legendeDanach_ = e.art == Art::Tabelle ? legendeNach(doc, i) : 0;
+            legendeDanach_ = e.art == Art::Tabelle  ? legendeNach(doc, i)
+                             : e.art == Art::Grafik ? legendeNachBild(doc, i)
+                                                    : 0;
+            // A short text right after a heading (a note, a line that leads into a table) goes
+            // with the heading, and so does the beginning of the block after it.
+            halten_ = inhalt && kopf_ >= 0 && ersterPlatz_ && e.art == Art::Absatz && e.zeilen.size() <= 2 &&
+                      !istUeberschrift(e) && !istAbschluss(e);
+            element_ = static_cast<int>(i);
+            rolle_ = istUeberschrift(e) ? "heading" : istAbschluss(e) ? "verdict" : istLegende(e) ? "legend" : "";
             element(e);
+            rolle_ = "";
+            element_ = -1;
             legendeDanach_ = 0;
-            if (inhalt) {
+            if (inhalt && !istUeberschrift(e)) nurKoepfe_ = false;
+            if (inhalt && halten_) {
+                imInhalt_ = false;
+                halten_ = false;
+            } else if (inhalt) {
                 imInhalt_ = false;
                 kopf_ = istUeberschrift(e) ? static_cast<long>(i) : -1;
                 // Until something is drawn after the heading, a page break leaves it alone at the
@@ -2338,21 +2354,45 @@ public:
     }
 
 private:
-    // The lines of a legend that follows element i (a table of captions only, after layout
-    // records at most), else 0.
+    // The lines that close element i and go with its end (in lines of a table): the result
+    // lines and verdicts right after it (each with the room around it) and the legend after
+    // them (layout records in between draw nothing), else 0.
     static size_t legendeNach(const Dokument& doc, size_t i) {
+        size_t n = 0;
         for (size_t j = i + 1; j < doc.elemente.size(); ++j) {
-            const Element& n = doc.elemente[j];
-            if (n.art == Art::Satz) continue;
-            return n.art == Art::Tabelle && n.zeilen.empty() && n.grenzen.empty() ? n.titel.size() : 0;
+            const Element& e = doc.elemente[j];
+            if (e.art == Art::Satz) continue;
+            if (istAbschluss(e)) {
+                n += e.zeilen.size() * 2;
+                continue;
+            }
+            if (istLegende(e)) n += e.titel.size();
+            break;
+        }
+        return n;
+    }
+
+    // The lines of the legend that closes a picture with the tables set beside it (and their
+    // result lines), else 0: the picture begins on a page that holds that legend below it.
+    static size_t legendeNachBild(const Dokument& doc, size_t i) {
+        int tabellen = 0;
+        for (size_t j = i + 1; j < doc.elemente.size(); ++j) {
+            const Element& e = doc.elemente[j];
+            if (e.art == Art::Satz || istAbschluss(e)) continue;
+            if (istLegende(e)) return tabellen > 0 ? e.titel.size() : 0;
+            if (e.art != Art::Tabelle || e.zeilen.empty() || ++tabellen > 2) return 0;
         }
         return 0;
     }
 
-    size_t legendeDanach_ = 0;  // the lines of the legend after the table being set
+    size_t legendeDanach_ = 0;  // the lines of the legend after the table or picture being set
+    int element_ = -1;          // the element being set (for the layout's boxes)
+    const char* rolle_ = "";    // its part in the list: "heading", "verdict", "legend" or none
     long kopf_ = -1;            // the element number of a heading just set, else -1
     bool ersterPlatz_ = false;  // nothing has been drawn after that heading yet
     bool imInhalt_ = false;     // an element that draws is being set (not a layout record)
+    bool halten_ = false;       // it is a short text that goes with the heading before it
+    bool nurKoepfe_ = true;     // nothing but headings since the top of the page
 
     cairo_t* cr() { return s_.cr; }
 
@@ -2420,6 +2460,8 @@ private:
         b.text = text;
         b.kind = kind;
         b.block = block;
+        b.element = element_;
+        b.role = rolle_;
         s_.layout->boxes.push_back(std::move(b));
     }
 
@@ -2559,6 +2601,7 @@ private:
 
     void neueSeite() {
         if (s_.seite > 0) seiteAbschliessen();
+        nurKoepfe_ = true;
         for (int i = 0; i < 10; ++i)
             if (s_.seite > 0 && slots_[i].first == s_.seite &&
                 (slotStand_[i] == gesetzt_ || (slotStand_[i] + 1 == gesetzt_ && y_ <= blockAnfangY_)))
@@ -2680,12 +2723,47 @@ private:
             ersterPlatz_ = false;
             neueSeite();
         }
-        if (imInhalt_) ersterPlatz_ = false;
+        if (imInhalt_ && !halten_) ersterPlatz_ = false;
     }
 
-    // A heading: a short paragraph in one of the bold styles.
+    // A heading: a short paragraph in one of the bold styles, or a lead-in: one short line of the
+    // text style set bold as a whole ("Schnittgrößen"), with no result in it.
     static bool istUeberschrift(const Element& e) {
-        return e.art == Art::Absatz && e.stil != 7 && e.stil != 3 && !e.zeilen.empty() && e.zeilen.size() <= 2;
+        if (e.art != Art::Absatz || e.zeilen.empty()) return false;
+        if (e.stil != 7 && e.stil != 3) return e.zeilen.size() <= 2;
+        if (e.stil != 7 || e.zeilen.size() != 1) return false;
+        std::string z = e.zeilen.front();
+        z.erase(0, std::min(z.size(), z.find_first_not_of(' ')));
+        while (z.size() >= 2 && z.compare(z.size() - 2, 2, "\xCEr") == 0) z.resize(z.size() - 2);
+        if (z.compare(0, 2,
+                      "\xCE"
+                      "b") != 0 ||
+            z.find("\xCE", 2) != std::string::npos)
+            return false;
+        const std::string t = trim(klartext(z));
+        return !t.empty() && t.size() <= 60 && t.find_first_of("=<>\x88\xF2\xF3") == std::string::npos;
+    }
+
+    // A line that closes the block before it with its result: a short text paragraph (two lines
+    // at most) with a verdict ("⇒ ..."), a comparison or, set bold, a resulting value.
+    static bool istAbschluss(const Element& e) {
+        if (e.art != Art::Absatz || e.stil != 7 || e.zeilen.empty() || e.zeilen.size() > 2 || istUeberschrift(e))
+            return false;
+        bool fett = false, wert = false;
+        for (const std::string& z : e.zeilen) {
+            const std::string t = klartext(z);
+            if (t.find_first_of("<>\x88\xF2\xF3") != std::string::npos) return true;
+            wert = wert || t.find('=') != std::string::npos;
+            fett = fett || z.find(
+                               "\xCE"
+                               "b") != std::string::npos;
+        }
+        return fett && wert;
+    }
+
+    // A legend: a table of captions only.
+    static bool istLegende(const Element& e) {
+        return e.art == Art::Tabelle && e.zeilen.empty() && e.grenzen.empty() && !e.titel.empty();
     }
 
     void schrift(cairo_font_face_t* f, double groesse) {
@@ -2744,6 +2822,7 @@ private:
             schrift(f, g);
             cairo_set_source_rgb(cr(), 0, 0, 0);
             double weite = 0;
+            double unterVon = x, unterBis = x;  // monospaced: where the piece's shown text begins and ends
             if (zelle > 0) {
                 // Character by character on the grid.
                 const std::vector<char32_t> cps = punkte(t.text);
@@ -2758,7 +2837,9 @@ private:
                     // Indices and exponents are set close, each phrase (words one blank apart)
                     // at the start of the cells it owns: a raised or lowered run of several
                     // phrases keeps them on their columns.
-                    double ende = x;
+                    // Where the last word ends; the run may begin left of x, closed up to the
+                    // text before it by more than its own width.
+                    double ende = -std::numeric_limits<double>::infinity();
                     for (size_t a = 0; a < cps.size();) {
                         while (a < cps.size() && cps[a] == U' ') ++a;
                         size_t b = a;
@@ -2775,6 +2856,7 @@ private:
                         a = b;
                     }
                     const double gitter = x + static_cast<double>(cps.size()) * zelle;
+                    if (!std::isfinite(ende)) ende = x;
                     if (!cps.empty() && cps.back() != U' ') nachlauf = std::max(0.0, gitter - ende);
                 } else if (nurZaehlen()) {
                     // A pass that only counts the pages draws no characters: their cells are
@@ -2833,6 +2915,15 @@ private:
                     }
                 }
                 weite = static_cast<double>(cps.size()) * zelle;
+                {
+                    size_t a = 0, b = cps.size();
+                    while (a < b && cps[a] == U' ') ++a;
+                    while (b > a && cps[b - 1] == U' ') --b;
+                    if (b > a) {
+                        unterVon = x + static_cast<double>(a) * zelle - versatz(a);
+                        unterBis = x + static_cast<double>(b) * zelle - versatz(b - 1);
+                    }
+                }
                 // The words of the piece as boxes of whole cells (indices and exponents: up to
                 // where their letters end).
                 size_t a = 0;
@@ -2861,14 +2952,27 @@ private:
                     box(x, y - groesse, x + vorschub(ohne), y + 0.1 * groesse, ohne, art, block);
                 }
             }
-            // A run of blanks is not underlined: a writer that ends its underline only after
-            // the padding of a cell would otherwise rule the gap to the next column.
+            // Only the text itself is underlined, not the blanks around it: a writer that
+            // underlines a padded cell would otherwise rule the gap to the next column. The line
+            // keeps close under its own letters, clear of the row below.
             if (t.stil.unter && !trim(t.text).empty()) {
-                cairo_move_to(cr(), x, y + 0.06);
-                cairo_line_to(cr(), x + weite, y + 0.06);
+                double u0 = unterVon, u1 = unterBis;
+                if (zelle <= 0) {
+                    const std::vector<char32_t> cps = punkte(t.text);
+                    size_t a = 0, b = cps.size();
+                    while (a < b && cps[a] == U' ') ++a;
+                    while (b > a && cps[b - 1] == U' ') --b;
+                    std::string vor, bis;
+                    for (size_t k = 0; k < b; ++k) cp850::appendUtf8(k < a ? vor : bis, cps[k]);
+                    u0 = x + vorschub(vor);
+                    u1 = u0 + vorschub(bis);
+                }
+                const double uy = y + std::min(0.06, 0.17 * groesse);
+                cairo_move_to(cr(), u0, uy);
+                cairo_line_to(cr(), u1, uy);
                 cairo_set_line_width(cr(), 0.012);
                 cairo_stroke(cr());
-                linie(x, y + 0.06, x + weite, y + 0.06, "underline", block);
+                linie(u0, uy, u1, uy, "underline", block);
             }
             x += weite;
         }
@@ -3104,11 +3208,13 @@ private:
             for (const std::string& t : e.titel)
                 titelZeilen += umbrechen(zerlegen(t), g * 1.05, false, captionBreite).size();
             const size_t zeilen = std::min<size_t>(e.zeilen.size(), static_cast<size_t>(std::max(0, e.kopfZeilen)) + 3);
-            // A legend (captions only) begins below the block it explains when its first lines
-            // fit there and goes on on the next page; it is never moved away from it whole.
-            if (titelZeilen > 0 && e.zeilen.empty())
-                platz(static_cast<double>(std::min<size_t>(titelZeilen, 2)) * zeile);
-            else if (titelZeilen > 0)
+            // A legend (captions only) begins below the block it explains when it fits there
+            // whole (a long one: when its first lines fit); where it does not, a table before
+            // it has brought its last rows along to the next page (see legendeNach).
+            if (titelZeilen > 0 && e.zeilen.empty()) {
+                const double ganz = static_cast<double>(titelZeilen) * zeile;
+                platz(ganz <= (kUnten - kOben) / 3 ? ganz : 2 * zeile);
+            } else if (titelZeilen > 0)
                 platz(std::min(static_cast<double>(titelZeilen + zeilen) * zeile, (kUnten - kOben) / 2));
         }
         for (const std::string& t : e.titel) {
@@ -3118,8 +3224,17 @@ private:
                 y_ += zeile;
             }
         }
-        // A table is not begun in the last lines of a page.
-        platz(std::min<double>(3, static_cast<double>(e.zeilen.size())) * zeile);
+        // A table is not begun in the last lines of a page: its head and two rows go together.
+        {
+            const size_t kopf = std::min(e.zeilen.size(), static_cast<size_t>(std::max(0, e.kopfZeilen)));
+            const size_t anfang = std::min(e.zeilen.size(), kopf + 2);
+            const double luft = kopf > 0 ? tabellenKopfLuft(g, zeile) : 0.0;
+            platz(static_cast<double>(std::max<size_t>(anfang, std::min<size_t>(3, e.zeilen.size()))) * zeile + luft);
+            // A short table goes whole with the lines that close it (its last rows could not
+            // go along with them alone).
+            const double ganz = static_cast<double>(e.zeilen.size() + legendeDanach_) * zeile + luft + 0.65;
+            if (legendeDanach_ > 0 && ganz <= (kUnten - kOben) / 3) platz(ganz);
+        }
         double blockOben = y_;
         const size_t kopfZeilen = std::min(e.zeilen.size(), static_cast<size_t>(std::max(0, e.kopfZeilen)));
         // A legend goes with the end of its table: when the last rows would end the page and the
@@ -3189,13 +3304,28 @@ private:
         }
         y_ += zeile;
         if (kopf && static_cast<int>(k) + 1 == e.kopfZeilen) {
+            const double regel = y_ + 0.03;
             cairo_set_source_rgb(cr(), 0, 0, 0);
             cairo_set_line_width(cr(), 0.015);
-            cairo_move_to(cr(), links(), y_ + 0.03);
-            cairo_line_to(cr(), links() + breite, y_ + 0.03);
+            cairo_move_to(cr(), links(), regel);
+            cairo_line_to(cr(), links() + breite, regel);
             cairo_stroke(cr());
-            linie(links(), y_ + 0.03, links() + breite, y_ + 0.03, "rule", e.tabelle);
+            linie(links(), regel, links() + breite, regel, "rule", e.tabelle);
+            // The first row keeps the clearance below the rule that a row keeps below the one
+            // above it (from the descenders of the one to the capitals of the next).
+            y_ += tabellenKopfLuft(g, zeile);
         }
+    }
+
+    // The room a table's body moves down below the rule under its head (the rule lies 0.03 cm
+    // below the head's last row): rule to capitals of the first row as wide as the clearance
+    // between two rows. The capitals of the table font rise 0.73 of its size above the baseline,
+    // its descenders reach 0.24 of it below.
+    static double tabellenKopfLuft(double g, double zeile) {
+        constexpr double kVersal = 0.73, kUnterlaenge = 0.24, kRegel = 0.03;
+        const double zwischen = zeile - (kVersal + kUnterlaenge) * g;
+        const double schon = zeile * 0.75 - kVersal * g - kRegel;
+        return std::max(0.0, zwischen - schon);
     }
 
     // The room (in cells) that each column rule of the table gets: half a cell on each side
@@ -3457,7 +3587,9 @@ private:
         if (e.flaeche > 0) groesse = std::sqrt(e.flaeche / kBildFaktor * w / h) / w;
         const double k = std::min({groesse, verfuegbarB / bw, verfuegbarH / bh});
         const double kZeichen = e.flaeche > 0 ? 1.0 : k;
-        platz(bh * k + titelH + 0.25);
+        // A legend that closes the picture and the tables beside it goes on its page too.
+        const double legende = legendeDanach_ > 0 ? 0.65 + 0.37 * static_cast<double>(legendeDanach_) : 0.0;
+        platz(bh * k + titelH + 0.25 + (bh * k + titelH + 0.25 + legende < (kUnten - kOben) / 2 ? legende : 0.0));
         for (const std::string& t : e.titel) {
             stuecke(zerlegen(t), links(), y_ + 0.3, 0.28, false, true, {}, 0, 0, "caption");
             y_ += 0.42;
@@ -4264,7 +4396,7 @@ Result rendern(const std::string& listPath, Seiten& s, const Options& o, Layout*
         }
         s.gesamt = z.seite;
         const size_t vorher = kopfUmbruch.size();
-        if (runde < 3) kopfUmbruch.insert(z.verwaist.begin(), z.verwaist.end());
+        if (runde < 8) kopfUmbruch.insert(z.verwaist.begin(), z.verwaist.end());
         if (kopfUmbruch.size() == vorher) break;
     }
     s.kopfUmbruch = kopfUmbruch;

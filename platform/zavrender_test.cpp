@@ -25,6 +25,7 @@
 
 #include "platform/cp850.h"
 #include "platform/cp850utf8.h"
+#include "platform/zavseiten_test.h"
 #include "tests/support/layoutcheck.h"
 #include "tests/support/testsupport.h"
 
@@ -487,6 +488,27 @@ TEST(GoldenLists, NoTextIsCrossedByALine) {
     }
 }
 
+// The rule under a table's head keeps off the first row: as much room from the rule to its
+// capitals as between two rows.
+TEST(GoldenLists, HeadRulesKeepTheRowClearanceAboveTheFirstRow) {
+    size_t regeln = 0;
+    for (const auto& [liste, layout] : alleLayouts()) {
+        for (const zavrender::Line& r : layout.lines) regeln += r.kind == "rule" && r.y0 == r.y1;
+        for (const std::string& f : talp::test::kopfRegelnAufZeilen(layout, 10)) ADD_FAILURE() << liste << ", " << f;
+    }
+    EXPECT_GT(regeln, 100u);
+}
+
+// No heading stands alone at the foot of a page, no verdict or legend alone at the top of one.
+TEST(GoldenLists, NoHeadingVerdictOrLegendIsLeftAloneAtAPageEdge) {
+    size_t rollen = 0;
+    for (const auto& [liste, layout] : alleLayouts()) {
+        for (const zavrender::Box& b : layout.boxes) rollen += !b.role.empty();
+        for (const std::string& f : talp::test::alleinAmSeitenrand(layout, 10)) ADD_FAILURE() << liste << ", " << f;
+    }
+    EXPECT_GT(rollen, 100u);
+}
+
 // No number a list shows is a negative zero ("-0.00"): a value that rounds to zero is zero.
 TEST(GoldenLists, NoNumberShowsANegativeZero) {
     auto negativeNull = [](const std::string& t) {
@@ -640,6 +662,102 @@ TEST(ListRenderer, ALongTableRepeatsItsHeadOnEveryPage) {
         p = text.find(z, p);
         ASSERT_NE(p, std::string::npos) << i;
     }
+}
+
+// A verdict and the legend after it close their table: wherever the table ends on its page,
+// they stand on the page of its last row; a heading keeps its table's head and first rows.
+TEST(ListRenderer, VerdictsAndHeadingsStayWithTheirTables) {
+    talp::test::TempDir dir;
+    auto tabelle = [](int n) {
+        std::string t = "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 1\n 8.0\n  \xCErLastfall \xCErWert\n  \xCEr-        \xCErkN\n";
+        for (int i = 1; i <= n; ++i) {
+            char z[64];
+            std::snprintf(z, sizeof z, "  %8d %8.2f\n", i, i * 1.5);
+            t += z;
+        }
+        return t + "#END_OF_TEXT\n@@ZAV YPOS 1 -0.4\n";
+    };
+    const std::string urteil = absatz(
+        "\xCE\\max\xCEr = 0.39 < 1.0  \xCE"
+        "b\x88 Grundbruchwiderstand ausreichend");
+    const std::string legende = "#SHOWTABLE\n 0 0 3\n Legende 1\n Legende 2\n Legende 3\n0 0 -1 -1\n#END_OF_TEXT\n";
+    const std::string kopf =
+        "\n#SHOWPARA\n0x40\n4\n0x0 1\n1 1.14\n-1\n \xCEH"
+        "4.8.\xCEtBruchlast\xCEr\n#END_OF_TEXT\n0x0\n-1\n";
+    int umbrochen = 0, gesehen = 0;
+    for (int n = 50; n <= 110; n += 3) {
+        // A table of n rows closed by its verdict and legend; then, after n text lines, a
+        // heading, a bold lead-in line and a table.
+        std::string fuelle;
+        for (int i = 0; i < n; ++i) fuelle += absatz("Zeile " + std::to_string(i));
+        const std::string liste = dir.file("u" + std::to_string(n) + ".zav");
+        writeFile(liste, tabelle(n) + urteil + legende + "#NEWPAGE\n" + fuelle + kopf +
+                             absatz("\xCE"
+                                    "bSchnittgr\x94\xE1"
+                                    "en") +
+                             tabelle(12));
+        const zavrender::Layout l = zavrender::layoutOf(liste);
+        for (const std::string& f : talp::test::alleinAmSeitenrand(l, 10)) ADD_FAILURE() << n << " rows: " << f;
+        int tabelleBis = 0, urteilAuf = 0, kopfAuf = 0;
+        for (const zavrender::Box& b : l.boxes) {
+            if (b.element == 0) tabelleBis = std::max(tabelleBis, b.page);
+            if (b.role == "verdict") urteilAuf = b.page;
+            if (b.role == "heading" && b.text == "4.8.") kopfAuf = b.page;
+        }
+        ++gesehen;
+        EXPECT_EQ(urteilAuf, tabelleBis) << n;
+        EXPECT_GT(kopfAuf, 0) << n;
+        umbrochen += tabelleBis > 1;
+    }
+    EXPECT_GT(umbrochen, 5);
+    EXPECT_EQ(gesehen, 21);
+}
+
+// A row of a combination with many raised multiplication dots: the text after each dot closes
+// up to it as after the first one, so that no blank seems to stand after the last dot.
+TEST(ListRenderer, RaisedDotsCloseUpAlikeHoweverManyStandInARow) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("p.zav");
+    writeFile(liste,
+              "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n  1.35\xCE/.\xCErLf1+1.5\xCE/.\xCErLf2+0.5\xCE/.\xCEr"
+              "1.5\xCE/.\xCErLf3+0.6\xCE/.\xCEr1.5\xCE/.\xCErLf4          \n#END_OF_TEXT\n");
+    const zavrender::Layout l = zavrender::layoutOf(liste);
+    std::vector<const zavrender::Box*> b;
+    for (const zavrender::Box& x : l.boxes)
+        if (x.kind == "table") b.push_back(&x);
+    std::sort(b.begin(), b.end(), [](auto* p, auto* q) { return p->x0 < q->x0; });
+    std::vector<double> luecken;
+    for (size_t k = 0; k + 1 < b.size(); ++k)
+        if (b[k]->text == ".") luecken.push_back(b[k + 1]->x0 - b[k]->x1);
+    ASSERT_EQ(luecken.size(), 6u);
+    for (double g : luecken) EXPECT_NEAR(g, luecken.front(), 0.005);
+}
+
+// An underlined value in a padded cell is underlined under its digits only, and the underline
+// keeps clear of the capitals of the row below.
+TEST(ListRenderer, AnUnderlineRulesTheValueItselfClearOfTheNextRow) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("u.zav");
+    writeFile(liste, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1 1\n 6.0\n  16 \xCEu   0.39\xCEr\n  17    0.19\n#END_OF_TEXT\n");
+    const zavrender::Layout l = zavrender::layoutOf(liste);
+    const zavrender::Box *wert = nullptr, *unten = nullptr;
+    for (const zavrender::Box& b : l.boxes) {
+        if (b.text == "0.39") wert = &b;
+        if (b.text == "0.19") unten = &b;
+    }
+    ASSERT_TRUE(wert && unten);
+    int linien = 0;
+    for (const zavrender::Line& u : l.lines) {
+        if (u.kind != "underline") continue;
+        ++linien;
+        EXPECT_NEAR(u.x0, wert->x0, 0.005);
+        EXPECT_NEAR(u.x1, wert->x1, 0.005);
+        EXPECT_GT(u.y0, talp::test::zellenschrift(*wert).grundlinie);
+        // Half the clearance between the rows stays between the line and the next capitals.
+        const double zwischen = talp::test::zellenschrift(*unten).versal - talp::test::zellenschrift(*wert).unterlaenge;
+        EXPECT_GT(talp::test::zellenschrift(*unten).versal - u.y0, zwischen / 2) << zwischen;
+    }
+    EXPECT_EQ(linien, 1);
 }
 
 // A legend goes with the end of its table: wherever the table ends on its page, the legend
