@@ -2646,8 +2646,13 @@ private:
         cairo_save(cr());
         cairo_reset_clip(cr());
         cairo_set_dash(cr(), nullptr, 0, 0);
-        // Page head: the position and its title, the component and the date of the list.
-        const std::string kopf = lesbar(kopfDieserSeite_.empty() ? seitenKopf_ : kopfDieserSeite_);
+        // Page head: the position (with its title where the list gives one), the component's
+        // name and the date of the list, each once.
+        const auto [kopf, name] = kopfTexte(kopfDieserSeite_.empty() ? seitenKopf_ : kopfDieserSeite_);
+        if (s_.pdf && !s_.zaehlen && s_.seite == 1) {
+            const std::string titel = gueltigesUtf8(name.empty() ? kopf : kopf + " " + name);
+            if (!titel.empty()) cairo_pdf_surface_set_metadata(s_.surface, CAIRO_PDF_METADATA_TITLE, titel.c_str());
+        }
         cairo_set_source_rgb(cr(), 0.15, 0.15, 0.15);
         schrift(schriften().fett, 0.3);
         const double kopfY = kKopfLinie - 0.17;
@@ -2658,7 +2663,7 @@ private:
         }
         schrift(schriften().normal, 0.26);
         std::string rechts = u8(s_.datum);
-        if (!s_.optionen.component.empty()) rechts = u8(s_.optionen.component) + "   " + rechts;
+        if (!name.empty()) rechts = name + "   " + rechts;
         const double rw = vorschub(rechts);
         cairo_move_to(cr(), kRechts - rw, kopfY);
         zeigen(rechts);
@@ -2715,6 +2720,25 @@ private:
             s_.cr = nullptr;
             s_.surface = nullptr;
         }
+    }
+
+    // The two names of the page head (UTF-8): the position the list names (its contents entry
+    // in force; without one, the component), and the component's name where the position does
+    // not already show it (else empty).
+    std::pair<std::string, std::string> kopfTexte(const std::string& eintrag) const {
+        std::string position = trim(lesbar(eintrag));
+        std::string name = trim(u8(s_.optionen.component));
+        if (position.empty()) return {name, ""};
+        // The name counts as shown when it stands in the position as a word of its own.
+        for (size_t p = position.find(name); !name.empty() && p != std::string::npos; p = position.find(name, p + 1)) {
+            const size_t e = p + name.size();
+            auto trenner = [](char c) { return !std::isalnum(static_cast<unsigned char>(c)) && c != '_'; };
+            if ((p == 0 || trenner(position[p - 1])) && (e == position.size() || trenner(position[e]))) {
+                name.clear();
+                break;
+            }
+        }
+        return {position, name};
     }
 
     void platz(double h) {

@@ -884,6 +884,44 @@ TEST(ListRenderer, PageHeadAndFootOnEveryPage) {
     EXPECT_NE(bytes.find("POS. 13: Streifen"), std::string::npos);
 }
 
+// The page head names the position, the component and the date once each: the component's
+// name only where the position the list names does not show it already, in the position's place
+// where the list names none. The PDF's title is the head's position and name.
+TEST(ListRenderer, ThePageHeadNamesPositionComponentAndDateOnceEach) {
+    struct Fall {
+        const char* eintrag;  // the list's contents entry (none: nullptr)
+        const char* bauteil;
+        const char* links;
+        const char* rechts;
+        const char* titel;
+    };
+    const Fall faelle[] = {
+        {" POS1", "POS1", "POS1", "16.12.2026", "POS1"},
+        {nullptr, "POS1", "POS1", "16.12.2026", "POS1"},
+        {" POS. 3: Halle", "POS3", "POS. 3: Halle", "POS3   16.12.2026", "POS. 3: Halle POS3"},
+        {" POS. 3: Halle POS3", "POS3", "POS. 3: Halle POS3", "16.12.2026", "POS. 3: Halle POS3"},
+        {" POS12", "POS1", "POS12", "POS1   16.12.2026", "POS12 POS1"},
+        {" Fundamentbemessung", "", "Fundamentbemessung", "16.12.2026", "Fundamentbemessung"},
+    };
+    talp::test::TempDir dir;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.links);
+        const std::string liste = dir.file("k.zav");
+        writeFile(liste, (f.eintrag ? "#CONTENTS\n" + std::string(f.eintrag) + "\n" : std::string()) + absatz("Text"));
+        zavrender::Options o;
+        o.component = f.bauteil;
+        o.date = "16.12.2026";
+        const zavrender::Layout l = zavrender::layoutOf(liste, o);
+        std::vector<std::string> kopf;
+        for (const zavrender::Box& b : l.boxes)
+            if (b.kind == "head") kopf.push_back(b.text);
+        EXPECT_EQ(kopf, (std::vector<std::string>{f.links, f.rechts}));
+        const std::string pdf = dir.file("k.pdf");
+        ASSERT_TRUE(zavrender::toPdf(liste, pdf, o).ok);
+        EXPECT_NE(readFile(pdf).find("/Title (" + std::string(f.titel) + ")"), std::string::npos);
+    }
+}
+
 TEST(ListRenderer, TextOutputKeepsTheSigns) {
     struct Fall {
         const char* zeile;  // code page 850 with escapes
