@@ -4072,7 +4072,25 @@ private:
             dy = hoehe * 0.75;  // the point at the top of the text
         else if (t.ausrichtung & 16)
             dy = hoehe * 0.37;  // middle
-        const double wink = std::isfinite(t.winkel) ? -t.winkel * std::numbers::pi / 180.0 : 0.0;
+        double winkel = std::isfinite(t.winkel) ? std::remainder(t.winkel, 360.0) : 0.0;
+        // A text reads from the left or from below, as in German drawing practice: one written
+        // to read downward or upside down is turned half round in the place of its letters.
+        if (winkel <= -90.0 + 1e-6 || winkel > 90.0 + 1e-6) {
+            double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+            for (const Teil& teil : teile) {
+                if (teil.ext.width <= 0 && teil.ext.height <= 0) continue;
+                x0 = std::min(x0, dx + teil.x + teil.ext.x_bearing);
+                x1 = std::max(x1, dx + teil.x + teil.ext.x_bearing + teil.ext.width);
+                y0 = std::min(y0, dy + teil.hoch + teil.ext.y_bearing);
+                y1 = std::max(y1, dy + teil.hoch + teil.ext.y_bearing + teil.ext.height);
+            }
+            if (x1 >= x0) {
+                dx -= x0 + x1;
+                dy -= y0 + y1;
+                winkel = std::remainder(winkel + 180.0, 360.0);
+            }
+        }
+        const double wink = -winkel * std::numbers::pi / 180.0;
         Ausdehnung eigen;
         {
             const double ca = std::cos(wink), sa = std::sin(wink);
@@ -4124,7 +4142,10 @@ private:
         }
         if (!s_.pdf) cairo_fill(cr());
         cairo_restore(cr());
-        if (eigen.x1 >= eigen.x0) box(eigen.x0, eigen.y0, eigen.x1, eigen.y1, alles, "drawing");
+        if (eigen.x1 >= eigen.x0) {
+            box(eigen.x0, eigen.y0, eigen.x1, eigen.y1, alles, "drawing");
+            if (s_.layout) s_.layout->boxes.back().angle = winkel;
+        }
     }
 
     // ---- strip graphics (the tree of actions, folders and load cases) ----

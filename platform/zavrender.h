@@ -75,6 +75,9 @@ struct Box {
     // The block's part: "heading" (a heading or a bold lead-in line), "verdict" (a result line
     // that closes the block before it), "legend" (captions only), else empty.
     std::string role;
+    // Drawings: the direction the text reads in, in degrees counter-clockwise from the line of
+    // the page (90: from bottom to top).
+    double angle = 0;
 };
 
 struct TableRules {

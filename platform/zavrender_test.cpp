@@ -509,6 +509,62 @@ TEST(GoldenLists, NoHeadingVerdictOrLegendIsLeftAloneAtAPageEdge) {
     EXPECT_GT(rollen, 100u);
 }
 
+// Lists of the drawing writers' own tests that set texts at one point on purpose (their
+// alignments side by side).
+const std::map<std::string, const char*> kTexteAufEinemPunkt = {
+    {"report/testdata/grafik_texte.zav", "the alignments of texts at one point"},
+};
+
+// Every text of a drawing reads from the left or from below, whatever direction its list wrote
+// it in; the texts of a drawing stand apart.
+TEST(GoldenLists, DrawingTextsReadUpwardAndStandApart) {
+    size_t texte = 0;
+    for (const auto& [liste, layout] : alleLayouts()) {
+        for (const zavrender::Box& b : layout.boxes) texte += b.kind == "drawing";
+        for (const std::string& f : talp::test::abwaertsLesendeTexte(layout, 10)) ADD_FAILURE() << liste << ", " << f;
+        if (kTexteAufEinemPunkt.count(liste)) continue;
+        for (const std::string& f : talp::test::zeichnungsTexteUebereinander(layout, 10))
+            ADD_FAILURE() << liste << ", " << f;
+    }
+    EXPECT_GT(texte, 500u);
+}
+
+// A drawing text written to read downward or upside down is turned half round in its place:
+// it reads upward or from the left and covers the same spot of the drawing.
+TEST(ListRenderer, DrawingTextsAreTurnedToReadFromBelowOrFromTheLeft) {
+    talp::test::TempDir dir;
+    struct Fall {
+        double geschrieben, gelesen;
+    };
+    const Fall faelle[] = {{0, 0}, {90, 90}, {-90, 90}, {270, 90}, {180, 0}, {135, -45}, {-135, 45}, {45, 45}};
+    std::map<double, zavrender::Box> ohne;  // the box of each text written reading upward or right
+    for (int runde = 0; runde < 2; ++runde)
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(f.geschrieben);
+            const std::string liste = dir.file("w.zav");
+            char rec[160];
+            std::snprintf(rec, sizeof rec,
+                          " 14 %f 0\n 10 2.0 2.0 2.0 2.0 210 \xAE"
+                          "1.10\xAF\n",
+                          f.geschrieben);
+            writeFile(liste, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 4 0 4\n" + std::string(rec) + " -1\n");
+            const zavrender::Layout l = zavrender::layoutOf(liste);
+            const zavrender::Box* b = nullptr;
+            for (const zavrender::Box& x : l.boxes)
+                if (x.kind == "drawing") b = &x;
+            ASSERT_NE(b, nullptr);
+            EXPECT_NEAR(b->angle, f.gelesen, 1e-6);
+            if (runde == 0 && f.geschrieben == f.gelesen) ohne[f.gelesen] = *b;
+            if (runde == 1 && ohne.count(f.gelesen)) {
+                // centred on its point either way: the same box
+                EXPECT_NEAR(b->x0, ohne[f.gelesen].x0, 0.02);
+                EXPECT_NEAR(b->y0, ohne[f.gelesen].y0, 0.02);
+                EXPECT_NEAR(b->x1, ohne[f.gelesen].x1, 0.02);
+                EXPECT_NEAR(b->y1, ohne[f.gelesen].y1, 0.02);
+            }
+        }
+}
+
 // No number a list shows is a negative zero ("-0.00"): a value that rounds to zero is zero.
 TEST(GoldenLists, NoNumberShowsANegativeZero) {
     auto negativeNull = [](const std::string& t) {

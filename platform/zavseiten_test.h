@@ -117,4 +117,40 @@ inline std::vector<std::string> alleinAmSeitenrand(const zavrender::Layout& l, s
     return out;
 }
 
+// Texts of drawings that read downward or upside down: every drawing text reads from the left
+// or from below (its direction between -90 degrees, not included, and 90 degrees). Each finding
+// as "page n: "text" reads at w degrees".
+inline std::vector<std::string> abwaertsLesendeTexte(const zavrender::Layout& l, size_t max = 5) {
+    std::vector<std::string> out;
+    for (const zavrender::Box& b : l.boxes) {
+        if (out.size() >= max) break;
+        if (b.kind != "drawing" || (b.angle > -90.0 + 1e-6 && b.angle <= 90.0 + 1e-6)) continue;
+        std::ostringstream m;
+        m << "page " << b.page << ": \"" << b.text << "\" reads at " << b.angle << " degrees";
+        out.push_back(m.str());
+    }
+    return out;
+}
+
+// Texts of one drawing that cover each other (by more than 0.3 mm each way). Each finding as
+// "page n: "a" over "b"".
+inline std::vector<std::string> zeichnungsTexteUebereinander(const zavrender::Layout& l, size_t max = 5) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < l.boxes.size() && out.size() < max; ++i) {
+        const zavrender::Box& a = l.boxes[i];
+        if (a.kind != "drawing") continue;
+        for (size_t k = i + 1; k < l.boxes.size() && out.size() < max; ++k) {
+            const zavrender::Box& b = l.boxes[k];
+            if (b.kind != "drawing" || b.page != a.page || b.element != a.element) continue;
+            const double breit = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
+            const double hoch = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+            // (A text written again a little beside itself is set bold so.)
+            const bool fett = a.text == b.text && std::fabs(a.x0 - b.x0) < 0.05 && std::fabs(a.y0 - b.y0) < 0.05;
+            if (breit > 0.03 && hoch > 0.03 && !fett)
+                out.push_back("page " + std::to_string(a.page) + ": \"" + a.text + "\" over \"" + b.text + "\"");
+        }
+    }
+    return out;
+}
+
 }  // namespace talp::test

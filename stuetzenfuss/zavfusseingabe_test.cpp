@@ -104,6 +104,16 @@ TEST_F(FussEingabe, AxisNamesOfTheNumberingPlanStandClear) {
         EXPECT_EQ(namen, 2);
         for (const std::string& f : talp::test::linesThroughTexts(l, 10)) ADD_FAILURE() << f;
         for (const std::string& f : talp::test::textsOverEachOther(l, 10)) ADD_FAILURE() << f;
+        // Each name keeps a little room (0.3 mm) from every line of the plan: it neither touches
+        // the web nor its own arrow.
+        for (const zavrender::Box& b : l.boxes) {
+            if (b.kind != "drawing" || (b.text != "x'" && b.text != "y'")) continue;
+            for (const zavrender::Line& li : l.lines)
+                EXPECT_FALSE(talp::test::runsThrough(li.x0, li.y0, li.x1, li.y1, b.x0 - 0.03, b.y0 - 0.03, b.x1 + 0.03,
+                                                     b.y1 + 0.03))
+                    << b.text << " touches the line from (" << li.x0 << ", " << li.y0 << ") to (" << li.x1 << ", "
+                    << li.y1 << ")";
+        }
     }
 }
 
