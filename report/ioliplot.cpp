@@ -1125,9 +1125,11 @@ double ZavMassLinie(double x1, double y1, double x2, double y2, double h, const 
     while (tw > 2 * std::numbers::pi) tw -= 2 * std::numbers::pi;
     // The number reads from the left or from below, as in German drawing practice: a line drawn
     // downward or leftward gets its number turned half round (and the raised half centimetre
-    // after it, at the number's other end).
+    // after it, at the number's other end). A block with its y axis downward keeps the turned
+    // angle it always wrote.
     const double lesen = std::remainder(tw, 2 * std::numbers::pi);
-    const bool umgedreht = lesen <= -std::numbers::pi / 2 + 1e-9 || lesen > std::numbers::pi / 2 + 1e-9;
+    const bool umgedreht =
+        !g.yUmgekehrt && (lesen <= -std::numbers::pi / 2 + 1e-9 || lesen > std::numbers::pi / 2 + 1e-9);
     if (umgedreht) tw = std::remainder(tw + std::numbers::pi, 2 * std::numbers::pi);
     g.textWinkel = tw;
     if (g.plot) PlotDateiSetSchrift(2);
@@ -1137,7 +1139,13 @@ double ZavMassLinie(double x1, double y1, double x2, double y2, double h, const 
     double tx, ty, ergebnis = 0;
     if (L >= platz || position != 0) {
         g.massToggle = 0;
-        const double o = (g.massTextAbstand != 0 ? g.massTextAbstand : 1.6 * h) / sy;
+        // A turned number keeps its top away from the line: on the other side of it, or, where the
+        // caller chose the place, that much further off as its raised half centimetre rises.
+        double o = (g.massTextAbstand != 0 ? g.massTextAbstand : 1.6 * h) / sy;
+        if (umgedreht && g.massTextAbstand == 0)
+            o = -o;
+        else if (umgedreht && hochText && hochText[0])
+            o += (o < 0 ? -1.0 : 1.0) * 0.6 * 2.1 * h / sy;
         if (position == -1) {
             tx = x1 - s * o - c * k * h / sx;
             ty = y1 + c * o - s * k * h / sy;
