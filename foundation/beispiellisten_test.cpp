@@ -216,6 +216,34 @@ TEST_F(Beispiellauf, TheStripsOfAnOffCentreColumnAreCutOnItsNearSide) {
     EXPECT_EQ(zahlenDerZeile(text, y, "Verteilung"), (std::vector<double>{3.9, 16.2, 21.1, 21.1, 16.2, 12.2, 9.3}));
 }
 
+// The soil checks of the single footing: each check's legend stands at its end, before the next
+// check begins, and names a meaning once; "n.e." in the sliding table is explained there.
+TEST_F(Beispiellauf, EachSoilCheckClosesWithTheLegendOfItsSymbols) {
+    const BEISPIEL* b = beispiel("einzelfundament-stuetze");
+    ASSERT_NE(b, nullptr);
+    b->setzen();
+    const std::string text = rechnen();
+    auto nach = [&](const char* s, std::size_t ab = 0) { return text.find(cp850::toUtf8(s), ab); };
+    const std::size_t regelfall = nach("Ermittlung des aufnehmbaren Sohldruckes");
+    const std::size_t grundbruch = nach("Bemessungswerte Grundbruch", regelfall);
+    const std::size_t gleiten = nach("Nachweis der Gleitsicherheit", grundbruch);
+    const std::size_t gz2 = nach("Nachweis der Gebrauchstauglichkeit", gleiten);
+    ASSERT_NE(gz2, std::string::npos);
+    const std::size_t tab = nach("Tabellenwert für aufnehmbaren Sohldruck", regelfall);
+    EXPECT_LT(tab, grundbruch);
+    const std::size_t ne = nach("n.e. - nicht ermittelt", gleiten);
+    EXPECT_LT(ne, gz2);
+    // No line of a legend explains two symbols with the same words.
+    std::istringstream zeilen(text);
+    std::string z;
+    while (std::getline(zeilen, z)) {
+        for (const char* t : {"Normalkraft in Sohlfuge", "Momentenbelastung im Schwerpunkt der Sohlfuge"}) {
+            const std::size_t k = z.find(t);
+            EXPECT_TRUE(k == std::string::npos || z.find(t, k + 1) == std::string::npos) << z;
+        }
+    }
+}
+
 // The soil checks every example runs, in the order of the list.
 #define BODEN                                                                                                    \
     "Nachweis der Sicherheit gegen Kippen", "Nachweis der Grundbruchsicherheit", "Nachweis der Gleitsicherheit", \
