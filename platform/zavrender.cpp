@@ -3256,14 +3256,14 @@ private:
             platz(static_cast<double>(std::max<size_t>(anfang, std::min<size_t>(3, e.zeilen.size()))) * zeile + luft);
             // A short table goes whole with the lines that close it (its last rows could not
             // go along with them alone).
-            const double ganz = static_cast<double>(e.zeilen.size() + legendeDanach_) * zeile + luft + 0.65;
+            const double ganz = static_cast<double>(e.zeilen.size()) * zeile + luft + nachTabelle(zeile);
             if (legendeDanach_ > 0 && ganz <= (kUnten - kOben) / 3) platz(ganz);
         }
         double blockOben = y_;
         const size_t kopfZeilen = std::min(e.zeilen.size(), static_cast<size_t>(std::max(0, e.kopfZeilen)));
         // A legend goes with the end of its table: when the last rows would end the page and the
         // legend not fit below them, the last rows begin the next page with it.
-        const double legende = static_cast<double>(legendeDanach_) * zeile;
+        const double legende = legendeDanach_ > 0 ? nachTabelle(zeile) - 0.65 : 0.0;
         const size_t schwanz = std::min<size_t>(3, e.zeilen.size() - kopfZeilen);
         for (size_t k = 0; k < e.zeilen.size(); ++k) {
             const size_t rest = e.zeilen.size() - k;
@@ -3339,6 +3339,12 @@ private:
             // above it (from the descenders of the one to the capitals of the next).
             y_ += tabellenKopfLuft(g, zeile);
         }
+    }
+
+    // The room below a table for the lines that close it (legendeDanach_ of its lines, the room
+    // the writers keep after the table and around paragraphs and legends: two lines more).
+    double nachTabelle(double zeile) const {
+        return legendeDanach_ > 0 ? 0.65 + static_cast<double>(legendeDanach_ + 2) * zeile : 0.0;
     }
 
     // The room a table's body moves down below the rule under its head (the rule lies 0.03 cm
