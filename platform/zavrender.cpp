@@ -2328,7 +2328,13 @@ public:
                              : e.art == Art::Grafik ? legendeNachBild(doc, i)
                                                     : 0;
             // A short text right after a heading (a note, a line that leads into a table) goes
-            // with the heading, and so does the beginning of the block after it.
+            // with the heading, and so does the beginning of the table or drawing after it; after
+            // such a text another heading or text begins a block of its own.
+            if (inhalt && gehalten_ && e.art == Art::Absatz) {
+                kopf_ = -1;
+                ersterPlatz_ = false;
+            }
+            if (inhalt) gehalten_ = false;
             halten_ = inhalt && kopf_ >= 0 && ersterPlatz_ && e.art == Art::Absatz && e.zeilen.size() <= 2 &&
                       !istUeberschrift(e) && !istAbschluss(e);
             element_ = static_cast<int>(i);
@@ -2341,6 +2347,7 @@ public:
             if (inhalt && halten_) {
                 imInhalt_ = false;
                 halten_ = false;
+                gehalten_ = true;
             } else if (inhalt) {
                 imInhalt_ = false;
                 kopf_ = istUeberschrift(e) ? static_cast<long>(i) : -1;
@@ -2393,6 +2400,7 @@ private:
     bool imInhalt_ = false;     // an element that draws is being set (not a layout record)
     bool halten_ = false;       // it is a short text that goes with the heading before it
     bool nurKoepfe_ = true;     // nothing but headings since the top of the page
+    bool gehalten_ = false;     // the element before was such a short text
 
     cairo_t* cr() { return s_.cr; }
 
