@@ -1855,10 +1855,11 @@ struct Seiten {
     Options optionen;
     std::string datum;
     Layout* layout = nullptr;
-    // Headings (element numbers) that begin a new page, and those a pass left alone at the foot
-    // of a page because the element after them went to the next one.
-    std::set<size_t> kopfUmbruch;
-    std::set<size_t> verwaist;
+    // Headings (element numbers) that begin a new page where the rest of the page is less than
+    // the room they need (cm, from their top to what must go with them), and those a pass left
+    // alone at the foot of a page because what follows them went to the next one.
+    std::map<size_t, double> kopfUmbruch;
+    std::map<size_t, double> verwaist;
     // The extents of the drawings as a pass measured them, for the passes after it.
     BildMasse* bildMasse = nullptr;
 };
@@ -2317,9 +2318,11 @@ public:
             const bool inhalt = e.art != Art::Satz && e.art != Art::Inhalt;
             if (inhalt) {
                 // (A heading that follows headings which begin the page stays with them.)
-                if (s_.kopfUmbruch.count(i) && y_ > kOben + 0.01 && !nurKoepfe_) {
+                const auto umbruch = s_.kopfUmbruch.find(i);
+                if (umbruch != s_.kopfUmbruch.end() && y_ > kOben + 0.01 && !nurKoepfe_ &&
+                    y_ + umbruch->second > kUnten) {
                     // A heading right before it goes along (a chapter heading before a section's).
-                    if (kopf_ >= 0) s_.verwaist.insert(static_cast<size_t>(kopf_));
+                    if (kopf_ >= 0) verwaistMerken(y_ - kopfY_ + umbruch->second);
                     neueSeite();
                 }
                 imInhalt_ = true;
@@ -2337,6 +2340,7 @@ public:
             if (inhalt) gehalten_ = false;
             halten_ = inhalt && kopf_ >= 0 && ersterPlatz_ && e.art == Art::Absatz && e.zeilen.size() <= 2 &&
                       !istUeberschrift(e) && !istAbschluss(e);
+            const double anfangY = y_;
             element_ = static_cast<int>(i);
             rolle_ = istUeberschrift(e) ? "heading" : istAbschluss(e) ? "verdict" : istLegende(e) ? "legend" : "";
             element(e);
@@ -2351,6 +2355,7 @@ public:
             } else if (inhalt) {
                 imInhalt_ = false;
                 kopf_ = istUeberschrift(e) ? static_cast<long>(i) : -1;
+                if (kopf_ >= 0) kopfY_ = std::max(anfangY, kOben);
                 // Until something is drawn after the heading, a page break leaves it alone at the
                 // foot of its page (see platz); layout records in between draw nothing.
                 ersterPlatz_ = kopf_ >= 0;
@@ -2401,6 +2406,7 @@ private:
     bool halten_ = false;       // it is a short text that goes with the heading before it
     bool nurKoepfe_ = true;     // nothing but headings since the top of the page
     bool gehalten_ = false;     // the element before was such a short text
+    double kopfY_ = 0;          // where the heading kopf_ begins on its page
 
     cairo_t* cr() { return s_.cr; }
 
@@ -2749,9 +2755,15 @@ private:
         return {position, name};
     }
 
+    // The heading just set was left alone at the page foot: the room it needs from its top on.
+    void verwaistMerken(double raum) {
+        double& r = s_.verwaist[static_cast<size_t>(kopf_)];
+        r = std::max(r, raum);
+    }
+
     void platz(double h) {
         if (y_ + h > kUnten && y_ > kOben + 0.01) {
-            if (ersterPlatz_ && kopf_ >= 0) s_.verwaist.insert(static_cast<size_t>(kopf_));
+            if (ersterPlatz_ && kopf_ >= 0) verwaistMerken(y_ + h - kopfY_);
             ersterPlatz_ = false;
             neueSeite();
         }
@@ -3261,11 +3273,14 @@ private:
             const size_t kopf = std::min(e.zeilen.size(), static_cast<size_t>(std::max(0, e.kopfZeilen)));
             const size_t anfang = std::min(e.zeilen.size(), kopf + 2);
             const double luft = kopf > 0 ? tabellenKopfLuft(g, zeile) : 0.0;
-            platz(static_cast<double>(std::max<size_t>(anfang, std::min<size_t>(3, e.zeilen.size()))) * zeile + luft);
             // A short table goes whole with the lines that close it (its last rows could not
             // go along with them alone).
             const double ganz = static_cast<double>(e.zeilen.size()) * zeile + luft + nachTabelle(zeile);
-            if (legendeDanach_ > 0 && ganz <= (kUnten - kOben) / 3) platz(ganz);
+            if (legendeDanach_ > 0 && ganz <= (kUnten - kOben) / 3)
+                platz(ganz);
+            else
+                platz(static_cast<double>(std::max<size_t>(anfang, std::min<size_t>(3, e.zeilen.size()))) * zeile +
+                      luft);
         }
         double blockOben = y_;
         const size_t kopfZeilen = std::min(e.zeilen.size(), static_cast<size_t>(std::max(0, e.kopfZeilen)));
@@ -4431,7 +4446,7 @@ Result rendern(const std::string& listPath, Seiten& s, const Options& o, Layout*
     s.datum = o.date.empty() ? dateiDatum(listPath) : o.date;
     // Counting passes: a heading that a pass leaves alone at a page foot begins a page in the
     // next pass (a few rounds at most, as each break can move later headings).
-    std::set<size_t> kopfUmbruch;
+    std::map<size_t, double> kopfUmbruch;
     BildMasse bildMasse;
     for (int runde = 0;; ++runde) {
         Seiten z;
@@ -4454,9 +4469,17 @@ Result rendern(const std::string& listPath, Seiten& s, const Options& o, Layout*
             cairo_surface_destroy(z.surface);
         }
         s.gesamt = z.seite;
-        const size_t vorher = kopfUmbruch.size();
-        if (runde < 8) kopfUmbruch.insert(z.verwaist.begin(), z.verwaist.end());
-        if (kopfUmbruch.size() == vorher) break;
+        // A heading left alone, or one that needs more room than the pass before found: the
+        // next pass breaks before it where the page has less room.
+        bool neu = false;
+        for (const auto& [k, raum] : z.verwaist) {
+            const auto [it, eingefuegt] = kopfUmbruch.emplace(k, raum);
+            if (eingefuegt || raum > it->second + 0.01) {
+                it->second = std::max(it->second, raum);
+                neu = true;
+            }
+        }
+        if (!neu || runde >= 8) break;
     }
     s.kopfUmbruch = kopfUmbruch;
     s.bildMasse = &bildMasse;
