@@ -2316,6 +2316,14 @@ public:
             rechtsBis_ = breiteBis_[i];
             const Element& e = doc.elemente[i];
             const bool inhalt = e.art != Art::Satz && e.art != Art::Inhalt;
+            // A short text right after a heading (a note, a line that leads into a table) goes
+            // with the heading, and so does the beginning of the table or drawing after it; after
+            // such a text another heading or text begins a block of its own.
+            if (inhalt && gehalten_ && e.art == Art::Absatz) {
+                kopf_ = -1;
+                ersterPlatz_ = false;
+            }
+            if (inhalt) gehalten_ = false;
             if (inhalt) {
                 // (A heading that follows headings which begin the page stays with them.)
                 const auto umbruch = s_.kopfUmbruch.find(i);
@@ -2330,14 +2338,6 @@ public:
             legendeDanach_ = e.art == Art::Tabelle  ? legendeNach(doc, i)
                              : e.art == Art::Grafik ? legendeNachBild(doc, i)
                                                     : 0;
-            // A short text right after a heading (a note, a line that leads into a table) goes
-            // with the heading, and so does the beginning of the table or drawing after it; after
-            // such a text another heading or text begins a block of its own.
-            if (inhalt && gehalten_ && e.art == Art::Absatz) {
-                kopf_ = -1;
-                ersterPlatz_ = false;
-            }
-            if (inhalt) gehalten_ = false;
             halten_ = inhalt && kopf_ >= 0 && ersterPlatz_ && e.art == Art::Absatz && e.zeilen.size() <= 2 &&
                       !istUeberschrift(e) && !istAbschluss(e);
             const double anfangY = y_;
