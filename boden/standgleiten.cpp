@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,27 @@ void GleitSpalte(OLITABSPALTE* c, const std::string& kopf, const char* einheit, 
     c->Daten = d;
     c->Schrittweite = schritt;
     c->Unterstrichen = extrem;
+}
+
+// When a written row of the table shows a value as not determined ("n.e.", the mark 2e100), the
+// legend says what that means.
+void NichtErmitteltErklaeren(const std::vector<OLITABSPALTE>& sp, int c, int n, const std::vector<int>* marken) {
+    for (int k = 0; k < c; ++k) {
+        const OLITABSPALTE& s = sp[static_cast<std::size_t>(k)];
+        if (!s.Daten || !ZavSpalteNumerisch(&s)) continue;
+        const char* d = static_cast<const char*>(s.Daten);
+        const std::ptrdiff_t schritt =
+            s.Schrittweite > 0 ? s.Schrittweite : static_cast<std::ptrdiff_t>(sizeof(double));
+        for (int i = 0; i < n; ++i) {
+            if (marken && !(*marken)[static_cast<std::size_t>(i)]) continue;
+            double v;
+            std::memcpy(&v, d + i * schritt, sizeof v);
+            if (std::fabs(v - kMarke) < 1e98) {
+                ZavLegendeEintrag("n.e.", "nicht ermittelt");
+                return;
+            }
+        }
+    }
 }
 
 void GleitLkSpalte(OLITABSPALTE* c, int n, int erstesLK) {
@@ -485,6 +507,7 @@ struct Gleitnachweis {
         }
         ZavTabelleSUEK(liste, c, n, sp.data(), o->AlleZeilen ? nullptr : marken.data(), 0, 0, nullptr, nullptr, 0,
                        nullptr);
+        NichtErmitteltErklaeren(sp, c, n, o->AlleZeilen ? nullptr : &marken);
     }
 
     // The verdict of one joint; a failure goes into the failure list.
@@ -582,6 +605,7 @@ struct Gleitnachweis {
         }
         ZavTabelleSUEK(liste, c, n, sp.data(), o->AlleZeilen ? nullptr : markenE.data(), 0, 0, nullptr, nullptr, 0,
                        nullptr);
+        NichtErmitteltErklaeren(sp, c, n, o->AlleZeilen ? nullptr : &markenE);
         Urteil(ex.qEmin, ex.muEmax, "Keine aussreichende Sicherheit gegen Gleiten in der Ersatzscherfuge.");
     }
 };

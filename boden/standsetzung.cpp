@@ -95,6 +95,10 @@ std::vector<Zeile> Schichtzeilen(double ds) {
     return zeilen;
 }
 
+// The level of a sublayer's bottom ("Kote") is listed as the soil profile names its levels: below
+// the ground surface (±0.00) negative.
+constexpr double kKoteFaktor = -1.0;
+
 void SchichtTabelle(const std::vector<std::pair<std::string, std::vector<double>>>& spalten,
                     const std::vector<const char*>& einheiten, const std::vector<int>& nachkomma,
                     const std::vector<double>& faktoren) {
@@ -228,7 +232,7 @@ double _SetzungRechteckStarr(double s[5], double* sMax, double* alphaX, double M
                     {"s\316\\x", sx},
                     {"s\316\\y", sy}},
                    {"m", "m", "-", "-", "-", "cm", "cm", "cm"}, {2, 2, 3, 3, 3, 2, 2, 2},
-                   {1, 1, 1, 1, 1, 100, 100, 100});
+                   {kKoteFaktor, 1, 1, 1, 1, 100, 100, 100});
     return *sMax;
 }
 
@@ -265,7 +269,7 @@ double _SetzungStreifenStarr(double s[3], double* sMax, double* alpha, double Mx
     *sMax = std::max(s[0], s[1]);
     *alpha = std::atan(2.0 * sumR / b);
     SchichtTabelle({{"Kote", kote}, {"z", zz}, {"f", f}, {"f\316\\y", fy}, {"s\316\\m", sm}, {"s\316\\r", sr}},
-                   {"m", "m", "-", "-", "cm", "cm"}, {2, 2, 3, 3, 2, 2}, {1, 1, 1, 1, 100, 100});
+                   {"m", "m", "-", "-", "cm", "cm"}, {2, 2, 3, 3, 2, 2}, {kKoteFaktor, 1, 1, 1, 100, 100});
     return *sMax;
 }
 

@@ -1,11 +1,14 @@
 #include "boden/standsetzung.h"
 
 #include <cmath>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "dialog/imsgfort.h"
+#include "platform/zavrender.h"
 #include "report/ioliwrt.h"
 #include "tests/support/testsupport.h"
 
@@ -210,4 +213,44 @@ TEST_F(SetzungTest, ListOfARectangleWithOneListedCollective) {
     EXPECT_EQ(ZavListeAnzahl(1), 1);
     EXPECT_TRUE(
         talp::test::matchesGolden(talp::test::readFile(dir.file("s.zav")), "boden/testdata/setzung_rechteck.zav"));
+}
+
+// The layer table names the level of each sublayer's bottom as the soil profile names its levels,
+// below the ground surface negative: with the base 1.0 m deep, a row z m below the base lies at
+// the level -(1.0 + z).
+TEST_F(SetzungTest, LevelsOfTheLayerTableAreNamedAsInTheSoilProfile) {
+    STAND s = Fundament(STAND_RECHTECK, 2.0, 3.0, 1.0, 2, 2.0);
+    STAND_SETZUNG o;
+    Init_STAND_SETZUNG(&o);
+    o.ZulSetzung = 0.01;
+    o.LKIndex = 1;
+    STAND_LAST l[2];
+    l[0].N = 500.0;
+    l[1].N = 800.0;
+    ZavListeLoeschen(1);
+    talp::test::TempDir dir;
+    std::FILE* f = std::fopen(dir.file("s.zav").c_str(), "w+b");
+    ASSERT_TRUE(f);
+    StandSetzungen(f, 2, &s, 2, l, &o, 1, nullptr, nullptr);
+    std::fclose(f);
+    std::istringstream text(zavrender::textOf(dir.file("s.zav")));
+    std::string zeile;
+    int zeilen = 0;
+    bool tabelle = false;
+    while (std::getline(text, zeile)) {
+        if (zeile.find("Kote") != std::string::npos) tabelle = true;
+        if (!tabelle) continue;
+        // A row of the table: its eight numbers (Kote, z, f, f_x, f_y, s_m, s_x, s_y).
+        std::istringstream z(zeile);
+        std::vector<double> w;
+        for (double x; z >> x;) w.push_back(x);
+        if (w.size() != 8 || !z.eof()) {
+            if (zeilen > 0) break;  // the end of the layer table
+            continue;
+        }
+        const double kote = w[0], tiefe = w[1];
+        EXPECT_NEAR(kote, -(1.0 + tiefe), 0.006) << zeile;
+        ++zeilen;
+    }
+    EXPECT_EQ(zeilen, 2);
 }

@@ -26,6 +26,7 @@ FILE* gDatei = nullptr;
 void stift(int n) { OptFprintf(gDatei, " 4 %d\n", n); }
 void linienart(int art, const char* muster) { OptFprintf(gDatei, " 38 %d %s %d\n", art, muster, 0); }
 void schrift(int n) { OptFprintf(gDatei, " 7 %d\n", n); }
+void textHoehe(double cm) { OptFprintf(gDatei, " 13 %f\n", cm); }
 void solid() { linienart(0, " "); }
 void gestrichelt() { linienart(2, "0.1 0.1"); }
 void fein() { linienart(2, "0.03 0.05"); }
@@ -135,16 +136,21 @@ void ZavNachweisschnitte(FILE* list, const DQM* p, const DQM_OPTION* o, const DQ
     if (!list) return;
     const DurchstZavZustand& z = zustand();
     const double s = z.Massstab, W = z.W, H = z.H, M = z.M;
-    const double u = 0.2 / s, t = 0.6 / s;
+    // The legend above the plan: one line every 3 mm of the page, its texts 2.2 mm high (the
+    // title 2.5 mm), so that they keep apart at every scale of the plan.
+    const double u = 0.3 / s, t = 0.6 / s;
     if (ZavGrafikAnfangMassstab(list, -M, -M, W + M, H + M + (single ? 4.0 : 7.0) * u, s, 0.0, nullptr) != 0) return;
     gDatei = list;
     if (single) {
         schrift(7);
+        textHoehe(0.25);
         ZavTextFett(0.0, H + u, "Nachweisschnitt");
     } else {
         schrift(7);
+        textHoehe(0.25);
         ZavTextFett(0.0, H + 4.0 * u, "Nachweisschnitte");
         schrift(9);
+        textHoehe(0.22);
         ZavText(t + u, H + 2.5 * u, "Kritischer Rundschnitt");
         ZavText(t + u, H + 1.5 * u, o->BewArt == 1 ? "Nachweisschn. für Schrägstäbe" : "Nachweisschn. der Bew.Reihen");
         ZavText(t + u, H + 0.5 * u, "Äußerer Rundschnitt");

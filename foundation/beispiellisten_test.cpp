@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "platform/cp850.h"
 #include "platform/gsu.h"
 #include "platform/zavrender.h"
+#include "platform/zavseiten_test.h"
 #include "steel/profilgen.h"
 #include "platform/scripted.h"
 #include "tests/support/layoutcheck.h"
@@ -82,6 +84,10 @@ TEST_P(Beispiellisten, CalculateToAListWithEverySectionOfTheirKind) {
     const zavrender::Layout l = zavrender::layoutOf(dir.file(std::string(b.name) + ".ZAV"));
     for (const std::string& f : talp::test::textsOverEachOther(l, 10)) ADD_FAILURE() << b.name << ", " << f;
     for (const std::string& f : talp::test::linesThroughTexts(l, 40)) ADD_FAILURE() << b.name << ", " << f;
+    // Table heads keep their rule off the first row; no heading, verdict or legend is left alone
+    // at a page's edge.
+    for (const std::string& f : talp::test::kopfRegelnAufZeilen(l, 10)) ADD_FAILURE() << b.name << ", " << f;
+    for (const std::string& f : talp::test::alleinAmSeitenrand(l, 10)) ADD_FAILURE() << b.name << ", " << f;
 }
 
 // A whole run of an example's data set, changed in the test, through the program's start-up and
@@ -171,6 +177,73 @@ TEST_F(Beispiellauf, AWallEndOrGapIsCheckedForPunchingWithoutAMomentAlongTheWall
         }
 }
 
+// The numbers of a text line after its first word(s), as the text output shows them.
+std::vector<double> zahlenDerZeile(const std::string& text, std::size_t ab, const std::string& anfang) {
+    std::vector<double> out;
+    const std::size_t k = text.find("\n" + anfang, ab);
+    if (k == std::string::npos) return out;
+    std::istringstream z(text.substr(k + 1 + anfang.size(), text.find('\n', k + 1) - k - 1 - anfang.size()));
+    std::string w;
+    while (z >> w)
+        if (w.find_first_not_of("0123456789.") == std::string::npos) out.push_back(std::stod(w));
+    return out;
+}
+
+// The Heft 240 strips of the footing whose column stands off the centre (3.0 x 2.6 m, column
+// 0.4 m at x = 1.1 m), by hand:
+//   bars in y, over the width in x: overhangs c1 = 1.1 - 0.2 = 0.9 m, c2 = 3.0 - 1.1 - 0.2 = 1.7 m;
+//   the symmetric width b = 2 * 1.7 + 0.4 = 3.8 m, c/b = 0.105, eight strips of 47.5 cm with the
+//   shares of the table between its rows 0.1 and 0.2 (t = 0.053): 7.05, 10, 14, 18.95 %, and
+//   back to front. The 0.8 m that b is wider than the plate come off the near side: the first
+//   strip (7.05 %) and 32.5 cm of the second (6.84 % of its 10 %), a strip of 15.0 cm remains;
+//   the 13.89 % cut off go to the seven strips by their widths (15/300 and 47.5/300 of it):
+//   3.16 + 0.69 = 3.9, 14 + 2.2 = 16.2, 18.95 + 2.2 = 21.1, 21.1, 16.2, 12.2, 7.05 + 2.2 = 9.3 %.
+//   bars in x, over the width in y, the column centred: c/b = 0.4/2.6 = 0.154, eight strips of
+//   32.5 cm with 7.5, 10.0, 14.0, 18.5 % (t = 0.54: 7.54 and 18.46 %) each side.
+TEST_F(Beispiellauf, TheStripsOfAnOffCentreColumnAreCutOnItsNearSide) {
+    const BEISPIEL* b = beispiel("einzelfundament-heft240");
+    ASSERT_NE(b, nullptr);
+    b->setzen();
+    const std::string text = rechnen();
+    const std::size_t x = text.find(cp850::toUtf8("Gewählte Bewehrung in x-Richtung"));
+    const std::size_t y = text.find(cp850::toUtf8("Gewählte Bewehrung in y-Richtung"));
+    ASSERT_NE(x, std::string::npos);
+    ASSERT_NE(y, std::string::npos);
+    EXPECT_EQ(zahlenDerZeile(text, x, "Breite"), std::vector<double>(8, 32.5));
+    EXPECT_EQ(zahlenDerZeile(text, x, "Verteilung"),
+              (std::vector<double>{7.5, 10.0, 14.0, 18.5, 18.5, 14.0, 10.0, 7.5}));
+    EXPECT_EQ(zahlenDerZeile(text, y, "Breite"), (std::vector<double>{15.0, 47.5, 47.5, 47.5, 47.5, 47.5, 47.5}));
+    EXPECT_EQ(zahlenDerZeile(text, y, "Verteilung"), (std::vector<double>{3.9, 16.2, 21.1, 21.1, 16.2, 12.2, 9.3}));
+}
+
+// The soil checks of the single footing: each check's legend stands at its end, before the next
+// check begins, and names a meaning once; "n.e." in the sliding table is explained there.
+TEST_F(Beispiellauf, EachSoilCheckClosesWithTheLegendOfItsSymbols) {
+    const BEISPIEL* b = beispiel("einzelfundament-stuetze");
+    ASSERT_NE(b, nullptr);
+    b->setzen();
+    const std::string text = rechnen();
+    auto nach = [&](const char* s, std::size_t ab = 0) { return text.find(cp850::toUtf8(s), ab); };
+    const std::size_t regelfall = nach("Ermittlung des aufnehmbaren Sohldruckes");
+    const std::size_t grundbruch = nach("Bemessungswerte Grundbruch", regelfall);
+    const std::size_t gleiten = nach("Nachweis der Gleitsicherheit", grundbruch);
+    const std::size_t gz2 = nach("Nachweis der Gebrauchstauglichkeit", gleiten);
+    ASSERT_NE(gz2, std::string::npos);
+    const std::size_t tab = nach("Tabellenwert für aufnehmbaren Sohldruck", regelfall);
+    EXPECT_LT(tab, grundbruch);
+    const std::size_t ne = nach("n.e. - nicht ermittelt", gleiten);
+    EXPECT_LT(ne, gz2);
+    // No line of a legend explains two symbols with the same words.
+    std::istringstream zeilen(text);
+    std::string z;
+    while (std::getline(zeilen, z)) {
+        for (const char* t : {"Normalkraft in Sohlfuge", "Momentenbelastung im Schwerpunkt der Sohlfuge"}) {
+            const std::size_t k = z.find(t);
+            EXPECT_TRUE(k == std::string::npos || z.find(t, k + 1) == std::string::npos) << z;
+        }
+    }
+}
+
 // The soil checks every example runs, in the order of the list.
 #define BODEN                                                                                                    \
     "Nachweis der Sicherheit gegen Kippen", "Nachweis der Grundbruchsicherheit", "Nachweis der Gleitsicherheit", \
@@ -221,7 +294,15 @@ INSTANTIATE_TEST_SUITE_P(
                        "Der Gründungskörper liegt vollständig im Grundwasser.", "Auftriebskraft",
                        "Bezeichnung und Kennwerte der Bodenschichten", "Bemessung der Fundamentplatte",
                        "Bemessungswerte Stahlbetonbemessung", "Sohldruck", "Bemessung für Biegung",
-                       "Durchstanznachweis", "Schubbemessung", BODEN}}),
+                       "Durchstanznachweis", "Schubbemessung", BODEN}},
+        // The column stands off the centre in x: the bars in y are distributed over the strips
+        // of Heft 240 (checked by hand in HeftStreifen below).
+        Beispielliste{"einzelfundament-heft240",
+                      "POS7",
+                      {"Einzelfundament", "Belastung", "Charakteristische Stützenlast", "Bodensituation",
+                       "Bemessung der Fundamentplatte", "Bemessung für Biegung", "Gewählte Bewehrung in x-Richtung",
+                       "Verteilung nach", "Gewählte Bewehrung in y-Richtung", "Verteilung nach", "Durchstanznachweis",
+                       "Schubbemessung", BODEN}}),
     [](const testing::TestParamInfo<Beispielliste>& i) { return std::string(i.param.name); });
 
 #undef BODEN

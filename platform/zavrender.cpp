@@ -23,6 +23,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -1858,10 +1859,11 @@ struct Seiten {
     Options optionen;
     std::string datum;
     Layout* layout = nullptr;
-    // Headings (element numbers) that begin a new page, and those a pass left alone at the foot
-    // of a page because the element after them went to the next one.
-    std::set<size_t> kopfUmbruch;
-    std::set<size_t> verwaist;
+    // Headings (element numbers) that begin a new page where the rest of the page is less than
+    // the room they need (cm, from their top to what must go with them), and those a pass left
+    // alone at the foot of a page because what follows them went to the next one.
+    std::map<size_t, double> kopfUmbruch;
+    std::map<size_t, double> verwaist;
     // The extents of the drawings as a pass measured them, for the passes after it.
     BildMasse* bildMasse = nullptr;
 };
@@ -2318,20 +2320,46 @@ public:
             rechtsBis_ = breiteBis_[i];
             const Element& e = doc.elemente[i];
             const bool inhalt = e.art != Art::Satz && e.art != Art::Inhalt;
+            // A short text right after a heading (a note, a line that leads into a table) goes
+            // with the heading, and so does the beginning of the table or drawing after it; after
+            // such a text another heading or text begins a block of its own.
+            if (inhalt && gehalten_ && e.art == Art::Absatz) {
+                kopf_ = -1;
+                ersterPlatz_ = false;
+            }
+            if (inhalt) gehalten_ = false;
             if (inhalt) {
-                if (s_.kopfUmbruch.count(i) && y_ > kOben + 0.01) {
+                // (A heading that follows headings which begin the page stays with them.)
+                const auto umbruch = s_.kopfUmbruch.find(i);
+                if (umbruch != s_.kopfUmbruch.end() && y_ > kOben + 0.01 && !nurKoepfe_ &&
+                    y_ + umbruch->second > kUnten) {
                     // A heading right before it goes along (a chapter heading before a section's).
-                    if (kopf_ >= 0) s_.verwaist.insert(static_cast<size_t>(kopf_));
+                    if (kopf_ >= 0) verwaistMerken(y_ - kopfY_ + umbruch->second);
                     neueSeite();
                 }
                 imInhalt_ = true;
             }
-            legendeDanach_ = e.art == Art::Tabelle ? legendeNach(doc, i) : 0;
+            legendeDanach_ = e.art == Art::Tabelle  ? legendeNach(doc, i)
+                             : e.art == Art::Grafik ? legendeNachBild(doc, i)
+                                                    : 0;
+            halten_ = inhalt && kopf_ >= 0 && ersterPlatz_ && e.art == Art::Absatz && e.zeilen.size() <= 2 &&
+                      !istUeberschrift(e) && !istAbschluss(e);
+            const double anfangY = y_;
+            element_ = static_cast<int>(i);
+            rolle_ = istUeberschrift(e) ? "heading" : istAbschluss(e) ? "verdict" : istLegende(e) ? "legend" : "";
             element(e);
+            rolle_ = "";
+            element_ = -1;
             legendeDanach_ = 0;
-            if (inhalt) {
+            if (inhalt && !istUeberschrift(e)) nurKoepfe_ = false;
+            if (inhalt && halten_) {
+                imInhalt_ = false;
+                halten_ = false;
+                gehalten_ = true;
+            } else if (inhalt) {
                 imInhalt_ = false;
                 kopf_ = istUeberschrift(e) ? static_cast<long>(i) : -1;
+                if (kopf_ >= 0) kopfY_ = std::max(anfangY, kOben);
                 // Until something is drawn after the heading, a page break leaves it alone at the
                 // foot of its page (see platz); layout records in between draw nothing.
                 ersterPlatz_ = kopf_ >= 0;
@@ -2342,21 +2370,47 @@ public:
     }
 
 private:
-    // The lines of a legend that follows element i (a table of captions only, after layout
-    // records at most), else 0.
+    // The lines that close element i and go with its end (in lines of a table): the result
+    // lines and verdicts right after it (each with the room around it) and the legend after
+    // them (layout records in between draw nothing), else 0.
     static size_t legendeNach(const Dokument& doc, size_t i) {
+        size_t n = 0;
         for (size_t j = i + 1; j < doc.elemente.size(); ++j) {
-            const Element& n = doc.elemente[j];
-            if (n.art == Art::Satz) continue;
-            return n.art == Art::Tabelle && n.zeilen.empty() && n.grenzen.empty() ? n.titel.size() : 0;
+            const Element& e = doc.elemente[j];
+            if (e.art == Art::Satz) continue;
+            if (istAbschluss(e)) {
+                n += e.zeilen.size() * 2;
+                continue;
+            }
+            if (istLegende(e)) n += e.titel.size();
+            break;
+        }
+        return n;
+    }
+
+    // The lines of the legend that closes a picture with the tables set beside it (and their
+    // result lines), else 0: the picture begins on a page that holds that legend below it.
+    static size_t legendeNachBild(const Dokument& doc, size_t i) {
+        int tabellen = 0;
+        for (size_t j = i + 1; j < doc.elemente.size(); ++j) {
+            const Element& e = doc.elemente[j];
+            if (e.art == Art::Satz || istAbschluss(e)) continue;
+            if (istLegende(e)) return tabellen > 0 ? e.titel.size() : 0;
+            if (e.art != Art::Tabelle || e.zeilen.empty() || ++tabellen > 2) return 0;
         }
         return 0;
     }
 
-    size_t legendeDanach_ = 0;  // the lines of the legend after the table being set
+    size_t legendeDanach_ = 0;  // the lines of the legend after the table or picture being set
+    int element_ = -1;          // the element being set (for the layout's boxes)
+    const char* rolle_ = "";    // its part in the list: "heading", "verdict", "legend" or none
     long kopf_ = -1;            // the element number of a heading just set, else -1
     bool ersterPlatz_ = false;  // nothing has been drawn after that heading yet
     bool imInhalt_ = false;     // an element that draws is being set (not a layout record)
+    bool halten_ = false;       // it is a short text that goes with the heading before it
+    bool nurKoepfe_ = true;     // nothing but headings since the top of the page
+    bool gehalten_ = false;     // the element before was such a short text
+    double kopfY_ = 0;          // where the heading kopf_ begins on its page
 
     cairo_t* cr() { return s_.cr; }
 
@@ -2424,6 +2478,8 @@ private:
         b.text = text;
         b.kind = kind;
         b.block = block;
+        b.element = element_;
+        b.role = rolle_;
         s_.layout->boxes.push_back(std::move(b));
     }
 
@@ -2563,6 +2619,7 @@ private:
 
     void neueSeite() {
         if (s_.seite > 0) seiteAbschliessen();
+        nurKoepfe_ = true;
         for (int i = 0; i < 10; ++i)
             if (s_.seite > 0 && slots_[i].first == s_.seite &&
                 (slotStand_[i] == gesetzt_ || (slotStand_[i] + 1 == gesetzt_ && y_ <= blockAnfangY_)))
@@ -2607,8 +2664,13 @@ private:
         cairo_save(cr());
         cairo_reset_clip(cr());
         cairo_set_dash(cr(), nullptr, 0, 0);
-        // Page head: the position and its title, the component and the date of the list.
-        const std::string kopf = lesbar(kopfDieserSeite_.empty() ? seitenKopf_ : kopfDieserSeite_);
+        // Page head: the position (with its title where the list gives one), the component's
+        // name and the date of the list, each once.
+        const auto [kopf, name] = kopfTexte(kopfDieserSeite_.empty() ? seitenKopf_ : kopfDieserSeite_);
+        if (s_.pdf && !s_.zaehlen && s_.seite == 1) {
+            const std::string titel = gueltigesUtf8(name.empty() ? kopf : kopf + " " + name);
+            if (!titel.empty()) cairo_pdf_surface_set_metadata(s_.surface, CAIRO_PDF_METADATA_TITLE, titel.c_str());
+        }
         cairo_set_source_rgb(cr(), 0.15, 0.15, 0.15);
         schrift(schriften().fett, 0.3);
         const double kopfY = kKopfLinie - 0.17;
@@ -2619,7 +2681,7 @@ private:
         }
         schrift(schriften().normal, 0.26);
         std::string rechts = u8(s_.datum);
-        if (!s_.optionen.component.empty()) rechts = u8(s_.optionen.component) + "   " + rechts;
+        if (!name.empty()) rechts = name + "   " + rechts;
         const double rw = vorschub(rechts);
         cairo_move_to(cr(), kRechts - rw, kopfY);
         zeigen(rechts);
@@ -2678,18 +2740,78 @@ private:
         }
     }
 
+    // The two names of the page head (UTF-8): the position the list names (its contents entry
+    // in force; without one, the component), and the component's name where the position does
+    // not already show it (else empty).
+    std::pair<std::string, std::string> kopfTexte(const std::string& eintrag) const {
+        std::string position = trim(lesbar(eintrag));
+        std::string name = trim(u8(s_.optionen.component));
+        if (position.empty()) return {name, ""};
+        // The name counts as shown when it stands in the position as a word of its own.
+        for (size_t p = position.find(name); !name.empty() && p != std::string::npos; p = position.find(name, p + 1)) {
+            const size_t e = p + name.size();
+            auto trenner = [](char c) { return !std::isalnum(static_cast<unsigned char>(c)) && c != '_'; };
+            if ((p == 0 || trenner(position[p - 1])) && (e == position.size() || trenner(position[e]))) {
+                name.clear();
+                break;
+            }
+        }
+        return {position, name};
+    }
+
+    // The heading just set was left alone at the page foot: the room it needs from its top on.
+    void verwaistMerken(double raum) {
+        double& r = s_.verwaist[static_cast<size_t>(kopf_)];
+        r = std::max(r, raum);
+    }
+
     void platz(double h) {
         if (y_ + h > kUnten && y_ > kOben + 0.01) {
-            if (ersterPlatz_ && kopf_ >= 0) s_.verwaist.insert(static_cast<size_t>(kopf_));
+            if (ersterPlatz_ && kopf_ >= 0) verwaistMerken(y_ + h - kopfY_);
             ersterPlatz_ = false;
             neueSeite();
         }
-        if (imInhalt_) ersterPlatz_ = false;
+        if (imInhalt_ && !halten_) ersterPlatz_ = false;
     }
 
-    // A heading: a short paragraph in one of the bold styles.
+    // A heading: a short paragraph in one of the bold styles, or a lead-in: one short line of the
+    // text style set bold as a whole ("Schnittgrößen"), with no result in it.
     static bool istUeberschrift(const Element& e) {
-        return e.art == Art::Absatz && e.stil != 7 && e.stil != 3 && !e.zeilen.empty() && e.zeilen.size() <= 2;
+        if (e.art != Art::Absatz || e.zeilen.empty()) return false;
+        if (e.stil != 7 && e.stil != 3) return e.zeilen.size() <= 2;
+        if (e.stil != 7 || e.zeilen.size() != 1) return false;
+        std::string z = e.zeilen.front();
+        z.erase(0, std::min(z.size(), z.find_first_not_of(' ')));
+        while (z.size() >= 2 && z.compare(z.size() - 2, 2, "\xCEr") == 0) z.resize(z.size() - 2);
+        if (z.compare(0, 2,
+                      "\xCE"
+                      "b") != 0 ||
+            z.find("\xCE", 2) != std::string::npos)
+            return false;
+        const std::string t = trim(klartext(z));
+        return !t.empty() && t.size() <= 60 && t.find_first_of("=<>\x88\xF2\xF3") == std::string::npos;
+    }
+
+    // A line that closes the block before it with its result: a short text paragraph (two lines
+    // at most) with a verdict ("⇒ ..."), a comparison or, set bold, a resulting value.
+    static bool istAbschluss(const Element& e) {
+        if (e.art != Art::Absatz || e.stil != 7 || e.zeilen.empty() || e.zeilen.size() > 2 || istUeberschrift(e))
+            return false;
+        bool fett = false, wert = false;
+        for (const std::string& z : e.zeilen) {
+            const std::string t = klartext(z);
+            if (t.find_first_of("<>\x88\xF2\xF3") != std::string::npos) return true;
+            wert = wert || t.find('=') != std::string::npos;
+            fett = fett || z.find(
+                               "\xCE"
+                               "b") != std::string::npos;
+        }
+        return fett && wert;
+    }
+
+    // A legend: a table of captions only.
+    static bool istLegende(const Element& e) {
+        return e.art == Art::Tabelle && e.zeilen.empty() && e.grenzen.empty() && !e.titel.empty();
     }
 
     void schrift(cairo_font_face_t* f, double groesse) {
@@ -2748,6 +2870,7 @@ private:
             schrift(f, g);
             cairo_set_source_rgb(cr(), 0, 0, 0);
             double weite = 0;
+            double unterVon = x, unterBis = x;  // monospaced: where the piece's shown text begins and ends
             if (zelle > 0) {
                 // Character by character on the grid.
                 const std::vector<char32_t> cps = punkte(t.text);
@@ -2762,7 +2885,9 @@ private:
                     // Indices and exponents are set close, each phrase (words one blank apart)
                     // at the start of the cells it owns: a raised or lowered run of several
                     // phrases keeps them on their columns.
-                    double ende = x;
+                    // Where the last word ends; the run may begin left of x, closed up to the
+                    // text before it by more than its own width.
+                    double ende = -std::numeric_limits<double>::infinity();
                     for (size_t a = 0; a < cps.size();) {
                         while (a < cps.size() && cps[a] == U' ') ++a;
                         size_t b = a;
@@ -2779,6 +2904,7 @@ private:
                         a = b;
                     }
                     const double gitter = x + static_cast<double>(cps.size()) * zelle;
+                    if (!std::isfinite(ende)) ende = x;
                     if (!cps.empty() && cps.back() != U' ') nachlauf = std::max(0.0, gitter - ende);
                 } else if (nurZaehlen()) {
                     // A pass that only counts the pages draws no characters: their cells are
@@ -2837,6 +2963,15 @@ private:
                     }
                 }
                 weite = static_cast<double>(cps.size()) * zelle;
+                {
+                    size_t a = 0, b = cps.size();
+                    while (a < b && cps[a] == U' ') ++a;
+                    while (b > a && cps[b - 1] == U' ') --b;
+                    if (b > a) {
+                        unterVon = x + static_cast<double>(a) * zelle - versatz(a);
+                        unterBis = x + static_cast<double>(b) * zelle - versatz(b - 1);
+                    }
+                }
                 // The words of the piece as boxes of whole cells (indices and exponents: up to
                 // where their letters end).
                 size_t a = 0;
@@ -2865,14 +3000,27 @@ private:
                     box(x, y - groesse, x + vorschub(ohne), y + 0.1 * groesse, ohne, art, block);
                 }
             }
-            // A run of blanks is not underlined: a writer that ends its underline only after
-            // the padding of a cell would otherwise rule the gap to the next column.
+            // Only the text itself is underlined, not the blanks around it: a writer that
+            // underlines a padded cell would otherwise rule the gap to the next column. The line
+            // keeps close under its own letters, clear of the row below.
             if (t.stil.unter && !trim(t.text).empty()) {
-                cairo_move_to(cr(), x, y + 0.06);
-                cairo_line_to(cr(), x + weite, y + 0.06);
+                double u0 = unterVon, u1 = unterBis;
+                if (zelle <= 0) {
+                    const std::vector<char32_t> cps = punkte(t.text);
+                    size_t a = 0, b = cps.size();
+                    while (a < b && cps[a] == U' ') ++a;
+                    while (b > a && cps[b - 1] == U' ') --b;
+                    std::string vor, bis;
+                    for (size_t k = 0; k < b; ++k) cp850::appendUtf8(k < a ? vor : bis, cps[k]);
+                    u0 = x + vorschub(vor);
+                    u1 = u0 + vorschub(bis);
+                }
+                const double uy = y + std::min(0.06, 0.17 * groesse);
+                cairo_move_to(cr(), u0, uy);
+                cairo_line_to(cr(), u1, uy);
                 cairo_set_line_width(cr(), 0.012);
                 cairo_stroke(cr());
-                linie(x, y + 0.06, x + weite, y + 0.06, "underline", block);
+                linie(u0, uy, u1, uy, "underline", block);
             }
             x += weite;
         }
@@ -3108,11 +3256,13 @@ private:
             for (const std::string& t : e.titel)
                 titelZeilen += umbrechen(zerlegen(t), g * 1.05, false, captionBreite).size();
             const size_t zeilen = std::min<size_t>(e.zeilen.size(), static_cast<size_t>(std::max(0, e.kopfZeilen)) + 3);
-            // A legend (captions only) begins below the block it explains when its first lines
-            // fit there and goes on on the next page; it is never moved away from it whole.
-            if (titelZeilen > 0 && e.zeilen.empty())
-                platz(static_cast<double>(std::min<size_t>(titelZeilen, 2)) * zeile);
-            else if (titelZeilen > 0)
+            // A legend (captions only) begins below the block it explains when it fits there
+            // whole (a long one: when its first lines fit); where it does not, a table before
+            // it has brought its last rows along to the next page (see legendeNach).
+            if (titelZeilen > 0 && e.zeilen.empty()) {
+                const double ganz = static_cast<double>(titelZeilen) * zeile;
+                platz(ganz <= (kUnten - kOben) / 3 ? ganz : 2 * zeile);
+            } else if (titelZeilen > 0)
                 platz(std::min(static_cast<double>(titelZeilen + zeilen) * zeile, (kUnten - kOben) / 2));
         }
         for (const std::string& t : e.titel) {
@@ -3122,13 +3272,25 @@ private:
                 y_ += zeile;
             }
         }
-        // A table is not begun in the last lines of a page.
-        platz(std::min<double>(3, static_cast<double>(e.zeilen.size())) * zeile);
+        // A table is not begun in the last lines of a page: its head and two rows go together.
+        {
+            const size_t kopf = std::min(e.zeilen.size(), static_cast<size_t>(std::max(0, e.kopfZeilen)));
+            const size_t anfang = std::min(e.zeilen.size(), kopf + 2);
+            const double luft = kopf > 0 ? tabellenKopfLuft(g, zeile) : 0.0;
+            // A short table goes whole with the lines that close it (its last rows could not
+            // go along with them alone).
+            const double ganz = static_cast<double>(e.zeilen.size()) * zeile + luft + nachTabelle(zeile);
+            if (legendeDanach_ > 0 && ganz <= (kUnten - kOben) / 3)
+                platz(ganz);
+            else
+                platz(static_cast<double>(std::max<size_t>(anfang, std::min<size_t>(3, e.zeilen.size()))) * zeile +
+                      luft);
+        }
         double blockOben = y_;
         const size_t kopfZeilen = std::min(e.zeilen.size(), static_cast<size_t>(std::max(0, e.kopfZeilen)));
         // A legend goes with the end of its table: when the last rows would end the page and the
         // legend not fit below them, the last rows begin the next page with it.
-        const double legende = static_cast<double>(legendeDanach_) * zeile;
+        const double legende = legendeDanach_ > 0 ? nachTabelle(zeile) - 0.65 : 0.0;
         const size_t schwanz = std::min<size_t>(3, e.zeilen.size() - kopfZeilen);
         for (size_t k = 0; k < e.zeilen.size(); ++k) {
             const size_t rest = e.zeilen.size() - k;
@@ -3193,13 +3355,34 @@ private:
         }
         y_ += zeile;
         if (kopf && static_cast<int>(k) + 1 == e.kopfZeilen) {
+            const double regel = y_ + 0.03;
             cairo_set_source_rgb(cr(), 0, 0, 0);
             cairo_set_line_width(cr(), 0.015);
-            cairo_move_to(cr(), links(), y_ + 0.03);
-            cairo_line_to(cr(), links() + breite, y_ + 0.03);
+            cairo_move_to(cr(), links(), regel);
+            cairo_line_to(cr(), links() + breite, regel);
             cairo_stroke(cr());
-            linie(links(), y_ + 0.03, links() + breite, y_ + 0.03, "rule", e.tabelle);
+            linie(links(), regel, links() + breite, regel, "rule", e.tabelle);
+            // The first row keeps the clearance below the rule that a row keeps below the one
+            // above it (from the descenders of the one to the capitals of the next).
+            y_ += tabellenKopfLuft(g, zeile);
         }
+    }
+
+    // The room below a table for the lines that close it (legendeDanach_ of its lines, the room
+    // the writers keep after the table and around paragraphs and legends: two lines more).
+    double nachTabelle(double zeile) const {
+        return legendeDanach_ > 0 ? 0.65 + static_cast<double>(legendeDanach_ + 2) * zeile : 0.0;
+    }
+
+    // The room a table's body moves down below the rule under its head (the rule lies 0.03 cm
+    // below the head's last row): rule to capitals of the first row as wide as the clearance
+    // between two rows. The capitals of the table font rise 0.73 of its size above the baseline,
+    // its descenders reach 0.24 of it below.
+    static double tabellenKopfLuft(double g, double zeile) {
+        constexpr double kVersal = 0.73, kUnterlaenge = 0.24, kRegel = 0.03;
+        const double zwischen = zeile - (kVersal + kUnterlaenge) * g;
+        const double schon = zeile * 0.75 - kVersal * g - kRegel;
+        return std::max(0.0, zwischen - schon);
     }
 
     // The room (in cells) that each column rule of the table gets: half a cell on each side
@@ -3461,7 +3644,9 @@ private:
         if (e.flaeche > 0) groesse = std::sqrt(e.flaeche / kBildFaktor * w / h) / w;
         const double k = std::min({groesse, verfuegbarB / bw, verfuegbarH / bh});
         const double kZeichen = e.flaeche > 0 ? 1.0 : k;
-        platz(bh * k + titelH + 0.25);
+        // A legend that closes the picture and the tables beside it goes on its page too.
+        const double legende = legendeDanach_ > 0 ? 0.65 + 0.37 * static_cast<double>(legendeDanach_) : 0.0;
+        platz(bh * k + titelH + 0.25 + (bh * k + titelH + 0.25 + legende < (kUnten - kOben) / 2 ? legende : 0.0));
         for (const std::string& t : e.titel) {
             stuecke(zerlegen(t), links(), y_ + 0.3, 0.28, false, true, {}, 0, 0, "caption");
             y_ += 0.42;
@@ -3920,7 +4105,25 @@ private:
             dy = hoehe * 0.75;  // the point at the top of the text
         else if (t.ausrichtung & 16)
             dy = hoehe * 0.37;  // middle
-        const double wink = std::isfinite(t.winkel) ? -t.winkel * std::numbers::pi / 180.0 : 0.0;
+        double winkel = std::isfinite(t.winkel) ? std::remainder(t.winkel, 360.0) : 0.0;
+        // A text reads from the left or from below, as in German drawing practice: one written
+        // to read downward or upside down is turned half round in the place of its letters.
+        if (winkel <= -90.0 + 1e-6 || winkel > 90.0 + 1e-6) {
+            double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+            for (const Teil& teil : teile) {
+                if (teil.ext.width <= 0 && teil.ext.height <= 0) continue;
+                x0 = std::min(x0, dx + teil.x + teil.ext.x_bearing);
+                x1 = std::max(x1, dx + teil.x + teil.ext.x_bearing + teil.ext.width);
+                y0 = std::min(y0, dy + teil.hoch + teil.ext.y_bearing);
+                y1 = std::max(y1, dy + teil.hoch + teil.ext.y_bearing + teil.ext.height);
+            }
+            if (x1 >= x0) {
+                dx -= x0 + x1;
+                dy -= y0 + y1;
+                winkel = std::remainder(winkel + 180.0, 360.0);
+            }
+        }
+        const double wink = -winkel * std::numbers::pi / 180.0;
         Ausdehnung eigen;
         {
             const double ca = std::cos(wink), sa = std::sin(wink);
@@ -3972,7 +4175,10 @@ private:
         }
         if (!s_.pdf) cairo_fill(cr());
         cairo_restore(cr());
-        if (eigen.x1 >= eigen.x0) box(eigen.x0, eigen.y0, eigen.x1, eigen.y1, alles, "drawing");
+        if (eigen.x1 >= eigen.x0) {
+            box(eigen.x0, eigen.y0, eigen.x1, eigen.y1, alles, "drawing");
+            if (s_.layout) s_.layout->boxes.back().angle = winkel;
+        }
     }
 
     // ---- strip graphics (the tree of actions, folders and load cases) ----
@@ -4244,7 +4450,7 @@ Result rendern(const std::string& listPath, Seiten& s, const Options& o, Layout*
     s.datum = o.date.empty() ? dateiDatum(listPath) : o.date;
     // Counting passes: a heading that a pass leaves alone at a page foot begins a page in the
     // next pass (a few rounds at most, as each break can move later headings).
-    std::set<size_t> kopfUmbruch;
+    std::map<size_t, double> kopfUmbruch;
     BildMasse bildMasse;
     for (int runde = 0;; ++runde) {
         Seiten z;
@@ -4267,9 +4473,17 @@ Result rendern(const std::string& listPath, Seiten& s, const Options& o, Layout*
             cairo_surface_destroy(z.surface);
         }
         s.gesamt = z.seite;
-        const size_t vorher = kopfUmbruch.size();
-        if (runde < 3) kopfUmbruch.insert(z.verwaist.begin(), z.verwaist.end());
-        if (kopfUmbruch.size() == vorher) break;
+        // A heading left alone, or one that needs more room than the pass before found: the
+        // next pass breaks before it where the page has less room.
+        bool neu = false;
+        for (const auto& [k, raum] : z.verwaist) {
+            const auto [it, eingefuegt] = kopfUmbruch.emplace(k, raum);
+            if (eingefuegt || raum > it->second + 0.01) {
+                it->second = std::max(it->second, raum);
+                neu = true;
+            }
+        }
+        if (!neu || runde >= 8) break;
     }
     s.kopfUmbruch = kopfUmbruch;
     s.bildMasse = &bildMasse;

@@ -71,6 +71,13 @@ struct Box {
     std::string text;  // UTF-8
     std::string kind;  // "text", "table", "caption", "head", "foot", "drawing", "damage"
     int block = -1;    // tables: the table's number in the list (from 0)
+    int element = -1;  // the block of the list the box belongs to (in the list's order, from 0)
+    // The block's part: "heading" (a heading or a bold lead-in line), "verdict" (a result line
+    // that closes the block before it), "legend" (captions only), else empty.
+    std::string role;
+    // Drawings: the direction the text reads in, in degrees counter-clockwise from the line of
+    // the page (90: from bottom to top).
+    double angle = 0;
 };
 
 struct TableRules {

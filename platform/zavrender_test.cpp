@@ -25,6 +25,7 @@
 
 #include "platform/cp850.h"
 #include "platform/cp850utf8.h"
+#include "platform/zavseiten_test.h"
 #include "tests/support/layoutcheck.h"
 #include "tests/support/testsupport.h"
 
@@ -487,6 +488,83 @@ TEST(GoldenLists, NoTextIsCrossedByALine) {
     }
 }
 
+// The rule under a table's head keeps off the first row: as much room from the rule to its
+// capitals as between two rows.
+TEST(GoldenLists, HeadRulesKeepTheRowClearanceAboveTheFirstRow) {
+    size_t regeln = 0;
+    for (const auto& [liste, layout] : alleLayouts()) {
+        for (const zavrender::Line& r : layout.lines) regeln += r.kind == "rule" && r.y0 == r.y1;
+        for (const std::string& f : talp::test::kopfRegelnAufZeilen(layout, 10)) ADD_FAILURE() << liste << ", " << f;
+    }
+    EXPECT_GT(regeln, 100u);
+}
+
+// No heading stands alone at the foot of a page, no verdict or legend alone at the top of one.
+TEST(GoldenLists, NoHeadingVerdictOrLegendIsLeftAloneAtAPageEdge) {
+    size_t rollen = 0;
+    for (const auto& [liste, layout] : alleLayouts()) {
+        for (const zavrender::Box& b : layout.boxes) rollen += !b.role.empty();
+        for (const std::string& f : talp::test::alleinAmSeitenrand(layout, 10)) ADD_FAILURE() << liste << ", " << f;
+    }
+    EXPECT_GT(rollen, 100u);
+}
+
+// Lists of the drawing writers' own tests that set texts at one point on purpose (their
+// alignments side by side).
+const std::map<std::string, const char*> kTexteAufEinemPunkt = {
+    {"report/testdata/grafik_texte.zav", "the alignments of texts at one point"},
+};
+
+// Every text of a drawing reads from the left or from below, whatever direction its list wrote
+// it in; the texts of a drawing stand apart.
+TEST(GoldenLists, DrawingTextsReadUpwardAndStandApart) {
+    size_t texte = 0;
+    for (const auto& [liste, layout] : alleLayouts()) {
+        for (const zavrender::Box& b : layout.boxes) texte += b.kind == "drawing";
+        for (const std::string& f : talp::test::abwaertsLesendeTexte(layout, 10)) ADD_FAILURE() << liste << ", " << f;
+        if (kTexteAufEinemPunkt.count(liste)) continue;
+        for (const std::string& f : talp::test::zeichnungsTexteUebereinander(layout, 10))
+            ADD_FAILURE() << liste << ", " << f;
+    }
+    EXPECT_GT(texte, 500u);
+}
+
+// A drawing text written to read downward or upside down is turned half round in its place:
+// it reads upward or from the left and covers the same spot of the drawing.
+TEST(ListRenderer, DrawingTextsAreTurnedToReadFromBelowOrFromTheLeft) {
+    talp::test::TempDir dir;
+    struct Fall {
+        double geschrieben, gelesen;
+    };
+    const Fall faelle[] = {{0, 0}, {90, 90}, {-90, 90}, {270, 90}, {180, 0}, {135, -45}, {-135, 45}, {45, 45}};
+    std::map<double, zavrender::Box> ohne;  // the box of each text written reading upward or right
+    for (int runde = 0; runde < 2; ++runde)
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(f.geschrieben);
+            const std::string liste = dir.file("w.zav");
+            char rec[160];
+            std::snprintf(rec, sizeof rec,
+                          " 14 %f 0\n 10 2.0 2.0 2.0 2.0 210 \xAE"
+                          "1.10\xAF\n",
+                          f.geschrieben);
+            writeFile(liste, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 4 0 4\n" + std::string(rec) + " -1\n");
+            const zavrender::Layout l = zavrender::layoutOf(liste);
+            const zavrender::Box* b = nullptr;
+            for (const zavrender::Box& x : l.boxes)
+                if (x.kind == "drawing") b = &x;
+            ASSERT_NE(b, nullptr);
+            EXPECT_NEAR(b->angle, f.gelesen, 1e-6);
+            if (runde == 0 && f.geschrieben == f.gelesen) ohne[f.gelesen] = *b;
+            if (runde == 1 && ohne.count(f.gelesen)) {
+                // centred on its point either way: the same box
+                EXPECT_NEAR(b->x0, ohne[f.gelesen].x0, 0.02);
+                EXPECT_NEAR(b->y0, ohne[f.gelesen].y0, 0.02);
+                EXPECT_NEAR(b->x1, ohne[f.gelesen].x1, 0.02);
+                EXPECT_NEAR(b->y1, ohne[f.gelesen].y1, 0.02);
+            }
+        }
+}
+
 // No number a list shows is a negative zero ("-0.00"): a value that rounds to zero is zero.
 TEST(GoldenLists, NoNumberShowsANegativeZero) {
     auto negativeNull = [](const std::string& t) {
@@ -642,6 +720,102 @@ TEST(ListRenderer, ALongTableRepeatsItsHeadOnEveryPage) {
     }
 }
 
+// A verdict and the legend after it close their table: wherever the table ends on its page,
+// they stand on the page of its last row; a heading keeps its table's head and first rows.
+TEST(ListRenderer, VerdictsAndHeadingsStayWithTheirTables) {
+    talp::test::TempDir dir;
+    auto tabelle = [](int n) {
+        std::string t = "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 1\n 8.0\n  \xCErLastfall \xCErWert\n  \xCEr-        \xCErkN\n";
+        for (int i = 1; i <= n; ++i) {
+            char z[64];
+            std::snprintf(z, sizeof z, "  %8d %8.2f\n", i, i * 1.5);
+            t += z;
+        }
+        return t + "#END_OF_TEXT\n@@ZAV YPOS 1 -0.4\n";
+    };
+    const std::string urteil = absatz(
+        "\xCE\\max\xCEr = 0.39 < 1.0  \xCE"
+        "b\x88 Grundbruchwiderstand ausreichend");
+    const std::string legende = "#SHOWTABLE\n 0 0 3\n Legende 1\n Legende 2\n Legende 3\n0 0 -1 -1\n#END_OF_TEXT\n";
+    const std::string kopf =
+        "\n#SHOWPARA\n0x40\n4\n0x0 1\n1 1.14\n-1\n \xCEH"
+        "4.8.\xCEtBruchlast\xCEr\n#END_OF_TEXT\n0x0\n-1\n";
+    int umbrochen = 0, gesehen = 0;
+    for (int n = 50; n <= 110; n += 3) {
+        // A table of n rows closed by its verdict and legend; then, after n text lines, a
+        // heading, a bold lead-in line and a table.
+        std::string fuelle;
+        for (int i = 0; i < n; ++i) fuelle += absatz("Zeile " + std::to_string(i));
+        const std::string liste = dir.file("u" + std::to_string(n) + ".zav");
+        writeFile(liste, tabelle(n) + urteil + legende + "#NEWPAGE\n" + fuelle + kopf +
+                             absatz("\xCE"
+                                    "bSchnittgr\x94\xE1"
+                                    "en") +
+                             tabelle(12));
+        const zavrender::Layout l = zavrender::layoutOf(liste);
+        for (const std::string& f : talp::test::alleinAmSeitenrand(l, 10)) ADD_FAILURE() << n << " rows: " << f;
+        int tabelleBis = 0, urteilAuf = 0, kopfAuf = 0;
+        for (const zavrender::Box& b : l.boxes) {
+            if (b.element == 0) tabelleBis = std::max(tabelleBis, b.page);
+            if (b.role == "verdict") urteilAuf = b.page;
+            if (b.role == "heading" && b.text == "4.8.") kopfAuf = b.page;
+        }
+        ++gesehen;
+        EXPECT_EQ(urteilAuf, tabelleBis) << n;
+        EXPECT_GT(kopfAuf, 0) << n;
+        umbrochen += tabelleBis > 1;
+    }
+    EXPECT_GT(umbrochen, 5);
+    EXPECT_EQ(gesehen, 21);
+}
+
+// A row of a combination with many raised multiplication dots: the text after each dot closes
+// up to it as after the first one, so that no blank seems to stand after the last dot.
+TEST(ListRenderer, RaisedDotsCloseUpAlikeHoweverManyStandInARow) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("p.zav");
+    writeFile(liste,
+              "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n  1.35\xCE/.\xCErLf1+1.5\xCE/.\xCErLf2+0.5\xCE/.\xCEr"
+              "1.5\xCE/.\xCErLf3+0.6\xCE/.\xCEr1.5\xCE/.\xCErLf4          \n#END_OF_TEXT\n");
+    const zavrender::Layout l = zavrender::layoutOf(liste);
+    std::vector<const zavrender::Box*> b;
+    for (const zavrender::Box& x : l.boxes)
+        if (x.kind == "table") b.push_back(&x);
+    std::sort(b.begin(), b.end(), [](auto* p, auto* q) { return p->x0 < q->x0; });
+    std::vector<double> luecken;
+    for (size_t k = 0; k + 1 < b.size(); ++k)
+        if (b[k]->text == ".") luecken.push_back(b[k + 1]->x0 - b[k]->x1);
+    ASSERT_EQ(luecken.size(), 6u);
+    for (double g : luecken) EXPECT_NEAR(g, luecken.front(), 0.005);
+}
+
+// An underlined value in a padded cell is underlined under its digits only, and the underline
+// keeps clear of the capitals of the row below.
+TEST(ListRenderer, AnUnderlineRulesTheValueItselfClearOfTheNextRow) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("u.zav");
+    writeFile(liste, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1 1\n 6.0\n  16 \xCEu   0.39\xCEr\n  17    0.19\n#END_OF_TEXT\n");
+    const zavrender::Layout l = zavrender::layoutOf(liste);
+    const zavrender::Box *wert = nullptr, *unten = nullptr;
+    for (const zavrender::Box& b : l.boxes) {
+        if (b.text == "0.39") wert = &b;
+        if (b.text == "0.19") unten = &b;
+    }
+    ASSERT_TRUE(wert && unten);
+    int linien = 0;
+    for (const zavrender::Line& u : l.lines) {
+        if (u.kind != "underline") continue;
+        ++linien;
+        EXPECT_NEAR(u.x0, wert->x0, 0.005);
+        EXPECT_NEAR(u.x1, wert->x1, 0.005);
+        EXPECT_GT(u.y0, talp::test::zellenschrift(*wert).grundlinie);
+        // Half the clearance between the rows stays between the line and the next capitals.
+        const double zwischen = talp::test::zellenschrift(*unten).versal - talp::test::zellenschrift(*wert).unterlaenge;
+        EXPECT_GT(talp::test::zellenschrift(*unten).versal - u.y0, zwischen / 2) << zwischen;
+    }
+    EXPECT_EQ(linien, 1);
+}
+
 // A legend goes with the end of its table: wherever the table ends on its page, the legend
 // after it stands on the page of the table's last row, never alone on the next page.
 TEST(ListRenderer, ALegendStaysWithTheEndOfItsTable) {
@@ -764,6 +938,44 @@ TEST(ListRenderer, PageHeadAndFootOnEveryPage) {
     EXPECT_NE(bytes.find("/Outlines"), std::string::npos);
     EXPECT_NE(bytes.find("POS. 12a: Einzelfundament"), std::string::npos);
     EXPECT_NE(bytes.find("POS. 13: Streifen"), std::string::npos);
+}
+
+// The page head names the position, the component and the date once each: the component's
+// name only where the position the list names does not show it already, in the position's place
+// where the list names none. The PDF's title is the head's position and name.
+TEST(ListRenderer, ThePageHeadNamesPositionComponentAndDateOnceEach) {
+    struct Fall {
+        const char* eintrag;  // the list's contents entry (none: nullptr)
+        const char* bauteil;
+        const char* links;
+        const char* rechts;
+        const char* titel;
+    };
+    const Fall faelle[] = {
+        {" POS1", "POS1", "POS1", "16.12.2026", "POS1"},
+        {nullptr, "POS1", "POS1", "16.12.2026", "POS1"},
+        {" POS. 3: Halle", "POS3", "POS. 3: Halle", "POS3   16.12.2026", "POS. 3: Halle POS3"},
+        {" POS. 3: Halle POS3", "POS3", "POS. 3: Halle POS3", "16.12.2026", "POS. 3: Halle POS3"},
+        {" POS12", "POS1", "POS12", "POS1   16.12.2026", "POS12 POS1"},
+        {" Fundamentbemessung", "", "Fundamentbemessung", "16.12.2026", "Fundamentbemessung"},
+    };
+    talp::test::TempDir dir;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.links);
+        const std::string liste = dir.file("k.zav");
+        writeFile(liste, (f.eintrag ? "#CONTENTS\n" + std::string(f.eintrag) + "\n" : std::string()) + absatz("Text"));
+        zavrender::Options o;
+        o.component = f.bauteil;
+        o.date = "16.12.2026";
+        const zavrender::Layout l = zavrender::layoutOf(liste, o);
+        std::vector<std::string> kopf;
+        for (const zavrender::Box& b : l.boxes)
+            if (b.kind == "head") kopf.push_back(b.text);
+        EXPECT_EQ(kopf, (std::vector<std::string>{f.links, f.rechts}));
+        const std::string pdf = dir.file("k.pdf");
+        ASSERT_TRUE(zavrender::toPdf(liste, pdf, o).ok);
+        EXPECT_NE(readFile(pdf).find("/Title (" + std::string(f.titel) + ")"), std::string::npos);
+    }
 }
 
 TEST(ListRenderer, TextOutputKeepsTheSigns) {

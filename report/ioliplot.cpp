@@ -1123,6 +1123,14 @@ double ZavMassLinie(double x1, double y1, double x2, double y2, double h, const 
     }
     double tw = g.vorzeichen * (g.yUmgekehrt ? a + std::numbers::pi : a);
     while (tw > 2 * std::numbers::pi) tw -= 2 * std::numbers::pi;
+    // The number reads from the left or from below, as in German drawing practice: a line drawn
+    // downward or leftward gets its number turned half round (and the raised half centimetre
+    // after it, at the number's other end). A block with its y axis downward keeps the turned
+    // angle it always wrote.
+    const double lesen = std::remainder(tw, 2 * std::numbers::pi);
+    const bool umgedreht =
+        !g.yUmgekehrt && (lesen <= -std::numbers::pi / 2 + 1e-9 || lesen > std::numbers::pi / 2 + 1e-9);
+    if (umgedreht) tw = std::remainder(tw + std::numbers::pi, 2 * std::numbers::pi);
     g.textWinkel = tw;
     if (g.plot) PlotDateiSetSchrift(2);
     liste(" 13 %lf\n", 2.1 * h);
@@ -1131,7 +1139,13 @@ double ZavMassLinie(double x1, double y1, double x2, double y2, double h, const 
     double tx, ty, ergebnis = 0;
     if (L >= platz || position != 0) {
         g.massToggle = 0;
-        const double o = (g.massTextAbstand != 0 ? g.massTextAbstand : 1.6 * h) / sy;
+        // A turned number keeps its top away from the line: on the other side of it, or, where the
+        // caller chose the place, that much further off as its raised half centimetre rises.
+        double o = (g.massTextAbstand != 0 ? g.massTextAbstand : 1.6 * h) / sy;
+        if (umgedreht && g.massTextAbstand == 0)
+            o = -o;
+        else if (umgedreht && hochText && hochText[0])
+            o += (o < 0 ? -1.0 : 1.0) * 0.6 * 2.1 * h / sy;
         if (position == -1) {
             tx = x1 - s * o - c * k * h / sx;
             ty = y1 + c * o - s * k * h / sy;
@@ -1189,7 +1203,13 @@ double ZavMassLinie(double x1, double y1, double x2, double y2, double h, const 
     if (hochText && hochText[0]) {
         const double H = 2.1 * h;
         liste(" 13 %lf\n", 0.75 * H);
-        const double d = 0.25 * H / sy, t = 0.4 * H * g.vorzeichen * k / sx;
+        // The raised half centimetre closes up to the number it belongs to: it begins a small
+        // gap after the end of the centred number, as wide as the list font sets its digits
+        // (0.64 of the text height, a point or comma 0.32).
+        double breite = 0;
+        for (const char* p = text; *p; ++p) breite += (*p == '.' || *p == ',') ? 0.318 : 0.636;
+        const double seite = umgedreht ? -1.0 : 1.0;
+        const double d = seite * 0.25 * H / sy, t = seite * (breite / 2 + 0.06) * H * g.vorzeichen / sx;
         ZavTextGedreht(tx - s * d + c * t, ty + c * d + s * t, hochText);
     }
     ZavGruppeEnde();

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/zavrender.h"
 #include "report/zavpara.h"
 #include "tests/support/testsupport.h"
 #include <numbers>
@@ -246,6 +247,48 @@ TEST_F(Grafik, DimensionNumbers) {
     ZavGrafikAnfangAlt(liste_.f(), 0, 0, 10, 10, 1, 1);
     EXPECT_EQ(ZavMassZahl(0, 0, 0.005, 0, 0.2), 0.0);
     EXPECT_EQ(liste_.text().find(" 30\n"), std::string::npos);
+}
+
+// A dimension of 1.175 m ("1.17" and the raised "5") drawn in each of the four directions: on the
+// page its number reads from the left or from below, and the raised 5 closes up to the end of
+// the number, a little above its baseline.
+TEST_F(Grafik, DimensionNumbersReadUpwardWithTheirHalfCentimetreAttached) {
+    struct Fall {
+        double x1, y1, x2, y2;
+        double winkel;  // how the number reads on the page
+    };
+    const Fall faelle[] = {{1, 5, 2.175, 5, 0}, {5, 1, 5, 2.175, 90}, {2.175, 5, 1, 5, 0}, {5, 2.175, 5, 1, 90}};
+    talp::test::TempDir dir;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.x1 * 10 + f.y1);
+        Liste liste;
+        ZavGrafikReset();
+        ZavGrafikAnfangMassstab(liste.f(), 0, 0, 8, 8, 1, 0, nullptr);
+        ZavMassZahl(f.x1, f.y1, f.x2, f.y2, 0.12);
+        ZavSchreiben(liste.f(), " -1\n");
+        const std::string pfad = dir.file("mass.zav");
+        talp::test::writeFile(pfad, liste.text());
+        const zavrender::Layout l = zavrender::layoutOf(pfad);
+        const zavrender::Box *zahl = nullptr, *fuenf = nullptr;
+        for (const zavrender::Box& b : l.boxes) {
+            if (b.text == "1.17") zahl = &b;
+            if (b.text == "5") fuenf = &b;
+        }
+        ASSERT_TRUE(zahl && fuenf);
+        EXPECT_NEAR(zahl->angle, f.winkel, 1e-6);
+        EXPECT_NEAR(fuenf->angle, f.winkel, 1e-6);
+        if (f.winkel == 0) {
+            // after the number, from 0.2 to 1 mm on, and above its baseline
+            EXPECT_GT(fuenf->x0 - zahl->x1, 0.0);
+            EXPECT_LT(fuenf->x0 - zahl->x1, 0.1);
+            EXPECT_LT(fuenf->y1, zahl->y1);
+        } else {
+            // above the number that reads upward, and left of it (its raised side)
+            EXPECT_GT(zahl->y0 - fuenf->y1, 0.0);
+            EXPECT_LT(zahl->y0 - fuenf->y1, 0.1);
+            EXPECT_LT(fuenf->x1, zahl->x1);
+        }
+    }
 }
 
 TEST_F(Grafik, DimensionTextsThatDoNotFitAlternate) {

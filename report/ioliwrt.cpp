@@ -1358,6 +1358,19 @@ int ZavTabelleSUEK(std::FILE* file, int nSpalten, int nZeilen, const OLITABSPALT
     return r < 0 ? -1 : 0;
 }
 
+namespace {
+
+// A value cell of the transposed table: as wide as the field plus the blank before it, like a
+// number cell. A cell of chosen bars ("GEW") puts one blank more before its right-aligned
+// text; it is dropped here, so that the bars stand in their column under the numbers.
+std::string transponierteZelle(const ZAV_TABZEILE& z, int j, int breite, int unterstrichen) {
+    std::string t = ZavZelleText(z.Typ.c_str(), z.Daten, j, breite, z.Breite, z.Nachkomma, z.Faktor, unterstrichen, 0);
+    if (z.Typ.compare(0, 3, "GEW") == 0 && t.size() > 1 && t[0] == ' ' && t[1] == ' ') t.erase(0, 1);
+    return t;
+}
+
+}  // namespace
+
 int ZavTabelleTransponiert(std::FILE* file, int nGroessen, int nWerte, const ZAV_TABZEILE* zeilen) {
     if (!file || !W().schalter.tabelle || nGroessen <= 0 || nWerte <= 0 || !zeilen) return 0;
     int nameB = 0, typB = 0, wertB = 0;
@@ -1365,9 +1378,8 @@ int ZavTabelleTransponiert(std::FILE* file, int nGroessen, int nWerte, const ZAV
         const ZAV_TABZEILE& z = zeilen[q];
         nameB = std::max(nameB, lang(z.Name));
         typB = std::max(typB, lang(z.Typ));
-        for (int j = 0; j < nWerte; ++j)
-            wertB = std::max(wertB, sichtbar(ZavZelleText(z.Typ.c_str(), z.Daten, j, z.Breite, z.Breite, z.Nachkomma,
-                                                          z.Faktor, 0, 0)));
+        // The field width: the widest cell without the blank before it.
+        for (int j = 0; j < nWerte; ++j) wertB = std::max(wertB, sichtbar(transponierteZelle(z, j, z.Breite, 0)) - 1);
     }
     int r = 0;
     ZAV_setYPositionCM(file, 1, 0.1);
@@ -1393,8 +1405,7 @@ int ZavTabelleTransponiert(std::FILE* file, int nGroessen, int nWerte, const ZAV
         std::string typ = (gew ? std::string() : z.Typ) + "\xCEr";
         typ += blanks(typB - lang(typ));
         std::string zeile = " " + name + " " + " " + typ;
-        for (int j = 0; j < nWerte; ++j)
-            zeile += ZavZelleText(z.Typ.c_str(), z.Daten, j, wertB, z.Breite, z.Nachkomma, z.Faktor, gew ? 1 : 0, 0);
+        for (int j = 0; j < nWerte; ++j) zeile += transponierteZelle(z, j, wertB, gew ? 1 : 0);
         if (q + 1 < nGroessen) zeile += ZavFormat(" \xCE{\xCEL 0 -1 -1 %f %f }", 1.0, 1.0);
         r |= ZavSchreiben(file, zeile + "\n");
     }

@@ -2,6 +2,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -242,6 +245,66 @@ TEST_F(ZavTabelleTest, TransposedTable) {
     EXPECT_EQ(zahlenIn(last.substr(0, last.find("\xCE{"))), (std::vector<double>{10.0, 30.0})) << last;
     EXPECT_NE(last.find("n.e."), std::string::npos);
     EXPECT_TRUE(talp::test::matchesGolden(bytes, "report/testdata/tabelle_transponiert.zav"));
+}
+
+// The strips of a bottom reinforcement as the plate design lists them: widths, shares and the
+// chosen bars of each strip, one column per strip. On the page every bar text stands in its
+// strip's column, right-aligned with the numbers above and below it ("3 ⌀ 12" never cut by a
+// column rule).
+TEST_F(ZavTabelleTest, ChosenBarsStandInTheColumnsOfTheirStrips) {
+    const double breite[5] = {0.25, 0.375, 0.6, 0.375, 0.25};
+    const double vorh[5] = {3.39e-4, 5.65e-4, 1.131e-3, 5.65e-4, 3.39e-4};
+    BEWWAHLPOS pos[5];
+    const int anzahl[5] = {3, 5, 10, 5, 3};
+    for (int k = 0; k < 5; ++k) {
+        pos[k].anzahl = anzahl[k];
+        pos[k].dm_index = 3;  // 12 mm
+    }
+    ZAV_TABZEILE z[3];
+    z[0].Name = "Breite";
+    z[0].Typ = "cm";
+    z[0].Breite = 7;
+    z[0].Nachkomma = 1;
+    z[0].Daten = breite;
+    z[0].Faktor = 100.0;
+    z[1].Name = "gew\x84hlt";
+    z[1].Typ = "GEW";
+    z[1].Breite = 7;
+    z[1].Daten = pos;
+    z[2].Name = "vorh A\xCE\\s";
+    z[2].Typ = "cm\xCE/2";
+    z[2].Breite = 7;
+    z[2].Nachkomma = 1;
+    z[2].Daten = vorh;
+    z[2].Faktor = 10000.0;
+    const std::string liste = dir.file("streifen.zav");
+    talp::test::writeFile(liste, schreibe([&](std::FILE* f) { ZavTabelleTransponiert(f, 3, 5, z); }));
+    const zavrender::Layout l = zavrender::layoutOf(liste);
+    ASSERT_EQ(l.rules.size(), 1u);
+    const std::vector<double>& regeln = l.rules[0].x;
+    ASSERT_EQ(regeln.size(), 6u);  // name | unit | five strips
+    // The right end of each cell (a bar text is three boxes, "3", "⌀" and "12"), per strip
+    // column and row.
+    std::map<std::pair<size_t, long>, double> enden;
+    int staebe = 0;
+    for (const zavrender::Box& b : l.boxes) {
+        if (b.kind != "table" || b.x0 < regeln[1]) continue;
+        for (double x : regeln) EXPECT_FALSE(b.x0 < x && x < b.x1) << "\"" << b.text << "\" cut by the rule at " << x;
+        size_t c = 1;
+        while (c + 1 < regeln.size() && b.x0 > regeln[c + 1]) ++c;
+        double& ende = enden[{c, std::lround(b.y1 * 100)}];
+        ende = std::max(ende, b.x1);
+        staebe += b.text == "12";
+    }
+    EXPECT_EQ(staebe, 5);
+    for (size_t c = 1; c < regeln.size(); ++c) {
+        std::vector<double> e;
+        for (const auto& [spalteZeile, x] : enden)
+            if (spalteZeile.first == c) e.push_back(x);
+        ASSERT_EQ(e.size(), 3u) << "column " << c;
+        const auto [lo, hi] = std::minmax_element(e.begin(), e.end());
+        EXPECT_NEAR(*lo, *hi, 0.01) << "column " << c;
+    }
 }
 
 TEST_F(ZavTabelleTest, CellsAndExtremes) {

@@ -17,6 +17,7 @@
 #include "fempl/femplerg.h"
 #include "fempl/femplio.h"
 #include "fempl/femplmod.h"
+#include "platform/zavrender.h"
 #include "report/ioliplot.h"
 #include "report/ioliwrt.h"
 #include "report/zavpara.h"
@@ -334,6 +335,41 @@ TEST_F(FussBerechnungListe, FrictionCaseOnAHollowSection) {
     const std::string pruef = text.substr(zeile, text.find('\n', zeile) - zeile);
     EXPECT_NE(pruef.find("0.00"), std::string::npos) << pruef;
     EXPECT_EQ(pruef.find("-1.00"), std::string::npos) << pruef;
+}
+
+// A collective whose welds carry nothing (compression only, the welds' share of the normal force
+// 0) has no weld check: its row shows no stresses and no utilisation ("---"), not "U = 0.00";
+// the collective with a moment is checked.
+TEST_F(FussBerechnungListe, AWeldRowWithoutACheckShowsNoUtilisation) {
+    StahlFussPlatte().NahtAnteilN = 0.0;
+    const std::string text = liste(gruppe({{1, 0, 400, 0, 0, 0, 0}, {2, 0, 200, 20, 10, 15, 60}}));
+    talp::test::TempDir dir;
+    talp::test::writeFile(dir.file("n.zav"), text);
+    std::istringstream zeilen(zavrender::textOf(dir.file("n.zav")));
+    std::string z;
+    int reihen = 0, ohne = 0;
+    bool naht = false;
+    while (std::getline(zeilen, z)) {
+        if (z.find("U_w,") != std::string::npos && z.find("LK") != std::string::npos) naht = true;
+        if (!naht) continue;
+        std::istringstream w(z);
+        int lk = 0;
+        std::string a;
+        if (!(w >> lk >> a)) {
+            if (reihen > 0) break;
+            continue;
+        }
+        std::string letzte, x;
+        while (w >> x) letzte = x;
+        ++reihen;
+        ohne += a == "---";
+        if (a == "---")
+            EXPECT_EQ(letzte, "---") << z;
+        else
+            EXPECT_NE(letzte, "---") << z;
+    }
+    EXPECT_EQ(reihen, 2);
+    EXPECT_EQ(ohne, 1);
 }
 
 // Contour plots of the plate stresses and the pressures: the governing collective alone, or

@@ -78,6 +78,40 @@ void streifen(const STAHLPROFIL& p, double winkel, double dx, double dy, int umr
     }
 }
 
+// The strips of streifen filled once more, each `einzug` (plate millimetres) inside its outline
+// (at a node where other strips go on, to its end): the edges where strips meet and overlap
+// (web and flanges) are covered, the outline of the section keeps the whole pen of the plate's
+// edge.
+void streifenInnen(const STAHLPROFIL& p, double winkel, double dx, double dy, double einzug) {
+    const double phi = winkel * 0.017453292519943295;
+    const int n = std::min(p.Linienzahl, STAHLPROFIL_MAX_LINIEN);
+    auto frei = [&](int knoten) {  // the node ends a single strip
+        int m = 0;
+        for (int i = 0; i < n; ++i) m += (p.LinienA[i] == knoten) + (p.LinienE[i] == knoten);
+        return m <= 1;
+    };
+    auto lage = [&](int k, double* x, double* y) {
+        const double yn = p.KnotenY[k], zn = p.KnotenZ[k];
+        *x = dx + std::cos(phi) * (-yn) - std::sin(phi) * zn;
+        *y = dy + std::cos(phi) * zn + std::sin(phi) * (-yn);
+    };
+    for (int i = 0; i < n; ++i) {
+        const int a = p.LinienA[i], e = p.LinienE[i];
+        if (a < 0 || e < 0 || a >= p.Knotenzahl || e >= p.Knotenzahl) continue;
+        double x1, y1, x2, y2;
+        lage(a, &x1, &y1);
+        lage(e, &x2, &y2);
+        const double l = std::hypot(x2 - x1, y2 - y1), h = 0.5 * p.LinienDicke[i] - einzug;
+        if (l <= 2 * einzug || h <= 0) continue;
+        const double ux = (x2 - x1) / l, uy = (y2 - y1) / l;  // along the line, and across it (-uy, ux)
+        const double ea = frei(a) ? einzug : 0.0, ee = frei(e) ? einzug : 0.0;
+        const double ax = x1 + ea * ux, ay = y1 + ea * uy, bx = x2 - ee * ux, by = y2 - ee * uy;
+        double xs[4] = {ax - h * uy, bx - h * uy, bx + h * uy, ax + h * uy};
+        double ys[4] = {ay + h * ux, by + h * ux, by - h * ux, ay - h * ux};
+        ZavPolygonGefuellt(4, xs, ys);
+    }
+}
+
 double punktStrecke(double px, double py, const Hindernis& h) {
     const double dx = h.x2 - h.x1, dy = h.y2 - h.y1, l2 = dx * dx + dy * dy;
     const double t = l2 > 0.0 ? std::clamp(((px - h.x1) * dx + (py - h.y1) * dy) / l2, 0.0, 1.0) : 0.0;
@@ -171,7 +205,8 @@ double ZavDraufsichtFussPlatte(std::FILE* liste, int modus, double breite, doubl
         balken.push_back({p.dx, p.dy, p.dx, p.dy, D / 2});
     } else {
         streifen(p, p.Winkel, p.dx, p.dy, 1, &balken);
-        streifen(p, p.Winkel, p.dx, p.dy, 0);
+        // (half the drawing pen of 0.2 mm on the page, in plate millimetres)
+        streifenInnen(p, p.Winkel, p.dx, p.dy, 0.012 / s);
     }
     ZavSetFuellmuster(0);
     for (int i = 0; i < std::clamp(f.Ankerzahl, 0, FUSSPLATTE_MAX_ANKER); ++i) {
@@ -213,10 +248,10 @@ double ZavDraufsichtFussPlatte(std::FILE* liste, int modus, double breite, doubl
     if (p.Art == STAHLPROFIL_ROHR && p.Normprofil == 0) reichtX = reichtY = std::max(reichtX, 5 * p.Mass[0]);
     const double proCm = 1.0 / s;  // plate millimetres per centimetre of the page
     const double luft = 0.03 * proCm;
-    // The box of a name written from (tx, ty) to the right: 1.15 mm a letter, from 0.7 mm below
-    // its baseline to 2.3 mm above it.
+    // The box of a name written from (tx, ty) to the right: 1.3 mm a letter (an "y" with its
+    // accent is 2.5 mm wide), from 0.7 mm below its baseline to 2.3 mm above it.
     auto namensKasten = [&](double tx, double ty, const char* text) {
-        return Kasten{tx, ty - 0.07 * proCm, tx + 0.115 * static_cast<double>(std::strlen(text)) * proCm,
+        return Kasten{tx, ty - 0.07 * proCm, tx + 0.13 * static_cast<double>(std::strlen(text)) * proCm,
                       ty + 0.23 * proCm};
     };
     auto aufDerPlatte = [&](const Kasten& k) {
@@ -264,7 +299,7 @@ double ZavDraufsichtFussPlatte(std::FILE* liste, int modus, double breite, doubl
                             // the middle of the name, off the shaft by its half extent across it
                             const double nx = wy * seite, ny = -wx * seite;
                             const double quer =
-                                std::fabs(nx) * b / 2 + std::fabs(ny) * h / 2 + (2.0 + 1.5 * weiter) * luft;
+                                std::fabs(nx) * b / 2 + std::fabs(ny) * h / 2 + (3.0 + 1.5 * weiter) * luft;
                             const double mx = p.dx + t * wx + quer * nx, my = p.dy + t * wy + quer * ny;
                             const Kasten kk{mx - b / 2, my - h / 2, mx + b / 2, my + h / 2};
                             if (aufDerPlatte(kk) && frei(kk, mitSchaft, kaesten, luft)) {

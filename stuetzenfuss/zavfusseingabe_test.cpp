@@ -104,6 +104,16 @@ TEST_F(FussEingabe, AxisNamesOfTheNumberingPlanStandClear) {
         EXPECT_EQ(namen, 2);
         for (const std::string& f : talp::test::linesThroughTexts(l, 10)) ADD_FAILURE() << f;
         for (const std::string& f : talp::test::textsOverEachOther(l, 10)) ADD_FAILURE() << f;
+        // Each name keeps a little room (0.3 mm) from every line of the plan: it neither touches
+        // the web nor its own arrow.
+        for (const zavrender::Box& b : l.boxes) {
+            if (b.kind != "drawing" || (b.text != "x'" && b.text != "y'")) continue;
+            for (const zavrender::Line& li : l.lines)
+                EXPECT_FALSE(talp::test::runsThrough(li.x0, li.y0, li.x1, li.y1, b.x0 - 0.03, b.y0 - 0.03, b.x1 + 0.03,
+                                                     b.y1 + 0.03))
+                    << b.text << " touches the line from (" << li.x0 << ", " << li.y0 << ") to (" << li.x1 << ", "
+                    << li.y1 << ")";
+        }
     }
 }
 
@@ -125,7 +135,7 @@ TEST_F(FussEingabe, InputListingOfATurnedEccentricColumn) {
     std::istringstream zeilen(text.substr(saeule + 1));
     std::string z;
     std::getline(zeilen, z);
-    int flansche = 0;
+    int flansche = 0, innen = 0;
     while (std::getline(zeilen, z) && z.rfind(" 20 ", 0) != 0) {
         std::istringstream s(z);
         int code = 0, n = 0;
@@ -135,8 +145,13 @@ TEST_F(FussEingabe, InputListingOfATurnedEccentricColumn) {
         const double dick = std::min(x1 - x0, y1 - y0), lang = std::max(x1 - x0, y1 - y0);
         EXPECT_LE(dick, 0.18 + 1e-6) << z;
         if (std::fabs(dick - 0.18) < 1e-6 && std::fabs(lang - 1.4) < 1e-6) ++flansche;
+        // Filled once more half the pen (0.12 mm) inside the outline, at the free end as well,
+        // so that the outline keeps its whole pen and the edges where web and flanges meet are
+        // covered: 0.18 - 2 * 0.012 = 0.156 cm, 1.4 - 0.012 = 1.388 cm.
+        if (std::fabs(dick - 0.156) < 1e-6 && std::fabs(lang - 1.388) < 1e-6) ++innen;
     }
-    EXPECT_EQ(flansche, 8);  // two flanges, each split at the web, drawn with and without outline
+    EXPECT_EQ(flansche, 4);  // two flanges, each split at the web, drawn with their outline
+    EXPECT_EQ(innen, 4);
 }
 
 TEST_F(FussEingabe, TurnedColumnWithoutEccentricityHasNoLeadingAnd) {

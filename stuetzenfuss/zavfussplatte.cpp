@@ -109,8 +109,10 @@ bool nahtTabelle(std::FILE* liste, int n, const NahtSpalten& w, double grenze, i
             amax = w.a[i];
             ia = i;
         }
-        U[i] = w.sv[i] != kKeinWert && w.rd[i] > 0 ? std::max(w.sv[i] / w.rd[i], 0.0) : 0.0;
-        if (U[i] > *Umax) {
+        // A row whose weld was not checked (no stress or no limit) shows no utilisation, as its
+        // other cells show no stress.
+        U[i] = w.sv[i] != kKeinWert && w.rd[i] > 0 ? std::max(w.sv[i] / w.rd[i], 0.0) : kKeinWert;
+        if (U[i] != kKeinWert && U[i] > *Umax) {
             *Umax = U[i];
             iU = i;
         }

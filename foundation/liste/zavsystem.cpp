@@ -318,7 +318,7 @@ int ZavPlotSystemMitProfil(std::FILE* l, double f, bool profil) {
         a.art = 1;
         a.schnitt = s.StuetzeY * f;
         z.teile.xKette = xmax + cm;
-        z.teile.zKette = -0.65 * cm;  // below the z axis and its letter
+        z.teile.zKette = -0.9 * cm;  // below the z axis and clear of its letter
         ZavBetonSchnitt(l, z.teile, z.stuetze, bew, a, &breite, &hoehe);
         ZavPositionZurueck(l, m);
         ZAV_setYPositionCM(l, 1, hoehe);

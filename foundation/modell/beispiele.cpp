@@ -246,6 +246,34 @@ void einzelfundamentGrundwasser() {
                {{"w Wind in +y", 0.0, 0, 22.0, -48.0, 0}, {"w Wind in -y", 0.0, 0, -22.0, 48.0, 0}});
 }
 
+// A single footing whose column stands off its centre, towards one edge in x (beside a
+// neighbour's wall): the bottom reinforcement is distributed over strips after Heft 240, the
+// strips on the column's near side narrower than on its far side.
+void einzelfundamentHeft240() {
+    neu();
+    TALP_DATEN& t = Talp();
+    t.Platte.PlatteBx = 3.0;
+    t.Platte.PlatteBy = 2.6;
+    t.Platte.PlatteH = 0.7;
+    SetPlattenUmriss(&t.Platte);
+    t.Stuetze.StuetzeBx = t.Stuetze.StuetzeBy = 0.4;
+    t.Stuetze.StuetzeX = 1.1;
+    t.Stuetze.StuetzeY = 1.3;
+    // The design sections run through the column's centre.
+    for (BIEGESCHNITT& s : t.Platte.Schnitte) {
+        s.x = 1.1;
+        s.y = 1.3;
+    }
+    t.Platte.Verteilung = 1;
+    t.Platte.Schubschnitte[0].x = t.Platte.Schubschnitte[0].y = 0.5;
+    geschichteterBoden(1.2);
+    einwirkung("Eigengewicht", kStaendig, 0, {{"g Eigengewicht und Ausbau", 900.0, 0, 0, 0, 0}});
+    einwirkung("Nutzlast Büro", kVeraenderlich, kKatBuero, {{"q Nutzlast Kat. B", 420.0, 0, 0, 0, 20.0}});
+    einwirkung("Schnee", kVeraenderlich, kKatSchnee, {{"s Schnee", 110.0, 0, 0, 0, 0}});
+    einwirkung("Wind", kVeraenderlich, kKatWind,
+               {{"w Wind in +x", 0.0, 15.0, 0, 0, 35.0}, {"w Wind in -x", 0.0, -15.0, 0, 0, -35.0}});
+}
+
 }  // namespace
 
 void SetzeStandardeingabe() {
@@ -262,6 +290,7 @@ const std::vector<BEISPIEL>& Beispiele() {
         {"fussplatte", "POS4.INP", fussplattenfundament},
         {"streifenfundament-bewehrt", "POS5.INP", streifenfundamentBewehrt},
         {"einzelfundament-grundwasser", "POS6.INP", einzelfundamentGrundwasser},
+        {"einzelfundament-heft240", "POS7.INP", einzelfundamentHeft240},
     };
     return beispiele;
 }

@@ -496,20 +496,32 @@ int _CallStandsicherheit(std::FILE* l) {
         Zav_BODEN_GAMMA_E(l, 2, &t.Param.GammaBoden);
         Zav_BODEN_GAMMA_R(l, 2, &t.Param.GammaBoden);
     }
+    // Each check closes with the legend of its own symbols, so that it stands with the tables
+    // it explains and names each symbol once.
+    auto legende = [l] {
+        if (ZavLegendeAnzahl() == 0) return;
+        ZavLegende(l);
+        ZavLegendeLoeschen();
+    };
     const bool ausmitte = b.Resultierende && t.LastAusmitteStaendig().Anzahl() > 0;
     if (!konzept && ausmitte) _CallAusmitteStaendig(l, lauf);
+    legende();
     z.Kippen = -1.0;
     if (b.Kippen && t.LastAusmitteGesamt().Anzahl() > 0) z.Kippen = kippenGesamt(l, lauf);
+    legende();
     bool gegeben = false;
     if (b.Regelfall && t.LastAusmitteGesamt().Anzahl() > 0 && t.LastRegelfall().Anzahl() > 0)
         gegeben = regelfall(l, lauf, z.Kippen);
+    legende();
     bool grundbruchLief = false;
     if (b.Grundbruch && t.LastGrundbruch().Anzahl() > 0 && t.LastGrundbruch2().Anzahl() > 0) {
         grundbruch(l, lauf);
         grundbruchLief = true;
     }
+    legende();
     if ((b.Gleiten || gegeben) && t.LastGleiten().Anzahl() > 0 && !t.Param.Unverschieblich)
         gleiten(l, lauf, grundbruchLief);
+    legende();
     z.GZ2Ueberschrift = 0;
     if (konzept && (b.Setzungen || b.Resultierende)) {
         ZavZeilenVorschub(l, 1.0);
@@ -517,7 +529,9 @@ int _CallStandsicherheit(std::FILE* l) {
         z.GZ2Ueberschrift = 1;
     }
     if (konzept && ausmitte) _CallAusmitteStaendig(l, lauf);
+    legende();
     if (b.Setzungen && t.LastSetzung().Anzahl() > 0) setzung(l, lauf);
+    legende();
     return 0;
 }
 
