@@ -1,4 +1,4 @@
-#include "laststruktur/lkgendlg.h"
+#include "nachweisverw/lkgendlg.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -9,7 +9,7 @@
 
 #include "nachweisverw/lkgen.h"
 #include "nachweisverw/lkgenvor.h"
-#include "laststruktur/lkuebersicht.h"
+#include "nachweisverw/lkuebersicht.h"
 #include "nachweisverw/nwbaum.h"
 #include "nachweisverw/nwdefdat.h"
 #include "nachweisverw/nwfenster.h"
