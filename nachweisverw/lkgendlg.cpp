@@ -1006,4 +1006,4 @@ namespace {
 void Reset_LkGenDialog() { Z() = Zustand{}; }
 }  // namespace
 
-TALP_MODULE_RESET(Checks, "laststruktur/lkgendlg", Reset_LkGenDialog)
+TALP_MODULE_RESET(Checks, "nachweisverw/lkgendlg", Reset_LkGenDialog)
