@@ -603,20 +603,15 @@ void BegrenzeLastflaeche(Kette& k, double a, double b, double d, double s, doubl
         k.setAnf(10, ha + s, halb);
         if (halb > 0.005) sec->yGekappt = 1;
     };
-    if (*a1 < lang) {
-        const double halb = (lang - *a1) / 2.0;
-        if (langInX)
+    // The long side first, then the short one, each along its own direction.
+    auto kappe = [&](bool inX, double halb) {
+        if (inX)
             kappeX(halb);
         else
             kappeY(halb);
-    }
-    if (*b1 < kurz) {
-        const double halb = (kurz - *b1) / 2.0;
-        if (langInX)
-            kappeY(halb);
-        else
-            kappeX(halb);
-    }
+    };
+    if (*a1 < lang) kappe(langInX, (lang - *a1) / 2.0);
+    if (*b1 < kurz) kappe(!langInX, (kurz - *b1) / 2.0);
 }
 
 // The shadows of the openings within 6 d of the load area on the perimeter.
@@ -1572,20 +1567,9 @@ void Seitenlaengen(const DQM* p, int i, double* a, double* b) {
 void Randabstaende(const DQM* p, int i, double* rx, double* ry) {
     *rx = *ry = 1e100;
     if (p->Plattenart == 2) return;
-    switch (p->Lage[i]) {
-    case 1:
-        *ry = p->ry[i];
-        break;
-    case 2:
-        *rx = p->rx[i];
-        break;
-    case 3:
-        *rx = p->rx[i];
-        *ry = p->ry[i];
-        break;
-    default:
-        break;
-    }
+    const int lage = p->Lage[i];
+    if (lage == 2 || lage == 3) *rx = p->rx[i];
+    if (lage == 1 || lage == 3) *ry = p->ry[i];
 }
 
 // A strengthening of load area i (a column head of depth hs): a short one, and a long one in

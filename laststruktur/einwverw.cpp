@@ -331,13 +331,15 @@ void Leistenbefehl(int code, const Blattlage& b) {
     }
 }
 
-// A field of the pages of an action (codes 18 to 22, 36, 37, 41) or of a folder (23 to 27).
-void EinwirkungsOderOrdnerfeld(int code) {
+// A field of the pages of an action, folder, load case or imperfection (codes 18 to 46).
+void Seitenfeld(int code) {
     const Laststruktur& s = S();
     EinwEditor& ed = Einw_Editor();
     EinwSeitenwerte& w = Einw_Werte();
     EINW_EINWIRKUNG* e = s.AktEinwirkung;
     EINW_ORDNER* o = s.AktOrdner;
+    EINW_LASTFALL* l = s.AktLastfall;
+    EINW_IMPERFEKTION* i = s.AktImperfektion;
     switch (code) {
     case 18:
         Einwirkungsnummer_Geaendert();
@@ -375,29 +377,6 @@ void EinwirkungsOderOrdnerfeld(int code) {
     case 27:
         if (o) o->Brueckentyp = std::clamp(w.Brueckentyp, 0, 26);
         break;
-    case 36:
-        Einwirkung_Kled_Geaendert();
-        break;
-    case 37:
-        Info_Kled();
-        break;
-    case 41:
-        Einwirkung_KledAuto_Geaendert();
-        break;
-    default:
-        break;
-    }
-}
-
-// A field of the pages of a load case (codes 28 to 35) or of an imperfection (38 to 40, 43 to
-// 46).
-void LastfallOderImperfektionsfeld(int code) {
-    const Laststruktur& s = S();
-    EinwEditor& ed = Einw_Editor();
-    EinwSeitenwerte& w = Einw_Werte();
-    EINW_LASTFALL* l = s.AktLastfall;
-    EINW_IMPERFEKTION* i = s.AktImperfektion;
-    switch (code) {
     case 28:
         Lastfallnummer_Geaendert();
         break;
@@ -432,6 +411,12 @@ void LastfallOderImperfektionsfeld(int code) {
     case 35:
         Lastfall_Ordner_Geaendert();
         break;
+    case 36:
+        Einwirkung_Kled_Geaendert();
+        break;
+    case 37:
+        Info_Kled();
+        break;
     case 38:
         Imperfektionsnummer_Geaendert();
         break;
@@ -444,6 +429,9 @@ void LastfallOderImperfektionsfeld(int code) {
             i->Imperfektionstyp = w.ImpTyp;
             Zeige_Imperfektionsseite(i);
         }
+        break;
+    case 41:
+        Einwirkung_KledAuto_Geaendert();
         break;
     case 43:
         if (i) i->Eigenform = static_cast<int>(w.Eigenform);
@@ -472,10 +460,8 @@ int BearbeiteBlatt(const Blattlage& b) {
             continue;
         }
         if (code == 10 || code == 12) return code;
-        if (code >= 28 && code <= 46 && code != 36 && code != 37 && code != 41)
-            LastfallOderImperfektionsfeld(code);
-        else if (code >= 18)
-            EinwirkungsOderOrdnerfeld(code);
+        if (code >= 18)
+            Seitenfeld(code);
         else
             Leistenbefehl(code, b);
     }
