@@ -1,3 +1,4 @@
+// The pieces both editors' trees are built from: images, palettes, items, events and keys.
 #include "nachweisverw/baumhilfen.h"
 
 #include <algorithm>
