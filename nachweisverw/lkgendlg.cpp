@@ -784,7 +784,7 @@ void SetzeVorgaben(Blatt1& b) {
 }
 
 // The load structure's list view as the dialog shows it (one column, the actions filtered, the
-// variable and accidental actions selected); gives the view to put back when the dialog closes.
+// variable actions and the restraints selected); gives the view to put back when the dialog closes.
 NW_Listenansicht OeffneListenansicht() {
     NW_Laststruktur& l = NW_Listen();
     const NW_Listenansicht merk = l.Ansicht;

@@ -108,7 +108,7 @@ void _BiegeBemRechteckZavErgebnis(std::FILE* l, const std::string& label, const 
 // The plate's data in one direction as the steps below share them.
 struct Richtung {
     char achse = 'x';
-    bool x = true;          // the x direction (sections across x)
+    bool x = true;          // the bars in x (the sections at positions x)
     bool strip = false;     // a strip footing: per metre
     double cO = 0, cU = 0;  // the covers to the bars, top and bottom
     double as0 = 0;         // the basic bottom reinforcement per metre
@@ -155,9 +155,10 @@ void RichtungsKopf(std::FILE* l, const Richtung& r) {
         _ZavTxtZeile(l, "Grundbewehrung unten a╬\\s0,u╬r = %.2f cm╬/2/╬rm", r.as0 * 10000.0);
 }
 
-// The moment of collective lk in section `sch`: under the column's centre the larger one just
-// beside it; in the first two sections at the column's face with the column load rounded off
-// (N c/8). -1e100 where the soil joint has no equilibrium.
+// The moment of collective lk in plate section `schnitt`: under the column's centre the larger
+// one just beside it; in the first two sections of the standard layout (SchnittLage 0) rounded
+// off by the column load over the section's width, |M| - N b/8. -1e100 where the soil joint has
+// no equilibrium.
 double Bemessungsmoment(const Richtung& r, int schnitt, const LK& lk, double g, double mob) {
     const PLATTE& p = Talp().Platte;
     const STUETZE& s = Talp().Stuetze;
