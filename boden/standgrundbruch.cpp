@@ -345,7 +345,45 @@ int StandGrundbruch(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* 
 
 namespace {
 
-void Liste(std::FILE* liste, int L, const STAND_GRUNDBRUCH* o, int n, int fehlerListe, double rMin, double muMax) {
+// The list of the check, chapter by chapter: what the chapters share is the list, its heading
+// level, the options, the concept and shape, and the rows of the collectives.
+class GrundbruchListe {
+public:
+    GrundbruchListe(std::FILE* liste_, int L_, const STAND_GRUNDBRUCH* o_, int n_, int fehlerListe_)
+        : liste(liste_), L(L_), o(o_), n(n_), fehlerListe(fehlerListe_) {
+        if (!o->AlleZeilen && z.MassgebendLK >= 0 && z.MassgebendLK < n)
+            marken[static_cast<std::size_t>(z.MassgebendLK)] = 1;
+    }
+
+    // The heading, the caller's note and the inclination of a strip's base.
+    void Kopf() const;
+
+    // Loads and effective dimensions.
+    void Belastung() const;
+
+    // Soil values.
+    void Bodenkennwerte() const;
+
+    // Bearing capacity, shape, inclination and depth factors.
+    void Beiwerte() const;
+
+    // Failure and admissible loads.
+    void Bruchlast() const;
+
+    // The verdict over all collectives; a collective whose effective width vanishes fails it.
+    void Urteil(double rMin, double muMax) const;
+
+private:
+    // The collective's number in the tables' first column.
+    void lk(OLITABSPALTE* c) const;
+    // A table over the collectives: all of them, or the governing one alone.
+    void tabelle(std::vector<OLITABSPALTE>& sp, int nSp) const;
+
+    std::FILE* liste;
+    int L;
+    const STAND_GRUNDBRUCH* o;
+    int n;
+    int fehlerListe;
     STAND_ZUSTAND& z = Zs();
     Zustand& g = Gz();
     const bool partiell = z.Konzept == 1;
@@ -356,27 +394,24 @@ void Liste(std::FILE* liste, int L, const STAND_GRUNDBRUCH* o, int n, int fehler
     const std::string k = partiell ? "\316\\,k\316r" : "";
     const GRUNDBRUCH_WERTE* w = g.werte.data();
     const int st = static_cast<int>(sizeof(GRUNDBRUCH_WERTE));
-    std::vector<int> marken(static_cast<std::size_t>(std::max(n, 0)), 0);
-    if (!o->AlleZeilen && z.MassgebendLK >= 0 && z.MassgebendLK < n)
-        marken[static_cast<std::size_t>(z.MassgebendLK)] = 1;
-    const int* auswahl = o->AlleZeilen ? nullptr : marken.data();
-    auto lk = [&](OLITABSPALTE* c) {
-        c->Symbol = "LK";
-        c->Typ = "ZZ";
-        c->Breite = std::max(3, AnzahlZiffern(n));
-        c->Nachkomma = std::max(z.ErstesLK, 1);
-    };
-    auto tabelle = [&](std::vector<OLITABSPALTE>& sp, int nSp) {
-        ZavTabelleSUEK(liste, nSp, n, sp.data(), auswahl, 0, 0, nullptr, nullptr, 0, nullptr);
-    };
+    std::vector<int> marken = std::vector<int>(static_cast<std::size_t>(std::max(n, 0)), 0);
+    // The symbols of the failure load, the admissible load and the acting load.
+    const char v = streifen ? 'v' : 'V';
+    const std::string R = partiell ? "R\316\\n,k\316r" : ZavFormat("%c\316\\b\316r", v);
+    const std::string Rz = partiell ? "R\316\\n,d\316r" : ZavFormat("%c\316\\zul\316r", v);
+    const std::string Nv = partiell ? "N\316\\d\316r" : ZavFormat("%c\316\\vorh\316r", v);
+};
 
+void GrundbruchListe::Kopf() const {
     ZavUeberschrift(liste, L, "Nachweis der Grundbruchsicherheit");
     if (o->Notiz && liste) o->Notiz(liste);
     if (streifen && RundeDezimal(o->Sohlneigung, 3) != 0.0) {
         ZavZeilenVorschub(liste, 0.3);
         _ZavTxtZeile(liste, "Sohlneigungswinkel %s = %.2f \370", kBeta, o->Sohlneigung);
     }
+}
 
+void GrundbruchListe::Belastung() const {
     // Text columns are packed arrays of the table writer.
     std::vector<char> richtung(static_cast<std::size_t>(std::max(n, 0)));
     std::string bezug(static_cast<std::size_t>(std::max(n, 0)) * 12, '\0');
@@ -385,7 +420,6 @@ void Liste(std::FILE* liste, int L, const STAND_GRUNDBRUCH* o, int n, int fehler
         bezug.replace(static_cast<std::size_t>(i) * 12, std::strlen(w[i].Bezug), w[i].Bezug);
     }
 
-    // Loads and effective dimensions.
     ZavUeberschrift(liste, L + 1, "Belastung und Ersatzabmessungen");
     {
         std::vector<OLITABSPALTE> sp;
@@ -421,8 +455,9 @@ void Liste(std::FILE* liste, int L, const STAND_GRUNDBRUCH* o, int n, int fehler
             ZavLegendeEintrag("H\316\\a\316r/H\316\\b\316r", "Horizontallasten in Richtung der entspr. Breiten");
         }
     }
+}
 
-    // Soil values.
+void GrundbruchListe::Bodenkennwerte() const {
     ZavUeberschrift(liste, L + 1, "Ma\341gebende Bodenkennwerte");
     ZavHinweisZeile(liste, "Ermittlung der ma\341gebenden Werte mit der Methode des gewogenen Mittels");
     ZavHinweisZeile(liste, "Werte oberhalb der Sohle bis OK Boden: %s\316\\1\316r, %s\316\\1\316r, c\316\\1\316r",
@@ -460,8 +495,9 @@ void Liste(std::FILE* liste, int L, const STAND_GRUNDBRUCH* o, int n, int fehler
         spalte(&sp[c++], "c\316\\2", "kN/m\316/2", 6, 2, &w->c2, st);
         tabelle(sp, c);
     }
+}
 
-    // Coefficients.
+void GrundbruchListe::Beiwerte() const {
     ZavUeberschrift(liste, L + 1, "Tragf\204higkeits-, Form-, Lastneigungs- und Tiefenbeiwerte");
     if (partiell) {
         const int l = ZavLiteraturNr(
@@ -521,13 +557,10 @@ void Liste(std::FILE* liste, int L, const STAND_GRUNDBRUCH* o, int n, int fehler
                    &w->xi, st);
         tabelle(sp, c);
     }
+}
 
-    // Failure and admissible loads.
+void GrundbruchListe::Bruchlast() const {
     ZavUeberschrift(liste, L + 1, "Bruch- und zul\204ssige Last");
-    const char v = streifen ? 'v' : 'V';
-    const std::string R = partiell ? "R\316\\n,k\316r" : ZavFormat("%c\316\\b\316r", v);
-    const std::string Rz = partiell ? "R\316\\n,d\316r" : ZavFormat("%c\316\\zul\316r", v);
-    const std::string Nv = partiell ? "N\316\\d\316r" : ZavFormat("%c\316\\vorh\316r", v);
     // The effective area: a' times b' of a rectangle, b' of a strip, A' of a circle or polygon.
     const char* fl = rechteck ? "a'\316/.\316rb'" : (streifen ? "b'" : "A'");
     auto term = [&](char idx, bool mitTiefe) {
@@ -573,8 +606,9 @@ void Liste(std::FILE* liste, int L, const STAND_GRUNDBRUCH* o, int n, int fehler
             spalte(&sp[c++], ZavFormat("%s/%s", Rz.c_str(), Nv.c_str()), "-", 5, 2, &w->r, st, -1);
         tabelle(sp, c);
     }
+}
 
-    // Verdict.
+void GrundbruchListe::Urteil(double rMin, double muMax) const {
     if (g.nullLK >= 0) {
         _ZavTxtZeile(liste, "\316bDie Erstzbreite im Lastkollektiv %d wird Null!", g.nullLK + 1);
         ZavTxtZeileMarkiert(liste, ZavFormat("\316b%s Nachweis kann nicht gef\201hrt werden.", kPfeil).c_str(), 0);
@@ -607,6 +641,28 @@ void Liste(std::FILE* liste, int L, const STAND_GRUNDBRUCH* o, int n, int fehler
                       partiell ? "Der Grundbruchwiderstand ist \201berschritten."
                                : "Keine aussreichende Sicherheit gegen Grundbruch vorhanden.");
     }
+}
+
+void GrundbruchListe::lk(OLITABSPALTE* c) const {
+    c->Symbol = "LK";
+    c->Typ = "ZZ";
+    c->Breite = std::max(3, AnzahlZiffern(n));
+    c->Nachkomma = std::max(z.ErstesLK, 1);
+}
+
+void GrundbruchListe::tabelle(std::vector<OLITABSPALTE>& sp, int nSp) const {
+    ZavTabelleSUEK(liste, nSp, n, sp.data(), o->AlleZeilen ? nullptr : marken.data(), 0, 0, nullptr, nullptr, 0,
+                   nullptr);
+}
+
+void Liste(std::FILE* liste, int L, const STAND_GRUNDBRUCH* o, int n, int fehlerListe, double rMin, double muMax) {
+    const GrundbruchListe l(liste, L, o, n, fehlerListe);
+    l.Kopf();
+    l.Belastung();
+    l.Bodenkennwerte();
+    l.Beiwerte();
+    l.Bruchlast();
+    l.Urteil(rMin, muMax);
 }
 
 }  // namespace

@@ -519,6 +519,188 @@ double RundschnittPolygonDIN1045neu(int nOutline, const double* xOutline, const 
     return best;
 }
 
+namespace {
+
+// The section's segments and its length from a chain.
+void UebernimmKette(DQM_SCHNITT* sec, const Kette& k) {
+    sec->nSeg = k.n();
+    sec->SegArt = k.art;
+    sec->SegAnf = k.anf;
+    sec->SegEnd = k.end;
+    sec->SegMitte = k.mit;
+}
+
+// The perimeter of a polygonal load area (kind 5): round the load area at s, cut at the footing's
+// outline, without openings or free edges.
+double PolygonalerRundschnitt(const DQM* problem, double s, double lang, double kurz, DQM_SCHNITT* sec) {
+    Kette k;
+    const int nS = static_cast<int>(std::min(problem->xLast.size(), problem->yLast.size()));
+    const int nF = static_cast<int>(std::min(problem->xFundament.size(), problem->yFundament.size()));
+    RundschnittPolygonDIN1045neu(nF, problem->xFundament.data(), problem->yFundament.data(), nS, problem->xLast.data(),
+                                 problem->yLast.data(), s, k.art, k.anf, k.end, k.mit);
+    sec->aLang = lang;
+    sec->bKurz = kurz;
+    sec->a1 = lang;
+    sec->b1 = kurz;
+    sec->Klasse = 0;
+    UebernimmKette(sec, k);
+    sec->u = sec->uOhneAuss =
+        LaengeRundschnitt(k.n(), k.art.data(), k.anf.data(), k.end.data(), k.mit.data(), 0, nullptr, nullptr);
+    return sec->u;
+}
+
+// The closed perimeter at s round a circle of radius ha (four quarter arcs) or round a rectangle
+// of the half sides ha, hb (its sides halved at their middles, quarter arcs at the corners).
+Kette GeschlossenerRundschnitt(bool kreis, double ha, double hb, double s) {
+    Kette k;
+    if (kreis) {
+        const double r = ha + s;
+        k.add(1, 0.0, r, -r, 0.0);
+        k.add(1, -r, 0.0, 0.0, -r);
+        k.add(1, 0.0, -r, r, 0.0);
+        k.add(1, r, 0.0, 0.0, r);
+        return k;
+    }
+    k.add(0, ha, hb + s, 0.0, hb + s);
+    k.add(0, 0.0, hb + s, -ha, hb + s);
+    k.add(1, -ha, hb + s, -ha - s, hb, -ha, hb);
+    k.add(0, -ha - s, hb, -ha - s, 0.0);
+    k.add(0, -ha - s, 0.0, -ha - s, -hb);
+    k.add(1, -ha - s, -hb, -ha, -hb - s, -ha, -hb);
+    k.add(0, -ha, -hb - s, 0.0, -hb - s);
+    k.add(0, 0.0, -hb - s, ha, -hb - s);
+    k.add(1, ha, -hb - s, ha + s, -hb, ha, -hb);
+    k.add(0, ha + s, -hb, ha + s, 0.0);
+    k.add(0, ha + s, 0.0, ha + s, hb);
+    k.add(1, ha + s, hb, ha, hb + s, ha, hb);
+    return k;
+}
+
+// An extended rectangular load area (perimeter over 11 d or sides over 2 : 1) counts only with
+// b1 = min(b, 2.8 d) and a1 = min(a, 2 b, 5.6 d - b1): the sides of the closed rectangular chain
+// are cut back to them.
+void BegrenzeLastflaeche(Kette& k, double a, double b, double d, double s, double* a1, double* b1, DQM_SCHNITT* sec) {
+    const double lang = std::max(a, b), kurz = std::min(a, b);
+    const double ha = a / 2.0, hb = b / 2.0;
+    const bool bedingung = 11.0 * d < 2.0 * (a + b) || (kurz > 0.0 && RundeDezimal(lang / kurz - 2.0, 3) > 0.0);
+    if (!bedingung) return;
+    *b1 = std::min(kurz, 2.8 * d);
+    *a1 = std::min({lang, 2.0 * kurz, 5.6 * d - *b1});
+    *a1 = std::max(*a1, 0.0);
+    const bool langInX = a >= b;
+    // Cuts the two sides along x (top: 0,1 bottom: 6,7) or along y (left: 3,4 right: 9,10).
+    auto kappeX = [&](double halb) {
+        k.setEnd(0, halb, hb + s);
+        k.setAnf(1, -halb, hb + s);
+        k.setEnd(6, -halb, -hb - s);
+        k.setAnf(7, halb, -hb - s);
+        if (halb > 0.005) sec->xGekappt = 1;
+    };
+    auto kappeY = [&](double halb) {
+        k.setEnd(3, -ha - s, halb);
+        k.setAnf(4, -ha - s, -halb);
+        k.setEnd(9, ha + s, -halb);
+        k.setAnf(10, ha + s, halb);
+        if (halb > 0.005) sec->yGekappt = 1;
+    };
+    // The long side first, then the short one, each along its own direction.
+    auto kappe = [&](bool inX, double halb) {
+        if (inX)
+            kappeX(halb);
+        else
+            kappeY(halb);
+    };
+    if (*a1 < lang) kappe(langInX, (lang - *a1) / 2.0);
+    if (*b1 < kurz) kappe(!langInX, (kurz - *b1) / 2.0);
+}
+
+// The shadows of the openings within 6 d of the load area on the perimeter.
+void SchattenDerAussparungen(int area, const DQM* problem, int nAuss, double d, DQM_SCHNITT* sec) {
+    for (int i = 0; i < nAuss; ++i) {
+        if (AbstandAussparung(area, problem, i) <= 6.0 * d + 1e-5) {
+            int red = 0;
+            double lx = problem->AussLx[i], ly = problem->AussLy[i];
+            if (problem->AussForm[i] == 2) ly = lx;
+            AussparungSchatten(area, problem, problem->AussForm[i], problem->AussX[i], problem->AussY[i], lx, ly,
+                               problem->AussDrehung[i], &sec->SchattenAnf[i], &sec->SchattenEnd[i], &red);
+            sec->AussZaehlt[i] = 1;
+        }
+    }
+}
+
+// The perimeter opened at the free edges of situation class `klasse` (1 an edge at y = ye, 2 an
+// edge at x = xe, 3 a corner): the parts beyond an edge run along it as free segments (kind 2).
+void OeffneAnFreienRaendern(Kette& k, int klasse, const DQM_LASTFLAECHE& lf, double ha, double hb, double s, double xe,
+                            double ye, double a1, double b1) {
+    const double a = lf.a, b = lf.b;
+    if (lf.Art == 1) {
+        const double r = ha + s;
+        k = Kette{};
+        if (klasse == 2) {
+            k.add(0, 0.0, r, xe, r);
+            k.add(2, xe, r, xe, -r);
+            k.add(0, xe, -r, 0.0, -r);
+            k.add(1, 0.0, -r, r, 0.0);
+            k.add(1, r, 0.0, 0.0, r);
+        } else if (klasse == 1) {
+            k.add(1, 0.0, r, -r, 0.0);
+            k.add(0, -r, 0.0, -r, ye);
+            k.add(2, -r, ye, r, ye);
+            k.add(0, r, ye, r, 0.0);
+            k.add(1, r, 0.0, 0.0, r);
+        } else {
+            k.add(0, 0.0, r, xe, r);
+            k.add(2, xe, r, xe, ye);
+            k.add(2, xe, ye, r, ye);
+            k.add(0, r, ye, r, 0.0);
+            k.add(1, r, 0.0, 0.0, r);
+        }
+    } else if (klasse == 2) {
+        k.setEnd(1, xe, hb + s);
+        k.frei(2, xe, hb + s, xe, hb);
+        k.frei(3, xe, hb, xe, 0.0);
+        k.frei(4, xe, 0.0, xe, -hb);
+        k.frei(5, xe, -hb, xe, -hb - s);
+        k.setAnf(6, xe, -hb - s);
+        if (lf.Art == 2 && a1 < a && a >= b) {
+            k.art[1] = 2;
+            k.art[6] = 2;
+        }
+    } else if (klasse == 3) {
+        k.setEnd(1, xe, hb + s);
+        k.frei(2, xe, hb + s, xe, hb);
+        k.frei(3, xe, hb, xe, 0.0);
+        k.frei(4, xe, 0.0, xe, ye);
+        k.frei(5, xe, ye, -ha, ye);
+        k.frei(6, -ha, ye, 0.0, ye);
+        k.frei(7, 0.0, ye, ha, ye);
+        k.frei(8, ha, ye, ha + s, ye);
+        k.setAnf(9, ha + s, ye);
+        if (lf.Art == 3) {
+            if (a1 < a) k.art[1] = 2;
+            if (b1 < b) k.art[10] = 2;
+        }
+    } else {  // class 1
+        k.setEnd(4, -ha - s, ye);
+        k.frei(5, -ha - s, ye, -ha, ye);
+        k.frei(6, -ha, ye, 0.0, ye);
+        k.frei(7, 0.0, ye, ha, ye);
+        k.frei(8, ha, ye, ha + s, ye);
+        k.setAnf(9, ha + s, ye);
+    }
+}
+
+// The part of the perimeter that falls into the gap beside a wall (load area kind 4, wall length
+// g): 2 s acos(g / 2 s) + b1 once s reaches half of g, zero before.
+double Wandluecke(const DQM_LASTFLAECHE& lf, const DQM* problem, double s, double b1) {
+    if (lf.Art != 4) return 0.0;
+    const double g = problem->Wandlaenge;
+    if (RundeDezimal(0.5 * g - s, 3) <= 0.0 && s > 0.0) return 2.0 * s * std::acos(std::min(1.0, g / (2.0 * s))) + b1;
+    return 0.0;
+}
+
+}  // namespace
+
 double RundschnittDIN1045neu(int area, const DQM* problem, const DQM_OPTION* /*options*/, double d, double s, int limit,
                              DQM_SCHNITT* sec) {
     const DQM_LASTFLAECHE& lf = zustand().Lf;
@@ -535,30 +717,9 @@ double RundschnittDIN1045neu(int area, const DQM* problem, const DQM_OPTION* /*o
     }
     const double a = lf.a, b = lf.b;
     const double lang = std::max(a, b), kurz = std::min(a, b);
-    Kette k;
+    if (lf.Art == 5) return PolygonalerRundschnitt(problem, s, lang, kurz, sec);
+
     int klasse = 0;
-    double a1 = lang, b1 = kurz;
-
-    if (lf.Art == 5) {
-        const int nS = static_cast<int>(std::min(problem->xLast.size(), problem->yLast.size()));
-        const int nF = static_cast<int>(std::min(problem->xFundament.size(), problem->yFundament.size()));
-        RundschnittPolygonDIN1045neu(nF, problem->xFundament.data(), problem->yFundament.data(), nS,
-                                     problem->xLast.data(), problem->yLast.data(), s, k.art, k.anf, k.end, k.mit);
-        sec->aLang = lang;
-        sec->bKurz = kurz;
-        sec->a1 = lang;
-        sec->b1 = kurz;
-        sec->Klasse = 0;
-        sec->nSeg = k.n();
-        sec->SegArt = k.art;
-        sec->SegAnf = k.anf;
-        sec->SegEnd = k.end;
-        sec->SegMitte = k.mit;
-        sec->u = sec->uOhneAuss =
-            LaengeRundschnitt(k.n(), k.art.data(), k.anf.data(), k.end.data(), k.mit.data(), 0, nullptr, nullptr);
-        return sec->u;
-    }
-
     if (lf.Art == 3)
         klasse = 3;
     else if (lf.Art == 2 || lf.Art == 4)
@@ -568,155 +729,26 @@ double RundschnittDIN1045neu(int area, const DQM* problem, const DQM_OPTION* /*o
 
     const bool kreis = lf.Art == 1;
     const double ha = a / 2.0, hb = (kreis ? a : b) / 2.0;
-    if (kreis) {
-        const double r = ha + s;
-        k.add(1, 0.0, r, -r, 0.0);
-        k.add(1, -r, 0.0, 0.0, -r);
-        k.add(1, 0.0, -r, r, 0.0);
-        k.add(1, r, 0.0, 0.0, r);
-    } else {
-        k.add(0, ha, hb + s, 0.0, hb + s);
-        k.add(0, 0.0, hb + s, -ha, hb + s);
-        k.add(1, -ha, hb + s, -ha - s, hb, -ha, hb);
-        k.add(0, -ha - s, hb, -ha - s, 0.0);
-        k.add(0, -ha - s, 0.0, -ha - s, -hb);
-        k.add(1, -ha - s, -hb, -ha, -hb - s, -ha, -hb);
-        k.add(0, -ha, -hb - s, 0.0, -hb - s);
-        k.add(0, 0.0, -hb - s, ha, -hb - s);
-        k.add(1, ha, -hb - s, ha + s, -hb, ha, -hb);
-        k.add(0, ha + s, -hb, ha + s, 0.0);
-        k.add(0, ha + s, 0.0, ha + s, hb);
-        k.add(1, ha + s, hb, ha, hb + s, ha, hb);
-
-        // Limits for extended load areas.
-        const bool bedingung = 11.0 * d < 2.0 * (a + b) || (kurz > 0.0 && RundeDezimal(lang / kurz - 2.0, 3) > 0.0);
-        if (limit && bedingung) {
-            b1 = std::min(kurz, 2.8 * d);
-            a1 = std::min({lang, 2.0 * kurz, 5.6 * d - b1});
-            a1 = std::max(a1, 0.0);
-            const bool langInX = a >= b;
-            // Cuts the two sides along x (top: 0,1 bottom: 6,7) or along y (left: 3,4 right: 9,10).
-            auto kappeX = [&](double halb) {
-                k.setEnd(0, halb, hb + s);
-                k.setAnf(1, -halb, hb + s);
-                k.setEnd(6, -halb, -hb - s);
-                k.setAnf(7, halb, -hb - s);
-                if (halb > 0.005) sec->xGekappt = 1;
-            };
-            auto kappeY = [&](double halb) {
-                k.setEnd(3, -ha - s, halb);
-                k.setAnf(4, -ha - s, -halb);
-                k.setEnd(9, ha + s, -halb);
-                k.setAnf(10, ha + s, halb);
-                if (halb > 0.005) sec->yGekappt = 1;
-            };
-            if (a1 < lang) {
-                const double halb = (lang - a1) / 2.0;
-                if (langInX)
-                    kappeX(halb);
-                else
-                    kappeY(halb);
-            }
-            if (b1 < kurz) {
-                const double halb = (kurz - b1) / 2.0;
-                if (langInX)
-                    kappeY(halb);
-                else
-                    kappeX(halb);
-            }
-        }
-    }
+    Kette k = GeschlossenerRundschnitt(kreis, ha, hb, s);
+    double a1 = lang, b1 = kurz;
+    if (!kreis && limit) BegrenzeLastflaeche(k, a, b, d, s, &a1, &b1, sec);
     sec->aLang = lang;
     sec->bKurz = kurz;
     sec->a1 = a1;
     sec->b1 = b1;
+    SchattenDerAussparungen(area, problem, nAuss, d, sec);
 
-    // Openings.
-    for (int i = 0; i < nAuss; ++i) {
-        if (AbstandAussparung(area, problem, i) <= 6.0 * d + 1e-5) {
-            int red = 0;
-            double lx = problem->AussLx[i], ly = problem->AussLy[i];
-            if (problem->AussForm[i] == 2) ly = lx;
-            AussparungSchatten(area, problem, problem->AussForm[i], problem->AussX[i], problem->AussY[i], lx, ly,
-                               problem->AussDrehung[i], &sec->SchattenAnf[i], &sec->SchattenEnd[i], &red);
-            sec->AussZaehlt[i] = 1;
-        }
-    }
-
-    Kette geschlossen = k;
+    const Kette geschlossen = k;
     const double uGeschlossen = LaengeRundschnitt(k.n(), k.art.data(), k.anf.data(), k.end.data(), k.mit.data(), nAuss,
                                                   sec->SchattenAnf, sec->SchattenEnd);
 
-    // Free edges.
+    // Free edges: the open perimeter counts only where it is shorter than the closed one.
     const double xe = -ha - lf.rx, ye = -hb - lf.ry;
     const bool randX = klasse == 2 || klasse == 3;
     const bool randY = klasse == 1 || klasse == 3;
     const bool endlich = (!randX || lf.rx < 1e99) && (!randY || lf.ry < 1e99);
-    if (klasse != 0 && endlich) {
-        if (kreis) {
-            const double r = ha + s;
-            if (klasse == 2) {
-                k = Kette{};
-                k.add(0, 0.0, r, xe, r);
-                k.add(2, xe, r, xe, -r);
-                k.add(0, xe, -r, 0.0, -r);
-                k.add(1, 0.0, -r, r, 0.0);
-                k.add(1, r, 0.0, 0.0, r);
-            } else if (klasse == 1) {
-                k = Kette{};
-                k.add(1, 0.0, r, -r, 0.0);
-                k.add(0, -r, 0.0, -r, ye);
-                k.add(2, -r, ye, r, ye);
-                k.add(0, r, ye, r, 0.0);
-                k.add(1, r, 0.0, 0.0, r);
-            } else {
-                k = Kette{};
-                k.add(0, 0.0, r, xe, r);
-                k.add(2, xe, r, xe, ye);
-                k.add(2, xe, ye, r, ye);
-                k.add(0, r, ye, r, 0.0);
-                k.add(1, r, 0.0, 0.0, r);
-            }
-        } else if (klasse == 2) {
-            k.setEnd(1, xe, hb + s);
-            k.frei(2, xe, hb + s, xe, hb);
-            k.frei(3, xe, hb, xe, 0.0);
-            k.frei(4, xe, 0.0, xe, -hb);
-            k.frei(5, xe, -hb, xe, -hb - s);
-            k.setAnf(6, xe, -hb - s);
-            if (lf.Art == 2 && a1 < a && a >= b) {
-                k.art[1] = 2;
-                k.art[6] = 2;
-            }
-        } else if (klasse == 3) {
-            k.setEnd(1, xe, hb + s);
-            k.frei(2, xe, hb + s, xe, hb);
-            k.frei(3, xe, hb, xe, 0.0);
-            k.frei(4, xe, 0.0, xe, ye);
-            k.frei(5, xe, ye, -ha, ye);
-            k.frei(6, -ha, ye, 0.0, ye);
-            k.frei(7, 0.0, ye, ha, ye);
-            k.frei(8, ha, ye, ha + s, ye);
-            k.setAnf(9, ha + s, ye);
-            if (lf.Art == 3) {
-                if (a1 < a) k.art[1] = 2;
-                if (b1 < b) k.art[10] = 2;
-            }
-        } else {  // class 1
-            k.setEnd(4, -ha - s, ye);
-            k.frei(5, -ha - s, ye, -ha, ye);
-            k.frei(6, -ha, ye, 0.0, ye);
-            k.frei(7, 0.0, ye, ha, ye);
-            k.frei(8, ha, ye, ha + s, ye);
-            k.setAnf(9, ha + s, ye);
-        }
-    }
-    double uLuecke = 0.0;
-    if (lf.Art == 4) {
-        const double g = problem->Wandlaenge;
-        if (RundeDezimal(0.5 * g - s, 3) <= 0.0 && s > 0.0)
-            uLuecke = 2.0 * s * std::acos(std::min(1.0, g / (2.0 * s))) + b1;
-    }
+    if (klasse != 0 && endlich) OeffneAnFreienRaendern(k, klasse, lf, ha, hb, s, xe, ye, a1, b1);
+    double uLuecke = Wandluecke(lf, problem, s, b1);
     double u = (klasse != 0 && endlich ? LaengeRundschnitt(k.n(), k.art.data(), k.anf.data(), k.end.data(),
                                                            k.mit.data(), nAuss, sec->SchattenAnf, sec->SchattenEnd)
                                        : uGeschlossen) -
@@ -732,11 +764,7 @@ double RundschnittDIN1045neu(int area, const DQM* problem, const DQM_OPTION* /*o
     sec->u = u;
     sec->uOhneAuss =
         LaengeRundschnitt(k.n(), k.art.data(), k.anf.data(), k.end.data(), k.mit.data(), 0, nullptr, nullptr);
-    sec->nSeg = k.n();
-    sec->SegArt = k.art;
-    sec->SegAnf = k.anf;
-    sec->SegEnd = k.end;
-    sec->SegMitte = k.mit;
+    UebernimmKette(sec, k);
     return u;
 }
 
@@ -1088,221 +1116,280 @@ int BemessungBuegelreihen(int area, const DQM* p, const DQM_OPTION* o, double Vc
 
 }  // namespace
 
-int DurchstanzNachweisDIN1045neu(int area, const DQM* p, double VEdcal, double VEddyn, double sigmacdx, double sigmacdy,
-                                 const DQM_OPTION* o, DQM_ERGEBNIS_NEU* r) {
-    const DQM_LASTFLAECHE& lf = zustand().Lf;
-    const double sigmacd = 0.5 * (sigmacdx + sigmacdy);
-    r->sigmacd = sigmacd;
-    const double dq = DurchstNutzhoehe(0.0);
-    const double scrit = 1.5 * dq;
-    r->Schnitt[0].s = scrit;
-    double dcrit = DurchstNutzhoehe(scrit);
-    double ucrit = RundschnittDIN1045neu(area, p, o, dcrit, scrit, 1, &r->Schnitt[0]);
-    RundschnittDIN1045neu(area, p, o, dcrit, scrit, 0, &r->Schnitt[1]);
+namespace {
+
+// What the steps of the punching check of one load area hand on to each other.
+struct Nachweisschritt {
+    double dq = 0.0;                 // effective depth at the load area
+    double scrit = 0.0;              // distance of the critical perimeter, 1.5 d
+    double dcrit = 0.0;              // effective depth at the governing perimeter
+    double ucrit = 0.0;              // length of the critical perimeter (its part on a footing)
+    int xcut = 0, ycut = 0;          // the governing perimeter is cut along x, along y
+    int gov = 0;                     // the governing section: 0 the critical one, 2 the reduced one
+    double ugov = 0.0;               // its length
+    double Vcrit = 0.0, Vdyn = 0.0;  // the shear force it takes, static and dynamic
+    double vEd = 0.0;                // the shear force per length on it
+    double kap = 0.0;                // kappa, at most 2
+    double rhox = 0.0, rhoy = 0.0;   // the ratios of the longitudinal reinforcement
+    double vRdcRows = 0.0;           // the concrete's resistance the reinforcement is designed from
+};
+
+// The critical perimeter at 1.5 d with and without the limits of an extended load area, its part
+// on a compact footing whose edge is nearer, and the reduced sections of a compact footing.
+void KritischeSchnitte(int area, const DQM* p, const DQM_OPTION* o, DQM_ERGEBNIS_NEU* r, Nachweisschritt& n) {
+    n.dq = DurchstNutzhoehe(0.0);
+    n.scrit = 1.5 * n.dq;
+    r->Schnitt[0].s = n.scrit;
+    n.dcrit = DurchstNutzhoehe(n.scrit);
+    n.ucrit = RundschnittDIN1045neu(area, p, o, n.dcrit, n.scrit, 1, &r->Schnitt[0]);
+    RundschnittDIN1045neu(area, p, o, n.dcrit, n.scrit, 0, &r->Schnitt[1]);
     // A compact single footing whose edge lies nearer than 1.5 d: the critical perimeter leaves the
     // footing, and of a section beyond the footing's edges nothing carries (as at the free edges of
     // a slab, the parts outside do not count).  Its length on the footing is the u_crit of the
     // increase u_crit/u_crit,red, which stays at least 1.2.
     r->Schnitt[0].uFundament = -1.0;
     if (p->Plattenart == 2 && r->Kompakt && (p->Art[area] == 0 || p->Art[area] == 1) &&
-        RundeDezimal(p->aRmin - scrit, 4) < 0.0) {
+        RundeDezimal(p->aRmin - n.scrit, 4) < 0.0) {
         const int nS = static_cast<int>(std::min(p->xLast.size(), p->yLast.size()));
         const int nF = static_cast<int>(std::min(p->xFundament.size(), p->yFundament.size()));
         double xs = 0.0, ys = 0.0;
         if (nS >= 3) PolygonSchwerpunkt(nS, p->xLast.data(), p->yLast.data(), &xs, &ys);
         if (nS >= 3 && nF >= 3) {
-            ucrit = LaengeRundschnittImPolygon(r->Schnitt[0], xs, ys, nF, p->xFundament.data(), p->yFundament.data());
-            r->Schnitt[0].uFundament = ucrit;
+            n.ucrit = LaengeRundschnittImPolygon(r->Schnitt[0], xs, ys, nF, p->xFundament.data(), p->yFundament.data());
+            r->Schnitt[0].uFundament = n.ucrit;
         }
     }
-    int xcut = r->Schnitt[0].xGekappt, ycut = r->Schnitt[0].yGekappt;
-    int gov = 0;
+    n.xcut = r->Schnitt[0].xGekappt;
+    n.ycut = r->Schnitt[0].yGekappt;
+    n.gov = 0;
     if (r->Kompakt) {
         const double sr = r->Schnitt[2].s;
-        dcrit = DurchstNutzhoehe(sr);
-        RundschnittDIN1045neu(area, p, o, dcrit, sr, 1, &r->Schnitt[2]);
-        RundschnittDIN1045neu(area, p, o, dcrit, sr, 0, &r->Schnitt[3]);
-        xcut = r->Schnitt[2].xGekappt;
-        ycut = r->Schnitt[2].yGekappt;
-        gov = 2;
+        n.dcrit = DurchstNutzhoehe(sr);
+        RundschnittDIN1045neu(area, p, o, n.dcrit, sr, 1, &r->Schnitt[2]);
+        RundschnittDIN1045neu(area, p, o, n.dcrit, sr, 0, &r->Schnitt[3]);
+        n.xcut = r->Schnitt[2].xGekappt;
+        n.ycut = r->Schnitt[2].yGekappt;
+        n.gov = 2;
     }
-    DQM_SCHNITT& G = r->Schnitt[gov];
-    const double ugov = G.u;
-    double Vcrit = VEdcal, Vdyn = VEddyn;
-    r->VEdQ = 0.0;
-    double uFull = ugov;
-    if (o->kQ > 0.001 && (xcut || ycut)) {
-        DQM_SCHNITT tmp;
-        uFull = RundschnittDIN1045neu(area, p, o, dcrit, G.s, 0, &tmp);
-        const double q = ugov / ((uFull - ugov) * o->kQ + ugov);
-        Vcrit = q * VEdcal;
-        r->VEdQ = VEdcal - Vcrit;
-        Vdyn = q * VEddyn;
-    }
-    r->Schnitt[0].vEd = ucrit > 0.0 ? Vcrit / ucrit : 0.0;
-    if (r->Kompakt) r->Schnitt[2].vEd = r->Schnitt[2].u > 0.0 ? Vcrit / r->Schnitt[2].u : 0.0;
-    const double vEd = G.vEd;
+}
 
+// The shear force on the governing perimeter: where it was cut, the part over the cut-off length
+// (weighted by kQ) goes to the intermediate regions; per length on the sections.
+void Querkraft(int area, const DQM* p, const DQM_OPTION* o, double VEdcal, double VEddyn, DQM_ERGEBNIS_NEU* r,
+               Nachweisschritt& n) {
+    const DQM_SCHNITT& G = r->Schnitt[n.gov];
+    n.ugov = G.u;
+    n.Vcrit = VEdcal;
+    n.Vdyn = VEddyn;
+    r->VEdQ = 0.0;
+    if (o->kQ > 0.001 && (n.xcut || n.ycut)) {
+        DQM_SCHNITT tmp;
+        const double uFull = RundschnittDIN1045neu(area, p, o, n.dcrit, G.s, 0, &tmp);
+        const double q = n.ugov / ((uFull - n.ugov) * o->kQ + n.ugov);
+        n.Vcrit = q * VEdcal;
+        r->VEdQ = VEdcal - n.Vcrit;
+        n.Vdyn = q * VEddyn;
+    }
+    r->Schnitt[0].vEd = n.ucrit > 0.0 ? n.Vcrit / n.ucrit : 0.0;
+    if (r->Kompakt) r->Schnitt[2].vEd = r->Schnitt[2].u > 0.0 ? n.Vcrit / r->Schnitt[2].u : 0.0;
+    n.vEd = G.vEd;
+}
+
+// The factors of the concrete, kappa = 1 + sqrt(200/d) (at most 2) and the largest ratio of the
+// longitudinal reinforcement that counts.
+void Betonbeiwerte(const DQM* p, DQM_ERGEBNIS_NEU* r, Nachweisschritt& n) {
     r->eta1 = eta1(p);
     r->Stahlfaktor = stahlfaktor(p);
-    const double kappa = 1.0 + std::sqrt(200.0 / (dq * 1000.0));
+    const double kappa = 1.0 + std::sqrt(200.0 / (n.dq * 1000.0));
     r->Schnitt[0].kappa = kappa;
     r->Schnitt[0].kappaCal = std::min(kappa, 2.0);
-    const double kap = r->Schnitt[0].kappaCal;
+    n.kap = r->Schnitt[0].kappaCal;
 
     const double fcd = p->Beton.alpha * p->Beton.fck / p->gamma_c;
     const double fyd = p->Stahl.fyk / p->gamma_s;
     const bool neu = zustand().Ausgabe2008 != 0;
     r->rhoLmax = neu ? std::min(0.02, 0.5 * fcd / fyd)
                      : std::min(0.02, 0.4 * fcd / ((p->Beton.alpha > 0.0 ? p->Beton.alpha : 1.0) * fyd));
+}
 
-    // Widths of the critical zone and ratios.
-    double rhox, rhoy;
+// The widths of the critical zone (on a footing up to its edges) and the ratios of the
+// longitudinal reinforcement in them.
+void Bewehrungsgrad(int area, const DQM* p, const DQM_OPTION* o, DQM_ERGEBNIS_NEU* r, Nachweisschritt& n) {
+    const DQM_LASTFLAECHE& lf = zustand().Lf;
     if (p->Plattenart == 2) {
         double fx0, fy0, fx1, fy1, sx0, sy0, sx1, sy1;
         const int nF = static_cast<int>(p->xFundament.size()), nS = static_cast<int>(p->xLast.size());
         Umgebungsrechteck(nF, p->xFundament.data(), p->yFundament.data(), &fx0, &fy0, &fx1, &fy1);
         Umgebungsrechteck(nS, p->xLast.data(), p->yLast.data(), &sx0, &sy0, &sx1, &sy1);
         const double aE = p->a[area], bE = p->Art[area] == 1 ? p->a[area] : p->b[area];
-        r->bxcrit = aE + std::min(scrit, fx1 - sx1) + std::min(scrit, sx0 - fx0);
-        r->bycrit = bE + std::min(scrit, fy1 - sy1) + std::min(scrit, sy0 - fy0);
-        rhox = r->bycrit > 0.0 ? o->asx / (r->bycrit * dq) : 0.0;
-        rhoy = r->bxcrit > 0.0 ? o->asy / (r->bxcrit * dq) : 0.0;
+        r->bxcrit = aE + std::min(n.scrit, fx1 - sx1) + std::min(n.scrit, sx0 - fx0);
+        r->bycrit = bE + std::min(n.scrit, fy1 - sy1) + std::min(n.scrit, sy0 - fy0);
+        n.rhox = r->bycrit > 0.0 ? o->asx / (r->bycrit * n.dq) : 0.0;
+        n.rhoy = r->bxcrit > 0.0 ? o->asy / (r->bxcrit * n.dq) : 0.0;
     } else {
+        const DQM_SCHNITT& G = r->Schnitt[n.gov];
         r->bxcrit = lf.a + 2.0 * G.s;
         r->bycrit = lf.b + 2.0 * G.s;
-        rhox = o->asx / dq;
-        rhoy = o->asy / dq;
+        n.rhox = o->asx / n.dq;
+        n.rhoy = o->asy / n.dq;
     }
-    r->rhoL = std::sqrt(std::max(0.0, rhox * rhoy));
+    r->rhoL = std::sqrt(std::max(0.0, n.rhox * n.rhoy));
     r->rhoLcal = std::min(r->rhoL, r->rhoLmax);
+}
 
-    r->vRdct = VRdctDIN1045neu(p, dq, r->rhoLcal, kap, sigmacd);
+// The resistance without shear reinforcement, raised by k on a compact footing, its ratio to the
+// acting shear, and the minimum ratio of shear reinforcement.
+void TragfaehigkeitOhneBewehrung(const DQM* p, double sigmacd, DQM_ERGEBNIS_NEU* r, Nachweisschritt& n) {
+    r->vRdct = VRdctDIN1045neu(p, n.dq, r->rhoLcal, n.kap, sigmacd);
     if (r->Kompakt) {
-        r->k = std::max(r->Schnitt[2].u > 0.0 ? ucrit / r->Schnitt[2].u : 1.0, 1.2);
+        r->k = std::max(r->Schnitt[2].u > 0.0 ? n.ucrit / r->Schnitt[2].u : 1.0, 1.2);
     } else {
         r->k = 1.0;
     }
     r->kvRdct = r->k * r->vRdct;
     r->vRdmax = 1.5 * r->k * r->vRdct;
-    r->Verhaeltnis = verhaeltnis(r->kvRdct, vEd);
-    double vRdcRows = r->vRdct;
+    r->Verhaeltnis = verhaeltnis(r->kvRdct, n.vEd);
+    n.vRdcRows = r->vRdct;
 
     r->rhoWmin =
         0.6 * 0.16 * FctmBeton(p->Beton.fck, p->Beton.Dichte > 0.0 ? p->Beton.Dichte : 2200.0) / p->Stahl.fyk * r->eta1;
+}
 
-    if (r->Verhaeltnis > 0.999) {
-        r->dAs = 0.0;
-        r->dAsMax = 0.0;
-        r->VerhMax = verhaeltnis(r->vRdmax, vEd);
-    } else {
-        r->dAs = -1.0;
-        if (o->LaengsOption) {
-            r->rhoLerf = rhoErf(p, vEd, r->k, dq, sigmacd, kap);
-            if (RundeDezimal(r->rhoLerf - r->rhoLmax, 4) <= 0.0 && RundeDezimal(r->rhoLerf - r->rhoLcal, 4) > 0.0) {
-                r->dAs = (r->rhoLerf - r->rhoL) * dq;
-                r->dAsx = std::max(0.0, r->rhoLerf - rhox) * r->bycrit * dq;
-                r->dAsy = std::max(0.0, r->rhoLerf - rhoy) * r->bxcrit * dq;
-                if (o->BewWahl && position(DQM_POS_LAENGS_X)) {
-                    BEWWAHLPOS* px = position(DQM_POS_LAENGS_X);
-                    px[0].name = "in x-Richtung";
-                    px[1].name = "in y-Richtung";
-                    px[0].kommentar = px[1].kommentar = "zusätzlich im krit. Rundschnitt zu verteilen";
-                    const double erf[2] = {r->dAsx, r->dAsy};
-                    px[0].as_erf = erf[0];
-                    px[1].as_erf = erf[1];
-                    BewWahlBerechnen(2, px, erf, 0);
-                }
-            }
-        }
-        // Bar diameter.
-        r->dsGrenz = (o->BewArt == 1 ? 0.08 : 0.05) * lf.dm;
-        double ds = StabDmKleinerNorm(r->dsGrenz);
-        if (ds < 0.0) {
-            listeZeile(" >>> zul. Stabdurchmesser nicht ermittelbar, da statische Nutzhöhe zu klein ! <<<\n");
-            positionLoeschen(DQM_POS_LAENGS_MAX_X);
-            positionLoeschen(DQM_POS_LAENGS_MAX_Y);
-            positionLoeschen(DQM_POS_SCHRAEG);
-            positionLoeschen(DQM_POS_REIHE1);
-            return 1;
-        }
-        ds = std::min(ds, o->dsMax);
-        r->ds = ds;
+// The bars chosen for an additional longitudinal reinforcement in x and y.
+void WaehleLaengsbewehrung(BEWWAHLPOS* px, double asx, double asy) {
+    px[0].name = "in x-Richtung";
+    px[1].name = "in y-Richtung";
+    px[0].kommentar = px[1].kommentar = "zusätzlich im krit. Rundschnitt zu verteilen";
+    const double erf[2] = {asx, asy};
+    px[0].as_erf = erf[0];
+    px[1].as_erf = erf[1];
+    BewWahlBerechnen(2, px, erf, 0);
+}
 
-        // v_Rd,max.
-        r->VerhMax = verhaeltnis(r->vRdmax, vEd);
-        if (r->VerhMax <= 0.999) {
-            r->rhoLerfMax = rhoErf(p, 2.0 / 3.0 * vEd, r->k, dq, sigmacd, kap);
-            if (RundeDezimal(r->rhoLerfMax - r->rhoLmax, 4) > 0.0 ||
-                RundeDezimal(r->rhoLerfMax - r->rhoLcal, 4) <= 0.0) {
-                r->dAsMax = -1.0;
-            } else {
-                r->dAsMax = (r->rhoLerfMax - r->rhoL) * dq;
-                r->dAsxMax = std::max(0.0, r->rhoLerfMax - rhox) * r->bycrit * dq;
-                r->dAsyMax = std::max(0.0, r->rhoLerfMax - rhoy) * r->bxcrit * dq;
-                if (o->BewWahl && r->dAs == -1.0 && position(DQM_POS_LAENGS_MAX_X)) {
-                    BEWWAHLPOS* px = position(DQM_POS_LAENGS_MAX_X);
-                    px[0].name = "in x-Richtung";
-                    px[1].name = "in y-Richtung";
-                    px[0].kommentar = px[1].kommentar = "zusätzlich im krit. Rundschnitt zu verteilen";
-                    const double erf[2] = {r->dAsxMax, r->dAsyMax};
-                    px[0].as_erf = erf[0];
-                    px[1].as_erf = erf[1];
-                    BewWahlBerechnen(2, px, erf, 0);
-                }
-                r->vRdctMax = VRdctDIN1045neu(p, dq, r->rhoLerfMax, kap, sigmacd);
-                vRdcRows = r->vRdctMax;
-            }
-        } else {
-            r->dAsMax = 0.0;
-        }
-
-        bool reihen = true;
-        if (o->BewArt == 1 || o->BewArt == 2) {
-            const double s05 = 0.5 * dq;
-            const double u05 = RundschnittDIN1045neu(area, p, o, dq, s05, 1, &r->Schraeg);
-            const double Ag = o->BewArt == 2 ? o->AsSchraeg : 1e100;
-            r->vRdsy = Ag < 1e99 && u05 > 0.0
-                           ? Ag * 1.3 * p->Stahl.fyk * std::sin(o->alphaSchraeg * std::numbers::pi / 180.0) /
-                                 (p->gamma_s * u05)
-                           : (u05 > 0.0 ? 1e100 : 0.0);
-            if (o->BewArt == 1) {
-                // Designed bent-up bars: the resistance is that of the required area.
-                r->vRdsy = 0.0;
-            }
-            BemessungSchraegstaebe(area, p, Vcrit, Vdyn, vRdcRows, &r->Schraeg, o, r);
-            if (o->BewArt == 1) {
-                // Bars designed for the required area carry the section; the ratio is that of
-                // the outer section of the range.
-                const double n = RundeDezimal(r->SchraegAussen.vEd, 2);
-                r->VerhSchraeg = n <= 1e-5 ? 1e100 : RundeDezimal(r->vRdcta, 2) / n;
-            }
-            if (r->VerhSchraeg > 0.999) {
-                r->nReihen = 0;
-                reihen = false;
-            } else if (o->BewArt == 2) {
-                r->Schraeg.Asw = o->AsSchraeg;
-            } else {
-                r->vRdsy = 0.0;
-                positionLoeschen(DQM_POS_SCHRAEG);
-            }
-        }
-        if (reihen) {
-            const int fehl =
-                BemessungBuegelreihen(area, p, o, Vcrit, Vdyn, vRdcRows, o->swFaktor * dcrit, ds, o->Schnitte, r);
-            if (fehl && r->dAs == -1.0) {
-                char z[120];
-                std::snprintf(z, sizeof z, " >>> Max. Anz. von Bewehrungsreihen (%d) reicht nicht aus ! <<<\n",
-                              DQM_MAX_BUEGELREIHEN);
-                listeZeile(z);
-                positionLoeschen(DQM_POS_LAENGS_MAX_X);
-                positionLoeschen(DQM_POS_LAENGS_MAX_Y);
-                positionLoeschen(DQM_POS_REIHE1);
-                return 1;
-            }
-        }
+// With the longitudinal option: the ratio that carries the shear without shear reinforcement and
+// the additional reinforcement it needs, where it lies between the present and the largest one.
+void ZusaetzlicheLaengsbewehrung(const DQM* p, const DQM_OPTION* o, double sigmacd, DQM_ERGEBNIS_NEU* r,
+                                 const Nachweisschritt& n) {
+    if (!o->LaengsOption) return;
+    r->rhoLerf = rhoErf(p, n.vEd, r->k, n.dq, sigmacd, n.kap);
+    if (RundeDezimal(r->rhoLerf - r->rhoLmax, 4) <= 0.0 && RundeDezimal(r->rhoLerf - r->rhoLcal, 4) > 0.0) {
+        r->dAs = (r->rhoLerf - r->rhoL) * n.dq;
+        r->dAsx = std::max(0.0, r->rhoLerf - n.rhox) * r->bycrit * n.dq;
+        r->dAsy = std::max(0.0, r->rhoLerf - n.rhoy) * r->bxcrit * n.dq;
+        if (o->BewWahl && position(DQM_POS_LAENGS_X))
+            WaehleLaengsbewehrung(position(DQM_POS_LAENGS_X), r->dAsx, r->dAsy);
     }
-    // Status.
+}
+
+// The largest bar diameter for the shear reinforcement (the stirrup rows are designed with it,
+// whatever bars the bent-up bars choose); -1, with the line in the list and the chosen bars given
+// up, when the effective depth is too small for any.
+double Stabdurchmesser(const DQM_OPTION* o, DQM_ERGEBNIS_NEU* r) {
+    const DQM_LASTFLAECHE& lf = zustand().Lf;
+    r->dsGrenz = (o->BewArt == 1 ? 0.08 : 0.05) * lf.dm;
+    double ds = StabDmKleinerNorm(r->dsGrenz);
+    if (ds < 0.0) {
+        listeZeile(" >>> zul. Stabdurchmesser nicht ermittelbar, da statische Nutzhöhe zu klein ! <<<\n");
+        positionLoeschen(DQM_POS_LAENGS_MAX_X);
+        positionLoeschen(DQM_POS_LAENGS_MAX_Y);
+        positionLoeschen(DQM_POS_SCHRAEG);
+        positionLoeschen(DQM_POS_REIHE1);
+        return -1.0;
+    }
+    ds = std::min(ds, o->dsMax);
+    r->ds = ds;
+    return ds;
+}
+
+// v_Rd,max: where it does not suffice, the longitudinal reinforcement that lets it suffice (for
+// 2/3 of the shear) and the concrete's resistance with it, which the reinforcement rows then use.
+void NachweisVRdmax(const DQM* p, const DQM_OPTION* o, double sigmacd, DQM_ERGEBNIS_NEU* r, Nachweisschritt& n) {
+    r->VerhMax = verhaeltnis(r->vRdmax, n.vEd);
+    if (r->VerhMax > 0.999) {
+        r->dAsMax = 0.0;
+        return;
+    }
+    r->rhoLerfMax = rhoErf(p, 2.0 / 3.0 * n.vEd, r->k, n.dq, sigmacd, n.kap);
+    if (RundeDezimal(r->rhoLerfMax - r->rhoLmax, 4) > 0.0 || RundeDezimal(r->rhoLerfMax - r->rhoLcal, 4) <= 0.0) {
+        r->dAsMax = -1.0;
+        return;
+    }
+    r->dAsMax = (r->rhoLerfMax - r->rhoL) * n.dq;
+    r->dAsxMax = std::max(0.0, r->rhoLerfMax - n.rhox) * r->bycrit * n.dq;
+    r->dAsyMax = std::max(0.0, r->rhoLerfMax - n.rhoy) * r->bxcrit * n.dq;
+    if (o->BewWahl && r->dAs == -1.0 && position(DQM_POS_LAENGS_MAX_X))
+        WaehleLaengsbewehrung(position(DQM_POS_LAENGS_MAX_X), r->dAsxMax, r->dAsyMax);
+    r->vRdctMax = VRdctDIN1045neu(p, n.dq, r->rhoLerfMax, n.kap, sigmacd);
+    n.vRdcRows = r->vRdctMax;
+}
+
+// Bent-up bars (designed, kind 1, or given, kind 2) within 0.5 d; false when they carry the
+// shear alone, so that no stirrup rows are needed.
+bool Schraegstaebe(int area, const DQM* p, const DQM_OPTION* o, DQM_ERGEBNIS_NEU* r, const Nachweisschritt& n) {
+    if (o->BewArt != 1 && o->BewArt != 2) return true;
+    const double s05 = 0.5 * n.dq;
+    const double u05 = RundschnittDIN1045neu(area, p, o, n.dq, s05, 1, &r->Schraeg);
+    const double Ag = o->BewArt == 2 ? o->AsSchraeg : 1e100;
+    r->vRdsy = Ag < 1e99 && u05 > 0.0
+                   ? Ag * 1.3 * p->Stahl.fyk * std::sin(o->alphaSchraeg * std::numbers::pi / 180.0) / (p->gamma_s * u05)
+                   : (u05 > 0.0 ? 1e100 : 0.0);
+    if (o->BewArt == 1) {
+        // Designed bent-up bars: the resistance is that of the required area.
+        r->vRdsy = 0.0;
+    }
+    BemessungSchraegstaebe(area, p, n.Vcrit, n.Vdyn, n.vRdcRows, &r->Schraeg, o, r);
+    if (o->BewArt == 1) {
+        // Bars designed for the required area carry the section; the ratio is that of
+        // the outer section of the range.
+        const double nenner = RundeDezimal(r->SchraegAussen.vEd, 2);
+        r->VerhSchraeg = nenner <= 1e-5 ? 1e100 : RundeDezimal(r->vRdcta, 2) / nenner;
+    }
+    if (r->VerhSchraeg > 0.999) {
+        r->nReihen = 0;
+        return false;
+    }
+    if (o->BewArt == 2) {
+        r->Schraeg.Asw = o->AsSchraeg;
+    } else {
+        r->vRdsy = 0.0;
+        positionLoeschen(DQM_POS_SCHRAEG);
+    }
+    return true;
+}
+
+// The stirrup rows; false, with the line in the list and the chosen bars given up, when the
+// largest number of rows does not carry the shear and no longitudinal reinforcement helps.
+bool Buegelreihen(int area, const DQM* p, const DQM_OPTION* o, double ds, DQM_ERGEBNIS_NEU* r,
+                  const Nachweisschritt& n) {
+    const int fehl =
+        BemessungBuegelreihen(area, p, o, n.Vcrit, n.Vdyn, n.vRdcRows, o->swFaktor * n.dcrit, ds, o->Schnitte, r);
+    if (!fehl || r->dAs != -1.0) return true;
+    char z[120];
+    std::snprintf(z, sizeof z, " >>> Max. Anz. von Bewehrungsreihen (%d) reicht nicht aus ! <<<\n",
+                  DQM_MAX_BUEGELREIHEN);
+    listeZeile(z);
+    positionLoeschen(DQM_POS_LAENGS_MAX_X);
+    positionLoeschen(DQM_POS_LAENGS_MAX_Y);
+    positionLoeschen(DQM_POS_REIHE1);
+    return false;
+}
+
+// The design where the concrete alone does not carry: additional longitudinal reinforcement,
+// v_Rd,max, bent-up bars and stirrup rows; 1 when the design cannot be done (the list says why).
+int Durchstanzbewehrung(int area, const DQM* p, const DQM_OPTION* o, double sigmacd, DQM_ERGEBNIS_NEU* r,
+                        Nachweisschritt& n) {
+    r->dAs = -1.0;
+    ZusaetzlicheLaengsbewehrung(p, o, sigmacd, r, n);
+    const double ds = Stabdurchmesser(o, r);
+    if (ds < 0.0) return 1;
+    NachweisVRdmax(p, o, sigmacd, r, n);
+    if (Schraegstaebe(area, p, o, r, n) && !Buegelreihen(area, p, o, ds, r, n)) return 1;
+    return 0;
+}
+
+// The status of the check: 0 without shear reinforcement, 1 with additional longitudinal
+// reinforcement, 2 with shear reinforcement, 3 not possible.
+void SetzeStatus(const DQM_OPTION* o, DQM_ERGEBNIS_NEU* r) {
     if (r->Verhaeltnis >= 0.99999)
         r->Status = 0;
     else if (r->dAs != -1.0 && o->LaengsOption)
@@ -1311,17 +1398,43 @@ int DurchstanzNachweisDIN1045neu(int area, const DQM* p, double VEdcal, double V
         r->Status = 2;
     else
         r->Status = 3;
+}
 
-    // Intermediate regions.
-    if (r->VEdQ > 0.001 && (xcut || ycut)) {
-        DQM_SCHNITT tmp;
-        const double uf = RundschnittDIN1045neu(area, p, o, dcrit, G.s, 0, &tmp);
-        const double vEdQ = uf - ugov > 0.0 ? r->VEdQ / (uf - ugov) : 0.0;
-        const int fallB = lf.FallB ? 2 : 0;
-        const bool fund = p->Plattenart == 2;
-        if (ycut) QuerkraftZwischenbereich(0 + fallB, p, o, vEdQ, sigmacdx, fund ? o->asx : o->asx);
-        if (xcut) QuerkraftZwischenbereich(1 + fallB, p, o, vEdQ, sigmacdy, fund ? o->asy : o->asy);
+// The shear force over the cut-off parts of the perimeter, checked in the intermediate regions.
+void Zwischenbereiche(int area, const DQM* p, const DQM_OPTION* o, double sigmacdx, double sigmacdy,
+                      const DQM_ERGEBNIS_NEU* r, const Nachweisschritt& n) {
+    if (!(r->VEdQ > 0.001 && (n.xcut || n.ycut))) return;
+    const DQM_LASTFLAECHE& lf = zustand().Lf;
+    DQM_SCHNITT tmp;
+    const double uf = RundschnittDIN1045neu(area, p, o, n.dcrit, r->Schnitt[n.gov].s, 0, &tmp);
+    const double vEdQ = uf - n.ugov > 0.0 ? r->VEdQ / (uf - n.ugov) : 0.0;
+    const int fallB = lf.FallB ? 2 : 0;
+    const bool fund = p->Plattenart == 2;
+    if (n.ycut) QuerkraftZwischenbereich(0 + fallB, p, o, vEdQ, sigmacdx, fund ? o->asx : o->asx);
+    if (n.xcut) QuerkraftZwischenbereich(1 + fallB, p, o, vEdQ, sigmacdy, fund ? o->asy : o->asy);
+}
+
+}  // namespace
+
+int DurchstanzNachweisDIN1045neu(int area, const DQM* p, double VEdcal, double VEddyn, double sigmacdx, double sigmacdy,
+                                 const DQM_OPTION* o, DQM_ERGEBNIS_NEU* r) {
+    const double sigmacd = 0.5 * (sigmacdx + sigmacdy);
+    r->sigmacd = sigmacd;
+    Nachweisschritt n;
+    KritischeSchnitte(area, p, o, r, n);
+    Querkraft(area, p, o, VEdcal, VEddyn, r, n);
+    Betonbeiwerte(p, r, n);
+    Bewehrungsgrad(area, p, o, r, n);
+    TragfaehigkeitOhneBewehrung(p, sigmacd, r, n);
+    if (r->Verhaeltnis > 0.999) {
+        r->dAs = 0.0;
+        r->dAsMax = 0.0;
+        r->VerhMax = verhaeltnis(r->vRdmax, n.vEd);
+    } else if (Durchstanzbewehrung(area, p, o, sigmacd, r, n) != 0) {
+        return 1;
     }
+    SetzeStatus(o, r);
+    Zwischenbereiche(area, p, o, sigmacdx, sigmacdy, r, n);
     return 0;
 }
 
@@ -1420,6 +1533,242 @@ void MindestmomenteDIN1045neu(int area, const DQM* p, double VEd, DQM_MINDESTMOM
 // ---------------------------------------------------------------------------------------------
 // Driver
 
+namespace {
+
+// The passes over one load area: a long strengthening is checked twice, first on the
+// strengthened area (case B), then through the strengthening on the entered area (case A) in a
+// record of its own behind the load areas' records.
+struct Durchgaenge {
+    DQM_ERGEBNIS_NEU* rec = nullptr;  // the record of the current pass
+    bool verstaerkungsPass = false;   // another pass follows this one
+    bool zweiterPass = false;         // this is the second pass
+};
+
+// The sides of load area i: a circle's diameter both ways; a wall's length from its thickness
+// times the wall length factor where that is set (both sides of a wall corner).
+void Seitenlaengen(const DQM* p, int i, double* a, double* b) {
+    *a = p->a[i];
+    *b = p->b[i];
+    const int art = p->Art[i];
+    if (art == 1) {
+        *b = *a;
+    } else if (art == 2 || art == 3) {
+        // A wall length factor that is not set keeps the entered wall dimensions.
+        if (p->Wandfaktor > 1e-5) {
+            const double a0 = *a, b0 = *b;
+            *a = b0 * p->Wandfaktor;
+            if (art == 3) *b = a0 * p->Wandfaktor;
+        }
+    }
+}
+
+// The distances of load area i to the free edges of a slab by its position (1 an edge in y, 2
+// in x, 3 a corner); none on a footing.
+void Randabstaende(const DQM* p, int i, double* rx, double* ry) {
+    *rx = *ry = 1e100;
+    if (p->Plattenart == 2) return;
+    const int lage = p->Lage[i];
+    if (lage == 2 || lage == 3) *rx = p->rx[i];
+    if (lage == 1 || lage == 3) *ry = p->ry[i];
+}
+
+// A strengthening of load area i (a column head of depth hs): a short one, and a long one in
+// its first pass, widens the load area by it (case B); a long one's second pass checks through
+// the strengthening (case A) in the next record behind the load areas'.
+void Verstaerkung(const DQM* p, int i, int n, DQM_ERGEBNIS_NEU* results, int& kVerst, Durchgaenge& d, double& a,
+                  double& b, double& rx, double& ry) {
+    DQM_LASTFLAECHE& lf = zustand().Lf;
+    const double hs = p->hs[i];
+    if (p->Verstaerkung[i] == 0 || hs <= 1e-5) return;
+    const bool kreis = p->Verstaerkung[i] == 2;
+    const double lx = p->lsx[i], ly = kreis ? p->lsx[i] : p->lsy[i];
+    const bool lang = 1.5 * hs < lx || 1.5 * hs < ly;
+    if (lang && d.zweiterPass) {
+        // Case A: the check through the strengthening on the entered area.
+        const int idx = n + kVerst;
+        ++kVerst;
+        results[i].Link = idx;
+        d.rec = &results[idx];
+        InitDQM_ERGEBNIS_NEU(d.rec);
+        lf.hs = hs;
+        lf.lsx = lx;
+        lf.lsy = ly;
+        if (p->Voute[i]) {
+            lf.nx = lx > 1e-5 ? hs / lx : 0.0;
+            lf.ny = ly > 1e-5 ? hs / ly : 0.0;
+        }
+        lf.FallB = 0;
+        d.verstaerkungsPass = false;
+    } else {
+        a += 2.0 * lx;
+        b += 2.0 * ly;
+        rx -= lx;
+        ry -= ly;
+        lf.Art = kreis ? 1 : 0;
+        if (lang) {
+            lf.FallB = 1;
+            d.verstaerkungsPass = true;
+        }
+    }
+}
+
+// The load increase factor beta of load area i (sides a, b as checked): fixed values by kind
+// and position, from the eccentricity of the column load, or given.
+void Lasterhoehungsfaktor(const DQM* p, const DQM_LAST* L, const DQM_OPTION* o, int i, double a, double b,
+                          DQM_ERGEBNIS_NEU* rec) {
+    const int art = p->Art[i];
+    const double V = L->VEd[i];
+    switch (o->BetaMethode) {
+    case 1:
+        if (art == 2 || art == 4)
+            rec->beta = 1.35;
+        else if (art == 3)
+            rec->beta = 1.2;
+        else if (p->Lage[i] == 1 || p->Lage[i] == 2)
+            rec->beta = 1.4;
+        else if (p->Lage[i] == 3)
+            rec->beta = 1.5;
+        else
+            rec->beta = 1.05;
+        break;
+    case 2: {
+        rec->lc = zustand().Lf.Art == 1 ? a : 2.0 * std::sqrt(a * b / std::numbers::pi);
+        if (std::fabs(V) > 1e-5) {
+            rec->e = std::hypot(L->MEdx[i] / V, L->MEdy[i] / V);
+        } else {
+            rec->e = 0.0;  // no column load: no eccentricity
+        }
+        rec->beta = 1.0 + (rec->lc > 0.0 ? rec->e / rec->lc : 0.0);
+        break;
+    }
+    case 3:
+        rec->beta = o->Beta;
+        break;
+    default:
+        rec->beta = 1.0;
+        break;
+    }
+    rec->betaRed = rec->beta;
+}
+
+// A footing whose edge lies within 1.5 d (1.0 d by the compact rule) of load area i needs no
+// check (true; the perimeter at that distance is kept for the list); by the compact rule a
+// footing within 3 d is compact, with the reduced section at aRed.
+bool KompaktOderEntfaellt(const DQM* p, const DQM_OPTION* o, int i, double dh, DQM_ERGEBNIS_NEU* rec, double* aRed) {
+    rec->Kompakt = 0;
+    rec->Entfaellt = 0;
+    if (p->Plattenart != 2) return false;
+    const double f = o->KompaktRegel ? 1.0 : 1.5;
+    const double t = f * dh;
+    if (RundeDezimal(p->aRmin - t, 4) <= 0.0) {
+        rec->Kompakt = o->KompaktRegel ? 1 : 0;
+        rec->Entfaellt = 1;
+        RundschnittDIN1045neu(i, p, o, t, t, 1, &rec->Schnitt[0]);
+        rec->Schnitt[0].Status = RundeDezimal(t - p->aRmax, 4) < 0.0 ? 2 : 1;
+        return true;
+    }
+    if (o->KompaktRegel && RundeDezimal(p->aRmin - 3.0 * dh, 4) < 0.0) {
+        rec->Kompakt = 1;
+        *aRed = o->RedAbstandRegel ? std::min(0.5 * p->aRmin, dh) : dh;
+        rec->Schnitt[2].s = *aRed;
+    }
+    return false;
+}
+
+// The load inside the critical perimeter that is taken off the column load: the slab's area load
+// (half of it on a slab of kind 1), on a footing the soil pressure under the perimeter (under
+// the reduced one of a compact footing, with its factor kappa).
+double Abzugslast(const DQM* p, const DQM_LAST* L, const DQM_OPTION* o, int i, double scrit, double aRed,
+                  DQM_ERGEBNIS_NEU* rec) {
+    if (p->Plattenart == 0) {
+        rec->Acrit = FlaecheRundschnitt(i, p, scrit);
+        return L->pEd * rec->Acrit;
+    }
+    if (p->Plattenart == 1) {
+        rec->Acrit = FlaecheRundschnitt(i, p, scrit);
+        return 0.5 * L->pEd * rec->Acrit;
+    }
+    double sA = scrit;
+    if (rec->Kompakt) {
+        sA = aRed;
+        rec->Acrit = FlaecheRundschnitt(i, p, aRed);
+        const int nF = static_cast<int>(p->xFundament.size());
+        const double AF = PolygonFlaeche(nF, p->xFundament.data(), p->yFundament.data());
+        const double q = AF > 0.0 ? rec->Acrit / AF : 0.0;
+        rec->kappaBoden = q <= 0.4 ? 1.0 : q >= 0.8 ? 0.5 : 1.0 - 1.25 * (q - 0.4);
+    } else {
+        rec->Acrit = FlaecheRundschnitt(i, p, scrit);
+        rec->kappaBoden = 0.5;
+    }
+    const double sm = GetSigmaBodenFundament(o->Norm, i, p, sA, L->VEd[i], L->MEdx[i], L->MEdy[i], L->g);
+    if (sm < 0.0) {
+        rec->sigmam = 0.0;
+        MsgHinweis("%s",
+                   "Kein Gleichgewicht in der Bodenfuge infolge Durchstanzlast -> mittlere "
+                   "Bodenpressung wird zu Null angenommen");
+        return 0.0;
+    }
+    rec->sigmam = sm;
+    return rec->kappaBoden * sm * rec->Acrit;
+}
+
+// One pass of the check of load area i; 0, or the error that ends the whole check (the list
+// says why).
+int PruefeLastflaeche(const DQM* p, const DQM_LAST* L, const DQM_OPTION* o, int i, int n, DQM_ERGEBNIS_NEU* results,
+                      int& kVerst, Durchgaenge& d) {
+    DurchstanzZustand& z = zustand();
+    d.rec->Link = 0;
+    DQM_LASTFLAECHE& lf = z.Lf;
+    double a = 0.0, b = 0.0;
+    Seitenlaengen(p, i, &a, &b);
+    if (a <= 1e-5 || b <= 1e-5) {
+        if (z.Liste)
+            std::fputs(" >>> Abmessungen der Lasteinleitungsfläche unzulässig (Seitenlänge Null) ! <<<\n", z.Liste);
+        return 1;
+    }
+    double rx = 1e100, ry = 1e100;
+    Randabstaende(p, i, &rx, &ry);
+    lf.dm = p->dm;
+    lf.hs = lf.lsx = lf.lsy = lf.nx = lf.ny = 0.0;
+    lf.Art = p->Art[i];
+    Verstaerkung(p, i, n, results, kVerst, d, a, b, rx, ry);
+    DQM_ERGEBNIS_NEU* rec = d.rec;
+    lf.a = a;
+    lf.b = b;
+    lf.rx = rx;
+    lf.ry = ry;
+    rec->Art = lf.Art;
+    rec->a = a;
+    rec->b = b;
+    rec->rx = rx;
+    rec->ry = ry;
+    Lasterhoehungsfaktor(p, L, o, i, a, b, rec);
+
+    double aRed = 0.0;
+    const double dh = lf.dm + DurchstHquer();
+    if (KompaktOderEntfaellt(p, o, i, dh, rec, &aRed)) return 0;
+    const double scrit = 1.5 * dh;
+    rec->Schnitt[0].s = scrit;
+    const double D = Abzugslast(p, L, o, i, scrit, aRed, rec);
+    const double V = L->VEd[i];
+    rec->VEdcal = (std::fabs(V) - D) * rec->beta;
+    if (RundeDezimal(rec->VEdcal, 3) < 0.0) {
+        if (z.Liste)
+            std::fputs(p->Plattenart == 0
+                           ? " >>> nach Abzug der mittl. Flächenlast wird Bemessungslast kleiner Null ! <<<\n"
+                           : " >>> nach Abzug der mittl. Bodenpressung wird Bemessungslast kleiner Null ! <<<\n",
+                       z.Liste);
+        return 1;
+    }
+    const int ergebnis =
+        DurchstanzNachweisDIN1045neu(i, p, rec->VEdcal, L->VEddyn[i], L->sigmacdx[i], L->sigmacdy[i], o, rec);
+    if (ergebnis > 0) return ergebnis;
+    MindestmomenteDIN1045neu(i, p, std::fabs(V), &rec->Mindest);
+    return 0;
+}
+
+}  // namespace
+
 int DurchstanzenDIN1045neu(const DQM* p, const DQM_LAST* L, const DQM_OPTION* o, DQM_ERGEBNIS_NEU* results) {
     DurchstanzZustand& z = zustand();
     const int n = std::min(p->nFlaechen, DQM_MAX_FLAECHEN);
@@ -1428,211 +1777,21 @@ int DurchstanzenDIN1045neu(const DQM* p, const DQM_LAST* L, const DQM_OPTION* o,
         return 100;
     }
     if (n <= 0) return 0;
-    int ergebnis = 0;
     int kVerst = 0;
     for (int i = 0; i < n; ++i) {
-        DQM_ERGEBNIS_NEU* rec = &results[i];
-        InitDQM_ERGEBNIS_NEU(rec);
+        Durchgaenge d;
+        d.rec = &results[i];
+        InitDQM_ERGEBNIS_NEU(d.rec);
         InitZwischenbereiche();
         z.Lf.FallB = 0;
-        bool verstaerkungsPass = false;
-        bool zweiterPass = false;
         for (;;) {
-            rec->Link = 0;
-            DQM_LASTFLAECHE& lf = z.Lf;
-            double a = p->a[i], b = p->b[i];
-            const int art = p->Art[i];
-            if (art == 1) {
-                b = a;
-            } else if (art == 2 || art == 3) {
-                // A wall length factor that is not set keeps the entered wall dimensions.
-                if (p->Wandfaktor > 1e-5) {
-                    const double a0 = a, b0 = b;
-                    a = b0 * p->Wandfaktor;
-                    if (art == 3) b = a0 * p->Wandfaktor;
-                }
-            }
-            if (a <= 1e-5 || b <= 1e-5) {
-                if (z.Liste)
-                    std::fputs(" >>> Abmessungen der Lasteinleitungsfläche unzulässig (Seitenlänge Null) ! <<<\n",
-                               z.Liste);
-                return 1;
-            }
-            double rx = 1e100, ry = 1e100;
-            if (p->Plattenart != 2) {
-                switch (p->Lage[i]) {
-                case 1:
-                    ry = p->ry[i];
-                    break;
-                case 2:
-                    rx = p->rx[i];
-                    break;
-                case 3:
-                    rx = p->rx[i];
-                    ry = p->ry[i];
-                    break;
-                default:
-                    break;
-                }
-            }
-            lf.dm = p->dm;
-            lf.hs = lf.lsx = lf.lsy = lf.nx = lf.ny = 0.0;
-            lf.Art = art;
-            const double hs = p->hs[i];
-            if (p->Verstaerkung[i] != 0 && hs > 1e-5) {
-                const bool kreis = p->Verstaerkung[i] == 2;
-                const double lx = p->lsx[i], ly = kreis ? p->lsx[i] : p->lsy[i];
-                const bool lang = 1.5 * hs < lx || 1.5 * hs < ly;
-                if (lang && zweiterPass) {
-                    // Case A: the check through the strengthening on the entered area.
-                    const int idx = n + kVerst;
-                    ++kVerst;
-                    results[i].Link = idx;
-                    rec = &results[idx];
-                    InitDQM_ERGEBNIS_NEU(rec);
-                    lf.hs = hs;
-                    lf.lsx = lx;
-                    lf.lsy = ly;
-                    if (p->Voute[i]) {
-                        lf.nx = lx > 1e-5 ? hs / lx : 0.0;
-                        lf.ny = ly > 1e-5 ? hs / ly : 0.0;
-                    }
-                    lf.FallB = 0;
-                    verstaerkungsPass = false;
-                } else {
-                    a += 2.0 * lx;
-                    b += 2.0 * ly;
-                    rx -= lx;
-                    ry -= ly;
-                    lf.Art = kreis ? 1 : 0;
-                    if (lang) {
-                        lf.FallB = 1;
-                        verstaerkungsPass = true;
-                    }
-                }
-            }
-            lf.a = a;
-            lf.b = b;
-            lf.rx = rx;
-            lf.ry = ry;
-            rec->Art = lf.Art;
-            rec->a = a;
-            rec->b = b;
-            rec->rx = rx;
-            rec->ry = ry;
-
-            // beta
-            const double V = L->VEd[i];
-            switch (o->BetaMethode) {
-            case 1:
-                if (art == 2 || art == 4)
-                    rec->beta = 1.35;
-                else if (art == 3)
-                    rec->beta = 1.2;
-                else if (p->Lage[i] == 1 || p->Lage[i] == 2)
-                    rec->beta = 1.4;
-                else if (p->Lage[i] == 3)
-                    rec->beta = 1.5;
-                else
-                    rec->beta = 1.05;
-                break;
-            case 2: {
-                rec->lc = lf.Art == 1 ? a : 2.0 * std::sqrt(a * b / std::numbers::pi);
-                if (std::fabs(V) > 1e-5) {
-                    rec->e = std::hypot(L->MEdx[i] / V, L->MEdy[i] / V);
-                } else {
-                    rec->e = 0.0;  // no column load: no eccentricity
-                }
-                rec->beta = 1.0 + (rec->lc > 0.0 ? rec->e / rec->lc : 0.0);
-                break;
-            }
-            case 3:
-                rec->beta = o->Beta;
-                break;
-            default:
-                rec->beta = 1.0;
-                break;
-            }
-            rec->betaRed = rec->beta;
-            rec->Kompakt = 0;
-            rec->Entfaellt = 0;
-            double aRed = 0.0;
-            const double dh = lf.dm + DurchstHquer();
-            if (p->Plattenart == 2) {
-                const double f = o->KompaktRegel ? 1.0 : 1.5;
-                const double t = f * dh;
-                if (RundeDezimal(p->aRmin - t, 4) <= 0.0) {
-                    rec->Kompakt = o->KompaktRegel ? 1 : 0;
-                    rec->Entfaellt = 1;
-                    RundschnittDIN1045neu(i, p, o, t, t, 1, &rec->Schnitt[0]);
-                    rec->Schnitt[0].Status = RundeDezimal(t - p->aRmax, 4) < 0.0 ? 2 : 1;
-                    goto passEnde;
-                }
-                if (o->KompaktRegel && RundeDezimal(p->aRmin - 3.0 * dh, 4) < 0.0) {
-                    rec->Kompakt = 1;
-                    aRed = o->RedAbstandRegel ? std::min(0.5 * p->aRmin, dh) : dh;
-                    rec->Schnitt[2].s = aRed;
-                }
-            }
-            {
-                const double scrit = 1.5 * dh;
-                rec->Schnitt[0].s = scrit;
-                double D = 0.0;
-                if (p->Plattenart == 0) {
-                    rec->Acrit = FlaecheRundschnitt(i, p, scrit);
-                    D = L->pEd * rec->Acrit;
-                } else if (p->Plattenart == 1) {
-                    rec->Acrit = FlaecheRundschnitt(i, p, scrit);
-                    D = 0.5 * L->pEd * rec->Acrit;
-                } else {
-                    double sA = scrit;
-                    if (rec->Kompakt) {
-                        sA = aRed;
-                        rec->Acrit = FlaecheRundschnitt(i, p, aRed);
-                        const int nF = static_cast<int>(p->xFundament.size());
-                        const double AF = PolygonFlaeche(nF, p->xFundament.data(), p->yFundament.data());
-                        const double q = AF > 0.0 ? rec->Acrit / AF : 0.0;
-                        rec->kappaBoden = q <= 0.4 ? 1.0 : q >= 0.8 ? 0.5 : 1.0 - 1.25 * (q - 0.4);
-                    } else {
-                        rec->Acrit = FlaecheRundschnitt(i, p, scrit);
-                        rec->kappaBoden = 0.5;
-                    }
-                    double sm = GetSigmaBodenFundament(o->Norm, i, p, sA, V, L->MEdx[i], L->MEdy[i], L->g);
-                    if (sm < 0.0) {
-                        rec->sigmam = 0.0;
-                        MsgHinweis("%s",
-                                   "Kein Gleichgewicht in der Bodenfuge infolge Durchstanzlast -> mittlere "
-                                   "Bodenpressung wird zu Null angenommen");
-                        D = 0.0;
-                    } else {
-                        rec->sigmam = sm;
-                        D = rec->kappaBoden * sm * rec->Acrit;
-                    }
-                }
-                rec->VEdcal = (std::fabs(V) - D) * rec->beta;
-                if (RundeDezimal(rec->VEdcal, 3) < 0.0) {
-                    if (z.Liste)
-                        std::fputs(
-                            p->Plattenart == 0
-                                ? " >>> nach Abzug der mittl. Flächenlast wird Bemessungslast kleiner Null ! <<<\n"
-                                : " >>> nach Abzug der mittl. Bodenpressung wird Bemessungslast kleiner Null ! <<<\n",
-                            z.Liste);
-                    return 1;
-                }
-                ergebnis = DurchstanzNachweisDIN1045neu(i, p, rec->VEdcal, L->VEddyn[i], L->sigmacdx[i], L->sigmacdy[i],
-                                                        o, rec);
-                if (ergebnis > 0) return ergebnis;
-                MindestmomenteDIN1045neu(i, p, std::fabs(V), &rec->Mindest);
-            }
-        passEnde:
-            if (verstaerkungsPass) {
-                zweiterPass = true;
-                continue;
-            }
-            break;
+            const int fehler = PruefeLastflaeche(p, L, o, i, n, results, kVerst, d);
+            if (fehler > 0) return fehler;
+            if (!d.verstaerkungsPass) break;
+            d.zweiterPass = true;
         }
     }
-    return ergebnis;
+    return 0;
 }
 
 TALP_MODULE_RESET(Checks, "durchst/durchst1", DurchstanzZuruecksetzen)

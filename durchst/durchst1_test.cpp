@@ -62,11 +62,47 @@ protected:
         lf.ry = ry;
         lf.dm = dm;
     }
+    // A flat slab with only its kind set: enough for the geometry of the perimeters.
+    static DQM platte() {
+        DQM p;
+        p.Plattenart = 0;
+        return p;
+    }
+    // An interior column of 0.4 m square in a flat slab of thickness h and mean depth dm.
+    static DQM innenstuetze(double h, double dm) {
+        DQM p = platte();
+        p.h = h;
+        p.dm = dm;
+        p.a[0] = p.b[0] = 0.4;
+        beton(p);
+        return p;
+    }
+    // The column load alone.
+    static DQM_LAST last(double VEd) {
+        DQM_LAST L;
+        L.VEd[0] = VEd;
+        return L;
+    }
+    // The slab's longitudinal reinforcement, the same both ways.
+    static DQM_OPTION bewehrung(double as) {
+        DQM_OPTION o;
+        o.asx = o.asy = as;
+        return o;
+    }
+    // The first line a check writes into its list (a refusal writes its reason there).
+    static std::string ersteListenzeile(const DQM& p, const DQM_LAST& L, const DQM_OPTION& o, int erwartet) {
+        talp::test::MemoryFile liste;
+        Durchstanz().Liste = liste.f();
+        DQM_ERGEBNIS_NEU r[2];
+        EXPECT_EQ(DurchstanzenDIN1045neu(&p, &L, &o, r), erwartet);
+        Durchstanz().Liste = nullptr;
+        const std::string text = liste.text();
+        return text.substr(0, text.find('\n') + 1);
+    }
 };
 
 TEST_F(DurchstTest, InteriorSquareColumnPerimeterAndArea) {
-    DQM p;
-    p.Plattenart = 0;
+    DQM p = platte();
     setzeLf(0.4, 0.4);
     DQM_SCHNITT s;
     const double u = RundschnittDIN1045neu(0, &p, nullptr, 0.4, 0.6, 1, &s);
@@ -79,8 +115,7 @@ TEST_F(DurchstTest, InteriorSquareColumnPerimeterAndArea) {
 }
 
 TEST_F(DurchstTest, ExtendedLoadAreaCountsOnlyLimitedSides) {
-    DQM p;
-    p.Plattenart = 0;
+    DQM p = platte();
     setzeLf(1.0, 0.4);
     DQM_SCHNITT s, voll;
     const double u = RundschnittDIN1045neu(0, &p, nullptr, 0.4, 0.6, 1, &s);
@@ -95,8 +130,7 @@ TEST_F(DurchstTest, ExtendedLoadAreaCountsOnlyLimitedSides) {
 }
 
 TEST_F(DurchstTest, EdgeColumnDropsTheSideTowardsTheEdge) {
-    DQM p;
-    p.Plattenart = 0;
+    DQM p = platte();
     setzeLf(0.4, 0.4, 0, 0.2);
     DQM_SCHNITT s;
     const double u = RundschnittDIN1045neu(0, &p, nullptr, 0.4, 0.6, 1, &s);
@@ -110,8 +144,7 @@ TEST_F(DurchstTest, EdgeColumnDropsTheSideTowardsTheEdge) {
 }
 
 TEST_F(DurchstTest, CircleAtACornerArea) {
-    DQM p;
-    p.Plattenart = 0;
+    DQM p = platte();
     setzeLf(0.4, 0.4, 1, 0.1, 0.1);
     const double s = 0.6;
     const double erwartet = (0.4 + 0.1 + s) * (0.4 + 0.1 + s) - (1 - std::numbers::pi / 4) * s * s;
@@ -122,8 +155,7 @@ TEST_F(DurchstTest, CircleAtACornerArea) {
 }
 
 TEST_F(DurchstTest, OpeningsShadowThePerimeterOnlyWithinSixD) {
-    DQM p;
-    p.Plattenart = 0;
+    DQM p = platte();
     p.nAussparungen = 1;
     p.AussForm[0] = 2;
     p.AussLx[0] = 0.3;
@@ -227,11 +259,9 @@ TEST_F(DurchstTest, ResistanceOfTheWorkedCase) {
 
 TEST_F(DurchstTest, FootingCheckWithoutReinforcement) {
     DQM p = fundament(4.0, 0.4, 0.6, 0.5);
-    DQM_LAST L;
-    L.VEd[0] = 800.0;
+    DQM_LAST L = last(800.0);
     L.g = 15.0;
-    DQM_OPTION o;
-    o.asx = o.asy = 0.005 * 1.9 * 0.5;  // rho = 0.5 % over b_crit = 1.9 m
+    const DQM_OPTION o = bewehrung(0.005 * 1.9 * 0.5);  // rho = 0.5 % over b_crit = 1.9 m
     DQM_ERGEBNIS_NEU r[2];
     ASSERT_EQ(DurchstanzenDIN1045neu(&p, &L, &o, r), 0);
     EXPECT_EQ(r[0].Entfaellt, 0);
@@ -265,11 +295,9 @@ TEST_F(DurchstTest, FootingRulesOmittedAndCompact) {
     };
     for (const Fall& f : faelle) {
         DQM p = fundament(0.4 + 2 * f.aR, 0.4, 0.6, d);
-        DQM_LAST L;
-        L.VEd[0] = 300.0;
-        DQM_OPTION o;
+        const DQM_LAST L = last(300.0);
+        DQM_OPTION o = bewehrung(0.002);
         o.KompaktRegel = f.regel;
-        o.asx = o.asy = 0.002;
         DQM_ERGEBNIS_NEU r[2];
         DurchstanzenDIN1045neu(&p, &L, &o, r);
         EXPECT_EQ(r[0].Entfaellt, f.entfaellt) << f.aR << " " << f.regel;
@@ -285,17 +313,10 @@ TEST_F(DurchstTest, FootingRulesOmittedAndCompact) {
 }
 
 TEST_F(DurchstTest, StirrupRowsWithSecondMinimumRow) {
-    DQM p;
-    p.Plattenart = 0;
-    p.h = 0.3;
-    p.dm = 0.25;
-    p.a[0] = p.b[0] = 0.4;
+    DQM p = innenstuetze(0.3, 0.25);
     p.Lx[0] = p.Ly[0] = 6.0;
-    beton(p);
-    DQM_LAST L;
-    L.VEd[0] = 700.0;
-    DQM_OPTION o;
-    o.asx = o.asy = 0.001;
+    const DQM_LAST L = last(700.0);
+    DQM_OPTION o = bewehrung(0.001);
     o.Schnitte = 2;
     DQM_ERGEBNIS_NEU r[2];
     ASSERT_EQ(DurchstanzenDIN1045neu(&p, &L, &o, r), 0);
@@ -314,16 +335,9 @@ TEST_F(DurchstTest, StirrupRowsWithSecondMinimumRow) {
 
 TEST_F(DurchstTest, StirrupFactorLimits) {
     // kappa_s = 0.7 + 0.3 (d - 400)/400 clamped to 0.7 .. 1.0: 0.775 at 0.5 m.
-    DQM p;
-    p.Plattenart = 0;
-    p.h = 0.6;
-    p.dm = 0.5;
-    p.a[0] = p.b[0] = 0.4;
-    beton(p);
-    DQM_LAST L;
-    L.VEd[0] = 2500.0;
-    DQM_OPTION o;
-    o.asx = o.asy = 0.0025;
+    const DQM p = innenstuetze(0.6, 0.5);
+    const DQM_LAST L = last(2500.0);
+    const DQM_OPTION o = bewehrung(0.0025);
     DQM_ERGEBNIS_NEU r[2];
     DurchstanzenDIN1045neu(&p, &L, &o, r);
     ASSERT_GE(r[0].nReihen, 1);
@@ -331,16 +345,9 @@ TEST_F(DurchstTest, StirrupFactorLimits) {
 }
 
 TEST_F(DurchstTest, LongitudinalAlternativeGivesStatusOne) {
-    DQM p;
-    p.Plattenart = 0;
-    p.h = 0.3;
-    p.dm = 0.25;
-    p.a[0] = p.b[0] = 0.4;
-    beton(p);
-    DQM_LAST L;
-    L.VEd[0] = 800.0;
-    DQM_OPTION o;
-    o.asx = o.asy = 0.001;
+    const DQM p = innenstuetze(0.3, 0.25);
+    const DQM_LAST L = last(800.0);
+    DQM_OPTION o = bewehrung(0.001);
     o.LaengsOption = 1;
     DQM_ERGEBNIS_NEU r[2];
     ASSERT_EQ(DurchstanzenDIN1045neu(&p, &L, &o, r), 0);
@@ -352,11 +359,9 @@ TEST_F(DurchstTest, LongitudinalAlternativeGivesStatusOne) {
 
 TEST_F(DurchstTest, BetaFixedValuesAndEccentricity) {
     DQM p = fundament(4.0, 0.4, 0.6, 0.5);
-    DQM_LAST L;
-    L.VEd[0] = 500.0;
+    DQM_LAST L = last(500.0);
     L.MEdx[0] = 100.0;
-    DQM_OPTION o;
-    o.asx = o.asy = 0.005;
+    DQM_OPTION o = bewehrung(0.005);
     o.BetaMethode = 2;
     DQM_ERGEBNIS_NEU r[2];
     DurchstanzenDIN1045neu(&p, &L, &o, r);
@@ -381,10 +386,8 @@ TEST_F(DurchstTest, WallEndKeepsItsLengthWhenTheFactorIsNotSet) {
     p.Art[0] = 2;
     p.a[0] = 1.2;
     p.b[0] = 0.3;
-    DQM_LAST L;
-    L.VEd[0] = 500.0;
-    DQM_OPTION o;
-    o.asx = o.asy = 0.005;
+    const DQM_LAST L = last(500.0);
+    const DQM_OPTION o = bewehrung(0.005);
     DQM_ERGEBNIS_NEU r[2];
     EXPECT_EQ(DurchstanzenDIN1045neu(&p, &L, &o, r), 0);
     EXPECT_EQ(r[0].a, 1.2);
@@ -396,53 +399,24 @@ TEST_F(DurchstTest, WallEndKeepsItsLengthWhenTheFactorIsNotSet) {
     // A zero side is refused, not checked.
     p.Wandfaktor = 0.0;
     p.a[0] = 0.0;
-    std::FILE* f = std::tmpfile();
-    Durchstanz().Liste = f;
-    EXPECT_EQ(DurchstanzenDIN1045neu(&p, &L, &o, r), 1);
-    std::rewind(f);
-    char buf[200] = {};
-    ASSERT_TRUE(std::fgets(buf, sizeof buf, f));
-    EXPECT_NE(std::string(buf).find(">>>"), std::string::npos);
-    std::fclose(f);
-    Durchstanz().Liste = nullptr;
+    EXPECT_NE(ersteListenzeile(p, L, o, 1).find(">>>"), std::string::npos);
 }
 
 TEST_F(DurchstTest, NegativeDesignLoadIsRefused) {
-    DQM p;
-    p.Plattenart = 0;
-    p.h = 0.3;
-    p.dm = 0.25;
-    p.a[0] = p.b[0] = 0.4;
-    beton(p);
-    DQM_LAST L;
-    L.VEd[0] = 10.0;
+    const DQM p = innenstuetze(0.3, 0.25);
+    DQM_LAST L = last(10.0);
     L.pEd = 100.0;
-    DQM_OPTION o;
-    std::FILE* f = std::tmpfile();
-    Durchstanz().Liste = f;
-    DQM_ERGEBNIS_NEU r[2];
-    EXPECT_EQ(DurchstanzenDIN1045neu(&p, &L, &o, r), 1);
-    std::rewind(f);
-    char buf[200] = {};
-    ASSERT_TRUE(std::fgets(buf, sizeof buf, f));
-    EXPECT_EQ(std::string(buf), " >>> nach Abzug der mittl. Flächenlast wird Bemessungslast kleiner Null ! <<<\n");
-    std::fclose(f);
+    EXPECT_EQ(ersteListenzeile(p, L, DQM_OPTION{}, 1),
+              " >>> nach Abzug der mittl. Flächenlast wird Bemessungslast kleiner Null ! <<<\n");
 }
 
 TEST_F(DurchstTest, LongStrengtheningFillsTwoLinkedRecords) {
-    DQM p;
-    p.Plattenart = 0;
-    p.h = 0.3;
-    p.dm = 0.25;
-    p.a[0] = p.b[0] = 0.4;
+    DQM p = innenstuetze(0.3, 0.25);
     p.Verstaerkung[0] = 1;
     p.hs[0] = 0.2;
     p.lsx[0] = p.lsy[0] = 0.5;  // 1.5 h_s = 0.3 < 0.5: long
-    beton(p);
-    DQM_LAST L;
-    L.VEd[0] = 300.0;
-    DQM_OPTION o;
-    o.asx = o.asy = 0.002;
+    const DQM_LAST L = last(300.0);
+    const DQM_OPTION o = bewehrung(0.002);
     DQM_ERGEBNIS_NEU r[2];
     ASSERT_EQ(DurchstanzenDIN1045neu(&p, &L, &o, r), 0);
     EXPECT_EQ(r[0].Link, 1);
@@ -472,21 +446,10 @@ TEST_F(DurchstTest, MinimumMomentsByPosition) {
     EXPECT_EQ(m.BreiteText[0], "(je m Plattenbreite)");
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(DurchstTest, MinimumStirrupCountIsInStirrupsOfTheGivenLegs) {
-    DQM p;
-    p.Plattenart = 0;
-    p.h = 0.3;
-    p.dm = 0.25;
-    p.a[0] = p.b[0] = 0.4;
-    beton(p);
-    DQM_LAST L;
-    L.VEd[0] = 700.0;
-    DQM_OPTION o;
-    o.asx = o.asy = 0.001;
+    const DQM p = innenstuetze(0.3, 0.25);
+    const DQM_LAST L = last(700.0);
+    DQM_OPTION o = bewehrung(0.001);
     for (int legs : {2, 4}) {
         o.Schnitte = legs;
         DQM_ERGEBNIS_NEU r[2];
@@ -498,13 +461,8 @@ TEST_F(DurchstTest, MinimumStirrupCountIsInStirrupsOfTheGivenLegs) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(DurchstTest, PolygonalLoadAreaHasAnArea) {
-    DQM p;
-    p.Plattenart = 0;
+    DQM p = platte();
     p.xLast = {-0.2, 0.2, 0.2, -0.2};
     p.yLast = {-0.2, -0.2, 0.2, 0.2};
     setzeLf(0.4, 0.4, 5);
@@ -553,10 +511,8 @@ TEST_F(DurchstTest, PerimeterOnTheFootingDropsWhatLiesBeyondItsEdges) {
 // = 0.425 m: 4.4 + 2*pi*0.425 = 7.070 m).
 TEST_F(DurchstTest, CompactFootingTakesThePerimeterOnTheFooting) {
     const DQM q = fundament(2.80, 1.10, 0.80, 0.745);
-    DQM_LAST L;
-    L.VEd[0] = 2000.0;
-    DQM_OPTION o;
-    o.asx = o.asy = 0.002;
+    const DQM_LAST L = last(2000.0);
+    DQM_OPTION o = bewehrung(0.002);
     o.KompaktRegel = 1;
     o.RedAbstandRegel = 1;
     DQM_ERGEBNIS_NEU r[2];

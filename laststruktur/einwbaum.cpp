@@ -9,18 +9,15 @@
 #include "laststruktur/einwobjekt.h"
 #include "laststruktur/einwseiten.h"
 #include "laststruktur/einwstru.h"
+#include "nachweisverw/baumhilfen.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
 
 namespace {
 
-constexpr int kBreite = 22;
-constexpr int kHoehe = 19;
 constexpr int kArten = 10;
 
-struct Rgb {
-    int r, g, b;  // r -1: transparent
-};
+using Rgb = BaumRgb;
 constexpr Rgb T{-1, 0, 0};
 constexpr Rgb Sw{0, 0, 0};
 constexpr Rgb Ws{255, 255, 255};
@@ -54,34 +51,14 @@ const std::vector<Rgb> kTabellen[kArten] = {
      T},
 };
 
-struct Bild {
-    std::array<unsigned char, kBreite * kHoehe> px{};
-    void fill(int x1, int y1, int x2, int y2, int c) {
-        for (int y = std::max(y1, 0); y <= std::min(y2, kHoehe - 1); ++y)
-            for (int x = std::max(x1, 0); x <= std::min(x2, kBreite - 1); ++x)
-                px[static_cast<std::size_t>(y * kBreite + x)] = static_cast<unsigned char>(c);
-    }
-    void frame(int x1, int y1, int x2, int y2, int c) {
-        fill(x1, y1, x2, y1, c);
-        fill(x1, y2, x2, y2, c);
-        fill(x1, y1, x1, y2, c);
-        fill(x2, y1, x2, y2, c);
-    }
-    // A folder in three shades with a black outline.
-    void ordner(int schwarz, int dunkel, int mittel, int hell) {
-        fill(2, 4, 8, 6, dunkel);
-        frame(2, 3, 8, 6, schwarz);
-        fill(2, 6, 18, 16, mittel);
-        fill(3, 7, 17, 9, hell);
-        frame(2, 6, 18, 16, schwarz);
-    }
-    // A sheet of paper with a shadow.
-    void blatt(int weiss, int schwarz, int schatten) {
-        fill(6, 2, 17, 18, schatten);
-        fill(5, 1, 16, 17, weiss);
-        frame(5, 1, 16, 17, schwarz);
-    }
-};
+// A folder in three shades with a black outline.
+void ordner(Baumbild& b, int schwarz, int dunkel, int mittel, int hell) {
+    b.fill(2, 4, 8, 6, dunkel);
+    b.frame(2, 3, 8, 6, schwarz);
+    b.fill(2, 6, 18, 16, mittel);
+    b.fill(3, 7, 17, 9, hell);
+    b.frame(2, 6, 18, 16, schwarz);
+}
 
 struct Zustand {
     TREEVIEW* baum = nullptr;
@@ -93,7 +70,7 @@ struct Zustand {
     bool konfiguriert = false;
     bool tabellen = false;
     std::array<std::array<int, 16>, kArten> farben{};
-    std::array<Bild, kArten> bilder{};
+    std::array<Baumbild, kArten> bilder{};
     std::array<TREEVIEW_IMAGE, kArten> koepfe{};
     int zustaende[kArten * 4] = {};
 };
@@ -116,14 +93,10 @@ void macheSymbole() {
     if (z.tabellen) return;
     for (int k = 0; k < kArten; ++k) {
         const auto u = static_cast<std::size_t>(k);
-        z.farben[u].fill(-1);
-        for (std::size_t i = 0; i < kTabellen[u].size(); ++i) {
-            const Rgb& c = kTabellen[u][i];
-            z.farben[u][i] = c.r < 0 ? -1 : Nearest_Color_Index(c.r, c.g, c.b);
-        }
-        Bild& b = z.bilder[u];
+        BaumPalette(kTabellen[u], z.farben[u]);
+        Baumbild& b = z.bilder[u];
         const std::vector<Rgb>& t = kTabellen[u];
-        b.fill(0, 0, kBreite - 1, kHoehe - 1, index(t, T));
+        b.fill(0, 0, Baumbild::kBreite - 1, Baumbild::kHoehe - 1, index(t, T));
         const int sw = index(t, Sw), ws = index(t, Ws);
         switch (k) {
         case EINW_BAUM_EINWIRKUNG:  // a weight hanging from a hook, blue arrow
@@ -140,7 +113,7 @@ void macheSymbole() {
         case EINW_BAUM_OHNE_LASTFALL:
         case EINW_BAUM_EXTERN: {
             const int schatten = k == EINW_BAUM_EXTERN ? index(t, {176, 176, 176}) : index(t, Gr);
-            b.blatt(ws, sw, schatten);
+            b.blatt(5, ws, sw, schatten);
             const int strich = k == EINW_BAUM_EXTERN ? index(t, {0, 128, 0}) : index(t, Bl);
             for (int i = 0; i < 3; ++i) b.fill(8, 5 + 4 * i, 13, 6 + 4 * i, strich);
             if (k == EINW_BAUM_OHNE_LASTFALL)
@@ -149,30 +122,30 @@ void macheSymbole() {
             break;
         }
         case EINW_BAUM_IMPERFEKTION:
-            b.blatt(ws, sw, index(t, Gr));
+            b.blatt(5, ws, sw, index(t, Gr));
             for (int i = 0; i < 9; ++i) b.fill(7 + i, 14 - i, 8 + i, 14 - i, sw);
             break;
         case EINW_BAUM_WURZEL:
-            b.ordner(sw, index(t, H1), index(t, H2), index(t, H3));
+            ordner(b, sw, index(t, H1), index(t, H2), index(t, H3));
             b.fill(8, 10, 12, 13, ws);
             break;
         case EINW_BAUM_ORDNER:
-            b.ordner(sw, index(t, H1), index(t, H2), index(t, H3));
+            ordner(b, sw, index(t, H1), index(t, H2), index(t, H3));
             b.fill(8, 10, 13, 11, index(t, Bl));
             b.fill(8, 13, 13, 14, index(t, Bl));
             break;
         case 6:
-            b.ordner(sw, index(t, H1), index(t, H2), index(t, H3));
+            ordner(b, sw, index(t, H1), index(t, H2), index(t, H3));
             b.fill(7, 10, 14, 14, index(t, {255, 251, 240}));
             b.frame(7, 10, 14, 14, index(t, {128, 128, 128}));
             break;
         case EINW_BAUM_IMPERFEKTIONEN:
-            b.ordner(sw, index(t, H1), index(t, H2), index(t, H3));
+            ordner(b, sw, index(t, H1), index(t, H2), index(t, H3));
             for (int i = 0; i < 6; ++i) b.fill(7 + i, 14 - i, 8 + i, 14 - i, sw);
             b.fill(19, 8, 19, 17, index(t, Gr));
             break;
         case EINW_BAUM_OHNE_EINWIRKUNG:
-            b.ordner(sw, index(t, H1), index(t, H2), index(t, H3));
+            ordner(b, sw, index(t, H1), index(t, H2), index(t, H3));
             b.fill(8, 9, 13, 14, index(t, {255, 255, 0}));
             b.frame(8, 9, 13, 14, sw);
             b.fill(19, 8, 19, 17, index(t, Gr));
@@ -180,20 +153,17 @@ void macheSymbole() {
         default:
             break;
         }
-        z.koepfe[u] = TREEVIEW_IMAGE{kBreite, kHoehe, 8, kBreite, b.px.data(), z.farben[u].data()};
+        z.koepfe[u] = b.kopf(z.farben[u].data());
         for (int s = 0; s < 4; ++s) z.zustaende[k * 4 + s] = k;
     }
     z.tabellen = true;
 }
 
 TREEVIEW_ELEMENT* fuegeEin(TREEVIEW_ELEMENT* eltern, const std::string& text, int flags, void* objekt, int art) {
-    const TREEVIEW_ITEM eintrag{text.c_str(), flags, objekt, art, art, objekt};
-    return addTreeViewItem(Z().baum, eltern, &eintrag);
+    return BaumEinfuegen(Z().baum, eltern, text, flags, objekt, art);
 }
 
-std::string eintragstext(int nummer, const std::string& name) {
-    return std::to_string(nummer) + ": " + Einw_Trim(name);
-}
+std::string eintragstext(int nummer, const std::string& name) { return BaumEintragstext(nummer, name); }
 
 int lastfallArt(const EINW_LASTFALL* l) { return l->Extern ? EINW_BAUM_EXTERN : EINW_BAUM_LASTFALL; }
 
@@ -328,21 +298,9 @@ void Baue_Laststrukturbaum(int renew) {
         z.wurzel = nullptr;
         vergissElemente();
     }
-    if (!z.baum) {
-        z.baum = newTreeView();
-        if (z.baum) z.wurzel = fuegeEin(nullptr, "Gesamte Belastung", 0x8002, nullptr, EINW_BAUM_WURZEL);
-        if (!z.baum || !z.wurzel) {
-            std::printf("Can't create EINWTREEROOT\n");
-            if (z.baum) deleteTreeView(z.baum);
-            z.baum = nullptr;
-            z.wurzel = nullptr;
-            return;
-        }
-        if (z.konfiguriert) {
-            activateTreeView(z.baum, &z.einstellungen);
-            setTreeViewActivity(z.baum, 1);
-        }
-    }
+    if (!z.baum && !BaumMitWurzel(&z.baum, &z.wurzel, "Gesamte Belastung", EINW_BAUM_WURZEL,
+                                  z.konfiguriert ? &z.einstellungen : nullptr, "EINWTREEROOT"))
+        return;
     Auswahl a;
     for (EINW_EINWIRKUNG* e = s.Einwirkungen.head; e; e = e->next) {
         auto* element = fuegeEin(z.wurzel, eintragstext(e->Nummer, e->Bezeichnung), e->Baumzustand | 0x8000, e,
@@ -423,23 +381,14 @@ void Loese_Baumelemente(int redraw) {
 
 int Baum_Ereignis(TREEVIEW* tree, TREEVIEW_ELEMENT* item, int event, int extra) {
     Z().ohneGewaehlt = false;
-    if (!(event & (TREEVIEW_EVENT_SELECT | TREEVIEW_EVENT_TOGGLE)) || !item)
-        return Default_TreeView_Check_Event_Fct(tree, item, event, extra);
-    setTreeViewSelection(tree, item);
-    const TREEVIEW_ITEM* eintrag = getTreeViewItem(tree, item);
-    const int flags = eintrag ? eintrag->flags : 0;
-    const int art = eintrag ? eintrag->imageClosed : -1;
-    void* objekt = eintrag ? eintrag->object : nullptr;
-    zeigeSeite(eintrag);
-    if (objekt && (event & TREEVIEW_EVENT_TOGGLE) && (art == EINW_BAUM_EINWIRKUNG || art == EINW_BAUM_ORDNER)) {
-        const int zustand = (flags & TREEVIEW_FLAG_OPEN) ? 0 : 2;
-        if (art == EINW_BAUM_EINWIRKUNG)
-            static_cast<EINW_EINWIRKUNG*>(objekt)->Baumzustand = zustand;
-        else
-            static_cast<EINW_ORDNER*>(objekt)->Baumzustand = zustand;
-    }
-    if (event & TREEVIEW_EVENT_TOGGLE) return Default_TreeView_Check_Event_Fct(tree, item, event, extra);
-    return 0;
+    // An action or folder keeps whether it was open when it is toggled (its state before the toggle).
+    return BaumEreignis(tree, item, event, extra, zeigeSeite, [](const TREEVIEW_ITEM* eintrag) {
+        const int zustand = (eintrag->flags & TREEVIEW_FLAG_OPEN) ? 0 : 2;
+        if (eintrag->imageClosed == EINW_BAUM_EINWIRKUNG)
+            static_cast<EINW_EINWIRKUNG*>(eintrag->object)->Baumzustand = zustand;
+        else if (eintrag->imageClosed == EINW_BAUM_ORDNER)
+            static_cast<EINW_ORDNER*>(eintrag->object)->Baumzustand = zustand;
+    });
 }
 
 void Baum_Auswahl_Zeigen(TREEVIEW* tree) {
@@ -460,18 +409,4 @@ void Baum_Element_Zeigen(void* element) {
     zeigeSeite(eintrag);
 }
 
-int Baum_Taste() {
-    if (hitkey() < 0) return 0;
-    const int taste = getkey();
-    if (taste == 339) {
-        Loesche_Aktuelles_Objekt();
-        return 0;
-    }
-    if (taste != 328 && taste != 336) return taste;
-    TREEVIEW* baum = Z().baum;
-    int position = -1;
-    if (!getTreeViewSelection(baum, &position) || position < 0) return 0;
-    TREEVIEW_ELEMENT* neu = getTreeViewElementAtPosition(baum, position + (taste == 328 ? -1 : 1));
-    if (gehoertZuObjekt(neu)) Baum_Element_Zeigen(neu);
-    return 0;
-}
+int Baum_Taste() { return BaumTaste(Z().baum, Loesche_Aktuelles_Objekt, gehoertZuObjekt, Baum_Element_Zeigen); }

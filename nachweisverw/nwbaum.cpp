@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "nachweisverw/baumhilfen.h"
 #include "nachweisverw/nwdefdat.h"
 #include "nachweisverw/nwdialog.h"
 #include "nachweisverw/nwrecord.h"
@@ -15,14 +16,11 @@
 
 namespace {
 
-constexpr int kBildBreite = 22;
-constexpr int kBildHoehe = 19;
+constexpr int kBildBreite = Baumbild::kBreite;
+constexpr int kBildHoehe = Baumbild::kHoehe;
 
 // RGB of a colour set's entries; -1 in r is the transparent entry.
-struct Rgb {
-    int r, g, b;
-};
-const std::vector<Rgb> kSaetze[8] = {
+const std::vector<BaumRgb> kSaetze[8] = {
     {{0, 0, 0}, {128, 128, 128}, {128, 224, 128}, {-1, 0, 0}, {255, 255, 255}},
     {{0, 0, 0}, {192, 192, 192}, {128, 128, 128}, {0, 0, 192}, {-1, 0, 0}, {255, 255, 255}},
     {{0, 0, 0}, {192, 192, 192}, {128, 128, 128}, {255, 0, 0}, {-1, 0, 0}, {255, 255, 255}},
@@ -33,29 +31,6 @@ const std::vector<Rgb> kSaetze[8] = {
     {{255, 0, 0}, {255, 255, 255}},
 };
 
-// The four images, one byte per pixel (an index into the image's colour set).
-struct Bild {
-    std::array<unsigned char, kBildBreite * kBildHoehe> px{};
-    void fill(int x1, int y1, int x2, int y2, int c) {
-        for (int y = y1; y <= y2; ++y)
-            for (int x = x1; x <= x2; ++x)
-                if (x >= 0 && x < kBildBreite && y >= 0 && y < kBildHoehe)
-                    px[static_cast<std::size_t>(y * kBildBreite + x)] = static_cast<unsigned char>(c);
-    }
-    void frame(int x1, int y1, int x2, int y2, int c) {
-        fill(x1, y1, x2, y1, c);
-        fill(x1, y2, x2, y2, c);
-        fill(x1, y1, x1, y2, c);
-        fill(x2, y1, x2, y2, c);
-    }
-    // A sheet of paper with its shadow.
-    void blatt(int weiss, int schwarz, int schatten) {
-        fill(4, 2, 17, 18, schatten);
-        fill(3, 1, 16, 17, weiss);
-        frame(3, 1, 16, 17, schwarz);
-    }
-};
-
 struct Baumzustand {
     TREEVIEW* baum = nullptr;
     TREEVIEW_ELEMENT* wurzel = nullptr;
@@ -63,7 +38,7 @@ struct Baumzustand {
     bool konfiguriert = false;
     std::array<std::array<int, 8>, 8> farben{};
     std::array<bool, 8> gefuellt{};
-    std::array<Bild, 4> bilder{};
+    std::array<Baumbild, 4> bilder{};  // the four images, in the colour sets 1 to 4
     std::array<TREEVIEW_IMAGE, 4> bildKoepfe{};
     bool bilderGemacht = false;
     int zustaende[16] = {0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3};
@@ -80,11 +55,7 @@ void fuelleSatz(int satz) {
     Baumzustand& b = B();
     const std::size_t i = static_cast<std::size_t>(satz - 1);
     if (b.gefuellt[i]) return;
-    b.farben[i].fill(-1);
-    for (std::size_t k = 0; k < kSaetze[i].size(); ++k) {
-        const Rgb& c = kSaetze[i][k];
-        b.farben[i][k] = c.r < 0 ? -1 : Nearest_Color_Index(c.r, c.g, c.b);
-    }
+    BaumPalette(kSaetze[i], b.farben[i]);
     b.gefuellt[i] = true;
 }
 
@@ -92,31 +63,31 @@ void macheBilder() {
     Baumzustand& b = B();
     if (b.bilderGemacht) return;
     // Check: a sheet with a green tick (set 1: black, grey, light green, transparent, white).
-    Bild& n = b.bilder[0];
+    Baumbild& n = b.bilder[0];
     n.fill(0, 0, kBildBreite - 1, kBildHoehe - 1, 3);
-    n.blatt(4, 0, 1);
+    n.blatt(3, 4, 0, 1);
     for (int k = 0; k < 4; ++k) n.fill(6 + k, 9 + k, 7 + k, 10 + k, 2);
     for (int k = 0; k < 9; ++k) n.fill(10 + k, 12 - k, 11 + k, 13 - k, 2);
     // Extremisation rule: a sheet with blue bars of different length (set 2).
-    Bild& e = b.bilder[1];
+    Baumbild& e = b.bilder[1];
     e.fill(0, 0, kBildBreite - 1, kBildHoehe - 1, 4);
-    e.blatt(5, 0, 2);
+    e.blatt(3, 5, 0, 2);
     const int laengen[3] = {8, 5, 10};
     for (int k = 0; k < 3; ++k) {
         e.fill(5, 4 + 4 * k, 5 + laengen[k], 5 + 4 * k, 3);
         e.fill(5, 6 + 4 * k, 14, 6 + 4 * k, 1);
     }
     // Load collective: a sheet with a table whose first column is red (set 3).
-    Bild& l = b.bilder[2];
+    Baumbild& l = b.bilder[2];
     l.fill(0, 0, kBildBreite - 1, kBildHoehe - 1, 4);
-    l.blatt(5, 0, 2);
+    l.blatt(3, 5, 0, 2);
     for (int k = 0; k < 4; ++k) {
         l.fill(5, 4 + 3 * k, 7, 5 + 3 * k, 3);
         l.fill(9, 4 + 3 * k, 14, 5 + 3 * k, 2);
     }
     l.fill(8, 3, 8, 15, 1);
     // Generation rule: a yellow folder with a red arrow (set 4).
-    Bild& g = b.bilder[3];
+    Baumbild& g = b.bilder[3];
     g.fill(0, 0, kBildBreite - 1, kBildHoehe - 1, 4);
     g.fill(2, 5, 8, 6, 5);
     g.frame(2, 4, 8, 6, 1);
@@ -128,12 +99,8 @@ void macheBilder() {
     g.fill(1, 16, 18, 16, 0);
     for (int k = 0; k < 4; ++k) {
         fuelleSatz(k + 1);
-        b.bildKoepfe[static_cast<std::size_t>(k)] = TREEVIEW_IMAGE{kBildBreite,
-                                                                   kBildHoehe,
-                                                                   8,
-                                                                   kBildBreite,
-                                                                   b.bilder[static_cast<std::size_t>(k)].px.data(),
-                                                                   b.farben[static_cast<std::size_t>(k)].data()};
+        const auto u = static_cast<std::size_t>(k);
+        b.bildKoepfe[u] = b.bilder[u].kopf(b.farben[u].data());
     }
     b.bilderGemacht = true;
 }
@@ -152,16 +119,10 @@ void setzePosition(TREEVIEW_SETTINGS& s) {
 }
 
 // "%d: %s" with the name trimmed of leading and trailing blanks.
-std::string eintragstext(int nummer, const std::string& name) {
-    const std::size_t a = name.find_first_not_of(' ');
-    const std::string kern =
-        a == std::string::npos ? std::string() : name.substr(a, name.find_last_not_of(' ') - a + 1);
-    return std::to_string(nummer) + ": " + kern;
-}
+std::string eintragstext(int nummer, const std::string& name) { return BaumEintragstext(nummer, name); }
 
 TREEVIEW_ELEMENT* fuegeEin(TREEVIEW_ELEMENT* eltern, const std::string& text, int flags, void* objekt, int art) {
-    const NW_Baumeintrag eintrag{text.c_str(), flags, objekt, art, art, objekt};
-    return addTreeViewItem(B().baum, eltern, &eintrag);
+    return BaumEinfuegen(B().baum, eltern, text, flags, objekt, art);
 }
 
 void zeigeSeite(const TREEVIEW_ITEM* item) {
@@ -277,21 +238,9 @@ void NW_BaueNachweisbaum(int neu) {
             for (NW_LKGENERIERUNG* g = n->ErsteLkGenerierung; g; g = g->next) g->Baumelement = nullptr;
         }
     }
-    if (!b.baum) {
-        b.baum = newTreeView();
-        if (b.baum) b.wurzel = fuegeEin(nullptr, "Nachweise", 0x8002, nullptr, 0);
-        if (!b.baum || !b.wurzel) {
-            std::printf("Can't create NCHWTREEROOT\n");
-            if (b.baum) deleteTreeView(b.baum);
-            b.baum = nullptr;
-            b.wurzel = nullptr;
-            return;
-        }
-        if (b.konfiguriert) {
-            activateTreeView(b.baum, &b.einstellungen);
-            setTreeViewActivity(b.baum, 1);
-        }
-    }
+    if (!b.baum &&
+        !BaumMitWurzel(&b.baum, &b.wurzel, "Nachweise", 0, b.konfiguriert ? &b.einstellungen : nullptr, "NCHWTREEROOT"))
+        return;
     TREEVIEW_ELEMENT* zeigen = nullptr;
     for (NW_NACHWEIS* n = ed.ErsterNachweis; n; n = n->next) {
         if (ed.Typfilter && !ed.Typfilter(n->Typ ? n->Typ->Id : 0)) continue;
@@ -357,17 +306,11 @@ int NW_LeereNachweisbaum(int redraw) {
 }
 
 int NW_BaumCallback(TREEVIEW* tree, TREEVIEW_ELEMENT* item, int event, int extra) {
-    if (!(event & (TREEVIEW_EVENT_SELECT | TREEVIEW_EVENT_TOGGLE)) || !item)
-        return Default_TreeView_Check_Event_Fct(tree, item, event, extra);
-    setTreeViewSelection(tree, item);
-    const TREEVIEW_ITEM* eintrag = getTreeViewItem(tree, item);
-    zeigeSeite(eintrag);
-    if (eintrag && eintrag->object && eintrag->imageClosed == NW_BAUM_NACHWEIS && (event & TREEVIEW_EVENT_TOGGLE)) {
-        auto* n = static_cast<NW_NACHWEIS*>(eintrag->object);
-        n->Baumstatus = (eintrag->flags & TREEVIEW_FLAG_OPEN) ? 0 : 2;
-    }
-    if (event & TREEVIEW_EVENT_TOGGLE) return Default_TreeView_Check_Event_Fct(tree, item, event, extra);
-    return 0;
+    // A check keeps whether it was open when it is toggled (its state before the toggle).
+    return BaumEreignis(tree, item, event, extra, zeigeSeite, [](const TREEVIEW_ITEM* eintrag) {
+        if (eintrag->imageClosed == NW_BAUM_NACHWEIS)
+            static_cast<NW_NACHWEIS*>(eintrag->object)->Baumstatus = (eintrag->flags & TREEVIEW_FLAG_OPEN) ? 0 : 2;
+    });
 }
 
 void NW_ZeigeBaumelement(void* element) {
@@ -379,18 +322,4 @@ void NW_ZeigeBaumelement(void* element) {
     zeigeSeite(eintrag);
 }
 
-int NW_BaumTasten() {
-    if (hitkey() < 0) return 0;
-    const int taste = getkey();
-    if (taste == 339) {
-        NW_Loeschen();
-        return 0;
-    }
-    if (taste != 328 && taste != 336) return taste;
-    TREEVIEW* baum = B().baum;
-    int position = -1;
-    if (!getTreeViewSelection(baum, &position) || position < 0) return 0;
-    TREEVIEW_ELEMENT* neu = getTreeViewElementAtPosition(baum, position + (taste == 328 ? -1 : 1));
-    if (gehoertZuDatensatz(neu)) NW_ZeigeBaumelement(neu);
-    return 0;
-}
+int NW_BaumTasten() { return BaumTaste(B().baum, NW_Loeschen, gehoertZuDatensatz, NW_ZeigeBaumelement); }

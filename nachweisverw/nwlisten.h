@@ -3,6 +3,7 @@
 // check editor or a generation dialog uses them, and looked up by number everywhere else.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,30 @@ MENUE* NW_Listenmenue();
 // favourable self-weight case.
 struct TREEVIEW_IMAGE;
 const TREEVIEW_IMAGE* NW_Listenbild(int art);
+
+// ---- What the element list and the object selection (nwobjaus) draw their check-box lists with.
+
+// The rectangle a selection touches: the point of a press or the frame dragged from it; all -1
+// touch nothing.
+struct NW_Listenauswahl {
+    int x1 = -1, y1 = -1, x2 = -1, y2 = -1;
+    bool keine() const { return x1 == -1 && y1 == -1 && x2 == -1 && y2 == -1; }
+    // Does it touch the entry whose text starts at (x, y) and ends at `rechts`?
+    bool trifft(int x, int y, int rechts) const {
+        return !keine() && y2 >= y - 10 && y >= y1 && x2 >= x - 18 && rechts >= x1;
+    }
+};
+// A press of the left button in the list's rectangle: a drag of more than 8 pixels while the
+// button is held draws a frame (the mouse kept in the rectangle), else the press point counts.
+NW_Listenauswahl NW_Mausauswahl(int left, int top, int right, int bottom);
+// An entry with its text at (x, y): its ground up to `rechts` (`markiert` when chosen, else
+// `hintergrund`), its box (ticked when chosen) and its text (black when chosen, else `grau`).
+void NW_Listeneintrag(int x, int y, int rechts, bool ausgewaehlt, const std::string& text, int markiert,
+                      int hintergrund, int grau);
+// Runs `zeichne` with drawing clipped to the rectangle after filling it with `hintergrund`; the
+// viewport is put back afterwards.
+void NW_GeklipptZeichnen(int left, int top, int right, int bottom, int hintergrund,
+                         const std::function<void()>& zeichne);
 
 // The message box about elements shown red that the check type does not allow.
 void NW_MeldungNichtErlaubt(const char* name);

@@ -94,14 +94,7 @@ void Farben() {
 
 int Breite(const std::string& s) { return Env_TextWidthFont(s.c_str(), kFont); }
 
-// A selection rectangle; all -1 hits nothing.
-struct Auswahl {
-    int x1, y1, x2, y2;
-    bool keine() const { return x1 == -1 && y1 == -1 && x2 == -1 && y2 == -1; }
-    bool trifft(int x, int y, int rechts) const {
-        return !keine() && y2 >= y - 10 && y >= y1 && x2 >= x - 18 && rechts >= x1;
-    }
-};
+using Auswahl = NW_Listenauswahl;
 
 // The place of a list position: columns of ZeilenProSpalte rows from the origin.
 struct Raster {
@@ -112,11 +105,7 @@ struct Raster {
 
 void Eintrag(int x, int y, int rechts, int ausgewaehlt, const std::string& text) {
     const NW_Listenansicht& v = V();
-    pxFgc(ausgewaehlt ? v.Markiert : v.Hintergrund);
-    pxRect(x - 19, y - 11, rechts, y + 3);
-    Draw_TreeViewImage(Bild(ausgewaehlt ? 0 : 1), x - 12, y - 4, -1);
-    pxFgc(ausgewaehlt ? BLACK_CI : v.Grau);
-    pxText(x, y, text.c_str());
+    NW_Listeneintrag(x, y, rechts, ausgewaehlt != 0, text, v.Markiert, v.Hintergrund, v.Grau);
 }
 
 void Legende(int x, int top) {
@@ -211,13 +200,7 @@ void Lastfaelle(const Raster& r, const Auswahl& a) {
 template <class F>
 void Geklippt(int left, int top, int right, int bottom, F fct) {
     Farben();
-    int a, b, c, d;
-    pxQVwp(&a, &b, &c, &d);
-    pxView(left, top, right, bottom);
-    pxFgc(V().Hintergrund);
-    pxRect(left, top, right, bottom);
-    fct();
-    pxView(a, b, c, d);
+    NW_GeklipptZeichnen(left, top, right, bottom, V().Hintergrund, fct);
 }
 
 void ZeichneDialogliste() {
@@ -293,10 +276,9 @@ void NW_ListeScrollCallback(int, int xOffset, int, int left, int top, int right,
     V().Verschiebung = xOffset;
 }
 
-void NW_ListeMarkieren(int left, int top, int right, int bottom) {
+NW_Listenauswahl NW_Mausauswahl(int left, int top, int right, int bottom) {
     const int sx = M_XPOS, sy = M_YPOS;
     int ex = sx, ey = sy;
-    bool rahmen = false;
     InitGSUMessage();
     while (M_LEFT) {
         const unsigned m = GetGSUMessage(33);
@@ -305,12 +287,34 @@ void NW_ListeMarkieren(int left, int top, int right, int bottom) {
             Pop_Mouse_Move_Restriction(left, top, right, bottom);
             Env_DragFrame(sx, sy, &ex, &ey);
             Push_Mouse_Move_Restriction();
-            rahmen = true;
-            break;
+            return {std::min(sx, ex), std::min(sy, ey), std::max(sx, ex), std::max(sy, ey)};
         }
     }
-    Auswahl a{sx, sy, sx, sy};
-    if (rahmen) a = {std::min(sx, ex), std::min(sy, ey), std::max(sx, ex), std::max(sy, ey)};
+    return {sx, sy, sx, sy};
+}
+
+void NW_Listeneintrag(int x, int y, int rechts, bool ausgewaehlt, const std::string& text, int markiert,
+                      int hintergrund, int grau) {
+    pxFgc(ausgewaehlt ? markiert : hintergrund);
+    pxRect(x - 19, y - 11, rechts, y + 3);
+    Draw_TreeViewImage(Bild(ausgewaehlt ? 0 : 1), x - 12, y - 4, -1);
+    pxFgc(ausgewaehlt ? BLACK_CI : grau);
+    pxText(x, y, text.c_str());
+}
+
+void NW_GeklipptZeichnen(int left, int top, int right, int bottom, int hintergrund,
+                         const std::function<void()>& zeichne) {
+    int a, b, c, d;
+    pxQVwp(&a, &b, &c, &d);
+    pxView(left, top, right, bottom);
+    pxFgc(hintergrund);
+    pxRect(left, top, right, bottom);
+    zeichne();
+    pxView(a, b, c, d);
+}
+
+void NW_ListeMarkieren(int left, int top, int right, int bottom) {
+    const Auswahl a = NW_Mausauswahl(left, top, right, bottom);
     const int x0 = left - V().Verschiebung;
     Geklippt(left, top, right, bottom, [&] { NW_ZeichneListeninhalt(x0, top, a.x1, a.y1, a.x2, a.y2); });
 }

@@ -206,4 +206,21 @@ TEST_F(ElementList, TheLoadCaseListOfTheCollectiveDialogShowsMarkersLegendAndImp
     EXPECT_TRUE(scripted::savePng(look("elementliste-guenstig")));
 }
 
+// An entry whose text starts at (130, 121) and ends at x = 180 takes presses from its box's left
+// edge (130 - 18 = 112) to the text's end, and from 10 pixels above the baseline (111) down to it.
+TEST(Listenauswahl, APressTouchesTheEntryFromItsBoxToItsTextsEnd) {
+    const struct {
+        int x, y;
+        bool trifft;
+    } faelle[] = {{150, 115, true},  {112, 121, true},  {111, 121, false}, {180, 111, true},
+                  {181, 115, false}, {150, 110, false}, {150, 122, false}};
+    for (const auto& f : faelle) {
+        const NW_Listenauswahl punkt{f.x, f.y, f.x, f.y};
+        EXPECT_EQ(punkt.trifft(130, 121, 180), f.trifft) << f.x << "/" << f.y;
+    }
+    // A frame over the whole entry touches it; no selection touches nothing.
+    EXPECT_TRUE((NW_Listenauswahl{100, 100, 200, 130}.trifft(130, 121, 180)));
+    EXPECT_FALSE(NW_Listenauswahl{}.trifft(130, 121, 180));
+}
+
 }  // namespace

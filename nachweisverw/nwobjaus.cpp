@@ -69,40 +69,16 @@ void farben() {
 template <class F>
 void geklippt(int left, int top, int right, int bottom, F fct) {
     farben();
-    int a, b, c, d;
-    pxQVwp(&a, &b, &c, &d);
-    pxView(left, top, right, bottom);
-    pxFgc(O().hintergrund);
-    pxRect(left, top, right, bottom);
-    fct();
-    pxView(a, b, c, d);
+    NW_GeklipptZeichnen(left, top, right, bottom, O().hintergrund, fct);
 }
 
 // A press in the list: dragging more than 8 pixels draws a frame, else the press point toggles
 // the entry under it.
 void mausauswahl() {
     ObjZustand& z = O();
-    const int sx = M_XPOS, sy = M_YPOS;
-    int ex = sx, ey = sy;
-    bool rahmen = false;
-    InitGSUMessage();
-    while (M_LEFT) {
-        const unsigned m = GetGSUMessage(33);
-        if (m == 0 || m == GSU_MSG_CLOSE) break;
-        if (std::abs(M_XPOS - sx) > 8 || std::abs(M_YPOS - sy) > 8) {
-            Pop_Mouse_Move_Restriction(z.view[0], z.view[1], z.view[2], z.view[3]);
-            Env_DragFrame(sx, sy, &ex, &ey);
-            Push_Mouse_Move_Restriction();
-            rahmen = true;
-            break;
-        }
-    }
-    int r[4] = {sx, sy, sx, sy};
-    if (rahmen) {
-        r[0] = std::min(sx, ex), r[1] = std::min(sy, ey), r[2] = std::max(sx, ex), r[3] = std::max(sy, ey);
-    }
+    const NW_Listenauswahl a = NW_Mausauswahl(z.view[0], z.view[1], z.view[2], z.view[3]);
     geklippt(z.view[0], z.view[1], z.view[2], z.view[3],
-             [&] { NW_ObjAuswahlZeichnen(z.view[0] - z.scrollX, z.view[1], r[0], r[1], r[2], r[3]); });
+             [&] { NW_ObjAuswahlZeichnen(z.view[0] - z.scrollX, z.view[1], a.x1, a.y1, a.x2, a.y2); });
 }
 
 std::vector<int> gewaehlte(int index) {
@@ -124,19 +100,15 @@ TALP_MODULE_RESET(Checks, "nachweisverw/nwobjaus", resetObj)
 void NW_ObjAuswahlZeichnen(int x0, int y0, int x1, int y1, int x2, int y2) {
     ObjZustand& z = O();
     farben();
-    const bool keine = x1 == -1 && y1 == -1 && x2 == -1 && y2 == -1;
+    const NW_Listenauswahl a{x1, y1, x2, y2};
     Pop_RFont(4096);
     std::vector<NW_ObjAuswahl>& l = z.listen[z.aktuell];
     for (std::size_t i = 0; i < l.size(); ++i) {
         int x, y;
         position(static_cast<int>(i), x0, y0, &x, &y);
         NW_ObjAuswahl& e = l[i];
-        if (!keine && y2 >= y - 10 && y >= y1 && x2 >= x - 18 && x + e.Breite >= x1) e.Ausgewaehlt = !e.Ausgewaehlt;
-        pxFgc(e.Ausgewaehlt ? z.gewaehlt : z.hintergrund);
-        pxRect(x - 19, y - 11, x + e.Breite + 7, y + 3);
-        Draw_TreeViewImage(NW_Listenbild(e.Ausgewaehlt ? 0 : 1), x - 12, y - 4, -1);
-        pxFgc(e.Ausgewaehlt ? BLACK_CI : z.grau);
-        pxText(x, y, e.Bezeichnung.c_str());
+        if (a.trifft(x, y, x + e.Breite)) e.Ausgewaehlt = !e.Ausgewaehlt;
+        NW_Listeneintrag(x, y, x + e.Breite + 7, e.Ausgewaehlt != 0, e.Bezeichnung, z.gewaehlt, z.hintergrund, z.grau);
     }
     Push_RFont();
 }

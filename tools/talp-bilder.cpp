@@ -1304,11 +1304,16 @@ void nadKnoepfe(int, int) {
     });
 }
 
-std::vector<Bild> bilder() {
-    std::vector<Bild> b;
-    auto add = [&](std::string pfad, int w, int h, RGB grund, std::function<void(int, int)> f, bool daten = false) {
-        b.push_back(Bild{std::move(pfad), daten, w, h, grund, std::move(f)});
-    };
+// The pictures in the order they are drawn; each step below adds those of one sheet or group.
+class Bildliste {
+public:
+    void operator()(std::string pfad, int w, int h, RGB grund, std::function<void(int, int)> f, bool daten = false) {
+        liste.push_back(Bild{std::move(pfad), daten, w, h, grund, std::move(f)});
+    }
+    std::vector<Bild> liste;
+};
+
+void hauptUndPlattenBilder(Bildliste& add) {
     // The main view and page 1 of the plate sheet: layers of 512 × 365 on white.
     const int W = 512, H = 365;
     add("Mainbuts.bmp", 660, 112, kMenue, hauptknoepfe);
@@ -1399,6 +1404,10 @@ std::vector<Bild> bilder() {
         mass(260, 60, 260, 76, "c", "oben", 6, 4);
         mass(260, 184, 260, 200, "c", "unten", 6, 4);
     });
+}
+
+// The shear reinforcement kinds and the shear sections of the plate sheet.
+void schubBilder(Bildliste& add) {
     add("SchubewBuegel.bmp", 152, 81, kMenue, [](int w, int h) {
         rechteck(4, 20, w - 5, h - 8, kBetonOben);
         rahmen(4, 20, w - 5, h - 8, kSchwarz);
@@ -1438,6 +1447,9 @@ std::vector<Bild> bilder() {
         text(42, 146, "x", kSchwarz, 4098);
         text(4, 100, "y", kSchwarz, 4098);
     });
+}
+
+void koecherBilder(Bildliste& add) {
     // The pocket sheet: layers of 310 × 300 on white, at (12, 71) of the page.  The page's rows lie
     // over them (texts from x 8 of the picture, fields from 208, units from 268 to 288, at
     // y 17 to 39, 53 to 75, ... every 36 pixels); the pictures' texts and dimension lines keep to
@@ -1498,6 +1510,9 @@ std::vector<Bild> bilder() {
         // Between the rows of the required and of the present reinforcement.
         text(190, 112, "Stützenbewehrung", kSchwarz, 4098);
     });
+}
+
+void einstellungsBilder(Bildliste& add) {
     // The general settings.
     auto option = [&](std::string name, std::function<void()> f) {
         add(std::move(name), 151, 141, kHell, [f](int w, int h) {
@@ -1572,6 +1587,9 @@ std::vector<Bild> bilder() {
         linie(110, 14, 110, 90, kSchwarz, 2);
         pfeil(70, 40, 108, 40, kLast, 2);
     });
+}
+
+void standsicherheitsBilder(Bildliste& add) {
     // The stability sheet.  The embedment picture lies at (60, 80) of the page under the rows
     // "Einbindetiefe" and "Grundwasserstand unter OK Boden" (texts from x 20, fields at x 250 to
     // about 305, baselines at y 150 and 230 of the page): its drawing keeps out of their bands (y 55
@@ -1599,6 +1617,9 @@ std::vector<Bild> bilder() {
         symbol(2, 212, "e", "ph");
     });
     add("tab_kopf_schichten.bmp", 712, 209, kWeiss, schichtKopf);
+}
+
+void lastBilder(Bildliste& add) {
     // The loads sheet.
     auto lastSeite = [](bool wand, const char* titel) {
         return [wand, titel](int w, int) {
@@ -1650,7 +1671,10 @@ std::vector<Bild> bilder() {
     add("LastEinzel.bmp", 741, 146, kHell, einzelSeite(false));
     add("LastLinie.bmp", 741, 146, kHell, einzelSeite(true));
     add("LastBemsit.bmp", 741, 146, kHell, bemessungssituationKopf);
-    // Buttons, switches and the pictures of the other sheets.
+}
+
+// The switches and the preview button.
+void schalterBilder(Bildliste& add) {
     add("switch_on.bmp", 13, 13, kWeiss, [](int, int) {
         rechteck(1, 3, 11, 9, {60, 150, 60});
         rechteck(7, 2, 11, 10, kSchwarz);
@@ -1700,6 +1724,11 @@ std::vector<Bild> bilder() {
             rechteck(w / 2 - 1, h / 2 - 1, w / 2 + 1, h / 2 + 1, kSchwarz);
         });
     }
+}
+
+// The pictures and extra buttons of the other sheets: import and export, info, the checks, the
+// free material definition, the annex editor's buttons.
+void blattBilder(Bildliste& add) {
     // The head of the sheet "Import / Export" (290 x 28 pixels between its edges): the stored
     // definitions as a disk and the current ones as a sheet of paper, with arrows both ways.  No
     // faces of buttons: the sheet's tabs and buttons are its controls.
@@ -1813,6 +1842,9 @@ std::vector<Bild> bilder() {
         text(x0 + 30, y0 + 42, "Zug und Druck", {90, 90, 90}, 4098);
     });
     add("NAD/Buttons.bmp", 96, 620, kMenue, nadKnoepfe);
+}
+
+void stuetzenfussBilder(Bildliste& add) {
     // The column base sheet.
     add("stahl/profil_edit.bmp", 4 * 144, 22, kKnopf, bearbeitenKnopf);
     add("stahl/profiltypen.bmp", 80, 180, kWeiss, profiltypen);
@@ -1826,6 +1858,10 @@ std::vector<Bild> bilder() {
     // The material panels, on the colour they draw as transparent.
     add("tools/bemop_fyk.bmp", 217, 142, {239, 253, 238}, stahlArbeitslinie);
     add("tools/bemop_fcd.bmp", 221, 193, {239, 253, 238}, betonArbeitslinie);
+}
+
+// The annex editor: the formulas of its choice groups, its tables, the flags.
+void anhangBilder(Bildliste& add) {
     // The formulas beside the annex editor's choice groups ("= Funktion von x", "mit x ="): each
     // parameter as the function of x that the annex sets (nu = \xC7, eta = \xC1, eps = \xBE,
     // lambda = \xC5, rho = \xCB, theta = \xB0 of the symbol glyphs).
@@ -1866,6 +1902,10 @@ std::vector<Bild> bilder() {
             }
         },
         true);
+}
+
+// The busy animations.
+void animationsBilder(Bildliste& add) {
     add("Anima1.bmp", 63 * 18, 63, kMenue, [](int, int) {
         for (int i = 0; i < 18; ++i) {
             const double a = 2 * kPi * i / 18;
@@ -1886,7 +1926,22 @@ std::vector<Bild> bilder() {
             rechteck(x + 8, 56 - 2 * k, x + 23, 55, {200, 160, 60});
         }
     });
-    return b;
+}
+
+std::vector<Bild> bilder() {
+    Bildliste add;
+    hauptUndPlattenBilder(add);
+    schubBilder(add);
+    koecherBilder(add);
+    einstellungsBilder(add);
+    standsicherheitsBilder(add);
+    lastBilder(add);
+    schalterBilder(add);
+    blattBilder(add);
+    stuetzenfussBilder(add);
+    anhangBilder(add);
+    animationsBilder(add);
+    return std::move(add.liste);
 }
 
 // ---- writing ----------------------------------------------------------------------------------

@@ -59,12 +59,7 @@ OLITABSPALTE lastfallSpalte(const std::vector<double>& nr) {
     return s;
 }
 
-void tabelle(std::FILE* l, const std::vector<OLITABSPALTE>& spalten, int zeilen) {
-    std::vector<OLITABSPALTE> tab;
-    InitAllocOLITABSPALTE(static_cast<int>(spalten.size()), &tab);
-    std::copy(spalten.begin(), spalten.end(), tab.begin());
-    ZavTabelleSUEK(l, static_cast<int>(tab.size()), zeilen, tab.data(), nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
-}
+void tabelle(std::FILE* l, const std::vector<OLITABSPALTE>& spalten, int zeilen) { Spaltentabelle(l, spalten, zeilen); }
 
 // The column-load rows (values 1 to 5 and h = -value 6) as columns.
 struct Lastzeilen {
@@ -86,21 +81,7 @@ void lastTabelle(std::FILE* l, const Lastzeilen& z, bool wand, bool mitSituation
     const PARAM& p = Talp().Param;
     const bool fest = p.Unverschieblich != 0, steif = p.Ausgesteift != 0;
     std::vector<OLITABSPALTE> sp{lastfallSpalte(z.nr)};
-    if (wand) {
-        sp.push_back(Zahlspalte("n╬\\W", "kN/m", 8, 2, z.N));
-        if (!fest) sp.push_back(Zahlspalte("h╬\\W", "kN/m", 7, 2, z.Hy));
-        if (!steif) sp.push_back(Zahlspalte("m╬\\W", "kNm/m", 8, 2, z.Mx));
-    } else {
-        sp.push_back(Zahlspalte("N╬\\St", "kN", 8, 2, z.N));
-        if (!fest) {
-            sp.push_back(Zahlspalte("H╬\\x,St", "kN", 7, 2, z.Hx));
-            sp.push_back(Zahlspalte("H╬\\y,St", "kN", 7, 2, z.Hy));
-        }
-        if (!steif) {
-            sp.push_back(Zahlspalte("M╬\\x,St", "kNm", 8, 2, z.Mx));
-            sp.push_back(Zahlspalte("M╬\\y,St", "kNm", 8, 2, z.My));
-        }
-    }
+    StuetzenlastSpalten(sp, wand, !fest, !steif, "", z.N, z.Hx, z.Hy, z.Mx, z.My);
     if (!fest && !mitSituation) sp.push_back(Zahlspalte("h", "m", 6, 2, z.h));
     if (mitSituation) {
         OLITABSPALTE s;
@@ -188,20 +169,7 @@ void lastRichtung(std::FILE* l) {
 
 }  // namespace
 
-const char* BemessungssituationText(int id) {
-    switch (id - kBemessungslastEinwirkung) {
-    case 1:
-        return "außergew.";
-    case 2:
-        return "Erdbeben";
-    case 3:
-        return "Ermüdung";
-    case 4:
-        return "Brand";
-    default:
-        return "ständig";
-    }
-}
+const char* BemessungssituationText(int id) { return BemessungssituationKurz(id - kBemessungslastEinwirkung); }
 
 int IstBemessungslastfallLfdNr(int lfdnr) {
     const EinwirkungsGruppe* g = Talp().Lastfaelle;

@@ -48,20 +48,7 @@ int Sichtbar(const std::string& s) {
 bool Beton(const LAST& g) { return g.Art == LAST_ART_BETON || g.Art == 2; }
 
 const char* SituationKurz(const LAST& g, int s) {
-    if (Beton(g)) {
-        switch (s) {
-        case 1:
-            return "außergew.";
-        case 2:
-            return "Erdbeben";
-        case 3:
-            return "Ermüdung";
-        case 4:
-            return "Brand";
-        default:
-            return "ständig";
-        }
-    }
+    if (Beton(g)) return BemessungssituationKurz(s);
     switch (s) {
     case 0:
         return "LF 1";
@@ -91,9 +78,26 @@ OLITABSPALTE LkSpalte(int n) {
 
 bool Streifen() { return Talp().Param.Fundamenttyp == 1; }
 
-// Writes a table of the given columns (the list writer counts the columns it was given room for).
-void Tabelle(std::FILE* l, const std::vector<OLITABSPALTE>& spalten, int zeilen, int flags = 0, int nFuss = 0,
-             const char* const* fuss = nullptr) {
+}  // namespace
+
+const char* BemessungssituationKurz(int s) {
+    switch (s) {
+    case 1:
+        return "außergew.";
+    case 2:
+        return "Erdbeben";
+    case 3:
+        return "Ermüdung";
+    case 4:
+        return "Brand";
+    default:
+        return "ständig";
+    }
+}
+
+// The list writer counts the columns it was given room for.
+void Spaltentabelle(std::FILE* l, const std::vector<OLITABSPALTE>& spalten, int zeilen, int flags, int nFuss,
+                    const char* const* fuss) {
     std::vector<OLITABSPALTE> tab;
     InitAllocOLITABSPALTE(static_cast<int>(spalten.size()), &tab);
     std::copy(spalten.begin(), spalten.end(), tab.begin());
@@ -101,7 +105,25 @@ void Tabelle(std::FILE* l, const std::vector<OLITABSPALTE>& spalten, int zeilen,
                    fuss);
 }
 
-}  // namespace
+void StuetzenlastSpalten(std::vector<OLITABSPALTE>& sp, bool wand, bool mitH, bool mitM, const std::string& s,
+                         const std::vector<double>& N, const std::vector<double>& Hx, const std::vector<double>& Hy,
+                         const std::vector<double>& Mx, const std::vector<double>& My) {
+    if (wand) {
+        sp.push_back(Zahlspalte("n╬\\W" + s, "kN/m", 8, 2, N));
+        if (mitH) sp.push_back(Zahlspalte("h╬\\W" + s, "kN/m", 7, 2, Hy));
+        if (mitM) sp.push_back(Zahlspalte("m╬\\W" + s, "kNm/m", 8, 2, Mx));
+        return;
+    }
+    sp.push_back(Zahlspalte("N╬\\St" + s, "kN", 8, 2, N));
+    if (mitH) {
+        sp.push_back(Zahlspalte("H╬\\x,St" + s, "kN", 7, 2, Hx));
+        sp.push_back(Zahlspalte("H╬\\y,St" + s, "kN", 7, 2, Hy));
+    }
+    if (mitM) {
+        sp.push_back(Zahlspalte("M╬\\x,St" + s, "kNm", 8, 2, Mx));
+        sp.push_back(Zahlspalte("M╬\\y,St" + s, "kNm", 8, 2, My));
+    }
+}
 
 OLITABSPALTE Zahlspalte(const std::string& symbol, const char* einheit, int breite, int nachkomma,
                         const std::vector<double>& daten, double faktor) {
@@ -195,7 +217,7 @@ void ZavProtokollLastkollektiveFaktorisierung(std::FILE* l, const LAST& g, int i
         sp[2].Nachkomma = laenge;
         sp[2].Daten = faktoren.data();
         const char* fuss[] = {kFussnote};
-        Tabelle(l, sp, n, pa.AusgabeKompakt ? 9 : 1, fussnote ? 1 : 0, fuss);
+        Spaltentabelle(l, sp, n, pa.AusgabeKompakt ? 9 : 1, fussnote ? 1 : 0, fuss);
     } else if (index < g.Anzahl()) {
         const std::string t = LastkollektivFaktorText(g, index, limit, &fussnote);
         ZavHinweisZeile(l, "(Faktorisierung für maßgeb. LK %d: %s,  Bemessungssit.'%s')", index + 1, t.c_str(),
@@ -217,20 +239,8 @@ void _ZavProtokollLastkollektiveStuetzenlast(std::FILE* l, const LAST& g, const 
         My.push_back(k.Stuetzenlast.My);
     }
     std::vector<OLITABSPALTE> sp{LkSpalte(n)};
-    if (Streifen()) {
-        sp.push_back(Zahlspalte("n╬\\W" + s, "kN/m", 8, 2, N));
-        if (!fest) sp.push_back(Zahlspalte("h╬\\W" + s, "kN/m", 7, 2, Hy));
-        sp.push_back(Zahlspalte("m╬\\W" + s, "kNm/m", 8, 2, Mx));
-    } else {
-        sp.push_back(Zahlspalte("N╬\\St" + s, "kN", 8, 2, N));
-        if (!fest) {
-            sp.push_back(Zahlspalte("H╬\\x,St" + s, "kN", 7, 2, Hx));
-            sp.push_back(Zahlspalte("H╬\\y,St" + s, "kN", 7, 2, Hy));
-        }
-        sp.push_back(Zahlspalte("M╬\\x,St" + s, "kNm", 8, 2, Mx));
-        sp.push_back(Zahlspalte("M╬\\y,St" + s, "kNm", 8, 2, My));
-    }
-    Tabelle(l, sp, n);
+    StuetzenlastSpalten(sp, Streifen(), !fest, true, s, N, Hx, Hy, Mx, My);
+    Spaltentabelle(l, sp, n);
 }
 
 int _ZavProtokollLastkollektiveEinzellasten(std::FILE* l, const LAST& g, const char* suffix) {
@@ -249,7 +259,7 @@ int _ZavProtokollLastkollektiveEinzellasten(std::FILE* l, const LAST& g, const c
     std::vector<OLITABSPALTE> sp{Zahlspalte("LK", "-", w, 0, nr), Zahlspalte("x", "cm", 6, 1, x, 100.0),
                                  Zahlspalte("y", "cm", 6, 1, y, 100.0),
                                  Zahlspalte("Q" + SuffixText(suffix), "kN", 8, 2, q)};
-    Tabelle(l, sp, zeilen);
+    Spaltentabelle(l, sp, zeilen);
     return zeilen;
 }
 
@@ -274,7 +284,7 @@ int _ZavProtokollLastkollektiveLinienlasten(std::FILE* l, const LAST& g, const c
                                  Zahlspalte("x╬\\e", "cm", 6, 1, x2, 100.0),
                                  Zahlspalte("y╬\\e", "cm", 6, 1, y2, 100.0),
                                  Zahlspalte("q" + SuffixText(suffix), "kN/m", 7, 2, q)};
-    Tabelle(l, sp, zeilen);
+    Spaltentabelle(l, sp, zeilen);
     return zeilen;
 }
 

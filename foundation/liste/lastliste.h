@@ -29,6 +29,18 @@ int _ZavProtokollLastkollektiveLinienlasten(std::FILE* l, const LAST& g, const c
 // A number column of a list table: symbol, unit, width and decimals, its values (times faktor).
 OLITABSPALTE Zahlspalte(const std::string& symbol, const char* einheit, int breite, int nachkomma,
                         const std::vector<double>& daten, double faktor = 1.0);
+// A list table of the given columns over `zeilen` rows, with the flags and footnotes
+// ZavTabelleSUEK takes.
+void Spaltentabelle(std::FILE* l, const std::vector<OLITABSPALTE>& spalten, int zeilen, int flags = 0, int nFuss = 0,
+                    const char* const* fuss = nullptr);
+// The columns of column loads (of a wall per metre) appended to `sp`: N, the horizontal forces
+// when `mitH`, the moments when `mitM`; `s` follows each symbol.
+void StuetzenlastSpalten(std::vector<OLITABSPALTE>& sp, bool wand, bool mitH, bool mitM, const std::string& s,
+                         const std::vector<double>& N, const std::vector<double>& Hx, const std::vector<double>& Hy,
+                         const std::vector<double>& Mx, const std::vector<double>& My);
+// The short name of design situation s of a concrete group as the lists show it: "ständig",
+// "außergew.", "Erdbeben", "Ermüdung", "Brand" (every other value "ständig").
+const char* BemessungssituationKurz(int s);
 // The design-load section "Bemessungswerte ..." of one group.  e: mobilised earth resistance
 // factor (negative: no line); note: when given, it replaces the tables.
 void ZavProtokollLastkollektive(std::FILE* l, int level, const char* suffix, const LAST& g, const LAST* charakt,

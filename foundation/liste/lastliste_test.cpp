@@ -129,4 +129,27 @@ TEST_F(Abschnitt, AStripFootingListsWallLoadsAndSingleLoadsOnce) {
     EXPECT_NE(e.find("12.00"), std::string::npos);
 }
 
+// The column-load columns in their order, each symbol with the suffix: a held column has no
+// horizontal forces, a braced one no moments; a wall has n, h and m per metre.
+TEST(StuetzenlastSpalten, TheColumnsFollowTheSupportOfTheColumnOrWall) {
+    const std::vector<double> w{1.0};
+    const struct {
+        bool wand, mitH, mitM;
+        std::vector<std::string> symbole;
+    } faelle[] = {
+        {false, true, true, {"N╬\\St,d", "H╬\\x,St,d", "H╬\\y,St,d", "M╬\\x,St,d", "M╬\\y,St,d"}},
+        {false, false, true, {"N╬\\St,d", "M╬\\x,St,d", "M╬\\y,St,d"}},
+        {false, true, false, {"N╬\\St,d", "H╬\\x,St,d", "H╬\\y,St,d"}},
+        {true, true, true, {"n╬\\W,d", "h╬\\W,d", "m╬\\W,d"}},
+        {true, false, false, {"n╬\\W,d"}},
+    };
+    for (const auto& f : faelle) {
+        std::vector<OLITABSPALTE> sp;
+        StuetzenlastSpalten(sp, f.wand, f.mitH, f.mitM, ",d", w, w, w, w, w);
+        std::vector<std::string> symbole;
+        for (const OLITABSPALTE& c : sp) symbole.push_back(c.Symbol);
+        EXPECT_EQ(symbole, f.symbole) << f.wand << f.mitH << f.mitM;
+    }
+}
+
 }  // namespace

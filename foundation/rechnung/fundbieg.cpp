@@ -105,111 +105,194 @@ void _BiegeBemRechteckZavErgebnis(std::FILE* l, const std::string& label, const 
     _ZavTxtZeile(l, "%s", s.c_str());
 }
 
-// One direction; returns 0 or 1 (Heft 240 failed).  erfO / erfU are 2e100 without a moment.
-int _BiegeBemRechteckRichtung(std::FILE* l, int n, const LK* lk, char achse, double g, double mob, double* erfO,
-                              double* erfU, HEFT240_STREIFEN* streifen) {
-    TALP_DATEN& t = Talp();
-    const PARAM& pa = t.Param;
+// The plate's data in one direction as the steps below share them.
+struct Richtung {
+    char achse = 'x';
+    bool x = true;          // the bars in x (the sections at positions x)
+    bool strip = false;     // a strip footing: per metre
+    double cO = 0, cU = 0;  // the covers to the bars, top and bottom
+    double as0 = 0;         // the basic bottom reinforcement per metre
+    double B = 0;           // the width the moments act on
+    double c = 0;           // the column's width across it
+    double sc = 0;          // the column's position across it
+    double winkel = 0;      // the direction of the sections
+    double h = 0, d = 0;    // the plate's depth and effective depth
+    double fck = 0;
+    std::vector<int> schnitte;  // the plate's sections of this direction
+};
+
+Richtung RichtungsDaten(char achse) {
+    const TALP_DATEN& t = Talp();
     const PLATTE& p = t.Platte;
     const STUETZE& s = t.Stuetze;
-    const bool strip = pa.Fundamenttyp == 1;
-    const bool x = achse == 'x';
-    const double cO = x ? p.RandXOben : p.RandYOben;
-    const double cU = x ? p.RandXUnten : p.RandYUnten;
-    const double as0 = x ? p.GrundbewehrungX : p.GrundbewehrungY;
-    const double B = strip ? 1.0 : (x ? p.PlatteBy : p.PlatteBx);
-    const double c = strip ? 1.0 : (x ? s.StuetzeBy : s.StuetzeBx);
-    const double sc = x ? s.StuetzeY : s.StuetzeX;
-    const int art = x ? 2 : 1;
-    const double winkel = x ? 1.5707963267948966 : 0.0;
-    const double h = p.PlatteH, d = h - cU;
-    const double fck = p.Material.Beton.fck;
-    ZavUeberschrift(
-        l, 3, strip ? "Längsbewehrung in %c-Richtung (senkrecht zur Wand)" : "Längsbewehrung in %c-Richtung", achse);
-    _ZavTxtZeile(l, "Stahlrandabstand oben/unten h╬\\so╬r/h╬\\su╬r = %.1f/%.1f cm", cO * 100.0, cU * 100.0);
-    if (RundeDezimal(as0, 6) > 0.0) _ZavTxtZeile(l, "Grundbewehrung unten a╬\\s0,u╬r = %.2f cm╬/2/╬rm", as0 * 10000.0);
-
-    std::vector<int> schnitte;
+    Richtung r;
+    r.achse = achse;
+    r.strip = t.Param.Fundamenttyp == 1;
+    r.x = achse == 'x';
+    r.cO = r.x ? p.RandXOben : p.RandYOben;
+    r.cU = r.x ? p.RandXUnten : p.RandYUnten;
+    r.as0 = r.x ? p.GrundbewehrungX : p.GrundbewehrungY;
+    r.B = r.strip ? 1.0 : (r.x ? p.PlatteBy : p.PlatteBx);
+    r.c = r.strip ? 1.0 : (r.x ? s.StuetzeBy : s.StuetzeBx);
+    r.sc = r.x ? s.StuetzeY : s.StuetzeX;
+    r.winkel = r.x ? 1.5707963267948966 : 0.0;
+    r.h = p.PlatteH;
+    r.d = r.h - r.cU;
+    r.fck = p.Material.Beton.fck;
+    const int art = r.x ? 2 : 1;
     for (int i = 0; i < static_cast<int>(p.Schnitte.size()); ++i)
-        if (p.Schnitte[i].Art == art) schnitte.push_back(i);
-    const int ns = static_cast<int>(schnitte.size());
+        if (p.Schnitte[i].Art == art) r.schnitte.push_back(i);
+    return r;
+}
+
+// The head of the direction in the list: the covers and the basic reinforcement.
+void RichtungsKopf(std::FILE* l, const Richtung& r) {
+    ZavUeberschrift(l, 3,
+                    r.strip ? "Längsbewehrung in %c-Richtung (senkrecht zur Wand)" : "Längsbewehrung in %c-Richtung",
+                    r.achse);
+    _ZavTxtZeile(l, "Stahlrandabstand oben/unten h╬\\so╬r/h╬\\su╬r = %.1f/%.1f cm", r.cO * 100.0, r.cU * 100.0);
+    if (RundeDezimal(r.as0, 6) > 0.0)
+        _ZavTxtZeile(l, "Grundbewehrung unten a╬\\s0,u╬r = %.2f cm╬/2/╬rm", r.as0 * 10000.0);
+}
+
+// The moment of collective lk in plate section `schnitt`: under the column's centre the larger
+// one just beside it; in the first two sections of the standard layout (SchnittLage 0) rounded
+// off by the column load over the section's width, |M| - N b/8. -1e100 where the soil joint has
+// no equilibrium.
+double Bemessungsmoment(const Richtung& r, int schnitt, const LK& lk, double g, double mob) {
+    const PLATTE& p = Talp().Platte;
+    const STUETZE& s = Talp().Stuetze;
+    const BIEGESCHNITT& sch = p.Schnitte[schnitt];
+    double M = GetMSchnitt(lk, g, mob, sch.x, sch.y, r.winkel);
+    const double lage = r.x ? sch.x : sch.y;
+    const double mitte = r.x ? s.StuetzeX : s.StuetzeY;
+    if (M != -1e100 && std::fabs(mitte - lage) <= 1e-5) {
+        for (double dv : {-0.0001, 0.0001}) {
+            double m2 = GetMSchnitt(lk, g, mob, sch.x + (r.x ? dv : 0.0), sch.y + (r.x ? 0.0 : dv), r.winkel);
+            if (m2 != -1e100 && std::fabs(m2) > std::fabs(M)) M = m2;
+        }
+    }
+    if (RundeDezimal(M, 3) == -1e100 || M == -1e100) return -1e100;
+    if (schnitt < 2 && p.SchnittLage == 0 && lk.Stuetzenlast.N > 0.0) {
+        double a = std::fabs(M) - lk.Stuetzenlast.N * 0.125 * sch.Breite;
+        M = (M < 0 ? -1.0 : 1.0) * a;
+    }
+    return M;
+}
+
+// The moments of the direction: section k, collective j; 2e100 where the soil joint has no
+// equilibrium.
+std::vector<std::vector<double>> Momente(const Richtung& r, int n, const LK* lk, double g, double mob) {
+    const int ns = static_cast<int>(r.schnitte.size());
     std::vector<std::vector<double>> mom(ns, std::vector<double>(n, 0.0));
+    for (int k = 0; k < ns; ++k)
+        for (int j = 0; j < n; ++j) {
+            const double M = Bemessungsmoment(r, r.schnitte[k], lk[j], g, mob);
+            mom[k][j] = M == -1e100 ? 2e100 : M;
+        }
+    return mom;
+}
+
+// The governing designs of the direction: the positive and the negative moment that need the
+// most steel; the collectives whose section cannot carry its moment.
+struct Bemessungsfaelle {
     Fall pos, neg;
-    pos.lk = neg.lk = -1;
     double sumPos = -1.0, sumNeg = -1.0;
-    std::vector<int> versagt(static_cast<std::size_t>(std::max(n, 0)), 0);
+    std::vector<int> versagt;  // per collective
+};
+
+// A collective without equilibrium in the soil joint: the error, and the direction's design
+// cannot be done (its positive case holds the mark).
+void KeinGleichgewicht(int j, Bemessungsfaelle& f) {
+    MsgFehler("Bei der Berechnung der Biegebemessungsmomente (LK %d), kein Gleichgewicht in der Bodenfuge", j + 1);
+    f.pos.lk = j;
+    f.pos.Ao = f.pos.Au = 1e100;
+    f.pos.M = 2e100;
+    f.sumPos = 1e200;
+}
+
+// The design of moment M of collective j, taken as governing where it needs more steel than the
+// cases so far of its sign.
+void BemesseMoment(const Richtung& r, int j, const LK& lk, double M, Bemessungsfaelle& f) {
+    double gc = 1.0, gs = 1.0;
+    teilsicherheiten(lk.Situation, r.fck, &gc, &gs);
+    Fall fall;
+    fall.lk = j;
+    fall.M = M;
+    // A section that cannot carry the moment (no strain state within the ultimate strains,
+    // not even with compression bars) is a failed design, never a collective that needs no
+    // steel: it takes no part in the governing cases and is reported below.
+    if (bemessen(r.h, r.B, r.cO, r.cU, gc, gs, M, &fall.Ao, &fall.Au, &fall.eo, &fall.eu) > 0) {
+        f.versagt[static_cast<std::size_t>(j)] = 1;
+        return;
+    }
+    double summe = fall.Ao + fall.Au;
+    if (RundeDezimal(M, 3) < 0.0 && summe > f.sumNeg) {
+        f.neg = fall;
+        f.sumNeg = summe;
+    } else if (RundeDezimal(M, 3) > 0.0 && summe > f.sumPos) {
+        f.pos = fall;
+        f.sumPos = summe;
+    }
+}
+
+// Designs every moment of the direction in the order of sections and collectives, with the
+// progress bar on the way.
+Bemessungsfaelle BemesseMomente(const Richtung& r, const std::vector<std::vector<double>>& mom, int n, const LK* lk) {
+    Bemessungsfaelle f;
+    f.pos.lk = f.neg.lk = -1;
+    f.versagt.assign(static_cast<std::size_t>(std::max(n, 0)), 0);
+    const int ns = static_cast<int>(r.schnitte.size());
     MsgFortschritt_SetMax(1, n);
     MsgFortschritt_SetCount(1, 0);
     int ausgewertet = 0;
     for (int k = 0; k < ns; ++k) {
-        const BIEGESCHNITT& sch = p.Schnitte[schnitte[k]];
         for (int j = 0; j < n; ++j) {
             fortschritt(ausgewertet++, n * ns, n);
-            double gc = 1.0, gs = 1.0;
-            teilsicherheiten(lk[j].Situation, fck, &gc, &gs);
-            double M = GetMSchnitt(lk[j], g, mob, sch.x, sch.y, winkel);
-            const double lage = x ? sch.x : sch.y;
-            const double mitte = x ? s.StuetzeX : s.StuetzeY;
-            if (M != -1e100 && std::fabs(mitte - lage) <= 1e-5) {
-                for (double dv : {-0.0001, 0.0001}) {
-                    double m2 = GetMSchnitt(lk[j], g, mob, sch.x + (x ? dv : 0.0), sch.y + (x ? 0.0 : dv), winkel);
-                    if (m2 != -1e100 && std::fabs(m2) > std::fabs(M)) M = m2;
-                }
-            }
-            if (RundeDezimal(M, 3) == -1e100 || M == -1e100) {
-                mom[k][j] = 2e100;
-                MsgFehler("Bei der Berechnung der Biegebemessungsmomente (LK %d), kein Gleichgewicht in der Bodenfuge",
-                          j + 1);
-                pos.lk = j;
-                pos.Ao = pos.Au = 1e100;
-                pos.M = 2e100;
-                sumPos = 1e200;
-                continue;
-            }
-            if (schnitte[k] < 2 && p.SchnittLage == 0 && lk[j].Stuetzenlast.N > 0.0) {
-                double a = std::fabs(M) - lk[j].Stuetzenlast.N * 0.125 * sch.Breite;
-                M = (M < 0 ? -1.0 : 1.0) * a;
-            }
-            mom[k][j] = M;
-            Fall f;
-            f.lk = j;
-            f.M = M;
-            // A section that cannot carry the moment (no strain state within the ultimate strains,
-            // not even with compression bars) is a failed design, never a collective that needs no
-            // steel: it takes no part in the governing cases and is reported below.
-            if (bemessen(h, B, cO, cU, gc, gs, M, &f.Ao, &f.Au, &f.eo, &f.eu) > 0) {
-                versagt[static_cast<std::size_t>(j)] = 1;
-                continue;
-            }
-            double summe = f.Ao + f.Au;
-            if (RundeDezimal(M, 3) < 0.0 && summe > sumNeg) {
-                neg = f;
-                sumNeg = summe;
-            } else if (RundeDezimal(M, 3) > 0.0 && summe > sumPos) {
-                pos = f;
-                sumPos = summe;
-            }
+            if (mom[k][j] == 2e100)
+                KeinGleichgewicht(j, f);
+            else
+                BemesseMoment(r, j, lk[j], mom[k][j], f);
         }
     }
     fortschritt(ausgewertet, n * ns, n);
-    // Minimum moment for ductile behaviour.
-    bool mindestMassgebend = false;
+    return f;
+}
+
+// The minimum moment for ductile behaviour (DIN 1045-1 with minimum reinforcement): the
+// cracking moment f_ctm b h^2 / 6, governing where it needs more steel than the positive case.
+struct Mindestmoment {
     double Mcr = -1.0;
-    if (pa.NormBeton == 1 && p.Mindestbewehrung) {
-        double fctm = FctmBeton(fck, p.Material.Beton.Dichte);
-        Mcr = h * h * B * fctm / 6.0;
-        Fall f;
-        f.lk = n;
-        f.M = Mcr;
-        BiegeBemRechteckInt(h, B, cO, cU, p.Material, gammaCFaktor(fck) * pa.GammaBeton.gamma_c[0],
-                            pa.GammaBeton.gamma_s[0], 0.0, Mcr, 0, 0, &f.Ao, &f.Au, &f.eo, &f.eu);
-        if (f.Ao + f.Au > sumPos && pos.M != 2e100) {
-            pos = f;
-            sumPos = f.Ao + f.Au;
-            mindestMassgebend = true;
-        }
+    bool massgebend = false;
+};
+
+Mindestmoment BemesseMindestmoment(const Richtung& r, int n, Bemessungsfaelle& f) {
+    const PARAM& pa = Talp().Param;
+    const PLATTE& p = Talp().Platte;
+    Mindestmoment m;
+    if (pa.NormBeton != 1 || !p.Mindestbewehrung) return m;
+    double fctm = FctmBeton(r.fck, p.Material.Beton.Dichte);
+    m.Mcr = r.h * r.h * r.B * fctm / 6.0;
+    Fall fall;
+    fall.lk = n;
+    fall.M = m.Mcr;
+    BiegeBemRechteckInt(r.h, r.B, r.cO, r.cU, p.Material, gammaCFaktor(r.fck) * pa.GammaBeton.gamma_c[0],
+                        pa.GammaBeton.gamma_s[0], 0.0, m.Mcr, 0, 0, &fall.Ao, &fall.Au, &fall.eo, &fall.eu);
+    if (fall.Ao + fall.Au > f.sumPos && f.pos.M != 2e100) {
+        f.pos = fall;
+        f.sumPos = fall.Ao + fall.Au;
+        m.massgebend = true;
     }
-    // Moment table.
+    return m;
+}
+
+// The table of the moments in the design sections (the governing collectives only, unless all
+// are listed), and the minimum moment below it.
+void Momententabelle(std::FILE* l, const Richtung& r, std::vector<std::vector<double>>& mom, int n,
+                     const Bemessungsfaelle& f, const Mindestmoment& m) {
+    const PARAM& pa = Talp().Param;
+    const PLATTE& p = Talp().Platte;
+    const int ns = static_cast<int>(r.schnitte.size());
     ZavZeilenVorschub(l, 0.5);
     _ZavTxtZeile(l, "%s", "╬bMomente in den Bemessungsschnitten");
     ZavZeilenVorschub(l, -0.2);
@@ -221,100 +304,113 @@ int _BiegeBemRechteckRichtung(std::FILE* l, int n, const LK* lk, char achse, dou
     sp[0].Breite = std::max(3, AnzahlZiffern(n));
     sp[0].Nachkomma = 1;
     for (int k = 0; k < ns; ++k) {
-        const BIEGESCHNITT& sch = p.Schnitte[schnitte[k]];
+        const BIEGESCHNITT& sch = p.Schnitte[r.schnitte[k]];
         char buf[80];
-        std::snprintf(buf, sizeof buf, "%c = %.1f cm", achse, (x ? sch.x : sch.y) * 100.0);
+        std::snprintf(buf, sizeof buf, "%c = %.1f cm", r.achse, (r.x ? sch.x : sch.y) * 100.0);
         sp[k + 1].Titel = buf;
         if (k == 0 && p.SchnittLage == 0) sp[k + 1].Titel += " ╬/1)╬r";
         sp[k + 1].Symbol = "M";
-        sp[k + 1].Typ = strip ? "kNm/m" : "kNm";
+        sp[k + 1].Typ = r.strip ? "kNm/m" : "kNm";
         sp[k + 1].Breite = 12;
         sp[k + 1].Nachkomma = 2;
         sp[k + 1].Daten = mom[k].data();
     }
     std::vector<int> auswahl(n, 0);
-    if (pos.lk >= 0 && pos.lk < n) auswahl[pos.lk] = 1;
-    if (neg.lk >= 0 && neg.lk < n) auswahl[neg.lk] = 1;
+    if (f.pos.lk >= 0 && f.pos.lk < n) auswahl[f.pos.lk] = 1;
+    if (f.neg.lk >= 0 && f.neg.lk < n) auswahl[f.neg.lk] = 1;
     const bool alle = pa.AusgabeAlleLastkollektive && n <= pa.MaxTabellenLastkollektive;
     const char* fuss[] = {"1) ausgerundetes Moment unter Stützenmittelpunkt"};
     ZavTabelleSUEK(l, ns + 1, n, sp.data(), alle ? nullptr : auswahl.data(), 0, 0, nullptr, nullptr,
                    p.SchnittLage == 0 ? 1 : 0, fuss);
     if (pa.NormBeton == 1 && p.Mindestbewehrung) {
         _ZavTxtZeile(l, "%s", "╬bMindestbemessungsmoment zur Sicherstellung eines duktilen Bauteilverhaltens");
-        if (strip)
-            _ZavTxtZeile(l, "m╬\\cr╬r = f╬\\ctm╬r╬/.╬rh╬/2╬r/6 = %s%.1f╬r kNm/m", mindestMassgebend ? "╬b" : "", Mcr);
+        if (r.strip)
+            _ZavTxtZeile(l, "m╬\\cr╬r = f╬\\ctm╬r╬/.╬rh╬/2╬r/6 = %s%.1f╬r kNm/m", m.massgebend ? "╬b" : "", m.Mcr);
         else
-            _ZavTxtZeile(l, "M╬\\cr╬r = f╬\\ctm╬r╬/.╬rb╬\\x╬r╬/.╬rh╬/2╬r/6 = %s%.1f╬r kNm",
-                         mindestMassgebend ? "╬b" : "", Mcr);
+            _ZavTxtZeile(l, "M╬\\cr╬r = f╬\\ctm╬r╬/.╬rb╬\\x╬r╬/.╬rh╬/2╬r/6 = %s%.1f╬r kNm", m.massgebend ? "╬b" : "",
+                         m.Mcr);
         ZavLegendeEintrag("f╬\\ctm", "%s", "Mittelwert der zentrischen Zugfestigkeit des Betons");
         ZavZeilenVorschub(l, 0.5);
     }
+}
+
+// The collectives whose section cannot carry the moment: marked in the list and in the error list.
+void VersagteKollektive(std::FILE* l, char achse, const std::vector<int>& versagt) {
     std::string versagtLK;
-    for (int j = 0; j < n; ++j) {
-        if (!versagt[static_cast<std::size_t>(j)]) continue;
+    for (std::size_t j = 0; j < versagt.size(); ++j) {
+        if (!versagt[j]) continue;
         if (!versagtLK.empty()) versagtLK += ", ";
         versagtLK += std::to_string(j + 1);
     }
-    if (!versagtLK.empty()) {
-        const std::string z = "╬b\x88 Der Querschnitt kann das Moment nicht aufnehmen (LK " + versagtLK + ").";
-        ZavTxtZeileMarkiert(l, z.c_str(), 0);
-        ZavListeZeile(1, "Biegebemessung in %c-Richtung nicht möglich (LK %s).", achse, versagtLK.c_str());
-        ZavZeilenVorschub(l, 0.3);
-    }
-    if (pos.M == 2e100) {
-        *erfO = *erfU = 2e100;
-        return 0;
-    }
+    if (versagtLK.empty()) return;
+    const std::string z = "╬b\x88 Der Querschnitt kann das Moment nicht aufnehmen (LK " + versagtLK + ").";
+    ZavTxtZeileMarkiert(l, z.c_str(), 0);
+    ZavListeZeile(1, "Biegebemessung in %c-Richtung nicht möglich (LK %s).", achse, versagtLK.c_str());
+    ZavZeilenVorschub(l, 0.3);
+}
+
+// The designs of the governing cases in the list with their collectives' factors; gives the
+// required steel top and bottom.
+void Bemessungsergebnis(std::FILE* l, const Richtung& r, Bemessungsfaelle& f, bool mindestMassgebend, double* erfO,
+                        double* erfU) {
     char label[80];
-    if (neg.lk >= 0 && RundeDezimal(neg.M, 3) < 0.0) {
-        std::snprintf(label, sizeof label, "Bemessung für LK %d", neg.lk + 1);
-        _BiegeBemRechteckZavErgebnis(l, label, neg, strip);
-        faktorisierung(l, neg.lk, 0.0, 0.3);
+    if (f.neg.lk >= 0 && RundeDezimal(f.neg.M, 3) < 0.0) {
+        std::snprintf(label, sizeof label, "Bemessung für LK %d", f.neg.lk + 1);
+        _BiegeBemRechteckZavErgebnis(l, label, f.neg, r.strip);
+        faktorisierung(l, f.neg.lk, 0.0, 0.3);
     }
-    if (pos.lk < 0 || RundeDezimal(pos.M, 3) <= 0.0) {
+    if (f.pos.lk < 0 || RundeDezimal(f.pos.M, 3) <= 0.0) {
         _ZavTxtZeile(l, "%s", "Keine Biegebelastung in dieser Richtung vorhanden.");
-        pos = Fall{};
+        f.pos = Fall{};
     } else {
         if (mindestMassgebend)
             std::snprintf(label, sizeof label, "%s", "Bemessung für Mindestbemessungsmoment");
         else
-            std::snprintf(label, sizeof label, "Bemessung für LK %d", pos.lk + 1);
-        _BiegeBemRechteckZavErgebnis(l, label, pos, strip);
-        if (!mindestMassgebend) faktorisierung(l, pos.lk, 0.0, 0.0);
+            std::snprintf(label, sizeof label, "Bemessung für LK %d", f.pos.lk + 1);
+        _BiegeBemRechteckZavErgebnis(l, label, f.pos, r.strip);
+        if (!mindestMassgebend) faktorisierung(l, f.pos.lk, 0.0, 0.0);
     }
     ZavLegendeEintrag("\xBE╬\\o╬r/\xBE╬\\u", "%s", "Dehnungen in den Randfasern (oben/unten)");
-    *erfO = std::max(neg.lk >= 0 ? neg.Ao : 0.0, pos.Ao);
-    *erfU = std::max(neg.lk >= 0 ? neg.Au : 0.0, pos.Au);
+    *erfO = std::max(f.neg.lk >= 0 ? f.neg.Ao : 0.0, f.pos.Ao);
+    *erfU = std::max(f.neg.lk >= 0 ? f.neg.Au : 0.0, f.pos.Au);
+}
 
+// The bars for the required steel: on top spread evenly; at the bottom over the strips of the
+// distribution after Heft 240 (1 when it cannot be found), or spread evenly beside the basic
+// reinforcement.
+int Bewehrungswahl(const Richtung& r, double* erfO, double* erfU, HEFT240_STREIFEN* streifen) {
+    TALP_DATEN& t = Talp();
+    const PARAM& pa = t.Param;
+    const PLATTE& p = t.Platte;
     BEWEHRUNGSWAHL& w = t.Bewehrungswahl;
-    BEWWAHLPOS& oben = x ? w.ObenX : w.ObenY;
-    BEWWAHLPOS& unten = x ? w.UntenX : w.UntenY;
+    BEWWAHLPOS& oben = r.x ? w.ObenX : w.ObenY;
+    BEWWAHLPOS& unten = r.x ? w.UntenX : w.UntenY;
     if (pa.InteraktiveBewehrungswahl && std::fabs(*erfO) > 1e-10) {
         char buf[80];
-        std::snprintf(buf, sizeof buf, "in %c-Richtung gleichmäßig zu verteilen", achse);
+        std::snprintf(buf, sizeof buf, "in %c-Richtung gleichmäßig zu verteilen", r.achse);
         oben.name = buf;
         BewWahlBerechnen(1, &oben, erfO, 0);
     }
     if (p.Verteilung == 1) {
-        int r = MomVertHeft240(B, c, sc, d, streifen);
-        if (r == 1) {
+        int e = MomVertHeft240(r.B, r.c, r.sc, r.d, streifen);
+        if (e == 1) {
             ZavListeZeile(2, "%s", "Stützenrand ausserhalb des Plattenrandes");
             return 1;
         }
-        if (r == 2) {
+        if (e == 2) {
             ZavListeZeile(2, "%s", "Kontrolle in Fkt. MomVertHeft240 fehlgeschlagen");
             MsgFehler("%s", ">>> Kontrolle in Fkt. MomVertHeft240 fehlgeschlagen!");
             return 1;
         }
-        BEWWAHLPOS* st = x ? w.StreifenX : w.StreifenY;
+        BEWWAHLPOS* st = r.x ? w.StreifenX : w.StreifenY;
         double start = 0.0;
         double zus[8];
         for (int k = 0; k < streifen->Anzahl; ++k) {
-            double basis = as0 * streifen->Breite[k];
+            double basis = r.as0 * streifen->Breite[k];
             double erf = *erfU * streifen->Anteil[k];
             zus[k] = std::max(0.0, erf - basis);
             char buf[80];
-            char andere = x ? 'y' : 'x';
+            char andere = r.x ? 'y' : 'x';
             std::snprintf(buf, sizeof buf, "%c = %5.1f cm  bis  %c = %5.1f cm", andere, start * 100.0, andere,
                           (start + streifen->Breite[k]) * 100.0);
             st[k].name = buf;
@@ -323,19 +419,39 @@ int _BiegeBemRechteckRichtung(std::FILE* l, int n, const LK* lk, char achse, dou
         BewWahlBerechnen(streifen->Anzahl, st, zus, 0);
     } else if (pa.InteraktiveBewehrungswahl) {
         char buf[80];
-        double basis = strip ? as0 : as0 * B;
-        if (strip)
+        double basis = r.strip ? r.as0 : r.as0 * r.B;
+        if (r.strip)
             std::snprintf(buf, sizeof buf, "%s", "senkrecht zur Wand einzulegen");
         else
-            std::snprintf(buf, sizeof buf, "in %c-Richtung gleichmäßig zu verteilen", achse);
+            std::snprintf(buf, sizeof buf, "in %c-Richtung gleichmäßig zu verteilen", r.achse);
         unten.name = buf;
         double zus = std::max(0.0, *erfU - basis);
-        if (RundeDezimal(zus, 6) > 0.0) BewWahlBerechnen(1, &unten, &zus, strip ? 1 : 0);
+        if (RundeDezimal(zus, 6) > 0.0) BewWahlBerechnen(1, &unten, &zus, r.strip ? 1 : 0);
         streifen->Anzahl = 1;
-        streifen->Breite[0] = B;
+        streifen->Breite[0] = r.B;
         streifen->Anteil[0] = 1.0;
     }
     return 0;
+}
+
+// One direction; returns 0 or 1 (Heft 240 failed).  erfO / erfU are 2e100 without a moment.
+// The moments are found first, then designed (with the progress and the errors of the soil
+// joint on the way), then listed; the bars are chosen last.
+int _BiegeBemRechteckRichtung(std::FILE* l, int n, const LK* lk, char achse, double g, double mob, double* erfO,
+                              double* erfU, HEFT240_STREIFEN* streifen) {
+    const Richtung r = RichtungsDaten(achse);
+    RichtungsKopf(l, r);
+    std::vector<std::vector<double>> mom = Momente(r, n, lk, g, mob);
+    Bemessungsfaelle f = BemesseMomente(r, mom, n, lk);
+    const Mindestmoment m = BemesseMindestmoment(r, n, f);
+    Momententabelle(l, r, mom, n, f, m);
+    VersagteKollektive(l, achse, f.versagt);
+    if (f.pos.M == 2e100) {
+        *erfO = *erfU = 2e100;
+        return 0;
+    }
+    Bemessungsergebnis(l, r, f, m.massgebend, erfO, erfU);
+    return Bewehrungswahl(r, erfO, erfU, streifen);
 }
 
 // The bottom reinforcement inside the column strip [s - c/2 - a, s + c/2 + a] that the punching
@@ -482,29 +598,79 @@ double querbewehrung(std::FILE* l, double erfUy, PLATTENBEWEHRUNG* erg) {
     return quer;
 }
 
-// The top reinforcement of plate parts that lift off the soil: the moment in the zero line of
-// the soil pressure, per metre, transformed onto the bar directions.  Raises the required top
-// amounts *oX and *oY.
-void abhebendeBereiche(std::FILE* l, int n, const LK* lk, double g, double* oX, double* oY) {
-    TALP_DATEN& t = Talp();
-    const PARAM& pa = t.Param;
-    const PLATTE& p = t.Platte;
-    const bool strip = pa.Fundamenttyp == 1;
-    const double fck = p.Material.Beton.fck;
+// The top reinforcement of lifting plate parts of every collective: the zero line's points on
+// the plate's edge, the lifting area, the moment in the zero line and the top steel per metre in
+// x and y (-2e100 where nothing lifts or the design fails), and the collectives that govern.
+struct Abhebend {
+    explicit Abhebend(int n)
+        : x1(n, -2e100),
+          y1(n, -2e100),
+          x2(n, -2e100),
+          y2(n, -2e100),
+          fl(n, -2e100),
+          mom(n, -2e100),
+          asx(n, -2e100),
+          asy(n, -2e100) {}
+    std::vector<double> x1, y1, x2, y2, fl, mom, asx, asy;
+    int maxX = -1, maxY = -1;
+    double aX = -1.0, aY = -1.0;
+    std::string versagtLK;  // the collectives whose top section cannot carry the moment
+};
+
+// The head of the chapter in the list.
+void AbhebendKopf(std::FILE* l, bool strip) {
     ZavUeberschrift(l, 3, "%s", "Bewehrung infolge abhebender Plattenbereiche");
     ZavHinweisZeile(l, "%s", "Bemessung der oberen Bewehrungslagen für das Moment in der Bodenpressungsnulline");
     if (!strip)
         ZavHinweisZeile(l, "Transformation des Bemessungsmomentes auf die Bewehrungsrichtungen nach [%d]",
                         ZavLiteraturNr(kNetzbewehrung));
     ZavZeilenVorschub(l, 0.3);
+}
+
+// The design of collective j whose plate lifts, moment m0 in the zero line from (X[0], Y[0]) to
+// (X[1], Y[1]) over the lifting area F: the moment transformed onto the bar directions and the
+// top steel for each per metre.
+void BemesseAbhebend(int j, const LK& lk, double m0, double F, const double X[2], const double Y[2], Abhebend& a) {
+    const PLATTE& p = Talp().Platte;
+    double gc = 1.0, gs = 1.0;
+    teilsicherheiten(lk.Situation, p.Material.Beton.fck, &gc, &gs);
+    const double phi = WinkelStrecke(X[0], Y[0], X[1], Y[1]);
+    double mBarX = 0.0, mBarY = 0.0;
+    NullLinienMomentTransformieren(-m0, phi, &mBarX, &mBarY);
+    double Ao = 0, Au = 0, eo = 0, eu = 0;
+    // A top section that cannot carry its moment is a failed design (shown without a value).
+    const bool xVersagt = bemessen(p.PlatteH, 1.0, p.RandXOben, p.RandXUnten, gc, gs, -mBarX, &Ao, &Au, &eo, &eu) > 0;
+    a.asx[j] = xVersagt ? -2e100 : Ao;
+    const bool yVersagt = bemessen(p.PlatteH, 1.0, p.RandYOben, p.RandYUnten, gc, gs, -mBarY, &Ao, &Au, &eo, &eu) > 0;
+    a.asy[j] = yVersagt ? -2e100 : Ao;
+    if (xVersagt || yVersagt) {
+        if (!a.versagtLK.empty()) a.versagtLK += ", ";
+        a.versagtLK += std::to_string(j + 1);
+    }
+    a.x1[j] = X[0];
+    a.y1[j] = Y[0];
+    a.x2[j] = X[1];
+    a.y2[j] = Y[1];
+    a.fl[j] = F;
+    a.mom[j] = m0;
+    if (a.asx[j] > a.aX) {
+        a.aX = a.asx[j];
+        a.maxX = j;
+    }
+    if (a.asy[j] > a.aY) {
+        a.aY = a.asy[j];
+        a.maxY = j;
+    }
+}
+
+// Every collective in turn, with the progress bar: the zero line of the soil pressure, the error
+// where the soil joint has no equilibrium, the design where the plate lifts (not where it lifts
+// as a whole: then no zero line carries it).
+Abhebend BemesseAbhebendeBereiche(int n, const LK* lk, double g) {
     MsgFortschritt_TextStep(0, "Bemessung abhebender Plattenteile");
     MsgFortschritt_SetMax(1, n);
     MsgFortschritt_SetCount(1, 0);
-    std::vector<double> x1(n, -2e100), y1(n, -2e100), x2(n, -2e100), y2(n, -2e100), fl(n, -2e100), mom(n, -2e100),
-        asx(n, -2e100), asy(n, -2e100);
-    int maxX = -1, maxY = -1;
-    double aX = -1.0, aY = -1.0;
-    std::string versagtLK;
+    Abhebend a(n);
     for (int j = 0; j < n; ++j) {
         MsgFortschritt_SetCount(1, j + 1);
         double F = 0.0, X[2] = {0, 0}, Y[2] = {0, 0};
@@ -516,55 +682,32 @@ void abhebendeBereiche(std::FILE* l, int n, const LK* lk, double g, double* oX, 
                 j + 1);
             continue;
         }
-        // Nothing lifts; a plate lifting as a whole has no zero line to carry it.
         if (RundeDezimal(m0, 5) <= 0.0 || m0 >= 1e99) continue;
-        double gc = 1.0, gs = 1.0;
-        teilsicherheiten(lk[j].Situation, fck, &gc, &gs);
-        const double phi = WinkelStrecke(X[0], Y[0], X[1], Y[1]);
-        double mBarX = 0.0, mBarY = 0.0;
-        NullLinienMomentTransformieren(-m0, phi, &mBarX, &mBarY);
-        double Ao = 0, Au = 0, eo = 0, eu = 0;
-        // A top section that cannot carry its moment is a failed design (shown without a value).
-        const bool xVersagt =
-            bemessen(p.PlatteH, 1.0, p.RandXOben, p.RandXUnten, gc, gs, -mBarX, &Ao, &Au, &eo, &eu) > 0;
-        asx[j] = xVersagt ? -2e100 : Ao;
-        const bool yVersagt =
-            bemessen(p.PlatteH, 1.0, p.RandYOben, p.RandYUnten, gc, gs, -mBarY, &Ao, &Au, &eo, &eu) > 0;
-        asy[j] = yVersagt ? -2e100 : Ao;
-        if (xVersagt || yVersagt) {
-            if (!versagtLK.empty()) versagtLK += ", ";
-            versagtLK += std::to_string(j + 1);
-        }
-        x1[j] = X[0];
-        y1[j] = Y[0];
-        x2[j] = X[1];
-        y2[j] = Y[1];
-        fl[j] = F;
-        mom[j] = m0;
-        if (asx[j] > aX) {
-            aX = asx[j];
-            maxX = j;
-        }
-        if (asy[j] > aY) {
-            aY = asy[j];
-            maxY = j;
-        }
+        BemesseAbhebend(j, lk[j], m0, F, X, Y, a);
     }
+    return a;
+}
+
+// The table of the lifting parts (the governing collectives only, unless all are listed) and the
+// required top steel over the plate's widths; false when there is nothing to reinforce.
+bool AbhebendeListe(std::FILE* l, int n, double g, const Abhebend& a, double* Ax, double* Ay) {
+    const PARAM& pa = Talp().Param;
+    const PLATTE& p = Talp().Platte;
     _ZavTxtZeile(l, "Flächenlast aus Eigengewicht und Boden  g╬\\Ek╬r = %.2f kN/m╬/2", g);
-    if (!versagtLK.empty()) {
+    if (!a.versagtLK.empty()) {
         ZavZeilenVorschub(l, 0.3);
         const std::string z =
-            "╬b\x88 Der Querschnitt kann das Moment in der Bodenpressungsnulllinie nicht aufnehmen (LK " + versagtLK +
+            "╬b\x88 Der Querschnitt kann das Moment in der Bodenpressungsnulllinie nicht aufnehmen (LK " + a.versagtLK +
             ").";
         ZavTxtZeileMarkiert(l, z.c_str(), 0);
-        ZavListeZeile(1, "Bemessung abhebender Plattenbereiche nicht möglich (LK %s).", versagtLK.c_str());
-        if (aX <= 0.0 && aY <= 0.0) return;
+        ZavListeZeile(1, "Bemessung abhebender Plattenbereiche nicht möglich (LK %s).", a.versagtLK.c_str());
+        if (a.aX <= 0.0 && a.aY <= 0.0) return false;
     }
-    if (aX <= 0.0 && aY <= 0.0) {
+    if (a.aX <= 0.0 && a.aY <= 0.0) {
         ZavZeilenVorschub(l, 0.5);
         _ZavTxtZeile(l, "╬b%s keine abhebenden Plattenbereiche vorhanden, keine zusätzliche Bewehrung erforderlich.",
                      "\x88");
-        return;
+        return false;
     }
     std::vector<OLITABSPALTE> sp;
     InitAllocOLITABSPALTE(9, &sp);
@@ -586,28 +729,28 @@ void abhebendeBereiche(std::FILE* l, int n, const LK* lk, double g, double* oX, 
     zahl(1,
          "x╬\\1,\xCC"
          "B=0",
-         "cm", 8, 1, x1.data(), 100.0);
+         "cm", 8, 1, a.x1.data(), 100.0);
     zahl(2,
          "y╬\\1,\xCC"
          "B=0",
-         "cm", 8, 1, y1.data(), 100.0);
+         "cm", 8, 1, a.y1.data(), 100.0);
     zahl(3,
          "x╬\\2,\xCC"
          "B=0",
-         "cm", 8, 1, x2.data(), 100.0);
+         "cm", 8, 1, a.x2.data(), 100.0);
     zahl(4,
          "y╬\\2,\xCC"
          "B=0",
-         "cm", 8, 1, y2.data(), 100.0);
-    zahl(5, "A╬\\abhebend", "m╬/2", 8, 3, fl.data(), 1.0);
-    zahl(6, pa.NormBeton == 0 ? "m╬\\vorh" : "m╬\\Ed", "kNm/m", 9, 2, mom.data(), 1.0);
-    zahl(7, "a╬\\sx,o╬r", "cm╬/2╬r/m", 8, 2, asx.data(), 10000.0);
-    zahl(8, "a╬\\sy,o╬r", "cm╬/2╬r/m", 8, 2, asy.data(), 10000.0);
+         "cm", 8, 1, a.y2.data(), 100.0);
+    zahl(5, "A╬\\abhebend", "m╬/2", 8, 3, a.fl.data(), 1.0);
+    zahl(6, pa.NormBeton == 0 ? "m╬\\vorh" : "m╬\\Ed", "kNm/m", 9, 2, a.mom.data(), 1.0);
+    zahl(7, "a╬\\sx,o╬r", "cm╬/2╬r/m", 8, 2, a.asx.data(), 10000.0);
+    zahl(8, "a╬\\sy,o╬r", "cm╬/2╬r/m", 8, 2, a.asy.data(), 10000.0);
     sp[7].Unterstrichen = 1;
     sp[8].Unterstrichen = 1;
     std::vector<int> auswahl(n, 0);
-    if (maxX >= 0) auswahl[maxX] = 1;
-    if (maxY >= 0) auswahl[maxY] = 1;
+    if (a.maxX >= 0) auswahl[a.maxX] = 1;
+    if (a.maxY >= 0) auswahl[a.maxY] = 1;
     const bool alle = pa.AusgabeAlleLastkollektive && n <= pa.MaxTabellenLastkollektive;
     ZavTabelleSUEK(l, 9, n, sp.data(), alle ? nullptr : auswahl.data(), 0, 0, nullptr, nullptr, 0, nullptr);
     ZavLegendeEintrag(
@@ -615,22 +758,21 @@ void abhebendeBereiche(std::FILE* l, int n, const LK* lk, double g, double* oX, 
         "B=0╬r und (x╬\\2╬r/y╬\\2╬r)╬\\\xCC"
         "B=0",
         "%s", "Schnittpunkte der Bodenpressungsnulllinie mit der Fundamentkante");
-    double Ax = (maxX >= 0 ? aX : 0.0) * p.PlatteBy, Ay = (maxY >= 0 ? aY : 0.0) * p.PlatteBx;
-    if (std::fabs(Ax) <= 1e-6) Ax = -1.0;
-    if (std::fabs(Ay) <= 1e-6) Ay = -1.0;
+    *Ax = (a.maxX >= 0 ? a.aX : 0.0) * p.PlatteBy;
+    *Ay = (a.maxY >= 0 ? a.aY : 0.0) * p.PlatteBx;
+    if (std::fabs(*Ax) <= 1e-6) *Ax = -1.0;
+    if (std::fabs(*Ay) <= 1e-6) *Ay = -1.0;
     _ZavTxtZeile(l,
                  "erforderliche Bewehrung (x-/y-Richtung): erf A╬\\so╬r = (erf a╬\\so╬r)╬\\max╬r╬/.╬rb = "
                  "╬b%.1f/%.1f╬r cm╬/2╬r",
-                 std::max(Ax, 0.0) * 10000.0, std::max(Ay, 0.0) * 10000.0);
-    // The top amounts of this run's direction designs (a recorded amount may stem from an earlier
-    // run of the stored choice).
-    const double obenX = *oX, obenY = *oY;
-    *oX = std::max(*oX, Ax);
-    *oY = std::max(*oY, Ay);
-    faktorisierung(l, maxX, 0.3, 0.0);
-    if (maxY != maxX) faktorisierung(l, maxY, 0.3, 0.0);
-    if (!pa.InteraktiveBewehrungswahl) return;
-    BEWEHRUNGSWAHL& w = t.Bewehrungswahl;
+                 std::max(*Ax, 0.0) * 10000.0, std::max(*Ay, 0.0) * 10000.0);
+    return true;
+}
+
+// The top bars for the larger of the direction designs' amounts (obenX, obenY) and the lifting
+// parts' (Ax, Ay), where the lifting parts need any.
+void AbhebendeBewehrungswahl(double obenX, double obenY, double Ax, double Ay) {
+    BEWEHRUNGSWAHL& w = Talp().Bewehrungswahl;
     for (int r = 0; r < 2; ++r) {
         BEWWAHLPOS& pos = r == 0 ? w.ObenX : w.ObenY;
         const double A = r == 0 ? Ax : Ay;
@@ -644,6 +786,26 @@ void abhebendeBereiche(std::FILE* l, int n, const LK* lk, double g, double* oX, 
         }
         BewWahlBerechnen(1, &pos, &erf, 0);
     }
+}
+
+// The top reinforcement of plate parts that lift off the soil: the moment in the zero line of
+// the soil pressure, per metre, transformed onto the bar directions.  Raises the required top
+// amounts *oX and *oY.
+void abhebendeBereiche(std::FILE* l, int n, const LK* lk, double g, double* oX, double* oY) {
+    const PARAM& pa = Talp().Param;
+    AbhebendKopf(l, pa.Fundamenttyp == 1);
+    const Abhebend a = BemesseAbhebendeBereiche(n, lk, g);
+    double Ax = -1.0, Ay = -1.0;
+    if (!AbhebendeListe(l, n, g, a, &Ax, &Ay)) return;
+    // The top amounts of this run's direction designs (a recorded amount may stem from an earlier
+    // run of the stored choice).
+    const double obenX = *oX, obenY = *oY;
+    *oX = std::max(*oX, Ax);
+    *oY = std::max(*oY, Ay);
+    faktorisierung(l, a.maxX, 0.3, 0.0);
+    if (a.maxY != a.maxX) faktorisierung(l, a.maxY, 0.3, 0.0);
+    if (!pa.InteraktiveBewehrungswahl) return;
+    AbhebendeBewehrungswahl(obenX, obenY, Ax, Ay);
 }
 
 // Chosen bars that hold less than their position requires (a count or spacing the user fixed)

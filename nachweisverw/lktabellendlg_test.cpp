@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "laststruktur/lktabellen.h"
+#include "nachweisverw/lktabellen.h"
 #include "nachweisverw/nwdefdat.h"
 #include "nachweisverw/nwlisten.h"
 #include "nachweisverw/nwrecord.h"

@@ -1,4 +1,4 @@
-#include "laststruktur/lkgendlg.h"
+#include "nachweisverw/lkgendlg.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "laststruktur/lkzav.h"
+#include "nachweisverw/lkzav.h"
 
 #include "nachweisverw/lkgen.h"
 #include "nachweisverw/nwdefdat.h"

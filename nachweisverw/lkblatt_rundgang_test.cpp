@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "nachweisverw/lkgen.h"
-#include "laststruktur/lkgendlg.h"
+#include "nachweisverw/lkgendlg.h"
 #include "nachweisverw/lkgenvor.h"
-#include "laststruktur/lktabellen.h"
+#include "nachweisverw/lktabellen.h"
 #include "nachweisverw/nwbeiwrt.h"
 #include "nachweisverw/nwdefdat.h"
 #include "nachweisverw/nwlisten.h"

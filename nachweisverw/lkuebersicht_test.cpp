@@ -1,4 +1,4 @@
-#include "laststruktur/lkuebersicht.h"
+#include "nachweisverw/lkuebersicht.h"
 
 #include <gtest/gtest.h>
 

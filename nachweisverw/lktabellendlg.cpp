@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "laststruktur/lktabellen.h"
+#include "nachweisverw/lktabellen.h"
 #include "nachweisverw/nwdefdat.h"
 #include "nachweisverw/nwlisten.h"
 #include "nachweisverw/nwrecord.h"
@@ -148,7 +148,7 @@ struct Listen {
 
 }  // namespace
 
-TALP_MODULE_RESET(Checks, "laststruktur/lktabellendlg", resetTabellen)
+TALP_MODULE_RESET(Checks, "nachweisverw/lktabellendlg", resetTabellen)
 
 void Dialog_LkTabellen(NACHWEISTYP* typ, NW_LASTKOLLEKTIV* k) {
     if (!typ || !k) return;

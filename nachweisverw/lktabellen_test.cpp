@@ -1,4 +1,4 @@
-#include "laststruktur/lktabellen.h"
+#include "nachweisverw/lktabellen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "laststruktur/lkzav.h"
+#include "nachweisverw/lkzav.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +70,7 @@ TEST_F(CollectiveList, CompactTableOfAGenerationRuleWithSituationsAndImperfectio
     NW_LKGENERIERUNG regel;
     regel.Nummer = 2;
     const std::string text = writtenBy([&](std::FILE* f) { EXPECT_EQ(ZavGenerierteLastkollektive(n, &regel, f), 1); });
-    EXPECT_TRUE(talp::test::matchesGolden(text, "laststruktur/testdata/lk_kompakt.zav"));
+    EXPECT_TRUE(talp::test::matchesGolden(text, "nachweisverw/testdata/lk_kompakt.zav"));
 }
 
 // Many load cases: the long layout lists the rows of every collective, imperfection rows
@@ -87,7 +87,7 @@ TEST_F(CollectiveList, LongLayoutListsEveryRowOfEveryCollective) {
     EXPECT_NE(text.find("LK 3: (E )"), std::string::npos);
     // Every row, with the imperfection rows: 1.35 x LF 1 + 1.50 x LF 2 + imperfection 1.
     EXPECT_NE(text.find("\n   1  1.35\n   2  1.50\n  -1  1.00\n"), std::string::npos);
-    EXPECT_TRUE(talp::test::matchesGolden(text, "laststruktur/testdata/lk_lang.zav"));
+    EXPECT_TRUE(talp::test::matchesGolden(text, "nachweisverw/testdata/lk_lang.zav"));
 }
 
 TEST_F(CollectiveList, LayoutFollowsTheNumberOfColumnsAndTheCheckType) {

@@ -1,4 +1,4 @@
-#include "laststruktur/lkgendlg.h"
+#include "nachweisverw/lkgendlg.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -9,7 +9,7 @@
 
 #include "nachweisverw/lkgen.h"
 #include "nachweisverw/lkgenvor.h"
-#include "laststruktur/lkuebersicht.h"
+#include "nachweisverw/lkuebersicht.h"
 #include "nachweisverw/nwbaum.h"
 #include "nachweisverw/nwdefdat.h"
 #include "nachweisverw/nwfenster.h"
@@ -145,6 +145,9 @@ struct Blatt1 {
     int reiter[4] = {-1, -1, -1, -1};         // register members of pages 1 to 4
     int faktoren = -1, faktorKlick = -1;      // the factor area and its click area
     int klick[6] = {-1, -1, -1, -1, -1, -1};  // click areas of the six windows
+    int rahmen[4] = {0, 0, 0, 0};             // the sheet's frame on the screen
+    int dx = 0, dy = 0;                       // where the sheet was moved to
+    int ok = -1, ab = -1, hilfe = -1;         // its buttons
 };
 
 void FuelleKombination(Blatt1& b) {
@@ -718,73 +721,92 @@ std::string LkGen_Eintragstext(const LkGenEintrag& e) {
     return std::string();
 }
 
-void Dialog_LkGenerierung(NW_LKGENERIERUNG* regel) {
-    Zustand& z = Z();
-    LkGenerierung& g = Get_LkGenerierung();
-    NW_Laststruktur& l = NW_Listen();
-    Blatt1 b;
-    b.regel = regel;
+namespace {
+
+// The check the dialog works for: the rule's, or for a new generation the first check that may
+// take collectives (null, after a message, when there is none).
+NW_NACHWEIS* NachweisDesDialogs(NW_LKGENERIERUNG* regel) {
     if (!regel) {
-        b.n = StartNachweis();
-        if (!b.n) {
+        NW_NACHWEIS* n = StartNachweis();
+        if (!n)
             Meldung({"Es existiert zur Zeit kein Nachweis,", "dem im aktuellen Rechenmodus ein",
                      "Lastkollektiv zugeordnet werden kann."});
-            return;
-        }
-    } else {
-        b.n = regel->Nachweis;
-        if (!b.n || !b.n->Typ) return;
+        return n;
     }
-    const NACHWEISTYP* t = b.n->Typ;
-    b.e.nachweis = NW_NachweisIndex(b.n);
-    g.AktNachweis = b.e.nachweis;
+    NW_NACHWEIS* n = regel->Nachweis;
+    return n && n->Typ ? n : nullptr;
+}
+
+// The generator's lists and windows filled for the current check, laid out so that every entry
+// can be dragged into every window of its page; the first grouping pair and no page shown.
+void BereiteFensterVor() {
     Init_LkGen_Fenster();
     Init_LkGenerierung_Listen();
-    {
-        // Every entry can be dragged into every window of its page.
-        std::vector<std::string> eintraege;
-        for (int code : {21, 22, 23, 31, 32, 33})
-            if (const std::vector<LkGenEintrag>* l = LkGen_Fensterliste(code))
-                for (const LkGenEintrag& e : *l) eintraege.push_back(LkGen_Eintragstext(e));
-        FensterAuslegen(eintraege);
-    }
+    std::vector<std::string> eintraege;
+    for (int code : {21, 22, 23, 31, 32, 33})
+        if (const std::vector<LkGenEintrag>* l = LkGen_Fensterliste(code))
+            for (const LkGenEintrag& e : *l) eintraege.push_back(LkGen_Eintragstext(e));
+    FensterAuslegen(eintraege);
+    Zustand& z = Z();
     z.paar = 0;
     z.seite = 0;
+}
 
+// The sheet's frame round the middle where the user left it (the screen's middle the first time),
+// kept on the screen.
+void Blattrahmen(int r[4]) {
+    Zustand& z = Z();
     if (!z.mitte1) {
         z.mx1 = NPIXEL_X / 2;
         z.my1 = NPIXEL_Y / 2;
         z.mitte1 = true;
     }
-    int r[4] = {z.mx1 - 258, z.my1 - 202, z.mx1 + 258, z.my1 + 201};
+    r[0] = z.mx1 - 258;
+    r[1] = z.my1 - 202;
+    r[2] = z.mx1 + 258;
+    r[3] = z.my1 + 201;
     Check_Prop_Sheet_Frames(r);
     z.mx1 = (r[0] + r[2] + 1) / 2;
     z.my1 = (r[1] + r[3] + 1) / 2;
+}
 
+// The options of the first page from the generator's defaults: a new generation for the checks
+// 121 and 125 has no leading unfavourable action, a structure without imperfections none of them.
+void SetzeVorgaben(Blatt1& b) {
+    const LkGenerierung& g = Get_LkGenerierung();
     b.e.ohne = g.Vorgaben[0];
     b.e.mehrere = g.Vorgaben[1];
     b.e.vorzeichen = g.Vorgaben[2];
     b.e.leitend = g.Vorgaben[3];
     b.e.haupt = g.Vorgaben[4];
-    if (!regel && (t->Id == 121 || t->Id == 125)) b.e.leitend = 0;
-    if (l.Imperfektionen.empty()) b.e.ohne = 1;
-    NW_Listenansicht& ansicht = l.Ansicht;
-    const NW_Listenansicht merkAnsicht = ansicht;
-    ansicht.Basis = 0;
-    ansicht.ZeilenProSpalte = 99999;
-    ansicht.Einwirkungsfilter = 1;
+    if (!b.regel && (b.n->Typ->Id == 121 || b.n->Typ->Id == 125)) b.e.leitend = 0;
+    if (NW_Listen().Imperfektionen.empty()) b.e.ohne = 1;
+}
+
+// The load structure's list view as the dialog shows it (one column, the actions filtered, the
+// variable actions and the restraints selected); gives the view to put back when the dialog closes.
+NW_Listenansicht OeffneListenansicht() {
+    NW_Laststruktur& l = NW_Listen();
+    const NW_Listenansicht merk = l.Ansicht;
+    l.Ansicht.Basis = 0;
+    l.Ansicht.ZeilenProSpalte = 99999;
+    l.Ansicht.Einwirkungsfilter = 1;
     NW_Verwaltung().LkGenDialogOffen = 1;
     for (NW_EINWIRKUNG& e : l.Einwirkungen) e.Ausgewaehlt = (e.Art == 2 || e.Art == 4) ? 1 : 0;
+    return merk;
+}
 
+// The sheet with its buttons, its head and its four tabs.
+void DefiniereBlattMitReitern(Blatt1& b) {
+    const int* r = b.rahmen;
     Define_Prop_Sheet(r[0], r[1], r[2], r[3], 1, 1, "Generierung von Lastkollektiven", 4, 1);
-    int dx = 0, dy = 0;
-    Prop_Sheet_Displacement(&dx, &dy);
+    Prop_Sheet_Displacement(&b.dx, &b.dy);
     const char* kopf = "Angaben zur Einschränkung der Anzahl der zu generierenden Lastkollektive";
     Text(kopf, 20, 62);
     Text(kopf, 21, 62);
-    const int ok = Add_Single_Button_to_PS(477, 375, 1, 2, 0, SYMBOLIC_OK_RASTER);
-    const int ab = Add_Single_Button_to_PS(15, 375, 1, 3, 0, SYMBOLIC_BREAK_RASTER);
-    const int hi = Add_Help_to_PS(246, 375, "LKOM_GENERATION");
+    b.ok = Add_Single_Button_to_PS(477, 375, 1, 2, 0, SYMBOLIC_OK_RASTER);
+    b.ab = Add_Single_Button_to_PS(15, 375, 1, 3, 0, SYMBOLIC_BREAK_RASTER);
+    b.hilfe = Add_Help_to_PS(246, 375, "LKOM_GENERATION");
     Set_Windows_Break_Button(3);
     Add_Register_to_PS(13, 71, 501, 361, 95);
     b.reiter[0] = Add_Member_to_Register(13, 92, 1001, 1, "allgemein");
@@ -804,8 +826,12 @@ void Dialog_LkGenerierung(NW_LKGENERIERUNG* regel) {
         const int font = Env_TextWidthFont(k.text, 4096) <= k.x2 - k.x1 - 8 ? 4096 : 4098;
         Text(k.text, k.x1 + (k.x2 - k.x1 + 1 - Env_TextWidthFont(k.text, font)) / 2, 86, font);
     }
+}
 
-    b.hNachweis = Add_Stringlist_to_PS(29, 130, 28, 1, &b.e.nachweis, 101, Aktiv(!regel));
+// The page "allgemein": the check, the rule, the limit state and the combination, the switches
+// of the imperfections and of the leading action, the list of the load structure.
+void AllgemeineSeite(Blatt1& b) {
+    b.hNachweis = Add_Stringlist_to_PS(29, 130, 28, 1, &b.e.nachweis, 101, Aktiv(!b.regel));
     for (NW_NACHWEIS* m = NW_Editor().ErsterNachweis; m; m = m->next)
         Fill_Stringlist_of_PS(b.hNachweis, m->Name.c_str(), Erlaubt(m) ? BLACK_CI : RED_CI);
     b.hRegel = Add_Stringlist_to_PS(117, 156, 20, 1, &b.e.regel, 102, 1);
@@ -819,6 +845,12 @@ void Dialog_LkGenerierung(NW_LKGENERIERUNG* regel) {
     b.hLeit = Add_Logical_Button_to_PS(40, 324, 1, 0, &b.e.leitend, 0);
     b.hHaupt = Add_Logical_Button_to_PS(40, 324, 1, 0, &b.e.haupt, 0);
     b.hListe = Add_Escape_Area_to_PS(294, 165, 478, 349, 1, 120);
+}
+
+// The six windows of the grouping and mode pages with their sliders and click areas, the slider
+// of the grouping pair and the factor page's area.
+void FensterUndFaktorseite(Blatt1& b) {
+    Zustand& z = Z();
     for (int i = 0; i < 6; ++i) {
         Fensterplatz& f = z.fenster[i];
         f.bereich =
@@ -839,126 +871,183 @@ void Dialog_LkGenerierung(NW_LKGENERIERUNG* regel) {
     }
     b.faktorKlick = Add_Escape_Area_to_PS(28, 125, 485, 345, 1, 401);
     b.faktoren = SVA_Create(28, 125, 485, 345, 0, 1);
+}
 
-    if (regel) {
-        b.e.regel = regel->Regel;
-        b.e.grenz = regel->Grenzzustand;
-        b.e.kombi = regel->Kombination;
-        b.e.ohne = regel->OhneImperfektionen;
-        b.e.mehrere = regel->MehrereImperfektionen;
-        b.e.vorzeichen = regel->ImperfektionVorzeichen;
-        b.e.leitend = regel->LeitendUnguenstig;
-        b.e.haupt = regel->Hauptkombinationen;
-        Load_Generierungsvorschrift(regel);
-        Init_LkGenerierung_Listen();
-        Apply_Generierungsvorschrift(regel);
-    } else {
+// The settings and factor tables of the rule being edited; a new generation starts from the
+// standard factors of the first situation.
+void LadeRegel(Blatt1& b) {
+    LkGenerierung& g = Get_LkGenerierung();
+    NW_LKGENERIERUNG* regel = b.regel;
+    if (!regel) {
         g.Definition = 1;
         g.Situation = 0;
+        return;
     }
+    b.e.regel = regel->Regel;
+    b.e.grenz = regel->Grenzzustand;
+    b.e.kombi = regel->Kombination;
+    b.e.ohne = regel->OhneImperfektionen;
+    b.e.mehrere = regel->MehrereImperfektionen;
+    b.e.vorzeichen = regel->ImperfektionVorzeichen;
+    b.e.leitend = regel->LeitendUnguenstig;
+    b.e.haupt = regel->Hauptkombinationen;
+    Load_Generierungsvorschrift(regel);
+    Init_LkGenerierung_Listen();
+    Apply_Generierungsvorschrift(regel);
+}
+
+// Another check chosen: one that may not take collectives is refused and the old one stays,
+// otherwise the rule and combination lists follow it.
+void NachweisGewaehlt(Blatt1& b, const Einstellungen& vorher) {
+    NW_NACHWEIS* m = NachweisAn(b.e.nachweis);
+    if (!Erlaubt(m)) {
+        Meldung({"Dem soeben ausgewählten Nachweis", "kann im aktuellen Rechenmodus",
+                 "kein Lastkollektiv zugeordnet werden!"});
+        b.e.nachweis = vorher.nachweis;
+    } else if (m != b.n) {
+        b.n = m;
+        Get_LkGenerierung().AktNachweis = b.e.nachweis;
+        FuelleRegelListen(b);
+        FuelleKombination(b);
+    }
+    ZeigeSeite(b, 1);
+}
+
+// A rule (code 102) or limit state (103) that the check's type does not allow is refused and
+// its standard taken; the combinations follow.
+void RegelOderGrenzzustandGewaehlt(Blatt1& b, int code) {
+    const NACHWEISTYP* t = b.n->Typ;
+    const bool rot = code == 102 ? !((t->Regel >> b.e.regel) & 1) : !((t->Nachweisart >> b.e.grenz) & 1);
+    if (rot) {
+        NW_MeldungNichtErlaubt(t->Name.c_str());
+        if (code == 102)
+            b.e.regel = BitIndex(t->StandardRegel, 4);
+        else
+            b.e.grenz = BitIndex(t->StandardNachweisart, 2);
+    }
+    FuelleKombination(b);
+    ZeigeSeite(b, 1);
+}
+
+// A combination the check's type does not allow is refused and its standard taken (the
+// combinations of the ultimate limit state after DIN 1055-100 are always allowed).
+void KombinationGewaehlt(Blatt1& b) {
+    const NACHWEISTYP* t = b.n->Typ;
+    if (!(b.e.regel == 0 && b.e.grenz == 0) && !((t->Kombination >> b.e.kombi) & 1)) {
+        NW_MeldungNichtErlaubt(t->Name.c_str());
+        b.e.kombi = BitIndex(t->StandardKombination, 3);
+    }
+    ZeigeSeite(b, 1);
+}
+
+// An event of the factor page: back from the user's factors to "standard" only after the
+// question, a new situation takes its standard factors.
+void FaktorseiteBedient(Blatt1& b) {
+    LkGenerierung& g = Get_LkGenerierung();
+    const int definition = g.Definition, situation = g.Situation;
+    SVA_Event(b.faktoren);
+    if (definition == 2 && g.Definition == 1) {
+        Init_Message();
+        Fill_Message("Faktoren auf \"standard\" zurücksetzen?");
+        Set_Message_Symbol(MSG_SYMBOL_QUESTION);
+        if (Answer_is_Yes()) {
+            g.Situation = 0;
+            Setze_Standardfaktoren();
+        } else {
+            g.Definition = 2;
+        }
+    } else if (situation != g.Situation) {
+        Setze_Standardfaktoren();
+    }
+    Fuelle_Faktorseite(b.faktoren);
+}
+
+// OK: the settings go to the generator, which generates with the buttons locked and its status
+// under the sheet; then the second sheet's choice (0 take the collectives, 1 keep the rule, -1
+// back to the first sheet, which is shown again on the page it was on).
+int GeneriereUndWaehle(Blatt1& b, int* loeschen) {
+    LkGenerierung& g = Get_LkGenerierung();
+    g.AktNachweis = b.e.nachweis;
+    g.Regel = b.e.regel;
+    g.Grenzzustand = b.e.grenz;
+    g.Kombination = b.e.kombi;
+    g.OhneImperfektionen = b.e.ohne;
+    g.MehrereImperfektionen = b.e.mehrere;
+    g.ImperfektionVorzeichen = b.e.vorzeichen;
+    g.LeitendUnguenstig = b.e.leitend;
+    g.Hauptkombinationen = b.e.haupt;
+    if (g.Definition == 1) Setze_Standardfaktoren();
+    Uebernimm_Wirkungsfenster();
+    g.StatusX = b.rahmen[0] + b.dx + 20;
+    g.StatusY = b.rahmen[1] + b.dy + 385;
+    for (int h : {b.ok, b.ab, b.hilfe}) Change_Activity_PS(h, 0);
+    Generiere_Lastkollektive();
+    for (int h : {b.ok, b.ab, b.hilfe}) Change_Activity_PS(h, 1);
+    g.StatusX = -1;
+    const int wahl = Blatt2(b.regel != nullptr, b.n->AnzahlLastkollektive > 0, loeschen);
+    if (wahl >= 0) return wahl;
+    Activate_Prop_Sheet();
+    Zustand& z = Z();
+    const int s = z.seite;
+    z.seite = 0;
+    ZeigeSeite(b, s ? s : 1);
+    return wahl;
+}
+
+// Runs the first sheet until it is cancelled (code 3) or the second sheet makes a choice; gives
+// the last code and the choice (-1 when there is none).
+int BearbeiteBlatt(Blatt1& b, int* wahl, int* loeschen) {
     Activate_Prop_Sheet();
     ZeigeSeite(b, 1);
     Einstellungen vorher = b.e;
     int code = 0;
-    int wahl = -1, loeschen = 0;
     for (;;) {
         code = Edit_Prop_Sheet();
         if (code == 3) break;
         if (code >= 1001 && code <= 1004) {
             ZeigeSeite(b, code - 1000);
         } else if (code == 101) {
-            NW_NACHWEIS* m = NachweisAn(b.e.nachweis);
-            if (!Erlaubt(m)) {
-                Meldung({"Dem soeben ausgewählten Nachweis", "kann im aktuellen Rechenmodus",
-                         "kein Lastkollektiv zugeordnet werden!"});
-                b.e.nachweis = vorher.nachweis;
-            } else if (m != b.n) {
-                b.n = m;
-                t = m->Typ;
-                g.AktNachweis = b.e.nachweis;
-                FuelleRegelListen(b);
-                FuelleKombination(b);
-            }
-            ZeigeSeite(b, 1);
+            NachweisGewaehlt(b, vorher);
         } else if (code == 102 || code == 103) {
-            const bool rot = code == 102 ? !((t->Regel >> b.e.regel) & 1) : !((t->Nachweisart >> b.e.grenz) & 1);
-            if (rot) {
-                NW_MeldungNichtErlaubt(t->Name.c_str());
-                if (code == 102)
-                    b.e.regel = BitIndex(t->StandardRegel, 4);
-                else
-                    b.e.grenz = BitIndex(t->StandardNachweisart, 2);
-            }
-            FuelleKombination(b);
-            ZeigeSeite(b, 1);
+            RegelOderGrenzzustandGewaehlt(b, code);
         } else if (code == 104) {
-            if (!(b.e.regel == 0 && b.e.grenz == 0) && !((t->Kombination >> b.e.kombi) & 1)) {
-                NW_MeldungNichtErlaubt(t->Name.c_str());
-                b.e.kombi = BitIndex(t->StandardKombination, 3);
-            }
-            ZeigeSeite(b, 1);
+            KombinationGewaehlt(b);
         } else if ((code >= 201 && code <= 203) || (code >= 301 && code <= 303)) {
             LkGen_DragAndDrop(code / 100 * 10 + code % 10);
         } else if (code == 401) {
-            const int definition = g.Definition, situation = g.Situation;
-            SVA_Event(b.faktoren);
-            if (definition == 2 && g.Definition == 1) {
-                Init_Message();
-                Fill_Message("Faktoren auf \"standard\" zurücksetzen?");
-                Set_Message_Symbol(MSG_SYMBOL_QUESTION);
-                if (Answer_is_Yes()) {
-                    g.Situation = 0;
-                    Setze_Standardfaktoren();
-                } else {
-                    g.Definition = 2;
-                }
-            } else if (situation != g.Situation) {
-                Setze_Standardfaktoren();
-            }
-            Fuelle_Faktorseite(b.faktoren);
+            FaktorseiteBedient(b);
         } else if (code == 120 || code == 121) {
-            NW_ListeMarkieren(r[0] + dx + 294, r[1] + dy + 165, r[0] + dx + 478, r[1] + dy + 349);
+            const int* r = b.rahmen;
+            NW_ListeMarkieren(r[0] + b.dx + 294, r[1] + b.dy + 165, r[0] + b.dx + 478, r[1] + b.dy + 349);
         } else if (code == 2) {
-            g.AktNachweis = b.e.nachweis;
-            g.Regel = b.e.regel;
-            g.Grenzzustand = b.e.grenz;
-            g.Kombination = b.e.kombi;
-            g.OhneImperfektionen = b.e.ohne;
-            g.MehrereImperfektionen = b.e.mehrere;
-            g.ImperfektionVorzeichen = b.e.vorzeichen;
-            g.LeitendUnguenstig = b.e.leitend;
-            g.Hauptkombinationen = b.e.haupt;
-            if (g.Definition == 1) Setze_Standardfaktoren();
-            Uebernimm_Wirkungsfenster();
-            g.StatusX = r[0] + dx + 20;
-            g.StatusY = r[1] + dy + 385;
-            for (int h : {ok, ab, hi}) Change_Activity_PS(h, 0);
-            Generiere_Lastkollektive();
-            for (int h : {ok, ab, hi}) Change_Activity_PS(h, 1);
-            g.StatusX = -1;
-            wahl = Blatt2(regel != nullptr, b.n->AnzahlLastkollektive > 0, &loeschen);
-            if (wahl >= 0) break;
-            Activate_Prop_Sheet();
-            const int s = z.seite;
-            z.seite = 0;
-            ZeigeSeite(b, s ? s : 1);
+            *wahl = GeneriereUndWaehle(b, loeschen);
+            if (*wahl >= 0) break;
         }
         vorher = b.e;
     }
-    z.mx1 += dx;
-    z.my1 += dy;
+    return code;
+}
+
+// Closes the first sheet, keeping its middle where the user moved it.
+void SchliesseBlatt(Blatt1& b) {
+    Zustand& z = Z();
+    z.mx1 += b.dx;
+    z.my1 += b.dy;
     SVA_Delete(b.faktoren);
     Undefine_Prop_Sheet();
     for (Fensterplatz& f : z.fenster) f.bereich = -1;
+}
 
-    NW_NACHWEIS* n = b.n;
+// The generated collectives after the second sheet's choice: taken over behind the check's own
+// (after those deleted when asked, a rule that was edited given up; all numbered anew) for
+// choice 0, otherwise freed, and for choice 1 the settings kept as a rule of the check, which
+// is returned (null otherwise).
+NW_LKGENERIERUNG* UebernimmErgebnis(NW_NACHWEIS* n, NW_LKGENERIERUNG* regel, int wahl, int loeschen) {
+    LkGenerierung& g = Get_LkGenerierung();
     NW_LKGENERIERUNG* gespeichert = nullptr;
     if (wahl == 0 && g.Sammelnachweis.ErstesLastkollektiv) {
         if (loeschen) FreiAlleKollektive(n);
-        if (regel) {
-            NW_FreeLkGenerierungsvorschrift(regel);
-            regel = nullptr;
-        }
+        if (regel) NW_FreeLkGenerierungsvorschrift(regel);
         int neu = 0;
         for (NW_LASTKOLLEKTIV* k = g.Sammelnachweis.ErstesLastkollektiv; k; k = k->next) ++neu;
         NW_LASTKOLLEKTIV* erster = g.Sammelnachweis.ErstesLastkollektiv;
@@ -983,27 +1072,64 @@ void Dialog_LkGenerierung(NW_LKGENERIERUNG* regel) {
         g.Sammelnachweis.AnzahlLastkollektive = 0;
         if (wahl == 1) gespeichert = Create_Generierungsvorschrift(n, regel);
     }
+    return gespeichert;
+}
+
+// The generator's working lists emptied and the list view put back.
+void RaeumeAuf(const NW_Listenansicht& merkAnsicht) {
+    LkGenerierung& g = Get_LkGenerierung();
     for (auto& f : g.Fenster) f.clear();
     for (auto& gl : g.Gruppierungslisten) gl.clear();
     g.Unzugeordnet.clear();
     NW_Verwaltung().LkGenDialogOffen = 0;
-    ansicht = merkAnsicht;
-    if (code != 3 && NW_Nachweisbaum()) {
-        NW_LeereNachweisbaum(1);
-        NW_BaueNachweisbaum(0);
-        redrawTreeView(NW_Nachweisbaum());
-        if (gespeichert) {
-            NW_ZeigeBaumelement(gespeichert->Baumelement);
-            NW_SeiteLkGenerierungsvorschrift(gespeichert);
-        } else {
-            NW_ZeigeBaumelement(n->Baumelement);
-            NW_SeiteNachweis(n);
-        }
+    NW_Listen().Ansicht = merkAnsicht;
+}
+
+// The check tree built anew with the kept rule, or else the check, shown.
+void ZeigeImBaum(NW_NACHWEIS* n, NW_LKGENERIERUNG* gespeichert) {
+    if (!NW_Nachweisbaum()) return;
+    NW_LeereNachweisbaum(1);
+    NW_BaueNachweisbaum(0);
+    redrawTreeView(NW_Nachweisbaum());
+    if (gespeichert) {
+        NW_ZeigeBaumelement(gespeichert->Baumelement);
+        NW_SeiteLkGenerierungsvorschrift(gespeichert);
+    } else {
+        NW_ZeigeBaumelement(n->Baumelement);
+        NW_SeiteNachweis(n);
     }
+}
+
+}  // namespace
+
+void Dialog_LkGenerierung(NW_LKGENERIERUNG* regel) {
+    Blatt1 b;
+    b.regel = regel;
+    b.n = NachweisDesDialogs(regel);
+    if (!b.n) return;
+    b.e.nachweis = NW_NachweisIndex(b.n);
+    Get_LkGenerierung().AktNachweis = b.e.nachweis;
+    BereiteFensterVor();
+    Blattrahmen(b.rahmen);
+    SetzeVorgaben(b);
+    const NW_Listenansicht merkAnsicht = OeffneListenansicht();
+
+    DefiniereBlattMitReitern(b);
+    AllgemeineSeite(b);
+    FensterUndFaktorseite(b);
+    LadeRegel(b);
+    int wahl = -1, loeschen = 0;
+    const int code = BearbeiteBlatt(b, &wahl, &loeschen);
+    SchliesseBlatt(b);
+
+    NW_NACHWEIS* n = b.n;
+    NW_LKGENERIERUNG* gespeichert = UebernimmErgebnis(n, regel, wahl, loeschen);
+    RaeumeAuf(merkAnsicht);
+    if (code != 3) ZeigeImBaum(n, gespeichert);
 }
 
 namespace {
 void Reset_LkGenDialog() { Z() = Zustand{}; }
 }  // namespace
 
-TALP_MODULE_RESET(Checks, "laststruktur/lkgendlg", Reset_LkGenDialog)
+TALP_MODULE_RESET(Checks, "nachweisverw/lkgendlg", Reset_LkGenDialog)

@@ -1,4 +1,4 @@
-#include "laststruktur/lktabellen.h"
+#include "nachweisverw/lktabellen.h"
 
 #include <initializer_list>
 
@@ -353,4 +353,4 @@ void Set_LkTabellen_Brueckenparameter(const int* optionen) { Z().brueckenparamet
 
 void Reset_LkTabellen() { Z() = Zustand{}; }
 
-TALP_MODULE_RESET(Checks, "laststruktur/lktabellen", Reset_LkTabellen)
+TALP_MODULE_RESET(Checks, "nachweisverw/lktabellen", Reset_LkTabellen)

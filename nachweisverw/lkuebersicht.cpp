@@ -1,4 +1,4 @@
-#include "laststruktur/lkuebersicht.h"
+#include "nachweisverw/lkuebersicht.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -193,4 +193,4 @@ namespace {
 void Reset_LkUebersicht() { Z() = Zustand{}; }
 }  // namespace
 
-TALP_MODULE_RESET(Checks, "laststruktur/lkuebersicht", Reset_LkUebersicht)
+TALP_MODULE_RESET(Checks, "nachweisverw/lkuebersicht", Reset_LkUebersicht)
