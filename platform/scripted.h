@@ -24,6 +24,7 @@ enum class EventKind {
     Answer,       // the answer to a message box or menu (value: 1 yes/OK, 0 no, 2 cancel; menu code)
     SheetResult,  // the next Edit_Prop_Sheet returns value without looking at the sheet
     DragSheet,    // the user moves the current sheet by (x, y)
+    Wheel,        // the mouse wheel turned by value notches (positive: away from the user, up)
 };
 
 struct Event {
@@ -48,6 +49,7 @@ inline void pushYes() { pushAnswer(1); }
 inline void pushNo() { pushAnswer(0); }
 void pushSheetResult(int code);
 void pushDragSheet(int dx, int dy);
+void pushWheel(int notches);  // at the mouse's place
 // Number of events still queued.
 std::size_t pending();
 
