@@ -628,7 +628,14 @@ void InitGSUMessage(GSU_MESSAGE* msg) {
 unsigned GetGSUMessage(unsigned mask, GSU_MESSAGE* msg) {
     using K = scripted::EventKind;
     Events& e = E();
+    int wheel = 0;
     for (;;) {
+        // The wheel turned while a dialog inside the sheet waits (a page under the mouse): it
+        // scrolls the sheet's area there, as in the sheet's own wait, without the event lock.
+        if (wheel) {
+            layer::sheetWheel(wheel);
+            wheel = 0;
+        }
         layer::pollHooks(false);  // hooks run without the event lock
         if (fillFromWindow(true)) continue;
         if (queueEmpty()) layer::sheetWaits();
@@ -682,6 +689,10 @@ unsigned GetGSUMessage(unsigned mask, GSU_MESSAGE* msg) {
             layer::closeRequest();
             m.type = GSU_MSG_CLOSE;
             break;
+        case K::Wheel:
+            wheel = front.value;
+            e.queue.pop_front();
+            continue;
         default:
             e.queue.pop_front();  // answers and sheet results belong to other waits
             continue;

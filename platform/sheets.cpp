@@ -1449,6 +1449,10 @@ int currentBreakCode() {
     return s ? s->breakCode : 0;
 }
 
+void sheetWheel(int notches) {
+    if (Sheet* s = current()) wheel(*s, M_XPOS, M_YPOS, notches);
+}
+
 }  // namespace layer
 
 bool scripted::elementFrame(int handle, int* x1, int* y1, int* x2, int* y2) {
@@ -2461,6 +2465,7 @@ const char* layoutKind(Kind k) {
         return "column";
     case Kind::VSlider:
     case Kind::HSlider:
+        return "slider";
     case Kind::Escape:
     case Kind::Scroll:
         return "area";
@@ -2492,6 +2497,12 @@ scripted::SheetLayout scripted::sheetLayout() {
         if (!e || !shown(*e)) continue;
         const char* kind = layoutKind(e->kind);
         if (!kind) continue;
+        // A slider counts where it is drawn and takes the mouse: one of an area that is not
+        // shown, or that the content fits, is none.
+        if ((e->kind == Kind::VSlider || e->kind == Kind::HSlider)) {
+            const Element* a = find(e->owner);
+            if (e->activity != 1 || !a || a->activity != 1) kind = "area";
+        }
         if (e->kind == Kind::Column) {
             const Element* t = find(e->owner);
             if (t && t->activity == 0) continue;
@@ -2584,8 +2595,10 @@ std::vector<std::string> scripted::layoutFaults(const SheetLayout& l) {
     // Controls sharing one place (lists of which the program shows one at a time) count once, as
     // the one drawn last.
     std::vector<const LaidOut*> controls;
+    std::vector<const LaidOut*> sliders;
     for (const LaidOut& c : l.controls) {
-        if (c.kind == "area") continue;
+        if (c.kind == "slider") sliders.push_back(&c);
+        if (c.kind == "area" || c.kind == "slider") continue;
         auto same = std::find_if(controls.begin(), controls.end(), [&](const LaidOut* o) {
             return o->kind == c.kind && o->x1 == c.x1 && o->y1 == c.y1 && o->x2 == c.x2 && o->y2 == c.y2;
         });
@@ -2615,6 +2628,13 @@ std::vector<std::string> scripted::layoutFaults(const SheetLayout& l) {
         }
         for (const LaidOut* c : controls)
             if (c != own && overlaps(t, *c)) faults.push_back(named(t) + " is covered by " + named(*c));
+        // A scroll area's slider lies over the right (bottom) strip of its view: a text there is
+        // cut by it.
+        // (A scale written along a slider may touch it.)
+        for (const LaidOut* c : sliders)
+            if (std::min(t.x2, c->x2) - std::max(t.x1, c->x1) >= 2 &&
+                std::min(t.y2, c->y2) - std::max(t.y1, c->y1) >= 2)
+                faults.push_back(named(t) + " runs under the " + named(*c));
     }
     for (std::size_t i = 0; i < l.texts.size(); ++i)
         for (std::size_t j = i + 1; j < l.texts.size(); ++j)
