@@ -566,15 +566,20 @@ void drawSheet(Sheet& s) {
     drawScreenTexts(s);
 }
 
-void redraw(const Element& e) {
+// Draws an element again where it stands.  A hidden element is not drawn and leaves its place
+// alone (a field of another page lies under what this page drew there), except when it has just
+// been hidden: then its place is cleared.
+void redraw(const Element& e, bool hidden = false) {
     Sheet* s = sheetOf(e);
     if (!s || !s->active) return;
     Guard g(layer::drawLock());
     layer::FullView full;
     int x1, y1, x2, y2;
     absolute(e, &x1, &y1, &x2, &y2);
-    if (e.kind != Kind::Escape && e.kind != Kind::Member && e.kind != Kind::Register && !shown(e))
+    if (e.kind != Kind::Escape && e.kind != Kind::Member && e.kind != Kind::Register && !shown(e)) {
+        if (!hidden) return;
         layer::fillRect(x1, y1, x2, y2, -1);
+    }
     if (e.kind == Kind::Member) {
         if (const Element* r = find(e.owner)) drawElement(*r);
         drawScreenTexts(*s);
@@ -1772,8 +1777,9 @@ void Inquire_Prop_Sheet_Frame(int* x1, int* y1, int* x2, int* y2) {
 void Change_Activity_PS(int handle, int state) {
     Guard g(layer::drawLock());
     if (Element* e = find(handle)) {
+        const bool hiding = e->activity != 0 && state == 0;
         e->activity = state;
-        redraw(*e);
+        redraw(*e, hiding);
     }
 }
 

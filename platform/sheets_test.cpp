@@ -888,3 +888,25 @@ TEST_F(Sheets, AWholeNumberFieldRefusesWithWholeNumbersAsItsExample) {
         Undefine_Prop_Sheet();
     }
 }
+
+// A field of another page is hidden under what this page drew at its place: colouring it (the
+// input checks mark every field) leaves the screen alone; hiding a field that was shown clears its
+// place.
+TEST_F(Sheets, AHiddenFieldLeavesWhatLiesOverItsPlace) {
+    double wert = 1;
+    Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Probe", 4, 1);
+    const int feld = Add_Float_to_PS(50, 60, &wert, "%6.2f", 0, 1);
+    Activate_Prop_Sheet();
+    int x1, y1, x2, y2;
+    ASSERT_TRUE(scripted::elementFrame(feld, &x1, &y1, &x2, &y2));
+    const int mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
+    Change_Activity_PS(feld, 0);
+    EXPECT_EQ(scripted::pixel(mx, my), GetGSUColor(-1)) << "hidden: its place cleared";
+    pxFgc(GREEN_CI);
+    pxRect(x1 - 5, y1 - 5, x2 + 5, y2 + 5);  // this page's picture over the place
+    Set_Float_Button_Color(feld, RED_CI);
+    Change_Activity_PS(feld, 0);
+    EXPECT_EQ(scripted::pixel(mx, my), GREEN_CI);
+    EXPECT_EQ(scripted::pixel(x1, y1), GREEN_CI);
+    Undefine_Prop_Sheet();
+}
