@@ -2503,11 +2503,11 @@ scripted::SheetLayout scripted::sheetLayout() {
         if (!e || !shown(*e)) continue;
         const char* kind = layoutKind(e->kind);
         if (!kind) continue;
-        // A slider counts where it is drawn and takes the mouse: one of an area that is not
-        // shown, or that the content fits, is none.
+        // A slider counts where it is drawn (also greyed, where the content fits): one of an
+        // area that is not shown is none.
         if ((e->kind == Kind::VSlider || e->kind == Kind::HSlider)) {
             const Element* a = find(e->owner);
-            if (e->activity != 1 || !a || a->activity != 1) kind = "area";
+            if (e->activity == 0 || !a || a->activity == 0) kind = "area";
         }
         if (e->kind == Kind::Column) {
             const Element* t = find(e->owner);
