@@ -133,7 +133,9 @@ void stuetzenZeile(int, int area, int x, int y, void* record) {
     VA_Text(nameX, y + 14, ganz.empty() ? r->Name : ganz.c_str(), nameZustand);
     if (bemessung)
         VA_StrLst(x + 200, y + 14, z.situationen.c_str(), nullptr, kSituationBreite, 3, &r->Situation, &z.aktiv);
-    const int wertX = bemessung ? x + 300 : x + 230;
+    // The situation list's box (its slots and its button) ends 104 pixels right of it: the values
+    // of a design row begin a few pixels after it, still under their heads.
+    const int wertX = bemessung ? x + 312 : x + 230;
     const int spalten[2][6] = {{0, 1, 2, 3, 4, 5}, {0, 2, 3, 5, -1, -1}};
     const int* sp = spalten[wand() ? 1 : 0];
     for (int k = 0; k < 6 && sp[k] >= 0; ++k) {

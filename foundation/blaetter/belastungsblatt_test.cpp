@@ -415,4 +415,28 @@ TEST_F(LastSheet, TheExtraLoadRowsKeepTheirControlsApartUnderTheirHeads) {
     }
 }
 
+// A design row: its situation list (its box as wide as its slots, with its button) ends before the
+// value fields.
+TEST_F(LastSheet, TheSituationListOfADesignRowEndsBeforeItsValues) {
+    schritt([](int) { seite(1); });
+    schritt([](int s) {
+        ASSERT_EQ(s, kLastSeiteBemessung);
+        scripted::setSheetWaitHook([] {
+            scripted::setSheetWaitHook(nullptr);
+            const Scrollable_View_Area* a = SVA_GetArea(letzteFlaeche);
+            const SVA_Item* liste = nullptr;
+            const SVA_Item* feld = nullptr;
+            for (const SVA_Item* it = a->first; it; it = it->next) {
+                if (it->kind == SVA_STRLST) liste = it;
+                if (it->kind == SVA_FLOAT && liste && !feld && it->y1 == liste->y1) feld = it;
+            }
+            ASSERT_NE(liste, nullptr);
+            ASSERT_NE(feld, nullptr);
+            EXPECT_LT(liste->x1 + liste->aux + 25, feld->x1 - 7) << "the list over the N field";
+            abbrechen();
+        });
+    });
+    EditLastPropertySheet2();
+}
+
 }  // namespace
