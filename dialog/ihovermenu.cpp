@@ -232,12 +232,16 @@ int HoverMenu_Run(const HoverMenu* menu) {
     int code = 0;
     bool chosen = false;
     const HoverMenu_Item* chosenItem = nullptr;
+    // A bar is run by its press as well as by the mouse entering it: a button already down is
+    // this press, and the entry under it is chosen at once rather than after the next event.
+    bool warten = !M_LEFT;
     for (;;) {
         if (M_XPOS < menu->x0 || M_XPOS > menu->x1 || M_YPOS < menu->y0 || M_YPOS > menu->y1) {
             waitRelease(&msg);
             break;
         }
-        GetGSUMessage(0x40000022, &msg);
+        if (warten) GetGSUMessage(0x40000022, &msg);
+        warten = true;
         const HoverMenu_Item* hit = nullptr;
         for (int i = 0; i < menu->count && !hit; ++i)
             if (menu->items[i].available >= 1 && insideStrict(menu->items[i], menu->x0, menu->y0, M_XPOS, M_YPOS))

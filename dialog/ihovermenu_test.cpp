@@ -1,5 +1,7 @@
 #include "dialog/ihovermenu.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/brovwin.h"
@@ -86,6 +88,44 @@ TEST_F(HoverMenuRun, HelpBoxStaysOnTheScreen) {
     EXPECT_EQ(y2 - y1, 2 * RFONT_HEIGHT + 5);
     HoverMenu_ShowTip(nullptr);
     EXPECT_FALSE(HoverMenu_TipRect(&x1, &y1, &x2, &y2));
+}
+
+// The bar on a sheet as the index sheet has it: an escape area over the menu that fires when the
+// mouse enters it (or presses in it), and then runs the menu.  Whatever the mouse did before,
+// each click on an entry chooses it once: entering the bar and clicking, or clicking again with
+// the mouse still resting in the bar after the last choice.
+TEST_F(HoverMenuRun, EveryClickOnAnEntryOfTheBarChoosesItOnce) {
+    Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, nullptr, 20, -2);
+    const int leiste = Add_Escape_Area_to_PS(menu.x0, menu.y0, menu.x1, menu.y1, 101);
+    Set_Escape_Area_to_MouseMoveEvent(leiste, 1);
+    Activate_Prop_Sheet();
+    // The sheet's loop: the bar's code runs the menu; the entry's code is what the user chose.
+    auto waehle = [&] {
+        nextSheetReturns(9);  // after the events: nothing more chosen
+        std::vector<int> gewaehlt;
+        for (;;) {
+            int code = Edit_Prop_Sheet();
+            if (code == 101) code = HoverMenu_Run(&menu);
+            if (code == 9) return gewaehlt;
+            if (code) gewaehlt.push_back(code);
+        }
+    };
+    Init_Mouse_Position(50, 300);
+    scripted::pushMove(110, 60);
+    scripted::pushMove(120, 30);  // enters the bar on "A"
+    pressAt(120, 30);
+    EXPECT_EQ(waehle(), std::vector<int>{11}) << "entered, then clicked";
+    pressAt(120, 30);  // the mouse rested in the bar since
+    EXPECT_EQ(waehle(), std::vector<int>{11}) << "a press and release where the mouse rests";
+    scripted::pushMove(122, 31);
+    scripted::pushClick(122, 31);
+    EXPECT_EQ(waehle(), std::vector<int>{11}) << "a click where the mouse rests";
+    scripted::pushMove(125, 30);
+    pressAt(125, 30);
+    pressAt(125, 30);
+    EXPECT_EQ(waehle(), (std::vector<int>{11, 11})) << "two clicks, two choices";
+    EXPECT_EQ(scripted::pending(), 0u);
+    Undefine_Prop_Sheet();
 }
 
 }  // namespace

@@ -645,6 +645,18 @@ void VA_SetIntField(int* value, int v) {
         }
 }
 
+bool VA_TakeIntField(int* value) {
+    State& s = st();
+    for (int i = 0; i < s.intCount; ++i) {
+        const IntCopyEntry& e = s.ints[static_cast<size_t>(i)];
+        if (e.p == value && e.level == currentLevel()) {
+            *value = static_cast<int>(std::lround(e.copy));
+            return true;
+        }
+    }
+    return false;
+}
+
 int VA_GetIntField(int* value) {
     State& s = st();
     for (int i = 0; i < s.intCount; ++i)

@@ -162,6 +162,10 @@ int VA_IntField(int x, int y, int* value, int w, int* state);
 int VA_IntFieldRange(int x, int y, int* value, int w, int min, int max, int* state);
 void VA_SetIntField(int* value, int v);
 int VA_GetIntField(int* value);  // the int an open sheet edits there, -99999999 when none does
+// Takes what the field of `value` on the open level holds now (its edited copy) into *value, so that a
+// page that computes with the int sees the user's entry before it draws the field again; false when
+// the int has no field there.
+bool VA_TakeIntField(int* value);
 
 // Entries of the three lists (all levels), for callers that check the bookkeeping.
 int VA_ScaleCount();

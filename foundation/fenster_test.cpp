@@ -216,3 +216,46 @@ TEST(Fenster, MessageBoxesWaitForTheUserTypedTextShowsBeforeEnterAndABadNumberIs
 }
 
 }  // namespace
+
+namespace {
+
+// As a person works in the window under a window manager: a value changed in the plate sheet;
+// "Hilfe" from the bar; then, the mouse resting in the bar, one click on "Datenzustand sichern"
+// saves the input file.  The manager's close button then shows the question of the close, which
+// waits until "j" answers it, and the program ends.
+TEST(Fenster, OneClickSavesWithTheMouseInTheBarAndTheManagersCloseButtonAsks) {
+    if (!window::available()) GTEST_SKIP() << "built without the window";
+    for (const char* tool : {"xvfb-run", "xdotool", "xwininfo", "xprop"})
+        if (!haveTool(tool)) GTEST_SKIP() << tool << " is missing (scripts/setup.sh installs it)";
+    const bool manager = haveTool("openbox");
+    talp::test::TempDir work;
+    for (const char* d : {"EXEC/7Q-TALP", "DATA", "TEMP", "B"}) fs::create_directories(work.path() / d);
+    const fs::path src = talp::test::sourceDir();
+    fs::copy(src / "foundation/exec/7Q-TALP", work.path() / "EXEC/7Q-TALP", fs::copy_options::recursive);
+    fs::copy(src / "data", work.path() / "DATA", fs::copy_options::recursive);
+    const std::string cmd = "timeout 900 xvfb-run -a -s '-screen 0 1280x1024x24' bash '" +
+                            (src / "scripts/window-klicks.sh").string() + "' '" + TALP_EXE + "' '" + work.str() +
+                            "' '" + work.file("B/POS1") + "' >'" + work.file("session.log") + "' 2>&1";
+    bool durch = false;
+    for (int versuch = 0; versuch < 3 && !durch; ++versuch) {
+        for (const char* n : {"B/POS1.HIS", "B/POS1.LCK"}) fs::remove(work.file(n));
+        fs::copy_file(src / "examples/einzelfundament-stuetze/POS1.INP", work.path() / "B/POS1.INP",
+                      fs::copy_options::overwrite_existing);
+        durch = std::system(cmd.c_str()) == 0;
+    }
+    ASSERT_TRUE(durch) << talp::test::readFile(work.file("session.log")) << talp::test::readFile(work.file("talp.err"));
+    // The column's width typed into the plate sheet, 45 cm, stands in the file the one click saved.
+    const std::string gesichert = talp::test::readFile(work.file("saved.INP"));
+    EXPECT_NE(gesichert.find(" 4.500000e-001 "), std::string::npos);
+    EXPECT_NE(talp::test::readFile(work.file("B/POS1.HIS")).find(" - Eingabedaten gespeichert"), std::string::npos);
+    if (!manager) GTEST_SKIP() << "openbox is missing: the close button of a window manager was not tried";
+    int w = 0, h = 0;
+    const std::vector<std::uint32_t> frage = readPng(work.file("question.png"), &w, &h);
+    ASSERT_EQ(w, 1024);
+    EXPECT_GE(titleBarRun(frage, w, 512, 100, 700), 16) << "the question's box is shown";
+    EXPECT_EQ(talp::test::readFile(work.file("exit")), "0\n") << "answered yes: left without saving";
+    EXPECT_EQ(talp::test::readFile(work.file("talp.err")).find("-> "), std::string::npos)
+        << "no box may answer itself in the window";
+}
+
+}  // namespace

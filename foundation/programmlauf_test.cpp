@@ -388,6 +388,23 @@ TEST_F(Programm, AnAbortedCalculationEndsAScriptedRunWithExitCodeFive) {
     EXPECT_NE(l.err.find("NACH0057.DEF fehlt"), std::string::npos) << l.err;
 }
 
+// As a person works: the plate sheet from the left bar, a value changed and confirmed; "Hilfe"
+// from the right bar; then, the mouse still resting in that bar, one click on "Datenzustand
+// sichern" saves the input file (and the history says so), before the run is left without saving.
+TEST_F(Programm, OneClickOnSavingWithTheMouseRestingInTheBarSavesTheInputFile) {
+    const std::string vorher = readFile(inp());
+    const Lauf l = run({bauteil()},
+                       "move 40 60\nmove 64 23\nclick 64 23\n"  // "Fundamentplatte"
+                       "text \"45\"\nsheet 1002\n"              // a value, confirmed
+                       "move 917 23\nclick 917 23\n"            // "Hilfe"
+                       "move 957 23\nclick 957 23\n");          // "Datenzustand sichern"
+    EXPECT_EQ(l.rc, 0) << l.err;
+    const std::string nachher = readFile(inp());
+    EXPECT_FALSE(nachher == vorher) << l.err;
+    EXPECT_NE(nachher.find("4.500000e-001"), std::string::npos) << "the value typed, in m";
+    EXPECT_NE(readFile(work_.file("B/POS1.HIS")).find(" - Eingabedaten gespeichert"), std::string::npos) << l.err;
+}
+
 // A batch run draws its sheets without their pictures unless snapshots are asked for: the
 // example's calculation (the calculate entry, then the reinforcement choice taken as it is) gives
 // the same exit code and the same list, byte for byte, either way.

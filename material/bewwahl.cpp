@@ -282,7 +282,16 @@ void klickUebernehmen() {
 int VA_BEWWAHLPOS(int x, int y, BEWWAHLPOS* p, int flags, int* state) {
     if (!p) return 0;
     klickUebernehmen();
+    // While the sheet is open its count field edits a copy of the count and its spacing field
+    // shows the spacing in cm: the row is computed from what the fields hold, in the units of the
+    // record, and the fields then show what the row computed, so that field, provided area and
+    // stored record name one reinforcement.
+    VA_TakeIntField(&p->anzahl);
+    const double abstandFaktor = VA_ScaleFactor(&p->abstand);
+    p->abstand /= abstandFaktor;
     BewWahlZeileBerechnen(p, flags);
+    p->abstand *= abstandFaktor;
+    VA_SetIntField(&p->anzahl, p->anzahl);
     const bool aktiv = !state || *state != 0;
     int* zeile = aktiv ? &kEditierbar : &kInaktiv;
     int* lesen = aktiv ? &kNurLesen : &kInaktiv;

@@ -208,6 +208,10 @@ bool parseLine(const std::string& raw, std::vector<scripted::Event>* out, std::s
                                      : K::DragSheet;
         e.x = v[0];
         e.y = v[1];
+    } else if (word == "wheel") {
+        if (!ints(1, v)) return false;
+        e.kind = K::Wheel;
+        e.value = v[0];
     } else if (word == "key") {
         if (args.size() != 1) {
             *why = "key braucht einen Code";
@@ -421,6 +425,7 @@ void pushClose() { push({EventKind::Close, 0, 0, 0, {}}); }
 void pushAnswer(int answer) { push({EventKind::Answer, 0, 0, answer, {}}); }
 void pushSheetResult(int code) { push({EventKind::SheetResult, 0, 0, code, {}}); }
 void pushDragSheet(int dx, int dy) { push({EventKind::DragSheet, dx, dy, 0, {}}); }
+void pushWheel(int notches) { push({EventKind::Wheel, 0, 0, notches, {}}); }
 
 std::size_t pending() {
     Guard g(eventLock());
@@ -623,7 +628,14 @@ void InitGSUMessage(GSU_MESSAGE* msg) {
 unsigned GetGSUMessage(unsigned mask, GSU_MESSAGE* msg) {
     using K = scripted::EventKind;
     Events& e = E();
+    int wheel = 0;
     for (;;) {
+        // The wheel turned while a dialog inside the sheet waits (a page under the mouse): it
+        // scrolls the sheet's area there, as in the sheet's own wait, without the event lock.
+        if (wheel) {
+            layer::sheetWheel(wheel);
+            wheel = 0;
+        }
         layer::pollHooks(false);  // hooks run without the event lock
         if (fillFromWindow(true)) continue;
         if (queueEmpty()) layer::sheetWaits();
@@ -677,6 +689,10 @@ unsigned GetGSUMessage(unsigned mask, GSU_MESSAGE* msg) {
             layer::closeRequest();
             m.type = GSU_MSG_CLOSE;
             break;
+        case K::Wheel:
+            wheel = front.value;
+            e.queue.pop_front();
+            continue;
         default:
             e.queue.pop_front();  // answers and sheet results belong to other waits
             continue;

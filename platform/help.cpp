@@ -1,7 +1,7 @@
 // The help view.  A help file is a text file (CP850) of sections; a section begins with a line
-// "[key]" and runs to the next such line.  Helpview shows the section of a key from the first file
-// that has it (the help file, then the files appended) as a box; without one it shows a short
-// notice that names a missing help file.
+// "[key]", optionally followed by the box's title ("[key] Title"), and runs to the next such line.  Helpview shows the
+// section of a key from the first file that has it (the help file, then the files appended) as a box; without one it
+// shows a short notice that names a missing help file.
 #include <fstream>
 #include <string>
 #include <vector>
@@ -27,26 +27,44 @@ std::string lower(std::string s) {
     return s;
 }
 
-bool section(const std::string& file, const std::string& key, std::vector<std::string>* lines) {
+// The section of a key in a help file: its lines, and the title its opening line gives after
+// the key ("[key] Title"), empty when none.
+bool section(const std::string& file, const std::string& key, std::vector<std::string>* lines, std::string* title) {
     const std::string path = layer::findFile(file);
     if (path.empty()) return false;
     std::ifstream in(path, std::ios::binary);
     std::string line;
     bool inside = false, found = false;
-    std::string want = lower(key);
-    want.insert(want.begin(), '[');
-    want.push_back(']');
+    const std::string want = lower(key);
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (!line.empty() && line[0] == '[') {
             if (inside) break;
-            inside = lower(line) == want;
+            const std::size_t zu = line.find(']');
+            inside = zu != std::string::npos && lower(line.substr(1, zu - 1)) == want;
+            if (inside) {
+                std::string t = line.substr(zu + 1);
+                const std::size_t a = t.find_first_not_of(' ');
+                *title = a == std::string::npos ? std::string() : t.substr(a, t.find_last_not_of(' ') - a + 1);
+            }
             found = found || inside;
             continue;
         }
         if (inside) lines->push_back(line);
     }
     return found;
+}
+
+// The title of a box of a key without a title of its own: the key in words ("FEM_Parameter" is
+// "FEM Parameter"), without the number a key may end in ("Sicherheitsbeiwerte_1054").
+std::string keyInWords(const std::string& key) {
+    std::string t = key;
+    const std::size_t u = t.find_last_of('_');
+    if (u != std::string::npos && u + 1 < t.size() && t.find_first_not_of("0123456789", u + 1) == std::string::npos)
+        t.erase(u);
+    for (char& c : t)
+        if (c == '_') c = ' ';
+    return t;
 }
 
 }  // namespace
@@ -76,9 +94,10 @@ void Helpview(const char* key) {
     const std::string k = key ? key : "";
     layer::recordHelp(k);
     std::vector<std::string> lines;
+    std::string title;
     bool found = false;
     for (const std::string& f : H().files)
-        if (section(f, k, &lines)) {
+        if (section(f, k, &lines, &title)) {
             found = true;
             break;
         }
@@ -88,5 +107,6 @@ void Helpview(const char* key) {
         if (!H().files.empty() && layer::findFile(H().files.front()).empty())
             lines.push_back("Die Hilfedatei " + H().files.front() + " fehlt.");
     }
-    layer::showBox("help", k.empty() ? std::string("Hilfe") : k, lines, true);
+    if (title.empty()) title = k.empty() ? std::string("Hilfe") : keyInWords(k);
+    layer::showBox("help", title, lines, true);
 }

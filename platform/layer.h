@@ -135,6 +135,9 @@ bool setEscapeAreaDraw(int handle, EscapeDrawFct draw, void* user);
 void sheetWaits();
 // Break code of the current sheet for a close request without handler (0 none).
 int currentBreakCode();
+// The mouse wheel turned by notches (positive: up): the current sheet scrolls its area under the
+// mouse.
+void sheetWheel(int notches);
 // A text drawn onto the screen inside a sheet that is defined but not shown yet is kept with the
 // sheet and shown over its elements (true: kept, not drawn now).
 bool keepTextOnSheet(int x, int y, const std::string& text, int ci, int font);

@@ -124,7 +124,7 @@ int buttonAt(bool question, int x, int y) {
 
 // In the window the box waits until the user answers it: a button is chosen by pressing and
 // releasing the mouse on it; ticks, other keys and clicks beside the buttons change nothing.  A
-// close request of the window counts as Esc.
+// close request of the window counts as Esc, except in the question that a close request asks.
 int answerInWindow(bool question) {
     using K = scripted::EventKind;
     int pressed = -1;
@@ -142,6 +142,8 @@ int answerInWindow(bool question) {
                 if (const int a = keyAnswer(question, static_cast<unsigned char>(ev.text[0])); a >= 0) return a;
             break;
         case K::Close:
+            // The question of the close request is what the close asks: it waits for its answer.
+            if (layer::inCloseRequest()) break;
             return question ? 0 : 1;
         case K::Press:
             layer::applyMouse(ev);

@@ -215,3 +215,26 @@ TEST_F(Messages, HelpComesFromTheAppendedFileWhenTheHelpFileLacksItAndAMissingFi
 }
 
 }  // namespace
+
+namespace {
+
+// The title of a help box is the one its section line gives after the key, else the key in words.
+TEST_F(Messages, AHelpBoxIsTitledInWords) {
+    ASSERT_TRUE(talp::test::writeFile(dataDir() + "/TALP.hlp",
+                                      "[Sicherheitsbeiwerte_1054] Sicherheitsbeiwerte des Baugrunds\nText\n"
+                                      "[FEM_Parameter]\nText\n[Beiwerte_1054]\nText\n"));
+    Init_Helpview(dataDir().c_str(), "TALP.hlp");
+    struct Fall {
+        const char* key;
+        const char* titel;
+    };
+    for (const Fall& f :
+         {Fall{"Sicherheitsbeiwerte_1054", "Sicherheitsbeiwerte des Baugrunds"}, Fall{"FEM_Parameter", "FEM Parameter"},
+          Fall{"Beiwerte_1054", "Beiwerte"}, Fall{"Fehlt_2", "Fehlt"}}) {
+        Helpview(f.key);
+        EXPECT_EQ(messages().back().title, f.titel) << f.key;
+    }
+    EXPECT_EQ(messages().front().lines, std::vector<std::string>{"Text"});
+}
+
+}  // namespace

@@ -24,6 +24,7 @@ enum class EventKind {
     Answer,       // the answer to a message box or menu (value: 1 yes/OK, 0 no, 2 cancel; menu code)
     SheetResult,  // the next Edit_Prop_Sheet returns value without looking at the sheet
     DragSheet,    // the user moves the current sheet by (x, y)
+    Wheel,        // the mouse wheel turned by value notches (positive: away from the user, up)
 };
 
 struct Event {
@@ -48,6 +49,7 @@ inline void pushYes() { pushAnswer(1); }
 inline void pushNo() { pushAnswer(0); }
 void pushSheetResult(int code);
 void pushDragSheet(int dx, int dy);
+void pushWheel(int notches);  // at the mouse's place
 // Number of events still queued.
 std::size_t pending();
 
@@ -119,8 +121,8 @@ void setPicturesPainted(bool on);
 // visible on it (a text painted over since is left out), in screen pixels.
 
 struct LaidOut {
-    std::string kind;  // controls: "button", "tab", "check", "radio", "field", "list", "column", "area"
-                       // (scroll areas and their sliders, mouse areas);
+    std::string kind;  // controls: "button", "tab", "check", "radio", "field", "list", "column", "slider"
+                       // (of a scroll area), "area" (scroll areas, mouse areas);
                        // texts: "text", or "cut text" when glyphs of it fell outside the view it was drawn
                        // in (the edge of an area)
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // a text: the box of its glyphs' pixels
@@ -145,8 +147,8 @@ void setSheetWaitHook(void (*hook)());
 
 // What a person would see wrong on the layout, one line each: a text cut by the sheet's or an
 // area's edge, a text wider than its field, list or button, a caption touching the edges of its
-// tab or button, a text covered by a control or by another text, two controls lying over each
-// other, a table column with no heading above it.  Areas ("area") hold drawings and are not
+// tab or button, a text covered by a control, by a slider or by another text, two controls lying
+// over each other, a table column with no heading above it.  Areas ("area") hold drawings and are not
 // checked.
 std::vector<std::string> layoutFaults(const SheetLayout& layout);
 

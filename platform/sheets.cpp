@@ -1,6 +1,7 @@
 // Property sheets: the sheet stack, the elements, their plain look, and the event handling of
 // Edit_Prop_Sheet and Quick_Check_Prop_Sheet on the scripted event source.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -127,6 +128,10 @@ struct Sheet {
     int lastRegister = 0;
     int lastTable = 0;
     int pressedEscape = 0;  // escape area that fired on the press; its release fires nothing
+    // What the last press on the sheet landed on (see pressTarget); a release fires only what
+    // its press landed on too.
+    bool pressSeen = false;
+    int pressTarget = 0;
     MENUE* menu = nullptr;  // the menu the sheet offers while it waits
     SavedScreen under;
     bool uncovered = false;  // a sheet above it closed, and no mouse event came since
@@ -142,7 +147,16 @@ struct Sheets {
     bool floatAuto = false;
     bool markNext = false;
     int shortEditScroll = 0;
-    bool dropRelease = false;  // the release of a press that a refused entry swallowed
+    bool dropRelease = false;     // the release of a press that a refused entry swallowed
+    bool editEndedByTab = false;  // the last edit of a line was taken with Tab
+    // The hover text of the button under the resting mouse: the button, the idle ticks the mouse
+    // rested on it, and the screen under the text while it is shown.
+    struct Tip {
+        int element = 0;
+        int rest = 0;
+        SavedScreen under;
+        bool shown = false;
+    } tip;
 };
 
 Sheets& P() {
@@ -552,15 +566,20 @@ void drawSheet(Sheet& s) {
     drawScreenTexts(s);
 }
 
-void redraw(const Element& e) {
+// Draws an element again where it stands.  A hidden element is not drawn and leaves its place
+// alone (a field of another page lies under what this page drew there), except when it has just
+// been hidden: then its place is cleared.
+void redraw(const Element& e, bool hidden = false) {
     Sheet* s = sheetOf(e);
     if (!s || !s->active) return;
     Guard g(layer::drawLock());
     layer::FullView full;
     int x1, y1, x2, y2;
     absolute(e, &x1, &y1, &x2, &y2);
-    if (e.kind != Kind::Escape && e.kind != Kind::Member && e.kind != Kind::Register && !shown(e))
+    if (e.kind != Kind::Escape && e.kind != Kind::Member && e.kind != Kind::Register && !shown(e)) {
+        if (!hidden) return;
         layer::fillRect(x1, y1, x2, y2, -1);
+    }
     if (e.kind == Kind::Member) {
         if (const Element* r = find(e.owner)) drawElement(*r);
         drawScreenTexts(*s);
@@ -642,13 +661,31 @@ std::string labelOf(int x1, int y1, int x2, int y2) {
     return t;
 }
 
-// Refuses a text that is no number: a message that names the field; the old value stays.
-void refuseNumber(const std::string& text, int x1, int y1, int x2, int y2) {
+// Whether a value format shows whole numbers only ("%3.0f", "%d").
+bool wholeNumberFormat(const std::string& f) {
+    const std::size_t p = f.find('%');
+    if (p == std::string::npos) return false;
+    std::size_t j = p + 1;
+    while (j < f.size() && std::strchr("-+ #0123456789", f[j])) ++j;
+    if (j < f.size() && f[j] == '.') {
+        std::size_t k = j + 1;
+        int decimals = 0;
+        while (k < f.size() && std::isdigit(static_cast<unsigned char>(f[k])))
+            decimals = decimals * 10 + (f[k++] - '0');
+        return decimals == 0 && k < f.size() && std::strchr("fF", f[k]);
+    }
+    return j < f.size() && (f[j] == 'd' || f[j] == 'i');
+}
+
+// Refuses a text that is no number: a message that names the field; the old value stays.  A field
+// of whole numbers gives whole numbers as its example.
+void refuseNumber(const std::string& text, int x1, int y1, int x2, int y2, bool whole = false) {
     const std::string label = labelOf(x1, y1, x2, y2);
     std::vector<std::string> lines;
     lines.push_back(label.empty() ? "FEHLER: In diesem Feld wird eine Zahl erwartet!"
                                   : "FEHLER: Im Feld \"" + label + "\" wird eine Zahl erwartet!");
-    lines.push_back("\"" + text + "\" ist keine Zahl (z.B. 2,5 oder -0.75).");
+    lines.push_back("\"" + text +
+                    (whole ? "\" ist keine Zahl (z.B. 25 oder -3)." : "\" ist keine Zahl (z.B. 2,5 oder -0.75)."));
     lines.push_back("Der bisherige Wert bleibt erhalten.");
     layer::showBox("message", "Eingabefehler", lines, false);
 }
@@ -742,6 +779,8 @@ bool editKey(LineEdit& e, int key) {
 
 enum class EditEnd { Commit, CommitByEvent, Cancel, Stop };
 
+constexpr int kTab = 9;
+
 // Edits the text in a box on the screen until Enter or Tab (Commit), Esc (Cancel) or an event that
 // is not for the field (the event stays queued; what was typed is committed: CommitByEvent, else
 // Stop).  The text
@@ -768,8 +807,9 @@ EditEnd editLine(int x1, int y1, int x2, int y2, std::string* text, std::size_t 
         switch (ev.kind) {
         case K::Key:
             layer::take(&ev);
-            if (ev.value == KEY_ENTER || ev.value == 9) {
+            if (ev.value == KEY_ENTER || ev.value == kTab) {
                 *text = e.text;
+                P().editEndedByTab = ev.value == kTab;
                 return EditEnd::Commit;
             }
             if (ev.value == KEY_ESC) return EditEnd::Cancel;
@@ -830,7 +870,7 @@ bool typeInto(Element& e, const std::string& text, bool* refused = nullptr) {
             int x1, y1, x2, y2;
             absolute(e, &x1, &y1, &x2, &y2);
             redraw(e);
-            refuseNumber(text, x1, y1, x2, y2);
+            refuseNumber(text, x1, y1, x2, y2, wholeNumberFormat(e.format));
             if (refused) *refused = true;
             return false;
         }
@@ -875,7 +915,7 @@ std::string fieldText(const Element& e) {
 
 // Edits a field of the sheet in place (begun by a click on it, or by the key firstKey); true with
 // *code when the field reports its code.
-bool editField(Element& e, int firstKey, int* code) {
+bool editOneField(Element& e, int firstKey, int* code) {
     int x1, y1, x2, y2;
     absolute(e, &x1, &y1, &x2, &y2);
     const std::string before = fieldText(e);
@@ -900,6 +940,47 @@ Element* firstField(Sheet& s) {
     for (int h : s.elements)
         if (Element* e = find(h); e && usable(*e) && (e->kind == Kind::Float || e->kind == Kind::Text)) return e;
     return nullptr;
+}
+
+// The field after `from` in the order the sheet was built (the first after the last), null when
+// the sheet has no other.
+Element* nextField(Sheet& s, int from) {
+    const auto at = std::find(s.elements.begin(), s.elements.end(), from);
+    const std::size_t n = s.elements.size(),
+                      start = at == s.elements.end() ? n - 1 : std::size_t(at - s.elements.begin());
+    for (std::size_t k = 1; k <= n; ++k) {
+        Element* e = find(s.elements[(start + k) % n]);
+        if (e && e->handle != from && usable(*e) && shown(*e) && (e->kind == Kind::Float || e->kind == Kind::Text))
+            return e;
+    }
+    return nullptr;
+}
+
+// Tab moves the focus on to the next field; in the window its edit begins there at once, as a
+// click on it would.  Returns the next field to edit, null when none is.
+Element* tabTo(Sheet& s, int from) {
+    Element* next = nextField(s, from);
+    if (!next) return nullptr;
+    s.focus = next->handle;
+    return window::isOpen() ? next : nullptr;
+}
+
+// The edit of a field; taken with Tab, the edit goes on in the next field until a field fires or
+// the edit ends otherwise.
+bool editField(Element& e, int firstKey, int* code) {
+    Element* f = &e;
+    for (;;) {
+        P().editEndedByTab = false;
+        const bool fires = editOneField(*f, firstKey, code);
+        const bool tab = P().editEndedByTab;
+        P().editEndedByTab = false;
+        Sheet* s = tab ? sheetOf(*f) : nullptr;
+        if (!s) return fires;
+        Element* next = tabTo(*s, f->handle);
+        if (fires || !next) return fires;
+        f = next;
+        firstKey = 0;
+    }
 }
 
 // A click at screen (x, y) on sheet s: true with *code when an element fires.
@@ -1057,6 +1138,139 @@ const Element* escapeAt(const Sheet& s, int x, int y) {
     return nullptr;
 }
 
+// What a press or a release at a screen point lands on: the close box (-1), the topmost element
+// shown there, seen through the scrollable areas (its handle), the sheet's ground (0) or the
+// screen outside the sheet (-2).
+int pressTarget(const Sheet& s, int x, int y) {
+    if (int bx1, by1, bx2, by2; closeBox(s, &bx1, &by1, &bx2, &by2) && x >= bx1 && x <= bx2 && y >= by1 && y <= by2)
+        return -1;
+    for (auto it = s.elements.rbegin(); it != s.elements.rend(); ++it) {
+        const Element* e = find(*it);
+        if (!e || !shown(*e) || !inside(*e, x, y) || e->kind == Kind::Scroll) continue;
+        return e->handle;
+    }
+    return x < s.x1 || x > s.x2 || y < s.y1 || y > s.y2 ? -2 : 0;
+}
+
+// The wheel scrolls the scrollable area under the mouse, three text lines a notch, as its slider
+// would.
+void wheel(Sheet& s, int x, int y, int notches) {
+    for (auto it = s.elements.rbegin(); it != s.elements.rend(); ++it) {
+        Element* a = find(*it);
+        if (!a || a->kind != Kind::Scroll || !shown(*a) || a->activity == 0 || !inside(*a, x, y)) continue;
+        const int oldY = a->scrollY;
+        scrollTo(*a, a->scrollX, a->scrollY - notches * 3 * layer::fontHeight(4096));
+        if (a->scrollY == oldY) return;
+        redraw(*a);
+        for (int h : s.elements)
+            if (Element* e = find(h); e && e->kind == Kind::VSlider && e->owner == a->handle) {
+                redraw(*e);
+                if (e->sliderFct) e->sliderFct(0, a->scrollY);
+            }
+        return;
+    }
+}
+
+// What Esc returns on a sheet: its own code for the key, else that of its close box, else that of
+// its cancel button (the button with the cross); 0 when it has none of them.
+int escCode(const Sheet& s) {
+    if (s.keyBreakCode) return s.keyBreakCode;
+    if (s.breakCode) return s.breakCode;
+    for (int h : s.elements)
+        if (const Element* e = find(h); e && e->kind == Kind::Button && e->symbol == 2 && usable(*e) && shown(*e))
+            return e->code;
+    return 0;
+}
+
+// ----- hover texts of buttons
+
+// Idle ticks the mouse rests on a button before its hover text shows (the window ticks every
+// 100 ms while it waits).
+constexpr int kTipTicks = 8;
+
+void hideTip() {
+    Sheets::Tip& t = P().tip;
+    if (t.shown) {
+        Guard g(layer::drawLock());
+        layer::unpackIn(t.under.x1, t.under.y1, t.under.x2, t.under.y2, t.under.packed);
+    }
+    t.shown = false;
+    t.under = SavedScreen{};
+}
+
+// The button with a hover text under a screen point of the sheet, 0 when none.
+int tipElement(const Sheet& s, int x, int y) {
+    const int h = pressTarget(s, x, y);
+    const Element* e = h > 0 ? find(h) : nullptr;
+    if (!e || e->comment.empty() || !usable(*e)) return 0;
+    return e->kind == Kind::Button || e->kind == Kind::Copy || e->kind == Kind::Help || e->kind == Kind::Member ||
+                   e->kind == Kind::Logical || e->kind == Kind::Alternativ
+               ? h
+               : 0;
+}
+
+// The hover text of a button: its lines (split at line breaks) in a white framed box below the
+// mouse, kept on the screen.
+void showTip(const Element& e) {
+    std::vector<std::string> lines;
+    for (std::size_t a = 0;;) {
+        const std::size_t b = e.comment.find('\n', a);
+        lines.push_back(e.comment.substr(a, b == std::string::npos ? std::string::npos : b - a));
+        if (b == std::string::npos) break;
+        a = b + 1;
+    }
+    constexpr int kFont = 4096;
+    int widest = 0;
+    for (const std::string& l : lines) widest = std::max(widest, layer::textWidth(l, kFont));
+    const int fh = layer::fontHeight(kFont);
+    const int w = widest + 10, h = static_cast<int>(lines.size()) * fh + 6;
+    int x = M_XPOS, y = M_YPOS + 20;
+    if (x + w >= NPIXEL_X - 4) x = NPIXEL_X - 5 - w;
+    if (y + h >= NPIXEL_Y - 4) y = M_YPOS - 8 - h;
+    x = std::max(x, 0);
+    y = std::max(y, 0);
+    Guard g(layer::drawLock());
+    layer::FullView view;
+    Sheets::Tip& t = P().tip;
+    int x1 = x, y1 = y, x2 = x + w, y2 = y + h;
+    if (!layer::clipToScreen(&x1, &y1, &x2, &y2)) return;
+    t.under = SavedScreen{x1, y1, x2, y2, layer::packOut(x1, y1, x2, y2)};
+    t.shown = true;
+    layer::fillRect(x, y, x + w, y + h, WHITE_CI);
+    layer::frameRect(x, y, x + w, y + h, BLACK_CI);
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        layer::drawText(x + 5, y + 3 + static_cast<int>(k) * fh + layer::fontAscent(kFont), lines[k], BLACK_CI, kFont);
+}
+
+// Follows the mouse for the hover texts: a move onto another button starts the rest anew, a tick
+// counts on it; every other event hides the text.
+void followTip(Sheet* s, const scripted::Event& ev) {
+    using K = scripted::EventKind;
+    Sheets::Tip& t = P().tip;
+    if (!s) {
+        hideTip();
+        t.element = 0;
+        return;
+    }
+    if (ev.kind == K::Move) {
+        const int now = tipElement(*s, ev.x, ev.y);
+        if (now != t.element) {
+            hideTip();
+            t.element = now;
+            t.rest = 0;
+        }
+        return;
+    }
+    if (ev.kind == K::Tick) {
+        if (t.element && !t.shown && ++t.rest >= kTipTicks)
+            if (const Element* e = find(t.element); e && e->sheet == s->handle && shown(*e)) showTip(*e);
+        return;
+    }
+    hideTip();
+    t.element = 0;
+    t.rest = 0;
+}
+
 // A press or click right after a sheet above closed, inside an escape area with mouse-move events
 // (a menu bar): the area fires on the entry as a move would, and the click stays queued for what
 // the area runs (the menu takes it).
@@ -1098,6 +1312,10 @@ bool handle(const scripted::Event& ev, int* code) {
         layer::applyMouse(ev);
         if (!s) return false;
         s->uncovered = false;
+        s->pressSeen = true;
+        s->pressTarget = pressTarget(*s, M_XPOS, M_YPOS);
+        // A press inside a mouse-move area counts as its entry: the area fires once, here.
+        if (int entered = 0; mouseMove(*s, M_XPOS, M_YPOS, &entered)) (void)entered;
         // An escape area fires on the press, with the button still down, so that the view
         // area over it can follow the press (clicks, drags, drop-down lists).
         const Element* e = escapeAt(*s, M_XPOS, M_YPOS);
@@ -1107,32 +1325,58 @@ bool handle(const scripted::Event& ev, int* code) {
         return true;
     }
     case K::Release:
-    case K::Click:
+    case K::Click: {
         if (ev.kind == K::Release && P().dropRelease) {
             P().dropRelease = false;
             layer::applyMouse(ev);
             return false;
         }
         if (ev.kind == K::Click && s && entersHoverArea(*s, ev, code)) return true;
+        if (ev.kind == K::Click && s && escapeAt(*s, ev.x, ev.y)) {
+            // An escape area takes a click as the press it fires on, then its release, so that
+            // what the area runs sees the button down as after a real press.
+            scripted::Event press = ev, release = ev;
+            press.kind = K::Press;
+            release.kind = K::Release;
+            layer::putBack(release);
+            return handle(press, code);
+        }
         layer::applyMouse(ev);
         if (!s) return false;
         s->uncovered = false;
+        bool pressedHere = true;  // a click is its own press
+        if (ev.kind == K::Release) {
+            pressedHere = s->pressSeen && s->pressTarget == pressTarget(*s, M_XPOS, M_YPOS);
+            s->pressSeen = false;
+        }
         if (ev.kind == K::Release && s->pressedEscape) {
             const bool same = escapeAt(*s, M_XPOS, M_YPOS) && escapeAt(*s, M_XPOS, M_YPOS)->handle == s->pressedEscape;
             s->pressedEscape = 0;
             if (same) return false;
         }
         if (mouseMove(*s, M_XPOS, M_YPOS, code)) return true;
+        // A button, box or field fires only when the press was on it too: a press elsewhere or
+        // a drag that ends on it does nothing.
+        if (!pressedHere) return false;
         return click(*s, M_XPOS, M_YPOS, code);
+    }
     case K::Key:
         if (!s) return false;
         if (ev.value == KEY_ENTER && s->okCode) {
             *code = s->okCode;
             return true;
         }
-        if (ev.value == KEY_ESC && (s->keyBreakCode || s->breakCode)) {
-            *code = s->keyBreakCode ? s->keyBreakCode : s->breakCode;
-            return true;
+        if (ev.value == KEY_ESC) {
+            if (const int b = escCode(*s)) {
+                *code = b;
+                return true;
+            }
+            return false;
+        }
+        if (ev.value == kTab) {
+            const Element* f = find(s->focus);
+            Element* next = tabTo(*s, f && f->sheet == s->handle ? f->handle : 0);
+            return next && editField(*next, 0, code);
         }
         // A typed character (or Backspace, Delete) begins the edit of the field with the focus.
         if ((ev.value >= 0x20 && ev.value < 0x100 && ev.value != 0x7F) || ev.value == 8 || ev.value == KEY_DELETE) {
@@ -1155,6 +1399,9 @@ bool handle(const scripted::Event& ev, int* code) {
         }
         return false;
     }
+    case K::Wheel:
+        if (s) wheel(*s, M_XPOS, M_YPOS, ev.value);
+        return false;
     case K::DragSheet:
         if (!s) return false;
         moveSheet(*s, ev.x, ev.y);
@@ -1205,6 +1452,10 @@ bool setEscapeAreaDraw(int handle, EscapeDrawFct draw, void* user) {
 int currentBreakCode() {
     const Sheet* s = current();
     return s ? s->breakCode : 0;
+}
+
+void sheetWheel(int notches) {
+    if (Sheet* s = current()) wheel(*s, M_XPOS, M_YPOS, notches);
 }
 
 }  // namespace layer
@@ -1425,8 +1676,12 @@ int Edit_Prop_Sheet() {
             if (const int b = layer::currentBreakCode()) return b;
             continue;
         }
+        followTip(current(), ev);
         int code = 0;
-        if (handle(ev, &code)) return code;
+        if (handle(ev, &code)) {
+            hideTip();
+            return code;
+        }
     }
 }
 
@@ -1440,8 +1695,11 @@ int Quick_Check_Prop_Sheet() {
         if (const int b = layer::currentBreakCode()) return b;
         return -1;
     }
+    followTip(current(), ev);
     int code = 0;
-    return handle(ev, &code) ? code : -1;
+    if (!handle(ev, &code)) return -1;
+    hideTip();
+    return code;
 }
 
 int Quick_Edit_Prop_Sheet(int field) {
@@ -1459,6 +1717,8 @@ void Undefine_Prop_Sheet() {
     Sheets& p = P();
     if (p.stack.empty()) return;
     Sheet& s = p.stack.back();
+    hideTip();
+    p.tip.element = 0;
     if (s.active) restoreUnder(s);
     for (int h : s.elements) p.elements.erase(h);
     p.stack.pop_back();
@@ -1467,6 +1727,7 @@ void Undefine_Prop_Sheet() {
     if (Sheet* below = current()) {
         below->hover = 0;
         below->uncovered = true;
+        below->pressSeen = false;
     }
     P().dropRelease = false;
 }
@@ -1516,8 +1777,9 @@ void Inquire_Prop_Sheet_Frame(int* x1, int* y1, int* x2, int* y2) {
 void Change_Activity_PS(int handle, int state) {
     Guard g(layer::drawLock());
     if (Element* e = find(handle)) {
+        const bool hiding = e->activity != 0 && state == 0;
         e->activity = state;
-        redraw(*e);
+        redraw(*e, hiding);
     }
 }
 
@@ -1997,7 +2259,7 @@ int Short_Edit_Float(int x, int y, const char* format, double* value) {
         double v = 0;
         if (!parseNumber(text, &v)) {
             const int h = layer::fontHeight(4096) + 4;
-            refuseNumber(text, x, y, x + formatWidth(f) * charWidth() + 8, y + h);
+            refuseNumber(text, x, y, x + formatWidth(f) * charWidth() + 8, y + h, wholeNumberFormat(f));
             return false;
         }
         if (value) *value = v;
@@ -2209,6 +2471,7 @@ const char* layoutKind(Kind k) {
         return "column";
     case Kind::VSlider:
     case Kind::HSlider:
+        return "slider";
     case Kind::Escape:
     case Kind::Scroll:
         return "area";
@@ -2240,6 +2503,12 @@ scripted::SheetLayout scripted::sheetLayout() {
         if (!e || !shown(*e)) continue;
         const char* kind = layoutKind(e->kind);
         if (!kind) continue;
+        // A slider counts where it is drawn (also greyed, where the content fits): one of an
+        // area that is not shown is none.
+        if ((e->kind == Kind::VSlider || e->kind == Kind::HSlider)) {
+            const Element* a = find(e->owner);
+            if (e->activity == 0 || !a || a->activity == 0) kind = "area";
+        }
         if (e->kind == Kind::Column) {
             const Element* t = find(e->owner);
             if (t && t->activity == 0) continue;
@@ -2332,8 +2601,10 @@ std::vector<std::string> scripted::layoutFaults(const SheetLayout& l) {
     // Controls sharing one place (lists of which the program shows one at a time) count once, as
     // the one drawn last.
     std::vector<const LaidOut*> controls;
+    std::vector<const LaidOut*> sliders;
     for (const LaidOut& c : l.controls) {
-        if (c.kind == "area") continue;
+        if (c.kind == "slider") sliders.push_back(&c);
+        if (c.kind == "area" || c.kind == "slider") continue;
         auto same = std::find_if(controls.begin(), controls.end(), [&](const LaidOut* o) {
             return o->kind == c.kind && o->x1 == c.x1 && o->y1 == c.y1 && o->x2 == c.x2 && o->y2 == c.y2;
         });
@@ -2363,6 +2634,13 @@ std::vector<std::string> scripted::layoutFaults(const SheetLayout& l) {
         }
         for (const LaidOut* c : controls)
             if (c != own && overlaps(t, *c)) faults.push_back(named(t) + " is covered by " + named(*c));
+        // A scroll area's slider lies over the right (bottom) strip of its view: a text there is
+        // cut by it.
+        // (A scale written along a slider may touch it.)
+        for (const LaidOut* c : sliders)
+            if (std::min(t.x2, c->x2) - std::max(t.x1, c->x1) >= 2 &&
+                std::min(t.y2, c->y2) - std::max(t.y1, c->y1) >= 2)
+                faults.push_back(named(t) + " runs under the " + named(*c));
     }
     for (std::size_t i = 0; i < l.texts.size(); ++i)
         for (std::size_t j = i + 1; j < l.texts.size(); ++j)

@@ -686,3 +686,227 @@ TEST_F(Sheets, ALabelOfAPageClearedAndDrawnAnewIsNotTakenForTheNewLabelsOverIt) 
     EXPECT_NE(beide[0].find("overlap"), std::string::npos) << beide[0];
     Undefine_Prop_Sheet();
 }
+
+namespace {
+
+// The centre of an element on the screen.
+void centre(int handle, int* x, int* y) {
+    int x1, y1, x2, y2;
+    ASSERT_TRUE(scripted::elementFrame(handle, &x1, &y1, &x2, &y2));
+    *x = (x1 + x2) / 2;
+    *y = (y1 + y2) / 2;
+}
+
+}  // namespace
+
+// A button fires when the left button goes down and up on it; a press elsewhere that ends on it,
+// or a press on it that ends elsewhere, fires nothing.
+TEST_F(Sheets, AButtonFiresOnlyWhenPressAndReleaseAreBothOnIt) {
+    struct Fall {
+        const char* was;
+        int druck;     // 0 the cancel button, 1 the confirm button, 2 the ground of the sheet, 3 none
+        int los;       // 0 the cancel button, 1 the confirm button, 2 the ground of the sheet
+        int erwartet;  // the code the sheet returns (9: nothing fired)
+    };
+    const Fall faelle[] = {
+        {"press and release on confirm", 1, 1, 2},        {"press on the ground, release on confirm", 2, 1, 9},
+        {"press on cancel, release on confirm", 0, 1, 9}, {"press on confirm, release on the ground", 1, 2, 9},
+        {"a release without its press", 3, 1, 9},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Probe", 10, 1);
+        const int abbrechen = Add_Single_Button_to_PS(20, 150, 1, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
+        const int ok = Add_Single_Button_to_PS(250, 150, 1, 2, 0, SYMBOLIC_OK_RASTER, 0);
+        Activate_Prop_Sheet();
+        int px[3], py[3];
+        centre(abbrechen, &px[0], &py[0]);
+        centre(ok, &px[1], &py[1]);
+        px[2] = 200;
+        py[2] = 200;
+        if (f.druck < 3) scripted::pushPress(px[f.druck], py[f.druck]);
+        scripted::pushMove(px[f.los], py[f.los]);
+        scripted::pushRelease(px[f.los], py[f.los]);
+        nextSheetReturns(9);
+        EXPECT_EQ(Edit_Prop_Sheet(), f.erwartet);
+        if (f.erwartet != 9) {
+            EXPECT_EQ(Edit_Prop_Sheet(), 9);
+        }
+        Undefine_Prop_Sheet();
+    }
+}
+
+// Esc cancels a sheet: through its own code for the key, its close box, or else its cancel
+// button (the cross); a sheet with none of them stays.
+TEST_F(Sheets, EscCancelsTheSheetThroughItsCancelButtonWhenItHasNoBreakCode) {
+    struct Fall {
+        const char* was;
+        int tasteCode, schliessCode;
+        bool kreuz;
+        int erwartet;
+    };
+    const Fall faelle[] = {
+        {"own code for Esc", 77, 500, true, 77},
+        {"close box", 0, 500, true, 500},
+        {"cancel button", 0, 0, true, 3},
+        {"none", 0, 0, false, 9},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Define_Prop_Sheet(100, 100, 400, 300, 1, 1, "Probe", 4, 1);
+        if (f.tasteCode) Set_Keyboard_Break_ReturnCode(f.tasteCode);
+        if (f.schliessCode) Set_Windows_Break_Button(f.schliessCode);
+        if (f.kreuz) Add_Single_Button_to_PS(20, 150, 1, 3, 0, SYMBOLIC_BREAK_RASTER, 0);
+        Add_Single_Button_to_PS(250, 150, 1, 4, 0, SYMBOLIC_OK_RASTER, 0);
+        Activate_Prop_Sheet();
+        key(KEY_ESC);
+        if (f.erwartet == 9) nextSheetReturns(9);  // Esc left the sheet waiting
+        EXPECT_EQ(Edit_Prop_Sheet(), f.erwartet);
+        EXPECT_EQ(scripted::pending(), 0u);
+        Undefine_Prop_Sheet();
+    }
+}
+
+// Tab takes the field's text and moves on to the next field of the sheet (after the last, the
+// first); a typed character then begins the edit there.
+TEST_F(Sheets, TabTakesTheFieldAndMovesOnToTheNextField) {
+    double a = 1, b = 2, c = 3;
+    Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Probe", 4, 1);
+    Add_Float_to_PS(150, 50, &a, "%6.2f", 0);
+    Add_Single_Button_to_PS(250, 150, 1, 4, 0, SYMBOLIC_OK_RASTER, 0);  // no field: passed over
+    Add_Float_to_PS(150, 80, &b, "%6.2f", 0);
+    Add_Float_to_PS(150, 110, &c, "%6.2f", 0);
+    Activate_Prop_Sheet();
+    for (const char* t : {"7", "8", "9", "6"}) {
+        key(t[0]);
+        key(9);
+    }
+    nextSheetReturns(5);
+    EXPECT_EQ(Edit_Prop_Sheet(), 5);
+    EXPECT_DOUBLE_EQ(a, 6);  // the fourth went round to the first field
+    EXPECT_DOUBLE_EQ(b, 8);
+    EXPECT_DOUBLE_EQ(c, 9);
+    Undefine_Prop_Sheet();
+}
+
+// The wheel scrolls the scrollable area under the mouse (three lines of the sheet font a notch),
+// within its content; elsewhere it does nothing.
+TEST_F(Sheets, TheWheelScrollsTheAreaUnderTheMouse) {
+    static int gezeichnetY;
+    gezeichnetY = -1;
+    Define_Prop_Sheet(0, 0, 400, 300, 1, 0, "", 10, 1);
+    const int area = Add_Scrollable_Area_to_PS(
+        10, 30, 209, 129, 1, 0, 10, 10, [](int, int, int sy, int, int, int, int, void*) { gezeichnetY = sy; }, nullptr,
+        1);
+    Resize_Origin_of_Scrollable_Area_PS(area, 200, 500);
+    Activate_Prop_Sheet();
+    const int zeile = 3 * layer::fontHeight(4096);
+    struct Schritt {
+        int x, y, raste, erwartet;
+    };
+    const Schritt schritte[] = {
+        {100, 80, -1, zeile},      // down a notch
+        {100, 80, -2, 3 * zeile},  // two more
+        {300, 80, -1, 3 * zeile},  // beside the area: nothing
+        {100, 80, 1, 2 * zeile},   // up again
+        {100, 80, -100, 400},      // to the end of the content (500, view 100)
+        {100, 80, 100, 0},
+    };
+    for (const Schritt& s : schritte) {
+        move(s.x, s.y);
+        scripted::pushWheel(s.raste);
+        nextSheetReturns(9);
+        EXPECT_EQ(Edit_Prop_Sheet(), 9);
+        int x = -1, y = -1;
+        Inquire_Scrollable_Area_PS(area, &x, &y);
+        EXPECT_EQ(y, s.erwartet) << s.raste << " at " << s.x;
+    }
+    EXPECT_EQ(gezeichnetY, 0);  // the area was drawn at its new place
+    Undefine_Prop_Sheet();
+}
+
+// The hover text of a button shows when the mouse rests on it (idle ticks of the window), below
+// the mouse, one line per line of the text, and goes when the mouse moves off.
+TEST_F(Sheets, TheHoverTextOfAButtonShowsWhileTheMouseRestsOnIt) {
+    struct Blick {
+        bool gezeigt = false;  // both lines of the text were to be seen during the wait
+    };
+    static Blick blick;
+    blick = Blick{};
+    Define_Prop_Sheet(100, 100, 500, 400, 1, 0, "Probe", 4, 1);
+    const int knopf = Add_Single_Button_to_PS(30, 60, 1, 4, 0, SYMBOLIC_OK_RASTER, 0);
+    Set_Comment_to_Button_PS(knopf, "Lastfall\numschalten");
+    Activate_Prop_Sheet();
+    int x, y;
+    centre(knopf, &x, &y);
+    const std::uint32_t vorher = scripted::pixelRGB(x + 4, y + 26);
+    Define_Call_Allways_Function([] {
+        int zeilen = 0;
+        for (const layer::DrawnText& t : layer::drawnTexts())
+            if (bool cut = false; (t.text == "Lastfall" || t.text == "umschalten") && layer::textStillShown(t, &cut))
+                ++zeilen;
+        blick.gezeigt = blick.gezeigt || zeilen == 2;
+    });
+    Activate_Call_Allways_Function(1);
+    move(x, y);
+    tick(3);  // not long enough yet
+    nextSheetReturns(9);
+    EXPECT_EQ(Edit_Prop_Sheet(), 9);
+    EXPECT_FALSE(blick.gezeigt);
+    move(x, y);
+    tick(12);
+    nextSheetReturns(9);
+    EXPECT_EQ(Edit_Prop_Sheet(), 9);
+    EXPECT_TRUE(blick.gezeigt);
+    // Gone again with the answer of the sheet: the screen under it is as it was.
+    EXPECT_EQ(scripted::pixelRGB(x + 4, y + 26), vorher);
+    Activate_Call_Allways_Function(0);
+    Undefine_Prop_Sheet();
+}
+
+// A field of whole numbers names whole numbers in its refusal.
+TEST_F(Sheets, AWholeNumberFieldRefusesWithWholeNumbersAsItsExample) {
+    struct Fall {
+        const char* format;
+        const char* beispiel;
+    };
+    for (const Fall& f : {Fall{"%3.0f", "\"x\" ist keine Zahl (z.B. 25 oder -3)."},
+                          Fall{"%6.2f", "\"x\" ist keine Zahl (z.B. 2,5 oder -0.75)."}}) {
+        double wert = 4;
+        Define_Prop_Sheet(100, 100, 500, 300, 1, 0, "Probe", 4, 1);
+        Add_Float_to_PS(200, 50, &wert, f.format, 5, 1);
+        Activate_Prop_Sheet();
+        testing::internal::CaptureStderr();
+        type("x");
+        nextSheetReturns(9);
+        EXPECT_EQ(Edit_Prop_Sheet(), 9);
+        testing::internal::GetCapturedStderr();
+        ASSERT_FALSE(messages().empty());
+        ASSERT_GE(messages().back().lines.size(), 2u);
+        EXPECT_EQ(messages().back().lines[1], f.beispiel) << f.format;
+        EXPECT_DOUBLE_EQ(wert, 4);
+        Undefine_Prop_Sheet();
+    }
+}
+
+// A field of another page is hidden under what this page drew at its place: colouring it (the
+// input checks mark every field) leaves the screen alone; hiding a field that was shown clears its
+// place.
+TEST_F(Sheets, AHiddenFieldLeavesWhatLiesOverItsPlace) {
+    double wert = 1;
+    Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Probe", 4, 1);
+    const int feld = Add_Float_to_PS(50, 60, &wert, "%6.2f", 0, 1);
+    Activate_Prop_Sheet();
+    int x1, y1, x2, y2;
+    ASSERT_TRUE(scripted::elementFrame(feld, &x1, &y1, &x2, &y2));
+    const int mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
+    Change_Activity_PS(feld, 0);
+    EXPECT_EQ(scripted::pixel(mx, my), GetGSUColor(-1)) << "hidden: its place cleared";
+    pxFgc(GREEN_CI);
+    pxRect(x1 - 5, y1 - 5, x2 + 5, y2 + 5);  // this page's picture over the place
+    Set_Float_Button_Color(feld, RED_CI);
+    Change_Activity_PS(feld, 0);
+    EXPECT_EQ(scripted::pixel(mx, my), GREEN_CI);
+    EXPECT_EQ(scripted::pixel(x1, y1), GREEN_CI);
+    Undefine_Prop_Sheet();
+}

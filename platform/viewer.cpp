@@ -53,6 +53,16 @@ int record(bool print, const char* componentPath, const char* listFile) {
         return 1;
     }
     std::fprintf(stderr, "Liste als PDF: %s\n", r.files.front().c_str());
+    if (print) {
+        // The printout is the PDF: the screen says where it went.  In the window the box waits
+        // for OK; without one it is only recorded, so that it takes no event meant for a sheet.
+        const std::vector<std::string> zeilen = {"Die Liste ist als PDF gespeichert:",
+                                                 cp850::fromUtf8(r.files.front())};
+        if (window::isOpen())
+            layer::showBox("message", "Ergebnisse drucken", zeilen, true);
+        else
+            layer::recordMessage(scripted::ShownMessage{"message", "Ergebnisse drucken", zeilen, 1, false});
+    }
     if (!print && window::isOpen()) {
         std::string why;
         if (!window::viewPages(list, "Liste " + std::filesystem::path(list).filename().string(), &why))

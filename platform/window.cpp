@@ -178,6 +178,7 @@ struct Win {
     // position, and the number of waits for input with nothing left to do.
     long keys = 0, buttons = 0, waits = 0;
     int mouseX = -1, mouseY = -1;
+    bool closeQueued = false;  // the close event of the window came, its quit not yet
 };
 Win& V() {
     static Win v;
@@ -279,17 +280,30 @@ std::string cp850Of(const char* utf8) {
 // One event of the window as events of the queue; true when something was queued.
 bool queueEvent(const SDL_Event& ev) {
     Win& v = V();
+    if (ev.type == SDL_MOUSEBUTTONDOWN || ev.type == SDL_KEYDOWN) v.closeQueued = false;  // no quit came
     switch (ev.type) {
     case SDL_QUIT:
+        // The window manager's close button gives the close event of the window and then, as it
+        // was the last window, a quit: one close request, or the question it asks would be
+        // answered by the second before the user saw it.
+        if (v.closeQueued) {
+            v.closeQueued = false;
+            return false;
+        }
         scripted::pushClose();
         return true;
     case SDL_WINDOWEVENT:
         if (ev.window.event == SDL_WINDOWEVENT_CLOSE) {
+            v.closeQueued = true;
             scripted::pushClose();
             return true;
         }
         if (ev.window.event == SDL_WINDOWEVENT_EXPOSED) v.forceNext = true;
         return false;
+    case SDL_MOUSEWHEEL:
+        if (ev.wheel.y == 0) return false;
+        scripted::pushWheel(ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -ev.wheel.y : ev.wheel.y);
+        return true;
     case SDL_MOUSEMOTION:
         scripted::pushMove(ev.motion.x, ev.motion.y);
         v.mouseX = ev.motion.x;

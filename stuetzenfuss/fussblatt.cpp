@@ -322,7 +322,9 @@ int EditStuetzenfussPropertySheet(int eigenstaendig) {
         z.seiten[5] = seite_("Belastung", belastungInit, belastungSeite, belastungPruefen);
         z.seiten[5].vSlider = 1;
         z.seiten[5].tableRecordSize = dienste().lastZeilenGroesse ? dienste().lastZeilenGroesse() : 0;
-        z.seiten[5].tableY = 145;
+        // The first row's ground begins 6 pixels above its line: below the head picture (145
+        // pixels high, the units at its foot).
+        z.seiten[5].tableY = 152;
         z.seiten[5].rowDraw = belastungZelle;
         z.seiten[6] = seite_("Berechnung", nullptr, Ausnutzung_Seite, nullptr);
         d.type = 4;

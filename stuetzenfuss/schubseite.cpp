@@ -22,6 +22,7 @@ constexpr int kDrehungBreite = 15;
 
 struct Zustand {
     SchubSeite w;
+    SchubSeite anfang;       // the page's values as Schub_Init took them from the record
     std::string angenommen;  // the name the last check accepted
     std::string drehungen;
     std::string gueten;
@@ -59,6 +60,7 @@ int Schub_Init(int) {
     z.w.laengeArt = RundeDezimal(f.DuebelLaenge, 2) > 0 ? 1 : 0;
     z.w.laenge = f.DuebelLaenge * 0.1;
     z.w.knopf = 0;
+    z.anfang = z.w;
     return z.w.laengeArt;
 }
 
@@ -143,9 +145,14 @@ void Schub_Seite(int area, int) {
 int Schub_Pruefen(int) {
     Zustand& z = Z();
     STAHL_FUSSPLATTE& f = StahlFussPlatte();
-    f.DuebelBezeichnung = ohneEndBlanks(z.w.name).substr(0, STAHLPROFIL_NAME_MAX);
-    f.DuebelWinkel = z.w.drehung == 1 ? 90.0 : 0.0;
-    f.DuebelLaenge = z.w.laengeArt == 1 ? z.w.laenge * 10.0 : 0.0;
+    // Only what the page changed goes back: the length shown in cm and taken back in mm, the
+    // designation cut to the list's width and the orientation as a choice of two would else alter
+    // a record that nobody changed, and a visit of the page would count as a change of the data.
+    const SchubSeite& a = z.anfang;
+    if (z.w.name != a.name) f.DuebelBezeichnung = ohneEndBlanks(z.w.name).substr(0, STAHLPROFIL_NAME_MAX);
+    if (z.w.drehung != a.drehung) f.DuebelWinkel = z.w.drehung == 1 ? 90.0 : 0.0;
+    if (z.w.laengeArt != a.laengeArt || z.w.laenge != a.laenge)
+        f.DuebelLaenge = z.w.laengeArt == 1 ? z.w.laenge * 10.0 : 0.0;
     return 0;
 }
 

@@ -1,3 +1,4 @@
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -76,6 +77,34 @@ TEST_F(SchubSeiteTest, ARefusedConnectorTypeGivesWayToThePreviousDesignation) {
     EXPECT_EQ(f.DuebelBezeichnung, "HE100A");
     SVA_Delete(area);
     Reset_PROFIL_Cache();
+}
+
+// A visit of the page that changes nothing leaves the record as it was, bit for bit, so that the
+// data do not count as changed: a length that is no whole number of tenths after the page's
+// centimetres (7 mm is 0.7 cm, and 0.7 cm · 10 is 7.000000000000001 mm), a designation longer
+// than the page keeps or with blanks at its end, an orientation other than the page's two.
+TEST_F(SchubSeiteTest, AVisitWithoutAChangeLeavesTheRecordAsItWas) {
+    struct Fall {
+        double laenge, winkel;
+        const char* name;
+    };
+    for (const Fall& c :
+         {Fall{7.0, 0.0, "HE100A"}, Fall{130.0, 90.0, "HEB 100  "}, Fall{0.0, 45.0, "ABCDEFGHIJKLMNOPQRSTU"}}) {
+        SCOPED_TRACE(c.name);
+        f.DuebelLaenge = c.laenge;
+        f.DuebelWinkel = c.winkel;
+        f.DuebelBezeichnung = c.name;
+        Schub_Init();
+        EXPECT_EQ(Schub_Pruefen(-1), 0);
+        EXPECT_EQ(std::memcmp(&f.DuebelLaenge, &c.laenge, sizeof c.laenge), 0) << f.DuebelLaenge;
+        EXPECT_EQ(f.DuebelWinkel, c.winkel);
+        EXPECT_EQ(f.DuebelBezeichnung, c.name);
+    }
+    // What the page changes goes back.
+    SchubSeiteWerte().laengeArt = 1;
+    SchubSeiteWerte().laenge = 0.8;
+    Schub_Pruefen(-1);
+    EXPECT_DOUBLE_EQ(f.DuebelLaenge, 8.0);
 }
 
 }  // namespace

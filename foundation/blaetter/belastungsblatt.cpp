@@ -28,6 +28,7 @@
 namespace {
 
 constexpr int kNameBreite = 24;
+constexpr int kZusatzName = 26;  // characters of a load case's name in the rows of the extra loads
 constexpr int kSituationBreite = 8;
 
 struct Zustand {
@@ -35,7 +36,7 @@ struct Zustand {
     VA_SheetDescriptor sheet;
     int stuetzeAktiv = 1;  // state the design page last gave the characteristic page
     std::string situationen;
-    std::string lastfaelle;  // the load-case choice, kNameBreite + 1 characters each
+    std::string lastfaelle;  // the load-case choice, kZusatzName + 1 characters each
     int anzahlLastfaelle = 0;
     int seitenArt[5] = {-1, -1, -1, -1, -1};  // kind of each page of this opening
     int seiten = 0;
@@ -132,7 +133,9 @@ void stuetzenZeile(int, int area, int x, int y, void* record) {
     VA_Text(nameX, y + 14, ganz.empty() ? r->Name : ganz.c_str(), nameZustand);
     if (bemessung)
         VA_StrLst(x + 200, y + 14, z.situationen.c_str(), nullptr, kSituationBreite, 3, &r->Situation, &z.aktiv);
-    const int wertX = bemessung ? x + 300 : x + 230;
+    // The situation list's box (its slots and its button) ends 104 pixels right of it: the values
+    // of a design row begin a few pixels after it, still under their heads.
+    const int wertX = bemessung ? x + 312 : x + 230;
     const int spalten[2][6] = {{0, 1, 2, 3, 4, 5}, {0, 2, 3, 5, -1, -1}};
     const int* sp = spalten[wand() ? 1 : 0];
     for (int k = 0; k < 6 && sp[k] >= 0; ++k) {
@@ -305,30 +308,48 @@ namespace {
 
 // ---- single and line loads --------------------------------------------------------------------
 
+// The columns of a row of extra loads, from the table's left edge: the table's delete and insert
+// symbols stand at the row's start, then the load case (its whole name) and the value fields of
+// six characters.  The column heads stand above them (kZusatzKopfY), over the heads of the pages'
+// pictures, which do not fit these columns.
+constexpr int kZusatzSymbole = 34;
+constexpr int kZusatzFeld = 6 * 8 + 15;  // the width of a value field of six characters
+constexpr int kZusatzKopfY = 134;
+
+std::vector<int> zusatzSpalten(int links, int werte) {
+    // The list's box is as wide as its slots, an "X" a character, and its button beside them.
+    std::vector<int> x{links + kZusatzSymbole};
+    int xx = x.back() + VA_TextWidth("X", VA_GetFont()) * (kZusatzName + 1) + 25 + 8;
+    for (int i = 0; i < werte; ++i, xx += kZusatzFeld + 4) x.push_back(xx);
+    return x;
+}
+
+void zusatzKoepfe(int area, const std::vector<const char*>& koepfe) {
+    SVA_AddRect(area, 0, kZusatzKopfY - 14, 740, kZusatzKopfY + 4, WHITE_CI);
+    const std::vector<int> x = zusatzSpalten(VA_RegisterPage{}.tableX, static_cast<int>(koepfe.size()) - 1);
+    for (std::size_t i = 0; i < koepfe.size(); ++i) VA_Text(x[i], kZusatzKopfY, koepfe[i], &Z().aktiv);
+}
+
 void einzelZeile(int, int area, int x, int y, void* record) {
     auto* r = static_cast<EINZELLAST_ZEILE*>(record);
     Zustand& z = Z();
     VA_SetArea(area);
-    int xx =
-        x +
-        VA_StrLst(x, y + 14, z.lastfaelle.c_str(), nullptr, kNameBreite + 1, z.anzahlLastfaelle, &r->Index, &z.aktiv) +
-        6;
-    xx += VA_FloatFieldPlain(xx, y + 14, &r->P, 6, 2, &z.aktiv) + 4;
-    xx += VA_FloatFieldPlain(xx, y + 14, &r->x, 6, 1, &z.aktiv) + 4;
-    VA_FloatFieldPlain(xx, y + 14, &r->y, 6, 1, &z.aktiv);
+    const std::vector<int> s = zusatzSpalten(x, 3);
+    VA_StrLst(s[0], y + 14, z.lastfaelle.c_str(), nullptr, kZusatzName + 1, z.anzahlLastfaelle, &r->Index, &z.aktiv);
+    VA_FloatFieldPlain(s[1], y + 14, &r->P, 6, 2, &z.aktiv);
+    VA_FloatFieldPlain(s[2], y + 14, &r->x, 6, 1, &z.aktiv);
+    VA_FloatFieldPlain(s[3], y + 14, &r->y, 6, 1, &z.aktiv);
 }
 
 void linienZeile(int, int area, int x, int y, void* record) {
     auto* r = static_cast<LINIENLAST_ZEILE*>(record);
     Zustand& z = Z();
     VA_SetArea(area);
-    int xx =
-        x +
-        VA_StrLst(x, y + 14, z.lastfaelle.c_str(), nullptr, kNameBreite + 1, z.anzahlLastfaelle, &r->Index, &z.aktiv) +
-        6;
-    xx += VA_FloatFieldPlain(xx, y + 14, &r->q, 6, 2, &z.aktiv) + 4;
+    const std::vector<int> s = zusatzSpalten(x, 5);
+    VA_StrLst(s[0], y + 14, z.lastfaelle.c_str(), nullptr, kZusatzName + 1, z.anzahlLastfaelle, &r->Index, &z.aktiv);
+    VA_FloatFieldPlain(s[1], y + 14, &r->q, 6, 2, &z.aktiv);
     double* pos[4] = {&r->x1, &r->y1, &r->x2, &r->y2};
-    for (double* v : pos) xx += VA_FloatFieldPlain(xx, y + 14, v, 6, 1, &z.aktiv) + 4;
+    for (int i = 0; i < 4; ++i) VA_FloatFieldPlain(s[static_cast<std::size_t>(i) + 2], y + 14, pos[i], 6, 1, &z.aktiv);
 }
 
 void zusatzOptionen(int tabelle) {
@@ -381,12 +402,14 @@ void vorschauFlaeche(int area) {
 
 void einzelFuellen(int area, int) {
     bild(area, "LastEinzel.bmp");
+    zusatzKoepfe(area, {"Lastfall", "P [kN]", "x [cm]", "y [cm]"});
     vorschauFlaeche(area);
     EingabeBeobachten(area, kLastSeiteEinzel);
 }
 
 void linienFuellen(int area, int) {
     bild(area, "LastLinie.bmp");
+    zusatzKoepfe(area, {"Lastfall", "q [kN/m]", "x1 [cm]", "y1 [cm]", "x2 [cm]", "y2 [cm]"});
     vorschauFlaeche(area);
     EingabeBeobachten(area, kLastSeiteLinie);
 }
@@ -621,11 +644,11 @@ int EditLastPropertySheet2() {
         z.anzahlLastfaelle = AnzahlLastfaelle();
         for (int i = 0; i < z.anzahlLastfaelle; ++i) {
             std::string n(Get_LastfallName(i));
-            n.resize(kNameBreite, ' ');
+            n.resize(kZusatzName, ' ');
             z.lastfaelle += n;
             z.lastfaelle += '\0';
         }
-        if (z.anzahlLastfaelle == 0) z.lastfaelle = std::string(kNameBreite, ' ') + '\0';
+        if (z.anzahlLastfaelle == 0) z.lastfaelle = std::string(kZusatzName, ' ') + '\0';
         neu(LASTBILD_EINZELLAST, seite("charakteristische", "Einzellast", sizeof(EINZELLAST_ZEILE), einzelZeile,
                                        einzelInit, einzelFuellen, einzelPruefen));
         neu(LASTBILD_LINIENLAST, seite("charakteristische", "Linienlast", sizeof(LINIENLAST_ZEILE), linienZeile,

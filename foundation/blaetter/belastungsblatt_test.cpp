@@ -31,8 +31,11 @@ struct Lauf {
     int ueberzaehlig = 0;
 } lauf;
 
+int letzteFlaeche = -1;  // the area of the page filled last
+
 void beobachte(int area, int seite) {
     if (scripted::pending() > 0) return;
+    letzteFlaeche = area;
     lauf.seiten.push_back(seite);
     if (const char* d = std::getenv("EINGABE_PNG"))
         scripted::savePng(std::string(d) + "/last-" + std::to_string(lauf.seiten.size()) + ".png");
@@ -336,6 +339,104 @@ TEST_F(LastSheet, CharacteristicRowsShowTheWholeNameAndNoSituationChoice) {
     EXPECT_EQ(zahl(B().texte[0], "g Eigengewicht und Ausbau"), 1);
     // The situation choice shows its entry ("ständig") as a text.
     EXPECT_EQ(zahl(B().texte[1], "ständig"), 1);  // the design row "LK 1"
+}
+
+// A row of the single loads and of the line loads: the table's delete and insert symbols stand
+// before the load-case list, the list (with its button) before the value fields, the fields apart,
+// the name whole, and each column head over its field.
+struct ZusatzSeite {
+    int nr;
+    std::vector<std::string> koepfe;
+};
+const ZusatzSeite* jetztSeite = nullptr;
+
+// The row of the extra-load page that waits: the symbols before the list, the list with its button
+// before the fields, the fields apart, the name whole, each head over its column.
+void zusatzZeilePruefen() {
+    const ZusatzSeite& fall = *jetztSeite;
+    const Scrollable_View_Area* a = SVA_GetArea(letzteFlaeche);
+
+    const SVA_Item* liste = nullptr;
+    std::vector<const SVA_Item*> felder, symbole;
+    for (const SVA_Item* it = a->first; it; it = it->next) {
+        if (it->kind == SVA_STRLST) liste = it;
+        if (it->kind == SVA_FLOAT) felder.push_back(it);
+        if (it->kind == SVA_IMAGE) symbole.push_back(it);
+    }
+    ASSERT_NE(liste, nullptr);
+    ASSERT_EQ(felder.size(), fall.koepfe.size() - 1);
+    // The list's box runs from 7 left of its text to its button, aux + 25 right of it.
+    const int listeRechts = liste->x1 + liste->aux + 25;
+    // The row's symbols: the pictures beside the list's line (its box from 13 above its baseline to
+    // 5 below).
+    for (const SVA_Item* b : symbole) {
+        if (b->y1 <= liste->y1 + 5 && b->y2 >= liste->y1 - 13) {
+            EXPECT_LT(b->x2, liste->x1 - 7) << "a symbol over the list";
+        }
+    }
+    EXPECT_LT(listeRechts, felder[0]->x1 - 7) << "the list over the first field";
+    for (std::size_t i = 1; i < felder.size(); ++i) EXPECT_GE(felder[i]->x1 - felder[i - 1]->x1, 6 * 8 + 15);
+    ASSERT_FALSE(liste->entries.empty());
+    EXPECT_EQ(liste->entries[0].second.rfind("g Eigengewicht und Ausbau", 0), 0u) << liste->entries[0].second;
+    for (std::size_t k = 0; k < fall.koepfe.size(); ++k) {
+        const SVA_Item* kopf = nullptr;
+        for (const SVA_Item* it = a->first; it; it = it->next)
+            if (it->kind == SVA_TEXT && it->text == fall.koepfe[k]) kopf = it;
+        ASSERT_NE(kopf, nullptr) << fall.koepfe[k];
+        // The head starts where its control's box does, 7 pixels left of the control's text.
+        EXPECT_EQ(kopf->x1, (k == 0 ? liste->x1 : felder[k - 1]->x1) - 7) << fall.koepfe[k];
+    }
+}
+
+TEST_F(LastSheet, TheExtraLoadRowsKeepTheirControlsApartUnderTheirHeads) {
+    const EinwirkungsGruppe* gruppe = Talp().Lastfaelle;
+    for (int i = 0; i < Count_TeilEinwirkungen_Gesamt(gruppe); ++i)
+        if (TeilEinwirkung* t = Get_TeilEinwirkung_Gesamt(gruppe, i); t->Name && *t->Name == "g")
+            t->Name = "g Eigengewicht und Ausbau";
+    anhaengen(0, LASTBILD_LINIENLAST, {10.0, 0.0, 0.5, 2.0, 0.5});
+    const ZusatzSeite faelle[] = {
+        {kLastSeiteEinzel, {"Lastfall", "P [kN]", "x [cm]", "y [cm]"}},
+        {kLastSeiteLinie, {"Lastfall", "q [kN/m]", "x1 [cm]", "y1 [cm]", "x2 [cm]", "y2 [cm]"}}};
+    for (const ZusatzSeite& fall : faelle) {
+        SCOPED_TRACE(fall.nr);
+        lauf = Lauf{};
+        jetztSeite = &fall;
+        schritt([](int) { seite(jetztSeite->nr); });
+        // The rows stand on the page when the sheet waits on it.
+        schritt([](int s) {
+            ASSERT_EQ(s, jetztSeite->nr);
+            scripted::setSheetWaitHook([] {
+                scripted::setSheetWaitHook(nullptr);
+                zusatzZeilePruefen();
+                abbrechen();
+            });
+        });
+        EditLastPropertySheet2();
+    }
+}
+
+// A design row: its situation list (its box as wide as its slots, with its button) ends before the
+// value fields.
+TEST_F(LastSheet, TheSituationListOfADesignRowEndsBeforeItsValues) {
+    schritt([](int) { seite(1); });
+    schritt([](int s) {
+        ASSERT_EQ(s, kLastSeiteBemessung);
+        scripted::setSheetWaitHook([] {
+            scripted::setSheetWaitHook(nullptr);
+            const Scrollable_View_Area* a = SVA_GetArea(letzteFlaeche);
+            const SVA_Item* liste = nullptr;
+            const SVA_Item* feld = nullptr;
+            for (const SVA_Item* it = a->first; it; it = it->next) {
+                if (it->kind == SVA_STRLST) liste = it;
+                if (it->kind == SVA_FLOAT && liste && !feld && it->y1 == liste->y1) feld = it;
+            }
+            ASSERT_NE(liste, nullptr);
+            ASSERT_NE(feld, nullptr);
+            EXPECT_LT(liste->x1 + liste->aux + 25, feld->x1 - 7) << "the list over the N field";
+            abbrechen();
+        });
+    });
+    EditLastPropertySheet2();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "foundation/blaetter/bewehrungsblatt.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <functional>
@@ -14,6 +15,9 @@
 #include "foundation/blaetter/eingabebeobachter.h"
 #include "foundation/modell/projektdaten.h"
 #include "material/bewwahl.h"
+#include "material/core/staebe.h"
+#include "material/zavbewwahl.h"
+#include "platform/brovwin.h"
 #include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"
 
@@ -349,5 +353,115 @@ TEST_F(BewehrungSheet, EveryPageOfAPocketFootingIsDrawn) {
         EXPECT_TRUE(ok) << p;
     }
 }
+
+// What the user changes in a row of the bending page: the sheet shows, stores and lists one
+// reinforcement.  Required A_s = 21.5 cm² in x at the bottom, bars ⌀12 (1.131 cm² each) by
+// default: 21.5 / 1.131 = 19.01, so the calculation chose 20 ⌀12.
+struct ZeilenFall {
+    const char* name;
+    int automatik;
+    std::function<void()> eingabe;  // the events of the edit, the field clicked already
+    bool liste;                     // the field clicked is the diameter list (else the count)
+    int anzahl, dm;
+    double as;  // cm², the area of `anzahl` bars of `dm`
+};
+
+class BewehrungZeile : public BewehrungSheet, public ::testing::WithParamInterface<ZeilenFall> {};
+
+// The page of the row edited, and what its row shows when the sheet waits after the edit: the
+// count field's value and the texts.
+int seiteDerZeile = -1;
+std::vector<double> gezeigt;
+std::vector<std::string> zeile;
+
+// The field of the sheet bound to `wert`, null when none.
+const SVA_Item* feld(int area, const void* wert) {
+    for (const SVA_Item* it = SVA_GetArea(area)->first; it; it = it->next)
+        if (it->value == wert) return it;
+    return nullptr;
+}
+
+TEST_P(BewehrungZeile, SheetRecordAndListHoldOneReinforcement) {
+    const ZeilenFall& f = GetParam();
+    erforderlich(&w().UntenX, 21.5e-4, BEWWAHL_OHNE_SCHNITTE);
+    erforderlich(&w().UntenY, 21.5e-4, BEWWAHL_OHNE_SCHNITTE);
+    ASSERT_EQ(w().UntenX.anzahl, 20);
+    w().UntenX.automatik = f.automatik;  // switched off by the user before
+    w().UntenEinheitlich = 0;
+    // The field clicked: the diameter list of the row, or its count field (the float field drawn
+    // first on the row of the list, left of it).
+    schritt([&f](int area) {
+        const SVA_Item* dm = feld(area, &w().UntenX.dm_index);
+        ASSERT_NE(dm, nullptr);
+        const SVA_Item* ziel = dm;
+        if (!f.liste)
+            for (const SVA_Item* it = SVA_GetArea(area)->first; it; it = it->next)
+                if (it->kind == SVA_FLOAT && it->y1 == dm->y1 && it->x1 < dm->x1) ziel = it;
+        int ox = 0, oy = 0;
+        SVA_GetScreenOrigin(area, &ox, &oy);
+        scripted::pushPress(ox + ziel->x1 + 4, oy + ziel->y1 - 4);
+        scripted::pushRelease(ox + ziel->x1 + 4, oy + ziel->y1 - 4);
+        f.eingabe();
+        scripted::pushKey(KEY_ESC);  // ends the walk on to the next field
+        seiteDerZeile = area;
+        // When the sheet waits again after the edit (the mouse moved off the page, so that the
+        // page's own wait under the mouse ends): what the row shows, then the confirmation.
+        scripted::setSheetWaitHook([] {
+            if (M_XPOS != 5 || M_YPOS != 5) {
+                scripted::pushMove(5, 5);
+                return;
+            }
+            scripted::setSheetWaitHook(nullptr);
+            const SVA_Item* dm = feld(seiteDerZeile, &w().UntenX.dm_index);
+            for (const SVA_Item* it = SVA_GetArea(seiteDerZeile)->first; it; it = it->next) {
+                if (it->kind == SVA_FLOAT && it->y1 == dm->y1 && it->x1 < dm->x1 && it->dvalue)
+                    gezeigt.push_back(*it->dvalue);
+                if (it->y1 == dm->y1 && !it->text.empty()) zeile.push_back(it->text);
+            }
+            bestaetigen();
+        });
+    });
+    gezeigt.clear();
+    zeile.clear();
+    EXPECT_NE(EditBewehrungswahlPropertySheet(), 0);
+    ASSERT_EQ(gezeigt.size(), 1u);
+    EXPECT_EQ(gezeigt[0], f.anzahl) << "the count field";
+    char flaeche[40];
+    std::snprintf(flaeche, sizeof flaeche, "%7.2f  > %7.2f", f.as, 21.5);
+    EXPECT_NE(std::find(zeile.begin(), zeile.end(), flaeche), zeile.end())
+        << "the provided area on the sheet: " << flaeche;
+    const BEWWAHLPOS& p = w().UntenX;
+    EXPECT_EQ(p.anzahl, f.anzahl) << "the record";
+    EXPECT_NEAR(StabDurchmesser(p.dm_index) * 1000.0, f.dm, 1e-9);
+    EXPECT_NEAR(p.as_vorh * 1e4, f.as, 0.005);
+    EXPECT_NEAR(_ZavBEWWAHLPOS(nullptr, "unten", &p, nullptr) * 1e4, f.as, 0.005) << "the list";
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, BewehrungZeile,
+                         ::testing::Values(
+                             // ⌀12 to ⌀16 (two entries down the list): 21.5 / 2.011 = 10.69, so 11 ⌀16 = 22.12 cm².
+                             ZeilenFall{"DurchmesserMitAutomatik", 1,
+                                        [] {
+                                            scripted::pushKey(KEY_DOWN);
+                                            scripted::pushKey(KEY_DOWN);
+                                            scripted::pushKey(KEY_ENTER);
+                                        },
+                                        true, 11, 16, 22.12},
+                             // Without the automatic the typed count stays: 24 ⌀12 = 24 · 1.131 = 27.14 cm².
+                             ZeilenFall{"AnzahlOhneAutomatik", 0,
+                                        [] {
+                                            scripted::pushText("24");
+                                            scripted::pushKey(KEY_ENTER);
+                                        },
+                                        false, 24, 12, 27.14},
+                             // ⌀12 to ⌀16 without the automatic keeps the 20 bars: 20 · 2.011 = 40.21 cm².
+                             ZeilenFall{"DurchmesserOhneAutomatik", 0,
+                                        [] {
+                                            scripted::pushKey(KEY_DOWN);
+                                            scripted::pushKey(KEY_DOWN);
+                                            scripted::pushKey(KEY_ENTER);
+                                        },
+                                        true, 20, 16, 40.21}),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

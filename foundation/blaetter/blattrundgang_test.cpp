@@ -16,6 +16,7 @@
 #include "foundation/modell/beispiele.h"
 #include "foundation/rechnung/nachweisset.h"
 #include "foundation/blaetter/einstellungsblatt.h"
+#include "foundation/modell/lastfall.h"
 #include "foundation/modell/projektdaten.h"
 #include "foundation/shell/indexblatt.h"
 #include "foundation/blaetter/koecherblatt.h"
@@ -297,6 +298,20 @@ const Fall kFaelle[] = {
     {"Fundamentplatte_Fussplatte", "fussplatte", [] { EditPlattePropertySheet(); }, reiter1bis(4), {}},
     {"Koecher", "koecherfundament", [] { EditKoecherPropertySheet(); }, reiter1bis(4), {}},
     {"Stuetzenfuss", "fussplatte", [] { EditStuetzenfussPropertySheet(0); }, reiter1bis(5), {}},
+    // The stand-alone column base's loads page with a design load case: its row under the heads
+    // and their units, the situation list beside the N field.
+    {"Stuetzenfuss_Lasten",
+     "fussplatte",
+     [] {
+         LASTBILD_WERTE w;
+         InitLASTBILD_WERTE(LASTBILD_BEMESSUNG, &w);
+         w.Werte[0] = 900.0;
+         w.Werte[3] = 20.0;
+         Add_Bemessungslastfall(&w, "LK 1", 0);
+         EditStuetzenfussPropertySheet(1);
+     },
+     {reiter(5), verlassen()},
+     {}},
     // The section choices: each kind of typified section shows its own rows on the column's page.
     {"Stuetzenfuss_I_Profil", "fussplatte", fussMitQuerschnitt(STAHLPROFIL_I), reiter1bis(2), {}},
     {"Stuetzenfuss_Hohlprofil", "fussplatte", fussMitQuerschnitt(STAHLPROFIL_MSH), reiter1bis(2), {}},

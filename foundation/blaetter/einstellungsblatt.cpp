@@ -424,7 +424,8 @@ int EditAllgParamPropertySheet() {
     ausgabe->fill = ausgabeFuellen;
     ausgabe->check = ausgabePruefen;
     if (stuetzenfussModus())
-        ergebnis = VA_EditPropertySheetRegister(400, 390, "Ausgabe Steuerung", anzahl, seiten, nullptr, "Hauptfenster");
+        ergebnis = VA_EditPropertySheetRegister(400, allgParamBreite(), "Ausgabe Steuerung", anzahl, seiten, nullptr,
+                                                "Hauptfenster");
     else
         ergebnis = VA_EditPropertySheetRegister(580, allgParamBreite(), "Allgemeine Einstellungen", anzahl, seiten,
                                                 nullptr, "Allgemeine_Einstellungen");

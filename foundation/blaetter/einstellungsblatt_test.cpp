@@ -205,3 +205,47 @@ TEST_F(AllgParamSheet, ColumnBaseModeHasOnlyTheOutputPage) {
 }
 
 }  // namespace
+
+namespace {
+
+// The output page of the column-base mode is as wide as its widest label needs: no text of the
+// sheet is cut ("Erläuterungen, Kommentare und Literaturverzeichnis" stood cut at the page's
+// edge), nothing lies over another.
+TEST_F(AllgParamSheet, TheColumnBaseOutputPageShowsEveryTextWhole) {
+    Shell().modus = kModusStuetzenfuss;
+    static std::vector<std::string> fehler;
+    static bool gesehen;
+    fehler.clear();
+    gesehen = false;
+    // The page scrolled down with the mouse wheel to its end; the look when the sheet waits then,
+    // as the user sees it.
+    schritt([](int area) {
+        int ox = 0, oy = 0;
+        SVA_GetScreenOrigin(area, &ox, &oy);
+        scripted::pushMove(ox + 100, oy + 100);
+        scripted::pushWheel(-20);
+        scripted::setSheetWaitHook([] {
+            const scripted::SheetLayout l = scripted::sheetLayout();
+            bool ende = false;  // the last line of the page is in view
+            for (const scripted::LaidOut& t : l.texts) {
+                ende = ende || t.text == "Zusammenfassung";
+                gesehen = gesehen || t.text.find("Literaturverzeichni") != std::string::npos;
+            }
+            if (!ende) {
+                scripted::pushTick(1);
+                return;
+            }
+            scripted::setSheetWaitHook(nullptr);
+            fehler = scripted::layoutFaults(l);
+            scripted::pushMove(5, 5);  // off the page, whose wait under the mouse ends
+        });
+    });
+    schritt([](int) { bestaetigen(); });
+    EXPECT_EQ(EditAllgParamPropertySheet(), 1);
+    EXPECT_TRUE(gesehen);
+    std::string alle;
+    for (const std::string& f : fehler) alle += f + "\n";
+    EXPECT_TRUE(fehler.empty()) << alle;
+}
+
+}  // namespace

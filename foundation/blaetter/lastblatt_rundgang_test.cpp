@@ -17,6 +17,7 @@
 
 #include "base/ibauteil.h"
 #include "foundation/modell/beispiele.h"
+#include "foundation/modell/lastfall.h"
 #include "foundation/rechnung/nachweisset.h"
 #include "foundation/modell/projektdaten.h"
 #include "foundation/blaetter/belastungsblatt.h"
@@ -197,6 +198,28 @@ const Fall kFaelle[] = {
      {reiter(1), reiter(2), zurueck()},
      {"Belastung"}},
     {"Koecher", "koecherfundament", nullptr, [] { EditLastPropertySheet2(); }, {zurueck()}, {"Belastung"}},
+    // Extra loads of the first load case, whose name is the longest of the example ("g
+    // Eigengewicht und Ausbau"): a row of the single loads and one of the line loads, each under
+    // its column heads, its name whole and beside the table's symbols.
+    {"Zusatzlasten",
+     "einzelfundament-stuetze",
+     [] {
+         LASTBILD_WERTE p;
+         InitLASTBILD_WERTE(LASTBILD_EINZELLAST, &p);
+         p.Werte[0] = 25.0;
+         p.Werte[1] = 0.5;
+         p.Werte[2] = 0.4;
+         AddLastbildWerte(0, &p);
+         LASTBILD_WERTE q;
+         InitLASTBILD_WERTE(LASTBILD_LINIENLAST, &q);
+         q.Werte[0] = 12.5;
+         q.Werte[1] = 0.2;
+         q.Werte[3] = 1.8;
+         AddLastbildWerte(0, &q);
+     },
+     [] { EditLastPropertySheet2(); },
+     {reiter(2), reiter(3), zurueck()},
+     {"Belastung"}},
     // The load-structure editor: an action, a load case and the whole load in the tree, then each
     // sheet its toolbar opens ("Ans" stays inactive with one set of action kinds).
     {"Einwirkungen",

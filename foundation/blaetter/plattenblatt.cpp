@@ -505,6 +505,8 @@ void zeichneSeite1() {
     }
     setze(106, s);
     setze(105, s);
+    // The fields beside the picture's dimension lines are in centimetres.
+    text("Maße in cm", 20, 92);
     // Without the pictures of the sheet the fields are named beside them.
     const bool bilder = streifen() ? vorhanden(PlatteStreifenBild(streifenart())) : vorhanden("PlatteRechteck.bmp");
     if (!bilder)

@@ -368,6 +368,26 @@ TEST_F(PlatteSheet, TheBendingPageHeadingsEndOnTheirBars) {
     EditPlattePropertySheet();
 }
 
+// The dimensions page says its unit: the values beside the picture's dimension lines are in
+// centimetres (the plate of the example is 260 cm wide), on a single and on a strip footing.
+TEST_F(PlatteSheet, TheDimensionsPageNamesItsUnit) {
+    for (const int typ : {0, 1}) {
+        Talp().Param.Fundamenttyp = typ;
+        static bool gezeigt;
+        gezeigt = false;
+        schritt([] {
+            for (const scripted::LaidOut& t : scripted::sheetLayout().texts)
+                gezeigt = gezeigt || t.text == "Maße in cm";
+            for (const std::string& f : scripted::layoutFaults(scripted::sheetLayout()))
+                EXPECT_EQ(f.find("Maße in cm"), std::string::npos) << f;
+            nextSheetReturns(7);
+        });
+        code(1000);
+        EditPlattePropertySheet();
+        EXPECT_TRUE(gezeigt) << typ;
+    }
+}
+
 TEST_F(PlatteSheet, SnapshotsOfThePages) {
     const char* d = std::getenv("PLATTE_PNG");
     const std::string dir = d ? d : tempDir();

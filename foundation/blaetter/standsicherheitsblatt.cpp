@@ -427,6 +427,9 @@ int EditStandsicherheitPropertySheet() {
     schicht.tableY = 225;
     schicht.tableWidth =
         SpaltenLayout_BODEN_SCHICHT(AktuelleSpalten_BODEN_SCHICHT(&b.Profil, z.spalten.data()).data()) + 40;
+    // The sheet is as wide as the soil table needs: its page's view (the sheet less the page's
+    // slider) holds the table from its left edge to its end.
+    z.sheet.width = std::max(765, schicht.tableX + schicht.tableWidth + 25);
 
     z.sheet.title = b.Standsicherheit ? "Standsicherheit" : "Einbindung / Erdwiderstand";
     z.sheet.helpKey = "Standsicherheit";

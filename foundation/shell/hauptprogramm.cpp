@@ -370,6 +370,8 @@ int TalpMain(int argc, char** argv) {
     Init_Helpview(p.privatPfad.c_str(), p.modus == kModusStuetzenfuss ? "DAVODUV.hlp" : "TALP.hlp");
     // The program's own short help on its bar and sheets, shipped in its folder: it answers the
     // keys the help file of the private data folder does not hold.
+    // In the column-base mode its own topics (its start page, its loads page) come first.
+    if (p.modus == kModusStuetzenfuss) Append_Helpfile((Shell().exec + "/7Q-TALP/TALPFUSS.hlp").c_str());
     Append_Helpfile((Shell().exec + "/7Q-TALP/TALPHILF.hlp").c_str());
     Activate_Screen_Care_Function(1);
     Set_Helpview_Call_Allways_Flag(0);
