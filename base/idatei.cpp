@@ -1,3 +1,5 @@
+// Safe saves through a side file that replaces the target only when finished, keeping symlinks
+// and rights, and the guarded opening of ordinary files of bounded size.
 #include "base/idatei.h"
 
 #include <cerrno>

@@ -1,3 +1,5 @@
+// Safe saves and guarded reads: the old file survives an unfinished save, a full disk and a
+// read-only folder, symlinks and file rights are kept, and only ordinary files are opened.
 #include "base/idatei.h"
 
 #include <csignal>

@@ -1,3 +1,5 @@
+// Plane geometry: polygon section values, linear stress, frames, angles and lines, intersections,
+// point location, common areas, and the building and changing of polygons.
 #include "base/igeo2d.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Plane geometry checked on shapes worked by hand (squares, an L, a U, circles, turned
+// rectangles): section values, stresses, frames, angles, intersections and polygon editing.
 #include "base/igeo2d.h"
 
 #include <cmath>

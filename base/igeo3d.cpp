@@ -1,3 +1,5 @@
+// Space geometry: turning points, moving force records, distances and directions, planes through
+// three points and the intersections of lines and planes.
 #include "base/igeo3d.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Space geometry on hand-worked cases: the order of the rotations, the transfer of forces,
+// distances, and planes with their intersections, including the degenerate ones.
 #include "base/igeo3d.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The small text readers and writers: numbers per line, keyword lines, names between
+// delimiters and the blank trimmer.
 #include "base/ilesen.h"
 
 #include <cerrno>

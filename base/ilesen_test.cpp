@@ -1,3 +1,5 @@
+// The small text readers on in-memory streams: numbers per line and across lines, long lines in
+// chunks, keyword search, quoted and delimited names at their length limits, and trimming.
 #include "base/ilesen.h"
 
 #include <cstdio>

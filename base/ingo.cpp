@@ -1,3 +1,5 @@
+// Memory wrappers and allocation checks with the memory-error abort, the base message hook,
+// rounding and small arithmetic, and interpolation in point lists and tables.
 #include "base/ingo.h"
 #include "platform/hookregistry.h"
 

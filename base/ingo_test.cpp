@@ -1,3 +1,5 @@
+// Memory wrappers and the abort on a failed allocation, rounding of halves, the small numeric
+// helpers and the interpolation in lines, point lists and tables.
 #include "base/ingo.h"
 
 #include <cmath>

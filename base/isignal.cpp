@@ -1,3 +1,5 @@
+// The standard-I/O table for the GUI library, the signal handlers with the sheet
+// "SIGNAL EMPFANGEN" and its way out, and the small text helpers.
 #include "base/isignal.h"
 
 #include <unistd.h>

@@ -1,3 +1,5 @@
+// Signal handling driven by scripted events: what the handler records, the sheet
+// "SIGNAL EMPFANGEN" with its ignore and abort ways, the exit codes, and the text helpers.
 #include "base/isignal.h"
 
 #include <unistd.h>

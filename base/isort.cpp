@@ -1,3 +1,4 @@
+// Sorting of double and int arrays, in place or through an index list, with the 1e-5 tolerance.
 #include "base/isort.h"
 
 #include <cmath>

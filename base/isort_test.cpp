@@ -1,3 +1,5 @@
+// Sorting with the 1e-5 tolerance: index sorts, clearing of repeats, pairs, minimum and maximum,
+// and chains of near-equal values that must keep the sort in range.
 #include "base/isort.h"
 
 #include <random>

@@ -1,3 +1,5 @@
+// Reading and writing the versioned typed-field data file: version lines, structure levels,
+// fields by kind with defaults for newer versions, comments, number bounds and positions.
 #include "base/iversdat.h"
 
 #include <climits>

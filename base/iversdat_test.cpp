@@ -1,3 +1,5 @@
+// The typed-field data file on scratch streams: text forms and round trips of every field kind,
+// defaults of newer versions, refused versions, nesting limits and broken or overlong data.
 #include "base/iversdat.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// The growable pointer array: growth in steps of ten, set, insert and remove, sorting and
+// searching.
 #include "base/ptrarr.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The growable pointer array: growth by ten slots, gaps left null, removal, resizing, sorting
+// with nulls last, and the binary and linear searches.
 #include "base/ptrarr.h"
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// Soil layers, soil profile and the safety factors of the soil checks: their defaults, copies,
+// data-file sections, the data side of the layer table, list output and profile queries.
 #include "boden/boden.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Soil records: presets, copies and data-file round trips with old and broken sections, the
+// safety factors, profile queries, the layer table's columns and rows, and the list output.
 #include "boden/boden.h"
 
 #include <cmath>

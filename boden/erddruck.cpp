@@ -1,3 +1,5 @@
+// Earth pressure after DIN 4085 over a layered profile: the record life cycles, the coefficients,
+// the pressure figures from soil weight, cohesion, water, slopes and loads, and their diagrams.
 #include "boden/erddruck.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Earth pressure checked by hand against DIN 4085 (Coulomb coefficients, mobilisation, passive
+// figures, water, slopes and loads), the file round trips, and the areas of the diagrams.
 #include "boden/erddruck.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The coefficients of the bearing-capacity formula of DIN 4017: bearing-capacity, shape,
+// load-inclination and base-inclination factors, and the failure body in a layered profile.
 #include "boden/grundbruchbeiwerte.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The bearing-capacity coefficients of DIN 4017 worked by hand: the factor table, shape and
+// inclination factors, the failure-body depth and the five-degree rule of the mean friction angle.
 #include "boden/grundbruchbeiwerte.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The screen side of the soil-layer table: filling it from a profile, the row editor with its
+// dependent fields, taking the rows back, the head and legend, and its register page.
 #include "boden/schichttabelle.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The soil-layer table driven by scripted events: the rows shown and stored back, the moduli and
+// strengths by mode and soil type, the own-value switches, the refused empty table and the legend.
 #include "boden/schichttabelle.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The safety-factor sheet of the soil checks: the global page and the pages of partial factors,
+// with red deviating values, the restore links, the lower limit 0.01 and the undo on cancel.
 #include "boden/sicherheitssheet.h"
 #include "platform/hookregistry.h"
 

@@ -1,3 +1,5 @@
+// The safety-factor sheet driven step by step through scripted events: the pages by project
+// flags, red values, the restore links, raising too small values and the undo on cancel.
 #include "boden/sicherheitssheet.h"
 
 #include <deque>

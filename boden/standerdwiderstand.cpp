@@ -1,3 +1,5 @@
+// Passive earth resistance in front of a foundation's side face: resistance per metre between
+// two depths, the resisting force of a base outline, and the list block "Erdwiderstand".
 #include "boden/standerdwiderstand.h"
 
 #include <algorithm>

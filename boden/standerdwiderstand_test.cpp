@@ -1,3 +1,5 @@
+// Passive earth resistance before the side face, with the table checked by hand after Coulomb:
+// the set-up, the resisting force of a rectangle, and the list block with its diagram.
 #include "boden/standerdwiderstand.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The sliding check on rectangles, circles and inclined strips, with the effective circular
+// base worked by hand after DIN 4017, the rounding of the verdict, and its list blocks.
 #include "boden/standgleiten.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// External stability of a shallow foundation: the set-up of the shared state, soil-pressure
+// distribution, eccentricity and overturning, the table method, buoyancy and the soil lists.
 #include "boden/standsicherheit.h"
 
 #include <algorithm>

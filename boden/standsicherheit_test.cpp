@@ -1,3 +1,5 @@
+// External stability checks on worked cases: set-up by base shape, working profile and buoyancy,
+// soil pressures and kern checks, admissible pressures by the table method, and the soil drawing.
 #include "boden/standsicherheit.h"
 
 #include <cmath>

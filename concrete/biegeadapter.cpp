@@ -1,3 +1,5 @@
+// Bending design of a plain rectangle or box: the material laws from the component's material
+// block (with those of DIN 1045 (7.88)), the layers of the section and the design entries.
 #include "concrete/biegeadapter.h"
 
 #include "concrete/biegebem.h"

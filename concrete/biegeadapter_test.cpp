@@ -1,3 +1,5 @@
+// Bending design of rectangles and boxes from a material block, with a column worked by hand:
+// areas per width, the strain limit by concrete class, failure patterns and the DIN 1045 safety.
 #include "concrete/biegeadapter.h"
 #include "concrete/biegebem.h"
 

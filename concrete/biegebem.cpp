@@ -1,3 +1,5 @@
+// The entry of the bending design of a layered section: checks of the laws, and the choice
+// between two-bar, symmetric, ring and DIN 1045 procedures with the minimum reinforcement.
 #include "concrete/biegebem.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Bending design of slab strips, columns and circles: the design modes, steel on the tension
+// side, symmetric and ring reinforcement, minimum reinforcement, fixed layers and refused laws.
 #include "concrete/biegebem.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The design iteration with the given or the variable safety factor of DIN 1045 (7.88), for one
+// common area of all design bars along the ultimate-strain boundary.
 #include "concrete/biegedin1045.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The design under DIN 1045 (7.88): the variable safety factor from the steel strain, a
+// symmetric column, a given factor used unchanged, and small compression the concrete carries.
 #include "concrete/biegedin1045.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// Stress laws of concrete and steel, the closed-form and Gauss integration of the concrete
+// stresses over the layers, and the layers of a centroid, a T-section and a circle.
 #include "concrete/biegegesetz.h"
 
 #include <algorithm>

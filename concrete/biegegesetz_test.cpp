@@ -1,3 +1,5 @@
+// The material laws and layers of a section: concrete and steel stresses at known strains, the
+// concrete resultant in closed form and mirrored, the circle's area and the T-section's centroid.
 #include "concrete/biegegesetz.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// Defaults of the bending-design records, clearing and failure marking of a result, and the
+// safety factor of DIN 1045 (7.88) from the steel strain.
 #include "concrete/biegeqs.h"
 
 #include <cmath>

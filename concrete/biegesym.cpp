@@ -1,3 +1,5 @@
+// Symmetric design of n design bars with one common area, the separate two-bar fallback, and
+// the minimum reinforcement of a finished design.
 #include "concrete/biegesym.h"
 
 #include <algorithm>

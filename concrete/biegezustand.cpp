@@ -1,3 +1,5 @@
+// Strain states of a layered section: the resultants for given edge strains, the bar area for a
+// given N, the tension centroid, the angle to the action and the walk through the strain domains.
 #include "concrete/biegezustand.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// Strain states of the default rectangle: two-bar resultants, the area for a given normal force,
+// the tension centroid, the angle to the action, the walk through the domains, and Brent's methods.
 #include "concrete/biegezustand.h"
 
 #include <cmath>

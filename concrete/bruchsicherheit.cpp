@@ -1,3 +1,5 @@
+// The ultimate load factor of a layered section: the search along the action's direction for
+// the ultimate strain state and the factor that reaches it.
 #include "concrete/bruchsicherheit.h"
 
 #include <algorithm>

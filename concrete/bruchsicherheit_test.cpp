@@ -1,3 +1,5 @@
+// The ultimate load factor: trivial action, pure bending, centric compression and a general
+// action on a rectangle, and plain concrete in tension that has no ultimate state.
 #include "concrete/bruchsicherheit.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// Four solvers for the strain state of a layered section under a given action (N, M): the
+// hybrid solver, a bracketing search, a secant method and a compass search.
 #include "concrete/dehnungnm.h"
 
 #include <algorithm>

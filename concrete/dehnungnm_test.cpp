@@ -1,3 +1,5 @@
+// The strain-state solvers on the default section: each meets a table of actions within the
+// tolerance, an ultimate action is recognised and an unreachable one gives up.
 #include "concrete/dehnungnm.h"
 
 #include <cmath>

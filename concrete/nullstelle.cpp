@@ -1,3 +1,4 @@
+// Brent's root finder with and without a given bracket, and Brent's minimiser.
 #include "concrete/nullstelle.h"
 
 #include <algorithm>

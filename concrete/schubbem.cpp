@@ -1,3 +1,5 @@
+// The shear design core: defaults and mirroring of the design record, the design entry, the
+// principal compressive stress check, torsion factors, minimum links and the shear resistances.
 #include "concrete/schubbem.h"
 
 #include <algorithm>

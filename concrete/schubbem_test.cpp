@@ -1,3 +1,5 @@
+// Shear and torsion design under the old and the new rules on worked beams and slabs: failure
+// codes, strut angles, minimum reinforcement, flanges, joints and the uncracked resistance.
 #include "concrete/schubbem.h"
 
 #include <cmath>

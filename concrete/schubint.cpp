@@ -1,3 +1,5 @@
+// The shear table of the footing sections: each section designed for shear and the set written
+// as one table into the list.
 #include "concrete/schubint.h"
 
 #include <algorithm>

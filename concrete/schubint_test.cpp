@@ -1,3 +1,5 @@
+// The shear table of footing sections in the list: a table of three, given widths and failed
+// sections, sections without forces, the old code writing nothing, and the empty set.
 #include "concrete/schubint.h"
 
 #include <string>

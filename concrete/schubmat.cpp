@@ -1,3 +1,5 @@
+// The material set of the shear design interface filled from the component's grade records, and
+// its way back to them.
 #include "concrete/schubmat.h"
 
 int IntMaterialStahlBeton(int art, int betonGuete, int stahlGuete, const BETON_DIN1045* betonAlt,

@@ -1,3 +1,5 @@
+// Anchorage and lap lengths after DIN 1045 (7.88) and DIN 1045-1, each computed and its
+// derivation written line by line into the list, with the edition hook.
 #include "concrete/verankerung.h"
 #include "platform/hookregistry.h"
 

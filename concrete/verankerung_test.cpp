@@ -1,3 +1,5 @@
+// Anchorage and lap lengths of the old and the new code: worked values, lap factors, and the
+// derivation lines they print into the list.
 #include "concrete/verankerung.h"
 
 #include <string>

@@ -1,3 +1,5 @@
+// The two-bar design: the strain iteration with one tension bar or a force couple, the
+// compression-member search, and the strategy that chooses between them.
 #include "concrete/zweistab.h"
 
 #include <algorithm>

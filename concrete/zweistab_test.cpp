@@ -1,3 +1,5 @@
+// The two-bar design on a rectangle: tension shared by statics, compression members with and
+// without steel and mirrored, compression steel, and failures that write nothing.
 #include "concrete/zweistab.h"
 
 #include <cmath>

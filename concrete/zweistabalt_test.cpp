@@ -1,3 +1,5 @@
+// The alternative two-bar strategy: tension shared by statics, a small eccentricity worked by
+// hand for plain concrete, bending as in the standard strategy, and the switch between the two.
 #include <cmath>
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Screen-level services: the busy animation thread, the sand clock, the deadline timer, the thin
+// progress bars, the saved rectangle, zoom and rubber-band frames, and the picture sheet.
 #include "dialog/ibusy.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The screen-level services on the scripted platform: the busy thread joined, progress bars and
+// the screen they give back, the point-near-line test, timer, zoom and drag frames, picture sheet.
 #include "dialog/ibusy.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Text and file tools of the dialog toolkit: keyword lines, quoted names, trimming and padding,
+// the code page conversion of the German letters, text widths and the memory stop.
 #include "dialog/ienv.h"
 
 #include <cctype>

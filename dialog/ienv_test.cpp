@@ -1,3 +1,5 @@
+// Text and file tools: keyword lines, names between guillemets, trimming, padding and the code
+// page round trip, and on the scripted platform the text widths and the memory stop.
 #include "dialog/ienv.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// Starters of the environment's tools in EXEC with their waiting panels, the answer files they
+// leave in TEMP, and the lookup of a section in the profile table.
 #include "dialog/ienvstart.h"
 
 #include <unistd.h>

@@ -1,3 +1,5 @@
+// Starting the environment's tools from a temporary folder: the viewer needs its program and is
+// reused, the tools' answer files are read once, and the profile table is searched by name.
 #include "dialog/ienvstart.h"
 
 #include <sys/stat.h>

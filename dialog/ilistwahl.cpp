@@ -1,3 +1,5 @@
+// List choices of the value areas and the standard lists of concrete and reinforcing-steel
+// grades, with their colours by family, separator lines and the link mode.
 #include "dialog/ilistwahl.h"
 
 #include <algorithm>

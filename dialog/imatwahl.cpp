@@ -1,3 +1,5 @@
+// Pickers of the concrete and steel grade, and the parameter panels of a freely defined material
+// in place or on a small sheet, shown in MN/m² and per mille.
 #include "dialog/imatwahl.h"
 
 #include "dialog/isva.h"

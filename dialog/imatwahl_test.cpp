@@ -1,3 +1,5 @@
+// The grade pickers and the free-material panels driven by scripted events: the grade lists, the
+// read-only choice, the derived modulus, reopening and cancel, and the nested sheet of link mode.
 #include "dialog/imatwahl.h"
 
 #include <memory>

@@ -1,3 +1,5 @@
+// Message output by mode (message box, console, buffer, discard, sheet drawing), the wrapped
+// error, warning and hint texts, and the ten message buffers.
 #include "dialog/imsg.h"
 #include "platform/hookregistry.h"
 

@@ -1,3 +1,5 @@
+// Messages in every output mode: boxes without format pairs, console lines, buffers collecting
+// whole lines within their limits, one-text mode switches, and the fatal allocation failure.
 #include "dialog/imsg.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// Showing a message buffer once an action is over: as a box, a sized sheet, a yes/no question,
+// on the console or as a framed box in a list, and the line drawing of output mode 4.
 #include "dialog/imsgbuffer.h"
 #include "platform/hookregistry.h"
 

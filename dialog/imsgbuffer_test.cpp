@@ -1,3 +1,5 @@
+// Showing message buffers on the scripted platform: sheet sizes and the mode afterwards, boxes
+// and console questions, the lines of mode 4, and the bold lines handed to the list's box.
 #include "dialog/imsgbuffer.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// The progress sheet with its text lines and counters, and the wait box.
 #include "dialog/imsgfort.h"
 
 #include <algorithm>

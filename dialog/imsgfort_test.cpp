@@ -1,3 +1,5 @@
+// The progress sheet and the wait box on the scripted platform with a fixed clock: counter
+// texts, redrawing at most every 100 ms, counters beyond their maximum, and reopening.
 #include "dialog/imsgfort.h"
 
 #include <string>

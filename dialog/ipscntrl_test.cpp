@@ -1,3 +1,5 @@
+// The control sheet with its register pages, driven by scripted events: tabs and the page that
+// takes the clicks, confirmation through the page checks, moved nested sheets and refused ones.
 #include <cstdlib>
 #include <filesystem>
 #include <string>

@@ -1,3 +1,5 @@
+// The button menus on the scripted platform: sizes by labels, where the mouse starts and returns,
+// leaving without a choice, the pictures on the buttons, and the visual-check button.
 #include <bit>
 #include <cmath>
 #include <cstdint>

@@ -1,3 +1,5 @@
+// Drawing tools on the GUI library's pixel functions: the world-to-screen transform and world
+// drawing, pixel texts, the colour lightener, the empty raster, button menus and the control sheet.
 #include "dialog/ipstools.h"
 
 #include <algorithm>

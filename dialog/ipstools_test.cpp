@@ -1,3 +1,5 @@
+// The drawing tools on the scripted platform, read back pixel by pixel: the transform, lines,
+// dots, bars and shapes, texts, the lightener, the empty raster and the info box of the sheets.
 #include "dialog/ipstools.h"
 
 #include <cmath>

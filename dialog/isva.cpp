@@ -1,3 +1,5 @@
+// Scrollable view areas: the items of each pane, their drawing and scrolling, and the clicks,
+// edits, drop-down lists and mouse-over tips that change the values they are bound to.
 #include "dialog/isva.h"
 
 #include <algorithm>

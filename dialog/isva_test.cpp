@@ -1,3 +1,5 @@
+// Scrollable view areas driven by scripted events on a sheet: the area table, content sizes,
+// scrolling, drawing of every item kind, clicks, buttons, field edits, drop-downs and tips.
 #include "dialog/isva.h"
 
 #include <cstring>

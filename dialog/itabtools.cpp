@@ -1,3 +1,5 @@
+// Input tables of like records: rows in a view area with delete, insert and append icons, row
+// numbers, and column heads that sort a column or fill it with a start value and an increment.
 #include "dialog/itabtools.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Column heads of value tables laid out side by side, and the legend that explains each symbol.
 #include "dialog/ivatabsp.h"
 
 #include <algorithm>

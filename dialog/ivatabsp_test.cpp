@@ -1,3 +1,5 @@
+// Column heads of value tables on the scripted platform: columns side by side, the head row of one
+// column at its pixel places, and the legend of the titled symbols.
 #include "dialog/ivatabsp.h"
 
 #include <string>

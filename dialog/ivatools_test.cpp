@@ -1,3 +1,5 @@
+// The value-area tools and the sheets driven by scripted events: world drawing, unit-scaled fields
+// with range hints, page changes, sheet stacks, hover texts, and the input tables' row editing.
 #include "dialog/ivatools.h"
 
 #include <cmath>

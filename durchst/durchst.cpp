@@ -1,3 +1,4 @@
+// The entry into the punching check: hands a case to the check of its concrete standard.
 #include "durchst/durchst.h"
 
 #include "dialog/imsg.h"

@@ -1,3 +1,5 @@
+// List output of the punching check after DIN 1045-1: the critical and outer perimeters, the
+// factor beta, the resistances, stirrup rows, bent-up bars, minimum ratio and the verdict.
 #include "durchst/durchst1zav.h"
 
 #include <algorithm>

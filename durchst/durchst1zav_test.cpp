@@ -1,3 +1,5 @@
+// The list blocks of the punching check after DIN 1045-1, mostly on one square footing: perimeter
+// lengths, beta, the resistance, kappa, stirrup rows, bar diameters, bent-up bars and sections.
 #include "durchst/durchst1zav.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The punching check after DIN 1045 (7.88) with the column-head strengthenings of DAfStb
+// Heft 240: perimeters reduced at edges and openings, the shear stress limits and the verdict.
 #include "durchst/durchst88.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The punching check after DIN 1045 (7.88) on slabs and footings, partly worked by hand: the
+// substitute diameter, reduced perimeters, stress limits, strengthenings, openings, list and bars.
 #include "durchst/durchst88.h"
 
 #include <gtest/gtest.h>

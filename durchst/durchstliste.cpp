@@ -1,3 +1,5 @@
+// The stand-alone punching list: text in columns, the input summaries of both standards, the
+// scale and drawing of the situation with its dimension rows, and the column text of the heading.
 #include "durchst/durchstliste.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The stand-alone punching list: column text splitting, the input summaries and their beta
+// lines, the choice of scale, the situation drawing with its dimensions, heading and errors.
 #include "durchst/durchstliste.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// One-way shear of the intermediate regions cut out of a critical perimeter, designed as a
+// one-metre plate strip.
 #include "durchst/durchstzwb.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The intermediate regions of a cut perimeter: cleared slots, the automatic strut angle, their
+// use in the punching check, the design values, and the edition switches left as found.
 #include "durchst/durchstzwb.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Result queries of the base plate on the held collective: element centres, contact and pressed
+// areas with their forces, equivalent stresses and the steel stress check per element.
 #include "fempl/femplabf.h"
 
 #include <cmath>

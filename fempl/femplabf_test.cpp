@@ -1,3 +1,5 @@
+// Result queries on a plate from a solver run with written result blocks: contact area, equal
+// maxima, equivalent stress, the steel stress check, smoothing and mesh coordinates.
 #include "fempl/femplabf.h"
 
 #include <gtest/gtest.h>

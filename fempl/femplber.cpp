@@ -1,3 +1,5 @@
+// The solver run of the base plate for one collective: its input file, the call, the status
+// message, the retry of a plate on two anchors, collectives solved ahead, and reading the mesh.
 #include "fempl/femplber.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Solver runs of bedded plates in a temporary folder: the input file and its limits, collectives
+// in sequence, the two-anchor retry, memory budgets, the extremes cache and broken meshes.
 #include "fempl/femplber.h"
 
 #include <gtest/gtest.h>

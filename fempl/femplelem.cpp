@@ -1,3 +1,5 @@
+// The plate element of the base-plate solver (DKQ): Kirchhoff constraints, bending stiffness,
+// stress resultants at the corners, element means and the stiffening along line loads.
 #include "fempl/femplelem.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The plate element: rigid-body modes free of stress, the constant-curvature patch test, a
+// symmetric stiffness, packed products, degenerate elements, element means and stiffening.
 #include "fempl/femplelem.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Reading the solver's mesh and the results of one collective, their smoothing over the plate,
+// extremes, sums and means, and the accessors of the result queries.
 #include "fempl/femplerg.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The plate solver's support layer: the file-handle table, the work-memory pool and budget, and
+// small text, argument, date and page-head services.
 #include "fempl/femplio.h"
 
 #include "platform/modulereset.h"

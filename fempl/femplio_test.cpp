@@ -1,3 +1,5 @@
+// The plate solver's support layer: twenty file slots and their modes, the memory budget from
+// the environment, the text services, the program arguments and the page head.
 #include "fempl/femplio.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The plate model and line-load records of the base plate: their life cycle, the current model,
+// and the splitting of wide line loads into parallel sub-lines.
 #include "fempl/femplmod.h"
 
 #include "platform/modulereset.h"

@@ -1,3 +1,5 @@
+// Profile (skyline) storage of the plate stiffness: column heights, addresses, assembly, springs,
+// and the U^T D U factorisation and substitution with portable, AVX2 and AVX-512 kernels.
 #include "fempl/femplsky.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Profile storage against a dense Gaussian elimination on random and plate systems: heights and
+// addresses, the pivot rule, fixed freedoms, every kernel alike, and singular chains.
 #include "fempl/femplsky.h"
 
 #include "fempl/femplsol.h"

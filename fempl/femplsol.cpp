@@ -1,3 +1,5 @@
+// The plate finite-element solver: the input file, meshing, anchors and loads, assembly, the
+// contact iteration of bedding and anchors, and the mesh and result files.
 #include "fempl/femplsol.h"
 
 #include <algorithm>

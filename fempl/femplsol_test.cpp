@@ -1,3 +1,5 @@
+// The plate solver on plates whose load is worked by hand (full bedding, rigid plates, gaping
+// joints with anchors), its files and status, and a table of plates against earlier results.
 #include "fempl/femplsol.h"
 
 #include <gtest/gtest.h>

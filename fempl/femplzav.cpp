@@ -1,3 +1,5 @@
+// List output of the plate results: the contour plot of a value, the drawing of the mesh with
+// its marks, and the table of one element over all collectives.
 #include "fempl/femplzav.h"
 
 #include <algorithm>

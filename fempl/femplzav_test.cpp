@@ -1,3 +1,5 @@
+// List output of a plate with anchors under three collectives: contour plots, the envelope, the
+// mesh drawing with its numbers beside the marks, and the element table.
 #include "fempl/femplzav.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Required reinforcement factor of a general cross-section by Powell's hybrid method in four
+// variables, and the safety factor of a strain plane.
 #include "masque/btnbem.h"
 
 #include <algorithm>

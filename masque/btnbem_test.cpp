@@ -1,3 +1,5 @@
+// The reinforcement factor of a general section: centric compression, minimum and maximum
+// governing, the DIN 1045 safety factor, a strain-dependent factor and a singly reinforced beam.
 #include "masque/btnbem.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The strain plane of a general section for given forces: a linear-elastic rectangle in closed
+// form, symmetric bars under compression, a cracked bending round trip, zero and excessive loads.
 #include "masque/btnebene.h"
 
 #include <gtest/gtest.h>

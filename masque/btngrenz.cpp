@@ -1,3 +1,5 @@
+// Strain extremes and utilization of a general cross-section, its ultimate strain planes with
+// their forces and derivatives, edge strains, and polar and Cartesian points.
 #include "masque/btngrenz.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Ultimate strain states of a general section: the standard strain domains, utilization of
+// planes, extremes and edge strains, concrete-only sections and contradicting limits.
 #include "masque/btngrenz.h"
 
 #include <gtest/gtest.h>

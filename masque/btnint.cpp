@@ -1,3 +1,5 @@
+// Stress integration of the members of a cross-section group for a strain plane: bars, area
+// edges, circles and strips, exact or by Gauss rules, and the stress of a line at a strain.
 #include "masque/btnint.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The working state of the cross-section engine and its reset.
 #include "masque/btnkontext.h"
 
 #include "platform/modulereset.h"

@@ -1,3 +1,5 @@
+// Stress-strain lines of the general cross-section: life cycle and links, the predefined lines,
+// strain limits and the pieces the integration evaluates.
 #include "masque/btnlinie.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Stress-strain lines: lookup of the predefined ones, the pieces of B 25 and BSt 500 S, rigid
+// plastic lines, strain limits, slopes beyond the limit and reference counts of links.
 #include "masque/btnlinie.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The polygon cross-section with single bars, the registered current section, and the
+// evaluations of it with their result record.
 #include "masque/btnpoly.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// Evaluations of the registered polygon section: the plane for forces with its fibres, the
+// ultimate load factor, planes from edge strains, the required reinforcement, missing sections.
 #include "masque/btnpoly.h"
 
 #include <gtest/gtest.h>

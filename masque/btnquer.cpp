@@ -1,3 +1,5 @@
+// The general cross-section's records and containers: nodes, edges, groups and lines, the
+// transformation, strain ranges, the convex hull of the strain limits and the ultimate states.
 #include "masque/btnquer.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The general cross-section on a reinforced rectangle: element numbering, the polygon builder,
+// strain ranges, ultimate states from the hull, static sections and the transformation.
 #include "masque/btnquer.h"
 
 #include <gtest/gtest.h>

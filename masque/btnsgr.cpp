@@ -1,3 +1,5 @@
+// Section forces, tangent stiffness and section values of a cross-section for a strain plane,
+// the neutral line, resultants, prestrain means, transforms and the outline.
 #include "masque/btnsgr.h"
 
 #include <cmath>

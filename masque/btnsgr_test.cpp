@@ -1,3 +1,5 @@
+// Section forces and values checked on squares, circles, holes and turned rectangles: the
+// tangent as derivative, principal axes, steel factors, the neutral line, resultants, transforms.
 #include "masque/btnsgr.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Writing and reading a general cross-section as text, and its readable listing.
 #include "masque/btntext.h"
 
 #include <cctype>

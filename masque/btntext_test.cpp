@@ -1,3 +1,5 @@
+// The text form of a section with every kind of element: the round trip, the records as written,
+// refused damaged input, straight edges without sagitta and reported write errors.
 #include "masque/btntext.h"
 
 #include <cstdio>

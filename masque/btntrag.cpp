@@ -1,3 +1,5 @@
+// The ultimate load factor of a general cross-section for a load triple and its ultimate strain
+// plane, by a reference search and the hybrid solvers.
 #include "masque/btntrag.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The ultimate load factor: centric compression, pure bending of a singly reinforced rectangle,
+// general and small actions, the family solve, failures and the utilization target.
 #include "masque/btntrag.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Powell's hybrid method on the MINPACK kernels, with the iteration count and the step hook, and
+// the drivers of the section analyses.
 #include "masque/hybtreib.h"
 
 #include <cminpack-1/cminpack.h>

@@ -1,3 +1,5 @@
+// The hybrid-method drivers on test problems: the published solver's solutions and iteration
+// counts, stalling, the step hook, argument checks, stops by the function, the difference driver.
 #include "masque/hybtreib.h"
 
 #include <cminpack-1/cminpack.h>

@@ -1,3 +1,5 @@
+// Section values of rectangles, T, I and ring sections, their normal stresses, and the course of
+// the shear and principal stresses over the height.
 #include "masque/qwerte.h"
 
 #include <algorithm>

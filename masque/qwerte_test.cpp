@@ -1,3 +1,5 @@
+// Section values of the simple shapes, normal stress with both second moments, and the shear
+// stress course of a rectangle, a T and a ring.
 #include "masque/qwerte.h"
 
 #include <gtest/gtest.h>

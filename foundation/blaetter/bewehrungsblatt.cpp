@@ -1,3 +1,5 @@
+// The sheet "Wahl der Bewehrung": its pages for the pocket, the bending reinforcement and the
+// punching reinforcement, with the hints where no design is needed or possible.
 #include "foundation/blaetter/bewehrungsblatt.h"
 
 #include <algorithm>

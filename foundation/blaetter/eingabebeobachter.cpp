@@ -1,3 +1,4 @@
+// The watcher of the input sheets, called after every filling of a page.
 #include "foundation/blaetter/eingabebeobachter.h"
 
 #include "platform/modulereset.h"

@@ -1,3 +1,5 @@
+// The sheet "Köcher": the pocket's fields, sketch and parameters on copies of the records, the
+// input checks in their order, the write-back on confirmation and the preview.
 #include "foundation/blaetter/koecherblatt.h"
 
 #include <algorithm>

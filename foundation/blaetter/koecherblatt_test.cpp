@@ -1,3 +1,5 @@
+// The sheet "Köcher" driven by scripted events: lower joints and walls, the Heft 411 model, the
+// checks in order, confirm and cancel, the preview, and where marks and captions stand on the page.
 #include "foundation/blaetter/koecherblatt.h"
 
 #include <algorithm>

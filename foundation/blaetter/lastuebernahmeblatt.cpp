@@ -1,3 +1,5 @@
+// The sheet "Lastübernahme": the components of the project folder with transfer files, the
+// choice of one and the reading of its loads.
 #include "foundation/blaetter/lastuebernahmeblatt.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// The sheet "Lastübernahme" on transfer files in a temporary project folder: no candidates, a
+// chosen component's load cases, a selection beyond the list, an unreadable file, the index import.
 #include "foundation/blaetter/lastuebernahmeblatt.h"
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// The second sheet "Fundamentplatte" with its pages of dimensions, bending design, punching and
+// shear design, the checks of the dimensions and the restore on cancel.
 #include "foundation/blaetter/plattenblatt2.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The second plate sheet driven by scripted events: the fields by kind of foundation in cm, the
+// refused values, the bending, punching and shear pages, cancel, the preview and page snapshots.
 #include "foundation/blaetter/plattenblatt2.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The values of the plate sheet: the display block filled from the records and taken back, the
+// standard and extra design sections, the shear sections, the input checks and punching limits.
 #include "foundation/blaetter/plattenwerte.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The setting every sheet walk starts in: the program folder and the component in the test's
+// temporary folder, the start-up wiring, an example's data, and the sheet wait hook.
 #include "foundation/blaetter/rundgangumgebung_test.h"
 
 #include "base/ibauteil.h"

@@ -1,3 +1,5 @@
+// The sheet "Standsicherheit" driven by scripted events: layer types and factors kept, the wall
+// friction choice, simple cases, cancel, the page sets, and rows clear of the picture.
 #include "foundation/blaetter/standsicherheitsblatt.h"
 
 #include <array>

@@ -1,3 +1,5 @@
+// The previews of the input sheets: their own list file, its showing in the list viewer, and
+// the system drawing through the hook set at start-up.
 #include "foundation/blaetter/vorschau.h"
 
 #include "base/ibauteil.h"

@@ -1,3 +1,5 @@
+// The explanatory pictures of the pocket design in the list: the strut-and-tie models of the
+// pocket and the designations of sides, joints and walls.
 #include "foundation/liste/koecherbilder.h"
 
 #include <cmath>

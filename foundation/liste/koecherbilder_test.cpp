@@ -1,3 +1,5 @@
+// The pocket pictures in the list: the ties of the wall model and of the block model, and a
+// picture beside the text that leaves margin and position as they were.
 #include "foundation/liste/koecherbilder.h"
 
 #include <gtest/gtest.h>

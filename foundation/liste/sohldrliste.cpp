@@ -1,3 +1,5 @@
+// The list of the soil pressures under the footing for the reinforced-concrete collectives, with
+// the wall load per metre of a strip footing.
 #include "foundation/liste/sohldrliste.h"
 
 #include <cmath>

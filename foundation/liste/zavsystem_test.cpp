@@ -1,3 +1,5 @@
+// The system drawing of the list: column stubs, round columns, toothed and smooth pocket
+// openings, the views of single and strip footings, the soil profile beside it and unfit scales.
 #include "foundation/liste/zavsystem.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The plan sketch of a load case's extra single and line loads in the list, with their tables
+// and the scale of the sketch.
 #include "foundation/liste/zavzusatzlast.h"
 
 #include <algorithm>

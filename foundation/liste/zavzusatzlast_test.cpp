@@ -1,3 +1,5 @@
+// The sketch of the extra loads: numbering in input order, zero loads left out of the drawing,
+// only tables that have rows, and the scale of the sketch.
 #include "foundation/liste/zavzusatzlast.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The shipped data: the default input, the example components and the profile file of the
+// standard sections, read as the program reads them.
 #include "foundation/modell/beispiele.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Reading and writing the component's input file: every record's fields with their versions and
+// bounds, the reinforcement choice, the "#temp" backup section and the safe save.
 #include "foundation/modell/eingabedatei.h"
 
 #include <fcntl.h>

@@ -1,3 +1,5 @@
+// The component's input file: byte-for-byte round trips of the defaults and every example,
+// older, newer, truncated and damaged files, saves that never lose the old file, and backups.
 #include "foundation/modell/eingabedatei.h"
 
 #include <sys/resource.h>

@@ -1,3 +1,5 @@
+// The user data of load cases and load pictures in the action library's container, their
+// operation tables and file sections, and the design-value load cases by design situation.
 #include "foundation/modell/lastfall.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The design-value load cases: one action per situation, their way through the load-structure
+// editor, one record per load case, names outside the table, and the walk to class zero.
 #include "foundation/modell/lastfall.h"
 
 #include <gtest/gtest.h>

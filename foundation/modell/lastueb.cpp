@@ -1,3 +1,5 @@
+// Load transfer with the sibling program: the transfer and return files, the scan of the desktop
+// list, the taking over of loads and design values, and the call options of the program.
 #include "foundation/modell/lastueb.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The load transfer files and call options: written and read back, a full disk, older and newer
+// versions, overlong texts, the desktop list, column loads from records, and the start-up call.
 #include "foundation/modell/lastueb.h"
 
 #include <sys/resource.h>

@@ -1,3 +1,5 @@
+// The component's project records: defaults and copies of parameters, plate, column, pocket,
+// soil, reinforcement choice, column loads and collectives, and their data-file sections.
 #include "foundation/modell/projektdaten.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The project records: the soil group titles by code, collective factors per load case, copies
+// that share no arrays, the defaults, and a usable friction angle of a new soil record.
 #include "foundation/modell/projektdaten.h"
 
 #include <gtest/gtest.h>

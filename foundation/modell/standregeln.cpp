@@ -1,3 +1,5 @@
+// The check rules shared by the stability sheet and the calculation: the switches of a check
+// mode, and whether the checks need the soil values.
 #include "foundation/modell/standregeln.h"
 
 #include "base/ingo.h"

@@ -1,3 +1,5 @@
+// The check rules: the switches each check mode sets, and a table of cases of whether the soil
+// values are needed.
 #include "foundation/modell/standregeln.h"
 
 #include <gtest/gtest.h>

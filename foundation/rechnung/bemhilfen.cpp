@@ -1,3 +1,5 @@
+// The design aids on plain numbers: Heft 240 reinforcement strips, the column-strip fraction, the
+// zero-line moment on the bars, Tafel 2.8, unreinforced height, Heft 411, scales and strip widths.
 #include "foundation/rechnung/bemhilfen.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The design aids against their tables and rules worked by hand: Heft 240 strips, column-strip
+// fractions, Tafel 2.8, the unreinforced height, the Heft 411 force, scales and the old d_st.
 #include "foundation/rechnung/bemhilfen.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The calculation of a foundation component: the start entry, the design run step by step into
+// the output list, its side lists, the history line, and the messages at the end of a run.
 #include "foundation/rechnung/berechnung.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Calculation runs of the foundation: the list of a single and a strip footing, current results,
+// failing steps and lists, the input file and its backup, pocket sections, messages and wait box.
 #include "foundation/rechnung/berechnung.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The punching step of the calculation: the check of every concrete collective, the governing
+// case with its full output, and the longitudinal bars handed on to the shear step.
 #include "foundation/rechnung/durchstanzen.h"
 #include "platform/modulereset.h"
 

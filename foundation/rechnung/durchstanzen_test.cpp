@@ -1,3 +1,5 @@
+// The punching step on single and pocket footings: the governing collective, cone cases, the
+// construction state, wall gaps, cones leaving the footing and the soil deduction.
 #include "foundation/rechnung/durchstanzen.h"
 
 #include <gtest/gtest.h>

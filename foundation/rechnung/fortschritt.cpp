@@ -1,3 +1,5 @@
+// The progress sheet of a calculation run: the counts of checks and collectives, and when the
+// sheet opens.
 #include "foundation/rechnung/fortschritt.h"
 #include "platform/modulereset.h"
 

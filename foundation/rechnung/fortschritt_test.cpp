@@ -1,3 +1,5 @@
+// The progress sheet of a run on the scripted platform: when it opens, and the walks it counts
+// for a footing with every plate check on.
 #include "foundation/rechnung/fortschritt.h"
 
 #include <algorithm>

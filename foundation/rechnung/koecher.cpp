@@ -1,3 +1,5 @@
+// The pocket design of a single footing: the strut-and-tie model of the DBV examples, the column
+// reinforcement at the pocket, the governing collectives and the list output.
 #include "foundation/rechnung/koecher.h"
 
 #include <algorithm>

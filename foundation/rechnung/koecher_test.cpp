@@ -1,3 +1,5 @@
+// The pocket design on the example footing: the ties of a hand calculation, anchorage of the
+// column bars, blocks, given reinforcement, refusals, Heft 411, and the shared system scale.
 #include "foundation/rechnung/koecher.h"
 #include "foundation/rechnung/koecher411.h"
 

@@ -1,3 +1,5 @@
+// The design-check set of the foundation: the check definitions, the set built from the
+// component's load cases, and the design loads of the check groups from the collectives.
 #include "foundation/rechnung/nachweisset.h"
 #include "lastaustausch/nwgnbrov.h"
 

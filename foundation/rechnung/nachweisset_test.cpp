@@ -1,3 +1,5 @@
+// The check set of the example components: collectives of the concrete and soil groups with their
+// partial and combination factors, accidental and earthquake cases, the library text and names.
 #include "foundation/rechnung/nachweisset.h"
 
 #include <gtest/gtest.h>

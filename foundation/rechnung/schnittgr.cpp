@@ -1,3 +1,5 @@
+// Section forces of the footing plate under one collective: moment and shear in a straight
+// section, and the moment along the zero line of the soil pressure.
 #include "foundation/rechnung/schnittgr.h"
 
 #include <cmath>

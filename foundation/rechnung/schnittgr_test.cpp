@@ -1,3 +1,5 @@
+// Section forces of the plate: a centric square footing at the column face, a section through the
+// column, lines outside the plate, no equilibrium, and zero lines of the soil pressure.
 #include "foundation/rechnung/schnittgr.h"
 #include "tests/support/testsupport.h"
 

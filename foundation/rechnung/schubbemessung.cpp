@@ -1,3 +1,5 @@
+// The shear design of the footing plate: the section records by direction, and per section its
+// heading, plan view and table.
 #include "foundation/rechnung/schubbemessung.h"
 
 #include <algorithm>

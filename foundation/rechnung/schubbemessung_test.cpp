@@ -1,3 +1,5 @@
+// The shear design of the default footing: heading, plan and table per section, nothing without
+// sections, collectives without equilibrium, the section bars and the group titles by edition.
 #include "foundation/rechnung/schubbemessung.h"
 
 #include <gtest/gtest.h>

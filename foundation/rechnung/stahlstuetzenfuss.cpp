@@ -1,3 +1,5 @@
+// The steel column base as a step of the calculation: its material factors in the list, the
+// loads of its check group, the side list of its checks and the footing as its concrete block.
 #include "foundation/rechnung/stahlstuetzenfuss.h"
 
 #include <algorithm>

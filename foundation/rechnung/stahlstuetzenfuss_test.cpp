@@ -1,3 +1,5 @@
+// The column-base step: the table of material factors by situation, the side list and its reuse,
+// the footing as block during the run only, failures in the list, and an example's finished list.
 #include "foundation/rechnung/stahlstuetzenfuss.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The stability step on a single footing: the checks its switches select, the project's safety
+// factors, the governing settlement, the foundation record, pockets and the resultant position.
 #include "foundation/rechnung/standnachweis.h"
 
 #include <gtest/gtest.h>

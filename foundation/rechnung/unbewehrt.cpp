@@ -1,3 +1,5 @@
+// Whether the footing plate may stay unreinforced: the admissible pressure and d/a of Tafel 2.8
+// or the required height of plain concrete, and the partial-area loading under the column.
 #include "foundation/rechnung/unbewehrt.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The unreinforced plate with hand checks after DIN 1045-1 and DIN 1045 (7.88): the required
+// height, high strength and tension, the table limit, the partial-area loading and the old code.
 #include "foundation/rechnung/unbewehrt.h"
 
 #include <gtest/gtest.h>

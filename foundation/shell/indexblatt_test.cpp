@@ -1,3 +1,5 @@
+// The index sheet: the entries of its bars in order, a table of component states and the entry
+// state each gives, and the pixel spacing of the items with their icon rows.
 #include "foundation/shell/indexblatt.h"
 
 #include <string>

@@ -1,3 +1,5 @@
+// The program's start-up wiring: the hooks and sources of the lower folders and libraries, set
+// once before anything else runs.
 #include "foundation/shell/verdrahtung.h"
 
 #include "base/ingo.h"

@@ -1,3 +1,5 @@
+// The start-up wiring, run in a fresh process: no hook of a lower layer is left unset, and the
+// hooks of the list and the column base are registered.
 #include "foundation/shell/verdrahtung.h"
 
 #include <gtest/gtest.h>
