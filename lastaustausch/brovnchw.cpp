@@ -1,3 +1,5 @@
+// The load library's side of the editors: the global load model and check group, the sections written for
+// and read back from the action and check editors, the synchronisation of the checks and the editor runs.
 #include "lastaustausch/brovnchw.h"
 #include "platform/hookregistry.h"
 

@@ -1,3 +1,6 @@
+// Tests of the exchange between the load model and the check editor: check groups read from text and
+// synchronised, failed reads and write-backs, stored collective lists, and the editor windows confirmed
+// or cancelled on the scripted platform.
 #include "lastaustausch/brovnchw.h"
 
 #include <gtest/gtest.h>

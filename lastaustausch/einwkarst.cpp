@@ -1,3 +1,5 @@
+// Reads the action editor's section back into the global load model: objects matched by sequence number,
+// folders rebuilt, missing objects removed with their references, and the model kept when a read fails.
 #include "lastaustausch/einwkarst.h"
 #include "platform/hookregistry.h"
 

@@ -1,3 +1,5 @@
+// Tests of the read-back from the action editor: round trips that keep every object and name, reordering,
+// renaming, moving and sweeping, a broken section that leaves the model, and folder references.
 #include "lastaustausch/einwkarst.h"
 
 #include <gtest/gtest.h>

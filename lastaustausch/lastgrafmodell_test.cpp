@@ -1,3 +1,5 @@
+// Tests of the structure the list graphic sees of the load model: actions, folders and load cases with
+// their owners, names and sequence numbers, and the empty structure without a model.
 #include "lastaustausch/lastgrafmodell.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The input sheet's string lists of actions and load cases, their conversions between list position and
+// object, the question about an invalid load case, and the picture buttons that open the editors.
 #include "lastaustausch/lastliste.h"
 
 #include <cstring>

@@ -1,3 +1,5 @@
+// Tests of the load model's sheet lists: list texts by flags, positions with left-out kinds, the invalid
+// load case question, a cancelled editor run and the picture buttons' pixels on the scripted screen.
 #include "lastaustausch/lastliste.h"
 
 #include <gtest/gtest.h>

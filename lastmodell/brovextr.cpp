@@ -1,3 +1,5 @@
+// The check data record (creation, lookup of its description, marking and search of check objects) and
+// the visitor that walks a check group through its checks and load-collective groups.
 #include "lastmodell/brovextr.h"
 
 #include <new>

@@ -1,3 +1,5 @@
+// Tests of the check-group visitor (order of the walk, early stop, filters), the check data record with
+// its object search, the program's rows and pairs of a check and the built-in and file-read factors.
 #include "lastmodell/brovextr.h"
 
 #include <gtest/gtest.h>

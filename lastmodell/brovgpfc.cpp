@@ -1,3 +1,4 @@
+// The parameter record of a check group: its check-group operations and its native text written and read.
 #include "lastmodell/brovgpfc.h"
 
 #include <new>

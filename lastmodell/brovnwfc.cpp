@@ -1,3 +1,5 @@
+// The program's data of a check (setting rows and collective element pairs), its create, read and write
+// operations, and the partial factors of concrete and steel, from the built-in table or a component file.
 #include "lastmodell/brovnwfc.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// Evaluation of one check of a check group into its results, with the check type's hooks, the merge into
+// the total over all checks, the check's node data with its binary record and the spooled evaluation.
 #include "lastmodell/extrcheck.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Tests of the check level of the extreme-value engine on small load models: spooled against direct
+// evaluation, empty groups, hooks, masks and totals, the B values of a group and the node data record.
 #include "lastmodell/extrcheck.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The superposition logic of the extreme-value engine: extremisation rules with leading actions,
+// alternatives and sub-rules, load collectives, load-collective groups and the extremes of a check.
 #include "lastmodell/extreval.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Tests of the evaluation of rules, collectives, groups and checks on small models with values worked by
+// hand: leading actions and their envelope, origins of extremes, alternatives, folders and sub-rules.
 #include "lastmodell/extreval.h"
 
 #include <gtest/gtest.h>

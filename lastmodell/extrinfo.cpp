@@ -1,3 +1,5 @@
+// The origin tables of extremes: the pool of origin records, the chains of each value and their
+// copy and merge, the binary block written and read, and the labels printed from a chain.
 #include "lastmodell/extrinfo.h"
 
 #include <cmath>

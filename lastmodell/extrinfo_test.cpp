@@ -1,3 +1,5 @@
+// Tests of the origin tables: the pool's growth, item addressing, set, insert and composite records, the
+// labels of combinations and nested rules, the binary round trip and damaged blocks refused.
 #include "lastmodell/extrinfo.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Reader of the extreme-value engine's input file: the load sections and the checks section, with a
+// message for each error.
 #include "lastmodell/extrinput.h"
 
 #include <cstdarg>

@@ -1,3 +1,5 @@
+// Tests of the engine's input file: loads and checks read, the messages of broken load and check sections,
+// filters, modes and appending, with the messages caught on the scripted platform.
 #include "lastmodell/extrinput.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The superposition kernels: linear sums of plain result blocks and envelopes of extreme-value blocks,
+// with factors, masks and the origin of every extreme; and the row accessors of the blocks.
 #include "lastmodell/extrkern.h"
 
 #include <cstring>

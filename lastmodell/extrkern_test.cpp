@@ -1,3 +1,5 @@
+// Tests of the superposition kernels on small blocks with values worked by hand: factor choice per leading
+// component, scaled and unscaled envelopes, one-sided adds, masks and the origins kept.
 #include "lastmodell/extrkern.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The section scratch file of the check library: sections opened and closed with their key markers,
+// and copied out again by key.
 #include "lastmodell/extrnwdp.h"
 
 #include <cstring>

@@ -1,3 +1,5 @@
+// Tests of the section scratch file: the marker lines, sections written and copied out by key, and the
+// conditional end of a section, in the test's own folder.
 #include "lastmodell/extrnwdp.h"
 
 #include <gtest/gtest.h>

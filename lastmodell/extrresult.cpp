@@ -1,3 +1,5 @@
+// The result records of the extreme-value engine: creation and release, their accumulation into check
+// results, the adapters to the value hooks and the index records of a run.
 #include "lastmodell/extrresult.h"
 
 #include <algorithm>

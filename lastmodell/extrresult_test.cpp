@@ -1,3 +1,5 @@
+// Tests of the result records: their layouts, a rule evaluated and accumulated into a check result with
+// its origins, the row views and the index records.
 #include "lastmodell/extrresult.h"
 
 #include <gtest/gtest.h>

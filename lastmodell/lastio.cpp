@@ -1,3 +1,5 @@
+// Token readers and writers of the load library's native texts: integers, numbers, rests of lines and
+// names between guillemets, and the masking of quotes in names.
 #include "lastmodell/lastio.h"
 
 #include <cctype>

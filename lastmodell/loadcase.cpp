@@ -1,3 +1,5 @@
+// The load library's base: object headers, parameter blocks and pointer lists, and the load model with
+// its native text written and read, queries, walkers, clean-up and copy.
 #include "lastmodell/loadcase.h"
 
 #include "base/itext.h"

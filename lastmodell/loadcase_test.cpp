@@ -1,3 +1,5 @@
+// Tests of the load model: byte-for-byte round trips of a fixture and its every cut, old forms and broken
+// references, headers, parameter blocks, lists, searches, walkers, deletion, copies and the sum hooks.
 #include "lastmodell/loadcase.h"
 
 #include <gtest/gtest.h>

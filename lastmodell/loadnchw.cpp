@@ -1,3 +1,5 @@
+// The check model: creation and destruction of check groups, checks, rules, collectives and their groups,
+// their native text written and read, counts and paths, walks and the removal of references.
 #include "lastmodell/loadnchw.h"
 #include "platform/hookregistry.h"
 

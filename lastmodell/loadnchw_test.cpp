@@ -1,3 +1,5 @@
+// Tests of the check model's native text (round trips, old forms, broken texts without a half model),
+// the check data text, counts, paths and flags, walks, and reference and element removal.
 #include "lastmodell/loadnchw.h"
 
 #include <gtest/gtest.h>

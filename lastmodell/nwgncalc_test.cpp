@@ -1,3 +1,5 @@
+// Tests of the load-collective group kinds: presizing, the generated-collective list and its messages,
+// the plain group's native text, the rule's text versions, generation on demand and imperfection numbers.
 #include "lastmodell/nwgncalc.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Tests of the load assistant on the scripted platform: the scheme table and its enable flags, cancel
+// on either page, generation of the chosen scheme, the window's place and snapshots of both pages.
 #include "laststruktur/einwassist.h"
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// Tests of the bridge schemes of the load assistant: the load cases the default railway bridge generates,
+// switches, track limits, earthquake without accidental loads and the parameter page.
 #include "laststruktur/einwbruecke.h"
 
 #include <map>

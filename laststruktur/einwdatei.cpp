@@ -1,3 +1,5 @@
+// Writer and reader of the load structure's text section: the version 6 writer, the reader of all older
+// versions, the headerless mode of the stored definitions and the messages of newer or damaged sections.
 #include "laststruktur/einwdatei.h"
 
 #include <new>

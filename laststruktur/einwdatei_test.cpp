@@ -1,3 +1,5 @@
+// Tests of the load structure's text section: written lines, round trips, old versions and their
+// defaults, newer versions, broken links and folder circles, and damaged sections that keep the structure.
 #include "laststruktur/einwdatei.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Tests of the stored load-structure definitions: save, list, rename, delete and load entries, masked
+// names, old layouts, and full disks and read-only folders that keep the stored file; and the sheet.
 #include "laststruktur/einwdef.h"
 
 #include <csignal>

@@ -1,3 +1,5 @@
+// The action editor's data hooks as this program answers them: no host data on load cases or
+// imperfections, and nothing to do for a file without action section.
 #include "laststruktur/einwhook.h"
 
 void* Create_Lastfall_Daten() { return nullptr; }

@@ -1,3 +1,4 @@
+// Renumbering of actions, load cases and imperfections from 1 in the order of the editor's tree.
 #include "laststruktur/einwnumm.h"
 
 #include "laststruktur/einwstru.h"

@@ -1,3 +1,4 @@
+// Tests of the renumbering in tree order: load cases by action and folder, actions and imperfections.
 #include "laststruktur/einwnumm.h"
 
 #include <gtest/gtest.h>

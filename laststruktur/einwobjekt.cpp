@@ -1,3 +1,5 @@
+// The editor's new and delete commands: new actions, folders, load cases and imperfections placed by the
+// page shown, and the delete of the current object with what it takes along, asking first where it must.
 #include "laststruktur/einwobjekt.h"
 
 #include <algorithm>

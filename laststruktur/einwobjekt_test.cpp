@@ -1,3 +1,5 @@
+// Tests of the editor's new and delete commands on a scripted editor tree: types and numbers of new
+// objects, where they are placed, and what deleting an action, folder or load case takes along.
 #include "laststruktur/einwobjekt.h"
 
 #include <string>

@@ -1,3 +1,5 @@
+// The five consistency checks of the load structure (numbering, actions, load cases, alternative groups,
+// imperfections) that write their findings into a view area, and the load-case limit.
 #include "laststruktur/einwpruef.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Tests of the consistency checks: the remarks and hints for gaps, partnerless objects, alternative
+// groups, imperfections, load pictures and the load-case limit, and the status lines of a clean structure.
 #include "laststruktur/einwpruef.h"
 
 #include <gtest/gtest.h>

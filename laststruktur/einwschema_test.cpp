@@ -1,3 +1,5 @@
+// Tests of the building schemes of the load assistant: the actions, folders and load cases each generator
+// appends, their numbering after existing load cases, the limits of lanes and runways and the page.
 #include "laststruktur/einwschema.h"
 
 #include <string>

@@ -1,3 +1,5 @@
+// The editor's property pages of actions, folders, load cases and imperfections, the start page and the
+// page of load cases without action, their control handlers and the three side sheets.
 #include "laststruktur/einwseiten.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Tests of the editor's property pages on a scripted editor tree: refused numbers, categories and their
+// activities, folder moves and lists, the delete lock, display options and the imperfection page.
 #include "laststruktur/einwseiten.h"
 
 #include <cstdlib>

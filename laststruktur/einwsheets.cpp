@@ -1,3 +1,5 @@
+// The editor's two tool sheets: the consistency check of the load structure and the renumbering of its
+// objects in tree order.
 #include "laststruktur/einwsheets.h"
 
 #include <algorithm>

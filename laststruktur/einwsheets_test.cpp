@@ -1,3 +1,5 @@
+// Tests of the editor's tool sheets: the findings under the check sheet's legend, an empty structure that
+// passes, and renumbering only after OK.
 #include "laststruktur/einwsheets.h"
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// The load-structure editor's model: the lists of actions, folders, load cases and imperfections with
+// creation, sorting and release, category rules and texts, and queries by id, number and position.
 #include "laststruktur/einwstru.h"
 #include "platform/hookregistry.h"
 

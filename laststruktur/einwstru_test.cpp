@@ -1,3 +1,5 @@
+// Tests of the editor's model: the load-duration rule table, defaults of new actions, release, stable
+// sorting, folder codes, queries, category texts, external load cases and the number and object lists.
 #include "laststruktur/einwstru.h"
 
 #include <gtest/gtest.h>

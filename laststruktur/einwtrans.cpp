@@ -1,3 +1,5 @@
+// Hand-over of the load structure to the check editor's lists, numbering the superposition groups of
+// alternative load cases and of folders.
 #include "laststruktur/einwtrans.h"
 
 #include "nachweisverw/einwbeiw.h"

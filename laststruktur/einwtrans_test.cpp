@@ -1,3 +1,5 @@
+// Tests of the hand-over to the check editor: the group numbers and codes of lettered groups and of
+// nested alternative and additive folders.
 #include "laststruktur/einwtrans.h"
 
 #include <gtest/gtest.h>

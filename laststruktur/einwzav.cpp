@@ -1,3 +1,5 @@
+// The list chapter of the load structure: its contents entry, the table of the named alternative groups
+// and the strip graphic of the structure's tree.
 #include "laststruktur/einwzav.h"
 
 #include <string>

@@ -1,3 +1,5 @@
+// Tests of the load structure's list chapter: the tree of all kinds of object, names that cannot write
+// into the list, a single action, folder texts and deep nesting.
 #include "laststruktur/einwzav.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The load-case factor table (psi and gamma per load case): standard or user-defined, kept aligned with
+// the check editor's load cases, its text form, and the dialog that edits it.
 #include "laststruktur/lastfakt.h"
 
 #include <new>

@@ -1,3 +1,5 @@
+// Tests of the load-case factor table: the standard factors divided by lanes and tandem positions, loading
+// by the load-case list, completion by edit mode, the text form and the dialog on the scripted platform.
 #include "laststruktur/lastfakt.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The list graphic of the load structure: the source hook, the texts of actions, folders and load cases,
+// and the strip graphic with its legend and the table of alternative groups.
 #include "laststruktur/lastgraf.h"
 #include "platform/hookregistry.h"
 

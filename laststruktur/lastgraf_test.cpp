@@ -1,3 +1,5 @@
+// Tests of the load structure's list graphic: a whole structure, edge cases, names that cannot write into
+// the list, the connectors of deep nesting and the texts.
 #include "laststruktur/lastgraf.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The small sheet that adds up the areas of bars chosen by count and diameter.
 #include "material/bewflaeche.h"
 
 #include <array>

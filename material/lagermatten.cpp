@@ -1,3 +1,5 @@
+// The stock mesh tables of both delivery programmes, the sheet that picks a mesh from them, and the zoom
+// frame drawn when a small sheet grows out of its button.
 #include "material/lagermatten.h"
 
 #include <algorithm>

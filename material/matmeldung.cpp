@@ -1,3 +1,4 @@
+// Installs the material core's message hook: notices go to the message buffer, messages to Msg.
 #include "material/matmeldung.h"
 
 #include "dialog/imsg.h"

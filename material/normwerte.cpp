@@ -1,3 +1,5 @@
+// Grade names and the design-code values of concrete and reinforcing steel: partial factors, strengths,
+// strains, moduli and stress-strain parameters per design code and grade.
 #include "material/normwerte.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The concrete and steel buttons of the input sheets: creating and freeing their slots, setting and
+// reading their values, and the free definition opened from them.
 #include "material/psbutton.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The sheet of a freely defined concrete or reinforcing steel with the check of its values, and the
+// conversions between the grade records and the sheet's values.
 #include "material/psmaterial.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The reinforced-concrete material set: creating, copying and checking it, the derived values of its
+// concrete and steel entries, and the design values for given partial factors.
 #include "material/stahlbeton.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The list lines of chosen reinforcement: each bar position with its provided and required area.
 #include "material/zavbewwahl.h"
 
 #include <algorithm>

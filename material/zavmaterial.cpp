@@ -1,3 +1,5 @@
+// The list lines of materials: concrete and steel characteristic values, the material block of a
+// component and its partial safety factors.
 #include "material/zavmaterial.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The list table of a reinforced-concrete material set: concrete and steel side by side, with the
+// legends and notes.
 #include "material/zavstahlbeton.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The factors of an action by check, rule, limit state, combination and design situation, asked of the
+// host's hook first and of the tables then, and the factors of the bridge superposition schemes.
 #include "nachweisverw/einwbeiw.h"
 #include "platform/hookregistry.h"
 

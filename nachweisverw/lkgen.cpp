@@ -1,3 +1,5 @@
+// The load-collective generator: runs through the states of load cases, alternative groups and
+// imperfections, rejects what breaks the rule's options, and makes collectives of the rest.
 #include "nachweisverw/lkgen.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Tests of the load-collective generator on small load structures: the run of states, alternative groups,
+// groupings and modes, the limits and Esc, the status line, duplicates, rule rows and their factors.
 #include "nachweisverw/lkgen.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Generation rules and their factor tables: loading a rule into the generator, applying and storing its
+// factors, the standard rule and factors, and the factor table's text form.
 #include "nachweisverw/lkgenvor.h"
 
 #include <algorithm>

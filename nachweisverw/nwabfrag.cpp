@@ -1,3 +1,5 @@
+// The check editor's small queries and settings: the material factors written to the components file,
+// the renumbering of scope objects, counts, kmod and timber settings, and the host's configuration.
 #include "nachweisverw/nwabfrag.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// Tests of the editor's queries: the material factors through the components file (also on a full disk),
+// kmod by load-duration class and the renumbering of objects in the checks' scopes.
 #include "nachweisverw/nwabfrag.h"
 
 #include <sys/resource.h>

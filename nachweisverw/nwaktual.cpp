@@ -1,3 +1,5 @@
+// Takes the values of the check editor's pages into its records: rule and collective tables, modes,
+// numbers and names, the duplicate of a collective, and the rebuilt tree.
 #include "nachweisverw/nwaktual.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Writer and reader of the check editor's exchange section: all checks with their rules, collectives and
+// generation rules and the general settings, with the older versions read.
 #include "nachweisverw/nwaustsch.h"
 
 #include <cstring>

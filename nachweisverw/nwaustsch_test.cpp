@@ -1,3 +1,5 @@
+// Tests of the exchange section: the empty section, write-read-write round trips, older versions, unknown
+// types and defaults, missing lines, broken lines and the national load factors the writer takes first.
 #include "nachweisverw/nwaustsch.h"
 
 #include <gtest/gtest.h>

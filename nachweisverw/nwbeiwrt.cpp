@@ -1,3 +1,5 @@
+// The factor tables of the checks with their built-in standard values, and the reader of the factor file
+// that may overwrite them line by line.
 #include "nachweisverw/nwbeiwrt.h"
 
 #include <cstdio>

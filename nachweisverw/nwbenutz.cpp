@@ -1,3 +1,5 @@
+// The dialog that generates a user-defined extremisation rule from the chosen superposition rule, basis,
+// check kind, combination and the actions or load cases that take part.
 #include "nachweisverw/nwbenutz.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Tests of the user-rule dialog on the scripted platform: cancel and preselection, what creating stores,
+// refused rules, clicks that add actions to the table, and the lists under their labels.
 #include "nachweisverw/nwbenutz.h"
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// Reader of the check-definition file: the check types with their numbers, texts, option buttons, scopes
+// and help files, bounded and checked as they are read, into the run's global list.
 #include "nachweisverw/nwdefdat.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// Tests of the check-definition reader: the shipped file, a missing file, number forms and text bounds,
+// option entries and scopes at their limits, broken records, and the colour and tree chapters.
 #include "nachweisverw/nwdefdat.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The check editor's dialogs: delete of the current node, new check (with its type), new extremisation
+// rule and new collective, and the sheet of a check's option values.
 #include "nachweisverw/nwdialog.h"
 #include "platform/hookregistry.h"
 

@@ -1,3 +1,5 @@
+// Tests of the editor's dialogs on the scripted platform: new checks, rules and collectives with their
+// names, numbers and standards, the type description, and the option sheet's chains and defaults.
 #include "nachweisverw/nwdialog.h"
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// The dialog of the general check settings with its sections that open and close, and the standard
+// values of those settings.
 #include "nachweisverw/nweinst.h"
 
 #include <algorithm>

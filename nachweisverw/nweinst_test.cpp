@@ -1,3 +1,5 @@
+// Tests of the general-settings dialog on the scripted platform: sections opened and closed, the timber
+// standards of a service class, and cancel against confirm.
 #include "nachweisverw/nweinst.h"
 
 #include <cstdlib>

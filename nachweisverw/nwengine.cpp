@@ -1,3 +1,5 @@
+// Writes the checks block of the extreme-value engine's input: checks with their option values, rules
+// (with the creep, timber and deflection variants), collectives, generation rules and scope objects.
 #include "nachweisverw/nwengine.h"
 
 #include <algorithm>

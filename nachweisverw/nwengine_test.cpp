@@ -1,3 +1,5 @@
+// Tests of the engine's checks block: the lines of a check with a rule and a collective, the checks left
+// out, timber rules split by kmod and option values by button number.
 #include "nachweisverw/nwengine.h"
 
 #include <string>

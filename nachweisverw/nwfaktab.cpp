@@ -1,3 +1,5 @@
+// Factor tables of extremisation rules: the standard table of a check type, the table for the user's
+// choice of rule, kind, combination and permanent-load variant, bridge rows and table comparison.
 #include "nachweisverw/nwfaktab.h"
 
 #include "nachweisverw/einwbeiw.h"

@@ -1,3 +1,5 @@
+// The check editor's main window: the tree, the pages, the button bar with its actions and the host's
+// extra buttons, opened with a start record and closed with the current numbers written back.
 #include "nachweisverw/nwfenster.h"
 #include "platform/hookregistry.h"
 

@@ -1,3 +1,5 @@
+// Tests of the check editor's main window on the scripted platform: start and end records, closing,
+// the snow flag, the extra buttons and a refused collective number.
 #include "nachweisverw/nwfenster.h"
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// The table of the generator services the check editor calls, with the load-structure editor's generator
+// as its default.
 #include "nachweisverw/nwgenops.h"
 #include "platform/hookregistry.h"
 

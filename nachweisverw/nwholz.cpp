@@ -1,3 +1,5 @@
+// Timber lookups of an extremisation rule: kmod of its accidental and earthquake actions and psi2 of an
+// action.
 #include "nachweisverw/nwholz.h"
 
 #include "nachweisverw/nwabfrag.h"

@@ -1,3 +1,5 @@
+// The check editor's flat lists of actions, folders, load cases and imperfections: filling them with their
+// labels, and the lookups by number.
 #include "nachweisverw/nwlisten.h"
 
 #include <cstdio>

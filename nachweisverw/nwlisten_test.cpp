@@ -1,3 +1,5 @@
+// Tests of the editor's flat lists: capacities, labels and counts, load cases in folders, imperfections
+// and their labels, and empty lists.
 #include "nachweisverw/nwlisten.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Hands the check manager's Eurocode tables to the national-annex transfer and renews the standard
+// factors after it.
 #include "nachweisverw/nwnadlf.h"
 
 #include "nachweisverw/nwbeiwrt.h"

@@ -1,3 +1,5 @@
+// The consistency check of the checks: the report of inconsistencies between checks, rules, collectives,
+// the load structure and the check objects, and the dialog that shows it.
 #include "nachweisverw/nwpruef.h"
 
 #include <algorithm>

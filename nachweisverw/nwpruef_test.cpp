@@ -1,3 +1,5 @@
+// Tests of the checks' consistency report: missing, repeated and grouped load cases, checks and objects,
+// status lines of clean sections, and the dialog with its legend inside the view area.
 #include "nachweisverw/nwpruef.h"
 
 #include <algorithm>

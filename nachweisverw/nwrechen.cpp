@@ -1,3 +1,5 @@
+// The check editor's records for the calculation: collectives and generation rules written for the engine
+// and the generated-collective file, option values by button, and the update of the standard factors.
 #include "nachweisverw/nwrechen.h"
 
 #include <string>

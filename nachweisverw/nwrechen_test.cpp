@@ -1,3 +1,5 @@
+// Tests of the calculation records: timber collectives, generated collectives and rule records, option
+// values, the standard-factor update, and the factor tables and gamma and psi pairs chosen by variant.
 #include "nachweisverw/nwrechen.h"
 
 #include <gtest/gtest.h>

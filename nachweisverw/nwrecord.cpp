@@ -1,3 +1,5 @@
+// The check editor's records: creation, linking, sorting and release of checks and their rules,
+// collectives and generation rules, the current nodes, the window's state and the general settings.
 #include "nachweisverw/nwrecord.h"
 
 #include <algorithm>

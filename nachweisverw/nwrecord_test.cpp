@@ -1,3 +1,5 @@
+// Tests of the editor's records: listing, indexing and sorting checks, defaults of new children, unlinking
+// on release from any place, the current nodes, the largest kmod and padded names.
 #include "nachweisverw/nwrecord.h"
 
 #include <gtest/gtest.h>

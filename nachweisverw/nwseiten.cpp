@@ -1,3 +1,5 @@
+// The pages of the check editor's window for checks, rules, collectives and generation rules, their
+// controls and tables, and what showing a page makes current.
 #include "nachweisverw/nwseiten.h"
 
 #include <algorithm>

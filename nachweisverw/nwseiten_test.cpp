@@ -1,3 +1,5 @@
+// Tests of the editor's pages on the scripted platform: scope lists and modes, deactivated checks, option
+// buttons, rule columns, layout clear of frames, tables taken into the records, and the hint pages.
 #include "nachweisverw/nwseiten.h"
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// Reader of the colour and tree chapters of the check-definition file, and the dialog that chooses a
+// check type from that tree.
 #include "nachweisverw/nwstrukt.h"
 
 #include <cstdint>

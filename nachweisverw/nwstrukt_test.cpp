@@ -1,3 +1,5 @@
+// Tests of the check-type tree dialog on the scripted platform: groups opened and closed, a chosen type,
+// types without record, the new-check dialog through the tree, and a tree read again.
 #include "nachweisverw/nwstrukt.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// The list chapter of the required checks: each activated check with its rules, collectives and
+// generation rules, the timber groups and deflection lines, and the warning about the collective limit.
 #include "nachweisverw/nwzav.h"
 #include "platform/hookregistry.h"
 

@@ -1,3 +1,5 @@
+// Tests of the required-checks chapter: every activated check described, names that cannot write into the
+// list, timber rules by kmod groups, remark texts and switches, no checks, and the limit warning.
 #include "nachweisverw/nwzav.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// The active national annex of a run: its name, loading and activation, its display name and flag, and
+// its name and record read from and written to a component or annex file.
 #include "nad/inad.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// Reader of the old national-annex list and of an input file's project-local annex definitions, and the
+// one-time migration of the old list into numbered annex files.
 #include "nad/inadalt.h"
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// Reads the installation's application definitions and keeps the display option of the national-annex
+// views: all rules, or only those of one application.
 #include "nad/inadapp.h"
 
 #include <cctype>

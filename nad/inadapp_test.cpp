@@ -1,3 +1,5 @@
+// Tests of the application definitions: all rules shown without definitions, and the scan that takes
+// only numbered files that use annexes, in the test's own folder.
 #include "nad/inadapp.h"
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// The output-list printouts of the active national annex: the EC0, EC2 (basic and fire), EC3 and EC5
+// parameter tables, as far as the component's checks use them.
 #include "nad/inaddruck.h"
 #include "platform/hookregistry.h"
 

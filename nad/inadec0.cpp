@@ -1,3 +1,4 @@
+// The EC0 load-factor set of a national annex: defaults, text form written and read, comparison and copy.
 #include "nad/inadec0.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The EC1 wind and snow tables of a national annex: the shared table definitions, the per-annex values
+// loaded, saved and compared, and their text form.
 #include "nad/inadec1.h"
 
 #include <cmath>

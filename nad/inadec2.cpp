@@ -1,3 +1,5 @@
+// The EC2 parameter set of a national annex: recommended and national values, the validation that
+// repairs, comparison and copy, and its text form of all versions.
 #include "nad/inadec2.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// Tests of the EC2 parameter set: the values of the DIN codes and the recommended values, comparison
+// tolerance, validation and repair, the national mode, copies and the text form of old and new versions.
 #include "nad/inadec2.h"
 
 #include <cmath>

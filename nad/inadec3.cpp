@@ -1,3 +1,5 @@
+// The EC3 parameter set of a national annex (EN 1993-1-1 and 1-8): recommended and national values,
+// comparison and copy, and its text form.
 #include "nad/inadec3.h"
 
 #include <cmath>

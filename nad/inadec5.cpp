@@ -1,3 +1,5 @@
+// The EC5 timber parameter set of a national annex: recommended and national values, comparison and copy,
+// and its text form.
 #include "nad/inadec5.h"
 
 #include <cmath>

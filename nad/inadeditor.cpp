@@ -1,3 +1,5 @@
+// The editor areas of the national-annex parameter sets: the EC0, EC2, EC3 and EC5 values laid out in a
+// scroll area with their symbols, fields and sections that open and close.
 #include "nad/inadeditor.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The file of one national annex: its path, its writer and reader, saving and loading, and the keyword
+// search inside larger files.
 #include "nad/inadfile.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// The list of the national annexes on this machine, its search, and the flags drawn for them.
 #include "nad/inadliste.h"
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// Writes the national annexes the program ships, "Standard" and "Deutschland", from the program's own
+// value sets.
 #include "nad/inadmitgeliefert.h"
 
 #include <cstdio>

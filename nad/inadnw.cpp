@@ -1,3 +1,4 @@
+// Copies the active national annex's EC0 load factors into the check manager's tables it registered.
 #include "nad/inadnw.h"
 
 #include "nad/inad.h"

@@ -1,3 +1,5 @@
+// Tests of the load-factor transfer: each pair and category reaches its table position, and nothing
+// happens without a registered target.
 #include "nad/inadnw.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The warning that the annex a file asks for is missing and another one is used: a sheet for a user at
+// the screen, otherwise a message in the buffer.
 #include <string>
 
 #include "dialog/imsg.h"

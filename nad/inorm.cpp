@@ -1,3 +1,5 @@
+// The catalogue of standards: names with and without edition, literature citations and the edition
+// switches, and the version text read from a program folder.
 #include "nad/inorm.h"
 
 #include "platform/modulereset.h"

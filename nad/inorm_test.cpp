@@ -1,3 +1,5 @@
+// Tests of the catalogue of standards: names under the edition switches, citations and their line counts,
+// and the version file with its marks, short and missing files.
 #include "nad/inorm.h"
 
 #include <cstdlib>

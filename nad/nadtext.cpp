@@ -1,3 +1,4 @@
+// Word, integer and number readers of the national-annex sets' text forms.
 #include "nad/nadtext.h"
 
 #include <cctype>

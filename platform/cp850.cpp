@@ -1,3 +1,5 @@
+// The code page 850 table and the conversions between its bytes, Unicode and UTF-8, with the symbol
+// font's private bytes.
 #include "platform/cp850.h"
 #include "platform/cp850utf8.h"
 

@@ -1,3 +1,5 @@
+// Tests of the code page: source literals compiled to CP850 bytes, bytes to Unicode, the symbol bytes and
+// UTF-8 names converted to CP850.
 #include "platform/cp850.h"
 #include "platform/cp850utf8.h"
 

@@ -1,3 +1,5 @@
+// Tests of the fonts on the scripted platform: the symbol font's private bytes, the font stack, text
+// extents and centred box texts, and glyphs independent of the sizes used before.
 #include <cstdlib>
 #include <string>
 #include <vector>

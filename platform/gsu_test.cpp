@@ -1,3 +1,5 @@
+// Tests of the desktop environment calls: process start with its arguments and exit status, folder
+// search by wildcard, environment and current object, case-blind file copy and a thread's stack hint.
 #include <filesystem>
 
 #include "platform/gsu.h"

@@ -1,3 +1,5 @@
+// The registry of upward hooks: registration with the question whether a hook is set, and the list of
+// hooks still unset.
 #include "platform/hookregistry.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Test of the hook registry: an unset hook is reported until it is set, an optional one never.
 #include "platform/hookregistry.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The registry of module-state resets and the reset of the whole program, highest layer first.
 #include "platform/modulereset.h"
 
 #include <algorithm>

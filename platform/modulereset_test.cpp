@@ -1,3 +1,5 @@
+// Tests of the module-state resets: every reset runs once in layer and name order, the platform layer is
+// reset, and the test fixtures reset before and after a test and around a script run.
 #include "platform/modulereset.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Tests of the number formatting rules, from a table of cases, and of its bounded buffer form.
 #include "platform/brovwin.h"
 
 #include <cmath>

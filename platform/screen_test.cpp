@@ -1,3 +1,5 @@
+// Tests of the framebuffer screen on the scripted platform: drawing, XOR frames, polygons and masks,
+// saved and restored rectangles, packed rows, bitmaps with transparency, pictures on sheets, threads.
 #include <algorithm>
 #include <thread>
 #include <vector>

@@ -1,3 +1,4 @@
+// Tests of the segment clipping against a box, from a table of segments worked by hand.
 #include "platform/strecke.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Tests of the tree view on the scripted platform: positions of shown items, presses on opener and text,
+// inactive trees, removal with children, scrolling, and a press in the tree on a sheet.
 #include "platform/treeview.h"
 
 #include <filesystem>

@@ -1,3 +1,5 @@
+// Tests of the interactive window's start: refusal without a display or the windows library, headless
+// scripted runs and tests, and the window's keys as the program's key codes.
 #include "platform/window.h"
 
 #include <fstream>

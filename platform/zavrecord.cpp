@@ -1,3 +1,4 @@
+// The layout records of a list file: a record line recognised, parsed and formatted.
 #include "platform/zavrecord.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The table sheet of a list: the table block read from a list file, its sheet (recorded when headless)
+// and its release.
 #include "platform/zavtable.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Tests of the table sheet: the block read at the stream's position and shown, and null without a block.
 #include "platform/zavtable.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// The section drawings of reinforced-concrete bodies: the plan and vertical sections with hatching,
+// dimension chains, the axis arrow and the reinforcement cut by or lying in the plane, labels kept clear.
 #include "report/iolischnitt.h"
 
 #include <algorithm>

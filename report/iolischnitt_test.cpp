@@ -1,3 +1,5 @@
+// Tests of the section drawings of a footing: a golden list of plan and both sections, labels clear of
+// lines in the rendered layout, mirrored corners, refusals, hatching per run of layers and bar circles.
 #include "report/iolischnitt.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Tests of the list writers: text, tab, heading and check lines with their numbering and verdicts, number
+// tidying, positions, list files replaced only when whole (full disks, failed writes), side and error lists.
 #include "report/ioliwrt.h"
 #include "report/zavtext.h"
 

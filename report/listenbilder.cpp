@@ -1,3 +1,5 @@
+// The explanatory pictures beside the list tables: corner plans, load directions, stirrups and the
+// diameter sign, each drawn in a graphic block of its own.
 #include "report/listenbilder.h"
 
 #include <algorithm>

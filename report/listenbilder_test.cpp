@@ -1,3 +1,5 @@
+// Tests of the explanatory pictures, read back through the list renderer's layout: the corner plan, the
+// load pictures and the stirrup picture name what their tables name; the diameter sign.
 #include "report/listenbilder.h"
 
 #include <gtest/gtest.h>

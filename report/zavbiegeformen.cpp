@@ -1,3 +1,5 @@
+// The bar-shape schedule: one graphic block per reinforcement group with its shape, segment lengths and the
+// position's count, diameter and length.
 #include "report/zavbiegeformen.h"
 
 #include <algorithm>

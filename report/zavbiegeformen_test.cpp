@@ -1,3 +1,5 @@
+// Tests of the bar-shape schedule: a golden list with its labels in the rendered layout, the bar mark
+// between count and diameter, and a schedule without groups.
 #include "report/zavbiegeformen.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Room for a drawing's labels: line and text-box crossings and overlaps, turned text boxes, text widths
+// and the length texts.
 #include "report/zavfreiraum.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// Tests of the paragraph writer: one block per text line, changes and continuations, tab stops and their
+// limit, refusals, diagram heads, percent signs, unit codes and zeros written without a sign.
 #include "report/zavpara.h"
 #include "report/zavtext.h"
 

@@ -1,3 +1,5 @@
+// The drawing library of the list graphics: axis crosses, diagrams and curves, limit lines, arrows and
+// loads, symbols and hatch bands, bold texts, shelf labels and dimension chains.
 #include "report/zavzeichnen.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Tests of the list-graphics drawing library: golden graphic blocks of diagrams, arrows, loads, symbols and
+// dimension chains, with the ticks, labels, angles and refusals checked one by one.
 #include "report/zavzeichnen.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The thin-walled cross-section model and its analysis: walls and nodes, cells, static and second
+// moments, principal axes, shear centre, torsion and warping, and the result record.
 #include "steel/dwqb.h"
 
 #include "platform/modulereset.h"

@@ -1,3 +1,5 @@
+// Tests of the thin-walled analysis against closed-form values worked by hand: I sections, boxes after
+// Bredt, two cells, the shear centre of a channel, angles' principal axes, and model editing.
 #include "steel/dwqb.h"
 #include "tests/support/testsupport.h"
 

@@ -1,3 +1,4 @@
+// Builds the thin-walled line model of a standard or typified profile from its name and value row.
 #include "steel/linmod.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Tests of the line models: the profile family by name, I profiles, equal angles, round sections and
+// other families, and an empty model for an unknown family.
 #include "steel/linmod.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The exchange with the cross-section program through its exchange file: a section read into an imported
+// node, the program started, and a line model handed to it.
 #include "steel/mirl.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// Tests of the cross-section program exchange: a missing installation, a delivered section, the line-model
+// export and its failure, and the node filled from the exchange file.
 #include "steel/mirl.h"
 
 #include <gtest/gtest.h>

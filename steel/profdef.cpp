@@ -1,3 +1,5 @@
+// The cross-section definition of a steel member: standard, typified (possibly tapered) or imported, its
+// conversions through basic dimensions, its text form and its section-value request.
 #include "steel/profdef.h"
 
 #include <algorithm>

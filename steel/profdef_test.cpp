@@ -1,3 +1,5 @@
+// Tests of the cross-section definition: a fresh one, standard profiles from the profile file, tapers,
+// requests per type, type changes, imported sections, the text form and saving and reading.
 #include "steel/profdef.h"
 
 #include <filesystem>

@@ -1,3 +1,5 @@
+// Reader of the binary profile file: the record count, the search by name with its cache, and the values
+// of a found or missing profile.
 #include "steel/profil.h"
 
 #include <cctype>

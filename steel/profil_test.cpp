@@ -1,3 +1,5 @@
+// Tests of the profile file: every record found, name suffixes and case, unknown names, the cache after a
+// failure, missing data folders and short files, and the generated file's values.
 #include "steel/profil.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Computes the profile file's records of rolled I, U and L sections and tubes from their nominal
+// dimensions, and writes the sorted file.
 #include "steel/profilgen.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The compiled-in designation series of standard profiles and their bounded lookups.
 #include "steel/profreih.h"
 
 namespace {

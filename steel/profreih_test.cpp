@@ -1,3 +1,4 @@
+// Tests of the designation series: counts, names, the separate HP names and the bounds.
 #include "steel/profreih.h"
 
 #include <gtest/gtest.h>

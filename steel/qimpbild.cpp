@@ -1,3 +1,5 @@
+// Pictures of imported cross-sections: the screen drawing, the list drawing and tables, and the prepared
+// wall and contour outlines with their faces, corners, normals and bisectors.
 #include "steel/qimpbild.h"
 
 #include <algorithm>

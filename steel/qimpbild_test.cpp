@@ -1,3 +1,5 @@
+// Tests of the imported-section pictures: a golden list with its labels beside walls, sizes, walls without
+// length, incomplete models, the prepared outlines and the drawing on the scripted screen.
 #include "steel/qimpbild.h"
 
 #include <gtest/gtest.h>

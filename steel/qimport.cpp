@@ -1,3 +1,5 @@
+// The run's list of imported cross-sections with their use counts, their file of the component written and
+// read safely, the cross-section input file, and keyword lookups in a section's exchange text.
 #include "steel/qimport.h"
 
 #include <cstring>

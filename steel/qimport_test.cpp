@@ -1,3 +1,5 @@
+// Tests of the imported sections: the component's section file written and read, kept on failed writes,
+// full disks and read-only folders; damaged blocks, numbering and merging, and the input file's kinds.
 #include "steel/qimport.h"
 
 #include <gtest/gtest.h>

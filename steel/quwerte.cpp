@@ -1,3 +1,5 @@
+// The section-value entry of steel profiles: the line model by source, the thin-walled analysis, tabulated
+// values, the imported sections' values and the stress-point and plate tables.
 #include "steel/quwerte.h"
 
 #include <array>

@@ -1,3 +1,5 @@
+// Tests of the section values: an IPE 200 line model, tabulated values by source, turned and typified I
+// sections, tubes and solid sections in closed form, direct and imported values and failures.
 #include "steel/quwerte.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Round tubes: the diameter and wall tables, their lists, and tube designations built and parsed.
 #include "steel/rohr.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Tests of the tube tables, designations, bounds and the tube names of the profile file.
 #include "steel/rohr.h"
 
 #include <gtest/gtest.h>

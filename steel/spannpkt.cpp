@@ -1,3 +1,5 @@
+// Stresses at the stress points of the last section for given section forces, their extremes, and the
+// transformations of section forces into the table's axes.
 #include "steel/spannpkt.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Tests of the section-force transformations by mode and offset, and of the stresses without a table.
 #include "steel/spannpkt.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Tests of the width-to-thickness limits of plates, by hand from the tables of EN 1993-1-1 and DIN 18800:
+// buckling factors of psi, parts without compression, bad input and the largest ratios of a profile.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The structural-steel and bolt grade tables: lookup by grade code, yield strength by thickness, design
+// values and the grade list of a sheet.
 #include "steel/stahlguete.h"
 
 #include <array>

@@ -1,3 +1,5 @@
+// Tests of the steel grades: table and row by code, yield strength by thickness, design values, errors,
+// and the grade list.
 #include "steel/stahlguete.h"
 
 #include <gtest/gtest.h>

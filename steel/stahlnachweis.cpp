@@ -1,3 +1,5 @@
+// The steel section check: norm mode, check selection and grade code, the data provider, and the elastic
+// and plastic checks of a section with their list output.
 #include "steel/stahlnachweis.h"
 #include "platform/hookregistry.h"
 

@@ -1,3 +1,5 @@
+// Tests of the steel section check: norm mode and selection, edge and corner stresses, elastic and plastic
+// checks of I and general sections, the list's descriptions and a golden check list.
 #include "steel/stahlnachweis.h"
 
 #include <gtest/gtest.h>

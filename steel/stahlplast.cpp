@@ -1,3 +1,5 @@
+// The plastic checks of steel sections: the interaction conditions, the partial internal forces method for
+// tubes and plate sections with its load-factor search and list lines, and the plate model of a profile.
 #include "steel/stahlplast.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Tests of the plastic checks with values worked by hand: the interaction table of an I profile, the
+// stages and load-factor search of the tube and plate methods, plate models and list lines.
 #include "steel/stahlplast.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Stresses through a steel plate's thickness from its stress resultants, and their utilisation against
+// the grade's design strengths.
 #include "steel/stahlspannung.h"
 
 #include <cmath>

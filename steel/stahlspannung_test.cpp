@@ -1,3 +1,5 @@
+// Tests of the plate stresses worked by hand: pure bending and shear, the equivalent stress, tension only,
+// the selection bits, and errors for bad thickness, strength or null arguments.
 #include "steel/stahlspannung.h"
 
 #include <gtest/gtest.h>

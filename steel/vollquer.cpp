@@ -1,3 +1,5 @@
+// Closed-form section values of solid and stacked rectangles, round bars and tubes, direct values and the
+// formula values of the typified plate shapes.
 #include "steel/vollquer.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Tests of the closed-form section values against tabulated and hand-worked values: torsion of rectangles,
+// round bars, rectangles, direct values and the typified shapes' formula values.
 #include "steel/vollquer.h"
 
 #include <gtest/gtest.h>

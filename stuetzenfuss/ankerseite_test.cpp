@@ -1,3 +1,5 @@
+// Tests of the anchors page of the column-base sheet on the scripted platform: the default grid, count
+// limits, edge and spacing tolerances, the anchor rows the check writes, and the coordinates table.
 #include <string>
 #include <utility>
 #include <vector>

@@ -1,3 +1,5 @@
+// Tests of the plate-model page's automatic mesh: element counts from spacing and column extent, column
+// edges and anchors on node lines, tolerances, and the counts the page's check stores.
 #include <string>
 #include <vector>
 

@@ -1,3 +1,5 @@
+// The column-base calculation per load collective: design values, the plate model, column loads, shear
+// connector and welds, the plate solver run and the results kept for the list.
 #include "stuetzenfuss/fussberechnung.h"
 #include "platform/hookregistry.h"
 

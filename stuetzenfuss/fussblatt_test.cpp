@@ -1,3 +1,5 @@
+// Tests of the column-base sheet on the scripted platform: change snapshots and saving, help keys, result
+// colours, the plan drawing's scale, the footing dialog and the stand-alone sheet with its pages and menu.
 #include "stuetzenfuss/fussblatt.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// The column-base records: their module-wide instances and defaults, anchor names, copies, and the
+// plate's and the concrete's sections written to and read from the component file.
 #include "stuetzenfuss/fussplatte.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// Tests of the column-base records: defaults, anchor texts, sections read back unchanged, old sections
+// and their defaults, refused counts and versions, imported sections and the results reset.
 #include "stuetzenfuss/fussplatte.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// The check of a shear connector under the base plate: its length found or given, and its results.
 #include "stuetzenfuss/schubduebel.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Tests of the shear-connector check: the length search from the joint, a given length, the web factor,
+// unsuitable profiles and the length limit.
 #include "stuetzenfuss/schubduebel.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The fillet welds between column and base plate for I, hollow, tube and line-model sections, their
+// thickness limits, and the values of a tensioned anchor.
 #include "stuetzenfuss/schweissnaht.h"
 
 #include <algorithm>

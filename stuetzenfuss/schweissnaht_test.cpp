@@ -1,3 +1,5 @@
+// Tests of the column welds: thickness limits, no weld without force, compression and tension shares, the
+// growth of I, hollow and tube welds until the stress fits, line models and anchor values.
 #include "stuetzenfuss/schweissnaht.h"
 
 #include <cmath>

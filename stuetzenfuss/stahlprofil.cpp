@@ -1,3 +1,5 @@
+// The column cross-section of a column base: its profile definition, line model and analysis, the
+// exchange with the cross-section program, and its name.
 #include "stuetzenfuss/stahlprofil.h"
 
 #include <algorithm>

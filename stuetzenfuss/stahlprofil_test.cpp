@@ -1,3 +1,5 @@
+// Tests of the column cross-section: kind and dimensions by designation, the centred line model in mm,
+// nodes and lines in cm, the section's names and a created standard profile.
 #include "stuetzenfuss/stahlprofil.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Tests of the column page of the column-base sheet: designation checks, the profile manager's answer,
+// the page's check of grades and eccentricity, and filling the page by section kind.
 #include <sys/stat.h>
 
 #include <filesystem>

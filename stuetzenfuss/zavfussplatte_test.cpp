@@ -1,3 +1,5 @@
+// Tests of the column-base list sections: the listed weld is the one checked, and the contour plots are
+// titled and scaled by their own collective.
 #include "stuetzenfuss/zavfussplatte.h"
 
 #include <algorithm>

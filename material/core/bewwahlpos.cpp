@@ -1,3 +1,5 @@
+// Bar positions of the reinforcement choice: defaults and copies, the required area, the choice of bars
+// for a required area, and the positions written to and read from the component file.
 #include "material/core/bewwahlpos.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Test of the check for too little chosen reinforcement, compared at the printed hundredth.
 #include "material/core/bewwahlpos.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Bar arithmetic: standard diameters, bar counts for an area, spacings, provided areas and bundles.
 #include "material/core/staebe.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Tests of the bar arithmetic and of the bar positions' choice: the diameter table, spacings, counts and
+// areas, the bar choice by count, negative requirements and clearing.
 #include "material/core/staebe.h"
 
 #include <gtest/gtest.h>
