@@ -1,5 +1,5 @@
 // Pages of the check editor's window: which node each page shows.  A page shows one record of the
-// editor (Part of the window "Verwaltung der Nachweise"); showing it makes the record the current
+// editor (in the window "Verwaltung der Nachweise"); showing it makes the record the current
 // node of its kind and the number of its kind the remembered one, the other kinds are forgotten.
 #pragma once
 

@@ -1,5 +1,5 @@
 // The table sheet of a list: a "#SHOWTABLE" block read from an open list file and shown in a
-// sheet of the layer (headless: recorded). Part of the list-layout library's calls.
+// sheet of the layer (headless: recorded). One of the list-layout library's calls.
 #pragma once
 
 #include <cstdio>

@@ -1,4 +1,4 @@
-// Parts of the program's start that need no project data: the command line and the mode, the
+// What the program's start does without project data: the command line and the mode, the
 // colours and menu settings, the folders, the position file, the close handler, the exit callback
 // and the removal of the plate solver's work files.
 #include <algorithm>
