@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <deque>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -16,15 +19,44 @@ namespace {
 
 constexpr double kSkala = 1000000000.0;
 
-// The module's state: a counter of solver iterations.
+// A plane that presses the whole plan (the tangent there is that of every such plane).
+const BTN_Dehnungsebene kGedrueckt{0.0, -1e-4, 0.0};
+
+struct QuerschnittLoeschen {
+    void operator()(BTN_Querschnitt* q) const { Destroy_BTN_Querschnitt(q); }
+};
+
+// A footing outline as the solver uses it: the corners it was built from (compared bit for bit),
+// the section with the no-tension line of the given stiffness, and the convex hull of the plan.
+// The collectives of one footing meet the same outline again and again; its section is built
+// once and kept (the solver leaves a section as it found it: every result is the one a new
+// section gives).
+struct Umriss {
+    std::vector<double> x, y;
+    double beta = 0.0;
+    std::unique_ptr<BTN_Querschnitt, QuerschnittLoeschen> q;
+    std::vector<double> hx, hy;  // hull, counter-clockwise; empty when the plan has fewer than three hull corners
+    // Kept with the section: its values for the solver and the tangent of a wholly pressed plane.
+    bool werte = false;
+    BTN_Querschnittswerte schwerpunkt, alle;
+    bool tangente = false;
+    BTN_Schnittgroessen gedrueckt;
+};
+
+// The module's state: a counter of solver iterations and the outlines last used.
 struct Zustand {
     int iterationen = 0;
+    bool behalten = true;
+    std::deque<Umriss> umrisse;  // the one used last first
 };
 
 Zustand& zustand() {
     static Zustand z;
     return z;
 }
+
+// A few outlines stay: a footing's plan, the plan shifted to its column, its punching areas.
+constexpr size_t kUmrisse = 8;
 
 // Section coordinates of the plan: x mirrored and the order reversed (same orientation),
 // then made counter-clockwise.
@@ -49,21 +81,16 @@ BTN_Querschnitt* druckQuerschnitt(int n, const std::vector<double>& ys, const st
     return q;
 }
 
-// A pressure without tension has its resultant inside the convex hull of the plan: a resultant
-// outside the hull (beyond the boundary tolerance of the point test) cannot be carried, and the
-// solver would only fail after its whole fallback search. Inside the hull, also in a notch of a
-// non-convex plan, the solver decides.
-bool resultanteAusserhalb(int n, const double* x, const double* y, double N, double Mx, double My) {
-    if (!(N > 0.0)) return false;
-    const double ex = -My / N, ey = Mx / N;
-    if (!std::isfinite(ex) || !std::isfinite(ey)) return false;
+// The convex hull of the plan (monotone chain, counter-clockwise, collinear points left out).
+void huelle(int n, const double* x, const double* y, std::vector<double>& hx, std::vector<double>& hy) {
+    hx.clear();
+    hy.clear();
     std::vector<std::pair<double, double>> p;
     p.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) p.emplace_back(x[i], y[i]);
     std::sort(p.begin(), p.end());
     p.erase(std::unique(p.begin(), p.end()), p.end());
-    if (p.size() < 3) return false;
-    // Monotone chain: lower and upper hull, counter-clockwise, collinear points left out.
+    if (p.size() < 3) return;
     auto kreuz = [](const std::pair<double, double>& o, const std::pair<double, double>& a,
                     const std::pair<double, double>& b) {
         return (a.first - o.first) * (b.second - o.second) - (a.second - o.second) * (b.first - o.first);
@@ -79,13 +106,66 @@ bool resultanteAusserhalb(int n, const double* x, const double* y, double N, dou
         h[k++] = p[i - 1];
     }
     h.resize(k - 1);
-    if (h.size() < 3) return false;
-    std::vector<double> hx(h.size()), hy(h.size());
-    for (size_t i = 0; i < h.size(); ++i) {
-        hx[i] = h[i].first;
-        hy[i] = h[i].second;
+    if (h.size() < 3) return;
+    for (const auto& e : h) {
+        hx.push_back(e.first);
+        hy.push_back(e.second);
     }
-    return PunktInPolygon(static_cast<int>(h.size()), hx.data(), hy.data(), ex, ey) == 0;
+}
+
+// A pressure without tension has its resultant inside the convex hull of the plan: a resultant
+// outside the hull (beyond the boundary tolerance of the point test) cannot be carried, and the
+// solver would only fail after its whole fallback search. Inside the hull, also in a notch of a
+// non-convex plan, the solver decides.
+bool resultanteAusserhalb(const Umriss& u, double N, double Mx, double My) {
+    if (!(N > 0.0)) return false;
+    const double ex = -My / N, ey = Mx / N;
+    if (!std::isfinite(ex) || !std::isfinite(ey)) return false;
+    if (u.hx.size() < 3) return false;
+    return PunktInPolygon(static_cast<int>(u.hx.size()), u.hx.data(), u.hy.data(), ex, ey) == 0;
+}
+
+bool gleicheBits(const std::vector<double>& a, const double* b, int n) {
+    return a.size() == static_cast<size_t>(n) && std::memcmp(a.data(), b, a.size() * sizeof(double)) == 0;
+}
+
+// The outline of the corners with a line of stiffness beta, from the kept ones or built anew
+// (then kept, unless keeping is switched off); null when its section cannot be built.
+Umriss* umriss(int n, const double* x, const double* y, double beta) {
+    Zustand& z = zustand();
+    for (auto it = z.umrisse.begin(); it != z.umrisse.end(); ++it) {
+        if (std::memcmp(&it->beta, &beta, sizeof beta) != 0 || !gleicheBits(it->x, x, n) || !gleicheBits(it->y, y, n))
+            continue;
+        if (it != z.umrisse.begin()) {
+            Umriss u = std::move(*it);
+            z.umrisse.erase(it);
+            z.umrisse.push_front(std::move(u));
+        }
+        return &z.umrisse.front();
+    }
+    Umriss u;
+    u.x.assign(x, x + n);
+    u.y.assign(y, y + n);
+    u.beta = beta;
+    std::vector<double> ys, zs;
+    schnittKoordinaten(n, x, y, ys, zs);
+    u.q.reset(druckQuerschnitt(n, ys, zs, beta));
+    if (!u.q) return nullptr;
+    huelle(n, x, y, u.hx, u.hy);
+    if (z.behalten) {
+        u.werte = Calc_BTN_Querschnittswerte(u.q.get(), BTN_FILTER_ALLE, 1, &u.schwerpunkt) &&
+                  Calc_BTN_Querschnittswerte(u.q.get(), BTN_FILTER_ALLE, 0, &u.alle);
+        u.tangente = Calc_BTN_Querschnitt_Steifigkeit(u.q.get(), &kGedrueckt, 1.0, &u.gedrueckt) != 0;
+    }
+    if (!z.behalten) z.umrisse.clear();
+    z.umrisse.push_front(std::move(u));
+    if (z.umrisse.size() > kUmrisse) z.umrisse.pop_back();
+    return &z.umrisse.front();
+}
+
+// The section is taken out of the kept outlines again after a call when keeping is switched off.
+void nachDemAufruf() {
+    if (!zustand().behalten) zustand().umrisse.clear();
 }
 
 double druckBei(double eps0, double gx, double gy, double skala, double x0, double y0) {
@@ -100,11 +180,9 @@ double druckBei(double eps0, double gx, double gy, double skala, double x0, doub
 // With the resultant in the kern this is the solution, which the solver then only confirms; with
 // a gaping joint the nearby start from which it opens the joint. False when the tangent is
 // singular.
-bool vollerKontakt(BTN_Querschnitt* q, const double lasten[3], BTN_Dehnungsebene* ebene) {
-    BTN_Dehnungsebene gedrueckt;
-    gedrueckt.eps0 = -1e-4;
-    BTN_Schnittgroessen s;
-    if (!Calc_BTN_Querschnitt_Steifigkeit(q, &gedrueckt, 1.0, &s)) return false;
+bool vollerKontakt(const Umriss& u, const double lasten[3], BTN_Dehnungsebene* ebene) {
+    BTN_Schnittgroessen s = u.gedrueckt;
+    if (!u.tangente && !Calc_BTN_Querschnitt_Steifigkeit(u.q.get(), &kGedrueckt, 1.0, &s)) return false;
     // J x = lasten with J(i, j) = d force i / d x j, by Gaussian elimination with row pivoting.
     double a[3][4];
     for (int i = 0; i < 3; ++i) {
@@ -152,25 +230,29 @@ bool kleineZugzone(int n, const double* x, const double* y, const BTN_Dehnungseb
 int eps0Loesen(int n, const double* x, const double* y, double N, double Mx, double My, SohldruckStart start,
                double* eps0, double* gx, double* gy, double* skala) {
     if (n < 3 || !x || !y) return 1;
-    if (resultanteAusserhalb(n, x, y, N, Mx, My)) return 1;
-    std::vector<double> ys, zs;
-    schnittKoordinaten(n, x, y, ys, zs);
-    BTN_Querschnitt* q = druckQuerschnitt(n, ys, zs, 1e12);
-    if (!q) return 1;
+    Umriss* u = umriss(n, x, y, 1e12);
+    if (!u) return 1;
+    if (resultanteAusserhalb(*u, N, Mx, My)) {
+        nachDemAufruf();
+        return 1;
+    }
+    BTN_Querschnitt* q = u->q.get();
     const double lasten[3] = {-N, -Mx, My};
     const BTN_Grenzwerte lim{1e-6, 100};
     BTN_DehnungsebeneErgebnis erg;
     int flags = 0;
     BTN_Dehnungsebene e;
-    if (start == SohldruckStart::VollerKontakt && vollerKontakt(q, lasten, &e) && kleineZugzone(n, x, y, e)) {
+    if (start == SohldruckStart::VollerKontakt && vollerKontakt(*u, lasten, &e) && kleineZugzone(n, x, y, e)) {
         erg.alpha = e.alpha;
         erg.eps0 = e.eps0;
         erg.kappa = e.kappa;
         flags = BTN_START_VORGEGEBEN;
     }
+    if (u->werte) Set_BTN_Loeser_Querschnittswerte(q, &u->schwerpunkt, &u->alle);
     const int ok = Calc_BTN_Querschnitt_Dehnungsebene(q, lasten, 1.0, &lim, &erg, flags);
+    Set_BTN_Loeser_Querschnittswerte(nullptr, nullptr, nullptr);
     zustand().iterationen += erg.iterationen;
-    Destroy_BTN_Querschnitt(q);
+    nachDemAufruf();
     if (!ok) return 1;
     if (eps0) *eps0 = erg.eps0;
     if (gx) *gx = -erg.kappa * std::cos(erg.alpha);
@@ -236,9 +318,8 @@ int Schnittgr0(int n, const double* x, const double* y, double eps0, double gx, 
     double f[3] = {0.0, 0.0, 0.0};
     int r = 1;
     if (n >= 3 && x && y) {
-        std::vector<double> ys, zs;
-        schnittKoordinaten(n, x, y, ys, zs);
-        BTN_Querschnitt* q = druckQuerschnitt(n, ys, zs, skala * 1000.0);
+        Umriss* u = umriss(n, x, y, skala * 1000.0);
+        BTN_Querschnitt* q = u ? u->q.get() : nullptr;
         if (q) {
             BTN_Dehnungsebene e;
             e.eps0 = eps0;
@@ -248,7 +329,7 @@ int Schnittgr0(int n, const double* x, const double* y, double eps0, double gx, 
                 while (e.alpha < 0.0) e.alpha += 6.283185307179586;
             }
             r = Calc_BTN_Querschnitt_Schnittgroessen(q, &e, 1.0, f) ? 0 : 1;
-            Destroy_BTN_Querschnitt(q);
+            nachDemAufruf();
         }
     }
     if (r != 0) {
@@ -264,5 +345,10 @@ int Schnittgr0(int n, const double* x, const double* y, double eps0, double gx, 
 int Sohldruck_Iterationen() { return zustand().iterationen; }
 
 void Reset_Sohldruck() { zustand() = Zustand{}; }
+
+void Sohldruck_UmrisseBehalten(bool ja) {
+    zustand().behalten = ja;
+    if (!ja) zustand().umrisse.clear();
+}
 
 TALP_MODULE_RESET(Masque, "masque/sohldruck", Reset_Sohldruck)

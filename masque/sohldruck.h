@@ -26,6 +26,10 @@ double ASigma0EdMaxKreis(double r, double xm, double ym, double N, double Mx, do
 // (the forces are then 0).
 int Schnittgr0(int n, const double* x, const double* y, double eps0, double gx, double gy, double skala, double* N,
                double* Mx, double* My);
+// Whether the sections of the last outlines are kept for the next calls (the default), or every
+// call builds its own and frees it (the results are the same bit for bit; tests and benchmarks
+// compare the two). The module reset switches keeping back on.
+void Sohldruck_UmrisseBehalten(bool ja);
 // Iterations the pressure-plane solver took, summed over all calls since the last reset.
 int Sohldruck_Iterationen();
 void Reset_Sohldruck();

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "base/igeo2d.h"
 #include "dialog/imsg.h"
 #include "masque/btnkontext.h"
+#include "platform/modulereset.h"
 #include "tests/support/testsupport.h"
 #include <numbers>
 
@@ -324,4 +326,64 @@ TEST(SohldruckStart, InTheKernTheSolverOnlyConfirmsThePlaneOfFullContact) {
         EXPECT_GT(Sohldruck_Iterationen(), 10);
     }
     Reset_Sohldruck();
+}
+
+// The kept sections of the outlines give the results of a section built for every call, bit for
+// bit: the collectives of several footings in turn (more outlines than are kept, so that some are
+// built again), with resultants in the kern, with a gaping joint, near a corner, on the edge
+// (where the solver falls back to its ultimate-load search) and outside the plan.
+TEST(SohldruckUmrisse, KeptSectionsGiveTheResultsOfNewOnes) {
+    struct Plan {
+        std::vector<double> x, y;
+    };
+    std::vector<Plan> plaene;
+    plaene.push_back({{-1, 1, 1, -1}, {-1, -1, 1, 1}});
+    plaene.push_back({{-1, -1, 1, 1}, {-1, 1, 1, -1}});  // clockwise
+    plaene.push_back({{-1, 1, 1, 0, 0, -1}, {-1, -1, 0, 0, 1, 1}});
+    for (int i = 0; i < 9; ++i) {  // a rectangle shifted to nine column points
+        const double dx = 0.1 * (i % 3) - 0.1, dy = 0.07 * (i / 3) - 0.07;
+        plaene.push_back({{-1.5 - dx, 1.5 - dx, 1.5 - dx, -1.5 - dx}, {-0.8 - dy, -0.8 - dy, 0.8 - dy, 0.8 - dy}});
+    }
+    Plan kreis{std::vector<double>(32), std::vector<double>(32)};
+    KreisPolygon(1.2, 0.3, -0.2, 32, kreis.x.data(), kreis.y.data());
+    plaene.push_back(kreis);
+    const double lagen[][2] = {{0, 0},      {0.2, 0},   {0.15, 0.12}, {0.5, 0},   {0, -0.6},   {0.8, 0.85},
+                               {-0.9, 0.9}, {0.3, 0.3}, {1.0, 0.0},   {1.1, 0.0}, {0.45, 0.45}};
+    struct Ergebnis {  // no padding: compared byte for byte
+        int r[3];
+        int iterationen;
+        double e[4], sigma[2], f[3];
+    };
+    auto lauf = [&](bool behalten) {
+        talp::resetAllModuleState();
+        Sohldruck_UmrisseBehalten(behalten);
+        std::vector<Ergebnis> alle;
+        for (const auto& l : lagen)
+            for (const Plan& p : plaene) {
+                const int n = static_cast<int>(p.x.size());
+                const double N = 350, Mx = N * l[1], My = -N * l[0];
+                Ergebnis g{};
+                g.r[0] = Eps0(n, p.x.data(), p.y.data(), N, Mx, My, &g.e[0], &g.e[1], &g.e[2], &g.e[3]);
+                g.sigma[0] = ASigma0EdMax(n, p.x.data(), p.y.data(), N, Mx, My);
+                g.sigma[1] = Sigma0Punkt(n, p.x.data(), p.y.data(), N, Mx, My, p.x[0], p.y[0]);
+                g.r[1] = Schnittgr0(n, p.x.data(), p.y.data(), g.r[0] == 0 ? g.e[0] : -1e-7, g.e[1], g.e[2], 1e9,
+                                    &g.f[0], &g.f[1], &g.f[2]);
+                std::vector<double> punkte(static_cast<size_t>(n));
+                g.r[2] = Sigma0Punkte(n, p.x.data(), p.y.data(), N, Mx, My, punkte.data());
+                g.iterationen = Sohldruck_Iterationen();
+                alle.push_back(g);
+            }
+        talp::resetAllModuleState();
+        return alle;
+    };
+    const std::vector<Ergebnis> neu = lauf(false), behalten = lauf(true);
+    ASSERT_EQ(neu.size(), behalten.size());
+    int gefunden = 0, fehlgeschlagen = 0;
+    for (size_t i = 0; i < neu.size(); ++i) {
+        EXPECT_EQ(std::memcmp(&neu[i], &behalten[i], sizeof(Ergebnis)), 0) << "call " << i;
+        (neu[i].r[0] == 0 ? gefunden : fehlgeschlagen) += 1;
+    }
+    // Both kinds of result are among the calls.
+    EXPECT_GT(gefunden, 50);
+    EXPECT_GT(fehlgeschlagen, 5);
 }
