@@ -135,8 +135,15 @@ void BM_Sohldruck(benchmark::State& state, bool quadrat, double N, double ex, do
     const std::vector<double>& x = quadrat ? kQx : kLx;
     const std::vector<double>& y = quadrat ? kQy : kLy;
     const int n = static_cast<int>(x.size());
-    const double Mx = N * ey, My = -N * ex;
     constexpr int kAufrufe = 20;  // calls of each start per iteration, so that the clock resolves them
+    // The collectives of one footing: the same resultant under loads that differ in their last
+    // digits, so that no call meets the plane of the one before.
+    double Nk[kAufrufe], Mxk[kAufrufe], Myk[kAufrufe];
+    for (int k = 0; k < kAufrufe; ++k) {
+        Nk[k] = N * (1.0 + 1e-9 * k);
+        Mxk[k] = Nk[k] * ey;
+        Myk[k] = -Nk[k] * ex;
+    }
     double voll = 0.0, fest = 0.0, neu = 0.0, newton = 0.0;
     long itVoll = 0, itFest = 0, itNewton = 0;
     Newton referenz;
@@ -146,7 +153,8 @@ void BM_Sohldruck(benchmark::State& state, bool quadrat, double N, double ex, do
         double t0 = cpu_sekunden();
         double sVoll = 0.0;
         for (int k = 0; k < kAufrufe; ++k) {
-            const double v = ASigma0EdMaxMitStart(n, x.data(), y.data(), N, Mx, My, SohldruckStart::VollerKontakt);
+            const double v =
+                ASigma0EdMaxMitStart(n, x.data(), y.data(), Nk[k], Mxk[k], Myk[k], SohldruckStart::VollerKontakt);
             benchmark::DoNotOptimize(v);
             sVoll = v;
         }
@@ -155,21 +163,22 @@ void BM_Sohldruck(benchmark::State& state, bool quadrat, double N, double ex, do
         Reset_Sohldruck();
         t0 = cpu_sekunden();
         for (int k = 0; k < kAufrufe; ++k)
-            benchmark::DoNotOptimize(ASigma0EdMaxMitStart(n, x.data(), y.data(), N, Mx, My, SohldruckStart::Fest));
+            benchmark::DoNotOptimize(
+                ASigma0EdMaxMitStart(n, x.data(), y.data(), Nk[k], Mxk[k], Myk[k], SohldruckStart::Fest));
         fest += cpu_sekunden() - t0;
         itFest += Sohldruck_Iterationen();
         Sohldruck_UmrisseBehalten(false);
         t0 = cpu_sekunden();
         for (int k = 0; k < kAufrufe; ++k)
             benchmark::DoNotOptimize(
-                ASigma0EdMaxMitStart(n, x.data(), y.data(), N, Mx, My, SohldruckStart::VollerKontakt));
+                ASigma0EdMaxMitStart(n, x.data(), y.data(), Nk[k], Mxk[k], Myk[k], SohldruckStart::VollerKontakt));
         neu += cpu_sekunden() - t0;
         Sohldruck_UmrisseBehalten(true);
         t0 = cpu_sekunden();
         double sNewton = 0.0;
         for (int k = 0; k < kAufrufe; ++k) {
             int it = 0;
-            const double v = referenz.maxDruck(n, x.data(), y.data(), N, Mx, My, &it);
+            const double v = referenz.maxDruck(n, x.data(), y.data(), Nk[k], Mxk[k], Myk[k], &it);
             benchmark::DoNotOptimize(v);
             sNewton = v;
             itNewton += it;

@@ -41,6 +41,15 @@ struct Umriss {
     BTN_Querschnittswerte schwerpunkt, alle;
     bool tangente = false;
     BTN_Schnittgroessen gedrueckt;
+    // The plane last found for it: the pressures at the corners and at points of one collective
+    // ask for the same plane in turn.
+    struct Ebene {
+        bool gilt = false;
+        double last[3] = {0, 0, 0};
+        SohldruckStart start = SohldruckStart::Fest;
+        int ok = 0;
+        BTN_DehnungsebeneErgebnis erg;
+    } letzte;
 };
 
 // The module's state: a counter of solver iterations and the outlines last used.
@@ -226,6 +235,16 @@ bool kleineZugzone(int n, const double* x, const double* y, const BTN_Dehnungseb
     return zug <= 0.5 * druck;
 }
 
+// The plane of a solver result in the outputs; 0, or 1 when the solver failed.
+int ergebnis(int ok, const BTN_DehnungsebeneErgebnis& erg, double* eps0, double* gx, double* gy, double* skala) {
+    if (!ok) return 1;
+    if (eps0) *eps0 = erg.eps0;
+    if (gx) *gx = -erg.kappa * std::cos(erg.alpha);
+    if (gy) *gy = erg.kappa * std::sin(erg.alpha);
+    if (skala) *skala = kSkala;
+    return 0;
+}
+
 // The pressure plane of the plan for the loads, from the given start of the solver.
 int eps0Loesen(int n, const double* x, const double* y, double N, double Mx, double My, SohldruckStart start,
                double* eps0, double* gx, double* gy, double* skala) {
@@ -238,6 +257,12 @@ int eps0Loesen(int n, const double* x, const double* y, double N, double Mx, dou
     }
     BTN_Querschnitt* q = u->q.get();
     const double lasten[3] = {-N, -Mx, My};
+    const double last[3] = {N, Mx, My};
+    Umriss::Ebene& l = u->letzte;
+    if (l.gilt && l.start == start && std::memcmp(l.last, last, sizeof last) == 0) {
+        nachDemAufruf();
+        return ergebnis(l.ok, l.erg, eps0, gx, gy, skala);
+    }
     const BTN_Grenzwerte lim{1e-6, 100};
     BTN_DehnungsebeneErgebnis erg;
     int flags = 0;
@@ -252,13 +277,15 @@ int eps0Loesen(int n, const double* x, const double* y, double N, double Mx, dou
     const int ok = Calc_BTN_Querschnitt_Dehnungsebene(q, lasten, 1.0, &lim, &erg, flags);
     Set_BTN_Loeser_Querschnittswerte(nullptr, nullptr, nullptr);
     zustand().iterationen += erg.iterationen;
+    if (zustand().behalten) {
+        l.gilt = true;
+        std::copy(last, last + 3, l.last);
+        l.start = start;
+        l.ok = ok;
+        l.erg = erg;
+    }
     nachDemAufruf();
-    if (!ok) return 1;
-    if (eps0) *eps0 = erg.eps0;
-    if (gx) *gx = -erg.kappa * std::cos(erg.alpha);
-    if (gy) *gy = erg.kappa * std::sin(erg.alpha);
-    if (skala) *skala = kSkala;
-    return 0;
+    return ergebnis(ok, erg, eps0, gx, gy, skala);
 }
 
 }  // namespace

@@ -380,7 +380,11 @@ TEST(SohldruckUmrisse, KeptSectionsGiveTheResultsOfNewOnes) {
     ASSERT_EQ(neu.size(), behalten.size());
     int gefunden = 0, fehlgeschlagen = 0;
     for (size_t i = 0; i < neu.size(); ++i) {
-        EXPECT_EQ(std::memcmp(&neu[i], &behalten[i], sizeof(Ergebnis)), 0) << "call " << i;
+        // The pressures at points ask for the plane Eps0 has just found: kept, it is not solved again.
+        Ergebnis b = behalten[i];
+        EXPECT_LT(b.iterationen, neu[i].iterationen + (neu[i].iterationen == 0 ? 1 : 0)) << "call " << i;
+        b.iterationen = neu[i].iterationen;
+        EXPECT_EQ(std::memcmp(&neu[i], &b, sizeof(Ergebnis)), 0) << "call " << i;
         (neu[i].r[0] == 0 ? gefunden : fehlgeschlagen) += 1;
     }
     // Both kinds of result are among the calls.
