@@ -1,10 +1,13 @@
 // Contact pressure under a footing with a gaping joint, per case: time per call of ASigma0EdMax
-// with the solver started from the plane of full contact, and side by side in the same
-// iterations from the fixed start of the section solver, with a section built for every call
-// (as before the outlines were kept) and by an independent Newton on the pressure plane
-// (counters: CPU microseconds per call and solver iterations per call of each, the ratios of the
-// times full contact / fixed, full contact / Newton and new sections / Newton). The footing is
-// the same in every call, as the collectives of one footing are: its outline is built once.
+// (Newton's method on the pressure plane from full contact, the section solver where it does not
+// settle), and side by side in the same iterations: the section solver from its fixed start (as
+// Eps0 runs it), the section solver from full contact (as ASigma0EdMax ran it) with the sections
+// of the outline kept and with a section built for every call (as before the outlines were
+// kept), and an independent Newton on the pressure plane written here. Counters: CPU
+// microseconds and solver iterations per call of each, and the ratios of the times to the
+// independent Newton (`voll/newton` is ASigma0EdMax's, `neu/newton` the former one's). The
+// footing is the same in every call, as the collectives of one footing are: its outline is
+// built once.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -144,8 +147,8 @@ void BM_Sohldruck(benchmark::State& state, bool quadrat, double N, double ex, do
         Mxk[k] = Nk[k] * ey;
         Myk[k] = -Nk[k] * ex;
     }
-    double voll = 0.0, fest = 0.0, neu = 0.0, newton = 0.0;
-    long itVoll = 0, itFest = 0, itNewton = 0;
+    double voll = 0.0, fest = 0.0, schnitt = 0.0, neu = 0.0, newton = 0.0;
+    long itVoll = 0, itFest = 0, itSchnitt = 0, itNewton = 0;
     Newton referenz;
     double abweichung = 0.0;
     for (auto _ : state) {
@@ -167,11 +170,18 @@ void BM_Sohldruck(benchmark::State& state, bool quadrat, double N, double ex, do
                 ASigma0EdMaxMitStart(n, x.data(), y.data(), Nk[k], Mxk[k], Myk[k], SohldruckStart::Fest));
         fest += cpu_sekunden() - t0;
         itFest += Sohldruck_Iterationen();
+        Reset_Sohldruck();
+        t0 = cpu_sekunden();
+        for (int k = 0; k < kAufrufe; ++k)
+            benchmark::DoNotOptimize(ASigma0EdMaxMitStart(n, x.data(), y.data(), Nk[k], Mxk[k], Myk[k],
+                                                          SohldruckStart::VollerKontaktSchnitt));
+        schnitt += cpu_sekunden() - t0;
+        itSchnitt += Sohldruck_Iterationen();
         Sohldruck_UmrisseBehalten(false);
         t0 = cpu_sekunden();
         for (int k = 0; k < kAufrufe; ++k)
-            benchmark::DoNotOptimize(
-                ASigma0EdMaxMitStart(n, x.data(), y.data(), Nk[k], Mxk[k], Myk[k], SohldruckStart::VollerKontakt));
+            benchmark::DoNotOptimize(ASigma0EdMaxMitStart(n, x.data(), y.data(), Nk[k], Mxk[k], Myk[k],
+                                                          SohldruckStart::VollerKontaktSchnitt));
         neu += cpu_sekunden() - t0;
         Sohldruck_UmrisseBehalten(true);
         t0 = cpu_sekunden();
@@ -190,13 +200,16 @@ void BM_Sohldruck(benchmark::State& state, bool quadrat, double N, double ex, do
     const double aufrufe = static_cast<double>(state.iterations()) * kAufrufe;
     state.counters["vollerKontakt_us"] = 1e6 * voll / aufrufe;
     state.counters["fest_us"] = 1e6 * fest / aufrufe;
+    state.counters["schnittVoll_us"] = 1e6 * schnitt / aufrufe;
     state.counters["neuerQuerschnitt_us"] = 1e6 * neu / aufrufe;
     state.counters["newton_us"] = 1e6 * newton / aufrufe;
     state.counters["voll/fest"] = fest > 0.0 ? voll / fest : 0.0;
     state.counters["voll/newton"] = newton > 0.0 ? voll / newton : 0.0;
+    state.counters["schnitt/newton"] = newton > 0.0 ? schnitt / newton : 0.0;
     state.counters["neu/newton"] = newton > 0.0 ? neu / newton : 0.0;
     state.counters["it_voll"] = static_cast<double>(itVoll) / aufrufe;
     state.counters["it_fest"] = static_cast<double>(itFest) / aufrufe;
+    state.counters["it_schnitt"] = static_cast<double>(itSchnitt) / aufrufe;
     state.counters["it_newton"] = static_cast<double>(itNewton) / aufrufe;
     // Relative difference of the maximum pressures of the two (both -1 when the plan cannot carry).
     state.counters["abweichung"] = abweichung;

@@ -57,6 +57,7 @@ struct Zustand {
     int iterationen = 0;
     bool behalten = true;
     std::deque<Umriss> umrisse;  // the one used last first
+    std::vector<double> zx, zy;  // the pressed zone of a Newton step
 };
 
 Zustand& zustand() {
@@ -288,6 +289,122 @@ int eps0Loesen(int n, const double* x, const double* y, double N, double Mx, dou
     return ergebnis(ok, erg, eps0, gx, gy, skala);
 }
 
+// The moment matrix of the part of the plan where a + b x + c y >= 0 (with `ganz` the whole
+// plan): the forces (int p, int p y, -int p x) of the pressure p = a + b x + c y over it are
+// J (a, b, c). False when that part has no area.
+bool druckzone(int n, const double* x, const double* y, const double u[3], bool ganz, double J[3][3]) {
+    std::vector<double>& px = zustand().zx;
+    std::vector<double>& py = zustand().zy;
+    px.clear();
+    py.clear();
+    for (int i = 0; i < n; ++i) {
+        const int j = i + 1 == n ? 0 : i + 1;
+        const double pi = ganz ? 1.0 : u[0] + u[1] * x[i] + u[2] * y[i];
+        const double pj = ganz ? 1.0 : u[0] + u[1] * x[j] + u[2] * y[j];
+        if (pi >= 0.0) {
+            px.push_back(x[i]);
+            py.push_back(y[i]);
+        }
+        if ((pi >= 0.0) != (pj >= 0.0)) {
+            const double t = pi / (pi - pj);
+            px.push_back(x[i] + t * (x[j] - x[i]));
+            py.push_back(y[i] + t * (y[j] - y[i]));
+        }
+    }
+    // Area, first and second moments of the polygon from its edges (Green's theorem).
+    double A = 0, Sx = 0, Sy = 0, Sxx = 0, Syy = 0, Sxy = 0;
+    const size_t m = px.size();
+    for (size_t i = 0; i < m; ++i) {
+        const size_t j = i + 1 == m ? 0 : i + 1;
+        const double x0 = px[i], y0 = py[i], x1 = px[j], y1 = py[j];
+        const double k = x0 * y1 - x1 * y0;
+        A += k;
+        Sx += (x0 + x1) * k;
+        Sy += (y0 + y1) * k;
+        Sxx += (x0 * x0 + x0 * x1 + x1 * x1) * k;
+        Syy += (y0 * y0 + y0 * y1 + y1 * y1) * k;
+        Sxy += (x0 * y1 + 2 * x0 * y0 + 2 * x1 * y1 + x1 * y0) * k;
+    }
+    const double o = A < 0.0 ? -1.0 : 1.0;  // either orientation
+    A *= o / 2;
+    Sx *= o / 6;
+    Sy *= o / 6;
+    Sxx *= o / 12;
+    Syy *= o / 12;
+    Sxy *= o / 24;
+    const double z[3][3] = {{A, Sx, Sy}, {Sy, Sxy, Syy}, {-Sx, -Sxx, -Sxy}};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) J[i][j] = z[i][j];
+    return A > 0.0 && std::isfinite(A);
+}
+
+// J u = L by Gaussian elimination with row pivoting; false when J is singular.
+bool loese3(const double J[3][3], const double L[3], double u[3]) {
+    double a[3][4];
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) a[i][j] = J[i][j];
+        a[i][3] = L[i];
+    }
+    for (int k = 0; k < 3; ++k) {
+        int p = k;
+        for (int i = k + 1; i < 3; ++i)
+            if (std::fabs(a[i][k]) > std::fabs(a[p][k])) p = i;
+        if (!(std::fabs(a[p][k]) > 0.0) || !std::isfinite(a[p][k])) return false;
+        if (p != k)
+            for (int j = 0; j < 4; ++j) std::swap(a[k][j], a[p][j]);
+        for (int i = k + 1; i < 3; ++i) {
+            const double f = a[i][k] / a[k][k];
+            for (int j = k; j < 4; ++j) a[i][j] -= f * a[k][j];
+        }
+    }
+    for (int k = 2; k >= 0; --k) {
+        double r = a[k][3];
+        for (int j = k + 1; j < 3; ++j) r -= a[k][j] * u[j];
+        u[k] = r / a[k][k];
+    }
+    return std::isfinite(u[0]) && std::isfinite(u[1]) && std::isfinite(u[2]);
+}
+
+constexpr double kAussen = -2.0;
+
+// The largest corner pressure by Newton's method on the pressure plane p = a + b x + c y: the
+// forces over the pressed zone are J(u) u, and since p vanishes on the zero line, J(u) is also
+// their derivative; a step goes to u = J(u)^-1 L. It starts from full contact (J over the whole
+// plan), which in the kern is the solution and is confirmed by the first step. -1.0 when the
+// plan has no area or the steps do not settle: the section solver then decides; kAussen when the
+// resultant lies outside the hull of the plan, which cannot carry it.
+double newtonMaximum(int n, const double* x, const double* y, double N, double Mx, double My) {
+    if (n < 3 || !x || !y || !(N > 0.0)) return -1.0;
+    Umriss* um = umriss(n, x, y, 1e12);
+    if (!um) return -1.0;
+    const bool aussen = resultanteAusserhalb(*um, N, Mx, My);
+    nachDemAufruf();
+    if (aussen) return kAussen;
+    const double L[3] = {N, Mx, My};
+    double u[3] = {0, 0, 0}, J[3][3];
+    if (!druckzone(n, x, y, u, true, J) || !loese3(J, L, u)) return -1.0;
+    double groesse = 0.0;
+    for (int i = 0; i < n; ++i) groesse = std::max({groesse, std::fabs(x[i]), std::fabs(y[i])});
+    // The loads to 1e-12 of N and of N times the size of the plan: far inside the section solver's
+    // tolerance (1e-6 of the scaled loads).
+    const double tol = 1e-12 * N * (1.0 + groesse);
+    for (int k = 1; k <= 60; ++k) {
+        if (!druckzone(n, x, y, u, false, J)) return -1.0;
+        double r = 0.0;
+        for (int i = 0; i < 3; ++i) r = std::max(r, std::fabs(J[i][0] * u[0] + J[i][1] * u[1] + J[i][2] * u[2] - L[i]));
+        if (r <= tol) {
+            zustand().iterationen += k;
+            double mx = 0.0;
+            for (int i = 0; i < n; ++i) mx = std::max(mx, u[0] + u[1] * x[i] + u[2] * y[i]);
+            return mx;
+        }
+        double v[3];
+        if (!loese3(J, L, v)) return -1.0;
+        std::copy(v, v + 3, u);
+    }
+    return -1.0;
+}
+
 }  // namespace
 
 int Eps0(int n, const double* x, const double* y, double N, double Mx, double My, double* eps0, double* gx, double* gy,
@@ -312,8 +429,15 @@ int Sigma0Punkte(int n, const double* x, const double* y, double N, double Mx, d
 double ASigma0EdMaxMitStart(int n, const double* x, const double* y, double N, double Mx, double My,
                             SohldruckStart start) {
     if (n < 1) return -1.0;
+    if (start == SohldruckStart::VollerKontakt) {
+        const double v = newtonMaximum(n, x, y, N, Mx, My);
+        if (v >= 0.0) return v;
+        if (v == kAussen) return -1.0;
+    }
     double e = 0, gx = 0, gy = 0, s = 0;
-    const int r = eps0Loesen(n, x, y, N, Mx, My, start, &e, &gx, &gy, &s);
+    const int r = eps0Loesen(n, x, y, N, Mx, My,
+                             start == SohldruckStart::Fest ? SohldruckStart::Fest : SohldruckStart::VollerKontakt, &e,
+                             &gx, &gy, &s);
     if (r != 0) return -1.0;
     double mn = 0.0, mx = 0.0;
     for (int i = 0; i < n; ++i) {

@@ -391,3 +391,41 @@ TEST(SohldruckUmrisse, KeptSectionsGiveTheResultsOfNewOnes) {
     EXPECT_GT(gefunden, 50);
     EXPECT_GT(fehlgeschlagen, 5);
 }
+
+// ASigma0EdMax finds its plane by Newton's method on the pressure plane; the section solver from
+// full contact, which found it before, gives the same maximum pressure within its tolerance
+// (1e-6 of the scaled loads; the edge pressure of a small pressed zone magnifies it, 1e-5 of the
+// pressure covers it) over a grid of resultants on the square, the L-shaped plan and a 32-gon;
+// where the section solver finds no plane, neither does ASigma0EdMax.
+TEST(SohldruckNewton, MatchesTheSectionSolverFromFullContact) {
+    struct Plan {
+        std::vector<double> x, y;
+        double schritt;
+    };
+    std::vector<Plan> plaene{{{-1, 1, 1, -1}, {-1, -1, 1, 1}, 0.1}, {{-1, 1, 1, 0, 0, -1}, {-1, -1, 0, 0, 1, 1}, 0.1}};
+    Plan kreis{std::vector<double>(32), std::vector<double>(32), 0.15};
+    KreisPolygon(1.2, 0.3, -0.2, 32, kreis.x.data(), kreis.y.data());
+    plaene.push_back(kreis);
+    int verglichen = 0, beideOhne = 0;
+    for (const Plan& p : plaene) {
+        const int n = static_cast<int>(p.x.size());
+        for (double ex = -1.45; ex < 1.5; ex += p.schritt)
+            for (double ey = -1.45; ey < 1.5; ey += p.schritt) {
+                const double N = 500, Mx = N * ey, My = -N * ex;
+                talp::resetAllModuleState();
+                const double newton = ASigma0EdMax(n, p.x.data(), p.y.data(), N, Mx, My);
+                const double schnitt =
+                    ASigma0EdMaxMitStart(n, p.x.data(), p.y.data(), N, Mx, My, SohldruckStart::VollerKontaktSchnitt);
+                if (schnitt < 0.0) {
+                    EXPECT_EQ(newton, -1.0) << ex << " " << ey;
+                    ++beideOhne;
+                    continue;
+                }
+                EXPECT_NEAR(newton, schnitt, 1e-5 * schnitt) << n << " " << ex << " " << ey;
+                ++verglichen;
+            }
+    }
+    talp::resetAllModuleState();
+    EXPECT_GT(verglichen, 600);
+    EXPECT_GT(beideOhne, 100);
+}
