@@ -1,6 +1,7 @@
 #include "masque/sohldruck.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <deque>
@@ -41,15 +42,18 @@ struct Umriss {
     BTN_Querschnittswerte schwerpunkt, alle;
     bool tangente = false;
     BTN_Schnittgroessen gedrueckt;
-    // The plane last found for it: the pressures at the corners and at points of one collective
-    // ask for the same plane in turn.
+    // The planes last found for it: the pressures at the corners and at points of one collective
+    // ask for the same plane in turn, and the design sections of a footing ask for the planes of
+    // its collectives section by section.
     struct Ebene {
         bool gilt = false;
         double last[3] = {0, 0, 0};
         SohldruckStart start = SohldruckStart::Fest;
         int ok = 0;
         BTN_DehnungsebeneErgebnis erg;
-    } letzte;
+    };
+    std::array<Ebene, 64> ebenen;
+    size_t naechste = 0;  // the entry the next plane takes
 };
 
 // The module's state: a counter of solver iterations and the outlines last used.
@@ -259,11 +263,11 @@ int eps0Loesen(int n, const double* x, const double* y, double N, double Mx, dou
     BTN_Querschnitt* q = u->q.get();
     const double lasten[3] = {-N, -Mx, My};
     const double last[3] = {N, Mx, My};
-    Umriss::Ebene& l = u->letzte;
-    if (l.gilt && l.start == start && std::memcmp(l.last, last, sizeof last) == 0) {
-        nachDemAufruf();
-        return ergebnis(l.ok, l.erg, eps0, gx, gy, skala);
-    }
+    for (const Umriss::Ebene& l : u->ebenen)
+        if (l.gilt && l.start == start && std::memcmp(l.last, last, sizeof last) == 0) {
+            nachDemAufruf();
+            return ergebnis(l.ok, l.erg, eps0, gx, gy, skala);
+        }
     const BTN_Grenzwerte lim{1e-6, 100};
     BTN_DehnungsebeneErgebnis erg;
     int flags = 0;
@@ -279,6 +283,8 @@ int eps0Loesen(int n, const double* x, const double* y, double N, double Mx, dou
     Set_BTN_Loeser_Querschnittswerte(nullptr, nullptr, nullptr);
     zustand().iterationen += erg.iterationen;
     if (zustand().behalten) {
+        Umriss::Ebene& l = u->ebenen[u->naechste];
+        u->naechste = (u->naechste + 1) % u->ebenen.size();
         l.gilt = true;
         std::copy(last, last + 3, l.last);
         l.start = start;
