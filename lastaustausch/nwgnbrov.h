@@ -1,6 +1,6 @@
-// Generation of the collectives of a generation-rule group on demand, through "LGRP.TMP": the
-// load model and the checks go to the editors, the check editor writes the generated collectives
-// of the rule, and the library reads them back.
+// Generation of the collectives of a generation-rule group on demand, through an exchange in
+// memory: the load model and the checks go to the editors, the check editor writes the generated
+// collectives of the rule, and the library reads them back.
 #pragma once
 
 #include "lastmodell/nwgncalc.h"
