@@ -37,10 +37,11 @@ struct Umriss {
     double beta = 0.0;
     std::unique_ptr<BTN_Querschnitt, QuerschnittLoeschen> q;
     std::vector<double> hx, hy;  // hull, counter-clockwise; empty when the plan has fewer than three hull corners
-    // Kept with the section: its values for the solver and the tangent of a wholly pressed plane.
-    bool werte = false;
+    // Kept with the section once a solve needs them (the outlines of Schnittgr0 never do): its
+    // values for the solver and the tangent of a wholly pressed plane.
+    bool werteGeprueft = false, werte = false;
     BTN_Querschnittswerte schwerpunkt, alle;
-    bool tangente = false;
+    bool tangenteGeprueft = false, tangente = false;
     BTN_Schnittgroessen gedrueckt;
     // The planes last found for it: the pressures at the corners and at points of one collective
     // ask for the same plane in turn, and the design sections of a footing ask for the planes of
@@ -69,8 +70,9 @@ Zustand& zustand() {
     return z;
 }
 
-// A few outlines stay: a footing's plan, the plan shifted to its column, its punching areas.
-constexpr size_t kUmrisse = 8;
+// A few outlines stay: a footing's plan, the plan shifted to its column, its punching areas, the
+// parts of the plan beyond its design sections.
+constexpr size_t kUmrisse = 16;
 
 // Section coordinates of the plan: x mirrored and the order reversed (same orientation),
 // then made counter-clockwise.
@@ -166,11 +168,6 @@ Umriss* umriss(int n, const double* x, const double* y, double beta) {
     u.q.reset(druckQuerschnitt(n, ys, zs, beta));
     if (!u.q) return nullptr;
     huelle(n, x, y, u.hx, u.hy);
-    if (z.behalten) {
-        u.werte = Calc_BTN_Querschnittswerte(u.q.get(), BTN_FILTER_ALLE, 1, &u.schwerpunkt) &&
-                  Calc_BTN_Querschnittswerte(u.q.get(), BTN_FILTER_ALLE, 0, &u.alle);
-        u.tangente = Calc_BTN_Querschnitt_Steifigkeit(u.q.get(), &kGedrueckt, 1.0, &u.gedrueckt) != 0;
-    }
     if (!z.behalten) z.umrisse.clear();
     z.umrisse.push_front(std::move(u));
     if (z.umrisse.size() > kUmrisse) z.umrisse.pop_back();
@@ -194,7 +191,11 @@ double druckBei(double eps0, double gx, double gy, double skala, double x0, doub
 // With the resultant in the kern this is the solution, which the solver then only confirms; with
 // a gaping joint the nearby start from which it opens the joint. False when the tangent is
 // singular.
-bool vollerKontakt(const Umriss& u, const double lasten[3], BTN_Dehnungsebene* ebene) {
+bool vollerKontakt(Umriss& u, const double lasten[3], BTN_Dehnungsebene* ebene) {
+    if (zustand().behalten && !u.tangenteGeprueft) {
+        u.tangenteGeprueft = true;
+        u.tangente = Calc_BTN_Querschnitt_Steifigkeit(u.q.get(), &kGedrueckt, 1.0, &u.gedrueckt) != 0;
+    }
     BTN_Schnittgroessen s = u.gedrueckt;
     if (!u.tangente && !Calc_BTN_Querschnitt_Steifigkeit(u.q.get(), &kGedrueckt, 1.0, &s)) return false;
     // J x = lasten with J(i, j) = d force i / d x j, by Gaussian elimination with row pivoting.
@@ -277,6 +278,11 @@ int eps0Loesen(int n, const double* x, const double* y, double N, double Mx, dou
         erg.eps0 = e.eps0;
         erg.kappa = e.kappa;
         flags = BTN_START_VORGEGEBEN;
+    }
+    if (zustand().behalten && !u->werteGeprueft) {
+        u->werteGeprueft = true;
+        u->werte = Calc_BTN_Querschnittswerte(q, BTN_FILTER_ALLE, 1, &u->schwerpunkt) &&
+                   Calc_BTN_Querschnittswerte(q, BTN_FILTER_ALLE, 0, &u->alle);
     }
     if (u->werte) Set_BTN_Loeser_Querschnittswerte(q, &u->schwerpunkt, &u->alle);
     const int ok = Calc_BTN_Querschnitt_Dehnungsebene(q, lasten, 1.0, &lim, &erg, flags);
