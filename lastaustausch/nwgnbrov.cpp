@@ -1,9 +1,9 @@
 #include "lastaustausch/nwgnbrov.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "lastaustausch/brovnchw.h"
+#include "lastaustausch/speicheraustausch.h"
 #include "laststruktur/einwdatei.h"
 #include "laststruktur/einwtrans.h"
 #include "nachweisverw/nwaustsch.h"
@@ -11,58 +11,8 @@
 
 namespace {
 
-// The exchange between the editors and the library: what one writes into it, the other reads
-// back, in memory (a file in the component's folder served before; eight runs side by side then
-// created, truncated and removed it dozens of times each, and waited on the file system's journal).
-class Austausch {
-public:
-    Austausch() = default;
-    Austausch(const Austausch&) = delete;
-    Austausch& operator=(const Austausch&) = delete;
-    ~Austausch() { leeren(); }
-
-    // A new stream to write into (what was written before is dropped); null when none is had.
-    std::FILE* schreiben() {
-        leeren();
-        schreib_ = open_memstream(&daten_, &laenge_);
-        return schreib_;
-    }
-    // Ends the writing; false when a write failed.
-    bool geschrieben() {
-        if (!schreib_) return false;
-        const bool gut = std::ferror(schreib_) == 0;
-        const bool zu = std::fclose(schreib_) == 0;
-        schreib_ = nullptr;
-        return gut && zu;
-    }
-    // A stream that reads what was written (an empty one when nothing was); null when none is had.
-    std::FILE* lesen() {
-        schliessenLesen();
-        lies_ = laenge_ > 0 ? fmemopen(daten_, laenge_, "r") : std::fopen("/dev/null", "r");
-        return lies_;
-    }
-    void schliessenLesen() {
-        if (lies_) std::fclose(lies_);
-        lies_ = nullptr;
-    }
-
-private:
-    void leeren() {
-        schliessenLesen();
-        if (schreib_) std::fclose(schreib_);
-        schreib_ = nullptr;
-        std::free(daten_);
-        daten_ = nullptr;
-        laenge_ = 0;
-    }
-    char* daten_ = nullptr;
-    size_t laenge_ = 0;
-    std::FILE* schreib_ = nullptr;
-    std::FILE* lies_ = nullptr;
-};
-
 // The check editor writes the collectives of rule j of check i; the library reads them into d.
-bool SchreibUndLies(Austausch& t, int i, int j, LastkollektivGruppe* g, BROV_LGRP_FCT_0* d) {
+bool SchreibUndLies(SpeicherAustausch& t, int i, int j, LastkollektivGruppe* g, BROV_LGRP_FCT_0* d) {
     std::FILE* f = t.schreiben();
     if (!f) return false;
     int anzahl = NW_SchreibLkGenerierung(i, j, f);
@@ -98,7 +48,7 @@ int Generiere_LastkollektivGruppe(LastkollektivGruppe* g, BROV_LGRP_FCT_0* d, in
     int j = IndexOf_LastkollektivGruppe(n, g);
     int i = IndexOf_Nachweis(ng, n);
     if (i < 0 || j < 0) return 0;
-    Austausch t;
+    SpeicherAustausch t;
     std::FILE* f = t.schreiben();
     if (!f) return 0;
     bool ok = Write_KARST_EINWIRKUNGEN(f);
