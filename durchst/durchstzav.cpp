@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "base/igeo2d.h"
 #include "base/ingo.h"
@@ -22,9 +23,13 @@ DurchstZavZustand& zustand() {
 }
 
 FILE* gDatei = nullptr;
+double gStrichAn = 0.0;  // first dash of the line type in force (cm on the page), 0 when solid
 
 void stift(int n) { OptFprintf(gDatei, " 4 %d\n", n); }
-void linienart(int art, const char* muster) { OptFprintf(gDatei, " 38 %d %s %d\n", art, muster, 0); }
+void linienart(int art, const char* muster) {
+    OptFprintf(gDatei, " 38 %d %s %d\n", art, muster, 0);
+    gStrichAn = art != 0 ? std::strtod(muster, nullptr) : 0.0;
+}
 void schrift(int n) { OptFprintf(gDatei, " 7 %d\n", n); }
 void textHoehe(double cm) { OptFprintf(gDatei, " 13 %f\n", cm); }
 void solid() { linienart(0, " "); }
@@ -60,21 +65,49 @@ void ZavSchnittZeichnen(int n, const int* kinds, const double* a, const double* 
         *px = mirror ? x0 - x : x0 + x;
         *py = y0 + y;
     };
+    auto linie = [&](double xa, double ya, double xb, double yb) {
+        double p1x, p1y, p2x, p2y;
+        punkt(xa, ya, &p1x, &p1y);
+        punkt(xb, yb, &p2x, &p2y);
+        ZavLinie(p1x, p1y, p2x, p2y);
+    };
+    // A section is walked in steps of 0.001 m; a step whose middle lies in the shadow of an
+    // opening is left out. The steps drawn one after the other form a run, drawn as few lines as
+    // its look needs: a straight run as one line, an arc as chords that stay within kStich of
+    // the circle on the page. The ends of runs and chords are points of the step grid. Under a
+    // dashed pen no line is longer than its first dash, so that every line shows whole, as the
+    // steps did.
     const double step = 0.001;
+    const double massstab = ZavGrafik().sx;                                                      // cm on the page per m
+    const double strich = gStrichAn > 0.0 && massstab > 0.0 ? 0.8 * gStrichAn / massstab : 0.0;  // m
+    const long maxSchritte = strich > 0.0 ? std::max(1L, static_cast<long>(strich / step)) : 0;
+    constexpr double kStich = 0.0005;  // cm on the page
     for (int i = 0; i < n; ++i) {
         const double x1 = a[2 * i], y1 = a[2 * i + 1], x2 = e[2 * i], y2 = e[2 * i + 1];
         if (kinds[i] == 0) {
             const double len = std::hypot(x2 - x1, y2 - y1);
             if (len < step) continue;
             const double ux = (x2 - x1) / len, uy = (y2 - y1) / len;
+            bool offen = false;
+            long schritte = 0;
+            double tA = 0.0, tE = 0.0;  // start and end of the open run
             for (double t = 0.0; t + step <= len + 1e-12; t += step) {
-                const double mx = x1 + ux * (t + step / 2), my = y1 + uy * (t + step / 2);
-                if (PunktImSchatten(mx, my, nAuss, d1, d2)) continue;
-                double p1x, p1y, p2x, p2y;
-                punkt(x1 + ux * t, y1 + uy * t, &p1x, &p1y);
-                punkt(x1 + ux * (t + step), y1 + uy * (t + step), &p2x, &p2y);
-                ZavLinie(p1x, p1y, p2x, p2y);
+                const bool aus =
+                    nAuss > 0 && PunktImSchatten(x1 + ux * (t + step / 2), y1 + uy * (t + step / 2), nAuss, d1, d2);
+                if (offen && (aus || (maxSchritte > 0 && schritte == maxSchritte))) {
+                    linie(x1 + ux * tA, y1 + uy * tA, x1 + ux * tE, y1 + uy * tE);
+                    offen = false;
+                }
+                if (aus) continue;
+                if (!offen) {
+                    offen = true;
+                    schritte = 0;
+                    tA = t;
+                }
+                tE = t + step;
+                ++schritte;
             }
+            if (offen) linie(x1 + ux * tA, y1 + uy * tA, x1 + ux * tE, y1 + uy * tE);
         } else if (kinds[i] == 1) {
             const double xm = c[2 * i], ym = c[2 * i + 1];
             const double R = std::hypot(x2 - xm, y2 - ym);
@@ -86,17 +119,50 @@ void ZavSchnittZeichnen(int n, const int* kinds, const double* a, const double* 
             while (da > std::numbers::pi) da -= 2.0 * std::numbers::pi;
             while (da < -std::numbers::pi) da += 2.0 * std::numbers::pi;
             const double sgn = da < 0.0 ? -1.0 : 1.0;
-            // Steps of 0.001 m of arc from the start point; the chord of every step outside the
-            // shadows is drawn.
+            // Steps of 0.001 m of arc from the start point. A chord of m steps (angle m step / R)
+            // lies R (1 - cos(m step / 2 R)) from the circle at its middle.
             const int nSteps = static_cast<int>(len / step);
-            for (int k = 0; k < nSteps; ++k) {
-                const double w = a0 + sgn * (k + 0.5) * step / R;
-                if (PunktImSchatten(xm + R * std::cos(w), ym + R * std::sin(w), nAuss, d1, d2)) continue;
-                const double w1 = a0 + sgn * k * step / R, w2 = a0 + sgn * (k + 1) * step / R;
-                double p1x, p1y, p2x, p2y;
-                punkt(xm + R * std::cos(w1), ym + R * std::sin(w1), &p1x, &p1y);
-                punkt(xm + R * std::cos(w2), ym + R * std::sin(w2), &p2x, &p2y);
-                ZavLinie(p1x, p1y, p2x, p2y);
+            long proSehne = 1;
+            if (massstab > 0.0) {
+                const double stich = kStich / massstab;  // m
+                if (stich < R) {
+                    const double winkel = 2.0 * std::acos(1.0 - stich / R);
+                    proSehne = std::max(1L, static_cast<long>(winkel * R / step));
+                } else {
+                    proSehne = nSteps;
+                }
+            }
+            if (maxSchritte > 0) proSehne = std::min(proSehne, maxSchritte);
+            auto ecke = [&](int k, double* px, double* py) {
+                const double w = a0 + sgn * k * step / R;
+                *px = xm + R * std::cos(w);
+                *py = ym + R * std::sin(w);
+            };
+            int k = 0;
+            while (k < nSteps) {
+                auto imSchatten = [&](int j) {
+                    if (nAuss <= 0) return false;
+                    const double w = a0 + sgn * (j + 0.5) * step / R;
+                    return PunktImSchatten(xm + R * std::cos(w), ym + R * std::sin(w), nAuss, d1, d2) != 0;
+                };
+                if (imSchatten(k)) {
+                    ++k;
+                    continue;
+                }
+                int ende = k + 1;  // the run of drawn steps [k, ende)
+                while (ende < nSteps && !imSchatten(ende)) ++ende;
+                double px, py;
+                ecke(k, &px, &py);
+                for (int j = k; j < ende;) {
+                    const int bis = static_cast<int>(std::min<long>(ende, j + proSehne));
+                    double qx, qy;
+                    ecke(bis, &qx, &qy);
+                    linie(px, py, qx, qy);
+                    px = qx;
+                    py = qy;
+                    j = bis;
+                }
+                k = ende;
             }
         }
     }
@@ -296,6 +362,7 @@ void ZavNachweisschnitte(FILE* list, const DQM* p, const DQM_OPTION* o, const DQ
     }
     OptFprintf(list, " -1\n");
     gDatei = nullptr;
+    gStrichAn = 0.0;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "dialog/imsg.h"
+#include "durchst/durchst1.h"
 #include "platform/modulereset.h"
 #include "report/ioliplot.h"
 #include "tests/support/testsupport.h"
@@ -103,6 +110,178 @@ TEST_F(DurchstZavTest, OpeningShadowLeavesAGap) {
         ZavSchnittZeichnen(1, art, a, e, m, 1, s1, s2, 0.5, 0.0, 0);
     });
     EXPECT_GT(ohne.size(), mit.size());
+}
+
+// The line records " 1  x1 y1 x2 y2" of a list.
+struct Strecke {
+    double x1, y1, x2, y2;
+};
+std::vector<Strecke> linien(const std::string& text) {
+    std::vector<Strecke> l;
+    std::istringstream in(text);
+    std::string zeile;
+    while (std::getline(in, zeile)) {
+        Strecke s{};
+        if (zeile.rfind(" 1  ", 0) == 0 &&
+            std::sscanf(zeile.c_str(), " 1 %lf %lf %lf %lf", &s.x1, &s.y1, &s.x2, &s.y2) == 4)
+            l.push_back(s);
+    }
+    return l;
+}
+
+double abstand(double px, double py, const Strecke& s) {
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, d2 = dx * dx + dy * dy;
+    const double t = d2 > 0.0 ? std::clamp(((px - s.x1) * dx + (py - s.y1) * dy) / d2, 0.0, 1.0) : 0.0;
+    return std::hypot(px - s.x1 - t * dx, py - s.y1 - t * dy);
+}
+
+double naechste(double px, double py, const std::vector<Strecke>& l) {
+    double d = 1e100;
+    for (const Strecke& s : l) d = std::min(d, abstand(px, py, s));
+    return d;
+}
+
+// The section drawn as it was drawn before: every step of 0.001 m whose middle lies outside the
+// shadows as a line of its own (scale 5: the page coordinates are 5 times the metres).
+std::vector<Strecke> schritte(int art, const double* a, const double* e, const double* c, int nAuss, const double* d1,
+                              const double* d2, double x0, double y0) {
+    std::vector<Strecke> l;
+    const double step = 0.001, k = 5.0;
+    auto linie = [&](double xa, double ya, double xb, double yb) {
+        l.push_back({k * (x0 + xa), k * (y0 + ya), k * (x0 + xb), k * (y0 + yb)});
+    };
+    const double x1 = a[0], y1 = a[1], x2 = e[0], y2 = e[1];
+    if (art == 0) {
+        const double len = std::hypot(x2 - x1, y2 - y1);
+        const double ux = (x2 - x1) / len, uy = (y2 - y1) / len;
+        for (double t = 0.0; t + step <= len + 1e-12; t += step) {
+            if (PunktImSchatten(x1 + ux * (t + step / 2), y1 + uy * (t + step / 2), nAuss, d1, d2)) continue;
+            linie(x1 + ux * t, y1 + uy * t, x1 + ux * (t + step), y1 + uy * (t + step));
+        }
+    } else {
+        const double xm = c[0], ym = c[1], R = std::hypot(x2 - xm, y2 - ym), ch = std::hypot(x2 - x1, y2 - y1);
+        const double len = 2.0 * R * std::asin(std::min(1.0, ch / (2.0 * R))) - 0.00001;
+        const double a0 = std::atan2(y1 - ym, x1 - xm);
+        double da = std::atan2(y2 - ym, x2 - xm) - a0;
+        while (da > std::numbers::pi) da -= 2.0 * std::numbers::pi;
+        while (da < -std::numbers::pi) da += 2.0 * std::numbers::pi;
+        const double sgn = da < 0.0 ? -1.0 : 1.0;
+        for (int j = 0; j < static_cast<int>(len / step); ++j) {
+            const double w = a0 + sgn * (j + 0.5) * step / R;
+            if (PunktImSchatten(xm + R * std::cos(w), ym + R * std::sin(w), nAuss, d1, d2)) continue;
+            const double w1 = a0 + sgn * j * step / R, w2 = a0 + sgn * (j + 1) * step / R;
+            linie(xm + R * std::cos(w1), ym + R * std::sin(w1), xm + R * std::cos(w2), ym + R * std::sin(w2));
+        }
+    }
+    return l;
+}
+
+// A section is drawn as few lines as its look needs, and they show what the steps of 0.001 m
+// showed: every step outside the shadows lies under a line, and every line lies on steps (no
+// line bridges a gap of a shadow, whose smallest is one step, 0.005 cm on the page), within
+// 0.0006 cm on the page (the chords keep within 0.0005 cm of the circle; a pixel at 300 dpi is
+// 0.0085 cm).
+struct SchnittFall {
+    const char* name;
+    int art;
+    double a[2], e[2], c[2];
+    int nAuss;
+    double d1, d2;      // shadow directions (radians from +y, clockwise)
+    size_t hoechstens;  // lines at most
+};
+
+class SchnittStuecke : public talp::test::FreshState, public ::testing::WithParamInterface<SchnittFall> {};
+
+TEST_P(SchnittStuecke, FewLinesShowWhatTheStepsShowed) {
+    const SchnittFall& f = GetParam();
+    const std::string text = writtenBy([&](FILE* d) {
+        ZavGrafikAnfangMassstab(d, 0, 0, 1, 1, 5.0, 0.0, nullptr);
+        ZavSchnittZeichnen(1, &f.art, f.a, f.e, f.c, f.nAuss, &f.d1, &f.d2, 0.5, 0.5, 0);
+    });
+    const std::vector<Strecke> neu = linien(text);
+    const std::vector<Strecke> alt = schritte(f.art, f.a, f.e, f.c, f.nAuss, &f.d1, &f.d2, 0.5, 0.5);
+    ASSERT_FALSE(alt.empty());
+    ASSERT_FALSE(neu.empty());
+    EXPECT_LE(neu.size(), f.hoechstens);
+    constexpr double kTol = 0.0006;
+    for (const Strecke& s : alt)
+        for (double t : {0.0, 0.5, 1.0})
+            ASSERT_LE(naechste(s.x1 + t * (s.x2 - s.x1), s.y1 + t * (s.y2 - s.y1), neu), kTol) << f.name;
+    for (const Strecke& s : neu)
+        for (int i = 0; i <= 40; ++i) {
+            const double t = i / 40.0;
+            ASSERT_LE(naechste(s.x1 + t * (s.x2 - s.x1), s.y1 + t * (s.y2 - s.y1), alt), kTol) << f.name;
+        }
+}
+
+// Coordinates about the load centre (0.5, 0.5 of the 1 m window); shadows from the centre. The
+// lines at most: a straight run is one line; the shadow 6.0 .. 0.2 rad cuts the line y = 0.35 at
+// x = 0.35 tan(6.0 - 2 pi) = -0.102 and 0.35 tan(0.2) = 0.071 into two runs. A chord of angle t
+// stands R (1 - cos(t / 2)) from the circle, at most 0.0005 cm / 5 on the page at scale 5:
+// t = 2 acos(1 - 0.0001 / R), a whole number of 0.001 m steps. R = 0.2: t = 0.0632, 12 steps,
+// a quarter (314 steps) in 27 chords; R = 0.4: t = 0.0447, 17 steps, 628 steps in 37;
+// R = 0.25: t = 0.0566, 14 steps, 392 steps in 28, and two more where a shadow splits the run;
+// R = 0.02: t = 0.2000, 4 steps, 31 steps in 8.
+const SchnittFall kSchnittFaelle[] = {
+    {"Gerade", 0, {-0.3, 0.35}, {0.3, 0.35}, {0, 0}, 0, 0, 0, 1},
+    {"GeradeMitSchatten", 0, {-0.3, 0.35}, {0.3, 0.35}, {0, 0}, 1, 6.0, 0.2, 2},
+    {"Viertelkreis", 1, {0.2, 0.0}, {0.0, 0.2}, {0.0, 0.0}, 0, 0, 0, 27},
+    {"ViertelkreisImUhrzeigersinn", 1, {0.0, 0.4}, {0.4, 0.0}, {0.0, 0.0}, 0, 0, 0, 37},
+    {"BogenMitSchatten", 1, {0.35, 0.1}, {0.1, 0.35}, {0.1, 0.1}, 1, 0.5, 0.8, 30},
+    {"KleinerBogen", 1, {0.02, 0.0}, {0.0, 0.02}, {0.0, 0.0}, 0, 0, 0, 8},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tabelle, SchnittStuecke, ::testing::ValuesIn(kSchnittFaelle),
+                         [](const ::testing::TestParamInfo<SchnittFall>& i) { return std::string(i.param.name); });
+
+// Under a dashed line type no line is longer than its first dash (0.1 cm, and 0.03 cm for the
+// fine one), so that each shows whole as the steps of 0.001 m did; under the solid one the
+// straight pieces of a section are single lines.
+TEST_F(DurchstZavTest, DashedSectionsAreDrawnInPiecesShorterThanTheirDash) {
+    DQM p = kleinesFundament();
+    p.h = 0.25;
+    p.dm = 0.2;
+    p.xFundament = {0.0, 1.6, 1.6, 0.0};
+    p.yFundament = {0.0, 0.0, 1.6, 1.6};
+    p.xLast = {0.6, 1.0, 1.0, 0.6};
+    p.yLast = {0.6, 0.6, 1.0, 1.0};
+    p.a[0] = p.b[0] = 0.4;
+    p.aRmin = p.aRmax = 0.6;
+    SetDurchstanzZeichenrahmen(2.5);
+    DQM_LAST L;
+    L.VEd[0] = 500.0;
+    DQM_OPTION o;
+    o.asx = o.asy = 0.0004;
+    DQM_ERGEBNIS_NEU r[2];
+    ASSERT_EQ(DurchstanzenDIN1045neu(&p, &L, &o, r), 0);
+    const std::string text = writtenBy([&](FILE* f) { ZavNachweisschnitte(f, &p, &o, &r[0], 0); });
+    std::istringstream in(text);
+    std::string zeile;
+    double strich = 0.0, laengste[3] = {0, 0, 0};
+    int art = 0, anzahl[3] = {0, 0, 0};
+    while (std::getline(in, zeile)) {
+        if (zeile.rfind(" 38 ", 0) == 0) {
+            double m = 0;
+            const int n = std::sscanf(zeile.c_str(), " 38 %d %lf", &art, &m);
+            strich = n == 2 && art != 0 ? m : 0.0;
+            art = strich == 0.0 ? 0 : strich > 0.05 ? 1 : 2;
+            continue;
+        }
+        Strecke s{};
+        if (zeile.rfind(" 1  ", 0) != 0 ||
+            std::sscanf(zeile.c_str(), " 1 %lf %lf %lf %lf", &s.x1, &s.y1, &s.x2, &s.y2) != 4)
+            continue;
+        if (s.y1 >= 5.0 && s.y2 >= 5.0) continue;  // the legend's samples above the frame (5 cm)
+        const double l = std::hypot(s.x2 - s.x1, s.y2 - s.y1);
+        laengste[art] = std::max(laengste[art], l);
+        ++anzahl[art];
+        if (art != 0) {
+            EXPECT_LE(l, strich) << zeile;
+        }
+    }
+    EXPECT_GT(anzahl[1], 0);
+    EXPECT_GT(anzahl[2], 0);
+    EXPECT_GT(laengste[0], 0.5);  // a straight side of the critical section (0.4 m at 1:2.5 and longer)
 }
 
 }  // namespace

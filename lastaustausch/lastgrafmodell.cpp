@@ -4,6 +4,7 @@
 #include <map>
 
 #include "lastaustausch/brovnchw.h"
+#include "lastaustausch/speicheraustausch.h"
 #include "laststruktur/einwdatei.h"
 #include "laststruktur/einwstru.h"
 #include "lastmodell/loadcase.h"
@@ -54,15 +55,17 @@ LS_Struktur LS_Struktur_aus_Laststruktur(const Laststruktur& s) {
 
 LS_Struktur LS_Struktur_aus_Lastmodell(EinwirkungsGruppe* modell) {
     if (!modell) return {};
-    std::FILE* f = std::tmpfile();
+    SpeicherAustausch austausch;
+    std::FILE* f = austausch.schreiben();
     if (!f) return {};
     EinwirkungsGruppe* vorher = Get_Lastmodell();
     Set_Lastmodell_Extern(modell);
-    const bool geschrieben = Write_KARST_EINWIRKUNGEN(f);
+    bool geschrieben = Write_KARST_EINWIRKUNGEN(f);
     Set_Lastmodell_Extern(vorher);
+    geschrieben = austausch.geschrieben() && geschrieben;
+    f = geschrieben ? austausch.lesen() : nullptr;
     LS_Struktur r;
-    if (geschrieben && std::fflush(f) == 0) {
-        std::rewind(f);
+    if (f) {
         const Laststruktur& global = Get_Laststruktur();
         Laststruktur s;
         s.Normtyp = global.Normtyp;
@@ -80,6 +83,5 @@ LS_Struktur LS_Struktur_aus_Lastmodell(EinwirkungsGruppe* modell) {
                     l.Name = Einw_Trim(*m->Name);
         }
     }
-    std::fclose(f);
     return r;
 }

@@ -1,19 +1,14 @@
 #include "lastaustausch/nwgnbrov.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <string>
 
-#include "base/ibauteil.h"
-#include "base/idatei.h"
 #include "lastaustausch/brovnchw.h"
+#include "lastaustausch/speicheraustausch.h"
 #include "laststruktur/einwdatei.h"
 #include "laststruktur/einwtrans.h"
 #include "nachweisverw/nwaustsch.h"
 #include "nachweisverw/nwrechen.h"
-#include "platform/fehlertext.h"
 #include "platform/modulereset.h"
 
 namespace {
@@ -23,50 +18,23 @@ std::string& letzterFehler() {
     return f;
 }
 
-// The work file of one generation: a private temporary file of the TEMP folder (made new by
-// mkstemp, never a file or a link that stood there), emptied for each section and removed when
-// the generation ends.
-struct Datei {
-    std::FILE* f = OpenTempFile("w+b");
-    Datei() {
-        if (!f) fehler(errno);
-    }
-    ~Datei() { CloseTempFile(f); }
-    Datei(const Datei&) = delete;
-    Datei& operator=(const Datei&) = delete;
-    std::string name() const {
-        const char* n = TempFileName(f);
-        return n ? n : "LGRP.TMP";
-    }
-    // Empty again, at its start, ready to be written.
-    bool leeren() const {
-        if (!f) return false;
-        std::clearerr(f);
-        if (std::fflush(f) != 0 || ::ftruncate(::fileno(f), 0) != 0) return fehler(errno);
-        std::rewind(f);
-        return true;
-    }
-    // Written whole: flushed and at its start again to be read.
-    bool zumLesen() const {
-        if (std::ferror(f) || std::fflush(f) != 0) return fehler(0);
-        std::rewind(f);
-        return true;
-    }
-    bool fehler(int e) const {
-        const std::string grund = f && std::ferror(f) ? SchreibfehlerUrsache(f) : platform::fehlerText(e ? e : EIO);
-        letzterFehler() =
-            "Arbeitsdatei " + (f ? name() : std::string("im Ordner TEMP")) + " kann nicht geschrieben werden: " + grund;
-        return false;
-    }
-};
+// The exchange of the sections had no stream or could not take what was written into it.
+bool austauschFehler() {
+    letzterFehler() = "der Austausch der Abschnitte im Arbeitsspeicher kann nicht geschrieben werden";
+    return false;
+}
 
 // The check editor writes the collectives of rule j of check i; the library reads them into d.
-bool SchreibUndLies(const Datei& t, int i, int j, LastkollektivGruppe* g, BROV_LGRP_FCT_0* d) {
-    if (!t.leeren()) return false;
-    int anzahl = NW_SchreibLkGenerierung(i, j, t.f);
-    if (!t.zumLesen()) return false;
+bool SchreibUndLies(SpeicherAustausch& t, int i, int j, LastkollektivGruppe* g, BROV_LGRP_FCT_0* d) {
+    std::FILE* f = t.schreiben();
+    if (!f) return austauschFehler();
+    int anzahl = NW_SchreibLkGenerierung(i, j, f);
+    if (!t.geschrieben()) return austauschFehler();
     if (anzahl >= 1) {
-        auto* liste = static_cast<CALC_LGRP_FCT_0*>(CALC_LGRP_FCT_0_lies(t.f, g, Get_Lastmodell()));
+        f = t.lesen();
+        if (!f) return austauschFehler();
+        auto* liste = static_cast<CALC_LGRP_FCT_0*>(CALC_LGRP_FCT_0_lies(f, g, Get_Lastmodell()));
+        t.schliessenLesen();
         if (!liste) return false;
         d->Generiert = liste;
         d->AnzahlGeneriert = Count_CalcGruppe_Lastkollektive(liste);
@@ -79,6 +47,22 @@ void Verwerfen(BROV_LGRP_FCT_0* d) {
     DESTROY_CALC_LGRP_FCT_0(d->Generiert);
     d->Generiert = nullptr;
     d->AnzahlGeneriert = 0;
+}
+
+// Writes a section through the exchange and reads it back; false when the exchange failed
+// (the cause is kept) or the reader refused the section.
+template <class Schreiben, class Lesen>
+bool Austauschen(SpeicherAustausch& t, Schreiben schreiben, Lesen lesen) {
+    std::FILE* f = t.schreiben();
+    if (!f) return austauschFehler();
+    const bool geschrieben = schreiben(f);
+    if (!t.geschrieben()) return austauschFehler();
+    if (!geschrieben) return false;
+    f = t.lesen();
+    if (!f) return austauschFehler();
+    const bool ok = lesen(f);
+    t.schliessenLesen();
+    return ok;
 }
 
 }  // namespace
@@ -94,15 +78,16 @@ int Generiere_LastkollektivGruppe(LastkollektivGruppe* g, BROV_LGRP_FCT_0* d, in
     int i = IndexOf_Nachweis(ng, n);
     if (i < 0 || j < 0) return 0;
     letzterFehler().clear();
-    Datei t;
-    if (!t.f) return 0;
-    bool ok = t.leeren() && Write_KARST_EINWIRKUNGEN(t.f) && t.zumLesen();
-    ok = ok && Lies_EINWIRK(t.f) != 0;
-    if (!ok) return 0;
+    SpeicherAustausch t;
+    if (!Austauschen(
+            t, [](std::FILE* f) { return Write_KARST_EINWIRKUNGEN(f) != 0; },
+            [](std::FILE* f) { return Lies_EINWIRK(f) != 0; }))
+        return 0;
     Transfer_Laststruktur_Nachweise(0);
-    ok = t.leeren() && Write_KARST_NACHWEISE(t.f) && t.zumLesen();
-    ok = ok && NW_LiesNachweise(t.f) == 1 && std::ferror(t.f) == 0;
-    if (!ok) return 0;
+    if (!Austauschen(
+            t, [](std::FILE* f) { return Write_KARST_NACHWEISE(f) != 0; },
+            [](std::FILE* f) { return NW_LiesNachweise(f) == 1 && std::ferror(f) == 0; }))
+        return 0;
     NW_StandardFaktorenPruefen();
     if (!SchreibUndLies(t, i, j, g, d)) {
         Verwerfen(d);

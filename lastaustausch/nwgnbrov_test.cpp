@@ -92,6 +92,26 @@ TEST_F(GenerierungTest, FirstCountGeneratesOnceAndAlsoTheOtherGroups) {
     EXPECT_EQ(NW_AnzahlNachweise(), 0);
 }
 
+// The editors and the library exchange the load model, the checks and the generated collectives
+// in memory: the generation writes no file, so that it works where the component's folder cannot
+// take one, and gives the collectives it gives beside a folder.
+TEST_F(GenerierungTest, TheExchangeNeedsNoWorkFile) {
+    SetComponentPath(dir.file("fehlt/POS1").c_str());  // a folder that does not exist
+    const int n = Count_GruppenLastkollektive(a);
+    EXPECT_GT(n, 0);
+    EXPECT_EQ(Get_LastkollektivGruppe_Generierungsstatus(a), 1);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("fehlt")));
+    // The same collectives as generated beside the component's folder.
+    Lastkollektiv* k = Get_GruppenLastkollektiv(a, 0);
+    ASSERT_NE(k, nullptr);
+    const int elemente = Count_LastkollektivElemente(k);
+    Get_LastkollektivGruppe_Generierung(a)->Status &= ~1;  // generated anew on the next count
+    SetComponentPath(dir.file("POS1").c_str());
+    EXPECT_EQ(Count_GruppenLastkollektive(a), n);
+    ASSERT_NE(Get_GruppenLastkollektiv(a, 0), nullptr);
+    EXPECT_EQ(Count_LastkollektivElemente(Get_GruppenLastkollektiv(a, 0)), elemente);
+}
+
 TEST_F(GenerierungTest, FailedGenerationIsReportedAsSuchAndTriedAgain) {
     Nachweis* fremd = Create_Nachweis(0, 9, 9, "fremd", 31, nullptr);
     LastkollektivGruppe* g = Gruppe(fremd, 9);

@@ -28,10 +28,32 @@ void BTN_X_Aus_Ebene(const BTN_Dehnungsebene& e, double* x) {
     x[2] = e.kappa * std::sin(e.alpha);
 }
 
+namespace {
+
+// The section values of all groups (stufe 1: area and centroid; 0: also the moments of inertia),
+// those given for the section, or computed.
+void loeserWerte(BTN_Querschnitt* q, int stufe, BTN_Querschnittswerte* w) {
+    const BTN_Kontext& k = BTN_Engine();
+    if (q && k.werte_fuer == q)
+        *w = stufe == 1 ? k.werte_schwerpunkt : k.werte_alle;
+    else
+        Calc_BTN_Querschnittswerte(q, BTN_FILTER_ALLE, stufe, w);
+}
+
+}  // namespace
+
+void Set_BTN_Loeser_Querschnittswerte(const BTN_Querschnitt* q, const BTN_Querschnittswerte* schwerpunkt,
+                                      const BTN_Querschnittswerte* alle) {
+    BTN_Kontext& k = BTN_Engine();
+    k.werte_fuer = q && schwerpunkt && alle ? q : nullptr;
+    k.werte_schwerpunkt = k.werte_fuer ? *schwerpunkt : BTN_Querschnittswerte{};
+    k.werte_alle = k.werte_fuer ? *alle : BTN_Querschnittswerte{};
+}
+
 void Skaliere_BTN_Lasten(const double lasten[3]) {
     BTN_Loeserzustand& z = BTN_Engine().loeser;
     BTN_Querschnittswerte w;
-    Calc_BTN_Querschnittswerte(z.querschnitt, BTN_FILTER_ALLE, 0, &w);
+    loeserWerte(z.querschnitt, 0, &w);
     const double f = w.A > 0.0 ? 1.0 / w.A : 1.0;
     const double ii = std::sqrt(w.I1 * w.I1 + w.I2 * w.I2);
     const double m = ii != 0.0 ? 1.0 / ii : 1.0;
@@ -52,7 +74,7 @@ void Skaliere_BTN_Lasten(const double lasten[3]) {
 void Start_BTN_Dehnungsebene(const double lasten[3], BTN_Dehnungsebene* ebene) {
     BTN_Querschnitt* q = BTN_Engine().loeser.querschnitt;
     BTN_Querschnittswerte w;
-    Calc_BTN_Querschnittswerte(q, BTN_FILTER_ALLE, 0, &w);
+    loeserWerte(q, 0, &w);
     double vmin = 0.0, vmax = 0.0;
     bool gefunden = false;
     if (q)
@@ -121,7 +143,7 @@ int Loese_BTN_Dehnungsebene(BTN_Querschnitt* q, const double lasten[3], const BT
     z.stahlfaktor = stahlfaktor;
     z.toleranz2 = lim.toleranz * lim.toleranz;
     BTN_Querschnittswerte w;
-    Calc_BTN_Querschnittswerte(q, BTN_FILTER_ALLE, 1, &w);
+    loeserWerte(q, 1, &w);
     z.yS = w.yS;
     z.zS = w.zS;
     Skaliere_BTN_Lasten(lasten);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "masque/btnquer.h"
+#include "masque/btnsgr.h"
 #include "masque/btntypen.h"
 
 struct BTN_DehnungsebeneErgebnis {
@@ -21,6 +22,12 @@ inline constexpr int BTN_OHNE_RUECKFALL = 2;    // flag bit 1: no fallback
 // found, by Powell's method or by the fallback), 0 when none is found.
 int Calc_BTN_Querschnitt_Dehnungsebene(BTN_Querschnitt* q, const double lasten[3], double stahlfaktor,
                                        const BTN_Grenzwerte* limits, BTN_DehnungsebeneErgebnis* erg, int flags);
+// Section values the solver takes for the section q instead of computing them on every solve:
+// those of Calc_BTN_Querschnittswerte(q, BTN_FILTER_ALLE, 1, ...) and (..., 0, ...), computed by
+// a caller that solves the unchanged section for many loads. Null (or another section) puts
+// computing back; the caller clears them before the section changes or goes.
+void Set_BTN_Loeser_Querschnittswerte(const BTN_Querschnitt* q, const BTN_Querschnittswerte* schwerpunkt,
+                                      const BTN_Querschnittswerte* alle);
 // Powell's method alone: non-zero for success, 0 when it does not converge.
 int Loese_BTN_Dehnungsebene(BTN_Querschnitt* q, const double lasten[3], const BTN_Grenzwerte* limits,
                             double stahlfaktor, BTN_DehnungsebeneErgebnis* erg, int flags);

@@ -2,6 +2,7 @@
 // the target utilization and the state of the solver run that the residual functions read.
 #pragma once
 
+#include "masque/btnsgr.h"
 #include "masque/btntypen.h"
 
 struct BTN_Querschnitt;
@@ -32,6 +33,10 @@ struct BTN_Kontext {
     double vordehnungsfaktor = 1.0;
     double zielausnutzung = 1.0;
     BTN_Loeserzustand loeser;
+    // Section values the strain-plane solver takes for the section `werte_fuer` instead of
+    // computing them (Set_BTN_Loeser_Querschnittswerte).
+    const BTN_Querschnitt* werte_fuer = nullptr;
+    BTN_Querschnittswerte werte_schwerpunkt, werte_alle;
 };
 
 // The engine's one context.

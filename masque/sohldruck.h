@@ -12,12 +12,14 @@ double Sigma0Punkt(int n, const double* x, const double* y, double N, double Mx,
 // Pressures at the points p[0..n-1]; returns Eps0's code (0 = success, 1 = no plane: all -1).
 int Sigma0Punkte(int n, const double* x, const double* y, double N, double Mx, double My, double* p);
 double ASigma0EdMax(int n, const double* x, const double* y, double N, double Mx, double My);
-// Where the pressure-plane solver starts: from the plane of the plan in full contact (the
-// pressure linear over the whole plan: with the resultant in the kern the solution, which the
-// solver then only confirms), as ASigma0EdMax does, or from the fixed plane of the section solver,
-// as Eps0 and the pressures at points do (their planes stand in the lists to their last digits,
-// and a plane found from another start differs within the solver's tolerance).
-enum class SohldruckStart { VollerKontakt, Fest };
+// How ASigma0EdMax finds its plane: from the plane of the plan in full contact (the pressure
+// linear over the whole plan: with the resultant in the kern the solution, which the first step
+// confirms) by Newton's method on the pressure plane, the section solver deciding where Newton's
+// steps do not settle, as ASigma0EdMax does; by the section solver from full contact
+// (VollerKontaktSchnitt, as ASigma0EdMax did before); or by the section solver from its fixed
+// plane, as Eps0 and the pressures at points do (their planes stand in the lists to their last
+// digits, and a plane found another way differs within the solver's tolerance).
+enum class SohldruckStart { VollerKontakt, Fest, VollerKontaktSchnitt };
 double ASigma0EdMaxMitStart(int n, const double* x, const double* y, double N, double Mx, double My,
                             SohldruckStart start);
 double ASigma0EdMaxRechteck(double a, double b, double xm, double ym, double N, double Mx, double My);
@@ -26,6 +28,10 @@ double ASigma0EdMaxKreis(double r, double xm, double ym, double N, double Mx, do
 // (the forces are then 0).
 int Schnittgr0(int n, const double* x, const double* y, double eps0, double gx, double gy, double skala, double* N,
                double* Mx, double* My);
+// Whether the sections of the last outlines are kept for the next calls (the default), or every
+// call builds its own and frees it (the results are the same bit for bit; tests and benchmarks
+// compare the two). The module reset switches keeping back on.
+void Sohldruck_UmrisseBehalten(bool ja);
 // Iterations the pressure-plane solver took, summed over all calls since the last reset.
 int Sohldruck_Iterationen();
 void Reset_Sohldruck();

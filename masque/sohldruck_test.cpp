@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "base/igeo2d.h"
 #include "dialog/imsg.h"
 #include "masque/btnkontext.h"
+#include "platform/modulereset.h"
 #include "tests/support/testsupport.h"
 #include <numbers>
 
@@ -324,4 +326,106 @@ TEST(SohldruckStart, InTheKernTheSolverOnlyConfirmsThePlaneOfFullContact) {
         EXPECT_GT(Sohldruck_Iterationen(), 10);
     }
     Reset_Sohldruck();
+}
+
+// The kept sections of the outlines give the results of a section built for every call, bit for
+// bit: the collectives of several footings in turn (more outlines than are kept, so that some are
+// built again), with resultants in the kern, with a gaping joint, near a corner, on the edge
+// (where the solver falls back to its ultimate-load search) and outside the plan.
+TEST(SohldruckUmrisse, KeptSectionsGiveTheResultsOfNewOnes) {
+    struct Plan {
+        std::vector<double> x, y;
+    };
+    std::vector<Plan> plaene;
+    plaene.push_back({{-1, 1, 1, -1}, {-1, -1, 1, 1}});
+    plaene.push_back({{-1, -1, 1, 1}, {-1, 1, 1, -1}});  // clockwise
+    plaene.push_back({{-1, 1, 1, 0, 0, -1}, {-1, -1, 0, 0, 1, 1}});
+    for (int i = 0; i < 9; ++i) {  // a rectangle shifted to nine column points
+        const double dx = 0.1 * (i % 3) - 0.1, dy = 0.07 * (i / 3) - 0.07;
+        plaene.push_back({{-1.5 - dx, 1.5 - dx, 1.5 - dx, -1.5 - dx}, {-0.8 - dy, -0.8 - dy, 0.8 - dy, 0.8 - dy}});
+    }
+    Plan kreis{std::vector<double>(32), std::vector<double>(32)};
+    KreisPolygon(1.2, 0.3, -0.2, 32, kreis.x.data(), kreis.y.data());
+    plaene.push_back(kreis);
+    const double lagen[][2] = {{0, 0},      {0.2, 0},   {0.15, 0.12}, {0.5, 0},   {0, -0.6},   {0.8, 0.85},
+                               {-0.9, 0.9}, {0.3, 0.3}, {1.0, 0.0},   {1.1, 0.0}, {0.45, 0.45}};
+    struct Ergebnis {  // no padding: compared byte for byte
+        int r[3];
+        int iterationen;
+        double e[4], sigma[2], f[3];
+    };
+    auto lauf = [&](bool behalten) {
+        talp::resetAllModuleState();
+        Sohldruck_UmrisseBehalten(behalten);
+        std::vector<Ergebnis> alle;
+        for (const auto& l : lagen)
+            for (const Plan& p : plaene) {
+                const int n = static_cast<int>(p.x.size());
+                const double N = 350, Mx = N * l[1], My = -N * l[0];
+                Ergebnis g{};
+                g.r[0] = Eps0(n, p.x.data(), p.y.data(), N, Mx, My, &g.e[0], &g.e[1], &g.e[2], &g.e[3]);
+                g.sigma[0] = ASigma0EdMax(n, p.x.data(), p.y.data(), N, Mx, My);
+                g.sigma[1] = Sigma0Punkt(n, p.x.data(), p.y.data(), N, Mx, My, p.x[0], p.y[0]);
+                g.r[1] = Schnittgr0(n, p.x.data(), p.y.data(), g.r[0] == 0 ? g.e[0] : -1e-7, g.e[1], g.e[2], 1e9,
+                                    &g.f[0], &g.f[1], &g.f[2]);
+                std::vector<double> punkte(static_cast<size_t>(n));
+                g.r[2] = Sigma0Punkte(n, p.x.data(), p.y.data(), N, Mx, My, punkte.data());
+                g.iterationen = Sohldruck_Iterationen();
+                alle.push_back(g);
+            }
+        talp::resetAllModuleState();
+        return alle;
+    };
+    const std::vector<Ergebnis> neu = lauf(false), behalten = lauf(true);
+    ASSERT_EQ(neu.size(), behalten.size());
+    int gefunden = 0, fehlgeschlagen = 0;
+    for (size_t i = 0; i < neu.size(); ++i) {
+        // The pressures at points ask for the plane Eps0 has just found: kept, it is not solved again.
+        Ergebnis b = behalten[i];
+        EXPECT_LT(b.iterationen, neu[i].iterationen + (neu[i].iterationen == 0 ? 1 : 0)) << "call " << i;
+        b.iterationen = neu[i].iterationen;
+        EXPECT_EQ(std::memcmp(&neu[i], &b, sizeof(Ergebnis)), 0) << "call " << i;
+        (neu[i].r[0] == 0 ? gefunden : fehlgeschlagen) += 1;
+    }
+    // Both kinds of result are among the calls.
+    EXPECT_GT(gefunden, 50);
+    EXPECT_GT(fehlgeschlagen, 5);
+}
+
+// ASigma0EdMax finds its plane by Newton's method on the pressure plane; the section solver from
+// full contact, which found it before, gives the same maximum pressure within its tolerance
+// (1e-6 of the scaled loads; the edge pressure of a small pressed zone magnifies it, 1e-5 of the
+// pressure covers it) over a grid of resultants on the square, the L-shaped plan and a 32-gon;
+// where the section solver finds no plane, neither does ASigma0EdMax.
+TEST(SohldruckNewton, MatchesTheSectionSolverFromFullContact) {
+    struct Plan {
+        std::vector<double> x, y;
+        double schritt;
+    };
+    std::vector<Plan> plaene{{{-1, 1, 1, -1}, {-1, -1, 1, 1}, 0.1}, {{-1, 1, 1, 0, 0, -1}, {-1, -1, 0, 0, 1, 1}, 0.1}};
+    Plan kreis{std::vector<double>(32), std::vector<double>(32), 0.15};
+    KreisPolygon(1.2, 0.3, -0.2, 32, kreis.x.data(), kreis.y.data());
+    plaene.push_back(kreis);
+    int verglichen = 0, beideOhne = 0;
+    for (const Plan& p : plaene) {
+        const int n = static_cast<int>(p.x.size());
+        for (double ex = -1.45; ex < 1.5; ex += p.schritt)
+            for (double ey = -1.45; ey < 1.5; ey += p.schritt) {
+                const double N = 500, Mx = N * ey, My = -N * ex;
+                talp::resetAllModuleState();
+                const double newton = ASigma0EdMax(n, p.x.data(), p.y.data(), N, Mx, My);
+                const double schnitt =
+                    ASigma0EdMaxMitStart(n, p.x.data(), p.y.data(), N, Mx, My, SohldruckStart::VollerKontaktSchnitt);
+                if (schnitt < 0.0) {
+                    EXPECT_EQ(newton, -1.0) << ex << " " << ey;
+                    ++beideOhne;
+                    continue;
+                }
+                EXPECT_NEAR(newton, schnitt, 1e-5 * schnitt) << n << " " << ex << " " << ey;
+                ++verglichen;
+            }
+    }
+    talp::resetAllModuleState();
+    EXPECT_GT(verglichen, 600);
+    EXPECT_GT(beideOhne, 100);
 }

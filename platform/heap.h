@@ -5,8 +5,11 @@
 namespace platform {
 
 // Keeps freed memory with the process (large blocks come from the heap, free memory at its top is
-// not handed back) and offers the heap's first part for huge pages where the system grants them.
-// Set once per process; later calls do nothing.
+// not handed back) and offers the heap's first part for huge pages where the system grants them
+// without compacting memory in the fault. Set once per process; later calls do nothing.
 void keepFreedMemory();
+// Whether the system grants huge pages on request and hands them out without compacting memory
+// first (transparent huge pages "always" or "madvise", defrag "defer" or "never").
+bool hugePagesOhneKompaktierung();
 
 }  // namespace platform

@@ -38,21 +38,45 @@ Mode& Md() {
 // top stay with the process.
 //
 // The first 24 MiB of the heap are then offered to the system for huge pages (2 MiB) where it
-// grants them on request (transparent huge pages in "madvise" mode): a run's heap is faulted in
-// a few large pages instead of thousands of small ones, and its accesses miss the address cache
-// less. The block taken to extend the heap is given back to it at once; it stays with the
-// process (the trim threshold above), so the heap's later blocks come from the offered range.
+// grants them on request (transparent huge pages in "madvise" mode) and hands them out without
+// compacting memory first (defrag "defer" or "never"): a run's heap is faulted in a few large
+// pages instead of thousands of small ones, and its accesses miss the address cache less. The
+// block taken to extend the heap is given back to it at once; it stays with the process (the
+// trim threshold above), so the heap's later blocks come from the offered range. Where a fault
+// in an offered range compacts memory first (defrag "madvise", "defer+madvise" or "always", the
+// usual setting), a machine whose memory is fragmented by its other work stalls every run in
+// these faults, drains the page lists of all processors and moves other processes' pages: runs
+// side by side then wait on each other, so the heap is not offered there.
 //
 // Huge pages begin at a 2 MiB boundary, and the heap's top lies anywhere below the next one: the
 // blocks taken there would be faulted in page by page (up to 512 faults, each dear on a virtual
 // machine). A block that reaches from the top up to the boundary is therefore held for the whole
 // run, so that the heap goes on at the boundary. Nothing is written into it, so it takes no
 // memory, only addresses.
+bool platform::hugePagesOhneKompaktierung() {
+    auto modus = [](const char* datei) {
+        std::string zeile;
+        if (std::FILE* f = std::fopen(datei, "r")) {
+            char puffer[256];
+            if (std::fgets(puffer, sizeof puffer, f)) zeile = puffer;
+            std::fclose(f);
+        }
+        // The mode in force stands in brackets.
+        const std::size_t a = zeile.find('['), e = zeile.find(']');
+        return a != std::string::npos && e != std::string::npos && e > a ? zeile.substr(a + 1, e - a - 1)
+                                                                         : std::string();
+    };
+    const std::string gewaehrt = modus("/sys/kernel/mm/transparent_hugepage/enabled");
+    const std::string defrag = modus("/sys/kernel/mm/transparent_hugepage/defrag");
+    return (gewaehrt == "always" || gewaehrt == "madvise") && (defrag == "defer" || defrag == "never");
+}
+
 void platform::keepFreedMemory() {
 #ifdef __GLIBC__
     static void* const vorHugePages = []() -> void* {
         mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
         mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+        if (!hugePagesOhneKompaktierung()) return nullptr;
         constexpr std::size_t kHeap = 24u << 20, kHuge = 2u << 20;
         void* block = std::malloc(kHeap);
         if (!block) return nullptr;

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/brovwin.h"
+#include "platform/heap.h"
 #include "tests/support/scriptedplatform.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -94,25 +95,62 @@ std::vector<Abbildung> abbildungen() {
     return liste;
 }
 
-bool systemGibtHugePages() {
-    std::string modus;
-    std::getline(std::ifstream("/sys/kernel/mm/transparent_hugepage/enabled"), modus);
-    return !modus.empty() && modus.find("[never]") == std::string::npos;
+// The modes in force (in brackets) of the system's huge pages.
+std::string thpModus(const char* datei) {
+    std::string zeile;
+    std::getline(std::ifstream(std::string("/sys/kernel/mm/transparent_hugepage/") + datei), zeile);
+    const std::size_t a = zeile.find('['), e = zeile.find(']');
+    return a != std::string::npos && e != std::string::npos && e > a ? zeile.substr(a + 1, e - a - 1) : "";
 }
 
-// Where the system hands out huge pages on request, the graphic mode offers the heap for them:
-// a part of the heap is marked for huge pages ("hg" among the flags the system shows for it).
+bool systemGibtHugePages() {
+    const std::string m = thpModus("enabled");
+    return m == "always" || m == "madvise";
+}
+
+// Whether a fault in a range offered for huge pages hands one out without compacting memory.
+bool ohneKompaktierung() {
+    const std::string d = thpModus("defrag");
+    return d == "defer" || d == "never";
+}
+
+TEST(HugePages, TheSystemsModesAreReadAsTheyStand) {
+    EXPECT_EQ(platform::hugePagesOhneKompaktierung(), systemGibtHugePages() && ohneKompaktierung());
+}
+
+// Where the system hands out huge pages on request without compacting memory in the fault, the
+// graphic mode offers the heap for them: a part of the heap is marked for huge pages ("hg" among
+// the flags the system shows for it).
 TEST_F(GraphicMode, TheHeapIsOfferedForHugePagesWhereTheSystemGrantsThemOnRequest) {
 #if defined(TALP_OWN_HEAP) || !defined(__GLIBC__)
     GTEST_SKIP() << "a sanitizer's heap, or not the GNU C library's";
 #endif
     if (!systemGibtHugePages()) GTEST_SKIP() << "the system has no huge pages to give";
+    if (!ohneKompaktierung()) GTEST_SKIP() << "the system compacts memory for a huge page in the fault";
     ASSERT_EQ(Init_Grafik_Mode(), 0);
     const std::vector<Abbildung> liste = abbildungen();
     ASSERT_FALSE(liste.empty()) << "the process's map cannot be read";
     EXPECT_TRUE(std::any_of(liste.begin(), liste.end(), [](const Abbildung& m) {
         return m.name == "[heap]" && m.hugePages;
     })) << "no part of the heap is marked for huge pages";
+    Exit_Grafik_Mode();
+}
+
+// Where a fault in a range offered for huge pages compacts memory first (the system's defrag
+// "madvise", "defer+madvise" or "always"), the heap is not offered: runs side by side on a machine
+// with fragmented memory would stall in those faults and wait on each other.
+TEST_F(GraphicMode, TheHeapIsNotOfferedWhereAHugePageFaultCompactsMemory) {
+#if defined(TALP_OWN_HEAP) || !defined(__GLIBC__)
+    GTEST_SKIP() << "a sanitizer's heap, or not the GNU C library's";
+#endif
+    if (!systemGibtHugePages()) GTEST_SKIP() << "the system has no huge pages to give";
+    if (ohneKompaktierung()) GTEST_SKIP() << "the system hands out huge pages without compacting";
+    ASSERT_EQ(Init_Grafik_Mode(), 0);
+    const std::vector<Abbildung> liste = abbildungen();
+    ASSERT_FALSE(liste.empty()) << "the process's map cannot be read";
+    EXPECT_FALSE(std::any_of(liste.begin(), liste.end(), [](const Abbildung& m) {
+        return m.name == "[heap]" && m.hugePages;
+    })) << "a part of the heap is marked for huge pages";
     Exit_Grafik_Mode();
 }
 
@@ -124,6 +162,7 @@ TEST_F(GraphicMode, TheHeapsNextBlocksLieInTheRangeOfferedForHugePages) {
     GTEST_SKIP() << "a sanitizer's heap, or not the GNU C library's";
 #endif
     if (!systemGibtHugePages()) GTEST_SKIP() << "the system has no huge pages to give";
+    if (!ohneKompaktierung()) GTEST_SKIP() << "the system compacts memory for a huge page in the fault";
     ASSERT_EQ(Init_Grafik_Mode(), 0);
     char* block = static_cast<char*>(std::malloc(1u << 20));
     ASSERT_NE(block, nullptr);

@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/ibauteil.h"
@@ -15,6 +16,7 @@
 #include "platform/brovgrft.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
+#include "platform/pdfzahlen.h"
 #include "report/ioliwrt.h"
 #include "report/zavpara.h"
 #include <numbers>
@@ -44,26 +46,51 @@ Zustand& Z() {
 ZavGrafikZustand& G() { return Z().g; }
 
 // List records go to the current list stream, plot entities to the plot stream; both through
-// the list writer's counted byte output. Texts always travel as "%s" arguments.
-std::string vformat(const char* format, va_list ap) {
-    va_list kopie;
-    va_copy(kopie, ap);
-    const int n = std::vsnprintf(nullptr, 0, format, kopie);
-    va_end(kopie);
-    if (n <= 0) return {};
-    std::string out(static_cast<size_t>(n) + 1, '\0');
-    std::vsnprintf(out.data(), out.size(), format, ap);
-    out.resize(static_cast<size_t>(n));
-    return out;
-}
-
+// the list writer's counted byte output. Texts always travel as "%s" arguments. A record is
+// formatted once, into a buffer on the stack when it fits (every record of a drawing but long
+// texts and point lists).
 __attribute__((format(printf, 2, 3))) void schreibe(std::FILE* f, const char* format, ...) {
     if (!f) return;
+    char puffer[512];
     va_list ap;
     va_start(ap, format);
-    const std::string text = vformat(format, ap);
+    const int n = std::vsnprintf(puffer, sizeof puffer, format, ap);
     va_end(ap);
+    if (n <= 0) return;
+    if (static_cast<size_t>(n) < sizeof puffer) {
+        ZavSchreiben(f, std::string_view(puffer, static_cast<size_t>(n)));
+        return;
+    }
+    std::string text(static_cast<size_t>(n) + 1, '\0');
+    va_start(ap, format);
+    std::vsnprintf(text.data(), text.size(), format, ap);
+    va_end(ap);
+    text.resize(static_cast<size_t>(n));
     ZavSchreiben(f, text);
+}
+
+// A number as "%f" prints it, appended at p (room for 330 bytes): by the exact fixed-point
+// printer, or by snprintf where that declines (a number that is not finite, another locale).
+char* festZahl(char* p, double v) {
+    int n = pdfzahlen::festkomma(p, 330, "%f", v);
+    if (n < 0) n = std::snprintf(p, 330, "%f", v);
+    return p + std::max(n, 0);
+}
+
+// The line record " 1  x1 y1 x2 y2" (the numbers as "%lf" prints them), written without printf.
+void linienSatz(std::FILE* f, double x1, double y1, double x2, double y2) {
+    if (!f) return;
+    char puffer[4 * 332 + 8];
+    char* p = puffer;
+    *p++ = ' ';
+    *p++ = '1';
+    *p++ = ' ';
+    for (double v : {x1, y1, x2, y2}) {
+        *p++ = ' ';
+        p = festZahl(p, v);
+    }
+    *p++ = '\n';
+    ZavSchreiben(f, std::string_view(puffer, static_cast<size_t>(p - puffer)));
 }
 
 #define liste(...) schreibe(G().datei, __VA_ARGS__)
@@ -654,7 +681,7 @@ void ZavLinie(double x1, double y1, double x2, double y2) {
     drehen(x1, y1);
     drehen(x2, y2);
     const ZavGrafikZustand& g = G();
-    liste(" 1  %lf %lf %lf %lf\n", g.sx * x1, g.sy * y1, g.sx * x2, g.sy * y2);
+    linienSatz(g.datei, g.sx * x1, g.sy * y1, g.sx * x2, g.sy * y2);
     plotLinie(x1, y1, x2, y2);
 }
 

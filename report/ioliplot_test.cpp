@@ -433,3 +433,34 @@ TEST_F(Grafik, NullStreamWritesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A line record is written without printf, each number exactly as "%lf" prints it: rounded to
+// six places (a tie to the even digit of the double's exact value), a negative value that rounds
+// to zero with its sign, large values in full; a value that is not finite as printf prints it.
+TEST_F(Grafik, LineRecordsPrintTheirNumbersAsPrintfDoes) {
+    ZavGrafikAnfangAlt(liste_.f(), 0, 0, 1, 1, 1, 1);
+    const std::string kopf = liste_.text();
+    const double werte[] = {0.0,        -0.0,         1.0,       -2.5, 0.0000005,         0.0000015,  -0.0000004,
+                            123.456789, 2.3611111111, 1e-300,    1e15, -9.87654321e20,    5.55555549, 0.1 + 0.2,
+                            1e300,      INFINITY,     -INFINITY, NAN,  4503599627370497.5};
+    std::string erwartet;
+    const size_t n = sizeof werte / sizeof werte[0];
+    for (size_t i = 0; i < n; ++i) {
+        const double a = werte[i], b = werte[(i + 1) % n], c = werte[(i + 5) % n], d = werte[(i + 11) % n];
+        ZavLinie(a, b, c, d);
+        char z[1400];
+        std::snprintf(z, sizeof z, " 1  %lf %lf %lf %lf\n", a, b, c, d);
+        erwartet += z;
+    }
+    const std::string text = liste_.text().substr(kopf.size());
+    EXPECT_EQ(text, erwartet);
+    // Hand checks: the double nearest 0.0000005 lies a little below it (4.99999999999999977e-7)
+    // and rounds down, the one nearest 0.0000015 a little above (1.50000000000000004e-6) and
+    // rounds up; 2.3611111111 rounds to 2.361111.
+    EXPECT_NE(text.find(" 1  0.000000 0.000002 "), std::string::npos);
+    EXPECT_NE(text.find(" 2.361111 "), std::string::npos);
+}
+
+}  // namespace

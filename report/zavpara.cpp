@@ -110,8 +110,15 @@ int textSchreiben(std::FILE* file, std::string_view text) {
 int ZavSchreiben(std::FILE* file, std::string_view bytes) {
     if (!file) return -1;
     if (bytes.empty()) return 0;
-    const std::string text(bytes);
-    if (GSU_STDIO_FCT->fprintf(file, "%s", text.c_str()) < 0) {
+    // The bytes are written as they stand, without a copy; a text longer than a precision can
+    // count goes in pieces.
+    int r = 0;
+    for (std::size_t pos = 0; pos < bytes.size() && r >= 0;) {
+        const std::size_t n = std::min<std::size_t>(bytes.size() - pos, 1u << 30);
+        r = GSU_STDIO_FCT->fprintf(file, "%.*s", static_cast<int>(n), bytes.data() + pos);
+        pos += n;
+    }
+    if (r < 0) {
         ++S().schreibFehler;
         ++S().fehlerJeDatei[file];
         return -1;

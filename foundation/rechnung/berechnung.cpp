@@ -408,8 +408,8 @@ int seitenliste(const char* suffix, TalpSchritt k, double g, int legende, void (
 }
 
 // Why the checks and their design loads could not be built: the definition file that cannot be
-// read, the work file of the generation of the collectives that could not be written (a full
-// disk, a file-size limit), else the definition file's content.
+// read, the exchange of the generation of the collectives that failed, else the definition
+// file's content.
 std::string lastaufbauUrsache() {
     const std::string vorne = "Die Nachweise und ihre Bemessungslasten können nicht erstellt werden (";
     const char* daten = CurOb_Privat_Datapath();
@@ -419,7 +419,7 @@ std::string lastaufbauUrsache() {
     } else {
         return vorne + "Definitionsdatei " + definition + " fehlt: " + platform::fehlerText(errno) + ").";
     }
-    // The work file of the generation of the collectives, with the cause it met.
+    // The exchange of the generation of the collectives, with the cause it met.
     if (!LkGenerierungFehler().empty()) return vorne + LkGenerierungFehler() + ").";
     return vorne + "Definitionsdatei " + kTalpaNachweisDatei + " fehlt oder ist fehlerhaft).";
 }
