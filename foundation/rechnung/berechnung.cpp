@@ -435,6 +435,44 @@ std::vector<std::string> bodenEingabefehler() {
     return fehler;
 }
 
+// The material grades as the chosen design code knows them.  Under DIN 1045 (7.88) only the old
+// classes B 15 to B 55, the steels BSt 220/340 to BSt 500 S and the free definitions exist; a grade
+// of DIN 1045-1 (left when the code was switched without choosing the grades again) has no values
+// of the old code, and its design would fail section by section with causes the list cannot name.
+std::vector<std::string> materialEingabefehler() {
+    std::vector<std::string> fehler;
+    const TALP_DATEN& t = Talp();
+    if (t.Param.NormBeton != 0) return fehler;
+    const auto pruefe = [&fehler](const STB_MATERIAL& m, const char* bauteil) {
+        const int g = m.Betonguete;
+        if (g >= BETONKLASSEN_ALT_ANZAHL && g != BETONGUETE_FREI) {
+            const int index = BetonklassenIndex(g);
+            const std::string name =
+                index >= 0 ? std::string(BetonklassenTabelle[index].name) : "Nr. " + std::to_string(g);
+            fehler.push_back(std::string("Eingabefehler (Betongüte ") + bauteil + "): " + name +
+                             " ist keine Betongüte nach DIN 1045 (7.88)");
+        }
+        const struct {
+            int guete;
+            const char* art;
+        } staehle[] = {{m.StahlBiegung, "Biegebewehrung"}, {m.StahlSchub, "Schubbewehrung"}};
+        for (const auto& s : staehle)
+            if (s.guete >= STAHLKLASSEN_ALT_ANZAHL && s.guete != STAHLGUETE_FREI) {
+                const std::string name = s.guete == 3   ? std::string("BSt 500 S(A)")
+                                         : s.guete == 4 ? std::string("BSt 500 S(B)")
+                                                        : "Nr. " + std::to_string(s.guete);
+                fehler.push_back(std::string("Eingabefehler (Stahlgüte der ") + s.art + " " + bauteil + "): " +
+                                 name + " ist keine Stahlgüte nach DIN 1045 (7.88)");
+            }
+    };
+    if (t.Platte.InnereTragfaehigkeit || t.Platte.Durchstanzen) pruefe(t.Platte.Material, "der Fundamentplatte");
+    if (t.Param.Fundamenttyp == 0 && t.Param.Stuetzenanschluss == 1) {
+        pruefe(t.Koecher.KoecherMaterial, "des Köchers");
+        pruefe(t.Stuetze.StuetzeMaterial, "der Stütze");
+    }
+    return fehler;
+}
+
 // The plate sheet's input checks on the project records as they stand, each as "Eingabefehler
 // (field): message"; the field is named as the sheet labels it.
 std::vector<std::string> plattenEingabefehler() {
@@ -775,6 +813,8 @@ int CalcTalpa(int pass) {
         z.programm.Modus != 2 && pass == 0 ? plattenEingabefehler() : std::vector<std::string>{};
     if (z.programm.Modus != 2 && pass == 0)
         for (const std::string& e : bodenEingabefehler()) eingabefehler.push_back(e);
+    if (z.programm.Modus != 2 && pass == 0)
+        for (const std::string& e : materialEingabefehler()) eingabefehler.push_back(e);
     TalpArbeitsdatenAnpassen();
     // The footing as the block under a steel base plate, and the list options of the column base.
     const StuetzenfussLauf stuetzenfuss(t, z.programm.Modus, z.programm.ProzessNr);
