@@ -461,8 +461,8 @@ std::vector<std::string> materialEingabefehler() {
                 const std::string name = s.guete == 3   ? std::string("BSt 500 S(A)")
                                          : s.guete == 4 ? std::string("BSt 500 S(B)")
                                                         : "Nr. " + std::to_string(s.guete);
-                fehler.push_back(std::string("Eingabefehler (Stahlgüte der ") + s.art + " " + bauteil + "): " +
-                                 name + " ist keine Stahlgüte nach DIN 1045 (7.88)");
+                fehler.push_back(std::string("Eingabefehler (Stahlgüte der ") + s.art + " " + bauteil + "): " + name +
+                                 " ist keine Stahlgüte nach DIN 1045 (7.88)");
             }
     };
     if (t.Platte.InnereTragfaehigkeit || t.Platte.Durchstanzen) pruefe(t.Platte.Material, "der Fundamentplatte");
