@@ -955,6 +955,13 @@ int CalcTalpa(int pass) {
                     if (ergebnis == 0 && pl.Durchstanzen) ergebnis = schritt(SCHRITT_DURCHSTANZEN, g);
                     if (ergebnis == 0 && t.Param.NormBeton == 1 && pl.Schubbemessung)
                         ergebnis = schritt(SCHRITT_SCHUB, g);
+                    // The shear sections are designed after DIN 1045-1 only: under DIN 1045 (7.88)
+                    // the list says that they were left to the engineer, instead of passing over them
+                    // without a word.
+                    if (ergebnis == 0 && t.Param.NormBeton == 0 && pl.Schubbemessung && pl.InnereTragfaehigkeit)
+                        ZavListeZeile(0, "%s",
+                                      "Die Querkrafttragfähigkeit der Fundamentplatte wird nur nach DIN 1045-1 "
+                                      "nachgewiesen; nach DIN 1045 (7.88) ist sie gesondert nachzuweisen.");
                     if (ergebnis == 0) z.bewehrungBemessen = 1;
                 }
             }
@@ -986,7 +993,8 @@ int CalcTalpa(int pass) {
     }
     if (l && ergebnis == 0 && !fertig) {
         if (ZavListeAnzahl(0) > 0) {
-            std::fprintf(l, " ╬bAnmerkungen:\n");
+            // The heading as a text line of the list; a bare line outside a block would be a
+            // broken record that the list shows as damage.
             _ZavTxtZeile(l, "%s", "╬bAnmerkungen:");
             ZavListe(0, 1, l);
         }

@@ -144,11 +144,10 @@ TEST_F(Pruefung, SingleFootingAfterDin1045Of1988) {
     const struct {
         const char* vor;
         double soll, tol;
-    } werte[] = {{"d_st = 1.13", 45.2, 0.051},       {"d_r = d_st + h_m", 109.7, 0.051},
-                 {"A_k(d_k) = ", 2.383, 0.0006},     {"Q_r = N_St", 838.43, 0.05},
-                 {"Q_r/(u·h_m) = ", 0.377, 0.0006},  {"_r,cal = ", 0.528, 0.0006},
-                 {"vorh A_sx,r = ", 9.0, 0.051},     {"_1 = 1.3·", 0.651, 0.0006},
-                 {"erf dA_sx,r = ", 14.8, 0.051},    {"erf dA_sy,r = ", 14.8, 0.051}};
+    } werte[] = {{"d_st = 1.13", 45.2, 0.051},   {"d_r = d_st + h_m", 109.7, 0.051}, {"A_k(d_k) = ", 2.383, 0.0006},
+                 {"Q_r = N_St", 838.43, 0.05},   {"Q_r/(u·h_m) = ", 0.377, 0.0006},  {"_r,cal = ", 0.528, 0.0006},
+                 {"vorh A_sx,r = ", 9.0, 0.051}, {"_1 = 1.3·", 0.651, 0.0006},       {"erf dA_sx,r = ", 14.8, 0.051},
+                 {"erf dA_sy,r = ", 14.8, 0.051}};
     for (const auto& w : werte) EXPECT_NEAR(wertNach(k, w.vor), w.soll, w.tol) << cp850::toUtf8(w.vor);
 }
 
@@ -159,8 +158,9 @@ TEST_F(Pruefung, SingleFootingAfterDin1045Of1988) {
 // punching "kann nicht geführt werden", none of it saying why.  The run is refused with the
 // fields named, as the other input errors are.
 TEST_F(Pruefung, GradeOfTheOtherCodeIsRefusedWithTheFieldNamed) {
-    talp::test::writeFile(dir.file("POS1.INP"),
-              talp::test::readFile((talp::test::sourceDir() / "examples" / "einzelfundament-stuetze" / "POS1.INP").string()));
+    talp::test::writeFile(
+        dir.file("POS1.INP"),
+        talp::test::readFile((talp::test::sourceDir() / "examples" / "einzelfundament-stuetze" / "POS1.INP").string()));
     Set_CurOb_Privat_Datapath(dir.str().c_str());
     SetComponentPath(dir.file("POS1").c_str());
     Set_CurOb_Basicname("POS1");
@@ -198,8 +198,8 @@ TEST_F(Pruefung, GradeOfTheOtherCodeIsRefusedWithTheFieldNamed) {
 TEST_F(Pruefung, PlainConcreteFooting) {
     rechne("einzelfundament-stuetze", "POS1", nullptr, [](TALP_DATEN& t) {
         t.Platte.PlatteH = 1.35;
-        stuetzenlasten({{300, 0, 0, 0, 0, 0}, {100, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0},
-                        {0, 0, 0, 0, 0, 0}});
+        stuetzenlasten(
+            {{300, 0, 0, 0, 0, 0}, {100, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}});
     });
     erwarteZeile(zeile("3.2.1. Erforderliche Fundamenthöhe", 4), {82.10, 1.01, 129.4, 0.96}, 0.006);
     erwarteZeile(zeile("3.2.2. Zulässige Teilflächenbelastung", 4), {1.440, 6800.00, 0.08}, 0.006);
@@ -224,8 +224,9 @@ TEST_F(Pruefung, PlainConcreteFooting) {
 //   Settlement LK 1: sigma_0 = 4177.70/6.76 = 618.00, sigma_a = 0.8*18 + 0.4*19 = 22.00,
 //   sigma_0' = 596.00 kN/m2.
 TEST_F(Pruefung, FailingSoilChecksReachTheSummary) {
-    rechne("einzelfundament-stuetze", "POS1", nullptr,
-           [](TALP_DATEN&) { stuetzenlasten({{4000.0, 600.0, 0.0, 0.0, 900.0, 0.0}}); });
+    rechne("einzelfundament-stuetze", "POS1", nullptr, [](TALP_DATEN&) {
+        stuetzenlasten({{4000.0, 600.0, 0.0, 0.0, 900.0, 0.0}});
+    });
     const std::vector<double> r = zeile("4.8.4. Bruch- und zulässige Last", 2);
     ASSERT_EQ(r.size(), 5u);
     EXPECT_NEAR(r[0], 5245.0, 5.3);  // within 0.1 %, the factors are rounded in the hand check
@@ -313,6 +314,39 @@ TEST_F(Pruefung, GroundWaterAboveTheBase) {
     ASSERT_EQ(r.size(), 5u);
     EXPECT_NEAR(r[0], 7199.0, 7.2);
     EXPECT_NEAR(r[2], r[0] / 1.4, 0.01);
+}
+
+// The reinforced strip POS5 after DIN 1045 (7.88) with B 25 and BSt 500 S: width 2.20 m, h = 0.45 m,
+// wall 0.30 m in the middle, LK 8 = g + q + s + w: n = 310 + 120 + 25 + 18 = 473 kN/m.
+//   sigma_bm = 473/2.20 = 215.00 kN/m2; moment at the wall centre 215.00*1.10^2/2 = 130.08 kNm/m,
+//   rounded over the wall by n*t/8 = 473*0.30/8 = 17.74: M = 112.34 kNm/m.
+//   gamma = 1.75: 196.6 kNm/m, d = 0.39 m, steel at 5 per mille and eps_c = 1.08 per mille:
+//   x = 0.39*1.08/6.08 = 0.0693 m, alpha_R = 0.54 - 1.08^2/12 = 0.4428, k_a = 6.92/19.68 = 0.3516,
+//   z = 0.39 - 0.3516*0.0693 = 0.3656 m, a_s = 196.6/0.3656/50 = 10.75 cm2/m.
+// The shear of the strip is not designed under this code (the shear sections are designed after
+// DIN 1045-1 only), though it governs here: V at 0.5 h from the wall face 215.00*(0.95 - 0.225) =
+// 155.9 kN/m, tau_0 = 155.9/(0.85*0.39) = 0.47 MN/m2 > k_1*tau_011 = (0.2/0.39 + 0.33)*0.50 =
+// 0.42 MN/m2 (DIN 1045 (7.88) 17.5.5, slab without shear reinforcement).  The list must say that
+// it was left to the engineer.
+TEST_F(Pruefung, StripAfterDin1045Of1988SaysItsShearIsNotDesigned) {
+    rechne("streifenfundament-bewehrt", "POS5", nullptr, [](TALP_DATEN& t) {
+        t.Param.NormBeton = 0;
+        InitSTB_MATERIAL(&t.Platte.Material, 0);
+    });
+    const std::vector<double> s = zeile("3.3.1. Zulässige Bodenpressung", 8);
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_NEAR(s[0], 215.00, 0.006);
+    const std::vector<double> m = zeile("3.4.1. Längsbewehrung in y-Richtung", 8);
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_NEAR(m[0], 112.34, 0.006);
+    EXPECT_NEAR(wertNach("3.4.1. Längsbewehrung in y-Richtung", "Bemessung für LK 8:"), 10.75, 0.006);
+    const std::size_t a = finde("Anmerkungen:");
+    ASSERT_NE(a, std::string::npos) << zusammenfassung();
+    EXPECT_NE(finde("Die Querkrafttragfähigkeit der Fundamentplatte wird nur nach DIN 1045-1 nachgewiesen; nach "
+                    "DIN 1045 (7.88) ist sie gesondert nachzuweisen.",
+                    a),
+              std::string::npos)
+        << text.substr(a, 600);
 }
 
 }  // namespace
