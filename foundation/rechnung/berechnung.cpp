@@ -437,6 +437,44 @@ std::vector<std::string> bodenEingabefehler() {
     return fehler;
 }
 
+// The material grades as the chosen design code knows them.  Under DIN 1045 (7.88) only the old
+// classes B 15 to B 55, the steels BSt 220/340 to BSt 500 S and the free definitions exist; a grade
+// of DIN 1045-1 (left when the code was switched without choosing the grades again) has no values
+// of the old code, and its design would fail section by section with causes the list cannot name.
+std::vector<std::string> materialEingabefehler() {
+    std::vector<std::string> fehler;
+    const TALP_DATEN& t = Talp();
+    if (t.Param.NormBeton != 0) return fehler;
+    const auto pruefe = [&fehler](const STB_MATERIAL& m, const char* bauteil) {
+        const int g = m.Betonguete;
+        if (g >= BETONKLASSEN_ALT_ANZAHL && g != BETONGUETE_FREI) {
+            const int index = BetonklassenIndex(g);
+            const std::string name =
+                index >= 0 ? std::string(BetonklassenTabelle[index].name) : "Nr. " + std::to_string(g);
+            fehler.push_back(std::string("Eingabefehler (Betongüte ") + bauteil + "): " + name +
+                             " ist keine Betongüte nach DIN 1045 (7.88)");
+        }
+        const struct {
+            int guete;
+            const char* art;
+        } staehle[] = {{m.StahlBiegung, "Biegebewehrung"}, {m.StahlSchub, "Schubbewehrung"}};
+        for (const auto& s : staehle)
+            if (s.guete >= STAHLKLASSEN_ALT_ANZAHL && s.guete != STAHLGUETE_FREI) {
+                const std::string name = s.guete == 3   ? std::string("BSt 500 S(A)")
+                                         : s.guete == 4 ? std::string("BSt 500 S(B)")
+                                                        : "Nr. " + std::to_string(s.guete);
+                fehler.push_back(std::string("Eingabefehler (Stahlgüte der ") + s.art + " " + bauteil + "): " + name +
+                                 " ist keine Stahlgüte nach DIN 1045 (7.88)");
+            }
+    };
+    if (t.Platte.InnereTragfaehigkeit || t.Platte.Durchstanzen) pruefe(t.Platte.Material, "der Fundamentplatte");
+    if (t.Param.Fundamenttyp == 0 && t.Param.Stuetzenanschluss == 1) {
+        pruefe(t.Koecher.KoecherMaterial, "des Köchers");
+        pruefe(t.Stuetze.StuetzeMaterial, "der Stütze");
+    }
+    return fehler;
+}
+
 // The plate sheet's input checks on the project records as they stand, each as "Eingabefehler
 // (field): message"; the field is named as the sheet labels it.
 std::vector<std::string> plattenEingabefehler() {
@@ -777,6 +815,8 @@ int CalcTalpa(int pass) {
         z.programm.Modus != 2 && pass == 0 ? plattenEingabefehler() : std::vector<std::string>{};
     if (z.programm.Modus != 2 && pass == 0)
         for (const std::string& e : bodenEingabefehler()) eingabefehler.push_back(e);
+    if (z.programm.Modus != 2 && pass == 0)
+        for (const std::string& e : materialEingabefehler()) eingabefehler.push_back(e);
     TalpArbeitsdatenAnpassen();
     // The footing as the block under a steel base plate, and the list options of the column base.
     const StuetzenfussLauf stuetzenfuss(t, z.programm.Modus, z.programm.ProzessNr);
@@ -917,6 +957,13 @@ int CalcTalpa(int pass) {
                     if (ergebnis == 0 && pl.Durchstanzen) ergebnis = schritt(SCHRITT_DURCHSTANZEN, g);
                     if (ergebnis == 0 && t.Param.NormBeton == 1 && pl.Schubbemessung)
                         ergebnis = schritt(SCHRITT_SCHUB, g);
+                    // The shear sections are designed after DIN 1045-1 only: under DIN 1045 (7.88)
+                    // the list says that they were left to the engineer, instead of passing over them
+                    // without a word.
+                    if (ergebnis == 0 && t.Param.NormBeton == 0 && pl.Schubbemessung && pl.InnereTragfaehigkeit)
+                        ZavListeZeile(0, "%s",
+                                      "Die Querkrafttragfähigkeit der Fundamentplatte wird nur nach DIN 1045-1 "
+                                      "nachgewiesen; nach DIN 1045 (7.88) ist sie gesondert nachzuweisen.");
                     if (ergebnis == 0) z.bewehrungBemessen = 1;
                 }
             }
@@ -948,7 +995,8 @@ int CalcTalpa(int pass) {
     }
     if (l && ergebnis == 0 && !fertig) {
         if (ZavListeAnzahl(0) > 0) {
-            std::fprintf(l, " ╬bAnmerkungen:\n");
+            // The heading as a text line of the list; a bare line outside a block would be a
+            // broken record that the list shows as damage.
             _ZavTxtZeile(l, "%s", "╬bAnmerkungen:");
             ZavListe(0, 1, l);
         }

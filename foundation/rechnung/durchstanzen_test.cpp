@@ -231,6 +231,8 @@ TEST_F(Durchstanzen, AConeThatLeavesTheFootingAtSomeEdgesOnlyAsksForTheShearTher
                          Fall{0, "Hinweis: Da der Durchstanzkegel nicht alle Seitenflächen schneidet"}}) {
         TALP_DATEN& t = Talp();
         t.Param.NormBeton = f.norm;
+        // A component of the old code holds its grades (B 25, BSt 500 S).
+        if (f.norm == 0) InitSTB_MATERIAL(&t.Platte.Material, 0);
         t.Platte.PlatteBx = 1.2;
         t.Platte.PlatteBy = 4.0;
         t.Platte.PlatteH = 1.0;
@@ -325,6 +327,7 @@ TEST_F(Durchstanzen, TheSoilDeductionTakesTheMomentAboutXWithItsSignOffTheCentre
         TalpStartEinrichten();
         SetTalpLastaufbau(nullptr);
         Talp().Param.NormBeton = 0;
+        InitSTB_MATERIAL(&Talp().Platte.Material, 0);  // B 25, BSt 500 S
         ASSERT_DOUBLE_EQ(Talp().Platte.PlatteBy, 3.0);
         Talp().Stuetze.StuetzeY = 1.2;
         for (BIEGESCHNITT& s : Talp().Platte.Schnitte) s.y = 1.2;

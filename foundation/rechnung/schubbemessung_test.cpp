@@ -143,6 +143,7 @@ TEST_F(Schub, TheCalculationDesignsTheShearSectionsAfterThePlate) {
     // Old code: no shear step.
     TalpCalcReset();
     Talp().Param.NormBeton = 0;
+    InitSTB_MATERIAL(&Talp().Platte.Material, 0);  // B 25, BSt 500 S
     TalpProgramm().Veraltet = 1;
     ASSERT_EQ(CalcTalpa(0), 0);
     EXPECT_EQ(readFile(dir.file("POS1.ZAV")).find("Schubbemessung"), std::string::npos);

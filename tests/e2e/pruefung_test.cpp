@@ -1,0 +1,352 @@
+// Components that no shipped example covers, built from the examples and calculated into finished
+// lists, read as a checking engineer reads them: the values he recomputes first, worked by hand in
+// the comments (DIN 1045-1, DIN 1045 (7.88), DIN 1054 (1.05), DIN 4017, DAfStb Heft 411).
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "foundation/blaetter/plattenwerte.h"
+#include "foundation/modell/lastfall.h"
+#include "foundation/modell/projektdaten.h"
+#include "tests/e2e/bodenrechnung.h"
+
+namespace {
+
+using talp::test::Bodenrechnung;
+
+// The column loads of the load cases in their order: N, H_x, H_y, M_x, M_y, h per load case; the
+// load cases not named keep theirs.
+void stuetzenlasten(const std::vector<std::vector<double>>& lasten) {
+    FuerAlleLastbildWerte(
+        LASTBILD_STUETZENLAST,
+        [](int index, LASTBILD_WERTE* w, void* user) {
+            const auto& l = *static_cast<const std::vector<std::vector<double>>*>(user);
+            if (index < 0 || index >= static_cast<int>(l.size())) return;
+            const std::vector<double>& z = l[static_cast<std::size_t>(index)];
+            for (std::size_t i = 0; i < z.size() && i < 6; ++i) w->Werte[i] = z[i];
+        },
+        const_cast<std::vector<std::vector<double>>*>(&lasten));
+}
+
+class Pruefung : public Bodenrechnung {
+protected:
+    // The number after the last " = " of the first line after the heading `abschnitt` that holds
+    // `vor` (both CP850 texts).
+    double wertNach(const char* abschnitt, const char* vor) const {
+        const std::size_t p = finde(abschnitt);
+        if (p == std::string::npos) return NAN;
+        const std::size_t q = finde(vor, p);
+        if (q == std::string::npos) return NAN;
+        const std::size_t nl = text.find('\n', q);
+        const std::size_t gl = text.rfind(" = ", nl);
+        if (gl == std::string::npos || gl < q) return NAN;
+        return std::strtod(text.c_str() + gl + 3, nullptr);
+    }
+    // The text of the summary chapter.
+    std::string zusammenfassung() const {
+        const std::size_t p = finde("Zusammenfassung\n");
+        return p == std::string::npos ? std::string() : text.substr(p, text.find(" [1]", p) - p);
+    }
+};
+
+void erwarteZeile(const std::vector<double>& ist, const std::vector<double>& soll, double tol) {
+    ASSERT_EQ(ist.size(), soll.size());
+    for (std::size_t i = 0; i < soll.size(); ++i) EXPECT_NEAR(ist[i], soll[i], tol) << "Spalte " << i;
+}
+
+// POS1 with the column off the centre in both directions, at x = 1.00, y = 1.60 m on the 2.60 m
+// plate (0.30 m towards x min and 0.30 m towards y max), and the permanent load case with moments
+// about both axes: g N 820, M_x 300, M_y 400 (q, s and wind as in POS1).
+//
+// Overturning, LK 1 (g alone, characteristic), weight of plate and cover G = 177.70 kN:
+//   N_0 = 997.70 kN; M_0,y = 400 + 820*0.30 = 646.00 kNm (a positive M_y and the column towards x min
+//   both press the edge x min), M_0,x = 300 + 820*0.30 = 546.00 kNm (both press y max);
+//   e_x = 646.00/997.70 = 0.6475 m, e_y = 546.00/997.70 = 0.5473 m,
+//   (e_x/b_x)^2 + (e_y/b_y)^2 = 0.0620 + 0.0443 = 0.106 < 1/9.
+//   LK 5 (g + wind +x): M_0,y = 442 + 246 - 18*0.70 = 675.40 kNm, e_x = 0.6770 m:
+//   0.0678 + 0.0443 = 0.112 > 1/9: the resultant lies outside the second kern, the joint gapes past
+//   the centroid, and the summary says so.
+// Soil pressure of LK 1 with the gaping joint: the plane sigma = s_5 + a*x + b*y, cut off where it
+//   turns negative, whose volume is N_0 and whose centroid lies at (-e_x, +e_y), solved apart from
+//   the program by Newton's method on the three equilibrium conditions with the pressure integrated
+//   over 240 x 240 cells: s_5 = 54.85, corners 1 (x min, y min) 108.69, 2 (x max, y min) 0,
+//   3 (x max, y max) 1.02, 4 (x min, y max) 760.12 kN/m2.
+// Bearing capacity, effective base: a' = 2.60 - 2*0.5473 = 1.505 m, b' = 2.60 - 2*0.6475 = 1.305 m.
+// Concrete design, LK 12 = 1.35 g + 1.5 q + 0.6*1.5 w(+x), the moments increased by 10 %:
+//   N = 1.35*820 + 1.5*380 = 1677.00 kN, H_x = 0.9*18 = 16.20 kN, M_x = 1.1*1.35*300 = 445.50 kNm,
+//   M_y = 1.1*(1.35*400 + 1.5*25 + 0.9*42) = 1.1*615.30 = 676.83 kNm.
+TEST_F(Pruefung, ColumnOffTheCentreWithMomentsAboutBothAxesOpensTheJoint) {
+    rechne("einzelfundament-stuetze", "POS1", nullptr, [](TALP_DATEN& t) {
+        t.Stuetze.StuetzeX = 1.0;
+        t.Stuetze.StuetzeY = 1.6;
+        t.Platte.Schnitte = PlattenStandardschnitte(t.Stuetze, t.Platte.SchnittLage);
+        stuetzenlasten({{820.0, 0.0, 0.0, 300.0, 400.0, 0.0}});
+    });
+    erwarteZeile(zeile("4.4. Nachweis der Sicherheit gegen Kippen", 1), {997.70, 546.00, 646.00, 0.65, 0.55, 0.106},
+                 0.006);
+    const std::vector<double> lk5 = zeile("4.4. Nachweis der Sicherheit gegen Kippen", 5);
+    ASSERT_EQ(lk5.size(), 6u);
+    EXPECT_NEAR(lk5[2], 675.40, 0.005);
+    EXPECT_NEAR(lk5[5], 0.112, 0.0006);
+    EXPECT_NE(finde("ausserhalb der 2. Kernfläche"), std::string::npos);
+    EXPECT_NE(zusammenfassung().find(cp850::toUtf8("klaffende Fuge über den Schwerpunkt hinaus infolge Gesamtlast")),
+              std::string::npos)
+        << zusammenfassung();
+
+    erwarteZeile(zeile("4.3.3. Sohldruck", 1), {108.69, 0.0, 1.02, 760.12, 54.85}, 0.05);
+
+    const std::vector<double> ers = zeile("4.8.1. Belastung und Ersatzabmessungen", 1);
+    ASSERT_GE(ers.size(), 5u);
+    EXPECT_NEAR(ers[3], 1.505, 0.006);
+    EXPECT_NEAR(ers[4], 1.305, 0.006);
+
+    erwarteZeile(zeile("3.1.2. Stützenlast", 12), {1677.00, 16.20, 0.0, 445.50, 676.83}, 0.006);
+}
+
+// POS1 designed after DIN 1045 (7.88) with B 25 and BSt 500 S (working loads, no partial factors;
+// the moments of the list increased by 10 % as its heading says).
+//
+// Bending in x, LK 8 = g + q + s + w(+x): N = 1295 kN, H_x = 18 kN, M_y = 1.1*(25 + 42) = 73.70 kNm
+//   at the plate top, at the base 73.70 - 18*0.70 = 61.10 kNm.  Section through the column centre
+//   over the whole width b = 2.60 m: the centric share sigma*b*(b/2)^2/2 with sigma = 1295/6.76 =
+//   191.568 kN/m2 is 191.568*2.6*1.69/2 = 420.87 kNm; the linear share of the pressed side
+//   M*b*(b/2)^3/(3*I) = 0.5*M = 30.55 kNm; the rounding over the column N*c/8 = 1295*0.40/8 =
+//   64.75 kNm: M = 420.87 + 30.55 - 64.75 = 386.67 kNm.
+// Required steel, gamma = 1.75, beta_R = 17.5 MN/m2, d = 0.65 m, steel at 5 per mille:
+//   1.75*386.67 = 676.7 kNm; with eps_c = 0.69 per mille: x = 0.65*0.69/5.69 = 0.0788 m,
+//   alpha_R = 0.69/2 - 0.69^2/12 = 0.3053, k_a = (8 - 0.69)/(4*(6 - 0.69)) = 0.3442,
+//   F_c = 0.3053*17500*2.6*0.0788 = 1095 kN, z = 0.65 - 0.3442*0.0788 = 0.6229 m;
+//   A_s = 676.7/0.6229/50 kN/cm2 = 21.7 cm2 (20 bars of 12 mm, 22.6 cm2).
+// Punching (22.5), LK 4 = g + q + s, N = 1295 kN, h_m = 64.5 cm, column 40 x 40 cm:
+//   d_st = 1.13*sqrt(40*40) = 45.2 cm, d_r = 45.2 + 64.5 = 109.7 cm, u = pi*1.097 = 3.446 m;
+//   d_k = 45.2 + 2*64.5 = 174.2 cm, A_k = pi*1.742^2/4 = 2.383 m2;
+//   Q_r = 1295 - 191.568*2.383 = 838.43 kN; tau_r = 838.43/(3.446*0.645) = 0.377 MN/m2,
+//   tau_r,cal = 1.4*0.377 = 0.528 MN/m2.  Within d_r lie 8 bars of 12 mm each way (9.05 cm2):
+//   mu_G = (9.05 + 9.05)/(2*109.7*64.5) = 0.128 %, kappa_1 = 1.3*1.4*sqrt(0.128) = 0.651,
+//   kappa_1*tau_011 = 0.651*0.50 = 0.326 < 0.528: mu_G,erf = (0.528/(1.3*1.4*0.50))^2 = 0.337 %,
+//   erf dA_s = 0.00337*109.7*64.5 - 9.05 = 14.8 cm2 each way.
+TEST_F(Pruefung, SingleFootingAfterDin1045Of1988) {
+    rechne("einzelfundament-stuetze", "POS1", nullptr, [](TALP_DATEN& t) {
+        t.Param.NormBeton = 0;
+        InitSTB_MATERIAL(&t.Platte.Material, 0);
+    });
+    const std::vector<double> m = zeile("3.3.1. Längsbewehrung in x-Richtung", 8);
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_NEAR(m[0], 386.67, 0.02);
+    EXPECT_NEAR(wertNach("3.3.1. Längsbewehrung in x-Richtung", "Bemessung für LK 8:"), 21.7, 0.051);
+    // The list text is UTF-8; the bar sign has no place in the source's execution character set.
+    const std::string gewaehlt = reinterpret_cast<const char*>(u8"20 ⌀ 12 = 22.6 > 21.7 cm²");
+    EXPECT_NE(text.find(gewaehlt), std::string::npos) << abschnittText("3.3.4.");
+
+    const char* k = "3.4.1. Maßgebendes Lastkollektiv 4";
+    ASSERT_NE(finde(k), std::string::npos) << text;
+    const struct {
+        const char* vor;
+        double soll, tol;
+    } werte[] = {{"d_st = 1.13", 45.2, 0.051},   {"d_r = d_st + h_m", 109.7, 0.051}, {"A_k(d_k) = ", 2.383, 0.0006},
+                 {"Q_r = N_St", 838.43, 0.05},   {"Q_r/(u·h_m) = ", 0.377, 0.0006},  {"_r,cal = ", 0.528, 0.0006},
+                 {"vorh A_sx,r = ", 9.0, 0.051}, {"_1 = 1.3·", 0.651, 0.0006},       {"erf dA_sx,r = ", 14.8, 0.051},
+                 {"erf dA_sy,r = ", 14.8, 0.051}};
+    for (const auto& w : werte) EXPECT_NEAR(wertNach(k, w.vor), w.soll, w.tol) << cp850::toUtf8(w.vor);
+}
+
+// A grade of DIN 1045-1 under DIN 1045 (7.88) (POS1's C25/30 and BSt 500 S(A), the code switched on
+// the settings sheet and the plate sheet not visited since): the old code has no values for them,
+// and the design used to fail in every section with "Der Querschnitt kann das Moment nicht
+// aufnehmen", then "Keine Biegebelastung in dieser Richtung vorhanden." under 386 kNm, and the
+// punching "kann nicht geführt werden", none of it saying why.  The run is refused with the
+// fields named, as the other input errors are.
+TEST_F(Pruefung, GradeOfTheOtherCodeIsRefusedWithTheFieldNamed) {
+    talp::test::writeFile(
+        dir.file("POS1.INP"),
+        talp::test::readFile((talp::test::sourceDir() / "examples" / "einzelfundament-stuetze" / "POS1.INP").string()));
+    Set_CurOb_Privat_Datapath(dir.str().c_str());
+    SetComponentPath(dir.file("POS1").c_str());
+    Set_CurOb_Basicname("POS1");
+    SetDatensatzLesenErlaubt(1);
+    TalpStartEinrichten();
+    ASSERT_EQ(LadeDatensatz(dir.file("POS1.INP")), 0);
+    Talp().Param.NormBeton = 0;
+    TalpProgramm().Veraltet = 1;
+    testing::internal::CaptureStderr();
+    scripted::pushSheetResult(200);
+    EXPECT_NE(StartCalc(0), 0);
+    const std::string err = testing::internal::GetCapturedStderr();
+    text = zavrender::textOf(dir.file("POS1.ZAV"));
+    EXPECT_NE(finde("Abbruch der Berechnung"), std::string::npos) << text;
+    for (const char* z : {"Eingabefehler (Betongüte der Fundamentplatte): C25/30 ist keine Betongüte nach DIN 1045 "
+                          "(7.88)",
+                          "Eingabefehler (Stahlgüte der Biegebewehrung der Fundamentplatte): BSt 500 S(A) ist keine "
+                          "Stahlgüte nach DIN 1045 (7.88)",
+                          "Eingabefehler (Stahlgüte der Schubbewehrung der Fundamentplatte): BSt 500 S(A) ist keine "
+                          "Stahlgüte nach DIN 1045 (7.88)"}) {
+        EXPECT_NE(finde(z), std::string::npos) << text;
+        EXPECT_NE(err.find(cp850::toUtf8(z)), std::string::npos) << err;
+    }
+    EXPECT_EQ(finde("Keine Biegebelastung in dieser Richtung vorhanden."), std::string::npos);
+}
+
+// POS1 as a plain-concrete footing: plate 2.60 x 2.60 x 1.35 m, g N 300, q N 100, no other loads.
+//   Largest design pressure LK 4 = 1.35 g + 1.5 q: N = 555 kN, sigma_bm = 555/6.76 = 82.10 kN/m2
+//   (the weight of the plate does not bend it).  f_ctd = f_ctk;0.05/(1.2*gamma_c) = 1.82/1.8 =
+//   1.01 MN/m2; x = 3*0.0821/1.011 = 0.24 < 1, so h_erf = a/0.85 = 1.10/0.85 = 129.4 cm (the lower
+//   bound h >= a, with the factor 0.85 of the formula), 129.4/135 = 0.96 < 1.
+//   Partial-area loading: A_c1 = 0.16 m2, b_2 = min(0.40 + min(2*1.10, 1.35), 3*0.40) = 1.20 m,
+//   A_c2 = 1.44 m2, f_cd = 0.85*25/1.5 = 14.167 MN/m2, F_Rdu = min(0.16*14167*3, 3*14167*0.16) =
+//   6800 kN, 555/6800 = 0.08.
+TEST_F(Pruefung, PlainConcreteFooting) {
+    rechne("einzelfundament-stuetze", "POS1", nullptr, [](TALP_DATEN& t) {
+        t.Platte.PlatteH = 1.35;
+        stuetzenlasten(
+            {{300, 0, 0, 0, 0, 0}, {100, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}});
+    });
+    erwarteZeile(zeile("3.2.1. Erforderliche Fundamenthöhe", 4), {82.10, 1.01, 129.4, 0.96}, 0.006);
+    erwarteZeile(zeile("3.2.2. Zulässige Teilflächenbelastung", 4), {1.440, 6800.00, 0.08}, 0.006);
+    EXPECT_NE(finde("Die Fundamentplatte darf unbewehrt ausgeführt werden."), std::string::npos);
+    EXPECT_EQ(finde("3.3. Bemessung für Biegung"), std::string::npos);
+}
+
+// POS1 under g N 4000, H_x 600, M_y 900 (q, s and wind as in POS1): the soil checks that fail say
+// so, in their sections and in the summary.
+//   Bearing capacity LK 1 (g alone, characteristic and favourable): N = 4000 + 177.70 = 4177.70 kN,
+//   M_0,y = 900 - 600*0.70 = 480 kNm, e = 0.1149 m, a' = 2.60, b' = 2.60 - 0.2298 = 2.370 m.
+//   Failure body 3.02 m deep: phi_m = (2.60*32.5 + 0.42*27.5)/3.02 = 31.80, gamma_2 = (2.30*19 +
+//   0.72*11)/3.02 = 17.09, c_2 = 0.42*10/3.02 = 1.39; table factors at 31.80 (between 30 and 32.5):
+//   N_c 35.04, N_d 23.04, N_b 13.60; nu_b = 1 - 0.3*0.9115 = 0.727, nu_d = 1 + 0.9115*sin 31.8 =
+//   1.480, nu_c = 1.502; H/(V + A'c/tan phi) = 600/4191.5 = 0.1431: i_d = 0.8998^3 = 0.729,
+//   i_b = 0.8569^3 = 0.629, i_c = 0.716;
+//   R_n,k = 6.162*(17.09*2.37*13.61*0.727*0.629 + 18.33*1.2*23.05*1.480*0.729 + 1.39*35.05*1.502*0.716)
+//         = 6.162*(251.9 + 546.8 + 52.4) = 5245 kN, R_n,d = 3746 kN; LK 2 (1.35 g): N_d = 5639.90 kN,
+//   mu = 1.51 > 1.
+//   Sliding LK 2: R_t,k = 4177.70*tan 30 = 2412.00 kN, R_t,d = 2192.72 kN, H_d = 1.35*600 = 810 kN,
+//   mu = 0.37.
+//   Settlement LK 1: sigma_0 = 4177.70/6.76 = 618.00, sigma_a = 0.8*18 + 0.4*19 = 22.00,
+//   sigma_0' = 596.00 kN/m2.
+TEST_F(Pruefung, FailingSoilChecksReachTheSummary) {
+    rechne("einzelfundament-stuetze", "POS1", nullptr, [](TALP_DATEN&) {
+        stuetzenlasten({{4000.0, 600.0, 0.0, 0.0, 900.0, 0.0}});
+    });
+    const std::vector<double> r = zeile("4.8.4. Bruch- und zulässige Last", 2);
+    ASSERT_EQ(r.size(), 5u);
+    EXPECT_NEAR(r[0], 5245.0, 5.3);  // within 0.1 %, the factors are rounded in the hand check
+    EXPECT_NEAR(r[3], 5639.90, 0.01);
+    EXPECT_NEAR(r[4], 1.51, 0.006);
+    const std::vector<double> gl = zeile("4.10. Nachweis der Gleitsicherheit", 2);
+    ASSERT_EQ(gl.size(), 8u);
+    EXPECT_NEAR(gl[1], 2412.00, 0.01);
+    EXPECT_NEAR(gl[4], 2192.72, 0.01);
+    EXPECT_NEAR(gl[6], 810.00, 0.01);
+    erwarteZeile(zeile("5.4.1. Ermittlung von setzungserzeugender Sohlspannung und Grenztiefe", 1),
+                 {4177.70, 0.0, 480.00, 618.00, 596.00, 8.16}, 0.006);
+    const std::string z = zusammenfassung();
+    EXPECT_NE(z.find(cp850::toUtf8("Der aufnehmbare Sohldruck wird überschritten.")), std::string::npos) << z;
+    EXPECT_NE(z.find(cp850::toUtf8("Der Grundbruchwiderstand ist überschritten.")), std::string::npos) << z;
+    EXPECT_NE(z.find(cp850::toUtf8("Bemessung konnte nicht erfolgreich durchgeführt werden!")), std::string::npos) << z;
+}
+
+// The pocket footing POS3 with the model of DAfStb Heft 411 and a toothed (rough) pocket wall.
+// Column 45 x 45 cm, C25/30, BSt 500 S(A); the design loads stand on the pocket top and hold the
+// pocket's weight 1.21*0.90*25 = 27.22 kN with the permanent load case: LK 1 (g alone) N = 1150 +
+// 27.22 = 1177.22 kN, LK 37 = g + 1.5 w(+x) N = 1177.22 kN, H_x = 1.5*35 = 52.50 kN, M_y = 1.1*1.5*180
+// = 297.00 kNm.
+//   Horizontal stirrups at the top, small eccentricity (e/h < 0.67):
+//   B_h = (0.276 + 0.641*e/h)*N >= 0.4*N.
+//   LK 1: e = 0, B_h = 0.4*1177.22 = 470.9 kN, per wall B_h/2 = 235.4 kN,
+//         erf A_s,h = 235.4/43.478 kN/cm2 = 5.42 cm2.
+//   LK 37: e = 297.00/1177.22 = 0.2523 m, e/h = 0.561: B_h = (0.276 + 0.3594)*1177.22 = 748.0 kN,
+//          374.0 kN per wall, 8.60 cm2.
+//   Embedment for e/h up to 2.5 with concrete below B 45 and steel above BSt 420 S:
+//   t_erf = 1.5*45*f_ck,B45/25*500/420 = 113.0 cm (f_ck,B45 = 35.15 N/mm2) > t = 85 cm: the check
+//   fails and the summary says so.
+TEST_F(Pruefung, PocketAfterHeft411) {
+    rechne("koecherfundament", "POS3", nullptr, [](TALP_DATEN& t) {
+        t.Koecher.Bemessungsmodell = 0;
+        t.Koecher.Fuge = 2;
+    });
+    const std::size_t x = finde("3.2.1. Belastung in x/z-Ebene");
+    ASSERT_NE(x, std::string::npos) << text;
+    // The table of the x/z plane: Z_s, N, H_x, M_y, e, B_h, B_h/2, erf A_s,h (Z_s, the steel force of
+    // the column, is not used by the small eccentricity).
+    const std::size_t tab = finde("B_h/2", x);
+    ASSERT_NE(tab, std::string::npos);
+    const struct {
+        int lk;
+        double n, h, m, e, bh, halb, as;
+    } faelle[] = {{1, 1177.2, 0.0, 0.0, 0.0, 470.9, 235.4, 5.42}, {37, 1177.2, 52.5, 297.0, 0.25, 748.0, 374.0, 8.60}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.lk);
+        const std::vector<double> z = zeileAb(tab, f.lk);
+        ASSERT_EQ(z.size(), 8u);
+        erwarteZeile(std::vector<double>(z.begin() + 1, z.end()), {f.n, f.h, f.m, f.e, f.bh, f.halb, f.as}, 0.06);
+    }
+    EXPECT_NEAR(wertNach("3.4. Köcherabmessungen", "t_erf = max"), 113.0, 0.051);
+    EXPECT_NE(finde("= 113.0 > 85 cm"), std::string::npos);
+    EXPECT_NE(zusammenfassung().find(cp850::toUtf8("Die Einspanntiefe der Stütze ist nicht aussreichend.")),
+              std::string::npos)
+        << zusammenfassung();
+}
+
+// POS6 with the ground water 0.20 m below the ground, 1.30 m above the base (t = 1.50 m, plate
+// 2.80 x 2.80 x 0.70 m, cover 0.80 m): the cover is 0.20 m of fill at 18 and 0.60 m at
+// gamma' = 10 kN/m3, mean 12.0 kN/m3.
+//   G = 7.84*0.7*25 + (7.84 - 0.2025)*0.8*12.0 = 137.20 + 73.32 = 210.52 kN; buoyancy of the plate
+//   7.84*0.7*10 = 54.88 kN; LK 1 (g N 980): N_0 = 980 + 210.52 - 54.88 = 1135.64 kN.
+//   Plate design surface load g = 0.7*25 + 0.8*12.0 = 27.10 kN/m2.
+// Bearing capacity LK 1 (centric, a' = b' = 2.80 m):
+//   gamma_1 = (0.2*18 + 0.6*10 + 0.7*11)/1.5 = 11.53, phi_1 = (0.8*27.5 + 0.7*32.5)/1.5 = 29.83;
+//   failure body 4.41 m: phi_m = (2.30*32.5 + 2.11*27.5)/4.41 = 30.11, gamma_2 = 11 (gamma' of both
+//   layers), c_2 = 2.11*10/4.41 = 4.79; table factors at 30.11: N_c 30.31, N_d 18.31, N_b 10.22;
+//   nu_b = 0.7, nu_d = 1 + sin 30.11 = 1.502, nu_c = (1.502*18.31 - 1)/17.31 = 1.531;
+//   R_n,k = 7.84*(11*2.8*10.22*0.7 + 11.53*1.5*18.31*1.502 + 4.79*30.31*1.531)
+//         = 7.84*(220.3 + 475.6 + 222.3) = 7199 kN (0.1 %, rounded factors), R_n,d = R_n,k/1.4.
+TEST_F(Pruefung, GroundWaterAboveTheBase) {
+    rechne("einzelfundament-grundwasser", "POS6", nullptr, [](TALP_DATEN& t) { t.Boden.Grundwasser = 0.2; });
+    EXPECT_NE(finde("G = 210.52 kN, mit Auftrieb N_a = 54.88 kN"), std::string::npos) << text;
+    EXPECT_NE(finde("g = 27.10 kN/m²"), std::string::npos);
+    const std::vector<double> k = zeile("4.4. Nachweis der Sicherheit gegen Kippen", 1);
+    ASSERT_GE(k.size(), 1u);
+    EXPECT_NEAR(k[0], 1135.64, 0.006);
+    const std::size_t gb = finde("Nachweis der Grundbruchsicherheit");
+    ASSERT_NE(gb, std::string::npos);
+    erwarteZeile(zeileAb(finde("Maßgebende Bodenkennwerte", gb), 1), {11.53, 29.83, 4.41, 30.11, 11.00, 4.79}, 0.006);
+    const std::vector<double> r = zeileAb(finde("Bruch- und zulässige Last", gb), 1);
+    ASSERT_EQ(r.size(), 5u);
+    EXPECT_NEAR(r[0], 7199.0, 7.2);
+    EXPECT_NEAR(r[2], r[0] / 1.4, 0.01);
+}
+
+// The reinforced strip POS5 after DIN 1045 (7.88) with B 25 and BSt 500 S: width 2.20 m, h = 0.45 m,
+// wall 0.30 m in the middle, LK 8 = g + q + s + w: n = 310 + 120 + 25 + 18 = 473 kN/m.
+//   sigma_bm = 473/2.20 = 215.00 kN/m2; moment at the wall centre 215.00*1.10^2/2 = 130.08 kNm/m,
+//   rounded over the wall by n*t/8 = 473*0.30/8 = 17.74: M = 112.34 kNm/m.
+//   gamma = 1.75: 196.6 kNm/m, d = 0.39 m, steel at 5 per mille and eps_c = 1.08 per mille:
+//   x = 0.39*1.08/6.08 = 0.0693 m, alpha_R = 0.54 - 1.08^2/12 = 0.4428, k_a = 6.92/19.68 = 0.3516,
+//   z = 0.39 - 0.3516*0.0693 = 0.3656 m, a_s = 196.6/0.3656/50 = 10.75 cm2/m.
+// The shear of the strip is not designed under this code (the shear sections are designed after
+// DIN 1045-1 only), though it governs here: V at 0.5 h from the wall face 215.00*(0.95 - 0.225) =
+// 155.9 kN/m, tau_0 = 155.9/(0.85*0.39) = 0.47 MN/m2 > k_1*tau_011 = (0.2/0.39 + 0.33)*0.50 =
+// 0.42 MN/m2 (DIN 1045 (7.88) 17.5.5, slab without shear reinforcement).  The list must say that
+// it was left to the engineer.
+TEST_F(Pruefung, StripAfterDin1045Of1988SaysItsShearIsNotDesigned) {
+    rechne("streifenfundament-bewehrt", "POS5", nullptr, [](TALP_DATEN& t) {
+        t.Param.NormBeton = 0;
+        InitSTB_MATERIAL(&t.Platte.Material, 0);
+    });
+    const std::vector<double> s = zeile("3.3.1. Zulässige Bodenpressung", 8);
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_NEAR(s[0], 215.00, 0.006);
+    const std::vector<double> m = zeile("3.4.1. Längsbewehrung in y-Richtung", 8);
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_NEAR(m[0], 112.34, 0.006);
+    EXPECT_NEAR(wertNach("3.4.1. Längsbewehrung in y-Richtung", "Bemessung für LK 8:"), 10.75, 0.006);
+    const std::size_t a = finde("Anmerkungen:");
+    ASSERT_NE(a, std::string::npos) << zusammenfassung();
+    EXPECT_NE(finde("Die Querkrafttragfähigkeit der Fundamentplatte wird nur nach DIN 1045-1 nachgewiesen; nach "
+                    "DIN 1045 (7.88) ist sie gesondert nachzuweisen.",
+                    a),
+              std::string::npos)
+        << text.substr(a, 600);
+}
+
+}  // namespace
