@@ -76,9 +76,10 @@ using SpeicherFehlerMelder = void (*)(const char* text);
 void SetSpeicherFehlerMelder(SpeicherFehlerMelder melder);
 SpeicherFehlerMelder GetSpeicherFehlerMelder();
 
-// Other texts of the base services (the version messages of the data files) go out through the
-// message module's MsgM (mode, text), which registers itself here at start-up; without it the
-// text goes to standard error.
+// Other texts of the base services and of the libraries below the dialog toolkit (the version
+// messages of the data files, the notices of the cross-section engine) go out through the message
+// module's MsgM (mode, text), which registers itself here at start-up; a negative mode is the
+// message module's current output mode.  Without it the text goes to standard error.
 using BasisMeldungFn = void (*)(int mode, const char* text);
 void SetBasisMeldung(BasisMeldungFn fn);
 void BasisMeldung(int mode, const char* text);

@@ -103,7 +103,13 @@ std::string wrap(const char* pattern, const std::string& text) {
     return std::string(buf);
 }
 
-void basisMeldung(int mode, const char* text) { outputInMode(mode, cut(text ? text : "")); }
+// A text of the lower libraries: into the given output mode, or the current one for a negative mode.
+void basisMeldung(int mode, const char* text) {
+    if (mode < 0)
+        output(st().mode, cut(text ? text : ""));
+    else
+        outputInMode(mode, cut(text ? text : ""));
+}
 
 [[maybe_unused]] const bool kRegistered = (MsgInit(), true);
 

@@ -152,6 +152,25 @@ TEST_F(Meldungen, ModeSwitchesForOneText) {
     EXPECT_EQ(MsgBuffer_Count(n), 2);
 }
 
+// The texts of the libraries below the toolkit (base, the cross-section engine) come through the
+// base services' hook: a given mode for that one text, a negative mode into the current one.
+TEST_F(Meldungen, TextsOfTheLowerLibrariesGoToTheirModeOrTheCurrentOne) {
+    int n = MsgBuffer_Open();
+    MsgSetMode(kMsgBox);
+    BasisMeldung(kMsgPuffer,
+                 "^bWARNUNG: Querschnitt ohne Fl\x84"
+                 "che!");
+    EXPECT_TRUE(scripted::messages().empty());  // into the buffer, not into a box
+    MsgSetMode(kMsgPuffer);
+    BasisMeldung(-1, "^bFEHLER: Fehler in Calc_BTN_Querschnitt_Schnittgroessen!");
+    EXPECT_EQ(lines(n), (std::vector<std::string>{"^bWARNUNG: Querschnitt ohne Fl\x84"
+                                                  "che!\n",
+                                                  "^bFEHLER: Fehler in Calc_BTN_Querschnitt_Schnittgroessen!\n"}));
+    MsgSetMode(kMsgBox);
+    BasisMeldung(-1, "^bHINWEIS: im Fenster.");
+    EXPECT_EQ(lastBox(), "HINWEIS: im Fenster.");
+}
+
 TEST_F(Meldungen, DrawModeHandsTextsToTheSheet) {
     MsgSetZeichneZeile(drawLine);
     MsgSetDrawPosition(40, 90);

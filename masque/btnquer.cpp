@@ -7,8 +7,9 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <string>
 
-#include "dialog/imsg.h"
+#include "base/ingo.h"
 
 namespace {
 
@@ -84,7 +85,8 @@ bool gleicheTransformation(const BTN_Transformation& a, const BTN_Transformation
 void BTN_Melde(const char* text) {
     std::printf("%s\n", text);
     std::fflush(stdout);
-    MsgWarnungM(kMsgPuffer, "%s", text);
+    // As a warning into the current message buffer (output mode 2 of the message module).
+    BasisMeldung(2, ("^bWARNUNG: " + std::string(text ? text : "") + "!").c_str());
 }
 
 BTN_Querschnitt* Create_BTN_QuerschnittEx(int id, int name_kapazitaet) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/igeo2d.h"
-#include "dialog/imsg.h"
+#include "base/ingo.h"
 #include "masque/btnebene.h"
 #include "masque/btnpoly.h"
 #include "masque/btnsgr.h"
@@ -496,7 +496,7 @@ int Schnittgr0(int n, const double* x, const double* y, double eps0, double gx, 
         }
     }
     if (r != 0) {
-        MsgFehler("%s", "Fehler in Calc_BTN_Querschnitt_Schnittgroessen");
+        BasisMeldung(-1, "^bFEHLER: Fehler in Calc_BTN_Querschnitt_Schnittgroessen!");
         f[0] = f[1] = f[2] = 0.0;
     }
     if (N) *N = -f[0];
