@@ -543,51 +543,62 @@ void bettung_summen(const FemPlRaster& raster, const std::vector<double>& einflu
 
 }  // namespace
 
-void FemPlBettungAnpassen(const FemPlRaster& raster, const double* /*koord*/, int nkoor, const double* feder,
-                          const double* u, const int32_t* elementKnoten, int nele, const double* alt, double* neu,
-                          double cStrich, double grenze, int iteration) {
-    if (!(cStrich > 0.0)) return;
-    const int nx = raster.nx, ny = raster.ny, zeile = ny + 1;
-    if (nx <= 0 || ny <= 0 || nkoor != (nx + 1) * zeile || nele != nx * ny) return;
-    const double f = 1.0 / (std::numbers::pi * cStrich);
-    // 1 / distance of an element centre from a node, by the index offsets of the regular mesh
-    // (the element centres and nodes lie on its grid).
-    std::vector<double> einfluss(static_cast<size_t>((nx + 1) * zeile));
-    for (int a = 0; a <= nx; ++a)
-        for (int b = 0; b <= ny; ++b)
-            einfluss[static_cast<size_t>(a * zeile + b)] =
-                1.0 / std::hypot((a + 0.5) * raster.dx, (b + 0.5) * raster.dy);
-    // The spring forces of the pressed nodes, row by row of the mesh in node order.
-    std::vector<int> anfang(static_cast<size_t>(nx + 2), 0), spalte;
+namespace {
+
+// What both forms of the bedding update start from: 1 / distance of an element centre from a
+// node, by the index offsets of the regular mesh (the element centres and nodes lie on its grid),
+// and the spring forces of the pressed nodes, row by row of the mesh in node order.
+struct BettungsKraefte {
+    std::vector<double> einfluss;
+    std::vector<int> anfang, spalte;
     std::vector<double> kraft;
-    spalte.reserve(static_cast<size_t>(nkoor));
-    kraft.reserve(static_cast<size_t>(nkoor));
+};
+
+BettungsKraefte bettungsKraefte(const FemPlRaster& raster, int nkoor, const double* feder, const double* u) {
+    const int nx = raster.nx, ny = raster.ny, zeile = ny + 1;
+    BettungsKraefte b;
+    b.einfluss.resize(static_cast<size_t>((nx + 1) * zeile));
+    for (int a = 0; a <= nx; ++a)
+        for (int j = 0; j <= ny; ++j)
+            b.einfluss[static_cast<size_t>(a * zeile + j)] =
+                1.0 / std::hypot((a + 0.5) * raster.dx, (j + 0.5) * raster.dy);
+    b.anfang.assign(static_cast<size_t>(nx + 2), 0);
+    b.spalte.reserve(static_cast<size_t>(nkoor));
+    b.kraft.reserve(static_cast<size_t>(nkoor));
     for (int in = 0; in <= nx; ++in) {
-        anfang[static_cast<size_t>(in)] = static_cast<int>(spalte.size());
+        b.anfang[static_cast<size_t>(in)] = static_cast<int>(b.spalte.size());
         for (int jn = 0; jn <= ny; ++jn) {
             const int n = in * zeile + jn;
             const double w = u[3 * n];
             const double k = w * feder[n];
             if (w > 0.0 && k != 0.0) {
-                spalte.push_back(jn);
-                kraft.push_back(k);
+                b.spalte.push_back(jn);
+                b.kraft.push_back(k);
             }
         }
     }
-    anfang[static_cast<size_t>(nx + 1)] = static_cast<int>(spalte.size());
-    std::vector<double> summen(static_cast<size_t>(nele));
-    bettung_summen(raster, einfluss, anfang, spalte, kraft, summen.data());
+    b.anfang[static_cast<size_t>(nx + 1)] = static_cast<int>(b.spalte.size());
+    return b;
+}
 
-    std::vector<char> markiert(static_cast<size_t>(nele), 0);
+// The new bedding of the elements from the sums of their influences, and the scale of the elements
+// that had none: an element off the ground loses its bedding, one whose sum or old bedding is not
+// positive is marked and scaled at the end by the mean ratio (damped in late iterations).
+struct NeueBettung {
+    const int32_t* elementKnoten;
+    const double* u;
+    const double* alt;
+    double* neu;
+    std::vector<char> markiert;
     double sb = 0.0, ss = 0.0;
-    for (int el = 0; el < nele; ++el) {
+
+    void element(int el, double summe) {
         const int32_t* k = elementKnoten + 4 * el;
         const double wm = (u[3 * k[0]] + u[3 * k[1]] + u[3 * k[2]] + u[3 * k[3]]) / 4.0;
         if (wm <= 0.0) {
             neu[el] = 0.0;
-            continue;
+            return;
         }
-        const double summe = summen[static_cast<size_t>(el)] * f;
         const double b = alt[el];
         if (summe <= 0.0 || b <= 0.0) {
             markiert[static_cast<size_t>(el)] = 1;
@@ -598,18 +609,38 @@ void FemPlBettungAnpassen(const FemPlRaster& raster, const double* /*koord*/, in
             ss += summe;
         }
     }
-    double m = ss > 0.0 ? sb / ss : 0.0;
-    if (iteration >= 41)
-        m *= 0.001;
-    else if (iteration >= 31)
-        m *= 0.01;
-    else if (iteration >= 21)
-        m *= 0.1;
-    for (int el = 0; el < nele; ++el) {
-        double& b = neu[el];
-        if (markiert[static_cast<size_t>(el)]) b *= m;
-        if (grenze > 0.0 && b > grenze) b = grenze;
+
+    void abschliessen(int nele, double grenze, int iteration) {
+        double m = ss > 0.0 ? sb / ss : 0.0;
+        if (iteration >= 41)
+            m *= 0.001;
+        else if (iteration >= 31)
+            m *= 0.01;
+        else if (iteration >= 21)
+            m *= 0.1;
+        for (int el = 0; el < nele; ++el) {
+            double& b = neu[el];
+            if (markiert[static_cast<size_t>(el)]) b *= m;
+            if (grenze > 0.0 && b > grenze) b = grenze;
+        }
     }
+};
+
+}  // namespace
+
+void FemPlBettungAnpassen(const FemPlRaster& raster, const double* /*koord*/, int nkoor, const double* feder,
+                          const double* u, const int32_t* elementKnoten, int nele, const double* alt, double* neu,
+                          double cStrich, double grenze, int iteration) {
+    if (!(cStrich > 0.0)) return;
+    const int nx = raster.nx, ny = raster.ny, zeile = ny + 1;
+    if (nx <= 0 || ny <= 0 || nkoor != (nx + 1) * zeile || nele != nx * ny) return;
+    const double f = 1.0 / (std::numbers::pi * cStrich);
+    const BettungsKraefte b = bettungsKraefte(raster, nkoor, feder, u);
+    std::vector<double> summen(static_cast<size_t>(nele));
+    bettung_summen(raster, b.einfluss, b.anfang, b.spalte, b.kraft, summen.data());
+    NeueBettung n{elementKnoten, u, alt, neu, std::vector<char>(static_cast<size_t>(nele), 0)};
+    for (int el = 0; el < nele; ++el) n.element(el, summen[static_cast<size_t>(el)] * f);
+    n.abschliessen(nele, grenze, iteration);
 }
 
 void FemPlBettungAnpassenReferenz(const FemPlRaster& raster, const double* /*koord*/, int nkoor, const double* feder,
@@ -619,34 +650,8 @@ void FemPlBettungAnpassenReferenz(const FemPlRaster& raster, const double* /*koo
     const int nx = raster.nx, ny = raster.ny, zeile = ny + 1;
     if (nx <= 0 || ny <= 0 || nkoor != (nx + 1) * zeile || nele != nx * ny) return;
     const double f = 1.0 / (std::numbers::pi * cStrich);
-    // 1 / distance of an element centre from a node, by the index offsets of the regular mesh
-    // (the element centres and nodes lie on its grid).
-    std::vector<double> einfluss(static_cast<size_t>((nx + 1) * zeile));
-    for (int a = 0; a <= nx; ++a)
-        for (int b = 0; b <= ny; ++b)
-            einfluss[static_cast<size_t>(a * zeile + b)] =
-                1.0 / std::hypot((a + 0.5) * raster.dx, (b + 0.5) * raster.dy);
-    // The spring forces of the pressed nodes, row by row of the mesh in node order.
-    std::vector<int> anfang(static_cast<size_t>(nx + 2), 0), spalte;
-    std::vector<double> kraft;
-    spalte.reserve(static_cast<size_t>(nkoor));
-    kraft.reserve(static_cast<size_t>(nkoor));
-    for (int in = 0; in <= nx; ++in) {
-        anfang[static_cast<size_t>(in)] = static_cast<int>(spalte.size());
-        for (int jn = 0; jn <= ny; ++jn) {
-            const int n = in * zeile + jn;
-            const double w = u[3 * n];
-            const double k = w * feder[n];
-            if (w > 0.0 && k != 0.0) {
-                spalte.push_back(jn);
-                kraft.push_back(k);
-            }
-        }
-    }
-    anfang[static_cast<size_t>(nx + 1)] = static_cast<int>(spalte.size());
-
-    std::vector<char> markiert(static_cast<size_t>(nele), 0);
-    double sb = 0.0, ss = 0.0;
+    const BettungsKraefte bk = bettungsKraefte(raster, nkoor, feder, u);
+    NeueBettung n{elementKnoten, u, alt, neu, std::vector<char>(static_cast<size_t>(nele), 0)};
     constexpr int B = 4;  // elements of one mesh row summed side by side, each in node order
     for (int ie = 0; ie < nx; ++ie) {
         for (int je0 = 0; je0 < ny; je0 += B) {
@@ -655,47 +660,18 @@ void FemPlBettungAnpassenReferenz(const FemPlRaster& raster, const double* /*koo
             double s[B] = {};
             for (int in = 0; in <= nx; ++in) {
                 const int da = ie >= in ? ie - in : in - ie - 1;
-                const double* E = &einfluss[static_cast<size_t>(da * zeile)];
-                const int ende = anfang[static_cast<size_t>(in + 1)];
-                for (int p = anfang[static_cast<size_t>(in)]; p < ende; ++p) {
-                    const int jn = spalte[static_cast<size_t>(p)];
-                    const double k = kraft[static_cast<size_t>(p)];
+                const double* E = &bk.einfluss[static_cast<size_t>(da * zeile)];
+                const int ende = bk.anfang[static_cast<size_t>(in + 1)];
+                for (int p = bk.anfang[static_cast<size_t>(in)]; p < ende; ++p) {
+                    const int jn = bk.spalte[static_cast<size_t>(p)];
+                    const double k = bk.kraft[static_cast<size_t>(p)];
                     for (int q = 0; q < B; ++q) s[q] += k * E[je[q] >= jn ? je[q] - jn : jn - je[q] - 1];
                 }
             }
-            for (int q = 0; q < B && je0 + q < ny; ++q) {
-                const int el = ie * ny + je0 + q;
-                const int32_t* k = elementKnoten + 4 * el;
-                const double wm = (u[3 * k[0]] + u[3 * k[1]] + u[3 * k[2]] + u[3 * k[3]]) / 4.0;
-                if (wm <= 0.0) {
-                    neu[el] = 0.0;
-                    continue;
-                }
-                const double summe = s[q] * f;
-                const double b = alt[el];
-                if (summe <= 0.0 || b <= 0.0) {
-                    markiert[static_cast<size_t>(el)] = 1;
-                    neu[el] = wm;
-                } else {
-                    neu[el] = wm * b / summe;
-                    sb += b;
-                    ss += summe;
-                }
-            }
+            for (int q = 0; q < B && je0 + q < ny; ++q) n.element(ie * ny + je0 + q, s[q] * f);
         }
     }
-    double m = ss > 0.0 ? sb / ss : 0.0;
-    if (iteration >= 41)
-        m *= 0.001;
-    else if (iteration >= 31)
-        m *= 0.01;
-    else if (iteration >= 21)
-        m *= 0.1;
-    for (int el = 0; el < nele; ++el) {
-        double& b = neu[el];
-        if (markiert[static_cast<size_t>(el)]) b *= m;
-        if (grenze > 0.0 && b > grenze) b = grenze;
-    }
+    n.abschliessen(nele, grenze, iteration);
 }
 
 void FemPlGeteilteZerlegungVergessen() {
