@@ -652,8 +652,11 @@ struct Sentinel {
     double wert;
     const char* text;
 };
+// "n.e." (nicht ermittelt): a value that was not determined, in a cell and in a sum.
+constexpr const char* kNichtErmittelt = "n.e. ";
 constexpr Sentinel kSentinels[] = {
-    {-1e100, "-\xEC  "}, {1e100, " \xEC  "}, {2e100, "n.e. "}, {3e100, "auto"}, {-2e100, "---"}, {-3e100, "    "},
+    {-1e100, "-\xEC  "}, {1e100, " \xEC  "}, {2e100, kNichtErmittelt},
+    {3e100, "auto"},     {-2e100, "---"},    {-3e100, "    "},
 };
 
 const Sentinel* sentinel(double v) {
@@ -1298,7 +1301,7 @@ int summenZeileSchreiben(std::FILE* file, const Tabelle& t) {
                 markeGesetzt = true;
             }
         } else if (t.summe[c] == 2e100) {
-            zelle = rechtsBuendig("n.e. ", b);
+            zelle = rechtsBuendig(kNichtErmittelt, b);
         } else {
             zelle = zahlText(t.summe[c], t.sp[c].Nachkomma == 0 ? 0x10 : 0, b, t.sp[c].Nachkomma);
         }
