@@ -452,29 +452,32 @@ void schubduebel(const Lauf& l, double Hx, double Hy, FUSSPLATTE_LK_ERGEBNIS& r,
     }
 }
 
-// The line loads of the thin-walled line model are the stresses of the real section times the wall
-// thickness; the line model's area and moments of inertia differ from the real section's (the
-// fillets, the overlaps at the corners), so its walls would carry a part of N and M only, or a bit
-// more.  The unit load shapes of N, M_x and M_y are added to the loads so that the plate takes N,
-// M_x and M_y in full: tested with the three linear fields k_N, k_Mx, k_My, the line loads give what
-// the real section's stresses give, N/A, M_x/I_1 and M_y/I_2 (the fields are orthogonal on the real
-// section), and so the same force and the same moments about both axes.
+// The line loads are the stresses of the real section times the walls of its thin-walled line
+// model, whose area and moments of inertia are not the section's (a rolled profile's fillets, the
+// polygon of a tube): the walls alone would put a part of N and M on the plate only.  So the load
+// shapes of unit N, M_x and M_y (t·k_N, t·k_Mx, t·k_My) are added in the amounts d that make the
+// loads p carry the column's forces in full.  The coefficient fields k_N = 1/A, k_Mx = v/I_1 and
+// k_My = -u/I_2 are linear and orthogonal on the real section, whose stresses therefore give
+// ∫σ·k_N dA = N/A, ∫σ·k_Mx dA = M_x/I_1 and ∫σ·k_My dA = M_y/I_2; the loads on the lines are made
+// to give the same, ∫p·k ds, and with it the force N and the moments M_x and M_y about the
+// section's principal axes.
 void insGleichgewicht(const Querschnitt& q, const Spannungen& sp, FemPlLinienlasten& lasten) {
     const int pjl = STAHLPROFIL_PUNKTE_JE_STATION * q.stationen;
     const double soll[3] = {sp.N * (q.punkte > 0 ? q.kN[0] : 0.0f), sp.Mx1 * q.invI1, sp.My1 * q.invI2};
+    // G[s][r] = ∫ t·k_r·k_s ds over the lines, ist[s] = ∫ p·k_s ds.
     double G[3][3] = {}, ist[3] = {};
-    // The unit load shape r (kN/cm per unit force) at the ends a and b of line i.
+    // The coefficients k_N, k_Mx, k_My at the ends a and b of a line, its length and thickness (cm).
     struct Ende {
         double a[3] = {}, b[3] = {}, L = 0, t = 0;
     };
     std::vector<Ende> enden(static_cast<size_t>(std::max(q.linien, 0)));
+    const float* k[3] = {q.kN.data(), q.kMx.data(), q.kMy.data()};
     for (int i = 0; i < q.linien; ++i) {
         Ende& e = enden[static_cast<size_t>(i)];
         const int a = pjl * i, b = pjl * i + STAHLPROFIL_PUNKTE_JE_STATION * (q.stationen - 1);
         if (a >= q.punkte || b < 0 || b >= q.punkte) continue;
         e.t = 0.1 * q.dicke[i];
         e.L = std::hypot(double(q.y[b]) - q.y[a], double(q.z[b]) - q.z[a]);
-        const float* k[3] = {q.kN.data(), q.kMx.data(), q.kMy.data()};
         for (int r = 0; r < 3; ++r) {
             e.a[r] = k[r][a];
             e.b[r] = k[r][b];
@@ -488,30 +491,26 @@ void insGleichgewicht(const Querschnitt& q, const Spannungen& sp, FemPlLinienlas
             for (int r = 0; r < 3; ++r) G[s][r] += integral(e.t * e.a[r], e.t * e.b[r], e.a[s], e.b[s]);
         }
     }
-    // G d = soll - ist over the shapes the section has (a shape that is zero everywhere drops out),
-    // by elimination with pivoting.
-    int aktiv[3], n = 0;
-    for (int r = 0; r < 3; ++r)
-        if (G[r][r] > 0.0) aktiv[n++] = r;
+    // G·d = soll - ist.  G is a Gram matrix (symmetric, positive semi-definite): elimination in
+    // order without pivoting; a shape the lines cannot tell from the ones before it (the moment
+    // about a single straight wall, a field that is zero) has a vanishing pivot and stays out (d = 0).
     double M[3][4] = {};
-    for (int s = 0; s < n; ++s) {
-        for (int r = 0; r < n; ++r) M[s][r] = G[aktiv[s]][aktiv[r]];
-        M[s][n] = soll[aktiv[s]] - ist[aktiv[s]];
+    for (int s = 0; s < 3; ++s) {
+        for (int r = 0; r < 3; ++r) M[s][r] = G[s][r];
+        M[s][3] = soll[s] - ist[s];
     }
-    for (int c = 0; c < n; ++c) {
-        int p = c;
-        for (int s = c + 1; s < n; ++s)
-            if (std::fabs(M[s][c]) > std::fabs(M[p][c])) p = s;
-        if (!(std::fabs(M[p][c]) > 1e-12 * G[aktiv[c]][aktiv[c]])) return;  // no sound correction
-        for (int r = 0; r <= n; ++r) std::swap(M[c][r], M[p][r]);
-        for (int s = 0; s < n; ++s) {
+    bool aktiv[3] = {};
+    for (int c = 0; c < 3; ++c) {
+        if (!(M[c][c] > 1e-9 * G[c][c])) continue;
+        aktiv[c] = true;
+        for (int s = 0; s < 3; ++s) {
             if (s == c) continue;
             const double f = M[s][c] / M[c][c];
-            for (int r = c; r <= n; ++r) M[s][r] -= f * M[c][r];
+            for (int r = 0; r < 4; ++r) M[s][r] -= f * M[c][r];
         }
     }
     double d[3] = {};
-    for (int c = 0; c < n; ++c) d[aktiv[c]] = M[c][n] / M[c][c];
+    for (int c = 0; c < 3; ++c) d[c] = aktiv[c] ? M[c][3] / M[c][c] : 0.0;
     for (int i = 0; i < q.linien; ++i) {
         const Ende& e = enden[static_cast<size_t>(i)];
         if (!(e.L > 0.0)) continue;
