@@ -18,6 +18,7 @@
 #include "material/core/betonklasse.h"
 #include "platform/brovwin.h"
 #include "report/ioliwrt.h"
+#include "steel/dwqb.h"
 #include "steel/profil.h"
 #include "steel/stahlguete.h"
 #include "stuetzenfuss/fussseiten.h"
@@ -43,6 +44,8 @@ struct Zustand {
     // The plate model of the last calculation: the solver's result queries read it, so it lives
     // as long as the results.
     FemPlModell modell;
+    // The line loads of the last solver run.
+    FemPlLinienlasten lasten;
 };
 Zustand& Z() {
     static Zustand z;
@@ -92,6 +95,7 @@ void FussPlatteElementierung(int* nx, int* ny) {
     if (ny) *ny = Z().ny;
 }
 int FussPlatteRechenStatus() { return Z().status; }
+const FemPlLinienlasten& FussPlatteLinienlasten() { return Z().lasten; }
 
 void FussPlatteNahtMaterial(double* alphaW, double* fyk, double* alphaWDuebel, double* fykDuebel) {
     if (alphaW) *alphaW = Z().alphaW;
@@ -182,6 +186,9 @@ namespace {
 struct Querschnitt {
     int punkte = 0, knoten = 0, linien = 0, stationen = 0, zellen = 0;
     std::vector<float> kN, kMx, kMy, kVx, kVy, y, z;
+    // 1/I of the section about its two principal axes (1/cm⁴): the moment coefficients are
+    // kMx = v/I_1 and kMy = -u/I_2.
+    double invI1 = 0, invI2 = 0;
     int knotenNr[100] = {}, linienNr[100] = {}, linienA[100] = {}, linienE[100] = {};
     double knotenY[100] = {}, knotenZ[100] = {}, dicke[100] = {}, wert[100] = {};
 };
@@ -248,6 +255,10 @@ bool querschnittAnalysieren(STAHL_FUSSPLATTE& f, Querschnitt& q) {
     aus.zellen = &q.zellen;
     aus.linienWert = q.wert;
     if (!Calc_STAHLPROFIL_Querschnitt(&f.Profil, &aus, STAHLPROFIL_MAX_PUNKTE, 100, 100)) return false;
+    // The section values of the analysis just run (the next analysis, of the connector, replaces them).
+    const DWQB_Ergebnis& e = Get_DWQB_Ergebnis();
+    q.invI1 = e.I1 > 0.0 ? 1.0 / e.I1 : 0.0;
+    q.invI2 = e.I2 > 0.0 ? 1.0 / e.I2 : 0.0;
     // The record's line model now is the one of the analysis.
     Update_STAHLPROFIL(&f.Profil);
     return true;
@@ -441,9 +452,78 @@ void schubduebel(const Lauf& l, double Hx, double Hy, FUSSPLATTE_LK_ERGEBNIS& r,
     }
 }
 
+// The line loads are the stresses of the real section times the walls of its thin-walled line
+// model, whose area and moments of inertia are not the section's (a rolled profile's fillets, the
+// polygon of a tube): the walls alone would put a part of N and M on the plate only.  So the load
+// shapes of unit N, M_x and M_y (t·k_N, t·k_Mx, t·k_My) are added in the amounts d that make the
+// loads p carry the column's forces in full.  The coefficient fields k_N = 1/A, k_Mx = v/I_1 and
+// k_My = -u/I_2 are linear and orthogonal on the real section, whose stresses therefore give
+// ∫σ·k_N dA = N/A, ∫σ·k_Mx dA = M_x/I_1 and ∫σ·k_My dA = M_y/I_2; the loads on the lines are made
+// to give the same, ∫p·k ds, and with it the force N and the moments M_x and M_y about the
+// section's principal axes.
+void insGleichgewicht(const Querschnitt& q, const Spannungen& sp, FemPlLinienlasten& lasten) {
+    const int pjl = STAHLPROFIL_PUNKTE_JE_STATION * q.stationen;
+    const double soll[3] = {sp.N * (q.punkte > 0 ? q.kN[0] : 0.0f), sp.Mx1 * q.invI1, sp.My1 * q.invI2};
+    // G[s][r] = ∫ t·k_r·k_s ds over the lines, ist[s] = ∫ p·k_s ds.
+    double G[3][3] = {}, ist[3] = {};
+    // The coefficients k_N, k_Mx, k_My at the ends a and b of a line, its length and thickness (cm).
+    struct Ende {
+        double a[3] = {}, b[3] = {}, L = 0, t = 0;
+    };
+    std::vector<Ende> enden(static_cast<size_t>(std::max(q.linien, 0)));
+    const float* k[3] = {q.kN.data(), q.kMx.data(), q.kMy.data()};
+    for (int i = 0; i < q.linien; ++i) {
+        Ende& e = enden[static_cast<size_t>(i)];
+        const int a = pjl * i, b = pjl * i + STAHLPROFIL_PUNKTE_JE_STATION * (q.stationen - 1);
+        if (a >= q.punkte || b < 0 || b >= q.punkte) continue;
+        e.t = 0.1 * q.dicke[i];
+        e.L = std::hypot(double(q.y[b]) - q.y[a], double(q.z[b]) - q.z[a]);
+        for (int r = 0; r < 3; ++r) {
+            e.a[r] = k[r][a];
+            e.b[r] = k[r][b];
+        }
+        // Integral over the line of a linear load (pa..pb) times a linear field (fa..fb).
+        auto integral = [&e](double pa, double pb, double fa, double fb) {
+            return e.L / 6.0 * (2 * pa * fa + pa * fb + pb * fa + 2 * pb * fb);
+        };
+        for (int s = 0; s < 3; ++s) {
+            ist[s] += integral(lasten.p1i[i], lasten.p1j[i], e.a[s], e.b[s]);
+            for (int r = 0; r < 3; ++r) G[s][r] += integral(e.t * e.a[r], e.t * e.b[r], e.a[s], e.b[s]);
+        }
+    }
+    // G·d = soll - ist.  G is a Gram matrix (symmetric, positive semi-definite): elimination in
+    // order without pivoting; a shape the lines cannot tell from the ones before it (the moment
+    // about a single straight wall, a field that is zero) has a vanishing pivot and stays out (d = 0).
+    double M[3][4] = {};
+    for (int s = 0; s < 3; ++s) {
+        for (int r = 0; r < 3; ++r) M[s][r] = G[s][r];
+        M[s][3] = soll[s] - ist[s];
+    }
+    bool aktiv[3] = {};
+    for (int c = 0; c < 3; ++c) {
+        if (!(M[c][c] > 1e-9 * G[c][c])) continue;
+        aktiv[c] = true;
+        for (int s = 0; s < 3; ++s) {
+            if (s == c) continue;
+            const double f = M[s][c] / M[c][c];
+            for (int r = 0; r < 4; ++r) M[s][r] -= f * M[c][r];
+        }
+    }
+    double d[3] = {};
+    for (int c = 0; c < 3; ++c) d[c] = aktiv[c] ? M[c][3] / M[c][c] : 0.0;
+    for (int i = 0; i < q.linien; ++i) {
+        const Ende& e = enden[static_cast<size_t>(i)];
+        if (!(e.L > 0.0)) continue;
+        for (int r = 0; r < 3; ++r) {
+            lasten.p1i[i] += d[r] * e.t * e.a[r];
+            lasten.p1j[i] += d[r] * e.t * e.b[r];
+        }
+    }
+}
+
 // Line loads of the solver run k: the stress at the first point of each line's first and last
-// station over the line's thickness.
-void linienlasten(const Lauf& l, int k, FemPlLinienlasten& lasten) {
+// station over the line's thickness, in equilibrium with the column's forces.
+void linienlasten(const Lauf& l, int k, const Spannungen& sp, FemPlLinienlasten& lasten) {
     const Querschnitt& q = l.q;
     InitFemPlLinienlasten(&lasten, q.linien);
     lasten.Kollektiv = k;
@@ -453,6 +533,7 @@ void linienlasten(const Lauf& l, int k, FemPlLinienlasten& lasten) {
         lasten.p1i[i] = 0.1 * q.dicke[i] * (erster < q.punkte ? l.sigma[erster] : 0.0f);
         lasten.p1j[i] = 0.1 * q.dicke[i] * (letzter >= 0 && letzter < q.punkte ? l.sigma[letzter] : 0.0f);
     }
+    insGleichgewicht(q, sp, lasten);
 }
 
 // Collective i: design values, connector and point stresses, and from them the line loads of its
@@ -475,7 +556,7 @@ double kollektivVorbereiten(Lauf& l, int i, FUSSPLATTE_LK_ERGEBNIS& r, Spannunge
     StuetzenPunktSpannungen(l.sigma.data(), l.sigmaV.data(), l.tau.data(), N, Hx1, Hy1, Mx1, My1, l.q.punkte);
     sp = Spannungen{N, Hx1, Hy1, Mx1, My1};
 
-    linienlasten(l, i + 1, lasten);
+    linienlasten(l, i + 1, sp, lasten);
     return l.f.PressungBegrenzen ? r.limSigma * l.f.GrenzFaktor : -1.0;
 }
 
@@ -626,7 +707,7 @@ int StahlFussPlatteClc(std::FILE* liste, int level, const double gammaM[5], cons
     l.block.assign(NAHT_SPANNUNGSBLOCK, 0.0);
     l.phi = f.Profil.Winkel * std::numbers::pi / 180.0;
     l.gedreht = f.DuebelWinkel > 89.99999 && f.DuebelWinkel < 90.00001;
-    FemPlLinienlasten lasten;
+    FemPlLinienlasten& lasten = z.lasten;
 
     // The solver runs of the collectives, solved ahead side by side in batches; the runs
     // themselves, their files, messages and results follow one by one in collective order.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fempl/femplerg.h"
+#include "fempl/femplmod.h"
 #include "material/core/betonklasse.h"
 #include "stuetzenfuss/fussplatte.h"
 #include "stuetzenfuss/schubduebel.h"
@@ -80,6 +81,9 @@ void FussPlatteElementierung(int* nx, int* ny);
 int FussPlatteAnzahlLk();
 // 0, or 1 after a failed solver run.
 int FussPlatteRechenStatus();
+// The line loads on the column's lines in the last solver run (kN/cm at the lines' ends, the lines
+// and nodes of the plate model).
+const FemPlLinienlasten& FussPlatteLinienlasten();
 // Governing weld materials: alpha_w and f_y,k (kN/cm²) of the column weld and the connector weld.
 void FussPlatteNahtMaterial(double* alphaW, double* fyk, double* alphaWDuebel, double* fykDuebel);
 // The thickness range whose f_y,k the weld material above holds (duebel 0: the column weld, 1: the

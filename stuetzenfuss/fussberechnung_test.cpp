@@ -287,6 +287,91 @@ TEST_F(FussBerechnung, AnchorWithoutLengthTakesTheGivenSpring) {
     EXPECT_TRUE(std::isfinite(FussPlatteLkErgebnis(0).Nc));
 }
 
+// The column section whose line loads are checked: a standard profile, or a typified one with h, b,
+// t and s in cm, turned by the given angle on the plate.
+struct LinienlastFall {
+    const char* name;
+    const char* norm;  // nullptr: typified
+    int art;
+    double h, b, t, s;
+    double winkel;
+};
+
+class FussBerechnungLinienlasten : public FussBerechnung, public ::testing::WithParamInterface<LinienlastFall> {};
+
+// The plate carries the column's whole load: the line loads on the walls are in equilibrium with
+// N, M_x and M_y.  Statics of the plate (X, Y in cm from the plate corner, the column in the plate
+// centre X_c = b_x/2, Y_c = b_y/2): the loads, linear over each line of length L from p_i to p_j,
+// give the force  Σ L·(p_i + p_j)/2 = N  and the moments  Σ ∫p·(X - X_c) ds = -100·M_y  and
+// Σ ∫p·(Y - Y_c) ds = -100·M_x  (kNcm; N positive downward; a positive M_y of the record presses
+// the side of smaller X, a positive M_x that of smaller Y, the plate's Y running against the
+// section's z).  With M_x = 20 kNm and M_y = 40 kNm: -2000 and -4000 kNcm, whatever the section
+// and its angle on the plate.
+// The walls of a line model alone would not do it: for the HE 240 B the lines have
+// A = 2·24·1.7 + (24 - 1.7)·1.0 = 103.9 cm² against the section's 106 cm² (the fillets), so N/A times
+// the walls gives 0.980·N; the polygon of the tube 168.3 x 8.0 has less area than its circle.  A
+// typified section is analysed on its lines and stays as it was.
+TEST_P(FussBerechnungLinienlasten, LineLoadsCarryTheColumnForces) {
+    const LinienlastFall& c = GetParam();
+    STAHL_FUSSPLATTE& f = StahlFussPlatte();
+    f.bx = f.by = 600;
+    if (c.norm != nullptr) {
+        f.Profil.Bezeichnung = c.norm;
+    } else {
+        f.Profil.Normprofil = 0;
+        f.Profil.Art = c.art;
+        f.Profil.Mass[0] = c.h;
+        f.Profil.Mass[1] = c.b;
+        f.Profil.Mass[5] = c.t;
+        f.Profil.Mass[6] = c.s;
+    }
+    f.Profil.Winkel = c.winkel;
+    Update_STAHLPROFIL(&f.Profil);
+    const double N = 300, Mx = 20, My = 40;
+    ASSERT_EQ(StahlFussPlatteClc(nullptr, 1, kGammaM, kGammaC, kGammaMu, gruppe({{1, 0, N, 0, 0, Mx, My}})), 0);
+    const FemPlModell* m = FemPlAktuellesModell();
+    ASSERT_NE(m, nullptr);
+    const FemPlLinienlasten& p = FussPlatteLinienlasten();
+    ASSERT_GT(m->nLinien, 2);
+    ASSERT_EQ(static_cast<int>(p.p1i.size()), m->nLinien);
+    const double Xc = 30.0, Yc = 30.0;
+    double F = 0, MX = 0, MY = 0;
+    for (int i = 0; i < m->nLinien; ++i) {
+        const auto a = static_cast<size_t>(m->KnotenI[i]), b = static_cast<size_t>(m->KnotenJ[i]);
+        const double xa = m->KnotenX[a] - Xc, xb = m->KnotenX[b] - Xc;
+        const double ya = m->KnotenY[a] - Yc, yb = m->KnotenY[b] - Yc;
+        const double L = std::hypot(xb - xa, yb - ya);
+        const double pa = p.p1i[static_cast<size_t>(i)], pb = p.p1j[static_cast<size_t>(i)];
+        F += L * (pa + pb) / 2;
+        MX += L / 6 * (2 * pa * xa + pa * xb + pb * xa + 2 * pb * xb);
+        MY += L / 6 * (2 * pa * ya + pa * yb + pb * ya + 2 * pb * yb);
+    }
+    EXPECT_NEAR(F, N, 0.01);
+    EXPECT_NEAR(MX, -100 * My, 0.5);
+    EXPECT_NEAR(MY, -100 * Mx, 0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Querschnitte, FussBerechnungLinienlasten,
+                         ::testing::Values(LinienlastFall{"HE240B", "HE240B", 0, 0, 0, 0, 0, 0},
+                                           LinienlastFall{"HE240BGedreht", "HE240B", 0, 0, 0, 0, 0, 30},
+                                           LinienlastFall{"TypisiertesI", nullptr, STAHLPROFIL_I, 30, 20, 1.5, 1.0, 0},
+                                           LinienlastFall{"Hohlprofil", nullptr, STAHLPROFIL_MSH, 30, 20, 1.0, 1.0, 0},
+                                           LinienlastFall{"HohlprofilGedreht", nullptr, STAHLPROFIL_MSH, 30, 20, 1.0,
+                                                          1.0, 90},
+                                           LinienlastFall{"Rohr", "R168.3X8.0", 0, 0, 0, 0, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Pure tension lifts the whole plate off the concrete (its bedding takes no tension): the four
+// anchors, placed symmetrically about the column's axis at (±90, ±240) mm, carry N = 250 kN
+// together, 250/4 = 62.50 kN each (tension is a negative anchor force), and nothing is left for the
+// joint: N_c = N - ΣZ = -250 + 250 = 0.
+TEST_F(FussBerechnung, PureTensionIsCarriedByTheAnchorsInFull) {
+    ASSERT_EQ(StahlFussPlatteClc(nullptr, 1, kGammaM, kGammaC, kGammaMu, gruppe({{1, 0, -250, 0, 0, 0, 0}})), 0);
+    const FUSSPLATTE_LK_ERGEBNIS& r = FussPlatteLkErgebnis(0);
+    for (int j = 0; j < 4; ++j) EXPECT_NEAR(r.Zd[j], -62.50, 0.005) << j;
+    EXPECT_NEAR(r.Nc, 0.0, 0.02);
+}
+
 }  // namespace
 
 namespace {

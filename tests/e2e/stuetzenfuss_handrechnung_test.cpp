@@ -193,6 +193,26 @@ TEST_F(StuetzenfussHandrechnung, AnchorsAndSliding) {
     EXPECT_NEAR(gleiten[2], 0.5 * gleiten[1], 0.01);
 }
 
+// Pure tension on the POS4 plate, e.g. g N 50 with wind N -200: N = 50 - 200 = -250 kN.  The
+// plate lifts off the concrete, which takes no tension, and the four anchors at the corners,
+// symmetric about the column, share the whole force: Z = 250/4 = 62.50 kN each, more than
+// Z_R,d = 60.10 kN (U = 62.50/60.10 = 1.04): the anchors do not suffice.
+TEST_F(StuetzenfussHandrechnung, PureTensionIsSharedByTheFourAnchors) {
+    FussPlatteBlockAusFundament(&StahlFussPlatteTalpa(), 2.2, 2.2, 0.6, 0.0, 0.0, &Talp().Platte.Material);
+    const double gM[5] = {1.1, 1.0, 1.0, 1.0, 1.0}, gC[5] = {1.5, 1.3, 1.5, 1.5, 1.0},
+                 gMu[5] = {1.2, 1.0, 1.0, 1.0, 1.0};
+    FUSSPLATTE_LASTGRUPPE g;
+    g.lk.push_back({1, 0, -250.0, 0.0, 0.0, 0.0, 0.0});
+    ASSERT_EQ(StahlFussPlatteClc(nullptr, 1, gM, gC, gMu, g), 0);
+    const FUSSPLATTE_LK_ERGEBNIS& r = FussPlatteLkErgebnis(0);
+    ASSERT_EQ(StahlFussPlatte().Ankerzahl, 4);
+    for (int j = 0; j < 4; ++j) {
+        EXPECT_NEAR(-r.Zd[j], 62.50, 0.005) << j;
+        EXPECT_NEAR(r.ZRd[j], 60.10, 0.005) << j;
+        EXPECT_NEAR(-r.Zd[j] / r.ZRd[j], 1.04, 0.005) << j;
+    }
+}
+
 // The plate model: the governing collective 31 on the automatic mesh (as listed) and on the
 // same plate with twice the counts; plate stress and anchor force within 5 %.
 TEST_F(StuetzenfussHandrechnung, PlateStressesAgainstTwiceTheMesh) {
