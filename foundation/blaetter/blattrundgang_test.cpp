@@ -5,8 +5,6 @@
 // TALP_TEST_SNAPSHOT_DIR set it is written as a PNG for looking at.
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
@@ -27,7 +25,6 @@
 #include "foundation/blaetter/standsicherheitsblatt.h"
 #include "dialog/ivatools.h"
 #include "platform/brovwin.h"
-#include "platform/cp850.h"
 #include "platform/scripted.h"
 #include "steel/profil.h"
 #include "stuetzenfuss/fussblatt.h"
@@ -37,83 +34,23 @@
 
 namespace {
 
-namespace fs = std::filesystem;
+using rundgang::code;
+using rundgang::Fall;
+using rundgang::reiter;
+using rundgang::Schritt;
+using rundgang::utf8;
+using rundgang::zurueck;
 
-using Schritt = std::function<void(const scripted::SheetLayout&)>;
-
-// The walk: whenever a sheet waits with no event queued, its layout is checked and the next step
-// queues its events; after the last step each sheet is left through its close box (or Esc).
-struct Rundgang {
-    std::deque<Schritt> schritte;
-    std::vector<std::string> titel;  // the sheets waited in, in order
-    std::set<std::string> fehler;    // "title: fault"
-    int auswege = 0;
-};
-Rundgang& R() {
-    static Rundgang r;
-    return r;
-}
-
-void warten() {
-    if (scripted::pending() > 0) return;
-    const scripted::SheetLayout l = scripted::sheetLayout();
-    if (R().titel.empty() || R().titel.back() != l.title) R().titel.push_back(l.title);
-    for (const std::string& f : scripted::layoutFaults(l)) R().fehler.insert(l.title + ": " + f);
-    // The title in the title bar ends left of the close box (the bar's last 20 pixels).
+// The title in the title bar ends left of the close box (the bar's last 20 pixels).
+std::vector<std::string> titelVorSchliessfeld(const scripted::SheetLayout& l) {
     for (const scripted::LaidOut& t : l.texts)
         if (t.text == l.title && t.y1 < l.y1 + 20 && t.x2 > l.x2 - 20)
-            R().fehler.insert(l.title + ": the title reaches the place of the close box");
-    if (!R().schritte.empty()) {
-        Schritt s = std::move(R().schritte.front());
-        R().schritte.pop_front();
-        s(l);
-        return;
-    }
-    if (++R().auswege > 100) {
-        ADD_FAILURE() << "the sheet \"" << cp850::toUtf8(l.title) << "\" cannot be left";
-        scripted::pushClose();
-        return;
-    }
-    if (l.breakCode)
-        scripted::pushSheetResult(l.breakCode);
-    else
-        scripted::pushKey(27);
+            return {"the title reaches the place of the close box"};
+    return {};
 }
 
-// The middle of the control or text of that caption on the sheet (CP850 text).
-bool finde(const scripted::SheetLayout& l, const std::string& text, int* x, int* y) {
-    for (const scripted::LaidOut& c : l.controls)
-        if (c.text == text) {
-            *x = (c.x1 + c.x2) / 2;
-            *y = (c.y1 + c.y2) / 2;
-            return true;
-        }
-    for (const scripted::LaidOut& t : l.texts)
-        if (t.text == text) {
-            *x = (t.x1 + t.x2) / 2;
-            *y = (t.y1 + t.y2) / 2;
-            return true;
-        }
-    return false;
-}
-
-std::string utf8(const std::string& cp850Text) { return cp850::toUtf8(cp850Text); }
-
-// A click on the control or text of that caption.
-Schritt klick(const std::string& text) {
-    return [text](const scripted::SheetLayout& l) {
-        int x = 0, y = 0;
-        if (!finde(l, text, &x, &y)) {
-            ADD_FAILURE() << "no \"" << utf8(text) << "\" on the sheet \"" << utf8(l.title) << "\"";
-            if (l.breakCode) scripted::pushSheetResult(l.breakCode);
-            return;
-        }
-        // The mouse comes to the control first, as a hand brings it: an area that follows the
-        // mouse takes the press in its own loop.
-        scripted::pushMove(x, y);
-        scripted::pushClick(x, y);
-    };
-}
+// A click on the control or text of that caption, the mouse brought to it first.
+Schritt klick(const std::string& text) { return rundgang::klick(text, rundgang::Treffer::mitMaus); }
 
 // A click at a distance from a text of the sheet (for a control in an area, whose caption is part
 // of its picture).
@@ -134,25 +71,6 @@ Schritt klickNeben(const std::string& text, int dx, int dy) {
 // picture) lies below the section's name, 147 px right of and 46 px below "Querschnitt".
 Schritt abmessungenBearbeiten() { return klickNeben("Querschnitt", 147, 46); }
 
-// The sheet returns this code as if one of its buttons had been clicked.
-Schritt code(int c) {
-    return [c](const scripted::SheetLayout&) { scripted::pushSheetResult(c); };
-}
-
-// A click on the n-th tab of the sheet (from 0, in the order the sheet shows them).
-Schritt reiter(int n) {
-    return [n](const scripted::SheetLayout& l) {
-        int i = 0;
-        for (const scripted::LaidOut& c : l.controls)
-            if (c.kind == "tab" && i++ == n) {
-                scripted::pushClick((c.x1 + c.x2) / 2, (c.y1 + c.y2) / 2);
-                return;
-            }
-        ADD_FAILURE() << "no tab " << n << " on the sheet \"" << utf8(l.title) << "\"";
-        if (l.breakCode) scripted::pushSheetResult(l.breakCode);
-    };
-}
-
 // The tabs 1 .. n-1 one after the other (the first is shown on opening).
 std::vector<Schritt> reiter1bis(int n) {
     std::vector<Schritt> s;
@@ -163,16 +81,6 @@ std::vector<Schritt> reiter1bis(int n) {
 std::vector<Schritt> mit(std::vector<Schritt> a, const std::vector<Schritt>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
-}
-
-// Leaves the sheet through its close box.
-Schritt zurueck() {
-    return [](const scripted::SheetLayout& l) {
-        if (l.breakCode)
-            scripted::pushSheetResult(l.breakCode);
-        else
-            scripted::pushKey(27);
-    };
 }
 
 // The stand-alone column base fills the screen and has no close box: it is left as its menu's
@@ -194,16 +102,6 @@ std::function<void()> fussMitQuerschnitt(int art) {
     };
 }
 
-struct Fall {
-    const char* name;
-    const char* beispiel;  // folder of the example component below examples/
-    std::function<void()> oeffnen;
-    std::vector<Schritt> schritte;
-    std::vector<std::string> blaetter;  // titles of sheets the walk must have shown
-};
-
-std::ostream& operator<<(std::ostream& o, const Fall& f) { return o << f.name; }
-
 // Findings that stay, each with its reason; the walk fails when one of them is no longer found.
 struct Bleibend {
     const char* fall;
@@ -219,44 +117,23 @@ const Bleibend kBleibend[] = {
     {"Zusatzschnitte", "the title reaches the place of the close box", "a sheet without a close box"},
 };
 
-class Rundgaenge : public talp::test::ScriptedPlatform, public ::testing::WithParamInterface<Fall> {
+class Rundgaenge : public rundgang::Gang {
 protected:
-    void SetUp() override {
-        ScriptedPlatform::SetUp();
-        umgebung.einrichten(dir, GetParam().beispiel, dataDir(), true);
-        R() = Rundgang{};
-        rundgang::Umgebung::beobachten(warten);
-    }
-    void TearDown() override {
-        umgebung.aufraeumen();
-        ScriptedPlatform::TearDown();
-    }
-    talp::test::TempDir dir;
-    rundgang::Umgebung umgebung;
+    Rundgaenge() : Gang(true, titelVorSchliessfeld) {}
 };
 
 TEST_P(Rundgaenge, EverySheetIsShownWithEachTextAndControlInItsPlace) {
     const Fall& f = GetParam();
-    for (const Schritt& s : f.schritte) R().schritte.push_back(s);
-    f.oeffnen();
-    EXPECT_TRUE(R().schritte.empty()) << R().schritte.size() << " steps were not taken";
-    std::string gesehen;
-    for (const std::string& t : R().titel) gesehen += " [" + utf8(t) + "]";
-    for (const std::string& b : f.blaetter) {
-        bool da = false;
-        for (const std::string& t : R().titel) da = da || t == b;
-        EXPECT_TRUE(da) << "\"" << utf8(b) << "\" was not shown; shown:" << gesehen;
-    }
     std::set<std::string> bekannt;
-    for (const std::string& fehler : R().fehler) {
+    gehen([&](const std::string& fehler) {
         bool hingenommen = false;
         for (const Bleibend& b : kBleibend)
             if (f.name == std::string(b.fall) && fehler.find(b.befund) != std::string::npos) {
                 hingenommen = true;
                 bekannt.insert(b.befund);
             }
-        if (!hingenommen) ADD_FAILURE() << utf8(fehler);
-    }
+        return hingenommen;
+    });
     for (const Bleibend& b : kBleibend)
         if (f.name == std::string(b.fall) && !bekannt.count(b.befund))
             ADD_FAILURE() << "\"" << b.befund << "\" is no longer found: take it out of the table";

@@ -5,12 +5,9 @@
 // TALP_TEST_SNAPSHOT_DIR set each sheet is written as a PNG for looking at.
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <regex>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -28,74 +25,18 @@
 #include "material/psbutton.h"
 #include "nad/inaddialog.h"
 #include "platform/brovwin.h"
-#include "platform/cp850.h"
 #include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"
 #include "tests/support/testsupport.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-using Schritt = std::function<void(const scripted::SheetLayout&)>;
-
-struct Gang {
-    std::deque<Schritt> schritte;
-    std::vector<std::string> titel;  // the sheets waited in, in order
-    std::set<std::string> fehler;    // "title: fault"
-    int auswege = 0;
-};
-Gang& G() {
-    static Gang g;
-    return g;
-}
-
-std::string utf8(const std::string& cp850Text) { return cp850::toUtf8(cp850Text); }
-
-void warten() {
-    if (scripted::pending() > 0) return;
-    const scripted::SheetLayout l = scripted::sheetLayout();
-    if (G().titel.empty() || G().titel.back() != l.title) G().titel.push_back(l.title);
-    for (const std::string& f : scripted::layoutFaults(l)) G().fehler.insert(l.title + ": " + f);
-    if (!G().schritte.empty()) {
-        Schritt s = std::move(G().schritte.front());
-        G().schritte.pop_front();
-        s(l);
-        return;
-    }
-    if (++G().auswege > 100) {
-        ADD_FAILURE() << "the sheet \"" << utf8(l.title) << "\" cannot be left";
-        scripted::pushClose();
-        return;
-    }
-    if (l.breakCode)
-        scripted::pushSheetResult(l.breakCode);
-    else
-        scripted::pushKey(27);
-}
-
-bool finde(const scripted::SheetLayout& l, const std::string& text, int* x, int* y) {
-    for (const auto* liste : {&l.controls, &l.texts})
-        for (const scripted::LaidOut& c : *liste)
-            if (c.text == text) {
-                *x = (c.x1 + c.x2) / 2;
-                *y = (c.y1 + c.y2) / 2;
-                return true;
-            }
-    return false;
-}
-
-Schritt klick(const std::string& text) {
-    return [text](const scripted::SheetLayout& l) {
-        int x = 0, y = 0;
-        if (!finde(l, text, &x, &y)) {
-            ADD_FAILURE() << "no \"" << utf8(text) << "\" on the sheet \"" << utf8(l.title) << "\"";
-            if (l.breakCode) scripted::pushSheetResult(l.breakCode);
-            return;
-        }
-        scripted::pushClick(x, y);
-    };
-}
+using rundgang::code;
+using rundgang::Fall;
+using rundgang::klick;
+using rundgang::Schritt;
+using rundgang::utf8;
+using rundgang::zurueck;
 
 // A click that far left of the text of that caption (the box that opens a branch of a tree).
 [[maybe_unused]] Schritt klickLinks(const std::string& text, int dx) {
@@ -140,29 +81,6 @@ Schritt bildAufZusatzknopf() {
     };
 }
 
-Schritt code(int c) {
-    return [c](const scripted::SheetLayout&) { scripted::pushSheetResult(c); };
-}
-
-Schritt zurueck() {
-    return [](const scripted::SheetLayout& l) {
-        if (l.breakCode)
-            scripted::pushSheetResult(l.breakCode);
-        else
-            scripted::pushKey(27);
-    };
-}
-
-struct Fall {
-    const char* name;
-    const char* beispiel;
-    std::function<void()> oeffnen;
-    std::vector<Schritt> schritte;
-    std::vector<std::string> blaetter;  // titles the walk must have shown
-};
-
-std::ostream& operator<<(std::ostream& o, const Fall& f) { return o << f.name; }
-
 // The steel panel in a page of its own, as a steel choice without link shows it for "frei".
 STAHLKLASSE gStahl;
 void stahlSeite(int area, int) {
@@ -198,37 +116,9 @@ bool bekannt(const std::string& fehler) {
     return std::regex_search(fehler, baumEintrag) || fehler.rfind("Fundamentplatte: ", 0) == 0;
 }
 
-class Gaenge : public talp::test::ScriptedPlatform, public ::testing::WithParamInterface<Fall> {
-protected:
-    void SetUp() override {
-        ScriptedPlatform::SetUp();
-        umgebung.einrichten(dir, GetParam().beispiel);
-        G() = Gang{};
-        rundgang::Umgebung::beobachten(warten);
-    }
-    void TearDown() override {
-        umgebung.aufraeumen();
-        ScriptedPlatform::TearDown();
-    }
-    talp::test::TempDir dir;
-    rundgang::Umgebung umgebung;
-};
+class Gaenge : public rundgang::Gang {};
 
-TEST_P(Gaenge, EachPageAndSheetShowsItsTextsAndPicturesInPlace) {
-    const Fall& f = GetParam();
-    for (const Schritt& s : f.schritte) G().schritte.push_back(s);
-    f.oeffnen();
-    EXPECT_TRUE(G().schritte.empty()) << G().schritte.size() << " steps were not taken";
-    std::string gesehen;
-    for (const std::string& t : G().titel) gesehen += " [" + utf8(t) + "]";
-    for (const std::string& b : f.blaetter) {
-        bool da = false;
-        for (const std::string& t : G().titel) da = da || t == b;
-        EXPECT_TRUE(da) << "\"" << utf8(b) << "\" was not shown; shown:" << gesehen;
-    }
-    for (const std::string& fehler : G().fehler)
-        if (!bekannt(fehler)) ADD_FAILURE() << utf8(fehler);
-}
+TEST_P(Gaenge, EachPageAndSheetShowsItsTextsAndPicturesInPlace) { gehen(bekannt); }
 
 const Fall kFaelle[] = {
     {"Standsicherheit",
