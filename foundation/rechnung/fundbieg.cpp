@@ -585,6 +585,18 @@ double querbewehrung(std::FILE* l, double erfUy, PLATTENBEWEHRUNG* erg) {
     double zus = std::max(0.0, quer - p.GrundbewehrungX);
     if (RundeDezimal(zus, 6) > 0.0) {
         BewWahlBerechnen(1, &w.UntenX, &zus, 1);
+        // DIN 1045-1 13.3.2 (2): the transverse reinforcement of slabs spanning one way holds at
+        // least 20 % of the main reinforcement, its bars at most 250 mm apart.  A spacing that
+        // follows the required area is taken down to that limit (the area per metre then exceeds
+        // the requirement); one fixed wider is named.
+        constexpr double kQuerAbstandMax = 0.25;
+        _ZavTxtZeile(l, "größter Stababstand s╬\\max╬r = %.1f cm", kQuerAbstandMax * 100.0);
+        if (BewWahlAbstandBegrenzen(&w.UntenX, kQuerAbstandMax)) {
+            ZavTxtZeileMarkiert(l, "╬b\x88 Der gewählte Stababstand ist größer als s╬\\max╬r.", 0);
+            ZavListeZeile(1,
+                          "Der gewählte Stababstand der Bewehrung parallel zur Wand (%.1f cm) ist größer als %.1f cm.",
+                          w.UntenX.abstand * 100.0, kQuerAbstandMax * 100.0);
+        }
     } else {
         w.UntenX.as_erf = 0.0;
         w.UntenX.as_vorh = 0.0;
