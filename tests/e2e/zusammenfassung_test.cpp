@@ -183,6 +183,16 @@ INSTANTIATE_TEST_SUITE_P(
              "Schubbewehrung im x-Schnitt, bei y = 164.0 cm erforderlich (erf a_sw = 3.7 cm²/m, LK 8, 12, 16), aber "
              "nicht vorhanden.",
              "streifenfundament-bewehrt", "POS5"},
+        // The bars parallel to the wall of POS5 (0.2*8.79 = 1.76 cm²/m) fixed at 12 mm every 30 cm:
+        // 1.131/0.30 = 3.77 cm²/m is enough steel, but DIN 1045-1 13.3.2 (2) allows the transverse
+        // bars at most 250 mm apart.
+        Fall{"Querbewehrungsabstand",
+             [](TALP_DATEN& t) {
+                 t.Bewehrungswahl.UntenX.abstand = 0.30;
+                 t.Bewehrungswahl.UntenX.automatik = 0;
+             },
+             "Der gewählte Stababstand der Bewehrung parallel zur Wand (30.0 cm) ist größer als 25.0 cm.",
+             "streifenfundament-bewehrt", "POS5"},
         // POS1 needs 21.7 cm² at the bottom in x (the list's design line); two bars of 12 mm fixed
         // in that position hold 2.26 cm².
         Fall{"Biegebewehrung",
