@@ -10,6 +10,7 @@
 
 #include "base/ingo.h"
 #include "durchst/durchst88.h"
+#include "material/zavbewwahl.h"
 #include "platform/brovgrft.h"
 #include "report/ioliwrt.h"
 #include "report/zavsymbol.h"
@@ -495,6 +496,9 @@ void laengsbewehrungErhoehen(const AltListe& s) {
                      "%.2f%%\n",
                      kMu, kTau, s.tauIdx, kAlpha, kw, kTau, G.muGerf1 * 100.0);
         zusatzZeilen(f, G.dAsx1, G.dAsy1, s.hl);
+        // The bars chosen for the additional areas, one position per direction.
+        if (BEWWAHLPOS* pos = Durchstanz().Positionen)
+            ZavBEWWAHLPOS_Gewaehlt(f, s.p->StahlAlt.Name.c_str(), 2, pos + DQM_POS_LAENGS_X);
         ZavZeilenVorschub(f, 1.0);
     } else {
         out(f, " \316b%s Erhöhung der Längsbewehrung\n", kPfeil);
@@ -548,6 +552,9 @@ void schubbewehrungBewWahl(const AltListe& s) {
                      kBeta, G.Asbue * 10000.0);
     }
     legende("A\316\\sbü,erf\316r", "erforderliche Schubbewehrung");
+    // The bars chosen for the additional longitudinal areas and for the shear reinforcement.
+    if (BEWWAHLPOS* pos = Durchstanz().Positionen)
+        ZavBEWWAHLPOS_Gewaehlt(f, s.p->StahlAlt.Name.c_str(), 3, pos + DQM_POS_LAENGS_MAX_X);
     ZavZeilenVorschub(f, 1.0);
 }
 

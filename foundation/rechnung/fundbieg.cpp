@@ -426,7 +426,18 @@ int Bewehrungswahl(const Richtung& r, double* erfO, double* erfU, HEFT240_STREIF
             std::snprintf(buf, sizeof buf, "in %c-Richtung gleichmäßig zu verteilen", r.achse);
         unten.name = buf;
         double zus = std::max(0.0, *erfU - basis);
-        if (RundeDezimal(zus, 6) > 0.0) BewWahlBerechnen(1, &unten, &zus, r.strip ? 1 : 0);
+        if (RundeDezimal(zus, 6) > 0.0) {
+            BewWahlBerechnen(1, &unten, &zus, r.strip ? 1 : 0);
+            // DIN 1045-1 13.3.2 (1): the main bars of a slab at most 250 mm apart where h >= 250 mm,
+            // 150 mm where h <= 150 mm, linear between (there s_max = h).  A spacing that follows
+            // the required area is taken down to it; one fixed wider is named.
+            const double sMax = std::clamp(p.PlatteH, 0.15, 0.25);
+            if (r.strip && BewWahlAbstandBegrenzen(&unten, sMax))
+                ZavListeZeile(1,
+                              "Der gewählte Stababstand der Bewehrung senkrecht zur Wand (%.1f cm) ist größer als "
+                              "%.1f cm.",
+                              unten.abstand * 100.0, sMax * 100.0);
+        }
         streifen->Anzahl = 1;
         streifen->Breite[0] = r.B;
         streifen->Anteil[0] = 1.0;
@@ -585,6 +596,18 @@ double querbewehrung(std::FILE* l, double erfUy, PLATTENBEWEHRUNG* erg) {
     double zus = std::max(0.0, quer - p.GrundbewehrungX);
     if (RundeDezimal(zus, 6) > 0.0) {
         BewWahlBerechnen(1, &w.UntenX, &zus, 1);
+        // DIN 1045-1 13.3.2 (2): the transverse reinforcement of slabs spanning one way holds at
+        // least 20 % of the main reinforcement, its bars at most 250 mm apart.  A spacing that
+        // follows the required area is taken down to that limit (the area per metre then exceeds
+        // the requirement); one fixed wider is named.
+        constexpr double kQuerAbstandMax = 0.25;
+        _ZavTxtZeile(l, "größter Stababstand s╬\\max╬r = %.1f cm", kQuerAbstandMax * 100.0);
+        if (BewWahlAbstandBegrenzen(&w.UntenX, kQuerAbstandMax)) {
+            ZavTxtZeileMarkiert(l, "╬b\x88 Der gewählte Stababstand ist größer als s╬\\max╬r.", 0);
+            ZavListeZeile(1,
+                          "Der gewählte Stababstand der Bewehrung parallel zur Wand (%.1f cm) ist größer als %.1f cm.",
+                          w.UntenX.abstand * 100.0, kQuerAbstandMax * 100.0);
+        }
     } else {
         w.UntenX.as_erf = 0.0;
         w.UntenX.as_vorh = 0.0;

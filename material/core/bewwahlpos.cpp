@@ -58,6 +58,17 @@ int BewWahlBerechnen(int n, BEWWAHLPOS positions[], const double asErf[], int na
     return 0;
 }
 
+int BewWahlAbstandBegrenzen(BEWWAHLPOS* p, double sMax) {
+    if (!p || p->modus != 1 || !(p->abstand > 0.0)) return 0;
+    // Spacings are chosen in steps of 5 mm; a tenth of a millimetre over the limit is on it.
+    if (RundeDezimal(p->abstand - sMax, 4) <= 0.0) return 0;
+    if (!p->automatik) return 1;
+    const int s = p->schnitte == 0 ? 1 : std::abs(p->schnitte);
+    p->abstand = sMax;
+    p->as_vorh = s * AsProLaenge(sMax, StabDurchmesser(std::abs(p->dm_index)));
+    return 0;
+}
+
 int SchreibBEWWAHLPOS(int n, const BEWWAHLPOS positions[]) {
     if (n > 0 && !positions) return 1;
     int r = SchreibStrukturversion(1.8);

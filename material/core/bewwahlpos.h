@@ -37,6 +37,10 @@ int BEWWAHLPOS_AsErfLeer(const BEWWAHLPOS* position);
 int BEWWAHLPOS_ZuWenigGewaehlt(const BEWWAHLPOS* position);
 // Fills in the bars of each position for the required areas asErf[0 .. n-1].
 int BewWahlBerechnen(int n, BEWWAHLPOS positions[], const double asErf[], int nachAbstand);
+// Holds the spacing of a position chosen by spacing to at most sMax (m): a spacing the choice
+// follows (automatik) that is wider is set to sMax and the area per length follows.  1 when the
+// position's spacing still exceeds sMax (fixed by the user), 0 otherwise.
+int BewWahlAbstandBegrenzen(BEWWAHLPOS* position, double sMax);
 
 // Text form in the typed-field data file (base/iversdat.h): the structure version 1.8 once, then
 // the positions, each on a line of its own.  0 ok, 1 on a write error / a refused version or a

@@ -36,4 +36,45 @@ TEST(BewWahlPosZuWenig, ComparesAtThePrintedHundredth) {
     EXPECT_EQ(BEWWAHLPOS_ZuWenigGewaehlt(nullptr), 0);
 }
 
+// Bars chosen by spacing for an area per metre and then held to a largest spacing of 25 cm.
+// A 12 mm bar holds pi/4 * 1.2² = 1.1310 cm²; the spacing for a required a_s is 113.10/a_s cm,
+// taken down to the next 5 mm:
+//   5.00 cm²/m: 22.62 cm -> 22.5 cm, 1.1310/0.225 = 5.03 cm²/m, below the limit, kept;
+//   4.50 cm²/m: 25.13 cm -> 25.0 cm, 4.52 cm²/m, on the limit, kept;
+//   1.76 cm²/m: 64.26 cm -> 64.0 cm (1.77 cm²/m), beyond it: 25.0 cm, 1.1310/0.25 = 4.52 cm²/m;
+//   a spacing of 30 cm fixed by the user stays and is reported (1.1310/0.30 = 3.77 cm²/m).
+TEST(BewWahlPosAbstand, ASpacingBeyondTheLimitIsHeldToIt) {
+    const struct {
+        const char* name;
+        double erf;            // cm²/m
+        double fest;           // spacing fixed by the user in cm, 0 = chosen
+        double abstand, vorh;  // cm, cm²/m
+        int meldung;
+    } faelle[] = {
+        {"unter der Grenze", 5.00, 0.0, 22.5, 5.03, 0},
+        {"auf der Grenze", 4.50, 0.0, 25.0, 4.52, 0},
+        {"ueber der Grenze", 1.76, 0.0, 25.0, 4.52, 0},
+        {"vom Benutzer festgelegt", 1.76, 30.0, 30.0, 3.77, 1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        BEWWAHLPOS p;  // 12 mm bars
+        if (f.fest > 0.0) {
+            p.automatik = 0;
+            p.abstand = f.fest / 100.0;
+        }
+        const double erf = f.erf * 1e-4;
+        BewWahlBerechnen(1, &p, &erf, 1);
+        EXPECT_EQ(BewWahlAbstandBegrenzen(&p, 0.25), f.meldung);
+        EXPECT_NEAR(p.abstand * 100.0, f.abstand, 1e-9);
+        EXPECT_NEAR(p.as_vorh * 1e4, f.vorh, 0.005);
+    }
+    BEWWAHLPOS anzahl;  // bars by count have no spacing to hold
+    const double erf = 1.76e-4;
+    BewWahlBerechnen(1, &anzahl, &erf, 0);
+    EXPECT_EQ(BewWahlAbstandBegrenzen(&anzahl, 0.25), 0);
+    EXPECT_EQ(anzahl.anzahl, 2);
+    EXPECT_EQ(BewWahlAbstandBegrenzen(nullptr, 0.25), 0);
+}
+
 }  // namespace

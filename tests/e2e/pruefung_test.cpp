@@ -126,6 +126,8 @@ TEST_F(Pruefung, ColumnOffTheCentreWithMomentsAboutBothAxesOpensTheJoint) {
 //   mu_G = (9.05 + 9.05)/(2*109.7*64.5) = 0.128 %, kappa_1 = 1.3*1.4*sqrt(0.128) = 0.651,
 //   kappa_1*tau_011 = 0.651*0.50 = 0.326 < 0.528: mu_G,erf = (0.528/(1.3*1.4*0.50))^2 = 0.337 %,
 //   erf dA_s = 0.00337*109.7*64.5 - 9.05 = 14.8 cm2 each way.
+//   These bars are chosen like the bending bars, 12 mm of 1.131 cm2: 14.8/1.131 = 13.1, so
+//   14 bars of 12 mm = 15.8 cm2 in each direction, listed under the required areas.
 TEST_F(Pruefung, SingleFootingAfterDin1045Of1988) {
     rechne("einzelfundament-stuetze", "POS1", nullptr, [](TALP_DATEN& t) {
         t.Param.NormBeton = 0;
@@ -149,6 +151,15 @@ TEST_F(Pruefung, SingleFootingAfterDin1045Of1988) {
                  {"vorh A_sx,r = ", 9.0, 0.051}, {"_1 = 1.3·", 0.651, 0.0006},       {"erf dA_sx,r = ", 14.8, 0.051},
                  {"erf dA_sy,r = ", 14.8, 0.051}};
     for (const auto& w : werte) EXPECT_NEAR(wertNach(k, w.vor), w.soll, w.tol) << cp850::toUtf8(w.vor);
+    const std::string punkt = abschnittText(k);
+    const std::string zusatz =
+        reinterpret_cast<const char*>(u8"14 ⌀ 12 = 15.8 > 14.8 cm² (zusätzlich im Rundschnitt zu verteilen)");
+    const std::size_t x = punkt.find(reinterpret_cast<const char*>(u8"Gewählt:  BSt 500 S,  in x-Richtung"));
+    const std::size_t y = punkt.find(reinterpret_cast<const char*>(u8"BSt 500 S,  in y-Richtung"));
+    ASSERT_NE(x, std::string::npos) << punkt;
+    ASSERT_NE(y, std::string::npos) << punkt;
+    EXPECT_NE(punkt.find(zusatz, x), std::string::npos) << punkt;
+    EXPECT_NE(punkt.find(zusatz, y), std::string::npos) << punkt;
 }
 
 // A grade of DIN 1045-1 under DIN 1045 (7.88) (POS1's C25/30 and BSt 500 S(A), the code switched on

@@ -248,6 +248,20 @@ TEST_F(StreifenhandrechnungBewehrt, DesignMomentAtTheWallFaceAndReinforcementPer
     EXPECT_NE(zeile38.find("-0.75/28.51"), std::string::npos) << zeile38;
     EXPECT_NE(zeile38.find("erf a_s,u = 1.30 cm"), std::string::npos) << zeile38;
     EXPECT_NE(finde("erf a_s,u,x = 0.2·erf a_s,u,y = 0.26 cm²/m"), std::string::npos);
+    // Bars of 12 mm (1.131 cm2) by spacing: across the wall 113.1/1.30 = 87.0 cm would do, parallel
+    // to it 113.1/0.26 = 435 cm; DIN 1045-1 13.3.2 allows the main bars of a slab with h = 0.50 m
+    // >= 250 mm (1) and the transverse bars (2) at most 250 mm apart: both 12 mm at 25.0 cm,
+    // 1.131/0.25 = 4.52 cm2/m.
+    const std::size_t x = finde("parallel zur Wand einzulegen", finde("Gewählte Bewehrung in x-Richtung"));
+    const std::size_t y = finde("senkrecht zur Wand einzulegen", finde("Gewählte Bewehrung in y-Richtung"));
+    ASSERT_NE(x, std::string::npos);
+    ASSERT_NE(y, std::string::npos);
+    const auto naechste = [&](std::size_t p) {
+        const std::size_t z = text.find('\n', p) + 1;
+        return text.substr(z, text.find('\n', z) - z);
+    };
+    EXPECT_NE(naechste(x).find(cp850::toUtf8("12 / 25.0 cm = 4.52 > 0.26 cm²/m")), std::string::npos) << naechste(x);
+    EXPECT_NE(naechste(y).find(cp850::toUtf8("12 / 25.0 cm = 4.52 > 1.30 cm²/m")), std::string::npos) << naechste(y);
 }
 
 }  // namespace

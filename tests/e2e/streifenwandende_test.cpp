@@ -7,6 +7,7 @@
 // y = 0.80 m, 0.30 m off the axis y = 1.10 m; at the wall end the strip goes on 0.60 m beyond it,
 // the wall gap is 1.00 m long.  Whatever slice of the strip the punching check works on there, the
 // soil checks and the soil pressure under the plate are those of one metre of wall.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -82,8 +83,10 @@ TEST_P(StreifenWandende, SoilPressureUnderThePlateIsThatOfOneMetreOfWall) {
 // The bars parallel to the wall carry 20 % of those across it per metre (DIN 1045-1 13.3.2 (2)):
 // with the required a_s,u,y of the list, t = 0.2*a_s,u,y cm2/m, chosen as the bars across the wall
 // by spacing: a bar of 12 mm holds pi*1.2^2/4 = 1.131 cm2, the spacing s = 1.131/t m rounded down to
-// half a centimetre holds 1.131/s cm2/m >= t.  (POS5 itself needs 0.2*8.79 = 1.76 cm2/m: 12 mm
-// at 64.0 cm, 1.77 cm2/m; by count it got two bars for the whole strip.)
+// half a centimetre holds 1.131/s cm2/m >= t; DIN 1045-1 13.3.2 (2) allows the transverse bars at
+// most 250 mm apart, so a wider s is 25.0 cm and holds 1.131/0.25 = 4.52 cm2/m.  (POS5 itself
+// needs 0.2*8.79 = 1.76 cm2/m: 12 mm at 64.0 cm would hold 1.77 cm2/m, the limit makes it 25.0 cm;
+// by count it got two bars for the whole strip.)
 TEST_P(StreifenWandende, TransverseBarsAreChosenPerMetre) {
     const std::size_t y = finde("erf a_s,u =", finde("Längsbewehrung in y-Richtung (senkrecht zur Wand)"));
     ASSERT_NE(y, std::string::npos);
@@ -94,7 +97,7 @@ TEST_P(StreifenWandende, TransverseBarsAreChosenPerMetre) {
     std::snprintf(erf, sizeof erf, "erf a_s,u,x = 0.2·erf a_s,u,y = %.2f cm²/m", t);
     EXPECT_NE(finde(erf), std::string::npos) << erf;
     const double stab = 3.14159265358979 * 1.2 * 1.2 / 4.0;
-    const double s = std::floor(stab / t * 100.0 * 2.0) / 2.0;  // cm, down to half a centimetre
+    const double s = std::min(std::floor(stab / t * 100.0 * 2.0) / 2.0, 25.0);  // cm, down to 5 mm
     // The list compares at the two decimals it prints.
     const double vorh = stab / s * 100.0;
     const char vergleich = std::round(vorh * 100.0) > std::round(t * 100.0) ? '>' : '=';
@@ -106,6 +109,7 @@ TEST_P(StreifenWandende, TransverseBarsAreChosenPerMetre) {
     const std::size_t z = text.find('\n', wahl) + 1;
     EXPECT_NE(text.substr(z, text.find('\n', z) - z).find(zeile), std::string::npos)
         << text.substr(z, text.find('\n', z) - z) << " / " << zeile;
+    EXPECT_NE(finde("größter Stababstand s_max = 25.0 cm"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Wand, StreifenWandende,

@@ -183,6 +183,16 @@ INSTANTIATE_TEST_SUITE_P(
              "Schubbewehrung im x-Schnitt, bei y = 164.0 cm erforderlich (erf a_sw = 3.7 cm²/m, LK 8, 12, 16), aber "
              "nicht vorhanden.",
              "streifenfundament-bewehrt", "POS5"},
+        // The bars parallel to the wall of POS5 (0.2*8.79 = 1.76 cm²/m) fixed at 12 mm every 30 cm:
+        // 1.131/0.30 = 3.77 cm²/m is enough steel, but DIN 1045-1 13.3.2 (2) allows the transverse
+        // bars at most 250 mm apart.
+        Fall{"Querbewehrungsabstand",
+             [](TALP_DATEN& t) {
+                 t.Bewehrungswahl.UntenX.abstand = 0.30;
+                 t.Bewehrungswahl.UntenX.automatik = 0;
+             },
+             "Der gewählte Stababstand der Bewehrung parallel zur Wand (30.0 cm) ist größer als 25.0 cm.",
+             "streifenfundament-bewehrt", "POS5"},
         // POS1 needs 21.7 cm² at the bottom in x (the list's design line); two bars of 12 mm fixed
         // in that position hold 2.26 cm².
         Fall{"Biegebewehrung",
@@ -192,6 +202,26 @@ INSTANTIATE_TEST_SUITE_P(
              },
              "Die gewählte Biegebewehrung unten in x-Richtung (in x-Richtung gleichmäßig zu verteilen) ist geringer "
              "als die erforderliche."},
+        // POS1 after DIN 1045 (7.88) with B 25 and BSt 500 S.  Punching (22.5), LK 4 = g + q + s,
+        // N = 1295 kN, h_m = 64.5 cm, column 40 x 40 cm: d_st = 1.13*40 = 45.2 cm, d_r = 45.2 +
+        // 64.5 = 109.7 cm, u = pi*1.097 = 3.446 m; d_k = 45.2 + 2*64.5 = 174.2 cm, A_k = 2.383 m²;
+        // sigma = 1295/6.76 = 191.57 kN/m², Q_r = 1295 - 191.57*2.383 = 838.4 kN, tau_r =
+        // 838.4/(3.446*0.645) = 0.377 MN/m², tau_r,cal = 1.4*0.377 = 0.528 MN/m².  Within d_r lie
+        // 8 bars of 12 mm each way (9.05 cm²): mu_G = 18.1/(2*109.7*64.5) = 0.128 %, kappa_1 =
+        // 1.3*1.4*sqrt(0.128) = 0.651, kappa_1*tau_011 = 0.326 < 0.528 MN/m², so mu_G,erf =
+        // (0.528/(1.3*1.4*0.50))² = 0.337 % and erf dA_s = 0.00337*109.7*64.5 - 9.05 = 14.8 cm²
+        // more in each direction.  Two bars of 12 mm fixed in those positions hold 2.26 cm².
+        Fall{"Durchstanzlaengsbewehrung88",
+             [](TALP_DATEN& t) {
+                 t.Param.NormBeton = 0;
+                 InitSTB_MATERIAL(&t.Platte.Material, 0);
+                 t.Param.InteraktiveBewehrungswahl = 0;
+                 for (BEWWAHLPOS& p : t.Bewehrungswahl.Rundschnitt) {
+                     p.anzahl = 2;
+                     p.automatik = 0;
+                 }
+             },
+             "Die gewählte Bewehrung des Durchstanznachweises (in x-Richtung) ist geringer als die erforderliche."},
         // The pocket of POS3 needs 9.6 cm² vertically on sides 1 and 2; one two-legged stirrup of
         // 12 mm fixed there holds 2*1.13 = 2.26 cm².
         Fall{"Koecherbewehrung",
