@@ -1,18 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is missing, configures, builds every target and runs the tests.
+# Installs what is missing, configures, builds every target and runs the tests.  The build folder
+# (TALP_BUILD_DIR or TALP_BUILD, default build/) is the one scripts/example.sh builds in.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-export CCACHE_BASEDIR="$PWD"
-# Builds in other folders (a fresh clone, a second work tree) share the cache: the debug info does
-# not hash the build folder.
-export CCACHE_NOHASHDIR=1
+. scripts/build.sh
 # Layer check: no library includes a header of a library it does not link (the compiler would let
 # it through, every target sees the whole tree).
 python3 scripts/check-layers.py
-build="${TALP_BUILD_DIR:-build}"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALP_WERROR=ON >/dev/null
-cmake --build "$build" -j "$(nproc)"
+build="${TALP_BUILD_DIR:-${TALP_BUILD:-$PWD/build}}"
+# The configuration of scripts/example.sh: after it, only what it did not need is built.
+talp_configure "$build"
+talp_build "$build"
 # Module state check: every file that keeps mutable file-level state registers its reset (or says
 # why it needs none).
 python3 scripts/check-module-state.py "$build"
