@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, configures, builds every target and runs the tests.  The build folder
+# Installs what is missing, configures, builds every target and runs the tests (TALP_JOBS jobs at a
+# time, default all cores).  The build folder
 # (TALP_BUILD_DIR or TALP_BUILD, default build/) is the one scripts/example.sh builds in.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,7 +16,7 @@ talp_build "$build"
 # Module state check: every file that keeps mutable file-level state registers its reset (or says
 # why it needs none).
 python3 scripts/check-module-state.py "$build"
-ctest --test-dir "$build" -j "$(nproc)" --output-on-failure --timeout 300
+ctest --test-dir "$build" -j "${TALP_JOBS:-$(nproc)}" --output-on-failure --timeout 300
 # Formatting check: the tree keeps the formatting of .clang-format; the files that differ are
 # named (scripts/format.sh formats them) and the run fails.
 if command -v clang-format-14 >/dev/null; then
