@@ -99,6 +99,14 @@ seeds() {
 share=$(( minutes * 60 * parallel / ${#harnesses[@]} ))
 export ASAN_OPTIONS="detect_leaks=0:allocator_may_return_null=1"
 export TALP_FONT_DIR=/usr/share/fonts/truetype/dejavu
+# The harnesses whose readers open files by name make them anew for every input, each in a
+# private folder below TMPDIR: in memory (/dev/shm) where there is one, so that no disk is
+# written per input.  TALP_FUZZ_TMPDIR names another folder.
+if [ -n "${TALP_FUZZ_TMPDIR:-}" ]; then
+  export TMPDIR="$TALP_FUZZ_TMPDIR"
+elif [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  export TMPDIR=/dev/shm
+fi
 # One harness: its corpus seeded from the tree, its findings in a folder of their own, its log.
 fuzz_one() {
   local h=$1 corpus="$work/corpus/$1" limit
@@ -108,8 +116,10 @@ fuzz_one() {
   seeds "$h" | while read -r s; do cp "$s" "$corpus/" 2>/dev/null || true; done
   if [ -n "$runs" ]; then limit=(-runs="$runs"); else limit=(-max_total_time="$share"); fi
   local start=$SECONDS rc=0
+  # -close_fd_mask=2: what the readers say on standard error (a message box of a refused file,
+  # once per input) is not written; libFuzzer and the sanitizers report on a copy of it.
   "$build/fuzz/fuzz_$h" "$corpus" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 \
-    -max_len=65536 -artifact_prefix="$work/findings/$h/" -print_final_stats=1 \
+    -max_len=65536 -artifact_prefix="$work/findings/$h/" -print_final_stats=1 -close_fd_mask=2 \
     2>"$work/$h.log" || rc=$?
   local n
   n=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/$h.log" | tail -n 1)
