@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -35,7 +36,8 @@ BauteilState& st() {
 
 const char* nz(const char* s) { return s ? s : ""; }
 
-// base path + suffix when it holds at most 260 characters.
+// base path + suffix when it holds at most 260 characters; a file of the folder whose name differs
+// from it only in case takes its place (FileIgnoringCase).
 bool joinName(const char* suffix, std::string* name) {
     const BauteilState& s = st();
     std::size_t len = std::strlen(nz(suffix));
@@ -43,7 +45,15 @@ bool joinName(const char* suffix, std::string* name) {
         *name = (s.base + nz(suffix)).substr(0, kMaxBauteilPfad);
         return false;
     }
-    *name = s.base + nz(suffix);
+    *name = FileIgnoringCase(s.base + nz(suffix));
+    return true;
+}
+
+bool sameIgnoringCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
     return true;
 }
 
@@ -78,6 +88,23 @@ int makeTempFile(std::string* name) {
 }
 
 }  // namespace
+
+std::string FileIgnoringCase(const std::string& path) {
+    std::error_code ec;
+    if (path.empty() || std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found)
+        return path;
+    const std::size_t start = lastComponent(path);
+    const std::string name = path.substr(start);
+    if (name.empty()) return path;
+    const std::string folder = path.substr(0, start);
+    std::string found;
+    for (std::filesystem::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string candidate = it->path().filename().string();
+        if (sameIgnoringCase(candidate, name) && (found.empty() || candidate < found)) found = candidate;
+    }
+    return found.empty() ? path : folder + found;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Base path.

@@ -28,11 +28,18 @@ std::string ComponentModePart(int mode, int processNumber);
 // Files of the component (base path + suffix; a null suffix counts as empty).
 // ---------------------------------------------------------------------------------------------
 
+// The file a path names as it lies on disk: the path itself when something is there (or the
+// folder cannot be read), failing that the file of its folder whose name differs only in the case
+// of its ASCII letters (the first in byte order when there are several), failing both the path
+// itself.  So the component's files are found however their names are written, as on the file
+// systems the program's components come from ("POS7.inp" for "POS7.INP").
+std::string FileIgnoringCase(const std::string& path);
 // Writes base path + suffix into dest of n characters; null when it does not fit (dest then holds
 // the name cut to n-1 characters) or dest is null.
 char* MakeComponentFileName(char* dest, const char* suffix, int n);
 // The name in the module's buffer (overwritten by each call), or null when it would exceed 260
-// characters.
+// characters; a file whose name differs from it only in case is named instead (FileIgnoringCase).
+// So do the functions below that take a suffix.
 const char* ComponentFileName(const char* suffix);
 // fopen of the name; null when the name is too long or opening fails.
 std::FILE* OpenComponentFile(const char* suffix, const char* mode);

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -200,5 +201,50 @@ TEST_F(Bauteil, HistoryLinesUnderASetClock) {
     SetComponentPath(dir_.file("gibt/es/nicht").c_str());
     EXPECT_EQ(AppendHistory("x"), 1);
 }
+
+}  // namespace
+
+namespace {
+
+// The component's files are found whatever the case of their names: a file whose name differs
+// from base path + suffix only in case is the component's file, read and written in place; the
+// exact name goes first, and of several others the first in byte order.
+struct Schreibweise {
+    const char* name;
+    std::vector<std::string> files;  // beside the component WAND1
+    const char* expected;            // the name ComponentFileName(".INP") gives
+};
+
+class BauteilSchreibweise : public Bauteil, public testing::WithParamInterface<Schreibweise> {};
+
+TEST_P(BauteilSchreibweise, TheFileIsFoundWhateverTheCaseOfItsName) {
+    const Schreibweise& c = GetParam();
+    for (const std::string& f : c.files) talp::test::writeFile(dir_.file(f), f);
+    SetComponentPath(base().c_str());
+    ASSERT_NE(ComponentFileName(".INP"), nullptr);
+    EXPECT_EQ(std::string(ComponentFileName(".INP")), dir_.file(c.expected));
+    std::set<std::string> danach(c.files.begin(), c.files.end());
+    EXPECT_EQ(ComponentFileExists(".INP"), static_cast<int>(danach.count(c.expected)));
+    danach.insert(c.expected);
+    // What is written goes into the file that is there: no second file beside it.
+    std::FILE* f = OpenComponentFile(".INP", "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("neu", f);
+    std::fclose(f);
+    EXPECT_EQ(talp::test::readFile(dir_.file(c.expected)), "neu");
+    std::size_t n = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir_.path())) ++n;
+    EXPECT_EQ(n, danach.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, BauteilSchreibweise,
+                         testing::Values(Schreibweise{"Exakt", {"WAND1.INP"}, "WAND1.INP"},
+                                         Schreibweise{"Kleingeschrieben", {"WAND1.inp"}, "WAND1.inp"},
+                                         Schreibweise{"GemischtMitName", {"wand1.Inp"}, "wand1.Inp"},
+                                         Schreibweise{"ExaktGehtVor", {"wand1.inp", "WAND1.INP"}, "WAND1.INP"},
+                                         Schreibweise{"ErsteInBytefolge", {"Wand1.Inp", "WAND1.inp"}, "WAND1.inp"},
+                                         Schreibweise{"AndereDateiZaehltNicht", {"WAND1.INPX"}, "WAND1.INP"},
+                                         Schreibweise{"KeineDatei", {}, "WAND1.INP"}),
+                         [](const testing::TestParamInfo<Schreibweise>& i) { return std::string(i.param.name); });
 
 }  // namespace

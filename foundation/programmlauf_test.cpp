@@ -193,9 +193,10 @@ TEST_F(Programm, EndeWithSavingWritesTheInputAndTheHistoryAndExitsWithOne) {
 
 TEST_F(Programm, CancellingTheFinishDialogGoesOnAndTheCloseRequestLeavesWithoutSaving) {
     const std::string before = readFile(inp());
-    const Lauf l = run({bauteil()}, std::string(kEnde) + "sheet 3\n");
+    // TALP_VERBOSE shows the close question that the script's end answers.
+    const Lauf l = run({bauteil()}, std::string(kEnde) + "sheet 3\n", {{"TALP_VERBOSE", "1"}});
     EXPECT_EQ(l.rc, 0) << l.err;
-    EXPECT_NE(l.err.find("Aktuelle Bearbeitung abbrechen?"), std::string::npos) << l.err;
+    EXPECT_NE(l.err.find("Aktuelle Bearbeitung abbrechen? -> Ja"), std::string::npos) << l.err;
     EXPECT_FALSE(fs::exists(work_.file("B/POS1.HIS")));
     EXPECT_EQ(readFile(inp()), before);
 }

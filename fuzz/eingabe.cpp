@@ -1,5 +1,8 @@
 #include "fuzz/eingabe.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -25,20 +28,53 @@ const std::string& ordner() {
     return *pfad;
 }
 
-const std::string& scratch() {
-    static const std::string* pfad = new std::string(ordner() + "/eingabe");
-    return *pfad;
+// The file in memory behind every stream (-1 where memfd_create is not there).
+int speicher() {
+    static const int fd = ::memfd_create("talp-fuzz-eingabe", MFD_CLOEXEC);
+    return fd;
+}
+
+bool allesSchreiben(int fd, const std::uint8_t* data, std::size_t size) {
+    std::size_t weg = 0;
+    while (weg < size) {
+        const ssize_t n = ::pwrite(fd, data + weg, size - weg, static_cast<off_t>(weg));
+        if (n <= 0) return false;
+        weg += static_cast<std::size_t>(n);
+    }
+    return true;
 }
 
 }  // namespace
 
+const std::string& scratchPfad() {
+    static const std::string* pfad = new std::string(ordner() + "/eingabe");
+    return *pfad;
+}
+
 const std::string& alsDatei(const std::uint8_t* data, std::size_t size) {
-    const std::string& pfad = scratch();
+    const std::string& pfad = scratchPfad();
+    std::remove(pfad.c_str());
     if (std::FILE* f = std::fopen(pfad.c_str(), "wb")) {
         if (size > 0) std::fwrite(data, 1, size, f);
         std::fclose(f);
     }
     return pfad;
+}
+
+std::FILE* alsStream(const std::uint8_t* data, std::size_t size) {
+    const int fd = speicher();
+    if (fd < 0) return std::fopen(alsDatei(data, size).c_str(), "rb");
+    if (::ftruncate(fd, 0) != 0 || !allesSchreiben(fd, data, size)) return nullptr;
+    // The stream reads through a descriptor of its own, which shares the offset: from the start.
+    const int kopie = ::dup(fd);
+    if (kopie < 0) return nullptr;
+    if (::lseek(kopie, 0, SEEK_SET) != 0) {
+        ::close(kopie);
+        return nullptr;
+    }
+    std::FILE* f = ::fdopen(kopie, "rb");
+    if (!f) ::close(kopie);
+    return f;
 }
 
 void ohneKonsole() {
@@ -47,10 +83,6 @@ void ohneKonsole() {
         return std::freopen("/dev/null", "w", stdout) != nullptr;
     }();
     (void)einmal;
-}
-
-std::FILE* alsStream(const std::uint8_t* data, std::size_t size) {
-    return std::fopen(alsDatei(data, size).c_str(), "rb");
 }
 
 }  // namespace fuzz

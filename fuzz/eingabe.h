@@ -1,5 +1,5 @@
-// Helpers of the fuzz harnesses: the input of one run as an ordinary file, as the program's
-// readers meet their files.
+// Helpers of the fuzz harnesses: the input of one run as the program's readers meet it, kept in
+// memory where a reader takes an open stream, as a file only where it opens a name.
 #pragma once
 
 #include <cstddef>
@@ -9,11 +9,15 @@
 
 namespace fuzz {
 
-// Writes the bytes to this process's scratch file (the same one every run, named "eingabe" in a
-// folder of its own below TMPDIR, so that harnesses may put further files beside it) and gives
-// its path.
+// The path of this process's scratch file ("eingabe" in a folder of its own below TMPDIR, so that
+// harnesses may put further files beside it), with nothing written there.
+const std::string& scratchPfad();
+// Writes the bytes to the scratch file and gives its path.  The file is made anew each time (the
+// old one is removed first): rewriting a file in place makes some file systems write the old
+// contents out first, which costs more than the reading.
 const std::string& alsDatei(const std::uint8_t* data, std::size_t size);
-// The same, opened for reading ("rb"); the caller closes it.
+// The bytes as an open stream ("rb"; the caller closes it) of a file in memory (memfd): a regular
+// file of that size to fstat, seek and read, with no file in any folder.
 std::FILE* alsStream(const std::uint8_t* data, std::size_t size);
 
 // Sends standard output to /dev/null (once): readers that answer most inputs with a line on the

@@ -6,8 +6,8 @@
 #include "steel/qimport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string& pfad = fuzz::alsDatei(data, size);
-    SetComponentPath(pfad.c_str());
+    // The component stands at the scratch path; its import file is made anew for each input.
+    SetComponentPath(fuzz::scratchPfad().c_str());
     const std::string kaq = KAQ_Dateiname(-1);
     if (std::FILE* f = std::fopen(kaq.c_str(), "wb")) {
         if (size > 0) std::fwrite(data, 1, size, f);

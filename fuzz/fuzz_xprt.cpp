@@ -9,7 +9,8 @@
 #include "steel/qimport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    SetComponentPath(fuzz::alsDatei(data, size).c_str());
+    // The component stands at the scratch path; its exchange file is made anew for each input.
+    SetComponentPath(fuzz::scratchPfad().c_str());
     const std::string xprt = XPRT_Dateiname();
     if (std::FILE* f = std::fopen(xprt.c_str(), "wb")) {
         if (size > 0) std::fwrite(data, 1, size, f);

@@ -27,6 +27,7 @@ using EventsDeathTest = Events;
 
 TEST_F(EventsDeathTest, DryScriptEndsThroughTheCloseHandler) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    setEnv("TALP_VERBOSE", "1");  // the question that the script's end answers is shown
     EXPECT_EXIT(
         {
             GSUSetCloseFct(&closeHandler);

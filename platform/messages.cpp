@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -214,6 +215,13 @@ int answer(bool question, int fallback, bool* scriptedAnswer) {
     }
 }
 
+// TALP_VERBOSE set (and not "0"): every box goes to standard error with its answer, also those the
+// script answered.
+bool verbose() {
+    const char* v = std::getenv("TALP_VERBOSE");
+    return v && *v && std::strcmp(v, "0") != 0;
+}
+
 void toStderr(const scripted::ShownMessage& msg, const char* result) {
     std::fflush(stdout);
     // The texts are code page 850; the terminal reads UTF-8.
@@ -238,7 +246,11 @@ int run(const char* kind, bool question, int fallback) {
     const int result = answer(question, fallback, &byScript);
     if (drawn) removeBox();
     scripted::ShownMessage shown{kind, m.title, m.lines, result, byScript};
-    if (!byScript) toStderr(shown, question ? (result ? "Ja" : "Nein") : "OK");
+    // Without a window the close request comes from the script (its "close" or its end), and so
+    // does the answer its question takes when nothing follows: the script's own answer, which a
+    // successful run does not echo.
+    const bool scriptsEnd = question && layer::inCloseRequest() && !window::isOpen();
+    if ((!byScript && !scriptsEnd) || verbose()) toStderr(shown, question ? (result ? "Ja" : "Nein") : "OK");
     m.log.push_back(std::move(shown));
     return result;
 }
@@ -281,7 +293,7 @@ int showBox(const char* kind, const std::string& title, const std::vector<std::s
     const int result = answer(false, 1, &byScript);
     if (drawn) removeBox();
     scripted::ShownMessage shown{kind, m.title, m.lines, result, byScript};
-    if (!byScript && !quiet) toStderr(shown, "OK");
+    if (!quiet && (!byScript || verbose())) toStderr(shown, "OK");
     m.log.push_back(std::move(shown));
     m.title = keptTitle;
     m.lines = keptLines;
@@ -348,7 +360,7 @@ int Answer_is_Yes_Explicitly(const char* envName) {
         if (w == "nein" || w == "no" || w == "0") result = 0;
     }
     scripted::ShownMessage shown{"question", m.title, m.lines, result < 0 ? 0 : result, byScript};
-    if (result >= 0 && !byScript) toStderr(shown, result ? "Ja" : "Nein");
+    if ((result >= 0 && !byScript) || verbose()) toStderr(shown, result < 0 ? "keine Antwort" : result ? "Ja" : "Nein");
     m.log.push_back(std::move(shown));
     return result;
 }

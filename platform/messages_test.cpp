@@ -1,5 +1,6 @@
 #include "platform/frage.h"
 #include "platform/brovwin.h"
+#include "platform/gsu.h"
 #include "platform/layer.h"
 #include "tests/support/scriptedplatform.h"
 
@@ -236,5 +237,59 @@ TEST_F(Messages, AHelpBoxIsTitledInWords) {
     }
     EXPECT_EQ(messages().front().lines, std::vector<std::string>{"Text"});
 }
+
+// What a batch run says about its boxes on standard error: a box the script answers, and the
+// close question that the script's end (or its "close" line with nothing behind it) answers with
+// yes, are not echoed; a box nothing answered is.  TALP_VERBOSE=1 echoes every box with its answer.
+struct Echo {
+    const char* name;
+    bool verbose;
+    bool inClose;       // asked by the close handler of the environment's close request
+    bool scriptAnswer;  // the script answers "no"
+    bool echoed;
+    const char* shown;  // the answer on standard error when echoed
+};
+
+class MessageEcho : public talp::test::ScriptedPlatform, public testing::WithParamInterface<Echo> {};
+
+int frageErgebnis = -1;
+int schliessFrage() {
+    Init_Message();
+    Fill_Message("Aktuelle Bearbeitung abbrechen?");
+    frageErgebnis = Answer_is_Yes(1);
+    return 0;  // the program goes on
+}
+
+TEST_P(MessageEcho, OnlyWhatTheScriptDidNotAnswerIsEchoedUnlessVerbose) {
+    const Echo& c = GetParam();
+    setEnv("TALP_VERBOSE", c.verbose ? std::optional<std::string>("1") : std::nullopt);
+    if (c.scriptAnswer) answerNo();
+    frageErgebnis = -1;
+    testing::internal::CaptureStderr();
+    if (c.inClose) {
+        GSUSetCloseFct(schliessFrage);
+        layer::closeRequest();
+        GSUSetCloseFct(nullptr);
+    } else {
+        schliessFrage();
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    // Yes when the close request asks and nothing answers, no when asked elsewhere or by the script.
+    EXPECT_EQ(frageErgebnis, c.inClose && !c.scriptAnswer ? 1 : 0);
+    if (c.echoed) {
+        EXPECT_NE(err.find(std::string("Aktuelle Bearbeitung abbrechen? -> ") + c.shown), std::string::npos) << err;
+    } else {
+        EXPECT_EQ(err, "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, MessageEcho,
+                         testing::Values(Echo{"CloseAtTheScriptsEnd", false, true, false, false, ""},
+                                         Echo{"CloseAtTheScriptsEndVerbose", true, true, false, true, "Ja"},
+                                         Echo{"CloseAnsweredByTheScript", false, true, true, false, ""},
+                                         Echo{"AnsweredByTheScript", false, false, true, false, ""},
+                                         Echo{"AnsweredByTheScriptVerbose", true, false, true, true, "Nein"},
+                                         Echo{"NothingAnswersOutsideTheClose", false, false, false, true, "Nein"}),
+                         [](const testing::TestParamInfo<Echo>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -187,11 +187,68 @@ struct Zeilen {
     std::vector<std::string_view> zeilen;
 };
 
+// Splits text into the lines of a list as it comes, block by block: a line holds at most
+// kMaxZeile characters (the rest is cut and noted), so a file without line ends takes no more
+// memory than that; a closing CR is not part of its line.
+class ZeilenTeiler {
+public:
+    ZeilenTeiler(Zeilen& out, bool& gekuerzt) : out_(out), text_(*out.text), gekuerzt_(gekuerzt) {
+        out.text->clear();
+        out.zeilen.clear();
+        gekuerzt = false;
+    }
+    void reservieren(std::size_t n) { text_.reserve(std::min<std::size_t>(n, std::size_t{1} << 26)); }
+    void block(const char* p, std::size_t n) {
+        const char* const ende = p + n;
+        while (p < ende) {
+            const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(ende - p)));
+            if (!nl) {
+                anfuegen(p, static_cast<std::size_t>(ende - p));
+                offen_ = true;
+                break;
+            }
+            anfuegen(p, static_cast<std::size_t>(nl - p));
+            abschliessen();
+            offen_ = false;
+            p = nl + 1;
+        }
+    }
+    void fertig() {
+        if (offen_) abschliessen();
+        out_.zeilen.reserve(enden_.size());
+        std::size_t a = 0;
+        for (std::size_t e : enden_) {
+            out_.zeilen.emplace_back(text_.data() + a, e - a);
+            a = e;
+        }
+    }
+
+private:
+    void anfuegen(const char* p, std::size_t n) {
+        const std::size_t platz = kMaxZeile - (text_.size() - anfang_);
+        if (n > platz) {
+            n = platz;
+            gekuerzt_ = true;
+        }
+        text_.append(p, n);
+    }
+    void abschliessen() {  // the line without a closing CR
+        if (text_.size() > anfang_ && text_.back() == '\r') text_.pop_back();
+        enden_.push_back(text_.size());
+        anfang_ = text_.size();
+    }
+
+    Zeilen& out_;
+    std::string& text_;
+    bool& gekuerzt_;
+    std::vector<std::size_t> enden_;  // where each line ends in text
+    std::size_t anfang_ = 0;          // where the open line begins in text
+    bool offen_ = false;              // characters read after the last line end
+};
+
 // The lines of a regular file; false (with the reason) when it cannot be read.
 bool zeilenLesen(const std::string& path, Zeilen& out, std::string& grund, bool& gekuerzt) {
-    out.text->clear();
-    out.zeilen.clear();
-    gekuerzt = false;
+    ZeilenTeiler teiler(out, gekuerzt);
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         grund = platform::fehlerText(errno);
@@ -203,26 +260,8 @@ bool zeilenLesen(const std::string& path, Zeilen& out, std::string& grund, bool&
         grund = "keine Datei";
         return false;
     }
-    // The file is read in blocks and split into lines as it comes; a line holds at most
-    // kMaxZeile characters, so a file without line ends takes no more memory than that.
-    std::string& text = *out.text;
-    if (st.st_size > 0) text.reserve(static_cast<size_t>(std::min<off_t>(st.st_size, off_t{1} << 26)));
-    std::vector<size_t> enden;  // where each line ends in text
-    size_t anfang = 0;          // where the open line begins in text
-    bool offen = false;         // characters read after the last line end
-    auto anfuegen = [&](const char* p, std::size_t n) {
-        const std::size_t platz = kMaxZeile - (text.size() - anfang);
-        if (n > platz) {
-            n = platz;
-            gekuerzt = true;
-        }
-        text.append(p, n);
-    };
-    auto abschliessen = [&] {  // the line without a closing CR
-        if (text.size() > anfang && text.back() == '\r') text.pop_back();
-        enden.push_back(text.size());
-        anfang = text.size();
-    };
+    // The file is read in blocks and split into lines as it comes.
+    if (st.st_size > 0) teiler.reservieren(static_cast<std::size_t>(st.st_size));
     char block[65536];
     bool fehler = false;
     for (;;) {
@@ -232,33 +271,14 @@ bool zeilenLesen(const std::string& path, Zeilen& out, std::string& grund, bool&
             fehler = n < 0;
             break;
         }
-        const char* p = block;
-        const char* const ende = block + n;
-        while (p < ende) {
-            const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(ende - p)));
-            if (!nl) {
-                anfuegen(p, static_cast<std::size_t>(ende - p));
-                offen = true;
-                break;
-            }
-            anfuegen(p, static_cast<std::size_t>(nl - p));
-            abschliessen();
-            offen = false;
-            p = nl + 1;
-        }
+        teiler.block(block, static_cast<std::size_t>(n));
     }
     ::close(fd);
-    if (offen) abschliessen();
     if (fehler) {
         grund = "Lesefehler";
         return false;
     }
-    out.zeilen.reserve(enden.size());
-    size_t a = 0;
-    for (size_t e : enden) {
-        out.zeilen.emplace_back(text.data() + a, e - a);
-        a = e;
-    }
+    teiler.fertig();
     return true;
 }
 
@@ -514,7 +534,26 @@ public:
                 name + " (" + grund + ")");
             return;
         }
-        if (gekuerzt) schaden("Zu lange Zeile gekürzt in " + name);
+        abarbeiten(z, gekuerzt, path, kanon, tiefe);
+    }
+
+    // A list whose bytes are at hand, read as the file path would be (its side lists beside it).
+    void text(std::string_view bytes, const std::string& path) {
+        std::error_code ec;
+        const std::string kanon = fs::weakly_canonical(path, ec).string();
+        Zeilen z;
+        bool gekuerzt = false;
+        ZeilenTeiler teiler(z, gekuerzt);
+        teiler.reservieren(bytes.size());
+        teiler.block(bytes.data(), bytes.size());
+        teiler.fertig();
+        abarbeiten(z, gekuerzt, path, kanon, 0);
+    }
+
+private:
+    // The blocks of the lines of one list (the file path, canonical kanon, at depth tiefe).
+    void abarbeiten(Zeilen& z, bool gekuerzt, const std::string& path, const std::string& kanon, int tiefe) {
+        if (gekuerzt) schaden("Zu lange Zeile gekürzt in " + fs::path(path).filename().string());
         stapel_.insert(kanon);
         const std::string ordnerVorher = ordner_;
         ordner_ = fs::path(path).parent_path().string();
@@ -532,7 +571,6 @@ public:
         tiefe_ = tiefeVorher;
     }
 
-private:
     // A note: CP850 texts of the renderer, with names taken from the list (CP850 as well).
     void schaden(const std::string& textCp850) {
         Element e;
@@ -4612,6 +4650,13 @@ Result toPng(const std::string& listPath, const std::string& prefix, double dpi,
 
 std::string textOf(const std::string& listPath, std::vector<std::string>* damage) {
     Dokument doc = lesen(listPath);
+    if (damage) *damage = doc.schaeden;
+    return text(doc);
+}
+
+std::string textOfBytes(std::string_view bytes, const std::string& listPath, std::vector<std::string>* damage) {
+    Dokument doc;
+    Leser(doc).text(bytes, listPath);
     if (damage) *damage = doc.schaeden;
     return text(doc);
 }

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zavrender {
@@ -52,6 +53,10 @@ Result toPng(const std::string& listPath, const std::string& prefix, double dpi,
 Result toText(const std::string& listPath, const std::string& textPath);
 // The same text as a string (tests, standard output).
 std::string textOf(const std::string& listPath, std::vector<std::string>* damage = nullptr);
+// The same of a list whose bytes are at hand (a reader's input in memory, as the fuzz harness
+// gives it): read as the file listPath would be, its side lists looked for beside listPath.
+std::string textOfBytes(std::string_view bytes, const std::string& listPath,
+                        std::vector<std::string>* damage = nullptr);
 
 constexpr double kMinDpi = 20, kMaxDpi = 1200;
 

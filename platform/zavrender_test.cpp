@@ -643,6 +643,47 @@ TEST(ListRenderer, AMovedListFindsItsSideListsBesideIt) {
     EXPECT_FALSE(std::filesystem::exists(dir.file("kopie/POS1.txt")));
 }
 
+// A list whose bytes are at hand reads as its file does: every list of the tree gives the same
+// text and the same notes, side lists are found beside the path it is given (the bytes are not
+// written there), and a line too long is cut and noted alike.
+TEST(ListRenderer, AListInMemoryReadsAsItsFileDoes) {
+    int listen = 0;
+    for (auto it = std::filesystem::recursive_directory_iterator(talp::test::sourceDir());
+         it != std::filesystem::recursive_directory_iterator(); ++it) {
+        const std::string name = it->path().filename().string();
+        if (it->is_directory() && it.depth() == 0 && (name.rfind("build", 0) == 0 || name == ".git")) {
+            it.disable_recursion_pending();
+            continue;
+        }
+        const std::string p = it->path().string();
+        if (it->path().extension() != ".zav" || it->path().parent_path().filename() != "testdata") continue;
+        std::vector<std::string> ausDatei, ausSpeicher;
+        const std::string erwartet = zavrender::textOf(p, &ausDatei);
+        EXPECT_EQ(zavrender::textOfBytes(talp::test::readFile(p), p, &ausSpeicher), erwartet) << p;
+        EXPECT_EQ(ausSpeicher, ausDatei) << p;
+        ++listen;
+    }
+    EXPECT_GT(listen, 20);
+
+    talp::test::TempDir dir;
+    const std::string haupt = absatz("Hauptliste") + "#INCLUDE\nPOS1_grd.zav\n";
+    writeFile(dir.file("POS1_grd.zav"), absatz("Grundbaunachweise"));
+    std::vector<std::string> schaden;
+    const std::string t = zavrender::textOfBytes(haupt, dir.file("POS1.ZAV"), &schaden);
+    EXPECT_TRUE(schaden.empty());
+    EXPECT_NE(t.find("Grundbaunachweise"), std::string::npos) << t;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("POS1.ZAV")));
+
+    const std::string lang = absatz(std::string((1 << 20) + 10, 'x')) + absatz("danach");
+    writeFile(dir.file("lang.zav"), lang);
+    std::vector<std::string> ausDatei, ausSpeicher;
+    const std::string erwartet = zavrender::textOf(dir.file("lang.zav"), &ausDatei);
+    EXPECT_EQ(zavrender::textOfBytes(lang, dir.file("lang.zav"), &ausSpeicher), erwartet);
+    EXPECT_EQ(ausSpeicher, ausDatei);
+    ASSERT_FALSE(ausDatei.empty());
+    EXPECT_NE(ausDatei.front().find("Zu lange Zeile"), std::string::npos) << ausDatei.front();
+}
+
 // A writer that sets values and heads up to its columns' boundaries ("-" right in the last cell
 // before the rule, a head word right after it): the rules stand clear of them, as if a blank
 // stood between, and the cells stay in their columns. The layout records every rule and line it

@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Calculates a foundation component in a batch run of talp and writes its list as ZAV and PDF.
 #
-#   bash scripts/example.sh [EXAMPLE | FILE.INP] [WORK]
+#   bash scripts/example.sh [-v] [EXAMPLE | FILE.INP] [WORK]
 #
 # EXAMPLE is a folder below examples/ (default: einzelfundament-stuetze, the single footing);
-# FILE.INP is a component of your own.  WORK is the work folder (default: example/ in the build folder); it
-# gets the program's EXEC, DATA and TEMP folders with the default input and the example
-# components.  The script builds the program when needed.  The event script of the run presses
-# the calculation entry of the index sheet ("Berechnung durchführen / Ergebnisse einsehen").
+# FILE.INP is a component of your own.  WORK is the work folder (default: example/ in the build
+# folder); scripts/workfolder.sh lays it out with what each of the program's three modes needs.
+# The script builds the program and zavrender in the configuration that scripts/test.sh uses
+# (ninja shows its progress, and the compiler's message when a step fails).  The event script of
+# the run presses the calculation entry of the index sheet ("Berechnung durchführen / Ergebnisse
+# einsehen").  What talp says on standard error is shown after the run; the answers the event
+# script gives (the close question at its end among them) are left out of it unless -v
+# (--verbose, TALP_VERBOSE=1) is given.  The last lines name the files written.
 #
 # Exit code 0 with the list written; 5 when the calculation was aborted (the cause is said on
 # standard error, the list holds only the error block); 1 when no list was written; any other
@@ -16,31 +20,30 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TALP_BUILD:-$root/build}
+verbose=${TALP_VERBOSE:-}
+case ${1:-} in
+-v | --verbose)
+  verbose=1
+  shift
+  ;;
+esac
 what=${1:-einzelfundament-stuetze}
 work=${2:-$build/example}
 
 # What the build needs, installed with apt-get when missing (as scripts/test.sh does).
 bash "$root/scripts/setup.sh"
-export CCACHE_BASEDIR="$root"
-export CCACHE_NOHASHDIR=1
-if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-fi
-cmake --build "$build" --target talp >/dev/null
+. "$root/scripts/build.sh"
+talp_configure "$build"
+talp_build "$build" talp zavrender
 
-# The work folder: EXEC/7Q-TALP holds the default input, the version file and the pictures of
-# the sheets (with their folders NAD, stahl and tools); DATA the data files with the national
-# annexes in DATA/NAD.
-mkdir -p "$work/EXEC/7Q-TALP" "$work/DATA" "$work/TEMP" "$work/BAUTEILE"
-cp -R "$root"/foundation/exec/7Q-TALP/. "$work/EXEC/7Q-TALP/"
-cp -R "$root"/data/. "$work/DATA/"
-for d in "$root"/examples/*/; do
-  mkdir -p "$work/BAUTEILE/$(basename "$d")"
-  cp -n "$d"*.INP "$work/BAUTEILE/$(basename "$d")/" 2>/dev/null || true
-done
+bash "$root/scripts/workfolder.sh" "$work"
 
 if [ -d "$root/examples/$what" ]; then
-  inp=$(ls "$work/BAUTEILE/$what"/*.INP | head -n 1)
+  inp=$(ls "$work/BAUTEILE/$what"/*.INP 2>/dev/null | head -n 1 || true)
+  if [ -z "$inp" ]; then
+    echo "example.sh: $what hat keine Eingabedatei: es ist die Lastübergabe für den Aufruf durch 7Q-KORV (TALP_APPLICATION=33), in $work/BAUTEILE/$what angelegt; README.md (\"The two commands\") zeigt den Aufruf." >&2
+    exit 2
+  fi
 elif [ -f "$what" ]; then
   name=$(basename "$what")
   mkdir -p "$work/BAUTEILE/eigen"
@@ -68,17 +71,22 @@ log="$work/TEMP/talp-meldungen.txt"
 set +e
 ( cd "$work/EXEC/7Q-TALP" &&
   DATA="$work/DATA" EXEC="$work/EXEC" TEMP="$work/TEMP" TALP_SCRIPT="$script" TALP_SICHERUNG=nein \
-  TALP_BASICNAME="$(basename "$component")" "$build/foundation/talp" "$component" ) 2>"$log"
+  TALP_VERBOSE="$verbose" TALP_BASICNAME="$(basename "$component")" "$build/foundation/talp" "$component" ) 2>"$log"
 rc=$?
 set -e
-cat "$log" >&2
-echo "talp endete mit Exit-Code $rc"
+# talp names the PDF it wrote; the last lines below name it with the list.
+if [ -n "$verbose" ]; then
+  cat "$log" >&2
+else
+  grep -v '^Liste als PDF: ' "$log" >&2 || true
+fi
+[ -n "$verbose" ] && echo "talp endete mit Exit-Code $rc"
 # Exit code 5: the calculation was aborted.  The list then holds only the error block, so it is
 # named as what it is, with the cause, and the script fails.
 if [ "$rc" -eq 5 ]; then
   # The driver's line "Berechnung mit Fehler abgebrochen (N)" and the error lines behind it.
   grund=$(sed -n '/Berechnung mit Fehler abgebrochen/,$p' "$log" | grep -v '^talp: ' | head -n 6)
-  echo "Die Berechnung wurde abgebrochen. Grund:" >&2
+  echo "Die Berechnung wurde abgebrochen (Exit-Code 5). Grund:" >&2
   echo "${grund:-(keine Meldung)}" >&2
   [ -f "$component.ZAV" ] && echo "Liste mit dem Abbruchgrund (ZAV): $component.ZAV" >&2
   exit 5
@@ -88,8 +96,9 @@ if [ "$rc" -ne 0 ] && [ "$rc" -ne 1 ]; then
   exit "$rc"
 fi
 if [ -f "$component.ZAV" ]; then
-  echo "Liste (ZAV): $component.ZAV"
-  [ -f "$component.pdf" ] && echo "Liste (PDF): $component.pdf"
+  echo "Geschrieben:"
+  echo "  Liste (ZAV): $component.ZAV"
+  [ -f "$component.pdf" ] && echo "  Liste (PDF): $component.pdf"
   exit 0
 fi
 echo "Keine Liste geschrieben: $component.ZAV fehlt; warum, steht oben in der Ausgabe von talp (Exit-Code $rc)." >&2

@@ -3,9 +3,13 @@
 # UndefinedBehaviorSanitizer).
 #
 #   bash scripts/fuzz.sh [MINUTES]        (default 60 minutes for all harnesses together)
+#   bash scripts/fuzz.sh --runs N         every harness until it has run N inputs
+#   bash scripts/fuzz.sh --build-only     builds the harnesses and runs none
 #
 # TALP_FUZZ_HARNESSES limits the run to the harnesses named (blank-separated), which then share the
-# time.
+# time.  TALP_FUZZ_PARALLEL runs that many harnesses at a time (default 1; with MINUTES each
+# then gets that many shares of the time).  After each harness a line gives the inputs it ran,
+# the seconds it took and the inputs per second.
 #
 # clang takes no execution character set but UTF-8, while the program's texts are code page 850.
 # So the script makes a copy of the tree in code page 850 (texts re-encoded, signs outside the code
@@ -16,7 +20,22 @@
 # TALP_JOBS sets the number of parallel build jobs (default: all cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-minutes="${1:-60}"
+minutes=60
+runs=""
+build_only=0
+case ${1:-} in
+--runs)
+  runs=${2:?"--runs braucht eine Anzahl"}
+  ;;
+--build-only)
+  build_only=1
+  ;;
+"") ;;
+*)
+  minutes=$1
+  ;;
+esac
+parallel="${TALP_FUZZ_PARALLEL:-1}"
 work="${TALP_FUZZ_DIR:-/tmp/talp-fuzz}"
 src="$work/src"
 build="$work/build"
@@ -68,29 +87,61 @@ seeds() {
     einwirk) echo lastmodell/testdata/einwirkungsgruppe.txt ;;
     querschnitt) echo masque/testdata/querschnitt.txt ;;
     eingabe | eingabe_pipe) find examples -name '*.INP'; echo foundation/exec/7Q-TALP/TALP.INP; find fuzz/seeds/eingabe -type f ;;
+    lastueb) find examples -name '*_tal.lst'; find fuzz/seeds/lastueb -type f ;;
     *) [ -d "fuzz/seeds/$1" ] && find "fuzz/seeds/$1" -type f ;;
   esac
   [ -d "fuzz/reproducers/$1" ] && find "fuzz/reproducers/$1" -type f
   return 0
 }
 
-share=$(( minutes * 60 / ${#harnesses[@]} ))
+[ "$build_only" -eq 1 ] && exit 0
+
+share=$(( minutes * 60 * parallel / ${#harnesses[@]} ))
 export ASAN_OPTIONS="detect_leaks=0:allocator_may_return_null=1"
 export TALP_FONT_DIR=/usr/share/fonts/truetype/dejavu
-status=0
-for h in "${harnesses[@]}"; do
-  corpus="$work/corpus/$h"
+# The harnesses whose readers open files by name make them anew for every input, each in a
+# private folder below TMPDIR: in memory (/dev/shm) where there is one, so that no disk is
+# written per input.  TALP_FUZZ_TMPDIR names another folder.
+if [ -n "${TALP_FUZZ_TMPDIR:-}" ]; then
+  export TMPDIR="$TALP_FUZZ_TMPDIR"
+elif [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  export TMPDIR=/dev/shm
+fi
+# One harness: its corpus seeded from the tree, its findings in a folder of their own, its log.
+fuzz_one() {
+  local h=$1 corpus="$work/corpus/$1" limit
   # Findings of an earlier run are gone once mended (their inputs are kept in fuzz/reproducers).
   rm -rf "$work/findings/$h"
   mkdir -p "$corpus" "$work/findings/$h"
   seeds "$h" | while read -r s; do cp "$s" "$corpus/" 2>/dev/null || true; done
-  echo "== $h: $share s"
-  if ! "$build/fuzz/fuzz_$h" "$corpus" -max_total_time="$share" -timeout=10 -rss_limit_mb=2048 \
-        -max_len=65536 -artifact_prefix="$work/findings/$h/" -print_final_stats=1 \
-        2>"$work/$h.log"; then
-    status=1
+  if [ -n "$runs" ]; then limit=(-runs="$runs"); else limit=(-max_total_time="$share"); fi
+  local start=$SECONDS rc=0
+  # -close_fd_mask=2: what the readers say on standard error (a message box of a refused file,
+  # once per input) is not written; libFuzzer and the sanitizers report on a copy of it.
+  "$build/fuzz/fuzz_$h" "$corpus" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 \
+    -max_len=65536 -artifact_prefix="$work/findings/$h/" -print_final_stats=1 -close_fd_mask=2 \
+    2>"$work/$h.log" || rc=$?
+  local n
+  n=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/$h.log" | tail -n 1)
+  local secs=$((SECONDS - start))
+  echo "== $h: ${n:-?} Eingaben in $secs s ($(( ${n:-0} / (secs > 0 ? secs : 1) )) je s), Exit-Code $rc"
+  [ "$rc" -eq 0 ] || tail -5 "$work/$h.log"
+  return "$rc"
+}
+
+status=0
+running=0
+for h in "${harnesses[@]}"; do
+  if [ "$running" -ge "$parallel" ]; then
+    wait -n || status=1
+    running=$((running - 1))
   fi
-  grep -E "^(Done|stat::number_of_executed_units)" "$work/$h.log" || tail -5 "$work/$h.log"
+  fuzz_one "$h" &
+  running=$((running + 1))
+done
+while [ "$running" -gt 0 ]; do
+  wait -n || status=1
+  running=$((running - 1))
 done
 for h in "${harnesses[@]}"; do
   ls "$work/findings/$h" 2>/dev/null | grep -E "crash|leak|timeout|oom" && status=1

@@ -5,8 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <strings.h>
+#include <system_error>
 
+#include "base/ibauteil.h"
 #include "foundation/shell/hauptprogramm.h"
 #include "foundation/shell/shell.h"
 #include "foundation/shell/verdrahtung.h"
@@ -32,6 +36,10 @@ constexpr const char* kHilfe =
     "  DATA, EXEC, TEMP      Daten-, Programm- und Temporärordner (erforderlich)\n"
     "  TALP_SCRIPT           Ereignisskript: Lauf ohne Fenster (Stapellauf)\n"
     "  TALP_APPLICATION      57 Fundament (Vorgabe), 59 Stützenfuß-Position, 33 Aufruf von außen\n"
+    "  TALP_SICHERUNG        Stapellauf: ja|nein, ob die temporäre Sicherung einer abgebrochenen\n"
+    "                        Berechnung geladen wird (ohne Antwort endet der Lauf mit Exit-Code 4)\n"
+    "  TALP_VERBOSE          1: jede Meldung mit ihrer Antwort auf der Fehlerausgabe, auch die vom\n"
+    "                        Ereignisskript beantworteten\n"
     "  TALP_BASICNAME        Basisname des Bauteils\n"
     "  TALP_PRIVATE_DATA     privater Datenordner (Vorgabe: DATA)\n"
     "  TALP_CLOCK            feste Uhrzeit JJJJ-MM-TTTHH:MM:SS (UTC) für Datum und Historie\n"
@@ -54,7 +62,19 @@ constexpr const char* kHilfe =
 
 bool endetAufInp(const char* text) {
     const std::size_t n = std::strlen(text);
-    return n > 4 && (std::strcmp(text + n - 4, ".INP") == 0 || std::strcmp(text + n - 4, ".inp") == 0);
+    return n > 4 && strcasecmp(text + n - 4, ".INP") == 0;
+}
+
+// A component named by its input file: when that file is not there as named, the run says so (the
+// component's files are found whatever the case of their names, see FileIgnoringCase).
+void eingabeDateiPruefen(const std::string& genannt) {
+    const std::string gefunden = FileIgnoringCase(genannt);
+    std::error_code ec;
+    if (gefunden == genannt && std::filesystem::exists(genannt, ec)) return;
+    std::string text = "talp: Die genannte Eingabedatei gibt es nicht: " + genannt;
+    if (gefunden != genannt) text += " (in anderer Schreibweise vorhanden, sie gilt als diese Datei: " + gefunden + ")";
+    std::fflush(stdout);
+    std::fputs((text + "\n").c_str(), stderr);
 }
 
 }  // namespace
@@ -67,6 +87,7 @@ int main(int argc, char** argv) {
     // A component given with its input file's name is that component.
     std::string bauteil;
     if (argc >= 2 && endetAufInp(argv[1])) {
+        eingabeDateiPruefen(argv[1]);
         bauteil.assign(argv[1], std::strlen(argv[1]) - 4);
         argv[1] = bauteil.data();
     }

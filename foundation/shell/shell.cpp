@@ -76,9 +76,11 @@ int AufrufAuswerten(int argc, const char* const* argv, int applicationNumber, Ta
         return 1;
     };
     if (argc < 2) {
-        char line[400];
-        std::snprintf(line, sizeof line, "usage: %s Bauteilkennung\n", argc > 0 && argv[0] ? argv[0] : "talp");
-        return refuse(line);
+        // The program's name without the folder it was started from.
+        std::string name = argc > 0 && argv[0] && *argv[0] ? argv[0] : "talp";
+        if (const std::size_t sep = name.find_last_of("\\/"); sep != std::string::npos && sep + 1 < name.size())
+            name.erase(0, sep + 1);
+        return refuse("usage: " + name + " Bauteilkennung\n");
     }
     // A longer path would be cut and name the files of another component.
     if (std::strlen(argv[1]) > static_cast<std::size_t>(kMaxBauteilPfad))

@@ -66,6 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
     Faelle, Aufruf,
     testing::Values(
         AufrufFall{"NurProgrammname", {"talp"}, '9', "usage: talp Bauteilkennung\n", 0, 0, "", ""},
+        // The program's name, not the path it was started by.
+        AufrufFall{"NurProgrammnameMitPfad", {"/opt/gsu/bin/talp"}, '9', "usage: talp Bauteilkennung\n", 0, 0, "", ""},
+        AufrufFall{"NurProgrammnameRelativ", {"./build/talp"}, '9', "usage: talp Bauteilkennung\n", 0, 0, "", ""},
         AufrufFall{"Fundament", {"talp", "/p/B001"}, '9', nullptr, 0, 0, "", ""},
         AufrufFall{"AndereAnwendungIstFundament", {"talp", "/p/B001", "x", "7"}, 'A', nullptr, 0, 0, "", ""},
         AufrufFall{"Position7", {"talp", "/p/B001", "x", "7"}, ';', nullptr, 2, 0, "_07", ""},

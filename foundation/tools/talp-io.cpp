@@ -3,9 +3,11 @@
 //   talp-io read FILE              reads the file and prints a short summary
 //   talp-io write FILE             writes the default input
 //   talp-io roundtrip IN OUT       reads IN and saves it as OUT; tells whether the bytes are equal
-//   talp-io ship ROOT              writes foundation/exec/7Q-TALP/TALP.INP, examples/ and data/PROFIL
-//                                  below ROOT
+//   talp-io ship ROOT              writes foundation/exec/7Q-TALP/TALP.INP, examples/ (with the load
+//                                  transfer of the called mode's example) and data/PROFIL below ROOT
+//   talp-io --help                 the usage with what each of these does
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,8 +17,10 @@
 #include "lastmodell/loadcase.h"
 #include "foundation/modell/beispiele.h"
 #include "foundation/modell/lastfall.h"
+#include "foundation/modell/lastueb.h"
 #include "foundation/modell/eingabedatei.h"
 #include "foundation/modell/projektdaten.h"
+#include "platform/cp850.h"
 #include "steel/profilgen.h"
 
 namespace {
@@ -26,9 +30,64 @@ std::string bytes(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// The usage (code page 850 here, UTF-8 on the terminal).
+constexpr const char* kHilfe =
+    "Aufruf: talp-io read DATEI          liest die Eingabedatei DATEI und gibt eine Zeile aus:\n"
+    "                                    Fundamenttyp, Stützenanschluss, Plattenmaße, Lastfälle\n"
+    "        talp-io write DATEI         schreibt die Vorgabe-Eingabe nach DATEI\n"
+    "        talp-io roundtrip EIN AUS   liest EIN, speichert es als AUS und sagt, ob beide\n"
+    "                                    Byte für Byte gleich sind (\"identisch\", sonst\n"
+    "                                    \"verschieden\" und Exit-Code 1)\n"
+    "        talp-io ship WURZEL         schreibt unter WURZEL die ausgelieferten Daten neu:\n"
+    "                                    foundation/exec/7Q-TALP/TALP.INP, die Beispiele unter\n"
+    "                                    examples/ (mit der Lastübergabe POS7_tal.lst des\n"
+    "                                    Aufrufs durch 7Q-KORV) und data/PROFIL\n"
+    "        talp-io --help | -h         diese Hilfe\n"
+    "\n"
+    "Exit-Codes: 0 erledigt, 1 eine Datei nicht lesbar oder nicht geschrieben (oder verschieden),\n"
+    "2 falscher Aufruf.\n";
+
 int usage() {
-    std::fputs("talp-io read FILE | write FILE | roundtrip IN OUT | ship ROOT\n", stderr);
+    std::fputs(cp850::toUtf8(kHilfe).c_str(), stderr);
     return 2;
+}
+
+// The load transfer that 7Q-KORV leaves for a component of its own when it calls the program for
+// the footing of a column (the called mode; the component has no input file before its first
+// save): the column's characteristic loads of permanent and imposed action, N in kN and My in kNm.
+int uebergabeSchreiben(const std::filesystem::path& basis) {
+    RegistriereLastfallDaten();
+    EinwirkungsGruppe* g = Create_EinwirkungsGruppe();
+    Einwirkung* eg = Create_Add_Einwirkung(g, 0, 1, 1, 1, 1, "Eigengewicht", 0, nullptr);
+    Create_Add_TeilEinwirkung(eg, 1, 1, 1, "g Eigengewicht und Ausbau", kLastfallDatenTypcode, nullptr, nullptr);
+    Einwirkung* eq = Create_Add_Einwirkung(g, 1, 2, 1, 2, 2, "Nutzlast", 0, nullptr);
+    Create_Add_TeilEinwirkung(eq, 1, 2, 2, "q Nutzlast", kLastfallDatenTypcode, nullptr, nullptr);
+    LASTUEB_DATEN d;
+    LASTUEB_LAST l;
+    l.LfdNr = l.Nummer = 1;
+    l.Werte[0] = 820.0;
+    l.Name = "g Eigengewicht und Ausbau";
+    d.Lasten.push_back(l);
+    l.LfdNr = l.Nummer = 2;
+    l.Werte[0] = 380.0;
+    l.Werte[4] = 25.0;
+    l.Name = "q Nutzlast";
+    d.Lasten.push_back(l);
+    // The design values of the ultimate limit state that the sibling combined:
+    // N = 1.35 * 820 + 1.5 * 380 = 1677 kN, My = 1.5 * 25 = 37.5 kNm.
+    LASTUEB_GRUPPE gzt;
+    gzt.Name = "GZT Grundkombination";
+    l.LfdNr = l.Nummer = 1;
+    l.Werte[0] = 1677.0;
+    l.Werte[4] = 37.5;
+    l.Name = "1,35 g + 1,5 q";
+    gzt.Lasten.push_back(l);
+    d.Gruppen.push_back(gzt);
+    d.Normkennung = 1;
+    const int r = SchreibLastuebergabe(basis.string(), "Stütze S1", g, &d, nullptr, nullptr);
+    Destroy_EinwirkungsGruppe(g);
+    if (r != 0) std::fprintf(stderr, "talp-io: %s not written\n", LastuebDateiName(basis.string()).c_str());
+    return r;
 }
 
 int save(const std::string& path) {
@@ -42,6 +101,10 @@ int save(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(cp850::toUtf8(kHilfe).c_str(), stdout);
+        return 0;
+    }
     if (argc < 3) return usage();
     const std::string cmd = argv[1];
     InitDatensatz();
@@ -80,6 +143,8 @@ int main(int argc, char** argv) {
             b.setzen();
             if (save((root / "examples" / b.ordner / b.datei).string()) != 0) return 1;
         }
+        std::filesystem::create_directories(root / "examples/aufruf-7q-korv");
+        if (uebergabeSchreiben(root / "examples/aufruf-7q-korv/POS7") != 0) return 1;
         // The profile file of the standard steel sections, which the column base reads from DATA.
         std::filesystem::create_directories(root / "data");
         return Schreib_PROFIL_Datei((root / "data/PROFIL").string(), PROFIL_Standardsaetze()) ? 0 : 1;

@@ -1,0 +1,281 @@
+// The README's commands as a new user runs them: scripts/setup.sh, scripts/example.sh and
+// scripts/test.sh, with cmake, dpkg-query and apt-get replaced by stand-ins that write down how
+// they were called (a folder of the test first on PATH), and the program itself: the batch run
+// of example.sh and the called mode in the work folder example.sh lays out.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/zavrender.h"
+#include "tests/support/testsupport.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using talp::test::readFile;
+using talp::test::TempDir;
+using talp::test::writeFile;
+
+struct Lauf {
+    int rc = -1;
+    std::string out, err;
+};
+
+std::vector<std::string> zeilen(const std::string& text) {
+    std::vector<std::string> z;
+    std::size_t a = 0;
+    for (std::size_t e; (e = text.find('\n', a)) != std::string::npos; a = e + 1) z.push_back(text.substr(a, e - a));
+    if (a < text.size()) z.push_back(text.substr(a));
+    return z;
+}
+
+std::size_t anzahl(const std::string& text, const std::string& teil) {
+    std::size_t n = 0;
+    for (std::size_t p = text.find(teil); p != std::string::npos; p = text.find(teil, p + 1)) ++n;
+    return n;
+}
+
+class Skripte : public testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directories(bin());
+        // cmake: each call as one line of the log; "--build" prints ninja's progress and, with
+        // TALP_TEST_BAU_FEHLER set, fails as a compiler error does.
+        stellvertreter("cmake", R"(printf '%s\n' "$*" >>"$TALP_TEST_LOG"
+case $1 in
+--build)
+  echo "[1/2] Building CXX object platform/CMakeFiles/platform.dir/x.cpp.o"
+  if [ -n "${TALP_TEST_BAU_FEHLER:-}" ]; then
+    echo "FAILED: platform/CMakeFiles/platform.dir/x.cpp.o"
+    echo "x.cpp:1:1: error: erfundener Fehler"
+    exit 1
+  fi
+  echo "[2/2] Linking CXX executable foundation/talp" ;;
+esac)");
+        // dpkg-query: knows every package but those in TALP_TEST_UNBEKANNT and has every one
+        // installed but those in TALP_TEST_ENTFERNT.
+        stellvertreter("dpkg-query", R"(echo "dpkg-query $*" >>"$TALP_TEST_LOG"
+shift 2
+rc=0
+for p; do
+  case " ${TALP_TEST_UNBEKANNT:-} " in *" $p "*) echo "dpkg-query: no packages found matching $p" >&2; rc=1; continue ;; esac
+  case " ${TALP_TEST_ENTFERNT:-} " in
+  *" $p "*) echo "$p deinstall ok config-files" ;;
+  *) echo "$p install ok installed" ;;
+  esac
+done
+exit $rc)");
+        stellvertreter("apt-get", R"(echo "apt-get $*" >>"$TALP_TEST_LOG")");
+        stellvertreter("sudo", R"(exec "$@")");
+    }
+
+    std::string bin() const { return dir_.file("bin"); }
+    std::string log() const { return dir_.file("aufrufe.log"); }
+    std::string build() const { return dir_.file("build"); }
+    std::string work() const { return build() + "/example"; }
+
+    void stellvertreter(const std::string& name, const std::string& body) {
+        const std::string pfad = bin() + "/" + name;
+        ASSERT_TRUE(writeFile(pfad, "#!/bin/sh\n" + body + "\n"));
+        ::chmod(pfad.c_str(), 0755);
+    }
+
+    // The built program where example.sh looks for it in its build folder.
+    void programmImBauordner() const {
+        fs::create_directories(build() + "/foundation");
+        fs::create_symlink(TALP_EXE, build() + "/foundation/talp");
+    }
+
+    // Runs the program with the environment of the test's own (the stand-ins first on PATH),
+    // without the variables of a run, and the extra ones.
+    Lauf run(std::vector<std::string> args, std::vector<std::pair<std::string, std::string>> extra = {}) const {
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e) {
+            const std::string kv = *e;
+            const std::string key = kv.substr(0, kv.find('='));
+            if (key == "PATH" || key == "DISPLAY" || key == "DATA" || key == "EXEC" || key == "TEMP" ||
+                key.rfind("TALP_", 0) == 0)
+                if (key != "TALP_FONT_DIR" && key != "TALP_SOURCE_DIR") continue;
+            env.push_back(kv);
+        }
+        const char* path = std::getenv("PATH");
+        env.push_back("PATH=" + bin() + ":" + (path ? path : "/usr/bin:/bin"));
+        env.push_back("TALP_TEST_LOG=" + log());
+        for (const auto& e : extra) env.push_back(e.first + "=" + e.second);
+        std::vector<char*> argv, envp;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        for (auto& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        posix_spawn_file_actions_t fa;
+        posix_spawn_file_actions_init(&fa);
+        const std::string out = dir_.file("out.txt"), err = dir_.file("err.txt");
+        posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
+        pid_t pid = 0;
+        Lauf l;
+        if (posix_spawnp(&pid, argv[0], &fa, nullptr, argv.data(), envp.data()) == 0) {
+            int status = 0;
+            waitpid(pid, &status, 0);
+            l.rc = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        posix_spawn_file_actions_destroy(&fa);
+        l.out = readFile(out);
+        l.err = readFile(err);
+        return l;
+    }
+
+    Lauf skript(const std::string& name, std::vector<std::string> args = {},
+                std::vector<std::pair<std::string, std::string>> extra = {}) const {
+        args.insert(args.begin(), (talp::test::sourceDir() / "scripts" / name).string());
+        args.insert(args.begin(), "bash");
+        extra.emplace_back("TALP_BUILD", build());
+        return run(args, extra);
+    }
+
+    // The calls of one program in the log, one line each.
+    std::vector<std::string> aufrufe(const std::string& wer) const {
+        std::vector<std::string> z;
+        for (const std::string& s : zeilen(readFile(log())))
+            if (s.rfind(wer, 0) == 0) z.push_back(s);
+        return z;
+    }
+
+    TempDir dir_;
+};
+
+// One dpkg-query for every package; apt-get only when something is missing, and then for exactly
+// what is missing (a package dpkg does not know, one whose files were removed).
+TEST_F(Skripte, SetupAsksOnceAndInstallsOnlyWhatIsMissing) {
+    struct Fall {
+        const char* unbekannt;
+        const char* entfernt;
+        std::vector<std::string> installiert;
+    };
+    for (const Fall& f : {Fall{"", "", {}}, Fall{"xdotool", "libsdl2-dev", {"libsdl2-dev", "xdotool"}}}) {
+        SCOPED_TRACE(f.unbekannt);
+        fs::remove(log());
+        const Lauf l =
+            skript("setup.sh", {}, {{"TALP_TEST_UNBEKANNT", f.unbekannt}, {"TALP_TEST_ENTFERNT", f.entfernt}});
+        EXPECT_EQ(l.rc, 0) << l.err;
+        EXPECT_EQ(aufrufe("dpkg-query").size(), 1u);
+        const std::vector<std::string> apt = aufrufe("apt-get");
+        if (f.installiert.empty()) {
+            EXPECT_TRUE(apt.empty());
+            EXPECT_EQ(l.out + l.err, "");
+            continue;
+        }
+        ASSERT_EQ(apt.size(), 2u);
+        EXPECT_EQ(apt[0], "apt-get update -qq");
+        EXPECT_EQ(apt[1], "apt-get install -y -qq --no-install-recommends libsdl2-dev xdotool");
+    }
+}
+
+// The README's two commands configure one build folder in one way, so that the second builds only
+// what the first left; the build shows ninja's progress, and a step that fails shows the
+// compiler's message and fails the command.  example.sh builds the program and zavrender.
+TEST_F(Skripte, BothCommandsConfigureAlikeAndShowTheBuildAndItsErrors) {
+    std::vector<std::string> konfiguration;
+    for (const char* name : {"example.sh", "test.sh"}) {
+        SCOPED_TRACE(name);
+        fs::remove(log());
+        const Lauf l = skript(name, {}, {{"TALP_TEST_BAU_FEHLER", "1"}});
+        EXPECT_NE(l.rc, 0);
+        EXPECT_NE(l.out.find("[1/2] Building CXX object platform/CMakeFiles/platform.dir/x.cpp.o"), std::string::npos)
+            << l.out;
+        EXPECT_NE(l.out.find("x.cpp:1:1: error: erfundener Fehler"), std::string::npos) << l.out;
+        EXPECT_NE(l.err.find("Der Bau ist fehlgeschlagen"), std::string::npos) << l.err;
+        const std::vector<std::string> cmake = aufrufe("-S ");
+        ASSERT_EQ(cmake.size(), 1u);
+        konfiguration.push_back(cmake[0]);
+        const std::vector<std::string> bau = aufrufe("--build ");
+        ASSERT_EQ(bau.size(), 1u);
+        if (std::string(name) == "example.sh") {
+            EXPECT_NE(bau[0].find(" --target talp zavrender"), std::string::npos) << bau[0];
+        } else {
+            EXPECT_EQ(bau[0].find("--target"), std::string::npos) << bau[0];  // everything
+        }
+    }
+    EXPECT_EQ(konfiguration[0], konfiguration[1]);
+    EXPECT_NE(konfiguration[0].find("-B " + build()), std::string::npos) << konfiguration[0];
+    EXPECT_NE(konfiguration[0].find("-DTALP_WERROR=ON"), std::string::npos) << konfiguration[0];
+}
+
+// A successful run of example.sh says what it wrote in its last lines and names the PDF once; the
+// close question that its script's end answers is not echoed, unless -v asks for every answer.
+TEST_F(Skripte, AnExampleRunEndsWithWhatItWroteAndEchoesTheScriptsAnswersOnlyWhenAsked) {
+    programmImBauordner();
+    const std::string pos1 = work() + "/BAUTEILE/einzelfundament-stuetze/POS1";
+    Lauf l = skript("example.sh");
+    ASSERT_EQ(l.rc, 0) << l.out << l.err;
+    const std::vector<std::string> z = zeilen(l.out);
+    ASSERT_GE(z.size(), 3u) << l.out;
+    EXPECT_EQ(z[z.size() - 3], "Geschrieben:");
+    EXPECT_EQ(z[z.size() - 2], "  Liste (ZAV): " + pos1 + ".ZAV");
+    EXPECT_EQ(z[z.size() - 1], "  Liste (PDF): " + pos1 + ".pdf");
+    EXPECT_TRUE(fs::exists(pos1 + ".ZAV"));
+    EXPECT_TRUE(fs::exists(pos1 + ".pdf"));
+    EXPECT_EQ(anzahl(l.out + l.err, pos1 + ".pdf"), 1u) << l.out << l.err;
+    EXPECT_EQ(l.err.find("Aktuelle Bearbeitung abbrechen?"), std::string::npos) << l.err;
+
+    l = skript("example.sh", {"-v"});
+    ASSERT_EQ(l.rc, 0) << l.out << l.err;
+    EXPECT_NE(l.err.find("talp: Aktuelle Bearbeitung abbrechen? -> Ja"), std::string::npos) << l.err;
+}
+
+// The called mode (TALP_APPLICATION=33, started by 7Q-KORV) reads its definitions from the
+// program folder's DATA and its loads from the transfer file that 7Q-KORV left: in the work folder
+// example.sh lays out it calculates the example's transfer at once with "CALC" (the script takes
+// the reinforcement choice as it is) and saves, and with "INPUT" it answers with a return record
+// when its input is confirmed.
+TEST_F(Skripte, TheCalledModeWorksInTheWorkFolderOfTheExample) {
+    programmImBauordner();
+    ASSERT_EQ(skript("example.sh").rc, 0);
+    const std::string pos7 = work() + "/BAUTEILE/aufruf-7q-korv/POS7";
+    ASSERT_TRUE(fs::exists(pos7 + "_tal.lst"));
+    const std::string ereignisse = dir_.file("ereignisse.txt");
+    auto aufgerufen = [&](const char* untermodus, const std::string& script) {
+        writeFile(ereignisse, script);
+        return run({"sh", "-c", "cd \"$EXEC/7Q-TALP\" && exec \"$0\" \"$@\"", TALP_EXE, pos7, "7Q-KORV", untermodus},
+                   {{"DATA", work() + "/DATA"},
+                    {"EXEC", work() + "/EXEC"},
+                    {"TEMP", work() + "/TEMP"},
+                    {"TALP_APPLICATION", "33"},
+                    {"TALP_SCRIPT", ereignisse},
+                    {"TALP_SICHERUNG", "nein"}});
+    };
+    Lauf l = aufgerufen("CALC", "sheet 200\n");
+    EXPECT_EQ(l.rc, 1) << l.err;
+    EXPECT_EQ(l.err, "");
+    EXPECT_TRUE(fs::exists(pos7 + "_tal.INP"));
+    std::vector<std::string> schaden;
+    const std::string liste = zavrender::textOf(pos7 + "_tal.ZAV", &schaden);
+    EXPECT_TRUE(schaden.empty());
+    // The design value of the transfer, 1.35 * 820 + 1.5 * 380 = 1677 kN, designs the plate.
+    EXPECT_NE(liste.find("Bemessungswerte St\xC3\xBCtzenlast aus 'GZT Grundkombination'"), std::string::npos) << liste;
+    EXPECT_NE(liste.find("1677.00"), std::string::npos);
+    EXPECT_NE(
+        liste.find("Alle gef\xC3\xBChrten Nachweise und Bemessungen konnten erfolgreich durchgef\xC3\xBChrt werden."),
+        std::string::npos)
+        << liste;
+    // "bestaetigen", the right bar's third entry of the called mode, leaves with saving.
+    l = aufgerufen("INPUT", "move 990 23\nclick 990 23\n");
+    EXPECT_EQ(l.rc, 1) << l.err;
+    EXPECT_EQ(l.err.find("Definitionsdatei"), std::string::npos) << l.err;
+    EXPECT_TRUE(fs::exists(pos7 + "_tal.ret"));
+}
+
+}  // namespace
