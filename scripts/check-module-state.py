@@ -43,7 +43,9 @@ def state_symbols(obj):
         name = parts[-1]
         if not WRITABLE.match(section) or ".rel.ro" in section or "DW.ref" in section:
             continue
-        if name.startswith("_ZGV"):
+        # The guard variables of function statics, and the one-definition indicators that
+        # AddressSanitizer adds beside every global (a sanitizer build), are no module state.
+        if name.startswith("_ZGV") or name.startswith("__odr_asan"):
             continue
         names.append(name)
     return names
