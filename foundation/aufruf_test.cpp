@@ -1,9 +1,6 @@
 // How the programs talp and talp-io are called: their help and usage, the component named by
 // its input file whatever the case of the file's name, and what a successful batch run says.
-#include <fcntl.h>
-#include <spawn.h>
 #include <strings.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -14,8 +11,6 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/testsupport.h"
-
-extern char** environ;
 
 namespace {
 
@@ -29,10 +24,7 @@ constexpr const char* kEndeMitSichern = "move 998 23\nclick 998 23\nsheet 1\n";
 // The calculate entry of the left bar; the reinforcement choice taken as it is.
 constexpr const char* kBerechnen = "move 273 23\nclick 273 23\nsheet 200\n";
 
-struct Lauf {
-    int rc = -1;
-    std::string out, err;
-};
+using Lauf = talp::test::ProgramRun;
 
 class Aufruf : public testing::Test {
 protected:
@@ -47,14 +39,10 @@ protected:
     Lauf run(const char* program, std::vector<std::string> args, const std::string& script = "",
              std::vector<std::pair<std::string, std::string>> extra = {}) {
         writeFile(work_.file("skript.txt"), script);
-        std::vector<std::string> env;
-        for (char** e = environ; *e; ++e) {
-            const std::string kv = *e;
-            const std::string key = kv.substr(0, kv.find('='));
-            const bool eigen = key == "DISPLAY" || key == "DATA" || key == "EXEC" || key == "TEMP" ||
-                               (key.rfind("TALP_", 0) == 0 && key != "TALP_FONT_DIR");
-            if (!eigen) env.push_back(kv);
-        }
+        std::vector<std::string> env = talp::test::environmentWithout([](const std::string& key) {
+            return key == "DISPLAY" || key == "DATA" || key == "EXEC" || key == "TEMP" ||
+                   (key.rfind("TALP_", 0) == 0 && key != "TALP_FONT_DIR");
+        });
         extra.insert(extra.begin(), {{"DATA", work_.file("DATA")},
                                      {"EXEC", work_.file("EXEC")},
                                      {"TEMP", work_.file("TEMP")},
@@ -62,28 +50,7 @@ protected:
                                      {"TALP_SICHERUNG", "nein"}});
         for (const auto& e : extra) env.push_back(e.first + "=" + e.second);
         args.insert(args.begin(), program);
-        std::vector<char*> argv, envp;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        for (auto& e : env) envp.push_back(e.data());
-        envp.push_back(nullptr);
-        posix_spawn_file_actions_t fa;
-        posix_spawn_file_actions_init(&fa);
-        const std::string out = work_.file("out.txt"), err = work_.file("err.txt");
-        posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
-        pid_t pid = 0;
-        Lauf l;
-        if (posix_spawn(&pid, program, &fa, nullptr, argv.data(), envp.data()) == 0) {
-            int status = 0;
-            waitpid(pid, &status, 0);
-            l.rc = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        }
-        posix_spawn_file_actions_destroy(&fa);
-        l.out = readFile(out);
-        l.err = readFile(err);
-        return l;
+        return talp::test::runProgram(args, env, work_.path().string());
     }
 
     TempDir work_;

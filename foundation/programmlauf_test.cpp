@@ -1,14 +1,11 @@
 // The program talp as a batch run: its exit codes, what it writes and says, driven by event
 // scripts in a work folder of its own.
-#include <spawn.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
-#include <sys/wait.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/resource.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -25,8 +22,6 @@
 #include "foundation/shell/shell.h"
 #include "tests/support/testsupport.h"
 
-extern char** environ;
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -37,10 +32,7 @@ using talp::test::writeFile;
 // The "Ende" entry of the right bar and the calculate entry of the left bar (screen 1024 x 768).
 constexpr const char* kEnde = "move 998 23\nclick 998 23\n";
 
-struct Lauf {
-    int rc = -1;
-    std::string out, err;
-};
+using Lauf = talp::test::ProgramRun;
 
 class Programm : public testing::Test {
 protected:
@@ -78,7 +70,6 @@ protected:
     Lauf run(std::vector<std::string> args, const std::string& script,
              std::vector<std::pair<std::string, std::string>> extra = {}) {
         writeFile(work_.file("skript.txt"), script);
-        std::vector<std::string> env;
         std::vector<std::pair<std::string, std::string>> set = {{"DATA", work_.file("DATA")},
                                                                 {"EXEC", work_.file("EXEC")},
                                                                 {"TEMP", work_.file("TEMP")},
@@ -92,55 +83,15 @@ protected:
                 }
             if (!replaced) set.push_back(e);
         }
-        for (char** e = environ; *e; ++e) {
-            const std::string kv = *e;
-            const std::string key = kv.substr(0, kv.find('='));
+        std::vector<std::string> env = talp::test::environmentWithout([&set](const std::string& key) {
             bool overridden = key == "DISPLAY";
             for (const auto& s : set) overridden = overridden || s.first == key;
-            if (!overridden) env.push_back(kv);
-        }
+            return overridden;
+        });
         for (const auto& s : set)
             if (!s.second.empty()) env.push_back(s.first + "=" + s.second);
         args.insert(args.begin(), TALP_EXE);
-        std::vector<char*> argv, envp;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        for (auto& e : env) envp.push_back(e.data());
-        envp.push_back(nullptr);
-        posix_spawn_file_actions_t fa;
-        posix_spawn_file_actions_init(&fa);
-        const std::string out = work_.file("out.txt"), err = work_.file("err.txt");
-        posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
-        pid_t pid = 0;
-        Lauf l;
-        if (dateiGrenze_ > 0) {
-            // A file-size limit holds for the program's process only: set in a child of our own
-            // between fork and exec.
-            pid = ::fork();
-            if (pid == 0) {
-                const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-                const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-                const int n = ::open("/dev/null", O_RDONLY);
-                if (o < 0 || e < 0 || n < 0 || ::dup2(o, 1) < 0 || ::dup2(e, 2) < 0 || ::dup2(n, 0) < 0) ::_exit(126);
-                const struct rlimit grenze { static_cast<rlim_t>(dateiGrenze_), static_cast<rlim_t>(dateiGrenze_) };
-                if (::setrlimit(RLIMIT_FSIZE, &grenze) != 0) ::_exit(126);
-                ::execve(TALP_EXE, argv.data(), envp.data());
-                ::_exit(127);
-            }
-        } else if (posix_spawn(&pid, TALP_EXE, &fa, nullptr, argv.data(), envp.data()) != 0) {
-            pid = -1;
-        }
-        if (pid > 0) {
-            int status = 0;
-            waitpid(pid, &status, 0);
-            l.rc = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        }
-        posix_spawn_file_actions_destroy(&fa);
-        l.out = readFile(out);
-        l.err = readFile(err);
-        return l;
+        return talp::test::runProgram(args, env, work_.path().string(), dateiGrenze_);
     }
 
     TempDir work_;

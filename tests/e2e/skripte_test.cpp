@@ -2,10 +2,7 @@
 // scripts/test.sh, with cmake, dpkg-query and apt-get replaced by stand-ins that write down how
 // they were called (a folder of the test first on PATH), and the program itself: the batch run
 // of example.sh and the called mode in the work folder example.sh lays out.
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -19,8 +16,6 @@
 #include "platform/zavrender.h"
 #include "tests/support/testsupport.h"
 
-extern char** environ;
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -28,10 +23,7 @@ using talp::test::readFile;
 using talp::test::TempDir;
 using talp::test::writeFile;
 
-struct Lauf {
-    int rc = -1;
-    std::string out, err;
-};
+using Lauf = talp::test::ProgramRun;
 
 std::vector<std::string> zeilen(const std::string& text) {
     std::vector<std::string> z;
@@ -101,41 +93,16 @@ exit $rc)");
     // Runs the program with the environment of the test's own (the stand-ins first on PATH),
     // without the variables of a run, and the extra ones.
     Lauf run(std::vector<std::string> args, std::vector<std::pair<std::string, std::string>> extra = {}) const {
-        std::vector<std::string> env;
-        for (char** e = environ; *e; ++e) {
-            const std::string kv = *e;
-            const std::string key = kv.substr(0, kv.find('='));
-            if (key == "PATH" || key == "DISPLAY" || key == "DATA" || key == "EXEC" || key == "TEMP" ||
-                key.rfind("TALP_", 0) == 0)
-                if (key != "TALP_FONT_DIR" && key != "TALP_SOURCE_DIR") continue;
-            env.push_back(kv);
-        }
+        std::vector<std::string> env = talp::test::environmentWithout([](const std::string& key) {
+            return (key == "PATH" || key == "DISPLAY" || key == "DATA" || key == "EXEC" || key == "TEMP" ||
+                    key.rfind("TALP_", 0) == 0) &&
+                   key != "TALP_FONT_DIR" && key != "TALP_SOURCE_DIR";
+        });
         const char* path = std::getenv("PATH");
         env.push_back("PATH=" + bin() + ":" + (path ? path : "/usr/bin:/bin"));
         env.push_back("TALP_TEST_LOG=" + log());
         for (const auto& e : extra) env.push_back(e.first + "=" + e.second);
-        std::vector<char*> argv, envp;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        for (auto& e : env) envp.push_back(e.data());
-        envp.push_back(nullptr);
-        posix_spawn_file_actions_t fa;
-        posix_spawn_file_actions_init(&fa);
-        const std::string out = dir_.file("out.txt"), err = dir_.file("err.txt");
-        posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
-        pid_t pid = 0;
-        Lauf l;
-        if (posix_spawnp(&pid, argv[0], &fa, nullptr, argv.data(), envp.data()) == 0) {
-            int status = 0;
-            waitpid(pid, &status, 0);
-            l.rc = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        }
-        posix_spawn_file_actions_destroy(&fa);
-        l.out = readFile(out);
-        l.err = readFile(err);
-        return l;
+        return talp::test::runProgram(args, env, dir_.path().string());
     }
 
     Lauf skript(const std::string& name, std::vector<std::string> args = {},

@@ -1,3 +1,5 @@
+// Shared test support: temporary folders, files, golden files, fresh module state, programs run
+// as child processes.
 #include "tests/support/testsupport.h"
 
 #include <csignal>
@@ -5,7 +7,11 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -235,6 +241,62 @@ std::string visible(const std::string& line) {
     }
     if (shown == 0) msg << "  (the files differ only in a trailing newline)\n";
     return ::testing::AssertionFailure() << msg.str();
+}
+
+std::vector<std::string> environmentWithout(const std::function<bool(const std::string& key)>& leaveOut) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string kv = *e;
+        if (!leaveOut(kv.substr(0, kv.find('=')))) env.push_back(kv);
+    }
+    return env;
+}
+
+ProgramRun runProgram(std::vector<std::string> args, std::vector<std::string> env, const std::string& dir,
+                      long fileSizeLimit) {
+    ProgramRun r;
+    if (args.empty()) return r;
+    std::vector<char*> argv, envp;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    const std::string out = dir + "/out.txt", err = dir + "/err.txt";
+    pid_t pid = -1;
+    if (fileSizeLimit > 0) {
+        // The limit holds for the program's process only: set in a child of our own between fork
+        // and exec.
+        pid = ::fork();
+        if (pid == 0) {
+            const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const int n = ::open("/dev/null", O_RDONLY);
+            if (o < 0 || e < 0 || n < 0 || ::dup2(o, 1) < 0 || ::dup2(e, 2) < 0 || ::dup2(n, 0) < 0) ::_exit(126);
+            const struct rlimit grenze { static_cast<rlim_t>(fileSizeLimit), static_cast<rlim_t>(fileSizeLimit) };
+            if (::setrlimit(RLIMIT_FSIZE, &grenze) != 0) ::_exit(126);
+            if (args[0].find('/') != std::string::npos)
+                ::execve(argv[0], argv.data(), envp.data());
+            else
+                ::execvpe(argv[0], argv.data(), envp.data());
+            ::_exit(127);
+        }
+    } else {
+        posix_spawn_file_actions_t fa;
+        posix_spawn_file_actions_init(&fa);
+        posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
+        if (posix_spawnp(&pid, argv[0], &fa, nullptr, argv.data(), envp.data()) != 0) pid = -1;
+        posix_spawn_file_actions_destroy(&fa);
+    }
+    if (pid > 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        r.rc = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    r.out = readFile(out);
+    r.err = readFile(err);
+    return r;
 }
 
 }  // namespace talp::test

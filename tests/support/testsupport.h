@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,23 @@ private:
 
 // Runs the calls on a fresh temporary stream and returns the bytes they wrote.
 std::string writtenBy(const std::function<void(std::FILE*)>& calls);
+
+// What a program run by runProgram did: its exit code (128 + the signal when a signal ended it,
+// -1 when it could not be started) and what it wrote to standard output and standard error.
+struct ProgramRun {
+    int rc = -1;
+    std::string out, err;
+};
+
+// The environment of this process (KEY=VALUE) without the variables for which leaveOut(key) holds.
+std::vector<std::string> environmentWithout(const std::function<bool(const std::string& key)>& leaveOut);
+
+// Runs argv (argv[0] looked up on PATH when it holds no '/') with the environment env (KEY=VALUE),
+// standard input from /dev/null and standard output and error into out.txt and err.txt of the
+// folder dir; with fileSizeLimit above 0 the program runs under that file-size limit in bytes (of
+// its own process only, set between fork and exec).
+ProgramRun runProgram(std::vector<std::string> argv, std::vector<std::string> env, const std::string& dir,
+                      long fileSizeLimit = 0);
 
 // Folder of the source tree (from TALP_SOURCE_DIR, which ctest sets).
 std::filesystem::path sourceDir();
