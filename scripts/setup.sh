@@ -4,7 +4,7 @@
 set -euo pipefail
 pkgs=(cmake ninja-build g++ ccache googletest libgtest-dev libgmock-dev libbenchmark-dev
       libcminpack-dev liblapack-dev libfreetype-dev fonts-dejavu-core libcairo2-dev poppler-utils clang-format-14
-      libsdl2-dev xvfb xauth xdotool x11-apps)
+      libsdl2-dev xvfb xauth xdotool x11-apps x11-utils openbox)
 # A package dpkg does not know is named on standard error and left out of the answer; it is
 # missing like one that is known but not installed.
 installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${pkgs[@]}" 2>/dev/null |
