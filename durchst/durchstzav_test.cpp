@@ -46,6 +46,27 @@ protected:
         MsgSetMode(kMsgVerwerfen);
         SetDurchstanzZeichenrahmen(5.0);  // 1 m window
     }
+    // A 1.6 m footing, 25 cm thick, under a 40 cm column in its middle: under 500 kN it needs
+    // stirrup rows, so that every kind of check section is drawn (in a 2 m window).
+    static DQM mitBuegelreihen() {
+        DQM p = kleinesFundament();
+        p.h = 0.25;
+        p.dm = 0.2;
+        p.xFundament = {0.0, 1.6, 1.6, 0.0};
+        p.yFundament = {0.0, 0.0, 1.6, 1.6};
+        p.xLast = {0.6, 1.0, 1.0, 0.6};
+        p.yLast = {0.6, 0.6, 1.0, 1.0};
+        p.a[0] = p.b[0] = 0.4;
+        p.aRmin = p.aRmax = 0.6;
+        SetDurchstanzZeichenrahmen(2.5);
+        return p;
+    }
+    // The check of p under 500 kN with the options o, into r.
+    static void bemessen(DQM& p, DQM_OPTION& o, DQM_ERGEBNIS_NEU* r) {
+        DQM_LAST L;
+        L.VEd[0] = 500.0;
+        ASSERT_EQ(DurchstanzenDIN1045neu(&p, &L, &o, r), 0);
+    }
 };
 
 TEST_F(DurchstZavTest, FrameFollowsTheScale) {
@@ -70,22 +91,11 @@ TEST_F(DurchstZavTest, SingleSectionOfAFooting) {
 }
 
 TEST_F(DurchstZavTest, AllSectionsWithLegend) {
-    DQM p = kleinesFundament();
-    p.h = 0.25;
-    p.dm = 0.2;
-    p.xFundament = {0.0, 1.6, 1.6, 0.0};
-    p.yFundament = {0.0, 0.0, 1.6, 1.6};
-    p.xLast = {0.6, 1.0, 1.0, 0.6};
-    p.yLast = {0.6, 0.6, 1.0, 1.0};
-    p.a[0] = p.b[0] = 0.4;
-    p.aRmin = p.aRmax = 0.6;
-    SetDurchstanzZeichenrahmen(2.5);
-    DQM_LAST L;
-    L.VEd[0] = 500.0;
+    DQM p = mitBuegelreihen();
     DQM_OPTION o;
     o.asx = o.asy = 0.0004;
     DQM_ERGEBNIS_NEU r[2];
-    ASSERT_EQ(DurchstanzenDIN1045neu(&p, &L, &o, r), 0);
+    ASSERT_NO_FATAL_FAILURE(bemessen(p, o, r));
     ASSERT_EQ(r[0].Status, 2);
     const std::string alle = writtenBy([&](FILE* f) { ZavNachweisschnitte(f, &p, &o, &r[0], 0); });
     const std::string eins = writtenBy([&](FILE* f) { ZavNachweisschnitte(f, &p, &o, &r[0], 1); });
@@ -238,22 +248,11 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, SchnittStuecke, ::testing::ValuesIn(kSchnittFa
 // fine one), so that each shows whole as the steps of 0.001 m did; under the solid one the
 // straight pieces of a section are single lines.
 TEST_F(DurchstZavTest, DashedSectionsAreDrawnInPiecesShorterThanTheirDash) {
-    DQM p = kleinesFundament();
-    p.h = 0.25;
-    p.dm = 0.2;
-    p.xFundament = {0.0, 1.6, 1.6, 0.0};
-    p.yFundament = {0.0, 0.0, 1.6, 1.6};
-    p.xLast = {0.6, 1.0, 1.0, 0.6};
-    p.yLast = {0.6, 0.6, 1.0, 1.0};
-    p.a[0] = p.b[0] = 0.4;
-    p.aRmin = p.aRmax = 0.6;
-    SetDurchstanzZeichenrahmen(2.5);
-    DQM_LAST L;
-    L.VEd[0] = 500.0;
+    DQM p = mitBuegelreihen();
     DQM_OPTION o;
     o.asx = o.asy = 0.0004;
     DQM_ERGEBNIS_NEU r[2];
-    ASSERT_EQ(DurchstanzenDIN1045neu(&p, &L, &o, r), 0);
+    ASSERT_NO_FATAL_FAILURE(bemessen(p, o, r));
     const std::string text = writtenBy([&](FILE* f) { ZavNachweisschnitte(f, &p, &o, &r[0], 0); });
     std::istringstream in(text);
     std::string zeile;
