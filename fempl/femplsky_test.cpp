@@ -154,14 +154,16 @@ TEST(FemPlSky, NegativeFederHaeltFreiheitFest) {
 }
 
 // The blocked kernel is offered exactly where the compiler's own processor check finds AVX2 and FMA
-// (the test may bring that check in; the program reads the processor itself).
+// (the test may bring that check in; the program reads the processor itself). The solver takes it
+// unless the processor also has AVX-512, whose kernel then comes first.
 TEST(FemPlSky, BlockweiserKernWoDerProzessorAvx2UndFmaHat) {
     EXPECT_TRUE(SkyKernVerfuegbar(SkyKern::Portabel));
 #if defined(__x86_64__) && defined(__GNUC__)
     __builtin_cpu_init();
     const bool erwartet = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+    const bool avx512 = erwartet && __builtin_cpu_supports("avx512f");
     EXPECT_EQ(SkyKernVerfuegbar(SkyKern::Avx2), erwartet);
-    EXPECT_EQ(SkyKernStandard(), erwartet ? SkyKern::Avx2 : SkyKern::Portabel);
+    EXPECT_EQ(SkyKernStandard(), avx512 ? SkyKern::Avx512 : erwartet ? SkyKern::Avx2 : SkyKern::Portabel);
 #endif
 }
 
